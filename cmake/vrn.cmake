@@ -1,0 +1,23 @@
+# Helpers shared by the folders' CMakeLists.
+
+# The system's text is code page 932: narrow literals are stored in it.
+function(vrn_cp932 target)
+  target_compile_options(${target} PRIVATE -finput-charset=UTF-8 -fexec-charset=CP932)
+endfunction()
+
+# A deliverable shared library: named after the deliverable, no "lib" prefix.
+function(vrn_shared_library target)
+  add_library(${target} SHARED ${ARGN})
+  set_target_properties(${target} PROPERTIES PREFIX "" SUFFIX ".so")
+  vrn_cp932(${target})
+endfunction()
+
+# A GoogleTest executable registered with CTest. Tests run in the program folder.
+function(vrn_test target)
+  add_executable(${target} ${ARGN})
+  vrn_cp932(${target})
+  target_link_libraries(${target} PRIVATE GTest::gtest GTest::gtest_main)
+  gtest_discover_tests(${target} WORKING_DIRECTORY ${VRN_BIN_DIR}
+                       PROPERTIES ENVIRONMENT "VRN_TEST_ROOT=${CMAKE_BINARY_DIR}/testroot"
+                       DISCOVERY_TIMEOUT 60)
+endfunction()

@@ -1,0 +1,72 @@
+#include "platform/base/folders.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <cstdlib>
+#include <cstring>
+
+#include "platform/base/last_error.h"
+#include "testsupport/scratch_folder.h"
+
+namespace {
+
+unsigned Mode(const std::string& path) {
+  struct stat st;
+  return stat(path.c_str(), &st) == 0 ? (st.st_mode & 0777) : 0;
+}
+
+TEST(Folders, EveryFolderLiesBelowTheTestRoot) {
+  ScratchFolder scratch;
+  EXPECT_EQ(ConfigFolder(), scratch.Path("config"));
+  EXPECT_EQ(TempFolder(), scratch.Path("temp"));
+  EXPECT_EQ(RuntimeFolder(), scratch.Path("runtime"));
+  EXPECT_EQ(DataFolder(), scratch.Path("data"));
+  EXPECT_EQ(DocumentsFolder(), scratch.Path("documents"));
+}
+
+TEST(Folders, TemporaryAndRuntimeFoldersArePrivate) {
+  ScratchFolder scratch;
+  EXPECT_EQ(Mode(TempFolder()), 0700u);
+  EXPECT_EQ(Mode(RuntimeFolder()), 0700u);
+  // A folder made wider by someone is tightened again.
+  chmod(scratch.Path("temp").c_str(), 0777);
+  EXPECT_EQ(TempFolder(), scratch.Path("temp"));
+  EXPECT_EQ(Mode(scratch.Path("temp")), 0700u);
+}
+
+TEST(Folders, ALinkInPlaceOfTheTemporaryFolderIsRefused) {
+  ScratchFolder scratch;
+  mkdir(scratch.Path("elsewhere").c_str(), 0700);
+  ASSERT_EQ(symlink(scratch.Path("elsewhere").c_str(), scratch.Path("temp").c_str()), 0);
+  EXPECT_EQ(TempFolder(), "");
+  char buffer[MAX_PATH];
+  EXPECT_EQ(GetTempPathA(sizeof buffer, buffer), 0u);
+  EXPECT_EQ(GetLastError(), ERROR_PATH_NOT_FOUND);
+}
+
+TEST(Folders, OverrideVariableWinsOverTheTestRoot) {
+  ScratchFolder scratch;
+  setenv("VRN_CONFIG_DIR", scratch.Path("mine/").c_str(), 1);
+  EXPECT_EQ(ConfigFolder(), scratch.Path("mine"));
+  unsetenv("VRN_CONFIG_DIR");
+}
+
+TEST(Folders, Win32CallsFollowTheBufferRules) {
+  ScratchFolder scratch;
+  char buffer[MAX_PATH];
+  UINT n = GetWindowsDirectoryA(buffer, sizeof buffer);
+  EXPECT_EQ(std::string(buffer), scratch.Path("config"));
+  EXPECT_EQ(n, std::strlen(buffer));
+  // Too small: the size needed, with its NUL, and nothing written.
+  char small[4] = "abc";
+  EXPECT_EQ(GetWindowsDirectoryA(small, sizeof small), n + 1);
+  EXPECT_STREQ(small, "abc");
+  ASSERT_GT(GetTempPathA(sizeof buffer, buffer), 0u);
+  EXPECT_EQ(std::string(buffer), scratch.Path("temp") + "/");
+  ASSERT_TRUE(SHGetSpecialFolderPathA(0, buffer, CSIDL_PERSONAL, FALSE));
+  EXPECT_EQ(std::string(buffer), scratch.Path("documents"));
+  EXPECT_FALSE(SHGetSpecialFolderPathA(0, buffer, 0x7777, FALSE));
+}
+
+}  // namespace

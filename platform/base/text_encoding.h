@@ -1,0 +1,12 @@
+// Conversion between the system's code page 932 text and UTF-8, used only at the edges:
+// file names on disk, the window layer, the terminal.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+// Code page 932 to UTF-8. A byte sequence that is not valid code page 932 becomes U+FFFD.
+std::string Cp932ToUtf8(std::string_view cp932);
+// UTF-8 to code page 932. A character code page 932 cannot hold becomes "?"; invalid UTF-8
+// sequences likewise.
+std::string Utf8ToCp932(std::string_view utf8);
