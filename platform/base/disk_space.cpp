@@ -14,8 +14,9 @@ namespace {
 constexpr DWORD kBytesPerSector = 512;
 
 BOOL StatFileSystem(LPCSTR root, struct statvfs* fs) {
-  std::string path = root == nullptr ? std::string(".") : NativePath(root);
-  if (path.empty()) path = ".";
+  // No root, or a bare drive letter, means the current folder's file system.
+  std::string path = root != nullptr ? NativePath(root) : std::string();
+  if (path.empty()) path.push_back('.');
   if (FileFault fault = CheckFileFault(FileOperation::DiskSpace, path); fault.error != 0) {
     return FailWith(fault.error);
   }
