@@ -58,6 +58,16 @@ size_t FittingLength(const char* text, size_t limit) {
   return used;
 }
 
+// Reads a width or precision. Nothing longer than the output can matter, so the value is capped
+// there, which also keeps a long run of digits from overflowing.
+int ReadNumber(const char** p) {
+  int value = 0;
+  for (; **p >= '0' && **p <= '9'; ++*p) {
+    if (value < kWsprintfLimit) value = value * 10 + (**p - '0');
+  }
+  return value;
+}
+
 }  // namespace
 
 int wvsprintfA(LPSTR out, LPCSTR format, va_list arguments) {
@@ -66,29 +76,26 @@ int wvsprintfA(LPSTR out, LPCSTR format, va_list arguments) {
   const char* p = format == nullptr ? "" : format;
   while (*p != '\0' && text.size() < kWsprintfLimit) {
     if (*p != '%') {
-      // A double-byte character is copied whole, so its trail byte is never read as a '%'.
-      size_t length = Cp932CharLength(p);
-      text.append(p, length);
-      p += length;
+      text += *p++;
       continue;
     }
     ++p;
     Spec spec;
     for (;; ++p) {
-      if (*p == '-') spec.leftAlign = true;
-      else if (*p == '0') spec.zeroPad = true;
-      else if (*p == '#') spec.alternate = true;
-      else break;
+      if (*p == '-') {
+        spec.leftAlign = true;
+      } else if (*p == '0') {
+        spec.zeroPad = true;
+      } else if (*p == '#') {
+        spec.alternate = true;
+      } else {
+        break;
+      }
     }
-    while (*p >= '0' && *p <= '9' && spec.width < kWsprintfLimit) spec.width = spec.width * 10 + (*p++ - '0');
-    while (*p >= '0' && *p <= '9') ++p;
+    spec.width = ReadNumber(&p);
     if (*p == '.') {
       ++p;
-      spec.precision = 0;
-      while (*p >= '0' && *p <= '9' && spec.precision < kWsprintfLimit) {
-        spec.precision = spec.precision * 10 + (*p++ - '0');
-      }
-      while (*p >= '0' && *p <= '9') ++p;
+      spec.precision = ReadNumber(&p);
     }
     bool isShort = false;
     if (*p == 'l') {

@@ -8,7 +8,7 @@
 // - LCMAP_UPPERCASE, LCMAP_LOWERCASE: Latin, full-width Latin, Greek, Cyrillic letters and the
 //   Roman numerals.
 // Kana mapping comes before width mapping, so LCMAP_HALFWIDTH | LCMAP_KATAKANA turns が into ｶﾞ.
-// A mapping whose result is not in code page 932 is not made (ｳﾞ with LCMAP_HIRAGANA gives ヴ).
+// A mapping whose result is not in code page 932 is not made (ヴ stays ヴ with LCMAP_HIRAGANA).
 // Bytes that are not a character are copied unchanged.
 #pragma once
 

@@ -45,18 +45,25 @@ size_t ReadUtf8(const unsigned char* s, size_t left, char32_t* code) {
     *code = b;
     return 1;
   }
-  size_t length;
-  char32_t value;
-  char32_t least;
-  if (b >= 0xC2 && b <= 0xDF) {
-    length = 2, value = b & 0x1F, least = 0x80;
-  } else if (b >= 0xE0 && b <= 0xEF) {
-    length = 3, value = b & 0x0F, least = 0x800;
-  } else if (b >= 0xF0 && b <= 0xF4) {
-    length = 4, value = b & 0x07, least = 0x10000;
-  } else {
-    return 0;
+  // Lead byte ranges, the bits they carry and the least value their length may encode (shorter
+  // forms are overlong and refused).
+  struct Form {
+    unsigned char first;
+    unsigned char last;
+    size_t length;
+    unsigned char mask;
+    char32_t least;
+  };
+  static constexpr Form kForms[] = {
+      {0xC2, 0xDF, 2, 0x1F, 0x80}, {0xE0, 0xEF, 3, 0x0F, 0x800}, {0xF0, 0xF4, 4, 0x07, 0x10000}};
+  const Form* form = nullptr;
+  for (const Form& f : kForms) {
+    if (b >= f.first && b <= f.last) form = &f;
   }
+  if (form == nullptr) return 0;
+  size_t length = form->length;
+  char32_t value = b & form->mask;
+  char32_t least = form->least;
   if (left < length) return 0;
   for (size_t k = 1; k < length; ++k) {
     if ((s[k] & 0xC0) != 0x80) return 0;
