@@ -122,13 +122,13 @@ SourceChar ReadChar(const unsigned char* s, size_t left) {
 std::string Map(const unsigned char* s, size_t length, DWORD flags) {
   std::string out;
   for (size_t i = 0; i < length;) {
+    const char* bytes = reinterpret_cast<const char*>(s + i);
     SourceChar c = ReadChar(s + i, length - i);
+    i += c.length;
     if (c.unicode == kNoUnicode) {
-      out.append(reinterpret_cast<const char*>(s + i), c.length);
-      i += c.length;
+      out.append(bytes, c.length);
       continue;
     }
-    i += c.length;
     char16_t u = c.unicode;
     if ((flags & LCMAP_FULLWIDTH) && IsHalfKana(u) && i < length) {
       // A half-width mark after a kana that takes it joins it.
@@ -156,13 +156,18 @@ std::string Map(const unsigned char* s, size_t length, DWORD flags) {
     }
     std::u16string mapped(1, u);
     if (flags & LCMAP_HALFWIDTH) mapped = ToHalfWidth(u);
-    for (char16_t m : mapped) {
-      if (flags & (LCMAP_UPPERCASE | LCMAP_LOWERCASE)) {
+    if (flags & (LCMAP_UPPERCASE | LCMAP_LOWERCASE)) {
+      for (char16_t& m : mapped) {
         char16_t cased = ToCase(m, (flags & LCMAP_UPPERCASE) != 0);
         if (IsRepresentable(cased)) m = cased;
       }
-      AppendCode(out, m == 0 ? 0 : UnicodeToCp932(m));
     }
+    if (mapped.size() == 1 && mapped[0] == c.unicode) {
+      // Unchanged: keep the very bytes, also where the code page has two codes for it.
+      out.append(bytes, c.length);
+      continue;
+    }
+    for (char16_t m : mapped) AppendCode(out, UnicodeToCp932(m));
   }
   return out;
 }

@@ -9,7 +9,9 @@
 //   Roman numerals.
 // Kana mapping comes before width mapping, so LCMAP_HALFWIDTH | LCMAP_KATAKANA turns が into ｶﾞ.
 // A mapping whose result is not in code page 932 is not made (ヴ stays ヴ with LCMAP_HIRAGANA).
-// Bytes that are not a character are copied unchanged.
+// A character the mapping leaves as it is keeps its bytes (also 0xED40-0xEEFC, which Windows
+// would rewrite to the IBM codes of the same characters); bytes that are not a character are
+// copied unchanged.
 #pragma once
 
 #include "platform/base/types.h"

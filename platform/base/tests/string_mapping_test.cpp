@@ -73,6 +73,9 @@ TEST(StringMapping, EverySingleByteCharacterRoundTripsThroughFullWidth) {
 TEST(StringMapping, InvalidBytesAndTheTerminatorPassThrough) {
   EXPECT_EQ(Map(LCMAP_FULLWIDTH, "a\x95"), "ａ\x95");
   EXPECT_EQ(Map(LCMAP_HALFWIDTH, std::string("\x80\xFF", 2)), std::string("\x80\xFF", 2));
+  // 0xEEFC and 0xFA57 are both ＂: an unchanged character keeps the code it had.
+  EXPECT_EQ(Map(LCMAP_UPPERCASE, "\xEE\xFC" "a"), "\xEE\xFC" "A");
+  EXPECT_EQ(Map(LCMAP_HALFWIDTH, "\xEE\xFC"), "\"");
   // -1 maps and counts the NUL.
   char out[16];
   EXPECT_EQ(LCMapStringA(LOCALE_USER_DEFAULT, LCMAP_FULLWIDTH, "ab", -1, nullptr, 0), 5);
