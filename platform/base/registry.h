@@ -6,6 +6,7 @@
 // separate their names with "\".
 #pragma once
 
+#include "platform/base/last_error.h"  // the ERROR_ codes the calls return
 #include "platform/base/types.h"
 
 using REGSAM = DWORD;
