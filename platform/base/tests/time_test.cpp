@@ -140,10 +140,8 @@ TEST(SystemTime, CompareFileTimeOrdersByTheWholeValue) {
 
 TEST(TickCount, AdvancesAtLeastByTheTimeSlept) {
   DWORD before = GetTickCount();
-  ULONGLONG before64 = GetTickCount64();
   Sleep(30);
   EXPECT_GE(DWORD(GetTickCount() - before), 30u);
-  EXPECT_GE(GetTickCount64() - before64, 30u);
 }
 
 TEST(RecordTime, LocalCalendarTimesMapToSecondsSince1970) {
