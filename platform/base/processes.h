@@ -12,10 +12,6 @@ inline constexpr DWORD PROCESS_ALL_ACCESS = 0x001FFFFF;
 
 inline constexpr DWORD STARTF_USESHOWWINDOW = 0x0001;
 
-inline constexpr DWORD ERROR_BAD_FORMAT = 11;
-inline constexpr DWORD ERROR_BAD_EXE_FORMAT = 193;
-inline constexpr DWORD ERROR_DIRECTORY = 267;
-
 struct STARTUPINFOA {
   DWORD cb;
   LPSTR lpReserved;
