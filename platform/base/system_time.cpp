@@ -68,9 +68,14 @@ int64_t LocalOffsetAt(int64_t unixSeconds) {
 
 bool ShiftFileTime(const FILETIME* from, LPFILETIME to, int64_t seconds) {
   if (from == nullptr || to == nullptr) return FailWith(ERROR_INVALID_PARAMETER);
-  int64_t value = static_cast<int64_t>(FileTimeValue(*from)) + seconds * kTicksPerSecond;
-  if (FileTimeValue(*from) > kLargestFileTime || value < 0) return FailWith(ERROR_INVALID_PARAMETER);
-  *to = MakeFileTime(static_cast<uint64_t>(value));
+  const int64_t value = static_cast<int64_t>(FileTimeValue(*from));
+  const int64_t shift = seconds * kTicksPerSecond;
+  // Values of 2^63 and above are not times; a shift must not leave the range.
+  if (FileTimeValue(*from) > kLargestFileTime || (shift < 0 && value < -shift) ||
+      (shift > 0 && value > static_cast<int64_t>(kLargestFileTime) - shift)) {
+    return FailWith(ERROR_INVALID_PARAMETER);
+  }
+  *to = MakeFileTime(static_cast<uint64_t>(value + shift));
   return TRUE;
 }
 

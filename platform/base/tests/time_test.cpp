@@ -115,6 +115,19 @@ TEST(SystemTime, LocalFileTimeUsesTheOffsetInForceAtThatMoment) {
   }
 }
 
+TEST(SystemTime, LocalConversionsThatWouldLeaveTheRangeFail) {
+  InTimeZone zone(kJapan);
+  FILETIME out{};
+  const FILETIME largest = MakeFileTime(0x7FFFFFFFFFFFFFFFull), smallest = MakeFileTime(0),
+                 notATime = MakeFileTime(0x8000000000000000ull);
+  EXPECT_FALSE(FileTimeToLocalFileTime(&largest, &out));
+  EXPECT_EQ(GetLastError(), ERROR_INVALID_PARAMETER);
+  EXPECT_FALSE(LocalFileTimeToFileTime(&smallest, &out));
+  EXPECT_FALSE(FileTimeToLocalFileTime(&notATime, &out));
+  EXPECT_TRUE(FileTimeToLocalFileTime(&smallest, &out));
+  EXPECT_EQ(FileTimeValue(out), 9 * 36000000000ull);
+}
+
 TEST(SystemTime, LocalAndUniversalClocksDifferByTheZoneOffset) {
   InTimeZone zone(kJapan);
   SYSTEMTIME local{}, universal{};
