@@ -90,7 +90,12 @@ FILETIME MakeFileTime(uint64_t value) {
 }
 
 FILETIME FileTimeFromUnixTime(int64_t seconds, int64_t nanoseconds) {
-  int64_t ticks = (seconds + kDaysFrom1601To1970 * 86400) * kTicksPerSecond + nanoseconds / 100;
+  constexpr int64_t kSecondsFrom1601To1970 = kDaysFrom1601To1970 * 86400;
+  if (seconds < -kSecondsFrom1601To1970) return MakeFileTime(0);
+  if (seconds >= static_cast<int64_t>(kLargestFileTime / kTicksPerSecond) - kSecondsFrom1601To1970) {
+    return MakeFileTime(kLargestFileTime);
+  }
+  int64_t ticks = (seconds + kSecondsFrom1601To1970) * kTicksPerSecond + nanoseconds / 100;
   return MakeFileTime(ticks < 0 ? 0 : static_cast<uint64_t>(ticks));
 }
 

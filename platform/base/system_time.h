@@ -31,7 +31,7 @@ VRN_API BOOL LocalFileTimeToFileTime(const FILETIME* localFileTime, LPFILETIME f
 VRN_API LONG CompareFileTime(const FILETIME* first, const FILETIME* second);
 
 // The FILETIME of a moment given as seconds and nanoseconds since 1970-01-01 UTC; moments
-// before 1601 give 0.
+// before 1601 give 0, moments past the largest FILETIME give that.
 FILETIME FileTimeFromUnixTime(int64_t seconds, int64_t nanoseconds);
 // Whole seconds since 1970-01-01 UTC of a FILETIME (rounded down).
 int64_t UnixTimeFromFileTime(const FILETIME& fileTime);

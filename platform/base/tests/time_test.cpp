@@ -144,6 +144,14 @@ TEST(SystemTime, LocalAndUniversalClocksDifferByTheZoneOffset) {
   EXPECT_LT(std::llabs(UnixTimeFromFileTime(now) - int64_t(time(nullptr))), 60);
 }
 
+TEST(SystemTime, UnixTimesOutsideTheFileTimeRangeAreClamped) {
+  EXPECT_EQ(FileTimeValue(FileTimeFromUnixTime(0, 0)), 116444736000000000ull);
+  EXPECT_EQ(UnixTimeFromFileTime(FileTimeFromUnixTime(1234567890, 999999999)), 1234567890);
+  EXPECT_EQ(FileTimeValue(FileTimeFromUnixTime(-11644473601ll, 0)), 0u);
+  EXPECT_EQ(FileTimeValue(FileTimeFromUnixTime(std::numeric_limits<int64_t>::min(), 0)), 0u);
+  EXPECT_EQ(FileTimeValue(FileTimeFromUnixTime(std::numeric_limits<int64_t>::max(), 0)), 0x7FFFFFFFFFFFFFFFull);
+}
+
 TEST(SystemTime, CompareFileTimeOrdersByTheWholeValue) {
   FILETIME small = MakeFileTime(0x00000001FFFFFFFFull), large = MakeFileTime(0x0000000200000000ull);
   EXPECT_EQ(CompareFileTime(&small, &large), -1);
