@@ -1,19 +1,16 @@
 #include "platform/base/command_line.h"
 
+#include "platform/base/cp932.h"
+
 namespace {
 
 bool IsBlank(char c) { return c == ' ' || c == '\t'; }
 
-bool IsLeadByte(char c) {
-  unsigned char b = static_cast<unsigned char>(c);
-  return (b >= 0x81 && b <= 0x9F) || (b >= 0xE0 && b <= 0xFC);
-}
-
 // Appends the character at `p` (two bytes for a double-byte character) and returns the next.
 const char* CopyCharacter(const char* p, std::string* out) {
-  *out += *p;
-  if (IsLeadByte(*p) && p[1] != '\0') *out += *++p;
-  return p + 1;
+  int length = Cp932CharLength(p);
+  out->append(p, length);
+  return p + length;
 }
 
 }  // namespace

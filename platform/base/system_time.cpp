@@ -2,6 +2,7 @@
 
 #include <time.h>
 
+#include "platform/base/file_times.h"
 #include "platform/base/last_error.h"
 
 namespace {
@@ -89,21 +90,6 @@ FILETIME MakeFileTime(uint64_t value) {
   return FILETIME{static_cast<DWORD>(value & 0xFFFFFFFFu), static_cast<DWORD>(value >> 32)};
 }
 
-FILETIME FileTimeFromUnixTime(int64_t seconds, int64_t nanoseconds) {
-  constexpr int64_t kSecondsFrom1601To1970 = kDaysFrom1601To1970 * 86400;
-  if (seconds < -kSecondsFrom1601To1970) return MakeFileTime(0);
-  if (seconds >= static_cast<int64_t>(kLargestFileTime / kTicksPerSecond) - kSecondsFrom1601To1970) {
-    return MakeFileTime(kLargestFileTime);
-  }
-  int64_t ticks = (seconds + kSecondsFrom1601To1970) * kTicksPerSecond + nanoseconds / 100;
-  return MakeFileTime(ticks < 0 ? 0 : static_cast<uint64_t>(ticks));
-}
-
-int64_t UnixTimeFromFileTime(const FILETIME& fileTime) {
-  int64_t ticks = static_cast<int64_t>(FileTimeValue(fileTime) & kLargestFileTime);
-  return ticks / kTicksPerSecond - kDaysFrom1601To1970 * 86400;
-}
-
 void GetLocalTime(LPSYSTEMTIME time) {
   if (time == nullptr) return;
   timespec now{};
@@ -122,7 +108,7 @@ void GetSystemTimeAsFileTime(LPFILETIME time) {
   if (time == nullptr) return;
   timespec now{};
   clock_gettime(CLOCK_REALTIME, &now);
-  *time = FileTimeFromUnixTime(now.tv_sec, now.tv_nsec);
+  *time = FileTimeFromTimespec(now);
 }
 
 BOOL SystemTimeToFileTime(const SYSTEMTIME* systemTime, LPFILETIME fileTime) {
@@ -161,14 +147,16 @@ BOOL FileTimeToSystemTime(const FILETIME* fileTime, LPSYSTEMTIME systemTime) {
 }
 
 BOOL FileTimeToLocalFileTime(const FILETIME* fileTime, LPFILETIME localFileTime) {
-  if (fileTime == nullptr) return FailWith(ERROR_INVALID_PARAMETER);
-  return ShiftFileTime(fileTime, localFileTime, LocalOffsetAt(UnixTimeFromFileTime(*fileTime)));
+  if (fileTime == nullptr || FileTimeValue(*fileTime) > kLargestFileTime) return FailWith(ERROR_INVALID_PARAMETER);
+  return ShiftFileTime(fileTime, localFileTime, LocalOffsetAt(TimespecFromFileTime(*fileTime).tv_sec));
 }
 
 BOOL LocalFileTimeToFileTime(const FILETIME* localFileTime, LPFILETIME fileTime) {
-  if (localFileTime == nullptr) return FailWith(ERROR_INVALID_PARAMETER);
+  if (localFileTime == nullptr || FileTimeValue(*localFileTime) > kLargestFileTime) {
+    return FailWith(ERROR_INVALID_PARAMETER);
+  }
   // The offset depends on the UTC moment sought: guess it from the local reading, then correct.
-  int64_t local = UnixTimeFromFileTime(*localFileTime);
+  int64_t local = TimespecFromFileTime(*localFileTime).tv_sec;
   int64_t offset = LocalOffsetAt(local);
   offset = LocalOffsetAt(local - offset);
   return ShiftFileTime(localFileTime, fileTime, -offset);

@@ -5,6 +5,7 @@
 #include <limits>
 #include <string>
 
+#include "platform/base/file_times.h"
 #include "platform/base/last_error.h"
 #include "platform/base/record_time.h"
 #include "platform/base/system_time.h"
@@ -141,15 +142,7 @@ TEST(SystemTime, LocalAndUniversalClocksDifferByTheZoneOffset) {
   int64_t difference = int64_t(FileTimeValue(a)) - int64_t(FileTimeValue(b));
   EXPECT_LT(std::llabs(difference - 9 * hour), hour / 60);
   EXPECT_LT(std::llabs(int64_t(FileTimeValue(now)) - int64_t(FileTimeValue(b))), hour / 60);
-  EXPECT_LT(std::llabs(UnixTimeFromFileTime(now) - int64_t(time(nullptr))), 60);
-}
-
-TEST(SystemTime, UnixTimesOutsideTheFileTimeRangeAreClamped) {
-  EXPECT_EQ(FileTimeValue(FileTimeFromUnixTime(0, 0)), 116444736000000000ull);
-  EXPECT_EQ(UnixTimeFromFileTime(FileTimeFromUnixTime(1234567890, 999999999)), 1234567890);
-  EXPECT_EQ(FileTimeValue(FileTimeFromUnixTime(-11644473601ll, 0)), 0u);
-  EXPECT_EQ(FileTimeValue(FileTimeFromUnixTime(std::numeric_limits<int64_t>::min(), 0)), 0u);
-  EXPECT_EQ(FileTimeValue(FileTimeFromUnixTime(std::numeric_limits<int64_t>::max(), 0)), 0x7FFFFFFFFFFFFFFFull);
+  EXPECT_LT(std::llabs(int64_t(TimespecFromFileTime(now).tv_sec) - int64_t(time(nullptr))), 60);
 }
 
 TEST(SystemTime, CompareFileTimeOrdersByTheWholeValue) {
