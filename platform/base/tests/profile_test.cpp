@@ -300,6 +300,17 @@ TEST(Profile, AFailedWriteLeavesTheOldFile) {
   EXPECT_EQ(files, 1);  // no temporary file left behind
 }
 
+TEST(Profile, TemporaryFilesOfAnInterruptedWriteAreCleared) {
+  ScratchFolder scratch;
+  // Left by a writer that died between making its new file and renaming it.
+  ASSERT_TRUE(WriteWholeFile(ConfigFile("test.ini.tmp-4242-0"), "[S]\r\nk=half"));
+  ASSERT_TRUE(WriteWholeFile(ConfigFile("test.ini.tmp-notes"), "the user's own"));
+  EXPECT_TRUE(WritePrivateProfileStringA("S", "k", "v", kIni));
+  EXPECT_FALSE(std::filesystem::exists(ConfigFile("test.ini.tmp-4242-0")));
+  EXPECT_EQ(ReadWholeFile(ConfigFile("test.ini.tmp-notes")), "the user's own");
+  EXPECT_EQ(ReadWholeFile(ConfigFile("test.ini")), "[S]\r\nk=v\r\n");
+}
+
 TEST(Profile, TwoProcessesWritingAtOnceLoseNothing) {
   ScratchFolder scratch;
   constexpr int kEach = 40;
