@@ -17,7 +17,7 @@ struct PrefsState {
   void* borrowedData = nullptr;
 };
 
-PrefsState State;
+constinit PrefsState State;
 
 bool ValidKind(PrefsKind kind) { return kind >= kAppPrefs && kind <= kAlermPrefs; }
 
