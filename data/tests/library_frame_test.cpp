@@ -9,6 +9,8 @@
 
 #include "data/settings/prefs_store.h"
 #include "data/store/debug_log.h"
+#include "data/store/find_dump.h"
+#include "data/store/record_dump.h"
 #include "data/store/file_error.h"
 #include "data/store/library_state.h"
 #include "platform/base/folders.h"
@@ -95,6 +97,20 @@ TEST_F(LibraryFrame, StartAndEndWriteTheirLinesInOrder) {
   // Nothing is written after the end.
   EXPECT_EQ(Debug_Print("after"), 0);
   EXPECT_EQ(LogTexts(log).size(), 4u);
+}
+
+TEST_F(LibraryFrame, DumpsGoToTheLogWhileItIsOpen) {
+  char record[200] = {};
+  EXPECT_EQ(Debug_RecDump(3, record, "[ReadDBRecord]: Start"), 0);
+  SetDebugSwitch(kDebugOverwrite);
+  ASSERT_TRUE(InitDBFile(0));
+  EXPECT_EQ(Debug_RecDump(3, record, "[ReadDBRecord]: Start"), 1);
+  EXPECT_EQ(Debug_FindDump(11, 999, nullptr, "[FindDBRecord]: Start"), 1);
+  TerminateDBFile();
+  std::vector<std::string> texts = LogTexts(DataFolder() + "/Log_Vrn.txt");
+  ASSERT_EQ(texts.size(), 6u);
+  EXPECT_EQ(texts[2].rfind("[ReadDBRecord]: Start TODO:00000000 ", 0), 0u) << texts[2];
+  EXPECT_EQ(texts[3], "[FindDBRecord]: Start 11/999 検索ｷｰ=NULL");
 }
 
 TEST_F(LibraryFrame, EachProgramKindHasItsLogAndModes) {
