@@ -8,6 +8,7 @@
 #include "data/settings/app_prefs_defaults.h"
 #include "data/settings/data_prefs.h"
 #include "data/settings/prefs_blocks.h"
+#include "data/settings/program_names.h"
 #include "platform/base/global_memory.h"
 #include "platform/base/last_error.h"
 #include "platform/base/modules.h"
@@ -488,4 +489,13 @@ DWORD FillAppPrefsDefaults(AppPrefs* prefs, const char* productName, const char*
       BuildAdrsPaperCatalogue(&prefs->categories, &prefs->categoryCount, &prefs->highestCategoryId);
   if (result != 0) FreeAppPrefsLists(prefs);
   return result;
+}
+
+DWORD BuildAppPrefsDefaults(AppPrefs* prefs) {
+  char productName[64] = {};
+  char iniName[64] = {};
+  char key[256] = {};
+  GetAppName(0, productName);
+  GetIniFileKey(iniName, key);
+  return FillAppPrefsDefaults(prefs, productName, key);
 }

@@ -70,6 +70,41 @@ struct TelTypeItem {
 };
 static_assert(sizeof(TelTypeItem) == 26);
 
+// One division other than the built-in 1 and 2.
+struct DivisionInf {
+  DWORD key;  // 3 and up
+  DWORD recordKey[2];
+  uint16_t state;  // 1: excluded from name lookups
+  char name[32];
+  uint16_t value46;
+  char text48[10];
+  uint16_t value58;
+  char text60[10];
+  uint16_t value70;
+  int32_t value72;
+  uint8_t onServer;
+  uint8_t reserved77;
+  DWORD serverNumber;  // 0: local division
+  DWORD serverKey;     // the division's number on its server
+  int32_t syncTime;
+};
+static_assert(sizeof(DivisionInf) == 90);
+static_assert(offsetof(DivisionInf, onServer) == 76 && offsetof(DivisionInf, serverNumber) == 78);
+
+// One group server this data file has logged in to.
+struct ServerInf {
+  DWORD number;
+  DWORD recordKey[2];
+  uint16_t state;  // 0: in use
+  DWORD numberCopy;
+  char name[64];
+  int32_t lastSync;  // the first entry holds the data file's client stamp here
+  uint16_t holidayMerge;
+  uint8_t reserved[10];
+};
+static_assert(sizeof(ServerInf) == 98);
+static_assert(offsetof(ServerInf, name) == 18 && offsetof(ServerInf, lastSync) == 82);
+
 struct JobTitleEntry {
   char name[64];
 };
