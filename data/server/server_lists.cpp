@@ -14,16 +14,14 @@ namespace {
 constexpr int kGroupNameOffset = 10;
 constexpr int kGroupListKeyOffset = 84;
 
-// Grows a list block by one zeroed entry; false (block unchanged) when it cannot.
-bool GrowList(HGLOBAL* block, int count, size_t entrySize) {
+// A list block grown by one zeroed entry (an empty list first gets a 1-byte block); 0 when it
+// cannot grow, the block then being as it was.
+HGLOBAL GrowList(HGLOBAL* block, int count, size_t entrySize) {
   if (*block == 0) {
     *block = GlobalAlloc(GHND, 1);
-    if (*block == 0) return false;
+    if (*block == 0) return 0;
   }
-  HGLOBAL grown = GlobalReAlloc(*block, (count + 1) * entrySize, GMEM_MOVEABLE | GMEM_ZEROINIT);
-  if (grown == 0) return false;
-  *block = grown;
-  return true;
+  return GlobalReAlloc(*block, (count + 1) * entrySize, GMEM_MOVEABLE | GMEM_ZEROINIT);
 }
 
 }  // namespace
@@ -44,10 +42,14 @@ int MakeDivisionKeyIn(DataPrefs* prefs, void* groupRecord) {
     }
     GlobalUnlock(prefs->divisions);
   }
-  if (!GrowList(&prefs->divisions, prefs->divisionCount, sizeof(DivisionInf))) {
+  HGLOBAL divisions = prefs->divisions;
+  HGLOBAL grown = GrowList(&divisions, prefs->divisionCount, sizeof(DivisionInf));
+  prefs->divisions = divisions;
+  if (grown == 0) {
     SetFileError(static_cast<int32_t>(GetLastError()));
     return 0;
   }
+  prefs->divisions = grown;
   if (prefs->divisionKeyCounter < 2) prefs->divisionKeyCounter = 2;
   int key = ++prefs->divisionKeyCounter;
   auto* entries = static_cast<DivisionInf*>(GlobalLock(prefs->divisions));
@@ -78,7 +80,11 @@ int AddServerEntryIn(DataPrefs* prefs, const char* name) {
     }
     GlobalUnlock(prefs->servers);
   }
-  if (!GrowList(&prefs->servers, prefs->serverCount, sizeof(ServerInf))) return 0;
+  HGLOBAL servers = prefs->servers;
+  HGLOBAL grown = GrowList(&servers, prefs->serverCount, sizeof(ServerInf));
+  prefs->servers = servers;
+  if (grown == 0) return 0;
+  prefs->servers = grown;
   int number = ++prefs->serverCounter;
   RecKey key{};
   MakeNewRecKeyIn(prefs, 61, &key, 0, nullptr, nullptr);

@@ -290,13 +290,17 @@ int FreeAdrsPaperCatalogue(HGLOBAL* categories, uint16_t* count) {
     for (int c = 0; entries != nullptr && c < *count; ++c) {
       if (entries[c].papers == 0) continue;
       auto* papers = static_cast<PaperRecord*>(GlobalLock(entries[c].papers));
-      for (int p = 0; papers != nullptr && p < entries[c].paperCount; ++p)
-        FreeListBlock(&papers[p].forms);
+      for (int p = 0; papers != nullptr && p < entries[c].paperCount; ++p) {
+        FreeListBlock(papers[p].forms);
+        papers[p].forms = 0;
+      }
       GlobalUnlock(entries[c].papers);
-      FreeListBlock(&entries[c].papers);
+      FreeListBlock(entries[c].papers);
+      entries[c].papers = 0;
     }
     GlobalUnlock(*categories);
-    FreeListBlock(categories);
+    FreeListBlock(*categories);
+    *categories = 0;
   }
   *count = 0;
   return 1;
@@ -353,7 +357,7 @@ DWORD BuildAdrsPaperCatalogue(HGLOBAL* categories, uint16_t* count, uint16_t* hi
     }
     category.papers = NewListBlock(papers.data(), papers.size(), sizeof(PaperRecord));
     if (category.papers == 0) {
-      for (PaperRecord& paper : papers) FreeListBlock(&paper.forms);
+      for (const PaperRecord& paper : papers) FreeListBlock(paper.forms);
       result = ERROR_NOT_ENOUGH_MEMORY;
       continue;
     }
@@ -442,19 +446,22 @@ std::vector<PrintPaperEntry> BuiltInPaperList() { return BuiltInPapers(); }
 
 int FreeAppPrefsLists(AppPrefs* prefs) {
   if (prefs == nullptr) return 0;
-  FreeListBlock(&prefs->functions);
-  FreeListBlock(&prefs->eras);
-  FreeListBlock(&prefs->holidays);
-  FreeListBlock(&prefs->papers);
+  FreeListBlock(prefs->functions);
+  FreeListBlock(prefs->eras);
+  FreeListBlock(prefs->holidays);
+  FreeListBlock(prefs->papers);
+  prefs->functions = prefs->eras = prefs->holidays = prefs->papers = 0;
+  HGLOBAL categories = prefs->categories;
   uint16_t count = prefs->categoryCount;
-  FreeAdrsPaperCatalogue(&prefs->categories, &count);
+  FreeAdrsPaperCatalogue(&categories, &count);
+  prefs->categories = 0;
   return 1;
 }
 
 DWORD FillAppPrefsDefaults(AppPrefs* prefs, const char* productName, const char* registryPath) {
   memset(prefs, 0, sizeof *prefs);
   prefs->version = 4;
-  for (int32_t& type : prefs->telType) type = -1;
+  for (int i = 0; i < 8; ++i) prefs->telType[i] = -1;
   prefs->fastSave = 1;
   SetBuiltInFolders(prefs);
   prefs->trashSound = 1;
@@ -485,8 +492,13 @@ DWORD FillAppPrefsDefaults(AppPrefs* prefs, const char* productName, const char*
   prefs->papers = NewListBlock(papers.data(), papers.size(), sizeof(PrintPaperEntry));
   if (prefs->papers != 0) prefs->paperCount = static_cast<uint16_t>(papers.size());
 
-  DWORD result =
-      BuildAdrsPaperCatalogue(&prefs->categories, &prefs->categoryCount, &prefs->highestCategoryId);
+  HGLOBAL categories = 0;
+  uint16_t count = 0;
+  uint16_t highest = 0;
+  DWORD result = BuildAdrsPaperCatalogue(&categories, &count, &highest);
+  prefs->categories = categories;
+  prefs->categoryCount = count;
+  prefs->highestCategoryId = highest;
   if (result != 0) FreeAppPrefsLists(prefs);
   return result;
 }

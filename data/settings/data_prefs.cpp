@@ -130,6 +130,17 @@ const std::vector<uint16_t> kTableC = {0,  1,  27, 28, 30, 32, 33, 34, 35,   36,
 const std::vector<uint16_t> kTableD = {0, 1, 1001, 1041, 1042, 1043, 4, 6, 7, 8, 9, 10, 11, 12, 13, 14, 58};
 
 constexpr int kItemBlockBytes = 164;
+
+// Places of the lists in the stored order.
+constexpr int kScheduleCategoryList = 0;
+constexpr int kPeriodCategoryList = 1;
+constexpr int kTodoCategoryList = 2;
+constexpr int kTodoColumnList = 4;
+constexpr int kColumnLayoutList = 8;
+constexpr int kFirstItemList = 12;
+constexpr int kSecondItemList = 16;
+constexpr int kJobTitleList = 21;
+constexpr int kClassList = 22;
 constexpr size_t kItemListLimit[4] = {82, 82, 82, 18};
 constexpr uint16_t kLastSecondListItem = 1044;
 
@@ -153,9 +164,16 @@ PrintSettings DefaultPrintSettings() {
   return settings;
 }
 
-// Fills a category list; its count and the copy of the count.
-void SetCategories(const BuiltInCategory* source, size_t count, int32_t* last, uint16_t* listCount,
-                   HGLOBAL* block) {
+// List `index` of the record from `entries`; an allocation failure leaves it empty.
+template <typename Entry>
+void SetList(DataPrefs* prefs, int index, const std::vector<Entry>& entries) {
+  HGLOBAL block = NewListBlock(entries.data(), entries.size(), sizeof(Entry));
+  SetDataPrefsList(prefs, kDataPrefsLists[index], block != 0 ? static_cast<uint16_t>(entries.size()) : 0,
+                   block);
+}
+
+// Fills list `index` of the record with the built-in categories; returns the number copied.
+int SetCategories(DataPrefs* prefs, int index, const BuiltInCategory* source, size_t count) {
   std::vector<CategoryEntry> entries(count);
   for (size_t i = 0; i < count; ++i) {
     entries[i] = CategoryEntry{};
@@ -164,15 +182,14 @@ void SetCategories(const BuiltInCategory* source, size_t count, int32_t* last, u
     entries[i].colour = source[i].colour;
     SetFixedText(entries[i].soundFile, source[i].sound);
   }
-  *last = static_cast<int32_t>(count);
-  *block = NewListBlock(entries.data(), count, sizeof(CategoryEntry));
-  *listCount = *block != 0 ? static_cast<uint16_t>(count) : 0;
+  SetList(prefs, index, entries);
+  return static_cast<int>(count);
 }
 
-// A 164-byte item-number block taken from `table` up to `limit` items; `stopAbove` ends the
-// copy at the first larger item number (0: no such end).
-void SetItemList(const std::vector<uint16_t>& table, size_t limit, uint16_t stopAbove,
-                 uint16_t* count, HGLOBAL* block) {
+// List `index` as a 164-byte item-number block taken from `table` up to `limit` items;
+// `stopAbove` ends the copy at the first larger item number (0: no such end).
+void SetItemList(DataPrefs* prefs, int index, const std::vector<uint16_t>& table, size_t limit,
+                 uint16_t stopAbove) {
   std::vector<uint16_t> items;
   for (uint16_t item : table) {
     if (items.size() >= limit || (stopAbove != 0 && item > stopAbove)) break;
@@ -180,21 +197,15 @@ void SetItemList(const std::vector<uint16_t>& table, size_t limit, uint16_t stop
   }
   size_t used = items.size();
   items.resize(kItemBlockBytes / sizeof(uint16_t), 0);
-  *block = NewListBlock(items.data(), 1, kItemBlockBytes);
-  *count = *block != 0 ? static_cast<uint16_t>(used) : 0;
-}
-
-template <typename Entry>
-void SetList(const std::vector<Entry>& entries, uint16_t* count, HGLOBAL* block) {
-  *block = NewListBlock(entries.data(), entries.size(), sizeof(Entry));
-  *count = *block != 0 ? static_cast<uint16_t>(entries.size()) : 0;
+  HGLOBAL block = NewListBlock(items.data(), 1, kItemBlockBytes);
+  SetDataPrefsList(prefs, kDataPrefsLists[index], block != 0 ? static_cast<uint16_t>(used) : 0, block);
 }
 
 // The telephone types; false when the table cannot be made.
 bool SetTelTypes(DataPrefs* prefs) {
   std::vector<TelTypeItem> items(std::size(kTelTypes));
-  prefs->telTypes = NewListBlock(nullptr, items.size(), sizeof(TelTypeItem));
-  if (prefs->telTypes == 0) return false;
+  HGLOBAL block = NewListBlock(nullptr, items.size(), sizeof(TelTypeItem));
+  if (block == 0) return false;
   for (size_t i = 0; i < items.size(); ++i) {
     items[i] = TelTypeItem{};
     items[i].key = static_cast<DWORD>(kTelTypes[i].id);
@@ -202,8 +213,9 @@ bool SetTelTypes(DataPrefs* prefs) {
     items[i].telType = static_cast<uint16_t>(kTelTypes[i].kind);
     ++prefs->telTypeLastKey;
   }
-  memcpy(GlobalLock(prefs->telTypes), items.data(), items.size() * sizeof(TelTypeItem));
-  GlobalUnlock(prefs->telTypes);
+  memcpy(GlobalLock(block), items.data(), items.size() * sizeof(TelTypeItem));
+  GlobalUnlock(block);
+  prefs->telTypes = block;
   prefs->telTypeCount = static_cast<uint16_t>(items.size());
   return true;
 }
@@ -229,25 +241,55 @@ void SetFirstSender(SenderRecord* sender, const AppPrefs* app) {
 
 }  // namespace
 
-void GetDataPrefsLists(DataPrefs* p, DataPrefsList lists[kDataPrefsListCount]) {
-  int n = 0;
-  auto add = [&](void* count, int bytes, HGLOBAL* block, int size) {
-    lists[n++] = {count, bytes, block, size};
-  };
-  add(&p->scheduleCategoryCount, 2, &p->scheduleCategories, sizeof(CategoryEntry));
-  add(&p->periodCategoryCount, 2, &p->periodCategories, sizeof(CategoryEntry));
-  add(&p->todoCategoryCount, 2, &p->todoCategories, sizeof(CategoryEntry));
-  add(&p->personCount, 2, &p->persons, 32);
-  for (int i = 0; i < 4; ++i) add(&p->todoColumnCounts[i], 2, &p->todoColumns[i], 2);
-  for (int i = 0; i < 4; ++i) add(&p->columnLayoutCounts[i], 2, &p->columnLayouts[i], 4);
-  for (int i = 0; i < 4; ++i) add(&p->firstItemCounts[i], 2, &p->firstItems[i], 0);
-  for (int i = 0; i < 4; ++i) add(&p->secondItemCounts[i], 2, &p->secondItems[i], 0);
-  add(&p->telTypeCount, 2, &p->telTypes, sizeof(TelTypeItem));
-  add(&p->jobTitleCount, 2, &p->jobTitles, sizeof(JobTitleEntry));
-  add(&p->classCount, 2, &p->classes, sizeof(ClassNameRecord));
-  add(&p->companyCount, 2, &p->companies, 918);
-  add(&p->divisionCount, 2, &p->divisions, sizeof(DivisionInf));
-  add(&p->serverCount, 2, &p->servers, sizeof(ServerInf));
+#define DATA_PREFS_LIST(count, block, size) \
+  { static_cast<int>(offsetof(DataPrefs, count)), static_cast<int>(offsetof(DataPrefs, block)), size }
+
+const DataPrefsList kDataPrefsLists[kDataPrefsListCount] = {
+    DATA_PREFS_LIST(scheduleCategoryCount, scheduleCategories, sizeof(CategoryEntry)),
+    DATA_PREFS_LIST(periodCategoryCount, periodCategories, sizeof(CategoryEntry)),
+    DATA_PREFS_LIST(todoCategoryCount, todoCategories, sizeof(CategoryEntry)),
+    DATA_PREFS_LIST(personCount, persons, 32),
+    DATA_PREFS_LIST(todoColumnCounts[0], todoColumns[0], 2),
+    DATA_PREFS_LIST(todoColumnCounts[1], todoColumns[1], 2),
+    DATA_PREFS_LIST(todoColumnCounts[2], todoColumns[2], 2),
+    DATA_PREFS_LIST(todoColumnCounts[3], todoColumns[3], 2),
+    DATA_PREFS_LIST(columnLayoutCounts[0], columnLayouts[0], sizeof(AddressColumn)),
+    DATA_PREFS_LIST(columnLayoutCounts[1], columnLayouts[1], sizeof(AddressColumn)),
+    DATA_PREFS_LIST(columnLayoutCounts[2], columnLayouts[2], sizeof(AddressColumn)),
+    DATA_PREFS_LIST(columnLayoutCounts[3], columnLayouts[3], sizeof(AddressColumn)),
+    DATA_PREFS_LIST(firstItemCounts[0], firstItems[0], 0),
+    DATA_PREFS_LIST(firstItemCounts[1], firstItems[1], 0),
+    DATA_PREFS_LIST(firstItemCounts[2], firstItems[2], 0),
+    DATA_PREFS_LIST(firstItemCounts[3], firstItems[3], 0),
+    DATA_PREFS_LIST(secondItemCounts[0], secondItems[0], 0),
+    DATA_PREFS_LIST(secondItemCounts[1], secondItems[1], 0),
+    DATA_PREFS_LIST(secondItemCounts[2], secondItems[2], 0),
+    DATA_PREFS_LIST(secondItemCounts[3], secondItems[3], 0),
+    DATA_PREFS_LIST(telTypeCount, telTypes, sizeof(TelTypeItem)),
+    DATA_PREFS_LIST(jobTitleCount, jobTitles, sizeof(JobTitleEntry)),
+    DATA_PREFS_LIST(classCount, classes, sizeof(ClassNameRecord)),
+    DATA_PREFS_LIST(companyCount, companies, 918),
+    DATA_PREFS_LIST(divisionCount, divisions, sizeof(DivisionInf)),
+    DATA_PREFS_LIST(serverCount, servers, sizeof(ServerInf)),
+};
+
+#undef DATA_PREFS_LIST
+
+uint16_t GetDataPrefsListCount(const DataPrefs* prefs, const DataPrefsList& list) {
+  uint16_t count;
+  memcpy(&count, reinterpret_cast<const uint8_t*>(prefs) + list.countOffset, sizeof count);
+  return count;
+}
+
+HGLOBAL GetDataPrefsListBlock(const DataPrefs* prefs, const DataPrefsList& list) {
+  HGLOBAL block;
+  memcpy(&block, reinterpret_cast<const uint8_t*>(prefs) + list.blockOffset, sizeof block);
+  return block;
+}
+
+void SetDataPrefsList(DataPrefs* prefs, const DataPrefsList& list, uint16_t count, HGLOBAL block) {
+  memcpy(reinterpret_cast<uint8_t*>(prefs) + list.countOffset, &count, sizeof count);
+  memcpy(reinterpret_cast<uint8_t*>(prefs) + list.blockOffset, &block, sizeof block);
 }
 
 DWORD FillDataPrefsDefaults(DataPrefs* p, AppPrefs* app) {
@@ -258,7 +300,7 @@ DWORD FillDataPrefsDefaults(DataPrefs* p, AppPrefs* app) {
   p->word104 = 50;
   p->scheduleDivisionFlags = 17;
   p->word112 = 4;
-  for (int32_t& value : p->longs118) value = 1;
+  for (int i = 0; i < 6; ++i) p->longs118[i] = 1;
   p->long146 = 2;
   p->long150 = 5;
   p->long182 = 1;
@@ -268,46 +310,44 @@ DWORD FillDataPrefsDefaults(DataPrefs* p, AppPrefs* app) {
       {{0, 0, 0, 1}, Rgb(128, 128, 128)}, {{0, 0, 0, 0}, Rgb(255, 0, 0)}};
   memcpy(p->calendarColours, colours, sizeof colours);
   for (FontSetting& font : p->scheduleFonts) font = DefaultFont();
-  for (int32_t& value : p->longs498) value = 1;
+  for (int i = 0; i < 3; ++i) p->longs498[i] = 1;
   p->word510 = 2;
-  for (int32_t& value : p->longs512) value = 1;
+  for (int i = 0; i < 3; ++i) p->longs512[i] = 1;
   const uint16_t switches[11] = {2, 1, 1, 1, 1, 0, 1, 0, 1, 1, 1};
   memcpy(p->listSwitches, switches, sizeof switches);
   p->overlapCheck = 1;
   p->scheduleWords552[1] = 1;
   p->scheduleWords552[2] = 2;
 
-  SetCategories(kScheduleCategories, std::size(kScheduleCategories), &p->scheduleCategoryLast,
-                &p->scheduleCategoryCount, &p->scheduleCategories);
-  SetCategories(kPeriodCategories, std::size(kPeriodCategories), &p->periodCategoryLast,
-                &p->periodCategoryCount, &p->periodCategories);
+  p->scheduleCategoryLast =
+      SetCategories(p, kScheduleCategoryList, kScheduleCategories, std::size(kScheduleCategories));
+  p->periodCategoryLast =
+      SetCategories(p, kPeriodCategoryList, kPeriodCategories, std::size(kPeriodCategories));
   std::vector<BuiltInCategory> todo = TodoCategories();
-  SetCategories(todo.data(), todo.size(), &p->todoCategoryLast, &p->todoCategoryCount,
-                &p->todoCategories);
+  p->todoCategoryLast = SetCategories(p, kTodoCategoryList, todo.data(), todo.size());
 
   p->schedulePrintForm = 1;
   p->schedulePrint = DefaultPrintSettings();
   p->schedulePanes[0] = 50;
   p->schedulePanes[1] = 70;
   p->word814 = 80;
-  for (uint16_t& value : p->words816) value = 14;
-  for (uint16_t& value : p->words828) value = 16;
+  for (int i = 0; i < 6; ++i) p->words816[i] = 14;
+  for (int i = 0; i < 5; ++i) p->words828[i] = 16;
   p->todoPane = 50;
   p->todoDivisionFlags = 17;
   const std::vector<uint16_t> widths = {80, 80, 200, 80, 300};
-  for (int i = 0; i < 4; ++i) SetList(widths, &p->todoColumnCounts[i], &p->todoColumns[i]);
+  for (int i = 0; i < 4; ++i) SetList(p, kTodoColumnList + i, widths);
   p->todoSetting = -1;
   p->todoPrint = DefaultPrintSettings();
 
   p->addressPane = 50;
   p->addressDivisionFlags = 4113;
-  for (int i = 0; i < 4; ++i) SetList(kColumnLayouts[i], &p->columnLayoutCounts[i], &p->columnLayouts[i]);
+  for (int i = 0; i < 4; ++i) SetList(p, kColumnLayoutList + i, kColumnLayouts[i]);
   const std::vector<uint16_t>* firstTables[4] = {&kTableB, &kTableC, &kTableC, &kTableD};
   const std::vector<uint16_t>* secondTables[4] = {&TableA(), &TableA(), &TableA(), &kTableD};
   for (int i = 0; i < 4; ++i) {
-    SetItemList(*firstTables[i], kItemListLimit[i], 0, &p->firstItemCounts[i], &p->firstItems[i]);
-    SetItemList(*secondTables[i], kItemListLimit[i], kLastSecondListItem, &p->secondItemCounts[i],
-                &p->secondItems[i]);
+    SetItemList(p, kFirstItemList + i, *firstTables[i], kItemListLimit[i], 0);
+    SetItemList(p, kSecondItemList + i, *secondTables[i], kItemListLimit[i], kLastSecondListItem);
   }
   for (int i = 0; i < 8; ++i) SetFixedText(p->greetingNames[i], kGreetingNames[i]);
   bool telTypesMade = SetTelTypes(p);
@@ -318,14 +358,14 @@ DWORD FillDataPrefsDefaults(DataPrefs* p, AppPrefs* app) {
     titles[i] = JobTitleEntry{};
     SetFixedText(titles[i].name, kJobTitles[i]);
   }
-  SetList(titles, &p->jobTitleCount, &p->jobTitles);
+  SetList(p, kJobTitleList, titles);
   std::vector<ClassNameRecord> classes(std::size(kClasses));
   for (size_t i = 0; i < classes.size(); ++i) {
     classes[i] = ClassNameRecord{};
     classes[i].id = static_cast<DWORD>(kClasses[i].id);
     SetFixedText(classes[i].name, kClasses[i].name);
   }
-  SetList(classes, &p->classCount, &p->classes);
+  SetList(p, kClassList, classes);
   p->classLast = static_cast<int32_t>(classes.size());
   p->addressEntry[0] = 1;
   const uint16_t panes[7] = {50, 70, 100, 70, 0, 50, 0};
@@ -363,9 +403,10 @@ DWORD FillDataPrefsDefaults(DataPrefs* p, AppPrefs* app) {
 
 int FreeDataPrefsHandles(DataPrefs* prefs) {
   if (prefs == nullptr) return 0;
-  DataPrefsList lists[kDataPrefsListCount];
-  GetDataPrefsLists(prefs, lists);
-  for (DataPrefsList& list : lists) FreeListBlock(list.block);
-  for (uint16_t& count : prefs->todoColumnCounts) count = 0;
+  for (const DataPrefsList& list : kDataPrefsLists) {
+    FreeListBlock(GetDataPrefsListBlock(prefs, list));
+    SetDataPrefsList(prefs, list, GetDataPrefsListCount(prefs, list), 0);
+  }
+  for (int i = 0; i < 4; ++i) prefs->todoColumnCounts[i] = 0;
   return 1;
 }

@@ -361,16 +361,20 @@ static_assert(offsetof(DataPrefs, defaultDivision) == 4170);
 // The number of variable-length lists stored after the record in a data file.
 inline constexpr int kDataPrefsListCount = 26;
 
-// One of the 26 lists: where its count lives, how wide the count is, and its block.
+// One of the 26 lists: the offsets of its 16-bit count and of its block handle.
 struct DataPrefsList {
-  void* count;     // uint16_t or int32_t, see countBytes
-  int countBytes;
-  HGLOBAL* block;
-  int entrySize;   // 0 for the lists whose block size is not count x entry
+  int countOffset;
+  int blockOffset;
+  int entrySize;  // 0 for the item-number lists, whose blocks are 164 bytes whatever the count
 };
 
-// The 26 lists of a record in their stored order.
-void GetDataPrefsLists(DataPrefs* prefs, DataPrefsList lists[kDataPrefsListCount]);
+// The 26 lists in their stored order.
+extern const DataPrefsList kDataPrefsLists[kDataPrefsListCount];
+
+// The count and block of a list of a record (the fields may lie at any address).
+uint16_t GetDataPrefsListCount(const DataPrefs* prefs, const DataPrefsList& list);
+HGLOBAL GetDataPrefsListBlock(const DataPrefs* prefs, const DataPrefsList& list);
+void SetDataPrefsList(DataPrefs* prefs, const DataPrefsList& list, uint16_t count, HGLOBAL block);
 
 // Fills a record with the built-in defaults and all its lists, taking the first sender and
 // the application's default division from `app` when it is given. 0, or 8 when the

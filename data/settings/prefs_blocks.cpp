@@ -21,7 +21,6 @@ HGLOBAL NewListBlock(const void* entries, size_t count, size_t entrySize) {
   return block;
 }
 
-void FreeListBlock(HGLOBAL* block) {
-  if (*block != 0) GlobalFree(*block);
-  *block = 0;
+void FreeListBlock(HGLOBAL block) {
+  if (block != 0) GlobalFree(block);
 }

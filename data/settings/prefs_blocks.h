@@ -18,5 +18,6 @@ void SetFixedText(char (&field)[N], const char* text) {
 // zeros); 0 when count is 0 or memory runs out.
 HGLOBAL NewListBlock(const void* entries, size_t count, size_t entrySize);
 
-// Frees a list block if there is one and clears the handle.
-void FreeListBlock(HGLOBAL* block);
+// Frees a list block if there is one. Callers clear the handle field themselves: the fields
+// of the packed records may lie at any address.
+void FreeListBlock(HGLOBAL block);
