@@ -4,6 +4,7 @@
 #include <iterator>
 
 #include "data/store/file_error.h"
+#include "data/store/sjis_bytes.h"
 #include "platform/base/global_memory.h"
 #include "platform/base/last_error.h"
 
@@ -87,26 +88,14 @@ int OrderLength(const uint16_t* order) {
   return count;
 }
 
-bool IsLeadByte(unsigned char byte) { return (byte >= 0x81 && byte <= 0x9F) || (byte >= 0xE0 && byte <= 0xFC); }
-
-// The longest start of `text` of at most `limit` bytes that ends between two characters.
-size_t CutAtCharacter(const char* text, size_t length, size_t limit) {
-  if (length <= limit) return length;
-  size_t end = 0;
-  while (end < limit) {
-    size_t step = IsLeadByte(static_cast<unsigned char>(text[end])) ? 2 : 1;
-    if (end + step > limit) break;
-    end += step;
-  }
-  return end;
-}
-
 // Stores `length` bytes of `text` into a present field, cut to fit.
 void StoreField(void* record, int number, const char* text, size_t length) {
   const TextField* field = PresentField(record, number);
   if (field == nullptr) return;
   char* target = static_cast<char*>(record) + field->offset;
-  size_t kept = CutAtCharacter(text, length, field->capacity - 1u);
+  size_t limit = field->capacity - 1u;
+  // Only a text longer than the field is looked at beyond its length, and then within it.
+  size_t kept = length <= limit ? length : CharBoundaryWithin(text, limit);
   memcpy(target, text, kept);
   memset(target + kept, 0, field->capacity - kept);
 }
