@@ -8,6 +8,7 @@
 #include "data/settings/app_prefs_defaults.h"
 #include "data/settings/data_prefs.h"
 #include "data/settings/prefs_blocks.h"
+#include "data/settings/prefs_handles.h"
 #include "data/settings/program_names.h"
 #include "platform/base/global_memory.h"
 #include "platform/base/last_error.h"
@@ -286,18 +287,7 @@ uint16_t AdjustHighestFormId(const char* categoryName, int paperId, uint16_t hig
 
 int FreeAdrsPaperCatalogue(HGLOBAL* categories, uint16_t* count) {
   if (*categories != 0) {
-    auto* entries = static_cast<PaperCategoryEntry*>(GlobalLock(*categories));
-    for (int c = 0; entries != nullptr && c < *count; ++c) {
-      if (entries[c].papers == 0) continue;
-      auto* papers = static_cast<PaperRecord*>(GlobalLock(entries[c].papers));
-      for (int p = 0; papers != nullptr && p < entries[c].paperCount; ++p) {
-        FreeListBlock(papers[p].forms);
-        papers[p].forms = 0;
-      }
-      GlobalUnlock(entries[c].papers);
-      FreeListBlock(entries[c].papers);
-      entries[c].papers = 0;
-    }
+    FreeAdrsPaperList(GlobalLock(*categories), *count);
     GlobalUnlock(*categories);
     FreeListBlock(*categories);
     *categories = 0;
@@ -444,20 +434,6 @@ std::vector<EraEntry> BuiltInEraList() { return {std::begin(kEras), std::end(kEr
 std::vector<HolidayRuleEntry> BuiltInHolidayList() { return BuiltInHolidays(); }
 std::vector<PrintPaperEntry> BuiltInPaperList() { return BuiltInPapers(); }
 
-int FreeAppPrefsLists(AppPrefs* prefs) {
-  if (prefs == nullptr) return 0;
-  FreeListBlock(prefs->functions);
-  FreeListBlock(prefs->eras);
-  FreeListBlock(prefs->holidays);
-  FreeListBlock(prefs->papers);
-  prefs->functions = prefs->eras = prefs->holidays = prefs->papers = 0;
-  HGLOBAL categories = prefs->categories;
-  uint16_t count = prefs->categoryCount;
-  FreeAdrsPaperCatalogue(&categories, &count);
-  prefs->categories = 0;
-  return 1;
-}
-
 DWORD FillAppPrefsDefaults(AppPrefs* prefs, const char* productName, const char* registryPath) {
   memset(prefs, 0, sizeof *prefs);
   prefs->version = 4;
@@ -499,7 +475,10 @@ DWORD FillAppPrefsDefaults(AppPrefs* prefs, const char* productName, const char*
   prefs->categories = categories;
   prefs->categoryCount = count;
   prefs->highestCategoryId = highest;
-  if (result != 0) FreeAppPrefsLists(prefs);
+  if (result != 0) {
+    FreeAppPrefsHandles(prefs);
+    prefs->functionCount = prefs->eraCount = prefs->holidayCount = prefs->paperCount = 0;
+  }
   return result;
 }
 

@@ -10,8 +10,6 @@
 // Fills the record with the built-in defaults, the product name and the registry path given.
 // 0, or a Win32 error code when the catalogue cannot be built (no lists are then held).
 DWORD FillAppPrefsDefaults(AppPrefs* prefs, const char* productName, const char* registryPath);
-// Frees every list of the record and clears its handles and counts; 0 for a null record.
-int FreeAppPrefsLists(AppPrefs* prefs);
 // Frees a catalogue block with its paper and form blocks; clears handle and count.
 int FreeAdrsPaperCatalogue(HGLOBAL* categories, uint16_t* count);
 
