@@ -3,9 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <memory>
+#include <vector>
 #include <set>
 #include <string>
 
+#include "data/store/library_frame.h"
 #include "data/store/library_state.h"
 #include "data/store/open_file_table.h"
 #include "data/store/window_liveness.h"
@@ -161,6 +164,45 @@ TEST_F(LeftOpenFilesTest, AProgramKilledWithItsFileOpenIsCleanedAtTheNextStart) 
   running.WriteLine("close");
   EXPECT_EQ(running.ReadLine(), "closed 0");
   EXPECT_EQ(ReadKeyFile().entries[0].path[0], '\0');
+}
+
+TEST(OpenFileTableBetweenProcesses, SimultaneousFirstOpensGetTheirOwnEntries) {
+  ScratchFolder scratch;
+  std::vector<std::unique_ptr<ChildProcess>> openers;
+  for (int i = 0; i < 4; ++i)
+    openers.push_back(std::make_unique<ChildProcess>(
+        "vrnfile_helper", std::vector<std::string>{"open_table", "/d/file" + std::to_string(i), std::to_string(0x100 + i)}));
+  std::set<std::string> prefixes;
+  for (auto& opener : openers) {
+    std::string line = opener->ReadLine();
+    ASSERT_EQ(line.rfind("open 0 d00", 0), 0u) << line;
+    prefixes.insert(line.substr(7));
+  }
+  EXPECT_EQ(prefixes.size(), 4u);
+  OpenFileTable table = ReadKeyFile();
+  EXPECT_EQ(int(table.prefixCounter), 4);
+  for (int i = 0; i < 4; ++i) EXPECT_EQ(int(table.entries[i].openCount), 1);
+  for (auto& opener : openers) {
+    opener->WriteLine("close");
+    EXPECT_EQ(opener->ReadLine(), "closed 0");
+  }
+  EXPECT_EQ(ReadKeyFile().entries[0].path[0], '\0');
+}
+
+TEST(LeftOpenFilesAtStart, TheMainProgramRepairsAndTheAlarmProgramDoesNot) {
+  ScratchFolder scratch;
+  LiveWindows.clear();
+  SetWindowLivenessCheck(&StandInIsWindow);
+  OpenFileTable table = {};
+  SetEntry(table, 0, "/d/gone", "d000", 1, {0x101});
+  WriteKeyFile(table);
+  ASSERT_TRUE(InitDBFile(1));
+  EXPECT_EQ(int(ReadKeyFile().entries[0].openCount), 1);
+  TerminateDBFile();
+  ASSERT_TRUE(InitDBFile(0));
+  EXPECT_EQ(ReadKeyFile().entries[0].path[0], '\0');
+  TerminateDBFile();
+  SetWindowLivenessCheck(nullptr);
 }
 
 TEST(DeleteFileQuiet, IgnoresEmptyNamesAndMissingFiles) {
