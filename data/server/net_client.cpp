@@ -1,7 +1,5 @@
 #include "data/server/net_client.h"
 
-#include <sys/stat.h>
-
 #include <atomic>
 #include <cstring>
 #include <string>
@@ -13,7 +11,9 @@
 #include "data/store/library_frame.h"
 #include "data/store/library_state.h"
 #include "platform/base/message_box.h"
+#include "platform/base/files.h"
 #include "platform/base/modules.h"
+#include "platform/base/native_path.h"
 
 namespace {
 
@@ -104,11 +104,18 @@ const char* ClientLibrary() { return Library().programKind == 2 ? "netserv" : "n
 
 const NetProcs& Net() { return Procs; }
 
+bool FileExists(const char* path) {
+  WIN32_FIND_DATAA found;
+  HANDLE search = FindFirstFileA(path, &found);
+  if (search == INVALID_HANDLE_VALUE) return false;
+  FindClose(search);
+  return true;
+}
+
 bool NetLibraryFileExists(const char* path) {
   LibraryCandidates candidates = LibraryFileCandidates(path);
-  struct stat st;
   for (int i = 0; i < candidates.count; ++i)
-    if (std::strchr(candidates.paths[i], '/') != nullptr && stat(candidates.paths[i], &st) == 0 && S_ISREG(st.st_mode))
+    if (std::strchr(candidates.paths[i], '/') != nullptr && FileExists(SystemPath(candidates.paths[i]).c_str()))
       return true;
   return false;
 }

@@ -150,6 +150,10 @@ TEST_F(OpenFileRegistryTest, TheLockFileIsHeldBetweenLockAndUnlock) {
   std::string lock = local + ".000";
   ASSERT_EQ(LockOpenFileInfo(local.c_str()), 1);
   EXPECT_TRUE(Exists(lock));
+  // A second lock file is not taken while one is held, and its unlock removes nothing.
+  EXPECT_EQ(LockOpenFileInfo(remote.c_str()), 0);
+  EXPECT_EQ(UnlockOpenFileInfo(remote.c_str()), 0);
+  EXPECT_TRUE(Exists(lock));
   EXPECT_EQ(UnlockOpenFileInfo(local.c_str()), 1);
   EXPECT_FALSE(Exists(lock));
 }
