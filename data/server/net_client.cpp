@@ -144,6 +144,8 @@ int GetDialUpMode() {
 int IsAlarmProgram() { return Library().programKind == 1 ? 1 : 0; }
 
 int InitNetworkClient(HMODULE, int kind) {
+  // A start without an end before it leaves no client behind.
+  if (Client != 0) FreeLibrary(Client);
   ClientMode = true;
   Enabled = false;
   Client = 0;

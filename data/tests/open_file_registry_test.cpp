@@ -6,7 +6,9 @@
 #include <string>
 
 #include "data/store/library_state.h"
+#include "platform/base/file_faults.h"
 #include "platform/base/files.h"
+#include "platform/base/last_error.h"
 #include "platform/base/profile.h"
 #include "testsupport/scratch_folder.h"
 #include "testsupport/scripted_responder.h"
@@ -134,6 +136,13 @@ TEST_F(OpenFileRegistryTest, ClearingTheLastMarkDeletesOnlyTheSystemsOwnIni) {
   GetPrivateProfileStringA("Notes", "Owner", "", value, sizeof value, localIni.c_str());
   EXPECT_STREQ(value, "me");
   EXPECT_EQ(Mark(localIni, "VORNAP"), "");
+}
+
+TEST_F(OpenFileRegistryTest, AFailedIniWriteIsReported) {
+  FailNthFileCall(FileOperation::Any, "family.ini", 1, ERROR_ACCESS_DENIED);
+  EXPECT_EQ(WriteOpenDuplicate(local.c_str(), TRUE), 0);
+  ResetFileFaults();
+  EXPECT_EQ(WriteOpenDuplicate(local.c_str(), TRUE), 1);
 }
 
 TEST_F(OpenFileRegistryTest, AnUnnamedFileIsNeverRegistered) {

@@ -10,6 +10,7 @@
 #include "platform/base/file_faults.h"
 #include "platform/base/folders.h"
 #include "platform/base/last_error.h"
+#include "testsupport/child_process.h"
 #include "testsupport/scratch_folder.h"
 
 namespace {
@@ -206,6 +207,13 @@ TEST_F(OpenFileTableTest, AnUnreadableTableRegistersNothing) {
   FailNthFileCall(FileOperation::Read, "VRNFILE.004", 1, ERROR_READ_FAULT);
   EXPECT_EQ(Open("/d/b", 0x101, -1), "d000");
   EXPECT_STREQ(ReadKeyFile().entries[1].path, "");
+}
+
+TEST_F(OpenFileTableTest, AProgramKilledWhileHoldingTheTableDoesNotBlockTheNext) {
+  ChildProcess holder("vrnfile_helper", {"hold_key_file"});
+  ASSERT_EQ(holder.ReadLine(), "holding");
+  holder.Kill();
+  EXPECT_EQ(Open("/d/a", 0x101, 0), "d000");
 }
 
 }  // namespace

@@ -168,3 +168,12 @@ HELPER_COMMAND(hold_loading) {
   WriteParentLine("built");
   return 0;
 }
+
+// Holds the open-file table's key file (and its mutex) until a line comes or it is killed.
+HELPER_COMMAND(hold_key_file) {
+  HANDLE file = OpenKeyFile();
+  WriteParentLine(file != 0 ? "holding" : "failed");
+  ReadParentLine();
+  CloseKeyFile(file);
+  return 0;
+}
