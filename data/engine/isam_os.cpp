@@ -1,6 +1,5 @@
 #include "data/engine/isam_os.h"
 
-#include <initializer_list>
 #include <thread>
 
 #include "data/engine/isam_errors.h"
@@ -14,63 +13,53 @@ SHORT g_ioError = 0;
 
 enum class OsCall { Create, Delete, Open, Close, Read, Write, Seek, Lock };
 
-struct ErrorRow {
+struct ErrorMapping {
+  OsCall call;
   SHORT code;
-  std::initializer_list<DWORD> errors;
+  DWORD errors[10];  // 0 ends the list
 };
-
-bool Listed(DWORD error, std::initializer_list<DWORD> errors) {
-  for (DWORD e : errors)
-    if (e == error) return true;
-  return false;
-}
 
 // Which Windows errors each call turns into which engine code; anything else takes the
 // 0xC000 form, so no error is ever mistaken for one of the small codes.
+constexpr ErrorMapping kErrorMappings[] = {
+    {OsCall::Create, kIoPathNotFound, {2, 3}},
+    {OsCall::Create, kIoTooManyOpen, {4}},
+    {OsCall::Create, kIoAccessRefused, {5, 12, 19, 21, 26, 33, 80, 82, 108, 110}},
+    {OsCall::Create, kIoSharingBuffer, {36}},
+    {OsCall::Create, kIoDiskFull, {112}},
+    {OsCall::Delete, kIoPathNotFound, {3}},
+    {OsCall::Delete, kIoAccessRefused, {5, 19, 21, 26, 32, 108}},
+    {OsCall::Delete, kIoFileNotFound, {2}},
+    {OsCall::Delete, kIoSharingBuffer, {36}},
+    {OsCall::Open, kIoPathNotFound, {3}},
+    {OsCall::Open, kIoTooManyOpen, {4}},
+    {OsCall::Open, kIoAccessRefused, {5, 12, 21, 26, 32, 82, 108, 110}},
+    {OsCall::Open, kIoFileNotFound, {2}},
+    {OsCall::Open, kIoSharingBuffer, {36}},
+    {OsCall::Open, kIoDiskFull, {112}},
+    {OsCall::Close, kIoAccessRefused, {5}},
+    {OsCall::Close, kIoFileNotFound, {2}},
+    {OsCall::Close, kIoInvalidHandle, {6}},
+    {OsCall::Read, kIoAccessRefused, {5, 26}},
+    {OsCall::Read, kIoInvalidHandle, {6}},
+    {OsCall::Read, kIoLockViolation, {33}},
+    {OsCall::Write, kIoAccessRefused, {5, 26, 29}},
+    {OsCall::Write, kIoInvalidHandle, {6}},
+    {OsCall::Write, kIoLockViolation, {33}},
+    {OsCall::Seek, kIoInvalidHandle, {6}},
+    {OsCall::Lock, kIoAccessRefused, {5}},
+    {OsCall::Lock, kIoInvalidHandle, {6}},
+    {OsCall::Lock, kIoLockViolation, {33}},
+};
+
 SHORT MapError(OsCall call, DWORD error) {
-  std::initializer_list<ErrorRow> rows;
-  switch (call) {
-    case OsCall::Create:
-      rows = {{kIoPathNotFound, {2, 3}},
-              {kIoTooManyOpen, {4}},
-              {kIoAccessRefused, {5, 12, 19, 21, 26, 33, 80, 82, 108, 110}},
-              {kIoSharingBuffer, {36}},
-              {kIoDiskFull, {112}}};
-      break;
-    case OsCall::Delete:
-      rows = {{kIoPathNotFound, {3}},
-              {kIoAccessRefused, {5, 19, 21, 26, 32, 108}},
-              {kIoFileNotFound, {2}},
-              {kIoSharingBuffer, {36}}};
-      break;
-    case OsCall::Open:
-      rows = {{kIoPathNotFound, {3}},
-              {kIoTooManyOpen, {4}},
-              {kIoAccessRefused, {5, 12, 21, 26, 32, 82, 108, 110}},
-              {kIoFileNotFound, {2}},
-              {kIoSharingBuffer, {36}},
-              {kIoDiskFull, {112}}};
-      break;
-    case OsCall::Close:
-      rows = {{kIoAccessRefused, {5}}, {kIoFileNotFound, {2}}, {kIoInvalidHandle, {6}}};
-      break;
-    case OsCall::Read:
-      rows = {{kIoAccessRefused, {5, 26}}, {kIoInvalidHandle, {6}}, {kIoLockViolation, {33}}};
-      break;
-    case OsCall::Write:
-      rows = {{kIoAccessRefused, {5, 26, 29}},
-              {kIoInvalidHandle, {6}},
-              {kIoLockViolation, {33}}};
-      break;
-    case OsCall::Seek:
-      rows = {{kIoInvalidHandle, {6}}};
-      break;
-    case OsCall::Lock:
-      rows = {{kIoAccessRefused, {5}}, {kIoInvalidHandle, {6}}, {kIoLockViolation, {33}}};
-      break;
+  for (const ErrorMapping& mapping : kErrorMappings) {
+    if (mapping.call != call) continue;
+    for (DWORD listed : mapping.errors) {
+      if (listed == 0) break;
+      if (listed == error) return mapping.code;
+    }
   }
-  for (const ErrorRow& row : rows)
-    if (Listed(error, row.errors)) return row.code;
   return IsamWindowsErrorCode(error);
 }
 

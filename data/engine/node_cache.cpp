@@ -181,6 +181,7 @@ void IsamDropCachedNodes(SHORT slot) {
 }
 
 int IsamCachedNodeCount(SHORT slot) {
-  return static_cast<int>(std::count_if(std::begin(g_cache), std::end(g_cache),
-                                        [slot](const CacheEntry& e) { return e.owner == slot; }));
+  int count = 0;
+  for (const CacheEntry& entry : g_cache) count += entry.owner == slot;
+  return count;
 }
