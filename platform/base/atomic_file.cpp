@@ -1,5 +1,6 @@
 #include "platform/base/atomic_file.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -27,10 +28,21 @@ int WriteAll(int fd, std::string_view bytes) {
   return 0;
 }
 
+constexpr const char* kTemporaryMark = ".tmp-";
+
 // A name beside the target that no other writer, in this process or another, picks.
 std::string TemporaryNameFor(const std::string& path) {
   static std::atomic<unsigned> counter{0};
-  return path + ".tmp-" + std::to_string(getpid()) + "-" + std::to_string(counter++);
+  return path + kTemporaryMark + std::to_string(getpid()) + "-" + std::to_string(counter++);
+}
+
+// "<pid>-<counter>", as TemporaryNameFor makes them: nothing else beside the file is touched.
+bool IsTemporarySuffix(const std::string& suffix) {
+  size_t dash = suffix.find('-');
+  auto digits = [](const std::string& text) {
+    return !text.empty() && text.find_first_not_of("0123456789") == std::string::npos;
+  };
+  return dash != std::string::npos && digits(suffix.substr(0, dash)) && digits(suffix.substr(dash + 1));
 }
 
 }  // namespace
@@ -58,6 +70,21 @@ int ReplaceFileAtomically(const std::string& path, std::string_view bytes) {
     close(folder);
   }
   return 0;
+}
+
+void RemoveStaleTemporaries(const std::string& path) {
+  std::string folder = FolderOf(path);
+  size_t slash = path.find_last_of('/');
+  std::string prefix = (slash == std::string::npos ? path : path.substr(slash + 1)) + kTemporaryMark;
+  DIR* dir = opendir(folder.c_str());
+  if (dir == nullptr) return;
+  while (dirent* entry = readdir(dir)) {
+    std::string name = entry->d_name;
+    if (name.compare(0, prefix.size(), prefix) == 0 && IsTemporarySuffix(name.substr(prefix.size()))) {
+      unlink((folder + "/" + name).c_str());
+    }
+  }
+  closedir(dir);
 }
 
 int ReadWholeFileLimited(const std::string& path, size_t limit, std::string* bytes) {

@@ -91,7 +91,7 @@ bool ReadValue(LPCSTR section, LPCSTR key, LPCSTR fileName, std::string* value) 
 
 DWORD CopyText(std::string_view text, LPSTR buffer, DWORD size) {
   size_t n = text.size() < size - 1 ? text.size() : size - 1;
-  std::memcpy(buffer, text.data(), n);
+  if (n > 0) std::memcpy(buffer, text.data(), n);
   buffer[n] = '\0';
   return static_cast<DWORD>(n);
 }
@@ -103,10 +103,11 @@ DWORD CopyList(const std::vector<std::string>& names, LPSTR buffer, DWORD size) 
     list += name;
     list += '\0';
   }
+  if (list.empty()) list += '\0';  // an empty list still ends in two NULs where there is room
   if (list.size() + 1 <= size) {
     std::memcpy(buffer, list.data(), list.size());
     buffer[list.size()] = '\0';
-    return static_cast<DWORD>(list.size());
+    return names.empty() ? 0 : static_cast<DWORD>(list.size());
   }
   if (size < 2) {
     buffer[0] = '\0';
@@ -146,6 +147,7 @@ BOOL UpdateFile(LPCSTR fileName, bool makesFile, const std::function<bool(IniDoc
   if (error != 0) return FailWith(error == EFBIG ? ERROR_INVALID_DATA : ErrorFromErrno(error));
   IniDocument document(bytes);
   if (!change(document)) return TRUE;
+  RemoveStaleTemporaries(path);
   error = ReplaceFileAtomically(path, document.Serialize());
   if (error != 0) {
     if (!existed && bytes.empty()) unlink(path.c_str());  // only the lock made it
