@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <ostream>
 #include <string>
 
 #include "data/engine/index_file.h"
@@ -37,6 +38,8 @@ struct Damage {
   std::function<void(std::string&)> apply;
   SHORT code;  // reported at open, or by the first operation that meets the damage
 };
+
+void PrintTo(const Damage& damage, std::ostream* out) { *out << damage.what; }
 
 class DamagedIndex : public ::testing::TestWithParam<Damage> {
  protected:

@@ -168,12 +168,13 @@ class RandomTrees : public ::testing::Test {
     std::string found;
     LONG at;
     ASSERT_EQ(Read(kIndexEqualPosition, it->first, it->second, &found, &at), 0);
+    ASSERT_EQ(at, it->second);
     bool forwards = rng() % 2;
     Entry want = forwards ? std::next(it) : Before(t, it);
     ASSERT_EQ(IsamIndexDelete(slot, it->first.data(), static_cast<int>(it->first.size()), it->second), 0);
     t.model.erase(it);
-    ExpectFound(Read(forwards ? kIndexNext : kIndexPrevious, "", 0, &found, &at), found, at, t, want,
-                forwards ? "next after delete" : "previous after delete");
+    SHORT status = Read(forwards ? kIndexNext : kIndexPrevious, "", 0, &found, &at);
+    ExpectFound(status, found, at, t, want, forwards ? "next after delete" : "previous after delete");
   }
 
   void Walk(const Tree& t) {

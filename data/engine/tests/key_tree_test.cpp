@@ -209,8 +209,12 @@ TEST_F(KeyTree, EmptyingATreeKeepsItsHeightAndTheRightmostLeaf) {
   EXPECT_EQ(full.entries, 400);
   // From the middle outwards, so that leaves empty, merge and lose their last entries.
   for (int i = 200, j = 199; i < 400 || j >= 0; ++i, --j) {
-    if (i < 400) ASSERT_EQ(Delete(keyOf(i), i + 1), 0) << i;
-    if (j >= 0) ASSERT_EQ(Delete(keyOf(j), j + 1), 0) << j;
+    if (i < 400) {
+      ASSERT_EQ(Delete(keyOf(i), i + 1), 0) << i;
+    }
+    if (j >= 0) {
+      ASSERT_EQ(Delete(keyOf(j), j + 1), 0) << j;
+    }
   }
   bytes = ReadWholeFile(name);
   TreeReport empty = CheckTree(bytes, 0);
