@@ -8,6 +8,7 @@
 #include "data/engine/isam_errors.h"
 #include "data/engine/isam_os.h"
 #include "platform/base/last_error.h"
+#include "testsupport/child_process.h"
 #include "testsupport/scratch_folder.h"
 
 namespace {
@@ -179,6 +180,23 @@ TEST_F(IsamHandles, OnlySharedWritableFilesTakeRegionLocks) {
     EXPECT_EQ(IsamLockCount(slot), 0) << mode;
     EXPECT_EQ(IsamCloseHandle(slot), 0);
   }
+}
+
+}  // namespace
+
+namespace {
+
+TEST(IsamHandleParking, FilesAreParkedWhenTheSystemRunsOutOfHandles) {
+  ScratchFolder scratch;
+  IsamHandleInit();
+  ChildProcess child("engine_helper", {"park", scratch.path()});
+  ASSERT_TRUE(child.started());
+  EXPECT_EQ(child.ReadLine(), "ok");
+  // The exclusive file was never parked: it is still held.
+  SHORT slot;
+  EXPECT_EQ(IsamOpenFile(scratch.Path("p0").c_str(), kIsamWrite, &slot), kIoAccessRefused);
+  child.WriteLine("done");
+  EXPECT_EQ(child.Wait(), 0);
 }
 
 }  // namespace
