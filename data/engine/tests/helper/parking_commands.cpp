@@ -18,7 +18,7 @@ int OpenDescriptors() {
     while (readdir(dir)) ++count;
     closedir(dir);
   }
-  return count;
+  return count - 3;  // ".", ".." and the folder's own descriptor
 }
 
 // Standard input and output without the stream library, which may need descriptors of its
@@ -73,7 +73,7 @@ HELPER_COMMAND(park) {
   HANDLE extra;
   WORD modeWord;
   if (IsamOsOpen((args.at(0) + "/p5").c_str(), kIsamWrite, &extra, &modeWord) != kIoTooManyOpen) {
-    Answer("limit not reached");
+    Answer("limit not reached " + std::to_string(IsamResult()));
     return 1;
   }
   for (int round = 0; round < 2; ++round) {
