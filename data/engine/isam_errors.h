@@ -54,6 +54,36 @@ inline constexpr SHORT kIdxFreeListDamaged = -132;
 inline constexpr SHORT kIdxFreeWriteFailed = -133;
 inline constexpr SHORT kIdxNoMemory = -138;
 
+// Record file, free-space file and record locks.
+inline constexpr SHORT kRecExists = -201;
+inline constexpr SHORT kRecMissing = -202;
+inline constexpr SHORT kRecBadSignature = -203;  // also: a head whose values cannot be
+inline constexpr SHORT kRecBadSlot = -205;
+inline constexpr SHORT kRecBadPosition = -206;
+inline constexpr SHORT kRecBadLength = -207;
+inline constexpr SHORT kRecNotWritable = -208;
+inline constexpr SHORT kRecLockRefused = -211;
+inline constexpr SHORT kRecUnlockFailed = -212;
+inline constexpr SHORT kRecAccessRefused = -213;
+inline constexpr SHORT kRecBadTag = -214;  // also: a block header whose values cannot be
+inline constexpr SHORT kRecCreateFailed = -216;
+inline constexpr SHORT kRecOpenFailed = -217;
+inline constexpr SHORT kRecDataWriteFailed = -219;
+inline constexpr SHORT kRecDataReadFailed = -220;
+inline constexpr SHORT kRecHeadWriteFailed = -222;
+inline constexpr SHORT kRecHeadReadFailed = -223;
+inline constexpr SHORT kRecTooLarge = -224;
+inline constexpr SHORT kRecExtendFailed = -225;
+inline constexpr SHORT kRecBlockReadFailed = -226;
+inline constexpr SHORT kRecBlockWriteFailed = -227;
+inline constexpr SHORT kRecNoMemory = -228;
+inline constexpr SHORT kRecTableFull = -401;
+inline constexpr SHORT kRecFileBadSlot = -402;
+inline constexpr SHORT kRecNoRecord = -404;
+inline constexpr SHORT kRecNoCurrent = -405;
+inline constexpr SHORT kRecLocked = -407;
+inline constexpr SHORT kRecLockTableFull = -409;
+
 // The code of a Windows error that has no engine code of its own: 0xC000 with the error's low
 // 14 bits, as a signed 16-bit value.
 inline constexpr SHORT IsamWindowsErrorCode(DWORD error) {
