@@ -6,7 +6,8 @@
 #include "data/engine/index_format.h"
 #include "platform/base/types.h"
 
-inline constexpr int kIndexFileSlots = 32;
+// An index file and a free-space file for every record type of two open data files.
+inline constexpr int kIndexFileSlots = 96;
 
 struct IndexPathStep {
   DWORD node;

@@ -1,4 +1,4 @@
-// The table of open engine files: 64 slots, each naming one file by the name it was opened
+// The table of open engine files, each slot naming one file by the name it was opened
 // with. When the operating system refuses a further handle, an entry without locks that is
 // not held exclusively is closed ("parked") and opened again by name on its next use.
 // Every function clears the I/O error word on entry and returns it (see isam_os.h).
@@ -6,7 +6,9 @@
 
 #include "platform/base/types.h"
 
-inline constexpr int kIsamHandleSlots = 64;
+// Enough for the parameter, record, index and free-space files of every record type of two
+// data files open at once.
+inline constexpr int kIsamHandleSlots = 160;
 // Longest engine file name. Names are kept exactly as given: on this platform a name that
 // differs in case is another file, and a longer name is refused, never cut.
 inline constexpr int kIsamNameMax = 64;

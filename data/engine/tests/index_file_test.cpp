@@ -91,7 +91,7 @@ TEST_F(IndexFile, OpenFailuresHaveTheirCodes) {
   EXPECT_EQ(IsamIndexResult(), kIdxAccessRefused);
   EXPECT_EQ(IsamIndexClose(held), 0);
 
-  for (SHORT bad : {SHORT(-1), SHORT(32), SHORT(31)}) {
+  for (SHORT bad : {SHORT(-1), SHORT(kIndexFileSlots), SHORT(kIndexFileSlots - 1)}) {
     EXPECT_EQ(IsamIndexClose(bad), -1);
     EXPECT_EQ(IsamIndexResult(), kIdxBadSlot);
     EXPECT_EQ(IsamSetFileOption(bad, 0, 0), -1);
@@ -99,7 +99,7 @@ TEST_F(IndexFile, OpenFailuresHaveTheirCodes) {
   }
 }
 
-TEST_F(IndexFile, TheTableHoldsThirtyTwoFiles) {
+TEST_F(IndexFile, TheTableHasALimit) {
   ASSERT_EQ(IsamIndexCreate(name.c_str()), 0);
   SHORT slots[kIndexFileSlots];
   for (SHORT& slot : slots) ASSERT_EQ(IsamIndexOpen(name.c_str(), kIsamWrite, &slot), 0);

@@ -128,13 +128,13 @@ TEST_F(IsamHandles, TransfersAreExactOrFail) {
 }
 
 TEST_F(IsamHandles, SlotsThatDoNotExistAreRefused) {
-  for (SHORT slot : {SHORT(-1), SHORT(64), SHORT(63)}) {
+  for (SHORT slot : {SHORT(-1), SHORT(kIsamHandleSlots), SHORT(kIsamHandleSlots - 1)}) {
     EXPECT_EQ(IsamGetHandle(slot), kIoTooManyOpen) << slot;
     EXPECT_EQ(IsamCloseHandle(slot), kIoTooManyOpen) << slot;
   }
 }
 
-TEST_F(IsamHandles, TheTableHoldsSixtyFourFiles) {
+TEST_F(IsamHandles, TheTableHasALimit) {
   ASSERT_EQ(IsamCreateFile(Name("e.rec").c_str()), 0);
   SHORT slots[kIsamHandleSlots];
   int opened = 0;
