@@ -104,7 +104,10 @@ bool ValidPosition(const RecFile& f, DWORD position) {
 // part of the file, a data length within its capacity.
 SHORT ReadBlock(RecFile& f, DWORD position, BlockHeader& block) {
   if (!ValidPosition(f, position)) return Fail(kRecBadPosition);
-  if (IsamReadFile(f.handle, position - kBlockHeaderBytes, &block, sizeof block)) return Fail(kRecBlockReadFailed);
+  // The first two bytes are left out: another process may hold a record lock on them.
+  if (IsamReadFile(f.handle, position - kBlockHeaderBytes + kBlockTagOffset, &block.tag,
+                   kBlockHeaderBytes - kBlockTagOffset))
+    return Fail(kRecBlockReadFailed);
   WORD tag = block.tag;
   DWORD capacity = block.capacity;
   if ((tag != kLiveBlockTag && tag != kFreeBlockTag) || capacity < 1 ||
@@ -115,7 +118,9 @@ SHORT ReadBlock(RecFile& f, DWORD position, BlockHeader& block) {
 }
 
 SHORT WriteBlock(RecFile& f, DWORD position, const BlockHeader& block) {
-  if (IsamWriteFile(f.handle, position - kBlockHeaderBytes, &block, sizeof block)) return Fail(kRecBlockWriteFailed);
+  if (IsamWriteFile(f.handle, position - kBlockHeaderBytes + kBlockTagOffset, &block.tag,
+                    kBlockHeaderBytes - kBlockTagOffset))
+    return Fail(kRecBlockWriteFailed);
   return 0;
 }
 
