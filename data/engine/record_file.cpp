@@ -474,7 +474,11 @@ SHORT RecFileGetInfo(SHORT slot, DWORD* blocks, DWORD* records, DWORD* recordLen
   return 0;
 }
 
-SHORT RecFileSync(SHORT slot) { return Lookup(slot) ? 0 : -1; }
+SHORT RecFileSync(SHORT slot) {
+  RecFile* f = Lookup(slot);
+  if (!f) return -1;
+  return IsamFlushFile(f->handle) ? Fail(IsamResult()) : 0;
+}
 
 SHORT RecFileRelease(SHORT slot) {
   RecFile* f = Lookup(slot);
