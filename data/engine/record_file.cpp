@@ -335,13 +335,23 @@ SHORT RecFileAllocate(SHORT slot, DWORD length, LONG* position) {
   block.capacity = capacity;
   block.length = 0;
   ++f->head.liveRecords;
-  if (WriteBlock(*f, at, block)) {
-    // The block stays free: back on the free-space index, or the head keeps it on the chain.
-    if (reused && f->head.variableLength) IsamIndexInsert(f->space, CapacityKey(capacity).bytes, 4, at);
+  if (WriteBlock(*f, at, block) || WriteHead(*f)) {
+    // A reused block stays free: marked so again, and back on the free-space index or on the
+    // chain the restored head keeps.
+    SHORT code = g_error;
+    if (reused) {
+      BlockHeader free{};
+      free.tag = kFreeBlockTag;
+      free.link = f->head.variableLength ? 0 : f->head.freeHead;  // the chain went on from it
+      free.capacity = capacity;
+      WriteBlock(*f, at, free);
+      if (f->head.variableLength) IsamIndexInsert(f->space, CapacityKey(capacity).bytes, 4, at);
+    }
+    // The head may have reached the file before its write failed.
     f->head = before;
-    return -1;
+    WriteHead(*f);
+    return Fail(code);
   }
-  if (WriteHead(*f)) return -1;
   *position = static_cast<LONG>(at);
   return 0;
 }
@@ -390,16 +400,24 @@ SHORT RecFileFree(SHORT slot, LONG position) {
     block.link = f->head.freeHead;
     f->head.freeHead = at;
   }
+  const BlockHeader live = block;
   block.tag = kFreeBlockTag;
   block.length = 0;
-  if (WriteBlock(*f, at, block)) {
-    if (f->head.variableLength) IsamIndexDelete(f->space, CapacityKey(block.capacity).bytes, 4, position);
-    f->head = before;
-    return -1;
-  }
   if (f->head.liveRecords > 0) --f->head.liveRecords;
-  f->lastSeenCounter = ++f->head.changeCounter;
-  return WriteHead(*f);
+  ++f->head.changeCounter;
+  if (WriteBlock(*f, at, block) || WriteHead(*f)) {
+    // The record stays: its block is marked live again and leaves the free blocks.
+    SHORT code = g_error;
+    BlockHeader restored = live;
+    restored.link = at;
+    WriteBlock(*f, at, restored);
+    if (f->head.variableLength) IsamIndexDelete(f->space, CapacityKey(live.capacity).bytes, 4, position);
+    f->head = before;
+    WriteHead(*f);
+    return Fail(code);
+  }
+  f->lastSeenCounter = f->head.changeCounter;
+  return 0;
 }
 
 SHORT RecFileGetBlock(SHORT slot, LONG position, DWORD* capacity, DWORD* length, int* isFree) {
