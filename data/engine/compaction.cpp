@@ -89,10 +89,10 @@ struct Packer {
                           kBlockHeaderBytes - kBlockTagOffset))
           return kRecBlockWriteFailed;
         for (DWORD done = 0; done < length;) {
-          WORD piece = static_cast<WORD>(std::min<DWORD>(kCopyBytes, length - done));
-          if (IsamReadFile(source, from + done, buffer, piece)) return kRecDataReadFailed;
-          if (IsamWriteFile(target, to + done, buffer, piece)) return kRecDataWriteFailed;
-          done += piece;
+          WORD chunk = static_cast<WORD>(std::min<DWORD>(kCopyBytes, length - done));
+          if (IsamReadFile(source, from + done, buffer, chunk)) return kRecDataReadFailed;
+          if (IsamWriteFile(target, to + done, buffer, chunk)) return kRecDataWriteFailed;
+          done += chunk;
         }
         *longest = std::max(*longest, length);
         to += length + kBlockHeaderBytes;
