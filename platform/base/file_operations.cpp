@@ -173,25 +173,31 @@ BOOL MovePath(const std::string& source, const std::string& target, DWORD flags)
     if (S_ISDIR(targetStat.st_mode) || S_ISDIR(sourceStat.st_mode)) return FailWith(ERROR_ACCESS_DENIED);
     if (S_ISREG(targetStat.st_mode) && IsReadOnly(targetStat)) return FailWith(ERROR_ACCESS_DENIED);
   }
-  // Guards are taken in inode order, so that two moves between the same files cannot deadlock.
-  HeldFile heldSource, heldTarget;
-  bool sourceFirst = !targetExists || sourceStat.st_ino <= targetStat.st_ino;
-  auto holdSource = [&] {
-    return S_ISREG(sourceStat.st_mode) ? heldSource.Hold(source, sourceStat) : 0;
-  };
-  auto holdTarget = [&] {
-    return targetExists && !sameFile && S_ISREG(targetStat.st_mode) ? heldTarget.Hold(target, targetStat)
-                                                                   : 0;
-  };
-  DWORD error = sourceFirst ? holdSource() : holdTarget();
-  if (error == 0) error = sourceFirst ? holdTarget() : holdSource();
-  if (error != 0) return FailWith(error);
-  // The data reaches the disk before the name does, so a crash cannot leave the target name on
-  // a file whose contents were never written.
-  if (targetExists && heldSource.fd() >= 0) fsync(heldSource.fd());
-  if (!RenamePath(source, target, replace)) {
-    if (errno == EEXIST) return FailWith(ERROR_ALREADY_EXISTS);
-    if (errno != EXDEV) return FailWithFileErrno(target);
+  bool renamed = false;
+  {
+    // Guards are taken in inode order, so that two moves between the same files cannot
+    // deadlock. They are held only around the rename.
+    HeldFile heldSource, heldTarget;
+    bool sourceFirst = !targetExists || sourceStat.st_ino <= targetStat.st_ino;
+    auto holdSource = [&] {
+      return S_ISREG(sourceStat.st_mode) ? heldSource.Hold(source, sourceStat) : 0;
+    };
+    auto holdTarget = [&] {
+      return targetExists && !sameFile && S_ISREG(targetStat.st_mode)
+                 ? heldTarget.Hold(target, targetStat)
+                 : 0;
+    };
+    DWORD error = sourceFirst ? holdSource() : holdTarget();
+    if (error == 0) error = sourceFirst ? holdTarget() : holdSource();
+    if (error != 0) return FailWith(error);
+    // The data reaches the disk before the name does, so a crash cannot leave the target name
+    // on a file whose contents were never written.
+    if (targetExists && heldSource.fd() >= 0) fsync(heldSource.fd());
+    renamed = RenamePath(source, target, replace);
+    if (!renamed && errno == EEXIST) return FailWith(ERROR_ALREADY_EXISTS);
+    if (!renamed && errno != EXDEV) return FailWithFileErrno(target);
+  }
+  if (!renamed) {
     if ((flags & MOVEFILE_COPY_ALLOWED) == 0 || !S_ISREG(sourceStat.st_mode)) {
       return FailWith(ERROR_NOT_SAME_DEVICE);
     }
@@ -199,7 +205,12 @@ BOOL MovePath(const std::string& source, const std::string& target, DWORD flags)
       if (GetLastError() == ERROR_FILE_EXISTS) SetLastError(ERROR_ALREADY_EXISTS);
       return FALSE;
     }
-    if (unlink(source.c_str()) != 0) return FailWithFileErrno(source);
+    // A source that cannot go leaves no second copy behind: the move fails as a whole.
+    if (!DeletePath(source)) {
+      DWORD error = GetLastError();
+      unlink(target.c_str());
+      return FailWith(error);
+    }
   }
   if (flags & MOVEFILE_WRITE_THROUGH) {
     SyncFolder(target);
