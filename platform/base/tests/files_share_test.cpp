@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <atomic>
 #include <string>
+#include <thread>
+#include <vector>
 
 #include "platform/base/files.h"
 #include "platform/base/handle_table.h"
@@ -157,6 +160,31 @@ TEST(FileShareModes, SharedReadersOfTwoProcessesCoexist) {
   HANDLE writer = Open(path, R | W, SR | SW);
   EXPECT_NE(writer, INVALID_HANDLE_VALUE);
   CloseHandle(writer);
+}
+
+TEST(FileShareModes, ExclusiveOpensRacingEachOtherNeverOverlap) {
+  ScratchFolder scratch;
+  std::string path = scratch.Path("race.dat");
+  ASSERT_TRUE(WriteWholeFile(path, "x"));
+  std::atomic<int> holders{0};
+  std::atomic<bool> overlapped{false};
+  std::atomic<int> opened{0};
+  std::vector<std::thread> threads;
+  for (int t = 0; t < 8; ++t) {
+    threads.emplace_back([&] {
+      for (int i = 0; i < 2000; ++i) {
+        HANDLE file = Open(path, R | W, 0);
+        if (file == INVALID_HANDLE_VALUE) continue;
+        if (holders.fetch_add(1) != 0) overlapped = true;
+        ++opened;
+        holders.fetch_sub(1);
+        CloseHandle(file);
+      }
+    });
+  }
+  for (std::thread& thread : threads) thread.join();
+  EXPECT_FALSE(overlapped);
+  EXPECT_GT(opened.load(), 0);
 }
 
 }  // namespace
