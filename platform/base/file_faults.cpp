@@ -82,7 +82,6 @@ void FailNthFileCall(FileOperation operation, const std::string& pathPart, int n
   rule.pathPart = pathPart;
   rule.nth = n;
   rule.error = error;
-  rule.transferLimit = 0;
   AddFileFault(rule);
 }
 

@@ -129,7 +129,6 @@ TEST_F(FileFaults, HandleCallsCanBeFailed) {
   rule.pathPart = "h.dat";
   rule.repeat = true;
   rule.error = ERROR_WRITE_PROTECT;
-  rule.transferLimit = 0;
   AddFileFault(rule);
   EXPECT_EQ(Write(file, "x"), ERROR_WRITE_PROTECT);
   EXPECT_FALSE(FlushFileBuffers(file));
