@@ -62,7 +62,7 @@ BOOL LockFile(HANDLE file, DWORD offsetLow, DWORD offsetHigh, DWORD lengthLow, D
   lock.l_type = object->writableDescription() ? F_WRLCK : F_RDLCK;
   while (fcntl(object->fd(), F_OFD_SETLK, &lock) != 0) {
     if (errno == EINTR) continue;
-    return FailWith(errno == EAGAIN || errno == EACCES ? ERROR_LOCK_VIOLATION : ErrorFromErrno(errno));
+    return FailWith(LockErrorFromErrno(errno));
   }
   object->lockedRanges.push_back(range);
   return TRUE;
