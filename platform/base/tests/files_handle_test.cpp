@@ -91,6 +91,17 @@ TEST(FileHandles, BackslashPathsReachTheSameFile) {
   CloseHandle(file);
 }
 
+TEST(FileHandles, NamesAreCodePage932OnTheWayInAndUtf8OnDisk) {
+  ScratchFolder scratch;
+  // The second byte of "表" and of "ソ" is the byte of "\\"; it must not split the name.
+  std::string name = "表ソ.dat";
+  ASSERT_EQ(name[1], '\\');
+  HANDLE file = Open(scratch.path() + "\\" + name, CREATE_NEW);
+  ASSERT_NE(file, INVALID_HANDLE_VALUE);
+  CloseHandle(file);
+  EXPECT_EQ(access(scratch.Path("\xE8\xA1\xA8\xE3\x82\xBD.dat").c_str(), F_OK), 0);
+}
+
 TEST(FileHandles, CreateNewDoesNotFollowAPlantedLink) {
   ScratchFolder scratch;
   ASSERT_TRUE(WriteWholeFile(scratch.Path("victim"), "keep"));
