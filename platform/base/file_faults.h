@@ -10,7 +10,7 @@
 #include "platform/base/types.h"
 
 enum class FileOperation {
-  Any,  // only in rules and counts: matches every operation
+  Any,   // only in rules and counts: matches every operation
   Open,  // CreateFileA, also the file GetTempFileNameA creates
   Read,
   Write,

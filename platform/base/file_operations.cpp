@@ -85,15 +85,17 @@ std::string CopyName(const std::string& target) {
   std::snprintf(suffix, sizeof suffix, ".~copy%08x", static_cast<unsigned>(random()));
   std::string folder = FolderOf(target);
   std::string name = target.substr(target.find_last_of('/') + 1);
-  return (folder == "." ? std::string() : folder + (folder == "/" ? "" : "/")) + "." + name + suffix;
+  return (folder == "." ? std::string() : folder + (folder == "/" ? "" : "/")) + "." + name +
+         suffix;
 }
 
 // Copies `source` to `target`. The copy is written under a temporary name beside the target,
 // synced, and then renamed into place, so a failed or interrupted copy never damages a target
 // that was there before.
 BOOL CopyInto(const std::string& source, const std::string& target, bool failIfExists) {
-  std::shared_ptr<FileObject> from = OpenFileObject(
-      source, GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, OPEN_EXISTING, 0, nullptr);
+  std::shared_ptr<FileObject> from =
+      OpenFileObject(source, GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                     OPEN_EXISTING, 0, nullptr);
   if (!from) return FALSE;
   struct stat sourceStat;
   if (fstat(from->fd(), &sourceStat) != 0) return FailWithErrno();
@@ -170,7 +172,9 @@ BOOL MovePath(const std::string& source, const std::string& target, DWORD flags)
                   targetStat.st_ino == sourceStat.st_ino;
   if (targetExists && !sameFile) {
     if (!replace) return FailWith(ERROR_ALREADY_EXISTS);
-    if (S_ISDIR(targetStat.st_mode) || S_ISDIR(sourceStat.st_mode)) return FailWith(ERROR_ACCESS_DENIED);
+    if (S_ISDIR(targetStat.st_mode) || S_ISDIR(sourceStat.st_mode)) {
+      return FailWith(ERROR_ACCESS_DENIED);
+    }
     if (S_ISREG(targetStat.st_mode) && IsReadOnly(targetStat)) return FailWith(ERROR_ACCESS_DENIED);
   }
   bool renamed = false;
@@ -225,7 +229,8 @@ BOOL CopyFileA(LPCSTR existing, LPCSTR target, BOOL failIfExists) {
   if (existing == nullptr || target == nullptr) return FailWith(ERROR_INVALID_PARAMETER);
   std::string source = NativePath(existing);
   std::string destination = NativePath(target);
-  if (FileFault fault = CheckFileFault(FileOperation::Copy, source, 0, destination); fault.error != 0) {
+  if (FileFault fault = CheckFileFault(FileOperation::Copy, source, 0, destination);
+      fault.error != 0) {
     return FailWith(fault.error);
   }
   return CopyInto(source, destination, failIfExists != FALSE);
@@ -235,7 +240,8 @@ BOOL MoveFileA(LPCSTR existing, LPCSTR target) {
   if (existing == nullptr || target == nullptr) return FailWith(ERROR_INVALID_PARAMETER);
   std::string source = NativePath(existing);
   std::string destination = NativePath(target);
-  if (FileFault fault = CheckFileFault(FileOperation::Move, source, 0, destination); fault.error != 0) {
+  if (FileFault fault = CheckFileFault(FileOperation::Move, source, 0, destination);
+      fault.error != 0) {
     return FailWith(fault.error);
   }
   return MovePath(source, destination, MOVEFILE_COPY_ALLOWED);
@@ -246,7 +252,8 @@ BOOL MoveFileExA(LPCSTR existing, LPCSTR target, DWORD flags) {
   if (existing == nullptr || target == nullptr) return FailWith(ERROR_INVALID_PARAMETER);
   std::string source = NativePath(existing);
   std::string destination = NativePath(target);
-  if (FileFault fault = CheckFileFault(FileOperation::Move, source, 0, destination); fault.error != 0) {
+  if (FileFault fault = CheckFileFault(FileOperation::Move, source, 0, destination);
+      fault.error != 0) {
     return FailWith(fault.error);
   }
   return MovePath(source, destination, flags);

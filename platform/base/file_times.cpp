@@ -7,7 +7,8 @@ constexpr int64_t kTicksPerSecond = 10000000;
 }  // namespace
 
 FILETIME FileTimeFromTimespec(const timespec& time) {
-  int64_t ticks = kUnixEpochInFileTime + int64_t(time.tv_sec) * kTicksPerSecond + time.tv_nsec / 100;
+  int64_t ticks =
+      kUnixEpochInFileTime + int64_t(time.tv_sec) * kTicksPerSecond + time.tv_nsec / 100;
   if (ticks < 0) ticks = 0;
   uint64_t value = static_cast<uint64_t>(ticks);
   return FILETIME{static_cast<DWORD>(value), static_cast<DWORD>(value >> 32)};

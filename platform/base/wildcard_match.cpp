@@ -24,7 +24,8 @@ bool SameCharacter(std::string_view a, std::string_view b) {
   return lower(a[0]) == lower(b[0]);
 }
 
-bool Match(const std::vector<std::string_view>& pattern, const std::vector<std::string_view>& name) {
+bool Match(const std::vector<std::string_view>& pattern,
+           const std::vector<std::string_view>& name) {
   // Greedy matching with a single backtrack point for the last "*" seen.
   size_t p = 0, n = 0, starP = std::string_view::npos, starN = 0;
   while (n < name.size()) {

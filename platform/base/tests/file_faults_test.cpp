@@ -88,7 +88,8 @@ TEST_F(FileFaults, AHookSeesEveryCallAndCanFailARename) {
   EXPECT_FALSE(MoveFileExA(scratch_.Path("new.tmp").c_str(), scratch_.Path("data.vr4").c_str(),
                            MOVEFILE_REPLACE_EXISTING));
   EXPECT_EQ(GetLastError(), ERROR_ACCESS_DENIED);
-  EXPECT_EQ(seen, (std::vector<std::string>{scratch_.Path("new.tmp") + " -> " + scratch_.Path("data.vr4")}));
+  EXPECT_EQ(seen, (std::vector<std::string>{scratch_.Path("new.tmp") + " -> " +
+                                            scratch_.Path("data.vr4")}));
   EXPECT_EQ(ReadWholeFile(scratch_.Path("data.vr4")), "old");
   // A hook that lets calls pass changes nothing.
   SetFileFaultHook([](const FileCall&) { return FileFault{}; });
@@ -107,7 +108,8 @@ TEST_F(FileFaults, EveryKindOfCallCanBeFailed) {
   rule.repeat = true;
   rule.error = ERROR_GEN_FAILURE;
   AddFileFault(rule);
-  EXPECT_EQ(CreateFileA(path.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, 0), INVALID_HANDLE_VALUE);
+  EXPECT_EQ(CreateFileA(path.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, 0),
+            INVALID_HANDLE_VALUE);
   EXPECT_EQ(GetLastError(), ERROR_GEN_FAILURE);
   EXPECT_FALSE(DeleteFileA(path.c_str()));
   EXPECT_FALSE(CopyFileA(path.c_str(), scratch_.Path("copy").c_str(), FALSE));
@@ -144,13 +146,15 @@ TEST_F(FileFaults, HandleCallsCanBeFailed) {
 // and move it over the data file.
 bool Save(const std::string& folder, const std::string& contents) {
   std::string temporary = folder + "/save.tmp", target = folder + "/data.vr4";
-  HANDLE file = CreateFileA(temporary.c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, 0);
+  HANDLE file =
+      CreateFileA(temporary.c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, 0);
   if (file == INVALID_HANDLE_VALUE) return false;
   bool ok = true;
   for (size_t at = 0; ok && at < contents.size(); at += 4) {
     std::string part = contents.substr(at, 4);
     DWORD done = 0;
-    ok = WriteFile(file, part.data(), static_cast<DWORD>(part.size()), &done, nullptr) && done == part.size();
+    ok = WriteFile(file, part.data(), static_cast<DWORD>(part.size()), &done, nullptr) &&
+         done == part.size();
   }
   ok = ok && FlushFileBuffers(file);
   CloseHandle(file);

@@ -43,7 +43,8 @@ TEST(Wildcards, WindowsPatternRules) {
       {"住*", "佳所", false},
   };
   for (const WildcardCase& c : cases) {
-    EXPECT_EQ(MatchesWildcard(c.pattern, c.name), c.matches) << c.pattern << " vs " << Cp932ToUtf8(c.name);
+    EXPECT_EQ(MatchesWildcard(c.pattern, c.name), c.matches)
+        << c.pattern << " vs " << Cp932ToUtf8(c.name);
   }
 }
 

@@ -37,15 +37,17 @@ class FileLocks : public testing::Test {
   }
   static DWORD Lock(HANDLE file, ULONGLONG offset, ULONGLONG length) {
     return LockFile(file, DWORD(offset), DWORD(offset >> 32), DWORD(length), DWORD(length >> 32))
-               ? 0 : GetLastError();
+               ? 0
+               : GetLastError();
   }
   static DWORD Unlock(HANDLE file, ULONGLONG offset, ULONGLONG length) {
     return UnlockFile(file, DWORD(offset), DWORD(offset >> 32), DWORD(length), DWORD(length >> 32))
-               ? 0 : GetLastError();
+               ? 0
+               : GetLastError();
   }
   ChildProcess StartHolder() {
-    return ChildProcess("platform_base_helper",
-                        {"files_session", path_, std::to_string(kReadWrite), std::to_string(kShareAll)});
+    return ChildProcess("platform_base_helper", {"files_session", path_, std::to_string(kReadWrite),
+                                                 std::to_string(kShareAll)});
   }
 
   ScratchFolder scratch_;

@@ -74,7 +74,8 @@ TEST(FileOperations, MoveFileRefusesAnExistingTargetUnlessReplacing) {
   EXPECT_FALSE(MoveFileExA(a.c_str(), b.c_str(), 0));
   EXPECT_EQ(GetLastError(), ERROR_ALREADY_EXISTS);
   EXPECT_EQ(ReadWholeFile(b), "B");
-  ASSERT_TRUE(MoveFileExA(a.c_str(), b.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH));
+  ASSERT_TRUE(
+      MoveFileExA(a.c_str(), b.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH));
   EXPECT_EQ(ReadWholeFile(b), "A");
   EXPECT_FALSE(Exists(a));
   ASSERT_TRUE(MoveFileA(b.c_str(), scratch.Path("c.dat").c_str()));
@@ -98,7 +99,8 @@ TEST(FileOperations, MoveAcrossFileSystemsNeedsCopyAllowed) {
   // /dev/shm is a memory file system on every Linux machine, a different one from the scratch
   // folder's unless that lies there too.
   struct stat shm, here;
-  if (stat("/dev/shm", &shm) != 0 || stat(scratch.path().c_str(), &here) != 0 || shm.st_dev == here.st_dev) {
+  if (stat("/dev/shm", &shm) != 0 || stat(scratch.path().c_str(), &here) != 0 ||
+      shm.st_dev == here.st_dev) {
     GTEST_SKIP() << "no second file system";
   }
   std::string from = scratch.Path("from.dat");

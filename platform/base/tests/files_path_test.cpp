@@ -104,7 +104,8 @@ TEST(DiskSpace, BothFormsDescribeTheSameFileSystem) {
   ULONGLONG expectedTotal = std::min<ULONGLONG>(total.QuadPart / cluster, 0xFFFFFFFFu);
   EXPECT_EQ(totalClusters, expectedTotal);
   EXPECT_LE(freeClusters, totalClusters);
-  EXPECT_FALSE(GetDiskFreeSpaceExA(scratch.Path("missing/x").c_str(), &freeToCaller, nullptr, nullptr));
+  EXPECT_FALSE(
+      GetDiskFreeSpaceExA(scratch.Path("missing/x").c_str(), &freeToCaller, nullptr, nullptr));
   EXPECT_EQ(GetLastError(), ERROR_PATH_NOT_FOUND);
 }
 

@@ -87,7 +87,8 @@ TEST(FileShareModes, ARefusedOpenDoesNotTruncateTheFile) {
   ASSERT_TRUE(WriteWholeFile(path, "contents"));
   HANDLE holder = Open(path, R, SR);
   ASSERT_NE(holder, INVALID_HANDLE_VALUE);
-  EXPECT_EQ(CreateFileA(path.c_str(), R | W, SR | SW, nullptr, CREATE_ALWAYS, 0, 0), INVALID_HANDLE_VALUE);
+  EXPECT_EQ(CreateFileA(path.c_str(), R | W, SR | SW, nullptr, CREATE_ALWAYS, 0, 0),
+            INVALID_HANDLE_VALUE);
   EXPECT_EQ(GetLastError(), ERROR_SHARING_VIOLATION);
   CloseHandle(holder);
   EXPECT_EQ(ReadWholeFile(path), "contents");
@@ -105,7 +106,8 @@ TEST(FileShareModes, DeleteAndMoveNeedShareDelete) {
   EXPECT_FALSE(MoveFileA(path.c_str(), scratch.Path("e.dat").c_str()));
   EXPECT_EQ(GetLastError(), ERROR_SHARING_VIOLATION);
   // Nor may an open file be replaced.
-  EXPECT_FALSE(MoveFileExA(scratch.Path("target.dat").c_str(), path.c_str(), MOVEFILE_REPLACE_EXISTING));
+  EXPECT_FALSE(
+      MoveFileExA(scratch.Path("target.dat").c_str(), path.c_str(), MOVEFILE_REPLACE_EXISTING));
   EXPECT_EQ(GetLastError(), ERROR_SHARING_VIOLATION);
   EXPECT_EQ(ReadWholeFile(path), "x");
   CloseHandle(holder);
