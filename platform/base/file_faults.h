@@ -52,7 +52,8 @@ struct FileFault {
 
 using FileFaultHook = std::function<FileFault(const FileCall&)>;
 
-// Installs a hook of the test's own (empty to remove it). It runs besides the rules below.
+// Installs a hook of the test's own (empty to remove it). It runs besides the rules below,
+// possibly on any thread, and must not call the file functions itself.
 void SetFileFaultHook(FileFaultHook hook);
 
 // A rule: the `nth` call (counted from 1 since the rule was added) of `operation` on a path that

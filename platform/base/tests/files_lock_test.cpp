@@ -110,6 +110,7 @@ TEST_F(FileLocks, OffsetsAboveTwoGigabytesAndFourGigabytes) {
   EXPECT_EQ(Lock(other, gate, 1), ERROR_LOCK_VIOLATION);
   EXPECT_EQ(Lock(other, beyond, 1), ERROR_LOCK_VIOLATION);
   EXPECT_EQ(Lock(other, 10, 1), 0u);  // the low range is a different one
+  EXPECT_EQ(Lock(file, 1ull << 62, 1), ERROR_INVALID_PARAMETER);  // kept for the share marks
   EXPECT_EQ(Unlock(file, gate, 1), 0u);
   EXPECT_EQ(Lock(other, gate, 1), 0u);
   // "The whole file" in the length's full 64 bits locks and unlocks as one range.
