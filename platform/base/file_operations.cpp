@@ -134,7 +134,6 @@ BOOL CopyInto(const std::string& source, const std::string& target, bool failIfE
   fchmod(out, sourceStat.st_mode & 0777);
   if (fsync(out) != 0) return fail(ErrorFromErrno(errno));
   close(out);
-  out = -1;
   auto failClosed = [&](DWORD error) {
     unlink(temporary.c_str());
     return FailWith(error);
@@ -194,9 +193,9 @@ BOOL MovePath(const std::string& source, const std::string& target, DWORD flags)
     DWORD error = sourceFirst ? holdSource() : holdTarget();
     if (error == 0) error = sourceFirst ? holdTarget() : holdSource();
     if (error != 0) return FailWith(error);
-    // The data reaches the disk before the name does, so a crash cannot leave the target name
-    // on a file whose contents were never written.
-    if (targetExists && heldSource.fd() >= 0) fsync(heldSource.fd());
+    // The data reaches the disk before the new name does, so a crash cannot leave the target
+    // name on a file whose contents were never written (a save moves its new file into place).
+    if (heldSource.fd() >= 0) fsync(heldSource.fd());
     renamed = RenamePath(source, target, replace);
     if (!renamed && errno == EEXIST) return FailWith(ERROR_ALREADY_EXISTS);
     if (!renamed && errno != EXDEV) return FailWithFileErrno(target);
