@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <string>
 
@@ -121,6 +122,20 @@ TEST_F(FileLocks, OffsetsAboveTwoGigabytesAndFourGigabytes) {
   EXPECT_EQ(Lock(third, 0, ~0ull), 0u);
   EXPECT_EQ(Unlock(third, 0, ~0ull), 0u);
   CloseHandle(third);
+}
+
+TEST_F(FileLocks, LocksHoldOnFilesOpenedOnlyForReading) {
+  chmod(path_.c_str(), 0444);
+  HANDLE owner = CreateFileA(path_.c_str(), GENERIC_READ, kShareAll, nullptr, OPEN_EXISTING, 0, 0);
+  HANDLE other = CreateFileA(path_.c_str(), GENERIC_READ, kShareAll, nullptr, OPEN_EXISTING, 0, 0);
+  ASSERT_NE(owner, INVALID_HANDLE_VALUE);
+  ASSERT_NE(other, INVALID_HANDLE_VALUE);
+  ASSERT_EQ(Lock(owner, 30, 2), 0u);
+  EXPECT_EQ(ReadAt(owner, 30, 2), 0u);
+  EXPECT_EQ(ReadAt(other, 25, 10), ERROR_LOCK_VIOLATION);
+  CloseHandle(owner);
+  EXPECT_EQ(ReadAt(other, 25, 10), 0u);
+  CloseHandle(other);
 }
 
 TEST_F(FileLocks, ALockOfAnotherProcessBlocksLockAndReadUntilItDies) {
