@@ -106,3 +106,8 @@ std::shared_ptr<Window> WindowOfWidget(const QWidget* widget) {
   if (!value.isValid()) return nullptr;
   return FindWindowObject(value.toUInt());
 }
+
+QWidget* WidgetOfWindow(HWND hwnd) {
+  std::shared_ptr<Window> window = FindWindowObject(hwnd);
+  return window ? window->widget.data() : nullptr;
+}

@@ -69,3 +69,6 @@ std::shared_ptr<Window> WindowOfWidget(const QWidget* widget);
 
 // A new window handle, unique across the processes of the user's session.
 HWND NewWindowHandle();
+
+// The Qt widget of a window of this process, or null.
+QWidget* WidgetOfWindow(HWND hwnd);

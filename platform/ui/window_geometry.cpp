@@ -28,11 +28,6 @@ void ReportGeometry(const std::shared_ptr<Window>& window) {
   if (!window->created || window->destroying) return;
   QRect g = window->widget->geometry();
   HWND hwnd = window->hwnd;
-  if (g.x() != window->reportedX || g.y() != window->reportedY) {
-    window->reportedX = g.x();
-    window->reportedY = g.y();
-    SendMessageA(hwnd, WM_MOVE, 0, MAKELPARAM(g.x(), g.y()));
-  }
   if (g.width() != window->reportedWidth || g.height() != window->reportedHeight) {
     window->reportedWidth = g.width();
     window->reportedHeight = g.height();
@@ -40,6 +35,11 @@ void ReportGeometry(const std::shared_ptr<Window>& window) {
                   : window->widget->isMinimized() ? SIZE_MINIMIZED
                                                   : SIZE_RESTORED;
     SendMessageA(hwnd, WM_SIZE, kind, MAKELPARAM(g.width(), g.height()));
+  }
+  if (g.x() != window->reportedX || g.y() != window->reportedY) {
+    window->reportedX = g.x();
+    window->reportedY = g.y();
+    SendMessageA(hwnd, WM_MOVE, 0, MAKELPARAM(g.x(), g.y()));
   }
 }
 

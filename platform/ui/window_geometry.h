@@ -36,6 +36,6 @@ VRN_API HWND SetActiveWindow(HWND window);
 VRN_API HWND GetActiveWindow();
 
 struct Window;
-// Sends WM_MOVE and WM_SIZE for what changed since they were last sent, and keeps the window's
+// Sends WM_SIZE and WM_MOVE for what changed since they were last sent, and keeps the window's
 // image the size of its client area.
 void ReportGeometry(const std::shared_ptr<Window>& window);

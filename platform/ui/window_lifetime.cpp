@@ -199,7 +199,10 @@ LRESULT DefWindowProcA(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
     case WM_NCCREATE: {
       auto* create = reinterpret_cast<const CREATESTRUCTA*>(lParam);
-      if (create != nullptr && create->lpszName != nullptr) SetWindowTextA(hwnd, create->lpszName);
+      // The first text is stored without a WM_SETTEXT, as Win32 does.
+      if (create != nullptr && create->lpszName != nullptr) {
+        DefWindowProcA(hwnd, WM_SETTEXT, 0, LPARAM(create->lpszName));
+      }
       return TRUE;
     }
     case WM_SETTEXT:
