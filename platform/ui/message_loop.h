@@ -19,7 +19,7 @@ VRN_API BOOL PeekMessageA(LPMSG message, HWND window, UINT first, UINT last, UIN
 // Waits until a message or a Qt event arrives.
 VRN_API BOOL WaitMessage();
 // Turns a key-down message into the WM_CHAR messages of its characters (code page 932
-// bytes), posted after it. TRUE when it did.
+// bytes), which come out of the queue next. TRUE when it did.
 VRN_API BOOL TranslateMessage(const MSG* message);
 // Delivers a retrieved message to its window's procedure (a WM_TIMER with a callback to the
 // callback) and returns the procedure's result.

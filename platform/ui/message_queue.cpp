@@ -380,13 +380,17 @@ BOOL TranslateMessage(const MSG* msg) {
   std::shared_ptr<Window> window = FindWindowObject(msg->hwnd);
   std::shared_ptr<ThreadQueue> queue = window ? window->queue : CurrentThreadQueue();
   UINT charMessage = msg->message == WM_SYSKEYDOWN ? WM_SYSCHAR : WM_CHAR;
+  // The characters come out next, before any later input such as the key's release.
+  std::lock_guard guard(queue->lock);
+  auto at = queue->posted.begin();
   for (unsigned char c : text) {
     QueuedMessage queued;
     queued.msg = *msg;
     queued.msg.message = charMessage;
     queued.msg.wParam = c;
-    PostQueuedMessage(queue, std::move(queued));
+    at = std::next(queue->posted.insert(at, std::move(queued)));
   }
+  WakeLocked(*queue);
   return TRUE;
 }
 
