@@ -5,8 +5,12 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
+
+#include "platform/base/file_faults.h"
+#include "platform/base/last_error.h"
 
 namespace {
 
@@ -53,12 +57,17 @@ int ReplaceFileAtomically(const std::string& path, std::string_view bytes) {
   std::string temporary = TemporaryNameFor(path);
   int fd = open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
   if (fd < 0) return errno;
-  int error = WriteAll(fd, bytes);
+  // Tests fault the replacement like any other write and rename of the layer.
+  FileFault fault = CheckFileFault(FileOperation::Write, temporary,
+                                   static_cast<DWORD>(std::min<size_t>(bytes.size(), 0xFFFFFFFFu)));
+  int error = WriteAll(fd, bytes.substr(0, std::min<size_t>(bytes.size(), fault.bytes)));
+  if (error == 0 && fault.error != 0) error = fault.error == ERROR_DISK_FULL ? ENOSPC : EIO;
   if (error == 0 && existed && fchmod(fd, old.st_mode & 07777) != 0) error = errno;
   // The data must be on disk before the rename makes it the file, or a crash could leave an
   // empty file in place of the old one.
   if (error == 0 && fsync(fd) != 0) error = errno;
   if (close(fd) != 0 && error == 0) error = errno;
+  if (error == 0 && CheckFileFault(FileOperation::Move, temporary, 0, path).error != 0) error = EIO;
   if (error == 0 && rename(temporary.c_str(), path.c_str()) != 0) error = errno;
   if (error != 0) {
     unlink(temporary.c_str());
