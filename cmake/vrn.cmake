@@ -1,6 +1,9 @@
 # Helpers shared by the folders' CMakeLists.
 
 # The system's text is code page 932: narrow literals are stored in it.
+# <chrono> itself cannot be included in such a file (its C++20 unit suffixes hold a "µ" that
+# code page 932 lacks); std::chrono's clocks and durations come with <thread>, <mutex> or
+# <condition_variable>.
 function(vrn_cp932 target)
   target_compile_options(${target} PRIVATE -finput-charset=UTF-8 -fexec-charset=CP932)
 endfunction()

@@ -4,6 +4,7 @@
 // Paths are code page 932 with "\" or "/" separators (see native_path.h).
 #pragma once
 
+#include "platform/base/handle_table.h"  // CloseHandle closes file and find handles
 #include "platform/base/types.h"
 
 inline constexpr DWORD GENERIC_READ = 0x80000000u;
