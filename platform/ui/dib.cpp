@@ -1,4 +1,4 @@
-#include "platform/ui/dib.h"
+#include "platform/ui/dib_decoder.h"
 
 #include <cstdint>
 #include <cstring>

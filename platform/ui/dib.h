@@ -1,7 +1,6 @@
 // Device-independent bitmaps: the headers, and decoding their pixels into images.
 #pragma once
 
-#include <QImage>
 #include <cstddef>
 
 #include "platform/ui/ui_types.h"
@@ -92,8 +91,3 @@ struct DibLayout {
 // Reads the header at `info` (`available` bytes: SIZE_MAX when the caller cannot tell); false
 // for a header that is damaged, too large or not understood.
 bool ReadDibLayout(const void* info, size_t available, DibLayout* layout);
-// Decodes a DIB's pixels (`bits` holds `bitsAvailable` bytes) into an RGB32 image, top row
-// first. DIB_PAL_COLORS palettes are read as indexes into the system palette's grey ramp.
-// A null image when the header or the pixel block is damaged or short.
-QImage DecodeDib(const void* info, size_t infoAvailable, const void* bits, size_t bitsAvailable,
-                 UINT usage);

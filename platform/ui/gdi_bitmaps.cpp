@@ -5,6 +5,7 @@
 
 #include "platform/base/last_error.h"
 #include "platform/ui/device_context_object.h"
+#include "platform/ui/dib_decoder.h"
 #include "platform/ui/gdi_objects.h"
 #include "platform/ui/raster_operation.h"
 

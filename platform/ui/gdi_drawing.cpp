@@ -115,17 +115,8 @@ BOOL LineTo(HDC handle, int x, int y) {
   if (!dc->Begin(painter, true)) return TRUE;
   QPen pen = PenOf(*dc);
   painter.setPen(pen);
-  if (pen.width() <= 1) {
-    // The end point is not drawn: stop one pixel short along the longer axis.
-    int dx = to.x() - from.x(), dy = to.y() - from.y();
-    int steps = std::max(std::abs(dx), std::abs(dy));
-    QPointF last(from.x() + dx * double(steps - 1) / steps, from.y() + dy * double(steps - 1) / steps);
-    QPoint end(int(std::lround(last.x())), int(std::lround(last.y())));
-    if (end == from) painter.drawPoint(from);
-    else painter.drawLine(from, end);
-  } else {
-    painter.drawLine(from, to);
-  }
+  // A one-pixel pen has flat caps, with which Qt leaves out the end point as GDI does.
+  painter.drawLine(from, to);
   painter.end();
   dc->Touched(QRect(from, to).normalized().adjusted(-pen.width(), -pen.width(), pen.width(), pen.width()));
   return TRUE;

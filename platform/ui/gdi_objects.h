@@ -2,6 +2,8 @@
 // into device contexts and deleting them.
 #pragma once
 
+#include <cstddef>
+
 #include "platform/ui/ui_types.h"
 
 // Pen styles.
@@ -114,7 +116,6 @@ struct LOGBRUSH {
   ULONG_PTR lbHatch;
 };
 
-#pragma pack(push, 1)
 struct LOGFONTA {
   LONG lfHeight;  // < 0: character height in logical units; > 0: cell height; 0: default
   LONG lfWidth;   // average character width, 0 for the face's own
@@ -131,8 +132,7 @@ struct LOGFONTA {
   BYTE lfPitchAndFamily;
   CHAR lfFaceName[LF_FACESIZE];  // code page 932
 };
-#pragma pack(pop)
-static_assert(sizeof(LOGFONTA) == 60);
+static_assert(sizeof(LOGFONTA) == 60 && offsetof(LOGFONTA, lfFaceName) == 28);
 using LPLOGFONTA = LOGFONTA*;
 
 struct BITMAP {

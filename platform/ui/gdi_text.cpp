@@ -54,6 +54,11 @@ double EmForCell(const QString& family, double cell) {
   return cell * it->second;
 }
 
+// The height of a line: whole pixels above and below the baseline, as tmHeight counts them.
+double CellHeight(const QFontMetricsF& metrics) {
+  return std::ceil(metrics.ascent()) + std::ceil(metrics.descent());
+}
+
 bool IsWide(QChar c) {
   ushort u = c.unicode();
   return u >= 0x2E80 && !(u >= 0xFF61 && u <= 0xFF9F);
@@ -188,7 +193,7 @@ BOOL ExtTextOutA(HDC handle, int x, int y, UINT options, const RECT* rect, LPCST
       box |= deviceRect;
     }
     if (rect != nullptr && (options & ETO_CLIPPED)) painter.setClipRect(deviceRect, Qt::IntersectClip);
-    QRectF textBox(left, baseline - metrics.ascent(), width, metrics.ascent() + metrics.descent());
+    QRectF textBox(left, baseline - metrics.ascent(), width, CellHeight(metrics));
     if (!(options & ETO_OPAQUE)) FillBackground(*dc, painter, textBox);
     DrawLine(*dc, painter, QPointF(left, baseline), line, font,
              advances != nullptr ? &deviceAdvances : nullptr);
@@ -316,7 +321,7 @@ int DrawTextA(HDC handle, LPCSTR text, int length, LPRECT rect, UINT format) {
     for (QString& line : lines) line = WithEllipsis(line, metrics, width);
   }
 
-  double lineHeight = std::ceil(metrics.ascent() + metrics.descent());
+  double lineHeight = CellHeight(metrics);
   if (format & DT_EXTERNALLEADING) lineHeight += std::max(0.0, metrics.leading());
   double textHeight = lineHeight * lines.size();
   double widest = 0;
@@ -370,7 +375,7 @@ BOOL GetTextExtentPoint32A(HDC handle, LPCSTR text, int length, LPSIZE size) {
   if (!dc || size == nullptr || length < 0) return FALSE;
   QFontMetricsF metrics(FontOfContext(*dc));
   double width = LineWidth(*dc, metrics, ToQString(TextOf(text, length)));
-  double height = std::ceil(metrics.ascent() + metrics.descent());
+  double height = CellHeight(metrics);
   size->cx = LONG(std::lround(std::ceil(width) / std::max(dc->ScaleX(), 1e-9)));
   size->cy = LONG(std::lround(height / std::max(dc->ScaleY(), 1e-9)));
   return TRUE;

@@ -5,6 +5,7 @@
 
 #include "platform/base/last_error.h"
 #include "platform/base/text_encoding.h"
+#include "platform/ui/controls.h"
 #include "platform/ui/focus_capture.h"
 #include "platform/ui/gdi.h"
 #include "platform/ui/message_loop.h"
@@ -68,6 +69,7 @@ HWND CreateWindowExA(DWORD exStyle, LPCSTR className, LPCSTR windowName, DWORD s
                      int y, int width, int height, HWND parent, HMENU menu, HINSTANCE instance,
                      LPVOID param) {
   EnsureApplication();
+  RegisterStandardControls();
   std::shared_ptr<WindowClass> windowClass = FindWindowClass(className);
   if (!windowClass) {
     SetLastError(ERROR_CLASS_DOES_NOT_EXIST);

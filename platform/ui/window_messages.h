@@ -154,3 +154,10 @@ inline constexpr UINT VK_F1 = 0x70;
 inline constexpr UINT VK_F12 = 0x7B;
 inline constexpr UINT VK_NUMLOCK = 0x90;
 inline constexpr UINT VK_SCROLL = 0x91;
+
+// Clipboard editing of edit controls.
+inline constexpr UINT WM_CUT = 0x0300;
+inline constexpr UINT WM_COPY = 0x0301;
+inline constexpr UINT WM_PASTE = 0x0302;
+inline constexpr UINT WM_CLEAR = 0x0303;
+inline constexpr UINT WM_UNDO = 0x0304;

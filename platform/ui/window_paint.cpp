@@ -8,6 +8,7 @@
 #include "platform/ui/gdi_object.h"
 #include "platform/ui/message_loop.h"
 #include "platform/ui/window.h"
+#include "platform/ui/window_geometry.h"
 #include "platform/ui/window_messages.h"
 #include "platform/ui/window_styles.h"
 
@@ -98,8 +99,12 @@ BOOL GetUpdateRect(HWND hwnd, LPRECT rect, BOOL) {
 BOOL UpdateWindow(HWND hwnd) {
   std::shared_ptr<Window> window = FindWindowObject(hwnd);
   if (!window) return FailWith(ERROR_INVALID_WINDOW_HANDLE);
-  if (window->widget && window->widget->isVisible() && !window->invalid.isEmpty()) {
-    window->widget->repaint(window->invalid);
+  // WM_PAINT goes at once into the window's image; Qt shows the image when it next paints,
+  // whether or not the window system has exposed the window yet.
+  if (IsWindowVisible(hwnd) && !window->invalid.isEmpty()) {
+    QRegion painted = window->invalid;
+    PaintInvalidParts(window);
+    if (window->widget) window->widget->update(painted);
   }
   return TRUE;
 }

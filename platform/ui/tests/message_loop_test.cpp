@@ -203,6 +203,7 @@ void TimerCallback(HWND, UINT message, UINT_PTR, DWORD) {
 }
 
 TEST_F(MessageLoopTest, ATimerWithACallbackCallsIt) {
+  callbackTicks = 0;
   UINT_PTR id = SetTimer(0, 0, 1, TimerCallback);
   ASSERT_NE(id, 0u);
   MSG msg;

@@ -145,6 +145,7 @@ LRESULT SubclassProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
 }
 
 TEST_F(WindowTest, SubclassingPassesMessagesOnToThePreviousProcedure) {
+  subclassSaw = 0;
   HWND hwnd = MakeTopLevel();
   SetMessageHandler([](HWND, UINT message, WPARAM wParam, LPARAM) -> std::optional<LRESULT> {
     if (message == WM_USER + 5) return LRESULT(wParam);
