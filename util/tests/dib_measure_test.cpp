@@ -55,6 +55,7 @@ TEST(DibMeasureTest, DamagedDibsDoNotFitTheirBlock) {
     std::memcpy(dib.data() + offset, &value, bytes);
     return dib;
   };
+  constexpr size_t kColorsUsed = offsetof(BITMAPINFOHEADER, biClrUsed);
   std::vector<BYTE> eight = InfoDib(4, 4, 8, 20, Grey(20));
   std::vector<BYTE> core = CoreDib(4, 4, 4, Grey(16));
   std::vector<BYTE> cut = eight;
@@ -67,8 +68,8 @@ TEST(DibMeasureTest, DamagedDibsDoNotFitTheirBlock) {
   const Case cases[] = {
       {"pixel rows cut short", cut},
       {"header cut short", header_only},
-      {"colours used past the block", with(eight, offsetof(BITMAPINFOHEADER, biClrUsed), 0x40000000, 4)},
-      {"more colours than the bits hold", with(eight, offsetof(BITMAPINFOHEADER, biClrUsed), 257, 4)},
+      {"colours used past the block", with(eight, kColorsUsed, 0x40000000, 4)},
+      {"more colours than the bits hold", with(eight, kColorsUsed, 257, 4)},
       {"huge width", with(eight, offsetof(BITMAPINFOHEADER, biWidth), 0x7FFFFFFF, 4)},
       {"huge height", with(eight, offsetof(BITMAPINFOHEADER, biHeight), 0x7FFFFFFF, 4)},
       {"zero width", with(eight, offsetof(BITMAPINFOHEADER, biWidth), 0, 4)},

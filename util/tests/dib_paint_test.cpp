@@ -2,6 +2,7 @@
 
 #include "platform/base/global_memory.h"
 #include "platform/ui/ui.h"
+#include "platform/ui/window_snapshot.h"
 #include "util/dib/dib_helpers.h"
 #include "util/standin/palette_standin.h"
 #include "util/tests/test_dib.h"
@@ -143,6 +144,39 @@ TEST_F(PaintDibTest, ANullOrDamagedBlockDrawsNothing) {
 
   EXPECT_EQ(GetPixel(canvas.dc(), 0, 0), kBackground);
   EXPECT_EQ(GetPixel(canvas.dc(), 3, 3), kBackground);
+}
+
+HGLOBAL window_picture = 0;
+
+LRESULT PictureWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+  if (message != WM_PAINT) return DefWindowProcA(window, message, wParam, lParam);
+  PAINTSTRUCT paint;
+  HDC dc = BeginPaint(window, &paint);
+  RECT destination{10, 10, 18, 16};
+  PaintDIB(dc, &destination, window_picture, nullptr, nullptr);
+  EndPaint(window, &paint);
+  return 0;
+}
+
+TEST_F(PaintDibTest, AWindowPaintsItsPictureAsAPersonSeesIt) {
+  WNDCLASSA windowClass{};
+  windowClass.lpfnWndProc = PictureWindowProc;
+  windowClass.hbrBackground = HBRUSH(GetStockObject(WHITE_BRUSH));
+  windowClass.lpszClassName = "UtilPictureWindow";
+  RegisterClassA(&windowClass);
+  window_picture = Block(TrueColorDib(4, 3, Pattern));
+  HWND window = CreateWindowExA(0, "UtilPictureWindow", "", WS_POPUP | WS_VISIBLE, 0, 0, 40, 30,
+                                0, 0, 0, nullptr);
+
+  WindowImage image = SnapshotWindow(window, "paint_dib_stretched");
+  DestroyWindow(window);
+
+  ASSERT_FALSE(image.empty());
+  for (int y = 0; y < 6; ++y) {
+    for (int x = 0; x < 8; ++x) EXPECT_EQ(image.At(10 + x, 10 + y), Pattern(x / 2, y / 2));
+  }
+  EXPECT_EQ(image.At(9, 10), RGB(255, 255, 255));
+  EXPECT_EQ(image.At(18, 15), RGB(255, 255, 255));
 }
 
 }  // namespace

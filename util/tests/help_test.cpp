@@ -140,10 +140,11 @@ TEST_F(WinHelpTest, PopupHelpForAWindowWithoutControlIdShowsNothing) {
   HWND frame = windows.TopLevel();
   HWND control = windows.Child(frame, 0);
   const DWORD pairs[] = {0, 0};
+  std::string old = folder + "raveder3.hlp";
   viewer.Answer({frame});
 
-  EXPECT_FALSE(WinHelp(control, (folder + "raveder3.hlp").c_str(), HELP_WM_HELP, ULONG_PTR(pairs)));
-  EXPECT_FALSE(WinHelp(control, (folder + "raveder3.hlp").c_str(), HELP_CONTEXTMENU, ULONG_PTR(pairs)));
+  EXPECT_FALSE(WinHelp(control, old.c_str(), HELP_WM_HELP, ULONG_PTR(pairs)));
+  EXPECT_FALSE(WinHelp(control, old.c_str(), HELP_CONTEXTMENU, ULONG_PTR(pairs)));
 
   EXPECT_TRUE(viewer.calls().empty());
   EXPECT_TRUE(boxes.asked().empty());
