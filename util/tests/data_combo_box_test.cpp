@@ -7,7 +7,6 @@
 
 #include "platform/base/global_memory.h"
 #include "platform/ui/controls.h"
-#include "platform/ui/ui.h"
 #include "util/combo/data_combo_box.h"
 #include "util/combo/group_table.h"
 #include "util/tests/test_windows.h"

@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
 #include "platform/base/global_memory.h"
-#include "platform/ui/ui.h"
+#include "platform/ui/gdi.h"
+#include "platform/ui/window_class.h"
+#include "platform/ui/window_lifetime.h"
+#include "platform/ui/window_messages.h"
+#include "platform/ui/window_styles.h"
 #include "platform/ui/window_snapshot.h"
 #include "util/dib/dib_helpers.h"
 #include "util/standin/palette_standin.h"

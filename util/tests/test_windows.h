@@ -3,7 +3,11 @@
 
 #include <vector>
 
-#include "platform/ui/ui.h"
+#include "platform/ui/message_loop.h"
+#include "platform/ui/window_attributes.h"
+#include "platform/ui/window_class.h"
+#include "platform/ui/window_lifetime.h"
+#include "platform/ui/window_styles.h"
 
 class TestWindows {
  public:
