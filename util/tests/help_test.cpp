@@ -39,6 +39,8 @@ struct MappingCase {
   const char* opened;  // file name HTML Help is given
 };
 
+void PrintTo(const MappingCase& c, std::ostream* out) { *out << c.given << " -> " << c.opened; }
+
 class HelpFileMappingTest : public WinHelpTest,
                             public testing::WithParamInterface<MappingCase> {};
 
