@@ -17,7 +17,7 @@ struct PrefsState {
   void* borrowedData = nullptr;
 };
 
-PrefsState State;
+constinit PrefsState State;
 
 bool ValidKind(PrefsKind kind) { return kind >= kAppPrefs && kind <= kAlermPrefs; }
 
@@ -85,8 +85,8 @@ void FreeNestedList(void* record, size_t countOffset, size_t handleOffset, bool 
   FreeHandleField(record, handleOffset);
 }
 
-// Frees the lists of a record of a kind (kind 1's lists belong to the data-file preferences
-// and are freed with the data file).
+// Frees the lists of a record of a kind. The lists of kind 1 are left to the data-file
+// preferences' own freeing.
 void FreeListsOf(PrefsKind kind, void* record) {
   if (kind == kAppPrefs) FreeAppPrefsHandles(record);
   if (kind == kAlermPrefs) FreeAlermPrefsHandles(record);

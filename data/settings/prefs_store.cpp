@@ -171,6 +171,7 @@ LONG RegKeyWriteString(const char* section, const char* key, const char* text,
   HKEY handle;
   LONG result = CreateSection(location, section, &handle);
   if (result != ERROR_SUCCESS) return Finish(result);
+  if (text == nullptr) text = "";
   result = RegSetValueExA(handle, key, 0, REG_SZ, reinterpret_cast<const BYTE*>(text),
                           static_cast<DWORD>(std::strlen(text)));
   RegCloseKey(handle);

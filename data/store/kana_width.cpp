@@ -10,15 +10,6 @@ namespace {
 constexpr unsigned char kVoicedMark = 0xDE;
 constexpr unsigned char kSemiVoicedMark = 0xDF;
 
-// Position by position: the full-width form of each single byte 0x20 to 0x7E, then of each
-// half-width katakana byte 0xA1 to 0xDF.
-constexpr char FullWidthAscii[] =
-    "　！”＃＄％＆’（）＊＋，－．／０１２３４５６７８９：；＜＝＞？"
-    "＠ＡＢＣＤＥＦＧＨＩＪＫＬＭＮＯＰＱＲＳＴＵＶＷＸＹＺ［￥］＾＿"
-    "｀ａｂｃｄｅｆｇｈｉｊｋｌｍｎｏｐｑｒｓｔｕｖｗｘｙｚ｛｜｝￣";
-constexpr char FullWidthKana[] =
-    "。「」、・ヲァィゥェォャュョッーアイウエオカキクケコサシスセソタチツテトナニヌネノ"
-    "ハヒフヘホマミムメモヤユヨラリルレロワン゛゜";
 // Hiragana of the half-width katakana bytes 0xA6 to 0xDD that have one.
 constexpr char HalfKanaLetters[] =
     "ｧｱｨｲｩｳｪｴｫｵｶｷｸｹｺｻｼｽｾｿﾀﾁｯﾂﾃﾄﾅﾆﾇﾈﾉﾊﾋﾌﾍﾎﾏﾐﾑﾒﾓｬﾔｭﾕｮﾖﾗﾘﾙﾚﾛﾜｦﾝ";
@@ -28,8 +19,8 @@ constexpr char VoicedKana[] =
     "がぎぐげござじずぜぞだぢづでどばびぶべぼガギグゲゴザジズゼゾダヂヅデドバビブベボヴ";
 constexpr char SemiVoicedKana[] = "ぱぴぷぺぽパピプペポ";
 // Other full-width forms that the half-width conversion also accepts.
-constexpr char ExtraFullWidth[] = "＼～＂＇";
-constexpr char ExtraHalfWidth[] = "\\~\"'";
+constexpr char ExtraFullWidth[] = "＼～＂＇｀";
+constexpr char ExtraHalfWidth[] = "\\~\"'`";
 
 constexpr UINT kKatakanaU = 0x8345;   // ウ
 constexpr UINT kKatakanaVu = 0x8394;  // ヴ
@@ -49,10 +40,10 @@ void AddCodes(const char* text, std::map<UINT, bool>& set) {
 const WidthTables& Tables() {
   static const WidthTables tables = [] {
     WidthTables t;
-    const char* full = FullWidthAscii;
-    for (UINT byte = 0x20; byte <= 0x7E; ++byte, full += 2) t.fullOfByte[byte] = CharCodeAt(full);
-    full = FullWidthKana;
-    for (UINT byte = 0xA1; byte <= 0xDF; ++byte, full += 2) t.fullOfByte[byte] = CharCodeAt(full);
+    // The system's full-width forms of ASCII and of the half-width katakana.
+    for (UINT byte = 0x20; byte <= 0xDF; ++byte) {
+      if (byte <= 0x7E || byte >= 0xA1) t.fullOfByte[byte] = _mbbtombc(byte);
+    }
     for (UINT byte = 0; byte < 256; ++byte) {
       if (t.fullOfByte[byte] != 0) t.halfOfFull[t.fullOfByte[byte]] = byte;
     }

@@ -15,7 +15,8 @@
 
 namespace {
 
-LibraryState State;
+// Constant-initialised, so that it is ready before the load-time attach runs.
+constinit LibraryState State;
 
 const char* Outcome(BOOL ok) { return ok ? "成功" : "失敗"; }
 

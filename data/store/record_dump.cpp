@@ -56,8 +56,7 @@ std::string Format(const char* format, ...) {
 // Types whose byte 8 marks a secret entry.
 bool CanBeSecret(int type) { return (type >= 1 && type <= 4) || type == 11 || type == 21; }
 
-// Widths of the text fields the dumps show; the texts at the end of variable records run to
-// the end of the line.
+// The texts at the end of variable-length records run to the end of the line.
 constexpr size_t kTrailingText = kDumpSize;
 
 std::string DumpOf(int type, const RecordView& r, const char* p) {
@@ -86,7 +85,7 @@ std::string DumpOf(int type, const RecordView& r, const char* p) {
       return Format("%sSUND:%08x Time:%d", p, r.Hex(4), r.Int32(278));
     case 11:
       return Format("%sADRS:%08x Division:%08x Time:%d [%s]", p, r.Hex(4), r.Hex(10), r.Int32(52),
-                    r.Text(60, 64).c_str());
+                    r.Text(60, 32).c_str());
     case 12:
       return Format("%sREKI:%08x AddressKey:%08x Time:%d", p, r.Hex(4), r.Hex(12), r.Int32(18));
     case 13:

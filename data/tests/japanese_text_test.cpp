@@ -82,6 +82,8 @@ TEST(JapaneseText, SingleCodes) {
   EXPECT_EQ(ToHalfWidthChar(0x8141), 0xA4u);  // 、
   EXPECT_EQ(ToHalfWidthChar(0x8145), 0xA5u);  // ・
   EXPECT_EQ(ToHalfWidthChar(0x834B), 0xB6u);  // ガ -> ｶ
+  EXPECT_EQ(ToHalfWidthChar(0x818F), UINT('\\'));  // ￥ and ＼ both give the backslash byte
+  EXPECT_EQ(ToHalfWidthChar(0x815F), UINT('\\'));
   EXPECT_EQ(ToHalfWidthChar(0x8ABF), 0x8ABFu);  // 漢 has no half-width form
   EXPECT_TRUE(IsVoicedKana(0x8394));            // ヴ
   EXPECT_FALSE(IsVoicedKana(0x834A));           // カ

@@ -9,8 +9,11 @@
 
 #include "data/settings/prefs_store.h"
 #include "data/store/debug_log.h"
+#include "data/store/find_dump.h"
+#include "data/store/record_dump.h"
 #include "data/store/file_error.h"
 #include "data/store/library_state.h"
+#include "platform/base/file_faults.h"
 #include "platform/base/folders.h"
 #include "platform/base/native_path.h"
 #include "testsupport/child_process.h"
@@ -95,6 +98,39 @@ TEST_F(LibraryFrame, StartAndEndWriteTheirLinesInOrder) {
   // Nothing is written after the end.
   EXPECT_EQ(Debug_Print("after"), 0);
   EXPECT_EQ(LogTexts(log).size(), 4u);
+}
+
+TEST_F(LibraryFrame, DumpsGoToTheLogWhileItIsOpen) {
+  char record[200] = {};
+  EXPECT_EQ(Debug_RecDump(3, record, "[ReadDBRecord]: Start"), 0);
+  SetDebugSwitch(kDebugOverwrite);
+  ASSERT_TRUE(InitDBFile(0));
+  EXPECT_EQ(Debug_RecDump(3, record, "[ReadDBRecord]: Start"), 1);
+  EXPECT_EQ(Debug_FindDump(11, 999, nullptr, "[FindDBRecord]: Start"), 1);
+  TerminateDBFile();
+  std::vector<std::string> texts = LogTexts(DataFolder() + "/Log_Vrn.txt");
+  ASSERT_EQ(texts.size(), 6u);
+  EXPECT_EQ(texts[2].rfind("[ReadDBRecord]: Start TODO:00000000 ", 0), 0u) << texts[2];
+  EXPECT_EQ(texts[3], "[FindDBRecord]: Start 11/999 検索ｷｰ=NULL");
+}
+
+TEST_F(LibraryFrame, ALogThatCannotBeWrittenStopsAndTheWorkGoesOn) {
+  SetDebugSwitch(kDebugOverwrite);
+  ASSERT_TRUE(InitDBFile(0));
+  // The disk fills up: the next line cannot be appended and the log stops.
+  FillDiskAfter("Log_Vrn.txt", 0);
+  EXPECT_EQ(Debug_Print("lost"), 0);
+  ResetFileFaults();
+  EXPECT_EQ(Debug_Print("after"), 0);
+  EXPECT_TRUE(TerminateDBFile());
+  EXPECT_EQ(LogTexts(DataFolder() + "/Log_Vrn.txt").size(), 2u);
+
+  // A folder in the log's place: the log cannot be made at all.
+  std::remove((DataFolder() + "/Log_Vrn.txt").c_str());
+  ASSERT_EQ(mkdir((DataFolder() + "/Log_Vrn.txt").c_str(), 0700), 0);
+  EXPECT_TRUE(InitDBFile(0));
+  EXPECT_EQ(Debug_Print("nowhere"), 0);
+  EXPECT_TRUE(TerminateDBFile());
 }
 
 TEST_F(LibraryFrame, EachProgramKindHasItsLogAndModes) {

@@ -1,8 +1,6 @@
 #include "platform/base/ascii_fold.h"
 
-bool IsCp932LeadByte(unsigned char byte) {
-  return (byte >= 0x81 && byte <= 0x9F) || (byte >= 0xE0 && byte <= 0xFC);
-}
+#include "platform/base/cp932.h"
 
 std::string FoldAsciiCase(std::string_view name) {
   std::string folded(name);

@@ -6,8 +6,6 @@
 #include <string>
 #include <string_view>
 
-// True for a byte that starts a double-byte character of code page 932.
-bool IsCp932LeadByte(unsigned char byte);
 // The name with every single-byte letter A-Z turned into a-z: equal folds mean equal names.
 std::string FoldAsciiCase(std::string_view name);
 // True when two names are equal without regard to ASCII case.

@@ -10,6 +10,11 @@
 // umask. Returns 0, or the errno value of the step that failed (the old file is then as it was).
 int ReplaceFileAtomically(const std::string& path, std::string_view bytes);
 
+// Removes the temporary files that interrupted replacements of `path` left beside it. Only
+// for a caller that holds the lock every writer of `path` takes around its replacement, so
+// that no temporary file found can still be in use.
+void RemoveStaleTemporaries(const std::string& path);
+
 // Reads a whole file. Returns 0, ENOENT when it does not exist, or another errno value; a file
 // larger than `limit` bytes gives EFBIG.
 int ReadWholeFileLimited(const std::string& path, size_t limit, std::string* bytes);

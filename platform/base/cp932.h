@@ -13,9 +13,13 @@ inline constexpr UINT CP_SHIFT_JIS = 932;
 inline constexpr UINT CP_UTF8 = 65001;
 
 // Whether a byte leads a double-byte character.
-constexpr bool IsCp932LeadByte(BYTE b) { return (b >= 0x81 && b <= 0x9F) || (b >= 0xE0 && b <= 0xFC); }
+constexpr bool IsCp932LeadByte(BYTE b) {
+  return (b >= 0x81 && b <= 0x9F) || (b >= 0xE0 && b <= 0xFC);
+}
 // Whether a byte is in the range a second byte may take.
-constexpr bool IsCp932TrailByte(BYTE b) { return (b >= 0x40 && b <= 0x7E) || (b >= 0x80 && b <= 0xFC); }
+constexpr bool IsCp932TrailByte(BYTE b) {
+  return (b >= 0x40 && b <= 0x7E) || (b >= 0x80 && b <= 0xFC);
+}
 // Whether a byte is a half-width katakana or kana punctuation character (0xA1-0xDF).
 constexpr bool IsHalfWidthKana(BYTE b) { return b >= 0xA1 && b <= 0xDF; }
 

@@ -73,7 +73,8 @@ std::unique_ptr<Tables> BuildTables() {
   for (unsigned code = 1; code <= 0xFFFF; ++code) {
     char16_t u = tables->toUnicode[code];
     if (u == kNoUnicode || tables->toCp932[u] != kNoCp932) continue;
-    uint16_t chosen = encode == reinterpret_cast<iconv_t>(-1) ? uint16_t(code) : EncodeOne(encode, u);
+    uint16_t chosen = kNoCp932;
+    if (encode != reinterpret_cast<iconv_t>(-1)) chosen = EncodeOne(encode, u);
     tables->toCp932[u] = chosen != kNoCp932 ? chosen : uint16_t(code);
   }
   if (decode != reinterpret_cast<iconv_t>(-1)) iconv_close(decode);

@@ -7,7 +7,7 @@
 
 namespace {
 
-struct Spec {
+struct Field {
   bool leftAlign = false;
   bool zeroPad = false;
   bool alternate = false;
@@ -16,15 +16,15 @@ struct Spec {
 };
 
 // Appends `body` padded to the width; `prefix` (a sign or 0x) goes before any zero padding.
-void AppendPadded(std::string& out, const Spec& spec, const std::string& prefix,
+void AppendPadded(std::string& out, const Field& field, const std::string& prefix,
                   const std::string& body, bool zerosAllowed) {
   int length = static_cast<int>(prefix.size() + body.size());
-  int padding = spec.width > length ? spec.width - length : 0;
-  if (spec.leftAlign) {
+  int padding = field.width > length ? field.width - length : 0;
+  if (field.leftAlign) {
     out += prefix;
     out += body;
     out.append(padding, ' ');
-  } else if (spec.zeroPad && zerosAllowed) {
+  } else if (field.zeroPad && zerosAllowed) {
     out += prefix;
     out.append(padding, '0');
     out += body;
@@ -80,22 +80,22 @@ int wvsprintfA(LPSTR out, LPCSTR format, va_list arguments) {
       continue;
     }
     ++p;
-    Spec spec;
+    Field field;
     for (;; ++p) {
       if (*p == '-') {
-        spec.leftAlign = true;
+        field.leftAlign = true;
       } else if (*p == '0') {
-        spec.zeroPad = true;
+        field.zeroPad = true;
       } else if (*p == '#') {
-        spec.alternate = true;
+        field.alternate = true;
       } else {
         break;
       }
     }
-    spec.width = ReadNumber(&p);
+    field.width = ReadNumber(&p);
     if (*p == '.') {
       ++p;
-      spec.precision = ReadNumber(&p);
+      field.precision = ReadNumber(&p);
     }
     bool isShort = false;
     if (*p == 'l') {
@@ -113,8 +113,8 @@ int wvsprintfA(LPSTR out, LPCSTR format, va_list arguments) {
         int32_t value = va_arg(arguments, int);
         if (isShort) value = static_cast<int16_t>(value);
         uint32_t magnitude = value < 0 ? 0u - static_cast<uint32_t>(value) : value;
-        AppendPadded(text, spec, value < 0 ? "-" : "", Digits(magnitude, 10, false, spec.precision),
-                     spec.precision < 0);
+        AppendPadded(text, field, value < 0 ? "-" : "",
+                     Digits(magnitude, 10, false, field.precision), field.precision < 0);
         break;
       }
       case 'u':
@@ -124,22 +124,22 @@ int wvsprintfA(LPSTR out, LPCSTR format, va_list arguments) {
         if (isShort) value = static_cast<uint16_t>(value);
         unsigned base = conversion == 'u' ? 10 : 16;
         std::string prefix;
-        if (spec.alternate && base == 16 && value != 0) prefix = conversion == 'X' ? "0X" : "0x";
-        AppendPadded(text, spec, prefix, Digits(value, base, conversion == 'X', spec.precision),
-                     spec.precision < 0);
+        if (field.alternate && base == 16 && value != 0) prefix = conversion == 'X' ? "0X" : "0x";
+        AppendPadded(text, field, prefix, Digits(value, base, conversion == 'X', field.precision),
+                     field.precision < 0);
         break;
       }
       case 'c': {
         char c = static_cast<char>(va_arg(arguments, int));
         // A NUL character would end the text early; Win32 leaves it out as well.
-        AppendPadded(text, spec, "", c == '\0' ? std::string() : std::string(1, c), true);
+        AppendPadded(text, field, "", c == '\0' ? std::string() : std::string(1, c), true);
         break;
       }
       case 's': {
         const char* s = va_arg(arguments, const char*);
         if (s == nullptr) s = "(null)";
-        size_t limit = spec.precision < 0 ? strlen(s) : static_cast<size_t>(spec.precision);
-        AppendPadded(text, spec, "", std::string(s, FittingLength(s, limit)), true);
+        size_t limit = field.precision < 0 ? strlen(s) : static_cast<size_t>(field.precision);
+        AppendPadded(text, field, "", std::string(s, FittingLength(s, limit)), true);
         break;
       }
       default:

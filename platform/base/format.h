@@ -1,8 +1,8 @@
 // wsprintfA: the Windows formatting subset, for the system's code page 932 texts.
-// Conversions: %d %i %u %x %X %c %s %%, with the size prefixes l (32 bits, as a Windows long)
-// and h (16 bits; l takes a LONG or DWORD, 32 bits as on Windows, not a 64-bit long); flags - (left-align), 0 (pad with zeros), # (0x or 0X before hex); a width;
-// a precision (for %s the most bytes printed, for integers the fewest digits). No floating point
-// and no *: an unknown conversion prints its letter. Each conversion reads exactly one argument of
+// Conversions: %d %i %u %x %X %c %s %%, with the size prefixes l (a LONG or DWORD: 32 bits, as a
+// Windows long, never a 64-bit long) and h (16 bits); flags - (left-align), 0 (pad with zeros),
+// # (0x or 0X before hex); a width; a precision (for %s the most bytes printed, for integers the
+// fewest digits). No floating point and no *: an unknown conversion prints its letter. Each conversion reads exactly one argument of
 // the type it names (int for %d %i %c and the h forms, unsigned int for %u %x %X, const char*
 // for %s), so the format must match the arguments; a %s with NULL prints "(null)".
 #pragma once

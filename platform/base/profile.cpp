@@ -147,6 +147,7 @@ BOOL UpdateFile(LPCSTR fileName, bool makesFile, const std::function<bool(IniDoc
   if (error != 0) return FailWith(error == EFBIG ? ERROR_INVALID_DATA : ErrorFromErrno(error));
   IniDocument document(bytes);
   if (!change(document)) return TRUE;
+  RemoveStaleTemporaries(path);
   error = ReplaceFileAtomically(path, document.Serialize());
   if (error != 0) {
     if (!existed && bytes.empty()) unlink(path.c_str());  // only the lock made it

@@ -363,6 +363,7 @@ LONG RegistryStore::Update(const std::function<LONG(RegistryKey& root, bool& cha
   }
   if (!changed) return ERROR_SUCCESS;
   std::string text = SerializeRegistryStore(root_);
+  RemoveStaleTemporaries(path_);
   int error = ReplaceFileAtomically(path_, text);
   if (error != 0) {
     cached_ = false;

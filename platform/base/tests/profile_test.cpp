@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <string>
 
+#include "platform/base/file_faults.h"
 #include "platform/base/folders.h"
 #include "platform/base/last_error.h"
 #include "platform/base/native_path.h"
@@ -298,6 +299,34 @@ TEST(Profile, AFailedWriteLeavesTheOldFile) {
     ++files;
   }
   EXPECT_EQ(files, 1);  // no temporary file left behind
+}
+
+TEST(Profile, AFullDiskOrAFailedRenameLeavesTheOldFile) {
+  ScratchFolder scratch;
+  std::string path = ConfigFile("test.ini");
+  std::string before = "[S]\r\nk=v\r\n";
+  ASSERT_TRUE(WriteWholeFile(path, before));
+  FillDiskAfter("test.ini", 4);
+  EXPECT_FALSE(WritePrivateProfileStringA("S", "k", "longer", kIni));
+  ResetFileFaults();
+  EXPECT_EQ(ReadWholeFile(path), before);
+  FailNthFileCall(FileOperation::Move, "test.ini", 1, ERROR_ACCESS_DENIED);
+  EXPECT_FALSE(WritePrivateProfileStringA("S", "k", "longer", kIni));
+  ResetFileFaults();
+  EXPECT_EQ(ReadWholeFile(path), before);
+  EXPECT_TRUE(WritePrivateProfileStringA("S", "k", "longer", kIni));
+  EXPECT_EQ(GetString("S", "k", ""), "longer");
+}
+
+TEST(Profile, TemporaryFilesOfAnInterruptedWriteAreCleared) {
+  ScratchFolder scratch;
+  // Left by a writer that died between making its new file and renaming it.
+  ASSERT_TRUE(WriteWholeFile(ConfigFile("test.ini.tmp-4242-0"), "[S]\r\nk=half"));
+  ASSERT_TRUE(WriteWholeFile(ConfigFile("test.ini.tmp-notes"), "the user's own"));
+  EXPECT_TRUE(WritePrivateProfileStringA("S", "k", "v", kIni));
+  EXPECT_FALSE(std::filesystem::exists(ConfigFile("test.ini.tmp-4242-0")));
+  EXPECT_EQ(ReadWholeFile(ConfigFile("test.ini.tmp-notes")), "the user's own");
+  EXPECT_EQ(ReadWholeFile(ConfigFile("test.ini")), "[S]\r\nk=v\r\n");
 }
 
 TEST(Profile, TwoProcessesWritingAtOnceLoseNothing) {

@@ -289,6 +289,47 @@ TEST(Registry, EnumerationListsKeysByNameAndValuesInCreationOrder) {
   RegCloseKey(key);
 }
 
+// Removes everything below a key by always taking its first sub-key, as the preference layer
+// clears a section before writing it anew.
+LONG RemoveBelow(HKEY parent) {
+  for (;;) {
+    char name[261];
+    DWORD size = sizeof name;
+    LONG status = RegEnumKeyExA(parent, 0, name, &size, nullptr, nullptr, nullptr, nullptr);
+    if (status == ERROR_NO_MORE_ITEMS) return ERROR_SUCCESS;
+    if (status != ERROR_SUCCESS) return status;
+    HKEY child = 0;
+    status = RegOpenKeyExA(parent, name, 0, KEY_ALL_ACCESS, &child);
+    if (status == ERROR_SUCCESS) status = RemoveBelow(child);
+    RegCloseKey(child);
+    if (status == ERROR_SUCCESS) status = RegDeleteKeyA(parent, name);
+    if (status != ERROR_SUCCESS) return status;
+  }
+}
+
+TEST(Registry, ATreeIsRemovedDepthFirstThroughItsFirstSubKey) {
+  ScratchFolder scratch;
+  for (const char* path : {"Software\\Prefs\\用紙\\はがき", "Software\\Prefs\\用紙\\封筒\\長形3号",
+                           "Software\\Prefs\\ｲﾝｽﾄｰﾙ", "Software\\Prefs\\元号情報"}) {
+    HKEY key = CreateKey(HKEY_CURRENT_USER, path);
+    ASSERT_EQ(SetDword(key, "n", 1), ERROR_SUCCESS);
+    RegCloseKey(key);
+  }
+  HKEY prefs = 0;
+  ASSERT_EQ(RegOpenKeyA(HKEY_CURRENT_USER, "Software\\Prefs", &prefs), ERROR_SUCCESS);
+  ASSERT_EQ(SetDword(prefs, "kept", 1), ERROR_SUCCESS);
+  EXPECT_EQ(RemoveBelow(prefs), ERROR_SUCCESS);
+  char name[16];
+  DWORD size = sizeof name;
+  EXPECT_EQ(RegEnumKeyExA(prefs, 0, name, &size, nullptr, nullptr, nullptr, nullptr), ERROR_NO_MORE_ITEMS);
+  DWORD value = 0;
+  DWORD valueSize = sizeof value;
+  EXPECT_EQ(RegQueryValueExA(prefs, "kept", nullptr, nullptr, reinterpret_cast<BYTE*>(&value), &valueSize),
+            ERROR_SUCCESS);
+  RegCloseKey(prefs);
+  EXPECT_EQ(RegDeleteKeyA(HKEY_CURRENT_USER, "Software\\Prefs"), ERROR_SUCCESS);
+}
+
 TEST(Registry, DoubleByteNamesAreComparedAsTheirCharacters) {
   ScratchFolder scratch;
   // "ア" is 0x83 0x41 and "ヂ" is 0x83 0x61: their second bytes differ only as ASCII case does.
