@@ -133,15 +133,6 @@ const BuiltInAnimationSet kAnimationSets[4] = {
 const char* const kVoiceFiles[8] = {"FASA1.WAV",   "FHIRU1.WAV",   "FYORU1.WAV",  "FSUSER1.WAV",
                                     "FSOMIS1.WAV", "FSGANTA1.WAV", "FSXMAS1.WAV", "FE0001.WAV"};
 
-// The folder of this library, without a trailing separator.
-std::string LibraryFolder() {
-  char path[MAX_PATH] = {};
-  GetModuleFileNameA(ModuleOfAddress(reinterpret_cast<const void*>(&LibraryFolder)), path,
-                     sizeof path);
-  std::string folder = path;
-  size_t slash = folder.find_last_of("/\\");
-  return slash == std::string::npos ? std::string() : folder.substr(0, slash);
-}
 
 // ---- the address-printing catalogue ----
 

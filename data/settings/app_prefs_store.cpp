@@ -127,95 +127,77 @@ void WriteFields(PrefsWriter& writer, const void* record, const Table& fields) {
 
 // ---- list entries and their stored texts ----
 
-int Number(const std::vector<std::string>& fields, size_t index) {
-  return index < fields.size() ? atoi(fields[index].c_str()) : 0;
-}
-
-const char* Text(const std::vector<std::string>& fields, size_t index) {
-  return index < fields.size() ? fields[index].c_str() : "";
-}
-
-template <size_t N>
-void Put(char (&field)[N], const char* text) {
-  CopyTextCut(field, text, N);
-}
-
-template <size_t N>
-std::string Get(const char (&field)[N]) {
-  return std::string(field, strnlen(field, N));
-}
-
 std::string Decimal(int value) { return std::to_string(value); }
 
 std::vector<std::string> FunctionFields(const FunctionDefRecord& e) {
-  return {Get(e.caption),     Get(e.fileName),    Decimal(e.functionType), Decimal(e.kind),
-          Decimal(e.id),      Decimal(e.flags),   Get(e.menuCaption),      Get(e.accelerator),
-          Get(e.shortText),   Get(e.windowTitle), Decimal(e.subKind)};
+  return {FieldText(e.caption),     FieldText(e.fileName),    Decimal(e.functionType), Decimal(e.kind),
+          Decimal(e.id),      Decimal(e.flags),   FieldText(e.menuCaption),      FieldText(e.accelerator),
+          FieldText(e.shortText),   FieldText(e.windowTitle), Decimal(e.subKind)};
 }
 
 FunctionDefRecord ParseFunction(const std::vector<std::string>& f) {
   FunctionDefRecord e{};
-  Put(e.caption, Text(f, 0));
-  Put(e.fileName, Text(f, 1));
-  e.functionType = static_cast<uint16_t>(Number(f, 2));
-  e.kind = static_cast<uint8_t>(Number(f, 3));
-  e.id = static_cast<uint16_t>(Number(f, 4));
-  e.flags = Number(f, 5);
-  Put(e.menuCaption, Text(f, 6));
-  Put(e.accelerator, Text(f, 7));
-  Put(e.shortText, Text(f, 8));
-  Put(e.windowTitle, Text(f, 9));
-  e.subKind = static_cast<uint8_t>(Number(f, 10));
+  PutFieldText(e.caption, EntryText(f, 0));
+  PutFieldText(e.fileName, EntryText(f, 1));
+  e.functionType = static_cast<uint16_t>(EntryNumber(f, 2));
+  e.kind = static_cast<uint8_t>(EntryNumber(f, 3));
+  e.id = static_cast<uint16_t>(EntryNumber(f, 4));
+  e.flags = EntryNumber(f, 5);
+  PutFieldText(e.menuCaption, EntryText(f, 6));
+  PutFieldText(e.accelerator, EntryText(f, 7));
+  PutFieldText(e.shortText, EntryText(f, 8));
+  PutFieldText(e.windowTitle, EntryText(f, 9));
+  e.subKind = static_cast<uint8_t>(EntryNumber(f, 10));
   return e;
 }
 
 std::vector<std::string> EraFields(const EraEntry& e) {
-  return {Decimal(e.year), Decimal(e.month), Decimal(e.day), Get(e.name), std::string(1, e.initial)};
+  return {Decimal(e.year), Decimal(e.month), Decimal(e.day), FieldText(e.name), std::string(1, e.initial)};
 }
 
 EraEntry ParseEra(const std::vector<std::string>& f) {
   EraEntry e{};
-  e.year = static_cast<int16_t>(Number(f, 0));
-  e.month = static_cast<int16_t>(Number(f, 1));
-  e.day = static_cast<int16_t>(Number(f, 2));
-  Put(e.name, Text(f, 3));
-  e.initial = Text(f, 4)[0];
+  e.year = static_cast<int16_t>(EntryNumber(f, 0));
+  e.month = static_cast<int16_t>(EntryNumber(f, 1));
+  e.day = static_cast<int16_t>(EntryNumber(f, 2));
+  PutFieldText(e.name, EntryText(f, 3));
+  e.initial = EntryText(f, 4)[0];
   return e;
 }
 
 std::vector<std::string> HolidayFields(const HolidayRuleEntry& e) {
-  return {Get(e.name),       Decimal(e.dayOff),  Decimal(e.ruleKind), Decimal(e.month),
+  return {FieldText(e.name),       Decimal(e.dayOff),  Decimal(e.ruleKind), Decimal(e.month),
           Decimal(e.day),    Decimal(e.equinox), Decimal(e.nth),      Decimal(e.weekday),
-          Get(e.soundFile),  Decimal(e.substitute), Decimal(e.firstYear)};
+          FieldText(e.soundFile),  Decimal(e.substitute), Decimal(e.firstYear)};
 }
 
 HolidayRuleEntry ParseHoliday(const std::vector<std::string>& f) {
   HolidayRuleEntry e{};
-  Put(e.name, Text(f, 0));
-  e.dayOff = static_cast<int16_t>(Number(f, 1));
-  e.ruleKind = static_cast<uint8_t>(Number(f, 2));
-  e.month = static_cast<int16_t>(Number(f, 3));
-  e.day = static_cast<int16_t>(Number(f, 4));
-  e.equinox = static_cast<int16_t>(Number(f, 5));
-  e.nth = static_cast<int16_t>(Number(f, 6));
-  e.weekday = static_cast<int16_t>(Number(f, 7));
-  Put(e.soundFile, Text(f, 8));
-  e.substitute = static_cast<int16_t>(Number(f, 9));
-  e.firstYear = static_cast<uint8_t>(Number(f, 10));
+  PutFieldText(e.name, EntryText(f, 0));
+  e.dayOff = static_cast<int16_t>(EntryNumber(f, 1));
+  e.ruleKind = static_cast<uint8_t>(EntryNumber(f, 2));
+  e.month = static_cast<int16_t>(EntryNumber(f, 3));
+  e.day = static_cast<int16_t>(EntryNumber(f, 4));
+  e.equinox = static_cast<int16_t>(EntryNumber(f, 5));
+  e.nth = static_cast<int16_t>(EntryNumber(f, 6));
+  e.weekday = static_cast<int16_t>(EntryNumber(f, 7));
+  PutFieldText(e.soundFile, EntryText(f, 8));
+  e.substitute = static_cast<int16_t>(EntryNumber(f, 9));
+  e.firstYear = static_cast<uint8_t>(EntryNumber(f, 10));
   return e;
 }
 
 std::vector<std::string> PaperFields(const PrintPaperEntry& e) {
-  return {Get(e.name),           Decimal(e.width),      Decimal(e.height),    Decimal(e.margins[0]),
+  return {FieldText(e.name),           Decimal(e.width),      Decimal(e.height),    Decimal(e.margins[0]),
           Decimal(e.margins[1]), Decimal(e.margins[2]), Decimal(e.margins[3])};
 }
 
 PrintPaperEntry ParsePaper(const std::vector<std::string>& f) {
   PrintPaperEntry e{};
-  Put(e.name, Text(f, 0));
-  e.width = static_cast<int16_t>(Number(f, 1));
-  e.height = static_cast<int16_t>(Number(f, 2));
-  for (int i = 0; i < 4; ++i) e.margins[i] = Number(f, 3 + i);
+  PutFieldText(e.name, EntryText(f, 0));
+  e.width = static_cast<int16_t>(EntryNumber(f, 1));
+  e.height = static_cast<int16_t>(EntryNumber(f, 2));
+  for (int i = 0; i < 4; ++i) e.margins[i] = EntryNumber(f, 3 + i);
   return e;
 }
 
@@ -274,14 +256,14 @@ void WriteNumberedList(PrefsWriter& writer, const char* section, const char* lis
 bool AskToKeepFunction(const FunctionDefRecord& entry) {
   char product[64] = {};
   GetAppName(0, product);
-  std::string question = "設定ファイルの機能ボタン「" + Get(entry.caption) +
+  std::string question = "設定ファイルの機能ボタン「" + FieldText(entry.caption) +
                          "」は、プログラムのフォルダーにない次のファイルを起動します。\n" +
-                         Get(entry.fileName) + "\n\nこの機能ボタンを登録しますか?";
+                         FieldText(entry.fileName) + "\n\nこの機能ボタンを登録しますか?";
   return MessageBoxA(0, question.c_str(), product, MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2) == IDYES;
 }
 
 bool KeepFunctionFromIni(const FunctionDefRecord& entry) {
-  return IsProgramFolderFile(Get(entry.fileName).c_str()) || AskToKeepFunction(entry);
+  return IsProgramFolderFile(FieldText(entry.fileName).c_str()) || AskToKeepFunction(entry);
 }
 
 // ---- the address-printing catalogue ----
@@ -308,8 +290,8 @@ ReadList ReadCatalogue(const PrefsLocation& store, uint16_t* highestCategory) {
     std::vector<std::string> f = SplitEntryFields(
         ReadPrefsText(store, kAddressPrint, NumberedKey(kCategoryList, c).c_str(), "").c_str(), 2);
     PaperCategoryEntry category{};
-    category.id = static_cast<uint16_t>(Number(f, 0));
-    Put(category.name, Text(f, 1));
+    category.id = static_cast<uint16_t>(EntryNumber(f, 0));
+    PutFieldText(category.name, EntryText(f, 1));
     if (category.id > highest) highest = category.id;
     std::string categorySection = CategorySection(category.name);
     int paperCount = CountPrefsEntries(store, categorySection.c_str(), kPaperList);
@@ -318,15 +300,15 @@ ReadList ReadCatalogue(const PrefsLocation& store, uint16_t* highestCategory) {
       std::vector<std::string> pf = SplitEntryFields(
           ReadPrefsText(store, categorySection.c_str(), NumberedKey(kPaperList, p).c_str(), "").c_str(), 9);
       PaperRecord paper{};
-      paper.id = static_cast<uint16_t>(Number(pf, 0));
-      Put(paper.name, Text(pf, 1));
-      paper.value1 = Number(pf, 2);
-      paper.value2 = Number(pf, 3);
-      paper.width = Number(pf, 4);
-      paper.height = Number(pf, 5);
-      paper.frontTemplate = Number(pf, 6);
-      paper.secondTemplate = Number(pf, 7);
-      paper.orientation = Number(pf, 8);
+      paper.id = static_cast<uint16_t>(EntryNumber(pf, 0));
+      PutFieldText(paper.name, EntryText(pf, 1));
+      paper.value1 = EntryNumber(pf, 2);
+      paper.value2 = EntryNumber(pf, 3);
+      paper.width = EntryNumber(pf, 4);
+      paper.height = EntryNumber(pf, 5);
+      paper.frontTemplate = EntryNumber(pf, 6);
+      paper.secondTemplate = EntryNumber(pf, 7);
+      paper.orientation = EntryNumber(pf, 8);
       std::string paperSection = PaperSection(category.name, paper.name);
       int formCount = CountPrefsEntries(store, paperSection.c_str(), kFormList);
       std::vector<FormIndexEntry> forms;
@@ -335,9 +317,9 @@ ReadList ReadCatalogue(const PrefsLocation& store, uint16_t* highestCategory) {
         std::vector<std::string> mf = SplitEntryFields(
             ReadPrefsText(store, paperSection.c_str(), NumberedKey(kFormList, m).c_str(), "").c_str(), 3);
         FormIndexEntry form{};
-        form.id = static_cast<uint16_t>(Number(mf, 0));
-        Put(form.name, Text(mf, 1));
-        Put(form.fileName, Text(mf, 2));
+        form.id = static_cast<uint16_t>(EntryNumber(mf, 0));
+        PutFieldText(form.name, EntryText(mf, 1));
+        PutFieldText(form.fileName, EntryText(mf, 2));
         if (form.id > highestForm) highestForm = form.id;
         forms.push_back(form);
       }
@@ -378,26 +360,26 @@ void WriteCatalogue(PrefsWriter& writer, const AppPrefs* prefs) {
   for (int c = 0; categories != nullptr && c < count; ++c) {
     const PaperCategoryEntry& category = categories[c];
     writer.Text(kAddressPrint, NumberedKey(kCategoryList, c + 1).c_str(),
-                JoinEntryFields({Decimal(category.id), Get(category.name)}).c_str());
-    std::string categorySection = CategorySection(Get(category.name).c_str());
+                JoinEntryFields({Decimal(category.id), FieldText(category.name)}).c_str());
+    std::string categorySection = CategorySection(FieldText(category.name).c_str());
     writer.DropSurplus(categorySection.c_str(), kPaperList, category.paperCount);
     const auto* papers =
         category.papers != 0 ? static_cast<const PaperRecord*>(GlobalLock(category.papers)) : nullptr;
     for (int p = 0; papers != nullptr && p < category.paperCount; ++p) {
       const PaperRecord& paper = papers[p];
       writer.Text(categorySection.c_str(), NumberedKey(kPaperList, p + 1).c_str(),
-                  JoinEntryFields({Decimal(paper.id), Get(paper.name), Decimal(paper.value1),
+                  JoinEntryFields({Decimal(paper.id), FieldText(paper.name), Decimal(paper.value1),
                                    Decimal(paper.value2), Decimal(paper.width), Decimal(paper.height),
                                    Decimal(paper.frontTemplate), Decimal(paper.secondTemplate),
                                    Decimal(paper.orientation)})
                       .c_str());
-      std::string paperSection = PaperSection(Get(category.name).c_str(), Get(paper.name).c_str());
+      std::string paperSection = PaperSection(FieldText(category.name).c_str(), FieldText(paper.name).c_str());
       writer.DropSurplus(paperSection.c_str(), kFormList, paper.formCount);
       const auto* forms =
           paper.forms != 0 ? static_cast<const FormIndexEntry*>(GlobalLock(paper.forms)) : nullptr;
       for (int m = 0; forms != nullptr && m < paper.formCount; ++m) {
         writer.Text(paperSection.c_str(), NumberedKey(kFormList, m + 1).c_str(),
-                    JoinEntryFields({Decimal(forms[m].id), Get(forms[m].name), Get(forms[m].fileName)}).c_str());
+                    JoinEntryFields({Decimal(forms[m].id), FieldText(forms[m].name), FieldText(forms[m].fileName)}).c_str());
       }
       if (forms != nullptr) GlobalUnlock(paper.forms);
     }
@@ -416,9 +398,9 @@ void ReadAnimationSets(const PrefsLocation& store, AppPrefs* prefs) {
   for (int s = 0; s < 4; ++s) {
     std::string section = AnimationSection(s);
     AnimationSet set{};
-    Put(set.folder, ReadPrefsText(store, section.c_str(), kAnimationKeys[0], builtIn[s].folder).c_str());
+    PutFieldText(set.folder, ReadPrefsText(store, section.c_str(), kAnimationKeys[0], builtIn[s].folder).c_str());
     for (int f = 0; f < 10; ++f)
-      Put(set.files[f], ReadPrefsText(store, section.c_str(), kAnimationKeys[f + 1], builtIn[s].files[f]).c_str());
+      PutFieldText(set.files[f], ReadPrefsText(store, section.c_str(), kAnimationKeys[f + 1], builtIn[s].files[f]).c_str());
     prefs->animationSets[s] = set;
   }
 }
@@ -427,8 +409,8 @@ void WriteAnimationSets(PrefsWriter& writer, const AppPrefs* prefs) {
   for (int s = 0; s < 4; ++s) {
     std::string section = AnimationSection(s);
     const AnimationSet& set = prefs->animationSets[s];
-    writer.Text(section.c_str(), kAnimationKeys[0], Get(set.folder).c_str());
-    for (int f = 0; f < 10; ++f) writer.Text(section.c_str(), kAnimationKeys[f + 1], Get(set.files[f]).c_str());
+    writer.Text(section.c_str(), kAnimationKeys[0], FieldText(set.folder).c_str());
+    for (int f = 0; f < 10; ++f) writer.Text(section.c_str(), kAnimationKeys[f + 1], FieldText(set.files[f]).c_str());
   }
 }
 

@@ -39,14 +39,18 @@ int CountPrefsEntries(const PrefsLocation& store, const char* section, const cha
   }
 }
 
-void PrefsWriter::Text(const char* section, const char* key, const char* text) {
-  if (skip()) return;
-  if (RegKeyWriteString(section, key, text, store_.location, store_.registry) != 0) ok_ = false;
+bool PrefsWriter::Text(const char* section, const char* key, const char* text) {
+  if (skip()) return false;
+  if (RegKeyWriteString(section, key, text, store_.location, store_.registry) == 0) return true;
+  ok_ = false;
+  return false;
 }
 
-void PrefsWriter::Int(const char* section, const char* key, int value) {
-  if (skip()) return;
-  if (RegKeyWriteInt(section, key, value, store_.location, store_.registry) != 0) ok_ = false;
+bool PrefsWriter::Int(const char* section, const char* key, int value) {
+  if (skip()) return false;
+  if (RegKeyWriteInt(section, key, value, store_.location, store_.registry) == 0) return true;
+  ok_ = false;
+  return false;
 }
 
 void PrefsWriter::Ints(const char* section, const char* key, const int32_t* values, int count,

@@ -31,8 +31,9 @@ class PrefsWriter {
  public:
   PrefsWriter(const PrefsLocation& store, bool stopAtFailure)
       : store_(store), stopAtFailure_(stopAtFailure) {}
-  void Text(const char* section, const char* key, const char* text);
-  void Int(const char* section, const char* key, int value);
+  // Each returns whether this write succeeded.
+  bool Text(const char* section, const char* key, const char* text);
+  bool Int(const char* section, const char* key, int value);
   void Ints(const char* section, const char* key, const int32_t* values, int count,
             const char* separator);
   // Removes the entries of a numbered list above `kept` (a failure is not counted: the list is
