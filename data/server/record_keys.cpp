@@ -5,6 +5,7 @@
 #include <mutex>
 
 #include "data/settings/data_prefs.h"
+#include "data/settings/prefs_handles.h"
 #include "data/store/file_error.h"
 #include "data/store/record_types.h"
 #include "platform/base/global_memory.h"
@@ -213,3 +214,17 @@ void SetServerFormatVersion(int version) { serverFormatVersion = version; }
 BOOL IsPreviousLayoutServer() {
   return serverFormatVersion.load() <= 1 ? TRUE : FALSE;
 }
+
+namespace {
+
+DataPrefs* PrefsInForce() { return static_cast<DataPrefs*>(GetDataPrefsPtr()); }
+
+}  // namespace
+
+BOOL MakeNewRecKey(int16_t type, RecKey* key, int division, const void* owner, const void* secondOwner) {
+  return MakeNewRecKeyIn(PrefsInForce(), type, key, division, owner, secondOwner);
+}
+
+int GetServerkeyFromDivision(int division) { return GetServerkeyFromDivisionIn(PrefsInForce(), division); }
+
+int GetDivisionServerForKey(int division) { return GetDivisionServerForKeyIn(PrefsInForce(), division); }

@@ -5,6 +5,7 @@
 #include "data/server/record_keys.h"
 #include "data/settings/data_prefs.h"
 #include "data/settings/prefs_blocks.h"
+#include "data/settings/prefs_handles.h"
 #include "data/store/file_error.h"
 #include "platform/base/global_memory.h"
 #include "platform/base/last_error.h"
@@ -99,3 +100,9 @@ int AddServerEntryIn(DataPrefs* prefs, const char* name) {
   ++prefs->serverCount;
   return number;
 }
+
+int MakeDivisionKey(void* groupRecord) {
+  return MakeDivisionKeyIn(static_cast<DataPrefs*>(GetDataPrefsPtr()), groupRecord);
+}
+
+int AddServerEntry(const char* name) { return AddServerEntryIn(static_cast<DataPrefs*>(GetDataPrefsPtr()), name); }

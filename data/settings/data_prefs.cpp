@@ -6,6 +6,8 @@
 
 #include "data/settings/app_prefs.h"
 #include "data/settings/prefs_blocks.h"
+#include "data/settings/prefs_handles.h"
+#include "data/store/file_error.h"
 #include "platform/base/global_memory.h"
 #include "platform/base/last_error.h"
 
@@ -409,4 +411,29 @@ int FreeDataPrefsHandles(DataPrefs* prefs) {
   }
   for (int i = 0; i < 4; ++i) prefs->todoColumnCounts[i] = 0;
   return 1;
+}
+
+const uint16_t* DefaultAddressFieldOrder() { return kFieldOrder; }
+
+DWORD BuildDataPrefsDefaults(DataPrefs* prefs) {
+  return FillDataPrefsDefaults(prefs, static_cast<AppPrefs*>(GetAppPrefsPtr()));
+}
+
+HGLOBAL AllocDefaultDataPrefs() {
+  ClearFileError();
+  HGLOBAL block = GlobalAlloc(GHND, sizeof(DataPrefs));
+  auto* prefs = block != 0 ? static_cast<DataPrefs*>(GlobalLock(block)) : nullptr;
+  if (prefs == nullptr) {
+    SetFileError(static_cast<int32_t>(GetLastError()));
+    if (block != 0) GlobalFree(block);
+    return 0;
+  }
+  DWORD result = BuildDataPrefsDefaults(prefs);
+  GlobalUnlock(block);
+  if (result != 0) {
+    SetFileError(static_cast<int32_t>(result));
+    GlobalFree(block);
+    return 0;
+  }
+  return block;
 }

@@ -3,6 +3,8 @@
 #include <cstring>
 #include <iterator>
 
+#include "data/settings/data_prefs.h"
+#include "data/settings/prefs_handles.h"
 #include "data/store/file_error.h"
 #include "data/store/sjis_bytes.h"
 #include "platform/base/global_memory.h"
@@ -113,6 +115,13 @@ bool UnpackStrings(const uint16_t* numbers, int count, const char* stored, DWORD
   return *position < end;
 }
 
+// The field order of the data-file preferences in force, the built-in one without them.
+const void* CurrentFieldOrder() {
+  const auto* prefs = static_cast<const uint8_t*>(GetDataPrefsPtr());
+  if (prefs == nullptr) return DefaultAddressFieldOrder();
+  return prefs + offsetof(DataPrefs, addressFieldOrder);
+}
+
 }  // namespace
 
 char* GetAddressField(void* record, int field) {
@@ -203,4 +212,32 @@ HGLOBAL UnpackAddressRecordWith(const uint16_t* order, const void* stored, DWORD
   GlobalUnlock(block);
   *length = kAddressRecordSize;
   return block;
+}
+
+DWORD GetPackedAddressSize(int type, const void* record) {
+  if (type != kAddressRecordType) return 0;
+  uint16_t order[kAddressFieldOrderMax];
+  memcpy(order, CurrentFieldOrder(), sizeof order);
+  return GetPackedAddressSizeWith(order, record);
+}
+
+HGLOBAL PackAddressRecord(int type, const void* record, DWORD* length) {
+  *length = 0;
+  if (type != kAddressRecordType) return 0;
+  uint16_t order[kAddressFieldOrderMax];
+  memcpy(order, CurrentFieldOrder(), sizeof order);
+  return PackAddressRecordWith(order, record, length);
+}
+
+HGLOBAL UnpackAddressRecord(int type, const void* stored, DWORD* length) {
+  if (type != kAddressRecordType) {
+    *length = 0;
+    return 0;
+  }
+  uint16_t order[kAddressFieldOrderMax];
+  memcpy(order, CurrentFieldOrder(), sizeof order);
+  DWORD available = *length;
+  // A record handed in its own block can claim no more than the block holds.
+  if (HGLOBAL block = GlobalHandle(stored); block != 0) available = static_cast<DWORD>(GlobalSize(block));
+  return UnpackAddressRecordWith(order, stored, length, available);
 }

@@ -258,6 +258,22 @@ INSTANTIATE_TEST_SUITE_P(RegistryAndIni, AlermPrefsStores, ::testing::Values(1, 
 
 std::string ReadFile(const std::string& path) { return ReadWholeFile(path); }
 
+// Whether a text appears in `files` as it is or written in hex digits (as the registry store
+// keeps value data).
+bool Holds(const std::string& files, const std::string& text) {
+  std::string upper, lower;
+  const char* digits = "0123456789ABCDEF";
+  const char* small = "0123456789abcdef";
+  for (unsigned char c : text) {
+    upper += digits[c >> 4];
+    upper += digits[c & 15];
+    lower += small[c >> 4];
+    lower += small[c & 15];
+  }
+  return files.find(text) != std::string::npos || files.find(upper) != std::string::npos ||
+         files.find(lower) != std::string::npos;
+}
+
 // The contents of every file below a folder except the password's own, as one text.
 std::string FilesExceptPassword(const std::string& folder) {
   std::string all;
@@ -292,8 +308,8 @@ TEST(MailPassword, KeptOnlyInItsProtectedFile) {
   EXPECT_EQ(TextAt(read.get(), 2730, 64), "TopSecret42");
   // No other file of the configuration folder holds it.
   std::string others = FilesExceptPassword(ConfigFolder());
-  EXPECT_NE(others.find("NALERM01.AVI"), std::string::npos);
-  EXPECT_EQ(others.find("TopSecret42"), std::string::npos);
+  EXPECT_TRUE(Holds(others, "NALERM01.AVI"));
+  EXPECT_FALSE(Holds(others, "TopSecret42"));
 }
 
 TEST(MailPassword, AnOldPlainValueIsReadAndProtectedAtTheNextWrite) {

@@ -10,6 +10,7 @@
 #include "data/server/record_server_keys.h"
 #include "data/server/server_lists.h"
 #include "data/settings/data_prefs.h"
+#include "data/settings/prefs_handles.h"
 #include "data/store/file_error.h"
 #include "data/tests/prefs_bytes.h"
 #include "platform/base/global_memory.h"
@@ -259,6 +260,31 @@ TEST_F(RecordKeys, GroupsAndServersAreFoundOrAddedByName) {
   EXPECT_EQ(TextAt(servers + 98, 18, 64), "server-b");
   EXPECT_EQ(ReadAt(servers + 98, 8, 4), 2);  // its type-61 key {0, 2}
   GlobalUnlock(prefs->servers);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(RecordKeyExports, WorkOnTheDataFilePreferencesInForce) {
+  HGLOBAL block = AllocDefaultDataPrefs();
+  ASSERT_NE(block, 0u);
+  auto* prefs = static_cast<DataPrefs*>(GlobalLock(block));
+  RecKey key{};
+  SetDataPrefsPtr(nullptr);
+  EXPECT_FALSE(MakeNewRecKey(1, &key, 1, nullptr, nullptr));
+  SetDataPrefsPtr(prefs);
+  ASSERT_TRUE(MakeNewRecKey(1, &key, 1, nullptr, nullptr));
+  EXPECT_EQ(key.word[1], 1u);
+  EXPECT_EQ(GetServerkeyFromDivision(1), 0);
+  std::vector<uint8_t> group(92, 0);
+  strcpy(reinterpret_cast<char*>(group.data()) + 10, "開発");
+  EXPECT_EQ(MakeDivisionKey(group.data()), 3);
+  EXPECT_EQ(AddServerEntry("main-server"), 1);
+  SetDataPrefsPtr(nullptr);
+  FreeDataPrefsHandles(prefs);
+  GlobalUnlock(block);
+  GlobalFree(block);
 }
 
 }  // namespace
