@@ -81,23 +81,6 @@ HANDLE CreateEventA(LPSECURITY_ATTRIBUTES, BOOL manualReset, BOOL initialState, 
   return handle;
 }
 
-HANDLE OpenEventA(DWORD, BOOL, LPCSTR name) {
-  if (!IsNamed(name)) {
-    SetLastError(ERROR_INVALID_PARAMETER);
-    return 0;
-  }
-  EventNames& names = Names();
-  std::lock_guard guard(names.lock);
-  auto it = names.events.find(name);
-  std::shared_ptr<EventState> state = it == names.events.end() ? nullptr : it->second.lock();
-  if (!state) {
-    if (it != names.events.end()) names.events.erase(it);
-    SetLastError(ERROR_FILE_NOT_FOUND);
-    return 0;
-  }
-  return AddHandle(std::make_shared<EventObject>(state));
-}
-
 BOOL SetEvent(HANDLE event) {
   auto state = FindEvent(event);
   if (!state) return FALSE;

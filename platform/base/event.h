@@ -5,14 +5,10 @@
 
 #include "platform/base/types.h"
 
-inline constexpr DWORD EVENT_MODIFY_STATE = 0x0002;
-inline constexpr DWORD SYNCHRONIZE = 0x00100000;
-inline constexpr DWORD EVENT_ALL_ACCESS = 0x001F0003;
-
 // A new event, or for a name already in use a new handle to that event (its state is kept
 // and the last error is ERROR_ALREADY_EXISTS; otherwise ERROR_SUCCESS). 0 on failure.
 VRN_API HANDLE CreateEventA(LPSECURITY_ATTRIBUTES security, BOOL manualReset, BOOL initialState, LPCSTR name);
-// A new handle to a named event; 0 with ERROR_FILE_NOT_FOUND when there is none.
-VRN_API HANDLE OpenEventA(DWORD access, BOOL inherit, LPCSTR name);
+// Sets an event: every waiter of a manual-reset event goes on, one of an auto-reset event.
 VRN_API BOOL SetEvent(HANDLE event);
+// Clears an event; waits on it block until it is set again.
 VRN_API BOOL ResetEvent(HANDLE event);

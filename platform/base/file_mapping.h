@@ -19,7 +19,6 @@ inline constexpr DWORD FILE_MAP_ALL_ACCESS = 0x000F001F;
 
 // Views start at multiples of this.
 inline constexpr DWORD MAPPING_GRANULARITY = 0x10000;
-inline constexpr DWORD ERROR_MAPPED_ALIGNMENT = 1132;
 
 // A mapping of `sizeHigh:sizeLow` bytes on the paging file (`file` must be
 // INVALID_HANDLE_VALUE, else ERROR_NOT_SUPPORTED). For a name in use, a new handle to that

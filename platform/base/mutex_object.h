@@ -6,6 +6,7 @@
 
 #include "platform/base/types.h"
 
+inline constexpr DWORD SYNCHRONIZE = 0x00100000;
 inline constexpr DWORD MUTEX_ALL_ACCESS = 0x001F0001;
 inline constexpr DWORD MUTEX_MODIFY_STATE = 0x0001;
 

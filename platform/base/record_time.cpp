@@ -4,6 +4,7 @@
 
 #include <limits>
 
+#include "platform/base/file_times.h"
 #include "platform/base/system_time.h"
 
 namespace {
@@ -45,13 +46,12 @@ bool LocalTimeFromRecordTime(int32_t recordTime, SYSTEMTIME* local) {
   return true;
 }
 
-FILETIME FileTimeFromRecordTime(int32_t recordTime) { return FileTimeFromUnixTime(recordTime, 0); }
+FILETIME FileTimeFromRecordTime(int32_t recordTime) { return FileTimeFromTimespec(timespec{recordTime, 0}); }
 
 bool RecordTimeFromFileTime(const FILETIME& fileTime, int32_t* recordTime) {
-  int64_t seconds = UnixTimeFromFileTime(fileTime);
-  if (recordTime == nullptr || FileTimeValue(fileTime) > 0x7FFFFFFFFFFFFFFFull || !FitsRecordTime(seconds)) {
-    return false;
-  }
+  if (recordTime == nullptr || FileTimeValue(fileTime) > 0x7FFFFFFFFFFFFFFFull) return false;
+  int64_t seconds = TimespecFromFileTime(fileTime).tv_sec;
+  if (!FitsRecordTime(seconds)) return false;
   *recordTime = static_cast<int32_t>(seconds);
   return true;
 }

@@ -2,6 +2,7 @@
 
 #include <time.h>
 
+#include "platform/base/file_times.h"
 #include "platform/base/last_error.h"
 
 namespace {
@@ -68,9 +69,14 @@ int64_t LocalOffsetAt(int64_t unixSeconds) {
 
 bool ShiftFileTime(const FILETIME* from, LPFILETIME to, int64_t seconds) {
   if (from == nullptr || to == nullptr) return FailWith(ERROR_INVALID_PARAMETER);
-  int64_t value = static_cast<int64_t>(FileTimeValue(*from)) + seconds * kTicksPerSecond;
-  if (FileTimeValue(*from) > kLargestFileTime || value < 0) return FailWith(ERROR_INVALID_PARAMETER);
-  *to = MakeFileTime(static_cast<uint64_t>(value));
+  const int64_t value = static_cast<int64_t>(FileTimeValue(*from));
+  const int64_t shift = seconds * kTicksPerSecond;
+  // Values of 2^63 and above are not times; a shift must not leave the range.
+  if (FileTimeValue(*from) > kLargestFileTime || (shift < 0 && value < -shift) ||
+      (shift > 0 && value > static_cast<int64_t>(kLargestFileTime) - shift)) {
+    return FailWith(ERROR_INVALID_PARAMETER);
+  }
+  *to = MakeFileTime(static_cast<uint64_t>(value + shift));
   return TRUE;
 }
 
@@ -82,16 +88,6 @@ uint64_t FileTimeValue(const FILETIME& fileTime) {
 
 FILETIME MakeFileTime(uint64_t value) {
   return FILETIME{static_cast<DWORD>(value & 0xFFFFFFFFu), static_cast<DWORD>(value >> 32)};
-}
-
-FILETIME FileTimeFromUnixTime(int64_t seconds, int64_t nanoseconds) {
-  int64_t ticks = (seconds + kDaysFrom1601To1970 * 86400) * kTicksPerSecond + nanoseconds / 100;
-  return MakeFileTime(ticks < 0 ? 0 : static_cast<uint64_t>(ticks));
-}
-
-int64_t UnixTimeFromFileTime(const FILETIME& fileTime) {
-  int64_t ticks = static_cast<int64_t>(FileTimeValue(fileTime) & kLargestFileTime);
-  return ticks / kTicksPerSecond - kDaysFrom1601To1970 * 86400;
 }
 
 void GetLocalTime(LPSYSTEMTIME time) {
@@ -112,7 +108,7 @@ void GetSystemTimeAsFileTime(LPFILETIME time) {
   if (time == nullptr) return;
   timespec now{};
   clock_gettime(CLOCK_REALTIME, &now);
-  *time = FileTimeFromUnixTime(now.tv_sec, now.tv_nsec);
+  *time = FileTimeFromTimespec(now);
 }
 
 BOOL SystemTimeToFileTime(const SYSTEMTIME* systemTime, LPFILETIME fileTime) {
@@ -151,14 +147,16 @@ BOOL FileTimeToSystemTime(const FILETIME* fileTime, LPSYSTEMTIME systemTime) {
 }
 
 BOOL FileTimeToLocalFileTime(const FILETIME* fileTime, LPFILETIME localFileTime) {
-  if (fileTime == nullptr) return FailWith(ERROR_INVALID_PARAMETER);
-  return ShiftFileTime(fileTime, localFileTime, LocalOffsetAt(UnixTimeFromFileTime(*fileTime)));
+  if (fileTime == nullptr || FileTimeValue(*fileTime) > kLargestFileTime) return FailWith(ERROR_INVALID_PARAMETER);
+  return ShiftFileTime(fileTime, localFileTime, LocalOffsetAt(TimespecFromFileTime(*fileTime).tv_sec));
 }
 
 BOOL LocalFileTimeToFileTime(const FILETIME* localFileTime, LPFILETIME fileTime) {
-  if (localFileTime == nullptr) return FailWith(ERROR_INVALID_PARAMETER);
+  if (localFileTime == nullptr || FileTimeValue(*localFileTime) > kLargestFileTime) {
+    return FailWith(ERROR_INVALID_PARAMETER);
+  }
   // The offset depends on the UTC moment sought: guess it from the local reading, then correct.
-  int64_t local = UnixTimeFromFileTime(*localFileTime);
+  int64_t local = TimespecFromFileTime(*localFileTime).tv_sec;
   int64_t offset = LocalOffsetAt(local);
   offset = LocalOffsetAt(local - offset);
   return ShiftFileTime(localFileTime, fileTime, -offset);

@@ -30,11 +30,6 @@ VRN_API BOOL LocalFileTimeToFileTime(const FILETIME* localFileTime, LPFILETIME f
 // -1, 0 or 1 as the first time is earlier than, equal to or later than the second.
 VRN_API LONG CompareFileTime(const FILETIME* first, const FILETIME* second);
 
-// The FILETIME of a moment given as seconds and nanoseconds since 1970-01-01 UTC; moments
-// before 1601 give 0.
-FILETIME FileTimeFromUnixTime(int64_t seconds, int64_t nanoseconds);
-// Whole seconds since 1970-01-01 UTC of a FILETIME (rounded down).
-int64_t UnixTimeFromFileTime(const FILETIME& fileTime);
 // The 64-bit count of a FILETIME, and back.
 uint64_t FileTimeValue(const FILETIME& fileTime);
 FILETIME MakeFileTime(uint64_t value);

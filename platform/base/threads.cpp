@@ -49,14 +49,17 @@ thread_local ThreadState* t_current = nullptr;
 struct FinishOnExit {
   std::shared_ptr<ThreadState> state;
   ~FinishOnExit() {
+    // The run-time's own handle goes before the thread counts as ended, so that a caller who
+    // polls it while it reports STILL_ACTIVE stops because the handle is gone.
     HANDLE closeWhenDone;
     {
       std::lock_guard guard(state->lock);
-      state->finished = true;
       closeWhenDone = state->closeWhenDone;
-      state->changed.notify_all();
     }
     if (closeWhenDone != 0) RemoveHandle(closeWhenDone);
+    std::lock_guard guard(state->lock);
+    state->finished = true;
+    state->changed.notify_all();
   }
 };
 

@@ -6,8 +6,6 @@
 // Milliseconds since an arbitrary point near system start; wraps to 0 after 2^32 ms
 // (about 49.7 days), so callers compare ticks by unsigned difference.
 VRN_API DWORD GetTickCount();
-// The same count without the wrap.
-VRN_API ULONGLONG GetTickCount64();
 // Suspends the calling thread for at least `milliseconds`; 0 only yields the processor and
 // INFINITE never returns.
 VRN_API void Sleep(DWORD milliseconds);

@@ -179,6 +179,22 @@ TEST(MutexBetweenProcesses, AMutexHeldByAnotherProcessBlocksUntilReleased) {
   CloseHandle(mutex);
 }
 
+TEST(MutexBetweenProcesses, TheCreatorsInitialOwnershipHoldsOffOtherProcesses) {
+  ScratchFolder scratch;
+  HANDLE mutex = CreateMutexA(nullptr, TRUE, "VRN2000 STARTUP");
+  ASSERT_EQ(GetLastError(), ERROR_SUCCESS);
+  ChildProcess child(kHelper, {"mutex_hold", "VRN2000 STARTUP"});
+  ASSERT_EQ(child.ReadLine(), "existed");
+  bool answered = true;
+  child.ReadLine(100, &answered);
+  EXPECT_FALSE(answered) << "the child must still be waiting";
+  EXPECT_TRUE(ReleaseMutex(mutex));
+  EXPECT_EQ(child.ReadLine(), "held");
+  child.WriteLine("exit");
+  EXPECT_EQ(child.Wait(), 0);
+  CloseHandle(mutex);
+}
+
 TEST(MutexBetweenProcesses, AProcessKilledWhileHoldingItAbandonsItToTheNextWaiter) {
   ScratchFolder scratch;
   HANDLE mutex = CreateMutexA(nullptr, FALSE, "Load-vrn0001.rec");

@@ -5,6 +5,7 @@
 #include <limits>
 #include <string>
 
+#include "platform/base/file_times.h"
 #include "platform/base/last_error.h"
 #include "platform/base/record_time.h"
 #include "platform/base/system_time.h"
@@ -115,6 +116,19 @@ TEST(SystemTime, LocalFileTimeUsesTheOffsetInForceAtThatMoment) {
   }
 }
 
+TEST(SystemTime, LocalConversionsThatWouldLeaveTheRangeFail) {
+  InTimeZone zone(kJapan);
+  FILETIME out{};
+  const FILETIME largest = MakeFileTime(0x7FFFFFFFFFFFFFFFull), smallest = MakeFileTime(0),
+                 notATime = MakeFileTime(0x8000000000000000ull);
+  EXPECT_FALSE(FileTimeToLocalFileTime(&largest, &out));
+  EXPECT_EQ(GetLastError(), ERROR_INVALID_PARAMETER);
+  EXPECT_FALSE(LocalFileTimeToFileTime(&smallest, &out));
+  EXPECT_FALSE(FileTimeToLocalFileTime(&notATime, &out));
+  EXPECT_TRUE(FileTimeToLocalFileTime(&smallest, &out));
+  EXPECT_EQ(FileTimeValue(out), 9 * 36000000000ull);
+}
+
 TEST(SystemTime, LocalAndUniversalClocksDifferByTheZoneOffset) {
   InTimeZone zone(kJapan);
   SYSTEMTIME local{}, universal{};
@@ -128,7 +142,7 @@ TEST(SystemTime, LocalAndUniversalClocksDifferByTheZoneOffset) {
   int64_t difference = int64_t(FileTimeValue(a)) - int64_t(FileTimeValue(b));
   EXPECT_LT(std::llabs(difference - 9 * hour), hour / 60);
   EXPECT_LT(std::llabs(int64_t(FileTimeValue(now)) - int64_t(FileTimeValue(b))), hour / 60);
-  EXPECT_LT(std::llabs(UnixTimeFromFileTime(now) - int64_t(time(nullptr))), 60);
+  EXPECT_LT(std::llabs(int64_t(TimespecFromFileTime(now).tv_sec) - int64_t(time(nullptr))), 60);
 }
 
 TEST(SystemTime, CompareFileTimeOrdersByTheWholeValue) {
@@ -140,10 +154,8 @@ TEST(SystemTime, CompareFileTimeOrdersByTheWholeValue) {
 
 TEST(TickCount, AdvancesAtLeastByTheTimeSlept) {
   DWORD before = GetTickCount();
-  ULONGLONG before64 = GetTickCount64();
   Sleep(30);
   EXPECT_GE(DWORD(GetTickCount() - before), 30u);
-  EXPECT_GE(GetTickCount64() - before64, 30u);
 }
 
 TEST(RecordTime, LocalCalendarTimesMapToSecondsSince1970) {
@@ -192,3 +204,23 @@ TEST(RecordTime, NowIsTheCurrentTime) {
 }
 
 }  // namespace
+
+TEST(FileTimes, ExtremeValuesConvertWithoutOverflow) {
+  // Values a foreign file may carry: the whole 64-bit range, and seconds far outside it.
+  FILETIME largest{0xFFFFFFFFu, 0xFFFFFFFFu};
+  timespec far = TimespecFromFileTime(largest);
+  EXPECT_GT(far.tv_sec, 0);
+  EXPECT_GE(far.tv_nsec, 0);
+  EXPECT_LT(far.tv_nsec, 1000000000);
+  timespec zero = TimespecFromFileTime(FILETIME{0, 0});
+  EXPECT_EQ(zero.tv_sec, -11644473600LL);
+  EXPECT_EQ(zero.tv_nsec, 0);
+  FILETIME clampedHigh = FileTimeFromTimespec(timespec{std::numeric_limits<time_t>::max(), 0});
+  EXPECT_EQ(clampedHigh.dwHighDateTime, 0x7FFFFFFFu);
+  FILETIME clampedLow = FileTimeFromTimespec(timespec{std::numeric_limits<time_t>::min(), 0});
+  EXPECT_EQ(clampedLow.dwHighDateTime, 0u);
+  EXPECT_EQ(clampedLow.dwLowDateTime, 0u);
+  timespec back = TimespecFromFileTime(FileTimeFromTimespec(timespec{1700000000, 123456700}));
+  EXPECT_EQ(back.tv_sec, 1700000000);
+  EXPECT_EQ(back.tv_nsec, 123456700);
+}

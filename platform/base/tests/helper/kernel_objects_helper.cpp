@@ -9,17 +9,16 @@
 #include "platform/base/last_error.h"
 #include "platform/base/mutex_object.h"
 #include "platform/base/tests/helper/helper_command.h"
+#include "testsupport/child_process.h"
 
 namespace {
 
-// The helper program links only the platform layer, so it speaks the line protocol itself.
-// The end of the input counts as "exit".
-std::string ReadParentLine() {
+// The parent's next order; the end of the input counts as "exit", so that a helper whose
+// parent has gone ends too.
+std::string NextOrder() {
   std::string line;
   return std::getline(std::cin, line) ? line : std::string("exit");
 }
-
-void WriteParentLine(const std::string& line) { std::cout << line << std::endl; }
 
 }  // namespace
 
@@ -32,7 +31,7 @@ HELPER_COMMAND(mutex_hold) {
   WriteParentLine(GetLastError() == ERROR_ALREADY_EXISTS ? "existed" : "created");
   DWORD wait = WaitForSingleObject(mutex, 10000);
   WriteParentLine(wait == WAIT_OBJECT_0 ? "held" : wait == WAIT_ABANDONED ? "held abandoned" : "not held");
-  for (std::string order; (order = ReadParentLine()) != "exit";) {
+  for (std::string order; (order = NextOrder()) != "exit";) {
     if (order == "release") WriteParentLine(ReleaseMutex(mutex) ? "released" : "not released");
   }
   CloseHandle(mutex);
@@ -45,7 +44,7 @@ HELPER_COMMAND(mutex_create) {
   HANDLE mutex = CreateMutexA(nullptr, FALSE, args[0].c_str());
   if (mutex == 0) return 3;
   WriteParentLine(GetLastError() == ERROR_ALREADY_EXISTS ? "existed" : "created");
-  while (ReadParentLine() != "exit") {
+  while (NextOrder() != "exit") {
   }
   CloseHandle(mutex);
   return 0;
@@ -63,7 +62,7 @@ HELPER_COMMAND(mapping_write) {
   if (view == nullptr) return 4;
   std::memcpy(view, args[2].c_str(), args[2].size() + 1);
   WriteParentLine("written");
-  while (ReadParentLine() != "exit") {
+  while (NextOrder() != "exit") {
   }
   UnmapViewOfFile(view);
   CloseHandle(mapping);
