@@ -6,6 +6,7 @@
 #include "data/settings/data_prefs.h"
 #include "data/settings/prefs_blocks.h"
 #include "data/settings/prefs_handles.h"
+#include "data/store/debug_log.h"
 #include "data/store/file_error.h"
 #include "platform/base/global_memory.h"
 #include "platform/base/last_error.h"
@@ -64,6 +65,12 @@ int MakeDivisionKeyIn(DataPrefs* prefs, void* groupRecord) {
   int32_t listKey = key;
   memcpy(record + kGroupListKeyOffset, &listKey, sizeof listKey);
   ++prefs->divisionCount;
+  if (IsDebugMode()) {
+    RecKey recordKey;
+    memcpy(&recordKey, record, sizeof recordKey);
+    DebugPrintf(" <MakeDivisionKey> DivisionKey=%08x Name=%s RecKey=%08x", key, name,
+                recordKey.word[0] != 0 ? recordKey.word[0] : recordKey.word[1]);
+  }
   return key;
 }
 

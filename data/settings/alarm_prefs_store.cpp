@@ -15,6 +15,7 @@
 #include "data/store/file_error.h"
 #include "platform/base/global_memory.h"
 #include "platform/base/last_error.h"
+#include "platform/base/registry.h"
 
 namespace {
 
@@ -346,6 +347,7 @@ int ReadAlermPrefsFrom(const PrefsLocation& store, AlermPrefs* prefs) {
     FreeReadLists(prefs);
     return 0;
   }
+  RegFlushKey(HKEY_CURRENT_USER);
   return 1;
 }
 

@@ -13,6 +13,7 @@
 #include "data/settings/prefs_store.h"
 #include "data/settings/program_names.h"
 #include "data/store/data_extensions.h"
+#include "data/store/debug_log.h"
 #include "data/store/file_error.h"
 #include "data/store/sjis_bytes.h"
 #include "platform/base/files.h"
@@ -21,6 +22,7 @@
 #include "platform/base/last_error.h"
 #include "platform/base/message_box.h"
 #include "platform/base/native_path.h"
+#include "platform/base/registry.h"
 
 namespace {
 
@@ -284,21 +286,28 @@ void FreeCatalogue(std::vector<PaperCategoryEntry>& categories) {
 ReadList ReadCatalogue(const PrefsLocation& store, uint16_t* highestCategory) {
   ReadList result;
   int count = CountPrefsEntries(store, kAddressPrint, kCategoryList);
+  bool debug = IsDebugMode() != 0;
+  if (debug) DebugPrintf(" <ﾚｼﾞｽﾄﾘRead> 宛名印刷 Reg adrsPaperCnt=%d", count);
   std::vector<PaperCategoryEntry> categories;
   uint16_t highest = 0;
   for (int c = 1; c <= count && result.ok; ++c) {
-    std::vector<std::string> f = SplitEntryFields(
-        ReadPrefsText(store, kAddressPrint, NumberedKey(kCategoryList, c).c_str(), "").c_str(), 2);
+    std::string categoryKey = NumberedKey(kCategoryList, c);
+    if (debug) DebugPrintf(" <ﾚｼﾞｽﾄﾘRead> 宛名印刷 Get %s", categoryKey.c_str());
+    std::vector<std::string> f =
+        SplitEntryFields(ReadPrefsText(store, kAddressPrint, categoryKey.c_str(), "").c_str(), 2);
     PaperCategoryEntry category{};
     category.id = static_cast<uint16_t>(EntryNumber(f, 0));
     PutFieldText(category.name, EntryText(f, 1));
     if (category.id > highest) highest = category.id;
     std::string categorySection = CategorySection(category.name);
     int paperCount = CountPrefsEntries(store, categorySection.c_str(), kPaperList);
+    if (debug) DebugPrintf(" <ﾚｼﾞｽﾄﾘRead> 宛名印刷 %s Reg paperCnt=%d", category.name, paperCount);
     std::vector<PaperRecord> papers;
     for (int p = 1; p <= paperCount && result.ok; ++p) {
-      std::vector<std::string> pf = SplitEntryFields(
-          ReadPrefsText(store, categorySection.c_str(), NumberedKey(kPaperList, p).c_str(), "").c_str(), 9);
+      std::string paperKey = NumberedKey(kPaperList, p);
+      if (debug) DebugPrintf(" <ﾚｼﾞｽﾄﾘRead> 宛名印刷 Get %s/%s", categorySection.c_str(), paperKey.c_str());
+      std::vector<std::string> pf =
+          SplitEntryFields(ReadPrefsText(store, categorySection.c_str(), paperKey.c_str(), "").c_str(), 9);
       PaperRecord paper{};
       paper.id = static_cast<uint16_t>(EntryNumber(pf, 0));
       PutFieldText(paper.name, EntryText(pf, 1));
@@ -311,11 +320,14 @@ ReadList ReadCatalogue(const PrefsLocation& store, uint16_t* highestCategory) {
       paper.orientation = EntryNumber(pf, 8);
       std::string paperSection = PaperSection(category.name, paper.name);
       int formCount = CountPrefsEntries(store, paperSection.c_str(), kFormList);
+      if (debug) DebugPrintf(" <ﾚｼﾞｽﾄﾘRead> 宛名印刷 %s/%s Reg nFormCnt=%d", category.name, paper.name, formCount);
       std::vector<FormIndexEntry> forms;
       uint16_t highestForm = 0;
       for (int m = 1; m <= formCount; ++m) {
-        std::vector<std::string> mf = SplitEntryFields(
-            ReadPrefsText(store, paperSection.c_str(), NumberedKey(kFormList, m).c_str(), "").c_str(), 3);
+        std::string formKey = NumberedKey(kFormList, m);
+        if (debug) DebugPrintf(" <ﾚｼﾞｽﾄﾘRead> 宛名印刷 Get %s/%s", paperSection.c_str(), formKey.c_str());
+        std::vector<std::string> mf =
+            SplitEntryFields(ReadPrefsText(store, paperSection.c_str(), formKey.c_str(), "").c_str(), 3);
         FormIndexEntry form{};
         form.id = static_cast<uint16_t>(EntryNumber(mf, 0));
         PutFieldText(form.name, EntryText(mf, 1));
@@ -355,6 +367,8 @@ ReadList ReadCatalogue(const PrefsLocation& store, uint16_t* highestCategory) {
 void WriteCatalogue(PrefsWriter& writer, const AppPrefs* prefs) {
   uint16_t count = prefs->categoryCount;
   HGLOBAL block = prefs->categories;
+  bool debug = IsDebugMode() != 0;
+  if (debug) DebugPrintf(" <ﾚｼﾞｽﾄﾘWrite> 宛名印刷 Reg adrsPaperCnt=%d,adrsPaperTbl=%x", count, block);
   writer.DropSurplus(kAddressPrint, kCategoryList, count);
   const auto* categories = block != 0 ? static_cast<const PaperCategoryEntry*>(GlobalLock(block)) : nullptr;
   for (int c = 0; categories != nullptr && c < count; ++c) {
@@ -362,6 +376,9 @@ void WriteCatalogue(PrefsWriter& writer, const AppPrefs* prefs) {
     writer.Text(kAddressPrint, NumberedKey(kCategoryList, c + 1).c_str(),
                 JoinEntryFields({Decimal(category.id), FieldText(category.name)}).c_str());
     std::string categorySection = CategorySection(FieldText(category.name).c_str());
+    if (debug)
+      DebugPrintf(" <ﾚｼﾞｽﾄﾘWrite> %s Reg paperCnt=%d,paperTbl=%x", categorySection.c_str(),
+                  category.paperCount, category.papers);
     writer.DropSurplus(categorySection.c_str(), kPaperList, category.paperCount);
     const auto* papers =
         category.papers != 0 ? static_cast<const PaperRecord*>(GlobalLock(category.papers)) : nullptr;
@@ -374,10 +391,14 @@ void WriteCatalogue(PrefsWriter& writer, const AppPrefs* prefs) {
                                    Decimal(paper.orientation)})
                       .c_str());
       std::string paperSection = PaperSection(FieldText(category.name).c_str(), FieldText(paper.name).c_str());
+      if (debug)
+        DebugPrintf(" <ﾚｼﾞｽﾄﾘWrite> %s/%s Reg nFormCnt=%d, hFormTbl=%x", FieldText(category.name).c_str(),
+                    FieldText(paper.name).c_str(), paper.formCount, paper.forms);
       writer.DropSurplus(paperSection.c_str(), kFormList, paper.formCount);
       const auto* forms =
           paper.forms != 0 ? static_cast<const FormIndexEntry*>(GlobalLock(paper.forms)) : nullptr;
       for (int m = 0; forms != nullptr && m < paper.formCount; ++m) {
+        if (debug) DebugPrintf(" <ﾚｼﾞｽﾄﾘWrite> Reg FormFile %s  No=%d", FieldText(forms[m].fileName).c_str(), forms[m].id);
         writer.Text(paperSection.c_str(), NumberedKey(kFormList, m + 1).c_str(),
                     JoinEntryFields({Decimal(forms[m].id), FieldText(forms[m].name), FieldText(forms[m].fileName)}).c_str());
       }
@@ -604,7 +625,9 @@ BOOL WriteAppPrefsTo(const PrefsLocation& store, AppPrefs* prefs) {
   WriteFields(w, prefs, kCommunicationFields);
   for (int n = 1; n <= 4; ++n)
     w.Text(kFileList, NumberedKey(kFileList, n).c_str(), ReadRecordText(prefs, 6643 + kPathSize * (n - 1), kPathSize).c_str());
-  return w.ok() ? TRUE : FALSE;
+  if (!w.ok()) return FALSE;
+  RegFlushKey(HKEY_CURRENT_USER);
+  return TRUE;
 }
 
 HGLOBAL ReadAppPrefs(const char* fileName, int type) {
