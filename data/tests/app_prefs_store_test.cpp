@@ -10,7 +10,9 @@
 #include "data/settings/prefs_store.h"
 #include "data/store/file_error.h"
 #include "data/tests/prefs_bytes.h"
+#include "platform/base/file_faults.h"
 #include "platform/base/folders.h"
+#include "platform/base/last_error.h"
 #include "platform/base/global_memory.h"
 #include "platform/base/message_box.h"
 #include "testsupport/scratch_folder.h"
@@ -254,6 +256,22 @@ TEST_P(AppPrefsStores, AnOldCatalogueIsReplacedOnlyForVersionFourSettings) {
   const uint8_t* categories = BlockBytes(static_cast<HGLOBAL>(ReadAt(read.get(), 3941, 4)));
   EXPECT_EQ(ReadAt(categories, 36, 2), 11);
   EXPECT_EQ(ReadAt(read.get(), 0, 4), 3);
+}
+
+// A write that fails stops the writing with FALSE and the error; what was written stays readable.
+TEST_P(AppPrefsStores, AFailedWriteStopsAndReportsItsError) {
+  Record written(ReadAppPrefs("VRN2000.INI", 1));
+  ChangeEverything(written.get());
+  StartCountingFileCalls();
+  FailNthFileCall(FileOperation::Write, "", 40, ERROR_DISK_FULL);
+  EXPECT_FALSE(WriteAppPrefs(name().c_str(), written.block(), type()));
+  EXPECT_EQ(GetFileError(), static_cast<int32_t>(ERROR_DISK_FULL));
+  int writes = CountFileCalls(FileOperation::Write);
+  ResetFileFaults();
+  EXPECT_EQ(writes, 40);
+  Record read(ReadAppPrefs(name().c_str(), type()));
+  ASSERT_NE(read.get(), nullptr);
+  EXPECT_EQ(TextAt(read.get(), 7683, 64), "VRN2000");
 }
 
 INSTANTIATE_TEST_SUITE_P(RegistryAndIni, AppPrefsStores, ::testing::Values(1, 2));
