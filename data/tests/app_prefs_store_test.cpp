@@ -12,8 +12,8 @@
 #include "data/tests/prefs_bytes.h"
 #include "platform/base/file_faults.h"
 #include "platform/base/folders.h"
-#include "platform/base/last_error.h"
 #include "platform/base/global_memory.h"
+#include "platform/base/last_error.h"
 #include "platform/base/message_box.h"
 #include "testsupport/scratch_folder.h"
 #include "testsupport/scripted_responder.h"
@@ -58,11 +58,13 @@ void ZeroAt(std::string& image, size_t offset) { memset(&image[offset], 0, 4); }
 std::string RecordImage(const AppPrefs* prefs) {
   std::string image(reinterpret_cast<const char*>(prefs), sizeof(AppPrefs));
   for (int offset : {3615, 3917, 3927, 3933, 3941}) ZeroAt(image, offset);
-  for (int offset : {3615, 3917, 3927, 3933}) image += "|" + BlockImage(static_cast<HGLOBAL>(ReadAt(prefs, offset, 4)));
+  for (int offset : {3615, 3917, 3927, 3933})
+    image += "|" + BlockImage(static_cast<HGLOBAL>(ReadAt(prefs, offset, 4)));
   HGLOBAL categories = static_cast<HGLOBAL>(ReadAt(prefs, 3941, 4));
   std::string categoryImage = BlockImage(categories);
   for (size_t c = 0; c + 42 <= categoryImage.size(); c += 42) {
-    HGLOBAL papers = static_cast<HGLOBAL>(ReadAt(categoryImage.data(), static_cast<int>(c + 38), 4));
+    HGLOBAL papers =
+        static_cast<HGLOBAL>(ReadAt(categoryImage.data(), static_cast<int>(c + 38), 4));
     ZeroAt(categoryImage, c + 38);
     std::string paperImage = BlockImage(papers);
     for (size_t p = 0; p + 104 <= paperImage.size(); p += 104) {
@@ -80,12 +82,13 @@ std::string RecordImage(const AppPrefs* prefs) {
   if (read == written) return ::testing::AssertionSuccess();
   size_t at = 0;
   while (at < read.size() && at < written.size() && read[at] == written[at]) ++at;
-  return ::testing::AssertionFailure() << "images differ at byte " << at << " (sizes " << read.size()
-                                       << ", " << written.size() << ")";
+  return ::testing::AssertionFailure() << "images differ at byte " << at << " (sizes "
+                                       << read.size() << ", " << written.size() << ")";
 }
 
 // Replaces a list block of the record with entries of `size` bytes.
-void ReplaceList(AppPrefs* prefs, int countOffset, const std::vector<std::vector<uint8_t>>& entries, size_t size) {
+void ReplaceList(AppPrefs* prefs, int countOffset, const std::vector<std::vector<uint8_t>>& entries,
+                 size_t size) {
   HGLOBAL old = static_cast<HGLOBAL>(ReadAt(prefs, countOffset + 2, 4));
   if (old != 0) GlobalFree(old);
   HGLOBAL block = GlobalAlloc(GHND, entries.size() * size);
@@ -122,7 +125,9 @@ void PutText(AppPrefs* prefs, int offset, int size, const char* text) {
   memset(reinterpret_cast<char*>(prefs) + offset, 0, size);
   strcpy(reinterpret_cast<char*>(prefs) + offset, text);
 }
-void PutInt(AppPrefs* prefs, int offset, int width, int32_t value) { memcpy(reinterpret_cast<uint8_t*>(prefs) + offset, &value, width); }
+void PutInt(AppPrefs* prefs, int offset, int width, int32_t value) {
+  memcpy(reinterpret_cast<uint8_t*>(prefs) + offset, &value, width);
+}
 
 // A default record changed in every kind of field, lists with commas in users' texts.
 void ChangeEverything(AppPrefs* p) {
@@ -304,8 +309,10 @@ TEST(AppPrefsStore, TheWindowsIniWinsTheFunctionButtonsWhenItHasMore) {
   char ini[MAX_PATH];
   MakePrefsPath("VRN2000.INI", kPrefsInWindowsFolder, ini);
   for (int n = 1; n <= 5; ++n)
-    RegKeyWriteString("ｲﾝｽﾄｰﾙ", ("ｲﾝｽﾄｰﾙ" + std::to_string(n)).c_str(),
-                      ("機能" + std::to_string(n) + ",VRN" + std::to_string(n) + ".DLL,1,1,0,0").c_str(), ini, FALSE);
+    RegKeyWriteString(
+        "ｲﾝｽﾄｰﾙ", ("ｲﾝｽﾄｰﾙ" + std::to_string(n)).c_str(),
+        ("機能" + std::to_string(n) + ",VRN" + std::to_string(n) + ".DLL,1,1,0,0").c_str(), ini,
+        FALSE);
   Record read(ReadAppPrefs("VRN2000.INI", 1));
   ASSERT_EQ(ReadAt(read.get(), 3613, 2), 5);
   EXPECT_EQ(TextAt(ListEntries(read.get(), 3613, kFunctionSize)[4].data(), 24, 260), "VRN5.DLL");
@@ -321,8 +328,12 @@ TEST(AppPrefsStore, IniFunctionButtonsOutsideTheProgramFolderNeedTheUsersYes) {
   ASSERT_TRUE(WriteAppPrefs(path.c_str(), defaults.block(), 3));
   std::string inside = ProgramFolder() + "/tool.so";
   RegKeyWriteString("ｲﾝｽﾄｰﾙ", "ｲﾝｽﾄｰﾙ5", "外部,/opt/other/tool.so,1,0,0,0", path.c_str(), FALSE);
-  RegKeyWriteString("ｲﾝｽﾄｰﾙ", "ｲﾝｽﾄｰﾙ6", ("同梱," + inside + ",1,0,0,0").c_str(), path.c_str(), FALSE);
-  const struct { int answer; int count; } cases[] = {{IDNO, 5}, {IDYES, 6}};
+  RegKeyWriteString("ｲﾝｽﾄｰﾙ", "ｲﾝｽﾄｰﾙ6", ("同梱," + inside + ",1,0,0,0").c_str(), path.c_str(),
+                    FALSE);
+  const struct {
+    int answer;
+    int count;
+  } cases[] = {{IDNO, 5}, {IDYES, 6}};
   for (const auto& c : cases) {
     ScriptedResponder responder;
     responder.Script({c.answer});
