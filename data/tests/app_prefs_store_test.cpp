@@ -208,9 +208,17 @@ TEST_P(AppPrefsStores, ADamagedValueTakesItsDefaultAndTheRestStays) {
   RegKeyWriteString("ﾕｰｻﾞｰ情報", "誕生日", "", store.location, store.registry);
   RegKeyWriteString("休日・祝日", "祝日3", "壊れた祝日", store.location, store.registry);
   RegKeyWriteInt("環境", "ﾌﾚｰﾑﾀｲﾌﾟ", 7, store.location, store.registry);
+  RegKeyWriteString("ｲﾝｽﾄｰﾙ", "ｲﾝｽﾄｰﾙ2", "短い,VRN.DLL,2", store.location, store.registry);
   Record read(ReadAppPrefs(name().c_str(), type()));
   ASSERT_NE(read.get(), nullptr);
   EXPECT_EQ(ReadAt(read.get(), 3345, 2), 0);
+  std::vector<std::vector<uint8_t>> functions = ListEntries(read.get(), 3613, kFunctionSize);
+  ASSERT_EQ(functions.size(), 5u);
+  EXPECT_EQ(TextAt(functions[1].data(), 0, 24), "短い");
+  EXPECT_EQ(TextAt(functions[1].data(), 24, 260), "VRN.DLL");
+  EXPECT_EQ(ReadAt(functions[1].data(), 284, 2), 2);
+  EXPECT_EQ(std::vector<uint8_t>(functions[1].begin() + 286, functions[1].end()),
+            std::vector<uint8_t>(kFunctionSize - 286, 0));
   EXPECT_EQ(ReadAt(read.get(), 3619, 4), 0);
   EXPECT_EQ(ReadAt(read.get(), 3627, 4), 640);
   EXPECT_EQ(ReadAt(read.get(), 3631, 4), 400);
