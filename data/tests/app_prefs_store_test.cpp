@@ -8,6 +8,7 @@
 
 #include "data/settings/prefs_handles.h"
 #include "data/settings/prefs_store.h"
+#include "data/store/debug_log.h"
 #include "data/store/file_error.h"
 #include "data/tests/prefs_bytes.h"
 #include "platform/base/file_faults.h"
@@ -361,6 +362,35 @@ TEST(AppPrefsStore, ProgramFolderFiles) {
   EXPECT_FALSE(IsProgramFolderFile("/usr/lib/x.so"));
   EXPECT_FALSE(IsProgramFolderFile((ProgramFolder() + "/../x.so").c_str()));
   EXPECT_FALSE(IsProgramFolderFile("..\\x.dll"));
+}
+
+}  // namespace
+
+namespace {
+
+// The catalogue's reading and writing is traced in the debug log.
+TEST(AppPrefsStore, TheCatalogueIsTracedInDebugMode) {
+  ScratchFolder scratch;
+  Record written(ReadAppPrefs("VRN2000.INI", 1));
+  WriteDebugMode(kDebugOverwrite);
+  ReadDebugMode();
+  std::string log = scratch.Path("trace.txt");
+  ASSERT_EQ(OpenDebugLog(log.c_str()), 1);
+  ASSERT_TRUE(WriteAppPrefs("VRN2000.INI", written.block(), 1));
+  Record read(ReadAppPrefs("VRN2000.INI", 1));
+  CloseDebugLog();
+  WriteDebugMode(kDebugOff);
+  ReadDebugMode();
+  std::string text = ReadWholeFile(log);
+  for (const char* line :
+       {" <ﾚｼﾞｽﾄﾘWrite> 宛名印刷 Reg adrsPaperCnt=7,adrsPaperTbl=",
+        " <ﾚｼﾞｽﾄﾘWrite> 宛名印刷\\封筒 Reg paperCnt=14,paperTbl=",
+        " <ﾚｼﾞｽﾄﾘWrite> はがき/往復(返信) Reg nFormCnt=6, hFormTbl=",
+        " <ﾚｼﾞｽﾄﾘWrite> Reg FormFile pst10005  No=5", " <ﾚｼﾞｽﾄﾘRead> 宛名印刷 Reg adrsPaperCnt=7",
+        " <ﾚｼﾞｽﾄﾘRead> 宛名印刷 Get 用紙分類3", " <ﾚｼﾞｽﾄﾘRead> 宛名印刷 ﾀｯｸｼｰﾙ Reg paperCnt=8",
+        " <ﾚｼﾞｽﾄﾘRead> 宛名印刷 Get 宛名印刷\\一覧表/用紙13",
+        " <ﾚｼﾞｽﾄﾘRead> 宛名印刷 一覧表/Ａ４(縦) Reg nFormCnt=3"})
+    EXPECT_NE(text.find(line), std::string::npos) << line;
 }
 
 }  // namespace

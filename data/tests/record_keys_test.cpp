@@ -11,9 +11,11 @@
 #include "data/server/server_lists.h"
 #include "data/settings/data_prefs.h"
 #include "data/settings/prefs_handles.h"
+#include "data/store/debug_log.h"
 #include "data/store/file_error.h"
 #include "data/tests/prefs_bytes.h"
 #include "platform/base/global_memory.h"
+#include "testsupport/scratch_folder.h"
 
 namespace {
 
@@ -287,6 +289,32 @@ TEST(RecordKeyExports, WorkOnTheDataFilePreferencesInForce) {
   FreeDataPrefsHandles(prefs);
   GlobalUnlock(block);
   GlobalFree(block);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(DivisionKeys, ANewDivisionIsTracedInDebugMode) {
+  ScratchFolder scratch;
+  std::unique_ptr<DataPrefs> prefs(new DataPrefs);
+  FillDataPrefsDefaults(prefs.get(), nullptr);
+  WriteDebugMode(kDebugOverwrite);
+  ReadDebugMode();
+  std::string log = scratch.Path("trace.txt");
+  ASSERT_EQ(OpenDebugLog(log.c_str()), 1);
+  std::vector<uint8_t> group(92, 0);
+  const DWORD key[2] = {0, 0x00000005};
+  memcpy(group.data(), key, sizeof key);
+  strcpy(reinterpret_cast<char*>(group.data()) + 10, "営業部");
+  EXPECT_EQ(MakeDivisionKeyIn(prefs.get(), group.data()), 3);
+  CloseDebugLog();
+  WriteDebugMode(kDebugOff);
+  ReadDebugMode();
+  EXPECT_NE(ReadWholeFile(log).find(
+                " <MakeDivisionKey> DivisionKey=00000003 Name=営業部 RecKey=00000005"),
+            std::string::npos);
+  FreeDataPrefsHandles(prefs.get());
 }
 
 }  // namespace
