@@ -727,8 +727,21 @@ BOOL WriteAppPrefs(const char* fileName, HGLOBAL record, int type) {
   bool registry = type != 2 && type != 3;
   char location[MAX_PATH] = {};
   MakePrefsPath(fileName, registry ? kPrefsInRegistry : 2, location);
-  if (type == 3) DeleteFileA(location);
-  BOOL written = WriteAppPrefsTo(PrefsLocation{location, registry ? TRUE : FALSE}, prefs);
+  BOOL written;
+  if (type == 3) {
+    // The file is to hold this record alone: it is written apart and replaces the old file
+    // only once complete, so that a failed write leaves the old file as it was.
+    std::string fresh = std::string(location) + ".new";
+    DeleteFileA(fresh.c_str());
+    written = WriteAppPrefsTo(PrefsLocation{fresh.c_str(), FALSE}, prefs);
+    if (written && !MoveFileExA(fresh.c_str(), location, MOVEFILE_REPLACE_EXISTING)) {
+      SetFileError(static_cast<int32_t>(GetLastError()));
+      written = FALSE;
+    }
+    if (!written) DeleteFileA(fresh.c_str());
+  } else {
+    written = WriteAppPrefsTo(PrefsLocation{location, registry ? TRUE : FALSE}, prefs);
+  }
   if (record != 0) GlobalUnlock(record);
   return written;
 }

@@ -12,6 +12,7 @@
 #include "data/store/file_error.h"
 #include "data/tests/prefs_bytes.h"
 #include "platform/base/file_faults.h"
+#include "platform/base/files.h"
 #include "platform/base/folders.h"
 #include "platform/base/global_memory.h"
 #include "platform/base/last_error.h"
@@ -301,6 +302,20 @@ TEST(AppPrefsStore, TypeThreeReplacesTheWholeFile) {
   EXPECT_STREQ(text, "none");
   Record read(ReadAppPrefs(path.c_str(), 2));
   EXPECT_TRUE(SameImage(RecordImage(read.get()), RecordImage(written.get())));
+}
+
+TEST(AppPrefsStore, AFailedTypeThreeWriteKeepsTheOldFile) {
+  ScratchFolder scratch;
+  std::string path = scratch.Path("settings.ini");
+  Record written(ReadAppPrefs("VRN2000.INI", 1));
+  ASSERT_TRUE(WriteAppPrefs(path.c_str(), written.block(), 3));
+  std::string before = ReadWholeFile(path);
+  ChangeEverything(written.get());
+  FailNthFileCall(FileOperation::Write, "", 60, ERROR_DISK_FULL);
+  EXPECT_FALSE(WriteAppPrefs(path.c_str(), written.block(), 3));
+  ResetFileFaults();
+  EXPECT_EQ(ReadWholeFile(path), before);
+  EXPECT_EQ(GetFileAttributesA((path + ".new").c_str()), INVALID_FILE_ATTRIBUTES);
 }
 
 TEST(AppPrefsStore, ANullNameFailsWithFileErrorTwo) {
