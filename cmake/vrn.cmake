@@ -24,3 +24,20 @@ function(vrn_test target)
                        PROPERTIES ENVIRONMENT "VRN_TEST_ROOT=${CMAKE_BINARY_DIR}/testroot"
                        DISCOVERY_TIMEOUT 60)
 endfunction()
+
+# A GoogleTest executable of window code: its main makes the Qt application, and the tests run
+# headless under Qt's offscreen platform. With VRN_KEEP_SNAPSHOTS the rendered windows are kept
+# as PNG files in build/snapshots.
+option(VRN_KEEP_SNAPSHOTS "Keep the windows that GUI tests render as PNG files" OFF)
+function(vrn_ui_test target)
+  add_executable(${target} ${ARGN})
+  vrn_cp932(${target})
+  target_link_libraries(${target} PRIVATE GTest::gtest uitestsupport)
+  set(environment "VRN_TEST_ROOT=${CMAKE_BINARY_DIR}/testroot" "QT_QPA_PLATFORM=offscreen")
+  if(VRN_KEEP_SNAPSHOTS)
+    list(APPEND environment "VRN_SNAPSHOT_DIR=${CMAKE_BINARY_DIR}/snapshots")
+  endif()
+  gtest_discover_tests(${target} WORKING_DIRECTORY ${VRN_BIN_DIR}
+                       PROPERTIES ENVIRONMENT "${environment}"
+                       DISCOVERY_TIMEOUT 60)
+endfunction()
