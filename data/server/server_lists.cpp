@@ -5,6 +5,8 @@
 #include "data/server/record_keys.h"
 #include "data/settings/data_prefs.h"
 #include "data/settings/prefs_blocks.h"
+#include "data/settings/prefs_handles.h"
+#include "data/store/debug_log.h"
 #include "data/store/file_error.h"
 #include "platform/base/global_memory.h"
 #include "platform/base/last_error.h"
@@ -63,6 +65,12 @@ int MakeDivisionKeyIn(DataPrefs* prefs, void* groupRecord) {
   int32_t listKey = key;
   memcpy(record + kGroupListKeyOffset, &listKey, sizeof listKey);
   ++prefs->divisionCount;
+  if (IsDebugMode()) {
+    RecKey recordKey;
+    memcpy(&recordKey, record, sizeof recordKey);
+    DebugPrintf(" <MakeDivisionKey> DivisionKey=%08x Name=%s RecKey=%08x", key, name,
+                recordKey.word[0] != 0 ? recordKey.word[0] : recordKey.word[1]);
+  }
   return key;
 }
 
@@ -98,4 +106,12 @@ int AddServerEntryIn(DataPrefs* prefs, const char* name) {
   GlobalUnlock(prefs->servers);
   ++prefs->serverCount;
   return number;
+}
+
+int MakeDivisionKey(void* groupRecord) {
+  return MakeDivisionKeyIn(static_cast<DataPrefs*>(GetDataPrefsPtr()), groupRecord);
+}
+
+int AddServerEntry(const char* name) {
+  return AddServerEntryIn(static_cast<DataPrefs*>(GetDataPrefsPtr()), name);
 }

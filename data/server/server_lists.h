@@ -13,3 +13,7 @@ int MakeDivisionKeyIn(DataPrefs* prefs, void* groupRecord);
 // Server number of a server by name: the in-use entry of that name, or a new entry with the
 // next number and a new type-61 key. 0 when the list cannot be locked or grown.
 int AddServerEntryIn(DataPrefs* prefs, const char* name);
+
+// The same on the data-file preferences in force.
+int MakeDivisionKey(void* groupRecord);
+int AddServerEntry(const char* name);

@@ -381,6 +381,9 @@ void SetDataPrefsList(DataPrefs* prefs, const DataPrefsList& list, uint16_t coun
 // telephone-type table cannot be made (the record then holds no lists).
 DWORD FillDataPrefsDefaults(DataPrefs* prefs, AppPrefs* app);
 
+// The built-in order of the address fields (30 numbers).
+const uint16_t* DefaultAddressFieldOrder();
+
 // Fills a locked record with the built-in defaults, using the library's application
 // preferences when they are loaded. 0 or a Win32 error code.
 extern "C" DWORD BuildDataPrefsDefaults(DataPrefs* prefs);

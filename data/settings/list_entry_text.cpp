@@ -1,5 +1,6 @@
 #include "data/settings/list_entry_text.h"
 
+#include <cstdlib>
 #include <cstring>
 
 // ',' and '"' lie below every trail byte of code page 932, so a byte scan never meets them
@@ -60,4 +61,12 @@ std::vector<std::string> SplitEntryFields(const char* text, size_t maxFields) {
     ++at;
   }
   return fields;
+}
+
+int EntryNumber(const std::vector<std::string>& fields, size_t index) {
+  return index < fields.size() ? atoi(fields[index].c_str()) : 0;
+}
+
+const char* EntryText(const std::vector<std::string>& fields, size_t index) {
+  return index < fields.size() ? fields[index].c_str() : "";
 }

@@ -18,7 +18,8 @@ inline constexpr DWORD kPrefsTextLimit = 4096;
 // The stored text of a key, or `defaultText` when it is missing.
 std::string ReadPrefsText(const PrefsLocation& store, const char* section, const char* key,
                           const char* defaultText);
-int ReadPrefsInt(const PrefsLocation& store, const char* section, const char* key, int defaultValue);
+int ReadPrefsInt(const PrefsLocation& store, const char* section, const char* key,
+                 int defaultValue);
 // The number of consecutive entries name1, name2, ... of a list. Unlike RegKeyGetCount, a
 // registry entry longer than 260 bytes still counts; in an ini file an empty entry ends it.
 int CountPrefsEntries(const PrefsLocation& store, const char* section, const char* listName);
@@ -31,8 +32,9 @@ class PrefsWriter {
  public:
   PrefsWriter(const PrefsLocation& store, bool stopAtFailure)
       : store_(store), stopAtFailure_(stopAtFailure) {}
-  void Text(const char* section, const char* key, const char* text);
-  void Int(const char* section, const char* key, int value);
+  // Each returns whether this write succeeded.
+  bool Text(const char* section, const char* key, const char* text);
+  bool Int(const char* section, const char* key, int value);
   void Ints(const char* section, const char* key, const int32_t* values, int count,
             const char* separator);
   // Removes the entries of a numbered list above `kept` (a failure is not counted: the list is

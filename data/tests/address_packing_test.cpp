@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "data/settings/data_prefs.h"
+#include "data/settings/prefs_handles.h"
 #include "data/store/file_error.h"
 #include "data/tests/prefs_bytes.h"
 #include "platform/base/global_memory.h"
@@ -161,6 +163,43 @@ TEST(AddressPacking, AnUnknownFieldInTheOrderPacksEmptyAndIsSkipped) {
   DWORD size = length;
   HGLOBAL back = UnpackAddressRecordWith(order, bytes.data(), &size, length);
   EXPECT_EQ(TextAt(Take(back, size).data(), 60, 32), "ABC");
+}
+
+}  // namespace
+
+namespace {
+
+// The exported calls pack with the field order of the data-file preferences in force.
+TEST(AddressPackingExports, UseTheFieldOrderInForceAndTheBlockSize) {
+  HGLOBAL prefsBlock = AllocDefaultDataPrefs();
+  ASSERT_NE(prefsBlock, 0u);
+  auto* prefs = static_cast<DataPrefs*>(GlobalLock(prefsBlock));
+  const uint16_t order[] = {0, 1, 4, 0xFFFF};
+  memcpy(reinterpret_cast<uint8_t*>(prefs) + 4110, order, sizeof order);
+  SetDataPrefsPtr(prefs);
+  std::vector<uint8_t> record(kAddressRecordSize, 0);
+  SetAddressField(record.data(), "ABC", 0);
+  EXPECT_EQ(GetPackedAddressSize(11, record.data()), 147u);
+  EXPECT_EQ(GetPackedAddressSize(12, record.data()), 0u);
+  DWORD length = 0;
+  HGLOBAL packed = PackAddressRecord(11, record.data(), &length);
+  ASSERT_EQ(length, 147u);
+  void* stored = GlobalLock(packed);
+  DWORD claimed = 148;
+  EXPECT_EQ(UnpackAddressRecord(11, stored, &claimed), 0u);
+  DWORD size = 147;
+  HGLOBAL back = UnpackAddressRecord(11, stored, &size);
+  ASSERT_NE(back, 0u);
+  EXPECT_EQ(size, kAddressRecordSize);
+  EXPECT_STREQ(static_cast<char*>(GlobalLock(back)) + 60, "ABC");
+  GlobalUnlock(back);
+  GlobalFree(back);
+  GlobalUnlock(packed);
+  GlobalFree(packed);
+  SetDataPrefsPtr(nullptr);
+  FreeDataPrefsHandles(prefs);
+  GlobalUnlock(prefsBlock);
+  GlobalFree(prefsBlock);
 }
 
 }  // namespace

@@ -62,7 +62,7 @@ BOOL LockFile(HANDLE file, DWORD offsetLow, DWORD offsetHigh, DWORD lengthLow, D
   lock.l_type = object->writableDescription() ? F_WRLCK : F_RDLCK;
   while (fcntl(object->fd(), F_OFD_SETLK, &lock) != 0) {
     if (errno == EINTR) continue;
-    return FailWith(errno == EAGAIN || errno == EACCES ? ERROR_LOCK_VIOLATION : ErrorFromErrno(errno));
+    return FailWith(LockErrorFromErrno(errno));
   }
   object->lockedRanges.push_back(range);
   return TRUE;
@@ -79,11 +79,10 @@ BOOL UnlockFile(HANDLE file, DWORD offsetLow, DWORD offsetHigh, DWORD lengthLow,
     return FailWith(ERROR_NOT_LOCKED);
   }
   std::lock_guard guard(object->lock);
-  auto held = std::find_if(object->lockedRanges.begin(), object->lockedRanges.end(),
-                           [&](const LockedRange& range) {
-                             return range.offset == ULONGLONG(lock.l_start) &&
-                                    range.length == ULONGLONG(lock.l_len);
-                           });
+  auto held = std::find_if(
+      object->lockedRanges.begin(), object->lockedRanges.end(), [&](const LockedRange& range) {
+        return range.offset == ULONGLONG(lock.l_start) && range.length == ULONGLONG(lock.l_len);
+      });
   if (held == object->lockedRanges.end()) return FailWith(ERROR_NOT_LOCKED);
   lock.l_type = F_UNLCK;
   while (fcntl(object->fd(), F_OFD_SETLK, &lock) != 0) {

@@ -45,6 +45,8 @@ BOOL SetFileAttributesA(LPCSTR name, DWORD attributes) {
   if (S_ISDIR(st.st_mode)) return TRUE;
   mode_t mode = st.st_mode & 07777;
   mode = (attributes & FILE_ATTRIBUTE_READONLY) ? (mode & ~mode_t(0222)) : (mode | S_IWUSR);
-  if (mode != (st.st_mode & 07777) && chmod(path.c_str(), mode) != 0) return FailWithFileErrno(path);
+  if (mode != (st.st_mode & 07777) && chmod(path.c_str(), mode) != 0) {
+    return FailWithFileErrno(path);
+  }
   return TRUE;
 }

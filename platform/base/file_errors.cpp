@@ -14,11 +14,13 @@ DWORD MissingPathError(const std::string& nativePath) {
   folder.resize(slash == 0 ? 1 : slash);
   struct stat st;
   return stat(folder.c_str(), &st) == 0 && S_ISDIR(st.st_mode) ? ERROR_FILE_NOT_FOUND
-                                                              : ERROR_PATH_NOT_FOUND;
+                                                               : ERROR_PATH_NOT_FOUND;
 }
 
 DWORD FileErrorFromErrno(int errnoValue, const std::string& nativePath) {
-  if (errnoValue == ENOENT) return nativePath.empty() ? ERROR_PATH_NOT_FOUND : MissingPathError(nativePath);
+  if (errnoValue == ENOENT) {
+    return nativePath.empty() ? ERROR_PATH_NOT_FOUND : MissingPathError(nativePath);
+  }
   if (errnoValue == EFBIG) return ERROR_DISK_FULL;
   return ErrorFromErrno(errnoValue);
 }

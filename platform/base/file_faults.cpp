@@ -82,7 +82,6 @@ void FailNthFileCall(FileOperation operation, const std::string& pathPart, int n
   rule.pathPart = pathPart;
   rule.nth = n;
   rule.error = error;
-  rule.transferLimit = 0;
   AddFileFault(rule);
 }
 
@@ -119,11 +118,10 @@ void StartCountingFileCalls() {
 int CountFileCalls(FileOperation operation, const std::string& pathPart) {
   FaultState& state = State();
   std::lock_guard guard(state.lock);
-  return static_cast<int>(std::count_if(state.calls.begin(), state.calls.end(),
-                                        [&](const SeenCall& call) {
-                                          return Matches(operation, pathPart, call.operation,
-                                                         call.path, call.target);
-                                        }));
+  return static_cast<int>(
+      std::count_if(state.calls.begin(), state.calls.end(), [&](const SeenCall& call) {
+        return Matches(operation, pathPart, call.operation, call.path, call.target);
+      }));
 }
 
 void ResetFileFaults() {

@@ -10,7 +10,7 @@
 #include "platform/base/types.h"
 
 enum class FileOperation {
-  Any,  // only in rules and counts: matches every operation
+  Any,   // only in rules and counts: matches every operation
   Open,  // CreateFileA, also the file GetTempFileNameA creates
   Read,
   Write,
@@ -52,20 +52,21 @@ struct FileFault {
 
 using FileFaultHook = std::function<FileFault(const FileCall&)>;
 
-// Installs a hook of the test's own (empty to remove it). It runs besides the rules below.
+// Installs a hook of the test's own (empty to remove it). It runs besides the rules below,
+// possibly on any thread, and must not call the file functions itself.
 void SetFileFaultHook(FileFaultHook hook);
 
 // A rule: the `nth` call (counted from 1 since the rule was added) of `operation` on a path that
 // contains `pathPart` (either path of a copy or move; empty matches every path) is faulted with
-// `error`, moving at most `transferLimit` bytes if it is a read or write. With `repeat` every
-// later matching call is faulted too.
+// `error`; a faulted read or write moves at most `transferLimit` bytes first (none unless set).
+// With `repeat` every later matching call is faulted too.
 struct FileFaultRule {
   FileOperation operation = FileOperation::Any;
   std::string pathPart;
   int nth = 1;
   bool repeat = false;
   DWORD error = 0;
-  DWORD transferLimit = 0xFFFFFFFFu;
+  DWORD transferLimit = 0;
 };
 void AddFileFault(const FileFaultRule& rule);
 

@@ -72,15 +72,19 @@ HANDLE FindFirstFileA(LPCSTR pattern, LPWIN32_FIND_DATAA data) {
     return INVALID_HANDLE_VALUE;
   }
   size_t slash = native.find_last_of('/');
-  std::string folder = slash == std::string::npos ? "." : slash == 0 ? "/" : native.substr(0, slash);
-  std::string namePattern = Utf8ToCp932(slash == std::string::npos ? native : native.substr(slash + 1));
+  std::string folder = slash == std::string::npos ? "."
+                       : slash == 0               ? "/"
+                                                  : native.substr(0, slash);
+  std::string namePattern =
+      Utf8ToCp932(slash == std::string::npos ? native : native.substr(slash + 1));
   if (namePattern.empty()) {
     SetLastError(ERROR_FILE_NOT_FOUND);
     return INVALID_HANDLE_VALUE;
   }
   DIR* dir = opendir(folder.c_str());
   if (dir == nullptr) {
-    SetLastError(errno == ENOTDIR || errno == ENOENT ? ERROR_PATH_NOT_FOUND : ErrorFromErrno(errno));
+    SetLastError(errno == ENOTDIR || errno == ENOENT ? ERROR_PATH_NOT_FOUND
+                                                     : ErrorFromErrno(errno));
     return INVALID_HANDLE_VALUE;
   }
   auto found = std::make_shared<FindObject>();

@@ -44,8 +44,8 @@ int OpenExisting(const std::string& path, bool wantWrite, bool* writable) {
 
 // A new file is always made with O_EXCL, so a link planted under the name is never followed.
 int CreateExclusive(const std::string& path) {
-  return open(path.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK | O_NOCTTY,
-              0666);
+  return open(path.c_str(),
+              O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK | O_NOCTTY, 0666);
 }
 
 // Opens or creates by the creation disposition; -1 with the last error set on failure.
@@ -149,7 +149,8 @@ HANDLE CreateFileA(LPCSTR name, DWORD access, DWORD shareMode, LPSECURITY_ATTRIB
     return INVALID_HANDLE_VALUE;
   }
   bool existed = false;
-  std::shared_ptr<FileObject> object = OpenFileObject(path, access, shareMode, creation, flags, &existed);
+  std::shared_ptr<FileObject> object =
+      OpenFileObject(path, access, shareMode, creation, flags, &existed);
   if (!object) return INVALID_HANDLE_VALUE;
   HANDLE handle = AddHandle(std::move(object));
   if (handle == 0) return INVALID_HANDLE_VALUE;
@@ -193,7 +194,9 @@ BOOL WriteFile(HANDLE file, LPCVOID buffer, DWORD toWrite, LPDWORD written, LPOV
   if (!object->canWrite()) return FailWith(ERROR_ACCESS_DENIED);
   if (buffer == nullptr && toWrite != 0) return FailWith(ERROR_INVALID_PARAMETER);
   std::lock_guard guard(object->lock);
-  if (RangeLockedByOthers(*object, object->position, toWrite)) return FailWith(ERROR_LOCK_VIOLATION);
+  if (RangeLockedByOthers(*object, object->position, toWrite)) {
+    return FailWith(ERROR_LOCK_VIOLATION);
+  }
   FileFault fault = CheckFileFault(FileOperation::Write, object->path(), toWrite);
   DWORD done = 0;
   DWORD error = 0;
@@ -227,9 +230,10 @@ DWORD SetFilePointer(HANDLE file, LONG distance, PLONG distanceHigh, DWORD metho
   if (FileFault fault = CheckFileFault(FileOperation::Seek, object->path()); fault.error != 0) {
     return fail(fault.error);
   }
-  int64_t move = distanceHigh == nullptr
-                     ? int64_t(distance)
-                     : static_cast<int64_t>((uint64_t(uint32_t(*distanceHigh)) << 32) | uint32_t(distance));
+  int64_t move =
+      distanceHigh == nullptr
+          ? int64_t(distance)
+          : static_cast<int64_t>((uint64_t(uint32_t(*distanceHigh)) << 32) | uint32_t(distance));
   std::lock_guard guard(object->lock);
   int64_t base = 0;
   switch (method) {
@@ -246,7 +250,9 @@ DWORD SetFilePointer(HANDLE file, LONG distance, PLONG distanceHigh, DWORD metho
   int64_t target = 0;
   if (__builtin_add_overflow(base, move, &target)) return fail(ERROR_INVALID_PARAMETER);
   if (target < 0) return fail(ERROR_NEGATIVE_SEEK);
-  if (distanceHigh == nullptr && target > int64_t(0xFFFFFFFFu)) return fail(ERROR_INVALID_PARAMETER);
+  if (distanceHigh == nullptr && target > int64_t(0xFFFFFFFFu)) {
+    return fail(ERROR_INVALID_PARAMETER);
+  }
   if (target >= kReservedLockBase) return fail(ERROR_INVALID_PARAMETER);
   object->position = static_cast<ULONGLONG>(target);
   if (distanceHigh) *distanceHigh = static_cast<LONG>(uint64_t(target) >> 32);

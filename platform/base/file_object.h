@@ -17,8 +17,8 @@ struct LockedRange {
 
 class FileObject : public KernelObject {
  public:
-  FileObject(int fd, std::string nativePath, DWORD access, DWORD shareMode, bool writableDescription,
-             bool writeThrough);
+  FileObject(int fd, std::string nativePath, DWORD access, DWORD shareMode,
+             bool writableDescription, bool writeThrough);
   ~FileObject() override;  // closing the description drops its marks and locks
   FileObject(const FileObject&) = delete;
   FileObject& operator=(const FileObject&) = delete;

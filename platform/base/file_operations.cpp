@@ -85,15 +85,17 @@ std::string CopyName(const std::string& target) {
   std::snprintf(suffix, sizeof suffix, ".~copy%08x", static_cast<unsigned>(random()));
   std::string folder = FolderOf(target);
   std::string name = target.substr(target.find_last_of('/') + 1);
-  return (folder == "." ? std::string() : folder + (folder == "/" ? "" : "/")) + "." + name + suffix;
+  return (folder == "." ? std::string() : folder + (folder == "/" ? "" : "/")) + "." + name +
+         suffix;
 }
 
 // Copies `source` to `target`. The copy is written under a temporary name beside the target,
 // synced, and then renamed into place, so a failed or interrupted copy never damages a target
 // that was there before.
 BOOL CopyInto(const std::string& source, const std::string& target, bool failIfExists) {
-  std::shared_ptr<FileObject> from = OpenFileObject(
-      source, GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, OPEN_EXISTING, 0, nullptr);
+  std::shared_ptr<FileObject> from =
+      OpenFileObject(source, GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                     OPEN_EXISTING, 0, nullptr);
   if (!from) return FALSE;
   struct stat sourceStat;
   if (fstat(from->fd(), &sourceStat) != 0) return FailWithErrno();
@@ -132,7 +134,6 @@ BOOL CopyInto(const std::string& source, const std::string& target, bool failIfE
   fchmod(out, sourceStat.st_mode & 0777);
   if (fsync(out) != 0) return fail(ErrorFromErrno(errno));
   close(out);
-  out = -1;
   auto failClosed = [&](DWORD error) {
     unlink(temporary.c_str());
     return FailWith(error);
@@ -170,28 +171,36 @@ BOOL MovePath(const std::string& source, const std::string& target, DWORD flags)
                   targetStat.st_ino == sourceStat.st_ino;
   if (targetExists && !sameFile) {
     if (!replace) return FailWith(ERROR_ALREADY_EXISTS);
-    if (S_ISDIR(targetStat.st_mode) || S_ISDIR(sourceStat.st_mode)) return FailWith(ERROR_ACCESS_DENIED);
+    if (S_ISDIR(targetStat.st_mode) || S_ISDIR(sourceStat.st_mode)) {
+      return FailWith(ERROR_ACCESS_DENIED);
+    }
     if (S_ISREG(targetStat.st_mode) && IsReadOnly(targetStat)) return FailWith(ERROR_ACCESS_DENIED);
   }
-  // Guards are taken in inode order, so that two moves between the same files cannot deadlock.
-  HeldFile heldSource, heldTarget;
-  bool sourceFirst = !targetExists || sourceStat.st_ino <= targetStat.st_ino;
-  auto holdSource = [&] {
-    return S_ISREG(sourceStat.st_mode) ? heldSource.Hold(source, sourceStat) : 0;
-  };
-  auto holdTarget = [&] {
-    return targetExists && !sameFile && S_ISREG(targetStat.st_mode) ? heldTarget.Hold(target, targetStat)
-                                                                   : 0;
-  };
-  DWORD error = sourceFirst ? holdSource() : holdTarget();
-  if (error == 0) error = sourceFirst ? holdTarget() : holdSource();
-  if (error != 0) return FailWith(error);
-  // The data reaches the disk before the name does, so a crash cannot leave the target name on
-  // a file whose contents were never written.
-  if (targetExists && heldSource.fd() >= 0) fsync(heldSource.fd());
-  if (!RenamePath(source, target, replace)) {
-    if (errno == EEXIST) return FailWith(ERROR_ALREADY_EXISTS);
-    if (errno != EXDEV) return FailWithFileErrno(target);
+  bool renamed = false;
+  {
+    // Guards are taken in inode order, so that two moves between the same files cannot
+    // deadlock. They are held only around the rename.
+    HeldFile heldSource, heldTarget;
+    bool sourceFirst = !targetExists || sourceStat.st_ino <= targetStat.st_ino;
+    auto holdSource = [&] {
+      return S_ISREG(sourceStat.st_mode) ? heldSource.Hold(source, sourceStat) : 0;
+    };
+    auto holdTarget = [&] {
+      return targetExists && !sameFile && S_ISREG(targetStat.st_mode)
+                 ? heldTarget.Hold(target, targetStat)
+                 : 0;
+    };
+    DWORD error = sourceFirst ? holdSource() : holdTarget();
+    if (error == 0) error = sourceFirst ? holdTarget() : holdSource();
+    if (error != 0) return FailWith(error);
+    // The data reaches the disk before the new name does, so a crash cannot leave the target
+    // name on a file whose contents were never written (a save moves its new file into place).
+    if (heldSource.fd() >= 0) fsync(heldSource.fd());
+    renamed = RenamePath(source, target, replace);
+    if (!renamed && errno == EEXIST) return FailWith(ERROR_ALREADY_EXISTS);
+    if (!renamed && errno != EXDEV) return FailWithFileErrno(target);
+  }
+  if (!renamed) {
     if ((flags & MOVEFILE_COPY_ALLOWED) == 0 || !S_ISREG(sourceStat.st_mode)) {
       return FailWith(ERROR_NOT_SAME_DEVICE);
     }
@@ -199,7 +208,12 @@ BOOL MovePath(const std::string& source, const std::string& target, DWORD flags)
       if (GetLastError() == ERROR_FILE_EXISTS) SetLastError(ERROR_ALREADY_EXISTS);
       return FALSE;
     }
-    if (unlink(source.c_str()) != 0) return FailWithFileErrno(source);
+    // A source that cannot go leaves no second copy behind: the move fails as a whole.
+    if (!DeletePath(source)) {
+      DWORD error = GetLastError();
+      unlink(target.c_str());
+      return FailWith(error);
+    }
   }
   if (flags & MOVEFILE_WRITE_THROUGH) {
     SyncFolder(target);
@@ -214,7 +228,8 @@ BOOL CopyFileA(LPCSTR existing, LPCSTR target, BOOL failIfExists) {
   if (existing == nullptr || target == nullptr) return FailWith(ERROR_INVALID_PARAMETER);
   std::string source = NativePath(existing);
   std::string destination = NativePath(target);
-  if (FileFault fault = CheckFileFault(FileOperation::Copy, source, 0, destination); fault.error != 0) {
+  if (FileFault fault = CheckFileFault(FileOperation::Copy, source, 0, destination);
+      fault.error != 0) {
     return FailWith(fault.error);
   }
   return CopyInto(source, destination, failIfExists != FALSE);
@@ -224,7 +239,8 @@ BOOL MoveFileA(LPCSTR existing, LPCSTR target) {
   if (existing == nullptr || target == nullptr) return FailWith(ERROR_INVALID_PARAMETER);
   std::string source = NativePath(existing);
   std::string destination = NativePath(target);
-  if (FileFault fault = CheckFileFault(FileOperation::Move, source, 0, destination); fault.error != 0) {
+  if (FileFault fault = CheckFileFault(FileOperation::Move, source, 0, destination);
+      fault.error != 0) {
     return FailWith(fault.error);
   }
   return MovePath(source, destination, MOVEFILE_COPY_ALLOWED);
@@ -235,7 +251,8 @@ BOOL MoveFileExA(LPCSTR existing, LPCSTR target, DWORD flags) {
   if (existing == nullptr || target == nullptr) return FailWith(ERROR_INVALID_PARAMETER);
   std::string source = NativePath(existing);
   std::string destination = NativePath(target);
-  if (FileFault fault = CheckFileFault(FileOperation::Move, source, 0, destination); fault.error != 0) {
+  if (FileFault fault = CheckFileFault(FileOperation::Move, source, 0, destination);
+      fault.error != 0) {
     return FailWith(fault.error);
   }
   return MovePath(source, destination, flags);

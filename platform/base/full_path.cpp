@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <vector>
 
+#include "platform/base/cp932.h"
 #include "platform/base/file_faults.h"
 #include "platform/base/file_object.h"
 #include "platform/base/files.h"
@@ -46,13 +47,11 @@ std::string AbsolutePath(const std::string& native) {
   return result;
 }
 
-bool IsLeadByte(unsigned char c) { return (c >= 0x81 && c <= 0x9F) || (c >= 0xE0 && c <= 0xFC); }
-
 // Up to the first three characters of a code page 932 prefix.
 std::string ShortPrefix(const char* prefix) {
   std::string result;
   for (int characters = 0; prefix != nullptr && *prefix != '\0' && characters < 3; ++characters) {
-    size_t length = IsLeadByte(static_cast<unsigned char>(*prefix)) && prefix[1] != '\0' ? 2 : 1;
+    size_t length = static_cast<size_t>(Cp932CharLength(prefix));
     result.append(prefix, length);
     prefix += length;
   }

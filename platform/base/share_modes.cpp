@@ -66,7 +66,7 @@ DWORD AcquireShareMode(int fd, bool writableDescription, DWORD access, DWORD sha
   bool deniesWrite = (shareMode & FILE_SHARE_WRITE) == 0;
   bool deniesDelete = (shareMode & FILE_SHARE_DELETE) == 0;
   ShareModeGuard guard(fd, writableDescription);
-  if (!guard.held()) return ErrorFromErrno(errno);
+  if (!guard.held()) return LocksUnsupported(errno) ? 0 : LockErrorFromErrno(errno);
   if (writableDescription && Conflicts(fd, reads, writes, deniesRead, deniesWrite)) {
     return ERROR_SHARING_VIOLATION;
   }
@@ -75,7 +75,7 @@ DWORD AcquireShareMode(int fd, bool writableDescription, DWORD access, DWORD sha
                 (!deniesRead || SetLock(fd, F_RDLCK, kDeniesRead, false)) &&
                 (!deniesWrite || SetLock(fd, F_RDLCK, kDeniesWrite, false)) &&
                 (!deniesDelete || SetLock(fd, F_RDLCK, kDeniesDelete, false));
-  DWORD error = marked ? 0 : ErrorFromErrno(errno);
+  DWORD error = marked ? 0 : LockErrorFromErrno(errno);
   if (error == 0 && !writableDescription && Conflicts(fd, reads, writes, deniesRead, deniesWrite)) {
     error = ERROR_SHARING_VIOLATION;
   }
@@ -85,6 +85,19 @@ DWORD AcquireShareMode(int fd, bool writableDescription, DWORD access, DWORD sha
     fcntl(fd, F_OFD_SETLK, &all);
   }
   return error;
+}
+
+DWORD LockErrorFromErrno(int errnoValue) {
+  switch (errnoValue) {
+    case EAGAIN:
+    case EACCES: return ERROR_LOCK_VIOLATION;
+    case ENOLCK: return ERROR_SHARING_BUFFER_EXCEEDED;
+    default: return LocksUnsupported(errnoValue) ? ERROR_NOT_SUPPORTED : ErrorFromErrno(errnoValue);
+  }
+}
+
+bool LocksUnsupported(int errnoValue) {
+  return errnoValue == EINVAL || errnoValue == EOPNOTSUPP || errnoValue == ENOSYS;
 }
 
 bool OthersDenyDelete(int fd) { return OthersHold(fd, kDeniesDelete); }

@@ -13,7 +13,8 @@ inline constexpr off_t kReservedLockBase = off_t(1) << 62;
 
 // Marks a new open on `fd` (its own open file description, opened for reading) with its
 // access (GENERIC_READ, GENERIC_WRITE) and share mode. Returns 0, ERROR_SHARING_VIOLATION when
-// the open conflicts with another open of the file, or another error.
+// the open conflicts with another open of the file, or another error. On a file system that
+// cannot lock at all the open goes ahead unmarked.
 DWORD AcquireShareMode(int fd, bool writableDescription, DWORD access, DWORD shareMode);
 
 // Holds the guard of a file for a check that must not race with opens (a delete or rename).
@@ -29,6 +30,13 @@ class ShareModeGuard {
   int fd_;
   bool held_;
 };
+
+// The Win32 error of a failed lock call's errno: ERROR_LOCK_VIOLATION for a conflict,
+// ERROR_SHARING_BUFFER_EXCEEDED when the system's lock table is full, ERROR_NOT_SUPPORTED where
+// the file system has no locks.
+DWORD LockErrorFromErrno(int errnoValue);
+// True for an errno value that says the file system has no locks.
+bool LocksUnsupported(int errnoValue);
 
 // True when another open of the file behind `fd` refuses FILE_SHARE_DELETE.
 bool OthersDenyDelete(int fd);

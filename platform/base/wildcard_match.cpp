@@ -2,15 +2,15 @@
 
 #include <vector>
 
-namespace {
+#include "platform/base/cp932.h"
 
-bool IsLeadByte(unsigned char c) { return (c >= 0x81 && c <= 0x9F) || (c >= 0xE0 && c <= 0xFC); }
+namespace {
 
 // Splits code page 932 text into characters (one or two bytes each).
 std::vector<std::string_view> Characters(std::string_view text) {
   std::vector<std::string_view> characters;
   for (size_t i = 0; i < text.size();) {
-    size_t length = IsLeadByte(static_cast<unsigned char>(text[i])) && i + 1 < text.size() ? 2 : 1;
+    size_t length = IsCp932LeadByte(static_cast<BYTE>(text[i])) && i + 1 < text.size() ? 2 : 1;
     characters.push_back(text.substr(i, length));
     i += length;
   }
@@ -24,7 +24,8 @@ bool SameCharacter(std::string_view a, std::string_view b) {
   return lower(a[0]) == lower(b[0]);
 }
 
-bool Match(const std::vector<std::string_view>& pattern, const std::vector<std::string_view>& name) {
+bool Match(const std::vector<std::string_view>& pattern,
+           const std::vector<std::string_view>& name) {
   // Greedy matching with a single backtrack point for the last "*" seen.
   size_t p = 0, n = 0, starP = std::string_view::npos, starN = 0;
   while (n < name.size()) {

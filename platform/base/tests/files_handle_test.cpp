@@ -15,7 +15,8 @@ namespace {
 constexpr DWORD kReadWrite = GENERIC_READ | GENERIC_WRITE;
 constexpr DWORD kShareAll = FILE_SHARE_READ | FILE_SHARE_WRITE;
 
-HANDLE Open(const std::string& path, DWORD creation, DWORD access = kReadWrite, DWORD share = kShareAll) {
+HANDLE Open(const std::string& path, DWORD creation, DWORD access = kReadWrite,
+            DWORD share = kShareAll) {
   return CreateFileA(path.c_str(), access, share, nullptr, creation, FILE_ATTRIBUTE_NORMAL, 0);
 }
 
@@ -23,7 +24,9 @@ std::string ReadAll(HANDLE file) {
   std::string text;
   char buffer[7];
   DWORD done = 0;
-  while (ReadFile(file, buffer, sizeof buffer, &done, nullptr) && done > 0) text.append(buffer, done);
+  while (ReadFile(file, buffer, sizeof buffer, &done, nullptr) && done > 0) {
+    text.append(buffer, done);
+  }
   return text;
 }
 
@@ -89,6 +92,17 @@ TEST(FileHandles, BackslashPathsReachTheSameFile) {
   ASSERT_NE(file, INVALID_HANDLE_VALUE);
   EXPECT_EQ(ReadAll(file), "xyz");
   CloseHandle(file);
+}
+
+TEST(FileHandles, NamesAreCodePage932OnTheWayInAndUtf8OnDisk) {
+  ScratchFolder scratch;
+  // The second byte of "表" and of "ソ" is the byte of "\\"; it must not split the name.
+  std::string name = "表ソ.dat";
+  ASSERT_EQ(name[1], '\\');
+  HANDLE file = Open(scratch.path() + "\\" + name, CREATE_NEW);
+  ASSERT_NE(file, INVALID_HANDLE_VALUE);
+  CloseHandle(file);
+  EXPECT_EQ(access(scratch.Path("\xE8\xA1\xA8\xE3\x82\xBD.dat").c_str(), F_OK), 0);
 }
 
 TEST(FileHandles, CreateNewDoesNotFollowAPlantedLink) {
@@ -252,7 +266,8 @@ TEST(FileHandles, NoDescriptorLeaksIntoStartedPrograms) {
   for (int fd = 3; fd < 1024; ++fd) {
     int flags = fcntl(fd, F_GETFD);
     std::string target(256, '\0');
-    ssize_t n = readlink(("/proc/self/fd/" + std::to_string(fd)).c_str(), target.data(), target.size());
+    ssize_t n =
+        readlink(("/proc/self/fd/" + std::to_string(fd)).c_str(), target.data(), target.size());
     if (flags >= 0 && n > 0 && target.substr(0, n) == scratch.Path("cloexec.dat")) {
       found = true;
       allCloseOnExec = allCloseOnExec && (flags & FD_CLOEXEC) != 0;

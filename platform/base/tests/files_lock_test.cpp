@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <string>
 
@@ -37,15 +38,17 @@ class FileLocks : public testing::Test {
   }
   static DWORD Lock(HANDLE file, ULONGLONG offset, ULONGLONG length) {
     return LockFile(file, DWORD(offset), DWORD(offset >> 32), DWORD(length), DWORD(length >> 32))
-               ? 0 : GetLastError();
+               ? 0
+               : GetLastError();
   }
   static DWORD Unlock(HANDLE file, ULONGLONG offset, ULONGLONG length) {
     return UnlockFile(file, DWORD(offset), DWORD(offset >> 32), DWORD(length), DWORD(length >> 32))
-               ? 0 : GetLastError();
+               ? 0
+               : GetLastError();
   }
   ChildProcess StartHolder() {
-    return ChildProcess("platform_base_helper",
-                        {"files_session", path_, std::to_string(kReadWrite), std::to_string(kShareAll)});
+    return ChildProcess("platform_base_helper", {"files_session", path_, std::to_string(kReadWrite),
+                                                 std::to_string(kShareAll)});
   }
 
   ScratchFolder scratch_;
@@ -108,6 +111,7 @@ TEST_F(FileLocks, OffsetsAboveTwoGigabytesAndFourGigabytes) {
   EXPECT_EQ(Lock(other, gate, 1), ERROR_LOCK_VIOLATION);
   EXPECT_EQ(Lock(other, beyond, 1), ERROR_LOCK_VIOLATION);
   EXPECT_EQ(Lock(other, 10, 1), 0u);  // the low range is a different one
+  EXPECT_EQ(Lock(file, 1ull << 62, 1), ERROR_INVALID_PARAMETER);  // kept for the share marks
   EXPECT_EQ(Unlock(file, gate, 1), 0u);
   EXPECT_EQ(Lock(other, gate, 1), 0u);
   // "The whole file" in the length's full 64 bits locks and unlocks as one range.
@@ -118,6 +122,20 @@ TEST_F(FileLocks, OffsetsAboveTwoGigabytesAndFourGigabytes) {
   EXPECT_EQ(Lock(third, 0, ~0ull), 0u);
   EXPECT_EQ(Unlock(third, 0, ~0ull), 0u);
   CloseHandle(third);
+}
+
+TEST_F(FileLocks, LocksHoldOnFilesOpenedOnlyForReading) {
+  chmod(path_.c_str(), 0444);
+  HANDLE owner = CreateFileA(path_.c_str(), GENERIC_READ, kShareAll, nullptr, OPEN_EXISTING, 0, 0);
+  HANDLE other = CreateFileA(path_.c_str(), GENERIC_READ, kShareAll, nullptr, OPEN_EXISTING, 0, 0);
+  ASSERT_NE(owner, INVALID_HANDLE_VALUE);
+  ASSERT_NE(other, INVALID_HANDLE_VALUE);
+  ASSERT_EQ(Lock(owner, 30, 2), 0u);
+  EXPECT_EQ(ReadAt(owner, 30, 2), 0u);
+  EXPECT_EQ(ReadAt(other, 25, 10), ERROR_LOCK_VIOLATION);
+  CloseHandle(owner);
+  EXPECT_EQ(ReadAt(other, 25, 10), 0u);
+  CloseHandle(other);
 }
 
 TEST_F(FileLocks, ALockOfAnotherProcessBlocksLockAndReadUntilItDies) {

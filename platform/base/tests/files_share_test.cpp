@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <atomic>
 #include <string>
+#include <thread>
+#include <vector>
 
 #include "platform/base/files.h"
 #include "platform/base/handle_table.h"
@@ -84,7 +87,8 @@ TEST(FileShareModes, ARefusedOpenDoesNotTruncateTheFile) {
   ASSERT_TRUE(WriteWholeFile(path, "contents"));
   HANDLE holder = Open(path, R, SR);
   ASSERT_NE(holder, INVALID_HANDLE_VALUE);
-  EXPECT_EQ(CreateFileA(path.c_str(), R | W, SR | SW, nullptr, CREATE_ALWAYS, 0, 0), INVALID_HANDLE_VALUE);
+  EXPECT_EQ(CreateFileA(path.c_str(), R | W, SR | SW, nullptr, CREATE_ALWAYS, 0, 0),
+            INVALID_HANDLE_VALUE);
   EXPECT_EQ(GetLastError(), ERROR_SHARING_VIOLATION);
   CloseHandle(holder);
   EXPECT_EQ(ReadWholeFile(path), "contents");
@@ -102,7 +106,8 @@ TEST(FileShareModes, DeleteAndMoveNeedShareDelete) {
   EXPECT_FALSE(MoveFileA(path.c_str(), scratch.Path("e.dat").c_str()));
   EXPECT_EQ(GetLastError(), ERROR_SHARING_VIOLATION);
   // Nor may an open file be replaced.
-  EXPECT_FALSE(MoveFileExA(scratch.Path("target.dat").c_str(), path.c_str(), MOVEFILE_REPLACE_EXISTING));
+  EXPECT_FALSE(
+      MoveFileExA(scratch.Path("target.dat").c_str(), path.c_str(), MOVEFILE_REPLACE_EXISTING));
   EXPECT_EQ(GetLastError(), ERROR_SHARING_VIOLATION);
   EXPECT_EQ(ReadWholeFile(path), "x");
   CloseHandle(holder);
@@ -157,6 +162,31 @@ TEST(FileShareModes, SharedReadersOfTwoProcessesCoexist) {
   HANDLE writer = Open(path, R | W, SR | SW);
   EXPECT_NE(writer, INVALID_HANDLE_VALUE);
   CloseHandle(writer);
+}
+
+TEST(FileShareModes, ExclusiveOpensRacingEachOtherNeverOverlap) {
+  ScratchFolder scratch;
+  std::string path = scratch.Path("race.dat");
+  ASSERT_TRUE(WriteWholeFile(path, "x"));
+  std::atomic<int> holders{0};
+  std::atomic<bool> overlapped{false};
+  std::atomic<int> opened{0};
+  std::vector<std::thread> threads;
+  for (int t = 0; t < 8; ++t) {
+    threads.emplace_back([&] {
+      for (int i = 0; i < 2000; ++i) {
+        HANDLE file = Open(path, R | W, 0);
+        if (file == INVALID_HANDLE_VALUE) continue;
+        if (holders.fetch_add(1) != 0) overlapped = true;
+        ++opened;
+        holders.fetch_sub(1);
+        CloseHandle(file);
+      }
+    });
+  }
+  for (std::thread& thread : threads) thread.join();
+  EXPECT_FALSE(overlapped);
+  EXPECT_GT(opened.load(), 0);
 }
 
 }  // namespace

@@ -204,3 +204,23 @@ TEST(RecordTime, NowIsTheCurrentTime) {
 }
 
 }  // namespace
+
+TEST(FileTimes, ExtremeValuesConvertWithoutOverflow) {
+  // Values a foreign file may carry: the whole 64-bit range, and seconds far outside it.
+  FILETIME largest{0xFFFFFFFFu, 0xFFFFFFFFu};
+  timespec far = TimespecFromFileTime(largest);
+  EXPECT_GT(far.tv_sec, 0);
+  EXPECT_GE(far.tv_nsec, 0);
+  EXPECT_LT(far.tv_nsec, 1000000000);
+  timespec zero = TimespecFromFileTime(FILETIME{0, 0});
+  EXPECT_EQ(zero.tv_sec, -11644473600LL);
+  EXPECT_EQ(zero.tv_nsec, 0);
+  FILETIME clampedHigh = FileTimeFromTimespec(timespec{std::numeric_limits<time_t>::max(), 0});
+  EXPECT_EQ(clampedHigh.dwHighDateTime, 0x7FFFFFFFu);
+  FILETIME clampedLow = FileTimeFromTimespec(timespec{std::numeric_limits<time_t>::min(), 0});
+  EXPECT_EQ(clampedLow.dwHighDateTime, 0u);
+  EXPECT_EQ(clampedLow.dwLowDateTime, 0u);
+  timespec back = TimespecFromFileTime(FileTimeFromTimespec(timespec{1700000000, 123456700}));
+  EXPECT_EQ(back.tv_sec, 1700000000);
+  EXPECT_EQ(back.tv_nsec, 123456700);
+}

@@ -44,7 +44,8 @@ HELPER_COMMAND(files_session) {
       SetFilePointer(file, static_cast<LONG>(Low(offset)), &high, FILE_BEGIN);
       std::string buffer(count, '\0');
       DWORD done = 0;
-      WriteParentLine(Result(ReadFile(file, buffer.data(), static_cast<DWORD>(count), &done, nullptr)));
+      WriteParentLine(
+          Result(ReadFile(file, buffer.data(), static_cast<DWORD>(count), &done, nullptr)));
     } else {
       break;
     }
