@@ -21,7 +21,10 @@ namespace {
 constexpr size_t kAlarmProtocolOffset = 3612;
 constexpr size_t kAlarmDialUpOffset = 3614;
 
-NetProcs Procs;
+NetProcs StandByProcs();
+
+// Every slot answers from the start, also before the network part has started.
+NetProcs Procs = StandByProcs();
 HMODULE Client = 0;
 bool Enabled = false;
 bool ClientMode = false;
@@ -74,6 +77,12 @@ void AllStandBy(NetProcs& procs) {
 #define VRN_STAND_BY(member, name) SetStandBy(procs.member);
   VRN_NET_PROCS(VRN_STAND_BY)
 #undef VRN_STAND_BY
+}
+
+NetProcs StandByProcs() {
+  NetProcs procs;
+  AllStandBy(procs);
+  return procs;
 }
 
 void BindAll(HMODULE module, NetProcs& procs) {

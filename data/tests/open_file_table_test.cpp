@@ -5,7 +5,10 @@
 #include <cstring>
 #include <string>
 
+#include "data/settings/prefs_store.h"
+#include "data/store/debug_log.h"
 #include "data/store/file_error.h"
+#include "data/store/library_frame.h"
 #include "data/store/library_state.h"
 #include "platform/base/file_faults.h"
 #include "platform/base/folders.h"
@@ -214,6 +217,24 @@ TEST_F(OpenFileTableTest, AProgramKilledWhileHoldingTheTableDoesNotBlockTheNext)
   ASSERT_EQ(holder.ReadLine(), "holding");
   holder.Kill();
   EXPECT_EQ(Open("/d/a", 0x101, 0), "d000");
+}
+
+TEST_F(OpenFileTableTest, TheDebugLogNamesEachOperationAndItsResult) {
+  char location[MAX_PATH];
+  MakePrefsPath("VRN2000.INI", kPrefsInRegistry, location);
+  ASSERT_EQ(RegKeyWriteInt("", "DebugLog", kDebugOverwrite, location, TRUE), 0);
+  ASSERT_TRUE(InitDBFile(0));
+  Open("/d/a", 0x1a, 0);
+  Open("/d/a", 0x2b, 1);
+  Close("/d/a", 0x1a);
+  Close("/d/b", 0x1a);
+  TerminateDBFile();
+  std::string log = ReadWholeFile(DataFolder() + "/Log_Vrn.txt");
+  for (const char* line : {" <CheckOpenFile> File=/d/a Temp=d000 result=OK HWND=1a OpenCount=1",
+                           " <CheckOpenFile> File=/d/a Temp=d000 result=他で使用中 HWND=2b OpenCount=2",
+                           " <CheckCloseFile> File=/d/a result=他で使用中 HWND=1a OpenCount=1",
+                           " <CheckCloseFile> File=/d/b result=ｴﾗｰ HWND=1a OpenCount=-1"})
+    EXPECT_NE(log.find(line), std::string::npos) << line;
 }
 
 }  // namespace
