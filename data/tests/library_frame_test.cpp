@@ -21,9 +21,11 @@
 #include "data/store/library_state.h"
 #include "platform/base/file_faults.h"
 #include "platform/base/folders.h"
+#include "platform/base/last_error.h"
 #include "platform/base/native_path.h"
 #include "testsupport/child_process.h"
 #include "testsupport/scratch_folder.h"
+#include "testsupport/scripted_responder.h"
 
 namespace {
 
@@ -90,12 +92,16 @@ void SetDebugSwitchOf(int kind, int mode) {
   ASSERT_EQ(RegKeyWriteInt("", "DebugLog", mode, location, TRUE), 0);
 }
 
-// Whether a preference store exists in the registry.
-bool StoreExists(const char* fileName) {
+// Whether a section of a preference store exists in the registry.
+bool SectionExists(const char* fileName, const char* section) {
   char location[MAX_PATH];
   MakePrefsPath(fileName, kPrefsInRegistry, location);
-  return RegKeyCheck(location, "", TRUE) == 1;
+  return RegKeyCheck(location, section, TRUE) == 1;
 }
+
+// Whether the preference writer has written its record to the store.
+bool AppPrefsWritten() { return SectionExists("VRN2000.INI", "環境"); }
+bool AlermPrefsWritten() { return SectionExists("alarm.ini", "ｱﾗｰﾑ情報"); }
 
 unsigned Mode(const std::string& path) {
   struct stat st;
@@ -342,8 +348,8 @@ TEST_F(LibraryFrame, EachProgramHoldsItsOwnPreferences) {
   EXPECT_EQ(GetAppPrefsPtr(), nullptr);
   EXPECT_EQ(GetDataPrefsPtr(), nullptr);
   // The main program writes the application preferences back, not the alarm preferences.
-  EXPECT_TRUE(StoreExists("VRN2000.INI"));
-  EXPECT_FALSE(StoreExists("alarm.ini"));
+  EXPECT_TRUE(AppPrefsWritten());
+  EXPECT_FALSE(AlermPrefsWritten());
 
   ScratchFolder fresh;
   ASSERT_TRUE(InitDBFile(1));
@@ -352,8 +358,8 @@ TEST_F(LibraryFrame, EachProgramHoldsItsOwnPreferences) {
   EXPECT_NE(GetAlermPrefsPtr(), nullptr);
   EXPECT_TRUE(TerminateDBFile());
   EXPECT_EQ(GetAlermPrefsPtr(), nullptr);
-  EXPECT_TRUE(StoreExists("alarm.ini"));
-  EXPECT_FALSE(StoreExists("VRN2000.INI"));
+  EXPECT_TRUE(AlermPrefsWritten());
+  EXPECT_FALSE(AppPrefsWritten());
 }
 
 TEST_F(LibraryFrame, TheServerProgramKeepsAUserPerThread) {
@@ -372,6 +378,42 @@ TEST_F(LibraryFrame, TheServerProgramKeepsAUserPerThread) {
   SetCurrentUserID(6);
   EXPECT_EQ(userOfAnotherThread(), 6);
   SetCurrentUserID(0);
+}
+
+TEST_F(LibraryFrame, AFailedWriteBackFailsTheEnd) {
+  SetDebugSwitch(kDebugOverwrite);
+  ASSERT_TRUE(InitDBFile(0));
+  FailNthFileCall(FileOperation::Write, "current_user.reg", 1, ERROR_DISK_FULL);
+  EXPECT_FALSE(TerminateDBFile());
+  ResetFileFaults();
+  std::vector<std::string> lines = StepLines(LogTexts(DataFolder() + "/Log_Vrn.txt"));
+  ASSERT_GE(lines.size(), 3u);
+  EXPECT_EQ(lines[lines.size() - 3], " <WriteAppPrefs> 失敗 code=112");
+  EXPECT_EQ(lines.back(), "[TerminateDBFile]: Exit  result=失敗 code=112");
+  EXPECT_EQ(Library().startMark, kNotStarted);
+}
+
+// A network client that cannot be loaded fails the start, but the start still runs its steps.
+TEST_F(LibraryFrame, ABrokenNetworkClientFailsTheStartAfterItsSteps) {
+  ScriptedResponder responder;
+  char location[MAX_PATH];
+  MakePrefsPath("VRN2000.INI", kPrefsInRegistry, location);
+  ASSERT_EQ(RegKeyWriteInt("製品情報", "ﾌﾟﾛﾄｺﾙ", 0, location, TRUE), 0);
+  char savedFolder[MAX_PATH];
+  std::strcpy(savedFolder, Library().moduleFolder);
+  std::strcpy(Library().moduleFolder, SystemPath(scratch_.path()).c_str());
+  ASSERT_TRUE(WriteWholeFile(scratch_.Path("netsess.so"), "not a library"));
+  SetDebugSwitch(kDebugOverwrite);
+
+  EXPECT_FALSE(InitDBFile(0));
+  std::strcpy(Library().moduleFolder, savedFolder);
+  EXPECT_EQ(Library().startMark, kStarted);
+  std::vector<std::string> lines = StepLines(LogTexts(DataFolder() + "/Log_Vrn.txt"));
+  ASSERT_GE(lines.size(), 4u);
+  EXPECT_EQ(lines[lines.size() - 4], " <InitNetworkClient> 失敗 code=0");
+  EXPECT_EQ(lines[lines.size() - 2], " <CheckLeftOpenFiles> 成功 code=0");
+  EXPECT_EQ(lines.back(), "[InitDBFile]: Exit sts=失敗 code=0");
+  EXPECT_TRUE(TerminateDBFile());
 }
 
 TEST_F(LibraryFrame, AnInstanceThatDiedDoesNotBlockTheNext) {
