@@ -249,10 +249,12 @@ BOOL TerminateDBFile() {
     UnlockPrefs(kDataPrefs);
     FreePrefs(kDataPrefs);
   }
-  if (HGLOBAL alarm = PrefsHandle(kAlermPrefs); kind == 1 && alarm != 0) {
+  if (HGLOBAL alarm = PrefsHandle(kAlermPrefs); alarm != 0) {
     UnlockPrefs(kAlermPrefs);
-    result = WriteAlermPrefs(kAlarmPrefsName, alarm, 0);
-    LogStep("WriteAlermPrefs", result);
+    if (kind == 1) {
+      result = WriteAlermPrefs(kAlarmPrefsName, alarm, 0);
+      LogStep("WriteAlermPrefs", result);
+    }
     FreePrefs(kAlermPrefs);
   }
   if (State.startMark == kStarted) {
