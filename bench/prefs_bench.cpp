@@ -10,6 +10,7 @@
 
 #include "data/settings/app_prefs_store.h"
 #include "data/settings/prefs_handles.h"
+#include "data/settings/prefs_store.h"
 #include "platform/base/global_memory.h"
 #include "platform/base/registry.h"
 
@@ -29,6 +30,10 @@ void BM_WriteAppPrefs(benchmark::State& state) {
   UseScratchRoot();
   HGLOBAL record = ReadAppPrefs("VRN2000.INI", 1);
   for (auto _ : state) {
+    // Every value is new to the store.
+    state.PauseTiming();
+    RegKeyEnumDelete(HKEY_CURRENT_USER, "SOFTWARE");
+    state.ResumeTiming();
     if (!WriteAppPrefs("VRN2000.INI", record, 1)) state.SkipWithError("write failed");
   }
   FreeAppPrefsHandles(GlobalLock(record));

@@ -67,8 +67,9 @@ class RegistryStore {
   // The folder is looked up at every call, so a test's scratch folder is honoured.
   explicit RegistryStore(std::string stem);
 
-  // Runs `read` on the tree as it is stored now. Returns what `read` returns, or the error
-  // that kept the store from being read.
+  // Runs `read` on the tree as it is stored now (inside a batch of the calling thread, with the
+  // batch's changes). Returns what `read` returns, or the error that kept the store from being
+  // read.
   LONG Read(const std::function<LONG(const RegistryKey& root)>& read);
   // Runs `change` on the tree as it is stored now, holding the store's lock against every other
   // process; when it returns ERROR_SUCCESS and sets its flag, the tree is written back
