@@ -11,6 +11,7 @@
 #include "data/engine/logical_file.h"
 #include "data/engine/records.h"
 #include "data/store/data_type_state.h"
+#include "data/store/debug_log.h"
 #include "data/store/file_error.h"
 #include "data/store/record_storage.h"
 #include "data/tests/type_files.h"
@@ -89,7 +90,16 @@ TEST_P(PurgeFile, RemovesDeletedRecordsAndKeepsTheOthers) {
 TEST_P(PurgeFile, AMissingRecordFileIsReportedWithItsName) {
   const int type = GetParam();
   const std::string missing = RecordFile(type);
+  WriteDebugMode(kDebugOverwrite);
+  ReadDebugMode();
+  const std::string log = scratch.Path("trace.txt");
+  ASSERT_EQ(OpenDebugLog(log.c_str()), 1);
   EXPECT_EQ(PurgeISAMFile(missing.c_str()), 0);
+  CloseDebugLog();
+  WriteDebugMode(kDebugOff);
+  ReadDebugMode();
+  EXPECT_NE(ReadWholeFile(log).find(" <PurgeISAMFile> 失敗 FileName=" + missing + "  Error=-202 "),
+            std::string::npos);
   EXPECT_EQ(GetFileError(), kRecMissing);
   ASSERT_EQ(responder.asked().size(), 1u);
   const MessageBoxRequest& box = responder.asked()[0];
