@@ -49,16 +49,16 @@ TEST_F(DeletionRecords, ADeletionGetsItsOwnKeyAndNamesTheDeletedRecord) {
   DeleteInfo info;
   std::memset(&info, 0x5A, sizeof info);
   ASSERT_EQ(MakeDeleteInfo(1, &deleted, 3, &info), 1);
-  EXPECT_EQ(info.key.word[0], 0u);
-  EXPECT_EQ(info.key.word[1], 1u);
-  EXPECT_EQ(info.deletedType, 1);
-  EXPECT_EQ(info.deletedKey.word[1], 7u);
-  EXPECT_EQ(info.division, 3);
-  EXPECT_EQ(info.updateTime, 0);
-  EXPECT_EQ(info.updateUser, 0);
+  EXPECT_EQ(+info.key.word[0], 0u);
+  EXPECT_EQ(+info.key.word[1], 1u);
+  EXPECT_EQ(+info.deletedType, 1);
+  EXPECT_EQ(+info.deletedKey.word[1], 7u);
+  EXPECT_EQ(+info.division, 3);
+  EXPECT_EQ(+info.updateTime, 0);
+  EXPECT_EQ(+info.updateUser, 0);
   DeleteInfo next;
   ASSERT_EQ(MakeDeleteInfo(11, &deleted, 3, &next), 1);
-  EXPECT_EQ(next.key.word[1], 2u);
+  EXPECT_EQ(+next.key.word[1], 2u);
 }
 
 TEST_F(DeletionRecords, NothingIsRecordedForTheBuiltInDivisionsOrForDeletionInformation) {
@@ -67,7 +67,7 @@ TEST_F(DeletionRecords, NothingIsRecordedForTheBuiltInDivisionsOrForDeletionInfo
     DeleteInfo info;
     std::memset(&info, 0x5A, sizeof info);
     EXPECT_EQ(MakeDeleteInfo(type, &deleted, division, &info), 0) << type << " " << division;
-    EXPECT_EQ(info.deletedType, 0x5A5A);
+    EXPECT_EQ(+info.deletedType, 0x5A5A);
   }
 }
 
