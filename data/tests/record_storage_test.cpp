@@ -118,6 +118,7 @@ TEST_F(RecordStorage, LocateFindsTheRecordByItsKeyAndRemembersTheKey) {
   EXPECT_EQ(ReadBack(1, slot, 91), PatternRecord(1, 3));
   EXPECT_EQ(GetDataTypeState(1, kDataFileTable)->lastKey.word[1], 3u);
   EXPECT_EQ(GetDataTypeState(1, kDataFileTable)->lastKey.word[0], 3u << 4);
+  EXPECT_EQ(GetDataTypeState(1, kExchangeFileTable)->lastKey.word[1], 0u);
 
   // Record order is selected again: the next move runs in record order from the record found,
   // to the record written after it (key order would have nothing after key 3).
