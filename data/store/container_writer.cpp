@@ -20,6 +20,8 @@ namespace {
 constexpr int kMoveRetries = 600;
 constexpr auto kMoveRetryWait = std::chrono::milliseconds(100);
 
+int SectionPlace(ContainerSection section) { return 1 + kStoredTypeCount + static_cast<int>(section); }
+
 int WorkMode(int kind) { return kind == kExchangeFileKind ? 1 : kWorkDataFile; }
 
 // The size the list block `index` is stored with.
@@ -184,6 +186,15 @@ bool ContainerWriter::Fail() {
   return false;
 }
 
+bool ContainerWriter::TakePlace(int place) {
+  if (failed_ || file_ == INVALID_HANDLE_VALUE || place <= lastPlace_ || (place > 0 && lastPlace_ < 0)) {
+    SetFileError(ERROR_INVALID_PARAMETER);
+    return false;
+  }
+  lastPlace_ = place;
+  return true;
+}
+
 bool ContainerWriter::Begin(const char* path) {
   if (failed_ || file_ != INVALID_HANDLE_VALUE || path == nullptr) {
     if (path == nullptr) SetFileError(ERROR_PATH_NOT_FOUND);
@@ -196,7 +207,7 @@ bool ContainerWriter::Begin(const char* path) {
 }
 
 bool ContainerWriter::WritePrefs(HGLOBAL* headerBlock, DataPrefs* currentPrefs) {
-  if (failed_ || file_ == INVALID_HANDLE_VALUE) return Fail();
+  if (!TakePlace(0)) return Fail();
   position_ = 0;
   if (!StoreDataPrefs(file_, &position_, headerBlock, currentPrefs)) return Fail();
   std::memcpy(&header_, GlobalLock(*headerBlock), sizeof header_);
@@ -208,13 +219,13 @@ bool ContainerWriter::WritePrefs(HGLOBAL* headerBlock, DataPrefs* currentPrefs) 
 
 bool ContainerWriter::AddType(int type, int kind) {
   int index = GetTypeTableIndex(type);
-  if (failed_ || position_ == 0 || index < 0 || index >= kStoredTypeCount) return Fail();
+  if (index < 0 || index >= kStoredTypeCount || !TakePlace(1 + index)) return Fail();
   if (!StoreDataFile(file_, &position_, &header_.typeSizes[index], type, kind)) return Fail();
   return true;
 }
 
 bool ContainerWriter::CopyType(HANDLE old, const DataFileHeader& oldHeader, int index) {
-  if (failed_ || position_ == 0 || index < 0 || index >= kStoredTypeCount) return Fail();
+  if (index < 0 || index >= kStoredTypeCount || !TakePlace(1 + index)) return Fail();
   if (!CopyStoredType(file_, &position_, &header_.typeSizes[index], old, oldHeader, index)) return Fail();
   return true;
 }
@@ -233,20 +244,23 @@ bool ContainerWriter::SetSectionSize(ContainerSection section, LONGLONG written)
 }
 
 bool ContainerWriter::AddSection(ContainerSection section, const char* sourcePath) {
-  if (failed_ || position_ == 0 || sourcePath == nullptr) {
-    if (sourcePath == nullptr) SetFileError(ERROR_PATH_NOT_FOUND);
-    return Fail();
-  }
+  if (sourcePath == nullptr) SetFileError(ERROR_PATH_NOT_FOUND);
+  if (sourcePath == nullptr || !TakePlace(SectionPlace(section))) return Fail();
   return SetSectionSize(section, WriteSaveFile(file_, sourcePath, 0, 0, position_, TRUE));
 }
 
 bool ContainerWriter::AddUserIds(int side) {
-  if (failed_ || position_ == 0) return Fail();
+  if (!TakePlace(SectionPlace(ContainerSection::UserId))) return Fail();
   return SetSectionSize(ContainerSection::UserId, StoreUserIDFile(file_, side, position_));
 }
 
 bool ContainerWriter::Commit(const char* target) {
-  if (failed_ || position_ == 0) return Fail();
+  if (!TakePlace(SectionPlace(ContainerSection::UserId) + 1)) return Fail();
+  // Every section has at least its head: a container without one is not finished.
+  if (header_.bitmapIndexSize == 0 || header_.bitmapFileSize == 0 || header_.userIdSize == 0) {
+    SetFileError(kContainerDamaged);
+    return Fail();
+  }
   if (!SeekFileTo(file_, 0) || !WriteAll(file_, &header_, sizeof header_)) return Fail();
   if (!FlushFileBuffers(file_)) {
     SetFileError(static_cast<int32_t>(GetLastError()));

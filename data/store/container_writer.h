@@ -35,7 +35,9 @@ int ReplaceContainer(const char* newPath, const char* target);
 // The sections after the record types.
 enum class ContainerSection { BitmapIndex, BitmapFile, UserId };
 
-// Builds one new container. Each step returns false once any step has failed; the first
+// Builds one new container. Blocks must come in file order: the preferences, types in rising
+// data-type index (types left out are stored empty), then the sections in their order; a
+// step out of order fails. Each step returns false once any step has failed; the first
 // failure's file error stands. A writer destroyed before Commit succeeds closes and deletes its
 // new file, so a failure at any point leaves every other file as it was.
 class ContainerWriter {
@@ -58,7 +60,7 @@ class ContainerWriter {
   // The user-ID section from the user-ID file of a side (StoreUserIDFile).
   bool AddUserIds(int side);
   // Writes the final header at offset 0, flushes and closes the new container, then puts it
-  // in place of `target` (ReplaceContainer).
+  // in place of `target` (ReplaceContainer). All three sections must have been written.
   bool Commit(const char* target);
 
   // The header as the new container holds it.
@@ -66,12 +68,15 @@ class ContainerWriter {
 
  private:
   bool Fail();
+  // Whether the block at `place` may come next (it must lie after every block written).
+  bool TakePlace(int place);
   bool SetSectionSize(ContainerSection section, LONGLONG written);
 
   HANDLE file_ = INVALID_HANDLE_VALUE;
   std::string path_;
   ULONGLONG position_ = 0;
   DataFileHeader header_ = {};
+  int lastPlace_ = -1;  // 0 preferences, 1 + index for a type, then the sections
   bool failed_ = false;
   bool committed_ = false;
 };

@@ -366,3 +366,10 @@ LONGLONG StoreUserIDFile(HANDLE target, int side, ULONGLONG offset) {
   CloseHandle(file);
   return done ? static_cast<LONGLONG>(copied) : 0;
 }
+
+int DeleteUserIDFile(int side) {
+  DropTable(SideOf(side));
+  char path[MAX_PATH];
+  GetUserIDFileName(side, path);
+  return DeleteFileA(path) || GetFileAttributesA(path) == INVALID_FILE_ATTRIBUTES ? 1 : 0;
+}

@@ -71,5 +71,8 @@ int RestoreUserIDFile(int side, HGLOBAL block, DWORD bytes, BOOL first);
 // Copies the whole file into a container at `offset` in pieces of at most 3,145,727 bytes,
 // truncating the container after each. The byte count, 0 on failure.
 LONGLONG StoreUserIDFile(HANDLE target, int side, ULONGLONG offset);
+// Deletes the side's file and frees its table, as a full close of the file does. 1 when no
+// file is left.
+int DeleteUserIDFile(int side);
 // The path of the side's file.
 void GetUserIDFileName(int side, char* path);

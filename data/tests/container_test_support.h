@@ -7,6 +7,7 @@
 #include "data/store/container_format.h"
 #include "data/store/file_error.h"
 #include "data/store/library_state.h"
+#include "data/store/user_id_file.h"
 #include "data/store/work_files.h"
 #include "platform/base/file_faults.h"
 #include "testsupport/scratch_folder.h"
@@ -74,6 +75,8 @@ class ContainerTest : public ::testing::Test {
   }
   void TearDown() override {
     ResetFileFaults();
+    DeleteUserIDFile(1);
+    DeleteUserIDFile(2);
     Library().workingFolder[0] = '\0';
   }
 

@@ -218,6 +218,38 @@ TEST_F(ContainerWriting, AFullDiskAtAnyPointLeavesTheOldContainerWhole) {
   }
 }
 
+TEST_F(ContainerWriting, BlocksOutOfFileOrderAreRefused) {
+  DataPrefs prefs;
+  ASSERT_EQ(FillDataPrefsDefaults(&prefs, nullptr), 0u);
+  {
+    ContainerWriter writer;
+    ASSERT_TRUE(writer.Begin(temp_.c_str()));
+    EXPECT_FALSE(writer.AddType(1, 1));  // before the preferences
+    EXPECT_FALSE(writer.WritePrefs(&header_, &prefs));  // nothing after a failure
+  }
+  EXPECT_FALSE(Exists(temp_));
+  {
+    ContainerWriter writer;
+    ASSERT_TRUE(writer.Begin(temp_.c_str()));
+    ASSERT_TRUE(writer.WritePrefs(&header_, &prefs));
+    ASSERT_TRUE(writer.AddType(5, 1));
+    EXPECT_FALSE(writer.AddType(1, 1));  // index 0 after index 4
+  }
+  FreeHeader();
+  ASSERT_EQ(FillDataPrefsDefaults(&prefs, nullptr), 0u);
+  {
+    ContainerWriter writer;
+    ASSERT_TRUE(writer.Begin(temp_.c_str()));
+    ASSERT_TRUE(writer.WritePrefs(&header_, &prefs));
+    ASSERT_TRUE(writer.AddType(1, 1));
+    ClearFileError();
+    EXPECT_FALSE(writer.Commit(target_.c_str()));  // no sections
+    EXPECT_EQ(GetFileError(), 1101);
+  }
+  EXPECT_FALSE(Exists(temp_));
+  EXPECT_FALSE(Exists(target_));
+}
+
 TEST_F(ContainerWriting, ReplacingPutsTheNewFileInPlaceInOneStep) {
   ASSERT_TRUE(WriteWholeFile(target_, "old"));
   ASSERT_TRUE(WriteWholeFile(temp_, "new"));
