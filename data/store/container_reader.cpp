@@ -186,7 +186,8 @@ int LoadDataFile(int type, int kind, HANDLE container, const DataFileHeader* hea
     done = false;
   }
   if (!done) {
-    for (const char* path : {static_cast<const char*>(par), static_cast<const char*>(idx), static_cast<const char*>(vix), partial.c_str()})
+    const char* written[] = {par, idx, vix, partial.c_str()};
+    for (const char* path : written)
       if (path[0] != '\0') DeleteFileA(path);
   }
   if (ownContainer && container != INVALID_HANDLE_VALUE) CloseHandle(container);

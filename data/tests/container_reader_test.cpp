@@ -299,3 +299,16 @@ TEST_F(ContainerReader, AFailedUnpackLeavesNoPartOfTheType) {
 }
 
 }  // namespace
+
+namespace {
+
+// The list blocks follow the handle fields of the preferences in this order.
+TEST(ContainerListOrder, ListBlocksFollowThePreferenceHandlesInFileOrder) {
+  const int handleOffsets[kDataPrefsListCount] = {564,  574,  882,  892,  860,  864,  868,  872,  1130,
+                                                  1134, 1138, 1142, 1154, 1158, 1162, 1166, 1178, 1182,
+                                                  1186, 1190, 1314, 2784, 2794, 2800, 3814, 3824};
+  for (int i = 0; i < kDataPrefsListCount; ++i) EXPECT_EQ(kDataPrefsLists[i].blockOffset, handleOffsets[i]) << i;
+  EXPECT_EQ(kDataPrefsLists[kTelTypeListIndex].countOffset, 1308);
+}
+
+}  // namespace
