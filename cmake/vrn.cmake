@@ -9,10 +9,19 @@ function(vrn_cp932 target)
 endfunction()
 
 # A deliverable shared library: named after the deliverable, no "lib" prefix.
+# Its symbols carry a version named after the library, so that a caller linked against one
+# library keeps binding to that library's function even when another library loaded earlier
+# exports the same name (vrnutl and vrnutl2 both export WinHelp), as imports name their library
+# on Windows.
 function(vrn_shared_library target)
   add_library(${target} SHARED ${ARGN})
   set_target_properties(${target} PROPERTIES PREFIX "" SUFFIX ".so")
   vrn_cp932(${target})
+  string(TOUPPER "${target}" node)
+  set(script ${CMAKE_CURRENT_BINARY_DIR}/${target}.version)
+  file(WRITE ${script} "${node} { global: *; };\n")
+  target_link_options(${target} PRIVATE "-Wl,--version-script=${script}")
+  set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS ${script})
 endfunction()
 
 # A GoogleTest executable registered with CTest. Tests run in the program folder.
@@ -22,5 +31,22 @@ function(vrn_test target)
   target_link_libraries(${target} PRIVATE GTest::gtest GTest::gtest_main)
   gtest_discover_tests(${target} WORKING_DIRECTORY ${VRN_BIN_DIR}
                        PROPERTIES ENVIRONMENT "VRN_TEST_ROOT=${CMAKE_BINARY_DIR}/testroot"
+                       DISCOVERY_TIMEOUT 60)
+endfunction()
+
+# A GoogleTest executable of window code: its main makes the Qt application, and the tests run
+# headless under Qt's offscreen platform. With VRN_KEEP_SNAPSHOTS the rendered windows are kept
+# as PNG files in build/snapshots.
+option(VRN_KEEP_SNAPSHOTS "Keep the windows that GUI tests render as PNG files" OFF)
+function(vrn_ui_test target)
+  add_executable(${target} ${ARGN})
+  vrn_cp932(${target})
+  target_link_libraries(${target} PRIVATE GTest::gtest uitestsupport)
+  set(environment "VRN_TEST_ROOT=${CMAKE_BINARY_DIR}/testroot" "QT_QPA_PLATFORM=offscreen")
+  if(VRN_KEEP_SNAPSHOTS)
+    list(APPEND environment "VRN_SNAPSHOT_DIR=${CMAKE_BINARY_DIR}/snapshots")
+  endif()
+  gtest_discover_tests(${target} WORKING_DIRECTORY ${VRN_BIN_DIR}
+                       PROPERTIES ENVIRONMENT "${environment}"
                        DISCOVERY_TIMEOUT 60)
 endfunction()

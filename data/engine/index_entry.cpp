@@ -1,33 +1,8 @@
 #include "data/engine/index_entry.h"
 
-#include <algorithm>
 #include <cstring>
 
 #include "data/engine/isam_errors.h"
-
-int EntryKeyLength(const BYTE* entry, bool duplicates) {
-  if (IsSentinel(entry)) return 0;
-  return EntryLength(entry) - kSentinelBytes - (duplicates ? kPositionBytes : 0);
-}
-
-int CompareEntry(const BYTE* entry, const BYTE* search, bool duplicates, bool full) {
-  if (IsSentinel(entry)) return 1;
-  if (IsSentinel(search)) return -1;
-  int entryLength = EntryKeyLength(entry, duplicates);
-  int searchLength = EntryKeyLength(search, duplicates);
-  int common = std::min(entryLength, searchLength);
-  const BYTE* a = EntryKey(entry);
-  const BYTE* b = EntryKey(search);
-  for (int i = 0; i < common; ++i)
-    if (a[i] != b[i]) return int(a[i]) - int(b[i]);
-  if (entryLength != searchLength) return entryLength > searchLength ? 1 : -1;
-  if (!duplicates || !full) return 0;
-  // The position follows the key, so that duplicates sort by position; comparing it apart
-  // from the key keeps keys of different lengths in key order.
-  for (int i = 0; i < kPositionBytes; ++i)
-    if (a[entryLength + i] != b[searchLength + i]) return int(a[entryLength + i]) - int(b[searchLength + i]);
-  return 0;
-}
 
 SHORT BuildEntry(const BYTE* key, int length, LONG position, bool duplicates, BYTE* out) {
   // Without duplicates an empty key would be indistinguishable from the sentinel.

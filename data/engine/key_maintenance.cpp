@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "data/engine/index_file.h"
+#include "data/engine/isam_errors.h"
 #include "data/engine/key_tree.h"
 #include "data/engine/key_value.h"
 
@@ -13,15 +14,20 @@ SHORT Change(IsamFile& file, WORD index, bool insert, const BYTE* key, int lengt
   if (IsamSetFileOption(file.index, static_cast<SHORT>(index), 0)) return IsamFail(IsamIndexResult());
   SHORT result = insert ? IsamIndexInsert(file.index, key, length, position)
                         : IsamIndexDelete(file.index, key, length, position);
-  if (result) return IsamFail(IsamIndexResult());
-  KeyEntryChange entry;
-  entry.index = index;
-  entry.inserted = insert;
-  std::memcpy(entry.key, key, length);
-  entry.length = length;
-  entry.position = position;
-  log.push_back(entry);
-  return 0;
+  SHORT code = IsamIndexResult();
+  // A change that failed in its write may still have reached the file: it is undone too,
+  // which does no harm when it did not (the entry is then refused as present or absent).
+  bool refused = code == kIdxDuplicate || code == kIdxNoEntry || code == kIdxKeyTooLong || code == kIdxBadPosition;
+  if (result == 0 || !refused) {
+    KeyEntryChange entry;
+    entry.index = index;
+    entry.inserted = insert;
+    std::memcpy(entry.key, key, length);
+    entry.length = length;
+    entry.position = position;
+    log.push_back(entry);
+  }
+  return result ? IsamFail(code) : 0;
 }
 
 // Whether `value` is the key value of any element of `record`.

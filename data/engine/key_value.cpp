@@ -137,6 +137,17 @@ DWORD KeyBytesNeeded(const KeyDefinition& key) {
   return end;
 }
 
+DWORD KeyBytesNeeded(const std::vector<KeyDefinition>& keys, DWORD recordLength) {
+  DWORD needed = 0;
+  bool any = false;
+  for (const KeyDefinition& key : keys) {
+    if (key.indexNumber == kFreeKeySlot) continue;
+    needed = any ? std::max(needed, KeyBytesNeeded(key)) : KeyBytesNeeded(key);
+    any = true;
+  }
+  return any ? needed : recordLength;
+}
+
 int IsamBuildKey(const BYTE* record, DWORD recordLength, const KeyDefinition& key, int element,
                  bool nullCheck, BYTE* out) {
   int parts = PartsOf(key);

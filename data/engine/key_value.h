@@ -3,6 +3,8 @@
 // sources, part by part.
 #pragma once
 
+#include <vector>
+
 #include "data/engine/logical_file_format.h"
 
 // Sortable encodings of little-endian record fields, most significant byte first: integers
@@ -32,3 +34,5 @@ int IsamBuildBoundKey(const BYTE* record, const KeyDefinition& key, bool end, BY
 int KeyElements(const KeyDefinition& key);
 // Leading record bytes that hold every part of the key.
 DWORD KeyBytesNeeded(const KeyDefinition& key);
+// Leading record bytes that hold every key in use; the record length when none is.
+DWORD KeyBytesNeeded(const std::vector<KeyDefinition>& keys, DWORD recordLength);

@@ -42,17 +42,6 @@ void DeleteFiles(const char* base) {
   IsamDeleteFile(NameOf(base, ".idx").c_str());
 }
 
-DWORD KeyBytesOf(const std::vector<KeyDefinition>& keys, DWORD recordLength) {
-  DWORD needed = 0;
-  bool any = false;
-  for (const KeyDefinition& key : keys) {
-    if (key.indexNumber == kFreeKeySlot) continue;
-    any = true;
-    needed = std::max(needed, KeyBytesNeeded(key));
-  }
-  return any ? needed : recordLength;
-}
-
 KeyDefinition FromDescription(const KeyDescription& d) {
   KeyDefinition k{};
   std::memcpy(k.name, d.name, sizeof k.name);
@@ -166,7 +155,7 @@ SHORT IsamOpen(const char* baseName, WORD mode, SHORT* slot) {
   if (!failure) {
     DWORD blocks, records, longest;
     RecFileGetInfo(f->recordFile, &blocks, &records, &f->recordLength, &f->variableLength, &longest);
-    f->keyBytesNeeded = KeyBytesOf(f->keys, f->recordLength);
+    f->keyBytesNeeded = KeyBytesNeeded(f->keys, f->recordLength);
     if (IsamIndexOpen(NameOf(baseName, ".idx").c_str(), mode, &f->index)) failure = IsamIndexResult();
   }
   if (failure) {
@@ -198,7 +187,7 @@ SHORT IsamDefineKey(const char* baseName, const KeyDescription& description, SHO
   SHORT failure = ParOpen(NameOf(baseName, ".par").c_str(), kIsamWrite | kIsamExclusive);
   if (!failure) failure = ParAddSlot(key, f.keys, &number);
   if (!failure) {
-    f.keyBytesNeeded = KeyBytesOf(f.keys, f.recordLength);
+    f.keyBytesNeeded = KeyBytesNeeded(f.keys, f.recordLength);
     if (IsamSetFileOption(f.index, static_cast<SHORT>(key.indexNumber), 1) ||
         IsamIndexCreateTree(f.index, key.duplicates)) {
       failure = IsamIndexResult();

@@ -185,3 +185,9 @@ int IsamCachedNodeCount(SHORT slot) {
   for (const CacheEntry& entry : g_cache) count += entry.owner == slot;
   return count;
 }
+
+bool IsamIsNodeCached(SHORT slot, DWORD offset) {
+  for (const CacheEntry& entry : g_cache)
+    if (entry.owner == slot && entry.image.link == offset) return true;
+  return false;
+}

@@ -27,5 +27,6 @@ SHORT IsamAllocNode(DWORD* offset);
 SHORT IsamFreeNode(const NodeImage& node);
 // Drops the cached nodes of one index file slot, or of every file for -1.
 void IsamDropCachedNodes(SHORT slot);
-// Cached nodes of a slot (for tests of the cache rules).
+// Cached nodes of a slot, and whether a slot's node is cached (for tests of the cache rules).
 int IsamCachedNodeCount(SHORT slot);
+bool IsamIsNodeCached(SHORT slot, DWORD offset);

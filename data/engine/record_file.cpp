@@ -104,7 +104,10 @@ bool ValidPosition(const RecFile& f, DWORD position) {
 // part of the file, a data length within its capacity.
 SHORT ReadBlock(RecFile& f, DWORD position, BlockHeader& block) {
   if (!ValidPosition(f, position)) return Fail(kRecBadPosition);
-  if (IsamReadFile(f.handle, position - kBlockHeaderBytes, &block, sizeof block)) return Fail(kRecBlockReadFailed);
+  // The first two bytes are left out: another process may hold a record lock on them.
+  if (IsamReadFile(f.handle, position - kBlockHeaderBytes + kBlockTagOffset, &block.tag,
+                   kBlockHeaderBytes - kBlockTagOffset))
+    return Fail(kRecBlockReadFailed);
   WORD tag = block.tag;
   DWORD capacity = block.capacity;
   if ((tag != kLiveBlockTag && tag != kFreeBlockTag) || capacity < 1 ||
@@ -115,7 +118,9 @@ SHORT ReadBlock(RecFile& f, DWORD position, BlockHeader& block) {
 }
 
 SHORT WriteBlock(RecFile& f, DWORD position, const BlockHeader& block) {
-  if (IsamWriteFile(f.handle, position - kBlockHeaderBytes, &block, sizeof block)) return Fail(kRecBlockWriteFailed);
+  if (IsamWriteFile(f.handle, position - kBlockHeaderBytes + kBlockTagOffset, &block.tag,
+                    kBlockHeaderBytes - kBlockTagOffset))
+    return Fail(kRecBlockWriteFailed);
   return 0;
 }
 
@@ -330,13 +335,23 @@ SHORT RecFileAllocate(SHORT slot, DWORD length, LONG* position) {
   block.capacity = capacity;
   block.length = 0;
   ++f->head.liveRecords;
-  if (WriteBlock(*f, at, block)) {
-    // The block stays free: back on the free-space index, or the head keeps it on the chain.
-    if (reused && f->head.variableLength) IsamIndexInsert(f->space, CapacityKey(capacity).bytes, 4, at);
+  if (WriteBlock(*f, at, block) || WriteHead(*f)) {
+    // A reused block stays free: marked so again, and back on the free-space index or on the
+    // chain the restored head keeps.
+    SHORT code = g_error;
+    if (reused) {
+      BlockHeader free{};
+      free.tag = kFreeBlockTag;
+      free.link = f->head.variableLength ? 0 : f->head.freeHead;  // the chain went on from it
+      free.capacity = capacity;
+      WriteBlock(*f, at, free);
+      if (f->head.variableLength) IsamIndexInsert(f->space, CapacityKey(capacity).bytes, 4, at);
+    }
+    // The head may have reached the file before its write failed.
     f->head = before;
-    return -1;
+    WriteHead(*f);
+    return Fail(code);
   }
-  if (WriteHead(*f)) return -1;
   *position = static_cast<LONG>(at);
   return 0;
 }
@@ -385,16 +400,24 @@ SHORT RecFileFree(SHORT slot, LONG position) {
     block.link = f->head.freeHead;
     f->head.freeHead = at;
   }
+  const BlockHeader live = block;
   block.tag = kFreeBlockTag;
   block.length = 0;
-  if (WriteBlock(*f, at, block)) {
-    if (f->head.variableLength) IsamIndexDelete(f->space, CapacityKey(block.capacity).bytes, 4, position);
-    f->head = before;
-    return -1;
-  }
   if (f->head.liveRecords > 0) --f->head.liveRecords;
-  f->lastSeenCounter = ++f->head.changeCounter;
-  return WriteHead(*f);
+  ++f->head.changeCounter;
+  if (WriteBlock(*f, at, block) || WriteHead(*f)) {
+    // The record stays: its block is marked live again and leaves the free blocks.
+    SHORT code = g_error;
+    BlockHeader restored = live;
+    restored.link = at;
+    WriteBlock(*f, at, restored);
+    if (f->head.variableLength) IsamIndexDelete(f->space, CapacityKey(live.capacity).bytes, 4, position);
+    f->head = before;
+    WriteHead(*f);
+    return Fail(code);
+  }
+  f->lastSeenCounter = f->head.changeCounter;
+  return 0;
 }
 
 SHORT RecFileGetBlock(SHORT slot, LONG position, DWORD* capacity, DWORD* length, int* isFree) {
@@ -469,7 +492,11 @@ SHORT RecFileGetInfo(SHORT slot, DWORD* blocks, DWORD* records, DWORD* recordLen
   return 0;
 }
 
-SHORT RecFileSync(SHORT slot) { return Lookup(slot) ? 0 : -1; }
+SHORT RecFileSync(SHORT slot) {
+  RecFile* f = Lookup(slot);
+  if (!f) return -1;
+  return IsamFlushFile(f->handle) ? Fail(IsamResult()) : 0;
+}
 
 SHORT RecFileRelease(SHORT slot) {
   RecFile* f = Lookup(slot);

@@ -53,4 +53,7 @@ struct BlockHeader {
 static_assert(sizeof(BlockHeader) == kBlockHeaderBytes);
 static_assert(offsetof(BlockHeader, tag) == 2 && offsetof(BlockHeader, length) == 12);
 
+// Block headers are read and written from the tag on, never over the lock byte.
+inline constexpr DWORD kBlockTagOffset = offsetof(BlockHeader, tag);
+
 #pragma pack(pop)

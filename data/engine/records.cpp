@@ -245,13 +245,23 @@ SHORT IsamRewrite(SHORT slot, const void* record, WORD length, LONG* position) {
       if (RecFileGetBlock(f->recordFile, at, &capacity, &dataLength, &isFree)) result = IsamFail(RecFileResult());
     }
   }
+  // A record rewritten in place is put back whole if the rewrite fails after writing it.
+  std::vector<BYTE> whole;
+  if (!result && !moved) {
+    whole.resize(f->currentLength);
+    if (RecFileRead(f->recordFile, oldPosition, whole.data(), f->currentLength)) result = IsamFail(RecFileResult());
+  }
   if (!result)
     result = IsamApplyAllKeys(*f, kKeyUpdate, bytes, length, at, old.data(), static_cast<DWORD>(old.size()),
                               oldPosition, log);
-  if (!result && (RecFileWrite(f->recordFile, at, bytes, length) || (moved && RecFileFree(f->recordFile, oldPosition)))) {
-    SHORT code = RecFileResult();
-    IsamUndoAllKeys(*f, log);
-    result = IsamFail(code);
+  if (!result) {
+    bool written = RecFileWrite(f->recordFile, at, bytes, length) == 0;
+    if (!written || (moved && RecFileFree(f->recordFile, oldPosition))) {
+      SHORT code = RecFileResult();
+      if (!moved) RecFileWrite(f->recordFile, oldPosition, whole.data(), static_cast<DWORD>(whole.size()));
+      IsamUndoAllKeys(*f, log);
+      result = IsamFail(code);
+    }
   }
   if (result && moved) {
     SHORT code = IsamErrorCode();

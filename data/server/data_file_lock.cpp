@@ -22,6 +22,7 @@ constexpr DWORD kWait = 500;
 struct LockSlot {
   int16_t number;
   HANDLE handles[kLockNesting];
+  HANDLE mappings[kLockNesting];  // keep the owner record alive while the take lasts
   int32_t depth;
 };
 
@@ -47,20 +48,20 @@ LockSlot* SlotFor(int16_t number) {
   return free;
 }
 
-// Updates the owner mapping for a take (+1) or a release (-1); false when it cannot be had.
-bool UpdateOwner(int16_t number, int change) {
-  char name[64];
-  MappingName(number, name);
-  HANDLE mapping = change > 0 ? OpenFileMappingA(FILE_MAP_ALL_ACCESS, FALSE, name) : 0;
-  if (mapping == 0)
-    mapping = CreateFileMappingA(INVALID_HANDLE_VALUE, nullptr, PAGE_READWRITE | SEC_COMMIT, 0,
-                                 sizeof(LockOwnerInfo), name);
-  if (mapping == 0) return false;
-  auto* info = static_cast<LockOwnerInfo*>(MapViewOfFile(mapping, FILE_MAP_ALL_ACCESS, 0, 0, sizeof(LockOwnerInfo)));
-  if (info == nullptr) {
-    CloseHandle(mapping);
-    return false;
+// Updates the owner record for a take (+1) or a release (-1) through `mapping`, opening or
+// creating it for a take; false when it cannot be had.
+bool UpdateOwner(int16_t number, int change, HANDLE* mapping) {
+  if (*mapping == 0) {
+    char name[64];
+    MappingName(number, name);
+    *mapping = OpenFileMappingA(FILE_MAP_ALL_ACCESS, FALSE, name);
+    if (*mapping == 0)
+      *mapping = CreateFileMappingA(INVALID_HANDLE_VALUE, nullptr, PAGE_READWRITE | SEC_COMMIT, 0,
+                                    sizeof(LockOwnerInfo), name);
+    if (*mapping == 0) return false;
   }
+  auto* info = static_cast<LockOwnerInfo*>(MapViewOfFile(*mapping, FILE_MAP_ALL_ACCESS, 0, 0, sizeof(LockOwnerInfo)));
+  if (info == nullptr) return false;
   info->tickCount = GetTickCount();
   if (change > 0) {
     info->userId = GetCurrentUserID();
@@ -69,7 +70,6 @@ bool UpdateOwner(int16_t number, int change) {
   info->lockCount += change;
   std::memcpy(&LastOwner, info, sizeof LastOwner);
   UnmapViewOfFile(info);
-  CloseHandle(mapping);
   return true;
 }
 
@@ -99,12 +99,15 @@ BOOL LockDBFile(int16_t number) {
     CloseHandle(mutex);
     return Fail();
   }
-  if (!UpdateOwner(number, +1)) {
+  HANDLE mapping = 0;
+  if (!UpdateOwner(number, +1, &mapping)) {
+    if (mapping != 0) CloseHandle(mapping);
     ReleaseMutex(mutex);
     CloseHandle(mutex);
     return Fail();
   }
   slot->number = number;
+  slot->mappings[slot->depth] = mapping;
   slot->handles[slot->depth++] = mutex;
   return TRUE;
 }
@@ -119,10 +122,13 @@ void UnlockDBFile(int16_t number) {
     return;
   }
   HANDLE mutex = slot->handles[slot->depth - 1];
-  UpdateOwner(number, -1);
+  HANDLE mapping = slot->mappings[slot->depth - 1];
+  UpdateOwner(number, -1, &mapping);
+  if (mapping != 0) CloseHandle(mapping);
   ReleaseMutex(mutex);
   CloseHandle(mutex);
-  slot->handles[--slot->depth] = 0;
+  --slot->depth;
+  slot->handles[slot->depth] = slot->mappings[slot->depth] = 0;
 }
 
 void GetLockUser(char* buffer) {

@@ -1,7 +1,5 @@
 #include "data/server/net_client.h"
 
-#include <sys/stat.h>
-
 #include <atomic>
 #include <cstring>
 #include <string>
@@ -13,7 +11,9 @@
 #include "data/store/library_frame.h"
 #include "data/store/library_state.h"
 #include "platform/base/message_box.h"
+#include "platform/base/files.h"
 #include "platform/base/modules.h"
+#include "platform/base/native_path.h"
 
 namespace {
 
@@ -21,7 +21,10 @@ namespace {
 constexpr size_t kAlarmProtocolOffset = 3612;
 constexpr size_t kAlarmDialUpOffset = 3614;
 
-NetProcs Procs;
+NetProcs StandByProcs();
+
+// Every slot answers from the start, also before the network part has started.
+NetProcs Procs = StandByProcs();
 HMODULE Client = 0;
 bool Enabled = false;
 bool ClientMode = false;
@@ -76,6 +79,12 @@ void AllStandBy(NetProcs& procs) {
 #undef VRN_STAND_BY
 }
 
+NetProcs StandByProcs() {
+  NetProcs procs;
+  AllStandBy(procs);
+  return procs;
+}
+
 void BindAll(HMODULE module, NetProcs& procs) {
 #define VRN_BIND(member, name) Bind(module, name, procs.member);
   VRN_NET_PROCS(VRN_BIND)
@@ -104,11 +113,18 @@ const char* ClientLibrary() { return Library().programKind == 2 ? "netserv" : "n
 
 const NetProcs& Net() { return Procs; }
 
+bool FileExists(const char* path) {
+  WIN32_FIND_DATAA found;
+  HANDLE search = FindFirstFileA(path, &found);
+  if (search == INVALID_HANDLE_VALUE) return false;
+  FindClose(search);
+  return true;
+}
+
 bool NetLibraryFileExists(const char* path) {
   LibraryCandidates candidates = LibraryFileCandidates(path);
-  struct stat st;
   for (int i = 0; i < candidates.count; ++i)
-    if (std::strchr(candidates.paths[i], '/') != nullptr && stat(candidates.paths[i], &st) == 0 && S_ISREG(st.st_mode))
+    if (std::strchr(candidates.paths[i], '/') != nullptr && FileExists(SystemPath(candidates.paths[i]).c_str()))
       return true;
   return false;
 }
@@ -137,6 +153,8 @@ int GetDialUpMode() {
 int IsAlarmProgram() { return Library().programKind == 1 ? 1 : 0; }
 
 int InitNetworkClient(HMODULE, int kind) {
+  // A start without an end before it leaves no client behind.
+  if (Client != 0) FreeLibrary(Client);
   ClientMode = true;
   Enabled = false;
   Client = 0;

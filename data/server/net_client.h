@@ -65,5 +65,7 @@ VRN_API BOOL IsEnableProtocol(int index);
 VRN_API int SetBroadcastAddress(int protocol, const char* addresses, int count);
 VRN_API int GetBroadcastAddress(int protocol, char** addresses, int* count);
 
+// Whether a directory search finds the path.
+bool FileExists(const char* path);
 // Whether the file a library name stands for exists (a requested "x.dll" is "x.so").
 bool NetLibraryFileExists(const char* path);

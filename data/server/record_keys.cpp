@@ -33,8 +33,8 @@ struct CounterSlot {
   int offset;
 };
 constexpr CounterSlot kCounters[] = {
-    {1, 4},   {2, 8},   {3, 12},  {4, 16},  {5, 20},  {6, 24},  {11, 28}, {12, 32}, {13, 36},
-    {14, 40}, {21, 44}, {31, 48}, {7, 52},  {51, 56}, {61, 60}, {71, 64}, {72, 68}, {41, 72},
+    {1, 4},   {2, 8},   {3, 12},  {4, 16}, {5, 20},  {6, 24},  {11, 28}, {12, 32}, {13, 36},
+    {14, 40}, {21, 44}, {31, 48}, {7, 52}, {51, 56}, {61, 60}, {71, 64}, {72, 68}, {41, 72},
 };
 
 DWORD* Words(void* key) { return static_cast<DWORD*>(key); }
@@ -75,7 +75,8 @@ void SetRecordKeyServer(int type, void* key, DWORD server) {
   int word = EffectiveWord(type, key);
   DWORD& value = Words(key)[word];
   bool anySerial = word == 1 && type != 4 && type != 7;
-  if (GetRecKeySerial(value) != 0 || anySerial) value = MakeRecKeyWord(GetRecKeySerial(value), server);
+  if (GetRecKeySerial(value) != 0 || anySerial)
+    value = MakeRecKeyWord(GetRecKeySerial(value), server);
 }
 
 void PutRecordKeyServer(int type, void* key, DWORD server) {
@@ -165,7 +166,8 @@ BOOL MakeNewRecKeyIn(DataPrefs* prefs, int type, RecKey* key, int division, cons
 
   if (owner != nullptr) {
     DWORD ownerServer = GetRecKeyServer(type, owner);
-    if (secondOwner != nullptr && GetRecKeyServer(type, secondOwner) != ownerServer) ownerServer = 0;
+    if (secondOwner != nullptr && GetRecKeyServer(type, secondOwner) != ownerServer)
+      ownerServer = 0;
     if (type == 51) {
       divisionStep();
     } else {
@@ -211,9 +213,7 @@ int GetCurrentUserID() {
 
 void SetServerFormatVersion(int version) { serverFormatVersion = version; }
 
-BOOL IsPreviousLayoutServer() {
-  return serverFormatVersion.load() <= 1 ? TRUE : FALSE;
-}
+BOOL IsPreviousLayoutServer() { return serverFormatVersion.load() <= 1 ? TRUE : FALSE; }
 
 namespace {
 
@@ -221,10 +221,15 @@ DataPrefs* PrefsInForce() { return static_cast<DataPrefs*>(GetDataPrefsPtr()); }
 
 }  // namespace
 
-BOOL MakeNewRecKey(int16_t type, RecKey* key, int division, const void* owner, const void* secondOwner) {
+BOOL MakeNewRecKey(int16_t type, RecKey* key, int division, const void* owner,
+                   const void* secondOwner) {
   return MakeNewRecKeyIn(PrefsInForce(), type, key, division, owner, secondOwner);
 }
 
-int GetServerkeyFromDivision(int division) { return GetServerkeyFromDivisionIn(PrefsInForce(), division); }
+int GetServerkeyFromDivision(int division) {
+  return GetServerkeyFromDivisionIn(PrefsInForce(), division);
+}
 
-int GetDivisionServerForKey(int division) { return GetDivisionServerForKeyIn(PrefsInForce(), division); }
+int GetDivisionServerForKey(int division) {
+  return GetDivisionServerForKeyIn(PrefsInForce(), division);
+}

@@ -13,9 +13,9 @@ struct UserSlot {
   int offset;
 };
 constexpr UserSlot kUpdateUser[] = {
-    {1, 78},  {2, 86},  {3, 132}, {4, 170}, {5, 34},  {6, 20},  {7, 282}, {11, 56},
-    {12, 22}, {13, 22}, {14, 22}, {110, 22}, {21, 66}, {31, 292}, {51, 76}, {101, 76},
-    {102, 76}, {103, 76}, {61, 50}, {71, 26}, {72, 26}, {104, 44},
+    {1, 78},   {2, 86},   {3, 132}, {4, 170},  {5, 34},  {6, 20},   {7, 282}, {11, 56},
+    {12, 22},  {13, 22},  {14, 22}, {110, 22}, {21, 66}, {31, 292}, {51, 76}, {101, 76},
+    {102, 76}, {103, 76}, {61, 50}, {71, 26},  {72, 26}, {104, 44},
 };
 
 // A key held at `offset` of the record that follows the key rules of record type `keyType`.
@@ -31,7 +31,9 @@ DWORD ReadDword(const void* record, int offset) {
 }
 
 void* At(void* record, int offset) { return static_cast<uint8_t*>(record) + offset; }
-const void* At(const void* record, int offset) { return static_cast<const uint8_t*>(record) + offset; }
+const void* At(const void* record, int offset) {
+  return static_cast<const uint8_t*>(record) + offset;
+}
 
 // Reads a key pair into aligned storage, applies `change` and writes it back.
 template <typename Change>
@@ -66,8 +68,12 @@ const TypeKeys kTypeKeys[] = {
     {12, {{8, 11}}, 1, {{8, 11}}, 1, -1},
     {13, {{8, 11}}, 1, {{8, 11}}, 1, -1},
     {14, {{8, 11}}, 1, {{8, 11}}, 1, -1},
-    {21, {{18, 21}, {26, 21}, {34, 21}, {42, 21}, {50, 21}}, 5,
-     {{18, 21}, {26, 21}, {34, 21}, {42, 21}, {50, 21}}, 5, -1},
+    {21,
+     {{18, 21}, {26, 21}, {34, 21}, {42, 21}, {50, 21}},
+     5,
+     {{18, 21}, {26, 21}, {34, 21}, {42, 21}, {50, 21}},
+     5,
+     -1},
     {31, {{10, 31}, {20, 31}}, 2, {{10, 31}, {20, 31}}, 2, -1},
     {71, {{10, 71}}, 1, {{10, 71}}, 1, -1},
     {72, {{10, 72}}, 1, {{10, 72}}, 1, -1},
@@ -136,7 +142,8 @@ BOOL ChangeRecordServerKeys(int type, void* record, DWORD oldServer, DWORD newSe
       if (HeldKeyServer(record, keys->checked[i]) != oldServer) return FALSE;
     if (holidaySound && HeldKeyServer(record, kHolidaySound) != oldServer) return FALSE;
   }
-  ChangeHeldKey(record, {0, type}, [&](int t, RecKey* key) { SetRecordKeyServer(t, key, newServer); });
+  ChangeHeldKey(record, {0, type},
+                [&](int t, RecKey* key) { SetRecordKeyServer(t, key, newServer); });
   for (int i = 0; keys != nullptr && i < keys->changedCount; ++i) {
     const HeldKey& held = keys->changed[i];
     if (type == 21) {
@@ -175,9 +182,9 @@ void SetRecordUpdateUser(int type, void* record) {
 int GetRecordDivision(int type, const void* record) {
   if (record == nullptr) return 0;
   int offset = type == 1 || type == 2 || type == 3 || type == 11 || type == 21 ? 10
-               : type == 4                                                  ? 12
-               : type == 5                                                  ? 14
-                                                                            : -1;
+               : type == 4                                                     ? 12
+               : type == 5                                                     ? 14
+                                                                               : -1;
   if (offset < 0) return 0;
   return static_cast<int>(ReadDword(record, offset));
 }

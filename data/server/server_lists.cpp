@@ -112,4 +112,6 @@ int MakeDivisionKey(void* groupRecord) {
   return MakeDivisionKeyIn(static_cast<DataPrefs*>(GetDataPrefsPtr()), groupRecord);
 }
 
-int AddServerEntry(const char* name) { return AddServerEntryIn(static_cast<DataPrefs*>(GetDataPrefsPtr()), name); }
+int AddServerEntry(const char* name) {
+  return AddServerEntryIn(static_cast<DataPrefs*>(GetDataPrefsPtr()), name);
+}

@@ -39,7 +39,8 @@ void SetBuiltInAlarmAnimations(AlarmAnimationSet sets[4]) {
       if (kAlarmSets[s].same != nullptr) {
         SetFixedText(sets[s].files[f], kAlarmSets[s].same);
       } else {
-        snprintf(sets[s].files[f], sizeof sets[s].files[f], "%s%02d.AVI", kAlarmSets[s].prefix, f + 1);
+        snprintf(sets[s].files[f], sizeof sets[s].files[f], "%s%02d.AVI", kAlarmSets[s].prefix,
+                 f + 1);
       }
     }
   }

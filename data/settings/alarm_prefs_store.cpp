@@ -3,8 +3,8 @@
 #include <cstdio>
 #include <cstring>
 #include <initializer_list>
-#include <utility>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "data/settings/list_entry_text.h"
@@ -69,7 +69,8 @@ const PlainField kMailLastFields[] = {
     {kMail, "ﾁｪｯｸﾌﾟﾛﾄｺﾙ", 3615, K::kSigned, 1, 0, nullptr},
 };
 const char* const kSetNames[4] = {"ﾉｰﾏﾙ1", "ﾉｰﾏﾙ2", "ﾎﾋﾞｰ1", "ﾎﾋﾞｰ2"};
-const char* const kSetKeys[10] = {"ﾃﾞｨﾚｸﾄﾘ", "朝", "夜", "春", "夏", "秋", "冬", "ｸﾘｽﾏｽ", "正月", "誕生日"};
+const char* const kSetKeys[10] = {"ﾃﾞｨﾚｸﾄﾘ", "朝", "夜",    "春",   "夏",
+                                  "秋",      "冬", "ｸﾘｽﾏｽ", "正月", "誕生日"};
 constexpr char kDefaultFont[] = "ＭＳ 明朝,10,0,0,0,0,0,0,0";
 
 template <typename Table>
@@ -94,9 +95,11 @@ void ReadFont(const PrefsLocation& store, AlermPrefs* prefs) {
   if (fields.size() < 2) fields = SplitEntryFields(kDefaultFont, 9);
   PutFieldText(prefs->fontFace, EntryText(fields, 0));
   prefs->fontPoints = static_cast<uint16_t>(EntryNumber(fields, 1));
-  for (int i = 0; i < 4; ++i) prefs->fontStyle[i] = static_cast<uint8_t>(EntryNumber(fields, 2 + i));
+  for (int i = 0; i < 4; ++i)
+    prefs->fontStyle[i] = static_cast<uint8_t>(EntryNumber(fields, 2 + i));
   DWORD colour = 0;
-  for (int i = 0; i < 3; ++i) colour |= (static_cast<DWORD>(EntryNumber(fields, 6 + i)) & 0xFF) << (8 * i);
+  for (int i = 0; i < 3; ++i)
+    colour |= (static_cast<DWORD>(EntryNumber(fields, 6 + i)) & 0xFF) << (8 * i);
   prefs->fontColour = colour;
 }
 
@@ -124,8 +127,9 @@ bool ParseAlarm(const std::string& text, AlarmEntry* alarm) {
 }
 
 std::string AlarmText(const AlarmEntry& a) {
-  return JoinEntryFields({Decimal(a.hour), Decimal(a.minute), FieldText(a.firstFile), FieldText(a.secondFile),
-                          FieldText(a.message), FieldText(a.kindName), Decimal(a.on)});
+  return JoinEntryFields({Decimal(a.hour), Decimal(a.minute), FieldText(a.firstFile),
+                          FieldText(a.secondFile), FieldText(a.message), FieldText(a.kindName),
+                          Decimal(a.on)});
 }
 
 // An alarm kind holds four fields; a shorter one is left out.
@@ -141,7 +145,8 @@ bool ParseKind(const std::string& text, AlarmKindEntry* kind) {
 }
 
 std::string KindText(const AlarmKindEntry& k) {
-  return JoinEntryFields({FieldText(k.name), FieldText(k.firstFile), FieldText(k.secondFile), FieldText(k.message)});
+  return JoinEntryFields(
+      {FieldText(k.name), FieldText(k.firstFile), FieldText(k.secondFile), FieldText(k.message)});
 }
 
 // Reads the entries of a numbered list that parse; false when their block cannot be had.
@@ -152,7 +157,8 @@ bool ReadEntries(const PrefsLocation& store, const char* section, const char* li
   int stored = CountPrefsEntries(store, section, listName);
   for (int n = 1; n <= stored; ++n) {
     Entry entry{};
-    if (parse(ReadPrefsText(store, section, NumberedKey(listName, n).c_str(), ""), &entry)) entries.push_back(entry);
+    if (parse(ReadPrefsText(store, section, NumberedKey(listName, n).c_str(), ""), &entry))
+      entries.push_back(entry);
   }
   *count = static_cast<int>(entries.size());
   *block = NewListBlock(entries.data(), entries.size(), sizeof(Entry));
@@ -172,7 +178,8 @@ void FreeGroups(std::vector<MailGroupEntry>& groups) {
   for (const MailGroupEntry& group : groups) {
     if (group.mailboxes == 0) continue;
     auto* mailboxes = static_cast<MailboxEntry*>(GlobalLock(group.mailboxes));
-    for (int m = 0; mailboxes != nullptr && m < group.mailboxCount; ++m) FreeListBlock(mailboxes[m].addressees);
+    for (int m = 0; mailboxes != nullptr && m < group.mailboxCount; ++m)
+      FreeListBlock(mailboxes[m].addressees);
     GlobalUnlock(group.mailboxes);
     FreeListBlock(group.mailboxes);
   }
@@ -194,24 +201,27 @@ bool ReadAddressBook(const PrefsLocation& store, AlermPrefs* prefs) {
   bool ok = true;
   for (int g = 1; g <= groupCount && ok; ++g) {
     MailGroupEntry group{};
-    PutFieldText(group.name, ReadPrefsText(store, kMail, NumberedKey("ｸﾞﾙｰﾌﾟ宛先", g).c_str(), "").c_str());
+    PutFieldText(group.name,
+                 ReadPrefsText(store, kMail, NumberedKey("ｸﾞﾙｰﾌﾟ宛先", g).c_str(), "").c_str());
     std::string groupSection = GroupSection(FieldText(group.name));
     int mailboxCount = CountPrefsEntries(store, groupSection.c_str(), "ﾒｰﾙﾎﾞｯｸｽ");
     std::vector<MailboxEntry> mailboxes;
     for (int m = 1; m <= mailboxCount && ok; ++m) {
       MailboxEntry mailbox{};
-      PutFieldText(mailbox.name,
-                   ReadPrefsText(store, groupSection.c_str(), NumberedKey("ﾒｰﾙﾎﾞｯｸｽ", m).c_str(), ",").c_str());
+      PutFieldText(mailbox.name, ReadPrefsText(store, groupSection.c_str(),
+                                               NumberedKey("ﾒｰﾙﾎﾞｯｸｽ", m).c_str(), ",")
+                                     .c_str());
       std::string mailboxSection = groupSection + "\\" + FieldText(mailbox.name);
       HGLOBAL addressees = 0;
       int addresseeCount = 0;
-      ok = ReadEntries<AddresseeEntry>(store, mailboxSection.c_str(), "宛先", ParseAddressee, &addressees,
-                                       &addresseeCount);
+      ok = ReadEntries<AddresseeEntry>(store, mailboxSection.c_str(), "宛先", ParseAddressee,
+                                       &addressees, &addresseeCount);
       mailbox.addressees = addressees;
       mailbox.addresseeCount = addresseeCount;
       mailboxes.push_back(mailbox);
     }
-    group.mailboxes = ok ? NewListBlock(mailboxes.data(), mailboxes.size(), sizeof(MailboxEntry)) : 0;
+    group.mailboxes =
+        ok ? NewListBlock(mailboxes.data(), mailboxes.size(), sizeof(MailboxEntry)) : 0;
     if (!ok || (group.mailboxes == 0 && !mailboxes.empty())) {
       FreeMailboxes(mailboxes);
       ok = false;
@@ -238,21 +248,30 @@ void WriteAddressBook(PrefsWriter& writer, const AlermPrefs* prefs) {
   const auto* groups = block != 0 ? static_cast<const MailGroupEntry*>(GlobalLock(block)) : nullptr;
   for (int g = 0; groups != nullptr && g < count; ++g) {
     const MailGroupEntry& group = groups[g];
-    if (!writer.Text(kMail, NumberedKey("ｸﾞﾙｰﾌﾟ宛先", g + 1).c_str(), FieldText(group.name).c_str())) break;
+    if (!writer.Text(kMail, NumberedKey("ｸﾞﾙｰﾌﾟ宛先", g + 1).c_str(),
+                     FieldText(group.name).c_str()))
+      break;
     std::string groupSection = GroupSection(FieldText(group.name));
     writer.DropSurplus(groupSection.c_str(), "ﾒｰﾙﾎﾞｯｸｽ", group.mailboxCount);
-    const auto* mailboxes = group.mailboxes != 0 ? static_cast<const MailboxEntry*>(GlobalLock(group.mailboxes)) : nullptr;
+    const auto* mailboxes = group.mailboxes != 0
+                                ? static_cast<const MailboxEntry*>(GlobalLock(group.mailboxes))
+                                : nullptr;
     for (int m = 0; mailboxes != nullptr && m < group.mailboxCount; ++m) {
       const MailboxEntry& mailbox = mailboxes[m];
-      if (!writer.Text(groupSection.c_str(), NumberedKey("ﾒｰﾙﾎﾞｯｸｽ", m + 1).c_str(), FieldText(mailbox.name).c_str()))
+      if (!writer.Text(groupSection.c_str(), NumberedKey("ﾒｰﾙﾎﾞｯｸｽ", m + 1).c_str(),
+                       FieldText(mailbox.name).c_str()))
         break;
       std::string mailboxSection = groupSection + "\\" + FieldText(mailbox.name);
       writer.DropSurplus(mailboxSection.c_str(), "宛先", mailbox.addresseeCount);
       const auto* addressees =
-          mailbox.addressees != 0 ? static_cast<const AddresseeEntry*>(GlobalLock(mailbox.addressees)) : nullptr;
+          mailbox.addressees != 0
+              ? static_cast<const AddresseeEntry*>(GlobalLock(mailbox.addressees))
+              : nullptr;
       for (int a = 0; addressees != nullptr && a < mailbox.addresseeCount; ++a) {
-        std::string text = JoinEntryFields({FieldText(addressees[a].name), Decimal(addressees[a].number)});
-        if (!writer.Text(mailboxSection.c_str(), NumberedKey("宛先", a + 1).c_str(), text.c_str())) break;
+        std::string text =
+            JoinEntryFields({FieldText(addressees[a].name), Decimal(addressees[a].number)});
+        if (!writer.Text(mailboxSection.c_str(), NumberedKey("宛先", a + 1).c_str(), text.c_str()))
+          break;
       }
       if (addressees != nullptr) GlobalUnlock(mailbox.addressees);
     }
@@ -262,12 +281,13 @@ void WriteAddressBook(PrefsWriter& writer, const AlermPrefs* prefs) {
 }
 
 template <typename Entry, typename ToText>
-void WriteEntries(PrefsWriter& writer, const char* section, const char* listName, HGLOBAL block, int count,
-                  ToText toText) {
+void WriteEntries(PrefsWriter& writer, const char* section, const char* listName, HGLOBAL block,
+                  int count, ToText toText) {
   writer.DropSurplus(section, listName, count);
   const auto* entries = block != 0 ? static_cast<const Entry*>(GlobalLock(block)) : nullptr;
   for (int n = 0; entries != nullptr && n < count; ++n)
-    if (!writer.Text(section, NumberedKey(listName, n + 1).c_str(), toText(entries[n]).c_str())) break;
+    if (!writer.Text(section, NumberedKey(listName, n + 1).c_str(), toText(entries[n]).c_str()))
+      break;
   if (entries != nullptr) GlobalUnlock(block);
 }
 
@@ -277,9 +297,12 @@ void ReadAnimationSets(const PrefsLocation& store, AlermPrefs* prefs) {
   for (int s = 0; s < 4; ++s) {
     std::string section = SetSection(s);
     AlarmAnimationSet set{};
-    PutFieldText(set.folder, ReadPrefsText(store, section.c_str(), kSetKeys[0], builtIn[s].folder).c_str());
+    PutFieldText(set.folder,
+                 ReadPrefsText(store, section.c_str(), kSetKeys[0], builtIn[s].folder).c_str());
     for (int f = 0; f < 9; ++f)
-      PutFieldText(set.files[f], ReadPrefsText(store, section.c_str(), kSetKeys[f + 1], builtIn[s].files[f]).c_str());
+      PutFieldText(
+          set.files[f],
+          ReadPrefsText(store, section.c_str(), kSetKeys[f + 1], builtIn[s].files[f]).c_str());
     prefs->animationSets[s] = set;
   }
 }
@@ -289,7 +312,8 @@ void WriteAnimationSets(PrefsWriter& writer, const AlermPrefs* prefs) {
     std::string section = SetSection(s);
     const AlarmAnimationSet& set = prefs->animationSets[s];
     writer.Text(section.c_str(), kSetKeys[0], FieldText(set.folder).c_str());
-    for (int f = 0; f < 9; ++f) writer.Text(section.c_str(), kSetKeys[f + 1], FieldText(set.files[f]).c_str());
+    for (int f = 0; f < 9; ++f)
+      writer.Text(section.c_str(), kSetKeys[f + 1], FieldText(set.files[f]).c_str());
   }
 }
 
@@ -308,7 +332,8 @@ int ReadAlermPrefsFrom(const PrefsLocation& store, AlermPrefs* prefs) {
   if (RegKeyCheck(store.location, kVersion, store.registry) == 0) return 0;
   memset(prefs, 0, sizeof *prefs);
   int32_t version[2] = {};
-  if (!ParseIntList(ReadPrefsText(store, kVersion, kVersion, "2.05"), ".", 2, version)) ParseIntList("2.05", ".", 2, version);
+  if (!ParseIntList(ReadPrefsText(store, kVersion, kVersion, "2.05"), ".", 2, version))
+    ParseIntList("2.05", ".", 2, version);
   prefs->version = MAKELONG(static_cast<WORD>(version[0]), static_cast<WORD>(version[1]));
 
   ReadFields(store, prefs, kAlarmFields);
@@ -421,7 +446,8 @@ BOOL WriteAlermPrefs(const char* fileName, HGLOBAL record, int type) {
   bool registry = IsRegistryType(type);
   char location[MAX_PATH] = {};
   MakePrefsPath(fileName, registry ? kPrefsInRegistry : 2, location);
-  BOOL written = WriteAlermPrefsTo(PrefsLocation{location, registry ? TRUE : FALSE}, prefs, registry);
+  BOOL written =
+      WriteAlermPrefsTo(PrefsLocation{location, registry ? TRUE : FALSE}, prefs, registry);
   if (record != 0) GlobalUnlock(record);
   return written;
 }

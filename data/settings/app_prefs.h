@@ -46,10 +46,10 @@ struct HolidayRuleEntry {
   uint8_t firstYear;  // minus 2000; 0 = always
   uint8_t ruleKind;   // 0 fixed date or equinox, 2 n-th weekday of the month
   int16_t month;
-  int16_t day;        // 0 for an equinox; an n-th-weekday rule keeps its former fixed day
-  int16_t equinox;    // 1 vernal, 2 autumnal
+  int16_t day;      // 0 for an equinox; an n-th-weekday rule keeps its former fixed day
+  int16_t equinox;  // 1 vernal, 2 autumnal
   int16_t nth;
-  int16_t weekday;    // 1 = Sunday
+  int16_t weekday;  // 1 = Sunday
   char soundFile[32];
 };
 static_assert(sizeof(HolidayRuleEntry) == 78);
@@ -141,13 +141,13 @@ struct AppPrefs {
   uint16_t dllLoad;
   uint16_t sevenDigitPostal;
   uint16_t functionCount;
-  HGLOBAL functions;  // FunctionDefRecord[functionCount]
+  HGLOBAL functions;      // FunctionDefRecord[functionCount]
   int32_t windowRect[4];  // left, top, right, bottom
   int32_t maximized;
   int32_t windowOffset[4];
   char background[260];
   uint16_t eraCount;
-  HGLOBAL eras;  // EraEntry[eraCount]
+  HGLOBAL eras;             // EraEntry[eraCount]
   uint16_t weeklyHolidays;  // bit 0 Sunday to bit 6 Saturday
   uint16_t substituteHoliday;
   uint16_t holidayCount;
@@ -222,7 +222,6 @@ inline constexpr int kBuiltInCategoryCount = 7;
 extern "C" DWORD BuildAppPrefsDefaults(AppPrefs* prefs);
 // Builds the built-in address-printing catalogue. 0, or a Win32 error code with a null handle
 // and counts 0.
-extern "C" DWORD BuildAdrsPaperCatalogue(HGLOBAL* categories, uint16_t* count,
-                                         uint16_t* highestId);
+extern "C" DWORD BuildAdrsPaperCatalogue(HGLOBAL* categories, uint16_t* count, uint16_t* highestId);
 // 1 when the catalogue read from a store may stay, 0 when the built-in one must replace it.
 extern "C" int CheckAdrsPaperCatalogue(const AppPrefs* prefs);

@@ -112,8 +112,8 @@ const PlainField kCommunicationFields[] = {
     {kCommunication, "ｻｰﾋﾞｽ", 6379, K::kSigned, 2, -1, nullptr},
     {kCommunication, "ﾄﾚｲ", 6381, K::kSigned, 2, 0, nullptr},
 };
-const char* const kAnimationKeys[11] = {"ﾃﾞｨﾚｸﾄﾘ", "終了", "朝", "夜", "春", "夏",
-                                        "秋", "冬", "ｸﾘｽﾏｽ", "正月", "誕生日"};
+const char* const kAnimationKeys[11] = {"ﾃﾞｨﾚｸﾄﾘ", "終了", "朝",    "夜",   "春",    "夏",
+                                        "秋",      "冬",   "ｸﾘｽﾏｽ", "正月", "誕生日"};
 
 std::string windowOffsetsDefault = "0,0,0,0";
 
@@ -132,9 +132,17 @@ void WriteFields(PrefsWriter& writer, const void* record, const Table& fields) {
 std::string Decimal(int value) { return std::to_string(value); }
 
 std::vector<std::string> FunctionFields(const FunctionDefRecord& e) {
-  return {FieldText(e.caption),     FieldText(e.fileName),    Decimal(e.functionType), Decimal(e.kind),
-          Decimal(e.id),      Decimal(e.flags),   FieldText(e.menuCaption),      FieldText(e.accelerator),
-          FieldText(e.shortText),   FieldText(e.windowTitle), Decimal(e.subKind)};
+  return {FieldText(e.caption),
+          FieldText(e.fileName),
+          Decimal(e.functionType),
+          Decimal(e.kind),
+          Decimal(e.id),
+          Decimal(e.flags),
+          FieldText(e.menuCaption),
+          FieldText(e.accelerator),
+          FieldText(e.shortText),
+          FieldText(e.windowTitle),
+          Decimal(e.subKind)};
 }
 
 FunctionDefRecord ParseFunction(const std::vector<std::string>& f) {
@@ -154,7 +162,8 @@ FunctionDefRecord ParseFunction(const std::vector<std::string>& f) {
 }
 
 std::vector<std::string> EraFields(const EraEntry& e) {
-  return {Decimal(e.year), Decimal(e.month), Decimal(e.day), FieldText(e.name), std::string(1, e.initial)};
+  return {Decimal(e.year), Decimal(e.month), Decimal(e.day), FieldText(e.name),
+          std::string(1, e.initial)};
 }
 
 EraEntry ParseEra(const std::vector<std::string>& f) {
@@ -168,9 +177,9 @@ EraEntry ParseEra(const std::vector<std::string>& f) {
 }
 
 std::vector<std::string> HolidayFields(const HolidayRuleEntry& e) {
-  return {FieldText(e.name),       Decimal(e.dayOff),  Decimal(e.ruleKind), Decimal(e.month),
-          Decimal(e.day),    Decimal(e.equinox), Decimal(e.nth),      Decimal(e.weekday),
-          FieldText(e.soundFile),  Decimal(e.substitute), Decimal(e.firstYear)};
+  return {FieldText(e.name),      Decimal(e.dayOff),     Decimal(e.ruleKind), Decimal(e.month),
+          Decimal(e.day),         Decimal(e.equinox),    Decimal(e.nth),      Decimal(e.weekday),
+          FieldText(e.soundFile), Decimal(e.substitute), Decimal(e.firstYear)};
 }
 
 HolidayRuleEntry ParseHoliday(const std::vector<std::string>& f) {
@@ -190,7 +199,7 @@ HolidayRuleEntry ParseHoliday(const std::vector<std::string>& f) {
 }
 
 std::vector<std::string> PaperFields(const PrintPaperEntry& e) {
-  return {FieldText(e.name),           Decimal(e.width),      Decimal(e.height),    Decimal(e.margins[0]),
+  return {FieldText(e.name),     Decimal(e.width),      Decimal(e.height),    Decimal(e.margins[0]),
           Decimal(e.margins[1]), Decimal(e.margins[2]), Decimal(e.margins[3])};
 }
 
@@ -222,8 +231,10 @@ ReadList ReadNumberedList(const PrefsLocation& store, const char* section, const
   for (int n = 1; n <= count; ++n) {
     std::string fallback;
     if (!builtIn.empty())
-      fallback = JoinEntryFields(toFields(builtIn[static_cast<size_t>(n - 1) < builtIn.size() ? n - 1 : 0]));
-    std::string text = ReadPrefsText(store, section, NumberedKey(listName, n).c_str(), fallback.c_str());
+      fallback = JoinEntryFields(
+          toFields(builtIn[static_cast<size_t>(n - 1) < builtIn.size() ? n - 1 : 0]));
+    std::string text =
+        ReadPrefsText(store, section, NumberedKey(listName, n).c_str(), fallback.c_str());
     Entry entry = parse(SplitEntryFields(text.c_str(), fieldCount));
     if (keep(entry)) entries.push_back(entry);
   }
@@ -241,8 +252,8 @@ ReadList ReadNumberedList(const PrefsLocation& store, const char* section, const
 auto KeepAll = [](const auto&) { return true; };
 
 template <typename Entry, typename ToFields>
-void WriteNumberedList(PrefsWriter& writer, const char* section, const char* listName, HGLOBAL block,
-                       uint16_t count, ToFields toFields, bool dropSurplus) {
+void WriteNumberedList(PrefsWriter& writer, const char* section, const char* listName,
+                       HGLOBAL block, uint16_t count, ToFields toFields, bool dropSurplus) {
   if (dropSurplus) writer.DropSurplus(section, listName, count);
   if (count == 0 || block == 0) return;
   const auto* entries = static_cast<const Entry*>(GlobalLock(block));
@@ -261,7 +272,8 @@ bool AskToKeepFunction(const FunctionDefRecord& entry) {
   std::string question = "設定ファイルの機能ボタン「" + FieldText(entry.caption) +
                          "」は、プログラムのフォルダーにない次のファイルを起動します。\n" +
                          FieldText(entry.fileName) + "\n\nこの機能ボタンを登録しますか?";
-  return MessageBoxA(0, question.c_str(), product, MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2) == IDYES;
+  return MessageBoxA(0, question.c_str(), product, MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2) ==
+         IDYES;
 }
 
 bool KeepFunctionFromIni(const FunctionDefRecord& entry) {
@@ -305,9 +317,10 @@ ReadList ReadCatalogue(const PrefsLocation& store, uint16_t* highestCategory) {
     std::vector<PaperRecord> papers;
     for (int p = 1; p <= paperCount && result.ok; ++p) {
       std::string paperKey = NumberedKey(kPaperList, p);
-      if (debug) DebugPrintf(" <ﾚｼﾞｽﾄﾘRead> 宛名印刷 Get %s/%s", categorySection.c_str(), paperKey.c_str());
-      std::vector<std::string> pf =
-          SplitEntryFields(ReadPrefsText(store, categorySection.c_str(), paperKey.c_str(), "").c_str(), 9);
+      if (debug)
+        DebugPrintf(" <ﾚｼﾞｽﾄﾘRead> 宛名印刷 Get %s/%s", categorySection.c_str(), paperKey.c_str());
+      std::vector<std::string> pf = SplitEntryFields(
+          ReadPrefsText(store, categorySection.c_str(), paperKey.c_str(), "").c_str(), 9);
       PaperRecord paper{};
       paper.id = static_cast<uint16_t>(EntryNumber(pf, 0));
       PutFieldText(paper.name, EntryText(pf, 1));
@@ -320,14 +333,17 @@ ReadList ReadCatalogue(const PrefsLocation& store, uint16_t* highestCategory) {
       paper.orientation = EntryNumber(pf, 8);
       std::string paperSection = PaperSection(category.name, paper.name);
       int formCount = CountPrefsEntries(store, paperSection.c_str(), kFormList);
-      if (debug) DebugPrintf(" <ﾚｼﾞｽﾄﾘRead> 宛名印刷 %s/%s Reg nFormCnt=%d", category.name, paper.name, formCount);
+      if (debug)
+        DebugPrintf(" <ﾚｼﾞｽﾄﾘRead> 宛名印刷 %s/%s Reg nFormCnt=%d", category.name, paper.name,
+                    formCount);
       std::vector<FormIndexEntry> forms;
       uint16_t highestForm = 0;
       for (int m = 1; m <= formCount; ++m) {
         std::string formKey = NumberedKey(kFormList, m);
-        if (debug) DebugPrintf(" <ﾚｼﾞｽﾄﾘRead> 宛名印刷 Get %s/%s", paperSection.c_str(), formKey.c_str());
-        std::vector<std::string> mf =
-            SplitEntryFields(ReadPrefsText(store, paperSection.c_str(), formKey.c_str(), "").c_str(), 3);
+        if (debug)
+          DebugPrintf(" <ﾚｼﾞｽﾄﾘRead> 宛名印刷 Get %s/%s", paperSection.c_str(), formKey.c_str());
+        std::vector<std::string> mf = SplitEntryFields(
+            ReadPrefsText(store, paperSection.c_str(), formKey.c_str(), "").c_str(), 3);
         FormIndexEntry form{};
         form.id = static_cast<uint16_t>(EntryNumber(mf, 0));
         PutFieldText(form.name, EntryText(mf, 1));
@@ -368,9 +384,11 @@ void WriteCatalogue(PrefsWriter& writer, const AppPrefs* prefs) {
   uint16_t count = prefs->categoryCount;
   HGLOBAL block = prefs->categories;
   bool debug = IsDebugMode() != 0;
-  if (debug) DebugPrintf(" <ﾚｼﾞｽﾄﾘWrite> 宛名印刷 Reg adrsPaperCnt=%d,adrsPaperTbl=%x", count, block);
+  if (debug)
+    DebugPrintf(" <ﾚｼﾞｽﾄﾘWrite> 宛名印刷 Reg adrsPaperCnt=%d,adrsPaperTbl=%x", count, block);
   writer.DropSurplus(kAddressPrint, kCategoryList, count);
-  const auto* categories = block != 0 ? static_cast<const PaperCategoryEntry*>(GlobalLock(block)) : nullptr;
+  const auto* categories =
+      block != 0 ? static_cast<const PaperCategoryEntry*>(GlobalLock(block)) : nullptr;
   for (int c = 0; categories != nullptr && c < count; ++c) {
     const PaperCategoryEntry& category = categories[c];
     writer.Text(kAddressPrint, NumberedKey(kCategoryList, c + 1).c_str(),
@@ -380,27 +398,34 @@ void WriteCatalogue(PrefsWriter& writer, const AppPrefs* prefs) {
       DebugPrintf(" <ﾚｼﾞｽﾄﾘWrite> %s Reg paperCnt=%d,paperTbl=%x", categorySection.c_str(),
                   category.paperCount, category.papers);
     writer.DropSurplus(categorySection.c_str(), kPaperList, category.paperCount);
-    const auto* papers =
-        category.papers != 0 ? static_cast<const PaperRecord*>(GlobalLock(category.papers)) : nullptr;
+    const auto* papers = category.papers != 0
+                             ? static_cast<const PaperRecord*>(GlobalLock(category.papers))
+                             : nullptr;
     for (int p = 0; papers != nullptr && p < category.paperCount; ++p) {
       const PaperRecord& paper = papers[p];
       writer.Text(categorySection.c_str(), NumberedKey(kPaperList, p + 1).c_str(),
                   JoinEntryFields({Decimal(paper.id), FieldText(paper.name), Decimal(paper.value1),
-                                   Decimal(paper.value2), Decimal(paper.width), Decimal(paper.height),
-                                   Decimal(paper.frontTemplate), Decimal(paper.secondTemplate),
-                                   Decimal(paper.orientation)})
+                                   Decimal(paper.value2), Decimal(paper.width),
+                                   Decimal(paper.height), Decimal(paper.frontTemplate),
+                                   Decimal(paper.secondTemplate), Decimal(paper.orientation)})
                       .c_str());
-      std::string paperSection = PaperSection(FieldText(category.name).c_str(), FieldText(paper.name).c_str());
+      std::string paperSection =
+          PaperSection(FieldText(category.name).c_str(), FieldText(paper.name).c_str());
       if (debug)
-        DebugPrintf(" <ﾚｼﾞｽﾄﾘWrite> %s/%s Reg nFormCnt=%d, hFormTbl=%x", FieldText(category.name).c_str(),
-                    FieldText(paper.name).c_str(), paper.formCount, paper.forms);
+        DebugPrintf(" <ﾚｼﾞｽﾄﾘWrite> %s/%s Reg nFormCnt=%d, hFormTbl=%x",
+                    FieldText(category.name).c_str(), FieldText(paper.name).c_str(),
+                    paper.formCount, paper.forms);
       writer.DropSurplus(paperSection.c_str(), kFormList, paper.formCount);
       const auto* forms =
           paper.forms != 0 ? static_cast<const FormIndexEntry*>(GlobalLock(paper.forms)) : nullptr;
       for (int m = 0; forms != nullptr && m < paper.formCount; ++m) {
-        if (debug) DebugPrintf(" <ﾚｼﾞｽﾄﾘWrite> Reg FormFile %s  No=%d", FieldText(forms[m].fileName).c_str(), forms[m].id);
+        if (debug)
+          DebugPrintf(" <ﾚｼﾞｽﾄﾘWrite> Reg FormFile %s  No=%d", FieldText(forms[m].fileName).c_str(),
+                      forms[m].id);
         writer.Text(paperSection.c_str(), NumberedKey(kFormList, m + 1).c_str(),
-                    JoinEntryFields({Decimal(forms[m].id), FieldText(forms[m].name), FieldText(forms[m].fileName)}).c_str());
+                    JoinEntryFields({Decimal(forms[m].id), FieldText(forms[m].name),
+                                     FieldText(forms[m].fileName)})
+                        .c_str());
       }
       if (forms != nullptr) GlobalUnlock(paper.forms);
     }
@@ -411,7 +436,9 @@ void WriteCatalogue(PrefsWriter& writer, const AppPrefs* prefs) {
 
 // ---- animation sets ----
 
-std::string AnimationSection(int set) { return std::string(kAnimation) + "\\" + AnimationSetName(set); }
+std::string AnimationSection(int set) {
+  return std::string(kAnimation) + "\\" + AnimationSetName(set);
+}
 
 void ReadAnimationSets(const PrefsLocation& store, AppPrefs* prefs) {
   AnimationSet builtIn[4];
@@ -419,9 +446,13 @@ void ReadAnimationSets(const PrefsLocation& store, AppPrefs* prefs) {
   for (int s = 0; s < 4; ++s) {
     std::string section = AnimationSection(s);
     AnimationSet set{};
-    PutFieldText(set.folder, ReadPrefsText(store, section.c_str(), kAnimationKeys[0], builtIn[s].folder).c_str());
+    PutFieldText(
+        set.folder,
+        ReadPrefsText(store, section.c_str(), kAnimationKeys[0], builtIn[s].folder).c_str());
     for (int f = 0; f < 10; ++f)
-      PutFieldText(set.files[f], ReadPrefsText(store, section.c_str(), kAnimationKeys[f + 1], builtIn[s].files[f]).c_str());
+      PutFieldText(set.files[f],
+                   ReadPrefsText(store, section.c_str(), kAnimationKeys[f + 1], builtIn[s].files[f])
+                       .c_str());
     prefs->animationSets[s] = set;
   }
 }
@@ -431,12 +462,14 @@ void WriteAnimationSets(PrefsWriter& writer, const AppPrefs* prefs) {
     std::string section = AnimationSection(s);
     const AnimationSet& set = prefs->animationSets[s];
     writer.Text(section.c_str(), kAnimationKeys[0], FieldText(set.folder).c_str());
-    for (int f = 0; f < 10; ++f) writer.Text(section.c_str(), kAnimationKeys[f + 1], FieldText(set.files[f]).c_str());
+    for (int f = 0; f < 10; ++f)
+      writer.Text(section.c_str(), kAnimationKeys[f + 1], FieldText(set.files[f]).c_str());
   }
 }
 
 IntListField DuplicateField(int kind) {
-  return {kDuplicates, kDuplicateKeys[kind], 6265 + 10 * kind, 10, 1, 1, ",", "0,0,0,0,0,0,0,0,0,0"};
+  return {kDuplicates, kDuplicateKeys[kind], 6265 + 10 * kind, 10, 1, 1,
+          ",",         "0,0,0,0,0,0,0,0,0,0"};
 }
 
 void ReadVersion(const PrefsLocation& store, AppPrefs* prefs) {
@@ -463,7 +496,9 @@ void FreeReadLists(AppPrefs* prefs) {
 
 }  // namespace
 
-void SetDefaultWindowOffsets(const char* text) { windowOffsetsDefault = text != nullptr ? text : "0,0,0,0"; }
+void SetDefaultWindowOffsets(const char* text) {
+  windowOffsetsDefault = text != nullptr ? text : "0,0,0,0";
+}
 
 bool IsProgramFolderFile(const char* fileName) {
   if (fileName == nullptr) return false;
@@ -486,12 +521,15 @@ int ReadAppPrefsFrom(const PrefsLocation& store, AppPrefs* prefs, const char* wi
   ReadIntListField(store, prefs, kBirthday);
   ReadFields(store, prefs, kUserAddressFields);
   for (int n = 1; n <= 8; ++n) {
-    WriteRecordText(prefs, 434 + 64 * (n - 1), 64, ReadPrefsText(store, kUser, NumberedKey("TEL", n).c_str(), "").c_str());
-    WriteRecordInt(prefs, 946 + 4 * (n - 1), 4, ReadPrefsInt(store, kUser, NumberedKey("TELﾀｲﾌﾟ", n).c_str(), 0));
+    WriteRecordText(prefs, 434 + 64 * (n - 1), 64,
+                    ReadPrefsText(store, kUser, NumberedKey("TEL", n).c_str(), "").c_str());
+    WriteRecordInt(prefs, 946 + 4 * (n - 1), 4,
+                   ReadPrefsInt(store, kUser, NumberedKey("TELﾀｲﾌﾟ", n).c_str(), 0));
   }
 
   ReadVersion(store, prefs);
-  WriteRecordText(prefs, kDataGroupOffset, kPathSize, ReadPrefsText(store, kEnvironment, "ﾃﾞｰﾀｸﾞﾙｰﾌﾟ", "").c_str());
+  WriteRecordText(prefs, kDataGroupOffset, kPathSize,
+                  ReadPrefsText(store, kEnvironment, "ﾃﾞｰﾀｸﾞﾙｰﾌﾟ", "").c_str());
   CutDataExtension(prefs->dataGroup, 0);
   ReadFields(store, prefs, kSavingFields);
   SetBuiltInFolders(prefs);
@@ -500,14 +538,18 @@ int ReadAppPrefsFrom(const PrefsLocation& store, AppPrefs* prefs, const char* wi
     if (!text.empty()) WriteRecordText(prefs, folder.offset, kPathSize, text.c_str());
   }
   ReadFields(store, prefs, kEnvironmentFields);
-  if (ReadRecordInt(prefs, kFrameTypeOffset, 2, false) > 3) WriteRecordInt(prefs, kFrameTypeOffset, 2, 0);
+  if (ReadRecordInt(prefs, kFrameTypeOffset, 2, false) > 3)
+    WriteRecordInt(prefs, kFrameTypeOffset, 2, 0);
   for (int n = 1; n <= 8; ++n)
-    WriteRecordText(prefs, 3353 + 32 * (n - 1), 32,
-                    ReadPrefsText(store, kEnvironment, NumberedKey("音声", n).c_str(), BuiltInVoiceFile(n - 1)).c_str());
+    WriteRecordText(
+        prefs, 3353 + 32 * (n - 1), 32,
+        ReadPrefsText(store, kEnvironment, NumberedKey("音声", n).c_str(), BuiltInVoiceFile(n - 1))
+            .c_str());
 
   // The function buttons: a Windows-directory ini with more entries than the registry wins.
   PrefsLocation functionStore = store;
-  if (store.registry && windowsIni != nullptr && GetFileAttributesA(windowsIni) != INVALID_FILE_ATTRIBUTES) {
+  if (store.registry && windowsIni != nullptr &&
+      GetFileAttributesA(windowsIni) != INVALID_FILE_ATTRIBUTES) {
     PrefsLocation ini{windowsIni, FALSE};
     if (CountPrefsEntries(ini, kInstall, kInstall) > CountPrefsEntries(store, kInstall, kInstall))
       functionStore = ini;
@@ -515,8 +557,8 @@ int ReadAppPrefsFrom(const PrefsLocation& store, AppPrefs* prefs, const char* wi
   auto keepFunction = [&](const FunctionDefRecord& entry) {
     return functionStore.registry || KeepFunctionFromIni(entry);
   };
-  ReadList functions = ReadNumberedList(functionStore, kInstall, kInstall, BuiltInFunctionList(), 11,
-                                        FunctionFields, ParseFunction, keepFunction);
+  ReadList functions = ReadNumberedList(functionStore, kInstall, kInstall, BuiltInFunctionList(),
+                                        11, FunctionFields, ParseFunction, keepFunction);
   prefs->functionCount = functions.count;
   prefs->functions = functions.block;
 
@@ -526,16 +568,18 @@ int ReadAppPrefsFrom(const PrefsLocation& store, AppPrefs* prefs, const char* wi
   ReadIntListField(store, prefs, offsets);
   ReadFields(store, prefs, kWindowFields);
 
-  ReadList eras = ReadNumberedList(store, kEras, "元号", BuiltInEraList(), 5, EraFields, ParseEra, KeepAll);
+  ReadList eras =
+      ReadNumberedList(store, kEras, "元号", BuiltInEraList(), 5, EraFields, ParseEra, KeepAll);
   prefs->eraCount = eras.count;
   prefs->eras = eras.block;
   ReadWeeklyHolidays(store, prefs);
   ReadPlainField(store, prefs, kSubstitute);
-  ReadList holidays =
-      ReadNumberedList(store, kHolidays, "祝日", BuiltInHolidayList(), 11, HolidayFields, ParseHoliday, KeepAll);
+  ReadList holidays = ReadNumberedList(store, kHolidays, "祝日", BuiltInHolidayList(), 11,
+                                       HolidayFields, ParseHoliday, KeepAll);
   prefs->holidayCount = holidays.count;
   prefs->holidays = holidays.block;
-  ReadList papers = ReadNumberedList(store, kPapers, "用紙", BuiltInPaperList(), 7, PaperFields, ParsePaper, KeepAll);
+  ReadList papers = ReadNumberedList(store, kPapers, "用紙", BuiltInPaperList(), 7, PaperFields,
+                                     ParsePaper, KeepAll);
   prefs->paperCount = papers.count;
   prefs->papers = papers.block;
   uint16_t highestCategory = 0;
@@ -582,14 +626,17 @@ BOOL WriteAppPrefsTo(const PrefsLocation& store, AppPrefs* prefs) {
   WriteIntListField(w, prefs, kBirthday);
   WriteFields(w, prefs, kUserAddressFields);
   for (int n = 1; n <= 8; ++n) {
-    w.Text(kUser, NumberedKey("TEL", n).c_str(), ReadRecordText(prefs, 434 + 64 * (n - 1), 64).c_str());
-    w.Int(kUser, NumberedKey("TELﾀｲﾌﾟ", n).c_str(), ReadRecordInt(prefs, 946 + 4 * (n - 1), 4, true));
+    w.Text(kUser, NumberedKey("TEL", n).c_str(),
+           ReadRecordText(prefs, 434 + 64 * (n - 1), 64).c_str());
+    w.Int(kUser, NumberedKey("TELﾀｲﾌﾟ", n).c_str(),
+          ReadRecordInt(prefs, 946 + 4 * (n - 1), 4, true));
   }
 
   const int32_t version[2] = {LOWORD(prefs->version), HIWORD(prefs->version)};
   w.Ints(kEnvironment, "version", version, 2, ".");
   char* group = prefs->dataGroup;
-  bool restored = strnlen(group, kPathSize) + 5 <= static_cast<size_t>(kPathSize) && CutDataExtension(group, 1);
+  bool restored =
+      strnlen(group, kPathSize) + 5 <= static_cast<size_t>(kPathSize) && CutDataExtension(group, 1);
   w.Text(kEnvironment, "ﾃﾞｰﾀｸﾞﾙｰﾌﾟ", ReadRecordText(prefs, kDataGroupOffset, kPathSize).c_str());
   if (restored) CutDataExtension(group, 0);
   WriteFields(w, prefs, kSavingFields);
@@ -597,10 +644,11 @@ BOOL WriteAppPrefsTo(const PrefsLocation& store, AppPrefs* prefs) {
     w.Text(kEnvironment, folder.key, ReadRecordText(prefs, folder.offset, kPathSize).c_str());
   WriteFields(w, prefs, kEnvironmentFields);
   for (int n = 1; n <= 8; ++n)
-    w.Text(kEnvironment, NumberedKey("音声", n).c_str(), ReadRecordText(prefs, 3353 + 32 * (n - 1), 32).c_str());
+    w.Text(kEnvironment, NumberedKey("音声", n).c_str(),
+           ReadRecordText(prefs, 3353 + 32 * (n - 1), 32).c_str());
 
-  WriteNumberedList<FunctionDefRecord>(w, kInstall, kInstall, prefs->functions, prefs->functionCount,
-                                       FunctionFields, false);
+  WriteNumberedList<FunctionDefRecord>(w, kInstall, kInstall, prefs->functions,
+                                       prefs->functionCount, FunctionFields, false);
 
   WritePlainField(w, prefs, kRegistryPath);
   WriteIntListField(w, prefs, kWindowRect);
@@ -617,14 +665,16 @@ BOOL WriteAppPrefsTo(const PrefsLocation& store, AppPrefs* prefs) {
   WritePlainField(w, prefs, kSubstitute);
   WriteNumberedList<HolidayRuleEntry>(w, kHolidays, "祝日", prefs->holidays, prefs->holidayCount,
                                       HolidayFields, true);
-  WriteNumberedList<PrintPaperEntry>(w, kPapers, "用紙", prefs->papers, prefs->paperCount, PaperFields, true);
+  WriteNumberedList<PrintPaperEntry>(w, kPapers, "用紙", prefs->papers, prefs->paperCount,
+                                     PaperFields, true);
   WriteCatalogue(w, prefs);
 
   WriteAnimationSets(w, prefs);
   for (int kind = 0; kind < 5; ++kind) WriteIntListField(w, prefs, DuplicateField(kind));
   WriteFields(w, prefs, kCommunicationFields);
   for (int n = 1; n <= 4; ++n)
-    w.Text(kFileList, NumberedKey(kFileList, n).c_str(), ReadRecordText(prefs, 6643 + kPathSize * (n - 1), kPathSize).c_str());
+    w.Text(kFileList, NumberedKey(kFileList, n).c_str(),
+           ReadRecordText(prefs, 6643 + kPathSize * (n - 1), kPathSize).c_str());
   if (!w.ok()) return FALSE;
   RegFlushKey(HKEY_CURRENT_USER);
   return TRUE;
@@ -677,8 +727,21 @@ BOOL WriteAppPrefs(const char* fileName, HGLOBAL record, int type) {
   bool registry = type != 2 && type != 3;
   char location[MAX_PATH] = {};
   MakePrefsPath(fileName, registry ? kPrefsInRegistry : 2, location);
-  if (type == 3) DeleteFileA(location);
-  BOOL written = WriteAppPrefsTo(PrefsLocation{location, registry ? TRUE : FALSE}, prefs);
+  BOOL written;
+  if (type == 3) {
+    // The file is to hold this record alone: it is written apart and replaces the old file
+    // only once complete, so that a failed write leaves the old file as it was.
+    std::string fresh = std::string(location) + ".new";
+    DeleteFileA(fresh.c_str());
+    written = WriteAppPrefsTo(PrefsLocation{fresh.c_str(), FALSE}, prefs);
+    if (written && !MoveFileExA(fresh.c_str(), location, MOVEFILE_REPLACE_EXISTING)) {
+      SetFileError(static_cast<int32_t>(GetLastError()));
+      written = FALSE;
+    }
+    if (!written) DeleteFileA(fresh.c_str());
+  } else {
+    written = WriteAppPrefsTo(PrefsLocation{location, registry ? TRUE : FALSE}, prefs);
+  }
   if (record != 0) GlobalUnlock(record);
   return written;
 }

@@ -11,9 +11,9 @@
 // from the Windows-directory ini of that name when the registry store does not exist, or the
 // built-in defaults. 0 with the file error set on failure (2 for a null name).
 extern "C" HGLOBAL ReadAppPrefs(const char* fileName, int type);
-// Writes a record (0: the library's own) to the store chosen by `type`; type 3 first deletes
-// the file so that it holds this record alone. TRUE when every value was written; a write
-// that fails stops the writing.
+// Writes a record (0: the library's own) to the store chosen by `type`; with type 3 the file
+// holds this record alone and replaces the old file only once completely written. TRUE when
+// every value was written; a write that fails stops the writing.
 extern "C" BOOL WriteAppPrefs(const char* fileName, HGLOBAL record, int type);
 
 // Reads the record from one store; 0 (record untouched) when the store does not exist or a

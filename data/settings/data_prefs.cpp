@@ -74,15 +74,15 @@ std::vector<BuiltInCategory> TodoCategories() {
   return list;
 }
 
-const char* const kJobTitles[] = {"主任", "係長", "次長",     "課長",  "課長代理", "部長",
+const char* const kJobTitles[] = {"主任", "係長", "次長",       "課長", "課長代理", "部長",
                                   "常務", "専務", "代表取締役", "社長", "会長"};
 
 struct BuiltInClass {
   int id;
   const char* name;
 };
-const BuiltInClass kClasses[] = {{1, "取引先"}, {2, "上司"},     {3, "同僚"},
-                                 {4, "部下"},   {5, "お得意様"}, {6, "会員"},
+const BuiltInClass kClasses[] = {{1, "取引先"}, {2, "上司"},       {3, "同僚"},
+                                 {4, "部下"},   {5, "お得意様"},   {6, "会員"},
                                  {7, "友人"},   {8, "親類・親族"}, {9, "その他"}};
 
 struct BuiltInTelType {
@@ -90,9 +90,9 @@ struct BuiltInTelType {
   const char* name;
   int kind;
 };
-const BuiltInTelType kTelTypes[] = {{1, "TEL", 0},    {2, "携帯", 1},   {3, "ﾎﾟｹﾍﾞﾙ", 2},
-                                    {4, "FAX", 3},    {5, "NIFTY", 4},  {6, "E-Mail", 5},
-                                    {7, "URL", 7},    {8, "その他", 6}};
+const BuiltInTelType kTelTypes[] = {{1, "TEL", 0}, {2, "携帯", 1},  {3, "ﾎﾟｹﾍﾞﾙ", 2},
+                                    {4, "FAX", 3}, {5, "NIFTY", 4}, {6, "E-Mail", 5},
+                                    {7, "URL", 7}, {8, "その他", 6}};
 
 const char* const kGreetingNames[8] = {"年賀",   "暑中",    "中元",    "歳暮",
                                        "その他", "その他1", "その他2", "その他3"};
@@ -117,19 +117,26 @@ std::vector<uint16_t> Join(std::initializer_list<std::vector<uint16_t>> parts) {
 }
 
 const std::vector<uint16_t>& TableA() {
-  static const std::vector<uint16_t> table = Join({
-      {0, 1, 4, 6, 7, 8, 9, 10, 11, 12, 13, 14, 27, 28, 30, 32, 33, 34, 35, 36, 37, 38, 39, 40,
-       41, 53, 54, 55, 56, 57, 58, 59, 60, 61, 77, 1001, 1011, 1012, 1021, 1022, 1023, 1024,
-       1031, 1032, 1033, 1034, 1041, 1042, 1043, 1044, 1100},
-      Range(2001, 2005), Range(2011, 2015), Range(2021, 2025), Range(2031, 2035),
-      Range(2041, 2045), Range(2051, 2055)});
+  static const std::vector<uint16_t> table =
+      Join({{0,    1,    4,    6,    7,    8,    9,    10,   11,   12,   13,   14,   27,
+             28,   30,   32,   33,   34,   35,   36,   37,   38,   39,   40,   41,   53,
+             54,   55,   56,   57,   58,   59,   60,   61,   77,   1001, 1011, 1012, 1021,
+             1022, 1023, 1024, 1031, 1032, 1033, 1034, 1041, 1042, 1043, 1044, 1100},
+            Range(2001, 2005),
+            Range(2011, 2015),
+            Range(2021, 2025),
+            Range(2031, 2035),
+            Range(2041, 2045),
+            Range(2051, 2055)});
   return table;
 }
-const std::vector<uint16_t> kTableB = {0,  1,  4,  6,    7,    8,    9,    10,   11,   12,  13,  14,
-                                       56, 57, 58, 1041, 1044, 2001, 2011, 2021, 2031, 2041, 2051};
+const std::vector<uint16_t> kTableB = {0,    1,    4,    6,    7,    8,    9,   10,
+                                       11,   12,   13,   14,   56,   57,   58,  1041,
+                                       1044, 2001, 2011, 2021, 2031, 2041, 2051};
 const std::vector<uint16_t> kTableC = {0,  1,  27, 28, 30, 32, 33, 34, 35,   36,  37,
                                        38, 39, 40, 41, 53, 54, 55, 58, 1041, 1044};
-const std::vector<uint16_t> kTableD = {0, 1, 1001, 1041, 1042, 1043, 4, 6, 7, 8, 9, 10, 11, 12, 13, 14, 58};
+const std::vector<uint16_t> kTableD = {0, 1, 1001, 1041, 1042, 1043, 4,  6, 7,
+                                       8, 9, 10,   11,   12,   13,   14, 58};
 
 constexpr int kItemBlockBytes = 164;
 
@@ -170,8 +177,8 @@ PrintSettings DefaultPrintSettings() {
 template <typename Entry>
 void SetList(DataPrefs* prefs, int index, const std::vector<Entry>& entries) {
   HGLOBAL block = NewListBlock(entries.data(), entries.size(), sizeof(Entry));
-  SetDataPrefsList(prefs, kDataPrefsLists[index], block != 0 ? static_cast<uint16_t>(entries.size()) : 0,
-                   block);
+  SetDataPrefsList(prefs, kDataPrefsLists[index],
+                   block != 0 ? static_cast<uint16_t>(entries.size()) : 0, block);
 }
 
 // Fills list `index` of the record with the built-in categories; returns the number copied.
@@ -200,7 +207,8 @@ void SetItemList(DataPrefs* prefs, int index, const std::vector<uint16_t>& table
   size_t used = items.size();
   items.resize(kItemBlockBytes / sizeof(uint16_t), 0);
   HGLOBAL block = NewListBlock(items.data(), 1, kItemBlockBytes);
-  SetDataPrefsList(prefs, kDataPrefsLists[index], block != 0 ? static_cast<uint16_t>(used) : 0, block);
+  SetDataPrefsList(prefs, kDataPrefsLists[index], block != 0 ? static_cast<uint16_t>(used) : 0,
+                   block);
 }
 
 // The telephone types; false when the table cannot be made.
@@ -243,8 +251,11 @@ void SetFirstSender(SenderRecord* sender, const AppPrefs* app) {
 
 }  // namespace
 
-#define DATA_PREFS_LIST(count, block, size) \
-  { static_cast<int>(offsetof(DataPrefs, count)), static_cast<int>(offsetof(DataPrefs, block)), size }
+#define DATA_PREFS_LIST(count, block, size)                                                     \
+  {                                                                                             \
+    static_cast<int>(offsetof(DataPrefs, count)), static_cast<int>(offsetof(DataPrefs, block)), \
+        size                                                                                    \
+  }
 
 const DataPrefsList kDataPrefsLists[kDataPrefsListCount] = {
     DATA_PREFS_LIST(scheduleCategoryCount, scheduleCategories, sizeof(CategoryEntry)),
@@ -307,8 +318,8 @@ DWORD FillDataPrefsDefaults(DataPrefs* p, AppPrefs* app) {
   p->long150 = 5;
   p->long182 = 1;
   const ColourSetting colours[6] = {
-      {{1, 0, 0, 0}, Rgb(0, 255, 0)}, {{0, 1, 0, 0}, Rgb(255, 0, 0)},
-      {{0, 0, 0, 0}, Rgb(255, 0, 0)}, {{0, 0, 0, 0}, Rgb(0, 0, 255)},
+      {{1, 0, 0, 0}, Rgb(0, 255, 0)},     {{0, 1, 0, 0}, Rgb(255, 0, 0)},
+      {{0, 0, 0, 0}, Rgb(255, 0, 0)},     {{0, 0, 0, 0}, Rgb(0, 0, 255)},
       {{0, 0, 0, 1}, Rgb(128, 128, 128)}, {{0, 0, 0, 0}, Rgb(255, 0, 0)}};
   memcpy(p->calendarColours, colours, sizeof colours);
   for (FontSetting& font : p->scheduleFonts) font = DefaultFont();

@@ -35,7 +35,8 @@ void FreeListBlock(HGLOBAL block) {
 
 std::string LibraryFolder() {
   char path[MAX_PATH] = {};
-  GetModuleFileNameA(ModuleOfAddress(reinterpret_cast<const void*>(&LibraryFolder)), path, sizeof path);
+  GetModuleFileNameA(ModuleOfAddress(reinterpret_cast<const void*>(&LibraryFolder)), path,
+                     sizeof path);
   std::string folder = path;
   size_t slash = folder.find_last_of("/\\");
   return slash == std::string::npos ? std::string() : folder.substr(0, slash);

@@ -26,14 +26,16 @@ std::string ReadPrefsText(const PrefsLocation& store, const char* section, const
   return buffer.data();
 }
 
-int ReadPrefsInt(const PrefsLocation& store, const char* section, const char* key, int defaultValue) {
+int ReadPrefsInt(const PrefsLocation& store, const char* section, const char* key,
+                 int defaultValue) {
   return RegKeyGetInt(section, key, defaultValue, store.location, store.registry);
 }
 
 int CountPrefsEntries(const PrefsLocation& store, const char* section, const char* listName) {
   int count = 0;
   for (;;) {
-    std::string text = ReadPrefsText(store, section, NumberedKey(listName, count + 1).c_str(), kMissing);
+    std::string text =
+        ReadPrefsText(store, section, NumberedKey(listName, count + 1).c_str(), kMissing);
     if (text == kMissing || (!store.registry && text.empty())) return count;
     ++count;
   }
@@ -76,7 +78,8 @@ int32_t ReadRecordInt(const void* record, int offset, int width, bool isSigned) 
 
 void WriteRecordInt(void* record, int offset, int width, int32_t value) {
   auto* bytes = static_cast<uint8_t*>(record) + offset;
-  for (int i = 0; i < width; ++i) bytes[i] = static_cast<uint8_t>(static_cast<uint32_t>(value) >> (8 * i));
+  for (int i = 0; i < width; ++i)
+    bytes[i] = static_cast<uint8_t>(static_cast<uint32_t>(value) >> (8 * i));
 }
 
 void WriteRecordText(void* record, int offset, int size, const char* text) {

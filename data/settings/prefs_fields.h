@@ -18,7 +18,8 @@ inline constexpr DWORD kPrefsTextLimit = 4096;
 // The stored text of a key, or `defaultText` when it is missing.
 std::string ReadPrefsText(const PrefsLocation& store, const char* section, const char* key,
                           const char* defaultText);
-int ReadPrefsInt(const PrefsLocation& store, const char* section, const char* key, int defaultValue);
+int ReadPrefsInt(const PrefsLocation& store, const char* section, const char* key,
+                 int defaultValue);
 // The number of consecutive entries name1, name2, ... of a list. Unlike RegKeyGetCount, a
 // registry entry longer than 260 bytes still counts; in an ini file an empty entry ends it.
 int CountPrefsEntries(const PrefsLocation& store, const char* section, const char* listName);

@@ -19,14 +19,14 @@ struct TextField {
 };
 
 constexpr TextField kTextFields[] = {
-    {0, 60, 32},      {1, 92, 40},      {4, 132, 20},     {6, 152, 192},    {7, 344, 64},
-    {8, 408, 64},     {9, 472, 64},     {10, 536, 64},    {11, 600, 64},    {12, 664, 64},
-    {13, 728, 64},    {14, 792, 64},    {27, 1428, 80},   {28, 1508, 40},   {30, 1548, 20},
-    {32, 1568, 192},  {33, 1760, 64},   {34, 1824, 64},   {35, 1888, 64},   {36, 1952, 64},
-    {37, 2016, 64},   {38, 2080, 64},   {39, 2144, 64},   {40, 2208, 64},   {53, 2304, 10},
-    {54, 2314, 80},   {55, 2394, 64},   {58, 888, 512},   {60, 2460, 8},    {1044, 1400, 20},
-    {1011, 60, 16},   {1012, 76, 16},   {1021, 152, 31},  {1022, 183, 31},  {1023, 214, 41},
-    {1024, 255, 89},  {1031, 1568, 31}, {1032, 1599, 31}, {1033, 1630, 41}, {1034, 1671, 89},
+    {0, 60, 32},     {1, 92, 40},      {4, 132, 20},     {6, 152, 192},    {7, 344, 64},
+    {8, 408, 64},    {9, 472, 64},     {10, 536, 64},    {11, 600, 64},    {12, 664, 64},
+    {13, 728, 64},   {14, 792, 64},    {27, 1428, 80},   {28, 1508, 40},   {30, 1548, 20},
+    {32, 1568, 192}, {33, 1760, 64},   {34, 1824, 64},   {35, 1888, 64},   {36, 1952, 64},
+    {37, 2016, 64},  {38, 2080, 64},   {39, 2144, 64},   {40, 2208, 64},   {53, 2304, 10},
+    {54, 2314, 80},  {55, 2394, 64},   {58, 888, 512},   {60, 2460, 8},    {1044, 1400, 20},
+    {1011, 60, 16},  {1012, 76, 16},   {1021, 152, 31},  {1022, 183, 31},  {1023, 214, 41},
+    {1024, 255, 89}, {1031, 1568, 31}, {1032, 1599, 31}, {1033, 1630, 41}, {1034, 1671, 89},
 };
 
 constexpr uint16_t kForeignFields[] = {1011, 1012, 1021, 1022, 1023, 1024, 1031, 1032, 1033, 1034};
@@ -62,12 +62,16 @@ bool IsPresent(const void* record, int number) {
   bool foreign = Layout(record) == kForeignLayout;
   bool divided = Division(record) != 0;
   switch (number) {
-    case 0: return !(foreign && divided);
+    case 0:
+      return !(foreign && divided);
     case 6:
-    case 32: return !foreign;
+    case 32:
+      return !foreign;
     case 1011:
-    case 1012: return foreign && divided;
-    default: return number < 1020 || number > 1034 || foreign;
+    case 1012:
+      return foreign && divided;
+    default:
+      return number < 1020 || number > 1034 || foreign;
   }
 }
 
@@ -143,7 +147,8 @@ DWORD GetPackedAddressSizeWith(const uint16_t* order, const void* record) {
   for (int i = 0; i < count; ++i) size += static_cast<DWORD>(FieldLength(record, order[i])) + 1;
   size += count;
   if (Layout(record) == kForeignLayout) {
-    for (uint16_t number : kForeignFields) size += static_cast<DWORD>(FieldLength(record, number)) + 1;
+    for (uint16_t number : kForeignFields)
+      size += static_cast<DWORD>(FieldLength(record, number)) + 1;
     size += static_cast<DWORD>(std::size(kForeignFields));
   } else {
     size += count;
@@ -206,8 +211,8 @@ HGLOBAL UnpackAddressRecordWith(const uint16_t* order, const void* stored, DWORD
   }
   if (UnpackStrings(order, OrderLength(order), packed, storedLength, &position, record) &&
       Layout(record) == kForeignLayout) {
-    UnpackStrings(kForeignFields, static_cast<int>(std::size(kForeignFields)), packed,
-                  storedLength, &position, record);
+    UnpackStrings(kForeignFields, static_cast<int>(std::size(kForeignFields)), packed, storedLength,
+                  &position, record);
   }
   GlobalUnlock(block);
   *length = kAddressRecordSize;
@@ -238,6 +243,7 @@ HGLOBAL UnpackAddressRecord(int type, const void* stored, DWORD* length) {
   memcpy(order, CurrentFieldOrder(), sizeof order);
   DWORD available = *length;
   // A record handed in its own block can claim no more than the block holds.
-  if (HGLOBAL block = GlobalHandle(stored); block != 0) available = static_cast<DWORD>(GlobalSize(block));
+  if (HGLOBAL block = GlobalHandle(stored); block != 0)
+    available = static_cast<DWORD>(GlobalSize(block));
   return UnpackAddressRecordWith(order, stored, length, available);
 }

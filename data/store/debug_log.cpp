@@ -8,6 +8,7 @@
 #include <cstring>
 #include <string>
 
+#include "data/store/format_text.h"
 #include "data/settings/prefs_store.h"
 #include "data/settings/program_names.h"
 #include "data/settings/registry_roots.h"
@@ -115,13 +116,8 @@ int DebugPrintf(const char* format, ...) {
   if (ModeInUse == kDebugOff || !Active) return 0;
   va_list arguments;
   va_start(arguments, format);
-  va_list again;
-  va_copy(again, arguments);
-  int length = std::vsnprintf(nullptr, 0, format, arguments);
+  std::string text = FormatTextV(format, arguments);
   va_end(arguments);
-  std::string text(length > 0 ? length : 0, '\0');
-  std::vsnprintf(text.data(), text.size() + 1, format, again);
-  va_end(again);
   // A line cut to size must not end in half a character.
   char line[kLineSize];
   return Debug_Print(CopyTextCut(line, text.c_str(), sizeof line));

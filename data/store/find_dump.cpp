@@ -4,7 +4,9 @@
 #include <cstdio>
 #include <cstring>
 
+#include "data/store/byte_view.h"
 #include "data/store/debug_log.h"
+#include "data/store/format_text.h"
 #include "data/store/sjis_bytes.h"
 #include "platform/base/global_memory.h"
 
@@ -13,100 +15,68 @@ namespace {
 constexpr size_t kDumpSize = 2048;
 constexpr int kDivisionListEntry = 10051;
 
-class ArgumentView {
- public:
-  explicit ArgumentView(const void* argument) : bytes_(static_cast<const char*>(argument)) {}
-  int Word(size_t offset) const { return Get<int16_t>(offset); }
-  int32_t Int32(size_t offset) const { return Get<int32_t>(offset); }
-  uint32_t Hex(size_t offset) const { return Get<uint32_t>(offset); }
-  std::string List(size_t offset) const { return FormatKeyList(Get<HGLOBAL>(offset)); }
-
- private:
-  template <class T>
-  T Get(size_t offset) const {
-    T value;
-    std::memcpy(&value, bytes_ + offset, sizeof value);
-    return value;
-  }
-  const char* bytes_;
-};
-
-std::string Format(const char* format, ...) __attribute__((format(printf, 1, 2)));
-std::string Format(const char* format, ...) {
-  va_list arguments;
-  va_start(arguments, format);
-  va_list again;
-  va_copy(again, arguments);
-  int length = std::vsnprintf(nullptr, 0, format, arguments);
-  va_end(arguments);
-  std::string text(length > 0 ? length : 0, '\0');
-  std::vsnprintf(text.data(), text.size() + 1, format, again);
-  va_end(again);
-  return text;
-}
-
-std::string DumpOf(int type, int findType, const ArgumentView& a, const char* p) {
+std::string DumpOf(int type, int findType, const ByteView& a, const char* p) {
   switch (findType) {
     case 1:
       if (type == 3) {
-        return Format("%s\n     <DAYTODO_FKEY>:Date:%02d/%02d/%02d Division:%s Secret:%d", p,
-                      a.Word(0), a.Word(2), a.Word(4), a.List(6).c_str(), a.Int32(10));
+        return FormatText("%s\n     <DAYTODO_FKEY>:Date:%02d/%02d/%02d Division:%s Secret:%d", p,
+                      a.Int16(0), a.Int16(2), a.Int16(4), FormatKeyList(a.Get<HGLOBAL>(6)).c_str(), a.Int32(10));
       }
       if (type == 6) {
-        return Format("%s\n           <DATE_FKEY2>:RecType:%d Date:%02d/%02d/%02d", p, a.Word(0),
-                      a.Word(2), a.Word(4), a.Word(6));
+        return FormatText("%s\n           <DATE_FKEY2>:RecType:%d Date:%02d/%02d/%02d", p, a.Int16(0),
+                      a.Int16(2), a.Int16(4), a.Int16(6));
       }
-      return Format("%s\n        <DATE_FKEY>:Date:%02d/%02d/%02d-%02d/%02d/%02d "
+      return FormatText("%s\n        <DATE_FKEY>:Date:%02d/%02d/%02d-%02d/%02d/%02d "
                     "Time:%02d:%02d-%02d:%02d Division:%s Secret:%d",
-                    p, a.Word(0), a.Word(2), a.Word(4), a.Word(6), a.Word(8), a.Word(10),
-                    a.Word(12), a.Word(14), a.Word(16), a.Word(18), a.List(20).c_str(),
+                    p, a.Int16(0), a.Int16(2), a.Int16(4), a.Int16(6), a.Int16(8), a.Int16(10),
+                    a.Int16(12), a.Int16(14), a.Int16(16), a.Int16(18), FormatKeyList(a.Get<HGLOBAL>(20)).c_str(),
                     a.Int32(24));
     case 2:
-      return Format("%s\n       <GROUP_FKEY>:Date:%02d/%02d/%02d-%02d/%02d/%02d Division:%s "
+      return FormatText("%s\n       <GROUP_FKEY>:Date:%02d/%02d/%02d-%02d/%02d/%02d Division:%s "
                     "Group=%d Secret:%d",
-                    p, a.Word(0), a.Word(2), a.Word(4), a.Word(6), a.Word(8), a.Word(10),
-                    a.List(12).c_str(), a.Int32(16), a.Int32(20));
+                    p, a.Int16(0), a.Int16(2), a.Int16(4), a.Int16(6), a.Int16(8), a.Int16(10),
+                    FormatKeyList(a.Get<HGLOBAL>(12)).c_str(), a.Int32(16), a.Int32(20));
     case 3:
-      return Format("%s\n        <TODO_FKEY>:Date:%02d/%02d/%02d-%02d/%02d/%02d Division:%s "
+      return FormatText("%s\n        <TODO_FKEY>:Date:%02d/%02d/%02d-%02d/%02d/%02d Division:%s "
                     "Group=%d 通常=%d 終了=%d 期限切=%d 非表示=%d Secret:%d",
-                    p, a.Word(0), a.Word(2), a.Word(4), a.Word(6), a.Word(8), a.Word(10),
-                    a.List(12).c_str(), a.Int32(16), a.Int32(20), a.Int32(24), a.Int32(28),
+                    p, a.Int16(0), a.Int16(2), a.Int16(4), a.Int16(6), a.Int16(8), a.Int16(10),
+                    FormatKeyList(a.Get<HGLOBAL>(12)).c_str(), a.Int32(16), a.Int32(20), a.Int32(24), a.Int32(28),
                     a.Int32(36), a.Int32(32));
     case 4:
     case 5:
-      return Format("%s\n     <REPTODO_FKEY>:RecType:%d RepType:%d Division:%s Group:%d Secret:%d",
-                    p, a.Word(0), a.Word(2), a.List(4).c_str(), a.Int32(8), a.Int32(12));
+      return FormatText("%s\n     <REPTODO_FKEY>:RecType:%d RepType:%d Division:%s Group:%d Secret:%d",
+                    p, a.Int16(0), a.Int16(2), FormatKeyList(a.Get<HGLOBAL>(4)).c_str(), a.Int32(8), a.Int32(12));
     case 6:
-      return Format("%s\n      <REPEAT_FKEY>:RepeatKey:%d-%08x Secret:%d", p, a.Int32(0), a.Hex(4),
+      return FormatText("%s\n      <REPEAT_FKEY>:RepeatKey:%d-%08x Secret:%d", p, a.Int32(0), a.UInt32(4),
                     a.Int32(8));
     case 7:
-      return Format("%s\n     <RECTYPE_FKEY>:RecType:%d Secret:%d", p, a.Word(0), a.Int32(2));
+      return FormatText("%s\n     <RECTYPE_FKEY>:RecType:%d Secret:%d", p, a.Int16(0), a.Int32(2));
     case 8:
-      return Format("%s\n        <MMDD_FKEY>:RecType:%d Date:%02d/%02d", p, a.Word(0), a.Word(2),
-                    a.Word(4));
+      return FormatText("%s\n        <MMDD_FKEY>:RecType:%d Date:%02d/%02d", p, a.Int16(0), a.Int16(2),
+                    a.Int16(4));
     case 10:
-      return Format("%s\n     <ADDRESS_FKEY>:AddressKey:%d-%08x RecType:%d", p, a.Int32(0),
-                    a.Hex(4), a.Word(8));
+      return FormatText("%s\n     <ADDRESS_FKEY>:AddressKey:%d-%08x RecType:%d", p, a.Int32(0),
+                    a.UInt32(4), a.Int16(8));
     case 12:
-      return Format("%s\n        <LINK_FKEY>:Type:%d Key:%d-%08x LinkType:%d LinkKey:%d-%08x", p,
-                    a.Word(0), a.Int32(2), a.Hex(6), a.Word(10), a.Int32(12), a.Hex(16));
+      return FormatText("%s\n        <LINK_FKEY>:Type:%d Key:%d-%08x LinkType:%d LinkKey:%d-%08x", p,
+                    a.Int16(0), a.Int32(2), a.UInt32(6), a.Int16(10), a.Int32(12), a.UInt32(16));
     case 13:
-      return Format("%s\n       <ALARM_FKEY>:AlarmKey:%02d/%02d/%02d-%02d:%02d Secret:%d", p,
-                    a.Word(0), a.Word(2), a.Word(4), a.Word(6), a.Word(8), a.Int32(10));
+      return FormatText("%s\n       <ALARM_FKEY>:AlarmKey:%02d/%02d/%02d-%02d:%02d Secret:%d", p,
+                    a.Int16(0), a.Int16(2), a.Int16(4), a.Int16(6), a.Int16(8), a.Int32(10));
     case 15:
     case 19:
-      return Format("%s\n        <DVSN_FKEY>:Division:%s", p, a.List(0).c_str());
+      return FormatText("%s\n        <DVSN_FKEY>:Division:%s", p, FormatKeyList(a.Get<HGLOBAL>(0)).c_str());
     case 16:
-      return Format("%s\n      <UPDATE_FKEY>:StartTime:%d EndTime:%d Division:%s", p, a.Int32(0),
-                    a.Int32(4), a.List(8).c_str());
+      return FormatText("%s\n      <UPDATE_FKEY>:StartTime:%d EndTime:%d Division:%s", p, a.Int32(0),
+                    a.Int32(4), FormatKeyList(a.Get<HGLOBAL>(8)).c_str());
     case 17:
-      return Format("%s\n      <DELETE_FKEY>:Type:%d RecKey:%d-%08x", p, a.Word(0), a.Int32(2),
-                    a.Hex(6));
+      return FormatText("%s\n      <DELETE_FKEY>:Type:%d RecKey:%d-%08x", p, a.Int16(0), a.Int32(2),
+                    a.UInt32(6));
     case 18:
-      return Format("%s\n        <SYNC_FKEY>:nPDAType:%d dwStartKey:%d dwEndKey:%d", p, a.Word(0),
+      return FormatText("%s\n        <SYNC_FKEY>:nPDAType:%d dwStartKey:%d dwEndKey:%d", p, a.Int16(0),
                     a.Int32(2), a.Int32(6));
     default:
-      return Format("%s %02d/%02d %s", p, type, findType, "検索ﾀｲﾌﾟｴﾗｰ");
+      return FormatText("%s %02d/%02d %s", p, type, findType, "検索ﾀｲﾌﾟｴﾗｰ");
   }
 }
 
@@ -136,8 +106,8 @@ void FormatFindDump(int type, int findType, const void* argument, const char* pr
   if (type > 1000 && type != kDivisionListEntry) type -= 1000;
   const char* p = prefix != nullptr ? prefix : "";
   std::string text = argument == nullptr || HasNoArgument(findType)
-                         ? Format("%s %02d/%02d %s", p, type, findType, "検索ｷｰ=NULL")
-                         : DumpOf(type, findType, ArgumentView(argument), p);
+                         ? FormatText("%s %02d/%02d %s", p, type, findType, "検索ｷｰ=NULL")
+                         : DumpOf(type, findType, ByteView(argument), p);
   CopyTextCut(line, text.c_str(), size);
 }
 

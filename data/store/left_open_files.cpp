@@ -39,8 +39,8 @@ bool ReadTable(HANDLE file, OpenFileTable* table) {
 
 uint16_t CountLiveOpeners(const OpenFileEntry& entry) {
   uint16_t live = 0;
-  for (HWND window : entry.windows)
-    if (window != 0 && IsLiveWindow(window)) ++live;
+  for (int slot = 0; slot < kOpenFileWindows; ++slot)
+    if (entry.windows[slot] != 0 && IsLiveWindow(entry.windows[slot])) ++live;
   return live;
 }
 
@@ -114,8 +114,8 @@ void Apply(OpenFileTable& table, const std::vector<Repair>& repairs) {
       RemoveOpenFileEntry(&table, index);
       continue;
     }
-    for (HWND& window : entry.windows)
-      if (window != 0 && !IsLiveWindow(window)) window = 0;
+    for (int slot = 0; slot < kOpenFileWindows; ++slot)
+      if (entry.windows[slot] != 0 && !IsLiveWindow(entry.windows[slot])) entry.windows[slot] = 0;
     entry.openCount = repair.liveCount;
   }
 }

@@ -35,6 +35,7 @@ constexpr int kServer = 2;
 
 DriveTypeProbe Probe = nullptr;
 HANDLE LockFileHandle = 0;
+char LockFilePath[MAX_PATH + 8] = {};
 
 bool Unregistered(const char* path) {
   return path == nullptr || path[0] == '\0' || std::strcmp(path, kNewFileName) == 0;
@@ -189,7 +190,8 @@ int ResetOpenFileInfo(int kind, const char* path) {
 }
 
 int LockOpenFileInfo(const char* path) {
-  if (Unregistered(path) || LockFileHandle != 0) return LockFileHandle != 0 ? 1 : 0;
+  // One lock file at a time: a second one is not obtained, and the first stays held.
+  if (Unregistered(path) || LockFileHandle != 0) return 0;
   char lockPath[MAX_PATH + 8];
   CopyTextCut(lockPath, path, MAX_PATH);
   std::strcat(lockPath, ".000");
@@ -206,24 +208,28 @@ int LockOpenFileInfo(const char* path) {
     DebugPrintf(" <LockOpenFileInfo> Retry Count=%i FileHandle=%d Error=%d", attempt + 1, -1, error);
     Sleep(100);
   }
-  LockFileHandle = file == INVALID_HANDLE_VALUE ? 0 : file;
   DebugPrintf(" <LockOpenFileInfo> FileHandle=%d Error=%d", static_cast<int>(file), error);
-  return LockFileHandle != 0 ? 1 : 0;
+  if (file == INVALID_HANDLE_VALUE) return 0;
+  LockFileHandle = file;
+  std::strcpy(LockFilePath, lockPath);
+  return 1;
 }
 
 int UnlockOpenFileInfo(const char* path) {
   int result = 0;
-  if (LockFileHandle != 0 && !Unregistered(path)) {
-    CloseHandle(LockFileHandle);
-    char lockPath[MAX_PATH + 8];
+  char lockPath[MAX_PATH + 8] = {};
+  if (!Unregistered(path)) {
     CopyTextCut(lockPath, path, MAX_PATH);
     std::strcat(lockPath, ".000");
-    result = DeleteFileA(lockPath) ? 1 : 0;
-  } else if (LockFileHandle != 0) {
-    CloseHandle(LockFileHandle);
   }
-  DebugPrintf(" <UnlockOpenFileInfo> FileHandle=%d result=%d", static_cast<int>(LockFileHandle), result);
-  LockFileHandle = 0;
+  // Only the lock file this process made is removed, never one another program holds.
+  if (LockFileHandle != 0 && std::strcmp(lockPath, LockFilePath) == 0) {
+    CloseHandle(LockFileHandle);
+    result = DeleteFileA(LockFilePath) ? 1 : 0;
+    DebugPrintf(" <UnlockOpenFileInfo> FileHandle=%d result=%d", static_cast<int>(LockFileHandle), result);
+    LockFileHandle = 0;
+    LockFilePath[0] = '\0';
+  }
   return result;
 }
 

@@ -261,8 +261,8 @@ int16_t CheckFileName(const char* path, char* prefix) {
       int index = FindEntry(*session.table(), EntryName(path));
       if (index >= 0) {
         const OpenFileEntry& entry = session.table()->entries[index];
-        for (HWND window : entry.windows)
-          if (window != 0 && IsLiveWindow(window)) result = 1;
+        for (int slot = 0; slot < kOpenFileWindows; ++slot)
+          if (entry.windows[slot] != 0 && IsLiveWindow(entry.windows[slot])) result = 1;
         if (result == 1) {
           if (prefix != nullptr) CopyTextCut(prefix, entry.prefix, 16);
           temp = prefix != nullptr ? prefix : "";

@@ -63,7 +63,12 @@ bool StoredName(const std::string& folder, const std::string& component, std::st
   return found;
 }
 
-DWORD ServerOf(int type, const uint8_t* key) { return GetRecKeyServer(type, key); }
+// The keys inside a link record lie at unaligned offsets.
+DWORD ServerOf(int type, const uint8_t* key) {
+  alignas(4) uint8_t aligned[8];
+  std::memcpy(aligned, key, sizeof aligned);
+  return GetRecKeyServer(type, aligned);
+}
 
 }  // namespace
 

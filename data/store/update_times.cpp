@@ -1,6 +1,7 @@
 #include "data/store/update_times.h"
 
 #include <cstddef>
+#include <algorithm>
 #include <cstring>
 
 #include "data/server/record_keys.h"

@@ -44,10 +44,12 @@ void AppendText(char* dest, const char* text) {
   CopyTextCut(dest + length, text, MAX_PATH - length);
 }
 
-// Adds a separator unless the text already ends with one; a lone one when it is empty.
+// Adds a separator unless the text already ends with one (a lone one when it is empty), in
+// the style the text already uses.
 void EndWithSeparator(char* folder) {
   size_t length = std::strlen(folder);
-  if (length == 0 || !IsSeparatorAt(folder, static_cast<int>(length - 1))) AppendText(folder, "\\");
+  if (length != 0 && IsSeparatorAt(folder, static_cast<int>(length - 1))) return;
+  AppendText(folder, std::strchr(folder, '/') != nullptr ? "/" : "\\");
 }
 
 bool FolderExists(const char* folder) {

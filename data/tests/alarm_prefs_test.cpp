@@ -1,7 +1,7 @@
 #include "data/settings/alarm_prefs.h"
 
-#include <gtest/gtest.h>
 #include <dirent.h>
+#include <gtest/gtest.h>
 #include <sys/stat.h>
 
 #include <cstring>
@@ -55,10 +55,13 @@ std::string RecordImage(const AlermPrefs* prefs) {
   image += "|" + BlockImage(static_cast<HGLOBAL>(ReadAt(prefs, 3618, 4)));
   std::string groups = BlockImage(static_cast<HGLOBAL>(ReadAt(prefs, 3606, 4)));
   for (size_t g = 0; g + 72 <= groups.size(); g += 72) {
-    std::string mailboxes = BlockImage(static_cast<HGLOBAL>(ReadAt(groups.data(), static_cast<int>(g + 68), 4)));
+    std::string mailboxes =
+        BlockImage(static_cast<HGLOBAL>(ReadAt(groups.data(), static_cast<int>(g + 68), 4)));
     memset(&groups[g + 68], 0, 4);
     for (size_t m = 0; m + 72 <= mailboxes.size(); m += 72) {
-      mailboxes += "|" + BlockImage(static_cast<HGLOBAL>(ReadAt(mailboxes.data(), static_cast<int>(m + 68), 4)));
+      mailboxes +=
+          "|" +
+          BlockImage(static_cast<HGLOBAL>(ReadAt(mailboxes.data(), static_cast<int>(m + 68), 4)));
       memset(&mailboxes[m + 68], 0, 4);
     }
     groups += "|" + mailboxes;
@@ -95,7 +98,8 @@ void ChangeEverything(AlermPrefs* p) {
   p->clockKind = 2;
   p->timeFormat = 0;
   p->alarmCount = 2;
-  p->alarms = Block<AlarmEntry>({Alarm(9, 30, "会議室A, B に集合", "始業時間", 1), Alarm(18, 0, "\"帰宅\"", "終業時間", 0)});
+  p->alarms = Block<AlarmEntry>(
+      {Alarm(9, 30, "会議室A, B に集合", "始業時間", 1), Alarm(18, 0, "\"帰宅\"", "終業時間", 0)});
   p->animationType = 3;
   p->worldClocks[2].city = 14;
   p->worldClocks[2].summerTime = 1;
@@ -147,13 +151,12 @@ Record Defaults() {
 }
 
 const NumberAt kDefaultNumbers[] = {
-    {0, 4, 4},       {264, 1, 0},     {265, 1, 0},    {266, 2, 1},     {268, 2, 0},
-    {270, 4, 0},     {274, 4, 1},     {278, 4, 1},    {282, 2, 0},     {284, 2, 0},
-    {340, 4, 0},     {376, 2, 10},    {378, 4, 0},    {382, 4, 0},     {386, 4, 100},
-    {390, 4, 100},   {2586, 4, 0},    {2598, 4, 0},   {2794, 4, 0},    {2798, 2, 2},
-    {2800, 4, 1},    {2804, 2, 10},   {2806, 4, 1},   {3070, 4, 1},    {3074, 4, 0},
-    {3078, 4, 0xFF0000}, {3602, 4, 0}, {3606, 4, 0},  {3610, 2, 0},    {3612, 2, -1},
-    {3614, 1, 0},    {3615, 1, 0},    {3616, 2, 4},
+    {0, 4, 4},    {264, 1, 0},         {265, 1, 0},   {266, 2, 1},   {268, 2, 0},  {270, 4, 0},
+    {274, 4, 1},  {278, 4, 1},         {282, 2, 0},   {284, 2, 0},   {340, 4, 0},  {376, 2, 10},
+    {378, 4, 0},  {382, 4, 0},         {386, 4, 100}, {390, 4, 100}, {2586, 4, 0}, {2598, 4, 0},
+    {2794, 4, 0}, {2798, 2, 2},        {2800, 4, 1},  {2804, 2, 10}, {2806, 4, 1}, {3070, 4, 1},
+    {3074, 4, 0}, {3078, 4, 0xFF0000}, {3602, 4, 0},  {3606, 4, 0},  {3610, 2, 0}, {3612, 2, -1},
+    {3614, 1, 0}, {3615, 1, 0},        {3616, 2, 4},
 };
 
 TEST(AlermPrefsDefaults, TheBuiltInRecordByOffset) {
@@ -171,8 +174,10 @@ TEST(AlermPrefsDefaults, TheBuiltInRecordByOffset) {
   EXPECT_EQ(TextAt(p, 394 + 548 * 2 + 260, 32), "BALERM01.AVI");
   EXPECT_EQ(TextAt(p, 394 + 548 * 3 + 260 + 32 * 8, 32), "FALERM09.AVI");
   const uint8_t* kinds = BlockBytes(static_cast<HGLOBAL>(ReadAt(p, 3618, 4)));
-  const char* names[][2] = {{"始業時間", "始業時間です。"}, {"終業時間", "終業時間です。"},
-                            {"休憩時間", "休憩時間です。"}, {"昼休み", "お昼休みです。"}};
+  const char* names[][2] = {{"始業時間", "始業時間です。"},
+                            {"終業時間", "終業時間です。"},
+                            {"休憩時間", "休憩時間です。"},
+                            {"昼休み", "お昼休みです。"}};
   for (int k = 0; k < 4; ++k) {
     EXPECT_EQ(TextAt(kinds + 806 * k, 0, 30), names[k][0]);
     EXPECT_EQ(TextAt(kinds + 806 * k, 30, 260), "");
@@ -219,10 +224,12 @@ TEST_P(AlermPrefsStores, AMalformedEntryIsLeftOutAndTheRestKept) {
   ChangeEverything(written.get());
   ASSERT_TRUE(WriteAlermPrefs(name().c_str(), written.block(), type()));
   PrefsLocation store = location();
-  RegKeyWriteString("ｱﾗｰﾑ情報", "ｱﾗｰﾑ3", "7,0,a.wav,b.wav,起きる,朝", store.location, store.registry);
+  RegKeyWriteString("ｱﾗｰﾑ情報", "ｱﾗｰﾑ3", "7,0,a.wav,b.wav,起きる,朝", store.location,
+                    store.registry);
   RegKeyWriteString("ｱﾗｰﾑ情報", "ｱﾗｰﾑ1", "8,15,,,朝礼,始業時間", store.location, store.registry);
   RegKeyWriteString("ｱﾗｰﾑ区分", "区分2", "壊れた区分,x", store.location, store.registry);
-  RegKeyWriteString("ﾃﾞｽｸﾒｰﾙ\\本社\\営業", "宛先1", "番号のない宛先", store.location, store.registry);
+  RegKeyWriteString("ﾃﾞｽｸﾒｰﾙ\\本社\\営業", "宛先1", "番号のない宛先", store.location,
+                    store.registry);
   Record read(ReadAlermPrefs(name().c_str(), type()));
   ASSERT_NE(read.get(), nullptr);
   EXPECT_EQ(ReadAt(read.get(), 268, 2), 1);
@@ -285,8 +292,10 @@ std::string FilesExceptPassword(const std::string& folder) {
     std::string path = folder + "/" + name;
     struct stat info;
     if (lstat(path.c_str(), &info) != 0) continue;
-    if (S_ISDIR(info.st_mode)) all += FilesExceptPassword(path);
-    else if (S_ISREG(info.st_mode)) all += ReadFile(path);
+    if (S_ISDIR(info.st_mode))
+      all += FilesExceptPassword(path);
+    else if (S_ISREG(info.st_mode))
+      all += ReadFile(path);
   }
   closedir(dir);
   return all;

@@ -8,12 +8,14 @@
 
 #include "data/settings/prefs_handles.h"
 #include "data/settings/prefs_store.h"
+#include "data/store/debug_log.h"
 #include "data/store/file_error.h"
 #include "data/tests/prefs_bytes.h"
 #include "platform/base/file_faults.h"
+#include "platform/base/files.h"
 #include "platform/base/folders.h"
-#include "platform/base/last_error.h"
 #include "platform/base/global_memory.h"
+#include "platform/base/last_error.h"
 #include "platform/base/message_box.h"
 #include "testsupport/scratch_folder.h"
 #include "testsupport/scripted_responder.h"
@@ -58,11 +60,13 @@ void ZeroAt(std::string& image, size_t offset) { memset(&image[offset], 0, 4); }
 std::string RecordImage(const AppPrefs* prefs) {
   std::string image(reinterpret_cast<const char*>(prefs), sizeof(AppPrefs));
   for (int offset : {3615, 3917, 3927, 3933, 3941}) ZeroAt(image, offset);
-  for (int offset : {3615, 3917, 3927, 3933}) image += "|" + BlockImage(static_cast<HGLOBAL>(ReadAt(prefs, offset, 4)));
+  for (int offset : {3615, 3917, 3927, 3933})
+    image += "|" + BlockImage(static_cast<HGLOBAL>(ReadAt(prefs, offset, 4)));
   HGLOBAL categories = static_cast<HGLOBAL>(ReadAt(prefs, 3941, 4));
   std::string categoryImage = BlockImage(categories);
   for (size_t c = 0; c + 42 <= categoryImage.size(); c += 42) {
-    HGLOBAL papers = static_cast<HGLOBAL>(ReadAt(categoryImage.data(), static_cast<int>(c + 38), 4));
+    HGLOBAL papers =
+        static_cast<HGLOBAL>(ReadAt(categoryImage.data(), static_cast<int>(c + 38), 4));
     ZeroAt(categoryImage, c + 38);
     std::string paperImage = BlockImage(papers);
     for (size_t p = 0; p + 104 <= paperImage.size(); p += 104) {
@@ -80,12 +84,13 @@ std::string RecordImage(const AppPrefs* prefs) {
   if (read == written) return ::testing::AssertionSuccess();
   size_t at = 0;
   while (at < read.size() && at < written.size() && read[at] == written[at]) ++at;
-  return ::testing::AssertionFailure() << "images differ at byte " << at << " (sizes " << read.size()
-                                       << ", " << written.size() << ")";
+  return ::testing::AssertionFailure() << "images differ at byte " << at << " (sizes "
+                                       << read.size() << ", " << written.size() << ")";
 }
 
 // Replaces a list block of the record with entries of `size` bytes.
-void ReplaceList(AppPrefs* prefs, int countOffset, const std::vector<std::vector<uint8_t>>& entries, size_t size) {
+void ReplaceList(AppPrefs* prefs, int countOffset, const std::vector<std::vector<uint8_t>>& entries,
+                 size_t size) {
   HGLOBAL old = static_cast<HGLOBAL>(ReadAt(prefs, countOffset + 2, 4));
   if (old != 0) GlobalFree(old);
   HGLOBAL block = GlobalAlloc(GHND, entries.size() * size);
@@ -122,7 +127,9 @@ void PutText(AppPrefs* prefs, int offset, int size, const char* text) {
   memset(reinterpret_cast<char*>(prefs) + offset, 0, size);
   strcpy(reinterpret_cast<char*>(prefs) + offset, text);
 }
-void PutInt(AppPrefs* prefs, int offset, int width, int32_t value) { memcpy(reinterpret_cast<uint8_t*>(prefs) + offset, &value, width); }
+void PutInt(AppPrefs* prefs, int offset, int width, int32_t value) {
+  memcpy(reinterpret_cast<uint8_t*>(prefs) + offset, &value, width);
+}
 
 // A default record changed in every kind of field, lists with commas in users' texts.
 void ChangeEverything(AppPrefs* p) {
@@ -203,9 +210,17 @@ TEST_P(AppPrefsStores, ADamagedValueTakesItsDefaultAndTheRestStays) {
   RegKeyWriteString("ﾕｰｻﾞｰ情報", "誕生日", "", store.location, store.registry);
   RegKeyWriteString("休日・祝日", "祝日3", "壊れた祝日", store.location, store.registry);
   RegKeyWriteInt("環境", "ﾌﾚｰﾑﾀｲﾌﾟ", 7, store.location, store.registry);
+  RegKeyWriteString("ｲﾝｽﾄｰﾙ", "ｲﾝｽﾄｰﾙ2", "短い,VRN.DLL,2", store.location, store.registry);
   Record read(ReadAppPrefs(name().c_str(), type()));
   ASSERT_NE(read.get(), nullptr);
   EXPECT_EQ(ReadAt(read.get(), 3345, 2), 0);
+  std::vector<std::vector<uint8_t>> functions = ListEntries(read.get(), 3613, kFunctionSize);
+  ASSERT_EQ(functions.size(), 5u);
+  EXPECT_EQ(TextAt(functions[1].data(), 0, 24), "短い");
+  EXPECT_EQ(TextAt(functions[1].data(), 24, 260), "VRN.DLL");
+  EXPECT_EQ(ReadAt(functions[1].data(), 284, 2), 2);
+  EXPECT_EQ(std::vector<uint8_t>(functions[1].begin() + 286, functions[1].end()),
+            std::vector<uint8_t>(kFunctionSize - 286, 0));
   EXPECT_EQ(ReadAt(read.get(), 3619, 4), 0);
   EXPECT_EQ(ReadAt(read.get(), 3627, 4), 640);
   EXPECT_EQ(ReadAt(read.get(), 3631, 4), 400);
@@ -289,6 +304,20 @@ TEST(AppPrefsStore, TypeThreeReplacesTheWholeFile) {
   EXPECT_TRUE(SameImage(RecordImage(read.get()), RecordImage(written.get())));
 }
 
+TEST(AppPrefsStore, AFailedTypeThreeWriteKeepsTheOldFile) {
+  ScratchFolder scratch;
+  std::string path = scratch.Path("settings.ini");
+  Record written(ReadAppPrefs("VRN2000.INI", 1));
+  ASSERT_TRUE(WriteAppPrefs(path.c_str(), written.block(), 3));
+  std::string before = ReadWholeFile(path);
+  ChangeEverything(written.get());
+  FailNthFileCall(FileOperation::Write, "", 60, ERROR_DISK_FULL);
+  EXPECT_FALSE(WriteAppPrefs(path.c_str(), written.block(), 3));
+  ResetFileFaults();
+  EXPECT_EQ(ReadWholeFile(path), before);
+  EXPECT_EQ(GetFileAttributesA((path + ".new").c_str()), INVALID_FILE_ATTRIBUTES);
+}
+
 TEST(AppPrefsStore, ANullNameFailsWithFileErrorTwo) {
   EXPECT_EQ(ReadAppPrefs(nullptr, 1), 0u);
   EXPECT_EQ(GetFileError(), 2);
@@ -304,8 +333,10 @@ TEST(AppPrefsStore, TheWindowsIniWinsTheFunctionButtonsWhenItHasMore) {
   char ini[MAX_PATH];
   MakePrefsPath("VRN2000.INI", kPrefsInWindowsFolder, ini);
   for (int n = 1; n <= 5; ++n)
-    RegKeyWriteString("ｲﾝｽﾄｰﾙ", ("ｲﾝｽﾄｰﾙ" + std::to_string(n)).c_str(),
-                      ("機能" + std::to_string(n) + ",VRN" + std::to_string(n) + ".DLL,1,1,0,0").c_str(), ini, FALSE);
+    RegKeyWriteString(
+        "ｲﾝｽﾄｰﾙ", ("ｲﾝｽﾄｰﾙ" + std::to_string(n)).c_str(),
+        ("機能" + std::to_string(n) + ",VRN" + std::to_string(n) + ".DLL,1,1,0,0").c_str(), ini,
+        FALSE);
   Record read(ReadAppPrefs("VRN2000.INI", 1));
   ASSERT_EQ(ReadAt(read.get(), 3613, 2), 5);
   EXPECT_EQ(TextAt(ListEntries(read.get(), 3613, kFunctionSize)[4].data(), 24, 260), "VRN5.DLL");
@@ -321,8 +352,12 @@ TEST(AppPrefsStore, IniFunctionButtonsOutsideTheProgramFolderNeedTheUsersYes) {
   ASSERT_TRUE(WriteAppPrefs(path.c_str(), defaults.block(), 3));
   std::string inside = ProgramFolder() + "/tool.so";
   RegKeyWriteString("ｲﾝｽﾄｰﾙ", "ｲﾝｽﾄｰﾙ5", "外部,/opt/other/tool.so,1,0,0,0", path.c_str(), FALSE);
-  RegKeyWriteString("ｲﾝｽﾄｰﾙ", "ｲﾝｽﾄｰﾙ6", ("同梱," + inside + ",1,0,0,0").c_str(), path.c_str(), FALSE);
-  const struct { int answer; int count; } cases[] = {{IDNO, 5}, {IDYES, 6}};
+  RegKeyWriteString("ｲﾝｽﾄｰﾙ", "ｲﾝｽﾄｰﾙ6", ("同梱," + inside + ",1,0,0,0").c_str(), path.c_str(),
+                    FALSE);
+  const struct {
+    int answer;
+    int count;
+  } cases[] = {{IDNO, 5}, {IDYES, 6}};
   for (const auto& c : cases) {
     ScriptedResponder responder;
     responder.Script({c.answer});
@@ -342,6 +377,35 @@ TEST(AppPrefsStore, ProgramFolderFiles) {
   EXPECT_FALSE(IsProgramFolderFile("/usr/lib/x.so"));
   EXPECT_FALSE(IsProgramFolderFile((ProgramFolder() + "/../x.so").c_str()));
   EXPECT_FALSE(IsProgramFolderFile("..\\x.dll"));
+}
+
+}  // namespace
+
+namespace {
+
+// The catalogue's reading and writing is traced in the debug log.
+TEST(AppPrefsStore, TheCatalogueIsTracedInDebugMode) {
+  ScratchFolder scratch;
+  Record written(ReadAppPrefs("VRN2000.INI", 1));
+  WriteDebugMode(kDebugOverwrite);
+  ReadDebugMode();
+  std::string log = scratch.Path("trace.txt");
+  ASSERT_EQ(OpenDebugLog(log.c_str()), 1);
+  ASSERT_TRUE(WriteAppPrefs("VRN2000.INI", written.block(), 1));
+  Record read(ReadAppPrefs("VRN2000.INI", 1));
+  CloseDebugLog();
+  WriteDebugMode(kDebugOff);
+  ReadDebugMode();
+  std::string text = ReadWholeFile(log);
+  for (const char* line :
+       {" <ﾚｼﾞｽﾄﾘWrite> 宛名印刷 Reg adrsPaperCnt=7,adrsPaperTbl=",
+        " <ﾚｼﾞｽﾄﾘWrite> 宛名印刷\\封筒 Reg paperCnt=14,paperTbl=",
+        " <ﾚｼﾞｽﾄﾘWrite> はがき/往復(返信) Reg nFormCnt=6, hFormTbl=",
+        " <ﾚｼﾞｽﾄﾘWrite> Reg FormFile pst10005  No=5", " <ﾚｼﾞｽﾄﾘRead> 宛名印刷 Reg adrsPaperCnt=7",
+        " <ﾚｼﾞｽﾄﾘRead> 宛名印刷 Get 用紙分類3", " <ﾚｼﾞｽﾄﾘRead> 宛名印刷 ﾀｯｸｼｰﾙ Reg paperCnt=8",
+        " <ﾚｼﾞｽﾄﾘRead> 宛名印刷 Get 宛名印刷\\一覧表/用紙13",
+        " <ﾚｼﾞｽﾄﾘRead> 宛名印刷 一覧表/Ａ４(縦) Reg nFormCnt=3"})
+    EXPECT_NE(text.find(line), std::string::npos) << line;
 }
 
 }  // namespace

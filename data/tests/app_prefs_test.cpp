@@ -44,22 +44,22 @@ class ReadRecord {
 
 std::string LibraryFolder() {
   char path[MAX_PATH] = {};
-  GetModuleFileNameA(ModuleOfAddress(reinterpret_cast<const void*>(&ReadAppPrefs)), path, sizeof path);
+  GetModuleFileNameA(ModuleOfAddress(reinterpret_cast<const void*>(&ReadAppPrefs)), path,
+                     sizeof path);
   std::string folder = path;
   return folder.substr(0, folder.find_last_of('/'));
 }
 
 // The built-in record by offset, as the field table lists it.
 const NumberAt kDefaultNumbers[] = {
-    {0, 4, 4},       {216, 2, 0},     {946, 4, -1},    {974, 4, -1},    {1498, 2, 0},
-    {1500, 2, 0},    {1502, 2, 1},    {1504, 2, 0},    {2546, 2, 1},    {2548, 2, 0},
-    {2810, 2, 1},    {2812, 2, 0},    {3074, 4, 1},    {3078, 2, 0},    {3080, 1, 0},
-    {3081, 2, 0},    {3343, 1, 0},    {3344, 1, 0},    {3345, 2, 0},    {3347, 2, 0},
-    {3349, 2, 0},    {3351, 2, 0},    {3609, 2, 1},    {3611, 2, 1},    {3613, 2, 4},
-    {3619, 4, 0},    {3631, 4, 0},    {3635, 4, 1},    {3639, 4, 0},    {3915, 2, 5},
-    {3921, 2, 0x41}, {3923, 2, 1},    {3925, 2, 16},   {3931, 2, 8},    {3937, 2, 7},
-    {3939, 2, 7},    {6265, 1, 0},    {6314, 1, 0},    {6379, 2, -1},   {6381, 2, 0},
-    {7751, 2, -1},   {7753, 1, 0},    {7754, 1, 0},
+    {0, 4, 4},       {216, 2, 0},  {946, 4, -1},  {974, 4, -1}, {1498, 2, 0},  {1500, 2, 0},
+    {1502, 2, 1},    {1504, 2, 0}, {2546, 2, 1},  {2548, 2, 0}, {2810, 2, 1},  {2812, 2, 0},
+    {3074, 4, 1},    {3078, 2, 0}, {3080, 1, 0},  {3081, 2, 0}, {3343, 1, 0},  {3344, 1, 0},
+    {3345, 2, 0},    {3347, 2, 0}, {3349, 2, 0},  {3351, 2, 0}, {3609, 2, 1},  {3611, 2, 1},
+    {3613, 2, 4},    {3619, 4, 0}, {3631, 4, 0},  {3635, 4, 1}, {3639, 4, 0},  {3915, 2, 5},
+    {3921, 2, 0x41}, {3923, 2, 1}, {3925, 2, 16}, {3931, 2, 8}, {3937, 2, 7},  {3939, 2, 7},
+    {6265, 1, 0},    {6314, 1, 0}, {6379, 2, -1}, {6381, 2, 0}, {7751, 2, -1}, {7753, 1, 0},
+    {7754, 1, 0},
 };
 
 struct TextAtOffset {
@@ -102,8 +102,14 @@ TEST(AppPrefsDefaults, FunctionButtonsErasAndPapers) {
   ReadRecord record("VRN2000.INI", 0);
   const AppPrefs* p = record.get();
   const uint8_t* functions = BlockBytes(static_cast<uint32_t>(ReadAt(p, 3615, 4)));
-  const struct { const char* caption; const char* file; int type; } buttons[] = {
-      {"ｽｹｼﾞｭｰﾙ", "VRN.DLL", 1}, {"To-Do", "VRN.DLL", 2}, {"住所録", "VRNADRS.DLL", 3}, {"ﾒﾓ帳", "VRNMEMO.DLL", 4}};
+  const struct {
+    const char* caption;
+    const char* file;
+    int type;
+  } buttons[] = {{"ｽｹｼﾞｭｰﾙ", "VRN.DLL", 1},
+                 {"To-Do", "VRN.DLL", 2},
+                 {"住所録", "VRNADRS.DLL", 3},
+                 {"ﾒﾓ帳", "VRNMEMO.DLL", 4}};
   for (int i = 0; i < 4; ++i) {
     const uint8_t* entry = functions + 365 * i;
     EXPECT_EQ(TextAt(entry, 0, 24), buttons[i].caption);
@@ -113,9 +119,15 @@ TEST(AppPrefsDefaults, FunctionButtonsErasAndPapers) {
     EXPECT_EQ(ReadAt(entry, 287, 1), 1);
   }
   const uint8_t* eras = BlockBytes(static_cast<uint32_t>(ReadAt(p, 3917, 4)));
-  const struct { int year, month, day; const char* name; char initial; } kEras[] = {
-      {1868, 9, 8, "明治", 'M'}, {1912, 7, 30, "大正", 'T'}, {1926, 12, 25, "昭和", 'S'},
-      {1989, 1, 8, "平成", 'H'}, {2019, 5, 1, "令和", 'R'}};
+  const struct {
+    int year, month, day;
+    const char* name;
+    char initial;
+  } kEras[] = {{1868, 9, 8, "明治", 'M'},
+               {1912, 7, 30, "大正", 'T'},
+               {1926, 12, 25, "昭和", 'S'},
+               {1989, 1, 8, "平成", 'H'},
+               {2019, 5, 1, "令和", 'R'}};
   for (int i = 0; i < 5; ++i) {
     const uint8_t* entry = eras + 17 * i;
     EXPECT_EQ(ReadAt(entry, 0, 2), kEras[i].year);
@@ -139,7 +151,11 @@ TEST(AppPrefsDefaults, HolidaysFollowTodaysLaw) {
   ScratchFolder scratch;
   ReadRecord record("VRN2000.INI", 0);
   const uint8_t* rules = BlockBytes(static_cast<uint32_t>(ReadAt(record.get(), 3927, 4)));
-  const struct { const char* name; int month, day, kind, equinox, nth, weekday, firstYear; const char* sound; } kRules[] = {
+  const struct {
+    const char* name;
+    int month, day, kind, equinox, nth, weekday, firstYear;
+    const char* sound;
+  } kRules[] = {
       {"元旦", 1, 1, 0, 0, 0, 0, 0, "FGAN1.WAV"},
       {"成人の日", 1, 15, 2, 0, 2, 2, 0, "FSEI1.WAV"},
       {"建国記念の日", 2, 11, 0, 0, 0, 0, 0, "FKEN1.WAV"},
@@ -177,9 +193,13 @@ TEST(AppPrefsDefaults, TheAddressPrintingCatalogue) {
   ScratchFolder scratch;
   ReadRecord record("VRN2000.INI", 0);
   const uint8_t* categories = BlockBytes(static_cast<uint32_t>(ReadAt(record.get(), 3941, 4)));
-  const struct { int id; const char* name; int papers, highestPaper; } kCategories[] = {
-      {1, "はがき", 12, 12}, {2, "封筒", 14, 14}, {3, "ﾀｯｸｼｰﾙ", 8, 8}, {4, "宅急便ﾌｫｰﾑ", 3, 3},
-      {5, "一覧表", 13, 13}, {6, "ﾁｪｯｸﾘｽﾄ", 8, 8}, {7, "ｱﾄﾞﾚｽ帳", 5, 5}};
+  const struct {
+    int id;
+    const char* name;
+    int papers, highestPaper;
+  } kCategories[] = {{1, "はがき", 12, 12},   {2, "封筒", 14, 14},   {3, "ﾀｯｸｼｰﾙ", 8, 8},
+                     {4, "宅急便ﾌｫｰﾑ", 3, 3}, {5, "一覧表", 13, 13}, {6, "ﾁｪｯｸﾘｽﾄ", 8, 8},
+                     {7, "ｱﾄﾞﾚｽ帳", 5, 5}};
   for (int c = 0; c < 7; ++c) {
     const uint8_t* category = categories + 42 * c;
     EXPECT_EQ(ReadAt(category, 0, 2), kCategories[c].id);

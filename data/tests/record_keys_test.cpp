@@ -11,9 +11,11 @@
 #include "data/server/server_lists.h"
 #include "data/settings/data_prefs.h"
 #include "data/settings/prefs_handles.h"
+#include "data/store/debug_log.h"
 #include "data/store/file_error.h"
 #include "data/tests/prefs_bytes.h"
 #include "platform/base/global_memory.h"
+#include "testsupport/scratch_folder.h"
 
 namespace {
 
@@ -68,9 +70,11 @@ TEST_F(RecordKeys, LocalKeysCountUpFromOne) {
 }
 
 TEST_F(RecordKeys, EveryCountedTypeUsesItsOwnCounter) {
-  const struct { int type, offset; } counters[] = {
-      {1, 4},   {2, 8},   {3, 12},  {4, 16},  {5, 20},  {6, 24},  {11, 28}, {12, 32}, {13, 36},
-      {14, 40}, {21, 44}, {31, 48}, {7, 52},  {61, 60}, {71, 64}, {72, 68}, {41, 72}};
+  const struct {
+    int type, offset;
+  } counters[] = {{1, 4},   {2, 8},   {3, 12},  {4, 16},  {5, 20},  {6, 24},
+                  {11, 28}, {12, 32}, {13, 36}, {14, 40}, {21, 44}, {31, 48},
+                  {7, 52},  {61, 60}, {71, 64}, {72, 68}, {41, 72}};
   for (const auto& c : counters) {
     RecKey key{};
     ASSERT_TRUE(MakeNewRecKeyIn(prefs.get(), c.type, &key, 0, nullptr, nullptr)) << c.type;
@@ -192,9 +196,9 @@ TEST(RecordServerKeys, AnEmptyKeyWordLeavesTheFieldAfterItAlone) {
   std::vector<uint8_t> address(kAddressSize, 0);
   auto put = [&](int offset, DWORD value) { memcpy(address.data() + offset, &value, 4); };
   put(0, Word(3, 10));
-  put(16, Word(3, 4));      // classification 1
-  put(28, Word(3, 99));     // the value after the empty classification 3
-  put(856, Word(3, 2));     // home telephone type of slot 1
+  put(16, Word(3, 4));        // classification 1
+  put(28, Word(3, 99));       // the value after the empty classification 3
+  put(856, Word(3, 2));       // home telephone type of slot 1
   put(2272 + 4, Word(3, 6));  // work telephone type of slot 2
   ASSERT_TRUE(ChangeRecordServerKeys(11, address.data(), 3, 5, FALSE));
   EXPECT_EQ(ReadAt(address.data(), 0, 4), Word(5, 10));
@@ -285,6 +289,32 @@ TEST(RecordKeyExports, WorkOnTheDataFilePreferencesInForce) {
   FreeDataPrefsHandles(prefs);
   GlobalUnlock(block);
   GlobalFree(block);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(DivisionKeys, ANewDivisionIsTracedInDebugMode) {
+  ScratchFolder scratch;
+  std::unique_ptr<DataPrefs> prefs(new DataPrefs);
+  FillDataPrefsDefaults(prefs.get(), nullptr);
+  WriteDebugMode(kDebugOverwrite);
+  ReadDebugMode();
+  std::string log = scratch.Path("trace.txt");
+  ASSERT_EQ(OpenDebugLog(log.c_str()), 1);
+  std::vector<uint8_t> group(92, 0);
+  const DWORD key[2] = {0, 0x00000005};
+  memcpy(group.data(), key, sizeof key);
+  strcpy(reinterpret_cast<char*>(group.data()) + 10, "営業部");
+  EXPECT_EQ(MakeDivisionKeyIn(prefs.get(), group.data()), 3);
+  CloseDebugLog();
+  WriteDebugMode(kDebugOff);
+  ReadDebugMode();
+  EXPECT_NE(ReadWholeFile(log).find(
+                " <MakeDivisionKey> DivisionKey=00000003 Name=営業部 RecKey=00000005"),
+            std::string::npos);
+  FreeDataPrefsHandles(prefs.get());
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "data/engine/isam_errors.h"
 #include "data/engine/isam_os.h"
@@ -225,6 +226,39 @@ TEST_F(IndexFile, CachedNodesBelongToOneOpenFile) {
   EXPECT_EQ(IsamIndexClose(second), 0);
   EXPECT_EQ(IsamCachedNodeCount(second), 0);
   EXPECT_EQ(IsamIndexClose(first), 0);
+}
+
+TEST_F(IndexFile, TheCacheGivesUpLeavesBeforeInnerNodes) {
+  SHORT slot = CreateAndOpen();
+  ASSERT_EQ(IsamIndexCreateTree(slot, 0), 0);
+  for (int i = 0; i < 400; ++i) {
+    std::string key = std::string(120, 'c') + std::to_string(10000 + i);
+    ASSERT_EQ(IsamIndexInsert(slot, key.data(), static_cast<int>(key.size()), i + 1), 0);
+  }
+  ASSERT_EQ(IsamIndexClose(slot), 0);
+  std::string bytes = Bytes();
+  ASSERT_EQ(BigEndianAt(bytes, 280, 2), 3u);
+  unsigned root = BigEndianAt(bytes, 274, 4);
+  std::vector<unsigned> inner = {root};
+  for (unsigned at = 0, used = BigEndianAt(bytes, root + 4, 2); at < used;) {
+    const unsigned char* entry = reinterpret_cast<const unsigned char*>(bytes.data()) + root + 12 + at;
+    inner.push_back(entry[0] | (entry[1] << 8) | (entry[2] << 16) | (unsigned(entry[3]) << 24));
+    at += entry[4];
+  }
+  ASSERT_LT(inner.size(), size_t(kNodeCacheEntries));
+
+  ASSERT_EQ(IsamIndexOpen(name.c_str(), kExclusiveWrite, &slot), 0);
+  char key[128];
+  int length;
+  LONG position;
+  int entries = 0;
+  for (int mode = kIndexFirst; IsamIndexRead(slot, mode, nullptr, 0, 0, key, &length, &position) == 0; mode = kIndexNext)
+    ++entries;
+  EXPECT_EQ(entries, 400);
+  EXPECT_EQ(IsamCachedNodeCount(slot), kNodeCacheEntries);
+  for (unsigned node : inner) EXPECT_TRUE(IsamIsNodeCached(slot, node)) << node;
+  EXPECT_EQ(IsamIndexClose(slot), 0);
+  EXPECT_EQ(IsamCachedNodeCount(slot), 0);
 }
 
 TEST_F(IndexFile, EraseRefusesAFileInUse) {

@@ -6,6 +6,7 @@
 
 #include "data/engine/isam_errors.h"
 #include "data/engine/isam_os.h"
+#include "data/engine/parameter_file.h"
 #include "data/engine/records.h"
 #include "data/engine/tests/engine_test_support.h"
 #include "data/engine/tests/index_test_support.h"
@@ -181,6 +182,15 @@ TEST_F(LogicalFile, EraseRefusesALogicalFileInUse) {
   EXPECT_EQ(IsamErase(base.c_str()), 0);
   EXPECT_EQ(ReadWholeFile(File(".par")), "");
   EXPECT_EQ(ReadWholeFile(File(".idx")), "");
+}
+
+TEST_F(LogicalFile, AMissingParameterFileHasItsOwnCode) {
+  EXPECT_EQ(ParOpen(File(".par").c_str(), 1), -302);
+  EXPECT_EQ(ParOpen(scratch.Path("none/x.par").c_str(), 1), -302);
+  ASSERT_EQ(IsamBuild(base.c_str(), 10, 0), 0);
+  ASSERT_EQ(ParOpen(File(".par").c_str(), 1), 0);
+  EXPECT_EQ(ParOpen(File(".par").c_str(), 1), -304);  // one at a time
+  ParClose();
 }
 
 TEST_F(LogicalFile, ADamagedParameterFileIsRefused) {

@@ -1,0 +1,314 @@
+// The "ComboBox" class: a field showing the selected item (an edit for the simple and
+// drop-down kinds) and a list that drops down below it. Drawn with GDI; the list is a
+// "ListBox" pop-up.
+#include <algorithm>
+#include <cstring>
+#include <map>
+#include <memory>
+
+#include "platform/ui/control_support.h"
+#include "platform/ui/controls.h"
+#include "platform/ui/item_list.h"
+#include "platform/ui/standard_control_classes.h"
+#include "platform/ui/ui.h"
+
+namespace {
+
+constexpr int kEditId = 1001;
+constexpr int kListId = 1000;
+constexpr int kDropRows = 8;
+
+struct ComboState {
+  explicit ComboState(bool sorted) : items(sorted) {}
+  ItemList items;
+  int current = -1;
+  HWND edit = 0;
+  HWND list = 0;  // the dropped-down list, while it is shown
+  int itemHeight = 0;
+  bool focused = false;
+};
+
+std::map<HWND, std::unique_ptr<ComboState>>& States() {
+  static auto* states = new std::map<HWND, std::unique_ptr<ComboState>>;
+  return *states;
+}
+
+DWORD StyleOf(HWND hwnd) { return DWORD(GetWindowLongA(hwnd, GWL_STYLE)); }
+DWORD KindOf(HWND hwnd) { return StyleOf(hwnd) & 0x3; }
+bool OwnerDrawn(DWORD style) { return (style & (CBS_OWNERDRAWFIXED | CBS_OWNERDRAWVARIABLE)) != 0; }
+bool HasStrings(DWORD style) { return !OwnerDrawn(style) || (style & CBS_HASSTRINGS); }
+
+int ButtonWidth() { return GetSystemMetrics(SM_CXVSCROLL); }
+
+void ShowCurrentInEdit(ComboState& s) {
+  if (s.edit == 0) return;
+  SetWindowTextA(s.edit, s.items.valid(s.current) ? s.items[s.current].text.c_str() : "");
+}
+
+void CloseList(HWND hwnd, ComboState& s, bool accept) {
+  if (s.list == 0) return;
+  HWND list = s.list;
+  s.list = 0;
+  DestroyWindow(list);
+  NotifyParent(hwnd, accept ? CBN_SELENDOK : CBN_SELENDCANCEL);
+  NotifyParent(hwnd, CBN_CLOSEUP);
+  InvalidateRect(hwnd, nullptr, TRUE);
+}
+
+void OpenList(HWND hwnd, ComboState& s) {
+  if (s.list != 0 || KindOf(hwnd) == CBS_SIMPLE) return;
+  NotifyParent(hwnd, CBN_DROPDOWN);
+  RECT r;
+  GetWindowRect(hwnd, &r);
+  int rows = std::clamp(s.items.size(), 1, kDropRows);
+  s.list = CreateWindowExA(0, "ListBox", "", WS_POPUP | WS_BORDER | LBS_NOTIFY, r.left, r.bottom,
+                           r.right - r.left, rows * s.itemHeight + 2, hwnd, 0, 0, nullptr);
+  SetPropA(s.list, kNotifyWindowProperty, hwnd);
+  for (int i = 0; i < s.items.size(); ++i) {
+    SendMessageA(s.list, LB_ADDSTRING, 0, LPARAM(s.items[i].text.c_str()));
+  }
+  SendMessageA(s.list, LB_SETCURSEL, WPARAM(s.current), 0);
+  ShowWindow(s.list, SW_SHOWNA);
+}
+
+void SetCurrent(HWND hwnd, ComboState& s, int index, bool notify) {
+  if (index == s.current) return;
+  s.current = s.items.valid(index) ? index : -1;
+  ShowCurrentInEdit(s);
+  if (s.list != 0) SendMessageA(s.list, LB_SETCURSEL, WPARAM(s.current), 0);
+  InvalidateRect(hwnd, nullptr, TRUE);
+  if (notify) NotifyParent(hwnd, CBN_SELCHANGE);
+}
+
+void Paint(HWND hwnd, ComboState& s) {
+  PAINTSTRUCT ps;
+  HDC dc = BeginPaint(hwnd, &ps);
+  RECT client;
+  GetClientRect(hwnd, &client);
+  DWORD style = StyleOf(hwnd);
+  RECT field{client.left, client.top, client.right - ButtonWidth(), std::min<LONG>(client.bottom, s.itemHeight + 6)};
+  RECT button{field.right, field.top, client.right, field.bottom};
+  HBRUSH brush = HBRUSH(SendMessageA(GetParent(hwnd), WM_CTLCOLOREDIT, WPARAM(dc), LPARAM(hwnd)));
+  FillRect(dc, &client, GetSysColorBrush(COLOR_BTNFACE));
+  RECT frame{field.left, field.top, client.right, field.bottom};
+  DrawEdge(dc, &frame, EDGE_SUNKEN, BF_RECT);
+  InflateRect(&field, -2, -2);
+  button.top += 2;
+  button.bottom -= 2;
+  button.right -= 2;
+  if (KindOf(hwnd) != CBS_SIMPLE) {
+    DrawFrameControl(dc, &button, DFC_SCROLL, DFCS_SCROLLCOMBOBOX | (s.list != 0 ? DFCS_PUSHED : 0));
+  }
+  if (KindOf(hwnd) == CBS_DROPDOWNLIST) {
+    bool highlighted = s.focused && s.list == 0;
+    FillRect(dc, &field, highlighted ? GetSysColorBrush(COLOR_HIGHLIGHT)
+                                     : (brush != 0 ? brush : GetSysColorBrush(COLOR_WINDOW)));
+    if (OwnerDrawn(style)) {
+      UINT state = ODS_COMBOBOXEDIT | (highlighted ? ODS_SELECTED | ODS_FOCUS : 0);
+      DRAWITEMSTRUCT item{ODT_COMBOBOX, ControlId(hwnd), UINT(s.current), ODA_DRAWENTIRE, state, hwnd, dc,
+                          field, s.items.valid(s.current) ? ULONG_PTR(s.items[s.current].data) : 0};
+      SendMessageA(GetParent(hwnd), WM_DRAWITEM, WPARAM(item.CtlID), LPARAM(&item));
+    } else if (s.items.valid(s.current)) {
+      SetBkMode(dc, TRANSPARENT);
+      SetTextColor(dc, GetSysColor(highlighted ? COLOR_HIGHLIGHTTEXT : COLOR_WINDOWTEXT));
+      RECT label = field;
+      label.left += 2;
+      DrawTextA(dc, s.items[s.current].text.c_str(), -1, &label, DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX);
+    }
+  }
+  EndPaint(hwnd, &ps);
+}
+
+LRESULT AddItem(HWND hwnd, ComboState& s, int index, LPARAM lParam, bool insert) {
+  DWORD style = StyleOf(hwnd);
+  std::string text = HasStrings(style) && lParam != 0 ? reinterpret_cast<const char*>(lParam) : "";
+  LPARAM data = HasStrings(style) ? 0 : lParam;
+  int at = insert ? s.items.Insert(index, text, data) : s.items.Add(text, data);
+  if (at < 0) return CB_ERR;
+  if (s.current >= at) ++s.current;
+  return at;
+}
+
+LRESULT ComboProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+  if (message == WM_NCCREATE) {
+    auto* create = reinterpret_cast<CREATESTRUCTA*>(lParam);
+    States()[hwnd] = std::make_unique<ComboState>((DWORD(create->style) & CBS_SORT) != 0);
+    return DefWindowProcA(hwnd, message, wParam, lParam);
+  }
+  auto found = States().find(hwnd);
+  if (found == States().end()) return DefWindowProcA(hwnd, message, wParam, lParam);
+  ComboState& s = *found->second;
+  DWORD style = StyleOf(hwnd);
+  switch (message) {
+    case WM_CREATE: {
+      HDC dc = GetDC(hwnd);
+      TEXTMETRICA tm;
+      GetTextMetricsA(dc, &tm);
+      ReleaseDC(hwnd, dc);
+      s.itemHeight = tm.tmHeight + 2;
+      if (OwnerDrawn(style)) {
+        MEASUREITEMSTRUCT m{ODT_COMBOBOX, ControlId(hwnd), UINT(-1), 0, UINT(s.itemHeight), 0};
+        SendMessageA(GetParent(hwnd), WM_MEASUREITEM, WPARAM(m.CtlID), LPARAM(&m));
+        if (m.itemHeight > 0) s.itemHeight = int(m.itemHeight);
+      }
+      if (KindOf(hwnd) != CBS_DROPDOWNLIST) {
+        RECT client;
+        GetClientRect(hwnd, &client);
+        s.edit = CreateWindowExA(0, "Edit", "", WS_CHILD | WS_VISIBLE | ES_AUTOHSCROLL, 2, 2,
+                                 client.right - ButtonWidth() - 4, s.itemHeight + 2, hwnd, HMENU(kEditId), 0, nullptr);
+      }
+      return 0;
+    }
+    case WM_NCDESTROY:
+      States().erase(hwnd);
+      return DefWindowProcA(hwnd, message, wParam, lParam);
+    case WM_DESTROY:
+      if (s.list != 0) DestroyWindow(std::exchange(s.list, 0));
+      return 0;
+    case WM_PAINT:
+      Paint(hwnd, s);
+      return 0;
+    case WM_ERASEBKGND:
+      return 1;
+    case WM_SETFONT:
+      if (s.edit != 0) SendMessageA(s.edit, WM_SETFONT, wParam, lParam);
+      return DefWindowProcA(hwnd, message, wParam, lParam);
+    case WM_COMMAND:
+      if (HWND(lParam) == s.edit && s.edit != 0) {
+        if (HIWORD(wParam) == EN_CHANGE) NotifyParent(hwnd, CBN_EDITCHANGE);
+        if (HIWORD(wParam) == EN_UPDATE) NotifyParent(hwnd, CBN_EDITUPDATE);
+        return 0;
+      }
+      if (HWND(lParam) == s.list && s.list != 0 && HIWORD(wParam) == LBN_SELCHANGE) {
+        SetCurrent(hwnd, s, int(SendMessageA(s.list, LB_GETCURSEL, 0, 0)), true);
+        CloseList(hwnd, s, true);
+      }
+      return 0;
+    case CB_ADDSTRING:
+      return AddItem(hwnd, s, -1, lParam, false);
+    case CB_INSERTSTRING:
+      return AddItem(hwnd, s, int(LONG(wParam)), lParam, true);
+    case CB_DELETESTRING: {
+      int index = int(wParam);
+      if (!s.items.valid(index)) return CB_ERR;
+      s.items.Remove(index);
+      if (s.current == index) s.current = -1;
+      else if (s.current > index) --s.current;
+      InvalidateRect(hwnd, nullptr, TRUE);
+      return s.items.size();
+    }
+    case CB_RESETCONTENT:
+      s.items.Clear();
+      s.current = -1;
+      ShowCurrentInEdit(s);
+      InvalidateRect(hwnd, nullptr, TRUE);
+      return CB_OKAY;
+    case CB_GETCOUNT:
+      return s.items.size();
+    case CB_GETCURSEL:
+      return s.items.valid(s.current) ? s.current : CB_ERR;
+    case CB_SETCURSEL:
+      SetCurrent(hwnd, s, int(LONG(wParam)), false);
+      return s.items.valid(int(LONG(wParam))) ? LRESULT(s.current) : CB_ERR;
+    case CB_GETLBTEXT: {
+      int index = int(wParam);
+      if (!s.items.valid(index) || lParam == 0) return CB_ERR;
+      if (!HasStrings(style)) {
+        std::memcpy(reinterpret_cast<void*>(lParam), &s.items[index].data, sizeof(LPARAM));
+        return sizeof(LPARAM);
+      }
+      const std::string& text = s.items[index].text;
+      std::memcpy(reinterpret_cast<char*>(lParam), text.c_str(), text.size() + 1);
+      return LRESULT(text.size());
+    }
+    case CB_GETLBTEXTLEN:
+      if (!s.items.valid(int(wParam))) return CB_ERR;
+      return HasStrings(style) ? LRESULT(s.items[int(wParam)].text.size()) : LRESULT(sizeof(LPARAM));
+    case CB_GETITEMDATA:
+      return s.items.valid(int(wParam)) ? s.items[int(wParam)].data : CB_ERR;
+    case CB_SETITEMDATA:
+      if (!s.items.valid(int(wParam))) return CB_ERR;
+      s.items[int(wParam)].data = lParam;
+      return CB_OKAY;
+    case CB_FINDSTRING:
+    case CB_FINDSTRINGEXACT:
+    case CB_SELECTSTRING: {
+      if (lParam == 0) return CB_ERR;
+      int index = -1;
+      if (HasStrings(style)) {
+        index = s.items.Find(int(LONG(wParam)), reinterpret_cast<const char*>(lParam), message == CB_FINDSTRINGEXACT);
+      } else {
+        for (int i = 0; i < s.items.size() && index < 0; ++i) {
+          if (s.items[i].data == lParam) index = i;
+        }
+      }
+      if (index < 0) return CB_ERR;
+      if (message == CB_SELECTSTRING) SetCurrent(hwnd, s, index, false);
+      return index;
+    }
+    case CB_SHOWDROPDOWN:
+      if (wParam) OpenList(hwnd, s);
+      else CloseList(hwnd, s, false);
+      return TRUE;
+    case CB_GETDROPPEDSTATE:
+      return s.list != 0 ? TRUE : FALSE;
+    case CB_LIMITTEXT:
+      if (s.edit != 0) SendMessageA(s.edit, EM_LIMITTEXT, wParam, 0);
+      return TRUE;
+    case CB_GETEDITSEL:
+      return s.edit != 0 ? SendMessageA(s.edit, EM_GETSEL, wParam, lParam) : CB_ERR;
+    case CB_SETEDITSEL:
+      return s.edit != 0 ? SendMessageA(s.edit, EM_SETSEL, LOWORD(lParam), SHORT(HIWORD(lParam))) : CB_ERR;
+    case CB_GETITEMHEIGHT:
+      return s.itemHeight;
+    case CB_SETITEMHEIGHT:
+      s.itemHeight = int(lParam);
+      InvalidateRect(hwnd, nullptr, TRUE);
+      return CB_OKAY;
+    case WM_SETTEXT:
+      DefWindowProcA(hwnd, message, wParam, lParam);
+      if (s.edit != 0) return SendMessageA(s.edit, WM_SETTEXT, wParam, lParam);
+      return TRUE;
+    case WM_GETTEXT:
+      if (s.edit != 0) return SendMessageA(s.edit, WM_GETTEXT, wParam, lParam);
+      return CopyOut(s.items.valid(s.current) ? s.items[s.current].text : "", reinterpret_cast<char*>(lParam),
+                     size_t(wParam));
+    case WM_GETTEXTLENGTH:
+      if (s.edit != 0) return SendMessageA(s.edit, WM_GETTEXTLENGTH, 0, 0);
+      return s.items.valid(s.current) ? LRESULT(s.items[s.current].text.size()) : 0;
+    case WM_LBUTTONDOWN:
+      SetFocus(s.edit != 0 ? s.edit : hwnd);
+      if (s.list != 0) CloseList(hwnd, s, false);
+      else OpenList(hwnd, s);
+      return 0;
+    case WM_KEYDOWN:
+      if (wParam == VK_DOWN) SetCurrent(hwnd, s, std::min(s.current + 1, s.items.size() - 1), true);
+      else if (wParam == VK_UP) SetCurrent(hwnd, s, std::max(s.current - 1, 0), true);
+      else if (wParam == VK_F1 + 3) OpenList(hwnd, s);  // F4 drops the list down
+      return 0;
+    case WM_SETFOCUS:
+      s.focused = true;
+      InvalidateRect(hwnd, nullptr, TRUE);
+      NotifyParent(hwnd, CBN_SETFOCUS);
+      return 0;
+    case WM_KILLFOCUS:
+      s.focused = false;
+      CloseList(hwnd, s, false);
+      InvalidateRect(hwnd, nullptr, TRUE);
+      NotifyParent(hwnd, CBN_KILLFOCUS);
+      return 0;
+    case WM_GETDLGCODE:
+      return DLGC_WANTARROWS | DLGC_WANTCHARS;
+    default:
+      return DefWindowProcA(hwnd, message, wParam, lParam);
+  }
+}
+
+}  // namespace
+
+void RegisterComboBoxClass() {
+  WNDCLASSA wc{};
+  wc.lpfnWndProc = ComboProc;
+  wc.lpszClassName = "ComboBox";
+  RegisterBuiltInClass(wc, nullptr);
+}

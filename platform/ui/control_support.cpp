@@ -1,0 +1,118 @@
+#include "platform/ui/control_support.h"
+
+#include <QContextMenuEvent>
+#include <QEvent>
+#include <QKeyEvent>
+#include <QWidget>
+#include <cstring>
+
+#include "platform/base/text_encoding.h"
+#include "platform/ui/device_context_object.h"
+#include "platform/ui/focus_capture.h"
+#include "platform/ui/gdi_objects.h"
+#include "platform/ui/message_loop.h"
+#include "platform/ui/window.h"
+#include "platform/ui/window_messages.h"
+#include "platform/ui/window_attributes.h"
+#include "platform/ui/window_lifetime.h"
+#include "platform/ui/window_tree.h"
+#include "platform/ui/window_widget.h"
+
+namespace {
+
+class ControlKeyFilter : public QObject {
+ public:
+  ControlKeyFilter(HWND hwnd, bool wantsReturn, QObject* parent)
+      : QObject(parent), hwnd_(hwnd), wantsReturn_(wantsReturn) {}
+
+  bool eventFilter(QObject*, QEvent* e) override {
+    WidgetEventScope scope;
+    if (e->type() == QEvent::FocusIn) {
+      if (GetFocus() != hwnd_ && IsWindow(hwnd_)) SetFocus(hwnd_);
+      return false;
+    }
+    if (e->type() == QEvent::ContextMenu) {
+      // A right click asks the window, as in Win32, not Qt's own editing menu.
+      QPoint at = static_cast<QContextMenuEvent*>(e)->globalPos();
+      SendMessageA(hwnd_, WM_CONTEXTMENU, WPARAM(hwnd_), MAKELPARAM(at.x(), at.y()));
+      return true;
+    }
+    if (e->type() != QEvent::KeyPress && e->type() != QEvent::KeyRelease) return false;
+    auto* key = static_cast<QKeyEvent*>(e);
+    bool dialogKey = false;
+    switch (key->key()) {
+      case Qt::Key_Tab:
+      case Qt::Key_Backtab:
+      case Qt::Key_Escape:
+      case Qt::Key_F1: dialogKey = true; break;
+      case Qt::Key_Return:
+      case Qt::Key_Enter: dialogKey = !wantsReturn_; break;
+      default: break;
+    }
+    if (!dialogKey) return false;
+    PostKeyMessage(hwnd_, key, e->type() == QEvent::KeyPress);
+    return true;
+  }
+
+ private:
+  HWND hwnd_;
+  bool wantsReturn_;
+};
+
+}  // namespace
+
+void NotifyParent(HWND control, WORD code) {
+  HWND parent = HWND(GetPropA(control, kNotifyWindowProperty));
+  if (parent == 0) parent = GetParent(control);
+  if (parent == 0) return;
+  SendMessageA(parent, WM_COMMAND, MAKEWPARAM(int(ControlId(control)), code), LPARAM(control));
+}
+
+UINT ControlId(HWND control) { return UINT(GetDlgCtrlID(control)); }
+
+QFont QtFontOf(HFONT font) {
+  DeviceContext dc;
+  if (font == 0) font = GetStockObject(DEFAULT_GUI_FONT);
+  dc.state.font = FindGdiObject<GdiFont>(font);
+  return FontOfContext(dc);
+}
+
+void AdoptControlWidget(HWND control, QWidget* widget, bool wantsReturn) {
+  widget->setFocusPolicy(Qt::StrongFocus);
+  widget->installEventFilter(new ControlKeyFilter(control, wantsReturn, widget));
+  widget->setFont(QtFontOf(0));
+}
+
+QString QtText(std::string_view cp932) { return QString::fromStdString(Cp932ToUtf8(cp932)); }
+
+std::string Cp932Text(const QString& text) { return Utf8ToCp932(text.toStdString()); }
+
+int Cp932Bytes(QChar c) {
+  ushort u = c.unicode();
+  if (u < 0x80) return 1;
+  if (u >= 0xFF61 && u <= 0xFF9F) return 1;  // half-width katakana
+  return 2;
+}
+
+int CharPositionOfByte(const QString& text, int byteOffset) {
+  int bytes = 0;
+  for (int i = 0; i < text.size(); ++i) {
+    if (bytes >= byteOffset) return i;
+    bytes += Cp932Bytes(text[i]);
+  }
+  return int(text.size());
+}
+
+int ByteOffsetOfChar(const QString& text, int position) {
+  int bytes = 0;
+  for (int i = 0; i < position && i < text.size(); ++i) bytes += Cp932Bytes(text[i]);
+  return bytes;
+}
+
+LRESULT CopyOut(const std::string& text, char* buffer, size_t size) {
+  if (buffer == nullptr || size == 0) return 0;
+  size_t n = std::min(text.size(), size - 1);
+  std::memcpy(buffer, text.data(), n);
+  buffer[n] = '\0';
+  return LRESULT(n);
+}

@@ -1,0 +1,36 @@
+// What the standard controls share: notifying the parent, fonts for Qt widgets, the keys a
+// dialog handles, and code page 932 byte positions in Qt text.
+#pragma once
+
+#include <QFont>
+#include <QObject>
+#include <QString>
+#include <string>
+
+#include "platform/ui/ui_types.h"
+
+class QWidget;
+
+// The window property naming where a pop-up part of a control (a combo box's list) sends its
+// notifications instead of its owner.
+inline constexpr const char* kNotifyWindowProperty = "VrnNotifyWindow";
+// Sends WM_COMMAND with the control's id and a notification code to its parent.
+void NotifyParent(HWND control, WORD code);
+// The control id of a window.
+UINT ControlId(HWND control);
+// The Qt font of a GDI font (0: the default GUI font), at 96 dots per inch.
+QFont QtFontOf(HFONT font);
+// Makes a Qt widget the widget of a control: Tab, Enter, Escape and F1 are posted as key
+// messages for the dialog's loop instead of reaching the widget (Enter reaches it when
+// `wantsReturn`), and Qt's focus changes are reported as the layer's own.
+void AdoptControlWidget(HWND control, QWidget* widget, bool wantsReturn);
+// Code page 932 and Qt text.
+QString QtText(std::string_view cp932);
+std::string Cp932Text(const QString& text);
+// The bytes of a character in code page 932.
+int Cp932Bytes(QChar c);
+// Converts between byte offsets and character positions in a text.
+int CharPositionOfByte(const QString& text, int byteOffset);
+int ByteOffsetOfChar(const QString& text, int position);
+// Copies text with its NUL into a buffer of `size` bytes; returns the bytes copied.
+LRESULT CopyOut(const std::string& text, char* buffer, size_t size);

@@ -1,0 +1,75 @@
+// The layer's record of a device context and the helpers that draw through it with QPainter.
+// Every drawing call opens a painter on the target image, sets it up from the context's state,
+// draws in device pixels and closes it again, so that contexts on the same image never clash.
+#pragma once
+
+#include <QImage>
+#include <QPainter>
+#include <QRegion>
+#include <QTransform>
+#include <memory>
+#include <vector>
+
+#include "platform/base/handle_table.h"
+#include "platform/ui/device_context.h"
+#include "platform/ui/gdi_object.h"
+
+struct Window;
+
+struct DeviceContextState {
+  std::shared_ptr<GdiPen> pen;
+  std::shared_ptr<GdiBrush> brush;
+  std::shared_ptr<GdiFont> font;
+  HPEN penHandle = 0;
+  HBRUSH brushHandle = 0;
+  HFONT fontHandle = 0;
+  COLORREF textColor = 0x000000;
+  COLORREF bkColor = 0xFFFFFF;
+  int bkMode = OPAQUE;
+  int rop2 = R2_COPYPEN;
+  int polyFillMode = ALTERNATE;
+  int stretchMode = BLACKONWHITE;
+  UINT textAlign = 0;
+  int textCharacterExtra = 0;
+  int mapMode = MM_TEXT;
+  POINT windowOrg{0, 0};
+  POINT viewportOrg{0, 0};
+  SIZE windowExt{1, 1};
+  SIZE viewportExt{1, 1};
+  POINT brushOrg{0, 0};
+  POINT position{0, 0};  // MoveToEx, in logical units
+  bool clipped = false;
+  QRegion clip;  // device pixels, when clipped
+};
+
+struct DeviceContext : KernelObject {
+  enum class Kind { Window, Paint, Memory };
+  Kind kind = Kind::Memory;
+  std::shared_ptr<Window> window;  // Window and Paint
+  std::shared_ptr<GdiBitmap> bitmap;  // Memory
+  HBITMAP bitmapHandle = 0;
+  DeviceContextState state;
+  std::vector<DeviceContextState> saved;
+
+  // The image drawn on (never null for a live context).
+  QImage* Target();
+  // What may be drawn, in device pixels: the target, the WM_PAINT region, the clipping.
+  QRegion DrawableRegion();
+  // Logical to device.
+  QTransform Transform() const;
+  QPoint ToDevice(int x, int y) const;
+  QRect ToDeviceRect(int left, int top, int right, int bottom) const;  // normalised
+  // The device length of a logical length along x and y.
+  double ScaleX() const;
+  double ScaleY() const;
+  // Opens a painter on the target with the clipping and the raster operation of the state.
+  bool Begin(QPainter& painter, bool forPen);
+  // After drawing into `deviceRect`: shows it on the window at once.
+  void Touched(const QRect& deviceRect);
+};
+
+std::shared_ptr<DeviceContext> FindDeviceContext(HDC dc);
+// Makes the context of a window's WM_PAINT, drawing into the paint region only.
+HDC CreatePaintContext(const std::shared_ptr<Window>& window);
+// The QFont of the selected font at the context's scale.
+QFont FontOfContext(const DeviceContext& dc);

@@ -1,0 +1,125 @@
+#include "platform/ui/focus_capture.h"
+
+#include <QApplication>
+#include <QGuiApplication>
+#include <QCursor>
+
+#include "platform/base/last_error.h"
+#include "platform/ui/message_loop.h"
+#include "platform/ui/message_queue.h"
+#include "platform/ui/window.h"
+#include "platform/ui/window_messages.h"
+#include "platform/ui/window_styles.h"
+
+namespace {
+
+HWND focusWindow = 0;
+HWND captureWindow = 0;
+HCURSOR currentCursor = 0;
+
+Qt::CursorShape ShapeOf(HCURSOR cursor) {
+  switch (cursor) {
+    case IDC_IBEAM: return Qt::IBeamCursor;
+    case IDC_WAIT: return Qt::WaitCursor;
+    case IDC_CROSS: return Qt::CrossCursor;
+    case IDC_SIZEWE: return Qt::SizeHorCursor;
+    case IDC_SIZENS: return Qt::SizeVerCursor;
+    case IDC_SIZEALL: return Qt::SizeAllCursor;
+    case IDC_NO: return Qt::ForbiddenCursor;
+    case IDC_HAND: return Qt::PointingHandCursor;
+    default: return Qt::ArrowCursor;
+  }
+}
+
+}  // namespace
+
+HWND SetFocus(HWND hwnd) {
+  std::shared_ptr<Window> window = FindWindowObject(hwnd);
+  if (hwnd != 0 && (!window || window->destroying)) {
+    SetLastError(ERROR_INVALID_WINDOW_HANDLE);
+    return 0;
+  }
+  HWND previous = FindWindowObject(focusWindow) ? focusWindow : 0;
+  if (previous == hwnd) return previous;
+  focusWindow = hwnd;
+  if (previous != 0) SendMessageA(previous, WM_KILLFOCUS, WPARAM(hwnd), 0);
+  if (hwnd != 0 && focusWindow == hwnd && FindWindowObject(hwnd)) {
+    if (window->widget) window->widget->setFocus(Qt::OtherFocusReason);
+    SendMessageA(hwnd, WM_SETFOCUS, WPARAM(previous), 0);
+  }
+  return previous;
+}
+
+HWND GetFocus() { return FindWindowObject(focusWindow) ? focusWindow : 0; }
+
+HWND SetCapture(HWND hwnd) {
+  HWND previous = GetCapture();
+  if (!FindWindowObject(hwnd)) return previous;
+  captureWindow = hwnd;
+  if (previous != 0 && previous != hwnd) {
+    SendMessageA(previous, WM_CAPTURECHANGED, 0, LPARAM(hwnd));
+  }
+  return previous;
+}
+
+BOOL ReleaseCapture() {
+  HWND previous = GetCapture();
+  captureWindow = 0;
+  if (previous != 0) SendMessageA(previous, WM_CAPTURECHANGED, 0, 0);
+  return TRUE;
+}
+
+SHORT GetKeyState(int key) {
+  constexpr SHORT kDown = SHORT(0x8000);
+  BYTE modifiers = CurrentKeyModifiers();
+  Qt::MouseButtons buttons = QGuiApplication::mouseButtons();
+  switch (UINT(key)) {
+    case VK_SHIFT: return (modifiers & kShiftDown) ? kDown : 0;
+    case VK_CONTROL: return (modifiers & kControlDown) ? kDown : 0;
+    case VK_MENU: return (modifiers & kAltDown) ? kDown : 0;
+    case VK_LBUTTON: return (buttons & Qt::LeftButton) ? kDown : 0;
+    case VK_RBUTTON: return (buttons & Qt::RightButton) ? kDown : 0;
+    case VK_MBUTTON: return (buttons & Qt::MiddleButton) ? kDown : 0;
+    default: return 0;
+  }
+}
+
+SHORT GetAsyncKeyState(int key) {
+  constexpr SHORT kDown = SHORT(0x8000);
+  Qt::KeyboardModifiers modifiers = QGuiApplication::queryKeyboardModifiers();
+  switch (UINT(key)) {
+    case VK_SHIFT: return (modifiers & Qt::ShiftModifier) ? kDown : 0;
+    case VK_CONTROL: return (modifiers & Qt::ControlModifier) ? kDown : 0;
+    case VK_MENU: return (modifiers & Qt::AltModifier) ? kDown : 0;
+    default: return GetKeyState(key);
+  }
+}
+
+HWND GetCapture() { return FindWindowObject(captureWindow) ? captureWindow : 0; }
+
+HCURSOR LoadCursorA(HINSTANCE, LPCSTR name) {
+  auto id = reinterpret_cast<uintptr_t>(name);
+  return id >= IDC_ARROW && id <= IDC_HAND ? HCURSOR(id) : HCURSOR(IDC_ARROW);
+}
+
+HCURSOR SetCursor(HCURSOR cursor) {
+  HCURSOR previous = currentCursor;
+  currentCursor = cursor;
+  if (QWidget* widget = QApplication::widgetAt(QCursor::pos())) {
+    if (cursor == 0) widget->setCursor(Qt::BlankCursor);
+    else widget->setCursor(ShapeOf(cursor));
+  }
+  return previous;
+}
+
+BOOL GetCursorPos(LPPOINT point) {
+  if (point == nullptr) return FALSE;
+  QPoint p = QCursor::pos();
+  *point = POINT{p.x(), p.y()};
+  return TRUE;
+}
+
+BOOL SetCursorPos(int x, int y) {
+  QCursor::setPos(x, y);
+  return TRUE;
+}

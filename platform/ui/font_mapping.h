@@ -1,0 +1,11 @@
+// The face names of the system's fonts mapped to the fonts installed here (Debian's IPA fonts).
+#pragma once
+
+#include <QString>
+
+#include "platform/ui/ui_types.h"
+
+// The installed family for a face name in code page 932; a leading "@" (vertical writing) is
+// stripped and reported in `vertical`. An unknown or empty face falls back by pitch and family:
+// roman faces to Mincho, others to Gothic, proportional unless FIXED_PITCH is asked for.
+QString InstalledFamilyOf(const char* face, BYTE pitchAndFamily, bool* vertical);

@@ -1,0 +1,245 @@
+#include "platform/ui/gdi_bitmaps.h"
+
+#include <QPainter>
+#include <cstring>
+
+#include "platform/base/last_error.h"
+#include "platform/ui/device_context_object.h"
+#include "platform/ui/dib_decoder.h"
+#include "platform/ui/gdi_objects.h"
+#include "platform/ui/raster_operation.h"
+
+namespace {
+
+bool IsMonochrome(const DeviceContext& dc) {
+  return dc.kind == DeviceContext::Kind::Memory && dc.bitmap && dc.bitmap->monochrome;
+}
+
+// The brush of the target, as a pattern image covering `area`.
+QImage PatternFor(DeviceContext& dc, const QRect& area) {
+  QImage pattern(area.size().expandedTo(QSize(1, 1)), QImage::Format_RGB32);
+  pattern.fill(Qt::black);
+  const GdiBrush* brush = dc.state.brush.get();
+  if (brush != nullptr && brush->brush.lbStyle != BS_NULL) {
+    QPainter painter(&pattern);
+    if (brush->brush.lbStyle == BS_PATTERN && !brush->pattern.isNull()) {
+      QBrush b(brush->pattern);
+      b.setTransform(QTransform::fromTranslate(dc.state.brushOrg.x - area.left(),
+                                               dc.state.brushOrg.y - area.top()));
+      painter.fillRect(pattern.rect(), b);
+    } else {
+      painter.fillRect(pattern.rect(), ColorOf(brush->brush.lbColor));
+    }
+  }
+  return pattern;
+}
+
+// Converts source pixels between colour and monochrome as GDI does.
+void ConvertForTarget(QImage& source, const DeviceContext* sourceDc, const DeviceContext& target) {
+  bool sourceMono = sourceDc != nullptr && IsMonochrome(*sourceDc);
+  bool targetMono = IsMonochrome(target);
+  if (sourceMono && !targetMono) {
+    QRgb fore = ColorOf(target.state.textColor).rgb(), back = ColorOf(target.state.bkColor).rgb();
+    for (int y = 0; y < source.height(); ++y) {
+      auto* line = reinterpret_cast<QRgb*>(source.scanLine(y));
+      for (int x = 0; x < source.width(); ++x) line[x] = (line[x] & 0xFFFFFF) ? back : fore;
+    }
+  } else if (!sourceMono && targetMono && sourceDc != nullptr) {
+    QRgb back = ColorOf(sourceDc->state.bkColor).rgb() & 0xFFFFFF;
+    for (int y = 0; y < source.height(); ++y) {
+      auto* line = reinterpret_cast<QRgb*>(source.scanLine(y));
+      for (int x = 0; x < source.width(); ++x) {
+        line[x] = (line[x] & 0xFFFFFF) == back ? 0xFFFFFFFFu : 0xFF000000u;
+      }
+    }
+  }
+}
+
+// Keeps a monochrome target black and white.
+void Threshold(QImage& image, const QRect& area) {
+  QRect r = area & image.rect();
+  for (int y = r.top(); y <= r.bottom(); ++y) {
+    auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+    for (int x = r.left(); x <= r.right(); ++x) {
+      line[x] = qGray(line[x]) >= 128 ? 0xFFFFFFFFu : 0xFF000000u;
+    }
+  }
+}
+
+// Draws `source` (already the size of the target rectangle) into the target.
+BOOL Combine(DeviceContext& target, const QRect& area, QImage source, const DeviceContext* sourceDc,
+             DWORD rop, bool usesSource) {
+  QImage* image = target.Target();
+  if (image == nullptr) return FALSE;
+  if (usesSource) ConvertForTarget(source, sourceDc, target);
+  QImage pattern = PatternFor(target, area);
+  ApplyRasterOperation(*image, area, usesSource ? &source : nullptr, QPoint(0, 0), &pattern, rop,
+                       target.DrawableRegion());
+  if (IsMonochrome(target)) Threshold(*image, area);
+  target.Touched(area);
+  return TRUE;
+}
+
+// The image cut from `source` by a device rectangle, scaled and mirrored to `size`.
+QImage Cut(const QImage& source, QRect from, QSize size, bool mirrorX, bool mirrorY) {
+  QImage part(from.size().expandedTo(QSize(1, 1)), QImage::Format_RGB32);
+  part.fill(Qt::black);
+  {
+    QPainter painter(&part);
+    painter.setCompositionMode(QPainter::CompositionMode_Source);
+    painter.drawImage(QPoint(0, 0), source, from);
+  }
+  if (part.size() != size) part = part.scaled(size, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+  if (mirrorX || mirrorY) part = part.mirrored(mirrorX, mirrorY);
+  return part.convertToFormat(QImage::Format_RGB32);
+}
+
+// A logical rectangle possibly with negative extents: the device rectangle and the mirroring.
+QRect DeviceArea(const DeviceContext& dc, int x, int y, int width, int height, bool* mirrorX,
+                 bool* mirrorY) {
+  QPoint a = dc.ToDevice(x, y), b = dc.ToDevice(x + width, y + height);
+  *mirrorX = b.x() < a.x();
+  *mirrorY = b.y() < a.y();
+  return QRect(QPoint(std::min(a.x(), b.x()), std::min(a.y(), b.y())),
+               QPoint(std::max(a.x(), b.x()) - 1, std::max(a.y(), b.y()) - 1));
+}
+
+}  // namespace
+
+BOOL StretchBlt(HDC targetHandle, int x, int y, int width, int height, HDC sourceHandle,
+                int sourceX, int sourceY, int sourceWidth, int sourceHeight, DWORD rop) {
+  std::shared_ptr<DeviceContext> target = FindDeviceContext(targetHandle);
+  if (!target) return FailWith(ERROR_INVALID_HANDLE);
+  bool mirrorX = false, mirrorY = false;
+  QRect area = DeviceArea(*target, x, y, width, height, &mirrorX, &mirrorY);
+  if (area.width() <= 0 || area.height() <= 0) return TRUE;
+  bool usesSource = RasterOperationUsesSource(rop);
+  if (!usesSource) return Combine(*target, area, QImage(), nullptr, rop, false);
+  std::shared_ptr<DeviceContext> source = FindDeviceContext(sourceHandle);
+  if (!source || source->Target() == nullptr) return FailWith(ERROR_INVALID_HANDLE);
+  bool sourceMirrorX = false, sourceMirrorY = false;
+  QRect from = DeviceArea(*source, sourceX, sourceY, sourceWidth, sourceHeight, &sourceMirrorX,
+                          &sourceMirrorY);
+  QImage cut = Cut(*source->Target(), from, area.size(), mirrorX != sourceMirrorX,
+                   mirrorY != sourceMirrorY);
+  return Combine(*target, area, cut, source.get(), rop, true);
+}
+
+BOOL BitBlt(HDC target, int x, int y, int width, int height, HDC source, int sourceX,
+            int sourceY, DWORD rop) {
+  return StretchBlt(target, x, y, width, height, source, sourceX, sourceY, width, height, rop);
+}
+
+int StretchDIBits(HDC handle, int x, int y, int width, int height, int sourceX, int sourceY,
+                  int sourceWidth, int sourceHeight, const void* bits, const BITMAPINFO* info,
+                  UINT usage, DWORD rop) {
+  std::shared_ptr<DeviceContext> dc = FindDeviceContext(handle);
+  DibLayout layout;
+  if (!dc || !ReadDibLayout(info, SIZE_MAX, &layout)) return 0;
+  QImage dib = DecodeDib(info, SIZE_MAX, bits, layout.imageBytes, usage);
+  if (dib.isNull()) return 0;
+  bool mirrorX = false, mirrorY = false;
+  QRect area = DeviceArea(*dc, x, y, width, height, &mirrorX, &mirrorY);
+  if (area.width() <= 0 || area.height() <= 0) return sourceHeight;
+  int left = std::min(sourceX, sourceX + sourceWidth);
+  int w = std::abs(sourceWidth), h = std::abs(sourceHeight);
+  int bottom = std::min(sourceY, sourceY + sourceHeight);
+  int top = layout.bottomUp ? layout.height - bottom - h : bottom;
+  QImage cut = Cut(dib, QRect(left, top, w, h), area.size(), mirrorX != (sourceWidth < 0),
+                   mirrorY != (sourceHeight < 0));
+  Combine(*dc, area, cut, nullptr, rop, RasterOperationUsesSource(rop));
+  return h;
+}
+
+int SetDIBitsToDevice(HDC handle, int x, int y, DWORD width, DWORD height, int sourceX,
+                      int sourceY, UINT startScan, UINT lines, const void* bits,
+                      const BITMAPINFO* info, UINT usage) {
+  std::shared_ptr<DeviceContext> dc = FindDeviceContext(handle);
+  DibLayout layout;
+  if (!dc || !ReadDibLayout(info, SIZE_MAX, &layout) || lines == 0) return 0;
+  if (startScan >= UINT(layout.height)) return 0;
+  lines = std::min<UINT>(lines, UINT(layout.height) - startScan);
+  // Decode the band of scan lines alone, through a copy of the header with its height.
+  std::vector<BYTE> header(layout.headerBytes + layout.colorCount * layout.paletteBytes);
+  std::memcpy(header.data(), info, header.size());
+  if (layout.core) {
+    WORD h = WORD(lines);
+    std::memcpy(header.data() + offsetof(BITMAPCOREHEADER, bcHeight), &h, sizeof h);
+  } else {
+    LONG h = layout.bottomUp ? LONG(lines) : -LONG(lines);
+    std::memcpy(header.data() + offsetof(BITMAPINFOHEADER, biHeight), &h, sizeof h);
+  }
+  size_t bandBytes = DibRowBytes(layout.width, layout.bitCount) * lines;
+  QImage band = DecodeDib(header.data(), header.size(), bits, bandBytes, usage);
+  if (band.isNull()) return 0;
+  QImage full(layout.width, layout.height, QImage::Format_RGB32);
+  full.fill(Qt::black);
+  {
+    QPainter painter(&full);
+    int topRow = layout.bottomUp ? layout.height - int(startScan) - int(lines) : int(startScan);
+    painter.drawImage(0, topRow, band);
+  }
+  int top = layout.bottomUp ? layout.height - sourceY - int(height) : sourceY;
+  QRect area = dc->ToDeviceRect(x, y, x + int(width), y + int(height));
+  if (area.width() <= 0 || area.height() <= 0) return int(lines);
+  QImage cut = Cut(full, QRect(sourceX, top, int(width), int(height)), area.size(), false, false);
+  Combine(*dc, area, cut, nullptr, SRCCOPY, true);
+  return int(lines);
+}
+
+HBITMAP CreateDIBitmap(HDC dc, const BITMAPINFOHEADER* header, DWORD init, const void* bits,
+                       const BITMAPINFO* info, UINT usage) {
+  DibLayout layout;
+  if (header == nullptr || !ReadDibLayout(header, SIZE_MAX, &layout)) return 0;
+  HBITMAP bitmap = CreateBitmap(layout.width, layout.height, 1, 32, nullptr);
+  if (bitmap == 0 || !(init & CBM_INIT)) return bitmap;
+  DibLayout sourceLayout;
+  if (!ReadDibLayout(info, SIZE_MAX, &sourceLayout)) return bitmap;
+  QImage image = DecodeDib(info, SIZE_MAX, bits, sourceLayout.imageBytes, usage);
+  if (!image.isNull()) {
+    QPainter painter(&FindGdiObject<GdiBitmap>(bitmap)->image);
+    painter.drawImage(0, 0, image);
+  }
+  return bitmap;
+}
+
+int GetDIBits(HDC, HBITMAP handle, UINT startScan, UINT lines, LPVOID bits, BITMAPINFO* info,
+              UINT) {
+  std::shared_ptr<GdiBitmap> bitmap = FindGdiObject<GdiBitmap>(handle);
+  if (!bitmap || info == nullptr || info->bmiHeader.biSize < sizeof(BITMAPINFOHEADER)) return 0;
+  BITMAPINFOHEADER& h = info->bmiHeader;
+  const QImage& image = bitmap->image;
+  if (bits == nullptr) {
+    h.biWidth = image.width();
+    h.biHeight = image.height();
+    h.biPlanes = 1;
+    if (h.biBitCount == 0) h.biBitCount = 32;
+    h.biCompression = BI_RGB;
+    h.biSizeImage = DWORD(DibRowBytes(h.biWidth, h.biBitCount) * size_t(image.height()));
+    return image.height();
+  }
+  if ((h.biBitCount != 24 && h.biBitCount != 32) || h.biCompression != BI_RGB ||
+      h.biWidth != image.width()) {
+    return 0;
+  }
+  bool bottomUp = h.biHeight > 0;
+  int height = image.height();
+  if (startScan >= UINT(height)) return 0;
+  lines = std::min<UINT>(lines, UINT(height) - startScan);
+  size_t rowBytes = DibRowBytes(h.biWidth, h.biBitCount);
+  auto* out = static_cast<BYTE*>(bits);
+  for (UINT i = 0; i < lines; ++i) {
+    UINT scan = startScan + i;
+    int row = bottomUp ? height - 1 - int(scan) : int(scan);
+    const auto* in = reinterpret_cast<const QRgb*>(image.constScanLine(row));
+    BYTE* line = out + size_t(i) * rowBytes;
+    std::memset(line, 0, rowBytes);
+    for (int x = 0; x < image.width(); ++x) {
+      BYTE* p = line + size_t(x) * (h.biBitCount / 8);
+      p[0] = BYTE(qBlue(in[x]));
+      p[1] = BYTE(qGreen(in[x]));
+      p[2] = BYTE(qRed(in[x]));
+    }
+  }
+  return int(lines);
+}

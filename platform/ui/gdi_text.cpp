@@ -1,0 +1,477 @@
+#include "platform/ui/gdi_text.h"
+
+#include <QFontMetricsF>
+#include <QPainterPath>
+#include <cmath>
+#include <cstring>
+#include <map>
+#include <vector>
+
+#include "platform/base/last_error.h"
+#include "platform/base/text_encoding.h"
+#include "platform/ui/device_context_object.h"
+#include "platform/ui/gdi_objects.h"
+
+namespace {
+
+constexpr int kDefaultPixelHeight = 12;
+
+bool IsLeadByte(unsigned char c) { return (c >= 0x81 && c <= 0x9F) || (c >= 0xE0 && c <= 0xFC); }
+
+struct Character {
+  QString text;
+  int bytes;
+};
+
+// The characters of code page 932 text with the bytes each takes.
+std::vector<Character> CharactersOf(std::string_view text) {
+  std::vector<Character> result;
+  for (size_t i = 0; i < text.size();) {
+    size_t n = IsLeadByte(static_cast<unsigned char>(text[i])) && i + 1 < text.size() ? 2 : 1;
+    result.push_back({QString::fromStdString(Cp932ToUtf8(text.substr(i, n))), int(n)});
+    i += n;
+  }
+  return result;
+}
+
+std::string_view TextOf(LPCSTR text, int length) {
+  if (text == nullptr) return {};
+  return length < 0 ? std::string_view(text) : std::string_view(text, size_t(length));
+}
+
+QString ToQString(std::string_view text) { return QString::fromStdString(Cp932ToUtf8(text)); }
+
+// The em size in pixels that gives a cell (ascent + descent) of `cell` pixels.
+double EmForCell(const QString& family, double cell) {
+  static std::map<QString, double> ratios;
+  auto it = ratios.find(family);
+  if (it == ratios.end()) {
+    QFont probe(family);
+    probe.setPixelSize(100);
+    QFontMetricsF metrics(probe);
+    it = ratios.emplace(family, 100.0 / std::max(1.0, metrics.ascent() + metrics.descent())).first;
+  }
+  return cell * it->second;
+}
+
+// The height of a line: whole pixels above and below the baseline, as tmHeight counts them.
+double CellHeight(const QFontMetricsF& metrics) {
+  return std::ceil(metrics.ascent()) + std::ceil(metrics.descent());
+}
+
+bool IsWide(QChar c) {
+  ushort u = c.unicode();
+  return u >= 0x2E80 && !(u >= 0xFF61 && u <= 0xFF9F);
+}
+
+void FillBackground(DeviceContext& dc, QPainter& painter, const QRectF& box) {
+  if (dc.state.bkMode != OPAQUE) return;
+  painter.fillRect(box, ColorOf(dc.state.bkColor));
+}
+
+// Draws one line with its baseline starting at `origin` (device pixels), turned by the
+// font's escapement; a vertical font stands wide characters upright.
+void DrawLine(DeviceContext& dc, QPainter& painter, QPointF origin, const QString& text,
+              const QFont& font, const std::vector<double>* advances) {
+  QFontMetricsF metrics(font);
+  const GdiFont* f = dc.state.font.get();
+  double angle = f != nullptr ? f->font.lfEscapement / 10.0 : 0.0;
+  painter.save();
+  painter.translate(origin);
+  if (angle != 0) painter.rotate(-angle);
+  painter.setFont(font);
+  painter.setPen(ColorOf(dc.state.textColor));
+  bool vertical = f != nullptr && f->vertical;
+  if (advances == nullptr && !vertical && dc.state.textCharacterExtra == 0) {
+    painter.drawText(QPointF(0, 0), text);
+  } else {
+    double x = 0;
+    int index = 0;
+    for (QChar c : text) {
+      if (c.isLowSurrogate()) continue;
+      QString one(c);
+      double advance = advances != nullptr && index < int(advances->size())
+                           ? (*advances)[size_t(index)]
+                           : metrics.horizontalAdvance(one) + dc.state.textCharacterExtra;
+      if (vertical && IsWide(c)) {
+        // Upright in a line that runs down the page.
+        double em = metrics.ascent() + metrics.descent();
+        painter.save();
+        painter.translate(x + advance / 2, -metrics.ascent() + em / 2);
+        painter.rotate(-90);
+        painter.drawText(QPointF(-metrics.horizontalAdvance(one) / 2, metrics.ascent() - em / 2), one);
+        painter.restore();
+      } else {
+        painter.drawText(QPointF(x, 0), one);
+      }
+      x += advance;
+      ++index;
+    }
+  }
+  painter.restore();
+}
+
+double LineWidth(const DeviceContext& dc, const QFontMetricsF& metrics, const QString& text) {
+  return metrics.horizontalAdvance(text) + dc.state.textCharacterExtra * text.size();
+}
+
+}  // namespace
+
+QFont FontOfContext(const DeviceContext& dc) {
+  const GdiFont* f = dc.state.font.get();
+  QFont font(f != nullptr ? f->family : QStringLiteral("IPAPGothic"));
+  if (f == nullptr) {
+    font.setPixelSize(kDefaultPixelHeight);
+    return font;
+  }
+  const LOGFONTA& lf = f->font;
+  double height = std::fabs(lf.lfHeight * dc.ScaleY());
+  double em = lf.lfHeight < 0 ? height : lf.lfHeight > 0 ? EmForCell(f->family, height)
+                                                          : kDefaultPixelHeight;
+  font.setPixelSize(std::max(1, int(std::lround(em))));
+  if (lf.lfWeight > 0) font.setWeight(QFont::Weight(std::clamp<LONG>(lf.lfWeight, 100, 900)));
+  font.setItalic(lf.lfItalic != 0);
+  font.setUnderline(lf.lfUnderline != 0);
+  font.setStrikeOut(lf.lfStrikeOut != 0);
+  if (lf.lfWidth > 0) {
+    double natural = QFontMetricsF(font).averageCharWidth();
+    double wanted = lf.lfWidth * dc.ScaleX();
+    if (natural > 0) font.setStretch(std::clamp(int(std::lround(wanted * 100 / natural)), 1, 4000));
+  }
+  return font;
+}
+
+BOOL ExtTextOutA(HDC handle, int x, int y, UINT options, const RECT* rect, LPCSTR text,
+                 UINT length, const INT* advances) {
+  std::shared_ptr<DeviceContext> dc = FindDeviceContext(handle);
+  if (!dc) return FailWith(ERROR_INVALID_HANDLE);
+  std::string_view bytes = TextOf(text, int(length));
+  QFont font = FontOfContext(*dc);
+  QFontMetricsF metrics(font);
+  std::vector<Character> characters = CharactersOf(bytes);
+  QString line;
+  std::vector<double> deviceAdvances;
+  size_t byte = 0;
+  for (const Character& c : characters) {
+    line += c.text;
+    if (advances != nullptr) {
+      double sum = 0;
+      for (int i = 0; i < c.bytes; ++i) sum += advances[byte + size_t(i)];
+      deviceAdvances.push_back(sum * dc->ScaleX());
+    }
+    byte += size_t(c.bytes);
+  }
+  double width = 0;
+  if (advances != nullptr) {
+    for (double a : deviceAdvances) width += a;
+  } else {
+    width = LineWidth(*dc, metrics, line);
+  }
+
+  QPoint anchor = (dc->state.textAlign & TA_UPDATECP)
+                      ? dc->ToDevice(dc->state.position.x, dc->state.position.y)
+                      : dc->ToDevice(x, y);
+  double left = anchor.x();
+  UINT horizontal = dc->state.textAlign & TA_CENTER;
+  if (horizontal == TA_RIGHT) left -= width;
+  else if (horizontal == TA_CENTER) left -= width / 2;
+  double baseline = anchor.y();
+  UINT vertical = dc->state.textAlign & TA_BASELINE;
+  if (vertical == TA_TOP) baseline += metrics.ascent();
+  else if (vertical == TA_BOTTOM) baseline -= metrics.descent();
+
+  QPainter painter;
+  int rop = std::exchange(dc->state.rop2, R2_COPYPEN);
+  bool open = dc->Begin(painter, false);
+  dc->state.rop2 = rop;
+  QRect box;
+  if (open) {
+    QRect deviceRect;
+    if (rect != nullptr) deviceRect = dc->ToDeviceRect(rect->left, rect->top, rect->right, rect->bottom);
+    if (rect != nullptr && (options & ETO_OPAQUE)) {
+      painter.fillRect(deviceRect, ColorOf(dc->state.bkColor));
+      box |= deviceRect;
+    }
+    if (rect != nullptr && (options & ETO_CLIPPED)) painter.setClipRect(deviceRect, Qt::IntersectClip);
+    QRectF textBox(left, baseline - metrics.ascent(), width, CellHeight(metrics));
+    if (!(options & ETO_OPAQUE)) FillBackground(*dc, painter, textBox);
+    DrawLine(*dc, painter, QPointF(left, baseline), line, font,
+             advances != nullptr ? &deviceAdvances : nullptr);
+    painter.end();
+    box |= textBox.toAlignedRect();
+    dc->Touched(box.adjusted(-2, -2, 2, 2));
+  }
+  if (dc->state.textAlign & TA_UPDATECP) {
+    dc->state.position.x += LONG(std::lround(width / std::max(dc->ScaleX(), 1e-9)));
+  }
+  return TRUE;
+}
+
+BOOL TextOutA(HDC dc, int x, int y, LPCSTR text, int length) {
+  if (length < 0) return FALSE;
+  return ExtTextOutA(dc, x, y, 0, nullptr, text, UINT(length), nullptr);
+}
+
+namespace {
+
+bool NoLineStart(QChar c) {
+  static const QString forbidden = QStringLiteral(u"、。，．・：；？！ー」』）］｝〕〉》】ぁぃぅぇぉっゃゅょァィゥェォッャュョ),.!?:;]}");
+  return forbidden.contains(c);
+}
+
+// Splits a paragraph into lines no wider than `width`, breaking after spaces and around wide
+// characters; a word wider than the line is broken where it must.
+QStringList WrapParagraph(const QString& text, const QFontMetricsF& metrics, double width) {
+  QStringList lines;
+  QString line;
+  int lastBreak = -1;  // index in `line` after which a break may come
+  for (QChar c : text) {
+    QString candidate = line + c;
+    if (!line.isEmpty() && metrics.horizontalAdvance(candidate) > width && c != ' ' &&
+        !NoLineStart(c)) {
+      bool wideBreak = IsWide(c) || IsWide(line.back());
+      if (wideBreak) lastBreak = int(line.size()) - 1;
+      if (lastBreak >= 0) {
+        QString head = line.left(lastBreak + 1);
+        QString rest = line.mid(lastBreak + 1);
+        while (head.endsWith(' ')) head.chop(1);
+        lines << head;
+        line = rest;
+      } else {
+        lines << line;
+        line.clear();
+      }
+      lastBreak = -1;
+      candidate = line + c;
+    }
+    line = candidate;
+    if (c == ' ' || IsWide(c)) lastBreak = int(line.size()) - 1;
+  }
+  lines << line;
+  return lines;
+}
+
+QString WithEllipsis(const QString& text, const QFontMetricsF& metrics, double width) {
+  if (metrics.horizontalAdvance(text) <= width) return text;
+  QString dots = QStringLiteral("...");
+  QString cut = text;
+  while (!cut.isEmpty() && metrics.horizontalAdvance(cut + dots) > width) cut.chop(1);
+  return cut + dots;
+}
+
+// Removes "&" prefixes ("&&" is one "&"); returns the index of the underlined character or -1.
+int StripPrefix(QString& text) {
+  QString out;
+  int underline = -1;
+  for (int i = 0; i < text.size(); ++i) {
+    if (text[i] == '&' && i + 1 < text.size()) {
+      ++i;
+      if (text[i] != '&' && underline < 0) underline = int(out.size());
+    }
+    out += text[i];
+  }
+  text = out;
+  return underline;
+}
+
+QString ExpandTabs(const QString& text, const QFontMetricsF& metrics) {
+  QString out;
+  double tab = metrics.averageCharWidth() * 8;
+  for (QChar c : text) {
+    if (c != '\t') {
+      out += c;
+      continue;
+    }
+    double x = metrics.horizontalAdvance(out);
+    double next = (std::floor(x / tab) + 1) * tab;
+    while (metrics.horizontalAdvance(out) < next) out += ' ';
+  }
+  return out;
+}
+
+}  // namespace
+
+int DrawTextA(HDC handle, LPCSTR text, int length, LPRECT rect, UINT format) {
+  std::shared_ptr<DeviceContext> dc = FindDeviceContext(handle);
+  if (!dc || rect == nullptr) return 0;
+  QFont font = FontOfContext(*dc);
+  QFontMetricsF metrics(font);
+  QString all = ToQString(TextOf(text, length));
+  int underline = (format & DT_NOPREFIX) ? -1 : StripPrefix(all);
+  if (format & DT_EXPANDTABS) all = ExpandTabs(all, metrics);
+  QRect area = dc->ToDeviceRect(rect->left, rect->top, rect->right, rect->bottom);
+  double width = std::max(0, area.width());
+
+  QStringList lines;
+  if (format & DT_SINGLELINE) {
+    QString single = all;
+    single.remove('\r');
+    single.remove('\n');
+    lines << single;
+  } else {
+    QString normalized = all;
+    normalized.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    normalized.replace('\r', '\n');
+    for (const QString& paragraph : normalized.split('\n')) {
+      if (format & DT_WORDBREAK) lines << WrapParagraph(paragraph, metrics, width);
+      else lines << paragraph;
+    }
+  }
+  if (format & (DT_END_ELLIPSIS | DT_PATH_ELLIPSIS | DT_WORD_ELLIPSIS)) {
+    for (QString& line : lines) line = WithEllipsis(line, metrics, width);
+  }
+
+  double lineHeight = CellHeight(metrics);
+  if (format & DT_EXTERNALLEADING) lineHeight += std::max(0.0, metrics.leading());
+  double textHeight = lineHeight * lines.size();
+  double widest = 0;
+  for (const QString& line : lines) widest = std::max(widest, LineWidth(*dc, metrics, line));
+  int logicalHeight = int(std::lround(textHeight / std::max(dc->ScaleY(), 1e-9)));
+
+  if (format & DT_CALCRECT) {
+    int logicalWidth = int(std::lround(std::ceil(widest) / std::max(dc->ScaleX(), 1e-9)));
+    rect->right = rect->left + logicalWidth;
+    rect->bottom = rect->top + logicalHeight;
+    return logicalHeight;
+  }
+
+  double top = area.top();
+  if (format & DT_SINGLELINE) {
+    if (format & DT_VCENTER) top = area.top() + (area.height() - textHeight) / 2;
+    else if (format & DT_BOTTOM) top = area.top() + area.height() - textHeight;
+  }
+  QPainter painter;
+  int rop = std::exchange(dc->state.rop2, R2_COPYPEN);
+  bool open = dc->Begin(painter, false);
+  dc->state.rop2 = rop;
+  if (!open) return logicalHeight;
+  if (!(format & DT_NOCLIP)) painter.setClipRect(area, Qt::IntersectClip);
+  double y = top;
+  int consumed = 0;
+  for (const QString& line : lines) {
+    double w = LineWidth(*dc, metrics, line);
+    double x = area.left();
+    if (format & DT_CENTER) x = area.left() + (area.width() - w) / 2;
+    else if (format & DT_RIGHT) x = area.left() + area.width() - w;
+    FillBackground(*dc, painter, QRectF(x, y, w, lineHeight));
+    DrawLine(*dc, painter, QPointF(x, y + metrics.ascent()), line, font, nullptr);
+    if (underline >= consumed && underline < consumed + line.size()) {
+      int at = underline - consumed;
+      double ux = x + metrics.horizontalAdvance(line.left(at));
+      double uw = metrics.horizontalAdvance(line.mid(at, 1));
+      double uy = y + metrics.ascent() + 1;
+      painter.fillRect(QRectF(ux, uy, uw, 1), ColorOf(dc->state.textColor));
+    }
+    consumed += int(line.size());
+    y += lineHeight;
+  }
+  painter.end();
+  dc->Touched(area);
+  return logicalHeight;
+}
+
+BOOL GetTextExtentPoint32A(HDC handle, LPCSTR text, int length, LPSIZE size) {
+  std::shared_ptr<DeviceContext> dc = FindDeviceContext(handle);
+  if (!dc || size == nullptr || length < 0) return FALSE;
+  QFontMetricsF metrics(FontOfContext(*dc));
+  double width = LineWidth(*dc, metrics, ToQString(TextOf(text, length)));
+  double height = CellHeight(metrics);
+  size->cx = LONG(std::lround(std::ceil(width) / std::max(dc->ScaleX(), 1e-9)));
+  size->cy = LONG(std::lround(height / std::max(dc->ScaleY(), 1e-9)));
+  return TRUE;
+}
+
+BOOL GetTextExtentPointA(HDC dc, LPCSTR text, int length, LPSIZE size) {
+  return GetTextExtentPoint32A(dc, text, length, size);
+}
+
+BOOL GetTextExtentExPointA(HDC handle, LPCSTR text, int length, int maxExtent, LPINT fit,
+                           LPINT widths, LPSIZE size) {
+  std::shared_ptr<DeviceContext> dc = FindDeviceContext(handle);
+  if (!dc || length < 0) return FALSE;
+  QFontMetricsF metrics(FontOfContext(*dc));
+  std::vector<Character> characters = CharactersOf(TextOf(text, length));
+  QString line;
+  int bytes = 0, fitting = 0;
+  double scale = std::max(dc->ScaleX(), 1e-9);
+  for (const Character& c : characters) {
+    line += c.text;
+    int extent = int(std::lround(std::ceil(LineWidth(*dc, metrics, line)) / scale));
+    for (int i = 0; i < c.bytes; ++i) {
+      if (widths != nullptr) widths[bytes + i] = extent;
+    }
+    bytes += c.bytes;
+    if (extent <= maxExtent) fitting = bytes;
+  }
+  if (fit != nullptr) *fit = fitting;
+  if (size != nullptr) GetTextExtentPoint32A(handle, text, length, size);
+  return TRUE;
+}
+
+BOOL GetTextMetricsA(HDC handle, LPTEXTMETRICA tm) {
+  std::shared_ptr<DeviceContext> dc = FindDeviceContext(handle);
+  if (!dc || tm == nullptr) return FALSE;
+  QFont font = FontOfContext(*dc);
+  QFontMetricsF metrics(font);
+  double sx = std::max(dc->ScaleX(), 1e-9), sy = std::max(dc->ScaleY(), 1e-9);
+  auto ly = [sy](double v) { return LONG(std::lround(v / sy)); };
+  auto lx = [sx](double v) { return LONG(std::lround(v / sx)); };
+  *tm = TEXTMETRICA{};
+  LONG ascent = ly(std::ceil(metrics.ascent()));
+  LONG descent = ly(std::ceil(metrics.descent()));
+  tm->tmHeight = ascent + descent;
+  tm->tmAscent = ascent;
+  tm->tmDescent = descent;
+  tm->tmInternalLeading = std::max<LONG>(0, tm->tmHeight - ly(font.pixelSize()));
+  tm->tmExternalLeading = std::max<LONG>(0, ly(metrics.leading()));
+  tm->tmAveCharWidth = lx(metrics.averageCharWidth());
+  tm->tmMaxCharWidth = lx(metrics.maxWidth());
+  const GdiFont* f = dc->state.font.get();
+  tm->tmWeight = f != nullptr && f->font.lfWeight > 0 ? f->font.lfWeight : FW_NORMAL;
+  tm->tmDigitizedAspectX = 96;
+  tm->tmDigitizedAspectY = 96;
+  tm->tmFirstChar = 0x20;
+  tm->tmLastChar = 0xFC;
+  tm->tmDefaultChar = 0x1F;
+  tm->tmBreakChar = 0x20;
+  tm->tmItalic = font.italic() ? 1 : 0;
+  tm->tmUnderlined = font.underline() ? 1 : 0;
+  tm->tmStruckOut = font.strikeOut() ? 1 : 0;
+  bool proportional = !font.family().startsWith(QStringLiteral("IPAGothic")) &&
+                      !font.family().startsWith(QStringLiteral("IPAMincho"));
+  bool roman = font.family().contains(QStringLiteral("Mincho"));
+  tm->tmPitchAndFamily = BYTE((proportional ? TMPF_FIXED_PITCH : 0) | TMPF_TRUETYPE |
+                              (roman ? FF_ROMAN : FF_MODERN));
+  tm->tmCharSet = SHIFTJIS_CHARSET;
+  return TRUE;
+}
+
+int GetTextFaceA(HDC handle, int size, LPSTR face) {
+  std::shared_ptr<DeviceContext> dc = FindDeviceContext(handle);
+  if (!dc || !dc->state.font) return 0;
+  const char* name = dc->state.font->font.lfFaceName;
+  int length = int(strnlen(name, LF_FACESIZE));
+  if (face == nullptr) return length + 1;
+  if (size <= 0) return 0;
+  int n = std::min(length, size - 1);
+  std::memcpy(face, name, size_t(n));
+  face[n] = '\0';
+  return n;
+}
+
+UINT SetTextAlign(HDC handle, UINT align) {
+  std::shared_ptr<DeviceContext> dc = FindDeviceContext(handle);
+  if (!dc) return 0xFFFFFFFFu;
+  return std::exchange(dc->state.textAlign, align);
+}
+
+UINT GetTextAlign(HDC handle) {
+  std::shared_ptr<DeviceContext> dc = FindDeviceContext(handle);
+  return dc ? dc->state.textAlign : 0xFFFFFFFFu;
+}
+
+int SetTextCharacterExtra(HDC handle, int extra) {
+  std::shared_ptr<DeviceContext> dc = FindDeviceContext(handle);
+  if (!dc) return int(0x80000000u);
+  return std::exchange(dc->state.textCharacterExtra, extra);
+}

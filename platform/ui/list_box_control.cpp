@@ -1,0 +1,394 @@
+// The "ListBox" class, drawn with GDI: sorted or not, single, multiple and extended selection,
+// item data, owner-drawn rows of fixed or variable height.
+#include <algorithm>
+#include <cstring>
+#include <map>
+#include <memory>
+
+#include "platform/ui/control_support.h"
+#include "platform/ui/controls.h"
+#include "platform/ui/item_list.h"
+#include "platform/ui/standard_control_classes.h"
+#include "platform/ui/ui.h"
+
+namespace {
+
+struct ListBoxState {
+  explicit ListBoxState(bool sorted) : items(sorted) {}
+  ItemList items;
+  int current = -1;  // the selection of a single-selection list, the caret of the others
+  int anchor = -1;
+  int top = 0;
+  int itemHeight = 0;
+  bool focused = false;
+};
+
+std::map<HWND, std::unique_ptr<ListBoxState>>& States() {
+  static auto* states = new std::map<HWND, std::unique_ptr<ListBoxState>>;
+  return *states;
+}
+
+DWORD StyleOf(HWND hwnd) { return DWORD(GetWindowLongA(hwnd, GWL_STYLE)); }
+bool OwnerDrawn(DWORD style) { return (style & (LBS_OWNERDRAWFIXED | LBS_OWNERDRAWVARIABLE)) != 0; }
+bool HasStrings(DWORD style) { return !OwnerDrawn(style) || (style & LBS_HASSTRINGS); }
+bool MultiSelect(DWORD style) { return (style & (LBS_MULTIPLESEL | LBS_EXTENDEDSEL)) != 0; }
+
+int DefaultItemHeight(HWND hwnd) {
+  HDC dc = GetDC(hwnd);
+  HFONT font = HFONT(SendMessageA(hwnd, WM_GETFONT, 0, 0));
+  HGDIOBJ old = font != 0 ? SelectObject(dc, font) : 0;
+  TEXTMETRICA tm;
+  GetTextMetricsA(dc, &tm);
+  if (old != 0) SelectObject(dc, old);
+  ReleaseDC(hwnd, dc);
+  return tm.tmHeight;
+}
+
+int HeightOf(HWND hwnd, ListBoxState& s, int index) {
+  if ((StyleOf(hwnd) & LBS_OWNERDRAWVARIABLE) && s.items.valid(index) && s.items[index].height > 0) {
+    return s.items[index].height;
+  }
+  return s.itemHeight;
+}
+
+// Asks the parent for the height of owner-drawn rows.
+void Measure(HWND hwnd, ListBoxState& s, int index) {
+  DWORD style = StyleOf(hwnd);
+  if (!OwnerDrawn(style)) return;
+  MEASUREITEMSTRUCT m{ODT_LISTBOX, ControlId(hwnd), UINT(std::max(index, 0)), 0, UINT(s.itemHeight),
+                      s.items.valid(index) ? ULONG_PTR(s.items[index].data) : 0};
+  SendMessageA(GetParent(hwnd), WM_MEASUREITEM, WPARAM(m.CtlID), LPARAM(&m));
+  if (style & LBS_OWNERDRAWVARIABLE) {
+    if (s.items.valid(index)) s.items[index].height = int(m.itemHeight);
+  } else if (m.itemHeight > 0) {
+    s.itemHeight = int(m.itemHeight);
+  }
+}
+
+bool IsSelected(HWND hwnd, const ListBoxState& s, int index) {
+  if (MultiSelect(StyleOf(hwnd))) return s.items.valid(index) && s.items[index].selected;
+  return index == s.current;
+}
+
+RECT ItemRect(HWND hwnd, ListBoxState& s, int index) {
+  RECT client;
+  GetClientRect(hwnd, &client);
+  int y = 0;
+  if (index >= s.top) {
+    for (int i = s.top; i < index; ++i) y += HeightOf(hwnd, s, i);
+  } else {
+    for (int i = index; i < s.top; ++i) y -= HeightOf(hwnd, s, i);
+  }
+  return RECT{0, y, client.right, y + HeightOf(hwnd, s, index)};
+}
+
+void Paint(HWND hwnd, ListBoxState& s) {
+  PAINTSTRUCT ps;
+  HDC dc = BeginPaint(hwnd, &ps);
+  RECT client;
+  GetClientRect(hwnd, &client);
+  DWORD style = StyleOf(hwnd);
+  HWND parent = GetParent(hwnd);
+  HBRUSH background = HBRUSH(SendMessageA(parent, WM_CTLCOLORLISTBOX, WPARAM(dc), LPARAM(hwnd)));
+  if (background == 0) background = GetSysColorBrush(COLOR_WINDOW);
+  FillRect(dc, &client, background);
+  COLORREF text = GetTextColor(dc), back = GetBkColor(dc);
+  for (int i = s.top; i < s.items.size(); ++i) {
+    RECT row = ItemRect(hwnd, s, i);
+    if (row.top >= client.bottom) break;
+    bool selected = IsSelected(hwnd, s, i);
+    bool caret = s.focused && i == s.current;
+    if (OwnerDrawn(style)) {
+      UINT state = (selected ? ODS_SELECTED : 0) | (caret ? ODS_FOCUS : 0) |
+                   (IsWindowEnabled(hwnd) ? 0 : ODS_DISABLED);
+      DRAWITEMSTRUCT item{ODT_LISTBOX, ControlId(hwnd), UINT(i), ODA_DRAWENTIRE, state, hwnd, dc, row,
+                          ULONG_PTR(s.items[i].data)};
+      int saved = SaveDC(dc);
+      SendMessageA(parent, WM_DRAWITEM, WPARAM(item.CtlID), LPARAM(&item));
+      RestoreDC(dc, saved);
+      continue;
+    }
+    if (selected) {
+      FillRect(dc, &row, GetSysColorBrush(COLOR_HIGHLIGHT));
+      SetTextColor(dc, GetSysColor(COLOR_HIGHLIGHTTEXT));
+    } else {
+      SetTextColor(dc, text);
+    }
+    SetBkMode(dc, TRANSPARENT);
+    RECT label = row;
+    label.left += 2;
+    UINT format = DT_SINGLELINE | DT_NOPREFIX | DT_VCENTER;
+    if (style & LBS_USETABSTOPS) format |= DT_EXPANDTABS;
+    DrawTextA(dc, s.items[i].text.c_str(), -1, &label, format);
+    if (caret) DrawFocusRect(dc, &row);
+  }
+  SetTextColor(dc, text);
+  SetBkColor(dc, back);
+  EndPaint(hwnd, &ps);
+}
+
+void Changed(HWND hwnd) { InvalidateRect(hwnd, nullptr, TRUE); }
+
+void Notify(HWND hwnd, WORD code) {
+  if (StyleOf(hwnd) & LBS_NOTIFY) NotifyParent(hwnd, code);
+}
+
+LRESULT AddItem(HWND hwnd, ListBoxState& s, int index, LPARAM lParam, bool insert) {
+  DWORD style = StyleOf(hwnd);
+  std::string text = HasStrings(style) && lParam != 0 ? reinterpret_cast<const char*>(lParam) : "";
+  LPARAM data = HasStrings(style) ? 0 : lParam;
+  int at = insert ? s.items.Insert(index, text, data) : s.items.Add(text, data);
+  if (at < 0) return LB_ERR;
+  if (!MultiSelect(style) && s.current >= at) ++s.current;
+  if (style & LBS_OWNERDRAWVARIABLE) Measure(hwnd, s, at);
+  Changed(hwnd);
+  return at;
+}
+
+int ItemAt(HWND hwnd, ListBoxState& s, int y) {
+  for (int i = s.top; i < s.items.size(); ++i) {
+    RECT row = ItemRect(hwnd, s, i);
+    if (y >= row.top && y < row.bottom) return i;
+  }
+  return -1;
+}
+
+void Select(HWND hwnd, ListBoxState& s, int index, WPARAM keys) {
+  DWORD style = StyleOf(hwnd);
+  if ((style & LBS_NOSEL) || !s.items.valid(index)) return;
+  if (style & LBS_MULTIPLESEL) {
+    s.items[index].selected = !s.items[index].selected;
+  } else if (style & LBS_EXTENDEDSEL) {
+    if (keys & MK_SHIFT) {
+      int from = std::min(std::max(s.anchor, 0), index), to = std::max(std::max(s.anchor, 0), index);
+      for (int i = 0; i < s.items.size(); ++i) {
+        s.items[i].selected = (i >= from && i <= to) || ((keys & MK_CONTROL) && s.items[i].selected);
+      }
+    } else if (keys & MK_CONTROL) {
+      s.items[index].selected = !s.items[index].selected;
+      s.anchor = index;
+    } else {
+      for (int i = 0; i < s.items.size(); ++i) s.items[i].selected = i == index;
+      s.anchor = index;
+    }
+  }
+  s.current = index;
+  Changed(hwnd);
+  Notify(hwnd, LBN_SELCHANGE);
+}
+
+LRESULT ListBoxProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+  if (message == WM_NCCREATE) {
+    auto* create = reinterpret_cast<CREATESTRUCTA*>(lParam);
+    States()[hwnd] = std::make_unique<ListBoxState>((DWORD(create->style) & LBS_SORT) != 0);
+    return DefWindowProcA(hwnd, message, wParam, lParam);
+  }
+  auto found = States().find(hwnd);
+  if (found == States().end()) return DefWindowProcA(hwnd, message, wParam, lParam);
+  ListBoxState& s = *found->second;
+  DWORD style = StyleOf(hwnd);
+  switch (message) {
+    case WM_CREATE:
+      s.itemHeight = DefaultItemHeight(hwnd);
+      if (style & LBS_OWNERDRAWFIXED) Measure(hwnd, s, 0);
+      return 0;
+    case WM_NCDESTROY:
+      States().erase(hwnd);
+      return DefWindowProcA(hwnd, message, wParam, lParam);
+    case WM_PAINT:
+      Paint(hwnd, s);
+      return 0;
+    case WM_ERASEBKGND:
+      return 1;
+    case WM_SETFONT: {
+      DefWindowProcA(hwnd, message, wParam, lParam);
+      if (!OwnerDrawn(style)) s.itemHeight = DefaultItemHeight(hwnd);
+      Changed(hwnd);
+      return 0;
+    }
+    case LB_ADDSTRING:
+      return AddItem(hwnd, s, -1, lParam, false);
+    case LB_INSERTSTRING:
+      return AddItem(hwnd, s, int(wParam), lParam, true);
+    case LB_DELETESTRING: {
+      int index = int(wParam);
+      if (!s.items.valid(index)) return LB_ERR;
+      s.items.Remove(index);
+      if (s.current == index) s.current = -1;
+      else if (s.current > index) --s.current;
+      Changed(hwnd);
+      return s.items.size();
+    }
+    case LB_RESETCONTENT:
+      s.items.Clear();
+      s.current = -1;
+      s.anchor = -1;
+      s.top = 0;
+      Changed(hwnd);
+      return 0;
+    case LB_GETCOUNT:
+      return s.items.size();
+    case LB_GETTEXT: {
+      int index = int(wParam);
+      if (!s.items.valid(index)) return LB_ERR;
+      if (!HasStrings(style)) {
+        std::memcpy(reinterpret_cast<void*>(lParam), &s.items[index].data, sizeof(LPARAM));
+        return sizeof(LPARAM);
+      }
+      const std::string& text = s.items[index].text;
+      std::memcpy(reinterpret_cast<char*>(lParam), text.c_str(), text.size() + 1);
+      return LRESULT(text.size());
+    }
+    case LB_GETTEXTLEN:
+      if (!s.items.valid(int(wParam))) return LB_ERR;
+      return HasStrings(style) ? LRESULT(s.items[int(wParam)].text.size()) : LRESULT(sizeof(LPARAM));
+    case LB_GETITEMDATA:
+      return s.items.valid(int(wParam)) ? s.items[int(wParam)].data : LB_ERR;
+    case LB_SETITEMDATA:
+      if (!s.items.valid(int(wParam))) return LB_ERR;
+      s.items[int(wParam)].data = lParam;
+      return LB_OKAY;
+    case LB_GETCURSEL:
+      if (MultiSelect(style)) return s.current;
+      return s.items.valid(s.current) ? s.current : LB_ERR;
+    case LB_SETCURSEL:
+      if (MultiSelect(style)) return LB_ERR;
+      s.current = s.items.valid(int(wParam)) ? int(wParam) : -1;
+      Changed(hwnd);
+      return s.current == int(wParam) ? LRESULT(s.current) : LB_ERR;
+    case LB_GETSEL:
+      return s.items.valid(int(wParam)) ? (IsSelected(hwnd, s, int(wParam)) ? 1 : 0) : LB_ERR;
+    case LB_SETSEL: {
+      if (!MultiSelect(style)) return LB_ERR;
+      int index = int(LONG(lParam));
+      if (index == -1) {
+        for (int i = 0; i < s.items.size(); ++i) s.items[i].selected = wParam != 0;
+      } else if (s.items.valid(index)) {
+        s.items[index].selected = wParam != 0;
+        s.current = index;
+      } else {
+        return LB_ERR;
+      }
+      Changed(hwnd);
+      return LB_OKAY;
+    }
+    case LB_GETSELCOUNT: {
+      if (!MultiSelect(style)) return LB_ERR;
+      int n = 0;
+      for (int i = 0; i < s.items.size(); ++i) n += s.items[i].selected ? 1 : 0;
+      return n;
+    }
+    case LB_GETSELITEMS: {
+      if (!MultiSelect(style)) return LB_ERR;
+      auto* out = reinterpret_cast<int*>(lParam);
+      int n = 0;
+      for (int i = 0; i < s.items.size() && n < int(wParam); ++i) {
+        if (s.items[i].selected) out[n++] = i;
+      }
+      return n;
+    }
+    case LB_FINDSTRING:
+    case LB_FINDSTRINGEXACT:
+    case LB_SELECTSTRING: {
+      if (lParam == 0) return LB_ERR;
+      int found = -1;
+      if (HasStrings(style)) {
+        found = s.items.Find(int(LONG(wParam)), reinterpret_cast<const char*>(lParam),
+                             message == LB_FINDSTRINGEXACT);
+      } else {
+        for (int i = 0; i < s.items.size(); ++i) {
+          if (s.items[i].data == lParam) {
+            found = i;
+            break;
+          }
+        }
+      }
+      if (found < 0) return LB_ERR;
+      if (message == LB_SELECTSTRING && !MultiSelect(style)) {
+        s.current = found;
+        Changed(hwnd);
+      }
+      return found;
+    }
+    case LB_GETTOPINDEX:
+      return s.top;
+    case LB_SETTOPINDEX:
+      if (!s.items.valid(int(wParam))) return LB_ERR;
+      s.top = int(wParam);
+      Changed(hwnd);
+      return LB_OKAY;
+    case LB_GETCARETINDEX:
+      return s.current;
+    case LB_SETCARETINDEX:
+      if (!s.items.valid(int(wParam))) return LB_ERR;
+      s.current = int(wParam);
+      Changed(hwnd);
+      return LB_OKAY;
+    case LB_GETITEMRECT: {
+      if (!s.items.valid(int(wParam)) || lParam == 0) return LB_ERR;
+      *reinterpret_cast<RECT*>(lParam) = ItemRect(hwnd, s, int(wParam));
+      return LB_OKAY;
+    }
+    case LB_GETITEMHEIGHT:
+      return HeightOf(hwnd, s, int(wParam));
+    case LB_SETITEMHEIGHT:
+      if ((style & LBS_OWNERDRAWVARIABLE) && s.items.valid(int(wParam))) s.items[int(wParam)].height = int(LOWORD(lParam));
+      else s.itemHeight = int(LOWORD(lParam));
+      Changed(hwnd);
+      return LB_OKAY;
+    case WM_LBUTTONDOWN: {
+      SetFocus(hwnd);
+      int index = ItemAt(hwnd, s, GET_Y_LPARAM(lParam));
+      if (index >= 0) Select(hwnd, s, index, wParam);
+      return 0;
+    }
+    case WM_LBUTTONDBLCLK:
+      Notify(hwnd, LBN_DBLCLK);
+      return 0;
+    case WM_MOUSEWHEEL: {
+      int lines = -SHORT(HIWORD(wParam)) / WHEEL_DELTA * 3;
+      s.top = std::clamp(s.top + lines, 0, std::max(0, s.items.size() - 1));
+      Changed(hwnd);
+      return 0;
+    }
+    case WM_KEYDOWN: {
+      int index = s.current;
+      switch (wParam) {
+        case VK_UP: index = std::max(0, index - 1); break;
+        case VK_DOWN: index = std::min(s.items.size() - 1, index + 1); break;
+        case VK_HOME: index = 0; break;
+        case VK_END: index = s.items.size() - 1; break;
+        default: return 0;
+      }
+      if (index != s.current && s.items.valid(index)) {
+        if (style & LBS_MULTIPLESEL) {
+          s.current = index;
+          Changed(hwnd);
+        } else {
+          Select(hwnd, s, index, 0);
+        }
+      }
+      return 0;
+    }
+    case WM_SETFOCUS:
+    case WM_KILLFOCUS:
+      s.focused = message == WM_SETFOCUS;
+      Changed(hwnd);
+      Notify(hwnd, message == WM_SETFOCUS ? LBN_SETFOCUS : LBN_KILLFOCUS);
+      return 0;
+    case WM_GETDLGCODE:
+      return DLGC_WANTARROWS | DLGC_WANTCHARS;
+    default:
+      return DefWindowProcA(hwnd, message, wParam, lParam);
+  }
+}
+
+}  // namespace
+
+void RegisterListBoxClass() {
+  WNDCLASSA wc{};
+  wc.style = CS_DBLCLKS;
+  wc.lpfnWndProc = ListBoxProc;
+  wc.lpszClassName = "ListBox";
+  RegisterBuiltInClass(wc, nullptr);
+}

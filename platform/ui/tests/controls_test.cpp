@@ -1,0 +1,327 @@
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+#include "platform/ui/controls.h"
+#include "platform/ui/tests/test_window.h"
+#include "platform/ui/window_snapshot.h"
+#include "testsupport/qt_input.h"
+
+namespace {
+
+class ControlsTest : public testing::Test {
+ protected:
+  void SetUp() override { parent_ = MakeTopLevel(400, 300); }
+  void TearDown() override { ResetTestWindows(); }
+
+  HWND Make(const char* className, const char* text, DWORD style, int id, int x = 10, int y = 10,
+            int width = 120, int height = 24) {
+    return CreateWindowExA(0, className, text, WS_CHILD | WS_VISIBLE | style, x, y, width, height,
+                           parent_, HMENU(id), 0, nullptr);
+  }
+  // The notifications the parent received from a control, in order.
+  std::vector<WORD> Notifications(int id) {
+    std::vector<WORD> codes;
+    for (const LoggedMessage& m : Logged(WM_COMMAND)) {
+      if (m.hwnd == parent_ && LOWORD(m.wParam) == id) codes.push_back(HIWORD(m.wParam));
+    }
+    return codes;
+  }
+  std::string Text(HWND hwnd) {
+    char buffer[256];
+    GetWindowTextA(hwnd, buffer, sizeof buffer);
+    return buffer;
+  }
+
+  HWND parent_ = 0;
+};
+
+TEST_F(ControlsTest, APushButtonClickedByTheMouseNotifiesItsParent) {
+  HWND button = Make("Button", "OK", BS_DEFPUSHBUTTON, 1);
+  MessageLog().clear();
+  ClickWindow(button, 10, 10);
+  PumpMessages();
+  EXPECT_EQ(Notifications(1), std::vector<WORD>{BN_CLICKED});
+  EXPECT_EQ(GetFocus(), button);
+  EXPECT_EQ(SendMessageA(button, WM_GETDLGCODE, 0, 0), DLGC_BUTTON | DLGC_DEFPUSHBUTTON);
+  MessageLog().clear();
+  SendMessageA(button, BM_CLICK, 0, 0);
+  EXPECT_EQ(Notifications(1), std::vector<WORD>{BN_CLICKED});
+}
+
+TEST_F(ControlsTest, AReleaseOutsideTheButtonDoesNotClick) {
+  HWND button = Make("Button", "OK", BS_PUSHBUTTON, 1);
+  MessageLog().clear();
+  SendMessageA(button, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(5, 5));
+  EXPECT_EQ(SendMessageA(button, BM_GETSTATE, 0, 0) & BST_PUSHED, BST_PUSHED);
+  SendMessageA(button, WM_LBUTTONUP, 0, MAKELPARAM(500, 5));
+  EXPECT_TRUE(Notifications(1).empty());
+  EXPECT_EQ(GetCapture(), 0u);
+}
+
+TEST_F(ControlsTest, AutoCheckBoxesToggleAndThreeStatesCycle) {
+  HWND check = Make("Button", "確認", BS_AUTOCHECKBOX, 2);
+  HWND three = Make("Button", "3", BS_AUTO3STATE, 3, 10, 40);
+  SendMessageA(check, BM_CLICK, 0, 0);
+  EXPECT_EQ(SendMessageA(check, BM_GETCHECK, 0, 0), LRESULT(BST_CHECKED));
+  SendMessageA(check, BM_CLICK, 0, 0);
+  EXPECT_EQ(SendMessageA(check, BM_GETCHECK, 0, 0), LRESULT(BST_UNCHECKED));
+  std::vector<LRESULT> states;
+  for (int i = 0; i < 3; ++i) {
+    SendMessageA(three, BM_CLICK, 0, 0);
+    states.push_back(SendMessageA(three, BM_GETCHECK, 0, 0));
+  }
+  EXPECT_EQ(states, (std::vector<LRESULT>{1, 2, 0}));
+  HWND manual = Make("Button", "m", BS_CHECKBOX, 4, 10, 70);
+  SendMessageA(manual, BM_CLICK, 0, 0);  // a plain check box leaves the state to its owner
+  EXPECT_EQ(SendMessageA(manual, BM_GETCHECK, 0, 0), LRESULT(BST_UNCHECKED));
+}
+
+TEST_F(ControlsTest, AutoRadioButtonsAreExclusiveWithinTheirGroup) {
+  HWND a = Make("Button", "A", BS_AUTORADIOBUTTON | WS_GROUP, 11, 10, 10);
+  HWND b = Make("Button", "B", BS_AUTORADIOBUTTON, 12, 10, 40);
+  HWND c = Make("Button", "C", BS_AUTORADIOBUTTON | WS_GROUP, 13, 10, 70);  // the next group
+  SendMessageA(a, BM_CLICK, 0, 0);
+  SendMessageA(c, BM_CLICK, 0, 0);
+  SendMessageA(b, BM_CLICK, 0, 0);
+  EXPECT_EQ(SendMessageA(a, BM_GETCHECK, 0, 0), LRESULT(BST_UNCHECKED));
+  EXPECT_EQ(SendMessageA(b, BM_GETCHECK, 0, 0), LRESULT(BST_CHECKED));
+  EXPECT_EQ(SendMessageA(c, BM_GETCHECK, 0, 0), LRESULT(BST_CHECKED));
+}
+
+TEST_F(ControlsTest, AnOwnerDrawnButtonDrawsThroughItsParent) {
+  SetMessageHandler([](HWND, UINT message, WPARAM, LPARAM lParam) -> std::optional<LRESULT> {
+    if (message != WM_DRAWITEM) return std::nullopt;
+    auto* item = reinterpret_cast<DRAWITEMSTRUCT*>(lParam);
+    EXPECT_EQ(item->CtlType, ODT_BUTTON);
+    HBRUSH brush = CreateSolidBrush(RGB(0, 128, 0));
+    FillRect(item->hDC, &item->rcItem, brush);
+    DeleteObject(brush);
+    return TRUE;
+  });
+  HWND button = Make("Button", "", BS_OWNERDRAW, 5, 20, 20, 40, 30);
+  WindowImage image = SnapshotWindow(parent_, "owner_drawn_button");
+  EXPECT_EQ(image.Count(RECT{20, 20, 60, 50}, RGB(0, 128, 0)), 40 * 30);
+  std::vector<LoggedMessage> draws = Logged(WM_DRAWITEM);
+  ASSERT_FALSE(draws.empty());
+  EXPECT_EQ(draws[0].wParam, WPARAM(5));
+  (void)button;
+}
+
+TEST_F(ControlsTest, ButtonsAndStaticsRenderTheirText) {
+  Make("Button", "保存", BS_PUSHBUTTON, 1, 10, 10, 80, 26);
+  Make("Static", "氏名", SS_LEFT, 2, 10, 50, 80, 20);
+  Make("Button", "既定", BS_AUTOCHECKBOX, 3, 10, 80, 80, 20);
+  Make("msctls_progress32", "", 0, 4, 10, 110, 100, 16);
+  SendMessageA(GetDlgItem(parent_, 4), PBM_SETPOS, 50, 0);
+  WindowImage image = SnapshotWindow(parent_, "controls");
+  // Dark ink of the labels lies inside each control.
+  auto dark = [&](RECT r) {
+    int n = 0;
+    for (int y = r.top; y < r.bottom; ++y)
+      for (int x = r.left; x < r.right; ++x) {
+        COLORREF c = image.At(x, y);
+        n += GetRValue(c) + GetGValue(c) + GetBValue(c) < 200 ? 1 : 0;
+      }
+    return n;
+  };
+  EXPECT_GT(dark(RECT{20, 14, 80, 32}), 20);
+  EXPECT_GT(dark(RECT{10, 50, 60, 70}), 20);
+  EXPECT_GT(dark(RECT{30, 80, 90, 100}), 20);
+  // Half the progress bar is in the highlight colour.
+  EXPECT_GT(image.Count(RECT{10, 110, 60, 126}, GetSysColor(COLOR_HIGHLIGHT)), 300);
+  EXPECT_EQ(image.Count(RECT{62, 110, 108, 126}, GetSysColor(COLOR_HIGHLIGHT)), 0);
+}
+
+TEST_F(ControlsTest, ProgressBarsKeepTheirPositionInRange) {
+  HWND bar = Make("msctls_progress32", "", 0, 4);
+  SendMessageA(bar, PBM_SETRANGE32, 10, 20);
+  EXPECT_EQ(SendMessageA(bar, PBM_SETPOS, 15, 0), 10);  // the old position, clamped to 10
+  SendMessageA(bar, PBM_DELTAPOS, 100, 0);
+  EXPECT_EQ(SendMessageA(bar, PBM_GETPOS, 0, 0), 20);
+  EXPECT_EQ(SendMessageA(bar, PBM_GETRANGE, TRUE, 0), 10);
+}
+
+TEST_F(ControlsTest, EditTextAndSelectionCountCodePage932Bytes) {
+  HWND edit = Make("Edit", "山田太郎", ES_AUTOHSCROLL, 20);
+  EXPECT_EQ(GetWindowTextLengthA(edit), 8);
+  EXPECT_EQ(Text(edit), "山田太郎");
+  SendMessageA(edit, EM_SETSEL, 2, 6);  // the second and third characters
+  DWORD start = 0, end = 0;
+  SendMessageA(edit, EM_GETSEL, WPARAM(&start), LPARAM(&end));
+  EXPECT_EQ(start, 2u);
+  EXPECT_EQ(end, 6u);
+  MessageLog().clear();
+  SendMessageA(edit, EM_REPLACESEL, TRUE, LPARAM("ab"));
+  EXPECT_EQ(Text(edit), "山ab郎");
+  EXPECT_EQ(Notifications(20), (std::vector<WORD>{EN_UPDATE, EN_CHANGE}));
+  EXPECT_TRUE(SendMessageA(edit, EM_GETMODIFY, 0, 0));
+  SendMessageA(edit, EM_SETSEL, 0, -1);
+  SendMessageA(edit, EM_GETSEL, WPARAM(&start), LPARAM(&end));
+  EXPECT_EQ(end, 6u);
+}
+
+TEST_F(ControlsTest, TheEditLimitCountsBytesAndRefusesWhatDoesNotFit) {
+  HWND edit = Make("Edit", "", ES_AUTOHSCROLL, 21);
+  SendMessageA(edit, EM_LIMITTEXT, 5, 0);
+  EXPECT_EQ(SendMessageA(edit, EM_GETLIMITTEXT, 0, 0), 5);
+  MessageLog().clear();
+  SendMessageA(edit, EM_REPLACESEL, TRUE, LPARAM("あいう"));  // six bytes: two characters fit
+  EXPECT_EQ(Text(edit), "あい");
+  std::vector<WORD> codes = Notifications(21);
+  EXPECT_NE(std::find(codes.begin(), codes.end(), EN_MAXTEXT), codes.end());
+  SendMessageA(edit, WM_CHAR, 'x', 0);  // one byte left
+  SendMessageA(edit, WM_CHAR, 'y', 0);
+  EXPECT_EQ(Text(edit), "あいx");
+}
+
+TEST_F(ControlsTest, CharactersSentToAnEditAreTypedIncludingDoubleByteOnes) {
+  HWND edit = Make("Edit", "", ES_AUTOHSCROLL, 22);
+  std::string typed = "Aか";
+  for (unsigned char c : typed) SendMessageA(edit, WM_CHAR, c, 0);
+  SendMessageA(edit, WM_CHAR, '\b', 0);
+  SendMessageA(edit, WM_CHAR, 'z', 0);
+  EXPECT_EQ(Text(edit), "Az");
+  HWND number = Make("Edit", "", ES_NUMBER, 23, 10, 40);
+  for (char c : std::string("1a2")) SendMessageA(number, WM_CHAR, WPARAM(c), 0);
+  EXPECT_EQ(Text(number), "12");
+  HWND upper = Make("Edit", "", ES_UPPERCASE, 24, 10, 70);
+  SendMessageA(upper, WM_CHAR, 'q', 0);
+  EXPECT_EQ(Text(upper), "Q");
+  HWND locked = Make("Edit", "固定", ES_READONLY, 25, 10, 100);
+  SendMessageA(locked, WM_CHAR, 'q', 0);
+  EXPECT_EQ(Text(locked), "固定");
+}
+
+TEST_F(ControlsTest, MultiLineEditsReportTheirLines) {
+  HWND edit = Make("Edit", "一行目\r\n二行目", ES_MULTILINE | ES_WANTRETURN, 26, 10, 10, 200, 80);
+  EXPECT_EQ(SendMessageA(edit, EM_GETLINECOUNT, 0, 0), 2);
+  EXPECT_EQ(SendMessageA(edit, EM_LINEINDEX, 1, 0), 7);  // six bytes and the line break
+  char line[32] = {};
+  WORD size = sizeof line - 1;
+  std::memcpy(line, &size, sizeof size);
+  LRESULT n = SendMessageA(edit, EM_GETLINE, 1, LPARAM(line));
+  EXPECT_EQ(std::string(line, size_t(n)), "二行目");
+  EXPECT_EQ(SendMessageA(edit, WM_GETDLGCODE, 0, 0) & DLGC_WANTALLKEYS, DLGC_WANTALLKEYS);
+}
+
+TEST_F(ControlsTest, AListBoxSortsFindsAndKeepsItemData) {
+  HWND list = Make("ListBox", "", LBS_SORT | LBS_NOTIFY, 30, 10, 10, 150, 100);
+  for (const char* name : {"佐藤", "Beta", "alpha", "Gamma"}) SendMessageA(list, LB_ADDSTRING, 0, LPARAM(name));
+  ASSERT_EQ(SendMessageA(list, LB_GETCOUNT, 0, 0), 4);
+  char text[32];
+  SendMessageA(list, LB_GETTEXT, 0, LPARAM(text));
+  EXPECT_STREQ(text, "alpha");  // case does not count in the order
+  SendMessageA(list, LB_GETTEXT, 3, LPARAM(text));
+  EXPECT_STREQ(text, "佐藤");
+  EXPECT_EQ(SendMessageA(list, LB_FINDSTRING, WPARAM(-1), LPARAM("GA")), 2);
+  EXPECT_EQ(SendMessageA(list, LB_FINDSTRING, 2, LPARAM("b")), 1);  // wraps round
+  EXPECT_EQ(SendMessageA(list, LB_FINDSTRINGEXACT, WPARAM(-1), LPARAM("gam")), LB_ERR);
+  EXPECT_EQ(SendMessageA(list, LB_FINDSTRING, WPARAM(-1), LPARAM("佐")), 3);
+  SendMessageA(list, LB_SETITEMDATA, 1, 0x1234);
+  EXPECT_EQ(SendMessageA(list, LB_GETITEMDATA, 1, 0), 0x1234);
+  EXPECT_EQ(SendMessageA(list, LB_GETCURSEL, 0, 0), LB_ERR);
+  MessageLog().clear();
+  RECT row;
+  SendMessageA(list, LB_GETITEMRECT, 2, LPARAM(&row));
+  ClickWindow(list, 5, row.top + 2);
+  PumpMessages();
+  EXPECT_EQ(SendMessageA(list, LB_GETCURSEL, 0, 0), 2);
+  std::vector<WORD> codes = Notifications(30);
+  EXPECT_NE(std::find(codes.begin(), codes.end(), LBN_SELCHANGE), codes.end());
+  EXPECT_EQ(SendMessageA(list, LB_DELETESTRING, 0, 0), 3);
+  EXPECT_EQ(SendMessageA(list, LB_GETCURSEL, 0, 0), 1);  // the selection moves with its item
+}
+
+TEST_F(ControlsTest, ListBoxSelectionKinds) {
+  HWND multiple = Make("ListBox", "", LBS_MULTIPLESEL, 31, 10, 10, 100, 100);
+  HWND extended = Make("ListBox", "", LBS_EXTENDEDSEL, 32, 150, 10, 100, 100);
+  for (HWND list : {multiple, extended}) {
+    for (const char* s : {"a", "b", "c", "d"}) SendMessageA(list, LB_ADDSTRING, 0, LPARAM(s));
+  }
+  SendMessageA(multiple, LB_SETSEL, TRUE, 1);
+  SendMessageA(multiple, LB_SETSEL, TRUE, 3);
+  EXPECT_EQ(SendMessageA(multiple, LB_GETSELCOUNT, 0, 0), 2);
+  int selected[4];
+  EXPECT_EQ(SendMessageA(multiple, LB_GETSELITEMS, 4, LPARAM(selected)), 2);
+  EXPECT_EQ(selected[1], 3);
+  EXPECT_EQ(SendMessageA(multiple, LB_SETCURSEL, 0, 0), LB_ERR);
+  RECT row;
+  SendMessageA(extended, LB_GETITEMRECT, 0, LPARAM(&row));
+  int h = row.bottom - row.top;
+  SendMessageA(extended, WM_LBUTTONDOWN, 0, MAKELPARAM(5, 1));
+  SendMessageA(extended, WM_LBUTTONDOWN, MK_SHIFT, MAKELPARAM(5, 2 * h + 1));
+  EXPECT_EQ(SendMessageA(extended, LB_GETSELCOUNT, 0, 0), 3);
+  SendMessageA(extended, WM_LBUTTONDOWN, MK_CONTROL, MAKELPARAM(5, h + 1));
+  EXPECT_EQ(SendMessageA(extended, LB_GETSEL, 1, 0), 0);
+  EXPECT_EQ(SendMessageA(extended, LB_GETSELCOUNT, 0, 0), 2);
+}
+
+TEST_F(ControlsTest, AnOwnerDrawnListBoxMeasuresAndDrawsThroughItsParent) {
+  SetMessageHandler([](HWND, UINT message, WPARAM, LPARAM lParam) -> std::optional<LRESULT> {
+    if (message == WM_MEASUREITEM) {
+      reinterpret_cast<MEASUREITEMSTRUCT*>(lParam)->itemHeight = 20;
+      return TRUE;
+    }
+    if (message == WM_DRAWITEM) {
+      auto* item = reinterpret_cast<DRAWITEMSTRUCT*>(lParam);
+      EXPECT_EQ(item->CtlType, ODT_LISTBOX);
+      COLORREF color = COLORREF(item->itemData);  // the item's data is its colour
+      HBRUSH brush = CreateSolidBrush(color);
+      FillRect(item->hDC, &item->rcItem, brush);
+      DeleteObject(brush);
+      return TRUE;
+    }
+    return std::nullopt;
+  });
+  HWND list = Make("ListBox", "", LBS_OWNERDRAWFIXED, 33, 10, 10, 100, 100);
+  SendMessageA(list, LB_ADDSTRING, 0, LPARAM(RGB(255, 0, 0)));
+  SendMessageA(list, LB_ADDSTRING, 0, LPARAM(RGB(0, 0, 255)));
+  EXPECT_EQ(SendMessageA(list, LB_GETITEMHEIGHT, 0, 0), 20);
+  EXPECT_EQ(SendMessageA(list, LB_FINDSTRING, WPARAM(-1), LPARAM(RGB(0, 0, 255))), 1);  // by data
+  WindowImage image = SnapshotWindow(parent_, "owner_drawn_list");
+  EXPECT_EQ(image.Count(RECT{10, 10, 110, 30}, RGB(255, 0, 0)), 100 * 20);
+  EXPECT_EQ(image.Count(RECT{10, 30, 110, 50}, RGB(0, 0, 255)), 100 * 20);
+  EXPECT_EQ(image.Count(RECT{10, 50, 110, 110}, RGB(0, 0, 255)), 0);
+}
+
+TEST_F(ControlsTest, ADropDownListComboSelectsAndDropsDown) {
+  HWND combo = Make("ComboBox", "", CBS_DROPDOWNLIST, 40, 10, 10, 150, 200);
+  for (const char* s : {"東京", "大阪", "名古屋"}) SendMessageA(combo, CB_ADDSTRING, 0, LPARAM(s));
+  SendMessageA(combo, CB_SETITEMDATA, 2, 77);
+  EXPECT_EQ(SendMessageA(combo, CB_GETCURSEL, 0, 0), CB_ERR);
+  EXPECT_EQ(SendMessageA(combo, CB_SETCURSEL, 1, 0), 1);
+  EXPECT_EQ(Text(combo), "大阪");
+  EXPECT_EQ(SendMessageA(combo, CB_FINDSTRINGEXACT, WPARAM(-1), LPARAM("名古屋")), 2);
+  EXPECT_EQ(SendMessageA(combo, CB_GETITEMDATA, 2, 0), 77);
+  char text[32];
+  EXPECT_EQ(SendMessageA(combo, CB_GETLBTEXT, 0, LPARAM(text)), LRESULT(std::strlen("東京")));
+  EXPECT_STREQ(text, "東京");
+  MessageLog().clear();
+  SendMessageA(combo, CB_SHOWDROPDOWN, TRUE, 0);
+  EXPECT_TRUE(SendMessageA(combo, CB_GETDROPPEDSTATE, 0, 0));
+  EXPECT_EQ(Notifications(40), std::vector<WORD>{CBN_DROPDOWN});
+  SendMessageA(combo, CB_SHOWDROPDOWN, FALSE, 0);
+  EXPECT_FALSE(SendMessageA(combo, CB_GETDROPPEDSTATE, 0, 0));
+  MessageLog().clear();
+  SendMessageA(combo, WM_KEYDOWN, VK_DOWN, 0);
+  EXPECT_EQ(SendMessageA(combo, CB_GETCURSEL, 0, 0), 2);
+  EXPECT_EQ(Notifications(40), std::vector<WORD>{CBN_SELCHANGE});
+}
+
+TEST_F(ControlsTest, ADropDownComboHasAnEditForItsText) {
+  HWND combo = Make("ComboBox", "", CBS_DROPDOWN, 41, 10, 10, 150, 200);
+  SendMessageA(combo, CB_ADDSTRING, 0, LPARAM("候補"));
+  SetWindowTextA(combo, "自由入力");
+  EXPECT_EQ(Text(combo), "自由入力");
+  SendMessageA(combo, CB_SETCURSEL, 0, 0);
+  EXPECT_EQ(Text(combo), "候補");
+  HWND edit = GetWindow(combo, GW_CHILD);
+  ASSERT_NE(edit, 0u);
+  MessageLog().clear();
+  SendMessageA(edit, WM_CHAR, 'x', 0);
+  std::vector<WORD> codes = Notifications(41);
+  EXPECT_NE(std::find(codes.begin(), codes.end(), CBN_EDITCHANGE), codes.end());
+}
+
+}  // namespace

@@ -1,0 +1,289 @@
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <vector>
+
+#include "platform/ui/tests/test_window.h"
+#include "platform/ui/window_snapshot.h"
+
+namespace {
+
+constexpr COLORREF kWhite = RGB(255, 255, 255);
+
+// A white colour memory bitmap in a memory device context.
+class Canvas {
+ public:
+  Canvas(int width, int height) : width_(width), height_(height) {
+    HDC screen = GetDC(0);
+    dc_ = CreateCompatibleDC(screen);
+    bitmap_ = CreateCompatibleBitmap(screen, width, height);
+    ReleaseDC(0, screen);
+    old_ = SelectObject(dc_, bitmap_);
+    Clear();
+  }
+  ~Canvas() {
+    SelectObject(dc_, old_);
+    DeleteObject(bitmap_);
+    DeleteDC(dc_);
+  }
+  void Clear() {
+    RECT all{0, 0, width_, height_};
+    FillRect(dc_, &all, HBRUSH(GetStockObject(WHITE_BRUSH)));
+  }
+  HDC dc() const { return dc_; }
+  // Pixels that are not white: the ink of the text.
+  std::vector<bool> Ink() const {
+    std::vector<bool> ink;
+    for (int y = 0; y < height_; ++y) {
+      for (int x = 0; x < width_; ++x) ink.push_back(GetPixel(dc_, x, y) != kWhite);
+    }
+    return ink;
+  }
+  int InkCount() const {
+    int n = 0;
+    for (bool b : Ink()) n += b ? 1 : 0;
+    return n;
+  }
+  // The bounding box of the ink; empty when there is none.
+  RECT InkBox() const {
+    RECT box{width_, height_, 0, 0};
+    for (int y = 0; y < height_; ++y) {
+      for (int x = 0; x < width_; ++x) {
+        if (GetPixel(dc_, x, y) == kWhite) continue;
+        box.left = std::min<LONG>(box.left, x);
+        box.top = std::min<LONG>(box.top, y);
+        box.right = std::max<LONG>(box.right, x + 1);
+        box.bottom = std::max<LONG>(box.bottom, y + 1);
+      }
+    }
+    return box;
+  }
+
+ private:
+  int width_, height_;
+  HDC dc_;
+  HBITMAP bitmap_;
+  HGDIOBJ old_;
+};
+
+HFONT MakeFont(const char* face, int height, int escapement = 0) {
+  LOGFONTA lf{};
+  lf.lfHeight = height;
+  lf.lfEscapement = escapement;
+  lf.lfWeight = FW_NORMAL;
+  lf.lfCharSet = SHIFTJIS_CHARSET;
+  std::strncpy(lf.lfFaceName, face, LF_FACESIZE - 1);
+  return CreateFontIndirectA(&lf);
+}
+
+// A 12-point font at 96 dots per inch: 16 pixels.
+constexpr int kTwelvePoints = -16;
+
+TEST(GdiText, TwelvePointMinchoMeasuresPlausiblyAndDrawsRealGlyphs) {
+  Canvas c(200, 40);
+  HFONT font = MakeFont("ＭＳ 明朝", kTwelvePoints);
+  HGDIOBJ old = SelectObject(c.dc(), font);
+  TEXTMETRICA tm;
+  ASSERT_TRUE(GetTextMetricsA(c.dc(), &tm));
+  EXPECT_GE(tm.tmHeight, 16);
+  EXPECT_LE(tm.tmHeight, 24);
+  EXPECT_EQ(tm.tmAscent + tm.tmDescent, tm.tmHeight);
+  EXPECT_EQ(tm.tmCharSet, SHIFTJIS_CHARSET);
+  EXPECT_EQ(tm.tmPitchAndFamily & 0xF0, FF_ROMAN);
+  SIZE size;
+  ASSERT_TRUE(GetTextExtentPoint32A(c.dc(), "日本語", int(std::strlen("日本語")), &size));
+  EXPECT_EQ(size.cx, 48);  // three full-width characters of 16 pixels
+  EXPECT_EQ(size.cy, tm.tmHeight);
+  // Each character draws its own shape: missing glyphs would all be the same box.
+  std::vector<std::vector<bool>> shapes;
+  for (const char* ch : {"日", "本", "語"}) {
+    c.Clear();
+    TextOutA(c.dc(), 0, 0, ch, 2);
+    EXPECT_GT(c.InkCount(), 20) << ch;
+    shapes.push_back(c.Ink());
+  }
+  EXPECT_NE(shapes[0], shapes[1]);
+  EXPECT_NE(shapes[1], shapes[2]);
+  SelectObject(c.dc(), old);
+  DeleteObject(font);
+}
+
+TEST(GdiText, JapaneseFaceNamesMapToFixedAndProportionalFonts) {
+  struct Case {
+    const char* face;
+    bool proportional;
+    BYTE family;
+  };
+  const Case cases[] = {
+      {"ＭＳ ゴシック", false, FF_MODERN},
+      {"ＭＳ Ｐゴシック", true, FF_MODERN},
+      {"ＭＳ 明朝", false, FF_ROMAN},
+      {"ＭＳ Ｐ明朝", true, FF_ROMAN},
+      {"標準明朝", false, FF_ROMAN},
+  };
+  Canvas c(10, 10);
+  for (const Case& k : cases) {
+    HFONT font = MakeFont(k.face, kTwelvePoints);
+    HGDIOBJ old = SelectObject(c.dc(), font);
+    TEXTMETRICA tm;
+    GetTextMetricsA(c.dc(), &tm);
+    EXPECT_EQ((tm.tmPitchAndFamily & TMPF_FIXED_PITCH) != 0, k.proportional) << k.face;
+    EXPECT_EQ(tm.tmPitchAndFamily & 0xF0, k.family) << k.face;
+    SIZE narrow, wide;
+    GetTextExtentPoint32A(c.dc(), "iiii", 4, &narrow);
+    GetTextExtentPoint32A(c.dc(), "WWWW", 4, &wide);
+    EXPECT_EQ(narrow.cx != wide.cx, k.proportional) << k.face;
+    char face[LF_FACESIZE];
+    GetTextFaceA(c.dc(), sizeof face, face);
+    EXPECT_STREQ(face, k.face);  // the name asked for, not the font it maps to
+    SelectObject(c.dc(), old);
+    DeleteObject(font);
+  }
+}
+
+TEST(GdiText, APositiveHeightIsTheCellHeight) {
+  Canvas c(10, 10);
+  HFONT font = MakeFont("ＭＳ ゴシック", 20);
+  SelectObject(c.dc(), font);
+  TEXTMETRICA tm;
+  GetTextMetricsA(c.dc(), &tm);
+  EXPECT_NEAR(tm.tmHeight, 20, 1);
+  SelectObject(c.dc(), GetStockObject(SYSTEM_FONT));
+  DeleteObject(font);
+}
+
+TEST(GdiText, TextAlignmentPlacesTheTextAroundThePoint) {
+  Canvas c(200, 60);
+  HFONT font = MakeFont("ＭＳ ゴシック", kTwelvePoints);
+  SelectObject(c.dc(), font);
+  SetBkMode(c.dc(), TRANSPARENT);
+  SetTextAlign(c.dc(), TA_RIGHT | TA_BOTTOM);
+  TextOutA(c.dc(), 100, 50, "ABC", 3);
+  RECT ink = c.InkBox();
+  EXPECT_LE(ink.right, 100);
+  EXPECT_GE(ink.right, 95);
+  EXPECT_LE(ink.bottom, 50);
+  c.Clear();
+  SetTextAlign(c.dc(), TA_LEFT | TA_TOP | TA_UPDATECP);
+  MoveToEx(c.dc(), 10, 10, nullptr);
+  TextOutA(c.dc(), 0, 0, "AB", 2);
+  POINT at;
+  MoveToEx(c.dc(), 0, 0, &at);
+  EXPECT_EQ(at.x, 10 + 16);  // two half-width characters of 8 pixels
+  SelectObject(c.dc(), GetStockObject(SYSTEM_FONT));
+  DeleteObject(font);
+}
+
+TEST(GdiText, OpaqueBackgroundFillsTheTextCell) {
+  Canvas c(100, 30);
+  HFONT font = MakeFont("ＭＳ ゴシック", kTwelvePoints);
+  SelectObject(c.dc(), font);
+  SetBkColor(c.dc(), RGB(0, 0, 255));
+  TextOutA(c.dc(), 0, 0, "  ", 2);
+  SIZE size;
+  GetTextExtentPoint32A(c.dc(), "  ", 2, &size);
+  EXPECT_EQ(GetPixel(c.dc(), 1, 1), RGB(0, 0, 255));
+  EXPECT_EQ(GetPixel(c.dc(), size.cx + 2, 1), kWhite);
+  RECT area{50, 0, 90, 20};
+  ExtTextOutA(c.dc(), 50, 0, ETO_OPAQUE, &area, "", 0, nullptr);
+  EXPECT_EQ(GetPixel(c.dc(), 89, 19), RGB(0, 0, 255));
+  SelectObject(c.dc(), GetStockObject(SYSTEM_FONT));
+  DeleteObject(font);
+}
+
+TEST(GdiText, DrawTextCalcRectMeasuresOneLineOrWrappedLines) {
+  Canvas c(10, 10);
+  HFONT font = MakeFont("ＭＳ ゴシック", kTwelvePoints);
+  SelectObject(c.dc(), font);
+  TEXTMETRICA tm;
+  GetTextMetricsA(c.dc(), &tm);
+  RECT r{0, 0, 1000, 0};
+  int height = DrawTextA(c.dc(), "住所録", -1, &r, DT_CALCRECT | DT_SINGLELINE | DT_NOPREFIX);
+  EXPECT_EQ(height, tm.tmHeight);
+  EXPECT_EQ(r.right, 48);
+  EXPECT_EQ(r.bottom, tm.tmHeight);
+  // Wrapped at 40 pixels: Japanese breaks between any two characters.
+  RECT narrow{0, 0, 40, 0};
+  height = DrawTextA(c.dc(), "あいうえおかきくけこ", -1, &narrow, DT_CALCRECT | DT_WORDBREAK);
+  EXPECT_EQ(height, 5 * tm.tmHeight);  // two characters of 16 pixels fit a line
+  EXPECT_LE(narrow.right, 40);
+  RECT words{0, 0, 70, 0};
+  height = DrawTextA(c.dc(), "one two three", -1, &words, DT_CALCRECT | DT_WORDBREAK);
+  EXPECT_EQ(height, 2 * tm.tmHeight);  // "one two" / "three"
+  RECT lines{0, 0, 1000, 0};
+  EXPECT_EQ(DrawTextA(c.dc(), "a\r\nb\nc", -1, &lines, DT_CALCRECT), 3 * tm.tmHeight);
+  RECT prefix{0, 0, 1000, 0}, plain{0, 0, 1000, 0};
+  DrawTextA(c.dc(), "&File", -1, &prefix, DT_CALCRECT | DT_SINGLELINE);
+  DrawTextA(c.dc(), "File", -1, &plain, DT_CALCRECT | DT_SINGLELINE);
+  EXPECT_EQ(prefix.right, plain.right);
+  DrawTextA(c.dc(), "&File", -1, &prefix, DT_CALCRECT | DT_SINGLELINE | DT_NOPREFIX);
+  EXPECT_GT(prefix.right, plain.right);
+  SelectObject(c.dc(), GetStockObject(SYSTEM_FONT));
+  DeleteObject(font);
+}
+
+TEST(GdiText, DrawTextAlignsCentresAndShortensWithAnEllipsis) {
+  Canvas c(200, 60);
+  HFONT font = MakeFont("ＭＳ ゴシック", kTwelvePoints);
+  SelectObject(c.dc(), font);
+  SetBkMode(c.dc(), TRANSPARENT);
+  RECT area{0, 0, 200, 60};
+  DrawTextA(c.dc(), "予定", -1, &area, DT_SINGLELINE | DT_CENTER | DT_VCENTER);
+  RECT ink = c.InkBox();
+  EXPECT_NEAR((ink.left + ink.right) / 2, 100, 3);
+  EXPECT_NEAR((ink.top + ink.bottom) / 2, 30, 4);
+  c.Clear();
+  DrawTextA(c.dc(), "予定", -1, &area, DT_SINGLELINE | DT_RIGHT | DT_BOTTOM);
+  ink = c.InkBox();
+  EXPECT_GE(ink.right, 195);
+  EXPECT_GE(ink.bottom, 55);
+  c.Clear();
+  RECT small{0, 0, 60, 20};
+  DrawTextA(c.dc(), "とても長い予定の題名です", -1, &small, DT_SINGLELINE | DT_END_ELLIPSIS);
+  ink = c.InkBox();
+  EXPECT_LE(ink.right, 60);
+  EXPECT_GT(ink.right, 40);
+  c.Clear();
+  RECT clipped{0, 0, 30, 20};
+  DrawTextA(c.dc(), "とても長い予定の題名です", -1, &clipped, DT_SINGLELINE);
+  EXPECT_LE(c.InkBox().right, 30);
+  SelectObject(c.dc(), GetStockObject(SYSTEM_FONT));
+  DeleteObject(font);
+}
+
+TEST(GdiText, AVerticalFontRunsDownThePage) {
+  Canvas c(60, 120);
+  HFONT font = MakeFont("@ＭＳ 明朝", kTwelvePoints, 2700);
+  SelectObject(c.dc(), font);
+  SetBkMode(c.dc(), TRANSPARENT);
+  TextOutA(c.dc(), 40, 5, "縦書き", int(std::strlen("縦書き")));
+  RECT ink = c.InkBox();
+  EXPECT_GT(ink.bottom - ink.top, 40);  // three characters down
+  EXPECT_LT(ink.right - ink.left, 24);  // one character across
+  SelectObject(c.dc(), GetStockObject(SYSTEM_FONT));
+  DeleteObject(font);
+}
+
+TEST(GdiText, WindowTextIsDrawnInTheRenderedImage) {
+  SetMessageHandler([](HWND hwnd, UINT message, WPARAM, LPARAM) -> std::optional<LRESULT> {
+    if (message != WM_PAINT) return std::nullopt;
+    PAINTSTRUCT ps;
+    HDC dc = BeginPaint(hwnd, &ps);
+    HFONT font = MakeFont("ＭＳ Ｐゴシック", kTwelvePoints);
+    HGDIOBJ old = SelectObject(dc, font);
+    SetBkMode(dc, TRANSPARENT);
+    SetTextColor(dc, RGB(200, 0, 0));
+    TextOutA(dc, 4, 4, "住所録", int(std::strlen("住所録")));
+    SelectObject(dc, old);
+    DeleteObject(font);
+    EndPaint(hwnd, &ps);
+    return 0;
+  });
+  HWND hwnd = MakeTopLevel(120, 30);
+  WindowImage image = SnapshotWindow(hwnd, "window_text");
+  EXPECT_GT(image.CountOther(RECT{0, 0, 120, 30}, kWhite), 40);
+  EXPECT_EQ(image.CountOther(RECT{60, 0, 120, 30}, kWhite), 0);
+  ResetTestWindows();
+}
+
+}  // namespace

@@ -1,0 +1,92 @@
+#include "platform/ui/tests/test_window.h"
+
+namespace {
+
+MessageHandler& Handler() {
+  static MessageHandler handler;
+  return handler;
+}
+
+std::vector<HWND>& Made() {
+  static std::vector<HWND> made;
+  return made;
+}
+
+LRESULT TestProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+  MessageLog().push_back({hwnd, message, wParam, lParam});
+  if (Handler()) {
+    std::optional<LRESULT> answer = Handler()(hwnd, message, wParam, lParam);
+    if (answer) return *answer;
+  }
+  return DefWindowProcA(hwnd, message, wParam, lParam);
+}
+
+}  // namespace
+
+std::vector<LoggedMessage>& MessageLog() {
+  static std::vector<LoggedMessage> log;
+  return log;
+}
+
+std::vector<LoggedMessage> Logged(UINT message) {
+  std::vector<LoggedMessage> result;
+  for (const LoggedMessage& m : MessageLog()) {
+    if (m.message == message) result.push_back(m);
+  }
+  return result;
+}
+
+void SetMessageHandler(MessageHandler handler) { Handler() = std::move(handler); }
+
+const char* TestWindowClass() {
+  static const char* name = [] {
+    WNDCLASSA wc{};
+    wc.style = CS_DBLCLKS;
+    wc.lpfnWndProc = TestProc;
+    wc.cbWndExtra = 16;
+    wc.hbrBackground = HBRUSH(COLOR_WINDOW + 1);
+    wc.lpszClassName = "VrnTestWindow";
+    RegisterClassA(&wc);
+    return "VrnTestWindow";
+  }();
+  return name;
+}
+
+HWND MakeTopLevel(int width, int height, bool clearLog) {
+  HWND hwnd = CreateWindowExA(0, TestWindowClass(), "test", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 10,
+                              10, width, height, 0, 0, 0, nullptr);
+  Made().push_back(hwnd);
+  if (clearLog) MessageLog().clear();
+  return hwnd;
+}
+
+HWND MakeChild(HWND parent, int id, int x, int y, int width, int height, DWORD style) {
+  return CreateWindowExA(0, TestWindowClass(), "", WS_CHILD | style, x, y, width, height, parent,
+                         HMENU(id), 0, nullptr);
+}
+
+void PumpMessages() {
+  MSG msg;
+  for (int round = 0; round < 3; ++round) {
+    while (PeekMessageA(&msg, 0, 0, 0, PM_REMOVE)) {
+      if (msg.message == WM_QUIT) {
+        PostQuitMessage(int(msg.wParam));
+        return;
+      }
+      TranslateMessage(&msg);
+      DispatchMessageA(&msg);
+    }
+  }
+}
+
+void ResetTestWindows() {
+  SetMessageHandler(nullptr);
+  for (HWND hwnd : Made()) {
+    if (IsWindow(hwnd)) DestroyWindow(hwnd);
+  }
+  Made().clear();
+  MSG msg;
+  while (PeekMessageA(&msg, 0, 0, 0, PM_REMOVE)) {
+  }
+  MessageLog().clear();
+}

@@ -1,0 +1,74 @@
+// The layer's record of one window and the table that maps window handles to it. Only the
+// layer's own sources use these; callers see HWND values.
+#pragma once
+
+#include <QImage>
+#include <QPointer>
+#include <QRegion>
+#include <QWidget>
+#include <map>
+#include <memory>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "platform/ui/ui_types.h"
+#include "platform/ui/window_class.h"
+
+struct ThreadQueue;
+class QPainter;
+
+struct Window {
+  HWND hwnd = 0;
+  std::shared_ptr<WindowClass> windowClass;
+  WNDPROC proc = nullptr;
+  DWORD style = 0;
+  DWORD exStyle = 0;
+  LONG_PTR id = 0;  // a child's control id, a top-level window's menu
+  LONG_PTR userData = 0;
+  HINSTANCE instance = 0;
+  HWND parent = 0;  // child windows only
+  HWND owner = 0;   // top-level windows only
+  std::vector<HWND> children;  // z-order, top first (creation order)
+  std::string text;  // code page 932
+  std::vector<BYTE> extraBytes;
+  std::map<std::string, HANDLE> properties;
+  HFONT font = 0;
+
+  QPointer<QWidget> widget;
+  std::thread::id thread;
+  std::shared_ptr<ThreadQueue> queue;
+
+  bool created = false;     // WM_CREATE has been answered
+  bool destroying = false;  // DestroyWindow has begun
+  bool enabled = true;
+
+  // What the window shows: WM_PAINT and GetDC draw here, the widget shows it.
+  QImage image;
+  // Parts of the image that want a WM_PAINT.
+  QRegion invalid;
+  bool eraseNeeded = false;
+  // The size and position last reported by WM_SIZE and WM_MOVE.
+  int reportedWidth = -1, reportedHeight = -1;
+  int reportedX = INT32_MIN, reportedY = INT32_MIN;
+  // The open WM_PAINT, between BeginPaint and EndPaint.
+  QRegion paintRegion;
+  int paintDepth = 0;
+};
+
+// Enters a new window into the table under a new handle; returns the handle (0 when none is
+// left).
+HWND AddWindowObject(std::shared_ptr<Window> window);
+// The window of a handle of this process, or null (also once it is destroyed).
+std::shared_ptr<Window> FindWindowObject(HWND hwnd);
+void RemoveWindowObject(HWND hwnd);
+// Every window of this process in creation order.
+std::vector<std::shared_ptr<Window>> AllWindowObjects();
+// The window whose widget is `widget`, or null.
+std::shared_ptr<Window> WindowOfWidget(const QWidget* widget);
+
+// A new window handle, unique across the processes of the user's session.
+HWND NewWindowHandle();
+
+// The Qt widget of a window of this process, or null.
+QWidget* WidgetOfWindow(HWND hwnd);

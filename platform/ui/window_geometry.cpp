@@ -1,0 +1,212 @@
+#include "platform/ui/window_geometry.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+
+#include "platform/base/last_error.h"
+#include "platform/ui/message_loop.h"
+#include "platform/ui/window.h"
+#include "platform/ui/window_lifetime.h"
+#include "platform/ui/window_messages.h"
+#include "platform/ui/window_paint.h"
+#include "platform/ui/window_styles.h"
+
+namespace {
+
+HWND activeWindow = 0;
+
+QPoint ClientOrigin(const std::shared_ptr<Window>& window) {
+  if (!window->widget) return QPoint();
+  return window->widget->mapToGlobal(QPoint(0, 0));
+}
+
+}  // namespace
+
+void ReportGeometry(const std::shared_ptr<Window>& window) {
+  if (!window->widget) return;
+  ResizeWindowImage(window);
+  if (!window->created || window->destroying) return;
+  QRect g = window->widget->geometry();
+  HWND hwnd = window->hwnd;
+  if (g.width() != window->reportedWidth || g.height() != window->reportedHeight) {
+    window->reportedWidth = g.width();
+    window->reportedHeight = g.height();
+    WPARAM kind = window->widget->isMaximized()   ? SIZE_MAXIMIZED
+                  : window->widget->isMinimized() ? SIZE_MINIMIZED
+                                                  : SIZE_RESTORED;
+    SendMessageA(hwnd, WM_SIZE, kind, MAKELPARAM(g.width(), g.height()));
+  }
+  if (g.x() != window->reportedX || g.y() != window->reportedY) {
+    window->reportedX = g.x();
+    window->reportedY = g.y();
+    SendMessageA(hwnd, WM_MOVE, 0, MAKELPARAM(g.x(), g.y()));
+  }
+}
+
+BOOL ShowWindow(HWND hwnd, int command) {
+  std::shared_ptr<Window> window = FindWindowObject(hwnd);
+  if (!window || !window->widget) return FALSE;
+  bool wasVisible = (window->style & WS_VISIBLE) != 0;
+  bool show = command != SW_HIDE;
+  if (show != wasVisible) SendMessageA(hwnd, WM_SHOWWINDOW, show ? TRUE : FALSE, 0);
+  if (!FindWindowObject(hwnd) || !window->widget) return wasVisible ? TRUE : FALSE;
+  QWidget* widget = window->widget;
+  if (show) window->style |= WS_VISIBLE;
+  else window->style &= ~WS_VISIBLE;
+  switch (command) {
+    case SW_HIDE: widget->hide(); break;
+    case SW_SHOWMAXIMIZED: widget->showMaximized(); break;
+    case SW_SHOWMINIMIZED:
+    case SW_MINIMIZE:
+    case SW_SHOWMINNOACTIVE: widget->showMinimized(); break;
+    case SW_RESTORE:
+    case SW_SHOWNORMAL: widget->showNormal(); break;
+    default: widget->show(); break;
+  }
+  if (show && window->parent == 0 && command != SW_SHOWNA && command != SW_SHOWNOACTIVATE &&
+      command != SW_SHOWMINNOACTIVE) {
+    activeWindow = hwnd;
+  }
+  ReportGeometry(window);
+  return wasVisible ? TRUE : FALSE;
+}
+
+BOOL IsWindowVisible(HWND hwnd) {
+  for (std::shared_ptr<Window> w = FindWindowObject(hwnd); w; w = FindWindowObject(w->parent)) {
+    if (!(w->style & WS_VISIBLE)) return FALSE;
+    if (w->parent == 0) return TRUE;
+  }
+  return FALSE;
+}
+
+BOOL IsIconic(HWND hwnd) {
+  std::shared_ptr<Window> window = FindWindowObject(hwnd);
+  return window && window->widget && window->widget->isMinimized() ? TRUE : FALSE;
+}
+
+BOOL IsZoomed(HWND hwnd) {
+  std::shared_ptr<Window> window = FindWindowObject(hwnd);
+  return window && window->widget && window->widget->isMaximized() ? TRUE : FALSE;
+}
+
+BOOL MoveWindow(HWND hwnd, int x, int y, int width, int height, BOOL repaint) {
+  std::shared_ptr<Window> window = FindWindowObject(hwnd);
+  if (!window || !window->widget) return FailWith(ERROR_INVALID_WINDOW_HANDLE);
+  window->widget->setGeometry(x, y, std::max(width, 0), std::max(height, 0));
+  ReportGeometry(window);
+  if (repaint) InvalidateRect(hwnd, nullptr, TRUE);
+  return TRUE;
+}
+
+BOOL SetWindowPos(HWND hwnd, HWND insertAfter, int x, int y, int width, int height, UINT flags) {
+  std::shared_ptr<Window> window = FindWindowObject(hwnd);
+  if (!window || !window->widget) return FailWith(ERROR_INVALID_WINDOW_HANDLE);
+  QWidget* widget = window->widget;
+  QRect g = widget->geometry();
+  if (flags & SWP_NOMOVE) {
+    x = g.x();
+    y = g.y();
+  }
+  if (flags & SWP_NOSIZE) {
+    width = g.width();
+    height = g.height();
+  }
+  widget->setGeometry(x, y, std::max(width, 0), std::max(height, 0));
+  if (!(flags & SWP_NOZORDER)) {
+    if (insertAfter == HWND_TOP || insertAfter == HWND_TOPMOST) widget->raise();
+    else if (insertAfter == HWND_BOTTOM) widget->lower();
+    else if (std::shared_ptr<Window> after = FindWindowObject(insertAfter); after && after->widget)
+      widget->stackUnder(after->widget);
+    if (insertAfter == HWND_TOPMOST) window->exStyle |= WS_EX_TOPMOST;
+    if (insertAfter == HWND_NOTOPMOST) window->exStyle &= ~WS_EX_TOPMOST;
+  }
+  ReportGeometry(window);
+  if (flags & SWP_SHOWWINDOW) ShowWindow(hwnd, (flags & SWP_NOACTIVATE) ? SW_SHOWNA : SW_SHOW);
+  if (flags & SWP_HIDEWINDOW) ShowWindow(hwnd, SW_HIDE);
+  if (!(flags & SWP_NOREDRAW) && !(flags & SWP_NOSIZE)) InvalidateRect(hwnd, nullptr, TRUE);
+  return TRUE;
+}
+
+BOOL BringWindowToTop(HWND hwnd) {
+  return SetWindowPos(hwnd, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
+}
+
+BOOL GetClientRect(HWND hwnd, LPRECT rect) {
+  std::shared_ptr<Window> window = FindWindowObject(hwnd);
+  if (!window || !window->widget || rect == nullptr) return FailWith(ERROR_INVALID_WINDOW_HANDLE);
+  QSize size = window->widget->size();
+  *rect = RECT{0, 0, size.width(), size.height()};
+  return TRUE;
+}
+
+BOOL GetWindowRect(HWND hwnd, LPRECT rect) {
+  if (rect == nullptr) return FALSE;
+  if (hwnd == GetDesktopWindow()) {
+    QScreen* screen = QGuiApplication::primaryScreen();
+    QRect g = screen != nullptr ? screen->geometry() : QRect(0, 0, 800, 600);
+    *rect = RECT{g.left(), g.top(), g.left() + g.width(), g.top() + g.height()};
+    return TRUE;
+  }
+  std::shared_ptr<Window> window = FindWindowObject(hwnd);
+  if (!window || !window->widget) return FailWith(ERROR_INVALID_WINDOW_HANDLE);
+  QPoint origin = ClientOrigin(window);
+  QSize size = window->widget->size();
+  *rect = RECT{origin.x(), origin.y(), origin.x() + size.width(), origin.y() + size.height()};
+  return TRUE;
+}
+
+BOOL ClientToScreen(HWND hwnd, LPPOINT point) {
+  std::shared_ptr<Window> window = FindWindowObject(hwnd);
+  if (!window || point == nullptr) return FailWith(ERROR_INVALID_WINDOW_HANDLE);
+  QPoint origin = ClientOrigin(window);
+  point->x += origin.x();
+  point->y += origin.y();
+  return TRUE;
+}
+
+BOOL ScreenToClient(HWND hwnd, LPPOINT point) {
+  std::shared_ptr<Window> window = FindWindowObject(hwnd);
+  if (!window || point == nullptr) return FailWith(ERROR_INVALID_WINDOW_HANDLE);
+  QPoint origin = ClientOrigin(window);
+  point->x -= origin.x();
+  point->y -= origin.y();
+  return TRUE;
+}
+
+int MapWindowPoints(HWND from, HWND to, LPPOINT points, UINT count) {
+  POINT origin{0, 0};
+  if (from != 0 && from != GetDesktopWindow()) ClientToScreen(from, &origin);
+  if (to != 0 && to != GetDesktopWindow()) ScreenToClient(to, &origin);
+  for (UINT i = 0; points != nullptr && i < count; ++i) {
+    points[i].x += origin.x;
+    points[i].y += origin.y;
+  }
+  return int(MAKELONG(WORD(origin.x), WORD(origin.y)));
+}
+
+BOOL SetForegroundWindow(HWND hwnd) {
+  std::shared_ptr<Window> window = FindWindowObject(hwnd);
+  if (!window) return FALSE;
+  SetActiveWindow(hwnd);
+  return TRUE;
+}
+
+HWND GetForegroundWindow() { return GetActiveWindow(); }
+
+HWND SetActiveWindow(HWND hwnd) {
+  HWND previous = GetActiveWindow();
+  std::shared_ptr<Window> window = FindWindowObject(hwnd);
+  if (!window) return 0;
+  if (window->widget) {
+    window->widget->raise();
+    window->widget->activateWindow();
+  }
+  if (previous != hwnd) {
+    activeWindow = hwnd;
+    if (previous != 0) SendMessageA(previous, WM_ACTIVATE, WA_INACTIVE, LPARAM(hwnd));
+    SendMessageA(hwnd, WM_ACTIVATE, WA_ACTIVE, LPARAM(previous));
+  }
+  return previous;
+}
+
+HWND GetActiveWindow() { return FindWindowObject(activeWindow) ? activeWindow : 0; }

@@ -1,0 +1,278 @@
+#include "platform/ui/window_lifetime.h"
+
+#include <QApplication>
+#include <cstring>
+
+#include "platform/base/last_error.h"
+#include "platform/base/text_encoding.h"
+#include "platform/ui/controls.h"
+#include "platform/ui/focus_capture.h"
+#include "platform/ui/gdi.h"
+#include "platform/ui/message_loop.h"
+#include "platform/ui/message_queue.h"
+#include "platform/ui/timers.h"
+#include "platform/ui/window.h"
+#include "platform/ui/window_attributes.h"
+#include "platform/ui/window_geometry.h"
+#include "platform/ui/window_messages.h"
+#include "platform/ui/window_paint.h"
+#include "platform/ui/window_styles.h"
+#include "platform/ui/window_tree.h"
+#include "platform/ui/window_widget.h"
+
+namespace {
+
+constexpr HWND kDesktopWindow = 0x0010;
+constexpr DWORD ERROR_TLW_WITH_WSCHILD = 1406;
+constexpr int kDefaultX = 40, kDefaultY = 40, kDefaultWidth = 640, kDefaultHeight = 480;
+
+HWND TopLevelOf(HWND hwnd) {
+  std::shared_ptr<Window> w = FindWindowObject(hwnd);
+  while (w && w->parent != 0) w = FindWindowObject(w->parent);
+  return w ? w->hwnd : 0;
+}
+
+// Removes every trace of a window whose WM_NCDESTROY has been answered.
+void Forget(const std::shared_ptr<Window>& window) {
+  KillWindowTimers(window->hwnd);
+  RemovePostedMessages(*window->queue, [&](const MSG& m) { return m.hwnd == window->hwnd; });
+  if (std::shared_ptr<Window> parent = FindWindowObject(window->parent)) {
+    std::erase(parent->children, window->hwnd);
+  }
+  --window->windowClass->windowCount;
+  RemoveWindowObject(window->hwnd);
+}
+
+void DestroyTree(const std::shared_ptr<Window>& window) {
+  window->destroying = true;
+  InvokeWindowProc(window, WM_DESTROY, 0, 0);
+  std::vector<HWND> children = window->children;
+  for (HWND child : children) {
+    if (std::shared_ptr<Window> c = FindWindowObject(child); c && !c->destroying) DestroyTree(c);
+  }
+  InvokeWindowProc(window, WM_NCDESTROY, 0, 0);
+  Forget(window);
+}
+
+bool IsInTree(HWND hwnd, HWND root) {
+  for (std::shared_ptr<Window> w = FindWindowObject(hwnd); w; w = FindWindowObject(w->parent)) {
+    if (w->hwnd == root) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+HWND GetDesktopWindow() { return kDesktopWindow; }
+
+HWND CreateWindowExA(DWORD exStyle, LPCSTR className, LPCSTR windowName, DWORD style, int x,
+                     int y, int width, int height, HWND parent, HMENU menu, HINSTANCE instance,
+                     LPVOID param) {
+  EnsureApplication();
+  RegisterStandardControls();
+  std::shared_ptr<WindowClass> windowClass = FindWindowClass(className);
+  if (!windowClass) {
+    SetLastError(ERROR_CLASS_DOES_NOT_EXIST);
+    return 0;
+  }
+  if (parent == kDesktopWindow) parent = 0;
+  std::shared_ptr<Window> parentWindow = FindWindowObject(parent);
+  if (parent != 0 && !parentWindow) {
+    SetLastError(ERROR_INVALID_WINDOW_HANDLE);
+    return 0;
+  }
+  bool child = (style & WS_CHILD) != 0;
+  if (child && !parentWindow) {
+    SetLastError(ERROR_TLW_WITH_WSCHILD);
+    return 0;
+  }
+
+  auto window = std::make_shared<Window>();
+  window->windowClass = windowClass;
+  window->proc = windowClass->description.lpfnWndProc;
+  window->style = style & ~WS_VISIBLE;
+  window->exStyle = exStyle;
+  window->instance = instance;
+  window->id = child ? LONG_PTR(menu) : 0;
+  window->thread = std::this_thread::get_id();
+  window->queue = CurrentThreadQueue();
+  window->extraBytes.assign(size_t(windowClass->description.cbWndExtra), 0);
+  window->enabled = (style & WS_DISABLED) == 0;
+  if (child) {
+    window->parent = parent;
+  } else if (parentWindow) {
+    window->owner = TopLevelOf(parent);
+  }
+  HWND hwnd = AddWindowObject(window);
+  ++windowClass->windowCount;
+  if (child) parentWindow->children.push_back(hwnd);
+
+  QWidget* parentWidget = nullptr;
+  if (child) {
+    parentWidget = parentWindow->widget;
+  } else if (std::shared_ptr<Window> owner = FindWindowObject(window->owner)) {
+    parentWidget = owner->widget;
+  }
+  QWidget* widget = windowClass->widgetFactory ? windowClass->widgetFactory(hwnd, parentWidget)
+                                               : new WindowWidget(hwnd, parentWidget);
+  widget->setProperty("vrnHwnd", uint(hwnd));
+  if (!child) {
+    Qt::WindowFlags flags = Qt::Window;
+    if ((style & WS_CAPTION) != WS_CAPTION) flags |= Qt::FramelessWindowHint;
+    if (exStyle & WS_EX_TOPMOST) flags |= Qt::WindowStaysOnTopHint;
+    if (exStyle & WS_EX_TOOLWINDOW) flags |= Qt::Tool;
+    widget->setWindowFlags(flags);
+  }
+  if (!window->enabled) widget->setEnabled(false);
+  window->widget = widget;
+
+  if (x == CW_USEDEFAULT) {
+    x = child ? 0 : kDefaultX;
+    y = child ? 0 : kDefaultY;
+  }
+  if (width == CW_USEDEFAULT) {
+    width = child ? 0 : kDefaultWidth;
+    height = child ? 0 : kDefaultHeight;
+  }
+  widget->setGeometry(x, y, std::max(width, 0), std::max(height, 0));
+  ResizeWindowImage(window);
+
+  CREATESTRUCTA create{param, instance, menu, parent, height, width, y, x, LONG(style),
+                       windowName, className, exStyle};
+  if (!InvokeWindowProc(window, WM_NCCREATE, 0, LPARAM(&create)) ||
+      InvokeWindowProc(window, WM_CREATE, 0, LPARAM(&create)) == -1) {
+    DestroyWindow(hwnd);
+    SetLastError(ERROR_INVALID_PARAMETER);
+    return 0;
+  }
+  if (!FindWindowObject(hwnd)) return 0;  // destroyed itself while being made
+  window->created = true;
+  ReportGeometry(window);
+  if (style & WS_VISIBLE) {
+    int show = (style & WS_MAXIMIZE) ? SW_SHOWMAXIMIZED
+               : (style & WS_MINIMIZE) ? SW_SHOWMINIMIZED
+                                       : SW_SHOW;
+    ShowWindow(hwnd, show);
+  }
+  return hwnd;
+}
+
+HWND CreateWindowA(LPCSTR className, LPCSTR windowName, DWORD style, int x, int y, int width,
+                   int height, HWND parent, HMENU menu, HINSTANCE instance, LPVOID param) {
+  return CreateWindowExA(0, className, windowName, style, x, y, width, height, parent, menu,
+                         instance, param);
+}
+
+BOOL DestroyWindow(HWND hwnd) {
+  std::shared_ptr<Window> window = FindWindowObject(hwnd);
+  if (!window) return FailWith(ERROR_INVALID_WINDOW_HANDLE);
+  if (window->thread != std::this_thread::get_id()) return FailWith(ERROR_ACCESS_DENIED);
+  if (window->destroying) return TRUE;
+  window->destroying = true;
+  QPointer<QWidget> widget = window->widget;
+  if (widget) widget->hide();
+
+  for (auto& other : AllWindowObjects()) {
+    if (other->owner == hwnd && !other->destroying) DestroyWindow(other->hwnd);
+  }
+  if (GetCapture() != 0 && IsInTree(GetCapture(), hwnd)) ReleaseCapture();
+  if (GetFocus() != 0 && IsInTree(GetFocus(), hwnd)) {
+    HWND parent = window->parent;
+    SetFocus(parent != 0 && FindWindowObject(parent) && !FindWindowObject(parent)->destroying
+                 ? parent
+                 : 0);
+  }
+  DestroyTree(window);
+  if (widget) {
+    widget->setProperty("vrnHwnd", QVariant());
+    DeleteWidgetSafely(widget);
+  }
+  return TRUE;
+}
+
+BOOL IsWindow(HWND hwnd) {
+  std::shared_ptr<Window> window = FindWindowObject(hwnd);
+  return window != nullptr ? TRUE : FALSE;
+}
+
+LRESULT DefWindowProcA(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+  std::shared_ptr<Window> window = FindWindowObject(hwnd);
+  if (!window) return 0;
+  switch (message) {
+    case WM_NCCREATE: {
+      auto* create = reinterpret_cast<const CREATESTRUCTA*>(lParam);
+      // The first text is stored without a WM_SETTEXT, as Win32 does.
+      if (create != nullptr && create->lpszName != nullptr) {
+        DefWindowProcA(hwnd, WM_SETTEXT, 0, LPARAM(create->lpszName));
+      }
+      return TRUE;
+    }
+    case WM_SETTEXT:
+      window->text = lParam != 0 ? reinterpret_cast<const char*>(lParam) : "";
+      if (window->parent == 0 && window->widget) {
+        window->widget->setWindowTitle(QString::fromStdString(Cp932ToUtf8(window->text)));
+      }
+      return TRUE;
+    case WM_GETTEXT: {
+      auto* buffer = reinterpret_cast<char*>(lParam);
+      if (buffer == nullptr || wParam == 0) return 0;
+      size_t n = std::min(window->text.size(), size_t(wParam) - 1);
+      std::memcpy(buffer, window->text.data(), n);
+      buffer[n] = '\0';
+      return LRESULT(n);
+    }
+    case WM_GETTEXTLENGTH:
+      return LRESULT(window->text.size());
+    case WM_CLOSE:
+      DestroyWindow(hwnd);
+      return 0;
+    case WM_PAINT: {
+      PAINTSTRUCT ps;
+      BeginPaint(hwnd, &ps);
+      EndPaint(hwnd, &ps);
+      return 0;
+    }
+    case WM_ERASEBKGND: {
+      HBRUSH brush = window->windowClass->description.hbrBackground;
+      if (brush == 0) return 0;
+      RECT client;
+      GetClientRect(hwnd, &client);
+      FillRect(HDC(wParam), &client, brush);
+      return 1;
+    }
+    case WM_SETFONT:
+      window->font = HFONT(wParam);
+      if (lParam != 0) InvalidateRect(hwnd, nullptr, TRUE);
+      return 0;
+    case WM_GETFONT:
+      return LRESULT(window->font);
+    case WM_CTLCOLORMSGBOX:
+    case WM_CTLCOLOREDIT:
+    case WM_CTLCOLORLISTBOX:
+    case WM_CTLCOLORBTN:
+    case WM_CTLCOLORDLG:
+    case WM_CTLCOLORSCROLLBAR:
+    case WM_CTLCOLORSTATIC: {
+      bool field = message == WM_CTLCOLOREDIT || message == WM_CTLCOLORLISTBOX;
+      int background = field ? COLOR_WINDOW : COLOR_BTNFACE;
+      SetTextColor(HDC(wParam), GetSysColor(COLOR_WINDOWTEXT));
+      SetBkColor(HDC(wParam), GetSysColor(background));
+      return LRESULT(GetSysColorBrush(background));
+    }
+    case WM_RBUTTONUP: {
+      POINT p{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
+      ClientToScreen(hwnd, &p);
+      SendMessageA(hwnd, WM_CONTEXTMENU, WPARAM(hwnd), MAKELPARAM(p.x, p.y));
+      return 0;
+    }
+    case WM_CONTEXTMENU:
+    case WM_HELP:
+    case WM_MOUSEWHEEL:
+      if (window->parent != 0) return SendMessageA(window->parent, message, wParam, lParam);
+      return 0;
+    case WM_MOUSEACTIVATE:
+      return 1;  // activate
+    default:
+      return 0;
+  }
+}

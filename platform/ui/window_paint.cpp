@@ -1,0 +1,185 @@
+#include "platform/ui/window_paint.h"
+
+#include <QPainter>
+
+#include "platform/base/last_error.h"
+#include "platform/ui/device_context.h"
+#include "platform/ui/device_context_object.h"
+#include "platform/ui/gdi_object.h"
+#include "platform/ui/message_loop.h"
+#include "platform/ui/window.h"
+#include "platform/ui/window_geometry.h"
+#include "platform/ui/window_messages.h"
+#include "platform/ui/window_styles.h"
+
+namespace {
+
+QRegion ClientRegion(const Window& window) {
+  return QRegion(QRect(QPoint(0, 0), window.image.size()));
+}
+
+QRect ToQRect(const RECT& r) {
+  return QRect(QPoint(r.left, r.top), QPoint(r.right - 1, r.bottom - 1));
+}
+
+void Invalidate(const std::shared_ptr<Window>& window, const QRegion& region, bool erase) {
+  QRegion part = region.intersected(ClientRegion(*window));
+  if (part.isEmpty()) return;
+  window->invalid += part;
+  if (erase) window->eraseNeeded = true;
+  if (window->widget) window->widget->update(part);
+}
+
+}  // namespace
+
+void ResizeWindowImage(const std::shared_ptr<Window>& window) {
+  if (!window->widget) return;
+  QSize size = window->widget->size().expandedTo(QSize(1, 1));
+  if (window->image.size() == size) return;
+  QImage resized(size, QImage::Format_RGB32);
+  resized.fill(ColorOf(0xFFFFFF));
+  if (!window->image.isNull()) {
+    QPainter painter(&resized);
+    painter.drawImage(0, 0, window->image);
+  }
+  window->image = resized;
+  window->invalid = ClientRegion(*window);
+  window->eraseNeeded = true;
+  window->widget->update();
+}
+
+void PaintInvalidParts(const std::shared_ptr<Window>& window) {
+  if (window->invalid.isEmpty() || window->paintDepth > 0 || window->destroying) return;
+  ++window->paintDepth;
+  window->paintRegion = window->invalid;
+  SendMessageA(window->hwnd, WM_PAINT, 0, 0);
+  // A procedure that never called BeginPaint leaves the region valid all the same: Qt will
+  // not ask again, and the image keeps what was drawn.
+  window->invalid -= window->paintRegion;
+  window->paintRegion = QRegion();
+  --window->paintDepth;
+}
+
+BOOL InvalidateRect(HWND hwnd, const RECT* rect, BOOL erase) {
+  std::shared_ptr<Window> window = FindWindowObject(hwnd);
+  if (!window) return FailWith(ERROR_INVALID_WINDOW_HANDLE);
+  Invalidate(window, rect != nullptr ? QRegion(ToQRect(*rect)) : ClientRegion(*window),
+             erase != FALSE);
+  return TRUE;
+}
+
+BOOL InvalidateRgn(HWND hwnd, HRGN region, BOOL erase) {
+  std::shared_ptr<Window> window = FindWindowObject(hwnd);
+  if (!window) return FailWith(ERROR_INVALID_WINDOW_HANDLE);
+  std::shared_ptr<GdiRegion> r = FindGdiObject<GdiRegion>(region);
+  Invalidate(window, r ? r->region : ClientRegion(*window), erase != FALSE);
+  return TRUE;
+}
+
+BOOL ValidateRect(HWND hwnd, const RECT* rect) {
+  std::shared_ptr<Window> window = FindWindowObject(hwnd);
+  if (!window) return FailWith(ERROR_INVALID_WINDOW_HANDLE);
+  if (rect == nullptr) window->invalid = QRegion();
+  else window->invalid -= QRegion(ToQRect(*rect));
+  return TRUE;
+}
+
+BOOL GetUpdateRect(HWND hwnd, LPRECT rect, BOOL) {
+  std::shared_ptr<Window> window = FindWindowObject(hwnd);
+  if (!window) return FALSE;
+  QRegion region = window->paintDepth > 0 ? window->invalid + window->paintRegion : window->invalid;
+  QRect box = region.boundingRect();
+  if (rect != nullptr) {
+    *rect = region.isEmpty() ? RECT{0, 0, 0, 0}
+                             : RECT{box.left(), box.top(), box.right() + 1, box.bottom() + 1};
+  }
+  return region.isEmpty() ? FALSE : TRUE;
+}
+
+BOOL UpdateWindow(HWND hwnd) {
+  std::shared_ptr<Window> window = FindWindowObject(hwnd);
+  if (!window) return FailWith(ERROR_INVALID_WINDOW_HANDLE);
+  // WM_PAINT goes at once into the window's image; Qt shows the image when it next paints,
+  // whether or not the window system has exposed the window yet.
+  if (IsWindowVisible(hwnd) && !window->invalid.isEmpty()) {
+    QRegion painted = window->invalid;
+    PaintInvalidParts(window);
+    if (window->widget) window->widget->update(painted);
+  }
+  return TRUE;
+}
+
+BOOL RedrawWindow(HWND hwnd, const RECT* rect, HRGN region, UINT flags) {
+  std::shared_ptr<Window> window = FindWindowObject(hwnd);
+  if (!window) return FailWith(ERROR_INVALID_WINDOW_HANDLE);
+  if (flags & RDW_INVALIDATE) {
+    if (region != 0) InvalidateRgn(hwnd, region, (flags & RDW_ERASE) ? TRUE : FALSE);
+    else InvalidateRect(hwnd, rect, (flags & RDW_ERASE) ? TRUE : FALSE);
+    if (flags & RDW_ALLCHILDREN) {
+      for (HWND child : window->children) RedrawWindow(child, nullptr, 0, flags & ~RDW_UPDATENOW);
+    }
+  }
+  if (flags & RDW_VALIDATE) ValidateRect(hwnd, rect);
+  if (flags & RDW_UPDATENOW) UpdateWindow(hwnd);
+  return TRUE;
+}
+
+HDC BeginPaint(HWND hwnd, LPPAINTSTRUCT paint) {
+  std::shared_ptr<Window> window = FindWindowObject(hwnd);
+  if (!window || paint == nullptr) {
+    SetLastError(ERROR_INVALID_WINDOW_HANDLE);
+    return 0;
+  }
+  *paint = PAINTSTRUCT{};
+  if (window->paintDepth == 0) {
+    // Painting outside the paint event: the whole invalid part, or everything.
+    window->paintRegion = window->invalid.isEmpty() ? ClientRegion(*window) : window->invalid;
+    window->invalid = QRegion();
+  }
+  HDC dc = CreatePaintContext(window);
+  paint->hdc = dc;
+  QRect box = window->paintRegion.boundingRect();
+  paint->rcPaint = window->paintRegion.isEmpty()
+                       ? RECT{0, 0, 0, 0}
+                       : RECT{box.left(), box.top(), box.right() + 1, box.bottom() + 1};
+  if (window->eraseNeeded) {
+    window->eraseNeeded = false;
+    paint->fErase = SendMessageA(hwnd, WM_ERASEBKGND, WPARAM(dc), 0) ? FALSE : TRUE;
+  }
+  return dc;
+}
+
+BOOL EndPaint(HWND hwnd, const PAINTSTRUCT* paint) {
+  if (paint == nullptr) return FALSE;
+  DeleteDC(paint->hdc);
+  std::shared_ptr<Window> window = FindWindowObject(hwnd);
+  if (window && window->paintDepth == 0) {
+    if (window->widget) window->widget->update(window->paintRegion);
+    window->paintRegion = QRegion();
+  }
+  return TRUE;
+}
+
+BOOL ScrollWindow(HWND hwnd, int dx, int dy, const RECT* scroll, const RECT* clip) {
+  std::shared_ptr<Window> window = FindWindowObject(hwnd);
+  if (!window) return FailWith(ERROR_INVALID_WINDOW_HANDLE);
+  QRect area = scroll != nullptr ? ToQRect(*scroll) : window->image.rect();
+  if (clip != nullptr) area &= ToQRect(*clip);
+  QImage moved = window->image.copy(area);
+  {
+    QPainter painter(&window->image);
+    painter.setClipRect(area);
+    painter.drawImage(area.topLeft() + QPoint(dx, dy), moved);
+  }
+  QRegion uncovered = QRegion(area).subtracted(QRegion(area.translated(dx, dy)));
+  window->invalid.translate(dx, dy);
+  Invalidate(window, uncovered, true);
+  if (window->widget) window->widget->update(area);
+  if (scroll == nullptr) {
+    for (HWND child : window->children) {
+      std::shared_ptr<Window> c = FindWindowObject(child);
+      if (c && c->widget) c->widget->move(c->widget->pos() + QPoint(dx, dy));
+    }
+  }
+  return TRUE;
+}

@@ -1,0 +1,80 @@
+#include "platform/ui/window_snapshot.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QImage>
+#include <cstdlib>
+
+#include "platform/ui/window.h"
+#include "platform/ui/window_paint.h"
+
+namespace {
+
+void PaintTree(const std::shared_ptr<Window>& window) {
+  PaintInvalidParts(window);
+  for (HWND child : window->children) {
+    if (std::shared_ptr<Window> c = FindWindowObject(child)) PaintTree(c);
+  }
+}
+
+QImage Render(HWND hwnd) {
+  std::shared_ptr<Window> window = FindWindowObject(hwnd);
+  if (!window || !window->widget) return QImage();
+  QCoreApplication::sendPostedEvents();
+  PaintTree(window);
+  return window->widget->grab().toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+WindowImage ToWindowImage(const QImage& image) {
+  WindowImage result;
+  if (image.isNull()) return result;
+  result.width = image.width();
+  result.height = image.height();
+  result.pixels.reserve(size_t(result.width) * size_t(result.height));
+  for (int y = 0; y < image.height(); ++y) {
+    const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+    for (int x = 0; x < image.width(); ++x) result.pixels.push_back(line[x] & 0xFFFFFFu);
+  }
+  return result;
+}
+
+}  // namespace
+
+COLORREF WindowImage::At(int x, int y) const {
+  if (x < 0 || y < 0 || x >= width || y >= height) return CLR_INVALID;
+  uint32_t v = pixels[size_t(y) * size_t(width) + size_t(x)];
+  return RGB((v >> 16) & 0xFF, (v >> 8) & 0xFF, v & 0xFF);
+}
+
+int WindowImage::Count(const RECT& area, COLORREF color) const {
+  int n = 0;
+  for (int y = area.top; y < area.bottom; ++y) {
+    for (int x = area.left; x < area.right; ++x) n += At(x, y) == color ? 1 : 0;
+  }
+  return n;
+}
+
+int WindowImage::CountOther(const RECT& area, COLORREF color) const {
+  int n = 0;
+  for (int y = area.top; y < area.bottom; ++y) {
+    for (int x = area.left; x < area.right; ++x) {
+      COLORREF c = At(x, y);
+      n += c != CLR_INVALID && c != color ? 1 : 0;
+    }
+  }
+  return n;
+}
+
+WindowImage RenderWindow(HWND hwnd) { return ToWindowImage(Render(hwnd)); }
+
+WindowImage SnapshotWindow(HWND hwnd, const std::string& name) {
+  QImage image = Render(hwnd);
+  const char* folder = std::getenv("VRN_SNAPSHOT_DIR");
+  if (folder != nullptr && folder[0] != '\0' && !image.isNull()) {
+    QString dir = QString::fromUtf8(folder);
+    QDir().mkpath(dir);
+    image.save(dir + QStringLiteral("/") + QString::fromStdString(name) + QStringLiteral(".png"),
+               "PNG");
+  }
+  return ToWindowImage(image);
+}

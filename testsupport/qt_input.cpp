@@ -1,0 +1,104 @@
+#include "testsupport/qt_input.h"
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QInputMethodEvent>
+#include <QKeyEvent>
+#include <QMouseEvent>
+
+#include "platform/ui/window.h"
+#include "platform/ui/window_messages.h"
+
+namespace {
+
+Qt::MouseButton QtButton(MouseButton button) {
+  switch (button) {
+    case MouseButton::Right: return Qt::RightButton;
+    case MouseButton::Middle: return Qt::MiddleButton;
+    default: return Qt::LeftButton;
+  }
+}
+
+void SendMouse(QWidget* widget, QEvent::Type type, QPoint at, Qt::MouseButton button,
+               Qt::MouseButtons held) {
+  QMouseEvent event(type, QPointF(at), QPointF(widget->mapToGlobal(at)), button, held,
+                    Qt::NoModifier);
+  QCoreApplication::sendEvent(widget, &event);
+}
+
+int QtKey(UINT key) {
+  if ((key >= 'A' && key <= 'Z') || (key >= '0' && key <= '9')) return int(key);
+  if (key >= VK_F1 && key <= VK_F12) return Qt::Key_F1 + int(key - VK_F1);
+  switch (key) {
+    case VK_RETURN: return Qt::Key_Return;
+    case VK_ESCAPE: return Qt::Key_Escape;
+    case VK_TAB: return Qt::Key_Tab;
+    case VK_BACK: return Qt::Key_Backspace;
+    case VK_SPACE: return Qt::Key_Space;
+    case VK_LEFT: return Qt::Key_Left;
+    case VK_RIGHT: return Qt::Key_Right;
+    case VK_UP: return Qt::Key_Up;
+    case VK_DOWN: return Qt::Key_Down;
+    case VK_DELETE: return Qt::Key_Delete;
+    case VK_HOME: return Qt::Key_Home;
+    case VK_END: return Qt::Key_End;
+    default: return 0;
+  }
+}
+
+}  // namespace
+
+void ClickWindow(HWND hwnd, int x, int y, MouseButton button) {
+  QWidget* widget = WidgetOfWindow(hwnd);
+  if (widget == nullptr) return;
+  Qt::MouseButton b = QtButton(button);
+  SendMouse(widget, QEvent::MouseButtonPress, QPoint(x, y), b, b);
+  if ((widget = WidgetOfWindow(hwnd)) != nullptr) {
+    SendMouse(widget, QEvent::MouseButtonRelease, QPoint(x, y), b, Qt::NoButton);
+  }
+}
+
+void DoubleClickWindow(HWND hwnd, int x, int y) {
+  QWidget* widget = WidgetOfWindow(hwnd);
+  if (widget == nullptr) return;
+  QPoint at(x, y);
+  SendMouse(widget, QEvent::MouseButtonPress, at, Qt::LeftButton, Qt::LeftButton);
+  SendMouse(widget, QEvent::MouseButtonRelease, at, Qt::LeftButton, Qt::NoButton);
+  SendMouse(widget, QEvent::MouseButtonDblClick, at, Qt::LeftButton, Qt::LeftButton);
+  SendMouse(widget, QEvent::MouseButtonRelease, at, Qt::LeftButton, Qt::NoButton);
+}
+
+void MoveMouseOver(HWND hwnd, int x, int y) {
+  QWidget* widget = WidgetOfWindow(hwnd);
+  if (widget == nullptr) return;
+  SendMouse(widget, QEvent::MouseMove, QPoint(x, y), Qt::NoButton, Qt::NoButton);
+}
+
+void PressKey(HWND hwnd, UINT key, const std::string& text, bool shift, bool control) {
+  QWidget* widget = WidgetOfWindow(hwnd);
+  if (widget == nullptr) return;
+  Qt::KeyboardModifiers modifiers;
+  if (shift) modifiers |= Qt::ShiftModifier;
+  if (control) modifiers |= Qt::ControlModifier;
+  QString typed = QString::fromStdString(text);
+  QKeyEvent press(QEvent::KeyPress, QtKey(key), modifiers, typed);
+  QCoreApplication::sendEvent(widget, &press);
+  if ((widget = WidgetOfWindow(hwnd)) == nullptr) return;
+  QKeyEvent release(QEvent::KeyRelease, QtKey(key), modifiers, typed);
+  QCoreApplication::sendEvent(widget, &release);
+}
+
+void CommitInputText(HWND hwnd, const std::string& text) {
+  QWidget* widget = WidgetOfWindow(hwnd);
+  if (widget == nullptr) return;
+  QInputMethodEvent event;
+  event.setCommitString(QString::fromStdString(text));
+  QCoreApplication::sendEvent(widget, &event);
+}
+
+void CloseFromTitleBar(HWND hwnd) {
+  QWidget* widget = WidgetOfWindow(hwnd);
+  if (widget != nullptr) widget->close();
+}
+
+void ProcessQtEvents() { QCoreApplication::processEvents(); }

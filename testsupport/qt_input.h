@@ -1,0 +1,27 @@
+// Qt input events delivered to a window's widget, as a person's clicks and key presses arrive,
+// for tests of window code. These go through Qt, so the layer's translation into messages is
+// what gets tested.
+#pragma once
+
+#include <string>
+
+#include "platform/ui/ui_types.h"
+
+enum class MouseButton { Left, Right, Middle };
+
+// Presses and releases a mouse button at a client point of the window.
+void ClickWindow(HWND window, int x, int y, MouseButton button = MouseButton::Left);
+// A double click at a client point (press, release, double-click press, release).
+void DoubleClickWindow(HWND window, int x, int y);
+// Moves the mouse over a client point with no button down.
+void MoveMouseOver(HWND window, int x, int y);
+// Presses and releases a key on the window: `key` is a virtual key (VK_...) or an upper-case
+// letter or digit; `text` (UTF-8) the characters it types.
+void PressKey(HWND window, UINT key, const std::string& text = {}, bool shift = false,
+              bool control = false);
+// Commits text from the input method (UTF-8), as a Japanese conversion does.
+void CommitInputText(HWND window, const std::string& text);
+// Asks the window to close, as the title bar's close button does.
+void CloseFromTitleBar(HWND window);
+// Handles the Qt events that are waiting.
+void ProcessQtEvents();

@@ -1,0 +1,14 @@
+// The main of every test program of window code: makes the one Qt application of the process
+// on Qt's offscreen platform, then runs the tests.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <cstdlib>
+
+int main(int argc, char** argv) {
+  // Tests are headless even when run by hand from a desktop session.
+  setenv("QT_QPA_PLATFORM", "offscreen", 0);
+  testing::InitGoogleTest(&argc, argv);
+  QApplication application(argc, argv);
+  return RUN_ALL_TESTS();
+}
