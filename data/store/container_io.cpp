@@ -190,7 +190,7 @@ LONGLONG WriteSaveFile(HANDLE container, const char* source, HGLOBAL block, DWOR
     if (bytes == nullptr) StoreSystemError();
     else if (size > GlobalSize(block)) SetFileError(kContainerDamaged);
     if (bytes != nullptr) GlobalUnlock(block);
-    written = done ? size : -1;
+    written = done ? static_cast<LONGLONG>(size) : -1;
   }
   if (written < 0) return -1;
   if (truncate && !TruncateHere(container)) return -1;
