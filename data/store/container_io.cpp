@@ -4,6 +4,7 @@
 #include <thread>
 
 #include "data/store/file_error.h"
+#include "data/store/loading_guard.h"
 #include "data/store/container_layout.h"
 #include "data/store/work_files.h"
 #include "platform/base/files.h"
@@ -93,6 +94,8 @@ LONGLONG CopyFileInto(HANDLE container, const char* source) {
 }
 
 }  // namespace
+
+int WorkModeOfKind(int kind) { return kind == kExchangeFileKind ? 1 : kWorkDataFile; }
 
 HANDLE OpenMyFile(const char* path, BOOL readWrite) {
   if (path == nullptr) {

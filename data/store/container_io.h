@@ -6,6 +6,9 @@
 
 #include "platform/base/types.h"
 
+// The working-file naming mode (work_files.h) of file kind 1 (data file) or 2 (exchange file).
+int WorkModeOfKind(int kind);
+
 // Opens a file exclusively (no sharing). Read-write creates it when missing; read-only needs
 // it to exist (file error 2). Sharing and lock violations are retried 600 times at 100 ms.
 // The handle, or INVALID_HANDLE_VALUE.

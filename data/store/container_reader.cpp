@@ -79,8 +79,6 @@ bool LoadLists(HANDLE container, DataFileHeader* header, const ContainerLayout& 
 
 HGLOBAL ReadHeaderBlock(HANDLE container) { return ReadFileBlock(container, kContainerHeaderSize, 0); }
 
-int WorkMode(int kind) { return kind == kExchangeFileKind ? 1 : kWorkDataFile; }
-
 void ReleaseGuard(HANDLE guard) {
   if (guard == 0 || guard == kLoadingGuardFailed) return;
   ReleaseMutex(guard);
@@ -150,7 +148,7 @@ int LoadDataFile(int type, int kind, HANDLE container, const DataFileHeader* hea
   if (IsTypeEmpty(*header, index)) return kTypeNotStored;
 
   char par[MAX_PATH], idx[MAX_PATH], rec[MAX_PATH], vix[MAX_PATH];
-  GetEngineFileNames(type, par, idx, rec, vix, TRUE, WorkMode(kind));
+  GetEngineFileNames(type, par, idx, rec, vix, TRUE, WorkModeOfKind(kind));
   HANDLE guard = CheckTempLoading(type, kind);
   if (guard == 0) return kTypeUnpacked;
 

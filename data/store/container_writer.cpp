@@ -22,8 +22,6 @@ constexpr auto kMoveRetryWait = std::chrono::milliseconds(100);
 
 int SectionPlace(ContainerSection section) { return 1 + kStoredTypeCount + static_cast<int>(section); }
 
-int WorkMode(int kind) { return kind == kExchangeFileKind ? 1 : kWorkDataFile; }
-
 // The size the list block `index` is stored with.
 DWORD StoredListSize(const DataPrefs& prefs, int index) {
   const DataPrefsList& list = kDataPrefsLists[index];
@@ -107,7 +105,7 @@ int StoreDataFile(HANDLE container, ULONGLONG* position, TypeBlockSizes* sizes, 
   const RecordTypeAttr* attr = FindRecordTypeAttr(type);
   if (attr == nullptr) return 0;
   char par[MAX_PATH], idx[MAX_PATH], rec[MAX_PATH], vix[MAX_PATH];
-  GetEngineFileNames(type, par, idx, rec, vix, TRUE, WorkMode(kind));
+  GetEngineFileNames(type, par, idx, rec, vix, TRUE, WorkModeOfKind(kind));
   *sizes = TypeBlockSizes{};
   struct Part {
     const char* path;

@@ -168,6 +168,28 @@ TEST_F(ContainerReader, TheTelephoneTableFollowsItsCountAndCopiesOnlyWhatIsStore
   }
 }
 
+TEST_F(ContainerReader, AFailedListReadFreesWhatWasRead) {
+  std::string bytes = ContainerBytes(SampleSpec());
+  // Reads: the header, then the four stored lists.
+  for (int nth = 2; nth <= 5; ++nth) {
+    HANDLE file = Open(bytes);
+    HGLOBAL header = ReadFileBlock(file, 4702, 0);
+    ASSERT_NE(header, 0u);
+    ShortenNthRead("data.VR4", nth - 1, 3);
+    ClearFileError();
+    ULONGLONG position = 0;
+    EXPECT_EQ(LoadDataPrefs(file, &position, header), 0u) << nth;
+    EXPECT_EQ(GetFileError(), 1101) << nth;
+    ResetFileFaults();
+    // The given header stays the caller's, with no list left in it.
+    auto* fields = static_cast<DataFileHeader*>(GlobalLock(header));
+    for (const DataPrefsList& list : kDataPrefsLists) EXPECT_EQ(GetDataPrefsListBlock(&fields->prefs, list), 0u);
+    GlobalUnlock(header);
+    GlobalFree(header);
+    CloseHandle(file);
+  }
+}
+
 // Damaged containers: each is refused with 1101, nothing is unpacked and the file is unchanged.
 struct Damage {
   const char* name;
@@ -268,6 +290,16 @@ TEST_F(ContainerReader, ATypeIsUnpackedFromTheCurrentFileWhenNoContainerIsGiven)
   std::strcpy(Library().dataFileExtension, ".VR4");
   EXPECT_EQ(LoadDataFile(4 + 1, 1, INVALID_HANDLE_VALUE, &spec.header), kTypeUnpacked);
   EXPECT_TRUE(ReadWholeFile(WorkingName(5, 2)) == spec.types[4][2]);
+}
+
+TEST_F(ContainerReader, TheExchangeFileUnpacksIntoItsOwnWorkingFiles) {
+  ContainerSpec spec = SampleSpec();
+  HANDLE file = Open(ContainerBytes(spec));
+  EXPECT_EQ(LoadDataFile(1, 2, file, &spec.header), kTypeUnpacked);
+  CloseHandle(file);
+  EXPECT_NE(WorkingName(1, 2, 2).find("d002scjl4.rec"), std::string::npos);
+  EXPECT_TRUE(ReadWholeFile(WorkingName(1, 2, 2)) == spec.types[0][2]);
+  EXPECT_EQ(GetFileAttributesA(WorkingName(1, 2).c_str()), INVALID_FILE_ATTRIBUTES);
 }
 
 TEST_F(ContainerReader, AFailedUnpackLeavesNoPartOfTheType) {
