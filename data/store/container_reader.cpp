@@ -194,3 +194,16 @@ int LoadDataFile(int type, int kind, HANDLE container, const DataFileHeader* hea
               static_cast<int>(GetFileError()));
   return done ? kTypeUnpacked : kTypeUnpackFailed;
 }
+
+int LoadContainerSection(HANDLE container, ULONGLONG offset, ULONGLONG size, SectionLoader loader, int which) {
+  for (ULONGLONG done = 0; done < size;) {
+    DWORD piece = CopyChunkSize(size - done);
+    HGLOBAL block = ReadFileBlock(container, piece, offset + done);
+    if (block == 0) return 0;
+    int loaded = loader(which, block, piece, done == 0 ? TRUE : FALSE);
+    GlobalFree(block);
+    if (!loaded) return 0;
+    done += piece;
+  }
+  return 1;
+}

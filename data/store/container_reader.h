@@ -27,3 +27,12 @@ HGLOBAL LoadDataPrefs(HANDLE container, ULONGLONG* position, HGLOBAL header);
 // means a complete type. Working files that exist already are used as they are. On failure
 // the files of this type written so far are deleted.
 int LoadDataFile(int type, int kind, HANDLE container, const DataFileHeader* header);
+
+// A loader of a section's pieces (the user-ID file's RestoreUserIDFile, the large-object
+// store's bitmap-file loader): side or file kind, piece, its size, whether it is the first.
+using SectionLoader = int (*)(int which, HGLOBAL block, DWORD bytes, BOOL first);
+
+// Passes `size` bytes at `offset` of a container to a loader in pieces (the larger of
+// 3,145,727 bytes and the free physical memory), the first piece flagged, freeing each piece
+// after it. 1 when every piece was loaded (nothing to do for size 0), else 0.
+int LoadContainerSection(HANDLE container, ULONGLONG offset, ULONGLONG size, SectionLoader loader, int which);

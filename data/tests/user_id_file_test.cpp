@@ -8,6 +8,8 @@
 #include "container_test_support.h"
 #include "data/server/record_keys.h"
 #include "data/store/container_io.h"
+#include "data/store/container_layout.h"
+#include "data/store/container_reader.h"
 #include "platform/base/files.h"
 #include "platform/base/global_memory.h"
 #include "platform/base/last_error.h"
@@ -208,6 +210,28 @@ TEST_F(UserIdFile, TheStoredSectionIsRestoredInPiecesAndStoredWhole) {
   EXPECT_EQ(StoreUserIDFile(container, 1, 10), static_cast<LONGLONG>(file.size()));
   CloseHandle(container);
   EXPECT_TRUE(ReadWholeFile(target) == std::string(10, 'x') + file);
+}
+
+TEST_F(UserIdFile, AnOpenedContainerRestoresItsUserIdSection) {
+  WriteFile(1, 1, {Entry(1, "一")});
+  std::string file = ReadWholeFile(path_);
+  ASSERT_EQ(DeleteUserIDFile(1), 1);
+  ContainerSpec spec;
+  spec.sections[0] = Filled(16, 'i');
+  spec.sections[1] = Filled(8, 'f');
+  spec.sections[2] = file;
+  FillSizes(spec);
+  std::string target = scratch_.Path("data.VR4");
+  ASSERT_TRUE(WriteWholeFile(target, ContainerBytes(spec)));
+  HANDLE container = OpenMyFile(target.c_str(), FALSE);
+  ContainerLayout layout;
+  ASSERT_EQ(CheckContainerHeader(spec.header, 4702 + 16 + 8 + file.size(), &layout), 0);
+  EXPECT_EQ(LoadContainerSection(container, layout.userIdOffset, layout.userIdSize, RestoreUserIDFile, 1), 1);
+  CloseHandle(container);
+  EXPECT_TRUE(ReadWholeFile(path_) == file);
+  char name[64];
+  EXPECT_EQ(GetLoginUserName(1, 1, name), 1);
+  EXPECT_STREQ(name, "一");
 }
 
 TEST_F(UserIdFile, AFailedRestoreLeavesNoFile) {
