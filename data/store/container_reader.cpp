@@ -54,10 +54,13 @@ bool LoadTelTypes(HANDLE container, DataPrefs* prefs, DWORD size, ULONGLONG offs
   return true;
 }
 
-bool LoadLists(HANDLE container, DataFileHeader* header, const ContainerLayout& layout) {
-  DataPrefs* prefs = &header->prefs;
+void ClearListHandles(DataPrefs* prefs) {
   for (const DataPrefsList& list : kDataPrefsLists)
     SetDataPrefsList(prefs, list, GetDataPrefsListCount(prefs, list), 0);
+}
+
+bool LoadLists(HANDLE container, DataFileHeader* header, const ContainerLayout& layout) {
+  DataPrefs* prefs = &header->prefs;
   for (int i = 0; i < kDataPrefsListCount; ++i) {
     DWORD size = header->listSizes[i];
     if (i == kTelTypeListIndex) {
@@ -116,17 +119,18 @@ HGLOBAL LoadDataPrefs(HANDLE container, ULONGLONG* position, HGLOBAL header) {
   auto* bytes = static_cast<DataFileHeader*>(GlobalLock(header));
   ULONGLONG fileSize = 0;
   ContainerLayout layout;
-  bool done = bytes != nullptr && GlobalSize(header) >= kContainerHeaderSize &&
-              GetFileSize64(container, &fileSize);
+  bool done = bytes != nullptr && GlobalSize(header) >= kContainerHeaderSize;
+  // Nothing read from disk is a handle of this process, whatever happens next.
+  if (done) ClearListHandles(&bytes->prefs);
+  if (done) done = GetFileSize64(container, &fileSize);
   if (done) {
     int32_t check = CheckContainerHeader(*bytes, fileSize, &layout);
     if (check != 0) SetFileError(check);
     done = check == 0;
-  } else if (bytes != nullptr) {
+  } else if (bytes != nullptr && GlobalSize(header) < kContainerHeaderSize) {
     SetFileError(kContainerDamaged);
   }
   if (done) {
-    // Nothing read from disk is a handle of this process.
     done = LoadLists(container, bytes, layout);
     if (!done) FreeAllLists(&bytes->prefs);
   }
@@ -136,6 +140,7 @@ HGLOBAL LoadDataPrefs(HANDLE container, ULONGLONG* position, HGLOBAL header) {
     *position = layout.typeOffset[0];
   }
   DebugPrintf(" <LoadDataPrefs> result=%d Error=%d", done ? 1 : 0, static_cast<int>(GetFileError()));
+  if (bytes == nullptr) SetFileError(static_cast<int32_t>(GetLastError()));
   if (bytes != nullptr) GlobalUnlock(header);
   if (done) return header;
   if (readHere) GlobalFree(header);

@@ -17,7 +17,8 @@ inline constexpr int kTypeNotStored = 2;
 // sized by its count and filled as far as its block goes, an absent list gets count 0, the
 // layout version becomes 0x00040000 and the default division goes to the application
 // preferences when they are loaded. `position` ends after the last list. Returns the header
-// block (unlocked) owning the lists, or 0: lists read so far are freed, and a header read here.
+// block (unlocked) owning the lists, or 0: lists read so far are freed, and a header read here;
+// a header given keeps no handle from disk.
 HGLOBAL LoadDataPrefs(HANDLE container, ULONGLONG* position, HGLOBAL header);
 
 // Unpacks one record type of file kind 1 (data file) or 2 (exchange file) from a container

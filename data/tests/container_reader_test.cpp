@@ -86,6 +86,9 @@ ContainerSpec SampleSpec() {
   spec.sections[0] = Filled(16, 'x');
   spec.sections[1] = Filled(8, 'y');
   spec.sections[2] = Filled(16 + 69, 'z');
+  // Handles as another process left them.
+  spec.header.prefs.scheduleCategories = 0x10001;
+  spec.header.prefs.servers = 0x10002;
   FillSizes(spec);
   return spec;
 }
@@ -251,6 +254,15 @@ TEST_F(ContainerReader, DamagedContainersAreRefusedAndLeftAsTheyAre) {
       DataFileHeader header;
       std::memcpy(&header, bytes.data(), sizeof header);
       HANDLE file = OpenMyFile(path_.c_str(), FALSE);
+      // A header given by the opener keeps none of the handles from disk.
+      HGLOBAL given = ReadFileBlock(file, 4702, 0);
+      ULONGLONG at = 0;
+      EXPECT_EQ(LoadDataPrefs(file, &at, given), 0u) << damage.name;
+      auto* fields = static_cast<DataFileHeader*>(GlobalLock(given));
+      for (const DataPrefsList& list : kDataPrefsLists)
+        EXPECT_EQ(GetDataPrefsListBlock(&fields->prefs, list), 0u) << damage.name;
+      GlobalUnlock(given);
+      GlobalFree(given);
       ClearFileError();
       EXPECT_EQ(LoadDataFile(1, 1, file, &header), kTypeUnpackFailed) << damage.name;
       EXPECT_EQ(LoadDataFile(5, 1, file, &header), kTypeUnpackFailed) << damage.name;
