@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <ostream>
 #include <string>
 
 namespace {
@@ -13,6 +14,8 @@ struct VoiceCase {
   int result;
   const char* file;
 };
+
+void PrintTo(const VoiceCase& c, std::ostream* out) { *out << c.name << " kind " << c.kind; }
 
 class ChangeVoice : public ::testing::TestWithParam<VoiceCase> {};
 
