@@ -172,8 +172,8 @@ DWORD RewriteMailLog(int log, DWORD key, const void* data, DWORD length) {
   if (done) {
     DebugPrintf("[RewriteMailLog]: Exit 成功 FileNo=%d Key=%d", log, static_cast<int>(key));
   } else {
-    DebugPrintf("[RewriteMailLog]: Exit 失敗 FileNo=%d Key=%d error=%d", log,
-                static_cast<int>(key), GetFileError());
+    DebugPrintf("[RewriteMailLog]: Exit 失敗 FileNo=%d Key=%d error=%d", log, static_cast<int>(key),
+                GetFileError());
   }
   return done ? key : 0;
 }

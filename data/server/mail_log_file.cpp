@@ -179,8 +179,7 @@ DWORD MailLogFile::Load() {
   if (head.version != kMailLogVersion || head.headLength != kMailLogHeadLength ||
       head.indexLength % kEntrySize != 0 ||
       kMailLogHeadLength + ULONGLONG{head.indexLength} > size ||
-      head.indexCapacity > head.indexLength / kEntrySize ||
-      head.entryCount > head.indexCapacity) {
+      head.indexCapacity > head.indexLength / kEntrySize || head.entryCount > head.indexCapacity) {
     return kMailLogShortTransfer;
   }
   std::vector<MailLogEntry> index(head.indexLength / kEntrySize);

@@ -202,7 +202,9 @@ namespace {
 
 constexpr int kNameSize = sizeof VoiceFileRow::names[0];
 
-bool IsEndRow(const VoiceFileRow& row) { return row.names[0][0] == '\0' && row.names[1][0] == '\0'; }
+bool IsEndRow(const VoiceFileRow& row) {
+  return row.names[0][0] == '\0' && row.names[1][0] == '\0';
+}
 
 // An empty field is a voice without the sound, never a match: an empty name would otherwise
 // pick the row of a sound that one voice lacks.

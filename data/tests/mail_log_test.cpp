@@ -34,7 +34,9 @@ MailLogHeader HeadOf(const std::string& bytes) {
 MailLogEntry EntryOf(const std::string& bytes, size_t at) {
   MailLogEntry entry = {};
   size_t offset = sizeof(MailLogHeader) + at * sizeof entry;
-  if (bytes.size() >= offset + sizeof entry) std::memcpy(&entry, bytes.data() + offset, sizeof entry);
+  if (bytes.size() >= offset + sizeof entry) {
+    std::memcpy(&entry, bytes.data() + offset, sizeof entry);
+  }
   return entry;
 }
 
@@ -57,7 +59,9 @@ DWORD WriteText(int log, const std::string& text) {
 }
 
 // A message of its own content and length for the n-th write.
-std::string Message(int n) { return std::string(60 + n % 90, static_cast<char>('a' + n % 26)) + std::to_string(n); }
+std::string Message(int n) {
+  return std::string(60 + n % 90, static_cast<char>('a' + n % 26)) + std::to_string(n);
+}
 
 class MailLog : public ::testing::Test {
  protected:
@@ -313,6 +317,37 @@ TEST_F(MailLog, AFullDiskKeepsTheMessagesWritten) {
   EXPECT_EQ(ReadText(log, 2), "next");
 }
 
+// The 49th message moves data out of the way of the grown index. Stopping the writes at any
+// point of it, as a crash would, leaves a log that opens with every earlier message whole.
+TEST_F(MailLog, GrowingTheIndexCutShortAtAnyWriteLeavesAWholeLog) {
+  bool written = false;
+  for (int stop = 1; stop < 100 && !written; ++stop) {
+    DeleteFileA(LogPath().c_str());
+    int log = OpenMailLog(LogPath().c_str());
+    for (int n = 1; n <= 48; ++n) ASSERT_EQ(WriteText(log, Message(n)), DWORD(n));
+    StartCountingFileCalls();
+    AddFileFault({FileOperation::Write, "RECVMAIL", stop, true, ERROR_DISK_FULL, 0});
+    AddFileFault({FileOperation::SetEnd, "RECVMAIL", 1, true, ERROR_DISK_FULL, 0});
+    DWORD key = WriteText(log, Message(49));
+    int writes = CountFileCalls(FileOperation::Write, "RECVMAIL");
+    ResetFileFaults();
+    // Forget the log without closing it, as a process that died would.
+    InitMailLog();
+
+    log = OpenMailLog(LogPath().c_str());
+    ASSERT_NE(log, 0) << "stopped at write " << stop;
+    for (int n = 1; n <= 48; ++n) ASSERT_EQ(ReadText(log, n), Message(n)) << stop;
+    EXPECT_EQ(ReadText(log, 49), key != 0 ? Message(49) : "<none>") << stop;
+    ASSERT_EQ(CloseMailLog(log), log);
+    // Every write of the message was let through: no later stop can cut it.
+    written = key != 0;
+    if (written) {
+      EXPECT_GT(stop, writes);
+    }
+  }
+  EXPECT_TRUE(written);
+}
+
 TEST_F(MailLog, APackingThatFailsKeepsTheLogOpenAndWhole) {
   int log = OpenMailLog(LogPath().c_str());
   for (int n = 1; n <= 3; ++n) WriteText(log, Message(n));
@@ -379,8 +414,10 @@ INSTANTIATE_TEST_SUITE_P(
         Damage{"CountAboveCapacity", [](std::string& b) { PutWord(b, 16, 51); }},
         Damage{"CapacityAboveTheIndex", [](std::string& b) { PutWord(b, 20, 51); }},
         Damage{"HugeCount", [](std::string& b) { PutWord(b, 16, 0xFFFFFFFFu); }},
-        Damage{"MessageBeyondTheFile", [](std::string& b) { PutWord(b, 28 + 16 + 8, 0xFFFFFFFFu); }},
-        Damage{"MessageOffsetBeyondTheFile", [](std::string& b) { PutWord(b, 28 + 32 + 4, 0xFFFFFF00u); }},
+        Damage{"MessageBeyondTheFile",
+               [](std::string& b) { PutWord(b, 28 + 16 + 8, 0xFFFFFFFFu); }},
+        Damage{"MessageOffsetBeyondTheFile",
+               [](std::string& b) { PutWord(b, 28 + 32 + 4, 0xFFFFFF00u); }},
         Damage{"MessageInsideTheIndex", [](std::string& b) { PutWord(b, 28 + 4, 40); }}),
     [](const ::testing::TestParamInfo<Damage>& info) { return std::string(info.param.name); });
 
