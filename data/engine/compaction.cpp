@@ -28,25 +28,39 @@ constexpr WORD kExclusiveWrite = kIsamWrite | kIsamExclusive;
 // A block a compaction keeps: live and written (an allocation never written holds nothing).
 bool Kept(const BlockHeader& block) { return WORD(block.tag) == kLiveBlockTag && DWORD(block.length) > 0; }
 
-SHORT EmptySpaceFile(const char* recordFile) {
-  char space[kIsamNameMax + 16];
-  RecFileSpaceName(recordFile, space, sizeof space);
-  IsamDeleteFile(space);
+// A file name with its extension replaced.
+std::string WithExtension(const char* name, const char* extension) {
+  std::string text = name;
+  size_t dot = text.find_last_of('.');
+  size_t separator = text.find_last_of("/\\");
+  if (dot != std::string::npos && (separator == std::string::npos || dot > separator)) text.resize(dot);
+  return text + extension;
+}
+
+SHORT CreateEmptySpaceFile(const std::string& name) {
+  IsamDeleteFile(name.c_str());
   SHORT index;
-  if (IsamIndexCreate(space) || IsamIndexOpen(space, kExclusiveWrite, &index)) return IsamIndexResult();
+  if (IsamIndexCreate(name.c_str()) || IsamIndexOpen(name.c_str(), kExclusiveWrite, &index)) return kRecCreateFailed;
   SHORT failure = 0;
-  if (IsamSetFileOption(index, 0, 1) || IsamIndexCreateTree(index, 1)) failure = IsamIndexResult();
+  if (IsamSetFileOption(index, 0, 1) || IsamIndexCreateTree(index, 1)) failure = kRecCreateFailed;
   IsamIndexClose(index);
   return failure;
 }
 
+SHORT Replace(const std::string& from, const char* to) {
+  if (!MoveFileExA(from.c_str(), to, MOVEFILE_REPLACE_EXISTING)) return IsamWindowsErrorCode(GetLastError());
+  return 0;
+}
+
+// Copies the kept blocks of a record file, one after another, into a new file.
 struct Packer {
-  SHORT handle;
+  SHORT source;
+  SHORT target;
   RecordFileHead head;
   BYTE* buffer;
 
   SHORT ReadHeader(DWORD position, BlockHeader& block) {
-    if (IsamReadFile(handle, position - kBlockHeaderBytes + kBlockTagOffset, &block.tag,
+    if (IsamReadFile(source, position - kBlockHeaderBytes + kBlockTagOffset, &block.tag,
                      kBlockHeaderBytes - kBlockTagOffset))
       return kRecBlockReadFailed;
     WORD tag = block.tag;
@@ -57,39 +71,71 @@ struct Packer {
     return 0;
   }
 
-  // Moves every kept block to the front; `end` receives the position after the last one.
+  // `end` receives the position after the last block written.
   SHORT Pack(DWORD* end, DWORD* moved, DWORD* longest) {
-    DWORD source = kFirstRecordPosition, destination = kFirstRecordPosition;
-    while (source != 0 && source <= head.lastUsedByte) {
+    DWORD from = kFirstRecordPosition, to = kFirstRecordPosition;
+    while (from != 0 && from <= head.lastUsedByte) {
       BlockHeader block;
-      if (SHORT code = ReadHeader(source, block)) return code;
+      if (SHORT code = ReadHeader(from, block)) return code;
       DWORD length = block.length;
-      DWORD next = source + DWORD(block.capacity) + kBlockHeaderBytes;
+      DWORD next = from + DWORD(block.capacity) + kBlockHeaderBytes;
       if (Kept(block)) {
         BlockHeader packed{};
         packed.tag = kLiveBlockTag;
-        packed.link = destination;
+        packed.link = to;
         packed.capacity = length;
         packed.length = length;
-        if (IsamWriteFile(handle, destination - kBlockHeaderBytes + kBlockTagOffset, &packed.tag,
+        if (IsamWriteFile(target, to - kBlockHeaderBytes + kBlockTagOffset, &packed.tag,
                           kBlockHeaderBytes - kBlockTagOffset))
           return kRecBlockWriteFailed;
-        for (DWORD done = 0; destination != source && done < length;) {
-          WORD piece = static_cast<WORD>(std::min<DWORD>(kCopyBytes, length - done));
-          if (IsamReadFile(handle, source + done, buffer, piece)) return kRecDataReadFailed;
-          if (IsamWriteFile(handle, destination + done, buffer, piece)) return kRecDataWriteFailed;
-          done += piece;
+        for (DWORD done = 0; done < length;) {
+          WORD chunk = static_cast<WORD>(std::min<DWORD>(kCopyBytes, length - done));
+          if (IsamReadFile(source, from + done, buffer, chunk)) return kRecDataReadFailed;
+          if (IsamWriteFile(target, to + done, buffer, chunk)) return kRecDataWriteFailed;
+          done += chunk;
         }
         *longest = std::max(*longest, length);
-        destination += length + kBlockHeaderBytes;
+        to += length + kBlockHeaderBytes;
         ++*moved;
       }
-      source = next > source ? next : 0;
+      from = next > from ? next : 0;
     }
-    *end = destination;
+    *end = to;
     return 0;
   }
 };
+
+// Packs into a new file beside the record file, which replaces it only once complete.
+SHORT PackIntoNewFile(const char* recordFile, SHORT source, RecordFileHead& head) {
+  const std::string packed = WithExtension(recordFile, ".~re");
+  IsamDeleteFile(packed.c_str());
+  SHORT target;
+  if (IsamCreateFile(packed.c_str()) || IsamOpenFile(packed.c_str(), kExclusiveWrite, &target)) return kRecCreateFailed;
+  Packer packer{source, target, head, static_cast<BYTE*>(IsamAlloc(kCopyBytes))};
+  SHORT failure = packer.buffer ? 0 : kRecNoMemory;
+  DWORD end = 0, moved = 0;
+  DWORD longest = DWORD(head.recordLength);
+  if (!failure) failure = packer.Pack(&end, &moved, &longest);
+  if (!failure) {
+    RecordFileStart start;
+    std::memset(&start, 0, sizeof start);
+    start.head = head;
+    // The packed file ends 16 bytes after its last block.
+    start.head.lastUsedByte = end - kBlockHeaderBytes - 1;
+    start.head.lastAllocatedByte = end;
+    start.head.freeHead = 0;
+    start.head.blocksAppended = moved;
+    start.head.liveRecords = moved;
+    start.head.changeCounter = 0;
+    start.head.longestRecord = longest;
+    if (IsamWriteFile(target, 0, &start, sizeof start)) failure = kRecHeadWriteFailed;
+    else if (IsamTruncateFile(target, end)) failure = kRecExtendFailed;
+  }
+  IsamFree(packer.buffer);
+  IsamCloseHandle(target);
+  if (failure) IsamDeleteFile(packed.c_str());
+  return failure;
+}
 
 }  // namespace
 
@@ -101,38 +147,25 @@ SHORT RecFileCompact(const char* recordFile) {
                     : io == kIoAccessRefused                       ? kRecAccessRefused
                                                                    : kRecOpenFailed);
   }
-  Packer packer{handle, {}, nullptr};
+  RecordFileHead head;
   SHORT failure = 0;
-  if (IsamReadFile(handle, kRecordHeadOffset, &packer.head, sizeof packer.head)) failure = kRecHeadReadFailed;
-  else if (WORD(packer.head.signature) != kRecordFileSignature) failure = kRecBadSignature;
-  if (!failure && WORD(packer.head.variableLength)) failure = EmptySpaceFile(recordFile);
-  if (!failure && DWORD(packer.head.blocksAppended) != 0) {
-    packer.buffer = static_cast<BYTE*>(IsamAlloc(kCopyBytes));
-    if (!packer.buffer) failure = kRecNoMemory;
-    DWORD end = 0, moved = 0;
-    DWORD longest = WORD(packer.head.variableLength) ? 0 : DWORD(packer.head.recordLength);
-    if (!failure) failure = packer.Pack(&end, &moved, &longest);
-    if (!failure) {
-      DWORD lastUsed = end - kBlockHeaderBytes - 1;
-      packer.head.lastUsedByte = lastUsed;
-      if (DWORD(packer.head.lastAllocatedByte) < lastUsed) {
-        packer.head.lastAllocatedByte = lastUsed;
-      } else {
-        packer.head.lastAllocatedByte = end;
-        if (IsamTruncateFile(handle, end)) failure = kRecExtendFailed;
-      }
-      packer.head.freeHead = 0;
-      packer.head.blocksAppended = moved;
-      packer.head.liveRecords = moved;
-      packer.head.changeCounter = 0;
-      packer.head.longestRecord = std::max(longest, DWORD(packer.head.recordLength));
-      if (!failure && IsamWriteFile(handle, kRecordHeadOffset, &packer.head, sizeof packer.head))
-        failure = kRecHeadWriteFailed;
-    }
-    IsamFree(packer.buffer);
-  }
+  if (IsamReadFile(handle, kRecordHeadOffset, &head, sizeof head)) failure = kRecHeadReadFailed;
+  else if (WORD(head.signature) != kRecordFileSignature) failure = kRecBadSignature;
+  bool packing = !failure && DWORD(head.blocksAppended) != 0;
+  if (packing) failure = PackIntoNewFile(recordFile, handle, head);
   IsamCloseHandle(handle);
-  return failure ? IsamFail(failure) : 0;
+  const std::string space = WithExtension(recordFile, ".~vi");
+  if (packing && !failure && WORD(head.variableLength)) failure = CreateEmptySpaceFile(space);
+  if (packing && !failure) {
+    failure = Replace(WithExtension(recordFile, ".~re"), recordFile);
+    if (!failure && WORD(head.variableLength)) failure = Replace(space, WithExtension(recordFile, ".vix").c_str());
+  }
+  if (failure) {
+    IsamDeleteFile(WithExtension(recordFile, ".~re").c_str());
+    IsamDeleteFile(space.c_str());
+    return IsamFail(failure);
+  }
+  return 0;
 }
 
 SHORT IsamPurge(const char* baseName) {

@@ -8,6 +8,8 @@ struct StringEntry {
 };
 
 constexpr StringEntry Strings[] = {
+    {101, "%sの書き込み中にエラーが発生しました。(ﾚｺｰﾄﾞ番号=%d,内部ｺｰﾄﾞ=%d)"},
+    {102, "%sの削除中にエラーが発生しました。(ﾚｺｰﾄﾞ番号=%d,内部ｺｰﾄﾞ=%d)"},
     {104, "VRN2000 Clock"},
     {105, "VRN2000 ALARM"},
     {106, "VRN2000 ALARM"},

@@ -3,11 +3,13 @@
 #include <cstring>
 
 #include "data/server/mail_log.h"
+#include "data/server/net_client.h"
 #include "data/settings/instance_guard.h"
 #include "data/settings/prefs_handles.h"
 #include "data/settings/program_names.h"
 #include "data/store/debug_log.h"
 #include "data/store/file_error.h"
+#include "data/store/left_open_files.h"
 #include "data/store/library_state.h"
 #include "data/store/sjis_bytes.h"
 #include "platform/base/handle_table.h"
@@ -119,6 +121,12 @@ BOOL InitDBFile(int16_t kind) {
     State.backupMode = -1;
     State.fastSaveMode = -1;
   }
+  if (result) {
+    if (kind == 2) InitNetworkServerMode();
+    else if (!InitNetworkClient(State.module, kind == 1 ? kMailClient : kDataClient)) result = FALSE;
+  }
+  // The alarm program leaves the repair of left-over opens to the main and server programs.
+  if (result && kind != 1) CheckLeftOpenFiles();
 
   DebugPrintf("[InitDBFile]: Exit sts=%s code=%d", Outcome(result), GetFileError());
   return result;
@@ -133,6 +141,10 @@ BOOL TerminateDBFile() {
   ReleasePrefs(kAppPrefs);
   ReleasePrefs(kDataPrefs);
   ReleasePrefs(kAlermPrefs);
+  if (State.startMark == kStarted) {
+    int network = IsClientNetMode() ? TermNetworkClient() : TermNetworkServerMode();
+    if (network != 0 && network != 1) result = FALSE;
+  }
 
   if (State.instanceMutex != 0) CloseHandle(State.instanceMutex);
   State.instanceMutex = 0;

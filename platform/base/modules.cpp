@@ -191,8 +191,9 @@ HMODULE ModuleOfAddress(const void* address) {
   if (dladdr(address, &info) == 0 || info.dli_fname == nullptr) return 0;
   void* library = dlopen(info.dli_fname, RTLD_NOW | RTLD_NOLOAD);
   if (library == nullptr) {
-    // The program itself is not a loadable library.
-    return info.dli_fname == ProgramPath() ? GetModuleHandleA(nullptr) : 0;
+    // Only the program itself is an object the loader will not open again (its dli_fname is
+    // the name it was started by, not a path to compare).
+    return GetModuleHandleA(nullptr);
   }
   std::lock_guard guard(Index().lock);
   auto it = Index().byLibrary.find(library);

@@ -1,5 +1,6 @@
 #include "platform/ui/control_support.h"
 
+#include <QContextMenuEvent>
 #include <QEvent>
 #include <QKeyEvent>
 #include <QWidget>
@@ -29,6 +30,12 @@ class ControlKeyFilter : public QObject {
     if (e->type() == QEvent::FocusIn) {
       if (GetFocus() != hwnd_ && IsWindow(hwnd_)) SetFocus(hwnd_);
       return false;
+    }
+    if (e->type() == QEvent::ContextMenu) {
+      // A right click asks the window, as in Win32, not Qt's own editing menu.
+      QPoint at = static_cast<QContextMenuEvent*>(e)->globalPos();
+      SendMessageA(hwnd_, WM_CONTEXTMENU, WPARAM(hwnd_), MAKELPARAM(at.x(), at.y()));
+      return true;
     }
     if (e->type() != QEvent::KeyPress && e->type() != QEvent::KeyRelease) return false;
     auto* key = static_cast<QKeyEvent*>(e);

@@ -1,10 +1,12 @@
 #include "platform/ui/focus_capture.h"
 
 #include <QApplication>
+#include <QGuiApplication>
 #include <QCursor>
 
 #include "platform/base/last_error.h"
 #include "platform/ui/message_loop.h"
+#include "platform/ui/message_queue.h"
 #include "platform/ui/window.h"
 #include "platform/ui/window_messages.h"
 #include "platform/ui/window_styles.h"
@@ -65,6 +67,32 @@ BOOL ReleaseCapture() {
   captureWindow = 0;
   if (previous != 0) SendMessageA(previous, WM_CAPTURECHANGED, 0, 0);
   return TRUE;
+}
+
+SHORT GetKeyState(int key) {
+  constexpr SHORT kDown = SHORT(0x8000);
+  BYTE modifiers = CurrentKeyModifiers();
+  Qt::MouseButtons buttons = QGuiApplication::mouseButtons();
+  switch (UINT(key)) {
+    case VK_SHIFT: return (modifiers & kShiftDown) ? kDown : 0;
+    case VK_CONTROL: return (modifiers & kControlDown) ? kDown : 0;
+    case VK_MENU: return (modifiers & kAltDown) ? kDown : 0;
+    case VK_LBUTTON: return (buttons & Qt::LeftButton) ? kDown : 0;
+    case VK_RBUTTON: return (buttons & Qt::RightButton) ? kDown : 0;
+    case VK_MBUTTON: return (buttons & Qt::MiddleButton) ? kDown : 0;
+    default: return 0;
+  }
+}
+
+SHORT GetAsyncKeyState(int key) {
+  constexpr SHORT kDown = SHORT(0x8000);
+  Qt::KeyboardModifiers modifiers = QGuiApplication::queryKeyboardModifiers();
+  switch (UINT(key)) {
+    case VK_SHIFT: return (modifiers & Qt::ShiftModifier) ? kDown : 0;
+    case VK_CONTROL: return (modifiers & Qt::ControlModifier) ? kDown : 0;
+    case VK_MENU: return (modifiers & Qt::AltModifier) ? kDown : 0;
+    default: return GetKeyState(key);
+  }
 }
 
 HWND GetCapture() { return FindWindowObject(captureWindow) ? captureWindow : 0; }

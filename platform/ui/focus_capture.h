@@ -14,6 +14,11 @@ VRN_API HWND SetCapture(HWND window);
 VRN_API BOOL ReleaseCapture();
 VRN_API HWND GetCapture();
 
+// The state of a key as of the message last retrieved: the high bit set while it is down.
+// Shift, Control and Alt, and the mouse buttons.
+VRN_API SHORT GetKeyState(int key);
+VRN_API SHORT GetAsyncKeyState(int key);
+
 // Cursors: the standard shapes only.
 inline constexpr uintptr_t IDC_ARROW = 32512;
 inline constexpr uintptr_t IDC_IBEAM = 32513;

@@ -26,6 +26,7 @@ thread_local int inCrossThreadSend = 0;
 thread_local LONG lastMessageTime = 0;
 // The key press last retrieved, whose characters TranslateMessage posts.
 thread_local QueuedMessage lastKeyDown;
+thread_local BYTE keyModifiers = 0;
 
 const QEvent::Type kWakeEvent = QEvent::Type(QEvent::registerEventType());
 
@@ -129,6 +130,9 @@ bool TakePosted(ThreadQueue& queue, HWND hwnd, UINT first, UINT last, bool remov
 
 void Retrieved(const QueuedMessage& message) {
   lastMessageTime = LONG(message.msg.time);
+  if (message.msg.message >= WM_KEYFIRST && message.msg.message <= WM_KEYLAST) {
+    keyModifiers = message.modifiers;
+  }
   if (message.msg.message == WM_KEYDOWN || message.msg.message == WM_SYSKEYDOWN) {
     lastKeyDown = message;
   }
@@ -186,6 +190,8 @@ std::string CharactersOfKey(const MSG& msg) {
 }
 
 }  // namespace
+
+BYTE CurrentKeyModifiers() { return keyModifiers; }
 
 DWORD MessageTickCount() {
   using namespace std::chrono;

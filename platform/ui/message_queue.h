@@ -17,7 +17,14 @@ struct Window;
 struct QueuedMessage {
   MSG msg{};
   std::string text;  // the characters of a key press, for TranslateMessage (code page 932)
+  BYTE modifiers = 0;  // kShiftDown | kControlDown | kAltDown with a key message
 };
+
+inline constexpr BYTE kShiftDown = 1;
+inline constexpr BYTE kControlDown = 2;
+inline constexpr BYTE kAltDown = 4;
+// The modifier keys that were down with the key message last retrieved.
+BYTE CurrentKeyModifiers();
 
 struct SentMessage {
   HWND hwnd = 0;

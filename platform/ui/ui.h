@@ -1,6 +1,8 @@
 // The window layer: windows, messages, painting and drawing.
 #pragma once
 
+#include "platform/ui/controls.h"
+#include "platform/ui/dialog.h"
 #include "platform/ui/focus_capture.h"
 #include "platform/ui/gdi.h"
 #include "platform/ui/message_loop.h"

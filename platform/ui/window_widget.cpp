@@ -36,7 +36,8 @@ WPARAM KeyStateOf(Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers) {
   return state;
 }
 
-void Post(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, std::string text = {}) {
+void Post(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, std::string text = {},
+          BYTE modifiers = 0) {
   std::shared_ptr<Window> window = FindWindowObject(hwnd);
   if (!window) return;
   QueuedMessage queued;
@@ -48,6 +49,7 @@ void Post(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, std::string tex
   QPoint cursor = QCursor::pos();
   queued.msg.pt = POINT{cursor.x(), cursor.y()};
   queued.text = std::move(text);
+  queued.modifiers = modifiers;
   PostQueuedMessage(window->queue, std::move(queued));
 }
 
@@ -148,7 +150,11 @@ bool PostKeyMessage(HWND hwnd, const QKeyEvent* e, bool down) {
   if (down && (e->modifiers() & Qt::ControlModifier) && key >= 'A' && key <= 'Z') {
     text = std::string(1, char(key - 'A' + 1));
   }
-  Post(hwnd, message, key, lParam, std::move(text));
+  BYTE modifiers = 0;
+  if (e->modifiers() & Qt::ShiftModifier) modifiers |= kShiftDown;
+  if (e->modifiers() & Qt::ControlModifier) modifiers |= kControlDown;
+  if (alt) modifiers |= kAltDown;
+  Post(hwnd, message, key, lParam, std::move(text), modifiers);
   return true;
 }
 

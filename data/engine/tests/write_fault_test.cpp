@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "data/engine/compaction.h"
 #include "data/engine/key_tree.h"
 #include "data/engine/logical_file.h"
 #include "data/engine/records.h"
@@ -145,6 +146,36 @@ TEST_F(WriteFaults, DeletingARecord) {
     if (LockById(slot, 2)) return SHORT(-2);
     return IsamDelete(slot);
   });
+}
+
+TEST_F(WriteFaults, CompactingLeavesTheFilesAsTheyWere) {
+  auto prepare = [&](int run) {
+    SHORT slot;
+    std::string base = Prepare(100 + run, &slot);
+    EXPECT_EQ(LockById(slot, 2), 0);
+    EXPECT_EQ(IsamDelete(slot), 0);
+    EXPECT_EQ(IsamClose(slot), 0);
+    return base;
+  };
+  std::string base = prepare(0);
+  StartCountingFileCalls();
+  ASSERT_EQ(IsamPurge(base.c_str()), 0) << IsamErrorCode();
+  int writes = CountFileCalls(FileOperation::Write, base);
+  ResetFileFaults();
+  ASSERT_GT(writes, 3);
+  for (int n = 1; n <= writes; ++n) {
+    std::string faulted = prepare(n);
+    std::vector<std::string> before;
+    for (const char* extension : {".par", ".rec", ".idx", ".vix"}) before.push_back(ReadWholeFile(faulted + extension));
+    FailNthFileCall(FileOperation::Write, faulted, n, ERROR_DISK_FULL);
+    EXPECT_EQ(IsamPurge(faulted.c_str()), -1) << "write " << n;
+    ResetFileFaults();
+    int i = 0;
+    for (const char* extension : {".par", ".rec", ".idx", ".vix"})
+      EXPECT_EQ(ReadWholeFile(faulted + extension), before[i++]) << "write " << n << " " << extension;
+    EXPECT_EQ(ReadWholeFile(faulted + ".~re"), "");
+    EXPECT_EQ(ReadWholeFile(faulted + ".~ix"), "");
+  }
 }
 
 }  // namespace

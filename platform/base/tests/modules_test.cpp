@@ -68,3 +68,21 @@ TEST(Modules, ALibraryFindsItsOwnFileAndTheProgramItsOwn) {
 }
 
 }  // namespace
+
+namespace {
+
+extern "C" const char* TwinName();
+
+TEST(Modules, ALoadedLibraryKeepsTheFunctionOfTheLibraryItLinks) {
+  // This program links twinb, so its TwinName is found first in the global scope; twinuser
+  // links twina and must still reach twina's.
+  EXPECT_STREQ(TwinName(), "b");
+  HMODULE user = LoadLibraryA("twinuser.dll");
+  ASSERT_NE(user, 0u);
+  auto seen = reinterpret_cast<const char* (*)()>(GetProcAddress(user, "NameSeenByUser"));
+  ASSERT_NE(seen, nullptr);
+  EXPECT_STREQ(seen(), "a");
+  FreeLibrary(user);
+}
+
+}  // namespace

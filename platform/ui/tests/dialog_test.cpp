@@ -1,0 +1,200 @@
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <functional>
+
+#include "platform/ui/tests/test_window.h"
+#include "platform/ui/window_snapshot.h"
+#include "testsupport/qt_input.h"
+
+namespace {
+
+constexpr int IDD_TEST = 100;
+constexpr int IDC_NAME = 1001;
+constexpr int IDC_COUNT = 1002;
+constexpr int IDC_AGREE = 1003;
+constexpr int IDC_LABEL = 1004;
+
+const DialogTemplate kTestDialog{
+    WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME,
+    0, 0, 200, 100,
+    "テスト",
+    {
+        {IDC_LABEL, "Static", "名前(&N):", SS_LEFT, 7, 9, 40, 8},
+        {IDC_NAME, "Edit", "", WS_BORDER | WS_TABSTOP | ES_AUTOHSCROLL, 50, 7, 100, 12},
+        {IDC_COUNT, "Edit", "12", WS_BORDER | WS_TABSTOP | ES_NUMBER, 50, 23, 40, 12},
+        {IDC_AGREE, "Button", "同意する", WS_TABSTOP | BS_AUTOCHECKBOX, 50, 40, 80, 10},
+        {IDOK, "Button", "OK", WS_TABSTOP | BS_DEFPUSHBUTTON, 90, 78, 50, 14},
+        {IDCANCEL, "Button", "キャンセル", WS_TABSTOP | BS_PUSHBUTTON, 143, 78, 50, 14},
+    },
+};
+
+// What the test's dialog procedure does, message by message.
+std::function<INT_PTR(HWND, UINT, WPARAM, LPARAM)> behaviour;
+std::vector<UINT> dialogMessages;
+
+INT_PTR TestDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
+  dialogMessages.push_back(message);
+  if (behaviour) return behaviour(dialog, message, wParam, lParam);
+  return FALSE;
+}
+
+// The usual handling: OK and Cancel end the dialog with their ids.
+INT_PTR EndOnButtons(HWND dialog, UINT message, WPARAM wParam) {
+  if (message == WM_COMMAND && (LOWORD(wParam) == IDOK || LOWORD(wParam) == IDCANCEL)) {
+    EndDialog(dialog, LOWORD(wParam));
+    return TRUE;
+  }
+  return FALSE;
+}
+
+class DialogTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    RegisterDialogTemplate(MAKEINTRESOURCEA(IDD_TEST), &kTestDialog);
+    owner_ = MakeTopLevel(400, 300);
+    dialogMessages.clear();
+  }
+  void TearDown() override {
+    behaviour = nullptr;
+    ResetTestWindows();
+  }
+  HWND owner_ = 0;
+};
+
+TEST_F(DialogTest, EnterOnTheFocusedEditEndsTheDialogWithOk) {
+  LPARAM seenParam = 0;
+  bool ownerDisabled = false;
+  behaviour = [&](HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) -> INT_PTR {
+    if (message == WM_INITDIALOG) {
+      seenParam = lParam;
+      EXPECT_EQ(HWND(wParam), GetDlgItem(dialog, IDC_NAME));  // the first tab stop
+      PostMessageA(dialog, WM_USER, 0, 0);
+      return TRUE;
+    }
+    if (message == WM_USER) {
+      ownerDisabled = !IsWindowEnabled(owner_);
+      EXPECT_EQ(GetFocus(), GetDlgItem(dialog, IDC_NAME));
+      PressKey(GetFocus(), VK_RETURN, "\r");  // a real key press on the Qt editor
+      return TRUE;
+    }
+    return EndOnButtons(dialog, message, wParam);
+  };
+  INT_PTR result = DialogBoxParamA(0, MAKEINTRESOURCEA(IDD_TEST), owner_, TestDialogProc, 55);
+  EXPECT_EQ(result, IDOK);
+  EXPECT_EQ(seenParam, 55);
+  EXPECT_TRUE(ownerDisabled);
+  EXPECT_TRUE(IsWindowEnabled(owner_));  // given back afterwards
+  EXPECT_EQ(dialogMessages.front(), WM_INITDIALOG);
+}
+
+TEST_F(DialogTest, EscapeEndsWithCancelAndUnknownTemplatesFail) {
+  behaviour = [&](HWND dialog, UINT message, WPARAM wParam, LPARAM) -> INT_PTR {
+    if (message == WM_INITDIALOG) {
+      PostMessageA(dialog, WM_USER, 0, 0);
+      return TRUE;
+    }
+    if (message == WM_USER) {
+      PressKey(GetFocus(), VK_ESCAPE, "\x1b");
+      return TRUE;
+    }
+    return EndOnButtons(dialog, message, wParam);
+  };
+  EXPECT_EQ(DialogBoxParamA(0, MAKEINTRESOURCEA(IDD_TEST), owner_, TestDialogProc, 0), IDCANCEL);
+  EXPECT_EQ(DialogBoxParamA(0, MAKEINTRESOURCEA(999), owner_, TestDialogProc, 0), -1);
+}
+
+TEST_F(DialogTest, TabMovesThroughTheTabStopsInTemplateOrder) {
+  HWND dialog = CreateDialogParamA(0, MAKEINTRESOURCEA(IDD_TEST), owner_, TestDialogProc, 0);
+  ASSERT_NE(dialog, 0u);
+  EXPECT_EQ(GetFocus(), 0u);  // the procedure did not ask for the focus (returned FALSE)
+  SetFocus(GetDlgItem(dialog, IDC_NAME));
+  std::vector<int> order;
+  for (int i = 0; i < 5; ++i) {
+    PressKey(GetFocus(), VK_TAB, "\t");
+    MSG msg;
+    while (PeekMessageA(&msg, 0, 0, 0, PM_REMOVE)) {
+      if (!IsDialogMessageA(dialog, &msg)) DispatchMessageA(&msg);
+    }
+    order.push_back(GetDlgCtrlID(GetFocus()));
+  }
+  EXPECT_EQ(order, (std::vector<int>{IDC_COUNT, IDC_AGREE, IDOK, IDCANCEL, IDC_NAME}));
+  PressKey(GetFocus(), VK_TAB, "\t", /*shift=*/true);
+  MSG msg;
+  while (PeekMessageA(&msg, 0, 0, 0, PM_REMOVE)) IsDialogMessageA(dialog, &msg);
+  EXPECT_EQ(GetDlgCtrlID(GetFocus()), IDCANCEL);
+  DestroyWindow(dialog);
+}
+
+TEST_F(DialogTest, ItemHelpersReadAndWriteTheControls) {
+  HWND dialog = CreateDialogParamA(0, MAKEINTRESOURCEA(IDD_TEST), owner_, TestDialogProc, 0);
+  ASSERT_NE(dialog, 0u);
+  BOOL ok = FALSE;
+  EXPECT_EQ(GetDlgItemInt(dialog, IDC_COUNT, &ok, FALSE), 12u);
+  EXPECT_TRUE(ok);
+  SetDlgItemTextA(dialog, IDC_NAME, "鈴木");
+  char text[32];
+  EXPECT_EQ(GetDlgItemTextA(dialog, IDC_NAME, text, sizeof text), 4u);
+  EXPECT_STREQ(text, "鈴木");
+  GetDlgItemInt(dialog, IDC_NAME, &ok, TRUE);
+  EXPECT_FALSE(ok);
+  SetDlgItemInt(dialog, IDC_NAME, UINT(-42), TRUE);
+  EXPECT_EQ(int(GetDlgItemInt(dialog, IDC_NAME, &ok, TRUE)), -42);
+  EXPECT_TRUE(ok);
+  SetDlgItemTextA(dialog, IDC_NAME, "99999999999");
+  GetDlgItemInt(dialog, IDC_NAME, &ok, FALSE);
+  EXPECT_FALSE(ok);  // does not fit 32 bits
+  CheckDlgButton(dialog, IDC_AGREE, BST_CHECKED);
+  EXPECT_EQ(IsDlgButtonChecked(dialog, IDC_AGREE), BST_CHECKED);
+  EXPECT_EQ(SendDlgItemMessageA(dialog, IDC_AGREE, BM_GETCHECK, 0, 0), LRESULT(BST_CHECKED));
+  EXPECT_EQ(HIWORD(SendMessageA(dialog, DM_GETDEFID, 0, 0)), DC_HASDEFID);
+  EXPECT_EQ(LOWORD(SendMessageA(dialog, DM_GETDEFID, 0, 0)), IDOK);
+  RECT r{0, 0, 4, 8};
+  MapDialogRect(dialog, &r);
+  EXPECT_GT(r.right, 3);
+  EXPECT_GT(r.bottom, 8);
+  DestroyWindow(dialog);
+}
+
+TEST_F(DialogTest, FOneAsksForHelpAndRightClickForAContextMenu) {
+  HWND helpFor = 0;
+  HWND menuFor = 0;
+  behaviour = [&](HWND, UINT message, WPARAM wParam, LPARAM lParam) -> INT_PTR {
+    if (message == WM_HELP) helpFor = HWND(reinterpret_cast<HELPINFO*>(lParam)->hItemHandle);
+    if (message == WM_CONTEXTMENU) menuFor = HWND(wParam);
+    return message == WM_HELP || message == WM_CONTEXTMENU;
+  };
+  HWND dialog = CreateDialogParamA(0, MAKEINTRESOURCEA(IDD_TEST), owner_, TestDialogProc, 0);
+  HWND check = GetDlgItem(dialog, IDC_AGREE);
+  SetFocus(check);
+  MSG msg{check, WM_KEYDOWN, VK_F1, 0, 0, {0, 0}};
+  EXPECT_TRUE(IsDialogMessageA(dialog, &msg));
+  EXPECT_EQ(helpFor, check);
+  ClickWindow(check, 3, 3, MouseButton::Right);
+  while (PeekMessageA(&msg, 0, 0, 0, PM_REMOVE)) IsDialogMessageA(dialog, &msg);
+  EXPECT_EQ(menuFor, check);
+  DestroyWindow(dialog);
+}
+
+TEST_F(DialogTest, EndingInsideInitDialogReturnsAtOnce) {
+  behaviour = [](HWND dialog, UINT message, WPARAM, LPARAM) -> INT_PTR {
+    if (message == WM_INITDIALOG) EndDialog(dialog, 7);
+    return FALSE;
+  };
+  EXPECT_EQ(DialogBoxParamA(0, MAKEINTRESOURCEA(IDD_TEST), owner_, TestDialogProc, 0), 7);
+}
+
+TEST_F(DialogTest, ADialogRendersItsControls) {
+  HWND dialog = CreateDialogParamA(0, MAKEINTRESOURCEA(IDD_TEST), owner_, TestDialogProc, 0);
+  ShowWindow(dialog, SW_SHOW);
+  WindowImage image = SnapshotWindow(dialog, "dialog");
+  RECT client;
+  GetClientRect(dialog, &client);
+  ASSERT_EQ(image.width, client.right);
+  // The dialog face is the button face colour, with dark text of the controls on it.
+  EXPECT_EQ(image.At(2, client.bottom - 2), GetSysColor(COLOR_BTNFACE));
+  EXPECT_GT(image.CountOther(client, GetSysColor(COLOR_BTNFACE)), 500);
+  DestroyWindow(dialog);
+}
+
+}  // namespace
