@@ -88,14 +88,16 @@ std::string LockName(const char* fullPath) {
   return name;
 }
 
-// The log's name with the extension "tmp".
+// The log's name with the extension "tmp"; a log that has that extension already gets
+// ".tmp" added, so that the temporary file is never the log itself.
 std::string TemporaryName(const std::string& name) {
   size_t dot = std::string::npos;
   for (size_t at = 0; at < name.size(); at += CharLengthAt(name.c_str() + at)) {
     if (name[at] == '\\' || name[at] == '/') dot = std::string::npos;
     if (name[at] == '.') dot = at;
   }
-  return (dot == std::string::npos ? name : name.substr(0, dot)) + ".tmp";
+  std::string temporary = (dot == std::string::npos ? name : name.substr(0, dot)) + ".tmp";
+  return temporary == name ? name + ".tmp" : temporary;
 }
 
 bool Usable(const MailLogEntry& entry) { return entry.key != 0 && entry.deleted == 0; }

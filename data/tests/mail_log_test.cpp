@@ -212,6 +212,20 @@ TEST_F(MailLog, ClosingPacksOutDeletedMessages) {
   EXPECT_EQ(HeadOf(FileBytes()).indexCapacity, 59u);
 }
 
+TEST_F(MailLog, ALogNamedLikeItsTemporaryFileIsPackedToo) {
+  for (const char* name : {"mail.tmp", "mail"}) {
+    std::string path = scratch_.Path(name);
+    int log = OpenMailLog(path.c_str());
+    WriteText(log, "gone");
+    WriteText(log, "kept");
+    ASSERT_TRUE(DeleteMailLog(log, 1));
+    ASSERT_EQ(CloseMailLog(log), log) << name;
+    std::string bytes = ReadWholeFile(path);
+    EXPECT_EQ(HeadOf(bytes).entryCount, 1u);
+    EXPECT_EQ(bytes.substr(EntryOf(bytes, 0).offset), "kept");
+  }
+}
+
 TEST_F(MailLog, RewriteReplacesAMessageAndBringsBackADeletedOne) {
   int log = OpenMailLog(LogPath().c_str());
   WriteText(log, "one");
