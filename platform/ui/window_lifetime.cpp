@@ -16,6 +16,7 @@
 #include "platform/ui/window_geometry.h"
 #include "platform/ui/window_messages.h"
 #include "platform/ui/window_paint.h"
+#include "platform/ui/window_registry.h"
 #include "platform/ui/window_styles.h"
 #include "platform/ui/window_tree.h"
 #include "platform/ui/window_widget.h"
@@ -40,6 +41,7 @@ void Forget(const std::shared_ptr<Window>& window) {
     std::erase(parent->children, window->hwnd);
   }
   --window->windowClass->windowCount;
+  if (window->parent == 0) WithdrawTopLevel(window->hwnd);
   RemoveWindowObject(window->hwnd);
 }
 
@@ -147,6 +149,7 @@ HWND CreateWindowExA(DWORD exStyle, LPCSTR className, LPCSTR windowName, DWORD s
   }
   if (!FindWindowObject(hwnd)) return 0;  // destroyed itself while being made
   window->created = true;
+  if (!child) PublishTopLevel(*window);
   ReportGeometry(window);
   if (style & WS_VISIBLE) {
     int show = (style & WS_MAXIMIZE) ? SW_SHOWMAXIMIZED
@@ -191,8 +194,8 @@ BOOL DestroyWindow(HWND hwnd) {
 }
 
 BOOL IsWindow(HWND hwnd) {
-  std::shared_ptr<Window> window = FindWindowObject(hwnd);
-  return window != nullptr ? TRUE : FALSE;
+  if (FindWindowObject(hwnd)) return TRUE;
+  return IsRemoteWindow(hwnd) ? TRUE : FALSE;
 }
 
 LRESULT DefWindowProcA(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
@@ -212,6 +215,7 @@ LRESULT DefWindowProcA(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
       if (window->parent == 0 && window->widget) {
         window->widget->setWindowTitle(QString::fromStdString(Cp932ToUtf8(window->text)));
       }
+      if (window->parent == 0 && window->created) PublishTopLevel(*window);
       return TRUE;
     case WM_GETTEXT: {
       auto* buffer = reinterpret_cast<char*>(lParam);

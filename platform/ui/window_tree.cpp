@@ -7,6 +7,7 @@
 #include "platform/ui/window.h"
 #include "platform/ui/window_geometry.h"
 #include "platform/ui/window_lifetime.h"
+#include "platform/ui/window_registry.h"
 #include "platform/ui/window_styles.h"
 
 namespace {
@@ -202,14 +203,13 @@ BOOL EnumWindows(WNDENUMPROC callback, LPARAM lParam) {
 
 HWND FindWindowA(LPCSTR className, LPCSTR windowName) {
   std::shared_ptr<WindowClass> wanted = className != nullptr ? FindWindowClass(className) : nullptr;
-  if (className != nullptr && !wanted) return 0;
   for (auto& w : AllWindowObjects()) {
     if (w->parent != 0 || !Live(w)) continue;
-    if (wanted && w->windowClass != wanted) continue;
+    if (className != nullptr && w->windowClass != wanted) continue;
     if (windowName != nullptr && w->text != windowName) continue;
     return w->hwnd;
   }
-  return 0;
+  return FindRemoteWindow(className, windowName);
 }
 
 HWND WindowFromPoint(POINT point) {
