@@ -10,6 +10,9 @@
 int main(int argc, char** argv) {
   // Tests are headless even when run by hand from a desktop session.
   setenv("QT_QPA_PLATFORM", "offscreen", 0);
+#ifdef VRN_SNAPSHOT_FOLDER
+  setenv("VRN_SNAPSHOT_DIR", VRN_SNAPSHOT_FOLDER, 0);  // configured with VRN_KEEP_SNAPSHOTS
+#endif
   testing::InitGoogleTest(&argc, argv);
   // One session of its own per test program: its window handles, registry and runtime files.
   ScratchFolder session;
