@@ -3,6 +3,7 @@
 // Escape, arrows in radio groups, F1) and the helpers for dialog items.
 #pragma once
 
+#include <functional>
 #include <vector>
 
 #include "platform/ui/ui_types.h"
@@ -72,6 +73,10 @@ inline LPCSTR MAKEINTRESOURCEA(int id) { return reinterpret_cast<LPCSTR>(uintptr
 // Makes a template known by a number (MAKEINTRESOURCEA) or a name; the template must live as
 // long as the program. Replaces a template of the same name.
 void RegisterDialogTemplate(LPCSTR name, const DialogTemplate* dialog);
+
+// Gives the thread's modal dialog loops a look at each message before the dialog manager:
+// a filter that returns true has handled it. The class library routes PreTranslateMessage here.
+void SetModalMessageFilter(std::function<bool(HWND dialog, MSG& message)> filter);
 
 // Runs a modal dialog: the owner is disabled meanwhile, WM_INITDIALOG gets `param`, and the
 // call returns what EndDialog was given (-1 when the template is unknown or the dialog could

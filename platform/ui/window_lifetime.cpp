@@ -25,6 +25,8 @@ namespace {
 
 constexpr HWND kDesktopWindow = 0x0010;
 constexpr DWORD ERROR_TLW_WITH_WSCHILD = 1406;
+thread_local std::function<void(HWND)> nextWindowHook;
+
 constexpr int kDefaultX = 40, kDefaultY = 40, kDefaultWidth = 640, kDefaultHeight = 480;
 
 HWND TopLevelOf(HWND hwnd) {
@@ -66,6 +68,8 @@ bool IsInTree(HWND hwnd, HWND root) {
 }  // namespace
 
 HWND GetDesktopWindow() { return kDesktopWindow; }
+
+void SetNextWindowHook(std::function<void(HWND)> hook) { nextWindowHook = std::move(hook); }
 
 HWND CreateWindowExA(DWORD exStyle, LPCSTR className, LPCSTR windowName, DWORD style, int x,
                      int y, int width, int height, HWND parent, HMENU menu, HINSTANCE instance,
@@ -139,6 +143,7 @@ HWND CreateWindowExA(DWORD exStyle, LPCSTR className, LPCSTR windowName, DWORD s
   widget->setGeometry(x, y, std::max(width, 0), std::max(height, 0));
   ResizeWindowImage(window);
 
+  if (nextWindowHook) std::exchange(nextWindowHook, nullptr)(hwnd);
   CREATESTRUCTA create{param, instance, menu, parent, height, width, y, x, LONG(style),
                        windowName, className, exStyle};
   if (!InvokeWindowProc(window, WM_NCCREATE, 0, LPARAM(&create)) ||
