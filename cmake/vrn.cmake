@@ -1,15 +1,27 @@
 # Helpers shared by the folders' CMakeLists.
 
 # The system's text is code page 932: narrow literals are stored in it.
+# <chrono> itself cannot be included in such a file (its C++20 unit suffixes hold a "µ" that
+# code page 932 lacks); std::chrono's clocks and durations come with <thread>, <mutex> or
+# <condition_variable>.
 function(vrn_cp932 target)
   target_compile_options(${target} PRIVATE -finput-charset=UTF-8 -fexec-charset=CP932)
 endfunction()
 
 # A deliverable shared library: named after the deliverable, no "lib" prefix.
+# Its symbols carry a version named after the library, so that a caller linked against one
+# library keeps binding to that library's function even when another library loaded earlier
+# exports the same name (vrnutl and vrnutl2 both export WinHelp), as imports name their library
+# on Windows.
 function(vrn_shared_library target)
   add_library(${target} SHARED ${ARGN})
   set_target_properties(${target} PROPERTIES PREFIX "" SUFFIX ".so")
   vrn_cp932(${target})
+  string(TOUPPER "${target}" node)
+  set(script ${CMAKE_CURRENT_BINARY_DIR}/${target}.version)
+  file(WRITE ${script} "${node} { global: *; };\n")
+  target_link_options(${target} PRIVATE "-Wl,--version-script=${script}")
+  set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS ${script})
 endfunction()
 
 # A GoogleTest executable registered with CTest. Tests run in the program folder.

@@ -1,34 +1,30 @@
-// A scripted message-box responder for tests: answers each question with the next scripted
-// answer (the box's default button once the script is used up) and records what was asked.
-// Installed while it lives.
+// A question responder for tests: installed for its lifetime, it records every message box and
+// beep, and answers from a script (then with the box's default button).
 #pragma once
 
 #include <deque>
 #include <vector>
 
-#include "platform/ui/message_box.h"
+#include "platform/base/message_box.h"
 
-class ScriptedResponder {
+class ScriptedResponder : public QuestionResponder {
  public:
   ScriptedResponder();
-  ~ScriptedResponder();
-  ScriptedResponder(const ScriptedResponder&) = delete;
-  ScriptedResponder& operator=(const ScriptedResponder&) = delete;
+  ~ScriptedResponder() override;
 
-  // Queues the answer to the next question.
-  void Answer(int button) { answers_.push_back(button); }
-  // Every question asked, in order.
-  const std::vector<MessageBoxQuestion>& questions() const { return questions_; }
-  // Whether the owner's top-level window was enabled when each question was asked.
-  const std::vector<bool>& ownerEnabled() const { return ownerEnabled_; }
+  // Appends answers, used in order by the next boxes.
+  void Script(std::initializer_list<int> answers);
+  const std::vector<MessageBoxRequest>& asked() const { return asked_; }
+  const std::vector<UINT>& beeps() const { return beeps_; }
+  // Answers still unused.
+  size_t pending() const { return script_.size(); }
+
+  int Answer(const MessageBoxRequest& request) override;
+  void Beep(UINT type) override;
 
  private:
-  std::deque<int> answers_;
-  std::vector<MessageBoxQuestion> questions_;
-  std::vector<bool> ownerEnabled_;
-  MessageBoxResponder previous_;
+  QuestionResponder* previous_;
+  std::deque<int> script_;
+  std::vector<MessageBoxRequest> asked_;
+  std::vector<UINT> beeps_;
 };
-
-// Arranges for the next real Qt message box to be answered by pressing the button with a
-// Win32 id, recording its caption and text (code page 932). Call before the box is shown.
-void PressNextQtMessageBoxButton(int button, std::string* caption, std::string* text);

@@ -4,6 +4,7 @@
 // Paths are code page 932 with "\" or "/" separators (see native_path.h).
 #pragma once
 
+#include "platform/base/handle_table.h"  // CloseHandle closes file and find handles
 #include "platform/base/types.h"
 
 inline constexpr DWORD GENERIC_READ = 0x80000000u;
@@ -65,38 +66,84 @@ struct ULARGE_INTEGER {
 };
 using PULARGE_INTEGER = ULARGE_INTEGER*;
 
+// Every call below sets the last error when it fails, and asks the test-only fault hook
+// (file_faults.h) before it acts.
+
+// Opens or creates a file. The share mode excludes other opens of the file in every process
+// (ERROR_SHARING_VIOLATION). CREATE_ALWAYS and OPEN_ALWAYS on an existing file succeed with the
+// last error ERROR_ALREADY_EXISTS, other successes with 0; CREATE_NEW on an existing name fails
+// with ERROR_FILE_EXISTS and never follows a link; a missing file gives ERROR_FILE_NOT_FOUND, a
+// missing folder ERROR_PATH_NOT_FOUND; write access to a read-only file ERROR_ACCESS_DENIED.
 VRN_API HANDLE CreateFileA(LPCSTR name, DWORD access, DWORD shareMode,
                            LPSECURITY_ATTRIBUTES security, DWORD creation, DWORD flags,
                            HANDLE templateFile);
+// Transfer at the file pointer and move it on. A read at the end succeeds with 0 bytes. A range
+// locked through another handle fails with ERROR_LOCK_VIOLATION; a full disk with
+// ERROR_DISK_FULL after writing what fitted. `overlapped` must be null.
 VRN_API BOOL ReadFile(HANDLE file, LPVOID buffer, DWORD toRead, LPDWORD read,
                       LPOVERLAPPED overlapped);
 VRN_API BOOL WriteFile(HANDLE file, LPCVOID buffer, DWORD toWrite, LPDWORD written,
                        LPOVERLAPPED overlapped);
+// Moves the file pointer (FILE_BEGIN, FILE_CURRENT, FILE_END; 64-bit with `distanceHigh`).
+// Returns the new low part and sets the last error to 0, or INVALID_SET_FILE_POINTER with
+// ERROR_NEGATIVE_SEEK before the start, ERROR_INVALID_PARAMETER past 4 GiB without a high part.
 VRN_API DWORD SetFilePointer(HANDLE file, LONG distance, PLONG distanceHigh, DWORD method);
+// Cuts or extends the file at the file pointer.
 VRN_API BOOL SetEndOfFile(HANDLE file);
+// The size (low part; the high part in `sizeHigh`), INVALID_FILE_SIZE on failure.
 VRN_API DWORD GetFileSize(HANDLE file, LPDWORD sizeHigh);
+// Forces the file's data to the disk.
 VRN_API BOOL FlushFileBuffers(HANDLE file);
+// Exclusive byte-range locks (64-bit offsets) owned by the handle: every other handle, in any
+// process, is kept from locking, reading and writing the range until the handle unlocks it,
+// closes or its process dies. Locks do not stack: overlapping a held range, even of the same
+// handle, fails with ERROR_LOCK_VIOLATION. UnlockFile must name exactly a locked range, else
+// ERROR_NOT_LOCKED.
 VRN_API BOOL LockFile(HANDLE file, DWORD offsetLow, DWORD offsetHigh, DWORD lengthLow,
                       DWORD lengthHigh);
 VRN_API BOOL UnlockFile(HANDLE file, DWORD offsetLow, DWORD offsetHigh, DWORD lengthLow,
                         DWORD lengthHigh);
+// Times of the file; the creation time is the last write time. SetFileTime ignores `creation`.
 VRN_API BOOL GetFileTime(HANDLE file, FILETIME* creation, FILETIME* access, FILETIME* write);
 VRN_API BOOL SetFileTime(HANDLE file, const FILETIME* creation, const FILETIME* access,
                          const FILETIME* write);
 
+// Copies a file with its last write time; ERROR_FILE_EXISTS when `failIfExists` and the target
+// exists. The copy is written beside the target and renamed into place, so a failed copy leaves
+// an existing target as it was.
 VRN_API BOOL CopyFileA(LPCSTR existing, LPCSTR target, BOOL failIfExists);
+// Renames a file or folder; an existing target gives ERROR_ALREADY_EXISTS unless
+// MOVEFILE_REPLACE_EXISTING replaces it atomically. Across file systems ERROR_NOT_SAME_DEVICE
+// unless MOVEFILE_COPY_ALLOWED (MoveFileA allows it). A file open without FILE_SHARE_DELETE
+// cannot be moved or replaced (ERROR_SHARING_VIOLATION).
 VRN_API BOOL MoveFileA(LPCSTR existing, LPCSTR target);
 VRN_API BOOL MoveFileExA(LPCSTR existing, LPCSTR target, DWORD flags);
+// Deletes a file: ERROR_SHARING_VIOLATION while it is open without FILE_SHARE_DELETE,
+// ERROR_ACCESS_DENIED for a read-only file or a folder.
 VRN_API BOOL DeleteFileA(LPCSTR name);
+// READONLY (no write permission), DIRECTORY, or NORMAL; INVALID_FILE_ATTRIBUTES on failure.
 VRN_API DWORD GetFileAttributesA(LPCSTR name);
+// Sets or clears READONLY; other attributes are accepted and have no effect.
 VRN_API BOOL SetFileAttributesA(LPCSTR name, DWORD attributes);
+// Lists the names of a folder that match a pattern with "*" and "?" (wildcard_match.h), "."
+// and ".." included, sorted, in code page 932. Nothing found: INVALID_HANDLE_VALUE with
+// ERROR_FILE_NOT_FOUND (ERROR_PATH_NOT_FOUND without the folder); after the last one
+// FindNextFileA fails with ERROR_NO_MORE_FILES.
 VRN_API HANDLE FindFirstFileA(LPCSTR pattern, LPWIN32_FIND_DATAA data);
 VRN_API BOOL FindNextFileA(HANDLE find, LPWIN32_FIND_DATAA data);
 VRN_API BOOL FindClose(HANDLE find);
+// ERROR_ALREADY_EXISTS when it exists, ERROR_PATH_NOT_FOUND without the parent folder.
 VRN_API BOOL CreateDirectoryA(LPCSTR path, LPSECURITY_ATTRIBUTES security);
+// ERROR_DIR_NOT_EMPTY while the folder holds anything.
 VRN_API BOOL RemoveDirectoryA(LPCSTR path);
+// The absolute form of a path ("/" separators, "." and ".." resolved); `filePart` points at the
+// last component in `buffer`. Returns the length, or the size needed when `size` is too small.
 VRN_API DWORD GetFullPathNameA(LPCSTR name, DWORD size, LPSTR buffer, LPSTR* filePart);
+// Forms path + the first three characters of `prefix` + hexadecimal number + ".tmp" into a
+// MAX_PATH buffer. With `unique` 0 a free number is chosen and the file created empty; returns
+// the number used, 0 on failure.
 VRN_API UINT GetTempFileNameA(LPCSTR path, LPCSTR prefix, UINT unique, LPSTR tempFileName);
+// Space of the file system holding a path; the 32-bit counts are cut at 0xFFFFFFFF.
 VRN_API BOOL GetDiskFreeSpaceA(LPCSTR root, LPDWORD sectorsPerCluster, LPDWORD bytesPerSector,
                                LPDWORD freeClusters, LPDWORD totalClusters);
 VRN_API BOOL GetDiskFreeSpaceExA(LPCSTR directory, PULARGE_INTEGER freeToCaller,

@@ -4,34 +4,20 @@
 #include <QGuiApplication>
 #include <QMessageBox>
 #include <QPushButton>
-#include <mutex>
 #include <vector>
 
-#include "platform/base/text_encoding.h"
 #include "platform/ui/control_support.h"
 #include "platform/ui/dialog.h"
 #include "platform/ui/message_queue.h"
-#include "platform/ui/window.h"
 #include "platform/ui/window_attributes.h"
 #include "platform/ui/window_lifetime.h"
 
 namespace {
 
-std::mutex responderLock;
-MessageBoxResponder& CurrentResponder() {
-  static auto* responder = new MessageBoxResponder;
-  return *responder;
-}
-
 std::vector<int> ButtonsOf(UINT type) {
-  switch (type & MB_TYPEMASK) {
-    case MB_OKCANCEL: return {IDOK, IDCANCEL};
-    case MB_ABORTRETRYIGNORE: return {IDABORT, IDRETRY, IDIGNORE};
-    case MB_YESNOCANCEL: return {IDYES, IDNO, IDCANCEL};
-    case MB_YESNO: return {IDYES, IDNO};
-    case MB_RETRYCANCEL: return {IDRETRY, IDCANCEL};
-    default: return {IDOK};
-  }
+  int buttons[3];
+  int n = MessageBoxButtons(type, buttons);
+  return std::vector<int>(buttons, buttons + n);
 }
 
 QMessageBox::StandardButton QtButtonOf(int id) {
@@ -66,25 +52,9 @@ bool HasDisplay() {
   return platform != QStringLiteral("offscreen") && platform != QStringLiteral("minimal");
 }
 
-int StandardResponder(const MessageBoxQuestion& question) {
-  if (HasDisplay()) return QtMessageBox(question);
-  return DefaultMessageBoxAnswer(question.type);
-}
-
 }  // namespace
 
-int DefaultMessageBoxAnswer(UINT type) {
-  std::vector<int> buttons = ButtonsOf(type);
-  size_t index = (type & MB_DEFMASK) >> 8;
-  return buttons[std::min(index, buttons.size() - 1)];
-}
-
-MessageBoxResponder SetMessageBoxResponder(MessageBoxResponder responder) {
-  std::lock_guard guard(responderLock);
-  return std::exchange(CurrentResponder(), std::move(responder));
-}
-
-int QtMessageBox(const MessageBoxQuestion& question) {
+int QtQuestionResponder::Answer(const MessageBoxRequest& question) {
   EnsureApplication();
   QMessageBox box;
   box.setWindowTitle(QtText(question.caption));
@@ -121,21 +91,10 @@ int QtMessageBox(const MessageBoxQuestion& question) {
   return clicked->property("vrnButtonId").toInt();
 }
 
-int MessageBoxA(HWND owner, LPCSTR text, LPCSTR caption, UINT type) {
-  MessageBoxQuestion question;
-  question.owner = owner;
-  question.text = text != nullptr ? text : "";
-  question.caption = caption != nullptr ? caption : Utf8ToCp932("エラー");
-  question.type = type;
-  MessageBoxResponder responder;
-  {
-    std::lock_guard guard(responderLock);
-    responder = CurrentResponder();
-  }
-  return responder ? responder(question) : StandardResponder(question);
-}
+void QtQuestionResponder::Beep(UINT) { QApplication::beep(); }
 
-BOOL MessageBeep(UINT) {
-  QApplication::beep();
-  return TRUE;
+void InstallQtQuestionResponder() {
+  if (GetQuestionResponder() != nullptr || !HasDisplay()) return;
+  static QtQuestionResponder responder;
+  SetQuestionResponder(&responder);
 }

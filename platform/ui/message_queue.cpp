@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/base/last_error.h"
+#include "platform/ui/message_box.h"
 #include "platform/ui/message_loop.h"
 #include "platform/ui/window.h"
 #include "platform/ui/window_messages.h"
@@ -205,6 +206,7 @@ void EnsureApplication() {
   static char name[] = "vrn";
   static char* argv[] = {name, nullptr};
   new QApplication(argc, argv);  // lives as long as the program
+  InstallQtQuestionResponder();
 }
 
 std::shared_ptr<ThreadQueue> CurrentThreadQueue() {

@@ -1,0 +1,239 @@
+#include "data/engine/compaction.h"
+
+#include <algorithm>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "data/engine/index_file.h"
+#include "data/engine/isam_errors.h"
+#include "data/engine/isam_handles.h"
+#include "data/engine/isam_memory.h"
+#include "data/engine/isam_os.h"
+#include "data/engine/key_maintenance.h"
+#include "data/engine/key_tree.h"
+#include "data/engine/key_value.h"
+#include "data/engine/logical_file.h"
+#include "data/engine/parameter_file.h"
+#include "data/engine/record_file.h"
+#include "data/engine/record_file_format.h"
+#include "platform/base/files.h"
+#include "platform/base/last_error.h"
+
+namespace {
+
+constexpr WORD kCopyBytes = 4096;
+constexpr WORD kExclusiveWrite = kIsamWrite | kIsamExclusive;
+
+// A block a compaction keeps: live and written (an allocation never written holds nothing).
+bool Kept(const BlockHeader& block) { return WORD(block.tag) == kLiveBlockTag && DWORD(block.length) > 0; }
+
+// A file name with its extension replaced.
+std::string WithExtension(const char* name, const char* extension) {
+  std::string text = name;
+  size_t dot = text.find_last_of('.');
+  size_t separator = text.find_last_of("/\\");
+  if (dot != std::string::npos && (separator == std::string::npos || dot > separator)) text.resize(dot);
+  return text + extension;
+}
+
+SHORT CreateEmptySpaceFile(const std::string& name) {
+  IsamDeleteFile(name.c_str());
+  SHORT index;
+  if (IsamIndexCreate(name.c_str()) || IsamIndexOpen(name.c_str(), kExclusiveWrite, &index)) return kRecCreateFailed;
+  SHORT failure = 0;
+  if (IsamSetFileOption(index, 0, 1) || IsamIndexCreateTree(index, 1)) failure = kRecCreateFailed;
+  IsamIndexClose(index);
+  return failure;
+}
+
+SHORT Replace(const std::string& from, const char* to) {
+  if (!MoveFileExA(from.c_str(), to, MOVEFILE_REPLACE_EXISTING)) return IsamWindowsErrorCode(GetLastError());
+  return 0;
+}
+
+// Copies the kept blocks of a record file, one after another, into a new file.
+struct Packer {
+  SHORT source;
+  SHORT target;
+  RecordFileHead head;
+  BYTE* buffer;
+
+  SHORT ReadHeader(DWORD position, BlockHeader& block) {
+    if (IsamReadFile(source, position - kBlockHeaderBytes + kBlockTagOffset, &block.tag,
+                     kBlockHeaderBytes - kBlockTagOffset))
+      return kRecBlockReadFailed;
+    WORD tag = block.tag;
+    DWORD last = head.lastUsedByte;
+    if ((tag != kLiveBlockTag && tag != kFreeBlockTag) || DWORD(block.capacity) < 1 ||
+        DWORD(block.capacity) > last - position + 1 || DWORD(block.length) > DWORD(block.capacity))
+      return kRecBadTag;
+    return 0;
+  }
+
+  // `end` receives the position after the last block written.
+  SHORT Pack(DWORD* end, DWORD* moved, DWORD* longest) {
+    DWORD from = kFirstRecordPosition, to = kFirstRecordPosition;
+    while (from != 0 && from <= head.lastUsedByte) {
+      BlockHeader block;
+      if (SHORT code = ReadHeader(from, block)) return code;
+      DWORD length = block.length;
+      DWORD next = from + DWORD(block.capacity) + kBlockHeaderBytes;
+      if (Kept(block)) {
+        BlockHeader packed{};
+        packed.tag = kLiveBlockTag;
+        packed.link = to;
+        packed.capacity = length;
+        packed.length = length;
+        if (IsamWriteFile(target, to - kBlockHeaderBytes + kBlockTagOffset, &packed.tag,
+                          kBlockHeaderBytes - kBlockTagOffset))
+          return kRecBlockWriteFailed;
+        for (DWORD done = 0; done < length;) {
+          WORD chunk = static_cast<WORD>(std::min<DWORD>(kCopyBytes, length - done));
+          if (IsamReadFile(source, from + done, buffer, chunk)) return kRecDataReadFailed;
+          if (IsamWriteFile(target, to + done, buffer, chunk)) return kRecDataWriteFailed;
+          done += chunk;
+        }
+        *longest = std::max(*longest, length);
+        to += length + kBlockHeaderBytes;
+        ++*moved;
+      }
+      from = next > from ? next : 0;
+    }
+    *end = to;
+    return 0;
+  }
+};
+
+// Packs into a new file beside the record file, which replaces it only once complete.
+SHORT PackIntoNewFile(const char* recordFile, SHORT source, RecordFileHead& head) {
+  const std::string packed = WithExtension(recordFile, ".~re");
+  IsamDeleteFile(packed.c_str());
+  SHORT target;
+  if (IsamCreateFile(packed.c_str()) || IsamOpenFile(packed.c_str(), kExclusiveWrite, &target)) return kRecCreateFailed;
+  Packer packer{source, target, head, static_cast<BYTE*>(IsamAlloc(kCopyBytes))};
+  SHORT failure = packer.buffer ? 0 : kRecNoMemory;
+  DWORD end = 0, moved = 0;
+  DWORD longest = DWORD(head.recordLength);
+  if (!failure) failure = packer.Pack(&end, &moved, &longest);
+  if (!failure) {
+    RecordFileStart start;
+    std::memset(&start, 0, sizeof start);
+    start.head = head;
+    // The packed file ends 16 bytes after its last block.
+    start.head.lastUsedByte = end - kBlockHeaderBytes - 1;
+    start.head.lastAllocatedByte = end;
+    start.head.freeHead = 0;
+    start.head.blocksAppended = moved;
+    start.head.liveRecords = moved;
+    start.head.changeCounter = 0;
+    start.head.longestRecord = longest;
+    if (IsamWriteFile(target, 0, &start, sizeof start)) failure = kRecHeadWriteFailed;
+    else if (IsamTruncateFile(target, end)) failure = kRecExtendFailed;
+  }
+  IsamFree(packer.buffer);
+  IsamCloseHandle(target);
+  if (failure) IsamDeleteFile(packed.c_str());
+  return failure;
+}
+
+}  // namespace
+
+SHORT RecFileCompact(const char* recordFile) {
+  SHORT handle;
+  if (IsamOpenFile(recordFile, kExclusiveWrite, &handle)) {
+    SHORT io = IsamResult();
+    return IsamFail(io == kIoFileNotFound || io == kIoPathNotFound ? kRecMissing
+                    : io == kIoAccessRefused                       ? kRecAccessRefused
+                                                                   : kRecOpenFailed);
+  }
+  RecordFileHead head;
+  SHORT failure = 0;
+  if (IsamReadFile(handle, kRecordHeadOffset, &head, sizeof head)) failure = kRecHeadReadFailed;
+  else if (WORD(head.signature) != kRecordFileSignature) failure = kRecBadSignature;
+  bool packing = !failure && DWORD(head.blocksAppended) != 0;
+  if (packing) failure = PackIntoNewFile(recordFile, handle, head);
+  IsamCloseHandle(handle);
+  const std::string space = WithExtension(recordFile, ".~vi");
+  if (packing && !failure && WORD(head.variableLength)) failure = CreateEmptySpaceFile(space);
+  if (packing && !failure) {
+    failure = Replace(WithExtension(recordFile, ".~re"), recordFile);
+    if (!failure && WORD(head.variableLength)) failure = Replace(space, WithExtension(recordFile, ".vix").c_str());
+  }
+  if (failure) {
+    IsamDeleteFile(WithExtension(recordFile, ".~re").c_str());
+    IsamDeleteFile(space.c_str());
+    return IsamFail(failure);
+  }
+  return 0;
+}
+
+SHORT IsamPurge(const char* baseName) {
+  if (std::strlen(baseName) > kMaxBaseNameLength) return IsamFail(kIsamNameTooLong);
+  const std::string base = baseName;
+  int parExists = 0, recExists = 0;
+  IsamFileExists((base + ".par").c_str(), &parExists);
+  IsamFileExists((base + ".rec").c_str(), &recExists);
+  if (!parExists || !recExists) return IsamFail(kIsamMissing);
+
+  // The new index is built first, beside the old one, for the positions the records will
+  // have once packed.
+  IsamFile work;
+  work.mode = kExclusiveWrite;
+  SHORT failure = ParOpen((base + ".par").c_str(), kExclusiveWrite);
+  if (!failure) {
+    failure = ParReadSlots(work.keys);
+    ParClose();
+  }
+  if (failure) return IsamFail(failure);
+  if (RecFileOpen((base + ".rec").c_str(), kExclusiveWrite, &work.recordFile)) return IsamFail(RecFileResult());
+  DWORD blocks, records, longest;
+  RecFileGetInfo(work.recordFile, &blocks, &records, &work.recordLength, &work.variableLength, &longest);
+  work.keyBytesNeeded = KeyBytesNeeded(work.keys, work.recordLength);
+
+  const std::string fresh = base + ".~ix";
+  IsamDeleteFile(fresh.c_str());
+  if (IsamIndexCreate(fresh.c_str()) || IsamIndexOpen(fresh.c_str(), kExclusiveWrite, &work.index)) {
+    failure = IsamIndexResult();
+  } else {
+    for (const KeyDefinition& key : work.keys) {
+      if (key.indexNumber == kFreeKeySlot) continue;
+      if (IsamSetFileOption(work.index, static_cast<SHORT>(key.indexNumber), 1) ||
+          IsamIndexCreateTree(work.index, key.duplicates)) {
+        failure = IsamIndexResult();
+        break;
+      }
+    }
+  }
+  std::vector<BYTE> buffer(std::max<DWORD>(work.keyBytesNeeded, 1));
+  DWORD destination = kFirstRecordPosition;
+  LONG position;
+  DWORD capacity, length;
+  for (int next = 0; !failure; next = 1) {
+    if (RecFileNext(work.recordFile, next, &position, &capacity, &length)) {
+      if (RecFileResult() != kRecNoRecord) failure = RecFileResult();
+      break;
+    }
+    if (length == 0) continue;
+    DWORD bytes = std::min(length, work.keyBytesNeeded);
+    KeyChangeLog log;
+    if (RecFileRead(work.recordFile, position, buffer.data(), bytes)) failure = RecFileResult();
+    else if (IsamApplyAllKeys(work, kKeyInsert, buffer.data(), bytes, static_cast<LONG>(destination), nullptr, 0, 0, log))
+      failure = IsamErrorCode();
+    destination += length + kBlockHeaderBytes;
+  }
+  if (work.index >= 0) IsamIndexClose(work.index);
+  RecFileClose(work.recordFile);
+  if (failure) {
+    IsamDeleteFile(fresh.c_str());
+    return IsamFail(failure);
+  }
+  if (RecFileCompact((base + ".rec").c_str())) {
+    failure = IsamErrorCode();
+    IsamDeleteFile(fresh.c_str());
+    return IsamFail(failure);
+  }
+  if (!MoveFileExA(fresh.c_str(), (base + ".idx").c_str(), MOVEFILE_REPLACE_EXISTING))
+    return IsamFail(IsamWindowsErrorCode(GetLastError()));
+  return 0;
+}

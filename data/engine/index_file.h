@@ -1,0 +1,72 @@
+// Index files: up to 32 open per process, each holding up to 256 key trees (index_format.h).
+// Every operation returns 0 for success or -1 for failure and leaves the detailed code in the
+// index error word.
+#pragma once
+
+#include "data/engine/index_format.h"
+#include "platform/base/types.h"
+
+// An index file and a free-space file for every record type of two open data files.
+inline constexpr int kIndexFileSlots = 96;
+
+struct IndexPathStep {
+  DWORD node;
+  WORD position;  // byte position of an entry, from the node's first entry
+};
+
+// One open index file.
+struct IsamIndexFile {
+  WORD mode;  // kIsamWrite, kIsamExclusive, kIsamIndexDeferHead
+  SHORT handleSlot;
+  SHORT slot;
+  SHORT selectedKey;  // the tree the operations work on
+  SHORT currentKey;   // the key of the current position; -1 = none
+  BYTE currentEntry[kMaxEntryBytes + 2];
+  // Key record of the selected key.
+  DWORD root;
+  WORD duplicates;
+  WORD height;
+  // Head.
+  WORD magic;
+  DWORD growthStep;
+  DWORD freeHead;
+  DWORD lastUsedByte;
+  DWORD lastAllocatedByte;
+  IndexPathStep path[kMaxTreeLevels];
+};
+
+// Starts the layer once per process (and the handle table under it); later calls only clear
+// the index error word.
+SHORT IsamIndexInit();
+// Creates an index file of 4,096 bytes with no trees, and leaves it closed (-101 if it exists).
+SHORT IsamIndexCreate(const char* name);
+// Deletes an index file that nobody has open; an open failure is reported with its I/O code.
+SHORT IsamIndexErase(const char* name);
+// Opens an index file with `mode`; `slot` receives its slot, -1 on failure. Key 0 is
+// selected and there is no current position.
+SHORT IsamIndexOpen(const char* name, WORD mode, SHORT* slot);
+// Closes an index file and drops its cached nodes (nothing is written back).
+SHORT IsamIndexClose(SHORT slot);
+// Selects key number `key` (0 to 255) for the operations that follow; with `forget` set a
+// change of key also drops the current position. Selecting the selected key does nothing.
+SHORT IsamSetFileOption(SHORT slot, SHORT key, int forget);
+// Reads the head and the selected key record again after another process may have changed a
+// shared file; with `drop` set the whole node cache is emptied. Exclusive files are left alone.
+SHORT IsamIndexRefresh(SHORT slot, int drop);
+// The index error word.
+SHORT IsamIndexResult();
+
+// For the node cache and the trees.
+// Stores `code` in the index error word and returns -1.
+SHORT IsamIndexFail(SHORT code);
+// Clears the index error word and returns 0.
+SHORT IsamIndexClear();
+// The open index file of `slot`, made current; null with -105 when there is none.
+IsamIndexFile* IsamIndexLookup(SHORT slot);
+// The current index file.
+IsamIndexFile* IsamIndexCurrent();
+// Write the head, and the selected key record, of the current file (-123 on failure).
+SHORT IsamWriteIndexHead();
+SHORT IsamWriteKeyRecord();
+// True when `offset` can be the offset of a node: a multiple of 2,048 past the head.
+bool IsamIsNodeOffset(DWORD offset);

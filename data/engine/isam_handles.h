@@ -1,0 +1,50 @@
+// The table of open engine files, each slot naming one file by the name it was opened
+// with. When the operating system refuses a further handle, an entry without locks that is
+// not held exclusively is closed ("parked") and opened again by name on its next use.
+// Every function clears the I/O error word on entry and returns it (see isam_os.h).
+#pragma once
+
+#include "platform/base/types.h"
+
+// Enough for the parameter, record, index and free-space files of every record type of two
+// data files open at once.
+inline constexpr int kIsamHandleSlots = 160;
+// Longest engine file name. Names are kept exactly as given: on this platform a name that
+// differs in case is another file, and a longer name is refused, never cut.
+inline constexpr int kIsamNameMax = 64;
+
+// Clears the table and the I/O error word; later calls only clear the word.
+SHORT IsamHandleInit();
+// Creates an empty file and leaves it closed; -31 when it exists, which is left untouched.
+SHORT IsamCreateFile(const char* name);
+// Deletes a file.
+SHORT IsamDeleteFile(const char* name);
+// Opens an existing file into a new slot (`slot` receives it, -1 on failure). An exclusive
+// open of a name already open in this process is -4.
+SHORT IsamOpenFile(const char* name, WORD mode, SHORT* slot);
+// Validates a slot (-3 when it does not exist) and reopens its file if it was parked.
+SHORT IsamGetHandle(SHORT slot);
+// Closes the file of a slot and empties the slot.
+SHORT IsamCloseHandle(SHORT slot);
+// Always succeeds; `exists` is 1 when the file can be opened or is refused (-4), else 0.
+SHORT IsamFileExists(const char* name, int* exists);
+// Byte-range locks of a shared, writable file (others: success without effect); the entry
+// counts its locks and is never parked while it holds one.
+SHORT IsamLockRegion(SHORT slot, DWORD offset, DWORD length);
+SHORT IsamUnlockRegion(SHORT slot, DWORD offset, DWORD length);
+// Validate the slot; nothing more.
+SHORT IsamReleaseOpenLock(SHORT slot);
+SHORT IsamFlushFile(SHORT slot);
+// Ends the slot's file at `offset`.
+SHORT IsamTruncateFile(SHORT slot, DWORD offset);
+
+// Transfers of exactly `count` bytes at `offset` through a slot. Writing to a file opened
+// without kIsamWrite is -4.
+SHORT IsamReadFile(SHORT slot, DWORD offset, void* buffer, WORD count);
+SHORT IsamWriteFile(SHORT slot, DWORD offset, const void* buffer, WORD count);
+// The length of the slot's file.
+SHORT IsamFileSize(SHORT slot, DWORD* size);
+// The mode the slot was opened with (0 for a slot that does not exist).
+WORD IsamFileMode(SHORT slot);
+// Region locks held through the slot.
+int IsamLockCount(SHORT slot);

@@ -1,0 +1,43 @@
+// Key trees of an index file: B+-trees of 2,048-byte nodes mapping keys of up to 128 bytes to
+// record positions, with or without duplicate keys, on the selected key of an open index file
+// (index_file.h). A current position survives changes to the tree: next and previous find
+// their way back from a copy of the current entry. Every operation returns 0 or -1 and leaves
+// the code in the index error word.
+#pragma once
+
+#include "platform/base/types.h"
+
+// Positioning modes of IsamIndexRead. Modes 9 to 13 are 4 to 8 with the caller's record
+// position taking part in the comparison (in trees with duplicates).
+enum IsamIndexMode : int {
+  kIndexFirst = 0,
+  kIndexNext = 1,
+  kIndexLast = 2,
+  kIndexPrevious = 3,
+  kIndexAtOrAfter = 4,
+  kIndexAfter = 5,
+  kIndexEqual = 6,
+  kIndexAtOrBefore = 7,
+  kIndexBefore = 8,
+  kIndexAtOrAfterPosition = 9,
+  kIndexAfterPosition = 10,
+  kIndexEqualPosition = 11,
+  kIndexAtOrBeforePosition = 12,
+  kIndexBeforePosition = 13,
+};
+
+// Creates the selected key's tree (the file must be open for exclusive writing, else -109;
+// -106 when it exists).
+SHORT IsamIndexCreateTree(SHORT slot, WORD duplicates);
+// Drops the selected key's tree; its nodes stay in the file unreferenced.
+SHORT IsamIndexDropTree(SHORT slot);
+// Adds an entry; -110 when it is present (the same key, and in a tree with duplicates the
+// same position too).
+SHORT IsamIndexInsert(SHORT slot, const void* key, int length, LONG position);
+// Removes the entry of `key` and `position`; -111 when it is absent.
+SHORT IsamIndexDelete(SHORT slot, const void* key, int length, LONG position);
+// Positions by `mode` and returns the entry's key (without its appended position; room for
+// 128 bytes), the key's length and the entry's record position. -111 when no entry
+// qualifies; any failure drops the current position.
+SHORT IsamIndexRead(SHORT slot, int mode, const void* key, int length, LONG position,
+                    void* keyOut, int* keyLength, LONG* recordPosition);

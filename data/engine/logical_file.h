@@ -1,0 +1,82 @@
+// Logical files: a record type stored as a parameter file B".par", a record file B".rec",
+// an index file B".idx" with one tree per key, and for variable-length records a free-space
+// file B".vix". Every operation returns 0 or -1 and leaves the engine's error code, readable
+// with IsamErrorCode until the next engine call.
+#pragma once
+
+#include <vector>
+
+#include "data/engine/logical_file_format.h"
+
+// Enough for every record type of two data files at once (22 types each).
+inline constexpr int kLogicalFileSlots = 48;
+inline constexpr int kMaxBaseNameLength = 60;
+inline constexpr SHORT kEngineVersion = 300;
+
+// Logical-file codes.
+inline constexpr SHORT kIsamTableFull = -601;
+inline constexpr SHORT kIsamBadSlot = -602;
+inline constexpr SHORT kIsamExists = -603;
+inline constexpr SHORT kIsamMissing = -604;
+inline constexpr SHORT kIsamNotWritable = -605;
+inline constexpr SHORT kIsamNameTooLong = -606;
+inline constexpr SHORT kIsamBadKeyNumber = -607;
+inline constexpr SHORT kIsamFreedKey = -608;
+inline constexpr SHORT kIsamKeyNameNotFound = -609;
+inline constexpr SHORT kIsamNoSelectedKey = -610;
+inline constexpr SHORT kIsamInUse = -611;
+inline constexpr SHORT kIsamRecordTooShort = -612;
+inline constexpr SHORT kIsamNoMemory = -613;
+inline constexpr SHORT kIsamFlushFailed = -614;
+inline constexpr SHORT kIsamNotReadForUpdate = -615;
+
+// One open logical file.
+struct IsamFile {
+  WORD mode = 0;
+  SHORT slot = -1;
+  SHORT recordFile = -1;
+  SHORT index = -1;
+  WORD variableLength = 0;
+  DWORD recordLength = 0;
+  DWORD keyBytesNeeded = 0;
+  // The current record; position 0 = none.
+  LONG currentPosition = 0;
+  DWORD currentCapacity = 0;
+  DWORD currentLength = 0;
+  int locked = 0;
+  // The key used for positioning; 0 = record order.
+  int selectedKey = 0;
+  int startLength = 0;
+  BYTE startKey[kKeyValueBytes] = {};
+  int endLength = 0;
+  BYTE endKey[kKeyValueBytes] = {};
+  std::vector<KeyDefinition> keys;  // the parameter file's slots
+  char baseName[kMaxBaseNameLength + 1] = {};
+};
+
+// The engine's error code of the last failed call.
+SHORT IsamErrorCode();
+// Stores `code` as the engine's error code and returns -1.
+SHORT IsamFail(SHORT code);
+
+// Starts the engine once per process; `version` receives 300.
+SHORT IsamInit(SHORT* version);
+// Creates a logical file; -603 when it exists.
+SHORT IsamBuild(const char* baseName, WORD recordLength, WORD variableLength);
+// Deletes the parameter, record and index files of a logical file nobody has open.
+SHORT IsamErase(const char* baseName);
+// Opens a logical file; `slot` receives 0 and up, -1 on failure.
+SHORT IsamOpen(const char* baseName, WORD mode, SHORT* slot);
+SHORT IsamClose(SHORT slot);
+// The entry of an open slot, made current; null with -602.
+IsamFile* IsamGetFile(SHORT slot);
+// The current logical file (null when none).
+IsamFile* IsamCurrentFile();
+// Adds a key to a logical file that is not open, builds its index over the stored records
+// and returns its key number (from 1).
+SHORT IsamDefineKey(const char* baseName, const KeyDescription& key, SHORT* keyNumber);
+// Describes key `keyNumber` of the current logical file.
+SHORT IsamGetKeyInfo(SHORT keyNumber, KeyDescription* key);
+// The number of the key named `name` (letter case counts) in the current logical file.
+SHORT IsamFindKeyName(const char* name, SHORT* keyNumber);
+SHORT IsamGetRecordCount(SHORT slot, DWORD* blocks, DWORD* records);

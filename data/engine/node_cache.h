@@ -1,0 +1,32 @@
+// Nodes of the current index file: 20 cached node images shared by all open index files
+// (written through, so the file is always up to date), allocation from the free list or by
+// growing the file, and freeing. Failures store their code in the index error word.
+//
+// Every node read from a file is checked before use: its own offset, its level, its byte
+// count and the lengths of its entries must agree, so a damaged file gives -124 and never a
+// read outside a node.
+#pragma once
+
+#include "data/engine/index_format.h"
+
+inline constexpr int kNodeCacheEntries = 20;
+
+// Marks every cache entry free.
+void IsamNodeCacheInit();
+// The image of the node at `offset`, read for `level`, through the cache; null on failure.
+// The image stays valid until the next node operation.
+const NodeImage* IsamGetNode(int level, DWORD offset);
+// A copy of a node into `out`, from the cache if it holds it, else from the file (without
+// caching it).
+SHORT IsamReadNode(int level, DWORD offset, NodeImage& out);
+// Writes a node at its own offset, and updates its cached copy.
+SHORT IsamWriteNode(const NodeImage& node);
+// Takes a node off the free list, or grows the file; `offset` receives it.
+SHORT IsamAllocNode(DWORD* offset);
+// Puts a node on the free list (its cached copy is dropped).
+SHORT IsamFreeNode(const NodeImage& node);
+// Drops the cached nodes of one index file slot, or of every file for -1.
+void IsamDropCachedNodes(SHORT slot);
+// Cached nodes of a slot, and whether a slot's node is cached (for tests of the cache rules).
+int IsamCachedNodeCount(SHORT slot);
+bool IsamIsNodeCached(SHORT slot, DWORD offset);

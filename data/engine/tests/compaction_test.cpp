@@ -1,0 +1,142 @@
+#include "data/engine/compaction.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "data/engine/isam_errors.h"
+#include "data/engine/logical_file.h"
+#include "data/engine/records.h"
+#include "data/engine/tests/engine_test_support.h"
+#include "data/engine/tests/index_test_support.h"
+#include "testsupport/scratch_folder.h"
+
+namespace {
+
+class Compaction : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    SHORT version;
+    ASSERT_EQ(IsamInit(&version), 0);
+    base = scratch.Path("c1");
+  }
+  void Build(bool variable) {
+    ASSERT_EQ(IsamBuild(base.c_str(), 12, variable), 0);
+    SHORT n;
+    ASSERT_EQ(IsamDefineKey(base.c_str(), Key("id", false, {{0, 4, kPartInt32}}), &n), 0);
+    ASSERT_EQ(IsamDefineKey(base.c_str(), Key("name", true, {{4, 8, kPartText}}), &n), 0);
+  }
+  std::string Record(int32_t id, const std::string& name, size_t length = 12) {
+    std::string r(length, '\0');
+    PutValue(r, 0, id);
+    Put(r, 4, name.data(), std::min<size_t>(name.size(), 8));
+    return r;
+  }
+  // Every record in the order of `key`, as read.
+  std::vector<std::string> All(SHORT slot, SHORT key) {
+    IsamGetFile(slot);
+    EXPECT_EQ(IsamSelectKey(key), 0);
+    std::vector<std::string> out;
+    for (int d = kMoveFirst; IsamMove(slot, d, 0) == 0; d = kMoveNext) {
+      char buffer[100];
+      WORD length;
+      IsamReadCurrent(slot, buffer, sizeof buffer, &length);
+      out.emplace_back(buffer, length);
+    }
+    return out;
+  }
+  ScratchFolder scratch;
+  std::string base;
+};
+
+TEST_F(Compaction, PacksTheLiveRecordsAndRebuildsTheIndex) {
+  Build(true);
+  SHORT slot;
+  ASSERT_EQ(IsamOpen(base.c_str(), 1, &slot), 0);
+  std::vector<LONG> positions;
+  for (int i = 0; i < 6; ++i) {
+    std::string r = Record(i, "n" + std::to_string(5 - i), 12 + 10 * i);
+    LONG p;
+    ASSERT_EQ(IsamWrite(slot, r.data(), static_cast<WORD>(r.size()), &p), 0);
+    positions.push_back(p);
+  }
+  for (int i : {0, 3}) {
+    ASSERT_EQ(IsamGoto(slot, positions[i], 1), 0);
+    ASSERT_EQ(IsamDelete(slot), 0);
+  }
+  std::vector<std::string> byName = All(slot, 2);
+  ASSERT_EQ(IsamClose(slot), 0);
+
+  ASSERT_EQ(IsamPurge(base.c_str()), 0) << IsamErrorCode();
+  std::string rec = ReadWholeFile(base + ".rec");
+  EXPECT_EQ(BigEndianAt(rec, 280, 4), 4u);  // blocks
+  EXPECT_EQ(BigEndianAt(rec, 284, 4), 4u);  // live records
+  EXPECT_EQ(BigEndianAt(rec, 288, 4), 0u);  // change counter
+  DWORD lastUsed = BigEndianAt(rec, 272, 4);
+  EXPECT_EQ(lastUsed, 1023u + 4 * 16 + 22 + 32 + 52 + 62);
+  EXPECT_EQ(rec.size(), lastUsed + 17);
+  EXPECT_EQ(BigEndianAt(rec, 1032, 4), 22u);  // capacity fits the record
+
+  ASSERT_EQ(IsamOpen(base.c_str(), 1, &slot), 0);
+  EXPECT_EQ(All(slot, 2), byName);
+  std::vector<std::string> byId = All(slot, 1);
+  ASSERT_EQ(byId.size(), 4u);
+  EXPECT_EQ(byId[0], Record(1, "n4", 22));
+  EXPECT_EQ(All(slot, 0), byId);  // record order is id order here
+  // Freed space is gone: a new record goes to the end.
+  std::string r = Record(9, "z");
+  LONG p;
+  ASSERT_EQ(IsamWrite(slot, r.data(), 12, &p), 0);
+  EXPECT_EQ(DWORD(p), lastUsed + 1 + 16);
+  ASSERT_EQ(IsamClose(slot), 0);
+}
+
+TEST_F(Compaction, ARecordThatCannotBeIndexedLeavesTheFilesAsTheyWere) {
+  Build(false);
+  SHORT slot;
+  ASSERT_EQ(IsamOpen(base.c_str(), 1, &slot), 0);
+  LONG first, second;
+  std::string a = Record(1, "a"), b = Record(2, "b");
+  ASSERT_EQ(IsamWrite(slot, a.data(), 12, &first), 0);
+  ASSERT_EQ(IsamWrite(slot, b.data(), 12, &second), 0);
+  ASSERT_EQ(IsamGoto(slot, first, 1), 0);
+  ASSERT_EQ(IsamDelete(slot), 0);
+  ASSERT_EQ(IsamClose(slot), 0);
+  // A third record that repeats the unique id of the second, as damage could leave it.
+  ASSERT_EQ(IsamOpen(base.c_str(), 1, &slot), 0);
+  std::string c = Record(3, "c");
+  LONG third;
+  ASSERT_EQ(IsamWrite(slot, c.data(), 12, &third), 0);
+  ASSERT_EQ(IsamClose(slot), 0);
+  std::string rec = ReadWholeFile(base + ".rec");
+  rec[third] = 2;
+  ASSERT_TRUE(WriteWholeFile(base + ".rec", rec));
+  std::string idx = ReadWholeFile(base + ".idx"), vix = ReadWholeFile(base + ".vix");
+
+  EXPECT_EQ(IsamPurge(base.c_str()), -1);
+  EXPECT_EQ(IsamErrorCode(), kIdxDuplicate);
+  EXPECT_EQ(ReadWholeFile(base + ".rec"), rec);
+  EXPECT_EQ(ReadWholeFile(base + ".idx"), idx);
+  EXPECT_EQ(ReadWholeFile(base + ".~ix"), "");
+}
+
+TEST_F(Compaction, AFileWithoutRecordsIsLeftAlone) {
+  Build(false);
+  std::string rec = ReadWholeFile(base + ".rec");
+  ASSERT_EQ(IsamPurge(base.c_str()), 0);
+  EXPECT_EQ(ReadWholeFile(base + ".rec"), rec);
+  EXPECT_EQ(IsamPurge(scratch.Path("none").c_str()), -1);
+  EXPECT_EQ(IsamErrorCode(), kIsamMissing);
+}
+
+TEST_F(Compaction, AFileOpenElsewhereIsNotCompacted) {
+  Build(false);
+  SHORT slot;
+  ASSERT_EQ(IsamOpen(base.c_str(), 1, &slot), 0);
+  EXPECT_EQ(IsamPurge(base.c_str()), -1);
+  EXPECT_NE(IsamErrorCode(), 0);
+  ASSERT_EQ(IsamClose(slot), 0);
+}
+
+}  // namespace

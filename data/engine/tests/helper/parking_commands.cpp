@@ -1,0 +1,92 @@
+// The handle table under an operating system that allows only a few open files.
+#include <dirent.h>
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <string>
+
+#include "data/engine/isam_errors.h"
+#include "data/engine/isam_handles.h"
+#include "data/engine/isam_os.h"
+#include "platform/base/tests/helper/helper_command.h"
+
+namespace {
+
+int OpenDescriptors() {
+  int count = 0;
+  if (DIR* dir = opendir("/proc/self/fd")) {
+    while (readdir(dir)) ++count;
+    closedir(dir);
+  }
+  return count - 3;  // ".", ".." and the folder's own descriptor
+}
+
+// Standard input and output without the stream library, which may need descriptors of its
+// own once the limit is reached.
+void Answer(const std::string& line) {
+  std::string text = line + "\n";
+  if (write(1, text.data(), text.size()) < 0) _exit(3);
+}
+
+void AwaitLine() {
+  char c;
+  while (read(0, &c, 1) == 1 && c != '\n') {
+  }
+}
+
+}  // namespace
+
+// park FOLDER: with room for only two more open files, opens six engine files (the first one
+// exclusively, the second with a region lock), then reads every one of them, and answers
+// "ok" or the first failing code; holds until a line so the test can look at the first file.
+HELPER_COMMAND(park) {
+  IsamHandleInit();
+  SHORT slots[6];
+  for (int i = 0; i < 6; ++i) {
+    std::string name = args.at(0) + "/p" + std::to_string(i);
+    if (IsamCreateFile(name.c_str())) {
+      Answer("create " + std::to_string(IsamResult()));
+      return 1;
+    }
+  }
+  rlimit limit;
+  getrlimit(RLIMIT_NOFILE, &limit);
+  limit.rlim_cur = OpenDescriptors() + 2;
+  setrlimit(RLIMIT_NOFILE, &limit);
+  for (int i = 0; i < 6; ++i) {
+    std::string name = args.at(0) + "/p" + std::to_string(i);
+    WORD mode = i == 0 ? kIsamWrite | kIsamExclusive : kIsamWrite;
+    if (IsamOpenFile(name.c_str(), mode, &slots[i])) {
+      Answer("open " + std::to_string(i) + " " + std::to_string(IsamResult()));
+      return 1;
+    }
+    if (IsamWriteFile(slots[i], 0, "x", 1)) {
+      Answer("write " + std::to_string(IsamResult()));
+      return 1;
+    }
+    if (i == 1 && IsamLockRegion(slots[1], 0, 1)) {
+      Answer("lock " + std::to_string(IsamResult()));
+      return 1;
+    }
+  }
+  // The limit bites: without parking, one more file cannot be opened.
+  HANDLE extra;
+  WORD modeWord;
+  if (IsamOsOpen((args.at(0) + "/p5").c_str(), kIsamWrite, &extra, &modeWord) != kIoTooManyOpen) {
+    Answer("limit not reached " + std::to_string(IsamResult()));
+    return 1;
+  }
+  for (int round = 0; round < 2; ++round) {
+    for (int i = 5; i >= 0; --i) {
+      char byte = 0;
+      if (IsamReadFile(slots[i], 0, &byte, 1) || byte != 'x') {
+        Answer("read " + std::to_string(i) + " " + std::to_string(IsamResult()));
+        return 1;
+      }
+    }
+  }
+  Answer(IsamLockCount(slots[1]) == 1 ? "ok" : "lock lost");
+  AwaitLine();
+  for (SHORT slot : slots) IsamCloseHandle(slot);
+  return 0;
+}

@@ -1,0 +1,229 @@
+#include "data/engine/record_file.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "data/engine/isam_errors.h"
+#include "data/engine/isam_os.h"
+#include "data/engine/tests/index_test_support.h"
+#include "testsupport/scratch_folder.h"
+
+namespace {
+
+constexpr WORD kExclusiveWrite = kIsamWrite | kIsamExclusive;
+
+class RecordFile : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_EQ(IsamInitTables(), 0);
+    name = scratch.Path("t.rec");
+  }
+  SHORT CreateAndOpen(DWORD recordLength, WORD variable, WORD mode = kExclusiveWrite) {
+    EXPECT_EQ(RecFileCreate(name.c_str(), recordLength, variable), 0);
+    SHORT slot = -1;
+    EXPECT_EQ(RecFileOpen(name.c_str(), mode, &slot), 0);
+    return slot;
+  }
+  LONG Add(SHORT slot, const std::string& data) {
+    LONG position = 0;
+    EXPECT_EQ(RecFileAllocate(slot, static_cast<DWORD>(data.size()), &position), 0) << RecFileResult();
+    EXPECT_EQ(RecFileWrite(slot, position, data.data(), static_cast<DWORD>(data.size())), 0) << RecFileResult();
+    return position;
+  }
+  std::string Bytes() { return ReadWholeFile(name); }
+  ScratchFolder scratch;
+  std::string name;
+};
+
+TEST_F(RecordFile, ANewFileIsItsHeadAndTheFirstRecordGrowsItTo4096Bytes) {
+  SHORT slot = CreateAndOpen(100, 0);
+  std::string bytes = Bytes();
+  ASSERT_EQ(bytes.size(), 1024u);
+  EXPECT_EQ(bytes.substr(256, 40), std::string("\xDD\xDD\x00\x00\x00\x00\x00\x64\x00\x00\x10\x00\x00\x00\x00\x00"
+                                               "\x00\x00\x03\xFF\x00\x00\x03\xFF\x00\x00\x00\x00\x00\x00\x00\x00"
+                                               "\x00\x00\x00\x00\x00\x00\x00\x64", 40));
+  EXPECT_EQ(bytes.substr(0, 256), std::string(256, '\0'));
+  EXPECT_EQ(bytes.substr(296), std::string(728, '\0'));
+
+  EXPECT_EQ(Add(slot, std::string(100, 'a')), 1040);
+  bytes = Bytes();
+  ASSERT_EQ(bytes.size(), 4096u);
+  EXPECT_EQ(bytes.substr(4094), "\xFE\xFE");
+  EXPECT_EQ(BigEndianAt(bytes, 272, 4), 1139u);  // last used byte
+  EXPECT_EQ(BigEndianAt(bytes, 276, 4), 4095u);
+  EXPECT_EQ(BigEndianAt(bytes, 1026, 2), 0xFAFAu);
+  EXPECT_EQ(BigEndianAt(bytes, 1028, 4), 1040u);
+  EXPECT_EQ(BigEndianAt(bytes, 1032, 4), 100u);
+  EXPECT_EQ(BigEndianAt(bytes, 1036, 4), 100u);
+  EXPECT_EQ(bytes.substr(1040, 100), std::string(100, 'a'));
+  EXPECT_EQ(RecFileClose(slot), 0);
+}
+
+TEST_F(RecordFile, ABlockOfAGrowthStepOrMoreNeedsNoFiller) {
+  SHORT slot = CreateAndOpen(10, 1);
+  LONG position;
+  ASSERT_EQ(RecFileAllocate(slot, 5000, &position), 0);
+  std::string bytes = Bytes();
+  EXPECT_EQ(BigEndianAt(bytes, 272, 4), 1023u + 5016u);
+  EXPECT_EQ(BigEndianAt(bytes, 276, 4), 1023u + 5016u);
+  EXPECT_EQ(RecFileClose(slot), 0);
+}
+
+TEST_F(RecordFile, AFreedFixedLengthBlockIsReused) {
+  SHORT slot = CreateAndOpen(20, 0);
+  LONG first = Add(slot, std::string(20, 'x'));
+  ASSERT_EQ(RecFileFree(slot, first), 0);
+  EXPECT_EQ(Add(slot, std::string(20, 'y')), 1040);
+  DWORD blocks, records, length, longest;
+  WORD variable;
+  ASSERT_EQ(RecFileGetInfo(slot, &blocks, &records, &length, &variable, &longest), 0);
+  EXPECT_EQ(blocks, 1u);
+  EXPECT_EQ(records, 1u);
+  EXPECT_EQ(RecFileClose(slot), 0);
+}
+
+TEST_F(RecordFile, TheSmallestFreeBlockThatFitsIsTaken) {
+  SHORT slot = CreateAndOpen(10, 1);
+  LONG small = Add(slot, std::string(100, 's'));
+  LONG large = Add(slot, std::string(300, 'l'));
+  LONG last = Add(slot, std::string(50, 'z'));
+  ASSERT_EQ(RecFileFree(slot, small), 0);
+  ASSERT_EQ(RecFileFree(slot, large), 0);
+  LONG taken = Add(slot, std::string(150, 'n'));
+  EXPECT_EQ(taken, large);
+  LONG position;
+  DWORD capacity, length;
+  ASSERT_EQ(RecFileNext(slot, 0, &position, &capacity, &length), 0);  // skips the free one
+  EXPECT_EQ(position, large);
+  EXPECT_EQ(capacity, 300u);
+  EXPECT_EQ(length, 150u);
+  ASSERT_EQ(RecFileNext(slot, 1, &position, &capacity, &length), 0);
+  EXPECT_EQ(position, last);
+  EXPECT_EQ(RecFileNext(slot, 1, &position, &capacity, &length), -1);
+  EXPECT_EQ(RecFileResult(), kRecNoRecord);
+  EXPECT_EQ(RecFileNext(slot, 1, &position, &capacity, &length), -1);
+  EXPECT_EQ(RecFileResult(), kRecNoCurrent);
+  // 100 fits the remaining free block exactly; 101 does not and goes to the end.
+  EXPECT_EQ(Add(slot, std::string(101, 'e')) > last, true);
+  EXPECT_EQ(Add(slot, std::string(100, 'f')), small);
+  EXPECT_EQ(RecFileClose(slot), 0);
+}
+
+TEST_F(RecordFile, AFileWhoseBlocksAreAllFreeHasNoRecord) {
+  SHORT slot = CreateAndOpen(8, 0);
+  LONG position;
+  DWORD capacity, length;
+  EXPECT_EQ(RecFileNext(slot, 0, &position, &capacity, &length), -1);
+  EXPECT_EQ(RecFileResult(), kRecNoRecord);
+  LONG a = Add(slot, "12345678");
+  LONG b = Add(slot, "abcdefgh");
+  ASSERT_EQ(RecFileFree(slot, a), 0);
+  ASSERT_EQ(RecFileFree(slot, b), 0);
+  EXPECT_EQ(RecFileNext(slot, 0, &position, &capacity, &length), -1);
+  EXPECT_EQ(RecFileResult(), kRecNoRecord);
+  EXPECT_EQ(RecFileClose(slot), 0);
+}
+
+TEST_F(RecordFile, PositionsLengthsAndAccessAreChecked) {
+  EXPECT_EQ(RecFileCreate(name.c_str(), 0, 0), -1);
+  EXPECT_EQ(RecFileResult(), kRecBadLength);
+  SHORT slot = CreateAndOpen(10, 1);
+  Add(slot, std::string(10, 'r'));
+  EXPECT_EQ(RecFileWrite(slot, 1039, "0123456789", 10), -1);
+  EXPECT_EQ(RecFileResult(), kRecBadPosition);
+  EXPECT_EQ(RecFileWrite(slot, 1040, "0123456789a", 11), -1);
+  EXPECT_EQ(RecFileResult(), kRecBadLength);  // more than the block holds
+  LONG position;
+  EXPECT_EQ(RecFileAllocate(slot, 9, &position), -1);
+  EXPECT_EQ(RecFileResult(), kRecBadLength);
+  ASSERT_EQ(RecFileFree(slot, 1040), 0);
+  EXPECT_EQ(RecFileFree(slot, 1040), -1);
+  EXPECT_EQ(RecFileResult(), kRecBadTag);
+  EXPECT_EQ(RecFileClose(slot), 0);
+
+  EXPECT_EQ(RecFileCreate(name.c_str(), 10, 1), -1);
+  EXPECT_EQ(RecFileResult(), kRecExists);
+  ASSERT_EQ(RecFileOpen(name.c_str(), 0, &slot), 0);
+  EXPECT_EQ(RecFileAllocate(slot, 10, &position), -1);
+  EXPECT_EQ(RecFileResult(), kRecNotWritable);
+  EXPECT_EQ(RecFileClose(slot), 0);
+  EXPECT_EQ(RecFileClose(slot), -1);
+  EXPECT_EQ(RecFileResult(), kRecFileBadSlot);
+
+  EXPECT_EQ(RecFileOpen(scratch.Path("none.rec").c_str(), 1, &slot), -1);
+  EXPECT_EQ(RecFileResult(), kRecMissing);
+  ASSERT_TRUE(WriteWholeFile(scratch.Path("zero.rec"), std::string(1024, '\0')));
+  EXPECT_EQ(RecFileOpen(scratch.Path("zero.rec").c_str(), 1, &slot), -1);
+  EXPECT_EQ(RecFileResult(), kRecBadSignature);
+}
+
+TEST_F(RecordFile, DamagedBlockHeadersAreRefused) {
+  SHORT slot = CreateAndOpen(10, 1);
+  Add(slot, std::string(10, 'a'));
+  Add(slot, std::string(10, 'b'));
+  EXPECT_EQ(RecFileClose(slot), 0);
+  std::string bytes = Bytes();
+  bytes[1032] = 0x40;  // capacity far beyond the file
+  ASSERT_TRUE(WriteWholeFile(name, bytes));
+  ASSERT_EQ(RecFileOpen(name.c_str(), kExclusiveWrite, &slot), 0);
+  LONG position;
+  DWORD capacity, length;
+  EXPECT_EQ(RecFileNext(slot, 0, &position, &capacity, &length), -1);
+  EXPECT_EQ(RecFileResult(), kRecBadTag);
+  EXPECT_EQ(RecFileFree(slot, 1040), -1);
+  EXPECT_EQ(RecFileResult(), kRecBadTag);
+  char buffer[10];
+  EXPECT_EQ(RecFileRead(slot, 1066, buffer, 10), 0);
+  EXPECT_EQ(std::string(buffer, 10), std::string(10, 'b'));
+  EXPECT_EQ(RecFileRead(slot, 1066, buffer, 11), -1);  // past the used part of the file
+  EXPECT_EQ(RecFileResult(), kRecBadPosition);
+  EXPECT_EQ(RecFileClose(slot), 0);
+}
+
+TEST_F(RecordFile, TheLockTableHoldsFortyEightRecords) {
+  SHORT slot = CreateAndOpen(4, 0, kIsamWrite);
+  LONG positions[kRecordLockSlots + 1];
+  for (LONG& p : positions) p = Add(slot, "lock");
+  for (int i = 0; i < kRecordLockSlots; ++i) ASSERT_EQ(RecFileLock(slot, positions[i]), 0) << i;
+  EXPECT_EQ(RecFileLock(slot, positions[0]), 0);
+  EXPECT_EQ(RecFileLock(slot, positions[kRecordLockSlots]), -1);
+  EXPECT_EQ(RecFileResult(), kRecLockTableFull);
+  // Another open keeps off the locked records.
+  SHORT other;
+  ASSERT_EQ(RecFileOpen(name.c_str(), kIsamWrite, &other), 0);
+  EXPECT_EQ(RecFileLock(other, positions[3]), -1);
+  EXPECT_EQ(RecFileResult(), kRecLocked);
+  ASSERT_EQ(RecFileUnlock(slot, positions[3]), 0);
+  EXPECT_EQ(RecFileLock(other, positions[3]), 0);
+  EXPECT_EQ(RecFileLock(slot, positions[kRecordLockSlots]), 0);
+  ASSERT_EQ(RecFileUnlockAll(slot), 0);
+  EXPECT_EQ(RecFileLock(other, positions[0]), 0);
+  EXPECT_EQ(RecFileClose(other), 0);
+  EXPECT_EQ(RecFileClose(slot), 0);
+}
+
+TEST_F(RecordFile, TheChangeCounterTellsAnotherOpenOfAChange) {
+  SHORT writer = CreateAndOpen(6, 0, kIsamWrite);
+  SHORT reader;
+  ASSERT_EQ(RecFileOpen(name.c_str(), 0, &reader), 0);
+  int changed = -1;
+  ASSERT_EQ(RecFileCheckChanged(reader, &changed), 0);
+  EXPECT_EQ(changed, 0);
+  LONG position = Add(writer, "record");
+  ASSERT_EQ(RecFileCheckChanged(writer, &changed), 0);
+  EXPECT_EQ(changed, 0);  // its own change
+  ASSERT_EQ(RecFileCheckChanged(reader, &changed), 0);
+  EXPECT_EQ(changed, 1);
+  ASSERT_EQ(RecFileCheckChanged(reader, &changed), 0);
+  EXPECT_EQ(changed, 0);
+  // The reader sees the new record after its check.
+  DWORD capacity, length;
+  LONG found;
+  ASSERT_EQ(RecFileNext(reader, 0, &found, &capacity, &length), 0);
+  EXPECT_EQ(found, position);
+  EXPECT_EQ(RecFileClose(reader), 0);
+  EXPECT_EQ(RecFileClose(writer), 0);
+}
+
+}  // namespace

@@ -1,0 +1,117 @@
+#include "data/server/server_lists.h"
+
+#include <cstring>
+
+#include "data/server/record_keys.h"
+#include "data/settings/data_prefs.h"
+#include "data/settings/prefs_blocks.h"
+#include "data/settings/prefs_handles.h"
+#include "data/store/debug_log.h"
+#include "data/store/file_error.h"
+#include "platform/base/global_memory.h"
+#include "platform/base/last_error.h"
+
+namespace {
+
+constexpr int kGroupNameOffset = 10;
+constexpr int kGroupListKeyOffset = 84;
+
+// A list block grown by one zeroed entry (an empty list first gets a 1-byte block); 0 when it
+// cannot grow, the block then being as it was.
+HGLOBAL GrowList(HGLOBAL* block, int count, size_t entrySize) {
+  if (*block == 0) {
+    *block = GlobalAlloc(GHND, 1);
+    if (*block == 0) return 0;
+  }
+  return GlobalReAlloc(*block, (count + 1) * entrySize, GMEM_MOVEABLE | GMEM_ZEROINIT);
+}
+
+}  // namespace
+
+int MakeDivisionKeyIn(DataPrefs* prefs, void* groupRecord) {
+  if (prefs == nullptr || groupRecord == nullptr) return 0;
+  auto* record = static_cast<uint8_t*>(groupRecord);
+  char name[32] = {};
+  memcpy(name, record + kGroupNameOffset, sizeof name - 1);
+  if (prefs->divisions != 0) {
+    auto* entries = static_cast<const DivisionInf*>(GlobalLock(prefs->divisions));
+    for (int i = 0; entries != nullptr && i < prefs->divisionCount; ++i) {
+      if (entries[i].state == 0 && strcmp(entries[i].name, name) == 0) {
+        int key = static_cast<int>(entries[i].key);
+        GlobalUnlock(prefs->divisions);
+        return key;
+      }
+    }
+    GlobalUnlock(prefs->divisions);
+  }
+  HGLOBAL divisions = prefs->divisions;
+  HGLOBAL grown = GrowList(&divisions, prefs->divisionCount, sizeof(DivisionInf));
+  prefs->divisions = divisions;
+  if (grown == 0) {
+    SetFileError(static_cast<int32_t>(GetLastError()));
+    return 0;
+  }
+  prefs->divisions = grown;
+  if (prefs->divisionKeyCounter < 2) prefs->divisionKeyCounter = 2;
+  int key = ++prefs->divisionKeyCounter;
+  auto* entries = static_cast<DivisionInf*>(GlobalLock(prefs->divisions));
+  DivisionInf& entry = entries[prefs->divisionCount];
+  entry = DivisionInf{};
+  entry.key = static_cast<DWORD>(key);
+  memcpy(entry.recordKey, record, sizeof entry.recordKey);
+  SetFixedText(entry.name, name);
+  entry.serverKey = static_cast<DWORD>(key);
+  GlobalUnlock(prefs->divisions);
+  int32_t listKey = key;
+  memcpy(record + kGroupListKeyOffset, &listKey, sizeof listKey);
+  ++prefs->divisionCount;
+  if (IsDebugMode()) {
+    RecKey recordKey;
+    memcpy(&recordKey, record, sizeof recordKey);
+    DebugPrintf(" <MakeDivisionKey> DivisionKey=%08x Name=%s RecKey=%08x", key, name,
+                recordKey.word[0] != 0 ? recordKey.word[0] : recordKey.word[1]);
+  }
+  return key;
+}
+
+int AddServerEntryIn(DataPrefs* prefs, const char* name) {
+  if (prefs == nullptr || name == nullptr) return 0;
+  if (prefs->servers != 0) {
+    auto* entries = static_cast<const ServerInf*>(GlobalLock(prefs->servers));
+    if (entries == nullptr) return 0;
+    for (int i = 0; i < prefs->serverCount; ++i) {
+      if (entries[i].state == 0 && strcmp(entries[i].name, name) == 0) {
+        int number = static_cast<int>(entries[i].number);
+        GlobalUnlock(prefs->servers);
+        return number;
+      }
+    }
+    GlobalUnlock(prefs->servers);
+  }
+  HGLOBAL servers = prefs->servers;
+  HGLOBAL grown = GrowList(&servers, prefs->serverCount, sizeof(ServerInf));
+  prefs->servers = servers;
+  if (grown == 0) return 0;
+  prefs->servers = grown;
+  int number = ++prefs->serverCounter;
+  RecKey key{};
+  MakeNewRecKeyIn(prefs, 61, &key, 0, nullptr, nullptr);
+  auto* entries = static_cast<ServerInf*>(GlobalLock(prefs->servers));
+  ServerInf& entry = entries[prefs->serverCount];
+  entry = ServerInf{};
+  entry.number = static_cast<DWORD>(number);
+  entry.numberCopy = static_cast<DWORD>(number);
+  memcpy(entry.recordKey, key.word, sizeof entry.recordKey);
+  SetFixedText(entry.name, name);
+  GlobalUnlock(prefs->servers);
+  ++prefs->serverCount;
+  return number;
+}
+
+int MakeDivisionKey(void* groupRecord) {
+  return MakeDivisionKeyIn(static_cast<DataPrefs*>(GetDataPrefsPtr()), groupRecord);
+}
+
+int AddServerEntry(const char* name) {
+  return AddServerEntryIn(static_cast<DataPrefs*>(GetDataPrefsPtr()), name);
+}

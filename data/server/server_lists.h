@@ -1,0 +1,19 @@
+// The division and server lists of the data-file preferences: the entry of a group division
+// found or added by name, and the entry of a group server found or added by name.
+#pragma once
+
+#include "platform/base/types.h"
+
+struct DataPrefs;
+
+// Division key of a group record (type 51: key at 0, name at 10): the in-use entry of that
+// name, or a new entry with the next key (3 and up). The key is written into the record at
+// 84. 0 when the list cannot grow (file error set; the list stays as it was).
+int MakeDivisionKeyIn(DataPrefs* prefs, void* groupRecord);
+// Server number of a server by name: the in-use entry of that name, or a new entry with the
+// next number and a new type-61 key. 0 when the list cannot be locked or grown.
+int AddServerEntryIn(DataPrefs* prefs, const char* name);
+
+// The same on the data-file preferences in force.
+int MakeDivisionKey(void* groupRecord);
+int AddServerEntry(const char* name);

@@ -1,0 +1,43 @@
+#include "data/settings/prefs_blocks.h"
+
+#include "data/store/sjis_bytes.h"
+#include "platform/base/global_memory.h"
+#include "platform/base/modules.h"
+
+void SetFixedText(char* field, size_t size, const char* text) {
+  if (size == 0) return;
+  size_t length = text != nullptr ? strnlen(text, size - 1) : 0;
+  memcpy(field, text != nullptr ? text : "", length);
+  memset(field + length, 0, size - length);
+}
+
+void PutFieldText(char* field, size_t size, const char* text) {
+  if (size == 0) return;
+  memset(field, 0, size);
+  CopyTextCut(field, text != nullptr ? text : "", size);
+}
+
+HGLOBAL NewListBlock(const void* entries, size_t count, size_t entrySize) {
+  if (count == 0) return 0;
+  HGLOBAL block = GlobalAlloc(GHND, count * entrySize);
+  if (block == 0) return 0;
+  if (entries != nullptr) {
+    void* address = GlobalLock(block);
+    memcpy(address, entries, count * entrySize);
+    GlobalUnlock(block);
+  }
+  return block;
+}
+
+void FreeListBlock(HGLOBAL block) {
+  if (block != 0) GlobalFree(block);
+}
+
+std::string LibraryFolder() {
+  char path[MAX_PATH] = {};
+  GetModuleFileNameA(ModuleOfAddress(reinterpret_cast<const void*>(&LibraryFolder)), path,
+                     sizeof path);
+  std::string folder = path;
+  size_t slash = folder.find_last_of("/\\");
+  return slash == std::string::npos ? std::string() : folder.substr(0, slash);
+}

@@ -1,0 +1,39 @@
+// Small helpers shared by the preference records: fixed text fields and list blocks.
+#pragma once
+
+#include <cstddef>
+#include <cstring>
+#include <string>
+
+#include "platform/base/types.h"
+
+// Copies a text into a fixed field, cut to the field's size minus one byte.
+void SetFixedText(char* field, size_t size, const char* text);
+
+template <size_t N>
+void SetFixedText(char (&field)[N], const char* text) {
+  SetFixedText(field, N, text);
+}
+
+// Copies a text into a fixed field, cut at a character boundary to the size minus one byte.
+void PutFieldText(char* field, size_t size, const char* text);
+template <size_t N>
+void PutFieldText(char (&field)[N], const char* text) {
+  PutFieldText(field, N, text);
+}
+// The text of a fixed field, which need not hold a NUL.
+template <size_t N>
+std::string FieldText(const char (&field)[N]) {
+  return std::string(field, strnlen(field, N));
+}
+
+// A new zero-filled movable block holding `count` entries copied from `entries` (null:
+// zeros); 0 when count is 0 or memory runs out.
+HGLOBAL NewListBlock(const void* entries, size_t count, size_t entrySize);
+
+// Frees a list block if there is one. Callers clear the handle field themselves: the fields
+// of the packed records may lie at any address.
+void FreeListBlock(HGLOBAL block);
+
+// The folder of the data library's own file, without a trailing separator.
+std::string LibraryFolder();

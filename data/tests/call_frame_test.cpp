@@ -1,0 +1,31 @@
+#include "data/store/call_frame.h"
+
+#include <gtest/gtest.h>
+
+#include "data/store/file_error.h"
+#include "data/store/library_state.h"
+
+namespace {
+
+TEST(RecordCallFrame, OnlyTheTopLevelCallSetsAndResetsTheMark) {
+  ASSERT_EQ(Library().operationMark, kNoOperation);
+  SetFileError(5);
+  {
+    RecordCallFrame write(kWriteOperation);
+    EXPECT_TRUE(write.IsTopLevel());
+    EXPECT_EQ(GetFileError(), 0);
+    EXPECT_EQ(Library().operationMark, kWriteOperation);
+    SetFileError(-110);
+    {
+      // A write that reads a record: the read is nested and clears the error of its own call.
+      RecordCallFrame read(kReadOperation);
+      EXPECT_FALSE(read.IsTopLevel());
+      EXPECT_EQ(GetFileError(), 0);
+      EXPECT_EQ(Library().operationMark, kWriteOperation);
+    }
+    EXPECT_EQ(Library().operationMark, kWriteOperation);
+  }
+  EXPECT_EQ(Library().operationMark, kNoOperation);
+}
+
+}  // namespace

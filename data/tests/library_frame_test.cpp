@@ -1,0 +1,241 @@
+#include "data/store/library_frame.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "data/settings/prefs_store.h"
+#include "data/store/debug_log.h"
+#include "data/store/find_dump.h"
+#include "data/store/record_dump.h"
+#include "data/store/file_error.h"
+#include "data/store/library_state.h"
+#include "platform/base/file_faults.h"
+#include "platform/base/folders.h"
+#include "platform/base/native_path.h"
+#include "testsupport/child_process.h"
+#include "testsupport/scratch_folder.h"
+
+namespace {
+
+// Sets the debug switch of the main program's store.
+void SetDebugSwitch(int mode) {
+  char location[MAX_PATH];
+  MakePrefsPath("VRN2000.INI", kPrefsInRegistry, location);
+  ASSERT_EQ(RegKeyWriteInt("", "DebugLog", mode, location, TRUE), 0);
+}
+
+// Whether a log line starts with its time and number: "hh:mm:ss:mmm-nnnnnn:".
+bool HasLineHead(const std::string& line) {
+  const std::string shape = "00:00:00:000-000000:";
+  if (line.size() < shape.size()) return false;
+  for (size_t i = 0; i < shape.size(); ++i) {
+    bool digit = line[i] >= '0' && line[i] <= '9';
+    if (shape[i] == '0' ? !digit : line[i] != shape[i]) return false;
+  }
+  return true;
+}
+
+// The texts of a log's lines, without their time and number, which are checked on the way.
+std::vector<std::string> LogTexts(const std::string& path) {
+  std::istringstream lines(ReadWholeFile(path));
+  std::vector<std::string> texts;
+  for (std::string line; std::getline(lines, line);) {
+    EXPECT_TRUE(HasLineHead(line)) << line;
+    if (HasLineHead(line)) texts.push_back(line.substr(20));
+  }
+  return texts;
+}
+
+unsigned Mode(const std::string& path) {
+  struct stat st;
+  return stat(path.c_str(), &st) == 0 ? (st.st_mode & 0777) : 0;
+}
+
+class LibraryFrame : public ::testing::Test {
+ protected:
+  void TearDown() override {
+    TerminateDBFile();
+    SetDebugSwitch(0);
+    ReadDebugMode();
+  }
+  ScratchFolder scratch_;
+};
+
+TEST_F(LibraryFrame, StartAndEndWriteTheirLinesInOrder) {
+  SetDebugSwitch(kDebugOverwrite);
+  ASSERT_TRUE(InitDBFile(0));
+  EXPECT_EQ(Library().startMark, kStarted);
+  EXPECT_STREQ(Library().dataFileExtension, ".VR4");
+  EXPECT_EQ(Library().backupMode, -1);
+  EXPECT_EQ(Library().fastSaveMode, -1);
+  EXPECT_EQ(Library().deferredMessageMode, kNoDeferredMessageMode);
+  EXPECT_NE(Library().instanceMutex, 0u);
+  EXPECT_TRUE(TerminateDBFile());
+  EXPECT_EQ(Library().instanceMutex, 0u);
+
+  std::string log = DataFolder() + "/Log_Vrn.txt";
+  EXPECT_EQ(LogTexts(log), (std::vector<std::string>{
+                               "[InitDBFile]: Start Type = Vornap.exe ",
+                               "[InitDBFile]: Exit sts=成功 code=0",
+                               "[TerminateDBFile]: Start",
+                               "[TerminateDBFile]: Exit  result=成功 code=0",
+                           }));
+  EXPECT_EQ(Mode(log), 0600u);
+  // Line numbers count on from line to line.
+  std::istringstream lines(ReadWholeFile(log));
+  int previous = -1;
+  for (std::string line; std::getline(lines, line);) {
+    int number = std::stoi(line.substr(13, 6));
+    if (previous >= 0) {
+      EXPECT_EQ(number, previous + 1);
+    }
+    previous = number;
+  }
+  // Nothing is written after the end.
+  EXPECT_EQ(Debug_Print("after"), 0);
+  EXPECT_EQ(LogTexts(log).size(), 4u);
+}
+
+TEST_F(LibraryFrame, DumpsGoToTheLogWhileItIsOpen) {
+  char record[200] = {};
+  EXPECT_EQ(Debug_RecDump(3, record, "[ReadDBRecord]: Start"), 0);
+  SetDebugSwitch(kDebugOverwrite);
+  ASSERT_TRUE(InitDBFile(0));
+  EXPECT_EQ(Debug_RecDump(3, record, "[ReadDBRecord]: Start"), 1);
+  EXPECT_EQ(Debug_FindDump(11, 999, nullptr, "[FindDBRecord]: Start"), 1);
+  TerminateDBFile();
+  std::vector<std::string> texts = LogTexts(DataFolder() + "/Log_Vrn.txt");
+  ASSERT_EQ(texts.size(), 6u);
+  EXPECT_EQ(texts[2].rfind("[ReadDBRecord]: Start TODO:00000000 ", 0), 0u) << texts[2];
+  EXPECT_EQ(texts[3], "[FindDBRecord]: Start 11/999 検索ｷｰ=NULL");
+}
+
+TEST_F(LibraryFrame, ALogThatCannotBeWrittenStopsAndTheWorkGoesOn) {
+  SetDebugSwitch(kDebugOverwrite);
+  ASSERT_TRUE(InitDBFile(0));
+  // The disk fills up: the next line cannot be appended and the log stops.
+  FillDiskAfter("Log_Vrn.txt", 0);
+  EXPECT_EQ(Debug_Print("lost"), 0);
+  ResetFileFaults();
+  EXPECT_EQ(Debug_Print("after"), 0);
+  EXPECT_TRUE(TerminateDBFile());
+  EXPECT_EQ(LogTexts(DataFolder() + "/Log_Vrn.txt").size(), 2u);
+
+  // A folder in the log's place: the log cannot be made at all.
+  std::remove((DataFolder() + "/Log_Vrn.txt").c_str());
+  ASSERT_EQ(mkdir((DataFolder() + "/Log_Vrn.txt").c_str(), 0700), 0);
+  EXPECT_TRUE(InitDBFile(0));
+  EXPECT_EQ(Debug_Print("nowhere"), 0);
+  EXPECT_TRUE(TerminateDBFile());
+}
+
+TEST_F(LibraryFrame, EachProgramKindHasItsLogAndModes) {
+  char location[MAX_PATH];
+  MakePrefsPath("alarm.ini", kPrefsInRegistry, location);
+  ASSERT_EQ(RegKeyWriteInt("", "DebugLog", kDebugOverwrite, location, TRUE), 0);
+  ASSERT_TRUE(InitDBFile(1));
+  EXPECT_EQ(Library().backupMode, 0);
+  EXPECT_EQ(Library().fastSaveMode, 1);
+  TerminateDBFile();
+  std::vector<std::string> texts = LogTexts(DataFolder() + "/Log_Alrm.txt");
+  ASSERT_FALSE(texts.empty());
+  EXPECT_EQ(texts[0], "[InitDBFile]: Start Type = VrnAlrm.exe ");
+  RegKeyWriteInt("", "DebugLog", 0, location, TRUE);
+}
+
+TEST_F(LibraryFrame, NumberedLogsTakeTheFirstFreeNumber) {
+  SetDebugSwitch(kDebugNumbered);
+  for (int start = 0; start < 2; ++start) {
+    ASSERT_TRUE(InitDBFile(0));
+    TerminateDBFile();
+  }
+  std::string first = DataFolder() + "/Log_Vrn00.txt";
+  std::string second = DataFolder() + "/Log_Vrn01.txt";
+  EXPECT_EQ(LogTexts(first).size(), 4u);
+  EXPECT_EQ(LogTexts(second).size(), 4u);
+  EXPECT_EQ(Mode(second), 0600u);
+  std::remove(first.c_str());
+  ASSERT_TRUE(InitDBFile(0));
+  TerminateDBFile();
+  EXPECT_EQ(LogTexts(first).size(), 4u);
+  EXPECT_EQ(LogTexts(DataFolder() + "/Log_Vrn02.txt").size(), 0u);
+}
+
+TEST_F(LibraryFrame, AMissingSwitchReadsAsOffAndIsWritten) {
+  char location[MAX_PATH];
+  MakePrefsPath("VRN2000.INI", kPrefsInRegistry, location);
+  EXPECT_EQ(RegKeyGetInt("", "DebugLog", -1, location, TRUE), -1);
+  EXPECT_EQ(ReadDebugMode(), 0);
+  EXPECT_EQ(RegKeyGetInt("", "DebugLog", -1, location, TRUE), 0);
+  EXPECT_EQ(WriteDebugMode(2), 0);
+  EXPECT_EQ(IsDebugMode(), 0);  // taken up at the next start
+  EXPECT_EQ(WriteDebugMode(1), 2);
+  EXPECT_EQ(ReadDebugMode(), 1);
+}
+
+TEST_F(LibraryFrame, EndWithoutStartDoesNothing) {
+  EXPECT_TRUE(TerminateDBFile());
+  EXPECT_TRUE(TerminateDBFile());
+  ASSERT_TRUE(InitDBFile(0));
+  EXPECT_TRUE(TerminateDBFile());
+  EXPECT_TRUE(TerminateDBFile());
+}
+
+TEST_F(LibraryFrame, AStartAgainInTheSameProcessIsAllowed) {
+  ASSERT_TRUE(InitDBFile(0));
+  ASSERT_TRUE(InitDBFile(0));
+  EXPECT_TRUE(TerminateDBFile());
+}
+
+TEST_F(LibraryFrame, FirstErrorOfACallWins) {
+  ClearFileError();
+  EXPECT_EQ(GetFileError(), 0);
+  SetFileError(32);
+  SetFileError(-110);
+  EXPECT_EQ(GetFileError(), 32);
+  ReplaceFileError(-1);
+  EXPECT_EQ(GetFileError(), -1);
+  // Every start clears what an earlier call left.
+  ASSERT_TRUE(InitDBFile(0));
+  EXPECT_EQ(GetFileError(), 0);
+}
+
+TEST_F(LibraryFrame, TheLibraryKnowsItsOwnFolder) {
+  EXPECT_STREQ(ModuleFolder(), SystemPath(ProgramFolder()).c_str());
+}
+
+TEST_F(LibraryFrame, ASecondInstanceOfTheSameKindIsRefused) {
+  ChildProcess child("vrnfile_helper", {"hold_library", "0"});
+  ASSERT_TRUE(child.started());
+  ASSERT_EQ(child.ReadLine(), "started");
+
+  SetDebugSwitch(kDebugOverwrite);
+  EXPECT_FALSE(InitDBFile(0));
+  EXPECT_EQ(Library().startMark, kNotStarted);
+  EXPECT_EQ(Library().instanceMutex, 0u);
+  std::vector<std::string> texts = LogTexts(DataFolder() + "/Log_Vrn.txt");
+  ASSERT_GE(texts.size(), 2u);
+  EXPECT_EQ(texts[0], "[InitDBFile]: Start Type = Vornap.exe ");
+  EXPECT_EQ(texts[1], "[TerminateDBFile]: Start");
+  // Another kind may start beside it.
+  EXPECT_TRUE(InitDBFile(1));
+  EXPECT_TRUE(TerminateDBFile());
+
+  child.WriteLine("end");
+  EXPECT_EQ(child.ReadLine(), "ended");
+  EXPECT_EQ(child.Wait(), 0);
+  EXPECT_TRUE(InitDBFile(0));
+}
+
+TEST_F(LibraryFrame, AnInstanceThatDiedDoesNotBlockTheNext) {
+  ChildProcess child("vrnfile_helper", {"hold_library", "0"});
+  ASSERT_EQ(child.ReadLine(), "started");
+  child.Kill();
+  EXPECT_TRUE(InitDBFile(0));
+}
+
+}  // namespace

@@ -1,0 +1,131 @@
+#include "platform/base/atomic_file.h"
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <atomic>
+#include <cerrno>
+
+#include "platform/base/file_faults.h"
+#include "platform/base/last_error.h"
+
+namespace {
+
+std::string FolderOf(const std::string& path) {
+  size_t slash = path.find_last_of('/');
+  if (slash == std::string::npos) return ".";
+  return slash == 0 ? std::string("/") : path.substr(0, slash);
+}
+
+int WriteAll(int fd, std::string_view bytes) {
+  while (!bytes.empty()) {
+    ssize_t n = write(fd, bytes.data(), bytes.size());
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return errno;
+    }
+    bytes.remove_prefix(static_cast<size_t>(n));
+  }
+  return 0;
+}
+
+constexpr const char* kTemporaryMark = ".tmp-";
+
+// A name beside the target that no other writer, in this process or another, picks.
+std::string TemporaryNameFor(const std::string& path) {
+  static std::atomic<unsigned> counter{0};
+  return path + kTemporaryMark + std::to_string(getpid()) + "-" + std::to_string(counter++);
+}
+
+// "<pid>-<counter>", as TemporaryNameFor makes them: nothing else beside the file is touched.
+bool IsTemporarySuffix(const std::string& suffix) {
+  size_t dash = suffix.find('-');
+  auto digits = [](const std::string& text) {
+    return !text.empty() && text.find_first_not_of("0123456789") == std::string::npos;
+  };
+  return dash != std::string::npos && digits(suffix.substr(0, dash)) && digits(suffix.substr(dash + 1));
+}
+
+}  // namespace
+
+int ReplaceFileAtomically(const std::string& path, std::string_view bytes) {
+  struct stat old;
+  bool existed = stat(path.c_str(), &old) == 0;
+  std::string temporary = TemporaryNameFor(path);
+  int fd = open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+  if (fd < 0) return errno;
+  // Tests fault the replacement like any other write and rename of the layer.
+  FileFault fault = CheckFileFault(FileOperation::Write, temporary,
+                                   static_cast<DWORD>(std::min<size_t>(bytes.size(), 0xFFFFFFFFu)));
+  int error = WriteAll(fd, bytes.substr(0, std::min<size_t>(bytes.size(), fault.bytes)));
+  if (error == 0 && fault.error != 0) error = fault.error == ERROR_DISK_FULL ? ENOSPC : EIO;
+  if (error == 0 && existed && fchmod(fd, old.st_mode & 07777) != 0) error = errno;
+  // The data must be on disk before the rename makes it the file, or a crash could leave an
+  // empty file in place of the old one.
+  if (error == 0 && fsync(fd) != 0) error = errno;
+  if (close(fd) != 0 && error == 0) error = errno;
+  if (error == 0 && CheckFileFault(FileOperation::Move, temporary, 0, path).error != 0) error = EIO;
+  if (error == 0 && rename(temporary.c_str(), path.c_str()) != 0) error = errno;
+  if (error != 0) {
+    unlink(temporary.c_str());
+    return error;
+  }
+  int folder = open(FolderOf(path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (folder >= 0) {
+    fsync(folder);
+    close(folder);
+  }
+  return 0;
+}
+
+void RemoveStaleTemporaries(const std::string& path) {
+  std::string folder = FolderOf(path);
+  size_t slash = path.find_last_of('/');
+  std::string prefix = (slash == std::string::npos ? path : path.substr(slash + 1)) + kTemporaryMark;
+  DIR* dir = opendir(folder.c_str());
+  if (dir == nullptr) return;
+  while (dirent* entry = readdir(dir)) {
+    std::string name = entry->d_name;
+    if (name.compare(0, prefix.size(), prefix) == 0 && IsTemporarySuffix(name.substr(prefix.size()))) {
+      unlink((folder + "/" + name).c_str());
+    }
+  }
+  closedir(dir);
+}
+
+int ReadWholeFileLimited(const std::string& path, size_t limit, std::string* bytes) {
+  bytes->clear();
+  int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return errno;
+  int error = 0;
+  struct stat st;
+  if (fstat(fd, &st) != 0) {
+    error = errno;
+  } else if (!S_ISREG(st.st_mode)) {
+    error = EISDIR;
+  } else if (static_cast<unsigned long long>(st.st_size) > limit) {
+    error = EFBIG;
+  } else {
+    char chunk[8192];
+    for (;;) {
+      ssize_t n = read(fd, chunk, sizeof chunk);
+      if (n < 0) {
+        if (errno == EINTR) continue;
+        error = errno;
+        break;
+      }
+      if (n == 0) break;
+      bytes->append(chunk, static_cast<size_t>(n));
+      if (bytes->size() > limit) {
+        error = EFBIG;
+        break;
+      }
+    }
+  }
+  close(fd);
+  if (error != 0) bytes->clear();
+  return error;
+}

@@ -1,0 +1,58 @@
+// The kernel object behind a file handle: its own open file description (so that share marks
+// and byte-range locks belong to the handle), the file pointer and the ranges it has locked.
+#pragma once
+
+#include <memory>
+#include <mutex>
+#include <string>
+#include <vector>
+
+#include "platform/base/handle_table.h"
+#include "platform/base/types.h"
+
+struct LockedRange {
+  ULONGLONG offset;
+  ULONGLONG length;
+};
+
+class FileObject : public KernelObject {
+ public:
+  FileObject(int fd, std::string nativePath, DWORD access, DWORD shareMode,
+             bool writableDescription, bool writeThrough);
+  ~FileObject() override;  // closing the description drops its marks and locks
+  FileObject(const FileObject&) = delete;
+  FileObject& operator=(const FileObject&) = delete;
+
+  int fd() const { return fd_; }
+  const std::string& path() const { return path_; }
+  bool canRead() const { return canRead_; }
+  bool canWrite() const { return canWrite_; }
+  bool writableDescription() const { return writableDescription_; }
+  bool writeThrough() const { return writeThrough_; }
+  // False when the share mode keeps every other reader and writer out, so that no other handle
+  // can hold a lock that a transfer must respect.
+  bool othersMayLock() const { return othersMayLock_; }
+
+  // Guards the file pointer and the locked ranges.
+  std::mutex lock;
+  ULONGLONG position = 0;
+  std::vector<LockedRange> lockedRanges;
+
+ private:
+  int fd_;
+  std::string path_;
+  bool canRead_;
+  bool canWrite_;
+  bool writableDescription_;
+  bool writeThrough_;
+  bool othersMayLock_;
+};
+
+// Opens a file as CreateFileA does, without asking the fault hook. On success `existed` tells
+// whether the file was there before; on failure the result is null and the last error is set.
+std::shared_ptr<FileObject> OpenFileObject(const std::string& nativePath, DWORD access,
+                                           DWORD shareMode, DWORD creation, DWORD flags,
+                                           bool* existed);
+
+// The file object of a handle, or null with ERROR_INVALID_HANDLE.
+std::shared_ptr<FileObject> FindFileObject(HANDLE file);

@@ -1,0 +1,269 @@
+// Copying, moving and deleting files.
+#include <fcntl.h>
+#include <stdio.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <memory>
+#include <random>
+
+#include "platform/base/byte_range_locks.h"
+#include "platform/base/file_errors.h"
+#include "platform/base/file_faults.h"
+#include "platform/base/file_object.h"
+#include "platform/base/files.h"
+#include "platform/base/last_error.h"
+#include "platform/base/native_path.h"
+#include "platform/base/share_modes.h"
+
+namespace {
+
+bool IsReadOnly(const struct stat& st) { return (st.st_mode & S_IWUSR) == 0; }
+
+// A file opened only to check its share marks and to hold its guard while it is removed or
+// replaced, so that no open slips in between the check and the change of name.
+class HeldFile {
+ public:
+  ~HeldFile() {
+    guard_.reset();
+    if (fd_ >= 0) close(fd_);
+  }
+  // 0 when the regular file at `path` (whose lstat is `st`) may be deleted or replaced, else
+  // ERROR_SHARING_VIOLATION.
+  DWORD Hold(const std::string& path, const struct stat& st) {
+    bool writable = true;
+    fd_ = open(path.c_str(), O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    if (fd_ < 0) {
+      writable = false;
+      fd_ = open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    }
+    if (fd_ < 0) return 0;  // unreadable to us, so nobody of ours holds it open
+    guard_ = std::make_unique<ShareModeGuard>(fd_, writable);
+    struct stat now;
+    // Replaced since it was looked at: let the caller try again.
+    if (fstat(fd_, &now) != 0 || now.st_dev != st.st_dev || now.st_ino != st.st_ino) {
+      return ERROR_SHARING_VIOLATION;
+    }
+    return OthersDenyDelete(fd_) ? ERROR_SHARING_VIOLATION : 0;
+  }
+  int fd() const { return fd_; }
+
+ private:
+  int fd_ = -1;
+  std::unique_ptr<ShareModeGuard> guard_;
+};
+
+std::string FolderOf(const std::string& path) {
+  size_t slash = path.find_last_of('/');
+  if (slash == std::string::npos) return ".";
+  return slash == 0 ? "/" : path.substr(0, slash);
+}
+
+void SyncFolder(const std::string& path) {
+  int fd = open(FolderOf(path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return;
+  fsync(fd);
+  close(fd);
+}
+
+// Renames, refusing an existing target unless `replace`. errno is set on failure.
+bool RenamePath(const std::string& from, const std::string& to, bool replace) {
+  if (replace) return rename(from.c_str(), to.c_str()) == 0;
+  if (renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return true;
+  if (errno != EINVAL && errno != ENOSYS) return false;
+  // File systems without the no-replace rename: a hard link refuses an existing name too.
+  if (link(from.c_str(), to.c_str()) != 0) return false;
+  unlink(from.c_str());
+  return true;
+}
+
+std::string CopyName(const std::string& target) {
+  static std::mt19937_64 random{std::random_device{}()};
+  char suffix[24];
+  std::snprintf(suffix, sizeof suffix, ".~copy%08x", static_cast<unsigned>(random()));
+  std::string folder = FolderOf(target);
+  std::string name = target.substr(target.find_last_of('/') + 1);
+  return (folder == "." ? std::string() : folder + (folder == "/" ? "" : "/")) + "." + name +
+         suffix;
+}
+
+// Copies `source` to `target`. The copy is written under a temporary name beside the target,
+// synced, and then renamed into place, so a failed or interrupted copy never damages a target
+// that was there before.
+BOOL CopyInto(const std::string& source, const std::string& target, bool failIfExists) {
+  std::shared_ptr<FileObject> from =
+      OpenFileObject(source, GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                     OPEN_EXISTING, 0, nullptr);
+  if (!from) return FALSE;
+  struct stat sourceStat;
+  if (fstat(from->fd(), &sourceStat) != 0) return FailWithErrno();
+  if (RangeLockedByOthers(*from, 0, static_cast<ULONGLONG>(sourceStat.st_size))) {
+    return FailWith(ERROR_LOCK_VIOLATION);
+  }
+  struct stat targetStat;
+  bool targetExists = lstat(target.c_str(), &targetStat) == 0;
+  if (targetExists && failIfExists) return FailWith(ERROR_FILE_EXISTS);
+  if (targetExists && (S_ISDIR(targetStat.st_mode) || IsReadOnly(targetStat))) {
+    return FailWith(ERROR_ACCESS_DENIED);
+  }
+  std::string temporary = CopyName(target);
+  int out = open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+  if (out < 0) return FailWithFileErrno(target);
+  auto fail = [&](DWORD error) {
+    close(out);
+    unlink(temporary.c_str());
+    return FailWith(error);
+  };
+  char buffer[64 * 1024];
+  for (;;) {
+    ssize_t n = read(from->fd(), buffer, sizeof buffer);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) return fail(ErrorFromErrno(errno));
+    if (n == 0) break;
+    for (ssize_t done = 0; done < n;) {
+      ssize_t w = write(out, buffer + done, static_cast<size_t>(n - done));
+      if (w < 0 && errno == EINTR) continue;
+      if (w <= 0) return fail(w < 0 ? FileErrorFromErrno(errno, target) : ERROR_DISK_FULL);
+      done += w;
+    }
+  }
+  timespec times[2] = {sourceStat.st_atim, sourceStat.st_mtim};
+  futimens(out, times);
+  fchmod(out, sourceStat.st_mode & 0777);
+  if (fsync(out) != 0) return fail(ErrorFromErrno(errno));
+  close(out);
+  auto failClosed = [&](DWORD error) {
+    unlink(temporary.c_str());
+    return FailWith(error);
+  };
+  HeldFile held;
+  if (targetExists && S_ISREG(targetStat.st_mode)) {
+    if (DWORD error = held.Hold(target, targetStat); error != 0) return failClosed(error);
+  }
+  if (!RenamePath(temporary, target, !failIfExists)) {
+    return failClosed(errno == EEXIST ? ERROR_FILE_EXISTS : FileErrorFromErrno(errno, target));
+  }
+  return TRUE;
+}
+
+BOOL DeletePath(const std::string& path) {
+  struct stat st;
+  if (lstat(path.c_str(), &st) != 0) return FailWithFileErrno(path);
+  if (S_ISDIR(st.st_mode)) return FailWith(ERROR_ACCESS_DENIED);
+  HeldFile held;
+  if (S_ISREG(st.st_mode)) {
+    if (IsReadOnly(st)) return FailWith(ERROR_ACCESS_DENIED);
+    if (DWORD error = held.Hold(path, st); error != 0) return FailWith(error);
+  }
+  if (unlink(path.c_str()) != 0) return FailWithFileErrno(path);
+  return TRUE;
+}
+
+BOOL MovePath(const std::string& source, const std::string& target, DWORD flags) {
+  bool replace = (flags & MOVEFILE_REPLACE_EXISTING) != 0;
+  struct stat sourceStat;
+  if (lstat(source.c_str(), &sourceStat) != 0) return FailWithFileErrno(source);
+  struct stat targetStat;
+  bool targetExists = lstat(target.c_str(), &targetStat) == 0;
+  bool sameFile = targetExists && targetStat.st_dev == sourceStat.st_dev &&
+                  targetStat.st_ino == sourceStat.st_ino;
+  if (targetExists && !sameFile) {
+    if (!replace) return FailWith(ERROR_ALREADY_EXISTS);
+    if (S_ISDIR(targetStat.st_mode) || S_ISDIR(sourceStat.st_mode)) {
+      return FailWith(ERROR_ACCESS_DENIED);
+    }
+    if (S_ISREG(targetStat.st_mode) && IsReadOnly(targetStat)) return FailWith(ERROR_ACCESS_DENIED);
+  }
+  bool renamed = false;
+  {
+    // Guards are taken in inode order, so that two moves between the same files cannot
+    // deadlock. They are held only around the rename.
+    HeldFile heldSource, heldTarget;
+    bool sourceFirst = !targetExists || sourceStat.st_ino <= targetStat.st_ino;
+    auto holdSource = [&] {
+      return S_ISREG(sourceStat.st_mode) ? heldSource.Hold(source, sourceStat) : 0;
+    };
+    auto holdTarget = [&] {
+      return targetExists && !sameFile && S_ISREG(targetStat.st_mode)
+                 ? heldTarget.Hold(target, targetStat)
+                 : 0;
+    };
+    DWORD error = sourceFirst ? holdSource() : holdTarget();
+    if (error == 0) error = sourceFirst ? holdTarget() : holdSource();
+    if (error != 0) return FailWith(error);
+    // The data reaches the disk before the new name does, so a crash cannot leave the target
+    // name on a file whose contents were never written (a save moves its new file into place).
+    if (heldSource.fd() >= 0) fsync(heldSource.fd());
+    renamed = RenamePath(source, target, replace);
+    if (!renamed && errno == EEXIST) return FailWith(ERROR_ALREADY_EXISTS);
+    if (!renamed && errno != EXDEV) return FailWithFileErrno(target);
+  }
+  if (!renamed) {
+    if ((flags & MOVEFILE_COPY_ALLOWED) == 0 || !S_ISREG(sourceStat.st_mode)) {
+      return FailWith(ERROR_NOT_SAME_DEVICE);
+    }
+    if (!CopyInto(source, target, !replace)) {
+      if (GetLastError() == ERROR_FILE_EXISTS) SetLastError(ERROR_ALREADY_EXISTS);
+      return FALSE;
+    }
+    // A source that cannot go leaves no second copy behind: the move fails as a whole.
+    if (!DeletePath(source)) {
+      DWORD error = GetLastError();
+      unlink(target.c_str());
+      return FailWith(error);
+    }
+  }
+  if (flags & MOVEFILE_WRITE_THROUGH) {
+    SyncFolder(target);
+    if (FolderOf(source) != FolderOf(target)) SyncFolder(source);
+  }
+  return TRUE;
+}
+
+}  // namespace
+
+BOOL CopyFileA(LPCSTR existing, LPCSTR target, BOOL failIfExists) {
+  if (existing == nullptr || target == nullptr) return FailWith(ERROR_INVALID_PARAMETER);
+  std::string source = NativePath(existing);
+  std::string destination = NativePath(target);
+  if (FileFault fault = CheckFileFault(FileOperation::Copy, source, 0, destination);
+      fault.error != 0) {
+    return FailWith(fault.error);
+  }
+  return CopyInto(source, destination, failIfExists != FALSE);
+}
+
+BOOL MoveFileA(LPCSTR existing, LPCSTR target) {
+  if (existing == nullptr || target == nullptr) return FailWith(ERROR_INVALID_PARAMETER);
+  std::string source = NativePath(existing);
+  std::string destination = NativePath(target);
+  if (FileFault fault = CheckFileFault(FileOperation::Move, source, 0, destination);
+      fault.error != 0) {
+    return FailWith(fault.error);
+  }
+  return MovePath(source, destination, MOVEFILE_COPY_ALLOWED);
+}
+
+BOOL MoveFileExA(LPCSTR existing, LPCSTR target, DWORD flags) {
+  // A move without a target (delete at the next start of the machine) has no counterpart here.
+  if (existing == nullptr || target == nullptr) return FailWith(ERROR_INVALID_PARAMETER);
+  std::string source = NativePath(existing);
+  std::string destination = NativePath(target);
+  if (FileFault fault = CheckFileFault(FileOperation::Move, source, 0, destination);
+      fault.error != 0) {
+    return FailWith(fault.error);
+  }
+  return MovePath(source, destination, flags);
+}
+
+BOOL DeleteFileA(LPCSTR name) {
+  if (name == nullptr) return FailWith(ERROR_INVALID_PARAMETER);
+  std::string path = NativePath(name);
+  if (FileFault fault = CheckFileFault(FileOperation::Delete, path); fault.error != 0) {
+    return FailWith(fault.error);
+  }
+  if (path.empty()) return FailWith(ERROR_PATH_NOT_FOUND);
+  return DeletePath(path);
+}

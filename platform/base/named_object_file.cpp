@@ -1,0 +1,153 @@
+#include "platform/base/named_object_file.h"
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+
+#include "platform/base/folders.h"
+#include "platform/base/last_error.h"
+
+namespace {
+
+// Escaped names longer than this are shortened and given a hash of the whole name, so that
+// the file name stays within the file system's limit of 255 bytes.
+constexpr size_t kLongestEscapedName = 180;
+
+bool IsPlainByte(unsigned char c) {
+  return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' || c == '-' ||
+         c == '.';
+}
+
+std::string Escape(const char* name) {
+  static const char kHex[] = "0123456789ABCDEF";
+  std::string escaped;
+  for (const unsigned char* p = reinterpret_cast<const unsigned char*>(name); *p != 0; ++p) {
+    if (IsPlainByte(*p)) {
+      escaped += static_cast<char>(*p);
+    } else {
+      escaped += '%';
+      escaped += kHex[*p >> 4];
+      escaped += kHex[*p & 15];
+    }
+  }
+  if (escaped.size() > kLongestEscapedName) {
+    uint64_t hash = 14695981039346656037ull;  // FNV-1a over the name's bytes
+    for (const char* p = name; *p != 0; ++p) hash = (hash ^ static_cast<unsigned char>(*p)) * 1099511628211ull;
+    char tail[24];
+    std::snprintf(tail, sizeof tail, "~%016llx", static_cast<unsigned long long>(hash));
+    escaped.resize(kLongestEscapedName - sizeof tail);
+    escaped += tail;
+  }
+  return escaped;
+}
+
+// Holds the exclusive lock of the runtime folder's named objects while it lives.
+class FolderLock {
+ public:
+  explicit FolderLock(const std::string& guardPath) {
+    fd_ = open(guardPath.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
+    if (fd_ < 0) return;
+    while (flock(fd_, LOCK_EX) != 0) {
+      if (errno != EINTR) {
+        close(fd_);
+        fd_ = -1;
+        return;
+      }
+    }
+  }
+  ~FolderLock() {
+    if (fd_ >= 0) close(fd_);
+  }
+  bool held() const { return fd_ >= 0; }
+
+ private:
+  int fd_ = -1;
+};
+
+std::string GuardPathOf(const std::string& path) { return path.substr(0, path.find_last_of('/')) + "/named-objects.lock"; }
+
+}  // namespace
+
+std::string NamedObjectPath(const char* kind, const char* name) {
+  if (name == nullptr || *name == '\0') {
+    SetLastError(ERROR_INVALID_NAME);
+    return {};
+  }
+  if (std::strlen(name) > static_cast<size_t>(MAX_PATH)) {
+    SetLastError(ERROR_FILENAME_EXCED_RANGE);
+    return {};
+  }
+  std::string folder = RuntimeFolder();
+  if (folder.empty()) {
+    SetLastError(ERROR_PATH_NOT_FOUND);
+    return {};
+  }
+  return folder + "/" + kind + "-" + Escape(name);
+}
+
+NamedObjectFile OpenNamedObjectFile(const std::string& path, bool create,
+                                    const std::function<bool(int fd, bool isNew)>& prepare, bool* existed) {
+  NamedObjectFile file;
+  file.path = path;
+  file.guardPath = GuardPathOf(path);
+  FolderLock lock(file.guardPath);
+  if (!lock.held()) {
+    FailWithErrno();
+    return file;
+  }
+  int fd = open(path.c_str(), O_RDWR | O_CLOEXEC | O_NOFOLLOW | (create ? O_CREAT : 0), 0600);
+  if (fd < 0) {
+    FailWithErrno();
+    return file;
+  }
+  struct stat st;
+  if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || st.st_uid != geteuid()) {
+    close(fd);
+    SetLastError(ERROR_ACCESS_DENIED);
+    return file;
+  }
+  // An exclusive lock is granted only when no process holds the object open.
+  bool isNew = flock(fd, LOCK_EX | LOCK_NB) == 0;
+  if (isNew && !create) {
+    unlink(path.c_str());
+    close(fd);
+    SetLastError(ERROR_FILE_NOT_FOUND);
+    return file;
+  }
+  if (isNew && ftruncate(fd, 0) != 0) {
+    FailWithErrno();
+    unlink(path.c_str());
+    close(fd);
+    return file;
+  }
+  if (!prepare(fd, isNew)) {
+    DWORD error = GetLastError();
+    if (isNew) unlink(path.c_str());
+    close(fd);
+    SetLastError(error);
+    return file;
+  }
+  // Turns the exclusive lock of a new object into the shared mark of use; the users of one
+  // that existed hold only shared locks, so this does not wait.
+  if (flock(fd, LOCK_SH | LOCK_NB) != 0) {
+    FailWithErrno();
+    close(fd);
+    return file;
+  }
+  if (existed != nullptr) *existed = !isNew;
+  file.fd = fd;
+  return file;
+}
+
+void CloseNamedObjectFile(NamedObjectFile& file) {
+  if (file.fd < 0) return;
+  FolderLock lock(file.guardPath);
+  if (lock.held() && flock(file.fd, LOCK_EX | LOCK_NB) == 0) unlink(file.path.c_str());
+  close(file.fd);
+  file.fd = -1;
+}

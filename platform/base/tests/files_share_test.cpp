@@ -1,0 +1,192 @@
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <atomic>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "platform/base/files.h"
+#include "platform/base/handle_table.h"
+#include "platform/base/last_error.h"
+#include "testsupport/child_process.h"
+#include "testsupport/scratch_folder.h"
+
+namespace {
+
+constexpr DWORD R = GENERIC_READ;
+constexpr DWORD W = GENERIC_WRITE;
+constexpr DWORD SR = FILE_SHARE_READ;
+constexpr DWORD SW = FILE_SHARE_WRITE;
+constexpr DWORD SD = FILE_SHARE_DELETE;
+
+HANDLE Open(const std::string& path, DWORD access, DWORD share) {
+  return CreateFileA(path.c_str(), access, share, nullptr, OPEN_EXISTING, 0, 0);
+}
+
+struct ShareCase {
+  DWORD firstAccess, firstShare, secondAccess, secondShare;
+  bool secondOpens;
+};
+
+// The Windows rule: the second open is refused when its access is not in the first one's share
+// mode, or the first one's access is not in its own share mode.
+const ShareCase kShareCases[] = {
+    {R, SR, R, SR, true},
+    {R, SR, W, SR | SW, false},
+    {R | W, SR | SW, R | W, SR | SW, true},
+    {R | W, 0, R, SR | SW, false},
+    {R, SR | SW, R, SR, true},
+    {R | W, SR | SW, R, SR, false},
+    {0, 0, R, SR | SW, false},
+    {R, SR | SW, 0, 0, false},
+    {0, 0, 0, SR | SW, true},
+    {W, SW, W, SW, true},
+    {W, SR | SW, R, SR, false},
+    {R | W, SR | SW | SD, R | W, SR | SW, true},
+};
+
+void CheckShareCases(const std::string& path, bool readOnlyFile) {
+  for (const ShareCase& c : kShareCases) {
+    if (readOnlyFile && ((c.firstAccess | c.secondAccess) & W)) continue;
+    SCOPED_TRACE(testing::Message() << "first " << c.firstAccess << "/" << c.firstShare
+                                    << " second " << c.secondAccess << "/" << c.secondShare);
+    HANDLE first = Open(path, c.firstAccess, c.firstShare);
+    ASSERT_NE(first, INVALID_HANDLE_VALUE);
+    HANDLE second = Open(path, c.secondAccess, c.secondShare);
+    EXPECT_EQ(second != INVALID_HANDLE_VALUE, c.secondOpens);
+    if (second == INVALID_HANDLE_VALUE) {
+      EXPECT_EQ(GetLastError(), ERROR_SHARING_VIOLATION);
+    } else {
+      CloseHandle(second);
+    }
+    CloseHandle(first);
+    // Closing the first open lifts its refusals.
+    HANDLE again = Open(path, c.secondAccess, c.secondShare);
+    EXPECT_NE(again, INVALID_HANDLE_VALUE);
+    CloseHandle(again);
+  }
+}
+
+TEST(FileShareModes, OpensInOneProcessFollowTheShareRules) {
+  ScratchFolder scratch;
+  ASSERT_TRUE(WriteWholeFile(scratch.Path("s.dat"), "x"));
+  CheckShareCases(scratch.Path("s.dat"), false);
+}
+
+TEST(FileShareModes, ReadOnlyFilesFollowTheShareRulesToo) {
+  ScratchFolder scratch;
+  ASSERT_TRUE(WriteWholeFile(scratch.Path("ro.dat"), "x"));
+  chmod(scratch.Path("ro.dat").c_str(), 0444);
+  CheckShareCases(scratch.Path("ro.dat"), true);
+}
+
+TEST(FileShareModes, ARefusedOpenDoesNotTruncateTheFile) {
+  ScratchFolder scratch;
+  std::string path = scratch.Path("keep.dat");
+  ASSERT_TRUE(WriteWholeFile(path, "contents"));
+  HANDLE holder = Open(path, R, SR);
+  ASSERT_NE(holder, INVALID_HANDLE_VALUE);
+  EXPECT_EQ(CreateFileA(path.c_str(), R | W, SR | SW, nullptr, CREATE_ALWAYS, 0, 0),
+            INVALID_HANDLE_VALUE);
+  EXPECT_EQ(GetLastError(), ERROR_SHARING_VIOLATION);
+  CloseHandle(holder);
+  EXPECT_EQ(ReadWholeFile(path), "contents");
+}
+
+TEST(FileShareModes, DeleteAndMoveNeedShareDelete) {
+  ScratchFolder scratch;
+  std::string path = scratch.Path("d.dat");
+  ASSERT_TRUE(WriteWholeFile(path, "x"));
+  ASSERT_TRUE(WriteWholeFile(scratch.Path("target.dat"), "t"));
+  HANDLE holder = Open(path, R | W, SR | SW);
+  ASSERT_NE(holder, INVALID_HANDLE_VALUE);
+  EXPECT_FALSE(DeleteFileA(path.c_str()));
+  EXPECT_EQ(GetLastError(), ERROR_SHARING_VIOLATION);
+  EXPECT_FALSE(MoveFileA(path.c_str(), scratch.Path("e.dat").c_str()));
+  EXPECT_EQ(GetLastError(), ERROR_SHARING_VIOLATION);
+  // Nor may an open file be replaced.
+  EXPECT_FALSE(
+      MoveFileExA(scratch.Path("target.dat").c_str(), path.c_str(), MOVEFILE_REPLACE_EXISTING));
+  EXPECT_EQ(GetLastError(), ERROR_SHARING_VIOLATION);
+  EXPECT_EQ(ReadWholeFile(path), "x");
+  CloseHandle(holder);
+
+  HANDLE sharing = Open(path, R | W, SR | SW | SD);
+  ASSERT_NE(sharing, INVALID_HANDLE_VALUE);
+  EXPECT_TRUE(MoveFileA(path.c_str(), scratch.Path("e.dat").c_str()));
+  EXPECT_TRUE(DeleteFileA(scratch.Path("e.dat").c_str()));
+  char c = 0;
+  DWORD done = 0;
+  EXPECT_TRUE(ReadFile(sharing, &c, 1, &done, nullptr));  // the handle outlives the name
+  EXPECT_EQ(c, 'x');
+  CloseHandle(sharing);
+}
+
+TEST(FileShareModes, OpensOfAnotherProcessAreRespected) {
+  ScratchFolder scratch;
+  std::string path = scratch.Path("x.dat");
+  ASSERT_TRUE(WriteWholeFile(path, "shared"));
+  ChildProcess child("platform_base_helper",
+                     {"files_session", path, std::to_string(R | W), std::to_string(0)});
+  ASSERT_EQ(child.ReadLine(), "open");
+  EXPECT_EQ(Open(path, R, SR | SW), INVALID_HANDLE_VALUE);
+  EXPECT_EQ(GetLastError(), ERROR_SHARING_VIOLATION);
+  EXPECT_FALSE(DeleteFileA(path.c_str()));
+  EXPECT_EQ(GetLastError(), ERROR_SHARING_VIOLATION);
+  // The marks die with the process.
+  child.Kill();
+  HANDLE file = Open(path, R | W, 0);
+  ASSERT_NE(file, INVALID_HANDLE_VALUE);
+  // Now the other process is the one refused.
+  ChildProcess second("platform_base_helper",
+                      {"files_session", path, std::to_string(R), std::to_string(SR | SW)});
+  EXPECT_EQ(second.ReadLine(), "error 32");
+  CloseHandle(file);
+}
+
+TEST(FileShareModes, SharedReadersOfTwoProcessesCoexist) {
+  ScratchFolder scratch;
+  std::string path = scratch.Path("r.dat");
+  ASSERT_TRUE(WriteWholeFile(path, "shared"));
+  ChildProcess child("platform_base_helper",
+                     {"files_session", path, std::to_string(R), std::to_string(SR)});
+  ASSERT_EQ(child.ReadLine(), "open");
+  HANDLE reader = Open(path, R, SR);
+  EXPECT_NE(reader, INVALID_HANDLE_VALUE);
+  EXPECT_EQ(Open(path, R | W, SR | SW), INVALID_HANDLE_VALUE);
+  EXPECT_EQ(GetLastError(), ERROR_SHARING_VIOLATION);
+  CloseHandle(reader);
+  child.WriteLine("quit");
+  EXPECT_EQ(child.Wait(), 0);
+  HANDLE writer = Open(path, R | W, SR | SW);
+  EXPECT_NE(writer, INVALID_HANDLE_VALUE);
+  CloseHandle(writer);
+}
+
+TEST(FileShareModes, ExclusiveOpensRacingEachOtherNeverOverlap) {
+  ScratchFolder scratch;
+  std::string path = scratch.Path("race.dat");
+  ASSERT_TRUE(WriteWholeFile(path, "x"));
+  std::atomic<int> holders{0};
+  std::atomic<bool> overlapped{false};
+  std::atomic<int> opened{0};
+  std::vector<std::thread> threads;
+  for (int t = 0; t < 8; ++t) {
+    threads.emplace_back([&] {
+      for (int i = 0; i < 2000; ++i) {
+        HANDLE file = Open(path, R | W, 0);
+        if (file == INVALID_HANDLE_VALUE) continue;
+        if (holders.fetch_add(1) != 0) overlapped = true;
+        ++opened;
+        holders.fetch_sub(1);
+        CloseHandle(file);
+      }
+    });
+  }
+  for (std::thread& thread : threads) thread.join();
+  EXPECT_FALSE(overlapped);
+  EXPECT_GT(opened.load(), 0);
+}
+
+}  // namespace

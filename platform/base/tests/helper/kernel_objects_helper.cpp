@@ -1,0 +1,85 @@
+// Helper commands for the cross-process tests of mutexes and memory mappings. Each reports
+// what it did as lines on standard output and takes further orders from standard input.
+#include <cstring>
+#include <iostream>
+#include <string>
+
+#include "platform/base/file_mapping.h"
+#include "platform/base/handle_table.h"
+#include "platform/base/last_error.h"
+#include "platform/base/mutex_object.h"
+#include "platform/base/tests/helper/helper_command.h"
+#include "testsupport/child_process.h"
+
+namespace {
+
+// The parent's next order; the end of the input counts as "exit", so that a helper whose
+// parent has gone ends too.
+std::string NextOrder() {
+  std::string line;
+  return std::getline(std::cin, line) ? line : std::string("exit");
+}
+
+}  // namespace
+
+// mutex_hold NAME: creates the mutex, reports "created" or "existed", takes it and reports
+// "held"; then "release" releases it ("released") and "exit" ends the process.
+HELPER_COMMAND(mutex_hold) {
+  if (args.size() != 1) return 2;
+  HANDLE mutex = CreateMutexA(nullptr, FALSE, args[0].c_str());
+  if (mutex == 0) return 3;
+  WriteParentLine(GetLastError() == ERROR_ALREADY_EXISTS ? "existed" : "created");
+  DWORD wait = WaitForSingleObject(mutex, 10000);
+  WriteParentLine(wait == WAIT_OBJECT_0 ? "held" : wait == WAIT_ABANDONED ? "held abandoned" : "not held");
+  for (std::string order; (order = NextOrder()) != "exit";) {
+    if (order == "release") WriteParentLine(ReleaseMutex(mutex) ? "released" : "not released");
+  }
+  CloseHandle(mutex);
+  return 0;
+}
+
+// mutex_create NAME: creates the mutex and reports "created" or "existed"; "exit" ends it.
+HELPER_COMMAND(mutex_create) {
+  if (args.size() != 1) return 2;
+  HANDLE mutex = CreateMutexA(nullptr, FALSE, args[0].c_str());
+  if (mutex == 0) return 3;
+  WriteParentLine(GetLastError() == ERROR_ALREADY_EXISTS ? "existed" : "created");
+  while (NextOrder() != "exit") {
+  }
+  CloseHandle(mutex);
+  return 0;
+}
+
+// mapping_write NAME SIZE TEXT: creates the mapping, reports "created" or "existed", writes
+// TEXT at its start and reports "written"; "exit" closes it and ends the process.
+HELPER_COMMAND(mapping_write) {
+  if (args.size() != 3) return 2;
+  HANDLE mapping = CreateFileMappingA(INVALID_HANDLE_VALUE, nullptr, PAGE_READWRITE | SEC_COMMIT, 0,
+                                      static_cast<DWORD>(std::stoul(args[1])), args[0].c_str());
+  if (mapping == 0) return 3;
+  WriteParentLine(GetLastError() == ERROR_ALREADY_EXISTS ? "existed" : "created");
+  char* view = static_cast<char*>(MapViewOfFile(mapping, FILE_MAP_ALL_ACCESS, 0, 0, 0));
+  if (view == nullptr) return 4;
+  std::memcpy(view, args[2].c_str(), args[2].size() + 1);
+  WriteParentLine("written");
+  while (NextOrder() != "exit") {
+  }
+  UnmapViewOfFile(view);
+  CloseHandle(mapping);
+  return 0;
+}
+
+// mapping_read NAME: opens the mapping and reports the text at its start, or "missing".
+HELPER_COMMAND(mapping_read) {
+  if (args.size() != 1) return 2;
+  HANDLE mapping = OpenFileMappingA(FILE_MAP_READ, FALSE, args[0].c_str());
+  if (mapping == 0) {
+    WriteParentLine(GetLastError() == ERROR_FILE_NOT_FOUND ? "missing" : "failed");
+    return 0;
+  }
+  const char* view = static_cast<const char*>(MapViewOfFile(mapping, FILE_MAP_READ, 0, 0, 0));
+  WriteParentLine(view != nullptr ? std::string(view) : "failed");
+  if (view != nullptr) UnmapViewOfFile(view);
+  CloseHandle(mapping);
+  return 0;
+}

@@ -1,0 +1,88 @@
+#include "platform/base/modules.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "platform/base/global_memory.h"
+#include "platform/base/last_error.h"
+
+namespace {
+
+bool EndsWith(const std::string& text, const std::string& tail) {
+  return text.size() >= tail.size() && text.compare(text.size() - tail.size(), tail.size(), tail) == 0;
+}
+
+TEST(Modules, ADllNameFindsTheSharedObjectInTheProgramFolder) {
+  for (const char* name : {"samplemod.dll", "SAMPLEMOD.DLL", "samplemod"}) {
+    HMODULE module = LoadLibraryA(name);
+    ASSERT_NE(module, 0u) << name;
+    auto answer = reinterpret_cast<int (*)()>(GetProcAddress(module, "SampleAnswer"));
+    ASSERT_NE(answer, nullptr) << name;
+    EXPECT_EQ(answer(), 42);
+    char path[MAX_PATH];
+    ASSERT_GT(GetModuleFileNameA(module, path, sizeof path), 0u);
+    EXPECT_TRUE(EndsWith(path, "/samplemod.so")) << path;
+    EXPECT_TRUE(FreeLibrary(module));
+  }
+}
+
+TEST(Modules, LoadingTwiceGivesOneModuleThatStaysUntilTheLastFree) {
+  HMODULE first = LoadLibraryA("samplemod.dll");
+  HMODULE second = LoadLibraryA("samplemod.dll");
+  ASSERT_NE(first, 0u);
+  EXPECT_EQ(first, second);
+  EXPECT_EQ(GetModuleHandleA("SampleMod.dll"), first);
+  EXPECT_TRUE(FreeLibrary(second));
+  EXPECT_NE(GetProcAddress(first, "SampleAnswer"), nullptr);
+  EXPECT_TRUE(FreeLibrary(first));
+  EXPECT_EQ(GetModuleHandleA("samplemod.dll"), 0u);
+  EXPECT_FALSE(FreeLibrary(first));
+}
+
+TEST(Modules, MissingLibrariesAndFunctionsAreReported) {
+  EXPECT_EQ(LoadLibraryA("nosuchlib.dll"), 0u);
+  EXPECT_EQ(GetLastError(), ERROR_MOD_NOT_FOUND);
+  HMODULE module = LoadLibraryA("samplemod.dll");
+  EXPECT_EQ(GetProcAddress(module, "NoSuchFunction"), nullptr);
+  EXPECT_EQ(GetLastError(), ERROR_PROC_NOT_FOUND);
+  EXPECT_EQ(GetProcAddress(module, reinterpret_cast<LPCSTR>(uintptr_t{12})), nullptr);
+  FreeLibrary(module);
+}
+
+TEST(Modules, ALibraryFindsItsOwnFileAndTheProgramItsOwn) {
+  HMODULE base = ModuleOfAddress(reinterpret_cast<const void*>(&GlobalAlloc));
+  ASSERT_NE(base, 0u);
+  char path[MAX_PATH];
+  GetModuleFileNameA(base, path, sizeof path);
+  EXPECT_TRUE(EndsWith(path, "/vrnbase.so")) << path;
+  GetModuleFileNameA(0, path, sizeof path);
+  EXPECT_TRUE(EndsWith(path, "/platform_base_tests")) << path;
+  static int here;
+  EXPECT_EQ(ModuleOfAddress(&here), GetModuleHandleA(nullptr));
+  // Too small a buffer: cut, terminated, reported.
+  char small[8];
+  EXPECT_EQ(GetModuleFileNameA(0, small, sizeof small), sizeof small);
+  EXPECT_EQ(small[7], '\0');
+  EXPECT_EQ(GetLastError(), ERROR_INSUFFICIENT_BUFFER);
+}
+
+}  // namespace
+
+namespace {
+
+extern "C" const char* TwinName();
+
+TEST(Modules, ALoadedLibraryKeepsTheFunctionOfTheLibraryItLinks) {
+  // This program links twinb, so its TwinName is found first in the global scope; twinuser
+  // links twina and must still reach twina's.
+  EXPECT_STREQ(TwinName(), "b");
+  HMODULE user = LoadLibraryA("twinuser.dll");
+  ASSERT_NE(user, 0u);
+  auto seen = reinterpret_cast<const char* (*)()>(GetProcAddress(user, "NameSeenByUser"));
+  ASSERT_NE(seen, nullptr);
+  EXPECT_STREQ(seen(), "a");
+  FreeLibrary(user);
+}
+
+}  // namespace

@@ -1,0 +1,6 @@
+#include "util/vrnutl.h"
+
+CString* SetMarkData(CString* text) {
+  if (text != nullptr) *text += "●";
+  return text;
+}

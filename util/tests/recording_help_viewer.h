@@ -1,0 +1,37 @@
+// A help viewer for tests: installed for its lifetime, it records every HtmlHelpA call and
+// answers with windows the test chooses.
+#pragma once
+
+#include <deque>
+#include <string>
+#include <vector>
+
+#include "util/standin/html_help_standin.h"
+
+struct HelpCall {
+  HWND caller;
+  std::string file;
+  UINT command;
+  DWORD_PTR data;
+  DWORD tick;  // GetTickCount at the call
+  // HH_DISPLAY_SEARCH: the query block and its text as they were during the call.
+  HH_FTS_QUERY query;
+  std::string query_text;
+};
+
+class RecordingHelpViewer : public HelpViewer {
+ public:
+  RecordingHelpViewer();
+  ~RecordingHelpViewer() override;
+
+  // Appends answers, used in order by the next calls (then 0).
+  void Answer(std::initializer_list<HWND> windows);
+  const std::vector<HelpCall>& calls() const { return calls_; }
+
+  HWND Show(HWND caller, LPCSTR file, UINT command, DWORD_PTR data) override;
+
+ private:
+  HelpViewer* previous_;
+  std::deque<HWND> answers_;
+  std::vector<HelpCall> calls_;
+};
