@@ -5,5 +5,6 @@
 #include "platform/afx/cstring.h"
 #include "platform/afx/cwinapp.h"
 #include "platform/afx/cwnd.h"
+#include "platform/afx/gdi_classes.h"
 #include "platform/afx/geometry.h"
 #include "platform/afx/message_map.h"

@@ -1,5 +1,7 @@
 #include "platform/afx/cwinapp.h"
 
+#include "platform/afx/gdi_classes.h"
+
 #include "platform/ui/message_queue.h"
 
 namespace {
@@ -34,6 +36,7 @@ BOOL CWinThread::PreTranslateMessage(MSG* msg) {
 
 BOOL CWinThread::OnIdle(LONG) {
   CWnd::DeleteTempMap();
+  CDC::DeleteTempMap();
   return FALSE;
 }
 
