@@ -2,6 +2,7 @@
 #pragma once
 
 #include "platform/afx/cdialog.h"
+#include "platform/afx/cframewnd.h"
 #include "platform/afx/control_classes.h"
 #include "platform/afx/cstring.h"
 #include "platform/afx/cwinapp.h"
