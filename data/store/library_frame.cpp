@@ -4,6 +4,7 @@
 
 #include "data/engine/logical_file.h"
 #include "data/engine/record_file.h"
+#include "data/server/mail_log.h"
 #include "data/server/net_client.h"
 #include "data/server/record_keys.h"
 #include "data/settings/alarm_prefs_store.h"
@@ -12,6 +13,7 @@
 #include "data/settings/instance_guard.h"
 #include "data/settings/prefs_handles.h"
 #include "data/settings/program_names.h"
+#include "data/store/data_type_state.h"
 #include "data/store/debug_log.h"
 #include "data/store/file_error.h"
 #include "data/store/left_open_files.h"
@@ -32,16 +34,10 @@ const char* Outcome(BOOL ok) { return ok ? "成功" : "失敗"; }
 
 constexpr const char kAlarmPrefsName[] = "alarm.ini";
 
-// Steps of the start whose code lives in parts of the library still to come: each is called
-// in its place of the order and does nothing until its part exists.
-// The debug-log settings dialog, shown when Shift and Ctrl are held at start.
+// The step of the start whose code is still to come: the debug-log settings dialog, shown when
+// Shift and Ctrl are held at start. Called in its place of the order; does nothing until the
+// dialog exists.
 void OfferDebugSettings() {}
-// The container layer's working values (the chunk size of its copies back to 3,145,727).
-void ResetContainerState() {}
-// The state of the open exchange file.
-void ClearExchangeFileState() {}
-// The table of open mail logs (InitMailLog).
-void ClearMailLogTable() {}
 
 // The internal line of one step of the start or end: its name, outcome and the file error.
 void LogStep(const char* step, BOOL ok) {
@@ -79,7 +75,6 @@ void ResetLibraryState() {
   State.extension1[0] = State.extension2[0] = '\0';
   State.serverSkipMode = 0;
   std::strcpy(State.dataFileExtension, ".VR4");
-  ResetContainerState();
   State.deferredMessageMode = kNoDeferredMessageMode;
   State.operationMark = kNoOperation;
   SetBackupMode(0);
@@ -201,8 +196,9 @@ BOOL Start(int kind, bool* exitLine) {
     }
   }
 
-  ClearExchangeFileState();
-  ClearMailLogTable();
+  // No exchange file is open.
+  ResetDataTypeTable(kExchangeFileTable);
+  InitMailLog();
   // The alarm program leaves the repair of left-over opens to the main and server programs.
   if (kind != 1) LogStep("CheckLeftOpenFiles", CheckLeftOpenFiles() != 0);
   return result;
