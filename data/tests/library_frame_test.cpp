@@ -10,10 +10,12 @@
 #include <thread>
 #include <vector>
 
+#include "data/server/mail_log.h"
 #include "data/server/record_keys.h"
 #include "data/settings/prefs_handles.h"
 #include "data/settings/prefs_store.h"
 #include "data/settings/registry_roots.h"
+#include "data/store/data_type_state.h"
 #include "data/store/debug_log.h"
 #include "data/store/find_dump.h"
 #include "data/store/record_dump.h"
@@ -378,6 +380,18 @@ TEST_F(LibraryFrame, TheServerProgramKeepsAUserPerThread) {
   SetCurrentUserID(6);
   EXPECT_EQ(userOfAnotherThread(), 6);
   SetCurrentUserID(0);
+}
+
+TEST_F(LibraryFrame, AStartForgetsTheExchangeFileAndRestartsTheMailLogNumbers) {
+  int first = OpenMailLog(scratch_.Path("sent.log").c_str());
+  ASSERT_NE(first, 0);
+  ASSERT_EQ(CloseMailLog(first), first);
+  GetDataTypeState(1, kExchangeFileTable)->state = 1;
+  ASSERT_TRUE(InitDBFile(0));
+  EXPECT_EQ(GetDataTypeState(1, kExchangeFileTable)->state, -1);
+  int again = OpenMailLog(scratch_.Path("received.log").c_str());
+  EXPECT_EQ(again, 1);
+  CloseMailLog(again);
 }
 
 TEST_F(LibraryFrame, AFailedWriteBackFailsTheEnd) {
