@@ -423,6 +423,17 @@ TEST_F(LargeObjectStore, AHeadBehindItsEntriesNeverLeadsToAKeyUsedTwice) {
   EXPECT_EQ(Write(21, MakeRecord(33000, 3, 'k'), &stored), 10u);
 }
 
+TEST_F(LargeObjectStore, ADeletedEntryAmongTheLiveOnesOfASectionHidesNoneOfThem) {
+  const std::string bitmap = std::string(8, '\0') + Filled(150, 'z');
+  BitmapEntry gone = LiveEntry(2, 21, 2, 58, 50);
+  gone.deleted = 1;
+  ASSERT_EQ(Load(IndexSection(3, 3, {LiveEntry(1, 21, 1, 8, 50), gone, LiveEntry(3, 21, 3, 108, 50)}), bitmap), 1);
+  EXPECT_EQ(+IndexFileHead().count, 2u);
+  EXPECT_TRUE(Read(21, StubRecord(21, 1, 1)).substr(206) == bitmap.substr(8, 50));
+  EXPECT_TRUE(Read(21, StubRecord(21, 3, 3)).substr(206) == bitmap.substr(108, 50));
+  EXPECT_EQ(Read(21, StubRecord(21, 2, 2)), "");
+}
+
 TEST_F(LargeObjectStore, MissingFilesAndUnknownStubsGiveFileError2) {
   ASSERT_EQ(DeleteBitmapFile(1), 1);
   EXPECT_EQ(OpenBitmapFile(1), 0);
