@@ -434,6 +434,31 @@ TEST_F(LargeObjectStore, ADeletedEntryAmongTheLiveOnesOfASectionHidesNoneOfThem)
   EXPECT_EQ(Read(21, StubRecord(21, 2, 2)), "");
 }
 
+TEST_F(LargeObjectStore, TheBitmapFileSectionArrivesInPiecesAndAFailedPieceLeavesNoFile) {
+  std::string first = std::string(8, '\0') + Filled(40, 'f');
+  std::string second = Filled(60, 's');
+  HGLOBAL one = BlockOf(first);
+  HGLOBAL two = BlockOf(second);
+  ASSERT_EQ(LoadBitmapFile(1, one, static_cast<DWORD>(first.size()), TRUE), 1);
+  ASSERT_EQ(LoadBitmapFile(1, two, static_cast<DWORD>(second.size()), FALSE), 1);
+  EXPECT_TRUE(ReadWholeFile(bitmapPath_) == first + second);
+  // A first piece starts the file again.
+  ASSERT_EQ(LoadBitmapFile(1, one, static_cast<DWORD>(first.size()), TRUE), 1);
+  EXPECT_TRUE(ReadWholeFile(bitmapPath_) == first);
+
+  FailNthFileCall(FileOperation::Write, "btmp4", 1, ERROR_WRITE_FAULT);
+  EXPECT_EQ(LoadBitmapFile(1, two, static_cast<DWORD>(second.size()), FALSE), 0);
+  ResetFileFaults();
+  EXPECT_EQ(GetFileError(), static_cast<int32_t>(ERROR_WRITE_FAULT));
+  EXPECT_EQ(GetFileAttributesA(bitmapPath_.c_str()), INVALID_FILE_ATTRIBUTES);
+  // A piece that claims more bytes than its block holds is not written.
+  ClearFileError();
+  EXPECT_EQ(LoadBitmapFile(1, two, 1000, TRUE), 0);
+  EXPECT_EQ(GetFileAttributesA(bitmapPath_.c_str()), INVALID_FILE_ATTRIBUTES);
+  GlobalFree(one);
+  GlobalFree(two);
+}
+
 TEST_F(LargeObjectStore, MissingFilesAndUnknownStubsGiveFileError2) {
   ASSERT_EQ(DeleteBitmapFile(1), 1);
   EXPECT_EQ(OpenBitmapFile(1), 0);
