@@ -42,11 +42,9 @@ function(vrn_ui_test target)
   add_executable(${target} ${ARGN})
   vrn_cp932(${target})
   target_link_libraries(${target} PRIVATE GTest::gtest uitestsupport)
-  set(environment "VRN_TEST_ROOT=${CMAKE_BINARY_DIR}/testroot" "QT_QPA_PLATFORM=offscreen")
-  if(VRN_KEEP_SNAPSHOTS)
-    list(APPEND environment "VRN_SNAPSHOT_DIR=${CMAKE_BINARY_DIR}/snapshots")
-  endif()
+  # Each property takes one value here: a list would be split apart on its way to CTest.
   gtest_discover_tests(${target} WORKING_DIRECTORY ${VRN_BIN_DIR}
-                       PROPERTIES ENVIRONMENT "${environment}"
+                       PROPERTIES ENVIRONMENT "VRN_TEST_ROOT=${CMAKE_BINARY_DIR}/testroot"
+                                  ENVIRONMENT_MODIFICATION "QT_QPA_PLATFORM=set:offscreen"
                        DISCOVERY_TIMEOUT 60)
 endfunction()

@@ -1,14 +1,21 @@
 // The main of every test program of window code: makes the one Qt application of the process
-// on Qt's offscreen platform, then runs the tests.
+// on Qt's offscreen platform, in a session folder of its own, then runs the tests.
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <cstdlib>
 
+#include "testsupport/scratch_folder.h"
+
 int main(int argc, char** argv) {
   // Tests are headless even when run by hand from a desktop session.
   setenv("QT_QPA_PLATFORM", "offscreen", 0);
+#ifdef VRN_SNAPSHOT_FOLDER
+  setenv("VRN_SNAPSHOT_DIR", VRN_SNAPSHOT_FOLDER, 0);  // configured with VRN_KEEP_SNAPSHOTS
+#endif
   testing::InitGoogleTest(&argc, argv);
+  // One session of its own per test program: its window handles, registry and runtime files.
+  ScratchFolder session;
   QApplication application(argc, argv);
   return RUN_ALL_TESTS();
 }

@@ -28,6 +28,8 @@ struct DialogState {
   int defaultId = 0;
 };
 
+thread_local std::function<bool(HWND, MSG&)> modalFilter;
+
 std::map<HWND, DialogState>& Dialogs() {
   static auto* dialogs = new std::map<HWND, DialogState>;
   return *dialogs;
@@ -190,6 +192,7 @@ INT_PTR RunModal(HWND dialog, HWND owner) {
       quit = true;
       break;
     }
+    if (modalFilter && modalFilter(dialog, msg)) continue;
     if (!IsDialogMessageA(dialog, &msg)) {
       TranslateMessage(&msg);
       DispatchMessageA(&msg);
@@ -212,6 +215,8 @@ void MoveFocus(HWND control) {
 }
 
 }  // namespace
+
+void SetModalMessageFilter(std::function<bool(HWND, MSG&)> filter) { modalFilter = std::move(filter); }
 
 void RegisterDialogTemplate(LPCSTR name, const DialogTemplate* dialog) {
   Templates()[TemplateKey(name)] = dialog;

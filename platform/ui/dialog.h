@@ -3,17 +3,12 @@
 // Escape, arrows in radio groups, F1) and the helpers for dialog items.
 #pragma once
 
+#include <functional>
 #include <vector>
 
+#include "platform/base/message_box.h"
 #include "platform/ui/ui_types.h"
 
-inline constexpr int IDOK = 1;
-inline constexpr int IDCANCEL = 2;
-inline constexpr int IDABORT = 3;
-inline constexpr int IDRETRY = 4;
-inline constexpr int IDIGNORE = 5;
-inline constexpr int IDYES = 6;
-inline constexpr int IDNO = 7;
 inline constexpr int IDCLOSE = 8;
 inline constexpr int IDHELP = 9;
 
@@ -72,6 +67,10 @@ inline LPCSTR MAKEINTRESOURCEA(int id) { return reinterpret_cast<LPCSTR>(uintptr
 // Makes a template known by a number (MAKEINTRESOURCEA) or a name; the template must live as
 // long as the program. Replaces a template of the same name.
 void RegisterDialogTemplate(LPCSTR name, const DialogTemplate* dialog);
+
+// Gives the thread's modal dialog loops a look at each message before the dialog manager:
+// a filter that returns true has handled it. The class library routes PreTranslateMessage here.
+void SetModalMessageFilter(std::function<bool(HWND dialog, MSG& message)> filter);
 
 // Runs a modal dialog: the owner is disabled meanwhile, WM_INITDIALOG gets `param`, and the
 // call returns what EndDialog was given (-1 when the template is unknown or the dialog could

@@ -9,9 +9,11 @@
 #include <vector>
 
 #include "platform/base/last_error.h"
+#include "platform/ui/message_box.h"
 #include "platform/ui/message_loop.h"
 #include "platform/ui/window.h"
 #include "platform/ui/window_messages.h"
+#include "platform/ui/window_registry.h"
 #include "platform/ui/window_styles.h"
 
 namespace {
@@ -204,6 +206,7 @@ void EnsureApplication() {
   static char name[] = "vrn";
   static char* argv[] = {name, nullptr};
   new QApplication(argc, argv);  // lives as long as the program
+  InstallQtQuestionResponder();
 }
 
 std::shared_ptr<ThreadQueue> CurrentThreadQueue() {
@@ -264,6 +267,8 @@ LRESULT SendMessageA(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
   }
   std::shared_ptr<Window> window = FindWindowObject(hwnd);
   if (!window) {
+    LRESULT result = 0;
+    if (SendRemoteMessage(hwnd, message, wParam, lParam, &result)) return result;
     SetLastError(ERROR_INVALID_WINDOW_HANDLE);
     return 0;
   }
@@ -313,7 +318,10 @@ BOOL PostMessageA(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
     queue = CurrentThreadQueue();
   } else {
     std::shared_ptr<Window> window = FindWindowObject(hwnd);
-    if (!window) return FailWith(ERROR_INVALID_WINDOW_HANDLE);
+    if (!window) {
+      if (PostRemoteMessage(hwnd, message, wParam, lParam)) return TRUE;
+      return FailWith(ERROR_INVALID_WINDOW_HANDLE);
+    }
     queue = window->queue;
   }
   QueuedMessage queued;

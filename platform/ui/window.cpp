@@ -8,6 +8,7 @@
 #include <unordered_map>
 
 #include "platform/base/folders.h"
+#include "platform/ui/window_registry.h"
 
 namespace {
 
@@ -56,6 +57,7 @@ HWND NewWindowHandle() {
   if (block == 0 || next > 0xFFFE) {
     block = TakeHandleBlock();
     next = 0x0010;
+    ClaimHandleBlock(block);
   }
   HWND hwnd = (block << 16) | next;
   next += 2;

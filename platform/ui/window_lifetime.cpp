@@ -16,14 +16,18 @@
 #include "platform/ui/window_geometry.h"
 #include "platform/ui/window_messages.h"
 #include "platform/ui/window_paint.h"
+#include "platform/ui/window_registry.h"
 #include "platform/ui/window_styles.h"
 #include "platform/ui/window_tree.h"
+#include "platform/ui/window_frame.h"
 #include "platform/ui/window_widget.h"
 
 namespace {
 
 constexpr HWND kDesktopWindow = 0x0010;
 constexpr DWORD ERROR_TLW_WITH_WSCHILD = 1406;
+thread_local std::function<void(HWND)> nextWindowHook;
+
 constexpr int kDefaultX = 40, kDefaultY = 40, kDefaultWidth = 640, kDefaultHeight = 480;
 
 HWND TopLevelOf(HWND hwnd) {
@@ -40,6 +44,7 @@ void Forget(const std::shared_ptr<Window>& window) {
     std::erase(parent->children, window->hwnd);
   }
   --window->windowClass->windowCount;
+  if (window->parent == 0) WithdrawTopLevel(window->hwnd);
   RemoveWindowObject(window->hwnd);
 }
 
@@ -64,6 +69,8 @@ bool IsInTree(HWND hwnd, HWND root) {
 }  // namespace
 
 HWND GetDesktopWindow() { return kDesktopWindow; }
+
+void SetNextWindowHook(std::function<void(HWND)> hook) { nextWindowHook = std::move(hook); }
 
 HWND CreateWindowExA(DWORD exStyle, LPCSTR className, LPCSTR windowName, DWORD style, int x,
                      int y, int width, int height, HWND parent, HMENU menu, HINSTANCE instance,
@@ -113,9 +120,16 @@ HWND CreateWindowExA(DWORD exStyle, LPCSTR className, LPCSTR windowName, DWORD s
   } else if (std::shared_ptr<Window> owner = FindWindowObject(window->owner)) {
     parentWidget = owner->widget;
   }
+  int border = child && !windowClass->widgetFactory ? ChildBorderWidth(style, exStyle) : 0;
+  if (border > 0) {
+    window->frame = new WindowFrame(style, exStyle, parentWidget);
+    window->border = border;
+    parentWidget = window->frame;
+  }
   QWidget* widget = windowClass->widgetFactory ? windowClass->widgetFactory(hwnd, parentWidget)
                                                : new WindowWidget(hwnd, parentWidget);
   widget->setProperty("vrnHwnd", uint(hwnd));
+  if (window->frame) widget->show();  // shown and hidden with its frame
   if (!child) {
     Qt::WindowFlags flags = Qt::Window;
     if ((style & WS_CAPTION) != WS_CAPTION) flags |= Qt::FramelessWindowHint;
@@ -134,9 +148,10 @@ HWND CreateWindowExA(DWORD exStyle, LPCSTR className, LPCSTR windowName, DWORD s
     width = child ? 0 : kDefaultWidth;
     height = child ? 0 : kDefaultHeight;
   }
-  widget->setGeometry(x, y, std::max(width, 0), std::max(height, 0));
+  PlaceWindow(*window, QRect(x, y, width, height));
   ResizeWindowImage(window);
 
+  if (nextWindowHook) std::exchange(nextWindowHook, nullptr)(hwnd);
   CREATESTRUCTA create{param, instance, menu, parent, height, width, y, x, LONG(style),
                        windowName, className, exStyle};
   if (!InvokeWindowProc(window, WM_NCCREATE, 0, LPARAM(&create)) ||
@@ -147,6 +162,7 @@ HWND CreateWindowExA(DWORD exStyle, LPCSTR className, LPCSTR windowName, DWORD s
   }
   if (!FindWindowObject(hwnd)) return 0;  // destroyed itself while being made
   window->created = true;
+  if (!child) PublishTopLevel(*window);
   ReportGeometry(window);
   if (style & WS_VISIBLE) {
     int show = (style & WS_MAXIMIZE) ? SW_SHOWMAXIMIZED
@@ -170,7 +186,8 @@ BOOL DestroyWindow(HWND hwnd) {
   if (window->destroying) return TRUE;
   window->destroying = true;
   QPointer<QWidget> widget = window->widget;
-  if (widget) widget->hide();
+  QPointer<QWidget> outer = window->Outer();
+  if (outer) outer->hide();
 
   for (auto& other : AllWindowObjects()) {
     if (other->owner == hwnd && !other->destroying) DestroyWindow(other->hwnd);
@@ -183,16 +200,14 @@ BOOL DestroyWindow(HWND hwnd) {
                  : 0);
   }
   DestroyTree(window);
-  if (widget) {
-    widget->setProperty("vrnHwnd", QVariant());
-    DeleteWidgetSafely(widget);
-  }
+  if (widget) widget->setProperty("vrnHwnd", QVariant());
+  if (outer) DeleteWidgetSafely(outer);
   return TRUE;
 }
 
 BOOL IsWindow(HWND hwnd) {
-  std::shared_ptr<Window> window = FindWindowObject(hwnd);
-  return window != nullptr ? TRUE : FALSE;
+  if (FindWindowObject(hwnd)) return TRUE;
+  return IsRemoteWindow(hwnd) ? TRUE : FALSE;
 }
 
 LRESULT DefWindowProcA(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
@@ -212,6 +227,7 @@ LRESULT DefWindowProcA(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
       if (window->parent == 0 && window->widget) {
         window->widget->setWindowTitle(QString::fromStdString(Cp932ToUtf8(window->text)));
       }
+      if (window->parent == 0 && window->created) PublishTopLevel(*window);
       return TRUE;
     case WM_GETTEXT: {
       auto* buffer = reinterpret_cast<char*>(lParam);

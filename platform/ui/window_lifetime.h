@@ -1,6 +1,8 @@
 // Making and destroying windows, and the default window procedure.
 #pragma once
 
+#include <functional>
+
 #include "platform/ui/ui_types.h"
 
 struct CREATESTRUCTA {
@@ -40,6 +42,10 @@ VRN_API BOOL IsWindow(HWND window);
 // WM_CLOSE, validates on WM_PAINT, erases with the class brush, passes WM_CONTEXTMENU,
 // WM_HELP and WM_MOUSEWHEEL of a child to its parent.
 VRN_API LRESULT DefWindowProcA(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+
+// Runs `hook` for the next window the calling thread makes, once it has its handle and before
+// WM_NCCREATE: the class library attaches its window object there.
+void SetNextWindowHook(std::function<void(HWND)> hook);
 
 // The pseudo-window that stands for the screen.
 VRN_API HWND GetDesktopWindow();

@@ -7,6 +7,7 @@
 #include "platform/ui/window.h"
 #include "platform/ui/window_geometry.h"
 #include "platform/ui/window_lifetime.h"
+#include "platform/ui/window_registry.h"
 #include "platform/ui/window_styles.h"
 
 namespace {
@@ -69,20 +70,21 @@ HWND SetParent(HWND hwnd, HWND newParent) {
   if (std::shared_ptr<Window> oldParent = FindWindowObject(old)) {
     std::erase(oldParent->children, hwnd);
   }
-  bool visible = window->widget && window->widget->isVisibleTo(window->widget->parentWidget());
-  QRect geometry = window->widget ? window->widget->geometry() : QRect();
+  QWidget* outer = window->Outer();
+  bool visible = outer != nullptr && outer->isVisibleTo(outer->parentWidget());
+  QRect geometry = outer != nullptr ? outer->geometry() : QRect();
   window->parent = newParent;
   if (parent) {
     parent->children.push_back(hwnd);
     window->style |= WS_CHILD;
-    if (window->widget) window->widget->setParent(parent->widget);
+    if (outer != nullptr) outer->setParent(parent->widget);
   } else {
     window->style &= ~WS_CHILD;
-    if (window->widget) window->widget->setParent(nullptr, Qt::Window);
+    if (outer != nullptr) outer->setParent(nullptr, Qt::Window);
   }
-  if (window->widget) {
-    window->widget->setGeometry(geometry);
-    window->widget->setVisible(visible);
+  if (outer != nullptr) {
+    outer->setGeometry(geometry);
+    outer->setVisible(visible);
   }
   return old != 0 ? old : GetDesktopWindow();
 }
@@ -202,14 +204,13 @@ BOOL EnumWindows(WNDENUMPROC callback, LPARAM lParam) {
 
 HWND FindWindowA(LPCSTR className, LPCSTR windowName) {
   std::shared_ptr<WindowClass> wanted = className != nullptr ? FindWindowClass(className) : nullptr;
-  if (className != nullptr && !wanted) return 0;
   for (auto& w : AllWindowObjects()) {
     if (w->parent != 0 || !Live(w)) continue;
-    if (wanted && w->windowClass != wanted) continue;
+    if (className != nullptr && w->windowClass != wanted) continue;
     if (windowName != nullptr && w->text != windowName) continue;
     return w->hwnd;
   }
-  return 0;
+  return FindRemoteWindow(className, windowName);
 }
 
 HWND WindowFromPoint(POINT point) {

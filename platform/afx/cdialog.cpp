@@ -1,0 +1,98 @@
+#include "platform/afx/cdialog.h"
+
+#include "platform/afx/cwinapp.h"
+
+namespace {
+
+// Messages a dialog procedure answers directly rather than through DWLP_MSGRESULT.
+bool AnswersDirectly(UINT message) {
+  return message >= WM_CTLCOLORMSGBOX && message <= WM_CTLCOLORSTATIC;
+}
+
+void InstallModalFilter() {
+  static thread_local bool installed = false;
+  if (installed) return;
+  installed = true;
+  SetModalMessageFilter([](HWND dialog, MSG& msg) {
+    return msg.hwnd != 0 && AfxPreTranslateWindows(msg.hwnd, dialog, &msg) != FALSE;
+  });
+}
+
+}  // namespace
+
+CDialog::CDialog(UINT templateId, CWnd* parent) : m_nIDTemplate(templateId), m_pParentWnd(parent) {}
+
+CDialog::CDialog(const DialogTemplate* dialog, CWnd* parent) : m_lpDialogTemplate(dialog), m_pParentWnd(parent) {}
+
+HWND CDialog::OwnerWindow() const {
+  if (m_pParentWnd != nullptr) return m_pParentWnd->m_hWnd;
+  CWnd* main = AfxGetMainWnd();
+  return main != nullptr ? main->m_hWnd : 0;
+}
+
+INT_PTR CDialog::DoModal() {
+  InstallModalFilter();
+  if (m_lpDialogTemplate != nullptr) {
+    return DialogBoxIndirectParamA(0, m_lpDialogTemplate, OwnerWindow(), AfxDialogProc, LPARAM(this));
+  }
+  return DialogBoxParamA(0, MAKEINTRESOURCEA(int(m_nIDTemplate)), OwnerWindow(), AfxDialogProc, LPARAM(this));
+}
+
+BOOL CDialog::Create(UINT templateId, CWnd* parent) {
+  m_nIDTemplate = templateId;
+  m_pParentWnd = parent;
+  HWND hwnd = CreateDialogParamA(0, MAKEINTRESOURCEA(int(templateId)), OwnerWindow(), AfxDialogProc, LPARAM(this));
+  return hwnd != 0 ? TRUE : FALSE;
+}
+
+BOOL CDialog::PreTranslateMessage(MSG* msg) {
+  // A modeless dialog's keys: the modal loop handles its own dialog already.
+  if (m_hWnd == 0 || msg->message < WM_KEYFIRST || msg->message > WM_KEYLAST) return FALSE;
+  return IsDialogMessageA(m_hWnd, msg);
+}
+
+BOOL CDialog::OnCommand(WPARAM wParam, LPARAM lParam) {
+  if (CWnd::OnCommand(wParam, lParam)) return TRUE;
+  if (HIWORD(wParam) != BN_CLICKED) return FALSE;
+  if (LOWORD(wParam) == IDOK) {
+    OnOK();
+    return TRUE;
+  }
+  if (LOWORD(wParam) == IDCANCEL) {
+    OnCancel();
+    return TRUE;
+  }
+  return FALSE;
+}
+
+LRESULT CDialog::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
+  if (m_inDialogProc) {
+    m_unhandled = true;  // the dialog manager does the default
+    return 0;
+  }
+  return DefDlgProcA(m_hWnd, message, wParam, lParam);
+}
+
+INT_PTR AfxDialogProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+  if (message == WM_INITDIALOG) {
+    auto* dialog = reinterpret_cast<CDialog*>(lParam);
+    if (dialog == nullptr || !dialog->Attach(hwnd)) return FALSE;
+    return dialog->OnInitDialog();
+  }
+  auto* dialog = static_cast<CDialog*>(CWnd::FromHandlePermanent(hwnd));
+  if (dialog == nullptr) return FALSE;
+  bool outer = !dialog->m_inDialogProc;
+  dialog->m_inDialogProc = true;
+  dialog->m_unhandled = false;
+  LRESULT result = dialog->WindowProc(message, wParam, lParam);
+  bool unhandled = dialog->m_unhandled;
+  if (outer) dialog->m_inDialogProc = false;
+  if (message == WM_NCDESTROY) {
+    dialog->OnNcDestroyed();
+    return FALSE;
+  }
+  if (unhandled) return FALSE;
+  if (AnswersDirectly(message)) return result;
+  SetWindowLongPtrA(hwnd, DWLP_MSGRESULT, result);
+  return TRUE;
+}

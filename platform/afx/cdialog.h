@@ -1,0 +1,39 @@
+// CDialog: a dialog from a registered template whose messages route through the object's
+// message map; OnInitDialog, OnOK and OnCancel as the class library has them.
+#pragma once
+
+#include "platform/afx/cwnd.h"
+
+class CDialog : public CWnd {
+ public:
+  explicit CDialog(UINT templateId, CWnd* parent = nullptr);
+  explicit CDialog(const DialogTemplate* dialog, CWnd* parent = nullptr);
+
+  // Runs the dialog modally (owned by the parent, else the main window); returns what
+  // EndDialog was given, -1 when it could not be made.
+  virtual INT_PTR DoModal();
+  // Makes it modeless.
+  BOOL Create(UINT templateId, CWnd* parent = nullptr);
+  void EndDialog(int result) { ::EndDialog(m_hWnd, result); }
+
+  virtual BOOL OnInitDialog() { return TRUE; }
+  virtual void OnOK() { EndDialog(IDOK); }
+  virtual void OnCancel() { EndDialog(IDCANCEL); }
+
+  BOOL PreTranslateMessage(MSG* msg) override;
+  BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
+  LRESULT DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+
+ protected:
+  UINT m_nIDTemplate = 0;
+  const DialogTemplate* m_lpDialogTemplate = nullptr;
+  CWnd* m_pParentWnd = nullptr;
+
+ private:
+  friend INT_PTR AfxDialogProc(HWND, UINT, WPARAM, LPARAM);
+  HWND OwnerWindow() const;
+  bool m_unhandled = false;
+};
+
+// The dialog procedure of every CDialog.
+INT_PTR AfxDialogProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);

@@ -1,0 +1,90 @@
+#include "platform/afx/cwinapp.h"
+
+#include "platform/afx/gdi_classes.h"
+
+#include "platform/ui/message_queue.h"
+
+namespace {
+
+CWinApp* application = nullptr;
+thread_local CWinThread* currentThread = nullptr;
+
+}  // namespace
+
+CWinThread::CWinThread() {
+  if (currentThread == nullptr) currentThread = this;
+}
+
+CWinThread::~CWinThread() {
+  if (currentThread == this) currentThread = nullptr;
+}
+
+int CWinThread::ExitInstance() { return m_exitCode; }
+
+BOOL AfxPreTranslateWindows(HWND hwnd, HWND stop, MSG* msg) {
+  if (stop == 0) stop = GetAncestor(hwnd, GA_ROOT);
+  for (HWND h = hwnd; h != 0; h = ::GetParent(h)) {
+    if (CWnd* w = CWnd::FromHandlePermanent(h); w != nullptr && w->PreTranslateMessage(msg)) return TRUE;
+    if (h == stop || (GetWindowLongA(h, GWL_STYLE) & WS_CHILD) == 0) break;
+  }
+  return FALSE;
+}
+
+BOOL CWinThread::PreTranslateMessage(MSG* msg) {
+  return msg->hwnd != 0 && AfxPreTranslateWindows(msg->hwnd, 0, msg);
+}
+
+BOOL CWinThread::OnIdle(LONG) {
+  CWnd::DeleteTempMap();
+  CDC::DeleteTempMap();
+  return FALSE;
+}
+
+BOOL CWinThread::PumpMessage() {
+  MSG msg;
+  if (!GetMessageA(&msg, 0, 0, 0)) {
+    m_exitCode = int(msg.wParam);
+    return FALSE;
+  }
+  if (!PreTranslateMessage(&msg)) {
+    TranslateMessage(&msg);
+    DispatchMessageA(&msg);
+  }
+  return TRUE;
+}
+
+int CWinThread::Run() {
+  LONG idle = 0;
+  for (;;) {
+    MSG msg;
+    while (!PeekMessageA(&msg, 0, 0, 0, PM_NOREMOVE) && OnIdle(idle++)) {
+    }
+    idle = 0;
+    if (!PumpMessage()) return ExitInstance();
+  }
+}
+
+CWinApp::CWinApp(const char* appName) : m_pszAppName(appName) {
+  if (application == nullptr) application = this;
+}
+
+CWinApp::~CWinApp() {
+  if (application == this) application = nullptr;
+}
+
+CWinApp* AfxGetApp() { return application; }
+
+CWinThread* AfxGetThread() { return currentThread != nullptr ? currentThread : application; }
+
+CWnd* AfxGetMainWnd() {
+  CWinThread* thread = AfxGetThread();
+  return thread != nullptr ? thread->m_pMainWnd : nullptr;
+}
+
+int AfxWinMain() {
+  EnsureApplication();
+  CWinApp* app = AfxGetApp();
+  if (app == nullptr) return -1;
+  if (!app->InitInstance()) return app->ExitInstance();
+  return app->Run();
+}

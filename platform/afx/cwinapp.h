@@ -1,0 +1,49 @@
+// The application and its user-interface thread: InitInstance, the message loop with
+// PreTranslateMessage and idle time, and the main window.
+#pragma once
+
+#include "platform/afx/cwnd.h"
+
+class CWinThread : public CCmdTarget {
+ public:
+  CWinThread();
+  ~CWinThread() override;
+
+  CWnd* m_pMainWnd = nullptr;
+
+  virtual BOOL InitInstance() { return TRUE; }
+  virtual int ExitInstance();
+  // Runs the message loop until WM_QUIT; returns ExitInstance's result.
+  virtual int Run();
+  // Offers a message to the windows from its own up to its top-level one, then to the thread;
+  // TRUE when one of them handled it.
+  virtual BOOL PreTranslateMessage(MSG* msg);
+  // Called while the queue is empty; TRUE asks for more idle calls.
+  virtual BOOL OnIdle(LONG count);
+  // Retrieves and dispatches one message; FALSE on WM_QUIT.
+  BOOL PumpMessage();
+  CWnd* GetMainWnd() const { return m_pMainWnd; }
+
+ protected:
+  int m_exitCode = 0;
+};
+
+class CWinApp : public CWinThread {
+ public:
+  explicit CWinApp(const char* appName = nullptr);
+  ~CWinApp() override;
+  const char* m_pszAppName = nullptr;
+  HINSTANCE m_hInstance = 0;
+};
+
+// The program's application object (the one CWinApp), or null.
+CWinApp* AfxGetApp();
+// The current thread object: the application's for the user-interface thread.
+CWinThread* AfxGetThread();
+// The main window of the current thread, or null.
+CWnd* AfxGetMainWnd();
+// What a program's main does: InitInstance, then the loop (or ExitInstance when it failed).
+int AfxWinMain();
+// Offers a message to the PreTranslateMessage of the windows from `hwnd` up to `stop` (its
+// top-level window when 0); TRUE when one handled it.
+BOOL AfxPreTranslateWindows(HWND hwnd, HWND stop, MSG* msg);

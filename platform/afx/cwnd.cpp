@@ -1,0 +1,276 @@
+#include "platform/afx/cwnd.h"
+
+#include <map>
+#include <memory>
+
+namespace {
+
+std::map<HWND, CWnd*>& Permanent() {
+  static auto* objects = new std::map<HWND, CWnd*>;
+  return *objects;
+}
+
+std::map<HWND, std::unique_ptr<CWnd>>& Temporary() {
+  static auto* objects = new std::map<HWND, std::unique_ptr<CWnd>>;
+  return *objects;
+}
+
+}  // namespace
+
+const AFX_MSGMAP* CCmdTarget::GetThisMessageMap() {
+  static const AFX_MSGMAP_ENTRY entries[] = {{0, 0, 0, 0, HandlerKind::None, {.none = nullptr}}};
+  static const AFX_MSGMAP map = {nullptr, entries};
+  return &map;
+}
+
+const AFX_MSGMAP* CCmdTarget::GetMessageMap() const { return GetThisMessageMap(); }
+
+const AFX_MSGMAP_ENTRY* CCmdTarget::FindEntry(UINT message, UINT code, UINT id) const {
+  bool command = message == WM_COMMAND || message == WM_NOTIFY;
+  for (const AFX_MSGMAP* map = GetMessageMap(); map != nullptr; map = map->base != nullptr ? map->base() : nullptr) {
+    for (const AFX_MSGMAP_ENTRY* e = map->entries; e->kind != HandlerKind::None; ++e) {
+      if (e->message != message) continue;
+      if (command && (e->code != code || id < e->id || id > e->lastId)) continue;
+      return e;
+    }
+  }
+  return nullptr;
+}
+
+CWnd::~CWnd() {
+  if (m_hWnd != 0) {
+    HWND hwnd = m_hWnd;
+    if (m_pfnSuper != nullptr && IsWindow(hwnd)) UnsubclassWindow();
+    Permanent().erase(hwnd);
+    m_hWnd = 0;
+  }
+}
+
+CWnd* CWnd::FromHandlePermanent(HWND hwnd) {
+  auto it = Permanent().find(hwnd);
+  return it == Permanent().end() ? nullptr : it->second;
+}
+
+CWnd* CWnd::FromHandle(HWND hwnd) {
+  if (hwnd == 0) return nullptr;
+  if (CWnd* permanent = FromHandlePermanent(hwnd)) return permanent;
+  auto& temporary = Temporary()[hwnd];
+  if (!temporary) {
+    temporary = std::make_unique<CWnd>();
+    temporary->m_hWnd = hwnd;
+  }
+  return temporary.get();
+}
+
+void CWnd::DeleteTempMap() {
+  for (auto& [hwnd, object] : Temporary()) object->m_hWnd = 0;
+  Temporary().clear();
+}
+
+BOOL CWnd::Attach(HWND hwnd) {
+  if (hwnd == 0 || m_hWnd != 0 || FromHandlePermanent(hwnd) != nullptr) return FALSE;
+  m_hWnd = hwnd;
+  Permanent()[hwnd] = this;
+  auto it = Temporary().find(hwnd);
+  if (it != Temporary().end()) {
+    it->second->m_hWnd = 0;
+    Temporary().erase(it);
+  }
+  return TRUE;
+}
+
+HWND CWnd::Detach() {
+  HWND hwnd = m_hWnd;
+  if (hwnd != 0) Permanent().erase(hwnd);
+  m_hWnd = 0;
+  return hwnd;
+}
+
+BOOL CWnd::SubclassWindow(HWND hwnd) {
+  if (!IsWindow(hwnd) || !Attach(hwnd)) return FALSE;
+  PreSubclassWindow();
+  auto previous = reinterpret_cast<WNDPROC>(
+      SetWindowLongPtrA(hwnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&AfxWndProc)));
+  if (previous != &AfxWndProc) m_pfnSuper = previous;
+  return TRUE;
+}
+
+BOOL CWnd::SubclassDlgItem(UINT id, CWnd* parent) {
+  if (parent == nullptr) return FALSE;
+  HWND item = ::GetDlgItem(parent->m_hWnd, int(id));
+  return item != 0 && SubclassWindow(item);
+}
+
+HWND CWnd::UnsubclassWindow() {
+  if (m_pfnSuper != nullptr) {
+    SetWindowLongPtrA(m_hWnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(m_pfnSuper));
+    m_pfnSuper = nullptr;
+  }
+  return Detach();
+}
+
+BOOL CWnd::CreateEx(DWORD exStyle, LPCSTR className, LPCSTR windowName, DWORD style, int x, int y,
+                    int width, int height, HWND parent, HMENU menuOrId, LPVOID param) {
+  // The object takes the window's messages from the first one on (WM_NCCREATE).
+  SetNextWindowHook([this](HWND hwnd) {
+    Attach(hwnd);
+    auto previous = reinterpret_cast<WNDPROC>(
+        SetWindowLongPtrA(hwnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&AfxWndProc)));
+    if (previous != &AfxWndProc) m_pfnSuper = previous;
+  });
+  HWND hwnd = CreateWindowExA(exStyle, className, windowName, style, x, y, width, height, parent,
+                              menuOrId, 0, param);
+  SetNextWindowHook(nullptr);
+  return hwnd != 0 ? TRUE : FALSE;
+}
+
+BOOL CWnd::Create(LPCSTR className, LPCSTR windowName, DWORD style, const RECT& rect, CWnd* parent,
+                  UINT id, LPVOID param) {
+  return CreateEx(0, className, windowName, style | WS_CHILD, rect.left, rect.top,
+                  rect.right - rect.left, rect.bottom - rect.top, parent != nullptr ? parent->m_hWnd : 0,
+                  HMENU(id), param);
+}
+
+BOOL CWnd::DestroyWindow() { return m_hWnd != 0 ? ::DestroyWindow(m_hWnd) : FALSE; }
+
+LRESULT CWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
+  LRESULT result = 0;
+  if (!OnWndMsg(message, wParam, lParam, &result)) result = DefWindowProc(message, wParam, lParam);
+  return result;
+}
+
+LRESULT CWnd::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
+  if (m_pfnSuper != nullptr) return CallWindowProcA(m_pfnSuper, m_hWnd, message, wParam, lParam);
+  return ::DefWindowProcA(m_hWnd, message, wParam, lParam);
+}
+
+BOOL CWnd::PreTranslateMessage(MSG*) { return FALSE; }
+
+BOOL CWnd::OnChildNotify(UINT, WPARAM, LPARAM, LRESULT*) { return FALSE; }
+
+BOOL CWnd::OnCommand(WPARAM wParam, LPARAM) {
+  const AFX_MSGMAP_ENTRY* e = FindEntry(WM_COMMAND, HIWORD(wParam), LOWORD(wParam));
+  if (e == nullptr) return FALSE;
+  if (e->kind == HandlerKind::VoidId) (this->*e->handler.id)(LOWORD(wParam));
+  else (this->*e->handler.plain)();
+  return TRUE;
+}
+
+BOOL CWnd::OnNotify(WPARAM, LPARAM lParam, LRESULT* result) {
+  auto* header = reinterpret_cast<NMHDR*>(lParam);
+  if (header == nullptr) return FALSE;
+  const AFX_MSGMAP_ENTRY* e = FindEntry(WM_NOTIFY, header->code, UINT(header->idFrom));
+  if (e == nullptr) return FALSE;
+  if (e->kind == HandlerKind::NotifyRange) {
+    (this->*e->handler.notifyRange)(UINT(header->idFrom), header, result);
+  } else {
+    (this->*e->handler.notify)(header, result);
+  }
+  return TRUE;
+}
+
+BOOL CWnd::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result) {
+  *result = 0;
+  if (message == WM_COMMAND) return OnCommand(wParam, lParam);
+  if (message == WM_NOTIFY) return OnNotify(wParam, lParam, result);
+  const AFX_MSGMAP_ENTRY* e = FindEntry(message, 0, 0);
+  if (e == nullptr && (message == WM_DRAWITEM || message == WM_MEASUREITEM) && lParam != 0) {
+    HWND child = message == WM_DRAWITEM
+                     ? reinterpret_cast<LPDRAWITEMSTRUCT>(lParam)->hwndItem
+                     : ::GetDlgItem(m_hWnd, int(reinterpret_cast<LPMEASUREITEMSTRUCT>(lParam)->CtlID));
+    CWnd* control = FromHandlePermanent(child);
+    return control != nullptr && control->OnChildNotify(message, wParam, lParam, result);
+  }
+  if (e == nullptr) return FALSE;
+  const AfxHandler& h = e->handler;
+  switch (e->kind) {
+    case HandlerKind::Void: (this->*h.plain)(); break;
+    case HandlerKind::Message: *result = (this->*h.general)(wParam, lParam); break;
+    case HandlerKind::Create:
+      *result = (this->*h.create)(reinterpret_cast<LPCREATESTRUCTA>(lParam));
+      break;
+    case HandlerKind::Size:
+      (this->*h.size)(UINT(wParam), GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam));
+      break;
+    case HandlerKind::Move:
+      (this->*h.move)(GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam));
+      break;
+    case HandlerKind::Timer: (this->*h.timer)(UINT_PTR(wParam)); break;
+    case HandlerKind::Mouse: (this->*h.mouse)(UINT(wParam), CPoint(lParam)); break;
+    case HandlerKind::Key:
+      (this->*h.key)(UINT(wParam), LOWORD(lParam), HIWORD(lParam));
+      break;
+    case HandlerKind::Focus: (this->*h.focus)(FromHandle(HWND(wParam))); break;
+    case HandlerKind::ContextMenu:
+      (this->*h.contextMenu)(FromHandle(HWND(wParam)), CPoint(lParam));
+      break;
+    case HandlerKind::DrawItem:
+      (this->*h.drawItem)(int(wParam), reinterpret_cast<LPDRAWITEMSTRUCT>(lParam));
+      *result = TRUE;
+      break;
+    case HandlerKind::MeasureItem:
+      (this->*h.measureItem)(int(wParam), reinterpret_cast<LPMEASUREITEMSTRUCT>(lParam));
+      *result = TRUE;
+      break;
+    case HandlerKind::HelpInfo:
+      *result = (this->*h.helpInfo)(reinterpret_cast<HELPINFO*>(lParam));
+      break;
+    default: return FALSE;
+  }
+  return TRUE;
+}
+
+void CWnd::GetWindowText(CString& text) const {
+  int n = ::GetWindowTextLengthA(m_hWnd);
+  char* buffer = text.GetBufferSetLength(n);
+  ::GetWindowTextA(m_hWnd, buffer, n + 1);
+  text.ReleaseBuffer();
+}
+
+int CWnd::GetDlgItemText(int id, CString& text) const {
+  HWND item = ::GetDlgItem(m_hWnd, id);
+  if (item == 0) {
+    text.Empty();
+    return 0;
+  }
+  FromHandle(item)->GetWindowText(text);
+  return text.GetLength();
+}
+
+void CWnd::ScreenToClient(LPRECT r) const {
+  POINT corners[2] = {{r->left, r->top}, {r->right, r->bottom}};
+  ::ScreenToClient(m_hWnd, &corners[0]);
+  ::ScreenToClient(m_hWnd, &corners[1]);
+  *r = RECT{corners[0].x, corners[0].y, corners[1].x, corners[1].y};
+}
+
+void CWnd::ClientToScreen(LPRECT r) const {
+  POINT corners[2] = {{r->left, r->top}, {r->right, r->bottom}};
+  ::ClientToScreen(m_hWnd, &corners[0]);
+  ::ClientToScreen(m_hWnd, &corners[1]);
+  *r = RECT{corners[0].x, corners[0].y, corners[1].x, corners[1].y};
+}
+
+BOOL CWnd::ModifyStyle(DWORD remove, DWORD add, UINT flags) {
+  DWORD style = GetStyle();
+  DWORD next = (style & ~remove) | add;
+  if (next == style) return FALSE;
+  ::SetWindowLongA(m_hWnd, GWL_STYLE, LONG(next));
+  if (flags != 0) ::SetWindowPos(m_hWnd, 0, 0, 0, 0, 0, SWP_NOSIZE | SWP_NOMOVE | SWP_NOZORDER | flags);
+  return TRUE;
+}
+
+void CWnd::OnNcDestroyed() {
+  Permanent().erase(m_hWnd);
+  m_hWnd = 0;
+  m_pfnSuper = nullptr;
+  PostNcDestroy();
+}
+
+LRESULT AfxWndProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+  CWnd* object = CWnd::FromHandlePermanent(hwnd);
+  if (object == nullptr) return DefWindowProcA(hwnd, message, wParam, lParam);
+  LRESULT result = object->WindowProc(message, wParam, lParam);
+  if (message == WM_NCDESTROY) object->OnNcDestroyed();
+  return result;
+}

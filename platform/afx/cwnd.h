@@ -1,0 +1,118 @@
+// CWnd: a C++ object attached to a window. Messages reach its WindowProc, which routes them
+// through the message map to member handlers and passes the rest to the window's previous
+// procedure (or DefWindowProcA).
+#pragma once
+
+#include "platform/afx/cstring.h"
+#include "platform/afx/geometry.h"
+#include "platform/afx/message_map.h"
+#include "platform/ui/ui.h"
+
+class CWnd : public CCmdTarget {
+ public:
+  CWnd() = default;
+  ~CWnd() override;
+  CWnd(const CWnd&) = delete;
+  CWnd& operator=(const CWnd&) = delete;
+
+  HWND m_hWnd = 0;
+
+  HWND GetSafeHwnd() const { return m_hWnd; }
+  operator HWND() const { return GetSafeHwnd(); }
+
+  // The object of a window: its attached object, or a temporary one that lives until
+  // DeleteTempMap (the application's idle time). Null for 0.
+  static CWnd* FromHandle(HWND hwnd);
+  // The attached object of a window, or null.
+  static CWnd* FromHandlePermanent(HWND hwnd);
+  static void DeleteTempMap();
+  // Attaches the object to a window without changing its procedure.
+  BOOL Attach(HWND hwnd);
+  HWND Detach();
+  // Attaches and routes the window's messages through this object.
+  BOOL SubclassWindow(HWND hwnd);
+  BOOL SubclassDlgItem(UINT id, CWnd* parent);
+  HWND UnsubclassWindow();
+
+  // Makes a window of any class attached to this object from its first message.
+  virtual BOOL CreateEx(DWORD exStyle, LPCSTR className, LPCSTR windowName, DWORD style, int x, int y,
+                        int width, int height, HWND parent, HMENU menuOrId, LPVOID param = nullptr);
+  virtual BOOL Create(LPCSTR className, LPCSTR windowName, DWORD style, const RECT& rect,
+                      CWnd* parent, UINT id, LPVOID param = nullptr);
+  virtual BOOL DestroyWindow();
+
+  // Routing.
+  virtual LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam);
+  // Calls the map's handler; false when the map has none.
+  virtual BOOL OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result);
+  virtual BOOL OnCommand(WPARAM wParam, LPARAM lParam);
+  virtual BOOL OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* result);
+  virtual LRESULT DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam);
+  // A message the parent passes on to its child control's object (WM_DRAWITEM and
+  // WM_MEASUREITEM the parent's map does not handle); TRUE when the control handled it.
+  virtual BOOL OnChildNotify(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result);
+  // Lets a window see a message before it is dispatched; TRUE when it handled it.
+  virtual BOOL PreTranslateMessage(MSG* msg);
+  // Called after the window's last message; the object may delete itself here.
+  virtual void PostNcDestroy() {}
+  virtual void PreSubclassWindow() {}
+
+  // Thin forms of the window functions.
+  LRESULT SendMessage(UINT message, WPARAM wParam = 0, LPARAM lParam = 0) const { return ::SendMessageA(m_hWnd, message, wParam, lParam); }
+  BOOL PostMessage(UINT message, WPARAM wParam = 0, LPARAM lParam = 0) const { return ::PostMessageA(m_hWnd, message, wParam, lParam); }
+  CWnd* GetParent() const { return FromHandle(::GetParent(m_hWnd)); }
+  CWnd* GetDlgItem(int id) const { return FromHandle(::GetDlgItem(m_hWnd, id)); }
+  int GetDlgCtrlID() const { return ::GetDlgCtrlID(m_hWnd); }
+  void SetWindowText(LPCSTR text) { ::SetWindowTextA(m_hWnd, text); }
+  void GetWindowText(CString& text) const;
+  int GetWindowTextLength() const { return ::GetWindowTextLengthA(m_hWnd); }
+  void SetDlgItemText(int id, LPCSTR text) { ::SetDlgItemTextA(m_hWnd, id, text); }
+  int GetDlgItemText(int id, CString& text) const;
+  UINT GetDlgItemInt(int id, BOOL* ok = nullptr, BOOL isSigned = TRUE) const { return ::GetDlgItemInt(m_hWnd, id, ok, isSigned); }
+  void SetDlgItemInt(int id, UINT value, BOOL isSigned = TRUE) { ::SetDlgItemInt(m_hWnd, id, value, isSigned); }
+  void CheckDlgButton(int id, UINT check) { ::CheckDlgButton(m_hWnd, id, check); }
+  UINT IsDlgButtonChecked(int id) const { return ::IsDlgButtonChecked(m_hWnd, id); }
+  LRESULT SendDlgItemMessage(int id, UINT message, WPARAM wParam = 0, LPARAM lParam = 0) const { return ::SendDlgItemMessageA(m_hWnd, id, message, wParam, lParam); }
+  BOOL ShowWindow(int command) { return ::ShowWindow(m_hWnd, command); }
+  void MoveWindow(int x, int y, int width, int height, BOOL repaint = TRUE) { ::MoveWindow(m_hWnd, x, y, width, height, repaint); }
+  void MoveWindow(const RECT& r, BOOL repaint = TRUE) { MoveWindow(r.left, r.top, r.right - r.left, r.bottom - r.top, repaint); }
+  BOOL SetWindowPos(const CWnd* after, int x, int y, int cx, int cy, UINT flags) { return ::SetWindowPos(m_hWnd, after != nullptr ? after->m_hWnd : 0, x, y, cx, cy, flags); }
+  void GetClientRect(LPRECT rect) const { ::GetClientRect(m_hWnd, rect); }
+  void GetWindowRect(LPRECT rect) const { ::GetWindowRect(m_hWnd, rect); }
+  void ClientToScreen(LPPOINT p) const { ::ClientToScreen(m_hWnd, p); }
+  void ScreenToClient(LPPOINT p) const { ::ScreenToClient(m_hWnd, p); }
+  void ScreenToClient(LPRECT r) const;
+  void ClientToScreen(LPRECT r) const;
+  void Invalidate(BOOL erase = TRUE) { ::InvalidateRect(m_hWnd, nullptr, erase); }
+  void InvalidateRect(const RECT* rect, BOOL erase = TRUE) { ::InvalidateRect(m_hWnd, rect, erase); }
+  void UpdateWindow() { ::UpdateWindow(m_hWnd); }
+  BOOL EnableWindow(BOOL enable = TRUE) { return ::EnableWindow(m_hWnd, enable); }
+  BOOL IsWindowEnabled() const { return ::IsWindowEnabled(m_hWnd); }
+  BOOL IsWindowVisible() const { return ::IsWindowVisible(m_hWnd); }
+  CWnd* SetFocus() { return FromHandle(::SetFocus(m_hWnd)); }
+  static CWnd* GetFocus() { return FromHandle(::GetFocus()); }
+  UINT_PTR SetTimer(UINT_PTR id, UINT elapse, TIMERPROC callback = nullptr) { return ::SetTimer(m_hWnd, id, elapse, callback); }
+  BOOL KillTimer(UINT_PTR id) { return ::KillTimer(m_hWnd, id); }
+  DWORD GetStyle() const { return DWORD(::GetWindowLongA(m_hWnd, GWL_STYLE)); }
+  DWORD GetExStyle() const { return DWORD(::GetWindowLongA(m_hWnd, GWL_EXSTYLE)); }
+  BOOL ModifyStyle(DWORD remove, DWORD add, UINT flags = 0);
+  void SetFont(HFONT font, BOOL redraw = TRUE) { SendMessage(WM_SETFONT, WPARAM(font), redraw); }
+  HFONT GetFont() const { return HFONT(SendMessage(WM_GETFONT)); }
+  int MessageBox(LPCSTR text, LPCSTR caption = nullptr, UINT type = MB_OK) { return ::MessageBoxA(m_hWnd, text, caption, type); }
+  CWnd* GetTopLevelParent() const { return FromHandle(::GetAncestor(m_hWnd, GA_ROOT)); }
+
+ protected:
+  // The procedure the window had before this object subclassed it.
+  WNDPROC m_pfnSuper = nullptr;
+  // Set while a dialog's procedure asks: an unhandled message then goes back to the dialog
+  // manager instead of DefWindowProcA.
+  bool m_inDialogProc = false;
+  // Detaches the object after the window's last message and calls PostNcDestroy.
+  void OnNcDestroyed();
+
+ private:
+  friend LRESULT AfxWndProc(HWND, UINT, WPARAM, LPARAM);
+};
+
+// The procedure of every subclassed window: finds the object and calls its WindowProc.
+LRESULT AfxWndProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);

@@ -1,0 +1,81 @@
+#include "platform/ui/window_registry.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+#include "platform/base/last_error.h"
+#include "platform/ui/tests/test_window.h"
+#include "testsupport/child_process.h"
+
+namespace {
+
+constexpr UINT kPosted = WM_USER + 1;
+constexpr UINT kAdd = WM_USER + 2;
+constexpr UINT kCallBack = WM_USER + 3;
+
+class WindowRegistryTest : public testing::Test {
+ protected:
+  void TearDown() override { ResetTestWindows(); }
+
+  // Starts the peer and returns its window's handle.
+  HWND StartPeer(ChildProcess& peer) {
+    EXPECT_TRUE(peer.started());
+    bool ok = false;
+    std::string line = peer.ReadLine(10000, &ok);
+    EXPECT_TRUE(ok);
+    EXPECT_EQ(line.rfind("ready ", 0), 0u) << line;
+    return HWND(std::stoul(line.substr(6)));
+  }
+};
+
+TEST_F(WindowRegistryTest, AnotherProcessFindsAndMessagesAWindowAndSeesItGo) {
+  ChildProcess peer("platform_ui_helper", {"window_peer", "相手"});
+  HWND remote = StartPeer(peer);
+  ASSERT_NE(remote, 0u);
+  EXPECT_EQ(FindWindowA("VrnPeerWindow", "相手"), remote);
+  EXPECT_EQ(FindWindowA("VrnPeerWindow", "別の題名"), 0u);
+  EXPECT_TRUE(IsWindow(remote));
+
+  const char block[] = "予定データ";
+  COPYDATASTRUCT data{42, DWORD(std::strlen(block)), const_cast<char*>(block)};
+  EXPECT_EQ(SendMessageA(remote, WM_COPYDATA, 0, LPARAM(&data)), 77);
+  EXPECT_EQ(peer.ReadLine(), std::string("copydata 42 ") + block);
+
+  EXPECT_TRUE(PostMessageA(remote, kPosted, 5, -6));
+  EXPECT_EQ(peer.ReadLine(), "posted 5 -6");
+  EXPECT_EQ(SendMessageA(remote, kAdd, 40, 2), 42);
+
+  peer.Kill();
+  EXPECT_FALSE(IsWindow(remote));
+  EXPECT_EQ(FindWindowA("VrnPeerWindow", "相手"), 0u);
+  SetLastError(0);
+  EXPECT_EQ(SendMessageA(remote, kAdd, 1, 1), 0);
+  EXPECT_EQ(GetLastError(), ERROR_INVALID_WINDOW_HANDLE);
+  EXPECT_FALSE(PostMessageA(remote, kPosted, 0, 0));
+}
+
+TEST_F(WindowRegistryTest, TwoProcessesSendingToEachOtherDoNotDeadlock) {
+  HWND own = MakeTopLevel();
+  SetMessageHandler([](HWND, UINT message, WPARAM wParam, LPARAM lParam) -> std::optional<LRESULT> {
+    if (message == kAdd) return LRESULT(wParam) + lParam;
+    return std::nullopt;
+  });
+  ChildProcess peer("platform_ui_helper", {"window_peer"});
+  HWND remote = StartPeer(peer);
+  // The peer answers by sending to this window while this thread waits for it.
+  EXPECT_EQ(SendMessageA(remote, kCallBack, WPARAM(own), 0), 103);
+  SendMessageA(remote, WM_CLOSE, 0, 0);
+  EXPECT_EQ(peer.Wait(), 0);
+}
+
+TEST_F(WindowRegistryTest, HandlesOfOneSessionNeverCollideAcrossProcesses) {
+  HWND own = MakeTopLevel();
+  ChildProcess peer("platform_ui_helper", {"window_peer"});
+  HWND remote = StartPeer(peer);
+  EXPECT_NE(own >> 16, remote >> 16);  // each process takes handle blocks of its own
+  SendMessageA(remote, WM_CLOSE, 0, 0);
+  EXPECT_EQ(peer.Wait(), 0);
+}
+
+}  // namespace
