@@ -110,7 +110,8 @@ TEST_F(OpenDataTypeTest, AStoredTypeIsUnpackedFromTheContainerOnFirstUse) {
   EXPECT_EQ(GetDataTypeState(1, kDataFileTable)->workingCopy, 1);
   EXPECT_EQ(ReleaseDataType(1, 1), 1);
   for (int part = 0; part < 4; ++part) {
-    if (!WorkingName(1, part).empty()) EXPECT_TRUE(ReadWholeFile(WorkingName(1, part)) == spec.types[0][part]);
+    if (WorkingName(1, part).empty()) continue;
+    EXPECT_TRUE(ReadWholeFile(WorkingName(1, part)) == spec.types[0][part]) << part;
   }
   // Type 2 is stored with all sizes 0: created empty.
   ASSERT_EQ(OpenDataType(2, 1), 1) << GetFileError();
