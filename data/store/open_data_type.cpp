@@ -6,6 +6,7 @@
 #include "data/server/data_file_lock.h"
 #include "data/store/container_format.h"
 #include "data/store/container_io.h"
+#include "data/store/container_layout.h"
 #include "data/store/container_reader.h"
 #include "data/store/create_data_file.h"
 #include "data/store/data_type_state.h"
@@ -64,10 +65,6 @@ void CloseOtherTypes(int type, int kind) {
   }
 }
 
-bool AllSizesZero(const TypeBlockSizes& sizes) {
-  return sizes.par == 0 && sizes.idx == 0 && sizes.rec == 0 && sizes.vix == 0;
-}
-
 // Unpacks or creates a type that was never unpacked and whose working files do not exist.
 bool UnpackType(int type, int kind) {
   LibraryState& library = Library();
@@ -75,7 +72,7 @@ bool UnpackType(int type, int kind) {
   const auto* header = block != 0 ? static_cast<const DataFileHeader*>(GlobalLock(block)) : nullptr;
   int index = GetFileTypeIndex(type);
   bool ok;
-  if (header == nullptr || AllSizesZero(header->typeSizes[index]))
+  if (header == nullptr || IsTypeEmpty(*header, index))
     ok = CreateDataFile(type, kind) == 1;
   else
     ok = LoadDataFile(type, kind, INVALID_HANDLE_VALUE, header) == kTypeUnpacked;
