@@ -23,6 +23,7 @@
 namespace {
 
 constexpr int32_t kErrorDiskFull = 112;
+constexpr int32_t kErrorNoEnginePath = -606;
 
 int SelectorOfKind(int kind) { return kind == kExchangeFileKind ? kExchangeFileTable : kDataFileTable; }
 
@@ -125,4 +126,49 @@ int StartNewFile(int kind, HWND progress, int start, int end) {
     state->workingCopy = 1;
   }
   return CreateBitmapIndex(kind) && CreateBitmapFile(kind) && CreateUserIDFile(kind) ? 1 : 0;
+}
+
+int BuildTypeFiles(int type, const char* path, int kind, HWND progress, int start, int end) {
+  (void)progress, (void)start, (void)end;
+  const RecordTypeAttr* attr = FindRecordTypeAttr(type);
+  if (attr == nullptr) return 0;
+  char base[MAX_PATH];
+  if (kind == kDataFileKind || kind == kExchangeFileKind) {
+    GetWorkFolder(type, base, TRUE, WorkModeOfKind(kind));
+  } else {
+    char word[16];
+    if (path == nullptr || path[0] == '\0') {
+      SetFileError(kErrorNoEnginePath);
+      return 0;
+    }
+    if (!GetTypeBaseName(type, word) || std::strlen(path) + std::strlen(word) >= MAX_PATH) return 0;
+    std::strcpy(base, path);
+    std::strcat(base, word);
+  }
+  // The initial records go into the files just built, whatever the kind.
+  if (!BuildType(*attr, base, kind)) {
+    DeleteEngineFiles(base);
+    return 0;
+  }
+  DataTypeState* state = GetDataTypeState(type, SelectorOfKind(kind));
+  state->workingCopy = 1;
+  state->state = 0;
+  return 1;
+}
+
+int BuildAllTypeFiles(const char* path, HWND progress, int start, int end) {
+  (void)progress, (void)start, (void)end;
+  if (!EnoughFreeSpace()) {
+    SetFileError(kErrorDiskFull);
+    return 0;
+  }
+  for (const RecordTypeAttr* attr = RecordTypeAttrTable; attr->type != 0; ++attr) {
+    char base[MAX_PATH];
+    MakeTypeFilePath(path, attr->type, base);
+    if (!BuildType(*attr, base, 0)) {
+      DeleteEngineFiles(base);
+      return 0;
+    }
+  }
+  return 1;
 }

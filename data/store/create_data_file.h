@@ -21,5 +21,16 @@ int CreateDataFile(int type, int kind);
 // user-ID working file. 1 or 0.
 int StartNewFile(int kind, HWND progress, int start, int end);
 
+// Builds one type's engine files with its keys and initial records, without the loading
+// guard: under the working base name for kind 1 or 2, under `path` followed by the type's base
+// word for kind 0 (a path is required: file error -606). The type's slot becomes a working
+// copy in state 0. A failure leaves no file of the type. 1 or 0.
+int BuildTypeFiles(int type, const char* path, int kind, HWND progress, int start, int end);
+
+// Builds every stored type's engine files as a named engine-file set, each under the engine
+// base name derived from `path` and the type, with the initial records; needs 50 MB free in
+// the temporary folder (file error 112). 1 or 0.
+int BuildAllTypeFiles(const char* path, HWND progress, int start, int end);
+
 // Deletes the engine files under an engine base name; true when none of them is left.
 bool DeleteEngineFiles(const char* base);

@@ -187,3 +187,39 @@ TEST_F(CreateDataFileTest, ATypeWithoutEngineFilesIsRefused) {
 }
 
 }  // namespace
+
+namespace {
+
+DWORD RecordCount(const std::string& base) {
+  SHORT slot = -1;
+  if (IsamOpen(base.c_str(), 1, &slot) != 0) return 0xFFFFFFFF;
+  DWORD blocks = 0, records = 0;
+  IsamGetRecordCount(slot, &blocks, &records);
+  IsamClose(slot);
+  return records;
+}
+
+TEST_F(CreateDataFileTest, ANamedSetGetsEveryTypeWithItsInitialRecords) {
+  std::string path = scratch_.Path("named.VR4");
+  ASSERT_EQ(BuildAllTypeFiles(path.c_str(), 0, 0, 100), 1) << GetFileError();
+  for (const RecordTypeAttr* attr = RecordTypeAttrTable; attr->type != 0; ++attr) {
+    char base[MAX_PATH];
+    MakeTypeFilePath(path.c_str(), attr->type, base);
+    DWORD expected = attr->type == 21 ? 3 : attr->type == 22 || attr->type == 42 ? 1 : 0;
+    EXPECT_EQ(RecordCount(base), expected) << attr->type;
+  }
+}
+
+TEST_F(CreateDataFileTest, OneTypeOfANamedSetNeedsAPath) {
+  ClearFileError();
+  EXPECT_EQ(BuildTypeFiles(22, nullptr, 0, 0, 0, 100), 0);
+  EXPECT_EQ(GetFileError(), -606);
+  std::string path = scratch_.Path("set_");
+  ASSERT_EQ(BuildTypeFiles(22, path.c_str(), 0, 0, 0, 100), 1) << GetFileError();
+  EXPECT_EQ(RecordCount(path + "tree4"), 1u);
+  ASSERT_EQ(BuildTypeFiles(42, nullptr, 1, 0, 0, 100), 1) << GetFileError();
+  EXPECT_EQ(Records(42, kPdaInfoRecordSize).size(), 1u);
+  EXPECT_EQ(GetDataTypeState(42, kDataFileTable)->state, 0);
+}
+
+}  // namespace
