@@ -45,9 +45,10 @@ class InitialWriter {
   }
 
   bool Rewrite(const void* record, DWORD length) {
-    const auto* key = static_cast<const RecKey*>(record);
+    RecKey key;
+    std::memcpy(&key, record, sizeof key);
     LONG position = 0;
-    return LocateRecord(type_, slot_, key, 1, selector_) == 1 &&
+    return LocateRecord(type_, slot_, &key, 1, selector_) == 1 &&
            RewriteEngineRecord(type_, selector_, slot_, record, length, &position) == 1;
   }
 
@@ -69,7 +70,7 @@ class InitialWriter {
 
 MemoOwnerRecord OwnerRecord(const RecKey& key, DWORD division, const char* title) {
   MemoOwnerRecord owner{};
-  owner.key = key;
+  SetMemoKey(owner, kMemoKeyAt, key);
   owner.division = division;
   owner.owner = 1;
   CopyTextCut(owner.title, title, sizeof owner.title);
@@ -88,15 +89,15 @@ int MemoRecords(const char* base, int kind) {
       !MakeNewRecKey(kMemoStoreType, &companyKey, 2, nullptr, nullptr))
     return 0;
   MemoOwnerRecord personal = OwnerRecord(personalKey, 1, kPersonalOwnerTitle);
-  personal.next = RecKey{{0, personalKey.word[1] + 1}};
+  SetMemoKey(personal, kMemoNextAt, RecKey{{0, personalKey.word[1] + 1}});
   MemoOwnerRecord company = OwnerRecord(companyKey, 2, kCompanyOwnerTitle);
-  company.previous = RecKey{{0, personalKey.word[1]}};
+  SetMemoKey(company, kMemoPreviousAt, RecKey{{0, personalKey.word[1]}});
   // A memo store whose owners are missing is not a memo store: every write counts.
   if (!writer.Write(&personal, sizeof personal) || !writer.Write(&company, sizeof company))
     return 0;
 
-  root.next = RecKey{{0, personalKey.word[1]}};
-  root.previous = RecKey{{0, companyKey.word[1]}};
+  SetMemoKey(root, kMemoNextAt, RecKey{{0, personalKey.word[1]}});
+  SetMemoKey(root, kMemoPreviousAt, RecKey{{0, companyKey.word[1]}});
   if (!writer.Rewrite(&root, sizeof root)) return 0;
   return writer.Close() ? 1 : 0;
 }

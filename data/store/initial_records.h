@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstring>
 
 #include "data/server/record_keys.h"
 #include "platform/base/types.h"
@@ -34,6 +35,19 @@ static_assert(sizeof(MemoOwnerRecord) == kMemoRecordSize);
 static_assert(offsetof(MemoOwnerRecord, division) == 10 && offsetof(MemoOwnerRecord, owner) == 14);
 static_assert(offsetof(MemoOwnerRecord, next) == 18 && offsetof(MemoOwnerRecord, previous) == 26);
 static_assert(offsetof(MemoOwnerRecord, flag58) == 58 && offsetof(MemoOwnerRecord, title) == 70);
+
+// The key fields of a memo record read and written by value (they are not aligned).
+inline RecKey GetMemoKey(const MemoOwnerRecord& record, size_t offset) {
+  RecKey key;
+  std::memcpy(&key, reinterpret_cast<const BYTE*>(&record) + offset, sizeof key);
+  return key;
+}
+inline void SetMemoKey(MemoOwnerRecord& record, size_t offset, const RecKey& key) {
+  std::memcpy(reinterpret_cast<BYTE*>(&record) + offset, &key, sizeof key);
+}
+inline constexpr size_t kMemoKeyAt = offsetof(MemoOwnerRecord, key);
+inline constexpr size_t kMemoNextAt = offsetof(MemoOwnerRecord, next);
+inline constexpr size_t kMemoPreviousAt = offsetof(MemoOwnerRecord, previous);
 
 // Titles of the owners of divisions 1 and 2.
 extern const char kPersonalOwnerTitle[];

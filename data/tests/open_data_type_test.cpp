@@ -11,7 +11,9 @@
 #include "data/settings/prefs_handles.h"
 #include "data/store/create_data_file.h"
 #include "data/store/data_type_state.h"
+#include "data/store/initial_records.h"
 #include "data/store/loading_guard.h"
+#include "data/store/memo_owner.h"
 #include "data/store/record_storage.h"
 #include "platform/base/files.h"
 #include "platform/base/global_memory.h"
@@ -166,6 +168,41 @@ TEST_F(OpenDataTypeTest, OutsideOpenOnDemandModeRecordCallsFindTheTypesOpen) {
   EXPECT_EQ(OpenDataType(1, 1), 1);
   EXPECT_EQ(ReleaseDataType(1, 1), 1);
   Library().openOnDemand = 1;
+}
+
+}  // namespace
+
+namespace {
+
+MemoOwnerRecord TakeMemo(HGLOBAL block) {
+  MemoOwnerRecord memo{};
+  if (block == 0) return memo;
+  memo = *static_cast<const MemoOwnerRecord*>(GlobalLock(block));
+  GlobalUnlock(block);
+  GlobalFree(block);
+  return memo;
+}
+
+TEST_F(OpenDataTypeTest, MemoOwnersAreFoundAlongTheChainAndAppendedAtItsEnd) {
+  ASSERT_EQ(StartNewFile(1, 0, 0, 100), 1);
+  MakeAllAvailable();
+  MemoOwnerRecord company = TakeMemo(ReadMemoOwner(1, nullptr, 2, FALSE));
+  EXPECT_STREQ(company.title, "会社");
+  EXPECT_EQ(GetDataTypeState(21, kDataFileTable)->changed, 0);
+  EXPECT_EQ(ReadMemoOwner(1, "営業", 3, FALSE), 0u);
+
+  MemoOwnerRecord added = TakeMemo(ReadMemoOwner(1, "営業", 3, TRUE));
+  EXPECT_STREQ(added.title, "営業");
+  EXPECT_EQ(+added.division, 3u);
+  EXPECT_EQ(+added.previous.word[1], +company.key.word[1]);
+  EXPECT_EQ(+added.next.word[1], 0u);
+  EXPECT_EQ(+TakeMemo(ReadMemoOwner(1, nullptr, 2, FALSE)).next.word[1], +added.key.word[1]);
+  // Found again without a second owner.
+  EXPECT_EQ(+TakeMemo(ReadMemoOwner(1, nullptr, 3, TRUE)).key.word[1], +added.key.word[1]);
+  ASSERT_EQ(OpenDataType(21, 1), 1);
+  EXPECT_EQ(Count(21), 4u);
+  ReleaseDataType(21, 1);
+  EXPECT_EQ(ReadMemoOwner(1, "x", 0, TRUE), 0u);
 }
 
 }  // namespace
