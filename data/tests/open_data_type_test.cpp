@@ -17,6 +17,7 @@
 #include "data/store/record_storage.h"
 #include "platform/base/files.h"
 #include "platform/base/global_memory.h"
+#include "testsupport/child_process.h"
 
 namespace {
 
@@ -203,6 +204,27 @@ TEST_F(OpenDataTypeTest, MemoOwnersAreFoundAlongTheChainAndAppendedAtItsEnd) {
   EXPECT_EQ(Count(21), 4u);
   ReleaseDataType(21, 1);
   EXPECT_EQ(ReadMemoOwner(1, "x", 0, TRUE), 0u);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(OpenDataTypeTest, ATypeLockedByAnotherProcessIsNotOpened) {
+  ASSERT_EQ(StartNewFile(1, 0, 0, 100), 1);
+  MakeAllAvailable();
+  ChildProcess holder("vrnfile_helper", {"hold_data_lock", Library().extension1, "22"});
+  ASSERT_EQ(holder.ReadLine(), "locked");
+  ClearFileError();
+  EXPECT_EQ(OpenDataType(22, 1), 0);
+  EXPECT_NE(GetFileError(), 0);
+  EXPECT_EQ(GetDataTypeState(22, kDataFileTable)->state, -1);
+  EXPECT_FALSE(TypeWorkFilesExist(22, 1));
+  holder.WriteLine("release");
+  EXPECT_EQ(holder.ReadLine(), "released");
+  ClearFileError();
+  ASSERT_EQ(OpenDataType(22, 1), 1) << GetFileError();
+  EXPECT_EQ(ReleaseDataType(22, 1), 1);
 }
 
 }  // namespace
