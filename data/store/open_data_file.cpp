@@ -30,6 +30,7 @@
 #include "platform/base/global_memory.h"
 #include "platform/base/message_box.h"
 #include "platform/base/string_functions.h"
+#include "platform/base/tick_count.h"
 
 namespace {
 
@@ -174,6 +175,18 @@ int HandleOtherFormat(int16_t formatClass, const DataFileHeader& header, int kin
   return 0;
 }
 
+// After joining a file that another process has open: waits up to 500 ms, looking every 10 ms,
+// for the open-file table to show it held by a program window. The last look-up: 1 held,
+// 0 registered without a window, -1 not registered.
+int WaitForHolder(const char* path) {
+  int state = GetOpenCountState(path);
+  for (int waited = 0; state != 1 && waited < 500; waited += 10) {
+    Sleep(10);
+    state = GetOpenCountState(path);
+  }
+  return state;
+}
+
 bool EnoughSpaceFor(ULONGLONG containerSize) {
   char folder[MAX_PATH] = {};
   if (GetTempPathA(MAX_PATH, folder) == 0) return true;
@@ -269,6 +282,16 @@ int LoadDBFile(const char* path, int kind, void* prefs, HWND progress, int start
     library.sharedOpenResult = 0;
     UnlockOpenFileInfo(path);
     return 0;
+  }
+  if (shared == 1 && !IsAlarmProgram()) {
+    int held = WaitForHolder(path);
+    if (held == -1) {
+      ClearPrefix(kind);
+      library.sharedOpenResult = 0;
+      UnlockOpenFileInfo(path);
+      return 0;
+    }
+    if (held == 0) shared = 0;
   }
   library.sharedOpenResult = shared;
   CopyTextCut(PrefixOf(kind), prefix, sizeof library.extension1);

@@ -275,7 +275,7 @@ int CloseAllTypes(int kind, BOOL keep, HWND progress, int start, int end) {
     DeleteUserIDFile(kind);
   }
   char* name = kind == kExchangeFileKind ? library.exchangeFileName : library.dataFileName;
-  if (IsWorkingKind(kind) && LockOpenFileInfo(name)) {
+  if (IsWorkingKind(kind) && name[0] != '\0' && LockOpenFileInfo(name)) {
     WriteOpenDuplicate(name, FALSE);
     UnlockOpenFileInfo(name);
   }

@@ -11,6 +11,7 @@
 #include "data/settings/prefs_handles.h"
 #include "data/store/create_data_file.h"
 #include "data/store/data_type_state.h"
+#include "data/store/large_object_store.h"
 #include "data/store/loading_guard.h"
 #include "data/store/open_data_type.h"
 #include "data/store/open_file_table.h"
@@ -18,6 +19,7 @@
 #include "platform/base/files.h"
 #include "platform/base/global_memory.h"
 #include "platform/base/message_box.h"
+#include "testsupport/child_process.h"
 #include "testsupport/scripted_responder.h"
 
 namespace {
@@ -173,6 +175,29 @@ TEST_F(OpenDataFileTest, ADamagedHeaderIsRefusedWithNothingUnpacked) {
   EXPECT_EQ(GetFileError(), 1101);
   EXPECT_FALSE(TypeWorkFilesExist(1, 1));
   EXPECT_TRUE(ReadWholeFile(Container(".bk4")) == bytes);
+}
+
+TEST_F(OpenDataFileTest, ASecondProcessUsesTheSharedWorkingFilesWithoutRestoringThem) {
+  ContainerSpec spec;
+  spec.sections[1] = Filled(40, 5);
+  FillSizes(spec);
+  ASSERT_TRUE(WriteWholeFile(Container(), ContainerBytes(spec)));
+  ChildProcess first("vrnfile_helper", {"open_table", path_, "0x301"});
+  std::string line = first.ReadLine();
+  ASSERT_EQ(line.rfind("open 0 ", 0), 0u) << line;
+  std::string prefix = line.substr(7);
+
+  Library().ownerWindow = static_cast<HWND>(0x302);
+  ASSERT_EQ(LoadDBFile(path_.c_str(), 1, nullptr, 0, 0, 100), 1) << GetFileError();
+  EXPECT_EQ(Library().sharedOpenResult, 1);
+  EXPECT_EQ(std::string(Library().extension1), prefix);
+  char bitmapFile[MAX_PATH];
+  GetBitmapFileName(1, bitmapFile);
+  EXPECT_EQ(GetFileAttributesA(bitmapFile), INVALID_FILE_ATTRIBUTES);
+  CheckCloseFile(path_.c_str());
+  Library().ownerWindow = 0;
+  first.WriteLine("close");
+  EXPECT_EQ(first.ReadLine().rfind("closed", 0), 0u);
 }
 
 }  // namespace
