@@ -11,5 +11,6 @@ void RegisterStandardControls() {
     RegisterListBoxClass();
     RegisterComboBoxClass();
     RegisterEditClass();
+    RegisterListViewClass();
   });
 }

@@ -5,6 +5,8 @@
 #include "platform/ui/dialog.h"
 #include "platform/ui/focus_capture.h"
 #include "platform/ui/gdi.h"
+#include "platform/ui/image_list.h"
+#include "platform/ui/list_view_messages.h"
 #include "platform/ui/message_box.h"
 #include "platform/ui/message_loop.h"
 #include "platform/ui/rect.h"
