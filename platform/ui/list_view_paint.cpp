@@ -21,6 +21,7 @@ void DrawHeader(HWND hwnd, const ListViewState& s, HDC dc, const RECT& client) {
   RECT band{0, 0, client.right, height};
   FillRect(dc, &band, GetSysColorBrush(COLOR_BTNFACE));
   SetTextColor(dc, GetSysColor(COLOR_BTNTEXT));
+  SetBkMode(dc, TRANSPARENT);
   for (int c = 0; c < int(s.columns.size()); ++c) {
     const ListViewColumn& column = s.columns[size_t(c)];
     if (column.width <= 0) continue;
