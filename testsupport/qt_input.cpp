@@ -5,6 +5,7 @@
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QScrollBar>
 
 #include "platform/ui/window.h"
 #include "platform/ui/window_messages.h"
@@ -99,6 +100,30 @@ void CommitInputText(HWND hwnd, const std::string& text) {
 void CloseFromTitleBar(HWND hwnd) {
   QWidget* widget = WidgetOfWindow(hwnd);
   if (widget != nullptr) widget->close();
+}
+
+namespace {
+
+QScrollBar* ScrollBarOf(HWND hwnd, bool vertical) {
+  std::shared_ptr<Window> window = FindWindowObject(hwnd);
+  if (!window) return nullptr;
+  return static_cast<QScrollBar*>(window->scroll[vertical ? 1 : 0].bar.data());
+}
+
+}  // namespace
+
+void ClickScrollBar(HWND hwnd, bool vertical, bool forward) {
+  if (QScrollBar* bar = ScrollBarOf(hwnd, vertical)) {
+    bar->triggerAction(forward ? QAbstractSlider::SliderSingleStepAdd : QAbstractSlider::SliderSingleStepSub);
+  }
+}
+
+void DragScrollThumb(HWND hwnd, bool vertical, int position) {
+  QScrollBar* bar = ScrollBarOf(hwnd, vertical);
+  if (bar == nullptr) return;
+  bar->setSliderDown(true);
+  bar->setSliderPosition(position);
+  if ((bar = ScrollBarOf(hwnd, vertical)) != nullptr) bar->setSliderDown(false);
 }
 
 void ProcessQtEvents() { QCoreApplication::processEvents(); }

@@ -23,5 +23,9 @@ void PressKey(HWND window, UINT key, const std::string& text = {}, bool shift = 
 void CommitInputText(HWND window, const std::string& text);
 // Asks the window to close, as the title bar's close button does.
 void CloseFromTitleBar(HWND window);
+// Clicks an arrow of the window's vertical or horizontal scroll bar (towards the end when
+// `forward`), or drags its thumb to `position` when `drag` is set.
+void ClickScrollBar(HWND window, bool vertical, bool forward);
+void DragScrollThumb(HWND window, bool vertical, int position);
 // Handles the Qt events that are waiting.
 void ProcessQtEvents();

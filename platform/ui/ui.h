@@ -8,6 +8,7 @@
 #include "platform/ui/message_box.h"
 #include "platform/ui/message_loop.h"
 #include "platform/ui/rect.h"
+#include "platform/ui/scroll_bars.h"
 #include "platform/ui/timers.h"
 #include "platform/ui/ui_types.h"
 #include "platform/ui/window_attributes.h"

@@ -19,6 +19,7 @@
 #include "platform/ui/window_registry.h"
 #include "platform/ui/window_styles.h"
 #include "platform/ui/window_tree.h"
+#include "platform/ui/scroll_bars.h"
 #include "platform/ui/window_frame.h"
 #include "platform/ui/window_widget.h"
 
@@ -121,7 +122,8 @@ HWND CreateWindowExA(DWORD exStyle, LPCSTR className, LPCSTR windowName, DWORD s
     parentWidget = owner->widget;
   }
   int border = child && !windowClass->widgetFactory ? ChildBorderWidth(style, exStyle) : 0;
-  if (border > 0) {
+  bool scrolls = child && !windowClass->widgetFactory && (style & (WS_VSCROLL | WS_HSCROLL));
+  if (border > 0 || scrolls) {
     window->frame = new WindowFrame(style, exStyle, parentWidget);
     window->border = border;
     parentWidget = window->frame;
@@ -129,7 +131,10 @@ HWND CreateWindowExA(DWORD exStyle, LPCSTR className, LPCSTR windowName, DWORD s
   QWidget* widget = windowClass->widgetFactory ? windowClass->widgetFactory(hwnd, parentWidget)
                                                : new WindowWidget(hwnd, parentWidget);
   widget->setProperty("vrnHwnd", uint(hwnd));
-  if (window->frame) widget->show();  // shown and hidden with its frame
+  if (window->frame) {
+    widget->show();  // shown and hidden with its frame
+    CreateScrollBars(*window);
+  }
   if (!child) {
     Qt::WindowFlags flags = Qt::Window;
     if ((style & WS_CAPTION) != WS_CAPTION) flags |= Qt::FramelessWindowHint;
