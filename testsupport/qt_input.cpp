@@ -4,9 +4,13 @@
 #include <QCoreApplication>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
+#include <QApplication>
+#include <QMenu>
 #include <QMouseEvent>
+#include <QTimer>
 #include <QScrollBar>
 
+#include "platform/base/text_encoding.h"
 #include "platform/ui/window.h"
 #include "platform/ui/window_messages.h"
 
@@ -124,6 +128,31 @@ void DragScrollThumb(HWND hwnd, bool vertical, int position) {
   bar->setSliderDown(true);
   bar->setSliderPosition(position);
   if ((bar = ScrollBarOf(hwnd, vertical)) != nullptr) bar->setSliderDown(false);
+}
+
+void ChooseNextPopupMenuItem(UINT id, std::vector<std::string>* texts) {
+  auto* timer = new QTimer;
+  timer->setInterval(5);
+  QObject::connect(timer, &QTimer::timeout, [timer, id, texts] {
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    if (menu == nullptr) return;
+    timer->stop();
+    timer->deleteLater();
+    QAction* chosen = nullptr;
+    for (QAction* action : menu->actions()) {
+      if (texts != nullptr && !action->isSeparator()) texts->push_back(Utf8ToCp932(action->text().toStdString()));
+      if (!action->isSeparator() && action->data().toULongLong() == id && id != 0) chosen = action;
+    }
+    if (chosen == nullptr) {
+      menu->close();
+      return;
+    }
+    // As a person would: the item made current, then Enter.
+    menu->setActiveAction(chosen);
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QCoreApplication::sendEvent(menu, &press);
+  });
+  timer->start();
 }
 
 void ProcessQtEvents() { QCoreApplication::processEvents(); }
