@@ -6,6 +6,7 @@
 #include "platform/base/last_error.h"
 #include "platform/base/text_encoding.h"
 #include "platform/ui/controls.h"
+#include "platform/ui/dialog.h"
 #include "platform/ui/focus_capture.h"
 #include "platform/ui/gdi.h"
 #include "platform/ui/message_loop.h"
@@ -293,6 +294,15 @@ LRESULT DefWindowProcA(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
       return 0;
     case WM_MOUSEACTIVATE:
       return 1;  // activate
+    case WM_KEYDOWN:
+      if (wParam == VK_F1) {
+        // F1 asks for help on the window that has the keyboard.
+        POINT cursor;
+        GetCursorPos(&cursor);
+        HELPINFO help{sizeof(HELPINFO), HELPINFO_WINDOW, GetDlgCtrlID(hwnd), hwnd, 0, cursor};
+        SendMessageA(hwnd, WM_HELP, 0, LPARAM(&help));
+      }
+      return 0;
     default:
       return 0;
   }
