@@ -35,7 +35,21 @@ struct Window {
   std::map<std::string, HANDLE> properties;
   HFONT font = 0;
 
-  QPointer<QWidget> widget;
+  QPointer<QWidget> widget;  // the client area
+  // The non-client border of a child window with WS_BORDER or an edge style: a widget around
+  // the client area's widget, `border` pixels wide. Null when the window has none.
+  QPointer<QWidget> frame;
+  int border = 0;
+  // SB_HORZ and SB_VERT: what SetScrollInfo set, and the Qt bar inside the frame.
+  struct ScrollBar {
+    int minimum = 0;
+    int maximum = 0;
+    UINT page = 0;
+    int position = 0;
+    int track = 0;
+    bool hidden = false;  // ShowScrollBar(FALSE)
+    QPointer<QWidget> bar;
+  } scroll[2];
   std::thread::id thread;
   std::shared_ptr<ThreadQueue> queue;
 
@@ -54,6 +68,9 @@ struct Window {
   // The open WM_PAINT, between BeginPaint and EndPaint.
   QRegion paintRegion;
   int paintDepth = 0;
+
+  // The widget that is the whole window: its frame, or the client widget when it has none.
+  QWidget* Outer() const { return frame ? frame.data() : widget.data(); }
 };
 
 // Enters a new window into the table under a new handle; returns the handle (0 when none is
