@@ -481,4 +481,21 @@ TEST_F(ListViewTest, OwnerDrawnRowsAreDrawnByTheParentAtTheMeasuredHeight) {
   EXPECT_EQ(std::count(drawn.begin(), drawn.end(), 2u), 1);
 }
 
+TEST_F(ListViewTest, AParentMayDestroyTheListWhileItIsNotified) {
+  MakeList(0);
+  FillThreeRows();
+  SetState(0, LVIS_SELECTED, LVIS_SELECTED);
+  HWND list = list_;
+  SetMessageHandler([list](HWND, UINT message, WPARAM, LPARAM lParam) -> std::optional<LRESULT> {
+    if (message == WM_NOTIFY && reinterpret_cast<NMHDR*>(lParam)->code == LVN_ITEMCHANGED && IsWindow(list)) {
+      DestroyWindow(list);
+    }
+    return std::nullopt;
+  });
+  RECT row = ItemRect(2);
+  SendMessageA(list, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(20, (row.top + row.bottom) / 2));
+  EXPECT_FALSE(IsWindow(list));
+  PumpMessages();
+}
+
 }  // namespace
