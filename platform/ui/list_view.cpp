@@ -60,7 +60,38 @@ void InvalidateItem(HWND hwnd, const ListViewState& s, int index) {
   InvalidateRect(hwnd, &row, TRUE);
 }
 
-void Changed(HWND hwnd) { InvalidateRect(hwnd, nullptr, TRUE); }
+// Keeps the top row inside the list and, with WS_VSCROLL, the scroll bar on it: one step a row.
+void UpdateScrollBar(HWND hwnd, ListViewState& s) {
+  int page = std::max(1, RowsPerPage(hwnd, s));
+  s.top = std::clamp(s.top, 0, std::max(0, s.items.size() - page));
+  if (!(ListViewStyle(hwnd) & WS_VSCROLL)) return;
+  SCROLLINFO info{sizeof(SCROLLINFO), SIF_RANGE | SIF_PAGE | SIF_POS, 0, std::max(0, s.items.size() - 1),
+                  UINT(page), s.top, 0};
+  s.top = SetScrollInfo(hwnd, SB_VERT, &info, TRUE);
+}
+
+void Changed(HWND hwnd) {
+  if (std::shared_ptr<ListViewState> s = FindListViewState(hwnd)) UpdateScrollBar(hwnd, *s);
+  InvalidateRect(hwnd, nullptr, TRUE);
+}
+
+void Scroll(HWND hwnd, ListViewState& s, WORD code, int thumb) {
+  int page = std::max(1, RowsPerPage(hwnd, s));
+  int top = s.top;
+  switch (code) {
+    case SB_LINEUP: --top; break;
+    case SB_LINEDOWN: ++top; break;
+    case SB_PAGEUP: top -= page; break;
+    case SB_PAGEDOWN: top += page; break;
+    case SB_THUMBTRACK:
+    case SB_THUMBPOSITION: top = thumb; break;
+    case SB_TOP: top = 0; break;
+    case SB_BOTTOM: top = s.items.size(); break;
+    default: return;
+  }
+  s.top = top;
+  Changed(hwnd);
+}
 
 // Gives an item a new state and tells the parent. The parent may change the list meanwhile.
 void ChangeState(HWND hwnd, ListViewState& s, int index, UINT state) {
@@ -392,12 +423,16 @@ LRESULT ListViewProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_LBUTTONUP:
       ButtonUp(hwnd, s, at, wParam);
       return 0;
-    case WM_MOUSEWHEEL: {
-      int lines = -SHORT(HIWORD(wParam)) / WHEEL_DELTA * 3;
-      s.top = std::clamp(s.top + lines, 0, std::max(0, s.items.size() - 1));
+    case WM_MOUSEWHEEL:
+      s.top += -SHORT(HIWORD(wParam)) / WHEEL_DELTA * 3;
       Changed(hwnd);
       return 0;
-    }
+    case WM_VSCROLL:
+      Scroll(hwnd, s, LOWORD(wParam), HIWORD(wParam));
+      return 0;
+    case WM_SIZE:
+      Changed(hwnd);
+      return 0;
     case WM_KEYDOWN:
       KeyDown(hwnd, s, wParam);
       return 0;
@@ -443,7 +478,6 @@ LRESULT ListViewProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
       s.items.Remove(index);
       if (s.anchor == index) s.anchor = -1;
       else if (s.anchor > index) --s.anchor;
-      s.top = std::clamp(s.top, 0, std::max(0, s.items.size() - 1));
       Changed(hwnd);
       return TRUE;
     }
@@ -537,6 +571,11 @@ LRESULT ListViewProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
 }
 
 }  // namespace
+
+std::shared_ptr<ListViewState> FindListViewState(HWND hwnd) {
+  auto found = States().find(hwnd);
+  return found != States().end() ? found->second : nullptr;
+}
 
 void RegisterListViewClass() {
   WNDCLASSA wc{};

@@ -481,6 +481,35 @@ TEST_F(ListViewTest, OwnerDrawnRowsAreDrawnByTheParentAtTheMeasuredHeight) {
   EXPECT_EQ(std::count(drawn.begin(), drawn.end(), 2u), 1);
 }
 
+TEST_F(ListViewTest, ManyRowsScrollByTheBarTheWheelAndEnsureVisible) {
+  MakeList(WS_VSCROLL, 300, 200);
+  AddColumn(0, "x", 100);
+  for (int i = 0; i < 40; ++i) AddItem(i, std::to_string(i).c_str(), i);
+  int page = int(SendMessageA(list_, LVM_GETCOUNTPERPAGE, 0, 0));
+  ASSERT_GT(page, 2);
+  ASSERT_LT(page, 40);
+  SCROLLINFO info{sizeof(SCROLLINFO), SIF_ALL, 0, 0, 0, 0, 0};
+  ASSERT_TRUE(GetScrollInfo(list_, SB_VERT, &info));
+  EXPECT_EQ(info.nMax, 39);
+  EXPECT_EQ(int(info.nPage), page);
+  SendMessageA(list_, WM_VSCROLL, SB_PAGEDOWN, 0);
+  EXPECT_EQ(SendMessageA(list_, LVM_GETTOPINDEX, 0, 0), page);
+  EXPECT_EQ(GetScrollPos(list_, SB_VERT), page);
+  EXPECT_EQ(ItemRect(page).top, ItemRect(0).top + page * (ItemRect(1).top - ItemRect(0).top));
+  SendMessageA(list_, WM_VSCROLL, SB_BOTTOM, 0);
+  EXPECT_EQ(SendMessageA(list_, LVM_GETTOPINDEX, 0, 0), 40 - page);  // the last page stays full
+  SendMessageA(list_, WM_MOUSEWHEEL, MAKEWPARAM(0, WHEEL_DELTA), 0);
+  EXPECT_EQ(SendMessageA(list_, LVM_GETTOPINDEX, 0, 0), 40 - page - 3);
+  EXPECT_TRUE(SendMessageA(list_, LVM_ENSUREVISIBLE, 2, FALSE));
+  EXPECT_EQ(SendMessageA(list_, LVM_GETTOPINDEX, 0, 0), 2);
+  LVHITTESTINFO hit{{20, (ItemRect(2).top + ItemRect(2).bottom) / 2}, 0, -1, -1};
+  EXPECT_EQ(SendMessageA(list_, LVM_HITTEST, 0, LPARAM(&hit)), 2);
+  EXPECT_EQ(hit.flags, LVHT_ONITEMLABEL);
+  hit.pt.y = 2;  // on the header
+  EXPECT_EQ(SendMessageA(list_, LVM_HITTEST, 0, LPARAM(&hit)), -1);
+  EXPECT_EQ(hit.flags, LVHT_NOWHERE);
+}
+
 TEST_F(ListViewTest, AParentMayDestroyTheListWhileItIsNotified) {
   MakeList(0);
   FillThreeRows();
