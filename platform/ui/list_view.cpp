@@ -356,6 +356,13 @@ void KeyDown(HWND hwnd, ListViewState& s, WPARAM key) {
 
 void ButtonDown(HWND hwnd, ListViewState& s, POINT at, WPARAM keys, bool doubleClick) {
   if (GetFocus() != hwnd) SetFocus(hwnd);
+  int edge = HeaderEdgeAt(hwnd, s, at);
+  if (edge >= 0) {
+    s.sizingColumn = edge;
+    s.sizingOffset = s.columns[size_t(edge)].width - at.x;
+    SetCapture(hwnd);
+    return;
+  }
   int column = HeaderColumnAt(hwnd, s, at);
   if (column >= 0 || at.y < HeaderHeight(hwnd, s)) {
     if (column >= 0 && !(ListViewStyle(hwnd) & LVS_NOSORTHEADER)) {
@@ -376,6 +383,10 @@ void ButtonDown(HWND hwnd, ListViewState& s, POINT at, WPARAM keys, bool doubleC
 
 void ButtonUp(HWND hwnd, ListViewState& s, POINT at, WPARAM keys) {
   if (GetCapture() == hwnd) ReleaseCapture();
+  if (s.sizingColumn >= 0) {
+    s.sizingColumn = -1;
+    return;
+  }
   if (s.pressedColumn >= 0) {
     int column = std::exchange(s.pressedColumn, -1);
     Changed(hwnd);
@@ -422,6 +433,12 @@ LRESULT ListViewProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
       return 0;
     case WM_LBUTTONUP:
       ButtonUp(hwnd, s, at, wParam);
+      return 0;
+    case WM_MOUSEMOVE:
+      if (s.sizingColumn >= 0 && s.sizingColumn < int(s.columns.size())) {
+        s.columns[size_t(s.sizingColumn)].width = std::max(0, int(at.x) + s.sizingOffset);
+        Changed(hwnd);
+      }
       return 0;
     case WM_MOUSEWHEEL:
       s.top += -SHORT(HIWORD(wParam)) / WHEEL_DELTA * 3;
@@ -521,6 +538,7 @@ LRESULT ListViewProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
       int index = int(wParam);
       if (index < 0 || index >= int(s.columns.size())) return FALSE;
       s.columns.erase(s.columns.begin() + index);
+      s.sizingColumn = -1;
       Changed(hwnd);
       return TRUE;
     }

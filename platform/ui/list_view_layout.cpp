@@ -76,6 +76,17 @@ int HeaderColumnAt(HWND hwnd, const ListViewState& s, POINT at) {
   return -1;
 }
 
+int HeaderEdgeAt(HWND hwnd, const ListViewState& s, POINT at) {
+  constexpr int kGrip = 3;
+  if (at.y < 0 || at.y >= HeaderHeight(hwnd, s)) return -1;
+  // The last column whose edge is near wins, so that a column of width 0 can be widened again.
+  for (int c = int(s.columns.size()) - 1; c >= 0; --c) {
+    int edge = ColumnLeft(s, c + 1);
+    if (at.x >= edge - kGrip && at.x <= edge + kGrip) return c;
+  }
+  return -1;
+}
+
 int RowsPerPage(HWND hwnd, const ListViewState& s) {
   RECT client;
   GetClientRect(hwnd, &client);

@@ -24,6 +24,8 @@ struct ListViewState {
   bool focused = false;
   bool clickPending = false;  // a button went down on the control and NM_CLICK awaits its release
   int pressedColumn = -1;     // a header item held down
+  int sizingColumn = -1;      // a column whose right edge is being dragged
+  int sizingOffset = 0;       // the column's width minus the mouse's x
 };
 
 // The state of a list view window, or null.
@@ -44,6 +46,8 @@ RECT CellRect(HWND hwnd, const ListViewState& s, int index, int column);
 LVHITTESTINFO HitTest(HWND hwnd, const ListViewState& s, POINT at);
 // The header item at a client point, -1 when none.
 int HeaderColumnAt(HWND hwnd, const ListViewState& s, POINT at);
+// The column whose right edge in the header lies within a few pixels of a point, -1 when none.
+int HeaderEdgeAt(HWND hwnd, const ListViewState& s, POINT at);
 // How many whole rows fit below the header.
 int RowsPerPage(HWND hwnd, const ListViewState& s);
 // The size of an image list's pictures, 0 x 0 for none.

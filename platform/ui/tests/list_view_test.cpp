@@ -298,6 +298,23 @@ TEST_F(ListViewTest, AHeaderClickReportsTheColumnUnlessTheHeaderDoesNotSort) {
   }
 }
 
+TEST_F(ListViewTest, DraggingAColumnEdgeInTheHeaderResizesItWithoutAClick) {
+  MakeList(0);
+  FillThreeRows();
+  notes_.clear();
+  SendMessageA(list_, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(121, 5));  // the edge of column 0
+  SendMessageA(list_, WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(161, 5));
+  SendMessageA(list_, WM_LBUTTONUP, 0, MAKELPARAM(161, 5));
+  EXPECT_EQ(SendMessageA(list_, LVM_GETCOLUMNWIDTH, 0, 0), 160);
+  EXPECT_EQ(SendMessageA(list_, LVM_GETCOLUMNWIDTH, 1, 0), 80);
+  SendMessageA(list_, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(239, 5));
+  SendMessageA(list_, WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(100, 5));  // past the left edge
+  SendMessageA(list_, WM_LBUTTONUP, 0, MAKELPARAM(100, 5));
+  EXPECT_EQ(SendMessageA(list_, LVM_GETCOLUMNWIDTH, 1, 0), 0);
+  for (const Note& n : notes_) EXPECT_NE(n.code, LVN_COLUMNCLICK);
+  EXPECT_EQ(GetCapture(), 0u);
+}
+
 TEST_F(ListViewTest, FindItemByDataOrText) {
   MakeList(0);
   FillThreeRows();
