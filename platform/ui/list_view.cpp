@@ -7,7 +7,7 @@
 #include "platform/base/cp932.h"
 #include "platform/ui/control_support.h"
 #include "platform/ui/list_view_layout.h"
-#include "platform/ui/standard_control_classes.h"
+#include "platform/ui/list_view.h"
 #include "platform/ui/ui.h"
 
 namespace {
@@ -222,7 +222,6 @@ LRESULT InsertItem(HWND hwnd, ListViewState& s, const LVITEMA* in) {
   if ((in->mask & LVIF_TEXT) && in->pszText != nullptr && !IsCallbackText(in->pszText)) item.SetText(0, in->pszText);
   if (in->mask & LVIF_IMAGE) item.image = in->iImage;
   if (in->mask & LVIF_PARAM) item.data = in->lParam;
-  if (in->mask & LVIF_INDENT) item.indent = in->iIndent;
   UINT state = (in->mask & LVIF_STATE) ? (in->state & in->stateMask) : 0;
   DWORD style = ListViewStyle(hwnd);
   int order = (style & LVS_SORTASCENDING) ? 1 : (style & LVS_SORTDESCENDING) ? -1 : 0;
@@ -240,7 +239,6 @@ BOOL GetItem(const ListViewState& s, LVITEMA* out) {
   if (out->iSubItem != 0) return TRUE;
   if (out->mask & LVIF_IMAGE) out->iImage = item.image;
   if (out->mask & LVIF_PARAM) out->lParam = item.data;
-  if (out->mask & LVIF_INDENT) out->iIndent = item.indent;
   if (out->mask & LVIF_STATE) out->state = item.state & out->stateMask;
   return TRUE;
 }
@@ -252,7 +250,6 @@ BOOL SetItem(HWND hwnd, ListViewState& s, const LVITEMA* in) {
   if (in->iSubItem == 0) {
     if (in->mask & LVIF_IMAGE) item.image = in->iImage;
     if (in->mask & LVIF_PARAM) item.data = in->lParam;
-    if (in->mask & LVIF_INDENT) item.indent = in->iIndent;
   }
   InvalidateItem(hwnd, s, in->iItem);
   if (in->iSubItem == 0 && (in->mask & LVIF_STATE)) SetState(hwnd, s, in->iItem, in->state, in->stateMask);

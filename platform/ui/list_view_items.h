@@ -13,7 +13,6 @@ struct ListViewItem {
   UINT state = 0;
   int image = 0;
   LPARAM data = 0;
-  int indent = 0;
 
   // The text of a sub-item ("" when it has none).
   const std::string& Text(int subItem) const;

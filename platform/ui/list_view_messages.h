@@ -91,7 +91,6 @@ inline constexpr UINT LVIF_TEXT = 0x0001;
 inline constexpr UINT LVIF_IMAGE = 0x0002;
 inline constexpr UINT LVIF_PARAM = 0x0004;
 inline constexpr UINT LVIF_STATE = 0x0008;
-inline constexpr UINT LVIF_INDENT = 0x0010;
 
 // Item states: the low bits are flags, bits 8-11 the overlay image, 12-15 the state image
 // (1-based; 0 is none).
@@ -170,7 +169,6 @@ struct LVITEMA {
   int cchTextMax;  // bytes of pszText, with the NUL
   int iImage;
   LPARAM lParam;
-  int iIndent;
 };
 using LPLVITEMA = LVITEMA*;
 using LVITEM = LVITEMA;

@@ -6,4 +6,3 @@ void RegisterStaticClasses();
 void RegisterListBoxClass();
 void RegisterComboBoxClass();
 void RegisterEditClass();
-void RegisterListViewClass();

@@ -1,6 +1,7 @@
 #include <mutex>
 
 #include "platform/ui/controls.h"
+#include "platform/ui/list_view.h"
 #include "platform/ui/standard_control_classes.h"
 
 void RegisterStandardControls() {

@@ -111,7 +111,7 @@ TEST_F(ListCtrlExTest, HeaderClicksSwitchTheSortDirectionOfAColumn) {
   EXPECT_EQ(Column(list, 1), (std::vector<std::string>{"1", "2", "3"}));
   ClickHeader(list, 2);  // attribute 16: the first click sorts descending
   EXPECT_EQ(Column(list, 2), (std::vector<std::string>{"z", "y", "x"}));
-  LVITEMA item{LVIF_PARAM, 0, 0, 0, 0, nullptr, 0, 0, 0, 0};
+  LVITEMA item{LVIF_PARAM, 0, 0, 0, 0, nullptr, 0, 0, 0};
   SendMessageA(list.m_hWnd, LVM_GETITEMA, 0, LPARAM(&item));
   EXPECT_EQ(item.lParam, 2);  // rows keep their item data
 }

@@ -154,7 +154,7 @@ TEST_F(ListViewTest, ItemsKeepTheirSubItemTextsDataAndImages) {
   set.lParam = 77;
   set.iImage = 2;
   ASSERT_TRUE(SendMessageA(list_, LVM_SETITEMA, 0, LPARAM(&set)));
-  get = LVITEMA{LVIF_PARAM | LVIF_IMAGE, 1, 0, 0, 0, nullptr, 0, 0, 0, 0};
+  get = LVITEMA{LVIF_PARAM | LVIF_IMAGE, 1, 0, 0, 0, nullptr, 0, 0, 0};
   SendMessageA(list_, LVM_GETITEMA, 0, LPARAM(&get));
   EXPECT_EQ(get.lParam, 77);
   EXPECT_EQ(get.iImage, 2);
@@ -360,7 +360,7 @@ TEST_F(ListViewTest, SortItemsOrdersByTheCallersComparisonAndKeepsEqualRowsInOrd
   ASSERT_TRUE(SendMessageA(list_, LVM_SORTITEMS, 1, LPARAM(&CompareByColumn)));
   EXPECT_EQ(Column(1), (std::vector<std::string>{"1", "2", "3", "3"}));
   EXPECT_EQ(Column(0), (std::vector<std::string>{"c", "b", "a", "a"}));
-  LVITEMA get{LVIF_PARAM, 2, 0, 0, 0, nullptr, 0, 0, 0, 0};
+  LVITEMA get{LVIF_PARAM, 2, 0, 0, 0, nullptr, 0, 0, 0};
   SendMessageA(list_, LVM_GETITEMA, 0, LPARAM(&get));
   EXPECT_EQ(get.lParam, 11);  // equal texts keep their order: 11 before 13
   ASSERT_TRUE(SendMessageA(list_, LVM_SORTITEMS, 0, LPARAM(&CompareByColumn)));
