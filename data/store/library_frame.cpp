@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "data/server/mail_log.h"
 #include "data/server/net_client.h"
 #include "data/settings/instance_guard.h"
 #include "data/settings/prefs_handles.h"
@@ -103,6 +104,7 @@ BOOL InitDBFile(int16_t kind) {
 
   if (State.startMark == kStarted) ReleaseEarlierStart();
   ResetLibraryState();
+  InitMailLog();
 
   BOOL result = TRUE;
   State.instanceMutex = CheckSeveralActivation(kind);
