@@ -2,7 +2,11 @@
 #pragma once
 
 #include "platform/afx/cdialog.h"
+#include "platform/afx/cframewnd.h"
+#include "platform/afx/control_classes.h"
+#include "platform/afx/collections.h"
 #include "platform/afx/cstring.h"
+#include "platform/afx/ctime.h"
 #include "platform/afx/cwinapp.h"
 #include "platform/afx/cwnd.h"
 #include "platform/afx/gdi_classes.h"

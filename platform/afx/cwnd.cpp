@@ -146,6 +146,8 @@ LRESULT CWnd::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
 
 BOOL CWnd::PreTranslateMessage(MSG*) { return FALSE; }
 
+BOOL CWnd::OnChildNotify(UINT, WPARAM, LPARAM, LRESULT*) { return FALSE; }
+
 BOOL CWnd::OnCommand(WPARAM wParam, LPARAM) {
   const AFX_MSGMAP_ENTRY* e = FindEntry(WM_COMMAND, HIWORD(wParam), LOWORD(wParam));
   if (e == nullptr) return FALSE;
@@ -172,6 +174,13 @@ BOOL CWnd::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result)
   if (message == WM_COMMAND) return OnCommand(wParam, lParam);
   if (message == WM_NOTIFY) return OnNotify(wParam, lParam, result);
   const AFX_MSGMAP_ENTRY* e = FindEntry(message, 0, 0);
+  if (e == nullptr && (message == WM_DRAWITEM || message == WM_MEASUREITEM) && lParam != 0) {
+    HWND child = message == WM_DRAWITEM
+                     ? reinterpret_cast<LPDRAWITEMSTRUCT>(lParam)->hwndItem
+                     : ::GetDlgItem(m_hWnd, int(reinterpret_cast<LPMEASUREITEMSTRUCT>(lParam)->CtlID));
+    CWnd* control = FromHandlePermanent(child);
+    return control != nullptr && control->OnChildNotify(message, wParam, lParam, result);
+  }
   if (e == nullptr) return FALSE;
   const AfxHandler& h = e->handler;
   switch (e->kind) {

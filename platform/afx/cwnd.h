@@ -48,6 +48,9 @@ class CWnd : public CCmdTarget {
   virtual BOOL OnCommand(WPARAM wParam, LPARAM lParam);
   virtual BOOL OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* result);
   virtual LRESULT DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam);
+  // A message the parent passes on to its child control's object (WM_DRAWITEM and
+  // WM_MEASUREITEM the parent's map does not handle); TRUE when the control handled it.
+  virtual BOOL OnChildNotify(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result);
   // Lets a window see a message before it is dispatched; TRUE when it handled it.
   virtual BOOL PreTranslateMessage(MSG* msg);
   // Called after the window's last message; the object may delete itself here.

@@ -35,7 +35,11 @@ struct Window {
   std::map<std::string, HANDLE> properties;
   HFONT font = 0;
 
-  QPointer<QWidget> widget;
+  QPointer<QWidget> widget;  // the client area
+  // The non-client border of a child window with WS_BORDER or an edge style: a widget around
+  // the client area's widget, `border` pixels wide. Null when the window has none.
+  QPointer<QWidget> frame;
+  int border = 0;
   std::thread::id thread;
   std::shared_ptr<ThreadQueue> queue;
 
@@ -54,6 +58,9 @@ struct Window {
   // The open WM_PAINT, between BeginPaint and EndPaint.
   QRegion paintRegion;
   int paintDepth = 0;
+
+  // The widget that is the whole window: its frame, or the client widget when it has none.
+  QWidget* Outer() const { return frame ? frame.data() : widget.data(); }
 };
 
 // Enters a new window into the table under a new handle; returns the handle (0 when none is

@@ -22,17 +22,26 @@ QPoint ClientOrigin(const std::shared_ptr<Window>& window) {
 
 }  // namespace
 
+void PlaceWindow(Window& window, const QRect& rect) {
+  QRect r(rect.topLeft(), rect.size().expandedTo(QSize(0, 0)));
+  window.Outer()->setGeometry(r);
+  if (window.frame && window.widget) {
+    int b = window.border;
+    window.widget->setGeometry(b, b, std::max(r.width() - 2 * b, 0), std::max(r.height() - 2 * b, 0));
+  }
+}
+
 void ReportGeometry(const std::shared_ptr<Window>& window) {
   if (!window->widget) return;
   ResizeWindowImage(window);
   if (!window->created || window->destroying) return;
-  QRect g = window->widget->geometry();
+  QRect g(window->Outer()->pos(), window->widget->size());
   HWND hwnd = window->hwnd;
   if (g.width() != window->reportedWidth || g.height() != window->reportedHeight) {
     window->reportedWidth = g.width();
     window->reportedHeight = g.height();
-    WPARAM kind = window->widget->isMaximized()   ? SIZE_MAXIMIZED
-                  : window->widget->isMinimized() ? SIZE_MINIMIZED
+    WPARAM kind = window->Outer()->isMaximized()   ? SIZE_MAXIMIZED
+                  : window->Outer()->isMinimized() ? SIZE_MINIMIZED
                                                   : SIZE_RESTORED;
     SendMessageA(hwnd, WM_SIZE, kind, MAKELPARAM(g.width(), g.height()));
   }
@@ -50,7 +59,7 @@ BOOL ShowWindow(HWND hwnd, int command) {
   bool show = command != SW_HIDE;
   if (show != wasVisible) SendMessageA(hwnd, WM_SHOWWINDOW, show ? TRUE : FALSE, 0);
   if (!FindWindowObject(hwnd) || !window->widget) return wasVisible ? TRUE : FALSE;
-  QWidget* widget = window->widget;
+  QWidget* widget = window->Outer();
   if (show) window->style |= WS_VISIBLE;
   else window->style &= ~WS_VISIBLE;
   switch (command) {
@@ -81,18 +90,18 @@ BOOL IsWindowVisible(HWND hwnd) {
 
 BOOL IsIconic(HWND hwnd) {
   std::shared_ptr<Window> window = FindWindowObject(hwnd);
-  return window && window->widget && window->widget->isMinimized() ? TRUE : FALSE;
+  return window && window->widget && window->Outer()->isMinimized() ? TRUE : FALSE;
 }
 
 BOOL IsZoomed(HWND hwnd) {
   std::shared_ptr<Window> window = FindWindowObject(hwnd);
-  return window && window->widget && window->widget->isMaximized() ? TRUE : FALSE;
+  return window && window->widget && window->Outer()->isMaximized() ? TRUE : FALSE;
 }
 
 BOOL MoveWindow(HWND hwnd, int x, int y, int width, int height, BOOL repaint) {
   std::shared_ptr<Window> window = FindWindowObject(hwnd);
   if (!window || !window->widget) return FailWith(ERROR_INVALID_WINDOW_HANDLE);
-  window->widget->setGeometry(x, y, std::max(width, 0), std::max(height, 0));
+  PlaceWindow(*window, QRect(x, y, width, height));
   ReportGeometry(window);
   if (repaint) InvalidateRect(hwnd, nullptr, TRUE);
   return TRUE;
@@ -101,7 +110,7 @@ BOOL MoveWindow(HWND hwnd, int x, int y, int width, int height, BOOL repaint) {
 BOOL SetWindowPos(HWND hwnd, HWND insertAfter, int x, int y, int width, int height, UINT flags) {
   std::shared_ptr<Window> window = FindWindowObject(hwnd);
   if (!window || !window->widget) return FailWith(ERROR_INVALID_WINDOW_HANDLE);
-  QWidget* widget = window->widget;
+  QWidget* widget = window->Outer();
   QRect g = widget->geometry();
   if (flags & SWP_NOMOVE) {
     x = g.x();
@@ -111,12 +120,12 @@ BOOL SetWindowPos(HWND hwnd, HWND insertAfter, int x, int y, int width, int heig
     width = g.width();
     height = g.height();
   }
-  widget->setGeometry(x, y, std::max(width, 0), std::max(height, 0));
+  PlaceWindow(*window, QRect(x, y, width, height));
   if (!(flags & SWP_NOZORDER)) {
     if (insertAfter == HWND_TOP || insertAfter == HWND_TOPMOST) widget->raise();
     else if (insertAfter == HWND_BOTTOM) widget->lower();
     else if (std::shared_ptr<Window> after = FindWindowObject(insertAfter); after && after->widget)
-      widget->stackUnder(after->widget);
+      widget->stackUnder(after->Outer());
     if (insertAfter == HWND_TOPMOST) window->exStyle |= WS_EX_TOPMOST;
     if (insertAfter == HWND_NOTOPMOST) window->exStyle &= ~WS_EX_TOPMOST;
   }
@@ -149,8 +158,8 @@ BOOL GetWindowRect(HWND hwnd, LPRECT rect) {
   }
   std::shared_ptr<Window> window = FindWindowObject(hwnd);
   if (!window || !window->widget) return FailWith(ERROR_INVALID_WINDOW_HANDLE);
-  QPoint origin = ClientOrigin(window);
-  QSize size = window->widget->size();
+  QPoint origin = window->Outer()->mapToGlobal(QPoint(0, 0));
+  QSize size = window->Outer()->size();
   *rect = RECT{origin.x(), origin.y(), origin.x() + size.width(), origin.y() + size.height()};
   return TRUE;
 }
@@ -198,8 +207,8 @@ HWND SetActiveWindow(HWND hwnd) {
   std::shared_ptr<Window> window = FindWindowObject(hwnd);
   if (!window) return 0;
   if (window->widget) {
-    window->widget->raise();
-    window->widget->activateWindow();
+    window->Outer()->raise();
+    window->Outer()->activateWindow();
   }
   if (previous != hwnd) {
     activeWindow = hwnd;

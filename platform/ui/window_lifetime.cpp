@@ -19,6 +19,7 @@
 #include "platform/ui/window_registry.h"
 #include "platform/ui/window_styles.h"
 #include "platform/ui/window_tree.h"
+#include "platform/ui/window_frame.h"
 #include "platform/ui/window_widget.h"
 
 namespace {
@@ -119,9 +120,16 @@ HWND CreateWindowExA(DWORD exStyle, LPCSTR className, LPCSTR windowName, DWORD s
   } else if (std::shared_ptr<Window> owner = FindWindowObject(window->owner)) {
     parentWidget = owner->widget;
   }
+  int border = child && !windowClass->widgetFactory ? ChildBorderWidth(style, exStyle) : 0;
+  if (border > 0) {
+    window->frame = new WindowFrame(style, exStyle, parentWidget);
+    window->border = border;
+    parentWidget = window->frame;
+  }
   QWidget* widget = windowClass->widgetFactory ? windowClass->widgetFactory(hwnd, parentWidget)
                                                : new WindowWidget(hwnd, parentWidget);
   widget->setProperty("vrnHwnd", uint(hwnd));
+  if (window->frame) widget->show();  // shown and hidden with its frame
   if (!child) {
     Qt::WindowFlags flags = Qt::Window;
     if ((style & WS_CAPTION) != WS_CAPTION) flags |= Qt::FramelessWindowHint;
@@ -140,7 +148,7 @@ HWND CreateWindowExA(DWORD exStyle, LPCSTR className, LPCSTR windowName, DWORD s
     width = child ? 0 : kDefaultWidth;
     height = child ? 0 : kDefaultHeight;
   }
-  widget->setGeometry(x, y, std::max(width, 0), std::max(height, 0));
+  PlaceWindow(*window, QRect(x, y, width, height));
   ResizeWindowImage(window);
 
   if (nextWindowHook) std::exchange(nextWindowHook, nullptr)(hwnd);
@@ -178,7 +186,8 @@ BOOL DestroyWindow(HWND hwnd) {
   if (window->destroying) return TRUE;
   window->destroying = true;
   QPointer<QWidget> widget = window->widget;
-  if (widget) widget->hide();
+  QPointer<QWidget> outer = window->Outer();
+  if (outer) outer->hide();
 
   for (auto& other : AllWindowObjects()) {
     if (other->owner == hwnd && !other->destroying) DestroyWindow(other->hwnd);
@@ -191,10 +200,8 @@ BOOL DestroyWindow(HWND hwnd) {
                  : 0);
   }
   DestroyTree(window);
-  if (widget) {
-    widget->setProperty("vrnHwnd", QVariant());
-    DeleteWidgetSafely(widget);
-  }
+  if (widget) widget->setProperty("vrnHwnd", QVariant());
+  if (outer) DeleteWidgetSafely(outer);
   return TRUE;
 }
 

@@ -178,7 +178,7 @@ BOOL ScrollWindow(HWND hwnd, int dx, int dy, const RECT* scroll, const RECT* cli
   if (scroll == nullptr) {
     for (HWND child : window->children) {
       std::shared_ptr<Window> c = FindWindowObject(child);
-      if (c && c->widget) c->widget->move(c->widget->pos() + QPoint(dx, dy));
+      if (c && c->widget) c->Outer()->move(c->Outer()->pos() + QPoint(dx, dy));
     }
   }
   return TRUE;

@@ -70,20 +70,21 @@ HWND SetParent(HWND hwnd, HWND newParent) {
   if (std::shared_ptr<Window> oldParent = FindWindowObject(old)) {
     std::erase(oldParent->children, hwnd);
   }
-  bool visible = window->widget && window->widget->isVisibleTo(window->widget->parentWidget());
-  QRect geometry = window->widget ? window->widget->geometry() : QRect();
+  QWidget* outer = window->Outer();
+  bool visible = outer != nullptr && outer->isVisibleTo(outer->parentWidget());
+  QRect geometry = outer != nullptr ? outer->geometry() : QRect();
   window->parent = newParent;
   if (parent) {
     parent->children.push_back(hwnd);
     window->style |= WS_CHILD;
-    if (window->widget) window->widget->setParent(parent->widget);
+    if (outer != nullptr) outer->setParent(parent->widget);
   } else {
     window->style &= ~WS_CHILD;
-    if (window->widget) window->widget->setParent(nullptr, Qt::Window);
+    if (outer != nullptr) outer->setParent(nullptr, Qt::Window);
   }
-  if (window->widget) {
-    window->widget->setGeometry(geometry);
-    window->widget->setVisible(visible);
+  if (outer != nullptr) {
+    outer->setGeometry(geometry);
+    outer->setVisible(visible);
   }
   return old != 0 ? old : GetDesktopWindow();
 }

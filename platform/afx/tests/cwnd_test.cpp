@@ -189,3 +189,26 @@ TEST(CWinApp, RunEndsOnQuitWithExitInstancesResult) {
 }
 
 }  // namespace
+
+namespace {
+
+class ClosingApp : public CWinApp {
+ public:
+  bool closed = false;
+  BOOL InitInstance() override {
+    auto* frame = new CFrameWnd;
+    if (!frame->Create(nullptr, "主画面")) return FALSE;
+    m_pMainWnd = frame;
+    frame->ShowWindow(SW_SHOW);
+    frame->PostMessage(WM_CLOSE);  // as the user closing it
+    return TRUE;
+  }
+};
+
+TEST(CFrameWnd, ClosingTheMainFrameEndsTheProgramsLoop) {
+  ClosingApp app;
+  EXPECT_EQ(AfxWinMain(), 0);
+  EXPECT_EQ(app.m_pMainWnd, nullptr);  // the frame deleted itself
+}
+
+}  // namespace

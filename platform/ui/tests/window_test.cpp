@@ -2,6 +2,7 @@
 
 #include "platform/base/last_error.h"
 #include "platform/ui/tests/test_window.h"
+#include "platform/ui/window_snapshot.h"
 #include "testsupport/qt_input.h"
 
 #include <cstring>
@@ -289,6 +290,55 @@ TEST_F(WindowTest, PropertiesAttachToAWindow) {
   EXPECT_EQ(GetPropA(top, "Key"), 1234u);
   EXPECT_EQ(RemovePropA(top, "Key"), 1234u);
   EXPECT_EQ(GetPropA(top, "Key"), 0u);
+}
+
+}  // namespace
+
+namespace {
+
+class BorderTest : public testing::Test {
+ protected:
+  void TearDown() override { ResetTestWindows(); }
+};
+
+TEST_F(BorderTest, BorderedChildrenHaveASmallerClientAreaAndDrawTheirBorder) {
+  struct Case {
+    DWORD style, exStyle;
+    int border;
+  };
+  HWND top = MakeTopLevel(300, 200);
+  for (Case k : {Case{WS_BORDER, 0, 1}, Case{0, WS_EX_CLIENTEDGE, 2}, Case{0, WS_EX_STATICEDGE, 1}, Case{0, 0, 0}}) {
+    MessageLog().clear();
+    HWND child = CreateWindowExA(k.exStyle, TestWindowClass(), "", WS_CHILD | WS_VISIBLE | k.style, 20, 30,
+                                 100, 50, top, HMENU(9), 0, nullptr);
+    RECT client, window, parentOrigin{0, 0, 0, 0};
+    GetClientRect(child, &client);
+    GetWindowRect(child, &window);
+    ClientToScreen(top, reinterpret_cast<POINT*>(&parentOrigin));
+    EXPECT_EQ(client.right, 100 - 2 * k.border);
+    EXPECT_EQ(client.bottom, 50 - 2 * k.border);
+    EXPECT_EQ(window.left - parentOrigin.left, 20);
+    EXPECT_EQ(window.right - window.left, 100);
+    POINT p{0, 0};
+    ClientToScreen(child, &p);
+    EXPECT_EQ(p.x - window.left, k.border);
+    ASSERT_FALSE(Logged(WM_SIZE).empty());
+    EXPECT_EQ(Logged(WM_SIZE).back().lParam, MAKELPARAM(100 - 2 * k.border, 50 - 2 * k.border));
+    EXPECT_EQ(Logged(WM_MOVE).back().lParam, MAKELPARAM(20, 30));
+    WindowImage image = RenderWindow(top);
+    COLORREF corner = image.At(20, 30);
+    if (k.border > 0) {
+      EXPECT_NE(corner, RGB(255, 255, 255)) << k.style << " " << k.exStyle;
+    } else {
+      EXPECT_EQ(corner, RGB(255, 255, 255));
+    }
+    MoveWindow(child, 0, 0, 60, 40, TRUE);
+    GetClientRect(child, &client);
+    EXPECT_EQ(client.right, 60 - 2 * k.border);
+    ShowWindow(child, SW_HIDE);
+    EXPECT_EQ(RenderWindow(top).At(0, 0), RGB(255, 255, 255));
+    DestroyWindow(child);
+  }
 }
 
 }  // namespace

@@ -1,0 +1,136 @@
+// The class library's control classes: thin objects over the standard controls' messages.
+// Owner-drawn list and combo boxes call DrawItem and MeasureItem of their own object when
+// their parent passes the messages on (OnChildNotify).
+#pragma once
+
+#include "platform/afx/cwnd.h"
+
+class CStatic : public CWnd {
+ public:
+  BOOL Create(LPCSTR text, DWORD style, const RECT& rect, CWnd* parent, UINT id = 0xFFFF) {
+    return CWnd::Create("Static", text, style, rect, parent, id);
+  }
+  HBITMAP SetBitmap(HBITMAP bitmap) { return HBITMAP(SendMessage(STM_SETIMAGE, 0, LPARAM(bitmap))); }
+  HBITMAP GetBitmap() const { return HBITMAP(SendMessage(STM_GETIMAGE, 0, 0)); }
+};
+
+class CButton : public CWnd {
+ public:
+  BOOL Create(LPCSTR text, DWORD style, const RECT& rect, CWnd* parent, UINT id) {
+    return CWnd::Create("Button", text, style, rect, parent, id);
+  }
+  int GetCheck() const { return int(SendMessage(BM_GETCHECK)); }
+  void SetCheck(int check) { SendMessage(BM_SETCHECK, WPARAM(check)); }
+  UINT GetState() const { return UINT(SendMessage(BM_GETSTATE)); }
+  void SetState(BOOL pushed) { SendMessage(BM_SETSTATE, WPARAM(pushed)); }
+  UINT GetButtonStyle() const { return UINT(GetStyle() & 0xFFFF); }
+  void SetButtonStyle(UINT style, BOOL redraw = TRUE) { SendMessage(BM_SETSTYLE, style, redraw); }
+  // An owner-drawn button's painting, called for WM_DRAWITEM.
+  virtual void DrawItem(LPDRAWITEMSTRUCT) {}
+  BOOL OnChildNotify(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result) override;
+};
+
+class CEdit : public CWnd {
+ public:
+  BOOL Create(DWORD style, const RECT& rect, CWnd* parent, UINT id) {
+    return CWnd::Create("Edit", "", style, rect, parent, id);
+  }
+  void SetLimitText(UINT bytes) { SendMessage(EM_LIMITTEXT, bytes); }
+  void LimitText(int bytes = 0) { SendMessage(EM_LIMITTEXT, WPARAM(bytes)); }
+  UINT GetLimitText() const { return UINT(SendMessage(EM_GETLIMITTEXT)); }
+  void SetSel(int start, int end, BOOL noScroll = FALSE) { SendMessage(EM_SETSEL, WPARAM(start), LPARAM(end)); (void)noScroll; }
+  void GetSel(int& start, int& end) const;
+  DWORD GetSel() const { return DWORD(SendMessage(EM_GETSEL)); }
+  void ReplaceSel(LPCSTR text, BOOL canUndo = FALSE) { SendMessage(EM_REPLACESEL, WPARAM(canUndo), LPARAM(text)); }
+  BOOL SetReadOnly(BOOL readOnly = TRUE) { return BOOL(SendMessage(EM_SETREADONLY, WPARAM(readOnly))); }
+  BOOL GetModify() const { return BOOL(SendMessage(EM_GETMODIFY)); }
+  void SetModify(BOOL modified = TRUE) { SendMessage(EM_SETMODIFY, WPARAM(modified)); }
+  int GetLineCount() const { return int(SendMessage(EM_GETLINECOUNT)); }
+  int LineIndex(int line = -1) const { return int(SendMessage(EM_LINEINDEX, WPARAM(line))); }
+  int LineLength(int index = -1) const { return int(SendMessage(EM_LINELENGTH, WPARAM(index))); }
+  int LineFromChar(int index = -1) const { return int(SendMessage(EM_LINEFROMCHAR, WPARAM(index))); }
+  BOOL Undo() { return BOOL(SendMessage(EM_UNDO)); }
+  void Clear() { SendMessage(WM_CLEAR); }
+  void Cut() { SendMessage(WM_CUT); }
+  void Copy() { SendMessage(WM_COPY); }
+  void Paste() { SendMessage(WM_PASTE); }
+};
+
+class CListBox : public CWnd {
+ public:
+  BOOL Create(DWORD style, const RECT& rect, CWnd* parent, UINT id) {
+    return CWnd::Create("ListBox", "", style, rect, parent, id);
+  }
+  int AddString(LPCSTR text) { return int(SendMessage(LB_ADDSTRING, 0, LPARAM(text))); }
+  int InsertString(int index, LPCSTR text) { return int(SendMessage(LB_INSERTSTRING, WPARAM(index), LPARAM(text))); }
+  int DeleteString(UINT index) { return int(SendMessage(LB_DELETESTRING, index)); }
+  void ResetContent() { SendMessage(LB_RESETCONTENT); }
+  int GetCount() const { return int(SendMessage(LB_GETCOUNT)); }
+  int GetCurSel() const { return int(SendMessage(LB_GETCURSEL)); }
+  int SetCurSel(int index) { return int(SendMessage(LB_SETCURSEL, WPARAM(index))); }
+  int GetSel(int index) const { return int(SendMessage(LB_GETSEL, WPARAM(index))); }
+  int SetSel(int index, BOOL select = TRUE) { return int(SendMessage(LB_SETSEL, WPARAM(select), LPARAM(index))); }
+  int GetSelCount() const { return int(SendMessage(LB_GETSELCOUNT)); }
+  int GetSelItems(int count, LPINT items) const { return int(SendMessage(LB_GETSELITEMS, WPARAM(count), LPARAM(items))); }
+  int GetText(int index, LPSTR buffer) const { return int(SendMessage(LB_GETTEXT, WPARAM(index), LPARAM(buffer))); }
+  void GetText(int index, CString& text) const;
+  int GetTextLen(int index) const { return int(SendMessage(LB_GETTEXTLEN, WPARAM(index))); }
+  DWORD_PTR GetItemData(int index) const { return DWORD_PTR(SendMessage(LB_GETITEMDATA, WPARAM(index))); }
+  int SetItemData(int index, DWORD_PTR data) { return int(SendMessage(LB_SETITEMDATA, WPARAM(index), LPARAM(data))); }
+  int FindString(int start, LPCSTR text) const { return int(SendMessage(LB_FINDSTRING, WPARAM(start), LPARAM(text))); }
+  int FindStringExact(int start, LPCSTR text) const { return int(SendMessage(LB_FINDSTRINGEXACT, WPARAM(start), LPARAM(text))); }
+  int SelectString(int start, LPCSTR text) { return int(SendMessage(LB_SELECTSTRING, WPARAM(start), LPARAM(text))); }
+  int GetTopIndex() const { return int(SendMessage(LB_GETTOPINDEX)); }
+  int SetTopIndex(int index) { return int(SendMessage(LB_SETTOPINDEX, WPARAM(index))); }
+  int GetItemRect(int index, LPRECT rect) const { return int(SendMessage(LB_GETITEMRECT, WPARAM(index), LPARAM(rect))); }
+  int GetItemHeight(int index) const { return int(SendMessage(LB_GETITEMHEIGHT, WPARAM(index))); }
+  int SetItemHeight(int index, UINT height) { return int(SendMessage(LB_SETITEMHEIGHT, WPARAM(index), LPARAM(height))); }
+  int GetCaretIndex() const { return int(SendMessage(LB_GETCARETINDEX)); }
+  virtual void DrawItem(LPDRAWITEMSTRUCT) {}
+  virtual void MeasureItem(LPMEASUREITEMSTRUCT) {}
+  BOOL OnChildNotify(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result) override;
+};
+
+class CComboBox : public CWnd {
+ public:
+  BOOL Create(DWORD style, const RECT& rect, CWnd* parent, UINT id) {
+    return CWnd::Create("ComboBox", "", style, rect, parent, id);
+  }
+  int AddString(LPCSTR text) { return int(SendMessage(CB_ADDSTRING, 0, LPARAM(text))); }
+  int InsertString(int index, LPCSTR text) { return int(SendMessage(CB_INSERTSTRING, WPARAM(index), LPARAM(text))); }
+  int DeleteString(UINT index) { return int(SendMessage(CB_DELETESTRING, index)); }
+  void ResetContent() { SendMessage(CB_RESETCONTENT); }
+  int GetCount() const { return int(SendMessage(CB_GETCOUNT)); }
+  int GetCurSel() const { return int(SendMessage(CB_GETCURSEL)); }
+  int SetCurSel(int index) { return int(SendMessage(CB_SETCURSEL, WPARAM(index))); }
+  int GetLBText(int index, LPSTR buffer) const { return int(SendMessage(CB_GETLBTEXT, WPARAM(index), LPARAM(buffer))); }
+  void GetLBText(int index, CString& text) const;
+  int GetLBTextLen(int index) const { return int(SendMessage(CB_GETLBTEXTLEN, WPARAM(index))); }
+  DWORD_PTR GetItemData(int index) const { return DWORD_PTR(SendMessage(CB_GETITEMDATA, WPARAM(index))); }
+  int SetItemData(int index, DWORD_PTR data) { return int(SendMessage(CB_SETITEMDATA, WPARAM(index), LPARAM(data))); }
+  int FindString(int start, LPCSTR text) const { return int(SendMessage(CB_FINDSTRING, WPARAM(start), LPARAM(text))); }
+  int FindStringExact(int start, LPCSTR text) const { return int(SendMessage(CB_FINDSTRINGEXACT, WPARAM(start), LPARAM(text))); }
+  int SelectString(int start, LPCSTR text) { return int(SendMessage(CB_SELECTSTRING, WPARAM(start), LPARAM(text))); }
+  void ShowDropDown(BOOL show = TRUE) { SendMessage(CB_SHOWDROPDOWN, WPARAM(show)); }
+  BOOL GetDroppedState() const { return BOOL(SendMessage(CB_GETDROPPEDSTATE)); }
+  BOOL LimitText(int bytes) { return BOOL(SendMessage(CB_LIMITTEXT, WPARAM(bytes))); }
+  int GetItemHeight(int index) const { return int(SendMessage(CB_GETITEMHEIGHT, WPARAM(index))); }
+  int SetItemHeight(int index, UINT height) { return int(SendMessage(CB_SETITEMHEIGHT, WPARAM(index), LPARAM(height))); }
+  virtual void DrawItem(LPDRAWITEMSTRUCT) {}
+  virtual void MeasureItem(LPMEASUREITEMSTRUCT) {}
+  BOOL OnChildNotify(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result) override;
+};
+
+class CProgressCtrl : public CWnd {
+ public:
+  BOOL Create(DWORD style, const RECT& rect, CWnd* parent, UINT id) {
+    return CWnd::Create("msctls_progress32", "", style, rect, parent, id);
+  }
+  void SetRange(short low, short high) { SendMessage(PBM_SETRANGE, 0, MAKELPARAM(low, high)); }
+  void SetRange32(int low, int high) { SendMessage(PBM_SETRANGE32, WPARAM(low), LPARAM(high)); }
+  int SetPos(int position) { return int(SendMessage(PBM_SETPOS, WPARAM(position))); }
+  int GetPos() const { return int(SendMessage(PBM_GETPOS)); }
+  int OffsetPos(int delta) { return int(SendMessage(PBM_DELTAPOS, WPARAM(delta))); }
+  int SetStep(int step) { return int(SendMessage(PBM_SETSTEP, WPARAM(step))); }
+  int StepIt() { return int(SendMessage(PBM_STEPIT)); }
+};

@@ -1,0 +1,83 @@
+#include <gtest/gtest.h>
+
+#include "platform/afx/afx.h"
+#include "platform/ui/window_snapshot.h"
+
+namespace {
+
+constexpr int IDC_LIST = 400;
+constexpr int IDC_PICK = 401;
+
+// An owner-drawn list box object that paints each row in the colour held as its item data.
+class ColourList : public CListBox {
+ public:
+  int measured = 0;
+  void MeasureItem(LPMEASUREITEMSTRUCT item) override {
+    ++measured;
+    item->itemHeight = 18;
+  }
+  void DrawItem(LPDRAWITEMSTRUCT item) override {
+    CDC* dc = CDC::FromHandle(item->hDC);
+    dc->FillSolidRect(&item->rcItem, COLORREF(item->itemData));
+  }
+};
+
+const char* HostClass() {
+  static const char* name = [] {
+    WNDCLASSA wc{};
+    wc.lpfnWndProc = DefWindowProcA;
+    wc.hbrBackground = HBRUSH(COLOR_WINDOW + 1);
+    wc.lpszClassName = "VrnAfxHost";
+    RegisterClassA(&wc);
+    return "VrnAfxHost";
+  }();
+  return name;
+}
+
+class Host : public CWnd {
+ public:
+  int picked = -1;
+
+ protected:
+  void OnPick() { picked = combo.GetCurSel(); }
+  DECLARE_MESSAGE_MAP()
+
+ public:
+  ColourList list;
+  CComboBox combo;
+};
+
+BEGIN_MESSAGE_MAP(Host, CWnd)
+  ON_CBN_SELCHANGE(IDC_PICK, OnPick)
+END_MESSAGE_MAP()
+
+TEST(ControlClasses, OwnerDrawingReachesTheControlsOwnObject) {
+  Host host;
+  ASSERT_TRUE(host.CreateEx(0, HostClass(), "", WS_POPUP | WS_VISIBLE, 0, 0, 200, 120, 0, 0));
+  ASSERT_TRUE(host.list.Create(WS_VISIBLE | LBS_OWNERDRAWFIXED, CRect(0, 0, 100, 100), &host, IDC_LIST));
+  EXPECT_GE(host.list.measured, 1);
+  EXPECT_EQ(host.list.GetItemHeight(0), 18);
+  host.list.AddString(reinterpret_cast<LPCSTR>(uintptr_t(RGB(0, 128, 0))));
+  WindowImage image = RenderWindow(host.m_hWnd);
+  EXPECT_EQ(image.Count(RECT{0, 0, 100, 18}, RGB(0, 128, 0)), 100 * 18);
+  host.DestroyWindow();
+}
+
+TEST(ControlClasses, ComboNotificationsRouteToTheParentsMap) {
+  Host host;
+  ASSERT_TRUE(host.CreateEx(0, HostClass(), "", WS_POPUP | WS_VISIBLE, 0, 0, 200, 120, 0, 0));
+  ASSERT_TRUE(host.combo.Create(WS_VISIBLE | CBS_DROPDOWNLIST, CRect(0, 0, 100, 100), &host, IDC_PICK));
+  host.combo.AddString("一");
+  host.combo.AddString("二");
+  host.combo.SetItemData(1, 99);
+  host.combo.SetCurSel(0);
+  host.combo.SendMessage(WM_KEYDOWN, VK_DOWN);
+  EXPECT_EQ(host.picked, 1);
+  CString text;
+  host.combo.GetLBText(1, text);
+  EXPECT_EQ(text, "二");
+  EXPECT_EQ(host.combo.GetItemData(1), 99u);
+  host.DestroyWindow();
+}
+
+}  // namespace

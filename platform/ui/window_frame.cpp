@@ -1,0 +1,39 @@
+#include "platform/ui/window_frame.h"
+
+#include <QPainter>
+
+#include "platform/ui/gdi_object.h"
+#include "platform/ui/system_metrics.h"
+#include "platform/ui/window_styles.h"
+
+int ChildBorderWidth(DWORD style, DWORD exStyle) {
+  if (exStyle & WS_EX_CLIENTEDGE) return 2;
+  if ((exStyle & WS_EX_STATICEDGE) || (style & WS_BORDER)) return 1;
+  return 0;
+}
+
+WindowFrame::WindowFrame(DWORD style, DWORD exStyle, QWidget* parent)
+    : QWidget(parent), style_(style), exStyle_(exStyle) {
+  setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+void WindowFrame::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  QRect r = rect().adjusted(0, 0, -1, -1);
+  auto ring = [&](QRect box, int topLeft, int bottomRight) {
+    painter.setPen(ColorOf(GetSysColor(topLeft)));
+    painter.drawLine(box.topLeft(), box.topRight());
+    painter.drawLine(box.topLeft(), box.bottomLeft());
+    painter.setPen(ColorOf(GetSysColor(bottomRight)));
+    painter.drawLine(box.bottomLeft(), box.bottomRight());
+    painter.drawLine(box.topRight(), box.bottomRight());
+  };
+  if (exStyle_ & WS_EX_CLIENTEDGE) {
+    ring(r, COLOR_3DSHADOW, COLOR_3DHIGHLIGHT);
+    ring(r.adjusted(1, 1, -1, -1), COLOR_3DDKSHADOW, COLOR_3DLIGHT);
+  } else if (exStyle_ & WS_EX_STATICEDGE) {
+    ring(r, COLOR_3DSHADOW, COLOR_3DHIGHLIGHT);
+  } else {
+    ring(r, COLOR_WINDOWFRAME, COLOR_WINDOWFRAME);
+  }
+}

@@ -1,0 +1,23 @@
+// The non-client border of child windows: WS_BORDER draws a line in the window-frame colour,
+// WS_EX_STATICEDGE a one-pixel and WS_EX_CLIENTEDGE a two-pixel sunken edge. The client area
+// lies inside it, so GetClientRect is smaller than GetWindowRect by the border on each side.
+#pragma once
+
+#include <QWidget>
+
+#include "platform/ui/ui_types.h"
+
+// The width of the border a child window of these styles has (0 for none).
+int ChildBorderWidth(DWORD style, DWORD exStyle);
+
+class WindowFrame : public QWidget {
+ public:
+  WindowFrame(DWORD style, DWORD exStyle, QWidget* parent);
+
+ protected:
+  void paintEvent(QPaintEvent* e) override;
+
+ private:
+  DWORD style_;
+  DWORD exStyle_;
+};
