@@ -6,6 +6,7 @@
 #include "platform/base/text_encoding.h"
 #include "platform/ui/color_dialog.h"
 #include "platform/ui/file_dialog.h"
+#include "platform/ui/tests/qt_dialog_answers.h"
 #include "testsupport/scratch_folder.h"
 
 namespace {
@@ -132,6 +133,29 @@ TEST_F(FileDialogTest, CancelAndFailuresLeaveFalseWithTheirErrors) {
   EXPECT_EQ(CommDlgExtendedError(), CDERR_STRUCTSIZE);
 }
 
+TEST_F(FileDialogTest, TheQtDialogShowsTheFiltersAndGivesTheChosenFile) {
+  ASSERT_TRUE(WriteWholeFile(Native("住所.VR4"), "data"));
+  QtDialogSeen seen;
+  AnswerNextQtFileDialog(Native("住所.VR4"), &seen);
+  OPENFILENAMEA dialog = Dialog(kDataFilter);
+  dialog.lpstrTitle = "ﾃﾞｰﾀﾌｧｲﾙを開く";
+  dialog.Flags = OFN_HIDEREADONLY | OFN_FILEMUSTEXIST;
+  ASSERT_TRUE(GetOpenFileNameA(&dialog));
+  ASSERT_TRUE(seen.done);
+  EXPECT_FALSE(seen.save);
+  EXPECT_EQ(seen.title, "ﾃﾞｰﾀﾌｧｲﾙを開く");
+  EXPECT_EQ(seen.folder, scratch_.path());
+  ASSERT_EQ(seen.filters.size(), 2u);
+  EXPECT_EQ(seen.filters[0], "VRN2000ﾃﾞｰﾀﾌｧｲﾙ(*.VR4) (*.VR4)");
+  EXPECT_EQ(std::string(dialog.lpstrFile), folder_ + "/住所.VR4");
+
+  QtDialogSeen cancelled;
+  AnswerNextQtFileDialog("", &cancelled);
+  EXPECT_FALSE(GetSaveFileNameA(&dialog));
+  EXPECT_TRUE(cancelled.save);
+  EXPECT_EQ(CommDlgExtendedError(), 0u);
+}
+
 TEST(FileFilterTest, FiltersArePairsOfNameAndPatterns) {
   std::vector<FileFilter> filters =
       ParseFileFilter("画像\0*.bmp; *.jpg;*.wmf\0ﾃｷｽﾄﾌｧｲﾙ(*.txt)\0*.TXT\0\0");
@@ -182,6 +206,25 @@ TEST(ColorDialogTest, TheChosenColourAndTheCustomColoursGoBackToTheCaller) {
   EXPECT_FALSE(ChooseColorA(&dialog));
   EXPECT_EQ(CommDlgExtendedError(), CDERR_INITIALIZATION);
   SetColorDialogChooser(previous);
+}
+
+TEST(ColorDialogTest, TheQtDialogTakesAndGivesBackTheCustomColours) {
+  COLORREF custom[kCustomColorCount] = {};
+  custom[0] = RGB(1, 2, 3);
+  CHOOSECOLORA dialog{};
+  dialog.lStructSize = sizeof dialog;
+  dialog.lpCustColors = custom;
+  dialog.Flags = CC_FULLOPEN;
+  AnswerNextQtColorDialog(RGB(12, 34, 56), true, 2, RGB(7, 8, 9));
+  ASSERT_TRUE(ChooseColorA(&dialog));
+  EXPECT_EQ(dialog.rgbResult, RGB(12, 34, 56));
+  EXPECT_EQ(custom[0], RGB(1, 2, 3));
+  EXPECT_EQ(custom[2], RGB(7, 8, 9));
+
+  AnswerNextQtColorDialog(0, false, 3, RGB(4, 5, 6));
+  EXPECT_FALSE(ChooseColorA(&dialog));
+  EXPECT_EQ(dialog.rgbResult, RGB(12, 34, 56));
+  EXPECT_EQ(custom[3], RGB(4, 5, 6));  // made before Cancel, kept as in the system's dialog
 }
 
 }  // namespace
