@@ -325,3 +325,24 @@ TEST_F(ControlsTest, ADropDownComboHasAnEditForItsText) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(ListBoxScrolling, AListBoxWithAScrollBarScrollsItsRows) {
+  HWND parent = MakeTopLevel(300, 300);
+  HWND list = CreateWindowExA(0, "ListBox", "", WS_CHILD | WS_VISIBLE | WS_VSCROLL, 0, 0, 120, 100, parent,
+                              HMENU(50), 0, nullptr);
+  for (int i = 0; i < 30; ++i) SendMessageA(list, LB_ADDSTRING, 0, LPARAM(std::to_string(i).c_str()));
+  RECT client;
+  GetClientRect(list, &client);
+  EXPECT_LT(client.right, 120);  // the bar takes its place
+  ClickScrollBar(list, true, true);
+  ClickScrollBar(list, true, true);
+  EXPECT_EQ(SendMessageA(list, LB_GETTOPINDEX, 0, 0), 2);
+  EXPECT_EQ(GetScrollPos(list, SB_VERT), 2);
+  DragScrollThumb(list, true, 10);
+  EXPECT_EQ(SendMessageA(list, LB_GETTOPINDEX, 0, 0), 10);
+  ResetTestWindows();
+}
+
+}  // namespace
