@@ -36,6 +36,9 @@ struct LibraryState {
   char dataFileExtension[8] = {};
   char dataFileName[MAX_PATH] = {};
   char exchangeFileName[MAX_PATH] = {};
+  // The container headers of the open data file and exchange file (0 while none is read).
+  HGLOBAL dataFileHeader = 0;
+  HGLOBAL exchangeFileHeader = 0;
   char workingFolder[MAX_PATH] = {};
   char extension1[6] = {};
   char extension2[6] = {};
