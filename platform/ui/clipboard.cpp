@@ -29,7 +29,7 @@ struct ClipboardState {
   std::thread::id openThread;
   ClipboardOpenLock lock;
   std::vector<Entry> entries;
-  std::string desktopText;  // what the desktop clipboard held when the contents were written
+  uint64_t desktopDigest = 0;  // of what the desktop clipboard held when they were written
   bool changed = false;
   bool textChanged = false;
 };
@@ -54,9 +54,9 @@ ClipboardContents CurrentContents() {
   if (!DesktopShared()) return contents;
   std::string desktop = DesktopClipboardText();
   // An empty desktop clipboard is what the writer's exit leaves; it does not replace anything.
-  if (desktop.empty() || desktop == contents.desktopText) return contents;
+  if (desktop.empty() || DesktopTextDigest(desktop) == contents.desktopDigest) return contents;
   ClipboardContents outside;
-  outside.desktopText = desktop;
+  outside.desktopDigest = DesktopTextDigest(desktop);
   std::string text = Utf8ToCp932(desktop);
   text.push_back('\0');
   outside.items.push_back({CF_TEXT, std::move(text)});
@@ -96,18 +96,18 @@ bool SupportedFormat(UINT format) {
 }
 
 // Carries CF_TEXT to the desktop clipboard (or clears it when there is none) and returns the
-// desktop's text afterwards.
-std::string ShareText(const ClipboardState& state) {
+// digest of the desktop's text afterwards.
+uint64_t ShareText(const ClipboardState& state) {
   for (const Entry& entry : state.entries) {
     if (entry.format != CF_TEXT) continue;
     std::string text = BytesOf(entry.block);
     text.resize(std::strlen(text.c_str()));
     std::string utf8 = Cp932ToUtf8(text);
     SetDesktopClipboardText(utf8);
-    return utf8;
+    return DesktopTextDigest(utf8);
   }
   SetDesktopClipboardText({});
-  return {};
+  return DesktopTextDigest({});
 }
 
 }  // namespace
@@ -145,7 +145,7 @@ BOOL OpenClipboard(HWND window) {
   state.textChanged = false;
   FreeEntries(state);
   ClipboardContents contents = CurrentContents();
-  state.desktopText = contents.desktopText;
+  state.desktopDigest = contents.desktopDigest;
   for (const ClipboardItem& item : contents.items) {
     if (HGLOBAL block = BlockOf(item.bytes)) state.entries.push_back({item.format, block});
   }
@@ -162,8 +162,8 @@ BOOL CloseClipboard() {
   bool stored = true;
   if (state.changed) {
     ClipboardContents contents;
-    contents.desktopText = state.desktopText;
-    if (state.textChanged && DesktopShared()) contents.desktopText = ShareText(state);
+    contents.desktopDigest = state.desktopDigest;
+    if (state.textChanged && DesktopShared()) contents.desktopDigest = ShareText(state);
     for (const Entry& entry : state.entries) {
       contents.items.push_back({entry.format, BytesOf(entry.block)});
     }
@@ -220,7 +220,7 @@ HANDLE SetClipboardData(UINT format, HANDLE block) {
     }
     total += GlobalSize(entry.block);
   }
-  if (total > kMaxClipboardBytes / 2 || (replaced == nullptr && state.entries.size() >= kMaxClipboardItems)) {
+  if (total > kMaxClipboardDataBytes || (replaced == nullptr && state.entries.size() >= kMaxClipboardItems)) {
     SetLastError(ERROR_NOT_ENOUGH_MEMORY);
     return 0;
   }

@@ -191,11 +191,17 @@ std::string RegisteredFormatName(UINT format) {
   return index < cache.names.size() ? cache.names[index] : std::string();
 }
 
+uint64_t DesktopTextDigest(std::string_view utf8) {
+  uint64_t digest = 0xCBF29CE484222325u;  // 64-bit FNV-1a
+  for (char c : utf8) digest = (digest ^ uint8_t(c)) * 0x100000001B3u;
+  return digest;
+}
+
 std::string EncodeClipboardContents(const ClipboardContents& contents) {
   std::string out(kContentsMark, sizeof kContentsMark);
   PutU32(out, contents.sequence);
-  PutU32(out, uint32_t(contents.desktopText.size()));
-  out += contents.desktopText;
+  PutU32(out, uint32_t(contents.desktopDigest));
+  PutU32(out, uint32_t(contents.desktopDigest >> 32));
   std::vector<std::pair<std::string, const ClipboardItem*>> named;
   for (const ClipboardItem& item : contents.items) {
     std::string name;
@@ -222,7 +228,8 @@ bool DecodeClipboardContents(std::string_view bytes, ClipboardContents* contents
   Reader reader(bytes);
   if (bytes.size() > kMaxClipboardBytes || !reader.Mark(kContentsMark)) return false;
   decoded.sequence = reader.U32();
-  decoded.desktopText = std::string(reader.Bytes(reader.U32()));
+  decoded.desktopDigest = reader.U32();
+  decoded.desktopDigest |= uint64_t(reader.U32()) << 32;
   uint32_t count = reader.U32();
   if (!reader.ok() || count > kMaxClipboardItems) return false;
   for (uint32_t i = 0; i < count; ++i) {

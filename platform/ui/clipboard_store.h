@@ -13,9 +13,12 @@
 // Registered formats are numbered from here upwards.
 inline constexpr UINT kFirstRegisteredFormat = 0xC000;
 inline constexpr size_t kMaxFormatNameBytes = 255;
-// Limits of the contents file: formats at once, and the whole file.
+// Limits of the contents file: formats at once, the whole file, and the data it can carry
+// beside the marks, numbers and names of the most formats.
 inline constexpr size_t kMaxClipboardItems = 256;
 inline constexpr size_t kMaxClipboardBytes = size_t(256) << 20;
+inline constexpr size_t kMaxClipboardDataBytes =
+    kMaxClipboardBytes - 24 - kMaxClipboardItems * (10 + kMaxFormatNameBytes);
 
 // The number of the format registered under `name` (ASCII case ignored), registering it when it
 // is new; one name has one number in every process of the session. 0 when the name is empty or
@@ -31,9 +34,12 @@ struct ClipboardItem {
 
 struct ClipboardContents {
   uint32_t sequence = 0;    // raised by every write; 0 when nothing was ever written
-  std::string desktopText;  // UTF-8 text the desktop clipboard held after the write
+  uint64_t desktopDigest = 0;  // DesktopTextDigest of the desktop clipboard after the write
   std::vector<ClipboardItem> items;
 };
+
+// A digest of the desktop clipboard's text, the same in every process.
+uint64_t DesktopTextDigest(std::string_view utf8);
 
 // The file form of the contents; registered formats go by name.
 std::string EncodeClipboardContents(const ClipboardContents& contents);

@@ -243,20 +243,20 @@ TEST_F(ClipboardTest, DamagedContentsReadAsAnEmptyClipboardAndAreLeftAsTheyAre) 
     damaged.replace(at, with.size(), with);
     return damaged;
   };
-  // Mark, sequence, desktop text length, count, then per format: number (0 for a registered
-  // one), name length, name, size, data. The memo's record starts at 20, the text's at 45.
+  // Mark, sequence, desktop digest, count, then per format: number (0 for a registered one),
+  // name length, name, size, data. The memo's record starts at 24, the text's at 49.
   ClipboardContents twice;
   twice.items = {{CF_TEXT, Text("a")}, {CF_TEXT, Text("b")}};
   const std::string damaged[] = {
       bytes.substr(0, bytes.size() - 1),                // cut short
       bytes + "x",                                      // trailing bytes
       patched(0, "VRNCLIP9"),                           // another mark
-      patched(12, std::string("\xFF\xFF\xFF\x7F", 4)),  // desktop text beyond the end
-      patched(16, std::string("\x01\x01\0\0", 4)),      // more formats than allowed
-      patched(20, std::string("\x05\0\0\0", 4)),        // a name and a number
-      patched(45, std::string("\0\0\0\0", 4)),          // neither a name nor a number
-      patched(37, std::string("\xFF\xFF\xFF\xFF", 4)),  // data beyond the end
-      patched(45, std::string("\x00\xC0\0\0", 4)),      // a registered number without its name
+      patched(20, std::string("\x01\x01\0\0", 4)),      // more formats than allowed
+      patched(24, std::string("\x05\0\0\0", 4)),        // a name and a number
+      patched(49, std::string("\0\0\0\0", 4)),          // neither a name nor a number
+      patched(28, std::string("\0\x01", 2)),             // a name longer than the file
+      patched(41, std::string("\xFF\xFF\xFF\xFF", 4)),  // data beyond the end
+      patched(49, std::string("\x00\xC0\0\0", 4)),      // a registered number without its name
       EncodeClipboardContents(twice),                   // one format twice
   };
   for (const std::string& file : damaged) {
@@ -277,6 +277,19 @@ TEST_F(ClipboardTest, DamagedContentsReadAsAnEmptyClipboardAndAreLeftAsTheyAre) 
   SetClipboardData(memo, Block("new"));
   ASSERT_TRUE(CloseClipboard());
   EXPECT_EQ(ClipboardBytes(memo), "new");
+}
+
+TEST_F(ClipboardTest, ADamagedFormatRegistryRegistersNothingAndIsLeftAsItIs) {
+  for (const std::string& damaged : {std::string("VRNFMTS1\x02\0\0\0\x03\0abc", 15),
+                                     std::string("VRNFMTS1\x01\0\0\0\0\0", 14),
+                                     std::string("something else")}) {
+    ScratchFolder fresh;
+    std::string file = RuntimeFolder() + "/clipboard/formats";
+    ASSERT_EQ(RegisterClipboardFormatA("CF_VRNSCJL4"), 0xC000u);  // makes the folder
+    ASSERT_TRUE(WriteWholeFile(file, damaged));
+    EXPECT_EQ(RegisterClipboardFormatA("CF_VRNEVNT4"), 0u) << ToHex(damaged);
+    EXPECT_EQ(ReadWholeFile(file), damaged);
+  }
 }
 
 TEST_F(ClipboardTest, TextTravelsToAndFromTheDesktopClipboardAsUtf8) {
