@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <mutex>
 
+#include "platform/ui/modal_owner.h"
 #include "platform/ui/window.h"
 
 namespace {
@@ -50,7 +51,11 @@ BOOL ChooseColorA(LPCHOOSECOLORA dialog) {
   std::copy_n(dialog->lpCustColors, kCustomColorCount, request.custom);
   request.flags = dialog->Flags;
   COLORREF chosen = 0;
-  bool accepted = CurrentChooser()(request, &chosen);
+  bool accepted;
+  {
+    ModalOwner owner(dialog->hwndOwner);
+    accepted = CurrentChooser()(request, &chosen);
+  }
   std::copy_n(request.custom, kCustomColorCount, dialog->lpCustColors);
   if (!accepted) return FALSE;
   dialog->rgbResult = chosen & 0xFFFFFF;

@@ -10,6 +10,7 @@
 
 #include "platform/base/native_path.h"
 #include "platform/base/text_encoding.h"
+#include "platform/ui/modal_owner.h"
 #include "platform/ui/window.h"
 
 namespace {
@@ -88,7 +89,12 @@ BOOL RunFileDialog(LPOPENFILENAMEA dialog, bool save) {
   request.flags = dialog->Flags;
 
   FileDialogChoice choice;
-  if (!CurrentChooser()(request, &choice) || choice.path.empty()) return FALSE;
+  bool chosen;
+  {
+    ModalOwner owner(dialog->hwndOwner);
+    chosen = CurrentChooser()(request, &choice);
+  }
+  if (!chosen || choice.path.empty()) return FALSE;
 
   size_t nameStart = choice.path.rfind('/') + 1;  // npos + 1 == 0
   if (!request.defaultExtension.empty() &&

@@ -7,6 +7,7 @@
 #include "platform/ui/color_dialog.h"
 #include "platform/ui/file_dialog.h"
 #include "platform/ui/tests/qt_dialog_answers.h"
+#include "platform/ui/tests/test_window.h"
 #include "testsupport/scratch_folder.h"
 
 namespace {
@@ -19,6 +20,7 @@ class ScriptedFileChooser {
   ScriptedFileChooser(std::string path, int filterIndex, bool accept = true) {
     previous_ = SetFileDialogChooser([=, this](const FileDialogRequest& request, FileDialogChoice* choice) {
       asked = request;
+      ownerEnabled = request.owner != 0 && IsWindowEnabled(request.owner);
       choice->path = path;
       choice->filterIndex = filterIndex;
       return accept;
@@ -27,6 +29,7 @@ class ScriptedFileChooser {
   ~ScriptedFileChooser() { SetFileDialogChooser(previous_); }
 
   FileDialogRequest asked;
+  bool ownerEnabled = true;
 
  private:
   FileDialogChooser previous_;
@@ -34,6 +37,7 @@ class ScriptedFileChooser {
 
 class FileDialogTest : public testing::Test {
  protected:
+  void TearDown() override { ResetTestWindows(); }
   OPENFILENAMEA Dialog(const char* filter) {
     OPENFILENAMEA dialog{};
     dialog.lStructSize = sizeof dialog;
@@ -60,8 +64,12 @@ TEST_F(FileDialogTest, AnOpenDialogAsksWithTheFiltersAndReturnsTheChosenPath) {
   OPENFILENAMEA dialog = Dialog(kDataFilter);
   dialog.lpstrTitle = "ﾃﾞｰﾀﾌｧｲﾙを開く";
   dialog.Flags = OFN_HIDEREADONLY | OFN_PATHMUSTEXIST | OFN_FILEMUSTEXIST;
+  HWND owner = MakeTopLevel();
+  dialog.hwndOwner = owner;
   ASSERT_TRUE(GetOpenFileNameA(&dialog));
   EXPECT_EQ(CommDlgExtendedError(), 0u);
+  EXPECT_FALSE(chooser.ownerEnabled);  // the owner is disabled while the dialog runs
+  EXPECT_TRUE(IsWindowEnabled(owner));
 
   EXPECT_FALSE(chooser.asked.save);
   EXPECT_EQ(chooser.asked.title, "ﾃﾞｰﾀﾌｧｲﾙを開く");
