@@ -162,7 +162,7 @@ QWidget* MakeEditWidget(HWND hwnd, QWidget* parent) {
     QObject::connect(s.line, &QLineEdit::textEdited, [hwnd] { UserEdited(hwnd); });
     widget = s.line;
   }
-  AdoptControlWidget(hwnd, widget, (style & ES_MULTILINE) && (style & ES_WANTRETURN));
+  AdoptControlWidget(hwnd, widget, (style & ES_MULTILINE) && (style & ES_WANTRETURN), true);
   return widget;
 }
 
@@ -289,6 +289,18 @@ LRESULT EditProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
       size_t n = std::min<size_t>(bytes.size(), size);
       std::memcpy(buffer, bytes.data(), n);  // not terminated, as the message is defined
       return LRESULT(n);
+    }
+    case WM_KEYDOWN:
+    case WM_KEYUP: {
+      // Moving and editing keys are the Qt editor's; characters come as WM_CHAR.
+      bool control = GetKeyState(VK_CONTROL) < 0;
+      bool editing = wParam == VK_LEFT || wParam == VK_RIGHT || wParam == VK_UP || wParam == VK_DOWN ||
+                     wParam == VK_HOME || wParam == VK_END || wParam == VK_PRIOR || wParam == VK_NEXT ||
+                     wParam == VK_DELETE || wParam == VK_INSERT || (control && wParam >= 'A' && wParam <= 'Z');
+      if (!editing) return 0;
+      QWidget* widget = s.line != nullptr ? static_cast<QWidget*>(s.line) : s.text;
+      HandKeyToQt(widget, UINT(wParam), message == WM_KEYDOWN);
+      return 0;
     }
     case WM_CHAR: {
       if (style & ES_READONLY) return 0;
