@@ -47,6 +47,24 @@ bool DesktopShared() {
   return DesktopClipboardIsTheSystems();
 }
 
+// Line ends: "\r\n" in the system's text, "\n" on the desktop.
+std::string DesktopLines(const std::string& text) {
+  std::string out;
+  for (size_t i = 0; i < text.size(); ++i) {
+    if (!(text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n')) out.push_back(text[i]);
+  }
+  return out;
+}
+
+std::string SystemLines(const std::string& text) {
+  std::string out;
+  for (size_t i = 0; i < text.size(); ++i) {
+    if (text[i] == '\n' && (i == 0 || text[i - 1] != '\r')) out.push_back('\r');
+    out.push_back(text[i]);
+  }
+  return out;
+}
+
 // The store's contents, unless another desktop program has put text on the desktop clipboard
 // since they were written: then that text alone.
 ClipboardContents CurrentContents() {
@@ -57,7 +75,7 @@ ClipboardContents CurrentContents() {
   if (desktop.empty() || DesktopTextDigest(desktop) == contents.desktopDigest) return contents;
   ClipboardContents outside;
   outside.desktopDigest = DesktopTextDigest(desktop);
-  std::string text = Utf8ToCp932(desktop);
+  std::string text = SystemLines(Utf8ToCp932(desktop));
   text.push_back('\0');
   outside.items.push_back({CF_TEXT, std::move(text)});
   return outside;
@@ -102,7 +120,7 @@ uint64_t ShareText(const ClipboardState& state) {
     if (entry.format != CF_TEXT) continue;
     std::string text = BytesOf(entry.block);
     text.resize(std::strlen(text.c_str()));
-    std::string utf8 = Cp932ToUtf8(text);
+    std::string utf8 = Cp932ToUtf8(DesktopLines(text));
     SetDesktopClipboardText(utf8);
     return DesktopTextDigest(utf8);
   }

@@ -2,8 +2,8 @@
 // global-memory handles: SetClipboardData takes ownership of the block it is given;
 // GetClipboardData returns a block the clipboard keeps owning (lock and read it, never free it),
 // valid until the clipboard is next opened or emptied. CF_TEXT is code page 932 text; when a real display
-// exists it is also carried to and from the desktop's clipboard as UTF-8, so that text copied
-// here can be pasted into other programs and the other way round.
+// exists it is also carried to and from the desktop's clipboard as UTF-8 with "\n" line ends,
+// so that text copied here can be pasted into other programs and the other way round.
 #pragma once
 
 #include "platform/ui/ui_types.h"

@@ -297,19 +297,20 @@ TEST_F(ClipboardTest, TextTravelsToAndFromTheDesktopClipboardAsUtf8) {
   UINT memo = RegisterClipboardFormatA("CF_VRNMEMO4");
   ASSERT_TRUE(OpenClipboard(0));
   EmptyClipboard();
-  SetClipboardData(CF_TEXT, Block(Text("机上ﾒﾓ")));
+  SetClipboardData(CF_TEXT, Block(Text("机上ﾒﾓ\r\n二行目")));
   SetClipboardData(memo, Block("memo"));
   ASSERT_TRUE(CloseClipboard());
-  EXPECT_EQ(DesktopClipboardText(), Cp932ToUtf8("机上ﾒﾓ"));
+  EXPECT_EQ(DesktopClipboardText(), Cp932ToUtf8("机上ﾒﾓ\n二行目"));
+  EXPECT_EQ(ClipboardBytes(CF_TEXT), Text("机上ﾒﾓ\r\n二行目"));
 
   // The writer's exit leaves the desktop clipboard empty; the session's contents stay.
   SetDesktopClipboardText("");
   EXPECT_EQ(ClipboardBytes(memo), "memo");
 
   // Another program puts text there: that text is all the clipboard holds.
-  SetDesktopClipboardText(Cp932ToUtf8("外のﾌﾟﾛｸﾞﾗﾑ"));
+  SetDesktopClipboardText(Cp932ToUtf8("外のﾌﾟﾛｸﾞﾗﾑ\n2行"));
   EXPECT_FALSE(IsClipboardFormatAvailable(memo));
-  EXPECT_EQ(ClipboardBytes(CF_TEXT), Text("外のﾌﾟﾛｸﾞﾗﾑ"));
+  EXPECT_EQ(ClipboardBytes(CF_TEXT), Text("外のﾌﾟﾛｸﾞﾗﾑ\r\n2行"));
 
   // Putting a record alone empties the desktop's clipboard as it empties ours.
   ASSERT_TRUE(OpenClipboard(0));
