@@ -24,8 +24,8 @@ VRN_API BOOL OpenClipboard(HWND window);
 // FALSE when it was not open, or the new contents could not be stored (they are then lost to
 // the other processes and the old contents stay for them).
 VRN_API BOOL CloseClipboard();
-// Removes every format and frees their blocks; the opening window becomes the owner. Needs the
-// clipboard open (ERROR_CLIPBOARD_NOT_OPEN).
+// Removes every format and frees their blocks. Needs the clipboard open
+// (ERROR_CLIPBOARD_NOT_OPEN).
 VRN_API BOOL EmptyClipboard();
 // Puts a global-memory block on the clipboard under a format (CF_TEXT, CF_DIB or a registered
 // one), replacing and freeing the block that format had. Returns the block, which the clipboard

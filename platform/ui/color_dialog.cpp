@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <mutex>
 
+#include "platform/ui/message_queue.h"
 #include "platform/ui/modal_owner.h"
 #include "platform/ui/window.h"
 
@@ -15,6 +16,7 @@ QColor QtColor(COLORREF color) { return QColor(GetRValue(color), GetGValue(color
 COLORREF ColorOf(const QColor& color) { return RGB(color.red(), color.green(), color.blue()); }
 
 bool QtColorDialog(ColorDialogRequest& request, COLORREF* chosen) {
+  EnsureApplication();
   // Qt keeps one set of custom colours for all its dialogs: load the caller's, read them back.
   for (int i = 0; i < kCustomColorCount; ++i) QColorDialog::setCustomColor(i, QtColor(request.custom[i]));
   QColorDialog dialog(QtColor(request.initial), WidgetOfWindow(request.owner));

@@ -10,6 +10,7 @@
 
 #include "platform/base/native_path.h"
 #include "platform/base/text_encoding.h"
+#include "platform/ui/message_queue.h"
 #include "platform/ui/modal_owner.h"
 #include "platform/ui/window.h"
 
@@ -18,6 +19,7 @@ namespace {
 QString Utf16(const std::string& cp932) { return QString::fromStdString(Cp932ToUtf8(cp932)); }
 
 bool QtFileDialog(const FileDialogRequest& request, FileDialogChoice* choice) {
+  EnsureApplication();
   QFileDialog dialog(WidgetOfWindow(request.owner), Utf16(request.title),
                      QString::fromStdString(request.folder));
   dialog.setOption(QFileDialog::DontUseNativeDialog);
