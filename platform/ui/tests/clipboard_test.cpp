@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <set>
 
 #include "platform/base/folders.h"
 #include "platform/base/global_memory.h"
@@ -207,6 +208,32 @@ TEST_F(ClipboardPeerTest, WhatThisProcessPutsTheOtherReads) {
   EXPECT_EQ(Ask("get CF_VRNJPEG4"), "got " + std::to_string(picture) + " " + ToHex(jpeg));
   EXPECT_EQ(Ask("text"), "got 1 " + ToHex(Text("日本語のﾃｷｽﾄ")));
   EXPECT_EQ(Ask("get CF_VRNZJPEG4"), "none");
+}
+
+TEST_F(ClipboardPeerTest, TwoProcessesRegisteringAtOnceAgreeOnEveryNumber) {
+  constexpr int kNames = 40;
+  peer_.WriteLine("register CF_THEIRS " + std::to_string(kNames));
+  std::vector<UINT> ours;
+  for (int i = 0; i < kNames; ++i) {
+    ours.push_back(RegisterClipboardFormatA(("CF_OURS" + std::to_string(i)).c_str()));
+  }
+  std::string theirs = peer_.ReadLine();
+  ASSERT_EQ(theirs.rfind("numbers ", 0), 0u) << theirs;
+
+  std::string expected = "numbers";
+  std::set<UINT> all(ours.begin(), ours.end());
+  for (int i = 0; i < kNames; ++i) {
+    UINT format = RegisterClipboardFormatA(("cf_theirs" + std::to_string(i)).c_str());
+    expected += " " + std::to_string(format);
+    all.insert(format);
+  }
+  EXPECT_EQ(theirs, expected);
+  EXPECT_EQ(all.size(), size_t(2 * kNames));
+  EXPECT_EQ(all.count(0), 0u);
+  std::string again = Ask("register CF_OURS " + std::to_string(kNames));
+  std::string oursText = "numbers";
+  for (UINT format : ours) oursText += " " + std::to_string(format);
+  EXPECT_EQ(again, oursText);
 }
 
 TEST_F(ClipboardPeerTest, WhileAnotherProcessHasTheClipboardOpenItCannotBeOpened) {

@@ -4,6 +4,7 @@
 //   get NAME       answers "got FORMAT HEX" of that format's block, "none" without one
 //   text           answers "text HEX" of the CF_TEXT block
 //   hold, release  open and close the clipboard; answer "held" or "busy", "released"
+//   register PREFIX COUNT   registers PREFIX0 ... and answers "numbers N0 N1 ..."
 //   quit
 #include <cstring>
 #include <string>
@@ -56,6 +57,14 @@ HELPER_COMMAND(clipboard_peer) {
       WriteParentLine(Read(RegisterClipboardFormatA(rest.c_str())));
     } else if (command == "text") {
       WriteParentLine(Read(CF_TEXT));
+    } else if (command == "register") {
+      std::string prefix = rest.substr(0, rest.find(' '));
+      int count = std::stoi(rest.substr(prefix.size() + 1));
+      std::string answer = "numbers";
+      for (int i = 0; i < count; ++i) {
+        answer += " " + std::to_string(RegisterClipboardFormatA((prefix + std::to_string(i)).c_str()));
+      }
+      WriteParentLine(answer);
     } else if (command == "hold") {
       WriteParentLine(OpenClipboard(0) ? "held" : "busy");
     } else if (command == "release") {
