@@ -30,6 +30,7 @@ struct ClipboardState {
   ClipboardOpenLock lock;
   std::vector<Entry> entries;
   uint64_t desktopDigest = 0;  // of what the desktop clipboard held when they were written
+  HWND owner = 0;
   bool changed = false;
   bool textChanged = false;
 };
@@ -109,8 +110,16 @@ bool OpenedHere(const ClipboardState& state) {
 }
 
 bool SupportedFormat(UINT format) {
-  if (format == CF_TEXT || format == CF_DIB) return true;
-  return format >= kFirstRegisteredFormat && !RegisteredFormatName(format).empty();
+  switch (format) {
+    case 0:
+    case CF_BITMAP:
+    case CF_METAFILEPICT:
+    case CF_PALETTE:
+    case CF_ENHMETAFILE:
+      return false;
+    default:
+      return format < kFirstRegisteredFormat || !RegisteredFormatName(format).empty();
+  }
 }
 
 // Carries CF_TEXT to the desktop clipboard (or clears it when there is none) and returns the
@@ -164,6 +173,7 @@ BOOL OpenClipboard(HWND window) {
   FreeEntries(state);
   ClipboardContents contents = CurrentContents();
   state.desktopDigest = contents.desktopDigest;
+  state.owner = contents.owner;
   for (const ClipboardItem& item : contents.items) {
     if (HGLOBAL block = BlockOf(item.bytes)) state.entries.push_back({item.format, block});
   }
@@ -181,6 +191,7 @@ BOOL CloseClipboard() {
   if (state.changed) {
     ClipboardContents contents;
     contents.desktopDigest = state.desktopDigest;
+    contents.owner = state.owner;
     if (state.textChanged && DesktopShared()) contents.desktopDigest = ShareText(state);
     for (const Entry& entry : state.entries) {
       contents.items.push_back({entry.format, BytesOf(entry.block)});
@@ -205,6 +216,7 @@ BOOL EmptyClipboard() {
     return FALSE;
   }
   FreeEntries(state);
+  state.owner = state.openWindow;
   state.changed = true;
   state.textChanged = true;  // the desktop's text goes too
   return TRUE;
@@ -303,6 +315,16 @@ int CountClipboardFormats() {
   std::lock_guard guard(state.mutex);
   if (state.open) return int(state.entries.size());
   return int(CurrentContents().items.size());
+}
+
+HWND GetClipboardOwner() {
+  ClipboardState& state = State();
+  HWND owner;
+  {
+    std::lock_guard guard(state.mutex);
+    owner = state.open ? state.owner : ReadClipboardContents().owner;
+  }
+  return owner != 0 && IsWindow(owner) ? owner : 0;
 }
 
 void SetDesktopClipboardShared(bool shared) { desktopShared = shared ? 1 : 0; }

@@ -10,7 +10,13 @@
 #include "platform/ui/window_styles.h"
 
 inline constexpr UINT CF_TEXT = 1;
+inline constexpr UINT CF_BITMAP = 2;
+inline constexpr UINT CF_METAFILEPICT = 3;
+inline constexpr UINT CF_OEMTEXT = 7;
 inline constexpr UINT CF_DIB = 8;
+inline constexpr UINT CF_PALETTE = 9;
+inline constexpr UINT CF_UNICODETEXT = 13;
+inline constexpr UINT CF_ENHMETAFILE = 14;
 
 inline constexpr DWORD ERROR_CLIPBOARD_NOT_OPEN = 1418;
 
@@ -24,11 +30,13 @@ VRN_API BOOL OpenClipboard(HWND window);
 // FALSE when it was not open, or the new contents could not be stored (they are then lost to
 // the other processes and the old contents stay for them).
 VRN_API BOOL CloseClipboard();
-// Removes every format and frees their blocks. Needs the clipboard open
-// (ERROR_CLIPBOARD_NOT_OPEN).
+// Removes every format and frees their blocks; the window that opened the clipboard becomes
+// its owner. Needs the clipboard open (ERROR_CLIPBOARD_NOT_OPEN).
 VRN_API BOOL EmptyClipboard();
-// Puts a global-memory block on the clipboard under a format (CF_TEXT, CF_DIB or a registered
-// one), replacing and freeing the block that format had. Returns the block, which the clipboard
+// Puts a global-memory block on the clipboard under a format (a standard one whose data is a
+// block, such as CF_TEXT or CF_DIB, or a registered one), replacing and freeing the block that
+// format had. Formats whose data are GDI handles (CF_BITMAP, CF_METAFILEPICT, CF_PALETTE,
+// CF_ENHMETAFILE) cannot travel between processes as bytes and are refused. Returns the block, which the clipboard
 // owns from then on; 0 on failure (not open, an unsupported format, not a block, or the
 // contents would grow beyond the clipboard's limits), and the caller still owns it.
 VRN_API HANDLE SetClipboardData(UINT format, HANDLE block);
@@ -42,6 +50,9 @@ VRN_API BOOL IsClipboardFormatAvailable(UINT format);
 VRN_API UINT EnumClipboardFormats(UINT format);
 // How many formats the clipboard holds; the clipboard need not be open.
 VRN_API int CountClipboardFormats();
+// The window that last emptied the clipboard, in whichever process of the session; 0 when none
+// or it is gone.
+VRN_API HWND GetClipboardOwner();
 
 // Whether CF_TEXT travels to and from the desktop clipboard: on by default when a real display
 // exists (not under the offscreen platform); tests turn it on to show the conversion.

@@ -200,6 +200,7 @@ uint64_t DesktopTextDigest(std::string_view utf8) {
 std::string EncodeClipboardContents(const ClipboardContents& contents) {
   std::string out(kContentsMark, sizeof kContentsMark);
   PutU32(out, contents.sequence);
+  PutU32(out, contents.owner);
   PutU32(out, uint32_t(contents.desktopDigest));
   PutU32(out, uint32_t(contents.desktopDigest >> 32));
   std::vector<std::pair<std::string, const ClipboardItem*>> named;
@@ -228,6 +229,7 @@ bool DecodeClipboardContents(std::string_view bytes, ClipboardContents* contents
   Reader reader(bytes);
   if (bytes.size() > kMaxClipboardBytes || !reader.Mark(kContentsMark)) return false;
   decoded.sequence = reader.U32();
+  decoded.owner = reader.U32();
   decoded.desktopDigest = reader.U32();
   decoded.desktopDigest |= uint64_t(reader.U32()) << 32;
   uint32_t count = reader.U32();

@@ -18,7 +18,7 @@ inline constexpr size_t kMaxFormatNameBytes = 255;
 inline constexpr size_t kMaxClipboardItems = 256;
 inline constexpr size_t kMaxClipboardBytes = size_t(256) << 20;
 inline constexpr size_t kMaxClipboardDataBytes =
-    kMaxClipboardBytes - 24 - kMaxClipboardItems * (10 + kMaxFormatNameBytes);
+    kMaxClipboardBytes - 28 - kMaxClipboardItems * (10 + kMaxFormatNameBytes);
 
 // The number of the format registered under `name` (ASCII case ignored), registering it when it
 // is new; one name has one number in every process of the session. 0 when the name is empty or
@@ -34,6 +34,7 @@ struct ClipboardItem {
 
 struct ClipboardContents {
   uint32_t sequence = 0;    // raised by every write; 0 when nothing was ever written
+  HWND owner = 0;           // the window that last emptied the clipboard
   uint64_t desktopDigest = 0;  // DesktopTextDigest of the desktop clipboard after the write
   std::vector<ClipboardItem> items;
 };

@@ -11,6 +11,7 @@
 #include "platform/ui/control_support.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/standard_control_classes.h"
+#include "platform/base/global_memory.h"
 #include "platform/ui/ui.h"
 #include "platform/ui/window.h"
 
@@ -333,6 +334,38 @@ LRESULT EditProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_CLEAR:
       ReplaceSelection(hwnd, s, QString());
       return 0;
+    case WM_COPY:
+    case WM_CUT: {
+      int start, end;
+      Selection(s, &start, &end);
+      if (start == end || (style & ES_PASSWORD)) return 0;
+      std::string bytes = Cp932Text(Text(s).mid(start, end - start));
+      if (OpenClipboard(hwnd)) {
+        EmptyClipboard();
+        HGLOBAL block = GlobalAlloc(GMEM_MOVEABLE, bytes.size() + 1);
+        if (char* data = static_cast<char*>(GlobalLock(block))) {
+          std::memcpy(data, bytes.c_str(), bytes.size() + 1);
+          GlobalUnlock(block);
+          SetClipboardData(CF_TEXT, block);
+        }
+        CloseClipboard();
+      }
+      if (message == WM_CUT && !(style & ES_READONLY)) ReplaceSelection(hwnd, s, QString());
+      return 0;
+    }
+    case WM_PASTE: {
+      if ((style & ES_READONLY) || !OpenClipboard(hwnd)) return 0;
+      std::string bytes;
+      if (HANDLE block = GetClipboardData(CF_TEXT)) {
+        if (const char* data = static_cast<const char*>(GlobalLock(block))) {
+          bytes.assign(data, strnlen(data, GlobalSize(block)));
+          GlobalUnlock(block);
+        }
+      }
+      CloseClipboard();
+      if (!bytes.empty()) ReplaceSelection(hwnd, s, QtText(bytes));
+      return 0;
+    }
     case WM_SETFOCUS:
       NotifyParent(hwnd, EN_SETFOCUS);
       return 0;

@@ -110,7 +110,7 @@ TEST_F(ClipboardTest, TheClipboardOwnsWhatIsSetAndHandsOutItsOwnBlocks) {
   EXPECT_EQ(GetClipboardData(memo), second);
   EXPECT_EQ(SetClipboardData(CF_DIB, second), 0u);  // one block is not owned twice
   HGLOBAL bitmap = Block("bitmap");
-  EXPECT_EQ(SetClipboardData(2, bitmap), 0u);  // a bitmap handle cannot travel as bytes
+  EXPECT_EQ(SetClipboardData(CF_BITMAP, bitmap), 0u);  // a bitmap handle cannot travel as bytes
   GlobalFree(bitmap);
 
   EXPECT_EQ(EnumClipboardFormats(0), memo);
@@ -127,6 +127,48 @@ TEST_F(ClipboardTest, TheClipboardOwnsWhatIsSetAndHandsOutItsOwnBlocks) {
   EXPECT_FALSE(IsClipboardFormatAvailable(CF_DIB));
   EXPECT_EQ(ClipboardBytes(memo), "second");
   EXPECT_EQ(ClipboardBytes(CF_TEXT), Text("予定"));
+}
+
+TEST_F(ClipboardTest, TextAndRegisteredFormatsRoundTrip) {
+  HWND owner = MakeTopLevel();
+  UINT records = RegisterClipboardFormatA("VRN Address Records");
+  EXPECT_GE(records, 0xC000u);
+  EXPECT_EQ(RegisterClipboardFormatA("VRN Address Records"), records);
+  ASSERT_TRUE(OpenClipboard(owner));
+  ASSERT_TRUE(EmptyClipboard());
+  EXPECT_NE(SetClipboardData(CF_TEXT, Block(std::string("住所録") + '\0')), 0u);
+  std::string binary("\x01\x00\x02\xFF", 4);
+  EXPECT_NE(SetClipboardData(records, Block(binary)), 0u);
+  CloseClipboard();
+  EXPECT_EQ(GetClipboardOwner(), owner);
+  EXPECT_TRUE(IsClipboardFormatAvailable(CF_TEXT));
+  EXPECT_TRUE(IsClipboardFormatAvailable(records));
+  ASSERT_TRUE(OpenClipboard(0));
+  HANDLE text = GetClipboardData(CF_TEXT);
+  ASSERT_NE(text, 0u);
+  EXPECT_STREQ(static_cast<const char*>(GlobalLock(text)), "住所録");
+  GlobalUnlock(text);
+  EXPECT_EQ(BytesOf(GetClipboardData(records)), binary);
+  EXPECT_EQ(GetClipboardData(RegisterClipboardFormatA("Other")), 0u);
+  CloseClipboard();
+  EXPECT_EQ(GetClipboardData(CF_TEXT), 0u);  // closed
+  DestroyWindow(owner);
+  EXPECT_EQ(GetClipboardOwner(), 0u);
+}
+
+TEST_F(ClipboardTest, EditsCopyAndPasteThroughIt) {
+  HWND parent = MakeTopLevel();
+  HWND from = CreateWindowExA(0, "Edit", "氏名と住所", WS_CHILD | WS_VISIBLE, 0, 0, 100, 20, parent, HMENU(1), 0, nullptr);
+  HWND to = CreateWindowExA(0, "Edit", "", WS_CHILD | WS_VISIBLE, 0, 30, 100, 20, parent, HMENU(2), 0, nullptr);
+  SendMessageA(from, EM_SETSEL, 0, 4);
+  SendMessageA(from, WM_CUT, 0, 0);
+  SendMessageA(to, WM_PASTE, 0, 0);
+  SendMessageA(to, WM_PASTE, 0, 0);
+  char text[32];
+  GetWindowTextA(from, text, sizeof text);
+  EXPECT_STREQ(text, "と住所");
+  GetWindowTextA(to, text, sizeof text);
+  EXPECT_STREQ(text, "氏名氏名");
 }
 
 TEST_F(ClipboardTest, ChangingATakenBlockInPlaceDoesNotChangeTheClipboard) {
@@ -270,20 +312,20 @@ TEST_F(ClipboardTest, DamagedContentsReadAsAnEmptyClipboardAndAreLeftAsTheyAre) 
     damaged.replace(at, with.size(), with);
     return damaged;
   };
-  // Mark, sequence, desktop digest, count, then per format: number (0 for a registered one),
-  // name length, name, size, data. The memo's record starts at 24, the text's at 49.
+  // Mark, sequence, owner, desktop digest, count, then per format: number (0 for a registered
+  // one), name length, name, size, data. The memo's record starts at 28, the text's at 53.
   ClipboardContents twice;
   twice.items = {{CF_TEXT, Text("a")}, {CF_TEXT, Text("b")}};
   const std::string damaged[] = {
       bytes.substr(0, bytes.size() - 1),                // cut short
       bytes + "x",                                      // trailing bytes
       patched(0, "VRNCLIP9"),                           // another mark
-      patched(20, std::string("\x01\x01\0\0", 4)),      // more formats than allowed
-      patched(24, std::string("\x05\0\0\0", 4)),        // a name and a number
-      patched(49, std::string("\0\0\0\0", 4)),          // neither a name nor a number
-      patched(28, std::string("\0\x01", 2)),             // a name longer than the file
-      patched(41, std::string("\xFF\xFF\xFF\xFF", 4)),  // data beyond the end
-      patched(49, std::string("\x00\xC0\0\0", 4)),      // a registered number without its name
+      patched(24, std::string("\x01\x01\0\0", 4)),      // more formats than allowed
+      patched(28, std::string("\x05\0\0\0", 4)),        // a name and a number
+      patched(53, std::string("\0\0\0\0", 4)),          // neither a name nor a number
+      patched(32, std::string("\0\x01", 2)),             // a name longer than the file
+      patched(45, std::string("\xFF\xFF\xFF\xFF", 4)),  // data beyond the end
+      patched(53, std::string("\x00\xC0\0\0", 4)),      // a registered number without its name
       EncodeClipboardContents(twice),                   // one format twice
   };
   for (const std::string& file : damaged) {
