@@ -21,9 +21,9 @@ void StoreSystemError() {
   SetFileError(error != 0 ? static_cast<int32_t>(error) : kContainerDamaged);
 }
 
-HANDLE OpenWithRetries(const char* path, DWORD access, DWORD creation, DWORD flags) {
+HANDLE OpenWithRetries(const char* path, DWORD access, DWORD creation, DWORD flags, DWORD share = 0) {
   for (int attempt = 0;; ++attempt) {
-    HANDLE file = CreateFileA(path, access, 0, nullptr, creation, flags, 0);
+    HANDLE file = CreateFileA(path, access, share, nullptr, creation, flags, 0);
     if (file != INVALID_HANDLE_VALUE) return file;
     DWORD error = GetLastError();
     bool busy = error == ERROR_SHARING_VIOLATION || error == ERROR_LOCK_VIOLATION;
@@ -113,6 +113,15 @@ HANDLE CreateMyFile(const char* path) {
     return INVALID_HANDLE_VALUE;
   }
   return OpenWithRetries(path, GENERIC_READ | GENERIC_WRITE, CREATE_ALWAYS, FILE_FLAG_SEQUENTIAL_SCAN);
+}
+
+HANDLE OpenSharedWorkFile(const char* path, DWORD creation) {
+  if (path == nullptr) {
+    SetFileError(ERROR_PATH_NOT_FOUND);
+    return INVALID_HANDLE_VALUE;
+  }
+  return OpenWithRetries(path, GENERIC_READ | GENERIC_WRITE, creation, FILE_FLAG_SEQUENTIAL_SCAN,
+                         FILE_SHARE_READ | FILE_SHARE_WRITE);
 }
 
 bool SeekFileTo(HANDLE file, ULONGLONG offset) {

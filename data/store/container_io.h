@@ -16,6 +16,10 @@ HANDLE OpenMyFile(const char* path, BOOL readWrite);
 // Creates or truncates a file for exclusive reading and writing, with the same retries.
 HANDLE CreateMyFile(const char* path);
 
+// Opens a working file for reading and writing, shared for reading and writing, with the same
+// retries; `creation` as for CreateFileA (the last error tells whether it existed).
+HANDLE OpenSharedWorkFile(const char* path, DWORD creation);
+
 // Moves the file pointer to an absolute 64-bit offset; false with the system error stored.
 bool SeekFileTo(HANDLE file, ULONGLONG offset);
 // The 64-bit size of an open file; false with the system error stored.

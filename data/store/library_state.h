@@ -47,6 +47,7 @@ struct LibraryState {
   int32_t serverSkipMode = 0;
   int32_t backupMode = 0;
   int32_t fastSaveMode = 1;
+  int16_t engineStarted = 0;  // set once per process, before the engine's first start
 };
 
 // The state of this process.
