@@ -161,8 +161,7 @@ INT_PTR FontDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) 
   }
   if (message == WM_CHOOSEFONT_GETLOGFONT) {
     int points;
-    CurrentFont(dialog, *font, reinterpret_cast<LOGFONTA*>(lParam), &points);
-    return TRUE;
+    return lParam != 0 && CurrentFont(dialog, *font, reinterpret_cast<LOGFONTA*>(lParam), &points);
   }
   if (message != WM_COMMAND) return FALSE;
   if (LOWORD(wParam) == IDOK) {
