@@ -53,7 +53,7 @@ void NotifyColumnClick(HWND hwnd, int column) {
 
 void InvalidateItem(HWND hwnd, const ListViewState& s, int index) {
   RECT row = ItemPartRect(hwnd, s, index, LVIR_BOUNDS);
-  RECT client;
+  RECT client{};
   GetClientRect(hwnd, &client);
   row.left = 0;
   row.right = client.right;

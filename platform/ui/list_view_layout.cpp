@@ -88,7 +88,7 @@ int HeaderEdgeAt(HWND hwnd, const ListViewState& s, POINT at) {
 }
 
 int RowsPerPage(HWND hwnd, const ListViewState& s) {
-  RECT client;
+  RECT client{};
   GetClientRect(hwnd, &client);
   return std::max(0, int(client.bottom - HeaderHeight(hwnd, s)) / s.rowHeight);
 }

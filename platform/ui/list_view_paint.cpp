@@ -108,7 +108,7 @@ void DrawOwnerRow(HWND hwnd, const ListViewState& s, HDC dc, int index) {
 void PaintListView(HWND hwnd, ListViewState& s) {
   PAINTSTRUCT ps;
   HDC dc = BeginPaint(hwnd, &ps);
-  RECT client;
+  RECT client{};
   GetClientRect(hwnd, &client);
   HBRUSH background = CreateSolidBrush(s.background);
   FillRect(dc, &client, background);
