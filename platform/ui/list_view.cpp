@@ -353,6 +353,7 @@ void KeyDown(HWND hwnd, ListViewState& s, WPARAM key) {
 
 void ButtonDown(HWND hwnd, ListViewState& s, POINT at, WPARAM keys, bool doubleClick) {
   if (GetFocus() != hwnd) SetFocus(hwnd);
+  if (!IsWindow(hwnd)) return;  // the parent closed the list on NM_SETFOCUS
   int edge = HeaderEdgeAt(hwnd, s, at);
   if (edge >= 0) {
     s.sizingColumn = edge;

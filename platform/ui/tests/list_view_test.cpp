@@ -276,8 +276,11 @@ TEST_F(ListViewTest, ControlAndShiftExtendTheSelectionOfAMultipleList) {
   press(2, MK_SHIFT);
   EXPECT_EQ(selected(), (std::vector<int>{1, 2}));
   EXPECT_EQ(SendMessageA(list_, LVM_GETNEXTITEM, WPARAM(-1), LVNI_FOCUSED), 2);
+  notes_.clear();
   SendMessageA(list_, WM_KEYDOWN, VK_UP, 0);
   EXPECT_EQ(selected(), (std::vector<int>{1}));
+  ASSERT_FALSE(notes_.empty());
+  EXPECT_EQ(notes_.front().code, LVN_KEYDOWN);  // before the selection moves
 }
 
 TEST_F(ListViewTest, AHeaderClickReportsTheColumnUnlessTheHeaderDoesNotSort) {
