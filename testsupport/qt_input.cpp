@@ -4,8 +4,13 @@
 #include <QCoreApplication>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
+#include <QApplication>
+#include <QMenu>
 #include <QMouseEvent>
+#include <QTimer>
+#include <QScrollBar>
 
+#include "platform/base/text_encoding.h"
 #include "platform/ui/window.h"
 #include "platform/ui/window_messages.h"
 
@@ -99,6 +104,55 @@ void CommitInputText(HWND hwnd, const std::string& text) {
 void CloseFromTitleBar(HWND hwnd) {
   QWidget* widget = WidgetOfWindow(hwnd);
   if (widget != nullptr) widget->close();
+}
+
+namespace {
+
+QScrollBar* ScrollBarOf(HWND hwnd, bool vertical) {
+  std::shared_ptr<Window> window = FindWindowObject(hwnd);
+  if (!window) return nullptr;
+  return static_cast<QScrollBar*>(window->scroll[vertical ? 1 : 0].bar.data());
+}
+
+}  // namespace
+
+void ClickScrollBar(HWND hwnd, bool vertical, bool forward) {
+  if (QScrollBar* bar = ScrollBarOf(hwnd, vertical)) {
+    bar->triggerAction(forward ? QAbstractSlider::SliderSingleStepAdd : QAbstractSlider::SliderSingleStepSub);
+  }
+}
+
+void DragScrollThumb(HWND hwnd, bool vertical, int position) {
+  QScrollBar* bar = ScrollBarOf(hwnd, vertical);
+  if (bar == nullptr) return;
+  bar->setSliderDown(true);
+  bar->setSliderPosition(position);
+  if ((bar = ScrollBarOf(hwnd, vertical)) != nullptr) bar->setSliderDown(false);
+}
+
+void ChooseNextPopupMenuItem(UINT id, std::vector<std::string>* texts) {
+  auto* timer = new QTimer;
+  timer->setInterval(5);
+  QObject::connect(timer, &QTimer::timeout, [timer, id, texts] {
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    if (menu == nullptr) return;
+    timer->stop();
+    timer->deleteLater();
+    QAction* chosen = nullptr;
+    for (QAction* action : menu->actions()) {
+      if (texts != nullptr && !action->isSeparator()) texts->push_back(Utf8ToCp932(action->text().toStdString()));
+      if (!action->isSeparator() && action->data().toULongLong() == id && id != 0) chosen = action;
+    }
+    if (chosen == nullptr) {
+      menu->close();
+      return;
+    }
+    // As a person would: the item made current, then Enter.
+    menu->setActiveAction(chosen);
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QCoreApplication::sendEvent(menu, &press);
+  });
+  timer->start();
 }
 
 void ProcessQtEvents() { QCoreApplication::processEvents(); }

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "platform/ui/ui_types.h"
 
@@ -23,5 +24,12 @@ void PressKey(HWND window, UINT key, const std::string& text = {}, bool shift = 
 void CommitInputText(HWND window, const std::string& text);
 // Asks the window to close, as the title bar's close button does.
 void CloseFromTitleBar(HWND window);
+// Clicks an arrow of the window's vertical or horizontal scroll bar (towards the end when
+// `forward`), or drags its thumb to `position` when `drag` is set.
+void ClickScrollBar(HWND window, bool vertical, bool forward);
+void DragScrollThumb(HWND window, bool vertical, int position);
+// Arranges for the next popup menu to choose the item with a command id (0 closes it without
+// a choice), recording the texts of its items (code page 932). Call before the menu opens.
+void ChooseNextPopupMenuItem(UINT id, std::vector<std::string>* texts);
 // Handles the Qt events that are waiting.
 void ProcessQtEvents();

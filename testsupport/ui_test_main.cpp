@@ -16,6 +16,7 @@ int main(int argc, char** argv) {
   testing::InitGoogleTest(&argc, argv);
   // One session of its own per test program: its window handles, registry and runtime files.
   ScratchFolder session;
+  setenv("XDG_RUNTIME_DIR", session.path().c_str(), 0);  // Qt wants one; mkdtemp made it 0700
   QApplication application(argc, argv);
   return RUN_ALL_TESTS();
 }

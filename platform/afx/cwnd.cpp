@@ -1,5 +1,7 @@
 #include "platform/afx/cwnd.h"
 
+#include "platform/afx/gdi_classes.h"
+
 #include <map>
 #include <memory>
 
@@ -212,6 +214,27 @@ BOOL CWnd::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result)
       (this->*h.measureItem)(int(wParam), reinterpret_cast<LPMEASUREITEMSTRUCT>(lParam));
       *result = TRUE;
       break;
+    case HandlerKind::EraseBackground:
+      *result = (this->*h.eraseBackground)(CDC::FromHandle(HDC(wParam)));
+      break;
+    case HandlerKind::CtlColor:
+      *result = LRESULT((this->*h.ctlColor)(CDC::FromHandle(HDC(wParam)), FromHandle(HWND(lParam)),
+                                            message - WM_CTLCOLORMSGBOX));
+      break;
+    case HandlerKind::Scroll:
+      (this->*h.scroll)(LOWORD(wParam), HIWORD(wParam), FromHandle(HWND(lParam)));
+      break;
+    case HandlerKind::CopyData:
+      *result = (this->*h.copyData)(FromHandle(HWND(wParam)), reinterpret_cast<COPYDATASTRUCT*>(lParam));
+      break;
+    case HandlerKind::ShowWindow: (this->*h.showWindow)(BOOL(wParam), UINT(lParam)); break;
+    case HandlerKind::Activate:
+      (this->*h.activate)(LOWORD(wParam), FromHandle(HWND(lParam)), HIWORD(wParam));
+      break;
+    case HandlerKind::InitMenuPopup:
+      (this->*h.initMenuPopup)(HMENU(wParam), LOWORD(lParam), HIWORD(lParam));
+      break;
+    case HandlerKind::GetDlgCode: *result = (this->*h.getDlgCode)(); break;
     case HandlerKind::HelpInfo:
       *result = (this->*h.helpInfo)(reinterpret_cast<HELPINFO*>(lParam));
       break;

@@ -7,9 +7,12 @@
 #include "platform/ui/window_lifetime.h"
 #include "platform/ui/ui_types.h"
 #include "platform/ui/window_messages.h"
+#include "platform/ui/window_registry.h"
 
 class CCmdTarget;
 class CWnd;
+class CDC;
+struct COPYDATASTRUCT;
 class CPoint;
 struct NMHDR;
 
@@ -32,6 +35,14 @@ enum class HandlerKind {
   HelpInfo,        // BOOL(HELPINFO*)
   Notify,          // void(NMHDR*, LRESULT*)
   NotifyRange,     // void(UINT id, NMHDR*, LRESULT*)
+  EraseBackground, // BOOL(CDC*)
+  CtlColor,        // HBRUSH(CDC*, CWnd* control, UINT kind)
+  Scroll,          // void(UINT code, UINT position, CWnd* scrollBar)
+  CopyData,        // BOOL(CWnd* sender, COPYDATASTRUCT*)
+  ShowWindow,      // void(BOOL show, UINT status)
+  Activate,        // void(UINT state, CWnd* other, BOOL minimized)
+  InitMenuPopup,   // void(HMENU menu, UINT index, BOOL systemMenu)
+  GetDlgCode,      // UINT()
 };
 
 // The handler of an entry, one member per kind, so that no cast is ever needed.
@@ -53,6 +64,14 @@ union AfxHandler {
   BOOL (CCmdTarget::*helpInfo)(struct HELPINFO*);
   void (CCmdTarget::*notify)(NMHDR*, LRESULT*);
   void (CCmdTarget::*notifyRange)(UINT, NMHDR*, LRESULT*);
+  BOOL (CCmdTarget::*eraseBackground)(CDC*);
+  HBRUSH (CCmdTarget::*ctlColor)(CDC*, CWnd*, UINT);
+  void (CCmdTarget::*scroll)(UINT, UINT, CWnd*);
+  BOOL (CCmdTarget::*copyData)(CWnd*, COPYDATASTRUCT*);
+  void (CCmdTarget::*showWindow)(BOOL, UINT);
+  void (CCmdTarget::*activate)(UINT, CWnd*, BOOL);
+  void (CCmdTarget::*initMenuPopup)(HMENU, UINT, BOOL);
+  UINT (CCmdTarget::*getDlgCode)();
 };
 
 struct AFX_MSGMAP_ENTRY {
@@ -154,4 +173,29 @@ class CCmdTarget {
 #define ON_WM_CONTEXTMENU() VRN_ON_WM(WM_CONTEXTMENU, ContextMenu, contextMenu, void (CCmdTarget::*)(CWnd*, CPoint), OnContextMenu)
 #define ON_WM_DRAWITEM() VRN_ON_WM(WM_DRAWITEM, DrawItem, drawItem, void (CCmdTarget::*)(int, LPDRAWITEMSTRUCT), OnDrawItem)
 #define ON_WM_MEASUREITEM() VRN_ON_WM(WM_MEASUREITEM, MeasureItem, measureItem, void (CCmdTarget::*)(int, LPMEASUREITEMSTRUCT), OnMeasureItem)
+#define ON_WM_ERASEBKGND() VRN_ON_WM(WM_ERASEBKGND, EraseBackground, eraseBackground, BOOL (CCmdTarget::*)(CDC*), OnEraseBkgnd)
+#define ON_WM_VSCROLL() VRN_ON_WM(WM_VSCROLL, Scroll, scroll, void (CCmdTarget::*)(UINT, UINT, CWnd*), OnVScroll)
+#define ON_WM_HSCROLL() VRN_ON_WM(WM_HSCROLL, Scroll, scroll, void (CCmdTarget::*)(UINT, UINT, CWnd*), OnHScroll)
+#define ON_WM_COPYDATA() VRN_ON_WM(WM_COPYDATA, CopyData, copyData, BOOL (CCmdTarget::*)(CWnd*, COPYDATASTRUCT*), OnCopyData)
+#define ON_WM_SHOWWINDOW() VRN_ON_WM(WM_SHOWWINDOW, ShowWindow, showWindow, void (CCmdTarget::*)(BOOL, UINT), OnShowWindow)
+#define ON_WM_ACTIVATE() VRN_ON_WM(WM_ACTIVATE, Activate, activate, void (CCmdTarget::*)(UINT, CWnd*, BOOL), OnActivate)
+#define ON_WM_INITMENUPOPUP() VRN_ON_WM(WM_INITMENUPOPUP, InitMenuPopup, initMenuPopup, void (CCmdTarget::*)(HMENU, UINT, BOOL), OnInitMenuPopup)
+#define ON_WM_GETDLGCODE() VRN_ON_WM(WM_GETDLGCODE, GetDlgCode, getDlgCode, UINT (CCmdTarget::*)(), OnGetDlgCode)
+// OnCtlColor answers every WM_CTLCOLORxxx; `kind` is CTLCOLOR_EDIT... (the message less
+// WM_CTLCOLORMSGBOX).
+#define ON_WM_CTLCOLOR()                                                                            \
+  VRN_ON_WM(WM_CTLCOLORMSGBOX, CtlColor, ctlColor, HBRUSH (CCmdTarget::*)(CDC*, CWnd*, UINT), OnCtlColor) \
+  VRN_ON_WM(WM_CTLCOLOREDIT, CtlColor, ctlColor, HBRUSH (CCmdTarget::*)(CDC*, CWnd*, UINT), OnCtlColor)   \
+  VRN_ON_WM(WM_CTLCOLORLISTBOX, CtlColor, ctlColor, HBRUSH (CCmdTarget::*)(CDC*, CWnd*, UINT), OnCtlColor) \
+  VRN_ON_WM(WM_CTLCOLORBTN, CtlColor, ctlColor, HBRUSH (CCmdTarget::*)(CDC*, CWnd*, UINT), OnCtlColor)    \
+  VRN_ON_WM(WM_CTLCOLORDLG, CtlColor, ctlColor, HBRUSH (CCmdTarget::*)(CDC*, CWnd*, UINT), OnCtlColor)    \
+  VRN_ON_WM(WM_CTLCOLORSCROLLBAR, CtlColor, ctlColor, HBRUSH (CCmdTarget::*)(CDC*, CWnd*, UINT), OnCtlColor) \
+  VRN_ON_WM(WM_CTLCOLORSTATIC, CtlColor, ctlColor, HBRUSH (CCmdTarget::*)(CDC*, CWnd*, UINT), OnCtlColor)
+inline constexpr UINT CTLCOLOR_MSGBOX = 0;
+inline constexpr UINT CTLCOLOR_EDIT = 1;
+inline constexpr UINT CTLCOLOR_LISTBOX = 2;
+inline constexpr UINT CTLCOLOR_BTN = 3;
+inline constexpr UINT CTLCOLOR_DLG = 4;
+inline constexpr UINT CTLCOLOR_SCROLLBAR = 5;
+inline constexpr UINT CTLCOLOR_STATIC = 6;
 #define ON_WM_HELPINFO() VRN_ON_WM(WM_HELP, HelpInfo, helpInfo, BOOL (CCmdTarget::*)(struct HELPINFO*), OnHelpInfo)

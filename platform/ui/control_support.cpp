@@ -1,6 +1,8 @@
 #include "platform/ui/control_support.h"
 
 #include <QContextMenuEvent>
+#include <QCoreApplication>
+#include <QInputMethodEvent>
 #include <QEvent>
 #include <QKeyEvent>
 #include <QWidget>
@@ -20,12 +22,15 @@
 
 namespace {
 
+// Set while the layer itself hands an event to a control's Qt widget.
+thread_local bool handingToQt = false;
+
 class ControlKeyFilter : public QObject {
  public:
-  ControlKeyFilter(HWND hwnd, bool wantsReturn, QObject* parent)
-      : QObject(parent), hwnd_(hwnd), wantsReturn_(wantsReturn) {}
+  ControlKeyFilter(HWND hwnd, bool wantsReturn, bool allKeys, QObject* parent)
+      : QObject(parent), hwnd_(hwnd), wantsReturn_(wantsReturn), allKeys_(allKeys) {}
 
-  bool eventFilter(QObject*, QEvent* e) override {
+  bool eventFilter(QObject* target, QEvent* e) override {
     WidgetEventScope scope;
     if (e->type() == QEvent::FocusIn) {
       if (GetFocus() != hwnd_ && IsWindow(hwnd_)) SetFocus(hwnd_);
@@ -37,8 +42,29 @@ class ControlKeyFilter : public QObject {
       SendMessageA(hwnd_, WM_CONTEXTMENU, WPARAM(hwnd_), MAKELPARAM(at.x(), at.y()));
       return true;
     }
+    if (handingToQt) return false;
+    if (allKeys_ && e->type() == QEvent::InputMethod) {
+      // Committed text becomes WM_CHAR bytes; the composition itself stays Qt's to show.
+      auto* input = static_cast<QInputMethodEvent*>(e);
+      if (input->commitString().isEmpty()) return false;
+      PostCommittedText(hwnd_, input->commitString());
+      QInputMethodEvent rest(input->preeditString(), input->attributes());
+      handingToQt = true;
+      QCoreApplication::sendEvent(target, &rest);
+      handingToQt = false;
+      return true;
+    }
     if (e->type() != QEvent::KeyPress && e->type() != QEvent::KeyRelease) return false;
     auto* key = static_cast<QKeyEvent*>(e);
+    bool down = e->type() == QEvent::KeyPress;
+    if (allKeys_) {
+      // Every key goes through the message loop, so that subclassed edits see WM_KEYDOWN and
+      // WM_CHAR; the edit hands editing keys back to Qt and types the characters itself.
+      if (!PostKeyMessage(hwnd_, key, down) && down && !key->text().isEmpty()) {
+        PostCommittedText(hwnd_, key->text());
+      }
+      return true;
+    }
     bool dialogKey = false;
     switch (key->key()) {
       case Qt::Key_Tab:
@@ -50,13 +76,14 @@ class ControlKeyFilter : public QObject {
       default: break;
     }
     if (!dialogKey) return false;
-    PostKeyMessage(hwnd_, key, e->type() == QEvent::KeyPress);
+    PostKeyMessage(hwnd_, key, down);
     return true;
   }
 
  private:
   HWND hwnd_;
   bool wantsReturn_;
+  bool allKeys_;
 };
 
 }  // namespace
@@ -77,10 +104,22 @@ QFont QtFontOf(HFONT font) {
   return FontOfContext(dc);
 }
 
-void AdoptControlWidget(HWND control, QWidget* widget, bool wantsReturn) {
+void AdoptControlWidget(HWND control, QWidget* widget, bool wantsReturn, bool allKeys) {
   widget->setFocusPolicy(Qt::StrongFocus);
-  widget->installEventFilter(new ControlKeyFilter(control, wantsReturn, widget));
+  widget->installEventFilter(new ControlKeyFilter(control, wantsReturn, allKeys, widget));
   widget->setFont(QtFontOf(0));
+}
+
+void HandKeyToQt(QWidget* widget, UINT virtualKey, bool down) {
+  int key = QtKeyOfVirtualKey(virtualKey);
+  if (widget == nullptr || key == 0) return;
+  Qt::KeyboardModifiers modifiers;
+  if (GetKeyState(VK_SHIFT) < 0) modifiers |= Qt::ShiftModifier;
+  if (GetKeyState(VK_CONTROL) < 0) modifiers |= Qt::ControlModifier;
+  QKeyEvent event(down ? QEvent::KeyPress : QEvent::KeyRelease, key, modifiers);
+  handingToQt = true;
+  QCoreApplication::sendEvent(widget, &event);
+  handingToQt = false;
 }
 
 QString QtText(std::string_view cp932) { return QString::fromStdString(Cp932ToUtf8(cp932)); }

@@ -22,8 +22,12 @@ UINT ControlId(HWND control);
 QFont QtFontOf(HFONT font);
 // Makes a Qt widget the widget of a control: Tab, Enter, Escape and F1 are posted as key
 // messages for the dialog's loop instead of reaching the widget (Enter reaches it when
-// `wantsReturn`), and Qt's focus changes are reported as the layer's own.
-void AdoptControlWidget(HWND control, QWidget* widget, bool wantsReturn);
+// `wantsReturn`), and Qt's focus changes are reported as the layer's own. With `allKeys` every
+// key and committed input-method text is posted (WM_KEYDOWN, WM_CHAR) for the control's
+// procedure to handle.
+void AdoptControlWidget(HWND control, QWidget* widget, bool wantsReturn, bool allKeys = false);
+// Hands a key the control's procedure does not handle itself back to its Qt widget.
+void HandKeyToQt(QWidget* widget, UINT virtualKey, bool down);
 // Code page 932 and Qt text.
 QString QtText(std::string_view cp932);
 std::string Cp932Text(const QString& text);

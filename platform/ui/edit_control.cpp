@@ -11,6 +11,7 @@
 #include "platform/ui/control_support.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/standard_control_classes.h"
+#include "platform/base/global_memory.h"
 #include "platform/ui/ui.h"
 #include "platform/ui/window.h"
 
@@ -162,7 +163,7 @@ QWidget* MakeEditWidget(HWND hwnd, QWidget* parent) {
     QObject::connect(s.line, &QLineEdit::textEdited, [hwnd] { UserEdited(hwnd); });
     widget = s.line;
   }
-  AdoptControlWidget(hwnd, widget, (style & ES_MULTILINE) && (style & ES_WANTRETURN));
+  AdoptControlWidget(hwnd, widget, (style & ES_MULTILINE) && (style & ES_WANTRETURN), true);
   return widget;
 }
 
@@ -290,6 +291,18 @@ LRESULT EditProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
       std::memcpy(buffer, bytes.data(), n);  // not terminated, as the message is defined
       return LRESULT(n);
     }
+    case WM_KEYDOWN:
+    case WM_KEYUP: {
+      // Moving and editing keys are the Qt editor's; characters come as WM_CHAR.
+      bool control = GetKeyState(VK_CONTROL) < 0;
+      bool editing = wParam == VK_LEFT || wParam == VK_RIGHT || wParam == VK_UP || wParam == VK_DOWN ||
+                     wParam == VK_HOME || wParam == VK_END || wParam == VK_PRIOR || wParam == VK_NEXT ||
+                     wParam == VK_DELETE || wParam == VK_INSERT || (control && wParam >= 'A' && wParam <= 'Z');
+      if (!editing) return 0;
+      QWidget* widget = s.line != nullptr ? static_cast<QWidget*>(s.line) : s.text;
+      HandKeyToQt(widget, UINT(wParam), message == WM_KEYDOWN);
+      return 0;
+    }
     case WM_CHAR: {
       if (style & ES_READONLY) return 0;
       auto c = static_cast<unsigned char>(wParam);
@@ -321,6 +334,38 @@ LRESULT EditProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_CLEAR:
       ReplaceSelection(hwnd, s, QString());
       return 0;
+    case WM_COPY:
+    case WM_CUT: {
+      int start, end;
+      Selection(s, &start, &end);
+      if (start == end || (style & ES_PASSWORD)) return 0;
+      std::string bytes = Cp932Text(Text(s).mid(start, end - start));
+      if (OpenClipboard(hwnd)) {
+        EmptyClipboard();
+        HGLOBAL block = GlobalAlloc(GMEM_MOVEABLE, bytes.size() + 1);
+        if (char* data = static_cast<char*>(GlobalLock(block))) {
+          std::memcpy(data, bytes.c_str(), bytes.size() + 1);
+          GlobalUnlock(block);
+          SetClipboardData(CF_TEXT, block);
+        }
+        CloseClipboard();
+      }
+      if (message == WM_CUT && !(style & ES_READONLY)) ReplaceSelection(hwnd, s, QString());
+      return 0;
+    }
+    case WM_PASTE: {
+      if ((style & ES_READONLY) || !OpenClipboard(hwnd)) return 0;
+      std::string bytes;
+      if (HANDLE block = GetClipboardData(CF_TEXT)) {
+        if (const char* data = static_cast<const char*>(GlobalLock(block))) {
+          bytes.assign(data, strnlen(data, GlobalSize(block)));
+          GlobalUnlock(block);
+        }
+      }
+      CloseClipboard();
+      if (!bytes.empty()) ReplaceSelection(hwnd, s, QtText(bytes));
+      return 0;
+    }
     case WM_SETFOCUS:
       NotifyParent(hwnd, EN_SETFOCUS);
       return 0;

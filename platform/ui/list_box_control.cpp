@@ -127,7 +127,26 @@ void Paint(HWND hwnd, ListBoxState& s) {
   EndPaint(hwnd, &ps);
 }
 
-void Changed(HWND hwnd) { InvalidateRect(hwnd, nullptr, TRUE); }
+int VisibleRows(HWND hwnd, const ListBoxState& s) {
+  RECT client;
+  GetClientRect(hwnd, &client);
+  return std::max(1, int(client.bottom) / std::max(s.itemHeight, 1));
+}
+
+// Keeps the vertical scroll bar (WS_VSCROLL) on the rows: one step a row.
+void UpdateScrollBar(HWND hwnd, ListBoxState& s) {
+  s.top = std::clamp(s.top, 0, std::max(0, s.items.size() - 1));
+  if (!(StyleOf(hwnd) & WS_VSCROLL)) return;
+  SCROLLINFO info{sizeof(SCROLLINFO), SIF_RANGE | SIF_PAGE | SIF_POS, 0, std::max(0, s.items.size() - 1),
+                  UINT(VisibleRows(hwnd, s)), s.top, 0};
+  s.top = SetScrollInfo(hwnd, SB_VERT, &info, TRUE);
+}
+
+void Changed(HWND hwnd) {
+  auto it = States().find(hwnd);
+  if (it != States().end()) UpdateScrollBar(hwnd, *it->second);
+  InvalidateRect(hwnd, nullptr, TRUE);
+}
 
 void Notify(HWND hwnd, WORD code) {
   if (StyleOf(hwnd) & LBS_NOTIFY) NotifyParent(hwnd, code);
@@ -345,6 +364,26 @@ LRESULT ListBoxProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_LBUTTONDBLCLK:
       Notify(hwnd, LBN_DBLCLK);
       return 0;
+    case WM_SIZE:
+      Changed(hwnd);
+      return 0;
+    case WM_VSCROLL: {
+      int top = s.top;
+      switch (LOWORD(wParam)) {
+        case SB_LINEUP: --top; break;
+        case SB_LINEDOWN: ++top; break;
+        case SB_PAGEUP: top -= VisibleRows(hwnd, s); break;
+        case SB_PAGEDOWN: top += VisibleRows(hwnd, s); break;
+        case SB_THUMBTRACK:
+        case SB_THUMBPOSITION: top = HIWORD(wParam); break;
+        case SB_TOP: top = 0; break;
+        case SB_BOTTOM: top = s.items.size(); break;
+        default: return 0;
+      }
+      s.top = std::max(0, std::min(top, s.items.size() - VisibleRows(hwnd, s)));
+      Changed(hwnd);
+      return 0;
+    }
     case WM_MOUSEWHEEL: {
       int lines = -SHORT(HIWORD(wParam)) / WHEEL_DELTA * 3;
       s.top = std::clamp(s.top + lines, 0, std::max(0, s.items.size() - 1));

@@ -1,13 +1,20 @@
 // The window layer: windows, messages, painting and drawing.
 #pragma once
 
+#include "platform/ui/clipboard.h"
+#include "platform/ui/color_dialog.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/dialog.h"
+#include "platform/ui/file_dialog.h"
 #include "platform/ui/focus_capture.h"
+#include "platform/ui/font_dialog.h"
 #include "platform/ui/gdi.h"
+#include "platform/ui/list_view.h"
+#include "platform/ui/menus.h"
 #include "platform/ui/message_box.h"
 #include "platform/ui/message_loop.h"
 #include "platform/ui/rect.h"
+#include "platform/ui/scroll_bars.h"
 #include "platform/ui/timers.h"
 #include "platform/ui/ui_types.h"
 #include "platform/ui/window_attributes.h"

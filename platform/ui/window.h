@@ -40,6 +40,16 @@ struct Window {
   // the client area's widget, `border` pixels wide. Null when the window has none.
   QPointer<QWidget> frame;
   int border = 0;
+  // SB_HORZ and SB_VERT: what SetScrollInfo set, and the Qt bar inside the frame.
+  struct ScrollBar {
+    int minimum = 0;
+    int maximum = 0;
+    UINT page = 0;
+    int position = 0;
+    int track = 0;
+    bool hidden = false;  // ShowScrollBar(FALSE)
+    QPointer<QWidget> bar;
+  } scroll[2];
   std::thread::id thread;
   std::shared_ptr<ThreadQueue> queue;
 

@@ -19,6 +19,7 @@ WindowFrame::WindowFrame(DWORD style, DWORD exStyle, QWidget* parent)
 
 void WindowFrame::paintEvent(QPaintEvent*) {
   QPainter painter(this);
+  painter.fillRect(rect(), ColorOf(GetSysColor(COLOR_BTNFACE)));  // the corner between two bars
   QRect r = rect().adjusted(0, 0, -1, -1);
   auto ring = [&](QRect box, int topLeft, int bottomRight) {
     painter.setPen(ColorOf(GetSysColor(topLeft)));
@@ -33,7 +34,7 @@ void WindowFrame::paintEvent(QPaintEvent*) {
     ring(r.adjusted(1, 1, -1, -1), COLOR_3DDKSHADOW, COLOR_3DLIGHT);
   } else if (exStyle_ & WS_EX_STATICEDGE) {
     ring(r, COLOR_3DSHADOW, COLOR_3DHIGHLIGHT);
-  } else {
+  } else if (style_ & WS_BORDER) {
     ring(r, COLOR_WINDOWFRAME, COLOR_WINDOWFRAME);
   }
 }

@@ -1,4 +1,4 @@
-// The non-client border of child windows: WS_BORDER draws a line in the window-frame colour,
+// The non-client part of child windows (border and scroll bars): WS_BORDER draws a line in the window-frame colour,
 // WS_EX_STATICEDGE a one-pixel and WS_EX_CLIENTEDGE a two-pixel sunken edge. The client area
 // lies inside it, so GetClientRect is smaller than GetWindowRect by the border on each side.
 #pragma once

@@ -8,6 +8,7 @@
 #include "platform/ui/window.h"
 #include "platform/ui/window_lifetime.h"
 #include "platform/ui/window_messages.h"
+#include "platform/ui/scroll_bars.h"
 #include "platform/ui/window_paint.h"
 #include "platform/ui/window_styles.h"
 
@@ -25,10 +26,7 @@ QPoint ClientOrigin(const std::shared_ptr<Window>& window) {
 void PlaceWindow(Window& window, const QRect& rect) {
   QRect r(rect.topLeft(), rect.size().expandedTo(QSize(0, 0)));
   window.Outer()->setGeometry(r);
-  if (window.frame && window.widget) {
-    int b = window.border;
-    window.widget->setGeometry(b, b, std::max(r.width() - 2 * b, 0), std::max(r.height() - 2 * b, 0));
-  }
+  LayoutFrame(window);
 }
 
 void ReportGeometry(const std::shared_ptr<Window>& window) {

@@ -6,6 +6,7 @@
 #include "platform/base/last_error.h"
 #include "platform/base/text_encoding.h"
 #include "platform/ui/controls.h"
+#include "platform/ui/dialog.h"
 #include "platform/ui/focus_capture.h"
 #include "platform/ui/gdi.h"
 #include "platform/ui/message_loop.h"
@@ -19,6 +20,7 @@
 #include "platform/ui/window_registry.h"
 #include "platform/ui/window_styles.h"
 #include "platform/ui/window_tree.h"
+#include "platform/ui/scroll_bars.h"
 #include "platform/ui/window_frame.h"
 #include "platform/ui/window_widget.h"
 
@@ -121,7 +123,8 @@ HWND CreateWindowExA(DWORD exStyle, LPCSTR className, LPCSTR windowName, DWORD s
     parentWidget = owner->widget;
   }
   int border = child && !windowClass->widgetFactory ? ChildBorderWidth(style, exStyle) : 0;
-  if (border > 0) {
+  bool scrolls = child && !windowClass->widgetFactory && (style & (WS_VSCROLL | WS_HSCROLL));
+  if (border > 0 || scrolls) {
     window->frame = new WindowFrame(style, exStyle, parentWidget);
     window->border = border;
     parentWidget = window->frame;
@@ -129,7 +132,10 @@ HWND CreateWindowExA(DWORD exStyle, LPCSTR className, LPCSTR windowName, DWORD s
   QWidget* widget = windowClass->widgetFactory ? windowClass->widgetFactory(hwnd, parentWidget)
                                                : new WindowWidget(hwnd, parentWidget);
   widget->setProperty("vrnHwnd", uint(hwnd));
-  if (window->frame) widget->show();  // shown and hidden with its frame
+  if (window->frame) {
+    widget->show();  // shown and hidden with its frame
+    CreateScrollBars(*window);
+  }
   if (!child) {
     Qt::WindowFlags flags = Qt::Window;
     if ((style & WS_CAPTION) != WS_CAPTION) flags |= Qt::FramelessWindowHint;
@@ -288,6 +294,15 @@ LRESULT DefWindowProcA(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
       return 0;
     case WM_MOUSEACTIVATE:
       return 1;  // activate
+    case WM_KEYDOWN:
+      if (wParam == VK_F1) {
+        // F1 asks for help on the window that has the keyboard.
+        POINT cursor;
+        GetCursorPos(&cursor);
+        HELPINFO help{sizeof(HELPINFO), HELPINFO_WINDOW, GetDlgCtrlID(hwnd), hwnd, 0, cursor};
+        SendMessageA(hwnd, WM_HELP, 0, LPARAM(&help));
+      }
+      return 0;
     default:
       return 0;
   }

@@ -118,6 +118,17 @@ UINT VirtualKeyOfQtKey(int key) {
   }
 }
 
+int QtKeyOfVirtualKey(UINT virtualKey) {
+  if ((virtualKey >= 'A' && virtualKey <= 'Z') || (virtualKey >= '0' && virtualKey <= '9')) return int(virtualKey);
+  if (virtualKey >= VK_F1 && virtualKey <= VK_F1 + 23) return Qt::Key_F1 + int(virtualKey - VK_F1);
+  for (int key : {Qt::Key_Backspace, Qt::Key_Tab, Qt::Key_Return, Qt::Key_Escape, Qt::Key_Space, Qt::Key_PageUp,
+                  Qt::Key_PageDown, Qt::Key_End, Qt::Key_Home, Qt::Key_Left, Qt::Key_Up, Qt::Key_Right, Qt::Key_Down,
+                  Qt::Key_Insert, Qt::Key_Delete}) {
+    if (VirtualKeyOfQtKey(key) == virtualKey) return key;
+  }
+  return 0;
+}
+
 void PostMouseMessage(HWND hwnd, QWidget* widget, const QMouseEvent* e, UINT message) {
   HWND target = GetCapture() != 0 ? GetCapture() : hwnd;
   QPoint global = widget->mapToGlobal(e->position().toPoint());

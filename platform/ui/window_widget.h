@@ -38,8 +38,9 @@ class WindowWidget : public QWidget {
 };
 
 // Translations shared by every widget that stands for a window.
-// The virtual key of a Qt key, 0 when there is none.
+// The virtual key of a Qt key, 0 when there is none, and back.
 UINT VirtualKeyOfQtKey(int key);
+int QtKeyOfVirtualKey(UINT virtualKey);
 // Posts the mouse message of a Qt mouse event to the window (or to the capture window).
 void PostMouseMessage(HWND hwnd, QWidget* widget, const QMouseEvent* e, UINT message);
 void PostWheelMessage(HWND hwnd, QWidget* widget, const QWheelEvent* e);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/afx/afx.h"
+#include "platform/ui/window_snapshot.h"
 #include "testsupport/qt_input.h"
 
 namespace {
@@ -209,6 +210,54 @@ TEST(CFrameWnd, ClosingTheMainFrameEndsTheProgramsLoop) {
   ClosingApp app;
   EXPECT_EQ(AfxWinMain(), 0);
   EXPECT_EQ(app.m_pMainWnd, nullptr);  // the frame deleted itself
+}
+
+}  // namespace
+
+namespace {
+
+class ColouredHost : public CWnd {
+ public:
+  CBrush yellow{RGB(255, 255, 0)};
+  UINT kindSeen = 99;
+  std::string copied;
+  UINT scrolled = 99;
+
+ protected:
+  HBRUSH OnCtlColor(CDC* dc, CWnd*, UINT kind) {
+    kindSeen = kind;
+    dc->SetBkMode(TRANSPARENT);
+    return yellow;
+  }
+  BOOL OnCopyData(CWnd*, COPYDATASTRUCT* data) {
+    copied.assign(static_cast<const char*>(data->lpData), data->cbData);
+    return TRUE;
+  }
+  void OnVScroll(UINT code, UINT, CWnd*) { scrolled = code; }
+  DECLARE_MESSAGE_MAP()
+};
+
+BEGIN_MESSAGE_MAP(ColouredHost, CWnd)
+  ON_WM_CTLCOLOR()
+  ON_WM_COPYDATA()
+  ON_WM_VSCROLL()
+END_MESSAGE_MAP()
+
+TEST(CWnd, CtlColorCopyDataAndScrollHandlers) {
+  ColouredHost host;
+  ASSERT_TRUE(host.CreateEx(0, PlainClass(), "", WS_POPUP | WS_VISIBLE, 0, 0, 200, 100, 0, 0));
+  HWND label = CreateWindowExA(0, "Static", "色", WS_CHILD | WS_VISIBLE, 0, 0, 50, 20, host.m_hWnd, HMENU(5), 0, nullptr);
+  WindowImage image = RenderWindow(host.m_hWnd);
+  EXPECT_EQ(host.kindSeen, CTLCOLOR_STATIC);
+  EXPECT_EQ(image.At(45, 15), RGB(255, 255, 0));  // the static's background is the parent's brush
+  const char text[] = "block";
+  COPYDATASTRUCT data{1, 5, const_cast<char*>(text)};
+  EXPECT_EQ(host.SendMessage(WM_COPYDATA, 0, LPARAM(&data)), TRUE);
+  EXPECT_EQ(host.copied, "block");
+  host.SendMessage(WM_VSCROLL, MAKEWPARAM(SB_PAGEDOWN, 0), 0);
+  EXPECT_EQ(host.scrolled, SB_PAGEDOWN);
+  ::DestroyWindow(label);
+  host.DestroyWindow();
 }
 
 }  // namespace

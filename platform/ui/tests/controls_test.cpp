@@ -325,3 +325,62 @@ TEST_F(ControlsTest, ADropDownComboHasAnEditForItsText) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(ListBoxScrolling, AListBoxWithAScrollBarScrollsItsRows) {
+  HWND parent = MakeTopLevel(300, 300);
+  HWND list = CreateWindowExA(0, "ListBox", "", WS_CHILD | WS_VISIBLE | WS_VSCROLL, 0, 0, 120, 100, parent,
+                              HMENU(50), 0, nullptr);
+  for (int i = 0; i < 30; ++i) SendMessageA(list, LB_ADDSTRING, 0, LPARAM(std::to_string(i).c_str()));
+  RECT client;
+  GetClientRect(list, &client);
+  EXPECT_LT(client.right, 120);  // the bar takes its place
+  ClickScrollBar(list, true, true);
+  ClickScrollBar(list, true, true);
+  EXPECT_EQ(SendMessageA(list, LB_GETTOPINDEX, 0, 0), 2);
+  EXPECT_EQ(GetScrollPos(list, SB_VERT), 2);
+  DragScrollThumb(list, true, 10);
+  EXPECT_EQ(SendMessageA(list, LB_GETTOPINDEX, 0, 0), 10);
+  ResetTestWindows();
+}
+
+}  // namespace
+
+namespace {
+
+WNDPROC editProc = nullptr;
+std::vector<UINT> editSaw;
+
+LRESULT WatchingEdit(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+  if (message == WM_KEYDOWN || message == WM_CHAR) editSaw.push_back(message);
+  if (message == WM_CHAR && wParam == 'x') return 0;  // the subclass swallows "x"
+  return CallWindowProcA(editProc, hwnd, message, wParam, lParam);
+}
+
+TEST(EditTyping, KeysTypedIntoTheQtEditorReachASubclassAsMessages) {
+  HWND parent = MakeTopLevel(300, 100);
+  HWND edit = CreateWindowExA(0, "Edit", "", WS_CHILD | WS_VISIBLE | WS_BORDER, 0, 0, 200, 24, parent, HMENU(60),
+                              0, nullptr);
+  editSaw.clear();
+  editProc = reinterpret_cast<WNDPROC>(SetWindowLongPtrA(edit, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(WatchingEdit)));
+  SetFocus(edit);
+  for (char c : std::string("abx")) PressKey(edit, UINT(std::toupper(c)), std::string(1, c));
+  PumpMessages();
+  char text[32];
+  GetWindowTextA(edit, text, sizeof text);
+  EXPECT_STREQ(text, "ab");
+  EXPECT_EQ(std::count(editSaw.begin(), editSaw.end(), UINT(WM_CHAR)), 3);
+  PressKey(edit, VK_LEFT);
+  PressKey(edit, VK_BACK, "\b");
+  PumpMessages();
+  GetWindowTextA(edit, text, sizeof text);
+  EXPECT_STREQ(text, "b");  // the caret moved left, then the "a" before it went
+  CommitInputText(edit, "\xE6\x97\xA5");  // 日 in UTF-8, from the input method
+  PumpMessages();
+  GetWindowTextA(edit, text, sizeof text);
+  EXPECT_STREQ(text, "日b");
+  ResetTestWindows();
+}
+
+}  // namespace

@@ -234,3 +234,21 @@ TEST_F(MessageLoopTest, ClosingFromTheTitleBarSendsWmCloseWhichMayRefuse) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(HelpKey, FOneOnAChildAsksItsParentForHelp) {
+  HWND top = MakeTopLevel(200, 100);
+  HWND child = MakeChild(top, 77, 0, 0, 50, 50);
+  SetFocus(child);
+  MessageLog().clear();
+  PressKey(child, VK_F1);
+  PumpMessages();
+  std::vector<LoggedMessage> help = Logged(WM_HELP);
+  ASSERT_EQ(help.size(), 2u);  // the child's DefWindowProcA passes it to its parent
+  EXPECT_EQ(help[1].hwnd, top);
+  EXPECT_EQ(reinterpret_cast<HELPINFO*>(help[1].lParam), reinterpret_cast<HELPINFO*>(help[0].lParam));
+  ResetTestWindows();
+}
+
+}  // namespace

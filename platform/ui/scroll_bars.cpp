@@ -1,0 +1,185 @@
+#include "platform/ui/scroll_bars.h"
+
+#include <QScrollBar>
+
+#include "platform/base/last_error.h"
+#include "platform/ui/message_loop.h"
+#include "platform/ui/system_metrics.h"
+#include "platform/ui/window.h"
+#include "platform/ui/window_geometry.h"
+#include "platform/ui/window_messages.h"
+#include "platform/ui/window_styles.h"
+
+namespace {
+
+QScrollBar* BarOf(Window& window, int bar) { return static_cast<QScrollBar*>(window.scroll[bar].bar.data()); }
+
+bool Shows(const Window& window, int bar) {
+  const Window::ScrollBar& s = window.scroll[bar];
+  if (!s.bar || s.hidden) return false;
+  long long span = static_cast<long long>(s.maximum) - s.minimum;
+  return span > 0 && (s.page == 0 || static_cast<long long>(s.page) <= span);
+}
+
+int MaxPosition(const Window::ScrollBar& s) {
+  int top = s.page > 0 ? s.maximum - int(s.page) + 1 : s.maximum;
+  return std::max(top, s.minimum);
+}
+
+// Shows the state in the Qt bar; a change of visibility resizes the client area.
+void Update(Window& window, int bar) {
+  QScrollBar* q = BarOf(window, bar);
+  if (q == nullptr) return;
+  const Window::ScrollBar& s = window.scroll[bar];
+  QSignalBlocker quiet(q);
+  q->setRange(s.minimum, MaxPosition(s));
+  q->setPageStep(std::max<int>(int(s.page), 1));
+  q->setSingleStep(1);
+  q->setValue(s.position);
+  bool show = Shows(window, bar);
+  if (show != q->isVisibleTo(q->parentWidget())) {
+    q->setVisible(show);
+    LayoutFrame(window);
+    if (std::shared_ptr<Window> w = FindWindowObject(window.hwnd)) ReportGeometry(w);
+  }
+}
+
+void Send(HWND hwnd, int bar, WORD code, int position) {
+  SendMessageA(hwnd, bar == SB_VERT ? WM_VSCROLL : WM_HSCROLL, MAKEWPARAM(code, position), 0);
+}
+
+Window::ScrollBar* StateOf(HWND hwnd, int bar, std::shared_ptr<Window>* out) {
+  std::shared_ptr<Window> window = FindWindowObject(hwnd);
+  if (!window || (bar != SB_HORZ && bar != SB_VERT)) return nullptr;
+  *out = window;
+  return &window->scroll[bar];
+}
+
+}  // namespace
+
+void CreateScrollBars(Window& window) {
+  if (!window.frame) return;
+  HWND hwnd = window.hwnd;
+  for (int bar : {SB_HORZ, SB_VERT}) {
+    if (!(window.style & (bar == SB_VERT ? WS_VSCROLL : WS_HSCROLL))) continue;
+    auto* q = new QScrollBar(bar == SB_VERT ? Qt::Vertical : Qt::Horizontal, window.frame);
+    q->setFocusPolicy(Qt::NoFocus);
+    q->hide();
+    window.scroll[bar].bar = q;
+    QObject::connect(q, &QAbstractSlider::actionTriggered, [hwnd, bar, q](int action) {
+      std::shared_ptr<Window> w = FindWindowObject(hwnd);
+      if (!w) return;
+      WORD code = SB_ENDSCROLL;
+      switch (action) {
+        case QAbstractSlider::SliderSingleStepAdd: code = SB_LINEDOWN; break;
+        case QAbstractSlider::SliderSingleStepSub: code = SB_LINEUP; break;
+        case QAbstractSlider::SliderPageStepAdd: code = SB_PAGEDOWN; break;
+        case QAbstractSlider::SliderPageStepSub: code = SB_PAGEUP; break;
+        case QAbstractSlider::SliderToMinimum: code = SB_TOP; break;
+        case QAbstractSlider::SliderToMaximum: code = SB_BOTTOM; break;
+        case QAbstractSlider::SliderMove: {
+          w->scroll[bar].track = q->sliderPosition();
+          Send(hwnd, bar, SB_THUMBTRACK, q->sliderPosition());
+          return;  // the thumb follows the mouse while it is dragged
+        }
+        default: return;
+      }
+      Send(hwnd, bar, code, 0);
+      Send(hwnd, bar, SB_ENDSCROLL, 0);
+      // The window moves the thumb itself; Qt's own step is overruled.
+      if (std::shared_ptr<Window> still = FindWindowObject(hwnd)) q->setSliderPosition(still->scroll[bar].position);
+    });
+    QObject::connect(q, &QAbstractSlider::sliderReleased, [hwnd, bar, q] {
+      if (!FindWindowObject(hwnd)) return;
+      Send(hwnd, bar, SB_THUMBPOSITION, q->sliderPosition());
+      Send(hwnd, bar, SB_ENDSCROLL, 0);
+      if (std::shared_ptr<Window> still = FindWindowObject(hwnd)) q->setSliderPosition(still->scroll[bar].position);
+    });
+  }
+}
+
+void LayoutFrame(Window& window) {
+  if (!window.frame || !window.widget) return;
+  QSize size = window.frame->size();
+  int b = window.border;
+  int scrollWidth = GetSystemMetrics(SM_CXVSCROLL);
+  bool vertical = Shows(window, SB_VERT), horizontal = Shows(window, SB_HORZ);
+  int clientWidth = std::max(size.width() - 2 * b - (vertical ? scrollWidth : 0), 0);
+  int clientHeight = std::max(size.height() - 2 * b - (horizontal ? scrollWidth : 0), 0);
+  window.widget->setGeometry(b, b, clientWidth, clientHeight);
+  if (QScrollBar* v = BarOf(window, SB_VERT)) v->setGeometry(b + clientWidth, b, scrollWidth, clientHeight);
+  if (QScrollBar* h = BarOf(window, SB_HORZ)) h->setGeometry(b, b + clientHeight, clientWidth, scrollWidth);
+}
+
+int SetScrollInfo(HWND hwnd, int bar, const SCROLLINFO* info, BOOL) {
+  std::shared_ptr<Window> window;
+  Window::ScrollBar* s = StateOf(hwnd, bar, &window);
+  if (s == nullptr || info == nullptr) return 0;
+  if (info->fMask & SIF_RANGE) {
+    s->minimum = info->nMin;
+    s->maximum = std::max(info->nMax, info->nMin);
+  }
+  if (info->fMask & SIF_PAGE) s->page = info->nPage;
+  if (info->fMask & SIF_POS) s->position = info->nPos;
+  s->position = std::clamp(s->position, s->minimum, MaxPosition(*s));
+  Update(*window, bar);
+  return s->position;
+}
+
+BOOL GetScrollInfo(HWND hwnd, int bar, LPSCROLLINFO info) {
+  std::shared_ptr<Window> window;
+  Window::ScrollBar* s = StateOf(hwnd, bar, &window);
+  if (s == nullptr || info == nullptr) return FALSE;
+  if (info->fMask & SIF_RANGE) {
+    info->nMin = s->minimum;
+    info->nMax = s->maximum;
+  }
+  if (info->fMask & SIF_PAGE) info->nPage = s->page;
+  if (info->fMask & SIF_POS) info->nPos = s->position;
+  if (info->fMask & SIF_TRACKPOS) info->nTrackPos = s->track;
+  return TRUE;
+}
+
+int SetScrollPos(HWND hwnd, int bar, int position, BOOL redraw) {
+  std::shared_ptr<Window> window;
+  Window::ScrollBar* s = StateOf(hwnd, bar, &window);
+  if (s == nullptr) return 0;
+  int previous = s->position;
+  SCROLLINFO info{sizeof(SCROLLINFO), SIF_POS, 0, 0, 0, position, 0};
+  SetScrollInfo(hwnd, bar, &info, redraw);
+  return previous;
+}
+
+int GetScrollPos(HWND hwnd, int bar) {
+  std::shared_ptr<Window> window;
+  Window::ScrollBar* s = StateOf(hwnd, bar, &window);
+  return s != nullptr ? s->position : 0;
+}
+
+BOOL SetScrollRange(HWND hwnd, int bar, int minimum, int maximum, BOOL redraw) {
+  SCROLLINFO info{sizeof(SCROLLINFO), SIF_RANGE, minimum, maximum, 0, 0, 0};
+  std::shared_ptr<Window> window;
+  if (StateOf(hwnd, bar, &window) == nullptr) return FALSE;
+  SetScrollInfo(hwnd, bar, &info, redraw);
+  return TRUE;
+}
+
+BOOL GetScrollRange(HWND hwnd, int bar, LPINT minimum, LPINT maximum) {
+  std::shared_ptr<Window> window;
+  Window::ScrollBar* s = StateOf(hwnd, bar, &window);
+  if (s == nullptr) return FALSE;
+  if (minimum != nullptr) *minimum = s->minimum;
+  if (maximum != nullptr) *maximum = s->maximum;
+  return TRUE;
+}
+
+BOOL ShowScrollBar(HWND hwnd, int bar, BOOL show) {
+  std::shared_ptr<Window> window = FindWindowObject(hwnd);
+  if (!window) return FailWith(ERROR_INVALID_WINDOW_HANDLE);
+  for (int b : {SB_HORZ, SB_VERT}) {
+    if (bar != SB_BOTH && bar != b) continue;
+    window->scroll[b].hidden = !show;
+    Update(*window, b);
+  }
+  return TRUE;
+}
