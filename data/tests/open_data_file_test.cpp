@@ -152,6 +152,20 @@ TEST_F(OpenDataFileTest, OtherFormatsAreNotOpenedAndTheFileStaysAsItWas) {
   }
 }
 
+TEST_F(OpenDataFileTest, TheAlarmProgramLeavesAnOldFileNobodyHoldsAlone) {
+  FormatCase old{"version 3", "Tessavornalium", V(3, 0), 0, 0, nullptr};
+  std::string bytes = OldHeader(old);
+  ASSERT_TRUE(WriteWholeFile(Container(), bytes));
+  Library().programKind = 1;
+  ClearFileError();
+  EXPECT_EQ(LoadDBFile(path_.c_str(), 1, nullptr, 0, 0, 100), 0);
+  Library().programKind = 0;
+  EXPECT_EQ(GetFileError(), 0);
+  EXPECT_TRUE(responder_.asked().empty());
+  EXPECT_TRUE(ReadWholeFile(Container()) == bytes);
+  CheckCloseFile(path_.c_str());
+}
+
 TEST_F(OpenDataFileTest, AMissingPathOrFileFails) {
   ClearFileError();
   EXPECT_EQ(LoadDBFile(nullptr, 1, nullptr, 0, 0, 100), 0);
