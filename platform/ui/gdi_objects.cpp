@@ -90,6 +90,7 @@ HGDIOBJ GetStockObject(int which) {
     o[DEFAULT_GUI_FONT] = Stock(NewFont(GuiFont("ＭＳ Ｐゴシック", -12)));
     return o;
   }();
+  if (which == DEFAULT_PALETTE) return StockPalette();
   if (which < 0 || which >= int(objects.size())) return 0;
   return objects[size_t(which)];
 }
