@@ -218,6 +218,10 @@ int GetObjectA(HGDIOBJ object, int size, LPVOID buffer) {
       BITMAP description{0, width, height, LONG(((width * bpp + 15) / 16) * 2), 1, bpp, nullptr};
       return copy(&description, int(sizeof(BITMAP)));
     }
+    case OBJ_PAL: {
+      WORD count = WORD(static_cast<GdiPalette&>(*o).entries.size());
+      return copy(&count, int(sizeof count));
+    }
     default: return 0;
   }
 }

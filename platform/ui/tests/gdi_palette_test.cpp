@@ -26,6 +26,9 @@ TEST(GdiPaletteTest, KeepsTheEntriesAsAGdiObject) {
   ASSERT_NE(palette, 0u);
   EXPECT_EQ(GetObjectType(palette), OBJ_PAL);
   EXPECT_EQ(GetPaletteEntries(palette, 0, 0, nullptr), 5u);
+  WORD count = 0;
+  EXPECT_EQ(GetObjectA(palette, sizeof count, &count), int(sizeof count));
+  EXPECT_EQ(count, 5);
 
   PALETTEENTRY entries[8]{};
   EXPECT_EQ(GetPaletteEntries(palette, 3, 8, entries), 2u);  // only what there is
