@@ -5,7 +5,7 @@
 #include "platform/ui/window_attributes.h"
 #include "platform/ui/window_geometry.h"
 #include "platform/ui/window_styles.h"
-#include "util/standin/html_help_standin.h"
+#include "platform/ui/html_help.h"
 
 namespace {
 

@@ -62,7 +62,7 @@ CListCtrlEx::CListCtrlEx() { ClearSortState(); }
 
 CListCtrlEx::~CListCtrlEx() {
   ClearSortState();
-  if (m_hWnd != 0 && IsWindow(m_hWnd)) DestroyWindow(m_hWnd);
+  if (m_hWnd != 0 && IsWindow(m_hWnd)) ::DestroyWindow(m_hWnd);
 }
 
 void CListCtrlEx::SetSortAttribute(int column, ULONG attribute) {
@@ -193,7 +193,7 @@ void CListCtrlEx::DrawItem(LPDRAWITEMSTRUCT draw) {
     RECT inner{cell.left + 6, cell.top, cell.right - 6, cell.bottom};
     DrawCell(dc, shown, inner, alignment);
   }
-  if ((item.state & LVIS_FOCUSED) && GetFocus() == m_hWnd) DrawFocusRect(dc, &band);
+  if ((item.state & LVIS_FOCUSED) && ::GetFocus() == m_hWnd) DrawFocusRect(dc, &band);
   SetTextColor(dc, oldText);
   SetBkColor(dc, oldBack);
 }
@@ -202,16 +202,16 @@ void CListCtrlEx::RepaintSelectedItems() {
   int focused = int(SendMessageA(m_hWnd, LVM_GETNEXTITEM, WPARAM(-1), LVNI_FOCUSED));
   if (focused >= 0) {
     RECT rect = ItemRect(m_hWnd, focused, LVIR_BOUNDS);
-    InvalidateRect(m_hWnd, &rect, FALSE);
+    ::InvalidateRect(m_hWnd, &rect, FALSE);
   }
   if (!(GetWindowLongA(m_hWnd, GWL_STYLE) & LVS_SHOWSELALWAYS)) {
     for (int row = int(SendMessageA(m_hWnd, LVM_GETNEXTITEM, WPARAM(-1), LVNI_SELECTED)); row >= 0;
          row = int(SendMessageA(m_hWnd, LVM_GETNEXTITEM, WPARAM(row), LVNI_SELECTED))) {
       RECT rect = ItemRect(m_hWnd, row, LVIR_BOUNDS);
-      InvalidateRect(m_hWnd, &rect, FALSE);
+      ::InvalidateRect(m_hWnd, &rect, FALSE);
     }
   }
-  UpdateWindow(m_hWnd);
+  ::UpdateWindow(m_hWnd);
 }
 
 void CListCtrlEx::OnSetfocus(NMHDR*, LRESULT* result) {

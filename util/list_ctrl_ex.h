@@ -2,13 +2,12 @@
 // control with a full-row selection band, cell texts that do not fit shortened with "...",
 // and sorting by a column's text that switches direction on each header click.
 //
-// STAND-IN base until the class library has its list-view control class: the object holds
-// the list view's handle (m_hWnd), and the parent passes the list's WM_DRAWITEM and WM_NOTIFY
-// messages to OnChildNotify, as the class library's reflection will.
+// The object holds the list view's handle (m_hWnd) without subclassing it, and the parent
+// passes the list's WM_DRAWITEM and WM_NOTIFY messages to OnChildNotify.
 #pragma once
 
 #include "platform/ui/ui.h"
-#include "util/standin/afx_standin.h"
+#include "platform/afx/cwnd.h"
 
 // Sort attributes and directions.
 inline constexpr ULONG kSortAscending = 16;

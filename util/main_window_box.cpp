@@ -5,7 +5,7 @@
 #include "platform/ui/window_lifetime.h"
 #include "platform/ui/window_styles.h"
 #include "platform/ui/window_tree.h"
-#include "util/standin/afx_standin.h"
+#include "platform/afx/cwinapp.h"
 
 namespace {
 

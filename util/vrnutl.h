@@ -2,7 +2,7 @@
 #pragma once
 
 #include "platform/ui/ui_types.h"
-#include "util/standin/afx_standin.h"
+#include "platform/afx/cstring.h"
 #include "util/win_help_commands.h"
 
 // Shows help from `helpFile` (a full path) through HTML Help, the old help-file names mapped

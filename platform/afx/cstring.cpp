@@ -5,6 +5,8 @@
 #include <cstring>
 #include <vector>
 
+#include "platform/base/cp932.h"
+
 namespace {
 
 unsigned char Upper(unsigned char c) { return (c >= 'a' && c <= 'z') ? c - 'a' + 'A' : c; }

@@ -99,6 +99,3 @@ class CString {
  private:
   std::string text_;
 };
-
-// True for the first byte of a double-byte character of code page 932.
-inline bool IsCp932LeadByte(unsigned char c) { return (c >= 0x81 && c <= 0x9F) || (c >= 0xE0 && c <= 0xFC); }

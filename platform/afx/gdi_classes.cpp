@@ -119,6 +119,11 @@ CBrush* CDC::SelectObject(CBrush* brush) { return Previous<CBrush>(::SelectObjec
 CFont* CDC::SelectObject(CFont* font) { return Previous<CFont>(::SelectObject(m_hDC, font->m_hObject)); }
 CBitmap* CDC::SelectObject(CBitmap* bitmap) { return Previous<CBitmap>(::SelectObject(m_hDC, bitmap->m_hObject)); }
 
+CPalette* CDC::SelectPalette(CPalette* palette, BOOL forceBackground) {
+  HPALETTE handle = palette != nullptr ? HPALETTE(palette->m_hObject) : HPALETTE(::GetStockObject(DEFAULT_PALETTE));
+  return Previous<CPalette>(::SelectPalette(m_hDC, handle, forceBackground));
+}
+
 CPoint CDC::SetWindowOrg(int x, int y) {
   POINT old{};
   ::SetWindowOrgEx(m_hDC, x, y, &old);

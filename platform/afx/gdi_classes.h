@@ -1,5 +1,5 @@
 // The class library's GDI objects and device contexts: CGdiObject and its pens, brushes, fonts,
-// bitmaps and regions; CDC with CPaintDC (WM_PAINT) and CClientDC (GetDC).
+// bitmaps, regions and palettes; CDC with CPaintDC (WM_PAINT) and CClientDC (GetDC).
 #pragma once
 
 #include "platform/afx/cstring.h"
@@ -79,6 +79,17 @@ class CRgn : public CGdiObject {
   operator HRGN() const { return HRGN(m_hObject); }
 };
 
+class CPalette : public CGdiObject {
+ public:
+  BOOL CreatePalette(const LOGPALETTE* palette) { return Attach(::CreatePalette(palette)); }
+  // The number of entries (0 without a palette).
+  int GetEntryCount() const { return int(::GetPaletteEntries(HPALETTE(m_hObject), 0, 0, nullptr)); }
+  UINT GetPaletteEntries(UINT start, UINT count, PALETTEENTRY* entries) const {
+    return ::GetPaletteEntries(HPALETTE(m_hObject), start, count, entries);
+  }
+  operator HPALETTE() const { return HPALETTE(m_hObject); }
+};
+
 class CDC {
  public:
   CDC() = default;
@@ -102,6 +113,10 @@ class CDC {
   CFont* SelectObject(CFont* font);
   CBitmap* SelectObject(CBitmap* bitmap);
   HGDIOBJ SelectObject(HGDIOBJ object) { return ::SelectObject(m_hDC, object); }
+  // Selects `palette` (the stock palette for null); returns the previous one as a temporary
+  // object, null on failure.
+  CPalette* SelectPalette(CPalette* palette, BOOL forceBackground);
+  UINT RealizePalette() { return ::RealizePalette(m_hDC); }
   HGDIOBJ SelectStockObject(int index) { return ::SelectObject(m_hDC, ::GetStockObject(index)); }
   int SaveDC() { return ::SaveDC(m_hDC); }
   BOOL RestoreDC(int level) { return ::RestoreDC(m_hDC, level); }

@@ -23,6 +23,7 @@ struct DeviceContextState {
   HPEN penHandle = 0;
   HBRUSH brushHandle = 0;
   HFONT fontHandle = 0;
+  HPALETTE paletteHandle = 0;  // 0: the default palette
   COLORREF textColor = 0x000000;
   COLORREF bkColor = 0xFFFFFF;
   int bkMode = OPAQUE;

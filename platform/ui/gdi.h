@@ -6,6 +6,7 @@
 #include "platform/ui/gdi_bitmaps.h"
 #include "platform/ui/gdi_drawing.h"
 #include "platform/ui/gdi_objects.h"
+#include "platform/ui/gdi_palette.h"
 #include "platform/ui/gdi_text.h"
 #include "platform/ui/system_metrics.h"
 #include "platform/ui/window_paint.h"

@@ -5,9 +5,11 @@
 #include <QImage>
 #include <QRegion>
 #include <memory>
+#include <vector>
 
 #include "platform/base/handle_table.h"
 #include "platform/ui/gdi_objects.h"
+#include "platform/ui/gdi_palette.h"
 
 struct GdiObject : KernelObject {
   explicit GdiObject(DWORD kind) : kind(kind) {}
@@ -45,12 +47,19 @@ struct GdiRegion : GdiObject {
   QRegion region;
 };
 
+struct GdiPalette : GdiObject {
+  GdiPalette() : GdiObject(OBJ_PAL) {}
+  std::vector<PALETTEENTRY> entries;
+};
+
 template <class T>
 std::shared_ptr<T> FindGdiObject(HGDIOBJ handle) {
   return FindHandleAs<T>(handle);
 }
 // The brush of a handle, including the system-colour brushes passed as COLOR_xxx + 1.
 std::shared_ptr<GdiBrush> FindBrush(HBRUSH brush);
+// The stock palette (DEFAULT_PALETTE): black and white.
+HPALETTE StockPalette();
 // A QColor from a COLORREF.
 QColor ColorOf(COLORREF color);
 // The kind of a region (NULLREGION, SIMPLEREGION, COMPLEXREGION).

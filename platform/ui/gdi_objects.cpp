@@ -90,6 +90,7 @@ HGDIOBJ GetStockObject(int which) {
     o[DEFAULT_GUI_FONT] = Stock(NewFont(GuiFont("ＭＳ Ｐゴシック", -12)));
     return o;
   }();
+  if (which == DEFAULT_PALETTE) return StockPalette();
   if (which < 0 || which >= int(objects.size())) return 0;
   return objects[size_t(which)];
 }
@@ -216,6 +217,10 @@ int GetObjectA(HGDIOBJ object, int size, LPVOID buffer) {
       LONG width = b.image.width(), height = b.image.height();
       BITMAP description{0, width, height, LONG(((width * bpp + 15) / 16) * 2), 1, bpp, nullptr};
       return copy(&description, int(sizeof(BITMAP)));
+    }
+    case OBJ_PAL: {
+      WORD count = WORD(static_cast<GdiPalette&>(*o).entries.size());
+      return copy(&count, int(sizeof count));
     }
     default: return 0;
   }

@@ -172,8 +172,8 @@ VRN_API HGDIOBJ SelectObject(HDC dc, HGDIOBJ object);
 // Deletes an object; stock objects stay. An object still selected somewhere lives until it is
 // deselected.
 VRN_API BOOL DeleteObject(HGDIOBJ object);
-// Copies the description of an object (LOGPEN, LOGBRUSH, LOGFONTA, BITMAP); returns the bytes
-// written, or the size needed when `buffer` is null.
+// Copies the description of an object (LOGPEN, LOGBRUSH, LOGFONTA, BITMAP, a palette's WORD
+// count of entries); returns the bytes written, or the size needed when `buffer` is null.
 VRN_API int GetObjectA(HGDIOBJ object, int size, LPVOID buffer);
 VRN_API DWORD GetObjectType(HGDIOBJ object);
 

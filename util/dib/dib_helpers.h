@@ -8,7 +8,7 @@
 #include "platform/base/types.h"
 #include "platform/ui/dib.h"
 #include "platform/ui/ui_types.h"
-#include "util/standin/afx_standin.h"
+#include "platform/afx/gdi_classes.h"
 
 // The measuring functions read a locked packed DIB. A first field of 40 means an information
 // header; any other value is taken as a core header. They trust the header: check a block

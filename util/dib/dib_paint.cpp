@@ -3,7 +3,7 @@
 #include "platform/ui/gdi_bitmaps.h"
 #include "platform/ui/gdi_drawing.h"
 #include "util/dib/dib_helpers.h"
-#include "util/standin/palette_standin.h"
+#include "platform/ui/gdi_palette.h"
 
 BOOL PaintDIB(HDC dc, const RECT* destination, HGLOBAL dib, const RECT* source,
               CPalette* palette) {

@@ -3,7 +3,7 @@
 #include "platform/base/global_memory.h"
 #include "platform/ui/gdi_objects.h"
 #include "util/dib/dib_helpers.h"
-#include "util/standin/palette_standin.h"
+#include "platform/ui/gdi_palette.h"
 
 BOOL CreateDIBPalette(HGLOBAL dib, CPalette* palette) {
   if (dib == 0 || palette == nullptr) return FALSE;

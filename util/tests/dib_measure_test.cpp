@@ -6,7 +6,7 @@
 #include "platform/base/global_memory.h"
 #include "platform/ui/gdi_objects.h"
 #include "util/dib/dib_helpers.h"
-#include "util/standin/palette_standin.h"
+#include "platform/ui/gdi_palette.h"
 #include "util/tests/test_dib.h"
 
 namespace {

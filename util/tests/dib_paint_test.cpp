@@ -8,7 +8,7 @@
 #include "platform/ui/window_styles.h"
 #include "platform/ui/window_snapshot.h"
 #include "util/dib/dib_helpers.h"
-#include "util/standin/palette_standin.h"
+#include "platform/ui/gdi_palette.h"
 #include "util/tests/test_dib.h"
 
 namespace {

@@ -3,7 +3,7 @@
 #include "platform/base/native_path.h"
 #include "testsupport/scratch_folder.h"
 #include "testsupport/scripted_responder.h"
-#include "util/standin/afx_standin.h"
+#include "platform/afx/cwinapp.h"
 #include "util/tests/recording_help_viewer.h"
 #include "util/tests/test_windows.h"
 #include "util/vrnutl2.h"

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "platform/afx/cwinapp.h"
 #include "testsupport/scripted_responder.h"
 #include "util/tests/test_windows.h"
 #include "util/vrnutl.h"

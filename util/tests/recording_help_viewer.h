@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "util/standin/html_help_standin.h"
+#include "platform/ui/html_help.h"
 
 struct HelpCall {
   HWND caller;

@@ -2,7 +2,7 @@
 #include <string>
 
 #include "data/store/library_frame.h"
-#include "platform/base/tests/helper/helper_command.h"
+#include "testsupport/helper_command.h"
 #include "testsupport/child_process.h"
 
 // Starts the library for the kind in args[0], reports "started" or "refused", and holds the

@@ -4,7 +4,7 @@
 
 #include "data/server/mail_log.h"
 #include "data/store/file_error.h"
-#include "platform/base/tests/helper/helper_command.h"
+#include "testsupport/helper_command.h"
 #include "testsupport/child_process.h"
 
 // Works on the mail log args[0] as the parent's lines say, answering each line:

@@ -11,7 +11,7 @@
 #include "data/store/work_files.h"
 #include "platform/base/files.h"
 #include "platform/base/mutex_object.h"
-#include "platform/base/tests/helper/helper_command.h"
+#include "testsupport/helper_command.h"
 #include "testsupport/child_process.h"
 
 namespace {

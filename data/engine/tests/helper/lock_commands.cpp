@@ -3,7 +3,7 @@
 
 #include "data/engine/isam_handles.h"
 #include "data/engine/isam_os.h"
-#include "platform/base/tests/helper/helper_command.h"
+#include "testsupport/helper_command.h"
 #include "testsupport/child_process.h"
 
 // hold_lock FILE OFFSET: locks one byte and answers "locked" (or the code); holds it until the

@@ -8,7 +8,7 @@
 #include "data/engine/isam_errors.h"
 #include "data/engine/isam_handles.h"
 #include "data/engine/isam_os.h"
-#include "platform/base/tests/helper/helper_command.h"
+#include "testsupport/helper_command.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 
 #include "platform/base/files.h"
 #include "platform/base/last_error.h"
-#include "platform/base/tests/helper/helper_command.h"
+#include "testsupport/helper_command.h"
 #include "testsupport/child_process.h"
 
 namespace {

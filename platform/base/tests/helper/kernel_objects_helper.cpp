@@ -8,7 +8,7 @@
 #include "platform/base/handle_table.h"
 #include "platform/base/last_error.h"
 #include "platform/base/mutex_object.h"
-#include "platform/base/tests/helper/helper_command.h"
+#include "testsupport/helper_command.h"
 #include "testsupport/child_process.h"
 
 namespace {

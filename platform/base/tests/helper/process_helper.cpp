@@ -7,7 +7,7 @@
 #include <fstream>
 #include <string>
 
-#include "platform/base/tests/helper/helper_command.h"
+#include "testsupport/helper_command.h"
 
 namespace {
 

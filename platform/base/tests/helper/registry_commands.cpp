@@ -4,7 +4,7 @@
 
 #include "platform/base/profile.h"
 #include "platform/base/registry.h"
-#include "platform/base/tests/helper/helper_command.h"
+#include "testsupport/helper_command.h"
 
 namespace {
 

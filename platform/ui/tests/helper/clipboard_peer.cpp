@@ -10,7 +10,7 @@
 #include <string>
 
 #include "platform/base/global_memory.h"
-#include "platform/base/tests/helper/helper_command.h"
+#include "testsupport/helper_command.h"
 #include "platform/ui/clipboard.h"
 #include "platform/ui/tests/clipboard_bytes.h"
 #include "testsupport/child_process.h"

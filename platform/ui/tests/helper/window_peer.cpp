@@ -2,7 +2,7 @@
 // reaches it on standard output.
 #include <string>
 
-#include "platform/base/tests/helper/helper_command.h"
+#include "testsupport/helper_command.h"
 #include "platform/ui/ui.h"
 #include "platform/ui/window_registry.h"
 #include "testsupport/child_process.h"

@@ -1,6 +1,6 @@
-// STAND-IN for the HTML Help control (HtmlHelpA), which this platform does not have: the calls
-// go to a pluggable help viewer. With none installed no help window opens and every call
-// returns 0.
+// The HTML help viewer (HtmlHelpA). This platform has no help viewer of its own: the calls go
+// to a viewer the program installs (tests install one that records them). With none installed
+// HtmlHelpA opens no window and returns 0.
 #pragma once
 
 #include "platform/ui/ui_types.h"
@@ -38,5 +38,6 @@ class HelpViewer {
 // The caller keeps ownership.
 HelpViewer* SetHelpViewer(HelpViewer* viewer);
 
-// Shows help from a compiled help file: the help window, or 0 when none opened.
+// Shows help from a compiled help file through the installed viewer: the help window, or 0
+// when none opened (no viewer, no file, or the viewer showed nothing).
 VRN_API HWND HtmlHelpA(HWND caller, LPCSTR file, UINT command, DWORD_PTR data);

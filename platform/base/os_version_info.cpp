@@ -1,4 +1,4 @@
-#include "util/standin/os_version_standin.h"
+#include "platform/base/os_version_info.h"
 
 #include <cstring>
 

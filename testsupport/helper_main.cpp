@@ -1,7 +1,7 @@
 #include <cstdio>
 #include <map>
 
-#include "platform/base/tests/helper/helper_command.h"
+#include "testsupport/helper_command.h"
 
 namespace {
 std::map<std::string, HelperCommand>& Commands() {
@@ -17,7 +17,7 @@ bool RegisterHelperCommand(const char* name, HelperCommand command) {
 
 int main(int argc, char** argv) {
   if (argc < 2) {
-    std::fprintf(stderr, "usage: platform_base_helper COMMAND [ARGS...]\n");
+    std::fprintf(stderr, "usage: %s COMMAND [ARGS...]\n", argc > 0 ? argv[0] : "helper");
     return 2;
   }
   auto it = Commands().find(argv[1]);

@@ -1,29 +1,11 @@
-#include "util/standin/palette_standin.h"
+#include "platform/ui/gdi_palette.h"
 
 #include <algorithm>
-#include <map>
-#include <mutex>
-#include <vector>
 
+#include "platform/ui/device_context_object.h"
 #include "platform/ui/gdi_object.h"
 
-namespace {
-
-struct GdiPalette : GdiObject {
-  GdiPalette() : GdiObject(OBJ_PAL) {}
-  std::vector<PALETTEENTRY> entries;
-};
-
-// The palette of a context is kept beside the layer's context records.
-std::mutex selection_mutex;
-std::map<HDC, HPALETTE> selection;
-
-bool IsContext(HDC dc) {
-  DWORD kind = GetObjectType(dc);
-  return kind == OBJ_DC || kind == OBJ_MEMDC;
-}
-
-HPALETTE DefaultPalette() {
+HPALETTE StockPalette() {
   static HPALETTE palette = [] {
     auto object = std::make_shared<GdiPalette>();
     object->stock = true;
@@ -32,8 +14,6 @@ HPALETTE DefaultPalette() {
   }();
   return palette;
 }
-
-}  // namespace
 
 HPALETTE CreatePalette(const LOGPALETTE* palette) {
   if (palette == nullptr || palette->palVersion != 0x300 || palette->palNumEntries == 0) return 0;
@@ -50,23 +30,20 @@ UINT GetPaletteEntries(HPALETTE palette, UINT start, UINT count, PALETTEENTRY* e
   if (entries == nullptr) return size;
   if (start >= size) return 0;
   UINT n = std::min(count, size - start);
-  for (UINT i = 0; i < n; ++i) entries[i] = object->entries[start + i];
+  std::copy_n(object->entries.begin() + start, n, entries);
   return n;
 }
 
-HPALETTE SelectPalette(HDC dc, HPALETTE palette, BOOL forceBackground) {
-  if (!IsContext(dc) || !FindGdiObject<GdiPalette>(palette)) return 0;
-  std::lock_guard<std::mutex> lock(selection_mutex);
-  auto found = selection.find(dc);
-  HPALETTE previous = DefaultPalette();
-  if (found != selection.end() && FindGdiObject<GdiPalette>(found->second)) {
-    previous = found->second;
-  }
-  selection[dc] = palette;
+HPALETTE SelectPalette(HDC dc, HPALETTE palette, BOOL) {
+  std::shared_ptr<DeviceContext> context = FindDeviceContext(dc);
+  if (!context || !FindGdiObject<GdiPalette>(palette)) return 0;
+  HPALETTE previous = context->state.paletteHandle;
+  if (previous == 0 || !FindGdiObject<GdiPalette>(previous)) previous = StockPalette();
+  context->state.paletteHandle = palette;
   return previous;
 }
 
 UINT RealizePalette(HDC dc) {
-  if (!IsContext(dc)) return GDI_ERROR;
+  if (!FindDeviceContext(dc)) return GDI_ERROR;
   return 0;
 }

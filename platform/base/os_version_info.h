@@ -1,5 +1,5 @@
-// STAND-IN until the base layer reports the system version: GetVersionExA. This platform
-// answers as the NT family, version 5.1.
+// The system version (GetVersionExA). This platform answers as the NT family, version 5.1,
+// build 2600, with no service pack text.
 #pragma once
 
 #include "platform/base/types.h"
@@ -18,6 +18,6 @@ struct OSVERSIONINFOA {
 };
 static_assert(sizeof(OSVERSIONINFOA) == 148);
 
-// Fills `info`, whose size field the caller sets; FALSE (ERROR_INSUFFICIENT_BUFFER) when the
-// size field is not that of the structure.
+// Fills `info`, whose size field the caller sets; FALSE (ERROR_INSUFFICIENT_BUFFER) for null or
+// when the size field is not that of the structure, leaving the block untouched.
 VRN_API BOOL GetVersionExA(OSVERSIONINFOA* info);

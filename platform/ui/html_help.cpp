@@ -1,4 +1,4 @@
-#include "util/standin/html_help_standin.h"
+#include "platform/ui/html_help.h"
 
 #include <atomic>
 
