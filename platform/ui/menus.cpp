@@ -11,6 +11,7 @@
 #include "platform/ui/control_support.h"
 #include "platform/ui/message_loop.h"
 #include "platform/ui/message_queue.h"
+#include "platform/ui/owner_drawn_menu.h"
 #include "platform/ui/window.h"
 #include "platform/ui/window_lifetime.h"
 #include "platform/ui/window_messages.h"
@@ -22,6 +23,7 @@ struct MenuItem {
   UINT flags = 0;
   UINT_PTR id = 0;  // the sub-menu's handle for MF_POPUP
   std::string text;
+  ULONG_PTR data = 0;  // what an owner-drawn item's owner gets with it
 };
 
 struct Menu : KernelObject {
@@ -56,7 +58,8 @@ MenuItem MakeItem(UINT flags, UINT_PTR id, LPCSTR text) {
   MenuItem item;
   item.flags = flags & ~MF_BYPOSITION;
   item.id = id;
-  if (!(flags & (MF_SEPARATOR | MF_OWNERDRAW)) && text != nullptr) item.text = text;
+  if (flags & MF_OWNERDRAW) item.data = ULONG_PTR(text);
+  else if (!(flags & MF_SEPARATOR) && text != nullptr) item.text = text;
   return item;
 }
 
@@ -74,7 +77,8 @@ void Fill(QMenu& qmenu, HMENU handle, HWND owner, bool notify, int index) {
       Fill(*sub, HMENU(item.id), owner, notify, position);
       sub->setEnabled(!(item.flags & (MF_GRAYED | MF_DISABLED)));
     } else {
-      QAction* action = qmenu.addAction(QtText(item.text));
+      QAction* action = (item.flags & MF_OWNERDRAW) ? AddOwnerDrawnItem(qmenu, owner, UINT(item.id), item.data)
+                                                    : qmenu.addAction(QtText(item.text));
       action->setData(QVariant::fromValue<qulonglong>(item.id));
       action->setEnabled(!(item.flags & (MF_GRAYED | MF_DISABLED)));
       if (item.flags & MF_CHECKED) {

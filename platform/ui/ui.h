@@ -1,6 +1,7 @@
 // The window layer: windows, messages, painting and drawing.
 #pragma once
 
+#include "platform/ui/accelerators.h"
 #include "platform/ui/clipboard.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/dialog.h"
