@@ -5,6 +5,7 @@
 #include <string>
 
 #include "data/server/net_state.h"
+#include "data/settings/alarm_prefs.h"
 #include "data/settings/app_prefs.h"
 #include "data/settings/prefs_handles.h"
 #include "data/settings/registry_roots.h"
@@ -16,10 +17,6 @@
 #include "platform/base/native_path.h"
 
 namespace {
-
-// The alarm program keeps its protocol and dial-up flag in the alarm preferences.
-constexpr size_t kAlarmProtocolOffset = 3612;
-constexpr size_t kAlarmDialUpOffset = 3614;
 
 NetProcs StandByProcs();
 
@@ -131,11 +128,9 @@ bool NetLibraryFileExists(const char* path) {
 
 int ProtocolSelection() {
   if (IsAlarmProgram()) {
-    const auto* alarm = static_cast<const uint8_t*>(GetAlermPrefsPtr());
-    if (alarm == nullptr) return kNoProtocol;
-    int16_t selection;
-    std::memcpy(&selection, alarm + kAlarmProtocolOffset, sizeof selection);
-    return static_cast<uint16_t>(selection);
+    // The alarm program keeps its protocol and dial-up flag in the alarm preferences.
+    const auto* alarm = static_cast<const AlermPrefs*>(GetAlermPrefsPtr());
+    return alarm == nullptr ? kNoProtocol : static_cast<uint16_t>(alarm->protocol);
   }
   const auto* app = static_cast<const AppPrefs*>(GetAppPrefsPtr());
   return app == nullptr ? kNoProtocol : static_cast<uint16_t>(app->protocol);
@@ -143,8 +138,8 @@ int ProtocolSelection() {
 
 int GetDialUpMode() {
   if (IsAlarmProgram()) {
-    const auto* alarm = static_cast<const uint8_t*>(GetAlermPrefsPtr());
-    return alarm == nullptr ? 0 : static_cast<int8_t>(alarm[kAlarmDialUpOffset]);
+    const auto* alarm = static_cast<const AlermPrefs*>(GetAlermPrefsPtr());
+    return alarm == nullptr ? 0 : alarm->dialUp;
   }
   const auto* app = static_cast<const AppPrefs*>(GetAppPrefsPtr());
   return app == nullptr ? 0 : app->dialUp;

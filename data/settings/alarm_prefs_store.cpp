@@ -377,6 +377,8 @@ int ReadAlermPrefsFrom(const PrefsLocation& store, AlermPrefs* prefs) {
 }
 
 BOOL WriteAlermPrefsTo(const PrefsLocation& store, AlermPrefs* prefs, bool ownStore) {
+  // The whole record reaches the registry file in one replacement, when the batch ends.
+  RegistryBatch batch(store.registry ? HKEY_CURRENT_USER : 0);
   PrefsWriter w(store, false);
   char version[16];
   snprintf(version, sizeof version, "%02d.%02d", LOWORD(prefs->version), HIWORD(prefs->version));
@@ -403,7 +405,9 @@ BOOL WriteAlermPrefsTo(const PrefsLocation& store, AlermPrefs* prefs, bool ownSt
   WriteAddressBook(w, prefs);
   WriteFields(w, prefs, kMailLastFields);
   WriteEntries<AlarmKindEntry>(w, kKinds, "区分", prefs->kinds, prefs->kindCount, KindText);
-  return w.ok() && passwordKept ? TRUE : FALSE;
+  LONG stored = batch.End();
+  if (stored != ERROR_SUCCESS) SetFileError(stored);
+  return w.ok() && passwordKept && stored == ERROR_SUCCESS ? TRUE : FALSE;
 }
 
 HGLOBAL ReadAlermPrefs(const char* fileName, int type) {

@@ -618,6 +618,8 @@ int ReadAppPrefsFrom(const PrefsLocation& store, AppPrefs* prefs, const char* wi
 }
 
 BOOL WriteAppPrefsTo(const PrefsLocation& store, AppPrefs* prefs) {
+  // The whole record reaches the registry file in one replacement, at the flush below.
+  RegistryBatch batch(store.registry ? HKEY_CURRENT_USER : 0);
   PrefsWriter w(store, true);
   w.Text(kProduct, "製品名", ReadRecordText(prefs, 7683, 64).c_str());
   WriteFields(w, prefs, kProductFields);
@@ -676,7 +678,10 @@ BOOL WriteAppPrefsTo(const PrefsLocation& store, AppPrefs* prefs) {
     w.Text(kFileList, NumberedKey(kFileList, n).c_str(),
            ReadRecordText(prefs, 6643 + kPathSize * (n - 1), kPathSize).c_str());
   if (!w.ok()) return FALSE;
-  RegFlushKey(HKEY_CURRENT_USER);
+  if (LONG flushed = RegFlushKey(HKEY_CURRENT_USER); flushed != ERROR_SUCCESS) {
+    SetFileError(flushed);
+    return FALSE;
+  }
   return TRUE;
 }
 

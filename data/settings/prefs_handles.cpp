@@ -2,8 +2,15 @@
 
 #include <cstring>
 
+#include "data/settings/alarm_prefs_store.h"
+#include "data/settings/app_prefs_store.h"
+#include "data/settings/data_prefs.h"
+#include "data/settings/prefs_store.h"
+#include "data/settings/program_names.h"
 #include "data/store/file_error.h"
+#include "data/store/path_helpers.h"
 #include "platform/base/global_memory.h"
+#include "platform/base/last_error.h"
 
 namespace {
 
@@ -85,10 +92,10 @@ void FreeNestedList(void* record, size_t countOffset, size_t handleOffset, bool 
   FreeHandleField(record, handleOffset);
 }
 
-// Frees the lists of a record of a kind. The lists of kind 1 are left to the data-file
-// preferences' own freeing.
+// Frees the lists of a record of a kind.
 void FreeListsOf(PrefsKind kind, void* record) {
   if (kind == kAppPrefs) FreeAppPrefsHandles(record);
+  if (kind == kDataPrefs) FreeDataPrefsHandles(static_cast<DataPrefs*>(record));
   if (kind == kAlermPrefs) FreeAlermPrefsHandles(record);
 }
 
@@ -106,7 +113,10 @@ void FreeRecord(PrefsKind kind) {
 
 void ReleaseDataHeader() {
   if (State.header == 0) return;
-  if (State.headerAddress != nullptr) GlobalUnlock(State.header);
+  if (State.headerAddress != nullptr) {
+    FreeDataPrefsHandles(reinterpret_cast<DataPrefs*>(State.headerAddress + kDataHeaderPrefsOffset));
+    GlobalUnlock(State.header);
+  }
   GlobalFree(State.header);
   State.header = 0;
   State.headerAddress = nullptr;
@@ -136,6 +146,42 @@ void* SetDataPrefsPtr(void* prefs) {
   }
   State.borrowedData = prefs;
   return prefs;
+}
+
+namespace {
+
+// Where the preferences of a file name are stored on this platform: the registry, or the ini
+// file in the Windows folder on Win32s.
+PrefsLocation PlatformStore(const char* fileName, char* location) {
+  BOOL registry = IsWin32Platform() != 0 ? TRUE : FALSE;
+  MakePrefsPath(fileName, registry ? kPrefsInRegistry : kPrefsInWindowsFolder, location);
+  return PrefsLocation{location, registry};
+}
+
+}  // namespace
+
+BOOL SetAppPrefsPtr(void* prefs) {
+  ClearFileError();
+  if (prefs == nullptr) {
+    SetFileError(static_cast<int32_t>(ERROR_INVALID_PARAMETER));
+    return FALSE;
+  }
+  char iniName[16] = {};
+  char keyPath[256] = {};
+  GetIniFileKey(iniName, keyPath);
+  char location[MAX_PATH] = {};
+  return WriteAppPrefsTo(PlatformStore(iniName, location), static_cast<AppPrefs*>(prefs));
+}
+
+BOOL SetAlermPrefsPtr(void* prefs) {
+  ClearFileError();
+  if (prefs == nullptr) {
+    SetFileError(static_cast<int32_t>(ERROR_INVALID_PARAMETER));
+    return FALSE;
+  }
+  char location[MAX_PATH] = {};
+  PrefsLocation store = PlatformStore("alarm.ini", location);
+  return WriteAlermPrefsTo(store, static_cast<AlermPrefs*>(prefs), store.registry != FALSE);
 }
 
 void AdoptPrefs(PrefsKind kind, HGLOBAL block) {

@@ -24,6 +24,12 @@ VRN_API void* GetDataPrefsPtr();
 VRN_API void* GetAlermPrefsPtr();
 // The handle of the open exchange file's data-file preferences, or 0.
 VRN_API HGLOBAL GetIEPortPrefs();
+// Writes a record (not the library's own, which stays as it is) to the application
+// preference store: TRUE when every value was written.
+VRN_API BOOL SetAppPrefsPtr(void* prefs);
+// Writes a record to the alarm preference store ("alarm.ini"): TRUE when every value was
+// written.
+VRN_API BOOL SetAlermPrefsPtr(void* prefs);
 // Makes a record the caller owns the data-file preferences in force while no data file is
 // loaded; the library's own record (and a loaded header block) is released. Returns `prefs`.
 VRN_API void* SetDataPrefsPtr(void* prefs);
@@ -43,7 +49,7 @@ int LockPrefs(PrefsKind kind);
 // 0 for a kind without a block or an unknown kind.
 int UnlockPrefs(PrefsKind kind);
 // Frees the record of a kind with the lists it owns: 1 when a record was freed, else 0. For
-// kind 1 a loaded data file's header block is released too.
+// kind 1 a loaded data file's header block is released too, with the lists of its copy.
 int FreePrefs(PrefsKind kind);
 // Frees the lists of an application preference record and clears their handles; 0 for null.
 int FreeAppPrefsHandles(void* appPrefs);

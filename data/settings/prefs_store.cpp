@@ -257,6 +257,8 @@ LONG DeleteSurplusEntries(const char* section, const char* listName, const char*
   }
   HKEY handle;
   LONG result = OpenSection(location, section, &handle);
+  // A section not written yet holds no surplus entries.
+  if (result == static_cast<LONG>(ERROR_FILE_NOT_FOUND)) return Finish(0);
   if (result != ERROR_SUCCESS) return Finish(result);
   for (int n = kept + 1;; ++n) {
     result = RegDeleteValueA(handle, NumberedKey(listName, n).c_str());

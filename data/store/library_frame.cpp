@@ -2,16 +2,26 @@
 
 #include <cstring>
 
+#include "data/engine/logical_file.h"
+#include "data/engine/record_file.h"
+#include "data/server/mail_log.h"
 #include "data/server/net_client.h"
+#include "data/server/record_keys.h"
+#include "data/settings/alarm_prefs_store.h"
+#include "data/settings/app_prefs_store.h"
+#include "data/settings/data_prefs.h"
 #include "data/settings/instance_guard.h"
 #include "data/settings/prefs_handles.h"
 #include "data/settings/program_names.h"
+#include "data/store/data_type_state.h"
 #include "data/store/debug_log.h"
 #include "data/store/file_error.h"
 #include "data/store/left_open_files.h"
 #include "data/store/library_state.h"
+#include "data/store/save_modes.h"
 #include "data/store/sjis_bytes.h"
 #include "platform/base/handle_table.h"
+#include "platform/base/last_error.h"
 #include "platform/base/modules.h"
 #include "platform/base/thread_local_storage.h"
 
@@ -21,6 +31,28 @@ namespace {
 constinit LibraryState State;
 
 const char* Outcome(BOOL ok) { return ok ? "成功" : "失敗"; }
+
+constexpr const char kAlarmPrefsName[] = "alarm.ini";
+
+// The step of the start whose code is still to come: the debug-log settings dialog, shown when
+// Shift and Ctrl are held at start. Called in its place of the order; does nothing until the
+// dialog exists.
+void OfferDebugSettings() {}
+
+// The internal line of one step of the start or end: its name, outcome and the file error.
+void LogStep(const char* step, BOOL ok) {
+  DebugPrintf(" <%s> %s code=%d", step, Outcome(ok), GetFileError());
+}
+
+// Reads a preference record into the library and locks it; false (nothing held) on failure.
+bool HoldPrefs(PrefsKind kind, HGLOBAL block) {
+  if (block == 0) return false;
+  AdoptPrefs(kind, block);
+  if (LockPrefs(kind)) return true;
+  SetFileError(static_cast<int32_t>(GetLastError()));
+  FreePrefs(kind);
+  return false;
+}
 
 const char* ProgramFile(int kind) {
   return kind == 1 ? "VrnAlrm.exe" : kind == 2 ? "VrnSrvr.exe" : "Vornap.exe";
@@ -45,24 +77,25 @@ void ResetLibraryState() {
   std::strcpy(State.dataFileExtension, ".VR4");
   State.deferredMessageMode = kNoDeferredMessageMode;
   State.operationMark = kNoOperation;
-  State.backupMode = 0;
-  State.fastSaveMode = 1;
+  SetBackupMode(0);
+  SetFastSaveMode(1);
   InitializeCriticalSection(&State.libraryLock);
   State.libraryLockReady = true;
-}
-
-// What an earlier start left behind when InitDBFile runs again without TerminateDBFile.
-void ReleaseEarlierStart() {
-  if (State.instanceMutex != 0) CloseHandle(State.instanceMutex);
-  State.instanceMutex = 0;
-  if (State.libraryLockReady) DeleteCriticalSection(&State.libraryLock);
-  State.libraryLockReady = false;
 }
 
 // Unlocks and frees the preference records of a kind, if held.
 void ReleasePrefs(PrefsKind kind) {
   UnlockPrefs(kind);
   FreePrefs(kind);
+}
+
+// What an earlier start left behind when InitDBFile runs again without TerminateDBFile.
+void ReleaseEarlierStart() {
+  for (PrefsKind kind : {kAppPrefs, kDataPrefs, kAlermPrefs}) ReleasePrefs(kind);
+  if (State.instanceMutex != 0) CloseHandle(State.instanceMutex);
+  State.instanceMutex = 0;
+  if (State.libraryLockReady) DeleteCriticalSection(&State.libraryLock);
+  State.libraryLockReady = false;
 }
 
 // The library is loaded and unloaded with the process that links it.
@@ -90,10 +123,93 @@ BOOL DllMain(HINSTANCE module, DWORD reason, LPVOID) {
   return TRUE;
 }
 
+namespace {
+
+// The steps of InitDBFile after the library state is reset, in their order. `exitLine` is
+// cleared when the start ends without its exit line.
+BOOL Start(int kind, bool* exitLine) {
+  State.instanceMutex = CheckSeveralActivation(static_cast<ProgramKind>(kind));
+  if (State.instanceMutex == 0) {
+    State.startMark = kStartRefused;
+    TerminateDBFile();
+    State.startMark = kNotStarted;
+    return FALSE;
+  }
+
+  HGLOBAL app = ReadAppPrefs(State.iniName, 0);
+  LogStep("ReadAppPrefs", app != 0);
+  if (app == 0) {
+    // The start mark stays set and the instance held until TerminateDBFile.
+    *exitLine = false;
+    return FALSE;
+  }
+  if (!HoldPrefs(kAppPrefs, app)) return FALSE;
+  if (kind != 1) {
+    bool held = HoldPrefs(kDataPrefs, AllocDefaultDataPrefs());
+    LogStep("AllocDefaultDataPrefs", held);
+    if (!held) {
+      ReleasePrefs(kAppPrefs);
+      return FALSE;
+    }
+  } else {
+    bool held = HoldPrefs(kAlermPrefs, ReadAlermPrefs(kAlarmPrefsName, 0));
+    LogStep("ReadAlermPrefs", held);
+    if (!held) {
+      ReleasePrefs(kAppPrefs);
+      return FALSE;
+    }
+  }
+
+  BOOL result = TRUE;
+  // The server program serves many users at once, one per worker thread.
+  SetUserIdPerThread(kind == 2 ? TRUE : FALSE);
+  if (kind == 2) {
+    BOOL bound = InitNetworkServerMode() != 0;
+    LogStep("InitNetworkServerMode", bound);
+    if (!bound) return FALSE;
+  } else {
+    // Without a client the program still starts, with the network off.
+    result = InitNetworkClient(State.module, kind == 1 ? kMailClient : kDataClient) != 0;
+    LogStep("InitNetworkClient", result);
+  }
+  if (kind == 1 || kind == 2) {
+    SetBackupMode(0);
+    SetFastSaveMode(1);
+  } else {
+    // Follow the application preferences.
+    SetBackupMode(-1);
+    SetFastSaveMode(-1);
+  }
+
+  if (State.engineStarted == 0) {
+    // Set before the start, so that a start that failed is not tried again in this process.
+    State.engineStarted = 1;
+    SHORT version = 0;
+    int32_t engineError = IsamInit(&version) != 0 ? IsamErrorCode() : 0;
+    if (engineError == 0 && IsamInitTables() != 0) engineError = RecFileResult();
+    LogStep("IsamInit", engineError == 0);
+    if (engineError != 0) {
+      SetFileError(engineError);
+      ReleasePrefs(kAppPrefs);
+      if (kind == 1) ReleasePrefs(kAlermPrefs);
+      return FALSE;
+    }
+  }
+
+  // No exchange file is open.
+  ResetDataTypeTable(kExchangeFileTable);
+  InitMailLog();
+  // The alarm program leaves the repair of left-over opens to the main and server programs.
+  if (kind != 1) LogStep("CheckLeftOpenFiles", CheckLeftOpenFiles() != 0);
+  return result;
+}
+
+}  // namespace
+
 BOOL InitDBFile(int16_t kind) {
   ClearFileError();
   State.programKind = kind;
-
+  OfferDebugSettings();
   if (ReadDebugMode() != kDebugOff) {
     char path[MAX_PATH];
     DebugLogPath(kind, path, sizeof path);
@@ -104,29 +220,9 @@ BOOL InitDBFile(int16_t kind) {
   if (State.startMark == kStarted) ReleaseEarlierStart();
   ResetLibraryState();
 
-  BOOL result = TRUE;
-  State.instanceMutex = CheckSeveralActivation(kind);
-  if (State.instanceMutex == 0) {
-    State.startMark = kStartRefused;
-    TerminateDBFile();
-    State.startMark = kNotStarted;
-    result = FALSE;
-  } else if (kind == 1 || kind == 2) {
-    State.backupMode = 0;
-    State.fastSaveMode = 1;
-  } else {
-    // Follow the application preferences.
-    State.backupMode = -1;
-    State.fastSaveMode = -1;
-  }
-  if (result) {
-    if (kind == 2) InitNetworkServerMode();
-    else if (!InitNetworkClient(State.module, kind == 1 ? kMailClient : kDataClient)) result = FALSE;
-  }
-  // The alarm program leaves the repair of left-over opens to the main and server programs.
-  if (result && kind != 1) CheckLeftOpenFiles();
-
-  DebugPrintf("[InitDBFile]: Exit sts=%s code=%d", Outcome(result), GetFileError());
+  bool exitLine = true;
+  BOOL result = Start(kind, &exitLine);
+  if (exitLine) DebugPrintf("[InitDBFile]: Exit sts=%s code=%d", Outcome(result), GetFileError());
   return result;
 }
 
@@ -136,12 +232,33 @@ BOOL TerminateDBFile() {
   if (State.startMark == kNotStarted) return TRUE;
 
   BOOL result = TRUE;
-  ReleasePrefs(kAppPrefs);
-  ReleasePrefs(kDataPrefs);
-  ReleasePrefs(kAlermPrefs);
+  const int kind = State.programKind;
+  if (HGLOBAL app = PrefsHandle(kAppPrefs); app != 0) {
+    UnlockPrefs(kAppPrefs);
+    if (kind != 1 && kind != 2) {
+      result = WriteAppPrefs(State.iniName, app, 0);
+      LogStep("WriteAppPrefs", result);
+    }
+    FreePrefs(kAppPrefs);
+  }
+  if (PrefsHandle(kDataPrefs) != 0) {
+    UnlockPrefs(kDataPrefs);
+    FreePrefs(kDataPrefs);
+  }
+  if (HGLOBAL alarm = PrefsHandle(kAlermPrefs); alarm != 0) {
+    UnlockPrefs(kAlermPrefs);
+    if (kind == 1) {
+      result = WriteAlermPrefs(kAlarmPrefsName, alarm, 0);
+      LogStep("WriteAlermPrefs", result);
+    }
+    FreePrefs(kAlermPrefs);
+  }
   if (State.startMark == kStarted) {
-    int network = IsClientNetMode() ? TermNetworkClient() : TermNetworkServerMode();
-    if (network != 0 && network != 1) result = FALSE;
+    int network = kind == 2 ? TermNetworkServerMode() : TermNetworkClient();
+    // The client's shutdown answers 0, and 1 stands for no client.
+    BOOL stopped = network == 0 || network == 1;
+    LogStep(kind == 2 ? "TermNetworkServerMode" : "TermNetworkClient", stopped);
+    if (!stopped) result = FALSE;
   }
 
   if (State.instanceMutex != 0) CloseHandle(State.instanceMutex);

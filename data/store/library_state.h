@@ -36,6 +36,9 @@ struct LibraryState {
   char dataFileExtension[8] = {};
   char dataFileName[MAX_PATH] = {};
   char exchangeFileName[MAX_PATH] = {};
+  // The container headers of the open data file and exchange file (0 while none is read).
+  HGLOBAL dataFileHeader = 0;
+  HGLOBAL exchangeFileHeader = 0;
   char workingFolder[MAX_PATH] = {};
   char extension1[6] = {};
   char extension2[6] = {};
@@ -44,6 +47,7 @@ struct LibraryState {
   int32_t serverSkipMode = 0;
   int32_t backupMode = 0;
   int32_t fastSaveMode = 1;
+  int16_t engineStarted = 0;  // set once per process, before the engine's first start
 };
 
 // The state of this process.

@@ -4,9 +4,9 @@
 
 namespace {
 
-constexpr KeyPart Bytes(uint16_t offset, uint16_t length) { return {offset, length, kPartBytes}; }
-constexpr KeyPart Int16(uint16_t offset) { return {offset, 2, kPartInt16}; }
-constexpr KeyPart Int32(uint16_t offset) { return {offset, 4, kPartInt32}; }
+constexpr KeyPart Bytes(uint16_t offset, uint16_t length) { return {offset, length, kTypePartBytes}; }
+constexpr KeyPart Int16(uint16_t offset) { return {offset, 2, kTypePartInt16}; }
+constexpr KeyPart Int32(uint16_t offset) { return {offset, 4, kTypePartInt32}; }
 
 constexpr RecordKeyDefinition Unique(const char* name, KeyPart part) { return {name, 0, 1, {part}}; }
 constexpr RecordKeyDefinition Key(const char* name, KeyPart part) { return {name, 1, 1, {part}}; }

@@ -16,9 +16,9 @@ inline constexpr int kNoTypeIndex = 99;
 inline constexpr int16_t kNoField = -1;
 
 // Part types of a key part, as the engine compares them.
-inline constexpr int16_t kPartBytes = 1;
-inline constexpr int16_t kPartInt16 = 5;
-inline constexpr int16_t kPartInt32 = 6;
+inline constexpr int16_t kTypePartBytes = 1;
+inline constexpr int16_t kTypePartInt16 = 5;
+inline constexpr int16_t kTypePartInt32 = 6;
 
 struct KeyPart {
   uint16_t offset;
@@ -26,14 +26,14 @@ struct KeyPart {
   int16_t type;
 };
 
-inline constexpr int kMaxKeyParts = 4;
+inline constexpr int kMaxTypeKeyParts = 4;
 
 // One key of a record type: key 0 is always RecKey (unique), every other key allows duplicates.
 struct RecordKeyDefinition {
   const char* name;
   int16_t duplicates;
   int16_t partCount;
-  KeyPart parts[kMaxKeyParts];
+  KeyPart parts[kMaxTypeKeyParts];
 };
 
 struct RecordTypeAttr {

@@ -274,16 +274,18 @@ TEST_P(AppPrefsStores, AnOldCatalogueIsReplacedOnlyForVersionFourSettings) {
 }
 
 // A write that fails stops the writing with FALSE and the error; what was written stays readable.
+// The registry takes the whole record in one file write, an ini file one write per value.
 TEST_P(AppPrefsStores, AFailedWriteStopsAndReportsItsError) {
+  int failing = type() == 1 ? 1 : 40;
   Record written(ReadAppPrefs("VRN2000.INI", 1));
   ChangeEverything(written.get());
   StartCountingFileCalls();
-  FailNthFileCall(FileOperation::Write, "", 40, ERROR_DISK_FULL);
+  FailNthFileCall(FileOperation::Write, "", failing, ERROR_DISK_FULL);
   EXPECT_FALSE(WriteAppPrefs(name().c_str(), written.block(), type()));
   EXPECT_EQ(GetFileError(), static_cast<int32_t>(ERROR_DISK_FULL));
   int writes = CountFileCalls(FileOperation::Write);
   ResetFileFaults();
-  EXPECT_EQ(writes, 40);
+  EXPECT_EQ(writes, failing);
   Record read(ReadAppPrefs(name().c_str(), type()));
   ASSERT_NE(read.get(), nullptr);
   EXPECT_EQ(TextAt(read.get(), 7683, 64), "VRN2000");

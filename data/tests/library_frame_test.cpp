@@ -3,11 +3,19 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <algorithm>
+#include <cstring>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
+#include "data/server/mail_log.h"
+#include "data/server/record_keys.h"
+#include "data/settings/prefs_handles.h"
 #include "data/settings/prefs_store.h"
+#include "data/settings/registry_roots.h"
+#include "data/store/data_type_state.h"
 #include "data/store/debug_log.h"
 #include "data/store/find_dump.h"
 #include "data/store/record_dump.h"
@@ -15,9 +23,11 @@
 #include "data/store/library_state.h"
 #include "platform/base/file_faults.h"
 #include "platform/base/folders.h"
+#include "platform/base/last_error.h"
 #include "platform/base/native_path.h"
 #include "testsupport/child_process.h"
 #include "testsupport/scratch_folder.h"
+#include "testsupport/scripted_responder.h"
 
 namespace {
 
@@ -50,6 +60,51 @@ std::vector<std::string> LogTexts(const std::string& path) {
   return texts;
 }
 
+// The start and exit lines of the exports in a log.
+std::vector<std::string> ExportLines(const std::vector<std::string>& texts) {
+  std::vector<std::string> lines;
+  for (const std::string& text : texts)
+    if (text.rfind("[", 0) == 0) lines.push_back(text);
+  return lines;
+}
+
+// The export lines and the lines of the steps of the library's start and end, in their order.
+std::vector<std::string> StepLines(const std::vector<std::string>& texts) {
+  static const char* const kSteps[] = {
+      "ReadAppPrefs",   "AllocDefaultDataPrefs", "ReadAlermPrefs",     "InitNetworkClient",
+      "InitNetworkServerMode", "IsamInit",       "CheckLeftOpenFiles", "WriteAppPrefs",
+      "WriteAlermPrefs", "TermNetworkClient",    "TermNetworkServerMode"};
+  std::vector<std::string> lines;
+  for (const std::string& text : texts) {
+    bool step = false;
+    for (const char* name : kSteps) step = step || text.rfind(std::string(" <") + name + "> ", 0) == 0;
+    if (step || text.rfind("[", 0) == 0) lines.push_back(text);
+  }
+  return lines;
+}
+
+// Sets the debug switch of the store a program kind reads it from.
+void SetDebugSwitchOf(int kind, int mode) {
+  char location[MAX_PATH];
+  if (kind == 2) {
+    std::strcpy(location, ServerRegistryRoot());
+  } else {
+    MakePrefsPath(kind == 1 ? "alarm.ini" : "VRN2000.INI", kPrefsInRegistry, location);
+  }
+  ASSERT_EQ(RegKeyWriteInt("", "DebugLog", mode, location, TRUE), 0);
+}
+
+// Whether a section of a preference store exists in the registry.
+bool SectionExists(const char* fileName, const char* section) {
+  char location[MAX_PATH];
+  MakePrefsPath(fileName, kPrefsInRegistry, location);
+  return RegKeyCheck(location, section, TRUE) == 1;
+}
+
+// Whether the preference writer has written its record to the store.
+bool AppPrefsWritten() { return SectionExists("VRN2000.INI", "環境"); }
+bool AlermPrefsWritten() { return SectionExists("alarm.ini", "ｱﾗｰﾑ情報"); }
+
 unsigned Mode(const std::string& path) {
   struct stat st;
   return stat(path.c_str(), &st) == 0 ? (st.st_mode & 0777) : 0;
@@ -78,12 +133,19 @@ TEST_F(LibraryFrame, StartAndEndWriteTheirLinesInOrder) {
   EXPECT_EQ(Library().instanceMutex, 0u);
 
   std::string log = DataFolder() + "/Log_Vrn.txt";
-  EXPECT_EQ(LogTexts(log), (std::vector<std::string>{
-                               "[InitDBFile]: Start Type = Vornap.exe ",
-                               "[InitDBFile]: Exit sts=成功 code=0",
-                               "[TerminateDBFile]: Start",
-                               "[TerminateDBFile]: Exit  result=成功 code=0",
-                           }));
+  EXPECT_EQ(StepLines(LogTexts(log)), (std::vector<std::string>{
+                                          "[InitDBFile]: Start Type = Vornap.exe ",
+                                          " <ReadAppPrefs> 成功 code=0",
+                                          " <AllocDefaultDataPrefs> 成功 code=0",
+                                          " <InitNetworkClient> 成功 code=0",
+                                          " <IsamInit> 成功 code=0",
+                                          " <CheckLeftOpenFiles> 成功 code=0",
+                                          "[InitDBFile]: Exit sts=成功 code=0",
+                                          "[TerminateDBFile]: Start",
+                                          " <WriteAppPrefs> 成功 code=0",
+                                          " <TermNetworkClient> 成功 code=0",
+                                          "[TerminateDBFile]: Exit  result=成功 code=0",
+                                      }));
   EXPECT_EQ(Mode(log), 0600u);
   // Line numbers count on from line to line.
   std::istringstream lines(ReadWholeFile(log));
@@ -96,8 +158,9 @@ TEST_F(LibraryFrame, StartAndEndWriteTheirLinesInOrder) {
     previous = number;
   }
   // Nothing is written after the end.
+  size_t lineCount = LogTexts(log).size();
   EXPECT_EQ(Debug_Print("after"), 0);
-  EXPECT_EQ(LogTexts(log).size(), 4u);
+  EXPECT_EQ(LogTexts(log).size(), lineCount);
 }
 
 TEST_F(LibraryFrame, DumpsGoToTheLogWhileItIsOpen) {
@@ -108,7 +171,7 @@ TEST_F(LibraryFrame, DumpsGoToTheLogWhileItIsOpen) {
   EXPECT_EQ(Debug_RecDump(3, record, "[ReadDBRecord]: Start"), 1);
   EXPECT_EQ(Debug_FindDump(11, 999, nullptr, "[FindDBRecord]: Start"), 1);
   TerminateDBFile();
-  std::vector<std::string> texts = LogTexts(DataFolder() + "/Log_Vrn.txt");
+  std::vector<std::string> texts = ExportLines(LogTexts(DataFolder() + "/Log_Vrn.txt"));
   ASSERT_EQ(texts.size(), 6u);
   EXPECT_EQ(texts[2].rfind("[ReadDBRecord]: Start TODO:00000000 ", 0), 0u) << texts[2];
   EXPECT_EQ(texts[3], "[FindDBRecord]: Start 11/999 検索ｷｰ=NULL");
@@ -123,7 +186,7 @@ TEST_F(LibraryFrame, ALogThatCannotBeWrittenStopsAndTheWorkGoesOn) {
   ResetFileFaults();
   EXPECT_EQ(Debug_Print("after"), 0);
   EXPECT_TRUE(TerminateDBFile());
-  EXPECT_EQ(LogTexts(DataFolder() + "/Log_Vrn.txt").size(), 2u);
+  EXPECT_EQ(ExportLines(LogTexts(DataFolder() + "/Log_Vrn.txt")).size(), 2u);
 
   // A folder in the log's place: the log cannot be made at all.
   std::remove((DataFolder() + "/Log_Vrn.txt").c_str());
@@ -155,13 +218,13 @@ TEST_F(LibraryFrame, NumberedLogsTakeTheFirstFreeNumber) {
   }
   std::string first = DataFolder() + "/Log_Vrn00.txt";
   std::string second = DataFolder() + "/Log_Vrn01.txt";
-  EXPECT_EQ(LogTexts(first).size(), 4u);
-  EXPECT_EQ(LogTexts(second).size(), 4u);
+  EXPECT_EQ(ExportLines(LogTexts(first)).size(), 4u);
+  EXPECT_EQ(ExportLines(LogTexts(second)).size(), 4u);
   EXPECT_EQ(Mode(second), 0600u);
   std::remove(first.c_str());
   ASSERT_TRUE(InitDBFile(0));
   TerminateDBFile();
-  EXPECT_EQ(LogTexts(first).size(), 4u);
+  EXPECT_EQ(ExportLines(LogTexts(first)).size(), 4u);
   EXPECT_EQ(LogTexts(DataFolder() + "/Log_Vrn02.txt").size(), 0u);
 }
 
@@ -229,6 +292,142 @@ TEST_F(LibraryFrame, ASecondInstanceOfTheSameKindIsRefused) {
   EXPECT_EQ(child.ReadLine(), "ended");
   EXPECT_EQ(child.Wait(), 0);
   EXPECT_TRUE(InitDBFile(0));
+}
+
+// The steps each program kind runs, in their order.
+TEST_F(LibraryFrame, EachProgramKindRunsItsStepsInOrder) {
+  struct Case {
+    int kind;
+    const char* log;
+    std::vector<std::string> lines;
+  };
+  const Case cases[] = {
+      {1, "Log_Alrm.txt",
+       {"[InitDBFile]: Start Type = VrnAlrm.exe ", " <ReadAppPrefs> 成功 code=0",
+        " <ReadAlermPrefs> 成功 code=0", " <InitNetworkClient> 成功 code=0",
+        " <IsamInit> 成功 code=0", "[InitDBFile]: Exit sts=成功 code=0",
+        "[TerminateDBFile]: Start", " <WriteAlermPrefs> 成功 code=0",
+        " <TermNetworkClient> 成功 code=0", "[TerminateDBFile]: Exit  result=成功 code=0"}},
+      {2, "Log_Srvr.txt",
+       {"[InitDBFile]: Start Type = VrnSrvr.exe ", " <ReadAppPrefs> 成功 code=0",
+        " <AllocDefaultDataPrefs> 成功 code=0", " <InitNetworkServerMode> 成功 code=0",
+        " <IsamInit> 成功 code=0", " <CheckLeftOpenFiles> 成功 code=0",
+        "[InitDBFile]: Exit sts=成功 code=0", "[TerminateDBFile]: Start",
+        " <TermNetworkServerMode> 成功 code=0", "[TerminateDBFile]: Exit  result=成功 code=0"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.kind);
+    ScratchFolder scratch;
+    SetDebugSwitchOf(c.kind, kDebugOverwrite);
+    ASSERT_TRUE(InitDBFile(static_cast<int16_t>(c.kind)));
+    EXPECT_TRUE(TerminateDBFile());
+    std::vector<std::string> lines = StepLines(LogTexts(DataFolder() + "/" + c.log));
+    // The engine starts once per process: only the first case sees its step.
+    std::vector<std::string> expected = c.lines;
+    if (&c != &cases[0]) std::erase(expected, std::string(" <IsamInit> 成功 code=0"));
+    EXPECT_EQ(lines, expected);
+  }
+}
+
+TEST_F(LibraryFrame, TheEngineStartsOncePerProcess) {
+  SetDebugSwitch(kDebugOverwrite);
+  for (int start = 0; start < 2; ++start) {
+    ASSERT_TRUE(InitDBFile(0));
+    EXPECT_TRUE(TerminateDBFile());
+    std::vector<std::string> lines = StepLines(LogTexts(DataFolder() + "/Log_Vrn.txt"));
+    bool engine = std::find(lines.begin(), lines.end(), " <IsamInit> 成功 code=0") != lines.end();
+    EXPECT_EQ(engine, start == 0);
+    EXPECT_EQ(Library().engineStarted, 1);
+  }
+}
+
+TEST_F(LibraryFrame, EachProgramHoldsItsOwnPreferences) {
+  ASSERT_TRUE(InitDBFile(0));
+  EXPECT_NE(GetAppPrefsPtr(), nullptr);
+  EXPECT_NE(GetDataPrefsPtr(), nullptr);
+  EXPECT_EQ(GetAlermPrefsPtr(), nullptr);
+  EXPECT_TRUE(TerminateDBFile());
+  EXPECT_EQ(GetAppPrefsPtr(), nullptr);
+  EXPECT_EQ(GetDataPrefsPtr(), nullptr);
+  // The main program writes the application preferences back, not the alarm preferences.
+  EXPECT_TRUE(AppPrefsWritten());
+  EXPECT_FALSE(AlermPrefsWritten());
+
+  ScratchFolder fresh;
+  ASSERT_TRUE(InitDBFile(1));
+  EXPECT_NE(GetAppPrefsPtr(), nullptr);
+  EXPECT_EQ(GetDataPrefsPtr(), nullptr);
+  EXPECT_NE(GetAlermPrefsPtr(), nullptr);
+  EXPECT_TRUE(TerminateDBFile());
+  EXPECT_EQ(GetAlermPrefsPtr(), nullptr);
+  EXPECT_TRUE(AlermPrefsWritten());
+  EXPECT_FALSE(AppPrefsWritten());
+}
+
+TEST_F(LibraryFrame, TheServerProgramKeepsAUserPerThread) {
+  auto userOfAnotherThread = [] {
+    int seen = -1;
+    std::thread([&] { seen = GetCurrentUserID(); }).join();
+    return seen;
+  };
+  ASSERT_TRUE(InitDBFile(2));
+  SetCurrentUserID(5);
+  EXPECT_EQ(GetCurrentUserID(), 5);
+  EXPECT_EQ(userOfAnotherThread(), 0);
+  EXPECT_TRUE(TerminateDBFile());
+
+  ASSERT_TRUE(InitDBFile(0));
+  SetCurrentUserID(6);
+  EXPECT_EQ(userOfAnotherThread(), 6);
+  SetCurrentUserID(0);
+}
+
+TEST_F(LibraryFrame, AStartForgetsTheExchangeFileAndRestartsTheMailLogNumbers) {
+  int first = OpenMailLog(scratch_.Path("sent.log").c_str());
+  ASSERT_NE(first, 0);
+  ASSERT_EQ(CloseMailLog(first), first);
+  GetDataTypeState(1, kExchangeFileTable)->state = 1;
+  ASSERT_TRUE(InitDBFile(0));
+  EXPECT_EQ(GetDataTypeState(1, kExchangeFileTable)->state, -1);
+  int again = OpenMailLog(scratch_.Path("received.log").c_str());
+  EXPECT_EQ(again, 1);
+  CloseMailLog(again);
+}
+
+TEST_F(LibraryFrame, AFailedWriteBackFailsTheEnd) {
+  SetDebugSwitch(kDebugOverwrite);
+  ASSERT_TRUE(InitDBFile(0));
+  FailNthFileCall(FileOperation::Write, "current_user.reg", 1, ERROR_DISK_FULL);
+  EXPECT_FALSE(TerminateDBFile());
+  ResetFileFaults();
+  std::vector<std::string> lines = StepLines(LogTexts(DataFolder() + "/Log_Vrn.txt"));
+  ASSERT_GE(lines.size(), 3u);
+  EXPECT_EQ(lines[lines.size() - 3], " <WriteAppPrefs> 失敗 code=112");
+  EXPECT_EQ(lines.back(), "[TerminateDBFile]: Exit  result=失敗 code=112");
+  EXPECT_EQ(Library().startMark, kNotStarted);
+}
+
+// A network client that cannot be loaded fails the start, but the start still runs its steps.
+TEST_F(LibraryFrame, ABrokenNetworkClientFailsTheStartAfterItsSteps) {
+  ScriptedResponder responder;
+  char location[MAX_PATH];
+  MakePrefsPath("VRN2000.INI", kPrefsInRegistry, location);
+  ASSERT_EQ(RegKeyWriteInt("製品情報", "ﾌﾟﾛﾄｺﾙ", 0, location, TRUE), 0);
+  char savedFolder[MAX_PATH];
+  std::strcpy(savedFolder, Library().moduleFolder);
+  std::strcpy(Library().moduleFolder, SystemPath(scratch_.path()).c_str());
+  ASSERT_TRUE(WriteWholeFile(scratch_.Path("netsess.so"), "not a library"));
+  SetDebugSwitch(kDebugOverwrite);
+
+  EXPECT_FALSE(InitDBFile(0));
+  std::strcpy(Library().moduleFolder, savedFolder);
+  EXPECT_EQ(Library().startMark, kStarted);
+  std::vector<std::string> lines = StepLines(LogTexts(DataFolder() + "/Log_Vrn.txt"));
+  ASSERT_GE(lines.size(), 4u);
+  EXPECT_EQ(lines[lines.size() - 4], " <InitNetworkClient> 失敗 code=0");
+  EXPECT_EQ(lines[lines.size() - 2], " <CheckLeftOpenFiles> 成功 code=0");
+  EXPECT_EQ(lines.back(), "[InitDBFile]: Exit sts=失敗 code=0");
+  EXPECT_TRUE(TerminateDBFile());
 }
 
 TEST_F(LibraryFrame, AnInstanceThatDiedDoesNotBlockTheNext) {

@@ -8,6 +8,7 @@
 
 #include "data/server/data_message_box.h"
 #include "data/server/net_state.h"
+#include "data/settings/alarm_prefs.h"
 #include "data/settings/app_prefs.h"
 #include "data/settings/prefs_handles.h"
 #include "data/store/library_state.h"
@@ -127,6 +128,37 @@ TEST_F(NetClientTest, AClientThatCannotBeLoadedFailsTheStart) {
   SelectProtocol(0);
   EXPECT_EQ(InitNetworkClient(0, kDataClient), 0);
   EXPECT_FALSE(IsNetworkEnable());
+}
+
+// The alarm program takes its protocol and dial-up flag from the alarm preferences, the
+// other programs from the application preferences.
+TEST_F(NetClientTest, EachProgramReadsItsOwnProtocolAndDialUpFlag) {
+  EXPECT_EQ(ProtocolSelection(), kNoProtocol);
+  EXPECT_EQ(GetDialUpMode(), 0);
+  HGLOBAL app = GlobalAlloc(GHND, sizeof(AppPrefs));
+  auto* appPrefs = static_cast<AppPrefs*>(GlobalLock(app));
+  appPrefs->protocol = 1;
+  appPrefs->dialUp = 0;
+  GlobalUnlock(app);
+  AdoptPrefs(kAppPrefs, app);
+  ASSERT_EQ(LockPrefs(kAppPrefs), 1);
+  HGLOBAL alarm = GlobalAlloc(GHND, sizeof(AlermPrefs));
+  auto* alarmPrefs = static_cast<AlermPrefs*>(GlobalLock(alarm));
+  alarmPrefs->protocol = 2;
+  alarmPrefs->dialUp = 1;
+  GlobalUnlock(alarm);
+  AdoptPrefs(kAlermPrefs, alarm);
+  ASSERT_EQ(LockPrefs(kAlermPrefs), 1);
+
+  EXPECT_EQ(ProtocolSelection(), 1);
+  EXPECT_EQ(GetDialUpMode(), 0);
+  Library().programKind = 1;
+  EXPECT_EQ(ProtocolSelection(), 2);
+  EXPECT_EQ(GetDialUpMode(), 1);
+  UnlockPrefs(kAlermPrefs);
+  FreePrefs(kAlermPrefs);
+  EXPECT_EQ(ProtocolSelection(), kNoProtocol);
+  EXPECT_EQ(GetDialUpMode(), 0);
 }
 
 TEST_F(NetClientTest, ProtocolsComeFromTheClientsMask) {

@@ -3,8 +3,18 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <vector>
 
+#include "data/settings/alarm_prefs.h"
+#include "data/settings/alarm_prefs_store.h"
+#include "data/settings/app_prefs.h"
+#include "data/settings/app_prefs_store.h"
+#include "data/settings/data_prefs.h"
+#include "data/store/file_error.h"
+#include "platform/base/file_faults.h"
 #include "platform/base/global_memory.h"
+#include "platform/base/last_error.h"
+#include "testsupport/scratch_folder.h"
 
 namespace {
 
@@ -140,6 +150,84 @@ TEST_F(PrefsHandles, ALoadedDataFileLendsItsHeaderCopy) {
   EXPECT_FALSE(IsBlock(header));
   EXPECT_FALSE(IsBlock(own));
   EXPECT_EQ(GetDataPrefsPtr(), nullptr);
+}
+
+// The list blocks a data-file record holds.
+std::vector<HGLOBAL> DataListBlocks(const DataPrefs* prefs) {
+  std::vector<HGLOBAL> blocks;
+  for (const DataPrefsList& list : kDataPrefsLists)
+    if (HGLOBAL block = GetDataPrefsListBlock(prefs, list); block != 0) blocks.push_back(block);
+  return blocks;
+}
+
+TEST_F(PrefsHandles, DataFileRecordsAreFreedWithTheirLists) {
+  HGLOBAL own = AllocDefaultDataPrefs();
+  ASSERT_NE(own, 0u);
+  AdoptPrefs(kDataPrefs, own);
+  ASSERT_EQ(LockPrefs(kDataPrefs), 1);
+  std::vector<HGLOBAL> blocks = DataListBlocks(static_cast<DataPrefs*>(GetDataPrefsPtr()));
+  ASSERT_FALSE(blocks.empty());
+  // A loaded data file's copy in its header block owns lists of its own.
+  HGLOBAL header = GlobalAlloc(GHND, kDataHeaderSize);
+  AdoptDataHeader(header);
+  auto* copy = static_cast<DataPrefs*>(GetDataPrefsPtr());
+  ASSERT_EQ(FillDataPrefsDefaults(copy, nullptr), 0u);
+  std::vector<HGLOBAL> copyBlocks = DataListBlocks(copy);
+  ASSERT_FALSE(copyBlocks.empty());
+  blocks.insert(blocks.end(), copyBlocks.begin(), copyBlocks.end());
+
+  UnlockPrefs(kDataPrefs);
+  EXPECT_EQ(FreePrefs(kDataPrefs), 1);
+  for (HGLOBAL block : blocks) EXPECT_FALSE(IsBlock(block));
+  EXPECT_FALSE(IsBlock(own));
+  EXPECT_FALSE(IsBlock(header));
+}
+
+// A record handed in goes to the store in one replacement of the registry file and comes
+// back from it; the library's own record is not replaced.
+TEST_F(PrefsHandles, RecordsHandedInAreWrittenToTheirStores) {
+  ScratchFolder scratch;
+  HGLOBAL own = ReadAppPrefs("VRN2000.INI", 1);
+  AdoptPrefs(kAppPrefs, own);
+  ASSERT_EQ(LockPrefs(kAppPrefs), 1);
+  void* ownPrefs = GetAppPrefsPtr();
+
+  HGLOBAL given = ReadAppPrefs("VRN2000.INI", 1);
+  auto* app = static_cast<AppPrefs*>(GlobalLock(given));
+  app->protocol = 2;
+  StartCountingFileCalls();
+  EXPECT_TRUE(SetAppPrefsPtr(app));
+  EXPECT_EQ(CountFileCalls(FileOperation::Move, "current_user.reg"), 1);
+  ResetFileFaults();
+  EXPECT_EQ(GetAppPrefsPtr(), ownPrefs);
+  HGLOBAL read = ReadAppPrefs("VRN2000.INI", 1);
+  EXPECT_EQ(static_cast<int>(static_cast<AppPrefs*>(GlobalLock(read))->protocol), 2);
+  for (HGLOBAL block : {given, read}) {
+    FreeAppPrefsHandles(GlobalLock(block));
+    GlobalUnlock(block);
+    GlobalUnlock(block);
+    GlobalFree(block);
+  }
+
+  HGLOBAL alarmBlock = ReadAlermPrefs("alarm.ini", 1);
+  auto* alarm = static_cast<AlermPrefs*>(GlobalLock(alarmBlock));
+  alarm->dialUp = 1;
+  StartCountingFileCalls();
+  EXPECT_TRUE(SetAlermPrefsPtr(alarm));
+  EXPECT_EQ(CountFileCalls(FileOperation::Move, "current_user.reg"), 1);
+  ResetFileFaults();
+  HGLOBAL alarmRead = ReadAlermPrefs("alarm.ini", 1);
+  EXPECT_EQ(static_cast<int>(static_cast<AlermPrefs*>(GlobalLock(alarmRead))->dialUp), 1);
+  for (HGLOBAL block : {alarmBlock, alarmRead}) {
+    FreeAlermPrefsHandles(GlobalLock(block));
+    GlobalUnlock(block);
+    GlobalUnlock(block);
+    GlobalFree(block);
+  }
+
+  EXPECT_FALSE(SetAppPrefsPtr(nullptr));
+  EXPECT_EQ(GetFileError(), static_cast<int32_t>(ERROR_INVALID_PARAMETER));
+  EXPECT_FALSE(SetAlermPrefsPtr(nullptr));
 }
 
 TEST_F(PrefsHandles, ACallersDataPrefsReplaceTheLibrarysOwn) {

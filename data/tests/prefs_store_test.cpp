@@ -68,6 +68,10 @@ TEST_P(PrefsStore, SurplusEntriesGoAndTheRestStays) {
   EXPECT_EQ(GetString("休日・祝日", "祝日4"), "default");
   EXPECT_EQ(GetString("休日・祝日", "祝日5"), "default");
   EXPECT_EQ(GetString("休日・祝日", "other"), "kept");
+  // A section not written yet has nothing to remove, and that is no error.
+  ClearFileError();
+  EXPECT_EQ(DeleteSurplusEntries("元号", "元号", location(), 0, registry()), 0);
+  EXPECT_EQ(GetFileError(), 0);
 }
 
 TEST_P(PrefsStore, SectionsAreDeletedWithWhatIsBelowThem) {

@@ -19,8 +19,8 @@ std::string DescribeKeys(const RecordTypeAttr& attr) {
     for (int p = 0; p < key.partCount; ++p) {
       const KeyPart& part = key.parts[p];
       if (p > 0) text += " + ";
-      const char* kind = part.type == kPartBytes ? "bytes" : part.type == kPartInt16 ? "int16"
-                       : part.type == kPartInt32 ? "int32" : "?";
+      const char* kind = part.type == kTypePartBytes ? "bytes" : part.type == kTypePartInt16 ? "int16"
+                       : part.type == kTypePartInt32 ? "int32" : "?";
       text += std::to_string(part.offset) + ":" + std::to_string(part.length) + " " + kind;
     }
   }

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "platform/afx/cwnd.h"
+#include "platform/ui/list_view.h"
 
 class CStatic : public CWnd {
  public:
@@ -116,6 +117,44 @@ class CComboBox : public CWnd {
   BOOL LimitText(int bytes) { return BOOL(SendMessage(CB_LIMITTEXT, WPARAM(bytes))); }
   int GetItemHeight(int index) const { return int(SendMessage(CB_GETITEMHEIGHT, WPARAM(index))); }
   int SetItemHeight(int index, UINT height) { return int(SendMessage(CB_SETITEMHEIGHT, WPARAM(index), LPARAM(height))); }
+  virtual void DrawItem(LPDRAWITEMSTRUCT) {}
+  virtual void MeasureItem(LPMEASUREITEMSTRUCT) {}
+  BOOL OnChildNotify(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result) override;
+};
+
+class CListCtrl : public CWnd {
+ public:
+  BOOL Create(DWORD style, const RECT& rect, CWnd* parent, UINT id) {
+    return CWnd::Create(WC_LISTVIEWA, "", style, rect, parent, id);
+  }
+  int InsertColumn(int index, LPCSTR heading, int format = LVCFMT_LEFT, int width = -1, int subItem = -1);
+  BOOL DeleteColumn(int index) { return BOOL(SendMessage(LVM_DELETECOLUMN, WPARAM(index))); }
+  int GetColumnWidth(int index) const { return int(SendMessage(LVM_GETCOLUMNWIDTH, WPARAM(index))); }
+  BOOL SetColumnWidth(int index, int width) { return BOOL(SendMessage(LVM_SETCOLUMNWIDTH, WPARAM(index), MAKELPARAM(width, 0))); }
+  int InsertItem(int index, LPCSTR text);
+  int InsertItem(const LVITEMA* item) { return int(SendMessage(LVM_INSERTITEMA, 0, LPARAM(item))); }
+  BOOL SetItemText(int index, int subItem, LPCSTR text);
+  CString GetItemText(int index, int subItem) const;
+  BOOL SetItemData(int index, DWORD_PTR data);
+  DWORD_PTR GetItemData(int index) const;
+  BOOL SetItemState(int index, UINT state, UINT mask);
+  UINT GetItemState(int index, UINT mask) const { return UINT(SendMessage(LVM_GETITEMSTATE, WPARAM(index), LPARAM(mask))); }
+  BOOL GetItem(LVITEMA* item) const { return BOOL(SendMessage(LVM_GETITEMA, 0, LPARAM(item))); }
+  BOOL SetItem(const LVITEMA* item) { return BOOL(SendMessage(LVM_SETITEMA, 0, LPARAM(item))); }
+  BOOL DeleteItem(int index) { return BOOL(SendMessage(LVM_DELETEITEM, WPARAM(index))); }
+  BOOL DeleteAllItems() { return BOOL(SendMessage(LVM_DELETEALLITEMS)); }
+  int GetItemCount() const { return int(SendMessage(LVM_GETITEMCOUNT)); }
+  int GetNextItem(int start, int flags) const { return int(SendMessage(LVM_GETNEXTITEM, WPARAM(start), MAKELPARAM(flags, 0))); }
+  UINT GetSelectedCount() const { return UINT(SendMessage(LVM_GETSELECTEDCOUNT)); }
+  int FindItem(const LVFINDINFOA* find, int start = -1) const { return int(SendMessage(LVM_FINDITEMA, WPARAM(start), LPARAM(find))); }
+  BOOL SortItems(PFNLVCOMPARE compare, DWORD_PTR data) { return BOOL(SendMessage(LVM_SORTITEMS, WPARAM(data), LPARAM(compare))); }
+  BOOL EnsureVisible(int index, BOOL partialOk) { return BOOL(SendMessage(LVM_ENSUREVISIBLE, WPARAM(index), partialOk)); }
+  BOOL GetItemRect(int index, LPRECT rect, UINT code) const;
+  int HitTest(CPoint point, UINT* flags = nullptr) const;
+  int GetTopIndex() const { return int(SendMessage(LVM_GETTOPINDEX)); }
+  int GetCountPerPage() const { return int(SendMessage(LVM_GETCOUNTPERPAGE)); }
+  DWORD SetExtendedStyle(DWORD style) { return DWORD(SendMessage(LVM_SETEXTENDEDLISTVIEWSTYLE, 0, LPARAM(style))); }
+  DWORD GetExtendedStyle() const { return DWORD(SendMessage(LVM_GETEXTENDEDLISTVIEWSTYLE)); }
   virtual void DrawItem(LPDRAWITEMSTRUCT) {}
   virtual void MeasureItem(LPMEASUREITEMSTRUCT) {}
   BOOL OnChildNotify(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result) override;

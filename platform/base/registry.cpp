@@ -322,7 +322,21 @@ LONG RegEnumValueA(HKEY key, DWORD index, LPSTR valueName, LPDWORD valueNameSize
 
 LONG RegFlushKey(HKEY key) {
   KeyReference reference;
-  return Resolve(key, &reference);
+  LONG status = Resolve(key, &reference);
+  return status != ERROR_SUCCESS ? status : reference.store->FlushBatch();
+}
+
+RegistryBatch::RegistryBatch(HKEY root) : store_(StoreOfRoot(root)) {
+  if (store_ != nullptr && store_->BeginBatch() != ERROR_SUCCESS) store_ = nullptr;
+}
+
+RegistryBatch::~RegistryBatch() { End(); }
+
+LONG RegistryBatch::End() {
+  if (store_ == nullptr) return ERROR_SUCCESS;
+  LONG status = store_->EndBatch();
+  store_ = nullptr;
+  return status;
 }
 
 LONG RegCloseKey(HKEY key) {

@@ -81,7 +81,34 @@ VRN_API LONG RegEnumKeyExA(HKEY key, DWORD index, LPSTR name, LPDWORD nameSize,
 // and its data as RegQueryValueExA gives them. ERROR_NO_MORE_ITEMS past the last.
 VRN_API LONG RegEnumValueA(HKEY key, DWORD index, LPSTR valueName, LPDWORD valueNameSize,
                            LPDWORD reserved, LPDWORD type, LPBYTE data, LPDWORD dataSize);
-// Every change is on disk when its call returns; this only checks the handle.
+// Outside a batch every change is on disk when its call returns, and this only checks the
+// handle. Inside a batch of the calling thread on the key's root it writes the batch's changes
+// so far (the error of that write, if it fails).
 VRN_API LONG RegFlushKey(HKEY key);
 // Closes a handle; the roots need no closing and stay usable.
 VRN_API LONG RegCloseKey(HKEY key);
+
+class RegistryStore;
+
+// A batch of changes of one thread to the store of a root, so that many values cost one file
+// replacement: from the start of the batch to its end (or a RegFlushKey) the changes stay in
+// memory, and other processes see them once written. The store stays locked against other
+// processes for the whole batch and other threads of this process wait for its end, so a
+// batch must not wait for either. Batches of one thread nest; the outermost writes.
+class RegistryBatch {
+ public:
+  // Starts a batch on HKEY_CURRENT_USER, HKEY_LOCAL_MACHINE or HKEY_CLASSES_ROOT. When the
+  // store cannot be locked or read, or for another key, no batch starts and every change is
+  // written at once as usual.
+  explicit RegistryBatch(HKEY root);
+  ~RegistryBatch();
+  RegistryBatch(const RegistryBatch&) = delete;
+  RegistryBatch& operator=(const RegistryBatch&) = delete;
+
+  // Ends the batch now, writing what is left: 0, or the error of the write (the unwritten
+  // changes are then lost and the store is as it was last written). Later calls return 0.
+  LONG End();
+
+ private:
+  RegistryStore* store_;
+};

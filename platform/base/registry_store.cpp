@@ -345,12 +345,28 @@ LONG RegistryStore::SetAsideDamaged(const std::string& reason) {
 
 LONG RegistryStore::Read(const std::function<LONG(const RegistryKey& root)>& read) {
   std::lock_guard guard(mutex_);
-  LONG result = Load(false);
+  LONG result = batchDepth_ > 0 ? LoadInBatch() : Load(false);
   return result != ERROR_SUCCESS ? result : read(root_);
+}
+
+LONG RegistryStore::LoadInBatch() {
+  // The batch's own tree is newer than the file, which nobody else can change meanwhile; it
+  // is read again only after a failed write dropped the batch's changes.
+  if (cached_) return ERROR_SUCCESS;
+  batchChanged_ = false;
+  return Load(true);
 }
 
 LONG RegistryStore::Update(const std::function<LONG(RegistryKey& root, bool& changed)>& change) {
   std::lock_guard guard(mutex_);
+  if (batchDepth_ > 0) {
+    LONG result = LoadInBatch();
+    if (result != ERROR_SUCCESS) return result;
+    bool changed = false;
+    result = change(root_, changed);
+    if (result == ERROR_SUCCESS && changed) batchChanged_ = true;
+    return result;
+  }
   ExclusiveFileLock lock(StoreFolder() + "/" + stem_ + ".lock");
   if (!lock.locked()) return static_cast<LONG>(ErrorFromErrno(lock.error()));
   LONG result = Load(true);
@@ -361,7 +377,10 @@ LONG RegistryStore::Update(const std::function<LONG(RegistryKey& root, bool& cha
     cached_ = false;  // the tree may be partly changed: read it again next time
     return result;
   }
-  if (!changed) return ERROR_SUCCESS;
+  return changed ? WriteBack() : ERROR_SUCCESS;
+}
+
+LONG RegistryStore::WriteBack() {
   std::string text = SerializeRegistryStore(root_);
   RemoveStaleTemporaries(path_);
   int error = ReplaceFileAtomically(path_, text);
@@ -371,5 +390,44 @@ LONG RegistryStore::Update(const std::function<LONG(RegistryKey& root, bool& cha
   }
   bytes_ = std::move(text);
   missing_ = false;
+  cached_ = true;
   return ERROR_SUCCESS;
+}
+
+LONG RegistryStore::BeginBatch() {
+  mutex_.lock();
+  if (batchDepth_ > 0) {
+    ++batchDepth_;
+    return ERROR_SUCCESS;
+  }
+  auto lock = std::make_unique<ExclusiveFileLock>(StoreFolder() + "/" + stem_ + ".lock");
+  LONG result = lock->locked() ? Load(true) : static_cast<LONG>(ErrorFromErrno(lock->error()));
+  if (result != ERROR_SUCCESS) {
+    mutex_.unlock();
+    return result;
+  }
+  batchLock_ = std::move(lock);
+  batchChanged_ = false;
+  batchDepth_ = 1;
+  return ERROR_SUCCESS;
+}
+
+LONG RegistryStore::FlushBatch() {
+  std::lock_guard guard(mutex_);
+  if (batchDepth_ == 0 || !batchChanged_) return ERROR_SUCCESS;
+  // A failed write drops the changes: the tree is read again at its next use.
+  batchChanged_ = false;
+  return WriteBack();
+}
+
+LONG RegistryStore::EndBatch() {
+  LONG result = ERROR_SUCCESS;
+  if (--batchDepth_ == 0) {
+    // A failed write leaves the file as it was, and the next call reads it again.
+    if (batchChanged_) result = WriteBack();
+    batchChanged_ = false;
+    batchLock_.reset();
+  }
+  mutex_.unlock();
+  return result;
 }

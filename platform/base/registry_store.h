@@ -23,6 +23,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/base/file_lock.h"
 #include "platform/base/types.h"
 
 // Names longer than these are refused; a store file larger than kMaxStoreBytes is damaged.
@@ -66,22 +67,47 @@ class RegistryStore {
   // The folder is looked up at every call, so a test's scratch folder is honoured.
   explicit RegistryStore(std::string stem);
 
-  // Runs `read` on the tree as it is stored now. Returns what `read` returns, or the error
-  // that kept the store from being read.
+  // Runs `read` on the tree as it is stored now (inside a batch of the calling thread, with the
+  // batch's changes). Returns what `read` returns, or the error that kept the store from being
+  // read.
   LONG Read(const std::function<LONG(const RegistryKey& root)>& read);
   // Runs `change` on the tree as it is stored now, holding the store's lock against every other
   // process; when it returns ERROR_SUCCESS and sets its flag, the tree is written back
   // atomically before the lock is released. A failed write leaves the stored tree as it was and
-  // is returned as a Win32 error code.
+  // is returned as a Win32 error code. A `change` that fails must leave the tree unchanged.
+  // Inside a batch of the calling thread the change stays in memory until the batch writes.
   LONG Update(const std::function<LONG(RegistryKey& root, bool& changed)>& change);
+
+  // Starts a batch of the calling thread, so that many changes cost one file replacement: the
+  // store's lock is taken (the tree read again under it) and kept until the outermost
+  // EndBatch, which writes every change at once. Meanwhile other processes still read the
+  // file as it was and wait to change it; other threads of this process wait for the batch.
+  // Batches nest. Returns 0, or the error that kept the batch from starting (none is open).
+  LONG BeginBatch();
+  // Writes the changes of the calling thread's batch so far and keeps the batch open; 0
+  // when there is no batch or nothing to write, else the error of the write, after which the
+  // stored tree is as it was when last written and the batch's changes so far are dropped.
+  LONG FlushBatch();
+  // Ends a batch begun by a successful BeginBatch on the same thread. The outermost end
+  // writes what is left and releases the lock: 0, or the error of the write, after which the
+  // stored tree is as it was when last written and the unwritten changes are dropped.
+  LONG EndBatch();
 
  private:
   // Brings the tree up to date with the file; `locked` tells whether the caller holds the lock.
   LONG Load(bool locked);
   LONG SetAsideDamaged(const std::string& reason);
+  // Writes the tree over the file; the caller holds the lock.
+  LONG WriteBack();
+  // Inside a batch: the tree, read again if a failed write left it unknown.
+  LONG LoadInBatch();
 
   std::string stem_;
-  std::mutex mutex_;
+  // Recursive, because a batch keeps it for the calls of its own thread.
+  std::recursive_mutex mutex_;
+  int batchDepth_ = 0;
+  bool batchChanged_ = false;  // the batch's tree differs from the file
+  std::unique_ptr<ExclusiveFileLock> batchLock_;
   std::string path_;   // the file the cached tree came from
   std::string bytes_;  // its bytes as last read or written
   bool cached_ = false;

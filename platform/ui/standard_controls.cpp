@@ -1,6 +1,7 @@
 #include <mutex>
 
 #include "platform/ui/controls.h"
+#include "platform/ui/list_view.h"
 #include "platform/ui/standard_control_classes.h"
 
 void RegisterStandardControls() {
@@ -11,5 +12,6 @@ void RegisterStandardControls() {
     RegisterListBoxClass();
     RegisterComboBoxClass();
     RegisterEditClass();
+    RegisterListViewClass();
   });
 }

@@ -7,6 +7,7 @@
 #include "platform/ui/dialog.h"
 #include "platform/ui/focus_capture.h"
 #include "platform/ui/gdi.h"
+#include "platform/ui/list_view.h"
 #include "platform/ui/menus.h"
 #include "platform/ui/message_box.h"
 #include "platform/ui/message_loop.h"

@@ -81,3 +81,31 @@ TEST(ControlClasses, ComboNotificationsRouteToTheParentsMap) {
 }
 
 }  // namespace
+
+namespace {
+
+int ByDataDescending(LPARAM a, LPARAM b, LPARAM) { return int(b - a); }
+
+TEST(ControlClasses, AListControlFillsSortsAndReadsBack) {
+  Host host;
+  ASSERT_TRUE(host.CreateEx(0, HostClass(), "", WS_POPUP | WS_VISIBLE, 0, 0, 300, 200, 0, 0));
+  CListCtrl list;
+  ASSERT_TRUE(list.Create(WS_VISIBLE | LVS_REPORT, CRect(0, 0, 280, 180), &host, 402));
+  list.InsertColumn(0, "件名", LVCFMT_LEFT, 100);
+  list.InsertColumn(1, "日付", LVCFMT_LEFT, 100);
+  for (int i = 0; i < 3; ++i) {
+    int at = list.InsertItem(i, CString('A' + char(i)));
+    list.SetItemText(at, 1, "2001/01/0" + CString(char('1' + i)));
+    list.SetItemData(at, DWORD_PTR(i));
+  }
+  list.SortItems(ByDataDescending, 0);
+  EXPECT_EQ(list.GetItemText(0, 0), "C");
+  EXPECT_EQ(list.GetItemText(0, 1), "2001/01/03");
+  EXPECT_EQ(list.GetItemData(2), 0u);
+  list.SetItemState(1, LVIS_SELECTED, LVIS_SELECTED);
+  EXPECT_EQ(list.GetNextItem(-1, LVNI_SELECTED), 1);
+  EXPECT_EQ(list.GetSelectedCount(), 1u);
+  host.DestroyWindow();
+}
+
+}  // namespace

@@ -4,8 +4,11 @@
 
 #include <filesystem>
 #include <string>
+#include <thread>
 #include <vector>
 
+#include "platform/base/file_faults.h"
+#include "platform/base/last_error.h"
 #include "platform/base/registry.h"
 #include "testsupport/child_process.h"
 #include "testsupport/scratch_folder.h"
@@ -181,6 +184,146 @@ TEST(RegistryStore, TwoProcessesWritingAtOnceLoseNothing) {
       EXPECT_EQ(value, static_cast<DWORD>(i)) << name;
     }
   }
+}
+
+// Stores a text value of HKEY_CURRENT_USER\<path>.
+LONG StoreString(const char* path, const char* name, const std::string& text) {
+  HKEY key = 0;
+  LONG status = RegCreateKeyA(HKEY_CURRENT_USER, path, &key);
+  if (status != ERROR_SUCCESS) return status;
+  status = SetString(key, name, text);
+  RegCloseKey(key);
+  return status;
+}
+
+// What a second process reads of a text value.
+std::string ReadInAnotherProcess(const char* path, const char* name) {
+  ChildProcess child(kHelper, {"registry_read_string", path, name});
+  std::string line = child.ReadLine();
+  EXPECT_EQ(child.Wait(), 0);
+  return line;
+}
+
+int StoreReplacements() { return CountFileCalls(FileOperation::Move, "current_user.reg"); }
+
+TEST(RegistryBatch, ManyValuesAreWrittenWithOneReplacementAndSeenAfterTheEnd) {
+  ScratchFolder scratch;
+  StartCountingFileCalls();
+  RegistryBatch batch(HKEY_CURRENT_USER);
+  for (int i = 0; i < 50; ++i) {
+    std::string name = "value" + std::to_string(i);
+    ASSERT_EQ(StoreString("Software\\Batch", name.c_str(), "text" + std::to_string(i)), ERROR_SUCCESS);
+  }
+  EXPECT_EQ(StoreReplacements(), 0);
+  // This process reads its own changes at once; another one only once they are written.
+  HKEY key = 0;
+  EXPECT_EQ(RegOpenKeyA(HKEY_CURRENT_USER, "Software\\Batch", &key), ERROR_SUCCESS);
+  RegCloseKey(key);
+  EXPECT_EQ(ReadInAnotherProcess("Software\\Batch", "value49"), "missing");
+  EXPECT_EQ(batch.End(), ERROR_SUCCESS);
+  EXPECT_EQ(StoreReplacements(), 1);
+  EXPECT_EQ(ReadInAnotherProcess("Software\\Batch", "value0"), "text0");
+  EXPECT_EQ(ReadInAnotherProcess("Software\\Batch", "value49"), "text49");
+  EXPECT_EQ(batch.End(), ERROR_SUCCESS);
+  EXPECT_EQ(StoreReplacements(), 1);
+  ResetFileFaults();
+}
+
+TEST(RegistryBatch, AFlushWritesAtOnceAndOnlyTheOutermostEndWrites) {
+  ScratchFolder scratch;
+  StartCountingFileCalls();
+  RegistryBatch outer(HKEY_CURRENT_USER);
+  {
+    RegistryBatch inner(HKEY_CURRENT_USER);
+    ASSERT_EQ(StoreString("Software\\Nested", "first", "1"), ERROR_SUCCESS);
+  }
+  EXPECT_EQ(StoreReplacements(), 0);
+  EXPECT_EQ(RegFlushKey(HKEY_CURRENT_USER), ERROR_SUCCESS);
+  EXPECT_EQ(StoreReplacements(), 1);
+  EXPECT_EQ(ReadInAnotherProcess("Software\\Nested", "first"), "1");
+  // Nothing new: neither a flush nor the end writes again.
+  EXPECT_EQ(RegFlushKey(HKEY_CURRENT_USER), ERROR_SUCCESS);
+  ASSERT_EQ(StoreString("Software\\Nested", "second", "2"), ERROR_SUCCESS);
+  EXPECT_EQ(outer.End(), ERROR_SUCCESS);
+  EXPECT_EQ(StoreReplacements(), 2);
+  EXPECT_EQ(ReadInAnotherProcess("Software\\Nested", "second"), "2");
+  ResetFileFaults();
+}
+
+TEST(RegistryBatch, AnotherProcessWritingMeanwhileLosesNothing) {
+  ScratchFolder scratch;
+  constexpr int kEach = 20;
+  ChildProcess child(kHelper, {"registry_set_values", "Software\\Race", "child", std::to_string(kEach)});
+  ASSERT_EQ(child.ReadLine(), "ready");
+  {
+    RegistryBatch batch(HKEY_CURRENT_USER);
+    for (int i = 0; i < kEach; ++i) {
+      HKEY key = CreateKey(HKEY_CURRENT_USER, "Software\\Race");
+      DWORD value = static_cast<DWORD>(i);
+      std::string name = "parent" + std::to_string(i);
+      ASSERT_EQ(RegSetValueExA(key, name.c_str(), 0, REG_DWORD, reinterpret_cast<const BYTE*>(&value), 4),
+                ERROR_SUCCESS);
+      RegCloseKey(key);
+    }
+    // The child's writes wait for the batch, which holds the store.
+    child.WriteLine("go");
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  }
+  EXPECT_EQ(child.ReadLine(), "done");
+  EXPECT_EQ(child.Wait(), 0);
+  for (const char* prefix : {"parent", "child"}) {
+    for (int i = 0; i < kEach; ++i) {
+      std::string name = prefix + std::to_string(i);
+      DWORD value = 999;
+      EXPECT_EQ(QueryDword(HKEY_CURRENT_USER, "Software\\Race", name.c_str(), &value), ERROR_SUCCESS) << name;
+      EXPECT_EQ(value, static_cast<DWORD>(i)) << name;
+    }
+  }
+}
+
+TEST(RegistryBatch, AFailedWriteKeepsTheStoredFileAndDropsTheBatch) {
+  ScratchFolder scratch;
+  ASSERT_EQ(StoreString("Software\\Kept", "before", "old"), ERROR_SUCCESS);
+  std::string path = scratch.Path("config/registry/current_user.reg");
+  std::string stored = ReadWholeFile(path);
+  for (bool byFlush : {true, false}) {
+    SCOPED_TRACE(byFlush ? "flush" : "end");
+    RegistryBatch batch(HKEY_CURRENT_USER);
+    ASSERT_EQ(StoreString("Software\\Kept", "after", "new"), ERROR_SUCCESS);
+    ASSERT_EQ(StoreString("Software\\Kept", "before", "changed"), ERROR_SUCCESS);
+    FailNthFileCall(FileOperation::Write, "current_user.reg", 1, ERROR_DISK_FULL);
+    EXPECT_EQ(byFlush ? RegFlushKey(HKEY_CURRENT_USER) : batch.End(), static_cast<LONG>(ERROR_DISK_FULL));
+    ResetFileFaults();
+    EXPECT_EQ(ReadWholeFile(path), stored);
+    // The unwritten changes are gone in this process too.
+    HKEY key = CreateKey(HKEY_CURRENT_USER, "Software\\Kept");
+    char text[16] = {};
+    DWORD size = sizeof text;
+    EXPECT_EQ(RegQueryValueExA(key, "after", nullptr, nullptr, reinterpret_cast<BYTE*>(text), &size),
+              ERROR_FILE_NOT_FOUND);
+    size = sizeof text;
+    EXPECT_EQ(RegQueryValueExA(key, "before", nullptr, nullptr, reinterpret_cast<BYTE*>(text), &size),
+              ERROR_SUCCESS);
+    EXPECT_STREQ(text, "old");
+    RegCloseKey(key);
+  }
+}
+
+TEST(RegistryBatch, ADamagedStoreFoundAtTheStartIsSetAside) {
+  ScratchFolder scratch;
+  ASSERT_EQ(StoreString("Software\\Test", "Name", "before"), ERROR_SUCCESS);
+  std::string path = scratch.Path("config/registry/current_user.reg");
+  ASSERT_TRUE(WriteWholeFile(path, "garbage"));
+  testing::internal::CaptureStderr();
+  {
+    RegistryBatch batch(HKEY_CURRENT_USER);
+    ASSERT_EQ(StoreString("Software\\Test", "Name", "after"), ERROR_SUCCESS);
+  }
+  std::string report = testing::internal::GetCapturedStderr();
+  EXPECT_NE(report.find("damaged"), std::string::npos) << report;
+  ASSERT_EQ(DamagedCopies(scratch).size(), 1u);
+  EXPECT_EQ(ReadWholeFile(DamagedCopies(scratch)[0]), "garbage");
+  EXPECT_EQ(ReadInAnotherProcess("Software\\Test", "Name"), "after");
 }
 
 }  // namespace

@@ -1,0 +1,68 @@
+// Writing the application preferences to the registry store, whose file every write replaces:
+// the whole record goes to the file in one replacement, against the same values written one
+// replacement each.
+#include <benchmark/benchmark.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "data/settings/app_prefs_store.h"
+#include "data/settings/prefs_handles.h"
+#include "data/settings/prefs_store.h"
+#include "platform/base/global_memory.h"
+#include "platform/base/registry.h"
+
+namespace {
+
+// Every folder of the platform layer below a fresh temporary folder.
+void UseScratchRoot() {
+  static const std::string root = [] {
+    std::string path = std::filesystem::temp_directory_path().string() + "/vrn-bench-XXXXXX";
+    if (!mkdtemp(path.data())) std::abort();
+    setenv("VRN_TEST_ROOT", path.c_str(), 1);
+    return path;
+  }();
+}
+
+void BM_WriteAppPrefs(benchmark::State& state) {
+  UseScratchRoot();
+  HGLOBAL record = ReadAppPrefs("VRN2000.INI", 1);
+  for (auto _ : state) {
+    // Every value is new to the store.
+    state.PauseTiming();
+    RegKeyEnumDelete(HKEY_CURRENT_USER, "SOFTWARE");
+    state.ResumeTiming();
+    if (!WriteAppPrefs("VRN2000.INI", record, 1)) state.SkipWithError("write failed");
+  }
+  FreeAppPrefsHandles(GlobalLock(record));
+  GlobalUnlock(record);
+  GlobalFree(record);
+}
+BENCHMARK(BM_WriteAppPrefs)->Unit(benchmark::kMillisecond);
+
+// 200 values of one key, in a batch or each on its own.
+void WriteValues(bool batched) {
+  RegistryBatch batch(batched ? HKEY_CURRENT_USER : 0);
+  HKEY key = 0;
+  RegCreateKeyA(HKEY_CURRENT_USER, "Software\\Bench", &key);
+  for (DWORD i = 0; i < 200; ++i) {
+    std::string name = "value" + std::to_string(i);
+    RegSetValueExA(key, name.c_str(), 0, REG_DWORD, reinterpret_cast<const BYTE*>(&i), sizeof i);
+  }
+  RegCloseKey(key);
+}
+
+void BM_RegistryValues(benchmark::State& state) {
+  UseScratchRoot();
+  for (auto _ : state) {
+    RegDeleteKeyA(HKEY_CURRENT_USER, "Software\\Bench");
+    WriteValues(state.range(0) != 0);
+  }
+}
+BENCHMARK(BM_RegistryValues)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,11 @@
+// The engine's key descriptions of the stored record types, made from the record-type table,
+// for building a type's logical file.
+#pragma once
+
+#include "data/engine/logical_file_format.h"
+#include "data/store/record_types.h"
+
+// Fills `description` for key `keyNumber` (0 = RecKey, in the type's key order) of a stored
+// type: the key's name, duplicates, parts in ascending order, no multiple values. False, with
+// `description` untouched, for a type without keys or a key number it does not have.
+bool GetTypeKeyDescription(int type, int keyNumber, KeyDescription* description);
