@@ -49,16 +49,31 @@ void Click(QMenu& menu, QAction* action) {
 }  // namespace
 
 void PickInNextPopupMenu(int position, MenuPick how, std::vector<ShownMenuItem>* shown) {
+  PickInNextPopupMenu(std::vector<int>{position}, how, shown);
+}
+
+void PickInNextPopupMenu(const std::vector<int>& path, MenuPick how, std::vector<ShownMenuItem>* shown) {
   auto* timer = new QTimer;
   timer->setInterval(5);
-  QObject::connect(timer, &QTimer::timeout, [timer, position, how, shown] {
-    QPointer<QMenu> menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-    if (menu == nullptr) return;
+  QObject::connect(timer, &QTimer::timeout, [timer, path, how, shown] {
+    QPointer<QMenu> top = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    if (top == nullptr) return;
     timer->stop();
     timer->deleteLater();
-    QList<QAction*> actions = menu->actions();
-    QAction* chosen = position >= 0 && position < actions.size() ? actions[position] : nullptr;
-    if (chosen != nullptr) menu->setActiveAction(chosen);
+    QPointer<QMenu> menu = top;
+    QAction* chosen = nullptr;
+    for (size_t step = 0; step < path.size() && menu != nullptr; ++step) {
+      QList<QAction*> actions = menu->actions();
+      int position = path[step];
+      chosen = position >= 0 && position < actions.size() ? actions[position] : nullptr;
+      if (chosen != nullptr) menu->setActiveAction(chosen);
+      if (step + 1 == path.size() || chosen == nullptr || chosen->menu() == nullptr) break;
+      QKeyEvent right(QEvent::KeyPress, Qt::Key_Right, Qt::NoModifier);
+      QCoreApplication::sendEvent(menu, &right);
+      menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+      chosen = nullptr;
+    }
+    if (menu == nullptr) return;
     if (shown != nullptr) Record(*menu, *shown);
     if (chosen != nullptr && how == MenuPick::Enter) {
       QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
@@ -66,7 +81,12 @@ void PickInNextPopupMenu(int position, MenuPick how, std::vector<ShownMenuItem>*
     } else if (chosen != nullptr && how == MenuPick::Click) {
       Click(*menu, chosen);
     }
-    if (menu != nullptr && menu->isVisible()) menu->close();
+    if (top == nullptr || !top->isVisible()) return;
+    // Nothing was picked: every open level closes, the deepest first.
+    while (QWidget* open = QApplication::activePopupWidget()) {
+      open->close();
+      if (open == top) break;
+    }
   });
   timer->start();
 }

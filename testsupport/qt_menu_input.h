@@ -23,3 +23,6 @@ struct ShownMenuItem {
 // at `position` current and picks it with Enter or a click; or closes the menu. A menu still
 // open after the pick (the item did nothing) is closed.
 void PickInNextPopupMenu(int position, MenuPick how, std::vector<ShownMenuItem>* shown);
+// The same in a sub-menu: each position but the last opens the sub-menu of that item, as the
+// Right key does; the items recorded are those of the last menu.
+void PickInNextPopupMenu(const std::vector<int>& path, MenuPick how, std::vector<ShownMenuItem>* shown);

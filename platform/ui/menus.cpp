@@ -63,18 +63,31 @@ MenuItem MakeItem(UINT flags, UINT_PTR id, LPCSTR text) {
   return item;
 }
 
-// Builds the Qt menu of a menu handle; the chosen action carries the item's id.
+// Builds the Qt menu of a menu handle, the owner asked first (WM_INITMENUPOPUP) so that it can
+// set the items; a sub-menu is asked for and built again each time it opens. The chosen action
+// carries the item's id.
 void Fill(QMenu& qmenu, HMENU handle, HWND owner, bool notify, int index) {
+  if (notify && owner != 0 && Find(handle)) {
+    SendMessageA(owner, WM_INITMENUPOPUP, WPARAM(handle), MAKELPARAM(index, 0));
+  }
   std::shared_ptr<Menu> menu = Find(handle);
   if (!menu) return;
-  if (notify && owner != 0) SendMessageA(owner, WM_INITMENUPOPUP, WPARAM(handle), MAKELPARAM(index, 0));
+  // A copy: the owner may change the menu while it is shown.
+  const std::vector<MenuItem> items = menu->items;
   int position = 0;
-  for (const MenuItem& item : menu->items) {
+  for (const MenuItem& item : items) {
     if (item.flags & MF_SEPARATOR) {
       qmenu.addSeparator();
     } else if (item.flags & MF_POPUP) {
       QMenu* sub = qmenu.addMenu(QtText(item.text));
-      Fill(*sub, HMENU(item.id), owner, notify, position);
+      HMENU subHandle = HMENU(item.id);
+      Fill(*sub, subHandle, owner, false, position);
+      if (notify) {
+        QObject::connect(sub, &QMenu::aboutToShow, sub, [sub, subHandle, owner, position] {
+          sub->clear();
+          Fill(*sub, subHandle, owner, true, position);
+        });
+      }
       sub->setEnabled(!(item.flags & (MF_GRAYED | MF_DISABLED)));
     } else {
       QAction* action = (item.flags & MF_OWNERDRAW) ? AddOwnerDrawnItem(qmenu, owner, UINT(item.id), item.data)
@@ -141,6 +154,14 @@ BOOL InsertMenuA(HMENU handle, UINT position, UINT flags, UINT_PTR id, LPCSTR te
 BOOL ModifyMenuA(HMENU handle, UINT position, UINT flags, UINT_PTR id, LPCSTR text) {
   MenuItem* item = Locate(handle, position, flags);
   if (item == nullptr) return FALSE;
+  if ((flags & MF_POPUP) && !Find(HMENU(id))) return FailWith(ERROR_INVALID_HANDLE);
+  // The sub-menu an item opened goes with it, unless the item opens it still.
+  if ((item->flags & MF_POPUP) && !((flags & MF_POPUP) && id == item->id)) {
+    HMENU old = HMENU(item->id);
+    *item = MakeItem(flags, id, text);
+    DestroyMenu(old);
+    return TRUE;
+  }
   *item = MakeItem(flags, id, text);
   return TRUE;
 }

@@ -96,6 +96,59 @@ TEST_F(PopupMenuTest, TheMenuShowsTextsStatesAndChangesMadeInInitMenuPopup) {
   EXPECT_TRUE(shown[0].checked);
 }
 
+TEST_F(PopupMenuTest, ASubMenuIsAskedForWhenItOpensAndDeliversItsItems) {
+  HWND owner = MakeTopLevel();
+  menu_ = CreatePopupMenu();
+  HMENU rows = CreatePopupMenu();
+  AppendMenuA(rows, MF_STRING, 500, "仮");
+  AppendMenuA(menu_, MF_STRING, 400, "全");
+  AppendMenuA(menu_, MF_SEPARATOR, 0, nullptr);
+  AppendMenuA(menu_, MF_POPUP, UINT_PTR(rows), "あ行");
+  // The owner fills the sub-menu as it opens, greying one cell.
+  SetMessageHandler([rows](HWND, UINT message, WPARAM wParam, LPARAM) -> std::optional<LRESULT> {
+    if (message != WM_INITMENUPOPUP || HMENU(wParam) != rows) return std::nullopt;
+    while (GetMenuItemCount(rows) > 0) DeleteMenu(rows, 0, MF_BYPOSITION);
+    AppendMenuA(rows, MF_STRING, 501, "あ");
+    AppendMenuA(rows, MF_STRING | MF_GRAYED, 502, "い");
+    AppendMenuA(rows, MF_STRING, 503, "う");
+    return 0;
+  });
+  std::vector<ShownMenuItem> shown;
+  PickInNextPopupMenu(std::vector<int>{2, 2}, MenuPick::Enter, &shown);
+  EXPECT_EQ(Track(owner), (std::vector<WPARAM>{MAKEWPARAM(503, 0)}));
+  std::vector<LoggedMessage> asked = Logged(WM_INITMENUPOPUP);
+  ASSERT_EQ(asked.size(), 2u);
+  EXPECT_EQ(HMENU(asked[0].wParam), menu_);
+  EXPECT_EQ(HMENU(asked[1].wParam), rows);
+  EXPECT_EQ(LOWORD(asked[1].lParam), 2);  // its position in the menu above
+  ASSERT_EQ(shown.size(), 3u);
+  EXPECT_EQ(shown[0].text, "あ");
+  EXPECT_FALSE(shown[1].enabled);
+  PickInNextPopupMenu(std::vector<int>{2, 1}, MenuPick::Enter, nullptr);
+  EXPECT_TRUE(Track(owner).empty());
+  // Not opened, a sub-menu is not asked for.
+  PickInNextPopupMenu(0, MenuPick::Click, nullptr);
+  EXPECT_EQ(Track(owner), (std::vector<WPARAM>{MAKEWPARAM(400, 0)}));
+  EXPECT_EQ(Logged(WM_INITMENUPOPUP).size(), 1u);
+}
+
+TEST_F(PopupMenuTest, ModifyingASubMenuItemDestroysTheSubMenuItOpened) {
+  menu_ = CreatePopupMenu();
+  HMENU sub = CreatePopupMenu();
+  HMENU other = CreatePopupMenu();
+  AppendMenuA(menu_, MF_POPUP, UINT_PTR(sub), "表示");
+  EXPECT_TRUE(ModifyMenuA(menu_, 0, MF_BYPOSITION | MF_POPUP, UINT_PTR(sub), "表示(&V)"));
+  EXPECT_TRUE(IsMenu(sub));  // the same sub-menu kept
+  EXPECT_TRUE(ModifyMenuA(menu_, 0, MF_BYPOSITION | MF_POPUP, UINT_PTR(other), "その他"));
+  EXPECT_FALSE(IsMenu(sub));
+  EXPECT_EQ(GetSubMenu(menu_, 0), other);
+  EXPECT_FALSE(ModifyMenuA(menu_, 0, MF_BYPOSITION | MF_POPUP, 0x7654321, "無効"));
+  EXPECT_EQ(GetSubMenu(menu_, 0), other);  // a bad handle changes nothing
+  EXPECT_TRUE(ModifyMenuA(menu_, 0, MF_BYPOSITION | MF_STRING, 600, "閉じる"));
+  EXPECT_FALSE(IsMenu(other));
+  EXPECT_EQ(GetMenuItemID(menu_, 0), 600u);
+}
+
 TEST_F(PopupMenuTest, OwnerDrawnItemsAreMeasuredAndDrawnByTheOwner) {
   HWND owner = MakeTopLevel();
   menu_ = CreatePopupMenu();
