@@ -54,6 +54,21 @@ MenuItem* Locate(HMENU handle, UINT item, UINT flags, std::shared_ptr<Menu>* own
   return nullptr;
 }
 
+// Whether `sub` is, or holds at any depth, `menu`.
+bool Holds(HMENU sub, const Menu* menu) {
+  std::shared_ptr<Menu> m = Find(sub);
+  if (!m) return false;
+  if (m.get() == menu) return true;
+  for (const MenuItem& item : m->items) {
+    if ((item.flags & MF_POPUP) && Holds(HMENU(item.id), menu)) return true;
+  }
+  return false;
+}
+
+// A sub-menu may be any live menu that does not hold the menu it goes into, which would make
+// the menu its own ancestor.
+bool UsableSubMenu(const Menu* menu, UINT_PTR sub) { return Find(HMENU(sub)) && !Holds(HMENU(sub), menu); }
+
 MenuItem MakeItem(UINT flags, UINT_PTR id, LPCSTR text) {
   MenuItem item;
   item.flags = flags & ~MF_BYPOSITION;
@@ -129,7 +144,7 @@ BOOL IsMenu(HMENU menu) { return Find(menu) ? TRUE : FALSE; }
 BOOL AppendMenuA(HMENU handle, UINT flags, UINT_PTR id, LPCSTR text) {
   std::shared_ptr<Menu> menu = Find(handle);
   if (!menu) return FailWith(ERROR_INVALID_HANDLE);
-  if ((flags & MF_POPUP) && !Find(HMENU(id))) return FailWith(ERROR_INVALID_HANDLE);
+  if ((flags & MF_POPUP) && !UsableSubMenu(menu.get(), id)) return FailWith(ERROR_INVALID_HANDLE);
   menu->items.push_back(MakeItem(flags, id, text));
   return TRUE;
 }
@@ -137,6 +152,7 @@ BOOL AppendMenuA(HMENU handle, UINT flags, UINT_PTR id, LPCSTR text) {
 BOOL InsertMenuA(HMENU handle, UINT position, UINT flags, UINT_PTR id, LPCSTR text) {
   std::shared_ptr<Menu> menu = Find(handle);
   if (!menu) return FailWith(ERROR_INVALID_HANDLE);
+  if ((flags & MF_POPUP) && !UsableSubMenu(menu.get(), id)) return FailWith(ERROR_INVALID_HANDLE);
   size_t at = menu->items.size();
   if (position != UINT(-1)) {
     if (flags & MF_BYPOSITION) {
@@ -152,11 +168,13 @@ BOOL InsertMenuA(HMENU handle, UINT position, UINT flags, UINT_PTR id, LPCSTR te
 }
 
 BOOL ModifyMenuA(HMENU handle, UINT position, UINT flags, UINT_PTR id, LPCSTR text) {
-  MenuItem* item = Locate(handle, position, flags);
+  std::shared_ptr<Menu> owner;
+  MenuItem* item = Locate(handle, position, flags, &owner);
   if (item == nullptr) return FALSE;
-  if ((flags & MF_POPUP) && !Find(HMENU(id))) return FailWith(ERROR_INVALID_HANDLE);
+  bool same = (item->flags & MF_POPUP) && (flags & MF_POPUP) && id == item->id;
+  if ((flags & MF_POPUP) && !same && !UsableSubMenu(owner.get(), id)) return FailWith(ERROR_INVALID_HANDLE);
   // The sub-menu an item opened goes with it, unless the item opens it still.
-  if ((item->flags & MF_POPUP) && !((flags & MF_POPUP) && id == item->id)) {
+  if ((item->flags & MF_POPUP) && !same) {
     HMENU old = HMENU(item->id);
     *item = MakeItem(flags, id, text);
     DestroyMenu(old);

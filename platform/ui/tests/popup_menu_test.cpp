@@ -149,6 +149,25 @@ TEST_F(PopupMenuTest, ModifyingASubMenuItemDestroysTheSubMenuItOpened) {
   EXPECT_EQ(GetMenuItemID(menu_, 0), 600u);
 }
 
+TEST_F(PopupMenuTest, AMenuCannotBecomeItsOwnSubMenu) {
+  menu_ = CreatePopupMenu();
+  HMENU sub = CreatePopupMenu();
+  HMENU inner = CreatePopupMenu();
+  AppendMenuA(menu_, MF_STRING, 700, "編集");
+  ASSERT_TRUE(AppendMenuA(menu_, MF_POPUP, UINT_PTR(sub), "表示"));
+  ASSERT_TRUE(AppendMenuA(sub, MF_POPUP, UINT_PTR(inner), "詳細"));
+  EXPECT_FALSE(AppendMenuA(menu_, MF_POPUP, UINT_PTR(menu_), "自分"));
+  EXPECT_FALSE(AppendMenuA(inner, MF_POPUP, UINT_PTR(menu_), "上"));
+  EXPECT_FALSE(InsertMenuA(inner, 0, MF_BYPOSITION | MF_POPUP, UINT_PTR(sub), "上"));
+  EXPECT_FALSE(ModifyMenuA(menu_, 700, MF_BYCOMMAND | MF_POPUP, UINT_PTR(menu_), "自分"));
+  EXPECT_EQ(GetMenuItemCount(inner), 0);
+  EXPECT_EQ(GetMenuItemID(menu_, 0), 700u);
+  EXPECT_TRUE(DestroyMenu(menu_));
+  menu_ = 0;
+  EXPECT_FALSE(IsMenu(sub));
+  EXPECT_FALSE(IsMenu(inner));
+}
+
 TEST_F(PopupMenuTest, OwnerDrawnItemsAreMeasuredAndDrawnByTheOwner) {
   HWND owner = MakeTopLevel();
   menu_ = CreatePopupMenu();
