@@ -1,158 +1,330 @@
 #include "platform/ui/clipboard.h"
 
-#include <QClipboard>
-#include <QGuiApplication>
-#include <QMimeData>
+#include <atomic>
 #include <cstring>
-#include <map>
-#include <string>
+#include <mutex>
+#include <thread>
+#include <vector>
 
 #include "platform/base/global_memory.h"
 #include "platform/base/last_error.h"
 #include "platform/base/text_encoding.h"
-#include "platform/ui/message_queue.h"
+#include "platform/ui/clipboard_store.h"
+#include "platform/ui/desktop_clipboard.h"
+#include "platform/ui/window_lifetime.h"
 
 namespace {
 
-HWND openBy = 0;
-bool isOpen = false;
-HWND owner = 0;
-std::map<UINT, HGLOBAL> handedOut;  // blocks GetClipboardData made, freed when emptied
-std::map<UINT, HGLOBAL> takenOver;  // blocks SetClipboardData was given, freed likewise
+struct Entry {
+  UINT format;
+  HGLOBAL block;  // owned by the clipboard
+};
 
-// Registered formats are numbered from a hash of the name, so that every process of the
-// session gives a name the same number without asking the others.
-UINT NumberOf(const std::string& name) {
-  uint32_t hash = 2166136261u;
-  for (unsigned char c : name) {
-    hash ^= (c >= 'a' && c <= 'z') ? c - 'a' + 'A' : c;
-    hash *= 16777619u;
+// This process's view of the session's clipboard. While it is open here, `entries` are the
+// contents; they are read from the store when it opens and written back when it closes.
+struct ClipboardState {
+  std::mutex mutex;
+  bool open = false;
+  HWND openWindow = 0;
+  std::thread::id openThread;
+  ClipboardOpenLock lock;
+  std::vector<Entry> entries;
+  uint64_t desktopDigest = 0;  // of what the desktop clipboard held when they were written
+  HWND owner = 0;
+  bool changed = false;
+  bool textChanged = false;
+};
+
+ClipboardState& State() {
+  static ClipboardState state;
+  return state;
+}
+
+std::atomic<int> desktopShared{-1};  // -1: decided by the platform
+
+bool DesktopShared() {
+  if (!DesktopClipboardReachable()) return false;
+  if (desktopShared >= 0) return desktopShared == 1;
+  return DesktopClipboardIsTheSystems();
+}
+
+// Line ends: "\r\n" in the system's text, "\n" on the desktop.
+std::string DesktopLines(const std::string& text) {
+  std::string out;
+  for (size_t i = 0; i < text.size(); ++i) {
+    if (!(text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n')) out.push_back(text[i]);
   }
-  return 0xC000u + hash % 0x3FFFu;
+  return out;
 }
 
-std::map<UINT, std::string>& Names() {
-  static auto* names = new std::map<UINT, std::string>;
-  return *names;
+std::string SystemLines(const std::string& text) {
+  std::string out;
+  for (size_t i = 0; i < text.size(); ++i) {
+    if (text[i] == '\n' && (i == 0 || text[i - 1] != '\r')) out.push_back('\r');
+    out.push_back(text[i]);
+  }
+  return out;
 }
 
-QString MimeOf(UINT format) {
-  auto it = Names().find(format);
-  if (it == Names().end()) return QStringLiteral("application/x-vrn-format-%1").arg(format);
-  return QStringLiteral("application/x-vrn-") + QString::fromStdString(Cp932ToUtf8(it->second));
+// The store's contents, unless another desktop program has put text on the desktop clipboard
+// since they were written: then that text alone.
+ClipboardContents CurrentContents() {
+  ClipboardContents contents = ReadClipboardContents();
+  if (!DesktopShared()) return contents;
+  std::string desktop = DesktopClipboardText();
+  // An empty desktop clipboard is what the writer's exit leaves; it does not replace anything.
+  if (desktop.empty() || DesktopTextDigest(desktop) == contents.desktopDigest) return contents;
+  ClipboardContents outside;
+  outside.desktopDigest = DesktopTextDigest(desktop);
+  std::string text = SystemLines(Utf8ToCp932(desktop));
+  text.push_back('\0');
+  outside.items.push_back({CF_TEXT, std::move(text)});
+  return outside;
 }
 
-QClipboard* Clipboard() {
-  EnsureApplication();
-  return QGuiApplication::clipboard();
+HGLOBAL BlockOf(const std::string& bytes) {
+  HGLOBAL block = GlobalAlloc(GMEM_MOVEABLE | GMEM_DDESHARE, bytes.size());
+  if (block == 0) return 0;
+  if (!bytes.empty()) {
+    std::memcpy(GlobalLock(block), bytes.data(), bytes.size());
+    GlobalUnlock(block);
+  }
+  return block;
 }
 
-void ForgetHandedOut() {
-  for (auto& [format, block] : handedOut) GlobalFree(block);
-  handedOut.clear();
-  for (auto& [format, block] : takenOver) GlobalFree(block);
-  takenOver.clear();
-}
-
-std::string BlockBytes(HGLOBAL block) {
+std::string BytesOf(HGLOBAL block) {
   SIZE_T size = GlobalSize(block);
-  const char* data = static_cast<const char*>(GlobalLock(block));
-  if (data == nullptr) return {};
-  std::string bytes(data, size);
-  GlobalUnlock(block);
+  auto* data = static_cast<const char*>(GlobalLock(block));
+  std::string bytes = data != nullptr ? std::string(data, size) : std::string();
+  if (data != nullptr) GlobalUnlock(block);
   return bytes;
 }
 
-HGLOBAL BlockOf(const std::string& bytes, bool terminate) {
-  HGLOBAL block = GlobalAlloc(GMEM_MOVEABLE, bytes.size() + (terminate ? 1 : 0));
-  if (block == 0) return 0;
-  char* data = static_cast<char*>(GlobalLock(block));
-  std::memcpy(data, bytes.data(), bytes.size());
-  if (terminate) data[bytes.size()] = '\0';
-  GlobalUnlock(block);
-  return block;
+void FreeEntries(ClipboardState& state) {
+  for (const Entry& entry : state.entries) GlobalFree(entry.block);
+  state.entries.clear();
+}
+
+bool OpenedHere(const ClipboardState& state) {
+  return state.open && state.openThread == std::this_thread::get_id();
+}
+
+bool SupportedFormat(UINT format) {
+  switch (format) {
+    case 0:
+    case CF_BITMAP:
+    case CF_METAFILEPICT:
+    case CF_PALETTE:
+    case CF_ENHMETAFILE:
+      return false;
+    default:
+      return format < kFirstRegisteredFormat || !RegisteredFormatName(format).empty();
+  }
+}
+
+// Carries CF_TEXT to the desktop clipboard (or clears it when there is none) and returns the
+// digest of the desktop's text afterwards.
+uint64_t ShareText(const ClipboardState& state) {
+  for (const Entry& entry : state.entries) {
+    if (entry.format != CF_TEXT) continue;
+    std::string text = BytesOf(entry.block);
+    text.resize(std::strlen(text.c_str()));
+    std::string utf8 = Cp932ToUtf8(DesktopLines(text));
+    SetDesktopClipboardText(utf8);
+    return DesktopTextDigest(utf8);
+  }
+  SetDesktopClipboardText({});
+  return DesktopTextDigest({});
 }
 
 }  // namespace
 
+UINT RegisterClipboardFormatA(LPCSTR name) {
+  if (name == nullptr) {
+    SetLastError(ERROR_INVALID_PARAMETER);
+    return 0;
+  }
+  UINT format = RegisterFormatName(name);
+  if (format == 0) SetLastError(ERROR_INVALID_PARAMETER);
+  return format;
+}
+
 BOOL OpenClipboard(HWND window) {
-  if (isOpen) return FailWith(ERROR_ACCESS_DENIED);
-  isOpen = true;
-  openBy = window;
+  if (window != 0 && !IsWindow(window)) {
+    SetLastError(ERROR_INVALID_WINDOW_HANDLE);
+    return FALSE;
+  }
+  ClipboardState& state = State();
+  std::lock_guard guard(state.mutex);
+  if (state.open) {
+    if (OpenedHere(state) && state.openWindow == window) return TRUE;
+    SetLastError(ERROR_ACCESS_DENIED);
+    return FALSE;
+  }
+  if (!state.lock.TryAcquire()) {
+    SetLastError(ERROR_ACCESS_DENIED);
+    return FALSE;
+  }
+  state.open = true;
+  state.openWindow = window;
+  state.openThread = std::this_thread::get_id();
+  state.changed = false;
+  state.textChanged = false;
+  FreeEntries(state);
+  ClipboardContents contents = CurrentContents();
+  state.desktopDigest = contents.desktopDigest;
+  state.owner = contents.owner;
+  for (const ClipboardItem& item : contents.items) {
+    if (HGLOBAL block = BlockOf(item.bytes)) state.entries.push_back({item.format, block});
+  }
   return TRUE;
 }
 
 BOOL CloseClipboard() {
-  if (!isOpen) return FALSE;
-  isOpen = false;
-  openBy = 0;
+  ClipboardState& state = State();
+  std::lock_guard guard(state.mutex);
+  if (!OpenedHere(state)) {
+    SetLastError(ERROR_CLIPBOARD_NOT_OPEN);
+    return FALSE;
+  }
+  bool stored = true;
+  if (state.changed) {
+    ClipboardContents contents;
+    contents.desktopDigest = state.desktopDigest;
+    contents.owner = state.owner;
+    if (state.textChanged && DesktopShared()) contents.desktopDigest = ShareText(state);
+    for (const Entry& entry : state.entries) {
+      contents.items.push_back({entry.format, BytesOf(entry.block)});
+    }
+    stored = WriteClipboardContents(&contents);
+  }
+  state.open = false;
+  state.openWindow = 0;
+  state.lock.Release();
+  if (!stored) {
+    SetLastError(ERROR_WRITE_FAULT);
+    return FALSE;
+  }
   return TRUE;
 }
 
 BOOL EmptyClipboard() {
-  if (!isOpen) return FALSE;
-  ForgetHandedOut();
-  Clipboard()->setMimeData(new QMimeData);
-  owner = openBy;
+  ClipboardState& state = State();
+  std::lock_guard guard(state.mutex);
+  if (!OpenedHere(state)) {
+    SetLastError(ERROR_CLIPBOARD_NOT_OPEN);
+    return FALSE;
+  }
+  FreeEntries(state);
+  state.owner = state.openWindow;
+  state.changed = true;
+  state.textChanged = true;  // the desktop's text goes too
   return TRUE;
 }
 
-HANDLE SetClipboardData(UINT format, HANDLE data) {
-  if (!isOpen || data == 0) return 0;
-  std::string bytes = BlockBytes(data);
-  const QMimeData* current = Clipboard()->mimeData();
-  auto* next = new QMimeData;
-  if (current != nullptr) {
-    for (const QString& type : current->formats()) next->setData(type, current->data(type));
+HANDLE SetClipboardData(UINT format, HANDLE block) {
+  ClipboardState& state = State();
+  std::lock_guard guard(state.mutex);
+  if (!OpenedHere(state)) {
+    SetLastError(ERROR_CLIPBOARD_NOT_OPEN);
+    return 0;
   }
-  if (format == CF_TEXT || format == CF_OEMTEXT) {
-    bytes = bytes.substr(0, strnlen(bytes.c_str(), bytes.size()));
-    next->setText(QString::fromStdString(Cp932ToUtf8(bytes)));
+  if (!SupportedFormat(format) || block == 0) {
+    SetLastError(ERROR_INVALID_PARAMETER);
+    return 0;
+  }
+  if (GlobalFlags(block) == GMEM_INVALID_HANDLE) {
+    SetLastError(ERROR_INVALID_HANDLE);
+    return 0;
+  }
+  size_t total = GlobalSize(block);
+  Entry* replaced = nullptr;
+  for (Entry& entry : state.entries) {
+    if (entry.format == format) {
+      replaced = &entry;
+      continue;
+    }
+    if (entry.block == block) {  // one block cannot be owned twice
+      SetLastError(ERROR_INVALID_PARAMETER);
+      return 0;
+    }
+    total += GlobalSize(entry.block);
+  }
+  if (total > kMaxClipboardDataBytes || (replaced == nullptr && state.entries.size() >= kMaxClipboardItems)) {
+    SetLastError(ERROR_NOT_ENOUGH_MEMORY);
+    return 0;
+  }
+  if (replaced != nullptr) {
+    if (replaced->block != block) GlobalFree(replaced->block);
+    replaced->block = block;
   } else {
-    next->setData(MimeOf(format), QByteArray(bytes.data(), qsizetype(bytes.size())));
+    state.entries.push_back({format, block});
   }
-  Clipboard()->setMimeData(next);
-  // The block is the clipboard's now; it lives until the clipboard is next emptied, in case
-  // its giver still looks at it.
-  auto it = takenOver.find(format);
-  if (it != takenOver.end() && it->second != data) GlobalFree(it->second);
-  takenOver[format] = data;
-  return data;
-}
-
-HANDLE GetClipboardData(UINT format) {
-  if (!isOpen) return 0;
-  const QMimeData* data = Clipboard()->mimeData();
-  if (data == nullptr) return 0;
-  std::string bytes;
-  bool text = format == CF_TEXT || format == CF_OEMTEXT;
-  if (text) {
-    if (!data->hasText()) return 0;
-    bytes = Utf8ToCp932(data->text().toStdString());
-  } else {
-    QByteArray raw = data->data(MimeOf(format));
-    if (!data->hasFormat(MimeOf(format))) return 0;
-    bytes.assign(raw.constData(), size_t(raw.size()));
-  }
-  auto it = handedOut.find(format);
-  if (it != handedOut.end()) GlobalFree(it->second);
-  HGLOBAL block = BlockOf(bytes, text);
-  handedOut[format] = block;
+  state.changed = true;
+  if (format == CF_TEXT) state.textChanged = true;
   return block;
 }
 
+HANDLE GetClipboardData(UINT format) {
+  ClipboardState& state = State();
+  std::lock_guard guard(state.mutex);
+  if (!OpenedHere(state)) {
+    SetLastError(ERROR_CLIPBOARD_NOT_OPEN);
+    return 0;
+  }
+  for (const Entry& entry : state.entries) {
+    if (entry.format == format) return entry.block;
+  }
+  SetLastError(NO_ERROR);
+  return 0;
+}
+
 BOOL IsClipboardFormatAvailable(UINT format) {
-  const QMimeData* data = Clipboard()->mimeData();
-  if (data == nullptr) return FALSE;
-  if (format == CF_TEXT || format == CF_OEMTEXT) return data->hasText() ? TRUE : FALSE;
-  return data->hasFormat(MimeOf(format)) ? TRUE : FALSE;
+  ClipboardState& state = State();
+  std::lock_guard guard(state.mutex);
+  if (state.open) {
+    for (const Entry& entry : state.entries) {
+      if (entry.format == format) return TRUE;
+    }
+    return FALSE;
+  }
+  for (const ClipboardItem& item : CurrentContents().items) {
+    if (item.format == format) return TRUE;
+  }
+  return FALSE;
 }
 
-UINT RegisterClipboardFormatA(LPCSTR name) {
-  if (name == nullptr || *name == '\0') return 0;
-  UINT number = NumberOf(name);
-  Names()[number] = name;
-  return number;
+UINT EnumClipboardFormats(UINT format) {
+  ClipboardState& state = State();
+  std::lock_guard guard(state.mutex);
+  if (!OpenedHere(state)) {
+    SetLastError(ERROR_CLIPBOARD_NOT_OPEN);
+    return 0;
+  }
+  SetLastError(NO_ERROR);
+  size_t next = 0;
+  if (format != 0) {
+    while (next < state.entries.size() && state.entries[next].format != format) ++next;
+    ++next;
+  }
+  return next < state.entries.size() ? state.entries[next].format : 0;
 }
 
-HWND GetClipboardOwner() { return owner; }
+int CountClipboardFormats() {
+  ClipboardState& state = State();
+  std::lock_guard guard(state.mutex);
+  if (state.open) return int(state.entries.size());
+  return int(CurrentContents().items.size());
+}
+
+HWND GetClipboardOwner() {
+  ClipboardState& state = State();
+  HWND owner;
+  {
+    std::lock_guard guard(state.mutex);
+    owner = state.open ? state.owner : ReadClipboardContents().owner;
+  }
+  return owner != 0 && IsWindow(owner) ? owner : 0;
+}
+
+void SetDesktopClipboardShared(bool shared) { desktopShared = shared ? 1 : 0; }

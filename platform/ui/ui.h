@@ -3,9 +3,12 @@
 
 #include "platform/ui/accelerators.h"
 #include "platform/ui/clipboard.h"
+#include "platform/ui/color_dialog.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/dialog.h"
+#include "platform/ui/file_dialog.h"
 #include "platform/ui/focus_capture.h"
+#include "platform/ui/font_dialog.h"
 #include "platform/ui/gdi.h"
 #include "platform/ui/list_view.h"
 #include "platform/ui/menus.h"

@@ -1,0 +1,179 @@
+#include "platform/ui/file_dialog.h"
+
+#include <sys/stat.h>
+
+#include <QFileDialog>
+#include <QStringList>
+
+#include <cstring>
+#include <mutex>
+
+#include "platform/base/native_path.h"
+#include "platform/base/text_encoding.h"
+#include "platform/ui/message_queue.h"
+#include "platform/ui/modal_owner.h"
+#include "platform/ui/window.h"
+
+namespace {
+
+QString Utf16(const std::string& cp932) { return QString::fromStdString(Cp932ToUtf8(cp932)); }
+
+bool QtFileDialog(const FileDialogRequest& request, FileDialogChoice* choice) {
+  EnsureApplication();
+  QFileDialog dialog(WidgetOfWindow(request.owner), Utf16(request.title),
+                     QString::fromStdString(request.folder));
+  dialog.setOption(QFileDialog::DontUseNativeDialog);
+  dialog.setAcceptMode(request.save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+  bool mustExist = !request.save || (request.flags & OFN_FILEMUSTEXIST) != 0;
+  dialog.setFileMode(mustExist ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
+  if ((request.flags & OFN_OVERWRITEPROMPT) == 0) dialog.setOption(QFileDialog::DontConfirmOverwrite);
+  QStringList filters;
+  for (const FileFilter& filter : request.filters) {
+    QStringList patterns;
+    for (const std::string& pattern : filter.patterns) patterns << Utf16(pattern);
+    filters << Utf16(filter.name) + QStringLiteral(" (") + patterns.join(u' ') + u')';
+  }
+  if (!filters.isEmpty()) {
+    dialog.setNameFilters(filters);
+    dialog.selectNameFilter(filters.value(request.filterIndex, filters.front()));
+  }
+  if (!request.fileName.empty()) dialog.selectFile(QString::fromStdString(request.fileName));
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return false;
+  choice->path = dialog.selectedFiles().front().toStdString();
+  choice->filterIndex = std::max<int>(0, int(filters.indexOf(dialog.selectedNameFilter())));
+  return true;
+}
+
+std::mutex chooserMutex;
+FileDialogChooser chooser;
+
+FileDialogChooser CurrentChooser() {
+  std::lock_guard guard(chooserMutex);
+  return chooser ? chooser : FileDialogChooser(QtFileDialog);
+}
+
+bool Exists(const std::string& path, bool folder) {
+  struct stat status;
+  if (stat(path.c_str(), &status) != 0) return false;
+  return folder ? S_ISDIR(status.st_mode) : true;
+}
+
+std::string FolderOf(const std::string& path) {
+  size_t slash = path.rfind('/');
+  if (slash == std::string::npos) return ".";
+  return slash == 0 ? "/" : path.substr(0, slash);
+}
+
+BOOL RunFileDialog(LPOPENFILENAMEA dialog, bool save) {
+  SetCommonDialogError(0);
+  if (dialog == nullptr || dialog->lStructSize != sizeof(OPENFILENAMEA)) {
+    SetCommonDialogError(CDERR_STRUCTSIZE);
+    return FALSE;
+  }
+  if (dialog->lpstrFile == nullptr || dialog->nMaxFile == 0) {
+    SetCommonDialogError(CDERR_INITIALIZATION);
+    return FALSE;
+  }
+  FileDialogRequest request;
+  request.save = save;
+  request.owner = dialog->hwndOwner;
+  if (dialog->lpstrTitle != nullptr) request.title = dialog->lpstrTitle;
+  request.filters = ParseFileFilter(dialog->lpstrFilter);
+  if (dialog->nFilterIndex > 1 && dialog->nFilterIndex <= request.filters.size()) {
+    request.filterIndex = int(dialog->nFilterIndex - 1);
+  }
+  if (dialog->lpstrInitialDir != nullptr && dialog->lpstrInitialDir[0] != '\0') {
+    request.folder = NativePath(dialog->lpstrInitialDir);
+  }
+  std::string proposed(dialog->lpstrFile, strnlen(dialog->lpstrFile, dialog->nMaxFile));
+  if (!proposed.empty()) request.fileName = NativePath(proposed.c_str());
+  if (dialog->lpstrDefExt != nullptr) request.defaultExtension = dialog->lpstrDefExt;
+  request.flags = dialog->Flags;
+
+  FileDialogChoice choice;
+  bool chosen;
+  {
+    ModalOwner owner(dialog->hwndOwner);
+    chosen = CurrentChooser()(request, &choice);
+  }
+  if (!chosen || choice.path.empty()) return FALSE;
+
+  size_t nameStart = choice.path.rfind('/') + 1;  // npos + 1 == 0
+  if (!request.defaultExtension.empty() &&
+      choice.path.find('.', nameStart) == std::string::npos) {
+    choice.path += "." + Cp932ToUtf8(request.defaultExtension);
+  }
+  if (((dialog->Flags & OFN_PATHMUSTEXIST) && !Exists(FolderOf(choice.path), true)) ||
+      ((dialog->Flags & OFN_FILEMUSTEXIST) && !Exists(choice.path, false))) {
+    SetCommonDialogError(FNERR_INVALIDFILENAME);
+    return FALSE;
+  }
+  // A name that code page 932 cannot hold would come back as another file's name.
+  std::string path = SystemPath(choice.path);
+  if (Cp932ToUtf8(path) != choice.path) {
+    SetCommonDialogError(FNERR_INVALIDFILENAME);
+    return FALSE;
+  }
+  if (path.size() + 1 > dialog->nMaxFile) {
+    if (dialog->nMaxFile >= 2) {
+      WORD needed = WORD(std::min<size_t>(path.size() + 1, 0xFFFF));
+      std::memcpy(dialog->lpstrFile, &needed, sizeof needed);
+    }
+    SetCommonDialogError(FNERR_BUFFERTOOSMALL);
+    return FALSE;
+  }
+  size_t offset = path.rfind('/') + 1;
+  size_t dot = path.rfind('.');
+  std::string title = path.substr(offset);
+  if (dialog->lpstrFileTitle != nullptr) {
+    if (title.size() + 1 > dialog->nMaxFileTitle) {
+      SetCommonDialogError(FNERR_BUFFERTOOSMALL);
+      return FALSE;
+    }
+    std::memcpy(dialog->lpstrFileTitle, title.c_str(), title.size() + 1);
+  }
+  std::memcpy(dialog->lpstrFile, path.c_str(), path.size() + 1);
+  dialog->nFileOffset = WORD(offset);
+  dialog->nFileExtension = (dot != std::string::npos && dot >= offset) ? WORD(dot + 1) : 0;
+  if (!request.filters.empty()) dialog->nFilterIndex = DWORD(choice.filterIndex + 1);
+  return TRUE;
+}
+
+}  // namespace
+
+std::vector<FileFilter> ParseFileFilter(LPCSTR filter) {
+  std::vector<FileFilter> filters;
+  if (filter == nullptr) return filters;
+  while (*filter != '\0') {
+    FileFilter entry;
+    entry.name = filter;
+    filter += entry.name.size() + 1;
+    if (*filter == '\0') {  // a name without patterns ends the list
+      filters.push_back(std::move(entry));
+      break;
+    }
+    std::string patterns = filter;
+    filter += patterns.size() + 1;
+    size_t start = 0;
+    while (start <= patterns.size()) {
+      size_t end = std::min(patterns.find(';', start), patterns.size());
+      std::string pattern = patterns.substr(start, end - start);
+      pattern.erase(0, pattern.find_first_not_of(' '));
+      pattern.erase(pattern.find_last_not_of(' ') + 1);
+      if (!pattern.empty()) entry.patterns.push_back(pattern);
+      start = end + 1;
+    }
+    filters.push_back(std::move(entry));
+  }
+  return filters;
+}
+
+BOOL GetOpenFileNameA(LPOPENFILENAMEA dialog) { return RunFileDialog(dialog, false); }
+
+BOOL GetSaveFileNameA(LPOPENFILENAMEA dialog) { return RunFileDialog(dialog, true); }
+
+FileDialogChooser SetFileDialogChooser(FileDialogChooser replacement) {
+  std::lock_guard guard(chooserMutex);
+  std::swap(chooser, replacement);
+  return replacement;
+}

@@ -1,0 +1,18 @@
+// The owner of a modal common dialog, disabled while the dialog runs as DialogBoxParamA does,
+// so that the owner's window gets no input meanwhile.
+#pragma once
+
+#include "platform/ui/ui_types.h"
+
+class ModalOwner {
+ public:
+  // Disables the top-level window of `owner` (0: none) when it is enabled.
+  explicit ModalOwner(HWND owner);
+  // Enables it again if this disabled it.
+  ~ModalOwner();
+  ModalOwner(const ModalOwner&) = delete;
+  ModalOwner& operator=(const ModalOwner&) = delete;
+
+ private:
+  HWND disabled_ = 0;
+};
