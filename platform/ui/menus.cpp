@@ -12,6 +12,7 @@
 #include "platform/ui/message_loop.h"
 #include "platform/ui/message_queue.h"
 #include "platform/ui/owner_drawn_menu.h"
+#include "platform/ui/popup_menu.h"
 #include "platform/ui/window.h"
 #include "platform/ui/window_lifetime.h"
 #include "platform/ui/window_messages.h"
@@ -247,19 +248,22 @@ int GetMenuStringA(HMENU handle, UINT position, LPSTR buffer, int size, UINT fla
   return int(CopyOut(item->text, buffer, size_t(size)));
 }
 
-BOOL TrackPopupMenu(HMENU handle, UINT flags, int x, int y, int, HWND owner, const RECT*) {
-  if (!Find(handle)) return FailWith(ERROR_INVALID_HANDLE);
+UINT RunPopupMenu(HMENU handle, UINT flags, QPoint at, HWND owner, int index) {
   EnsureApplication();
   QMenu qmenu;
-  Fill(qmenu, handle, owner, !(flags & TPM_NONOTIFY), 0);
-  QPoint at(x, y);
+  Fill(qmenu, handle, owner, !(flags & TPM_NONOTIFY), index);
   QSize size = qmenu.sizeHint();
   if (flags & TPM_RIGHTALIGN) at.rx() -= size.width();
   else if (flags & TPM_CENTERALIGN) at.rx() -= size.width() / 2;
   if (flags & TPM_BOTTOMALIGN) at.ry() -= size.height();
   else if (flags & TPM_VCENTERALIGN) at.ry() -= size.height() / 2;
   QAction* chosen = qmenu.exec(at);
-  UINT id = chosen != nullptr ? UINT(chosen->data().toULongLong()) : 0;
+  return chosen != nullptr ? UINT(chosen->data().toULongLong()) : 0;
+}
+
+BOOL TrackPopupMenu(HMENU handle, UINT flags, int x, int y, int, HWND owner, const RECT*) {
+  if (!Find(handle)) return FailWith(ERROR_INVALID_HANDLE);
+  UINT id = RunPopupMenu(handle, flags, QPoint(x, y), owner, 0);
   if (flags & TPM_RETURNCMD) return BOOL(id);
   if (id != 0 && owner != 0 && !(flags & TPM_NONOTIFY)) PostMessageA(owner, WM_COMMAND, MAKEWPARAM(int(id), 0), 0);
   return id != 0 ? TRUE : FALSE;
