@@ -3,6 +3,7 @@
 
 #include "platform/afx/cdialog.h"
 #include "platform/afx/cframewnd.h"
+#include "platform/afx/cmenu.h"
 #include "platform/afx/control_classes.h"
 #include "platform/afx/collections.h"
 #include "platform/afx/cstring.h"

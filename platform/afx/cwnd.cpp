@@ -1,5 +1,6 @@
 #include "platform/afx/cwnd.h"
 
+#include "platform/afx/cmenu.h"
 #include "platform/afx/gdi_classes.h"
 
 #include <map>
@@ -177,6 +178,7 @@ BOOL CWnd::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result)
   if (message == WM_NOTIFY) return OnNotify(wParam, lParam, result);
   const AFX_MSGMAP_ENTRY* e = FindEntry(message, 0, 0);
   if (e == nullptr && (message == WM_DRAWITEM || message == WM_MEASUREITEM) && lParam != 0) {
+    if (CMenu::OwnerDraw(message, lParam, result)) return TRUE;
     HWND child = message == WM_DRAWITEM
                      ? reinterpret_cast<LPDRAWITEMSTRUCT>(lParam)->hwndItem
                      : ::GetDlgItem(m_hWnd, int(reinterpret_cast<LPMEASUREITEMSTRUCT>(lParam)->CtlID));

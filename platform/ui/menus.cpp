@@ -106,7 +106,7 @@ void Fill(QMenu& qmenu, HMENU handle, HWND owner, bool notify, int index) {
       }
       sub->setEnabled(!(item.flags & (MF_GRAYED | MF_DISABLED)));
     } else {
-      QAction* action = (item.flags & MF_OWNERDRAW) ? AddOwnerDrawnItem(qmenu, owner, UINT(item.id), item.data)
+      QAction* action = (item.flags & MF_OWNERDRAW) ? AddOwnerDrawnItem(qmenu, handle, owner, UINT(item.id), item.data)
                                                     : qmenu.addAction(QtText(item.text));
       action->setData(QVariant::fromValue<qulonglong>(item.id));
       action->setEnabled(!(item.flags & (MF_GRAYED | MF_DISABLED)));

@@ -21,6 +21,7 @@ namespace {
 constexpr char16_t kKeyMark = u'\x01';
 
 struct OwnerDrawnItem {
+  HMENU menu = 0;
   HWND owner = 0;
   UINT id = 0;
   ULONG_PTR data = 0;
@@ -74,7 +75,7 @@ class OwnerDrawStyle : public QProxyStyle {
     SetBkColor(dc, GetSysColor(selected ? COLOR_HIGHLIGHT : COLOR_MENU));
     UINT state = (selected ? ODS_SELECTED : 0) | (enabled ? 0 : ODS_GRAYED | ODS_DISABLED) |
                  (option.checked ? ODS_CHECKED : 0);
-    DRAWITEMSTRUCT draw{ODT_MENU, 0, item.id, ODA_DRAWENTIRE, state, 0, dc, rect, item.data};
+    DRAWITEMSTRUCT draw{ODT_MENU, 0, item.id, ODA_DRAWENTIRE, state, HWND(item.menu), dc, rect, item.data};
     SendMessageA(item.owner, WM_DRAWITEM, 0, LPARAM(&draw));
     if (std::shared_ptr<GdiBitmap> drawn = FindGdiObject<GdiBitmap>(bitmap)) {
       painter.drawImage(area.topLeft(), drawn->image);
@@ -98,9 +99,9 @@ OwnerDrawStyle& StyleOf(QMenu& menu) {
 
 }  // namespace
 
-QAction* AddOwnerDrawnItem(QMenu& menu, HWND owner, UINT id, ULONG_PTR data) {
+QAction* AddOwnerDrawnItem(QMenu& menu, HMENU handle, HWND owner, UINT id, ULONG_PTR data) {
   MEASUREITEMSTRUCT measure{ODT_MENU, 0, id, 0, 0, data};
   SendMessageA(owner, WM_MEASUREITEM, 0, LPARAM(&measure));
-  OwnerDrawnItem item{owner, id, data, QSize(int(measure.itemWidth), int(measure.itemHeight))};
+  OwnerDrawnItem item{handle, owner, id, data, QSize(int(measure.itemWidth), int(measure.itemHeight))};
   return menu.addAction(StyleOf(menu).Add(item));
 }

@@ -7,7 +7,7 @@
 class QAction;
 class QMenu;
 
-// Adds an item to `menu` whose look comes from `owner`; WM_MEASUREITEM is sent at once. The
-// action's enabled and checked states reach the owner as ODS_GRAYED | ODS_DISABLED and
-// ODS_CHECKED.
-QAction* AddOwnerDrawnItem(QMenu& menu, HWND owner, UINT id, ULONG_PTR data);
+// Adds an item of the menu handle `handle` to its Qt menu, its look coming from `owner`;
+// WM_MEASUREITEM is sent at once. WM_DRAWITEM carries the menu handle as its hwndItem, and the
+// action's enabled and checked states as ODS_GRAYED | ODS_DISABLED and ODS_CHECKED.
+QAction* AddOwnerDrawnItem(QMenu& menu, HMENU handle, HWND owner, UINT id, ULONG_PTR data);

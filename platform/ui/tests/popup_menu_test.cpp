@@ -212,6 +212,7 @@ TEST_F(PopupMenuTest, OwnerDrawnItemsAreMeasuredAndDrawnByTheOwner) {
   bool sawGrayed = false, sawSelected = false;
   for (const DRAWITEMSTRUCT& d : drawn) {
     EXPECT_EQ(d.CtlType, ODT_MENU);
+    EXPECT_EQ(HMENU(d.hwndItem), menu_);
     EXPECT_EQ(d.rcItem.right - d.rcItem.left, shown[d.itemID == 33120 ? 0 : 1].width);
     if (d.itemID == 33121) sawGrayed = sawGrayed || (d.itemState & ODS_GRAYED);
     if (d.itemID == 33120) sawSelected = sawSelected || (d.itemState & ODS_SELECTED);
