@@ -1,442 +1,597 @@
-#include "platform/ui/list_view.h"
-
+// The "SysListView32" class in report view: columns, items with sub-items, states, images and
+// item data, answering the LVM_ messages and telling its parent by WM_NOTIFY.
 #include <algorithm>
-#include <cstring>
 #include <map>
 #include <memory>
-#include <string>
-#include <vector>
 
+#include "platform/base/cp932.h"
 #include "platform/ui/control_support.h"
-#include "platform/ui/item_list.h"
+#include "platform/ui/list_view_layout.h"
+#include "platform/ui/list_view.h"
 #include "platform/ui/ui.h"
 
 namespace {
 
-struct Column {
-  std::string text;
-  int width = 60;
-  int format = LVCFMT_LEFT;
-};
-
-struct Row {
-  std::vector<std::string> texts;  // the item's text, then its sub-items'
-  LPARAM data = 0;
-  UINT state = 0;
-};
-
-struct ListViewState {
-  std::vector<Column> columns;
-  std::vector<Row> rows;
-  int top = 0;
-  int anchor = -1;
-  DWORD extended = 0;
-  int rowHeight = 16;
-};
-
-std::map<HWND, std::unique_ptr<ListViewState>>& States() {
-  static auto* states = new std::map<HWND, std::unique_ptr<ListViewState>>;
+std::map<HWND, std::shared_ptr<ListViewState>>& States() {
+  static auto* states = new std::map<HWND, std::shared_ptr<ListViewState>>;
   return *states;
 }
 
-DWORD StyleOf(HWND hwnd) { return DWORD(GetWindowLongA(hwnd, GWL_STYLE)); }
-bool HasHeader(HWND hwnd) { return !(StyleOf(hwnd) & LVS_NOCOLUMNHEADER); }
-int HeaderHeight(HWND hwnd, const ListViewState& s) { return HasHeader(hwnd) ? s.rowHeight + 4 : 0; }
-bool Valid(const ListViewState& s, int i) { return i >= 0 && i < int(s.rows.size()); }
+LRESULT Notify(HWND hwnd, NMHDR& header, UINT code) {
+  header.hwndFrom = hwnd;
+  header.idFrom = ControlId(hwnd);
+  header.code = code;
+  return SendMessageA(GetParent(hwnd), WM_NOTIFY, WPARAM(header.idFrom), LPARAM(&header));
+}
 
-RECT RowRect(HWND hwnd, const ListViewState& s, int index) {
-  RECT client;
+void NotifyFocus(HWND hwnd, UINT code) {
+  NMHDR header{};
+  Notify(hwnd, header, code);
+}
+
+void NotifyActivate(HWND hwnd, const ListViewState& s, UINT code, POINT at, WPARAM keys) {
+  LVHITTESTINFO hit = HitTest(hwnd, s, at);
+  NMITEMACTIVATE activate{};
+  activate.iItem = hit.iItem;
+  activate.iSubItem = hit.iItem >= 0 ? hit.iSubItem : -1;
+  activate.ptAction = at;
+  if (s.items.valid(hit.iItem)) {
+    activate.uNewState = activate.uOldState = s.items[hit.iItem].state;
+    activate.lParam = s.items[hit.iItem].data;
+  }
+  activate.uKeyFlags = ((keys & MK_CONTROL) ? LVKF_CONTROL : 0) | ((keys & MK_SHIFT) ? LVKF_SHIFT : 0) |
+                       ((GetKeyState(VK_MENU) < 0) ? LVKF_ALT : 0);
+  Notify(hwnd, activate.hdr, code);
+}
+
+void NotifyColumnClick(HWND hwnd, int column) {
+  NMLISTVIEW view{};
+  view.iItem = -1;
+  view.iSubItem = column;
+  Notify(hwnd, view.hdr, LVN_COLUMNCLICK);
+}
+
+void InvalidateItem(HWND hwnd, const ListViewState& s, int index) {
+  RECT row = ItemPartRect(hwnd, s, index, LVIR_BOUNDS);
+  RECT client{};
   GetClientRect(hwnd, &client);
-  int top = HeaderHeight(hwnd, s) + (index - s.top) * s.rowHeight;
-  return RECT{0, top, client.right, top + s.rowHeight};
+  row.left = 0;
+  row.right = client.right;
+  InvalidateRect(hwnd, &row, TRUE);
 }
 
-void Notify(HWND hwnd, UINT code, int item, UINT newState = 0, UINT oldState = 0, UINT changed = 0) {
-  auto it = States().find(hwnd);
-  NMLISTVIEW n{};
-  n.hdr = NMHDR{hwnd, UINT_PTR(GetDlgCtrlID(hwnd)), code};
-  n.iItem = item;
-  n.uNewState = newState;
-  n.uOldState = oldState;
-  n.uChanged = changed;
-  if (it != States().end() && Valid(*it->second, item)) n.lParam = it->second->rows[size_t(item)].data;
-  SendMessageA(GetParent(hwnd), WM_NOTIFY, WPARAM(n.hdr.idFrom), LPARAM(&n));
+// Keeps the top row inside the list and, with WS_VSCROLL, the scroll bar on it: one step a row.
+void UpdateScrollBar(HWND hwnd, ListViewState& s) {
+  int page = std::max(1, RowsPerPage(hwnd, s));
+  s.top = std::clamp(s.top, 0, std::max(0, s.items.size() - page));
+  if (!(ListViewStyle(hwnd) & WS_VSCROLL)) return;
+  SCROLLINFO info{sizeof(SCROLLINFO), SIF_RANGE | SIF_PAGE | SIF_POS, 0, std::max(0, s.items.size() - 1),
+                  UINT(page), s.top, 0};
+  s.top = SetScrollInfo(hwnd, SB_VERT, &info, TRUE);
 }
 
-// Changes the state bits in `mask` of one item, telling the parent when they change.
-void SetState(HWND hwnd, ListViewState& s, int index, UINT state, UINT mask) {
-  if (!Valid(s, index)) return;
-  Row& row = s.rows[size_t(index)];
-  UINT next = (row.state & ~mask) | (state & mask);
-  if (next == row.state) return;
-  UINT old = row.state;
-  row.state = next;
-  Notify(hwnd, LVN_ITEMCHANGED, index, next, old, LVIF_STATE);
+void Changed(HWND hwnd) {
+  if (std::shared_ptr<ListViewState> s = FindListViewState(hwnd)) UpdateScrollBar(hwnd, *s);
+  InvalidateRect(hwnd, nullptr, TRUE);
 }
 
-void Changed(HWND hwnd) { InvalidateRect(hwnd, nullptr, TRUE); }
-
-void Paint(HWND hwnd, ListViewState& s) {
-  PAINTSTRUCT ps;
-  HDC dc = BeginPaint(hwnd, &ps);
-  RECT client;
-  GetClientRect(hwnd, &client);
-  FillRect(dc, &client, GetSysColorBrush(COLOR_WINDOW));
-  SetBkMode(dc, TRANSPARENT);
-  int header = HeaderHeight(hwnd, s);
-  if (header > 0) {
-    int x = 0;
-    for (const Column& c : s.columns) {
-      RECT cell{x, 0, x + c.width, header};
-      DrawFrameControl(dc, &cell, DFC_BUTTON, DFCS_BUTTONPUSH);
-      RECT label{cell.left + 4, cell.top, cell.right - 4, cell.bottom};
-      SetTextColor(dc, GetSysColor(COLOR_BTNTEXT));
-      DrawTextA(dc, c.text.c_str(), -1, &label, DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX | DT_END_ELLIPSIS);
-      x += c.width;
-    }
+void Scroll(HWND hwnd, ListViewState& s, WORD code, int thumb) {
+  int page = std::max(1, RowsPerPage(hwnd, s));
+  int top = s.top;
+  switch (code) {
+    case SB_LINEUP: --top; break;
+    case SB_LINEDOWN: ++top; break;
+    case SB_PAGEUP: top -= page; break;
+    case SB_PAGEDOWN: top += page; break;
+    case SB_THUMBTRACK:
+    case SB_THUMBPOSITION: top = thumb; break;
+    case SB_TOP: top = 0; break;
+    case SB_BOTTOM: top = s.items.size(); break;
+    default: return;
   }
-  bool owner = (StyleOf(hwnd) & LVS_OWNERDRAWFIXED) != 0;
-  for (int i = s.top; i < int(s.rows.size()); ++i) {
-    RECT row = RowRect(hwnd, s, i);
-    if (row.top >= client.bottom) break;
-    const Row& r = s.rows[size_t(i)];
-    bool selected = (r.state & LVIS_SELECTED) != 0;
-    if (owner) {
-      DRAWITEMSTRUCT item{ODT_LISTVIEW, UINT(GetDlgCtrlID(hwnd)), UINT(i), ODA_DRAWENTIRE,
-                          (selected ? ODS_SELECTED : 0) | ((r.state & LVIS_FOCUSED) ? ODS_FOCUS : 0), hwnd, dc,
-                          row, ULONG_PTR(r.data)};
-      int saved = SaveDC(dc);
-      SendMessageA(GetParent(hwnd), WM_DRAWITEM, WPARAM(item.CtlID), LPARAM(&item));
-      RestoreDC(dc, saved);
-      continue;
-    }
-    if (selected) FillRect(dc, &row, GetSysColorBrush(COLOR_HIGHLIGHT));
-    SetTextColor(dc, GetSysColor(selected ? COLOR_HIGHLIGHTTEXT : COLOR_WINDOWTEXT));
-    int x = 0;
-    for (size_t c = 0; c < std::max<size_t>(s.columns.size(), 1); ++c) {
-      int width = s.columns.empty() ? client.right : s.columns[c].width;
-      RECT cell{x + 4, row.top, x + width - 4, row.bottom};
-      UINT format = DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX | DT_END_ELLIPSIS;
-      if (!s.columns.empty() && s.columns[c].format == LVCFMT_RIGHT) format |= DT_RIGHT;
-      if (!s.columns.empty() && s.columns[c].format == LVCFMT_CENTER) format |= DT_CENTER;
-      if (c < r.texts.size()) DrawTextA(dc, r.texts[c].c_str(), -1, &cell, format);
-      x += width;
-    }
-  }
-  EndPaint(hwnd, &ps);
-}
-
-int CopyText(const std::string& text, LPSTR buffer, int size) {
-  if (buffer == nullptr || size <= 0) return 0;
-  return int(CopyOut(text, buffer, size_t(size)));
-}
-
-int ItemAt(HWND hwnd, const ListViewState& s, POINT p) {
-  int header = HeaderHeight(hwnd, s);
-  if (p.y < header) return -1;
-  int index = s.top + (p.y - header) / std::max(s.rowHeight, 1);
-  return Valid(s, index) ? index : -1;
-}
-
-void ClickRow(HWND hwnd, ListViewState& s, int index, WPARAM keys) {
-  bool single = (StyleOf(hwnd) & LVS_SINGLESEL) != 0;
-  if (!single && (keys & MK_CONTROL)) {
-    SetState(hwnd, s, index, s.rows[size_t(index)].state ^ LVIS_SELECTED, LVIS_SELECTED);
-    s.anchor = index;
-  } else if (!single && (keys & MK_SHIFT) && s.anchor >= 0) {
-    int from = std::min(s.anchor, index), to = std::max(s.anchor, index);
-    for (int i = 0; i < int(s.rows.size()); ++i) SetState(hwnd, s, i, (i >= from && i <= to) ? LVIS_SELECTED : 0, LVIS_SELECTED);
-  } else {
-    for (int i = 0; i < int(s.rows.size()); ++i) {
-      if (i != index) SetState(hwnd, s, i, 0, LVIS_SELECTED | LVIS_FOCUSED);
-    }
-    SetState(hwnd, s, index, LVIS_SELECTED | LVIS_FOCUSED, LVIS_SELECTED | LVIS_FOCUSED);
-    s.anchor = index;
-  }
+  s.top = top;
   Changed(hwnd);
 }
 
+// Gives an item a new state and tells the parent. The parent may change the list meanwhile.
+void ChangeState(HWND hwnd, ListViewState& s, int index, UINT state) {
+  if (!s.items.valid(index) || s.items[index].state == state) return;
+  NMLISTVIEW view{};
+  view.iItem = index;
+  view.uOldState = s.items[index].state;
+  view.uNewState = state;
+  view.uChanged = LVIF_STATE;
+  view.lParam = s.items[index].data;
+  s.items[index].state = state;
+  InvalidateItem(hwnd, s, index);
+  Notify(hwnd, view.hdr, LVN_ITEMCHANGED);
+}
+
+// Sets `state` under `mask` on one item (-1: every item), keeping one focused item and, in a
+// single-selection list, one selected item.
+void SetState(HWND hwnd, ListViewState& s, int index, UINT state, UINT mask) {
+  bool single = (ListViewStyle(hwnd) & LVS_SINGLESEL) != 0;
+  if (index < 0) {
+    for (int i = 0; s.items.valid(i); ++i) {
+      UINT wanted = state;
+      if (single && i > 0) wanted &= ~LVIS_SELECTED;
+      if (i > 0) wanted &= ~LVIS_FOCUSED;
+      ChangeState(hwnd, s, i, (s.items[i].state & ~mask) | (wanted & mask));
+    }
+    return;
+  }
+  if (!s.items.valid(index)) return;
+  UINT exclusive = (mask & state & LVIS_FOCUSED) | (single ? (mask & state & LVIS_SELECTED) : 0);
+  if (exclusive != 0) {
+    for (int i = 0; s.items.valid(i); ++i) {
+      if (i != index) ChangeState(hwnd, s, i, s.items[i].state & ~exclusive);
+    }
+  }
+  if (s.items.valid(index)) ChangeState(hwnd, s, index, (s.items[index].state & ~mask) | (state & mask));
+}
+
+void EnsureVisible(HWND hwnd, ListViewState& s, int index) {
+  if (!s.items.valid(index)) return;
+  int page = std::max(1, RowsPerPage(hwnd, s));
+  if (index < s.top) s.top = index;
+  else if (index >= s.top + page) s.top = index - page + 1;
+  Changed(hwnd);
+}
+
+// A click on an item: the selection as the keys ask, and the focus on the item.
+void ClickItem(HWND hwnd, ListViewState& s, int index, WPARAM keys) {
+  bool single = (ListViewStyle(hwnd) & LVS_SINGLESEL) != 0;
+  if (!s.items.valid(index)) {
+    if (!(keys & (MK_CONTROL | MK_SHIFT))) SetState(hwnd, s, -1, 0, LVIS_SELECTED);
+    return;
+  }
+  if (!single && (keys & MK_SHIFT)) {
+    int anchor = s.items.valid(s.anchor) ? s.anchor : index;
+    int from = std::min(anchor, index), to = std::max(anchor, index);
+    for (int i = 0; s.items.valid(i); ++i) {
+      bool inside = i >= from && i <= to;
+      if (inside) ChangeState(hwnd, s, i, s.items[i].state | LVIS_SELECTED);
+      else if (!(keys & MK_CONTROL)) ChangeState(hwnd, s, i, s.items[i].state & ~LVIS_SELECTED);
+    }
+    SetState(hwnd, s, index, LVIS_FOCUSED, LVIS_FOCUSED);
+    return;
+  }
+  s.anchor = index;
+  if (!single && (keys & MK_CONTROL)) {
+    UINT selected = (s.items[index].state & LVIS_SELECTED) ^ LVIS_SELECTED;
+    SetState(hwnd, s, index, selected | LVIS_FOCUSED, LVIS_SELECTED | LVIS_FOCUSED);
+    return;
+  }
+  // Others lose selection and focus in one change each, then the item gains both.
+  for (int i = 0; s.items.valid(i); ++i) {
+    if (i != index) ChangeState(hwnd, s, i, s.items[i].state & ~(LVIS_SELECTED | LVIS_FOCUSED));
+  }
+  if (s.items.valid(index)) ChangeState(hwnd, s, index, s.items[index].state | LVIS_SELECTED | LVIS_FOCUSED);
+}
+
+void MeasureRows(HWND hwnd, ListViewState& s) {
+  HDC dc = GetDC(hwnd);
+  HFONT font = HFONT(SendMessageA(hwnd, WM_GETFONT, 0, 0));
+  HGDIOBJ old = font != 0 ? SelectObject(dc, font) : 0;
+  TEXTMETRICA tm;
+  GetTextMetricsA(dc, &tm);
+  if (old != 0) SelectObject(dc, old);
+  ReleaseDC(hwnd, dc);
+  s.fontHeight = std::max(1, int(tm.tmHeight));
+  int height = s.fontHeight + 2;
+  height = std::max({height, int(ImageSize(s.stateImages).cy), int(ImageSize(s.smallImages).cy)});
+  if (ListViewStyle(hwnd) & LVS_OWNERDRAWFIXED) {
+    MEASUREITEMSTRUCT m{ODT_LISTVIEW, ControlId(hwnd), 0, 0, UINT(height), 0};
+    SendMessageA(GetParent(hwnd), WM_MEASUREITEM, WPARAM(m.CtlID), LPARAM(&m));
+    if (m.itemHeight > 0) height = int(m.itemHeight);
+  }
+  s.rowHeight = std::max(1, height);
+}
+
+int TextWidth(HWND hwnd, const std::string& text) {
+  HDC dc = GetDC(hwnd);
+  HFONT font = HFONT(SendMessageA(hwnd, WM_GETFONT, 0, 0));
+  HGDIOBJ old = font != 0 ? SelectObject(dc, font) : 0;
+  SIZE size{0, 0};
+  GetTextExtentPoint32A(dc, text.c_str(), int(text.size()), &size);
+  if (old != 0) SelectObject(dc, old);
+  ReleaseDC(hwnd, dc);
+  return size.cx;
+}
+
+// Copies a text into a caller's buffer of `size` bytes with its NUL, whole characters only, so
+// that a short buffer never ends in half a double-byte character. Returns the bytes copied.
+LRESULT CopyText(const std::string& text, char* buffer, int size) {
+  if (buffer == nullptr || size <= 0) return 0;
+  size_t n = 0;
+  while (n < text.size()) {
+    size_t length = Cp932CharLength(text.c_str() + n) == 2 ? 2 : 1;
+    if (n + length > size_t(size - 1)) break;
+    n += length;
+  }
+  text.copy(buffer, n);
+  buffer[n] = '\0';
+  return LRESULT(n);
+}
+
+bool IsCallbackText(LPCSTR text) { return text == reinterpret_cast<LPCSTR>(intptr_t(-1)); }
+
+LRESULT InsertItem(HWND hwnd, ListViewState& s, const LVITEMA* in) {
+  if (in == nullptr || in->iSubItem != 0) return -1;
+  ListViewItem item;
+  if ((in->mask & LVIF_TEXT) && in->pszText != nullptr && !IsCallbackText(in->pszText)) item.SetText(0, in->pszText);
+  if (in->mask & LVIF_IMAGE) item.image = in->iImage;
+  if (in->mask & LVIF_PARAM) item.data = in->lParam;
+  UINT state = (in->mask & LVIF_STATE) ? (in->state & in->stateMask) : 0;
+  DWORD style = ListViewStyle(hwnd);
+  int order = (style & LVS_SORTASCENDING) ? 1 : (style & LVS_SORTDESCENDING) ? -1 : 0;
+  int index = s.items.Insert(in->iItem, std::move(item), order);
+  if (s.anchor >= index) ++s.anchor;
+  if (state != 0) SetState(hwnd, s, index, state, state);
+  Changed(hwnd);
+  return index;
+}
+
+BOOL GetItem(const ListViewState& s, LVITEMA* out) {
+  if (out == nullptr || !s.items.valid(out->iItem)) return FALSE;
+  const ListViewItem& item = s.items[out->iItem];
+  if (out->mask & LVIF_TEXT) CopyText(item.Text(out->iSubItem), out->pszText, out->cchTextMax);
+  if (out->iSubItem != 0) return TRUE;
+  if (out->mask & LVIF_IMAGE) out->iImage = item.image;
+  if (out->mask & LVIF_PARAM) out->lParam = item.data;
+  if (out->mask & LVIF_STATE) out->state = item.state & out->stateMask;
+  return TRUE;
+}
+
+BOOL SetItem(HWND hwnd, ListViewState& s, const LVITEMA* in) {
+  if (in == nullptr || !s.items.valid(in->iItem) || in->iSubItem < 0) return FALSE;
+  ListViewItem& item = s.items[in->iItem];
+  if ((in->mask & LVIF_TEXT) && !IsCallbackText(in->pszText)) item.SetText(in->iSubItem, in->pszText ? in->pszText : "");
+  if (in->iSubItem == 0) {
+    if (in->mask & LVIF_IMAGE) item.image = in->iImage;
+    if (in->mask & LVIF_PARAM) item.data = in->lParam;
+  }
+  InvalidateItem(hwnd, s, in->iItem);
+  if (in->iSubItem == 0 && (in->mask & LVIF_STATE)) SetState(hwnd, s, in->iItem, in->state, in->stateMask);
+  return TRUE;
+}
+
+LRESULT InsertColumn(HWND hwnd, ListViewState& s, int index, const LVCOLUMNA* in) {
+  if (in == nullptr || index < 0) return -1;
+  index = std::min(index, int(s.columns.size()));
+  ListViewColumn column;
+  if (in->mask & LVCF_FMT) column.format = in->fmt;
+  if (in->mask & LVCF_WIDTH) column.width = std::max(in->cx, 0);
+  if ((in->mask & LVCF_TEXT) && in->pszText != nullptr) column.text = in->pszText;
+  column.subItem = (in->mask & LVCF_SUBITEM) ? in->iSubItem : index;
+  s.columns.insert(s.columns.begin() + index, std::move(column));
+  Changed(hwnd);
+  return index;
+}
+
+BOOL GetColumn(const ListViewState& s, int index, LVCOLUMNA* out) {
+  if (out == nullptr || index < 0 || index >= int(s.columns.size())) return FALSE;
+  const ListViewColumn& column = s.columns[size_t(index)];
+  if (out->mask & LVCF_FMT) out->fmt = column.format;
+  if (out->mask & LVCF_WIDTH) out->cx = column.width;
+  if (out->mask & LVCF_TEXT) CopyText(column.text, out->pszText, out->cchTextMax);
+  if (out->mask & LVCF_SUBITEM) out->iSubItem = column.subItem;
+  return TRUE;
+}
+
+BOOL SetColumn(HWND hwnd, ListViewState& s, int index, const LVCOLUMNA* in) {
+  if (in == nullptr || index < 0 || index >= int(s.columns.size())) return FALSE;
+  ListViewColumn& column = s.columns[size_t(index)];
+  if (in->mask & LVCF_FMT) column.format = in->fmt;
+  if (in->mask & LVCF_WIDTH) column.width = std::max(in->cx, 0);
+  if ((in->mask & LVCF_TEXT) && in->pszText != nullptr) column.text = in->pszText;
+  if (in->mask & LVCF_SUBITEM) column.subItem = in->iSubItem;
+  Changed(hwnd);
+  return TRUE;
+}
+
+BOOL SetColumnWidth(HWND hwnd, ListViewState& s, int index, int width) {
+  if (index < 0 || index >= int(s.columns.size())) return FALSE;
+  ListViewColumn& column = s.columns[size_t(index)];
+  if (width == LVSCW_AUTOSIZE || width == LVSCW_AUTOSIZE_USEHEADER) {
+    int widest = width == LVSCW_AUTOSIZE_USEHEADER ? TextWidth(hwnd, column.text) : 0;
+    for (int i = 0; s.items.valid(i); ++i) widest = std::max(widest, TextWidth(hwnd, s.items[i].Text(column.subItem)));
+    if (index == 0) widest += ImageSize(s.stateImages).cx + ImageSize(s.smallImages).cx;
+    width = widest + 12;
+  }
+  column.width = std::max(width, 0);
+  Changed(hwnd);
+  return TRUE;
+}
+
+BOOL GetItemRect(HWND hwnd, const ListViewState& s, int index, RECT* rect) {
+  if (rect == nullptr || !s.items.valid(index)) return FALSE;
+  *rect = ItemPartRect(hwnd, s, index, rect->left);
+  return TRUE;
+}
+
+BOOL GetSubItemRect(HWND hwnd, const ListViewState& s, int index, RECT* rect) {
+  if (rect == nullptr || !s.items.valid(index)) return FALSE;
+  int column = rect->top;
+  if (column == 0) {
+    *rect = ItemPartRect(hwnd, s, index, rect->left);
+    return TRUE;
+  }
+  if (column < 0 || column >= int(s.columns.size())) return FALSE;
+  *rect = CellRect(hwnd, s, index, column);
+  return TRUE;
+}
+
+BOOL SortItems(HWND hwnd, ListViewState& s, LPARAM argument, PFNLVCOMPARE compare) {
+  if (compare == nullptr) return FALSE;
+  bool sorted = s.items.Sort([&](LPARAM a, LPARAM b) { return compare(a, b, argument); });
+  Changed(hwnd);
+  return sorted ? TRUE : FALSE;
+}
+
+void KeyDown(HWND hwnd, ListViewState& s, WPARAM key) {
+  NMLVKEYDOWN down{};
+  down.wVKey = WORD(key);
+  Notify(hwnd, down.hdr, LVN_KEYDOWN);
+  int current = s.items.Next(-1, LVNI_FOCUSED);
+  int page = std::max(1, RowsPerPage(hwnd, s));
+  int index = current;
+  switch (key) {
+    case VK_UP: index = std::max(0, current - 1); break;
+    case VK_DOWN: index = current + 1; break;
+    case VK_PRIOR: index = std::max(0, current - page); break;
+    case VK_NEXT: index = current + page; break;
+    case VK_HOME: index = 0; break;
+    case VK_END: index = s.items.size() - 1; break;
+    default: return;
+  }
+  index = std::clamp(index, 0, s.items.size() - 1);
+  if (!s.items.valid(index)) return;
+  ClickItem(hwnd, s, index, 0);
+  EnsureVisible(hwnd, s, index);
+}
+
+void ButtonDown(HWND hwnd, ListViewState& s, POINT at, WPARAM keys, bool doubleClick) {
+  if (GetFocus() != hwnd) SetFocus(hwnd);
+  if (!IsWindow(hwnd)) return;  // the parent closed the list on NM_SETFOCUS
+  int edge = HeaderEdgeAt(hwnd, s, at);
+  if (edge >= 0) {
+    s.sizingColumn = edge;
+    s.sizingOffset = s.columns[size_t(edge)].width - at.x;
+    SetCapture(hwnd);
+    return;
+  }
+  int column = HeaderColumnAt(hwnd, s, at);
+  if (column >= 0 || at.y < HeaderHeight(hwnd, s)) {
+    if (column >= 0 && !(ListViewStyle(hwnd) & LVS_NOSORTHEADER)) {
+      s.pressedColumn = column;
+      SetCapture(hwnd);
+      Changed(hwnd);
+    }
+    return;
+  }
+  ClickItem(hwnd, s, HitTest(hwnd, s, at).iItem, keys);
+  if (doubleClick) {
+    NotifyActivate(hwnd, s, NM_DBLCLK, at, keys);
+    return;
+  }
+  s.clickPending = true;
+  SetCapture(hwnd);
+}
+
+void ButtonUp(HWND hwnd, ListViewState& s, POINT at, WPARAM keys) {
+  if (GetCapture() == hwnd) ReleaseCapture();
+  if (s.sizingColumn >= 0) {
+    s.sizingColumn = -1;
+    return;
+  }
+  if (s.pressedColumn >= 0) {
+    int column = std::exchange(s.pressedColumn, -1);
+    Changed(hwnd);
+    if (HeaderColumnAt(hwnd, s, at) == column) NotifyColumnClick(hwnd, column);
+    return;
+  }
+  if (std::exchange(s.clickPending, false)) NotifyActivate(hwnd, s, NM_CLICK, at, keys);
+}
+
 LRESULT ListViewProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
-  if (message == WM_NCCREATE) States()[hwnd] = std::make_unique<ListViewState>();
+  if (message == WM_NCCREATE) {
+    auto s = std::make_shared<ListViewState>();
+    s->background = s->textBackground = GetSysColor(COLOR_WINDOW);
+    s->text = GetSysColor(COLOR_WINDOWTEXT);
+    States()[hwnd] = s;
+    return DefWindowProcA(hwnd, message, wParam, lParam);
+  }
   auto found = States().find(hwnd);
   if (found == States().end()) return DefWindowProcA(hwnd, message, wParam, lParam);
-  ListViewState& s = *found->second;
+  // Held here: the parent may destroy the control while it answers a notification.
+  std::shared_ptr<ListViewState> keep = found->second;
+  ListViewState& s = *keep;
+  POINT at{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
   switch (message) {
-    case WM_CREATE: {
-      HDC dc = GetDC(hwnd);
-      TEXTMETRICA tm;
-      GetTextMetricsA(dc, &tm);
-      ReleaseDC(hwnd, dc);
-      s.rowHeight = tm.tmHeight + 2;
-      if (StyleOf(hwnd) & LVS_OWNERDRAWFIXED) {
-        MEASUREITEMSTRUCT m{ODT_LISTVIEW, UINT(GetDlgCtrlID(hwnd)), 0, 0, UINT(s.rowHeight), 0};
-        SendMessageA(GetParent(hwnd), WM_MEASUREITEM, WPARAM(m.CtlID), LPARAM(&m));
-        if (m.itemHeight > 0) s.rowHeight = int(m.itemHeight);
-      }
+    case WM_CREATE:
+      MeasureRows(hwnd, s);
       return 0;
-    }
     case WM_NCDESTROY:
-      States().erase(found);
+      States().erase(hwnd);
       return DefWindowProcA(hwnd, message, wParam, lParam);
     case WM_PAINT:
-      Paint(hwnd, s);
+      PaintListView(hwnd, s);
       return 0;
     case WM_ERASEBKGND:
       return 1;
-    case LVM_INSERTCOLUMNA: {
-      auto* c = reinterpret_cast<const LVCOLUMNA*>(lParam);
-      if (c == nullptr) return -1;
-      int at = std::clamp(int(wParam), 0, int(s.columns.size()));
-      Column column;
-      if ((c->mask & LVCF_TEXT) && c->pszText != nullptr) column.text = c->pszText;
-      if (c->mask & LVCF_WIDTH) column.width = c->cx;
-      if (c->mask & LVCF_FMT) column.format = c->fmt & 3;
-      s.columns.insert(s.columns.begin() + at, column);
-      for (Row& r : s.rows) {
-        if (at > 0 && size_t(at) <= r.texts.size()) r.texts.insert(r.texts.begin() + at, "");
-      }
+    case WM_SETFONT:
+      DefWindowProcA(hwnd, message, wParam, lParam);
+      MeasureRows(hwnd, s);
       Changed(hwnd);
-      return at;
-    }
-    case LVM_DELETECOLUMN:
-      if (wParam >= s.columns.size()) return FALSE;
-      s.columns.erase(s.columns.begin() + long(wParam));
-      for (Row& r : s.rows) {
-        if (wParam < r.texts.size()) r.texts.erase(r.texts.begin() + long(wParam));
-      }
-      Changed(hwnd);
-      return TRUE;
-    case LVM_GETCOLUMNWIDTH:
-      return wParam < s.columns.size() ? s.columns[wParam].width : 0;
-    case LVM_SETCOLUMNWIDTH:
-      if (wParam >= s.columns.size()) return FALSE;
-      s.columns[wParam].width = int(SHORT(LOWORD(lParam)));
-      Changed(hwnd);
-      return TRUE;
-    case LVM_GETCOLUMNA:
-    case LVM_SETCOLUMNA: {
-      auto* c = reinterpret_cast<LVCOLUMNA*>(lParam);
-      if (c == nullptr || wParam >= s.columns.size()) return FALSE;
-      Column& column = s.columns[wParam];
-      if (message == LVM_GETCOLUMNA) {
-        if (c->mask & LVCF_WIDTH) c->cx = column.width;
-        if (c->mask & LVCF_FMT) c->fmt = column.format;
-        if (c->mask & LVCF_TEXT) CopyText(column.text, c->pszText, c->cchTextMax);
-      } else {
-        if (c->mask & LVCF_WIDTH) column.width = c->cx;
-        if (c->mask & LVCF_FMT) column.format = c->fmt & 3;
-        if ((c->mask & LVCF_TEXT) && c->pszText != nullptr) column.text = c->pszText;
+      return 0;
+    case WM_LBUTTONDOWN:
+    case WM_LBUTTONDBLCLK:
+      ButtonDown(hwnd, s, at, wParam, message == WM_LBUTTONDBLCLK);
+      return 0;
+    case WM_LBUTTONUP:
+      ButtonUp(hwnd, s, at, wParam);
+      return 0;
+    case WM_MOUSEMOVE:
+      if (s.sizingColumn >= 0 && s.sizingColumn < int(s.columns.size())) {
+        s.columns[size_t(s.sizingColumn)].width = std::max(0, int(at.x) + s.sizingOffset);
         Changed(hwnd);
       }
-      return TRUE;
-    }
-    case LVM_INSERTITEMA: {
-      auto* item = reinterpret_cast<const LVITEMA*>(lParam);
-      if (item == nullptr || item->iSubItem != 0) return -1;
-      int at = std::clamp(item->iItem, 0, int(s.rows.size()));
-      Row row;
-      row.texts.assign(std::max<size_t>(s.columns.size(), 1), "");
-      if ((item->mask & LVIF_TEXT) && item->pszText != nullptr) row.texts[0] = item->pszText;
-      if (item->mask & LVIF_PARAM) row.data = item->lParam;
-      if (item->mask & LVIF_STATE) row.state = item->state & item->stateMask;
-      s.rows.insert(s.rows.begin() + at, row);
-      if (s.anchor >= at) ++s.anchor;
-      Notify(hwnd, LVN_INSERTITEM, at);
+      return 0;
+    case WM_MOUSEWHEEL:
+      s.top += -SHORT(HIWORD(wParam)) / WHEEL_DELTA * 3;
       Changed(hwnd);
-      return at;
-    }
-    case LVM_SETITEMA:
-    case LVM_GETITEMA: {
-      auto* item = reinterpret_cast<LVITEMA*>(lParam);
-      if (item == nullptr || !Valid(s, item->iItem) || item->iSubItem < 0) return FALSE;
-      Row& row = s.rows[size_t(item->iItem)];
-      size_t sub = size_t(item->iSubItem);
-      if (message == LVM_GETITEMA) {
-        if (item->mask & LVIF_TEXT) CopyText(sub < row.texts.size() ? row.texts[sub] : "", item->pszText, item->cchTextMax);
-        if (item->mask & LVIF_PARAM) item->lParam = row.data;
-        if (item->mask & LVIF_STATE) item->state = row.state & item->stateMask;
-        return TRUE;
-      }
-      if ((item->mask & LVIF_TEXT) && item->pszText != nullptr) {
-        if (row.texts.size() <= sub) row.texts.resize(sub + 1);
-        row.texts[sub] = item->pszText;
-      }
-      if (item->mask & LVIF_PARAM) row.data = item->lParam;
-      if (item->mask & LVIF_STATE) SetState(hwnd, s, item->iItem, item->state, item->stateMask);
+      return 0;
+    case WM_VSCROLL:
+      Scroll(hwnd, s, LOWORD(wParam), HIWORD(wParam));
+      return 0;
+    case WM_SIZE:
+      Changed(hwnd);
+      return 0;
+    case WM_KEYDOWN:
+      KeyDown(hwnd, s, wParam);
+      return 0;
+    case WM_SETFOCUS:
+    case WM_KILLFOCUS:
+      s.focused = message == WM_SETFOCUS;
+      Changed(hwnd);
+      NotifyFocus(hwnd, s.focused ? NM_SETFOCUS : NM_KILLFOCUS);
+      return 0;
+    case WM_GETDLGCODE:
+      return DLGC_WANTARROWS | DLGC_WANTCHARS;
+    case LVM_GETBKCOLOR: return s.background;
+    case LVM_SETBKCOLOR:
+      s.background = lParam == LPARAM(CLR_NONE) ? GetSysColor(COLOR_WINDOW) : COLORREF(lParam);
       Changed(hwnd);
       return TRUE;
-    }
-    case LVM_SETITEMTEXTA:
-    case LVM_GETITEMTEXTA: {
-      auto* item = reinterpret_cast<LVITEMA*>(lParam);
-      if (item == nullptr || !Valid(s, int(wParam)) || item->iSubItem < 0) return message == LVM_GETITEMTEXTA ? 0 : FALSE;
-      Row& row = s.rows[wParam];
-      size_t sub = size_t(item->iSubItem);
-      if (message == LVM_GETITEMTEXTA) return CopyText(sub < row.texts.size() ? row.texts[sub] : "", item->pszText, item->cchTextMax);
-      if (row.texts.size() <= sub) row.texts.resize(sub + 1);
-      row.texts[sub] = item->pszText != nullptr ? item->pszText : "";
+    case LVM_GETTEXTCOLOR: return s.text;
+    case LVM_SETTEXTCOLOR:
+      s.text = COLORREF(lParam);
       Changed(hwnd);
       return TRUE;
+    case LVM_GETTEXTBKCOLOR: return s.textBackground;
+    case LVM_SETTEXTBKCOLOR:
+      s.textBackground = COLORREF(lParam);
+      Changed(hwnd);
+      return TRUE;
+    case LVM_GETIMAGELIST:
+      return wParam == LVSIL_STATE ? s.stateImages : wParam == LVSIL_SMALL ? s.smallImages : s.normalImages;
+    case LVM_SETIMAGELIST: {
+      HIMAGELIST* slot = wParam == LVSIL_STATE ? &s.stateImages : wParam == LVSIL_SMALL ? &s.smallImages : &s.normalImages;
+      HIMAGELIST previous = std::exchange(*slot, HIMAGELIST(lParam));
+      MeasureRows(hwnd, s);
+      Changed(hwnd);
+      return previous;
     }
+    case LVM_GETITEMCOUNT: return s.items.size();
+    case LVM_GETITEMA: return GetItem(s, reinterpret_cast<LVITEMA*>(lParam));
+    case LVM_SETITEMA: return SetItem(hwnd, s, reinterpret_cast<const LVITEMA*>(lParam));
+    case LVM_INSERTITEMA: return InsertItem(hwnd, s, reinterpret_cast<const LVITEMA*>(lParam));
     case LVM_DELETEITEM: {
       int index = int(wParam);
-      if (!Valid(s, index)) return FALSE;
-      Notify(hwnd, LVN_DELETEITEM, index);
-      s.rows.erase(s.rows.begin() + index);
+      if (!s.items.valid(index)) return FALSE;
+      s.items.Remove(index);
       if (s.anchor == index) s.anchor = -1;
       else if (s.anchor > index) --s.anchor;
       Changed(hwnd);
       return TRUE;
     }
     case LVM_DELETEALLITEMS:
-      Notify(hwnd, LVN_DELETEALLITEMS, -1);
-      s.rows.clear();
-      s.top = 0;
+      s.items.Clear();
       s.anchor = -1;
+      s.top = 0;
       Changed(hwnd);
       return TRUE;
-    case LVM_GETITEMCOUNT:
-      return LRESULT(s.rows.size());
+    case LVM_GETNEXTITEM: return s.items.Next(int(wParam), lParam);
+    case LVM_FINDITEMA: {
+      auto* find = reinterpret_cast<const LVFINDINFOA*>(lParam);
+      return find != nullptr ? s.items.Find(int(wParam), *find) : -1;
+    }
+    case LVM_GETITEMRECT: return GetItemRect(hwnd, s, int(wParam), reinterpret_cast<RECT*>(lParam));
+    case LVM_GETSUBITEMRECT: return GetSubItemRect(hwnd, s, int(wParam), reinterpret_cast<RECT*>(lParam));
+    case LVM_GETSTRINGWIDTHA:
+      return lParam != 0 ? TextWidth(hwnd, reinterpret_cast<LPCSTR>(lParam)) : 0;
+    case LVM_HITTEST:
+    case LVM_SUBITEMHITTEST: {
+      auto* hit = reinterpret_cast<LVHITTESTINFO*>(lParam);
+      if (hit == nullptr) return -1;
+      LVHITTESTINFO answer = HitTest(hwnd, s, hit->pt);
+      hit->flags = answer.flags;
+      hit->iItem = answer.iItem;
+      if (message == LVM_SUBITEMHITTEST) hit->iSubItem = answer.iItem >= 0 ? answer.iSubItem : -1;
+      return answer.iItem;
+    }
+    case LVM_ENSUREVISIBLE:
+      if (!s.items.valid(int(wParam))) return FALSE;
+      EnsureVisible(hwnd, s, int(wParam));
+      return TRUE;
+    case LVM_REDRAWITEMS:
+    case LVM_UPDATE:
+      Changed(hwnd);
+      return TRUE;
+    case LVM_GETCOLUMNA: return GetColumn(s, int(wParam), reinterpret_cast<LVCOLUMNA*>(lParam));
+    case LVM_SETCOLUMNA: return SetColumn(hwnd, s, int(wParam), reinterpret_cast<const LVCOLUMNA*>(lParam));
+    case LVM_INSERTCOLUMNA: return InsertColumn(hwnd, s, int(wParam), reinterpret_cast<const LVCOLUMNA*>(lParam));
+    case LVM_DELETECOLUMN: {
+      int index = int(wParam);
+      if (index < 0 || index >= int(s.columns.size())) return FALSE;
+      s.columns.erase(s.columns.begin() + index);
+      s.sizingColumn = -1;
+      Changed(hwnd);
+      return TRUE;
+    }
+    case LVM_GETCOLUMNWIDTH: {
+      int index = int(wParam);
+      return index >= 0 && index < int(s.columns.size()) ? s.columns[size_t(index)].width : 0;
+    }
+    case LVM_SETCOLUMNWIDTH: return SetColumnWidth(hwnd, s, int(wParam), SHORT(LOWORD(lParam)));
+    case LVM_GETTOPINDEX: return s.top;
+    case LVM_GETCOUNTPERPAGE: return RowsPerPage(hwnd, s);
     case LVM_SETITEMSTATE: {
       auto* item = reinterpret_cast<const LVITEMA*>(lParam);
       if (item == nullptr) return FALSE;
-      if (int(wParam) == -1) {
-        for (int i = 0; i < int(s.rows.size()); ++i) SetState(hwnd, s, i, item->state, item->stateMask);
-      } else {
-        if (!Valid(s, int(wParam))) return FALSE;
-        SetState(hwnd, s, int(wParam), item->state, item->stateMask);
-      }
-      Changed(hwnd);
+      SetState(hwnd, s, int(wParam), item->state, item->stateMask);
       return TRUE;
     }
     case LVM_GETITEMSTATE:
-      return Valid(s, int(wParam)) ? LRESULT(s.rows[wParam].state & UINT(lParam)) : 0;
-    case LVM_GETSELECTEDCOUNT:
-      return std::count_if(s.rows.begin(), s.rows.end(), [](const Row& r) { return (r.state & LVIS_SELECTED) != 0; });
-    case LVM_GETNEXTITEM: {
-      UINT want = UINT(LOWORD(lParam)) & (LVNI_SELECTED | LVNI_FOCUSED);
-      for (int i = int(LONG(wParam)) + 1; i < int(s.rows.size()); ++i) {
-        if ((s.rows[size_t(i)].state & want) == want) return i;
-      }
-      return -1;
+      return s.items.valid(int(wParam)) ? LRESULT(s.items[int(wParam)].state & UINT(lParam)) : 0;
+    case LVM_GETITEMTEXTA: {
+      auto* item = reinterpret_cast<LVITEMA*>(lParam);
+      if (item == nullptr || !s.items.valid(int(wParam))) return 0;
+      return CopyText(s.items[int(wParam)].Text(item->iSubItem), item->pszText, item->cchTextMax);
     }
-    case LVM_FINDITEMA: {
-      auto* find = reinterpret_cast<const LVFINDINFOA*>(lParam);
-      if (find == nullptr) return -1;
-      for (int i = int(LONG(wParam)) + 1; i < int(s.rows.size()); ++i) {
-        const Row& r = s.rows[size_t(i)];
-        if ((find->flags & LVFI_PARAM) && r.data == find->lParam) return i;
-        if ((find->flags & (LVFI_STRING | LVFI_PARTIAL)) && find->psz != nullptr) {
-          std::string wanted = find->psz;
-          const std::string& text = r.texts.empty() ? std::string() : r.texts[0];
-          bool partial = (find->flags & LVFI_PARTIAL) != 0;
-          std::string head = partial ? text.substr(0, wanted.size()) : text;
-          if (CompareItemText(head, wanted) == 0) return i;
-        }
-      }
-      return -1;
-    }
-    case LVM_GETITEMRECT: {
-      auto* rect = reinterpret_cast<RECT*>(lParam);
-      if (rect == nullptr || !Valid(s, int(wParam))) return FALSE;
-      *rect = RowRect(hwnd, s, int(wParam));
+    case LVM_SETITEMTEXTA: {
+      auto* item = reinterpret_cast<const LVITEMA*>(lParam);
+      if (item == nullptr || !s.items.valid(int(wParam)) || item->iSubItem < 0 || IsCallbackText(item->pszText)) return FALSE;
+      s.items[int(wParam)].SetText(item->iSubItem, item->pszText ? item->pszText : "");
+      InvalidateItem(hwnd, s, int(wParam));
       return TRUE;
     }
-    case LVM_HITTEST: {
-      auto* hit = reinterpret_cast<LVHITTESTINFO*>(lParam);
-      if (hit == nullptr) return -1;
-      hit->iItem = ItemAt(hwnd, s, hit->pt);
-      hit->flags = hit->iItem >= 0 ? LVHT_ONITEM : LVHT_NOWHERE;
-      hit->iSubItem = 0;
-      return hit->iItem;
-    }
-    case LVM_ENSUREVISIBLE: {
-      int index = int(wParam);
-      if (!Valid(s, index)) return FALSE;
-      RECT client;
-      GetClientRect(hwnd, &client);
-      int perPage = std::max(1, int(client.bottom - HeaderHeight(hwnd, s)) / std::max(s.rowHeight, 1));
-      if (index < s.top) s.top = index;
-      else if (index >= s.top + perPage) s.top = index - perPage + 1;
-      Changed(hwnd);
-      return TRUE;
-    }
-    case LVM_GETTOPINDEX:
-      return s.top;
-    case LVM_GETCOUNTPERPAGE: {
-      RECT client;
-      GetClientRect(hwnd, &client);
-      return std::max(1, int(client.bottom - HeaderHeight(hwnd, s)) / std::max(s.rowHeight, 1));
-    }
-    case LVM_SORTITEMS: {
-      auto compare = reinterpret_cast<PFNLVCOMPARE>(lParam);
-      if (compare == nullptr) return FALSE;
-      LPARAM sortData = LPARAM(wParam);
-      std::stable_sort(s.rows.begin(), s.rows.end(),
-                       [&](const Row& a, const Row& b) { return compare(a.data, b.data, sortData) < 0; });
-      Changed(hwnd);
-      return TRUE;
+    case LVM_SORTITEMS: return SortItems(hwnd, s, LPARAM(wParam), reinterpret_cast<PFNLVCOMPARE>(lParam));
+    case LVM_GETSELECTEDCOUNT: {
+      int n = 0;
+      for (int i = 0; s.items.valid(i); ++i) n += (s.items[i].state & LVIS_SELECTED) ? 1 : 0;
+      return n;
     }
     case LVM_SETEXTENDEDLISTVIEWSTYLE: {
-      DWORD old = s.extended;
-      DWORD mask = wParam != 0 ? DWORD(wParam) : 0xFFFFFFFFu;
-      s.extended = (s.extended & ~mask) | (DWORD(lParam) & mask);
+      DWORD mask = wParam == 0 ? 0xFFFFFFFFu : DWORD(wParam);
+      DWORD previous = s.extendedStyle;
+      s.extendedStyle = (previous & ~mask) | (DWORD(lParam) & mask);
       Changed(hwnd);
-      return LRESULT(old);
+      return previous;
     }
-    case LVM_GETEXTENDEDLISTVIEWSTYLE:
-      return LRESULT(s.extended);
-    case WM_LBUTTONDOWN:
-    case WM_RBUTTONDOWN:
-    case WM_LBUTTONDBLCLK: {
-      SetFocus(hwnd);
-      POINT p{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
-      if (message == WM_LBUTTONDOWN && p.y < HeaderHeight(hwnd, s)) {
-        int x = 0;
-        for (size_t c = 0; c < s.columns.size(); ++c) {
-          if (p.x >= x && p.x < x + s.columns[c].width && !(StyleOf(hwnd) & LVS_NOSORTHEADER)) {
-            NMLISTVIEW n{};
-            n.hdr = NMHDR{hwnd, UINT_PTR(GetDlgCtrlID(hwnd)), LVN_COLUMNCLICK};
-            n.iItem = -1;
-            n.iSubItem = int(c);
-            SendMessageA(GetParent(hwnd), WM_NOTIFY, WPARAM(n.hdr.idFrom), LPARAM(&n));
-            return 0;
-          }
-          x += s.columns[c].width;
-        }
-        return 0;
-      }
-      int index = ItemAt(hwnd, s, p);
-      if (index >= 0 && message != WM_LBUTTONDBLCLK) ClickRow(hwnd, s, index, wParam);
-      UINT code = message == WM_LBUTTONDOWN ? NM_CLICK : message == WM_RBUTTONDOWN ? NM_RCLICK : NM_DBLCLK;
-      NMHDR n{hwnd, UINT_PTR(GetDlgCtrlID(hwnd)), code};
-      SendMessageA(GetParent(hwnd), WM_NOTIFY, WPARAM(n.idFrom), LPARAM(&n));
-      return 0;
-    }
-    case WM_KEYDOWN: {
-      int focus = -1;
-      for (int i = 0; i < int(s.rows.size()); ++i) {
-        if (s.rows[size_t(i)].state & LVIS_FOCUSED) focus = i;
-      }
-      int next = focus;
-      if (wParam == VK_DOWN) next = std::min(focus + 1, int(s.rows.size()) - 1);
-      else if (wParam == VK_UP) next = std::max(focus - 1, 0);
-      else if (wParam == VK_HOME) next = 0;
-      else if (wParam == VK_END) next = int(s.rows.size()) - 1;
-      if (next != focus && Valid(s, next)) {
-        ClickRow(hwnd, s, next, 0);
-        SendMessageA(hwnd, LVM_ENSUREVISIBLE, WPARAM(next), FALSE);
-      }
-      return 0;
-    }
-    case WM_GETDLGCODE:
-      return DLGC_WANTARROWS | DLGC_WANTCHARS;
+    case LVM_GETEXTENDEDLISTVIEWSTYLE: return s.extendedStyle;
     default:
       return DefWindowProcA(hwnd, message, wParam, lParam);
   }
 }
 
 }  // namespace
+
+std::shared_ptr<ListViewState> FindListViewState(HWND hwnd) {
+  auto found = States().find(hwnd);
+  return found != States().end() ? found->second : nullptr;
+}
 
 void RegisterListViewClass() {
   WNDCLASSA wc{};

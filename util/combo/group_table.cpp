@@ -11,8 +11,8 @@ std::vector<ListedGroup> ListedGroups(const void* dataPrefs) {
   const auto* prefs = static_cast<const BYTE*>(dataPrefs);
   WORD count;
   HGLOBAL table;
-  std::memcpy(&count, prefs + kDataPrefsGroupCount, sizeof count);
-  std::memcpy(&table, prefs + kDataPrefsGroupTable, sizeof table);
+  std::memcpy(&count, prefs + offsetof(DataPrefs, divisionCount), sizeof count);
+  std::memcpy(&table, prefs + offsetof(DataPrefs, divisions), sizeof table);
   if (count == 0 || table == 0) return groups;
   const BYTE* entries = static_cast<const BYTE*>(GlobalLock(table));
   if (entries == nullptr) return groups;
@@ -20,8 +20,10 @@ std::vector<ListedGroup> ListedGroups(const void* dataPrefs) {
   for (size_t i = 0; i < whole; ++i) {
     DivisionInf entry;
     std::memcpy(&entry, entries + i * sizeof entry, sizeof entry);
-    if (entry.deleted != 0 || entry.selected == 0) continue;
-    groups.push_back({entry.id, std::string(entry.name, strnlen(entry.name, sizeof entry.name))});
+    // The combo box lists the entries in use (state 0) whose flag byte at 76 is set.
+    if (entry.state != 0 || entry.onServer == 0) continue;
+    groups.push_back({static_cast<LONG>(entry.key),
+                      std::string(entry.name, strnlen(entry.name, sizeof entry.name))});
   }
   GlobalUnlock(table);
   return groups;

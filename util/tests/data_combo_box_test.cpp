@@ -15,10 +15,10 @@ namespace {
 
 DivisionInf Group(LONG id, const char* name, WORD deleted, BYTE selected) {
   DivisionInf entry{};
-  entry.id = id;
+  entry.key = static_cast<DWORD>(id);
   std::strncpy(entry.name, name, sizeof entry.name);
-  entry.deleted = deleted;
-  entry.selected = selected;
+  entry.state = deleted;
+  entry.onServer = selected;
   return entry;
 }
 
@@ -27,12 +27,12 @@ DivisionInf Group(LONG id, const char* name, WORD deleted, BYTE selected) {
 class Prefs {
  public:
   Prefs(const std::vector<DivisionInf>& entries, WORD count, size_t blockBytes)
-      : bytes_(4000, 0), table_(GlobalAlloc(GHND, blockBytes)) {
+      : bytes_(sizeof(DataPrefs), 0), table_(GlobalAlloc(GHND, blockBytes)) {
     auto* p = static_cast<BYTE*>(GlobalLock(table_));
     std::memcpy(p, entries.data(), std::min(entries.size() * sizeof(DivisionInf), blockBytes));
     GlobalUnlock(table_);
-    std::memcpy(&bytes_[kDataPrefsGroupCount], &count, sizeof count);
-    std::memcpy(&bytes_[kDataPrefsGroupTable], &table_, sizeof table_);
+    std::memcpy(&bytes_[offsetof(DataPrefs, divisionCount)], &count, sizeof count);
+    std::memcpy(&bytes_[offsetof(DataPrefs, divisions)], &table_, sizeof table_);
   }
   ~Prefs() { GlobalFree(table_); }
   const void* data() const { return bytes_.data(); }
@@ -63,7 +63,7 @@ TEST(GroupTableTest, ListsTheGroupsInUseAndShownInTableOrder) {
   EXPECT_EQ(Ids(groups), (std::vector<LONG>{10, -3, 13}));
   EXPECT_EQ(groups[0].name, "営業部");
   EXPECT_EQ(groups[1].name, "開発");
-  EXPECT_EQ(groups[2].name, std::string(44, 'a'));
+  EXPECT_EQ(groups[2].name, std::string(sizeof unterminated.name, 'a'));
 }
 
 TEST(GroupTableTest, ReadsOnlyTheEntriesInsideTheBlock) {

@@ -1,0 +1,55 @@
+// The sortable report list of the address book's and memo pad's lists: rows drawn by the
+// control with a full-row selection band, cell texts that do not fit shortened with "...",
+// and sorting by a column's text that switches direction on each header click.
+//
+// STAND-IN base until the class library has its list-view control class: the object holds
+// the list view's handle (m_hWnd), and the parent passes the list's WM_DRAWITEM and WM_NOTIFY
+// messages to OnChildNotify, as the class library's reflection will.
+#pragma once
+
+#include "platform/ui/ui.h"
+#include "util/standin/afx_standin.h"
+
+// Sort attributes and directions.
+inline constexpr ULONG kSortAscending = 16;
+inline constexpr ULONG kSortDescending = 32;
+
+class CListCtrlEx : public CWnd {
+ public:
+  // Empties the sort state shared by every list of the process.
+  CListCtrlEx();
+  // Empties the shared sort state and destroys the control.
+  virtual ~CListCtrlEx();
+  CListCtrlEx(const CListCtrlEx&) = delete;
+  CListCtrlEx& operator=(const CListCtrlEx&) = delete;
+
+  // Column 0 appends the attribute (16 ascending, 32 descending) after the others; any other
+  // column stores it at that index, growing the attributes with zeros.
+  void SetSortAttribute(int column, ULONG attribute);
+  // Makes `direction` current and sorts by the column; the attributes stay.
+  void DoSortFunc(int column, ULONG direction);
+  // Reads the column's texts by item data and sorts the list with `compare`; returns the
+  // list view's answer.
+  int l_SortItems(PFNLVCOMPARE compare, ULONG column);
+  // Draws one row.
+  virtual void DrawItem(LPDRAWITEMSTRUCT item);
+  // `text` itself when its width and `offset` fit `columnWidth`, else its longest prefix of
+  // whole characters followed by "..." that fits, or "..." alone. The result lives in a
+  // shared buffer until the next call.
+  static LPCSTR MakeShortString(HDC dc, LPCSTR text, int columnWidth, int offset);
+  // Invalidates the focused row and, without LVS_SHOWSELALWAYS, every selected row; then
+  // updates the window.
+  void RepaintSelectedItems();
+  void OnSetfocus(NMHDR* header, LRESULT* result);
+  void OnKillfocus(NMHDR* header, LRESULT* result);
+  // Switches the clicked column's attribute and sorts by it; a column without an attribute
+  // does nothing.
+  void OnColumnclick(NMHDR* header, LRESULT* result);
+  // Takes the list's own WM_DRAWITEM and its NM_SETFOCUS, NM_KILLFOCUS and LVN_COLUMNCLICK
+  // notifications; TRUE when the message was one of them.
+  BOOL OnChildNotify(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result);
+
+ private:
+  // The comparison of two rows by their sort texts in the current direction.
+  static int CompareItems(LPARAM first, LPARAM second, LPARAM column);
+};
