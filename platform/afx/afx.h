@@ -2,6 +2,7 @@
 #pragma once
 
 #include "platform/afx/cdialog.h"
+#include "platform/afx/cmdui.h"
 #include "platform/afx/cframewnd.h"
 #include "platform/afx/cmenu.h"
 #include "platform/afx/control_classes.h"
