@@ -37,3 +37,11 @@ LRESULT CFrameWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
   }
   return CWnd::WindowProc(message, wParam, lParam);
 }
+
+BOOL CFrameWnd::PreTranslateMessage(MSG* msg) {
+  if (m_hAccelTable != 0 && msg->message >= WM_KEYFIRST && msg->message <= WM_KEYLAST &&
+      TranslateAcceleratorA(m_hWnd, m_hAccelTable, msg)) {
+    return TRUE;
+  }
+  return CWnd::PreTranslateMessage(msg);
+}

@@ -151,8 +151,10 @@ BOOL CWnd::PreTranslateMessage(MSG*) { return FALSE; }
 
 BOOL CWnd::OnChildNotify(UINT, WPARAM, LPARAM, LRESULT*) { return FALSE; }
 
-BOOL CWnd::OnCommand(WPARAM wParam, LPARAM) {
+BOOL CWnd::OnCommand(WPARAM wParam, LPARAM lParam) {
   const AFX_MSGMAP_ENTRY* e = FindEntry(WM_COMMAND, HIWORD(wParam), LOWORD(wParam));
+  // An accelerator's command (high word 1, no control) goes to the command's handler.
+  if (e == nullptr && HIWORD(wParam) == 1 && lParam == 0) e = FindEntry(WM_COMMAND, 0, LOWORD(wParam));
   if (e == nullptr) return FALSE;
   if (e->kind == HandlerKind::VoidId) (this->*e->handler.id)(LOWORD(wParam));
   else (this->*e->handler.plain)();

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 #include "platform/afx/afx.h"
+#include "testsupport/qt_input.h"
 #include "testsupport/qt_menu_input.h"
 
 namespace {
@@ -90,6 +93,26 @@ TEST_F(CmdUiTest, UpdateHandlersSetTheItemsAsThePopupOpens) {
   EXPECT_EQ(shown[4].text, "時計の消去(&H)");
   EXPECT_EQ(frame_->commands, (std::vector<UINT>{ID_SHOW_MAP}));
   EXPECT_EQ(menu_.GetMenuItemID(4), ID_CLOCK);
+}
+
+TEST_F(CmdUiTest, TheFramesShortcutsActForTheWindowsInIt) {
+  const ACCEL keys[] = {{FVIRTKEY | FCONTROL, WORD('M'), WORD(ID_SHOW_MAP)}, {FVIRTKEY, WORD(VK_F1 + 4), WORD(ID_CLOCK)}};
+  frame_->m_hAccelTable = CreateAcceleratorTableA(keys, 2);
+  HWND child = CreateWindowExA(0, "Static", "", WS_CHILD | WS_VISIBLE, 0, 0, 50, 20, frame_->m_hWnd, 0, 0, nullptr);
+  std::vector<UINT> keysSeen;
+  for (auto [window, key, control] : {std::tuple{frame_->m_hWnd, UINT('M'), true}, std::tuple{child, UINT(VK_F1 + 4), false},
+                                      std::tuple{child, UINT('M'), false}}) {
+    PressKey(window, key, {}, false, control);
+    MSG msg;
+    while (PeekMessageA(&msg, 0, 0, 0, PM_REMOVE)) {
+      if (AfxPreTranslateWindows(msg.hwnd, 0, &msg)) continue;
+      if (msg.message == WM_KEYDOWN) keysSeen.push_back(UINT(msg.wParam));
+      DispatchMessageA(&msg);
+    }
+  }
+  EXPECT_EQ(frame_->commands, (std::vector<UINT>{ID_SHOW_MAP, ID_CLOCK}));
+  EXPECT_EQ(keysSeen, (std::vector<UINT>{UINT('M')}));
+  DestroyAcceleratorTable(frame_->m_hAccelTable);
 }
 
 }  // namespace
