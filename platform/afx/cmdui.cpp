@@ -2,6 +2,17 @@
 
 #include "platform/afx/cmenu.h"
 
+namespace {
+
+// Asks an update handler without any menu: only what it enables counts.
+class ProbeCmdUI : public CCmdUI {
+ public:
+  BOOL enabled = TRUE;
+  void Enable(BOOL on) override { enabled = on; }
+};
+
+}  // namespace
+
 void CCmdUI::Enable(BOOL on) {
   if (m_pMenu != nullptr) m_pMenu->EnableMenuItem(m_nIndex, MF_BYPOSITION | (on ? MF_ENABLED : MF_GRAYED));
 }
@@ -39,4 +50,11 @@ void UpdateMenuCommands(CCmdTarget& target, HMENU popup) {
     ui.m_pMenu = menu;
     ui.DoUpdate(&target);
   }
+}
+
+BOOL IsCommandEnabled(CCmdTarget& target, UINT id) {
+  ProbeCmdUI probe;
+  probe.m_nID = id;
+  probe.DoUpdate(&target);
+  return probe.enabled;
 }

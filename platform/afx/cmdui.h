@@ -30,3 +30,6 @@ class CCmdUI {
 // Runs the target's update handlers for every command item of a pop-up menu. Items without a
 // handler keep their state.
 void UpdateMenuCommands(CCmdTarget& target, HMENU popup);
+// Whether the target's update handler for a command, when it has one, leaves it enabled: a
+// command from a menu or a shortcut runs only then.
+BOOL IsCommandEnabled(CCmdTarget& target, UINT id);

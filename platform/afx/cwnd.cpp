@@ -1,5 +1,6 @@
 #include "platform/afx/cwnd.h"
 
+#include "platform/afx/cmdui.h"
 #include "platform/afx/cmenu.h"
 #include "platform/afx/gdi_classes.h"
 
@@ -156,6 +157,8 @@ BOOL CWnd::OnCommand(WPARAM wParam, LPARAM lParam) {
   // An accelerator's command (high word 1, no control) goes to the command's handler.
   if (e == nullptr && HIWORD(wParam) == 1 && lParam == 0) e = FindEntry(WM_COMMAND, 0, LOWORD(wParam));
   if (e == nullptr) return FALSE;
+  // A menu or shortcut command that its update handler disables does not run.
+  if (lParam == 0 && !IsCommandEnabled(*this, LOWORD(wParam))) return TRUE;
   if (e->kind == HandlerKind::VoidId) (this->*e->handler.id)(LOWORD(wParam));
   else (this->*e->handler.plain)();
   return TRUE;

@@ -98,6 +98,7 @@ TEST_F(CmdUiTest, UpdateHandlersSetTheItemsAsThePopupOpens) {
 TEST_F(CmdUiTest, TheFramesShortcutsActForTheWindowsInIt) {
   const ACCEL keys[] = {{FVIRTKEY | FCONTROL, WORD('M'), WORD(ID_SHOW_MAP)}, {FVIRTKEY, WORD(VK_F1 + 4), WORD(ID_CLOCK)}};
   frame_->m_hAccelTable = CreateAcceleratorTableA(keys, 2);
+  frame_->mapAvailable = true;
   HWND child = CreateWindowExA(0, "Static", "", WS_CHILD | WS_VISIBLE, 0, 0, 50, 20, frame_->m_hWnd, 0, 0, nullptr);
   std::vector<UINT> keysSeen;
   for (auto [window, key, control] : {std::tuple{frame_->m_hWnd, UINT('M'), true}, std::tuple{child, UINT(VK_F1 + 4), false},
@@ -112,6 +113,15 @@ TEST_F(CmdUiTest, TheFramesShortcutsActForTheWindowsInIt) {
   }
   EXPECT_EQ(frame_->commands, (std::vector<UINT>{ID_SHOW_MAP, ID_CLOCK}));
   EXPECT_EQ(keysSeen, (std::vector<UINT>{UINT('M')}));
+  // A command its update handler disables does not run from its shortcut either.
+  frame_->mapAvailable = false;
+  frame_->commands.clear();
+  PressKey(frame_->m_hWnd, 'M', {}, false, true);
+  MSG msg;
+  while (PeekMessageA(&msg, 0, 0, 0, PM_REMOVE)) {
+    if (!AfxPreTranslateWindows(msg.hwnd, 0, &msg)) DispatchMessageA(&msg);
+  }
+  EXPECT_TRUE(frame_->commands.empty());
   DestroyAcceleratorTable(frame_->m_hAccelTable);
 }
 
