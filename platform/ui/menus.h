@@ -57,8 +57,8 @@ VRN_API DWORD CheckMenuItem(HMENU menu, UINT item, UINT flags);
 VRN_API UINT GetMenuState(HMENU menu, UINT item, UINT flags);
 VRN_API int GetMenuStringA(HMENU menu, UINT item, LPSTR buffer, int size, UINT flags);
 // Shows a popup menu at a screen point: WM_INITMENUPOPUP goes to `owner` first (and for a
-// sub-menu as it opens), and the chosen item's WM_COMMAND after (or, with TPM_RETURNCMD, its id is returned). 0 when nothing
-// was chosen.
+// sub-menu as it opens), and the chosen item's WM_COMMAND after (or, with TPM_RETURNCMD, its
+// id is returned). 0 when nothing was chosen; a disabled item cannot be chosen.
 VRN_API BOOL TrackPopupMenu(HMENU menu, UINT flags, int x, int y, int reserved, HWND owner,
                             const RECT* ignored);
 // A top-level window's menu bar handle (kept, not drawn).
