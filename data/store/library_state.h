@@ -47,6 +47,11 @@ struct LibraryState {
   int32_t serverSkipMode = 0;
   int32_t backupMode = 0;
   int32_t fastSaveMode = 1;
+  // Opening types on demand (off from an open that opens every type until its close); with the
+  // keep mark set a type opens its engine files at once and a close keeps its working files.
+  int32_t openOnDemand = 1;
+  int32_t keepMark = 0;
+  int32_t sharedOpenResult = 0;  // 1: the working files are shared with another process
   int16_t engineStarted = 0;  // set once per process, before the engine's first start
 };
 
