@@ -2,7 +2,9 @@
 #pragma once
 
 #include "platform/afx/cdialog.h"
+#include "platform/afx/cmdui.h"
 #include "platform/afx/cframewnd.h"
+#include "platform/afx/cmenu.h"
 #include "platform/afx/control_classes.h"
 #include "platform/afx/collections.h"
 #include "platform/afx/cstring.h"

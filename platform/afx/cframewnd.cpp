@@ -1,5 +1,6 @@
 #include "platform/afx/cframewnd.h"
 
+#include "platform/afx/cmdui.h"
 #include "platform/afx/cwinapp.h"
 
 const char* CFrameWnd::FrameClassName() {
@@ -24,6 +25,8 @@ BOOL CFrameWnd::Create(LPCSTR className, LPCSTR title, DWORD style, const RECT& 
 }
 
 LRESULT CFrameWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
+  // The items' states come from the update handlers before the pop-up's own handler runs.
+  if (message == WM_INITMENUPOPUP && HIWORD(lParam) == 0) UpdateMenuCommands(*this, HMENU(wParam));
   if (message == WM_NCDESTROY) {
     // The end of the main window is the end of the program's loop.
     CWinThread* thread = AfxGetThread();
@@ -33,4 +36,12 @@ LRESULT CFrameWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
     }
   }
   return CWnd::WindowProc(message, wParam, lParam);
+}
+
+BOOL CFrameWnd::PreTranslateMessage(MSG* msg) {
+  if (m_hAccelTable != 0 && msg->message >= WM_KEYFIRST && msg->message <= WM_KEYLAST &&
+      TranslateAcceleratorA(m_hWnd, m_hAccelTable, msg)) {
+    return TRUE;
+  }
+  return CWnd::PreTranslateMessage(msg);
 }

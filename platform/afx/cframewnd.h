@@ -11,7 +11,11 @@ class CFrameWnd : public CWnd {
   BOOL Create(LPCSTR className, LPCSTR title, DWORD style = WS_OVERLAPPEDWINDOW,
               const RECT& rect = RECT{int(0x80000000u), int(0x80000000u), 0, 0}, CWnd* parent = nullptr);
   LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+  // Translates the frame's shortcuts (m_hAccelTable) for the frame and every window in it.
+  BOOL PreTranslateMessage(MSG* msg) override;
   void PostNcDestroy() override { delete this; }
   // The class name of the library's frames.
   static const char* FrameClassName();
+
+  HACCEL m_hAccelTable = 0;  // the frame's shortcuts; not destroyed with it
 };

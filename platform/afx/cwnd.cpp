@@ -1,5 +1,7 @@
 #include "platform/afx/cwnd.h"
 
+#include "platform/afx/cmdui.h"
+#include "platform/afx/cmenu.h"
 #include "platform/afx/gdi_classes.h"
 
 #include <map>
@@ -150,9 +152,13 @@ BOOL CWnd::PreTranslateMessage(MSG*) { return FALSE; }
 
 BOOL CWnd::OnChildNotify(UINT, WPARAM, LPARAM, LRESULT*) { return FALSE; }
 
-BOOL CWnd::OnCommand(WPARAM wParam, LPARAM) {
+BOOL CWnd::OnCommand(WPARAM wParam, LPARAM lParam) {
   const AFX_MSGMAP_ENTRY* e = FindEntry(WM_COMMAND, HIWORD(wParam), LOWORD(wParam));
+  // An accelerator's command (high word 1, no control) goes to the command's handler.
+  if (e == nullptr && HIWORD(wParam) == 1 && lParam == 0) e = FindEntry(WM_COMMAND, 0, LOWORD(wParam));
   if (e == nullptr) return FALSE;
+  // A menu or shortcut command that its update handler disables does not run.
+  if (lParam == 0 && !IsCommandEnabled(*this, LOWORD(wParam))) return TRUE;
   if (e->kind == HandlerKind::VoidId) (this->*e->handler.id)(LOWORD(wParam));
   else (this->*e->handler.plain)();
   return TRUE;
@@ -177,6 +183,7 @@ BOOL CWnd::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result)
   if (message == WM_NOTIFY) return OnNotify(wParam, lParam, result);
   const AFX_MSGMAP_ENTRY* e = FindEntry(message, 0, 0);
   if (e == nullptr && (message == WM_DRAWITEM || message == WM_MEASUREITEM) && lParam != 0) {
+    if (CMenu::OwnerDraw(message, lParam, result)) return TRUE;
     HWND child = message == WM_DRAWITEM
                      ? reinterpret_cast<LPDRAWITEMSTRUCT>(lParam)->hwndItem
                      : ::GetDlgItem(m_hWnd, int(reinterpret_cast<LPMEASUREITEMSTRUCT>(lParam)->CtlID));

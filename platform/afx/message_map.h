@@ -10,6 +10,7 @@
 #include "platform/ui/window_registry.h"
 
 class CCmdTarget;
+class CCmdUI;
 class CWnd;
 class CDC;
 struct COPYDATASTRUCT;
@@ -43,6 +44,7 @@ enum class HandlerKind {
   Activate,        // void(UINT state, CWnd* other, BOOL minimized)
   InitMenuPopup,   // void(HMENU menu, UINT index, BOOL systemMenu)
   GetDlgCode,      // UINT()
+  UpdateCommandUi, // void(CCmdUI*): the state of a command's menu item
 };
 
 // The handler of an entry, one member per kind, so that no cast is ever needed.
@@ -72,6 +74,7 @@ union AfxHandler {
   void (CCmdTarget::*activate)(UINT, CWnd*, BOOL);
   void (CCmdTarget::*initMenuPopup)(HMENU, UINT, BOOL);
   UINT (CCmdTarget::*getDlgCode)();
+  void (CCmdTarget::*updateUi)(CCmdUI*);
 };
 
 struct AFX_MSGMAP_ENTRY {
@@ -129,6 +132,12 @@ class CCmdTarget {
   {WM_COMMAND, 0, UINT(id), UINT(id), HandlerKind::Void, VRN_AFX_HANDLER(plain, void (CCmdTarget::*)(), &ThisClass::fn)},
 #define ON_COMMAND_RANGE(first, last, fn) \
   {WM_COMMAND, 0, UINT(first), UINT(last), HandlerKind::VoidId, VRN_AFX_HANDLER(id, void (CCmdTarget::*)(UINT), &ThisClass::fn)},
+// The code under which the update handlers of commands are entered: no real notification has it.
+inline constexpr UINT CN_UPDATE_COMMAND_UI = UINT(-1);
+#define ON_UPDATE_COMMAND_UI(id, fn) \
+  {WM_COMMAND, CN_UPDATE_COMMAND_UI, UINT(id), UINT(id), HandlerKind::UpdateCommandUi, VRN_AFX_HANDLER(updateUi, void (CCmdTarget::*)(CCmdUI*), &ThisClass::fn)},
+#define ON_UPDATE_COMMAND_UI_RANGE(first, last, fn) \
+  {WM_COMMAND, CN_UPDATE_COMMAND_UI, UINT(first), UINT(last), HandlerKind::UpdateCommandUi, VRN_AFX_HANDLER(updateUi, void (CCmdTarget::*)(CCmdUI*), &ThisClass::fn)},
 #define ON_CONTROL(code, id, fn) \
   {WM_COMMAND, UINT(code), UINT(id), UINT(id), HandlerKind::Void, VRN_AFX_HANDLER(plain, void (CCmdTarget::*)(), &ThisClass::fn)},
 #define ON_CONTROL_RANGE(code, first, last, fn) \

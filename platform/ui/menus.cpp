@@ -11,6 +11,8 @@
 #include "platform/ui/control_support.h"
 #include "platform/ui/message_loop.h"
 #include "platform/ui/message_queue.h"
+#include "platform/ui/owner_drawn_menu.h"
+#include "platform/ui/popup_menu.h"
 #include "platform/ui/window.h"
 #include "platform/ui/window_lifetime.h"
 #include "platform/ui/window_messages.h"
@@ -22,6 +24,7 @@ struct MenuItem {
   UINT flags = 0;
   UINT_PTR id = 0;  // the sub-menu's handle for MF_POPUP
   std::string text;
+  ULONG_PTR data = 0;  // what an owner-drawn item's owner gets with it
 };
 
 struct Menu : KernelObject {
@@ -52,29 +55,59 @@ MenuItem* Locate(HMENU handle, UINT item, UINT flags, std::shared_ptr<Menu>* own
   return nullptr;
 }
 
+// Whether `sub` is, or holds at any depth, `menu`.
+bool Holds(HMENU sub, const Menu* menu) {
+  std::shared_ptr<Menu> m = Find(sub);
+  if (!m) return false;
+  if (m.get() == menu) return true;
+  for (const MenuItem& item : m->items) {
+    if ((item.flags & MF_POPUP) && Holds(HMENU(item.id), menu)) return true;
+  }
+  return false;
+}
+
+// A sub-menu may be any live menu that does not hold the menu it goes into, which would make
+// the menu its own ancestor.
+bool UsableSubMenu(const Menu* menu, UINT_PTR sub) { return Find(HMENU(sub)) && !Holds(HMENU(sub), menu); }
+
 MenuItem MakeItem(UINT flags, UINT_PTR id, LPCSTR text) {
   MenuItem item;
   item.flags = flags & ~MF_BYPOSITION;
   item.id = id;
-  if (!(flags & (MF_SEPARATOR | MF_OWNERDRAW)) && text != nullptr) item.text = text;
+  if (flags & MF_OWNERDRAW) item.data = ULONG_PTR(text);
+  else if (!(flags & MF_SEPARATOR) && text != nullptr) item.text = text;
   return item;
 }
 
-// Builds the Qt menu of a menu handle; the chosen action carries the item's id.
+// Builds the Qt menu of a menu handle, the owner asked first (WM_INITMENUPOPUP) so that it can
+// set the items; a sub-menu is asked for and built again each time it opens. The chosen action
+// carries the item's id.
 void Fill(QMenu& qmenu, HMENU handle, HWND owner, bool notify, int index) {
+  if (notify && owner != 0 && Find(handle)) {
+    SendMessageA(owner, WM_INITMENUPOPUP, WPARAM(handle), MAKELPARAM(index, 0));
+  }
   std::shared_ptr<Menu> menu = Find(handle);
   if (!menu) return;
-  if (notify && owner != 0) SendMessageA(owner, WM_INITMENUPOPUP, WPARAM(handle), MAKELPARAM(index, 0));
+  // A copy: the owner may change the menu while it is shown.
+  const std::vector<MenuItem> items = menu->items;
   int position = 0;
-  for (const MenuItem& item : menu->items) {
+  for (const MenuItem& item : items) {
     if (item.flags & MF_SEPARATOR) {
       qmenu.addSeparator();
     } else if (item.flags & MF_POPUP) {
       QMenu* sub = qmenu.addMenu(QtText(item.text));
-      Fill(*sub, HMENU(item.id), owner, notify, position);
+      HMENU subHandle = HMENU(item.id);
+      Fill(*sub, subHandle, owner, false, position);
+      if (notify) {
+        QObject::connect(sub, &QMenu::aboutToShow, sub, [sub, subHandle, owner, position] {
+          sub->clear();
+          Fill(*sub, subHandle, owner, true, position);
+        });
+      }
       sub->setEnabled(!(item.flags & (MF_GRAYED | MF_DISABLED)));
     } else {
-      QAction* action = qmenu.addAction(QtText(item.text));
+      QAction* action = (item.flags & MF_OWNERDRAW) ? AddOwnerDrawnItem(qmenu, handle, owner, UINT(item.id), item.data)
+                                                    : qmenu.addAction(QtText(item.text));
       action->setData(QVariant::fromValue<qulonglong>(item.id));
       action->setEnabled(!(item.flags & (MF_GRAYED | MF_DISABLED)));
       if (item.flags & MF_CHECKED) {
@@ -112,7 +145,7 @@ BOOL IsMenu(HMENU menu) { return Find(menu) ? TRUE : FALSE; }
 BOOL AppendMenuA(HMENU handle, UINT flags, UINT_PTR id, LPCSTR text) {
   std::shared_ptr<Menu> menu = Find(handle);
   if (!menu) return FailWith(ERROR_INVALID_HANDLE);
-  if ((flags & MF_POPUP) && !Find(HMENU(id))) return FailWith(ERROR_INVALID_HANDLE);
+  if ((flags & MF_POPUP) && !UsableSubMenu(menu.get(), id)) return FailWith(ERROR_INVALID_HANDLE);
   menu->items.push_back(MakeItem(flags, id, text));
   return TRUE;
 }
@@ -120,6 +153,7 @@ BOOL AppendMenuA(HMENU handle, UINT flags, UINT_PTR id, LPCSTR text) {
 BOOL InsertMenuA(HMENU handle, UINT position, UINT flags, UINT_PTR id, LPCSTR text) {
   std::shared_ptr<Menu> menu = Find(handle);
   if (!menu) return FailWith(ERROR_INVALID_HANDLE);
+  if ((flags & MF_POPUP) && !UsableSubMenu(menu.get(), id)) return FailWith(ERROR_INVALID_HANDLE);
   size_t at = menu->items.size();
   if (position != UINT(-1)) {
     if (flags & MF_BYPOSITION) {
@@ -135,8 +169,18 @@ BOOL InsertMenuA(HMENU handle, UINT position, UINT flags, UINT_PTR id, LPCSTR te
 }
 
 BOOL ModifyMenuA(HMENU handle, UINT position, UINT flags, UINT_PTR id, LPCSTR text) {
-  MenuItem* item = Locate(handle, position, flags);
+  std::shared_ptr<Menu> owner;
+  MenuItem* item = Locate(handle, position, flags, &owner);
   if (item == nullptr) return FALSE;
+  bool same = (item->flags & MF_POPUP) && (flags & MF_POPUP) && id == item->id;
+  if ((flags & MF_POPUP) && !same && !UsableSubMenu(owner.get(), id)) return FailWith(ERROR_INVALID_HANDLE);
+  // The sub-menu an item opened goes with it, unless the item opens it still.
+  if ((item->flags & MF_POPUP) && !same) {
+    HMENU old = HMENU(item->id);
+    *item = MakeItem(flags, id, text);
+    DestroyMenu(old);
+    return TRUE;
+  }
   *item = MakeItem(flags, id, text);
   return TRUE;
 }
@@ -204,19 +248,22 @@ int GetMenuStringA(HMENU handle, UINT position, LPSTR buffer, int size, UINT fla
   return int(CopyOut(item->text, buffer, size_t(size)));
 }
 
-BOOL TrackPopupMenu(HMENU handle, UINT flags, int x, int y, int, HWND owner, const RECT*) {
-  if (!Find(handle)) return FailWith(ERROR_INVALID_HANDLE);
+UINT RunPopupMenu(HMENU handle, UINT flags, QPoint at, HWND owner, int index) {
   EnsureApplication();
   QMenu qmenu;
-  Fill(qmenu, handle, owner, !(flags & TPM_NONOTIFY), 0);
-  QPoint at(x, y);
+  Fill(qmenu, handle, owner, !(flags & TPM_NONOTIFY), index);
   QSize size = qmenu.sizeHint();
   if (flags & TPM_RIGHTALIGN) at.rx() -= size.width();
   else if (flags & TPM_CENTERALIGN) at.rx() -= size.width() / 2;
   if (flags & TPM_BOTTOMALIGN) at.ry() -= size.height();
   else if (flags & TPM_VCENTERALIGN) at.ry() -= size.height() / 2;
   QAction* chosen = qmenu.exec(at);
-  UINT id = chosen != nullptr ? UINT(chosen->data().toULongLong()) : 0;
+  return chosen != nullptr ? UINT(chosen->data().toULongLong()) : 0;
+}
+
+BOOL TrackPopupMenu(HMENU handle, UINT flags, int x, int y, int, HWND owner, const RECT*) {
+  if (!Find(handle)) return FailWith(ERROR_INVALID_HANDLE);
+  UINT id = RunPopupMenu(handle, flags, QPoint(x, y), owner, 0);
   if (flags & TPM_RETURNCMD) return BOOL(id);
   if (id != 0 && owner != 0 && !(flags & TPM_NONOTIFY)) PostMessageA(owner, WM_COMMAND, MAKEWPARAM(int(id), 0), 0);
   return id != 0 ? TRUE : FALSE;

@@ -1,6 +1,7 @@
 // Menus as handles: items with ids, texts (code page 932, "&" marks the access key, "\t" starts
-// the shortcut text), check marks, grayed items and sub-menus; TrackPopupMenu shows a popup
-// menu as a Qt menu and sends the chosen command. Menu bars of frames are not drawn.
+// the shortcut text), check marks, grayed items, owner-drawn items and sub-menus;
+// TrackPopupMenu shows a popup menu as a Qt menu and sends the chosen command. Menu bars of
+// frames are not drawn; menu_bar.h opens one of their titles.
 #pragma once
 
 #include "platform/ui/ui_types.h"
@@ -55,9 +56,9 @@ VRN_API UINT EnableMenuItem(HMENU menu, UINT item, UINT flags);
 VRN_API DWORD CheckMenuItem(HMENU menu, UINT item, UINT flags);
 VRN_API UINT GetMenuState(HMENU menu, UINT item, UINT flags);
 VRN_API int GetMenuStringA(HMENU menu, UINT item, LPSTR buffer, int size, UINT flags);
-// Shows a popup menu at a screen point: WM_INITMENUPOPUP goes to `owner` first, and the
-// chosen item's WM_COMMAND after (or, with TPM_RETURNCMD, its id is returned). 0 when nothing
-// was chosen.
+// Shows a popup menu at a screen point: WM_INITMENUPOPUP goes to `owner` first (and for a
+// sub-menu as it opens), and the chosen item's WM_COMMAND after (or, with TPM_RETURNCMD, its
+// id is returned). 0 when nothing was chosen; a disabled item cannot be chosen.
 VRN_API BOOL TrackPopupMenu(HMENU menu, UINT flags, int x, int y, int reserved, HWND owner,
                             const RECT* ignored);
 // A top-level window's menu bar handle (kept, not drawn).

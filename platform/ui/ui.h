@@ -1,6 +1,7 @@
 // The window layer: windows, messages, painting and drawing.
 #pragma once
 
+#include "platform/ui/accelerators.h"
 #include "platform/ui/clipboard.h"
 #include "platform/ui/color_dialog.h"
 #include "platform/ui/controls.h"
@@ -10,6 +11,7 @@
 #include "platform/ui/font_dialog.h"
 #include "platform/ui/gdi.h"
 #include "platform/ui/list_view.h"
+#include "platform/ui/menu_bar.h"
 #include "platform/ui/menus.h"
 #include "platform/ui/message_box.h"
 #include "platform/ui/message_loop.h"

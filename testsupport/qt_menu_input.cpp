@@ -1,0 +1,92 @@
+#include "testsupport/qt_menu_input.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCoreApplication>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QTimer>
+
+#include "platform/base/text_encoding.h"
+
+namespace {
+
+void Record(QMenu& menu, std::vector<ShownMenuItem>& shown) {
+  QImage image = menu.grab().toImage();
+  for (QAction* action : menu.actions()) {
+    ShownMenuItem item;
+    item.text = Utf8ToCp932(action->text().toStdString());
+    item.separator = action->isSeparator();
+    item.enabled = action->isEnabled();
+    item.checked = action->isChecked();
+    item.subMenu = action->menu() != nullptr;
+    QRect area = menu.actionGeometry(action);
+    item.width = area.width();
+    item.height = area.height();
+    QPoint centre = area.center() * image.devicePixelRatio();
+    if (image.valid(centre)) {
+      QColor c = image.pixelColor(centre);
+      item.centre = COLORREF(c.red() | (c.green() << 8) | (c.blue() << 16));
+    }
+    shown.push_back(item);
+  }
+}
+
+void Click(QMenu& menu, QAction* action) {
+  QPoint at = menu.actionGeometry(action).center();
+  QMouseEvent move(QEvent::MouseMove, QPointF(at), QPointF(menu.mapToGlobal(at)), Qt::NoButton,
+                   Qt::NoButton, Qt::NoModifier);
+  QCoreApplication::sendEvent(&menu, &move);
+  QMouseEvent press(QEvent::MouseButtonPress, QPointF(at), QPointF(menu.mapToGlobal(at)),
+                    Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+  QCoreApplication::sendEvent(&menu, &press);
+  QMouseEvent release(QEvent::MouseButtonRelease, QPointF(at), QPointF(menu.mapToGlobal(at)),
+                      Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+  QCoreApplication::sendEvent(&menu, &release);
+}
+
+}  // namespace
+
+void PickInNextPopupMenu(int position, MenuPick how, std::vector<ShownMenuItem>* shown) {
+  PickInNextPopupMenu(std::vector<int>{position}, how, shown);
+}
+
+void PickInNextPopupMenu(const std::vector<int>& path, MenuPick how, std::vector<ShownMenuItem>* shown) {
+  auto* timer = new QTimer;
+  timer->setInterval(5);
+  QObject::connect(timer, &QTimer::timeout, [timer, path, how, shown] {
+    QPointer<QMenu> top = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    if (top == nullptr) return;
+    timer->stop();
+    timer->deleteLater();
+    QPointer<QMenu> menu = top;
+    QAction* chosen = nullptr;
+    for (size_t step = 0; step < path.size() && menu != nullptr; ++step) {
+      QList<QAction*> actions = menu->actions();
+      int position = path[step];
+      chosen = position >= 0 && position < actions.size() ? actions[position] : nullptr;
+      if (chosen != nullptr) menu->setActiveAction(chosen);
+      if (step + 1 == path.size() || chosen == nullptr || chosen->menu() == nullptr) break;
+      QKeyEvent right(QEvent::KeyPress, Qt::Key_Right, Qt::NoModifier);
+      QCoreApplication::sendEvent(menu, &right);
+      menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+      chosen = nullptr;
+    }
+    if (menu == nullptr) return;
+    if (shown != nullptr) Record(*menu, *shown);
+    if (chosen != nullptr && how == MenuPick::Enter) {
+      QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+      QCoreApplication::sendEvent(menu, &press);
+    } else if (chosen != nullptr && how == MenuPick::Click) {
+      Click(*menu, chosen);
+    }
+    if (top == nullptr || !top->isVisible()) return;
+    // Nothing was picked: every open level closes, the deepest first.
+    while (QWidget* open = QApplication::activePopupWidget()) {
+      open->close();
+      if (open == top) break;
+    }
+  });
+  timer->start();
+}

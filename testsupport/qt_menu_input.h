@@ -1,0 +1,28 @@
+// A person's choice in the next popup menu that opens, for tests of menu code, with what the
+// menu showed at that moment.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/ui/ui_types.h"
+
+enum class MenuPick { Enter, Click, Close };
+
+struct ShownMenuItem {
+  std::string text;  // code page 932, shortcut text after a tab
+  bool separator = false;
+  bool enabled = false;
+  bool checked = false;
+  bool subMenu = false;
+  int width = 0, height = 0;
+  COLORREF centre = 0;  // the colour at the item's centre as the menu is drawn
+};
+
+// Once the next popup menu is open, records its items (`shown` may be null), makes the item
+// at `position` current and picks it with Enter or a click; or closes the menu. A menu still
+// open after the pick (the item did nothing) is closed.
+void PickInNextPopupMenu(int position, MenuPick how, std::vector<ShownMenuItem>* shown);
+// The same in a sub-menu: each position but the last opens the sub-menu of that item, as the
+// Right key does; the items recorded are those of the last menu.
+void PickInNextPopupMenu(const std::vector<int>& path, MenuPick how, std::vector<ShownMenuItem>* shown);
