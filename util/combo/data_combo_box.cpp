@@ -1,5 +1,6 @@
 #include "util/combo/data_combo_box.h"
 
+#include "data/settings/prefs_handles.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/message_loop.h"
 #include "util/combo/group_table.h"
@@ -29,3 +30,5 @@ void AddListedGroups(HWND combo, const void* dataPrefs) {
     SendMessageA(combo, CB_SETITEMDATA, WPARAM(index), LPARAM(group.id));
   }
 }
+
+void CDataComboBox::PreSubclassWindow() { AddListedGroups(m_hWnd, GetDataPrefsPtr()); }

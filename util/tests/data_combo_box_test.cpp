@@ -5,10 +5,14 @@
 #include <string>
 #include <vector>
 
+#include "data/settings/data_prefs.h"
+#include "data/settings/prefs_handles.h"
+#include "data/store/library_frame.h"
 #include "platform/base/global_memory.h"
 #include "platform/ui/controls.h"
 #include "util/combo/data_combo_box.h"
 #include "util/combo/group_table.h"
+#include "testsupport/scratch_folder.h"
 #include "util/tests/test_windows.h"
 
 namespace {
@@ -124,6 +128,39 @@ TEST_F(DataComboBoxTest, OnAnEmptyListSelectsNothing) {
   ASSERT_NE(combo, 0u);
   EXPECT_EQ(SelectComboByData(combo, 1), CB_ERR);
   EXPECT_EQ(Current(), CB_ERR);
+}
+
+TEST_F(DataComboBoxTest, TheClassFillsItselfFromTheOpenDataPrefsWhenAttached) {
+  ASSERT_NE(combo, 0u);
+  ScratchFolder scratch;
+  ASSERT_TRUE(InitDBFile(0));
+  auto* dataPrefs = static_cast<DataPrefs*>(GetDataPrefsPtr());
+  ASSERT_NE(dataPrefs, nullptr);
+  std::vector<DivisionInf> entries = {Group(5, "営業", 0, 1), Group(6, "hidden", 0, 0),
+                                      Group(-4, "開発", 0, 1)};
+  HGLOBAL table = GlobalAlloc(GHND, entries.size() * sizeof(DivisionInf));
+  std::memcpy(GlobalLock(table), entries.data(), entries.size() * sizeof(DivisionInf));
+  GlobalUnlock(table);
+  HGLOBAL savedTable = dataPrefs->divisions;
+  uint16_t savedCount = dataPrefs->divisionCount;
+  dataPrefs->divisions = table;
+  dataPrefs->divisionCount = uint16_t(entries.size());
+
+  CDataComboBox box;
+  ASSERT_TRUE(box.SubclassWindow(combo));
+  ASSERT_EQ(box.GetCount(), 2);
+  EXPECT_EQ(TextAt(0), "営業");
+  EXPECT_EQ(TextAt(1), "開発");
+  EXPECT_EQ(LONG(box.GetDataAt(1)), -4);
+  EXPECT_EQ(box.GetDataAt(2), 0u);
+  EXPECT_EQ(box.SelectByData(DWORD(-4)), 1);
+  EXPECT_EQ(box.SelectByData(77), 0);
+  box.UnsubclassWindow();
+
+  dataPrefs->divisions = savedTable;
+  dataPrefs->divisionCount = savedCount;
+  GlobalFree(table);
+  TerminateDBFile();
 }
 
 }  // namespace
