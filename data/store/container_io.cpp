@@ -35,19 +35,6 @@ HANDLE OpenWithRetries(const char* path, DWORD access, DWORD creation, DWORD fla
   }
 }
 
-bool ReadAll(HANDLE file, void* bytes, DWORD size) {
-  DWORD read = 0;
-  if (!ReadFile(file, bytes, size, &read, nullptr)) {
-    StoreSystemError();
-    return false;
-  }
-  if (read != size) {
-    SetFileError(kContainerDamaged);
-    return false;
-  }
-  return true;
-}
-
 bool TruncateHere(HANDLE file) {
   if (SetEndOfFile(file)) return true;
   StoreSystemError();
@@ -150,6 +137,19 @@ DWORD CopyChunkSize(ULONGLONG remaining) {
   if (chunk < kCopyChunkBytes) chunk = kCopyChunkBytes;
   if (chunk > kMaxGlobalBlock) chunk = kMaxGlobalBlock;
   return static_cast<DWORD>(remaining < chunk ? remaining : chunk);
+}
+
+bool ReadAll(HANDLE file, void* bytes, DWORD size) {
+  DWORD read = 0;
+  if (!ReadFile(file, bytes, size, &read, nullptr)) {
+    StoreSystemError();
+    return false;
+  }
+  if (read != size) {
+    SetFileError(kContainerDamaged);
+    return false;
+  }
+  return true;
 }
 
 bool WriteAll(HANDLE file, const void* bytes, DWORD size) {

@@ -44,6 +44,9 @@ LONGLONG WriteSaveFile(HANDLE container, const char* source, HGLOBAL block, DWOR
 // left over); flushes and closes it. 1, or 0 with a file created here deleted again.
 int WriteTempFile(const char* path, HGLOBAL block, DWORD size, BOOL create);
 
+// Reads exactly `size` bytes at the file's current position; false with the file error stored
+// (1101 for a short read).
+bool ReadAll(HANDLE file, void* bytes, DWORD size);
 // Appends `size` bytes at `bytes` to an open file at its current position; false with the file
 // error stored (1101 for a short write).
 bool WriteAll(HANDLE file, const void* bytes, DWORD size);

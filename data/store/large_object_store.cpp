@@ -71,19 +71,6 @@ HANDLE OpenExisting(const char* path) {
   return file;
 }
 
-bool ReadExactly(HANDLE file, void* bytes, DWORD size) {
-  DWORD read = 0;
-  if (!ReadFile(file, bytes, size, &read, nullptr)) {
-    StoreSystemError();
-    return false;
-  }
-  if (read != size) {
-    SetFileError(kContainerDamaged);
-    return false;
-  }
-  return true;
-}
-
 bool CloseChecked(HANDLE file) {
   if (CloseHandle(file)) return true;
   StoreSystemError();
@@ -254,9 +241,9 @@ bool ReadIndexBack(int kind, LargeObjectSide& side, DWORD slotCount) {
   if (file == INVALID_HANDLE_VALUE) return false;
   BitmapIndexHead head = {};
   std::vector<BitmapEntry> slots(slotCount);
-  bool done = ReadExactly(file, &head, sizeof head) &&
+  bool done = ReadAll(file, &head, sizeof head) &&
               (slotCount == 0 ||
-               ReadExactly(file, slots.data(), static_cast<DWORD>(slotCount * sizeof(BitmapEntry))));
+               ReadAll(file, slots.data(), static_cast<DWORD>(slotCount * sizeof(BitmapEntry))));
   done = CloseChecked(file) && done;
   if (!done) return false;
   std::vector<BitmapEntry> live;
