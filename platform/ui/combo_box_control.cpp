@@ -210,20 +210,10 @@ LRESULT ComboProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
     case CB_SETCURSEL:
       SetCurrent(hwnd, s, int(LONG(wParam)), false);
       return s.items.valid(int(LONG(wParam))) ? LRESULT(s.current) : CB_ERR;
-    case CB_GETLBTEXT: {
-      int index = int(wParam);
-      if (!s.items.valid(index) || lParam == 0) return CB_ERR;
-      if (!HasStrings(style)) {
-        std::memcpy(reinterpret_cast<void*>(lParam), &s.items[index].data, sizeof(LPARAM));
-        return sizeof(LPARAM);
-      }
-      const std::string& text = s.items[index].text;
-      std::memcpy(reinterpret_cast<char*>(lParam), text.c_str(), text.size() + 1);
-      return LRESULT(text.size());
-    }
+    case CB_GETLBTEXT:
+      return s.items.CopyText(int(wParam), HasStrings(style), lParam);
     case CB_GETLBTEXTLEN:
-      if (!s.items.valid(int(wParam))) return CB_ERR;
-      return HasStrings(style) ? LRESULT(s.items[int(wParam)].text.size()) : LRESULT(sizeof(LPARAM));
+      return s.items.TextLength(int(wParam), HasStrings(style));
     case CB_GETITEMDATA:
       return s.items.valid(int(wParam)) ? s.items[int(wParam)].data : CB_ERR;
     case CB_SETITEMDATA:

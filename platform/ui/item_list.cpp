@@ -1,6 +1,7 @@
 #include "platform/ui/item_list.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace {
 
@@ -70,4 +71,20 @@ int ItemList::Find(int start, const std::string& prefix, bool exact) const {
     if (match) return i;
   }
   return -1;
+}
+
+LRESULT ItemList::CopyText(int index, bool hasStrings, LPARAM buffer) const {
+  if (!valid(index) || buffer == 0) return -1;
+  const ListItem& item = items_[size_t(index)];
+  if (!hasStrings) {
+    std::memcpy(reinterpret_cast<void*>(buffer), &item.data, sizeof(LPARAM));
+    return sizeof(LPARAM);
+  }
+  std::memcpy(reinterpret_cast<char*>(buffer), item.text.c_str(), item.text.size() + 1);
+  return LRESULT(item.text.size());
+}
+
+LRESULT ItemList::TextLength(int index, bool hasStrings) const {
+  if (!valid(index)) return -1;
+  return hasStrings ? LRESULT(items_[size_t(index)].text.size()) : LRESULT(sizeof(LPARAM));
 }

@@ -29,6 +29,12 @@ class ItemList {
   // The first item after `start` (-1: from the top), wrapping round, whose text begins with
   // `prefix` (or equals it when `exact`), ignoring ASCII case; -1 when none.
   int Find(int start, const std::string& prefix, bool exact) const;
+  // LB_GETTEXT / CB_GETLBTEXT: copies an item's text with its NUL into `buffer` (or, for a list
+  // without strings, its value) and returns the bytes copied without the NUL; -1 for a bad
+  // index or no buffer.
+  LRESULT CopyText(int index, bool hasStrings, LPARAM buffer) const;
+  // LB_GETTEXTLEN / CB_GETLBTEXTLEN: what CopyText would copy; -1 for a bad index.
+  LRESULT TextLength(int index, bool hasStrings) const;
 
  private:
   bool sorted_;

@@ -247,20 +247,10 @@ LRESULT ListBoxProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
       return 0;
     case LB_GETCOUNT:
       return s.items.size();
-    case LB_GETTEXT: {
-      int index = int(wParam);
-      if (!s.items.valid(index)) return LB_ERR;
-      if (!HasStrings(style)) {
-        std::memcpy(reinterpret_cast<void*>(lParam), &s.items[index].data, sizeof(LPARAM));
-        return sizeof(LPARAM);
-      }
-      const std::string& text = s.items[index].text;
-      std::memcpy(reinterpret_cast<char*>(lParam), text.c_str(), text.size() + 1);
-      return LRESULT(text.size());
-    }
+    case LB_GETTEXT:
+      return s.items.CopyText(int(wParam), HasStrings(style), lParam);
     case LB_GETTEXTLEN:
-      if (!s.items.valid(int(wParam))) return LB_ERR;
-      return HasStrings(style) ? LRESULT(s.items[int(wParam)].text.size()) : LRESULT(sizeof(LPARAM));
+      return s.items.TextLength(int(wParam), HasStrings(style));
     case LB_GETITEMDATA:
       return s.items.valid(int(wParam)) ? s.items[int(wParam)].data : LB_ERR;
     case LB_SETITEMDATA:
