@@ -81,25 +81,25 @@ TEST_F(ContainerIo, TempFilesAreCreatedOrAppendedAndRemovedWhenACreateFails) {
 }
 
 TEST_F(ContainerIo, SectionsRecordedAsEmptyTakeTheRestOfTheFile) {
-  ContainerSpec spec;
-  spec.sections[0] = Filled(16, 'i');
-  FillSizes(spec);
+  ContainerPlan plan;
+  plan.sections[0] = Filled(16, 'i');
+  FillSizes(plan);
   ContainerLayout layout;
   // Bitmap file recorded as 0 with 100 bytes after the index: they are the bitmap file.
-  ASSERT_EQ(CheckContainerHeader(spec.header, 4702 + 16 + 100, &layout), 0);
+  ASSERT_EQ(CheckContainerHeader(plan.header, 4702 + 16 + 100, &layout), 0);
   EXPECT_EQ(layout.bitmapFileOffset, 4702u + 16);
   EXPECT_EQ(layout.bitmapFileSize, 100u);
   EXPECT_EQ(layout.userIdSize, 0u);
   // A recorded bitmap file leaves the rest to the user-ID section.
-  spec.header.bitmapFileSize = 40;
-  ASSERT_EQ(CheckContainerHeader(spec.header, 4702 + 16 + 100, &layout), 0);
+  plan.header.bitmapFileSize = 40;
+  ASSERT_EQ(CheckContainerHeader(plan.header, 4702 + 16 + 100, &layout), 0);
   EXPECT_EQ(layout.userIdOffset, 4702u + 16 + 40);
   EXPECT_EQ(layout.userIdSize, 60u);
   // Bytes after every recorded section are left alone.
-  spec.header.userIdSize = 10;
-  ASSERT_EQ(CheckContainerHeader(spec.header, 4702 + 16 + 100, &layout), 0);
+  plan.header.userIdSize = 10;
+  ASSERT_EQ(CheckContainerHeader(plan.header, 4702 + 16 + 100, &layout), 0);
   EXPECT_EQ(layout.userIdSize, 10u);
-  EXPECT_EQ(CheckContainerHeader(spec.header, 4702 + 16 + 49, &layout), 1101);
+  EXPECT_EQ(CheckContainerHeader(plan.header, 4702 + 16 + 49, &layout), 1101);
 }
 
 }  // namespace

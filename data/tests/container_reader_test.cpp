@@ -66,40 +66,40 @@ std::string ListBytes(const DataFileHeader* header, int index) {
 }
 
 // A container with lists, a type with variable records (1), one without (5) and sections.
-ContainerSpec SampleSpec() {
-  ContainerSpec spec;
-  spec.header.prefs.scheduleCategoryCount = 2;
-  spec.lists[kScheduleList] = Filled(2 * 80 + 6, 'a');  // surplus bytes belong to the list
-  spec.header.prefs.personCount = 1;
-  spec.lists[kPersonList] = Filled(32, 'p');
-  spec.header.prefs.telTypeCount = 3;
-  spec.lists[kTelList] = Filled(3 * 26, 't');
-  spec.header.prefs.serverCount = 1;
-  spec.lists[kServerList] = Filled(98, 's');
-  spec.types[0][0] = Filled(300, 'P');
-  spec.types[0][1] = Filled(2048, 'I');
-  spec.types[0][2] = Filled(5000, 'R');
-  spec.types[0][3] = Filled(700, 'V');
-  spec.types[4][0] = Filled(200, 'q');
-  spec.types[4][1] = Filled(1024, 'j');
-  spec.types[4][2] = Filled(352 * 3, 'r');
-  spec.sections[0] = Filled(16, 'x');
-  spec.sections[1] = Filled(8, 'y');
-  spec.sections[2] = Filled(16 + 69, 'z');
+ContainerPlan SampleSpec() {
+  ContainerPlan plan;
+  plan.header.prefs.scheduleCategoryCount = 2;
+  plan.lists[kScheduleList] = Filled(2 * 80 + 6, 'a');  // surplus bytes belong to the list
+  plan.header.prefs.personCount = 1;
+  plan.lists[kPersonList] = Filled(32, 'p');
+  plan.header.prefs.telTypeCount = 3;
+  plan.lists[kTelList] = Filled(3 * 26, 't');
+  plan.header.prefs.serverCount = 1;
+  plan.lists[kServerList] = Filled(98, 's');
+  plan.types[0][0] = Filled(300, 'P');
+  plan.types[0][1] = Filled(2048, 'I');
+  plan.types[0][2] = Filled(5000, 'R');
+  plan.types[0][3] = Filled(700, 'V');
+  plan.types[4][0] = Filled(200, 'q');
+  plan.types[4][1] = Filled(1024, 'j');
+  plan.types[4][2] = Filled(352 * 3, 'r');
+  plan.sections[0] = Filled(16, 'x');
+  plan.sections[1] = Filled(8, 'y');
+  plan.sections[2] = Filled(16 + 69, 'z');
   // Handles as another process left them.
-  spec.header.prefs.scheduleCategories = 0x10001;
-  spec.header.prefs.servers = 0x10002;
-  FillSizes(spec);
-  return spec;
+  plan.header.prefs.scheduleCategories = 0x10001;
+  plan.header.prefs.servers = 0x10002;
+  FillSizes(plan);
+  return plan;
 }
 
 TEST_F(ContainerReader, ABareHeaderOpensWithEveryListEmpty) {
-  ContainerSpec spec;
-  FillSizes(spec);
+  ContainerPlan plan;
+  FillSizes(plan);
   // Handles left on disk by the writer mean nothing here.
-  spec.header.prefs.scheduleCategories = 0x1234;
-  spec.header.prefs.telTypes = 0x5678;
-  std::string bytes = ContainerBytes(spec);
+  plan.header.prefs.scheduleCategories = 0x1234;
+  plan.header.prefs.telTypes = 0x5678;
+  std::string bytes = ContainerBytes(plan);
   ASSERT_EQ(bytes.size(), 4702u);
 
   ULONGLONG position = 0;
@@ -123,19 +123,19 @@ TEST_F(ContainerReader, ABareHeaderOpensWithEveryListEmpty) {
 }
 
 TEST_F(ContainerReader, ListsBecomeBlocksOfTheStoredSizes) {
-  ContainerSpec spec = SampleSpec();
-  spec.header.prefs.defaultDivision = 7;
-  spec.header.prefs.jobTitleCount = 4;  // counted, but not stored
+  ContainerPlan plan = SampleSpec();
+  plan.header.prefs.defaultDivision = 7;
+  plan.header.prefs.jobTitleCount = 4;  // counted, but not stored
   HGLOBAL app = GlobalAlloc(GHND, sizeof(AppPrefs));
   AdoptPrefs(kAppPrefs, app);
   ASSERT_EQ(LockPrefs(kAppPrefs), 1);
 
   ULONGLONG position = 0;
-  HGLOBAL block = Load(ContainerBytes(spec), &position);
+  HGLOBAL block = Load(ContainerBytes(plan), &position);
   ASSERT_NE(block, 0u);
   auto* header = static_cast<DataFileHeader*>(GlobalLock(block));
   for (int i : {kScheduleList, kPersonList, kTelList, kServerList})
-    EXPECT_TRUE(ListBytes(header, i) == spec.lists[i]) << i;
+    EXPECT_TRUE(ListBytes(header, i) == plan.lists[i]) << i;
   EXPECT_EQ(uint16_t{header->prefs.scheduleCategoryCount}, 2);
   EXPECT_EQ(uint16_t{header->prefs.telTypeCount}, 3);
   EXPECT_EQ(uint16_t{header->prefs.jobTitleCount}, 0);
@@ -152,21 +152,21 @@ TEST_F(ContainerReader, TheTelephoneTableFollowsItsCountAndCopiesOnlyWhatIsStore
     size_t storedEntries;
   };
   for (Case c : {Case{4, 2}, Case{2, 5}, Case{3, 0}}) {
-    ContainerSpec spec = SampleSpec();
-    spec.header.prefs.telTypeCount = c.count;
-    spec.lists[kTelList] = Filled(c.storedEntries * 26, 'T');
-    FillSizes(spec);
+    ContainerPlan plan = SampleSpec();
+    plan.header.prefs.telTypeCount = c.count;
+    plan.lists[kTelList] = Filled(c.storedEntries * 26, 'T');
+    FillSizes(plan);
     ULONGLONG position = 0;
-    HGLOBAL block = Load(ContainerBytes(spec), &position);
+    HGLOBAL block = Load(ContainerBytes(plan), &position);
     ASSERT_NE(block, 0u) << c.count;
     auto* header = static_cast<DataFileHeader*>(GlobalLock(block));
     std::string table = ListBytes(header, kTelList);
     ASSERT_EQ(table.size(), c.count * 26u);
     size_t copied = std::min<size_t>(c.count, c.storedEntries) * 26;
-    EXPECT_TRUE(table.substr(0, copied) == spec.lists[kTelList].substr(0, copied));
+    EXPECT_TRUE(table.substr(0, copied) == plan.lists[kTelList].substr(0, copied));
     EXPECT_TRUE(table.substr(copied) == std::string(table.size() - copied, '\0'));
     // The lists after it are read from their own places.
-    EXPECT_TRUE(ListBytes(header, kServerList) == spec.lists[kServerList]);
+    EXPECT_TRUE(ListBytes(header, kServerList) == plan.lists[kServerList]);
     GlobalUnlock(block);
   }
 }
@@ -196,45 +196,45 @@ TEST_F(ContainerReader, AFailedListReadFreesWhatWasRead) {
 // Damaged containers: each is refused with 1101, nothing is unpacked and the file is unchanged.
 struct Damage {
   const char* name;
-  void (*apply)(ContainerSpec& spec, std::string& bytes);
+  void (*apply)(ContainerPlan& plan, std::string& bytes);
 };
 
 void Truncate(std::string& bytes, size_t size) { bytes.resize(size); }
-void Rewrite(ContainerSpec& spec, std::string& bytes) {
-  std::memcpy(bytes.data(), &spec.header, sizeof spec.header);
+void Rewrite(ContainerPlan& plan, std::string& bytes) {
+  std::memcpy(bytes.data(), &plan.header, sizeof plan.header);
 }
 
 const Damage kDamages[] = {
-    {"inside the header", [](ContainerSpec&, std::string& b) { Truncate(b, 100); }},
-    {"one byte short of the header", [](ContainerSpec&, std::string& b) { Truncate(b, 4701); }},
-    {"right after the header", [](ContainerSpec&, std::string& b) { Truncate(b, 4702); }},
-    {"inside the lists", [](ContainerSpec&, std::string& b) { Truncate(b, 4702 + 100); }},
-    {"inside a type", [](ContainerSpec&, std::string& b) { Truncate(b, 4702 + 374 + 3000); }},
-    {"one byte short", [](ContainerSpec&, std::string& b) { Truncate(b, b.size() - 1); }},
+    {"inside the header", [](ContainerPlan&, std::string& b) { Truncate(b, 100); }},
+    {"one byte short of the header", [](ContainerPlan&, std::string& b) { Truncate(b, 4701); }},
+    {"right after the header", [](ContainerPlan&, std::string& b) { Truncate(b, 4702); }},
+    {"inside the lists", [](ContainerPlan&, std::string& b) { Truncate(b, 4702 + 100); }},
+    {"inside a type", [](ContainerPlan&, std::string& b) { Truncate(b, 4702 + 374 + 3000); }},
+    {"one byte short", [](ContainerPlan&, std::string& b) { Truncate(b, b.size() - 1); }},
     {"a list larger than the file",
-     [](ContainerSpec& s, std::string& b) { s.header.listSizes[kServerList] = 0xFFFFFFF0u; Rewrite(s, b); }},
+     [](ContainerPlan& s, std::string& b) { s.header.listSizes[kServerList] = 0xFFFFFFF0u; Rewrite(s, b); }},
     {"a record file larger than the file",
-     [](ContainerSpec& s, std::string& b) { s.header.typeSizes[0].rec = 0x7FFFFFFFu; Rewrite(s, b); }},
+     [](ContainerPlan& s, std::string& b) { s.header.typeSizes[0].rec = 0x7FFFFFFFu; Rewrite(s, b); }},
     {"sizes that overflow 32 bits",
-     [](ContainerSpec& s, std::string& b) {
+     [](ContainerPlan& s, std::string& b) {
        for (TypeBlockSizes& t : s.header.typeSizes) t = {0xFFFFFFFFu, 0xFFFFFFFFu, 0xFFFFFFFFu, 0xFFFFFFFFu};
        s.header.typeSizes[4].vix = 0;
        Rewrite(s, b);
      }},
     {"a section larger than the file",
-     [](ContainerSpec& s, std::string& b) { s.header.userIdSize = 1000; Rewrite(s, b); }},
-    {"a wrong magic", [](ContainerSpec&, std::string& b) { b[3] = 'x'; }},
-    {"a newer version", [](ContainerSpec& s, std::string& b) { s.header.version = 0x00040001; Rewrite(s, b); }},
+     [](ContainerPlan& s, std::string& b) { s.header.userIdSize = 1000; Rewrite(s, b); }},
+    {"a wrong magic", [](ContainerPlan&, std::string& b) { b[3] = 'x'; }},
+    {"a newer version", [](ContainerPlan& s, std::string& b) { s.header.version = 0x00040001; Rewrite(s, b); }},
     {"a list block shorter than its count",
-     [](ContainerSpec& s, std::string& b) { s.header.prefs.scheduleCategoryCount = 3; Rewrite(s, b); }},
+     [](ContainerPlan& s, std::string& b) { s.header.prefs.scheduleCategoryCount = 3; Rewrite(s, b); }},
     {"a type with only its par file",
-     [](ContainerSpec& s, std::string& b) {
+     [](ContainerPlan& s, std::string& b) {
        s.header.typeSizes[0].par += s.header.typeSizes[0].idx + s.header.typeSizes[0].rec + s.header.typeSizes[0].vix;
        s.header.typeSizes[0].idx = s.header.typeSizes[0].rec = s.header.typeSizes[0].vix = 0;
        Rewrite(s, b);
      }},
     {"a vix file for a type without variable records",
-     [](ContainerSpec& s, std::string& b) {
+     [](ContainerPlan& s, std::string& b) {
        s.header.typeSizes[4].rec -= 16;
        s.header.typeSizes[4].vix = 16;
        Rewrite(s, b);
@@ -243,9 +243,9 @@ const Damage kDamages[] = {
 
 TEST_F(ContainerReader, DamagedContainersAreRefusedAndLeftAsTheyAre) {
   for (const Damage& damage : kDamages) {
-    ContainerSpec spec = SampleSpec();
-    std::string bytes = ContainerBytes(spec);
-    damage.apply(spec, bytes);
+    ContainerPlan plan = SampleSpec();
+    std::string bytes = ContainerBytes(plan);
+    damage.apply(plan, bytes);
     ULONGLONG position = 0;
     EXPECT_EQ(Load(bytes, &position), 0u) << damage.name;
     EXPECT_EQ(GetFileError(), 1101) << damage.name;
@@ -275,14 +275,14 @@ TEST_F(ContainerReader, DamagedContainersAreRefusedAndLeftAsTheyAre) {
 }
 
 TEST_F(ContainerReader, ATypeIsUnpackedByteForByteAndOnlyOnce) {
-  ContainerSpec spec = SampleSpec();
-  HANDLE file = Open(ContainerBytes(spec));
-  EXPECT_EQ(LoadDataFile(1, 1, file, &spec.header), kTypeUnpacked);
-  EXPECT_EQ(LoadDataFile(5, 1, file, &spec.header), kTypeUnpacked);
-  EXPECT_EQ(LoadDataFile(2, 1, file, &spec.header), kTypeNotStored);
+  ContainerPlan plan = SampleSpec();
+  HANDLE file = Open(ContainerBytes(plan));
+  EXPECT_EQ(LoadDataFile(1, 1, file, &plan.header), kTypeUnpacked);
+  EXPECT_EQ(LoadDataFile(5, 1, file, &plan.header), kTypeUnpacked);
+  EXPECT_EQ(LoadDataFile(2, 1, file, &plan.header), kTypeNotStored);
   CloseHandle(file);
-  for (int part = 0; part < 4; ++part) EXPECT_TRUE(ReadWholeFile(WorkingName(1, part)) == spec.types[0][part]) << WorkingName(1, part);
-  for (int part = 0; part < 3; ++part) EXPECT_TRUE(ReadWholeFile(WorkingName(5, part)) == spec.types[4][part]) << part;
+  for (int part = 0; part < 4; ++part) EXPECT_TRUE(ReadWholeFile(WorkingName(1, part)) == plan.types[0][part]) << WorkingName(1, part);
+  for (int part = 0; part < 3; ++part) EXPECT_TRUE(ReadWholeFile(WorkingName(5, part)) == plan.types[4][part]) << part;
   EXPECT_EQ(WorkingName(5, 3), "");
   EXPECT_EQ(GetFileAttributesA((WorkingName(1, 2) + ".part").c_str()), INVALID_FILE_ATTRIBUTES);
 
@@ -291,39 +291,39 @@ TEST_F(ContainerReader, ATypeIsUnpackedByteForByteAndOnlyOnce) {
   Library().dataFileName[0] = '\0';
   std::strcpy(Library().dataFileName, scratch_.Path("data").c_str());
   std::strcpy(Library().dataFileExtension, ".VR4");
-  EXPECT_EQ(LoadDataFile(1, 1, INVALID_HANDLE_VALUE, &spec.header), kTypeUnpacked);
+  EXPECT_EQ(LoadDataFile(1, 1, INVALID_HANDLE_VALUE, &plan.header), kTypeUnpacked);
   EXPECT_EQ(ReadWholeFile(WorkingName(1, 0)), "changed");
 }
 
 TEST_F(ContainerReader, ATypeIsUnpackedFromTheCurrentFileWhenNoContainerIsGiven) {
-  ContainerSpec spec = SampleSpec();
-  CloseHandle(Open(ContainerBytes(spec)));
+  ContainerPlan plan = SampleSpec();
+  CloseHandle(Open(ContainerBytes(plan)));
   std::strcpy(Library().dataFileName, scratch_.Path("data").c_str());
   std::strcpy(Library().dataFileExtension, ".VR4");
-  EXPECT_EQ(LoadDataFile(4 + 1, 1, INVALID_HANDLE_VALUE, &spec.header), kTypeUnpacked);
-  EXPECT_TRUE(ReadWholeFile(WorkingName(5, 2)) == spec.types[4][2]);
+  EXPECT_EQ(LoadDataFile(4 + 1, 1, INVALID_HANDLE_VALUE, &plan.header), kTypeUnpacked);
+  EXPECT_TRUE(ReadWholeFile(WorkingName(5, 2)) == plan.types[4][2]);
 }
 
 TEST_F(ContainerReader, TheExchangeFileUnpacksIntoItsOwnWorkingFiles) {
-  ContainerSpec spec = SampleSpec();
-  HANDLE file = Open(ContainerBytes(spec));
-  EXPECT_EQ(LoadDataFile(1, 2, file, &spec.header), kTypeUnpacked);
+  ContainerPlan plan = SampleSpec();
+  HANDLE file = Open(ContainerBytes(plan));
+  EXPECT_EQ(LoadDataFile(1, 2, file, &plan.header), kTypeUnpacked);
   CloseHandle(file);
   EXPECT_NE(WorkingName(1, 2, 2).find("d002scjl4.rec"), std::string::npos);
-  EXPECT_TRUE(ReadWholeFile(WorkingName(1, 2, 2)) == spec.types[0][2]);
+  EXPECT_TRUE(ReadWholeFile(WorkingName(1, 2, 2)) == plan.types[0][2]);
   EXPECT_EQ(GetFileAttributesA(WorkingName(1, 2).c_str()), INVALID_FILE_ATTRIBUTES);
 }
 
 TEST_F(ContainerReader, AFailedUnpackLeavesNoPartOfTheType) {
-  ContainerSpec spec = SampleSpec();
-  std::string bytes = ContainerBytes(spec);
+  ContainerPlan plan = SampleSpec();
+  std::string bytes = ContainerBytes(plan);
   // Reads of the container: size, then par, idx, vix and rec blocks in turn.
   for (int nth = 1; nth <= 4; ++nth) {
     HANDLE file = Open(bytes);
     ResetFileFaults();
     ShortenNthRead("data.VR4", nth, 10);
     ClearFileError();
-    EXPECT_EQ(LoadDataFile(1, 1, file, &spec.header), kTypeUnpackFailed) << nth;
+    EXPECT_EQ(LoadDataFile(1, 1, file, &plan.header), kTypeUnpackFailed) << nth;
     EXPECT_EQ(GetFileError(), 1101) << nth;
     CloseHandle(file);
     ResetFileFaults();
@@ -334,7 +334,7 @@ TEST_F(ContainerReader, AFailedUnpackLeavesNoPartOfTheType) {
   // A working file that cannot be written fails the type the same way.
   HANDLE file = Open(bytes);
   FillDiskAfter(WorkingName(1, 2), 100);
-  EXPECT_EQ(LoadDataFile(1, 1, file, &spec.header), kTypeUnpackFailed);
+  EXPECT_EQ(LoadDataFile(1, 1, file, &plan.header), kTypeUnpackFailed);
   CloseHandle(file);
   ResetFileFaults();
   for (int part = 0; part < 4; ++part)

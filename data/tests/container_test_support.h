@@ -13,36 +13,36 @@
 #include "testsupport/scratch_folder.h"
 
 // What a test container holds; sizes in the header follow the bytes unless a test changes them.
-struct ContainerSpec {
+struct ContainerPlan {
   DataFileHeader header = {};
   std::string lists[kDataPrefsListCount];
   std::string types[kStoredTypeCount][4];  // par, idx, rec, vix
   std::string sections[3];                 // bitmap index, bitmap file, user-ID
 };
 
-inline void FillSizes(ContainerSpec& spec) {
-  DataFileHeader& h = spec.header;
+inline void FillSizes(ContainerPlan& plan) {
+  DataFileHeader& h = plan.header;
   std::memset(h.magic, 0, sizeof h.magic);
   std::memcpy(h.magic, "Tessavornalium", 14);
   h.version = 0x00040000;
   h.headerSize = 4702;
-  for (int i = 0; i < kDataPrefsListCount; ++i) h.listSizes[i] = static_cast<DWORD>(spec.lists[i].size());
+  for (int i = 0; i < kDataPrefsListCount; ++i) h.listSizes[i] = static_cast<DWORD>(plan.lists[i].size());
   for (int i = 0; i < kStoredTypeCount; ++i) {
     DWORD* sizes[4] = {&h.typeSizes[i].par, &h.typeSizes[i].idx, &h.typeSizes[i].rec, &h.typeSizes[i].vix};
-    for (int k = 0; k < 4; ++k) *sizes[k] = static_cast<DWORD>(spec.types[i][k].size());
+    for (int k = 0; k < 4; ++k) *sizes[k] = static_cast<DWORD>(plan.types[i][k].size());
   }
-  h.bitmapIndexSize = static_cast<DWORD>(spec.sections[0].size());
-  h.bitmapFileSize = static_cast<DWORD>(spec.sections[1].size());
-  h.userIdSize = static_cast<DWORD>(spec.sections[2].size());
+  h.bitmapIndexSize = static_cast<DWORD>(plan.sections[0].size());
+  h.bitmapFileSize = static_cast<DWORD>(plan.sections[1].size());
+  h.userIdSize = static_cast<DWORD>(plan.sections[2].size());
 }
 
-// The file bytes: the header as it stands in the spec, then every block.
-inline std::string ContainerBytes(const ContainerSpec& spec) {
-  std::string bytes(reinterpret_cast<const char*>(&spec.header), sizeof spec.header);
-  for (const std::string& list : spec.lists) bytes += list;
-  for (const auto& type : spec.types)
+// The file bytes: the planned header, then every block.
+inline std::string ContainerBytes(const ContainerPlan& plan) {
+  std::string bytes(reinterpret_cast<const char*>(&plan.header), sizeof plan.header);
+  for (const std::string& list : plan.lists) bytes += list;
+  for (const auto& type : plan.types)
     for (const std::string& block : type) bytes += block;
-  for (const std::string& section : spec.sections) bytes += section;
+  for (const std::string& section : plan.sections) bytes += section;
   return bytes;
 }
 

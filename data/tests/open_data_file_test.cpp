@@ -56,9 +56,9 @@ class OpenDataFileTest : public ContainerTest {
 };
 
 TEST_F(OpenDataFileTest, ABareFileOpensWithEveryTypePackedAndUnpacksOnlyWhatIsUsed) {
-  ContainerSpec spec;
-  FillSizes(spec);
-  std::string bytes = ContainerBytes(spec);
+  ContainerPlan plan;
+  FillSizes(plan);
+  std::string bytes = ContainerBytes(plan);
   ASSERT_EQ(bytes.size(), 4702u);
   ASSERT_TRUE(WriteWholeFile(Container(), bytes));
 
@@ -82,13 +82,13 @@ TEST_F(OpenDataFileTest, ABackupUnpacksStoredTypesAtOnceAndLeavesEmptyOnesNeverO
   Library().extension1[0] = '\0';
   ASSERT_EQ(EnsureTempPrefix(1), 1);
   ASSERT_EQ(CreateDataFile(1, 1), 1);
-  ContainerSpec spec;
+  ContainerPlan plan;
   for (int part = 0; part < 4; ++part)
-    if (!WorkingName(1, part).empty()) spec.types[0][part] = ReadWholeFile(WorkingName(1, part));
+    if (!WorkingName(1, part).empty()) plan.types[0][part] = ReadWholeFile(WorkingName(1, part));
   for (int part = 0; part < 4; ++part) DeleteFileA(WorkingName(1, part).c_str());
   ResetDataTypeTable(kDataFileTable);
-  FillSizes(spec);
-  ASSERT_TRUE(WriteWholeFile(Container(".bk4"), ContainerBytes(spec)));
+  FillSizes(plan);
+  ASSERT_TRUE(WriteWholeFile(Container(".bk4"), ContainerBytes(plan)));
   std::strcpy(Library().dataFileExtension, ".bk4");
   Library().extension1[0] = '\0';
 
@@ -177,10 +177,10 @@ TEST_F(OpenDataFileTest, AMissingPathOrFileFails) {
 }
 
 TEST_F(OpenDataFileTest, ADamagedHeaderIsRefusedWithNothingUnpacked) {
-  ContainerSpec spec;
-  spec.types[0][2] = Filled(64, 1);
-  FillSizes(spec);
-  std::string bytes = ContainerBytes(spec);
+  ContainerPlan plan;
+  plan.types[0][2] = Filled(64, 1);
+  FillSizes(plan);
+  std::string bytes = ContainerBytes(plan);
   bytes.resize(bytes.size() - 10);
   ASSERT_TRUE(WriteWholeFile(Container(".bk4"), bytes));
   std::strcpy(Library().dataFileExtension, ".bk4");
@@ -192,10 +192,10 @@ TEST_F(OpenDataFileTest, ADamagedHeaderIsRefusedWithNothingUnpacked) {
 }
 
 TEST_F(OpenDataFileTest, ASecondProcessUsesTheSharedWorkingFilesWithoutRestoringThem) {
-  ContainerSpec spec;
-  spec.sections[1] = Filled(40, 5);
-  FillSizes(spec);
-  ASSERT_TRUE(WriteWholeFile(Container(), ContainerBytes(spec)));
+  ContainerPlan plan;
+  plan.sections[1] = Filled(40, 5);
+  FillSizes(plan);
+  ASSERT_TRUE(WriteWholeFile(Container(), ContainerBytes(plan)));
   ChildProcess first("vrnfile_helper", {"open_table", path_, "0x301"});
   std::string line = first.ReadLine();
   ASSERT_EQ(line.rfind("open 0 ", 0), 0u) << line;

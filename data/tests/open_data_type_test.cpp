@@ -96,17 +96,17 @@ TEST_F(OpenDataTypeTest, ANewFileUnpacksOnlyTheTypesThatAreUsed) {
 TEST_F(OpenDataTypeTest, AStoredTypeIsUnpackedFromTheContainerOnFirstUse) {
   // Type 1 with one record, packed into a container from real engine files.
   ASSERT_EQ(CreateDataFile(1, 1), 1);
-  ContainerSpec spec;
+  ContainerPlan plan;
   for (int part = 0; part < 4; ++part)
-    if (!WorkingName(1, part).empty()) spec.types[0][part] = ReadWholeFile(WorkingName(1, part));
-  ASSERT_FALSE(spec.types[0][2].empty());
+    if (!WorkingName(1, part).empty()) plan.types[0][part] = ReadWholeFile(WorkingName(1, part));
+  ASSERT_FALSE(plan.types[0][2].empty());
   for (int part = 0; part < 4; ++part) DeleteFileA(WorkingName(1, part).c_str());
   ResetDataTypeTable(kDataFileTable);
-  FillSizes(spec);
+  FillSizes(plan);
   std::strcpy(Library().dataFileName, scratch_.Path("data").c_str());
   std::strcpy(Library().dataFileExtension, ".VR4");
-  ASSERT_TRUE(WriteWholeFile(scratch_.Path("data.VR4"), ContainerBytes(spec)));
-  SetHeader(spec.header);
+  ASSERT_TRUE(WriteWholeFile(scratch_.Path("data.VR4"), ContainerBytes(plan)));
+  SetHeader(plan.header);
   MakeAllAvailable();
 
   ASSERT_EQ(OpenDataType(1, 1), 1) << GetFileError();
@@ -114,7 +114,7 @@ TEST_F(OpenDataTypeTest, AStoredTypeIsUnpackedFromTheContainerOnFirstUse) {
   EXPECT_EQ(ReleaseDataType(1, 1), 1);
   for (int part = 0; part < 4; ++part) {
     if (WorkingName(1, part).empty()) continue;
-    EXPECT_TRUE(ReadWholeFile(WorkingName(1, part)) == spec.types[0][part]) << part;
+    EXPECT_TRUE(ReadWholeFile(WorkingName(1, part)) == plan.types[0][part]) << part;
   }
   // Type 2 is stored with all sizes 0: created empty.
   ASSERT_EQ(OpenDataType(2, 1), 1) << GetFileError();
@@ -123,12 +123,12 @@ TEST_F(OpenDataTypeTest, AStoredTypeIsUnpackedFromTheContainerOnFirstUse) {
 }
 
 TEST_F(OpenDataTypeTest, AFailedUnpackLeavesTheTypeNeverUnpacked) {
-  ContainerSpec spec;
-  spec.types[0][2] = Filled(64, 3);
-  FillSizes(spec);
+  ContainerPlan plan;
+  plan.types[0][2] = Filled(64, 3);
+  FillSizes(plan);
   std::strcpy(Library().dataFileName, scratch_.Path("missing").c_str());
   std::strcpy(Library().dataFileExtension, ".VR4");
-  SetHeader(spec.header);
+  SetHeader(plan.header);
   MakeAllAvailable();
   EXPECT_EQ(OpenDataType(1, 1), 0);
   EXPECT_NE(GetFileError(), 0);
