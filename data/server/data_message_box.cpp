@@ -1,7 +1,9 @@
 #include "data/server/data_message_box.h"
 
 #include "data/server/net_state.h"
+#include "data/store/library_state.h"
 #include "data/store/window_liveness.h"
+#include "data/store/window_services.h"
 #include "platform/base/message_box.h"
 
 namespace {
@@ -22,7 +24,18 @@ int SilentAnswer(UINT buttons) {
 
 int DataMessageBox(HWND owner, const char* text, const char* caption, UINT buttons, UINT icon) {
   if (GetMessageEnable() == kMessageSilent) return SilentAnswer(buttons);
+  const WindowServices* windows = InstalledWindowServices();
+  HWND front = windows != nullptr && windows->foregroundWindow ? windows->foregroundWindow() : 0;
   MessageBeep(icon);
   HWND shownBy = owner != 0 && IsLiveWindow(owner) ? owner : 0;
-  return MessageBoxA(shownBy, text, caption, buttons | icon | MB_SETFOREGROUND);
+  int answer = MessageBoxA(shownBy, text, caption, buttons | icon | MB_SETFOREGROUND);
+  if (windows != nullptr) {
+    // The box took the front; give it back, and repaint the main window the box covered.
+    if (front != 0 && IsLiveWindow(front) && windows->setForegroundWindow) {
+      windows->setForegroundWindow(front);
+    }
+    HWND main = Library().ownerWindow;
+    if (main != 0 && IsLiveWindow(main) && windows->redrawNow) windows->redrawNow(main);
+  }
+  return answer;
 }

@@ -3,6 +3,7 @@
 #include <mutex>
 
 #include "data/server/net_client.h"
+#include "data/store/window_services.h"
 #include "platform/base/threads.h"
 #include "platform/base/tick_count.h"
 
@@ -146,8 +147,12 @@ uintptr_t StartNetThread(void (*worker)(void*), unsigned stackSize, void* argume
 void WaitNetThread(HANDLE thread) {
   if (IsClientNetMode() || thread == 0) return;
   DWORD code = 0;
-  // The window layer pumps the caller's messages here once it exists.
-  while (GetExitCodeThread(thread, &code) && code == STILL_ACTIVE) Sleep(100);
+  // The caller's windows stay alive while the worker runs.
+  const WindowServices* windows = InstalledWindowServices();
+  while (GetExitCodeThread(thread, &code) && code == STILL_ACTIVE) {
+    if (windows != nullptr && windows->pumpMessages) windows->pumpMessages();
+    Sleep(100);
+  }
 }
 
 void EndNetWorker(int code) {

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "data/server/data_message_box.h"
 #include "data/server/net_state.h"
@@ -12,6 +13,8 @@
 #include "data/settings/app_prefs.h"
 #include "data/settings/prefs_handles.h"
 #include "data/store/library_state.h"
+#include "data/store/window_liveness.h"
+#include "data/store/window_services.h"
 #include "platform/base/files.h"
 #include "platform/base/global_memory.h"
 #include "platform/base/modules.h"
@@ -225,6 +228,54 @@ TEST(ServerAccessState, TheCommunicationFlagIsTestAndSet) {
   EXPECT_EQ(IsServerTask(1), 1);
   ResetServerTask();
   EXPECT_EQ(IsServerTask(1), 0);
+}
+
+}  // namespace
+
+namespace {
+
+// Window services of a pretend program, recording what the library asks of them.
+struct RecordedWindows {
+  static inline HWND front = 0;
+  static inline std::vector<std::string> calls;
+  static HWND Foreground() {
+    calls.push_back("foreground");
+    return front;
+  }
+  static BOOL SetForeground(HWND window) {
+    calls.push_back("setforeground " + std::to_string(window));
+    return TRUE;
+  }
+  static void Redraw(HWND window) { calls.push_back("redraw " + std::to_string(window)); }
+  static void Pump() { calls.push_back("pump"); }
+};
+
+const WindowServices kRecordedWindows = {RecordedWindows::Foreground, RecordedWindows::SetForeground,
+                                         RecordedWindows::Redraw, RecordedWindows::Pump};
+
+TEST(DataMessageBox, GivesTheFrontBackAndRepaintsTheMainWindow) {
+  ScriptedResponder responder;
+  ResetServerAccessState();
+  SetMessageEnable(1);
+  SetWindowLivenessCheck([](HWND window) -> BOOL { return window == 0x2000 || window == 0x3000; });
+  SetWindowServices(&kRecordedWindows);
+  RecordedWindows::front = 0x2000;
+  RecordedWindows::calls.clear();
+  HWND savedOwner = Library().ownerWindow;
+  Library().ownerWindow = 0x3000;
+  responder.Script({IDOK});
+  EXPECT_EQ(DataMessageBox(0x3000, "text", "caption", MB_OK, MB_ICONWARNING), IDOK);
+  EXPECT_EQ(responder.asked().at(0).owner, 0x3000u);
+  EXPECT_EQ(RecordedWindows::calls,
+            (std::vector<std::string>{"foreground", "setforeground 8192", "redraw 12288"}));
+  // A front window that has gone meanwhile is left alone.
+  RecordedWindows::front = 0x4000;
+  RecordedWindows::calls.clear();
+  DataMessageBox(0, "text", "caption", MB_OK, MB_ICONWARNING);
+  EXPECT_EQ(RecordedWindows::calls, (std::vector<std::string>{"foreground", "redraw 12288"}));
+  Library().ownerWindow = savedOwner;
+  SetWindowServices(nullptr);
+  SetWindowLivenessCheck(nullptr);
 }
 
 }  // namespace
