@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <string>
@@ -19,6 +20,8 @@
 #include "platform/base/global_memory.h"
 #include "platform/base/modules.h"
 #include "platform/base/native_path.h"
+#include "platform/base/threads.h"
+#include "platform/base/tick_count.h"
 #include "testsupport/scratch_folder.h"
 #include "testsupport/scripted_responder.h"
 
@@ -276,6 +279,31 @@ TEST(DataMessageBox, GivesTheFrontBackAndRepaintsTheMainWindow) {
   Library().ownerWindow = savedOwner;
   SetWindowServices(nullptr);
   SetWindowLivenessCheck(nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+DWORD WINAPI SleepAWhile(LPVOID) {
+  Sleep(350);
+  return 0;
+}
+
+TEST(ServerAccessState, AServerWaitForAWorkerKeepsPumpingMessages) {
+  InitNetworkServerMode();
+  SetWindowServices(&kRecordedWindows);
+  RecordedWindows::calls.clear();
+  HANDLE worker = CreateThread(nullptr, 0, SleepAWhile, nullptr, 0, nullptr);
+  ASSERT_NE(worker, 0u);
+  WaitNetThread(worker);
+  DWORD code = 0;
+  EXPECT_TRUE(GetExitCodeThread(worker, &code));
+  EXPECT_EQ(code, 0u);
+  EXPECT_GE(std::count(RecordedWindows::calls.begin(), RecordedWindows::calls.end(), "pump"), 1);
+  CloseHandle(worker);
+  SetWindowServices(nullptr);
+  TermNetworkServerMode();
 }
 
 }  // namespace
