@@ -218,8 +218,8 @@ TEST_F(MainFrameRequestsTest, UnusableModuleGetsNoDataRequest) {
   EXPECT_EQ(U_GetSendData(1, 1, 3), 0u);
   EXPECT_EQ(U_GetSendRangeData(1, range, 3), 0u);
 
-  EXPECT_EQ(log_.received,
-            (std::vector<Received>{At(WM_MAIN_CHECKINSTALL, 3, 0), At(WM_MAIN_CHECKINSTALL, 3, 0)}));
+  const Received asked = At(WM_MAIN_CHECKINSTALL, 3, 0);
+  EXPECT_EQ(log_.received, (std::vector<Received>{asked, asked}));
   EXPECT_EQ(range[0], 0);
   EXPECT_EQ(range[1], 0);
 }
@@ -247,9 +247,10 @@ TEST_F(MainFrameRequestsTest, FrameThatDoesNotAnswerGivesZero) {
   EXPECT_EQ(U_GetSendRangeData(1, range, 1), 0u);
   EXPECT_EQ(U_UpdateAlarm(), 0);
 
+  const Received asked = At(WM_MAIN_CHECKINSTALL, 1, 0);
   EXPECT_EQ(log_.received,
-            (std::vector<Received>{At(WM_MAIN_CHECKINSTALL, 1, 0), At(WM_MAIN_GETACTIVEFUNCTION, 0, 0),
-                                   At(WM_MAIN_CHECKINSTALL, 1, 0), At(WM_MAIN_UPDATEALARM, 0xFFFF, 0)}));
+            (std::vector<Received>{asked, At(WM_MAIN_GETACTIVEFUNCTION, 0, 0), asked,
+                                   At(WM_MAIN_UPDATEALARM, 0xFFFF, 0)}));
 }
 
 TEST_F(MainFrameRequestsTest, WithoutAMainWindowNothingIsSent) {
