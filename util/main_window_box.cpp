@@ -7,8 +7,6 @@
 #include "platform/ui/window_tree.h"
 #include "platform/afx/cwinapp.h"
 
-namespace {
-
 HWND TopLevelAboveMainWindow() {
   CWinThread* thread = AfxGetThread();
   if (thread == nullptr || thread->m_pMainWnd == nullptr) return 0;
@@ -21,8 +19,6 @@ HWND TopLevelAboveMainWindow() {
     window = next;
   }
 }
-
-}  // namespace
 
 int MessageBoxWithMainWindowDisabled(HWND owner, LPCSTR text, LPCSTR caption, UINT type) {
   HWND top = TopLevelAboveMainWindow();
