@@ -3,6 +3,8 @@
 #include <sys/resource.h>
 #include <unistd.h>
 
+#include <cstdlib>
+#include <set>
 #include <string>
 
 #include "data/engine/isam_errors.h"
@@ -12,13 +14,20 @@
 
 namespace {
 
-int OpenDescriptors() {
-  int count = 0;
+// The descriptor limit under which exactly `room` more files can be opened: the system hands
+// out the lowest free number, so the limit lies just past the room-th free number.
+rlim_t LimitLeavingRoomFor(int room) {
+  std::set<int> used;
   if (DIR* dir = opendir("/proc/self/fd")) {
-    while (readdir(dir)) ++count;
+    while (dirent* entry = readdir(dir))
+      if (entry->d_name[0] != '.') used.insert(std::atoi(entry->d_name));
+    used.erase(dirfd(dir));
     closedir(dir);
   }
-  return count - 3;  // ".", ".." and the folder's own descriptor
+  int number = 0;
+  for (int found = 0;; ++number)
+    if (!used.count(number) && ++found == room) break;
+  return rlim_t(number) + 1;
 }
 
 // Standard input and output without the stream library, which may need descriptors of its
@@ -36,8 +45,9 @@ void AwaitLine() {
 
 }  // namespace
 
-// park FOLDER: with room for only two more open files, opens six engine files (the first one
-// exclusively, the second with a region lock), then reads every one of them, and answers
+// park FOLDER: with room for only three more open files, opens six engine files (the first one
+// exclusively, the second with a region lock, so only the third and later can be parked), then
+// reads every one of them, and answers
 // "ok" or the first failing code; holds until a line so the test can look at the first file.
 HELPER_COMMAND(park) {
   IsamHandleInit();
@@ -51,7 +61,7 @@ HELPER_COMMAND(park) {
   }
   rlimit limit;
   getrlimit(RLIMIT_NOFILE, &limit);
-  limit.rlim_cur = OpenDescriptors() + 2;
+  limit.rlim_cur = LimitLeavingRoomFor(3);
   setrlimit(RLIMIT_NOFILE, &limit);
   for (int i = 0; i < 6; ++i) {
     std::string name = args.at(0) + "/p" + std::to_string(i);
