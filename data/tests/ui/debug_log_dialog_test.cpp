@@ -14,6 +14,7 @@
 #include "data/store/library_state.h"
 #include "platform/base/folders.h"
 #include "platform/ui/ui.h"
+#include "platform/ui/window_snapshot.h"
 #include "testsupport/qt_input.h"
 #include "testsupport/scratch_folder.h"
 #include "testsupport/scripted_responder.h"
@@ -268,6 +269,28 @@ TEST_F(DebugLogDialog, TextNamesTheProgramAndItsLogAndOkWritesItsOwnStore) {
     EXPECT_EQ(opened.text, c.text);
     for (int kind = 0; kind <= 2; ++kind) EXPECT_EQ(StoredSwitch(kind), kind == c.kind ? 2 : 0);
   }
+}
+
+TEST_F(DebugLogDialog, ShowsTheInformationSymbolBesideTheText) {
+  StoreSwitch(0, 1);
+  WindowImage image;
+  RECT icon{}, text{};
+  UINT_PTR timer = ExpectDialog([&](HWND dialog) {
+    image = SnapshotWindow(dialog, "debug_log_dialog");
+    HWND iconControl = GetWindow(dialog, GW_CHILD);
+    GetWindowRect(iconControl, &icon);
+    GetWindowRect(GetDlgItem(dialog, IDC_DEBUG_LOG_TEXT), &text);
+    MapWindowPoints(0, dialog, reinterpret_cast<POINT*>(&icon), 2);
+    MapWindowPoints(0, dialog, reinterpret_cast<POINT*>(&text), 2);
+    Click(dialog, IDCANCEL);
+  });
+  ShowDebugLogDialog(0);
+  KillTimer(0, timer);
+  ASSERT_FALSE(image.empty());
+  const COLORREF blue = RGB(0, 84, 196);
+  EXPECT_GT(image.Count(icon, blue), 0);
+  EXPECT_EQ(image.Count(text, blue), 0);
+  EXPECT_GT(image.CountOther(text, GetSysColor(COLOR_BTNFACE)), 0);  // the text is drawn
 }
 
 TEST_F(DebugLogDialog, IsOwnedByTheLibrarysWindowWhileItLives) {
