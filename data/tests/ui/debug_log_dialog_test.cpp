@@ -94,7 +94,8 @@ INT_PTR RunDialog(int kind, const std::vector<int>& clicks, Shown* opened = null
   UINT_PTR timer = ExpectDialog([&](HWND dialog) {
     if (opened != nullptr) *opened = Look(dialog);
     for (int id : clicks) Click(dialog, id);
-    if (clicks.empty() || (clicks.back() != IDOK && clicks.back() != IDCANCEL)) Click(dialog, IDCANCEL);
+    bool ended = !clicks.empty() && (clicks.back() == IDOK || clicks.back() == IDCANCEL);
+    if (!ended) Click(dialog, IDCANCEL);
   });
   INT_PTR result = ShowDebugLogDialog(kind);
   KillTimer(0, timer);
