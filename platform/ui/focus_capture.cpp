@@ -71,6 +71,11 @@ BOOL ReleaseCapture() {
 
 SHORT GetKeyState(int key) {
   constexpr SHORT kDown = SHORT(0x8000);
+  // Until the thread has taken a key message, the keys held at the program's start count:
+  // the data library looks for Shift and Ctrl before the first window exists.
+  if (!KeyMessageRetrieved() && QCoreApplication::instance() != nullptr &&
+      (key == VK_SHIFT || key == VK_CONTROL || key == VK_MENU))
+    return GetAsyncKeyState(key);
   BYTE modifiers = CurrentKeyModifiers();
   // Libraries ask before any window exists: with no application nothing is down.
   Qt::MouseButtons buttons =
