@@ -10,6 +10,7 @@
 #include "data/store/data_type_state.h"
 #include "data/store/find_conditions.h"
 #include "data/store/find_keys.h"
+#include "data/store/large_object_format.h"
 #include "data/store/loading_guard.h"
 #include "data/store/memo_tree_walk.h"
 #include "data/store/open_data_type.h"
@@ -22,7 +23,6 @@ namespace {
 
 constexpr DWORD kSecretAt = 8;
 constexpr uint16_t kUnsetWord = 0xFFFF;
-constexpr int kPictureType = 13;
 
 bool HasSecretByte(int type) {
   return (type >= 1 && type <= 4) || type == kAddressRecordType || type == 21;

@@ -13,6 +13,7 @@
 #include "data/store/find_dump.h"
 #include "data/store/find_engine.h"
 #include "data/store/find_keys.h"
+#include "data/store/large_object_format.h"
 #include "data/store/find_range.h"
 #include "data/store/library_state.h"
 #include "data/store/loading_guard.h"
@@ -27,7 +28,6 @@ namespace {
 
 constexpr int kLockTries = 10;
 constexpr DWORD kLockPause = 500;
-constexpr int kPictureType = 13;
 
 constexpr int kLocalOnlyOffset = 1000;
 constexpr int kDivisionListEntry = 10051;

@@ -6,7 +6,7 @@
 #include "data/store/large_object_store.h"
 
 bool HoldsLargeObjectStub(int type, const void* record, DWORD length) {
-  DWORD stubAt = type == 21 ? kMemoStubOffset : type == 13 ? kPictureStubOffset : 0;
+  DWORD stubAt = type == kMemoType ? kMemoStubOffset : type == kPictureType ? kPictureStubOffset : 0;
   if (record == nullptr || stubAt == 0 || length != LargeObjectStoredLength(type)) return false;
   DWORD marker;
   std::memcpy(&marker, static_cast<const BYTE*>(record) + stubAt, sizeof marker);
