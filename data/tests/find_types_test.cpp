@@ -146,12 +146,12 @@ const FindCase kCases[] = {
     {"TodoByRangeWithOverdueLeftOut", 3, TODO_FND,
      [] {
        FindBytes later = Todo(2, 20, 25);
-       PutDate(later, 36, 2099, 5, 25);
+       PutDate(later, 36, 2040, 5, 25);
        return std::vector{Todo(1, 1, 31), later, Todo(3, 1, 2, 4)};
      },
      [] { return Arg(40, [](FindBytes& a) {
             PutDate(a, 0, 2024, 5, 1);
-            PutDate(a, 6, 2099, 12, 31);
+            PutDate(a, 6, 2040, 12, 31);
             PutAt<int32_t>(a, 16, -1);
             PutAt<int32_t>(a, 20, 1);
           }); },
