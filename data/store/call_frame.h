@@ -4,10 +4,6 @@
 
 #include "platform/base/types.h"
 
-// Puts a deferred message mode back (SetMessageEnable) and clears it; nothing when none is
-// deferred. The top-level read, write, rewrite and find calls and every file call run it.
-void PutBackDeferredMessageMode();
-
 class RecordCallFrame {
  public:
   // Enters a record call of `operation` (kReadOperation ... kFindOperation): marks it as the
