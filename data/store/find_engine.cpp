@@ -15,7 +15,6 @@
 #include "data/store/find_range.h"
 #include "data/store/large_object_format.h"
 #include "data/store/large_object_store.h"
-#include "data/store/large_object_stub.h"
 #include "data/store/loading_guard.h"
 #include "data/store/memo_tree_walk.h"
 #include "data/store/progress_position.h"
@@ -55,6 +54,15 @@ bool NextTodoPass() {
     return false;
   }
   return true;
+}
+
+// Whether a stored memo or picture holds a large-object stub in place of its body.
+bool HoldsStub(int type, const void* record, DWORD length) {
+  DWORD stubAt = type == kMemoType ? kMemoStubOffset : type == kPictureType ? kPictureStubOffset : 0;
+  if (record == nullptr || stubAt == 0 || length != LargeObjectStoredLength(type)) return false;
+  DWORD marker;
+  std::memcpy(&marker, static_cast<const BYTE*>(record) + stubAt, sizeof marker);
+  return marker == kStubMarker;
 }
 
 // One search of FindRecordStep with everything its steps share.
@@ -153,7 +161,7 @@ class Search {
 
 // The whole length of a record whose body may lie in the large-object store.
 int32_t WholeLength(int type, int selector, HGLOBAL block, DWORD length) {
-  bool stub = HoldsLargeObjectStub(type, GlobalLock(block), length);
+  bool stub = HoldsStub(type, GlobalLock(block), length);
   GlobalUnlock(block);
   BitmapEntry entry;
   if (stub && GetBitmapEntry(KindOf(selector), type, block, &entry) == 1)
@@ -163,7 +171,7 @@ int32_t WholeLength(int type, int selector, HGLOBAL block, DWORD length) {
 
 // The record with its large object's body, replacing `block`; 0 (block freed) on failure.
 HGLOBAL RestoreBody(int type, int selector, HGLOBAL block, DWORD length) {
-  bool stub = HoldsLargeObjectStub(type, GlobalLock(block), length);
+  bool stub = HoldsStub(type, GlobalLock(block), length);
   GlobalUnlock(block);
   if (!stub) return block;
   HGLOBAL whole = ReadBitmapData(KindOf(selector), type, block);
@@ -187,7 +195,7 @@ void KeepPlace(SHORT slot, DataTypeState* state, LONG position) {
 }  // namespace
 
 HGLOBAL FindRecordStep(int type, int findType, SHORT slot, const void* argument,
-                       void* startImage, void* endImage, int selector, DBRecordInfo* info,
+                       void* startImage, void* endImage, int selector, RecordInfo* info,
                        BOOL keepMemoStubs) {
   DataTypeState* state = GetDataTypeState(type, selector);
   if (state == nullptr || startImage == nullptr || endImage == nullptr) return 0;

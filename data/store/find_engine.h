@@ -18,7 +18,7 @@ inline constexpr DWORD kHitListAddressSize = 2468;
 // filled instead and the result is kFoundInfoMarker. Null when nothing (more) is found, the
 // search then ended (file error -405 for NEXT_FND without a search in progress).
 HGLOBAL FindRecordStep(int type, int findType, SHORT slot, const void* argument,
-                       void* startImage, void* endImage, int selector, DBRecordInfo* info,
+                       void* startImage, void* endImage, int selector, RecordInfo* info,
                        BOOL keepMemoStubs);
 
 // Every hit in the range already set (SetFindRange) as one zero-filled movable block, the hits

@@ -19,6 +19,7 @@
 #include "data/store/loading_guard.h"
 #include "data/store/open_data_type.h"
 #include "data/store/progress_position.h"
+#include "data/store/record_bookkeeping.h"
 #include "data/store/record_names.h"
 #include "data/store/record_types.h"
 #include "platform/base/critical_section.h"
@@ -93,7 +94,7 @@ struct FindOutcome {
 
 // The find proper, with the type open and locked.
 FindOutcome RunFind(int type, int findType, const void* argument, HWND progress, WPARAM start,
-                    WPARAM end, DBRecordInfo* info) {
+                    WPARAM end, RecordInfo* info) {
   FindOutcome outcome;
   const DataTypeState* state = GetDataTypeState(type, kDataFileTable);
   const RecordTypeAttr* attr = FindRecordTypeAttr(type);
@@ -104,7 +105,8 @@ FindOutcome RunFind(int type, int findType, const void* argument, HWND progress,
   if (info != nullptr || OneHitForm(type, findType)) {
     outcome.oneHit = true;
     outcome.result = FindRecordStep(type, findType, slot, argument, startImage.data(),
-                                    endImage.data(), kDataFileTable, info, FALSE);
+                                    endImage.data(), kDataFileTable, info,
+                                    GetRecordType() == 1 ? TRUE : FALSE);
     if (outcome.result != 0) outcome.count = 1;
     return outcome;
   }
@@ -153,7 +155,7 @@ HGLOBAL FindDBRecord(int16_t type, int16_t findType, const void* argument, int16
   return outcome.result;
 }
 
-BOOL FindDBRecordInfo(int16_t type, int16_t findType, const void* argument, DBRecordInfo* info) {
+BOOL FindRecordInfo(int16_t type, int16_t findType, const void* argument, RecordInfo* info) {
   ClearFileError();
   type = BaseType(type);
   if (info == nullptr) return FALSE;

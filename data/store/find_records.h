@@ -16,5 +16,5 @@ extern "C" VRN_API HGLOBAL FindDBRecord(int16_t type, int16_t findType, const vo
                                         int16_t* count, HWND progress, WPARAM start, WPARAM end);
 // Fills `info` for the first hit of the find (type, key, whole length, position); TRUE when a
 // record was found. `info` is zeroed, its type set, in every case.
-extern "C" VRN_API BOOL FindDBRecordInfo(int16_t type, int16_t findType, const void* argument,
-                                         DBRecordInfo* info);
+extern "C" VRN_API BOOL FindRecordInfo(int16_t type, int16_t findType, const void* argument,
+                                         RecordInfo* info);

@@ -1,4 +1,4 @@
-// The size and place of a record without the record: what the *Info record calls fill.
+// The size and place of one record, as the *Info calls report them without reading it.
 #pragma once
 
 #include <cstddef>
@@ -7,13 +7,13 @@
 #include "platform/base/types.h"
 
 #pragma pack(push, 1)
-struct DBRecordInfo {
+struct RecordInfo {
   int16_t type;
   RecKey key;
-  int32_t length;    // the whole record's length, a large object's body included
+  int32_t length;    // the whole record's length, a body kept in the large-object store included
   int32_t position;  // in the type's record file
 };
 #pragma pack(pop)
-static_assert(sizeof(DBRecordInfo) == 18);
-static_assert(offsetof(DBRecordInfo, key) == 2 && offsetof(DBRecordInfo, length) == 10 &&
-              offsetof(DBRecordInfo, position) == 14);
+static_assert(sizeof(RecordInfo) == 18);
+static_assert(offsetof(RecordInfo, key) == 2 && offsetof(RecordInfo, length) == 10 &&
+              offsetof(RecordInfo, position) == 14);

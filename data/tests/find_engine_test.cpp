@@ -183,13 +183,13 @@ TEST_F(FindEngine, FindInfoGivesTheFirstHitsKeyLengthAndPosition) {
   FindBytes schedule = NewRecord(1, 4);
   schedule.resize(120, 'x');
   Write(1, schedule);
-  DBRecordInfo info{};
-  ASSERT_TRUE(FindDBRecordInfo(1, RKEY_FND, nullptr, &info));
+  RecordInfo info{};
+  ASSERT_TRUE(FindRecordInfo(1, RKEY_FND, nullptr, &info));
   EXPECT_EQ(+info.type, 1);
   EXPECT_EQ(+info.key.word[1], 4u);
   EXPECT_EQ(+info.length, 120);
   EXPECT_NE(+info.position, 0);
-  ASSERT_FALSE(FindDBRecordInfo(2, RKEY_FND, nullptr, &info));
+  ASSERT_FALSE(FindRecordInfo(2, RKEY_FND, nullptr, &info));
   EXPECT_EQ(+info.type, 2);
   EXPECT_EQ(+info.length, 0);
 }
