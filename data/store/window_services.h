@@ -1,8 +1,9 @@
 // What the data library needs of the programs' windows beyond the message box: which window is
 // in front, a repaint of the main window after a box, keeping windows alive while a server
-// worker runs, and messages to a caller's window (the progress bar of a find). The library
-// links no window code; a program with windows installs these at start, and without them the
-// library simply does without.
+// worker runs, and messages to a caller's window (the progress bar of a find). They stay with
+// the program, which knows its windows and runs its message loop (the library's own dialogs use
+// the window layer directly); a program with windows installs them at start, and without them
+// the library simply does without.
 #pragma once
 
 #include "platform/base/types.h"
