@@ -350,7 +350,8 @@ TEST_F(SaveDataFile, AProgramKilledAtAnyMomentOfItsSavesLeavesAWholeFile) {
     long long base = old.userCount;
     std::vector<std::string> lines;
     {
-      ChildProcess child("vrnfile_helper", {"save_loop", path_, std::to_string(0x500 + run), std::to_string(run % 2)});
+      ChildProcess child("vrnfile_helper", {"save_loop", path_, std::to_string(0x500 + run), std::to_string(run % 2),
+                         std::to_string(base)});
       std::string line = child.ReadLine();
       ASSERT_EQ(line, "ready");
       std::this_thread::sleep_for(std::chrono::milliseconds(3 + run * 7));

@@ -22,7 +22,8 @@ namespace {
 constexpr int kMemoType = 3;
 
 bool AddMemo(DWORD serial) {
-  std::vector<char> record(FindRecordTypeAttr(kMemoType)->fixedSize, 'm');
+  std::vector<char> record(FindRecordTypeAttr(kMemoType)->fixedSize);
+  for (size_t i = 8; i < record.size(); ++i) record[i] = static_cast<char>((i * 7 + serial * 13) % 251 + 1);
   RecKey key{{0, serial}};
   std::memcpy(record.data(), &key, sizeof key);
   if (OpenDataType(kMemoType, 1) != 1) return false;
@@ -35,8 +36,9 @@ bool AddMemo(DWORD serial) {
 }  // namespace
 
 // Opens the data file args[0] for window args[1] with fast save args[2] and then, round after
-// round until it is killed, adds one memo and one user and saves: "saving <n>" before the
-// save of round n, "saved <n>" after it, "failed <n> <code>" when a step fails.
+// round until it is killed, adds one memo and one user (numbered on from args[3]) and saves:
+// "saving <n>" before the save of round n, "saved <n>" after it, "failed <n> <code>" when a
+// step fails.
 HELPER_COMMAND(save_loop) {
   SHORT version;
   IsamInit(&version);
@@ -48,11 +50,12 @@ HELPER_COMMAND(save_loop) {
     return 1;
   }
   WriteParentLine("ready");
+  DWORD first = static_cast<DWORD>(std::stoul(args.at(3)));
   for (DWORD round = 1; round < 100000; ++round) {
     char name[32];
-    std::snprintf(name, sizeof name, "user%lu", static_cast<unsigned long>(round));
+    std::snprintf(name, sizeof name, "user%lu", static_cast<unsigned long>(first + round));
     DWORD id = 0;
-    if (!AddMemo(round) || AddUserID(1, name, &id) != 1) {
+    if (!AddMemo(first + round) || AddUserID(1, name, &id) != 1) {
       WriteParentLine("failed " + std::to_string(round) + " " + std::to_string(GetFileError()));
       return 1;
     }
