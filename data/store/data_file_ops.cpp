@@ -97,7 +97,23 @@ bool PrepareOneType(int type, int kind) {
   if (header == 0) return false;
   int unpacked = LoadDataFile(type, work, INVALID_HANDLE_VALUE, static_cast<const DataFileHeader*>(GlobalLock(header)));
   GlobalUnlock(header);
-  return unpacked == kTypeUnpacked;
+  if (unpacked != kTypeUnpacked) return false;
+  slot->state = 0;
+  return true;
+}
+
+// An open that holds every type open until its close: a packed type could not be opened, so
+// every type is unpacked or created first.
+int OpenEveryTypeAtOnce(const char* path, HWND progress, int start, int end) {
+  if (!LoadDBFile(path, kDataFileKind, nullptr, progress, start, start + (end - start) / 2)) return 0;
+  // The types are unpacked from the file just loaded.
+  CopyTextCut(Library().dataFileName, path, sizeof Library().dataFileName);
+  DataTypeState* table = GetDataTypeTable(kDataFileTable);
+  bool prepared = true;
+  for (int i = 0; i < kStoredTypeCount && prepared; ++i) prepared = PrepareOneType(table[i].type, kKeepTypesOpenKind);
+  if (prepared && OpenTypes(nullptr, kDataFileKind, nullptr, progress, start, end) == 1) return 1;
+  Library().dataFileName[0] = '\0';
+  return 0;
 }
 
 int OpenWholeFile(const char* path, int kind, HWND progress, int start, int end) {
@@ -114,7 +130,8 @@ int OpenWholeFile(const char* path, int kind, HWND progress, int start, int end)
     SetIEPortPrefs(exchangePrefs);
   }
   const char* named = path != nullptr && path[0] != '\0' ? path : nullptr;
-  int opened = OpenTypes(named, WorkKind(kind), prefs, progress, start, end);
+  int opened = kind == kKeepTypesOpenKind && named != nullptr ? OpenEveryTypeAtOnce(named, progress, start, end)
+                                                              : OpenTypes(named, WorkKind(kind), prefs, progress, start, end);
   int result = opened == 1 ? 1 : GetFileError() == kErrorConversion ? -1 : 0;
   if (kind == kExchangeFileKind) {
     GlobalUnlock(exchangePrefs);
