@@ -25,7 +25,7 @@
 
 namespace {
 
-constexpr int kMemoType = 3;
+constexpr int kToDoType = 3;
 
 class DataFileOps : public ContainerTest {
  protected:
@@ -56,30 +56,30 @@ class DataFileOps : public ContainerTest {
     ContainerTest::TearDown();
   }
 
-  void AddMemo(DWORD serial) {
-    std::vector<char> record(FindRecordTypeAttr(kMemoType)->fixedSize, static_cast<char>('a' + serial));
+  void AddToDo(DWORD serial) {
+    std::vector<char> record(FindRecordTypeAttr(kToDoType)->fixedSize, static_cast<char>('a' + serial));
     RecKey key{{0, serial}};
     std::memcpy(record.data(), &key, sizeof key);
-    ASSERT_EQ(OpenDataType(kMemoType, 1), 1) << GetFileError();
+    ASSERT_EQ(OpenDataType(kToDoType, 1), 1) << GetFileError();
     LONG position = 0;
-    EXPECT_EQ(WriteEngineRecord(kMemoType, kDataFileTable, GetDataTypeState(kMemoType, kDataFileTable)->engineSlot,
+    EXPECT_EQ(WriteEngineRecord(kToDoType, kDataFileTable, GetDataTypeState(kToDoType, kDataFileTable)->engineSlot,
                                 record.data(), static_cast<DWORD>(record.size()), &position),
               1);
-    ASSERT_EQ(ReleaseDataType(kMemoType, 1), 1);
+    ASSERT_EQ(ReleaseDataType(kToDoType, 1), 1);
   }
 
-  DWORD Memos() {
-    EXPECT_EQ(OpenDataType(kMemoType, 1), 1) << GetFileError();
-    DWORD count = CountTypeRecords(kMemoType, kDataFileTable);
-    EXPECT_EQ(ReleaseDataType(kMemoType, 1), 1);
+  DWORD ToDos() {
+    EXPECT_EQ(OpenDataType(kToDoType, 1), 1) << GetFileError();
+    DWORD count = CountTypeRecords(kToDoType, kDataFileTable);
+    EXPECT_EQ(ReleaseDataType(kToDoType, 1), 1);
     return count;
   }
 
-  // A new unnamed file, open, with `memos` memos.
-  void StartFile(int memos) {
+  // A new unnamed file, open, with `todos` to-dos.
+  void StartFile(int todos) {
     ASSERT_TRUE(CreateDBFile(kNewUnnamedFile, nullptr, 0, 0, 100)) << GetFileError();
     ASSERT_EQ(OpenDBFile(kNewUnnamedFile, nullptr, 1, 0, 0, 100), 1) << GetFileError();
-    for (int i = 1; i <= memos; ++i) AddMemo(static_cast<DWORD>(i));
+    for (int i = 1; i <= todos; ++i) AddToDo(static_cast<DWORD>(i));
   }
 
   static bool Exists(const std::string& path) { return GetFileAttributesA(path.c_str()) != INVALID_FILE_ATTRIBUTES; }
@@ -165,7 +165,7 @@ TEST_F(DataFileOps, CloseAndSaveDuringServerCommunicationChangeNothing) {
   StartFile(1);
   ASSERT_TRUE(SaveDBFile(kAllTypes, path_.c_str(), 0, 0, 100)) << GetFileError();
   std::string saved = ReadWholeFile(path_ + ".VR4");
-  AddMemo(2);
+  AddToDo(2);
   ASSERT_TRUE(SetNetFlag());
   EXPECT_FALSE(SaveDBFile(kAllTypes, path_.c_str(), 0, 0, 100));
   ASSERT_FALSE(responder_.asked().empty());
@@ -175,14 +175,14 @@ TEST_F(DataFileOps, CloseAndSaveDuringServerCommunicationChangeNothing) {
   EXPECT_EQ(responder_.asked().back().caption, "ｴﾗｰ");
   ClearNetFlag();
   EXPECT_TRUE(ReadWholeFile(path_ + ".VR4") == saved);
-  EXPECT_EQ(Memos(), 2u);  // still open, with its working files
+  EXPECT_EQ(ToDos(), 2u);  // still open, with its working files
 }
 
 TEST_F(DataFileOps, SavingUnderANewNameMovesTheOpenFileToIt) {
   StartFile(2);
   ASSERT_TRUE(SaveDBFile(kAllTypes, path_.c_str(), 0, 0, 100)) << GetFileError();
   std::string first = ReadWholeFile(path_ + ".VR4");
-  AddMemo(3);
+  AddToDo(3);
   std::string other = scratch_.Path("other");
   ASSERT_TRUE(SaveDBFile(kAllTypes, (other + ".VR4").c_str(), 0, 0, 100)) << GetFileError();
   char name[MAX_PATH];
@@ -193,7 +193,7 @@ TEST_F(DataFileOps, SavingUnderANewNameMovesTheOpenFileToIt) {
   EXPECT_EQ(GetOpenCountState(path_.c_str()), -1);
   ASSERT_TRUE(CloseDBFile(kAllTypes, 1, 0, 0, 0));
   ASSERT_EQ(OpenDBFile(kAllTypes, other.c_str(), 1, 0, 0, 100), 1) << GetFileError();
-  EXPECT_EQ(Memos(), 3u);
+  EXPECT_EQ(ToDos(), 3u);
 }
 
 TEST_F(DataFileOps, ANameAnotherProgramHasOpenIsRefused) {
@@ -205,18 +205,18 @@ TEST_F(DataFileOps, ANameAnotherProgramHasOpenIsRefused) {
   ASSERT_FALSE(responder_.asked().empty());
   EXPECT_NE(responder_.asked().back().text.find("既に他で使用中です"), std::string::npos);
   EXPECT_FALSE(Exists(taken + ".VR4"));
-  EXPECT_EQ(Memos(), 1u);
+  EXPECT_EQ(ToDos(), 1u);
   holder.WriteLine("close");
   EXPECT_EQ(holder.ReadLine().rfind("closed", 0), 0u);
 }
 
 TEST_F(DataFileOps, OneTypeIsSavedToItsNamedEngineFiles) {
   StartFile(2);
-  EXPECT_FALSE(SaveDBFile(kMemoType, nullptr, 0, 0, 100));
+  EXPECT_FALSE(SaveDBFile(kToDoType, nullptr, 0, 0, 100));
   EXPECT_EQ(GetFileError(), kErrorNoSaveName);
-  ASSERT_TRUE(SaveDBFile(kMemoType, path_.c_str(), 0, 0, 100)) << GetFileError();
+  ASSERT_TRUE(SaveDBFile(kToDoType, path_.c_str(), 0, 0, 100)) << GetFileError();
   char named[MAX_PATH];
-  MakeTypeFilePath(path_.c_str(), kMemoType, named);
+  MakeTypeFilePath(path_.c_str(), kToDoType, named);
   SHORT slot = -1;
   ASSERT_EQ(IsamOpen(named, 1, &slot), 0) << IsamErrorCode();
   DWORD blocks = 0, records = 0;
@@ -231,16 +231,16 @@ TEST_F(DataFileOps, AnOpenOfKindThreeKeepsEveryTypeOpenUntilItsClose) {
   ASSERT_TRUE(CloseDBFile(kAllTypes, 1, 0, 0, 0));
   ASSERT_EQ(OpenDBFile(kAllTypes, path_.c_str(), kKeepTypesOpenKind, 0, 0, 100), 1) << GetFileError();
   EXPECT_EQ(Library().openOnDemand, 0);
-  EXPECT_EQ(GetDataTypeState(kMemoType, kDataFileTable)->state, 1);
-  EXPECT_EQ(CountTypeRecords(kMemoType, kDataFileTable), 1u);
+  EXPECT_EQ(GetDataTypeState(kToDoType, kDataFileTable)->state, 1);
+  EXPECT_EQ(CountTypeRecords(kToDoType, kDataFileTable), 1u);
   // A save closes and opens every type again; the file stays whole and open.
   ASSERT_TRUE(SaveDBFile(kAllTypes, path_.c_str(), 0, 0, 100)) << GetFileError();
-  EXPECT_EQ(GetDataTypeState(kMemoType, kDataFileTable)->state, 1);
+  EXPECT_EQ(GetDataTypeState(kToDoType, kDataFileTable)->state, 1);
   ASSERT_TRUE(CloseDBFile(kAllTypes, kKeepTypesOpenKind, 0, 0, 0));
   EXPECT_EQ(Library().openOnDemand, 1);
-  EXPECT_FALSE(TypeWorkFilesExist(kMemoType, 1));
+  EXPECT_FALSE(TypeWorkFilesExist(kToDoType, 1));
   ASSERT_EQ(OpenDBFile(kAllTypes, path_.c_str(), 1, 0, 0, 100), 1) << GetFileError();
-  EXPECT_EQ(Memos(), 1u);
+  EXPECT_EQ(ToDos(), 1u);
 }
 
 TEST_F(DataFileOps, APathIsNormalisedToItsFullNameWithoutExtension) {

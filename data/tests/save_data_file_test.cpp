@@ -29,8 +29,8 @@
 
 namespace {
 
-constexpr int kMemoType = 3;
-constexpr int kToDoType = 4;
+constexpr int kToDoType = 3;
+constexpr int kRepeatType = 4;
 
 struct Layout {
   bool valid = false;
@@ -116,11 +116,11 @@ class SaveDataFile : public ContainerTest {
     return count;
   }
 
-  // A saved file with `memos` memos, closed again.
-  void MakeFile(int memos) {
+  // A saved file with `todos` to-dos, closed again.
+  void MakeFile(int todos) {
     ASSERT_TRUE(CreateDBFile(kNewUnnamedFile, nullptr, 0, 0, 100)) << GetFileError();
     ASSERT_EQ(OpenDBFile(kNewUnnamedFile, nullptr, 1, 0, 0, 100), 1) << GetFileError();
-    for (int i = 1; i <= memos; ++i) AddRecord(kMemoType, static_cast<DWORD>(i));
+    for (int i = 1; i <= todos; ++i) AddRecord(kToDoType, static_cast<DWORD>(i));
     ASSERT_TRUE(SaveDBFile(kAllTypes, path_.c_str(), 0, 0, 100)) << GetFileError();
     ASSERT_TRUE(CloseDBFile(kAllTypes, 1, 0, 0, 0)) << GetFileError();
   }
@@ -145,8 +145,8 @@ TEST_F(SaveDataFile, ANewFileIsSavedWholeAndOpensWithItsRecords) {
   EXPECT_EQ(layout.sizeSum, bytes.size());
 
   ASSERT_EQ(OpenDBFile(kAllTypes, path_.c_str(), 1, 0, 0, 100), 1) << GetFileError();
-  EXPECT_EQ(Count(kMemoType), 3u);
-  EXPECT_EQ(Count(kToDoType), 0u);
+  EXPECT_EQ(Count(kToDoType), 3u);
+  EXPECT_EQ(Count(kRepeatType), 0u);
   char name[MAX_PATH];
   GetDBFileName(name);
   EXPECT_STREQ(name, path_.c_str());
@@ -165,44 +165,44 @@ TEST_F(SaveDataFile, AFastSaveOfAnUntouchedFileKeepsTheTypeAreaByteForByte) {
   EXPECT_TRUE(before.compare(old.typeStart, old.typeEnd - old.typeStart, after, now.typeStart,
                              now.typeEnd - now.typeStart) == 0);
   // Copied types stay packed: nothing was unpacked for the save.
-  EXPECT_FALSE(TypeWorkFilesExist(kMemoType, 1));
-  EXPECT_EQ(GetDataTypeState(kMemoType, kDataFileTable)->state, -1);
+  EXPECT_FALSE(TypeWorkFilesExist(kToDoType, 1));
+  EXPECT_EQ(GetDataTypeState(kToDoType, kDataFileTable)->state, -1);
 }
 
 TEST_F(SaveDataFile, ATypeLeftPackedUnpacksFromTheNewContainerAfterASave) {
   MakeFile(2);
   ASSERT_EQ(OpenDBFile(kAllTypes, path_.c_str(), 1, 0, 0, 100), 1) << GetFileError();
-  for (DWORD serial = 1; serial <= 40; ++serial) AddRecord(kToDoType, serial);
+  for (DWORD serial = 1; serial <= 40; ++serial) AddRecord(kRepeatType, serial);
   ASSERT_TRUE(SaveDBFile(kAllTypes, path_.c_str(), 0, 0, 100)) << GetFileError();
-  // The memos moved within the file: the header block must describe the new one.
-  EXPECT_EQ(Count(kMemoType), 2u);
-  EXPECT_EQ(Count(kToDoType), 40u);
+  // The to-dos moved within the file: the header block must describe the new one.
+  EXPECT_EQ(Count(kToDoType), 2u);
+  EXPECT_EQ(Count(kRepeatType), 40u);
   ASSERT_TRUE(CloseDBFile(kAllTypes, 1, 0, 0, 0));
   ASSERT_EQ(OpenDBFile(kAllTypes, path_.c_str(), 1, 0, 0, 100), 1) << GetFileError();
-  EXPECT_EQ(Count(kMemoType), 2u);
-  EXPECT_EQ(Count(kToDoType), 40u);
+  EXPECT_EQ(Count(kToDoType), 2u);
+  EXPECT_EQ(Count(kRepeatType), 40u);
 }
 
 TEST_F(SaveDataFile, AFullSaveCompactsEveryStoredTypeAndKeepsItsRecords) {
   MakeFile(4);
   SetFastSaveMode(0);
   ASSERT_EQ(OpenDBFile(kAllTypes, path_.c_str(), 1, 0, 0, 100), 1) << GetFileError();
-  AddRecord(kToDoType, 1);
+  AddRecord(kRepeatType, 1);
   ASSERT_TRUE(SaveDBFile(kAllTypes, path_.c_str(), 0, 0, 100)) << GetFileError();
-  EXPECT_TRUE(TypeWorkFilesExist(kMemoType, 1));  // unpacked to be compacted
+  EXPECT_TRUE(TypeWorkFilesExist(kToDoType, 1));  // unpacked to be compacted
   std::string bytes = ReadWholeFile(Container());
   EXPECT_EQ(Inspect(bytes).sizeSum, bytes.size());
   ASSERT_TRUE(CloseDBFile(kAllTypes, 1, 0, 0, 0));
   ASSERT_EQ(OpenDBFile(kAllTypes, path_.c_str(), 1, 0, 0, 100), 1) << GetFileError();
-  EXPECT_EQ(Count(kMemoType), 4u);
-  EXPECT_EQ(Count(kToDoType), 1u);
+  EXPECT_EQ(Count(kToDoType), 4u);
+  EXPECT_EQ(Count(kRepeatType), 1u);
 }
 
 TEST_F(SaveDataFile, WithBackupModeTheBackupEqualsTheSavedFile) {
   MakeFile(1);
   SetBackupMode(1);
   ASSERT_EQ(OpenDBFile(kAllTypes, path_.c_str(), 1, 0, 0, 100), 1) << GetFileError();
-  AddRecord(kMemoType, 2);
+  AddRecord(kToDoType, 2);
   ASSERT_TRUE(SaveDBFile(kAllTypes, path_.c_str(), 0, 0, 100)) << GetFileError();
   SetBackupMode(0);
   EXPECT_TRUE(ReadWholeFile(Container(".bk4")) == ReadWholeFile(Container()));
@@ -214,21 +214,21 @@ TEST_F(SaveDataFile, AFileOpenedFromItsBackupIsSavedUnderTheDataFileName) {
   std::string backup = ReadWholeFile(Container(".bk4"));
   ASSERT_TRUE(SetFileExtension(".bk4"));
   ASSERT_EQ(OpenDBFile(kAllTypes, path_.c_str(), 1, 0, 0, 100), 1) << GetFileError();
-  AddRecord(kMemoType, 3);
+  AddRecord(kToDoType, 3);
   ASSERT_TRUE(SaveDBFile(kAllTypes, path_.c_str(), 0, 0, 100)) << GetFileError();
   ASSERT_TRUE(CloseDBFile(kAllTypes, 1, 0, 0, 0));
   EXPECT_TRUE(ReadWholeFile(Container(".bk4")) == backup);
   ResetFileExtension();
   ASSERT_EQ(OpenDBFile(kAllTypes, path_.c_str(), 1, 0, 0, 100), 1) << GetFileError();
-  EXPECT_EQ(Count(kMemoType), 3u);
+  EXPECT_EQ(Count(kToDoType), 3u);
 }
 
 TEST_F(SaveDataFile, ATypeWithAnEmptyWorkingFileFailsTheSaveAndTheOldFileStays) {
   MakeFile(1);
   std::string before = ReadWholeFile(Container());
   ASSERT_EQ(OpenDBFile(kAllTypes, path_.c_str(), 1, 0, 0, 100), 1) << GetFileError();
-  AddRecord(kMemoType, 2);
-  ASSERT_TRUE(WriteWholeFile(WorkingName(kMemoType, 1), ""));
+  AddRecord(kToDoType, 2);
+  ASSERT_TRUE(WriteWholeFile(WorkingName(kToDoType, 1), ""));
   EXPECT_FALSE(SaveDBFile(kAllTypes, path_.c_str(), 0, 0, 100));
   EXPECT_EQ(GetFileError(), kContainerDamaged);
   EXPECT_TRUE(ReadWholeFile(Container()) == before);
@@ -260,7 +260,7 @@ TEST_F(SaveDataFile, AFaultAtAnyStepLeavesEitherTheOldOrTheNewFileWhole) {
   DWORD serial = 10;
   for (const Fault& fault : faults) {
     ASSERT_EQ(OpenDBFile(kAllTypes, path_.c_str(), 1, 0, 0, 100), 1) << GetFileError();
-    AddRecord(kToDoType, ++serial);
+    AddRecord(kRepeatType, ++serial);
     bool saved = false;
     for (int nth = 1; nth < 400 && !saved; ++nth) {
       ResetFileFaults();
@@ -276,17 +276,17 @@ TEST_F(SaveDataFile, AFaultAtAnyStepLeavesEitherTheOldOrTheNewFileWhole) {
       }
     }
     ASSERT_TRUE(saved) << static_cast<int>(fault.operation);
-    EXPECT_EQ(Count(kToDoType), serial - 10);
+    EXPECT_EQ(Count(kRepeatType), serial - 10);
     ASSERT_TRUE(CloseDBFile(kAllTypes, 1, 0, 0, 0));
     old = ReadWholeFile(Container());
     ASSERT_EQ(OpenDBFile(kAllTypes, path_.c_str(), 1, 0, 0, 100), 1) << GetFileError();
-    EXPECT_EQ(Count(kToDoType), serial - 10);
-    EXPECT_EQ(Count(kMemoType), 2u);
+    EXPECT_EQ(Count(kRepeatType), serial - 10);
+    EXPECT_EQ(Count(kToDoType), 2u);
     ASSERT_TRUE(CloseDBFile(kAllTypes, 1, 0, 0, 0));
   }
 
   ASSERT_EQ(OpenDBFile(kAllTypes, path_.c_str(), 1, 0, 0, 100), 1) << GetFileError();
-  AddRecord(kToDoType, ++serial);
+  AddRecord(kRepeatType, ++serial);
   std::string temp = TempName();
   for (ULONGLONG room = 0; room < old.size() + 4096; room += 997) {
     ResetFileFaults();
@@ -315,20 +315,20 @@ void RemoveLeftovers(const std::string& folder, const std::string& keep, bool pr
   FindClose(find);
 }
 
-// The memo count of the container on disk, unpacked into working files of a prefix of the
+// The to-do count of the container on disk, unpacked into working files of a prefix of the
 // test's own; -1 when it does not open.
-long long MemosOnDisk(const std::string& container) {
+long long ToDosOnDisk(const std::string& container) {
   HANDLE file = CreateFileA(container.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, 0);
   if (file == INVALID_HANDLE_VALUE) return -1;
   DataFileHeader header;
   DWORD read = 0;
   bool ok = ReadFile(file, &header, sizeof header, &read, nullptr) && read == sizeof header;
-  int unpacked = ok ? LoadDataFile(kMemoType, 1, file, &header) : kTypeUnpackFailed;
+  int unpacked = ok ? LoadDataFile(kToDoType, 1, file, &header) : kTypeUnpackFailed;
   CloseHandle(file);
   if (unpacked == kTypeNotStored) return 0;
   if (unpacked != kTypeUnpacked) return -1;
   char base[MAX_PATH];
-  GetWorkFolder(kMemoType, base, FALSE, kWorkDataFile);
+  GetWorkFolder(kToDoType, base, FALSE, kWorkDataFile);
   SHORT slot = -1;
   DWORD blocks = 0, records = 0;
   ok = IsamOpen(base, 1, &slot) == 0 && IsamGetRecordCount(slot, &blocks, &records) == 0;
@@ -375,7 +375,7 @@ TEST_F(SaveDataFile, AProgramKilledAtAnyMomentOfItsSavesLeavesAWholeFile) {
     long long users = static_cast<long long>(layout.userCount) - base;
     EXPECT_TRUE(users == saving || (!savedLast && users == saving - 1))
         << run << " " << users << " " << saving << " " << (lines.empty() ? "" : lines.back());
-    EXPECT_EQ(MemosOnDisk(Container()), static_cast<long long>(layout.userCount)) << run;
+    EXPECT_EQ(ToDosOnDisk(Container()), static_cast<long long>(layout.userCount)) << run;
     // What the killed program left: its entry in the open-file table, marks, locks, temporaries.
     DeleteFileA(keyFile);
     RemoveLeftovers(scratch_.Path("files"), "data.VR4");

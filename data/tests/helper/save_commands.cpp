@@ -19,24 +19,24 @@
 
 namespace {
 
-constexpr int kMemoType = 3;
+constexpr int kToDoType = 3;
 
-bool AddMemo(DWORD serial) {
-  std::vector<char> record(FindRecordTypeAttr(kMemoType)->fixedSize);
+bool AddToDo(DWORD serial) {
+  std::vector<char> record(FindRecordTypeAttr(kToDoType)->fixedSize);
   for (size_t i = 8; i < record.size(); ++i) record[i] = static_cast<char>((i * 7 + serial * 13) % 251 + 1);
   RecKey key{{0, serial}};
   std::memcpy(record.data(), &key, sizeof key);
-  if (OpenDataType(kMemoType, 1) != 1) return false;
+  if (OpenDataType(kToDoType, 1) != 1) return false;
   LONG position = 0;
-  bool written = WriteEngineRecord(kMemoType, kDataFileTable, GetDataTypeState(kMemoType, kDataFileTable)->engineSlot,
+  bool written = WriteEngineRecord(kToDoType, kDataFileTable, GetDataTypeState(kToDoType, kDataFileTable)->engineSlot,
                                    record.data(), static_cast<DWORD>(record.size()), &position) == 1;
-  return ReleaseDataType(kMemoType, 1) == 1 && written;
+  return ReleaseDataType(kToDoType, 1) == 1 && written;
 }
 
 }  // namespace
 
 // Opens the data file args[0] for window args[1] with fast save args[2] and then, round after
-// round until it is killed, adds one memo and one user (numbered on from args[3]) and saves:
+// round until it is killed, adds one to-do and one user (numbered on from args[3]) and saves:
 // "saving <n>" before the save of round n, "saved <n>" after it, "failed <n> <code>" when a
 // step fails.
 HELPER_COMMAND(save_loop) {
@@ -55,7 +55,7 @@ HELPER_COMMAND(save_loop) {
     char name[32];
     std::snprintf(name, sizeof name, "user%lu", static_cast<unsigned long>(first + round));
     DWORD id = 0;
-    if (!AddMemo(first + round) || AddUserID(1, name, &id) != 1) {
+    if (!AddToDo(first + round) || AddUserID(1, name, &id) != 1) {
       WriteParentLine("failed " + std::to_string(round) + " " + std::to_string(GetFileError()));
       return 1;
     }
