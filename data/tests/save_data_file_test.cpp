@@ -235,6 +235,39 @@ TEST_F(SaveDataFile, ATypeWithAnEmptyWorkingFileFailsTheSaveAndTheOldFileStays) 
   EXPECT_FALSE(Exists(TempName()));
 }
 
+TEST_F(SaveDataFile, TheNewFileIsWrittenBesideTheTargetAndRenamedOverIt) {
+  MakeFile(1);
+  ASSERT_EQ(OpenDBFile(kAllTypes, path_.c_str(), 1, 0, 0, 100), 1) << GetFileError();
+  AddRecord(kToDoType, 2);
+  struct Call {
+    FileOperation operation;
+    std::string path, target;
+  };
+  std::vector<Call> calls;
+  SetFileFaultHook([&calls](const FileCall& call) {
+    if (call.operation == FileOperation::Move || call.operation == FileOperation::Delete ||
+        call.operation == FileOperation::Flush)
+      calls.push_back({call.operation, call.path, call.target});
+    return FileFault{};
+  });
+  ASSERT_TRUE(SaveDBFile(kAllTypes, path_.c_str(), 0, 0, 100)) << GetFileError();
+  SetFileFaultHook({});
+  std::string target = Container();
+  int moves = 0;
+  bool flushed = false;
+  for (const Call& call : calls) {
+    EXPECT_FALSE(call.operation == FileOperation::Delete && call.path == target);
+    if (call.operation == FileOperation::Flush && call.path == TempName()) flushed = true;
+    if (call.operation != FileOperation::Move || call.target != target) continue;
+    ++moves;
+    EXPECT_TRUE(flushed);
+    EXPECT_EQ(call.path, TempName());
+    EXPECT_EQ(call.path.substr(0, call.path.rfind('/')), target.substr(0, target.rfind('/')));
+  }
+  EXPECT_EQ(moves, 1);
+  EXPECT_FALSE(Exists(TempName()));
+}
+
 TEST_F(SaveDataFile, SavingWithoutANameFails) {
   MakeFile(0);
   EXPECT_EQ(SaveToContainer("", nullptr, 0, 0, 0), 0);
