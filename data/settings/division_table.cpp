@@ -7,6 +7,7 @@
 #include "data/settings/data_prefs.h"
 #include "data/settings/prefs_blocks.h"
 #include "data/settings/prefs_handles.h"
+#include "data/store/debug_log.h"
 #include "data/store/file_error.h"
 #include "data/store/sjis_bytes.h"
 #include "platform/base/global_memory.h"
@@ -51,6 +52,13 @@ class LockedDivisions {
   int count_ = 0;
 };
 
+// A name cut at a character boundary to at most `limit` bytes.
+std::string CutName(const char* name, size_t limit) {
+  return std::string(name, CharBoundaryWithin(name, limit));
+}
+
+bool IsInUse(const DivisionInf& entry) { return entry.state != 1; }
+
 }  // namespace
 
 int GetDivisionNameIn(const DataPrefs* prefs, int division, char* name) {
@@ -75,6 +83,50 @@ int GetDivisionNameIn(const DataPrefs* prefs, int division, char* name) {
 
 int IsServerDivisionIn(const DataPrefs* prefs, int division) {
   return GetServerkeyFromDivisionIn(prefs, division) != 0 ? 1 : 0;
+}
+
+int FindDivisionByNameIn(const DataPrefs* prefs, const char* name, bool checkMode,
+                         bool* onlyServer) {
+  if (onlyServer != nullptr) *onlyServer = false;
+  if (prefs == nullptr || name == nullptr) return 0;
+  LockedDivisions entries(prefs);
+  for (int i = 0; i < entries.Count(); ++i) {
+    const DivisionInf& entry = entries[i];
+    if (IsDebugMode())
+      DebugPrintf("[GetDivisionKey]: TableSerch [%i] Key=%08x Name=%s", i, entry.key,
+                  FieldText(entry.name).c_str());
+    if (!IsInUse(entry) || FieldText(entry.name) != name) continue;
+    if (checkMode && entry.serverNumber != 0) {
+      if (onlyServer != nullptr) *onlyServer = true;
+      continue;
+    }
+    if (onlyServer != nullptr) *onlyServer = false;
+    return static_cast<int>(entry.key);
+  }
+  return 0;
+}
+
+std::string NewDivisionNameIn(const DataPrefs* prefs, const char* name, bool checkMode) {
+  const std::string given = name != nullptr ? name : "";
+  std::string candidate = CutName(given.c_str(), kDivisionNameSize - 1);
+  if (!checkMode || prefs == nullptr) return candidate;
+  LockedDivisions entries(prefs);
+  auto takenByServer = [&](const std::string& text) {
+    for (int i = 0; i < entries.Count(); ++i)
+      if (IsInUse(entries[i]) && entries[i].serverNumber != 0 && FieldText(entries[i].name) == text)
+        return true;
+    return false;
+  };
+  for (int n = 1; takenByServer(candidate); ++n) {
+    std::string number = std::to_string(n);
+    candidate = CutName(given.c_str(), kDivisionNameSize - 1 - number.size()) + number;
+  }
+  return candidate;
+}
+
+std::string AtSignDivisionName(const std::string& name) {
+  std::string marked = "@" + name;
+  return CutName(marked.c_str(), kDivisionNameSize - 1);
 }
 
 int GetDivisionName(int division, char* name) {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstddef>
+#include <string>
 
 #include "data/server/record_keys.h"
 #include "platform/base/types.h"
@@ -47,6 +48,18 @@ static_assert(offsetof(DivisionRecord, name) == 10 && offsetof(DivisionRecord, v
 int GetDivisionNameIn(const DataPrefs* prefs, int division, char* name);
 // 1 when the division has an entry of a server (server number not 0), else 0.
 int IsServerDivisionIn(const DataPrefs* prefs, int division);
+
+// The in-use entry (state not 1) named exactly `name`: its key, or 0 when none has it. With
+// the check mode on, entries of a server are passed over; `onlyServer` then tells whether one
+// of them carried the name when no other entry has it.
+int FindDivisionByNameIn(const DataPrefs* prefs, const char* name, bool checkMode,
+                         bool* onlyServer);
+// The name a new division takes: `name` cut to 31 bytes; with the check mode on, numbered
+// ("%s%d", the name cut to leave room) while an in-use server division has it.
+std::string NewDivisionNameIn(const DataPrefs* prefs, const char* name, bool checkMode);
+// The name searched next when only server divisions carry `name`: an at-sign before it, cut
+// to 31 bytes.
+std::string AtSignDivisionName(const std::string& name);
 
 // The exported calls, on the data-file preferences in force.
 VRN_API int GetDivisionName(int division, char* name);
