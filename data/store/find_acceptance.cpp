@@ -13,10 +13,12 @@
 #include "data/store/large_object_format.h"
 #include "data/store/loading_guard.h"
 #include "data/store/memo_tree_walk.h"
-#include "data/store/open_data_type.h"
+#include "data/store/file_error.h"
+#include "data/store/record_read.h"
 #include "data/store/record_storage.h"
 #include "data/store/record_types.h"
 #include "data/store/todo_day_passes.h"
+#include "platform/base/global_memory.h"
 #include "platform/base/system_time.h"
 
 namespace {
@@ -133,25 +135,32 @@ bool TodoRangeHit(int type, int findType, const BYTE* arg, const ByteView& a, co
   return TodoOptionsHit(arg, a, r);
 }
 
+// The address record a picture names: the library's own read for the data file; in the
+// exchange file only while its address type is open, which a find must not change.
+HGLOBAL ReadPictureAddress(const RecKey& key, int selector) {
+  if (selector != kExchangeFileTable) return ReadRecordInternal(kAddressRecordType, &key);
+  const DataTypeState* state = GetDataTypeState(kAddressRecordType, selector);
+  if (state == nullptr || state->engineSlot == kTypeNotOpen) return 0;
+  return ReadOpenTypeRecord(kAddressRecordType, &key, selector, true);
+}
+
 // A picture is a hit of UPDT_FND when its address, if there is one, lies in the list.
 bool PictureAddressInDivision(const ByteView& a, const Record& r, int selector) {
   HGLOBAL list = a.Get<HGLOBAL>(8);
   if (list == 0) return true;
-  int kind = selector == kExchangeFileTable ? kExchangeFileKind : kDataFileKind;
-  if (OpenDataType(kAddressRecordType, kind) != 1) return true;
-  bool inList = true;
-  const DataTypeState* state = GetDataTypeState(kAddressRecordType, selector);
   RecKey key;
   std::memcpy(&key, r.At(8), sizeof key);
-  if (state != nullptr && state->engineSlot != kTypeNotOpen &&
-      LocateRecord(kAddressRecordType, state->engineSlot, &key, 0, selector) == 1) {
-    std::vector<BYTE> address(kAddressRecordSize);
-    DWORD length = 0;
-    if (ReadCurrentRecord(kAddressRecordType, selector, state->engineSlot, address.data(),
-                          kAddressRecordSize, &length) == 1)
-      inList = IsKeyInList(list, Record(address.data()).Long(10)) != 0;
-  }
-  ReleaseDataType(kAddressRecordType, kind);
+  int32_t error = GetFileError();
+  HGLOBAL address = ReadPictureAddress(key, selector);
+  // A picture without its address passes; the failed read is not the find's error.
+  ClearFileError();
+  if (error != 0) SetFileError(error);
+  if (address == 0) return true;
+  bool inList = true;
+  if (GlobalSize(address) >= kAddressRecordSize)
+    inList = IsKeyInList(list, Record(static_cast<const BYTE*>(GlobalLock(address))).Long(10)) != 0;
+  GlobalUnlock(address);
+  GlobalFree(address);
   return inList;
 }
 

@@ -18,6 +18,7 @@
 #include "data/store/loading_guard.h"
 #include "data/store/memo_tree_walk.h"
 #include "data/store/progress_position.h"
+#include "data/store/record_read.h"
 #include "data/store/record_storage.h"
 #include "data/store/todo_day_passes.h"
 #include "platform/base/global_memory.h"
@@ -54,15 +55,6 @@ bool NextTodoPass() {
     return false;
   }
   return true;
-}
-
-// Whether a stored memo or picture holds a large-object stub in place of its body.
-bool HoldsStub(int type, const void* record, DWORD length) {
-  DWORD stubAt = type == kMemoType ? kMemoStubOffset : type == kPictureType ? kPictureStubOffset : 0;
-  if (record == nullptr || stubAt == 0 || length != LargeObjectStoredLength(type)) return false;
-  DWORD marker;
-  std::memcpy(&marker, static_cast<const BYTE*>(record) + stubAt, sizeof marker);
-  return marker == kStubMarker;
 }
 
 // One search of FindRecordStep with everything its steps share.
@@ -161,7 +153,7 @@ class Search {
 
 // The whole length of a record whose body may lie in the large-object store.
 int32_t WholeLength(int type, int selector, HGLOBAL block, DWORD length) {
-  bool stub = HoldsStub(type, GlobalLock(block), length);
+  bool stub = HoldsLargeObjectStub(type, GlobalLock(block), length);
   GlobalUnlock(block);
   BitmapEntry entry;
   if (stub && GetBitmapEntry(KindOf(selector), type, block, &entry) == 1)
@@ -171,7 +163,7 @@ int32_t WholeLength(int type, int selector, HGLOBAL block, DWORD length) {
 
 // The record with its large object's body, replacing `block`; 0 (block freed) on failure.
 HGLOBAL RestoreBody(int type, int selector, HGLOBAL block, DWORD length) {
-  bool stub = HoldsStub(type, GlobalLock(block), length);
+  bool stub = HoldsLargeObjectStub(type, GlobalLock(block), length);
   GlobalUnlock(block);
   if (!stub) return block;
   HGLOBAL whole = ReadBitmapData(KindOf(selector), type, block);

@@ -1,6 +1,9 @@
 #include "data/store/find_keys.h"
 
+#include <cstdio>
 #include <cstring>
+
+#include "data/settings/pda_marks.h"
 
 const FindKeyRow FindKeyTable[kFindKeyRowCount + 1] = {
     {1, DATE_FND, "Date"}, {1, GRUP_FND, "Group"}, {1, REPT_FND, "RepeatKey"},
@@ -58,10 +61,16 @@ int IsFindTypeAllowed(int type, int findType) {
 const char* GetFindKeyName(int type, int findType, const void* argument) {
   const FindKeyRow* row = FindRow(type, findType);
   if (row == nullptr) return nullptr;
-  (void)argument;
-  // SYNC_FND names a key no record type defines; without its PDA number it finds nothing.
-  if (findType == SYNC_FND) return nullptr;
-  return row->keyName;
+  if (findType != SYNC_FND) return row->keyName;
+  if (argument == nullptr) return nullptr;
+  int16_t pdaType;
+  std::memcpy(&pdaType, argument, sizeof pdaType);
+  int slot = GetPDAIdx(pdaType);
+  if (slot < 0 || slot >= kPdaSlotCount) return nullptr;
+  // One key per PDA slot, numbered from 1.
+  static char name[sizeof row->keyName + 4];
+  std::snprintf(name, sizeof name, "%s%d", row->keyName, slot + 1);
+  return name;
 }
 
 bool NeedsArgument(int findType) {

@@ -44,8 +44,9 @@ extern const FindKeyRow FindKeyTable[kFindKeyRowCount + 1];
 
 // 1 when the find type is NEXT_FND or the pair is in the table, else 0.
 int IsFindTypeAllowed(int type, int findType);
-// The key name of the pair, or null for a pair outside the table and for SYNC_FND, whose key
-// no record type defines.
+// The key name of the pair, or null for a pair outside the table. SYNC_FND names the key of the
+// PDA slot of the argument's PDA type (16-bit at 0): the row's name followed by the slot number
+// 1 to 8, in one static buffer; null when the type has no slot.
 const char* GetFindKeyName(int type, int findType, const void* argument);
 // Whether a find type reads its find argument (all but RKEY_FND, ALLF_FND, MEMO_FND, NEXT_FND).
 bool NeedsArgument(int findType);

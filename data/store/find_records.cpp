@@ -4,12 +4,16 @@
 #include <vector>
 
 #include "data/server/data_file_lock.h"
+#include "data/settings/division_table.h"
+#include "data/settings/pda_marks.h"
 #include "data/store/address_packing.h"
+#include "data/store/byte_view.h"
 #include "data/store/call_frame.h"
 #include "data/store/data_type_state.h"
 #include "data/store/debug_log.h"
 #include "data/store/file_error.h"
 #include "data/store/find_bounds.h"
+#include "data/store/find_conditions.h"
 #include "data/store/find_dump.h"
 #include "data/store/find_engine.h"
 #include "data/store/find_keys.h"
@@ -17,12 +21,15 @@
 #include "data/store/find_range.h"
 #include "data/store/library_state.h"
 #include "data/store/loading_guard.h"
+#include "data/store/memo_owner.h"
 #include "data/store/open_data_type.h"
 #include "data/store/progress_position.h"
 #include "data/store/record_bookkeeping.h"
 #include "data/store/record_names.h"
+#include "data/store/record_read.h"
 #include "data/store/record_types.h"
 #include "platform/base/critical_section.h"
+#include "platform/base/global_memory.h"
 #include "platform/base/tick_count.h"
 
 namespace {
@@ -63,16 +70,6 @@ class LibraryLock {
   bool held_;
 };
 
-// The type's cross-process lock: ten tries, half a second apart.
-bool LockTypeForFind(int type) {
-  for (int attempt = 0; attempt < kLockTries; ++attempt) {
-    if (LockDBFile(static_cast<int16_t>(type))) return true;
-    Sleep(kLockPause);
-  }
-  ReplaceFileError(kErrorTypeLockRefused);
-  return false;
-}
-
 bool OneHitForm(int type, int findType) {
   if (findType == RKEY_FND) return true;
   if (findType == NEXT_FND) {
@@ -83,14 +80,39 @@ bool OneHitForm(int type, int findType) {
   return attr != nullptr && attr->variable == 1 && type != kAddressRecordType;
 }
 
-// Finds answered without a key range; not available in this library.
-bool AnsweredWithoutRange(int findType) { return findType == OWNR_FND || findType == SYNC_FND; }
-
 struct FindOutcome {
   HGLOBAL result = 0;
   int16_t count = 0;
   bool oneHit = false;
 };
+
+// The memo owner of the division first in the argument's list, made when it is missing.
+FindOutcome OwnerFind(int type, const void* argument, RecordInfo* info) {
+  FindOutcome outcome;
+  if (argument == nullptr) return outcome;
+  HGLOBAL list;
+  std::memcpy(&list, argument, sizeof list);
+  std::vector<int32_t> divisions = ReadKeyList(list);
+  char name[64] = {};
+  if (divisions.empty() || !GetDivisionName(divisions.front(), name)) return outcome;
+  HGLOBAL owner = ReadMemoOwner(kDataFileKind, name, static_cast<DWORD>(divisions.front()), TRUE);
+  if (owner == 0) return outcome;
+  if (info == nullptr) {
+    outcome.result = owner;
+    outcome.count = 1;
+    return outcome;
+  }
+  RecKey key;
+  std::memcpy(&key, GlobalLock(owner), sizeof key);
+  GlobalUnlock(owner);
+  GlobalFree(owner);
+  // Reading the owner closed the memo type again.
+  if (ReadDBRecordInfo(static_cast<int16_t>(type), &key, info)) {
+    outcome.result = kFoundInfoMarker;
+    outcome.count = 1;
+  }
+  return outcome;
+}
 
 // The find proper, with the type open and locked.
 FindOutcome RunFind(int type, int findType, const void* argument, HWND progress, WPARAM start,
@@ -98,8 +120,9 @@ FindOutcome RunFind(int type, int findType, const void* argument, HWND progress,
   FindOutcome outcome;
   const DataTypeState* state = GetDataTypeState(type, kDataFileTable);
   const RecordTypeAttr* attr = FindRecordTypeAttr(type);
-  if (state == nullptr || attr == nullptr || AnsweredWithoutRange(findType)) return outcome;
-  if (!IsFindTypeAllowed(type, findType)) return outcome;
+  if (state == nullptr || attr == nullptr || !IsFindTypeAllowed(type, findType)) return outcome;
+  if (findType == OWNR_FND) return OwnerFind(type, argument, info);
+  if (findType == SYNC_FND && !SyncFindRuns(argument)) return outcome;
   std::vector<BYTE> startImage(attr->fixedSize), endImage(attr->fixedSize);
   SHORT slot = state->engineSlot;
   if (info != nullptr || OneHitForm(type, findType)) {
@@ -122,6 +145,22 @@ FindOutcome RunFind(int type, int findType, const void* argument, HWND progress,
 }
 
 }  // namespace
+
+bool LockTypeForFind(int16_t number) {
+  for (int attempt = 0; attempt < kLockTries; ++attempt) {
+    if (LockDBFile(number)) return true;
+    Sleep(kLockPause);
+  }
+  ReplaceFileError(kErrorTypeLockRefused);
+  return false;
+}
+
+bool SyncFindRuns(const void* argument) {
+  if (argument == nullptr) return false;
+  ByteView a(argument);
+  int slot = GetPDAIdx(static_cast<int16_t>(a.Int16(0)));
+  return slot >= 0 && slot < kPdaSlotCount && a.UInt32(6) >= a.UInt32(2);
+}
 
 HGLOBAL FindDBRecord(int16_t type, int16_t findType, const void* argument, int16_t* count,
                      HWND progress, WPARAM start, WPARAM end) {
@@ -155,7 +194,7 @@ HGLOBAL FindDBRecord(int16_t type, int16_t findType, const void* argument, int16
   return outcome.result;
 }
 
-BOOL FindRecordInfo(int16_t type, int16_t findType, const void* argument, RecordInfo* info) {
+BOOL FindDBRecordInfo(int16_t type, int16_t findType, const void* argument, RecordInfo* info) {
   ClearFileError();
   type = BaseType(type);
   if (info == nullptr) return FALSE;

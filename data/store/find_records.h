@@ -12,9 +12,20 @@
 // Null with count 0 when nothing is found (the find engine's file error), on a pair outside
 // the find-key table, and when the type's lock stays taken for ten tries (file error -209).
 // `progress` gets PBM_SETPOS with `start` before the find and `end` after it.
+// OWNR_FND (type 21) answers the memo owner of the division first in the argument's list,
+// made when it is missing; SYNC_FND (type 41) runs only for a PDA type with a slot and an end
+// key not below the start key.
 extern "C" VRN_API HGLOBAL FindDBRecord(int16_t type, int16_t findType, const void* argument,
                                         int16_t* count, HWND progress, WPARAM start, WPARAM end);
 // Fills `info` for the first hit of the find (type, key, whole length, position); TRUE when a
-// record was found. `info` is zeroed, its type set, in every case.
-extern "C" VRN_API BOOL FindRecordInfo(int16_t type, int16_t findType, const void* argument,
+// record was found. `info` is zeroed, its type set, in every case. The owner and
+// synchronisation finds as in FindDBRecord.
+extern "C" VRN_API BOOL FindDBRecordInfo(int16_t type, int16_t findType, const void* argument,
                                          RecordInfo* info);
+
+// Takes the cross-process lock `number` for a find: ten tries, half a second apart; false with
+// file error -209 when every try fails.
+bool LockTypeForFind(int16_t number);
+// Whether a SYNC_FND argument (16-bit PDA type at 0, 32-bit start key at 2 and end key at 6)
+// names a PDA type that has a slot and an end key not below the start key.
+bool SyncFindRuns(const void* argument);

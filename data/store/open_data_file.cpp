@@ -200,14 +200,6 @@ bool IsUnpackedAtOpen(const char* extension) {
   return lstrcmpiA(extension, ".bk4") == 0 || lstrcmpiA(extension, ".va4") == 0;
 }
 
-void FreeHeaderBlock(HGLOBAL block) {
-  if (block == 0) return;
-  auto* header = static_cast<DataFileHeader*>(GlobalLock(block));
-  if (header != nullptr) FreeDataPrefsHandles(&header->prefs);
-  GlobalUnlock(block);
-  GlobalFree(block);
-}
-
 // Reads what the open needs at once from an opened current-format container.
 bool ReadSections(HANDLE container, HGLOBAL header, int kind) {
   auto* bytes = static_cast<DataFileHeader*>(GlobalLock(header));
@@ -256,6 +248,14 @@ void InstallHeader(HGLOBAL header, int kind, void* prefs) {
 }
 
 }  // namespace
+
+void FreeHeaderBlock(HGLOBAL block) {
+  if (block == 0) return;
+  auto* header = static_cast<DataFileHeader*>(GlobalLock(block));
+  if (header != nullptr) FreeDataPrefsHandles(&header->prefs);
+  GlobalUnlock(block);
+  GlobalFree(block);
+}
 
 int LoadDBFile(const char* path, int kind, void* prefs, HWND progress, int start, int end) {
   LibraryState& library = Library();

@@ -21,6 +21,8 @@ inline constexpr int32_t kErrorOtherFormat = -1;
 // -2 an old format not converted, -1 a newer or incompatible format, 1101 a damaged header).
 int LoadDBFile(const char* path, int kind, void* prefs, HWND progress, int start, int end);
 
+// Frees a container header block with the preference lists of its copy; 0 is ignored.
+void FreeHeaderBlock(HGLOBAL block);
 // With a path and a kind of 1 or more loads the file first; without one makes sure of a temp
 // prefix. Then makes every type available for opening on demand, or opens every type at once
 // outside open-on-demand mode or with the keep mark set. 1 or 0.

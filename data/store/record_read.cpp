@@ -11,6 +11,7 @@
 #include "data/store/large_object_format.h"
 #include "data/store/large_object_store.h"
 #include "data/store/library_state.h"
+#include "data/store/loading_guard.h"
 #include "data/store/open_data_type.h"
 #include "data/store/record_bookkeeping.h"
 #include "data/store/record_dump.h"
@@ -21,8 +22,6 @@
 
 namespace {
 
-constexpr int kDataFileKind = 1;
-
 const char* Outcome(bool ok) { return ok ? "成功" : "失敗"; }
 
 DWORD StubOffset(int type) {
@@ -31,39 +30,28 @@ DWORD StubOffset(int type) {
   return 0;
 }
 
+int KindOfSelector(int selector) { return selector == kExchangeFileTable ? kExchangeFileKind : kDataFileKind; }
+
 // The located record of an open type in a new block, with its position and stored length.
-HGLOBAL ReadLocated(int type, SHORT slot, const RecKey* key, LONG* position, DWORD* length) {
+HGLOBAL ReadLocated(int type, SHORT slot, const RecKey* key, int selector, LONG* position,
+                    DWORD* length) {
   *length = 0;
-  if (!LocateRecord(type, slot, key, 0, kDataFileTable)) return 0;
+  if (!LocateRecord(type, slot, key, 0, selector)) return 0;
   WORD stored = 0;
   int locked = 0;
   if (IsamGetCurrent(slot, position, &stored, &locked) != 0) {
     SetFileError(IsamErrorCode());
     return 0;
   }
-  return ReadCurrentRecordBlock(type, kDataFileTable, slot, stored, length);
+  return ReadCurrentRecordBlock(type, selector, slot, stored, length);
 }
 
-// The read itself, inside an open type: the whole record unless `keepStub`.
-HGLOBAL ReadOpenType(int type, const RecKey* key, bool keepStub) {
-  const DataTypeState* state = GetDataTypeState(type, kDataFileTable);
-  if (state == nullptr || state->engineSlot == kTypeNotOpen) {
-    SetFileError(kIsamBadSlot);
-    return 0;
-  }
-  LONG position = 0;
-  DWORD length = 0;
-  HGLOBAL block = ReadLocated(type, state->engineSlot, key, &position, &length);
-  if (block == 0) return 0;
-  bool stub = HoldsLargeObjectStub(type, GlobalLock(block), length);
-  GlobalUnlock(block);
-  if (!stub || (keepStub && type == kMemoType)) return block;
-  HGLOBAL whole = ReadBitmapData(kDataFileKind, type, block);
-  if (whole == 0) {
-    GlobalFree(block);
-    return 0;
-  }
-  return whole;
+// The engine slot of an open type, or kTypeNotOpen with file error -602.
+SHORT OpenSlot(int type, int selector) {
+  const DataTypeState* state = GetDataTypeState(type, selector);
+  if (state != nullptr && state->engineSlot != kTypeNotOpen) return state->engineSlot;
+  SetFileError(kIsamBadSlot);
+  return kTypeNotOpen;
 }
 
 HGLOBAL ReadRecord(int16_t type, const RecKey* key, bool dump) {
@@ -73,7 +61,7 @@ HGLOBAL ReadRecord(int16_t type, const RecKey* key, bool dump) {
   if (frame.IsTopLevel()) PutBackDeferredMessageMode();
   if (IsTableRecordType(type) || key == nullptr) return 0;
   if (!OpenDataType(type, kDataFileKind)) return 0;
-  HGLOBAL block = ReadOpenType(type, key, GetRecordType() == kReadMemoStubs);
+  HGLOBAL block = ReadOpenTypeRecord(type, key, kDataFileTable, GetRecordType() == kReadMemoStubs);
   if (!ReleaseDataType(type, kDataFileKind) && block != 0) {
     GlobalFree(block);
     block = 0;
@@ -105,35 +93,54 @@ HGLOBAL ReadRecordInternal(int type, const RecKey* key) {
   return block;
 }
 
+HGLOBAL ReadOpenTypeRecord(int type, const RecKey* key, int selector, bool keepMemoStub) {
+  SHORT slot = OpenSlot(type, selector);
+  if (slot == kTypeNotOpen || key == nullptr) return 0;
+  LONG position = 0;
+  DWORD length = 0;
+  HGLOBAL block = ReadLocated(type, slot, key, selector, &position, &length);
+  if (block == 0) return 0;
+  bool stub = HoldsLargeObjectStub(type, GlobalLock(block), length);
+  GlobalUnlock(block);
+  if (!stub || (keepMemoStub && type == kMemoType)) return block;
+  HGLOBAL whole = ReadBitmapData(KindOfSelector(selector), type, block);
+  if (whole == 0) {
+    GlobalFree(block);
+    return 0;
+  }
+  return whole;
+}
+
+bool ReadOpenTypeInfo(int type, const RecKey* key, int selector, RecordInfo* info) {
+  if (key == nullptr || info == nullptr) return false;
+  std::memset(info, 0, sizeof *info);
+  info->type = static_cast<int16_t>(type);
+  info->key = *key;
+  SHORT slot = OpenSlot(type, selector);
+  if (slot == kTypeNotOpen) return false;
+  LONG position = 0;
+  DWORD length = 0;
+  HGLOBAL block = ReadLocated(type, slot, key, selector, &position, &length);
+  if (block == 0) return false;
+  bool ok = true;
+  info->position = position;
+  info->length = static_cast<int32_t>(length);
+  bool stub = HoldsLargeObjectStub(type, GlobalLock(block), length);
+  GlobalUnlock(block);
+  BitmapEntry entry;
+  if (stub && GetBitmapEntry(KindOfSelector(selector), type, block, &entry))
+    info->length += static_cast<int32_t>(entry.length) - static_cast<int32_t>(kStoredStubSize);
+  else if (stub)
+    ok = false;
+  GlobalFree(block);
+  return ok;
+}
+
 BOOL ReadDBRecordInfo(int16_t type, const RecKey* key, RecordInfo* info) {
   ClearFileError();
   if (IsTableRecordType(type) || key == nullptr || info == nullptr) return FALSE;
   if (!OpenDataType(type, kDataFileKind)) return FALSE;
-  std::memset(info, 0, sizeof *info);
-  info->type = type;
-  info->key = *key;
-  bool ok = false;
-  const DataTypeState* state = GetDataTypeState(type, kDataFileTable);
-  if (state == nullptr || state->engineSlot == kTypeNotOpen) {
-    SetFileError(kIsamBadSlot);
-  } else {
-    LONG position = 0;
-    DWORD length = 0;
-    HGLOBAL block = ReadLocated(type, state->engineSlot, key, &position, &length);
-    if (block != 0) {
-      ok = true;
-      info->position = position;
-      info->length = static_cast<int32_t>(length);
-      bool stub = HoldsLargeObjectStub(type, GlobalLock(block), length);
-      GlobalUnlock(block);
-      BitmapEntry entry;
-      if (stub && GetBitmapEntry(kDataFileKind, type, block, &entry))
-        info->length += static_cast<int32_t>(entry.length) - static_cast<int32_t>(kStoredStubSize);
-      else if (stub)
-        ok = false;
-      GlobalFree(block);
-    }
-  }
+  bool ok = ReadOpenTypeInfo(type, key, kDataFileTable, info);
   if (!ReleaseDataType(type, kDataFileKind)) ok = false;
   return ok ? TRUE : FALSE;
 }

@@ -24,3 +24,13 @@ HGLOBAL ReadRecordInternal(int type, const RecKey* key);
 // The stored length a memo (215) or picture (35) record has when its body lies in the
 // large-object store, and whether a record block of that type holds such a stub.
 bool HoldsLargeObjectStub(int type, const void* record, DWORD length);
+
+// The record of a type that is open in the data file (kDataFileTable) or the exchange file
+// (kExchangeFileTable), in a new block that the caller frees: whole, unless `keepMemoStub` and
+// it is a memo whose text lies in the large-object store. Null for a missing record (the
+// engine's code) or a type that is not open (-602). Opens and releases nothing.
+HGLOBAL ReadOpenTypeRecord(int type, const RecKey* key, int selector, bool keepMemoStub);
+// Fills `info` (zeroed first, with the type and key) for a record of an open type: the whole
+// record's length and its position. False as ReadOpenTypeRecord, or when a stub names no live
+// entry of the large-object store.
+bool ReadOpenTypeInfo(int type, const RecKey* key, int selector, RecordInfo* info);

@@ -7,6 +7,12 @@
 #include "data/engine/isam_errors.h"
 #include "data/server/net_state.h"
 #include "data/server/record_keys.h"
+#include "data/settings/division_table.h"
+#include "data/settings/pda_marks.h"
+#include "data/store/initial_records.h"
+#include "data/store/memo_owner.h"
+#include "data/store/record_read.h"
+#include "data/store/record_write.h"
 #include "data/store/window_services.h"
 #include "data/tests/find_fixture.h"
 
@@ -184,14 +190,138 @@ TEST_F(FindEngine, FindInfoGivesTheFirstHitsKeyLengthAndPosition) {
   schedule.resize(120, 'x');
   Write(1, schedule);
   RecordInfo info{};
-  ASSERT_TRUE(FindRecordInfo(1, RKEY_FND, nullptr, &info));
+  ASSERT_TRUE(FindDBRecordInfo(1, RKEY_FND, nullptr, &info));
   EXPECT_EQ(+info.type, 1);
   EXPECT_EQ(+info.key.word[1], 4u);
   EXPECT_EQ(+info.length, 120);
   EXPECT_NE(+info.position, 0);
-  ASSERT_FALSE(FindRecordInfo(2, RKEY_FND, nullptr, &info));
+  ASSERT_FALSE(FindDBRecordInfo(2, RKEY_FND, nullptr, &info));
   EXPECT_EQ(+info.type, 2);
   EXPECT_EQ(+info.length, 0);
+}
+
+// A find argument that holds a division list at 0.
+FindBytes ListArgument(const DivisionList& list) {
+  FindBytes argument;
+  PutAt<HGLOBAL>(argument, 0, list.handle());
+  return argument;
+}
+
+MemoOwnerRecord TakeOwner(HGLOBAL block) {
+  MemoOwnerRecord owner{};
+  if (block == 0) return owner;
+  std::memcpy(&owner, GlobalLock(block), sizeof owner);
+  GlobalUnlock(block);
+  GlobalFree(block);
+  return owner;
+}
+
+TEST_F(FindEngine, TheOwnerFindAnswersAnExistingOwnerWithoutMakingAnother) {
+  MemoOwnerRecord existing = TakeOwner(ReadMemoOwner(1, "個人", kPersonalDivision, TRUE));
+  ASSERT_NE(existing.key.word[1], 0u);
+  DWORD memos = GetDBRecCount(21, 0);
+  DivisionList personal({kPersonalDivision, kCompanyDivision});
+  FindBytes argument = ListArgument(personal);
+
+  int16_t count = 0;
+  MemoOwnerRecord found = TakeOwner(FindDBRecord(21, OWNR_FND, argument.data(), &count, 0, 0, 0));
+  EXPECT_EQ(count, 1);
+  EXPECT_EQ(+found.key.word[1], +existing.key.word[1]);
+  EXPECT_EQ(+found.division, static_cast<DWORD>(kPersonalDivision));
+  RecordInfo info{};
+  ASSERT_TRUE(FindDBRecordInfo(21, OWNR_FND, argument.data(), &info));
+  EXPECT_EQ(+info.type, 21);
+  EXPECT_EQ(+info.key.word[1], +existing.key.word[1]);
+  EXPECT_EQ(+info.length, static_cast<int32_t>(kMemoRecordSize));
+  EXPECT_NE(+info.position, 0);
+  EXPECT_EQ(GetDBRecCount(21, 0), memos);
+}
+
+TEST_F(FindEngine, TheOwnerFindMakesAMissingOwnerTitledWithTheDivisionName) {
+  DivisionInf sales{};
+  sales.key = 3;
+  std::strcpy(sales.name, "営業");
+  prefs_->divisions = GlobalAlloc(GHND, sizeof sales);
+  std::memcpy(GlobalLock(prefs_->divisions), &sales, sizeof sales);
+  GlobalUnlock(prefs_->divisions);
+  prefs_->divisionCount = 1;
+  DWORD memos = GetDBRecCount(21, 0);
+  DivisionList listed({3, kPersonalDivision});
+  FindBytes argument = ListArgument(listed);
+  int16_t count = 0;
+  MemoOwnerRecord made = TakeOwner(FindDBRecord(21, OWNR_FND, argument.data(), &count, 0, 0, 0));
+  EXPECT_EQ(count, 1);
+  EXPECT_EQ(+made.division, 3u);
+  EXPECT_EQ(+made.owner, 1);
+  EXPECT_STREQ(made.title, "営業");
+  EXPECT_EQ(GetDBRecCount(21, 0), memos + 1);
+
+  // A division without a name, and no list at all, have no owner and make none.
+  DivisionList unknown({77});
+  FindBytes none = ListArgument(unknown);
+  EXPECT_EQ(FindDBRecord(21, OWNR_FND, none.data(), &count, 0, 0, 0), 0u);
+  EXPECT_EQ(count, 0);
+  FindBytes noList;
+  PutAt<HGLOBAL>(noList, 0, 0);
+  RecordInfo info{};
+  EXPECT_FALSE(FindDBRecordInfo(21, OWNR_FND, noList.data(), &info));
+  EXPECT_EQ(GetDBRecCount(21, 0), memos + 1);
+}
+
+// Gives PDA type 5 the slot 2 in the PDA information record.
+void GivePdaTypeASlot() {
+  RecKey key{};
+  HGLOBAL block = ReadDBRecord(kPdaInfoRecordType, &key);
+  ASSERT_NE(block, 0u) << GetFileError();
+  PdaInfoRecord info;
+  std::memcpy(&info, GlobalLock(block), sizeof info);
+  GlobalUnlock(block);
+  GlobalFree(block);
+  info.slots[2].pdaType = 5;
+  ASSERT_EQ(RewriteDBRecord(kPdaInfoRecordType, &info, sizeof info), kRecordDone) << GetFileError();
+}
+
+FindBytes SyncArgument(int16_t pdaType, DWORD start, DWORD end) {
+  FindBytes argument;
+  PutAt<int16_t>(argument, 0, pdaType);
+  PutAt<DWORD>(argument, 2, start);
+  PutAt<DWORD>(argument, 6, end);
+  return argument;
+}
+
+TEST_F(FindEngine, TheSyncFindRunsOnTheKeyOfThePdaSlot) {
+  GivePdaTypeASlot();
+  Write(kSynchroRecordType, NewRecord(kSynchroRecordType, 3));
+  FindBytes valid = SyncArgument(5, 1, 9);
+  EXPECT_STREQ(GetFindKeyName(kSynchroRecordType, SYNC_FND, valid.data()), "SyncKey+SyncFlag3");
+  EXPECT_TRUE(SyncFindRuns(valid.data()));
+  // The type defines no such key: the find runs and the engine does not know the key.
+  int16_t count = 5;
+  EXPECT_EQ(FindDBRecord(kSynchroRecordType, SYNC_FND, valid.data(), &count, 0, 0, 0), 0u);
+  EXPECT_EQ(count, 0);
+  EXPECT_EQ(GetFileError(), kIsamKeyNameNotFound);
+  RecordInfo info{};
+  EXPECT_FALSE(FindDBRecordInfo(kSynchroRecordType, SYNC_FND, valid.data(), &info));
+  EXPECT_EQ(GetFileError(), kIsamKeyNameNotFound);
+  // An equal start and end key is a range too.
+  EXPECT_TRUE(SyncFindRuns(SyncArgument(5, 4, 4).data()));
+}
+
+TEST_F(FindEngine, TheSyncFindIsNotRunForAPdaTypeWithoutSlotOrAnEndBelowTheStart) {
+  GivePdaTypeASlot();
+  Write(kSynchroRecordType, NewRecord(kSynchroRecordType, 3));
+  for (const FindBytes& argument : {SyncArgument(6, 1, 9), SyncArgument(5, 9, 1)}) {
+    int16_t count = 5;
+    EXPECT_EQ(FindDBRecord(kSynchroRecordType, SYNC_FND, argument.data(), &count, 0, 0, 0), 0u);
+    EXPECT_EQ(count, 0);
+    EXPECT_EQ(GetFileError(), 0);
+    EXPECT_FALSE(SyncFindRuns(argument.data()));
+    RecordInfo info{};
+    EXPECT_FALSE(FindDBRecordInfo(kSynchroRecordType, SYNC_FND, argument.data(), &info));
+    EXPECT_EQ(GetFileError(), 0);
+  }
+  EXPECT_EQ(GetFindKeyName(kSynchroRecordType, SYNC_FND, SyncArgument(6, 1, 9).data()), nullptr);
+  EXPECT_EQ(GetFindKeyName(kSynchroRecordType, SYNC_FND, nullptr), nullptr);
 }
 
 }  // namespace
