@@ -279,3 +279,10 @@ struct NMHDR {
   UINT code;
 };
 using LPNMHDR = NMHDR*;
+
+// Notifications every common control may send (NMHDR::code).
+inline constexpr UINT NM_FIRST = 0;
+inline constexpr UINT NM_CLICK = NM_FIRST - 2;
+inline constexpr UINT NM_DBLCLK = NM_FIRST - 3;
+inline constexpr UINT NM_SETFOCUS = NM_FIRST - 7;
+inline constexpr UINT NM_KILLFOCUS = NM_FIRST - 8;
