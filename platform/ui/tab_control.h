@@ -12,8 +12,7 @@
 inline constexpr const char* WC_TABCONTROLA = "SysTabControl32";
 
 // Styles.
-inline constexpr DWORD TCS_FOCUSONBUTTONDOWN = 0x1000;
-inline constexpr DWORD TCS_FOCUSNEVER = 0x8000;
+inline constexpr DWORD TCS_FOCUSNEVER = 0x8000;  // a click leaves the focus where it is
 
 // Messages.
 inline constexpr UINT TCM_FIRST = 0x1300;

@@ -146,6 +146,16 @@ void Pop(HWND hwnd, TipState& s) {
   }
 }
 
+// Below the mouse, or with TTF_CENTERTIP centred below the tool; screen coordinates.
+POINT TipPosition(const Tool& tool, POINT cursor, int width) {
+  if (!(tool.flags & TTF_CENTERTIP)) return POINT{cursor.x, cursor.y + 20};
+  RECT area = tool.rect;
+  HWND window = ToolWindow(tool);
+  if (tool.flags & TTF_IDISHWND) GetClientRect(window, &area);
+  MapWindowPoints(window, 0, reinterpret_cast<POINT*>(&area), 2);
+  return POINT{(area.left + area.right - width) / 2, area.bottom + 2};
+}
+
 // Shows the tip of the tool under the mouse below the mouse, sized to its text. An empty text
 // shows nothing.
 void Show(HWND hwnd, TipState& s) {
@@ -167,8 +177,9 @@ void Show(HWND hwnd, TipState& s) {
   if (old != 0) SelectObject(dc, old);
   ReleaseDC(hwnd, dc);
   int width = box.right + 2 * kMarginX + 2, height = box.bottom + 2 * kMarginY + 2;
+  POINT at = TipPosition(s.tools[size_t(index)], s.cursor, width);
   // Created topmost (WS_EX_TOPMOST), it needs no raising; nor does it take the activation.
-  SetWindowPos(hwnd, 0, s.cursor.x, s.cursor.y + 20, width, height, SWP_NOZORDER | SWP_NOACTIVATE | SWP_SHOWWINDOW);
+  SetWindowPos(hwnd, 0, at.x, at.y, width, height, SWP_NOZORDER | SWP_NOACTIVATE | SWP_SHOWWINDOW);
   InvalidateRect(hwnd, nullptr, TRUE);
   bool wasShown = std::exchange(s.shown, true);
   if (!wasShown) {

@@ -21,9 +21,8 @@ inline constexpr DWORD TTS_NOPREFIX = 0x02;  // keeps '&' (else removed, "&&" sh
 
 // Tool flags.
 inline constexpr UINT TTF_IDISHWND = 0x0001;
-inline constexpr UINT TTF_CENTERTIP = 0x0002;
+inline constexpr UINT TTF_CENTERTIP = 0x0002;  // the tip centred below the tool, not the mouse
 inline constexpr UINT TTF_SUBCLASS = 0x0010;
-inline constexpr UINT TTF_TRANSPARENT = 0x0100;
 inline constexpr UINT TTF_DI_SETITEM = 0x8000;  // TTN_NEEDTEXTA: keep the answer as the tool's text
 
 // Messages.

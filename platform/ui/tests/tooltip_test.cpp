@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <cstring>
 #include <string>
 #include <thread>
@@ -152,6 +153,27 @@ TEST_F(TooltipTest, ClicksPopAndAnInactiveControlShowsNothing) {
   EXPECT_EQ(Shown(), "保存(S) & 終了");
 }
 
+TEST_F(TooltipTest, TheTipStandsBelowTheMouseOrCentredBelowItsTool) {
+  AddRectTool(kPrevious, RECT{0, 0, 50, 30}, "前月");
+  TOOLINFOA centred = Info(kNext, TTF_CENTERTIP);
+  centred.rect = RECT{100, 50, 200, 80};
+  centred.lpszText = const_cast<char*>("翌月");
+  SendMessageA(tip_, TTM_ADDTOOLA, 0, LPARAM(&centred));
+  POINT origin{0, 0};
+  ClientToScreen(parent_, &origin);
+  RECT r{};
+  Relay(parent_, WM_MOUSEMOVE, 10, 12);
+  SendMessageA(tip_, TTM_POPUP, 0, 0);
+  GetWindowRect(tip_, &r);
+  EXPECT_EQ(r.left, origin.x + 10);
+  EXPECT_GT(r.top, origin.y + 12);
+  Relay(parent_, WM_MOUSEMOVE, 120, 60);
+  SendMessageA(tip_, TTM_POPUP, 0, 0);
+  GetWindowRect(tip_, &r);
+  EXPECT_LE(std::abs(int(r.left + r.right) / 2 - int(origin.x + 150)), 1);
+  EXPECT_EQ(r.top, origin.y + 82);
+}
+
 TEST_F(TooltipTest, ACallbackToolIsAskedForItsText) {
   TOOLINFOA info = Info(kNext);
   info.rect = RECT{0, 0, 100, 100};
@@ -203,7 +225,7 @@ TEST_F(TooltipTest, ASubclassedWindowToolHearsTheMouseItselfAndTheTipAppears) {
     std::this_thread::sleep_for(std::chrono::milliseconds(10));
   }
   EXPECT_EQ(Shown(), "前月");
-  WindowImage image = RenderWindow(tip_);
+  WindowImage image = SnapshotWindow(tip_, "tooltip");
   ASSERT_FALSE(image.empty());
   RECT all{0, 0, image.width, image.height};
   EXPECT_GT(image.Count(all, GetSysColor(COLOR_INFOBK)), image.width * image.height / 3);
