@@ -1,4 +1,4 @@
-// The "SysTabControl32" class: a single row of tabs drawn with GDI above a raised page frame.
+// The "SysTabControl32" class: tabs drawn with GDI above a raised page frame.
 #include "platform/ui/tab_control.h"
 
 #include <algorithm>
@@ -8,88 +8,14 @@
 #include <vector>
 
 #include "platform/ui/control_support.h"
+#include "platform/ui/tab_control_layout.h"
 #include "platform/ui/ui.h"
 
 namespace {
 
-struct Tab {
-  std::string text;
-  int image = -1;
-  LPARAM data = 0;
-  DWORD state = 0;
-};
-
-struct TabState {
-  std::vector<Tab> tabs;
-  int selected = -1;
-  HIMAGELIST images = 0;
-  int fontHeight = 13;
-  bool focused = false;
-  bool clickPending = false;
-};
-
-// Unselected tabs stand this far below the top; the selected one rises to it.
-constexpr int kTabTop = 2;
-// Padding left and right of a tab's label, and between its image and text.
-constexpr int kLabelPadding = 6;
-constexpr int kImageGap = 4;
-// The page area lies this far inside the frame.
-constexpr int kPageInset = 4;
-
 std::map<HWND, std::shared_ptr<TabState>>& States() {
   static auto* states = new std::map<HWND, std::shared_ptr<TabState>>;
   return *states;
-}
-
-DWORD StyleOf(HWND hwnd) { return DWORD(GetWindowLongA(hwnd, GWL_STYLE)); }
-
-SIZE ImageSizeOf(HIMAGELIST list) {
-  int width = 0, height = 0;
-  if (list == 0 || !ImageList_GetIconSize(list, &width, &height)) return SIZE{0, 0};
-  return SIZE{width, height};
-}
-
-bool HasImage(const TabState& s, const Tab& tab) {
-  return s.images != 0 && tab.image >= 0 && tab.image < ImageList_GetImageCount(s.images);
-}
-
-int TabHeight(const TabState& s) { return std::max(s.fontHeight, int(ImageSizeOf(s.images).cy)) + 6; }
-
-// Where the page frame begins: below the row of tabs.
-int BandHeight(const TabState& s) { return kTabTop + TabHeight(s); }
-
-int TabWidth(HWND hwnd, const TabState& s, const Tab& tab) {
-  int width = ControlTextExtent(hwnd, tab.text).cx + 2 * kLabelPadding;
-  if (HasImage(s, tab)) width += ImageSizeOf(s.images).cx + (tab.text.empty() ? 0 : kImageGap);
-  return width;
-}
-
-// The rectangle of an unselected tab; the selected one is drawn a little larger.
-RECT TabRect(HWND hwnd, const TabState& s, int index) {
-  int left = 2;
-  for (int i = 0; i < index; ++i) left += TabWidth(hwnd, s, s.tabs[size_t(i)]);
-  return RECT{left, kTabTop, left + TabWidth(hwnd, s, s.tabs[size_t(index)]), BandHeight(s)};
-}
-
-bool Valid(const TabState& s, int index) { return index >= 0 && index < int(s.tabs.size()); }
-
-int HitTest(HWND hwnd, const TabState& s, POINT at, UINT* flags) {
-  for (int i = 0; Valid(s, i); ++i) {
-    RECT r = TabRect(hwnd, s, i);
-    if (i == s.selected) {
-      InflateRect(&r, 2, 0);
-      r.top = 0;
-    }
-    if (!PtInRect(&r, at)) continue;
-    if (flags != nullptr) {
-      const Tab& tab = s.tabs[size_t(i)];
-      bool onImage = HasImage(s, tab) && at.x < r.left + kLabelPadding + ImageSizeOf(s.images).cx;
-      *flags = onImage ? TCHT_ONITEMICON : TCHT_ONITEMLABEL;
-    }
-    return i;
-  }
-  if (flags != nullptr) *flags = TCHT_NOWHERE;
-  return -1;
 }
 
 void Measure(HWND hwnd, TabState& s) { s.fontHeight = ControlFontHeight(hwnd); }
@@ -97,10 +23,11 @@ void Measure(HWND hwnd, TabState& s) { s.fontHeight = ControlFontHeight(hwnd); }
 // Selects a tab as a person does: the parent may refuse on TCN_SELCHANGING, and hears
 // TCN_SELCHANGE once the tab is selected. The parent may destroy the control meanwhile.
 void SelectByUser(HWND hwnd, TabState& s, int index) {
-  if (!Valid(s, index) || index == s.selected) return;
+  if (!ValidTab(s, index) || index == s.selected) return;
   NMHDR header{};
-  if (SendNotify(hwnd, header, TCN_SELCHANGING) != 0 || !IsWindow(hwnd) || !Valid(s, index)) return;
+  if (SendNotify(hwnd, header, TCN_SELCHANGING) != 0 || !IsWindow(hwnd) || !ValidTab(s, index)) return;
   s.selected = index;
+  ShowTab(hwnd, s, index);
   InvalidateRect(hwnd, nullptr, TRUE);
   SendNotify(hwnd, header, TCN_SELCHANGE);
 }
@@ -122,7 +49,7 @@ LRESULT InsertTab(HWND hwnd, TabState& s, int index, const TCITEMA* in) {
 }
 
 BOOL GetTab(const TabState& s, int index, TCITEMA* out) {
-  if (out == nullptr || !Valid(s, index)) return FALSE;
+  if (out == nullptr || !ValidTab(s, index)) return FALSE;
   const Tab& tab = s.tabs[size_t(index)];
   if (out->mask & TCIF_TEXT) CopyWholeChars(tab.text, out->pszText, out->cchTextMax);
   if (out->mask & TCIF_IMAGE) out->iImage = tab.image;
@@ -132,7 +59,7 @@ BOOL GetTab(const TabState& s, int index, TCITEMA* out) {
 }
 
 BOOL SetTab(HWND hwnd, TabState& s, int index, const TCITEMA* in) {
-  if (in == nullptr || !Valid(s, index)) return FALSE;
+  if (in == nullptr || !ValidTab(s, index)) return FALSE;
   Tab& tab = s.tabs[size_t(index)];
   if (in->mask & TCIF_TEXT) tab.text = in->pszText != nullptr ? in->pszText : "";
   if (in->mask & TCIF_IMAGE) tab.image = in->iImage;
@@ -143,32 +70,22 @@ BOOL SetTab(HWND hwnd, TabState& s, int index, const TCITEMA* in) {
 }
 
 BOOL DeleteTab(HWND hwnd, TabState& s, int index) {
-  if (!Valid(s, index)) return FALSE;
+  if (!ValidTab(s, index)) return FALSE;
   s.tabs.erase(s.tabs.begin() + index);
   if (index == s.selected) s.selected = -1;
   else if (index < s.selected) --s.selected;
+  s.firstShown = std::clamp(s.firstShown, 0, std::max(0, int(s.tabs.size()) - 1));
   InvalidateRect(hwnd, nullptr, TRUE);
   return TRUE;
 }
 
-// Between the whole control and its page area: `larger` grows a page area into the control.
-void AdjustRect(const TabState& s, bool larger, RECT* r) {
-  if (r == nullptr) return;
-  int top = BandHeight(s) + kPageInset;
-  int sign = larger ? -1 : 1;
-  r->left += sign * kPageInset;
-  r->right -= sign * kPageInset;
-  r->top += sign * top;
-  r->bottom -= sign * kPageInset;
-}
-
 void DrawLabel(HWND hwnd, const TabState& s, HDC dc, const Tab& tab, RECT r) {
-  r.left += kLabelPadding;
-  r.right -= kLabelPadding;
-  if (HasImage(s, tab)) {
-    SIZE size = ImageSizeOf(s.images);
+  r.left += kTabLabelPadding;
+  r.right -= kTabLabelPadding;
+  if (TabHasImage(s, tab)) {
+    SIZE size = TabImageSize(s.images);
     ImageList_Draw(s.images, tab.image, dc, r.left, r.top + (r.bottom - r.top - size.cy) / 2, ILD_TRANSPARENT);
-    r.left += size.cx + kImageGap;
+    r.left += size.cx + kTabImageGap;
   }
   SetTextColor(dc, GetSysColor(IsWindowEnabled(hwnd) ? COLOR_BTNTEXT : COLOR_GRAYTEXT));
   DrawTextA(dc, tab.text.c_str(), -1, &r, DT_LEFT | DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX);
@@ -184,20 +101,20 @@ void Paint(HWND hwnd, const TabState& s) {
   HGDIOBJ oldFont = font != 0 ? SelectObject(dc, font) : 0;
   int mode = SetBkMode(dc, TRANSPARENT);
   COLORREF ink = GetTextColor(dc);
-  RECT page{client.left, BandHeight(s), client.right, client.bottom};
+  TabLayout layout = LayOutTabs(hwnd, s);
+  RECT page{client.left, layout.bandHeight, client.right, client.bottom};
   DrawEdge(dc, &page, EDGE_RAISED, BF_RECT);
-  for (int i = 0; Valid(s, i); ++i) {
+  int saved = SaveDC(dc);
+  IntersectClipRect(dc, 0, 0, layout.visibleRight, layout.bandHeight + 2);
+  for (int i = 0; ValidTab(s, i); ++i) {
     if (i == s.selected) continue;
-    RECT r = TabRect(hwnd, s, i);
+    RECT r = layout.tabs[size_t(i)];
     DrawEdge(dc, &r, EDGE_RAISED, BF_LEFT | BF_TOP | BF_RIGHT);
     DrawLabel(hwnd, s, dc, s.tabs[size_t(i)], r);
   }
-  if (Valid(s, s.selected)) {
+  if (ValidTab(s, s.selected)) {
     // The selected tab stands out above the others and opens into the page below it.
-    RECT r = TabRect(hwnd, s, s.selected);
-    InflateRect(&r, 2, 0);
-    r.top = 0;
-    r.bottom += 2;
+    RECT r = SelectedTabRect(layout, s.selected);
     FillRect(dc, &r, GetSysColorBrush(COLOR_BTNFACE));
     DrawEdge(dc, &r, EDGE_RAISED, BF_LEFT | BF_TOP | BF_RIGHT);
     RECT label{r.left + 2, r.top, r.right - 2, r.bottom - 2};
@@ -207,10 +124,32 @@ void Paint(HWND hwnd, const TabState& s) {
       DrawFocusRect(dc, &focus);
     }
   }
+  RestoreDC(dc, saved);
+  if (layout.arrows) {
+    UINT last = ValidTab(s, int(s.tabs.size()) - 1) && layout.tabs.back().right <= layout.visibleRight ? DFCS_INACTIVE : 0;
+    DrawFrameControl(dc, &layout.left, DFC_SCROLL, DFCS_SCROLLLEFT | (s.firstShown == 0 ? DFCS_INACTIVE : 0));
+    DrawFrameControl(dc, &layout.right, DFC_SCROLL, DFCS_SCROLLRIGHT | last);
+  }
   SetTextColor(dc, ink);
   SetBkMode(dc, mode);
   if (oldFont != 0) SelectObject(dc, oldFont);
   EndPaint(hwnd, &ps);
+}
+
+// A click on an arrow button moves a long row by one tab.
+bool ClickArrows(HWND hwnd, TabState& s, POINT at) {
+  TabLayout layout = LayOutTabs(hwnd, s);
+  if (!layout.arrows) return false;
+  if (PtInRect(&layout.left, at)) {
+    s.firstShown = std::max(0, s.firstShown - 1);
+  } else if (PtInRect(&layout.right, at)) {
+    bool lastShows = !layout.tabs.empty() && layout.tabs.back().right <= layout.visibleRight;
+    if (!lastShows) ++s.firstShown;
+  } else {
+    return false;
+  }
+  InvalidateRect(hwnd, nullptr, TRUE);
+  return true;
 }
 
 void KeyDown(HWND hwnd, TabState& s, WPARAM key) {
@@ -261,9 +200,11 @@ LRESULT TabProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
       return 0;
     case WM_LBUTTONDOWN:
     case WM_LBUTTONDBLCLK: {
-      int index = HitTest(hwnd, s, POINT{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)}, nullptr);
+      POINT at{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
+      if (ClickArrows(hwnd, s, at)) return 0;
+      int index = TabAt(hwnd, s, at, nullptr);
       if (index < 0) return 0;
-      if (!(StyleOf(hwnd) & TCS_FOCUSNEVER) && GetFocus() != hwnd) SetFocus(hwnd);
+      if (!(TabStyle(hwnd) & TCS_FOCUSNEVER) && GetFocus() != hwnd) SetFocus(hwnd);
       if (!IsWindow(hwnd)) return 0;
       s.clickPending = true;
       SelectByUser(hwnd, s, index);
@@ -299,12 +240,13 @@ LRESULT TabProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
     case TCM_DELETEALLITEMS:
       s.tabs.clear();
       s.selected = -1;
+      s.firstShown = 0;
       InvalidateRect(hwnd, nullptr, TRUE);
       return TRUE;
     case TCM_GETITEMRECT: {
       auto* r = reinterpret_cast<RECT*>(lParam);
-      if (r == nullptr || !Valid(s, int(wParam))) return FALSE;
-      *r = TabRect(hwnd, s, int(wParam));
+      if (r == nullptr || !ValidTab(s, int(wParam))) return FALSE;
+      *r = LayOutTabs(hwnd, s).tabs[size_t(wParam)];
       return TRUE;
     }
     case TCM_GETCURSEL:
@@ -312,8 +254,9 @@ LRESULT TabProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
       return s.selected;
     case TCM_SETCURSEL: {
       int index = int(wParam);
-      if (!Valid(s, index)) return -1;
+      if (!ValidTab(s, index)) return -1;
       int previous = std::exchange(s.selected, index);
+      ShowTab(hwnd, s, index);
       InvalidateRect(hwnd, nullptr, TRUE);
       return previous;
     }
@@ -322,12 +265,17 @@ LRESULT TabProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
       return 0;
     case TCM_HITTEST: {
       auto* hit = reinterpret_cast<TCHITTESTINFO*>(lParam);
-      return hit != nullptr ? HitTest(hwnd, s, hit->pt, &hit->flags) : -1;
+      return hit != nullptr ? TabAt(hwnd, s, hit->pt, &hit->flags) : -1;
     }
     case TCM_ADJUSTRECT:
-      AdjustRect(s, wParam != 0, reinterpret_cast<RECT*>(lParam));
+      AdjustTabRect(hwnd, s, wParam != 0, reinterpret_cast<RECT*>(lParam));
       return 0;
-    case TCM_GETROWCOUNT: return s.tabs.empty() ? 0 : 1;
+    case TCM_GETROWCOUNT: {
+      std::vector<LONG> tops;
+      for (const RECT& r : LayOutTabs(hwnd, s).tabs) tops.push_back(r.top);
+      std::sort(tops.begin(), tops.end());
+      return std::unique(tops.begin(), tops.end()) - tops.begin();
+    }
     default:
       return DefWindowProcA(hwnd, message, wParam, lParam);
   }

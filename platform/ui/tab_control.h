@@ -1,4 +1,5 @@
-// The tab control ("SysTabControl32"): one row of tabs along the top over a page area, each tab
+// The tab control ("SysTabControl32"): a row of tabs along the top over a page area (arrow
+// buttons scroll a row too long for the control; TCS_MULTILINE wraps it into rows), each tab
 // with a text (code page 932), an image from an image list and a value of the caller's. A
 // click selects a tab: the parent hears TCN_SELCHANGING (a nonzero answer keeps the old tab)
 // and then TCN_SELCHANGE, both as WM_NOTIFY. TCM_SETCURSEL selects without notifying.
@@ -12,6 +13,7 @@
 inline constexpr const char* WC_TABCONTROLA = "SysTabControl32";
 
 // Styles.
+inline constexpr DWORD TCS_MULTILINE = 0x0200;
 inline constexpr DWORD TCS_FOCUSNEVER = 0x8000;  // a click leaves the focus where it is
 
 // Messages.

@@ -179,6 +179,66 @@ TEST_F(TabControlTest, ThePageAreaLiesBelowTheTabsAndConvertsBothWays) {
   EXPECT_EQ(hit.flags, TCHT_NOWHERE);
 }
 
+// Twelve month tabs in a control too narrow for them.
+class MonthTabsTest : public TabControlTest {
+ protected:
+  void MakeMonths(DWORD style) {
+    DestroyWindow(tab_);
+    tab_ = CreateWindowExA(0, WC_TABCONTROLA, "", WS_CHILD | WS_VISIBLE | style, 10, 10, 160, 150, parent_,
+                           HMENU(kTabId), 0, nullptr);
+    for (int month = 1; month <= 12; ++month) Insert(month - 1, (std::to_string(month) + "月").c_str(), month);
+  }
+  RECT PageArea() {
+    RECT page{0, 0, 160, 150};
+    SendMessageA(tab_, TCM_ADJUSTRECT, FALSE, LPARAM(&page));
+    return page;
+  }
+};
+
+TEST_F(MonthTabsTest, ALongRowScrollsByItsArrowButtons) {
+  MakeMonths(0);
+  EXPECT_EQ(SendMessageA(tab_, TCM_GETROWCOUNT, 0, 0), 1);
+  EXPECT_GT(ItemRect(11).right, 160);
+  EXPECT_EQ(SendMessageA(tab_, TCM_SETCURSEL, 11, 0), 0);
+  RECT last = ItemRect(11);
+  EXPECT_LE(last.right, 160 - 32);  // brought into view left of the arrows
+  EXPECT_LT(ItemRect(0).right, 0);
+  TCHITTESTINFO hit{{(last.left + last.right) / 2, (last.top + last.bottom) / 2}, 0};
+  EXPECT_EQ(SendMessageA(tab_, TCM_HITTEST, 0, LPARAM(&hit)), 11);
+  hit.pt = POINT{150, last.bottom - 4};  // on the arrows, over the tabs cut off
+  EXPECT_EQ(SendMessageA(tab_, TCM_HITTEST, 0, LPARAM(&hit)), -1);
+  int before = ItemRect(11).left;
+  ClickWindow(tab_, 160 - 24, last.bottom - 8);  // the left arrow
+  PumpMessages();
+  EXPECT_GT(ItemRect(11).left, before);
+  EXPECT_EQ(Selected(), 11);  // the arrows select nothing
+  ClickWindow(tab_, 160 - 8, last.bottom - 8);  // and the right one back
+  PumpMessages();
+  EXPECT_EQ(ItemRect(11).left, before);
+  WindowImage image = SnapshotWindow(tab_, "tab_control_arrows");
+  EXPECT_GT(image.CountOther(RECT{128, 0, 160, last.bottom}, GetSysColor(COLOR_BTNFACE)), 40);  // the arrows
+  EXPECT_GT(image.Count(RECT{128, 0, 144, last.bottom}, GetSysColor(COLOR_BTNTEXT)), 3);  // the left one active
+}
+
+TEST_F(MonthTabsTest, ManyRowsKeepTheSelectedRowNextToThePage) {
+  MakeMonths(TCS_MULTILINE);
+  LRESULT rows = SendMessageA(tab_, TCM_GETROWCOUNT, 0, 0);
+  EXPECT_GT(rows, 1);
+  EXPECT_GT(ItemRect(0).top, ItemRect(11).top);  // the selected first row at the bottom
+  EXPECT_LE(ItemRect(11).right, 160);
+  RECT page = PageArea();
+  for (int i = 0; i < 12; ++i) EXPECT_LE(ItemRect(i).bottom, page.top) << i;
+  RECT upper = ItemRect(11);
+  LONG bottomRow = ItemRect(0).bottom;
+  ClickWindow(tab_, (upper.left + upper.right) / 2, (upper.top + upper.bottom) / 2);
+  PumpMessages();
+  EXPECT_EQ(Selected(), 11);
+  EXPECT_GT(ItemRect(11).top, ItemRect(0).top);  // its row came down to the page
+  EXPECT_EQ(ItemRect(11).bottom, bottomRow);
+  EXPECT_EQ(PageArea().top, page.top);
+  SnapshotWindow(tab_, "tab_control_rows");
+}
+
 TEST_F(TabControlTest, TabsRenderTheirLabelsAndImages) {
   HIMAGELIST images = ImageList_Create(8, 8, ILC_COLOR24, 1, 1);
   HDC screen = GetDC(0);
