@@ -239,6 +239,7 @@ class CScrollBar : public CWnd {
   void GetScrollRange(LPINT minimum, LPINT maximum) const { ::GetScrollRange(m_hWnd, SB_CTL, minimum, maximum); }
   void SetScrollRange(int minimum, int maximum, BOOL redraw = TRUE) { ::SetScrollRange(m_hWnd, SB_CTL, minimum, maximum, redraw); }
   void ShowScrollBar(BOOL show = TRUE) { ::ShowScrollBar(m_hWnd, SB_CTL, show); }
+  BOOL EnableScrollBar(UINT arrows = ESB_ENABLE_BOTH) { return ::EnableScrollBar(m_hWnd, SB_CTL, arrows); }
   BOOL SetScrollInfo(LPSCROLLINFO info, BOOL redraw = TRUE);
   // Fills what `mask` names.
   BOOL GetScrollInfo(LPSCROLLINFO info, UINT mask = SIF_ALL) const;

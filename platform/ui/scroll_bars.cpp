@@ -205,6 +205,21 @@ BOOL ShowScrollBar(HWND hwnd, int bar, BOOL show) {
   return TRUE;
 }
 
+BOOL EnableScrollBar(HWND hwnd, UINT bar, UINT arrows) {
+  std::shared_ptr<Window> window = FindWindowObject(hwnd);
+  if (!window) return FailWith(ERROR_INVALID_WINDOW_HANDLE);
+  BOOL changed = FALSE;
+  for (int b : {SB_HORZ, SB_VERT, SB_CTL}) {
+    if (bar != UINT(b) && !(bar == UINT(SB_BOTH) && b != SB_CTL)) continue;
+    Window::ScrollBar& s = window->scroll[b];
+    if (!s.bar || s.disabledArrows == (arrows & ESB_DISABLE_BOTH)) continue;
+    s.disabledArrows = arrows & ESB_DISABLE_BOTH;
+    s.bar->setEnabled(s.disabledArrows != ESB_DISABLE_BOTH);
+    changed = TRUE;
+  }
+  return changed;
+}
+
 QWidget* MakeScrollBarControl(HWND hwnd, QWidget* parent) {
   std::shared_ptr<Window> window = FindWindowObject(hwnd);
   bool vertical = window && (window->style & SBS_VERT);

@@ -53,6 +53,12 @@ inline constexpr UINT SBM_SETRANGEREDRAW = 0x00E6;
 inline constexpr UINT SBM_SETSCROLLINFO = 0x00E9;
 inline constexpr UINT SBM_GETSCROLLINFO = 0x00EA;
 
+// EnableScrollBar.
+inline constexpr UINT ESB_ENABLE_BOTH = 0;
+inline constexpr UINT ESB_DISABLE_LTUP = 1;
+inline constexpr UINT ESB_DISABLE_RTDN = 2;
+inline constexpr UINT ESB_DISABLE_BOTH = 3;
+
 struct SCROLLINFO {
   UINT cbSize;
   UINT fMask;
@@ -74,6 +80,10 @@ VRN_API int GetScrollPos(HWND window, int bar);
 VRN_API BOOL SetScrollRange(HWND window, int bar, int minimum, int maximum, BOOL redraw);
 VRN_API BOOL GetScrollRange(HWND window, int bar, LPINT minimum, LPINT maximum);
 VRN_API BOOL ShowScrollBar(HWND window, int bar, BOOL show);
+// Disables the arrows ESB_ names (SB_BOTH: both of a window's bars). A bar with both arrows
+// disabled takes no input; one arrow alone is remembered but the bar stays usable, as a Qt bar
+// has no arrow of its own to disable. FALSE when nothing changed or there is no such bar.
+VRN_API BOOL EnableScrollBar(HWND window, UINT bar, UINT arrows);
 
 struct Window;
 class QWidget;

@@ -49,6 +49,7 @@ struct Window {
     int position = 0;
     int track = 0;
     bool hidden = false;  // ShowScrollBar(FALSE)
+    UINT disabledArrows = 0;  // EnableScrollBar's ESB_ flags
     QPointer<QWidget> bar;
   } scroll[3];
   std::thread::id thread;

@@ -210,6 +210,8 @@ TEST(CommonControls, AScrollBarObjectKeepsItsBarAndIsNamedToTheParent) {
   Pump();
   EXPECT_EQ(host.scrollCodes, (std::vector<UINT>{SB_LINEDOWN, SB_ENDSCROLL}));
   EXPECT_EQ(host.scrolledBy, &bar);
+  EXPECT_TRUE(bar.EnableScrollBar(ESB_DISABLE_BOTH));
+  EXPECT_TRUE(bar.EnableScrollBar());
   host.DestroyWindow();
 }
 

@@ -138,6 +138,23 @@ TEST_F(ScrollBarControlTest, UsingTheBarTellsTheParentWithTheControlsHandle) {
   EXPECT_TRUE(Logged(WM_HSCROLL).empty());
 }
 
+TEST_F(ScrollBarControlTest, ABarWithBothArrowsDisabledTakesNoInput) {
+  HWND bar = MakeBar(SBS_VERT, RECT{10, 10, 26, 210});
+  SetScrollRange(bar, SB_CTL, 0, 100, TRUE);
+  FollowScrolling(bar);
+  EXPECT_TRUE(EnableScrollBar(bar, SB_CTL, ESB_DISABLE_BOTH));
+  EXPECT_FALSE(EnableScrollBar(bar, SB_CTL, ESB_DISABLE_BOTH));  // already so
+  ClickWindow(bar, 8, 150);
+  PumpMessages();
+  EXPECT_TRUE(Logged(WM_VSCROLL).empty());
+  EXPECT_TRUE(EnableScrollBar(bar, SB_CTL, ESB_DISABLE_LTUP));  // one arrow: still usable
+  ClickWindow(bar, 8, 150);
+  PumpMessages();
+  EXPECT_EQ(GetScrollPos(bar, SB_CTL), 10);
+  EXPECT_TRUE(EnableScrollBar(bar, SB_CTL, ESB_ENABLE_BOTH));
+  EXPECT_FALSE(EnableScrollBar(parent_, SB_CTL, ESB_DISABLE_BOTH));  // no such bar
+}
+
 TEST_F(ScrollBarControlTest, AHorizontalBarSendsHorizontalScrolling) {
   HWND bar = MakeBar(SBS_HORZ, RECT{10, 100, 210, 116});
   SetScrollRange(bar, SB_CTL, 0, 20, TRUE);
