@@ -1,5 +1,6 @@
 #include "data/store/call_frame.h"
 
+#include "data/server/net_state.h"
 #include "data/store/file_error.h"
 #include "data/store/library_state.h"
 
@@ -11,4 +12,10 @@ RecordCallFrame::RecordCallFrame(int32_t operation)
 
 RecordCallFrame::~RecordCallFrame() {
   if (topLevel_) Library().operationMark = kNoOperation;
+}
+
+void PutBackDeferredMessageMode() {
+  if (Library().deferredMessageMode == kNoDeferredMessageMode) return;
+  SetMessageEnable(Library().deferredMessageMode);
+  Library().deferredMessageMode = kNoDeferredMessageMode;
 }

@@ -20,3 +20,8 @@ class RecordCallFrame {
  private:
   bool topLevel_;
 };
+
+// Puts back the message mode that a delete for a whole selection deferred, if one is kept, and
+// forgets it. File calls do this always, read, write, rewrite and find only as the top-level
+// call, delete never (it is the call that defers the mode).
+void PutBackDeferredMessageMode();

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "data/server/net_state.h"
 #include "data/store/file_error.h"
 #include "data/store/library_state.h"
 
@@ -26,6 +27,18 @@ TEST(RecordCallFrame, OnlyTheTopLevelCallSetsAndResetsTheMark) {
     EXPECT_EQ(Library().operationMark, kWriteOperation);
   }
   EXPECT_EQ(Library().operationMark, kNoOperation);
+}
+
+TEST(RecordCallFrame, ADeferredMessageModeIsPutBackOnce) {
+  int before = SetMessageEnable(0);
+  Library().deferredMessageMode = kMessageSilent;
+  PutBackDeferredMessageMode();
+  EXPECT_EQ(GetMessageEnable(), kMessageSilent);
+  EXPECT_EQ(Library().deferredMessageMode, kNoDeferredMessageMode);
+  SetMessageEnable(1);
+  PutBackDeferredMessageMode();
+  EXPECT_EQ(GetMessageEnable(), 1);
+  SetMessageEnable(before);
 }
 
 }  // namespace
