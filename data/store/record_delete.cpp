@@ -226,7 +226,7 @@ int DeleteDBRecord(int16_t given, const RecKey* key) {
   } else if (!IsTableRecordType(type)) {
     division = GetStoredRecordDivision(type, key);
     if (division < 0) {
-      SetFileError(kErrorServerConflict);
+      ReplaceFileError(kErrorServerConflict);
       return Exit(kDeleteFailed, "失敗 既に更新済み");
     }
   }
