@@ -8,6 +8,7 @@
 #include "data/store/deletion_records.h"
 #include "data/store/file_error.h"
 #include "data/store/record_delete.h"
+#include "data/store/rec_key_helpers.h"
 #include "data/store/record_read.h"
 #include "data/tests/record_api_fixture.h"
 #include "platform/base/modules.h"
@@ -342,6 +343,86 @@ TEST_F(RecordWriteTest, TheServerProgramRefusesChangesToRecordsAnotherClientChan
   }
   EXPECT_EQ(GetFileError(), -1500);
   EXPECT_EQ(GetAt<DWORD>(Read(1, 0, sourceKey.word[1]), 14), 0xFFFFFFFFu);
+}
+
+}  // namespace
+
+namespace {
+
+constexpr size_t kLinkSize = 296;
+
+Bytes Link(int16_t fromType, const RecKey& from, int16_t toType, const RecKey& to) {
+  Bytes link(kLinkSize, 0);
+  PutAt(link, 8, fromType);
+  PutAt(link, 10, from);
+  PutAt(link, 18, toType);
+  PutAt(link, 20, to);
+  return link;
+}
+
+TEST_F(ClientWriteTest, ALocalScheduleMovedIntoADivisionOfTheCurrentServerTakesItsLinksAlong) {
+  HGLOBAL divisions = GlobalAlloc(GHND, sizeof(DivisionInf));
+  auto* division = static_cast<DivisionInf*>(GlobalLock(divisions));
+  division->key = 3;
+  division->recordKey[0] = MakeRecKeyWord(1, 5);
+  division->serverNumber = 5;
+  division->serverKey = 33;
+  GlobalUnlock(divisions);
+  prefs_->divisions = divisions;
+  prefs_->divisionCount = 1;
+
+  Bytes schedule = NewRecord(1, 0);
+  PutAt<int32_t>(schedule, kScheduleDivision, 4);
+  ASSERT_EQ(WriteDBRecord(1, schedule.data(), static_cast<DWORD>(schedule.size())), kRecordDone);
+  Bytes address = NewRecord(11, 0, 2468);
+  ASSERT_EQ(WriteDBRecord(11, address.data(), static_cast<DWORD>(address.size())), kRecordDone);
+  RecKey oldKey = GetAt<RecKey>(schedule, 0), addressKey = GetAt<RecKey>(address, 0);
+  Bytes forward = Link(1, oldKey, 11, addressKey), reverse = Link(11, addressKey, 1, oldKey);
+  ASSERT_EQ(WriteDBRecord(31, forward.data(), kLinkSize), kRecordDone) << GetFileError();
+  ASSERT_EQ(WriteDBRecord(31, reverse.data(), kLinkSize), kRecordDone) << GetFileError();
+  Bytes unrelated = Link(1, RecKey{{0, 999}}, 11, addressKey);
+  ASSERT_EQ(WriteDBRecord(31, unrelated.data(), kLinkSize), kRecordDone);
+
+  StandIn<void (*)(int, int, int, int)>("StandIn_SetServerAnswer")(900, 0x51, 0x52, 0);
+  PutAt<int32_t>(schedule, kScheduleDivision, 3);
+  ASSERT_EQ(RewriteDBRecord(1, schedule.data(), static_cast<DWORD>(schedule.size())), kRecordDone)
+      << GetFileError();
+  RecKey newKey = GetAt<RecKey>(schedule, 0);
+  EXPECT_EQ(GetRecKeyServer(1, &newKey), 5u);
+  EXPECT_TRUE(Read(1, oldKey.word[0], oldKey.word[1]).empty());
+  EXPECT_EQ(GetAt<int32_t>(Read(1, newKey.word[0], newKey.word[1]), kScheduleDivision), 3);
+  EXPECT_EQ(GetDBRecCount(1, 0), 1u);
+
+  RecKey forwardKey = GetAt<RecKey>(forward, 0), reverseKey = GetAt<RecKey>(reverse, 0);
+  RecKey unrelatedKey = GetAt<RecKey>(unrelated, 0);
+  Bytes movedForward = Read(31, forwardKey.word[0], forwardKey.word[1]);
+  Bytes movedReverse = Read(31, reverseKey.word[0], reverseKey.word[1]);
+  ASSERT_EQ(movedForward.size(), kLinkSize);
+  ASSERT_EQ(movedReverse.size(), kLinkSize);
+  RecKey owner = GetAt<RecKey>(movedForward, 10), target = GetAt<RecKey>(movedReverse, 20);
+  EXPECT_TRUE(IsSameRecKey(&owner, &newKey));
+  EXPECT_TRUE(IsSameRecKey(&target, &newKey));
+  EXPECT_EQ(GetAt<RecKey>(Read(31, unrelatedKey.word[0], unrelatedKey.word[1]), 10).word[1], 999u);
+}
+
+TEST_F(ClientWriteTest, AFailedWriteOfTheMovedRecordKeepsTheOldOne) {
+  HGLOBAL divisions = GlobalAlloc(GHND, sizeof(DivisionInf));
+  auto* division = static_cast<DivisionInf*>(GlobalLock(divisions));
+  division->key = 3;
+  division->recordKey[0] = MakeRecKeyWord(1, 5);
+  division->serverNumber = 5;
+  GlobalUnlock(divisions);
+  prefs_->divisions = divisions;
+  prefs_->divisionCount = 1;
+  Bytes schedule = NewRecord(1, 0);
+  PutAt<int32_t>(schedule, kScheduleDivision, 4);
+  ASSERT_EQ(WriteDBRecord(1, schedule.data(), static_cast<DWORD>(schedule.size())), kRecordDone);
+  RecKey oldKey = GetAt<RecKey>(schedule, 0);
+  StandIn<void (*)(int, int, int, int)>("StandIn_SetServerAnswer")(0, 0, 0, -3);
+  PutAt<int32_t>(schedule, kScheduleDivision, 3);
+  EXPECT_EQ(RewriteDBRecord(1, schedule.data(), static_cast<DWORD>(schedule.size())), kRecordFailed);
+  EXPECT_EQ(Read(1, oldKey.word[0], oldKey.word[1]).size(), schedule.size());
+  EXPECT_EQ(GetDBRecCount(kDeleteInfoType, 0), 0u);
 }
 
 }  // namespace
