@@ -426,3 +426,56 @@ TEST_F(ClientWriteTest, AFailedWriteOfTheMovedRecordKeepsTheOldOne) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ClientWriteTest, TheDeleteDialogNamesTheAddressAndOffersNoLocalDeleteForAMemo) {
+  Bytes address = NewRecord(11, 0, 2468);
+  PutAt(address, 0, RecKey{{MakeRecKeyWord(6, 5), MakeRecKeyWord(6, 5)}});
+  std::memcpy(address.data() + 1428, "山田商事", sizeof "山田商事");
+  std::memcpy(address.data() + 60, "山田", sizeof "山田");
+  ASSERT_EQ(WriteDBRecord(1011, address.data(), static_cast<DWORD>(address.size())), kRecordDone);
+  Bytes memo = NewRecord(21, 0);
+  PutAt(memo, 0, RecKey{{MakeRecKeyWord(7, 5), MakeRecKeyWord(7, 5)}});
+  ASSERT_EQ(WriteDBRecord(1021, memo.data(), static_cast<DWORD>(memo.size())), kRecordDone);
+
+  DWORD memos = GetDBRecCount(21, 0);
+  responder_.Script({kDeleteCancel, kDeleteLocalOnly});
+  RecKey addressKey = GetAt<RecKey>(address, 0), memoKey = GetAt<RecKey>(memo, 0);
+  EXPECT_EQ(DeleteDBRecord(11, &addressKey), kDeleteCancelled);
+  // The memo's dialog has no local-only button: such an answer cannot delete anything.
+  EXPECT_EQ(DeleteDBRecord(21, &memoKey), kDeleteCancelled);
+  ASSERT_EQ(responder_.asked().size(), 2u);
+  EXPECT_EQ(responder_.asked()[0].text,
+            "次のｻｰﾊﾞｰﾃﾞｰﾀを削除してもよいですか？\r\n会社名：山田商事 氏名：山田");
+  EXPECT_EQ(responder_.asked()[0].type & MB_TYPEMASK, MB_YESNOCANCEL);
+  EXPECT_EQ(responder_.asked()[1].type & MB_TYPEMASK, MB_OKCANCEL);
+  EXPECT_EQ(responder_.asked()[1].caption, "ﾈｯﾄﾜｰｸ");
+  EXPECT_EQ(GetDBRecCount(21, 0), memos);
+  EXPECT_EQ(StandIn<int (*)()>("StandIn_Connects")(), 0);
+}
+
+TEST_F(ClientWriteTest, AServerRecordMissingLocallyIsDeletedOnTheServerOnly) {
+  responder_.Script({kDeleteOnServer});
+  RecKey key{{MakeRecKeyWord(8, 5), MakeRecKeyWord(8, 5)}};
+  EXPECT_EQ(DeleteDBRecord(1, &key), kDeleted);
+  EXPECT_EQ(StandIn<int (*)()>("StandIn_Connects")(), 1);
+  const unsigned char* packet = StandIn<const unsigned char* (*)()>("StandIn_Packet")();
+  ASSERT_EQ(StandIn<int (*)()>("StandIn_PacketSize")(), 24 + 8 + 1);
+  EXPECT_EQ(packet[8], 2);  // delete
+  EXPECT_EQ(GetDBRecCount(kDeleteInfoType, 0), 0u);
+}
+
+TEST_F(ClientWriteTest, TheSkipModeLeavesOtherServersDataAlone) {
+  SetSeverSkipMode(kSkipOtherServers);
+  Bytes record = NewRecord(1, 0);
+  PutAt(record, 0, RecKey{{0, MakeRecKeyWord(0, 9)}});
+  EXPECT_EQ(WriteDBRecord(1, record.data(), static_cast<DWORD>(record.size())), kRecordDone);
+  EXPECT_EQ(GetDBRecCount(1, 0), 0u);
+  SetSeverSkipMode(kSilenceOtherServers);
+  EXPECT_EQ(WriteDBRecord(1, record.data(), static_cast<DWORD>(record.size())), kRecordDone);
+  EXPECT_TRUE(responder_.asked().empty());
+  EXPECT_EQ(GetDBRecCount(1, 0), 1u);
+}
+
+}  // namespace
