@@ -163,9 +163,9 @@ int ReplaceContainer(const char* newPath, const char* target) {
     return 0;
   }
   for (int attempt = 0;; ++attempt) {
-    if (MoveFileExA(newPath, target, MOVEFILE_REPLACE_EXISTING)) return 1;
+    if (MoveFileExA(newPath, target, MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) return 1;
     DWORD error = GetLastError();
-    bool busy = error == ERROR_SHARING_VIOLATION || error == ERROR_LOCK_VIOLATION;
+    bool busy = error == ERROR_SHARING_VIOLATION || error == ERROR_LOCK_VIOLATION || error == ERROR_ALREADY_EXISTS;
     if (!busy || attempt == kMoveRetries) {
       SetFileError(static_cast<int32_t>(error));
       return 0;
@@ -252,7 +252,7 @@ bool ContainerWriter::AddUserIds(int side) {
   return SetSectionSize(ContainerSection::UserId, StoreUserIDFile(file_, side, position_));
 }
 
-bool ContainerWriter::Commit(const char* target) {
+bool ContainerWriter::Commit(const char* target, const char* backup) {
   if (!TakePlace(SectionPlace(ContainerSection::UserId) + 1)) return Fail();
   // Every section has at least its head: a container without one is not finished.
   if (header_.bitmapIndexSize == 0 || header_.bitmapFileSize == 0 || header_.userIdSize == 0) {
@@ -270,6 +270,7 @@ bool ContainerWriter::Commit(const char* target) {
     SetFileError(static_cast<int32_t>(GetLastError()));
     return Fail();
   }
+  if (backup != nullptr) CopyFileA(path_.c_str(), backup, FALSE);
   if (!ReplaceContainer(path_.c_str(), target)) return Fail();
   committed_ = true;
   return true;

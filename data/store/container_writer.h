@@ -28,8 +28,11 @@ int CopyStoredType(HANDLE target, ULONGLONG* position, TypeBlockSizes* sizes, HA
                    const DataFileHeader& oldHeader, int index);
 
 // Puts a finished container in place of `target` in one atomic step (an existing target is
-// replaced, never deleted first), retrying sharing and lock violations 600 times at 100 ms.
-// 1, or 0 with the system error stored and both files as they were.
+// replaced, never deleted first) and syncs the folder, so that a crash leaves the target name
+// on either the old or the new file, whole. The new file must lie on the target's file system
+// (a move across file systems fails with ERROR_NOT_SAME_DEVICE instead of copying). Sharing
+// and lock violations and ERROR_ALREADY_EXISTS are retried 600 times at 100 ms. 1, or 0 with
+// the system error stored and both files as they were.
 int ReplaceContainer(const char* newPath, const char* target);
 
 // The sections after the record types.
@@ -59,9 +62,11 @@ class ContainerWriter {
   bool AddSection(ContainerSection section, const char* sourcePath);
   // The user-ID section from the user-ID file of a side (StoreUserIDFile).
   bool AddUserIds(int side);
-  // Writes the final header at offset 0, flushes and closes the new container, then puts it
-  // in place of `target` (ReplaceContainer). All three sections must have been written.
-  bool Commit(const char* target);
+  // Writes the final header at offset 0, flushes and closes the new container, copies it to
+  // `backup` when one is given (a failed copy leaves the backup as it was and does not stop
+  // the save), then puts it in place of `target` (ReplaceContainer). All three sections must
+  // have been written.
+  bool Commit(const char* target, const char* backup = nullptr);
 
   // The header as the new container holds it.
   const DataFileHeader& header() const { return header_; }

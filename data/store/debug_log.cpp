@@ -123,10 +123,13 @@ int DebugPrintf(const char* format, ...) {
   return Debug_Print(CopyTextCut(line, text.c_str(), sizeof line));
 }
 
+const char* DebugLogName(int programKind) {
+  return programKind == 1 ? "Log_Alrm.txt" : programKind == 2 ? "Log_Srvr.txt" : "Log_Vrn.txt";
+}
+
 void DebugLogPath(int programKind, char* path, size_t size) {
-  const char* name = programKind == 1 ? "Log_Alrm.txt" : programKind == 2 ? "Log_Srvr.txt" : "Log_Vrn.txt";
   std::string folder = SystemPath(DataFolder());
-  CopyTextCut(path, (folder + "/" + name).c_str(), size);
+  CopyTextCut(path, (folder + "/" + DebugLogName(programKind)).c_str(), size);
 }
 
 int OpenDebugLog(const char* path) {

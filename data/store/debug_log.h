@@ -25,6 +25,8 @@ VRN_API int Debug_Print(const char* text);
 // size at a character boundary.
 int DebugPrintf(const char* format, ...) __attribute__((format(printf, 1, 2)));
 
+// The file name of a program kind's log: "Log_Alrm.txt", "Log_Srvr.txt" or "Log_Vrn.txt".
+const char* DebugLogName(int programKind);
 // The log file of a program kind in the user's data folder (code page 932 path).
 void DebugLogPath(int programKind, char* path, size_t size);
 // Opens the log: in mode 2 the first free numbered name ("Log_Vrn00.txt", ...), created by the

@@ -6,9 +6,9 @@
 
 #include "data/store/byte_view.h"
 #include "data/store/debug_log.h"
+#include "data/store/find_conditions.h"
 #include "data/store/format_text.h"
 #include "data/store/sjis_bytes.h"
-#include "platform/base/global_memory.h"
 
 namespace {
 
@@ -87,17 +87,11 @@ bool HasNoArgument(int findType) {
 }  // namespace
 
 std::string FormatKeyList(HGLOBAL list) {
-  if (list == 0) return "";
-  auto* keys = static_cast<const int32_t*>(GlobalLock(list));
-  if (keys == nullptr) return "";
   std::string text;
-  // Never read past the block, whether or not the list has its terminating 0.
-  SIZE_T count = GlobalSize(list) / sizeof(int32_t);
-  for (SIZE_T i = 0; i < count && keys[i] != 0; ++i) {
+  for (int32_t key : ReadKeyList(list)) {
     if (!text.empty()) text += '/';
-    text += std::to_string(keys[i]);
+    text += std::to_string(key);
   }
-  GlobalUnlock(list);
   return text;
 }
 

@@ -15,6 +15,7 @@
 #include "data/settings/program_names.h"
 #include "data/store/data_type_state.h"
 #include "data/store/debug_log.h"
+#include "data/store/debug_log_dialog.h"
 #include "data/store/file_error.h"
 #include "data/store/left_open_files.h"
 #include "data/store/library_state.h"
@@ -33,11 +34,6 @@ constinit LibraryState State;
 const char* Outcome(BOOL ok) { return ok ? "成功" : "失敗"; }
 
 constexpr const char kAlarmPrefsName[] = "alarm.ini";
-
-// The step of the start whose code is still to come: the debug-log settings dialog, shown when
-// Shift and Ctrl are held at start. Called in its place of the order; does nothing until the
-// dialog exists.
-void OfferDebugSettings() {}
 
 // The internal line of one step of the start or end: its name, outcome and the file error.
 void LogStep(const char* step, BOOL ok) {
@@ -209,7 +205,7 @@ BOOL Start(int kind, bool* exitLine) {
 BOOL InitDBFile(int16_t kind) {
   ClearFileError();
   State.programKind = kind;
-  OfferDebugSettings();
+  if (DebugSwitchHeld()) ShowDebugLogDialog(kind);
   if (ReadDebugMode() != kDebugOff) {
     char path[MAX_PATH];
     DebugLogPath(kind, path, sizeof path);

@@ -217,6 +217,8 @@ int CloseType(int type, int kind, HWND progress, int start, int end) {
     slot->engineSlot = kTypeNotOpen;
     if (slot->state == 1) slot->state = 0;
     if (slot->positionMark == 1) slot->positionMark = 2;
+    // A search in progress sets its range again on the type's next opening.
+    if (slot->findState == 1) slot->findState = 2;
     return 1;
   }
   if (IsWorkingKind(kind) && slot->workingCopy) {

@@ -1,6 +1,6 @@
 // Whether a window handle stored by some process of the session still names a live window.
-// The window layer provides the check; the data library runs without it (no window layer yet,
-// or a program without windows), and then cannot tell a live opener from one that ended.
+// The program provides the check; the data library runs without it (a program without
+// windows), and then cannot tell a live opener from one that ended.
 #pragma once
 
 #include "platform/base/types.h"

@@ -17,6 +17,7 @@
 #include "data/settings/registry_roots.h"
 #include "data/store/data_type_state.h"
 #include "data/store/debug_log.h"
+#include "data/store/debug_log_dialog.h"
 #include "data/store/find_dump.h"
 #include "data/store/record_dump.h"
 #include "data/store/file_error.h"
@@ -238,6 +239,13 @@ TEST_F(LibraryFrame, AMissingSwitchReadsAsOffAndIsWritten) {
   EXPECT_EQ(IsDebugMode(), 0);  // taken up at the next start
   EXPECT_EQ(WriteDebugMode(1), 2);
   EXPECT_EQ(ReadDebugMode(), 1);
+}
+
+TEST_F(LibraryFrame, AProgramWithoutWindowsStartsWithNoSettingsDialog) {
+  EXPECT_FALSE(DebugSwitchHeld());  // no application: no key counts as down
+  SetDebugSwitch(kDebugOverwrite);
+  ASSERT_TRUE(InitDBFile(0));
+  EXPECT_EQ(IsDebugMode(), kDebugOverwrite);
 }
 
 TEST_F(LibraryFrame, EndWithoutStartDoesNothing) {

@@ -71,8 +71,15 @@ BOOL ReleaseCapture() {
 
 SHORT GetKeyState(int key) {
   constexpr SHORT kDown = SHORT(0x8000);
+  // Until the thread has taken a key message, the keys held at the program's start count:
+  // the data library looks for Shift and Ctrl before the first window exists.
+  if (!KeyMessageRetrieved() && QCoreApplication::instance() != nullptr &&
+      (key == VK_SHIFT || key == VK_CONTROL || key == VK_MENU))
+    return GetAsyncKeyState(key);
   BYTE modifiers = CurrentKeyModifiers();
-  Qt::MouseButtons buttons = QGuiApplication::mouseButtons();
+  // Libraries ask before any window exists: with no application nothing is down.
+  Qt::MouseButtons buttons =
+      QCoreApplication::instance() != nullptr ? QGuiApplication::mouseButtons() : Qt::NoButton;
   switch (UINT(key)) {
     case VK_SHIFT: return (modifiers & kShiftDown) ? kDown : 0;
     case VK_CONTROL: return (modifiers & kControlDown) ? kDown : 0;
@@ -86,7 +93,9 @@ SHORT GetKeyState(int key) {
 
 SHORT GetAsyncKeyState(int key) {
   constexpr SHORT kDown = SHORT(0x8000);
-  Qt::KeyboardModifiers modifiers = QGuiApplication::queryKeyboardModifiers();
+  Qt::KeyboardModifiers modifiers = QCoreApplication::instance() != nullptr
+                                        ? QGuiApplication::queryKeyboardModifiers()
+                                        : Qt::NoModifier;
   switch (UINT(key)) {
     case VK_SHIFT: return (modifiers & Qt::ShiftModifier) ? kDown : 0;
     case VK_CONTROL: return (modifiers & Qt::ControlModifier) ? kDown : 0;

@@ -15,7 +15,7 @@ VRN_API BOOL ReleaseCapture();
 VRN_API HWND GetCapture();
 
 // The state of a key as of the message last retrieved: the high bit set while it is down.
-// Shift, Control and Alt, and the mouse buttons.
+// Shift, Control and Alt, and the mouse buttons. Without a Qt application nothing is down.
 VRN_API SHORT GetKeyState(int key);
 VRN_API SHORT GetAsyncKeyState(int key);
 

@@ -29,6 +29,7 @@ thread_local LONG lastMessageTime = 0;
 // The key press last retrieved, whose characters TranslateMessage posts.
 thread_local QueuedMessage lastKeyDown;
 thread_local BYTE keyModifiers = 0;
+thread_local bool keyMessageRetrieved = false;
 
 const QEvent::Type kWakeEvent = QEvent::Type(QEvent::registerEventType());
 
@@ -134,6 +135,7 @@ void Retrieved(const QueuedMessage& message) {
   lastMessageTime = LONG(message.msg.time);
   if (message.msg.message >= WM_KEYFIRST && message.msg.message <= WM_KEYLAST) {
     keyModifiers = message.modifiers;
+    keyMessageRetrieved = true;
   }
   if (message.msg.message == WM_KEYDOWN || message.msg.message == WM_SYSKEYDOWN) {
     lastKeyDown = message;
@@ -194,6 +196,8 @@ std::string CharactersOfKey(const MSG& msg) {
 }  // namespace
 
 BYTE CurrentKeyModifiers() { return keyModifiers; }
+
+bool KeyMessageRetrieved() { return keyMessageRetrieved; }
 
 DWORD MessageTickCount() {
   using namespace std::chrono;

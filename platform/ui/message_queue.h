@@ -25,6 +25,8 @@ inline constexpr BYTE kControlDown = 2;
 inline constexpr BYTE kAltDown = 4;
 // The modifier keys that were down with the key message last retrieved.
 BYTE CurrentKeyModifiers();
+// Whether this thread has retrieved any key message yet.
+bool KeyMessageRetrieved();
 
 struct SentMessage {
   HWND hwnd = 0;

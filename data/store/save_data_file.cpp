@@ -1,0 +1,318 @@
+#include "data/store/save_data_file.h"
+
+#include <cstdio>
+#include <cstring>
+
+#include "data/engine/compaction.h"
+#include "data/engine/logical_file.h"
+#include "data/server/data_file_lock.h"
+#include "data/server/data_message_box.h"
+#include "data/settings/prefs_handles.h"
+#include "data/settings/program_names.h"
+#include "data/store/container_io.h"
+#include "data/store/container_layout.h"
+#include "data/store/container_reader.h"
+#include "data/store/container_writer.h"
+#include "data/store/data_file_ops.h"
+#include "data/store/data_type_state.h"
+#include "data/store/file_error.h"
+#include "data/store/large_object_store.h"
+#include "data/store/library_state.h"
+#include "data/store/loading_guard.h"
+#include "data/store/open_data_file.h"
+#include "data/store/open_data_type.h"
+#include "data/store/open_file_registry.h"
+#include "data/store/open_file_table.h"
+#include "data/store/save_modes.h"
+#include "data/store/sjis_bytes.h"
+#include "data/store/work_files.h"
+#include "platform/base/files.h"
+#include "platform/base/global_memory.h"
+#include "platform/base/message_box.h"
+#include "platform/base/string_functions.h"
+
+namespace {
+
+constexpr ProgramKind kMainProgram = 0;
+constexpr ProgramKind kAlarmProgram = 1;
+constexpr ProgramKind kServerProgram = 2;
+constexpr size_t kMessageSize = 2048;
+
+int SelectorOfKind(int kind) { return kind == kExchangeFileKind ? kExchangeFileTable : kDataFileTable; }
+
+char* CurrentName(int kind) {
+  return kind == kExchangeFileKind ? Library().exchangeFileName : Library().dataFileName;
+}
+
+HGLOBAL* HeaderBlockOf(int kind) {
+  return kind == kExchangeFileKind ? &Library().exchangeFileHeader : &Library().dataFileHeader;
+}
+
+const char* PrefixOf(int kind) {
+  return kind == kExchangeFileKind ? Library().extension2 : Library().extension1;
+}
+
+void MarkOpen(const char* path, BOOL open) {
+  if (path[0] == '\0' || !LockOpenFileInfo(path)) return;
+  WriteOpenDuplicate(path, open);
+  UnlockOpenFileInfo(path);
+}
+
+void Warn(const char* format, const char* path, const char* caption) {
+  char text[kMessageSize];
+  std::snprintf(text, sizeof text, format, path, Library().dataFileExtension);
+  DataMessageBox(Library().ownerWindow, text, caption, MB_OK | MB_TASKMODAL, MB_ICONWARNING);
+}
+
+void ShowSaveConflict(int conflict, const char* path) {
+  static const char* const kServerTexts[] = {
+      "「%s%s」のファイルは\n既にクライアントで使用中であり、保存を行うことはできません。\nクライアントのファイルを閉じてから保存してください。",
+      "「%s%s」のファイルは\n既に他のサーバーで公開中であり、保存を行うことはできません。\n他のサーバーでの公開を中止してから保存してください。"};
+  static const char* const kClientTexts[] = {
+      "「%s%s」のファイルは\n既にサーバで公開中であり、保存を行うことはできません。\n別名で保存するか、サーバの公開を中止してから保存してください。",
+      "「%s%s」のファイルは\n既に他のクライアントで使用中であり、保存を行うことはできません。\n別名で保存するか、他のクライアントのファイルを閉じてから保存してください。"};
+  ProgramKind program = Library().programKind;
+  bool server = program == kServerProgram;
+  char caption[64] = {};
+  GetAppName(server || program == kAlarmProgram ? program : kMainProgram, caption);
+  Warn((server ? kServerTexts : kClientTexts)[conflict == 1 ? 0 : 1], path, caption);
+}
+
+// Refuses a new name that another program uses; otherwise records it as open by this program.
+bool ClaimNewName(const char* path) {
+  char prefix[16] = {};
+  if (CheckFileName(path, prefix) == 1) {
+    Warn("%s%sのファイルは既に他で使用中です。\n別名で保存してください。", path, "エラー");
+    return false;
+  }
+  if (!LockOpenFileInfo(path)) return false;
+  int conflict = CheckOpenDuplicate(path, 1);
+  if (conflict == 1 || conflict == 2) {
+    UnlockOpenFileInfo(path);
+    ShowSaveConflict(conflict, path);
+    return false;
+  }
+  WriteOpenDuplicate(path, TRUE);
+  UnlockOpenFileInfo(path);
+  return true;
+}
+
+// Compacts (unless fast save is on) and packs a type from its working files, under the type's
+// cross-process lock so that a process sharing the files waits.
+bool PackType(ContainerWriter& writer, int type, int kind) {
+  int16_t number = TypeLockNumber(type, kind);
+  if (!LockDBFile(number)) {
+    SetFileError(kErrorTypeLockRefused);
+    return false;
+  }
+  bool done = true;
+  if (GetFastSaveMode() == 0) {
+    char base[MAX_PATH];
+    GetWorkFolder(type, base, TRUE, WorkModeOfKind(kind));
+    if (IsamPurge(base) != 0) {
+      SetFileError(IsamErrorCode());
+      done = false;
+    }
+  }
+  done = done && writer.AddType(type, kind);
+  UnlockDBFile(number);
+  return done;
+}
+
+// The new container's sizes become the header block's, now that it is the file on disk.
+void AdoptNewSizes(HGLOBAL block, const DataFileHeader& written) {
+  auto* header = static_cast<DataFileHeader*>(GlobalLock(block));
+  if (header == nullptr) return;
+  std::memcpy(header->magic, written.magic, sizeof header->magic);
+  header->version = written.version;
+  header->headerSize = written.headerSize;
+  std::memcpy(header->typeSizes, written.typeSizes, sizeof header->typeSizes);
+  std::memcpy(header->listSizes, written.listSizes, sizeof header->listSizes);
+  header->bitmapIndexSize = written.bitmapIndexSize;
+  header->bitmapFileSize = written.bitmapFileSize;
+  header->userIdSize = written.userIdSize;
+  GlobalUnlock(block);
+}
+
+// Writes every block of the new container and puts it in place of `target`.
+bool WriteContainer(ContainerWriter& writer, const char* temp, const char* target, const char* oldPath,
+                    void* prefs, int kind) {
+  LibraryState& library = Library();
+  HGLOBAL* headerBlock = HeaderBlockOf(kind);
+  HGLOBAL before = *headerBlock;
+  if (!writer.Begin(temp)) return false;
+  bool written = writer.WritePrefs(headerBlock, static_cast<DataPrefs*>(prefs));
+  if (*headerBlock != before && kind == kDataFileKind) {
+    // The new block took the lists of the separate record: it is the file's header from now on.
+    HGLOBAL fresh = *headerBlock;
+    library.dataFileHeader = 0;
+    UnlockPrefs(kDataPrefs);
+    FreePrefs(kDataPrefs);
+    library.dataFileHeader = fresh;
+    AdoptDataHeader(fresh);
+  }
+  if (!written) return false;
+  DataFileHeader old = {};
+  std::memcpy(&old, GlobalLock(*headerBlock), sizeof old);
+  GlobalUnlock(*headerBlock);
+
+  DataTypeState* table = GetDataTypeTable(SelectorOfKind(kind));
+  for (int i = 0; i < kStoredTypeCount; ++i) {
+    DataTypeState& slot = table[i];
+    bool working = TypeWorkFilesExist(slot.type, kind) != FALSE;
+    if (IsTypeEmpty(old, i) && slot.state == -1 && !working) {
+      slot.changed = 0;
+      continue;
+    }
+    if (!(working ? PackType(writer, slot.type, kind) : StoreSaveFile(writer, oldPath, slot.type, kind)))
+      return false;
+    slot.changed = 0;
+  }
+  char index[MAX_PATH], file[MAX_PATH];
+  GetBitmapIndexName(kind, index);
+  GetBitmapFileName(kind, file);
+  if (!WriteBitmapIndexFile(kind) || !writer.AddSection(ContainerSection::BitmapIndex, index) ||
+      !writer.AddSection(ContainerSection::BitmapFile, file) || !writer.AddUserIds(kind))
+    return false;
+  char backup[MAX_PATH];
+  GetBackupFileName(target, backup);
+  if (!writer.Commit(target, GetBackupMode() != 0 ? backup : nullptr)) return false;
+  AdoptNewSizes(*headerBlock, writer.header());
+  return true;
+}
+
+}  // namespace
+
+void GetSaveTempName(const char* target, const char* prefix, char* dest) {
+  char name[MAX_PATH];
+  std::snprintf(name, sizeof name, "%s.%s.tmp", target, prefix[0] != '\0' ? prefix : "save");
+  CopyTextCut(dest, name, MAX_PATH);
+}
+
+int StoreSaveFile(ContainerWriter& writer, const char* oldPath, int type, int kind) {
+  DataTypeState* slot = GetDataTypeState(type, SelectorOfKind(kind));
+  int index = GetTypeTableIndex(type);
+  HGLOBAL block = *HeaderBlockOf(kind);
+  if (slot == nullptr || index < 0 || index >= kStoredTypeCount) {
+    SetFileError(kErrorTypeNotAvailable);
+    return 0;
+  }
+  DataFileHeader known = {};
+  if (block != 0) {
+    std::memcpy(&known, GlobalLock(block), sizeof known);
+    GlobalUnlock(block);
+  }
+  if (block == 0 || IsTypeEmpty(known, index)) {
+    slot->workingCopy = 0;
+    slot->changed = 0;
+    return 1;
+  }
+  HANDLE old = OpenMyFile(oldPath, FALSE);
+  if (old == INVALID_HANDLE_VALUE) return 0;
+  HGLOBAL oldBlock = ReadFileBlock(old, kContainerHeaderSize, 0);
+  bool done = oldBlock != 0;
+  if (done && GetFastSaveMode() == 0) {
+    // Every type is compacted on a full save: an untouched one is unpacked for it.
+    done = LoadDataFile(type, kind, old, static_cast<const DataFileHeader*>(GlobalLock(oldBlock))) == kTypeUnpacked;
+    GlobalUnlock(oldBlock);
+    CloseHandle(old);
+    old = INVALID_HANDLE_VALUE;
+    if (done) {
+      slot->workingCopy = 1;
+      slot->state = 0;
+      done = PackType(writer, type, kind);
+    }
+  } else if (done) {
+    done = writer.CopyType(old, *static_cast<const DataFileHeader*>(GlobalLock(oldBlock)), index);
+    GlobalUnlock(oldBlock);
+    if (done) {
+      slot->workingCopy = 0;
+      slot->changed = 0;
+    }
+  }
+  if (old != INVALID_HANDLE_VALUE) CloseHandle(old);
+  if (oldBlock != 0) GlobalFree(oldBlock);
+  return done ? 1 : 0;
+}
+
+int StoreDBFile(const char* path, void* prefs, int kind, HWND progress, int start, int end) {
+  (void)progress, (void)start, (void)end;
+  LibraryState& library = Library();
+  if (path == nullptr || path[0] == '\0') {
+    SetFileError(kErrorNoPath);
+    return 0;
+  }
+  char oldName[MAX_PATH];
+  CopyTextCut(oldName, CurrentName(kind), sizeof oldName);
+  bool newName = lstrcmpiA(path, oldName) != 0;
+  if (newName && !ClaimNewName(path)) return 0;
+
+  library.keepMark = 1;
+  bool saved = kind != kDataFileKind || CloseAllTypes(kind, TRUE, 0, 0, 0) == 1;
+  if (saved) {
+    char target[MAX_PATH + 8], temp[MAX_PATH + 16], oldPath[MAX_PATH + 8];
+    CopyTextCut(target, path, MAX_PATH);
+    std::strcat(target, ".VR4");
+    GetSaveTempName(target, PrefixOf(kind), temp);
+    CopyTextCut(oldPath, oldName, MAX_PATH);
+    std::strcat(oldPath, library.dataFileExtension);
+    ContainerWriter writer;
+    saved = WriteContainer(writer, temp, target, oldPath, prefs, kind);
+  }
+  if (saved) {
+    char prefix[16];
+    CopyTextCut(prefix, PrefixOf(kind), sizeof prefix);
+    ChangeOpenFileName(path, oldName, prefix);
+    if (newName) MarkOpen(oldName, FALSE);
+  } else if (newName) {
+    MarkOpen(path, FALSE);
+  }
+  if ((saved || !newName) && kind == kDataFileKind) CopyTextCut(library.dataFileName, path, sizeof library.dataFileName);
+  if (saved && kind == kExchangeFileKind) CopyTextCut(library.exchangeFileName, path, sizeof library.exchangeFileName);
+  if (kind == kDataFileKind) {
+    if (library.openOnDemand) library.keepMark = 0;
+    OpenTypes(nullptr, kind, nullptr, 0, 0, 0);
+    // Closing the types took the file's open mark; the file is still open here.
+    if (saved || !newName) MarkOpen(library.dataFileName, TRUE);
+  }
+  return saved ? 1 : 0;
+}
+
+int SaveToContainer(const char* name, void* prefs, HWND progress, int start, int end) {
+  if (name == nullptr || name[0] == '\0') {
+    SetFileError(kErrorNoSaveName);
+    return 0;
+  }
+  return StoreDBFile(name, prefs, kDataFileKind, progress, start, end);
+}
+
+int SaveTypeToEngineFiles(int type, const char* name, HWND progress, int start, int end) {
+  (void)progress, (void)start, (void)end;
+  DataTypeState* slot = GetDataTypeState(type, kDataFileTable);
+  if (slot == nullptr) {
+    SetFileError(kErrorTypeNotAvailable);
+    return 0;
+  }
+  char base[MAX_PATH];
+  GetWorkFolder(type, base, TRUE, kWorkDataFile);
+  if (!slot->workingCopy) {
+    SHORT engine = kTypeNotOpen;
+    if (l_tcIfOpen(base, &engine, kDataFileKind, type) != 0) {
+      slot->changed = 0;
+      return 1;
+    }
+    SHORT code = l_tcIfClose(engine, kDataFileKind, type);
+    if (code != 0) {
+      SetFileError(code);
+      return 0;
+    }
+  }
+  if (name != nullptr && name[0] != '\0') MakeTypeFilePath(name, type, slot->directName);
+  if (slot->directName[0] == '\0') {
+    SetFileError(kErrorNoSaveName);
+    return 0;
+  }
+  if (!CopyDBFile(base, slot->directName)) return 0;
+  slot->changed = 0;
+  return 1;
+}

@@ -1,0 +1,41 @@
+// Saving the open data file or exchange file: a complete new container is written beside the
+// target from the working files of the unpacked record types and the stored blocks of the
+// others, flushed, and renamed over the target in one step, so that a crash or a full disk at
+// any moment leaves the target either the old file or the new one, whole.
+#pragma once
+
+#include "platform/base/types.h"
+
+class ContainerWriter;
+
+// The error of a save without a name.
+inline constexpr int32_t kErrorNoSaveName = -606;
+
+// The name the new container is written under before it replaces `target`: the target's own
+// name followed by "." + `prefix` + ".tmp", in the target's folder and so on its file system.
+void GetSaveTempName(const char* target, const char* prefix, char* dest);
+
+// Saves file kind 1 (data file) or 2 (exchange file) to `path` (without extension) + ".VR4":
+// checks a new name against other programs, closes every type of the data file keeping its
+// working files, packs the types that have working files (compacted first unless fast save is
+// on), copies the others from the old container, writes the sections, and puts the new file
+// in place (a backup copy ".bk4" first when the backup mode is on). On success the header
+// block describes the new container and `path` becomes the file's name. 1, or 0 with the old
+// container as it was (file error 3 no path, the system or engine code of the failure).
+// `prefs` is the preference record of a file that has no header block yet.
+int StoreDBFile(const char* path, void* prefs, int kind, HWND progress, int start, int end);
+
+// Puts one type that has no working files into the new container: nothing for a type the old
+// container does not store; with fast save its four blocks copied byte for byte from the old
+// container `oldPath` (with its extension); otherwise unpacked into working files, compacted
+// and packed from them. 1 or 0.
+int StoreSaveFile(ContainerWriter& writer, const char* oldPath, int type, int kind);
+
+// The save of the whole data file: StoreDBFile (name, prefs, 1, ...); an empty or missing name
+// fails with file error -606.
+int SaveToContainer(const char* name, void* prefs, HWND progress, int start, int end);
+
+// The save of one type of the data file: with a name its working engine files are copied to
+// the engine base name derived from it (the type's direct name); a type without working files
+// saves nothing and succeeds. 1, or 0 (file error -606 without a name or direct name).
+int SaveTypeToEngineFiles(int type, const char* name, HWND progress, int start, int end);
