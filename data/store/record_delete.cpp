@@ -11,6 +11,7 @@
 #include "data/server/record_server_keys.h"
 #include "data/server/server_record_calls.h"
 #include "data/settings/pda_marks.h"
+#include "data/settings/table_data.h"
 #include "data/store/call_frame.h"
 #include "data/store/data_type_state.h"
 #include "data/store/debug_log.h"
@@ -191,32 +192,33 @@ int DeleteDBRecord(int16_t given, const RecKey* key) {
             Library().deferredMessageMode = SetMessageEnable(0);
             result = kDeletedForSelection;
           }
-          HGLOBAL stored = IsTableRecordType(type) ? 0 : ReadRecordInternal(type, key);
-          if (stored == 0 && !IsTableRecordType(type)) {
+          bool table = IsTableRecordType(type) != 0;
+          HGLOBAL stored = table ? ReadTableData(static_cast<int16_t>(type),
+                                                 key->word[0] != 0 ? key->word[0] : key->word[1])
+                                 : ReadRecordInternal(type, key);
+          if (stored == 0 && table) {
+            ReplaceFileError(kErrorNotFound);
+            releaseNetFlag();
+            return Exit(kDeleteFailed, "失敗 該当ﾚｺｰﾄﾞなし");
+          }
+          if (stored == 0) {
             RecKey serverKey = *key;
             SetRecordKeyServer(type, &serverKey, 0);
             int sent = DeleteServerRecord(static_cast<int16_t>(type), &serverKey, nullptr);
             releaseNetFlag();
             return Exit(sent ? result : kDeleteFailed, "ｻｰﾊﾞｰ更新のみ ﾛｰｶﾙ該当なし");
           }
-          bool sent;
-          if (stored != 0) {
-            std::vector<BYTE> copy(GlobalSize(stored));
-            std::memcpy(copy.data(), GlobalLock(stored), copy.size());
-            GlobalUnlock(stored);
-            GlobalFree(stored);
-            division = GetDivisionOf(type, copy.data());
-            ChangeRecordServerKeys(type, copy.data(), static_cast<DWORD>(server), 0, TRUE);
-            TranslateRecordDivision(type, copy.data(), 1);
-            RecKey serverKey;
-            std::memcpy(&serverKey, copy.data(), sizeof serverKey);
-            sent = DeleteServerRecord(static_cast<int16_t>(type), &serverKey, nullptr) != 0;
-          } else {
-            RecKey serverKey = *key;
-            PutRecordKeyServer(type, &serverKey, 0);
-            sent = DeleteServerRecord(static_cast<int16_t>(type), &serverKey, nullptr) != 0;
-          }
-          if (!sent) {
+          std::vector<BYTE> copy(GlobalSize(stored));
+          std::memcpy(copy.data(), GlobalLock(stored), copy.size());
+          GlobalUnlock(stored);
+          GlobalFree(stored);
+          if (copy.size() < sizeof(RecKey)) copy.resize(sizeof(RecKey));
+          if (!table) division = GetDivisionOf(type, copy.data());
+          ChangeRecordServerKeys(type, copy.data(), static_cast<DWORD>(server), 0, TRUE);
+          TranslateRecordDivision(type, copy.data(), 1);
+          RecKey serverKey;
+          std::memcpy(&serverKey, copy.data(), sizeof serverKey);
+          if (!DeleteServerRecord(static_cast<int16_t>(type), &serverKey, nullptr)) {
             releaseNetFlag();
             return Exit(kDeleteFailed, "失敗 ｻｰﾊﾞｰ更新");
           }

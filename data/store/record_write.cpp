@@ -9,6 +9,7 @@
 #include "data/server/net_state.h"
 #include "data/server/record_keys.h"
 #include "data/server/record_server_keys.h"
+#include "data/server/server_lists.h"
 #include "data/server/server_record_calls.h"
 #include "data/settings/pda_marks.h"
 #include "data/store/call_frame.h"
@@ -470,6 +471,7 @@ int WriteDBRecord(int16_t given, void* record, DWORD size) {
       return ExitWrite(kRecordFailed, type, record, "失敗 既に更新済み");
     if (type == kDivisionType && size >= kDivisionServerOffset + 4) {
       std::memset(static_cast<BYTE*>(record) + kDivisionServerOffset, 0, 4);
+      MakeDivisionKey(record);
     }
   }
   if (!keyIssued && SourceKeyOffset(type) >= 0) {

@@ -479,3 +479,16 @@ TEST_F(ClientWriteTest, TheSkipModeLeavesOtherServersDataAlone) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ClientWriteTest, AServerTableEntryThatIsNotHereCannotBeDeleted) {
+  responder_.Script({kDeleteOnServer});
+  RecKey key{{MakeRecKeyWord(3, 5), 0}};
+  EXPECT_EQ(DeleteDBRecord(101, &key), kDeleteFailed);
+  EXPECT_EQ(GetFileError(), -404);
+  EXPECT_EQ(StandIn<int (*)()>("StandIn_Connects")(), 0);
+  EXPECT_FALSE(IsNetFlag());
+}
+
+}  // namespace
