@@ -133,10 +133,11 @@ int DeleteDBRecord(int16_t given, const RecKey* key) {
               key != nullptr ? static_cast<int>(key->word[1]) : 0);
   bool localOnly = given > kLocalOnlyType;
   int type = localOnly ? given - kLocalOnlyType : given;
-  std::vector<BYTE> link;
-  if (type == kLinkType && key != nullptr) link = ReadLink(key);
   RecordCallFrame frame(kDeleteOperation);
   if (key == nullptr) return Exit(kDeleteFailed, nullptr);
+  // Read inside this call's frame, so that the read does not put back a deferred message mode.
+  std::vector<BYTE> link;
+  if (type == kLinkType) link = ReadLink(key);
 
   bool client = IsClientNetMode() != 0;
   bool ownsNetFlag = false;
@@ -189,7 +190,9 @@ int DeleteDBRecord(int16_t given, const RecKey* key) {
           if (answer == kDeleteAllOnServer) {
             // The following deletes of the selection ask nothing until another record call
             // puts the mode back.
-            Library().deferredMessageMode = SetMessageEnable(0);
+            int previous = SetMessageEnable(0);
+            if (Library().deferredMessageMode == kNoDeferredMessageMode)
+              Library().deferredMessageMode = previous;
             result = kDeletedForSelection;
           }
           bool table = IsTableRecordType(type) != 0;

@@ -132,4 +132,26 @@ TEST_F(PdaMarksTest, TimesAndMarksOfTheSlots) {
   EXPECT_EQ(GetPDAFileName(8, file, text), 0);
 }
 
+TEST_F(PdaMarksTest, ALinkProgramLearnsTheMarksOfTheInstalledOutsideLinks) {
+  InstallLinks({3, 4, 5});
+  auto* prefs = static_cast<AppPrefs*>(GetAppPrefsPtr());
+  auto* links = static_cast<FunctionDefRecord*>(GlobalLock(prefs->functions));
+  links[2].functionType = 2;  // type 4: a module of the system, not an outside program
+  GlobalUnlock(prefs->functions);
+  setenv("VRN_PROGRAM_DIR", scratch_.path().c_str(), 1);
+  ASSERT_TRUE(WriteWholeFile(scratch_.Path("pda3.exe"), "x"));
+  ASSERT_TRUE(WriteWholeFile(scratch_.Path("pda4.exe"), "x"));
+  ASSERT_TRUE(WriteWholeFile(scratch_.Path("pda5.exe"), "x"));
+  ASSERT_EQ(SetPDAType(5), 0);
+  std::vector<BYTE> block(4078, 0xEE);
+  SetPDAInf(block.data());
+  unsetenv("VRN_PROGRAM_DIR");
+  EXPECT_EQ(block[4068], 0);
+  EXPECT_EQ(block[4069], 0);
+  EXPECT_EQ(block[4070], 'a' + 5);
+  EXPECT_EQ(block[4071], 'a' + 3);
+  EXPECT_EQ(block[4072], 0xEE);
+  EXPECT_EQ(GetPDAIdx(4), -1);
+}
+
 }  // namespace
