@@ -20,6 +20,7 @@
 #include "platform/base/files.h"
 #include "platform/base/global_memory.h"
 #include "platform/base/last_error.h"
+#include "platform/base/profile.h"
 #include "testsupport/child_process.h"
 #include "testsupport/scripted_responder.h"
 
@@ -208,6 +209,17 @@ TEST_F(DataFileOps, ANameAnotherProgramHasOpenIsRefused) {
   EXPECT_EQ(ToDos(), 1u);
   holder.WriteLine("close");
   EXPECT_EQ(holder.ReadLine().rfind("closed", 0), 0u);
+}
+
+TEST_F(DataFileOps, ANameAServerPublishesIsRefusedWithTheSaveText) {
+  std::string published = scratch_.Path("published");
+  // The mark a server of another machine leaves in the companion ini file.
+  ASSERT_TRUE(WritePrivateProfileStringA("OpenFileInfo", "VRNSRVR", "Open中(R)", (published + ".ini").c_str()));
+  StartFile(1);
+  EXPECT_FALSE(SaveDBFile(kAllTypes, published.c_str(), 0, 0, 100));
+  ASSERT_FALSE(responder_.asked().empty());
+  EXPECT_NE(responder_.asked().back().text.find("既にサーバで公開中であり、保存を行うことはできません。"), std::string::npos);
+  EXPECT_FALSE(Exists(published + ".VR4"));
 }
 
 TEST_F(DataFileOps, OneTypeIsSavedToItsNamedEngineFiles) {
