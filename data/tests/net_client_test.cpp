@@ -254,7 +254,8 @@ struct RecordedWindows {
 };
 
 const WindowServices kRecordedWindows = {RecordedWindows::Foreground, RecordedWindows::SetForeground,
-                                         RecordedWindows::Redraw, RecordedWindows::Pump};
+                                         RecordedWindows::Redraw, RecordedWindows::Pump,
+                                         nullptr};
 
 TEST(DataMessageBox, GivesTheFrontBackAndRepaintsTheMainWindow) {
   ScriptedResponder responder;

@@ -1,0 +1,142 @@
+#include "data/settings/division_table.h"
+
+#include <atomic>
+#include <cstring>
+#include <string>
+
+#include "data/settings/data_prefs.h"
+#include "data/settings/prefs_blocks.h"
+#include "data/settings/prefs_handles.h"
+#include "data/store/debug_log.h"
+#include "data/store/file_error.h"
+#include "data/store/sjis_bytes.h"
+#include "platform/base/global_memory.h"
+
+namespace {
+
+constexpr size_t kDivisionNameSize = 32;
+
+std::atomic<int> divisionCheckMode{0};
+
+// The entries of the division list, locked for the lifetime of the object; only the entries
+// the block really holds are counted.
+class LockedDivisions {
+ public:
+  explicit LockedDivisions(const DataPrefs* prefs) : block_(prefs->divisions) {
+    if (block_ == 0) return;
+    entries_ = static_cast<DivisionInf*>(GlobalLock(block_));
+    if (entries_ == nullptr) {
+      block_ = 0;
+      return;
+    }
+    SIZE_T held = GlobalSize(block_) / sizeof(DivisionInf);
+    count_ = held < prefs->divisionCount ? static_cast<int>(held) : prefs->divisionCount;
+  }
+  ~LockedDivisions() {
+    if (block_ != 0) GlobalUnlock(block_);
+  }
+  LockedDivisions(const LockedDivisions&) = delete;
+  LockedDivisions& operator=(const LockedDivisions&) = delete;
+
+  int Count() const { return count_; }
+  DivisionInf& operator[](int index) const { return entries_[index]; }
+  const DivisionInf* Find(int division) const {
+    for (int i = 0; i < count_; ++i)
+      if (entries_[i].key == static_cast<DWORD>(division)) return &entries_[i];
+    return nullptr;
+  }
+
+ private:
+  HGLOBAL block_;
+  DivisionInf* entries_ = nullptr;
+  int count_ = 0;
+};
+
+// A name cut at a character boundary to at most `limit` bytes.
+std::string CutName(const char* name, size_t limit) {
+  return std::string(name, CharBoundaryWithin(name, limit));
+}
+
+bool IsInUse(const DivisionInf& entry) { return entry.state != 1; }
+
+}  // namespace
+
+int GetDivisionNameIn(const DataPrefs* prefs, int division, char* name) {
+  if (name == nullptr) return 0;
+  name[0] = '\0';
+  if (division == 0) return 1;
+  if (division == kPersonalDivision) {
+    strcpy(name, "個人");
+    return 1;
+  }
+  if (division == kCompanyDivision) {
+    strcpy(name, "会社");
+    return 1;
+  }
+  if (prefs == nullptr) return 0;
+  LockedDivisions entries(prefs);
+  const DivisionInf* entry = entries.Find(division);
+  if (entry == nullptr) return 0;
+  CopyTextCut(name, FieldText(entry->name).c_str(), kDivisionNameSize);
+  return 1;
+}
+
+int IsServerDivisionIn(const DataPrefs* prefs, int division) {
+  return GetServerkeyFromDivisionIn(prefs, division) != 0 ? 1 : 0;
+}
+
+int FindDivisionByNameIn(const DataPrefs* prefs, const char* name, bool checkMode,
+                         bool* onlyServer) {
+  if (onlyServer != nullptr) *onlyServer = false;
+  if (prefs == nullptr || name == nullptr) return 0;
+  LockedDivisions entries(prefs);
+  for (int i = 0; i < entries.Count(); ++i) {
+    const DivisionInf& entry = entries[i];
+    if (IsDebugMode())
+      DebugPrintf("[GetDivisionKey]: TableSerch [%i] Key=%08x Name=%s", i, entry.key,
+                  FieldText(entry.name).c_str());
+    if (!IsInUse(entry) || FieldText(entry.name) != name) continue;
+    if (checkMode && entry.serverNumber != 0) {
+      if (onlyServer != nullptr) *onlyServer = true;
+      continue;
+    }
+    if (onlyServer != nullptr) *onlyServer = false;
+    return static_cast<int>(entry.key);
+  }
+  return 0;
+}
+
+std::string NewDivisionNameIn(const DataPrefs* prefs, const char* name, bool checkMode) {
+  const std::string given = name != nullptr ? name : "";
+  std::string candidate = CutName(given.c_str(), kDivisionNameSize - 1);
+  if (!checkMode || prefs == nullptr) return candidate;
+  LockedDivisions entries(prefs);
+  auto takenByServer = [&](const std::string& text) {
+    for (int i = 0; i < entries.Count(); ++i)
+      if (IsInUse(entries[i]) && entries[i].serverNumber != 0 && FieldText(entries[i].name) == text)
+        return true;
+    return false;
+  };
+  for (int n = 1; takenByServer(candidate); ++n) {
+    std::string number = std::to_string(n);
+    candidate = CutName(given.c_str(), kDivisionNameSize - 1 - number.size()) + number;
+  }
+  return candidate;
+}
+
+std::string AtSignDivisionName(const std::string& name) {
+  std::string marked = "@" + name;
+  return CutName(marked.c_str(), kDivisionNameSize - 1);
+}
+
+int GetDivisionName(int division, char* name) {
+  return GetDivisionNameIn(static_cast<const DataPrefs*>(GetDataPrefsPtr()), division, name);
+}
+
+int IsServerDivision(int division) {
+  return IsServerDivisionIn(static_cast<const DataPrefs*>(GetDataPrefsPtr()), division);
+}
+
+int GetDivisionCheckMode() { return divisionCheckMode.load(); }
+
+int SetDivisionCheckMode(int mode) { return divisionCheckMode.exchange(mode); }

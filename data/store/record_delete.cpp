@@ -1,0 +1,273 @@
+#include "data/store/record_delete.h"
+
+#include <cstring>
+#include <ctime>
+#include <vector>
+
+#include "data/engine/logical_file.h"
+#include "data/engine/records.h"
+#include "data/server/net_client.h"
+#include "data/server/net_state.h"
+#include "data/server/record_server_keys.h"
+#include "data/server/server_record_calls.h"
+#include "data/settings/pda_marks.h"
+#include "data/store/call_frame.h"
+#include "data/store/data_type_state.h"
+#include "data/store/debug_log.h"
+#include "data/store/delete_dialog.h"
+#include "data/store/deletion_info_calls.h"
+#include "data/store/deletion_records.h"
+#include "data/store/file_error.h"
+#include "data/store/large_object_format.h"
+#include "data/store/large_object_store.h"
+#include "data/store/library_state.h"
+#include "data/store/open_data_type.h"
+#include "data/store/path_helpers.h"
+#include "data/store/record_bookkeeping.h"
+#include "data/store/record_fields.h"
+#include "data/store/record_names.h"
+#include "data/store/record_read.h"
+#include "data/store/record_storage.h"
+#include "data/store/record_types.h"
+#include "data/store/record_write.h"
+#include "data/store/server_questions.h"
+#include "data/store/update_times.h"
+#include "platform/base/global_memory.h"
+#include "platform/base/message_box.h"
+
+namespace {
+
+constexpr int kDataFileKind = 1;
+constexpr int kLinkType = 31;
+constexpr DWORD kLinkRecordSize = 296;
+constexpr int kUnknownDivision = -1;
+constexpr int kBuiltInDivision = 1;
+constexpr int32_t kErrorServerConflict = -1500;
+constexpr int32_t kErrorNotFound = -404;
+constexpr UINT kDeleteErrorMessage = 102;
+// Message mode 3 takes the remembered answers of the delete dialog.
+constexpr int kMessageRemembered = 3;
+
+int NotConnectedAnswer = IDYES;
+int DialogAnswer = kDeleteOnServer;
+
+bool HasPdaState(int type) { return (type >= 1 && type <= 4) || type == 11 || type == 21; }
+
+const char* Outcome(int result) { return result == kDeleteFailed ? "失敗" : "成功"; }
+
+int Exit(int result, const char* note) {
+  DebugPrintf("[DeleteDBRecord] Exit result=%s(%d) code=%d%s%s", Outcome(result), result,
+              GetFileError(), note != nullptr ? " " : "", note != nullptr ? note : "");
+  return result;
+}
+
+// How the deletion is recorded: for data of a server that could not be reached, whatever
+// its key; otherwise only for data that never came from a server.
+enum class Record { kLocalOnly, kAlways };
+
+// The link record of a link deletion, kept so that both ends can be marked changed.
+std::vector<BYTE> ReadLink(const RecKey* key) {
+  std::vector<BYTE> link;
+  HGLOBAL block = ReadRecordInternal(kLinkType, key);
+  if (block == 0) return link;
+  SIZE_T size = GlobalSize(block);
+  link.assign(kLinkRecordSize, 0);
+  std::memcpy(link.data(), GlobalLock(block), size < kLinkRecordSize ? size : kLinkRecordSize);
+  GlobalUnlock(block);
+  GlobalFree(block);
+  return link;
+}
+
+void RecordDeletion(Record how, int type, const RecKey* key, int division) {
+  if (how == Record::kAlways)
+    AddDeleteInfo(type, key, division);
+  else
+    AddLocalDeleteInfo(type, key, division);
+}
+
+// The engine deletion of a stored record, with its large-object entry.
+bool DeleteStored(int type, const RecKey* key) {
+  if (!OpenDataType(type, kDataFileKind)) return false;
+  const DataTypeState* state = GetDataTypeState(type, kDataFileTable);
+  bool ok = false;
+  if (state == nullptr || state->engineSlot == kTypeNotOpen) {
+    SetFileError(kIsamBadSlot);
+  } else if (LocateRecord(type, state->engineSlot, key, 1, kDataFileTable)) {
+    if (type == kMemoType || type == kPictureType) DeleteBitmapData(kDataFileKind, type, key);
+    if (IsamDelete(state->engineSlot) == 0) {
+      ok = true;
+      SetFileDirty(static_cast<int16_t>(type), TRUE);
+    } else {
+      SetFileError(IsamErrorCode());
+    }
+  }
+  ReleaseDataType(type, kDataFileKind);
+  return ok;
+}
+
+// The delete dialog's answer, or the one the situation gives without it.
+int DialogAnswerFor(int type, const RecKey* key, bool quiet) {
+  int answer;
+  int mode = GetMessageEnable();
+  if (type == 12 || type == 13)
+    answer = DialogAnswer;
+  else if (GetRecKeyServer(type, key) == 0)
+    answer = kDeleteLocalOnly;
+  else if (mode == 0)
+    answer = kDeleteOnServer;
+  else if (mode == kMessageRemembered)
+    answer = DialogAnswer;
+  else if (quiet)
+    answer = kDeleteAllOnServer;
+  else
+    answer = ShowDeleteDialog(type, key);
+  DialogAnswer = answer;
+  return answer;
+}
+
+}  // namespace
+
+int DeleteDBRecord(int16_t given, const RecKey* key) {
+  DebugPrintf("[DeleteDBRecord]: Start Type=%s, Key=%d", GetRecName(given),
+              key != nullptr ? static_cast<int>(key->word[1]) : 0);
+  bool localOnly = given > kLocalOnlyType;
+  int type = localOnly ? given - kLocalOnlyType : given;
+  std::vector<BYTE> link;
+  if (type == kLinkType && key != nullptr) link = ReadLink(key);
+  RecordCallFrame frame(kDeleteOperation);
+  if (key == nullptr) return Exit(kDeleteFailed, nullptr);
+
+  bool client = IsClientNetMode() != 0;
+  bool ownsNetFlag = false;
+  auto releaseNetFlag = [&ownsNetFlag] {
+    if (ownsNetFlag) ClearNetFlag();
+    ownsNetFlag = false;
+  };
+  int result = kDeleted;
+  Record how = Record::kLocalOnly;
+  int division = kUnknownDivision;
+  bool stampTypeTime = true;
+
+  if (client) {
+    int server = GetRecordServer(type, key);
+    if (IsSkippedFor(server)) return Exit(kDeleted, "成功 ｽｷｯﾌﾟした");
+    bool quiet = IsQuietFor(server);
+    if (!localOnly && server != 0) {
+      if (!SetNetFlag()) {
+        if (!quiet) ShowServerBusy();
+        return Exit(kDeleteFailed, "処理ｷｬﾝｾﾙ ｻｰﾊﾞｰと通信中");
+      }
+      ownsNetFlag = true;
+      if (server != GetCurrentServerID()) {
+        int answer = NotConnectedAnswer;
+        if (type == kLinkType)
+          answer = IDYES;
+        else if (type != 12 && type != 13 && GetMessageEnable() != kMessageRemembered)
+          answer = quiet ? 0 : AskLocalOnly(server, true);
+        NotConnectedAnswer = answer;
+        if (answer == IDNO) {
+          ReplaceFileError(0);
+          releaseNetFlag();
+          return Exit(kDeleteCancelled, nullptr);
+        }
+        result = kDeletedLocally;
+        how = GetRecKeyServer(type, key) != 0 ? Record::kAlways : Record::kLocalOnly;
+        releaseNetFlag();
+        stampTypeTime = false;
+      } else {
+        int answer = DialogAnswerFor(type, key, quiet);
+        if (answer == kDeleteCancel) {
+          ReplaceFileError(0);
+          releaseNetFlag();
+          return Exit(kDeleteCancelled, nullptr);
+        }
+        if (answer == kDeleteLocalOnly) {
+          result = kDeletedLocally;
+          releaseNetFlag();
+        } else {
+          if (answer == kDeleteAllOnServer) {
+            // The following deletes of the selection ask nothing until another record call
+            // puts the mode back.
+            Library().deferredMessageMode = SetMessageEnable(0);
+            result = kDeletedForSelection;
+          }
+          HGLOBAL stored = IsTableRecordType(type) ? 0 : ReadRecordInternal(type, key);
+          if (stored == 0 && !IsTableRecordType(type)) {
+            RecKey serverKey = *key;
+            SetRecordKeyServer(type, &serverKey, 0);
+            int sent = DeleteServerRecord(static_cast<int16_t>(type), &serverKey, nullptr);
+            releaseNetFlag();
+            return Exit(sent ? result : kDeleteFailed, "ｻｰﾊﾞｰ更新のみ ﾛｰｶﾙ該当なし");
+          }
+          bool sent;
+          if (stored != 0) {
+            std::vector<BYTE> copy(GlobalSize(stored));
+            std::memcpy(copy.data(), GlobalLock(stored), copy.size());
+            GlobalUnlock(stored);
+            GlobalFree(stored);
+            division = GetDivisionOf(type, copy.data());
+            ChangeRecordServerKeys(type, copy.data(), static_cast<DWORD>(server), 0, TRUE);
+            TranslateRecordDivision(type, copy.data(), 1);
+            RecKey serverKey;
+            std::memcpy(&serverKey, copy.data(), sizeof serverKey);
+            sent = DeleteServerRecord(static_cast<int16_t>(type), &serverKey, nullptr) != 0;
+          } else {
+            RecKey serverKey = *key;
+            PutRecordKeyServer(type, &serverKey, 0);
+            sent = DeleteServerRecord(static_cast<int16_t>(type), &serverKey, nullptr) != 0;
+          }
+          if (!sent) {
+            releaseNetFlag();
+            return Exit(kDeleteFailed, "失敗 ｻｰﾊﾞｰ更新");
+          }
+        }
+      }
+    }
+  } else if (!IsTableRecordType(type)) {
+    division = GetStoredRecordDivision(type, key);
+    if (division < 0) {
+      SetFileError(kErrorServerConflict);
+      return Exit(kDeleteFailed, "失敗 既に更新済み");
+    }
+  }
+  if (stampTypeTime && GetRecKeyServer(type, key) == 0)
+    SetFileUpdateTime(type, static_cast<int32_t>(std::time(nullptr)));
+
+  if (IsTableRecordType(type)) {
+    AddLocalDeleteInfo(type, key, 0);
+    releaseNetFlag();
+    DebugPrintf("[DeleteDBRecord]: Exit result=%s(%d) %s", Outcome(result), result, "ﾃｰﾌﾞﾙﾃﾞｰﾀ");
+    return result;
+  }
+  if (division == kUnknownDivision) {
+    division = GetStoredRecordDivision(type, key);
+    if (division < 0) division = kBuiltInDivision;
+  }
+  int32_t saved = GetFileError();
+  bool deleted = DeleteStored(type, key);
+  if (deleted) {
+    ReplaceFileError(saved);
+    RecordDeletion(how, type, key, division);
+    if (HasPdaState(type)) {
+      RecKey stamped = *key;
+      SetSynchroInf(&stamped, static_cast<int16_t>(type), 0, kSynchroDeleted, 0);
+    }
+    if (link.size() >= kLinkRecordSize) {
+      for (size_t at : {size_t{8}, size_t{18}}) {
+        int16_t linked;
+        std::memcpy(&linked, link.data() + at, sizeof linked);
+        UpdateSynchroInf(link.data() + at + 2, linked, 0, kSynchroChanged, 0);
+      }
+    }
+  } else {
+    int32_t code = GetFileError();
+    if (code != 0) ShowRecordIoError(type, kDeleteErrorMessage, static_cast<int>(key->word[1]), code);
+    RecKey pending;
+    if (!client && type != kDeleteInfoType && code == kErrorNotFound &&
+        FindPendingDeletion(type, key, &pending))
+      ReplaceFileError(kErrorServerConflict);
+    result = kDeleteFailed;
+  }
+  releaseNetFlag();
+  return Exit(result, nullptr);
+}

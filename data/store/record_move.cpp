@@ -1,0 +1,181 @@
+#include "data/store/record_move.h"
+
+#include <cstring>
+#include <vector>
+
+#include "data/server/net_state.h"
+#include "data/server/record_keys.h"
+#include "data/store/keyed_lookup.h"
+#include "data/store/open_data_type.h"
+#include "data/store/path_helpers.h"
+#include "data/store/record_delete.h"
+#include "data/store/record_fields.h"
+#include "data/store/record_read.h"
+#include "data/store/record_types.h"
+#include "data/store/record_write.h"
+#include "platform/base/global_memory.h"
+
+namespace {
+
+constexpr int kDataFileKind = 1;
+constexpr int kSoundType = 7;
+constexpr int kAddressType = 11;
+constexpr int kLinkType = 31;
+constexpr DWORD kSoundRecordSize = 286;
+constexpr size_t kOwnerOffset = 8;
+constexpr size_t kLinkOwnerType = 8;
+constexpr size_t kLinkOwnerKey = 10;
+constexpr size_t kLinkTargetType = 18;
+constexpr size_t kLinkTargetKey = 20;
+
+using Record = std::vector<BYTE>;
+
+RecKey KeyAt(const BYTE* bytes, size_t at) {
+  RecKey key;
+  std::memcpy(&key, bytes + at, sizeof key);
+  return key;
+}
+
+void PutKey(BYTE* bytes, size_t at, const RecKey& key) { std::memcpy(bytes + at, &key, sizeof key); }
+
+bool SameKey(const RecKey& a, const RecKey& b) { return std::memcmp(&a, &b, sizeof a) == 0; }
+
+int SoundKeyOffset(int type) {
+  switch (type) {
+    case 1: return 52;
+    case 2: return 50;
+    case 3: return 106;
+    default: return -1;
+  }
+}
+
+// Every record of `type` whose `keyName` lies between the two images, copied out.
+std::vector<Record> Collect(int type, const char* keyName, const Record& low, const Record& high) {
+  std::vector<Record> found;
+  if (!OpenDataType(type, kDataFileKind)) return found;
+  ForEachInKeyRange(type, keyName, low.data(), high.data(), [&](const BYTE* record, DWORD length) {
+    found.emplace_back(record, record + length);
+    return true;
+  });
+  ReleaseDataType(type, kDataFileKind);
+  return found;
+}
+
+// The links whose end at `typeAt`/`keyAt` is the record `type`/`key`.
+std::vector<Record> LinksFrom(int type, const RecKey& key, size_t typeAt, size_t keyAt) {
+  Record low(FindRecordTypeAttr(kLinkType)->fixedSize, 0);
+  Record high(low.size(), 0xFF);
+  int16_t linked = static_cast<int16_t>(type);
+  for (Record* image : {&low, &high}) {
+    std::memcpy(image->data() + kLinkOwnerType, &linked, sizeof linked);
+    PutKey(image->data(), kLinkOwnerKey, key);
+  }
+  int16_t lowest = INT16_MIN, highest = INT16_MAX;
+  std::memcpy(low.data() + kLinkTargetType, &lowest, sizeof lowest);
+  std::memcpy(high.data() + kLinkTargetType, &highest, sizeof highest);
+  std::vector<Record> links;
+  for (Record& link : Collect(kLinkType, "LinkKey", low, high)) {
+    int16_t endType;
+    std::memcpy(&endType, link.data() + typeAt, sizeof endType);
+    if (link.size() >= kLinkTargetKey + sizeof(RecKey) && endType == linked &&
+        SameKey(KeyAt(link.data(), keyAt), key))
+      links.push_back(std::move(link));
+  }
+  return links;
+}
+
+// A link is moved when its own key and its ends disagree on being server data, else rewritten.
+void StoreLink(Record& link) {
+  if (CheckLinkPlacement(link.data()))
+    MoveRecordToDivision(kLinkType, link.data(), static_cast<DWORD>(link.size()), 0);
+  else
+    RewriteDBRecord(kLinkType, link.data(), static_cast<DWORD>(link.size()));
+}
+
+void MoveSoundFile(int type, const BYTE* record, const RecKey& newKey) {
+  int at = SoundKeyOffset(type);
+  if (at < 0) return;
+  RecKey sound = KeyAt(record, static_cast<size_t>(at));
+  if (GetRecordKeySerial(kSoundType, &sound) == 0) return;
+  HGLOBAL block = ReadRecordInternal(kSoundType, &sound);
+  if (block == 0) return;
+  Record copy(kSoundRecordSize, 0);
+  std::memcpy(copy.data(), GlobalLock(block), std::min<SIZE_T>(GlobalSize(block), copy.size()));
+  GlobalUnlock(block);
+  GlobalFree(block);
+  PutKey(copy.data(), kOwnerOffset, newKey);
+  RewriteDBRecord(kSoundType, copy.data(), kSoundRecordSize);
+}
+
+void MoveOwnedRecords(const RecKey& oldKey, const RecKey& newKey, int division) {
+  for (int owned : {12, 13, 14}) {
+    Record image(FindRecordTypeAttr(owned)->fixedSize, 0);
+    PutKey(image.data(), kOwnerOffset, oldKey);
+    for (Record& record : Collect(owned, "AddressKey", image, image)) {
+      if (record.size() < kOwnerOffset + sizeof(RecKey) ||
+          !SameKey(KeyAt(record.data(), kOwnerOffset), oldKey))
+        continue;
+      PutKey(record.data(), kOwnerOffset, newKey);
+      MoveRecordToDivision(owned, record.data(), static_cast<DWORD>(record.size()), division);
+    }
+  }
+}
+
+void MoveLinks(int type, const RecKey& oldKey, const RecKey& newKey) {
+  for (Record& link : LinksFrom(type, oldKey, kLinkOwnerType, kLinkOwnerKey)) {
+    PutKey(link.data(), kLinkOwnerKey, newKey);
+    int16_t targetType;
+    std::memcpy(&targetType, link.data() + kLinkTargetType, sizeof targetType);
+    RecKey target = KeyAt(link.data(), kLinkTargetKey);
+    for (Record& reverse : LinksFrom(targetType, target, kLinkOwnerType, kLinkOwnerKey)) {
+      int16_t reverseTarget;
+      std::memcpy(&reverseTarget, reverse.data() + kLinkTargetType, sizeof reverseTarget);
+      if (reverseTarget != type || !SameKey(KeyAt(reverse.data(), kLinkTargetKey), oldKey))
+        continue;
+      PutKey(reverse.data(), kLinkTargetKey, newKey);
+      StoreLink(reverse);
+    }
+    StoreLink(link);
+  }
+}
+
+}  // namespace
+
+int MoveRecordToDivision(int type, void* record, DWORD size, int division) {
+  if (record == nullptr || size < sizeof(RecKey)) return kMoveFailed;
+  auto* bytes = static_cast<BYTE*>(record);
+  RecKey oldKey = KeyAt(bytes, 0);
+  RecKey newKey{{0, 0}};
+  BOOL issued;
+  if (type >= 12 && type <= 14)
+    issued = MakeNewRecKey(static_cast<int16_t>(type), &newKey, 0, bytes + kOwnerOffset, nullptr);
+  else if (type == kLinkType)
+    issued = MakeNewRecKey(static_cast<int16_t>(type), &newKey, 0, bytes + kLinkOwnerKey,
+                           bytes + kLinkTargetKey);
+  else
+    issued = MakeNewRecKey(static_cast<int16_t>(type), &newKey, division, nullptr, nullptr);
+  if (!issued) return kMoveFailed;
+  if (GetRecKeyServer(type, &newKey) == GetRecKeyServer(type, &oldKey) &&
+      ReadRecordUpdateTime(type, record) != 0)
+    return kNothingToMove;
+
+  // The record is written under its new key before the old one goes, so that a failed write
+  // loses nothing.
+  std::vector<BYTE> moved(bytes, bytes + size);
+  PutKey(moved.data(), 0, newKey);
+  SetRecordDivision(type, moved.data(), division);
+  if (WriteDBRecord(static_cast<int16_t>(type), moved.data(), size) != kRecordDone)
+    return kMoveFailed;
+  int mode = SetMessageEnable(0);
+  int deleted = DeleteDBRecord(static_cast<int16_t>(type), &oldKey);
+  SetMessageEnable(mode);
+  std::memcpy(bytes, moved.data(), size);
+  if (deleted == kDeleteFailed || deleted == kDeleteCancelled) return kMoveFailed;
+  newKey = KeyAt(bytes, 0);
+
+  MoveSoundFile(type, bytes, newKey);
+  if (type == kAddressType) MoveOwnedRecords(oldKey, newKey, division);
+  if ((type >= 1 && type <= 3) || type == kAddressType || type == 21)
+    MoveLinks(type, oldKey, newKey);
+  return kMoved;
+}
