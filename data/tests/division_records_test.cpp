@@ -14,6 +14,8 @@
 #include "data/store/record_read.h"
 #include "data/store/record_write.h"
 #include "data/tests/record_api_fixture.h"
+#include "platform/base/file_faults.h"
+#include "platform/base/last_error.h"
 
 namespace {
 
@@ -134,6 +136,22 @@ TEST_F(DivisionRecords, AnEntryCopiesTheRecordItWasAddedWith) {
   ASSERT_FALSE(record.empty());
   EXPECT_EQ(memcmp(record.data(), entries[0].recordKey, 8), 0);
   EXPECT_EQ(+prefs_->divisionKeyCounter, 3);
+}
+
+TEST_F(DivisionRecords, ADivisionWhoseRecordCannotBeWrittenIsNotAdded) {
+  ASSERT_EQ(GetDivisionKey("営業部"), 3);
+  for (int part = 0; part < 4; ++part)
+    AddFileFault({FileOperation::Write, WorkingName(kDivisionRecordType, part), 1, true,
+                  ERROR_DISK_FULL, 0});
+  EXPECT_EQ(AddDivisionInf("開発部", FALSE), 0);
+  EXPECT_NE(GetFileError(), 0);
+  EXPECT_EQ(GetDivisionKey("開発部"), 0);
+  ResetFileFaults();
+  EXPECT_EQ(+prefs_->divisionCount, 1);
+  EXPECT_EQ(+prefs_->divisionKeyCounter, 3);
+  char name[32];
+  EXPECT_EQ(GetDivisionName(3, name), 1);
+  EXPECT_STREQ(name, "営業部");
 }
 
 TEST_F(DivisionRecords, DeletingADivisionsDataLeavesOtherDivisionsAlone) {
