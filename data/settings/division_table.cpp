@@ -62,6 +62,15 @@ std::string CutName(const char* name, size_t limit) {
 
 bool IsInUse(const DivisionInf& entry) { return entry.state != 1; }
 
+// The key of the list entry made for a division record, 0 when the list holds none.
+int EntryKeyOfRecord(const DataPrefs* prefs, const RecKey& recordKey) {
+  LockedDivisions entries(prefs);
+  for (int i = 0; i < entries.Count(); ++i)
+    if (entries[i].state == 0 && memcmp(entries[i].recordKey, &recordKey, sizeof recordKey) == 0)
+      return static_cast<int>(entries[i].key);
+  return 0;
+}
+
 }  // namespace
 
 int GetDivisionNameIn(const DataPrefs* prefs, int division, char* name) {
@@ -180,6 +189,13 @@ int AddDivisionInf(const char* name, BOOL server) {
   if (WriteDBRecord(kDivisionRecordType, &record, sizeof record) != 1) {
     GlobalFree(grown);
     return fail(ERROR_WRITE_FAULT);
+  }
+  // In the server program the write itself enters the division in the list; that entry is the
+  // division, and a second one would leave the record and the list with different keys.
+  if (int made = EntryKeyOfRecord(prefs, record.key)) {
+    GlobalFree(grown);
+    if (IsDebugMode()) DebugPrintf("[AddDivisionInf]: Exit 成功 Key=%x", made);
+    return made;
   }
   auto* entries = static_cast<DivisionInf*>(GlobalLock(grown));
   if (entries == nullptr) {

@@ -417,6 +417,7 @@ int WriteDBRecord(int16_t given, void* record, DWORD size) {
   }
   ChangeState change;
   bool keyIssued = false;
+  DivisionListMark divisionMark;
   if (IsClientNetMode()) {
     int server = static_cast<int>(GetRecKeyServer(type, record));
     if (IsSkippedFor(server)) return ExitWrite(kRecordDone, type, record, "成功 ｽｷｯﾌﾟした");
@@ -471,6 +472,7 @@ int WriteDBRecord(int16_t given, void* record, DWORD size) {
       return ExitWrite(kRecordFailed, type, record, "失敗 既に更新済み");
     if (type == kDivisionType && size >= kDivisionServerOffset + 4) {
       std::memset(static_cast<BYTE*>(record) + kDivisionServerOffset, 0, 4);
+      divisionMark = MarkDivisionList();
       MakeDivisionKey(record);
     }
   }
@@ -484,6 +486,8 @@ int WriteDBRecord(int16_t given, void* record, DWORD size) {
     return ExitWrite(kRecordDone, type, record, "成功 ﾃｰﾌﾞﾙﾃﾞｰﾀ");
   }
   int result = StoreWrite(type, record, size, !keyIssued);
+  // A division entry made for a record that was not stored would name nothing.
+  if (result != kRecordDone) DropDivisionEntriesSince(divisionMark);
   change.ReleaseNetFlag();
   ExitWrite(result, type, record, nullptr);
   if (result == kRecordDone) StampPda(type, record, kSynchroNew);
