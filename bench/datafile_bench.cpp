@@ -1,7 +1,8 @@
 // A data file of a long-time user's size (10,000 addresses, 50,000 schedule entries, 2,000
 // memos) opened, read, searched, changed and saved through the library's data-file calls.
-// The file is built once; each workload starts from it. Every line reports the process's
-// peak resident memory so far.
+// The file is built once; each workload starts from it. Records are written as programs write
+// them (WriteDBRecord: type opened and released per call, key issued, time stamped). Every line
+// reports the process's peak resident memory so far.
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
 #include <sys/resource.h>
@@ -16,13 +17,12 @@
 #include "data/engine/logical_file.h"
 #include "data/store/address_packing.h"
 #include "data/store/data_file_ops.h"
-#include "data/store/data_type_state.h"
 #include "data/store/file_error.h"
 #include "data/store/find_keys.h"
 #include "data/store/find_records.h"
+#include "data/store/library_frame.h"
 #include "data/store/library_state.h"
-#include "data/store/open_data_type.h"
-#include "data/store/record_storage.h"
+#include "data/store/record_write.h"
 #include "data/store/record_types.h"
 #include "data/store/save_modes.h"
 #include "platform/base/global_memory.h"
@@ -72,17 +72,17 @@ std::vector<char> Record(int type, DWORD serial) {
   return record;
 }
 
+// Records written as a program writes them: each call opens and releases the type, issues the
+// key and stamps the update time.
 void WriteRecords(int type, DWORD first, DWORD count) {
-  Check(OpenDataType(type, 1) == 1, "open type");
-  SHORT slot = GetDataTypeState(type, kDataFileTable)->engineSlot;
   for (DWORD serial = first; serial < first + count; ++serial) {
     std::vector<char> record = Record(type, serial);
-    LONG position = 0;
-    Check(WriteEngineRecord(type, kDataFileTable, slot, record.data(), static_cast<DWORD>(record.size()), &position) ==
-              1,
-          "write");
+    if (WriteDBRecord(static_cast<int16_t>(type), record.data(), static_cast<DWORD>(record.size())) != kRecordDone) {
+      std::fprintf(stderr, "write of type %d, serial %lu failed: file error %d\n", type,
+                   static_cast<unsigned long>(serial), GetFileError());
+      std::exit(1);
+    }
   }
-  Check(ReleaseDataType(type, 1) == 1, "release type");
 }
 
 void Open() { Check(OpenDBFile(kAllTypes, DataPath().c_str(), 1, 0, 0, 100) == 1, "open"); }
@@ -105,8 +105,7 @@ void BuildFile() {
   if (mkdtemp(root.data()) == nullptr) std::exit(1);
   setenv("VRN_TEST_ROOT", root.c_str(), 1);
   DataPath() = root + "/data";
-  SHORT version;
-  IsamInit(&version);
+  Check(InitDBFile(0) != FALSE, "start");
   ResetFileExtension();
   SetBackupMode(0);
   SetFastSaveMode(1);
@@ -202,6 +201,7 @@ int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
+  TerminateDBFile();
   std::error_code ignored;
   std::filesystem::remove_all(std::filesystem::path(DataPath()).parent_path(), ignored);
   return 0;

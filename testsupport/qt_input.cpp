@@ -111,6 +111,8 @@ namespace {
 QScrollBar* ScrollBarOf(HWND hwnd, bool vertical) {
   std::shared_ptr<Window> window = FindWindowObject(hwnd);
   if (!window) return nullptr;
+  // A scroll-bar control's own bar, else the window's bar of that direction.
+  if (window->scroll[2].bar) return static_cast<QScrollBar*>(window->scroll[2].bar.data());
   return static_cast<QScrollBar*>(window->scroll[vertical ? 1 : 0].bar.data());
 }
 

@@ -25,7 +25,7 @@ void CommitInputText(HWND window, const std::string& text);
 // Asks the window to close, as the title bar's close button does.
 void CloseFromTitleBar(HWND window);
 // Clicks an arrow of the window's vertical or horizontal scroll bar (towards the end when
-// `forward`), or drags its thumb to `position` when `drag` is set.
+// `forward`), or drags its thumb to `position`. For a scroll-bar control, its own bar.
 void ClickScrollBar(HWND window, bool vertical, bool forward);
 void DragScrollThumb(HWND window, bool vertical, int position);
 // Arranges for the next popup menu to choose the item with a command id (0 closes it without

@@ -37,13 +37,21 @@ constexpr CounterSlot kCounters[] = {
     {14, 40}, {21, 44}, {31, 48}, {7, 52}, {51, 56}, {61, 60}, {71, 64}, {72, 68}, {41, 72},
 };
 
-DWORD* Words(void* key) { return static_cast<DWORD*>(key); }
-const DWORD* Words(const void* key) { return static_cast<const DWORD*>(key); }
+// Key words are read and written by copy: a key may lie at any offset of a packed record.
+DWORD LoadWord(const void* key, int word) {
+  DWORD value;
+  memcpy(&value, static_cast<const uint8_t*>(key) + word * sizeof value, sizeof value);
+  return value;
+}
+
+void StoreWord(void* key, int word, DWORD value) {
+  memcpy(static_cast<uint8_t*>(key) + word * sizeof value, &value, sizeof value);
+}
 
 // Index (0 or 1) of the effective key word.
 int EffectiveWord(int type, const void* key) {
   if (IsTableRecordType(type)) return 0;
-  return Words(key)[0] != 0 ? 0 : 1;
+  return LoadWord(key, 0) != 0 ? 0 : 1;
 }
 
 DWORD* Counter(DataPrefs* prefs, int type) {
@@ -64,29 +72,29 @@ int RecKeyCounterOffset(int type) {
 }
 
 DWORD GetRecKeyServer(int type, const void* key) {
-  return GetRecKeyServerPart(Words(key)[EffectiveWord(type, key)]);
+  return GetRecKeyServerPart(LoadWord(key, EffectiveWord(type, key)));
 }
 
 DWORD GetRecordKeySerial(int type, const void* key) {
-  return GetRecKeySerial(Words(key)[EffectiveWord(type, key)]);
+  return GetRecKeySerial(LoadWord(key, EffectiveWord(type, key)));
 }
 
 void SetRecordKeyServer(int type, void* key, DWORD server) {
   int word = EffectiveWord(type, key);
-  DWORD& value = Words(key)[word];
+  DWORD value = LoadWord(key, word);
   bool anySerial = word == 1 && type != 4 && type != 7;
   if (GetRecKeySerial(value) != 0 || anySerial)
-    value = MakeRecKeyWord(GetRecKeySerial(value), server);
+    StoreWord(key, word, MakeRecKeyWord(GetRecKeySerial(value), server));
 }
 
 void PutRecordKeyServer(int type, void* key, DWORD server) {
-  DWORD& value = Words(key)[EffectiveWord(type, key)];
-  value = MakeRecKeyWord(GetRecKeySerial(value), server);
+  int word = EffectiveWord(type, key);
+  StoreWord(key, word, MakeRecKeyWord(GetRecKeySerial(LoadWord(key, word)), server));
 }
 
 void SetRecordKeySerial(int type, void* key, DWORD serial) {
-  DWORD& value = Words(key)[EffectiveWord(type, key)];
-  value = MakeRecKeyWord(serial, GetRecKeyServerPart(value));
+  int word = EffectiveWord(type, key);
+  StoreWord(key, word, MakeRecKeyWord(serial, GetRecKeyServerPart(LoadWord(key, word))));
 }
 
 int GetServerkeyFromDivisionIn(const DataPrefs* prefs, int division) {

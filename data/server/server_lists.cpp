@@ -115,3 +115,16 @@ int MakeDivisionKey(void* groupRecord) {
 int AddServerEntry(const char* name) {
   return AddServerEntryIn(static_cast<DataPrefs*>(GetDataPrefsPtr()), name);
 }
+
+DivisionListMark MarkDivisionList() {
+  const auto* prefs = static_cast<const DataPrefs*>(GetDataPrefsPtr());
+  if (prefs == nullptr) return {};
+  return {prefs->divisionCount, prefs->divisionKeyCounter};
+}
+
+void DropDivisionEntriesSince(const DivisionListMark& mark) {
+  auto* prefs = static_cast<DataPrefs*>(GetDataPrefsPtr());
+  if (prefs == nullptr || mark.count < 0 || prefs->divisionCount <= mark.count) return;
+  prefs->divisionCount = static_cast<uint16_t>(mark.count);
+  prefs->divisionKeyCounter = mark.counter;
+}

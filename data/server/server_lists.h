@@ -17,3 +17,13 @@ int AddServerEntryIn(DataPrefs* prefs, const char* name);
 // The same on the data-file preferences in force.
 int MakeDivisionKey(void* groupRecord);
 int AddServerEntry(const char* name);
+
+// The division list's length and key counter, so that an entry made for a record whose write
+// then failed can be taken back.
+struct DivisionListMark {
+  int count = -1;  // -1: no preferences, nothing to take back
+  int32_t counter = 0;
+};
+DivisionListMark MarkDivisionList();
+// Drops the entries added since `mark` and puts the key counter back.
+void DropDivisionEntriesSince(const DivisionListMark& mark);

@@ -9,8 +9,11 @@
 #include "data/settings/prefs_handles.h"
 #include "data/store/debug_log.h"
 #include "data/store/file_error.h"
+#include "data/store/record_delete.h"
+#include "data/store/record_write.h"
 #include "data/store/sjis_bytes.h"
 #include "platform/base/global_memory.h"
+#include "platform/base/last_error.h"
 
 namespace {
 
@@ -58,6 +61,15 @@ std::string CutName(const char* name, size_t limit) {
 }
 
 bool IsInUse(const DivisionInf& entry) { return entry.state != 1; }
+
+// The key of the list entry made for a division record, 0 when the list holds none.
+int EntryKeyOfRecord(const DataPrefs* prefs, const RecKey& recordKey) {
+  LockedDivisions entries(prefs);
+  for (int i = 0; i < entries.Count(); ++i)
+    if (entries[i].state == 0 && memcmp(entries[i].recordKey, &recordKey, sizeof recordKey) == 0)
+      return static_cast<int>(entries[i].key);
+  return 0;
+}
 
 }  // namespace
 
@@ -140,3 +152,112 @@ int IsServerDivision(int division) {
 int GetDivisionCheckMode() { return divisionCheckMode.load(); }
 
 int SetDivisionCheckMode(int mode) { return divisionCheckMode.exchange(mode); }
+
+int AddDivisionInf(const char* name, BOOL server) {
+  ClearFileError();
+  if (IsDebugMode())
+    DebugPrintf("[AddDivisionInf]: Start DivisionName=%s bServer=%s", name != nullptr ? name : "",
+                server ? "ｻｰﾊﾞｰ" : "ﾛｰｶﾙ");
+  auto fail = [](int32_t code) {
+    SetFileError(code);
+    if (IsDebugMode()) DebugPrintf("[AddDivisionInf]: Exit 失敗 code=%d", GetFileError());
+    return 0;
+  };
+  auto* prefs = static_cast<DataPrefs*>(GetDataPrefsPtr());
+  if (prefs == nullptr || name == nullptr) return fail(ERROR_INVALID_PARAMETER);
+  DivisionRecord record{};
+  if (!MakeNewRecKey(kDivisionRecordType, &record.key, server ? 3 : 0, nullptr, nullptr))
+    return fail(ERROR_INVALID_PARAMETER);
+
+  int count = 0;
+  HGLOBAL grown = 0;
+  {
+    LockedDivisions entries(prefs);
+    count = entries.Count();
+    grown = GlobalAlloc(GHND, (count + 1) * sizeof(DivisionInf));
+    auto* copy = grown != 0 ? static_cast<DivisionInf*>(GlobalLock(grown)) : nullptr;
+    if (copy == nullptr) {
+      int32_t code = static_cast<int32_t>(GetLastError());
+      if (grown != 0) GlobalFree(grown);
+      return fail(code);
+    }
+    if (count > 0) memcpy(copy, &entries[0], count * sizeof(DivisionInf));
+    GlobalUnlock(grown);
+  }
+  PutFieldText(record.name, NewDivisionNameIn(prefs, name, GetDivisionCheckMode() != 0).c_str());
+
+  if (WriteDBRecord(kDivisionRecordType, &record, sizeof record) != 1) {
+    GlobalFree(grown);
+    return fail(ERROR_WRITE_FAULT);
+  }
+  // In the server program the write itself enters the division in the list; that entry is the
+  // division, and a second one would leave the record and the list with different keys.
+  if (int made = EntryKeyOfRecord(prefs, record.key)) {
+    GlobalFree(grown);
+    if (IsDebugMode()) DebugPrintf("[AddDivisionInf]: Exit 成功 Key=%x", made);
+    return made;
+  }
+  auto* entries = static_cast<DivisionInf*>(GlobalLock(grown));
+  if (entries == nullptr) {
+    // The list cannot take the division: its record goes again.
+    int32_t code = static_cast<int32_t>(GetLastError());
+    DeleteDBRecord(kDivisionRecordType, &record.key);
+    GlobalFree(grown);
+    return fail(code);
+  }
+  if (prefs->divisionKeyCounter < 2) prefs->divisionKeyCounter = 2;
+  int key = ++prefs->divisionKeyCounter;
+  DivisionInf& entry = entries[count];
+  entry = DivisionInf{};
+  entry.key = static_cast<DWORD>(key);
+  memcpy(entry.recordKey, &record.key, sizeof entry.recordKey);
+  entry.state = record.state;
+  memcpy(entry.name, record.name, sizeof entry.name);
+  entry.value46 = record.value42;
+  memcpy(entry.text48, record.text44, sizeof entry.text48);
+  entry.value58 = record.value54;
+  memcpy(entry.text60, record.text56, sizeof entry.text60);
+  entry.value70 = record.value66;
+  entry.value72 = record.value68;
+  GlobalUnlock(grown);
+  HGLOBAL old = prefs->divisions;
+  prefs->divisions = grown;
+  prefs->divisionCount = static_cast<uint16_t>(count + 1);
+  if (old != 0) GlobalFree(old);
+  if (IsDebugMode())
+    DebugPrintf("[AddDivisionInf]: Exit 成功 Key=%x RecKey=%08x", key,
+                record.key.word[0] != 0 ? record.key.word[0] : record.key.word[1]);
+  return key;
+}
+
+int GetDivisionKey(const char* name) {
+  ClearFileError();
+  if (IsDebugMode()) DebugPrintf("[GetDivisionKey]: Start Name=%s", name != nullptr ? name : "");
+  int key = 0;
+  std::string wanted = name != nullptr ? CutName(name, kDivisionNameSize - 1) : std::string();
+  if (wanted.empty()) {
+    key = 0;
+  } else if (wanted == "個人") {
+    key = kPersonalDivision;
+  } else if (wanted == "会社") {
+    key = kCompanyDivision;
+  } else {
+    auto* prefs = static_cast<const DataPrefs*>(GetDataPrefsPtr());
+    bool checkMode = GetDivisionCheckMode() != 0;
+    // Each round that finds the name only among server divisions marks it once more; a name
+    // made only of marks cannot change, so the rounds end there.
+    for (;;) {
+      bool onlyServer = false;
+      key = FindDivisionByNameIn(prefs, wanted.c_str(), checkMode, &onlyServer);
+      if (key != 0 || !onlyServer) break;
+      std::string marked = AtSignDivisionName(wanted);
+      if (marked == wanted) break;
+      wanted = marked;
+    }
+    if (key == 0) key = AddDivisionInf(wanted.c_str(), FALSE);
+  }
+  if (IsDebugMode())
+    DebugPrintf("[GetDivisionKey]: Exit result=%s Key=%08x Name=%s", key != 0 ? "成功" : "失敗",
+                key, wanted.c_str());
+  return key;
+}

@@ -64,6 +64,15 @@ std::string AtSignDivisionName(const std::string& name);
 // The exported calls, on the data-file preferences in force.
 VRN_API int GetDivisionName(int division, char* name);
 VRN_API int IsServerDivision(int division);
+// Adds a division: its record (type 51, a key of the current server when `server` is set) and
+// its entry with the next division key, which is the result; 0 when either cannot be stored
+// (the record is then deleted again). In check mode the name is numbered away from server
+// divisions.
+VRN_API int AddDivisionInf(const char* name, BOOL server);
+// Key of the division with this name ("個人" 1, "会社" 2), adding a local division when no
+// entry has it; in check mode a name held only by server divisions is looked up with an
+// at-sign before it. 0 for an empty name or when the division cannot be added.
+VRN_API int GetDivisionKey(const char* name);
 // The division check mode (0 at start): while it is 1, names of server divisions are kept
 // apart from local ones. Set returns the previous mode.
 VRN_API int GetDivisionCheckMode();

@@ -8,6 +8,7 @@
 #include "data/settings/prefs_handles.h"
 #include "data/settings/table_lists.h"
 #include "data/store/debug_log.h"
+#include "data/store/deletion_info_calls.h"
 #include "data/store/file_error.h"
 #include "data/store/find_dump.h"
 #include "data/store/record_dump.h"
@@ -211,6 +212,12 @@ int DeleteTableData(int16_t tableType, DWORD key) {
   if (IsDebugMode())
     DebugPrintf("[DeleteTableData]: Start FileType=%s Key=%08x", GetRecName(tableType), key);
   int result = DeleteTableDataIn(static_cast<DataPrefs*>(GetDataPrefsPtr()), tableType, key);
+  // The next synchronisation passes the deletion of a local entry on, also of one that is no
+  // longer in the list.
+  if (result == 1) {
+    RecKey deleted = {{0, key}};
+    AddLocalDeleteInfo(tableType, &deleted, 0);
+  }
   if (IsDebugMode())
     DebugPrintf("[DeleteTableData]: Exit result=%s code=%d", result ? kSucceeded : kFailed,
                 GetFileError());

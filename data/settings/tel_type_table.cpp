@@ -10,6 +10,7 @@
 #include "data/store/debug_log.h"
 #include "data/store/file_error.h"
 #include "data/store/name_compare.h"
+#include "data/store/sjis_bytes.h"
 #include "platform/base/global_memory.h"
 #include "platform/base/last_error.h"
 
@@ -89,10 +90,7 @@ int GetTelTypeNameIn(const DataPrefs* prefs, DWORD key, char* name, int* telType
   int index = table.Find(key);
   if (index < 0) return 0;
   TelTypeItem item = ItemAt(table, index);
-  if (name != nullptr) {
-    std::string text = FieldText(item.name);
-    memcpy(name, text.c_str(), text.size() + 1);
-  }
+  if (name != nullptr) CopyTextCut(name, FieldText(item.name).c_str(), sizeof item.name);
   if (telType != nullptr) *telType = item.telType;
   return 1;
 }

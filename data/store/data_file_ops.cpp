@@ -1,6 +1,7 @@
 #include "data/store/data_file_ops.h"
 
 #include <cstring>
+#include <vector>
 
 #include "data/engine/logical_file.h"
 #include "data/server/data_message_box.h"
@@ -12,12 +13,15 @@
 #include "data/store/data_type_state.h"
 #include "data/store/debug_log.h"
 #include "data/store/file_error.h"
+#include "data/store/find_keys.h"
+#include "data/store/find_records.h"
 #include "data/store/library_state.h"
 #include "data/store/loading_guard.h"
 #include "data/store/open_data_file.h"
 #include "data/store/open_data_type.h"
 #include "data/store/open_file_table.h"
 #include "data/store/path_helpers.h"
+#include "data/store/record_write.h"
 #include "data/store/save_data_file.h"
 #include "data/store/sjis_bytes.h"
 #include "data/store/type_contents.h"
@@ -35,6 +39,10 @@ constexpr size_t kMaxDataPath = MAX_PATH - 1;
 constexpr DWORD kHolderPollWait = 10;
 constexpr DWORD kHolderPollLimit = 500;
 constexpr char kDefaultExtension[] = ".VR4";
+constexpr int kMemoType = 21;
+constexpr size_t kMemoUpdateTime = 62;
+// The layout mark at the start of the data-file preferences of a file from the previous format.
+constexpr int32_t kPreviousFormatMark = 3;
 
 const char* Result(bool done) { return done ? "成功" : "失敗"; }
 
@@ -133,6 +141,11 @@ int OpenWholeFile(const char* path, int kind, HWND progress, int start, int end)
   int opened = kind == kKeepTypesOpenKind && named != nullptr ? OpenEveryTypeAtOnce(named, progress, start, end)
                                                               : OpenTypes(named, WorkKind(kind), prefs, progress, start, end);
   int result = opened == 1 ? 1 : GetFileError() == kErrorConversion ? -1 : 0;
+  if (result == 1) {
+    int32_t mark = 0;
+    if (const void* prefs = GetDataPrefsPtr()) std::memcpy(&mark, prefs, sizeof mark);
+    if (mark == kPreviousFormatMark) FillMemoUpdateTimes();
+  }
   if (kind == kExchangeFileKind) {
     GlobalUnlock(exchangePrefs);
     if (result != 1) {
@@ -377,4 +390,27 @@ void MoveDataPrefs(DataPrefs* target, DataPrefs* source) {
   std::memcpy(target, source, sizeof(DataPrefs));
   for (const DataPrefsList& list : kDataPrefsLists)
     SetDataPrefsList(source, list, GetDataPrefsListCount(source, list), 0);
+}
+
+void FillMemoUpdateTimes() {
+  std::vector<HGLOBAL> unstamped;
+  int16_t count = 0;
+  for (HGLOBAL hit = FindDBRecord(kMemoType, RKEY_FND, nullptr, &count, 0, 0, 0); hit != 0;
+       hit = FindDBRecord(kMemoType, NEXT_FND, nullptr, &count, 0, 0, 0)) {
+    int32_t stamp = 1;
+    const auto* bytes = static_cast<const char*>(GlobalLock(hit));
+    if (bytes != nullptr && GlobalSize(hit) >= kMemoUpdateTime + sizeof stamp)
+      std::memcpy(&stamp, bytes + kMemoUpdateTime, sizeof stamp);
+    GlobalUnlock(hit);
+    if (stamp == 0) {
+      unstamped.push_back(hit);
+    } else {
+      GlobalFree(hit);
+    }
+  }
+  for (HGLOBAL memo : unstamped) {
+    RewriteDBRecord(kMemoType, GlobalLock(memo), static_cast<DWORD>(GlobalSize(memo)));
+    GlobalUnlock(memo);
+    GlobalFree(memo);
+  }
 }

@@ -55,6 +55,11 @@ VRN_API BOOL SetFileExtension(const char* extension);
 // Puts ".VR4" back; TRUE.
 VRN_API BOOL ResetFileExtension();
 
+// Gives every memo of the open data file without an update time one, by rewriting it: the
+// memos of a file from the previous format carry none. They are all found before the first
+// rewrite, so that no rewrite runs inside the find.
+void FillMemoUpdateTimes();
+
 // Hands a data-file preference record to `target`: the target's lists are freed, the record
 // copied, and the source's list handles cleared so that the lists belong to the target only.
 void MoveDataPrefs(DataPrefs* target, DataPrefs* source);

@@ -11,6 +11,7 @@
 #include "data/server/record_server_keys.h"
 #include "data/server/server_record_calls.h"
 #include "data/settings/pda_marks.h"
+#include "data/settings/table_data.h"
 #include "data/store/call_frame.h"
 #include "data/store/data_type_state.h"
 #include "data/store/debug_log.h"
@@ -132,10 +133,11 @@ int DeleteDBRecord(int16_t given, const RecKey* key) {
               key != nullptr ? static_cast<int>(key->word[1]) : 0);
   bool localOnly = given > kLocalOnlyType;
   int type = localOnly ? given - kLocalOnlyType : given;
-  std::vector<BYTE> link;
-  if (type == kLinkType && key != nullptr) link = ReadLink(key);
   RecordCallFrame frame(kDeleteOperation);
   if (key == nullptr) return Exit(kDeleteFailed, nullptr);
+  // Read inside this call's frame, so that the read does not put back a deferred message mode.
+  std::vector<BYTE> link;
+  if (type == kLinkType) link = ReadLink(key);
 
   bool client = IsClientNetMode() != 0;
   bool ownsNetFlag = false;
@@ -188,35 +190,38 @@ int DeleteDBRecord(int16_t given, const RecKey* key) {
           if (answer == kDeleteAllOnServer) {
             // The following deletes of the selection ask nothing until another record call
             // puts the mode back.
-            Library().deferredMessageMode = SetMessageEnable(0);
+            int previous = SetMessageEnable(0);
+            if (Library().deferredMessageMode == kNoDeferredMessageMode)
+              Library().deferredMessageMode = previous;
             result = kDeletedForSelection;
           }
-          HGLOBAL stored = IsTableRecordType(type) ? 0 : ReadRecordInternal(type, key);
-          if (stored == 0 && !IsTableRecordType(type)) {
+          bool table = IsTableRecordType(type) != 0;
+          HGLOBAL stored = table ? ReadTableData(static_cast<int16_t>(type),
+                                                 key->word[0] != 0 ? key->word[0] : key->word[1])
+                                 : ReadRecordInternal(type, key);
+          if (stored == 0 && table) {
+            ReplaceFileError(kErrorNotFound);
+            releaseNetFlag();
+            return Exit(kDeleteFailed, "失敗 該当ﾚｺｰﾄﾞなし");
+          }
+          if (stored == 0) {
             RecKey serverKey = *key;
             SetRecordKeyServer(type, &serverKey, 0);
             int sent = DeleteServerRecord(static_cast<int16_t>(type), &serverKey, nullptr);
             releaseNetFlag();
             return Exit(sent ? result : kDeleteFailed, "ｻｰﾊﾞｰ更新のみ ﾛｰｶﾙ該当なし");
           }
-          bool sent;
-          if (stored != 0) {
-            std::vector<BYTE> copy(GlobalSize(stored));
-            std::memcpy(copy.data(), GlobalLock(stored), copy.size());
-            GlobalUnlock(stored);
-            GlobalFree(stored);
-            division = GetDivisionOf(type, copy.data());
-            ChangeRecordServerKeys(type, copy.data(), static_cast<DWORD>(server), 0, TRUE);
-            TranslateRecordDivision(type, copy.data(), 1);
-            RecKey serverKey;
-            std::memcpy(&serverKey, copy.data(), sizeof serverKey);
-            sent = DeleteServerRecord(static_cast<int16_t>(type), &serverKey, nullptr) != 0;
-          } else {
-            RecKey serverKey = *key;
-            PutRecordKeyServer(type, &serverKey, 0);
-            sent = DeleteServerRecord(static_cast<int16_t>(type), &serverKey, nullptr) != 0;
-          }
-          if (!sent) {
+          std::vector<BYTE> copy(GlobalSize(stored));
+          std::memcpy(copy.data(), GlobalLock(stored), copy.size());
+          GlobalUnlock(stored);
+          GlobalFree(stored);
+          if (copy.size() < sizeof(RecKey)) copy.resize(sizeof(RecKey));
+          if (!table) division = GetDivisionOf(type, copy.data());
+          ChangeRecordServerKeys(type, copy.data(), static_cast<DWORD>(server), 0, TRUE);
+          TranslateRecordDivision(type, copy.data(), 1);
+          RecKey serverKey;
+          std::memcpy(&serverKey, copy.data(), sizeof serverKey);
+          if (!DeleteServerRecord(static_cast<int16_t>(type), &serverKey, nullptr)) {
             releaseNetFlag();
             return Exit(kDeleteFailed, "失敗 ｻｰﾊﾞｰ更新");
           }
@@ -226,7 +231,7 @@ int DeleteDBRecord(int16_t given, const RecKey* key) {
   } else if (!IsTableRecordType(type)) {
     division = GetStoredRecordDivision(type, key);
     if (division < 0) {
-      SetFileError(kErrorServerConflict);
+      ReplaceFileError(kErrorServerConflict);
       return Exit(kDeleteFailed, "失敗 既に更新済み");
     }
   }

@@ -2,12 +2,14 @@
 
 #include <cstring>
 #include <ctime>
+#include <vector>
 
 #include "data/engine/logical_file.h"
 #include "data/server/net_client.h"
 #include "data/server/net_state.h"
 #include "data/server/record_keys.h"
 #include "data/server/record_server_keys.h"
+#include "data/server/server_lists.h"
 #include "data/server/server_record_calls.h"
 #include "data/settings/pda_marks.h"
 #include "data/store/call_frame.h"
@@ -52,7 +54,6 @@ constexpr size_t kDivisionServerOffset = 80;
 constexpr size_t kTodoPersonOffset = 60;
 constexpr int32_t kErrorServerConflict = -1500;
 constexpr int32_t kErrorDuplicateKey = -110;
-constexpr int32_t kErrorNotFound = -404;
 constexpr UINT kWriteErrorMessage = 101;
 
 // Remembered answers of the not-connected questions: the write's, and the rewrite's for
@@ -95,7 +96,8 @@ bool IsServerDeletion(int type, const void* record) {
   if (type != kDeleteInfoType) return false;
   DeleteInfo info;
   std::memcpy(&info, record, sizeof info);
-  return GetRecKeyServer(info.deletedType, &info.deletedKey) != 0;
+  RecKey deleted = info.deletedKey;
+  return GetRecKeyServer(info.deletedType, &deleted) != 0;
 }
 
 // Removes a pending deletion of the record's key; the file error of the caller stays.
@@ -127,7 +129,7 @@ void StampPda(int type, const void* record, int16_t state) {
   }
 }
 
-// Keeps the part of a large record that the store's stub replaces, to put it back on failure.
+// Keeps the part of a large record that the store's stub replaces in the record, to put it back.
 class StubSave {
  public:
   void Save(int type, const void* record) {
@@ -192,11 +194,15 @@ int IssueLocalKey(int type, void* record) {
 int SendToCurrentServer(int type, void* record, DWORD size, int server, bool rewrite) {
   BYTE head[kMemoHeadBytes];
   if (type == kMemoType) std::memcpy(head, record, sizeof head);
-  if (!ChangeRecordServerKeys(type, record, static_cast<DWORD>(server), 0, TRUE)) return -1;
+  // A refused record goes back to the caller as it came.
+  std::vector<BYTE> before(static_cast<BYTE*>(record), static_cast<BYTE*>(record) + size);
+  if (!ChangeRecordServerKeys(type, record, static_cast<DWORD>(server), 0, TRUE)) {
+    std::memcpy(record, before.data(), size);
+    return -1;
+  }
   PutRecordKeyServer(type, record, 0);
   SetRecordUpdateUser(type, record);
   TranslateRecordDivision(type, record, 1);
-  bool marked = HasLocalChangeMark(type, record);
   ClearLocalChangeMark(type, record);
   int sent = rewrite ? RewriteServerRecord(static_cast<int16_t>(type), record,
                                            static_cast<int>(size), nullptr)
@@ -204,9 +210,7 @@ int SendToCurrentServer(int type, void* record, DWORD size, int server, bool rew
                                          static_cast<int>(size), nullptr);
   TranslateRecordDivision(type, record, 0);
   if (!sent) {
-    if (marked) SetLocalChangeMark(type, record);
-    PutRecordKeyServer(type, record, static_cast<DWORD>(server));
-    ChangeRecordServerKeys(type, record, 0, static_cast<DWORD>(server), TRUE);
+    std::memcpy(record, before.data(), size);
     DebugPrintf(" <%s> ｻｰﾊﾞｰ更新に失敗", rewrite ? "RewriteDBRecord" : "WriteDBRecord");
     return 0;
   }
@@ -242,10 +246,14 @@ void CarryFromSource(int type, void* record) {
 // then marked as taken over. False with file error -1500 when another client took it.
 bool TakeOverSource(int type, void* record) {
   RecKey source = GetSourceKey(type, record);
-  if (SourceKeyOffset(type) < 0 || GetRecordKeySerial(type, &source) == 0) return true;
+  RecKey own = KeyOf(record);
+  // A record that names itself as its source (as every stored one does) was made from none.
+  if (SourceKeyOffset(type) < 0 || GetRecordKeySerial(type, &source) == 0 ||
+      IsSameRecKey(&source, &own))
+    return true;
   HGLOBAL block = ReadRecordInternal(type, &source);
   if (block == 0) {
-    SetFileError(kErrorServerConflict);
+    ReplaceFileError(kErrorServerConflict);
     return false;
   }
   SIZE_T size = GlobalSize(block);
@@ -262,7 +270,7 @@ bool TakeOverSource(int type, void* record) {
   }
   GlobalUnlock(block);
   GlobalFree(block);
-  if (!free) SetFileError(kErrorServerConflict);
+  if (!free) ReplaceFileError(kErrorServerConflict);
   return free;
 }
 
@@ -287,11 +295,12 @@ int StoreWrite(int type, void* record, DWORD size, bool stamp) {
     }
   }
   ReleaseDataType(type, kDataFileKind);
+  // The caller's record keeps its whole body: the stub is only what the engine stores.
+  save.Restore(record);
   if (result != kRecordDone) {
     int32_t code = GetFileError();
     if (code != 0 && code != kErrorDuplicateKey)
       ShowRecordIoError(type, kWriteErrorMessage, static_cast<int>(KeyOf(record).word[1]), code);
-    save.Restore(record);
   }
   return result;
 }
@@ -370,10 +379,10 @@ int StoreRewrite(int type, void* record, DWORD size, int divisionServer, bool se
     }
   }
   ReleaseDataType(type, kDataFileKind);
+  save.Restore(record);
   if (result != kRecordDone) {
     int32_t code = GetFileError();
     if (code != 0) ShowRecordIoError(type, kWriteErrorMessage, static_cast<int>(key.word[1]), code);
-    save.Restore(record);
   }
   return result;
 }
@@ -408,6 +417,7 @@ int WriteDBRecord(int16_t given, void* record, DWORD size) {
   }
   ChangeState change;
   bool keyIssued = false;
+  DivisionListMark divisionMark;
   if (IsClientNetMode()) {
     int server = static_cast<int>(GetRecKeyServer(type, record));
     if (IsSkippedFor(server)) return ExitWrite(kRecordDone, type, record, "成功 ｽｷｯﾌﾟした");
@@ -462,6 +472,8 @@ int WriteDBRecord(int16_t given, void* record, DWORD size) {
       return ExitWrite(kRecordFailed, type, record, "失敗 既に更新済み");
     if (type == kDivisionType && size >= kDivisionServerOffset + 4) {
       std::memset(static_cast<BYTE*>(record) + kDivisionServerOffset, 0, 4);
+      divisionMark = MarkDivisionList();
+      MakeDivisionKey(record);
     }
   }
   if (!keyIssued && SourceKeyOffset(type) >= 0) {
@@ -474,6 +486,8 @@ int WriteDBRecord(int16_t given, void* record, DWORD size) {
     return ExitWrite(kRecordDone, type, record, "成功 ﾃｰﾌﾞﾙﾃﾞｰﾀ");
   }
   int result = StoreWrite(type, record, size, !keyIssued);
+  // A division entry made for a record that was not stored would name nothing.
+  if (result != kRecordDone) DropDivisionEntriesSince(divisionMark);
   change.ReleaseNetFlag();
   ExitWrite(result, type, record, nullptr);
   if (result == kRecordDone) StampPda(type, record, kSynchroNew);
@@ -568,7 +582,7 @@ int RewriteDBRecord(int16_t given, void* record, DWORD size) {
   } else if (!IsTableRecordType(type)) {
     HGLOBAL stored = ReadRecordInternal(type, &key);
     if (stored == 0) {
-      SetFileError(kErrorServerConflict);
+      ReplaceFileError(kErrorServerConflict);
       return ExitRewrite(kRecordFailed, type, record, "失敗 既に更新済み");
     }
     if (GetRecordKeySerial(type, &key) != 0) CarryLocalFields(type, record, GlobalLock(stored));

@@ -11,6 +11,8 @@
 #include "data/server/net_state.h"
 #include "data/settings/prefs_handles.h"
 #include "data/store/data_type_state.h"
+#include "data/store/find_keys.h"
+#include "data/store/find_records.h"
 #include "data/store/loading_guard.h"
 #include "data/store/open_data_type.h"
 #include "data/store/open_file_table.h"
@@ -20,6 +22,7 @@
 #include "platform/base/files.h"
 #include "platform/base/global_memory.h"
 #include "platform/base/last_error.h"
+#include "platform/base/profile.h"
 #include "testsupport/child_process.h"
 #include "testsupport/scripted_responder.h"
 
@@ -208,6 +211,53 @@ TEST_F(DataFileOps, ANameAnotherProgramHasOpenIsRefused) {
   EXPECT_EQ(ToDos(), 1u);
   holder.WriteLine("close");
   EXPECT_EQ(holder.ReadLine().rfind("closed", 0), 0u);
+}
+
+TEST_F(DataFileOps, ANameAServerPublishesIsRefusedWithTheSaveText) {
+  std::string published = scratch_.Path("published");
+  // The mark a server of another machine leaves in the companion ini file.
+  ASSERT_TRUE(WritePrivateProfileStringA("OpenFileInfo", "VRNSRVR", "Open中(R)", (published + ".ini").c_str()));
+  StartFile(1);
+  EXPECT_FALSE(SaveDBFile(kAllTypes, published.c_str(), 0, 0, 100));
+  ASSERT_FALSE(responder_.asked().empty());
+  EXPECT_NE(responder_.asked().back().text.find("既にサーバで公開中であり、保存を行うことはできません。"), std::string::npos);
+  EXPECT_FALSE(Exists(published + ".VR4"));
+}
+
+TEST_F(DataFileOps, MemosWithoutAnUpdateTimeGetOne) {
+  constexpr int kMemoType = 21;
+  StartFile(0);
+  for (DWORD serial : {1001u, 1002u}) {
+    std::vector<char> memo(FindRecordTypeAttr(kMemoType)->fixedSize + 40, 0);
+    RecKey key{{0, serial}};
+    std::memcpy(memo.data(), &key, sizeof key);
+    int32_t stamp = serial == 1002u ? 12345 : 0;
+    std::memcpy(memo.data() + 62, &stamp, sizeof stamp);
+    ASSERT_EQ(OpenDataType(kMemoType, 1), 1) << GetFileError();
+    LONG position = 0;
+    ASSERT_EQ(WriteEngineRecord(kMemoType, kDataFileTable, GetDataTypeState(kMemoType, kDataFileTable)->engineSlot,
+                                memo.data(), static_cast<DWORD>(memo.size()), &position),
+              1);
+    ASSERT_EQ(ReleaseDataType(kMemoType, 1), 1);
+  }
+  FillMemoUpdateTimes();
+  int16_t count = 0;
+  int seen = 0;
+  for (HGLOBAL hit = FindDBRecord(kMemoType, RKEY_FND, nullptr, &count, 0, 0, 0); hit != 0;
+       hit = FindDBRecord(kMemoType, NEXT_FND, nullptr, &count, 0, 0, 0)) {
+    const auto* bytes = static_cast<const char*>(GlobalLock(hit));
+    RecKey key;
+    int32_t stamp;
+    std::memcpy(&key, bytes, sizeof key);
+    std::memcpy(&stamp, bytes + 62, sizeof stamp);
+    GlobalUnlock(hit);
+    GlobalFree(hit);
+    if (key.word[1] < 1001) continue;
+    ++seen;
+    if (key.word[1] == 1002) EXPECT_EQ(stamp, 12345);  // a memo with a time keeps it
+    else EXPECT_NE(stamp, 0);
+  }
+  EXPECT_EQ(seen, 2);
 }
 
 TEST_F(DataFileOps, OneTypeIsSavedToItsNamedEngineFiles) {

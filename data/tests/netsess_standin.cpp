@@ -2,6 +2,9 @@
 // answers the tests choose. Vrnetfile_Login is left out, so that its slot stays unbound.
 #include <cstdlib>
 #include <cstring>
+#include <vector>
+
+#include "platform/base/global_memory.h"
 
 #define STANDIN_API extern "C" __attribute__((visibility("default")))
 
@@ -10,6 +13,12 @@ int Shutdowns = 0;
 int Closes = 0;
 char Addresses[256] = {};
 int AddressCount = 0;
+int Connects = 0;
+int ConnectResult = 0;
+std::vector<unsigned char> LastPacket;
+int Receives = 0;
+// The server's second answer: update time, key words, error code.
+int Answer[4] = {};
 }  // namespace
 
 // NetBIOS (4) stands for a protocol whose transport does not start.
@@ -45,6 +54,43 @@ STANDIN_API int Vrnetfile_GetBroadcastAddress(int, char** addresses, int* count)
   return 0;
 }
 
+STANDIN_API int Vrnetfile_ConnectServer(const char*, const char*, const char*, const char*, int,
+                                        unsigned* connection, void** reply, int) {
+  ++Connects;
+  *connection = 42;
+  if (reply != nullptr) *reply = nullptr;
+  return ConnectResult;
+}
+
+STANDIN_API int Vrnetfile_SendtoServer(unsigned, const void* data, int length, int, void** reply) {
+  const auto* bytes = static_cast<const unsigned char*>(data);
+  LastPacket.assign(bytes, bytes + length);
+  Receives = 0;
+  if (reply != nullptr) *reply = nullptr;
+  return 0;
+}
+
+// The first answer accepts the packet; the second carries the server's key and time.
+STANDIN_API int Vrnetfile_RecvfromServer(unsigned, HGLOBAL* data, int* length, void** reply) {
+  int block[4] = {};
+  if (Receives++ == 1) std::memcpy(block, Answer, sizeof block);
+  *data = GlobalAlloc(GHND, sizeof block);
+  std::memcpy(GlobalLock(*data), block, sizeof block);
+  GlobalUnlock(*data);
+  *length = sizeof block;
+  if (reply != nullptr) *reply = nullptr;
+  return 0;
+}
+
+// What the tests set.
+STANDIN_API void StandIn_SetServerAnswer(int time, int key0, int key1, int error) {
+  Answer[0] = time, Answer[1] = key0, Answer[2] = key1, Answer[3] = error;
+}
+STANDIN_API void StandIn_SetConnectResult(int result) { ConnectResult = result; }
+
 // What the tests read back.
 STANDIN_API int StandIn_Shutdowns() { return Shutdowns; }
 STANDIN_API int StandIn_Closes() { return Closes; }
+STANDIN_API int StandIn_Connects() { return Connects; }
+STANDIN_API int StandIn_PacketSize() { return static_cast<int>(LastPacket.size()); }
+STANDIN_API const unsigned char* StandIn_Packet() { return LastPacket.data(); }

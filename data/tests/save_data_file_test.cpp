@@ -204,8 +204,16 @@ TEST_F(SaveDataFile, WithBackupModeTheBackupEqualsTheSavedFile) {
   ASSERT_EQ(OpenDBFile(kAllTypes, path_.c_str(), 1, 0, 0, 100), 1) << GetFileError();
   AddRecord(kToDoType, 2);
   ASSERT_TRUE(SaveDBFile(kAllTypes, path_.c_str(), 0, 0, 100)) << GetFileError();
-  SetBackupMode(0);
   EXPECT_TRUE(ReadWholeFile(Container(".bk4")) == ReadWholeFile(Container()));
+
+  // The alarm program never writes the backup.
+  ASSERT_TRUE(DeleteFileA(Container(".bk4").c_str()));
+  Library().programKind = 1;
+  AddRecord(kToDoType, 3);
+  ASSERT_TRUE(SaveDBFile(kAllTypes, path_.c_str(), 0, 0, 100)) << GetFileError();
+  Library().programKind = 0;
+  SetBackupMode(0);
+  EXPECT_FALSE(Exists(Container(".bk4")));
 }
 
 TEST_F(SaveDataFile, AFileOpenedFromItsBackupIsSavedUnderTheDataFileName) {

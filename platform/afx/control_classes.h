@@ -1,10 +1,15 @@
 // The class library's control classes: thin objects over the standard controls' messages.
 // Owner-drawn list and combo boxes call DrawItem and MeasureItem of their own object when
-// their parent passes the messages on (OnChildNotify).
+// their parent passes the messages on (OnChildNotify), as notifications reach the reflected
+// handlers of a control's own class (ON_NOTIFY_REFLECT).
 #pragma once
 
 #include "platform/afx/cwnd.h"
 #include "platform/ui/list_view.h"
+#include "platform/ui/scroll_bars.h"
+#include "platform/ui/tab_control.h"
+#include "platform/ui/tooltip.h"
+#include "platform/ui/up_down.h"
 
 class CStatic : public CWnd {
  public:
@@ -172,4 +177,100 @@ class CProgressCtrl : public CWnd {
   int OffsetPos(int delta) { return int(SendMessage(PBM_DELTAPOS, WPARAM(delta))); }
   int SetStep(int step) { return int(SendMessage(PBM_SETSTEP, WPARAM(step))); }
   int StepIt() { return int(SendMessage(PBM_STEPIT)); }
+};
+
+class CTabCtrl : public CWnd {
+ public:
+  BOOL Create(DWORD style, const RECT& rect, CWnd* parent, UINT id) {
+    return CWnd::Create(WC_TABCONTROLA, "", style, rect, parent, id);
+  }
+  LONG InsertItem(int index, TCITEMA* item) { return LONG(SendMessage(TCM_INSERTITEMA, WPARAM(index), LPARAM(item))); }
+  LONG InsertItem(int index, LPCSTR text) { return InsertItem(TCIF_TEXT, index, text, 0, 0); }
+  LONG InsertItem(int index, LPCSTR text, int image) { return InsertItem(TCIF_TEXT | TCIF_IMAGE, index, text, image, 0); }
+  LONG InsertItem(UINT mask, int index, LPCSTR text, int image, LPARAM data);
+  BOOL DeleteItem(int index) { return BOOL(SendMessage(TCM_DELETEITEM, WPARAM(index))); }
+  BOOL DeleteAllItems() { return BOOL(SendMessage(TCM_DELETEALLITEMS)); }
+  int GetItemCount() const { return int(SendMessage(TCM_GETITEMCOUNT)); }
+  int GetCurSel() const { return int(SendMessage(TCM_GETCURSEL)); }
+  // Selects without notifying; returns the previous selection, -1 for none or a bad index.
+  int SetCurSel(int index) { return int(SendMessage(TCM_SETCURSEL, WPARAM(index))); }
+  int GetCurFocus() const { return int(SendMessage(TCM_GETCURFOCUS)); }
+  BOOL GetItem(int index, TCITEMA* item) const { return BOOL(SendMessage(TCM_GETITEMA, WPARAM(index), LPARAM(item))); }
+  BOOL SetItem(int index, TCITEMA* item) { return BOOL(SendMessage(TCM_SETITEMA, WPARAM(index), LPARAM(item))); }
+  BOOL GetItemRect(int index, LPRECT rect) const { return BOOL(SendMessage(TCM_GETITEMRECT, WPARAM(index), LPARAM(rect))); }
+  // `larger` FALSE: the page area of a control's rectangle; TRUE: the control around a page area.
+  void AdjustRect(BOOL larger, LPRECT rect) { SendMessage(TCM_ADJUSTRECT, WPARAM(larger), LPARAM(rect)); }
+  int HitTest(TCHITTESTINFO* hit) const { return int(SendMessage(TCM_HITTEST, 0, LPARAM(hit))); }
+  int GetRowCount() const { return int(SendMessage(TCM_GETROWCOUNT)); }
+  HIMAGELIST GetImageList() const { return HIMAGELIST(SendMessage(TCM_GETIMAGELIST)); }
+  HIMAGELIST SetImageList(HIMAGELIST images) { return HIMAGELIST(SendMessage(TCM_SETIMAGELIST, 0, LPARAM(images))); }
+};
+
+class CSpinButtonCtrl : public CWnd {
+ public:
+  BOOL Create(DWORD style, const RECT& rect, CWnd* parent, UINT id) {
+    return CWnd::Create(UPDOWN_CLASSA, "", style, rect, parent, id);
+  }
+  void SetRange(short lower, short upper) { SendMessage(UDM_SETRANGE, 0, MAKELPARAM(upper, lower)); }
+  void SetRange32(int lower, int upper) { SendMessage(UDM_SETRANGE32, WPARAM(lower), LPARAM(upper)); }
+  // The range as UDM_GETRANGE gives it: the maximum in the low word, the minimum in the high.
+  DWORD GetRange() const { return DWORD(SendMessage(UDM_GETRANGE)); }
+  void GetRange(int& lower, int& upper) const;
+  void GetRange32(int& lower, int& upper) const { SendMessage(UDM_GETRANGE32, WPARAM(&lower), LPARAM(&upper)); }
+  // Returns the previous position.
+  int SetPos(int position) { return int(SHORT(LOWORD(SendMessage(UDM_SETPOS, 0, MAKELPARAM(position, 0))))); }
+  // The position in the low word; the high word is nonzero when the buddy's text is no position.
+  int GetPos() const { return int(SendMessage(UDM_GETPOS)); }
+  int SetPos32(int position) { return int(SendMessage(UDM_SETPOS32, 0, LPARAM(position))); }
+  int GetPos32(LPBOOL error = nullptr) const { return int(SendMessage(UDM_GETPOS32, 0, LPARAM(error))); }
+  CWnd* SetBuddy(CWnd* buddy) { return FromHandle(HWND(SendMessage(UDM_SETBUDDY, WPARAM(buddy != nullptr ? buddy->m_hWnd : 0)))); }
+  CWnd* GetBuddy() const { return FromHandle(HWND(SendMessage(UDM_GETBUDDY))); }
+  BOOL SetAccel(int count, UDACCEL* accel) { return BOOL(SendMessage(UDM_SETACCEL, WPARAM(count), LPARAM(accel))); }
+  UINT GetAccel(int count, UDACCEL* accel) const { return UINT(SendMessage(UDM_GETACCEL, WPARAM(count), LPARAM(accel))); }
+};
+
+class CScrollBar : public CWnd {
+ public:
+  BOOL Create(DWORD style, const RECT& rect, CWnd* parent, UINT id) {
+    return CWnd::Create(WC_SCROLLBARA, "", style, rect, parent, id);
+  }
+  int GetScrollPos() const { return ::GetScrollPos(m_hWnd, SB_CTL); }
+  int SetScrollPos(int position, BOOL redraw = TRUE) { return ::SetScrollPos(m_hWnd, SB_CTL, position, redraw); }
+  void GetScrollRange(LPINT minimum, LPINT maximum) const { ::GetScrollRange(m_hWnd, SB_CTL, minimum, maximum); }
+  void SetScrollRange(int minimum, int maximum, BOOL redraw = TRUE) { ::SetScrollRange(m_hWnd, SB_CTL, minimum, maximum, redraw); }
+  void ShowScrollBar(BOOL show = TRUE) { ::ShowScrollBar(m_hWnd, SB_CTL, show); }
+  BOOL EnableScrollBar(UINT arrows = ESB_ENABLE_BOTH) { return ::EnableScrollBar(m_hWnd, SB_CTL, arrows); }
+  BOOL SetScrollInfo(LPSCROLLINFO info, BOOL redraw = TRUE);
+  // Fills what `mask` names.
+  BOOL GetScrollInfo(LPSCROLLINFO info, UINT mask = SIF_ALL) const;
+  // The greatest position: the maximum less the page, less one.
+  int GetScrollLimit() const;
+};
+
+// Tools are named as the class library names them: a window alone (id 0) is a whole-window
+// tool held by its parent; a window and an id name a rectangle of that window. Every tool
+// hears the mouse through its window (TTF_SUBCLASS).
+class CToolTipCtrl : public CWnd {
+ public:
+  BOOL Create(CWnd* parent, DWORD style = 0);
+  BOOL AddTool(CWnd* window, LPCSTR text = LPSTR_TEXTCALLBACKA, LPCRECT rect = nullptr, UINT_PTR id = 0);
+  void DelTool(CWnd* window, UINT_PTR id = 0);
+  void UpdateTipText(LPCSTR text, CWnd* window, UINT_PTR id = 0);
+  void Activate(BOOL active) { SendMessage(TTM_ACTIVATE, WPARAM(active)); }
+  void RelayEvent(LPMSG msg) { SendMessage(TTM_RELAYEVENT, 0, LPARAM(msg)); }
+  void Pop() { SendMessage(TTM_POP); }
+  void Popup() { SendMessage(TTM_POPUP); }
+  int GetToolCount() const { return int(SendMessage(TTM_GETTOOLCOUNT)); }
+  // The text of a tool (empty for one that asks its window).
+  void GetText(CString& text, CWnd* window, UINT_PTR id = 0) const;
+  void SetDelayTime(UINT milliseconds) { SendMessage(TTM_SETDELAYTIME, TTDT_AUTOMATIC, MAKELPARAM(milliseconds, 0)); }
+  void SetDelayTime(DWORD which, int milliseconds) { SendMessage(TTM_SETDELAYTIME, which, MAKELPARAM(milliseconds, 0)); }
+  int GetDelayTime(DWORD which) const { return int(SendMessage(TTM_GETDELAYTIME, which)); }
+  int SetMaxTipWidth(int width) { return int(SendMessage(TTM_SETMAXTIPWIDTH, 0, LPARAM(width))); }
+  void SetTipBkColor(COLORREF color) { SendMessage(TTM_SETTIPBKCOLOR, WPARAM(color)); }
+  void SetTipTextColor(COLORREF color) { SendMessage(TTM_SETTIPTEXTCOLOR, WPARAM(color)); }
+
+ private:
+  // The TOOLINFOA that names a tool of a window and id.
+  static TOOLINFOA ToolInfo(CWnd* window, UINT_PTR id);
 };

@@ -31,10 +31,12 @@ const AFX_MSGMAP* CCmdTarget::GetMessageMap() const { return GetThisMessageMap()
 
 const AFX_MSGMAP_ENTRY* CCmdTarget::FindEntry(UINT message, UINT code, UINT id) const {
   bool command = message == WM_COMMAND || message == WM_NOTIFY;
+  bool reflected = message == WM_REFLECT_BASE + WM_NOTIFY;
   for (const AFX_MSGMAP* map = GetMessageMap(); map != nullptr; map = map->base != nullptr ? map->base() : nullptr) {
     for (const AFX_MSGMAP_ENTRY* e = map->entries; e->kind != HandlerKind::None; ++e) {
       if (e->message != message) continue;
       if (command && (e->code != code || id < e->id || id > e->lastId)) continue;
+      if (reflected && e->code != code) continue;
       return e;
     }
   }
@@ -150,7 +152,19 @@ LRESULT CWnd::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
 
 BOOL CWnd::PreTranslateMessage(MSG*) { return FALSE; }
 
-BOOL CWnd::OnChildNotify(UINT, WPARAM, LPARAM, LRESULT*) { return FALSE; }
+BOOL CWnd::OnChildNotify(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result) {
+  return ReflectChildNotify(message, wParam, lParam, result);
+}
+
+BOOL CWnd::ReflectChildNotify(UINT message, WPARAM, LPARAM lParam, LRESULT* result) {
+  if (message != WM_NOTIFY || lParam == 0) return FALSE;
+  auto* header = reinterpret_cast<NMHDR*>(lParam);
+  const AFX_MSGMAP_ENTRY* e = FindEntry(WM_REFLECT_BASE + WM_NOTIFY, header->code, 0);
+  if (e == nullptr) return FALSE;
+  if (e->kind == HandlerKind::NotifyEx) return (this->*e->handler.notifyEx)(header, result);
+  (this->*e->handler.notify)(header, result);
+  return TRUE;
+}
 
 BOOL CWnd::OnCommand(WPARAM wParam, LPARAM lParam) {
   const AFX_MSGMAP_ENTRY* e = FindEntry(WM_COMMAND, HIWORD(wParam), LOWORD(wParam));
@@ -164,9 +178,12 @@ BOOL CWnd::OnCommand(WPARAM wParam, LPARAM lParam) {
   return TRUE;
 }
 
-BOOL CWnd::OnNotify(WPARAM, LPARAM lParam, LRESULT* result) {
+BOOL CWnd::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* result) {
   auto* header = reinterpret_cast<NMHDR*>(lParam);
   if (header == nullptr) return FALSE;
+  // The control's own object hears it first.
+  CWnd* control = FromHandlePermanent(header->hwndFrom);
+  if (control != nullptr && control != this && control->OnChildNotify(WM_NOTIFY, wParam, lParam, result)) return TRUE;
   const AFX_MSGMAP_ENTRY* e = FindEntry(WM_NOTIFY, header->code, UINT(header->idFrom));
   if (e == nullptr) return FALSE;
   if (e->kind == HandlerKind::NotifyRange) {

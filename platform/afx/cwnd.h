@@ -48,9 +48,13 @@ class CWnd : public CCmdTarget {
   virtual BOOL OnCommand(WPARAM wParam, LPARAM lParam);
   virtual BOOL OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* result);
   virtual LRESULT DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam);
-  // A message the parent passes on to its child control's object (WM_DRAWITEM and
-  // WM_MEASUREITEM the parent's map does not handle); TRUE when the control handled it.
+  // A message the parent passes on to its child control's object (WM_NOTIFY before its own
+  // handlers; WM_DRAWITEM and WM_MEASUREITEM its map does not handle); TRUE when the control
+  // handled it. By default the reflected handlers of the control's map answer WM_NOTIFY.
   virtual BOOL OnChildNotify(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result);
+  // Calls the ON_NOTIFY_REFLECT(_EX) handler of a notification; TRUE when the parent is not
+  // to see it.
+  BOOL ReflectChildNotify(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result);
   // Lets a window see a message before it is dispatched; TRUE when it handled it.
   virtual BOOL PreTranslateMessage(MSG* msg);
   // Called after the window's last message; the object may delete itself here.

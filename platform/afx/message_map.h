@@ -35,6 +35,7 @@ enum class HandlerKind {
   MeasureItem,     // void(int id, LPMEASUREITEMSTRUCT)
   HelpInfo,        // BOOL(HELPINFO*)
   Notify,          // void(NMHDR*, LRESULT*)
+  NotifyEx,        // BOOL(NMHDR*, LRESULT*): FALSE lets the parent see the notification too
   NotifyRange,     // void(UINT id, NMHDR*, LRESULT*)
   EraseBackground, // BOOL(CDC*)
   CtlColor,        // HBRUSH(CDC*, CWnd* control, UINT kind)
@@ -65,6 +66,7 @@ union AfxHandler {
   void (CCmdTarget::*measureItem)(int, LPMEASUREITEMSTRUCT);
   BOOL (CCmdTarget::*helpInfo)(struct HELPINFO*);
   void (CCmdTarget::*notify)(NMHDR*, LRESULT*);
+  BOOL (CCmdTarget::*notifyEx)(NMHDR*, LRESULT*);
   void (CCmdTarget::*notifyRange)(UINT, NMHDR*, LRESULT*);
   BOOL (CCmdTarget::*eraseBackground)(CDC*);
   HBRUSH (CCmdTarget::*ctlColor)(CDC*, CWnd*, UINT);
@@ -97,8 +99,8 @@ class CCmdTarget {
   virtual ~CCmdTarget() = default;
   static const AFX_MSGMAP* GetThisMessageMap();
   virtual const AFX_MSGMAP* GetMessageMap() const;
-  // The first entry for a message (and for WM_COMMAND / WM_NOTIFY, a code and id) in this
-  // class's map or its bases', or null.
+  // The first entry for a message (and for WM_COMMAND / WM_NOTIFY, a code and id; for a
+  // reflected notification, a code) in this class's map or its bases', or null.
   const AFX_MSGMAP_ENTRY* FindEntry(UINT message, UINT code, UINT id) const;
 };
 
@@ -146,6 +148,13 @@ inline constexpr UINT CN_UPDATE_COMMAND_UI = UINT(-1);
   {WM_NOTIFY, UINT(code), UINT(id), UINT(id), HandlerKind::Notify, VRN_AFX_HANDLER(notify, void (CCmdTarget::*)(NMHDR*, LRESULT*), &ThisClass::fn)},
 #define ON_NOTIFY_RANGE(code, first, last, fn) \
   {WM_NOTIFY, UINT(code), UINT(first), UINT(last), HandlerKind::NotifyRange, VRN_AFX_HANDLER(notifyRange, void (CCmdTarget::*)(UINT, NMHDR*, LRESULT*), &ThisClass::fn)},
+// A control's own notifications, offered to its object before its parent (reflection): the
+// entries are found under the message WM_REFLECT_BASE + WM_NOTIFY and the code alone.
+inline constexpr UINT WM_REFLECT_BASE = 0xBC00;
+#define ON_NOTIFY_REFLECT(code, fn) \
+  {WM_REFLECT_BASE + WM_NOTIFY, UINT(code), 0, 0, HandlerKind::Notify, VRN_AFX_HANDLER(notify, void (CCmdTarget::*)(NMHDR*, LRESULT*), &ThisClass::fn)},
+#define ON_NOTIFY_REFLECT_EX(code, fn) \
+  {WM_REFLECT_BASE + WM_NOTIFY, UINT(code), 0, 0, HandlerKind::NotifyEx, VRN_AFX_HANDLER(notifyEx, BOOL (CCmdTarget::*)(NMHDR*, LRESULT*), &ThisClass::fn)},
 #define ON_BN_CLICKED(id, fn) ON_CONTROL(BN_CLICKED, id, fn)
 #define ON_BN_DOUBLECLICKED(id, fn) ON_CONTROL(BN_DOUBLECLICKED, id, fn)
 #define ON_EN_CHANGE(id, fn) ON_CONTROL(EN_CHANGE, id, fn)

@@ -6,9 +6,12 @@
 #include <QEvent>
 #include <QKeyEvent>
 #include <QWidget>
+#include <algorithm>
 #include <cstring>
 
+#include "platform/base/cp932.h"
 #include "platform/base/text_encoding.h"
+#include "platform/ui/ui.h"
 #include "platform/ui/device_context_object.h"
 #include "platform/ui/focus_capture.h"
 #include "platform/ui/gdi_objects.h"
@@ -154,4 +157,46 @@ LRESULT CopyOut(const std::string& text, char* buffer, size_t size) {
   std::memcpy(buffer, text.data(), n);
   buffer[n] = '\0';
   return LRESULT(n);
+}
+
+LRESULT CopyWholeChars(const std::string& text, char* buffer, int size) {
+  if (buffer == nullptr || size <= 0) return 0;
+  size_t n = 0;
+  while (n < text.size()) {
+    size_t length = Cp932CharLength(text.c_str() + n) == 2 ? 2 : 1;
+    if (n + length > size_t(size - 1)) break;
+    n += length;
+  }
+  text.copy(buffer, n);
+  buffer[n] = '\0';
+  return LRESULT(n);
+}
+
+LRESULT SendNotify(HWND control, NMHDR& header, UINT code) {
+  header.hwndFrom = control;
+  header.idFrom = ControlId(control);
+  header.code = code;
+  return SendMessageA(GetParent(control), WM_NOTIFY, WPARAM(header.idFrom), LPARAM(&header));
+}
+
+SIZE ControlTextExtent(HWND control, const std::string& text) {
+  HDC dc = GetDC(control);
+  HFONT font = HFONT(SendMessageA(control, WM_GETFONT, 0, 0));
+  HGDIOBJ old = font != 0 ? SelectObject(dc, font) : 0;
+  SIZE size{0, 0};
+  GetTextExtentPoint32A(dc, text.c_str(), int(text.size()), &size);
+  if (old != 0) SelectObject(dc, old);
+  ReleaseDC(control, dc);
+  return size;
+}
+
+int ControlFontHeight(HWND control) {
+  HDC dc = GetDC(control);
+  HFONT font = HFONT(SendMessageA(control, WM_GETFONT, 0, 0));
+  HGDIOBJ old = font != 0 ? SelectObject(dc, font) : 0;
+  TEXTMETRICA tm{};
+  GetTextMetricsA(dc, &tm);
+  if (old != 0) SelectObject(dc, old);
+  ReleaseDC(control, dc);
+  return std::max(1, int(tm.tmHeight));
 }

@@ -10,6 +10,7 @@
 #include "platform/ui/ui_types.h"
 
 class QWidget;
+struct NMHDR;
 
 // The window property naming where a pop-up part of a control (a combo box's list) sends its
 // notifications instead of its owner.
@@ -18,6 +19,12 @@ inline constexpr const char* kNotifyWindowProperty = "VrnNotifyWindow";
 void NotifyParent(HWND control, WORD code);
 // The control id of a window.
 UINT ControlId(HWND control);
+// Fills the header (the control, its id, `code`) and sends it to the control's parent as
+// WM_NOTIFY; returns the parent's answer.
+LRESULT SendNotify(HWND control, NMHDR& header, UINT code);
+// The size of a text in the control's font (WM_GETFONT), and the height of that font.
+SIZE ControlTextExtent(HWND control, const std::string& text);
+int ControlFontHeight(HWND control);
 // The Qt font of a GDI font (0: the default GUI font), at 96 dots per inch.
 QFont QtFontOf(HFONT font);
 // Makes a Qt widget the widget of a control: Tab, Enter, Escape and F1 are posted as key
@@ -38,3 +45,6 @@ int CharPositionOfByte(const QString& text, int byteOffset);
 int ByteOffsetOfChar(const QString& text, int position);
 // Copies text with its NUL into a buffer of `size` bytes; returns the bytes copied.
 LRESULT CopyOut(const std::string& text, char* buffer, size_t size);
+// CopyOut that copies whole characters only, so that a short buffer never ends in half a
+// double-byte character. Nothing for no buffer or a size that is not positive.
+LRESULT CopyWholeChars(const std::string& text, char* buffer, int size);

@@ -1,6 +1,7 @@
 // The standard controls as window classes: "Button", "Static", "Edit", "ListBox", "ComboBox"
 // and "msctls_progress32", with their styles, messages and notifications. Text is code page 932
-// and every length and position counts bytes.
+// and every length and position counts bytes. The common controls have headers of their own:
+// list_view.h, tab_control.h, up_down.h, tooltip.h, and scroll_bars.h for "ScrollBar".
 #pragma once
 
 #include "platform/ui/ui_types.h"
@@ -279,3 +280,10 @@ struct NMHDR {
   UINT code;
 };
 using LPNMHDR = NMHDR*;
+
+// Notifications every common control may send (NMHDR::code).
+inline constexpr UINT NM_FIRST = 0;
+inline constexpr UINT NM_CLICK = NM_FIRST - 2;
+inline constexpr UINT NM_DBLCLK = NM_FIRST - 3;
+inline constexpr UINT NM_SETFOCUS = NM_FIRST - 7;
+inline constexpr UINT NM_KILLFOCUS = NM_FIRST - 8;

@@ -4,7 +4,6 @@
 #include <map>
 #include <memory>
 
-#include "platform/base/cp932.h"
 #include "platform/ui/control_support.h"
 #include "platform/ui/list_view_layout.h"
 #include "platform/ui/list_view.h"
@@ -17,12 +16,7 @@ std::map<HWND, std::shared_ptr<ListViewState>>& States() {
   return *states;
 }
 
-LRESULT Notify(HWND hwnd, NMHDR& header, UINT code) {
-  header.hwndFrom = hwnd;
-  header.idFrom = ControlId(hwnd);
-  header.code = code;
-  return SendMessageA(GetParent(hwnd), WM_NOTIFY, WPARAM(header.idFrom), LPARAM(&header));
-}
+LRESULT Notify(HWND hwnd, NMHDR& header, UINT code) { return SendNotify(hwnd, header, code); }
 
 void NotifyFocus(HWND hwnd, UINT code) {
   NMHDR header{};
@@ -170,14 +164,7 @@ void ClickItem(HWND hwnd, ListViewState& s, int index, WPARAM keys) {
 }
 
 void MeasureRows(HWND hwnd, ListViewState& s) {
-  HDC dc = GetDC(hwnd);
-  HFONT font = HFONT(SendMessageA(hwnd, WM_GETFONT, 0, 0));
-  HGDIOBJ old = font != 0 ? SelectObject(dc, font) : 0;
-  TEXTMETRICA tm;
-  GetTextMetricsA(dc, &tm);
-  if (old != 0) SelectObject(dc, old);
-  ReleaseDC(hwnd, dc);
-  s.fontHeight = std::max(1, int(tm.tmHeight));
+  s.fontHeight = ControlFontHeight(hwnd);
   int height = s.fontHeight + 2;
   height = std::max({height, int(ImageSize(s.stateImages).cy), int(ImageSize(s.smallImages).cy)});
   if (ListViewStyle(hwnd) & LVS_OWNERDRAWFIXED) {
@@ -188,31 +175,9 @@ void MeasureRows(HWND hwnd, ListViewState& s) {
   s.rowHeight = std::max(1, height);
 }
 
-int TextWidth(HWND hwnd, const std::string& text) {
-  HDC dc = GetDC(hwnd);
-  HFONT font = HFONT(SendMessageA(hwnd, WM_GETFONT, 0, 0));
-  HGDIOBJ old = font != 0 ? SelectObject(dc, font) : 0;
-  SIZE size{0, 0};
-  GetTextExtentPoint32A(dc, text.c_str(), int(text.size()), &size);
-  if (old != 0) SelectObject(dc, old);
-  ReleaseDC(hwnd, dc);
-  return size.cx;
-}
+int TextWidth(HWND hwnd, const std::string& text) { return ControlTextExtent(hwnd, text).cx; }
 
-// Copies a text into a caller's buffer of `size` bytes with its NUL, whole characters only, so
-// that a short buffer never ends in half a double-byte character. Returns the bytes copied.
-LRESULT CopyText(const std::string& text, char* buffer, int size) {
-  if (buffer == nullptr || size <= 0) return 0;
-  size_t n = 0;
-  while (n < text.size()) {
-    size_t length = Cp932CharLength(text.c_str() + n) == 2 ? 2 : 1;
-    if (n + length > size_t(size - 1)) break;
-    n += length;
-  }
-  text.copy(buffer, n);
-  buffer[n] = '\0';
-  return LRESULT(n);
-}
+LRESULT CopyText(const std::string& text, char* buffer, int size) { return CopyWholeChars(text, buffer, size); }
 
 bool IsCallbackText(LPCSTR text) { return text == reinterpret_cast<LPCSTR>(intptr_t(-1)); }
 

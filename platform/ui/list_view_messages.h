@@ -144,11 +144,6 @@ inline constexpr int LVSCW_AUTOSIZE = -1;
 inline constexpr int LVSCW_AUTOSIZE_USEHEADER = -2;
 
 // Notifications (NMHDR::code).
-inline constexpr UINT NM_FIRST = 0;
-inline constexpr UINT NM_CLICK = NM_FIRST - 2;
-inline constexpr UINT NM_DBLCLK = NM_FIRST - 3;
-inline constexpr UINT NM_SETFOCUS = NM_FIRST - 7;
-inline constexpr UINT NM_KILLFOCUS = NM_FIRST - 8;
 inline constexpr UINT LVN_FIRST = 0u - 100u;
 inline constexpr UINT LVN_ITEMCHANGED = LVN_FIRST - 1;
 inline constexpr UINT LVN_COLUMNCLICK = LVN_FIRST - 8;

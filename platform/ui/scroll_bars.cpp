@@ -6,9 +6,11 @@
 #include "platform/ui/message_loop.h"
 #include "platform/ui/system_metrics.h"
 #include "platform/ui/window.h"
+#include "platform/ui/window_attributes.h"
 #include "platform/ui/window_geometry.h"
 #include "platform/ui/window_messages.h"
 #include "platform/ui/window_styles.h"
+#include "platform/ui/window_tree.h"
 
 namespace {
 
@@ -36,6 +38,7 @@ void Update(Window& window, int bar) {
   q->setPageStep(std::max<int>(int(s.page), 1));
   q->setSingleStep(1);
   q->setValue(s.position);
+  if (bar == SB_CTL) return;  // a control shows and hides as a window
   bool show = Shows(window, bar);
   if (show != q->isVisibleTo(q->parentWidget())) {
     q->setVisible(show);
@@ -44,15 +47,56 @@ void Update(Window& window, int bar) {
   }
 }
 
+// A window's own bar tells the window; a control tells its parent, naming itself.
 void Send(HWND hwnd, int bar, WORD code, int position) {
+  if (bar == SB_CTL) {
+    bool vertical = (GetWindowLongA(hwnd, GWL_STYLE) & SBS_VERT) != 0;
+    SendMessageA(GetParent(hwnd), vertical ? WM_VSCROLL : WM_HSCROLL, MAKEWPARAM(code, position), LPARAM(hwnd));
+    return;
+  }
   SendMessageA(hwnd, bar == SB_VERT ? WM_VSCROLL : WM_HSCROLL, MAKEWPARAM(code, position), 0);
 }
 
+// SB_CTL names the bar of a scroll-bar control only.
 Window::ScrollBar* StateOf(HWND hwnd, int bar, std::shared_ptr<Window>* out) {
   std::shared_ptr<Window> window = FindWindowObject(hwnd);
-  if (!window || (bar != SB_HORZ && bar != SB_VERT)) return nullptr;
+  if (!window || bar < SB_HORZ || bar > SB_CTL) return nullptr;
+  if (bar == SB_CTL && !window->scroll[SB_CTL].bar) return nullptr;
   *out = window;
   return &window->scroll[bar];
+}
+
+// Turns what a person does to a Qt bar into scroll messages. The window (or the control's
+// parent) moves the thumb itself; Qt's own step is overruled.
+void ConnectBar(HWND hwnd, int bar, QScrollBar* q) {
+  QObject::connect(q, &QAbstractSlider::actionTriggered, [hwnd, bar, q](int action) {
+    std::shared_ptr<Window> w = FindWindowObject(hwnd);
+    if (!w) return;
+    WORD code = SB_ENDSCROLL;
+    switch (action) {
+      case QAbstractSlider::SliderSingleStepAdd: code = SB_LINEDOWN; break;
+      case QAbstractSlider::SliderSingleStepSub: code = SB_LINEUP; break;
+      case QAbstractSlider::SliderPageStepAdd: code = SB_PAGEDOWN; break;
+      case QAbstractSlider::SliderPageStepSub: code = SB_PAGEUP; break;
+      case QAbstractSlider::SliderToMinimum: code = SB_TOP; break;
+      case QAbstractSlider::SliderToMaximum: code = SB_BOTTOM; break;
+      case QAbstractSlider::SliderMove: {
+        w->scroll[bar].track = q->sliderPosition();
+        Send(hwnd, bar, SB_THUMBTRACK, q->sliderPosition());
+        return;  // the thumb follows the mouse while it is dragged
+      }
+      default: return;
+    }
+    Send(hwnd, bar, code, 0);
+    Send(hwnd, bar, SB_ENDSCROLL, 0);
+    if (std::shared_ptr<Window> still = FindWindowObject(hwnd)) q->setSliderPosition(still->scroll[bar].position);
+  });
+  QObject::connect(q, &QAbstractSlider::sliderReleased, [hwnd, bar, q] {
+    if (!FindWindowObject(hwnd)) return;
+    Send(hwnd, bar, SB_THUMBPOSITION, q->sliderPosition());
+    Send(hwnd, bar, SB_ENDSCROLL, 0);
+    if (std::shared_ptr<Window> still = FindWindowObject(hwnd)) q->setSliderPosition(still->scroll[bar].position);
+  });
 }
 
 }  // namespace
@@ -66,35 +110,7 @@ void CreateScrollBars(Window& window) {
     q->setFocusPolicy(Qt::NoFocus);
     q->hide();
     window.scroll[bar].bar = q;
-    QObject::connect(q, &QAbstractSlider::actionTriggered, [hwnd, bar, q](int action) {
-      std::shared_ptr<Window> w = FindWindowObject(hwnd);
-      if (!w) return;
-      WORD code = SB_ENDSCROLL;
-      switch (action) {
-        case QAbstractSlider::SliderSingleStepAdd: code = SB_LINEDOWN; break;
-        case QAbstractSlider::SliderSingleStepSub: code = SB_LINEUP; break;
-        case QAbstractSlider::SliderPageStepAdd: code = SB_PAGEDOWN; break;
-        case QAbstractSlider::SliderPageStepSub: code = SB_PAGEUP; break;
-        case QAbstractSlider::SliderToMinimum: code = SB_TOP; break;
-        case QAbstractSlider::SliderToMaximum: code = SB_BOTTOM; break;
-        case QAbstractSlider::SliderMove: {
-          w->scroll[bar].track = q->sliderPosition();
-          Send(hwnd, bar, SB_THUMBTRACK, q->sliderPosition());
-          return;  // the thumb follows the mouse while it is dragged
-        }
-        default: return;
-      }
-      Send(hwnd, bar, code, 0);
-      Send(hwnd, bar, SB_ENDSCROLL, 0);
-      // The window moves the thumb itself; Qt's own step is overruled.
-      if (std::shared_ptr<Window> still = FindWindowObject(hwnd)) q->setSliderPosition(still->scroll[bar].position);
-    });
-    QObject::connect(q, &QAbstractSlider::sliderReleased, [hwnd, bar, q] {
-      if (!FindWindowObject(hwnd)) return;
-      Send(hwnd, bar, SB_THUMBPOSITION, q->sliderPosition());
-      Send(hwnd, bar, SB_ENDSCROLL, 0);
-      if (std::shared_ptr<Window> still = FindWindowObject(hwnd)) q->setSliderPosition(still->scroll[bar].position);
-    });
+    ConnectBar(hwnd, bar, q);
   }
 }
 
@@ -176,10 +192,43 @@ BOOL GetScrollRange(HWND hwnd, int bar, LPINT minimum, LPINT maximum) {
 BOOL ShowScrollBar(HWND hwnd, int bar, BOOL show) {
   std::shared_ptr<Window> window = FindWindowObject(hwnd);
   if (!window) return FailWith(ERROR_INVALID_WINDOW_HANDLE);
+  if (bar == SB_CTL) {
+    if (!window->scroll[SB_CTL].bar) return FALSE;
+    ShowWindow(hwnd, show ? SW_SHOW : SW_HIDE);
+    return TRUE;
+  }
   for (int b : {SB_HORZ, SB_VERT}) {
     if (bar != SB_BOTH && bar != b) continue;
     window->scroll[b].hidden = !show;
     Update(*window, b);
   }
   return TRUE;
+}
+
+BOOL EnableScrollBar(HWND hwnd, UINT bar, UINT arrows) {
+  std::shared_ptr<Window> window = FindWindowObject(hwnd);
+  if (!window) return FailWith(ERROR_INVALID_WINDOW_HANDLE);
+  BOOL changed = FALSE;
+  for (int b : {SB_HORZ, SB_VERT, SB_CTL}) {
+    if (bar != UINT(b) && !(bar == UINT(SB_BOTH) && b != SB_CTL)) continue;
+    Window::ScrollBar& s = window->scroll[b];
+    if (!s.bar || s.disabledArrows == (arrows & ESB_DISABLE_BOTH)) continue;
+    s.disabledArrows = arrows & ESB_DISABLE_BOTH;
+    s.bar->setEnabled(s.disabledArrows != ESB_DISABLE_BOTH);
+    changed = TRUE;
+  }
+  return changed;
+}
+
+QWidget* MakeScrollBarControl(HWND hwnd, QWidget* parent) {
+  std::shared_ptr<Window> window = FindWindowObject(hwnd);
+  bool vertical = window && (window->style & SBS_VERT);
+  auto* q = new QScrollBar(vertical ? Qt::Vertical : Qt::Horizontal, parent);
+  q->setFocusPolicy(Qt::NoFocus);
+  if (window) {
+    window->scroll[SB_CTL].bar = q;
+    Update(*window, SB_CTL);
+  }
+  ConnectBar(hwnd, SB_CTL, q);
+  return q;
 }

@@ -36,6 +36,29 @@ inline constexpr WORD SB_BOTTOM = 7;
 inline constexpr WORD SB_RIGHT = 7;
 inline constexpr WORD SB_ENDSCROLL = 8;
 
+// Scroll-bar controls (class "ScrollBar"): a bar as a child window of its own. With an align
+// style the bar takes the standard thickness at that edge of the rectangle it is created in.
+inline constexpr const char* WC_SCROLLBARA = "ScrollBar";
+inline constexpr DWORD SBS_HORZ = 0x0000;
+inline constexpr DWORD SBS_VERT = 0x0001;
+inline constexpr DWORD SBS_TOPALIGN = 0x0002;
+inline constexpr DWORD SBS_LEFTALIGN = 0x0002;
+inline constexpr DWORD SBS_BOTTOMALIGN = 0x0004;
+inline constexpr DWORD SBS_RIGHTALIGN = 0x0004;
+inline constexpr UINT SBM_SETPOS = 0x00E0;
+inline constexpr UINT SBM_GETPOS = 0x00E1;
+inline constexpr UINT SBM_SETRANGE = 0x00E2;
+inline constexpr UINT SBM_GETRANGE = 0x00E3;
+inline constexpr UINT SBM_SETRANGEREDRAW = 0x00E6;
+inline constexpr UINT SBM_SETSCROLLINFO = 0x00E9;
+inline constexpr UINT SBM_GETSCROLLINFO = 0x00EA;
+
+// EnableScrollBar.
+inline constexpr UINT ESB_ENABLE_BOTH = 0;
+inline constexpr UINT ESB_DISABLE_LTUP = 1;
+inline constexpr UINT ESB_DISABLE_RTDN = 2;
+inline constexpr UINT ESB_DISABLE_BOTH = 3;
+
 struct SCROLLINFO {
   UINT cbSize;
   UINT fMask;
@@ -48,6 +71,7 @@ struct SCROLLINFO {
 using LPSCROLLINFO = SCROLLINFO*;
 static_assert(sizeof(SCROLLINFO) == 28);
 
+// `bar` is SB_HORZ or SB_VERT for a window's own bars, SB_CTL for a scroll-bar control.
 // Sets what the mask names; the position is kept inside the range. Returns the position.
 VRN_API int SetScrollInfo(HWND window, int bar, const SCROLLINFO* info, BOOL redraw);
 VRN_API BOOL GetScrollInfo(HWND window, int bar, LPSCROLLINFO info);
@@ -56,9 +80,18 @@ VRN_API int GetScrollPos(HWND window, int bar);
 VRN_API BOOL SetScrollRange(HWND window, int bar, int minimum, int maximum, BOOL redraw);
 VRN_API BOOL GetScrollRange(HWND window, int bar, LPINT minimum, LPINT maximum);
 VRN_API BOOL ShowScrollBar(HWND window, int bar, BOOL show);
+// Disables the arrows ESB_ names (SB_BOTH: both of a window's bars). A bar with both arrows
+// disabled takes no input; one arrow alone is remembered but the bar stays usable, as a Qt bar
+// has no arrow of its own to disable. FALSE when nothing changed or there is no such bar.
+VRN_API BOOL EnableScrollBar(HWND window, UINT bar, UINT arrows);
 
 struct Window;
+class QWidget;
 // Makes the Qt scroll bars of a new window that has the styles.
 void CreateScrollBars(Window& window);
 // Places the client area, border and scroll bars inside the window's frame.
 void LayoutFrame(Window& window);
+// Makes the Qt bar that is a scroll-bar control's widget.
+QWidget* MakeScrollBarControl(HWND hwnd, QWidget* parent);
+// Registers the "ScrollBar" class; RegisterStandardControls calls it.
+void RegisterScrollBarClass();

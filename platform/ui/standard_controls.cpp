@@ -2,7 +2,11 @@
 
 #include "platform/ui/controls.h"
 #include "platform/ui/list_view.h"
+#include "platform/ui/scroll_bars.h"
 #include "platform/ui/standard_control_classes.h"
+#include "platform/ui/tab_control.h"
+#include "platform/ui/tooltip.h"
+#include "platform/ui/up_down.h"
 
 void RegisterStandardControls() {
   static std::once_flag once;
@@ -13,5 +17,9 @@ void RegisterStandardControls() {
     RegisterComboBoxClass();
     RegisterEditClass();
     RegisterListViewClass();
+    RegisterTabControlClass();
+    RegisterUpDownClass();
+    RegisterScrollBarClass();
+    RegisterTooltipClass();
   });
 }

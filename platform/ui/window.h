@@ -40,7 +40,8 @@ struct Window {
   // the client area's widget, `border` pixels wide. Null when the window has none.
   QPointer<QWidget> frame;
   int border = 0;
-  // SB_HORZ and SB_VERT: what SetScrollInfo set, and the Qt bar inside the frame.
+  // SB_HORZ and SB_VERT: what SetScrollInfo set, and the Qt bar inside the frame; SB_CTL: the
+  // same for a scroll-bar control, whose Qt bar is its widget.
   struct ScrollBar {
     int minimum = 0;
     int maximum = 0;
@@ -48,8 +49,9 @@ struct Window {
     int position = 0;
     int track = 0;
     bool hidden = false;  // ShowScrollBar(FALSE)
+    UINT disabledArrows = 0;  // EnableScrollBar's ESB_ flags
     QPointer<QWidget> bar;
-  } scroll[2];
+  } scroll[3];
   std::thread::id thread;
   std::shared_ptr<ThreadQueue> queue;
 
