@@ -155,16 +155,19 @@ BOOL CloseIEPortFile(int16_t type) {
     CopyTextCut(path, library.exchangeFileName, sizeof path);
     HGLOBAL prefs = GetIEPortPrefs();
     if (Direction == kExchangeExport && prefs != 0) {
-      // The new file is entered as "新規" until it is written under its name.
+      // The new file is entered as "新規" until it is written under its name; a failed write
+      // leaves it so, and that entry goes with the close.
       library.exchangeFileName[0] = '\0';
       result = StoreDBFile(path, GlobalLock(prefs), kExchangeFileKind, 0, 0, 0) == 1;
       GlobalUnlock(prefs);
-      if (!result) CopyTextCut(library.exchangeFileName, path, sizeof library.exchangeFileName);
       // The save keeps the working files for the close to remove.
       library.keepMark = 0;
     }
+    int32_t storeError = GetFileError();
     int16_t keep = CheckCloseFile(library.exchangeFileName);
     if (!CloseAllTypes(kExchangeFileKind, keep != 0 ? TRUE : FALSE, 0, 0, 0)) result = false;
+    // Why the write failed outlasts what closing the types may clear.
+    if (storeError != 0) ReplaceFileError(storeError);
     FreeExchangeBlocks();
     ForgetExchangeFile();
   }

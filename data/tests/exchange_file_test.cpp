@@ -205,6 +205,25 @@ TEST_F(ExchangeFileTest, TheCloseWritesTheExportWithTheExchangePreferencesInItsH
   for (int part = 0; part < 3; ++part) EXPECT_FALSE(Exists(WorkingName(1, part, 2))) << part;
 }
 
+TEST_F(ExchangeFileTest, AnExportThatCannotBeWrittenIsClosedWithNothingLeftBehind) {
+  // The exchange file takes a new temp prefix of its own, entered as "新規".
+  std::memset(Library().extension2, 0, sizeof Library().extension2);
+  std::string unreachable = scratch_.Path("missing/carry");
+  ASSERT_TRUE(OpenIEPortFile(kWhole, unreachable.c_str(), kExchangeExport)) << GetFileError();
+  ASSERT_STRNE(Library().extension2, "");
+  ASSERT_TRUE(OpenIEPortFile(1, nullptr, 0));
+  Bytes schedule = PatternRecord(1, 1);
+  Export(schedule, 1);
+  std::string working = WorkingName(1, 2, 2);
+  ASSERT_TRUE(Exists(working));
+  CloseIEPortFile(1);
+  EXPECT_FALSE(CloseIEPortFile(kWhole));
+  EXPECT_FALSE(Exists(unreachable + ".VR4"));
+  EXPECT_FALSE(Exists(working));
+  EXPECT_EQ(GetOpenCountState(""), -1);
+  EXPECT_EQ(GetIEPortDirection(), kNoExchange);
+}
+
 TEST_F(ExchangeFileTest, AnExportThatIsNeverClosedWritesNothing) {
   ASSERT_TRUE(OpenIEPortFile(kWhole, path_.c_str(), kExchangeExport));
   ASSERT_TRUE(OpenIEPortFile(1, nullptr, 0));
