@@ -445,4 +445,36 @@ TEST_F(ExchangeFileTest, ADamagedExchangeFileIsRefusedAndTheDataFileKeepsItsReco
   EXPECT_TRUE(OpenIEPortFile(kWhole, path_.c_str(), kExchangeImport)) << GetFileError();
 }
 
+TEST_F(ExchangeFileTest, APictureFindReadsItsAddressFromTheExchangeFileAndKeepsItOpen) {
+  ASSERT_TRUE(OpenIEPortFile(kWhole, path_.c_str(), kExchangeExport));
+  for (int type : {kAddressRecordType, kPictureType}) ASSERT_TRUE(OpenIEPortFile(static_cast<int16_t>(type), nullptr, 0));
+  Bytes address = PatternRecord(kAddressRecordType, 1);
+  PutAt<int32_t>(address, 10, 5);
+  Export(address, kAddressRecordType);
+  // The data file's address of the same key lies in another division.
+  Bytes local = address;
+  PutAt<int32_t>(local, 10, 6);
+  WriteToDataFile(kAddressRecordType, local);
+  Bytes picture = PatternRecord(kPictureType, 20);
+  PutAt(picture, 8, RecKey{{0, 1}});
+  PutAt<int32_t>(picture, 18, 0);  // update time
+  Export(picture, kPictureType);
+  RecKey pictureKey = GetAt<RecKey>(picture, 0);
+  // Written with the time of the write: find it from that time on.
+  Bytes argument(12, 0);
+  PutAt<int32_t>(argument, 0, GetAt<int32_t>(TakeBlock(ReadIEPortRecord(kPictureType, &pictureKey)), 18));
+  const int32_t fifth[] = {5, 0};
+  HGLOBAL list = GlobalAlloc(GHND, sizeof fifth);
+  std::memcpy(GlobalLock(list), fifth, sizeof fifth);
+  GlobalUnlock(list);
+  std::memcpy(argument.data() + 8, &list, sizeof list);
+  int16_t count = 0;
+  Bytes hit = TakeBlock(FindIEPortRecord(kPictureType, UPDT_FND, argument.data(), &count));
+  GlobalFree(list);
+  EXPECT_EQ(count, 1);
+  EXPECT_EQ(GetAt<RecKey>(hit, 0).word[1], 20u);
+  RecKey addressKey = GetAt<RecKey>(address, 0);
+  EXPECT_EQ(TakeBlock(ReadIEPortRecord(kAddressRecordType, &addressKey)), address);
+}
+
 }  // namespace

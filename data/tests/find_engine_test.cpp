@@ -324,4 +324,20 @@ TEST_F(FindEngine, TheSyncFindIsNotRunForAPdaTypeWithoutSlotOrAnEndBelowTheStart
   EXPECT_EQ(GetFindKeyName(kSynchroRecordType, SYNC_FND, nullptr), nullptr);
 }
 
+TEST_F(FindEngine, PicturesChangedInTheListedDivisionsGoByTheirAddresses) {
+  Write(11, Address(1, 5));
+  Write(11, Address(2, 6));
+  for (DWORD serial : {1u, 2u, 3u}) {
+    FindBytes picture = NewRecord(13, 10 + serial);
+    PutAt<DWORD>(picture, 12, serial);  // the address key; address 3 does not exist
+    Write(13, picture);
+  }
+  DivisionList fifth({5});
+  FindBytes argument;
+  PutAt<int32_t>(argument, 0, 0);
+  PutAt<int32_t>(argument, 4, 0);
+  PutAt<HGLOBAL>(argument, 8, fifth.handle());
+  EXPECT_EQ(FindSerials(13, UPDT_FND, argument.data()), (std::vector<DWORD>{11, 13}));
+}
+
 }  // namespace
