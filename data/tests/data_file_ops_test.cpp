@@ -16,6 +16,7 @@
 #include "data/store/loading_guard.h"
 #include "data/store/open_data_type.h"
 #include "data/store/open_file_table.h"
+#include "data/store/window_services.h"
 #include "data/store/record_storage.h"
 #include "data/store/save_data_file.h"
 #include "data/store/save_modes.h"
@@ -179,6 +180,29 @@ TEST_F(DataFileOps, CloseAndSaveDuringServerCommunicationChangeNothing) {
   ClearNetFlag();
   EXPECT_TRUE(ReadWholeFile(path_ + ".VR4") == saved);
   EXPECT_EQ(ToDos(), 2u);  // still open, with its working files
+}
+
+std::vector<WPARAM> BarPositions;
+LRESULT RecordBarPosition(HWND, UINT message, WPARAM wParam, LPARAM) {
+  if (message == 0x402) BarPositions.push_back(wParam);
+  return 0;
+}
+const WindowServices kBarOnly = {nullptr, nullptr, nullptr, nullptr, RecordBarPosition};
+
+TEST_F(DataFileOps, ASaveMovesTheBarInTwentyEighthsOfItsRange) {
+  StartFile(2);
+  SetWindowServices(&kBarOnly);
+  BarPositions.clear();
+  bool saved = SaveDBFile(kAllTypes, path_.c_str(), HWND(0x51), 0, 280);
+  SetWindowServices(nullptr);
+  ASSERT_TRUE(saved) << GetFileError();
+  // 0 from the call, the start, then the container, the lists, each type written and three
+  // sections one step each, and last the end.
+  ASSERT_GE(BarPositions.size(), 2u + 2u + 1u + 3u + 1u);
+  EXPECT_EQ(BarPositions[0], 0u);
+  EXPECT_EQ(BarPositions[1], 0u);
+  EXPECT_EQ(BarPositions.back(), 280u);
+  for (size_t i = 2; i + 1 < BarPositions.size(); ++i) EXPECT_EQ(BarPositions[i], 10 * (i - 1)) << i;
 }
 
 TEST_F(DataFileOps, SavingUnderANewNameMovesTheOpenFileToIt) {
