@@ -20,6 +20,7 @@
 #include "data/store/open_data_file.h"
 #include "data/store/open_data_type.h"
 #include "data/store/open_file_table.h"
+#include "data/store/progress_position.h"
 #include "data/store/path_helpers.h"
 #include "data/store/record_write.h"
 #include "data/store/save_data_file.h"
@@ -270,6 +271,7 @@ BOOL SaveDBFile(SHORT type, const char* path, HWND progress, int start, int end)
   }
   char full[MAX_PATH];
   NormaliseDataFilePath(path, full);
+  SetProgressPosition(progress, 0);
   if (PrefsHandle(kDataPrefs) != 0) LockPrefs(kDataPrefs);
   int result = type == kAllTypes ? SaveToContainer(full, GetDataPrefsPtr(), progress, start, end)
                                  : SaveTypeToEngineFiles(type, full[0] != '\0' ? full : nullptr, progress, start, end);

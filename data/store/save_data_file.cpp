@@ -23,6 +23,7 @@
 #include "data/store/open_data_type.h"
 #include "data/store/open_file_registry.h"
 #include "data/store/open_file_table.h"
+#include "data/store/progress_position.h"
 #include "data/store/save_modes.h"
 #include "data/store/sjis_bytes.h"
 #include "data/store/work_files.h"
@@ -97,6 +98,22 @@ bool ClaimNewName(const char* path) {
   return true;
 }
 
+// The caller's progress range cut into 28 equal steps: the new container, the header and
+// lists, each type written, and the three sections after them.
+class SaveProgress {
+ public:
+  SaveProgress(HWND bar, int start, int end)
+      : bar_(bar), position_(start), step_((end - start) / 28), end_(end) {
+    SetProgressPosition(bar_, WPARAM(position_));
+  }
+  void Step() { SetProgressPosition(bar_, WPARAM(position_ += step_)); }
+  void Finish() { SetProgressPosition(bar_, WPARAM(end_)); }
+
+ private:
+  HWND bar_;
+  int position_, step_, end_;
+};
+
 // Compacts (unless fast save is on) and packs a type from its working files, under the type's
 // cross-process lock so that a process sharing the files waits.
 bool PackType(ContainerWriter& writer, int type, int kind) {
@@ -136,11 +153,12 @@ void AdoptNewSizes(HGLOBAL block, const DataFileHeader& written) {
 
 // Writes every block of the new container and puts it in place of `target`.
 bool WriteContainer(ContainerWriter& writer, const char* temp, const char* target, const char* oldPath,
-                    void* prefs, int kind) {
+                    void* prefs, int kind, SaveProgress& progress) {
   LibraryState& library = Library();
   HGLOBAL* headerBlock = HeaderBlockOf(kind);
   HGLOBAL before = *headerBlock;
   if (!writer.Begin(temp)) return false;
+  progress.Step();
   bool written = writer.WritePrefs(headerBlock, static_cast<DataPrefs*>(prefs));
   if (*headerBlock != before && kind == kDataFileKind) {
     // The new block took the lists of the separate record: it is the file's header from now on.
@@ -152,6 +170,7 @@ bool WriteContainer(ContainerWriter& writer, const char* temp, const char* targe
     AdoptDataHeader(fresh);
   }
   if (!written) return false;
+  progress.Step();
   DataFileHeader old = {};
   std::memcpy(&old, GlobalLock(*headerBlock), sizeof old);
   GlobalUnlock(*headerBlock);
@@ -167,13 +186,18 @@ bool WriteContainer(ContainerWriter& writer, const char* temp, const char* targe
     if (!(working ? PackType(writer, slot.type, kind) : StoreSaveFile(writer, oldPath, slot.type, kind)))
       return false;
     slot.changed = 0;
+    progress.Step();
   }
   char index[MAX_PATH], file[MAX_PATH];
   GetBitmapIndexName(kind, index);
   GetBitmapFileName(kind, file);
-  if (!WriteBitmapIndexFile(kind) || !writer.AddSection(ContainerSection::BitmapIndex, index) ||
-      !writer.AddSection(ContainerSection::BitmapFile, file) || !writer.AddUserIds(kind))
+  if (!WriteBitmapIndexFile(kind) || !writer.AddSection(ContainerSection::BitmapIndex, index))
     return false;
+  progress.Step();
+  if (!writer.AddSection(ContainerSection::BitmapFile, file)) return false;
+  progress.Step();
+  if (!writer.AddUserIds(kind)) return false;
+  progress.Step();
   char backup[MAX_PATH];
   GetBackupFileName(target, backup);
   if (!writer.Commit(target, GetBackupMode() != 0 ? backup : nullptr)) return false;
@@ -236,8 +260,8 @@ int StoreSaveFile(ContainerWriter& writer, const char* oldPath, int type, int ki
 }
 
 int StoreDBFile(const char* path, void* prefs, int kind, HWND progress, int start, int end) {
-  (void)progress, (void)start, (void)end;
   LibraryState& library = Library();
+  SaveProgress steps(progress, start, end);
   if (path == nullptr || path[0] == '\0') {
     SetFileError(kErrorNoPath);
     return 0;
@@ -257,7 +281,7 @@ int StoreDBFile(const char* path, void* prefs, int kind, HWND progress, int star
     CopyTextCut(oldPath, oldName, MAX_PATH);
     std::strcat(oldPath, library.dataFileExtension);
     ContainerWriter writer;
-    saved = WriteContainer(writer, temp, target, oldPath, prefs, kind);
+    saved = WriteContainer(writer, temp, target, oldPath, prefs, kind, steps);
   }
   if (saved) {
     char prefix[16];
@@ -275,6 +299,7 @@ int StoreDBFile(const char* path, void* prefs, int kind, HWND progress, int star
     // Closing the types took the file's open mark; the file is still open here.
     if (saved || !newName) MarkOpen(library.dataFileName, TRUE);
   }
+  steps.Finish();
   return saved ? 1 : 0;
 }
 

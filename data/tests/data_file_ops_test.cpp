@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "container_test_support.h"
+#include "data_file_test.h"
 #include "data/engine/logical_file.h"
 #include "data/server/net_state.h"
 #include "data/settings/prefs_handles.h"
@@ -16,6 +16,7 @@
 #include "data/store/loading_guard.h"
 #include "data/store/open_data_type.h"
 #include "data/store/open_file_table.h"
+#include "data/store/window_services.h"
 #include "data/store/record_storage.h"
 #include "data/store/save_data_file.h"
 #include "data/store/save_modes.h"
@@ -30,53 +31,15 @@ namespace {
 
 constexpr int kToDoType = 3;
 
-class DataFileOps : public ContainerTest {
+class DataFileOps : public DataFileTest {
  protected:
   void SetUp() override {
-    ContainerTest::SetUp();
-    SHORT version;
-    IsamInit(&version);
-    ResetDataTypeTable(kDataFileTable);
-    LibraryState& library = Library();
-    library.openOnDemand = 1;
-    library.keepMark = 0;
-    library.programKind = 0;
-    library.extension1[0] = '\0';
-    library.dataFileName[0] = '\0';
-    library.ownerWindow = static_cast<HWND>(0x3b1);
-    ResetFileExtension();
-    SetBackupMode(0);
-    SetFastSaveMode(1);
+    DataFileTest::SetUp();
     path_ = scratch_.Path("data");
   }
-  void TearDown() override {
-    ClearNetFlag();
-    CloseDBFile(kAllTypes, 1, 0, 0, 0);
-    ResetDataTypeTable(kDataFileTable);
-    SetDataPrefsPtr(nullptr);
-    Library().dataFileHeader = 0;
-    Library().ownerWindow = 0;
-    ContainerTest::TearDown();
-  }
 
-  void AddToDo(DWORD serial) {
-    std::vector<char> record(FindRecordTypeAttr(kToDoType)->fixedSize, static_cast<char>('a' + serial));
-    RecKey key{{0, serial}};
-    std::memcpy(record.data(), &key, sizeof key);
-    ASSERT_EQ(OpenDataType(kToDoType, 1), 1) << GetFileError();
-    LONG position = 0;
-    EXPECT_EQ(WriteEngineRecord(kToDoType, kDataFileTable, GetDataTypeState(kToDoType, kDataFileTable)->engineSlot,
-                                record.data(), static_cast<DWORD>(record.size()), &position),
-              1);
-    ASSERT_EQ(ReleaseDataType(kToDoType, 1), 1);
-  }
-
-  DWORD ToDos() {
-    EXPECT_EQ(OpenDataType(kToDoType, 1), 1) << GetFileError();
-    DWORD count = CountTypeRecords(kToDoType, kDataFileTable);
-    EXPECT_EQ(ReleaseDataType(kToDoType, 1), 1);
-    return count;
-  }
+  static void AddToDo(DWORD serial) { AddRecord(kToDoType, serial); }
+  static DWORD ToDos() { return Count(kToDoType); }
 
   // A new unnamed file, open, with `todos` to-dos.
   void StartFile(int todos) {
@@ -84,8 +47,6 @@ class DataFileOps : public ContainerTest {
     ASSERT_EQ(OpenDBFile(kNewUnnamedFile, nullptr, 1, 0, 0, 100), 1) << GetFileError();
     for (int i = 1; i <= todos; ++i) AddToDo(static_cast<DWORD>(i));
   }
-
-  static bool Exists(const std::string& path) { return GetFileAttributesA(path.c_str()) != INVALID_FILE_ATTRIBUTES; }
 
   void WriteSet(const std::string& base, const std::vector<std::string>& extensions) {
     for (const std::string& extension : extensions) ASSERT_TRUE(WriteWholeFile(base + extension, "bytes of " + extension));
@@ -179,6 +140,29 @@ TEST_F(DataFileOps, CloseAndSaveDuringServerCommunicationChangeNothing) {
   ClearNetFlag();
   EXPECT_TRUE(ReadWholeFile(path_ + ".VR4") == saved);
   EXPECT_EQ(ToDos(), 2u);  // still open, with its working files
+}
+
+std::vector<WPARAM> BarPositions;
+LRESULT RecordBarPosition(HWND, UINT message, WPARAM wParam, LPARAM) {
+  if (message == 0x402) BarPositions.push_back(wParam);
+  return 0;
+}
+const WindowServices kBarOnly = {nullptr, nullptr, nullptr, nullptr, RecordBarPosition};
+
+TEST_F(DataFileOps, ASaveMovesTheBarInTwentyEighthsOfItsRange) {
+  StartFile(2);
+  SetWindowServices(&kBarOnly);
+  BarPositions.clear();
+  bool saved = SaveDBFile(kAllTypes, path_.c_str(), HWND(0x51), 0, 280);
+  SetWindowServices(nullptr);
+  ASSERT_TRUE(saved) << GetFileError();
+  // 0 from the call, the start, then the container, the lists, each type written and three
+  // sections one step each, and last the end.
+  ASSERT_GE(BarPositions.size(), 2u + 2u + 1u + 3u + 1u);
+  EXPECT_EQ(BarPositions[0], 0u);
+  EXPECT_EQ(BarPositions[1], 0u);
+  EXPECT_EQ(BarPositions.back(), 280u);
+  for (size_t i = 2; i + 1 < BarPositions.size(); ++i) EXPECT_EQ(BarPositions[i], 10 * (i - 1)) << i;
 }
 
 TEST_F(DataFileOps, SavingUnderANewNameMovesTheOpenFileToIt) {

@@ -7,7 +7,7 @@
 #include <thread>
 #include <vector>
 
-#include "container_test_support.h"
+#include "data_file_test.h"
 #include "data/engine/logical_file.h"
 #include "data/settings/prefs_handles.h"
 #include "data/store/container_layout.h"
@@ -63,58 +63,16 @@ Layout Inspect(const std::string& bytes) {
   return result;
 }
 
-class SaveDataFile : public ContainerTest {
+class SaveDataFile : public DataFileTest {
  protected:
   void SetUp() override {
-    ContainerTest::SetUp();
-    SHORT version;
-    IsamInit(&version);
-    ResetDataTypeTable(kDataFileTable);
-    LibraryState& library = Library();
-    library.openOnDemand = 1;
-    library.keepMark = 0;
-    library.programKind = 0;
-    library.extension1[0] = '\0';
-    library.dataFileName[0] = '\0';
-    library.ownerWindow = static_cast<HWND>(0x3a1);
-    ResetFileExtension();
-    SetBackupMode(0);
-    SetFastSaveMode(1);
+    DataFileTest::SetUp();
+    Library().ownerWindow = static_cast<HWND>(0x3a1);
     CreateDirectoryA(scratch_.Path("files").c_str(), nullptr);
     path_ = scratch_.Path("files/data");
   }
-  void TearDown() override {
-    ResetFileFaults();
-    CloseDBFile(kAllTypes, 1, 0, 0, 0);
-    ResetDataTypeTable(kDataFileTable);
-    SetDataPrefsPtr(nullptr);
-    Library().dataFileHeader = 0;
-    Library().ownerWindow = 0;
-    SetFastSaveMode(1);
-    ContainerTest::TearDown();
-  }
 
   std::string Container(const char* extension = ".VR4") const { return path_ + extension; }
-
-  void AddRecord(int type, DWORD serial) {
-    std::vector<char> record(FindRecordTypeAttr(type)->fixedSize, static_cast<char>('a' + serial % 20));
-    RecKey key{{0, serial}};
-    std::memcpy(record.data(), &key, sizeof key);
-    ASSERT_EQ(OpenDataType(type, 1), 1) << GetFileError();
-    LONG position = 0;
-    EXPECT_EQ(WriteEngineRecord(type, kDataFileTable, GetDataTypeState(type, kDataFileTable)->engineSlot,
-                                record.data(), static_cast<DWORD>(record.size()), &position),
-              1)
-        << GetFileError();
-    ASSERT_EQ(ReleaseDataType(type, 1), 1);
-  }
-
-  DWORD Count(int type) {
-    EXPECT_EQ(OpenDataType(type, 1), 1) << GetFileError();
-    DWORD count = CountTypeRecords(type, kDataFileTable);
-    EXPECT_EQ(ReleaseDataType(type, 1), 1);
-    return count;
-  }
 
   // A saved file with `todos` to-dos, closed again.
   void MakeFile(int todos) {
@@ -124,8 +82,6 @@ class SaveDataFile : public ContainerTest {
     ASSERT_TRUE(SaveDBFile(kAllTypes, path_.c_str(), 0, 0, 100)) << GetFileError();
     ASSERT_TRUE(CloseDBFile(kAllTypes, 1, 0, 0, 0)) << GetFileError();
   }
-
-  bool Exists(const std::string& path) { return GetFileAttributesA(path.c_str()) != INVALID_FILE_ATTRIBUTES; }
 
   std::string TempName() {
     char temp[MAX_PATH];
