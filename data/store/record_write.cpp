@@ -1,5 +1,6 @@
 #include "data/store/record_write.h"
 
+#include <algorithm>
 #include <cstring>
 #include <ctime>
 #include <vector>
@@ -20,6 +21,9 @@
 #include "data/store/file_error.h"
 #include "data/store/large_object_format.h"
 #include "data/store/large_object_store.h"
+#include "data/store/memo_links.h"
+#include "data/store/memo_neighbours.h"
+#include "data/store/memo_owner.h"
 #include "data/store/library_state.h"
 #include "data/store/open_data_type.h"
 #include "data/store/path_helpers.h"
@@ -50,6 +54,9 @@ constexpr int kDivisionType = 51;
 constexpr size_t kMemoHeadBytes = 207;
 constexpr size_t kMemoUpdateTimeOffset = 62;
 constexpr size_t kMemoOwnerOffset = 50;
+constexpr size_t kMemoDivisionOffset = 10;
+constexpr size_t kMemoTitleOffset = 70;
+constexpr size_t kMemoTitleBytes = 136;
 constexpr size_t kDivisionServerOffset = 80;
 constexpr size_t kTodoPersonOffset = 60;
 constexpr int32_t kErrorServerConflict = -1500;
@@ -395,6 +402,52 @@ int ExitRewrite(int result, int type, const void* record, const char* note) {
   return result;
 }
 
+// Where a memo written in the server program goes.
+enum class MemoPlace { AsGiven, TitleExists, TopLevel };
+
+// A memo without an owner is a group title: the division's title, when there is one, goes back
+// to the caller in place of the record; else the record is to end the top level, and its
+// sibling links are set for that place.
+MemoPlace PlaceServerMemo(void* record, DWORD size) {
+  if (size < kMemoHeadBytes) return MemoPlace::AsGiven;
+  auto* bytes = static_cast<BYTE*>(record);
+  auto* key = static_cast<RecKey*>(record);
+  int32_t division;
+  std::memcpy(&division, bytes + kMemoDivisionOffset, sizeof division);
+  if (!IsEmptyMemoLink(MemoLinkAt(record, kMemoOwnerOffset))) {
+    if (IsNewRecKey(key)) MakeNewRecKey(kMemoType, key, division, nullptr, nullptr);
+    return MemoPlace::AsGiven;
+  }
+  // The root itself keeps the key 0, 0 and has no place in its own chain.
+  if (IsEmptyMemoLink(*key)) return MemoPlace::AsGiven;
+  char title[kMemoTitleBytes + 1] = {};
+  std::memcpy(title, bytes + kMemoTitleOffset, kMemoTitleBytes);
+  if (HGLOBAL found = ReadMemoOwner(kDataFileKind, title, static_cast<DWORD>(division), FALSE)) {
+    std::memcpy(record, GlobalLock(found), std::min<SIZE_T>(size, GlobalSize(found)));
+    GlobalUnlock(found);
+    GlobalFree(found);
+    return MemoPlace::TitleExists;
+  }
+  StoredMemo root(RecKey{{0, 0}});
+  if (!root.IsRead()) return MemoPlace::AsGiven;
+  PutMemoLink(record, kMemoNextLink, RecKey{{0, 0}});
+  PutMemoLink(record, kMemoPreviousLink, root.Link(kMemoPreviousLink));
+  return MemoPlace::TopLevel;
+}
+
+// Links a stored group title in after the former last one. Done only once the title is stored,
+// so that a failed write leaves no link to a record that is not there.
+void LinkTopLevelMemo(const void* record) {
+  RecKey key = MemoLinkAt(record, 0);
+  RecKey formerLast = MemoLinkAt(record, kMemoPreviousLink);
+  OwnerChange change;
+  change.last = key;
+  // An empty top level starts at the new title, or it could never be found.
+  if (IsEmptyMemoLink(formerLast)) change.first = key;
+  ApplyOwnerChange(RecKey{{0, 0}}, change);
+  if (!IsEmptyMemoLink(formerLast)) SetNeighbourLink(formerLast, kMemoNextLink, key);
+}
+
 // Marks a record changed locally while its server is not reachable.
 void KeepLocally(int type, void* record) {
   ClearRecordUpdateTime(type, record);
@@ -418,6 +471,7 @@ int WriteDBRecord(int16_t given, void* record, DWORD size) {
   ChangeState change;
   bool keyIssued = false;
   DivisionListMark divisionMark;
+  MemoPlace memoPlace = MemoPlace::AsGiven;
   if (IsClientNetMode()) {
     int server = static_cast<int>(GetRecKeyServer(type, record));
     if (IsSkippedFor(server)) return ExitWrite(kRecordDone, type, record, "成功 ｽｷｯﾌﾟした");
@@ -475,6 +529,11 @@ int WriteDBRecord(int16_t given, void* record, DWORD size) {
       divisionMark = MarkDivisionList();
       MakeDivisionKey(record);
     }
+    if (type == kMemoType) {
+      memoPlace = PlaceServerMemo(record, size);
+      if (memoPlace == MemoPlace::TitleExists)
+        return ExitWrite(kRecordDone, type, record, "成功 ﾒﾓのｸﾞﾙｰﾌﾟ見出し");
+    }
   }
   if (!keyIssued && SourceKeyOffset(type) >= 0) {
     RecKey source = GetSourceKey(type, record);
@@ -488,6 +547,7 @@ int WriteDBRecord(int16_t given, void* record, DWORD size) {
   int result = StoreWrite(type, record, size, !keyIssued);
   // A division entry made for a record that was not stored would name nothing.
   if (result != kRecordDone) DropDivisionEntriesSince(divisionMark);
+  if (result == kRecordDone && memoPlace == MemoPlace::TopLevel) LinkTopLevelMemo(record);
   change.ReleaseNetFlag();
   ExitWrite(result, type, record, nullptr);
   if (result == kRecordDone) StampPda(type, record, kSynchroNew);
