@@ -6,6 +6,8 @@
 #include "data/server/net_state.h"
 #include "data/server/record_keys.h"
 #include "data/store/keyed_lookup.h"
+#include "data/store/memo_links.h"
+#include "data/store/memo_neighbours.h"
 #include "data/store/open_data_type.h"
 #include "data/store/path_helpers.h"
 #include "data/store/record_delete.h"
@@ -139,6 +141,80 @@ void MoveLinks(int type, const RecKey& oldKey, const RecKey& newKey) {
   }
 }
 
+bool MemoExists(const RecKey& key) { return StoredMemo(key).IsRead(); }
+
+// Points the owner links of a chain of children at `owner`; the children done, in order, and
+// whether all were.
+bool PointChildrenAt(const RecKey& first, const RecKey& owner, std::vector<RecKey>& done) {
+  // A damaged chain that loops is walked no further than the store has memos.
+  DWORD steps = GetDBRecCount(kMemoRecordType, 0);
+  for (RecKey at = first; !IsEmptyMemoLink(at); steps--) {
+    if (steps == 0) return false;
+    StoredMemo child(at);
+    if (!child.IsRead()) return false;
+    child.SetLink(kMemoOwnerLink, owner);
+    if (!child.Rewrite()) return false;
+    done.push_back(at);
+    at = child.Link(kMemoNextLink);
+  }
+  return true;
+}
+
+// Takes a moved memo out again: its children go back to the old memo and the new one leaves
+// the tree.
+void UndoMemoMove(const RecKey& oldKey, const RecKey& newKey, const std::vector<RecKey>& children) {
+  for (const RecKey& child : children) SetNeighbourLink(child, kMemoOwnerLink, oldKey);
+  int mode = SetMessageEnable(0);
+  if (MemoExists(newKey)) DeleteMemoRecord(&newKey);
+  SetMessageEnable(mode);
+}
+
+// A memo takes its new key at its place in the tree: written in right after the old one, it
+// takes over the old one's children before the old one is deleted, so that a step that fails
+// leaves the tree as it was. kMoved, and the caller's record gets the new key and links;
+// kMoveFailed when nothing moved. `whole` is false when the memo moved but a link of its old
+// place could not be updated.
+int MoveMemo(BYTE* bytes, DWORD size, const RecKey& oldKey, const RecKey& newKey, int division,
+             bool& whole) {
+  if (size < kMemoMinimumSize) return kMoveFailed;
+  std::vector<BYTE> moved(bytes, bytes + size);
+  RecKey oldPrevious;
+  {
+    StoredMemo old(oldKey);
+    if (!old.IsRead()) return kMoveFailed;
+    for (int link : {kMemoOwnerLink, kMemoNextLink, kMemoFirstChildLink, kMemoLastChildLink})
+      PutMemoLink(moved.data(), link, old.Link(link));
+    oldPrevious = old.Link(kMemoPreviousLink);
+  }
+  PutMemoLink(moved.data(), kMemoPreviousLink, oldKey);
+  PutKey(moved.data(), 0, newKey);
+  SetRecordDivision(kMemoRecordType, moved.data(), division);
+  // The server may give the memo a key of its own.
+  int written = WriteMemoRecord(moved.data(), size);
+  RecKey placed = KeyAt(moved.data(), 0);
+  std::vector<RecKey> children;
+  if (written != 1) {
+    UndoMemoMove(oldKey, placed, children);
+    return kMoveFailed;
+  }
+  if (!PointChildrenAt(MemoLinkAt(moved.data(), kMemoFirstChildLink), placed, children)) {
+    UndoMemoMove(oldKey, placed, children);
+    return kMoveFailed;
+  }
+  int mode = SetMessageEnable(0);
+  int deleted = DeleteMemoRecord(&oldKey);
+  SetMessageEnable(mode);
+  if (deleted != 1 && MemoExists(oldKey)) {
+    UndoMemoMove(oldKey, placed, children);
+    return kMoveFailed;
+  }
+  std::memcpy(bytes, moved.data(), size);
+  // The old memo's previous sibling is the new one's now.
+  PutMemoLink(bytes, kMemoPreviousLink, oldPrevious);
+  whole = deleted == 1;
+  return kMoved;
+}
+
 }  // namespace
 
 int MoveRecordToDivision(int type, void* record, DWORD size, int division) {
@@ -161,6 +237,12 @@ int MoveRecordToDivision(int type, void* record, DWORD size, int division) {
 
   // The record is written under its new key before the old one goes, so that a failed write
   // loses nothing.
+  if (type == kMemoRecordType) {
+    bool whole = true;
+    if (MoveMemo(bytes, size, oldKey, newKey, division, whole) != kMoved) return kMoveFailed;
+    MoveLinks(type, oldKey, KeyAt(bytes, 0));
+    return whole ? kMoved : kMoveFailed;
+  }
   std::vector<BYTE> moved(bytes, bytes + size);
   PutKey(moved.data(), 0, newKey);
   SetRecordDivision(type, moved.data(), division);

@@ -12,5 +12,6 @@ inline constexpr int kNothingToMove = 2;  // the new key keeps the server number
 // its links at the new key. kMoved; kNothingToMove when the new key would have the old one's
 // server number and the record has an update time (the caller changes it in place);
 // kMoveFailed when the new record could not be written (the old one is then untouched) or the
-// old one could not be deleted (the record then stands under both keys).
+// old one could not be deleted (the record then stands under both keys). A memo keeps its place
+// in the tree and its children; when it cannot be moved whole, the tree stays as it was.
 int MoveRecordToDivision(int type, void* record, DWORD size, int division);
