@@ -160,58 +160,79 @@ bool PointChildrenAt(const RecKey& first, const RecKey& owner, std::vector<RecKe
   return true;
 }
 
-// Takes a moved memo out again: its children go back to the old memo and the new one leaves
-// the tree.
-void UndoMemoMove(const RecKey& oldKey, const RecKey& newKey, const std::vector<RecKey>& children) {
-  for (const RecKey& child : children) SetNeighbourLink(child, kMemoOwnerLink, oldKey);
+// Makes `memo` follow `previous`, or start the chain of `owner` when there is none.
+bool Follow(const RecKey& previous, const RecKey& owner, const RecKey& memo) {
+  if (!IsEmptyMemoLink(previous)) return SetNeighbourLink(previous, kMemoNextLink, memo);
+  OwnerChange change;
+  change.first = memo;
+  return ApplyOwnerChange(owner, change);
+}
+
+// The place of a memo being moved, as the old one had it.
+struct MemoPlace {
+  RecKey key;
+  RecKey owner;
+  RecKey previous;
+};
+
+// Takes a moved memo out again: the old one is back in the chain, its children go back to it
+// and the new one leaves the tree.
+void UndoMemoMove(const MemoPlace& old, const RecKey& moved, const std::vector<RecKey>& children,
+                  bool bypassed) {
+  if (bypassed) {
+    SetNeighbourLink(moved, kMemoPreviousLink, old.key);
+    Follow(old.previous, old.owner, old.key);
+  }
+  for (const RecKey& child : children) SetNeighbourLink(child, kMemoOwnerLink, old.key);
   int mode = SetMessageEnable(0);
-  if (MemoExists(newKey)) DeleteMemoRecord(&newKey);
+  if (MemoExists(moved)) DeleteMemoRecord(&moved);
   SetMessageEnable(mode);
 }
 
-// A memo takes its new key at its place in the tree: written in right after the old one, it
-// takes over the old one's children before the old one is deleted, so that a step that fails
-// leaves the tree as it was. kMoved, and the caller's record gets the new key and links;
-// kMoveFailed when nothing moved. `whole` is false when the memo moved but a link of its old
-// place could not be updated.
-int MoveMemo(BYTE* bytes, DWORD size, const RecKey& oldKey, const RecKey& newKey, int division,
-             bool& whole) {
+// A memo takes its new key at its place in the tree: the new one is written in right after the
+// old one, takes over its children and its place in the chain, and only then is the old one
+// deleted, so that a step that fails leaves the tree as it was and a link update of the delete
+// that fails finds the tree right already. kMoved, and the caller's record gets the new key and
+// links; kMoveFailed when nothing moved.
+int MoveMemo(BYTE* bytes, DWORD size, const RecKey& oldKey, const RecKey& newKey, int division) {
   if (size < kMemoMinimumSize) return kMoveFailed;
-  std::vector<BYTE> moved(bytes, bytes + size);
-  RecKey oldPrevious;
+  std::vector<BYTE> record(bytes, bytes + size);
+  MemoPlace old{oldKey, {}, {}};
   {
-    StoredMemo old(oldKey);
-    if (!old.IsRead()) return kMoveFailed;
+    StoredMemo stored(oldKey);
+    if (!stored.IsRead()) return kMoveFailed;
     for (int link : {kMemoOwnerLink, kMemoNextLink, kMemoFirstChildLink, kMemoLastChildLink})
-      PutMemoLink(moved.data(), link, old.Link(link));
-    oldPrevious = old.Link(kMemoPreviousLink);
+      PutMemoLink(record.data(), link, stored.Link(link));
+    old.owner = stored.Link(kMemoOwnerLink);
+    old.previous = stored.Link(kMemoPreviousLink);
   }
-  PutMemoLink(moved.data(), kMemoPreviousLink, oldKey);
-  PutKey(moved.data(), 0, newKey);
-  SetRecordDivision(kMemoRecordType, moved.data(), division);
-  // The server may give the memo a key of its own.
-  int written = WriteMemoRecord(moved.data(), size);
-  RecKey placed = KeyAt(moved.data(), 0);
+  PutMemoLink(record.data(), kMemoPreviousLink, oldKey);
+  PutKey(record.data(), 0, newKey);
+  SetRecordDivision(kMemoRecordType, record.data(), division);
+  int written = WriteMemoRecord(record.data(), size);
+  // The server may have given the memo a key of its own.
+  RecKey moved = KeyAt(record.data(), 0);
   std::vector<RecKey> children;
-  if (written != 1) {
-    UndoMemoMove(oldKey, placed, children);
+  if (written != 1 ||
+      !PointChildrenAt(MemoLinkAt(record.data(), kMemoFirstChildLink), moved, children)) {
+    UndoMemoMove(old, moved, children, false);
     return kMoveFailed;
   }
-  if (!PointChildrenAt(MemoLinkAt(moved.data(), kMemoFirstChildLink), placed, children)) {
-    UndoMemoMove(oldKey, placed, children);
+  bool bypassed = SetNeighbourLink(moved, kMemoPreviousLink, old.previous) &&
+                  Follow(old.previous, old.owner, moved);
+  if (!bypassed) {
+    UndoMemoMove(old, moved, children, true);
     return kMoveFailed;
   }
   int mode = SetMessageEnable(0);
-  int deleted = DeleteMemoRecord(&oldKey);
+  DeleteMemoRecord(&oldKey);
   SetMessageEnable(mode);
-  if (deleted != 1 && MemoExists(oldKey)) {
-    UndoMemoMove(oldKey, placed, children);
+  if (MemoExists(oldKey)) {
+    UndoMemoMove(old, moved, children, true);
     return kMoveFailed;
   }
-  std::memcpy(bytes, moved.data(), size);
-  // The old memo's previous sibling is the new one's now.
-  PutMemoLink(bytes, kMemoPreviousLink, oldPrevious);
-  whole = deleted == 1;
+  PutMemoLink(record.data(), kMemoPreviousLink, old.previous);
+  std::memcpy(bytes, record.data(), size);
   return kMoved;
 }
 
@@ -238,10 +259,9 @@ int MoveRecordToDivision(int type, void* record, DWORD size, int division) {
   // The record is written under its new key before the old one goes, so that a failed write
   // loses nothing.
   if (type == kMemoRecordType) {
-    bool whole = true;
-    if (MoveMemo(bytes, size, oldKey, newKey, division, whole) != kMoved) return kMoveFailed;
+    if (MoveMemo(bytes, size, oldKey, newKey, division) != kMoved) return kMoveFailed;
     MoveLinks(type, oldKey, KeyAt(bytes, 0));
-    return whole ? kMoved : kMoveFailed;
+    return kMoved;
   }
   std::vector<BYTE> moved(bytes, bytes + size);
   PutKey(moved.data(), 0, newKey);
