@@ -117,6 +117,7 @@ struct SavedLayout {
   ULONGLONG sizeSum = 0;
   size_t typeStart = 0;
   size_t typeLength = 0;
+  DWORD largeObjectBytes = 0;  // the bitmap file section
 };
 
 SavedLayout Inspect(const std::string& bytes) {
@@ -134,6 +135,7 @@ SavedLayout Inspect(const std::string& bytes) {
   }
   layout.typeStart = static_cast<size_t>(sizeof header + lists);
   layout.typeLength = static_cast<size_t>(types);
+  layout.largeObjectBytes = header.bitmapFileSize;
   layout.sizeSum = sizeof header + lists + types + header.bitmapIndexSize + header.bitmapFileSize +
                    header.userIdSize;
   return layout;
@@ -366,6 +368,8 @@ TEST_F(DataFileRoundTrip, TheSavedFileIsTheSumOfItsHeaderSizesAndAFastSaveKeepsI
   SavedLayout old = Inspect(first);
   ASSERT_TRUE(old.valid);
   EXPECT_EQ(old.sizeSum, first.size());
+  // The bodies of the longest memos and pictures lie in the large-object section.
+  EXPECT_GT(old.largeObjectBytes, 40000u + 70000u);
 
   Reopen();
   ASSERT_FALSE(HasFatalFailure());
