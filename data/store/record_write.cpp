@@ -377,6 +377,8 @@ int StoreRewrite(int type, void* record, DWORD size, int divisionServer, bool se
       AfterStore(type, record);
       result = kRecordDone;
     }
+    // A failed large-object store leaves the record locked; others must get it at once.
+    if (result != kRecordDone) ReleaseLocatedRecord(state->engineSlot);
   }
   ReleaseDataType(type, kDataFileKind);
   save.Restore(record);
