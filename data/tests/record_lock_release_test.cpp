@@ -125,8 +125,9 @@ TEST_F(RecordLockRelease, AChangeStoppedAtAnyFileCallLeavesTheRecordFree) {
                                               static_cast<DWORD>(record.size())) == kRecordDone;
         ResetFileFaults();
         stopped = !done;
-        if (stopped && Exists(kScheduleType, serial))
+        if (stopped && Exists(kScheduleType, serial)) {
           EXPECT_TRUE(AnotherHandleCanLock(kScheduleType, serial));
+        }
       }
     }
   }
