@@ -350,6 +350,14 @@ SHORT IsamGoto(SHORT slot, LONG position, int lock) {
   return End(*f, result);
 }
 
+SHORT IsamUnlockCurrent(SHORT slot) {
+  IsamFile* f = IsamGetFile(slot);
+  if (!f) return -1;
+  if (f->locked) RecFileUnlock(f->recordFile, f->currentPosition);
+  f->locked = 0;
+  return 0;
+}
+
 SHORT IsamGetCurrent(SHORT slot, LONG* position, WORD* length, int* locked) {
   IsamFile* f = IsamGetFile(slot);
   if (!f) return -1;

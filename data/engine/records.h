@@ -14,6 +14,9 @@ SHORT IsamWrite(SHORT slot, const void* record, WORD length, LONG* position);
 SHORT IsamRewrite(SHORT slot, const void* record, WORD length, LONG* position);
 // Deletes the current record, reached with a lock request.
 SHORT IsamDelete(SHORT slot);
+// Gives back the lock of the current record when a lock request took it and no rewrite or
+// delete used it up; the current record stays. The error code is left as it was.
+SHORT IsamUnlockCurrent(SHORT slot);
 // Moves the current record in the selected key's order (or record order).
 SHORT IsamMove(SHORT slot, int direction, int lock);
 // Positions on the selected key's entry found by `mode` for the key built from `keyRecord`,

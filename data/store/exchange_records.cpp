@@ -129,6 +129,8 @@ BOOL RewriteIEPortRecord(int16_t type, void* record, DWORD size) {
         state->changed = 1;
         done = true;
       }
+      // A failed large-object store leaves the record locked; others must get it at once.
+      if (!done) ReleaseLocatedRecord(state->engineSlot);
     }
   }
   int32_t code = GetFileError();

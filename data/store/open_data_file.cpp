@@ -28,6 +28,7 @@
 #include "platform/base/files.h"
 #include "platform/base/folders.h"
 #include "platform/base/global_memory.h"
+#include "platform/base/last_error.h"
 #include "platform/base/message_box.h"
 #include "platform/base/string_functions.h"
 #include "platform/base/tick_count.h"
@@ -264,6 +265,9 @@ int LoadDBFile(const char* path, int kind, void* prefs, HWND progress, int start
     return 0;
   }
   if (!LockOpenFileInfo(path)) {
+    // An open must never fail with error 0: the system's reason, or a lock file kept by another.
+    DWORD error = GetLastError();
+    SetFileError(error != 0 ? static_cast<int32_t>(error) : kErrorSharingConflict);
     ClearPrefix(kind);
     return 0;
   }

@@ -191,7 +191,10 @@ int ResetOpenFileInfo(int kind, const char* path) {
 
 int LockOpenFileInfo(const char* path) {
   // One lock file at a time: a second one is not obtained, and the first stays held.
-  if (Unregistered(path) || LockFileHandle != 0) return 0;
+  if (Unregistered(path) || LockFileHandle != 0) {
+    SetLastError(0);
+    return 0;
+  }
   char lockPath[MAX_PATH + 8];
   CopyTextCut(lockPath, path, MAX_PATH);
   std::strcat(lockPath, ".000");
@@ -209,7 +212,11 @@ int LockOpenFileInfo(const char* path) {
     Sleep(100);
   }
   DebugPrintf(" <LockOpenFileInfo> FileHandle=%d Error=%d", static_cast<int>(file), error);
-  if (file == INVALID_HANDLE_VALUE) return 0;
+  if (file == INVALID_HANDLE_VALUE) {
+    // The caller reports why: the debug line may have changed the last error.
+    SetLastError(error);
+    return 0;
+  }
   LockFileHandle = file;
   std::strcpy(LockFilePath, lockPath);
   return 1;

@@ -31,7 +31,8 @@ int ReadOpenFileInfo(int kind, char* buffer);
 int WriteOpenFileInfo(int kind, const char* path, BOOL mark);
 // Clears the other side's local marks left by programs that ended; 1, or 0 on a failed write.
 int ResetOpenFileInfo(int kind, const char* path);
-// Creates the lock file (61 attempts 100 ms apart): 1 held, 0 not obtained.
+// Creates the lock file (61 attempts 100 ms apart): 1 held, 0 not obtained (the system's
+// answer to the last attempt is then the last error; 0 when no attempt was made).
 int LockOpenFileInfo(const char* path);
 // Closes and deletes the lock file this process holds; 1 when it was deleted, 0 when this
 // process held none (a lock file of another process is never removed).

@@ -100,6 +100,8 @@ bool DeleteStored(int type, const RecKey* key) {
       SetFileDirty(static_cast<int16_t>(type), TRUE);
     } else {
       SetFileError(IsamErrorCode());
+      // A delete refused before it began keeps the record locked; others must get it at once.
+      ReleaseLocatedRecord(state->engineSlot);
     }
   }
   ReleaseDataType(type, kDataFileKind);

@@ -8,6 +8,7 @@
 #include "data/settings/prefs_handles.h"
 #include "data/store/path_helpers.h"
 #include "data/store/record_read.h"
+#include "data/store/record_types.h"
 #include "platform/base/global_memory.h"
 
 namespace {
@@ -108,13 +109,21 @@ void TranslateRecordDivision(int type, void* record, int direction) {
   GlobalUnlock(prefs->divisions);
 }
 
-void CarryLocalFields(int type, void* record, const void* stored) {
+void CarryLocalFields(int type, void* record, const void* stored, SIZE_T storedSize) {
   if (record == nullptr || stored == nullptr) return;
   FieldSpan spans[4];
   int count = LocalFields(type, spans);
-  for (int i = 0; i < count; ++i)
+  for (int i = 0; i < count; ++i) {
+    // A damaged stored record may be short: what it does not hold is not carried.
+    if (SIZE_T(spans[i].offset) + spans[i].length > storedSize) continue;
     std::memcpy(static_cast<BYTE*>(record) + spans[i].offset,
                 static_cast<const BYTE*>(stored) + spans[i].offset, spans[i].length);
+  }
+}
+
+bool IsWholeRecord(int type, SIZE_T size) {
+  const RecordTypeAttr* attr = FindRecordTypeAttr(type);
+  return size >= (attr != nullptr ? SIZE_T(attr->fixedSize) : sizeof(RecKey));
 }
 
 void SetLocalChangeMark(int type, void* record) { SetOriginByte(type, record, kOriginKeptLocally); }

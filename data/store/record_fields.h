@@ -22,8 +22,12 @@ int GetDivisionOf(int type, const void* record);
 // its key on the current server (direction 1).
 void TranslateRecordDivision(int type, void* record, int direction);
 
-// Copies the fields that stay as they are locally from the stored version into `record`.
-void CarryLocalFields(int type, void* record, const void* stored);
+// Copies the fields that stay as they are locally from the stored version (`storedSize`
+// bytes) into `record`.
+void CarryLocalFields(int type, void* record, const void* stored, SIZE_T storedSize);
+// Whether `size` bytes can hold a record of the type: at least its fixed or least length (the
+// key alone for a type without an entry in the type table).
+bool IsWholeRecord(int type, SIZE_T size);
 
 // The local-change mark in the origin byte of types 1 to 4, 11 and 21: set stores 0x70; clear
 // stores 0 only when the byte holds 0x70. Whether the byte holds the mark.

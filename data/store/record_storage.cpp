@@ -178,12 +178,21 @@ int WriteEngineRecord(int type, int selector, SHORT slot, const void* record, DW
 int RewriteEngineRecord(int type, int selector, SHORT slot, const void* record, DWORD length,
                         LONG* position) {
   std::vector<BYTE> stored;
-  if (!MakeStoredForm(type, slot, selector, record, length, stored)) return 0;
-  if (IsamRewrite(slot, stored.data(), static_cast<WORD>(stored.size()), position) !=
-      0)
-    return EngineFailure();
+  // A record lock kept after a failure would refuse every other program this record until
+  // the type is closed.
+  if (!MakeStoredForm(type, slot, selector, record, length, stored)) {
+    ReleaseLocatedRecord(slot);
+    return 0;
+  }
+  if (IsamRewrite(slot, stored.data(), static_cast<WORD>(stored.size()), position) != 0) {
+    EngineFailure();
+    ReleaseLocatedRecord(slot);
+    return 0;
+  }
   return 1;
 }
+
+void ReleaseLocatedRecord(SHORT slot) { IsamUnlockCurrent(slot); }
 
 DWORD CountTypeRecords(int type, int selector) {
   const DataTypeState* state = GetDataTypeState(type, selector);

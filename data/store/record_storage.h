@@ -27,9 +27,13 @@ HGLOBAL ReadCurrentRecordBlock(int type, int selector, SHORT slot, DWORD size, D
 // never changed.
 int WriteEngineRecord(int type, int selector, SHORT slot, const void* record, DWORD length,
                       LONG* position);
-// Replaces the current record, located with lock 1, in the same way.
+// Replaces the current record, located with lock 1, in the same way. On failure the record's
+// lock is given back.
 int RewriteEngineRecord(int type, int selector, SHORT slot, const void* record, DWORD length,
                         LONG* position);
+// Gives back the lock that LocateRecord with lock 1 took, for a change that failed before or
+// without using it; the file error stays.
+void ReleaseLocatedRecord(SHORT slot);
 
 // The number of live records of the type; 0 with file error -602 for a type that is not open.
 DWORD CountTypeRecords(int type, int selector);

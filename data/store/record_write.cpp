@@ -14,6 +14,7 @@
 #include "data/server/server_record_calls.h"
 #include "data/settings/pda_marks.h"
 #include "data/store/call_frame.h"
+#include "data/store/container_layout.h"
 #include "data/store/data_type_state.h"
 #include "data/store/debug_log.h"
 #include "data/store/deletion_info_calls.h"
@@ -244,7 +245,7 @@ HGLOBAL ReadSource(int type, const void* record) {
 void CarryFromSource(int type, void* record) {
   HGLOBAL source = ReadSource(type, record);
   if (source == 0) return;
-  CarryLocalFields(type, record, GlobalLock(source));
+  CarryLocalFields(type, record, GlobalLock(source), GlobalSize(source));
   GlobalUnlock(source);
   GlobalFree(source);
 }
@@ -264,11 +265,16 @@ bool TakeOverSource(int type, void* record) {
     return false;
   }
   SIZE_T size = GlobalSize(block);
+  if (!IsWholeRecord(type, size)) {
+    GlobalFree(block);
+    ReplaceFileError(kContainerDamaged);
+    return false;
+  }
   BYTE* stored = static_cast<BYTE*>(GlobalLock(block));
   RecKey storedSource = GetSourceKey(type, stored);
   bool free = storedSource.word[0] != 0xFFFFFFFFu;
   if (free) {
-    CarryLocalFields(type, record, stored);
+    CarryLocalFields(type, record, stored, size);
     if (storedSource.word[0] == 0) {
       storedSource.word[0] = 0xFFFFFFFFu;
       SetSourceKey(type, stored, storedSource);
@@ -351,7 +357,7 @@ bool CarryFromStored(int type, void* record) {
   RecKey key = KeyOf(record);
   HGLOBAL block = ReadRecordInternal(type, &key);
   if (block == 0) return false;
-  CarryLocalFields(type, record, GlobalLock(block));
+  CarryLocalFields(type, record, GlobalLock(block), GlobalSize(block));
   GlobalUnlock(block);
   GlobalFree(block);
   return true;
@@ -384,6 +390,8 @@ int StoreRewrite(int type, void* record, DWORD size, int divisionServer, bool se
       AfterStore(type, record);
       result = kRecordDone;
     }
+    // A failed large-object store leaves the record locked; others must get it at once.
+    if (result != kRecordDone) ReleaseLocatedRecord(state->engineSlot);
   }
   ReleaseDataType(type, kDataFileKind);
   save.Restore(record);
@@ -464,7 +472,8 @@ int WriteDBRecord(int16_t given, void* record, DWORD size) {
   if (frame.IsTopLevel()) PutBackDeferredMessageMode();
   bool localOnly = given > kLocalOnlyType;
   int type = localOnly ? given - kLocalOnlyType : given;
-  if (record == nullptr || size < sizeof(RecKey)) {
+  // Every header field lies within a type's least length, so a shorter buffer is refused.
+  if (record == nullptr || !IsWholeRecord(type, size)) {
     SetFileError(static_cast<int32_t>(ERROR_INVALID_PARAMETER));
     return ExitWrite(kRecordFailed, type, nullptr, nullptr);
   }
@@ -562,7 +571,8 @@ int RewriteDBRecord(int16_t given, void* record, DWORD size) {
   if (frame.IsTopLevel()) PutBackDeferredMessageMode();
   bool localOnly = given > kLocalOnlyType;
   int type = localOnly ? given - kLocalOnlyType : given;
-  if (record == nullptr || size < sizeof(RecKey)) {
+  // Every header field lies within a type's least length, so a shorter buffer is refused.
+  if (record == nullptr || !IsWholeRecord(type, size)) {
     SetFileError(static_cast<int32_t>(ERROR_INVALID_PARAMETER));
     return ExitRewrite(kRecordFailed, type, nullptr, nullptr);
   }
@@ -645,7 +655,8 @@ int RewriteDBRecord(int16_t given, void* record, DWORD size) {
       ReplaceFileError(kErrorServerConflict);
       return ExitRewrite(kRecordFailed, type, record, "失敗 既に更新済み");
     }
-    if (GetRecordKeySerial(type, &key) != 0) CarryLocalFields(type, record, GlobalLock(stored));
+    if (GetRecordKeySerial(type, &key) != 0)
+      CarryLocalFields(type, record, GlobalLock(stored), GlobalSize(stored));
     GlobalUnlock(stored);
     GlobalFree(stored);
     if (type == kDivisionType && size >= kDivisionServerOffset + 4)

@@ -29,6 +29,7 @@
 #include "data/store/work_files.h"
 #include "platform/base/files.h"
 #include "platform/base/global_memory.h"
+#include "platform/base/last_error.h"
 #include "platform/base/message_box.h"
 #include "platform/base/string_functions.h"
 
@@ -80,17 +81,25 @@ void ShowSaveConflict(int conflict, const char* path) {
 }
 
 // Refuses a new name that another program uses; otherwise records it as open by this program.
+// A refusal always leaves a file error: a save must never fail with error 0.
 bool ClaimNewName(const char* path) {
   char prefix[16] = {};
   if (CheckFileName(path, prefix) == 1) {
     Warn("%s%sのファイルは既に他で使用中です。\n別名で保存してください。", path, "エラー");
+    SetFileError(kErrorSharingConflict);
     return false;
   }
-  if (!LockOpenFileInfo(path)) return false;
+  if (!LockOpenFileInfo(path)) {
+    // The system's reason (a missing folder, no access), or a lock file kept by another.
+    DWORD error = GetLastError();
+    SetFileError(error != 0 ? static_cast<int32_t>(error) : kErrorSharingConflict);
+    return false;
+  }
   int conflict = CheckOpenDuplicate(path, 1);
   if (conflict == 1 || conflict == 2) {
     UnlockOpenFileInfo(path);
     ShowSaveConflict(conflict, path);
+    SetFileError(kErrorSharingConflict);
     return false;
   }
   WriteOpenDuplicate(path, TRUE);

@@ -18,6 +18,7 @@
 #include "data/store/temp_prefix.h"
 #include "platform/base/files.h"
 #include "platform/base/global_memory.h"
+#include "platform/base/last_error.h"
 #include "platform/base/message_box.h"
 #include "testsupport/child_process.h"
 #include "testsupport/scripted_responder.h"
@@ -173,6 +174,14 @@ TEST_F(OpenDataFileTest, AMissingPathOrFileFails) {
   ClearFileError();
   EXPECT_EQ(LoadDBFile(path_.c_str(), 1, nullptr, 0, 0, 100), 0);
   EXPECT_NE(GetFileError(), 0);
+  EXPECT_EQ(Library().extension1[0], '\0');
+}
+
+TEST_F(OpenDataFileTest, AFileInAMissingFolderFailsWithTheSystemsReason) {
+  std::string missing = scratch_.Path("gone/data");
+  ClearFileError();
+  EXPECT_EQ(LoadDBFile(missing.c_str(), 1, nullptr, 0, 0, 100), 0);
+  EXPECT_EQ(GetFileError(), static_cast<int32_t>(ERROR_PATH_NOT_FOUND));
   EXPECT_EQ(Library().extension1[0], '\0');
 }
 

@@ -11,6 +11,7 @@
 #include "data/store/rec_key_helpers.h"
 #include "data/store/record_read.h"
 #include "data/tests/record_api_fixture.h"
+#include "platform/base/last_error.h"
 #include "platform/base/modules.h"
 #include "platform/base/native_path.h"
 #include "testsupport/scripted_responder.h"
@@ -78,6 +79,26 @@ TEST_F(RecordWriteTest, AWriteIssuesTheKeyStampsTimeAndUserAndMarksTheTypeDirty)
   PutAt<int32_t>(again, kScheduleDivision, 4);
   EXPECT_EQ(WriteDBRecord(1, again.data(), static_cast<DWORD>(again.size())), kRecordFailed);
   EXPECT_EQ(GetAt<int32_t>(Read(1, 0, serial), kScheduleDivision), 3);
+}
+
+TEST_F(RecordWriteTest, ABufferShorterThanItsTypeIsRefusedUnread) {
+  for (int type : {1, 3, 11, 21}) {
+    Bytes record = NewRecord(type, 0, type == 11 ? 2468 : 0);
+    ASSERT_EQ(WriteDBRecord(static_cast<int16_t>(type), record.data(), static_cast<DWORD>(record.size())),
+              kRecordDone)
+        << type << " " << GetFileError();
+    DWORD serial = GetAt<RecKey>(record, 0).word[1];
+    Bytes stored = Read(type, 0, serial);
+    // Exactly as long as the caller says, so that any read past it is caught.
+    DWORD shorter = FindRecordTypeAttr(type)->fixedSize - 1;
+    Bytes cut(record.begin(), record.begin() + shorter);
+    EXPECT_EQ(RewriteDBRecord(static_cast<int16_t>(type), cut.data(), shorter), kRecordFailed) << type;
+    EXPECT_EQ(GetFileError(), static_cast<int32_t>(ERROR_INVALID_PARAMETER)) << type;
+    EXPECT_EQ(Read(type, 0, serial), stored) << type;
+    PutAt(cut, 0, RecKey{});
+    EXPECT_EQ(WriteDBRecord(static_cast<int16_t>(type), cut.data(), shorter), kRecordFailed) << type;
+    EXPECT_EQ(GetFileError(), static_cast<int32_t>(ERROR_INVALID_PARAMETER)) << type;
+  }
 }
 
 TEST_F(RecordWriteTest, ARewriteStampsTheStoredRecordAndFailsForAMissingOne) {

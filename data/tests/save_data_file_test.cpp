@@ -241,6 +241,20 @@ TEST_F(SaveDataFile, SavingWithoutANameFails) {
   EXPECT_EQ(GetFileError(), 3);
 }
 
+// The registry's lock file cannot be made beside a name in a missing folder: the save fails
+// with the system's reason and the file stays open under its old name.
+TEST_F(SaveDataFile, ANewNameInAMissingFolderFailsWithTheSystemsReason) {
+  MakeFile(1);
+  ASSERT_EQ(OpenDBFile(kAllTypes, path_.c_str(), 1, 0, 0, 100), 1) << GetFileError();
+  std::string missing = scratch_.Path("gone/data");
+  ClearFileError();
+  EXPECT_FALSE(SaveDBFile(kAllTypes, missing.c_str(), 0, 0, 100));
+  EXPECT_EQ(GetFileError(), static_cast<int32_t>(ERROR_PATH_NOT_FOUND));
+  EXPECT_STREQ(Library().dataFileName, path_.c_str());
+  ClearFileError();
+  EXPECT_TRUE(SaveDBFile(kAllTypes, path_.c_str(), 0, 0, 100)) << GetFileError();
+}
+
 // Every failing call of a save, one at a time, and a disk that fills at many points: the
 // save fails and the old file stays byte for byte, or the save succeeds with the new records.
 TEST_F(SaveDataFile, AFaultAtAnyStepLeavesEitherTheOldOrTheNewFileWhole) {
