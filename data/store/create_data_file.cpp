@@ -25,8 +25,6 @@ namespace {
 constexpr int32_t kErrorDiskFull = 112;
 constexpr int32_t kErrorNoEnginePath = -606;
 
-int SelectorOfKind(int kind) { return kind == kExchangeFileKind ? kExchangeFileTable : kDataFileTable; }
-
 bool RemoveFile(const std::string& path) {
   return DeleteFileA(path.c_str()) || GetFileAttributesA(path.c_str()) == INVALID_FILE_ATTRIBUTES;
 }

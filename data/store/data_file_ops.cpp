@@ -7,6 +7,7 @@
 #include "data/server/data_message_box.h"
 #include "data/server/net_state.h"
 #include "data/settings/prefs_handles.h"
+#include "data/settings/program_names.h"
 #include "data/store/container_format.h"
 #include "data/store/container_reader.h"
 #include "data/store/create_data_file.h"
@@ -35,7 +36,6 @@
 
 namespace {
 
-constexpr ProgramKind kAlarmProgram = 1;
 constexpr size_t kMaxDataPath = MAX_PATH - 1;
 constexpr DWORD kHolderPollWait = 10;
 constexpr DWORD kHolderPollLimit = 500;
@@ -82,8 +82,6 @@ char* PrefixOf(int kind) {
 
 // The kind the open-type and working-file code knows: kind 3 is the data file.
 int WorkKind(int kind) { return kind == kKeepTypesOpenKind ? kDataFileKind : kind; }
-
-int SelectorOfKind(int kind) { return kind == kExchangeFileKind ? kExchangeFileTable : kDataFileTable; }
 
 void Warn(const char* text) {
   DataMessageBox(Library().ownerWindow, text, "ｴﾗｰ", MB_OK, MB_ICONWARNING);

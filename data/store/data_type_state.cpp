@@ -2,6 +2,8 @@
 
 #include <cstring>
 
+#include "data/store/loading_guard.h"
+
 namespace {
 
 DataTypeState DataFileTypes[kStoredTypeCount];
@@ -46,3 +48,5 @@ int GetFileTypeIndex(int type) {
     if (table[i].type == type) return i;
   return kNoTypeIndex;
 }
+
+int SelectorOfKind(int kind) { return kind == kExchangeFileKind ? kExchangeFileTable : kDataFileTable; }

@@ -38,5 +38,8 @@ DataTypeState* GetDataTypeState(int type, int selector);
 // Puts every entry of a selector's table back in its first state: not open, not unpacked, no
 // search.
 void ResetDataTypeTable(int selector);
+// The table of a file kind: the exchange file's for kind 2, the data file's for any other.
+int SelectorOfKind(int kind);
+
 // The index of a record type in the data file's table, kNoTypeIndex when it has none.
 int GetFileTypeIndex(int type);

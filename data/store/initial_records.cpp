@@ -22,8 +22,6 @@ constexpr int kMemoStoreType = 21;
 constexpr int kMemoTreeType = 22;
 constexpr int kPdaInfoType = 42;
 
-int SelectorOfKind(int kind) { return kind == kExchangeFileKind ? kExchangeFileTable : kDataFileTable; }
-
 // The type's engine files opened for the initial records; closed, with the type's changed
 // mark cleared, when it goes.
 class InitialWriter {

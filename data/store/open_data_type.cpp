@@ -28,8 +28,6 @@ namespace {
 constexpr int kBusyRetries = 600;
 constexpr DWORD kBusyWait = 100;
 
-int SelectorOfKind(int kind) { return kind == kExchangeFileKind ? kExchangeFileTable : kDataFileTable; }
-
 bool IsWorkingKind(int kind) { return kind == kDataFileKind || kind == kExchangeFileKind; }
 
 void WorkingBase(int type, int kind, char* base) { GetWorkFolder(type, base, TRUE, WorkModeOfKind(kind)); }

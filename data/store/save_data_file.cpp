@@ -35,12 +35,7 @@
 
 namespace {
 
-constexpr ProgramKind kMainProgram = 0;
-constexpr ProgramKind kAlarmProgram = 1;
-constexpr ProgramKind kServerProgram = 2;
 constexpr size_t kMessageSize = 2048;
-
-int SelectorOfKind(int kind) { return kind == kExchangeFileKind ? kExchangeFileTable : kDataFileTable; }
 
 char* CurrentName(int kind) {
   return kind == kExchangeFileKind ? Library().exchangeFileName : Library().dataFileName;
