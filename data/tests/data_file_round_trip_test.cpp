@@ -305,6 +305,15 @@ class DataFileRoundTrip : public ::testing::Test {
       RecKey next = i + 1 < memos.size() ? GetAt<RecKey>(*memos[i + 1], 0) : RecKey{{0, 0}};
       PutAt(*memos[i], kMemoPreviousLink, previous);
       PutAt(*memos[i], kMemoNextLink, next);
+      // Writing the next memo rewrote this one's link, which stamped it again.
+      if (i + 1 < memos.size()) {
+        size_t at = FindRecordHeader(kMemoRecordType)->updateTime;
+        RecKey key = GetAt<RecKey>(*memos[i], 0);
+        Bytes stored = TakeBlock(ReadDBRecord(kMemoRecordType, &key));
+        ASSERT_GE(stored.size(), at + 4);
+        EXPECT_GE(GetAt<int32_t>(stored, at), GetAt<int32_t>(*memos[i], at));
+        PutAt(*memos[i], at, GetAt<int32_t>(stored, at));
+      }
     }
   }
 
