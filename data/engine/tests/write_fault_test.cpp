@@ -4,12 +4,18 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "data/engine/compaction.h"
+#include "data/engine/index_file.h"
+#include "data/engine/isam_errors.h"
 #include "data/engine/key_tree.h"
 #include "data/engine/logical_file.h"
+#include "data/engine/record_file.h"
+#include "data/engine/record_file_format.h"
 #include "data/engine/records.h"
 #include "data/engine/tests/engine_test_support.h"
 #include "platform/base/file_faults.h"
@@ -122,9 +128,37 @@ class WriteFaults : public ::testing::Test {
           ASSERT_EQ(IsamOpen(faulted.c_str(), 1, &slot), 0);
           EXPECT_EQ(State(slot), used) << where << " after using and reopening";
           ASSERT_EQ(IsamClose(slot), 0);
+          ExpectFreeBlocksListed(faulted, where);
         }
       }
     }
+  }
+
+  // Every free block of the closed file's records, and nothing else, is listed in its
+  // free-space file under its capacity.
+  static void ExpectFreeBlocksListed(const std::string& base, const std::string& where) {
+    std::set<std::pair<DWORD, LONG>> free, listed;
+    SHORT records;
+    ASSERT_EQ(RecFileOpen((base + ".rec").c_str(), 0, &records), 0) << where;
+    DWORD capacity, length;
+    int isFree;
+    for (LONG at = kFirstRecordPosition; RecFileGetBlock(records, at, &capacity, &length, &isFree) == 0;
+         at += capacity + kBlockHeaderBytes)
+      if (isFree) free.insert({capacity, at});
+    EXPECT_EQ(RecFileResult(), kRecBadPosition) << where;
+    ASSERT_EQ(RecFileClose(records), 0);
+    SHORT space;
+    ASSERT_EQ(IsamIndexOpen((base + ".vix").c_str(), 0, &space), 0) << where;
+    BYTE key[128];
+    int keyLength;
+    LONG at;
+    for (int mode = kIndexFirst; IsamIndexRead(space, mode, key, 0, 0, key, &keyLength, &at) == 0; mode = kIndexNext) {
+      ASSERT_EQ(keyLength, 4) << where;
+      listed.insert({DWORD(key[0]) << 24 | DWORD(key[1]) << 16 | DWORD(key[2]) << 8 | key[3], at});
+    }
+    EXPECT_EQ(IsamIndexResult(), kIdxNoEntry) << where;
+    ASSERT_EQ(IsamIndexClose(space), 0);
+    EXPECT_EQ(listed, free) << where;
   }
 
   static SHORT Add(SHORT slot, int32_t id, const std::string& name, size_t length, LONG* position) {
@@ -169,6 +203,18 @@ TEST_F(WriteFaults, AddingARecord) {
     LONG position;
     return IsamWrite(slot, r.data(), static_cast<WORD>(r.size()), &position);
   });
+}
+
+TEST_F(WriteFaults, AddingARecordIntoAFreeBlock) {
+  EveryWriteFails(
+      [](SHORT slot) {
+        LONG position;
+        return Add(slot, 4, "dog", kLength + 10, &position);
+      },
+      [](SHORT slot) {
+        ASSERT_EQ(LockById(slot, 1), 0);
+        ASSERT_EQ(IsamDelete(slot), 0);
+      });
 }
 
 TEST_F(WriteFaults, RewritingARecordInPlace) {
