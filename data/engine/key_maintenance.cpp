@@ -17,8 +17,7 @@ SHORT Change(IsamFile& file, WORD index, bool insert, const BYTE* key, int lengt
   SHORT code = IsamIndexResult();
   // A change that failed in its write may still have reached the file: it is undone too,
   // which does no harm when it did not (the entry is then refused as present or absent).
-  bool refused = code == kIdxDuplicate || code == kIdxNoEntry || code == kIdxKeyTooLong || code == kIdxBadPosition;
-  if (result == 0 || !refused) {
+  if (result == 0 || !IsamIndexRefused(code)) {
     KeyEntryChange entry;
     entry.index = index;
     entry.inserted = insert;

@@ -486,6 +486,10 @@ SHORT IsamIndexDelete(SHORT slot, const void* key, int length, LONG position) {
   return RemoveAt(0);
 }
 
+bool IsamIndexRefused(SHORT code) {
+  return code == kIdxDuplicate || code == kIdxNoEntry || code == kIdxKeyTooLong || code == kIdxBadPosition;
+}
+
 SHORT IsamIndexRead(SHORT slot, int mode, const void* key, int length, LONG position,
                     void* keyOut, int* keyLength, LONG* recordPosition) {
   IsamIndexClear();

@@ -36,6 +36,9 @@ SHORT IsamIndexDropTree(SHORT slot);
 SHORT IsamIndexInsert(SHORT slot, const void* key, int length, LONG position);
 // Removes the entry of `key` and `position`; -111 when it is absent.
 SHORT IsamIndexDelete(SHORT slot, const void* key, int length, LONG position);
+// Whether a failed insert or delete was refused before it wrote anything (the entry was
+// present, absent, or could not be built). Any other failure may have reached the file.
+bool IsamIndexRefused(SHORT code);
 // Positions by `mode` and returns the entry's key (without its appended position; room for
 // 128 bytes), the key's length and the entry's record position. -111 when no entry
 // qualifies; any failure drops the current position.

@@ -130,6 +130,21 @@ BigEndian32 CapacityKey(DWORD capacity) {
   return key;
 }
 
+// Adds (`add`) or removes the free-space entry of the block at `position`. A change whose
+// write failed may still have reached the file, leaving a live block listed as free or a free
+// block lost: it is undone, which the index refuses harmlessly when it did not.
+SHORT ChangeFreeEntry(RecFile& f, bool add, DWORD capacity, DWORD position) {
+  BigEndian32 key = CapacityKey(capacity);
+  LONG at = static_cast<LONG>(position);
+  if ((add ? IsamIndexInsert(f.space, key.bytes, 4, at) : IsamIndexDelete(f.space, key.bytes, 4, at)) == 0) return 0;
+  SHORT code = IsamIndexResult();
+  if (!IsamIndexRefused(code)) {
+    if (add) IsamIndexDelete(f.space, key.bytes, 4, at);
+    else IsamIndexInsert(f.space, key.bytes, 4, at);
+  }
+  return Fail(code);
+}
+
 // Takes `bytes` more at the end of the used part; the file grows in steps of 4,096 bytes.
 SHORT Append(RecFile& f, DWORD bytes, DWORD* blockStart) {
   Head& h = f.head;
@@ -185,7 +200,7 @@ SHORT TakeFreeBlock(RecFile& f, DWORD length, DWORD* position, DWORD* capacity) 
   std::memcpy(listed.bytes, key, 4);
   if (keyLength != 4 || WORD(block.tag) != kFreeBlockTag || DWORD(block.capacity) != DWORD(listed))
     return Fail(kRecBadTag);
-  if (IsamIndexDelete(f.space, key, 4, found)) return Fail(IsamIndexResult());
+  if (ChangeFreeEntry(f, false, listed, static_cast<DWORD>(found))) return -1;
   *position = static_cast<DWORD>(found);
   *capacity = block.capacity;
   return 0;
@@ -394,7 +409,7 @@ SHORT RecFileFree(SHORT slot, LONG position) {
   if (WORD(block.tag) != kLiveBlockTag) return Fail(kRecBadTag);
   const Head before = f->head;
   if (f->head.variableLength) {
-    if (IsamIndexInsert(f->space, CapacityKey(block.capacity).bytes, 4, position)) return Fail(IsamIndexResult());
+    if (ChangeFreeEntry(*f, true, block.capacity, at)) return -1;
     block.link = 0;
   } else {
     block.link = f->head.freeHead;

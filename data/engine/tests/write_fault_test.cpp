@@ -1,14 +1,21 @@
 // A write that fails at any point of adding, rewriting or deleting a record leaves the
-// logical file as it was: every key and the record order show the records of before.
+// logical file as it was: every key and the record order show the records of before, and the
+// file takes further adds, rewrites and deletes as if the failed operation had never run.
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "data/engine/compaction.h"
+#include "data/engine/index_file.h"
+#include "data/engine/isam_errors.h"
 #include "data/engine/key_tree.h"
 #include "data/engine/logical_file.h"
+#include "data/engine/record_file.h"
+#include "data/engine/record_file_format.h"
 #include "data/engine/records.h"
 #include "data/engine/tests/engine_test_support.h"
 #include "platform/base/file_faults.h"
@@ -27,6 +34,7 @@ std::string Record(int32_t id, const std::string& name, size_t length = kLength)
 }
 
 using Operation = std::function<SHORT(SHORT slot)>;
+using Preparation = std::function<void(SHORT slot)>;
 
 class WriteFaults : public ::testing::Test {
  protected:
@@ -59,7 +67,7 @@ class WriteFaults : public ::testing::Test {
     for (SHORT key : {0, 1, 2}) {
       EXPECT_EQ(IsamSelectKey(key), 0);
       for (int d = kMoveFirst; IsamMove(slot, d, 0) == 0; d = kMoveNext) {
-        char buffer[200];
+        char buffer[400];
         WORD length;
         IsamReadCurrent(slot, buffer, sizeof buffer, &length);
         state += std::string(buffer, length) + "|";
@@ -70,39 +78,113 @@ class WriteFaults : public ::testing::Test {
   }
 
   // Runs `operation` once to count its writes, then once for every write with that write
-  // failing, and checks the file each time.
-  void EveryWriteFails(const Operation& operation) {
+  // failing, and checks the file each time: as it was, and still usable, on the handle of the
+  // failed operation and after opening it again.
+  void EveryWriteFails(const Operation& operation, const Preparation& setup = nullptr) {
     SHORT slot;
     std::string base = Prepare(0, &slot);
+    if (setup) setup(slot);
     StartCountingFileCalls();
     ASSERT_EQ(operation(slot), 0) << IsamErrorCode();
     int writes = CountFileCalls(FileOperation::Write, base);
     ResetFileFaults();
     ASSERT_EQ(IsamClose(slot), 0);
     ASSERT_GT(writes, 3);
-    // The failing write either moved nothing or, worse, all its bytes before it failed.
+    // What using the file gives when the operation never ran.
     int run = 0;
+    Prepare(++run, &slot);
+    if (setup) setup(slot);
+    Use(slot, "without a fault");
+    const std::string used = State(slot);
+    ASSERT_EQ(IsamClose(slot), 0);
+    // The failing write either moved nothing or, worse, all its bytes before it failed.
     for (DWORD moved : {DWORD(0), DWORD(0xFFFFFFFFu)}) {
       for (int n = 1; n <= writes; ++n) {
-        std::string faulted = Prepare(++run, &slot);
-        std::string before = State(slot);
-        FileFaultRule rule;
-        rule.operation = FileOperation::Write;
-        rule.pathPart = faulted;
-        rule.nth = n;
-        rule.error = ERROR_DISK_FULL;
-        rule.transferLimit = moved;
-        AddFileFault(rule);
-        EXPECT_EQ(operation(slot), -1) << "write " << n << " moving " << moved;
-        ResetFileFaults();
-        EXPECT_EQ(State(slot), before) << "write " << n << " moving " << moved;
-        ASSERT_EQ(IsamClose(slot), 0);
-        // Closed and opened again, the files say the same.
-        ASSERT_EQ(IsamOpen(faulted.c_str(), 1, &slot), 0);
-        EXPECT_EQ(State(slot), before) << "write " << n << " moving " << moved << " after reopening";
-        ASSERT_EQ(IsamClose(slot), 0);
+        for (bool reopenFirst : {false, true}) {
+          std::string where = "write " + std::to_string(n) + " moving " + std::to_string(moved) +
+                              (reopenFirst ? " reopened" : "");
+          std::string faulted = Prepare(++run, &slot);
+          if (setup) setup(slot);
+          std::string before = State(slot);
+          FileFaultRule rule;
+          rule.operation = FileOperation::Write;
+          rule.pathPart = faulted;
+          rule.nth = n;
+          rule.error = ERROR_DISK_FULL;
+          rule.transferLimit = moved;
+          AddFileFault(rule);
+          EXPECT_EQ(operation(slot), -1) << where;
+          ResetFileFaults();
+          EXPECT_EQ(State(slot), before) << where;
+          if (reopenFirst) {
+            // Closed and opened again, the files say the same.
+            ASSERT_EQ(IsamClose(slot), 0);
+            ASSERT_EQ(IsamOpen(faulted.c_str(), 1, &slot), 0);
+            EXPECT_EQ(State(slot), before) << where;
+          }
+          Use(slot, where);
+          EXPECT_EQ(State(slot), used) << where;
+          ASSERT_EQ(IsamClose(slot), 0);
+          ASSERT_EQ(IsamOpen(faulted.c_str(), 1, &slot), 0);
+          EXPECT_EQ(State(slot), used) << where << " after using and reopening";
+          ASSERT_EQ(IsamClose(slot), 0);
+          ExpectFreeBlocksListed(faulted, where);
+        }
       }
     }
+  }
+
+  // Every free block of the closed file's records, and nothing else, is listed in its
+  // free-space file under its capacity.
+  static void ExpectFreeBlocksListed(const std::string& base, const std::string& where) {
+    std::set<std::pair<DWORD, LONG>> free, listed;
+    SHORT records;
+    ASSERT_EQ(RecFileOpen((base + ".rec").c_str(), 0, &records), 0) << where;
+    DWORD capacity, length;
+    int isFree;
+    for (LONG at = kFirstRecordPosition; RecFileGetBlock(records, at, &capacity, &length, &isFree) == 0;
+         at += capacity + kBlockHeaderBytes)
+      if (isFree) free.insert({capacity, at});
+    EXPECT_EQ(RecFileResult(), kRecBadPosition) << where;
+    ASSERT_EQ(RecFileClose(records), 0);
+    SHORT space;
+    ASSERT_EQ(IsamIndexOpen((base + ".vix").c_str(), 0, &space), 0) << where;
+    BYTE key[128];
+    int keyLength;
+    LONG at;
+    for (int mode = kIndexFirst; IsamIndexRead(space, mode, key, 0, 0, key, &keyLength, &at) == 0; mode = kIndexNext) {
+      ASSERT_EQ(keyLength, 4) << where;
+      listed.insert({DWORD(key[0]) << 24 | DWORD(key[1]) << 16 | DWORD(key[2]) << 8 | key[3], at});
+    }
+    EXPECT_EQ(IsamIndexResult(), kIdxNoEntry) << where;
+    ASSERT_EQ(IsamIndexClose(space), 0);
+    EXPECT_EQ(listed, free) << where;
+  }
+
+  static SHORT Add(SHORT slot, int32_t id, const std::string& name, size_t length, LONG* position) {
+    std::string r = Record(id, name, length);
+    return IsamWrite(slot, r.data(), static_cast<WORD>(r.size()), position);
+  }
+
+  // Frees the block of record 3 and takes it for a shorter record, grows the file, moves the
+  // record that grew it to a larger block and deletes the shorter one again: each must succeed.
+  static void Use(SHORT slot, const std::string& where) {
+    LONG freed, position;
+    WORD length;
+    int locked;
+    ASSERT_EQ(LockById(slot, 3), 0) << where;
+    ASSERT_EQ(IsamGetCurrent(slot, &freed, &length, &locked), 0) << where;
+    ASSERT_EQ(IsamDelete(slot), 0) << where << ": " << IsamErrorCode();
+    ASSERT_EQ(Add(slot, 5, "eel", kLength + 30, &position), 0) << where << ": " << IsamErrorCode();
+    EXPECT_EQ(position, freed) << where;
+    ASSERT_EQ(Add(slot, 6, "fox", 300, &position), 0) << where << ": " << IsamErrorCode();
+    EXPECT_GT(position, freed) << where;
+    ASSERT_EQ(LockById(slot, 6), 0) << where;
+    std::string r = Record(6, "gnu", 350);
+    ASSERT_EQ(IsamRewrite(slot, r.data(), static_cast<WORD>(r.size()), &position), 0)
+        << where << ": " << IsamErrorCode();
+    ASSERT_EQ(LockById(slot, 5), 0) << where;
+    ASSERT_EQ(IsamDelete(slot), 0) << where << ": " << IsamErrorCode();
   }
 
   static SHORT LockById(SHORT slot, int32_t id) {
@@ -121,6 +203,18 @@ TEST_F(WriteFaults, AddingARecord) {
     LONG position;
     return IsamWrite(slot, r.data(), static_cast<WORD>(r.size()), &position);
   });
+}
+
+TEST_F(WriteFaults, AddingARecordIntoAFreeBlock) {
+  EveryWriteFails(
+      [](SHORT slot) {
+        LONG position;
+        return Add(slot, 4, "dog", kLength + 10, &position);
+      },
+      [](SHORT slot) {
+        ASSERT_EQ(LockById(slot, 1), 0);
+        ASSERT_EQ(IsamDelete(slot), 0);
+      });
 }
 
 TEST_F(WriteFaults, RewritingARecordInPlace) {
@@ -146,6 +240,18 @@ TEST_F(WriteFaults, DeletingARecord) {
     if (LockById(slot, 2)) return SHORT(-2);
     return IsamDelete(slot);
   });
+}
+
+TEST_F(WriteFaults, DeletingARecordNextToAFreeBlock) {
+  EveryWriteFails(
+      [](SHORT slot) {
+        if (LockById(slot, 2)) return SHORT(-2);
+        return IsamDelete(slot);
+      },
+      [](SHORT slot) {
+        ASSERT_EQ(LockById(slot, 1), 0);
+        ASSERT_EQ(IsamDelete(slot), 0);
+      });
 }
 
 TEST_F(WriteFaults, CompactingLeavesTheFilesAsTheyWere) {
