@@ -29,6 +29,20 @@ HGLOBAL NewListBlock(const void* entries, size_t count, size_t entrySize) {
   return block;
 }
 
+bool ResizeListBlock(HGLOBAL* block, size_t count, size_t entrySize) {
+  if (count == 0) {
+    if (*block != 0) GlobalFree(*block);
+    *block = 0;
+    return true;
+  }
+  SIZE_T bytes = static_cast<SIZE_T>(count * entrySize);
+  HGLOBAL resized = *block == 0 ? GlobalAlloc(GHND, bytes)
+                                : GlobalReAlloc(*block, bytes, GMEM_MOVEABLE | GMEM_ZEROINIT);
+  if (resized == 0) return false;
+  *block = resized;
+  return true;
+}
+
 void FreeListBlock(HGLOBAL block) {
   if (block != 0) GlobalFree(block);
 }

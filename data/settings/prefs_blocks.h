@@ -31,6 +31,10 @@ std::string FieldText(const char (&field)[N]) {
 // zeros); 0 when count is 0 or memory runs out.
 HGLOBAL NewListBlock(const void* entries, size_t count, size_t entrySize);
 
+// Resizes a list block to `count` entries, zero-filling what it gains; a count of 0 frees it.
+// True with the new handle in `*block` (0 when freed); false with the block as it was when
+// memory runs out.
+bool ResizeListBlock(HGLOBAL* block, size_t count, size_t entrySize);
 // Frees a list block if there is one. Callers clear the handle field themselves: the fields
 // of the packed records may lie at any address.
 void FreeListBlock(HGLOBAL block);

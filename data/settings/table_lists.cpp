@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "data/settings/data_prefs.h"
+#include "data/settings/prefs_blocks.h"
 #include "data/settings/tel_type_table.h"
 #include "data/store/file_error.h"
 #include "platform/base/global_memory.h"
@@ -48,20 +49,11 @@ void* TelTypePart(DataPrefs* prefs) { return &prefs->addressDivisionFlags; }
 // Resizes a movable list to `count` entries; 0 entries give the block back.
 bool ResizeBlock(DataPrefs* prefs, const TableList& list, int count) {
   HGLOBAL block = TableBlock(prefs, list);
-  SIZE_T bytes = static_cast<SIZE_T>(count) * list.entrySize;
-  HGLOBAL resized = 0;
-  if (count == 0) {
-    if (block != 0) GlobalFree(block);
-  } else if (block == 0) {
-    resized = GlobalAlloc(GHND, bytes);
-  } else {
-    resized = GlobalReAlloc(block, bytes, GMEM_MOVEABLE | GMEM_ZEROINIT);
-  }
-  if (count != 0 && resized == 0) {
+  if (!ResizeListBlock(&block, static_cast<size_t>(count), list.entrySize)) {
     SetFileError(static_cast<int32_t>(GetLastError()));
     return false;
   }
-  WriteField<HGLOBAL>(prefs, list.blockOffset, resized);
+  WriteField<HGLOBAL>(prefs, list.blockOffset, block);
   WriteField<uint16_t>(prefs, list.countOffset, static_cast<uint16_t>(count));
   return true;
 }

@@ -54,17 +54,9 @@ TelTypeItem ItemAt(const LockedTable& table, int index) {
 DWORD Alloc_TelTypeTable(void* telTypePart, int count) {
   if (IsDebugMode()) DebugPrintf("[Alloc_TelTypeTable]: Start count=%d", count);
   if (telTypePart == nullptr || count < 0 || count > 0xFFFF) return ERROR_INVALID_PARAMETER;
-  HGLOBAL block = GetAt<HGLOBAL>(telTypePart, kBlockFromPart);
-  HGLOBAL resized = 0;
-  SIZE_T bytes = static_cast<SIZE_T>(count) * sizeof(TelTypeItem);
-  if (count == 0) {
-    if (block != 0) GlobalFree(block);
-  } else if (block == 0) {
-    resized = GlobalAlloc(GHND, bytes);
-  } else {
-    resized = GlobalReAlloc(block, bytes, GMEM_MOVEABLE | GMEM_ZEROINIT);
-  }
-  if (count != 0 && resized == 0) return ERROR_NOT_ENOUGH_MEMORY;
+  HGLOBAL resized = GetAt<HGLOBAL>(telTypePart, kBlockFromPart);
+  if (!ResizeListBlock(&resized, static_cast<size_t>(count), sizeof(TelTypeItem)))
+    return ERROR_NOT_ENOUGH_MEMORY;
   PutAt<HGLOBAL>(telTypePart, kBlockFromPart, resized);
   PutAt<uint16_t>(telTypePart, kCountFromPart, static_cast<uint16_t>(count));
   if (IsDebugMode()) DebugPrintf("[Alloc_TelTypeTable]: Exit OK pointer=%x", resized);
