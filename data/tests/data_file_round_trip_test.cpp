@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "record_bytes.h"
 #include "data/server/record_keys.h"
 #include "data/settings/data_prefs.h"
 #include "data/settings/prefs_handles.h"
@@ -29,29 +30,6 @@
 #include "testsupport/scratch_folder.h"
 
 namespace {
-
-using Bytes = std::vector<uint8_t>;
-
-template <class T>
-void PutAt(Bytes& record, size_t offset, T value) {
-  std::memcpy(record.data() + offset, &value, sizeof value);
-}
-
-template <class T>
-T GetAt(const Bytes& record, size_t offset) {
-  T value{};
-  std::memcpy(&value, record.data() + offset, sizeof value);
-  return value;
-}
-
-Bytes TakeBlock(HGLOBAL block) {
-  if (block == 0) return {};
-  const auto* bytes = static_cast<const uint8_t*>(GlobalLock(block));
-  Bytes copy(bytes, bytes + GlobalSize(block));
-  GlobalUnlock(block);
-  GlobalFree(block);
-  return copy;
-}
 
 constexpr int kScheduleType = 1;
 constexpr int kAddressType = 11;

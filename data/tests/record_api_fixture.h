@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "container_test_support.h"
+#include "record_bytes.h"
 #include "data/engine/logical_file.h"
 #include "data/server/net_state.h"
 #include "data/settings/data_prefs.h"
@@ -20,30 +21,6 @@
 #include "data/store/record_types.h"
 #include "platform/base/files.h"
 #include "platform/base/global_memory.h"
-
-using Bytes = std::vector<uint8_t>;
-
-template <class T>
-void PutAt(Bytes& record, size_t offset, T value) {
-  std::memcpy(record.data() + offset, &value, sizeof value);
-}
-
-template <class T>
-T GetAt(const Bytes& record, size_t offset) {
-  T value{};
-  std::memcpy(&value, record.data() + offset, sizeof value);
-  return value;
-}
-
-// The bytes of a returned block, which is freed.
-inline Bytes TakeBlock(HGLOBAL block) {
-  if (block == 0) return {};
-  const auto* bytes = static_cast<const uint8_t*>(GlobalLock(block));
-  Bytes copy(bytes, bytes + GlobalSize(block));
-  GlobalUnlock(block);
-  GlobalFree(block);
-  return copy;
-}
 
 class RecordApiTest : public ContainerTest {
  protected:
