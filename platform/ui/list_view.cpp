@@ -4,6 +4,7 @@
 #include <map>
 #include <memory>
 
+#include "platform/ui/control_states.h"
 #include "platform/ui/control_support.h"
 #include "platform/ui/list_view_layout.h"
 #include "platform/ui/list_view.h"
@@ -11,8 +12,8 @@
 
 namespace {
 
-std::map<HWND, std::shared_ptr<ListViewState>>& States() {
-  static auto* states = new std::map<HWND, std::shared_ptr<ListViewState>>;
+ControlStates<ListViewState>& States() {
+  static auto* states = new ControlStates<ListViewState>;
   return *states;
 }
 
@@ -360,26 +361,20 @@ void ButtonUp(HWND hwnd, ListViewState& s, POINT at, WPARAM keys) {
 }
 
 LRESULT ListViewProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
-  if (message == WM_NCCREATE) {
-    auto s = std::make_shared<ListViewState>();
-    s->background = s->textBackground = GetSysColor(COLOR_WINDOW);
-    s->text = GetSysColor(COLOR_WINDOWTEXT);
-    States()[hwnd] = s;
-    return DefWindowProcA(hwnd, message, wParam, lParam);
-  }
-  auto found = States().find(hwnd);
-  if (found == States().end()) return DefWindowProcA(hwnd, message, wParam, lParam);
   // Held here: the parent may destroy the control while it answers a notification.
-  std::shared_ptr<ListViewState> keep = found->second;
+  std::shared_ptr<ListViewState> keep = States().For(hwnd, message);
+  if (message == WM_NCCREATE) {
+    keep->background = keep->textBackground = GetSysColor(COLOR_WINDOW);
+    keep->text = GetSysColor(COLOR_WINDOWTEXT);
+  }
+  if (!keep || message == WM_NCCREATE || message == WM_NCDESTROY)
+    return DefWindowProcA(hwnd, message, wParam, lParam);
   ListViewState& s = *keep;
   POINT at{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
   switch (message) {
     case WM_CREATE:
       MeasureRows(hwnd, s);
       return 0;
-    case WM_NCDESTROY:
-      States().erase(hwnd);
-      return DefWindowProcA(hwnd, message, wParam, lParam);
     case WM_PAINT:
       PaintListView(hwnd, s);
       return 0;
@@ -554,8 +549,7 @@ LRESULT ListViewProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
 }  // namespace
 
 std::shared_ptr<ListViewState> FindListViewState(HWND hwnd) {
-  auto found = States().find(hwnd);
-  return found != States().end() ? found->second : nullptr;
+  return States().Find(hwnd);
 }
 
 void RegisterListViewClass() {

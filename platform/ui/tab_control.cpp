@@ -7,14 +7,15 @@
 #include <string>
 #include <vector>
 
+#include "platform/ui/control_states.h"
 #include "platform/ui/control_support.h"
 #include "platform/ui/tab_control_layout.h"
 #include "platform/ui/ui.h"
 
 namespace {
 
-std::map<HWND, std::shared_ptr<TabState>>& States() {
-  static auto* states = new std::map<HWND, std::shared_ptr<TabState>>;
+ControlStates<TabState>& States() {
+  static auto* states = new ControlStates<TabState>;
   return *states;
 }
 
@@ -169,22 +170,15 @@ void KeyDown(HWND hwnd, TabState& s, WPARAM key) {
 }
 
 LRESULT TabProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
-  if (message == WM_NCCREATE) {
-    States()[hwnd] = std::make_shared<TabState>();
-    return DefWindowProcA(hwnd, message, wParam, lParam);
-  }
-  auto found = States().find(hwnd);
-  if (found == States().end()) return DefWindowProcA(hwnd, message, wParam, lParam);
   // Held here: the parent may destroy the control while it answers a notification.
-  std::shared_ptr<TabState> keep = found->second;
+  std::shared_ptr<TabState> keep = States().For(hwnd, message);
+  if (!keep || message == WM_NCCREATE || message == WM_NCDESTROY)
+    return DefWindowProcA(hwnd, message, wParam, lParam);
   TabState& s = *keep;
   switch (message) {
     case WM_CREATE:
       Measure(hwnd, s);
       return 0;
-    case WM_NCDESTROY:
-      States().erase(hwnd);
-      return DefWindowProcA(hwnd, message, wParam, lParam);
     case WM_PAINT:
       Paint(hwnd, s);
       return 0;

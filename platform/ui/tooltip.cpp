@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/ui/control_states.h"
 #include "platform/ui/control_support.h"
 #include "platform/ui/ui.h"
 #include "platform/ui/window_watch.h"
@@ -45,8 +46,8 @@ constexpr int kMarginX = 4, kMarginY = 2;
 // The most bytes taken from a text a TTN_NEEDTEXTA answer points at.
 constexpr size_t kMaxAnswer = 1024;
 
-std::map<HWND, std::shared_ptr<TipState>>& States() {
-  static auto* states = new std::map<HWND, std::shared_ptr<TipState>>;
+ControlStates<TipState>& States() {
+  static auto* states = new ControlStates<TipState>;
   return *states;
 }
 
@@ -303,26 +304,20 @@ void Paint(HWND hwnd, const TipState& s) {
 UINT Delay(LPARAM lParam, UINT standard) { return SHORT(LOWORD(lParam)) < 0 ? standard : LOWORD(lParam); }
 
 LRESULT TooltipProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
-  if (message == WM_NCCREATE) {
-    auto s = std::make_shared<TipState>();
-    s->background = GetSysColor(COLOR_INFOBK);
-    s->ink = GetSysColor(COLOR_INFOTEXT);
-    States()[hwnd] = s;
-    return DefWindowProcA(hwnd, message, wParam, lParam);
-  }
-  auto found = States().find(hwnd);
-  if (found == States().end()) return DefWindowProcA(hwnd, message, wParam, lParam);
   // Held here: a tool's window may destroy the control while it answers a notification.
-  std::shared_ptr<TipState> keep = found->second;
+  std::shared_ptr<TipState> keep = States().For(hwnd, message);
+  if (message == WM_NCCREATE) {
+    keep->background = GetSysColor(COLOR_INFOBK);
+    keep->ink = GetSysColor(COLOR_INFOTEXT);
+  }
+  if (!keep || message == WM_NCCREATE || message == WM_NCDESTROY)
+    return DefWindowProcA(hwnd, message, wParam, lParam);
   TipState& s = *keep;
   switch (message) {
     case WM_DESTROY:
       for (HWND tool : s.watched) UnwatchWindow(tool, hwnd);
       s.watched.clear();
       return 0;
-    case WM_NCDESTROY:
-      States().erase(hwnd);
-      return DefWindowProcA(hwnd, message, wParam, lParam);
     case WM_PAINT:
       Paint(hwnd, s);
       return 0;

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/base/tick_count.h"
+#include "platform/ui/control_states.h"
 #include "platform/ui/control_support.h"
 #include "platform/ui/ui.h"
 #include "platform/ui/window_watch.h"
@@ -31,8 +32,8 @@ constexpr UINT kRepeatTimer = 1;
 constexpr UINT kFirstRepeat = 400;
 constexpr UINT kRepeat = 80;
 
-std::map<HWND, std::shared_ptr<UpDownState>>& States() {
-  static auto* states = new std::map<HWND, std::shared_ptr<UpDownState>>;
+ControlStates<UpDownState>& States() {
+  static auto* states = new ControlStates<UpDownState>;
   return *states;
 }
 
@@ -210,14 +211,10 @@ void Release(HWND hwnd, UpDownState& s) {
 }
 
 LRESULT UpDownProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
-  if (message == WM_NCCREATE) {
-    States()[hwnd] = std::make_shared<UpDownState>();
-    return DefWindowProcA(hwnd, message, wParam, lParam);
-  }
-  auto found = States().find(hwnd);
-  if (found == States().end()) return DefWindowProcA(hwnd, message, wParam, lParam);
   // Held here: the parent may destroy the control while it answers a notification.
-  std::shared_ptr<UpDownState> keep = found->second;
+  std::shared_ptr<UpDownState> keep = States().For(hwnd, message);
+  if (!keep || message == WM_NCCREATE || message == WM_NCDESTROY)
+    return DefWindowProcA(hwnd, message, wParam, lParam);
   UpDownState& s = *keep;
   switch (message) {
     case WM_CREATE:
@@ -226,9 +223,6 @@ LRESULT UpDownProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_DESTROY:
       if (s.buddy != 0) UnwatchWindow(s.buddy, hwnd);
       return 0;
-    case WM_NCDESTROY:
-      States().erase(hwnd);
-      return DefWindowProcA(hwnd, message, wParam, lParam);
     case WM_PAINT:
       Paint(hwnd, s);
       return 0;
