@@ -137,6 +137,8 @@ SHORT GrowRoot() {
   if (IsamWriteKeyRecord()) {
     f.root = oldRoot;
     --f.height;
+    // The failed write may have reached the file.
+    IsamWriteKeyRecord();
     return IsamIndexFail(kIdxHeadWriteFailed);
   }
   return 0;
@@ -184,7 +186,8 @@ SHORT Split(int level, NodeImage& node, const BYTE* entry, int at) {
   node.used = static_cast<WORD>(copy.used - half);
   std::memcpy(node.entries, copy.bytes + half, node.used);
   std::memset(node.entries + node.used, 0, kNodeEntryBytes - node.used);
-  if (IsamWriteNode(node) || IsamWriteNode(left)) return -1;
+  // The new node first: until the parent leads to it, the old node still holds every entry.
+  if (IsamWriteNode(left) || IsamWriteNode(node)) return -1;
 
   SetEntryValue(separator, leftOffset);
   if (InsertAt(level + 1, separator)) return -1;
@@ -277,9 +280,9 @@ SHORT Underflow(int level, NodeImage& node) {
       node.used = static_cast<WORD>(node.used + left.used);
       if (IsamWriteNode(node)) return -1;
       F().path[level].position = static_cast<WORD>(F().path[level].position + left.used);
-      if (IsamFreeNode(left)) return -1;
       F().path[level + 1].position = static_cast<WORD>(previousAt);
-      return RemoveAt(level + 1);
+      // A node is freed only once nothing leads to it.
+      return RemoveAt(level + 1) || IsamFreeNode(left) ? -1 : 0;
     }
   }
   int nextAt = at + EntryLength(parent.entries + at);
@@ -290,9 +293,9 @@ SHORT Underflow(int level, NodeImage& node) {
       std::memmove(right.entries + node.used, right.entries, right.used);
       std::memcpy(right.entries, node.entries, node.used);
       right.used = static_cast<WORD>(right.used + node.used);
-      if (IsamFreeNode(node) || IsamWriteNode(right)) return -1;
+      if (IsamWriteNode(right)) return -1;
       F().path[level].node = right.link;
-      return RemoveAt(level + 1);
+      return RemoveAt(level + 1) || IsamFreeNode(node) ? -1 : 0;
     }
   }
   return IsamWriteNode(node);
@@ -320,7 +323,7 @@ SHORT RemoveAt(int level) {
   if (node.used == 0) {
     // Only a node that is not the rightmost of its level can empty: those end with a sentinel.
     if (level == Top()) return IsamIndexFail(kIdxReadFailed);
-    if (IsamFreeNode(node) || RemoveAt(level + 1)) return -1;
+    if (RemoveAt(level + 1) || IsamFreeNode(node)) return -1;
     const NodeImage* parent = IsamGetNode(level + 1, F().path[level + 1].node);
     if (!parent) return -1;
     if (F().path[level + 1].position >= parent->used) return 0;
@@ -356,6 +359,12 @@ SHORT BeginChange(SHORT slot) {
   if (!f->root) return IsamIndexFail(kIdxNoTree);
   if (!(f->mode & kIsamWrite)) return IsamIndexFail(kIdxNoWriteAccess);
   return 0;
+}
+
+// Ends a tree change begun with IsamBeginNodeChange: a failed one is put back.
+SHORT EndChange(SHORT result) {
+  IsamEndNodeChange(result != 0);
+  return result;
 }
 
 SHORT Position(int mode, const void* key, int length, LONG position) {
@@ -421,25 +430,25 @@ SHORT IsamIndexCreateTree(SHORT slot, WORD duplicates) {
   if ((f->mode & (kIsamWrite | kIsamExclusive)) != (kIsamWrite | kIsamExclusive))
     return IsamIndexFail(kIdxNoWriteAccess);
   if (f->root) return IsamIndexFail(kIdxTreeExists);
+  IsamBeginNodeChange();
   DWORD offset;
-  if (IsamAllocNode(&offset)) return -1;
+  if (IsamAllocNode(&offset)) return EndChange(-1);
   NodeImage leaf{};
   leaf.link = offset;
   leaf.level = 0;
   leaf.used = kSentinelBytes;
   BuildSentinel(kSentinelValue, leaf.entries);
-  if (IsamWriteNode(leaf)) return -1;
+  if (IsamWriteNode(leaf)) return EndChange(-1);
   f->root = offset;
   f->height = 1;
   f->duplicates = duplicates ? 1 : 0;
   f->currentKey = -1;
   if (IsamWriteKeyRecord()) {
-    f->root = 0;
-    f->height = 0;
     f->duplicates = 0;
-    return IsamIndexFail(kIdxHeadWriteFailed);
+    IsamIndexFail(kIdxHeadWriteFailed);
+    return EndChange(-1);
   }
-  return 0;
+  return EndChange(0);
 }
 
 SHORT IsamIndexDropTree(SHORT slot) {
@@ -458,6 +467,8 @@ SHORT IsamIndexDropTree(SHORT slot) {
     f->root = saved.root;
     f->duplicates = saved.duplicates;
     f->height = saved.height;
+    // The failed write may have reached the file.
+    IsamWriteKeyRecord();
     return IsamIndexFail(kIdxHeadWriteFailed);
   }
   return 0;
@@ -472,7 +483,8 @@ SHORT IsamIndexInsert(SHORT slot, const void* key, int length, LONG position) {
   if (Descend(entry, true, &compared)) return -1;
   if (compared == 0) return IsamIndexFail(kIdxDuplicate);
   if (F().height >= kMaxTreeLevels && InsertionFits(entry)) return -1;
-  return InsertAt(0, entry);
+  IsamBeginNodeChange();
+  return EndChange(InsertAt(0, entry));
 }
 
 SHORT IsamIndexDelete(SHORT slot, const void* key, int length, LONG position) {
@@ -483,7 +495,8 @@ SHORT IsamIndexDelete(SHORT slot, const void* key, int length, LONG position) {
   int compared;
   if (Descend(entry, true, &compared)) return -1;
   if (compared != 0) return IsamIndexFail(kIdxNoEntry);
-  return RemoveAt(0);
+  IsamBeginNodeChange();
+  return EndChange(RemoveAt(0));
 }
 
 bool IsamIndexRefused(SHORT code) {

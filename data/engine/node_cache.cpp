@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cstring>
+#include <utility>
+#include <vector>
 
 #include "data/engine/index_entry.h"
 #include "data/engine/index_file.h"
@@ -63,7 +65,79 @@ bool UsableFor(CacheEntry& entry, int level) {
   return true;
 }
 
+// What a tree change started with, for putting it back when one of its writes fails.
+struct NodeChange {
+  bool active = false;
+  DWORD freeHead, lastUsedByte, lastAllocatedByte;
+  DWORD root;
+  WORD height;
+  std::vector<std::pair<DWORD, DiskNode>> nodes;
+};
+
+NodeChange g_change;
+
+// Keeps the image the file holds at `offset` before the change first writes there. A node past
+// the used part of the file held nothing yet.
+SHORT KeepOriginal(DWORD offset) {
+  if (!g_change.active || offset > g_change.lastUsedByte) return 0;
+  for (const auto& kept : g_change.nodes)
+    if (kept.first == offset) return 0;
+  DiskNode disk;
+  // The cache writes through, so before the change writes a node its copy is the file's.
+  if (CacheEntry* cached = FindCached(offset)) {
+    NodeToDisk(cached->image, disk);
+  } else if (IsamReadFile(IsamIndexCurrent()->handleSlot, offset, &disk, sizeof disk)) {
+    return IsamIndexFail(kIdxReadFailed);
+  }
+  g_change.nodes.emplace_back(offset, disk);
+  return 0;
+}
+
+void RewriteHead(DWORD freeHead, DWORD lastUsedByte, DWORD lastAllocatedByte) {
+  IsamIndexFile* f = IsamIndexCurrent();
+  f->freeHead = freeHead;
+  f->lastUsedByte = lastUsedByte;
+  f->lastAllocatedByte = lastAllocatedByte;
+  if (!(f->mode & kIsamIndexDeferHead)) IsamWriteIndexHead();
+}
+
 }  // namespace
+
+void IsamBeginNodeChange() {
+  IsamIndexFile* f = IsamIndexCurrent();
+  g_change.active = true;
+  g_change.freeHead = f->freeHead;
+  g_change.lastUsedByte = f->lastUsedByte;
+  g_change.lastAllocatedByte = f->lastAllocatedByte;
+  g_change.root = f->root;
+  g_change.height = f->height;
+  g_change.nodes.clear();
+}
+
+void IsamEndNodeChange(bool failed) {
+  g_change.active = false;
+  if (failed) {
+    SHORT code = IsamIndexResult();
+    IsamIndexFile* f = IsamIndexCurrent();
+    // Nodes past the old end are no longer part of the file's used nodes.
+    for (CacheEntry& entry : g_cache)
+      if (entry.owner == f->slot && entry.image.link > g_change.lastUsedByte) entry.owner = -1;
+    for (auto it = g_change.nodes.rbegin(); it != g_change.nodes.rend(); ++it) {
+      if (CacheEntry* cached = FindCached(it->first)) cached->owner = -1;
+      IsamWriteFile(f->handleSlot, it->first, &it->second, sizeof it->second);
+    }
+    if (f->freeHead != g_change.freeHead || f->lastUsedByte != g_change.lastUsedByte ||
+        f->lastAllocatedByte != g_change.lastAllocatedByte)
+      RewriteHead(g_change.freeHead, g_change.lastUsedByte, g_change.lastAllocatedByte);
+    if (f->root != g_change.root || f->height != g_change.height) {
+      f->root = g_change.root;
+      f->height = g_change.height;
+      IsamWriteKeyRecord();
+    }
+    IsamIndexFail(code);
+  }
+  g_change.nodes.clear();
+}
 
 void IsamNodeCacheInit() {
   for (CacheEntry& entry : g_cache) entry.owner = -1;
@@ -99,6 +173,7 @@ SHORT IsamReadNode(int level, DWORD offset, NodeImage& out) {
 
 SHORT IsamWriteNode(const NodeImage& node) {
   IsamIndexFile* f = IsamIndexCurrent();
+  if (KeepOriginal(node.link)) return -1;
   CacheEntry* cached = FindCached(node.link);
   DiskNode disk;
   NodeToDisk(node, disk);
@@ -152,9 +227,8 @@ SHORT IsamAllocNode(DWORD* offset) {
     }
   }
   if (!(f->mode & kIsamIndexDeferHead) && IsamWriteIndexHead()) {
-    f->freeHead = oldFree;
-    f->lastUsedByte = oldUsed;
-    f->lastAllocatedByte = oldAllocated;
+    // The failed write may have reached the file in part or whole.
+    RewriteHead(oldFree, oldUsed, oldAllocated);
     return IsamIndexFail(kIdxHeadWriteFailed);
   }
   return 0;
@@ -162,6 +236,7 @@ SHORT IsamAllocNode(DWORD* offset) {
 
 SHORT IsamFreeNode(const NodeImage& node) {
   IsamIndexFile* f = IsamIndexCurrent();
+  if (KeepOriginal(node.link)) return -1;
   if (CacheEntry* cached = FindCached(node.link)) cached->owner = -1;
   NodeImage freed = node;
   freed.link = f->freeHead;
@@ -170,8 +245,13 @@ SHORT IsamFreeNode(const NodeImage& node) {
   DiskNode disk;
   NodeToDisk(freed, disk);
   if (IsamWriteFile(f->handleSlot, node.link, &disk, sizeof disk)) return IsamIndexFail(kIdxFreeWriteFailed);
+  const DWORD oldFree = f->freeHead;
   f->freeHead = node.link;
-  if (!(f->mode & kIsamIndexDeferHead) && IsamWriteIndexHead()) return IsamIndexFail(kIdxHeadWriteFailed);
+  if (!(f->mode & kIsamIndexDeferHead) && IsamWriteIndexHead()) {
+    // The node is left out of the free list, unused, rather than listed by half a head.
+    RewriteHead(oldFree, f->lastUsedByte, f->lastAllocatedByte);
+    return IsamIndexFail(kIdxHeadWriteFailed);
+  }
   return 0;
 }
 

@@ -25,6 +25,12 @@ SHORT IsamWriteNode(const NodeImage& node);
 SHORT IsamAllocNode(DWORD* offset);
 // Puts a node on the free list (its cached copy is dropped).
 SHORT IsamFreeNode(const NodeImage& node);
+// Starts a change of the current file's tree: until IsamEndNodeChange the first image of every
+// node written or freed, the head and the selected key record are kept.
+void IsamBeginNodeChange();
+// Ends the change begun last. With `failed` set, writes back, as far as the file lets it, the
+// kept nodes, head and key record, and puts them back in memory; the error word is kept.
+void IsamEndNodeChange(bool failed);
 // Drops the cached nodes of one index file slot, or of every file for -1.
 void IsamDropCachedNodes(SHORT slot);
 // Cached nodes of a slot, and whether a slot's node is cached (for tests of the cache rules).

@@ -82,7 +82,7 @@ class WriteFaults : public ::testing::Test {
   // failed operation and after opening it again.
   void EveryWriteFails(const Operation& operation, const Preparation& setup = nullptr) {
     SHORT slot;
-    std::string base = Prepare(0, &slot);
+    std::string base = Prepare(nextRun++, &slot);
     if (setup) setup(slot);
     StartCountingFileCalls();
     ASSERT_EQ(operation(slot), 0) << IsamErrorCode();
@@ -91,8 +91,7 @@ class WriteFaults : public ::testing::Test {
     ASSERT_EQ(IsamClose(slot), 0);
     ASSERT_GT(writes, 3);
     // What using the file gives when the operation never ran.
-    int run = 0;
-    Prepare(++run, &slot);
+    Prepare(nextRun++, &slot);
     if (setup) setup(slot);
     Use(slot, "without a fault");
     const std::string used = State(slot);
@@ -103,7 +102,7 @@ class WriteFaults : public ::testing::Test {
         for (bool reopenFirst : {false, true}) {
           std::string where = "write " + std::to_string(n) + " moving " + std::to_string(moved) +
                               (reopenFirst ? " reopened" : "");
-          std::string faulted = Prepare(++run, &slot);
+          std::string faulted = Prepare(nextRun++, &slot);
           if (setup) setup(slot);
           std::string before = State(slot);
           FileFaultRule rule;
@@ -194,7 +193,43 @@ class WriteFaults : public ::testing::Test {
     return IsamFind(slot, kIndexEqual, key.data(), 1);
   }
 
+  // Index entries a plain add or delete writes: one node for each key.
+  static constexpr int kKeys = 2;
+
+  // Adds records 10, 11, ... with one name to a fresh file and returns, for the first `count`
+  // adds that write more to the index file than one node a key (those that split a leaf), how
+  // many records were added before them.
+  std::vector<int> SplittingAdds(size_t count) {
+    SHORT slot;
+    std::string base = Prepare(900, &slot);
+    std::vector<int> splits;
+    for (int added = 0; added < 1000 && splits.size() < count; ++added) {
+      StartCountingFileCalls();
+      LONG position;
+      EXPECT_EQ(Add(slot, 10 + added, "ant", kLength, &position), 0);
+      int writes = CountFileCalls(FileOperation::Write, base + ".idx");
+      ResetFileFaults();
+      EXPECT_GE(writes, kKeys);
+      if (writes > kKeys) splits.push_back(added);
+    }
+    EXPECT_EQ(IsamClose(slot), 0);
+    return splits;
+  }
+
+  static void AddRecords(SHORT slot, int count) {
+    for (int i = 0; i < count; ++i) {
+      LONG position;
+      ASSERT_EQ(Add(slot, 10 + i, "ant", kLength, &position), 0) << i;
+    }
+  }
+
+  static SHORT DeleteById(SHORT slot, int32_t id) {
+    if (LockById(slot, id)) return -2;
+    return IsamDelete(slot);
+  }
+
   ScratchFolder scratch;
+  int nextRun = 0;  // the next file of EveryWriteFails
 };
 
 TEST_F(WriteFaults, AddingARecord) {
@@ -282,6 +317,37 @@ TEST_F(WriteFaults, CompactingLeavesTheFilesAsTheyWere) {
     EXPECT_EQ(ReadWholeFile(faulted + ".~re"), "");
     EXPECT_EQ(ReadWholeFile(faulted + ".~ix"), "");
   }
+}
+
+TEST_F(WriteFaults, AddingARecordThatSplitsALeaf) {
+  // The first split of each key's tree also gives it an upper node; the third one adds to it.
+  std::vector<int> splits = SplittingAdds(3);
+  ASSERT_EQ(splits.size(), 3u);
+  for (int before : splits)
+    EveryWriteFails(
+        [before](SHORT slot) {
+          LONG position;
+          return Add(slot, 10 + before, "ant", kLength, &position);
+        },
+        [before](SHORT slot) { AddRecords(slot, before); });
+}
+
+TEST_F(WriteFaults, DeletingARecordThatMergesLeaves) {
+  // Right after a split the two halves hold one entry more than a node: the next delete from
+  // the first half merges it into its neighbour.
+  std::vector<int> splits = SplittingAdds(1);
+  ASSERT_EQ(splits.size(), 1u);
+  int added = splits[0] + 1;
+  SHORT slot;
+  std::string base = Prepare(901, &slot);
+  AddRecords(slot, added);
+  StartCountingFileCalls();
+  ASSERT_EQ(DeleteById(slot, 10), 0);
+  EXPECT_GT(CountFileCalls(FileOperation::Write, base + ".idx"), kKeys);
+  ResetFileFaults();
+  ASSERT_EQ(IsamClose(slot), 0);
+  EveryWriteFails([](SHORT slot) { return DeleteById(slot, 10); },
+                  [added](SHORT slot) { AddRecords(slot, added); });
 }
 
 }  // namespace
