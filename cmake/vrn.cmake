@@ -35,9 +35,9 @@ function(vrn_test target)
 endfunction()
 
 # A GoogleTest executable of window code: its main makes the Qt application, and the tests run
-# headless under Qt's offscreen platform. With VRN_KEEP_SNAPSHOTS the rendered windows are kept
-# as PNG files in build/snapshots.
-option(VRN_KEEP_SNAPSHOTS "Keep the windows that GUI tests render as PNG files" OFF)
+# headless under Qt's offscreen platform. The windows they render are kept as PNG files in
+# build/screens, so that a person can look at every screen the tests drew.
+option(VRN_KEEP_SNAPSHOTS "Keep the windows that GUI tests render as PNG files" ON)
 function(vrn_ui_test target)
   add_executable(${target} ${ARGN})
   vrn_cp932(${target})
