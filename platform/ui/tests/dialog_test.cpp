@@ -108,14 +108,16 @@ TEST_F(DialogTest, AModalDialogTakesClicksAndKeysWhileItsOwnerIsDisabled) {
         PressKeyAsUser(VK_END);
         PressKeyAsUser('3', "3");
         CommitInputTextAsUser("\xEF\xBC\x94");  // a full-width 4 from the input method
-        WindowImage image = SnapshotWindow(dialog, "dialog_modal_typed");
-        RECT r;
-        GetWindowRect(count, &r);
-        POINT inside{r.right - 4, r.bottom - 4};
-        ScreenToClient(dialog, &inside);
-        editFace = image.At(inside.x, inside.y);
-        PressKeyAsUser(VK_RETURN, "\r");
-        PostMessageA(dialog, WM_APP, 0, 0);  // after the key: ends a dialog it missed
+        OnceIdle([&, dialog, count] {  // once the characters are typed
+          WindowImage image = SnapshotWindow(dialog, "dialog_modal_typed");
+          RECT r;
+          GetWindowRect(count, &r);
+          POINT inside{r.right - 4, r.bottom - 4};
+          ScreenToClient(dialog, &inside);
+          editFace = image.At(inside.x, inside.y);
+          PressKeyAsUser(VK_RETURN, "\r");
+          PostMessageA(dialog, WM_APP, 0, 0);  // after the key: ends a dialog it missed
+        });
       });
       return TRUE;
     }
