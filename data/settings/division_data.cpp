@@ -3,11 +3,11 @@
 #include <cstring>
 #include <vector>
 
+#include "data/core/file_error.h"
 #include "data/server/record_keys.h"
 #include "data/settings/data_prefs.h"
 #include "data/settings/division_table.h"
 #include "data/settings/prefs_handles.h"
-#include "data/store/file_error.h"
 #include "data/store/find_records.h"
 #include "data/store/record_delete.h"
 #include "data/store/record_read.h"

@@ -4,14 +4,14 @@
 #include <cstring>
 #include <string>
 
+#include "data/core/debug_log.h"
+#include "data/core/file_error.h"
+#include "data/core/sjis_bytes.h"
 #include "data/settings/data_prefs.h"
 #include "data/settings/prefs_blocks.h"
 #include "data/settings/prefs_handles.h"
-#include "data/store/debug_log.h"
-#include "data/store/file_error.h"
 #include "data/store/record_delete.h"
 #include "data/store/record_write.h"
-#include "data/store/sjis_bytes.h"
 #include "platform/base/global_memory.h"
 #include "platform/base/last_error.h"
 

@@ -4,15 +4,15 @@
 #include <cstring>
 #include <vector>
 
+#include "data/core/debug_log.h"
+#include "data/core/file_error.h"
+#include "data/core/record_names.h"
 #include "data/server/record_keys.h"
 #include "data/settings/prefs_handles.h"
 #include "data/settings/table_lists.h"
-#include "data/store/debug_log.h"
 #include "data/store/deletion_info_calls.h"
-#include "data/store/file_error.h"
 #include "data/store/find_dump.h"
 #include "data/store/record_dump.h"
-#include "data/store/record_names.h"
 #include "platform/base/global_memory.h"
 #include "platform/base/last_error.h"
 #include "platform/base/record_time.h"

@@ -2,10 +2,10 @@
 
 #include <cstring>
 
+#include "data/core/file_error.h"
 #include "data/settings/data_prefs.h"
 #include "data/settings/prefs_blocks.h"
 #include "data/settings/tel_type_table.h"
-#include "data/store/file_error.h"
 #include "platform/base/global_memory.h"
 #include "platform/base/last_error.h"
 

@@ -3,10 +3,10 @@
 #include <cstring>
 #include <iterator>
 
+#include "data/core/file_error.h"
+#include "data/core/sjis_bytes.h"
 #include "data/settings/data_prefs.h"
 #include "data/settings/prefs_handles.h"
-#include "data/store/file_error.h"
-#include "data/store/sjis_bytes.h"
 #include "platform/base/global_memory.h"
 #include "platform/base/last_error.h"
 

@@ -4,8 +4,8 @@
 #include <cstring>
 #include <string>
 
-#include "data/store/debug_log.h"
-#include "data/store/library_state.h"
+#include "data/core/debug_log.h"
+#include "data/core/library_state.h"
 #include "data/store/record_delete.h"
 #include "data/store/record_read.h"
 #include "platform/base/global_memory.h"

@@ -4,6 +4,8 @@
 #include <cstring>
 #include <vector>
 
+#include "data/core/file_error.h"
+#include "data/core/record_types.h"
 #include "data/server/record_keys.h"
 #include "data/store/address_packing.h"
 #include "data/store/byte_view.h"
@@ -13,10 +15,8 @@
 #include "data/store/large_object_format.h"
 #include "data/store/loading_guard.h"
 #include "data/store/memo_tree_walk.h"
-#include "data/store/file_error.h"
 #include "data/store/record_read.h"
 #include "data/store/record_storage.h"
-#include "data/store/record_types.h"
 #include "data/store/todo_day_passes.h"
 #include "platform/base/global_memory.h"
 #include "platform/base/system_time.h"

@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <cstring>
 
+#include "data/core/file_error.h"
 #include "data/engine/isam_errors.h"
 #include "data/engine/logical_file.h"
 #include "data/engine/records.h"
 #include "data/store/address_packing.h"
 #include "data/store/data_type_state.h"
-#include "data/store/file_error.h"
 #include "data/store/find_acceptance.h"
 #include "data/store/find_bounds.h"
 #include "data/store/find_keys.h"

@@ -2,15 +2,15 @@
 
 #include <cstring>
 
+#include "data/core/file_error.h"
+#include "data/core/library_state.h"
+#include "data/core/record_types.h"
+#include "data/core/sjis_bytes.h"
 #include "data/engine/logical_file.h"
 #include "data/store/container_io.h"
 #include "data/store/data_type_state.h"
-#include "data/store/file_error.h"
-#include "data/store/library_state.h"
 #include "data/store/loading_guard.h"
 #include "data/store/record_storage.h"
-#include "data/store/record_types.h"
-#include "data/store/sjis_bytes.h"
 #include "data/store/work_files.h"
 
 const char kPersonalOwnerTitle[] = "個人";

@@ -4,12 +4,12 @@
 #include <string>
 #include <vector>
 
+#include "data/core/file_error.h"
+#include "data/core/sjis_bytes.h"
 #include "data/store/container_io.h"
 #include "data/store/container_layout.h"
-#include "data/store/file_error.h"
 #include "data/store/large_object_compaction.h"
 #include "data/store/loading_guard.h"
-#include "data/store/sjis_bytes.h"
 #include "data/store/work_files.h"
 #include "platform/base/files.h"
 #include "platform/base/global_memory.h"

@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
+#include "data/core/library_state.h"
+#include "data/core/window_liveness.h"
 #include "data/settings/program_names.h"
-#include "data/store/library_state.h"
 #include "data/store/open_file_table.h"
-#include "data/store/window_liveness.h"
 #include "data/store/work_files.h"
 #include "platform/base/files.h"
 #include "platform/base/global_memory.h"

@@ -2,6 +2,11 @@
 
 #include <cstring>
 
+#include "data/core/debug_log.h"
+#include "data/settings/debug_mode.h"
+#include "data/core/file_error.h"
+#include "data/core/library_state.h"
+#include "data/core/sjis_bytes.h"
 #include "data/engine/logical_file.h"
 #include "data/engine/record_file.h"
 #include "data/server/mail_log.h"
@@ -14,22 +19,15 @@
 #include "data/settings/prefs_handles.h"
 #include "data/settings/program_names.h"
 #include "data/store/data_type_state.h"
-#include "data/store/debug_log.h"
 #include "data/store/debug_log_dialog.h"
-#include "data/store/file_error.h"
 #include "data/store/left_open_files.h"
-#include "data/store/library_state.h"
 #include "data/store/save_modes.h"
-#include "data/store/sjis_bytes.h"
 #include "platform/base/handle_table.h"
 #include "platform/base/last_error.h"
 #include "platform/base/modules.h"
 #include "platform/base/thread_local_storage.h"
 
 namespace {
-
-// Constant-initialised, so that it is ready before the load-time attach runs.
-constinit LibraryState State;
 
 const char* Outcome(BOOL ok) { return ok ? "成功" : "失敗"; }
 
@@ -65,18 +63,18 @@ void CutAtLastSeparator(char* path) {
 }
 
 void ResetLibraryState() {
-  State.startMark = kStarted;
-  State.ownerWindow = 0;
-  State.dataFileName[0] = State.exchangeFileName[0] = State.workingFolder[0] = '\0';
-  State.extension1[0] = State.extension2[0] = '\0';
-  State.serverSkipMode = 0;
-  std::strcpy(State.dataFileExtension, ".VR4");
-  State.deferredMessageMode = kNoDeferredMessageMode;
-  State.operationMark = kNoOperation;
+  Library().startMark = kStarted;
+  Library().ownerWindow = 0;
+  Library().dataFileName[0] = Library().exchangeFileName[0] = Library().workingFolder[0] = '\0';
+  Library().extension1[0] = Library().extension2[0] = '\0';
+  Library().serverSkipMode = 0;
+  std::strcpy(Library().dataFileExtension, ".VR4");
+  Library().deferredMessageMode = kNoDeferredMessageMode;
+  Library().operationMark = kNoOperation;
   SetBackupMode(0);
   SetFastSaveMode(1);
-  InitializeCriticalSection(&State.libraryLock);
-  State.libraryLockReady = true;
+  InitializeCriticalSection(&Library().libraryLock);
+  Library().libraryLockReady = true;
 }
 
 // Unlocks and frees the preference records of a kind, if held.
@@ -88,33 +86,29 @@ void ReleasePrefs(PrefsKind kind) {
 // What an earlier start left behind when InitDBFile runs again without TerminateDBFile.
 void ReleaseEarlierStart() {
   for (PrefsKind kind : {kAppPrefs, kDataPrefs, kAlermPrefs}) ReleasePrefs(kind);
-  if (State.instanceMutex != 0) CloseHandle(State.instanceMutex);
-  State.instanceMutex = 0;
-  if (State.libraryLockReady) DeleteCriticalSection(&State.libraryLock);
-  State.libraryLockReady = false;
+  if (Library().instanceMutex != 0) CloseHandle(Library().instanceMutex);
+  Library().instanceMutex = 0;
+  if (Library().libraryLockReady) DeleteCriticalSection(&Library().libraryLock);
+  Library().libraryLockReady = false;
 }
 
 // The library is loaded and unloaded with the process that links it.
 __attribute__((constructor)) void AttachProcess() {
   DllMain(ModuleOfAddress(reinterpret_cast<const void*>(&AttachProcess)), DLL_PROCESS_ATTACH, nullptr);
 }
-__attribute__((destructor)) void DetachProcess() { DllMain(State.module, DLL_PROCESS_DETACH, nullptr); }
+__attribute__((destructor)) void DetachProcess() { DllMain(Library().module, DLL_PROCESS_DETACH, nullptr); }
 
 }  // namespace
 
-LibraryState& Library() { return State; }
-
-const char* ModuleFolder() { return State.moduleFolder; }
-
 BOOL DllMain(HINSTANCE module, DWORD reason, LPVOID) {
   if (reason == DLL_PROCESS_ATTACH) {
-    State.module = module;
-    GetModuleFileNameA(module, State.moduleFolder, sizeof State.moduleFolder);
-    CutAtLastSeparator(State.moduleFolder);
-    GetIniFileKey(State.iniName, State.keyPath);
-    State.threadSlot = TlsAlloc();
+    Library().module = module;
+    GetModuleFileNameA(module, Library().moduleFolder, sizeof Library().moduleFolder);
+    CutAtLastSeparator(Library().moduleFolder);
+    GetIniFileKey(Library().iniName, Library().keyPath);
+    Library().threadSlot = TlsAlloc();
   } else if (reason == DLL_PROCESS_DETACH) {
-    TlsFree(State.threadSlot);
+    TlsFree(Library().threadSlot);
   }
   return TRUE;
 }
@@ -124,15 +118,15 @@ namespace {
 // The steps of InitDBFile after the library state is reset, in their order. `exitLine` is
 // cleared when the start ends without its exit line.
 BOOL Start(int kind, bool* exitLine) {
-  State.instanceMutex = CheckSeveralActivation(static_cast<ProgramKind>(kind));
-  if (State.instanceMutex == 0) {
-    State.startMark = kStartRefused;
+  Library().instanceMutex = CheckSeveralActivation(static_cast<ProgramKind>(kind));
+  if (Library().instanceMutex == 0) {
+    Library().startMark = kStartRefused;
     TerminateDBFile();
-    State.startMark = kNotStarted;
+    Library().startMark = kNotStarted;
     return FALSE;
   }
 
-  HGLOBAL app = ReadAppPrefs(State.iniName, 0);
+  HGLOBAL app = ReadAppPrefs(Library().iniName, 0);
   LogStep("ReadAppPrefs", app != 0);
   if (app == 0) {
     // The start mark stays set and the instance held until TerminateDBFile.
@@ -165,7 +159,7 @@ BOOL Start(int kind, bool* exitLine) {
     if (!bound) return FALSE;
   } else {
     // Without a client the program still starts, with the network off.
-    result = InitNetworkClient(State.module, kind == 1 ? kMailClient : kDataClient) != 0;
+    result = InitNetworkClient(Library().module, kind == 1 ? kMailClient : kDataClient) != 0;
     LogStep("InitNetworkClient", result);
   }
   if (kind == 1 || kind == 2) {
@@ -177,9 +171,9 @@ BOOL Start(int kind, bool* exitLine) {
     SetFastSaveMode(-1);
   }
 
-  if (State.engineStarted == 0) {
+  if (Library().engineStarted == 0) {
     // Set before the start, so that a start that failed is not tried again in this process.
-    State.engineStarted = 1;
+    Library().engineStarted = 1;
     SHORT version = 0;
     int32_t engineError = IsamInit(&version) != 0 ? IsamErrorCode() : 0;
     if (engineError == 0 && IsamInitTables() != 0) engineError = RecFileResult();
@@ -204,7 +198,7 @@ BOOL Start(int kind, bool* exitLine) {
 
 BOOL InitDBFile(int16_t kind) {
   ClearFileError();
-  State.programKind = kind;
+  Library().programKind = kind;
   if (DebugSwitchHeld()) ShowDebugLogDialog(kind);
   if (ReadDebugMode() != kDebugOff) {
     char path[MAX_PATH];
@@ -213,7 +207,7 @@ BOOL InitDBFile(int16_t kind) {
     DebugPrintf("[InitDBFile]: Start Type = %s ", ProgramFile(kind));
   }
 
-  if (State.startMark == kStarted) ReleaseEarlierStart();
+  if (Library().startMark == kStarted) ReleaseEarlierStart();
   ResetLibraryState();
 
   bool exitLine = true;
@@ -225,14 +219,14 @@ BOOL InitDBFile(int16_t kind) {
 BOOL TerminateDBFile() {
   DebugPrintf("[TerminateDBFile]: Start");
   ClearFileError();
-  if (State.startMark == kNotStarted) return TRUE;
+  if (Library().startMark == kNotStarted) return TRUE;
 
   BOOL result = TRUE;
-  const int kind = State.programKind;
+  const int kind = Library().programKind;
   if (HGLOBAL app = PrefsHandle(kAppPrefs); app != 0) {
     UnlockPrefs(kAppPrefs);
     if (kind != 1 && kind != 2) {
-      result = WriteAppPrefs(State.iniName, app, 0);
+      result = WriteAppPrefs(Library().iniName, app, 0);
       LogStep("WriteAppPrefs", result);
     }
     FreePrefs(kAppPrefs);
@@ -249,7 +243,7 @@ BOOL TerminateDBFile() {
     }
     FreePrefs(kAlermPrefs);
   }
-  if (State.startMark == kStarted) {
+  if (Library().startMark == kStarted) {
     int network = kind == 2 ? TermNetworkServerMode() : TermNetworkClient();
     // The client's shutdown answers 0, and 1 stands for no client.
     BOOL stopped = network == 0 || network == 1;
@@ -257,12 +251,12 @@ BOOL TerminateDBFile() {
     if (!stopped) result = FALSE;
   }
 
-  if (State.instanceMutex != 0) CloseHandle(State.instanceMutex);
-  State.instanceMutex = 0;
-  if (State.libraryLockReady) DeleteCriticalSection(&State.libraryLock);
-  State.libraryLockReady = false;
+  if (Library().instanceMutex != 0) CloseHandle(Library().instanceMutex);
+  Library().instanceMutex = 0;
+  if (Library().libraryLockReady) DeleteCriticalSection(&Library().libraryLock);
+  Library().libraryLockReady = false;
   // A second end finds nothing to end.
-  if (State.startMark == kStarted) State.startMark = kNotStarted;
+  if (Library().startMark == kStarted) Library().startMark = kNotStarted;
 
   DebugPrintf("[TerminateDBFile]: Exit  result=%s code=%d", Outcome(result), GetFileError());
   CloseDebugLog();

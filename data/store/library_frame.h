@@ -18,5 +18,3 @@ VRN_API BOOL InitDBFile(int16_t kind);
 // Ends what InitDBFile started; TRUE also when nothing was started. FALSE when writing the
 // preferences back or stopping the network client failed.
 VRN_API BOOL TerminateDBFile();
-// The library's own folder, without a trailing separator.
-const char* ModuleFolder();

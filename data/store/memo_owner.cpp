@@ -2,13 +2,13 @@
 
 #include <cstring>
 
+#include "data/core/sjis_bytes.h"
 #include "data/server/record_keys.h"
 #include "data/store/data_type_state.h"
 #include "data/store/initial_records.h"
 #include "data/store/loading_guard.h"
 #include "data/store/open_data_type.h"
 #include "data/store/record_storage.h"
-#include "data/store/sjis_bytes.h"
 #include "platform/base/global_memory.h"
 
 namespace {

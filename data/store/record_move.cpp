@@ -3,17 +3,17 @@
 #include <cstring>
 #include <vector>
 
+#include "data/core/record_types.h"
 #include "data/server/net_state.h"
 #include "data/server/record_keys.h"
 #include "data/store/keyed_lookup.h"
 #include "data/store/memo_links.h"
 #include "data/store/memo_neighbours.h"
 #include "data/store/open_data_type.h"
-#include "data/store/path_helpers.h"
 #include "data/store/record_delete.h"
 #include "data/store/record_fields.h"
+#include "data/store/record_helpers.h"
 #include "data/store/record_read.h"
-#include "data/store/record_types.h"
 #include "data/store/record_write.h"
 #include "platform/base/global_memory.h"
 

@@ -4,13 +4,13 @@
 #include <cstring>
 #include <vector>
 
+#include "data/core/file_error.h"
 #include "data/engine/isam_errors.h"
 #include "data/engine/key_tree.h"
 #include "data/engine/logical_file.h"
 #include "data/engine/records.h"
 #include "data/store/address_packing.h"
 #include "data/store/data_type_state.h"
-#include "data/store/file_error.h"
 #include "data/store/sortable_keys.h"
 #include "platform/base/global_memory.h"
 #include "platform/base/last_error.h"

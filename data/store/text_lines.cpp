@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "data/store/sjis_bytes.h"
+#include "data/core/sjis_bytes.h"
 
 namespace {
 

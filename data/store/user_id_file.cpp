@@ -3,12 +3,12 @@
 #include <cstring>
 #include <string>
 
+#include "data/core/file_error.h"
+#include "data/core/sjis_bytes.h"
 #include "data/server/record_keys.h"
 #include "data/settings/prefs_blocks.h"
 #include "data/store/container_format.h"
 #include "data/store/container_io.h"
-#include "data/store/file_error.h"
-#include "data/store/sjis_bytes.h"
 #include "data/store/work_files.h"
 #include "platform/base/files.h"
 #include "platform/base/global_memory.h"

@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "data/core/file_error.h"
 #include "data/settings/data_prefs.h"
 #include "data/settings/prefs_handles.h"
-#include "data/store/file_error.h"
 #include "data/tests/prefs_bytes.h"
 #include "platform/base/global_memory.h"
 #include "platform/base/last_error.h"

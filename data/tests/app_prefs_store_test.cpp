@@ -6,10 +6,11 @@
 #include <string>
 #include <vector>
 
+#include "data/core/debug_log.h"
+#include "data/settings/debug_mode.h"
+#include "data/core/file_error.h"
 #include "data/settings/prefs_handles.h"
 #include "data/settings/prefs_store.h"
-#include "data/store/debug_log.h"
-#include "data/store/file_error.h"
 #include "data/tests/prefs_bytes.h"
 #include "platform/base/file_faults.h"
 #include "platform/base/files.h"

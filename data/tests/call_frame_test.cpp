@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "data/core/file_error.h"
+#include "data/core/library_state.h"
 #include "data/server/net_state.h"
-#include "data/store/file_error.h"
-#include "data/store/library_state.h"
 
 namespace {
 

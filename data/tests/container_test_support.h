@@ -4,9 +4,9 @@
 #include <cstring>
 #include <string>
 
+#include "data/core/file_error.h"
+#include "data/core/library_state.h"
 #include "data/store/container_format.h"
-#include "data/store/file_error.h"
-#include "data/store/library_state.h"
 #include "data/store/user_id_file.h"
 #include "data/store/work_files.h"
 #include "platform/base/file_faults.h"

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "data_file_test.h"
+#include "data/core/window_services.h"
 #include "data/engine/logical_file.h"
 #include "data/server/net_state.h"
 #include "data/settings/prefs_handles.h"
@@ -16,10 +16,10 @@
 #include "data/store/loading_guard.h"
 #include "data/store/open_data_type.h"
 #include "data/store/open_file_table.h"
-#include "data/store/window_services.h"
 #include "data/store/record_storage.h"
 #include "data/store/save_data_file.h"
 #include "data/store/save_modes.h"
+#include "data_file_test.h"
 #include "platform/base/files.h"
 #include "platform/base/global_memory.h"
 #include "platform/base/last_error.h"

@@ -10,23 +10,23 @@
 #include <utility>
 #include <vector>
 
-#include "record_bytes.h"
+#include "data/core/file_error.h"
+#include "data/core/record_types.h"
 #include "data/server/record_keys.h"
 #include "data/settings/data_prefs.h"
 #include "data/settings/prefs_handles.h"
 #include "data/store/address_packing.h"
 #include "data/store/container_format.h"
 #include "data/store/data_file_ops.h"
-#include "data/store/file_error.h"
 #include "data/store/find_keys.h"
 #include "data/store/find_records.h"
 #include "data/store/library_frame.h"
 #include "data/store/memo_links.h"
 #include "data/store/record_read.h"
-#include "data/store/record_types.h"
 #include "data/store/record_write.h"
 #include "data/store/save_modes.h"
 #include "platform/base/global_memory.h"
+#include "record_bytes.h"
 #include "testsupport/scratch_folder.h"
 
 namespace {

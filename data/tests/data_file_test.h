@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "container_test_support.h"
+#include "data/core/record_types.h"
 #include "data/engine/logical_file.h"
 #include "data/server/net_state.h"
 #include "data/settings/prefs_handles.h"
@@ -16,7 +17,6 @@
 #include "data/store/data_type_state.h"
 #include "data/store/open_data_type.h"
 #include "data/store/record_storage.h"
-#include "data/store/record_types.h"
 #include "data/store/save_modes.h"
 #include "platform/base/files.h"
 

@@ -6,9 +6,9 @@
 
 #include <memory>
 
+#include "data/core/file_error.h"
 #include "data/settings/data_prefs.h"
 #include "data/settings/prefs_handles.h"
-#include "data/store/file_error.h"
 
 class DefaultPrefsTest : public ::testing::Test {
  protected:

@@ -5,9 +5,9 @@
 #include <cstring>
 #include <vector>
 
+#include "data/core/file_error.h"
 #include "data/settings/data_prefs.h"
 #include "data/settings/prefs_handles.h"
-#include "data/store/file_error.h"
 #include "platform/base/global_memory.h"
 
 namespace {

@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "data/core/window_services.h"
 #include "data/engine/isam_errors.h"
 #include "data/server/net_state.h"
 #include "data/server/record_keys.h"
@@ -13,7 +14,6 @@
 #include "data/store/memo_owner.h"
 #include "data/store/record_read.h"
 #include "data/store/record_write.h"
-#include "data/store/window_services.h"
 #include "data/tests/find_fixture.h"
 
 namespace {

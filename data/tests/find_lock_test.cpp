@@ -2,8 +2,8 @@
 // gives up with no hits and file error -209; once it is let go the same find succeeds.
 #include <gtest/gtest.h>
 
-#include "data/store/file_error.h"
-#include "data/store/library_state.h"
+#include "data/core/file_error.h"
+#include "data/core/library_state.h"
 #include "data/store/open_data_type.h"
 #include "data/tests/find_fixture.h"
 #include "testsupport/child_process.h"

@@ -3,9 +3,9 @@
 #include <cstring>
 #include <string>
 
-#include "data/store/kana_width.h"
-#include "data/store/name_compare.h"
-#include "data/store/sjis_bytes.h"
+#include "data/core/kana_width.h"
+#include "data/core/name_compare.h"
+#include "data/core/sjis_bytes.h"
 #include "data/store/text_edit.h"
 #include "data/store/text_lines.h"
 

@@ -8,10 +8,10 @@
 #include <set>
 #include <string>
 
+#include "data/core/library_state.h"
+#include "data/core/window_liveness.h"
 #include "data/store/library_frame.h"
-#include "data/store/library_state.h"
 #include "data/store/open_file_table.h"
-#include "data/store/window_liveness.h"
 #include "platform/base/folders.h"
 #include "testsupport/child_process.h"
 #include "testsupport/scratch_folder.h"

@@ -10,18 +10,19 @@
 #include <thread>
 #include <vector>
 
+#include "data/core/debug_log.h"
+#include "data/settings/debug_mode.h"
+#include "data/core/file_error.h"
+#include "data/core/library_state.h"
 #include "data/server/mail_log.h"
 #include "data/server/record_keys.h"
 #include "data/settings/prefs_handles.h"
 #include "data/settings/prefs_store.h"
 #include "data/settings/registry_roots.h"
 #include "data/store/data_type_state.h"
-#include "data/store/debug_log.h"
 #include "data/store/debug_log_dialog.h"
 #include "data/store/find_dump.h"
 #include "data/store/record_dump.h"
-#include "data/store/file_error.h"
-#include "data/store/library_state.h"
 #include "platform/base/file_faults.h"
 #include "platform/base/folders.h"
 #include "platform/base/last_error.h"

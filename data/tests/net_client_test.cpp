@@ -8,14 +8,14 @@
 #include <string>
 #include <vector>
 
+#include "data/core/library_state.h"
+#include "data/core/window_liveness.h"
+#include "data/core/window_services.h"
 #include "data/server/data_message_box.h"
 #include "data/server/net_state.h"
 #include "data/settings/alarm_prefs.h"
 #include "data/settings/app_prefs.h"
 #include "data/settings/prefs_handles.h"
-#include "data/store/library_state.h"
-#include "data/store/window_liveness.h"
-#include "data/store/window_services.h"
 #include "platform/base/files.h"
 #include "platform/base/global_memory.h"
 #include "platform/base/modules.h"

@@ -5,7 +5,7 @@
 #include <cstring>
 #include <string>
 
-#include "data/store/library_state.h"
+#include "data/core/library_state.h"
 #include "platform/base/file_faults.h"
 #include "platform/base/files.h"
 #include "platform/base/last_error.h"

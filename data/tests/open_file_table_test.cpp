@@ -5,11 +5,11 @@
 #include <cstring>
 #include <string>
 
+#include "data/core/debug_log.h"
+#include "data/core/file_error.h"
+#include "data/core/library_state.h"
 #include "data/settings/prefs_store.h"
-#include "data/store/debug_log.h"
-#include "data/store/file_error.h"
 #include "data/store/library_frame.h"
-#include "data/store/library_state.h"
 #include "platform/base/file_faults.h"
 #include "platform/base/folders.h"
 #include "platform/base/last_error.h"

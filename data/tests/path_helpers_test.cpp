@@ -1,12 +1,13 @@
-#include "data/store/path_helpers.h"
+#include "data/core/path_helpers.h"
+#include "data/store/record_helpers.h"
 
 #include <gtest/gtest.h>
 
 #include <cstring>
 #include <string>
 
+#include "data/core/file_error.h"
 #include "data/server/net_client.h"
-#include "data/store/file_error.h"
 #include "platform/base/file_faults.h"
 #include "platform/base/files.h"
 #include "platform/base/last_error.h"

@@ -5,12 +5,12 @@
 #include <cstring>
 #include <vector>
 
+#include "data/core/file_error.h"
 #include "data/settings/alarm_prefs.h"
 #include "data/settings/alarm_prefs_store.h"
 #include "data/settings/app_prefs.h"
 #include "data/settings/app_prefs_store.h"
 #include "data/settings/data_prefs.h"
-#include "data/store/file_error.h"
 #include "platform/base/file_faults.h"
 #include "platform/base/global_memory.h"
 #include "platform/base/last_error.h"

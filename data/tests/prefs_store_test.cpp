@@ -5,7 +5,7 @@
 #include <cstring>
 #include <string>
 
-#include "data/store/file_error.h"
+#include "data/core/file_error.h"
 #include "platform/base/folders.h"
 #include "platform/base/native_path.h"
 #include "platform/base/registry.h"

@@ -7,12 +7,13 @@
 #include <string>
 #include <vector>
 
+#include "data/core/debug_log.h"
+#include "data/settings/debug_mode.h"
+#include "data/core/file_error.h"
 #include "data/engine/isam_errors.h"
 #include "data/engine/logical_file.h"
 #include "data/engine/records.h"
 #include "data/store/data_type_state.h"
-#include "data/store/debug_log.h"
-#include "data/store/file_error.h"
 #include "data/store/record_storage.h"
 #include "data/tests/type_files.h"
 #include "testsupport/scratch_folder.h"

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "container_test_support.h"
-#include "record_bytes.h"
+#include "data/core/record_types.h"
 #include "data/engine/logical_file.h"
 #include "data/server/net_state.h"
 #include "data/settings/data_prefs.h"
@@ -18,9 +18,9 @@
 #include "data/store/data_type_state.h"
 #include "data/store/open_data_type.h"
 #include "data/store/record_bookkeeping.h"
-#include "data/store/record_types.h"
 #include "platform/base/files.h"
 #include "platform/base/global_memory.h"
+#include "record_bytes.h"
 
 class RecordApiTest : public ContainerTest {
  protected:

@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "data/core/library_state.h"
 #include "data/store/data_type_state.h"
-#include "data/store/library_state.h"
 
 namespace {
 

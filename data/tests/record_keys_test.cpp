@@ -7,12 +7,13 @@
 #include <thread>
 #include <vector>
 
+#include "data/core/debug_log.h"
+#include "data/settings/debug_mode.h"
+#include "data/core/file_error.h"
 #include "data/server/record_server_keys.h"
 #include "data/server/server_lists.h"
 #include "data/settings/data_prefs.h"
 #include "data/settings/prefs_handles.h"
-#include "data/store/debug_log.h"
-#include "data/store/file_error.h"
 #include "data/tests/prefs_bytes.h"
 #include "platform/base/global_memory.h"
 #include "testsupport/scratch_folder.h"

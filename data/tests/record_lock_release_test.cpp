@@ -2,11 +2,11 @@
 // handle of the record file (another program) can lock the record right after the failure.
 #include <string>
 
+#include "data/core/file_error.h"
 #include "data/engine/isam_handles.h"
 #include "data/engine/isam_os.h"
 #include "data/engine/record_file_format.h"
 #include "data/engine/records.h"
-#include "data/store/file_error.h"
 #include "data/store/record_delete.h"
 #include "data/store/record_read.h"
 #include "data/store/record_storage.h"

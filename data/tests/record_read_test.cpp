@@ -1,7 +1,7 @@
 #include "data/store/record_read.h"
 
+#include "data/core/file_error.h"
 #include "data/store/clear_type_data.h"
-#include "data/store/file_error.h"
 #include "data/store/large_object_format.h"
 #include "data/store/large_object_store.h"
 #include "data/store/record_storage.h"

@@ -1,11 +1,11 @@
-#include "data/store/record_types.h"
+#include "data/core/record_types.h"
 
 #include <gtest/gtest.h>
 
 #include <cstring>
 #include <string>
 
-#include "data/store/record_names.h"
+#include "data/core/record_names.h"
 
 namespace {
 

@@ -4,10 +4,10 @@
 
 #include <cstring>
 
+#include "data/core/data_extensions.h"
+#include "data/core/library_state.h"
 #include "data/settings/app_prefs.h"
 #include "data/settings/prefs_handles.h"
-#include "data/store/data_extensions.h"
-#include "data/store/library_state.h"
 #include "platform/base/global_memory.h"
 
 namespace {

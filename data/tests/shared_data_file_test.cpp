@@ -6,10 +6,10 @@
 #include <string>
 #include <thread>
 
+#include "data/core/file_error.h"
+#include "data/core/library_state.h"
 #include "data/server/data_file_lock.h"
 #include "data/server/net_client.h"
-#include "data/store/file_error.h"
-#include "data/store/library_state.h"
 #include "data/store/loading_guard.h"
 #include "data/store/open_file_table.h"
 #include "platform/base/files.h"

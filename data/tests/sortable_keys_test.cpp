@@ -7,11 +7,11 @@
 #include <limits>
 #include <vector>
 
+#include "data/core/file_error.h"
 #include "data/engine/key_value.h"
 #include "data/engine/logical_file.h"
 #include "data/engine/records.h"
 #include "data/store/data_type_state.h"
-#include "data/store/file_error.h"
 #include "data/store/record_storage.h"
 #include "data/tests/type_files.h"
 #include "testsupport/scratch_folder.h"

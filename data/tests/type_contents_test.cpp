@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "data/core/library_state.h"
 #include "data/store/container_format.h"
 #include "data/store/data_type_state.h"
-#include "data/store/library_state.h"
 #include "platform/base/global_memory.h"
 
 namespace {

@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "data/core/record_types.h"
 #include "data/engine/logical_file.h"
 #include "data/store/data_type_state.h"
-#include "data/store/record_types.h"
 #include "data/store/type_key_descriptions.h"
 #include "testsupport/scratch_folder.h"
 

@@ -5,7 +5,7 @@
 #include <cstring>
 #include <string>
 
-#include "data/store/library_state.h"
+#include "data/core/library_state.h"
 #include "platform/base/folders.h"
 #include "platform/base/native_path.h"
 #include "testsupport/scratch_folder.h"

@@ -4,14 +4,14 @@
 #include <string>
 #include <vector>
 
+#include "data/core/file_error.h"
+#include "data/core/library_state.h"
+#include "data/core/record_types.h"
 #include "data/engine/logical_file.h"
 #include "data/store/data_file_ops.h"
 #include "data/store/data_type_state.h"
-#include "data/store/file_error.h"
-#include "data/store/library_state.h"
 #include "data/store/open_data_type.h"
 #include "data/store/record_storage.h"
-#include "data/store/record_types.h"
 #include "data/store/save_modes.h"
 #include "data/store/user_id_file.h"
 #include "testsupport/child_process.h"

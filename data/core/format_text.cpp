@@ -1,4 +1,4 @@
-#include "data/store/format_text.h"
+#include "data/core/format_text.h"
 
 #include <cstdio>
 

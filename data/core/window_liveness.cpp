@@ -1,4 +1,4 @@
-#include "data/store/window_liveness.h"
+#include "data/core/window_liveness.h"
 
 #include <atomic>
 

@@ -1,4 +1,4 @@
-#include "data/store/file_error.h"
+#include "data/core/file_error.h"
 
 #include <atomic>
 

@@ -1,8 +1,8 @@
-#include "data/store/kana_width.h"
+#include "data/core/kana_width.h"
 
 #include <map>
 
-#include "data/store/sjis_bytes.h"
+#include "data/core/sjis_bytes.h"
 #include "platform/base/mbchar.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "data/store/debug_log.h"
+#include "data/core/debug_log.h"
 
 #include <sys/stat.h>
 
@@ -8,12 +8,8 @@
 #include <cstring>
 #include <string>
 
-#include "data/store/format_text.h"
-#include "data/settings/prefs_store.h"
-#include "data/settings/program_names.h"
-#include "data/settings/registry_roots.h"
-#include "data/store/library_state.h"
-#include "data/store/sjis_bytes.h"
+#include "data/core/format_text.h"
+#include "data/core/sjis_bytes.h"
 #include "platform/base/files.h"
 #include "platform/base/folders.h"
 #include "platform/base/handle_table.h"
@@ -23,29 +19,11 @@
 namespace {
 
 constexpr size_t kLineSize = 2048;
-constexpr int kMissingMode = -1;
 
 std::atomic<int> ModeInUse{kDebugOff};
 std::atomic<bool> Active{false};
 std::atomic<int32_t> LineCounter{0};
 char LogPath[MAX_PATH] = {};
-
-// The store that holds the program's debug switch: the server program's root, the alarm
-// preferences, or the application preferences.
-std::string DebugStore() {
-  int kind = Library().programKind;
-  if (kind == 2) return ServerRegistryRoot();
-  char location[MAX_PATH];
-  if (kind == 1) {
-    MakePrefsPath("alarm.ini", kPrefsInRegistry, location);
-  } else {
-    char ini[64];
-    char key[256];
-    GetIniFileKey(ini, key);
-    MakePrefsPath(ini, kPrefsInRegistry, location);
-  }
-  return location;
-}
 
 // Logs may hold the user's data: only the user may read them.
 void RestrictToOwner(const char* path) { chmod(NativePath(path).c_str(), 0600); }
@@ -78,23 +56,7 @@ bool AppendLine(const std::string& line) {
 
 }  // namespace
 
-int ReadDebugMode() {
-  std::string store = DebugStore();
-  int mode = RegKeyGetInt("", "DebugLog", kMissingMode, store.c_str(), TRUE);
-  if (mode == kMissingMode) {
-    mode = kDebugOff;
-    RegKeyWriteInt("", "DebugLog", kDebugOff, store.c_str(), TRUE);
-  }
-  if (mode >= 0) ModeInUse = mode;
-  return mode;
-}
-
-int WriteDebugMode(int mode) {
-  std::string store = DebugStore();
-  int previous = RegKeyGetInt("", "DebugLog", kDebugOff, store.c_str(), TRUE);
-  if (RegKeyWriteInt("", "DebugLog", mode, store.c_str(), TRUE) != 0) return -1;
-  return previous;
-}
+void SetDebugModeInUse(int mode) { ModeInUse = mode; }
 
 int IsDebugMode() { return ModeInUse; }
 

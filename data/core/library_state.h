@@ -1,7 +1,7 @@
 // The library-wide state of one process: what InitDBFile sets up and TerminateDBFile ends.
 #pragma once
 
-#include "data/settings/program_names.h"
+#include "data/core/program_kind.h"
 #include "platform/base/critical_section.h"
 #include "platform/base/types.h"
 
@@ -57,3 +57,5 @@ struct LibraryState {
 
 // The state of this process.
 LibraryState& Library();
+// The library's own folder, without a trailing separator.
+const char* ModuleFolder();

@@ -1,10 +1,10 @@
-#include "data/store/data_extensions.h"
+#include "data/core/data_extensions.h"
 
 #include <strings.h>
 
 #include <cstring>
 
-#include "data/store/library_state.h"
+#include "data/core/library_state.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "data/store/sjis_bytes.h"
+#include "data/core/sjis_bytes.h"
 
 #include <cstring>
 

@@ -1,4 +1,4 @@
-#include "data/store/window_services.h"
+#include "data/core/window_services.h"
 
 #include <atomic>
 

@@ -1,4 +1,4 @@
-#include "data/store/record_names.h"
+#include "data/core/record_names.h"
 
 #include <cstdio>
 

@@ -1,4 +1,4 @@
-#include "data/store/record_types.h"
+#include "data/core/record_types.h"
 
 #include <cstring>
 

@@ -1,8 +1,8 @@
-#include "data/store/name_compare.h"
+#include "data/core/name_compare.h"
 
 #include <cstring>
 
-#include "data/store/kana_width.h"
+#include "data/core/kana_width.h"
 #include "platform/base/char_case.h"
 #include "platform/base/string_functions.h"
 

@@ -10,12 +10,8 @@ inline constexpr int kDebugOff = 0;
 inline constexpr int kDebugOverwrite = 1;
 inline constexpr int kDebugNumbered = 2;
 
-// Reads the mode from the program's store (a missing value reads as 0 and is written as 0)
-// and makes it the mode in use. Returns it.
-VRN_API int ReadDebugMode();
-// Stores a new mode for the next start and returns the previous stored one; -1 when the store
-// cannot be written (its error is the file error). The mode in use stays.
-VRN_API int WriteDebugMode(int mode);
+// Makes `mode` the mode in use (the switch itself is read from the store by ReadDebugMode).
+void SetDebugModeInUse(int mode);
 // The mode in use.
 VRN_API int IsDebugMode();
 // Writes one log line with the time and the line number; 1 when written, 0 when the mode is
