@@ -5,14 +5,14 @@
 #include <string>
 #include <vector>
 
-#include "data/settings/division_data.h"
-#include "data/settings/division_table.h"
-#include "data/settings/table_data.h"
 #include "data/store/deletion_info_calls.h"
+#include "data/store/division_data.h"
+#include "data/store/division_table.h"
 #include "data/store/find_records.h"
 #include "data/store/memo_links.h"
 #include "data/store/record_read.h"
 #include "data/store/record_write.h"
+#include "data/store/table_data.h"
 #include "data/tests/record_api_fixture.h"
 #include "platform/base/file_faults.h"
 #include "platform/base/last_error.h"

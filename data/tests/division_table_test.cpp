@@ -1,4 +1,4 @@
-#include "data/settings/division_table.h"
+#include "data/store/division_table.h"
 
 #include <gtest/gtest.h>
 

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "data/settings/table_data.h"
+#include "data/store/table_data.h"
 #include "data/tests/default_prefs.h"
 #include "platform/base/global_memory.h"
 

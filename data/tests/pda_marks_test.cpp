@@ -1,4 +1,4 @@
-#include "data/settings/pda_marks.h"
+#include "data/store/pda_marks.h"
 
 #include <algorithm>
 #include <cstdio>

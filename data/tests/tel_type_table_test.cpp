@@ -5,7 +5,7 @@
 #include <cstring>
 #include <vector>
 
-#include "data/settings/table_data.h"
+#include "data/store/table_data.h"
 #include "data/tests/default_prefs.h"
 #include "platform/base/global_memory.h"
 #include "platform/base/last_error.h"

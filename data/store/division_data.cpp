@@ -1,4 +1,4 @@
-#include "data/settings/division_data.h"
+#include "data/store/division_data.h"
 
 #include <cstring>
 #include <vector>
@@ -6,8 +6,8 @@
 #include "data/core/file_error.h"
 #include "data/server/record_keys.h"
 #include "data/settings/data_prefs.h"
-#include "data/settings/division_table.h"
 #include "data/settings/prefs_handles.h"
+#include "data/store/division_table.h"
 #include "data/store/find_records.h"
 #include "data/store/record_delete.h"
 #include "data/store/record_read.h"

@@ -1,4 +1,4 @@
-#include "data/settings/pda_marks.h"
+#include "data/store/pda_marks.h"
 
 #include <cstdio>
 #include <cstring>

@@ -1,4 +1,4 @@
-#include "data/settings/table_data.h"
+#include "data/store/table_data.h"
 
 #include <cstdio>
 #include <cstring>
