@@ -12,6 +12,7 @@
 
 #include "data/core/file_error.h"
 #include "data/core/record_types.h"
+#include "data/library_frame.h"
 #include "data/server/record_keys.h"
 #include "data/settings/data_prefs.h"
 #include "data/settings/prefs_handles.h"
@@ -20,7 +21,6 @@
 #include "data/store/data_file_ops.h"
 #include "data/store/find_keys.h"
 #include "data/store/find_records.h"
-#include "data/store/library_frame.h"
 #include "data/store/memo_links.h"
 #include "data/store/record_read.h"
 #include "data/store/record_write.h"

@@ -10,7 +10,7 @@
 
 #include "data/core/library_state.h"
 #include "data/core/window_liveness.h"
-#include "data/store/library_frame.h"
+#include "data/library_frame.h"
 #include "data/store/open_file_table.h"
 #include "platform/base/folders.h"
 #include "testsupport/child_process.h"

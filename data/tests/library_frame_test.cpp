@@ -1,4 +1,4 @@
-#include "data/store/library_frame.h"
+#include "data/library_frame.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -11,11 +11,11 @@
 #include <vector>
 
 #include "data/core/debug_log.h"
-#include "data/settings/debug_mode.h"
 #include "data/core/file_error.h"
 #include "data/core/library_state.h"
 #include "data/server/mail_log.h"
 #include "data/server/record_keys.h"
+#include "data/settings/debug_mode.h"
 #include "data/settings/prefs_handles.h"
 #include "data/settings/prefs_store.h"
 #include "data/settings/registry_roots.h"

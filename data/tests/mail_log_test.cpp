@@ -11,11 +11,11 @@
 #include <vector>
 
 #include "data/core/debug_log.h"
-#include "data/settings/debug_mode.h"
 #include "data/core/file_error.h"
+#include "data/library_frame.h"
 #include "data/server/mail_log_format.h"
+#include "data/settings/debug_mode.h"
 #include "data/settings/prefs_store.h"
-#include "data/store/library_frame.h"
 #include "platform/base/file_faults.h"
 #include "platform/base/files.h"
 #include "platform/base/folders.h"

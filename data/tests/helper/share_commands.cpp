@@ -3,8 +3,8 @@
 #include <string>
 
 #include "data/core/library_state.h"
+#include "data/library_frame.h"
 #include "data/server/data_file_lock.h"
-#include "data/store/library_frame.h"
 #include "data/store/loading_guard.h"
 #include "data/store/open_file_registry.h"
 #include "data/store/open_file_table.h"

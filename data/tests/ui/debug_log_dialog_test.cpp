@@ -8,11 +8,11 @@
 #include <vector>
 
 #include "data/core/debug_log.h"
-#include "data/settings/debug_mode.h"
 #include "data/core/library_state.h"
+#include "data/library_frame.h"
+#include "data/settings/debug_mode.h"
 #include "data/settings/prefs_store.h"
 #include "data/settings/registry_roots.h"
-#include "data/store/library_frame.h"
 #include "platform/base/folders.h"
 #include "platform/ui/ui.h"
 #include "platform/ui/window_snapshot.h"

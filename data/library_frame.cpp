@@ -1,9 +1,8 @@
-#include "data/store/library_frame.h"
+#include "data/library_frame.h"
 
 #include <cstring>
 
 #include "data/core/debug_log.h"
-#include "data/settings/debug_mode.h"
 #include "data/core/file_error.h"
 #include "data/core/library_state.h"
 #include "data/core/sjis_bytes.h"
@@ -15,6 +14,7 @@
 #include "data/settings/alarm_prefs_store.h"
 #include "data/settings/app_prefs_store.h"
 #include "data/settings/data_prefs.h"
+#include "data/settings/debug_mode.h"
 #include "data/settings/instance_guard.h"
 #include "data/settings/prefs_handles.h"
 #include "data/settings/program_names.h"
