@@ -25,8 +25,8 @@
 #include "data/store/record_read.h"
 #include "data/store/record_write.h"
 #include "data/store/save_modes.h"
+#include "data/store/tests/record_bytes.h"
 #include "platform/base/global_memory.h"
-#include "record_bytes.h"
 #include "testsupport/scratch_folder.h"
 
 namespace {
