@@ -16,6 +16,7 @@
 
 #include "data/core/file_error.h"
 #include "data/core/library_state.h"
+#include "data/core/record_type_numbers.h"
 #include "data/core/record_types.h"
 #include "data/engine/logical_file.h"
 #include "data/library_frame.h"
@@ -29,9 +30,6 @@
 
 namespace {
 
-constexpr int kScheduleType = 1;
-constexpr int kAddressType = kAddressRecordType;
-constexpr int kMemoType = 21;
 constexpr DWORD kSchedules = 50000;
 constexpr DWORD kAddresses = 10000;
 constexpr DWORD kMemos = 2000;

@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "data/core/file_error.h"
+#include "data/core/record_type_numbers.h"
 #include "data/settings/data_prefs.h"
 #include "data/settings/prefs_blocks.h"
 #include "data/settings/tel_type_table.h"

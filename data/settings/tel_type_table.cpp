@@ -6,6 +6,7 @@
 #include "data/core/file_error.h"
 #include "data/core/name_compare.h"
 #include "data/core/rec_key.h"
+#include "data/core/record_type_numbers.h"
 #include "data/core/sjis_bytes.h"
 #include "data/settings/data_prefs.h"
 #include "data/settings/prefs_blocks.h"

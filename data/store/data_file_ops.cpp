@@ -7,6 +7,7 @@
 #include "data/core/file_error.h"
 #include "data/core/library_state.h"
 #include "data/core/path_helpers.h"
+#include "data/core/record_type_numbers.h"
 #include "data/core/sjis_bytes.h"
 #include "data/engine/logical_file.h"
 #include "data/server/data_message_box.h"
@@ -40,7 +41,6 @@ constexpr size_t kMaxDataPath = MAX_PATH - 1;
 constexpr DWORD kHolderPollWait = 10;
 constexpr DWORD kHolderPollLimit = 500;
 constexpr char kDefaultExtension[] = ".VR4";
-constexpr int kMemoType = 21;
 constexpr size_t kMemoUpdateTime = 62;
 // The layout mark at the start of the data-file preferences of a file from the previous format.
 constexpr int32_t kPreviousFormatMark = 3;

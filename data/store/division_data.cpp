@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "data/core/file_error.h"
+#include "data/core/record_type_numbers.h"
 #include "data/server/record_keys.h"
 #include "data/settings/data_prefs.h"
 #include "data/settings/prefs_handles.h"
@@ -17,8 +18,6 @@
 
 namespace {
 
-constexpr int kLocalOnly = 1000;
-constexpr int kMemoType = 21;
 constexpr int16_t kFindByDivision = 15;
 constexpr int kMemoNext = 18;
 constexpr int kMemoPrevious = 26;
@@ -44,7 +43,7 @@ void SetMemoLink(const RecKey& memo, int offset, DWORD word) {
   if (block == 0) return;
   auto* record = static_cast<uint8_t*>(GlobalLock(block));
   PutSecondWordAt(record, offset, word);
-  RewriteDBRecord(kMemoType + kLocalOnly, record, static_cast<DWORD>(GlobalSize(block)));
+  RewriteDBRecord(kMemoType + kLocalOnlyType, record, static_cast<DWORD>(GlobalSize(block)));
   GlobalUnlock(block);
   GlobalFree(block);
 }
@@ -72,7 +71,7 @@ void UnlinkTopLevelMemo(const uint8_t* memo) {
     SetMemoLink(KeyAt(memo, kMemoNext), kMemoPrevious, previous);
   }
   if (ownerChanged)
-    RewriteDBRecord(kMemoType + kLocalOnly, owner, static_cast<DWORD>(GlobalSize(block)));
+    RewriteDBRecord(kMemoType + kLocalOnlyType, owner, static_cast<DWORD>(GlobalSize(block)));
   GlobalUnlock(block);
   GlobalFree(block);
 }
@@ -108,7 +107,7 @@ bool DeleteTypeData(int type, int division) {
       const uint8_t* record = records + i * stride;
       if (type == kMemoType && SecondWordAt(record, kMemoOwner) == 0) UnlinkTopLevelMemo(record);
       RecKey key = KeyAt(record, 0);
-      int result = DeleteDBRecord(static_cast<int16_t>(type + kLocalOnly), &key);
+      int result = DeleteDBRecord(static_cast<int16_t>(type + kLocalOnlyType), &key);
       if (result != 0 && result != -1) ++deleted;
     }
     if (records != nullptr) GlobalUnlock(hits);
@@ -156,8 +155,8 @@ int RemoveServerDivisions(int server) {
     }
     RecKey key;
     memcpy(&key, entry.recordKey, sizeof key);
-    int result = DeleteDBRecord(kDivisionRecordType + kLocalOnly, &key);
-    if ((result == 0 || result == -1) && StillStored(kDivisionRecordType, key)) {
+    int result = DeleteDBRecord(kDivisionType + kLocalOnlyType, &key);
+    if ((result == 0 || result == -1) && StillStored(kDivisionType, key)) {
       done = false;
       continue;
     }

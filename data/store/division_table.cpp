@@ -6,6 +6,7 @@
 
 #include "data/core/debug_log.h"
 #include "data/core/file_error.h"
+#include "data/core/record_type_numbers.h"
 #include "data/core/sjis_bytes.h"
 #include "data/settings/data_prefs.h"
 #include "data/settings/prefs_blocks.h"
@@ -166,7 +167,7 @@ int AddDivisionInf(const char* name, BOOL server) {
   auto* prefs = static_cast<DataPrefs*>(GetDataPrefsPtr());
   if (prefs == nullptr || name == nullptr) return fail(ERROR_INVALID_PARAMETER);
   DivisionRecord record{};
-  if (!MakeNewRecKey(kDivisionRecordType, &record.key, server ? 3 : 0, nullptr, nullptr))
+  if (!MakeNewRecKey(kDivisionType, &record.key, server ? 3 : 0, nullptr, nullptr))
     return fail(ERROR_INVALID_PARAMETER);
 
   int count = 0;
@@ -186,7 +187,7 @@ int AddDivisionInf(const char* name, BOOL server) {
   }
   PutFieldText(record.name, NewDivisionNameIn(prefs, name, GetDivisionCheckMode() != 0).c_str());
 
-  if (WriteDBRecord(kDivisionRecordType, &record, sizeof record) != 1) {
+  if (WriteDBRecord(kDivisionType, &record, sizeof record) != 1) {
     GlobalFree(grown);
     return fail(ERROR_WRITE_FAULT);
   }
@@ -201,7 +202,7 @@ int AddDivisionInf(const char* name, BOOL server) {
   if (entries == nullptr) {
     // The list cannot take the division: its record goes again.
     int32_t code = static_cast<int32_t>(GetLastError());
-    DeleteDBRecord(kDivisionRecordType, &record.key);
+    DeleteDBRecord(kDivisionType, &record.key);
     GlobalFree(grown);
     return fail(code);
   }

@@ -11,7 +11,6 @@
 
 struct DataPrefs;
 
-inline constexpr int kDivisionRecordType = 51;
 inline constexpr int kPersonalDivision = 1;
 inline constexpr int kCompanyDivision = 2;
 

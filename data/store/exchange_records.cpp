@@ -7,6 +7,7 @@
 #include "data/core/debug_log.h"
 #include "data/core/file_error.h"
 #include "data/core/record_names.h"
+#include "data/core/record_type_numbers.h"
 #include "data/core/record_types.h"
 #include "data/engine/logical_file.h"
 #include "data/store/data_type_state.h"

@@ -7,6 +7,7 @@
 #include "data/core/file_error.h"
 #include "data/core/library_state.h"
 #include "data/core/record_names.h"
+#include "data/core/record_type_numbers.h"
 #include "data/core/record_types.h"
 #include "data/server/data_file_lock.h"
 #include "data/store/address_packing.h"
@@ -77,7 +78,7 @@ bool OneHitForm(int type, int findType) {
     if (state != nullptr && state->findType == RKEY_FND) return true;
   }
   const RecordTypeAttr* attr = FindRecordTypeAttr(type);
-  return attr != nullptr && attr->variable == 1 && type != kAddressRecordType;
+  return attr != nullptr && attr->variable == 1 && type != kAddressType;
 }
 
 struct FindOutcome {

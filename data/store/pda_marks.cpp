@@ -4,6 +4,7 @@
 #include <cstring>
 #include <string>
 
+#include "data/core/record_type_numbers.h"
 #include "data/settings/app_prefs.h"
 #include "data/settings/prefs_handles.h"
 #include "data/store/record_read.h"
@@ -54,10 +55,10 @@ bool ReadFixed(int type, const RecKey& key, Record* out) {
   return whole;
 }
 
-bool ReadInfo(PdaInfoRecord* info) { return ReadFixed(kPdaInfoRecordType, RecKey{{0, 0}}, info); }
+bool ReadInfo(PdaInfoRecord* info) { return ReadFixed(kPdaInfoType, RecKey{{0, 0}}, info); }
 
 bool RewriteInfo(PdaInfoRecord* info) {
-  return RewriteDBRecord(kPdaInfoRecordType, info, sizeof *info) == kRecordDone;
+  return RewriteDBRecord(kPdaInfoType, info, sizeof *info) == kRecordDone;
 }
 
 int SlotOf(const PdaInfoRecord& info, int16_t pdaType) {
@@ -76,7 +77,7 @@ RecKey SynchroKey(const void* record, int16_t type) {
 // The record's synchronisation record, or a new one; `existing` tells which.
 SynchroRecord LoadSynchro(const void* record, int16_t type, bool* existing) {
   SynchroRecord synchro;
-  *existing = ReadFixed(kSynchroRecordType, SynchroKey(record, type), &synchro);
+  *existing = ReadFixed(kSynchroType, SynchroKey(record, type), &synchro);
   if (!*existing) {
     std::memset(&synchro, 0, sizeof synchro);
     synchro.key = SynchroKey(record, type);
@@ -89,9 +90,9 @@ SynchroRecord LoadSynchro(const void* record, int16_t type, bool* existing) {
 
 void StoreSynchro(SynchroRecord* synchro, bool existing) {
   if (existing)
-    RewriteDBRecord(kSynchroRecordType, synchro, sizeof *synchro);
+    RewriteDBRecord(kSynchroType, synchro, sizeof *synchro);
   else
-    WriteDBRecord(kSynchroRecordType, synchro, sizeof *synchro);
+    WriteDBRecord(kSynchroType, synchro, sizeof *synchro);
 }
 
 // The slots a stamp goes to: the type's own, or every slot in use; false when none.
@@ -163,7 +164,7 @@ int GetSynchroInf(const void* record, int16_t type, int16_t pdaType, int16_t* st
     return 0;
   }
   SynchroRecord synchro;
-  if (record == nullptr || !ReadFixed(kSynchroRecordType, SynchroKey(record, type), &synchro))
+  if (record == nullptr || !ReadFixed(kSynchroType, SynchroKey(record, type), &synchro))
     return 0;
   if (state != nullptr) *state = synchro.slots[slot].state;
   if (value != nullptr) *value = synchro.slots[slot].value;

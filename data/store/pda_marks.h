@@ -9,8 +9,6 @@
 #include "data/server/record_keys.h"
 #include "platform/base/types.h"
 
-inline constexpr int kSynchroRecordType = 41;
-inline constexpr int kPdaInfoRecordType = 42;
 inline constexpr int kPdaSlotCount = 8;
 
 // Slot states of a synchronisation record.

@@ -8,6 +8,7 @@
 #include "data/core/file_error.h"
 #include "data/core/library_state.h"
 #include "data/core/record_names.h"
+#include "data/core/record_type_numbers.h"
 #include "data/core/record_types.h"
 #include "data/engine/logical_file.h"
 #include "data/engine/records.h"
@@ -39,7 +40,6 @@
 namespace {
 
 constexpr int kDataFileKind = 1;
-constexpr int kLinkType = 31;
 constexpr DWORD kLinkRecordSize = 296;
 constexpr int kUnknownDivision = -1;
 constexpr int kBuiltInDivision = 1;
@@ -64,7 +64,7 @@ int Exit(int result, const char* note) {
 
 // How the deletion is recorded: for data of a server that could not be reached, whatever
 // its key; otherwise only for data that never came from a server.
-enum class Record { kLocalOnly, kAlways };
+enum class Record { kLocalOnlyType, kAlways };
 
 // The link record of a link deletion, kept so that both ends can be marked changed.
 std::vector<BYTE> ReadLink(const RecKey* key) {
@@ -148,7 +148,7 @@ int DeleteDBRecord(int16_t given, const RecKey* key) {
     ownsNetFlag = false;
   };
   int result = kDeleted;
-  Record how = Record::kLocalOnly;
+  Record how = Record::kLocalOnlyType;
   int division = kUnknownDivision;
   bool stampTypeTime = true;
 
@@ -175,7 +175,7 @@ int DeleteDBRecord(int16_t given, const RecKey* key) {
           return Exit(kDeleteCancelled, nullptr);
         }
         result = kDeletedLocally;
-        how = GetRecKeyServer(type, key) != 0 ? Record::kAlways : Record::kLocalOnly;
+        how = GetRecKeyServer(type, key) != 0 ? Record::kAlways : Record::kLocalOnlyType;
         releaseNetFlag();
         stampTypeTime = false;
       } else {

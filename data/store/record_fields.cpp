@@ -3,6 +3,7 @@
 #include <cstring>
 #include <initializer_list>
 
+#include "data/core/record_type_numbers.h"
 #include "data/core/record_types.h"
 #include "data/server/record_server_keys.h"
 #include "data/settings/data_prefs.h"
@@ -13,7 +14,6 @@
 
 namespace {
 
-constexpr int kDivisionType = 51;
 constexpr size_t kDivisionServerOffset = 80;
 
 int DivisionOffset(int type) {

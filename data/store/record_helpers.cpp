@@ -6,6 +6,7 @@
 #include "data/core/file_error.h"
 #include "data/core/library_state.h"
 #include "data/core/record_names.h"
+#include "data/core/record_type_numbers.h"
 #include "data/server/data_message_box.h"
 #include "data/server/net_client.h"
 #include "data/server/record_keys.h"
@@ -18,7 +19,6 @@
 namespace {
 
 constexpr ULONGLONG kDefaultTempSpaceMiB = 50;
-constexpr int kLinkType = 31;
 
 bool HasOriginByte(int type) {
   return type == 1 || type == 2 || type == 3 || type == 4 || type == 11 || type == 21;

@@ -6,6 +6,7 @@
 #include "data/core/file_error.h"
 #include "data/core/library_state.h"
 #include "data/core/record_names.h"
+#include "data/core/record_type_numbers.h"
 #include "data/core/record_types.h"
 #include "data/engine/logical_file.h"
 #include "data/engine/records.h"

@@ -9,6 +9,7 @@
 #include "data/core/file_error.h"
 #include "data/core/library_state.h"
 #include "data/core/record_names.h"
+#include "data/core/record_type_numbers.h"
 #include "data/core/record_types.h"
 #include "data/engine/logical_file.h"
 #include "data/server/net_client.h"
@@ -49,9 +50,6 @@
 namespace {
 
 constexpr int kDataFileKind = 1;
-constexpr int kLinkType = 31;
-constexpr int kTodoType = 3;
-constexpr int kDivisionType = 51;
 constexpr size_t kMemoHeadBytes = 207;
 constexpr size_t kMemoUpdateTimeOffset = 62;
 constexpr size_t kMemoOwnerOffset = 50;

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "data/core/file_error.h"
+#include "data/core/record_type_numbers.h"
 #include "data/core/sjis_bytes.h"
 #include "data/server/record_keys.h"
 #include "data/settings/prefs_blocks.h"
@@ -17,7 +18,6 @@
 
 namespace {
 
-constexpr int kUserIdType = 91;
 constexpr DWORD kShortTransfer = 1101;
 constexpr DWORD kSerialMask = 0xFFFFFF;
 

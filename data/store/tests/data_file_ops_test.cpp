@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "data/core/record_type_numbers.h"
 #include "data/core/window_services.h"
 #include "data/engine/logical_file.h"
 #include "data/server/net_state.h"
@@ -29,8 +30,6 @@
 
 namespace {
 
-constexpr int kToDoType = 3;
-
 class DataFileOps : public DataFileTest {
  protected:
   void SetUp() override {
@@ -38,8 +37,8 @@ class DataFileOps : public DataFileTest {
     path_ = scratch_.Path("data");
   }
 
-  static void AddToDo(DWORD serial) { AddRecord(kToDoType, serial); }
-  static DWORD ToDos() { return Count(kToDoType); }
+  static void AddToDo(DWORD serial) { AddRecord(kTodoType, serial); }
+  static DWORD ToDos() { return Count(kTodoType); }
 
   // A new unnamed file, open, with `todos` to-dos.
   void StartFile(int todos) {
@@ -209,7 +208,6 @@ TEST_F(DataFileOps, ANameAServerPublishesIsRefusedWithTheSaveText) {
 }
 
 TEST_F(DataFileOps, MemosWithoutAnUpdateTimeGetOne) {
-  constexpr int kMemoType = 21;
   StartFile(0);
   for (DWORD serial : {1001u, 1002u}) {
     std::vector<char> memo(FindRecordTypeAttr(kMemoType)->fixedSize + 40, 0);
@@ -246,11 +244,11 @@ TEST_F(DataFileOps, MemosWithoutAnUpdateTimeGetOne) {
 
 TEST_F(DataFileOps, OneTypeIsSavedToItsNamedEngineFiles) {
   StartFile(2);
-  EXPECT_FALSE(SaveDBFile(kToDoType, nullptr, 0, 0, 100));
+  EXPECT_FALSE(SaveDBFile(kTodoType, nullptr, 0, 0, 100));
   EXPECT_EQ(GetFileError(), kErrorNoSaveName);
-  ASSERT_TRUE(SaveDBFile(kToDoType, path_.c_str(), 0, 0, 100)) << GetFileError();
+  ASSERT_TRUE(SaveDBFile(kTodoType, path_.c_str(), 0, 0, 100)) << GetFileError();
   char named[MAX_PATH];
-  MakeTypeFilePath(path_.c_str(), kToDoType, named);
+  MakeTypeFilePath(path_.c_str(), kTodoType, named);
   SHORT slot = -1;
   ASSERT_EQ(IsamOpen(named, 1, &slot), 0) << IsamErrorCode();
   DWORD blocks = 0, records = 0;
@@ -265,14 +263,14 @@ TEST_F(DataFileOps, AnOpenOfKindThreeKeepsEveryTypeOpenUntilItsClose) {
   ASSERT_TRUE(CloseDBFile(kAllTypes, 1, 0, 0, 0));
   ASSERT_EQ(OpenDBFile(kAllTypes, path_.c_str(), kKeepTypesOpenKind, 0, 0, 100), 1) << GetFileError();
   EXPECT_EQ(Library().openOnDemand, 0);
-  EXPECT_EQ(GetDataTypeState(kToDoType, kDataFileTable)->state, 1);
-  EXPECT_EQ(CountTypeRecords(kToDoType, kDataFileTable), 1u);
+  EXPECT_EQ(GetDataTypeState(kTodoType, kDataFileTable)->state, 1);
+  EXPECT_EQ(CountTypeRecords(kTodoType, kDataFileTable), 1u);
   // A save closes and opens every type again; the file stays whole and open.
   ASSERT_TRUE(SaveDBFile(kAllTypes, path_.c_str(), 0, 0, 100)) << GetFileError();
-  EXPECT_EQ(GetDataTypeState(kToDoType, kDataFileTable)->state, 1);
+  EXPECT_EQ(GetDataTypeState(kTodoType, kDataFileTable)->state, 1);
   ASSERT_TRUE(CloseDBFile(kAllTypes, kKeepTypesOpenKind, 0, 0, 0));
   EXPECT_EQ(Library().openOnDemand, 1);
-  EXPECT_FALSE(TypeWorkFilesExist(kToDoType, 1));
+  EXPECT_FALSE(TypeWorkFilesExist(kTodoType, 1));
   ASSERT_EQ(OpenDBFile(kAllTypes, path_.c_str(), 1, 0, 0, 100), 1) << GetFileError();
   EXPECT_EQ(ToDos(), 1u);
 }

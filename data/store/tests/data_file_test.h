@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "data/core/record_type_numbers.h"
 #include "data/core/record_types.h"
 #include "data/engine/logical_file.h"
 #include "data/server/net_state.h"

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "data/core/record_type_numbers.h"
 #include "data/store/deletion_info_calls.h"
 #include "data/store/division_data.h"
 #include "data/store/division_table.h"
@@ -65,7 +66,7 @@ class DivisionRecords : public RecordApiTest {
   static Bytes DivisionRecordOf(const DivisionInf& entry) {
     RecKey key;
     memcpy(&key, entry.recordKey, sizeof key);
-    return TakeBlock(ReadDBRecord(kDivisionRecordType, &key));
+    return TakeBlock(ReadDBRecord(kDivisionType, &key));
   }
 
   // Writes a record of a type in a division; its key.
@@ -141,7 +142,7 @@ TEST_F(DivisionRecords, AnEntryCopiesTheRecordItWasAddedWith) {
 TEST_F(DivisionRecords, ADivisionWhoseRecordCannotBeWrittenIsNotAdded) {
   ASSERT_EQ(GetDivisionKey("営業部"), 3);
   for (int part = 0; part < 4; ++part)
-    AddFileFault({FileOperation::Write, WorkingName(kDivisionRecordType, part), 1, true,
+    AddFileFault({FileOperation::Write, WorkingName(kDivisionType, part), 1, true,
                   ERROR_DISK_FULL, 0});
   EXPECT_EQ(AddDivisionInf("開発部", FALSE), 0);
   EXPECT_NE(GetFileError(), 0);
@@ -170,35 +171,35 @@ TEST_F(DivisionRecords, DeletingADivisionsDataLeavesOtherDivisionsAlone) {
 
 TEST_F(DivisionRecords, ATopLevelMemoOfTheDivisionLeavesTheRootsChain) {
   int gone = GetDivisionKey("営業部");
-  Bytes root = TakeBlock(ReadDBRecord(kMemoRecordType, &kRootKey));
+  Bytes root = TakeBlock(ReadDBRecord(kMemoType, &kRootKey));
   RecKey firstOwner = GetAt<RecKey>(root, kMemoNextLink);
   RecKey lastOwner = GetAt<RecKey>(root, kMemoPreviousLink);
   // An owner for the division at the end of the root's chain, with one memo under it.
-  Bytes owner = NewRecord(kMemoRecordType, 0);
+  Bytes owner = NewRecord(kMemoType, 0);
   RecKey ownerKey{};
-  ASSERT_TRUE(MakeNewRecKey(kMemoRecordType, &ownerKey, gone, nullptr, nullptr));
+  ASSERT_TRUE(MakeNewRecKey(kMemoType, &ownerKey, gone, nullptr, nullptr));
   PutAt(owner, 0, ownerKey);
   PutAt(owner, 10, int32_t{gone});
   PutAt(owner, kMemoPreviousLink, lastOwner);
   ASSERT_EQ(WriteMemoRecord(owner.data(), static_cast<DWORD>(owner.size())), 1);
-  Bytes memo = NewRecord(kMemoRecordType, 0);
+  Bytes memo = NewRecord(kMemoType, 0);
   RecKey memoKey{};
-  ASSERT_TRUE(MakeNewRecKey(kMemoRecordType, &memoKey, gone, nullptr, nullptr));
+  ASSERT_TRUE(MakeNewRecKey(kMemoType, &memoKey, gone, nullptr, nullptr));
   PutAt(memo, 0, memoKey);
   PutAt(memo, 10, int32_t{gone});
   PutAt(memo, kMemoOwnerLink, ownerKey);
   ASSERT_EQ(WriteMemoRecord(memo.data(), static_cast<DWORD>(memo.size())), 1);
   ASSERT_EQ(
-      GetAt<RecKey>(TakeBlock(ReadDBRecord(kMemoRecordType, &kRootKey)), kMemoPreviousLink).word[1],
+      GetAt<RecKey>(TakeBlock(ReadDBRecord(kMemoType, &kRootKey)), kMemoPreviousLink).word[1],
       ownerKey.word[1]);
 
   ASSERT_EQ(DeleteDivisionData(gone), 1);
-  EXPECT_FALSE(Exists(kMemoRecordType, ownerKey));
-  EXPECT_FALSE(Exists(kMemoRecordType, memoKey));
-  root = TakeBlock(ReadDBRecord(kMemoRecordType, &kRootKey));
+  EXPECT_FALSE(Exists(kMemoType, ownerKey));
+  EXPECT_FALSE(Exists(kMemoType, memoKey));
+  root = TakeBlock(ReadDBRecord(kMemoType, &kRootKey));
   EXPECT_EQ(GetAt<RecKey>(root, kMemoNextLink).word[1], firstOwner.word[1]);
   EXPECT_EQ(GetAt<RecKey>(root, kMemoPreviousLink).word[1], lastOwner.word[1]);
-  Bytes last = TakeBlock(ReadDBRecord(kMemoRecordType, &lastOwner));
+  Bytes last = TakeBlock(ReadDBRecord(kMemoType, &lastOwner));
   EXPECT_EQ(GetAt<RecKey>(last, kMemoNextLink).word[1], 0u);
 }
 
@@ -215,10 +216,10 @@ TEST_F(DivisionRecords, RemovingAServersDivisionsTakesTheirRecordsAndEntries) {
   ASSERT_EQ(WriteDBRecord(1005, holiday.data(), static_cast<DWORD>(holiday.size())), 1);
   RecKey divisionRecord;
   memcpy(&divisionRecord, Entries()[1].recordKey, sizeof divisionRecord);
-  ASSERT_TRUE(Exists(kDivisionRecordType, divisionRecord));
+  ASSERT_TRUE(Exists(kDivisionType, divisionRecord));
   ASSERT_EQ(RemoveServerDivisions(2), 1);
   EXPECT_FALSE(Exists(5, RecKey{{0, 0x02000040}}));
-  EXPECT_FALSE(Exists(kDivisionRecordType, divisionRecord));
+  EXPECT_FALSE(Exists(kDivisionType, divisionRecord));
   EXPECT_TRUE(Exists(5, localRecord));
   std::vector<DivisionInf> entries = Entries();
   ASSERT_EQ(entries.size(), 2u);

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "data/core/record_type_numbers.h"
 #include "data/server/data_file_lock.h"
 #include "data/settings/app_prefs.h"
 #include "data/store/address_packing.h"
@@ -33,7 +34,7 @@ constexpr DWORD kLargePictureSize = 70000;
 // types get `extra` bytes more. Addresses keep their packed fields plain: a division and text.
 Bytes PatternRecord(int type, DWORD serial, DWORD size = 0) {
   const RecordTypeAttr* attr = FindRecordTypeAttr(type);
-  if (type == kAddressRecordType) {
+  if (type == kAddressType) {
     Bytes address(2468, 0);
     PutAt(address, 0, RecKey{{0, serial}});
     PutAt<int32_t>(address, 10, 1);
@@ -281,12 +282,12 @@ TEST_F(ExchangeFileTest, RecordCallsOnATypeThatIsNotOpenFailWithBadSlot) {
 
 TEST_F(ExchangeFileTest, FindsRunOnTheExchangeFileInTheirTwoForms) {
   ASSERT_TRUE(OpenIEPortFile(kWhole, path_.c_str(), kExchangeExport));
-  for (int type : {7, kMemoType, kAddressRecordType}) ASSERT_TRUE(OpenIEPortFile(static_cast<int16_t>(type), nullptr, 0));
+  for (int type : {7, kMemoType, kAddressType}) ASSERT_TRUE(OpenIEPortFile(static_cast<int16_t>(type), nullptr, 0));
   for (DWORD serial : {7u, 2u, 9u}) {
     Bytes sound = PatternRecord(7, serial);
     Export(sound, 7);
-    Bytes address = PatternRecord(kAddressRecordType, serial);
-    Export(address, kAddressRecordType);
+    Bytes address = PatternRecord(kAddressType, serial);
+    Export(address, kAddressType);
   }
   Bytes memo = PatternRecord(kMemoType, 400, kLargeMemoSize);
   Export(memo, kMemoType);
@@ -302,11 +303,11 @@ TEST_F(ExchangeFileTest, FindsRunOnTheExchangeFileInTheirTwoForms) {
   for (int i = 0; i < 3; ++i) EXPECT_EQ(GetAt<RecKey>(hits, i * size).word[1], inKeyOrder[i]);
   // Addresses come one per call.
   std::vector<DWORD> addresses;
-  HGLOBAL block = FindIEPortRecord(kAddressRecordType, RKEY_FND, nullptr, &count);
+  HGLOBAL block = FindIEPortRecord(kAddressType, RKEY_FND, nullptr, &count);
   while (block != 0) {
     EXPECT_EQ(count, 1);
     addresses.push_back(GetAt<RecKey>(TakeBlock(block), 0).word[1]);
-    block = FindIEPortRecord(kAddressRecordType, NEXT_FND, nullptr, &count);
+    block = FindIEPortRecord(kAddressType, NEXT_FND, nullptr, &count);
   }
   EXPECT_EQ(addresses, (std::vector<DWORD>{2, 7, 9}));
   // Memos come one per call, the exported one whole, its body back from the store; the
@@ -447,14 +448,14 @@ TEST_F(ExchangeFileTest, ADamagedExchangeFileIsRefusedAndTheDataFileKeepsItsReco
 
 TEST_F(ExchangeFileTest, APictureFindReadsItsAddressFromTheExchangeFileAndKeepsItOpen) {
   ASSERT_TRUE(OpenIEPortFile(kWhole, path_.c_str(), kExchangeExport));
-  for (int type : {kAddressRecordType, kPictureType}) ASSERT_TRUE(OpenIEPortFile(static_cast<int16_t>(type), nullptr, 0));
-  Bytes address = PatternRecord(kAddressRecordType, 1);
+  for (int type : {kAddressType, kPictureType}) ASSERT_TRUE(OpenIEPortFile(static_cast<int16_t>(type), nullptr, 0));
+  Bytes address = PatternRecord(kAddressType, 1);
   PutAt<int32_t>(address, 10, 5);
-  Export(address, kAddressRecordType);
+  Export(address, kAddressType);
   // The data file's address of the same key lies in another division.
   Bytes local = address;
   PutAt<int32_t>(local, 10, 6);
-  WriteToDataFile(kAddressRecordType, local);
+  WriteToDataFile(kAddressType, local);
   Bytes picture = PatternRecord(kPictureType, 20);
   PutAt(picture, 8, RecKey{{0, 1}});
   PutAt<int32_t>(picture, 18, 0);  // update time
@@ -474,7 +475,7 @@ TEST_F(ExchangeFileTest, APictureFindReadsItsAddressFromTheExchangeFileAndKeepsI
   EXPECT_EQ(count, 1);
   EXPECT_EQ(GetAt<RecKey>(hit, 0).word[1], 20u);
   RecKey addressKey = GetAt<RecKey>(address, 0);
-  EXPECT_EQ(TakeBlock(ReadIEPortRecord(kAddressRecordType, &addressKey)), address);
+  EXPECT_EQ(TakeBlock(ReadIEPortRecord(kAddressType, &addressKey)), address);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "data/core/record_type_numbers.h"
 #include "data/core/window_services.h"
 #include "data/engine/isam_errors.h"
 #include "data/server/net_state.h"
@@ -271,14 +272,14 @@ TEST_F(FindEngine, TheOwnerFindMakesAMissingOwnerTitledWithTheDivisionName) {
 // Gives PDA type 5 the slot 2 in the PDA information record.
 void GivePdaTypeASlot() {
   RecKey key{};
-  HGLOBAL block = ReadDBRecord(kPdaInfoRecordType, &key);
+  HGLOBAL block = ReadDBRecord(kPdaInfoType, &key);
   ASSERT_NE(block, 0u) << GetFileError();
   PdaInfoRecord info;
   std::memcpy(&info, GlobalLock(block), sizeof info);
   GlobalUnlock(block);
   GlobalFree(block);
   info.slots[2].pdaType = 5;
-  ASSERT_EQ(RewriteDBRecord(kPdaInfoRecordType, &info, sizeof info), kRecordDone) << GetFileError();
+  ASSERT_EQ(RewriteDBRecord(kPdaInfoType, &info, sizeof info), kRecordDone) << GetFileError();
 }
 
 FindBytes SyncArgument(int16_t pdaType, DWORD start, DWORD end) {
@@ -291,17 +292,17 @@ FindBytes SyncArgument(int16_t pdaType, DWORD start, DWORD end) {
 
 TEST_F(FindEngine, TheSyncFindRunsOnTheKeyOfThePdaSlot) {
   GivePdaTypeASlot();
-  Write(kSynchroRecordType, NewRecord(kSynchroRecordType, 3));
+  Write(kSynchroType, NewRecord(kSynchroType, 3));
   FindBytes valid = SyncArgument(5, 1, 9);
-  EXPECT_STREQ(GetFindKeyName(kSynchroRecordType, SYNC_FND, valid.data()), "SyncKey+SyncFlag3");
+  EXPECT_STREQ(GetFindKeyName(kSynchroType, SYNC_FND, valid.data()), "SyncKey+SyncFlag3");
   EXPECT_TRUE(SyncFindRuns(valid.data()));
   // The type defines no such key: the find runs and the engine does not know the key.
   int16_t count = 5;
-  EXPECT_EQ(FindDBRecord(kSynchroRecordType, SYNC_FND, valid.data(), &count, 0, 0, 0), 0u);
+  EXPECT_EQ(FindDBRecord(kSynchroType, SYNC_FND, valid.data(), &count, 0, 0, 0), 0u);
   EXPECT_EQ(count, 0);
   EXPECT_EQ(GetFileError(), kIsamKeyNameNotFound);
   RecordInfo info{};
-  EXPECT_FALSE(FindDBRecordInfo(kSynchroRecordType, SYNC_FND, valid.data(), &info));
+  EXPECT_FALSE(FindDBRecordInfo(kSynchroType, SYNC_FND, valid.data(), &info));
   EXPECT_EQ(GetFileError(), kIsamKeyNameNotFound);
   // An equal start and end key is a range too.
   EXPECT_TRUE(SyncFindRuns(SyncArgument(5, 4, 4).data()));
@@ -309,19 +310,19 @@ TEST_F(FindEngine, TheSyncFindRunsOnTheKeyOfThePdaSlot) {
 
 TEST_F(FindEngine, TheSyncFindIsNotRunForAPdaTypeWithoutSlotOrAnEndBelowTheStart) {
   GivePdaTypeASlot();
-  Write(kSynchroRecordType, NewRecord(kSynchroRecordType, 3));
+  Write(kSynchroType, NewRecord(kSynchroType, 3));
   for (const FindBytes& argument : {SyncArgument(6, 1, 9), SyncArgument(5, 9, 1)}) {
     int16_t count = 5;
-    EXPECT_EQ(FindDBRecord(kSynchroRecordType, SYNC_FND, argument.data(), &count, 0, 0, 0), 0u);
+    EXPECT_EQ(FindDBRecord(kSynchroType, SYNC_FND, argument.data(), &count, 0, 0, 0), 0u);
     EXPECT_EQ(count, 0);
     EXPECT_EQ(GetFileError(), 0);
     EXPECT_FALSE(SyncFindRuns(argument.data()));
     RecordInfo info{};
-    EXPECT_FALSE(FindDBRecordInfo(kSynchroRecordType, SYNC_FND, argument.data(), &info));
+    EXPECT_FALSE(FindDBRecordInfo(kSynchroType, SYNC_FND, argument.data(), &info));
     EXPECT_EQ(GetFileError(), 0);
   }
-  EXPECT_EQ(GetFindKeyName(kSynchroRecordType, SYNC_FND, SyncArgument(6, 1, 9).data()), nullptr);
-  EXPECT_EQ(GetFindKeyName(kSynchroRecordType, SYNC_FND, nullptr), nullptr);
+  EXPECT_EQ(GetFindKeyName(kSynchroType, SYNC_FND, SyncArgument(6, 1, 9).data()), nullptr);
+  EXPECT_EQ(GetFindKeyName(kSynchroType, SYNC_FND, nullptr), nullptr);
 }
 
 TEST_F(FindEngine, PicturesChangedInTheListedDivisionsGoByTheirAddresses) {

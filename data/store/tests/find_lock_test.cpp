@@ -4,13 +4,12 @@
 
 #include "data/core/file_error.h"
 #include "data/core/library_state.h"
+#include "data/core/record_type_numbers.h"
 #include "data/store/open_data_type.h"
 #include "data/store/tests/find_fixture.h"
 #include "testsupport/child_process.h"
 
 namespace {
-
-constexpr int kAddressType = 11;
 
 // Outside open-on-demand mode no type opening takes the lock first: the find's own tries meet
 // the other process's lock.

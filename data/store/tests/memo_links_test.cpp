@@ -5,6 +5,7 @@
 #include <random>
 #include <vector>
 
+#include "data/core/record_type_numbers.h"
 #include "data/store/tests/memo_tree_fixture.h"
 
 namespace {
@@ -63,18 +64,18 @@ TEST_F(MemoLinks, AnOwnerAppendedToTheRootFollowsTheLastOwner) {
 }
 
 TEST_F(MemoLinks, ShortRecordsAndUnissuedKeysAreRefusedWithoutTouchingTheStore) {
-  DWORD before = GetDBRecCount(kMemoRecordType, 0);
-  Bytes shortMemo = NewRecord(kMemoRecordType, NewKey(), 206);
+  DWORD before = GetDBRecCount(kMemoType, 0);
+  Bytes shortMemo = NewRecord(kMemoType, NewKey(), 206);
   PutAt(shortMemo, kMemoOwnerLink, KeyOf(owners_[0]));
   EXPECT_EQ(WriteMemoRecord(shortMemo.data(), 206), 0);
   EXPECT_EQ(RewriteMemoRecord(shortMemo.data(), 206), 0);
-  Bytes unissued = NewRecord(kMemoRecordType, 0, kMemoMinimumSize);
+  Bytes unissued = NewRecord(kMemoType, 0, kMemoMinimumSize);
   EXPECT_EQ(WriteMemoRecord(unissued.data(), kMemoMinimumSize), 0);
   EXPECT_EQ(WriteMemoRecord(nullptr, kMemoMinimumSize), 0);
   RecKey none{};
   EXPECT_EQ(DeleteMemoRecord(&none), 0);
   EXPECT_EQ(DeleteMemoRecord(nullptr), 0);
-  EXPECT_EQ(GetDBRecCount(kMemoRecordType, 0), before);
+  EXPECT_EQ(GetDBRecCount(kMemoType, 0), before);
   ExpectTreeAsModelled();
 }
 

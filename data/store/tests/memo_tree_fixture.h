@@ -9,6 +9,7 @@
 #include <map>
 #include <vector>
 
+#include "data/core/record_type_numbers.h"
 #include "data/server/record_keys.h"
 #include "data/store/memo_links.h"
 #include "data/store/record_read.h"
@@ -76,12 +77,12 @@ class MemoTreeTest : public RecordApiTest {
 
   static Bytes Read(Id id) {
     RecKey key = KeyOf(id);
-    return TakeBlock(ReadDBRecord(kMemoRecordType, &key));
+    return TakeBlock(ReadDBRecord(kMemoType, &key));
   }
 
   static Id NewKey() {
     RecKey key{};
-    EXPECT_TRUE(MakeNewRecKey(kMemoRecordType, &key, 1, nullptr, nullptr));
+    EXPECT_TRUE(MakeNewRecKey(kMemoType, &key, 1, nullptr, nullptr));
     EXPECT_EQ(key.word[0], 0u);
     return key.word[1];
   }
@@ -91,7 +92,7 @@ class MemoTreeTest : public RecordApiTest {
   // the title of a division that has none yet.
   Id Write(Id owner, size_t place, bool appendMark = false) {
     const std::vector<Id> list = model_.children[owner];
-    Bytes memo = NewRecord(kMemoRecordType, NewKey(), kMemoMinimumSize + 20);
+    Bytes memo = NewRecord(kMemoType, NewKey(), kMemoMinimumSize + 20);
     PutAt(memo, 10, int32_t{owner == kRoot ? kUntitledDivision : 1});
     PutAt(memo, kMemoOwnerLink, KeyOf(owner));
     if (appendMark) {

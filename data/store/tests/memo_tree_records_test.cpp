@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "data/core/record_type_numbers.h"
 #include "data/server/net_client.h"
 #include "data/store/record_move.h"
 #include "data/store/record_write.h"
@@ -29,7 +30,7 @@ class MemoTreeRecords : public MemoTreeTest {
 
   // A group title as a client sends it: no key, no owner, a title text and a tail.
   static Bytes Title(int32_t division, const char* text) {
-    Bytes title = NewRecord(kMemoRecordType, 0, kMemoMinimumSize + 30);
+    Bytes title = NewRecord(kMemoType, 0, kMemoMinimumSize + 30);
     PutAt(title, kDivisionAt, division);
     std::memcpy(title.data() + kTitleAt, text, std::strlen(text) + 1);
     for (size_t i = kMemoMinimumSize; i < title.size(); ++i) title[i] = 'x';
@@ -37,7 +38,7 @@ class MemoTreeRecords : public MemoTreeTest {
   }
 
   static int WriteTitle(Bytes& title) {
-    return WriteDBRecord(kMemoRecordType, title.data(), static_cast<DWORD>(title.size()));
+    return WriteDBRecord(kMemoType, title.data(), static_cast<DWORD>(title.size()));
   }
 
   // Every memo of the model as stored now.
@@ -50,7 +51,7 @@ class MemoTreeRecords : public MemoTreeTest {
   // Every write to the memo files fails from now on, as on a full disk.
   static void FillTheDisk() {
     for (int part = 0; part < 4; ++part)
-      AddFileFault({FileOperation::Write, WorkingName(kMemoRecordType, part), 1, true,
+      AddFileFault({FileOperation::Write, WorkingName(kMemoType, part), 1, true,
                     ERROR_DISK_FULL, 0});
   }
 
@@ -65,7 +66,7 @@ class MemoTreeRecords : public MemoTreeTest {
   }
 
   static int Move(Bytes& memo, int division) {
-    return MoveRecordToDivision(kMemoRecordType, memo.data(), static_cast<DWORD>(memo.size()),
+    return MoveRecordToDivision(kMemoType, memo.data(), static_cast<DWORD>(memo.size()),
                                 division);
   }
 
@@ -77,7 +78,7 @@ class MemoTreeRecords : public MemoTreeTest {
     b1_ = Write(b_, 0);
     b2_ = Write(b_, 1);
     b11_ = Write(b1_, 0);
-    memoRecords_ = WorkingName(kMemoRecordType, 2);
+    memoRecords_ = WorkingName(kMemoType, 2);
     ASSERT_NO_FATAL_FAILURE(ExpectTreeAsModelled());
   }
 
@@ -88,14 +89,14 @@ class MemoTreeRecords : public MemoTreeTest {
 TEST_F(MemoTreeRecords, TheTitleOfADivisionThatHasOneComesBackInPlaceOfTheRecord) {
   ASSERT_FALSE(IsClientNetMode());
   Bytes owner = Read(owners_[1]);
-  DWORD memos = GetDBRecCount(kMemoRecordType, 0);
+  DWORD memos = GetDBRecCount(kMemoType, 0);
   Bytes title = Title(GetAt<int32_t>(owner, kDivisionAt), "別の見出し");
   ASSERT_EQ(WriteTitle(title), kRecordDone);
   EXPECT_EQ(Bytes(title.begin(), title.begin() + owner.size()), owner);
   // Only as much as the caller gave room for was copied.
   ASSERT_EQ(owner.size(), kMemoMinimumSize);
   EXPECT_EQ(std::string(title.begin() + kMemoMinimumSize, title.end()), std::string(30, 'x'));
-  EXPECT_EQ(GetDBRecCount(kMemoRecordType, 0), memos);
+  EXPECT_EQ(GetDBRecCount(kMemoType, 0), memos);
   ExpectTreeAsModelled();
 }
 
@@ -137,19 +138,19 @@ TEST_F(MemoTreeRecords, TheFirstTitleOfAnEmptyTopLevelIsTheRootsFirstAndLast) {
 
 TEST_F(MemoTreeRecords, ATitleThatCannotBeStoredLeavesNoLinkToIt) {
   std::map<Id, Bytes> before = Snapshot();
-  DWORD memos = GetDBRecCount(kMemoRecordType, 0);
+  DWORD memos = GetDBRecCount(kMemoType, 0);
   FillTheDisk();
   Bytes title = Title(kUntitledDivision, "営業部");
   EXPECT_NE(WriteTitle(title), kRecordDone);
   ResetFileFaults();
   EXPECT_EQ(Snapshot(), before);
-  EXPECT_EQ(GetDBRecCount(kMemoRecordType, 0), memos);
+  EXPECT_EQ(GetDBRecCount(kMemoType, 0), memos);
   ExpectTreeAsModelled();
 }
 
 TEST_F(MemoTreeRecords, AMovedMemoKeepsItsPlaceAndItsChildren) {
   ASSERT_NO_FATAL_FAILURE(BuildFamily());
-  DWORD memos = GetDBRecCount(kMemoRecordType, 0);
+  DWORD memos = GetDBRecCount(kMemoType, 0);
   // The middle one first, then the first and the last of the owner's chain.
   for (Id* memo : {&b_, &a_, &c_}) {
     Bytes record = ForMove(*memo);
@@ -169,7 +170,7 @@ TEST_F(MemoTreeRecords, AMovedMemoKeepsItsPlaceAndItsChildren) {
   }
   EXPECT_EQ(model_.parent[b11_], b1_);
   EXPECT_EQ(model_.children[b_], (std::vector<Id>{b1_, b2_}));
-  EXPECT_EQ(GetDBRecCount(kMemoRecordType, 0), memos);
+  EXPECT_EQ(GetDBRecCount(kMemoType, 0), memos);
 }
 
 TEST_F(MemoTreeRecords, AMoveWhoseWriteFailsLeavesTheMemoAndTheTreeAsTheyWere) {

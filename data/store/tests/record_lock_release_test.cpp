@@ -3,6 +3,7 @@
 #include <string>
 
 #include "data/core/file_error.h"
+#include "data/core/record_type_numbers.h"
 #include "data/engine/isam_handles.h"
 #include "data/engine/isam_os.h"
 #include "data/engine/record_file_format.h"
@@ -17,8 +18,6 @@
 
 namespace {
 
-constexpr int kScheduleType = 1;
-constexpr int kMemoRecordType = 21;
 constexpr int kRecordPart = 2;
 
 // The types stay open between calls (open-on-demand off), so that a record lock left behind
@@ -88,7 +87,7 @@ TEST_F(RecordLockRelease, ARewriteThatFailsAfterLockingLeavesTheRecordFree) {
     const char* faultedFile;  // a write to it fails
   };
   const Case cases[] = {
-      {"large body not stored", kMemoRecordType, 40000, 40000, "btmp4"},
+      {"large body not stored", kMemoType, 40000, 40000, "btmp4"},
       {"longer than the engine stores", kScheduleType, 0, 70000, nullptr},
   };
   for (const Case& c : cases) {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "data/core/file_error.h"
+#include "data/core/record_type_numbers.h"
 #include "data/core/record_types.h"
 #include "data/engine/isam_errors.h"
 #include "data/engine/logical_file.h"
@@ -162,23 +163,23 @@ TEST_F(RecordStorage, ARewriteNeedsTheLockedLocateAndLeavesTheCallersRecord) {
 }
 
 TEST_F(RecordStorage, AnAddressRecordIsStoredPackedAndComesBackWhole) {
-  SHORT slot = files.Open(kAddressRecordType);
+  SHORT slot = files.Open(kAddressType);
   const Bytes record = AddressRecord(1, 4);
-  LONG position = Write(kAddressRecordType, slot, record);
+  LONG position = Write(kAddressType, slot, record);
   Bytes stored = StoredBytes(slot, position);
-  EXPECT_EQ(stored.size(), GetPackedAddressSize(kAddressRecordType, record.data()));
+  EXPECT_EQ(stored.size(), GetPackedAddressSize(kAddressType, record.data()));
   EXPECT_LT(stored.size(), kAddressRecordSize);
 
   RecKey key = Key(1);
-  ASSERT_EQ(LocateRecord(kAddressRecordType, slot, &key, 0, kDataFileTable), 1);
-  EXPECT_EQ(ReadBack(kAddressRecordType, slot, kAddressRecordSize), record);
+  ASSERT_EQ(LocateRecord(kAddressType, slot, &key, 0, kDataFileTable), 1);
+  EXPECT_EQ(ReadBack(kAddressType, slot, kAddressRecordSize), record);
 
   LONG at;
   WORD length;
   int locked;
   ASSERT_EQ(IsamGetCurrent(slot, &at, &length, &locked), 0);
   DWORD blockLength = 0;
-  HGLOBAL block = ReadCurrentRecordBlock(kAddressRecordType, kDataFileTable, slot, length, &blockLength);
+  HGLOBAL block = ReadCurrentRecordBlock(kAddressType, kDataFileTable, slot, length, &blockLength);
   ASSERT_NE(block, 0u) << GetFileError();
   EXPECT_EQ(blockLength, kAddressRecordSize);
   EXPECT_EQ(GlobalSize(block), kAddressRecordSize);
@@ -186,20 +187,20 @@ TEST_F(RecordStorage, AnAddressRecordIsStoredPackedAndComesBackWhole) {
 }
 
 TEST_F(RecordStorage, AnAddressRecordNeedsAWholeRecordBuffer) {
-  SHORT slot = files.Open(kAddressRecordType);
-  Write(kAddressRecordType, slot, AddressRecord(1, 4));
+  SHORT slot = files.Open(kAddressType);
+  Write(kAddressType, slot, AddressRecord(1, 4));
   RecKey key = Key(1);
-  ASSERT_EQ(LocateRecord(kAddressRecordType, slot, &key, 0, kDataFileTable), 1);
+  ASSERT_EQ(LocateRecord(kAddressType, slot, &key, 0, kDataFileTable), 1);
   Bytes small(200);
   DWORD length = 99;
-  EXPECT_EQ(ReadCurrentRecord(kAddressRecordType, kDataFileTable, slot, small.data(), 200, &length), 0);
+  EXPECT_EQ(ReadCurrentRecord(kAddressType, kDataFileTable, slot, small.data(), 200, &length), 0);
   EXPECT_EQ(length, 0u);
   EXPECT_EQ(GetFileError(), static_cast<int32_t>(ERROR_INSUFFICIENT_BUFFER));
 
   ClearFileError();
   Bytes shortAddress(1000);
   LONG position;
-  EXPECT_EQ(WriteEngineRecord(kAddressRecordType, kDataFileTable, slot, shortAddress.data(), 1000, &position), 0);
+  EXPECT_EQ(WriteEngineRecord(kAddressType, kDataFileTable, slot, shortAddress.data(), 1000, &position), 0);
   EXPECT_EQ(GetFileError(), static_cast<int32_t>(ERROR_INVALID_PARAMETER));
 }
 
@@ -338,10 +339,10 @@ TEST_F(RecordStorage, EveryStoredTypeRoundTripsAndIsFoundByEachKey) {
     const RecordTypeAttr& attr = RecordTypeAttrTable[i];
     SCOPED_TRACE(attr.type);
     SHORT slot = files.Open(attr.type);
-    Bytes record = attr.type == kAddressRecordType ? AddressRecord(1, 6)
+    Bytes record = attr.type == kAddressType ? AddressRecord(1, 6)
                                                    : PatternRecord(attr.type, 1, attr.variable ? 10 : 0);
     Write(attr.type, slot, record);
-    Write(attr.type, slot, attr.type == kAddressRecordType ? AddressRecord(2, -6) : PatternRecord(attr.type, 2, 0));
+    Write(attr.type, slot, attr.type == kAddressType ? AddressRecord(2, -6) : PatternRecord(attr.type, 2, 0));
     DWORD size = static_cast<DWORD>(record.size());
 
     RecKey key = Key(1);

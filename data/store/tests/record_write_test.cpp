@@ -1,6 +1,7 @@
 #include "data/store/record_write.h"
 
 #include "data/core/file_error.h"
+#include "data/core/record_type_numbers.h"
 #include "data/server/net_client.h"
 #include "data/server/record_keys.h"
 #include "data/settings/app_prefs.h"
@@ -29,7 +30,7 @@ Bytes Read(int type, DWORD word0, DWORD word1) {
 
 PdaInfoRecord ReadPdaInfo() {
   PdaInfoRecord info{};
-  Bytes bytes = Read(kPdaInfoRecordType, 0, 0);
+  Bytes bytes = Read(kPdaInfoType, 0, 0);
   if (bytes.size() >= sizeof info) std::memcpy(&info, bytes.data(), sizeof info);
   return info;
 }
@@ -37,11 +38,11 @@ PdaInfoRecord ReadPdaInfo() {
 void UsePdaSlots(std::initializer_list<int> slots) {
   PdaInfoRecord info = ReadPdaInfo();
   for (int slot : slots) info.slots[slot].pdaType = static_cast<BYTE>(slot + 3);
-  ASSERT_EQ(RewriteDBRecord(kPdaInfoRecordType, &info, sizeof info), kRecordDone) << GetFileError();
+  ASSERT_EQ(RewriteDBRecord(kPdaInfoType, &info, sizeof info), kRecordDone) << GetFileError();
 }
 
 // The synchronisation record of a data record, empty when it has none.
-Bytes Synchro(int type, DWORD serial) { return Read(kSynchroRecordType, type, serial); }
+Bytes Synchro(int type, DWORD serial) { return Read(kSynchroType, type, serial); }
 
 int16_t SlotState(const Bytes& synchro, int slot) {
   return GetAt<int16_t>(synchro, offsetof(SynchroRecord, slots) + slot * sizeof(SynchroSlot));

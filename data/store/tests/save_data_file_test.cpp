@@ -7,6 +7,7 @@
 #include <thread>
 #include <vector>
 
+#include "data/core/record_type_numbers.h"
 #include "data/engine/logical_file.h"
 #include "data/settings/prefs_handles.h"
 #include "data/store/container_layout.h"
@@ -28,9 +29,6 @@
 #include "testsupport/scripted_responder.h"
 
 namespace {
-
-constexpr int kToDoType = 3;
-constexpr int kRepeatType = 4;
 
 struct Layout {
   bool valid = false;
@@ -78,7 +76,7 @@ class SaveDataFile : public DataFileTest {
   void MakeFile(int todos) {
     ASSERT_TRUE(CreateDBFile(kNewUnnamedFile, nullptr, 0, 0, 100)) << GetFileError();
     ASSERT_EQ(OpenDBFile(kNewUnnamedFile, nullptr, 1, 0, 0, 100), 1) << GetFileError();
-    for (int i = 1; i <= todos; ++i) AddRecord(kToDoType, static_cast<DWORD>(i));
+    for (int i = 1; i <= todos; ++i) AddRecord(kTodoType, static_cast<DWORD>(i));
     ASSERT_TRUE(SaveDBFile(kAllTypes, path_.c_str(), 0, 0, 100)) << GetFileError();
     ASSERT_TRUE(CloseDBFile(kAllTypes, 1, 0, 0, 0)) << GetFileError();
   }
@@ -101,7 +99,7 @@ TEST_F(SaveDataFile, ANewFileIsSavedWholeAndOpensWithItsRecords) {
   EXPECT_EQ(layout.sizeSum, bytes.size());
 
   ASSERT_EQ(OpenDBFile(kAllTypes, path_.c_str(), 1, 0, 0, 100), 1) << GetFileError();
-  EXPECT_EQ(Count(kToDoType), 3u);
+  EXPECT_EQ(Count(kTodoType), 3u);
   EXPECT_EQ(Count(kRepeatType), 0u);
   char name[MAX_PATH];
   GetDBFileName(name);
@@ -121,8 +119,8 @@ TEST_F(SaveDataFile, AFastSaveOfAnUntouchedFileKeepsTheTypeAreaByteForByte) {
   EXPECT_TRUE(before.compare(old.typeStart, old.typeEnd - old.typeStart, after, now.typeStart,
                              now.typeEnd - now.typeStart) == 0);
   // Copied types stay packed: nothing was unpacked for the save.
-  EXPECT_FALSE(TypeWorkFilesExist(kToDoType, 1));
-  EXPECT_EQ(GetDataTypeState(kToDoType, kDataFileTable)->state, -1);
+  EXPECT_FALSE(TypeWorkFilesExist(kTodoType, 1));
+  EXPECT_EQ(GetDataTypeState(kTodoType, kDataFileTable)->state, -1);
 }
 
 TEST_F(SaveDataFile, ATypeLeftPackedUnpacksFromTheNewContainerAfterASave) {
@@ -131,11 +129,11 @@ TEST_F(SaveDataFile, ATypeLeftPackedUnpacksFromTheNewContainerAfterASave) {
   for (DWORD serial = 1; serial <= 40; ++serial) AddRecord(kRepeatType, serial);
   ASSERT_TRUE(SaveDBFile(kAllTypes, path_.c_str(), 0, 0, 100)) << GetFileError();
   // The to-dos moved within the file: the header block must describe the new one.
-  EXPECT_EQ(Count(kToDoType), 2u);
+  EXPECT_EQ(Count(kTodoType), 2u);
   EXPECT_EQ(Count(kRepeatType), 40u);
   ASSERT_TRUE(CloseDBFile(kAllTypes, 1, 0, 0, 0));
   ASSERT_EQ(OpenDBFile(kAllTypes, path_.c_str(), 1, 0, 0, 100), 1) << GetFileError();
-  EXPECT_EQ(Count(kToDoType), 2u);
+  EXPECT_EQ(Count(kTodoType), 2u);
   EXPECT_EQ(Count(kRepeatType), 40u);
 }
 
@@ -145,12 +143,12 @@ TEST_F(SaveDataFile, AFullSaveCompactsEveryStoredTypeAndKeepsItsRecords) {
   ASSERT_EQ(OpenDBFile(kAllTypes, path_.c_str(), 1, 0, 0, 100), 1) << GetFileError();
   AddRecord(kRepeatType, 1);
   ASSERT_TRUE(SaveDBFile(kAllTypes, path_.c_str(), 0, 0, 100)) << GetFileError();
-  EXPECT_TRUE(TypeWorkFilesExist(kToDoType, 1));  // unpacked to be compacted
+  EXPECT_TRUE(TypeWorkFilesExist(kTodoType, 1));  // unpacked to be compacted
   std::string bytes = ReadWholeFile(Container());
   EXPECT_EQ(Inspect(bytes).sizeSum, bytes.size());
   ASSERT_TRUE(CloseDBFile(kAllTypes, 1, 0, 0, 0));
   ASSERT_EQ(OpenDBFile(kAllTypes, path_.c_str(), 1, 0, 0, 100), 1) << GetFileError();
-  EXPECT_EQ(Count(kToDoType), 4u);
+  EXPECT_EQ(Count(kTodoType), 4u);
   EXPECT_EQ(Count(kRepeatType), 1u);
 }
 
@@ -158,14 +156,14 @@ TEST_F(SaveDataFile, WithBackupModeTheBackupEqualsTheSavedFile) {
   MakeFile(1);
   SetBackupMode(1);
   ASSERT_EQ(OpenDBFile(kAllTypes, path_.c_str(), 1, 0, 0, 100), 1) << GetFileError();
-  AddRecord(kToDoType, 2);
+  AddRecord(kTodoType, 2);
   ASSERT_TRUE(SaveDBFile(kAllTypes, path_.c_str(), 0, 0, 100)) << GetFileError();
   EXPECT_TRUE(ReadWholeFile(Container(".bk4")) == ReadWholeFile(Container()));
 
   // The alarm program never writes the backup.
   ASSERT_TRUE(DeleteFileA(Container(".bk4").c_str()));
   Library().programKind = 1;
-  AddRecord(kToDoType, 3);
+  AddRecord(kTodoType, 3);
   ASSERT_TRUE(SaveDBFile(kAllTypes, path_.c_str(), 0, 0, 100)) << GetFileError();
   Library().programKind = 0;
   SetBackupMode(0);
@@ -178,21 +176,21 @@ TEST_F(SaveDataFile, AFileOpenedFromItsBackupIsSavedUnderTheDataFileName) {
   std::string backup = ReadWholeFile(Container(".bk4"));
   ASSERT_TRUE(SetFileExtension(".bk4"));
   ASSERT_EQ(OpenDBFile(kAllTypes, path_.c_str(), 1, 0, 0, 100), 1) << GetFileError();
-  AddRecord(kToDoType, 3);
+  AddRecord(kTodoType, 3);
   ASSERT_TRUE(SaveDBFile(kAllTypes, path_.c_str(), 0, 0, 100)) << GetFileError();
   ASSERT_TRUE(CloseDBFile(kAllTypes, 1, 0, 0, 0));
   EXPECT_TRUE(ReadWholeFile(Container(".bk4")) == backup);
   ResetFileExtension();
   ASSERT_EQ(OpenDBFile(kAllTypes, path_.c_str(), 1, 0, 0, 100), 1) << GetFileError();
-  EXPECT_EQ(Count(kToDoType), 3u);
+  EXPECT_EQ(Count(kTodoType), 3u);
 }
 
 TEST_F(SaveDataFile, ATypeWithAnEmptyWorkingFileFailsTheSaveAndTheOldFileStays) {
   MakeFile(1);
   std::string before = ReadWholeFile(Container());
   ASSERT_EQ(OpenDBFile(kAllTypes, path_.c_str(), 1, 0, 0, 100), 1) << GetFileError();
-  AddRecord(kToDoType, 2);
-  ASSERT_TRUE(WriteWholeFile(WorkingName(kToDoType, 1), ""));
+  AddRecord(kTodoType, 2);
+  ASSERT_TRUE(WriteWholeFile(WorkingName(kTodoType, 1), ""));
   EXPECT_FALSE(SaveDBFile(kAllTypes, path_.c_str(), 0, 0, 100));
   EXPECT_EQ(GetFileError(), kContainerDamaged);
   EXPECT_TRUE(ReadWholeFile(Container()) == before);
@@ -202,7 +200,7 @@ TEST_F(SaveDataFile, ATypeWithAnEmptyWorkingFileFailsTheSaveAndTheOldFileStays) 
 TEST_F(SaveDataFile, TheNewFileIsWrittenBesideTheTargetAndRenamedOverIt) {
   MakeFile(1);
   ASSERT_EQ(OpenDBFile(kAllTypes, path_.c_str(), 1, 0, 0, 100), 1) << GetFileError();
-  AddRecord(kToDoType, 2);
+  AddRecord(kTodoType, 2);
   struct Call {
     FileOperation operation;
     std::string path, target;
@@ -292,7 +290,7 @@ TEST_F(SaveDataFile, AFaultAtAnyStepLeavesEitherTheOldOrTheNewFileWhole) {
     old = ReadWholeFile(Container());
     ASSERT_EQ(OpenDBFile(kAllTypes, path_.c_str(), 1, 0, 0, 100), 1) << GetFileError();
     EXPECT_EQ(Count(kRepeatType), serial - 10);
-    EXPECT_EQ(Count(kToDoType), 2u);
+    EXPECT_EQ(Count(kTodoType), 2u);
     ASSERT_TRUE(CloseDBFile(kAllTypes, 1, 0, 0, 0));
   }
 
@@ -334,12 +332,12 @@ long long ToDosOnDisk(const std::string& container) {
   DataFileHeader header;
   DWORD read = 0;
   bool ok = ReadFile(file, &header, sizeof header, &read, nullptr) && read == sizeof header;
-  int unpacked = ok ? LoadDataFile(kToDoType, 1, file, &header) : kTypeUnpackFailed;
+  int unpacked = ok ? LoadDataFile(kTodoType, 1, file, &header) : kTypeUnpackFailed;
   CloseHandle(file);
   if (unpacked == kTypeNotStored) return 0;
   if (unpacked != kTypeUnpacked) return -1;
   char base[MAX_PATH];
-  GetWorkFolder(kToDoType, base, FALSE, kWorkDataFile);
+  GetWorkFolder(kTodoType, base, FALSE, kWorkDataFile);
   SHORT slot = -1;
   DWORD blocks = 0, records = 0;
   ok = IsamOpen(base, 1, &slot) == 0 && IsamGetRecordCount(slot, &blocks, &records) == 0;

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "data/core/library_state.h"
+#include "data/core/record_type_numbers.h"
 #include "data/library_frame.h"
 #include "data/server/data_file_lock.h"
 #include "data/store/loading_guard.h"
@@ -15,8 +16,6 @@
 #include "testsupport/helper_command.h"
 
 namespace {
-
-constexpr int kScheduleType = 1;
 
 std::string WorkingRecordFile() {
   char rec[MAX_PATH];
