@@ -3,6 +3,7 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QInputMethodEvent>
+#include <QInputMethodQueryEvent>
 #include <QKeyEvent>
 #include <QApplication>
 #include <QMenu>
@@ -79,6 +80,22 @@ void MoveMouseOver(HWND hwnd, int x, int y) {
   SendMouse(widget, QEvent::MouseMove, QPoint(x, y), Qt::NoButton, Qt::NoButton);
 }
 
+void DragWindow(HWND hwnd, POINT from, POINT to, MouseButton button) {
+  constexpr int kSteps = 4;
+  Qt::MouseButton b = QtButton(button);
+  QWidget* widget = WidgetOfWindow(hwnd);
+  if (widget == nullptr) return;
+  SendMouse(widget, QEvent::MouseButtonPress, QPoint(from.x, from.y), b, b);
+  for (int step = 1; step <= kSteps; ++step) {
+    if ((widget = WidgetOfWindow(hwnd)) == nullptr) return;
+    QPoint at(from.x + (to.x - from.x) * step / kSteps, from.y + (to.y - from.y) * step / kSteps);
+    SendMouse(widget, QEvent::MouseMove, at, Qt::NoButton, b);
+  }
+  if ((widget = WidgetOfWindow(hwnd)) != nullptr) {
+    SendMouse(widget, QEvent::MouseButtonRelease, QPoint(to.x, to.y), b, Qt::NoButton);
+  }
+}
+
 void PressKey(HWND hwnd, UINT key, const std::string& text, bool shift, bool control) {
   QWidget* widget = WidgetOfWindow(hwnd);
   if (widget == nullptr) return;
@@ -93,12 +110,43 @@ void PressKey(HWND hwnd, UINT key, const std::string& text, bool shift, bool con
   QCoreApplication::sendEvent(widget, &release);
 }
 
-void CommitInputText(HWND hwnd, const std::string& text) {
+void CommitInputText(HWND hwnd, const std::string& text, const std::string& remaining) {
   QWidget* widget = WidgetOfWindow(hwnd);
   if (widget == nullptr) return;
-  QInputMethodEvent event;
+  QString preedit = QString::fromStdString(remaining);
+  QList<QInputMethodEvent::Attribute> attributes;
+  if (!preedit.isEmpty()) attributes.append({QInputMethodEvent::Cursor, int(preedit.size()), 1});
+  QInputMethodEvent event(preedit, attributes);
   event.setCommitString(QString::fromStdString(text));
   QCoreApplication::sendEvent(widget, &event);
+}
+
+void ComposeInputText(HWND hwnd, const std::string& composition) {
+  QWidget* widget = WidgetOfWindow(hwnd);
+  if (widget == nullptr) return;
+  QString preedit = QString::fromStdString(composition);
+  QList<QInputMethodEvent::Attribute> attributes{{QInputMethodEvent::Cursor, int(preedit.size()), 1}};
+  QInputMethodEvent event(preedit, attributes);
+  QCoreApplication::sendEvent(widget, &event);
+}
+
+namespace {
+
+QVariant AskInputMethodQuery(HWND hwnd, Qt::InputMethodQuery query) {
+  QWidget* widget = WidgetOfWindow(hwnd);
+  if (widget == nullptr) return {};
+  QInputMethodQueryEvent event(query);
+  QCoreApplication::sendEvent(widget, &event);
+  return event.value(query);
+}
+
+}  // namespace
+
+bool InputMethodAcceptsInput(HWND hwnd) { return AskInputMethodQuery(hwnd, Qt::ImEnabled).toBool(); }
+
+bool InputMethodPrefersLatin(HWND hwnd) {
+  auto hints = Qt::InputMethodHints(AskInputMethodQuery(hwnd, Qt::ImHints).toInt());
+  return hints.testFlag(Qt::ImhPreferLatin);
 }
 
 void CloseFromTitleBar(HWND hwnd) {
