@@ -14,3 +14,4 @@
 #include "platform/afx/gdi_classes.h"
 #include "platform/afx/geometry.h"
 #include "platform/afx/message_map.h"
+#include "platform/afx/module_state.h"

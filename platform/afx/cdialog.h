@@ -9,6 +9,9 @@ class CDialog : public CWnd {
   explicit CDialog(UINT templateId, CWnd* parent = nullptr);
   explicit CDialog(const DialogTemplate* dialog, CWnd* parent = nullptr);
 
+  // Makes the dialog run from a template in memory (LockResource of an RT_DIALOG resource).
+  BOOL InitModalIndirect(const void* dialogTemplate, CWnd* parent = nullptr);
+
   // Runs the dialog modally (owned by the parent, else the main window); returns what
   // EndDialog was given, -1 when it could not be made.
   virtual INT_PTR DoModal();
