@@ -3,6 +3,7 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QInputMethodEvent>
+#include <QInputMethodQueryEvent>
 #include <QKeyEvent>
 #include <QApplication>
 #include <QMenu>
@@ -93,12 +94,43 @@ void PressKey(HWND hwnd, UINT key, const std::string& text, bool shift, bool con
   QCoreApplication::sendEvent(widget, &release);
 }
 
-void CommitInputText(HWND hwnd, const std::string& text) {
+void CommitInputText(HWND hwnd, const std::string& text, const std::string& remaining) {
   QWidget* widget = WidgetOfWindow(hwnd);
   if (widget == nullptr) return;
-  QInputMethodEvent event;
+  QString preedit = QString::fromStdString(remaining);
+  QList<QInputMethodEvent::Attribute> attributes;
+  if (!preedit.isEmpty()) attributes.append({QInputMethodEvent::Cursor, int(preedit.size()), 1});
+  QInputMethodEvent event(preedit, attributes);
   event.setCommitString(QString::fromStdString(text));
   QCoreApplication::sendEvent(widget, &event);
+}
+
+void ComposeInputText(HWND hwnd, const std::string& composition) {
+  QWidget* widget = WidgetOfWindow(hwnd);
+  if (widget == nullptr) return;
+  QString preedit = QString::fromStdString(composition);
+  QList<QInputMethodEvent::Attribute> attributes{{QInputMethodEvent::Cursor, int(preedit.size()), 1}};
+  QInputMethodEvent event(preedit, attributes);
+  QCoreApplication::sendEvent(widget, &event);
+}
+
+namespace {
+
+QVariant AskInputMethodQuery(HWND hwnd, Qt::InputMethodQuery query) {
+  QWidget* widget = WidgetOfWindow(hwnd);
+  if (widget == nullptr) return {};
+  QInputMethodQueryEvent event(query);
+  QCoreApplication::sendEvent(widget, &event);
+  return event.value(query);
+}
+
+}  // namespace
+
+bool InputMethodAcceptsInput(HWND hwnd) { return AskInputMethodQuery(hwnd, Qt::ImEnabled).toBool(); }
+
+bool InputMethodPrefersLatin(HWND hwnd) {
+  auto hints = Qt::InputMethodHints(AskInputMethodQuery(hwnd, Qt::ImHints).toInt());
+  return hints.testFlag(Qt::ImhPreferLatin);
 }
 
 void CloseFromTitleBar(HWND hwnd) {

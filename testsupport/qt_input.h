@@ -20,8 +20,17 @@ void MoveMouseOver(HWND window, int x, int y);
 // letter or digit; `text` (UTF-8) the characters it types.
 void PressKey(HWND window, UINT key, const std::string& text = {}, bool shift = false,
               bool control = false);
-// Commits text from the input method (UTF-8), as a Japanese conversion does.
-void CommitInputText(HWND window, const std::string& text);
+// Commits text from the input method (UTF-8), as a Japanese conversion does; `remaining` is
+// what the input method still composes after it.
+void CommitInputText(HWND window, const std::string& text, const std::string& remaining = {});
+// Shows a composition (UTF-8) as the input method's preedit, with the caret at its end: what
+// the user typed (やまだ) and then its conversion (山田), before the result is committed.
+// An empty text ends the composition without a result.
+void ComposeInputText(HWND window, const std::string& composition);
+// What the window's widget answers the desktop's input method: whether it takes composed
+// input, and whether it asks for Latin input.
+bool InputMethodAcceptsInput(HWND window);
+bool InputMethodPrefersLatin(HWND window);
 // Asks the window to close, as the title bar's close button does.
 void CloseFromTitleBar(HWND window);
 // Clicks an arrow of the window's vertical or horizontal scroll bar (towards the end when

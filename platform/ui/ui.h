@@ -11,6 +11,7 @@
 #include "platform/ui/font_dialog.h"
 #include "platform/ui/gdi.h"
 #include "platform/ui/icons.h"
+#include "platform/ui/input_method.h"
 #include "platform/ui/list_view.h"
 #include "platform/ui/menu_bar.h"
 #include "platform/ui/menus.h"

@@ -9,6 +9,7 @@
 #include "platform/ui/dialog.h"
 #include "platform/ui/focus_capture.h"
 #include "platform/ui/gdi.h"
+#include "platform/ui/input_context.h"
 #include "platform/ui/message_loop.h"
 #include "platform/ui/message_queue.h"
 #include "platform/ui/timers.h"
@@ -219,6 +220,7 @@ BOOL IsWindow(HWND hwnd) {
 LRESULT DefWindowProcA(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
   std::shared_ptr<Window> window = FindWindowObject(hwnd);
   if (!window) return 0;
+  if (IsInputMethodMessage(message)) return DefInputMethodProc(hwnd, message, wParam, lParam);
   switch (message) {
     case WM_NCCREATE: {
       auto* create = reinterpret_cast<const CREATESTRUCTA*>(lParam);
