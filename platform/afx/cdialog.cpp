@@ -25,6 +25,15 @@ CDialog::CDialog(UINT templateId, CWnd* parent) : m_nIDTemplate(templateId), m_p
 
 CDialog::CDialog(const DialogTemplate* dialog, CWnd* parent) : m_lpDialogTemplate(dialog), m_pParentWnd(parent) {}
 
+BOOL CDialog::OnInitDialog() {
+  UpdateData(FALSE);
+  return TRUE;
+}
+
+void CDialog::OnOK() {
+  if (UpdateData(TRUE)) EndDialog(IDOK);
+}
+
 BOOL CDialog::InitModalIndirect(const void* dialogTemplate, CWnd* parent) {
   m_lpDialogTemplate = static_cast<const DialogTemplate*>(dialogTemplate);
   m_pParentWnd = parent;

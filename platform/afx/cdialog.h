@@ -19,8 +19,10 @@ class CDialog : public CWnd {
   BOOL Create(UINT templateId, CWnd* parent = nullptr);
   void EndDialog(int result) { ::EndDialog(m_hWnd, result); }
 
-  virtual BOOL OnInitDialog() { return TRUE; }
-  virtual void OnOK() { EndDialog(IDOK); }
+  // Fills the controls from the members (UpdateData(FALSE)).
+  virtual BOOL OnInitDialog();
+  // Ends the dialog with IDOK once UpdateData(TRUE) has taken the values.
+  virtual void OnOK();
   virtual void OnCancel() { EndDialog(IDCANCEL); }
 
   BOOL PreTranslateMessage(MSG* msg) override;
