@@ -80,6 +80,22 @@ void MoveMouseOver(HWND hwnd, int x, int y) {
   SendMouse(widget, QEvent::MouseMove, QPoint(x, y), Qt::NoButton, Qt::NoButton);
 }
 
+void DragWindow(HWND hwnd, POINT from, POINT to, MouseButton button) {
+  constexpr int kSteps = 4;
+  Qt::MouseButton b = QtButton(button);
+  QWidget* widget = WidgetOfWindow(hwnd);
+  if (widget == nullptr) return;
+  SendMouse(widget, QEvent::MouseButtonPress, QPoint(from.x, from.y), b, b);
+  for (int step = 1; step <= kSteps; ++step) {
+    if ((widget = WidgetOfWindow(hwnd)) == nullptr) return;
+    QPoint at(from.x + (to.x - from.x) * step / kSteps, from.y + (to.y - from.y) * step / kSteps);
+    SendMouse(widget, QEvent::MouseMove, at, Qt::NoButton, b);
+  }
+  if ((widget = WidgetOfWindow(hwnd)) != nullptr) {
+    SendMouse(widget, QEvent::MouseButtonRelease, QPoint(to.x, to.y), b, Qt::NoButton);
+  }
+}
+
 void PressKey(HWND hwnd, UINT key, const std::string& text, bool shift, bool control) {
   QWidget* widget = WidgetOfWindow(hwnd);
   if (widget == nullptr) return;

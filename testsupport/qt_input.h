@@ -16,6 +16,9 @@ void ClickWindow(HWND window, int x, int y, MouseButton button = MouseButton::Le
 void DoubleClickWindow(HWND window, int x, int y);
 // Moves the mouse over a client point with no button down.
 void MoveMouseOver(HWND window, int x, int y);
+// Presses a button at one client point, moves the mouse with it held in a few steps to
+// another and lets go there, as a person drags.
+void DragWindow(HWND window, POINT from, POINT to, MouseButton button = MouseButton::Left);
 // Presses and releases a key on the window: `key` is a virtual key (VK_...) or an upper-case
 // letter or digit; `text` (UTF-8) the characters it types.
 void PressKey(HWND window, UINT key, const std::string& text = {}, bool shift = false,

@@ -24,6 +24,7 @@
 #include "platform/ui/tab_control.h"
 #include "platform/ui/timers.h"
 #include "platform/ui/tooltip.h"
+#include "platform/ui/tree_view.h"
 #include "platform/ui/ui_types.h"
 #include "platform/ui/up_down.h"
 #include "platform/ui/window_attributes.h"
