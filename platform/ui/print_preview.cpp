@@ -3,7 +3,7 @@
 #include <QPainter>
 
 #include "platform/ui/device_context_object.h"
-#include "platform/ui/gdi_object.h"
+#include "platform/ui/image_bitmap.h"
 #include "platform/ui/printer_device.h"
 
 namespace {
@@ -47,18 +47,17 @@ HBITMAP CreatePreviewPageBitmap(HDC preview, int width, int height) {
   auto* output = dc && dc->printer ? dynamic_cast<PreviewOutput*>(dc->printer->output.get()) : nullptr;
   if (output == nullptr || output->page().isNull() || width <= 0 || height <= 0) return 0;
   const PageGeometry& g = output->geometry();
-  auto bitmap = std::make_shared<GdiBitmap>();
-  bitmap->image = QImage(width, height, QImage::Format_RGB32);
-  if (bitmap->image.isNull()) return 0;
-  bitmap->image.fill(Qt::white);
+  QImage sheet(width, height, QImage::Format_RGB32);
+  if (sheet.isNull()) return 0;
+  sheet.fill(Qt::white);
   double sx = double(width) / std::max(1, g.physicalWidth), sy = double(height) / std::max(1, g.physicalHeight);
   QRect area(QPoint(int(g.offsetX * sx), int(g.offsetY * sy)),
              QPoint(int((g.offsetX + g.printableWidth) * sx) - 1, int((g.offsetY + g.printableHeight) * sy) - 1));
   if (area.width() > 0 && area.height() > 0) {
     // Scaling down averages the dots, so that thin lines and small text stay visible.
     QImage page = output->page().scaled(area.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-    QPainter painter(&bitmap->image);
+    QPainter painter(&sheet);
     painter.drawImage(area.topLeft(), page);
   }
-  return AddHandle(bitmap);
+  return CreateBitmapFromImage(sheet);
 }
