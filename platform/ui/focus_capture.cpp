@@ -7,6 +7,7 @@
 #include "platform/base/last_error.h"
 #include "platform/ui/message_loop.h"
 #include "platform/ui/message_queue.h"
+#include "platform/ui/non_client.h"
 #include "platform/ui/window.h"
 #include "platform/ui/window_messages.h"
 #include "platform/ui/window_styles.h"
@@ -22,6 +23,8 @@ Qt::CursorShape ShapeOf(HCURSOR cursor) {
     case IDC_IBEAM: return Qt::IBeamCursor;
     case IDC_WAIT: return Qt::WaitCursor;
     case IDC_CROSS: return Qt::CrossCursor;
+    case IDC_SIZENWSE: return Qt::SizeFDiagCursor;
+    case IDC_SIZENESW: return Qt::SizeBDiagCursor;
     case IDC_SIZEWE: return Qt::SizeHorCursor;
     case IDC_SIZENS: return Qt::SizeVerCursor;
     case IDC_SIZEALL: return Qt::SizeAllCursor;
@@ -114,12 +117,16 @@ HCURSOR LoadCursorA(HINSTANCE, LPCSTR name) {
 HCURSOR SetCursor(HCURSOR cursor) {
   HCURSOR previous = currentCursor;
   currentCursor = cursor;
-  if (QWidget* widget = QApplication::widgetAt(QCursor::pos())) {
+  QWidget* widget = CursorTargetWidget();
+  if (widget == nullptr) widget = QApplication::widgetAt(QCursor::pos());
+  if (widget != nullptr) {
     if (cursor == 0) widget->setCursor(Qt::BlankCursor);
     else widget->setCursor(ShapeOf(cursor));
   }
   return previous;
 }
+
+HCURSOR GetCursor() { return currentCursor; }
 
 BOOL GetCursorPos(LPPOINT point) {
   if (point == nullptr) return FALSE;

@@ -30,7 +30,19 @@ void Invalidate(const std::shared_ptr<Window>& window, const QRegion& region, bo
   if (window->widget) window->widget->update(part);
 }
 
+bool RedrawSuppressed(const std::shared_ptr<Window>& window) {
+  for (std::shared_ptr<Window> w = window; w; w = FindWindowObject(w->parent)) {
+    if (w->redrawOff) return true;
+  }
+  return false;
+}
+
 }  // namespace
+
+void SetRedraw(const std::shared_ptr<Window>& window, bool on) {
+  window->redrawOff = !on;
+  if (QWidget* outer = window->Outer()) outer->setUpdatesEnabled(on);
+}
 
 void ResizeWindowImage(const std::shared_ptr<Window>& window) {
   if (!window->widget) return;
@@ -49,7 +61,7 @@ void ResizeWindowImage(const std::shared_ptr<Window>& window) {
 }
 
 void PaintInvalidParts(const std::shared_ptr<Window>& window) {
-  if (window->invalid.isEmpty() || window->paintDepth > 0 || window->destroying) return;
+  if (window->invalid.isEmpty() || window->paintDepth > 0 || window->destroying || RedrawSuppressed(window)) return;
   ++window->paintDepth;
   window->paintRegion = window->invalid;
   SendMessageA(window->hwnd, WM_PAINT, 0, 0);
