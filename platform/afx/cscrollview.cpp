@@ -119,7 +119,7 @@ void CScrollView::OnSize(UINT, int, int) { UpdateBars(); }
 
 BOOL CScrollView::OnScroll(UINT code, UINT position, BOOL doScroll) {
   CPoint now = GetDeviceScrollPosition();
-  auto next = [&](UINT barCode, int bar, int current, int page, int line) {
+  auto next = [&](UINT barCode, int current, int page, int line) {
     switch (barCode) {
       case SB_TOP: return 0;
       case SB_BOTTOM: return INT_MAX / 2;
@@ -128,16 +128,12 @@ BOOL CScrollView::OnScroll(UINT code, UINT position, BOOL doScroll) {
       case SB_PAGEUP: return current - page;
       case SB_PAGEDOWN: return current + page;
       case SB_THUMBTRACK:
-      case SB_THUMBPOSITION: {
-        // The 32-bit thumb position where the message's 16 bits do not reach.
-        SCROLLINFO info{};
-        return GetScrollInfo(bar, &info, SIF_TRACKPOS) ? info.nTrackPos : int(position);
-      }
+      case SB_THUMBPOSITION: return int(position);
       default: return current;
     }
   };
-  int x = next(code & 0xFF, SB_HORZ, now.x, int(m_pageDev.cx), int(m_lineDev.cx));
-  int y = next((code >> 8) & 0xFF, SB_VERT, now.y, int(m_pageDev.cy), int(m_lineDev.cy));
+  int x = next(code & 0xFF, now.x, int(m_pageDev.cx), int(m_lineDev.cx));
+  int y = next((code >> 8) & 0xFF, now.y, int(m_pageDev.cy), int(m_lineDev.cy));
   return OnScrollBy(CSize(x - now.x, y - now.y), doScroll);
 }
 

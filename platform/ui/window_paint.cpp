@@ -41,7 +41,9 @@ bool RedrawSuppressed(const std::shared_ptr<Window>& window) {
 
 void SetRedraw(const std::shared_ptr<Window>& window, bool on) {
   window->redrawOff = !on;
-  if (QWidget* outer = window->Outer()) outer->setUpdatesEnabled(on);
+  // A window of ours keeps showing its image; a control that is a Qt widget of its own stops
+  // painting in Qt.
+  if (window->windowClass->widgetFactory && window->widget) window->widget->setUpdatesEnabled(on);
 }
 
 void ResizeWindowImage(const std::shared_ptr<Window>& window) {
