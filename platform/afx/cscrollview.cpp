@@ -53,6 +53,11 @@ END_MESSAGE_MAP()
 
 const SIZE CScrollView::sizeDefault = {0, 0};
 
+BOOL CScrollView::PreCreateWindow(CREATESTRUCTA& cs) {
+  cs.style |= WS_HSCROLL | WS_VSCROLL;
+  return CView::PreCreateWindow(cs);
+}
+
 void CScrollView::SetScrollSizes(int mapMode, SIZE total, const SIZE& page, const SIZE& line) {
   m_nMapMode = mapMode;
   m_totalLog = SIZE{std::max(0, int(total.cx)), std::max(0, int(total.cy))};

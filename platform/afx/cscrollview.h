@@ -33,6 +33,8 @@ class CScrollView : public CView {
   virtual BOOL OnScrollBy(CSize distance, BOOL doScroll = TRUE);
   // The mapping mode, and on the screen the viewport moved by the scroll position.
   void OnPrepareDC(CDC* dc, CPrintInfo* info = nullptr) override;
+  // The view has both scroll bars; each shows only while it is needed.
+  BOOL PreCreateWindow(CREATESTRUCTA& cs) override;
 
  protected:
   CScrollView() = default;
