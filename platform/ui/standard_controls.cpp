@@ -7,6 +7,7 @@
 #include "platform/ui/tab_control.h"
 #include "platform/ui/toolbar.h"
 #include "platform/ui/tooltip.h"
+#include "platform/ui/tree_view.h"
 #include "platform/ui/up_down.h"
 
 void RegisterStandardControls() {
@@ -23,5 +24,6 @@ void RegisterStandardControls() {
     RegisterScrollBarClass();
     RegisterTooltipClass();
     RegisterToolbarClass();
+    RegisterTreeViewClass();
   });
 }
