@@ -106,7 +106,9 @@ TEST_F(NonClientTest, WhereTheWindowSaysThePointLiesDecidesWhatArrives) {
       ClientToScreen(child, &screen);
       EXPECT_EQ(toChild->lParam, MAKELPARAM(screen.x, screen.y));
     }
-    if (c.parentGets == WM_LBUTTONDOWN) EXPECT_EQ(toParent->lParam, MAKELPARAM(25, 36));
+    if (c.parentGets == WM_LBUTTONDOWN) {
+      EXPECT_EQ(toParent->lParam, MAKELPARAM(25, 36));
+    }
     ResetTestWindows();
   }
 }
