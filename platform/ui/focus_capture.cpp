@@ -5,6 +5,7 @@
 #include <QCursor>
 
 #include "platform/base/last_error.h"
+#include "platform/ui/icon_object.h"
 #include "platform/ui/message_loop.h"
 #include "platform/ui/message_queue.h"
 #include "platform/ui/non_client.h"
@@ -17,22 +18,6 @@ namespace {
 HWND focusWindow = 0;
 HWND captureWindow = 0;
 HCURSOR currentCursor = 0;
-
-Qt::CursorShape ShapeOf(HCURSOR cursor) {
-  switch (cursor) {
-    case IDC_IBEAM: return Qt::IBeamCursor;
-    case IDC_WAIT: return Qt::WaitCursor;
-    case IDC_CROSS: return Qt::CrossCursor;
-    case IDC_SIZENWSE: return Qt::SizeFDiagCursor;
-    case IDC_SIZENESW: return Qt::SizeBDiagCursor;
-    case IDC_SIZEWE: return Qt::SizeHorCursor;
-    case IDC_SIZENS: return Qt::SizeVerCursor;
-    case IDC_SIZEALL: return Qt::SizeAllCursor;
-    case IDC_NO: return Qt::ForbiddenCursor;
-    case IDC_HAND: return Qt::PointingHandCursor;
-    default: return Qt::ArrowCursor;
-  }
-}
 
 }  // namespace
 
@@ -109,11 +94,6 @@ SHORT GetAsyncKeyState(int key) {
 
 HWND GetCapture() { return FindWindowObject(captureWindow) ? captureWindow : 0; }
 
-HCURSOR LoadCursorA(HINSTANCE, LPCSTR name) {
-  auto id = reinterpret_cast<uintptr_t>(name);
-  return id >= IDC_ARROW && id <= IDC_HAND ? HCURSOR(id) : HCURSOR(IDC_ARROW);
-}
-
 HCURSOR SetCursor(HCURSOR cursor) {
   HCURSOR previous = currentCursor;
   currentCursor = cursor;
@@ -121,7 +101,7 @@ HCURSOR SetCursor(HCURSOR cursor) {
   if (widget == nullptr) widget = QApplication::widgetAt(QCursor::pos());
   if (widget != nullptr) {
     if (cursor == 0) widget->setCursor(Qt::BlankCursor);
-    else widget->setCursor(ShapeOf(cursor));
+    else widget->setCursor(CursorOf(cursor));
   }
   return previous;
 }

@@ -5,6 +5,7 @@
 
 #include "platform/base/message_box.h"
 #include "platform/ui/focus_capture.h"
+#include "platform/ui/icons.h"
 #include "platform/ui/message_loop.h"
 #include "platform/ui/message_queue.h"
 #include "platform/ui/window_attributes.h"
@@ -51,18 +52,21 @@ bool IsButtonDown(UINT message) {
          message == WM_LBUTTONDBLCLK || message == WM_RBUTTONDBLCLK || message == WM_MBUTTONDBLCLK;
 }
 
+// The standard cursor over a sizing edge, or 0 for another code.
 HCURSOR SizingCursor(LRESULT hit) {
+  uintptr_t shape = 0;
   switch (hit) {
     case HTLEFT:
-    case HTRIGHT: return HCURSOR(IDC_SIZEWE);
+    case HTRIGHT: shape = IDC_SIZEWE; break;
     case HTTOP:
-    case HTBOTTOM: return HCURSOR(IDC_SIZENS);
+    case HTBOTTOM: shape = IDC_SIZENS; break;
     case HTTOPLEFT:
-    case HTBOTTOMRIGHT: return HCURSOR(IDC_SIZENWSE);
+    case HTBOTTOMRIGHT: shape = IDC_SIZENWSE; break;
     case HTTOPRIGHT:
-    case HTBOTTOMLEFT: return HCURSOR(IDC_SIZENESW);
+    case HTBOTTOMLEFT: shape = IDC_SIZENESW; break;
     default: return 0;
   }
+  return LoadCursorA(0, LPCSTR(shape));
 }
 
 Qt::Edges SizingEdges(LRESULT hit) {
@@ -161,7 +165,7 @@ LRESULT DefNonClientProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) 
       }
       if (HWND(wParam) != hwnd) return FALSE;
       HCURSOR sizing = SizingCursor(hit);
-      SetCursor(sizing != 0 ? sizing : HCURSOR(IDC_ARROW));
+      SetCursor(sizing != 0 ? sizing : LoadCursorA(0, LPCSTR(IDC_ARROW)));
       return TRUE;
     }
     case WM_NCLBUTTONDOWN: {

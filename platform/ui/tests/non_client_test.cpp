@@ -148,7 +148,7 @@ TEST_F(NonClientTest, TheCursorComesFromTheParentTheClassOrTheSizingEdge) {
   HWND field = CreateWindowExA(0, IBeamClass(), "", WS_CHILD | WS_VISIBLE, 10, 10, 80, 40, top, HMENU(3), 0, nullptr);
   SetCursor(LoadCursorA(0, LPCSTR(IDC_ARROW)));
   MoveMouseOver(field, 5, 5);
-  EXPECT_EQ(GetCursor(), HCURSOR(IDC_IBEAM));
+  EXPECT_EQ(GetCursor(), LoadCursorA(0, LPCSTR(IDC_IBEAM)));
   // A parent that answers keeps its cursor over the child.
   SetMessageHandler([&](HWND hwnd, UINT message, WPARAM, LPARAM) -> std::optional<LRESULT> {
     if (hwnd == top && message == WM_SETCURSOR) {
@@ -158,7 +158,7 @@ TEST_F(NonClientTest, TheCursorComesFromTheParentTheClassOrTheSizingEdge) {
     return std::nullopt;
   });
   MoveMouseOver(field, 6, 5);
-  EXPECT_EQ(GetCursor(), HCURSOR(IDC_WAIT));
+  EXPECT_EQ(GetCursor(), LoadCursorA(0, LPCSTR(IDC_WAIT)));
   SetMessageHandler(nullptr);
   const std::pair<LRESULT, uintptr_t> edges[] = {{HTLEFT, IDC_SIZEWE},        {HTBOTTOM, IDC_SIZENS},
                                                  {HTTOPLEFT, IDC_SIZENWSE},   {HTBOTTOMLEFT, IDC_SIZENESW},
@@ -166,7 +166,7 @@ TEST_F(NonClientTest, TheCursorComesFromTheParentTheClassOrTheSizingEdge) {
   for (auto [hit, shape] : edges) {
     SCOPED_TRACE(hit);
     EXPECT_TRUE(DefWindowProcA(field, WM_SETCURSOR, WPARAM(field), MAKELPARAM(int(hit), WM_MOUSEMOVE)));
-    EXPECT_EQ(GetCursor(), HCURSOR(shape));
+    EXPECT_EQ(GetCursor(), LoadCursorA(0, LPCSTR(shape)));
   }
 }
 
