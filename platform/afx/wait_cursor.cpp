@@ -2,6 +2,7 @@
 
 #include "platform/afx/message_map.h"
 #include "platform/ui/focus_capture.h"
+#include "platform/ui/icons.h"
 
 namespace {
 

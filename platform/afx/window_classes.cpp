@@ -6,6 +6,7 @@
 #include <tuple>
 
 #include "platform/ui/focus_capture.h"
+#include "platform/ui/icons.h"
 #include "platform/ui/system_metrics.h"
 #include "platform/ui/window_class.h"
 #include "platform/ui/window_lifetime.h"
