@@ -1,0 +1,67 @@
+#include "util/alarm/alarm_setting.h"
+
+#include <cstring>
+
+#include "data/store/record_read.h"
+#include "data/store/record_write.h"
+#include "platform/base/global_memory.h"
+
+void CAlarmSetting::Set(BYTE on, BYTE unit, int16_t amount, const char* path) {
+  on_ = on;
+  unit_ = unit;
+  amount_ = amount;
+  path_ = path;
+}
+
+void CAlarmSetting::Get(BYTE* on, BYTE* unit, int16_t* amount, CString* path) const {
+  *on = on_;
+  *unit = unit_;
+  *amount = amount_;
+  if (path != nullptr) *path = path_;
+}
+
+void CAlarmSetting::CalcAlarmTime(AlarmMoment* moment, const RecordDate& date, const RecordTime* start) const {
+  if (on_ != 1) {
+    std::memset(moment, 0xFF, sizeof *moment);
+    return;
+  }
+  int64_t before = unit_ == kAlarmDays ? amount_ * 1440LL : unit_ == kAlarmHours ? amount_ * 60LL : amount_;
+  bool timed = start != nullptr && HasTime(*start);
+  int64_t minute = DayNumberOf(date) * 1440LL + (timed ? start->hour * 60 + start->minute : 0) - before;
+  int64_t day = minute >= 0 ? minute / 1440 : (minute - 1439) / 1440;
+  int minuteOfDay = static_cast<int>(minute - day * 1440);
+  moment->date = RecordDateOfDayNumber(static_cast<int32_t>(day));
+  moment->time = timed ? RecordTime{static_cast<uint16_t>(minuteOfDay / 60), static_cast<uint16_t>(minuteOfDay % 60)}
+                       : kNoRecordTime;
+}
+
+CString CAlarmSetting::ReadSoundFile(const RecKey* key) {
+  path_.Empty();
+  if (key == nullptr) return path_;
+  HGLOBAL block = ReadDBRecord(kSoundFileRecordType, key);
+  if (block == 0) return path_;
+  if (GlobalSize(block) >= sizeof(SoundFileRecord)) {
+    const auto* record = static_cast<const SoundFileRecord*>(GlobalLock(block));
+    path_ = CString(record->path, static_cast<int>(strnlen(record->path, sizeof record->path)));
+    GlobalUnlock(block);
+  }
+  GlobalFree(block);
+  return path_;
+}
+
+int CAlarmSetting::WriteSoundFile(RecKey* key, const char* path, DWORD division) {
+  if (path == nullptr || path[0] == '\0') {
+    *key = RecKey{{0, 0}};
+    return 1;
+  }
+  SoundFileRecord record{};
+  std::strncpy(record.path, path, sizeof record.path - 1);
+  if (key->word[0] != 0 || key->word[1] != 0) {
+    record.key = *key;
+    return RewriteDBRecord(kSoundFileRecordType, &record, sizeof record);
+  }
+  if (!MakeNewRecKey(kSoundFileRecordType, &record.key, static_cast<int>(division), nullptr, nullptr)) return 0;
+  int result = WriteDBRecord(kSoundFileRecordType, &record, sizeof record);
+  if (result == 1) *key = record.key;
+  return result;
+}
