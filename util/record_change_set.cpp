@@ -22,21 +22,23 @@ std::vector<char> ReadStoredRecord(int16_t type, const RecKey& key) {
 
 RecordChangeSet::~RecordChangeSet() { Undo(); }
 
-bool RecordChangeSet::Write(int16_t type, void* record, DWORD size) {
-  if (WriteDBRecord(type, record, size) != kRecordDone) return false;
+int RecordChangeSet::Write(int16_t type, void* record, DWORD size) {
+  int result = WriteDBRecord(type, record, size);
+  if (result != kRecordDone) return result;
   RecKey key;
   std::memcpy(&key, record, sizeof key);
   steps_.push_back({Kind::Written, type, key, {}});
-  return true;
+  return result;
 }
 
-bool RecordChangeSet::Rewrite(int16_t type, void* record, DWORD size) {
+int RecordChangeSet::Rewrite(int16_t type, void* record, DWORD size) {
   RecKey key;
   std::memcpy(&key, record, sizeof key);
   std::vector<char> before = ReadStoredRecord(type, key);
-  if (before.empty() || RewriteDBRecord(type, record, size) != kRecordDone) return false;
-  steps_.push_back({Kind::Rewritten, type, key, std::move(before)});
-  return true;
+  if (before.empty()) return kRecordFailed;
+  int result = RewriteDBRecord(type, record, size);
+  if (result == kRecordDone) steps_.push_back({Kind::Rewritten, type, key, std::move(before)});
+  return result;
 }
 
 int RecordChangeSet::Delete(int16_t type, const RecKey& key) {

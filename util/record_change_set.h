@@ -18,11 +18,12 @@ class RecordChangeSet {
   RecordChangeSet(const RecordChangeSet&) = delete;
   RecordChangeSet& operator=(const RecordChangeSet&) = delete;
 
-  // WriteDBRecord; true when it wrote (the record's key then names the new record).
-  bool Write(int16_t type, void* record, DWORD size);
-  // RewriteDBRecord of a stored record; true when it rewrote.
-  bool Rewrite(int16_t type, void* record, DWORD size);
-  // DeleteDBRecord; its result (kDeleteCancelled when the user kept the record, kDeleteFailed
+  // WriteDBRecord and its result (kRecordDone: the record's key names the new record).
+  int Write(int16_t type, void* record, DWORD size);
+  // RewriteDBRecord of a stored record and its result; kRecordFailed, with nothing done, when
+  // the stored record cannot be read first.
+  int Rewrite(int16_t type, void* record, DWORD size);
+  // DeleteDBRecord and its result (kDeleteCancelled when the user kept the record, kDeleteFailed
   // also when the record cannot be read first). Any other result means the record is gone.
   int Delete(int16_t type, const RecKey& key);
 

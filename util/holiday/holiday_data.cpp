@@ -244,7 +244,7 @@ BOOL CHolidayData::SaveRules() {
       SoundFileRecord sound{};
       std::strncpy(sound.path, name, sizeof sound.path - 1);
       if (!MakeNewRecKey(kSoundFileRecordType, &sound.key, static_cast<int>(rule.division), nullptr, nullptr) ||
-          !changes.Write(kSoundFileRecordType, &sound, sizeof sound))
+          changes.Write(kSoundFileRecordType, &sound, sizeof sound) != kRecordDone)
         return FALSE;
       rule.rule.soundKey = sound.key;
     }
@@ -253,7 +253,7 @@ BOOL CHolidayData::SaveRules() {
       return FALSE;
     rule.key.word[0] = 0;
     if (rule.rule.targetKind == kRuleFixedDate) rule.rule.week = rule.rule.weekday = 0;
-    if (!changes.Write(kHolidayRecordType, &rule, sizeof rule)) return FALSE;
+    if (changes.Write(kHolidayRecordType, &rule, sizeof rule) != kRecordDone) return FALSE;
   }
 
   for (const HolidayRecord& stored : old) {
