@@ -8,7 +8,7 @@
 #include "data/store/record_write.h"
 #include "platform/base/global_memory.h"
 
-std::vector<char> ReadStoredRecord(int16_t type, const RecKey& key) {
+std::vector<char> ReadStoredRecord(int16_t type, RecKey key) {
   std::vector<char> bytes;
   HGLOBAL block = ReadDBRecord(type, &key);
   if (block == 0) return bytes;
@@ -41,7 +41,7 @@ int RecordChangeSet::Rewrite(int16_t type, void* record, DWORD size) {
   return result;
 }
 
-int RecordChangeSet::Delete(int16_t type, const RecKey& key) {
+int RecordChangeSet::Delete(int16_t type, RecKey key) {
   std::vector<char> before = ReadStoredRecord(type, key);
   if (before.empty()) return kDeleteFailed;
   int result = DeleteDBRecord(type, &key);

@@ -25,7 +25,7 @@ class RecordChangeSet {
   int Rewrite(int16_t type, void* record, DWORD size);
   // DeleteDBRecord and its result (kDeleteCancelled when the user kept the record, kDeleteFailed
   // also when the record cannot be read first). Any other result means the record is gone.
-  int Delete(int16_t type, const RecKey& key);
+  int Delete(int16_t type, RecKey key);
 
   // Keeps every step done.
   void Commit() { steps_.clear(); }
@@ -45,4 +45,4 @@ class RecordChangeSet {
 };
 
 // A copy of a stored record, empty when it cannot be read.
-std::vector<char> ReadStoredRecord(int16_t type, const RecKey& key);
+std::vector<char> ReadStoredRecord(int16_t type, RecKey key);

@@ -27,7 +27,16 @@ bool FindFirstLink(const LinkFindKey& key, LinkRecord* link) {
   return true;
 }
 
-LinkFindKey ReverseOf(const LinkRecord& link, int16_t ownerType, const RecKey& ownerKey) {
+// A new key for a link, its server number taken from the records it joins. The keys are
+// copied out of the packed record, where they need not lie on a word boundary.
+bool IssueLinkKey(LinkRecord* link) {
+  RecKey key{}, owner = link->ownerKey, target = link->targetKey;
+  if (!MakeNewRecKey(kLinkRecordType, &key, 0, &owner, &target)) return false;
+  link->key = key;
+  return true;
+}
+
+LinkFindKey ReverseOf(const LinkRecord& link, int16_t ownerType, RecKey ownerKey) {
   return {link.targetType, link.targetKey, static_cast<uint16_t>(ownerType), ownerKey};
 }
 
@@ -66,7 +75,7 @@ int CLinkList::RestoreCurrent() {
   return GetCount();
 }
 
-int CLinkList::Read(int16_t ownerType, const RecKey& ownerKey) {
+int CLinkList::Read(int16_t ownerType, RecKey ownerKey) {
   int alive = 0;
   for (const LinkRecord& link : FindLinks({static_cast<uint16_t>(ownerType), ownerKey, kAnyTargetType, RecKey{{0, 0}}})) {
     stored_.push_back(link);
@@ -77,7 +86,7 @@ int CLinkList::Read(int16_t ownerType, const RecKey& ownerKey) {
   return alive;
 }
 
-BOOL CLinkList::Write(int16_t ownerType, const RecKey& ownerKey, BOOL keepMessageMode) {
+BOOL CLinkList::Write(int16_t ownerType, RecKey ownerKey, BOOL keepMessageMode) {
   RecordChangeSet changes;
   bool modeSet = false;
   if (!keepMessageMode) {
@@ -119,7 +128,7 @@ BOOL CLinkList::Write(int16_t ownerType, const RecKey& ownerKey, BOOL keepMessag
   for (LinkRecord& link : current_) {
     link.ownerType = static_cast<uint16_t>(ownerType);
     link.ownerKey = ownerKey;
-    if (!MakeNewRecKey(kLinkRecordType, &link.key, 0, &ownerKey, &link.targetKey)) return finish(FALSE);
+    if (!IssueLinkKey(&link)) return finish(FALSE);
     if (link.targetType == kDocumentLink) link.targetKey.word[1] = link.key.word[1];
     int written = changes.Write(kLinkRecordType, &link, sizeof link);
     if (written == kRecordFailed) return finish(FALSE);
@@ -136,7 +145,7 @@ BOOL CLinkList::Write(int16_t ownerType, const RecKey& ownerKey, BOOL keepMessag
     reverse.ownerKey = link.targetKey;
     reverse.targetType = static_cast<uint16_t>(ownerType);
     reverse.targetKey = ownerKey;
-    if (!MakeNewRecKey(kLinkRecordType, &reverse.key, 0, &reverse.ownerKey, &reverse.targetKey)) return finish(FALSE);
+    if (!IssueLinkKey(&reverse)) return finish(FALSE);
     int back = changes.Write(kLinkRecordType, &reverse, sizeof reverse);
     if (back == kRecordFailed) return finish(FALSE);
     if (back == kRecordCancelled) {
@@ -148,7 +157,7 @@ BOOL CLinkList::Write(int16_t ownerType, const RecKey& ownerKey, BOOL keepMessag
   return finish(TRUE);
 }
 
-bool DeleteRecordLinks(RecordChangeSet& changes, int16_t ownerType, const RecKey& ownerKey) {
+bool DeleteRecordLinks(RecordChangeSet& changes, int16_t ownerType, RecKey ownerKey) {
   std::vector<LinkRecord> links =
       FindLinks({static_cast<uint16_t>(ownerType), ownerKey, kAnyTargetType, RecKey{{0, 0}}});
   for (const LinkRecord& link : links)
@@ -162,7 +171,7 @@ bool DeleteRecordLinks(RecordChangeSet& changes, int16_t ownerType, const RecKey
   return true;
 }
 
-BOOL DeleteRecordLinks(int16_t ownerType, const RecKey& ownerKey) {
+BOOL DeleteRecordLinks(int16_t ownerType, RecKey ownerKey) {
   RecordChangeSet changes;
   if (!DeleteRecordLinks(changes, ownerType, ownerKey)) return FALSE;
   changes.Commit();

@@ -60,12 +60,12 @@ class CLinkList {
 
   // Appends the stored links of the owner to both lists; the number of them whose target is a
   // document or a record that can still be read.
-  int Read(int16_t ownerType, const RecKey& ownerKey);
+  int Read(int16_t ownerType, RecKey ownerKey);
   // Replaces the pairs of the links read by the current links, written under new keys with
   // their reverse records. With `keepMessageMode` 0 the data library asks nothing; otherwise
   // the user's refusal of a first deletion or write ends the update there. FALSE when a
   // deletion or write failed: the links are then as before the call. Never leaves half a pair.
-  BOOL Write(int16_t ownerType, const RecKey& ownerKey, BOOL keepMessageMode);
+  BOOL Write(int16_t ownerType, RecKey ownerKey, BOOL keepMessageMode);
 
  private:
   std::vector<LinkRecord> stored_;
@@ -77,7 +77,7 @@ class RecordChangeSet;
 
 // Removes every link of a record and the reverse record of each; all of them or, on a failure,
 // none (FALSE).
-BOOL DeleteRecordLinks(int16_t ownerType, const RecKey& ownerKey);
+BOOL DeleteRecordLinks(int16_t ownerType, RecKey ownerKey);
 // The same as steps of a larger run of changes; false at the first failure, after which the
 // run is to be taken back.
-bool DeleteRecordLinks(RecordChangeSet& changes, int16_t ownerType, const RecKey& ownerKey);
+bool DeleteRecordLinks(RecordChangeSet& changes, int16_t ownerType, RecKey ownerKey);

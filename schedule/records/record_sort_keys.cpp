@@ -17,7 +17,7 @@ namespace {
 const DataPrefs* Prefs() { return static_cast<const DataPrefs*>(GetDataPrefsPtr()); }
 
 // The record number that ends every key: the key's second word as a signed number.
-int RecordNumber(const RecKey& key) { return static_cast<int32_t>(key.word[1]); }
+int RecordNumber(RecKey key) { return static_cast<int32_t>(key.word[1]); }
 
 std::string Printed(const char* format, ...) __attribute__((format(printf, 1, 2)));
 std::string Printed(const char* format, ...) {
@@ -64,7 +64,7 @@ size_t SubjectLength(const RepeatRecord* master, size_t length) {
 
 }  // namespace
 
-CString CRecordUtil::FormatSortKey(int order, int kind, const RecKey& key, const RecordDate& from,
+CString CRecordUtil::FormatSortKey(int order, int kind, RecKey key, const RecordDate& from,
                                    const RecordDate& to, const RecordTime& start, const RecordTime& end,
                                    int categoryIndex, const char* subject) const {
   const std::string dates = Printed("%04d%02d%02d%02d%02d%04d%02d%02d%02d%02d", from.year, from.month, from.day,
@@ -122,7 +122,7 @@ CString CRecordUtil::FormatToDoSortKey(const ToDoRecord* todo, int categoryMode,
                            category, person, order);
 }
 
-CString CRecordUtil::FormatToDoKeyText(const RecKey& key, DWORD division, int priority, int finished,
+CString CRecordUtil::FormatToDoKeyText(RecKey key, DWORD division, int priority, int finished,
                                        const char* dueText, const char* startText, int categoryIndex,
                                        int personIndex, int order) const {
   if (order == -1) {

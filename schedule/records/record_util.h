@@ -77,13 +77,13 @@ class CRecordUtil {
   static void ConvertLineBreaks(int mode, char* text);
 
   // Sort keys (fixed-width texts whose order is the display order).
-  CString FormatSortKey(int order, int kind, const RecKey& key, const RecordDate& from, const RecordDate& to,
+  CString FormatSortKey(int order, int kind, RecKey key, const RecordDate& from, const RecordDate& to,
                         const RecordTime& start, const RecordTime& end, int categoryIndex, const char* subject) const;
   CString FormatScheduleSortKey(const ScheduleRecord* schedule) const;
   CString FormatPeriodSortKey(const PeriodScheduleRecord* period) const;
   // `order` -1 takes the to-do order of the to-do screen from the preferences.
   CString FormatToDoSortKey(const ToDoRecord* todo, int categoryMode, int order = -1) const;
-  CString FormatToDoKeyText(const RecKey& key, DWORD division, int priority, int finished, const char* dueText,
+  CString FormatToDoKeyText(RecKey key, DWORD division, int priority, int finished, const char* dueText,
                             const char* startText, int categoryIndex, int personIndex, int order = -1) const;
   CString FormatRepeatToDoSortKey(const RepeatRecord* master, int categoryMode, int order = -1) const;
   // A to-do made from a repeating to-do's master for listing it; empty for a master that is

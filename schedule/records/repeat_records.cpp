@@ -22,7 +22,7 @@ static_assert(sizeof(OccurrenceFindKey) == 12);
 
 bool Deleted(int result) { return result != kDeleteFailed && result != kDeleteCancelled; }
 
-bool DeleteEntry(RecordChangeSet& changes, int16_t type, const RecKey& key) {
+bool DeleteEntry(RecordChangeSet& changes, int16_t type, RecKey key) {
   return DeleteRecordLinks(changes, type, key) && Deleted(changes.Delete(type, key));
 }
 
@@ -34,7 +34,7 @@ bool IssueKey(StoredEntry& entry) {
   return true;
 }
 
-std::vector<StoredEntry> FindOccurrencesOf(int16_t type, const RecKey& masterKey) {
+std::vector<StoredEntry> FindOccurrencesOf(int16_t type, RecKey masterKey) {
   std::vector<StoredEntry> entries;
   OccurrenceFindKey key{masterKey, 0};
   int16_t count = 0;
@@ -52,7 +52,7 @@ std::vector<StoredEntry> FindOccurrencesOf(int16_t type, const RecKey& masterKey
 }
 
 // The master of `masterKey` goes when none of its occurrences is left.
-bool DeleteMasterWhenEmpty(RecordChangeSet& changes, const RecKey& masterKey) {
+bool DeleteMasterWhenEmpty(RecordChangeSet& changes, RecKey masterKey) {
   StoredEntry master = StoredEntry::Read(kRepeatRecordType, masterKey);
   if (master.empty()) return true;
   if (IsMasterAlone(*master.As<RepeatRecord>()) || !FindOccurrences(*master.As<RepeatRecord>()).empty()) return true;
@@ -96,7 +96,7 @@ bool SaveRepeat(StoredEntry& master, bool rewriteMaster, std::vector<StoredEntry
   return true;
 }
 
-bool UnrepeatEntry(const RecKey& masterKey, StoredEntry& single) {
+bool UnrepeatEntry(RecKey masterKey, StoredEntry& single) {
   RecordChangeSet changes;
   StoredEntry master = StoredEntry::Read(kRepeatRecordType, masterKey);
   if (master.empty()) return false;
@@ -129,7 +129,7 @@ bool DetachOccurrence(StoredEntry& occurrence) {
   return true;
 }
 
-bool DeleteOccurrence(int16_t type, const RecKey& key) {
+bool DeleteOccurrence(int16_t type, RecKey key) {
   RecordChangeSet changes;
   StoredEntry occurrence = StoredEntry::Read(type, key);
   if (occurrence.empty()) return false;
@@ -140,7 +140,7 @@ bool DeleteOccurrence(int16_t type, const RecKey& key) {
   return true;
 }
 
-bool DeleteRepeat(const RecKey& masterKey) {
+bool DeleteRepeat(RecKey masterKey) {
   RecordChangeSet changes;
   StoredEntry master = StoredEntry::Read(kRepeatRecordType, masterKey);
   if (master.empty()) return false;

@@ -28,11 +28,11 @@ bool SaveRepeat(StoredEntry& master, bool rewriteMaster, std::vector<StoredEntry
                 const std::vector<EntryRef>& replaced);
 // Makes a repeating entry a single entry: `single` is written (rewritten in place when it is
 // one of the occurrences, else added), every other occurrence is deleted, and the master too.
-bool UnrepeatEntry(const RecKey& masterKey, StoredEntry& single);
+bool UnrepeatEntry(RecKey masterKey, StoredEntry& single);
 // Stores an occurrence as an entry of its own (rewritten with no RepeatKey); its master goes
 // when no other occurrence is left.
 bool DetachOccurrence(StoredEntry& occurrence);
 // Deletes an occurrence; its master goes when no other occurrence is left.
-bool DeleteOccurrence(int16_t type, const RecKey& key);
+bool DeleteOccurrence(int16_t type, RecKey key);
 // Deletes a repeating entry: its occurrences and its master.
-bool DeleteRepeat(const RecKey& masterKey);
+bool DeleteRepeat(RecKey masterKey);

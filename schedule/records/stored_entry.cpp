@@ -41,7 +41,7 @@ StoredEntry StoredEntry::FromBytes(int16_t type, const void* bytes, size_t lengt
   return entry;
 }
 
-StoredEntry StoredEntry::Read(int16_t type, const RecKey& key) {
+StoredEntry StoredEntry::Read(int16_t type, RecKey key) {
   std::vector<char> bytes = ReadStoredRecord(type, key);
   if (bytes.empty()) return StoredEntry();
   return FromBytes(type, bytes.data(), bytes.size());
@@ -53,7 +53,7 @@ RecKey StoredEntry::key() const {
   return key;
 }
 
-void StoredEntry::SetKey(const RecKey& key) { std::memcpy(bytes_.data(), &key, sizeof key); }
+void StoredEntry::SetKey(RecKey key) { std::memcpy(bytes_.data(), &key, sizeof key); }
 
 uint32_t StoredEntry::division() const {
   return type_ == kRepeatRecordType ? As<RepeatRecord>()->division : As<ScheduleRecord>()->division;
@@ -72,7 +72,7 @@ RecKey StoredEntry::repeatKey() const {
   }
 }
 
-void StoredEntry::SetRepeatKey(const RecKey& key) {
+void StoredEntry::SetRepeatKey(RecKey key) {
   switch (type_) {
     case kScheduleRecordType:
       As<ScheduleRecord>()->repeatKey = key;

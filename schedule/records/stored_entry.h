@@ -18,7 +18,7 @@ class StoredEntry {
   // fixed part is filled up with zeros, and the subject is made to end inside the record.
   static StoredEntry FromBytes(int16_t type, const void* bytes, size_t length);
   // The stored record of `key`; empty when it cannot be read.
-  static StoredEntry Read(int16_t type, const RecKey& key);
+  static StoredEntry Read(int16_t type, RecKey key);
 
   bool empty() const { return bytes_.empty(); }
   int16_t type() const { return type_; }
@@ -37,11 +37,11 @@ class StoredEntry {
   }
 
   RecKey key() const;
-  void SetKey(const RecKey& key);
+  void SetKey(RecKey key);
   uint32_t division() const;
   // The master of an occurrence (zero for a single entry and for a master itself).
   RecKey repeatKey() const;
-  void SetRepeatKey(const RecKey& key);
+  void SetRepeatKey(RecKey key);
   // The day an entry falls on: a schedule's date, a period's start, a to-do's due-from date, a
   // master's first date.
   RecordDate firstDate() const;

@@ -38,7 +38,10 @@ void CAlarmSetting::CalcAlarmTime(AlarmMoment* moment, const RecordDate& date, c
 CString CAlarmSetting::ReadSoundFile(const RecKey* key) {
   path_.Empty();
   if (key == nullptr) return path_;
-  HGLOBAL block = ReadDBRecord(kSoundFileRecordType, key);
+  // The key may lie in a packed record, off a word boundary.
+  RecKey stored;
+  std::memcpy(&stored, key, sizeof stored);
+  HGLOBAL block = ReadDBRecord(kSoundFileRecordType, &stored);
   if (block == 0) return path_;
   if (GlobalSize(block) >= sizeof(SoundFileRecord)) {
     const auto* record = static_cast<const SoundFileRecord*>(GlobalLock(block));
@@ -51,17 +54,21 @@ CString CAlarmSetting::ReadSoundFile(const RecKey* key) {
 
 int CAlarmSetting::WriteSoundFile(RecKey* key, const char* path, DWORD division) {
   if (path == nullptr || path[0] == '\0') {
-    *key = RecKey{{0, 0}};
+    std::memset(key, 0, sizeof *key);
     return 1;
   }
   SoundFileRecord record{};
   std::strncpy(record.path, path, sizeof record.path - 1);
-  if (key->word[0] != 0 || key->word[1] != 0) {
-    record.key = *key;
+  RecKey stored;
+  std::memcpy(&stored, key, sizeof stored);
+  if (stored.word[0] != 0 || stored.word[1] != 0) {
+    record.key = stored;
     return RewriteDBRecord(kSoundFileRecordType, &record, sizeof record);
   }
-  if (!MakeNewRecKey(kSoundFileRecordType, &record.key, static_cast<int>(division), nullptr, nullptr)) return 0;
+  RecKey issued{};
+  if (!MakeNewRecKey(kSoundFileRecordType, &issued, static_cast<int>(division), nullptr, nullptr)) return 0;
+  record.key = issued;
   int result = WriteDBRecord(kSoundFileRecordType, &record, sizeof record);
-  if (result == 1) *key = record.key;
+  if (result == 1) std::memcpy(key, &issued, sizeof issued);
   return result;
 }

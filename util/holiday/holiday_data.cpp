@@ -106,7 +106,7 @@ HolidayRecord RuleFromDefault(const HolidayRuleEntry& entry) {
   return rule;
 }
 
-bool IsSoundKeySet(const RecKey& key) { return key.word[0] != 0 || key.word[1] != 0; }
+bool IsSoundKeySet(RecKey key) { return key.word[0] != 0 || key.word[1] != 0; }
 
 }  // namespace
 
@@ -269,7 +269,7 @@ BOOL CHolidayData::SaveRules() {
 
   // Sound-file records that no saved rule names any more; one left behind is only unused.
   for (const HolidayRecord& stored : old) {
-    const RecKey& sound = stored.rule.soundKey;
+    const RecKey sound = stored.rule.soundKey;
     if (!IsSoundKeySet(sound)) continue;
     bool kept = false;
     for (const RecKey& key : keptSounds) kept = kept || (key.word[0] == sound.word[0] && key.word[1] == sound.word[1]);

@@ -20,10 +20,9 @@
 #include "data/store/record_read.h"
 #include "data/store/record_write.h"
 #include "platform/base/calendar_days.h"
-#include "platform/base/file_faults.h"
 #include "platform/base/global_memory.h"
-#include "platform/base/last_error.h"
 #include "testsupport/new_data_file.h"
+#include "testsupport/write_faults.h"
 #include "util/holiday/holiday_data.h"
 #include "util/record_change_set.h"
 
@@ -222,11 +221,14 @@ TEST_F(HolidayDataTest, AWriteThatFailsAnywhereInTheSaveLeavesTheOldRulesWhole) 
   for (int failing = 1;; ++failing) {
     CHolidayData edited;
     EditRules(edited);
-    StartCountingFileCalls();
-    FailNthFileCall(FileOperation::Write, "", failing, ERROR_DISK_FULL);
-    BOOL saved = edited.SaveRules();
-    bool faulted = CountFileCalls(FileOperation::Write) >= failing;
-    ResetFileFaults();
+    bool faulted;
+    BOOL saved;
+    {
+      // The files of the holiday and sound-file records.
+      FailingWrite fault({"hori4", "sund4"}, failing);
+      saved = edited.SaveRules();
+      faulted = fault.Fired();
+    }
     if (!saved) {
       ++failed;
       ASSERT_EQ(StoredRules(), before) << "write " << failing;
