@@ -219,7 +219,7 @@ HGLOBAL CRecordUtil::GetVisibleDivisions() const {
   if (shown & kCompanyShown) ids.push_back(2);
   if (shown & kGroupsShown)
     for (const DivisionInf& entry : Divisions())
-      if (entry.state == 0 && entry.onServer == 1) ids.push_back(entry.key);
+      if (entry.state == 0 && entry.onServer == 1) ids.push_back(DWORD{entry.key});
   ids.push_back(0);
   HGLOBAL block = GlobalAlloc(GMEM_MOVEABLE | GMEM_ZEROINIT, ids.size() * sizeof(DWORD));
   if (block == 0) return 0;
