@@ -102,12 +102,17 @@ bool HandleHoliday(uint16_t handling, int32_t* candidate, int32_t start, int32_t
 
 bool RepeatInfo::Expand(const RecordDate& startDate, const RecordDate& endDate, uint16_t ruleKind,
                         uint16_t ruleInterval, const RepeatRule& rule, DWORD division, CHolidayData& holidays) {
+  WorkingDays days(holidays, division);
+  return Expand(startDate, endDate, ruleKind, ruleInterval, rule, days);
+}
+
+bool RepeatInfo::Expand(const RecordDate& startDate, const RecordDate& endDate, uint16_t ruleKind,
+                        uint16_t ruleInterval, const RepeatRule& rule, WorkingDays& days) {
   dates.clear();
   const int32_t start = DayNumberOf(startDate);
   const int32_t end = DayNumberOf(endDate);
   // An interval of 0 would never move on: it repeats every period, as 1 does.
   const Walk walk{start, ToCalendarDate(startDate), ruleInterval == 0 ? uint16_t{1} : ruleInterval, rule};
-  WorkingDays days(holidays, division);
   std::unordered_set<int32_t> found;
   for (int32_t t = start; t <= end;) {
     int32_t candidate = t;

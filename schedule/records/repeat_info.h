@@ -9,6 +9,7 @@
 #include "schedule/records/repeat_rule.h"
 
 class CHolidayData;
+class WorkingDays;
 
 // The first and last day any entry of the module may have.
 inline constexpr RecordDate kFirstEntryDate = {1988, 1, 1};
@@ -39,4 +40,8 @@ struct RepeatInfo {
   // matches.
   bool Expand(const RecordDate& start, const RecordDate& end, uint16_t kind, uint16_t interval, const RepeatRule& rule,
               DWORD division, CHolidayData& holidays);
+  // The same with the days off and holidays of `days`, which keeps what it marked for the next
+  // expansion: many rules expand with one.
+  bool Expand(const RecordDate& start, const RecordDate& end, uint16_t kind, uint16_t interval, const RepeatRule& rule,
+              WorkingDays& days);
 };
