@@ -13,10 +13,10 @@
 #include <vector>
 
 #include "data/store/data_file_ops.h"
-#include "data/store/file_error.h"
+#include "data/core/file_error.h"
 #include "data/store/find_keys.h"
 #include "data/store/find_records.h"
-#include "data/store/library_frame.h"
+#include "data/library_frame.h"
 #include "data/store/record_write.h"
 #include "data/store/save_modes.h"
 #include "platform/base/calendar_days.h"
@@ -40,7 +40,7 @@ void Check(bool done, const char* step) {
 }
 
 StoredEntry Schedule(int serial, const RecordDate& date) {
-  StoredEntry entry(kScheduleRecordType, "打合せ");
+  StoredEntry entry(kScheduleType, "打合せ");
   ScheduleRecord* record = entry.As<ScheduleRecord>();
   record->key = RecKey{{0, static_cast<DWORD>(1000 + serial)}};
   record->division = 1;
@@ -52,7 +52,7 @@ StoredEntry Schedule(int serial, const RecordDate& date) {
 
 // A master of each kind in turn, with its range over two or three years around the year.
 StoredEntry Master(int serial) {
-  StoredEntry master(kRepeatRecordType, "定例");
+  StoredEntry master(kRepeatType, "定例");
   RepeatRecord* record = master.As<RepeatRecord>();
   record->key = RecKey{{0, static_cast<DWORD>(100000 + serial)}};
   record->entryKind = kRepeatOfSchedules;
@@ -103,7 +103,7 @@ void BuildFile(const std::string& path) {
   }
   for (; schedules < kSchedules; ++schedules) {
     StoredEntry entry = Schedule(schedules, RecordDateOfDayNumber(DayNumberOf(1988, 1, 1) + schedules % 16071));
-    Check(WriteDBRecord(kScheduleRecordType, entry.data(), entry.size()) == kRecordDone, "schedule");
+    Check(WriteDBRecord(kScheduleType, entry.data(), entry.size()) == kRecordDone, "schedule");
   }
   CHolidayData holidays;
   holidays.LoadRules();
@@ -126,9 +126,9 @@ std::vector<StoredEntry> ReadMasters() {
   std::vector<StoredEntry> masters;
   MasterFindKey key{kRepeatOfSchedules, {}, 0xFFFFFFFFu, 0};
   int16_t count = 0;
-  for (HGLOBAL hit = FindDBRecord(kRepeatRecordType, RESC_FND, &key, &count, 0, 0, 0); hit != 0;
-       hit = FindDBRecord(kRepeatRecordType, NEXT_FND, &key, &count, 0, 0, 0)) {
-    masters.push_back(StoredEntry::FromBytes(kRepeatRecordType, GlobalLock(hit), GlobalSize(hit)));
+  for (HGLOBAL hit = FindDBRecord(kRepeatType, RESC_FND, &key, &count, 0, 0, 0); hit != 0;
+       hit = FindDBRecord(kRepeatType, NEXT_FND, &key, &count, 0, 0, 0)) {
+    masters.push_back(StoredEntry::FromBytes(kRepeatType, GlobalLock(hit), GlobalSize(hit)));
     GlobalUnlock(hit);
     GlobalFree(hit);
   }

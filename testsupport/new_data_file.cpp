@@ -1,8 +1,9 @@
 #include "testsupport/new_data_file.h"
 
+#include "data/core/record_type_numbers.h"
 #include "data/store/data_file_ops.h"
-#include "data/store/file_error.h"
-#include "data/store/library_frame.h"
+#include "data/core/file_error.h"
+#include "data/library_frame.h"
 #include "platform/base/file_faults.h"
 
 void NewDataFileTest::SetUp() {

@@ -7,7 +7,7 @@
 
 #include <vector>
 
-#include "data/server/record_keys.h"
+#include "data/core/rec_key.h"
 #include "platform/base/types.h"
 
 class RecordChangeSet {

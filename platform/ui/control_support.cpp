@@ -15,6 +15,7 @@
 #include "platform/ui/device_context_object.h"
 #include "platform/ui/focus_capture.h"
 #include "platform/ui/gdi_objects.h"
+#include "platform/ui/input_method_events.h"
 #include "platform/ui/message_loop.h"
 #include "platform/ui/window.h"
 #include "platform/ui/window_messages.h"
@@ -47,10 +48,11 @@ class ControlKeyFilter : public QObject {
     }
     if (handingToQt) return false;
     if (allKeys_ && e->type() == QEvent::InputMethod) {
-      // Committed text becomes WM_CHAR bytes; the composition itself stays Qt's to show.
+      // The window hears of the composition and its result (which comes back as WM_CHAR
+      // bytes); the composition itself stays Qt's to show.
       auto* input = static_cast<QInputMethodEvent*>(e);
+      DeliverInputMethodEvent(hwnd_, *input);
       if (input->commitString().isEmpty()) return false;
-      PostCommittedText(hwnd_, input->commitString());
       QInputMethodEvent rest(input->preeditString(), input->attributes());
       handingToQt = true;
       QCoreApplication::sendEvent(target, &rest);

@@ -9,8 +9,10 @@
 #include "platform/ui/dialog.h"
 #include "platform/ui/focus_capture.h"
 #include "platform/ui/gdi.h"
+#include "platform/ui/input_context.h"
 #include "platform/ui/message_loop.h"
 #include "platform/ui/message_queue.h"
+#include "platform/ui/owned_window.h"
 #include "platform/ui/timers.h"
 #include "platform/ui/window.h"
 #include "platform/ui/window_attributes.h"
@@ -116,12 +118,8 @@ HWND CreateWindowExA(DWORD exStyle, LPCSTR className, LPCSTR windowName, DWORD s
   ++windowClass->windowCount;
   if (child) parentWindow->children.push_back(hwnd);
 
-  QWidget* parentWidget = nullptr;
-  if (child) {
-    parentWidget = parentWindow->widget;
-  } else if (std::shared_ptr<Window> owner = FindWindowObject(window->owner)) {
-    parentWidget = owner->widget;
-  }
+  // An owned window is no Qt child of its owner (owned_window.h).
+  QWidget* parentWidget = child ? parentWindow->widget.data() : nullptr;
   int border = child && !windowClass->widgetFactory ? ChildBorderWidth(style, exStyle) : 0;
   bool scrolls = child && !windowClass->widgetFactory && (style & (WS_VSCROLL | WS_HSCROLL));
   if (border > 0 || scrolls) {
@@ -142,6 +140,9 @@ HWND CreateWindowExA(DWORD exStyle, LPCSTR className, LPCSTR windowName, DWORD s
     if (exStyle & WS_EX_TOPMOST) flags |= Qt::WindowStaysOnTopHint;
     if (exStyle & WS_EX_TOOLWINDOW) flags |= Qt::Tool;
     widget->setWindowFlags(flags);
+    if (std::shared_ptr<Window> owner = FindWindowObject(window->owner)) {
+      StayAboveOwner(widget, owner->Outer());
+    }
   }
   if (!window->enabled) widget->setEnabled(false);
   window->widget = widget;
@@ -219,6 +220,7 @@ BOOL IsWindow(HWND hwnd) {
 LRESULT DefWindowProcA(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
   std::shared_ptr<Window> window = FindWindowObject(hwnd);
   if (!window) return 0;
+  if (IsInputMethodMessage(message)) return DefInputMethodProc(hwnd, message, wParam, lParam);
   switch (message) {
     case WM_NCCREATE: {
       auto* create = reinterpret_cast<const CREATESTRUCTA*>(lParam);

@@ -13,6 +13,7 @@
 
 #include "platform/base/text_encoding.h"
 #include "platform/ui/focus_capture.h"
+#include "platform/ui/input_method_events.h"
 #include "platform/ui/message_loop.h"
 #include "platform/ui/message_queue.h"
 #include "platform/ui/window.h"
@@ -248,7 +249,7 @@ void WindowWidget::keyReleaseEvent(QKeyEvent* e) {
 }
 
 void WindowWidget::inputMethodEvent(QInputMethodEvent* e) {
-  if (!e->commitString().isEmpty()) PostCommittedText(hwnd_, e->commitString());
+  DeliverInputMethodEvent(hwnd_, *e);
   e->accept();
 }
 

@@ -7,15 +7,10 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "data/server/record_keys.h"
+#include "data/core/rec_key.h"
+#include "data/core/record_type_numbers.h"
 #include "util/alarm/alarm_setting.h"
 #include "util/record_dates.h"
-
-inline constexpr int16_t kScheduleRecordType = 1;
-inline constexpr int16_t kPeriodScheduleRecordType = 2;
-inline constexpr int16_t kToDoRecordType = 3;
-inline constexpr int16_t kRepeatRecordType = 4;
-inline constexpr int16_t kLinkRecordType = 31;
 
 // The longest subject the entry dialog takes.
 inline constexpr int kMaxSubjectBytes = 1024;

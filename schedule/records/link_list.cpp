@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "data/server/record_keys.h"
 #include "data/server/net_state.h"
 #include "data/store/find_keys.h"
 #include "data/store/find_records.h"
@@ -31,7 +32,7 @@ bool FindFirstLink(const LinkFindKey& key, LinkRecord* link) {
 // copied out of the packed record, where they need not lie on a word boundary.
 bool IssueLinkKey(LinkRecord* link) {
   RecKey key{}, owner = link->ownerKey, target = link->targetKey;
-  if (!MakeNewRecKey(kLinkRecordType, &key, 0, &owner, &target)) return false;
+  if (!MakeNewRecKey(kLinkType, &key, 0, &owner, &target)) return false;
   link->key = key;
   return true;
 }
@@ -45,7 +46,7 @@ LinkFindKey ReverseOf(const LinkRecord& link, int16_t ownerType, RecKey ownerKey
 std::vector<LinkRecord> FindLinks(const LinkFindKey& key) {
   std::vector<LinkRecord> links;
   int16_t count = 0;
-  HGLOBAL block = FindDBRecord(kLinkRecordType, LINK_FND, &key, &count, 0, 0, 0);
+  HGLOBAL block = FindDBRecord(kLinkType, LINK_FND, &key, &count, 0, 0, 0);
   if (block == 0) return links;
   if (count > 0 && GlobalSize(block) / sizeof(LinkRecord) >= static_cast<SIZE_T>(count)) {
     if (const auto* found = static_cast<const LinkRecord*>(GlobalLock(block))) {
@@ -104,7 +105,7 @@ BOOL CLinkList::Write(int16_t ownerType, RecKey ownerKey, BOOL keepMessageMode) 
     LinkRecord found;
     bool forward = FindFirstLink({old.ownerType, ownerKey, old.targetType, old.targetKey}, &found);
     if (forward) {
-      lastDelete = changes.Delete(kLinkRecordType, found.key);
+      lastDelete = changes.Delete(kLinkType, found.key);
       if (lastDelete == kDeleteFailed) return finish(FALSE);
       if (!modeSet) {
         // The answer to the first question decides for the rest.
@@ -115,11 +116,11 @@ BOOL CLinkList::Write(int16_t ownerType, RecKey ownerKey, BOOL keepMessageMode) 
     }
     LinkRecord reverse;
     if (!FindFirstLink(ReverseOf(old, ownerType, ownerKey), &reverse)) continue;
-    int result = changes.Delete(kLinkRecordType, reverse.key);
+    int result = changes.Delete(kLinkType, reverse.key);
     if (result == kDeleteFailed) return finish(FALSE);
     if (result == kDeleteCancelled && forward && lastDelete != kDeleteCancelled) {
       // The reverse stays, so its link is put back: no half pair.
-      if (changes.Write(kLinkRecordType, &found, sizeof found) != kRecordDone) return finish(FALSE);
+      if (changes.Write(kLinkType, &found, sizeof found) != kRecordDone) return finish(FALSE);
       return finish(TRUE);
     }
   }
@@ -130,7 +131,7 @@ BOOL CLinkList::Write(int16_t ownerType, RecKey ownerKey, BOOL keepMessageMode) 
     link.ownerKey = ownerKey;
     if (!IssueLinkKey(&link)) return finish(FALSE);
     if (link.targetType == kDocumentLink) link.targetKey.word[1] = link.key.word[1];
-    int written = changes.Write(kLinkRecordType, &link, sizeof link);
+    int written = changes.Write(kLinkType, &link, sizeof link);
     if (written == kRecordFailed) return finish(FALSE);
     if (written == kRecordCancelled) return finish(TRUE);
     if (!modeSet) {
@@ -146,11 +147,11 @@ BOOL CLinkList::Write(int16_t ownerType, RecKey ownerKey, BOOL keepMessageMode) 
     reverse.targetType = static_cast<uint16_t>(ownerType);
     reverse.targetKey = ownerKey;
     if (!IssueLinkKey(&reverse)) return finish(FALSE);
-    int back = changes.Write(kLinkRecordType, &reverse, sizeof reverse);
+    int back = changes.Write(kLinkType, &reverse, sizeof reverse);
     if (back == kRecordFailed) return finish(FALSE);
     if (back == kRecordCancelled) {
       // The link goes with its refused reverse, and the update ends there: no half pair.
-      if (!Deleted(changes.Delete(kLinkRecordType, link.key))) return finish(FALSE);
+      if (!Deleted(changes.Delete(kLinkType, link.key))) return finish(FALSE);
       return finish(TRUE);
     }
   }
@@ -161,11 +162,11 @@ bool DeleteRecordLinks(RecordChangeSet& changes, int16_t ownerType, RecKey owner
   std::vector<LinkRecord> links =
       FindLinks({static_cast<uint16_t>(ownerType), ownerKey, kAnyTargetType, RecKey{{0, 0}}});
   for (const LinkRecord& link : links)
-    if (!Deleted(changes.Delete(kLinkRecordType, link.key))) return false;
+    if (!Deleted(changes.Delete(kLinkType, link.key))) return false;
   for (const LinkRecord& link : links) {
     LinkRecord reverse;
     if (link.targetType != kDocumentLink && FindFirstLink(ReverseOf(link, ownerType, ownerKey), &reverse) &&
-        !Deleted(changes.Delete(kLinkRecordType, reverse.key)))
+        !Deleted(changes.Delete(kLinkType, reverse.key)))
       return false;
   }
   return true;

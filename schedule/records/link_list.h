@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "data/server/record_keys.h"
+#include "data/core/rec_key.h"
 #include "platform/base/types.h"
 
 // The target type of a link to a document file.

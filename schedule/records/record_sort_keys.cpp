@@ -155,7 +155,7 @@ CString CRecordUtil::FormatToDoKeyText(RecKey key, DWORD division, int priority,
 StoredEntry CRecordUtil::RepeatToToDoRecord(const RepeatRecord* master, size_t length) const {
   if (master == nullptr || length < sizeof(RepeatRecord)) return StoredEntry();
   size_t subject = SubjectLength(master, length);
-  StoredEntry todo(kToDoRecordType, "");
+  StoredEntry todo(kTodoType, "");
   std::string text(master->subject, subject);
   todo.SetSubject(text.c_str());
   CopyMasterToToDo(master, length, todo.As<ToDoRecord>());

@@ -1,5 +1,6 @@
 #include "schedule/records/repeat_records.h"
 
+#include "data/server/record_keys.h"
 #include "data/store/find_keys.h"
 #include "data/store/find_records.h"
 #include "data/store/record_delete.h"
@@ -53,10 +54,10 @@ std::vector<StoredEntry> FindOccurrencesOf(int16_t type, RecKey masterKey) {
 
 // The master of `masterKey` goes when none of its occurrences is left.
 bool DeleteMasterWhenEmpty(RecordChangeSet& changes, RecKey masterKey) {
-  StoredEntry master = StoredEntry::Read(kRepeatRecordType, masterKey);
+  StoredEntry master = StoredEntry::Read(kRepeatType, masterKey);
   if (master.empty()) return true;
   if (IsMasterAlone(*master.As<RepeatRecord>()) || !FindOccurrences(*master.As<RepeatRecord>()).empty()) return true;
-  return Deleted(changes.Delete(kRepeatRecordType, masterKey));
+  return Deleted(changes.Delete(kRepeatType, masterKey));
 }
 
 }  // namespace
@@ -75,8 +76,8 @@ bool SaveRepeat(StoredEntry& master, bool rewriteMaster, std::vector<StoredEntry
                 const std::vector<EntryRef>& replaced) {
   RecordChangeSet changes;
   if (!rewriteMaster && !IsRecordKeySet(master.key()) && !IssueKey(master)) return false;
-  int written = rewriteMaster ? changes.Rewrite(kRepeatRecordType, master.data(), master.size())
-                              : changes.Write(kRepeatRecordType, master.data(), master.size());
+  int written = rewriteMaster ? changes.Rewrite(kRepeatType, master.data(), master.size())
+                              : changes.Write(kRepeatType, master.data(), master.size());
   if (written != kRecordDone) return false;
   for (StoredEntry& occurrence : occurrences) {
     occurrence.SetRepeatKey(master.key());
@@ -98,7 +99,7 @@ bool SaveRepeat(StoredEntry& master, bool rewriteMaster, std::vector<StoredEntry
 
 bool UnrepeatEntry(RecKey masterKey, StoredEntry& single) {
   RecordChangeSet changes;
-  StoredEntry master = StoredEntry::Read(kRepeatRecordType, masterKey);
+  StoredEntry master = StoredEntry::Read(kRepeatType, masterKey);
   if (master.empty()) return false;
   single.SetRepeatKey(RecKey{{0, 0}});
   bool rewritten = false;
@@ -114,7 +115,7 @@ bool UnrepeatEntry(RecKey masterKey, StoredEntry& single) {
     if (!IsRecordKeySet(single.key()) && !IssueKey(single)) return false;
     if (changes.Write(single.type(), single.data(), single.size()) != kRecordDone) return false;
   }
-  if (!Deleted(changes.Delete(kRepeatRecordType, masterKey))) return false;
+  if (!Deleted(changes.Delete(kRepeatType, masterKey))) return false;
   changes.Commit();
   return true;
 }
@@ -142,11 +143,11 @@ bool DeleteOccurrence(int16_t type, RecKey key) {
 
 bool DeleteRepeat(RecKey masterKey) {
   RecordChangeSet changes;
-  StoredEntry master = StoredEntry::Read(kRepeatRecordType, masterKey);
+  StoredEntry master = StoredEntry::Read(kRepeatType, masterKey);
   if (master.empty()) return false;
   for (const StoredEntry& occurrence : FindOccurrences(*master.As<RepeatRecord>()))
     if (!DeleteEntry(changes, occurrence.type(), occurrence.key())) return false;
-  if (!Deleted(changes.Delete(kRepeatRecordType, masterKey))) return false;
+  if (!Deleted(changes.Delete(kRepeatType, masterKey))) return false;
   changes.Commit();
   return true;
 }

@@ -6,13 +6,13 @@
 
 size_t EntryFixedSize(int16_t type) {
   switch (type) {
-    case kScheduleRecordType:
+    case kScheduleType:
       return sizeof(ScheduleRecord);
-    case kPeriodScheduleRecordType:
+    case kPeriodScheduleType:
       return sizeof(PeriodScheduleRecord);
-    case kToDoRecordType:
+    case kTodoType:
       return sizeof(ToDoRecord);
-    case kRepeatRecordType:
+    case kRepeatType:
       return sizeof(RepeatRecord);
     default:
       return 0;
@@ -56,16 +56,16 @@ RecKey StoredEntry::key() const {
 void StoredEntry::SetKey(RecKey key) { std::memcpy(bytes_.data(), &key, sizeof key); }
 
 uint32_t StoredEntry::division() const {
-  return type_ == kRepeatRecordType ? As<RepeatRecord>()->division : As<ScheduleRecord>()->division;
+  return type_ == kRepeatType ? As<RepeatRecord>()->division : As<ScheduleRecord>()->division;
 }
 
 RecKey StoredEntry::repeatKey() const {
   switch (type_) {
-    case kScheduleRecordType:
+    case kScheduleType:
       return As<ScheduleRecord>()->repeatKey;
-    case kPeriodScheduleRecordType:
+    case kPeriodScheduleType:
       return As<PeriodScheduleRecord>()->repeatKey;
-    case kToDoRecordType:
+    case kTodoType:
       return As<ToDoRecord>()->repeatKey;
     default:
       return RecKey{{0, 0}};
@@ -74,13 +74,13 @@ RecKey StoredEntry::repeatKey() const {
 
 void StoredEntry::SetRepeatKey(RecKey key) {
   switch (type_) {
-    case kScheduleRecordType:
+    case kScheduleType:
       As<ScheduleRecord>()->repeatKey = key;
       break;
-    case kPeriodScheduleRecordType:
+    case kPeriodScheduleType:
       As<PeriodScheduleRecord>()->repeatKey = key;
       break;
-    case kToDoRecordType:
+    case kTodoType:
       As<ToDoRecord>()->repeatKey = key;
       break;
     default:
@@ -90,11 +90,11 @@ void StoredEntry::SetRepeatKey(RecKey key) {
 
 RecordDate StoredEntry::firstDate() const {
   switch (type_) {
-    case kScheduleRecordType:
+    case kScheduleType:
       return As<ScheduleRecord>()->date;
-    case kPeriodScheduleRecordType:
+    case kPeriodScheduleType:
       return As<PeriodScheduleRecord>()->startDate;
-    case kToDoRecordType:
+    case kTodoType:
       return As<ToDoRecord>()->dueFrom;
     default:
       return As<RepeatRecord>()->firstDate;

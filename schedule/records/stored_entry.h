@@ -5,7 +5,7 @@
 #include <cstddef>
 #include <vector>
 
-#include "data/server/record_keys.h"
+#include "data/core/rec_key.h"
 #include "platform/base/types.h"
 #include "schedule/records/entry_records.h"
 

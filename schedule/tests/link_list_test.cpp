@@ -30,9 +30,9 @@ class LinkListTest : public NewDataFileTest {
  protected:
   void SetUp() override {
     NewDataFileTest::SetUp();
-    owner_ = WriteNewEntry(kScheduleRecordType, {2024, 5, 1}, "会議");
-    todo_ = WriteNewEntry(kToDoRecordType, {2024, 5, 2}, "資料作成");
-    period_ = WriteNewEntry(kPeriodScheduleRecordType, {2024, 5, 3}, "出張");
+    owner_ = WriteNewEntry(kScheduleType, {2024, 5, 1}, "会議");
+    todo_ = WriteNewEntry(kTodoType, {2024, 5, 2}, "資料作成");
+    period_ = WriteNewEntry(kPeriodScheduleType, {2024, 5, 3}, "出張");
     ASSERT_FALSE(owner_.empty() || todo_.empty() || period_.empty());
   }
 
@@ -41,21 +41,21 @@ class LinkListTest : public NewDataFileTest {
 
 TEST_F(LinkListTest, APairIsReadFromBothEnds) {
   CLinkList links;
-  links.Add(LinkTo(kToDoRecordType, todo_.key()));
-  ASSERT_TRUE(links.Write(kScheduleRecordType, owner_.key(), FALSE));
-  EXPECT_EQ(AllRecords(kLinkRecordType).size(), 2u);
+  links.Add(LinkTo(kTodoType, todo_.key()));
+  ASSERT_TRUE(links.Write(kScheduleType, owner_.key(), FALSE));
+  EXPECT_EQ(AllRecords(kLinkType).size(), 2u);
 
   CLinkList fromOwner;
-  EXPECT_EQ(fromOwner.Read(kScheduleRecordType, owner_.key()), 1);
+  EXPECT_EQ(fromOwner.Read(kScheduleType, owner_.key()), 1);
   ASSERT_EQ(fromOwner.GetCount(), 1);
-  EXPECT_EQ(fromOwner.GetAt(0)->targetType, kToDoRecordType);
+  EXPECT_EQ(fromOwner.GetAt(0)->targetType, kTodoType);
   EXPECT_TRUE(SameKey(fromOwner.GetAt(0)->targetKey, todo_.key()));
 
   CLinkList fromTarget;
-  EXPECT_EQ(fromTarget.Read(kToDoRecordType, todo_.key()), 1);
+  EXPECT_EQ(fromTarget.Read(kTodoType, todo_.key()), 1);
   ASSERT_EQ(fromTarget.GetCount(), 1);
   const LinkRecord* reverse = fromTarget.GetAt(0);
-  EXPECT_EQ(reverse->targetType, kScheduleRecordType);
+  EXPECT_EQ(reverse->targetType, kScheduleType);
   EXPECT_TRUE(SameKey(reverse->targetKey, owner_.key()));
   // The reverse record is blanks where the owner and target leave off.
   EXPECT_EQ(std::string(reverse->path, sizeof reverse->path), std::string(260, ' '));
@@ -65,16 +65,16 @@ TEST_F(LinkListTest, APairIsReadFromBothEnds) {
 
 TEST_F(LinkListTest, WrittenBackUnchangedEveryLinkGetsANewKey) {
   CLinkList first;
-  first.Add(LinkTo(kToDoRecordType, todo_.key()));
-  first.Add(LinkTo(kPeriodScheduleRecordType, period_.key()));
-  ASSERT_TRUE(first.Write(kScheduleRecordType, owner_.key(), FALSE));
-  std::vector<std::vector<char>> before = AllRecords(kLinkRecordType);
+  first.Add(LinkTo(kTodoType, todo_.key()));
+  first.Add(LinkTo(kPeriodScheduleType, period_.key()));
+  ASSERT_TRUE(first.Write(kScheduleType, owner_.key(), FALSE));
+  std::vector<std::vector<char>> before = AllRecords(kLinkType);
   ASSERT_EQ(before.size(), 4u);
 
   CLinkList again;
-  ASSERT_EQ(again.Read(kScheduleRecordType, owner_.key()), 2);
-  ASSERT_TRUE(again.Write(kScheduleRecordType, owner_.key(), FALSE));
-  std::vector<std::vector<char>> after = AllRecords(kLinkRecordType);
+  ASSERT_EQ(again.Read(kScheduleType, owner_.key()), 2);
+  ASSERT_TRUE(again.Write(kScheduleType, owner_.key(), FALSE));
+  std::vector<std::vector<char>> after = AllRecords(kLinkType);
   ASSERT_EQ(after.size(), 4u);
   for (const auto& record : after)
     for (const auto& old : before) EXPECT_NE(std::memcmp(record.data(), old.data(), sizeof(RecKey)), 0);
@@ -85,8 +85,8 @@ TEST_F(LinkListTest, DocumentLinksAreWrittenOnce) {
   CLinkList links;
   links.Add(DocumentLink("/home/user/見積書.pdf"));
   links.Add(DocumentLink("/home/user/地図.png"));
-  ASSERT_TRUE(links.Write(kScheduleRecordType, owner_.key(), FALSE));
-  std::vector<std::vector<char>> stored = AllRecords(kLinkRecordType);
+  ASSERT_TRUE(links.Write(kScheduleType, owner_.key(), FALSE));
+  std::vector<std::vector<char>> stored = AllRecords(kLinkType);
   ASSERT_EQ(stored.size(), 2u);
   LinkRecord a, b;
   std::memcpy(&a, stored[0].data(), sizeof a);
@@ -95,26 +95,26 @@ TEST_F(LinkListTest, DocumentLinksAreWrittenOnce) {
   EXPECT_EQ(a.targetKey.word[1], a.key.word[1]);
   EXPECT_NE(a.targetKey.word[1], b.targetKey.word[1]);
   CLinkList read;
-  EXPECT_EQ(read.Read(kScheduleRecordType, owner_.key()), 2);
+  EXPECT_EQ(read.Read(kScheduleType, owner_.key()), 2);
 }
 
 TEST_F(LinkListTest, ALinkWhoseTargetIsGoneIsNotCounted) {
   CLinkList links;
-  links.Add(LinkTo(kToDoRecordType, todo_.key()));
-  links.Add(LinkTo(kPeriodScheduleRecordType, RecKey{{0, 0x7777}}));
-  ASSERT_TRUE(links.Write(kScheduleRecordType, owner_.key(), FALSE));
+  links.Add(LinkTo(kTodoType, todo_.key()));
+  links.Add(LinkTo(kPeriodScheduleType, RecKey{{0, 0x7777}}));
+  ASSERT_TRUE(links.Write(kScheduleType, owner_.key(), FALSE));
   CLinkList read;
-  EXPECT_EQ(read.Read(kScheduleRecordType, owner_.key()), 1);
+  EXPECT_EQ(read.Read(kScheduleType, owner_.key()), 1);
   EXPECT_EQ(read.GetCount(), 2);
 }
 
 TEST_F(LinkListTest, RemovedAndRestoredInTheList) {
   CLinkList links(2);
   EXPECT_EQ(links.GetMode(), 2);
-  links.Add(LinkTo(kToDoRecordType, todo_.key()));
-  ASSERT_TRUE(links.Write(kScheduleRecordType, owner_.key(), FALSE));
+  links.Add(LinkTo(kTodoType, todo_.key()));
+  ASSERT_TRUE(links.Write(kScheduleType, owner_.key(), FALSE));
   CLinkList edited;
-  ASSERT_EQ(edited.Read(kScheduleRecordType, owner_.key()), 1);
+  ASSERT_EQ(edited.Read(kScheduleType, owner_.key()), 1);
   edited.RemoveAt(5);
   EXPECT_EQ(edited.GetCount(), 1);
   edited.RemoveAt(0);
@@ -123,23 +123,23 @@ TEST_F(LinkListTest, RemovedAndRestoredInTheList) {
   EXPECT_EQ(edited.RestoreCurrent(), 1);
   edited.RemoveAt(0);
   // Written without the link: the pair is gone from both ends.
-  ASSERT_TRUE(edited.Write(kScheduleRecordType, owner_.key(), FALSE));
-  EXPECT_TRUE(AllRecords(kLinkRecordType).empty());
+  ASSERT_TRUE(edited.Write(kScheduleType, owner_.key(), FALSE));
+  EXPECT_TRUE(AllRecords(kLinkType).empty());
 }
 
 TEST_F(LinkListTest, DeletedWithTheReverseRecords) {
   CLinkList links;
-  links.Add(LinkTo(kToDoRecordType, todo_.key()));
-  links.Add(LinkTo(kPeriodScheduleRecordType, period_.key()));
+  links.Add(LinkTo(kTodoType, todo_.key()));
+  links.Add(LinkTo(kPeriodScheduleType, period_.key()));
   links.Add(DocumentLink("/tmp/a.txt"));
-  ASSERT_TRUE(links.Write(kScheduleRecordType, owner_.key(), FALSE));
+  ASSERT_TRUE(links.Write(kScheduleType, owner_.key(), FALSE));
   CLinkList other;
-  other.Add(LinkTo(kPeriodScheduleRecordType, period_.key()));
-  ASSERT_TRUE(other.Write(kToDoRecordType, todo_.key(), FALSE));
-  ASSERT_EQ(AllRecords(kLinkRecordType).size(), 7u);
-  ASSERT_TRUE(DeleteRecordLinks(kScheduleRecordType, owner_.key()));
+  other.Add(LinkTo(kPeriodScheduleType, period_.key()));
+  ASSERT_TRUE(other.Write(kTodoType, todo_.key(), FALSE));
+  ASSERT_EQ(AllRecords(kLinkType).size(), 7u);
+  ASSERT_TRUE(DeleteRecordLinks(kScheduleType, owner_.key()));
   // The to-do's own pair with the period stays.
-  EXPECT_EQ(AllRecords(kLinkRecordType).size(), 2u);
+  EXPECT_EQ(AllRecords(kLinkType).size(), 2u);
   ExpectRepeatsAndLinksAgree("after the delete");
 }
 
@@ -148,23 +148,23 @@ TEST_F(LinkListTest, DeletedWithTheReverseRecords) {
 TEST_F(LinkListTest, AFailedWriteAnywhereLeavesNoHalfPair) {
   // The links before each try: the schedule's pair with the period schedule.
   auto start = [&] {
-    ASSERT_TRUE(DeleteRecordLinks(kScheduleRecordType, owner_.key()));
+    ASSERT_TRUE(DeleteRecordLinks(kScheduleType, owner_.key()));
     CLinkList first;
-    first.Add(LinkTo(kPeriodScheduleRecordType, period_.key()));
-    ASSERT_TRUE(first.Write(kScheduleRecordType, owner_.key(), FALSE));
+    first.Add(LinkTo(kPeriodScheduleType, period_.key()));
+    ASSERT_TRUE(first.Write(kScheduleType, owner_.key(), FALSE));
   };
   start();
   const std::vector<std::string> before = Snapshot();
   int failures = 0;
   for (int failing = 1;; ++failing) {
     CLinkList edited;
-    edited.Read(kScheduleRecordType, owner_.key());
-    edited.Add(LinkTo(kToDoRecordType, todo_.key()));
+    edited.Read(kScheduleType, owner_.key());
+    edited.Add(LinkTo(kTodoType, todo_.key()));
     bool faulted;
     BOOL written;
     {
       FailingWrite fault({"link4"}, failing);
-      written = edited.Write(kScheduleRecordType, owner_.key(), FALSE);
+      written = edited.Write(kScheduleType, owner_.key(), FALSE);
       faulted = fault.Fired();
     }
     ExpectRepeatsAndLinksAgree("write " + std::to_string(failing));
@@ -173,7 +173,7 @@ TEST_F(LinkListTest, AFailedWriteAnywhereLeavesNoHalfPair) {
       ASSERT_EQ(Snapshot(), before) << "write " << failing;
       continue;
     }
-    EXPECT_EQ(AllRecords(kLinkRecordType).size(), 4u) << "write " << failing;
+    EXPECT_EQ(AllRecords(kLinkType).size(), 4u) << "write " << failing;
     if (!faulted) break;
     start();
   }
@@ -185,7 +185,7 @@ TEST_F(LinkListTest, AFailedWriteAnywhereLeavesNoHalfPair) {
     BOOL deleted;
     {
       FailingWrite fault({"link4"}, failing);
-      deleted = DeleteRecordLinks(kScheduleRecordType, owner_.key());
+      deleted = DeleteRecordLinks(kScheduleType, owner_.key());
       faulted = fault.Fired();
     }
     ExpectRepeatsAndLinksAgree("delete, write " + std::to_string(failing));
@@ -193,13 +193,13 @@ TEST_F(LinkListTest, AFailedWriteAnywhereLeavesNoHalfPair) {
       ASSERT_EQ(Snapshot(), linked) << "delete, write " << failing;
       continue;
     }
-    EXPECT_TRUE(AllRecords(kLinkRecordType).empty()) << "delete, write " << failing;
+    EXPECT_TRUE(AllRecords(kLinkType).empty()) << "delete, write " << failing;
     if (!faulted) break;
     CLinkList again;
-    again.Add(LinkTo(kPeriodScheduleRecordType, period_.key()));
-    again.Add(LinkTo(kToDoRecordType, todo_.key()));
-    ASSERT_TRUE(again.Write(kScheduleRecordType, owner_.key(), FALSE));
-    ASSERT_EQ(AllRecords(kLinkRecordType).size(), 4u);
+    again.Add(LinkTo(kPeriodScheduleType, period_.key()));
+    again.Add(LinkTo(kTodoType, todo_.key()));
+    ASSERT_TRUE(again.Write(kScheduleType, owner_.key(), FALSE));
+    ASSERT_EQ(AllRecords(kLinkType).size(), 4u);
   }
 }
 

@@ -5,7 +5,8 @@
 #include <algorithm>
 #include <cstring>
 
-#include "data/store/file_error.h"
+#include "data/server/record_keys.h"
+#include "data/core/file_error.h"
 #include "data/store/find_keys.h"
 #include "data/store/find_records.h"
 #include "data/store/record_write.h"
@@ -41,7 +42,7 @@ std::string KeyText(int16_t type, RecKey key) {
 
 std::vector<LinkRecord> Links() {
   std::vector<LinkRecord> links;
-  for (const auto& bytes : AllRecords(kLinkRecordType)) {
+  for (const auto& bytes : AllRecords(kLinkType)) {
     LinkRecord link;
     std::memcpy(&link, bytes.data(), sizeof link);
     links.push_back(link);
@@ -53,7 +54,7 @@ std::vector<LinkRecord> Links() {
 
 std::vector<std::string> Snapshot() {
   std::vector<std::string> lines;
-  for (int16_t type = kScheduleRecordType; type <= kRepeatRecordType; ++type) {
+  for (int16_t type = kScheduleType; type <= kRepeatType; ++type) {
     for (const StoredEntry& entry : AllEntriesOf(type)) {
       RecordDate date = entry.firstDate();
       lines.push_back(KeyText(type, entry.key()) + " of " + std::to_string(entry.repeatKey().word[1]) + " on " +
@@ -69,16 +70,16 @@ std::vector<std::string> Snapshot() {
 }
 
 void ExpectRepeatsAndLinksAgree(const std::string& when) {
-  for (const StoredEntry& master : AllEntriesOf(kRepeatRecordType)) {
+  for (const StoredEntry& master : AllEntriesOf(kRepeatType)) {
     const RepeatRecord* record = master.As<RepeatRecord>();
     if (!IsMasterAlone(*record)) {
       EXPECT_FALSE(FindOccurrences(*record).empty()) << when << ": master " << master.key().word[1] << " stands alone";
     }
   }
-  for (int16_t type = kScheduleRecordType; type <= kToDoRecordType; ++type) {
+  for (int16_t type = kScheduleType; type <= kTodoType; ++type) {
     for (const StoredEntry& entry : AllEntriesOf(type)) {
       if (!IsRecordKeySet(entry.repeatKey())) continue;
-      StoredEntry master = StoredEntry::Read(kRepeatRecordType, entry.repeatKey());
+      StoredEntry master = StoredEntry::Read(kRepeatType, entry.repeatKey());
       EXPECT_FALSE(master.empty()) << when << ": entry " << entry.key().word[1] << " has lost its master";
       if (!master.empty()) {
         EXPECT_EQ(OccurrenceType(master.As<RepeatRecord>()->entryKind), type) << when;
@@ -88,7 +89,7 @@ void ExpectRepeatsAndLinksAgree(const std::string& when) {
   std::vector<LinkRecord> links = Links();
   for (const LinkRecord& link : links) {
     int16_t owner = static_cast<int16_t>(link.ownerType);
-    if (owner >= kScheduleRecordType && owner <= kToDoRecordType) {
+    if (owner >= kScheduleType && owner <= kTodoType) {
       EXPECT_FALSE(ReadStoredRecord(owner, link.ownerKey).empty()) << when << ": a link of a deleted entry";
     }
     if (link.targetType == kDocumentLink) continue;
@@ -103,16 +104,16 @@ void ExpectRepeatsAndLinksAgree(const std::string& when) {
 StoredEntry WriteNewEntry(int16_t type, const RecordDate& date, const char* subject) {
   StoredEntry entry(type, subject);
   switch (type) {
-    case kScheduleRecordType:
+    case kScheduleType:
       entry.As<ScheduleRecord>()->date = date;
       entry.As<ScheduleRecord>()->startTime = kNoRecordTime;
       entry.As<ScheduleRecord>()->endTime = kNoRecordTime;
       break;
-    case kPeriodScheduleRecordType:
+    case kPeriodScheduleType:
       entry.As<PeriodScheduleRecord>()->startDate = date;
       entry.As<PeriodScheduleRecord>()->endDate = date;
       break;
-    case kToDoRecordType:
+    case kTodoType:
       entry.As<ToDoRecord>()->dueFrom = date;
       entry.As<ToDoRecord>()->stateDate = date;
       entry.As<ToDoRecord>()->dueTo = kNoRecordDate;

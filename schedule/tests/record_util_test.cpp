@@ -236,7 +236,7 @@ TEST_F(RecordUtilTest, ToDoDateTexts) {
 }
 
 TEST_F(RecordUtilTest, ARepeatingToDoAsAToDo) {
-  StoredEntry master(kRepeatRecordType, "週報を書く");
+  StoredEntry master(kRepeatType, "週報を書く");
   RepeatRecord* record = master.As<RepeatRecord>();
   record->key = RecKey{{0, 41}};
   record->secret = 1;

@@ -25,7 +25,7 @@ class RepeatRecordsTest : public NewDataFileTest {
  protected:
   void SetUp() override {
     NewDataFileTest::SetUp();
-    todo_ = WriteNewEntry(kToDoRecordType, {2024, 5, 1}, "議事録");
+    todo_ = WriteNewEntry(kTodoType, {2024, 5, 1}, "議事録");
     ASSERT_FALSE(todo_.empty());
   }
 
@@ -37,16 +37,16 @@ class RepeatRecordsTest : public NewDataFileTest {
     EXPECT_TRUE(SaveRepeat(master, false, occurrences, {}));
     CLinkList links;
     LinkRecord link{};
-    link.targetType = kToDoRecordType;
+    link.targetType = kTodoType;
     link.targetKey = todo_.key();
     links.Add(link);
-    EXPECT_TRUE(links.Write(kScheduleRecordType, occurrences.front().key(), FALSE));
+    EXPECT_TRUE(links.Write(kScheduleType, occurrences.front().key(), FALSE));
     occurrences_ = occurrences;
     return master;
   }
 
   static StoredEntry Master(const char* subject) {
-    StoredEntry master(kRepeatRecordType, subject);
+    StoredEntry master(kRepeatType, subject);
     RepeatRecord* record = master.As<RepeatRecord>();
     record->entryKind = kRepeatOfSchedules;
     record->division = 1;
@@ -59,7 +59,7 @@ class RepeatRecordsTest : public NewDataFileTest {
   }
 
   static StoredEntry Occurrence(const RecordDate& date, const char* subject) {
-    StoredEntry entry(kScheduleRecordType, subject);
+    StoredEntry entry(kScheduleType, subject);
     ScheduleRecord* record = entry.As<ScheduleRecord>();
     record->division = 1;
     record->date = date;
@@ -100,9 +100,9 @@ class RepeatRecordsTest : public NewDataFileTest {
 
   // No repeat and no schedule left; the to-do stays.
   static void ClearSchedules() {
-    for (const StoredEntry& entry : AllEntriesOf(kRepeatRecordType)) ASSERT_TRUE(DeleteRepeat(entry.key()));
-    for (const StoredEntry& entry : AllEntriesOf(kScheduleRecordType))
-      ASSERT_TRUE(DeleteOccurrence(kScheduleRecordType, entry.key()));
+    for (const StoredEntry& entry : AllEntriesOf(kRepeatType)) ASSERT_TRUE(DeleteRepeat(entry.key()));
+    for (const StoredEntry& entry : AllEntriesOf(kScheduleType))
+      ASSERT_TRUE(DeleteOccurrence(kScheduleType, entry.key()));
   }
 
   std::vector<StoredEntry> CurrentOccurrences(const StoredEntry& master) {
@@ -143,7 +143,7 @@ TEST_F(RepeatRecordsTest, AnEditedRepeatReplacesItsOccurrences) {
       },
       [&] {
         // Weekly becomes monthly: the master rewritten, its old occurrences replaced.
-        StoredEntry edited = StoredEntry::Read(kRepeatRecordType, master.key());
+        StoredEntry edited = StoredEntry::Read(kRepeatType, master.key());
         edited.SetSubject("月次");
         edited.As<RepeatRecord>()->repeatKind = kRepeatMonthly;
         std::vector<StoredEntry> occurrences = {Occurrence({2024, 6, 5}, "月次"), Occurrence({2024, 7, 5}, "月次"),
@@ -156,9 +156,9 @@ TEST_F(RepeatRecordsTest, AnEditedRepeatReplacesItsOccurrences) {
         std::vector<StoredEntry> stored = CurrentOccurrences(master);
         ASSERT_EQ(stored.size(), 3u);
         for (const StoredEntry& entry : stored) EXPECT_STREQ(entry.subject(), "月次");
-        EXPECT_STREQ(StoredEntry::Read(kRepeatRecordType, master.key()).subject(), "月次");
+        EXPECT_STREQ(StoredEntry::Read(kRepeatType, master.key()).subject(), "月次");
         // The link of the replaced first occurrence went with it.
-        EXPECT_TRUE(AllRecords(kLinkRecordType).empty());
+        EXPECT_TRUE(AllRecords(kLinkType).empty());
       });
 }
 
@@ -177,22 +177,22 @@ TEST_F(RepeatRecordsTest, DetachingTheLastOccurrenceTakesTheMaster) {
         return DetachOccurrence(last);
       },
       [&] {
-        EXPECT_TRUE(StoredEntry::Read(kRepeatRecordType, master.key()).empty());
-        EXPECT_EQ(AllEntriesOf(kScheduleRecordType).size(), 2u);
+        EXPECT_TRUE(StoredEntry::Read(kRepeatType, master.key()).empty());
+        EXPECT_EQ(AllEntriesOf(kScheduleType).size(), 2u);
       });
 }
 
 TEST_F(RepeatRecordsTest, DeletingAnOccurrenceTakesItsLinksAndAtTheLastTheMaster) {
   StoredEntry master = WriteRepeat({{2024, 6, 3}, {2024, 6, 10}}, "週次");
-  ASSERT_EQ(AllRecords(kLinkRecordType).size(), 2u);
-  ASSERT_TRUE(DeleteOccurrence(kScheduleRecordType, occurrences_[0].key()));
-  EXPECT_TRUE(AllRecords(kLinkRecordType).empty());
-  EXPECT_FALSE(StoredEntry::Read(kRepeatRecordType, master.key()).empty());
+  ASSERT_EQ(AllRecords(kLinkType).size(), 2u);
+  ASSERT_TRUE(DeleteOccurrence(kScheduleType, occurrences_[0].key()));
+  EXPECT_TRUE(AllRecords(kLinkType).empty());
+  EXPECT_FALSE(StoredEntry::Read(kRepeatType, master.key()).empty());
   ExpectRepeatsAndLinksAgree("after the first");
-  FailEveryWrite([] {}, [&] { return DeleteOccurrence(kScheduleRecordType, occurrences_[1].key()); },
+  FailEveryWrite([] {}, [&] { return DeleteOccurrence(kScheduleType, occurrences_[1].key()); },
                  [&] {
-                   EXPECT_TRUE(StoredEntry::Read(kRepeatRecordType, master.key()).empty());
-                   EXPECT_TRUE(AllEntriesOf(kScheduleRecordType).empty());
+                   EXPECT_TRUE(StoredEntry::Read(kRepeatType, master.key()).empty());
+                   EXPECT_TRUE(AllEntriesOf(kScheduleType).empty());
                  });
 }
 
@@ -206,19 +206,19 @@ TEST_F(RepeatRecordsTest, ARepeatTurnedBackIntoOneEntry) {
         firstKey = occurrences_[0].key();
       },
       [&] {
-        StoredEntry single = StoredEntry::Read(kScheduleRecordType, firstKey);
+        StoredEntry single = StoredEntry::Read(kScheduleType, firstKey);
         single.SetSubject("一回だけ");
         return UnrepeatEntry(master.key(), single);
       },
       [&] {
-        EXPECT_TRUE(StoredEntry::Read(kRepeatRecordType, master.key()).empty());
-        std::vector<StoredEntry> left = AllEntriesOf(kScheduleRecordType);
+        EXPECT_TRUE(StoredEntry::Read(kRepeatType, master.key()).empty());
+        std::vector<StoredEntry> left = AllEntriesOf(kScheduleType);
         ASSERT_EQ(left.size(), 1u);
         EXPECT_TRUE(SameKey(left[0].key(), firstKey));
         EXPECT_STREQ(left[0].subject(), "一回だけ");
         EXPECT_FALSE(IsRecordKeySet(left[0].repeatKey()));
         // The single entry keeps its link.
-        EXPECT_EQ(AllRecords(kLinkRecordType).size(), 2u);
+        EXPECT_EQ(AllRecords(kLinkType).size(), 2u);
       });
 }
 
@@ -228,21 +228,21 @@ TEST_F(RepeatRecordsTest, ADeletedRepeatLeavesNothingBehind) {
       [&] { master = WriteRepeat({{2024, 6, 3}, {2024, 6, 10}}, "週次"); },
       [&] { return DeleteRepeat(master.key()); },
       [&] {
-        EXPECT_TRUE(AllEntriesOf(kRepeatRecordType).empty());
-        EXPECT_TRUE(AllEntriesOf(kScheduleRecordType).empty());
-        EXPECT_TRUE(AllRecords(kLinkRecordType).empty());
-        EXPECT_EQ(AllEntriesOf(kToDoRecordType).size(), 1u);
+        EXPECT_TRUE(AllEntriesOf(kRepeatType).empty());
+        EXPECT_TRUE(AllEntriesOf(kScheduleType).empty());
+        EXPECT_TRUE(AllRecords(kLinkType).empty());
+        EXPECT_EQ(AllEntriesOf(kTodoType).size(), 1u);
       });
 }
 
 TEST_F(RepeatRecordsTest, TheDailyToDoIsAMasterAlone) {
-  StoredEntry master(kRepeatRecordType, "日報");
+  StoredEntry master(kRepeatType, "日報");
   master.As<RepeatRecord>()->entryKind = kRepeatOfToDos;
   master.As<RepeatRecord>()->repeatKind = kRepeatDailyToDo;
   master.As<RepeatRecord>()->division = 1;
   std::vector<StoredEntry> none;
   ASSERT_TRUE(SaveRepeat(master, false, none, {}));
-  EXPECT_FALSE(StoredEntry::Read(kRepeatRecordType, master.key()).empty());
+  EXPECT_FALSE(StoredEntry::Read(kRepeatType, master.key()).empty());
   EXPECT_TRUE(IsMasterAlone(*master.As<RepeatRecord>()));
   ExpectRepeatsAndLinksAgree("a daily to-do");
   RepeatInfo info;
@@ -265,7 +265,7 @@ TEST_F(RepeatRecordsTest, TheRuleAndTheDatesComeBackFromTheMaster) {
   ASSERT_TRUE(SaveRepeat(master, false, occurrences, {}));
 
   RepeatInfo loaded;
-  loaded.LoadFromRecord(*StoredEntry::Read(kRepeatRecordType, master.key()).As<RepeatRecord>());
+  loaded.LoadFromRecord(*StoredEntry::Read(kRepeatType, master.key()).As<RepeatRecord>());
   EXPECT_EQ(loaded.noRepeat, 0);
   EXPECT_TRUE(loaded.repeatOn);
   EXPECT_EQ(static_cast<int>(loaded.interval), 2);

@@ -72,7 +72,7 @@ struct Schedule {
 };
 
 StoredEntry ScheduleOf(const Schedule& s) {
-  StoredEntry entry(kScheduleRecordType, s.subject);
+  StoredEntry entry(kScheduleType, s.subject);
   ScheduleRecord* record = entry.As<ScheduleRecord>();
   record->key = RecKey{{0, s.number}};
   record->date = s.date;
@@ -128,7 +128,7 @@ TEST_F(SortKeysTest, TheKeysLayout) {
   EXPECT_EQ(key.substr(31), std::string(255, 'x') + "000000001");
 
   // A period's times are 00:00; its kind digit is 2.
-  StoredEntry period(kPeriodScheduleRecordType, "夏休み");
+  StoredEntry period(kPeriodScheduleType, "夏休み");
   period.As<PeriodScheduleRecord>()->key = RecKey{{0, 7}};
   period.As<PeriodScheduleRecord>()->startDate = {2024, 8, 10};
   period.As<PeriodScheduleRecord>()->endDate = {2024, 8, 18};
@@ -163,7 +163,7 @@ struct ToDo {
 };
 
 StoredEntry ToDoOf(const ToDo& t) {
-  StoredEntry entry(kToDoRecordType, t.name);
+  StoredEntry entry(kTodoType, t.name);
   ToDoRecord* record = entry.As<ToDoRecord>();
   record->key = RecKey{{0, t.number}};
   record->group = t.category;
@@ -230,7 +230,7 @@ TEST_F(SortKeysTest, ToDoKeyTexts) {
 }
 
 TEST_F(SortKeysTest, ARepeatingToDosKey) {
-  StoredEntry master(kRepeatRecordType, "日報");
+  StoredEntry master(kRepeatType, "日報");
   RepeatRecord* record = master.As<RepeatRecord>();
   record->key = RecKey{{0, 8}};
   record->firstDate = {2024, 6, 1};

@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "data/server/record_keys.h"
 #include "data/store/record_read.h"
 #include "data/store/record_write.h"
 #include "platform/base/global_memory.h"
@@ -41,7 +42,7 @@ CString CAlarmSetting::ReadSoundFile(const RecKey* key) {
   // The key may lie in a packed record, off a word boundary.
   RecKey stored;
   std::memcpy(&stored, key, sizeof stored);
-  HGLOBAL block = ReadDBRecord(kSoundFileRecordType, &stored);
+  HGLOBAL block = ReadDBRecord(kSoundType, &stored);
   if (block == 0) return path_;
   if (GlobalSize(block) >= sizeof(SoundFileRecord)) {
     const auto* record = static_cast<const SoundFileRecord*>(GlobalLock(block));
@@ -63,12 +64,12 @@ int CAlarmSetting::WriteSoundFile(RecKey* key, const char* path, DWORD division)
   std::memcpy(&stored, key, sizeof stored);
   if (stored.word[0] != 0 || stored.word[1] != 0) {
     record.key = stored;
-    return RewriteDBRecord(kSoundFileRecordType, &record, sizeof record);
+    return RewriteDBRecord(kSoundType, &record, sizeof record);
   }
   RecKey issued{};
-  if (!MakeNewRecKey(kSoundFileRecordType, &issued, static_cast<int>(division), nullptr, nullptr)) return 0;
+  if (!MakeNewRecKey(kSoundType, &issued, static_cast<int>(division), nullptr, nullptr)) return 0;
   record.key = issued;
-  int result = WriteDBRecord(kSoundFileRecordType, &record, sizeof record);
+  int result = WriteDBRecord(kSoundType, &record, sizeof record);
   if (result == 1) std::memcpy(key, &issued, sizeof issued);
   return result;
 }

@@ -4,12 +4,12 @@
 
 #include <cstdint>
 
-#include "data/server/record_keys.h"
+#include "data/core/rec_key.h"
+#include "data/core/record_type_numbers.h"
 #include "platform/afx/cstring.h"
 #include "platform/base/types.h"
 #include "util/record_dates.h"
 
-inline constexpr int16_t kSoundFileRecordType = 7;
 
 // Units of the alarm amount.
 inline constexpr BYTE kAlarmMinutes = 0;

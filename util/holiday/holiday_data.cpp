@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "data/server/record_keys.h"
 #include "data/server/net_state.h"
 #include "data/settings/app_prefs.h"
 #include "data/settings/data_prefs.h"
@@ -42,8 +43,8 @@ const AppPrefs* AppPreferences() { return static_cast<const AppPrefs*>(GetAppPre
 // so that loading never makes a file ask to be saved, nor hides a change made before it.
 class KeepChangedState {
  public:
-  KeepChangedState() : changed_(GetFileDirty(kHolidayRecordType)) {}
-  ~KeepChangedState() { SetFileDirty(kHolidayRecordType, changed_); }
+  KeepChangedState() : changed_(GetFileDirty(kHolidayType)) {}
+  ~KeepChangedState() { SetFileDirty(kHolidayType, changed_); }
   KeepChangedState(const KeepChangedState&) = delete;
   KeepChangedState& operator=(const KeepChangedState&) = delete;
 
@@ -55,7 +56,7 @@ class KeepChangedState {
 std::vector<HolidayRecord> FindHolidayRecords(int16_t findType, const void* key) {
   std::vector<HolidayRecord> records;
   int16_t count = 0;
-  HGLOBAL block = FindDBRecord(kHolidayRecordType, findType, key, &count, 0, 0, 0);
+  HGLOBAL block = FindDBRecord(kHolidayType, findType, key, &count, 0, 0, 0);
   if (block == 0) return records;
   SIZE_T size = GlobalSize(block);
   if (count > 0 && size / sizeof(HolidayRecord) >= static_cast<SIZE_T>(count)) {
@@ -137,10 +138,10 @@ void CHolidayData::AppendDefaultRules() {
   GlobalUnlock(app->holidays);
   for (const HolidayRuleEntry& entry : defaults) {
     HolidayRecord rule = RuleFromDefault(entry);
-    if (!MakeNewRecKey(kHolidayRecordType, &rule.key, 0, nullptr, nullptr)) continue;
+    if (!MakeNewRecKey(kHolidayType, &rule.key, 0, nullptr, nullptr)) continue;
     rule.key.word[0] = 0;
     // A default that cannot be stored is still shown; it is written when the rules are saved.
-    bool written = WriteDBRecord(kHolidayRecordType, &rule, sizeof rule) == kRecordDone;
+    bool written = WriteDBRecord(kHolidayType, &rule, sizeof rule) == kRecordDone;
     rules_.push_back(rule);
     soundNames_.emplace_back();
     if (written) loadedSerials_.push_back(rule.key.word[1]);
@@ -159,10 +160,10 @@ void CHolidayData::LoadYearRecords() {
       continue;
     }
     HolidayRecord record = BuildYearRecord(year, app);
-    if (MakeNewRecKey(kHolidayRecordType, &record.key, 0, nullptr, nullptr)) {
+    if (MakeNewRecKey(kHolidayType, &record.key, 0, nullptr, nullptr)) {
       record.key.word[0] = 0;
       // A year that cannot be written keeps no key: saving the year records writes it then.
-      if (WriteDBRecord(kHolidayRecordType, &record, sizeof record) != kRecordDone) record.key = RecKey{{0, 0}};
+      if (WriteDBRecord(kHolidayType, &record, sizeof record) != kRecordDone) record.key = RecKey{{0, 0}};
     }
     years_.push_back(record);
   }
@@ -191,16 +192,16 @@ BOOL CHolidayData::SaveYearRecords() {
   BOOL all = TRUE;
   for (HolidayRecord& record : years_) {
     if (record.key.word[1] != 0) {
-      all = RewriteDBRecord(kHolidayRecordType, &record, sizeof record) == kRecordDone && all;
+      all = RewriteDBRecord(kHolidayType, &record, sizeof record) == kRecordDone && all;
       continue;
     }
     RecKey key{};
-    if (!MakeNewRecKey(kHolidayRecordType, &key, 0, nullptr, nullptr)) {
+    if (!MakeNewRecKey(kHolidayType, &key, 0, nullptr, nullptr)) {
       all = FALSE;
       continue;
     }
     record.key = RecKey{{0, key.word[1]}};
-    if (WriteDBRecord(kHolidayRecordType, &record, sizeof record) != kRecordDone) {
+    if (WriteDBRecord(kHolidayType, &record, sizeof record) != kRecordDone) {
       record.key = RecKey{{0, 0}};
       all = FALSE;
     }
@@ -222,7 +223,7 @@ BOOL CHolidayData::SaveRules() {
   // The stored rules this save replaces.
   std::vector<HolidayRecord> old;
   for (DWORD serial : loadedSerials_) {
-    std::vector<char> bytes = ReadStoredRecord(kHolidayRecordType, RecKey{{0, serial}});
+    std::vector<char> bytes = ReadStoredRecord(kHolidayType, RecKey{{0, serial}});
     if (bytes.size() < sizeof(HolidayRecord)) continue;
     HolidayRecord stored;
     std::memcpy(&stored, bytes.data(), sizeof stored);
@@ -243,17 +244,17 @@ BOOL CHolidayData::SaveRules() {
     } else if (!IsSoundKeySet(rule.rule.soundKey) || alarm_.ReadSoundFile(&rule.rule.soundKey) != name) {
       SoundFileRecord sound{};
       std::strncpy(sound.path, name, sizeof sound.path - 1);
-      if (!MakeNewRecKey(kSoundFileRecordType, &sound.key, static_cast<int>(rule.division), nullptr, nullptr) ||
-          changes.Write(kSoundFileRecordType, &sound, sizeof sound) != kRecordDone)
+      if (!MakeNewRecKey(kSoundType, &sound.key, static_cast<int>(rule.division), nullptr, nullptr) ||
+          changes.Write(kSoundType, &sound, sizeof sound) != kRecordDone)
         return FALSE;
       rule.rule.soundKey = sound.key;
     }
     if (IsSoundKeySet(rule.rule.soundKey)) keptSounds.push_back(rule.rule.soundKey);
-    if (!MakeNewRecKey(kHolidayRecordType, &rule.key, static_cast<int>(rule.division), nullptr, nullptr))
+    if (!MakeNewRecKey(kHolidayType, &rule.key, static_cast<int>(rule.division), nullptr, nullptr))
       return FALSE;
     rule.key.word[0] = 0;
     if (rule.rule.targetKind == kRuleFixedDate) rule.rule.week = rule.rule.weekday = 0;
-    if (changes.Write(kHolidayRecordType, &rule, sizeof rule) != kRecordDone) return FALSE;
+    if (changes.Write(kHolidayType, &rule, sizeof rule) != kRecordDone) return FALSE;
   }
 
   for (const HolidayRecord& stored : old) {
@@ -261,7 +262,7 @@ BOOL CHolidayData::SaveRules() {
     // is asked for as the message mode says, and the user's refusal keeps it.
     bool replaced = IsRuleDropped(stored.key.word[1]) == 0;
     int mode = replaced ? SetMessageEnable(0) : GetMessageEnable();
-    int result = changes.Delete(kHolidayRecordType, stored.key);
+    int result = changes.Delete(kHolidayType, stored.key);
     if (replaced) SetMessageEnable(mode);
     if (result == kDeleteFailed || (result == kDeleteCancelled && replaced)) return FALSE;
   }
@@ -273,7 +274,7 @@ BOOL CHolidayData::SaveRules() {
     if (!IsSoundKeySet(sound)) continue;
     bool kept = false;
     for (const RecKey& key : keptSounds) kept = kept || (key.word[0] == sound.word[0] && key.word[1] == sound.word[1]);
-    if (!kept) DeleteDBRecord(kSoundFileRecordType, &sound);
+    if (!kept) DeleteDBRecord(kSoundType, &sound);
   }
 
   rules_ = saved;

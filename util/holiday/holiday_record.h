@@ -5,9 +5,9 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "data/server/record_keys.h"
+#include "data/core/rec_key.h"
+#include "data/core/record_type_numbers.h"
 
-inline constexpr int16_t kHolidayRecordType = 5;
 
 // Record kinds (the word at 8).
 inline constexpr uint16_t kHolidayYearRecord = 0;

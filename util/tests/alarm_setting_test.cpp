@@ -5,7 +5,7 @@
 
 #include <cstring>
 
-#include "data/store/file_error.h"
+#include "data/core/file_error.h"
 #include "data/store/record_read.h"
 #include "testsupport/new_data_file.h"
 #include "testsupport/time_zone.h"
@@ -90,7 +90,7 @@ TEST_F(SoundFileTest, WrittenRewrittenAndRead) {
   CAlarmSetting alarm;
   RecKey key{{0, 0}};
   EXPECT_EQ(alarm.WriteSoundFile(&key, "", 1), 1);
-  EXPECT_EQ(GetDBRecCount(kSoundFileRecordType, 0), 0u);
+  EXPECT_EQ(GetDBRecCount(kSoundType, 0), 0u);
 
   ASSERT_EQ(alarm.WriteSoundFile(&key, "/sounds/ベル.wav", 1), 1) << GetFileError();
   EXPECT_NE(key.word[1], 0u);
@@ -101,13 +101,13 @@ TEST_F(SoundFileTest, WrittenRewrittenAndRead) {
   RecKey same = key;
   ASSERT_EQ(alarm.WriteSoundFile(&same, "/sounds/chime.wav", 1), 1) << GetFileError();
   EXPECT_EQ(same.word[1], key.word[1]);
-  EXPECT_EQ(GetDBRecCount(kSoundFileRecordType, 0), 1u);
+  EXPECT_EQ(GetDBRecCount(kSoundType, 0), 1u);
   EXPECT_EQ(alarm.ReadSoundFile(&key), "/sounds/chime.wav");
 
   // An empty path clears the key and leaves the record in place.
   ASSERT_EQ(alarm.WriteSoundFile(&same, "", 1), 1);
   EXPECT_EQ(same.word[0] | same.word[1], 0u);
-  EXPECT_EQ(GetDBRecCount(kSoundFileRecordType, 0), 1u);
+  EXPECT_EQ(GetDBRecCount(kSoundType, 0), 1u);
 
   RecKey missing{{0, 0x777}};
   EXPECT_TRUE(alarm.ReadSoundFile(&missing).IsEmpty());

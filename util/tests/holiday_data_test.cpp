@@ -13,7 +13,7 @@
 #include "data/settings/data_prefs.h"
 #include "data/settings/prefs_handles.h"
 #include "data/store/data_file_ops.h"
-#include "data/store/file_error.h"
+#include "data/core/file_error.h"
 #include "data/store/find_keys.h"
 #include "data/store/find_records.h"
 #include "data/store/record_bookkeeping.h"
@@ -65,13 +65,13 @@ int IndexOf(CHolidayData& data, const char* name) {
 using HolidayDataTest = NewDataFileTest;
 
 TEST_F(HolidayDataTest, ANewFileGetsItsYearRecordsAndTheDefaultRules) {
-  ASSERT_FALSE(GetFileDirty(kHolidayRecordType));
+  ASSERT_FALSE(GetFileDirty(kHolidayType));
   CHolidayData data;
   data.LoadRules();
   data.LoadYearRecords();
   EXPECT_EQ(data.GetRuleCount(), kDefaultRuleCount);
   EXPECT_STREQ(data.GetRule(0)->rule.name, "元日");
-  EXPECT_EQ(GetDBRecCount(kHolidayRecordType, 0), static_cast<DWORD>(kYearCount + kDefaultRuleCount));
+  EXPECT_EQ(GetDBRecCount(kHolidayType, 0), static_cast<DWORD>(kYearCount + kDefaultRuleCount));
   // The weekly days off of the preferences (Saturday and Sunday) and the substitute days on.
   for (int year = kFirstHolidayYear; year <= kLastHolidayYear; ++year) {
     const HolidayRecord* record = data.GetYear(year);
@@ -91,7 +91,7 @@ TEST_F(HolidayDataTest, ANewFileGetsItsYearRecordsAndTheDefaultRules) {
   EXPECT_EQ(data.GetYear(kFirstHolidayYear - 1), nullptr);
   EXPECT_EQ(data.GetYear(kLastHolidayYear + 1), nullptr);
   // Making the file's first holiday records is no change the user made.
-  EXPECT_FALSE(GetFileDirty(kHolidayRecordType));
+  EXPECT_FALSE(GetFileDirty(kHolidayType));
   EXPECT_FALSE(GetFileDirty(kAllTypes));
 }
 
@@ -108,7 +108,7 @@ TEST_F(HolidayDataTest, LoadingASavedFileChangesNothing) {
   data.LoadRules();
   data.LoadYearRecords();
   EXPECT_EQ(data.GetRuleCount(), kDefaultRuleCount);
-  EXPECT_EQ(GetDBRecCount(kHolidayRecordType, 0), static_cast<DWORD>(kYearCount + kDefaultRuleCount));
+  EXPECT_EQ(GetDBRecCount(kHolidayType, 0), static_cast<DWORD>(kYearCount + kDefaultRuleCount));
   EXPECT_EQ(Prefs()->keyCounters[4], counter);
   EXPECT_FALSE(GetFileDirty(kAllTypes));
   // A second load reads the same records again.
@@ -123,10 +123,10 @@ TEST_F(HolidayDataTest, LoadingKeepsAChangeMadeBefore) {
   CHolidayData data;
   data.LoadRules();
   data.LoadYearRecords();
-  SetFileDirty(kHolidayRecordType, TRUE);
+  SetFileDirty(kHolidayType, TRUE);
   data.LoadRules();
   data.LoadYearRecords();
-  EXPECT_TRUE(GetFileDirty(kHolidayRecordType));
+  EXPECT_TRUE(GetFileDirty(kHolidayType));
 }
 
 TEST_F(HolidayDataTest, AFileWhoseRulesWereAllRemovedStaysWithout) {
@@ -140,7 +140,7 @@ TEST_F(HolidayDataTest, AFileWhoseRulesWereAllRemovedStaysWithout) {
   ASSERT_TRUE(data.SaveRules());
   data.LoadRules();
   EXPECT_EQ(data.GetRuleCount(), 0);
-  EXPECT_EQ(GetDBRecCount(kHolidayRecordType, 0), static_cast<DWORD>(kYearCount));
+  EXPECT_EQ(GetDBRecCount(kHolidayType, 0), static_cast<DWORD>(kYearCount));
 }
 
 TEST_F(HolidayDataTest, SavingReplacesTheRulesAndKeepsTheirSounds) {
@@ -156,21 +156,21 @@ TEST_F(HolidayDataTest, SavingReplacesTheRulesAndKeepsTheirSounds) {
   data.AddRule(NewRule("創立記念日", 6, 1));
   data.AddSoundName("/sounds/company.wav");
   ASSERT_TRUE(data.SaveRules());
-  EXPECT_EQ(GetDBRecCount(kSoundFileRecordType, 0), 3u);
+  EXPECT_EQ(GetDBRecCount(kSoundType, 0), 3u);
 
   // Saving again with nothing changed keeps every sound record; a sound taken off a rule, and
   // a rule removed, take theirs with them.
   CHolidayData second;
   second.LoadRules();
   ASSERT_TRUE(second.SaveRules());
-  EXPECT_EQ(GetDBRecCount(kSoundFileRecordType, 0), 3u);
+  EXPECT_EQ(GetDBRecCount(kSoundType, 0), 3u);
   second.SetSoundName(IndexOf(second, "文化の日"), "");
   int company = IndexOf(second, "創立記念日");
   second.RemoveRule(company);
   second.RemoveSoundName(company);
   ASSERT_TRUE(second.SaveRules());
-  EXPECT_EQ(GetDBRecCount(kSoundFileRecordType, 0), 1u);
-  EXPECT_EQ(GetDBRecCount(kHolidayRecordType, 0), static_cast<DWORD>(kYearCount + kDefaultRuleCount));
+  EXPECT_EQ(GetDBRecCount(kSoundType, 0), 1u);
+  EXPECT_EQ(GetDBRecCount(kHolidayType, 0), static_cast<DWORD>(kYearCount + kDefaultRuleCount));
 
   std::vector<std::string> rules = StoredRules();
   EXPECT_EQ(std::count(rules.begin(), rules.end(), "元日 1/1 /sounds/gantan.wav"), 1);
@@ -232,12 +232,12 @@ TEST_F(HolidayDataTest, AWriteThatFailsAnywhereInTheSaveLeavesTheOldRulesWhole) 
     if (!saved) {
       ++failed;
       ASSERT_EQ(StoredRules(), before) << "write " << failing;
-      EXPECT_EQ(GetDBRecCount(kSoundFileRecordType, 0), 1u) << "write " << failing;
+      EXPECT_EQ(GetDBRecCount(kSoundType, 0), 1u) << "write " << failing;
       continue;
     }
     ASSERT_EQ(StoredRules(), after) << "write " << failing;
     if (!faulted) {
-      EXPECT_EQ(GetDBRecCount(kSoundFileRecordType, 0), 2u);
+      EXPECT_EQ(GetDBRecCount(kSoundType, 0), 2u);
       break;
     }
     // The write failed after the new set stood, in removing the sound no rule names any more:
@@ -271,8 +271,8 @@ TEST_F(HolidayDataTest, RulesOfAnotherServersDivisionAreLeftAlone) {
   data.LoadYearRecords();
   HolidayRecord groupRule = NewRule("グループ休業日", 7, 7);
   groupRule.division = 9;
-  ASSERT_TRUE(MakeNewRecKey(kHolidayRecordType, &groupRule.key, 0, nullptr, nullptr));
-  ASSERT_EQ(WriteDBRecord(kHolidayRecordType + kLocalOnlyType, &groupRule, sizeof groupRule), 1) << GetFileError();
+  ASSERT_TRUE(MakeNewRecKey(kHolidayType, &groupRule.key, 0, nullptr, nullptr));
+  ASSERT_EQ(WriteDBRecord(kHolidayType + kLocalOnlyType, &groupRule, sizeof groupRule), 1) << GetFileError();
   data.LoadRules();
   ASSERT_EQ(data.GetRuleCount(), kDefaultRuleCount + 1);
   while (data.GetRuleCount() > 0) {

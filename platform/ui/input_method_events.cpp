@@ -1,0 +1,201 @@
+#include "platform/ui/input_method_events.h"
+
+#include <QApplication>
+#include <QGuiApplication>
+#include <QInputMethod>
+#include <QInputMethodEvent>
+#include <QInputMethodQueryEvent>
+#include <QThread>
+#include <QWidget>
+#include <cstring>
+#include <vector>
+
+#include "platform/base/cp932.h"
+#include "platform/base/global_memory.h"
+#include "platform/base/string_mapping.h"
+#include "platform/ui/control_support.h"
+#include "platform/ui/focus_capture.h"
+#include "platform/ui/input_context.h"
+#include "platform/ui/input_method.h"
+#include "platform/ui/message_loop.h"
+#include "platform/ui/window.h"
+#include "platform/ui/window_lifetime.h"
+
+namespace {
+
+bool IsKanji(char32_t c) {
+  return (c >= 0x4E00 && c <= 0x9FFF) || (c >= 0x3400 && c <= 0x4DBF) || (c >= 0xF900 && c <= 0xFAFF) ||
+         (c >= 0x20000 && c <= 0x2FFFF) || c == 0x3005 || c == 0x3006 || c == 0x3007;
+}
+
+bool HoldsKanji(const QString& text) {
+  for (char32_t c : text.toUcs4()) {
+    if (IsKanji(c)) return true;
+  }
+  return false;
+}
+
+// A reading as the system's Japanese input methods give it: half-width katakana.
+std::string ReadingOf(const QString& typed) {
+  std::string bytes = Cp932Text(typed);
+  if (bytes.empty()) return bytes;
+  int size = LCMapStringA(LOCALE_USER_DEFAULT, LCMAP_HALFWIDTH | LCMAP_KATAKANA, bytes.data(), int(bytes.size()),
+                          nullptr, 0);
+  if (size <= 0) return bytes;
+  std::string reading(size_t(size), '\0');
+  LCMapStringA(LOCALE_USER_DEFAULT, LCMAP_HALFWIDTH | LCMAP_KATAKANA, bytes.data(), int(bytes.size()),
+               reading.data(), size);
+  return reading;
+}
+
+int CursorOf(const QInputMethodEvent& event) {
+  for (const QInputMethodEvent::Attribute& a : event.attributes()) {
+    if (a.type == QInputMethodEvent::Cursor) return a.start;
+  }
+  return int(event.preeditString().size());
+}
+
+// The code of the last character of a text, as WM_IME_COMPOSITION's wParam carries it.
+WPARAM LastCharacter(const std::string& text) {
+  if (text.empty()) return 0;
+  size_t i = 0, last = 0;
+  while (i < text.size()) {
+    last = i;
+    i += Cp932CharLength(text.c_str() + i) == 2 ? 2 : 1;
+  }
+  WPARAM code = static_cast<unsigned char>(text[last]);
+  if (last + 1 < text.size()) code = (code << 8) | static_cast<unsigned char>(text[last + 1]);
+  return code;
+}
+
+void Append(std::vector<char>& block, const void* data, size_t bytes) {
+  const char* p = static_cast<const char*>(data);
+  block.insert(block.end(), p, p + bytes);
+}
+
+DWORD AppendText(std::vector<char>& block, const std::string& text) {
+  DWORD at = DWORD(block.size());
+  Append(block, text.c_str(), text.size() + 1);
+  while (block.size() % 4 != 0) block.push_back('\0');
+  return at;
+}
+
+DWORD AppendClauses(std::vector<char>& block, const std::string& text) {
+  DWORD at = DWORD(block.size());
+  DWORD clauses[2] = {0, DWORD(text.size())};
+  Append(block, clauses, sizeof clauses);
+  return at;
+}
+
+// WM_IME_REPORT with IR_STRINGEX, for windows that read the result the older way.
+void SendReport(HWND hwnd, const InputContext& context) {
+  std::vector<char> block(sizeof(STRINGEXSTRUCT), '\0');
+  STRINGEXSTRUCT head{};
+  head.uDeterminePos = AppendText(block, context.result);
+  head.uDetermineDelimPos = AppendClauses(block, context.result);
+  if (!context.resultReading.empty()) {
+    head.uYomiPos = AppendText(block, context.resultReading);
+    head.uYomiDelimPos = AppendClauses(block, context.resultReading);
+  }
+  head.dwSize = DWORD(block.size());
+  std::memcpy(block.data(), &head, sizeof head);
+  HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, block.size());
+  if (memory == 0) return;
+  if (void* p = GlobalLock(memory)) {
+    std::memcpy(p, block.data(), block.size());
+    GlobalUnlock(memory);
+    SendMessageA(hwnd, WM_IME_REPORT, IR_STRINGEX, LPARAM(memory));
+  }
+  GlobalFree(memory);
+}
+
+// Answers Qt's question whether a widget takes input-method input, from the thread's input
+// context, and asks for Latin input while the conversion mode is not native.
+class InputMethodGate : public QObject {
+ public:
+  bool eventFilter(QObject* target, QEvent* e) override {
+    if (e->type() == QEvent::InputMethodQuery) {
+      auto* query = static_cast<QInputMethodQueryEvent*>(e);
+      if ((query->queries() & Qt::ImEnabled) && !ThreadInputContext()->Composes()) {
+        query->setValue(Qt::ImEnabled, false);
+        query->accept();
+        return true;
+      }
+    } else if (e->type() == QEvent::FocusIn && target->isWidgetType()) {
+      ApplyHints(static_cast<QWidget*>(target));
+    }
+    return false;
+  }
+
+  static void ApplyHints(QWidget* widget) {
+    if (widget == nullptr) return;
+    bool latin = (ThreadInputContext()->conversion & IME_CMODE_NATIVE) == 0;
+    Qt::InputMethodHints hints = widget->inputMethodHints();
+    hints.setFlag(Qt::ImhPreferLatin, latin);
+    if (hints != widget->inputMethodHints()) widget->setInputMethodHints(hints);
+  }
+};
+
+}  // namespace
+
+void InputMethodStateChanged() {
+  QCoreApplication* application = QCoreApplication::instance();
+  if (qobject_cast<QApplication*>(application) == nullptr || QThread::currentThread() != application->thread()) return;
+  static InputMethodGate* gate = nullptr;
+  if (gate == nullptr) {
+    gate = new InputMethodGate;
+    gate->setParent(application);
+    application->installEventFilter(gate);
+  }
+  InputMethodGate::ApplyHints(WidgetOfWindow(GetFocus()));
+  QGuiApplication::inputMethod()->update(Qt::ImEnabled | Qt::ImHints);
+}
+
+void DeliverInputMethodEvent(HWND hwnd, const QInputMethodEvent& event) {
+  std::shared_ptr<InputContext> context = ThreadInputContext();
+  const QString preedit = event.preeditString();
+  const QString commit = event.commitString();
+  if (preedit.isEmpty() && commit.isEmpty() && !context->composing) return;
+  if (!context->composing) {
+    context->composing = true;
+    context->pendingReading.clear();
+    SendMessageA(hwnd, WM_IME_STARTCOMPOSITION, 0, 0);
+    if (!IsWindow(hwnd)) return;
+  }
+  DWORD changes = 0;
+  if (!commit.isEmpty()) {
+    QString reading = QString::fromStdString(context->pendingReading);
+    if (reading.isEmpty() && !HoldsKanji(commit)) reading = commit;
+    // What stays in the composition is not part of this result's reading.
+    if (!preedit.isEmpty() && reading.endsWith(preedit)) reading.chop(preedit.size());
+    context->result = Cp932Text(commit);
+    context->resultReading = ReadingOf(reading);
+    context->pendingReading.clear();
+    changes |= GCS_RESULTSTR | GCS_RESULTCLAUSE;
+    if (!context->resultReading.empty()) changes |= GCS_RESULTREADSTR | GCS_RESULTREADCLAUSE;
+  }
+  if (!preedit.isEmpty() && !HoldsKanji(preedit)) context->pendingReading = preedit.toStdString();
+  std::string composition = Cp932Text(preedit);
+  if (composition != context->composition || (!commit.isEmpty() && !composition.empty())) {
+    changes |= GCS_COMPSTR | GCS_COMPREADSTR | GCS_CURSORPOS;
+  }
+  context->composition = composition;
+  context->compositionReading = ReadingOf(QString::fromStdString(context->pendingReading));
+  context->cursor = ByteOffsetOfChar(preedit, CursorOf(event));
+  if (changes != 0) {
+    WPARAM last = LastCharacter(!commit.isEmpty() ? context->result : composition);
+    SendMessageA(hwnd, WM_IME_COMPOSITION, last, LPARAM(changes));
+    if (!IsWindow(hwnd)) return;
+  }
+  if (!commit.isEmpty()) {
+    SendReport(hwnd, *context);
+    if (!IsWindow(hwnd)) return;
+  }
+  if (preedit.isEmpty()) {
+    context->composing = false;
+    context->composition.clear();
+    context->compositionReading.clear();
+    context->cursor = 0;
+    SendMessageA(hwnd, WM_IME_ENDCOMPOSITION, 0, 0);
+  }
+}
