@@ -1,5 +1,6 @@
 #include "platform/base/file_faults.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -123,7 +124,7 @@ FileFault PowerDecision(PowerCut& power, FileOperation operation, const std::str
       bytes = 0;
     } else {
       ForgetUnsynced(power);
-      bytes /= 2;
+      bytes = power.loss == PowerLoss::TearInOrder ? bytes / 2 : 0;
     }
     *decided = true;
     return {ERROR_NOT_READY, bytes};
@@ -242,7 +243,9 @@ void NoteUnsyncedChange(int fd, ULONGLONG offset, ULONGLONG length) {
   if (!power.armed || power.cut || fstat(fd, &st) != 0) return;
   auto found = power.files.find(IdentityOf(st));
   if (found == power.files.end()) {
-    int own = dup(fd);
+    // An open file description of its own: a duplicate of the caller's would keep the
+    // caller's share and range locks alive after it closes the file.
+    int own = open(("/proc/self/fd/" + std::to_string(fd)).c_str(), O_RDWR | O_CLOEXEC);
     if (own < 0) return;
     found = power.files.emplace(IdentityOf(st), Unsynced{own, {}}).first;
   }

@@ -95,9 +95,11 @@ int CountFileCalls(FileOperation operation, const std::string& pathPart = {});
 enum class PowerLoss {
   // Every change not synced is lost: each file holds what its last sync left.
   DropUnsynced,
-  // The changes before the cut reached the files in the order they were made, and the write
-  // at the cut is torn: only its first half reached the file.
+  // The changes before the cut reached the files in the order they were made; the write at
+  // the cut did not (every write from the n-th on is lost).
   KeepInOrder,
+  // As KeepInOrder, but the write at the cut is torn: only its first half reached the file.
+  TearInOrder,
 };
 void CutPowerAtNthWrite(const std::string& pathPart, int nth, PowerLoss loss);
 // Whether the power has failed since CutPowerAtNthWrite.

@@ -45,7 +45,7 @@ TEST_F(MailPasswordStore, AFailedStepKeepsThePreviousPassword) {
 }
 
 TEST_F(MailPasswordStore, APowerCutWhileItIsWrittenKeepsThePreviousPassword) {
-  for (PowerLoss loss : {PowerLoss::DropUnsynced, PowerLoss::KeepInOrder}) {
+  for (PowerLoss loss : {PowerLoss::DropUnsynced, PowerLoss::KeepInOrder, PowerLoss::TearInOrder}) {
     CutPowerAtNthWrite("deskmail.pwd", 1, loss);
     EXPECT_FALSE(SaveMailPassword("Second"));
     ResetFileFaults();

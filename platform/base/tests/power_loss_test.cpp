@@ -53,19 +53,26 @@ TEST_F(PowerLossTest, UnsyncedChangesAreDroppedAndSyncedOnesStay) {
   EXPECT_EQ(Contents("synced.dat"), "first");
 }
 
-TEST_F(PowerLossTest, InOrderTheWritesBeforeTheCutStayAndTheCutOneIsTorn) {
-  ASSERT_TRUE(WriteWholeFile(scratch_.Path("file.dat"), "0123456789"));
-  CutPowerAtNthWrite("file.dat", 3, PowerLoss::KeepInOrder);
-  HANDLE other = Open("other.dat");
-  HANDLE file = Open("file.dat");
-  EXPECT_EQ(WriteAt(file, 0, "ab"), 0u);
-  EXPECT_EQ(WriteAt(other, 0, "not counted"), 0u);
-  EXPECT_EQ(WriteAt(file, 4, "cd"), 0u);
-  EXPECT_EQ(WriteAt(file, 6, "WXYZ"), ERROR_NOT_READY);
-  EXPECT_EQ(WriteAt(file, 0, "zz"), ERROR_NOT_READY);
-  CloseHandle(file);
-  CloseHandle(other);
-  EXPECT_EQ(Contents("file.dat"), "ab23cdWX89");
+TEST_F(PowerLossTest, InOrderTheWritesBeforeTheCutStayAndATornOneReachesHalfway) {
+  struct Case {
+    PowerLoss loss;
+    const char* left;
+  };
+  for (Case c : {Case{PowerLoss::KeepInOrder, "ab23cd6789"}, Case{PowerLoss::TearInOrder, "ab23cdWX89"}}) {
+    ASSERT_TRUE(WriteWholeFile(scratch_.Path("file.dat"), "0123456789"));
+    CutPowerAtNthWrite("file.dat", 3, c.loss);
+    HANDLE other = Open("other.dat");
+    HANDLE file = Open("file.dat");
+    EXPECT_EQ(WriteAt(file, 0, "ab"), 0u);
+    EXPECT_EQ(WriteAt(other, 0, "not counted"), 0u);
+    EXPECT_EQ(WriteAt(file, 4, "cd"), 0u);
+    EXPECT_EQ(WriteAt(file, 6, "WXYZ"), ERROR_NOT_READY);
+    EXPECT_EQ(WriteAt(file, 0, "zz"), ERROR_NOT_READY);
+    CloseHandle(file);
+    CloseHandle(other);
+    EXPECT_EQ(Contents("file.dat"), c.left);
+    ResetFileFaults();
+  }
 }
 
 TEST_F(PowerLossTest, ATruncationAndARecreatedFileAreUndone) {
@@ -112,7 +119,7 @@ TEST_F(PowerLossTest, NothingChangesAfterTheCut) {
 // a cut at its own write keeps the old file.
 TEST_F(PowerLossTest, AnAtomicReplacementIsOldOrNewWhole) {
   std::string path = scratch_.Path("settings.txt");
-  for (PowerLoss loss : {PowerLoss::DropUnsynced, PowerLoss::KeepInOrder}) {
+  for (PowerLoss loss : {PowerLoss::DropUnsynced, PowerLoss::KeepInOrder, PowerLoss::TearInOrder}) {
     ASSERT_TRUE(WriteWholeFile(path, "old settings"));
     CutPowerAtNthWrite("", 2, loss);
     ASSERT_EQ(ReplaceFileAtomically(path, "new settings"), 0);
