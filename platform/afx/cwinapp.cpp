@@ -1,12 +1,15 @@
 #include "platform/afx/cwinapp.h"
 
+#include "platform/afx/cdoctemplate.h"
+#include "platform/afx/framework_messages.h"
 #include "platform/afx/gdi_classes.h"
+
+#include "platform/base/modules.h"
 
 #include "platform/ui/message_queue.h"
 
 namespace {
 
-CWinApp* application = nullptr;
 thread_local CWinThread* currentThread = nullptr;
 
 }  // namespace
@@ -34,7 +37,10 @@ BOOL CWinThread::PreTranslateMessage(MSG* msg) {
   return msg->hwnd != 0 && AfxPreTranslateWindows(msg->hwnd, 0, msg);
 }
 
-BOOL CWinThread::OnIdle(LONG) {
+BOOL CWinThread::OnIdle(LONG count) {
+  if (count == 0 && m_pMainWnd != nullptr && ::IsWindow(m_pMainWnd->m_hWnd)) {
+    m_pMainWnd->SendMessageToDescendants(WM_IDLEUPDATECMDUI, TRUE, 0, TRUE, TRUE);
+  }
   CWnd::DeleteTempMap();
   CDC::DeleteTempMap();
   return FALSE;
@@ -64,17 +70,67 @@ int CWinThread::Run() {
   }
 }
 
-CWinApp::CWinApp(const char* appName) : m_pszAppName(appName) {
-  if (application == nullptr) application = this;
+CWinApp::CWinApp(const char* appName, AFX_MODULE_STATE* state) : m_pszAppName(appName), m_pModuleState(state) {
+  // An application is its thread through AfxGetApp, by module state: a library's application,
+  // made when the library loads, must not become the thread of the program that loads it.
+  if (currentThread == this) currentThread = nullptr;
+  m_pModuleState->m_pCurrentWinApp = this;
+  // The program's code may have a state of its own besides the one the class library keeps.
+  if (AddressIsInProgram(state)) AfxGetAppModuleState()->m_pCurrentWinApp = this;
 }
 
 CWinApp::~CWinApp() {
-  if (application == this) application = nullptr;
+  for (CDocTemplate* docTemplate : m_templates) delete docTemplate;
+  if (m_pModuleState->m_pCurrentWinApp == this) m_pModuleState->m_pCurrentWinApp = nullptr;
+  if (AfxGetAppModuleState()->m_pCurrentWinApp == this) AfxGetAppModuleState()->m_pCurrentWinApp = nullptr;
 }
 
-CWinApp* AfxGetApp() { return application; }
+void CWinApp::AddDocTemplate(CDocTemplate* docTemplate) {
+  if (docTemplate != nullptr) m_templates.push_back(docTemplate);
+}
 
-CWinThread* AfxGetThread() { return currentThread != nullptr ? currentThread : application; }
+void CWinApp::OnFileNew() {
+  if (!m_templates.empty()) m_templates.front()->OpenDocumentFile(nullptr);
+}
+
+BOOL CWinApp::ProcessShellCommand(CCommandLineInfo& info) {
+  switch (info.m_nShellCommand) {
+    case CCommandLineInfo::FileNew:
+      OnFileNew();
+      return m_pMainWnd != nullptr ? TRUE : FALSE;
+    case CCommandLineInfo::FileNothing:
+      return TRUE;
+  }
+  return FALSE;
+}
+
+BOOL CWinApp::SaveAllModified() {
+  for (CDocTemplate* docTemplate : m_templates) {
+    if (!docTemplate->SaveAllModified()) return FALSE;
+  }
+  return TRUE;
+}
+
+void CWinApp::CloseAllDocuments() {
+  for (CDocTemplate* docTemplate : m_templates) docTemplate->CloseAllDocuments();
+}
+
+HICON CWinApp::LoadIcon(UINT id) const {
+  LPCSTR name = MAKEINTRESOURCEA(int(id));
+  return ::LoadIconA(AfxFindResourceHandle(name, RT_GROUP_ICON), name);
+}
+
+HCURSOR CWinApp::LoadCursor(UINT id) const {
+  LPCSTR name = MAKEINTRESOURCEA(int(id));
+  return ::LoadCursorA(AfxFindResourceHandle(name, RT_GROUP_CURSOR), name);
+}
+
+CWinApp* AfxGetApp() {
+  CWinApp* app = AfxGetModuleState()->m_pCurrentWinApp;
+  return app != nullptr ? app : AfxGetAppModuleState()->m_pCurrentWinApp;
+}
+
+CWinThread* AfxGetThread() { return currentThread != nullptr ? currentThread : AfxGetApp(); }
 
 CWnd* AfxGetMainWnd() {
   CWinThread* thread = AfxGetThread();
