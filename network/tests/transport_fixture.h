@@ -24,7 +24,7 @@ class TransportFixture : public ::testing::Test {
     if (server) server->Stop();
     server = std::make_unique<GroupServer>(std::move(options));
     ASSERT_TRUE(server->Start());
-    TransportClientSetup setup{};
+    setup = TransportClientSetup{};
     setup.protocol = wire::kTcpIp;
     ASSERT_EQ(Vrnet_InitClient(&setup), 0);
   }
@@ -51,4 +51,5 @@ class TransportFixture : public ::testing::Test {
   }
 
   std::unique_ptr<GroupServer> server;
+  TransportClientSetup setup{};  // with the client's own address as text
 };

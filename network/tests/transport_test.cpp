@@ -227,7 +227,7 @@ TEST_F(TransportTest, ALyingPeerIsCutOff) {
 
 TEST_F(TransportTest, ASendThatMakesNoProgressTimesOut) {
   // The peer reads the header and then nothing: the client's data fills the socket buffers.
-  ScriptedPeer peer({{sizeof(wire::ConnectRequestHeader), Word(0), 3000}});
+  ScriptedPeer peer({{sizeof(wire::ConnectRequestHeader), Word(0), 800}});
   DiscoveredServer record = Record(peer.port(), 300);
   HANDLE connection = 0;
   ASSERT_EQ(Connect(record, wire::kLogIn | wire::kKeepConnection, &connection), 0);

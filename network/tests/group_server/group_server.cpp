@@ -218,7 +218,9 @@ void GroupServer::HandleDatagram(int fd, uint16_t port) {
     answer(bytes.data(), bytes.size());
   } else if (digit == wire::kTagMailTable && mailPort) {
     // The table in two datagrams: the client joins them in order of arrival.
-    std::string table(static_cast<size_t>(options_.mailTableEntries) * wire::kMailTableEntrySize, '\0');
+    std::string table(static_cast<size_t>(options_.mailTableEntries) * wire::kMailTableEntrySize -
+                          static_cast<size_t>(options_.mailTableBytesMissing),
+                      '\0');
     for (size_t i = 0; i < table.size(); ++i) table[i] = static_cast<char>('A' + i % 26);
     size_t half = table.size() / 2;
     answer(table.data(), half);

@@ -45,6 +45,7 @@ struct GroupServerOptions {
   std::string displayName;  // empty: a Japanese default
   int32_t serverValue = 0x1234;
   int mailTableEntries = 2;
+  int mailTableBytesMissing = 0;  // bytes of the table the server leaves out of its follow-up
   std::vector<std::string> groups;  // group records the server holds from the start
   // Registered users as name and plain password; others may log in unless registration is
   // required.
