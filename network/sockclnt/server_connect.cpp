@@ -30,7 +30,7 @@ void SetUser(const char* user, const char* password) {
   wire::PutText(state.password, sizeof state.password, password);
 }
 
-// Step 3, under the lock: what the command changes in the table before anything is sent.
+// Under the lock: what the command changes in the table before anything is sent.
 int PrepareTable(const DiscoveredServer& server, int kind, const char* user, const char* password,
                  int retry, uint32_t timeout, TableChange* change) {
   TransportState& state = Transport();
@@ -72,7 +72,7 @@ int PrepareTable(const DiscoveredServer& server, int kind, const char* user, con
   }
 }
 
-// Step 8, under the lock: puts the table back as it was before the connect.
+// Under the lock: puts the table back as it was before the connect.
 void UndoTable(TableChange* change) {
   TransportState& state = Transport();
   if (change->added != nullptr) {
@@ -106,7 +106,7 @@ SocketAddress ServerAddress(const DiscoveredServer& server, int32_t protocol) {
   }
 }
 
-// Step 1: a non-blocking stream socket bound to any local address.
+// A non-blocking stream socket bound to any local address.
 int OpenStream(const TransportState& state, ws::SOCKET* out, int* error) {
   ProtocolSockets sockets = SocketsOf(state.protocol, state.lana);
   ws::SOCKET s = ws::socket(sockets.family, sockets.streamType, sockets.streamProtocol);
@@ -142,7 +142,7 @@ int OpenStream(const TransportState& state, ws::SOCKET* out, int* error) {
   return 0;
 }
 
-// Step 4: connects within `timeout` ms. A connection counts as made only when the socket
+// Connects within `timeout` ms. A connection counts as made only when the socket
 // reports it; an attempt that failed is a failure, whatever the error number.
 int ConnectWithin(ws::SOCKET s, const SocketAddress& to, uint32_t timeout, int retry, int* error) {
   DWORD start = GetTickCount();

@@ -139,7 +139,7 @@ bool CameFrom(const SocketAddress& expected, const ws::sockaddr_in& sender) {
   return sender.sin_port == expected.in.sin_port && sender.sin_addr.s_addr == expected.in.sin_addr.s_addr;
 }
 
-// Step 8: the answers until half the time-out passes without a new one.
+// The answers until half the time-out passes without a new one.
 void Collect(ws::SOCKET s, const Setup& setup, int port, int timeoutMs, int requestKind,
              DiscoveredServer** list, int* count) {
   DWORD noted = GetTickCount();
@@ -173,7 +173,7 @@ void Collect(ws::SOCKET s, const Setup& setup, int port, int timeoutMs, int requ
   }
 }
 
-// Step 11 for one server: asks for its follow-up and reads `bytes` into a new block; false
+// Asks one server for its follow-up and reads `bytes` into a new block; false
 // when the server fails it.
 bool FetchFollowUp(ws::SOCKET s, const Setup& setup, DiscoveredServer* server, char digit, size_t bytes,
                    HGLOBAL* block, int* error) {
@@ -220,7 +220,7 @@ bool FetchFollowUp(ws::SOCKET s, const Setup& setup, DiscoveredServer* server, c
   return true;
 }
 
-// Step 11: the follow-ups of request 420 and 430; servers that fail them leave the list.
+// The follow-ups of request 420 and 430; servers that fail them leave the list.
 void FetchFollowUps(ws::SOCKET s, const Setup& setup, int requestKind, DiscoveredServer** list, int* count,
                     int* error) {
   for (DiscoveredServer** at = list; *at != nullptr;) {

@@ -215,7 +215,18 @@ void GroupServer::HandleDatagram(int fd, uint16_t port) {
         return;
       }
     }
-    answer(bytes.data(), bytes.size());
+    int copies = options_.answersPerPort[(port - options_.discoveryPort) % 2];
+    if (copies == 1) {
+      answer(bytes.data(), bytes.size());
+      return;
+    }
+    for (int copy = 1; copy <= copies; ++copy) {
+      std::string suffix = "-" + std::to_string(copy);
+      std::string named = bytes;
+      wire::PutText(named.data(), 64, (options_.serverName + suffix).c_str());
+      wire::PutText(named.data() + 88, 64, (options_.displayName + suffix).c_str());
+      answer(named.data(), named.size());
+    }
   } else if (digit == wire::kTagMailTable && mailPort) {
     // The table in two datagrams: the client joins them in order of arrival.
     std::string table(static_cast<size_t>(options_.mailTableEntries) * wire::kMailTableEntrySize -

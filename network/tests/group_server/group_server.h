@@ -54,6 +54,9 @@ struct GroupServerOptions {
   // The second list of receiver names (groups of the mail server); the first lists the users.
   std::vector<std::string> receiverGroups;
   BogusAnswer bogus = BogusAnswer::kNone;
+  // How many answers, each of another server, the first and the second port of a server kind
+  // give to one request (a crowded network); more than one get "-1", "-2"... after their names.
+  int answersPerPort[2] = {1, 1};
   ServerFault fault;
 };
 

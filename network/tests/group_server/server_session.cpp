@@ -234,7 +234,8 @@ struct GroupServerSession {
 
   int32_t Authenticate(int32_t kind, const std::string& password) {
     std::lock_guard<std::mutex> hold(store.lock);
-    if (kind == wire::kRegisterUser) return 0;
+    // The mail server answers a password change with a result byte instead.
+    if (kind == wire::kRegisterUser || (kind == wire::kChangePassword && mailPort)) return 0;
     auto found = store.passwords.find(user);
     if (found == store.passwords.end()) {
       if (server.options_.requireRegistration) return -70;
