@@ -1,22 +1,14 @@
-// A top-level window's placement: how it is shown and its normal (restored) rectangle, which
-// a maximised or minimised window keeps for when it is restored. Programs store the normal
-// rectangle at their end and put it back at their start.
+// Placing a window's widgets and reporting what changed: the layer's own side of
+// window_geometry.h.
 #pragma once
 
-#include "platform/ui/ui_types.h"
+#include <QRect>
+#include <memory>
 
-struct WINDOWPLACEMENT {
-  UINT length;
-  UINT flags;
-  UINT showCmd;  // SW_SHOWNORMAL, SW_SHOWMAXIMIZED or SW_SHOWMINIMIZED
-  POINT ptMinPosition;
-  POINT ptMaxPosition;
-  RECT rcNormalPosition;  // screen coordinates of the whole window
-};
-using LPWINDOWPLACEMENT = WINDOWPLACEMENT*;
-static_assert(sizeof(WINDOWPLACEMENT) == 44);
+struct Window;
 
-// Fills the placement; FALSE for no window or a length other than the structure's.
-VRN_API BOOL GetWindowPlacement(HWND window, WINDOWPLACEMENT* placement);
-// Gives the window the normal rectangle and then shows it as showCmd says (SW_HIDE hides it).
-VRN_API BOOL SetWindowPlacement(HWND window, const WINDOWPLACEMENT* placement);
+// Puts the whole window (frame included) at `rect` of its parent's client area.
+void PlaceWindow(Window& window, const QRect& rect);
+// Sends WM_SIZE and WM_MOVE for what changed since they were last sent, and keeps the window's
+// image the size of its client area.
+void ReportGeometry(const std::shared_ptr<Window>& window);

@@ -1,4 +1,4 @@
-#include "platform/ui/window_placement.h"
+#include "platform/ui/normal_position.h"
 
 #include <QWidget>
 

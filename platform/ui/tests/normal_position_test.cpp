@@ -1,6 +1,6 @@
 // A window's placement keeps its normal rectangle while it is maximised, and setting one
 // places and shows the window as asked.
-#include "platform/ui/window_placement.h"
+#include "platform/ui/normal_position.h"
 
 #include <gtest/gtest.h>
 
