@@ -153,7 +153,7 @@ bool InputMethodPrefersLatin(HWND hwnd) {
 
 void CloseFromTitleBar(HWND hwnd) {
   QWidget* widget = WidgetOfWindow(hwnd);
-  if (widget != nullptr) widget->close();
+  if (widget != nullptr) widget->window()->close();  // the window system asks the top-level window
 }
 
 namespace {

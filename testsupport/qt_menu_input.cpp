@@ -24,6 +24,8 @@ void Record(QMenu& menu, std::vector<ShownMenuItem>& shown) {
     QRect area = menu.actionGeometry(action);
     item.width = area.width();
     item.height = area.height();
+    QPoint corner = menu.mapToGlobal(area.topLeft());
+    item.onScreen = POINT{corner.x(), corner.y()};
     QPoint centre = area.center() * image.devicePixelRatio();
     if (image.valid(centre)) {
       QColor c = image.pixelColor(centre);

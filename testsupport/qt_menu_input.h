@@ -16,6 +16,7 @@ struct ShownMenuItem {
   bool checked = false;
   bool subMenu = false;
   int width = 0, height = 0;
+  POINT onScreen{0, 0};  // the item's top left corner on the screen
   COLORREF centre = 0;  // the colour at the item's centre as the menu is drawn
 };
 

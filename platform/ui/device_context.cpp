@@ -8,6 +8,7 @@
 #include "platform/ui/message_queue.h"
 #include "platform/ui/printer_device.h"
 #include "platform/ui/system_metrics.h"
+#include "platform/ui/top_level_frame.h"
 #include "platform/ui/window.h"
 #include "platform/ui/window_lifetime.h"
 #include "platform/ui/window_styles.h"
@@ -111,6 +112,7 @@ std::shared_ptr<DeviceContext> FindDeviceContext(HDC dc) { return FindHandleAs<D
 QImage* DeviceContext::Target() {
   if (kind == Kind::Memory) return bitmap ? &bitmap->image : nullptr;
   if (kind == Kind::Printer) return printer && !printer->page.isNull() ? &printer->page : nullptr;
+  if (wholeWindow) return window ? &window->frameImage : nullptr;
   return window ? &window->image : nullptr;
 }
 
@@ -171,7 +173,9 @@ bool DeviceContext::Begin(QPainter& painter, bool) {
 }
 
 void DeviceContext::Touched(const QRect& deviceRect) {
-  if (kind == Kind::Window && window && window->widget) window->widget->update(deviceRect);
+  if (kind != Kind::Window || !window) return;
+  if (wholeWindow && window->frame) window->frame->update(deviceRect);
+  else if (!wholeWindow && window->widget) window->widget->update(deviceRect);
 }
 
 HDC CreatePaintContext(const std::shared_ptr<Window>& window) {
@@ -201,7 +205,16 @@ HDC GetDC(HWND hwnd) {
   return AddHandle(dc);
 }
 
-HDC GetWindowDC(HWND hwnd) { return GetDC(hwnd); }
+HDC GetWindowDC(HWND hwnd) {
+  std::shared_ptr<Window> window = FindWindowObject(hwnd);
+  // A window drawn by the layer's own frame has a non-client area to draw on; for the others
+  // the window is its client area.
+  if (!window || TopLevelFrameOf(*window) == nullptr) return GetDC(hwnd);
+  std::shared_ptr<DeviceContext> dc = NewDeviceContext(DeviceContext::Kind::Window);
+  dc->window = window;
+  dc->wholeWindow = true;
+  return AddHandle(dc);
+}
 
 int ReleaseDC(HWND, HDC dc) { return DeleteDC(dc) ? 1 : 0; }
 

@@ -48,6 +48,7 @@ struct DeviceContext : KernelObject {
   enum class Kind { Window, Paint, Memory, Printer };
   Kind kind = Kind::Memory;
   std::shared_ptr<Window> window;  // Window and Paint
+  bool wholeWindow = false;  // a Window context of GetWindowDC: the non-client area too
   std::shared_ptr<GdiBitmap> bitmap;  // Memory
   std::shared_ptr<PrinterDevice> printer;  // Printer
   HBITMAP bitmapHandle = 0;

@@ -11,6 +11,7 @@
 #include "platform/base/text_encoding.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/message_queue.h"
+#include "platform/ui/non_client_area.h"
 #include "platform/ui/dialog.h"
 #include "platform/ui/ui.h"
 
@@ -131,7 +132,11 @@ HWND Create(const DialogTemplate* t, HWND owner, DLGPROC procedure, LPARAM param
   auto pixelsY = [&](int units) { return units * baseY / 8; };
   DWORD style = t->style & ~WS_VISIBLE;
   if (!(style & WS_CHILD)) style |= WS_POPUP;
-  int width = pixelsX(t->cx), height = pixelsY(t->cy);
+  DWORD exStyle = t->exStyle | ((t->style & DS_MODALFRAME) ? WS_EX_DLGMODALFRAME : 0);
+  // The template gives the client area; the frame and caption lie around it.
+  SIZE outer = (style & WS_CHILD) ? SIZE{pixelsX(t->cx), pixelsY(t->cy)}
+                                  : WindowSizeForClient(style, exStyle, false, pixelsX(t->cx), pixelsY(t->cy));
+  int width = outer.cx, height = outer.cy;
   int x = pixelsX(t->x), y = pixelsY(t->y);
   if (!(t->style & WS_CHILD)) {
     RECT area;
@@ -150,7 +155,7 @@ HWND Create(const DialogTemplate* t, HWND owner, DLGPROC procedure, LPARAM param
       y += origin.y;
     }
   }
-  HWND dialog = CreateWindowExA(t->exStyle, kDialogClass, t->caption, style, x, y, width, height,
+  HWND dialog = CreateWindowExA(exStyle, kDialogClass, t->caption, style, x, y, width, height,
                                 owner, 0, 0, nullptr);
   if (dialog == 0) {
     DeleteObject(font);

@@ -1,4 +1,5 @@
 #include "platform/ui/gdi_drawing.h"
+#include "platform/ui/rect.h"
 
 #include <QPainterPath>
 #include <QPolygon>
@@ -379,6 +380,52 @@ BOOL DrawEdge(HDC dc, LPRECT rect, UINT edge, UINT flags) {
   return TRUE;
 }
 
+namespace {
+
+// The mark of a caption button in the face `r`: a cross, a bar, a window or two windows.
+void DrawCaptionGlyph(HDC dc, RECT r, UINT kind, bool pushed, COLORREF color) {
+  if (pushed) OffsetRect(&r, 1, 1);
+  int w = r.right - r.left, h = r.bottom - r.top;
+  int size = std::max(4, std::min(w, h) - 4);
+  int x = r.left + (w - size) / 2, y = r.top + (h - size) / 2;
+  HBRUSH ink = CreateSolidBrush(color);
+  auto bar = [&](int left, int top, int right, int bottom) {
+    RECT b{left, top, right, bottom};
+    FillRect(dc, &b, ink);
+  };
+  auto window = [&](int left, int top, int right, int bottom) {
+    RECT outline{left, top, right, bottom};
+    FrameRect(dc, &outline, ink);
+    bar(left, top, right, top + 2);  // the window's own caption
+  };
+  switch (kind) {
+    case DFCS_CAPTIONMIN: bar(x + 1, y + size - 2, x + size - 2, y + size); break;
+    case DFCS_CAPTIONMAX: window(x, y, x + size, y + size - 1); break;
+    case DFCS_CAPTIONRESTORE: {
+      int s = size * 2 / 3;
+      window(x + size - s, y, x + size, y + s);
+      window(x, y + size - s - 1, x + s, y + size - 1);
+      break;
+    }
+    default: {
+      HPEN pen = CreatePen(PS_SOLID, 1, color);
+      HGDIOBJ old = SelectObject(dc, pen);
+      for (int d = 0; d < 2; ++d) {  // two pixels wide
+        MoveToEx(dc, x + d, y, nullptr);
+        LineTo(dc, x + size - 1 + d, y + size - 1);
+        MoveToEx(dc, x + size - 1 - d, y, nullptr);
+        LineTo(dc, x - d, y + size - 1);
+      }
+      SelectObject(dc, old);
+      DeleteObject(pen);
+      break;
+    }
+  }
+  DeleteObject(ink);
+}
+
+}  // namespace
+
 BOOL DrawFrameControl(HDC dc, LPRECT rect, UINT type, UINT state) {
   if (rect == nullptr) return FALSE;
   RECT r = *rect;
@@ -420,6 +467,10 @@ BOOL DrawFrameControl(HDC dc, LPRECT rect, UINT type, UINT state) {
     return TRUE;
   }
   DrawEdge(dc, &r, pushed ? EDGE_SUNKEN : EDGE_RAISED, BF_RECT | BF_MIDDLE | BF_ADJUST);
+  if (type == DFC_CAPTION) {
+    DrawCaptionGlyph(dc, r, state & 0x1F, pushed, GetSysColor(mark));
+    return TRUE;
+  }
   if (type == DFC_SCROLL) {
     int cx = (r.left + r.right) / 2, cy = (r.top + r.bottom) / 2;
     int s = std::max(2, std::min(r.right - r.left, r.bottom - r.top) / 4);

@@ -3,10 +3,17 @@
 #include <string>
 
 #include "platform/base/cp932.h"
+#include "platform/ui/gdi.h"
+#include "platform/ui/menu_bar_layout.h"
 #include "platform/ui/menus.h"
 #include "platform/ui/message_loop.h"
+#include "platform/ui/non_client_area.h"
 #include "platform/ui/popup_menu.h"
+#include "platform/ui/rect.h"
+#include "platform/ui/top_level_frame.h"
+#include "platform/ui/window.h"
 #include "platform/ui/window_geometry.h"
+#include "platform/ui/window_lifetime.h"
 #include "platform/ui/window_messages.h"
 
 namespace {
@@ -35,7 +42,54 @@ char AccessKeyOf(const std::string& title) {
 
 char Upper(char c) { return c >= 'a' && c <= 'z' ? char(c - 'a' + 'A') : c; }
 
+// Space on either side of a title's text.
+constexpr int kTitlePadding = 6;
+
+// The title's rectangle in screen coordinates, or an empty one when the frame shows no bar.
+RECT TitleOnScreen(HWND frame, int position) {
+  std::shared_ptr<Window> window = FindWindowObject(frame);
+  if (!window || TopLevelFrameOf(*window) == nullptr) return RECT{};
+  RECT outer;
+  GetWindowRect(frame, &outer);
+  NonClientLayout layout = DefaultNonClientLayout(window->style, window->exStyle, HasMenuBar(*window), outer.right - outer.left,
+                                                  outer.bottom - outer.top);
+  std::vector<RECT> titles = MenuBarTitles(GetMenu(frame), layout.menuBar);
+  if (position < 0 || position >= int(titles.size())) return RECT{};
+  RECT r = titles[size_t(position)];
+  OffsetRect(&r, outer.left, outer.top);
+  return r;
+}
+
+// Shows the title pressed while its menu is open.
+void MarkOpenTitle(HWND frame, int position) {
+  std::shared_ptr<Window> window = FindWindowObject(frame);
+  if (!window) return;
+  window->openMenuTitle = position;
+  InvalidateNonClient(*window);
+}
+
 }  // namespace
+
+HFONT MenuFont() { return HFONT(GetStockObject(DEFAULT_GUI_FONT)); }
+
+std::vector<RECT> MenuBarTitles(HMENU bar, const RECT& area) {
+  std::vector<RECT> titles;
+  int count = bar != 0 ? GetMenuItemCount(bar) : 0;
+  HDC dc = GetDC(0);
+  HGDIOBJ old = SelectObject(dc, MenuFont());
+  int x = area.left;
+  for (int i = 0; i < count; ++i) {
+    std::string title = TitleOf(bar, i);
+    RECT text{0, 0, 0, 0};
+    DrawTextA(dc, title.c_str(), int(title.size()), &text, DT_SINGLELINE | DT_CALCRECT);
+    int width = text.right + 2 * kTitlePadding;
+    titles.push_back(RECT{x, area.top, x + width, area.bottom});
+    x += width;
+  }
+  SelectObject(dc, old);
+  ReleaseDC(0, dc);
+  return titles;
+}
 
 BOOL OpenMenuBarItem(HWND frame, int position) {
   HMENU bar = GetMenu(frame);
@@ -45,9 +99,16 @@ BOOL OpenMenuBarItem(HWND frame, int position) {
   if (state == UINT(-1) || (state & (MF_GRAYED | MF_DISABLED))) return FALSE;
   UINT id = 0;
   if (HMENU sub = GetSubMenu(bar, position)) {
-    POINT corner{0, 0};
-    ClientToScreen(frame, &corner);
+    // Below its title in the bar; below the client area's corner when no bar is shown.
+    RECT title = TitleOnScreen(frame, position);
+    POINT corner{title.left, title.bottom};
+    if (IsRectEmpty(&title)) {
+      corner = POINT{0, 0};
+      ClientToScreen(frame, &corner);
+    }
+    MarkOpenTitle(frame, position);
     id = RunPopupMenu(sub, TPM_LEFTALIGN | TPM_TOPALIGN, QPoint(corner.x, corner.y), frame, position);
+    if (IsWindow(frame)) MarkOpenTitle(frame, -1);
   } else {
     id = GetMenuItemID(bar, position);
   }

@@ -13,9 +13,11 @@
 #include "platform/ui/message_queue.h"
 #include "platform/ui/owner_drawn_menu.h"
 #include "platform/ui/popup_menu.h"
+#include "platform/ui/top_level_frame.h"
 #include "platform/ui/window.h"
 #include "platform/ui/window_lifetime.h"
 #include "platform/ui/window_messages.h"
+#include "platform/ui/window_placement.h"
 #include "platform/ui/window_styles.h"
 
 namespace {
@@ -273,6 +275,11 @@ BOOL SetMenu(HWND hwnd, HMENU menu) {
   std::shared_ptr<Window> window = FindWindowObject(hwnd);
   if (!window || window->parent != 0) return FailWith(ERROR_INVALID_WINDOW_HANDLE);
   window->id = LONG_PTR(menu);
+  // The bar takes its height from the client area (of a window the layer draws a frame for).
+  if (window->widget && window->Outer()) {
+    PlaceWindow(*window, window->Outer()->geometry());
+    ReportGeometry(window);
+  }
   return TRUE;
 }
 
@@ -281,4 +288,9 @@ HMENU GetMenu(HWND hwnd) {
   return window && window->parent == 0 ? HMENU(window->id) : 0;
 }
 
-BOOL DrawMenuBar(HWND hwnd) { return IsWindow(hwnd); }
+BOOL DrawMenuBar(HWND hwnd) {
+  std::shared_ptr<Window> window = FindWindowObject(hwnd);
+  if (!window) return FALSE;
+  InvalidateNonClient(*window);
+  return TRUE;
+}

@@ -2,12 +2,19 @@
 
 #include <QWidget>
 #include <QWindow>
+#include <vector>
 
 #include "platform/base/message_box.h"
 #include "platform/ui/focus_capture.h"
 #include "platform/ui/icons.h"
 #include "platform/ui/message_loop.h"
+#include "platform/ui/menu_bar.h"
+#include "platform/ui/menu_bar_layout.h"
 #include "platform/ui/message_queue.h"
+#include "platform/ui/menus.h"
+#include "platform/ui/non_client_area.h"
+#include "platform/ui/rect.h"
+#include "platform/ui/top_level_frame.h"
 #include "platform/ui/window_attributes.h"
 #include "platform/ui/window.h"
 #include "platform/ui/window_geometry.h"
@@ -83,6 +90,24 @@ Qt::Edges SizingEdges(LRESULT hit) {
   }
 }
 
+// Opens the menu bar title under a screen point.
+void OpenMenuBarTitleAt(HWND hwnd, POINT screen) {
+  std::shared_ptr<Window> window = FindWindowObject(hwnd);
+  if (!window || !HasMenuBar(*window)) return;
+  RECT outer;
+  GetWindowRect(hwnd, &outer);
+  NonClientLayout layout = DefaultNonClientLayout(window->style, window->exStyle, true, outer.right - outer.left,
+                                                  outer.bottom - outer.top);
+  std::vector<RECT> titles = MenuBarTitles(GetMenu(hwnd), layout.menuBar);
+  POINT p{screen.x - outer.left, screen.y - outer.top};
+  for (size_t i = 0; i < titles.size(); ++i) {
+    if (PtInRect(&titles[i], p)) {
+      OpenMenuBarItem(hwnd, int(i));
+      return;
+    }
+  }
+}
+
 QWindow* TopLevelQtWindow(const std::shared_ptr<Window>& window) {
   if (!window || window->parent != 0 || !window->widget) return nullptr;
   return window->Outer()->windowHandle();
@@ -140,7 +165,14 @@ LRESULT DefNonClientProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) 
       POINT p{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
       RECT outer;
       GetWindowRect(hwnd, &outer);
-      if (p.x < outer.left || p.x >= outer.right || p.y < outer.top || p.y >= outer.bottom) return HTNOWHERE;
+      if (p.x < outer.left || p.y < outer.top) return HTNOWHERE;
+      if (TopLevelFrameOf(*window) != nullptr) {
+        // The caption, its buttons, the menu bar and the frame's edges.
+        SIZE size{outer.right - outer.left, outer.bottom - outer.top};
+        NonClientLayout layout = DefaultNonClientLayout(window->style, window->exStyle, HasMenuBar(*window), size.cx, size.cy);
+        return HitTestNonClient(layout, window->style, window->exStyle, POINT{p.x - outer.left, p.y - outer.top}, size);
+      }
+      if (p.x >= outer.right || p.y >= outer.bottom) return HTNOWHERE;
       POINT client = p;
       ScreenToClient(hwnd, &client);
       RECT inner;
@@ -169,6 +201,16 @@ LRESULT DefNonClientProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) 
       return TRUE;
     }
     case WM_NCLBUTTONDOWN: {
+      if (wParam == WPARAM(HTMENU)) {
+        OpenMenuBarTitleAt(hwnd, POINT{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)});
+        return 0;
+      }
+      if (wParam == WPARAM(HTCLOSE) || wParam == WPARAM(HTMAXBUTTON) || wParam == WPARAM(HTMINBUTTON)) {
+        // The button acts when it is let go over it.
+        window->pressedCaptionButton = LRESULT(wParam);
+        InvalidateNonClient(*window);
+        return 0;
+      }
       QWindow* qtWindow = TopLevelQtWindow(window);
       if (qtWindow == nullptr) return 0;
       // The window system may refuse; nothing waits for the move or resize to happen.
@@ -181,7 +223,21 @@ LRESULT DefNonClientProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) 
         ShowWindow(hwnd, IsZoomed(hwnd) ? SW_RESTORE : SW_SHOWMAXIMIZED);
       }
       return 0;
+    case WM_NCLBUTTONUP: {
+      LRESULT pressed = std::exchange(window->pressedCaptionButton, 0);
+      if (pressed == 0) return 0;
+      InvalidateNonClient(*window);
+      if (pressed != LRESULT(wParam)) return 0;
+      WPARAM command = pressed == HTCLOSE ? SC_CLOSE : pressed == HTMINBUTTON ? SC_MINIMIZE
+                       : IsZoomed(hwnd)   ? SC_RESTORE
+                                          : SC_MAXIMIZE;
+      SendMessageA(hwnd, WM_SYSCOMMAND, command, lParam);
+      return 0;
+    }
     case WM_NCACTIVATE:
+      // The caption shows whether the window is the active one.
+      window->frameActive = wParam != 0;
+      InvalidateNonClient(*window);
       return TRUE;
     case WM_MOUSEACTIVATE:
       // A child's parents decide first (a frame makes a clicked view its active one).

@@ -5,6 +5,7 @@
 #include "platform/base/last_error.h"
 #include "platform/ui/message_loop.h"
 #include "platform/ui/system_metrics.h"
+#include "platform/ui/top_level_frame.h"
 #include "platform/ui/window.h"
 #include "platform/ui/window_attributes.h"
 #include "platform/ui/window_geometry.h"
@@ -117,6 +118,10 @@ void CreateScrollBars(Window& window) {
 
 void LayoutFrame(Window& window) {
   if (!window.frame || !window.widget) return;
+  if (TopLevelFrameOf(window) != nullptr) {
+    LayoutTopLevelFrame(window);
+    return;
+  }
   QSize size = window.frame->size();
   int b = window.border;
   int scrollWidth = GetSystemMetrics(SM_CXVSCROLL);

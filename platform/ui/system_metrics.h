@@ -83,6 +83,8 @@ inline constexpr int SM_CYDRAG = 69;
 inline constexpr int SM_CXVIRTUALSCREEN = 78;
 inline constexpr int SM_CYVIRTUALSCREEN = 79;
 inline constexpr int SM_CMONITORS = 80;
+inline constexpr int SM_CXSIZE = 30;  // a caption button
+inline constexpr int SM_CYSIZE = 31;
 
 // The colour of a display element (COLOR_...); 0 for an unknown one.
 VRN_API DWORD GetSysColor(int index);

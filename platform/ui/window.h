@@ -37,9 +37,18 @@ struct Window {
 
   QPointer<QWidget> widget;  // the client area
   // The non-client border of a child window with WS_BORDER or an edge style: a widget around
-  // the client area's widget, `border` pixels wide. Null when the window has none.
+  // the client area's widget, `border` pixels wide. Null when the window has none. A top-level
+  // window with a non-client area (frame, caption, menu bar) has a TopLevelFrame here instead.
   QPointer<QWidget> frame;
   int border = 0;
+  // A top-level frame's non-client area: what WM_NCPAINT drew there (through GetWindowDC), the
+  // whole window's size; whether it wants a WM_NCPAINT, whether it is drawn active, and the
+  // caption button held down.
+  QImage frameImage;
+  bool frameInvalid = true;
+  bool frameActive = true;
+  LRESULT pressedCaptionButton = 0;
+  int openMenuTitle = -1;  // the menu bar title whose menu is open
   // SB_HORZ and SB_VERT: what SetScrollInfo set, and the Qt bar inside the frame; SB_CTL: the
   // same for a scroll-bar control, whose Qt bar is its widget.
   struct ScrollBar {

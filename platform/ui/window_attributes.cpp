@@ -181,7 +181,8 @@ BOOL EnableWindow(HWND hwnd, BOOL enable) {
   window->enabled = now;
   if (now) window->style &= ~WS_DISABLED;
   else window->style |= WS_DISABLED;
-  if (window->widget) window->widget->setEnabled(now);
+  // The whole window: a disabled window's frame, caption and scroll bars take no input either.
+  if (window->widget) window->Outer()->setEnabled(now);
   SendMessageA(hwnd, WM_ENABLE, now ? TRUE : FALSE, 0);
   return wasDisabled;
 }

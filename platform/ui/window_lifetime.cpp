@@ -11,11 +11,15 @@
 #include "platform/ui/gdi.h"
 #include "platform/ui/input_context.h"
 #include "platform/ui/message_loop.h"
+#include "platform/ui/menus.h"
 #include "platform/ui/message_queue.h"
+#include "platform/ui/non_client_area.h"
+#include "platform/ui/non_client_paint.h"
 #include "platform/ui/min_max_info.h"
 #include "platform/ui/non_client.h"
 #include "platform/ui/owned_window.h"
 #include "platform/ui/timers.h"
+#include "platform/ui/top_level_frame.h"
 #include "platform/ui/window.h"
 #include "platform/ui/window_attributes.h"
 #include "platform/ui/window_geometry.h"
@@ -109,7 +113,7 @@ HWND CreateWindowExA(DWORD exStyle, LPCSTR className, LPCSTR windowName, DWORD s
   window->style = style & ~WS_VISIBLE;
   window->exStyle = exStyle;
   window->instance = instance;
-  window->id = child ? LONG_PTR(menu) : 0;
+  window->id = child || IsMenu(menu) ? LONG_PTR(menu) : 0;  // a child's id, a top-level window's menu bar
   window->thread = std::this_thread::get_id();
   window->queue = CurrentThreadQueue();
   window->extraBytes.assign(size_t(windowClass->description.cbWndExtra), 0);
@@ -131,25 +135,29 @@ HWND CreateWindowExA(DWORD exStyle, LPCSTR className, LPCSTR windowName, DWORD s
     window->frame = new WindowFrame(style, exStyle, parentWidget);
     window->border = border;
     parentWidget = window->frame;
+  } else if (!child && HasNonClientArea(style, exStyle, window->id != 0)) {
+    window->frame = new TopLevelFrame(hwnd);
+    parentWidget = window->frame;
   }
   QWidget* widget = windowClass->widgetFactory ? windowClass->widgetFactory(hwnd, parentWidget)
                                                : new WindowWidget(hwnd, parentWidget);
   widget->setProperty("vrnHwnd", uint(hwnd));
   if (window->frame) {
     widget->show();  // shown and hidden with its frame
-    CreateScrollBars(*window);
+    if (child) CreateScrollBars(*window);
   }
   if (!child) {
-    Qt::WindowFlags flags = Qt::Window;
-    if ((style & WS_CAPTION) != WS_CAPTION) flags |= Qt::FramelessWindowHint;
+    // The layer draws the caption and frame itself; the window system adds none.
+    Qt::WindowFlags flags = Qt::Window | Qt::FramelessWindowHint;
     if (exStyle & WS_EX_TOPMOST) flags |= Qt::WindowStaysOnTopHint;
     if (exStyle & WS_EX_TOOLWINDOW) flags |= Qt::Tool;
-    widget->setWindowFlags(flags);
+    QWidget* outer = window->frame ? window->frame.data() : widget;
+    outer->setWindowFlags(flags);
     if (std::shared_ptr<Window> owner = FindWindowObject(window->owner)) {
-      StayAboveOwner(widget, owner->Outer());
+      StayAboveOwner(outer, owner->Outer());
     }
   }
-  if (!window->enabled) widget->setEnabled(false);
+  if (!window->enabled) (window->frame ? window->frame.data() : widget)->setEnabled(false);
   window->widget = widget;
 
   if (x == CW_USEDEFAULT) {
@@ -174,6 +182,7 @@ HWND CreateWindowExA(DWORD exStyle, LPCSTR className, LPCSTR windowName, DWORD s
   }
   if (!FindWindowObject(hwnd)) return 0;  // destroyed itself while being made
   window->created = true;
+  LayoutTopLevelFrame(*window);  // now the window answers WM_NCCALCSIZE itself
   if (!child) PublishTopLevel(*window);
   ApplyTrackingLimits(window);
   ReportGeometry(window);
@@ -239,7 +248,8 @@ LRESULT DefWindowProcA(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_SETTEXT:
       window->text = lParam != 0 ? reinterpret_cast<const char*>(lParam) : "";
       if (window->parent == 0 && window->widget) {
-        window->widget->setWindowTitle(QString::fromStdString(Cp932ToUtf8(window->text)));
+        window->Outer()->setWindowTitle(QString::fromStdString(Cp932ToUtf8(window->text)));
+        InvalidateNonClient(*window);  // the caption shows it
       }
       if (window->parent == 0 && window->created) PublishTopLevel(*window);
       return TRUE;
@@ -304,9 +314,32 @@ LRESULT DefWindowProcA(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_NCHITTEST:
     case WM_SETCURSOR:
     case WM_NCLBUTTONDOWN:
+    case WM_NCLBUTTONUP:
     case WM_NCLBUTTONDBLCLK:
     case WM_NCACTIVATE:
       return DefNonClientProc(hwnd, message, wParam, lParam);
+    case WM_NCCALCSIZE: {
+      // The client area is the window less the default non-client parts.
+      auto* r = wParam ? &reinterpret_cast<NCCALCSIZE_PARAMS*>(lParam)->rgrc[0] : reinterpret_cast<RECT*>(lParam);
+      if (r == nullptr || window->parent != 0) return 0;
+      NonClientLayout layout = DefaultNonClientLayout(window->style, window->exStyle, HasMenuBar(*window),
+                                                      r->right - r->left, r->bottom - r->top);
+      *r = RECT{r->left + layout.client.left, r->top + layout.client.top, r->left + layout.client.right,
+                r->top + layout.client.bottom};
+      return 0;
+    }
+    case WM_NCPAINT:
+      PaintDefaultNonClient(hwnd);
+      return 0;
+    case WM_SYSCOMMAND:
+      switch (wParam & 0xFFF0) {
+        case SC_CLOSE: SendMessageA(hwnd, WM_CLOSE, 0, 0); break;
+        case SC_MINIMIZE: ShowWindow(hwnd, SW_MINIMIZE); break;
+        case SC_MAXIMIZE: ShowWindow(hwnd, SW_SHOWMAXIMIZED); break;
+        case SC_RESTORE: ShowWindow(hwnd, SW_RESTORE); break;
+        default: break;
+      }
+      return 0;
     case WM_SETREDRAW:
       SetRedraw(window, wParam != 0);
       return 0;

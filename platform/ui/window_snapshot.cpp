@@ -5,6 +5,7 @@
 #include <QImage>
 #include <cstdlib>
 
+#include "platform/ui/top_level_frame.h"
 #include "platform/ui/window.h"
 #include "platform/ui/window_paint.h"
 
@@ -17,12 +18,15 @@ void PaintTree(const std::shared_ptr<Window>& window) {
   }
 }
 
-QImage Render(HWND hwnd) {
+// The client area, or the whole window with its non-client area.
+QImage Render(HWND hwnd, bool whole) {
   std::shared_ptr<Window> window = FindWindowObject(hwnd);
   if (!window || !window->widget) return QImage();
   QCoreApplication::sendPostedEvents();
+  PaintNonClient(window);
   PaintTree(window);
-  return window->widget->grab().toImage().convertToFormat(QImage::Format_RGB32);
+  QWidget* shown = whole ? window->Outer() : window->widget.data();
+  return shown->grab().toImage().convertToFormat(QImage::Format_RGB32);
 }
 
 WindowImage ToWindowImage(const QImage& image) {
@@ -65,16 +69,19 @@ int WindowImage::CountOther(const RECT& area, COLORREF color) const {
   return n;
 }
 
-WindowImage RenderWindow(HWND hwnd) { return ToWindowImage(Render(hwnd)); }
+WindowImage RenderWindow(HWND hwnd) { return ToWindowImage(Render(hwnd, false)); }
+
+WindowImage RenderWholeWindow(HWND hwnd) { return ToWindowImage(Render(hwnd, true)); }
 
 WindowImage SnapshotWindow(HWND hwnd, const std::string& name) {
-  QImage image = Render(hwnd);
   const char* folder = std::getenv("VRN_SNAPSHOT_DIR");
-  if (folder != nullptr && folder[0] != '\0' && !image.isNull()) {
+  if (folder != nullptr && folder[0] != '\0') {
+    QImage whole = Render(hwnd, true);
     QString dir = QString::fromUtf8(folder);
     QDir().mkpath(dir);
-    image.save(dir + QStringLiteral("/") + QString::fromStdString(name) + QStringLiteral(".png"),
-               "PNG");
+    if (!whole.isNull()) {
+      whole.save(dir + QStringLiteral("/") + QString::fromStdString(name) + QStringLiteral(".png"), "PNG");
+    }
   }
-  return ToWindowImage(image);
+  return ToWindowImage(Render(hwnd, false));
 }

@@ -24,6 +24,9 @@ struct WindowImage {
 // Paints what is invalid and returns the window's client area with its visible children drawn
 // over it. An empty image for no window.
 WindowImage RenderWindow(HWND window);
-// Renders the window and, when the environment names a folder in VRN_SNAPSHOT_DIR, saves it
-// there as `<name>.png`.
+// The same with the window's non-client area around it (frame, caption, menu bar), as the
+// screen shows it: the window's rectangle rather than its client area.
+WindowImage RenderWholeWindow(HWND window);
+// Returns RenderWindow's image and, when the environment names a folder in VRN_SNAPSHOT_DIR,
+// saves the whole window there as `<name>.png`.
 WindowImage SnapshotWindow(HWND window, const std::string& name);

@@ -167,10 +167,11 @@ HWND PaintedWindow(int width, int height, std::function<void(HDC, const RECT&)> 
     EndPaint(hwnd, &ps);
     return 0;
   });
-  RECT client;
+  RECT outer, client;
+  GetWindowRect(window, &outer);
   GetClientRect(window, &client);
-  SetWindowPos(window, 0, 0, 0, width + (width - client.right), height + (height - client.bottom),
-               SWP_NOMOVE | SWP_NOZORDER);
+  SetWindowPos(window, 0, 0, 0, width + (outer.right - outer.left - client.right),
+               height + (outer.bottom - outer.top - client.bottom), SWP_NOMOVE | SWP_NOZORDER);
   InvalidateRect(window, nullptr, TRUE);
   return window;
 }

@@ -55,6 +55,12 @@ const char* TestWindowClass() {
 HWND MakeTopLevel(int width, int height, bool clearLog) {
   HWND hwnd = CreateWindowExA(0, TestWindowClass(), "test", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 10,
                               10, width, height, 0, 0, 0, nullptr);
+  // The size asked for is the client area's: the frame and caption lie around it.
+  RECT outer, client;
+  GetWindowRect(hwnd, &outer);
+  GetClientRect(hwnd, &client);
+  MoveWindow(hwnd, 10, 10, width + (outer.right - outer.left) - client.right,
+             height + (outer.bottom - outer.top) - client.bottom, TRUE);
   Made().push_back(hwnd);
   if (clearLog) MessageLog().clear();
   return hwnd;

@@ -25,7 +25,8 @@ using MessageHandler = std::function<std::optional<LRESULT>(HWND, UINT, WPARAM, 
 void SetMessageHandler(MessageHandler handler);
 // The class name (registered on first use) with CS_DBLCLKS and a white background.
 const char* TestWindowClass();
-// A visible top-level window of the test class; clears the log afterwards unless told not to.
+// A visible top-level window of the test class with a client area of the size given (and a
+// caption and sizing frame around it); clears the log afterwards unless told not to.
 HWND MakeTopLevel(int width = 200, int height = 100, bool clearLog = true);
 HWND MakeChild(HWND parent, int id, int x, int y, int width, int height, DWORD style = WS_VISIBLE);
 // Dispatches every posted message that is waiting, and the Qt events.
