@@ -16,6 +16,7 @@ void RegisterStandardControls() {
     RegisterListBoxClass();
     RegisterComboBoxClass();
     RegisterEditClass();
+    RegisterRichEditClass();
     RegisterListViewClass();
     RegisterTabControlClass();
     RegisterUpDownClass();
