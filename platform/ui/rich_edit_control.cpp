@@ -3,6 +3,7 @@
 // own.
 #include <QAbstractTextDocumentLayout>
 #include <QCoreApplication>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPointer>
 #include <QRegularExpression>
@@ -43,25 +44,33 @@ const QRegularExpression& UrlPattern() {
   return pattern;
 }
 
+// Finds the web addresses and shows them as links (blue, underlined) without changing the
+// text's formats.
 void FindLinks(RichEditState& s) {
-  s.links.clear();
-  QList<QTextEdit::ExtraSelection> marks;
+  std::vector<std::pair<int, int>> links;
   if (s.autoUrl) {
-    const QString& text = Positions(s).Text();
-    auto matches = UrlPattern().globalMatch(text);
+    auto matches = UrlPattern().globalMatch(Positions(s).Text());
     while (matches.hasNext()) {
       QRegularExpressionMatch m = matches.next();
-      s.links.emplace_back(int(m.capturedStart()), int(m.capturedEnd()));
-      QTextEdit::ExtraSelection mark;
-      mark.cursor = QTextCursor(s.editor->document());
-      mark.cursor.setPosition(int(m.capturedStart()));
-      mark.cursor.setPosition(int(m.capturedEnd()), QTextCursor::KeepAnchor);
-      mark.format.setForeground(QColor(0, 0, 255));
-      mark.format.setFontUnderline(true);
-      marks.append(mark);
+      links.emplace_back(int(m.capturedStart()), int(m.capturedEnd()));
     }
   }
+  if (links == s.links) return;
+  s.links = links;
+  QList<QTextEdit::ExtraSelection> marks;
+  for (auto [from, to] : links) {
+    QTextEdit::ExtraSelection mark;
+    mark.cursor = QTextCursor(s.editor->document());
+    mark.cursor.setPosition(from);
+    mark.cursor.setPosition(to, QTextCursor::KeepAnchor);
+    mark.format.setForeground(QColor(0, 0, 255));
+    mark.format.setFontUnderline(true);
+    marks.append(mark);
+  }
+  // Showing them marks the layout dirty, which is no change of the text.
+  s.markingLinks = true;
   s.editor->setExtraSelections(marks);
+  s.markingLinks = false;
 }
 
 // Sends what the last message changed: EN_UPDATE and EN_CHANGE, then EN_SELCHANGE.
@@ -105,7 +114,7 @@ void WatchDocument(const std::shared_ptr<RichEditState>& state) {
   std::weak_ptr<RichEditState> weak = state;
   QObject::connect(state->editor->document(), &QTextDocument::contentsChange, state->editor, [weak](int, int, int) {
     std::shared_ptr<RichEditState> s = weak.lock();
-    if (!s) return;
+    if (!s || s->markingLinks) return;
     s->positions.reset();
     s->print = PrintLayout{};
     s->changed = true;
@@ -291,6 +300,7 @@ void Key(RichEditState& s, WPARAM key, bool down) {
     SendMessageA(s.hwnd, WM_CUT, 0, 0);
     return;
   }
+  if (!down) return;
   switch (key) {
     case VK_LEFT:
     case VK_RIGHT:
@@ -300,10 +310,10 @@ void Key(RichEditState& s, WPARAM key, bool down) {
     case VK_END:
     case VK_PRIOR:
     case VK_NEXT:
-      HandKeyToQt(s.editor, UINT(key), down);
+      s.editor->HandKey(UINT(key));
       break;
     case VK_DELETE:
-      if (!(StyleOf(s.hwnd) & ES_READONLY)) HandKeyToQt(s.editor, UINT(key), down);
+      if (!(StyleOf(s.hwnd) & ES_READONLY)) s.editor->HandKey(UINT(key));
       break;
     default:
       break;
@@ -542,6 +552,7 @@ LRESULT RichEditProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
 void ReplaceDocument(RichEditState& s, std::unique_ptr<QTextDocument> document) {
   std::shared_ptr<RichEditState> state = States().Find(s.hwnd);
   PrepareDocument(document.get());
+  document->clearUndoRedoStacks();
   document->setModified(false);
   QTextDocument* old = s.editor->document();
   bool ours = old->parent() == s.editor;
@@ -596,6 +607,16 @@ void RichTextEdit::wheelEvent(QWheelEvent* e) {
 }
 
 void RichTextEdit::contextMenuEvent(QContextMenuEvent* e) { e->accept(); }
+
+void RichTextEdit::HandKey(UINT virtualKey) {
+  int key = QtKeyOfVirtualKey(virtualKey);
+  if (key == 0) return;
+  Qt::KeyboardModifiers modifiers;
+  if (GetKeyState(VK_SHIFT) < 0) modifiers |= Qt::ShiftModifier;
+  if (GetKeyState(VK_CONTROL) < 0) modifiers |= Qt::ControlModifier;
+  QKeyEvent event(QEvent::KeyPress, key, modifiers);
+  QTextEdit::keyPressEvent(&event);
+}
 
 void RichTextEdit::HandMouse(UINT message, WPARAM keys, POINT at) {
   QPoint client(at.x, at.y);

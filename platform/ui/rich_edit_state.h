@@ -28,6 +28,9 @@ class RichTextEdit : public QTextEdit {
   QMargins FormatMargins() const { return viewportMargins(); }
   // Hands a mouse message to Qt's editor, at a client point.
   void HandMouse(UINT message, WPARAM keys, POINT at);
+  // Hands a key press to Qt's editor (with the Shift and Ctrl the message saw), to it alone:
+  // a key it ignores does not travel on to the parent window.
+  void HandKey(UINT virtualKey);
 
  protected:
   void paintEvent(QPaintEvent* e) override;
@@ -73,6 +76,7 @@ struct RichEditState {
   bool scrollAccepted = false;
   // Web addresses found in the text (auto URL detection), as document positions.
   std::vector<std::pair<int, int>> links;
+  bool markingLinks = false;
   std::optional<TextPositions> positions;
   PrintLayout print;
 };
