@@ -54,6 +54,10 @@ LRESULT FormatRange(RichEditState& s, bool render, FORMATRANGE* range) {
   int end = int(positions.Text().size());
   int start = positions.PositionOf(std::max<LONG>(range->chrg.cpMin, 0));
   int stop = range->chrg.cpMax < 0 ? end : std::max(start, positions.PositionOf(range->chrg.cpMax));
+  if (start >= stop) {
+    range->rc.bottom = range->rc.top;
+    return positions.ByteOf(start);
+  }
 
   // Whole lines from the one holding `start` while they fit; at least one, so that a page
   // too small for a line still gets on.
