@@ -6,6 +6,7 @@
 #include "platform/ui/standard_control_classes.h"
 #include "platform/ui/tab_control.h"
 #include "platform/ui/tooltip.h"
+#include "platform/ui/tree_view.h"
 #include "platform/ui/up_down.h"
 
 void RegisterStandardControls() {
@@ -22,5 +23,6 @@ void RegisterStandardControls() {
     RegisterUpDownClass();
     RegisterScrollBarClass();
     RegisterTooltipClass();
+    RegisterTreeViewClass();
   });
 }

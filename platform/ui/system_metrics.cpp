@@ -83,10 +83,14 @@ int GetSystemMetrics(int index) {
     case SM_CXMIN: return 112;
     case SM_CYMIN: return 27;
     case SM_CXDOUBLECLK:
-    case SM_CYDOUBLECLK: return 4;
+    case SM_CYDOUBLECLK:
+    case SM_CXDRAG:
+    case SM_CYDRAG: return 4;
     case SM_MOUSEPRESENT:
     case SM_DBCSENABLED:
     case SM_CMONITORS: return 1;
     default: return 0;
   }
 }
+
+UINT GetDoubleClickTime() { return 500; }

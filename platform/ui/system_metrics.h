@@ -78,6 +78,8 @@ inline constexpr int SM_CYSMICON = 50;
 inline constexpr int SM_CYSMCAPTION = 51;
 inline constexpr int SM_CXMAXIMIZED = 61;
 inline constexpr int SM_CYMAXIMIZED = 62;
+inline constexpr int SM_CXDRAG = 68;
+inline constexpr int SM_CYDRAG = 69;
 inline constexpr int SM_CXVIRTUALSCREEN = 78;
 inline constexpr int SM_CYVIRTUALSCREEN = 79;
 inline constexpr int SM_CMONITORS = 80;
@@ -88,3 +90,5 @@ VRN_API DWORD GetSysColor(int index);
 VRN_API HBRUSH GetSysColorBrush(int index);
 // Sizes of screen elements in pixels; the screen size comes from Qt's primary screen.
 VRN_API int GetSystemMetrics(int index);
+// The most milliseconds between the two clicks of a double click.
+VRN_API UINT GetDoubleClickTime();
