@@ -19,3 +19,4 @@
 #include "platform/afx/geometry.h"
 #include "platform/afx/message_map.h"
 #include "platform/afx/module_state.h"
+#include "platform/afx/rich_edit_ctrl.h"
