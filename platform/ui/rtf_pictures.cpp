@@ -3,8 +3,13 @@
 #include <QPainter>
 #include <algorithm>
 
+#include "platform/ui/device_context.h"
 #include "platform/ui/dib.h"
 #include "platform/ui/dib_decoder.h"
+#include "platform/ui/gdi_object.h"
+#include "platform/ui/gdi_objects.h"
+#include "platform/ui/image_bitmap.h"
+#include "platform/ui/metafile.h"
 
 namespace {
 
@@ -25,6 +30,34 @@ QImage DecodePicture(const RtfPicture& p) {
     }
     default: return {};
   }
+}
+
+// A metafile played through the layer's GDI into an image of the size it is shown at.
+QImage PlayedMetafile(const RtfPicture& p, QSize size) {
+  const auto* data = reinterpret_cast<const BYTE*>(p.data.constData());
+  UINT bytes = UINT(p.data.size());
+  HENHMETAFILE metafile = 0;
+  if (p.kind == PictureKind::WindowsMetafile) {
+    METAFILEPICT picture{MM_ANISOTROPIC, p.width, p.height, 0};
+    metafile = SetWinMetaFileBits(bytes, data, 0, &picture);
+  } else if (p.kind == PictureKind::EnhancedMetafile) {
+    metafile = SetEnhMetaFileBits(bytes, data);
+  }
+  if (metafile == 0) return {};
+  QImage white(size, QImage::Format_RGB32);
+  white.fill(Qt::white);
+  HBITMAP bitmap = CreateBitmapFromImage(white);
+  HDC dc = CreateCompatibleDC(0);
+  HGDIOBJ old = SelectObject(dc, bitmap);
+  RECT area{0, 0, size.width(), size.height()};
+  PlayEnhMetaFile(dc, metafile, &area);
+  SelectObject(dc, old);
+  DeleteDC(dc);
+  DeleteEnhMetaFile(metafile);
+  QImage image;
+  if (std::shared_ptr<GdiBitmap> played = FindGdiObject<GdiBitmap>(bitmap)) image = played->image.copy();
+  DeleteObject(bitmap);
+  return image;
 }
 
 QImage Placeholder(QSize size) {
@@ -53,7 +86,9 @@ QImage PictureImage(const RtfPicture& p, QSizeF* displaySize) {
   }
   QSizeF shown(std::clamp(natural.width() * sx, 1.0, kMaxSide), std::clamp(natural.height() * sy, 1.0, kMaxSide));
   if (displaySize != nullptr) *displaySize = shown;
-  if (image.isNull()) image = Placeholder(shown.toSize().expandedTo(QSize(1, 1)));
+  QSize pixels = shown.toSize().expandedTo(QSize(1, 1));
+  if (image.isNull()) image = PlayedMetafile(p, pixels);
+  if (image.isNull()) image = Placeholder(pixels);
   return image;
 }
 

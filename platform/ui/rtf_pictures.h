@@ -27,6 +27,7 @@ inline constexpr qsizetype kMaxPictureBytes = 32 << 20;
 // The RTF group of a picture: {\pict, its kind and sizes, its data in hex}.
 QByteArray PictureGroupOf(const RtfPicture& picture);
 
-// The image to show for a picture and its size in pixels at 96 dots per inch. A picture the
-// layer cannot draw (a metafile, a damaged bitmap) shows as a grey frame of its size.
+// The image to show for a picture and its size in pixels at 96 dots per inch: a bitmap
+// decoded, a metafile played at that size. A picture the layer cannot draw (a device bitmap, a
+// damaged one) shows as a grey frame of its size.
 QImage PictureImage(const RtfPicture& picture, QSizeF* displaySize);

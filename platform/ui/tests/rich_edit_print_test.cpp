@@ -4,10 +4,17 @@
 
 #include <string>
 
+#include <cstring>
+
+#include "platform/ui/print_preview.h"
+#include "platform/ui/printer_catalog.h"
+#include "platform/ui/printer_dc.h"
 #include "platform/ui/rich_edit.h"
+#include "platform/ui/tests/pdf_probe.h"
 #include "platform/ui/tests/rich_edit_helpers.h"
 #include "platform/ui/tests/test_window.h"
 #include "platform/ui/window_snapshot.h"
+#include "testsupport/scratch_folder.h"
 
 namespace {
 
@@ -100,6 +107,82 @@ TEST_F(RichEditPrintTest, ARangeStopsWhereItsEndIsAndATinyAreaStillTakesALine) {
   FORMATRANGE empty{dc, dc, kArea, kPage, {0, 0}};
   EXPECT_EQ(SendMessageA(edit_, EM_FORMATRANGE, FALSE, LPARAM(&empty)), 0);
   ReleaseDC(page, dc);
+}
+
+// The pages of the memo on a printer's context, each area half an inch inside the printable
+// area; returns where each page began.
+std::vector<LONG> PrintPages(HWND edit, HDC dc) {
+  int dpiX = GetDeviceCaps(dc, LOGPIXELSX), dpiY = GetDeviceCaps(dc, LOGPIXELSY);
+  RECT area{720, 720, GetDeviceCaps(dc, HORZRES) * 1440 / dpiX - 720, GetDeviceCaps(dc, VERTRES) * 1440 / dpiY - 720};
+  RECT page{0, 0, GetDeviceCaps(dc, PHYSICALWIDTH) * 1440 / dpiX, GetDeviceCaps(dc, PHYSICALHEIGHT) * 1440 / dpiY};
+  const LONG length = LONG(SendMessageA(edit, WM_GETTEXTLENGTH, 0, 0));
+  std::vector<LONG> starts;
+  SendMessageA(edit, EM_FORMATRANGE, 0, 0);
+  for (LONG cp = 0; cp < length && starts.size() < 20;) {
+    starts.push_back(cp);
+    if (StartPage(dc) <= 0) break;
+    FORMATRANGE range{dc, dc, area, page, {cp, -1}};
+    LONG next = LONG(SendMessageA(edit, EM_FORMATRANGE, TRUE, LPARAM(&range)));
+    EndPage(dc);
+    if (next <= cp) break;
+    cp = next;
+  }
+  return starts;
+}
+
+TEST_F(RichEditPrintTest, ALongMemoPrintedToPdfAt600DotsPerInchLooksAsThePreviewShowsIt) {
+  ScratchFolder folder;
+  DEVMODEA devMode{};
+  std::strcpy(reinterpret_cast<char*>(devMode.dmDeviceName), kPdfPrinterName);
+  devMode.dmSize = sizeof devMode;
+  devMode.dmFields = DM_PAPERSIZE | DM_ORIENTATION | DM_PRINTQUALITY;
+  devMode.dmPaperSize = DMPAPER_A5;
+  devMode.dmOrientation = DMORIENT_PORTRAIT;
+  devMode.dmPrintQuality = 600;
+  HDC dc = CreateDCA(kPrinterDriverName, kPdfPrinterName, nullptr, &devMode);
+  ASSERT_NE(dc, 0u);
+  ASSERT_EQ(GetDeviceCaps(dc, LOGPIXELSY), 600);
+  std::string path = folder.Path("memo.pdf");
+  DOCINFOA info{sizeof info, "メモ帳印刷", path.c_str(), nullptr, 0};
+  ASSERT_GT(StartDocA(dc, &info), 0);
+  std::vector<LONG> printed = PrintPages(edit_, dc);
+  HDC preview = CreatePreviewDC(dc);
+  ASSERT_NE(preview, 0u);
+  ASSERT_GT(EndDoc(dc), 0);
+  ASSERT_GE(printed.size(), 2u);
+
+  std::vector<std::pair<double, double>> sizes = PdfPageSizes(path);
+  ASSERT_EQ(sizes.size(), printed.size());
+  EXPECT_NEAR(sizes[0].first, 419.53, 1.0);  // A5, in points
+  EXPECT_NEAR(sizes[0].second, 595.28, 1.0);
+
+  // The preview breaks the pages at the same places and draws the first one alike.
+  ASSERT_GT(StartPage(preview), 0);
+  SendMessageA(edit_, EM_FORMATRANGE, 0, 0);
+  RECT area{720, 720, GetDeviceCaps(preview, HORZRES) * 1440 / 600 - 720, GetDeviceCaps(preview, VERTRES) * 1440 / 600 - 720};
+  FORMATRANGE first{preview, preview, area, area, {0, -1}};
+  EXPECT_EQ(SendMessageA(edit_, EM_FORMATRANGE, TRUE, LPARAM(&first)), printed[1]);
+  ASSERT_GT(EndPage(preview), 0);
+  GreyImage page = RenderPdfPage(path, 1, 60, "rich_edit_print_pdf_page_1");
+  ASSERT_GT(page.width, 0);
+  HBITMAP shown = CreatePreviewPageBitmap(preview, page.width, page.height);
+  ASSERT_NE(shown, 0u);
+  EXPECT_LT(InkMismatch(page, GreyOfBitmap(shown), 6, 200), 0.03);
+  // Ink inside the area only: the half-inch margins stay white.
+  int margin = 60 / 2 - 2;
+  int inkInMargin = 0, ink = 0;
+  for (int y = 0; y < page.height; ++y) {
+    for (int x = 0; x < page.width; ++x) {
+      bool dark = page.At(x, y) < 160;
+      ink += dark ? 1 : 0;
+      if (dark && (x < margin || y < margin || x >= page.width - margin || y >= page.height - margin)) ++inkInMargin;
+    }
+  }
+  EXPECT_GT(ink, 2000);
+  EXPECT_EQ(inkInMargin, 0);
+  DeleteObject(shown);
+  DeleteDC(preview);
+  DeleteDC(dc);
 }
 
 TEST_F(RichEditPrintTest, TheMemoShowsInTheControlAsItPrints) {

@@ -5,7 +5,9 @@
 #include <functional>
 #include <string>
 
+#include "platform/ui/metafile_records.h"
 #include "platform/ui/rich_edit.h"
+#include "platform/ui/tests/metafile_builder.h"
 #include "platform/ui/tests/rich_edit_helpers.h"
 #include "platform/ui/tests/test_window.h"
 #include "platform/ui/window_snapshot.h"
@@ -68,8 +70,22 @@ struct RoundTrip {
   std::function<void(HWND)> check;
 };
 
+// A metafile of a red square, 1 inch by 1 inch.
+std::string RedSquareMetafile() {
+  WmfBuilder w;
+  w.Objects(1);
+  w.Add(META_SETWINDOWORG, {0, 0});
+  w.Add(META_SETWINDOWEXT, {100, 100});
+  w.Add(META_CREATEBRUSHINDIRECT, {int(BS_SOLID), 0x00FF, 0x0000, 0});
+  w.Add(META_SELECTOBJECT, {0});
+  w.Add(META_RECTANGLE, {100, 100, 0, 0});  // bottom, right, top, left
+  Bytes bytes = w.Build();
+  return std::string(bytes.begin(), bytes.end());
+}
+
 std::vector<RoundTrip> RoundTrips() {
   const std::string dib = Hex(TinyDib());
+  const std::string metafile = Hex(RedSquareMetafile());
   return {
       {"japanese_formats",
        "{\\rtf1\\ansi\\ansicpg932\\deff0{\\fonttbl{\\f0\\fswiss\\fprq2\\fcharset128 "
@@ -153,6 +169,15 @@ std::vector<RoundTrip> RoundTrips() {
                    std::string::npos);
          EXPECT_NE(rtf.find("{\\pict\\wmetafile8\\picw2000\\pich1000 0100090000}"), std::string::npos);
          EXPECT_EQ(StreamOutString(e, SF_RTFNOOBJS).find("\\pict"), std::string::npos);
+       }},
+      {"metafile_picture",
+       "{\\rtf1 wmf{\\pict\\wmetafile8\\picw2540\\pich2540\\picwgoal720\\pichgoal720 " + metafile + "}end}",
+       "wmf end",
+       [](HWND e) {
+         SelectRange(e, 0, 0);
+         WindowImage shown = RenderWindow(e);
+         // Played at its goal size of half an inch: 48 by 48 pixels of red, less the frame.
+         EXPECT_GT(shown.Count(RECT{0, 0, shown.width, shown.height}, RGB(255, 0, 0)), 1800);
        }},
       {"embedded_object",
        "{\\rtf1 a{\\object\\objemb{\\*\\objclass Paint.Picture}\\objw100\\objh100{\\*\\objdata 0102abcd}"
