@@ -31,5 +31,6 @@
 #include "platform/afx/message_map.h"
 #include "platform/afx/module_state.h"
 #include "platform/afx/rich_edit_ctrl.h"
+#include "platform/afx/rich_edit_view.h"
 #include "platform/afx/wait_cursor.h"
 #include "platform/afx/window_classes.h"
