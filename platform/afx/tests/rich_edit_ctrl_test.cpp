@@ -2,7 +2,10 @@
 // text, and that the control's notifications reach the parent object's message map.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstring>
 #include <string>
+#include <vector>
 
 #include "platform/afx/afx.h"
 #include "platform/afx/rich_edit_ctrl.h"

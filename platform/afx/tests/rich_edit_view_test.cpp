@@ -2,6 +2,7 @@
 // its selection (also through the font dialog) and printing a range of its text on a page.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 
