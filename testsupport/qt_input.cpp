@@ -96,12 +96,13 @@ void DragWindow(HWND hwnd, POINT from, POINT to, MouseButton button) {
   }
 }
 
-void PressKey(HWND hwnd, UINT key, const std::string& text, bool shift, bool control) {
+void PressKey(HWND hwnd, UINT key, const std::string& text, bool shift, bool control, bool alt) {
   QWidget* widget = WidgetOfWindow(hwnd);
   if (widget == nullptr) return;
   Qt::KeyboardModifiers modifiers;
   if (shift) modifiers |= Qt::ShiftModifier;
   if (control) modifiers |= Qt::ControlModifier;
+  if (alt) modifiers |= Qt::AltModifier;
   QString typed = QString::fromStdString(text);
   QKeyEvent press(QEvent::KeyPress, QtKey(key), modifiers, typed);
   QCoreApplication::sendEvent(widget, &press);

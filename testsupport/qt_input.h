@@ -22,7 +22,7 @@ void DragWindow(HWND window, POINT from, POINT to, MouseButton button = MouseBut
 // Presses and releases a key on the window: `key` is a virtual key (VK_...) or an upper-case
 // letter or digit; `text` (UTF-8) the characters it types.
 void PressKey(HWND window, UINT key, const std::string& text = {}, bool shift = false,
-              bool control = false);
+              bool control = false, bool alt = false);
 // Commits text from the input method (UTF-8), as a Japanese conversion does; `remaining` is
 // what the input method still composes after it.
 void CommitInputText(HWND window, const std::string& text, const std::string& remaining = {});

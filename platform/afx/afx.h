@@ -6,6 +6,7 @@
 #include "platform/afx/cframewnd.h"
 #include "platform/afx/cimagelist.h"
 #include "platform/afx/cmenu.h"
+#include "platform/afx/cpropertysheet.h"
 #include "platform/afx/control_classes.h"
 #include "platform/afx/collections.h"
 #include "platform/afx/cstring.h"

@@ -16,6 +16,7 @@
 #include "platform/ui/menus.h"
 #include "platform/ui/message_box.h"
 #include "platform/ui/message_loop.h"
+#include "platform/ui/property_sheet.h"
 #include "platform/ui/rect.h"
 #include "platform/ui/scroll_bars.h"
 #include "platform/ui/tab_control.h"
