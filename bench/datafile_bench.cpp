@@ -14,24 +14,22 @@
 #include <string>
 #include <vector>
 
+#include "data/core/file_error.h"
+#include "data/core/library_state.h"
+#include "data/core/record_type_numbers.h"
+#include "data/core/record_types.h"
 #include "data/engine/logical_file.h"
+#include "data/library_frame.h"
 #include "data/store/address_packing.h"
 #include "data/store/data_file_ops.h"
-#include "data/store/file_error.h"
 #include "data/store/find_keys.h"
 #include "data/store/find_records.h"
-#include "data/store/library_frame.h"
-#include "data/store/library_state.h"
 #include "data/store/record_write.h"
-#include "data/store/record_types.h"
 #include "data/store/save_modes.h"
 #include "platform/base/global_memory.h"
 
 namespace {
 
-constexpr int kScheduleType = 1;
-constexpr int kAddressType = kAddressRecordType;
-constexpr int kMemoType = 21;
 constexpr DWORD kSchedules = 50000;
 constexpr DWORD kAddresses = 10000;
 constexpr DWORD kMemos = 2000;

@@ -48,3 +48,23 @@ function(vrn_ui_test target)
                                   ENVIRONMENT_MODIFICATION "QT_QPA_PLATFORM=set:offscreen"
                        DISCOVERY_TIMEOUT 60)
 endfunction()
+
+# Carries a file's bytes into a target as `const unsigned char NAME[]` with its size in
+# `const unsigned int NAME_size`, for a module's resource tables (icons from the installed icon
+# theme, sounds, clips). The file is read when the build is configured.
+function(vrn_embed_file target name file)
+  if(NOT EXISTS "${file}")
+    message(FATAL_ERROR "${target}: ${file} is missing (run-tests installs the packages that hold it)")
+  endif()
+  file(READ "${file}" hex HEX)
+  string(LENGTH "${hex}" length)
+  math(EXPR size "${length} / 2")
+  string(REGEX REPLACE "([0-9a-f][0-9a-f])" "0x\\1," bytes "${hex}")
+  set(source "${CMAKE_CURRENT_BINARY_DIR}/embedded/${target}_${name}.cpp")
+  file(WRITE "${source}.new"
+       "// Generated from ${file}.\nextern const unsigned char ${name}[] = {${bytes}};\n"
+       "extern const unsigned int ${name}_size = ${size};\n")
+  file(COPY_FILE "${source}.new" "${source}" ONLY_IF_DIFFERENT)
+  set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS "${file}")
+  target_sources(${target} PRIVATE "${source}")
+endfunction()

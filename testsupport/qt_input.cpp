@@ -10,6 +10,8 @@
 #include <QMouseEvent>
 #include <QTimer>
 #include <QScrollBar>
+#include <QTest>  // the window system's entry points for input: qt_handleMouseEvent, qt_handleKeyEvent
+#include <QWindow>
 
 #include "platform/base/text_encoding.h"
 #include "platform/ui/window.h"
@@ -204,6 +206,126 @@ void ChooseNextPopupMenuItem(UINT id, std::vector<std::string>* texts) {
     QCoreApplication::sendEvent(menu, &press);
   });
   timer->start();
+}
+
+namespace {
+
+// The top-level Qt window of a window and a client point of it in that window's coordinates.
+// The window manager activates an enabled window that is clicked on before the click arrives.
+QWindow* TopLevelAt(HWND hwnd, int x, int y, QPoint* at) {
+  QWidget* widget = WidgetOfWindow(hwnd);
+  if (widget == nullptr) return nullptr;
+  QWidget* top = widget->window();
+  *at = widget->mapTo(top, QPoint(x, y));
+  if (top->isEnabled() && QApplication::activeWindow() != top) QApplication::setActiveWindow(top);
+  return top->windowHandle();
+}
+
+// The window that takes the keyboard: the active one.
+QWindow* KeyboardWindow() {
+  QWidget* active = QApplication::activeWindow();
+  return active != nullptr ? active->windowHandle() : QGuiApplication::focusWindow();
+}
+
+// The time stamp of the last event, in milliseconds. Events are handed to Qt as the window
+// system hands them, without handling the Qt events they cause: a test that types inside a
+// window procedure leaves the resulting messages for the loop that waits, as a person's input
+// would arrive.
+int inputTime = 0;
+constexpr int kStep = 20;
+constexpr int kPause = 2000;  // longer than a double click
+
+void Mouse(QWindow* window, QPoint at, Qt::MouseButtons held, Qt::MouseButton button, QEvent::Type type) {
+  inputTime += kStep;
+  qt_handleMouseEvent(window, QPointF(at), window->mapToGlobal(QPointF(at)), held, button, type,
+                      Qt::NoModifier, inputTime);
+}
+
+void Press(QWindow* window, QPoint at, Qt::MouseButton button) {
+  Mouse(window, at, button, button, QEvent::MouseButtonPress);
+}
+
+void Release(QWindow* window, QPoint at, Qt::MouseButton button) {
+  Mouse(window, at, Qt::NoButton, button, QEvent::MouseButtonRelease);
+}
+
+void Key(QWindow* window, bool down, int key, Qt::KeyboardModifiers modifiers, const QString& text) {
+  qt_handleKeyEvent(window, down ? QEvent::KeyPress : QEvent::KeyRelease, key, modifiers, text);
+}
+
+}  // namespace
+
+void ClickAsUser(HWND hwnd, int x, int y, MouseButton button) {
+  QPoint at;
+  QPointer<QWindow> window = TopLevelAt(hwnd, x, y, &at);
+  if (!window) return;
+  Press(window, at, QtButton(button));
+  if (window) Release(window, at, QtButton(button));
+  inputTime += kPause;
+}
+
+void DoubleClickAsUser(HWND hwnd, int x, int y) {
+  QPoint at;
+  QPointer<QWindow> window = TopLevelAt(hwnd, x, y, &at);
+  // Two clicks in quick succession: Qt makes the second press a double click.
+  for (int i = 0; i < 2 && window; ++i) {
+    Press(window, at, Qt::LeftButton);
+    if (window) Release(window, at, Qt::LeftButton);
+  }
+  inputTime += kPause;
+}
+
+void MoveMouseAsUser(HWND hwnd, int x, int y) {
+  QPoint at;
+  if (QWindow* window = TopLevelAt(hwnd, x, y, &at)) {
+    Mouse(window, at, Qt::NoButton, Qt::NoButton, QEvent::MouseMove);
+  }
+}
+
+void DragAsUser(HWND hwnd, POINT from, POINT to) {
+  QPoint start, end;
+  QPointer<QWindow> window = TopLevelAt(hwnd, from.x, from.y, &start);
+  if (!window || TopLevelAt(hwnd, to.x, to.y, &end) != window) return;
+  Press(window, start, Qt::LeftButton);
+  if (window) Mouse(window, end, Qt::LeftButton, Qt::NoButton, QEvent::MouseMove);
+  if (window) Release(window, end, Qt::LeftButton);
+  inputTime += kPause;
+}
+
+void PressKeyAsUser(UINT key, const std::string& text, bool shift, bool control) {
+  QPointer<QWindow> window = KeyboardWindow();
+  if (!window) return;
+  Qt::KeyboardModifiers modifiers;
+  if (shift) modifiers |= Qt::ShiftModifier;
+  if (control) modifiers |= Qt::ControlModifier;
+  // The modifier keys go down first and come up last; Shift with Tab is Backtab.
+  if (shift) Key(window, true, Qt::Key_Shift, Qt::NoModifier, {});
+  if (control && window) Key(window, true, Qt::Key_Control, modifiers & Qt::ShiftModifier, {});
+  int code = key == VK_TAB && shift ? int(Qt::Key_Backtab) : QtKey(key);
+  QString typed = QString::fromStdString(text);
+  if (window) Key(window, true, code, modifiers, typed);
+  if (window) Key(window, false, code, modifiers, typed);
+  if (control && window) Key(window, false, Qt::Key_Control, modifiers, {});
+  if (shift && window) Key(window, false, Qt::Key_Shift, Qt::ShiftModifier, {});
+}
+
+void CommitInputTextAsUser(const std::string& text) {
+  QWidget* active = QApplication::activeWindow();
+  QObject* focus = active != nullptr && active->focusWidget() != nullptr ? active->focusWidget()
+                                                                         : QGuiApplication::focusObject();
+  if (focus == nullptr) return;
+  QInputMethodEvent event;
+  event.setCommitString(QString::fromStdString(text));
+  QCoreApplication::sendEvent(focus, &event);
+}
+
+void OnceIdle(std::function<void()> act) {
+  QTimer::singleShot(0, [act = std::move(act)] {
+    // What the window system has sent meanwhile (the activation of a window just shown);
+    // posted messages still wait for the loop, which is the one handling this timer.
+    QCoreApplication::processEvents();
+    act();
+  });
 }
 
 void ProcessQtEvents() { QCoreApplication::processEvents(); }

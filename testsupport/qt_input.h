@@ -1,8 +1,13 @@
-// Qt input events delivered to a window's widget, as a person's clicks and key presses arrive,
-// for tests of window code. These go through Qt, so the layer's translation into messages is
-// what gets tested.
+// Qt input events for tests of window code, as a person's clicks and key presses arrive. These
+// go through Qt, so the layer's translation into messages is what gets tested.
+//
+// The ...AsUser helpers deliver input as the window system does: to a top-level window, whose
+// Qt window hands it to the widget under the pointer or the one with the keyboard focus. So a
+// disabled window, one behind a modal window or one without the focus gets nothing, as on the
+// desktop. The others send events straight to one window's widget, past those checks.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -43,5 +48,23 @@ void DragScrollThumb(HWND window, bool vertical, int position);
 // Arranges for the next popup menu to choose the item with a command id (0 closes it without
 // a choice), recording the texts of its items (code page 932). Call before the menu opens.
 void ChooseNextPopupMenuItem(UINT id, std::vector<std::string>* texts);
+// Presses and releases a mouse button at a point given in the window's client coordinates,
+// delivered to its top-level window (a point outside the client area lands on whatever is there,
+// the non-client area included).
+void ClickAsUser(HWND window, int x, int y, MouseButton button = MouseButton::Left);
+void DoubleClickAsUser(HWND window, int x, int y);
+void MoveMouseAsUser(HWND window, int x, int y);
+// Presses a button at `from`, moves to `to` with it held and releases it there.
+void DragAsUser(HWND window, POINT from, POINT to);
+// Presses and releases a key in the active top-level window, as the keyboard does: it reaches
+// the widget that has the focus there. Arguments as for PressKey.
+void PressKeyAsUser(UINT key, const std::string& text = {}, bool shift = false,
+                    bool control = false);
+// Commits input-method text (UTF-8) to the widget that has the focus.
+void CommitInputTextAsUser(const std::string& text);
+// Runs `act` once the thread waits in a message loop with nothing left to do, as a person acts
+// on what the screen shows by then (a modal loop's dialog shown and active). Call it before the
+// loop starts, for example from WM_INITDIALOG.
+void OnceIdle(std::function<void()> act);
 // Handles the Qt events that are waiting.
 void ProcessQtEvents();

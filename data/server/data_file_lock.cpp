@@ -4,10 +4,10 @@
 #include <cstring>
 #include <mutex>
 
+#include "data/core/file_error.h"
+#include "data/core/library_state.h"
 #include "data/server/net_client.h"
 #include "data/server/record_keys.h"
-#include "data/store/file_error.h"
-#include "data/store/library_state.h"
 #include "platform/base/file_mapping.h"
 #include "platform/base/handle_table.h"
 #include "platform/base/mutex_object.h"

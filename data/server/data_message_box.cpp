@@ -1,9 +1,9 @@
 #include "data/server/data_message_box.h"
 
+#include "data/core/library_state.h"
+#include "data/core/window_liveness.h"
+#include "data/core/window_services.h"
 #include "data/server/net_state.h"
-#include "data/store/library_state.h"
-#include "data/store/window_liveness.h"
-#include "data/store/window_services.h"
 #include "platform/base/message_box.h"
 
 namespace {

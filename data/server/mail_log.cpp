@@ -2,9 +2,9 @@
 
 #include <memory>
 
+#include "data/core/debug_log.h"
+#include "data/core/file_error.h"
 #include "data/server/mail_log_file.h"
-#include "data/store/debug_log.h"
-#include "data/store/file_error.h"
 #include "platform/base/last_error.h"
 
 namespace {

@@ -4,7 +4,7 @@
 #include <cstdio>
 #include <cstring>
 
-#include "data/store/sjis_bytes.h"
+#include "data/core/sjis_bytes.h"
 #include "platform/base/files.h"
 #include "platform/base/global_memory.h"
 #include "platform/base/handle_table.h"

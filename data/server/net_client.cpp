@@ -4,15 +4,14 @@
 #include <cstring>
 #include <string>
 
+#include "data/core/library_state.h"
 #include "data/server/net_state.h"
 #include "data/settings/alarm_prefs.h"
 #include "data/settings/app_prefs.h"
 #include "data/settings/prefs_handles.h"
 #include "data/settings/registry_roots.h"
-#include "data/store/library_frame.h"
-#include "data/store/library_state.h"
-#include "platform/base/message_box.h"
 #include "platform/base/files.h"
+#include "platform/base/message_box.h"
 #include "platform/base/modules.h"
 #include "platform/base/native_path.h"
 

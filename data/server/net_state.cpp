@@ -2,8 +2,8 @@
 
 #include <mutex>
 
+#include "data/core/window_services.h"
 #include "data/server/net_client.h"
-#include "data/store/window_services.h"
 #include "platform/base/threads.h"
 #include "platform/base/tick_count.h"
 

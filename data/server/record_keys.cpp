@@ -4,10 +4,10 @@
 #include <cstring>
 #include <mutex>
 
+#include "data/core/file_error.h"
+#include "data/core/record_types.h"
 #include "data/settings/data_prefs.h"
 #include "data/settings/prefs_handles.h"
-#include "data/store/file_error.h"
-#include "data/store/record_types.h"
 #include "platform/base/global_memory.h"
 #include "platform/base/last_error.h"
 

@@ -3,8 +3,8 @@
 #include <cstring>
 #include <initializer_list>
 
+#include "data/core/record_types.h"
 #include "data/server/record_keys.h"
-#include "data/store/record_types.h"
 
 namespace {
 

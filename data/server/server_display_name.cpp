@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cstring>
 
+#include "data/core/sjis_bytes.h"
 #include "data/settings/data_prefs.h"
 #include "data/settings/prefs_handles.h"
-#include "data/store/sjis_bytes.h"
 #include "platform/base/global_memory.h"
 
 namespace {

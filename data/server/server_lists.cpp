@@ -2,12 +2,12 @@
 
 #include <cstring>
 
+#include "data/core/debug_log.h"
+#include "data/core/file_error.h"
 #include "data/server/record_keys.h"
 #include "data/settings/data_prefs.h"
 #include "data/settings/prefs_blocks.h"
 #include "data/settings/prefs_handles.h"
-#include "data/store/debug_log.h"
-#include "data/store/file_error.h"
 #include "platform/base/global_memory.h"
 #include "platform/base/last_error.h"
 

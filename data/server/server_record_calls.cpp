@@ -3,13 +3,13 @@
 #include <cstring>
 #include <vector>
 
+#include "data/core/debug_log.h"
+#include "data/core/record_types.h"
 #include "data/server/net_client.h"
 #include "data/server/net_state.h"
 #include "data/server/server_display_name.h"
 #include "data/settings/data_prefs.h"
 #include "data/settings/prefs_handles.h"
-#include "data/store/debug_log.h"
-#include "data/store/record_types.h"
 #include "platform/base/global_memory.h"
 
 namespace {

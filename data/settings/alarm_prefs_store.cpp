@@ -7,12 +7,12 @@
 #include <utility>
 #include <vector>
 
+#include "data/core/file_error.h"
 #include "data/settings/list_entry_text.h"
 #include "data/settings/mail_password_store.h"
 #include "data/settings/prefs_blocks.h"
 #include "data/settings/prefs_handles.h"
 #include "data/settings/prefs_store.h"
-#include "data/store/file_error.h"
 #include "platform/base/global_memory.h"
 #include "platform/base/last_error.h"
 #include "platform/base/registry.h"

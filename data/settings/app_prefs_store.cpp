@@ -6,16 +6,16 @@
 #include <string>
 #include <vector>
 
+#include "data/core/data_extensions.h"
+#include "data/core/debug_log.h"
+#include "data/core/file_error.h"
+#include "data/core/sjis_bytes.h"
 #include "data/settings/app_prefs_defaults.h"
 #include "data/settings/list_entry_text.h"
 #include "data/settings/prefs_blocks.h"
 #include "data/settings/prefs_handles.h"
 #include "data/settings/prefs_store.h"
 #include "data/settings/program_names.h"
-#include "data/store/data_extensions.h"
-#include "data/store/debug_log.h"
-#include "data/store/file_error.h"
-#include "data/store/sjis_bytes.h"
 #include "platform/base/files.h"
 #include "platform/base/folders.h"
 #include "platform/base/global_memory.h"

@@ -4,10 +4,10 @@
 #include <iterator>
 #include <vector>
 
+#include "data/core/file_error.h"
 #include "data/settings/app_prefs.h"
 #include "data/settings/prefs_blocks.h"
 #include "data/settings/prefs_handles.h"
-#include "data/store/file_error.h"
 #include "platform/base/global_memory.h"
 #include "platform/base/last_error.h"
 

@@ -1,6 +1,6 @@
 #include "data/settings/prefs_blocks.h"
 
-#include "data/store/sjis_bytes.h"
+#include "data/core/sjis_bytes.h"
 #include "platform/base/global_memory.h"
 #include "platform/base/modules.h"
 

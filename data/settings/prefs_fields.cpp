@@ -4,9 +4,9 @@
 #include <cstring>
 #include <vector>
 
+#include "data/core/sjis_bytes.h"
 #include "data/settings/int_list.h"
 #include "data/settings/prefs_store.h"
-#include "data/store/sjis_bytes.h"
 #include "platform/base/global_memory.h"
 
 namespace {

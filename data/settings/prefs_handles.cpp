@@ -2,13 +2,13 @@
 
 #include <cstring>
 
+#include "data/core/file_error.h"
+#include "data/core/path_helpers.h"
 #include "data/settings/alarm_prefs_store.h"
 #include "data/settings/app_prefs_store.h"
 #include "data/settings/data_prefs.h"
 #include "data/settings/prefs_store.h"
 #include "data/settings/program_names.h"
-#include "data/store/file_error.h"
-#include "data/store/path_helpers.h"
 #include "platform/base/global_memory.h"
 #include "platform/base/last_error.h"
 

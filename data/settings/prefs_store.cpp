@@ -5,9 +5,9 @@
 #include <cstring>
 #include <string>
 
+#include "data/core/file_error.h"
+#include "data/core/sjis_bytes.h"
 #include "data/settings/registry_roots.h"
-#include "data/store/file_error.h"
-#include "data/store/sjis_bytes.h"
 #include "platform/base/files.h"
 #include "platform/base/folders.h"
 #include "platform/base/profile.h"

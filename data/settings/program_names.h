@@ -4,14 +4,8 @@
 // supplied it and leave a built-in text otherwise.
 #pragma once
 
+#include "data/core/program_kind.h"
 #include "platform/base/types.h"
-
-// Program kinds: 0 main program, 1 alarm and desk-memo program, 2 server program, 3 start-up
-// (names the start-up mutex only), 4 PDA link program, 5 file maintenance tool.
-using ProgramKind = int16_t;
-inline constexpr ProgramKind kMainProgram = 0;
-inline constexpr ProgramKind kAlarmProgram = 1;
-inline constexpr ProgramKind kServerProgram = 2;
 
 // The instance-mutex name of a kind; unknown kinds get the main program's name.
 VRN_API int GetMutexName(int kind, char* name);

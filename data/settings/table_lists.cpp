@@ -2,10 +2,11 @@
 
 #include <cstring>
 
+#include "data/core/file_error.h"
+#include "data/core/record_type_numbers.h"
 #include "data/settings/data_prefs.h"
 #include "data/settings/prefs_blocks.h"
 #include "data/settings/tel_type_table.h"
-#include "data/store/file_error.h"
 #include "platform/base/global_memory.h"
 #include "platform/base/last_error.h"
 

@@ -9,7 +9,6 @@
 
 struct DataPrefs;
 
-inline constexpr int kTelTypeTableType = 110;
 // Every table entry begins with its 32-bit key; its name follows at this offset.
 inline constexpr int kTableEntryNameOffset = 4;
 

@@ -2,15 +2,16 @@
 
 #include <cstring>
 
-#include "data/server/record_keys.h"
+#include "data/core/debug_log.h"
+#include "data/core/file_error.h"
+#include "data/core/name_compare.h"
+#include "data/core/rec_key.h"
+#include "data/core/record_type_numbers.h"
+#include "data/core/sjis_bytes.h"
 #include "data/settings/data_prefs.h"
 #include "data/settings/prefs_blocks.h"
 #include "data/settings/prefs_handles.h"
 #include "data/settings/table_lists.h"
-#include "data/store/debug_log.h"
-#include "data/store/file_error.h"
-#include "data/store/name_compare.h"
-#include "data/store/sjis_bytes.h"
 #include "platform/base/global_memory.h"
 #include "platform/base/last_error.h"
 

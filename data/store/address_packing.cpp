@@ -3,10 +3,11 @@
 #include <cstring>
 #include <iterator>
 
+#include "data/core/file_error.h"
+#include "data/core/record_type_numbers.h"
+#include "data/core/sjis_bytes.h"
 #include "data/settings/data_prefs.h"
 #include "data/settings/prefs_handles.h"
-#include "data/store/file_error.h"
-#include "data/store/sjis_bytes.h"
 #include "platform/base/global_memory.h"
 #include "platform/base/last_error.h"
 
@@ -220,7 +221,7 @@ HGLOBAL UnpackAddressRecordWith(const uint16_t* order, const void* stored, DWORD
 }
 
 DWORD GetPackedAddressSize(int type, const void* record) {
-  if (type != kAddressRecordType) return 0;
+  if (type != kAddressType) return 0;
   uint16_t order[kAddressFieldOrderMax];
   memcpy(order, CurrentFieldOrder(), sizeof order);
   return GetPackedAddressSizeWith(order, record);
@@ -228,14 +229,14 @@ DWORD GetPackedAddressSize(int type, const void* record) {
 
 HGLOBAL PackAddressRecord(int type, const void* record, DWORD* length) {
   *length = 0;
-  if (type != kAddressRecordType) return 0;
+  if (type != kAddressType) return 0;
   uint16_t order[kAddressFieldOrderMax];
   memcpy(order, CurrentFieldOrder(), sizeof order);
   return PackAddressRecordWith(order, record, length);
 }
 
 HGLOBAL UnpackAddressRecord(int type, const void* stored, DWORD* length) {
-  if (type != kAddressRecordType) {
+  if (type != kAddressType) {
     *length = 0;
     return 0;
   }

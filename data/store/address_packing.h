@@ -6,7 +6,6 @@
 
 #include "platform/base/types.h"
 
-inline constexpr int kAddressRecordType = 11;
 inline constexpr DWORD kAddressRecordSize = 2468;
 inline constexpr DWORD kPackedAddressHeadSize = 134;
 inline constexpr int kAddressFieldOrderMax = 30;

@@ -6,7 +6,7 @@
 #include <cstring>
 #include <string>
 
-#include "data/store/sjis_bytes.h"
+#include "data/core/sjis_bytes.h"
 
 class ByteView {
  public:

@@ -1,8 +1,8 @@
 #include "data/store/call_frame.h"
 
+#include "data/core/file_error.h"
+#include "data/core/library_state.h"
 #include "data/server/net_state.h"
-#include "data/store/file_error.h"
-#include "data/store/library_state.h"
 
 RecordCallFrame::RecordCallFrame(int32_t operation)
     : topLevel_(Library().operationMark == kNoOperation) {

@@ -1,13 +1,13 @@
 #include "data/store/clear_type_data.h"
 
+#include "data/core/debug_log.h"
+#include "data/core/file_error.h"
+#include "data/core/library_state.h"
+#include "data/core/record_names.h"
 #include "data/server/data_message_box.h"
 #include "data/server/net_state.h"
 #include "data/store/create_data_file.h"
-#include "data/store/debug_log.h"
-#include "data/store/file_error.h"
-#include "data/store/library_state.h"
 #include "data/store/open_data_type.h"
-#include "data/store/record_names.h"
 #include "platform/base/message_box.h"
 
 namespace {

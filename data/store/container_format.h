@@ -5,9 +5,9 @@
 
 #include <cstddef>
 
+#include "data/core/record_types.h"
 #include "data/settings/data_prefs.h"
 #include "data/settings/prefs_handles.h"
-#include "data/store/record_types.h"
 #include "platform/base/types.h"
 
 inline constexpr char kContainerMagic[] = "Tessavornalium";

@@ -3,9 +3,9 @@
 #include <cstring>
 #include <thread>
 
-#include "data/store/file_error.h"
-#include "data/store/loading_guard.h"
+#include "data/core/file_error.h"
 #include "data/store/container_layout.h"
+#include "data/store/loading_guard.h"
 #include "data/store/work_files.h"
 #include "platform/base/files.h"
 #include "platform/base/global_memory.h"

@@ -3,15 +3,15 @@
 #include <cstring>
 #include <string>
 
+#include "data/core/debug_log.h"
+#include "data/core/file_error.h"
+#include "data/core/library_state.h"
+#include "data/core/sjis_bytes.h"
 #include "data/settings/app_prefs.h"
 #include "data/settings/prefs_blocks.h"
 #include "data/store/container_io.h"
 #include "data/store/container_layout.h"
-#include "data/store/debug_log.h"
-#include "data/store/file_error.h"
-#include "data/store/library_state.h"
 #include "data/store/loading_guard.h"
-#include "data/store/sjis_bytes.h"
 #include "data/store/work_files.h"
 #include "platform/base/files.h"
 #include "platform/base/global_memory.h"

@@ -3,11 +3,11 @@
 #include <cstring>
 #include <thread>
 
+#include "data/core/file_error.h"
 #include "data/settings/app_prefs.h"
 #include "data/settings/prefs_handles.h"
 #include "data/store/container_io.h"
 #include "data/store/container_layout.h"
-#include "data/store/file_error.h"
 #include "data/store/loading_guard.h"
 #include "data/store/user_id_file.h"
 #include "data/store/work_files.h"

@@ -3,14 +3,14 @@
 #include <cstring>
 #include <string>
 
+#include "data/core/file_error.h"
+#include "data/core/record_types.h"
 #include "data/engine/logical_file.h"
 #include "data/store/container_io.h"
 #include "data/store/data_type_state.h"
-#include "data/store/file_error.h"
 #include "data/store/initial_records.h"
 #include "data/store/large_object_store.h"
 #include "data/store/loading_guard.h"
-#include "data/store/record_types.h"
 #include "data/store/temp_prefix.h"
 #include "data/store/type_key_descriptions.h"
 #include "data/store/user_id_file.h"

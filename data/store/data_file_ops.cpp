@@ -3,6 +3,12 @@
 #include <cstring>
 #include <vector>
 
+#include "data/core/debug_log.h"
+#include "data/core/file_error.h"
+#include "data/core/library_state.h"
+#include "data/core/path_helpers.h"
+#include "data/core/record_type_numbers.h"
+#include "data/core/sjis_bytes.h"
 #include "data/engine/logical_file.h"
 #include "data/server/data_message_box.h"
 #include "data/server/net_state.h"
@@ -12,20 +18,15 @@
 #include "data/store/container_reader.h"
 #include "data/store/create_data_file.h"
 #include "data/store/data_type_state.h"
-#include "data/store/debug_log.h"
-#include "data/store/file_error.h"
 #include "data/store/find_keys.h"
 #include "data/store/find_records.h"
-#include "data/store/library_state.h"
 #include "data/store/loading_guard.h"
 #include "data/store/open_data_file.h"
 #include "data/store/open_data_type.h"
 #include "data/store/open_file_table.h"
 #include "data/store/progress_position.h"
-#include "data/store/path_helpers.h"
 #include "data/store/record_write.h"
 #include "data/store/save_data_file.h"
-#include "data/store/sjis_bytes.h"
 #include "data/store/type_contents.h"
 #include "data/store/work_files.h"
 #include "platform/base/files.h"
@@ -40,7 +41,6 @@ constexpr size_t kMaxDataPath = MAX_PATH - 1;
 constexpr DWORD kHolderPollWait = 10;
 constexpr DWORD kHolderPollLimit = 500;
 constexpr char kDefaultExtension[] = ".VR4";
-constexpr int kMemoType = 21;
 constexpr size_t kMemoUpdateTime = 62;
 // The layout mark at the start of the data-file preferences of a file from the previous format.
 constexpr int32_t kPreviousFormatMark = 3;

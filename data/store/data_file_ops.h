@@ -7,8 +7,7 @@
 #include "data/settings/data_prefs.h"
 #include "platform/base/types.h"
 
-// Record-type arguments that mean more than one type.
-inline constexpr SHORT kAllTypes = 99;
+// The record-type argument of a create that starts a new unnamed data file.
 inline constexpr SHORT kNewUnnamedFile = -1;
 // File kind of an open that keeps every record type open at once.
 inline constexpr SHORT kKeepTypesOpenKind = 3;

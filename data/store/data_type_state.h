@@ -3,8 +3,8 @@
 // and search fields; opening and closing types keep the rest.
 #pragma once
 
+#include "data/core/record_types.h"
 #include "data/server/record_keys.h"
-#include "data/store/record_types.h"
 #include "platform/base/types.h"
 
 // Engine slot of a type whose logical file is not open.

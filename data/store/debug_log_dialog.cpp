@@ -2,9 +2,10 @@
 
 #include <cstdio>
 
-#include "data/store/debug_log.h"
+#include "data/core/debug_log.h"
+#include "data/settings/debug_mode.h"
+#include "data/core/library_state.h"
 #include "data/store/information_icon.h"
-#include "data/store/library_state.h"
 #include "platform/ui/ui.h"
 
 namespace {

@@ -4,8 +4,9 @@
 #include <cstring>
 #include <string>
 
-#include "data/store/debug_log.h"
-#include "data/store/library_state.h"
+#include "data/core/debug_log.h"
+#include "data/core/library_state.h"
+#include "data/core/record_type_numbers.h"
 #include "data/store/record_delete.h"
 #include "data/store/record_read.h"
 #include "platform/base/global_memory.h"
@@ -13,8 +14,6 @@
 
 namespace {
 
-constexpr int kAddressType = 11;
-constexpr int kMemoType = 21;
 constexpr size_t kNameOffset = 60;
 constexpr size_t kCompanyOffset = 1428;
 

@@ -2,8 +2,9 @@
 
 #include <cstring>
 
+#include "data/core/file_error.h"
+#include "data/core/record_type_numbers.h"
 #include "data/store/deletion_records.h"
-#include "data/store/file_error.h"
 #include "data/store/keyed_lookup.h"
 #include "data/store/open_data_type.h"
 #include "data/store/record_fields.h"

@@ -2,6 +2,8 @@
 
 #include <cstring>
 
+#include "data/core/record_type_numbers.h"
+
 namespace {
 
 // The two divisions every data file has; their deletions are never passed on.

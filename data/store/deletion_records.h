@@ -8,9 +8,6 @@
 #include "data/server/record_keys.h"
 #include "platform/base/types.h"
 
-inline constexpr int kDeleteInfoType = 71;
-inline constexpr int kNetDeleteInfoType = 72;
-
 #pragma pack(push, 1)
 struct DeleteInfo {
   RecKey key;  // issued for type 71 in the deleted record's division

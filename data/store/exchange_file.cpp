@@ -2,21 +2,22 @@
 
 #include <cstring>
 
+#include "data/core/debug_log.h"
+#include "data/core/file_error.h"
+#include "data/core/library_state.h"
+#include "data/core/record_names.h"
+#include "data/core/record_type_numbers.h"
+#include "data/core/sjis_bytes.h"
 #include "data/settings/app_prefs.h"
 #include "data/settings/data_prefs.h"
 #include "data/settings/prefs_handles.h"
 #include "data/store/create_data_file.h"
 #include "data/store/data_file_ops.h"
-#include "data/store/debug_log.h"
-#include "data/store/file_error.h"
-#include "data/store/library_state.h"
 #include "data/store/loading_guard.h"
 #include "data/store/open_data_file.h"
 #include "data/store/open_data_type.h"
 #include "data/store/open_file_table.h"
-#include "data/store/record_names.h"
 #include "data/store/save_data_file.h"
-#include "data/store/sjis_bytes.h"
 #include "platform/base/global_memory.h"
 #include "platform/base/last_error.h"
 

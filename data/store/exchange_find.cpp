@@ -3,11 +3,13 @@
 #include <cstring>
 #include <vector>
 
+#include "data/core/debug_log.h"
+#include "data/core/file_error.h"
+#include "data/core/record_names.h"
+#include "data/core/record_types.h"
 #include "data/engine/logical_file.h"
 #include "data/server/data_file_lock.h"
 #include "data/store/data_type_state.h"
-#include "data/store/debug_log.h"
-#include "data/store/file_error.h"
 #include "data/store/find_bounds.h"
 #include "data/store/find_dump.h"
 #include "data/store/find_engine.h"
@@ -17,8 +19,6 @@
 #include "data/store/loading_guard.h"
 #include "data/store/open_data_type.h"
 #include "data/store/record_bookkeeping.h"
-#include "data/store/record_names.h"
-#include "data/store/record_types.h"
 
 namespace {
 

@@ -4,20 +4,21 @@
 #include <ctime>
 #include <vector>
 
+#include "data/core/debug_log.h"
+#include "data/core/file_error.h"
+#include "data/core/record_names.h"
+#include "data/core/record_type_numbers.h"
+#include "data/core/record_types.h"
 #include "data/engine/logical_file.h"
 #include "data/store/data_type_state.h"
-#include "data/store/debug_log.h"
-#include "data/store/file_error.h"
 #include "data/store/large_object_format.h"
 #include "data/store/large_object_store.h"
 #include "data/store/loading_guard.h"
-#include "data/store/path_helpers.h"
 #include "data/store/record_bookkeeping.h"
 #include "data/store/record_dump.h"
-#include "data/store/record_names.h"
+#include "data/store/record_helpers.h"
 #include "data/store/record_read.h"
 #include "data/store/record_storage.h"
-#include "data/store/record_types.h"
 
 namespace {
 

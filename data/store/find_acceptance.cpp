@@ -4,6 +4,9 @@
 #include <cstring>
 #include <vector>
 
+#include "data/core/file_error.h"
+#include "data/core/record_type_numbers.h"
+#include "data/core/record_types.h"
 #include "data/server/record_keys.h"
 #include "data/store/address_packing.h"
 #include "data/store/byte_view.h"
@@ -13,10 +16,8 @@
 #include "data/store/large_object_format.h"
 #include "data/store/loading_guard.h"
 #include "data/store/memo_tree_walk.h"
-#include "data/store/file_error.h"
 #include "data/store/record_read.h"
 #include "data/store/record_storage.h"
-#include "data/store/record_types.h"
 #include "data/store/todo_day_passes.h"
 #include "platform/base/global_memory.h"
 #include "platform/base/system_time.h"
@@ -27,7 +28,7 @@ constexpr DWORD kSecretAt = 8;
 constexpr uint16_t kUnsetWord = 0xFFFF;
 
 bool HasSecretByte(int type) {
-  return (type >= 1 && type <= 4) || type == kAddressRecordType || type == 21;
+  return (type >= 1 && type <= 4) || type == kAddressType || type == 21;
 }
 
 // The fields of a record whose length the caller has checked.
@@ -138,10 +139,10 @@ bool TodoRangeHit(int type, int findType, const BYTE* arg, const ByteView& a, co
 // The address record a picture names: the library's own read for the data file; in the
 // exchange file only while its address type is open, which a find must not change.
 HGLOBAL ReadPictureAddress(const RecKey& key, int selector) {
-  if (selector != kExchangeFileTable) return ReadRecordInternal(kAddressRecordType, &key);
-  const DataTypeState* state = GetDataTypeState(kAddressRecordType, selector);
+  if (selector != kExchangeFileTable) return ReadRecordInternal(kAddressType, &key);
+  const DataTypeState* state = GetDataTypeState(kAddressType, selector);
   if (state == nullptr || state->engineSlot == kTypeNotOpen) return 0;
-  return ReadOpenTypeRecord(kAddressRecordType, &key, selector, true);
+  return ReadOpenTypeRecord(kAddressType, &key, selector, true);
 }
 
 // A picture is a hit of UPDT_FND when its address, if there is one, lies in the list.
@@ -167,7 +168,7 @@ bool PictureAddressInDivision(const ByteView& a, const Record& r, int selector) 
 // The fields each test reads lie within this many bytes.
 DWORD BytesTested(int type, int findType) {
   if (findType == MEMO_FND) return kMemoFixedSize;
-  if (type == kAddressRecordType) return kAddressRecordSize;
+  if (type == kAddressType) return kAddressRecordSize;
   const RecordTypeAttr* attr = FindRecordTypeAttr(type);
   return attr != nullptr ? attr->fixedSize : 0;
 }
@@ -222,7 +223,7 @@ bool Hit(int type, int findType, const BYTE* arg, const Record& r, int selector)
       return type < 1 || type > 4 || Secret(a, 10, r);
     case UPDT_FND:
       if (type == kPictureType) return PictureAddressInDivision(a, r, selector);
-      if ((type >= 1 && type <= 4) || type == 21 || type == kAddressRecordType)
+      if ((type >= 1 && type <= 4) || type == 21 || type == kAddressType)
         return InDivision(type, a, 8, r);
       return true;
     case DVSN_FND:
@@ -248,5 +249,5 @@ int FilterFoundRecord(int type, int findType, const void* argument, const void* 
 }
 
 bool HitListFilters(int type, int findType) {
-  return (type == kAddressRecordType && findType == UPDT_FND) || findType == DVSN_FND;
+  return (type == kAddressType && findType == UPDT_FND) || findType == DVSN_FND;
 }

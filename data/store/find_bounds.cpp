@@ -2,9 +2,9 @@
 
 #include <cstring>
 
+#include "data/core/file_error.h"
 #include "data/store/byte_view.h"
 #include "data/store/data_type_state.h"
-#include "data/store/file_error.h"
 #include "data/store/find_conditions.h"
 #include "data/store/find_keys.h"
 #include "data/store/memo_tree_walk.h"

@@ -4,11 +4,11 @@
 #include <cstdio>
 #include <cstring>
 
+#include "data/core/debug_log.h"
+#include "data/core/format_text.h"
+#include "data/core/sjis_bytes.h"
 #include "data/store/byte_view.h"
-#include "data/store/debug_log.h"
 #include "data/store/find_conditions.h"
-#include "data/store/format_text.h"
-#include "data/store/sjis_bytes.h"
 
 namespace {
 

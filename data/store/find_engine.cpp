@@ -3,12 +3,13 @@
 #include <algorithm>
 #include <cstring>
 
+#include "data/core/file_error.h"
+#include "data/core/record_type_numbers.h"
 #include "data/engine/isam_errors.h"
 #include "data/engine/logical_file.h"
 #include "data/engine/records.h"
 #include "data/store/address_packing.h"
 #include "data/store/data_type_state.h"
-#include "data/store/file_error.h"
 #include "data/store/find_acceptance.h"
 #include "data/store/find_bounds.h"
 #include "data/store/find_keys.h"
@@ -277,7 +278,7 @@ HGLOBAL BuildHitList(int type, int findType, SHORT slot, const void* argument, i
     ClearFindRange(slot);
     return 0;
   }
-  const DWORD element = type == kAddressRecordType ? kHitListAddressSize : stored;
+  const DWORD element = type == kAddressType ? kHitListAddressSize : stored;
   DWORD capacity = std::min<DWORD>(live, 16);
   HGLOBAL list = GlobalAlloc(GHND, static_cast<SIZE_T>(element) * capacity);
   if (list == 0 || element == 0) {

@@ -3,7 +3,7 @@
 #include <cstdio>
 #include <cstring>
 
-#include "data/settings/pda_marks.h"
+#include "data/store/pda_marks.h"
 
 const FindKeyRow FindKeyTable[kFindKeyRowCount + 1] = {
     {1, DATE_FND, "Date"}, {1, GRUP_FND, "Group"}, {1, REPT_FND, "RepeatKey"},

@@ -2,7 +2,7 @@
 // accepts, and the key of the type's logical file each pair runs on.
 #pragma once
 
-#include "data/store/record_types.h"
+#include "data/core/record_types.h"
 #include "platform/base/types.h"
 
 inline constexpr FindType DATE_FND = 1;

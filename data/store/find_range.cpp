@@ -1,8 +1,8 @@
 #include "data/store/find_range.h"
 
+#include "data/core/file_error.h"
 #include "data/engine/logical_file.h"
 #include "data/engine/records.h"
-#include "data/store/file_error.h"
 
 namespace {
 

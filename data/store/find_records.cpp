@@ -3,31 +3,32 @@
 #include <cstring>
 #include <vector>
 
+#include "data/core/debug_log.h"
+#include "data/core/file_error.h"
+#include "data/core/library_state.h"
+#include "data/core/record_names.h"
+#include "data/core/record_type_numbers.h"
+#include "data/core/record_types.h"
 #include "data/server/data_file_lock.h"
-#include "data/settings/division_table.h"
-#include "data/settings/pda_marks.h"
 #include "data/store/address_packing.h"
 #include "data/store/byte_view.h"
 #include "data/store/call_frame.h"
 #include "data/store/data_type_state.h"
-#include "data/store/debug_log.h"
-#include "data/store/file_error.h"
+#include "data/store/division_table.h"
 #include "data/store/find_bounds.h"
 #include "data/store/find_conditions.h"
 #include "data/store/find_dump.h"
 #include "data/store/find_engine.h"
 #include "data/store/find_keys.h"
-#include "data/store/large_object_format.h"
 #include "data/store/find_range.h"
-#include "data/store/library_state.h"
+#include "data/store/large_object_format.h"
 #include "data/store/loading_guard.h"
 #include "data/store/memo_owner.h"
 #include "data/store/open_data_type.h"
+#include "data/store/pda_marks.h"
 #include "data/store/progress_position.h"
 #include "data/store/record_bookkeeping.h"
-#include "data/store/record_names.h"
 #include "data/store/record_read.h"
-#include "data/store/record_types.h"
 #include "platform/base/critical_section.h"
 #include "platform/base/global_memory.h"
 #include "platform/base/tick_count.h"
@@ -77,7 +78,7 @@ bool OneHitForm(int type, int findType) {
     if (state != nullptr && state->findType == RKEY_FND) return true;
   }
   const RecordTypeAttr* attr = FindRecordTypeAttr(type);
-  return attr != nullptr && attr->variable == 1 && type != kAddressRecordType;
+  return attr != nullptr && attr->variable == 1 && type != kAddressType;
 }
 
 struct FindOutcome {

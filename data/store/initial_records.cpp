@@ -2,25 +2,22 @@
 
 #include <cstring>
 
+#include "data/core/file_error.h"
+#include "data/core/library_state.h"
+#include "data/core/record_type_numbers.h"
+#include "data/core/record_types.h"
+#include "data/core/sjis_bytes.h"
 #include "data/engine/logical_file.h"
 #include "data/store/container_io.h"
 #include "data/store/data_type_state.h"
-#include "data/store/file_error.h"
-#include "data/store/library_state.h"
 #include "data/store/loading_guard.h"
 #include "data/store/record_storage.h"
-#include "data/store/record_types.h"
-#include "data/store/sjis_bytes.h"
 #include "data/store/work_files.h"
 
 const char kPersonalOwnerTitle[] = "個人";
 const char kCompanyOwnerTitle[] = "会社";
 
 namespace {
-
-constexpr int kMemoStoreType = 21;
-constexpr int kMemoTreeType = 22;
-constexpr int kPdaInfoType = 42;
 
 // The type's engine files opened for the initial records; closed, with the type's changed
 // mark cleared, when it goes.
@@ -76,15 +73,15 @@ MemoOwnerRecord OwnerRecord(const RecKey& key, DWORD division, const char* title
 }
 
 int MemoRecords(const char* base, int kind) {
-  InitialWriter writer(kMemoStoreType, base, kind);
+  InitialWriter writer(kMemoType, base, kind);
   if (!writer.ok()) return 0;
   MemoOwnerRecord root{};
   if (!writer.Write(&root, sizeof root)) return 0;
 
   RecKey personalKey{};
   RecKey companyKey{};
-  if (!MakeNewRecKey(kMemoStoreType, &personalKey, 1, nullptr, nullptr) ||
-      !MakeNewRecKey(kMemoStoreType, &companyKey, 2, nullptr, nullptr))
+  if (!MakeNewRecKey(kMemoType, &personalKey, 1, nullptr, nullptr) ||
+      !MakeNewRecKey(kMemoType, &companyKey, 2, nullptr, nullptr))
     return 0;
   MemoOwnerRecord personal = OwnerRecord(personalKey, 1, kPersonalOwnerTitle);
   SetMemoKey(personal, kMemoNextAt, RecKey{{0, personalKey.word[1] + 1}});
@@ -129,7 +126,7 @@ void EngineBaseName(int type, const char* path, int kind, char* base) {
 
 int WriteInitialRecordsAt(int type, const char* base, int kind) {
   switch (type) {
-    case kMemoStoreType: return MemoRecords(base, kind);
+    case kMemoType: return MemoRecords(base, kind);
     case kMemoTreeType: return TreeRecord(base, kind);
     case kPdaInfoType: return PdaRecord(base, kind);
     default: return 1;
@@ -143,7 +140,7 @@ int WriteInitialRecords(int type, const char* path, int kind) {
 }
 
 int WriteInitialMemoRecords(const char* path, int kind) {
-  return WriteInitialRecords(kMemoStoreType, path, kind);
+  return WriteInitialRecords(kMemoType, path, kind);
 }
 int WriteInitialTreeRecord(const char* path, int kind) {
   return WriteInitialRecords(kMemoTreeType, path, kind);

@@ -4,14 +4,14 @@
 #include <cstring>
 #include <vector>
 
+#include "data/core/file_error.h"
+#include "data/core/record_types.h"
 #include "data/engine/key_tree.h"
 #include "data/engine/logical_file.h"
 #include "data/engine/records.h"
 #include "data/store/data_type_state.h"
-#include "data/store/file_error.h"
 #include "data/store/find_range.h"
 #include "data/store/record_storage.h"
-#include "data/store/record_types.h"
 #include "data/store/sortable_keys.h"
 #include "platform/base/global_memory.h"
 

@@ -2,10 +2,10 @@
 
 #include <vector>
 
+#include "data/core/file_error.h"
 #include "data/store/container_io.h"
 #include "data/store/container_layout.h"
 #include "data/store/container_writer.h"
-#include "data/store/file_error.h"
 #include "platform/base/files.h"
 #include "platform/base/global_memory.h"
 #include "platform/base/last_error.h"

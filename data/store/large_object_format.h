@@ -10,10 +10,6 @@
 
 inline constexpr DWORD kBitmapVersion = 0x00040000;
 
-// Record types whose variable part may live in the store.
-inline constexpr int kPictureType = 13;
-inline constexpr int kMemoType = 21;
-
 // Whole record lengths from which the variable part goes to the store.
 inline constexpr DWORD kMemoStoreThreshold = 0x7FFF;
 inline constexpr DWORD kPictureStoreThreshold = 0xFFFF;

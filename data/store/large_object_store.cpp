@@ -4,12 +4,13 @@
 #include <string>
 #include <vector>
 
+#include "data/core/file_error.h"
+#include "data/core/record_type_numbers.h"
+#include "data/core/sjis_bytes.h"
 #include "data/store/container_io.h"
 #include "data/store/container_layout.h"
-#include "data/store/file_error.h"
 #include "data/store/large_object_compaction.h"
 #include "data/store/loading_guard.h"
-#include "data/store/sjis_bytes.h"
 #include "data/store/work_files.h"
 #include "platform/base/files.h"
 #include "platform/base/global_memory.h"
@@ -18,7 +19,6 @@
 
 namespace {
 
-constexpr int kBitmapType = 81;
 constexpr DWORD kNoSlot = 0xFFFFFFFFu;
 
 struct LargeObjectSide {
@@ -50,7 +50,7 @@ DWORD StubOffsetOf(int type) {
 
 void WorkFileName(int mode, const char* extension, char* path) {
   char base[MAX_PATH];
-  GetWorkFolder(kBitmapType, base, TRUE, mode);
+  GetWorkFolder(kLargeObjectType, base, TRUE, mode);
   std::string name = std::string(base) + extension;
   CopyTextCut(path, name.c_str(), MAX_PATH);
 }

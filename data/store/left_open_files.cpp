@@ -5,10 +5,11 @@
 #include <string>
 #include <vector>
 
+#include "data/core/library_state.h"
+#include "data/core/record_type_numbers.h"
+#include "data/core/window_liveness.h"
 #include "data/settings/program_names.h"
-#include "data/store/library_state.h"
 #include "data/store/open_file_table.h"
-#include "data/store/window_liveness.h"
 #include "data/store/work_files.h"
 #include "platform/base/files.h"
 #include "platform/base/global_memory.h"
@@ -16,9 +17,6 @@
 #include "platform/base/mutex_object.h"
 
 namespace {
-
-constexpr int kLargeObjectType = 81;
-constexpr int kUserIdType = 91;
 
 struct Repair {
   OpenFileEntry seen;  // the entry as the repair found it

@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "data/store/debug_log.h"
+#include "data/core/debug_log.h"
 #include "data/store/work_files.h"
 #include "platform/base/files.h"
 #include "platform/base/last_error.h"

@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "data/core/record_type_numbers.h"
 #include "data/server/net_state.h"
 #include "data/store/memo_neighbours.h"
 #include "data/store/rec_key_helpers.h"
@@ -32,7 +33,7 @@ int WriteMemoRecord(void* memo, DWORD size) {
     PutMemoLink(memo, kMemoPreviousLink,
                 stored.IsRead() ? stored.Link(LastLinkOf(owner)) : RecKey{{0, 0}});
   }
-  if (WriteDBRecord(kMemoRecordType, memo, size) != 1) return 0;
+  if (WriteDBRecord(kMemoType, memo, size) != 1) return 0;
   RecKey key = MemoLinkAt(memo, 0);
   RecKey previous = MemoLinkAt(memo, kMemoPreviousLink);
   RecKey next = MemoLinkAt(memo, kMemoNextLink);
@@ -57,7 +58,7 @@ int RewriteMemoRecord(void* memo, DWORD size) {
     oldNext = old.Link(kMemoNextLink);
     oldPrevious = old.Link(kMemoPreviousLink);
   }
-  if (RewriteDBRecord(kMemoRecordType, memo, size) != 1) return 0;
+  if (RewriteDBRecord(kMemoType, memo, size) != 1) return 0;
   RecKey owner = MemoLinkAt(memo, kMemoOwnerLink);
   RecKey next = MemoLinkAt(memo, kMemoNextLink);
   RecKey previous = MemoLinkAt(memo, kMemoPreviousLink);
@@ -103,7 +104,7 @@ int DeleteMemoRecord(const RecKey* key) {
     next = memo.Link(kMemoNextLink);
     previous = memo.Link(kMemoPreviousLink);
   }
-  int deleted = DeleteDBRecord(kMemoRecordType, key);
+  int deleted = DeleteDBRecord(kMemoType, key);
   if (deleted == 0 || deleted == -1) return 0;
   // A delete confirmed for all selected records silences the following ones; the link
   // updates must not undo that.

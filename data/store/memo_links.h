@@ -7,7 +7,6 @@
 #include "data/server/record_keys.h"
 #include "platform/base/types.h"
 
-inline constexpr int kMemoRecordType = 21;
 // The least memo: header, text word and the terminating NUL.
 inline constexpr DWORD kMemoMinimumSize = 207;
 

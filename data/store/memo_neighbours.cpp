@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "data/core/record_type_numbers.h"
 #include "data/store/memo_links.h"
 #include "data/store/rec_key_helpers.h"
 #include "data/store/record_read.h"
@@ -28,7 +29,7 @@ int LastLinkOf(const RecKey& owner) {
   return IsEmptyMemoLink(owner) ? kMemoPreviousLink : kMemoLastChildLink;
 }
 
-StoredMemo::StoredMemo(const RecKey& key) : block_(ReadDBRecord(kMemoRecordType, &key)) {
+StoredMemo::StoredMemo(const RecKey& key) : block_(ReadDBRecord(kMemoType, &key)) {
   if (block_ != 0) record_ = GlobalLock(block_);
 }
 
@@ -39,7 +40,7 @@ StoredMemo::~StoredMemo() {
 }
 
 bool StoredMemo::Rewrite() {
-  return RewriteDBRecord(kMemoRecordType, record_, static_cast<DWORD>(GlobalSize(block_))) == 1;
+  return RewriteDBRecord(kMemoType, record_, static_cast<DWORD>(GlobalSize(block_))) == 1;
 }
 
 bool SetNeighbourLink(const RecKey& neighbour, int offset, const RecKey& value) {

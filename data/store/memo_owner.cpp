@@ -2,38 +2,37 @@
 
 #include <cstring>
 
+#include "data/core/record_type_numbers.h"
+#include "data/core/sjis_bytes.h"
 #include "data/server/record_keys.h"
 #include "data/store/data_type_state.h"
 #include "data/store/initial_records.h"
 #include "data/store/loading_guard.h"
 #include "data/store/open_data_type.h"
 #include "data/store/record_storage.h"
-#include "data/store/sjis_bytes.h"
 #include "platform/base/global_memory.h"
 
 namespace {
-
-constexpr int kMemoStoreType = 21;
 
 class MemoStore {
  public:
   explicit MemoStore(int kind)
       : kind_(kind), selector_(kind == kExchangeFileKind ? kExchangeFileTable : kDataFileTable) {
-    open_ = OpenDataType(kMemoStoreType, kind) == 1;
-    const DataTypeState* state = GetDataTypeState(kMemoStoreType, selector_);
+    open_ = OpenDataType(kMemoType, kind) == 1;
+    const DataTypeState* state = GetDataTypeState(kMemoType, selector_);
     slot_ = state != nullptr ? state->engineSlot : kTypeNotOpen;
     open_ = open_ && slot_ != kTypeNotOpen;
   }
-  ~MemoStore() { ReleaseDataType(kMemoStoreType, kind_); }
+  ~MemoStore() { ReleaseDataType(kMemoType, kind_); }
 
   bool open() const { return open_; }
-  DWORD count() const { return CountTypeRecords(kMemoStoreType, selector_); }
+  DWORD count() const { return CountTypeRecords(kMemoType, selector_); }
 
   // The record of a key as a new block, or 0.
   HGLOBAL Read(const RecKey& key) {
-    if (LocateRecord(kMemoStoreType, slot_, &key, 0, selector_) != 1) return 0;
+    if (LocateRecord(kMemoType, slot_, &key, 0, selector_) != 1) return 0;
     DWORD length = 0;
-    return ReadCurrentRecordBlock(kMemoStoreType, selector_, slot_, kMemoRecordSize, &length);
+    return ReadCurrentRecordBlock(kMemoType, selector_, slot_, kMemoRecordSize, &length);
   }
 
   bool Read(const RecKey& key, MemoOwnerRecord* record) {
@@ -47,18 +46,18 @@ class MemoStore {
 
   bool Write(const MemoOwnerRecord& record) {
     LONG position = 0;
-    return WriteEngineRecord(kMemoStoreType, selector_, slot_, &record, sizeof record, &position) == 1;
+    return WriteEngineRecord(kMemoType, selector_, slot_, &record, sizeof record, &position) == 1;
   }
 
   bool Rewrite(const MemoOwnerRecord& record) {
     LONG position = 0;
     RecKey key = GetMemoKey(record, kMemoKeyAt);
-    return LocateRecord(kMemoStoreType, slot_, &key, 1, selector_) == 1 &&
-           RewriteEngineRecord(kMemoStoreType, selector_, slot_, &record, sizeof record, &position) == 1;
+    return LocateRecord(kMemoType, slot_, &key, 1, selector_) == 1 &&
+           RewriteEngineRecord(kMemoType, selector_, slot_, &record, sizeof record, &position) == 1;
   }
 
   void MarkChanged() {
-    if (DataTypeState* state = GetDataTypeState(kMemoStoreType, selector_)) state->changed = 1;
+    if (DataTypeState* state = GetDataTypeState(kMemoType, selector_)) state->changed = 1;
   }
 
  private:
@@ -93,7 +92,7 @@ HGLOBAL ReadMemoOwner(int kind, const char* name, DWORD divisionKey, BOOL create
   if (!create) return 0;
 
   RecKey key{};
-  if (!MakeNewRecKey(kMemoStoreType, &key, static_cast<int>(divisionKey), nullptr, nullptr)) return 0;
+  if (!MakeNewRecKey(kMemoType, &key, static_cast<int>(divisionKey), nullptr, nullptr)) return 0;
   RecKey last = GetMemoKey(root, kMemoPreviousAt);
   MemoOwnerRecord owner{};
   SetMemoKey(owner, kMemoKeyAt, key);

@@ -2,8 +2,8 @@
 
 #include <cstring>
 
+#include "data/core/file_error.h"
 #include "data/engine/isam_errors.h"
-#include "data/store/file_error.h"
 
 namespace {
 

@@ -2,12 +2,12 @@
 
 #include <cstdio>
 
+#include "data/core/library_state.h"
 #include "data/server/data_message_box.h"
 #include "data/server/record_keys.h"
 #include "data/server/server_display_name.h"
 #include "data/settings/data_prefs.h"
 #include "data/settings/prefs_handles.h"
-#include "data/store/library_state.h"
 #include "platform/base/message_box.h"
 
 namespace {

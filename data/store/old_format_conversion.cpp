@@ -1,6 +1,6 @@
 #include "data/store/old_format_conversion.h"
 
-#include "data/store/debug_log.h"
+#include "data/core/debug_log.h"
 
 namespace {
 

@@ -3,6 +3,9 @@
 #include <cstdio>
 #include <cstring>
 
+#include "data/core/file_error.h"
+#include "data/core/library_state.h"
+#include "data/core/sjis_bytes.h"
 #include "data/server/data_message_box.h"
 #include "data/settings/data_prefs.h"
 #include "data/settings/prefs_handles.h"
@@ -13,15 +16,12 @@
 #include "data/store/container_layout.h"
 #include "data/store/container_reader.h"
 #include "data/store/data_type_state.h"
-#include "data/store/file_error.h"
 #include "data/store/large_object_store.h"
-#include "data/store/library_state.h"
 #include "data/store/loading_guard.h"
 #include "data/store/old_format_conversion.h"
 #include "data/store/open_data_type.h"
 #include "data/store/open_file_registry.h"
 #include "data/store/open_file_table.h"
-#include "data/store/sjis_bytes.h"
 #include "data/store/temp_prefix.h"
 #include "data/store/user_id_file.h"
 #include "data/store/work_files.h"

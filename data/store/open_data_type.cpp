@@ -2,6 +2,9 @@
 
 #include <cstring>
 
+#include "data/core/file_error.h"
+#include "data/core/library_state.h"
+#include "data/core/sjis_bytes.h"
 #include "data/engine/logical_file.h"
 #include "data/server/data_file_lock.h"
 #include "data/store/container_format.h"
@@ -10,12 +13,9 @@
 #include "data/store/container_reader.h"
 #include "data/store/create_data_file.h"
 #include "data/store/data_type_state.h"
-#include "data/store/file_error.h"
 #include "data/store/large_object_store.h"
-#include "data/store/library_state.h"
 #include "data/store/loading_guard.h"
 #include "data/store/open_file_registry.h"
-#include "data/store/sjis_bytes.h"
 #include "data/store/user_id_file.h"
 #include "data/store/work_files.h"
 #include "platform/base/files.h"

@@ -7,12 +7,12 @@
 #include <cstring>
 #include <string>
 
+#include "data/core/debug_log.h"
+#include "data/core/library_state.h"
+#include "data/core/sjis_bytes.h"
+#include "data/core/window_liveness.h"
 #include "data/settings/program_names.h"
-#include "data/store/debug_log.h"
-#include "data/store/library_state.h"
 #include "data/store/open_file_table.h"
-#include "data/store/sjis_bytes.h"
-#include "data/store/window_liveness.h"
 #include "platform/base/files.h"
 #include "platform/base/last_error.h"
 #include "platform/base/message_box.h"

@@ -3,12 +3,13 @@
 #include <cstdio>
 #include <cstring>
 
-#include "data/store/debug_log.h"
-#include "data/store/file_error.h"
-#include "data/store/library_state.h"
-#include "data/store/name_compare.h"
-#include "data/store/sjis_bytes.h"
-#include "data/store/window_liveness.h"
+#include "data/core/debug_log.h"
+#include "data/core/file_error.h"
+#include "data/core/library_state.h"
+#include "data/core/name_compare.h"
+#include "data/core/record_type_numbers.h"
+#include "data/core/sjis_bytes.h"
+#include "data/core/window_liveness.h"
 #include "data/store/work_files.h"
 #include "platform/base/files.h"
 #include "platform/base/folders.h"
@@ -25,8 +26,6 @@ const int kWorkingFileTypeCount = sizeof kWorkingFileTypes / sizeof kWorkingFile
 
 namespace {
 
-constexpr int kLargeObjectType = 81;
-constexpr int kUserIdType = 91;
 constexpr int kKeyFileWaits = 600;
 constexpr DWORD kKeyFileWait = 100;
 

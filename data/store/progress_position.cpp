@@ -1,6 +1,6 @@
 #include "data/store/progress_position.h"
 
-#include "data/store/window_services.h"
+#include "data/core/window_services.h"
 
 void SetProgressPosition(HWND progress, WPARAM position) {
   const WindowServices* windows = InstalledWindowServices();

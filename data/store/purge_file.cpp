@@ -2,12 +2,12 @@
 
 #include <cstdio>
 
+#include "data/core/debug_log.h"
+#include "data/core/file_error.h"
+#include "data/core/library_state.h"
+#include "data/core/window_liveness.h"
 #include "data/engine/compaction.h"
 #include "data/engine/logical_file.h"
-#include "data/store/debug_log.h"
-#include "data/store/file_error.h"
-#include "data/store/library_state.h"
-#include "data/store/window_liveness.h"
 #include "data/store/work_files.h"
 #include "platform/base/message_box.h"
 

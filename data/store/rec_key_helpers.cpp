@@ -3,7 +3,7 @@
 #include <cstring>
 #include <string>
 
-#include "data/store/name_compare.h"
+#include "data/core/name_compare.h"
 #include "platform/base/string_functions.h"
 
 int IsNewRecKey(const RecKey* key) {

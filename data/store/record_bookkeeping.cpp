@@ -1,7 +1,7 @@
 #include "data/store/record_bookkeeping.h"
 
+#include "data/core/library_state.h"
 #include "data/store/data_type_state.h"
-#include "data/store/library_state.h"
 
 namespace {
 

@@ -4,34 +4,35 @@
 #include <ctime>
 #include <vector>
 
+#include "data/core/debug_log.h"
+#include "data/core/file_error.h"
+#include "data/core/library_state.h"
+#include "data/core/record_names.h"
+#include "data/core/record_type_numbers.h"
+#include "data/core/record_types.h"
 #include "data/engine/logical_file.h"
 #include "data/engine/records.h"
 #include "data/server/net_client.h"
 #include "data/server/net_state.h"
 #include "data/server/record_server_keys.h"
 #include "data/server/server_record_calls.h"
-#include "data/settings/pda_marks.h"
-#include "data/settings/table_data.h"
 #include "data/store/call_frame.h"
 #include "data/store/data_type_state.h"
-#include "data/store/debug_log.h"
 #include "data/store/delete_dialog.h"
 #include "data/store/deletion_info_calls.h"
 #include "data/store/deletion_records.h"
-#include "data/store/file_error.h"
 #include "data/store/large_object_format.h"
 #include "data/store/large_object_store.h"
-#include "data/store/library_state.h"
 #include "data/store/open_data_type.h"
-#include "data/store/path_helpers.h"
+#include "data/store/pda_marks.h"
 #include "data/store/record_bookkeeping.h"
 #include "data/store/record_fields.h"
-#include "data/store/record_names.h"
+#include "data/store/record_helpers.h"
 #include "data/store/record_read.h"
 #include "data/store/record_storage.h"
-#include "data/store/record_types.h"
 #include "data/store/record_write.h"
 #include "data/store/server_questions.h"
+#include "data/store/table_data.h"
 #include "data/store/update_times.h"
 #include "platform/base/global_memory.h"
 #include "platform/base/message_box.h"
@@ -39,7 +40,6 @@
 namespace {
 
 constexpr int kDataFileKind = 1;
-constexpr int kLinkType = 31;
 constexpr DWORD kLinkRecordSize = 296;
 constexpr int kUnknownDivision = -1;
 constexpr int kBuiltInDivision = 1;
@@ -64,7 +64,7 @@ int Exit(int result, const char* note) {
 
 // How the deletion is recorded: for data of a server that could not be reached, whatever
 // its key; otherwise only for data that never came from a server.
-enum class Record { kLocalOnly, kAlways };
+enum class Record { kLocalOnlyType, kAlways };
 
 // The link record of a link deletion, kept so that both ends can be marked changed.
 std::vector<BYTE> ReadLink(const RecKey* key) {
@@ -148,7 +148,7 @@ int DeleteDBRecord(int16_t given, const RecKey* key) {
     ownsNetFlag = false;
   };
   int result = kDeleted;
-  Record how = Record::kLocalOnly;
+  Record how = Record::kLocalOnlyType;
   int division = kUnknownDivision;
   bool stampTypeTime = true;
 
@@ -175,7 +175,7 @@ int DeleteDBRecord(int16_t given, const RecKey* key) {
           return Exit(kDeleteCancelled, nullptr);
         }
         result = kDeletedLocally;
-        how = GetRecKeyServer(type, key) != 0 ? Record::kAlways : Record::kLocalOnly;
+        how = GetRecKeyServer(type, key) != 0 ? Record::kAlways : Record::kLocalOnlyType;
         releaseNetFlag();
         stampTypeTime = false;
       } else {

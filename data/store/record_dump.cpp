@@ -5,11 +5,11 @@
 #include <cstring>
 #include <string>
 
+#include "data/core/debug_log.h"
+#include "data/core/format_text.h"
+#include "data/core/record_names.h"
+#include "data/core/sjis_bytes.h"
 #include "data/store/byte_view.h"
-#include "data/store/debug_log.h"
-#include "data/store/format_text.h"
-#include "data/store/record_names.h"
-#include "data/store/sjis_bytes.h"
 
 namespace {
 

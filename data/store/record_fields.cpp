@@ -3,17 +3,17 @@
 #include <cstring>
 #include <initializer_list>
 
+#include "data/core/record_type_numbers.h"
+#include "data/core/record_types.h"
 #include "data/server/record_server_keys.h"
 #include "data/settings/data_prefs.h"
 #include "data/settings/prefs_handles.h"
-#include "data/store/path_helpers.h"
+#include "data/store/record_helpers.h"
 #include "data/store/record_read.h"
-#include "data/store/record_types.h"
 #include "platform/base/global_memory.h"
 
 namespace {
 
-constexpr int kDivisionType = 51;
 constexpr size_t kDivisionServerOffset = 80;
 
 int DivisionOffset(int type) {

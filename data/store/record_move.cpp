@@ -3,26 +3,24 @@
 #include <cstring>
 #include <vector>
 
+#include "data/core/record_type_numbers.h"
+#include "data/core/record_types.h"
 #include "data/server/net_state.h"
 #include "data/server/record_keys.h"
 #include "data/store/keyed_lookup.h"
 #include "data/store/memo_links.h"
 #include "data/store/memo_neighbours.h"
 #include "data/store/open_data_type.h"
-#include "data/store/path_helpers.h"
 #include "data/store/record_delete.h"
 #include "data/store/record_fields.h"
+#include "data/store/record_helpers.h"
 #include "data/store/record_read.h"
-#include "data/store/record_types.h"
 #include "data/store/record_write.h"
 #include "platform/base/global_memory.h"
 
 namespace {
 
 constexpr int kDataFileKind = 1;
-constexpr int kSoundType = 7;
-constexpr int kAddressType = 11;
-constexpr int kLinkType = 31;
 constexpr DWORD kSoundRecordSize = 286;
 constexpr size_t kOwnerOffset = 8;
 constexpr size_t kLinkOwnerType = 8;
@@ -147,7 +145,7 @@ bool MemoExists(const RecKey& key) { return StoredMemo(key).IsRead(); }
 // whether all were.
 bool PointChildrenAt(const RecKey& first, const RecKey& owner, std::vector<RecKey>& done) {
   // A damaged chain that loops is walked no further than the store has memos.
-  DWORD steps = GetDBRecCount(kMemoRecordType, 0);
+  DWORD steps = GetDBRecCount(kMemoType, 0);
   for (RecKey at = first; !IsEmptyMemoLink(at); steps--) {
     if (steps == 0) return false;
     StoredMemo child(at);
@@ -208,7 +206,7 @@ int MoveMemo(BYTE* bytes, DWORD size, const RecKey& oldKey, const RecKey& newKey
   }
   PutMemoLink(record.data(), kMemoPreviousLink, oldKey);
   PutKey(record.data(), 0, newKey);
-  SetRecordDivision(kMemoRecordType, record.data(), division);
+  SetRecordDivision(kMemoType, record.data(), division);
   int written = WriteMemoRecord(record.data(), size);
   // The server may have given the memo a key of its own.
   RecKey moved = KeyAt(record.data(), 0);
@@ -258,7 +256,7 @@ int MoveRecordToDivision(int type, void* record, DWORD size, int division) {
 
   // The record is written under its new key before the old one goes, so that a failed write
   // loses nothing.
-  if (type == kMemoRecordType) {
+  if (type == kMemoType) {
     if (MoveMemo(bytes, size, oldKey, newKey, division) != kMoved) return kMoveFailed;
     MoveLinks(type, oldKey, KeyAt(bytes, 0));
     return kMoved;

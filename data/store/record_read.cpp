@@ -2,22 +2,23 @@
 
 #include <cstring>
 
+#include "data/core/debug_log.h"
+#include "data/core/file_error.h"
+#include "data/core/library_state.h"
+#include "data/core/record_names.h"
+#include "data/core/record_type_numbers.h"
+#include "data/core/record_types.h"
 #include "data/engine/logical_file.h"
 #include "data/engine/records.h"
 #include "data/store/call_frame.h"
 #include "data/store/data_type_state.h"
-#include "data/store/debug_log.h"
-#include "data/store/file_error.h"
 #include "data/store/large_object_format.h"
 #include "data/store/large_object_store.h"
-#include "data/store/library_state.h"
 #include "data/store/loading_guard.h"
 #include "data/store/open_data_type.h"
 #include "data/store/record_bookkeeping.h"
 #include "data/store/record_dump.h"
-#include "data/store/record_names.h"
 #include "data/store/record_storage.h"
-#include "data/store/record_types.h"
 #include "platform/base/global_memory.h"
 
 namespace {

@@ -4,13 +4,14 @@
 #include <cstring>
 #include <vector>
 
+#include "data/core/file_error.h"
+#include "data/core/record_type_numbers.h"
 #include "data/engine/isam_errors.h"
 #include "data/engine/key_tree.h"
 #include "data/engine/logical_file.h"
 #include "data/engine/records.h"
 #include "data/store/address_packing.h"
 #include "data/store/data_type_state.h"
-#include "data/store/file_error.h"
 #include "data/store/sortable_keys.h"
 #include "platform/base/global_memory.h"
 #include "platform/base/last_error.h"
@@ -38,7 +39,7 @@ bool MakeStoredForm(int type, SHORT slot, int selector, const void* record, DWOR
     SetFileError(static_cast<int32_t>(ERROR_INVALID_PARAMETER));
     return false;
   }
-  if (type == kAddressRecordType) {
+  if (type == kAddressType) {
     if (length < kAddressRecordSize) {
       SetFileError(static_cast<int32_t>(ERROR_INVALID_PARAMETER));
       return false;
@@ -134,12 +135,12 @@ int ReadCurrentRecord(int type, int selector, SHORT slot, void* buffer, DWORD si
     SetFileError(static_cast<int32_t>(ERROR_INVALID_PARAMETER));
     return 0;
   }
-  if (type == kAddressRecordType && size < kAddressRecordSize) {
+  if (type == kAddressType && size < kAddressRecordSize) {
     SetFileError(static_cast<int32_t>(ERROR_INSUFFICIENT_BUFFER));
     return 0;
   }
   DWORD readSize = size;
-  if (type == kAddressRecordType) {
+  if (type == kAddressType) {
     LONG position;
     WORD storedLength;
     int locked;
@@ -149,7 +150,7 @@ int ReadCurrentRecord(int type, int selector, SHORT slot, void* buffer, DWORD si
   DWORD read = 0;
   HGLOBAL block = ReadStoredRecord(type, selector, slot, readSize, &read);
   if (block == 0) return 0;
-  if (type == kAddressRecordType) {
+  if (type == kAddressType) {
     block = UnpackStored(type, block, read, &read);
     if (block == 0) return 0;
   }
@@ -162,7 +163,7 @@ int ReadCurrentRecord(int type, int selector, SHORT slot, void* buffer, DWORD si
 
 HGLOBAL ReadCurrentRecordBlock(int type, int selector, SHORT slot, DWORD size, DWORD* length) {
   HGLOBAL block = ReadStoredRecord(type, selector, slot, size, length);
-  if (block == 0 || type != kAddressRecordType) return block;
+  if (block == 0 || type != kAddressType) return block;
   return UnpackStored(type, block, *length, length);
 }
 

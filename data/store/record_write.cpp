@@ -5,6 +5,12 @@
 #include <ctime>
 #include <vector>
 
+#include "data/core/debug_log.h"
+#include "data/core/file_error.h"
+#include "data/core/library_state.h"
+#include "data/core/record_names.h"
+#include "data/core/record_type_numbers.h"
+#include "data/core/record_types.h"
 #include "data/engine/logical_file.h"
 #include "data/server/net_client.h"
 #include "data/server/net_state.h"
@@ -12,36 +18,31 @@
 #include "data/server/record_server_keys.h"
 #include "data/server/server_lists.h"
 #include "data/server/server_record_calls.h"
-#include "data/settings/pda_marks.h"
+#include "data/settings/data_prefs.h"
+#include "data/settings/prefs_handles.h"
 #include "data/store/call_frame.h"
 #include "data/store/container_layout.h"
 #include "data/store/data_type_state.h"
-#include "data/store/debug_log.h"
 #include "data/store/deletion_info_calls.h"
 #include "data/store/deletion_records.h"
-#include "data/store/file_error.h"
 #include "data/store/large_object_format.h"
 #include "data/store/large_object_store.h"
 #include "data/store/memo_links.h"
 #include "data/store/memo_neighbours.h"
 #include "data/store/memo_owner.h"
-#include "data/store/library_state.h"
 #include "data/store/open_data_type.h"
-#include "data/store/path_helpers.h"
+#include "data/store/pda_marks.h"
 #include "data/store/rec_key_helpers.h"
 #include "data/store/record_bookkeeping.h"
 #include "data/store/record_delete.h"
 #include "data/store/record_dump.h"
 #include "data/store/record_fields.h"
+#include "data/store/record_helpers.h"
 #include "data/store/record_move.h"
-#include "data/store/record_names.h"
 #include "data/store/record_read.h"
 #include "data/store/record_storage.h"
-#include "data/store/record_types.h"
 #include "data/store/server_questions.h"
 #include "data/store/update_times.h"
-#include "data/settings/data_prefs.h"
-#include "data/settings/prefs_handles.h"
 #include "platform/base/global_memory.h"
 #include "platform/base/last_error.h"
 #include "platform/base/message_box.h"
@@ -49,9 +50,6 @@
 namespace {
 
 constexpr int kDataFileKind = 1;
-constexpr int kLinkType = 31;
-constexpr int kTodoType = 3;
-constexpr int kDivisionType = 51;
 constexpr size_t kMemoHeadBytes = 207;
 constexpr size_t kMemoUpdateTimeOffset = 62;
 constexpr size_t kMemoOwnerOffset = 50;

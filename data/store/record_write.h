@@ -11,9 +11,6 @@ inline constexpr int kRecordDone = 1;
 inline constexpr int kRecordFailed = 0;
 inline constexpr int kRecordCancelled = -1;
 
-// Types given plus this are changed locally only.
-inline constexpr int kLocalOnlyType = 1000;
-
 // Adds a record of `size` bytes. May change the caller's record: issues its key, stamps update
 // time and user, takes the server's key, sets or clears the local-change mark. Table types only
 // do the server part. 1 written (or skipped by the server skip mode), 0 failed, -1 cancelled.

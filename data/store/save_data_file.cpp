@@ -3,6 +3,9 @@
 #include <cstdio>
 #include <cstring>
 
+#include "data/core/file_error.h"
+#include "data/core/library_state.h"
+#include "data/core/sjis_bytes.h"
 #include "data/engine/compaction.h"
 #include "data/engine/logical_file.h"
 #include "data/server/data_file_lock.h"
@@ -15,9 +18,7 @@
 #include "data/store/container_writer.h"
 #include "data/store/data_file_ops.h"
 #include "data/store/data_type_state.h"
-#include "data/store/file_error.h"
 #include "data/store/large_object_store.h"
-#include "data/store/library_state.h"
 #include "data/store/loading_guard.h"
 #include "data/store/open_data_file.h"
 #include "data/store/open_data_type.h"
@@ -25,7 +26,6 @@
 #include "data/store/open_file_table.h"
 #include "data/store/progress_position.h"
 #include "data/store/save_modes.h"
-#include "data/store/sjis_bytes.h"
 #include "data/store/work_files.h"
 #include "platform/base/files.h"
 #include "platform/base/global_memory.h"

@@ -1,8 +1,8 @@
 #include "data/store/save_modes.h"
 
+#include "data/core/library_state.h"
 #include "data/settings/app_prefs.h"
 #include "data/settings/prefs_handles.h"
-#include "data/store/library_state.h"
 
 namespace {
 

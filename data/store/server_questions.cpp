@@ -2,11 +2,11 @@
 
 #include <cstdio>
 
+#include "data/core/library_state.h"
 #include "data/server/data_message_box.h"
 #include "data/server/net_state.h"
 #include "data/server/record_keys.h"
 #include "data/server/server_display_name.h"
-#include "data/store/library_state.h"
 #include "data/store/record_bookkeeping.h"
 #include "platform/base/message_box.h"
 

@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <cstring>
 
+#include "data/core/file_error.h"
+#include "data/core/record_types.h"
 #include "data/engine/key_value.h"
 #include "data/engine/logical_file.h"
-#include "data/store/file_error.h"
-#include "data/store/record_types.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "data/store/library_state.h"
+#include "data/core/library_state.h"
 #include "data/store/loading_guard.h"
 #include "data/store/open_file_table.h"
 #include "data/store/work_files.h"

@@ -1,8 +1,8 @@
 #include "data/store/type_contents.h"
 
+#include "data/core/library_state.h"
 #include "data/store/container_layout.h"
 #include "data/store/data_type_state.h"
-#include "data/store/library_state.h"
 #include "platform/base/global_memory.h"
 
 int IsDataTypeEmpty(int type, int selector, HGLOBAL header) {

@@ -2,8 +2,8 @@
 // for building a type's logical file.
 #pragma once
 
+#include "data/core/record_types.h"
 #include "data/engine/logical_file_format.h"
-#include "data/store/record_types.h"
 
 // Fills `description` for key `keyNumber` (0 = RecKey, in the type's key order) of a stored
 // type: the key's name, duplicates, parts in ascending order, no multiple values. False, with

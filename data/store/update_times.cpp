@@ -4,12 +4,12 @@
 #include <algorithm>
 #include <cstring>
 
+#include "data/core/name_compare.h"
+#include "data/core/sjis_bytes.h"
 #include "data/server/record_keys.h"
 #include "data/settings/app_prefs.h"
 #include "data/settings/data_prefs.h"
 #include "data/settings/prefs_handles.h"
-#include "data/store/name_compare.h"
-#include "data/store/sjis_bytes.h"
 #include "platform/base/files.h"
 #include "platform/base/folders.h"
 #include "platform/base/global_memory.h"

@@ -3,12 +3,13 @@
 #include <cstring>
 #include <string>
 
+#include "data/core/file_error.h"
+#include "data/core/record_type_numbers.h"
+#include "data/core/sjis_bytes.h"
 #include "data/server/record_keys.h"
 #include "data/settings/prefs_blocks.h"
 #include "data/store/container_format.h"
 #include "data/store/container_io.h"
-#include "data/store/file_error.h"
-#include "data/store/sjis_bytes.h"
 #include "data/store/work_files.h"
 #include "platform/base/files.h"
 #include "platform/base/global_memory.h"
@@ -17,7 +18,6 @@
 
 namespace {
 
-constexpr int kUserIdType = 91;
 constexpr DWORD kShortTransfer = 1101;
 constexpr DWORD kSerialMask = 0xFFFFFF;
 

@@ -2,9 +2,9 @@
 
 #include <cstring>
 
-#include "data/store/library_state.h"
-#include "data/store/record_types.h"
-#include "data/store/sjis_bytes.h"
+#include "data/core/library_state.h"
+#include "data/core/record_types.h"
+#include "data/core/sjis_bytes.h"
 #include "platform/base/files.h"
 #include "platform/base/folders.h"
 #include "platform/base/global_memory.h"

@@ -10,31 +10,27 @@
 #include <utility>
 #include <vector>
 
-#include "record_bytes.h"
+#include "data/core/file_error.h"
+#include "data/core/record_type_numbers.h"
+#include "data/core/record_types.h"
+#include "data/library_frame.h"
 #include "data/server/record_keys.h"
 #include "data/settings/data_prefs.h"
 #include "data/settings/prefs_handles.h"
 #include "data/store/address_packing.h"
 #include "data/store/container_format.h"
 #include "data/store/data_file_ops.h"
-#include "data/store/file_error.h"
 #include "data/store/find_keys.h"
 #include "data/store/find_records.h"
-#include "data/store/library_frame.h"
 #include "data/store/memo_links.h"
 #include "data/store/record_read.h"
-#include "data/store/record_types.h"
 #include "data/store/record_write.h"
 #include "data/store/save_modes.h"
+#include "data/store/tests/record_bytes.h"
 #include "platform/base/global_memory.h"
 #include "testsupport/scratch_folder.h"
 
 namespace {
-
-constexpr int kScheduleType = 1;
-constexpr int kAddressType = 11;
-constexpr int kPictureType = 13;
-constexpr int kLinkType = 31;
 
 // How the records of a type are found one by one, whether the writer gives their keys, and
 // what a written record of it holds beyond its fixed part: the extra lengths of the records
@@ -201,15 +197,15 @@ class DataFileRoundTrip : public ::testing::Test {
   // A memo appended under the owner of the first division, with a title and `extra` text.
   Bytes MakeMemo(DWORD extra, int serial) {
     RecKey rootKey{{0, 0}};
-    Bytes root = TakeBlock(ReadDBRecord(kMemoRecordType, &rootKey));
+    Bytes root = TakeBlock(ReadDBRecord(kMemoType, &rootKey));
     EXPECT_FALSE(root.empty());
     RecKey ownerKey = GetAt<RecKey>(root, kMemoNextLink);
-    Bytes owner = TakeBlock(ReadDBRecord(kMemoRecordType, &ownerKey));
+    Bytes owner = TakeBlock(ReadDBRecord(kMemoType, &ownerKey));
     EXPECT_FALSE(owner.empty());
     int32_t division = GetAt<int32_t>(owner, 10);
     Bytes memo(kMemoMinimumSize + extra, 0);
     RecKey key{};
-    EXPECT_TRUE(MakeNewRecKey(kMemoRecordType, &key, division, nullptr, nullptr));
+    EXPECT_TRUE(MakeNewRecKey(kMemoType, &key, division, nullptr, nullptr));
     PutAt(memo, 0, key);
     PutAt(memo, 10, division);
     PutAt(memo, kMemoOwnerLink, ownerKey);
@@ -232,7 +228,7 @@ class DataFileRoundTrip : public ::testing::Test {
   void Write(int type, Bytes record) {
     int32_t before = static_cast<int32_t>(std::time(nullptr));
     DWORD size = static_cast<DWORD>(record.size());
-    int result = type == kMemoRecordType ? WriteMemoRecord(record.data(), size)
+    int result = type == kMemoType ? WriteMemoRecord(record.data(), size)
                                          : WriteDBRecord(static_cast<int16_t>(type), record.data(), size);
     ASSERT_EQ(result, 1) << type << " " << GetFileError();
     int32_t after = static_cast<int32_t>(std::time(nullptr));
@@ -258,7 +254,7 @@ class DataFileRoundTrip : public ::testing::Test {
         ++serial;
         if (c.type == kAddressType) {
           Write(c.type, MakeAddress(serial));
-        } else if (c.type == kMemoRecordType) {
+        } else if (c.type == kMemoType) {
           Write(c.type, MakeMemo(extra, serial));
         }
         else {
@@ -277,7 +273,7 @@ class DataFileRoundTrip : public ::testing::Test {
   void ChainWrittenMemos() {
     std::vector<Bytes*> memos;
     for (auto& [key, record] : written_)
-      if (key.first == kMemoRecordType) memos.push_back(&record);
+      if (key.first == kMemoType) memos.push_back(&record);
     for (size_t i = 0; i < memos.size(); ++i) {
       RecKey previous = i > 0 ? GetAt<RecKey>(*memos[i - 1], 0) : RecKey{{0, 0}};
       RecKey next = i + 1 < memos.size() ? GetAt<RecKey>(*memos[i + 1], 0) : RecKey{{0, 0}};
@@ -285,9 +281,9 @@ class DataFileRoundTrip : public ::testing::Test {
       PutAt(*memos[i], kMemoNextLink, next);
       // Writing the next memo rewrote this one's link, which stamped it again.
       if (i + 1 < memos.size()) {
-        size_t at = FindRecordHeader(kMemoRecordType)->updateTime;
+        size_t at = FindRecordHeader(kMemoType)->updateTime;
         RecKey key = GetAt<RecKey>(*memos[i], 0);
-        Bytes stored = TakeBlock(ReadDBRecord(kMemoRecordType, &key));
+        Bytes stored = TakeBlock(ReadDBRecord(kMemoType, &key));
         ASSERT_GE(stored.size(), at + 4);
         EXPECT_GE(GetAt<int32_t>(stored, at), GetAt<int32_t>(*memos[i], at));
         PutAt(*memos[i], at, GetAt<int32_t>(stored, at));

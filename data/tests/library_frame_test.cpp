@@ -1,4 +1,4 @@
-#include "data/store/library_frame.h"
+#include "data/library_frame.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -10,18 +10,21 @@
 #include <thread>
 #include <vector>
 
+#include "data/core/debug_log.h"
+#include "data/core/file_error.h"
+#include "data/core/library_state.h"
+#include "data/core/window_liveness.h"
 #include "data/server/mail_log.h"
 #include "data/server/record_keys.h"
+#include "data/settings/debug_mode.h"
 #include "data/settings/prefs_handles.h"
 #include "data/settings/prefs_store.h"
 #include "data/settings/registry_roots.h"
 #include "data/store/data_type_state.h"
-#include "data/store/debug_log.h"
 #include "data/store/debug_log_dialog.h"
 #include "data/store/find_dump.h"
+#include "data/store/open_file_table.h"
 #include "data/store/record_dump.h"
-#include "data/store/file_error.h"
-#include "data/store/library_state.h"
 #include "platform/base/file_faults.h"
 #include "platform/base/folders.h"
 #include "platform/base/last_error.h"
@@ -31,6 +34,19 @@
 #include "testsupport/scripted_responder.h"
 
 namespace {
+
+std::string KeyFile() { return ConfigFolder() + "/VRNFILE.004"; }
+
+OpenFileTable ReadKeyFile() {
+  OpenFileTable table = {};
+  std::string bytes = ReadWholeFile(KeyFile());
+  std::memcpy(&table, bytes.data(), std::min(bytes.size(), sizeof table));
+  return table;
+}
+
+void WriteKeyFile(const OpenFileTable& table) {
+  ASSERT_TRUE(WriteWholeFile(KeyFile(), std::string(reinterpret_cast<const char*>(&table), sizeof table)));
+}
 
 // Sets the debug switch of the main program's store.
 void SetDebugSwitch(int mode) {
@@ -443,6 +459,23 @@ TEST_F(LibraryFrame, AnInstanceThatDiedDoesNotBlockTheNext) {
   ASSERT_EQ(child.ReadLine(), "started");
   child.Kill();
   EXPECT_TRUE(InitDBFile(0));
+}
+
+TEST_F(LibraryFrame, TheMainProgramRepairsLeftOpenFilesAndTheAlarmProgramDoesNot) {
+  SetWindowLivenessCheck([](HWND) -> BOOL { return FALSE; });
+  OpenFileTable table = {};
+  std::strcpy(table.entries[0].path, "/d/gone");
+  std::strcpy(table.entries[0].prefix, "d000");
+  table.entries[0].openCount = 1;
+  table.entries[0].windows[0] = 0x101;
+  WriteKeyFile(table);
+  ASSERT_TRUE(InitDBFile(1));
+  EXPECT_EQ(int(ReadKeyFile().entries[0].openCount), 1);
+  TerminateDBFile();
+  ASSERT_TRUE(InitDBFile(0));
+  EXPECT_EQ(ReadKeyFile().entries[0].path[0], '\0');
+  TerminateDBFile();
+  SetWindowLivenessCheck(nullptr);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "platform/afx/cdialog.h"
 
 #include "platform/afx/cwinapp.h"
+#include "platform/afx/module_state.h"
 
 namespace {
 
@@ -24,6 +25,21 @@ CDialog::CDialog(UINT templateId, CWnd* parent) : m_nIDTemplate(templateId), m_p
 
 CDialog::CDialog(const DialogTemplate* dialog, CWnd* parent) : m_lpDialogTemplate(dialog), m_pParentWnd(parent) {}
 
+BOOL CDialog::OnInitDialog() {
+  UpdateData(FALSE);
+  return TRUE;
+}
+
+void CDialog::OnOK() {
+  if (UpdateData(TRUE)) EndDialog(IDOK);
+}
+
+BOOL CDialog::InitModalIndirect(const void* dialogTemplate, CWnd* parent) {
+  m_lpDialogTemplate = static_cast<const DialogTemplate*>(dialogTemplate);
+  m_pParentWnd = parent;
+  return m_lpDialogTemplate != nullptr ? TRUE : FALSE;
+}
+
 HWND CDialog::OwnerWindow() const {
   if (m_pParentWnd != nullptr) return m_pParentWnd->m_hWnd;
   CWnd* main = AfxGetMainWnd();
@@ -35,13 +51,15 @@ INT_PTR CDialog::DoModal() {
   if (m_lpDialogTemplate != nullptr) {
     return DialogBoxIndirectParamA(0, m_lpDialogTemplate, OwnerWindow(), AfxDialogProc, LPARAM(this));
   }
-  return DialogBoxParamA(0, MAKEINTRESOURCEA(int(m_nIDTemplate)), OwnerWindow(), AfxDialogProc, LPARAM(this));
+  LPCSTR name = MAKEINTRESOURCEA(int(m_nIDTemplate));
+  return DialogBoxParamA(AfxFindResourceHandle(name, RT_DIALOG), name, OwnerWindow(), AfxDialogProc, LPARAM(this));
 }
 
 BOOL CDialog::Create(UINT templateId, CWnd* parent) {
   m_nIDTemplate = templateId;
   m_pParentWnd = parent;
-  HWND hwnd = CreateDialogParamA(0, MAKEINTRESOURCEA(int(templateId)), OwnerWindow(), AfxDialogProc, LPARAM(this));
+  LPCSTR name = MAKEINTRESOURCEA(int(templateId));
+  HWND hwnd = CreateDialogParamA(AfxFindResourceHandle(name, RT_DIALOG), name, OwnerWindow(), AfxDialogProc, LPARAM(this));
   return hwnd != 0 ? TRUE : FALSE;
 }
 

@@ -9,6 +9,9 @@ class CDialog : public CWnd {
   explicit CDialog(UINT templateId, CWnd* parent = nullptr);
   explicit CDialog(const DialogTemplate* dialog, CWnd* parent = nullptr);
 
+  // Makes the dialog run from a template in memory (LockResource of an RT_DIALOG resource).
+  BOOL InitModalIndirect(const void* dialogTemplate, CWnd* parent = nullptr);
+
   // Runs the dialog modally (owned by the parent, else the main window); returns what
   // EndDialog was given, -1 when it could not be made.
   virtual INT_PTR DoModal();
@@ -16,8 +19,10 @@ class CDialog : public CWnd {
   BOOL Create(UINT templateId, CWnd* parent = nullptr);
   void EndDialog(int result) { ::EndDialog(m_hWnd, result); }
 
-  virtual BOOL OnInitDialog() { return TRUE; }
-  virtual void OnOK() { EndDialog(IDOK); }
+  // Fills the controls from the members (UpdateData(FALSE)).
+  virtual BOOL OnInitDialog();
+  // Ends the dialog with IDOK once UpdateData(TRUE) has taken the values.
+  virtual void OnOK();
   virtual void OnCancel() { EndDialog(IDCANCEL); }
 
   BOOL PreTranslateMessage(MSG* msg) override;

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "platform/afx/cwnd.h"
+#include "platform/afx/module_state.h"
 
 namespace {
 
@@ -119,4 +120,9 @@ BOOL CMenu::OwnerDraw(UINT message, LPARAM lParam, LRESULT* result) {
   }
   *result = TRUE;
   return TRUE;
+}
+
+BOOL CMenu::LoadMenu(UINT id) {
+  LPCSTR name = MAKEINTRESOURCEA(int(id));
+  return Attach(::LoadMenuA(AfxFindResourceHandle(name, RT_MENU), name));
 }

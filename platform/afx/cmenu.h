@@ -26,6 +26,8 @@ class CMenu {
   BOOL Attach(HMENU menu);
   HMENU Detach();
   BOOL DestroyMenu();
+  // Holds the menu resource of the current resource module (AfxFindResourceHandle).
+  BOOL LoadMenu(UINT id);
 
   // The object holding a menu; for a menu no object holds, a temporary one that lives until
   // DeleteTempMap. Null for 0.

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/base/cp932.h"
+#include "platform/afx/module_state.h"
 
 namespace {
 
@@ -278,4 +279,11 @@ char* CString::GetBufferSetLength(int length) {
 void CString::ReleaseBuffer(int length) {
   if (length < 0) length = int(strnlen(text_.c_str(), text_.size()));
   text_.resize(size_t(std::min<int>(length, int(text_.size()))));
+}
+
+BOOL CString::LoadString(UINT id) {
+  const char* text = FindModuleString(AfxGetResourceHandle(), id);
+  if (text == nullptr) text = FindModuleString(AfxGetAppModuleState()->ModuleHandle(), id);
+  text_ = text != nullptr ? text : "";
+  return text != nullptr ? TRUE : FALSE;
 }

@@ -86,6 +86,10 @@ class CString {
   CString SpanIncluding(const char* characters) const;
   CString SpanExcluding(const char* characters) const;
 
+  // The string `id` of the current resource module (else the program's); FALSE, leaving the
+  // text empty, when neither has it.
+  BOOL LoadString(UINT id);
+
   void Format(const char* format, ...) __attribute__((format(printf, 2, 3)));
   void FormatV(const char* format, va_list args);
   void AppendFormat(const char* format, ...) __attribute__((format(printf, 2, 3)));

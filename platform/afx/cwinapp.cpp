@@ -2,11 +2,12 @@
 
 #include "platform/afx/gdi_classes.h"
 
+#include "platform/base/modules.h"
+
 #include "platform/ui/message_queue.h"
 
 namespace {
 
-CWinApp* application = nullptr;
 thread_local CWinThread* currentThread = nullptr;
 
 }  // namespace
@@ -64,17 +65,36 @@ int CWinThread::Run() {
   }
 }
 
-CWinApp::CWinApp(const char* appName) : m_pszAppName(appName) {
-  if (application == nullptr) application = this;
+CWinApp::CWinApp(const char* appName, AFX_MODULE_STATE* state) : m_pszAppName(appName), m_pModuleState(state) {
+  // An application is its thread through AfxGetApp, by module state: a library's application,
+  // made when the library loads, must not become the thread of the program that loads it.
+  if (currentThread == this) currentThread = nullptr;
+  m_pModuleState->m_pCurrentWinApp = this;
+  // The program's code may have a state of its own besides the one the class library keeps.
+  if (AddressIsInProgram(state)) AfxGetAppModuleState()->m_pCurrentWinApp = this;
 }
 
 CWinApp::~CWinApp() {
-  if (application == this) application = nullptr;
+  if (m_pModuleState->m_pCurrentWinApp == this) m_pModuleState->m_pCurrentWinApp = nullptr;
+  if (AfxGetAppModuleState()->m_pCurrentWinApp == this) AfxGetAppModuleState()->m_pCurrentWinApp = nullptr;
 }
 
-CWinApp* AfxGetApp() { return application; }
+HICON CWinApp::LoadIcon(UINT id) const {
+  LPCSTR name = MAKEINTRESOURCEA(int(id));
+  return ::LoadIconA(AfxFindResourceHandle(name, RT_GROUP_ICON), name);
+}
 
-CWinThread* AfxGetThread() { return currentThread != nullptr ? currentThread : application; }
+HCURSOR CWinApp::LoadCursor(UINT id) const {
+  LPCSTR name = MAKEINTRESOURCEA(int(id));
+  return ::LoadCursorA(AfxFindResourceHandle(name, RT_GROUP_CURSOR), name);
+}
+
+CWinApp* AfxGetApp() {
+  CWinApp* app = AfxGetModuleState()->m_pCurrentWinApp;
+  return app != nullptr ? app : AfxGetAppModuleState()->m_pCurrentWinApp;
+}
+
+CWinThread* AfxGetThread() { return currentThread != nullptr ? currentThread : AfxGetApp(); }
 
 CWnd* AfxGetMainWnd() {
   CWinThread* thread = AfxGetThread();

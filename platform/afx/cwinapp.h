@@ -3,6 +3,7 @@
 #pragma once
 
 #include "platform/afx/cwnd.h"
+#include "platform/afx/module_state.h"
 
 class CWinThread : public CCmdTarget {
  public:
@@ -30,13 +31,26 @@ class CWinThread : public CCmdTarget {
 
 class CWinApp : public CWinThread {
  public:
-  explicit CWinApp(const char* appName = nullptr);
+  // The application object of the module whose code makes it (the default argument is taken
+  // where the derived class is).
+  explicit CWinApp(const char* appName = nullptr, AFX_MODULE_STATE* state = AfxGetStaticModuleState());
   ~CWinApp() override;
   const char* m_pszAppName = nullptr;
   HINSTANCE m_hInstance = 0;
+
+  // Icons and cursors of the current resource module (AfxFindResourceHandle), and the
+  // standard ones.
+  HICON LoadIcon(UINT id) const;
+  HCURSOR LoadCursor(UINT id) const;
+  HICON LoadStandardIcon(LPCSTR name) const { return ::LoadIconA(0, name); }
+  HCURSOR LoadStandardCursor(LPCSTR name) const { return ::LoadCursorA(0, name); }
+
+ private:
+  AFX_MODULE_STATE* m_pModuleState;
 };
 
-// The program's application object (the one CWinApp), or null.
+// The application object of the current module state (a library's own inside its exports),
+// else the program's; null when there is none.
 CWinApp* AfxGetApp();
 // The current thread object: the application's for the user-interface thread.
 CWinThread* AfxGetThread();

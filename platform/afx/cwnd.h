@@ -55,6 +55,11 @@ class CWnd : public CCmdTarget {
   // Calls the ON_NOTIFY_REFLECT(_EX) handler of a notification; TRUE when the parent is not
   // to see it.
   BOOL ReflectChildNotify(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result);
+  // Dialog data exchange (data_exchange.h): the members to the controls (FALSE) or the
+  // controls to the members, checked (TRUE); FALSE when a value was refused.
+  BOOL UpdateData(BOOL saveAndValidate = TRUE);
+  virtual void DoDataExchange(class CDataExchange*) {}
+
   // Lets a window see a message before it is dispatched; TRUE when it handled it.
   virtual BOOL PreTranslateMessage(MSG* msg);
   // Called after the window's last message; the object may delete itself here.

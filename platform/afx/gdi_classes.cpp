@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "platform/afx/cwnd.h"
+#include "platform/afx/module_state.h"
 
 namespace {
 
@@ -189,3 +190,7 @@ CPaintDC::~CPaintDC() {
 CClientDC::CClientDC(CWnd* window) : m_hWnd(window != nullptr ? window->m_hWnd : 0) { Attach(::GetDC(m_hWnd)); }
 
 CClientDC::~CClientDC() { ::ReleaseDC(m_hWnd, Detach()); }
+
+BOOL CBitmap::LoadBitmap(LPCSTR name) { return Attach(::LoadBitmapA(AfxFindResourceHandle(name, RT_BITMAP), name)); }
+
+BOOL CBitmap::LoadBitmap(UINT id) { return LoadBitmap(MAKEINTRESOURCEA(int(id))); }

@@ -64,6 +64,9 @@ class CBitmap : public CGdiObject {
     return Attach(::CreateBitmap(width, height, planes, bitsPerPixel, bits));
   }
   BOOL GetBitmap(BITMAP* bitmap) const { return GetObject(sizeof(BITMAP), bitmap) != 0; }
+  // The bitmap resource of the current resource module (AfxFindResourceHandle).
+  BOOL LoadBitmap(UINT id);
+  BOOL LoadBitmap(LPCSTR name);
   operator HBITMAP() const { return HBITMAP(m_hObject); }
 };
 
@@ -165,6 +168,7 @@ class CDC {
   BOOL DrawEdge(LPRECT r, UINT edge, UINT flags) { return ::DrawEdge(m_hDC, r, edge, flags); }
   BOOL DrawFrameControl(LPRECT r, UINT type, UINT state) { return ::DrawFrameControl(m_hDC, r, type, state); }
   BOOL PatBlt(int x, int y, int w, int h, DWORD rop) { return ::PatBlt(m_hDC, x, y, w, h, rop); }
+  BOOL DrawIcon(int x, int y, HICON icon) { return ::DrawIcon(m_hDC, x, y, icon); }
   BOOL BitBlt(int x, int y, int w, int h, CDC* source, int sx, int sy, DWORD rop) {
     return ::BitBlt(m_hDC, x, y, w, h, source != nullptr ? source->m_hDC : 0, sx, sy, rop);
   }

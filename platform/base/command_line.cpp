@@ -68,3 +68,25 @@ std::vector<std::string> SplitCommandLine(const char* commandLine) {
   }
   return arguments;
 }
+
+std::string QuoteArgument(const std::string& argument) {
+  std::string quoted = "\"";
+  size_t backslashes = 0;
+  for (const char* p = argument.c_str(); *p != '\0';) {
+    int length = Cp932CharLength(p);
+    if (length == 1 && *p == '\\') {
+      ++backslashes;
+    } else if (length == 1 && *p == '"') {
+      quoted.append(backslashes * 2 + 1, '\\');  // the backslashes, then one for the quote
+      backslashes = 0;
+    } else {
+      quoted.append(backslashes, '\\');
+      backslashes = 0;
+    }
+    if (!(length == 1 && *p == '\\')) quoted.append(p, size_t(length));
+    p += length;
+  }
+  quoted.append(backslashes * 2, '\\');  // doubled before the closing quote
+  quoted += '"';
+  return quoted;
+}

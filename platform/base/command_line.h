@@ -12,3 +12,6 @@
 // inside a quoted part give one literal quote, and other backslashes are plain. The second
 // byte of a double-byte character is never taken for a backslash. Blanks are space and tab.
 std::vector<std::string> SplitCommandLine(const char* commandLine);
+// One argument written so that SplitCommandLine gives it back unchanged as an argument after
+// the first, whatever blanks, quotes and backslashes it holds.
+std::string QuoteArgument(const std::string& argument);

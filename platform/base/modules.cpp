@@ -205,6 +205,13 @@ HMODULE ModuleOfAddress(const void* address) {
   return Register(library, true, path.empty() ? ProgramPath() : path);
 }
 
+bool AddressIsInProgram(const void* address) {
+  Dl_info info;
+  link_map* map = nullptr;
+  if (dladdr1(address, &info, reinterpret_cast<void**>(&map), RTLD_DL_LINKMAP) == 0 || map == nullptr) return false;
+  return map->l_name == nullptr || map->l_name[0] == '\0';  // only the program's entry has no name
+}
+
 DWORD GetModuleFileNameA(HMODULE handle, LPSTR buffer, DWORD size) {
   std::string path;
   if (handle == 0) {

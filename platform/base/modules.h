@@ -23,6 +23,10 @@ VRN_API DWORD GetModuleFileNameA(HMODULE module, LPSTR buffer, DWORD size);
 // can find its own file and folder.
 HMODULE ModuleOfAddress(const void* address);
 
+// Whether `address` lies in the program itself rather than in a library. Takes no lock, so a
+// library may ask while it is being loaded.
+bool AddressIsInProgram(const void* address);
+
 // The file names tried for a requested library name, in order (native paths).
 // Exposed for tests.
 struct LibraryCandidates {

@@ -7,6 +7,7 @@
 
 #include "platform/ui/message_queue.h"
 #include "platform/ui/modal_owner.h"
+#include "platform/ui/owned_window.h"
 #include "platform/ui/window.h"
 
 namespace {
@@ -19,7 +20,8 @@ bool QtColorDialog(ColorDialogRequest& request, COLORREF* chosen) {
   EnsureApplication();
   // Qt keeps one set of custom colours for all its dialogs: load the caller's, read them back.
   for (int i = 0; i < kCustomColorCount; ++i) QColorDialog::setCustomColor(i, QtColor(request.custom[i]));
-  QColorDialog dialog(QtColor(request.initial), WidgetOfWindow(request.owner));
+  QColorDialog dialog(QtColor(request.initial));
+  StayAboveOwner(&dialog, WidgetOfWindow(request.owner));
   dialog.setOption(QColorDialog::DontUseNativeDialog);
   bool accepted = dialog.exec() == QDialog::Accepted;
   for (int i = 0; i < kCustomColorCount; ++i) request.custom[i] = ColorOf(QColorDialog::customColor(i));

@@ -17,7 +17,6 @@
 namespace {
 
 constexpr const char* kDialogClass = "#32770";
-constexpr DWORD ERROR_RESOURCE_NAME_NOT_FOUND = 1814;
 
 struct DialogState {
   bool ended = false;
@@ -35,15 +34,11 @@ std::map<HWND, DialogState>& Dialogs() {
   return *dialogs;
 }
 
-std::map<std::string, const DialogTemplate*>& Templates() {
-  static auto* templates = new std::map<std::string, const DialogTemplate*>;
-  return *templates;
-}
-
-std::string TemplateKey(LPCSTR name) {
-  auto value = reinterpret_cast<uintptr_t>(name);
-  if (value <= 0xFFFF) return "#" + std::to_string(value);
-  return name;
+// The template of a name in the module's resources; null (with the last error set) for none.
+const DialogTemplate* FindTemplate(HINSTANCE instance, LPCSTR name) {
+  HRSRC found = FindResourceA(instance, name, RT_DIALOG);
+  if (found == 0) return nullptr;
+  return static_cast<const DialogTemplate*>(LockResource(LoadResource(instance, found)));
 }
 
 // Messages whose answer a dialog procedure returns directly instead of in DWLP_MSGRESULT.
@@ -219,7 +214,7 @@ void MoveFocus(HWND control) {
 void SetModalMessageFilter(std::function<bool(HWND, MSG&)> filter) { modalFilter = std::move(filter); }
 
 void RegisterDialogTemplate(LPCSTR name, const DialogTemplate* dialog) {
-  Templates()[TemplateKey(name)] = dialog;
+  AddModuleResource(0, {RT_DIALOG, name, dialog, sizeof *dialog});
 }
 
 HWND CreateDialogIndirectParamA(HINSTANCE, const DialogTemplate* dialog, HWND owner,
@@ -228,12 +223,9 @@ HWND CreateDialogIndirectParamA(HINSTANCE, const DialogTemplate* dialog, HWND ow
 }
 
 HWND CreateDialogParamA(HINSTANCE instance, LPCSTR name, HWND owner, DLGPROC procedure, LPARAM param) {
-  auto it = Templates().find(TemplateKey(name));
-  if (it == Templates().end()) {
-    SetLastError(ERROR_RESOURCE_NAME_NOT_FOUND);
-    return 0;
-  }
-  return CreateDialogIndirectParamA(instance, it->second, owner, procedure, param);
+  const DialogTemplate* dialog = FindTemplate(instance, name);
+  if (dialog == nullptr) return 0;
+  return CreateDialogIndirectParamA(instance, dialog, owner, procedure, param);
 }
 
 INT_PTR DialogBoxIndirectParamA(HINSTANCE, const DialogTemplate* dialog, HWND owner,
@@ -244,12 +236,9 @@ INT_PTR DialogBoxIndirectParamA(HINSTANCE, const DialogTemplate* dialog, HWND ow
 }
 
 INT_PTR DialogBoxParamA(HINSTANCE instance, LPCSTR name, HWND owner, DLGPROC procedure, LPARAM param) {
-  auto it = Templates().find(TemplateKey(name));
-  if (it == Templates().end()) {
-    SetLastError(ERROR_RESOURCE_NAME_NOT_FOUND);
-    return -1;
-  }
-  return DialogBoxIndirectParamA(instance, it->second, owner, procedure, param);
+  const DialogTemplate* dialog = FindTemplate(instance, name);
+  if (dialog == nullptr) return -1;
+  return DialogBoxIndirectParamA(instance, dialog, owner, procedure, param);
 }
 
 BOOL EndDialog(HWND dialog, INT_PTR result) {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/base/message_box.h"
+#include "platform/base/resources.h"
 #include "platform/ui/ui_types.h"
 
 inline constexpr int IDCLOSE = 8;
@@ -62,19 +63,18 @@ struct DialogTemplate {
   DWORD exStyle = 0;
 };
 
-// A resource name for a numbered template, as the Win32 macro makes it.
-inline LPCSTR MAKEINTRESOURCEA(int id) { return reinterpret_cast<LPCSTR>(uintptr_t(WORD(id))); }
-// Makes a template known by a number (MAKEINTRESOURCEA) or a name; the template must live as
-// long as the program. Replaces a template of the same name.
+// Adds a template to the program's own resources under a number (MAKEINTRESOURCEA) or a name;
+// the template must live as long as the program. Replaces a template of the same name.
+// A library lists its templates as RT_DIALOG entries of its ModuleResources instead.
 void RegisterDialogTemplate(LPCSTR name, const DialogTemplate* dialog);
 
 // Gives the thread's modal dialog loops a look at each message before the dialog manager:
 // a filter that returns true has handled it. The class library routes PreTranslateMessage here.
 void SetModalMessageFilter(std::function<bool(HWND dialog, MSG& message)> filter);
 
-// Runs a modal dialog: the owner is disabled meanwhile, WM_INITDIALOG gets `param`, and the
-// call returns what EndDialog was given (-1 when the template is unknown or the dialog could
-// not be made).
+// Runs a modal dialog from a template of the module `instance` (0: the program): the owner is
+// disabled meanwhile, WM_INITDIALOG gets `param`, and the call returns what EndDialog was
+// given (-1 when the module has no such template or the dialog could not be made).
 VRN_API INT_PTR DialogBoxParamA(HINSTANCE instance, LPCSTR templateName, HWND owner,
                                 DLGPROC procedure, LPARAM param);
 VRN_API INT_PTR DialogBoxIndirectParamA(HINSTANCE instance, const DialogTemplate* dialog,

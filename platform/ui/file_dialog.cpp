@@ -12,6 +12,7 @@
 #include "platform/base/text_encoding.h"
 #include "platform/ui/message_queue.h"
 #include "platform/ui/modal_owner.h"
+#include "platform/ui/owned_window.h"
 #include "platform/ui/window.h"
 
 namespace {
@@ -20,9 +21,9 @@ QString Utf16(const std::string& cp932) { return QString::fromStdString(Cp932ToU
 
 bool QtFileDialog(const FileDialogRequest& request, FileDialogChoice* choice) {
   EnsureApplication();
-  QFileDialog dialog(WidgetOfWindow(request.owner), Utf16(request.title),
-                     QString::fromStdString(request.folder));
+  QFileDialog dialog(nullptr, Utf16(request.title), QString::fromStdString(request.folder));
   dialog.setOption(QFileDialog::DontUseNativeDialog);
+  StayAboveOwner(&dialog, WidgetOfWindow(request.owner));
   dialog.setAcceptMode(request.save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
   bool mustExist = !request.save || (request.flags & OFN_FILEMUSTEXIST) != 0;
   dialog.setFileMode(mustExist ? QFileDialog::ExistingFile : QFileDialog::AnyFile);

@@ -5,6 +5,7 @@
 #include <QCursor>
 
 #include "platform/base/last_error.h"
+#include "platform/ui/icon_object.h"
 #include "platform/ui/message_loop.h"
 #include "platform/ui/message_queue.h"
 #include "platform/ui/window.h"
@@ -16,20 +17,6 @@ namespace {
 HWND focusWindow = 0;
 HWND captureWindow = 0;
 HCURSOR currentCursor = 0;
-
-Qt::CursorShape ShapeOf(HCURSOR cursor) {
-  switch (cursor) {
-    case IDC_IBEAM: return Qt::IBeamCursor;
-    case IDC_WAIT: return Qt::WaitCursor;
-    case IDC_CROSS: return Qt::CrossCursor;
-    case IDC_SIZEWE: return Qt::SizeHorCursor;
-    case IDC_SIZENS: return Qt::SizeVerCursor;
-    case IDC_SIZEALL: return Qt::SizeAllCursor;
-    case IDC_NO: return Qt::ForbiddenCursor;
-    case IDC_HAND: return Qt::PointingHandCursor;
-    default: return Qt::ArrowCursor;
-  }
-}
 
 }  // namespace
 
@@ -106,17 +93,12 @@ SHORT GetAsyncKeyState(int key) {
 
 HWND GetCapture() { return FindWindowObject(captureWindow) ? captureWindow : 0; }
 
-HCURSOR LoadCursorA(HINSTANCE, LPCSTR name) {
-  auto id = reinterpret_cast<uintptr_t>(name);
-  return id >= IDC_ARROW && id <= IDC_HAND ? HCURSOR(id) : HCURSOR(IDC_ARROW);
-}
-
 HCURSOR SetCursor(HCURSOR cursor) {
   HCURSOR previous = currentCursor;
   currentCursor = cursor;
   if (QWidget* widget = QApplication::widgetAt(QCursor::pos())) {
     if (cursor == 0) widget->setCursor(Qt::BlankCursor);
-    else widget->setCursor(ShapeOf(cursor));
+    else widget->setCursor(CursorOf(cursor));
   }
   return previous;
 }

@@ -19,7 +19,7 @@ VRN_API HWND GetCapture();
 VRN_API SHORT GetKeyState(int key);
 VRN_API SHORT GetAsyncKeyState(int key);
 
-// Cursors: the standard shapes only.
+// The standard cursors, for LoadCursorA (icons.h) with no module.
 inline constexpr uintptr_t IDC_ARROW = 32512;
 inline constexpr uintptr_t IDC_IBEAM = 32513;
 inline constexpr uintptr_t IDC_WAIT = 32514;
@@ -29,8 +29,6 @@ inline constexpr uintptr_t IDC_SIZENS = 32645;
 inline constexpr uintptr_t IDC_SIZEALL = 32646;
 inline constexpr uintptr_t IDC_NO = 32648;
 inline constexpr uintptr_t IDC_HAND = 32649;
-// A standard cursor by its IDC_ number passed as the name.
-VRN_API HCURSOR LoadCursorA(HINSTANCE instance, LPCSTR name);
 // Shows a cursor over the window under the mouse; returns the previous one.
 VRN_API HCURSOR SetCursor(HCURSOR cursor);
 VRN_API BOOL GetCursorPos(LPPOINT point);

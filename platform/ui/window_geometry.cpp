@@ -73,6 +73,7 @@ BOOL ShowWindow(HWND hwnd, int command) {
   if (show && window->parent == 0 && command != SW_SHOWNA && command != SW_SHOWNOACTIVATE &&
       command != SW_SHOWMINNOACTIVE) {
     activeWindow = hwnd;
+    widget->activateWindow();  // the window manager may refuse
   }
   ReportGeometry(window);
   return wasVisible ? TRUE : FALSE;

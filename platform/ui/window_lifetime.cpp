@@ -12,6 +12,7 @@
 #include "platform/ui/input_context.h"
 #include "platform/ui/message_loop.h"
 #include "platform/ui/message_queue.h"
+#include "platform/ui/owned_window.h"
 #include "platform/ui/timers.h"
 #include "platform/ui/window.h"
 #include "platform/ui/window_attributes.h"
@@ -117,12 +118,8 @@ HWND CreateWindowExA(DWORD exStyle, LPCSTR className, LPCSTR windowName, DWORD s
   ++windowClass->windowCount;
   if (child) parentWindow->children.push_back(hwnd);
 
-  QWidget* parentWidget = nullptr;
-  if (child) {
-    parentWidget = parentWindow->widget;
-  } else if (std::shared_ptr<Window> owner = FindWindowObject(window->owner)) {
-    parentWidget = owner->widget;
-  }
+  // An owned window is no Qt child of its owner (owned_window.h).
+  QWidget* parentWidget = child ? parentWindow->widget.data() : nullptr;
   int border = child && !windowClass->widgetFactory ? ChildBorderWidth(style, exStyle) : 0;
   bool scrolls = child && !windowClass->widgetFactory && (style & (WS_VSCROLL | WS_HSCROLL));
   if (border > 0 || scrolls) {
@@ -143,6 +140,9 @@ HWND CreateWindowExA(DWORD exStyle, LPCSTR className, LPCSTR windowName, DWORD s
     if (exStyle & WS_EX_TOPMOST) flags |= Qt::WindowStaysOnTopHint;
     if (exStyle & WS_EX_TOOLWINDOW) flags |= Qt::Tool;
     widget->setWindowFlags(flags);
+    if (std::shared_ptr<Window> owner = FindWindowObject(window->owner)) {
+      StayAboveOwner(widget, owner->Outer());
+    }
   }
   if (!window->enabled) widget->setEnabled(false);
   window->widget = widget;

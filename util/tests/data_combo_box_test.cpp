@@ -5,14 +5,14 @@
 #include <string>
 #include <vector>
 
+#include "data/library_frame.h"
 #include "data/settings/data_prefs.h"
 #include "data/settings/prefs_handles.h"
-#include "data/store/library_frame.h"
 #include "platform/base/global_memory.h"
 #include "platform/ui/controls.h"
+#include "testsupport/scratch_folder.h"
 #include "util/combo/data_combo_box.h"
 #include "util/combo/group_table.h"
-#include "testsupport/scratch_folder.h"
 #include "util/tests/test_windows.h"
 
 namespace {

@@ -1,9 +1,9 @@
 // Commands of the second process of the library-start tests.
 #include <string>
 
-#include "data/store/library_frame.h"
-#include "testsupport/helper_command.h"
+#include "data/library_frame.h"
 #include "testsupport/child_process.h"
+#include "testsupport/helper_command.h"
 
 // Starts the library for the kind in args[0], reports "started" or "refused", and holds the
 // start until the parent sends a line (or kills this process).

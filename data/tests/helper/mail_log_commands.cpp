@@ -2,10 +2,10 @@
 #include <sstream>
 #include <string>
 
+#include "data/core/file_error.h"
 #include "data/server/mail_log.h"
-#include "data/store/file_error.h"
-#include "testsupport/helper_command.h"
 #include "testsupport/child_process.h"
+#include "testsupport/helper_command.h"
 
 // Works on the mail log args[0] as the parent's lines say, answering each line:
 //   "open"                -> the log number, or "failed <code>"

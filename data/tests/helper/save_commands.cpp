@@ -4,14 +4,15 @@
 #include <string>
 #include <vector>
 
+#include "data/core/file_error.h"
+#include "data/core/library_state.h"
+#include "data/core/record_type_numbers.h"
+#include "data/core/record_types.h"
 #include "data/engine/logical_file.h"
 #include "data/store/data_file_ops.h"
 #include "data/store/data_type_state.h"
-#include "data/store/file_error.h"
-#include "data/store/library_state.h"
 #include "data/store/open_data_type.h"
 #include "data/store/record_storage.h"
-#include "data/store/record_types.h"
 #include "data/store/save_modes.h"
 #include "data/store/user_id_file.h"
 #include "testsupport/child_process.h"
@@ -19,18 +20,16 @@
 
 namespace {
 
-constexpr int kToDoType = 3;
-
 bool AddToDo(DWORD serial) {
-  std::vector<char> record(FindRecordTypeAttr(kToDoType)->fixedSize);
+  std::vector<char> record(FindRecordTypeAttr(kTodoType)->fixedSize);
   for (size_t i = 8; i < record.size(); ++i) record[i] = static_cast<char>((i * 7 + serial * 13) % 251 + 1);
   RecKey key{{0, serial}};
   std::memcpy(record.data(), &key, sizeof key);
-  if (OpenDataType(kToDoType, 1) != 1) return false;
+  if (OpenDataType(kTodoType, 1) != 1) return false;
   LONG position = 0;
-  bool written = WriteEngineRecord(kToDoType, kDataFileTable, GetDataTypeState(kToDoType, kDataFileTable)->engineSlot,
+  bool written = WriteEngineRecord(kTodoType, kDataFileTable, GetDataTypeState(kTodoType, kDataFileTable)->engineSlot,
                                    record.data(), static_cast<DWORD>(record.size()), &position) == 1;
-  return ReleaseDataType(kToDoType, 1) == 1 && written;
+  return ReleaseDataType(kTodoType, 1) == 1 && written;
 }
 
 }  // namespace

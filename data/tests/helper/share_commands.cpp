@@ -2,21 +2,20 @@
 #include <cstring>
 #include <string>
 
+#include "data/core/library_state.h"
+#include "data/core/record_type_numbers.h"
+#include "data/library_frame.h"
 #include "data/server/data_file_lock.h"
-#include "data/store/library_frame.h"
-#include "data/store/library_state.h"
 #include "data/store/loading_guard.h"
 #include "data/store/open_file_registry.h"
 #include "data/store/open_file_table.h"
 #include "data/store/work_files.h"
 #include "platform/base/files.h"
 #include "platform/base/mutex_object.h"
-#include "testsupport/helper_command.h"
 #include "testsupport/child_process.h"
+#include "testsupport/helper_command.h"
 
 namespace {
-
-constexpr int kScheduleType = 1;
 
 std::string WorkingRecordFile() {
   char rec[MAX_PATH];

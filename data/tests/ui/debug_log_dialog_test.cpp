@@ -7,11 +7,12 @@
 #include <string>
 #include <vector>
 
+#include "data/core/debug_log.h"
+#include "data/core/library_state.h"
+#include "data/library_frame.h"
+#include "data/settings/debug_mode.h"
 #include "data/settings/prefs_store.h"
 #include "data/settings/registry_roots.h"
-#include "data/store/debug_log.h"
-#include "data/store/library_frame.h"
-#include "data/store/library_state.h"
 #include "platform/base/folders.h"
 #include "platform/ui/ui.h"
 #include "platform/ui/window_snapshot.h"

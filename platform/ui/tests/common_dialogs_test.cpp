@@ -148,8 +148,10 @@ TEST_F(FileDialogTest, TheQtDialogShowsTheFiltersAndGivesTheChosenFile) {
   OPENFILENAMEA dialog = Dialog(kDataFilter);
   dialog.lpstrTitle = "ﾃﾞｰﾀﾌｧｲﾙを開く";
   dialog.Flags = OFN_HIDEREADONLY | OFN_FILEMUSTEXIST;
+  dialog.hwndOwner = MakeTopLevel();
   ASSERT_TRUE(GetOpenFileNameA(&dialog));
   ASSERT_TRUE(seen.done);
+  EXPECT_TRUE(seen.enabled);  // not disabled with its owner
   EXPECT_FALSE(seen.save);
   EXPECT_EQ(seen.title, "ﾃﾞｰﾀﾌｧｲﾙを開く");
   EXPECT_EQ(seen.folder, scratch_.path());

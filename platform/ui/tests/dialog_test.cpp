@@ -69,15 +69,15 @@ TEST_F(DialogTest, EnterOnTheFocusedEditEndsTheDialogWithOk) {
     if (message == WM_INITDIALOG) {
       seenParam = lParam;
       EXPECT_EQ(HWND(wParam), GetDlgItem(dialog, IDC_NAME));  // the first tab stop
-      PostMessageA(dialog, WM_USER, 0, 0);
+      OnceIdle([&, dialog] {
+        ownerDisabled = !IsWindowEnabled(owner_);
+        EXPECT_EQ(GetFocus(), GetDlgItem(dialog, IDC_NAME));
+        PressKeyAsUser(VK_RETURN, "\r");  // a real key press, to the Qt editor that has the focus
+        PostMessageA(dialog, WM_APP, 0, 0);  // after the key: ends a dialog it missed
+      });
       return TRUE;
     }
-    if (message == WM_USER) {
-      ownerDisabled = !IsWindowEnabled(owner_);
-      EXPECT_EQ(GetFocus(), GetDlgItem(dialog, IDC_NAME));
-      PressKey(GetFocus(), VK_RETURN, "\r");  // a real key press on the Qt editor
-      return TRUE;
-    }
+    if (message == WM_APP) EndDialog(dialog, -2);
     return EndOnButtons(dialog, message, wParam);
   };
   INT_PTR result = DialogBoxParamA(0, MAKEINTRESOURCEA(IDD_TEST), owner_, TestDialogProc, 55);
@@ -88,16 +88,59 @@ TEST_F(DialogTest, EnterOnTheFocusedEditEndsTheDialogWithOk) {
   EXPECT_EQ(dialogMessages.front(), WM_INITDIALOG);
 }
 
+// A person's clicks and keys reach the modal dialog, not its disabled owner; the dialog's
+// controls are drawn enabled.
+TEST_F(DialogTest, AModalDialogTakesClicksAndKeysWhileItsOwnerIsDisabled) {
+  bool ownerClicked = false;
+  SetMessageHandler([&](HWND hwnd, UINT message, WPARAM, LPARAM) -> std::optional<LRESULT> {
+    if (hwnd == owner_ && message == WM_LBUTTONDOWN) ownerClicked = true;
+    return std::nullopt;
+  });
+  char typed[32] = "";
+  COLORREF editFace = 0;
+  behaviour = [&](HWND dialog, UINT message, WPARAM wParam, LPARAM) -> INT_PTR {
+    if (message == WM_INITDIALOG) {
+      OnceIdle([&, dialog] {
+        ClickAsUser(owner_, 20, 20);  // blocked: the owner is disabled
+        HWND count = GetDlgItem(dialog, IDC_COUNT);
+        ClickAsUser(count, 5, 5);
+        EXPECT_EQ(GetFocus(), count);
+        PressKeyAsUser(VK_END);
+        PressKeyAsUser('3', "3");
+        CommitInputTextAsUser("\xEF\xBC\x94");  // a full-width 4 from the input method
+        OnceIdle([&, dialog, count] {  // once the characters are typed
+          WindowImage image = SnapshotWindow(dialog, "dialog_modal_typed");
+          RECT r;
+          GetWindowRect(count, &r);
+          POINT inside{r.right - 4, r.bottom - 4};
+          ScreenToClient(dialog, &inside);
+          editFace = image.At(inside.x, inside.y);
+          PressKeyAsUser(VK_RETURN, "\r");
+          PostMessageA(dialog, WM_APP, 0, 0);  // after the key: ends a dialog it missed
+        });
+      });
+      return TRUE;
+    }
+    if (message == WM_APP) EndDialog(dialog, -2);
+    if (message == WM_COMMAND && LOWORD(wParam) == IDOK) GetDlgItemTextA(dialog, IDC_COUNT, typed, sizeof typed);
+    return EndOnButtons(dialog, message, wParam);
+  };
+  EXPECT_EQ(DialogBoxParamA(0, MAKEINTRESOURCEA(IDD_TEST), owner_, TestDialogProc, 0), IDOK);
+  EXPECT_FALSE(ownerClicked);
+  EXPECT_STREQ(typed, "123４");
+  EXPECT_EQ(editFace, GetSysColor(COLOR_WINDOW));  // an enabled edit's face
+}
+
 TEST_F(DialogTest, EscapeEndsWithCancelAndUnknownTemplatesFail) {
   behaviour = [&](HWND dialog, UINT message, WPARAM wParam, LPARAM) -> INT_PTR {
     if (message == WM_INITDIALOG) {
-      PostMessageA(dialog, WM_USER, 0, 0);
+      OnceIdle([dialog] {
+        PressKeyAsUser(VK_ESCAPE, "\x1b");
+        PostMessageA(dialog, WM_APP, 0, 0);
+      });
       return TRUE;
     }
-    if (message == WM_USER) {
-      PressKey(GetFocus(), VK_ESCAPE, "\x1b");
-      return TRUE;
-    }
+    if (message == WM_APP) EndDialog(dialog, -2);
     return EndOnButtons(dialog, message, wParam);
   };
   EXPECT_EQ(DialogBoxParamA(0, MAKEINTRESOURCEA(IDD_TEST), owner_, TestDialogProc, 0), IDCANCEL);
@@ -108,10 +151,12 @@ TEST_F(DialogTest, TabMovesThroughTheTabStopsInTemplateOrder) {
   HWND dialog = CreateDialogParamA(0, MAKEINTRESOURCEA(IDD_TEST), owner_, TestDialogProc, 0);
   ASSERT_NE(dialog, 0u);
   EXPECT_EQ(GetFocus(), 0u);  // the procedure did not ask for the focus (returned FALSE)
-  SetFocus(GetDlgItem(dialog, IDC_NAME));
+  ShowWindow(dialog, SW_SHOW);
+  ClickAsUser(GetDlgItem(dialog, IDC_NAME), 4, 4);
+  ASSERT_EQ(GetFocus(), GetDlgItem(dialog, IDC_NAME));
   std::vector<int> order;
   for (int i = 0; i < 5; ++i) {
-    PressKey(GetFocus(), VK_TAB, "\t");
+    PressKeyAsUser(VK_TAB, "\t");
     MSG msg;
     while (PeekMessageA(&msg, 0, 0, 0, PM_REMOVE)) {
       if (!IsDialogMessageA(dialog, &msg)) DispatchMessageA(&msg);
@@ -119,7 +164,7 @@ TEST_F(DialogTest, TabMovesThroughTheTabStopsInTemplateOrder) {
     order.push_back(GetDlgCtrlID(GetFocus()));
   }
   EXPECT_EQ(order, (std::vector<int>{IDC_COUNT, IDC_AGREE, IDOK, IDCANCEL, IDC_NAME}));
-  PressKey(GetFocus(), VK_TAB, "\t", /*shift=*/true);
+  PressKeyAsUser(VK_TAB, "\t", /*shift=*/true);
   MSG msg;
   while (PeekMessageA(&msg, 0, 0, 0, PM_REMOVE)) IsDialogMessageA(dialog, &msg);
   EXPECT_EQ(GetDlgCtrlID(GetFocus()), IDCANCEL);

@@ -34,6 +34,7 @@ void AnswerNextQtFileDialog(const std::string& path, QtDialogSeen* seen) {
     for (const QString& filter : dialog->nameFilters()) seen->filters.push_back(Cp932(filter));
     seen->folder = dialog->directory().absolutePath().toStdString();
     seen->save = dialog->acceptMode() == QFileDialog::AcceptSave;
+    seen->enabled = dialog->isEnabled();
     seen->done = true;
     if (path.empty()) {
       dialog->reject();

@@ -12,6 +12,7 @@ struct QtDialogSeen {
   std::vector<std::string> filters; // code page 932, as Qt shows them
   std::string folder;               // native
   bool save = false;
+  bool enabled = false;  // could take input
   bool done = false;
 };
 

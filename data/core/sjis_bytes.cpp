@@ -1,0 +1,67 @@
+#include "data/core/sjis_bytes.h"
+
+#include <cstring>
+
+#include "platform/base/cp932.h"
+
+bool IsLeadByte(unsigned char byte) { return IsDBCSLeadByte(byte) != FALSE; }
+
+size_t CharLengthAt(const char* text) {
+  return IsLeadByte(static_cast<unsigned char>(text[0])) && text[1] != '\0' ? 2 : 1;
+}
+
+UINT CharCodeAt(const char* text) {
+  auto* bytes = reinterpret_cast<const unsigned char*>(text);
+  return CharLengthAt(text) == 2 ? (UINT(bytes[0]) << 8) | bytes[1] : bytes[0];
+}
+
+size_t PutCharCode(char* out, UINT code) {
+  if (code < 0x100) {
+    out[0] = static_cast<char>(code);
+    return 1;
+  }
+  out[0] = static_cast<char>(code >> 8);
+  out[1] = static_cast<char>(code & 0xFF);
+  return 2;
+}
+
+size_t CharBoundaryWithin(const char* text, size_t limit) {
+  size_t at = 0;
+  while (text[at] != '\0') {
+    size_t length = CharLengthAt(text + at);
+    if (at + length > limit) break;
+    at += length;
+  }
+  return at;
+}
+
+char* CopyTextCut(char* dest, const char* source, size_t size) {
+  if (size == 0) return dest;
+  size_t length = CharBoundaryWithin(source, size - 1);
+  std::memmove(dest, source, length);
+  dest[length] = '\0';
+  return dest;
+}
+
+ptrdiff_t FindText(const char* text, const char* needle, size_t from) {
+  size_t needleLength = std::strlen(needle);
+  size_t at = 0;
+  while (at < from && text[at] != '\0') at += CharLengthAt(text + at);
+  for (; text[at] != '\0'; at += CharLengthAt(text + at)) {
+    if (std::strncmp(text + at, needle, needleLength) == 0) return static_cast<ptrdiff_t>(at);
+  }
+  return -1;
+}
+
+int GetByteKind(const char* text, int position) {
+  int at = 0;
+  while (at < position && text[at] != '\0') at += static_cast<int>(CharLengthAt(text + at));
+  if (at > position) return 2;
+  return CharLengthAt(text + at) == 2 ? 1 : 0;
+}
+
+int IsSbcsCharAt(const char* text, char character, int position) {
+  if (text == nullptr || position < 0 || *text == '\0') return 0;
+  if (static_cast<size_t>(position) >= std::strlen(text)) return 0;
+  return GetByteKind(text, position) == 0 && text[position] == character ? 1 : 0;
+}

@@ -1,0 +1,165 @@
+#include "data/settings/prefs_store.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+
+#include "data/core/file_error.h"
+#include "platform/base/folders.h"
+#include "platform/base/native_path.h"
+#include "platform/base/registry.h"
+#include "testsupport/scratch_folder.h"
+
+namespace {
+
+// Runs each test against the registry form and the ini form of one store.
+class PrefsStore : public ::testing::TestWithParam<bool> {
+ protected:
+  void SetUp() override {
+    MakePrefsPath("VRN2000.INI", registry() ? kPrefsInRegistry : kPrefsInWindowsFolder, location_);
+  }
+  bool registry() const { return GetParam(); }
+  const char* location() const { return location_; }
+
+  std::string GetString(const char* section, const char* key, DWORD size = 64) {
+    char buffer[300];
+    RegKeyGetString(section, key, "default", buffer, size, location_, registry());
+    return buffer;
+  }
+
+ private:
+  ScratchFolder scratch_;
+  char location_[MAX_PATH];
+};
+
+TEST_P(PrefsStore, ValuesAreWrittenAndReadBack) {
+  EXPECT_EQ(RegKeyWriteString("ﾕｰｻﾞｰ情報", "利用者", "山田太郎", location(), registry()), 0);
+  EXPECT_EQ(RegKeyWriteInt("環境", "count", -42, location(), registry()), 0);
+  EXPECT_EQ(GetString("ﾕｰｻﾞｰ情報", "利用者"), "山田太郎");
+  EXPECT_EQ(RegKeyGetInt("環境", "count", 7, location(), registry()), -42);
+  EXPECT_EQ(GetString("ﾕｰｻﾞｰ情報", "missing"), "default");
+  EXPECT_EQ(GetString("missing", "利用者"), "default");
+  EXPECT_EQ(RegKeyGetInt("環境", "missing", 7, location(), registry()), 7);
+  // A section below a section: sub-keys in the registry, part of the name in an ini file.
+  EXPECT_EQ(RegKeyWriteString("宛名印刷\\はがき", "用紙1", "1,年賀はがき", location(), registry()), 0);
+  EXPECT_EQ(GetString("宛名印刷\\はがき", "用紙1"), "1,年賀はがき");
+  EXPECT_EQ(RegKeyCheck(location(), "", registry()), 1);
+  EXPECT_EQ(LastStoreError(), 0);
+}
+
+TEST_P(PrefsStore, NumberedListEndsAtTheFirstGap) {
+  for (int n : {1, 2, 4, 5}) {
+    std::string key = "祝日" + std::to_string(n);
+    RegKeyWriteString("休日・祝日", key.c_str(), "x", location(), registry());
+  }
+  EXPECT_EQ(RegKeyGetCount("休日・祝日", "祝日", location(), registry()), 2);
+  EXPECT_EQ(RegKeyGetCount("missing", "祝日", location(), registry()), 0);
+}
+
+TEST_P(PrefsStore, SurplusEntriesGoAndTheRestStays) {
+  for (int n = 1; n <= 5; ++n) {
+    std::string key = "祝日" + std::to_string(n);
+    RegKeyWriteString("休日・祝日", key.c_str(), "x", location(), registry());
+  }
+  RegKeyWriteString("休日・祝日", "other", "kept", location(), registry());
+  EXPECT_EQ(DeleteSurplusEntries("休日・祝日", "祝日", location(), 3, registry()), 0);
+  EXPECT_EQ(RegKeyGetCount("休日・祝日", "祝日", location(), registry()), 3);
+  EXPECT_EQ(GetString("休日・祝日", "祝日4"), "default");
+  EXPECT_EQ(GetString("休日・祝日", "祝日5"), "default");
+  EXPECT_EQ(GetString("休日・祝日", "other"), "kept");
+  // A section not written yet has nothing to remove, and that is no error.
+  ClearFileError();
+  EXPECT_EQ(DeleteSurplusEntries("元号", "元号", location(), 0, registry()), 0);
+  EXPECT_EQ(GetFileError(), 0);
+}
+
+TEST_P(PrefsStore, SectionsAreDeletedWithWhatIsBelowThem) {
+  RegKeyWriteString("宛名印刷", "用紙分類1", "1,はがき", location(), registry());
+  RegKeyWriteString("宛名印刷\\はがき", "用紙1", "1,年賀はがき", location(), registry());
+  RegKeyWriteString("環境", "version", "04.00", location(), registry());
+  EXPECT_EQ(RegKeyDelete("宛名印刷", location(), registry()), 0);
+  EXPECT_EQ(GetString("宛名印刷", "用紙分類1"), "default");
+  if (registry()) {
+    EXPECT_EQ(GetString("宛名印刷\\はがき", "用紙1"), "default");
+  }
+  EXPECT_EQ(GetString("環境", "version"), "04.00");
+  EXPECT_EQ(RegKeyDelete("never there", location(), registry()), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(BothStores, PrefsStore, ::testing::Values(true, false),
+                         [](const auto& info) { return info.param ? "Registry" : "IniFile"; });
+
+TEST(PrefsStoreRegistry, StoredTextsCarryNoNulAndMustFitTheBuffer) {
+  ScratchFolder scratch;
+  char location[MAX_PATH];
+  MakePrefsPath("VRN2000.INI", kPrefsInRegistry, location);
+  ASSERT_EQ(RegKeyWriteString("s", "k", "abcd", location, TRUE), 0);
+  HKEY key;
+  ASSERT_EQ(RegOpenKeyExA(HKEY_CURRENT_USER, (std::string(location) + "\\s").c_str(), 0,
+                          KEY_READ, &key), 0);
+  DWORD type = 0;
+  DWORD size = 0;
+  char stored[16];
+  size = sizeof stored;
+  ASSERT_EQ(RegQueryValueExA(key, "k", nullptr, &type, reinterpret_cast<BYTE*>(stored), &size), 0);
+  RegCloseKey(key);
+  EXPECT_EQ(type, REG_SZ);
+  char buffer[8];
+  RegKeyGetString("s", "k", "def", buffer, 5, location, TRUE);
+  EXPECT_STREQ(buffer, "abcd");
+  RegKeyGetString("s", "k", "def", buffer, 4, location, TRUE);
+  EXPECT_STREQ(buffer, "def");
+}
+
+TEST(PrefsStoreIni, AnEmptyEntryEndsAnIniList) {
+  ScratchFolder scratch;
+  char location[MAX_PATH];
+  MakePrefsPath("alarm.ini", kPrefsInWindowsFolder, location);
+  RegKeyWriteString("区分", "区分1", "a", location, FALSE);
+  RegKeyWriteString("区分", "区分2", "b", location, FALSE);
+  RegKeyWriteString("区分", "区分3", "", location, FALSE);
+  RegKeyWriteString("区分", "区分4", "d", location, FALSE);
+  EXPECT_EQ(RegKeyGetCount("区分", "区分", location, FALSE), 2);
+  EXPECT_EQ(RegKeyCheck(location, "区分", FALSE), 1);
+  MakePrefsPath("missing.ini", kPrefsInWindowsFolder, location);
+  EXPECT_EQ(RegKeyCheck(location, "", FALSE), 0);
+}
+
+TEST(PrefsStorePath, LocationsOfTheThreePlaces) {
+  ScratchFolder scratch;
+  char location[MAX_PATH];
+  MakePrefsPath("VRN2000.INI", kPrefsInRegistry, location);
+  EXPECT_STREQ(location, "SOFTWARE\\Quenmar Tolvane\\VRN2000\\VRN2000.INI");
+  MakePrefsPath("alarm.ini", kPrefsInWindowsFolder, location);
+  EXPECT_EQ(NativePath(location), ConfigFolder() + "/alarm.ini");
+  MakePrefsPath("/some/where/own.ini", 2, location);
+  EXPECT_STREQ(location, "/some/where/own.ini");
+  char path[64];
+  JoinFolderAndName("C:\\WINDOWS\\", "a.ini", path, sizeof path);
+  EXPECT_STREQ(path, "C:\\WINDOWS\\a.ini");
+  JoinFolderAndName("C:\\WINDOWS", "a.ini", path, sizeof path);
+  EXPECT_STREQ(path, "C:\\WINDOWS\\a.ini");
+  // A folder ending in 表 (whose second byte is a backslash byte) still gets its separator.
+  JoinFolderAndName("C:\\表", "a.ini", path, sizeof path);
+  EXPECT_STREQ(path, "C:\\表\\a.ini");
+}
+
+TEST(PrefsStoreErrors, AFailedWriteReturnsItsCodeAndKeepsTheFirstFileError) {
+  ScratchFolder scratch;
+  std::string blocked = scratch.Path("file");
+  ASSERT_TRUE(WriteWholeFile(blocked, "x"));
+  std::string location = SystemPath(blocked + "/below/x.ini");  // a file stands in the way
+  ClearFileError();
+  LONG code = RegKeyWriteString("s", "k", "v", location.c_str(), FALSE);
+  EXPECT_NE(code, 0);
+  EXPECT_EQ(GetFileError(), code);
+  EXPECT_EQ(LastStoreError(), code);
+  SetFileError(1101);
+  ClearFileError();
+  SetFileError(3);
+  RegKeyWriteInt("s", "k", 1, location.c_str(), FALSE);
+  EXPECT_EQ(GetFileError(), 3);
+}
+
+}  // namespace

@@ -1,0 +1,105 @@
+#include "data/store/container_io.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+
+#include "data/store/container_layout.h"
+#include "data/store/tests/container_test_support.h"
+#include "platform/base/files.h"
+#include "platform/base/global_memory.h"
+#include "platform/base/last_error.h"
+
+namespace {
+
+class ContainerIo : public ContainerTest {
+ protected:
+  HGLOBAL Block(const std::string& bytes) {
+    HGLOBAL block = GlobalAlloc(GHND, bytes.size());
+    std::memcpy(GlobalLock(block), bytes.data(), bytes.size());
+    GlobalUnlock(block);
+    return block;
+  }
+};
+
+TEST_F(ContainerIo, ABlockIsReadWholeOrNotAtAll) {
+  std::string path = scratch_.Path("f");
+  ASSERT_TRUE(WriteWholeFile(path, "0123456789"));
+  HANDLE file = OpenMyFile(path.c_str(), FALSE);
+  HGLOBAL block = ReadFileBlock(file, 4, 3);
+  ASSERT_NE(block, 0u);
+  EXPECT_EQ(GlobalSize(block), 4u);
+  EXPECT_EQ(std::string(static_cast<char*>(GlobalLock(block)), 4), "3456");
+  GlobalFree(block);
+  ClearFileError();
+  EXPECT_EQ(ReadFileBlock(file, 0, 3), 0u);
+  EXPECT_EQ(GetFileError(), 0);
+  EXPECT_EQ(ReadFileBlock(file, 4, 8), 0u);
+  EXPECT_EQ(GetFileError(), 1101);
+  CloseHandle(file);
+
+  ClearFileError();
+  EXPECT_EQ(OpenMyFile(scratch_.Path("missing").c_str(), FALSE), INVALID_HANDLE_VALUE);
+  EXPECT_EQ(GetFileError(), 2);
+}
+
+TEST_F(ContainerIo, SaveFilesAreCopiedOrWrittenAtTheirOffset) {
+  std::string path = scratch_.Path("c");
+  std::string source = scratch_.Path("s");
+  ASSERT_TRUE(WriteWholeFile(source, "source"));
+  ASSERT_TRUE(WriteWholeFile(path, "xxxxxxxxxxxxxxxxxxxx"));
+  HANDLE file = OpenMyFile(path.c_str(), TRUE);
+  EXPECT_EQ(WriteSaveFile(file, source.c_str(), 0, 0, 2, FALSE), 6);
+  EXPECT_EQ(WriteSaveFile(file, scratch_.Path("none").c_str(), 0, 0, 2, FALSE), 0);
+  HGLOBAL block = Block("block");
+  EXPECT_EQ(WriteSaveFile(file, nullptr, block, 5, 10, TRUE), 5);
+  EXPECT_EQ(WriteSaveFile(file, nullptr, 0, 0, 10, FALSE), 0);
+  ClearFileError();
+  EXPECT_EQ(WriteSaveFile(file, nullptr, 0, 5, 10, FALSE), -1);
+  EXPECT_EQ(GetFileError(), 3);
+  ClearFileError();
+  EXPECT_EQ(WriteSaveFile(file, nullptr, block, 6, 10, FALSE), -1);  // more than the block holds
+  CloseHandle(file);
+  GlobalFree(block);
+  EXPECT_EQ(ReadWholeFile(path), "xxsourcexxblock");
+}
+
+TEST_F(ContainerIo, TempFilesAreCreatedOrAppendedAndRemovedWhenACreateFails) {
+  std::string path = scratch_.Path("t");
+  HGLOBAL block = Block("abc");
+  EXPECT_EQ(WriteTempFile(path.c_str(), block, 3, TRUE), 1);
+  EXPECT_EQ(WriteTempFile(path.c_str(), block, 2, FALSE), 1);
+  EXPECT_EQ(ReadWholeFile(path), "abcab");
+  EXPECT_EQ(WriteTempFile(path.c_str(), block, 3, TRUE), 1);
+  EXPECT_EQ(ReadWholeFile(path), "abc");
+  FillDiskAfter("t", 1);
+  EXPECT_EQ(WriteTempFile(path.c_str(), block, 3, TRUE), 0);
+  ResetFileFaults();
+  EXPECT_EQ(GetFileAttributesA(path.c_str()), INVALID_FILE_ATTRIBUTES);
+  GlobalFree(block);
+}
+
+TEST_F(ContainerIo, SectionsRecordedAsEmptyTakeTheRestOfTheFile) {
+  ContainerPlan plan;
+  plan.sections[0] = Filled(16, 'i');
+  FillSizes(plan);
+  ContainerLayout layout;
+  // Bitmap file recorded as 0 with 100 bytes after the index: they are the bitmap file.
+  ASSERT_EQ(CheckContainerHeader(plan.header, 4702 + 16 + 100, &layout), 0);
+  EXPECT_EQ(layout.bitmapFileOffset, 4702u + 16);
+  EXPECT_EQ(layout.bitmapFileSize, 100u);
+  EXPECT_EQ(layout.userIdSize, 0u);
+  // A recorded bitmap file leaves the rest to the user-ID section.
+  plan.header.bitmapFileSize = 40;
+  ASSERT_EQ(CheckContainerHeader(plan.header, 4702 + 16 + 100, &layout), 0);
+  EXPECT_EQ(layout.userIdOffset, 4702u + 16 + 40);
+  EXPECT_EQ(layout.userIdSize, 60u);
+  // Bytes after every recorded section are left alone.
+  plan.header.userIdSize = 10;
+  ASSERT_EQ(CheckContainerHeader(plan.header, 4702 + 16 + 100, &layout), 0);
+  EXPECT_EQ(layout.userIdSize, 10u);
+  EXPECT_EQ(CheckContainerHeader(plan.header, 4702 + 16 + 49, &layout), 1101);
+}
+
+}  // namespace

@@ -1,0 +1,145 @@
+// Resources are found in the module they are asked of: the program's and a loaded library's
+// tables with the same ids stay apart, and a library's go when it is unloaded.
+#include "platform/base/resources.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+
+#include "platform/base/last_error.h"
+#include "platform/base/modules.h"
+
+namespace {
+
+const char kProgramBlock[] = "program block";
+const char kNeutralBlock[] = "neutral";
+
+const ModuleResources kProgramResources(
+    {
+        {RT_RCDATA, MAKEINTRESOURCEA(100), kProgramBlock, sizeof kProgramBlock},
+        {RT_RCDATA, "START256", kNeutralBlock, sizeof kNeutralBlock},
+    },
+    {
+        {203, "プログラムの文字列"},
+        {204, "ｱｲｳ漢字"},
+    });
+
+std::string Block(HMODULE module, LPCSTR name, LPCSTR type) {
+  HRSRC found = FindResourceA(module, name, type);
+  if (found == 0) return "(none)";
+  HGLOBAL block = LoadResource(module, found);
+  auto* data = static_cast<const char*>(LockResource(block));
+  return data != nullptr ? std::string(data, SizeofResource(module, found) - 1) : "(unlocked)";
+}
+
+std::string String(HMODULE module, UINT id) {
+  char buffer[256];
+  LoadStringA(module, id, buffer, sizeof buffer);
+  return buffer;
+}
+
+class LibraryResources : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    library_ = LoadLibraryA("stringmod.dll");
+    ASSERT_NE(library_, 0u);
+  }
+  void TearDown() override {
+    if (library_ != 0) FreeLibrary(library_);
+  }
+  HMODULE library_ = 0;
+};
+
+TEST_F(LibraryResources, TheSameIdsGiveEachModuleItsOwnContents) {
+  EXPECT_EQ(String(library_, 203), "ライブラリの文字列");
+  EXPECT_EQ(String(0, 203), "プログラムの文字列");
+  EXPECT_EQ(String(GetModuleHandleA(nullptr), 203), "プログラムの文字列");
+  EXPECT_EQ(Block(library_, MAKEINTRESOURCEA(100), RT_RCDATA), "module block");
+  EXPECT_EQ(Block(0, MAKEINTRESOURCEA(100), RT_RCDATA), "program block");
+  // The program has no string 101, the library no string 204.
+  EXPECT_EQ(String(0, 101), "");
+  EXPECT_EQ(String(library_, 204), "");
+}
+
+TEST_F(LibraryResources, NamesAndTypesMatchAsWin32MatchesThem) {
+  struct Case {
+    HMODULE module;
+    LPCSTR name;
+    LPCSTR type;
+    const char* expected;
+  };
+  const Case cases[] = {
+      {0, "START256", RT_RCDATA, "neutral"},
+      {0, "start256", RT_RCDATA, "neutral"},  // names are compared without case
+      {0, "#100", RT_RCDATA, "program block"},
+      {0, MAKEINTRESOURCEA(100), RT_BITMAP, "(none)"},  // the type must match too
+      {library_, MAKEINTRESOURCEA(149), "metafile", "日本語の版"},
+      {library_, "START256", RT_RCDATA, "(none)"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(Block(c.module == 0 ? 0 : library_, c.name, c.type), c.expected)
+        << (IS_INTRESOURCE(c.name) ? std::to_string(uintptr_t(c.name)) : c.name);
+  }
+  SetLastError(0);
+  EXPECT_EQ(FindResourceA(library_, MAKEINTRESOURCEA(999), RT_RCDATA), 0u);
+  EXPECT_EQ(GetLastError(), ERROR_RESOURCE_NAME_NOT_FOUND);
+}
+
+TEST_F(LibraryResources, ALanguageFallsBackToItsPrimaryLanguageThenToNeutral) {
+  const WORD japanese = MAKELANGID(LANG_JAPANESE, SUBLANG_DEFAULT);
+  EXPECT_NE(FindResourceExA(library_, "METAFILE", MAKEINTRESOURCEA(149), japanese), 0u);
+  EXPECT_NE(FindResourceExA(library_, "METAFILE", MAKEINTRESOURCEA(149), MAKELANGID(LANG_JAPANESE, 2)), 0u);
+  EXPECT_EQ(FindResourceExA(library_, "METAFILE", MAKEINTRESOURCEA(149), MAKELANGID(0x09, 1)), 0u);
+  EXPECT_EQ(GetLastError(), ERROR_RESOURCE_LANG_NOT_FOUND);
+  // A neutral resource serves every language.
+  EXPECT_NE(FindResourceExA(library_, RT_RCDATA, MAKEINTRESOURCEA(100), japanese), 0u);
+}
+
+TEST_F(LibraryResources, AnUnloadedLibraryTakesItsResourcesWithIt) {
+  HRSRC found = FindResourceA(library_, MAKEINTRESOURCEA(100), RT_RCDATA);
+  ASSERT_NE(found, 0u);
+  HGLOBAL block = LoadResource(library_, found);
+  ASSERT_TRUE(FreeLibrary(library_));
+  HMODULE gone = library_;
+  library_ = 0;
+  EXPECT_EQ(LockResource(block), nullptr);
+  EXPECT_EQ(SizeofResource(gone, found), 0u);
+  EXPECT_EQ(String(gone, 203), "");
+  // Loaded again, it has them again.
+  library_ = LoadLibraryA("stringmod.dll");
+  EXPECT_EQ(String(library_, 203), "ライブラリの文字列");
+}
+
+TEST(Resources, AStringIsCutToTheBufferAtACharacterBoundary) {
+  struct Case {
+    int size;
+    const char* expected;
+    int length;
+  };
+  // "ｱｲｳ漢字": three one-byte kana and two double-byte kanji (7 bytes).
+  const Case cases[] = {{256, "ｱｲｳ漢字", 7}, {8, "ｱｲｳ漢字", 7}, {7, "ｱｲｳ漢", 5},
+                        {6, "ｱｲｳ漢", 5},     {5, "ｱｲｳ", 3},       {1, "", 0}};
+  for (const Case& c : cases) {
+    char buffer[256];
+    std::memset(buffer, 'x', sizeof buffer);
+    EXPECT_EQ(LoadStringA(0, 204, buffer, c.size), c.length) << c.size;
+    EXPECT_STREQ(buffer, c.expected) << c.size;
+  }
+  char buffer[4] = "abc";
+  EXPECT_EQ(LoadStringA(0, 999, buffer, sizeof buffer), 0);
+  EXPECT_STREQ(buffer, "");
+  EXPECT_EQ(LoadStringA(0, 204, nullptr, 10), 0);
+}
+
+TEST(Resources, ResourcesAddedAtRunTimeReplaceTheirNamesake) {
+  static const char first[] = "first", second[] = "second";
+  AddModuleResource(0, {RT_RCDATA, MAKEINTRESOURCEA(700), first, sizeof first});
+  HRSRC found = FindResourceA(0, MAKEINTRESOURCEA(700), RT_RCDATA);
+  EXPECT_EQ(Block(0, MAKEINTRESOURCEA(700), RT_RCDATA), "first");
+  AddModuleResource(0, {RT_RCDATA, MAKEINTRESOURCEA(700), second, sizeof second});
+  EXPECT_EQ(Block(0, MAKEINTRESOURCEA(700), RT_RCDATA), "second");
+  EXPECT_EQ(LockResource(LoadResource(0, found)), nullptr);  // the replaced block is gone
+}
+
+}  // namespace

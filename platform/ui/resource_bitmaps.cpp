@@ -1,0 +1,86 @@
+#include "platform/ui/resource_bitmaps.h"
+
+#include <QPainter>
+#include <cstring>
+
+#include "platform/base/last_error.h"
+#include "platform/ui/dib.h"
+#include "platform/ui/dib_decoder.h"
+#include "platform/ui/gdi_object.h"
+#include "platform/ui/gdi_objects.h"
+
+HBITMAP LoadBitmapA(HINSTANCE instance, LPCSTR name) {
+  HRSRC found = FindResourceA(instance, name, RT_BITMAP);
+  if (found == 0) return 0;
+  const void* data = LockResource(LoadResource(instance, found));
+  size_t size = SizeofResource(instance, found);
+  DibLayout layout;
+  if (data == nullptr || !ReadDibLayout(data, size, &layout)) {
+    SetLastError(ERROR_INVALID_DATA);
+    return 0;
+  }
+  size_t bitsOffset = layout.headerBytes + layout.colorCount * layout.paletteBytes;
+  if (bitsOffset > size) {
+    SetLastError(ERROR_INVALID_DATA);
+    return 0;
+  }
+  QImage image = DecodeDib(data, bitsOffset, static_cast<const BYTE*>(data) + bitsOffset,
+                           size - bitsOffset, DIB_RGB_COLORS);
+  if (image.isNull()) {
+    SetLastError(ERROR_INVALID_DATA);
+    return 0;
+  }
+  HBITMAP bitmap = CreateBitmap(image.width(), image.height(), 1, 32, nullptr);
+  if (auto object = FindGdiObject<GdiBitmap>(bitmap)) {
+    QPainter painter(&object->image);
+    painter.drawImage(0, 0, image);
+  }
+  return bitmap;
+}
+
+std::vector<BYTE> DrawBitmapDib(const BitmapArt& art) {
+  const int scale = std::max(art.scale, 1);
+  const int columns = art.rows.empty() ? 0 : int(std::strlen(art.rows.front()));
+  const int width = columns * scale;
+  const int height = int(art.rows.size()) * scale;
+  const size_t colours = std::min<size_t>(std::max<size_t>(art.colours.size(), 1), 256);
+  const size_t rowBytes = DibRowBytes(width, 8);
+  std::vector<BYTE> dib(sizeof(BITMAPINFOHEADER) + colours * sizeof(RGBQUAD) + rowBytes * size_t(height));
+
+  BITMAPINFOHEADER header{};
+  header.biSize = sizeof header;
+  header.biWidth = width;
+  header.biHeight = height;
+  header.biPlanes = 1;
+  header.biBitCount = 8;
+  header.biCompression = BI_RGB;
+  header.biSizeImage = DWORD(rowBytes * size_t(height));
+  header.biClrUsed = DWORD(colours);
+  std::memcpy(dib.data(), &header, sizeof header);
+
+  BYTE* table = dib.data() + sizeof header;
+  for (size_t i = 0; i < colours && i < art.colours.size(); ++i) {
+    COLORREF c = art.colours[i].second;
+    RGBQUAD quad{GetBValue(c), GetGValue(c), GetRValue(c), 0};
+    std::memcpy(table + i * sizeof quad, &quad, sizeof quad);
+  }
+  auto indexOf = [&](char letter) {
+    for (size_t i = 0; i < colours && i < art.colours.size(); ++i) {
+      if (art.colours[i].first == letter) return BYTE(i);
+    }
+    return BYTE(0);
+  };
+  BYTE* pixels = table + colours * sizeof(RGBQUAD);
+  for (int y = 0; y < height; ++y) {
+    const char* row = art.rows[size_t(y / scale)];
+    const int length = int(std::strlen(row));
+    BYTE* stored = pixels + size_t(height - 1 - y) * rowBytes;  // bottom-up
+    for (int x = 0; x < width; ++x) stored[x] = x / scale < length ? indexOf(row[x / scale]) : 0;
+  }
+  return dib;
+}
+
+ResourceEntry DrawnBitmap(LPCSTR name, const BitmapArt& art) {
+  auto dib = std::make_shared<const std::vector<BYTE>>(DrawBitmapDib(art));
+  return ResourceEntry{RT_BITMAP, name, dib->data(), DWORD(dib->size()), LANG_NEUTRAL, dib};
+}
