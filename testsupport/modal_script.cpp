@@ -1,46 +1,35 @@
 #include "testsupport/modal_script.h"
 
-#include "platform/ui/ui.h"
+#include "testsupport/qt_input.h"
+
+struct ModalScript::Steps {
+  std::vector<std::function<void()>> steps;
+  size_t next = 0;
+};
 
 namespace {
 
-constexpr UINT kStep = WM_USER + 77;
-// Posted hops between steps: input a step gives may post more messages (WM_CHAR after a key),
-// which are handled before the next step.
-constexpr WPARAM kSettle = 4;
-
-const char* HelperClass() {
-  static const char* name = [] {
-    WNDCLASSA wc{};
-    wc.lpfnWndProc = DefWindowProcA;
-    wc.lpszClassName = "VrnModalScript";
-    RegisterClassA(&wc);
-    return "VrnModalScript";
-  }();
-  return name;
-}
+// Runs the next step once the loop is idle again, and then the one after.
+void RunNext(std::weak_ptr<ModalScript::Steps> weak);
 
 }  // namespace
 
-ModalScript::ModalScript(std::vector<std::function<void()>> steps) : steps_(std::move(steps)) {
-  helper_ = CreateWindowExA(0, HelperClass(), "", WS_POPUP, 0, 0, 1, 1, 0, 0, 0, nullptr);
-  SetWindowLongPtrA(helper_, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
-  SetWindowLongPtrA(helper_, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&Procedure));
-  PostMessageA(helper_, kStep, kSettle, 0);
+ModalScript::ModalScript(std::vector<std::function<void()>> steps) : steps_(std::make_shared<Steps>()) {
+  steps_->steps = std::move(steps);
+  RunNext(steps_);
 }
 
-ModalScript::~ModalScript() {
-  if (IsWindow(helper_)) DestroyWindow(helper_);
+bool ModalScript::Done() const { return steps_->next == steps_->steps.size(); }
+
+namespace {
+
+void RunNext(std::weak_ptr<ModalScript::Steps> weak) {
+  OnceIdle([weak] {
+    std::shared_ptr<ModalScript::Steps> s = weak.lock();
+    if (!s || s->next >= s->steps.size()) return;
+    s->steps[s->next++]();
+    RunNext(weak);
+  });
 }
 
-LRESULT ModalScript::Procedure(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
-  auto* script = reinterpret_cast<ModalScript*>(GetWindowLongPtrA(hwnd, GWLP_USERDATA));
-  if (message != kStep || script == nullptr) return DefWindowProcA(hwnd, message, wParam, lParam);
-  if (wParam > 0) {
-    PostMessageA(hwnd, kStep, wParam - 1, 0);
-  } else if (script->next_ < script->steps_.size()) {
-    script->steps_[script->next_++]();
-    if (IsWindow(hwnd)) PostMessageA(hwnd, kStep, kSettle, 0);
-  }
-  return 0;
-}
+}  // namespace

@@ -4,24 +4,21 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <vector>
-
-#include "platform/ui/ui_types.h"
 
 class ModalScript {
  public:
-  // Starts the steps with the next modal loop of the thread (or any loop that dispatches).
+  // Starts the steps with the next message loop of the thread that waits.
   explicit ModalScript(std::vector<std::function<void()>> steps);
-  ~ModalScript();
   ModalScript(const ModalScript&) = delete;
   ModalScript& operator=(const ModalScript&) = delete;
 
   // Whether every step ran.
-  bool Done() const { return next_ == steps_.size(); }
+  bool Done() const;
+
+  struct Steps;
 
  private:
-  static LRESULT Procedure(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
-  std::vector<std::function<void()>> steps_;
-  size_t next_ = 0;
-  HWND helper_ = 0;
+  std::shared_ptr<Steps> steps_;
 };

@@ -181,14 +181,14 @@ void ClickTab(CPropertySheet& sheet, int index) {
   HWND tabs = GetDlgItem(Sheet(sheet), IDC_PROPSHEET_TABCONTROL);
   RECT r{};
   SendMessageA(tabs, TCM_GETITEMRECT, WPARAM(index), LPARAM(&r));
-  ClickWindow(tabs, (r.left + r.right) / 2, (r.top + r.bottom) / 2);
+  ClickAsUser(tabs, (r.left + r.right) / 2, (r.top + r.bottom) / 2);
 }
 
 void ClickButton(CPropertySheet& sheet, int id) {
   HWND button = GetDlgItem(Sheet(sheet), id);
   RECT r{};
   GetClientRect(button, &r);
-  ClickWindow(button, r.right / 2, r.bottom / 2);
+  ClickAsUser(button, r.right / 2, r.bottom / 2);
 }
 
 std::string TabText(CPropertySheet& sheet, int index) {
@@ -214,7 +214,7 @@ TEST(CPropertySheetTest, PagesHandTheirValuesOverAsTheyAreLeftAndAFormPageIsSwap
         sheet.GetDlgItem(IDHELP)->GetWindowText(helpText);
         // Label sheets are chosen, as with the arrow key in the list.
         SetFocus(sheet.paper.GetDlgItem(IDC_CATEGORY)->m_hWnd);
-        PressKey(GetFocus(), VK_DOWN);
+        PressKeyAsUser(VK_DOWN);
       },
       [&] { ClickTab(sheet, 1); },
       [&] {
@@ -227,10 +227,10 @@ TEST(CPropertySheetTest, PagesHandTheirValuesOverAsTheyAreLeftAndAFormPageIsSwap
         HWND up = sheet.position.GetDlgItem(IDC_UP)->m_hWnd;
         SetFocus(up);
         SendMessageA(up, EM_SETSEL, 0, -1);
-        CommitInputText(up, "150");
+        CommitInputTextAsUser("150");
       },
       [&] { ClickTab(sheet, 3); },
-      [&] { PressKey(GetFocus(), 'H', "", false, false, true); },  // Alt+H
+      [&] { PressKeyAsUser('H', "", false, false, true); },  // Alt+H
       [&] {
         SnapshotWindow(Sheet(sheet), "cpropertysheet_paper_settings");
         ClickButton(sheet, IDOK);

@@ -92,7 +92,7 @@ HWND ActiveSheet() { return GetParent(pageWindows.begin()->second); }
 void ClickControl(HWND control) {
   RECT r{};
   GetClientRect(control, &r);
-  ClickWindow(control, r.right / 2, r.bottom / 2);
+  ClickAsUser(control, r.right / 2, r.bottom / 2);
 }
 
 void ClickButton(int id) { ClickControl(GetDlgItem(ActiveSheet(), id)); }
@@ -101,7 +101,7 @@ void ClickTab(int index) {
   HWND tabs = GetDlgItem(ActiveSheet(), IDC_PROPSHEET_TABCONTROL);
   RECT r{};
   SendMessageA(tabs, TCM_GETITEMRECT, WPARAM(index), LPARAM(&r));
-  ClickWindow(tabs, (r.left + r.right) / 2, (r.top + r.bottom) / 2);
+  ClickAsUser(tabs, (r.left + r.right) / 2, (r.top + r.bottom) / 2);
 }
 
 HWND Current() { return HWND(SendMessageA(ActiveSheet(), PSM_GETCURRENTPAGEHWND, 0, 0)); }
@@ -119,14 +119,12 @@ class PropertySheetTest : public testing::Test {
     onNotify = nullptr;
     ResetTestWindows();
   }
-  // Runs a sheet; without an owner unless one is given, as an owned modal window cannot be
-  // clicked yet (its owner's disabling reaches it in Qt).
-  INT_PTR Run(DWORD flags, std::vector<PROPSHEETPAGEA> pages, UINT start = 0, HWND owner = 0) {
+  INT_PTR Run(DWORD flags, std::vector<PROPSHEETPAGEA> pages, UINT start = 0) {
     pages_ = std::move(pages);
     PROPSHEETHEADERA header{};
     header.dwSize = sizeof header;
     header.dwFlags = PSH_PROPSHEETPAGE | flags;
-    header.hwndParent = owner;
+    header.hwndParent = owner_;
     header.pszCaption = "予定の設定";
     header.nPages = UINT(pages_.size());
     header.nStartPage = start;
@@ -175,9 +173,9 @@ TEST_F(PropertySheetTest, TheOwnerIsDisabledWhileTheSheetRuns) {
   bool ownerDisabled = false;
   ModalScript script({[&] {
     ownerDisabled = !IsWindowEnabled(owner_);
-    PressKey(GetFocus(), VK_ESCAPE, "\x1b");
+    PressKeyAsUser(VK_ESCAPE, "\x1b");
   }});
-  EXPECT_EQ(Run(0, ThreePages(), 0, owner_), 0);
+  EXPECT_EQ(Run(0, ThreePages()), 0);
   EXPECT_TRUE(script.Done());
   EXPECT_TRUE(ownerDisabled);
   EXPECT_TRUE(IsWindowEnabled(owner_));
@@ -196,7 +194,7 @@ TEST_F(PropertySheetTest, APageThatRefusesToBeLeftKeepsTheSheetOnIt) {
       [&] {
         stillOpen = IsWindow(ActiveSheet()) && IsWindowVisible(ActiveSheet());
         answers.clear();
-        PressKey(GetFocus(), VK_RETURN, "\r");  // Enter presses OK
+        PressKeyAsUser(VK_RETURN, "\r");  // Enter presses OK
       },
   });
   EXPECT_EQ(Run(0, ThreePages()), 1);
@@ -210,7 +208,7 @@ TEST_F(PropertySheetTest, CancelAsksThePageShownAndResetsEveryPageMade) {
   answers[{1, PSN_QUERYCANCEL}] = TRUE;
   ModalScript script({
       [&] { ClickTab(1); },
-      [&] { PressKey(GetFocus(), VK_ESCAPE, "\x1b"); },  // refused: the sheet stays
+      [&] { PressKeyAsUser(VK_ESCAPE, "\x1b"); },  // refused: the sheet stays
       [&] {
         EXPECT_TRUE(IsWindowVisible(ActiveSheet()));
         answers.clear();
@@ -324,9 +322,9 @@ TEST_F(PropertySheetTest, TabMovesFromTheTabsIntoThePageShown) {
   std::vector<int> order;
   ModalScript script({
       [&] { SetFocus(GetDlgItem(ActiveSheet(), IDC_PROPSHEET_TABCONTROL)); },
-      [&] { PressKey(GetFocus(), VK_TAB, "\t"); },
-      [&] { order.push_back(GetDlgCtrlID(GetFocus())); PressKey(GetFocus(), VK_TAB, "\t"); },
-      [&] { order.push_back(GetDlgCtrlID(GetFocus())); PressKey(GetFocus(), VK_TAB, "\t"); },
+      [&] { PressKeyAsUser(VK_TAB, "\t"); },
+      [&] { order.push_back(GetDlgCtrlID(GetFocus())); PressKeyAsUser(VK_TAB, "\t"); },
+      [&] { order.push_back(GetDlgCtrlID(GetFocus())); PressKeyAsUser(VK_TAB, "\t"); },
       [&] {
         order.push_back(GetDlgCtrlID(GetFocus()));
         ClickButton(IDCANCEL);
