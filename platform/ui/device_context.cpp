@@ -6,6 +6,7 @@
 #include "platform/ui/device_context_object.h"
 #include "platform/ui/gdi_objects.h"
 #include "platform/ui/message_queue.h"
+#include "platform/ui/printer_device.h"
 #include "platform/ui/system_metrics.h"
 #include "platform/ui/window.h"
 #include "platform/ui/window_lifetime.h"
@@ -15,7 +16,9 @@ namespace {
 
 constexpr int kDotsPerInch = 96;
 
-std::shared_ptr<DeviceContext> NewContext(DeviceContext::Kind kind) {
+}  // namespace
+
+std::shared_ptr<DeviceContext> NewDeviceContext(DeviceContext::Kind kind) {
   auto dc = std::make_shared<DeviceContext>();
   dc->kind = kind;
   dc->state.penHandle = GetStockObject(BLACK_PEN);
@@ -26,6 +29,8 @@ std::shared_ptr<DeviceContext> NewContext(DeviceContext::Kind kind) {
   dc->state.font = FindGdiObject<GdiFont>(dc->state.fontHandle);
   return dc;
 }
+
+namespace {
 
 // The screen's device context draws into an image of its own that nobody shows.
 std::shared_ptr<GdiBitmap> ScreenImage() {
@@ -60,10 +65,11 @@ QPainter::CompositionMode CompositionOf(int rop2) {
 }
 
 // The extents that count, with the isotropic adjustment applied.
-void Extents(const DeviceContextState& s, double* sx, double* sy) {
+void Extents(const DeviceContext& dc, double* sx, double* sy) {
+  const DeviceContextState& s = dc.state;
   auto fixed = [&](double unitsPerInch) {
-    *sx = kDotsPerInch / unitsPerInch;
-    *sy = -kDotsPerInch / unitsPerInch;
+    *sx = dc.DotsPerInchX() / unitsPerInch;
+    *sy = -dc.DotsPerInchY() / unitsPerInch;
   };
   switch (s.mapMode) {
     case MM_LOMETRIC: fixed(254.0); return;
@@ -104,6 +110,7 @@ std::shared_ptr<DeviceContext> FindDeviceContext(HDC dc) { return FindHandleAs<D
 
 QImage* DeviceContext::Target() {
   if (kind == Kind::Memory) return bitmap ? &bitmap->image : nullptr;
+  if (kind == Kind::Printer) return printer && !printer->page.isNull() ? &printer->page : nullptr;
   return window ? &window->image : nullptr;
 }
 
@@ -116,9 +123,12 @@ QRegion DeviceContext::DrawableRegion() {
   return region;
 }
 
+int DeviceContext::DotsPerInchX() const { return printer ? printer->geometry.dpiX : kDotsPerInch; }
+int DeviceContext::DotsPerInchY() const { return printer ? printer->geometry.dpiY : kDotsPerInch; }
+
 QTransform DeviceContext::Transform() const {
   double sx, sy;
-  Extents(state, &sx, &sy);
+  Extents(*this, &sx, &sy);
   return QTransform(sx, 0, 0, sy, state.viewportOrg.x - state.windowOrg.x * sx,
                     state.viewportOrg.y - state.windowOrg.y * sy);
 }
@@ -141,13 +151,13 @@ QRect DeviceContext::ToDeviceRect(int left, int top, int right, int bottom) cons
 
 double DeviceContext::ScaleX() const {
   double sx, sy;
-  Extents(state, &sx, &sy);
+  Extents(*this, &sx, &sy);
   return std::fabs(sx);
 }
 
 double DeviceContext::ScaleY() const {
   double sx, sy;
-  Extents(state, &sx, &sy);
+  Extents(*this, &sx, &sy);
   return std::fabs(sy);
 }
 
@@ -165,7 +175,7 @@ void DeviceContext::Touched(const QRect& deviceRect) {
 }
 
 HDC CreatePaintContext(const std::shared_ptr<Window>& window) {
-  std::shared_ptr<DeviceContext> dc = NewContext(DeviceContext::Kind::Paint);
+  std::shared_ptr<DeviceContext> dc = NewDeviceContext(DeviceContext::Kind::Paint);
   dc->window = window;
   if (window->font != 0) {
     dc->state.fontHandle = window->font;
@@ -177,7 +187,7 @@ HDC CreatePaintContext(const std::shared_ptr<Window>& window) {
 HDC GetDC(HWND hwnd) {
   EnsureApplication();
   if (hwnd == 0 || hwnd == GetDesktopWindow()) {
-    std::shared_ptr<DeviceContext> dc = NewContext(DeviceContext::Kind::Memory);
+    std::shared_ptr<DeviceContext> dc = NewDeviceContext(DeviceContext::Kind::Memory);
     dc->bitmap = ScreenImage();
     return AddHandle(dc);
   }
@@ -186,7 +196,7 @@ HDC GetDC(HWND hwnd) {
     SetLastError(ERROR_INVALID_WINDOW_HANDLE);
     return 0;
   }
-  std::shared_ptr<DeviceContext> dc = NewContext(DeviceContext::Kind::Window);
+  std::shared_ptr<DeviceContext> dc = NewDeviceContext(DeviceContext::Kind::Window);
   dc->window = window;
   return AddHandle(dc);
 }
@@ -203,7 +213,7 @@ HDC CreateCompatibleDC(HDC) {
     FindGdiObject<GdiBitmap>(bitmap)->stock = true;
     return bitmap;
   }();
-  std::shared_ptr<DeviceContext> dc = NewContext(DeviceContext::Kind::Memory);
+  std::shared_ptr<DeviceContext> dc = NewDeviceContext(DeviceContext::Kind::Memory);
   dc->bitmapHandle = defaultBitmap;
   dc->bitmap = FindGdiObject<GdiBitmap>(defaultBitmap);
   return AddHandle(dc);
@@ -504,6 +514,7 @@ BOOL PtVisible(HDC dc, int x, int y) {
 
 int GetDeviceCaps(HDC dc, int index) {
   std::shared_ptr<DeviceContext> c = FindDeviceContext(dc);
+  if (c && c->printer) return PrinterDeviceCaps(*c->printer, index);
   QSize size(GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN));
   bool monochrome = c && c->kind == DeviceContext::Kind::Memory && c->bitmap && c->bitmap->monochrome;
   switch (index) {

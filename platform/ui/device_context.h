@@ -67,6 +67,7 @@ inline constexpr int PHYSICALHEIGHT = 111;
 inline constexpr int PHYSICALOFFSETX = 112;
 inline constexpr int PHYSICALOFFSETY = 113;
 inline constexpr int DT_RASDISPLAY = 1;
+inline constexpr int DT_RASPRINTER = 2;
 inline constexpr int RC_BITBLT = 0x0001;
 inline constexpr int RC_STRETCHBLT = 0x0800;
 inline constexpr int RC_STRETCHDIB = 0x2000;

@@ -14,6 +14,7 @@
 #include "platform/ui/device_context.h"
 #include "platform/ui/gdi_object.h"
 
+struct PrinterDevice;
 struct Window;
 
 struct DeviceContextState {
@@ -44,16 +45,20 @@ struct DeviceContextState {
 };
 
 struct DeviceContext : KernelObject {
-  enum class Kind { Window, Paint, Memory };
+  enum class Kind { Window, Paint, Memory, Printer };
   Kind kind = Kind::Memory;
   std::shared_ptr<Window> window;  // Window and Paint
   std::shared_ptr<GdiBitmap> bitmap;  // Memory
+  std::shared_ptr<PrinterDevice> printer;  // Printer
   HBITMAP bitmapHandle = 0;
   DeviceContextState state;
   std::vector<DeviceContextState> saved;
 
-  // The image drawn on (never null for a live context).
+  // The image drawn on: never null for a live context but a printer's outside its pages.
   QImage* Target();
+  // Dots per inch of the device, which the metric and English mapping modes count in.
+  int DotsPerInchX() const;
+  int DotsPerInchY() const;
   // What may be drawn, in device pixels: the target, the WM_PAINT region, the clipping.
   QRegion DrawableRegion();
   // Logical to device.
@@ -72,5 +77,7 @@ struct DeviceContext : KernelObject {
 std::shared_ptr<DeviceContext> FindDeviceContext(HDC dc);
 // Makes the context of a window's WM_PAINT, drawing into the paint region only.
 HDC CreatePaintContext(const std::shared_ptr<Window>& window);
+// Makes a context of the given kind with the default drawing state.
+std::shared_ptr<DeviceContext> NewDeviceContext(DeviceContext::Kind kind);
 // The QFont of the selected font at the context's scale.
 QFont FontOfContext(const DeviceContext& dc);

@@ -8,5 +8,6 @@
 #include "platform/ui/gdi_objects.h"
 #include "platform/ui/gdi_palette.h"
 #include "platform/ui/gdi_text.h"
+#include "platform/ui/metafile.h"
 #include "platform/ui/system_metrics.h"
 #include "platform/ui/window_paint.h"

@@ -8,6 +8,7 @@
 #include "platform/base/last_error.h"
 #include "platform/ui/device_context_object.h"
 #include "platform/ui/gdi_objects.h"
+#include "platform/ui/gdi_paths.h"
 #include "platform/ui/raster_operation.h"
 #include "platform/ui/system_metrics.h"
 
@@ -435,5 +436,23 @@ BOOL DrawFrameControl(HDC dc, LPRECT rect, UINT type, UINT state) {
     SelectObject(dc, oldPen);
     SelectObject(dc, oldBrush);
   }
+  return TRUE;
+}
+
+BOOL DrawDevicePath(HDC handle, const QPainterPath& path, bool fill) {
+  std::shared_ptr<DeviceContext> dc = FindDeviceContext(handle);
+  if (!dc) return FailWith(ERROR_INVALID_HANDLE);
+  QPainter painter;
+  if (!dc->Begin(painter, true)) return TRUE;
+  if (fill) FillDevice(*dc, painter, path, dc->state.brush.get());
+  if (HasPen(*dc)) {
+    QPen pen = PenOf(*dc);
+    painter.setPen(pen);
+    painter.setBrush(Qt::NoBrush);
+    painter.drawPath(path);
+  }
+  painter.end();
+  int margin = 2 + (HasPen(*dc) ? PenOf(*dc).width() : 0);
+  dc->Touched(path.boundingRect().toAlignedRect().adjusted(-margin, -margin, margin, margin));
   return TRUE;
 }

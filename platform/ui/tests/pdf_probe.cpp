@@ -1,0 +1,115 @@
+#include "platform/ui/tests/pdf_probe.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <iterator>
+#include <sstream>
+
+#include "platform/base/folders.h"
+#include "platform/ui/gdi.h"
+
+namespace {
+
+std::string Quoted(const std::string& text) {
+  std::string quoted = "'";
+  for (char c : text) {
+    if (c == '\'') quoted += "'\\''";
+    else quoted += c;
+  }
+  return quoted + "'";
+}
+
+std::string Run(const std::string& command) {
+  std::string output;
+  FILE* pipe = popen(command.c_str(), "r");
+  if (pipe == nullptr) return output;
+  char buffer[4096];
+  size_t n;
+  while ((n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0) output.append(buffer, n);
+  pclose(pipe);
+  return output;
+}
+
+}  // namespace
+
+std::vector<std::pair<double, double>> PdfPageSizes(const std::string& path) {
+  std::vector<std::pair<double, double>> sizes;
+  std::istringstream info(Run("pdfinfo -f 1 -l 9999 " + Quoted(path) + " 2>/dev/null"));
+  std::string line;
+  while (std::getline(info, line)) {
+    // "Page    1 size: 283.465 x 419.528 pts"
+    size_t at = line.find(" size: ");
+    if (line.rfind("Page", 0) != 0 || at == std::string::npos) continue;
+    double width = 0, height = 0;
+    if (std::sscanf(line.c_str() + at + 7, "%lf x %lf", &width, &height) == 2) sizes.emplace_back(width, height);
+  }
+  return sizes;
+}
+
+GreyImage RenderPdfPage(const std::string& path, int page, int dpi, const std::string& name) {
+  GreyImage image;
+  std::string base = path + ".render";
+  std::string pages = " -f " + std::to_string(page) + " -l " + std::to_string(page);
+  Run("pdftoppm -gray -singlefile -r " + std::to_string(dpi) + pages + " " + Quoted(path) + " " + Quoted(base));
+  std::ifstream file(base + ".pgm", std::ios::binary);
+  std::string magic;
+  int maxValue = 0;
+  file >> magic >> image.width >> image.height >> maxValue;
+  file.get();
+  if (!file || magic != "P5" || maxValue != 255 || image.width <= 0 || image.height <= 0) return GreyImage();
+  image.pixels.resize(size_t(image.width) * size_t(image.height));
+  file.read(reinterpret_cast<char*>(image.pixels.data()), std::streamsize(image.pixels.size()));
+  if (!file) return GreyImage();
+  std::remove((base + ".pgm").c_str());
+  const char* folder = std::getenv("VRN_SNAPSHOT_DIR");
+  if (folder != nullptr && folder[0] != '\0' && MakeFolders(folder, 0755)) {
+    Run("pdftoppm -png -singlefile -r " + std::to_string(dpi) + pages + " " + Quoted(path) + " " +
+        Quoted(std::string(folder) + "/" + name));
+  }
+  return image;
+}
+
+GreyImage GreyOfBitmap(HBITMAP bitmap) {
+  BITMAP description{};
+  GetObjectA(bitmap, sizeof description, &description);
+  GreyImage image;
+  image.width = description.bmWidth;
+  image.height = description.bmHeight;
+  BITMAPINFO info{};
+  info.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
+  info.bmiHeader.biWidth = image.width;
+  info.bmiHeader.biHeight = -image.height;
+  info.bmiHeader.biPlanes = 1;
+  info.bmiHeader.biBitCount = 32;
+  std::vector<BYTE> bits(size_t(image.width) * size_t(image.height) * 4);
+  HDC screen = GetDC(0);
+  GetDIBits(screen, bitmap, 0, UINT(image.height), bits.data(), &info, DIB_RGB_COLORS);
+  ReleaseDC(0, screen);
+  image.pixels.resize(size_t(image.width) * size_t(image.height));
+  for (size_t i = 0; i < image.pixels.size(); ++i) {
+    const BYTE* p = &bits[i * 4];
+    image.pixels[i] = static_cast<unsigned char>((p[0] * 11 + p[1] * 59 + p[2] * 30) / 100);
+  }
+  return image;
+}
+
+double InkMismatch(const GreyImage& a, const GreyImage& b, int cell, int threshold) {
+  if (a.width != b.width || a.height != b.height || a.width == 0) return 1.0;
+  int cells = 0, differ = 0;
+  for (int top = 0; top < a.height; top += cell) {
+    for (int left = 0; left < a.width; left += cell) {
+      bool inkA = false, inkB = false;
+      for (int y = top; y < std::min(top + cell, a.height); ++y) {
+        for (int x = left; x < std::min(left + cell, a.width); ++x) {
+          inkA = inkA || a.At(x, y) < threshold;
+          inkB = inkB || b.At(x, y) < threshold;
+        }
+      }
+      ++cells;
+      differ += inkA != inkB ? 1 : 0;
+    }
+  }
+  return double(differ) / cells;
+}

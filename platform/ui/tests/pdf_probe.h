@@ -1,0 +1,28 @@
+// Looks into PDF files with poppler's tools, for the printing tests: the sizes of the pages and
+// a page rendered to grey pixels.
+#pragma once
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "platform/ui/ui_types.h"
+
+struct GreyImage {
+  int width = 0;
+  int height = 0;
+  std::vector<unsigned char> pixels;  // rows top first
+
+  unsigned char At(int x, int y) const { return pixels[size_t(y) * size_t(width) + size_t(x)]; }
+};
+
+// The page sizes of a PDF in points, from pdfinfo; empty when it cannot be read.
+std::vector<std::pair<double, double>> PdfPageSizes(const std::string& path);
+// Page `page` (from 1) rendered at `dpi` by pdftoppm; empty when it fails. With a snapshot folder
+// (VRN_SNAPSHOT_DIR), the page is also kept there as `<name>.png`.
+GreyImage RenderPdfPage(const std::string& path, int page, int dpi, const std::string& name);
+// A bitmap's pixels in grey.
+GreyImage GreyOfBitmap(HBITMAP bitmap);
+// The share of `cell` by `cell` squares in which one image has ink (a dot darker than
+// `threshold`) and the other has none; 1 when the sizes differ.
+double InkMismatch(const GreyImage& a, const GreyImage& b, int cell, int threshold);

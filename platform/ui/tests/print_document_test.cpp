@@ -1,0 +1,228 @@
+// Printed documents: pages go to the PDF only when the document ends well; an abandoned or
+// failed document leaves no file; the calls refuse what is out of order.
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "platform/base/file_faults.h"
+#include "platform/base/folders.h"
+#include "platform/base/last_error.h"
+#include "platform/base/text_encoding.h"
+#include "platform/ui/gdi.h"
+#include "platform/ui/printer_catalog.h"
+#include "platform/ui/tests/pdf_probe.h"
+#include "platform/ui/ui.h"
+#include "testsupport/scratch_folder.h"
+
+namespace {
+
+bool Exists(const std::string& path) {
+  struct stat info;
+  return stat(path.c_str(), &info) == 0;
+}
+
+HDC PdfPrinter(short paper = DMPAPER_JAPANESE_POSTCARD, short orientation = DMORIENT_PORTRAIT,
+               short dpi = 150) {
+  DEVMODEA devMode{};
+  devMode.dmSize = sizeof devMode;
+  devMode.dmFields = DM_PAPERSIZE | DM_ORIENTATION | DM_PRINTQUALITY;
+  devMode.dmPaperSize = paper;
+  devMode.dmOrientation = orientation;
+  devMode.dmPrintQuality = dpi;
+  return CreateDCA(kPrinterDriverName, kPdfPrinterName, nullptr, &devMode);
+}
+
+int PrintPages(HDC dc, int pages) {
+  for (int i = 0; i < pages; ++i) {
+    if (StartPage(dc) <= 0) return -1;
+    RECT box{10, 10, 100, 100};
+    FillRect(dc, &box, HBRUSH(GetStockObject(BLACK_BRUSH)));
+    int ended = EndPage(dc);
+    if (ended <= 0) return ended;
+  }
+  return 1;
+}
+
+class PrintDocumentTest : public testing::Test {
+ protected:
+  void TearDown() override { ResetFileFaults(); }
+  ScratchFolder folder_;
+};
+
+TEST_F(PrintDocumentTest, EveryPageOfADocumentIsASheetOfThePaperAndOrientationAsked) {
+  HDC dc = PdfPrinter(DMPAPER_JAPANESE_POSTCARD, DMORIENT_LANDSCAPE);
+  std::string path = folder_.Path("cards.pdf");
+  DOCINFOA info{sizeof info, "はがき", path.c_str(), nullptr, 0};
+  ASSERT_GT(StartDocA(dc, &info), 0);
+  ASSERT_EQ(PrintPages(dc, 3), 1);
+  ASSERT_GT(EndDoc(dc), 0);
+  std::vector<std::pair<double, double>> sizes = PdfPageSizes(path);
+  ASSERT_EQ(sizes.size(), 3u);
+  for (const auto& [width, height] : sizes) {
+    EXPECT_NEAR(width, 419.5, 1.0);
+    EXPECT_NEAR(height, 283.5, 1.0);
+  }
+  // The context prints a second document after the first.
+  std::string second = folder_.Path("second.pdf");
+  info.lpszOutput = second.c_str();
+  ASSERT_GT(StartDocA(dc, &info), 0);
+  ASSERT_EQ(PrintPages(dc, 1), 1);
+  ASSERT_GT(EndDoc(dc), 0);
+  EXPECT_EQ(PdfPageSizes(second).size(), 1u);
+  DeleteDC(dc);
+}
+
+TEST_F(PrintDocumentTest, ThePdfPrinterNamesItsFileAfterTheDocumentInTheDocumentsFolder) {
+  const char* titles[] = {"住所録/一覧", "住所録/一覧", ""};
+  const char* files[] = {"住所録_一覧.pdf", "住所録_一覧 (2).pdf", "document.pdf"};
+  for (int i = 0; i < 3; ++i) {
+    HDC dc = PdfPrinter();
+    DOCINFOA info{sizeof info, titles[i], nullptr, nullptr, 0};
+    ASSERT_GT(StartDocA(dc, &info), 0);
+    ASSERT_EQ(PrintPages(dc, 1), 1);
+    ASSERT_GT(EndDoc(dc), 0);
+    DeleteDC(dc);
+    EXPECT_EQ(PdfPageSizes(DocumentsFolder() + "/" + Cp932ToUtf8(files[i])).size(), 1u) << i;
+  }
+}
+
+TEST_F(PrintDocumentTest, AnAbandonedDocumentLeavesNoFile) {
+  struct Case {
+    const char* name;
+    void (*end)(HDC);
+  } cases[] = {
+      {"abort", [](HDC dc) { EXPECT_GT(AbortDoc(dc), 0); DeleteDC(dc); }},
+      {"deleted", [](HDC dc) { DeleteDC(dc); }},
+  };
+  for (const Case& c : cases) {
+    HDC dc = PdfPrinter();
+    std::string path = folder_.Path(std::string(c.name) + ".pdf");
+    DOCINFOA info{sizeof info, "x", path.c_str(), nullptr, 0};
+    ASSERT_GT(StartDocA(dc, &info), 0);
+    ASSERT_EQ(PrintPages(dc, 2), 1);
+    c.end(dc);
+    EXPECT_FALSE(Exists(path)) << c.name;
+  }
+}
+
+int abortCalls = 0;
+BOOL StopAtSecondPage(HDC, int error) {
+  EXPECT_EQ(error, 0);
+  return ++abortCalls < 2;
+}
+
+TEST_F(PrintDocumentTest, TheAbortProcedureIsAskedAfterEachPageAndCanStopTheDocument) {
+  HDC dc = PdfPrinter();
+  std::string path = folder_.Path("stopped.pdf");
+  DOCINFOA info{sizeof info, "x", path.c_str(), nullptr, 0};
+  abortCalls = 0;
+  ASSERT_GT(SetAbortProc(dc, StopAtSecondPage), 0);
+  ASSERT_GT(StartDocA(dc, &info), 0);
+  EXPECT_EQ(PrintPages(dc, 3), SP_APPABORT);
+  EXPECT_EQ(abortCalls, 2);
+  EXPECT_EQ(StartPage(dc), SP_ERROR);  // a stopped document takes no more pages
+  EXPECT_EQ(EndDoc(dc), SP_ERROR);
+  EXPECT_FALSE(Exists(path));
+  DeleteDC(dc);
+}
+
+TEST_F(PrintDocumentTest, AFileThatCannotBeWrittenFailsTheDocumentAndLeavesNoFile) {
+  struct Case {
+    const char* name;
+    DWORD error;
+    int result;
+  } cases[] = {
+      {"full", ERROR_DISK_FULL, SP_OUTOFDISK},
+      {"broken", ERROR_WRITE_FAULT, SP_ERROR},
+  };
+  for (const Case& c : cases) {
+    std::string path = folder_.Path(std::string(c.name) + ".pdf");
+    FailNthFileCall(FileOperation::Write, path, 1, c.error);
+    HDC dc = PdfPrinter();
+    DOCINFOA info{sizeof info, "x", path.c_str(), nullptr, 0};
+    ASSERT_GT(StartDocA(dc, &info), 0);
+    ASSERT_EQ(PrintPages(dc, 1), 1);
+    EXPECT_EQ(EndDoc(dc), c.result) << c.name;
+    EXPECT_FALSE(Exists(path)) << c.name;
+    DeleteDC(dc);
+    ResetFileFaults();
+  }
+  HDC dc = PdfPrinter();
+  std::string missing = folder_.Path("no such folder/x.pdf");
+  DOCINFOA info{sizeof info, "x", missing.c_str(), nullptr, 0};
+  ASSERT_GT(StartDocA(dc, &info), 0);
+  ASSERT_EQ(PrintPages(dc, 1), 1);
+  EXPECT_EQ(EndDoc(dc), SP_ERROR);
+  DeleteDC(dc);
+}
+
+TEST_F(PrintDocumentTest, CallsOutOfOrderAndContextsThatCannotPrintAreRefused) {
+  HDC dc = PdfPrinter();
+  std::string path = folder_.Path("x.pdf");
+  DOCINFOA info{sizeof info, "x", path.c_str(), nullptr, 0};
+  EXPECT_EQ(StartPage(dc), SP_ERROR);
+  EXPECT_EQ(EndPage(dc), SP_ERROR);
+  EXPECT_EQ(EndDoc(dc), SP_ERROR);
+  EXPECT_EQ(AbortDoc(dc), SP_ERROR);
+  EXPECT_EQ(StartDocA(dc, nullptr), SP_ERROR);
+  ASSERT_GT(StartDocA(dc, &info), 0);
+  EXPECT_EQ(StartDocA(dc, &info), SP_ERROR);
+  EXPECT_EQ(EndPage(dc), SP_ERROR);
+  ASSERT_GT(StartPage(dc), 0);
+  EXPECT_EQ(StartPage(dc), SP_ERROR);
+  // Outside a page nothing is drawn, but text can still be measured.
+  ASSERT_GT(EndPage(dc), 0);
+  EXPECT_EQ(GetPixel(dc, 20, 20), CLR_INVALID);
+  SIZE extent{};
+  EXPECT_TRUE(GetTextExtentPoint32A(dc, "ABC", 3, &extent));
+  EXPECT_GT(extent.cx, 0);
+  // An open page is ended with the document.
+  ASSERT_GT(StartPage(dc), 0);
+  ASSERT_GT(EndDoc(dc), 0);
+  EXPECT_EQ(PdfPageSizes(path).size(), 2u);
+  DeleteDC(dc);
+
+  HDC information = CreateICA(nullptr, kPdfPrinterName, nullptr, nullptr);
+  ASSERT_NE(information, 0u);
+  EXPECT_EQ(StartDocA(information, &info), SP_ERROR);
+  EXPECT_EQ(SetAbortProc(information, StopAtSecondPage), SP_ERROR);
+  DeleteDC(information);
+
+  HDC screen = GetDC(0);
+  EXPECT_EQ(StartDocA(screen, &info), SP_ERROR);
+  EXPECT_EQ(StartPage(screen), SP_ERROR);
+  ReleaseDC(0, screen);
+
+  SetLastError(0);
+  EXPECT_EQ(CreateDCA(kPrinterDriverName, "No Such Printer", nullptr, nullptr), 0u);
+  EXPECT_EQ(GetLastError(), ERROR_INVALID_PRINTER_NAME);
+  EXPECT_EQ(CreateDCA(kPrinterDriverName, nullptr, nullptr, nullptr), 0u);
+  DEVMODEA damaged{};
+  damaged.dmSize = 8;  // too short to hold its dmFields
+  EXPECT_EQ(CreateDCA(kPrinterDriverName, kPdfPrinterName, nullptr, &damaged), 0u);
+}
+
+TEST_F(PrintDocumentTest, APageTooLargeToHoldIsRefusedWithoutEndingTheProgram) {
+  DEVMODEA devMode{};
+  devMode.dmSize = sizeof devMode;
+  devMode.dmFields = DM_PAPERSIZE | DM_PAPERWIDTH | DM_PAPERLENGTH | DM_PRINTQUALITY;
+  devMode.dmPaperSize = DMPAPER_USER;
+  devMode.dmPaperWidth = 6000;  // 60 by 60 cm at 600 dots per inch: 200 million dots
+  devMode.dmPaperLength = 6000;
+  devMode.dmPrintQuality = 600;
+  HDC dc = CreateDCA(nullptr, kPdfPrinterName, nullptr, &devMode);
+  ASSERT_EQ(GetDeviceCaps(dc, PHYSICALWIDTH), 14173);
+  std::string path = folder_.Path("huge.pdf");
+  DOCINFOA info{sizeof info, "x", path.c_str(), nullptr, 0};
+  ASSERT_GT(StartDocA(dc, &info), 0);
+  EXPECT_EQ(StartPage(dc), SP_OUTOFMEMORY);
+  EXPECT_EQ(EndDoc(dc), SP_ERROR);
+  EXPECT_FALSE(Exists(path));
+  DeleteDC(dc);
+}
+
+}  // namespace
