@@ -15,6 +15,7 @@ BEGIN_MESSAGE_MAP(CControlBar, CWnd)
   ON_WM_PAINT()
   ON_MESSAGE(WM_SIZEPARENT, OnSizeParent)
   ON_MESSAGE(WM_IDLEUPDATECMDUI, OnIdleUpdateCmdUI)
+  ON_NOTIFY_RANGE(TTN_NEEDTEXTA, 0, 0xFFFF, OnToolTipText)
 END_MESSAGE_MAP()
 
 CSize CControlBar::BorderSize(BOOL) const {
@@ -88,4 +89,16 @@ void CControlBar::OnPaint() {
     dc.FillSolidRect(r.right - 2, r.top, 1, r.bottom - r.top, shadow);
     dc.FillSolidRect(r.right - 1, r.top, 1, r.bottom - r.top, light);
   }
+}
+
+void CControlBar::OnToolTipText(UINT id, NMHDR* header, LRESULT* result) {
+  CString text;
+  if (!text.LoadString(id)) {
+    *result = Default();  // the control passes the question on to the owner
+    return;
+  }
+  int tip = text.Find('\n');
+  m_tipText = tip >= 0 ? text.Mid(tip + 1) : text;
+  reinterpret_cast<NMTTDISPINFOA*>(header)->lpszText = const_cast<char*>(static_cast<const char*>(m_tipText));
+  *result = 0;
 }

@@ -1,9 +1,11 @@
 // CControlBar: a bar along an edge of its parent (a toolbar): RepositionBars (a frame's
-// RecalcLayout) gives it a strip of the parent's client area by its alignment, and in idle
-// time it asks its owner's update handlers for the states of its commands.
+// RecalcLayout) gives it a strip of the parent's client area by its alignment, in idle time it
+// asks its owner's update handlers for the states of its commands, and its tips are the
+// strings of the commands.
 #pragma once
 
 #include "platform/afx/cmdui.h"
+#include "platform/afx/cstring.h"
 #include "platform/afx/cwnd.h"
 
 // Bar styles: kept by the bar (GetBarStyle), apart from the window style.
@@ -49,8 +51,12 @@ class CControlBar : public CWnd {
   LRESULT OnSizeParent(WPARAM, LPARAM lParam);
   LRESULT OnIdleUpdateCmdUI(WPARAM wParam, LPARAM);
   void OnPaint();
+  // A button's tip: the string of its command (the part after "\n" when it has one); the
+  // owner is asked for a command without a string.
+  void OnToolTipText(UINT id, NMHDR* header, LRESULT* result);
 
   DWORD m_dwStyle = 0;
+  CString m_tipText;  // the text the last tip points at
 
  private:
   DECLARE_MESSAGE_MAP()

@@ -29,10 +29,25 @@ BOOL CFrameWnd::Create(LPCSTR className, LPCSTR title, DWORD style, const RECT& 
                   parent != nullptr ? parent->m_hWnd : 0, 0, context);
 }
 
-BOOL CFrameWnd::LoadFrame(UINT, DWORD style, CWnd* parent, CCreateContext* context) {
-  CWinApp* app = AfxGetApp();
-  LPCSTR title = app != nullptr && app->m_pszAppName != nullptr ? app->m_pszAppName : "";
-  return Create(nullptr, title, style, rectDefault, parent, 0, context);
+BOOL CFrameWnd::LoadFrame(UINT resourceId, DWORD style, CWnd* parent, CCreateContext* context) {
+  LPCSTR name = MAKEINTRESOURCEA(int(resourceId));
+  CString title;
+  if (title.LoadString(resourceId)) {
+    int end = title.Find('\n');
+    if (end >= 0) title = title.Left(end);
+  } else if (CWinApp* app = AfxGetApp(); app != nullptr && app->m_pszAppName != nullptr) {
+    title = app->m_pszAppName;
+  }
+  HICON icon = ::LoadIconA(AfxFindResourceHandle(name, RT_GROUP_ICON), name);
+  LPCSTR windowClass = icon != 0 ? AfxRegisterWndClass(CS_DBLCLKS | CS_HREDRAW | CS_VREDRAW,
+                                                       ::LoadCursorA(0, LPCSTR(IDC_ARROW)),
+                                                       HBRUSH(COLOR_WINDOW + 1), icon)
+                                 : nullptr;
+  // A frame that could not be made is gone (PostNcDestroy): nothing of it may be touched.
+  if (!Create(windowClass, title, style, rectDefault, parent, 0, context)) return FALSE;
+  if (HMENU menu = ::LoadMenuA(AfxFindResourceHandle(name, RT_MENU), name)) ::SetMenu(m_hWnd, menu);
+  m_hAccelTable = ::LoadAcceleratorsA(AfxFindResourceHandle(name, RT_ACCELERATOR), name);
+  return TRUE;
 }
 
 BOOL CFrameWnd::PreCreateWindow(CREATESTRUCTA& cs) {

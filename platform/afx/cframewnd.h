@@ -30,7 +30,9 @@ class CFrameWnd : public CWnd {
   // names the view to make in it (OnCreateClient).
   BOOL Create(LPCSTR className, LPCSTR title, DWORD style = WS_OVERLAPPEDWINDOW, const RECT& rect = rectDefault,
               CWnd* parent = nullptr, DWORD exStyle = 0, CCreateContext* context = nullptr);
-  // Makes the frame of a document template: its title is the application's name.
+  // Makes the frame of a document template from the resources of the id: its title is the
+  // string's first part ("title\n..."; the application's name without one), and the icon,
+  // menu and accelerators of that id are the frame's when the resources have them.
   virtual BOOL LoadFrame(UINT resourceId, DWORD style = WS_OVERLAPPEDWINDOW | FWS_ADDTOTITLE,
                          CWnd* parent = nullptr, CCreateContext* context = nullptr);
   BOOL IsFrameWnd() const override { return TRUE; }

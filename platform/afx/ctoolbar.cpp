@@ -4,6 +4,7 @@
 
 #include "platform/afx/cframewnd.h"
 #include "platform/afx/gdi_classes.h"
+#include "platform/afx/module_state.h"
 
 namespace {
 
@@ -76,6 +77,15 @@ BOOL CToolBar::SetBitmap(HBITMAP bitmap) {
   }
   TBREPLACEBITMAP replace{0, 0, 0, UINT_PTR(bitmap), count};
   return BOOL(SendMessage(TB_REPLACEBITMAP, 0, LPARAM(&replace)));
+}
+
+BOOL CToolBar::LoadBitmap(UINT id) {
+  LPCSTR name = MAKEINTRESOURCEA(int(id));
+  HBITMAP bitmap = ::LoadBitmapA(AfxFindResourceHandle(name, RT_BITMAP), name);
+  if (bitmap == 0) return FALSE;
+  BOOL ok = SetBitmap(bitmap);
+  ::DeleteObject(bitmap);  // the toolbar has its copy
+  return ok;
 }
 
 BOOL CToolBar::SetButtons(const UINT* ids, int count) {

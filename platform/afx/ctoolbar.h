@@ -35,6 +35,8 @@ class CToolBar : public CControlBar {
   void SetSizes(SIZE button, SIZE image);
   // The bitmap the pictures are cut from (the toolbar keeps a copy; the caller keeps this one).
   BOOL SetBitmap(HBITMAP bitmap);
+  // The bitmap resource of the id, from the current resource module or the program's.
+  BOOL LoadBitmap(UINT id);
   // Replaces the buttons: a command id for each, ID_SEPARATOR for a gap (null: `count` gaps).
   BOOL SetButtons(const UINT* ids, int count);
 

@@ -15,7 +15,6 @@ namespace {
 constexpr UINT ID_ZOOM_IN = 42001;
 constexpr UINT ID_STAMP = 42002;
 constexpr UINT ID_MARK = 42003;
-constexpr int kPictures = 3;
 
 class AtlasDoc : public CDocument {
   DECLARE_DYNCREATE(AtlasDoc)
@@ -104,23 +103,44 @@ BEGIN_MESSAGE_MAP(GridMap, CScrollView)
   ON_COMMAND(ID_ZOOM_IN, OnZoomIn)
 END_MESSAGE_MAP()
 
+constexpr UINT kAtlasResource = 130;
+constexpr UINT kToolbarPictures = 130;
+constexpr UINT ID_SHORTCUT = 42004;
+
 // Three pictures of 16 x 15: a plus, a stamp and a flag, on the transparent grey.
-HBITMAP MakePictures() {
-  std::vector<uint32_t> pixels(size_t(16 * kPictures * 15), 0xC0C0C0);
-  auto set = [&](int picture, int x, int y, uint32_t colour) { pixels[size_t(y * 16 * kPictures + picture * 16 + x)] = colour; };
-  for (int i = 3; i < 13; ++i) {
-    set(0, i, 7, 0x000000);
-    set(0, 8, i, 0x000000);
-  }
-  for (int y = 3; y < 12; ++y) {
-    for (int x = 3; x < 13; ++x) set(1, x, y, (x == 3 || x == 12 || y == 3 || y == 11) ? 0xC00000 : 0xFFE0E0);
-  }
-  for (int y = 2; y < 13; ++y) set(2, 4, y, 0x000000);
-  for (int y = 2; y < 8; ++y) {
-    for (int x = 5; x < 12; ++x) set(2, x, y, 0x008000);
-  }
-  return CreateBitmap(16 * kPictures, 15, 1, 32, pixels.data());
-}
+const BitmapArt kPictures = {
+    {{'.', RGB(192, 192, 192)}, {'k', RGB(0, 0, 0)}, {'r', RGB(192, 0, 0)}, {'p', RGB(255, 224, 224)},
+     {'g', RGB(0, 128, 0)}},
+    {
+        "................................................",
+        "................................................",
+        "....................................kggggggg....",
+        "........k..........rrrrrrrrrr.......kggggggg....",
+        "........k..........rppppppppr.......kggggggg....",
+        "........k..........rppppppppr.......kggggggg....",
+        "........k..........rppppppppr.......kggggggg....",
+        "...kkkkkkkkkk......rppppppppr.......kggggggg....",
+        "........k..........rppppppppr.......k...........",
+        "........k..........rppppppppr.......k...........",
+        "........k..........rppppppppr.......k...........",
+        "........k..........rrrrrrrrrr.......k...........",
+        "........k...........................k...........",
+        "................................................",
+        "................................................",
+    }};
+
+const MenuTemplate kAtlasMenu = {{{MF_POPUP, 0, "表示(&V)", {{MF_STRING, ID_ZOOM_IN, "拡大(&Z)"}}}}};
+const ACCEL kAtlasKeys[] = {{FVIRTKEY | FCONTROL, WORD('Z'), WORD(ID_SHORTCUT)}};
+
+// The frame's resources: its title, menu and shortcuts, the toolbar's pictures and the
+// buttons' tips (the stamp's string has no tip part of its own).
+const ModuleResources kAtlasResources(
+    {
+        DrawnBitmap(MAKEINTRESOURCEA(kToolbarPictures), kPictures),
+        {RT_MENU, MAKEINTRESOURCEA(kAtlasResource), &kAtlasMenu, sizeof kAtlasMenu},
+        {RT_ACCELERATOR, MAKEINTRESOURCEA(kAtlasResource), kAtlasKeys, sizeof kAtlasKeys},
+    },
+    {{kAtlasResource, "地図帳\n地図"}, {ID_ZOOM_IN, "地図を拡大します\n拡大"}, {ID_STAMP, "印"}});
 
 class AtlasFrame : public CFrameWnd {
   DECLARE_DYNCREATE(AtlasFrame)
@@ -129,15 +149,11 @@ class AtlasFrame : public CFrameWnd {
   CToolBar toolBar;
   CSplitterWnd splitter;
   BOOL markEnabled = FALSE;
-  ~AtlasFrame() override {
-    if (pictures_ != 0) DeleteObject(pictures_);
-  }
 
  protected:
   BOOL OnCreateClient(LPCREATESTRUCTA, CCreateContext* context) override {
     static const UINT buttons[] = {ID_ZOOM_IN, ID_SEPARATOR, ID_STAMP, ID_MARK};
-    pictures_ = MakePictures();
-    if (!toolBar.Create(this, WS_CHILD | WS_VISIBLE | CBRS_TOP | CBRS_TOOLTIPS) || !toolBar.SetBitmap(pictures_) ||
+    if (!toolBar.Create(this, WS_CHILD | WS_VISIBLE | CBRS_TOP | CBRS_TOOLTIPS) || !toolBar.LoadBitmap(kToolbarPictures) ||
         !toolBar.SetButtons(buttons, 4)) {
       return FALSE;
     }
@@ -145,22 +161,29 @@ class AtlasFrame : public CFrameWnd {
            splitter.CreateView(0, 1, RUNTIME_CLASS(GridMap), SIZE{0, 0}, context);
   }
   void OnUpdateMark(CCmdUI* ui) { ui->Enable(markEnabled); }
+  void OnShortcut() { ++shortcuts; }
+  void OnMarkTip(NMHDR* header, LRESULT* result) {
+    reinterpret_cast<NMTTDISPINFOA*>(header)->lpszText = const_cast<char*>("目印");
+    *result = 0;
+  }
   DECLARE_MESSAGE_MAP()
 
- private:
-  HBITMAP pictures_ = 0;
+ public:
+  int shortcuts = 0;
 };
 
 IMPLEMENT_DYNCREATE(AtlasFrame, CFrameWnd)
 
 BEGIN_MESSAGE_MAP(AtlasFrame, CFrameWnd)
   ON_UPDATE_COMMAND_UI(ID_MARK, OnUpdateMark)
+  ON_COMMAND(ID_SHORTCUT, OnShortcut)
+  ON_NOTIFY(TTN_NEEDTEXTA, ID_MARK, OnMarkTip)
 END_MESSAGE_MAP()
 
 class FrameLayout : public testing::Test {
  protected:
   void SetUp() override {
-    app_.AddDocTemplate(new CSingleDocTemplate(128, RUNTIME_CLASS(AtlasDoc), RUNTIME_CLASS(AtlasFrame),
+    app_.AddDocTemplate(new CSingleDocTemplate(kAtlasResource, RUNTIME_CLASS(AtlasDoc), RUNTIME_CLASS(AtlasFrame),
                                                RUNTIME_CLASS(PlaceList)));
     CCommandLineInfo info;
     ASSERT_TRUE(app_.ProcessShellCommand(info));
@@ -190,6 +213,11 @@ class FrameLayout : public testing::Test {
       TranslateMessage(&msg);
       DispatchMessageA(&msg);
     }
+  }
+  // Dispatches what waits as the program's loop does, shortcuts and all.
+  void PumpThroughApp() {
+    MSG msg;
+    while (PeekMessageA(&msg, 0, 0, 0, PM_NOREMOVE) && msg.message != WM_QUIT) app_.PumpMessage();
   }
   void ClickButton(UINT id) {
     RECT r;
@@ -229,6 +257,37 @@ TEST_F(FrameLayout, TheToolbarTakesTheTopAndTheSplitterTheRest) {
   EXPECT_EQ(InFrame(&frame_->splitter).top, 0);
   frame_->ShowControlBar(&frame_->toolBar, TRUE, FALSE);
   EXPECT_EQ(InFrame(&frame_->splitter).top, bar.bottom);
+}
+
+TEST_F(FrameLayout, TheFrameTakesItsTitleMenuShortcutsAndTipsFromItsResources) {
+  CString title;
+  frame_->GetWindowText(title);
+  EXPECT_STREQ(title, "地図帳");
+  CMenu* menu = frame_->GetMenu();
+  ASSERT_NE(menu, nullptr);
+  EXPECT_EQ(GetMenuItemID(GetSubMenu(menu->m_hMenu, 0), 0), ID_ZOOM_IN);
+  EXPECT_NE(frame_->m_hAccelTable, HACCEL(0));
+  map_->SetFocus();
+  PressKey(map_->m_hWnd, 'Z', "", false, true);
+  PumpThroughApp();
+  EXPECT_EQ(frame_->shortcuts, 1);
+
+  CWnd* tooltip = frame_->toolBar.GetToolBarCtrl().GetToolTips();
+  ASSERT_NE(tooltip, nullptr);
+  const struct {
+    UINT id;
+    const char* tip;
+  } cases[] = {{ID_ZOOM_IN, "拡大"}, {ID_STAMP, "印"}, {ID_MARK, "目印"}};  // the last from the frame
+  for (const auto& c : cases) {
+    RECT r;
+    frame_->toolBar.GetItemRect(frame_->toolBar.CommandToIndex(c.id), &r);
+    MoveMouseOver(frame_->toolBar.m_hWnd, (r.left + r.right) / 2, (r.top + r.bottom) / 2);
+    Pump();
+    tooltip->SendMessage(TTM_POPUP);
+    CString shown;
+    tooltip->GetWindowText(shown);
+    EXPECT_STREQ(shown, c.tip) << c.id;
+  }
 }
 
 TEST_F(FrameLayout, ButtonsFollowTheirUpdateHandlersAndCommandTheActiveView) {
@@ -288,7 +347,6 @@ TEST_F(FrameLayout, DraggingTheSplitterBarResizesBothPanes) {
 }
 
 TEST_F(FrameLayout, TheFrameAsItLooksWithTheMapScrolled) {
-  frame_->SetWindowText("地図帳 - 東日本");
   ClickWindow(map_->m_hWnd, 20, 20);
   Pump();
   ClickScrollBar(map_->m_hWnd, true, true);
