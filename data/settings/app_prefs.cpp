@@ -55,20 +55,24 @@ HolidayRuleEntry Equinox(const char* name, int month, int equinox, const char* s
   return rule;
 }
 
-// An n-th Monday rule; `formerDay` is the fixed date the holiday had before.
-HolidayRuleEntry NthMonday(const char* name, int month, int nth, int formerDay, const char* sound) {
-  HolidayRuleEntry rule = Fixed(name, month, formerDay, 1, sound);
+// An n-th Monday rule; `formerDay` is the fixed date the holiday had before `firstYear` (minus
+// 2000; 0 for 2000).
+HolidayRuleEntry NthMonday(const char* name, int month, int nth, int formerDay, const char* sound,
+                           int firstYear = 0) {
+  HolidayRuleEntry rule = Fixed(name, month, formerDay, 1, sound, firstYear);
   rule.ruleKind = 2;
   rule.nth = static_cast<int16_t>(nth);
   rule.weekday = kMonday;
   return rule;
 }
 
-// The national holidays as the law stands now. Years before a rule's change are not
-// expressible where a holiday moved or ended (the rule format has no last year).
+// The national holidays as the law stands now, under the names the law gives them. Years
+// before a rule's change are not expressible where a holiday moved or ended (the rule format
+// has no last year); the Monday holidays keep their former dates up to their first Monday
+// year (海の日 and 敬老の日 moved in 2003, the others in 2000).
 std::vector<HolidayRuleEntry> BuiltInHolidays() {
   return {
-      Fixed("元旦", 1, 1, 1, "FGAN1.WAV"),
+      Fixed("元日", 1, 1, 1, "FGAN1.WAV"),
       NthMonday("成人の日", 1, 2, 15, "FSEI1.WAV"),
       Fixed("建国記念の日", 2, 11, 1, "FKEN1.WAV"),
       Fixed("天皇誕生日", 2, 23, 1, "FTENNO1.WAV", 20),
@@ -77,9 +81,9 @@ std::vector<HolidayRuleEntry> BuiltInHolidays() {
       Fixed("憲法記念日", 5, 3, 1, "FKENP1.WAV"),
       Fixed("みどりの日", 5, 4, 1, "FMIDO1.WAV"),
       Fixed("こどもの日", 5, 5, 1, "FKODO1.WAV"),
-      NthMonday("海の日", 7, 3, 20, "FUMI1.WAV"),
+      NthMonday("海の日", 7, 3, 20, "FUMI1.WAV", 3),
       Fixed("山の日", 8, 11, 1, "", 16),
-      NthMonday("敬老の日", 9, 3, 15, "FKEIR1.WAV"),
+      NthMonday("敬老の日", 9, 3, 15, "FKEIR1.WAV", 3),
       Equinox("秋分の日", 9, 2, "FSHUU1.WAV"),
       NthMonday("スポーツの日", 10, 2, 10, "FTAIK1.WAV"),
       Fixed("文化の日", 11, 3, 1, "FBUNK1.WAV"),

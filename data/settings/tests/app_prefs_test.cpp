@@ -156,7 +156,7 @@ TEST(AppPrefsDefaults, HolidaysFollowTodaysLaw) {
     int month, day, kind, equinox, nth, weekday, firstYear;
     const char* sound;
   } kRules[] = {
-      {"元旦", 1, 1, 0, 0, 0, 0, 0, "FGAN1.WAV"},
+      {"元日", 1, 1, 0, 0, 0, 0, 0, "FGAN1.WAV"},
       {"成人の日", 1, 15, 2, 0, 2, 2, 0, "FSEI1.WAV"},
       {"建国記念の日", 2, 11, 0, 0, 0, 0, 0, "FKEN1.WAV"},
       {"天皇誕生日", 2, 23, 0, 0, 0, 0, 20, "FTENNO1.WAV"},
@@ -165,9 +165,9 @@ TEST(AppPrefsDefaults, HolidaysFollowTodaysLaw) {
       {"憲法記念日", 5, 3, 0, 0, 0, 0, 0, "FKENP1.WAV"},
       {"みどりの日", 5, 4, 0, 0, 0, 0, 0, "FMIDO1.WAV"},
       {"こどもの日", 5, 5, 0, 0, 0, 0, 0, "FKODO1.WAV"},
-      {"海の日", 7, 20, 2, 0, 3, 2, 0, "FUMI1.WAV"},
+      {"海の日", 7, 20, 2, 0, 3, 2, 3, "FUMI1.WAV"},
       {"山の日", 8, 11, 0, 0, 0, 0, 16, ""},
-      {"敬老の日", 9, 15, 2, 0, 3, 2, 0, "FKEIR1.WAV"},
+      {"敬老の日", 9, 15, 2, 0, 3, 2, 3, "FKEIR1.WAV"},
       {"秋分の日", 9, 0, 0, 2, 0, 0, 0, "FSHUU1.WAV"},
       {"スポーツの日", 10, 10, 2, 0, 2, 2, 0, "FTAIK1.WAV"},
       {"文化の日", 11, 3, 0, 0, 0, 0, 0, "FBUNK1.WAV"},

@@ -18,6 +18,10 @@ TEST(CTime, LocalFieldsArithmeticAndFormat) {
   EXPECT_EQ(next.GetDay(), 1);
   EXPECT_EQ((next - t).GetTotalMinutes(), 60);
   EXPECT_EQ(t.Format("%Y/%m/%d %H:%M"), "2001/02/28 23:30");
+  // '#' drops the leading zeros of the numbers and leaves texts and "%%" alone.
+  CTime early(2001, 3, 5, 7, 8, 9);
+  EXPECT_EQ(early.Format("%Y年%#m月%#d日 %#H時%#M分%#S秒"), "2001年3月5日 7時8分9秒");
+  EXPECT_EQ(early.Format("%#m/%m %%#d %#a"), "3/03 %#d Mon");
   EXPECT_EQ(CTime(2001, 1, 32, 0, 0, 0).GetMonth(), 2);  // days run over into the next month
   EXPECT_LT(t, next);
   CTimeSpan span(1, 2, 3, 4);

@@ -10,6 +10,7 @@
 #include "platform/base/record_time.h"
 #include "platform/base/system_time.h"
 #include "platform/base/tick_count.h"
+#include "testsupport/time_zone.h"
 
 namespace {
 
@@ -24,28 +25,6 @@ SYSTEMTIME Make(int y, int mo, int d, int h = 0, int mi = 0, int s = 0, int ms =
   t.wMilliseconds = WORD(ms);
   return t;
 }
-
-// Runs a test in a chosen time zone (POSIX rules, so no zone database is needed).
-class InTimeZone {
- public:
-  explicit InTimeZone(const char* zone) {
-    if (const char* old = std::getenv("TZ")) saved_ = old, hadZone_ = true;
-    setenv("TZ", zone, 1);
-    tzset();
-  }
-  ~InTimeZone() {
-    if (hadZone_) {
-      setenv("TZ", saved_.c_str(), 1);
-    } else {
-      unsetenv("TZ");
-    }
-    tzset();
-  }
-
- private:
-  std::string saved_;
-  bool hadZone_ = false;
-};
 
 constexpr const char* kJapan = "JST-9";
 constexpr const char* kCentralEurope = "CET-1CEST,M3.5.0,M10.5.0/3";

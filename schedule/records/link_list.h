@@ -1,0 +1,83 @@
+// Links between records: a link record per direction for a link between two records (of this
+// module or another), one for a link to a document file; and the links of one record while
+// the user edits them.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+#include "data/core/rec_key.h"
+#include "platform/base/types.h"
+
+// The target type of a link to a document file.
+inline constexpr uint16_t kDocumentLink = 0;
+// The target type of a link find that takes every target type.
+inline constexpr uint16_t kAnyTargetType = 99;
+
+#pragma pack(push, 1)
+struct LinkRecord {
+  RecKey key;
+  uint16_t ownerType;
+  RecKey ownerKey;
+  uint16_t targetType;
+  RecKey targetKey;
+  char path[260];  // of a document link; readers stop at 260 bytes, a reverse record has blanks
+  int32_t updateTime;
+  uint8_t tail[4];
+};
+static_assert(sizeof(LinkRecord) == 296);
+static_assert(offsetof(LinkRecord, ownerType) == 8 && offsetof(LinkRecord, targetType) == 18);
+static_assert(offsetof(LinkRecord, path) == 28 && offsetof(LinkRecord, updateTime) == 288);
+
+// The key of a link find, laid out like the owner and target of a link record.
+struct LinkFindKey {
+  uint16_t ownerType;
+  RecKey ownerKey;
+  uint16_t targetType;
+  RecKey targetKey;
+};
+static_assert(sizeof(LinkFindKey) == 20);
+#pragma pack(pop)
+
+// The stored links that match `key`, in the order the data library returns them.
+std::vector<LinkRecord> FindLinks(const LinkFindKey& key);
+
+class CLinkList {
+ public:
+  // Modes of the link list dialog: 0 edit, 1 pick a link to follow, 2 remove links.
+  explicit CLinkList(int mode = 0) : mode_(mode) {}
+
+  int GetCount() const { return static_cast<int>(current_.size()); }
+  // The current link at `index`; null outside the list.
+  LinkRecord* GetAt(int index);
+  // Appends a copy of `link`; its index.
+  int Add(const LinkRecord& link);
+  void RemoveAt(int index);
+  // The current links become the stored ones again; their number.
+  int RestoreCurrent();
+  int GetMode() const { return mode_; }
+
+  // Appends the stored links of the owner to both lists; the number of them whose target is a
+  // document or a record that can still be read.
+  int Read(int16_t ownerType, RecKey ownerKey);
+  // Replaces the pairs of the links read by the current links, written under new keys with
+  // their reverse records. With `keepMessageMode` 0 the data library asks nothing; otherwise
+  // the user's refusal of a first deletion or write ends the update there. FALSE when a
+  // deletion or write failed: the links are then as before the call. Never leaves half a pair.
+  BOOL Write(int16_t ownerType, RecKey ownerKey, BOOL keepMessageMode);
+
+ private:
+  std::vector<LinkRecord> stored_;
+  std::vector<LinkRecord> current_;
+  int mode_;
+};
+
+class RecordChangeSet;
+
+// Removes every link of a record and the reverse record of each; all of them or, on a failure,
+// none (FALSE).
+BOOL DeleteRecordLinks(int16_t ownerType, RecKey ownerKey);
+// The same as steps of a larger run of changes; false at the first failure, after which the
+// run is to be taken back.
+bool DeleteRecordLinks(RecordChangeSet& changes, int16_t ownerType, RecKey ownerKey);

@@ -1,0 +1,153 @@
+#include "schedule/records/repeat_records.h"
+
+#include "data/server/record_keys.h"
+#include "data/store/find_keys.h"
+#include "data/store/find_records.h"
+#include "data/store/record_delete.h"
+#include "data/store/record_write.h"
+#include "platform/base/global_memory.h"
+#include "schedule/records/link_list.h"
+#include "schedule/records/repeat_rule.h"
+#include "util/record_change_set.h"
+
+namespace {
+
+#pragma pack(push, 1)
+// The find key of the entries of a master.
+struct OccurrenceFindKey {
+  RecKey master;
+  uint32_t hideSecret;  // 0: secret entries too
+};
+#pragma pack(pop)
+static_assert(sizeof(OccurrenceFindKey) == 12);
+
+bool Deleted(int result) { return result != kDeleteFailed && result != kDeleteCancelled; }
+
+bool DeleteEntry(RecordChangeSet& changes, int16_t type, RecKey key) {
+  return DeleteRecordLinks(changes, type, key) && Deleted(changes.Delete(type, key));
+}
+
+bool IssueKey(StoredEntry& entry) {
+  RecKey key{};
+  if (!MakeNewRecKey(entry.type(), &key, static_cast<int>(entry.division()), nullptr, nullptr)) return false;
+  key.word[0] = 0;
+  entry.SetKey(key);
+  return true;
+}
+
+std::vector<StoredEntry> FindOccurrencesOf(int16_t type, RecKey masterKey) {
+  std::vector<StoredEntry> entries;
+  OccurrenceFindKey key{masterKey, 0};
+  int16_t count = 0;
+  for (HGLOBAL hit = FindDBRecord(type, REPT_FND, &key, &count, 0, 0, 0); hit != 0;
+       hit = FindDBRecord(type, NEXT_FND, &key, &count, 0, 0, 0)) {
+    if (const void* bytes = GlobalLock(hit)) {
+      StoredEntry entry = StoredEntry::FromBytes(type, bytes, GlobalSize(hit));
+      GlobalUnlock(hit);
+      // The find matches the key; a record that says otherwise is not taken for the master's.
+      if (SameKey(entry.repeatKey(), masterKey)) entries.push_back(std::move(entry));
+    }
+    GlobalFree(hit);
+  }
+  return entries;
+}
+
+// The master of `masterKey` goes when none of its occurrences is left.
+bool DeleteMasterWhenEmpty(RecordChangeSet& changes, RecKey masterKey) {
+  StoredEntry master = StoredEntry::Read(kRepeatType, masterKey);
+  if (master.empty()) return true;
+  if (IsMasterAlone(*master.As<RepeatRecord>()) || !FindOccurrences(*master.As<RepeatRecord>()).empty()) return true;
+  return Deleted(changes.Delete(kRepeatType, masterKey));
+}
+
+}  // namespace
+
+std::vector<StoredEntry> FindOccurrences(const RepeatRecord& master) {
+  int16_t type = OccurrenceType(master.entryKind);
+  if (type == 0) return {};
+  return FindOccurrencesOf(type, master.key);
+}
+
+bool IsMasterAlone(const RepeatRecord& master) {
+  return master.repeatKind == kRepeatDailyToDo && master.entryKind == kRepeatOfToDos;
+}
+
+bool SaveRepeat(StoredEntry& master, bool rewriteMaster, std::vector<StoredEntry>& occurrences,
+                const std::vector<EntryRef>& replaced) {
+  RecordChangeSet changes;
+  if (!rewriteMaster && !IsRecordKeySet(master.key()) && !IssueKey(master)) return false;
+  int written = rewriteMaster ? changes.Rewrite(kRepeatType, master.data(), master.size())
+                              : changes.Write(kRepeatType, master.data(), master.size());
+  if (written != kRecordDone) return false;
+  for (StoredEntry& occurrence : occurrences) {
+    occurrence.SetRepeatKey(master.key());
+    if (!IssueKey(occurrence) || changes.Write(occurrence.type(), occurrence.data(), occurrence.size()) != kRecordDone)
+      return false;
+  }
+  for (const EntryRef& entry : replaced) {
+    // An entry already gone needs no deleting.
+    if (StoredEntry::Read(entry.type, entry.key).empty()) continue;
+    if (!DeleteEntry(changes, entry.type, entry.key)) return false;
+  }
+  // A master of an edited repeat with no occurrence left would stand alone.
+  if (!IsMasterAlone(*master.As<RepeatRecord>()) && occurrences.empty() &&
+      !DeleteMasterWhenEmpty(changes, master.key()))
+    return false;
+  changes.Commit();
+  return true;
+}
+
+bool UnrepeatEntry(RecKey masterKey, StoredEntry& single) {
+  RecordChangeSet changes;
+  StoredEntry master = StoredEntry::Read(kRepeatType, masterKey);
+  if (master.empty()) return false;
+  single.SetRepeatKey(RecKey{{0, 0}});
+  bool rewritten = false;
+  for (const StoredEntry& occurrence : FindOccurrences(*master.As<RepeatRecord>())) {
+    if (occurrence.type() == single.type() && SameKey(occurrence.key(), single.key())) {
+      if (changes.Rewrite(single.type(), single.data(), single.size()) != kRecordDone) return false;
+      rewritten = true;
+    } else if (!DeleteEntry(changes, occurrence.type(), occurrence.key())) {
+      return false;
+    }
+  }
+  if (!rewritten) {
+    if (!IsRecordKeySet(single.key()) && !IssueKey(single)) return false;
+    if (changes.Write(single.type(), single.data(), single.size()) != kRecordDone) return false;
+  }
+  if (!Deleted(changes.Delete(kRepeatType, masterKey))) return false;
+  changes.Commit();
+  return true;
+}
+
+bool DetachOccurrence(StoredEntry& occurrence) {
+  RecordChangeSet changes;
+  RecKey masterKey = occurrence.repeatKey();
+  occurrence.SetRepeatKey(RecKey{{0, 0}});
+  if (changes.Rewrite(occurrence.type(), occurrence.data(), occurrence.size()) != kRecordDone) return false;
+  if (IsRecordKeySet(masterKey) && !DeleteMasterWhenEmpty(changes, masterKey)) return false;
+  changes.Commit();
+  return true;
+}
+
+bool DeleteOccurrence(int16_t type, RecKey key) {
+  RecordChangeSet changes;
+  StoredEntry occurrence = StoredEntry::Read(type, key);
+  if (occurrence.empty()) return false;
+  RecKey masterKey = occurrence.repeatKey();
+  if (!DeleteEntry(changes, type, key)) return false;
+  if (IsRecordKeySet(masterKey) && !DeleteMasterWhenEmpty(changes, masterKey)) return false;
+  changes.Commit();
+  return true;
+}
+
+bool DeleteRepeat(RecKey masterKey) {
+  RecordChangeSet changes;
+  StoredEntry master = StoredEntry::Read(kRepeatType, masterKey);
+  if (master.empty()) return false;
+  for (const StoredEntry& occurrence : FindOccurrences(*master.As<RepeatRecord>()))
+    if (!DeleteEntry(changes, occurrence.type(), occurrence.key())) return false;
+  if (!Deleted(changes.Delete(kRepeatType, masterKey))) return false;
+  changes.Commit();
+  return true;
+}

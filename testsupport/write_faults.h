@@ -1,0 +1,24 @@
+// Fails one chosen write among the writes to a few files, for tests that fail every write of
+// an operation in turn: the n-th write (counted from 1) to a path that contains one of the
+// given parts fails with a full disk, having moved nothing.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+class FailingWrite {
+ public:
+  FailingWrite(std::vector<std::string> pathParts, int nth);
+  // Removes the hook.
+  ~FailingWrite();
+  FailingWrite(const FailingWrite&) = delete;
+  FailingWrite& operator=(const FailingWrite&) = delete;
+
+  // Whether the chosen write came, that is whether there were n writes to those files.
+  bool Fired() const;
+
+ private:
+  struct State;
+  std::shared_ptr<State> state_;
+};

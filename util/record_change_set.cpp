@@ -1,0 +1,75 @@
+#include "util/record_change_set.h"
+
+#include <cstring>
+
+#include "data/server/net_state.h"
+#include "data/store/record_delete.h"
+#include "data/store/record_read.h"
+#include "data/store/record_write.h"
+#include "platform/base/global_memory.h"
+
+std::vector<char> ReadStoredRecord(int16_t type, RecKey key) {
+  std::vector<char> bytes;
+  HGLOBAL block = ReadDBRecord(type, &key);
+  if (block == 0) return bytes;
+  if (const void* data = GlobalLock(block)) {
+    bytes.assign(static_cast<const char*>(data), static_cast<const char*>(data) + GlobalSize(block));
+    GlobalUnlock(block);
+  }
+  GlobalFree(block);
+  return bytes;
+}
+
+RecordChangeSet::~RecordChangeSet() { Undo(); }
+
+int RecordChangeSet::Write(int16_t type, void* record, DWORD size) {
+  int result = WriteDBRecord(type, record, size);
+  if (result != kRecordDone) return result;
+  RecKey key;
+  std::memcpy(&key, record, sizeof key);
+  steps_.push_back({Kind::Written, type, key, {}});
+  return result;
+}
+
+int RecordChangeSet::Rewrite(int16_t type, void* record, DWORD size) {
+  RecKey key;
+  std::memcpy(&key, record, sizeof key);
+  std::vector<char> before = ReadStoredRecord(type, key);
+  if (before.empty()) return kRecordFailed;
+  int result = RewriteDBRecord(type, record, size);
+  if (result == kRecordDone) steps_.push_back({Kind::Rewritten, type, key, std::move(before)});
+  return result;
+}
+
+int RecordChangeSet::Delete(int16_t type, RecKey key) {
+  std::vector<char> before = ReadStoredRecord(type, key);
+  if (before.empty()) return kDeleteFailed;
+  int result = DeleteDBRecord(type, &key);
+  if (result != kDeleteFailed && result != kDeleteCancelled) steps_.push_back({Kind::Deleted, type, key, std::move(before)});
+  return result;
+}
+
+bool RecordChangeSet::Undo() {
+  if (steps_.empty()) return true;
+  int mode = SetMessageEnable(0);
+  bool whole = true;
+  for (auto step = steps_.rbegin(); step != steps_.rend(); ++step) {
+    DWORD size = static_cast<DWORD>(step->before.size());
+    switch (step->kind) {
+      case Kind::Written: {
+        int result = DeleteDBRecord(step->type, &step->key);
+        whole = whole && result != kDeleteFailed && result != kDeleteCancelled;
+        break;
+      }
+      case Kind::Rewritten:
+        whole = RewriteDBRecord(step->type, step->before.data(), size) == kRecordDone && whole;
+        break;
+      case Kind::Deleted:
+        whole = WriteDBRecord(step->type, step->before.data(), size) == kRecordDone && whole;
+        break;
+    }
+  }
+  SetMessageEnable(mode);
+  steps_.clear();
+  return whole;
+}
