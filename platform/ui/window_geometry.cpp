@@ -1,4 +1,5 @@
 #include "platform/ui/window_geometry.h"
+#include "platform/ui/window_placement.h"
 
 #include <QGuiApplication>
 #include <QScreen>

@@ -19,6 +19,7 @@
 #include "platform/ui/non_client.h"
 #include "platform/ui/window.h"
 #include "platform/ui/window_geometry.h"
+#include "platform/ui/window_placement.h"
 #include "platform/ui/window_messages.h"
 #include "platform/ui/window_paint.h"
 #include "platform/ui/window_styles.h"
