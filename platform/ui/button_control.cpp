@@ -106,8 +106,6 @@ void Paint(HWND hwnd) {
     }
   } else if (type == BS_GROUPBOX) {
     HBRUSH brush = HBRUSH(SendMessageA(parent, WM_CTLCOLORSTATIC, WPARAM(dc), LPARAM(hwnd)));
-    // The box's window lies under the controls it groups: its inside shows the dialog's face.
-    FillRect(dc, &client, brush != 0 ? brush : GetSysColorBrush(COLOR_BTNFACE));
     TEXTMETRICA tm;
     GetTextMetricsA(dc, &tm);
     RECT frame{client.left, client.top + tm.tmHeight / 2, client.right, client.bottom};
