@@ -20,6 +20,7 @@
 #include "platform/ui/message_box.h"
 #include "platform/ui/message_loop.h"
 #include "platform/ui/non_client.h"
+#include "platform/ui/print_dialog.h"
 #include "platform/ui/print_preview.h"
 #include "platform/ui/printer_dc.h"
 #include "platform/ui/property_sheet.h"
