@@ -10,6 +10,7 @@
 #include "platform/afx/cmdui.h"
 #include "platform/afx/cmenu.h"
 #include "platform/afx/cobject.h"
+#include "platform/afx/cpropertysheet.h"
 #include "platform/afx/collections.h"
 #include "platform/afx/common_dialogs.h"
 #include "platform/afx/control_classes.h"
