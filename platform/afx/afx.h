@@ -11,6 +11,7 @@
 #include "platform/afx/cmenu.h"
 #include "platform/afx/cobject.h"
 #include "platform/afx/cpropertysheet.h"
+#include "platform/afx/crecttracker.h"
 #include "platform/afx/collections.h"
 #include "platform/afx/common_dialogs.h"
 #include "platform/afx/control_classes.h"
