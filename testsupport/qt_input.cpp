@@ -1,5 +1,6 @@
 #include "testsupport/qt_input.h"
 
+#include <QAbstractScrollArea>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QInputMethodEvent>
@@ -29,6 +30,11 @@ Qt::MouseButton QtButton(MouseButton button) {
 
 void SendMouse(QWidget* widget, QEvent::Type type, QPoint at, Qt::MouseButton button,
                Qt::MouseButtons held) {
+  // The window system hands a click on a scrolling editor to its viewport.
+  if (auto* area = qobject_cast<QAbstractScrollArea*>(widget)) {
+    at = area->viewport()->mapFrom(widget, at);
+    widget = area->viewport();
+  }
   QMouseEvent event(type, QPointF(at), QPointF(widget->mapToGlobal(at)), button, held,
                     Qt::NoModifier);
   QCoreApplication::sendEvent(widget, &event);
