@@ -186,11 +186,13 @@ SHORT Split(int level, NodeImage& node, const BYTE* entry, int at) {
   node.used = static_cast<WORD>(copy.used - half);
   std::memcpy(node.entries, copy.bytes + half, node.used);
   std::memset(node.entries + node.used, 0, kNodeEntryBytes - node.used);
-  // The new node first: until the parent leads to it, the old node still holds every entry.
-  if (IsamWriteNode(left) || IsamWriteNode(node)) return -1;
-
+  // The new node, then the parent's entry for it, and only then the old node without the
+  // lower half: a cut between any two of these writes leaves every entry reachable (until the
+  // last one, the lower half also lies in the old node still, where a walk meets it twice).
+  if (IsamWriteNode(left)) return -1;
   SetEntryValue(separator, leftOffset);
   if (InsertAt(level + 1, separator)) return -1;
+  if (IsamWriteNode(node)) return -1;
   if (at < half) {
     F().path[level] = {leftOffset, static_cast<WORD>(at)};
     return 0;
@@ -330,10 +332,10 @@ SHORT RemoveAt(int level) {
     return PathToChildOfParent(level);
   }
 
-  bool written = false;
   if (at >= node.used && level < Top()) {
-    if (IsamWriteNode(node)) return -1;
-    written = true;
+    // The parent's entry first: cut before the node is written, the node still ends with the
+    // removed entry, which no search leads to any more; the other way round a search between
+    // the two would end in the node and find no entry to stop at.
     BYTE separator[kMaxEntryBytes];
     CopyEntry(node.entries + LastEntryAt(node), separator);
     SetEntryValue(separator, node.link);
@@ -341,7 +343,7 @@ SHORT RemoveAt(int level) {
   }
   if (node.used < kUnderflowBytes) {
     if (Underflow(level, node)) return -1;
-  } else if (!written && IsamWriteNode(node)) {
+  } else if (IsamWriteNode(node)) {
     return -1;
   }
   const NodeImage* holder = IsamGetNode(level, F().path[level].node);

@@ -3,6 +3,17 @@
 // (index_file.h). A current position survives changes to the tree: next and previous find
 // their way back from a copy of the current entry. Every operation returns 0 or -1 and leaves
 // the code in the index error word.
+//
+// What a crash survives. Nodes are changed in place and never synced (the index lives in
+// working files; only a saved data file is durable). A crash that loses every write of a change
+// since the file's last sync leaves the tree as it was. A crash between two writes of a change,
+// the earlier writes on disk and none after, loses no entry either: a split writes its new
+// node, then the parent's entry for it, then the old node; a removal changes the parent's entry
+// before the node; a merge writes the merged node before the parent forgets the other one and
+// frees a node only once nothing leads to it. Every key but the one being changed is then
+// still found, and the change can be made again; a walk may meet the entries of a split or
+// merged node twice, or a removed last entry that no search leads to, until the index is built
+// anew (compaction). A write torn inside a node is not survived.
 #pragma once
 
 #include "platform/base/types.h"

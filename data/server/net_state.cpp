@@ -63,6 +63,16 @@ BOOL IsNetFlag() {
   return NetFlag ? TRUE : FALSE;
 }
 
+bool NetFlagHold::Take() {
+  if (!held_) held_ = SetNetFlag() != FALSE;
+  return held_;
+}
+
+void NetFlagHold::Release() {
+  if (held_) ClearNetFlag();
+  held_ = false;
+}
+
 int SetSynchronizing(int value) {
   std::lock_guard guard(StateLock);
   int previous = Synchronizing;

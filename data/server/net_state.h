@@ -20,6 +20,25 @@ BOOL SetNetFlag();
 void ClearNetFlag();
 BOOL IsNetFlag();
 
+// The communication flag held for one operation. Take() sets the flag when it is clear; a hold
+// that took it clears it when it is destroyed, whichever way the operation leaves, or earlier
+// at Release() (before calls that take the flag themselves). A hold that did not take the
+// flag never clears it: the flag then belongs to another operation.
+class NetFlagHold {
+ public:
+  NetFlagHold() = default;
+  ~NetFlagHold() { Release(); }
+  NetFlagHold(const NetFlagHold&) = delete;
+  NetFlagHold& operator=(const NetFlagHold&) = delete;
+
+  // False when another operation holds the flag.
+  bool Take();
+  void Release();
+
+ private:
+  bool held_ = false;
+};
+
 // Sets the synchronising flag and returns the previous value.
 int SetSynchronizing(int value);
 VRN_API BOOL IsSynchronizing();

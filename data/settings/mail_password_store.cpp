@@ -4,10 +4,11 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <cerrno>
-#include <cstdio>
-
+#include "platform/base/atomic_file.h"
+#include "platform/base/files.h"
 #include "platform/base/folders.h"
+#include "platform/base/last_error.h"
+#include "platform/base/native_path.h"
 
 namespace {
 
@@ -15,17 +16,6 @@ constexpr char kFileName[] = "deskmail.pwd";
 constexpr size_t kLongestPassword = 63;
 
 std::string PasswordPath() { return ConfigFolder() + "/" + kFileName; }
-
-bool WriteAll(int fd, const std::string& bytes) {
-  size_t done = 0;
-  while (done < bytes.size()) {
-    ssize_t written = write(fd, bytes.data() + done, bytes.size() - done);
-    if (written < 0 && errno == EINTR) continue;
-    if (written <= 0) return false;
-    done += static_cast<size_t>(written);
-  }
-  return true;
-}
 
 }  // namespace
 
@@ -46,17 +36,9 @@ bool LoadMailPassword(std::string* password) {
 
 bool SaveMailPassword(const std::string& password) {
   std::string path = PasswordPath();
-  if (password.empty()) return unlink(path.c_str()) == 0 || errno == ENOENT;
-  if (password.size() > kLongestPassword || !MakeFolders(ConfigFolder(), 0700)) return false;
-  std::string temporary = path + ".new";
-  unlink(temporary.c_str());
-  int fd = open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
-  if (fd < 0) return false;
-  bool written = fchmod(fd, 0600) == 0 && WriteAll(fd, password) && fsync(fd) == 0;
-  written = close(fd) == 0 && written;
-  if (!written || rename(temporary.c_str(), path.c_str()) != 0) {
-    unlink(temporary.c_str());
-    return false;
+  if (password.empty()) {
+    return DeleteFileA(SystemPath(path).c_str()) || GetLastError() == ERROR_FILE_NOT_FOUND;
   }
-  return true;
+  if (password.size() > kLongestPassword || !MakeFolders(ConfigFolder(), 0700)) return false;
+  return ReplaceFileAtomically(path, password, 0600) == 0;
 }

@@ -19,7 +19,8 @@ constexpr int kDataFileKind = 1;
 BOOL ClearAllDBData(int16_t type) {
   DebugPrintf("[ClearAllDBData]: Start FileType=%s", GetRecName(type));
   ClearFileError();
-  if (!SetNetFlag()) {
+  NetFlagHold netFlag;
+  if (!netFlag.Take()) {
     DataMessageBox(Library().ownerWindow,
                    "サーバーと通信中のため全データのクリアを行えません。\n"
                    "サーバーとの通信中終了後、再度実行してください。",
@@ -35,6 +36,5 @@ BOOL ClearAllDBData(int16_t type) {
             OpenTypeFiles(type, nullptr, kDataFileKind, 0, 0, 0);
   Library().keepMark = keep;
   DebugPrintf("[ClearAllDBData]: Exit result=%s code=%d", ok ? "成功" : "失敗", GetFileError());
-  ClearNetFlag();
   return ok ? TRUE : FALSE;
 }

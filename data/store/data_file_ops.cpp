@@ -223,7 +223,8 @@ BOOL CloseDBFile(SHORT type, SHORT kind, HWND progress, int start, int end) {
   EnterFileCall();
   LibraryState& library = Library();
   library.keepMark = 0;
-  if (!SetNetFlag()) {
+  NetFlagHold netFlag;
+  if (!netFlag.Take()) {
     Warn("サーバーと通信中のためファイルをクローズできません。\nサーバーとの通信終了後、再度実行してください。");
     DebugPrintf("[CloseDBFile]: Exit result=%s", "失敗 ｻｰﾊﾞｰと通信中");
     return FALSE;
@@ -254,7 +255,6 @@ BOOL CloseDBFile(SHORT type, SHORT kind, HWND progress, int start, int end) {
     result = CloseAllTypes(work, keep != 0 ? TRUE : FALSE, progress, start, end);
     std::memset(PrefixOf(work), 0, sizeof library.extension1);
   }
-  ClearNetFlag();
   DebugPrintf("[CloseDBFile]: Exit result=%s", Result(result == 1));
   return result == 1 ? TRUE : FALSE;
 }
@@ -262,7 +262,8 @@ BOOL CloseDBFile(SHORT type, SHORT kind, HWND progress, int start, int end) {
 BOOL SaveDBFile(SHORT type, const char* path, HWND progress, int start, int end) {
   DebugPrintf("[SaveDBFile]: Start file=%s", Shown(path, "なし"));
   EnterFileCall();
-  if (!SetNetFlag()) {
+  NetFlagHold netFlag;
+  if (!netFlag.Take()) {
     Warn("サーバーと通信中のため保存処理を行うことはできません。\nサーバーとの通信終了後、再度実行してください。");
     DebugPrintf("[SaveDBFile]: Exit result=%s", "失敗 ｻｰﾊﾞｰと通信中");
     return FALSE;
@@ -274,7 +275,6 @@ BOOL SaveDBFile(SHORT type, const char* path, HWND progress, int start, int end)
   int result = type == kAllTypes ? SaveToContainer(full, GetDataPrefsPtr(), progress, start, end)
                                  : SaveTypeToEngineFiles(type, full[0] != '\0' ? full : nullptr, progress, start, end);
   DebugPrintf("[SaveDBFile]: Exit result=%s code=%d", Result(result == 1), GetFileError());
-  ClearNetFlag();
   return result == 1 ? TRUE : FALSE;
 }
 
@@ -285,7 +285,6 @@ BOOL DeleteDBFile(const char* path) {
   NormaliseDataFilePath(path, full);
   if (full[0] == '\0') {
     SetFileError(kErrorNoSaveName);
-    ClearNetFlag();
     return FALSE;
   }
   char vix[MAX_PATH + 8];
@@ -293,7 +292,6 @@ BOOL DeleteDBFile(const char* path) {
   if (IsamErase(full) == 0) {
     if (FileExists(vix)) DeleteFileA(vix);
     DebugPrintf("[DeleteDBFile]: Exit result=%s", "成功");
-    ClearNetFlag();
     return TRUE;
   }
   SetFileError(IsamErrorCode());
@@ -303,7 +301,6 @@ BOOL DeleteDBFile(const char* path) {
     DeleteFileA(file);
   }
   DebugPrintf("[DeleteDBFile]: Exit result=%s code=%d", "失敗", GetFileError());
-  ClearNetFlag();
   return FALSE;
 }
 

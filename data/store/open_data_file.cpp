@@ -45,10 +45,11 @@ char* PrefixOf(int kind) {
 
 void ClearPrefix(int kind) { std::memset(PrefixOf(kind), 0, sizeof Library().extension1); }
 
+// The lock file is advisory: without it the mark is written all the same.
 void MarkNotOpen(const char* path) {
-  if (!LockOpenFileInfo(path)) return;
+  int locked = LockOpenFileInfo(path);
   WriteOpenDuplicate(path, FALSE);
-  UnlockOpenFileInfo(path);
+  if (locked) UnlockOpenFileInfo(path);
 }
 
 void Caption(char* caption, bool sharing) {
@@ -259,13 +260,9 @@ int LoadDBFile(const char* path, int kind, void* prefs, HWND progress, int start
     SetFileError(kErrorNoPath);
     return 0;
   }
-  if (!LockOpenFileInfo(path)) {
-    // An open must never fail with error 0: the system's reason, or a lock file kept by another.
-    DWORD error = GetLastError();
-    SetFileError(error != 0 ? static_cast<int32_t>(error) : kErrorSharingConflict);
-    ClearPrefix(kind);
-    return 0;
-  }
+  // The lock file is advisory: an open goes on without it (a folder that takes no new file, a
+  // lock another program keeps beyond the retries).
+  LockOpenFileInfo(path);
   int conflict = CheckOpenDuplicate(path, 1);
   if (conflict == 1 || conflict == 2) {
     UnlockOpenFileInfo(path);

@@ -275,9 +275,11 @@ int CloseAllTypes(int kind, BOOL keep, HWND progress, int start, int end) {
     DeleteUserIDFile(kind);
   }
   char* name = kind == kExchangeFileKind ? library.exchangeFileName : library.dataFileName;
-  if (IsWorkingKind(kind) && name[0] != '\0' && LockOpenFileInfo(name)) {
+  if (IsWorkingKind(kind) && name[0] != '\0') {
+    // The lock file is advisory: without it the mark is cleared all the same.
+    int locked = LockOpenFileInfo(name);
     WriteOpenDuplicate(name, FALSE);
-    UnlockOpenFileInfo(name);
+    if (locked) UnlockOpenFileInfo(name);
   }
   if (!onlyMark) {
     if (kind != kExchangeFileKind) name[0] = '\0';

@@ -204,6 +204,12 @@ int LockOpenFileInfo(const char* path) {
     // CREATE_NEW never follows a link planted under the name.
     file = CreateFileA(lockPath, GENERIC_READ | GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_HIDDEN, 0);
     error = file == INVALID_HANDLE_VALUE ? GetLastError() : 0;
+    if (file == INVALID_HANDLE_VALUE && (error == ERROR_FILE_EXISTS || error == ERROR_ALREADY_EXISTS)) {
+      // Its maker holds it open for no one else to share; one that opens, nobody holds: it
+      // was left by a program that ended before removing it, and is taken over.
+      file = CreateFileA(lockPath, GENERIC_READ | GENERIC_WRITE, 0, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_HIDDEN, 0);
+      if (file != INVALID_HANDLE_VALUE) error = 0;
+    }
     if (file != INVALID_HANDLE_VALUE) break;
     bool busy = error == ERROR_SHARING_VIOLATION || error == ERROR_LOCK_VIOLATION ||
                 error == ERROR_FILE_EXISTS || error == ERROR_ALREADY_EXISTS;

@@ -64,7 +64,7 @@ int Exit(int result, const char* note) {
 
 // How the deletion is recorded: for data of a server that could not be reached, whatever
 // its key; otherwise only for data that never came from a server.
-enum class Record { kLocalOnlyType, kAlways };
+enum class Record { kLocalOnly, kAlways };
 
 // The link record of a link deletion, kept so that both ends can be marked changed.
 std::vector<BYTE> ReadLink(const RecKey* key) {
@@ -142,13 +142,9 @@ int DeleteDBRecord(int16_t given, const RecKey* key) {
   if (type == kLinkType) link = ReadLink(key);
 
   bool client = IsClientNetMode() != 0;
-  bool ownsNetFlag = false;
-  auto releaseNetFlag = [&ownsNetFlag] {
-    if (ownsNetFlag) ClearNetFlag();
-    ownsNetFlag = false;
-  };
+  NetFlagHold netFlag;
   int result = kDeleted;
-  Record how = Record::kLocalOnlyType;
+  Record how = Record::kLocalOnly;
   int division = kUnknownDivision;
   bool stampTypeTime = true;
 
@@ -157,11 +153,10 @@ int DeleteDBRecord(int16_t given, const RecKey* key) {
     if (IsSkippedFor(server)) return Exit(kDeleted, "成功 ｽｷｯﾌﾟした");
     bool quiet = IsQuietFor(server);
     if (!localOnly && server != 0) {
-      if (!SetNetFlag()) {
+      if (!netFlag.Take()) {
         if (!quiet) ShowServerBusy();
         return Exit(kDeleteFailed, "処理ｷｬﾝｾﾙ ｻｰﾊﾞｰと通信中");
       }
-      ownsNetFlag = true;
       if (server != GetCurrentServerID()) {
         int answer = NotConnectedAnswer;
         if (type == kLinkType)
@@ -171,23 +166,21 @@ int DeleteDBRecord(int16_t given, const RecKey* key) {
         NotConnectedAnswer = answer;
         if (answer == IDNO) {
           ReplaceFileError(0);
-          releaseNetFlag();
           return Exit(kDeleteCancelled, nullptr);
         }
         result = kDeletedLocally;
-        how = GetRecKeyServer(type, key) != 0 ? Record::kAlways : Record::kLocalOnlyType;
-        releaseNetFlag();
+        how = GetRecKeyServer(type, key) != 0 ? Record::kAlways : Record::kLocalOnly;
+        netFlag.Release();
         stampTypeTime = false;
       } else {
         int answer = DialogAnswerFor(type, key, quiet);
         if (answer == kDeleteCancel) {
           ReplaceFileError(0);
-          releaseNetFlag();
           return Exit(kDeleteCancelled, nullptr);
         }
         if (answer == kDeleteLocalOnly) {
           result = kDeletedLocally;
-          releaseNetFlag();
+          netFlag.Release();
         } else {
           if (answer == kDeleteAllOnServer) {
             // The following deletes of the selection ask nothing until another record call
@@ -203,14 +196,12 @@ int DeleteDBRecord(int16_t given, const RecKey* key) {
                                  : ReadRecordInternal(type, key);
           if (stored == 0 && table) {
             ReplaceFileError(kErrorNotFound);
-            releaseNetFlag();
             return Exit(kDeleteFailed, "失敗 該当ﾚｺｰﾄﾞなし");
           }
           if (stored == 0) {
             RecKey serverKey = *key;
             SetRecordKeyServer(type, &serverKey, 0);
             int sent = DeleteServerRecord(static_cast<int16_t>(type), &serverKey, nullptr);
-            releaseNetFlag();
             return Exit(sent ? result : kDeleteFailed, "ｻｰﾊﾞｰ更新のみ ﾛｰｶﾙ該当なし");
           }
           std::vector<BYTE> copy(GlobalSize(stored));
@@ -224,7 +215,6 @@ int DeleteDBRecord(int16_t given, const RecKey* key) {
           RecKey serverKey;
           std::memcpy(&serverKey, copy.data(), sizeof serverKey);
           if (!DeleteServerRecord(static_cast<int16_t>(type), &serverKey, nullptr)) {
-            releaseNetFlag();
             return Exit(kDeleteFailed, "失敗 ｻｰﾊﾞｰ更新");
           }
         }
@@ -242,7 +232,6 @@ int DeleteDBRecord(int16_t given, const RecKey* key) {
 
   if (IsTableRecordType(type)) {
     AddLocalDeleteInfo(type, key, 0);
-    releaseNetFlag();
     DebugPrintf("[DeleteDBRecord]: Exit result=%s(%d) %s", Outcome(result), result, "ﾃｰﾌﾞﾙﾃﾞｰﾀ");
     return result;
   }
@@ -275,6 +264,5 @@ int DeleteDBRecord(int16_t given, const RecKey* key) {
       ReplaceFileError(kErrorServerConflict);
     result = kDeleteFailed;
   }
-  releaseNetFlag();
   return Exit(result, nullptr);
 }

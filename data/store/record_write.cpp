@@ -167,17 +167,6 @@ void AfterStore(int type, void* record) {
     AddToDoPersonName(static_cast<const char*>(record) + kTodoPersonOffset);
 }
 
-// The common frame of one write or rewrite: the communication flag is cleared on every way
-// out when this call set it.
-struct ChangeState {
-  bool ownsNetFlag = false;
-  void TakeNetFlag() { ownsNetFlag = true; }
-  void ReleaseNetFlag() {
-    if (ownsNetFlag) ClearNetFlag();
-    ownsNetFlag = false;
-  }
-};
-
 int IssueLocalKey(int type, void* record) {
   auto* key = static_cast<RecKey*>(record);
   if (!IsNewRecKey(key) || key->word[0] != 0 || GetRecKeyServer(type, key) != 0) return 1;
@@ -475,7 +464,7 @@ int WriteDBRecord(int16_t given, void* record, DWORD size) {
     SetFileError(static_cast<int32_t>(ERROR_INVALID_PARAMETER));
     return ExitWrite(kRecordFailed, type, nullptr, nullptr);
   }
-  ChangeState change;
+  NetFlagHold netFlag;
   bool keyIssued = false;
   DivisionListMark divisionMark;
   MemoPlace memoPlace = MemoPlace::AsGiven;
@@ -484,14 +473,12 @@ int WriteDBRecord(int16_t given, void* record, DWORD size) {
     if (IsSkippedFor(server)) return ExitWrite(kRecordDone, type, record, "成功 ｽｷｯﾌﾟした");
     bool quiet = IsQuietFor(server);
     if (!localOnly && server != 0) {
-      if (!SetNetFlag()) {
+      if (!netFlag.Take()) {
         if (!quiet) ShowServerBusy();
         return ExitWrite(kRecordFailed, type, record, nullptr);
       }
-      change.TakeNetFlag();
       if (server != GetCurrentServerID()) {
         if (AnswerLocalOnly(type, server, quiet, WriteAnswer) == IDNO) {
-          change.ReleaseNetFlag();
           return ExitWrite(kRecordCancelled, type, record, nullptr);
         }
         ClearRecordUpdateTime(type, record);
@@ -499,7 +486,6 @@ int WriteDBRecord(int16_t given, void* record, DWORD size) {
         static_cast<RecKey*>(record)->word[1] = 0;
         if (!MakeNewRecKey(static_cast<int16_t>(type), static_cast<RecKey*>(record), 0, nullptr,
                            nullptr)) {
-          change.ReleaseNetFlag();
           return ExitWrite(kRecordFailed, type, record, nullptr);
         }
         keyIssued = true;
@@ -512,7 +498,6 @@ int WriteDBRecord(int16_t given, void* record, DWORD size) {
             SetSourceKey(type, record, RecKey{{0, 0}});
         }
         if (SendToCurrentServer(type, record, size, server, false) == 0) {
-          change.ReleaseNetFlag();
           return ExitWrite(kRecordFailed, type, record, nullptr);
         }
       }
@@ -548,14 +533,13 @@ int WriteDBRecord(int16_t given, void* record, DWORD size) {
   }
   RemovePendingDeletion(type, record);
   if (IsTableRecordType(type)) {
-    change.ReleaseNetFlag();
     return ExitWrite(kRecordDone, type, record, "成功 ﾃｰﾌﾞﾙﾃﾞｰﾀ");
   }
   int result = StoreWrite(type, record, size, !keyIssued);
   // A division entry made for a record that was not stored would name nothing.
   if (result != kRecordDone) DropDivisionEntriesSince(divisionMark);
   if (result == kRecordDone && memoPlace == MemoPlace::TopLevel) LinkTopLevelMemo(record);
-  change.ReleaseNetFlag();
+  netFlag.Release();
   ExitWrite(result, type, record, nullptr);
   if (result == kRecordDone) StampPda(type, record, kSynchroNew);
   return result;
@@ -574,7 +558,7 @@ int RewriteDBRecord(int16_t given, void* record, DWORD size) {
     SetFileError(static_cast<int32_t>(ERROR_INVALID_PARAMETER));
     return ExitRewrite(kRecordFailed, type, nullptr, nullptr);
   }
-  ChangeState change;
+  NetFlagHold netFlag;
   int divisionServer = 0;
   bool serverRole = !IsClientNetMode();
   RecKey key = KeyOf(record);
@@ -591,22 +575,19 @@ int RewriteDBRecord(int16_t given, void* record, DWORD size) {
       ClearLocalChangeMark(type, record);
     } else {
       if (server != 0) {
-        if (!SetNetFlag()) {
+        if (!netFlag.Take()) {
           if (!quiet) ShowServerBusy();
           return ExitRewrite(kRecordFailed, type, record, nullptr);
         }
-        change.TakeNetFlag();
       }
       if (server != 0 && divisionServer == server) {
         if (!IsUnchangedTopMemo(type, record, size)) {
           if (server == current) {
             if (SendToCurrentServer(type, record, size, server, true) == 0) {
-              change.ReleaseNetFlag();
               return ExitRewrite(kRecordFailed, type, record, nullptr);
             }
           } else {
             if (AnswerLocalOnly(type, server, quiet, RewriteStayAnswer) == IDNO) {
-              change.ReleaseNetFlag();
               return ExitRewrite(kRecordCancelled, type, record, nullptr);
             }
             KeepLocally(type, record);
@@ -615,11 +596,10 @@ int RewriteDBRecord(int16_t given, void* record, DWORD size) {
       } else if (server != 0 && divisionServer == 0) {
         if (server != current &&
             AnswerLocalOnly(type, server, quiet, RewriteToLocalAnswer) == IDNO) {
-          change.ReleaseNetFlag();
           return ExitRewrite(kRecordCancelled, type, record, nullptr);
         }
         if (GetRecordKeySerial(type, &key) != 0) {
-          change.ReleaseNetFlag();
+          netFlag.Release();
           int moved = MoveRecordToDivision(type, record, size, division);
           if (moved != kNothingToMove)
             return ExitRewrite(moved == kMoved ? kRecordDone : kRecordFailed, type, record, nullptr);
@@ -627,20 +607,18 @@ int RewriteDBRecord(int16_t given, void* record, DWORD size) {
       } else if (server != 0) {
         if (!quiet) {
           ShowOtherServer();
-          change.ReleaseNetFlag();
           return ExitRewrite(kRecordCancelled, type, record, nullptr);
         }
         KeepLocally(type, record);
       } else if (divisionServer != 0) {
         if (divisionServer == current) {
-          change.ReleaseNetFlag();
+          netFlag.Release();
           int moved = MoveRecordToDivision(type, record, size, division);
           if (moved != kNothingToMove)
             return ExitRewrite(moved == kMoved ? kRecordDone : kRecordFailed, type, record, nullptr);
         } else {
           if (AnswerLocalOnly(type, divisionServer, IsQuietFor(divisionServer),
                               RewriteToServerAnswer) == IDNO) {
-            change.ReleaseNetFlag();
             return ExitRewrite(kRecordCancelled, type, record, nullptr);
           }
           KeepLocally(type, record);
@@ -661,11 +639,10 @@ int RewriteDBRecord(int16_t given, void* record, DWORD size) {
       std::memset(static_cast<BYTE*>(record) + kDivisionServerOffset, 0, 4);
   }
   if (IsTableRecordType(type)) {
-    change.ReleaseNetFlag();
     return ExitRewrite(kRecordDone, type, record, "成功 ﾃｰﾌﾞﾙﾃﾞｰﾀ");
   }
   int result = StoreRewrite(type, record, size, divisionServer, serverRole);
-  change.ReleaseNetFlag();
+  netFlag.Release();
   ExitRewrite(result, type, record, nullptr);
   if (result == kRecordDone && HasPdaState(type)) StampPda(type, record, kSynchroChanged);
   return result;

@@ -49,10 +49,12 @@ const char* PrefixOf(int kind) {
   return kind == kExchangeFileKind ? Library().extension2 : Library().extension1;
 }
 
+// The lock file is advisory: without it the mark is written all the same.
 void MarkOpen(const char* path, BOOL open) {
-  if (path[0] == '\0' || !LockOpenFileInfo(path)) return;
+  if (path[0] == '\0') return;
+  int locked = LockOpenFileInfo(path);
   WriteOpenDuplicate(path, open);
-  UnlockOpenFileInfo(path);
+  if (locked) UnlockOpenFileInfo(path);
 }
 
 void Warn(const char* format, const char* path, const char* caption) {
@@ -84,12 +86,9 @@ bool ClaimNewName(const char* path) {
     SetFileError(kErrorSharingConflict);
     return false;
   }
-  if (!LockOpenFileInfo(path)) {
-    // The system's reason (a missing folder, no access), or a lock file kept by another.
-    DWORD error = GetLastError();
-    SetFileError(error != 0 ? static_cast<int32_t>(error) : kErrorSharingConflict);
-    return false;
-  }
+  // The lock file is advisory; a folder that takes no new file fails the save when its
+  // container cannot be made there.
+  LockOpenFileInfo(path);
   int conflict = CheckOpenDuplicate(path, 1);
   if (conflict == 1 || conflict == 2) {
     UnlockOpenFileInfo(path);

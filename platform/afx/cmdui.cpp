@@ -31,10 +31,7 @@ void CCmdUI::SetText(LPCSTR text) {
 
 BOOL CCmdUI::DoUpdate(CCmdTarget* target) {
   if (target == nullptr) return FALSE;
-  const AFX_MSGMAP_ENTRY* e = target->FindEntry(WM_COMMAND, CN_UPDATE_COMMAND_UI, m_nID);
-  if (e == nullptr || e->kind != HandlerKind::UpdateCommandUi) return FALSE;
-  (target->*e->handler.updateUi)(this);
-  return TRUE;
+  return target->OnCmdMsg(m_nID, CN_UPDATE_COMMAND_UI, this);
 }
 
 void UpdateMenuCommands(CCmdTarget& target, HMENU popup) {

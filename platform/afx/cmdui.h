@@ -23,7 +23,7 @@ class CCmdUI {
   virtual void SetRadio(BOOL on = TRUE) { SetCheck(on ? 1 : 0); }
   // Replaces the item's text, keeping its id and state.
   virtual void SetText(LPCSTR text);
-  // Calls the target's update handler for m_nID; FALSE when it has none.
+  // Calls the update handler for m_nID that the target's routing finds; FALSE when none.
   BOOL DoUpdate(CCmdTarget* target);
 };
 

@@ -1,17 +1,13 @@
-// The collections the system's code uses: CObject, CPtrArray and CObList (of CObject
-// pointers). They hold pointers only; the owner frees what they point to.
+// The collections the system's code uses: CPtrArray and CObList (of CObject pointers). They
+// hold pointers only; the owner frees what they point to.
 #pragma once
 
 #include <algorithm>
 #include <list>
 #include <vector>
 
+#include "platform/afx/cobject.h"
 #include "platform/base/types.h"
-
-class CObject {
- public:
-  virtual ~CObject() = default;
-};
 
 // A position in a list: opaque to callers, null past either end.
 using POSITION = struct ListPosition*;

@@ -1,5 +1,7 @@
 #include "platform/afx/cwinapp.h"
 
+#include "platform/afx/cdoctemplate.h"
+#include "platform/afx/framework_messages.h"
 #include "platform/afx/gdi_classes.h"
 
 #include "platform/base/modules.h"
@@ -35,7 +37,10 @@ BOOL CWinThread::PreTranslateMessage(MSG* msg) {
   return msg->hwnd != 0 && AfxPreTranslateWindows(msg->hwnd, 0, msg);
 }
 
-BOOL CWinThread::OnIdle(LONG) {
+BOOL CWinThread::OnIdle(LONG count) {
+  if (count == 0 && m_pMainWnd != nullptr && ::IsWindow(m_pMainWnd->m_hWnd)) {
+    m_pMainWnd->SendMessageToDescendants(WM_IDLEUPDATECMDUI, TRUE, 0, TRUE, TRUE);
+  }
   CWnd::DeleteTempMap();
   CDC::DeleteTempMap();
   return FALSE;
@@ -75,8 +80,39 @@ CWinApp::CWinApp(const char* appName, AFX_MODULE_STATE* state) : m_pszAppName(ap
 }
 
 CWinApp::~CWinApp() {
+  for (CDocTemplate* docTemplate : m_templates) delete docTemplate;
   if (m_pModuleState->m_pCurrentWinApp == this) m_pModuleState->m_pCurrentWinApp = nullptr;
   if (AfxGetAppModuleState()->m_pCurrentWinApp == this) AfxGetAppModuleState()->m_pCurrentWinApp = nullptr;
+}
+
+void CWinApp::AddDocTemplate(CDocTemplate* docTemplate) {
+  if (docTemplate != nullptr) m_templates.push_back(docTemplate);
+}
+
+void CWinApp::OnFileNew() {
+  if (!m_templates.empty()) m_templates.front()->OpenDocumentFile(nullptr);
+}
+
+BOOL CWinApp::ProcessShellCommand(CCommandLineInfo& info) {
+  switch (info.m_nShellCommand) {
+    case CCommandLineInfo::FileNew:
+      OnFileNew();
+      return m_pMainWnd != nullptr ? TRUE : FALSE;
+    case CCommandLineInfo::FileNothing:
+      return TRUE;
+  }
+  return FALSE;
+}
+
+BOOL CWinApp::SaveAllModified() {
+  for (CDocTemplate* docTemplate : m_templates) {
+    if (!docTemplate->SaveAllModified()) return FALSE;
+  }
+  return TRUE;
+}
+
+void CWinApp::CloseAllDocuments() {
+  for (CDocTemplate* docTemplate : m_templates) docTemplate->CloseAllDocuments();
 }
 
 HICON CWinApp::LoadIcon(UINT id) const {

@@ -2,6 +2,8 @@
 // PreTranslateMessage and idle time, and the main window.
 #pragma once
 
+#include <vector>
+
 #include "platform/afx/cwnd.h"
 #include "platform/afx/module_state.h"
 
@@ -19,7 +21,8 @@ class CWinThread : public CCmdTarget {
   // Offers a message to the windows from its own up to its top-level one, then to the thread;
   // TRUE when one of them handled it.
   virtual BOOL PreTranslateMessage(MSG* msg);
-  // Called while the queue is empty; TRUE asks for more idle calls.
+  // Called while the queue is empty; TRUE asks for more idle calls. The first call lets the
+  // main window's control bars update their buttons (WM_IDLEUPDATECMDUI).
   virtual BOOL OnIdle(LONG count);
   // Retrieves and dispatches one message; FALSE on WM_QUIT.
   BOOL PumpMessage();
@@ -29,11 +32,21 @@ class CWinThread : public CCmdTarget {
   int m_exitCode = 0;
 };
 
+class CDocTemplate;
+
+// What the program was started to do: a new document (the default), or nothing.
+class CCommandLineInfo {
+ public:
+  enum ShellCommand { FileNew, FileNothing };
+  ShellCommand m_nShellCommand = FileNew;
+};
+
 class CWinApp : public CWinThread {
  public:
   // The application object of the module whose code makes it (the default argument is taken
   // where the derived class is).
   explicit CWinApp(const char* appName = nullptr, AFX_MODULE_STATE* state = AfxGetStaticModuleState());
+  // Deletes the document templates.
   ~CWinApp() override;
   const char* m_pszAppName = nullptr;
   HINSTANCE m_hInstance = 0;
@@ -45,8 +58,20 @@ class CWinApp : public CWinThread {
   HICON LoadStandardIcon(LPCSTR name) const { return ::LoadIconA(0, name); }
   HCURSOR LoadStandardCursor(LPCSTR name) const { return ::LoadCursorA(0, name); }
 
+  // The application owns the templates it is given.
+  void AddDocTemplate(CDocTemplate* docTemplate);
+  // A new document of the first template (ID_FILE_NEW).
+  void OnFileNew();
+  // Runs what the command line asks; FALSE when a new document was asked and no main window
+  // came of it.
+  BOOL ProcessShellCommand(CCommandLineInfo& info);
+  // Whether every document may close (CDocument::SaveModified).
+  BOOL SaveAllModified();
+  void CloseAllDocuments();
+
  private:
   AFX_MODULE_STATE* m_pModuleState;
+  std::vector<CDocTemplate*> m_templates;
 };
 
 // The application object of the current module state (a library's own inside its exports),

@@ -1,11 +1,16 @@
 #include "platform/afx/cwnd.h"
 
+#include "platform/afx/cframewnd.h"
 #include "platform/afx/cmdui.h"
 #include "platform/afx/cmenu.h"
+#include "platform/afx/framework_messages.h"
 #include "platform/afx/gdi_classes.h"
+#include "platform/afx/wait_cursor.h"
+#include "platform/afx/window_classes.h"
 
 #include <map>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -19,7 +24,37 @@ std::map<HWND, std::unique_ptr<CWnd>>& Temporary() {
   return *objects;
 }
 
+// The messages being handled on this thread, innermost last (for Default).
+thread_local std::vector<MSG> currentMessages;
+
+class CurrentMessageScope {
+ public:
+  CurrentMessageScope(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+    currentMessages.push_back(MSG{hwnd, message, wParam, lParam, 0, {0, 0}});
+  }
+  ~CurrentMessageScope() { currentMessages.pop_back(); }
+  CurrentMessageScope(const CurrentMessageScope&) = delete;
+  CurrentMessageScope& operator=(const CurrentMessageScope&) = delete;
+};
+
 }  // namespace
+
+IMPLEMENT_DYNAMIC(CCmdTarget, CObject)
+IMPLEMENT_DYNCREATE(CWnd, CCmdTarget)
+
+BOOL CCmdTarget::OnCmdMsg(UINT id, UINT code, void* extra) {
+  const AFX_MSGMAP_ENTRY* e = FindEntry(WM_COMMAND, code, id);
+  if (e == nullptr) return FALSE;
+  switch (e->kind) {
+    case HandlerKind::UpdateCommandUi:
+      if (extra == nullptr) return FALSE;
+      (this->*e->handler.updateUi)(static_cast<CCmdUI*>(extra));
+      return TRUE;
+    case HandlerKind::VoidId: (this->*e->handler.id)(id); return TRUE;
+    case HandlerKind::Void: (this->*e->handler.plain)(); return TRUE;
+    default: return FALSE;
+  }
+}
 
 const AFX_MSGMAP* CCmdTarget::GetThisMessageMap() {
   static const AFX_MSGMAP_ENTRY entries[] = {{0, 0, 0, 0, HandlerKind::None, {.none = nullptr}}};
@@ -117,33 +152,60 @@ HWND CWnd::UnsubclassWindow() {
 
 BOOL CWnd::CreateEx(DWORD exStyle, LPCSTR className, LPCSTR windowName, DWORD style, int x, int y,
                     int width, int height, HWND parent, HMENU menuOrId, LPVOID param) {
+  CREATESTRUCTA cs{param, 0, menuOrId, parent, height, width, y, x, LONG(style), windowName, className, exStyle};
+  if (!PreCreateWindow(cs)) {
+    PostNcDestroy();
+    return FALSE;
+  }
   // The object takes the window's messages from the first one on (WM_NCCREATE).
-  SetNextWindowHook([this](HWND hwnd) {
+  bool attached = false;
+  SetNextWindowHook([this, &attached](HWND hwnd) {
+    attached = true;
     Attach(hwnd);
     auto previous = reinterpret_cast<WNDPROC>(
         SetWindowLongPtrA(hwnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&AfxWndProc)));
     if (previous != &AfxWndProc) m_pfnSuper = previous;
   });
-  HWND hwnd = CreateWindowExA(exStyle, className, windowName, style, x, y, width, height, parent,
-                              menuOrId, 0, param);
+  HWND hwnd = CreateWindowExA(cs.exStyle, cs.lpszClass, cs.lpszName, DWORD(cs.style), cs.x, cs.y, cs.cx, cs.cy,
+                              cs.hwndParent, cs.hMenu, cs.hInstance, cs.lpCreateParams);
   SetNextWindowHook(nullptr);
+  // A window that never came to be had no WM_NCDESTROY to end its object with.
+  if (!attached) PostNcDestroy();
   return hwnd != 0 ? TRUE : FALSE;
+}
+
+BOOL CWnd::CreateEx(DWORD exStyle, LPCSTR className, LPCSTR windowName, DWORD style, const RECT& rect,
+                    CWnd* parent, UINT id, LPVOID param) {
+  return CreateEx(exStyle, className, windowName, style, rect.left, rect.top, rect.right - rect.left,
+                  rect.bottom - rect.top, parent != nullptr ? parent->m_hWnd : 0, HMENU(uintptr_t(id)), param);
 }
 
 BOOL CWnd::Create(LPCSTR className, LPCSTR windowName, DWORD style, const RECT& rect, CWnd* parent,
                   UINT id, LPVOID param) {
-  return CreateEx(0, className, windowName, style | WS_CHILD, rect.left, rect.top,
-                  rect.right - rect.left, rect.bottom - rect.top, parent != nullptr ? parent->m_hWnd : 0,
-                  HMENU(id), param);
+  return CreateEx(0, className, windowName, style | WS_CHILD, rect, parent, id, param);
+}
+
+BOOL CWnd::PreCreateWindow(CREATESTRUCTA& cs) {
+  if (cs.lpszClass == nullptr) cs.lpszClass = AfxPlainWndClass();
+  return TRUE;
 }
 
 BOOL CWnd::DestroyWindow() { return m_hWnd != 0 ? ::DestroyWindow(m_hWnd) : FALSE; }
 
 LRESULT CWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
+  CurrentMessageScope scope(m_hWnd, message, wParam, lParam);
   LRESULT result = 0;
   if (!OnWndMsg(message, wParam, lParam, &result)) result = DefWindowProc(message, wParam, lParam);
   return result;
 }
+
+LRESULT CWnd::Default() {
+  const MSG* msg = GetCurrentMessage();
+  if (msg == nullptr || msg->hwnd != m_hWnd) return 0;
+  return DefWindowProc(msg->message, msg->wParam, msg->lParam);
+}
+
+const MSG* CWnd::GetCurrentMessage() { return currentMessages.empty() ? nullptr : &currentMessages.back(); }
 
 LRESULT CWnd::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
   if (m_pfnSuper != nullptr) return CallWindowProcA(m_pfnSuper, m_hWnd, message, wParam, lParam);
@@ -167,15 +229,12 @@ BOOL CWnd::ReflectChildNotify(UINT message, WPARAM, LPARAM lParam, LRESULT* resu
 }
 
 BOOL CWnd::OnCommand(WPARAM wParam, LPARAM lParam) {
-  const AFX_MSGMAP_ENTRY* e = FindEntry(WM_COMMAND, HIWORD(wParam), LOWORD(wParam));
-  // An accelerator's command (high word 1, no control) goes to the command's handler.
-  if (e == nullptr && HIWORD(wParam) == 1 && lParam == 0) e = FindEntry(WM_COMMAND, 0, LOWORD(wParam));
-  if (e == nullptr) return FALSE;
+  UINT id = LOWORD(wParam);
+  // An accelerator's command (high word 1, no control) is a command like a menu's.
+  UINT code = lParam == 0 && HIWORD(wParam) == 1 ? CN_COMMAND : HIWORD(wParam);
   // A menu or shortcut command that its update handler disables does not run.
-  if (lParam == 0 && !IsCommandEnabled(*this, LOWORD(wParam))) return TRUE;
-  if (e->kind == HandlerKind::VoidId) (this->*e->handler.id)(LOWORD(wParam));
-  else (this->*e->handler.plain)();
-  return TRUE;
+  if (lParam == 0 && !IsCommandEnabled(*this, id)) return TRUE;
+  return OnCmdMsg(id, code, nullptr);
 }
 
 BOOL CWnd::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* result) {
@@ -206,6 +265,12 @@ BOOL CWnd::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result)
                      : ::GetDlgItem(m_hWnd, int(reinterpret_cast<LPMEASUREITEMSTRUCT>(lParam)->CtlID));
     CWnd* control = FromHandlePermanent(child);
     return control != nullptr && control->OnChildNotify(message, wParam, lParam, result);
+  }
+  if (e == nullptr && message == WM_SETCURSOR && AfxWaitCursorShown()) {
+    // An open wait keeps the hourglass over every window of the program.
+    AfxDoWaitCursor(0);
+    *result = TRUE;
+    return TRUE;
   }
   if (e == nullptr) return FALSE;
   const AfxHandler& h = e->handler;
@@ -262,6 +327,15 @@ BOOL CWnd::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result)
     case HandlerKind::HelpInfo:
       *result = (this->*h.helpInfo)(reinterpret_cast<HELPINFO*>(lParam));
       break;
+    case HandlerKind::Bool: *result = (this->*h.boolean)(); break;
+    case HandlerKind::SetCursor:
+      *result = (this->*h.setCursor)(FromHandle(HWND(wParam)), UINT(SHORT(LOWORD(lParam))), HIWORD(lParam));
+      break;
+    case HandlerKind::MinMaxInfo: (this->*h.minMaxInfo)(reinterpret_cast<MINMAXINFO*>(lParam)); break;
+    case HandlerKind::EndSession: (this->*h.endSession)(BOOL(wParam)); break;
+    case HandlerKind::NcHitTest: *result = (this->*h.ncHitTest)(CPoint(lParam)); break;
+    case HandlerKind::NcActivate: *result = (this->*h.ncActivate)(BOOL(wParam)); break;
+    case HandlerKind::NcMouse: (this->*h.ncMouse)(UINT(wParam), CPoint(lParam)); break;
     default: return FALSE;
   }
   return TRUE;
@@ -320,4 +394,128 @@ LRESULT AfxWndProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
   LRESULT result = object->WindowProc(message, wParam, lParam);
   if (message == WM_NCDESTROY) object->OnNcDestroyed();
   return result;
+}
+
+CFrameWnd* CWnd::GetParentFrame() const {
+  for (CWnd* w = GetParent(); w != nullptr; w = w->GetParent()) {
+    if (w->IsFrameWnd()) return static_cast<CFrameWnd*>(w);
+    if ((w->GetStyle() & WS_CHILD) == 0) break;
+  }
+  return nullptr;
+}
+
+CWnd* CWnd::GetOwner() const {
+  if (m_hWndOwner != 0 && ::IsWindow(m_hWndOwner)) return FromHandle(m_hWndOwner);
+  return GetParent();
+}
+
+void CWnd::InvalidateRgn(CRgn* region, BOOL erase) {
+  ::InvalidateRgn(m_hWnd, region != nullptr ? HRGN(region->m_hObject) : 0, erase);
+}
+
+BOOL CWnd::RedrawWindow(const RECT* rect, CRgn* region, UINT flags) {
+  return ::RedrawWindow(m_hWnd, rect, region != nullptr ? HRGN(region->m_hObject) : 0, flags);
+}
+
+void CWnd::CenterWindow(CWnd* alternate) {
+  bool child = (GetStyle() & WS_CHILD) != 0;
+  HWND around = alternate != nullptr ? alternate->m_hWnd : child ? ::GetParent(m_hWnd) : ::GetWindow(m_hWnd, GW_OWNER);
+  RECT area;
+  if (child) {
+    ::GetClientRect(around, &area);
+  } else if (around != 0 && ::IsWindowVisible(around) && !::IsIconic(around)) {
+    ::GetWindowRect(around, &area);
+  } else {
+    ::GetWindowRect(::GetDesktopWindow(), &area);
+  }
+  RECT self;
+  ::GetWindowRect(m_hWnd, &self);
+  int width = self.right - self.left, height = self.bottom - self.top;
+  int x = (area.left + area.right - width) / 2, y = (area.top + area.bottom - height) / 2;
+  if (!child) {
+    // Kept on the screen.
+    RECT screen;
+    ::GetWindowRect(::GetDesktopWindow(), &screen);
+    x = std::max(int(screen.left), std::min(x, int(screen.right) - width));
+    y = std::max(int(screen.top), std::min(y, int(screen.bottom) - height));
+  }
+  ::SetWindowPos(m_hWnd, 0, x, y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+void CWnd::SendMessageToDescendants(UINT message, WPARAM wParam, LPARAM lParam, BOOL deep, BOOL permanentOnly) const {
+  // The list is taken first: a handler may make or destroy windows.
+  std::vector<HWND> children;
+  for (HWND child = ::GetWindow(m_hWnd, GW_CHILD); child != 0; child = ::GetWindow(child, GW_HWNDNEXT)) {
+    children.push_back(child);
+  }
+  for (HWND child : children) {
+    if (!::IsWindow(child)) continue;
+    CWnd* permanent = FromHandlePermanent(child);
+    if (!permanentOnly || permanent != nullptr) ::SendMessageA(child, message, wParam, lParam);
+    if (deep && ::IsWindow(child)) FromHandle(child)->SendMessageToDescendants(message, wParam, lParam, TRUE, permanentOnly);
+  }
+}
+
+CDC* CWnd::GetDC() { return CDC::FromHandle(::GetDC(m_hWnd)); }
+
+CDC* CWnd::GetWindowDC() { return CDC::FromHandle(::GetWindowDC(m_hWnd)); }
+
+int CWnd::ReleaseDC(CDC* dc) { return dc != nullptr ? ::ReleaseDC(m_hWnd, dc->m_hDC) : 0; }
+
+BOOL CWnd::SetScrollInfo(int bar, LPSCROLLINFO info, BOOL redraw) {
+  if (info == nullptr) return FALSE;
+  info->cbSize = sizeof(SCROLLINFO);
+  ::SetScrollInfo(m_hWnd, bar, info, redraw);
+  return TRUE;
+}
+
+BOOL CWnd::GetScrollInfo(int bar, LPSCROLLINFO info, UINT mask) const {
+  if (info == nullptr) return FALSE;
+  info->cbSize = sizeof(SCROLLINFO);
+  info->fMask = mask;
+  return ::GetScrollInfo(m_hWnd, bar, info);
+}
+
+int CWnd::GetScrollLimit(int bar) const {
+  SCROLLINFO info{};
+  if (!GetScrollInfo(bar, &info, SIF_RANGE | SIF_PAGE)) return 0;
+  return std::max(info.nMin, info.nMax - std::max(int(info.nPage) - 1, 0));
+}
+
+CMenu* CWnd::GetMenu() const { return CMenu::FromHandle(::GetMenu(m_hWnd)); }
+
+BOOL CWnd::SetMenu(CMenu* menu) { return ::SetMenu(m_hWnd, menu != nullptr ? menu->m_hMenu : 0); }
+
+void CWnd::RepositionBars(UINT first, UINT last, UINT leftOver, UINT flags, LPRECT rectParam, LPCRECT clientRect,
+                          BOOL stretch) {
+  AFX_SIZEPARENTPARAMS layout{};
+  layout.bQuery = (flags & reposQuery) != 0;
+  layout.bStretch = stretch;
+  if (clientRect != nullptr) layout.rect = *clientRect;
+  else ::GetClientRect(m_hWnd, &layout.rect);
+  HWND leftOverWindow = 0;
+  std::vector<HWND> children;
+  for (HWND child = ::GetWindow(m_hWnd, GW_CHILD); child != 0; child = ::GetWindow(child, GW_HWNDNEXT)) {
+    children.push_back(child);
+  }
+  for (HWND child : children) {
+    UINT id = UINT(::GetDlgCtrlID(child));
+    if (id == leftOver) leftOverWindow = child;
+    else if (id >= first && id <= last) ::SendMessageA(child, WM_SIZEPARENT, 0, LPARAM(&layout));
+  }
+  if (layout.bQuery) {
+    if (rectParam != nullptr) *rectParam = layout.rect;
+    return;
+  }
+  if ((flags & reposExtra) && rectParam != nullptr) {
+    // `rectParam` holds extra borders to leave around the pane.
+    layout.rect.left += rectParam->left;
+    layout.rect.top += rectParam->top;
+    layout.rect.right -= rectParam->right;
+    layout.rect.bottom -= rectParam->bottom;
+  }
+  if (leftOverWindow != 0) {
+    ::MoveWindow(leftOverWindow, layout.rect.left, layout.rect.top, layout.rect.right - layout.rect.left,
+                 layout.rect.bottom - layout.rect.top, TRUE);
+  }
 }

@@ -6,9 +6,18 @@
 #include "platform/afx/cstring.h"
 #include "platform/afx/geometry.h"
 #include "platform/afx/message_map.h"
+#include "platform/ui/min_max_info.h"
+#include "platform/ui/non_client.h"
 #include "platform/ui/ui.h"
 
+class CDC;
+class CFrameWnd;
+class CMenu;
+class CRgn;
+
 class CWnd : public CCmdTarget {
+  DECLARE_DYNCREATE(CWnd)
+
  public:
   CWnd() = default;
   ~CWnd() override;
@@ -34,12 +43,20 @@ class CWnd : public CCmdTarget {
   BOOL SubclassDlgItem(UINT id, CWnd* parent);
   HWND UnsubclassWindow();
 
-  // Makes a window of any class attached to this object from its first message.
+  // Makes a window attached to this object from its first message. PreCreateWindow may
+  // change what is made first; a null class name there means the library's plain window class.
+  // FALSE (and PostNcDestroy) when PreCreateWindow refuses or the window cannot be made.
   virtual BOOL CreateEx(DWORD exStyle, LPCSTR className, LPCSTR windowName, DWORD style, int x, int y,
                         int width, int height, HWND parent, HMENU menuOrId, LPVOID param = nullptr);
+  BOOL CreateEx(DWORD exStyle, LPCSTR className, LPCSTR windowName, DWORD style, const RECT& rect,
+                CWnd* parent, UINT id, LPVOID param = nullptr);
+  // A child window (WS_CHILD is added) with a control id.
   virtual BOOL Create(LPCSTR className, LPCSTR windowName, DWORD style, const RECT& rect,
                       CWnd* parent, UINT id, LPVOID param = nullptr);
   virtual BOOL DestroyWindow();
+  // Called before the window is made, with what it will be made of; FALSE stops the making.
+  virtual BOOL PreCreateWindow(CREATESTRUCTA& cs);
+  virtual BOOL IsFrameWnd() const { return FALSE; }
 
   // Routing.
   virtual LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam);
@@ -48,6 +65,10 @@ class CWnd : public CCmdTarget {
   virtual BOOL OnCommand(WPARAM wParam, LPARAM lParam);
   virtual BOOL OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* result);
   virtual LRESULT DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam);
+  // The default handling of the message being handled (DefWindowProc with its parameters).
+  LRESULT Default();
+  // The message this thread's windows are handling now, or null outside one.
+  static const MSG* GetCurrentMessage();
   // A message the parent passes on to its child control's object (WM_NOTIFY before its own
   // handlers; WM_DRAWITEM and WM_MEASUREITEM its map does not handle); TRUE when the control
   // handled it. By default the reflected handlers of the control's map answer WM_NOTIFY.
@@ -109,8 +130,96 @@ class CWnd : public CCmdTarget {
   HFONT GetFont() const { return HFONT(SendMessage(WM_GETFONT)); }
   int MessageBox(LPCSTR text, LPCSTR caption = nullptr, UINT type = MB_OK) { return ::MessageBoxA(m_hWnd, text, caption, type); }
   CWnd* GetTopLevelParent() const { return FromHandle(::GetAncestor(m_hWnd, GA_ROOT)); }
+  // The nearest frame window among the parents (not the window itself), or null.
+  CFrameWnd* GetParentFrame() const;
+  // Who hears the window's commands and notifications: the owner when one is set, else the
+  // parent.
+  CWnd* GetOwner() const;
+  void SetOwner(CWnd* owner) { m_hWndOwner = owner != nullptr ? owner->m_hWnd : 0; }
+  CWnd* GetWindow(UINT relation) const { return FromHandle(::GetWindow(m_hWnd, relation)); }
+  CWnd* GetNextWindow(UINT relation = GW_HWNDNEXT) const { return FromHandle(::GetNextWindow(m_hWnd, relation)); }
+  BOOL IsChild(const CWnd* window) const { return window != nullptr && ::IsChild(m_hWnd, window->m_hWnd); }
+  BOOL IsIconic() const { return ::IsIconic(m_hWnd); }
+  BOOL IsZoomed() const { return ::IsZoomed(m_hWnd); }
+  BOOL BringWindowToTop() { return ::BringWindowToTop(m_hWnd); }
+  BOOL SetForegroundWindow() { return ::SetForegroundWindow(m_hWnd); }
+  CWnd* SetActiveWindow() { return FromHandle(::SetActiveWindow(m_hWnd)); }
+  static CWnd* GetActiveWindow() { return FromHandle(::GetActiveWindow()); }
+  CWnd* SetParent(CWnd* parent) { return FromHandle(::SetParent(m_hWnd, parent != nullptr ? parent->m_hWnd : 0)); }
+  void MapWindowPoints(CWnd* to, LPPOINT points, UINT count) const {
+    ::MapWindowPoints(m_hWnd, to != nullptr ? to->m_hWnd : 0, points, count);
+  }
+  void MapWindowPoints(CWnd* to, LPRECT rect) const { MapWindowPoints(to, reinterpret_cast<LPPOINT>(rect), 2); }
+  BOOL GetUpdateRect(LPRECT rect, BOOL erase = FALSE) { return ::GetUpdateRect(m_hWnd, rect, erase); }
+  void ValidateRect(const RECT* rect) { ::ValidateRect(m_hWnd, rect); }
+  void InvalidateRgn(CRgn* region, BOOL erase = TRUE);
+  BOOL RedrawWindow(const RECT* rect = nullptr, CRgn* region = nullptr,
+                    UINT flags = RDW_INVALIDATE | RDW_UPDATENOW | RDW_ERASE);
+  // Switches painting of the window and its children off and on (WM_SETREDRAW).
+  void SetRedraw(BOOL redraw = TRUE) { SendMessage(WM_SETREDRAW, WPARAM(redraw)); }
+  // Centres the window on its owner (a top-level window) or parent (a child), or on
+  // `alternate`; on the screen when there is none or the owner is hidden or minimised.
+  void CenterWindow(CWnd* alternate = nullptr);
+  // Sends a message to every child (every descendant when `deep`), each child before its own
+  // children; `permanentOnly` skips windows with no object of their own.
+  void SendMessageToDescendants(UINT message, WPARAM wParam = 0, LPARAM lParam = 0, BOOL deep = TRUE,
+                                BOOL permanentOnly = FALSE) const;
+
+  // Device contexts: release what GetDC and GetWindowDC give with ReleaseDC.
+  CDC* GetDC();
+  CDC* GetWindowDC();
+  int ReleaseDC(CDC* dc);
+
+  CWnd* SetCapture() { return FromHandle(::SetCapture(m_hWnd)); }
+  static CWnd* GetCapture() { return FromHandle(::GetCapture()); }
+
+  // The window's own scroll bars (SB_HORZ, SB_VERT).
+  int SetScrollPos(int bar, int position, BOOL redraw = TRUE) { return ::SetScrollPos(m_hWnd, bar, position, redraw); }
+  int GetScrollPos(int bar) const { return ::GetScrollPos(m_hWnd, bar); }
+  void SetScrollRange(int bar, int minimum, int maximum, BOOL redraw = TRUE) {
+    ::SetScrollRange(m_hWnd, bar, minimum, maximum, redraw);
+  }
+  void GetScrollRange(int bar, LPINT minimum, LPINT maximum) const { ::GetScrollRange(m_hWnd, bar, minimum, maximum); }
+  BOOL SetScrollInfo(int bar, LPSCROLLINFO info, BOOL redraw = TRUE);
+  BOOL GetScrollInfo(int bar, LPSCROLLINFO info, UINT mask = SIF_ALL) const;
+  // The largest position the bar can take: its maximum less its page (less one).
+  int GetScrollLimit(int bar) const;
+  void ShowScrollBar(UINT bar, BOOL show = TRUE) { ::ShowScrollBar(m_hWnd, int(bar), show); }
+  BOOL EnableScrollBar(int bar, UINT arrows = ESB_DISABLE_BOTH) { return ::EnableScrollBar(m_hWnd, UINT(bar), arrows); }
+  void ScrollWindow(int dx, int dy, const RECT* scroll = nullptr, const RECT* clip = nullptr) {
+    ::ScrollWindow(m_hWnd, dx, dy, scroll, clip);
+  }
+
+  // A top-level window's menu bar.
+  CMenu* GetMenu() const;
+  BOOL SetMenu(CMenu* menu);
+  void DrawMenuBar() { ::DrawMenuBar(m_hWnd); }
+
+  // Lays out the control bars among the children with ids first..last (WM_SIZEPARENT: each
+  // takes its strip of what is left) and gives the rest to the child `leftOver`. With
+  // reposQuery nothing moves and `rectParam` gets what would be left for `leftOver`;
+  // `clientRect` stands for the client area when given.
+  enum RepositionFlags { reposDefault = 0, reposQuery = 1, reposExtra = 2 };
+  void RepositionBars(UINT first, UINT last, UINT leftOver, UINT flags = reposDefault, LPRECT rectParam = nullptr,
+                      LPCRECT clientRect = nullptr, BOOL stretch = TRUE);
 
  protected:
+  // Default handling of messages that derived classes pass on.
+  BOOL OnSetCursor(CWnd*, UINT, UINT) { return BOOL(Default()); }
+  void OnGetMinMaxInfo(MINMAXINFO*) { Default(); }
+  BOOL OnQueryEndSession() { return BOOL(Default()); }
+  void OnEndSession(BOOL) { Default(); }
+  BOOL OnQueryNewPalette() { return BOOL(Default()); }
+  void OnPaletteChanged(CWnd*) { Default(); }
+  LRESULT OnNcHitTest(CPoint) { return Default(); }
+  void OnNcPaint() { Default(); }
+  BOOL OnNcActivate(BOOL) { return BOOL(Default()); }
+  void OnNcMouseMove(UINT, CPoint) { Default(); }
+  void OnNcLButtonDown(UINT, CPoint) { Default(); }
+  void OnNcLButtonDblClk(UINT, CPoint) { Default(); }
+  void OnNcRButtonDown(UINT, CPoint) { Default(); }
+
+  HWND m_hWndOwner = 0;  // set by SetOwner
   // The procedure the window had before this object subclassed it.
   WNDPROC m_pfnSuper = nullptr;
   // Set while a dialog's procedure asks: an unhandled message then goes back to the dialog

@@ -3,6 +3,7 @@
 // BEGIN_MESSAGE_MAP(Class, Base) ... END_MESSAGE_MAP(); lookups walk from the class to its bases.
 #pragma once
 
+#include "platform/afx/cobject.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/window_lifetime.h"
 #include "platform/ui/ui_types.h"
@@ -16,6 +17,7 @@ class CDC;
 struct COPYDATASTRUCT;
 class CPoint;
 struct NMHDR;
+struct MINMAXINFO;
 
 // How a handler is called: its parameters and how its result becomes the message's.
 enum class HandlerKind {
@@ -46,6 +48,13 @@ enum class HandlerKind {
   InitMenuPopup,   // void(HMENU menu, UINT index, BOOL systemMenu)
   GetDlgCode,      // UINT()
   UpdateCommandUi, // void(CCmdUI*): the state of a command's menu item
+  Bool,            // BOOL()
+  SetCursor,       // BOOL(CWnd* window, UINT hitTest, UINT mouseMessage)
+  MinMaxInfo,      // void(MINMAXINFO*)
+  EndSession,      // void(BOOL ending)
+  NcHitTest,       // LRESULT(CPoint screenPoint)
+  NcActivate,      // BOOL(BOOL active)
+  NcMouse,         // void(UINT hitTest, CPoint screenPoint)
 };
 
 // The handler of an entry, one member per kind, so that no cast is ever needed.
@@ -77,6 +86,13 @@ union AfxHandler {
   void (CCmdTarget::*initMenuPopup)(HMENU, UINT, BOOL);
   UINT (CCmdTarget::*getDlgCode)();
   void (CCmdTarget::*updateUi)(CCmdUI*);
+  BOOL (CCmdTarget::*boolean)();
+  BOOL (CCmdTarget::*setCursor)(CWnd*, UINT, UINT);
+  void (CCmdTarget::*minMaxInfo)(MINMAXINFO*);
+  void (CCmdTarget::*endSession)(BOOL);
+  LRESULT (CCmdTarget::*ncHitTest)(CPoint);
+  BOOL (CCmdTarget::*ncActivate)(BOOL);
+  void (CCmdTarget::*ncMouse)(UINT, CPoint);
 };
 
 struct AFX_MSGMAP_ENTRY {
@@ -93,15 +109,31 @@ struct AFX_MSGMAP {
   const AFX_MSGMAP_ENTRY* entries;
 };
 
+// The code of a command from a menu, a shortcut or a toolbar button (no control notification).
+inline constexpr UINT CN_COMMAND = 0;
+
 // The root of everything that has a message map.
-class CCmdTarget {
+class CCmdTarget : public CObject {
+  DECLARE_DYNAMIC(CCmdTarget)
+
  public:
-  virtual ~CCmdTarget() = default;
   static const AFX_MSGMAP* GetThisMessageMap();
   virtual const AFX_MSGMAP* GetMessageMap() const;
   // The first entry for a message (and for WM_COMMAND / WM_NOTIFY, a code and id; for a
   // reflected notification, a code) in this class's map or its bases', or null.
   const AFX_MSGMAP_ENTRY* FindEntry(UINT message, UINT code, UINT id) const;
+  // Routes a command (`code` CN_COMMAND or a control notification) or, with
+  // CN_UPDATE_COMMAND_UI and a CCmdUI* in `extra`, its update request to a handler; TRUE when
+  // one took it. This object's own map answers; frames, views and documents pass what they do
+  // not answer along (frame: active view, then itself, then the application; view: itself,
+  // then its document; document: itself, then its template).
+  virtual BOOL OnCmdMsg(UINT id, UINT code, void* extra);
+
+  // The hourglass over the program's windows while a long operation runs (see CWaitCursor).
+  void BeginWaitCursor();
+  void EndWaitCursor();
+  // Shows the hourglass again after something (a message box) changed the cursor.
+  void RestoreWaitCursor();
 };
 
 #define DECLARE_MESSAGE_MAP()                     \
@@ -216,4 +248,18 @@ inline constexpr UINT CTLCOLOR_BTN = 3;
 inline constexpr UINT CTLCOLOR_DLG = 4;
 inline constexpr UINT CTLCOLOR_SCROLLBAR = 5;
 inline constexpr UINT CTLCOLOR_STATIC = 6;
+#define ON_WM_SETCURSOR() VRN_ON_WM(WM_SETCURSOR, SetCursor, setCursor, BOOL (CCmdTarget::*)(CWnd*, UINT, UINT), OnSetCursor)
+#define ON_WM_GETMINMAXINFO() VRN_ON_WM(WM_GETMINMAXINFO, MinMaxInfo, minMaxInfo, void (CCmdTarget::*)(MINMAXINFO*), OnGetMinMaxInfo)
+#define ON_WM_QUERYENDSESSION() VRN_ON_WM(WM_QUERYENDSESSION, Bool, boolean, BOOL (CCmdTarget::*)(), OnQueryEndSession)
+#define ON_WM_ENDSESSION() VRN_ON_WM(WM_ENDSESSION, EndSession, endSession, void (CCmdTarget::*)(BOOL), OnEndSession)
+#define ON_WM_QUERYNEWPALETTE() VRN_ON_WM(WM_QUERYNEWPALETTE, Bool, boolean, BOOL (CCmdTarget::*)(), OnQueryNewPalette)
+// OnPaletteChanged gets the window that realised its palette.
+#define ON_WM_PALETTECHANGED() VRN_ON_WM(WM_PALETTECHANGED, Focus, focus, void (CCmdTarget::*)(CWnd*), OnPaletteChanged)
+#define ON_WM_NCHITTEST() VRN_ON_WM(WM_NCHITTEST, NcHitTest, ncHitTest, LRESULT (CCmdTarget::*)(CPoint), OnNcHitTest)
+#define ON_WM_NCPAINT() VRN_ON_WM(WM_NCPAINT, Void, plain, void (CCmdTarget::*)(), OnNcPaint)
+#define ON_WM_NCACTIVATE() VRN_ON_WM(WM_NCACTIVATE, NcActivate, ncActivate, BOOL (CCmdTarget::*)(BOOL), OnNcActivate)
+#define ON_WM_NCMOUSEMOVE() VRN_ON_WM(WM_NCMOUSEMOVE, NcMouse, ncMouse, void (CCmdTarget::*)(UINT, CPoint), OnNcMouseMove)
+#define ON_WM_NCLBUTTONDOWN() VRN_ON_WM(WM_NCLBUTTONDOWN, NcMouse, ncMouse, void (CCmdTarget::*)(UINT, CPoint), OnNcLButtonDown)
+#define ON_WM_NCLBUTTONDBLCLK() VRN_ON_WM(WM_NCLBUTTONDBLCLK, NcMouse, ncMouse, void (CCmdTarget::*)(UINT, CPoint), OnNcLButtonDblClk)
+#define ON_WM_NCRBUTTONDOWN() VRN_ON_WM(WM_NCRBUTTONDOWN, NcMouse, ncMouse, void (CCmdTarget::*)(UINT, CPoint), OnNcRButtonDown)
 #define ON_WM_HELPINFO() VRN_ON_WM(WM_HELP, HelpInfo, helpInfo, BOOL (CCmdTarget::*)(struct HELPINFO*), OnHelpInfo)

@@ -51,21 +51,24 @@ bool IsTemporarySuffix(const std::string& suffix) {
 
 }  // namespace
 
-int ReplaceFileAtomically(const std::string& path, std::string_view bytes) {
+int ReplaceFileAtomically(const std::string& path, std::string_view bytes, int mode) {
   struct stat old;
   bool existed = stat(path.c_str(), &old) == 0;
   std::string temporary = TemporaryNameFor(path);
-  int fd = open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+  int fd = open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode >= 0 ? 0600 : 0666);
   if (fd < 0) return errno;
   // Tests fault the replacement like any other write and rename of the layer.
   FileFault fault = CheckFileFault(FileOperation::Write, temporary,
                                    static_cast<DWORD>(std::min<size_t>(bytes.size(), 0xFFFFFFFFu)));
+  NoteUnsyncedChange(fd, 0, fault.bytes);
   int error = WriteAll(fd, bytes.substr(0, std::min<size_t>(bytes.size(), fault.bytes)));
   if (error == 0 && fault.error != 0) error = fault.error == ERROR_DISK_FULL ? ENOSPC : EIO;
-  if (error == 0 && existed && fchmod(fd, old.st_mode & 07777) != 0) error = errno;
+  if (error == 0 && (mode >= 0 || existed) && fchmod(fd, mode >= 0 ? mode : old.st_mode & 07777) != 0) error = errno;
   // The data must be on disk before the rename makes it the file, or a crash could leave an
   // empty file in place of the old one.
+  if (error == 0 && CheckFileFault(FileOperation::Flush, temporary).error != 0) error = EIO;
   if (error == 0 && fsync(fd) != 0) error = errno;
+  if (error == 0) NoteSynced(fd);
   if (close(fd) != 0 && error == 0) error = errno;
   if (error == 0 && CheckFileFault(FileOperation::Move, temporary, 0, path).error != 0) error = EIO;
   if (error == 0 && rename(temporary.c_str(), path.c_str()) != 0) error = errno;

@@ -6,9 +6,11 @@
 
 // Replaces the file at the native `path` with `bytes`: they go to a new file beside it, which
 // is synced and then renamed over the target, and the folder is synced so that the rename
-// survives a crash too. The file keeps the permissions it had; a new one gets 0666 less the
-// umask. Returns 0, or the errno value of the step that failed (the old file is then as it was).
-int ReplaceFileAtomically(const std::string& path, std::string_view bytes);
+// survives a crash too. With a `mode` (permission bits) the file gets exactly those, and is
+// never readable by others on the way; without one it keeps the permissions it had, and a new
+// one gets 0666 less the umask. Returns 0, or the errno value of the step that failed (the old
+// file is then as it was).
+int ReplaceFileAtomically(const std::string& path, std::string_view bytes, int mode = -1);
 
 // Removes the temporary files that interrupted replacements of `path` left beside it. Only
 // for a caller that holds the lock every writer of `path` takes around its replacement, so

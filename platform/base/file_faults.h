@@ -84,10 +84,37 @@ void FillDiskAfter(const std::string& pathPart, ULONGLONG bytesLeft);
 void StartCountingFileCalls();
 int CountFileCalls(FileOperation operation, const std::string& pathPart = {});
 
-// Removes the hook, every rule and the counts.
+// Power loss, as a machine that loses power mid-work leaves its files. Once armed, the layer
+// keeps for every file what each change since the file's last sync replaced (a sync is
+// FlushFileBuffers, a write-through write, or the sync of an atomic replacement). The power
+// fails at the `nth` write to a path containing `pathPart` (empty: any path): from that call
+// on, every call that could change a file (writes, size changes, syncs, opens, copies, moves,
+// deletes, attributes, folders) fails with ERROR_NOT_READY and changes nothing, as nothing
+// reaches a disk without power. The files keep what `loss` says. Names (a create, a move, a
+// delete that happened before the cut) count as durable at once; only contents wait for a sync.
+enum class PowerLoss {
+  // Every change not synced is lost: each file holds what its last sync left.
+  DropUnsynced,
+  // The changes before the cut reached the files in the order they were made; the write at
+  // the cut did not (every write from the n-th on is lost).
+  KeepInOrder,
+  // As KeepInOrder, but the write at the cut is torn: only its first half reached the file.
+  TearInOrder,
+};
+void CutPowerAtNthWrite(const std::string& pathPart, int nth, PowerLoss loss);
+// Whether the power has failed since CutPowerAtNthWrite.
+bool PowerIsCut();
+
+// Removes the hook, every rule, the counts and a power cut (the files stay as they are).
 void ResetFileFaults();
 
 // Asked by the file functions before they act. `bytes` is the transfer a read or write asks
 // for; the result's `bytes` never exceeds it.
 FileFault CheckFileFault(FileOperation operation, const std::string& path, DWORD bytes = 0,
                          const std::string& target = {});
+
+// Told by the file functions, for a power cut: `length` bytes of the open file `fd` from
+// `offset` are about to change (a write, or the part a truncation drops or an extension
+// adds), and the file's contents have been synced.
+void NoteUnsyncedChange(int fd, ULONGLONG offset, ULONGLONG length);
+void NoteSynced(int fd);

@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 
 #include "platform/base/byte_range_locks.h"
@@ -122,6 +123,7 @@ std::shared_ptr<FileObject> OpenFileObject(const std::string& nativePath, DWORD 
   DWORD shareError = AcquireShareMode(opened.fd, opened.writable, access, shareMode);
   if (shareError != 0) return fail(shareError);
   bool truncate = !opened.created && (creation == CREATE_ALWAYS || creation == TRUNCATE_EXISTING);
+  if (truncate) NoteUnsyncedChange(opened.fd, 0, static_cast<ULONGLONG>(st.st_size));
   if (truncate && ftruncate(opened.fd, 0) != 0) return fail(FileErrorFromErrno(errno, nativePath));
   if (opened.created && (flags & FILE_ATTRIBUTE_READONLY) != 0) {
     fchmod(opened.fd, st.st_mode & 07555);
@@ -198,6 +200,7 @@ BOOL WriteFile(HANDLE file, LPCVOID buffer, DWORD toWrite, LPDWORD written, LPOV
     return FailWith(ERROR_LOCK_VIOLATION);
   }
   FileFault fault = CheckFileFault(FileOperation::Write, object->path(), toWrite);
+  NoteUnsyncedChange(object->fd(), object->position, fault.bytes);
   DWORD done = 0;
   DWORD error = 0;
   while (done < fault.bytes) {
@@ -213,8 +216,9 @@ BOOL WriteFile(HANDLE file, LPCVOID buffer, DWORD toWrite, LPDWORD written, LPOV
   object->position += done;
   if (written) *written = done;
   if (error == 0) error = fault.error;
-  if (error == 0 && object->writeThrough() && fdatasync(object->fd()) != 0) {
-    error = ErrorFromErrno(errno);
+  if (error == 0 && object->writeThrough()) {
+    if (fdatasync(object->fd()) != 0) error = ErrorFromErrno(errno);
+    else NoteSynced(object->fd());
   }
   if (error != 0) return FailWith(error);
   return TRUE;
@@ -269,6 +273,12 @@ BOOL SetEndOfFile(HANDLE file) {
     return FailWith(fault.error);
   }
   std::lock_guard guard(object->lock);
+  struct stat st;
+  if (fstat(object->fd(), &st) == 0) {
+    ULONGLONG size = static_cast<ULONGLONG>(st.st_size);
+    ULONGLONG end = object->position;
+    NoteUnsyncedChange(object->fd(), std::min(size, end), size > end ? size - end : end - size);
+  }
   if (ftruncate(object->fd(), static_cast<off_t>(object->position)) != 0) {
     return FailWithFileErrno(object->path());
   }
@@ -301,6 +311,7 @@ BOOL FlushFileBuffers(HANDLE file) {
     return FailWith(fault.error);
   }
   if (fsync(object->fd()) != 0) return FailWithErrno();
+  NoteSynced(object->fd());
   return TRUE;
 }
 

@@ -8,6 +8,7 @@
 #include "platform/ui/icon_object.h"
 #include "platform/ui/message_loop.h"
 #include "platform/ui/message_queue.h"
+#include "platform/ui/non_client.h"
 #include "platform/ui/window.h"
 #include "platform/ui/window_messages.h"
 #include "platform/ui/window_styles.h"
@@ -96,12 +97,16 @@ HWND GetCapture() { return FindWindowObject(captureWindow) ? captureWindow : 0; 
 HCURSOR SetCursor(HCURSOR cursor) {
   HCURSOR previous = currentCursor;
   currentCursor = cursor;
-  if (QWidget* widget = QApplication::widgetAt(QCursor::pos())) {
+  QWidget* widget = CursorTargetWidget();
+  if (widget == nullptr) widget = QApplication::widgetAt(QCursor::pos());
+  if (widget != nullptr) {
     if (cursor == 0) widget->setCursor(Qt::BlankCursor);
     else widget->setCursor(CursorOf(cursor));
   }
   return previous;
 }
+
+HCURSOR GetCursor() { return currentCursor; }
 
 BOOL GetCursorPos(LPPOINT point) {
   if (point == nullptr) return FALSE;

@@ -24,6 +24,8 @@ inline constexpr uintptr_t IDC_ARROW = 32512;
 inline constexpr uintptr_t IDC_IBEAM = 32513;
 inline constexpr uintptr_t IDC_WAIT = 32514;
 inline constexpr uintptr_t IDC_CROSS = 32515;
+inline constexpr uintptr_t IDC_SIZENWSE = 32642;
+inline constexpr uintptr_t IDC_SIZENESW = 32643;
 inline constexpr uintptr_t IDC_SIZEWE = 32644;
 inline constexpr uintptr_t IDC_SIZENS = 32645;
 inline constexpr uintptr_t IDC_SIZEALL = 32646;
@@ -31,5 +33,7 @@ inline constexpr uintptr_t IDC_NO = 32648;
 inline constexpr uintptr_t IDC_HAND = 32649;
 // Shows a cursor over the window under the mouse; returns the previous one.
 VRN_API HCURSOR SetCursor(HCURSOR cursor);
+// The cursor SetCursor last showed (0 before the first call).
+VRN_API HCURSOR GetCursor();
 VRN_API BOOL GetCursorPos(LPPOINT point);
 VRN_API BOOL SetCursorPos(int x, int y);

@@ -79,6 +79,8 @@ Qt::CursorShape StandardShape(uintptr_t id) {
     case IDC_IBEAM: return Qt::IBeamCursor;
     case IDC_WAIT: return Qt::WaitCursor;
     case IDC_CROSS: return Qt::CrossCursor;
+    case IDC_SIZENWSE: return Qt::SizeFDiagCursor;
+    case IDC_SIZENESW: return Qt::SizeBDiagCursor;
     case IDC_SIZEWE: return Qt::SizeHorCursor;
     case IDC_SIZENS: return Qt::SizeVerCursor;
     case IDC_SIZEALL: return Qt::SizeAllCursor;

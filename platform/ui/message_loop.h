@@ -33,3 +33,7 @@ VRN_API LRESULT CallWindowProcA(WNDPROC procedure, HWND window, UINT message, WP
 VRN_API BOOL InSendMessage();
 // The time of the message last retrieved, in milliseconds of the tick count.
 VRN_API LONG GetMessageTime();
+// Where the mouse was (screen coordinates, x in the low word, y in the high word) for the
+// message last retrieved, or for the mouse input being hit-tested while WM_NCHITTEST,
+// WM_MOUSEACTIVATE and WM_SETCURSOR are answered.
+VRN_API DWORD GetMessagePos();

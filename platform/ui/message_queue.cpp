@@ -11,6 +11,7 @@
 #include "platform/base/last_error.h"
 #include "platform/ui/message_box.h"
 #include "platform/ui/message_loop.h"
+#include "platform/ui/non_client.h"
 #include "platform/ui/window.h"
 #include "platform/ui/window_messages.h"
 #include "platform/ui/window_registry.h"
@@ -26,6 +27,7 @@ thread_local int procedureDepth = 0;
 thread_local std::vector<int> waitingDepths;
 thread_local int inCrossThreadSend = 0;
 thread_local LONG lastMessageTime = 0;
+thread_local POINT lastMessagePos{0, 0};
 // The key press last retrieved, whose characters TranslateMessage posts.
 thread_local QueuedMessage lastKeyDown;
 thread_local BYTE keyModifiers = 0;
@@ -133,6 +135,7 @@ bool TakePosted(ThreadQueue& queue, HWND hwnd, UINT first, UINT last, bool remov
 
 void Retrieved(const QueuedMessage& message) {
   lastMessageTime = LONG(message.msg.time);
+  lastMessagePos = message.msg.pt;
   if (message.msg.message >= WM_KEYFIRST && message.msg.message <= WM_KEYLAST) {
     keyModifiers = message.modifiers;
     keyMessageRetrieved = true;
@@ -431,3 +434,9 @@ LRESULT DispatchMessageA(const MSG* msg) {
 BOOL InSendMessage() { return inCrossThreadSend > 0 ? TRUE : FALSE; }
 
 LONG GetMessageTime() { return lastMessageTime; }
+
+DWORD GetMessagePos() {
+  POINT p = lastMessagePos;
+  HitTestPoint(&p);
+  return MAKELONG(WORD(p.x), WORD(p.y));
+}

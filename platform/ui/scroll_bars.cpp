@@ -8,6 +8,7 @@
 #include "platform/ui/window.h"
 #include "platform/ui/window_attributes.h"
 #include "platform/ui/window_geometry.h"
+#include "platform/ui/window_placement.h"
 #include "platform/ui/window_messages.h"
 #include "platform/ui/window_styles.h"
 #include "platform/ui/window_tree.h"

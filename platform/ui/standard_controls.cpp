@@ -5,6 +5,7 @@
 #include "platform/ui/scroll_bars.h"
 #include "platform/ui/standard_control_classes.h"
 #include "platform/ui/tab_control.h"
+#include "platform/ui/toolbar.h"
 #include "platform/ui/tooltip.h"
 #include "platform/ui/tree_view.h"
 #include "platform/ui/up_down.h"
@@ -22,6 +23,7 @@ void RegisterStandardControls() {
     RegisterUpDownClass();
     RegisterScrollBarClass();
     RegisterTooltipClass();
+    RegisterToolbarClass();
     RegisterTreeViewClass();
   });
 }

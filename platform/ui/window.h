@@ -58,6 +58,7 @@ struct Window {
   bool created = false;     // WM_CREATE has been answered
   bool destroying = false;  // DestroyWindow has begun
   bool enabled = true;
+  bool redrawOff = false;  // WM_SETREDRAW FALSE: no painting until it is switched on again
 
   // What the window shows: WM_PAINT and GetDC draw here, the widget shows it.
   QImage image;

@@ -1,10 +1,12 @@
 #include "platform/ui/window_geometry.h"
+#include "platform/ui/window_placement.h"
 
 #include <QGuiApplication>
 #include <QScreen>
 
 #include "platform/base/last_error.h"
 #include "platform/ui/message_loop.h"
+#include "platform/ui/min_max_info.h"
 #include "platform/ui/window.h"
 #include "platform/ui/window_lifetime.h"
 #include "platform/ui/window_messages.h"
@@ -42,6 +44,7 @@ void ReportGeometry(const std::shared_ptr<Window>& window) {
                   : window->Outer()->isMinimized() ? SIZE_MINIMIZED
                                                   : SIZE_RESTORED;
     SendMessageA(hwnd, WM_SIZE, kind, MAKELPARAM(g.width(), g.height()));
+    ApplyTrackingLimits(window);
   }
   if (g.x() != window->reportedX || g.y() != window->reportedY) {
     window->reportedX = g.x();
@@ -58,6 +61,7 @@ BOOL ShowWindow(HWND hwnd, int command) {
   if (show != wasVisible) SendMessageA(hwnd, WM_SHOWWINDOW, show ? TRUE : FALSE, 0);
   if (!FindWindowObject(hwnd) || !window->widget) return wasVisible ? TRUE : FALSE;
   QWidget* widget = window->Outer();
+  if (show) ApplyTrackingLimits(window);
   if (show) window->style |= WS_VISIBLE;
   else window->style &= ~WS_VISIBLE;
   switch (command) {
@@ -211,7 +215,13 @@ HWND SetActiveWindow(HWND hwnd) {
   }
   if (previous != hwnd) {
     activeWindow = hwnd;
-    if (previous != 0) SendMessageA(previous, WM_ACTIVATE, WA_INACTIVE, LPARAM(hwnd));
+    // A window coming to the front may realise its palette first, as Win32 lets it.
+    SendMessageA(hwnd, WM_QUERYNEWPALETTE, 0, 0);
+    if (previous != 0) {
+      SendMessageA(previous, WM_NCACTIVATE, FALSE, 0);
+      SendMessageA(previous, WM_ACTIVATE, WA_INACTIVE, LPARAM(hwnd));
+    }
+    SendMessageA(hwnd, WM_NCACTIVATE, TRUE, 0);
     SendMessageA(hwnd, WM_ACTIVATE, WA_ACTIVE, LPARAM(previous));
   }
   return previous;

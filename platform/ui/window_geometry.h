@@ -2,9 +2,6 @@
 // area of a window is the whole of its widget, in pixels at 96 dots per inch.
 #pragma once
 
-#include <QRect>
-#include <memory>
-
 #include "platform/ui/ui_types.h"
 
 // Shows, hides, maximises or minimises; sends WM_SHOWWINDOW when visibility changes. Returns
@@ -35,10 +32,3 @@ VRN_API BOOL SetForegroundWindow(HWND window);
 VRN_API HWND GetForegroundWindow();
 VRN_API HWND SetActiveWindow(HWND window);
 VRN_API HWND GetActiveWindow();
-
-struct Window;
-// Puts the whole window (frame included) at `rect` of its parent's client area.
-void PlaceWindow(Window& window, const QRect& rect);
-// Sends WM_SIZE and WM_MOVE for what changed since they were last sent, and keeps the window's
-// image the size of its client area.
-void ReportGeometry(const std::shared_ptr<Window>& window);

@@ -12,17 +12,21 @@
 #include "platform/ui/input_context.h"
 #include "platform/ui/message_loop.h"
 #include "platform/ui/message_queue.h"
+#include "platform/ui/min_max_info.h"
+#include "platform/ui/non_client.h"
 #include "platform/ui/owned_window.h"
 #include "platform/ui/timers.h"
 #include "platform/ui/window.h"
 #include "platform/ui/window_attributes.h"
 #include "platform/ui/window_geometry.h"
+#include "platform/ui/window_placement.h"
 #include "platform/ui/window_messages.h"
 #include "platform/ui/window_paint.h"
 #include "platform/ui/window_registry.h"
 #include "platform/ui/window_styles.h"
 #include "platform/ui/window_tree.h"
 #include "platform/ui/scroll_bars.h"
+#include "platform/ui/session_end.h"
 #include "platform/ui/window_frame.h"
 #include "platform/ui/window_widget.h"
 
@@ -80,6 +84,7 @@ HWND CreateWindowExA(DWORD exStyle, LPCSTR className, LPCSTR windowName, DWORD s
                      int y, int width, int height, HWND parent, HMENU menu, HINSTANCE instance,
                      LPVOID param) {
   EnsureApplication();
+  WatchSessionEnd();
   RegisterStandardControls();
   std::shared_ptr<WindowClass> windowClass = FindWindowClass(className);
   if (!windowClass) {
@@ -170,6 +175,7 @@ HWND CreateWindowExA(DWORD exStyle, LPCSTR className, LPCSTR windowName, DWORD s
   if (!FindWindowObject(hwnd)) return 0;  // destroyed itself while being made
   window->created = true;
   if (!child) PublishTopLevel(*window);
+  ApplyTrackingLimits(window);
   ReportGeometry(window);
   if (style & WS_VISIBLE) {
     int show = (style & WS_MAXIMIZE) ? SW_SHOWMAXIMIZED
@@ -295,7 +301,17 @@ LRESULT DefWindowProcA(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
       if (window->parent != 0) return SendMessageA(window->parent, message, wParam, lParam);
       return 0;
     case WM_MOUSEACTIVATE:
-      return 1;  // activate
+    case WM_NCHITTEST:
+    case WM_SETCURSOR:
+    case WM_NCLBUTTONDOWN:
+    case WM_NCLBUTTONDBLCLK:
+    case WM_NCACTIVATE:
+      return DefNonClientProc(hwnd, message, wParam, lParam);
+    case WM_SETREDRAW:
+      SetRedraw(window, wParam != 0);
+      return 0;
+    case WM_QUERYENDSESSION:
+      return TRUE;
     case WM_KEYDOWN:
       if (wParam == VK_F1) {
         // F1 asks for help on the window that has the keyboard.

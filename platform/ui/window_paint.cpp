@@ -30,7 +30,21 @@ void Invalidate(const std::shared_ptr<Window>& window, const QRegion& region, bo
   if (window->widget) window->widget->update(part);
 }
 
+bool RedrawSuppressed(const std::shared_ptr<Window>& window) {
+  for (std::shared_ptr<Window> w = window; w; w = FindWindowObject(w->parent)) {
+    if (w->redrawOff) return true;
+  }
+  return false;
+}
+
 }  // namespace
+
+void SetRedraw(const std::shared_ptr<Window>& window, bool on) {
+  window->redrawOff = !on;
+  // A window of ours keeps showing its image; a control that is a Qt widget of its own stops
+  // painting in Qt.
+  if (window->windowClass->widgetFactory && window->widget) window->widget->setUpdatesEnabled(on);
+}
 
 void ResizeWindowImage(const std::shared_ptr<Window>& window) {
   if (!window->widget) return;
@@ -49,7 +63,7 @@ void ResizeWindowImage(const std::shared_ptr<Window>& window) {
 }
 
 void PaintInvalidParts(const std::shared_ptr<Window>& window) {
-  if (window->invalid.isEmpty() || window->paintDepth > 0 || window->destroying) return;
+  if (window->invalid.isEmpty() || window->paintDepth > 0 || window->destroying || RedrawSuppressed(window)) return;
   ++window->paintDepth;
   window->paintRegion = window->invalid;
   SendMessageA(window->hwnd, WM_PAINT, 0, 0);

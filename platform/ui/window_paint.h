@@ -45,5 +45,9 @@ VRN_API BOOL ScrollWindow(HWND window, int dx, int dy, const RECT* scroll, const
 struct Window;
 // Keeps the window's image the size of its client area; a new size invalidates it all.
 void ResizeWindowImage(const std::shared_ptr<Window>& window);
-// Sends WM_PAINT for the invalid part of the image (from the widget's paint event).
+// Sends WM_PAINT for the invalid part of the image (from the widget's paint event), unless
+// redrawing is switched off for the window or one of its parents.
 void PaintInvalidParts(const std::shared_ptr<Window>& window);
+// WM_SETREDRAW: while off, the window and its children keep showing what they showed and
+// collect what becomes invalid; switched on, they paint it.
+void SetRedraw(const std::shared_ptr<Window>& window, bool on);

@@ -16,8 +16,10 @@
 #include "platform/ui/input_method_events.h"
 #include "platform/ui/message_loop.h"
 #include "platform/ui/message_queue.h"
+#include "platform/ui/non_client.h"
 #include "platform/ui/window.h"
 #include "platform/ui/window_geometry.h"
+#include "platform/ui/window_placement.h"
 #include "platform/ui/window_messages.h"
 #include "platform/ui/window_paint.h"
 #include "platform/ui/window_styles.h"
@@ -131,12 +133,16 @@ int QtKeyOfVirtualKey(UINT virtualKey) {
 }
 
 void PostMouseMessage(HWND hwnd, QWidget* widget, const QMouseEvent* e, UINT message) {
-  HWND target = GetCapture() != 0 ? GetCapture() : hwnd;
   QPoint global = widget->mapToGlobal(e->position().toPoint());
   POINT p{global.x(), global.y()};
-  ScreenToClient(target, &p);
-  Qt::MouseButtons buttons = e->buttons();
-  Post(target, message, KeyStateOf(buttons, e->modifiers()), MAKELPARAM(p.x, p.y));
+  WPARAM keys = KeyStateOf(e->buttons(), e->modifiers());
+  HWND capture = GetCapture();
+  if (capture == 0) {
+    PostMouseThroughHitTest(hwnd, message, keys, p);
+    return;
+  }
+  ScreenToClient(capture, &p);
+  Post(capture, message, keys, MAKELPARAM(p.x, p.y));
 }
 
 void PostWheelMessage(HWND hwnd, QWidget* widget, const QWheelEvent* e) {

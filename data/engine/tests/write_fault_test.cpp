@@ -133,6 +133,58 @@ class WriteFaults : public ::testing::Test {
     }
   }
 
+  // Cuts the power at each write of `operation` in turn, the files' earlier contents having
+  // reached the disk: with the unsynced writes dropped the record, index and free-space files
+  // open as they were, list every free block, and take further work as if the operation had
+  // never run. With the writes before the cut kept in order, the `kept` records are all found
+  // by their key and read back whole.
+  void EveryWriteCut(const Operation& operation, const Preparation& setup, const std::vector<int32_t>& kept) {
+    SHORT slot;
+    std::string base = Prepare(nextRun++, &slot);
+    if (setup) setup(slot);
+    StartCountingFileCalls();
+    ASSERT_EQ(operation(slot), 0) << IsamErrorCode();
+    int writes = CountFileCalls(FileOperation::Write, base);
+    ResetFileFaults();
+    ASSERT_EQ(IsamClose(slot), 0);
+    ASSERT_GT(writes, 3);
+    Prepare(nextRun++, &slot);
+    if (setup) setup(slot);
+    Use(slot, "without a cut");
+    const std::string used = State(slot);
+    ASSERT_EQ(IsamClose(slot), 0);
+    for (PowerLoss loss : {PowerLoss::DropUnsynced, PowerLoss::KeepInOrder}) {
+      for (int n = 1; n <= writes; ++n) {
+        std::string where = "cut at write " + std::to_string(n) +
+                            (loss == PowerLoss::DropUnsynced ? " dropping" : " in order");
+        std::string cut = Prepare(nextRun++, &slot);
+        if (setup) setup(slot);
+        std::string before = State(slot);
+        CutPowerAtNthWrite(cut, n, loss);
+        EXPECT_EQ(operation(slot), -1) << where;
+        IsamClose(slot);
+        ResetFileFaults();
+        ASSERT_EQ(IsamOpen(cut.c_str(), 1, &slot), 0) << where;
+        if (loss == PowerLoss::DropUnsynced) {
+          EXPECT_EQ(State(slot), before) << where;
+          Use(slot, where);
+          EXPECT_EQ(State(slot), used) << where;
+          ASSERT_EQ(IsamClose(slot), 0);
+          ExpectFreeBlocksListed(cut, where);
+        } else {
+          for (int32_t id : kept) {
+            EXPECT_EQ(LockById(slot, id), 0) << where << ": record " << id;
+            char buffer[400];
+            WORD length = 0;
+            EXPECT_EQ(IsamReadCurrent(slot, buffer, sizeof buffer, &length), 0) << where << ": record " << id;
+            EXPECT_EQ(length, kLength + 20 * id) << where << ": record " << id;
+          }
+          ASSERT_EQ(IsamClose(slot), 0);
+        }
+      }
+    }
+  }
+
   // Every free block of the closed file's records, and nothing else, is listed in its
   // free-space file under its capacity.
   static void ExpectFreeBlocksListed(const std::string& base, const std::string& where) {
@@ -250,6 +302,32 @@ TEST_F(WriteFaults, AddingARecordIntoAFreeBlock) {
         ASSERT_EQ(LockById(slot, 1), 0);
         ASSERT_EQ(IsamDelete(slot), 0);
       });
+}
+
+TEST_F(WriteFaults, APowerCutWhileAnAddTakesAFreeBlock) {
+  EveryWriteCut(
+      [](SHORT slot) {
+        LONG position;
+        return Add(slot, 4, "dog", kLength + 10, &position);
+      },
+      [](SHORT slot) {
+        ASSERT_EQ(LockById(slot, 1), 0);
+        ASSERT_EQ(IsamDelete(slot), 0);
+      },
+      {2, 3});
+}
+
+TEST_F(WriteFaults, APowerCutWhileADeleteJoinsAFreeBlock) {
+  EveryWriteCut(
+      [](SHORT slot) {
+        if (LockById(slot, 2)) return SHORT(-2);
+        return IsamDelete(slot);
+      },
+      [](SHORT slot) {
+        ASSERT_EQ(LockById(slot, 1), 0);
+        ASSERT_EQ(IsamDelete(slot), 0);
+      },
+      {3});
 }
 
 TEST_F(WriteFaults, RewritingARecordInPlace) {

@@ -124,6 +124,23 @@ TEST_F(DataFileOps, DeleteRemovesTheFourFilesAlsoWhenTheEngineCannot) {
   for (const char* extension : {".idx", ".par", ".rec", ".vix"}) EXPECT_FALSE(Exists(broken + extension)) << extension;
 }
 
+// A delete takes no part in server communication: the flag of a server operation that runs
+// meanwhile stays set, whichever way the delete ends, so a save still waits for it.
+TEST_F(DataFileOps, DeleteLeavesTheCommunicationFlagOfARunningServerOperation) {
+  StartFile(1);
+  std::string built = scratch_.Path("built");
+  ASSERT_EQ(IsamBuild(built.c_str(), 100, 1), 0);
+  std::string broken = scratch_.Path("broken");
+  WriteSet(broken, {".idx", ".par", ".rec", ".vix"});
+  ASSERT_TRUE(SetNetFlag());
+  for (const char* path : {built.c_str(), broken.c_str(), static_cast<const char*>(nullptr)}) {
+    DeleteDBFile(path);
+    EXPECT_TRUE(IsNetFlag()) << (path != nullptr ? path : "no path");
+  }
+  EXPECT_FALSE(SaveDBFile(kAllTypes, path_.c_str(), 0, 0, 100));
+  ClearNetFlag();
+}
+
 TEST_F(DataFileOps, CloseAndSaveDuringServerCommunicationChangeNothing) {
   StartFile(1);
   ASSERT_TRUE(SaveDBFile(kAllTypes, path_.c_str(), 0, 0, 100)) << GetFileError();

@@ -10,6 +10,8 @@
 #include "platform/base/files.h"
 #include "platform/base/last_error.h"
 #include "platform/base/profile.h"
+#include "platform/base/tick_count.h"
+#include "testsupport/child_process.h"
 #include "testsupport/scratch_folder.h"
 #include "testsupport/scripted_responder.h"
 
@@ -167,12 +169,36 @@ TEST_F(OpenFileRegistryTest, TheLockFileIsHeldBetweenLockAndUnlock) {
   EXPECT_FALSE(Exists(lock));
 }
 
-TEST_F(OpenFileRegistryTest, ALockFileOfAnotherProgramIsWaitedForAndNeverRemoved) {
+TEST_F(OpenFileRegistryTest, ALockFileAnotherProgramHoldsIsWaitedForAndNeverRemoved) {
   std::string lock = local + ".000";
-  ASSERT_TRUE(WriteWholeFile(lock, ""));
+  ChildProcess holder("vrnfile_helper", {"hold_lock_file", local});
+  ASSERT_EQ(holder.ReadLine(), "holding");
   EXPECT_EQ(LockOpenFileInfo(local.c_str()), 0);
   EXPECT_EQ(UnlockOpenFileInfo(local.c_str()), 0);
   EXPECT_TRUE(Exists(lock));
+  holder.WriteLine("release");
+  EXPECT_EQ(holder.ReadLine(), "released");
+  EXPECT_FALSE(Exists(lock));
+}
+
+// A lock file nobody holds open was left by a program that ended first: it is taken over at
+// once, and removed when given back.
+TEST_F(OpenFileRegistryTest, ALockFileOfAProgramThatEndedIsTakenOver) {
+  std::string lock = local + ".000";
+  {
+    ChildProcess holder("vrnfile_helper", {"hold_lock_file", local});
+    ASSERT_EQ(holder.ReadLine(), "holding");
+    holder.Kill();
+  }
+  ASSERT_TRUE(Exists(lock));
+  DWORD start = GetTickCount();
+  EXPECT_EQ(LockOpenFileInfo(local.c_str()), 1);
+  EXPECT_LT(GetTickCount() - start, 3000u);
+  EXPECT_EQ(UnlockOpenFileInfo(local.c_str()), 1);
+  EXPECT_FALSE(Exists(lock));
+  ASSERT_TRUE(WriteWholeFile(lock, ""));
+  EXPECT_EQ(LockOpenFileInfo(local.c_str()), 1);
+  EXPECT_EQ(UnlockOpenFileInfo(local.c_str()), 1);
 }
 
 TEST_F(OpenFileRegistryTest, IsFileInUseTellsWhyByPurposeAndState) {

@@ -309,6 +309,44 @@ TEST_F(SaveDataFile, AFaultAtAnyStepLeavesEitherTheOldOrTheNewFileWhole) {
   }
 }
 
+// The power fails at each write of a save in turn: the data file on disk is the old one, byte
+// for byte, or a whole new one, whether the unsynced writes are lost, or the earlier writes
+// reached the disk in order (the cut one whole or torn); the save then succeeds and the file
+// opens with the records it was saved with.
+TEST_F(SaveDataFile, APowerCutAtAnyWriteOfASaveLeavesTheOldOrTheNewFile) {
+  MakeFile(2);
+  DWORD serial = 10;
+  for (PowerLoss loss : {PowerLoss::DropUnsynced, PowerLoss::KeepInOrder, PowerLoss::TearInOrder}) {
+    std::string old = ReadWholeFile(Container());
+    ASSERT_EQ(OpenDBFile(kAllTypes, path_.c_str(), 1, 0, 0, 100), 1) << GetFileError();
+    AddRecord(kTodoType, ++serial);
+    bool saved = false;
+    int cuts = 0;
+    for (int nth = 1; nth < 2000 && !saved; ++nth) {
+      CutPowerAtNthWrite("", nth, loss);
+      bool result = SaveDBFile(kAllTypes, path_.c_str(), 0, 0, 100) != FALSE;
+      bool cut = PowerIsCut();
+      ResetFileFaults();
+      std::string now = ReadWholeFile(Container());
+      if (cut) {
+        // Cut after the new file took the name, the save may still report success.
+        ++cuts;
+        Layout layout = Inspect(now);
+        ASSERT_TRUE(now == old || (layout.valid && layout.sizeSum == now.size())) << nth;
+      } else {
+        saved = result;
+        ASSERT_TRUE(saved) << nth << " " << GetFileError();
+      }
+    }
+    ASSERT_TRUE(saved);
+    EXPECT_GT(cuts, 10);
+    ASSERT_TRUE(CloseDBFile(kAllTypes, 1, 0, 0, 0));
+    ASSERT_EQ(OpenDBFile(kAllTypes, path_.c_str(), 1, 0, 0, 100), 1) << GetFileError();
+    EXPECT_EQ(Count(kTodoType), 2u + (serial - 10));
+    ASSERT_TRUE(CloseDBFile(kAllTypes, 1, 0, 0, 0));
+  }
+}
+
 // The folder's files apart from `keep`, or only those named from a temp prefix, which a
 // killed program left behind.
 void RemoveLeftovers(const std::string& folder, const std::string& keep, bool prefixedOnly = false) {

@@ -176,3 +176,17 @@ HELPER_COMMAND(hold_key_file) {
   CloseKeyFile(file);
   return 0;
 }
+
+// Takes the lock file of the data file args[0], answers "holding" or "failed", and gives it back
+// on a line (answering "released") unless it is killed first.
+HELPER_COMMAND(hold_lock_file) {
+  if (!LockOpenFileInfo(args.at(0).c_str())) {
+    WriteParentLine("failed");
+    return 1;
+  }
+  WriteParentLine("holding");
+  ReadParentLine();
+  UnlockOpenFileInfo(args.at(0).c_str());
+  WriteParentLine("released");
+  return 0;
+}

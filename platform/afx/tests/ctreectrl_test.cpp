@@ -63,7 +63,7 @@ class FolderTree : public CTreeCtrl {
   }
   void OnBeginDrag(NMHDR* header, LRESULT*) {
     dragged = reinterpret_cast<NMTREEVIEW*>(header)->itemNew.hItem;
-    SetCapture(m_hWnd);
+    SetCapture();
   }
   void OnItemExpanded(NMHDR* header, LRESULT*) {
     const auto* view = reinterpret_cast<NMTREEVIEW*>(header);
