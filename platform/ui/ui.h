@@ -23,6 +23,7 @@
 #include "platform/ui/print_dialog.h"
 #include "platform/ui/print_preview.h"
 #include "platform/ui/printer_dc.h"
+#include "platform/ui/property_sheet.h"
 #include "platform/ui/rect.h"
 #include "platform/ui/resource_bitmaps.h"
 #include "platform/ui/resource_menus.h"
