@@ -2,10 +2,10 @@
 
 #include <string>
 
-#include "data/core/library_state.h"
 #include "data/server/login_state.h"
 #include "data/server/net_client.h"
 #include "data/server/record_keys.h"
+#include "data/settings/prefs_handles.h"
 
 namespace {
 
@@ -35,7 +35,8 @@ BOOL LogoutSession(const char* user, const char* password, const char* server, b
     loggedOut = true;
   }
   if (report && result != 0) ReportStatus(result);
-  if (loggedOut && Library().dataFileName[0] != '\0') SetCurrentServerID(0);
+  // The server's number belongs to the open data file, whose preferences are in force.
+  if (loggedOut && GetDataPrefsPtr() != nullptr) SetCurrentServerID(0);
   return loggedOut ? TRUE : FALSE;
 }
 

@@ -252,7 +252,8 @@ std::vector<BYTE> MakeSyncRequest(bool full, int kind) {
         continue;
       RecKey key;
       std::memcpy(&key, entry.recordKey, sizeof key);
-      divisions.push_back({GetRecordKeySerial(kDivisionType, &key), entry.syncTime});
+      int32_t time = entry.syncTime;
+      divisions.push_back({GetRecordKeySerial(kDivisionType, &key), time});
     }
     GlobalUnlock(prefs->divisions);
   }

@@ -427,6 +427,8 @@ struct GroupServerSession {
         !ReceiveBlock(&body))
       return;
     std::string mail = head.substr(0, kMailKeptHead) + groups + users + body;
+    // The receivers of a secure mail travel scrambled with the sender's key in the head.
+    if (ReadInt(head, 0) != 0) Unscramble(std::string(head.c_str() + 420), &users);
     {
       std::lock_guard<std::mutex> hold(store.lock);
       std::string names(users.c_str());
