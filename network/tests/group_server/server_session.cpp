@@ -62,7 +62,9 @@ struct GroupServerSession {
     const ServerFault& fault = server.options_.fault;
     if (fault.kind == ServerFault::Kind::kNone || fault.phase != phase) return nullptr;
     int& seen = server.faultSeen_[static_cast<int>(phase)];
-    return seen++ >= fault.skip ? &fault : nullptr;
+    int occurrence = seen++;
+    if (occurrence < fault.skip) return nullptr;
+    return fault.times == 0 || occurrence < fault.skip + fault.times ? &fault : nullptr;
   }
 
   void Note(Received::Kind kind, const std::string& bytes) {
