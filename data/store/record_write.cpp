@@ -88,9 +88,10 @@ int AnswerLocalOnly(int type, int server, bool quiet, int& remembered) {
   return answer;
 }
 
-// The update time and user of a record of local data, at the places the type table gives.
+// The update time and user of a record of local data, at the places the type table gives; the
+// type's update time follows, for the synchronisation with a server.
 void StampUpdate(int type, void* record) {
-  StoreRecordUpdateTime(type, record, static_cast<int32_t>(std::time(nullptr)));
+  SetRecordUpdateTime(type, record, 1);
   const RecordHeaderOffsets* header = FindRecordHeader(type);
   if (header == nullptr || header->updateUser == kNoField) return;
   int32_t user = GetCurrentUserID();
