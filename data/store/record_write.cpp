@@ -301,7 +301,7 @@ int StoreWrite(int type, void* record, DWORD size, bool stamp) {
   if (result != kRecordDone) {
     int32_t code = GetFileError();
     if (code != 0 && code != kErrorDuplicateKey)
-      ShowRecordIoError(type, kWriteErrorMessage, static_cast<int>(KeyOf(record).word[1]), code);
+      ShowRecordIoError(type, kWriteErrorMessage, static_cast<int>(KeyOf(record).word[0]), code);
   }
   return result;
 }
@@ -385,7 +385,7 @@ int StoreRewrite(int type, void* record, DWORD size, int divisionServer, bool se
   save.Restore(record);
   if (result != kRecordDone) {
     int32_t code = GetFileError();
-    if (code != 0) ShowRecordIoError(type, kWriteErrorMessage, static_cast<int>(key.word[1]), code);
+    if (code != 0) ShowRecordIoError(type, kWriteErrorMessage, static_cast<int>(key.word[0]), code);
   }
   return result;
 }

@@ -13,6 +13,7 @@
 #include "data/store/record_read.h"
 #include "data/store/tests/record_api_fixture.h"
 #include "data/store/update_times.h"
+#include "platform/base/file_faults.h"
 #include "platform/base/last_error.h"
 #include "platform/base/modules.h"
 #include "platform/base/native_path.h"
@@ -290,6 +291,37 @@ TEST_F(ClientWriteTest, ALocalOnlyTypeNeverTouchesTheServer) {
   EXPECT_EQ(DeleteDBRecord(1001, &key), kDeleted);
   EXPECT_EQ(StandIn<int (*)()>("StandIn_Connects")(), 0);
   EXPECT_TRUE(responder_.asked().empty());
+}
+
+// A failed write or rewrite names the record by the first word of its key, a failed delete
+// by the second; the schedule working files refuse their next write.
+TEST_F(ClientWriteTest, ARecordErrorNamesTheKeysFirstWordForWritesAndItsSecondForDeletes) {
+  Bytes record = NewRecord(kScheduleType, 0);
+  PutAt(record, 0, RecKey{{5, 9}});
+  const int16_t type = kScheduleType + kLocalOnlyType;
+  const DWORD size = static_cast<DWORD>(record.size());
+  struct Case {
+    const char* call;
+    const char* shown;
+  };
+  for (Case c : {Case{"write", "ｽｹｼﾞｭｰﾙﾃﾞｰﾀの書き込み中にエラーが発生しました。(ﾚｺｰﾄﾞ番号=5,"},
+                 Case{"rewrite", "ｽｹｼﾞｭｰﾙﾃﾞｰﾀの書き込み中にエラーが発生しました。(ﾚｺｰﾄﾞ番号=5,"},
+                 Case{"delete", "ｽｹｼﾞｭｰﾙﾃﾞｰﾀの削除中にエラーが発生しました。(ﾚｺｰﾄﾞ番号=9,"}}) {
+    const std::string call = c.call;
+    if (call != "write") {
+      ASSERT_EQ(WriteDBRecord(type, record.data(), size), kRecordDone);
+    }
+    RecKey key = GetAt<RecKey>(record, 0);
+    FailNthFileCall(FileOperation::Write, "scjl4", 1, ERROR_DISK_FULL);
+    int result = call == "write"     ? WriteDBRecord(type, record.data(), size)
+                 : call == "rewrite" ? RewriteDBRecord(type, record.data(), size)
+                                     : DeleteDBRecord(type, &key);
+    ResetFileFaults();
+    EXPECT_EQ(result, call == "delete" ? kDeleteFailed : kRecordFailed) << call;
+    ASSERT_FALSE(responder_.asked().empty()) << call;
+    EXPECT_EQ(responder_.asked().back().text.rfind(c.shown, 0), 0u) << call << ": " << responder_.asked().back().text;
+    DeleteDBRecord(type, &key);
+  }
 }
 
 TEST_F(ClientWriteTest, AWriteForTheCurrentServerTakesTheServersKeyAndTime) {
