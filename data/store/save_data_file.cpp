@@ -78,12 +78,11 @@ void ShowSaveConflict(int conflict, const char* path) {
 }
 
 // Refuses a new name that another program uses; otherwise records it as open by this program.
-// A refusal always leaves a file error: a save must never fail with error 0.
+// A refusal is told by its message and records no error code.
 bool ClaimNewName(const char* path) {
   char prefix[16] = {};
   if (CheckFileName(path, prefix) == 1) {
     Warn("%s%sのファイルは既に他で使用中です。\n別名で保存してください。", path, "エラー");
-    SetFileError(kErrorSharingConflict);
     return false;
   }
   // The lock file is advisory; a folder that takes no new file fails the save when its
@@ -93,7 +92,6 @@ bool ClaimNewName(const char* path) {
   if (conflict == 1 || conflict == 2) {
     UnlockOpenFileInfo(path);
     ShowSaveConflict(conflict, path);
-    SetFileError(kErrorSharingConflict);
     return false;
   }
   WriteOpenDuplicate(path, TRUE);

@@ -205,6 +205,7 @@ TEST_F(DataFileOps, ANameAnotherProgramHasOpenIsRefused) {
   ASSERT_EQ(holder.ReadLine().rfind("open 0 ", 0), 0u);
   StartFile(1);
   EXPECT_FALSE(SaveDBFile(kAllTypes, taken.c_str(), 0, 0, 100));
+  EXPECT_EQ(GetFileError(), 0);  // a refusal is told by its message, with no error code
   ASSERT_FALSE(responder_.asked().empty());
   EXPECT_NE(responder_.asked().back().text.find("既に他で使用中です"), std::string::npos);
   EXPECT_FALSE(Exists(taken + ".VR4"));
@@ -219,6 +220,7 @@ TEST_F(DataFileOps, ANameAServerPublishesIsRefusedWithTheSaveText) {
   ASSERT_TRUE(WritePrivateProfileStringA("OpenFileInfo", "VRNSRVR", "Open中(R)", (published + ".ini").c_str()));
   StartFile(1);
   EXPECT_FALSE(SaveDBFile(kAllTypes, published.c_str(), 0, 0, 100));
+  EXPECT_EQ(GetFileError(), 0);
   ASSERT_FALSE(responder_.asked().empty());
   EXPECT_NE(responder_.asked().back().text.find("既にサーバで公開中であり、保存を行うことはできません。"), std::string::npos);
   EXPECT_FALSE(Exists(published + ".VR4"));
