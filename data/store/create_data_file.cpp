@@ -115,6 +115,10 @@ int StartNewFile(int kind, HWND progress, int start, int end) {
     SetFileError(kErrorDiskFull);
     return 0;
   }
+  if (!WorkingNamesFit()) {
+    SetFileError(kErrorWorkingNameTooLong);
+    return 0;
+  }
   if (!EnsureTempPrefix(kind)) return 0;
   int selector = SelectorOfKind(kind);
   for (int i = 0; i < kStoredTypeCount; ++i) {

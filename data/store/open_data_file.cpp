@@ -260,6 +260,10 @@ int LoadDBFile(const char* path, int kind, void* prefs, HWND progress, int start
     SetFileError(kErrorNoPath);
     return 0;
   }
+  if (!WorkingNamesFit()) {
+    SetFileError(kErrorWorkingNameTooLong);
+    return 0;
+  }
   // The lock file is advisory: an open goes on without it (a folder that takes no new file, a
   // lock another program keeps beyond the retries).
   LockOpenFileInfo(path);

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
+
 #include <cstring>
 #include <string>
 #include <vector>
@@ -139,6 +142,34 @@ TEST_F(DataFileOps, DeleteLeavesTheCommunicationFlagOfARunningServerOperation) {
   }
   EXPECT_FALSE(SaveDBFile(kAllTypes, path_.c_str(), 0, 0, 100));
   ClearNetFlag();
+}
+
+// The working files lie in the temporary folder under its name and thirteen more characters: a
+// folder that leaves them room in a path works, whatever its length; a longer one is refused
+// before anything is made.
+TEST_F(DataFileOps, ATemporaryFolderAsLongAsAPathAllowsWorks) {
+  // GetTempPathA adds a separator; the names add a prefix, a base word and an extension.
+  const size_t longest = MAX_PATH - 1 - 13 - 1;
+  std::string folder = scratch_.Path("t");
+  while (folder.size() < longest) folder += "/" + std::string(std::min<size_t>(40, longest - folder.size() - 1), 'x');
+  ASSERT_EQ(folder.size(), longest);
+  const char* previous = std::getenv("VRN_TEMP_DIR");
+  std::string kept = previous != nullptr ? previous : "";
+  setenv("VRN_TEMP_DIR", folder.c_str(), 1);
+  StartFile(2);
+  EXPECT_TRUE(SaveDBFile(kAllTypes, path_.c_str(), 0, 0, 100)) << GetFileError();
+  EXPECT_TRUE(CloseDBFile(kAllTypes, 1, 0, 0, 0));
+  EXPECT_EQ(OpenDBFile(kAllTypes, path_.c_str(), 1, 0, 0, 100), 1) << GetFileError();
+  EXPECT_EQ(ToDos(), 2u);
+  EXPECT_TRUE(CloseDBFile(kAllTypes, 1, 0, 0, 0));
+
+  setenv("VRN_TEMP_DIR", (folder + "y").c_str(), 1);
+  EXPECT_FALSE(CreateDBFile(kNewUnnamedFile, nullptr, 0, 0, 100));
+  EXPECT_EQ(GetFileError(), -606);
+  EXPECT_NE(OpenDBFile(kAllTypes, path_.c_str(), 1, 0, 0, 100), 1);
+  EXPECT_EQ(GetFileError(), -606);
+  if (previous != nullptr) setenv("VRN_TEMP_DIR", kept.c_str(), 1);
+  else unsetenv("VRN_TEMP_DIR");
 }
 
 TEST_F(DataFileOps, CloseAndSaveDuringServerCommunicationChangeNothing) {
