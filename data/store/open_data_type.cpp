@@ -16,6 +16,7 @@
 #include "data/store/large_object_store.h"
 #include "data/store/loading_guard.h"
 #include "data/store/open_file_registry.h"
+#include "data/store/progress_position.h"
 #include "data/store/type_key_descriptions.h"
 #include "data/store/user_id_file.h"
 #include "data/store/work_files.h"
@@ -242,8 +243,9 @@ int CloseType(int type, int kind, HWND progress, int start, int end) {
 }
 
 int CloseAllTypes(int kind, BOOL keep, HWND progress, int start, int end) {
-  (void)progress, (void)start, (void)end;
   LibraryState& library = Library();
+  ProgressRange steps(progress, start, end);
+  steps.At(1, kStoredTypeCount);
   bool onlyMark = library.openOnDemand && library.keepMark;
   bool deleteFiles = !keep && IsWorkingKind(kind);
   DataTypeState* table = GetDataTypeTable(SelectorOfKind(kind));
@@ -294,5 +296,6 @@ int CloseAllTypes(int kind, BOOL keep, HWND progress, int start, int end) {
     if (kind != kExchangeFileKind) name[0] = '\0';
     if (kind == kDataFileKind) library.workingFolder[0] = '\0';
   }
+  steps.Finish();
   return result;
 }

@@ -101,19 +101,7 @@ bool ClaimNewName(const char* path) {
 
 // The caller's progress range cut into 28 equal steps: the new container, the header and
 // lists, each type written, and the three sections after them.
-class SaveProgress {
- public:
-  SaveProgress(HWND bar, int start, int end)
-      : bar_(bar), position_(start), step_((end - start) / 28), end_(end) {
-    SetProgressPosition(bar_, WPARAM(position_));
-  }
-  void Step() { SetProgressPosition(bar_, WPARAM(position_ += step_)); }
-  void Finish() { SetProgressPosition(bar_, WPARAM(end_)); }
-
- private:
-  HWND bar_;
-  int position_, step_, end_;
-};
+constexpr int kSaveSteps = 28;
 
 // Compacts (unless fast save is on) and packs a type from its working files, under the type's
 // cross-process lock so that a process sharing the files waits.
@@ -154,7 +142,7 @@ void AdoptNewSizes(HGLOBAL block, const DataFileHeader& written) {
 
 // Writes every block of the new container and puts it in place of `target`.
 bool WriteContainer(ContainerWriter& writer, const char* temp, const char* target, const char* oldPath,
-                    void* prefs, int kind, SaveProgress& progress) {
+                    void* prefs, int kind, ProgressRange& progress) {
   LibraryState& library = Library();
   HGLOBAL* headerBlock = HeaderBlockOf(kind);
   HGLOBAL before = *headerBlock;
@@ -262,7 +250,8 @@ int StoreSaveFile(ContainerWriter& writer, const char* oldPath, int type, int ki
 
 int StoreDBFile(const char* path, void* prefs, int kind, HWND progress, int start, int end) {
   LibraryState& library = Library();
-  SaveProgress steps(progress, start, end);
+  ProgressRange steps(progress, start, end, kSaveSteps);
+  steps.Start();
   if (path == nullptr || path[0] == '\0') {
     SetFileError(kErrorNoPath);
     return 0;
@@ -313,7 +302,7 @@ int SaveToContainer(const char* name, void* prefs, HWND progress, int start, int
 }
 
 int SaveTypeToEngineFiles(int type, const char* name, HWND progress, int start, int end) {
-  (void)progress, (void)start, (void)end;
+  ProgressRange steps(progress, start, end);
   DataTypeState* slot = GetDataTypeState(type, kDataFileTable);
   if (slot == nullptr) {
     SetFileError(kErrorTypeNotAvailable);
@@ -338,7 +327,9 @@ int SaveTypeToEngineFiles(int type, const char* name, HWND progress, int start, 
     SetFileError(kErrorNoSaveName);
     return 0;
   }
+  steps.At(1, 2);
   if (!CopyDBFile(base, slot->directName)) return 0;
   slot->changed = 0;
+  steps.Finish();
   return 1;
 }

@@ -212,6 +212,51 @@ TEST_F(DataFileOps, ASaveMovesTheBarInTwentyEighthsOfItsRange) {
   for (size_t i = 2; i + 1 < BarPositions.size(); ++i) EXPECT_EQ(BarPositions[i], 10 * (i - 1)) << i;
 }
 
+// Creating, opening, closing and saving one type move the caller's bar through its range.
+TEST_F(DataFileOps, CreateOpenCloseAndATypesSaveMoveTheBar) {
+  StartFile(1);
+  ASSERT_TRUE(SaveDBFile(kAllTypes, path_.c_str(), 0, 0, 100)) << GetFileError();
+  ASSERT_TRUE(CloseDBFile(kAllTypes, 1, 0, 0, 0));
+  SetWindowServices(&kBarOnly);
+  struct Case {
+    const char* call;
+    std::vector<WPARAM> positions;
+  };
+  const Case cases[] = {
+      // The start, a quarter when the large-object and user-ID files are made, the end.
+      {"create", {0, 25, 100}},
+      // The first half for the container: a sixth of it after the header, the lists and each
+      // of the three sections, then its end; just past the middle while the types are made
+      // ready, and the end.
+      {"open", {10, 20, 30, 40, 50, 60, 61, 120}},
+      // A 22nd while the types are closed, then the end.
+      {"close", {10, 220}},
+      // One type saved into engine files of its own: half, then the end.
+      {"save type", {0, 50, 100}},
+  };
+  for (const Case& c : cases) {
+    const std::string call = c.call;
+    BarPositions.clear();
+    bool done = false;
+    if (call == "create") {
+      done = CreateDBFile(kNewUnnamedFile, nullptr, HWND(0x51), 0, 100) != FALSE;
+      CloseDBFile(kAllTypes, 1, 0, 0, 0);
+    } else if (call == "open") {
+      done = OpenDBFile(kAllTypes, path_.c_str(), 1, HWND(0x51), 0, 120) == 1;
+    } else if (call == "close") {
+      done = CloseDBFile(kAllTypes, 1, HWND(0x51), 0, 220) != FALSE;
+    } else {
+      ASSERT_EQ(OpenDBFile(kAllTypes, path_.c_str(), 1, 0, 0, 100), 1);
+      AddToDo(2);
+      BarPositions.clear();
+      done = SaveDBFile(kTodoType, scratch_.Path("single").c_str(), HWND(0x51), 0, 100) != FALSE;
+    }
+    EXPECT_TRUE(done) << call << ": " << GetFileError();
+    EXPECT_EQ(BarPositions, c.positions) << call;
+  }
+  SetWindowServices(nullptr);
+}
+
 TEST_F(DataFileOps, SavingUnderANewNameMovesTheOpenFileToIt) {
   StartFile(2);
   ASSERT_TRUE(SaveDBFile(kAllTypes, path_.c_str(), 0, 0, 100)) << GetFileError();
