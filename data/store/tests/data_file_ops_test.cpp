@@ -24,6 +24,7 @@
 #include "data/store/save_data_file.h"
 #include "data/store/save_modes.h"
 #include "data/store/tests/data_file_test.h"
+#include "platform/base/file_faults.h"
 #include "platform/base/files.h"
 #include "platform/base/global_memory.h"
 #include "platform/base/last_error.h"
@@ -170,6 +171,31 @@ TEST_F(DataFileOps, ATemporaryFolderAsLongAsAPathAllowsWorks) {
   EXPECT_EQ(GetFileError(), -606);
   if (previous != nullptr) setenv("VRN_TEMP_DIR", kept.c_str(), 1);
   else unsetenv("VRN_TEMP_DIR");
+}
+
+// A folder that takes no new file (a read-only one): the lock file cannot be made there, and the
+// file opens and closes without it; a save into it fails cleanly with the system's answer.
+TEST_F(DataFileOps, AFolderThatTakesNoNewFileStillOpensAndRefusesASave) {
+  StartFile(2);
+  ASSERT_TRUE(SaveDBFile(kAllTypes, path_.c_str(), 0, 0, 100)) << GetFileError();
+  ASSERT_TRUE(CloseDBFile(kAllTypes, 1, 0, 0, 0));
+  std::string saved = ReadWholeFile(path_ + ".VR4");
+  for (const char* made : {".000", ".tmp", ".ini"}) {
+    FileFaultRule rule;
+    rule.operation = FileOperation::Open;
+    rule.pathPart = made;
+    rule.repeat = true;
+    rule.error = ERROR_WRITE_PROTECT;
+    AddFileFault(rule);
+  }
+  ASSERT_EQ(OpenDBFile(kAllTypes, path_.c_str(), 1, 0, 0, 100), 1) << GetFileError();
+  EXPECT_EQ(ToDos(), 2u);
+  AddToDo(3);
+  EXPECT_FALSE(SaveDBFile(kAllTypes, path_.c_str(), 0, 0, 100));
+  EXPECT_EQ(GetFileError(), static_cast<int32_t>(ERROR_WRITE_PROTECT));
+  EXPECT_TRUE(ReadWholeFile(path_ + ".VR4") == saved);
+  EXPECT_TRUE(CloseDBFile(kAllTypes, 1, 0, 0, 0));
+  ResetFileFaults();
 }
 
 TEST_F(DataFileOps, CloseAndSaveDuringServerCommunicationChangeNothing) {
