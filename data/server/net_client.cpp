@@ -157,15 +157,16 @@ int InitNetworkClient(HMODULE, int kind) {
   int protocol = ProtocolCode(ProtocolSelection());
   if (protocol == 0) return 1;
 
+  // The client is code the library runs with the user's rights: it is taken from the
+  // library's own folder only, never from a search path that others can reach.
   std::string name = ModuleLibraryPath("netsess.dll");
-  bool beside = NetLibraryFileExists(name.c_str());
-  if (!beside) name = "netsess.dll";
-  Client = LoadLibraryA(name.c_str());
-  if (Client == 0) {
-    // No client anywhere: the program runs without a network.
+  if (!NetLibraryFileExists(name.c_str())) {
+    // No client: the program runs without a network.
     Procs.InitClient(kind, PrefsRegistryRoot(), protocol);
-    return beside || NetLibraryFileExists(name.c_str()) ? 0 : 1;
+    return 1;
   }
+  Client = LoadLibraryA(name.c_str());
+  if (Client == 0) return 0;
   BindAll(Client, Procs);
   if (Procs.InitClient(kind, PrefsRegistryRoot(), protocol) != 0) {
     MessageBeep(MB_ICONWARNING);
@@ -208,8 +209,8 @@ BOOL IsNetworkEnable() { return Enabled ? TRUE : FALSE; }
 int IsClientNetMode() { return ClientMode ? 1 : 0; }
 
 HMODULE LoadNetLibrary() {
-  HMODULE module = LoadLibraryA(ClientLibrary());
-  if (module == 0) module = LoadLibraryA("netsess.dll");
+  // From the library's own folder only, as the client at start-up.
+  HMODULE module = LoadLibraryA(ModuleLibraryPath((std::string(ClientLibrary()) + ".dll").c_str()).c_str());
   if (module == 0) module = LoadLibraryA(ModuleLibraryPath("netsess.dll").c_str());
   return module;
 }

@@ -139,6 +139,8 @@ class CWnd : public CCmdTarget {
   CWnd* GetWindow(UINT relation) const { return FromHandle(::GetWindow(m_hWnd, relation)); }
   CWnd* GetNextWindow(UINT relation = GW_HWNDNEXT) const { return FromHandle(::GetNextWindow(m_hWnd, relation)); }
   BOOL IsChild(const CWnd* window) const { return window != nullptr && ::IsChild(m_hWnd, window->m_hWnd); }
+  BOOL GetWindowPlacement(WINDOWPLACEMENT* placement) const { return ::GetWindowPlacement(m_hWnd, placement); }
+  BOOL SetWindowPlacement(const WINDOWPLACEMENT* placement) { return ::SetWindowPlacement(m_hWnd, placement); }
   BOOL IsIconic() const { return ::IsIconic(m_hWnd); }
   BOOL IsZoomed() const { return ::IsZoomed(m_hWnd); }
   BOOL BringWindowToTop() { return ::BringWindowToTop(m_hWnd); }

@@ -136,6 +136,9 @@ VRN_API BOOL FindClose(HANDLE find);
 VRN_API BOOL CreateDirectoryA(LPCSTR path, LPSECURITY_ATTRIBUTES security);
 // ERROR_DIR_NOT_EMPTY while the folder holds anything.
 VRN_API BOOL RemoveDirectoryA(LPCSTR path);
+// The process's current folder in the system form, by the Win32 rule of the path functions:
+// the length without the NUL when it fits in `size` bytes, else the size needed.
+VRN_API DWORD GetCurrentDirectoryA(DWORD size, LPSTR buffer);
 // The absolute form of a path ("/" separators, "." and ".." resolved); `filePart` points at the
 // last component in `buffer`. Returns the length, or the size needed when `size` is too small.
 VRN_API DWORD GetFullPathNameA(LPCSTR name, DWORD size, LPSTR buffer, LPSTR* filePart);

@@ -122,3 +122,8 @@ UINT GetTempFileNameA(LPCSTR path, LPCSTR prefix, UINT unique, LPSTR tempFileNam
   SetLastError(ERROR_FILE_EXISTS);
   return 0;
 }
+
+DWORD GetCurrentDirectoryA(DWORD size, LPSTR buffer) {
+  if (buffer == nullptr && size != 0) return FailWith(ERROR_INVALID_PARAMETER);
+  return CopyPathResult(SystemPath(CurrentFolder()), buffer, size);
+}

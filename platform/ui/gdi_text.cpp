@@ -10,11 +10,10 @@
 #include "platform/base/last_error.h"
 #include "platform/base/text_encoding.h"
 #include "platform/ui/device_context_object.h"
+#include "platform/ui/font_metrics.h"
 #include "platform/ui/gdi_objects.h"
 
 namespace {
-
-constexpr int kDefaultPixelHeight = 12;
 
 bool IsLeadByte(unsigned char c) { return (c >= 0x81 && c <= 0x9F) || (c >= 0xE0 && c <= 0xFC); }
 
@@ -40,24 +39,6 @@ std::string_view TextOf(LPCSTR text, int length) {
 }
 
 QString ToQString(std::string_view text) { return QString::fromStdString(Cp932ToUtf8(text)); }
-
-// The em size in pixels that gives a cell (ascent + descent) of `cell` pixels.
-double EmForCell(const QString& family, double cell) {
-  static std::map<QString, double> ratios;
-  auto it = ratios.find(family);
-  if (it == ratios.end()) {
-    QFont probe(family);
-    probe.setPixelSize(100);
-    QFontMetricsF metrics(probe);
-    it = ratios.emplace(family, 100.0 / std::max(1.0, metrics.ascent() + metrics.descent())).first;
-  }
-  return cell * it->second;
-}
-
-// The height of a line: whole pixels above and below the baseline, as tmHeight counts them.
-double CellHeight(const QFontMetricsF& metrics) {
-  return std::ceil(metrics.ascent()) + std::ceil(metrics.descent());
-}
 
 bool IsWide(QChar c) {
   ushort u = c.unicode();
@@ -121,14 +102,11 @@ QFont FontOfContext(const DeviceContext& dc) {
   const GdiFont* f = dc.state.font.get();
   QFont font(f != nullptr ? f->family : QStringLiteral("IPAPGothic"));
   if (f == nullptr) {
-    font.setPixelSize(kDefaultPixelHeight);
+    font.setPixelSize(EmOfFontHeight(0, 1.0));
     return font;
   }
   const LOGFONTA& lf = f->font;
-  double height = std::fabs(lf.lfHeight * dc.ScaleY());
-  double em = lf.lfHeight < 0 ? height : lf.lfHeight > 0 ? EmForCell(f->family, height)
-                                                          : kDefaultPixelHeight;
-  font.setPixelSize(std::max(1, int(std::lround(em))));
+  font.setPixelSize(EmOfFontHeight(lf.lfHeight, dc.ScaleY()));
   if (lf.lfWeight > 0) font.setWeight(QFont::Weight(std::clamp<LONG>(lf.lfWeight, 100, 900)));
   font.setItalic(lf.lfItalic != 0);
   font.setUnderline(lf.lfUnderline != 0);
@@ -148,6 +126,7 @@ BOOL ExtTextOutA(HDC handle, int x, int y, UINT options, const RECT* rect, LPCST
   std::string_view bytes = TextOf(text, int(length));
   QFont font = FontOfContext(*dc);
   QFontMetricsF metrics(font);
+  CellMetrics cell = CellMetricsOf(font);
   std::vector<Character> characters = CharactersOf(bytes);
   QString line;
   std::vector<double> deviceAdvances;
@@ -177,8 +156,8 @@ BOOL ExtTextOutA(HDC handle, int x, int y, UINT options, const RECT* rect, LPCST
   else if (horizontal == TA_CENTER) left -= width / 2;
   double baseline = anchor.y();
   UINT vertical = dc->state.textAlign & TA_BASELINE;
-  if (vertical == TA_TOP) baseline += metrics.ascent();
-  else if (vertical == TA_BOTTOM) baseline -= metrics.descent();
+  if (vertical == TA_TOP) baseline += cell.ascent;
+  else if (vertical == TA_BOTTOM) baseline -= cell.descent;
 
   QPainter painter;
   int rop = std::exchange(dc->state.rop2, R2_COPYPEN);
@@ -193,7 +172,7 @@ BOOL ExtTextOutA(HDC handle, int x, int y, UINT options, const RECT* rect, LPCST
       box |= deviceRect;
     }
     if (rect != nullptr && (options & ETO_CLIPPED)) painter.setClipRect(deviceRect, Qt::IntersectClip);
-    QRectF textBox(left, baseline - metrics.ascent(), width, CellHeight(metrics));
+    QRectF textBox(left, baseline - cell.ascent, width, cell.height);
     if (!(options & ETO_OPAQUE)) FillBackground(*dc, painter, textBox);
     DrawLine(*dc, painter, QPointF(left, baseline), line, font,
              advances != nullptr ? &deviceAdvances : nullptr);
@@ -296,6 +275,7 @@ int DrawTextA(HDC handle, LPCSTR text, int length, LPRECT rect, UINT format) {
   if (!dc || rect == nullptr) return 0;
   QFont font = FontOfContext(*dc);
   QFontMetricsF metrics(font);
+  CellMetrics cell = CellMetricsOf(font);
   QString all = ToQString(TextOf(text, length));
   int underline = (format & DT_NOPREFIX) ? -1 : StripPrefix(all);
   if (format & DT_EXPANDTABS) all = ExpandTabs(all, metrics);
@@ -321,8 +301,8 @@ int DrawTextA(HDC handle, LPCSTR text, int length, LPRECT rect, UINT format) {
     for (QString& line : lines) line = WithEllipsis(line, metrics, width);
   }
 
-  double lineHeight = CellHeight(metrics);
-  if (format & DT_EXTERNALLEADING) lineHeight += std::max(0.0, metrics.leading());
+  double lineHeight = cell.height;
+  if (format & DT_EXTERNALLEADING) lineHeight += cell.externalLeading;
   double textHeight = lineHeight * lines.size();
   double widest = 0;
   for (const QString& line : lines) widest = std::max(widest, LineWidth(*dc, metrics, line));
@@ -354,12 +334,12 @@ int DrawTextA(HDC handle, LPCSTR text, int length, LPRECT rect, UINT format) {
     if (format & DT_CENTER) x = area.left() + (area.width() - w) / 2;
     else if (format & DT_RIGHT) x = area.left() + area.width() - w;
     FillBackground(*dc, painter, QRectF(x, y, w, lineHeight));
-    DrawLine(*dc, painter, QPointF(x, y + metrics.ascent()), line, font, nullptr);
+    DrawLine(*dc, painter, QPointF(x, y + cell.ascent), line, font, nullptr);
     if (underline >= consumed && underline < consumed + line.size()) {
       int at = underline - consumed;
       double ux = x + metrics.horizontalAdvance(line.left(at));
       double uw = metrics.horizontalAdvance(line.mid(at, 1));
-      double uy = y + metrics.ascent() + 1;
+      double uy = y + cell.ascent + 1;
       painter.fillRect(QRectF(ux, uy, uw, 1), ColorOf(dc->state.textColor));
     }
     consumed += int(line.size());
@@ -373,9 +353,10 @@ int DrawTextA(HDC handle, LPCSTR text, int length, LPRECT rect, UINT format) {
 BOOL GetTextExtentPoint32A(HDC handle, LPCSTR text, int length, LPSIZE size) {
   std::shared_ptr<DeviceContext> dc = FindDeviceContext(handle);
   if (!dc || size == nullptr || length < 0) return FALSE;
-  QFontMetricsF metrics(FontOfContext(*dc));
+  QFont font = FontOfContext(*dc);
+  QFontMetricsF metrics(font);
   double width = LineWidth(*dc, metrics, ToQString(TextOf(text, length)));
-  double height = CellHeight(metrics);
+  double height = CellMetricsOf(font).height;
   size->cx = LONG(std::lround(std::ceil(width) / std::max(dc->ScaleX(), 1e-9)));
   size->cy = LONG(std::lround(height / std::max(dc->ScaleY(), 1e-9)));
   return TRUE;
@@ -417,15 +398,14 @@ BOOL GetTextMetricsA(HDC handle, LPTEXTMETRICA tm) {
   auto ly = [sy](double v) { return LONG(std::lround(v / sy)); };
   auto lx = [sx](double v) { return LONG(std::lround(v / sx)); };
   *tm = TEXTMETRICA{};
-  LONG ascent = ly(std::ceil(metrics.ascent()));
-  LONG descent = ly(std::ceil(metrics.descent()));
-  tm->tmHeight = ascent + descent;
-  tm->tmAscent = ascent;
-  tm->tmDescent = descent;
-  tm->tmInternalLeading = std::max<LONG>(0, tm->tmHeight - ly(font.pixelSize()));
-  tm->tmExternalLeading = std::max<LONG>(0, ly(metrics.leading()));
-  tm->tmAveCharWidth = lx(metrics.averageCharWidth());
-  tm->tmMaxCharWidth = lx(metrics.maxWidth());
+  CellMetrics cell = CellMetricsOf(font);
+  tm->tmAscent = ly(cell.ascent);
+  tm->tmDescent = ly(cell.descent);
+  tm->tmHeight = tm->tmAscent + tm->tmDescent;
+  tm->tmInternalLeading = 0;  // the cell is the em
+  tm->tmExternalLeading = ly(cell.externalLeading);
+  tm->tmAveCharWidth = lx(cell.averageWidth);
+  tm->tmMaxCharWidth = lx(cell.maximumWidth);
   const GdiFont* f = dc->state.font.get();
   tm->tmWeight = f != nullptr && f->font.lfWeight > 0 ? f->font.lfWeight : FW_NORMAL;
   tm->tmDigitizedAspectX = 96;

@@ -83,6 +83,8 @@ TEST_F(NetClientTest, AMissingClientLeavesTheProgramWithoutANetwork) {
   SelectProtocol(0);
   EXPECT_EQ(InitNetworkClient(0, kDataClient), 1);
   EXPECT_FALSE(IsNetworkEnable());
+  // The program folder of the tests holds the real client; only the library's own folder counts.
+  EXPECT_EQ(GetModuleHandleA("netsess.so"), 0u);
   ASSERT_EQ(responder.asked().size(), 1u);
   EXPECT_EQ(responder.asked()[0].text, kStandByText);
   EXPECT_EQ(TermNetworkClient(), 1);

@@ -56,6 +56,18 @@ TEST(FullPath, ATooSmallBufferGetsTheSizeNeeded) {
   EXPECT_EQ(GetLastError(), ERROR_INVALID_NAME);
 }
 
+TEST(CurrentDirectory, IsTheProcesssFolderOrTheSizeItNeeds) {
+  ScratchFolder scratch;
+  ASSERT_EQ(chdir(scratch.path().c_str()), 0);
+  char buffer[MAX_PATH];
+  EXPECT_EQ(GetCurrentDirectoryA(sizeof buffer, buffer), scratch.path().size());
+  EXPECT_EQ(std::string(buffer), scratch.path());
+  char tiny[2] = "x";
+  EXPECT_EQ(GetCurrentDirectoryA(sizeof tiny, tiny), scratch.path().size() + 1);
+  EXPECT_STREQ(tiny, "x");
+  ASSERT_EQ(chdir("/"), 0);
+}
+
 TEST(TempFileName, UniqueZeroCreatesAFreshFile) {
   ScratchFolder scratch;
   char first[MAX_PATH], second[MAX_PATH];

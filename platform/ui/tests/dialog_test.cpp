@@ -229,6 +229,23 @@ TEST_F(DialogTest, EndingInsideInitDialogReturnsAtOnce) {
   EXPECT_EQ(DialogBoxParamA(0, MAKEINTRESOURCEA(IDD_TEST), owner_, TestDialogProc, 0), 7);
 }
 
+// Dialog units follow from the dialog font as Windows computes them: the average width of the
+// alphabet and the cell height of 9-point ＭＳ Ｐゴシック (12 pixels).
+TEST_F(DialogTest, DialogUnitsComeFromTheAlphabetAndTheCellOfTheDialogFont) {
+  const DialogTemplate big{WS_POPUP | WS_CAPTION, 0, 0, 260, 200, "大きさ", {}};
+  HWND dialog = CreateDialogIndirectParamA(0, &big, owner_, TestDialogProc, 0);
+  ASSERT_NE(dialog, 0u);
+  RECT units{0, 0, 4, 8};
+  MapDialogRect(dialog, &units);
+  EXPECT_EQ(units.bottom, 12);
+  EXPECT_EQ(units.right, 7);  // IPA's Latin letters are a little wider than Windows' own
+  RECT client;
+  GetClientRect(dialog, &client);
+  EXPECT_EQ(client.right, 260 * 7 / 4);
+  EXPECT_EQ(client.bottom, 200 * 12 / 8);
+  DestroyWindow(dialog);
+}
+
 TEST_F(DialogTest, ADialogRendersItsControls) {
   HWND dialog = CreateDialogParamA(0, MAKEINTRESOURCEA(IDD_TEST), owner_, TestDialogProc, 0);
   ShowWindow(dialog, SW_SHOW);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <cstring>
 #include <vector>
 
@@ -150,6 +151,54 @@ TEST(GdiText, APositiveHeightIsTheCellHeight) {
   EXPECT_NEAR(tm.tmHeight, 20, 1);
   SelectObject(c.dc(), GetStockObject(SYSTEM_FONT));
   DeleteObject(font);
+}
+
+// The mapped faces measure as the faces they stand for: the cell is the em, whichever sign the
+// height has, with the baseline where the font's ascender puts it.
+TEST(GdiText, TheMappedFacesHaveACellOneEmHigh) {
+  struct Case {
+    const char* face;
+    int height;
+  };
+  const Case cases[] = {
+      {"ＭＳ ゴシック", -12}, {"ＭＳ ゴシック", 12},   {"ＭＳ Ｐゴシック", -12}, {"ＭＳ Ｐゴシック", 12},
+      {"ＭＳ 明朝", -16},     {"ＭＳ 明朝", 16},       {"ＭＳ Ｐ明朝", -9},      {"ＭＳ Ｐ明朝", 24},
+      {"@ＭＳ ゴシック", -14}, {"MS UI Gothic", -12},
+  };
+  Canvas c(60, 40);
+  for (const Case& k : cases) {
+    HFONT font = MakeFont(k.face, k.height);
+    HGDIOBJ old = SelectObject(c.dc(), font);
+    TEXTMETRICA tm;
+    ASSERT_TRUE(GetTextMetricsA(c.dc(), &tm));
+    int em = std::abs(k.height);
+    EXPECT_EQ(tm.tmHeight, em) << k.face << " " << k.height;
+    EXPECT_EQ(tm.tmInternalLeading, 0) << k.face << " " << k.height;
+    EXPECT_EQ(tm.tmAscent + tm.tmDescent, em) << k.face << " " << k.height;
+    // IPA's ascender lies at 0.88 em.
+    EXPECT_EQ(tm.tmAscent, (em * 88 + 50) / 100) << k.face << " " << k.height;
+    SIZE size;
+    GetTextExtentPoint32A(c.dc(), "漢字", 4, &size);
+    EXPECT_EQ(size.cy, em) << k.face;
+    EXPECT_EQ(size.cx, 2 * em) << k.face;  // full-width characters are one em wide
+    SelectObject(c.dc(), old);
+    DeleteObject(font);
+  }
+}
+
+TEST(GdiText, TheEmAndTheCellHeightDrawTheSameGlyphs) {
+  Canvas c(40, 40);
+  std::vector<std::vector<bool>> shapes;
+  for (int height : {-12, 12}) {
+    HFONT font = MakeFont("ＭＳ Ｐゴシック", height);
+    HGDIOBJ old = SelectObject(c.dc(), font);
+    c.Clear();
+    TextOutA(c.dc(), 2, 2, "漢", 2);
+    shapes.push_back(c.Ink());
+    SelectObject(c.dc(), old);
+    DeleteObject(font);
+  }
+  EXPECT_EQ(shapes[0], shapes[1]);
 }
 
 TEST(GdiText, TextAlignmentPlacesTheTextAroundThePoint) {

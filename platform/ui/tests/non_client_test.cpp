@@ -188,6 +188,20 @@ TEST_F(NonClientTest, TheMessagePositionIsThatOfTheInputBeingHitTested) {
   EXPECT_EQ(seen.y, expected.y);
 }
 
+TEST_F(NonClientTest, ADoubleClickOnTheCaptionMaximisesAndRestores) {
+  HWND frame = MakeTopLevel(200, 100);
+  // A press on the caption asks the window system to move the window; nothing waits for it.
+  EXPECT_EQ(DefWindowProcA(frame, WM_NCLBUTTONDOWN, WPARAM(HTCAPTION), MAKELPARAM(20, 20)), 0);
+  DefWindowProcA(frame, WM_NCLBUTTONDBLCLK, WPARAM(HTCAPTION), MAKELPARAM(20, 20));
+  EXPECT_TRUE(IsZoomed(frame));
+  DefWindowProcA(frame, WM_NCLBUTTONDBLCLK, WPARAM(HTCAPTION), MAKELPARAM(20, 20));
+  EXPECT_FALSE(IsZoomed(frame));
+  // Without a maximise box it stays as it is.
+  SetWindowLongA(frame, GWL_STYLE, LONG(GetWindowLongA(frame, GWL_STYLE) & ~WS_MAXIMIZEBOX));
+  DefWindowProcA(frame, WM_NCLBUTTONDBLCLK, WPARAM(HTCAPTION), MAKELPARAM(20, 20));
+  EXPECT_FALSE(IsZoomed(frame));
+}
+
 TEST_F(NonClientTest, ActivationOffersThePaletteAndTellsTheFrames) {
   HWND first = MakeTopLevel(200, 100);
   HWND second = MakeTopLevel(200, 100);
