@@ -14,6 +14,7 @@
 #include "platform/afx/cprintinfo.h"
 #include "platform/afx/cobject.h"
 #include "platform/afx/cpropertysheet.h"
+#include "platform/afx/crecttracker.h"
 #include "platform/afx/collections.h"
 #include "platform/afx/common_dialogs.h"
 #include "platform/afx/control_classes.h"
