@@ -80,6 +80,7 @@
 #include "platform/afx/cobject.h"
 #include "platform/afx/collections.h"
 #include "platform/afx/control_classes.h"
+#include "platform/afx/control_window.h"
 #include "platform/afx/create_context.h"
 #include "platform/afx/cscrollview.h"
 #include "platform/afx/csplitterwnd.h"
@@ -95,6 +96,8 @@
 #include "platform/afx/gdi_classes.h"
 #include "platform/afx/geometry.h"
 #include "platform/afx/message_map.h"
+#include "platform/afx/ole_dispatch_driver.h"
+#include "platform/afx/ole_exceptions.h"
 #include "platform/afx/wait_cursor.h"
 #include "platform/afx/window_classes.h"
 
