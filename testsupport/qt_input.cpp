@@ -1,5 +1,6 @@
 #include "testsupport/qt_input.h"
 
+#include <QAbstractScrollArea>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QInputMethodEvent>
@@ -29,6 +30,11 @@ Qt::MouseButton QtButton(MouseButton button) {
 
 void SendMouse(QWidget* widget, QEvent::Type type, QPoint at, Qt::MouseButton button,
                Qt::MouseButtons held) {
+  // The window system hands a click on a scrolling editor to its viewport.
+  if (auto* area = qobject_cast<QAbstractScrollArea*>(widget)) {
+    at = area->viewport()->mapFrom(widget, at);
+    widget = area->viewport();
+  }
   QMouseEvent event(type, QPointF(at), QPointF(widget->mapToGlobal(at)), button, held,
                     Qt::NoModifier);
   QCoreApplication::sendEvent(widget, &event);
@@ -80,22 +86,6 @@ void MoveMouseOver(HWND hwnd, int x, int y) {
   QWidget* widget = WidgetOfWindow(hwnd);
   if (widget == nullptr) return;
   SendMouse(widget, QEvent::MouseMove, QPoint(x, y), Qt::NoButton, Qt::NoButton);
-}
-
-void DragWindow(HWND hwnd, POINT from, POINT to, MouseButton button) {
-  constexpr int kSteps = 4;
-  Qt::MouseButton b = QtButton(button);
-  QWidget* widget = WidgetOfWindow(hwnd);
-  if (widget == nullptr) return;
-  SendMouse(widget, QEvent::MouseButtonPress, QPoint(from.x, from.y), b, b);
-  for (int step = 1; step <= kSteps; ++step) {
-    if ((widget = WidgetOfWindow(hwnd)) == nullptr) return;
-    QPoint at(from.x + (to.x - from.x) * step / kSteps, from.y + (to.y - from.y) * step / kSteps);
-    SendMouse(widget, QEvent::MouseMove, at, Qt::NoButton, b);
-  }
-  if ((widget = WidgetOfWindow(hwnd)) != nullptr) {
-    SendMouse(widget, QEvent::MouseButtonRelease, QPoint(to.x, to.y), b, Qt::NoButton);
-  }
 }
 
 void PressKey(HWND hwnd, UINT key, const std::string& text, bool shift, bool control) {
@@ -291,20 +281,23 @@ void DragAsUser(HWND hwnd, POINT from, POINT to) {
   inputTime += kPause;
 }
 
-void PressKeyAsUser(UINT key, const std::string& text, bool shift, bool control) {
+void PressKeyAsUser(UINT key, const std::string& text, bool shift, bool control, bool alt) {
   QPointer<QWindow> window = KeyboardWindow();
   if (!window) return;
   Qt::KeyboardModifiers modifiers;
   if (shift) modifiers |= Qt::ShiftModifier;
   if (control) modifiers |= Qt::ControlModifier;
+  if (alt) modifiers |= Qt::AltModifier;
   // The modifier keys go down first and come up last; Shift with Tab is Backtab.
   if (shift) Key(window, true, Qt::Key_Shift, Qt::NoModifier, {});
   if (control && window) Key(window, true, Qt::Key_Control, modifiers & Qt::ShiftModifier, {});
+  if (alt && window) Key(window, true, Qt::Key_Alt, modifiers & (Qt::ShiftModifier | Qt::ControlModifier), {});
   int code = key == VK_TAB && shift ? int(Qt::Key_Backtab) : QtKey(key);
   QString typed = QString::fromStdString(text);
   if (window) Key(window, true, code, modifiers, typed);
   if (window) Key(window, false, code, modifiers, typed);
-  if (control && window) Key(window, false, Qt::Key_Control, modifiers, {});
+  if (alt && window) Key(window, false, Qt::Key_Alt, modifiers, {});
+  if (control && window) Key(window, false, Qt::Key_Control, modifiers & ~Qt::AltModifier, {});
   if (shift && window) Key(window, false, Qt::Key_Shift, Qt::ShiftModifier, {});
 }
 

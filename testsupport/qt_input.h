@@ -21,9 +21,6 @@ void ClickWindow(HWND window, int x, int y, MouseButton button = MouseButton::Le
 void DoubleClickWindow(HWND window, int x, int y);
 // Moves the mouse over a client point with no button down.
 void MoveMouseOver(HWND window, int x, int y);
-// Presses a button at one client point, moves the mouse with it held in a few steps to
-// another and lets go there, as a person drags.
-void DragWindow(HWND window, POINT from, POINT to, MouseButton button = MouseButton::Left);
 // Presses and releases a key on the window: `key` is a virtual key (VK_...) or an upper-case
 // letter or digit; `text` (UTF-8) the characters it types.
 void PressKey(HWND window, UINT key, const std::string& text = {}, bool shift = false,
@@ -59,7 +56,7 @@ void DragAsUser(HWND window, POINT from, POINT to);
 // Presses and releases a key in the active top-level window, as the keyboard does: it reaches
 // the widget that has the focus there. Arguments as for PressKey.
 void PressKeyAsUser(UINT key, const std::string& text = {}, bool shift = false,
-                    bool control = false);
+                    bool control = false, bool alt = false);
 // Commits input-method text (UTF-8) to the widget that has the focus.
 void CommitInputTextAsUser(const std::string& text);
 // Runs `act` once the thread waits in a message loop with nothing left to do, as a person acts

@@ -10,7 +10,9 @@ bool AnswersDirectly(UINT message) {
   return message >= WM_CTLCOLORMSGBOX && message <= WM_CTLCOLORSTATIC;
 }
 
-void InstallModalFilter() {
+}  // namespace
+
+void AfxInstallModalFilter() {
   static thread_local bool installed = false;
   if (installed) return;
   installed = true;
@@ -18,8 +20,6 @@ void InstallModalFilter() {
     return msg.hwnd != 0 && AfxPreTranslateWindows(msg.hwnd, dialog, &msg) != FALSE;
   });
 }
-
-}  // namespace
 
 CDialog::CDialog(UINT templateId, CWnd* parent) : m_nIDTemplate(templateId), m_pParentWnd(parent) {}
 
@@ -47,7 +47,7 @@ HWND CDialog::OwnerWindow() const {
 }
 
 INT_PTR CDialog::DoModal() {
-  InstallModalFilter();
+  AfxInstallModalFilter();
   if (m_lpDialogTemplate != nullptr) {
     return DialogBoxIndirectParamA(0, m_lpDialogTemplate, OwnerWindow(), AfxDialogProc, LPARAM(this));
   }

@@ -42,3 +42,6 @@ class CDialog : public CWnd {
 
 // The dialog procedure of every CDialog.
 INT_PTR AfxDialogProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
+// Lets the windows a modal loop's messages are for see them first (PreTranslateMessage), for
+// every modal loop of the thread; what runs a modal loop calls it first.
+void AfxInstallModalFilter();

@@ -117,13 +117,13 @@ void Paint(HWND hwnd) {
       DrawTextA(dc, text, -1, &label, DT_CALCRECT | DT_SINGLELINE);
       label.left -= 2;
       label.right += 2;
-      FillRect(dc, &label, brush != 0 ? brush : GetSysColorBrush(COLOR_BTNFACE));
+      if (brush != 0) FillRect(dc, &label, brush);  // no brush: the parent shows through
       label.left += 2;
       DrawText(hwnd, dc, label, DT_SINGLELINE);
     }
   } else {
     HBRUSH brush = HBRUSH(SendMessageA(parent, WM_CTLCOLORSTATIC, WPARAM(dc), LPARAM(hwnd)));
-    FillRect(dc, &client, brush != 0 ? brush : GetSysColorBrush(COLOR_BTNFACE));
+    if (brush != 0) FillRect(dc, &client, brush);  // no brush: the parent shows through
     int side = 13;
     int top = (client.bottom - side) / 2;
     bool leftText = (style & BS_LEFTTEXT) != 0;

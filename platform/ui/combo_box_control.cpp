@@ -1,6 +1,8 @@
 // The "ComboBox" class: a field showing the selected item (an edit for the simple and
 // drop-down kinds) and a list that drops down below it. Drawn with GDI; the list is a
-// "ListBox" pop-up.
+// "ListBox" pop-up. As on Windows, the height a drop-down combo box is made or moved with is
+// its height with the list dropped down: the window itself keeps the closed field's height, and
+// the list takes the rest.
 #include <algorithm>
 #include <cstring>
 #include <map>
@@ -16,7 +18,6 @@ namespace {
 
 constexpr int kEditId = 1001;
 constexpr int kListId = 1000;
-constexpr int kDropRows = 8;
 
 struct ComboState {
   explicit ComboState(bool sorted) : items(sorted) {}
@@ -25,6 +26,7 @@ struct ComboState {
   HWND edit = 0;
   HWND list = 0;  // the dropped-down list, while it is shown
   int itemHeight = 0;
+  int droppedHeight = 0;  // field and list together, as the window was sized
   bool focused = false;
 };
 
@@ -39,6 +41,31 @@ bool OwnerDrawn(DWORD style) { return (style & (CBS_OWNERDRAWFIXED | CBS_OWNERDR
 bool HasStrings(DWORD style) { return !OwnerDrawn(style) || (style & CBS_HASSTRINGS); }
 
 int ButtonWidth() { return GetSystemMetrics(SM_CXVSCROLL); }
+
+// The closed field: the item and its sunken edge.
+int FieldHeight(const ComboState& s) { return s.itemHeight + 6; }
+
+int ItemHeightOfFont(HWND hwnd) {
+  HDC dc = GetDC(hwnd);
+  auto font = HGDIOBJ(SendMessageA(hwnd, WM_GETFONT, 0, 0));
+  HGDIOBJ old = font != 0 ? SelectObject(dc, font) : 0;
+  TEXTMETRICA tm;
+  GetTextMetricsA(dc, &tm);
+  if (old != 0) SelectObject(dc, old);
+  ReleaseDC(hwnd, dc);
+  return tm.tmHeight + 2;
+}
+
+// Keeps a drop-down combo box the height of its field and its edit inside the field.
+void Layout(HWND hwnd, const ComboState& s) {
+  RECT window;
+  GetWindowRect(hwnd, &window);
+  int width = window.right - window.left;
+  if (KindOf(hwnd) != CBS_SIMPLE && window.bottom - window.top != FieldHeight(s)) {
+    SetWindowPos(hwnd, 0, 0, 0, width, FieldHeight(s), SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+  }
+  if (s.edit != 0) MoveWindow(s.edit, 2, 2, std::max(0, width - ButtonWidth() - 4), s.itemHeight + 2, TRUE);
+}
 
 void ShowCurrentInEdit(ComboState& s) {
   if (s.edit == 0) return;
@@ -60,7 +87,9 @@ void OpenList(HWND hwnd, ComboState& s) {
   NotifyParent(hwnd, CBN_DROPDOWN);
   RECT r;
   GetWindowRect(hwnd, &r);
-  int rows = std::clamp(s.items.size(), 1, kDropRows);
+  // Whole items in the height left below the field, at least one; no more than there are.
+  int room = (s.droppedHeight - FieldHeight(s) - 2) / std::max(1, s.itemHeight);
+  int rows = std::clamp(std::min(room, s.items.size()), 1, std::max(1, room));
   s.list = CreateWindowExA(0, "ListBox", "", WS_POPUP | WS_BORDER | LBS_NOTIFY, r.left, r.bottom,
                            r.right - r.left, rows * s.itemHeight + 2, hwnd, 0, 0, nullptr);
   SetPropA(s.list, kNotifyWindowProperty, hwnd);
@@ -86,7 +115,7 @@ void Paint(HWND hwnd, ComboState& s) {
   RECT client;
   GetClientRect(hwnd, &client);
   DWORD style = StyleOf(hwnd);
-  RECT field{client.left, client.top, client.right - ButtonWidth(), std::min<LONG>(client.bottom, s.itemHeight + 6)};
+  RECT field{client.left, client.top, client.right - ButtonWidth(), std::min<LONG>(client.bottom, FieldHeight(s))};
   RECT button{field.right, field.top, client.right, field.bottom};
   HBRUSH brush = HBRUSH(SendMessageA(GetParent(hwnd), WM_CTLCOLOREDIT, WPARAM(dc), LPARAM(hwnd)));
   FillRect(dc, &client, GetSysColorBrush(COLOR_BTNFACE));
@@ -141,11 +170,8 @@ LRESULT ComboProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
   DWORD style = StyleOf(hwnd);
   switch (message) {
     case WM_CREATE: {
-      HDC dc = GetDC(hwnd);
-      TEXTMETRICA tm;
-      GetTextMetricsA(dc, &tm);
-      ReleaseDC(hwnd, dc);
-      s.itemHeight = tm.tmHeight + 2;
+      s.droppedHeight = reinterpret_cast<const CREATESTRUCTA*>(lParam)->cy;
+      s.itemHeight = ItemHeightOfFont(hwnd);
       if (OwnerDrawn(style)) {
         MEASUREITEMSTRUCT m{ODT_COMBOBOX, ControlId(hwnd), UINT(-1), 0, UINT(s.itemHeight), 0};
         SendMessageA(GetParent(hwnd), WM_MEASUREITEM, WPARAM(m.CtlID), LPARAM(&m));
@@ -157,6 +183,17 @@ LRESULT ComboProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
         s.edit = CreateWindowExA(0, "Edit", "", WS_CHILD | WS_VISIBLE | ES_AUTOHSCROLL, 2, 2,
                                  client.right - ButtonWidth() - 4, s.itemHeight + 2, hwnd, HMENU(kEditId), 0, nullptr);
       }
+      Layout(hwnd, s);
+      return 0;
+    }
+    case WM_SIZE: {
+      // A new height from outside is the height with the list dropped down.
+      RECT window;
+      GetWindowRect(hwnd, &window);
+      if (KindOf(hwnd) != CBS_SIMPLE && window.bottom - window.top != FieldHeight(s)) {
+        s.droppedHeight = window.bottom - window.top;
+      }
+      Layout(hwnd, s);
       return 0;
     }
     case WM_NCDESTROY:
@@ -172,7 +209,11 @@ LRESULT ComboProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
       return 1;
     case WM_SETFONT:
       if (s.edit != 0) SendMessageA(s.edit, WM_SETFONT, wParam, lParam);
-      return DefWindowProcA(hwnd, message, wParam, lParam);
+      DefWindowProcA(hwnd, message, wParam, lParam);
+      // The field fits the new font; an owner-drawn field keeps the height its owner measured.
+      if (!OwnerDrawn(style)) s.itemHeight = ItemHeightOfFont(hwnd);
+      Layout(hwnd, s);
+      return 0;
     case WM_COMMAND:
       if (HWND(lParam) == s.edit && s.edit != 0) {
         if (HIWORD(wParam) == EN_CHANGE) NotifyParent(hwnd, CBN_EDITCHANGE);
@@ -253,6 +294,7 @@ LRESULT ComboProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
       return s.itemHeight;
     case CB_SETITEMHEIGHT:
       s.itemHeight = int(lParam);
+      Layout(hwnd, s);
       InvalidateRect(hwnd, nullptr, TRUE);
       return CB_OKAY;
     case WM_SETTEXT:

@@ -6,6 +6,7 @@
 
 inline constexpr DWORD CDERR_STRUCTSIZE = 0x0001;
 inline constexpr DWORD CDERR_INITIALIZATION = 0x0002;
+inline constexpr DWORD CDERR_FINDRESFAILURE = 0x0006;
 inline constexpr DWORD CFERR_NOFONTS = 0x2001;
 inline constexpr DWORD FNERR_INVALIDFILENAME = 0x3002;
 inline constexpr DWORD FNERR_BUFFERTOOSMALL = 0x3003;

@@ -123,7 +123,9 @@ void HandKeyToQt(QWidget* widget, UINT virtualKey, bool down) {
   if (GetKeyState(VK_CONTROL) < 0) modifiers |= Qt::ControlModifier;
   QKeyEvent event(down ? QEvent::KeyPress : QEvent::KeyRelease, key, modifiers);
   handingToQt = true;
-  QCoreApplication::sendEvent(widget, &event);
+  // To the widget alone: a key it ignores must not travel on to the parent window's widget,
+  // which would post it back to the focus window again and again.
+  static_cast<QObject*>(widget)->event(&event);
   handingToQt = false;
 }
 

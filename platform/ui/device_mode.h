@@ -111,8 +111,13 @@ static_assert(sizeof(DEVNAMES) == 8);
 using LPDEVNAMES = DEVNAMES*;
 inline constexpr WORD DN_DEFAULTPRN = 0x0001;
 
-// The driver name every printer of the layer carries in its DEVNAMES.
+// The driver name every printer of the layer carries in its DEVNAMES. A program that loads
+// the driver library by it ("winspool.DRV") finds the entries below under "ExtDeviceMode"
+// and "DeviceCapabilities".
 inline constexpr const char* kPrinterDriverName = "winspool";
+using LPFNDEVMODE = UINT (*)(HWND owner, HMODULE module, LPDEVMODEA output, LPSTR device, LPSTR port,
+                             LPDEVMODEA input, LPSTR profile, UINT mode);
+using LPFNDEVCAPS = DWORD (*)(LPSTR device, LPSTR port, UINT capability, LPSTR output, LPDEVMODEA devMode);
 
 // Merges `input` (with DM_IN_BUFFER) into the printer's settings and writes the result to
 // `output` (with DM_OUT_BUFFER), keeping only what the printer can do. Mode 0 returns the

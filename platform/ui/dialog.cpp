@@ -339,7 +339,9 @@ BOOL IsDialogMessageA(HWND dialog, LPMSG msg) {
       case VK_RIGHT:
       case VK_DOWN:
         if (code & DLGC_WANTARROWS) break;
-        if (HWND next = GetNextDlgGroupItem(dialog, target, msg->wParam == VK_LEFT || msg->wParam == VK_UP)) {
+        // A group lies within the dialog or page that holds the control.
+        if (HWND next = GetNextDlgGroupItem(target != dialog ? GetParent(target) : dialog, target,
+                                            msg->wParam == VK_LEFT || msg->wParam == VK_UP)) {
           SetFocus(next);
           if (SendMessageA(next, WM_GETDLGCODE, 0, 0) & DLGC_RADIOBUTTON) SendMessageA(next, BM_CLICK, 0, 0);
         }
@@ -422,9 +424,24 @@ LRESULT SendDlgItemMessageA(HWND dialog, int id, UINT message, WPARAM wParam, LP
   return item != 0 ? SendMessageA(item, message, wParam, lParam) : 0;
 }
 
+namespace {
+
+// The controls of a dialog in tab order; a shown child that holds controls of its own
+// (WS_EX_CONTROLPARENT, as a property sheet's page) stands for them.
+void CollectTabItems(HWND parent, std::vector<HWND>& items) {
+  for (HWND c = GetWindow(parent, GW_CHILD); c != 0; c = GetWindow(c, GW_HWNDNEXT)) {
+    DWORD style = DWORD(GetWindowLongA(c, GWL_STYLE));
+    bool holdsControls = (GetWindowLongA(c, GWL_EXSTYLE) & WS_EX_CONTROLPARENT) != 0;
+    if (holdsControls && (style & WS_VISIBLE) && !(style & WS_DISABLED)) CollectTabItems(c, items);
+    else if (!holdsControls) items.push_back(c);
+  }
+}
+
+}  // namespace
+
 HWND GetNextDlgTabItem(HWND dialog, HWND control, BOOL previous) {
   std::vector<HWND> children;
-  for (HWND c = GetWindow(dialog, GW_CHILD); c != 0; c = GetWindow(c, GW_HWNDNEXT)) children.push_back(c);
+  CollectTabItems(dialog, children);
   if (children.empty()) return 0;
   auto at = std::find(children.begin(), children.end(), control);
   int n = int(children.size());

@@ -19,8 +19,6 @@ inline constexpr DWORD CF_ENABLETEMPLATE = 0x00000010;
 inline constexpr DWORD CF_INITTOLOGFONTSTRUCT = 0x00000040;
 inline constexpr DWORD CF_EFFECTS = 0x00000100;
 
-inline constexpr DWORD CDERR_FINDRESFAILURE = 0x0006;
-
 // Asks the font dialog for the font it shows: lParam is a LOGFONTA to fill.
 inline constexpr UINT WM_CHOOSEFONT_GETLOGFONT = WM_USER + 1;
 

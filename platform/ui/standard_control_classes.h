@@ -6,3 +6,4 @@ void RegisterStaticClasses();
 void RegisterListBoxClass();
 void RegisterComboBoxClass();
 void RegisterEditClass();
+void RegisterRichEditClass();

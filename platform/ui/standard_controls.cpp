@@ -18,6 +18,7 @@ void RegisterStandardControls() {
     RegisterListBoxClass();
     RegisterComboBoxClass();
     RegisterEditClass();
+    RegisterRichEditClass();
     RegisterListViewClass();
     RegisterTabControlClass();
     RegisterUpDownClass();

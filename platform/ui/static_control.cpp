@@ -39,7 +39,7 @@ void Paint(HWND hwnd) {
     case SS_BITMAP:
     case SS_ICON: {
       HBRUSH brush = HBRUSH(SendMessageA(parent, WM_CTLCOLORSTATIC, WPARAM(dc), LPARAM(hwnd)));
-      FillRect(dc, &client, brush != 0 ? brush : GetSysColorBrush(COLOR_BTNFACE));
+      if (brush != 0) FillRect(dc, &client, brush);  // no brush: the parent shows through
       auto it = Images().find(hwnd);
       if (it != Images().end() && GetObjectType(it->second) == OBJ_BITMAP) {
         BITMAP bm;
@@ -54,7 +54,7 @@ void Paint(HWND hwnd) {
     }
     default: {
       HBRUSH brush = HBRUSH(SendMessageA(parent, WM_CTLCOLORSTATIC, WPARAM(dc), LPARAM(hwnd)));
-      FillRect(dc, &client, brush != 0 ? brush : GetSysColorBrush(COLOR_BTNFACE));
+      if (brush != 0) FillRect(dc, &client, brush);  // no brush: the parent shows through
       UINT format = DT_WORDBREAK | DT_EXPANDTABS;
       if (type == SS_CENTER) format |= DT_CENTER;
       if (type == SS_RIGHT) format |= DT_RIGHT;

@@ -37,6 +37,33 @@ bool RedrawSuppressed(const std::shared_ptr<Window>& window) {
   return false;
 }
 
+// What a child shows where it draws nothing: its parent's pixels beneath it, as on a screen
+// that parent and child share, and for WS_EX_TRANSPARENT also the siblings beneath it. So a
+// group box, a static text with a hollow brush or a window that does not erase shows its
+// parent's background.
+void ShowWhatLiesBeneath(Window& window, const QRegion& region) {
+  std::shared_ptr<Window> parent = FindWindowObject(window.parent);
+  if (!parent || !parent->widget || !window.widget || region.isEmpty()) return;
+  QPoint offset = window.widget->mapTo(parent->widget, QPoint(0, 0));
+  QPainter painter(&window.image);
+  painter.setClipRegion(region);
+  painter.drawImage(-offset, parent->image);
+  if (!(window.exStyle & WS_EX_TRANSPARENT)) return;
+  // Qt stacks a parent's child widgets in the order of its children: earlier ones lie beneath.
+  for (QObject* object : parent->widget->children()) {
+    auto* sibling = qobject_cast<QWidget*>(object);
+    if (sibling == nullptr) continue;
+    if (sibling == window.Outer()) break;
+    std::shared_ptr<Window> below = WindowOfWidget(sibling);
+    for (QObject* inner : sibling->children()) {  // a framed sibling's client widget
+      if (below) break;
+      if (auto* w = qobject_cast<QWidget*>(inner)) below = WindowOfWidget(w);
+    }
+    if (!below || !below->widget || !sibling->isVisible()) continue;
+    painter.drawImage(below->widget->mapTo(parent->widget, QPoint(0, 0)) - offset, below->image);
+  }
+}
+
 }  // namespace
 
 void SetRedraw(const std::shared_ptr<Window>& window, bool on) {
@@ -66,6 +93,7 @@ void PaintInvalidParts(const std::shared_ptr<Window>& window) {
   if (window->invalid.isEmpty() || window->paintDepth > 0 || window->destroying || RedrawSuppressed(window)) return;
   ++window->paintDepth;
   window->paintRegion = window->invalid;
+  ShowWhatLiesBeneath(*window, window->paintRegion);
   SendMessageA(window->hwnd, WM_PAINT, 0, 0);
   // A procedure that never called BeginPaint leaves the region valid all the same: Qt will
   // not ask again, and the image keeps what was drawn.

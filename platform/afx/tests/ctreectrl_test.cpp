@@ -182,10 +182,10 @@ TEST_F(CTreeCtrlTest, AnItemDraggedOntoAFolderMovesIntoIt) {
   tree_.Expand(personal_, TVE_EXPAND);
   tree_.UpdateWindow();
   Pump();
-  ClickWindow(tree_.m_hWnd, LabelCentre(company_).x, LabelCentre(company_).y);  // focus
+  ClickAsUser(tree_.m_hWnd, LabelCentre(company_).x, LabelCentre(company_).y);  // focus
   Pump();
   tree_.selections.clear();
-  DragWindow(tree_.m_hWnd, LabelCentre(diary_), LabelCentre(company_));
+  DragAsUser(tree_.m_hWnd, LabelCentre(diary_), LabelCentre(company_));
   Pump();
   ASSERT_NE(tree_.moved, 0u);
   EXPECT_EQ(tree_.GetParentItem(tree_.moved), company_);

@@ -383,4 +383,23 @@ TEST(EditTyping, KeysTypedIntoTheQtEditorReachASubclassAsMessages) {
   ResetTestWindows();
 }
 
+TEST(EditTyping, AKeyTheQtEditorIgnoresDoesNotComeBackAsAnotherMessage) {
+  HWND parent = MakeTopLevel(300, 100);
+  HWND edit = CreateWindowExA(0, "Edit", "ab", WS_CHILD | WS_VISIBLE | WS_BORDER, 0, 0, 200, 24, parent,
+                              HMENU(61), 0, nullptr);
+  SetFocus(edit);
+  PressKey(edit, VK_UP);  // a single-line editor has nowhere to go
+  MSG msg;
+  int dispatched = 0;
+  while (dispatched < 100 && PeekMessageA(&msg, 0, 0, 0, PM_REMOVE)) {
+    DispatchMessageA(&msg);
+    ++dispatched;
+  }
+  EXPECT_LE(dispatched, 2);  // WM_KEYDOWN and WM_KEYUP, once each
+  char text[8];
+  GetWindowTextA(edit, text, sizeof text);
+  EXPECT_STREQ(text, "ab");
+  ResetTestWindows();
+}
+
 }  // namespace

@@ -112,6 +112,15 @@ class TreeViewTest : public testing::Test {
     RECT r = Rect(item);
     return POINT{(r.left + r.right) / 2, (r.top + r.bottom) / 2};
   }
+  // Clicks where the tree has no item, so that its window is the active one and the tree has
+  // the focus, as a person's first click does.
+  void ClickIntoTree() {
+    RECT client{};
+    GetClientRect(tree_, &client);
+    ClickAsUser(tree_, client.right - 4, client.bottom - 4);
+    PumpMessages();
+    ASSERT_EQ(GetFocus(), tree_);
+  }
   std::vector<UINT> Codes() const {
     std::vector<UINT> codes;
     for (const Note& n : notes_) codes.push_back(n.code);
@@ -374,7 +383,7 @@ TEST_F(TreeViewTest, AClickSelectsAndTheButtonOpens) {
   UpdateWindow(tree_);
   notes_.clear();
   POINT at = LabelPoint(personal_);
-  ClickWindow(tree_, at.x, at.y);
+  ClickAsUser(tree_, at.x, at.y);
   PumpMessages();
   EXPECT_EQ(notes_, (std::vector<Note>{{TVN_SELCHANGING, TVC_BYMOUSE, 0, personal_, 2},
                                         {TVN_SELCHANGED, TVC_BYMOUSE, 0, personal_, 2},
@@ -388,7 +397,7 @@ TEST_F(TreeViewTest, AClickSelectsAndTheButtonOpens) {
   ASSERT_EQ(HTREEITEM(SendMessageA(tree_, TVM_HITTEST, 0, LPARAM(&hit))), company_);
   ASSERT_EQ(hit.flags, TVHT_ONITEMBUTTON);
   notes_.clear();
-  ClickWindow(tree_, hit.pt.x, hit.pt.y);
+  ClickAsUser(tree_, hit.pt.x, hit.pt.y);
   PumpMessages();
   EXPECT_EQ(State(company_, TVIS_EXPANDED), TVIS_EXPANDED);
   EXPECT_EQ(Codes(), (std::vector<UINT>{TVN_ITEMEXPANDING, TVN_ITEMEXPANDED}));
@@ -397,7 +406,7 @@ TEST_F(TreeViewTest, AClickSelectsAndTheButtonOpens) {
   // A double click on an item opens or closes it.
   notes_.clear();
   at = LabelPoint(company_);
-  DoubleClickWindow(tree_, at.x, at.y);
+  DoubleClickAsUser(tree_, at.x, at.y);
   PumpMessages();
   EXPECT_EQ(State(company_, TVIS_EXPANDED), 0u);
   EXPECT_EQ(Codes(), (std::vector<UINT>{TVN_SELCHANGING, TVN_SELCHANGED, NM_CLICK, NM_DBLCLK, TVN_ITEMEXPANDING,
@@ -412,7 +421,7 @@ TEST_F(TreeViewTest, ARightClickAsksForTheContextMenu) {
   notes_.clear();
   MessageLog().clear();
   POINT at = LabelPoint(company_);
-  ClickWindow(tree_, at.x, at.y, MouseButton::Right);
+  ClickAsUser(tree_, at.x, at.y, MouseButton::Right);
   PumpMessages();
   EXPECT_EQ(Codes(), std::vector<UINT>{NM_RCLICK});
   std::vector<LoggedMessage> menus = Logged(WM_CONTEXTMENU);
@@ -427,7 +436,7 @@ TEST_F(TreeViewTest, ARightClickAsksForTheContextMenu) {
   // A parent that handles NM_RCLICK itself gets no context menu message.
   answers_[NM_RCLICK] = 1;
   MessageLog().clear();
-  ClickWindow(tree_, at.x, at.y, MouseButton::Right);
+  ClickAsUser(tree_, at.x, at.y, MouseButton::Right);
   PumpMessages();
   EXPECT_TRUE(Logged(WM_CONTEXTMENU).empty());
 }
@@ -452,7 +461,7 @@ TEST_F(TreeViewTest, MovingThePressedMouseBeyondTheDragDistanceBeginsADrag) {
     UpdateWindow(tree_);
     notes_.clear();
     POINT from = LabelPoint(company_);
-    DragWindow(tree_, from, POINT{from.x, from.y + c.distance});
+    DragAsUser(tree_, from, POINT{from.x, from.y + c.distance});
     PumpMessages();
     std::vector<UINT> expected{TVN_SELCHANGING, TVN_SELCHANGED};
     expected.push_back(c.drags ? TVN_BEGINDRAG : NM_CLICK);
@@ -474,7 +483,7 @@ TEST_F(TreeViewTest, KeysMoveTheCaretAndOpenAndCloseItems) {
   BuildMemoTree();
   ASSERT_TRUE(Expand(root_, TVE_EXPAND));
   ASSERT_TRUE(Select(root_));
-  SetFocus(tree_);
+  ClickIntoTree();
   struct Step {
     UINT key;
     HTREEITEM* caret;
@@ -495,7 +504,7 @@ TEST_F(TreeViewTest, KeysMoveTheCaretAndOpenAndCloseItems) {
   };
   for (const Step& step : steps) {
     SCOPED_TRACE(testing::Message() << "key " << step.key << " to " << Text(*step.caret));
-    PressKey(tree_, step.key);
+    PressKeyAsUser(step.key);
     PumpMessages();
     EXPECT_EQ(Next(TVGN_CARET), *step.caret);
     if (step.open != nullptr) {
@@ -518,14 +527,14 @@ class TreeLabelEditTest : public TreeViewTest {
     MakeTree(TVS_HASLINES | TVS_HASBUTTONS | TVS_LINESATROOT | TVS_EDITLABELS);
     BuildMemoTree();
     ASSERT_TRUE(Select(diary_));
-    SetFocus(tree_);
+    ClickIntoTree();
     notes_.clear();
   }
   HWND Edit() { return HWND(SendMessageA(tree_, TVM_GETEDITCONTROL, 0, 0)); }
   // Types over the whole label, as the edit starts with its text selected; the input method
   // hands the text over in UTF-8.
   void Type(const std::string& text) {
-    CommitInputText(Edit(), Cp932ToUtf8(text));
+    CommitInputTextAsUser(Cp932ToUtf8(text));
     PumpMessages();
   }
 };
@@ -557,7 +566,7 @@ TEST_F(TreeLabelEditTest, EnterGivesTheParentTheNewTextAndItDecides) {
     GetWindowTextA(edit, shown, sizeof shown);
     EXPECT_STREQ(shown, "日記");
     Type("旅行の日記");
-    PressKey(edit, VK_RETURN);
+    PressKeyAsUser(VK_RETURN, "\r");
     PumpMessages();
     EXPECT_EQ(notes_, (std::vector<Note>{{TVN_BEGINLABELEDIT, 0, 0, diary_, 4, "日記"},
                                           {TVN_ENDLABELEDIT, 0, 0, diary_, 4, "旅行の日記"}}));
@@ -573,7 +582,7 @@ TEST_F(TreeLabelEditTest, EscapeEndsWithoutTheText) {
   HWND edit = HWND(SendMessageA(tree_, TVM_EDITLABELA, 0, LPARAM(diary_)));
   ASSERT_NE(edit, 0u);
   Type("捨てる");
-  PressKey(edit, VK_ESCAPE);
+  PressKeyAsUser(VK_ESCAPE, "\x1b");
   PumpMessages();
   EXPECT_EQ(notes_.back(), (Note{TVN_ENDLABELEDIT, 0, 0, diary_, 4, "(null)"}));
   EXPECT_EQ(Text(diary_), "日記");
@@ -602,7 +611,7 @@ TEST_F(TreeLabelEditTest, LosingTheFocusKeepsTheText) {
 TEST_F(TreeLabelEditTest, ASecondClickOnTheCaretsLabelStartsEditing) {
   UpdateWindow(tree_);
   POINT at = LabelPoint(diary_);
-  ClickWindow(tree_, at.x, at.y);
+  ClickAsUser(tree_, at.x, at.y);
   PumpMessages();
   EXPECT_EQ(Edit(), 0u);  // not before the double-click time has passed
   // The edit comes when the double-click time is over, as the window system's timer says.
@@ -649,7 +658,7 @@ TEST_F(TreeViewTest, AJapaneseTreeIsDrawnOpenWithItsPicturesAndCaret) {
   Add(company, "会議の議事録", 7, TVI_LAST, TVIF_IMAGE | TVIF_SELECTEDIMAGE, 0);
   ASSERT_TRUE(Expand(root, TVE_EXPAND));
   ASSERT_TRUE(Expand(personal, TVE_EXPAND));
-  SetFocus(tree_);
+  ClickIntoTree();
   ASSERT_TRUE(Select(recipe));
   PumpMessages();
 
@@ -657,10 +666,10 @@ TEST_F(TreeViewTest, AJapaneseTreeIsDrawnOpenWithItsPicturesAndCaret) {
   answers_[TVN_ENDLABELEDIT] = TRUE;
   HWND edit = HWND(SendMessageA(tree_, TVM_EDITLABELA, 0, LPARAM(recipe)));
   ASSERT_NE(edit, 0u);
-  CommitInputText(edit, Cp932ToUtf8("料理のﾚｼﾋﾟ（中華）"));
+  CommitInputTextAsUser(Cp932ToUtf8("料理のﾚｼﾋﾟ（中華）"));
   PumpMessages();
   WindowImage editing = SnapshotWindow(parent_, "tree_view_editing");
-  PressKey(edit, VK_RETURN);
+  PressKeyAsUser(VK_RETURN, "\r");
   PumpMessages();
   ASSERT_EQ(Text(recipe), "料理のﾚｼﾋﾟ（中華）");
   EXPECT_FALSE(editing.empty());

@@ -1,0 +1,109 @@
+// A drop-down combo box's window is its closed field, as GetWindowRect reports it on Windows:
+// the height it is made or moved with is its height with the list dropped down.
+#include <gtest/gtest.h>
+
+#include "platform/ui/tests/test_window.h"
+#include "platform/ui/window_snapshot.h"
+#include "testsupport/qt_input.h"
+
+namespace {
+
+constexpr int IDC_COMBO = 1001;
+constexpr int IDC_BENEATH = 1002;
+
+LONG HeightOf(HWND hwnd) {
+  RECT r;
+  GetWindowRect(hwnd, &r);
+  return r.bottom - r.top;
+}
+
+INT_PTR QuietDialogProc(HWND, UINT, WPARAM, LPARAM) { return FALSE; }
+
+class ComboBoxTest : public testing::Test {
+ protected:
+  void TearDown() override { ResetTestWindows(); }
+  // A dialog in the 9-point dialog font (12 pixels a line, 8 units) with one combo box of
+  // `style` made `cy` units high, and ten items.
+  HWND MakeDialog(DWORD style, short cy) {
+    dialog_ = DialogTemplate{WS_POPUP | WS_CAPTION | DS_MODALFRAME, 0, 0, 160, 120, "地域",
+                             {{IDC_BENEATH, "Button", "郵便番号も", WS_TABSTOP | BS_AUTOCHECKBOX, 10, 30, 80, 10},
+                              {IDC_COMBO, "ComboBox", "", style | WS_TABSTOP | WS_VSCROLL, 10, 10, 100, cy}}};
+    HWND dialog = CreateDialogIndirectParamA(0, &dialog_, 0, QuietDialogProc, 0);
+    for (const char* city : {"札幌", "仙台", "東京", "横浜", "名古屋", "京都", "大阪", "神戸", "広島", "福岡"}) {
+      SendDlgItemMessageA(dialog, IDC_COMBO, CB_ADDSTRING, 0, LPARAM(city));
+    }
+    ShowWindow(dialog, SW_SHOW);
+    return dialog;
+  }
+  DialogTemplate dialog_{};
+};
+
+// The closed field of a combo box in the 9-point font is 20 pixels high, as on Windows; the
+// list below it fills the rest of the height asked for, in whole items.
+TEST_F(ComboBoxTest, TheWindowIsTheFieldAndTheListTakesTheRestOfTheHeight) {
+  struct Case {
+    DWORD style;
+    short cy;              // dialog units
+    LONG windowHeight;     // pixels
+    LONG droppedBottom;    // the list's bottom below the combo box's top, 0 for no list
+  };
+  const Case cases[] = {
+      {CBS_DROPDOWNLIST, 80, 20, 120},  // 120 pixels: the field and seven items of 14
+      {CBS_DROPDOWN, 80, 20, 120},
+      {CBS_DROPDOWNLIST, 12, 20, 20 + 14 + 2},  // no room below: one item all the same
+      {CBS_SIMPLE, 80, 120, 0},
+  };
+  for (const Case& k : cases) {
+    HWND dialog = MakeDialog(k.style, k.cy);
+    HWND combo = GetDlgItem(dialog, IDC_COMBO);
+    EXPECT_EQ(HeightOf(combo), k.windowHeight) << k.style << " " << k.cy;
+    if (k.droppedBottom != 0) {
+      RECT client;
+      GetClientRect(combo, &client);
+      ClickAsUser(combo, client.right - 8, 10);  // on the drop-down button
+      PumpMessages();
+      ASSERT_TRUE(SendMessageA(combo, CB_GETDROPPEDSTATE, 0, 0)) << k.style;
+      HWND list = FindWindowA("ListBox", nullptr);
+      ASSERT_NE(list, 0u);
+      RECT field, dropped;
+      GetWindowRect(combo, &field);
+      GetWindowRect(list, &dropped);
+      EXPECT_EQ(dropped.top, field.bottom) << k.style << " " << k.cy;
+      EXPECT_EQ(dropped.bottom - field.top, k.droppedBottom) << k.style << " " << k.cy;
+      SendMessageA(combo, CB_SHOWDROPDOWN, FALSE, 0);
+    }
+    DestroyWindow(dialog);
+  }
+}
+
+TEST_F(ComboBoxTest, MovingWithANewHeightChangesTheListNotTheField) {
+  HWND dialog = MakeDialog(CBS_DROPDOWNLIST, 80);
+  HWND combo = GetDlgItem(dialog, IDC_COMBO);
+  MoveWindow(combo, 15, 15, 150, 20 + 4 * 14 + 2, TRUE);
+  EXPECT_EQ(HeightOf(combo), 20);
+  SendMessageA(combo, CB_SHOWDROPDOWN, TRUE, 0);
+  RECT dropped;
+  GetWindowRect(FindWindowA("ListBox", nullptr), &dropped);
+  EXPECT_EQ(dropped.bottom - dropped.top, 4 * 14 + 2);
+  EXPECT_EQ(dropped.right - dropped.left, 150);
+  DestroyWindow(dialog);
+}
+
+// What lies under the list's place takes clicks and shows while the list is closed.
+TEST_F(ComboBoxTest, AControlBelowTheClosedFieldTakesClicks) {
+  HWND dialog = MakeDialog(CBS_DROPDOWNLIST, 80);
+  HWND beneath = GetDlgItem(dialog, IDC_BENEATH);
+  SendDlgItemMessageA(dialog, IDC_COMBO, CB_SETCURSEL, 2, 0);
+  WindowImage image = SnapshotWindow(dialog, "combo_box_closed");
+  RECT box;
+  GetWindowRect(beneath, &box);
+  MapWindowPoints(0, dialog, reinterpret_cast<POINT*>(&box), 2);
+  EXPECT_GT(image.CountOther(box, GetSysColor(COLOR_BTNFACE)), 50);  // its box and label show
+  ClickAsUser(beneath, 5, 5);
+  PumpMessages();
+  EXPECT_EQ(IsDlgButtonChecked(dialog, IDC_BENEATH), BST_CHECKED);
+  EXPECT_FALSE(SendDlgItemMessageA(dialog, IDC_COMBO, CB_GETDROPPEDSTATE, 0, 0));
+  DestroyWindow(dialog);
+}
+
+}  // namespace
