@@ -108,7 +108,7 @@ struct MCI_SET_PARMS {
 // an audio device it opens, but MCI_PLAY fails with MCIERR_WAVE_OUTPUTSUNSUITABLE.
 VRN_API MCIERROR mciSendCommandA(MCIDEVICEID device, UINT message, DWORD_PTR flags, DWORD_PTR parameters);
 // The same commands as text: "open <file> [type waveaudio] [alias <name>]", "play <name> [from
-// <n>] [to <n>]", "stop", "seek <name> to start|end|<n>", "close <name>|all", "status <name>
+// <n>] [to <n>]", "stop <name>", "seek <name> to start|end|<n>", "close <name>|all", "status <name>
 // length|position|mode|time format", "set <name> time format milliseconds|ms|samples|bytes",
 // each with an optional "notify" or "wait". A name with spaces is written in double quotes.
 // The answer of "open" and "status" goes to `answer` as text.
