@@ -22,9 +22,11 @@ namespace {
 std::mutex CodesLock;
 std::vector<int> Codes;
 
-// The server as an earlier search filed it.
-void FileServerRecord(uint16_t tcpPort) {
-  std::string path = std::string(PrefsRegistryRoot()) + "\\Network\\Vrn\\Client\\BroadcastRepliedServer\\" + kTestServer;
+}  // namespace
+
+void FileTestServerRecord(const char* branch, uint16_t tcpPort) {
+  std::string path = std::string(PrefsRegistryRoot()) + "\\Network\\" + branch + "\\Client\\BroadcastRepliedServer\\" +
+                     kTestServer;
   HKEY key = 0;
   ASSERT_EQ(RegCreateKeyA(HKEY_CURRENT_USER, path.c_str(), &key), ERROR_SUCCESS);
   DWORD port = tcpPort, timeout = kTestTimeOutMs, address = 0x0100007F;
@@ -34,8 +36,6 @@ void FileServerRecord(uint16_t tcpPort) {
   RegSetValueExA(key, "IPaddr", 0, REG_DWORD, reinterpret_cast<const BYTE*>(&address), 4);
   RegCloseKey(key);
 }
-
-}  // namespace
 
 void LibraryWithServer::SetUp() {
   if (options.groups.empty()) options.groups = {kTestGroup};
@@ -48,7 +48,7 @@ void LibraryWithServer::SetUp() {
   ASSERT_TRUE(IsNetworkEnable());
   ASSERT_TRUE(CreateDBFile(kNewUnnamedFile, nullptr, 0, 0, 100));
   ASSERT_EQ(OpenDBFile(kNewUnnamedFile, nullptr, 1, 0, 0, 100), 1);
-  FileServerRecord(server->dataPort());
+  FileTestServerRecord("Vrn", server->dataPort());
   TakeCodes();
 }
 
