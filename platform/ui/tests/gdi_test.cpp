@@ -300,12 +300,11 @@ TEST(Gdi, ShapesAsLargeAsThirtyTwoBitsFillTheCanvasWithoutOverflowing) {
       SetWindowOrgEx(canvas.dc(), c.originX, 0, nullptr);
       SelectObject(canvas.dc(), GetStockObject(BLACK_BRUSH));
       int top = INT32_MIN, bottom = INT32_MAX;
-      if (shape == 0) EXPECT_TRUE(Rectangle(canvas.dc(), c.left, top, c.right, bottom));
-      if (shape == 1) EXPECT_TRUE(RoundRect(canvas.dc(), c.left, top, c.right, bottom, 40, 40));
-      if (shape == 2) {
-        POINT square[4] = {{c.left, top}, {c.right, top}, {c.right, bottom}, {c.left, bottom}};
-        EXPECT_TRUE(Polygon(canvas.dc(), square, 4));
-      }
+      POINT square[4] = {{c.left, top}, {c.right, top}, {c.right, bottom}, {c.left, bottom}};
+      BOOL drawn = shape == 0   ? Rectangle(canvas.dc(), c.left, top, c.right, bottom)
+                   : shape == 1 ? RoundRect(canvas.dc(), c.left, top, c.right, bottom, 40, 40)
+                                : Polygon(canvas.dc(), square, 4);
+      EXPECT_TRUE(drawn) << shape;
       // The canvas lies where the shape's logical x is the window origin's, inside it.
       if (int64_t(c.originX) > c.left && int64_t(c.originX) + 16 < c.right) {
         EXPECT_EQ(canvas.Count(RECT{0, 0, 16, 16}, kBlack), 16 * 16) << shape;
