@@ -4,6 +4,7 @@
 // the calendar closed by the release, the years turned within 1988-2031.
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <string>
 
 #include "data/settings/data_prefs.h"
@@ -143,6 +144,15 @@ TEST_F(DateBoxTest, ShownReadAndCorrectedWhenTheFocusLeaves) {
     EXPECT_EQ(TextOf(box_.m_hWnd), c.shown) << c.typed;
   }
   EXPECT_EQ(static_cast<LONG>(box_), 0);
+  // Typed key by key as a person types it, then the focus leaves.
+  SetActiveWindow(dialog_.m_hWnd);
+  SetFocus(Edit());
+  for (char c : std::string("h1.1.8")) PressKeyAsUser(c == '.' ? VK_DECIMAL : UINT(std::toupper(c)), std::string(1, c));
+  Pump();
+  EXPECT_EQ(TextOf(Edit()), "h1.1.8");
+  SetFocus(other_);
+  Pump();
+  EXPECT_EQ(TextOf(box_.m_hWnd), "1989.1.8");
 }
 
 TEST_F(DateBoxTest, TheCalendarShowsTheMonthWithItsHolidaysAndTakesAClick) {
