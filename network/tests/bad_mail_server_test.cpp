@@ -14,6 +14,7 @@
 #include "data/server/net_client.h"
 #include "data/settings/prefs_store.h"
 #include "data/store/server_login.h"
+#include "network/tests/client_log_folder.h"
 #include "network/tests/group_server/group_server.h"
 #include "network/tests/library_with_server.h"
 #include "platform/base/global_memory.h"
@@ -55,6 +56,7 @@ class BadMailServerTest : public ::testing::Test {
     server = std::make_unique<GroupServer>(GroupServerOptions{});
     ASSERT_TRUE(server->Start());
     mailLog = scratch.Path("RECVMAIL.LOG");
+    PutClientLogIn(scratch.path().c_str());
     char location[260];
     MakePrefsPath("alarm.ini", 1, location);
     RegKeyWriteString("version", "version", "2.05", location, TRUE);

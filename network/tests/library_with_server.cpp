@@ -14,6 +14,7 @@
 #include "data/store/data_file_ops.h"
 #include "data/store/record_read.h"
 #include "data/store/server_login.h"
+#include "network/tests/client_log_folder.h"
 #include "platform/base/global_memory.h"
 #include "platform/base/registry.h"
 
@@ -41,6 +42,7 @@ void LibraryWithServer::SetUp() {
   if (options.groups.empty()) options.groups = {kTestGroup};
   server = std::make_unique<GroupServer>(options);
   ASSERT_TRUE(server->Start());
+  PutClientLogIn(scratch.path().c_str());
   char location[260];
   MakePrefsPath("VRN2000.INI", 1, location);
   RegKeyWriteInt("製品情報", "ﾌﾟﾛﾄｺﾙ", 0, location, TRUE);

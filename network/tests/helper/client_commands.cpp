@@ -21,7 +21,6 @@
 #include "data/settings/data_prefs.h"
 #include "data/settings/prefs_handles.h"
 #include "data/settings/prefs_store.h"
-#include "data/settings/registry_roots.h"
 #include "data/store/data_file_ops.h"
 #include "data/store/find_records.h"
 #include "data/store/record_info.h"
@@ -29,8 +28,8 @@
 #include "data/store/record_write.h"
 #include "data/store/server_login.h"
 #include "data/store/server_sync.h"
+#include "network/tests/client_log_folder.h"
 #include "platform/base/global_memory.h"
-#include "platform/base/registry.h"
 #include "platform/base/tick_count.h"
 #include "testsupport/child_process.h"
 #include "testsupport/helper_command.h"
@@ -97,13 +96,7 @@ void Unlock() { GlobalUnlock(static_cast<DataPrefs*>(GetDataPrefsPtr())->divisio
 // puts the connection client's log in the client's own folder, as the installer's
 // "InstallPath" does.
 void ChooseTcpIp(int kind, const std::string& mailLog) {
-  const char* root = std::getenv("VRN_TEST_ROOT");
-  HKEY key = 0;
-  if (root != nullptr && RegCreateKeyA(HKEY_CURRENT_USER, PrefsRegistryRoot(), &key) == ERROR_SUCCESS) {
-    RegSetValueExA(key, "InstallPath", 0, REG_SZ, reinterpret_cast<const BYTE*>(root),
-                   static_cast<DWORD>(std::strlen(root) + 1));
-    RegCloseKey(key);
-  }
+  if (const char* root = std::getenv("VRN_TEST_ROOT")) PutClientLogIn(root);
   char location[260];
   if (kind == 1) {
     MakePrefsPath("alarm.ini", 1, location);
