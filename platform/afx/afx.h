@@ -1,6 +1,7 @@
 // The class library the system's windows and dialogs derive from.
 #pragma once
 
+#include "platform/afx/canimatectrl.h"
 #include "platform/afx/ccontrolbar.h"
 #include "platform/afx/cdialog.h"
 #include "platform/afx/cdoctemplate.h"
@@ -18,6 +19,7 @@
 #include "platform/afx/collections.h"
 #include "platform/afx/common_dialogs.h"
 #include "platform/afx/control_classes.h"
+#include "platform/afx/control_window.h"
 #include "platform/afx/create_context.h"
 #include "platform/afx/cscrollview.h"
 #include "platform/afx/csplitterwnd.h"
@@ -35,6 +37,8 @@
 #include "platform/afx/geometry.h"
 #include "platform/afx/message_map.h"
 #include "platform/afx/module_state.h"
+#include "platform/afx/ole_dispatch_driver.h"
+#include "platform/afx/ole_exceptions.h"
 #include "platform/afx/rich_edit_ctrl.h"
 #include "platform/afx/rich_edit_view.h"
 #include "platform/afx/wait_cursor.h"
