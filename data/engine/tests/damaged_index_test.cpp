@@ -17,10 +17,6 @@ namespace {
 
 std::string KeyOf(int i) { return std::string(100, 'd') + std::to_string(1000 + i); }
 
-void PutBigEndian(std::string& bytes, size_t offset, unsigned value, int width) {
-  for (int i = width - 1; i >= 0; --i, value >>= 8) bytes[offset + i] = static_cast<char>(value & 0xFF);
-}
-
 void PutLittleEndian(std::string& bytes, size_t offset, unsigned value) {
   for (int i = 0; i < 4; ++i, value >>= 8) bytes[offset + i] = static_cast<char>(value & 0xFF);
 }
