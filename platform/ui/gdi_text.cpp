@@ -1,6 +1,7 @@
 #include "platform/ui/gdi_text.h"
 
 #include <QFontMetricsF>
+#include <QGlyphRun>
 #include <QPainterPath>
 #include <cmath>
 #include <cstring>
@@ -11,6 +12,7 @@
 #include "platform/base/text_encoding.h"
 #include "platform/ui/device_context_object.h"
 #include "platform/ui/font_metrics.h"
+#include "platform/ui/vertical_glyphs.h"
 #include "platform/ui/gdi_objects.h"
 
 namespace {
@@ -45,6 +47,38 @@ bool IsWide(QChar c) {
   return u >= 0x2E80 && !(u >= 0xFF61 && u <= 0xFF9F);
 }
 
+// In vertical writing, the characters that are two bytes in code page 932 stand upright in the
+// column; the others (ASCII and half-width katakana) lie on their side, as an "@" face draws
+// them.
+bool StandsUpright(QChar c) {
+  ushort u = c.unicode();
+  return u >= 0x80 && !(u >= 0xFF61 && u <= 0xFF9F);
+}
+
+// Draws an upright character in its slot of a vertical line: `x` and `advance` along the line,
+// the painter turned with the line. The font's vertical form of the character is drawn where
+// the font places it in a column, its own advance centred in the slot.
+void DrawUpright(QPainter& painter, const QFont& font, const CellMetrics& cell, QChar c, double x,
+                 double advance) {
+  VerticalGlyph glyph = VerticalGlyphOf(font, char32_t(c.unicode()));
+  painter.save();
+  double middle = (cell.descent - cell.ascent) / 2.0;  // of the column, from the baseline
+  painter.translate(x + (glyph.found ? (advance - glyph.advance) / 2 : advance / 2), middle);
+  painter.rotate(-90);  // the character's down runs along the line
+  if (glyph.found) {
+    QGlyphRun run;
+    run.setRawFont(RawFontOf(font));
+    run.setGlyphIndexes({glyph.index});
+    run.setPositions({QPointF(0, 0)});
+    painter.drawGlyphRun(glyph.origin, run);
+  } else {
+    QFontMetricsF metrics(font);
+    QString one(c);
+    painter.drawText(QPointF(-metrics.horizontalAdvance(one) / 2, cell.height / 2.0 - cell.descent), one);
+  }
+  painter.restore();
+}
+
 void FillBackground(DeviceContext& dc, QPainter& painter, const QRectF& box) {
   if (dc.state.bkMode != OPAQUE) return;
   painter.fillRect(box, ColorOf(dc.state.bkColor));
@@ -52,14 +86,26 @@ void FillBackground(DeviceContext& dc, QPainter& painter, const QRectF& box) {
 
 // Draws one line with its baseline starting at `origin` (device pixels), turned by the
 // font's escapement; a vertical font stands wide characters upright.
-void DrawLine(DeviceContext& dc, QPainter& painter, QPointF origin, const QString& text,
+double EscapementOf(const DeviceContext& dc) {
+  const GdiFont* f = dc.state.font.get();
+  return f != nullptr ? f->font.lfEscapement / 10.0 : 0.0;
+}
+
+// Device coordinates of a line of text: its baseline starts at the origin and runs along x, as
+// the font's escapement turns it.
+QTransform LineTransform(const DeviceContext& dc, QPointF baselineStart) {
+  QTransform line;
+  line.translate(baselineStart.x(), baselineStart.y());
+  if (double angle = EscapementOf(dc); angle != 0) line.rotate(-angle);
+  return line;
+}
+
+void DrawLine(DeviceContext& dc, QPainter& painter, const QTransform& line, const QString& text,
               const QFont& font, const std::vector<double>* advances) {
   QFontMetricsF metrics(font);
   const GdiFont* f = dc.state.font.get();
-  double angle = f != nullptr ? f->font.lfEscapement / 10.0 : 0.0;
   painter.save();
-  painter.translate(origin);
-  if (angle != 0) painter.rotate(-angle);
+  painter.setTransform(line, true);
   painter.setFont(font);
   painter.setPen(ColorOf(dc.state.textColor));
   bool vertical = f != nullptr && f->vertical;
@@ -74,14 +120,8 @@ void DrawLine(DeviceContext& dc, QPainter& painter, QPointF origin, const QStrin
       double advance = advances != nullptr && index < int(advances->size())
                            ? (*advances)[size_t(index)]
                            : metrics.horizontalAdvance(one) + dc.state.textCharacterExtra;
-      if (vertical && IsWide(c)) {
-        // Upright in a line that runs down the page.
-        double em = metrics.ascent() + metrics.descent();
-        painter.save();
-        painter.translate(x + advance / 2, -metrics.ascent() + em / 2);
-        painter.rotate(-90);
-        painter.drawText(QPointF(-metrics.horizontalAdvance(one) / 2, metrics.ascent() - em / 2), one);
-        painter.restore();
+      if (vertical && StandsUpright(c)) {
+        DrawUpright(painter, font, CellMetricsOf(font), c, x, advance);
       } else {
         painter.drawText(QPointF(x, 0), one);
       }
@@ -128,11 +168,11 @@ BOOL ExtTextOutA(HDC handle, int x, int y, UINT options, const RECT* rect, LPCST
   QFontMetricsF metrics(font);
   CellMetrics cell = CellMetricsOf(font);
   std::vector<Character> characters = CharactersOf(bytes);
-  QString line;
+  QString unicode;
   std::vector<double> deviceAdvances;
   size_t byte = 0;
   for (const Character& c : characters) {
-    line += c.text;
+    unicode += c.text;
     if (advances != nullptr) {
       double sum = 0;
       for (int i = 0; i < c.bytes; ++i) sum += advances[byte + size_t(i)];
@@ -144,20 +184,24 @@ BOOL ExtTextOutA(HDC handle, int x, int y, UINT options, const RECT* rect, LPCST
   if (advances != nullptr) {
     for (double a : deviceAdvances) width += a;
   } else {
-    width = LineWidth(*dc, metrics, line);
+    width = LineWidth(*dc, metrics, unicode);
   }
 
   QPoint anchor = (dc->state.textAlign & TA_UPDATECP)
                       ? dc->ToDevice(dc->state.position.x, dc->state.position.y)
                       : dc->ToDevice(x, y);
-  double left = anchor.x();
+  // The alignment places the text around the point in the text's own directions: along its
+  // line and across it, as the escapement turns them (a vertical line's top is at its right).
+  double along = 0;
   UINT horizontal = dc->state.textAlign & TA_CENTER;
-  if (horizontal == TA_RIGHT) left -= width;
-  else if (horizontal == TA_CENTER) left -= width / 2;
-  double baseline = anchor.y();
+  if (horizontal == TA_RIGHT) along = -width;
+  else if (horizontal == TA_CENTER) along = -width / 2;
+  double across = 0;
   UINT vertical = dc->state.textAlign & TA_BASELINE;
-  if (vertical == TA_TOP) baseline += cell.ascent;
-  else if (vertical == TA_BOTTOM) baseline -= cell.descent;
+  if (vertical == TA_TOP) across = cell.ascent;
+  else if (vertical == TA_BOTTOM) across = -cell.descent;
+  QTransform line = LineTransform(*dc, anchor);
+  line.translate(along, across);
 
   QPainter painter;
   int rop = std::exchange(dc->state.rop2, R2_COPYPEN);
@@ -172,12 +216,16 @@ BOOL ExtTextOutA(HDC handle, int x, int y, UINT options, const RECT* rect, LPCST
       box |= deviceRect;
     }
     if (rect != nullptr && (options & ETO_CLIPPED)) painter.setClipRect(deviceRect, Qt::IntersectClip);
-    QRectF textBox(left, baseline - cell.ascent, width, cell.height);
-    if (!(options & ETO_OPAQUE)) FillBackground(*dc, painter, textBox);
-    DrawLine(*dc, painter, QPointF(left, baseline), line, font,
-             advances != nullptr ? &deviceAdvances : nullptr);
+    QRectF textBox(0, -cell.ascent, width, cell.height);  // in the line's own coordinates
+    if (!(options & ETO_OPAQUE)) {
+      painter.save();
+      painter.setTransform(line, true);
+      FillBackground(*dc, painter, textBox);
+      painter.restore();
+    }
+    DrawLine(*dc, painter, line, unicode, font, advances != nullptr ? &deviceAdvances : nullptr);
     painter.end();
-    box |= textBox.toAlignedRect();
+    box |= line.mapRect(textBox).toAlignedRect();
     dc->Touched(box.adjusted(-2, -2, 2, 2));
   }
   if (dc->state.textAlign & TA_UPDATECP) {
@@ -334,7 +382,7 @@ int DrawTextA(HDC handle, LPCSTR text, int length, LPRECT rect, UINT format) {
     if (format & DT_CENTER) x = area.left() + (area.width() - w) / 2;
     else if (format & DT_RIGHT) x = area.left() + area.width() - w;
     FillBackground(*dc, painter, QRectF(x, y, w, lineHeight));
-    DrawLine(*dc, painter, QPointF(x, y + cell.ascent), line, font, nullptr);
+    DrawLine(*dc, painter, LineTransform(*dc, QPointF(x, y + cell.ascent)), line, font, nullptr);
     if (underline >= consumed && underline < consumed + line.size()) {
       int at = underline - consumed;
       double ux = x + metrics.horizontalAdvance(line.left(at));

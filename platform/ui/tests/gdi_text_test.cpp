@@ -4,12 +4,15 @@
 #include <cstring>
 #include <vector>
 
+#include "platform/base/text_encoding.h"
+#include "platform/ui/tests/font_glyphs.h"
 #include "platform/ui/tests/test_window.h"
 #include "platform/ui/window_snapshot.h"
 
 namespace {
 
 constexpr COLORREF kWhite = RGB(255, 255, 255);
+constexpr const char* kIpaGothic = "/usr/share/fonts/opentype/ipafont-gothic/ipag.ttf";
 
 // A white colour memory bitmap in a memory device context.
 class Canvas {
@@ -310,6 +313,118 @@ TEST(GdiText, AVerticalFontRunsDownThePage) {
   EXPECT_GT(ink.bottom - ink.top, 40);  // three characters down
   EXPECT_LT(ink.right - ink.left, 24);  // one character across
   SelectObject(c.dc(), GetStockObject(SYSTEM_FONT));
+  DeleteObject(font);
+}
+
+// Vertical writing takes the font's vertical forms where the font places them in a column: the
+// long vowel mark and the dashes stand as vertical bars, 、 。 and small kana sit at the top
+// right of their square, brackets and the wave dash are turned.
+TEST(GdiText, VerticalTextDrawsTheFontsVerticalFormsWhereTheFontPutsThem) {
+  constexpr int kEm = 40;
+  constexpr int kRight = 70, kTop = 10;  // the column is kEm wide, left of kRight
+  const char* const characters[] = {"ー", "、", "。", "「", "」", "～", "ゃ", "―"};
+  Canvas c(100, 100);
+  HFONT font = MakeFont("@ＭＳ ゴシック", -kEm, 2700);
+  HGDIOBJ old = SelectObject(c.dc(), font);
+  SetBkMode(c.dc(), TRANSPARENT);
+  for (const char* ch : characters) {
+    c.Clear();
+    TextOutA(c.dc(), kRight, kTop, ch, 2);
+    RECT ink = c.InkBox();
+    OffsetRect(&ink, -(kRight - kEm), -kTop);  // into the character's square
+    RECT form = FontGlyphBox(kIpaGothic, Cp932ToUtf8(ch), kEm, true);
+    RECT flat = FontGlyphBox(kIpaGothic, Cp932ToUtf8(ch), kEm, false);
+    SCOPED_TRACE(ch);
+    EXPECT_NEAR(ink.left, form.left, 2);
+    EXPECT_NEAR(ink.top, form.top, 2);
+    EXPECT_NEAR(ink.right, form.right, 2);
+    EXPECT_NEAR(ink.bottom, form.bottom, 2);
+    // The vertical form is another shape or place than the horizontal one.
+    EXPECT_GT(std::abs(form.left - flat.left) + std::abs(form.top - flat.top) +
+                  std::abs(form.right - flat.right) + std::abs(form.bottom - flat.bottom), 8);
+  }
+  c.Clear();
+  TextOutA(c.dc(), kRight, kTop, "ー", 2);
+  RECT bar = c.InkBox();
+  EXPECT_GT(bar.bottom - bar.top, 3 * (bar.right - bar.left));  // a vertical stroke
+  c.Clear();
+  TextOutA(c.dc(), kRight, kTop, "、", 2);
+  RECT comma = c.InkBox();
+  EXPECT_GT(comma.left, kRight - kEm / 2);  // in the top right quarter of the square
+  EXPECT_LT(comma.bottom, kTop + kEm / 2);
+  SelectObject(c.dc(), old);
+  DeleteObject(font);
+}
+
+// The alignment of turned text is in the text's own directions: a line turned by 270 degrees
+// has its top at the right, and its background is the turned cell.
+TEST(GdiText, TurnedTextIsAlignedAndFilledInItsOwnDirections) {
+  struct Case {
+    UINT align;
+    int escapement;
+    RECT within;  // where the text's cell lies, around the point (60, 60)
+  };
+  const Case cases[] = {
+      {TA_TOP | TA_LEFT, 2700, {60 - 20, 60, 60, 60 + 40}},        // down the page, left of the point
+      {TA_BOTTOM | TA_LEFT, 2700, {60, 60, 60 + 20, 60 + 40}},     // its bottom at the point
+      {TA_TOP | TA_RIGHT, 2700, {60 - 20, 60 - 40, 60, 60}},       // ending at the point
+      {TA_TOP | TA_LEFT, 900, {60, 60 - 40, 60 + 20, 60}},         // up the page
+  };
+  Canvas c(120, 120);
+  for (const Case& k : cases) {
+    HFONT font = MakeFont("@ＭＳ ゴシック", -20, k.escapement);
+    HGDIOBJ old = SelectObject(c.dc(), font);
+    c.Clear();
+    SetTextAlign(c.dc(), k.align);
+    SetBkMode(c.dc(), OPAQUE);
+    SetBkColor(c.dc(), RGB(0, 200, 0));
+    TextOutA(c.dc(), 60, 60, "縦書", 4);
+    RECT ink = c.InkBox();
+    SCOPED_TRACE(testing::Message() << k.align << " " << k.escapement);
+    EXPECT_EQ(ink.left, k.within.left);
+    EXPECT_EQ(ink.top, k.within.top);
+    EXPECT_EQ(ink.right, k.within.right);
+    EXPECT_EQ(ink.bottom, k.within.bottom);
+    SelectObject(c.dc(), old);
+    DeleteObject(font);
+  }
+  SetTextAlign(c.dc(), TA_TOP | TA_LEFT);
+}
+
+// An address written down a postcard: three columns from right to left.
+TEST(GdiText, AVerticalAddressReadsAsOnAPostcard) {
+  const char* const columns[] = {"東京都千代田区丸の内二丁目七ー三", "「ヴィラ・ミューズ」五〇一号、", "山田　ちゃこ　様。"};
+  constexpr int kEm = 24;
+  HFONT font = MakeFont("@ＭＳ 明朝", -kEm, 2700);
+  SetMessageHandler([&](HWND hwnd, UINT message, WPARAM, LPARAM) -> std::optional<LRESULT> {
+    if (message != WM_PAINT) return std::nullopt;
+    PAINTSTRUCT ps;
+    HDC dc = BeginPaint(hwnd, &ps);
+    RECT client;
+    GetClientRect(hwnd, &client);
+    FillRect(dc, &client, HBRUSH(GetStockObject(WHITE_BRUSH)));
+    HGDIOBJ old = SelectObject(dc, font);
+    SetBkMode(dc, TRANSPARENT);
+    for (int i = 0; i < 3; ++i) {
+      TextOutA(dc, client.right - 20 - i * (kEm + 16), 16, columns[i], int(std::strlen(columns[i])));
+    }
+    SelectObject(dc, old);
+    EndPaint(hwnd, &ps);
+    return 0;
+  });
+  HWND card = MakeTopLevel(200, 420);
+  WindowImage image = SnapshotWindow(card, "vertical_address");
+  // Each column's ink stays in its band, and runs down the card.
+  for (int i = 0; i < 3; ++i) {
+    int right = 200 - 20 - i * (kEm + 16);
+    RECT band{right - kEm, 0, right, 420};
+    EXPECT_GT(image.CountOther(band, RGB(255, 255, 255)), 300) << i;
+    RECT lower{right - kEm, 16 + 7 * kEm, right, 16 + 8 * kEm};
+    EXPECT_GT(image.CountOther(lower, RGB(255, 255, 255)), 20) << i;
+    RECT gap{right, 0, right + 16, 420};
+    EXPECT_EQ(image.CountOther(gap, RGB(255, 255, 255)), 0) << i;
+  }
+  ResetTestWindows();
   DeleteObject(font);
 }
 
