@@ -271,6 +271,20 @@ void MoveMouseAsUser(HWND hwnd, int x, int y) {
   }
 }
 
+void PressAndMoveAsUser(HWND hwnd, POINT from, POINT to) {
+  QPoint start, end;
+  QPointer<QWindow> window = TopLevelAt(hwnd, from.x, from.y, &start);
+  if (!window || TopLevelAt(hwnd, to.x, to.y, &end) != window) return;
+  Press(window, start, Qt::LeftButton);
+  if (window) Mouse(window, end, Qt::LeftButton, Qt::NoButton, QEvent::MouseMove);
+}
+
+void ReleaseAsUser(HWND hwnd, POINT at) {
+  QPoint point;
+  if (QPointer<QWindow> window = TopLevelAt(hwnd, at.x, at.y, &point)) Release(window, point, Qt::LeftButton);
+  inputTime += kPause;
+}
+
 void DragAsUser(HWND hwnd, POINT from, POINT to) {
   QPoint start, end;
   QPointer<QWindow> window = TopLevelAt(hwnd, from.x, from.y, &start);

@@ -53,6 +53,10 @@ void DoubleClickAsUser(HWND window, int x, int y);
 void MoveMouseAsUser(HWND window, int x, int y);
 // Presses a button at `from`, moves to `to` with it held and releases it there.
 void DragAsUser(HWND window, POINT from, POINT to);
+// The two halves of a drag, for a test that acts while the button is held: the press and the
+// move, and the release.
+void PressAndMoveAsUser(HWND window, POINT from, POINT to);
+void ReleaseAsUser(HWND window, POINT at);
 // Presses and releases a key in the active top-level window, as the keyboard does: it reaches
 // the widget that has the focus there. Arguments as for PressKey.
 void PressKeyAsUser(UINT key, const std::string& text = {}, bool shift = false,

@@ -100,10 +100,14 @@ INT_PTR AfxDialogProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
   auto* dialog = static_cast<CDialog*>(CWnd::FromHandlePermanent(hwnd));
   if (dialog == nullptr) return FALSE;
   bool outer = !dialog->m_inDialogProc;
+  // A handler may send the dialog further messages before it answers (a control taking the
+  // focus reports it): each message keeps its own unhandled mark.
+  bool enclosing = dialog->m_unhandled;
   dialog->m_inDialogProc = true;
   dialog->m_unhandled = false;
   LRESULT result = dialog->WindowProc(message, wParam, lParam);
   bool unhandled = dialog->m_unhandled;
+  dialog->m_unhandled = enclosing;
   if (outer) dialog->m_inDialogProc = false;
   if (message == WM_NCDESTROY) {
     dialog->OnNcDestroyed();

@@ -14,6 +14,7 @@
 class CControlBar;
 class CDocument;
 class CView;
+struct CPrintPreviewState;
 
 // Frame styles, kept in the low word of the window style: the title shows the active
 // document's ("app - document", or "document - app" with FWS_PREFIXTITLE).
@@ -54,6 +55,9 @@ class CFrameWnd : public CWnd {
   virtual void OnUpdateFrameTitle(BOOL addToTitle);
   // Shows or hides a bar and lays the frame out again (unless `delay`).
   void ShowControlBar(CControlBar* bar, BOOL show, BOOL delay);
+  // Entering a print preview hides the frame's menu, its control bars and its pane (which
+  // gives up its id for the preview's); leaving it puts them back as `state` remembers.
+  virtual void OnSetPreviewMode(BOOL preview, CPrintPreviewState* state);
 
   // Makes the view the context names as a child with the id; null when it cannot be made.
   CWnd* CreateView(CCreateContext* context, UINT id = AFX_IDW_PANE_FIRST);

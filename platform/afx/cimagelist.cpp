@@ -18,6 +18,21 @@ BOOL CImageList::Create(int width, int height, UINT flags, int initial, int grow
   return Attach(ImageList_Create(width, height, flags, initial, grow));
 }
 
+BOOL CImageList::Create(UINT bitmapId, int width, int grow, COLORREF mask) {
+  return Create(MAKEINTRESOURCEA(int(bitmapId)), width, grow, mask);
+}
+
+BOOL CImageList::Create(LPCSTR bitmapName, int width, int grow, COLORREF mask) {
+  CBitmap bitmap;
+  BITMAP size{};
+  if (m_hImageList != 0 || width <= 0 || !bitmap.LoadBitmap(bitmapName) || !bitmap.GetBitmap(&size)) return FALSE;
+  UINT flags = ILC_COLOR24 | (mask != CLR_NONE ? ILC_MASK : 0);
+  if (!Create(width, size.bmHeight, flags, size.bmWidth / width, grow)) return FALSE;
+  int first = mask != CLR_NONE ? Add(&bitmap, mask) : Add(&bitmap, static_cast<CBitmap*>(nullptr));
+  if (first < 0) DeleteImageList();
+  return first >= 0 ? TRUE : FALSE;
+}
+
 BOOL CImageList::Attach(HIMAGELIST list) {
   if (list == 0 || m_hImageList != 0 || FromHandle(list) != nullptr) return FALSE;
   m_hImageList = list;

@@ -18,6 +18,11 @@ class CImageList {
 
   // An empty list of width x height pictures; FALSE when the object holds a list already.
   BOOL Create(int width, int height, UINT flags, int initial, int grow);
+  // A list of the pictures of a bitmap resource of the current resource module, each `width`
+  // wide and as high as the bitmap, with the pixels of `mask` transparent (none for
+  // CLR_NONE); FALSE when there is no such bitmap.
+  BOOL Create(UINT bitmapId, int width, int grow, COLORREF mask);
+  BOOL Create(LPCSTR bitmapName, int width, int grow, COLORREF mask);
   // Takes over a list; FALSE for 0 or when the object holds one already.
   BOOL Attach(HIMAGELIST list);
   HIMAGELIST Detach();
@@ -31,6 +36,7 @@ class CImageList {
   // returns the index of the first, -1 when nothing was added.
   int Add(CBitmap* bitmap, CBitmap* mask);
   int Add(CBitmap* bitmap, COLORREF mask);
+  int Add(HICON icon) { return ImageList_AddIcon(m_hImageList, icon); }
   // Draws picture `image` with its top left at `at` (ILD_ styles).
   BOOL Draw(CDC* dc, int image, POINT at, UINT style);
 };

@@ -1,14 +1,41 @@
 #include "platform/afx/cpropertypage.h"
 
+#include <utility>
+
+#include "platform/afx/module_state.h"
+
+CPropertyPage::CPropertyPage(UINT templateId, UINT captionId) : CDialog(templateId) {
+  m_psp.dwSize = sizeof m_psp;
+  m_psp.pszTemplate = MAKEINTRESOURCEA(int(templateId));
+  m_psp.hInstance = AfxFindResourceHandle(m_psp.pszTemplate, RT_DIALOG);
+  if (captionId != 0) {
+    CString title;
+    title.LoadString(captionId);
+    SetTitle(title);
+  }
+}
+
 CPropertyPage::CPropertyPage(const DialogTemplate* dialog, LPCSTR caption) : CDialog(dialog) {
   m_psp.dwSize = sizeof m_psp;
   m_psp.dwFlags = PSP_DLGINDIRECT;
   m_psp.pResource = dialog;
-  if (caption != nullptr) {
-    m_caption = caption;
-    m_psp.dwFlags |= PSP_USETITLE;
-    m_psp.pszTitle = m_caption;
-  }
+  if (caption != nullptr) SetTitle(caption);
+}
+
+void CPropertyPage::SetTitle(const CString& title) {
+  m_caption = title;
+  m_psp.dwFlags |= PSP_USETITLE;
+  m_psp.pszTitle = m_caption;
+}
+
+BOOL CPropertyPage::OnInitDialog() {
+  m_firstSetActive = true;
+  return CDialog::OnInitDialog();
+}
+
+BOOL CPropertyPage::OnSetActive() {
+  if (!std::exchange(m_firstSetActive, false)) UpdateData(FALSE);
+  return TRUE;
 }
 
 BOOL CPropertyPage::OnApply() {

@@ -7,15 +7,22 @@
 
 class CPropertyPage : public CDialog {
  public:
+  // A page from template `templateId` of the current resource module; `captionId` names a
+  // string for its tab instead of the template's caption.
+  explicit CPropertyPage(UINT templateId, UINT captionId = 0);
   explicit CPropertyPage(const DialogTemplate* dialog, LPCSTR caption = nullptr);
 
   // The page as the sheet is given it; callers add flags such as PSP_HASHELP.
   PROPSHEETPAGEA m_psp{};
 
-  // The page is about to be shown: FALSE passes it over.
-  virtual BOOL OnSetActive() { return TRUE; }
-  // The page is about to be left (to another page, or for OK or Apply): FALSE keeps it shown.
-  virtual BOOL OnKillActive() { return TRUE; }
+  // The page is about to be shown: by default its controls are filled from its members again
+  // (UpdateData(FALSE)), except the first time, when OnInitDialog has just done so. FALSE
+  // passes the page over.
+  virtual BOOL OnSetActive();
+  // The page is about to be left (to another page, or for OK or Apply): by default its
+  // members take the controls' values (UpdateData(TRUE)). FALSE keeps it shown.
+  virtual BOOL OnKillActive() { return UpdateData(TRUE); }
+  BOOL OnInitDialog() override;
   // OK or Apply: by default OnOK, and the page counts as unchanged. FALSE keeps the sheet open.
   virtual BOOL OnApply();
   // Cancel: by default OnCancel.
@@ -39,7 +46,9 @@ class CPropertyPage : public CDialog {
   BOOL PreTranslateMessage(MSG* msg) override { return CWnd::PreTranslateMessage(msg); }
 
  private:
+  void SetTitle(const CString& title);
   CString m_caption;
+  bool m_firstSetActive = true;
 };
 
 // The dialog procedure the sheet gives every CPropertyPage.

@@ -10,6 +10,11 @@ CPropertySheet::CPropertySheet(LPCSTR caption, CWnd* parent, UINT selectPage)
   m_psh.nStartPage = selectPage;
 }
 
+CPropertySheet::CPropertySheet(UINT captionId, CWnd* parent, UINT selectPage)
+    : CPropertySheet(static_cast<LPCSTR>(nullptr), parent, selectPage) {
+  m_strCaption.LoadString(captionId);
+}
+
 PROPSHEETPAGEA CPropertySheet::Description(CPropertyPage* page) {
   PROPSHEETPAGEA description = page->m_psp;
   description.pfnDlgProc = AfxPropertyPageProc;

@@ -10,6 +10,8 @@
 class CPropertySheet : public CWnd {
  public:
   explicit CPropertySheet(LPCSTR caption, CWnd* parent = nullptr, UINT selectPage = 0);
+  // The caption is string `captionId` of the current resource module.
+  explicit CPropertySheet(UINT captionId, CWnd* parent = nullptr, UINT selectPage = 0);
 
   // The sheet as it is run; callers add flags such as PSH_NOAPPLYNOW and PSH_HASHELP.
   PROPSHEETHEADERA m_psh{};

@@ -10,7 +10,9 @@
 
 class CDC;
 class CDocument;
+class CPreviewView;
 struct CPrintInfo;
+struct CPrintPreviewState;
 
 class CView : public CWnd {
   DECLARE_DYNAMIC(CView)
@@ -38,6 +40,8 @@ class CView : public CWnd {
   virtual void OnBeginPrinting(CDC*, CPrintInfo*) {}
   virtual void OnPrint(CDC* dc, CPrintInfo*) { OnDraw(dc); }
   virtual void OnEndPrinting(CDC*, CPrintInfo*) {}
+  // After the print preview ends: OnEndPrinting, and the frame as it was before.
+  virtual void OnEndPrintPreview(CDC* dc, CPrintInfo* info, POINT point, CPreviewView* view);
 
   // The frame-or-view class when none is given.
   BOOL PreCreateWindow(CREATESTRUCTA& cs) override;
@@ -51,6 +55,20 @@ class CView : public CWnd {
   void OnPaint();
   LRESULT OnMouseActivate(WPARAM wParam, LPARAM lParam);
   LRESULT OnInitialUpdateMessage(WPARAM, LPARAM);
+
+  // The framework's part of OnPreparePrinting: the print dialog, or with m_bDirect or
+  // m_bPreview the program's printer as it stands, and its context in info->m_pPD. FALSE when
+  // cancelled or when there is no printer.
+  BOOL DoPreparePrinting(CPrintInfo* info);
+  // ID_FILE_PRINT (the print dialog first) and ID_FILE_PRINT_DIRECT (without it): prints the
+  // pages, showing which one goes while it does, with a Cancel button.
+  void OnFilePrint();
+  // ID_FILE_PRINT_PREVIEW: shows the pages in the frame instead of printing them.
+  void OnFilePrintPreview();
+  // Puts the frame into preview mode with a view of `previewViewClass` (a CPreviewView) for
+  // `printView`; the view owns `state` from then on. FALSE when the preview could not start.
+  BOOL DoPrintPreview(UINT toolBarId, CView* printView, const CRuntimeClass* previewViewClass,
+                      CPrintPreviewState* state);
 
   CDocument* m_pDocument = nullptr;
 

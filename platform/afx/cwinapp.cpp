@@ -4,6 +4,7 @@
 #include "platform/afx/framework_messages.h"
 #include "platform/afx/gdi_classes.h"
 
+#include "platform/base/global_memory.h"
 #include "platform/base/modules.h"
 
 #include "platform/ui/message_queue.h"
@@ -81,6 +82,8 @@ CWinApp::CWinApp(const char* appName, AFX_MODULE_STATE* state) : m_pszAppName(ap
 
 CWinApp::~CWinApp() {
   for (CDocTemplate* docTemplate : m_templates) delete docTemplate;
+  ::GlobalFree(m_hDevMode);
+  ::GlobalFree(m_hDevNames);
   if (m_pModuleState->m_pCurrentWinApp == this) m_pModuleState->m_pCurrentWinApp = nullptr;
   if (AfxGetAppModuleState()->m_pCurrentWinApp == this) AfxGetAppModuleState()->m_pCurrentWinApp = nullptr;
 }

@@ -33,6 +33,9 @@ class CWinThread : public CCmdTarget {
 };
 
 class CDocTemplate;
+class CDC;
+class CPrintDialog;
+struct PRINTDLGA;
 
 // What the program was started to do: a new document (the default), or nothing.
 class CCommandLineInfo {
@@ -68,6 +71,24 @@ class CWinApp : public CWinThread {
   // Whether every document may close (CDocument::SaveModified).
   BOOL SaveAllModified();
   void CloseAllDocuments();
+
+  // The program's printer: its DEVMODEA and DEVNAMES blocks, which the application owns;
+  // the default printer's until a print or setup dialog chooses another.
+  HGLOBAL m_hDevMode = 0;
+  HGLOBAL m_hDevNames = 0;
+  UINT m_nNumPreviewPages = 0;  // pages a print preview shows side by side (0: one)
+  // The program's printer into the dialog block (its blocks, not copies of them); FALSE when
+  // there is none.
+  BOOL GetPrinterDeviceDefaults(PRINTDLGA* dialog);
+  // A context for the program's printer.
+  BOOL CreatePrinterDC(CDC& dc);
+  // Runs a print or setup dialog on the program's printer and keeps what it chose.
+  virtual int DoPrintDialog(CPrintDialog* dialog);
+  // ID_FILE_PRINT_SETUP: the print setup dialog for the program's printer.
+  void OnFilePrintSetup();
+  // Takes the default printer when there is none yet, when `forceDefaults`, or when the
+  // printer chosen is gone.
+  void UpdatePrinterSelection(BOOL forceDefaults);
 
  private:
   AFX_MODULE_STATE* m_pModuleState;

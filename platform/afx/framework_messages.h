@@ -28,7 +28,22 @@ inline constexpr UINT AFX_IDW_CONTROLBAR_LAST = 0xE8FF;
 // The view (or splitter) that fills what the bars leave; a splitter's panes count on from it.
 inline constexpr UINT AFX_IDW_PANE_FIRST = 0xE900;
 inline constexpr UINT AFX_IDW_PANE_LAST = 0xE9FF;
+// The id the frame's own pane takes while a print preview stands in for it.
+inline constexpr UINT AFX_IDW_PANE_SAVE = 0xEA21;
+
+// The commands of the print preview's bar.
+inline constexpr UINT AFX_ID_PREVIEW_CLOSE = 0xE300;
+inline constexpr UINT AFX_ID_PREVIEW_NUMPAGE = 0xE301;
+inline constexpr UINT AFX_ID_PREVIEW_NEXT = 0xE302;
+inline constexpr UINT AFX_ID_PREVIEW_PREV = 0xE303;
+inline constexpr UINT AFX_ID_PREVIEW_PRINT = 0xE304;
+inline constexpr UINT AFX_ID_PREVIEW_ZOOMIN = 0xE305;
+inline constexpr UINT AFX_ID_PREVIEW_ZOOMOUT = 0xE306;
 
 // Commands the framework answers itself.
 inline constexpr UINT ID_FILE_NEW = 0xE100;
+inline constexpr UINT ID_FILE_PRINT_SETUP = 0xE106;
+inline constexpr UINT ID_FILE_PRINT = 0xE107;
+inline constexpr UINT ID_FILE_PRINT_DIRECT = 0xE108;
+inline constexpr UINT ID_FILE_PRINT_PREVIEW = 0xE109;
 inline constexpr UINT ID_APP_EXIT = 0xE141;

@@ -94,10 +94,14 @@ void CDC::DeleteTempMap() {
 BOOL CDC::Attach(HDC dc) {
   if (dc == 0 || m_hDC != 0) return FALSE;
   m_hDC = dc;
+  m_hAttribDC = dc;
   return TRUE;
 }
 
-HDC CDC::Detach() { return std::exchange(m_hDC, 0); }
+HDC CDC::Detach() {
+  m_hAttribDC = 0;
+  return std::exchange(m_hDC, 0);
+}
 
 BOOL CDC::DeleteDC() {
   if (m_hDC == 0) return FALSE;

@@ -101,7 +101,10 @@ class CDC {
   CDC& operator=(const CDC&) = delete;
 
   HDC m_hDC = 0;
+  HDC m_hAttribDC = 0;      // what measurements ask: m_hDC's own, as Attach sets it
+  BOOL m_bPrinting = FALSE;  // the context prints (or previews) pages
   HDC GetSafeHdc() const { return m_hDC; }
+  BOOL IsPrinting() const { return m_bPrinting; }
   operator HDC() const { return m_hDC; }
   // A temporary object for a handle (lives until DeleteTempMap); null for 0.
   static CDC* FromHandle(HDC dc);
@@ -109,6 +112,22 @@ class CDC {
   BOOL Attach(HDC dc);
   HDC Detach();
   BOOL CreateCompatibleDC(CDC* dc) { return Attach(::CreateCompatibleDC(dc != nullptr ? dc->m_hDC : 0)); }
+  BOOL CreateDC(LPCSTR driver, LPCSTR device, LPCSTR port, const DEVMODEA* devMode) {
+    return Attach(::CreateDCA(driver, device, port, devMode));
+  }
+
+  // Printing (printer_dc.h).
+  int StartDoc(const DOCINFOA* info) { return ::StartDocA(m_hDC, info); }
+  int StartPage() { return ::StartPage(m_hDC); }
+  int EndPage() { return ::EndPage(m_hDC); }
+  int EndDoc() { return ::EndDoc(m_hDC); }
+  int AbortDoc() { return ::AbortDoc(m_hDC); }
+  int SetAbortProc(ABORTPROC procedure) { return ::SetAbortProc(m_hDC, procedure); }
+  int Escape(int escape, int inputBytes, LPCSTR input, LPVOID output) {
+    return ::Escape(m_hDC, escape, inputBytes, input, output);
+  }
+  BOOL PlayMetaFile(HMETAFILE metafile) { return ::PlayMetaFile(m_hDC, metafile); }
+  BOOL PlayMetaFile(HENHMETAFILE metafile, const RECT* rect) { return ::PlayEnhMetaFile(m_hDC, metafile, rect); }
   BOOL DeleteDC();
 
   CPen* SelectObject(CPen* pen);

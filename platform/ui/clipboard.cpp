@@ -4,11 +4,13 @@
 #include <cstring>
 #include <mutex>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "platform/base/global_memory.h"
 #include "platform/base/last_error.h"
 #include "platform/base/text_encoding.h"
+#include "platform/ui/clipboard_metafile.h"
 #include "platform/ui/clipboard_store.h"
 #include "platform/ui/desktop_clipboard.h"
 #include "platform/ui/window_lifetime.h"
@@ -29,6 +31,7 @@ struct ClipboardState {
   std::thread::id openThread;
   ClipboardOpenLock lock;
   std::vector<Entry> entries;
+  std::vector<HGLOBAL> pictures;  // CF_METAFILEPICT blocks made for readers, with their metafiles
   uint64_t desktopDigest = 0;  // of what the desktop clipboard held when they were written
   HWND owner = 0;
   bool changed = false;
@@ -103,6 +106,8 @@ std::string BytesOf(HGLOBAL block) {
 void FreeEntries(ClipboardState& state) {
   for (const Entry& entry : state.entries) GlobalFree(entry.block);
   state.entries.clear();
+  for (HGLOBAL picture : state.pictures) FreeMetafilePicture(picture);
+  state.pictures.clear();
 }
 
 bool OpenedHere(const ClipboardState& state) {
@@ -113,7 +118,6 @@ bool SupportedFormat(UINT format) {
   switch (format) {
     case 0:
     case CF_BITMAP:
-    case CF_METAFILEPICT:
     case CF_PALETTE:
     case CF_ENHMETAFILE:
       return false;
@@ -237,6 +241,16 @@ HANDLE SetClipboardData(UINT format, HANDLE block) {
     SetLastError(ERROR_INVALID_HANDLE);
     return 0;
   }
+  // A metafile picture is kept as bytes; once it is taken, its block and metafile are the
+  // clipboard's, and go.
+  HGLOBAL picture = 0;
+  if (format == CF_METAFILEPICT) {
+    picture = std::exchange(block, KeepMetafilePicture(block));
+    if (block == 0) {
+      SetLastError(ERROR_INVALID_PARAMETER);
+      return 0;
+    }
+  }
   size_t total = GlobalSize(block);
   Entry* replaced = nullptr;
   for (Entry& entry : state.entries) {
@@ -251,9 +265,11 @@ HANDLE SetClipboardData(UINT format, HANDLE block) {
     total += GlobalSize(entry.block);
   }
   if (total > kMaxClipboardDataBytes || (replaced == nullptr && state.entries.size() >= kMaxClipboardItems)) {
+    if (picture != 0) GlobalFree(block);
     SetLastError(ERROR_NOT_ENOUGH_MEMORY);
     return 0;
   }
+  if (picture != 0) FreeMetafilePicture(picture);
   if (replaced != nullptr) {
     if (replaced->block != block) GlobalFree(replaced->block);
     replaced->block = block;
@@ -273,7 +289,12 @@ HANDLE GetClipboardData(UINT format) {
     return 0;
   }
   for (const Entry& entry : state.entries) {
-    if (entry.format == format) return entry.block;
+    if (entry.format != format) continue;
+    if (format != CF_METAFILEPICT) return entry.block;
+    HGLOBAL picture = MakeMetafilePicture(entry.block);
+    if (picture != 0) state.pictures.push_back(picture);
+    else SetLastError(ERROR_INVALID_DATA);
+    return picture;
   }
   SetLastError(NO_ERROR);
   return 0;

@@ -35,8 +35,10 @@ VRN_API BOOL CloseClipboard();
 VRN_API BOOL EmptyClipboard();
 // Puts a global-memory block on the clipboard under a format (a standard one whose data is a
 // block, such as CF_TEXT or CF_DIB, or a registered one), replacing and freeing the block that
-// format had. Formats whose data are GDI handles (CF_BITMAP, CF_METAFILEPICT, CF_PALETTE,
-// CF_ENHMETAFILE) cannot travel between processes as bytes and are refused. Returns the block, which the clipboard
+// format had. A CF_METAFILEPICT block travels with its metafile, which the clipboard owns with
+// it from then on; a reader gets a block and metafile of its own process. Other formats whose
+// data are GDI handles (CF_BITMAP, CF_PALETTE, CF_ENHMETAFILE) cannot travel between processes
+// as bytes and are refused. Returns the block, which the clipboard
 // owns from then on; 0 on failure (not open, an unsupported format, not a block, or the
 // contents would grow beyond the clipboard's limits), and the caller still owns it.
 VRN_API HANDLE SetClipboardData(UINT format, HANDLE block);

@@ -7,6 +7,7 @@
 
 #include "platform/ui/device_context_object.h"
 #include "platform/ui/gdi_object.h"
+#include "platform/ui/icon_object.h"
 #include "platform/ui/system_metrics.h"
 
 namespace {
@@ -81,6 +82,24 @@ int ImageList_AddMasked(HIMAGELIST handle, HBITMAP image, COLORREF maskColor) {
   });
   list->masked = masked || first >= 0;
   return first;
+}
+
+int ImageList_ReplaceIcon(HIMAGELIST handle, int index, HICON icon) {
+  std::shared_ptr<ImageList> list = FindList(handle);
+  QImage image = IconImageOf(icon);
+  if (!list || image.isNull() || index < -1 || index >= int(list->pictures.size())) return -1;
+  QImage picture(list->width, list->height, QImage::Format_ARGB32);
+  picture.fill(list->masked ? Qt::transparent : Qt::black);
+  QPainter painter(&picture);
+  painter.setRenderHint(QPainter::SmoothPixmapTransform);
+  painter.drawImage(picture.rect(), image.convertToFormat(QImage::Format_ARGB32));
+  painter.end();
+  if (index < 0) {
+    list->pictures.push_back(std::move(picture));
+    return int(list->pictures.size()) - 1;
+  }
+  list->pictures[size_t(index)] = std::move(picture);
+  return index;
 }
 
 int ImageList_GetImageCount(HIMAGELIST handle) {

@@ -37,6 +37,11 @@ VRN_API BOOL ImageList_Destroy(HIMAGELIST list);
 VRN_API int ImageList_Add(HIMAGELIST list, HBITMAP image, HBITMAP mask);
 // ImageList_Add with the pixels of `maskColor` transparent.
 VRN_API int ImageList_AddMasked(HIMAGELIST list, HBITMAP image, COLORREF maskColor);
+// Puts an icon, scaled to the list's size, in place of picture `index` or, for -1, after the
+// last; what the icon leaves transparent stays so in a masked list and is black in another.
+// Returns the picture's index, -1 on failure.
+VRN_API int ImageList_ReplaceIcon(HIMAGELIST list, int index, HICON icon);
+inline int ImageList_AddIcon(HIMAGELIST list, HICON icon) { return ImageList_ReplaceIcon(list, -1, icon); }
 VRN_API int ImageList_GetImageCount(HIMAGELIST list);
 VRN_API BOOL ImageList_GetIconSize(HIMAGELIST list, int* width, int* height);
 // Draws picture `index` with its top left at (x, y): masked pixels show what is beneath;

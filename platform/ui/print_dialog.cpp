@@ -236,22 +236,20 @@ void FillPrint(HWND dialog, DialogState& s) {
   Show(dialog, kPrintHelp, (pd.Flags & PD_SHOWHELP) != 0);
 }
 
-bool WriteBlock(HGLOBAL* block, HGLOBAL made) {
-  if (made == 0) return false;
-  if (*block != 0) {
-    // The caller's handle stays: others may keep it, as the program's printer settings do.
-    size_t size = GlobalSize(made);
-    if (GlobalReAlloc(*block, size, GMEM_MOVEABLE) != 0) {
-      std::memcpy(GlobalLock(*block), GlobalLock(made), size);
-      GlobalUnlock(*block);
-      GlobalUnlock(made);
-      GlobalFree(made);
-      return true;
-    }
-    GlobalFree(*block);
+// The caller's block rewritten with `made`, or `made` itself when there is none (0 when out
+// of memory). The caller's handle stays: others may keep it, as the program's printer settings do.
+HGLOBAL WriteBlock(HGLOBAL block, HGLOBAL made) {
+  if (made == 0 || block == 0) return made;
+  size_t size = GlobalSize(made);
+  if (GlobalReAlloc(block, size, GMEM_MOVEABLE) == 0) {
+    GlobalFree(block);
+    return made;
   }
-  *block = made;
-  return true;
+  std::memcpy(GlobalLock(block), GlobalLock(made), size);
+  GlobalUnlock(block);
+  GlobalUnlock(made);
+  GlobalFree(made);
+  return block;
 }
 
 // Hands the printer and its settings to the caller's blocks, and a context when asked.
@@ -260,8 +258,12 @@ bool Deliver(DialogState& s) {
   const PrinterDescription& printer = Printer(s);
   DEVMODEA devMode = DevModeOf(printer, s.settings);
   bool isDefault = DefaultPrinter().name == printer.name;
-  if (!WriteBlock(&pd.hDevMode, MakeDevModeBlock(devMode)) ||
-      !WriteBlock(&pd.hDevNames, MakeDevNamesBlock(kPrinterDriverName, printer.name, printer.port, isDefault))) {
+  // The block is packed: its handles are read and written whole, never through pointers.
+  HGLOBAL mode = WriteBlock(pd.hDevMode, MakeDevModeBlock(devMode));
+  HGLOBAL names = WriteBlock(pd.hDevNames, MakeDevNamesBlock(kPrinterDriverName, printer.name, printer.port, isDefault));
+  pd.hDevMode = mode;
+  pd.hDevNames = names;
+  if (mode == 0 || names == 0) {
     SetCommonDialogError(CDERR_INITIALIZATION);
     return false;
   }

@@ -55,11 +55,14 @@ std::shared_ptr<Sheet> FindSheet(HWND hwnd) {
 
 bool Wizard(const Sheet& s) { return (s.flags & PSH_WIZARD) != 0; }
 
+// The page's template, given or from its module's resources; null (with the last error set)
+// for none.
 const DialogTemplate* TemplateOf(const PROPSHEETPAGEA& page) {
-  return (page.dwFlags & PSP_DLGINDIRECT) ? page.pResource : nullptr;
+  if (page.dwFlags & PSP_DLGINDIRECT) return page.pResource;
+  HRSRC found = FindResourceA(page.hInstance, page.pszTemplate, RT_DIALOG);
+  if (found == 0) return nullptr;
+  return static_cast<const DialogTemplate*>(LockResource(LoadResource(page.hInstance, found)));
 }
-
-bool IsNumber(LPCSTR name) { return reinterpret_cast<uintptr_t>(name) <= 0xFFFF; }
 
 std::shared_ptr<SheetPageObject> MakePageObject(const PROPSHEETPAGEA& description) {
   const DialogTemplate* source = TemplateOf(description);
@@ -221,7 +224,7 @@ int IndexOfHandle(const Sheet& s, HPROPSHEETPAGE handle) {
 int IndexOfTemplateId(const Sheet& s, LRESULT id) {
   for (size_t i = 0; i < s.pages.size(); ++i) {
     const PROPSHEETPAGEA& d = s.pages[i].page->description;
-    if (!(d.dwFlags & PSP_DLGINDIRECT) && IsNumber(d.pszTemplate) &&
+    if (!(d.dwFlags & PSP_DLGINDIRECT) && IS_INTRESOURCE(d.pszTemplate) &&
         LRESULT(reinterpret_cast<uintptr_t>(d.pszTemplate)) == id) {
       return int(i);
     }
@@ -454,9 +457,13 @@ INT_PTR CALLBACK SheetProc(HWND sheet, UINT message, WPARAM wParam, LPARAM lPara
 }  // namespace
 
 HPROPSHEETPAGE CreatePropertySheetPageA(const PROPSHEETPAGEA* description) {
-  std::shared_ptr<SheetPageObject> page = description != nullptr ? MakePageObject(*description) : nullptr;
-  if (!page) {
+  if (description == nullptr) {
     SetLastError(ERROR_INVALID_PARAMETER);
+    return 0;
+  }
+  std::shared_ptr<SheetPageObject> page = MakePageObject(*description);
+  if (!page) {
+    if (description->dwFlags & PSP_DLGINDIRECT) SetLastError(ERROR_INVALID_PARAMETER);
     return 0;
   }
   return AddHandle(page);

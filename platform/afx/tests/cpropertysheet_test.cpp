@@ -10,6 +10,7 @@
 #include "platform/afx/afx.h"
 #include "platform/ui/window_snapshot.h"
 #include "testsupport/modal_script.h"
+#include "testsupport/scripted_responder.h"
 #include "testsupport/qt_input.h"
 
 namespace {
@@ -177,6 +178,27 @@ END_MESSAGE_MAP()
 
 HWND Sheet(CPropertySheet& sheet) { return sheet.m_hWnd; }
 
+// The program's own resources: the templates of the first three pages and the texts of a
+// sheet's caption and a tab.
+constexpr UINT IDD_PAPER = 132, IDD_POSITION = 133, IDD_LAYOUT = 134;
+constexpr UINT IDS_SHEET = 5000, IDS_PAPER_TAB = 5001;
+const ModuleResources kSheetResources({{RT_DIALOG, MAKEINTRESOURCEA(IDD_PAPER), &kPaperPage, sizeof kPaperPage},
+                                       {RT_DIALOG, MAKEINTRESOURCEA(IDD_POSITION), &kPositionPage, sizeof kPositionPage},
+                                       {RT_DIALOG, MAKEINTRESOURCEA(IDD_LAYOUT), &kLayoutPage, sizeof kLayoutPage}},
+                                      {{IDS_SHEET, "印刷用紙の設定"}, {IDS_PAPER_TAB, "用紙"}});
+
+// A page whose shift goes through dialog data exchange: a value beyond -100..100 is refused
+// with a message, and the page is not left.
+class ShiftPage : public CPropertyPage {
+ public:
+  ShiftPage() : CPropertyPage(IDD_POSITION) {}
+  int up = 5;
+  void DoDataExchange(CDataExchange* dx) override {
+    DDX_Text(dx, IDC_UP, up);
+    DDV_MinMaxInt(dx, up, -100, 100);
+  }
+};
+
 void ClickTab(CPropertySheet& sheet, int index) {
   HWND tabs = GetDlgItem(Sheet(sheet), IDC_PROPSHEET_TABCONTROL);
   RECT r{};
@@ -257,6 +279,54 @@ TEST(CPropertySheetTest, PagesHandTheirValuesOverAsTheyAreLeftAndAFormPageIsSwap
   EXPECT_EQ(cancel.left - ok.right, 10);
   EXPECT_EQ(help.left - cancel.right, 10);
   EXPECT_EQ(helpText, CString("ﾍﾙﾌﾟ(&H)"));
+}
+
+TEST(CPropertySheetTest, PagesAndTheCaptionComeFromTheModulesResourcesAndDataGoesThroughExchange) {
+  CPropertySheet sheet(IDS_SHEET);
+  CPropertyPage paper(IDD_PAPER, IDS_PAPER_TAB);
+  ShiftPage shift;
+  CPropertyPage layout(IDD_LAYOUT);
+  sheet.AddPage(&paper);
+  sheet.AddPage(&shift);
+  sheet.AddPage(&layout);
+  ScriptedResponder responder;
+  CString caption, shownUp;
+  std::string tabs[3];
+  CPropertyPage* refusedOn = nullptr;
+  ModalScript script({
+      [&] {
+        sheet.GetWindowText(caption);
+        for (int i = 0; i < 3; ++i) tabs[i] = TabText(sheet, i);
+        ClickTab(sheet, 1);
+      },
+      [&] {
+        shift.GetDlgItemText(IDC_UP, shownUp);  // filled from the member
+        HWND up = shift.GetDlgItem(IDC_UP)->m_hWnd;
+        SetFocus(up);
+        SendMessageA(up, EM_SETSEL, 0, -1);
+        CommitInputTextAsUser("150");
+      },
+      [&] { ClickTab(sheet, 2); },
+      [&] {
+        refusedOn = sheet.GetActivePage();
+        HWND up = shift.GetDlgItem(IDC_UP)->m_hWnd;
+        SetFocus(up);
+        SendMessageA(up, EM_SETSEL, 0, -1);
+        CommitInputTextAsUser("-30");
+      },
+      [&] { ClickTab(sheet, 2); },
+      [&] { ClickButton(sheet, IDOK); },
+  });
+  EXPECT_EQ(sheet.DoModal(), IDOK);
+  EXPECT_TRUE(script.Done());
+  EXPECT_EQ(caption, CString("印刷用紙の設定"));
+  EXPECT_EQ(tabs[0], "用紙");
+  EXPECT_EQ(tabs[1], "印字位置調整");
+  EXPECT_EQ(tabs[2], "自動ﾚｲｱｳﾄ");
+  EXPECT_EQ(shownUp, CString("5"));
+  EXPECT_EQ(refusedOn, &shift);
+  EXPECT_EQ(responder.asked().size(), 1u);  // the refusal told the user
+  EXPECT_EQ(shift.up, -30);
 }
 
 TEST(CPropertySheetTest, APageThatRefusesKeepsTheSheetAndCancelResetsThePagesShown) {

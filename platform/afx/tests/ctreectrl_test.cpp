@@ -203,6 +203,51 @@ TEST_F(CTreeCtrlTest, AnItemDraggedOntoAFolderMovesIntoIt) {
   EXPECT_FALSE(shot.empty());
 }
 
+// Bitmap 195: two pictures side by side, unticked and ticked, on red that the list leaves out.
+const BitmapArt kTicks{{{'r', RGB(255, 0, 0)}, {'w', RGB(255, 255, 255)}, {'k', RGB(0, 0, 0)}},
+                       {"rrrrrrrr", "rwwrrkkr", "rwwrrkkr", "rrrrrrrr"},
+                       4};
+const ModuleResources kListResources({DrawnBitmap(MAKEINTRESOURCEA(195), kTicks)});
+
+// The colour a picture shows at a point when drawn over green.
+COLORREF DrawnOverGreen(CImageList& images, int picture, POINT at) {
+  CClientDC screen(nullptr);
+  CBitmap canvas;
+  canvas.CreateCompatibleBitmap(&screen, 16, 16);
+  CDC dc;
+  dc.CreateCompatibleDC(&screen);
+  CBitmap* old = dc.SelectObject(&canvas);
+  dc.FillSolidRect(0, 0, 16, 16, RGB(0, 255, 0));
+  images.Draw(&dc, picture, CPoint(0, 0), ILD_TRANSPARENT);
+  COLORREF colour = dc.GetPixel(at.x, at.y);
+  dc.SelectObject(old);
+  return colour;
+}
+
+TEST(CImageListTest, AListIsMadeFromABitmapResourceAndTakesIcons) {
+  CImageList ticks;
+  ASSERT_TRUE(ticks.Create(195, 16, 0, RGB(255, 0, 0)));
+  EXPECT_EQ(ticks.GetImageCount(), 2);
+  int width = 0, height = 0;
+  ASSERT_TRUE(ImageList_GetIconSize(ticks, &width, &height));
+  EXPECT_EQ(height, 16);
+  EXPECT_EQ(DrawnOverGreen(ticks, 0, POINT{6, 6}), RGB(255, 255, 255));
+  EXPECT_EQ(DrawnOverGreen(ticks, 1, POINT{6, 6}), RGB(0, 0, 0));
+  EXPECT_EQ(DrawnOverGreen(ticks, 0, POINT{1, 1}), RGB(0, 255, 0));  // the red is left out
+  CImageList none;
+  EXPECT_FALSE(none.Create(196, 16, 0, RGB(255, 0, 0)));
+  EXPECT_EQ(none.m_hImageList, 0u);
+
+  // An icon goes in at the list's size, its transparent corners kept.
+  CImageList icons;
+  ASSERT_TRUE(icons.Create(16, 16, ILC_COLOR24 | ILC_MASK, 1, 1));
+  EXPECT_EQ(icons.Add(LoadIconA(0, MAKEINTRESOURCEA(int(IDI_ASTERISK)))), 0);
+  EXPECT_EQ(icons.GetImageCount(), 1);
+  EXPECT_EQ(DrawnOverGreen(icons, 0, POINT{0, 0}), RGB(0, 255, 0));
+  EXPECT_NE(DrawnOverGreen(icons, 0, POINT{8, 8}), RGB(0, 255, 0));
+  EXPECT_EQ(icons.Add(HICON(0)), -1);
+}
+
 TEST(CImageListTest, TheObjectOwnsItsList) {
   HIMAGELIST handle = 0;
   {

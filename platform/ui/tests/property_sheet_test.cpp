@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/base/last_error.h"
 #include "platform/ui/tests/test_window.h"
 #include "platform/ui/window_snapshot.h"
 #include "testsupport/modal_script.h"
@@ -401,6 +402,39 @@ TEST_F(PropertySheetTest, APageCanKeepTheWizardWhereItIs) {
   EXPECT_EQ(Run(PSH_WIZARD, ThreePages()), 0);
   EXPECT_EQ(stayed, pageWindows[0]);
   EXPECT_EQ(pageWindows.count(1), 0u);
+}
+
+TEST_F(PropertySheetTest, PagesComeFromTemplatesByNumberAndAWizardPageCanNameTheNextOne) {
+  // The program's own templates 601 to 603; page 0 sends Next straight to template 603.
+  for (int i = 0; i < 3; ++i) RegisterDialogTemplate(MAKEINTRESOURCEA(601 + i), kTemplates[i]);
+  std::vector<PROPSHEETPAGEA> pages;
+  for (int i = 0; i < 3; ++i) {
+    PROPSHEETPAGEA d = PageDescription(i);
+    d.dwFlags = PSP_DEFAULT;
+    d.pResource = nullptr;
+    d.pszTemplate = MAKEINTRESOURCEA(601 + i);
+    pages.push_back(d);
+  }
+  answers[{0, PSN_WIZNEXT}] = 603;
+  HWND afterNext = 0;
+  ModalScript script({
+      [&] { ClickButton(ID_WIZNEXT); },
+      [&] {
+        afterNext = Current();
+        ClickButton(IDCANCEL);
+      },
+  });
+  EXPECT_EQ(Run(PSH_WIZARD, pages), 0);
+  EXPECT_TRUE(script.Done());
+  EXPECT_EQ(afterNext, pageWindows[2]);
+  EXPECT_EQ(pageWindows.count(1), 0u);  // passed by
+
+  // A page whose template is not there is no page; a sheet of none cannot run.
+  PROPSHEETPAGEA missing = pages[0];
+  missing.pszTemplate = MAKEINTRESOURCEA(699);
+  EXPECT_EQ(CreatePropertySheetPageA(&missing), 0u);
+  EXPECT_EQ(GetLastError(), DWORD(ERROR_RESOURCE_NAME_NOT_FOUND));
+  EXPECT_EQ(Run(0, {missing}), -1);
 }
 
 TEST_F(PropertySheetTest, TheSheetAndTheWizardAreDrawnWithTheirPagesAndButtons) {
