@@ -10,7 +10,7 @@
 #include "data/core/rec_key.h"
 #include "platform/base/types.h"
 
-class RecordChangeSet {
+class VRN_SHARED RecordChangeSet {
  public:
   RecordChangeSet() = default;
   // Takes the steps back unless Commit was called.
@@ -45,4 +45,4 @@ class RecordChangeSet {
 };
 
 // A copy of a stored record, empty when it cannot be read.
-std::vector<char> ReadStoredRecord(int16_t type, RecKey key);
+VRN_SHARED std::vector<char> ReadStoredRecord(int16_t type, RecKey key);

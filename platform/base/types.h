@@ -78,6 +78,9 @@ inline constexpr int MAX_PATH = 260;
 
 // The platform's exports are plain C functions, bound by name like the system's own libraries.
 #define VRN_API extern "C" __attribute__((visibility("default")))
+// A class or C++ function that a library compiled with hidden symbols shares with the programs
+// and libraries that link it.
+#define VRN_SHARED __attribute__((visibility("default")))
 
 inline constexpr WORD LOWORD(uintptr_t v) { return static_cast<WORD>(v & 0xFFFF); }
 inline constexpr WORD HIWORD(uintptr_t v) { return static_cast<WORD>((v >> 16) & 0xFFFF); }

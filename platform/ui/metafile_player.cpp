@@ -247,8 +247,8 @@ void MetafilePlayer::Realize() {
   realized_ = true;
   if (state_.pen) {
     LOGPEN pen = *state_.pen;
-    if (pen.lopnStyle > UINT(PS_INSIDEFRAME)) pen.lopnStyle = PS_SOLID;
-    if (pen.lopnStyle == UINT(PS_INSIDEFRAME)) pen.lopnStyle = PS_SOLID;
+    // An inside-frame pen draws as a solid one here, as does a style the layer does not know.
+    if (pen.lopnStyle >= UINT(PS_INSIDEFRAME)) pen.lopnStyle = PS_SOLID;
     if (pen.lopnWidth.x != 0) pen.lopnWidth.x = std::max(1, Rounded(std::fabs(pen.lopnWidth.x * ScaleX())));
     HPEN made = CreatePenIndirect(&pen);
     SelectObject(target_, made);

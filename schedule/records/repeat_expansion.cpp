@@ -1,7 +1,7 @@
 // RepeatInfo::Expand: the occurrence test of each kind walks the range day by day (or skips
 // the months and years the interval leaves out), and each date found is kept, dropped or moved
 // as the rule's holiday handling says. Every step is a whole calendar day.
-#include <unordered_set>
+#include <vector>
 
 #include "platform/base/calendar_days.h"
 #include "schedule/records/repeat_info.h"
@@ -16,6 +16,24 @@ struct Walk {
   const RepeatRule& rule;
 };
 
+// The day being tested and its date, stepped on without a division when it moves by one day.
+struct DayCursor {
+  int32_t day;
+  CalendarDate date;
+
+  void MoveTo(int32_t target) {
+    if (target == day + 1) {
+      if (++date.day > DaysInMonth(date.year, date.month)) {
+        date.day = 1;
+        if (++date.month > 12) date.month = 1, ++date.year;
+      }
+    } else if (target != day) {
+      date = DateOfDayNumber(target);
+    }
+    day = target;
+  }
+};
+
 int MonthsFrom(const CalendarDate& from, const CalendarDate& to) {
   return (to.year - from.year) * 12 + to.month - from.month;
 }
@@ -23,9 +41,8 @@ int MonthsFrom(const CalendarDate& from, const CalendarDate& to) {
 bool HasWeekdayBit(uint16_t weekdays, int32_t day) { return (weekdays >> (DayOfWeekOf(day) - 1)) & 1u; }
 
 // Whether the day `t` is an occurrence; `t` moves on to the next day to test.
-bool IsOccurrence(uint16_t kind, const Walk& walk, int32_t* t) {
+bool IsOccurrence(uint16_t kind, const Walk& walk, const CalendarDate& date, int32_t* t) {
   const int32_t day = *t;
-  const CalendarDate date = DateOfDayNumber(day);
   switch (kind) {
     case kRepeatDaily:
       if ((day - walk.start) % walk.interval == 0) {
@@ -113,16 +130,21 @@ bool RepeatInfo::Expand(const RecordDate& startDate, const RecordDate& endDate, 
   const int32_t end = DayNumberOf(endDate);
   // An interval of 0 would never move on: it repeats every period, as 1 does.
   const Walk walk{start, ToCalendarDate(startDate), ruleInterval == 0 ? uint16_t{1} : ruleInterval, rule};
-  std::unordered_set<int32_t> found;
+  // Every date kept lies in the range: one flag per day of it says whether it is taken.
+  std::vector<bool> found(end >= start ? static_cast<size_t>(end - start + 1) : 0, false);
+  DayCursor cursor{start, walk.startDate};
   for (int32_t t = start; t <= end;) {
+    cursor.MoveTo(t);
     int32_t candidate = t;
     if (ruleKind == kRepeatDailyToDo) {
       t += 1;
-    } else if (!IsOccurrence(ruleKind, walk, &t) ||
+    } else if (!IsOccurrence(ruleKind, walk, cursor.date, &t) ||
                !HandleHoliday(rule.holidayHandling, &candidate, start, end, days)) {
       continue;
     }
-    if (candidate <= end && found.insert(candidate).second) dates.push_back(RecordDateOfDayNumber(candidate));
+    if (candidate > end || found[static_cast<size_t>(candidate - start)]) continue;
+    found[static_cast<size_t>(candidate - start)] = true;
+    dates.push_back(candidate == cursor.day ? ToRecordDate(cursor.date) : RecordDateOfDayNumber(candidate));
   }
   if (dates.empty()) return false;
   noRepeat = 0;

@@ -36,7 +36,7 @@ static_assert(sizeof(SoundFileRecord) == 286);
 static_assert(offsetof(SoundFileRecord, path) == 18 && offsetof(SoundFileRecord, updateTime) == 278);
 #pragma pack(pop)
 
-class CAlarmSetting {
+class VRN_SHARED CAlarmSetting {
  public:
   CAlarmSetting() = default;
 

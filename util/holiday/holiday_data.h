@@ -11,7 +11,7 @@
 #include "util/alarm/alarm_setting.h"
 #include "util/holiday/holiday_record.h"
 
-class CHolidayData {
+class VRN_SHARED CHolidayData {
  public:
   CHolidayData() = default;
   CHolidayData(const CHolidayData&) = delete;
