@@ -18,8 +18,8 @@ constexpr COLORREF kPressedColour = RGB(255, 255, 0);
 constexpr COLORREF kCurrentColour = RGB(0, 255, 255);
 constexpr COLORREF kPlainColour = RGB(255, 255, 255);
 constexpr char kCaptionFace[] = "ＭＳ Ｐゴシック";
-// Button captions: the pixel height that keeps Japanese captions legible under the icons.
-constexpr int kButtonCaptionHeight = 12;
+// Button captions: five full-width characters fit the 41-pixel side-bar buttons.
+constexpr int kButtonCaptionHeight = 8;
 constexpr int kStripTextHeight = 12;
 // Entries of the module table show this icon: their own files carry no icon of this system.
 constexpr unsigned kEntryIcon = 551;
