@@ -1,5 +1,8 @@
 # Helpers shared by the folders' CMakeLists.
 
+set(VRN_CMAKE_DIR ${CMAKE_CURRENT_LIST_DIR})
+include(${CMAKE_CURRENT_LIST_DIR}/export_list.cmake)
+
 # The system's text is code page 932: narrow literals are stored in it.
 # <chrono> itself cannot be included in such a file (its C++20 unit suffixes hold a "µ" that
 # code page 932 lacks); std::chrono's clocks and durations come with <thread>, <mutex> or
@@ -13,13 +16,31 @@ endfunction()
 # library keeps binding to that library's function even when another library loaded earlier
 # exports the same name (vrnutl and vrnutl2 both export WinHelp), as imports name their library
 # on Windows.
+# vrn_shared_library(target [EXPORTS list-file] sources...): with an export list only the names
+# it holds are exported and everything else stays inside the library; a test then checks the
+# built library exports exactly those names. The list holds one name a line; "#" starts a
+# comment. Without a list every symbol is exported.
 function(vrn_shared_library target)
-  add_library(${target} SHARED ${ARGN})
+  cmake_parse_arguments(PARSE_ARGV 1 arg "" "EXPORTS" "")
+  add_library(${target} SHARED ${arg_UNPARSED_ARGUMENTS})
   set_target_properties(${target} PROPERTIES PREFIX "" SUFFIX ".so")
   vrn_cp932(${target})
   string(TOUPPER "${target}" node)
   set(script ${CMAKE_CURRENT_BINARY_DIR}/${target}.version)
-  file(WRITE ${script} "${node} { global: *; };\n")
+  if(arg_EXPORTS)
+    get_filename_component(list "${arg_EXPORTS}" ABSOLUTE)
+    vrn_read_export_list("${list}" names)
+    list(JOIN names "; " global)
+    file(WRITE ${script} "${node} { global: ${global}; local: *; };\n")
+    set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS "${list}")
+    if(VRN_BUILD_TESTS)
+      add_test(NAME ${target}_exports
+               COMMAND ${CMAKE_COMMAND} -DLIBRARY=$<TARGET_FILE:${target}> -DLIST=${list}
+                       -DNODE=${node} -DNM=${CMAKE_NM} -P ${VRN_CMAKE_DIR}/check_exports.cmake)
+    endif()
+  else()
+    file(WRITE ${script} "${node} { global: *; };\n")
+  endif()
   target_link_options(${target} PRIVATE "-Wl,--version-script=${script}")
   set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS ${script})
 endfunction()

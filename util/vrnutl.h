@@ -3,6 +3,8 @@
 
 #include "platform/ui/ui_types.h"
 #include "platform/afx/cstring.h"
+#include "util/sync/server_names.h"
+#include "util/sync/sync_questions.h"
 #include "util/win_help_commands.h"
 
 // Shows help from `helpFile` (a full path) through HTML Help, the old help-file names mapped

@@ -47,9 +47,48 @@ SHORT CreateEmptySpaceFile(const std::string& name) {
   return failure;
 }
 
-SHORT Replace(const std::string& from, const char* to) {
-  if (!MoveFileExA(from.c_str(), to, MOVEFILE_REPLACE_EXISTING)) return IsamWindowsErrorCode(GetLastError());
+// The new files of a compaction beside the ones they replace, and the mark that says they are
+// complete: once it exists they replace the old files, at once or at the next open.
+struct Replacement {
+  std::string records;  // ".~re" for ".rec"
+  std::string space;    // ".~vi" for ".vix"
+  std::string index;    // ".~ix" for ".idx", when the index is rebuilt too
+  std::string mark;     // ".~ok"
+};
+
+Replacement ReplacementOf(const char* recordFile) {
+  return {WithExtension(recordFile, ".~re"), WithExtension(recordFile, ".~vi"), WithExtension(recordFile, ".~ix"),
+          WithExtension(recordFile, ".~ok")};
+}
+
+bool Exists(const std::string& name) {
+  int exists = 0;
+  IsamFileExists(name.c_str(), &exists);
+  return exists != 0;
+}
+
+// Moves every new file that is there over the one it replaces, then removes the mark.
+SHORT MoveReplacement(const char* recordFile, const Replacement& r) {
+  const std::pair<const std::string*, const char*> moves[] = {{&r.records, ".rec"}, {&r.space, ".vix"}, {&r.index, ".idx"}};
+  for (auto [from, extension] : moves) {
+    if (!Exists(*from)) continue;
+    if (!MoveFileExA(from->c_str(), WithExtension(recordFile, extension).c_str(), MOVEFILE_REPLACE_EXISTING))
+      return IsamWindowsErrorCode(GetLastError());
+  }
+  IsamDeleteFile(r.mark.c_str());
   return 0;
+}
+
+// Makes the new files the logical file's: the mark first, so that a crash or a failed move in
+// between leaves files that the next open completes, and no opener ever meets some files
+// replaced and others not.
+SHORT CommitReplacement(const char* recordFile, const Replacement& r) {
+  if (IsamCreateFile(r.mark.c_str()) && IsamResult() != kIoFileExists) return kRecCreateFailed;
+  return MoveReplacement(recordFile, r);
+}
+
+void DropReplacement(const Replacement& r) {
+  for (const std::string* name : {&r.records, &r.space, &r.index}) IsamDeleteFile(name->c_str());
 }
 
 // Copies the kept blocks of a record file, one after another, into a new file.
@@ -139,13 +178,25 @@ SHORT PackIntoNewFile(const char* recordFile, SHORT source, RecordFileHead& head
 
 }  // namespace
 
-SHORT RecFileCompact(const char* recordFile) {
+SHORT FinishCompaction(const char* recordFile) {
+  Replacement r = ReplacementOf(recordFile);
+  if (!Exists(r.mark)) return 0;
+  if (SHORT code = MoveReplacement(recordFile, r)) return IsamFail(code);
+  return 0;
+}
+
+namespace {
+
+// Packs the record file into ".~re" and makes an empty ".~vi" for a variable-length one;
+// `packed` tells whether there was anything to pack. 0 or the record-file code.
+SHORT BuildPackedRecords(const char* recordFile, bool* packed) {
+  *packed = false;
   SHORT handle;
   if (IsamOpenFile(recordFile, kExclusiveWrite, &handle)) {
     SHORT io = IsamResult();
-    return IsamFail(io == kIoFileNotFound || io == kIoPathNotFound ? kRecMissing
-                    : io == kIoAccessRefused                       ? kRecAccessRefused
-                                                                   : kRecOpenFailed);
+    return io == kIoFileNotFound || io == kIoPathNotFound ? kRecMissing
+           : io == kIoAccessRefused                       ? kRecAccessRefused
+                                                          : kRecOpenFailed;
   }
   RecordFileHead head;
   SHORT failure = 0;
@@ -154,15 +205,23 @@ SHORT RecFileCompact(const char* recordFile) {
   bool packing = !failure && DWORD(head.blocksAppended) != 0;
   if (packing) failure = PackIntoNewFile(recordFile, handle, head);
   IsamCloseHandle(handle);
-  const std::string space = WithExtension(recordFile, ".~vi");
-  if (packing && !failure && WORD(head.variableLength)) failure = CreateEmptySpaceFile(space);
-  if (packing && !failure) {
-    failure = Replace(WithExtension(recordFile, ".~re"), recordFile);
-    if (!failure && WORD(head.variableLength)) failure = Replace(space, WithExtension(recordFile, ".vix").c_str());
-  }
+  if (packing && !failure && WORD(head.variableLength)) failure = CreateEmptySpaceFile(WithExtension(recordFile, ".~vi"));
+  *packed = packing && !failure;
+  return failure;
+}
+
+}  // namespace
+
+SHORT RecFileCompact(const char* recordFile) {
+  if (FinishCompaction(recordFile)) return -1;
+  Replacement r = ReplacementOf(recordFile);
+  r.index.clear();
+  bool packed = false;
+  SHORT failure = BuildPackedRecords(recordFile, &packed);
+  if (!failure && packed) failure = CommitReplacement(recordFile, r);
   if (failure) {
-    IsamDeleteFile(WithExtension(recordFile, ".~re").c_str());
-    IsamDeleteFile(space.c_str());
+    // Cut short after its mark, the replacement is completed by the next open.
+    if (!Exists(r.mark)) DropReplacement(r);
     return IsamFail(failure);
   }
   return 0;
@@ -191,6 +250,7 @@ SHORT IsamPurge(const char* baseName) {
   RecFileGetInfo(work.recordFile, &blocks, &records, &work.recordLength, &work.variableLength, &longest);
   work.keyBytesNeeded = KeyBytesNeeded(work.keys, work.recordLength);
 
+  if (FinishCompaction((base + ".rec").c_str())) return -1;
   const std::string fresh = base + ".~ix";
   IsamDeleteFile(fresh.c_str());
   if (IsamIndexCreate(fresh.c_str()) || IsamIndexOpen(fresh.c_str(), kExclusiveWrite, &work.index)) {
@@ -228,12 +288,15 @@ SHORT IsamPurge(const char* baseName) {
     IsamDeleteFile(fresh.c_str());
     return IsamFail(failure);
   }
-  if (RecFileCompact((base + ".rec").c_str())) {
-    failure = IsamErrorCode();
-    IsamDeleteFile(fresh.c_str());
+  // The new record, free-space and index files replace the old ones together.
+  const std::string recordFile = base + ".rec";
+  Replacement r = ReplacementOf(recordFile.c_str());
+  bool packed = false;
+  failure = BuildPackedRecords(recordFile.c_str(), &packed);
+  if (!failure) failure = CommitReplacement(recordFile.c_str(), r);
+  if (failure) {
+    if (!Exists(r.mark)) DropReplacement(r);
     return IsamFail(failure);
   }
-  if (!MoveFileExA(fresh.c_str(), (base + ".idx").c_str(), MOVEFILE_REPLACE_EXISTING))
-    return IsamFail(IsamWindowsErrorCode(GetLastError()));
   return 0;
 }

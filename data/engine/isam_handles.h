@@ -11,7 +11,7 @@
 inline constexpr int kIsamHandleSlots = 160;
 // Longest engine file name. Names are kept exactly as given: on this platform a name that
 // differs in case is another file, and a longer name is refused, never cut.
-inline constexpr int kIsamNameMax = 64;
+inline constexpr int kIsamNameMax = MAX_PATH - 1;
 
 // Clears the table and the I/O error word; later calls only clear the word.
 SHORT IsamHandleInit();

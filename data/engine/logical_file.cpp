@@ -6,6 +6,7 @@
 #include <new>
 #include <string>
 
+#include "data/engine/compaction.h"
 #include "data/engine/index_file.h"
 #include "data/engine/isam_errors.h"
 #include "data/engine/isam_handles.h"
@@ -137,6 +138,8 @@ SHORT IsamOpen(const char* baseName, WORD mode, SHORT* slot) {
   g_error = 0;
   *slot = -1;
   if (std::strlen(baseName) > kMaxBaseNameLength) return IsamFail(kIsamNameTooLong);
+  // A compaction cut short after its new files were complete is finished first.
+  if (FinishCompaction(NameOf(baseName, ".rec").c_str())) return -1;
   if (!LogicalFileExists(baseName)) return IsamFail(kIsamMissing);
   int free = 0;
   while (free < kLogicalFileSlots && g_files[free]) ++free;

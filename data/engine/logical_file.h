@@ -10,7 +10,8 @@
 
 // Enough for every record type of two data files at once (22 types each).
 inline constexpr int kLogicalFileSlots = 48;
-inline constexpr int kMaxBaseNameLength = 60;
+// The longest base name: with its longest extension it still fits in a path.
+inline constexpr int kMaxBaseNameLength = MAX_PATH - 5;
 inline constexpr SHORT kEngineVersion = 300;
 
 // Logical-file codes.

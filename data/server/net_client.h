@@ -7,26 +7,26 @@
 #include "platform/base/types.h"
 
 // The client's procedures as this library calls them (0 success, else an error code).
-// Connections are 32-bit handles; replies are blocks the library does not interpret.
+// Connections are 32-bit handles; `error` receives the Winsock error of a failed call.
 struct NetProcs {
   int (*InitClient)(int kind, const char* registryKey, int protocol);
-  int (*ShutdownClient)(int unused, int* result);
-  int (*Login)(const char* name, const char* password, const char* server, int timeout, void** reply,
+  int (*ShutdownClient)(int force, int* error);
+  int (*Login)(const char* name, const char* password, const char* server, int timeout, int* error,
                int dialUp, HANDLE* connection);
-  int (*Logout)(const char* name, const char* password, const char* server, void** reply);
-  int (*LogoutForce)(const char* name, const char* password, const char* server, void** reply);
+  int (*Logout)(const char* name, const char* password, const char* server, int* error);
+  int (*LogoutForce)(const char* name, const char* password, const char* server, int* error);
   int (*GetServerName)(int timeout, HGLOBAL* list, int* count, int* error);
   int (*ConnectServer)(const char* name, const char* password, const char* third, const char* server,
-                       int command, HANDLE* connection, void** reply, int dialUp);
-  int (*SendtoServer)(HANDLE connection, const void* data, int length, int scramble, void** reply);
-  int (*RecvfromServer)(HANDLE connection, HGLOBAL* data, int* length, void** reply);
-  int (*CloseConnectServer)(HANDLE connection, int mode, void** reply);
+                       int command, HANDLE* connection, int* error, int dialUp);
+  int (*SendtoServer)(HANDLE connection, const void* data, int length, int scramble, int* error);
+  int (*RecvfromServer)(HANDLE connection, HGLOBAL* data, int* length, int* error);
+  int (*CloseConnectServer)(HANDLE connection, int mode, int* error);
   int (*GetReceiverInfo)(int timeout, HGLOBAL* list, int* count, int* error);
-  int (*SyncServer)(HANDLE connection, const void* block, int length, void** reply);
+  int (*SyncServer)(HANDLE connection, const void* block, int length, int* error);
   int (*SetBroadcastAddress)(int protocol, const char* addresses, int count);
   int (*GetBroadcastAddress)(int protocol, char** addresses, int* count);
   int (*EnumProtocol)(int* mask);
-  int (*RecvReplyfromServer)(HANDLE connection, int* value, void** reply);
+  int (*RecvReplyfromServer)(HANDLE connection, int* value, int* error);
   int (*SecureMail)(const char* key, void* buffer, int length);
 };
 

@@ -102,13 +102,11 @@ BOOL TakeCancel() {
   return requested ? TRUE : FALSE;
 }
 
-void CancelNetworkFunc() { RequestCancel(); }
-
 void ReLinkMemoData() {}
 
 void StartServerAccessTask(int id, int type) {
   std::lock_guard guard(StateLock);
-  Task = {id, type, 1, 0};
+  Task = {id, type, 1, 0, 0};
 }
 
 void EndServerAccessTask(int id, int type) {
@@ -119,8 +117,8 @@ void EndServerAccessTask(int id, int type) {
     Task = {};
   }
   if (ended.id == id && ended.type == type && ended.state == 2) {
-    void* reply = nullptr;
-    Net().CloseConnectServer(ended.connection, 0, &reply);
+    int error = 0;
+    Net().CloseConnectServer(ended.connection, 0, &error);
   }
 }
 
@@ -137,6 +135,11 @@ void ResetServerTask() {
 ServerTask CurrentServerTask() {
   std::lock_guard guard(StateLock);
   return Task;
+}
+
+int* ServerTaskKeepAlive() {
+  std::lock_guard guard(StateLock);
+  return &Task.keepAlive;
 }
 
 void SetServerTaskConnection(HANDLE connection) {

@@ -47,8 +47,6 @@ void RequestCancel();
 void ClearCancel();
 // Whether a cancel was requested; clears the request.
 BOOL TakeCancel();
-// Asks a running network worker to stop.
-VRN_API void CancelNetworkFunc();
 // Kept for the programs that call it; memo links need no repair.
 VRN_API void ReLinkMemoData();
 
@@ -58,6 +56,7 @@ struct ServerTask {
   int type;
   int state;
   HANDLE connection;
+  int keepAlive;  // exchanges on the task's connection, for the keep-alive every 10th
 };
 VRN_API void StartServerAccessTask(int id, int type);
 // Closes the task's connection when id and type match the running task and it is open; the
@@ -68,6 +67,8 @@ int IsServerTask(int id);
 // Clears a started task with id 1 without closing anything (after a failed server call).
 void ResetServerTask();
 ServerTask CurrentServerTask();
+// The exchange counter of the running task's connection.
+int* ServerTaskKeepAlive();
 // Records the connection a server record call opened for the running task (state 2).
 void SetServerTaskConnection(HANDLE connection);
 

@@ -221,6 +221,8 @@ int GetCurrentUserID() {
 
 void SetServerFormatVersion(int version) { serverFormatVersion = version; }
 
+int ServerFormatVersion() { return serverFormatVersion.load(); }
+
 BOOL IsPreviousLayoutServer() { return serverFormatVersion.load() <= 1 ? TRUE : FALSE; }
 
 namespace {

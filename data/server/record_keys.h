@@ -44,6 +44,8 @@ int SetCurrentServerID(int server);
 void SetUserIdPerThread(BOOL perThread);
 // Records the server's format version word of the last login.
 void SetServerFormatVersion(int version);
+// The format version word of the last login (0 until a reply carried one).
+int ServerFormatVersion();
 // 1 when the server speaks the previous record layout (format version 1 or lower).
 BOOL IsPreviousLayoutServer();
 

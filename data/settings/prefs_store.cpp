@@ -136,10 +136,10 @@ int RegKeyGetCount(const char* section, const char* listName, const char* locati
   if (OpenSection(location, section, &handle) != ERROR_SUCCESS) return 0;
   for (;;) {
     DWORD length = sizeof entry;
-    if (RegQueryValueExA(handle, NumberedKey(listName, count + 1).c_str(), nullptr, nullptr,
-                         reinterpret_cast<BYTE*>(entry), &length) != ERROR_SUCCESS) {
-      break;
-    }
+    LONG result = RegQueryValueExA(handle, NumberedKey(listName, count + 1).c_str(), nullptr, nullptr,
+                                   reinterpret_cast<BYTE*>(entry), &length);
+    // An entry longer than the buffer is there all the same.
+    if (result != ERROR_SUCCESS && result != ERROR_MORE_DATA) break;
     ++count;
   }
   RegCloseKey(handle);

@@ -11,6 +11,7 @@
 #include "data/store/initial_records.h"
 #include "data/store/large_object_store.h"
 #include "data/store/loading_guard.h"
+#include "data/store/progress_position.h"
 #include "data/store/temp_prefix.h"
 #include "data/store/type_key_descriptions.h"
 #include "data/store/user_id_file.h"
@@ -110,9 +111,14 @@ int CreateDataFile(int type, int kind) {
 }
 
 int StartNewFile(int kind, HWND progress, int start, int end) {
-  (void)progress, (void)start, (void)end;
+  ProgressRange steps(progress, start, end);
+  steps.Start();
   if (!EnoughFreeSpace()) {
     SetFileError(kErrorDiskFull);
+    return 0;
+  }
+  if (!WorkingNamesFit()) {
+    SetFileError(kErrorWorkingNameTooLong);
     return 0;
   }
   if (!EnsureTempPrefix(kind)) return 0;
@@ -123,11 +129,14 @@ int StartNewFile(int kind, HWND progress, int start, int end) {
     if (state->type == 21 && !CreateDataFile(state->type, kind)) return 0;
     state->workingCopy = 1;
   }
-  return CreateBitmapIndex(kind) && CreateBitmapFile(kind) && CreateUserIDFile(kind) ? 1 : 0;
+  steps.At(1, 4);
+  if (!CreateBitmapIndex(kind) || !CreateBitmapFile(kind) || !CreateUserIDFile(kind)) return 0;
+  steps.Finish();
+  return 1;
 }
 
 int BuildTypeFiles(int type, const char* path, int kind, HWND progress, int start, int end) {
-  (void)progress, (void)start, (void)end;
+  ProgressRange steps(progress, start, end);
   const RecordTypeAttr* attr = FindRecordTypeAttr(type);
   if (attr == nullptr) return 0;
   char base[MAX_PATH];
@@ -143,6 +152,7 @@ int BuildTypeFiles(int type, const char* path, int kind, HWND progress, int star
     std::strcpy(base, path);
     std::strcat(base, word);
   }
+  steps.At(1, 5);
   // The initial records go into the files just built, whatever the kind.
   if (!BuildType(*attr, base, kind)) {
     DeleteEngineFiles(base);
@@ -151,15 +161,17 @@ int BuildTypeFiles(int type, const char* path, int kind, HWND progress, int star
   DataTypeState* state = GetDataTypeState(type, SelectorOfKind(kind));
   state->workingCopy = 1;
   state->state = 0;
+  steps.Finish();
   return 1;
 }
 
 int BuildAllTypeFiles(const char* path, HWND progress, int start, int end) {
-  (void)progress, (void)start, (void)end;
+  ProgressRange steps(progress, start, end);
   if (!EnoughFreeSpace()) {
     SetFileError(kErrorDiskFull);
     return 0;
   }
+  steps.At(1, kStoredTypeCount);
   for (const RecordTypeAttr* attr = RecordTypeAttrTable; attr->type != 0; ++attr) {
     char base[MAX_PATH];
     MakeTypeFilePath(path, attr->type, base);
@@ -168,5 +180,6 @@ int BuildAllTypeFiles(const char* path, HWND progress, int start, int end) {
       return 0;
     }
   }
+  steps.Finish();
   return 1;
 }

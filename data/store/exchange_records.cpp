@@ -27,11 +27,12 @@ constexpr int32_t kErrorDuplicateKey = -110;
 
 const char* Outcome(bool ok) { return ok ? "成功" : "失敗"; }
 
-DWORD SerialOf(const void* record) {
+// A word of the record's key: 0 the server's key, 1 the data file's.
+DWORD KeyWordOf(const void* record, int word) {
   if (record == nullptr) return 0;
   RecKey key;
   std::memcpy(&key, record, sizeof key);
-  return key.word[1];
+  return key.word[word];
 }
 
 // The state of a type that is open in the exchange file, or null with file error -602.
@@ -89,7 +90,7 @@ HGLOBAL ReadIEPortRecord(int16_t type, const RecKey* key) {
 }
 
 BOOL WriteIEPortRecord(int16_t type, void* record, DWORD size) {
-  DebugPrintf("[WriteIEPortRecord]: Start Type=%s, Key=%08X", GetRecName(type), SerialOf(record));
+  DebugPrintf("[WriteIEPortRecord]: Start Type=%s, Key=%08X", GetRecName(type), KeyWordOf(record, 1));
   Debug_RecDump(type, record, "");
   ClearFileError();
   bool done = false;
@@ -107,13 +108,13 @@ BOOL WriteIEPortRecord(int16_t type, void* record, DWORD size) {
   }
   int32_t code = GetFileError();
   if (!done && code != 0 && code != kErrorDuplicateKey)
-    ShowRecordIoError(type, kWriteErrorMessage, static_cast<int>(SerialOf(record)), code);
+    ShowRecordIoError(type, kWriteErrorMessage, static_cast<int>(KeyWordOf(record, 0)), code);
   DebugPrintf("[WriteIEPortRecord]: Exit result=%s code=%d", Outcome(done), GetFileError());
   return done ? TRUE : FALSE;
 }
 
 BOOL RewriteIEPortRecord(int16_t type, void* record, DWORD size) {
-  DebugPrintf("[RewriteIEPortRecord]: Start Type=%s, Key=%08X", GetRecName(type), SerialOf(record));
+  DebugPrintf("[RewriteIEPortRecord]: Start Type=%s, Key=%08X", GetRecName(type), KeyWordOf(record, 1));
   ClearFileError();
   bool done = false;
   DataTypeState* state = record != nullptr ? OpenExchangeType(type) : nullptr;
@@ -136,7 +137,7 @@ BOOL RewriteIEPortRecord(int16_t type, void* record, DWORD size) {
   }
   int32_t code = GetFileError();
   if (!done && code != 0)
-    ShowRecordIoError(type, kWriteErrorMessage, static_cast<int>(SerialOf(record)), code);
+    ShowRecordIoError(type, kWriteErrorMessage, static_cast<int>(KeyWordOf(record, 0)), code);
   DebugPrintf("[RewriteIEPortRecord]: Exit result=%s code=%d", Outcome(done), GetFileError());
   return done ? TRUE : FALSE;
 }

@@ -115,11 +115,13 @@ class Search {
   }
 
   // The current record as a block (a memo's fixed part under MEMO_FND), or 0.
-  HGLOBAL ReadCurrent(LONG* position, DWORD* length) {
-    WORD stored = 0;
+  // The current record (an address unpacked) and, in `stored`, the length the engine holds.
+  HGLOBAL ReadCurrent(LONG* position, DWORD* length, DWORD* stored) {
+    WORD held = 0;
     int locked = 0;
-    if (EngineFailed(IsamGetCurrent(slot_, position, &stored, &locked))) return 0;
-    DWORD size = findType_ == MEMO_FND ? std::min<DWORD>(stored, kMemoFixedSize) : stored;
+    if (EngineFailed(IsamGetCurrent(slot_, position, &held, &locked))) return 0;
+    *stored = held;
+    DWORD size = findType_ == MEMO_FND ? std::min<DWORD>(held, kMemoFixedSize) : held;
     return ReadCurrentRecordBlock(type_, selector_, slot_, size, length);
   }
 
@@ -232,7 +234,8 @@ HGLOBAL FindRecordStep(int type, int findType, SHORT slot, const void* argument,
     }
     LONG position = 0;
     DWORD length = 0;
-    HGLOBAL block = search.ReadCurrent(&position, &length);
+    DWORD stored = 0;
+    HGLOBAL block = search.ReadCurrent(&position, &length, &stored);
     if (block == 0) return EndSearch(state);
     if (!search.Accepts(block, length)) {
       GlobalFree(block);
@@ -248,7 +251,8 @@ HGLOBAL FindRecordStep(int type, int findType, SHORT slot, const void* argument,
     if (info != nullptr) {
       info->type = static_cast<int16_t>(type);
       info->key = state->lastKey;
-      info->length = WholeLength(type, selector, block, length);
+      // The length the engine holds: an address's packed length, not the unpacked one.
+      info->length = type == kAddressType ? static_cast<int32_t>(stored) : WholeLength(type, selector, block, length);
       info->position = position;
       GlobalFree(block);
       return kFoundInfoMarker;

@@ -7,9 +7,13 @@
 
 #include "data/core/library_state.h"
 #include "data/core/record_type_numbers.h"
+#include "data/core/sjis_bytes.h"
 #include "data/core/window_liveness.h"
 #include "data/settings/program_names.h"
+#include "data/store/open_file_registry.h"
 #include "data/store/open_file_table.h"
+#include "data/store/opener_identity.h"
+#include "data/store/save_data_file.h"
 #include "data/store/work_files.h"
 #include "platform/base/files.h"
 #include "platform/base/global_memory.h"
@@ -38,11 +42,12 @@ bool ReadTable(HANDLE file, OpenFileTable* table) {
 uint16_t CountLiveOpeners(const OpenFileEntry& entry) {
   uint16_t live = 0;
   for (int slot = 0; slot < kOpenFileWindows; ++slot)
-    if (entry.windows[slot] != 0 && IsLiveWindow(entry.windows[slot])) ++live;
+    if (IsLiveOpener(entry.windows[slot])) ++live;
   return live;
 }
 
-// Every working file of a prefix, the user-ID file's records included.
+// Every working file of a prefix, the user-ID file's records included, and the partial record
+// files of unpacks that did not finish.
 std::vector<std::string> WorkingFileNames(const char* prefix) {
   std::vector<std::string> names;
   char files[4][MAX_PATH];
@@ -50,10 +55,23 @@ std::vector<std::string> WorkingFileNames(const char* prefix) {
     GetPrefixedEngineFileNames(kWorkingFileTypes[i], prefix, files[0], files[1], files[2], files[3]);
     for (int n = kWorkingFileTypes[i] == kLargeObjectType ? 1 : 0; n < 4; ++n)
       if (files[n][0] != '\0') names.emplace_back(files[n]);
+    if (kWorkingFileTypes[i] != kLargeObjectType && files[2][0] != '\0') names.push_back(std::string(files[2]) + ".part");
   }
   GetPrefixedEngineFileNames(kUserIdType, prefix, nullptr, nullptr, files[2], nullptr);
   if (files[2][0] != '\0') names.emplace_back(files[2]);
   return names;
+}
+
+// What the dead openers of an entry nobody holds any more left beside the data file: the new
+// container of a save that did not finish, the lock file, their open marks.
+void RemoveLeftovers(const OpenFileEntry& entry) {
+  if (std::strcmp(entry.path, kNewFileName) == 0) return;
+  char target[MAX_PATH + 8], temp[MAX_PATH + 16];
+  CopyTextCut(target, entry.path, MAX_PATH);
+  std::strcat(target, ".VR4");
+  GetSaveTempName(target, entry.prefix, temp);
+  DeleteFileQuiet(temp);
+  ClearLeftOpenFileInfo(entry.path);
 }
 
 bool AskToDelete(const OpenFileEntry& entry) {
@@ -108,12 +126,13 @@ void Apply(OpenFileTable& table, const std::vector<Repair>& repairs) {
     OpenFileEntry& entry = table.entries[index];
     if (repair.deleteFiles)
       for (const std::string& name : WorkingFileNames(entry.prefix)) DeleteFileQuiet(name.c_str());
+    if (repair.liveCount == 0) RemoveLeftovers(entry);
     if (repair.removeEntry) {
       RemoveOpenFileEntry(&table, index);
       continue;
     }
     for (int slot = 0; slot < kOpenFileWindows; ++slot)
-      if (entry.windows[slot] != 0 && !IsLiveWindow(entry.windows[slot])) entry.windows[slot] = 0;
+      if (entry.windows[slot] != 0 && !IsLiveOpener(entry.windows[slot])) entry.windows[slot] = 0;
     entry.openCount = repair.liveCount;
   }
 }
@@ -121,7 +140,6 @@ void Apply(OpenFileTable& table, const std::vector<Repair>& repairs) {
 }  // namespace
 
 int16_t CheckLeftOpenFiles() {
-  if (!HasWindowLivenessCheck()) return 1;
   HANDLE mutex = CreateMutexA(nullptr, FALSE, "VrnStartOpenFileCheck.mtx");
   if (mutex == 0) return 1;
   DWORD wait = WaitForSingleObject(mutex, INFINITE);

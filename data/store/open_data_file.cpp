@@ -22,6 +22,7 @@
 #include "data/store/open_data_type.h"
 #include "data/store/open_file_registry.h"
 #include "data/store/open_file_table.h"
+#include "data/store/progress_position.h"
 #include "data/store/temp_prefix.h"
 #include "data/store/user_id_file.h"
 #include "data/store/work_files.h"
@@ -198,7 +199,9 @@ bool IsUnpackedAtOpen(const char* extension) {
 }
 
 // Reads what the open needs at once from an opened current-format container.
-bool ReadSections(HANDLE container, HGLOBAL header, int kind) {
+// Reads the large-object index, the large-object file and the user-ID section, one step of the
+// bar after each (a file shared with another process has the last two unpacked already).
+bool ReadSections(HANDLE container, HGLOBAL header, int kind, ProgressRange& progress) {
   auto* bytes = static_cast<DataFileHeader*>(GlobalLock(header));
   ULONGLONG size = 0;
   ContainerLayout layout{};
@@ -216,9 +219,12 @@ bool ReadSections(HANDLE container, HGLOBAL header, int kind) {
     ok = index != 0 && LoadBitmapIndex(kind, index, static_cast<DWORD>(layout.bitmapIndexSize)) == 1;
     if (index != 0) GlobalFree(index);
   }
+  if (ok) progress.Step();
   if (ok && Library().sharedOpenResult != 1) {
-    ok = LoadContainerSection(container, layout.bitmapFileOffset, layout.bitmapFileSize, LoadBitmapFile, kind) == 1 &&
-         LoadContainerSection(container, layout.userIdOffset, layout.userIdSize, RestoreUserIDFile, kind) == 1;
+    ok = LoadContainerSection(container, layout.bitmapFileOffset, layout.bitmapFileSize, LoadBitmapFile, kind) == 1;
+    if (ok) progress.Step();
+    ok = ok && LoadContainerSection(container, layout.userIdOffset, layout.userIdSize, RestoreUserIDFile, kind) == 1;
+    if (ok) progress.Step();
   }
   GlobalUnlock(header);
   return ok;
@@ -256,8 +262,14 @@ void FreeHeaderBlock(HGLOBAL block) {
 
 int LoadDBFile(const char* path, int kind, void* prefs, HWND progress, int start, int end) {
   LibraryState& library = Library();
+  // A sixth of the range after the header, the preference lists and each section.
+  ProgressRange steps(progress, start, end, 6);
   if (path == nullptr || path[0] == '\0') {
     SetFileError(kErrorNoPath);
+    return 0;
+  }
+  if (!WorkingNamesFit()) {
+    SetFileError(kErrorWorkingNameTooLong);
     return 0;
   }
   // The lock file is advisory: an open goes on without it (a folder that takes no new file, a
@@ -328,6 +340,7 @@ int LoadDBFile(const char* path, int kind, void* prefs, HWND progress, int start
     return failEarly();
   }
   HGLOBAL header = ReadFileBlock(file, kContainerHeaderSize, 0);
+  if (header != 0) steps.Step();
   if (header == 0) {
     // A file shorter than a header may still be an old format: classify what there is.
     header = GlobalAlloc(GHND, kContainerHeaderSize);
@@ -359,11 +372,11 @@ int LoadDBFile(const char* path, int kind, void* prefs, HWND progress, int start
     if (loaded != 0) {
       header = loaded;
       library.keepMark = 0;
-      result = ReadSections(file, header, kind) ? 1 : 0;
+      steps.Step();
+      result = ReadSections(file, header, kind, steps) ? 1 : 0;
     }
   }
   if (file != INVALID_HANDLE_VALUE) CloseHandle(file);
-  (void)start;
   if (result == 1 && header != 0) {
     InstallHeader(header, kind, prefs);
   } else if (result == 0) {
@@ -371,21 +384,25 @@ int LoadDBFile(const char* path, int kind, void* prefs, HWND progress, int start
     ClearPrefix(kind);
     MarkNotOpen(path);
   }
+  steps.Finish();
   return result;
 }
 
 int OpenTypes(const char* path, int kind, void* prefs, HWND progress, int start, int end) {
   LibraryState& library = Library();
+  ProgressRange steps(progress, start, end);
   if (path != nullptr && kind >= kDataFileKind) {
-    if (!LoadDBFile(path, kind, prefs, progress, start, start + (end - start) / 2)) return 0;
+    if (!LoadDBFile(path, kind, prefs, progress, steps.start(), steps.middle())) return 0;
   } else if (path == nullptr && !EnsureTempPrefix(kind)) {
     return 0;
   }
+  steps.PastMiddle();
   DataTypeState* table = GetDataTypeTable(SelectorOfKind(kind));
   for (int i = 0; table != nullptr && i < kStoredTypeCount; ++i) {
-    if (!OpenTypeFiles(table[i].type, kind < kDataFileKind ? path : nullptr, kind, progress, start, end)) return 0;
+    if (!OpenTypeFiles(table[i].type, kind < kDataFileKind ? path : nullptr, kind, 0, 0, 0)) return 0;
   }
   if (library.openOnDemand && !library.keepMark && kind == kDataFileKind && path != nullptr)
     CopyTextCut(library.dataFileName, path, sizeof library.dataFileName);
+  steps.Finish();
   return 1;
 }

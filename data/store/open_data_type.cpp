@@ -16,6 +16,8 @@
 #include "data/store/large_object_store.h"
 #include "data/store/loading_guard.h"
 #include "data/store/open_file_registry.h"
+#include "data/store/progress_position.h"
+#include "data/store/type_key_descriptions.h"
 #include "data/store/user_id_file.h"
 #include "data/store/work_files.h"
 #include "platform/base/files.h"
@@ -105,6 +107,14 @@ SHORT l_tcIfOpen(const char* baseName, SHORT* slot, int kind, int type) {
   for (int retry = 0; result != 0 && IsamErrorCode() == kEngineFileBusy && retry < kBusyRetries; ++retry) {
     Sleep(kBusyWait);
     result = IsamOpen(baseName, 1, slot);
+  }
+  // A parameter file that does not describe the type (damaged, or of other software) is
+  // refused before any key of it is used to build a range in a record of the type's size.
+  if (result == 0 && FindRecordTypeAttr(type) != nullptr && !MatchesTypeDefinition(type, *slot)) {
+    IsamClose(*slot);
+    *slot = kTypeNotOpen;
+    IsamFail(kErrorTypeDefinitionDamaged);
+    result = -1;
   }
   if (result != 0) {
     result = IsamErrorCode();
@@ -233,8 +243,9 @@ int CloseType(int type, int kind, HWND progress, int start, int end) {
 }
 
 int CloseAllTypes(int kind, BOOL keep, HWND progress, int start, int end) {
-  (void)progress, (void)start, (void)end;
   LibraryState& library = Library();
+  ProgressRange steps(progress, start, end);
+  steps.At(1, kStoredTypeCount);
   bool onlyMark = library.openOnDemand && library.keepMark;
   bool deleteFiles = !keep && IsWorkingKind(kind);
   DataTypeState* table = GetDataTypeTable(SelectorOfKind(kind));
@@ -285,5 +296,6 @@ int CloseAllTypes(int kind, BOOL keep, HWND progress, int start, int end) {
     if (kind != kExchangeFileKind) name[0] = '\0';
     if (kind == kDataFileKind) library.workingFolder[0] = '\0';
   }
+  steps.Finish();
   return result;
 }

@@ -189,6 +189,30 @@ int ResetOpenFileInfo(int kind, const char* path) {
   return result;
 }
 
+void ClearLeftOpenFileInfo(const char* path) {
+  if (Unregistered(path)) return;
+  char lockPath[MAX_PATH + 8];
+  CopyTextCut(lockPath, path, MAX_PATH);
+  std::strcat(lockPath, ".000");
+  // Its maker holds it open for no one else to share: one that opens has no maker any more.
+  HANDLE lock = CreateFileA(lockPath, GENERIC_READ | GENERIC_WRITE, 0, nullptr, OPEN_EXISTING, 0, 0);
+  if (lock != INVALID_HANDLE_VALUE) {
+    CloseHandle(lock);
+    DeleteFileA(lockPath);
+  }
+  std::string ini = MarkKeyIni(path);
+  if (GetPathDriveType(ini.c_str()) == kDriveRemote || GetFileAttributesA(ini.c_str()) == INVALID_FILE_ATTRIBUTES) return;
+  bool empty = true;
+  for (int kind = 0; kind < 3; ++kind) {
+    char value[kMarkBuffer];
+    ReadMark(ini, kind, value);
+    if (std::strcmp(value, kLocalMark) == 0) WritePrivateProfileStringA(kSection, kKindKeys[kind], "", ini.c_str());
+    else if (value[0] != '\0') empty = false;
+  }
+  WritePrivateProfileStringA(nullptr, nullptr, nullptr, ini.c_str());
+  if (empty && OnlyEmptyMarks(ini)) DeleteFileA(ini.c_str());
+}
+
 int LockOpenFileInfo(const char* path) {
   // One lock file at a time: a second one is not obtained, and the first stays held.
   if (Unregistered(path) || LockFileHandle != 0) {

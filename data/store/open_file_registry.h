@@ -31,6 +31,10 @@ int ReadOpenFileInfo(int kind, char* buffer);
 int WriteOpenFileInfo(int kind, const char* path, BOOL mark);
 // Clears the other side's local marks left by programs that ended; 1, or 0 on a failed write.
 int ResetOpenFileInfo(int kind, const char* path);
+// Removes what programs of this machine that ended left for a data file that no program of
+// this machine holds open any more: their local marks (of a file on a local drive; a file of
+// another machine's drive keeps its marks) and a lock file nobody holds.
+void ClearLeftOpenFileInfo(const char* path);
 // Creates the lock file (61 attempts 100 ms apart): 1 held, 0 not obtained (the system's
 // answer to the last attempt is then the last error; 0 when no attempt was made).
 int LockOpenFileInfo(const char* path);

@@ -9,7 +9,7 @@
 #include "data/core/name_compare.h"
 #include "data/core/record_type_numbers.h"
 #include "data/core/sjis_bytes.h"
-#include "data/core/window_liveness.h"
+#include "data/store/opener_identity.h"
 #include "data/store/work_files.h"
 #include "platform/base/files.h"
 #include "platform/base/folders.h"
@@ -140,7 +140,7 @@ bool CreateEntry(OpenFileTable& table, int index, const char* name, char* prefix
   CopyTextCut(entry.path, name, sizeof entry.path);
   std::strcpy(entry.prefix, issued);
   entry.openCount = 1;
-  entry.windows[0] = Library().ownerWindow;
+  entry.windows[0] = CurrentOpener();
   if (prefix != nullptr) std::strcpy(prefix, issued);
   LastOpenCount = 1;
   return true;
@@ -148,7 +148,7 @@ bool CreateEntry(OpenFileTable& table, int index, const char* name, char* prefix
 
 // Takes the calling window's open from the entry of `name`: the entry index, or -1.
 int DropOpen(OpenFileTable& table, const char* name) {
-  HWND window = Library().ownerWindow;
+  HWND window = CurrentOpener();
   for (int i = 0; i < kOpenFileEntries && table.entries[i].path[0] != '\0'; ++i) {
     OpenFileEntry& entry = table.entries[i];
     if (CompareNameNoCase(entry.path, name) != 0) continue;
@@ -261,7 +261,7 @@ int16_t CheckFileName(const char* path, char* prefix) {
       if (index >= 0) {
         const OpenFileEntry& entry = session.table()->entries[index];
         for (int slot = 0; slot < kOpenFileWindows; ++slot)
-          if (entry.windows[slot] != 0 && IsLiveWindow(entry.windows[slot])) result = 1;
+          if (IsLiveOpener(entry.windows[slot])) result = 1;
         if (result == 1) {
           if (prefix != nullptr) CopyTextCut(prefix, entry.prefix, 16);
           temp = prefix != nullptr ? prefix : "";
@@ -292,7 +292,7 @@ int16_t CheckOpenFile(const char* path, char* prefix, OpenFileEntry* entryCopy) 
         if (prefix != nullptr) std::strcpy(prefix, entry.prefix);
         ++entry.openCount;
         int slot = HeldSlot(entry, 0);
-        if (slot >= 0) entry.windows[slot] = Library().ownerWindow;
+        if (slot >= 0) entry.windows[slot] = CurrentOpener();
         LastOpenCount = entry.openCount;
         if (entryCopy != nullptr) *entryCopy = entry;
         result = 1;
@@ -305,7 +305,7 @@ int16_t CheckOpenFile(const char* path, char* prefix, OpenFileEntry* entryCopy) 
   }
   DebugPrintf(" <CheckOpenFile> File=%s Temp=%s result=%s HWND=%lx OpenCount=%d", name,
               prefix != nullptr ? prefix : "", result == 0 ? "OK" : result == 1 ? "他で使用中" : "ｴﾗｰ",
-              static_cast<unsigned long>(Library().ownerWindow), LastOpenCount);
+              static_cast<unsigned long>(CurrentOpener()), LastOpenCount);
   return result;
 }
 
@@ -321,7 +321,7 @@ int16_t GetTempPrefix(char* prefix) {
     result = 0;
   }
   DebugPrintf(" <GetTempPrefix> Temp=%s result=%s HWND=%lx OpenCount=%d", issued,
-              result == 0 ? "OK" : "ｴﾗｰ", static_cast<unsigned long>(Library().ownerWindow), LastOpenCount);
+              result == 0 ? "OK" : "ｴﾗｰ", static_cast<unsigned long>(CurrentOpener()), LastOpenCount);
   return result;
 }
 
@@ -335,7 +335,7 @@ int16_t CheckCloseFile(const char* path) {
     if (DropOpen(*table, name) >= 0 && session.Write()) result = LastOpenCount > 0 ? 1 : 0;
   }
   DebugPrintf(" <CheckCloseFile> File=%s result=%s HWND=%lx OpenCount=%d", name, CloseResult(result),
-              static_cast<unsigned long>(Library().ownerWindow), LastOpenCount);
+              static_cast<unsigned long>(CurrentOpener()), LastOpenCount);
   return result;
 }
 
@@ -367,7 +367,7 @@ int16_t ChangeOpenFileName(const char* newPath, const char* oldPath, const char*
         CopyTextCut(entry.path, newName, sizeof entry.path);
         CopyTextCut(entry.prefix, prefix != nullptr ? prefix : "", sizeof entry.prefix);
         entry.openCount = 1;
-        entry.windows[0] = Library().ownerWindow;
+        entry.windows[0] = CurrentOpener();
         LastOpenCount = 1;
       }
       session.Write();
@@ -375,7 +375,7 @@ int16_t ChangeOpenFileName(const char* newPath, const char* oldPath, const char*
   }
   DebugPrintf(" <ChangeOpenFileName> 旧File=%s 新File=%s Temp=%s result=%s HWND=%lx OpenCount=%d", oldName,
               newName, prefix != nullptr ? prefix : "", result == 0 ? "OK" : "ｴﾗｰ",
-              static_cast<unsigned long>(Library().ownerWindow), LastOpenCount);
+              static_cast<unsigned long>(CurrentOpener()), LastOpenCount);
   return result;
 }
 

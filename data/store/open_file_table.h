@@ -18,7 +18,7 @@ struct OpenFileEntry {
   uint16_t openCount;
   int32_t reserved278;
   int32_t reserved282;
-  HWND windows[kOpenFileWindows];  // 0: a free slot
+  HWND windows[kOpenFileWindows];  // the openers (opener_identity.h); 0: a free slot
 };
 struct OpenFileTable {
   uint16_t prefixCounter;
@@ -51,18 +51,18 @@ int WriteOpenFileTable(HANDLE file, HGLOBAL table);
 // The temp prefix of a prefix counter: "d" and its last three decimal digits.
 void FormatTempPrefix(uint16_t counter, char* prefix);
 
-// 1 when an entry of the path holds a live window (its prefix copied out), else 0.
+// 1 when an entry of the path holds an opener that still runs (its prefix copied out), else 0.
 int16_t CheckFileName(const char* path, char* prefix);
 // One more open: 0 a new entry (first opener), 1 an entry joined, -1 error (table full or
 // unreadable, path too long, or a stored prefix that is not a valid temp prefix).
 int16_t CheckOpenFile(const char* path, char* prefix, OpenFileEntry* entry);
 // A new entry "新規" and its prefix: 0, or -1 (table full or unreadable; buffer unchanged).
 int16_t GetTempPrefix(char* prefix);
-// One open of the calling window fewer: 0 last open (entry removed), 1 others remain, -1 none.
+// One open of this program fewer: 0 last open (entry removed), 1 others remain, -1 none.
 int16_t CheckCloseFile(const char* path);
 // 1 entry with opens, 0 entry with open count 0, -1 no entry or table unreadable.
 int16_t GetOpenCountState(const char* path);
-// Moves the calling window's open to a new name after a save under it: 0, or -1.
+// Moves this program's open to a new name after a save under it: 0, or -1.
 int16_t ChangeOpenFileName(const char* newPath, const char* oldPath, const char* prefix);
 
 // Removes entry `index` and moves the later entries up, keeping the used ones contiguous.

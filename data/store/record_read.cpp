@@ -35,7 +35,7 @@ int KindOfSelector(int selector) { return selector == kExchangeFileTable ? kExch
 
 // The located record of an open type in a new block, with its position and stored length.
 HGLOBAL ReadLocated(int type, SHORT slot, const RecKey* key, int selector, LONG* position,
-                    DWORD* length) {
+                    DWORD* length, DWORD* storedLength = nullptr) {
   *length = 0;
   if (!LocateRecord(type, slot, key, 0, selector)) return 0;
   WORD stored = 0;
@@ -44,6 +44,7 @@ HGLOBAL ReadLocated(int type, SHORT slot, const RecKey* key, int selector, LONG*
     SetFileError(IsamErrorCode());
     return 0;
   }
+  if (storedLength != nullptr) *storedLength = stored;
   return ReadCurrentRecordBlock(type, selector, slot, stored, length);
 }
 
@@ -121,11 +122,13 @@ bool ReadOpenTypeInfo(int type, const RecKey* key, int selector, RecordInfo* inf
   if (slot == kTypeNotOpen) return false;
   LONG position = 0;
   DWORD length = 0;
-  HGLOBAL block = ReadLocated(type, slot, key, selector, &position, &length);
+  DWORD stored = 0;
+  HGLOBAL block = ReadLocated(type, slot, key, selector, &position, &length, &stored);
   if (block == 0) return false;
   bool ok = true;
   info->position = position;
-  info->length = static_cast<int32_t>(length);
+  // The length the engine holds: an address's packed length, not the unpacked one.
+  info->length = static_cast<int32_t>(stored);
   bool stub = HoldsLargeObjectStub(type, GlobalLock(block), length);
   GlobalUnlock(block);
   BitmapEntry entry;

@@ -88,9 +88,10 @@ int AnswerLocalOnly(int type, int server, bool quiet, int& remembered) {
   return answer;
 }
 
-// The update time and user of a record of local data, at the places the type table gives.
+// The update time and user of a record of local data, at the places the type table gives; the
+// type's update time follows, for the synchronisation with a server.
 void StampUpdate(int type, void* record) {
-  StoreRecordUpdateTime(type, record, static_cast<int32_t>(std::time(nullptr)));
+  SetRecordUpdateTime(type, record, 1);
   const RecordHeaderOffsets* header = FindRecordHeader(type);
   if (header == nullptr || header->updateUser == kNoField) return;
   int32_t user = GetCurrentUserID();
@@ -300,7 +301,7 @@ int StoreWrite(int type, void* record, DWORD size, bool stamp) {
   if (result != kRecordDone) {
     int32_t code = GetFileError();
     if (code != 0 && code != kErrorDuplicateKey)
-      ShowRecordIoError(type, kWriteErrorMessage, static_cast<int>(KeyOf(record).word[1]), code);
+      ShowRecordIoError(type, kWriteErrorMessage, static_cast<int>(KeyOf(record).word[0]), code);
   }
   return result;
 }
@@ -384,7 +385,7 @@ int StoreRewrite(int type, void* record, DWORD size, int divisionServer, bool se
   save.Restore(record);
   if (result != kRecordDone) {
     int32_t code = GetFileError();
-    if (code != 0) ShowRecordIoError(type, kWriteErrorMessage, static_cast<int>(key.word[1]), code);
+    if (code != 0) ShowRecordIoError(type, kWriteErrorMessage, static_cast<int>(key.word[0]), code);
   }
   return result;
 }

@@ -78,12 +78,11 @@ void ShowSaveConflict(int conflict, const char* path) {
 }
 
 // Refuses a new name that another program uses; otherwise records it as open by this program.
-// A refusal always leaves a file error: a save must never fail with error 0.
+// A refusal is told by its message and records no error code.
 bool ClaimNewName(const char* path) {
   char prefix[16] = {};
   if (CheckFileName(path, prefix) == 1) {
     Warn("%s%sのファイルは既に他で使用中です。\n別名で保存してください。", path, "エラー");
-    SetFileError(kErrorSharingConflict);
     return false;
   }
   // The lock file is advisory; a folder that takes no new file fails the save when its
@@ -93,7 +92,6 @@ bool ClaimNewName(const char* path) {
   if (conflict == 1 || conflict == 2) {
     UnlockOpenFileInfo(path);
     ShowSaveConflict(conflict, path);
-    SetFileError(kErrorSharingConflict);
     return false;
   }
   WriteOpenDuplicate(path, TRUE);
@@ -103,19 +101,7 @@ bool ClaimNewName(const char* path) {
 
 // The caller's progress range cut into 28 equal steps: the new container, the header and
 // lists, each type written, and the three sections after them.
-class SaveProgress {
- public:
-  SaveProgress(HWND bar, int start, int end)
-      : bar_(bar), position_(start), step_((end - start) / 28), end_(end) {
-    SetProgressPosition(bar_, WPARAM(position_));
-  }
-  void Step() { SetProgressPosition(bar_, WPARAM(position_ += step_)); }
-  void Finish() { SetProgressPosition(bar_, WPARAM(end_)); }
-
- private:
-  HWND bar_;
-  int position_, step_, end_;
-};
+constexpr int kSaveSteps = 28;
 
 // Compacts (unless fast save is on) and packs a type from its working files, under the type's
 // cross-process lock so that a process sharing the files waits.
@@ -156,7 +142,7 @@ void AdoptNewSizes(HGLOBAL block, const DataFileHeader& written) {
 
 // Writes every block of the new container and puts it in place of `target`.
 bool WriteContainer(ContainerWriter& writer, const char* temp, const char* target, const char* oldPath,
-                    void* prefs, int kind, SaveProgress& progress) {
+                    void* prefs, int kind, ProgressRange& progress) {
   LibraryState& library = Library();
   HGLOBAL* headerBlock = HeaderBlockOf(kind);
   HGLOBAL before = *headerBlock;
@@ -264,7 +250,8 @@ int StoreSaveFile(ContainerWriter& writer, const char* oldPath, int type, int ki
 
 int StoreDBFile(const char* path, void* prefs, int kind, HWND progress, int start, int end) {
   LibraryState& library = Library();
-  SaveProgress steps(progress, start, end);
+  ProgressRange steps(progress, start, end, kSaveSteps);
+  steps.Start();
   if (path == nullptr || path[0] == '\0') {
     SetFileError(kErrorNoPath);
     return 0;
@@ -315,7 +302,7 @@ int SaveToContainer(const char* name, void* prefs, HWND progress, int start, int
 }
 
 int SaveTypeToEngineFiles(int type, const char* name, HWND progress, int start, int end) {
-  (void)progress, (void)start, (void)end;
+  ProgressRange steps(progress, start, end);
   DataTypeState* slot = GetDataTypeState(type, kDataFileTable);
   if (slot == nullptr) {
     SetFileError(kErrorTypeNotAvailable);
@@ -340,7 +327,9 @@ int SaveTypeToEngineFiles(int type, const char* name, HWND progress, int start, 
     SetFileError(kErrorNoSaveName);
     return 0;
   }
+  steps.At(1, 2);
   if (!CopyDBFile(base, slot->directName)) return 0;
   slot->changed = 0;
+  steps.Finish();
   return 1;
 }

@@ -3,8 +3,10 @@
 #include <cstddef>
 #include <algorithm>
 #include <cstring>
+#include <ctime>
 
 #include "data/core/name_compare.h"
+#include "data/core/record_types.h"
 #include "data/core/sjis_bytes.h"
 #include "data/server/record_keys.h"
 #include "data/settings/app_prefs.h"
@@ -78,6 +80,12 @@ bool FindUpdateSlots(int type, UpdateSlots* slots) {
     return true;
   }
   return false;
+}
+
+int SetRecordUpdateTime(int type, void* record, int fileFlag) {
+  int32_t now = static_cast<int32_t>(std::time(nullptr));
+  if (fileFlag != 0) SetFileUpdateTime(type, now);
+  return record != nullptr ? StoreRecordUpdateTime(type, record, now) : 0;
 }
 
 int32_t GetFileUpdateTime(int type) {

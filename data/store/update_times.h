@@ -16,6 +16,11 @@ struct UpdateSlots {
 };
 bool FindUpdateSlots(int type, UpdateSlots* slots);
 
+// Takes the current time; with `fileFlag` non-zero first passes it to SetFileUpdateTime for the
+// type; then stores it in the record's update-time field. 1 when a field was written, 0 for a
+// null record or a type without the field.
+int SetRecordUpdateTime(int type, void* record, int fileFlag);
+
 // 0 without data-file preferences or slot.
 VRN_API int32_t GetFileUpdateTime(int type);
 // Stores a time later than the stored one (compared unsigned) with the current user id.

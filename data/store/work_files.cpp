@@ -62,6 +62,9 @@ void TempFolderText(char* folder) {
   if (GetTempPathA(MAX_PATH, folder) >= MAX_PATH) folder[0] = '\0';
 }
 
+// A temp prefix, the longest base word and an extension.
+constexpr size_t kLongestWorkingName = 4 + 5 + 4;
+
 bool HasVariableRecords(int type) {
   const RecordTypeAttr* attr = FindRecordTypeAttr(type);
   return attr != nullptr && attr->variable == 1;
@@ -113,6 +116,14 @@ void GetWorkFolder(int type, char* dest, BOOL useRemembered, int mode) {
   const char* word = BaseWordOf(type);
   if (word != nullptr) AppendText(folder, word);
   CopyTextCut(dest, folder, MAX_PATH);
+}
+
+bool WorkingNamesFit() {
+  char folder[MAX_PATH];
+  DWORD length = GetTempPathA(MAX_PATH, folder);
+  // Without a temporary folder the working files lie in the current one, under short names.
+  if (length == 0) return true;
+  return length + kLongestWorkingName < MAX_PATH;
 }
 
 void GetEngineFileNames(int type, char* par, char* idx, char* rec, char* vix, BOOL useRemembered,

@@ -46,5 +46,11 @@ int ClearStringTail(char* text, int length);
 // The free physical memory in bytes as the system reports it.
 DWORD GetAvailPhysMemory();
 
+// The error of working files whose names would not fit in a path.
+inline constexpr int32_t kErrorWorkingNameTooLong = -606;
+// Whether the longest working-file name (temporary folder, prefix, base word, extension) fits
+// in a path; no open or new file goes on when it would not.
+bool WorkingNamesFit();
+
 // Whether a text is a temp prefix as the open-file table issues them: "d" and three digits.
 bool IsValidTempPrefix(const char* prefix);

@@ -13,7 +13,6 @@
 #include "data/core/debug_log.h"
 #include "data/core/file_error.h"
 #include "data/core/library_state.h"
-#include "data/core/window_liveness.h"
 #include "data/server/mail_log.h"
 #include "data/server/record_keys.h"
 #include "data/settings/debug_mode.h"
@@ -462,7 +461,6 @@ TEST_F(LibraryFrame, AnInstanceThatDiedDoesNotBlockTheNext) {
 }
 
 TEST_F(LibraryFrame, TheMainProgramRepairsLeftOpenFilesAndTheAlarmProgramDoesNot) {
-  SetWindowLivenessCheck([](HWND) -> BOOL { return FALSE; });
   OpenFileTable table = {};
   std::strcpy(table.entries[0].path, "/d/gone");
   std::strcpy(table.entries[0].prefix, "d000");
@@ -475,7 +473,6 @@ TEST_F(LibraryFrame, TheMainProgramRepairsLeftOpenFilesAndTheAlarmProgramDoesNot
   ASSERT_TRUE(InitDBFile(0));
   EXPECT_EQ(ReadKeyFile().entries[0].path[0], '\0');
   TerminateDBFile();
-  SetWindowLivenessCheck(nullptr);
 }
 
 }  // namespace

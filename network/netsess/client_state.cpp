@@ -5,12 +5,11 @@
 namespace {
 
 CRITICAL_SECTION& Lock() {
-  static CRITICAL_SECTION* section = [] {
-    auto* made = new CRITICAL_SECTION;
-    InitializeCriticalSection(made);
-    return made;
-  }();
-  return *section;
+  // Never deleted: threads may still use it while the process ends.
+  static CRITICAL_SECTION section;
+  static const bool ready = (InitializeCriticalSection(&section), true);
+  (void)ready;
+  return section;
 }
 
 }  // namespace

@@ -96,6 +96,17 @@ TEST_F(TransportTest, ALogOutTheServerRejectsKeepsTheClientLoggedIn) {
       << "the entry is still there";
 }
 
+TEST_F(TransportTest, WhileLoggedInOnlyAForcedShutdownEndsTheTransport) {
+  DiscoveredServer record = MailServer();
+  HANDLE connection = 0;
+  ASSERT_EQ(Connect(record, wire::kLogIn, &connection), 0);
+  int error = 0;
+  EXPECT_EQ(Vrnet_ShutdownClient(0, &error), net_error::kConnected);
+  EXPECT_EQ(Vrnet_ShutdownClient(2, &error), net_error::kCannotEnd);
+  EXPECT_EQ(Vrnet_ShutdownClient(1, &error), 0);
+  EXPECT_EQ(Connect(record, wire::kLogIn, &connection), net_error::kInvalidArgument) << "not set up any more";
+}
+
 TEST_F(TransportTest, AForcedLogOutDropsOnlyTheClientsSide) {
   DiscoveredServer record = DataServer();
   HANDLE connection = 0;

@@ -76,7 +76,7 @@ TEST_F(IsamHandles, NamesAreKeptAsGivenAndLongNamesAreRefused) {
   ASSERT_EQ(IsamCreateFile(fits.c_str()), 0);
   ASSERT_EQ(IsamOpenFile(fits.c_str(), 1, &slot), 0);
   EXPECT_EQ(IsamCloseHandle(slot), 0);
-  // One more character would, cut to 64, name the file above: refused instead.
+  // One more character would, cut to the longest name, name the file above: refused instead.
   std::string tooLong = fits + "x";
   EXPECT_EQ(IsamOpenFile(tooLong.c_str(), 1, &slot), IsamWindowsErrorCode(ERROR_FILENAME_EXCED_RANGE));
   EXPECT_EQ(IsamCreateFile(tooLong.c_str()), IsamWindowsErrorCode(ERROR_FILENAME_EXCED_RANGE));

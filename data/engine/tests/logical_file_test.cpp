@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "data/engine/isam_errors.h"
@@ -10,6 +11,7 @@
 #include "data/engine/records.h"
 #include "data/engine/tests/engine_test_support.h"
 #include "data/engine/tests/index_test_support.h"
+#include "platform/base/files.h"
 #include "testsupport/scratch_folder.h"
 
 namespace {
@@ -56,11 +58,19 @@ TEST_F(LogicalFile, AParameterFileWithoutRecordFileIsNotALogicalFile) {
   EXPECT_EQ(IsamErrorCode(), kIsamMissing);
 }
 
-TEST_F(LogicalFile, BaseNamesUpToSixtyCharactersAreAccepted) {
-  std::string sixty = scratch.Path("");
-  sixty += std::string(kMaxBaseNameLength - sixty.size(), 'b');
-  EXPECT_EQ(IsamBuild(sixty.c_str(), 10, 0), 0) << IsamErrorCode();
-  std::string longer = sixty + "c";
+// A base name is accepted as long as its files' names still fit in a path.
+TEST_F(LogicalFile, BaseNamesUpToTheLongestAPathHoldsAreAccepted) {
+  std::string longest = scratch.Path("");
+  while (longest.size() < size_t(kMaxBaseNameLength)) {
+    longest += std::string(std::min<size_t>(100, kMaxBaseNameLength - longest.size()), 'b');
+    if (longest.size() < size_t(kMaxBaseNameLength) - 1) {
+      longest += "/";
+      CreateDirectoryA(longest.c_str(), nullptr);
+    }
+  }
+  ASSERT_EQ(longest.size(), size_t(kMaxBaseNameLength));
+  EXPECT_EQ(IsamBuild(longest.c_str(), 10, 0), 0) << IsamErrorCode();
+  std::string longer = longest + "c";
   EXPECT_EQ(IsamBuild(longer.c_str(), 10, 0), -1);
   EXPECT_EQ(IsamErrorCode(), kIsamNameTooLong);
   SHORT slot;

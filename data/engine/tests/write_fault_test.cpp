@@ -19,6 +19,7 @@
 #include "data/engine/records.h"
 #include "data/engine/tests/engine_test_support.h"
 #include "platform/base/file_faults.h"
+#include "platform/base/files.h"
 #include "platform/base/last_error.h"
 #include "testsupport/scratch_folder.h"
 
@@ -394,6 +395,34 @@ TEST_F(WriteFaults, CompactingLeavesTheFilesAsTheyWere) {
       EXPECT_EQ(ReadWholeFile(faulted + extension), before[i++]) << "write " << n << " " << extension;
     EXPECT_EQ(ReadWholeFile(faulted + ".~re"), "");
     EXPECT_EQ(ReadWholeFile(faulted + ".~ix"), "");
+  }
+}
+
+// The new record, free-space and index files of a compaction replace the old ones together: a
+// compaction cut short between its renames (a crash, a failed rename) is finished by the next
+// open, which never meets a record file of one state with an index or free-space file of the
+// other.
+TEST_F(WriteFaults, ACompactionCutShortBetweenItsRenamesIsFinishedByTheNextOpen) {
+  for (int n = 1; n <= 3; ++n) {
+    std::string where = "rename " + std::to_string(n);
+    SHORT slot;
+    std::string base = Prepare(200 + n, &slot);
+    ASSERT_EQ(LockById(slot, 2), 0);
+    ASSERT_EQ(IsamDelete(slot), 0);
+    std::string before = State(slot);
+    ASSERT_EQ(IsamClose(slot), 0);
+    FailNthFileCall(FileOperation::Move, base, n, ERROR_ACCESS_DENIED);
+    EXPECT_EQ(IsamPurge(base.c_str()), -1) << where;
+    ResetFileFaults();
+    ASSERT_EQ(IsamOpen(base.c_str(), 1, &slot), 0) << where << ": " << IsamErrorCode();
+    EXPECT_EQ(State(slot), before) << where;
+    ASSERT_EQ(IsamClose(slot), 0);
+    ExpectFreeBlocksListed(base, where);
+    for (const char* extension : {".~re", ".~vi", ".~ix", ".~ok"})
+      EXPECT_EQ(GetFileAttributesA((base + extension).c_str()), INVALID_FILE_ATTRIBUTES) << where << " " << extension;
+    ASSERT_EQ(IsamOpen(base.c_str(), 1, &slot), 0);
+    Use(slot, where);
+    ASSERT_EQ(IsamClose(slot), 0);
   }
 }
 

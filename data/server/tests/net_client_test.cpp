@@ -71,7 +71,7 @@ TEST_F(NetClientTest, WithoutAProtocolNothingIsLoadedAndServerCallsStandBy) {
   EXPECT_EQ(StandInProc<int (*)()>("StandIn_Shutdowns"), nullptr);
 
   HANDLE connection = 0;
-  void* reply = nullptr;
+  int reply = 0;
   EXPECT_EQ(Net().Login("user", "pw", "server", 10, &reply, 0, &connection), 1);
   EXPECT_EQ(Net().SyncServer(0, nullptr, 0, &reply), 1);
   ASSERT_EQ(responder.asked().size(), 1u);
@@ -109,7 +109,7 @@ TEST_F(NetClientTest, TheClientBesideTheLibraryIsBoundByName) {
   EXPECT_EQ(StandInProc<int (*)()>("StandIn_Closes")(), 1);
 
   // A procedure the client lacks answers through the stand-by routine.
-  void* reply = nullptr;
+  int reply = 0;
   EXPECT_EQ(Net().Logout("u", "p", "s", &reply), 1);
   EXPECT_EQ(responder.asked().size(), 1u);
 
@@ -226,7 +226,7 @@ TEST(ServerAccessState, TheCommunicationFlagIsTestAndSet) {
   EXPECT_FALSE(IsNetFlag());
   EXPECT_EQ(SetSynchronizing(1), 0);
   EXPECT_TRUE(IsSynchronizing());
-  CancelNetworkFunc();
+  RequestCancel();
   EXPECT_TRUE(TakeCancel());
   EXPECT_FALSE(TakeCancel());
   StartServerAccessTask(1, 11);

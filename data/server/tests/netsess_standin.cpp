@@ -30,9 +30,9 @@ STANDIN_API int Vrnetfile_ShutdownClient(int, int* result) {
   return 0;
 }
 
-STANDIN_API int Vrnetfile_CloseConnectServer(unsigned, int, void** reply) {
+STANDIN_API int Vrnetfile_CloseConnectServer(unsigned, int, int* error) {
   ++Closes;
-  if (reply != nullptr) *reply = nullptr;
+  if (error != nullptr) *error = 0;
   return 0;
 }
 
@@ -55,30 +55,30 @@ STANDIN_API int Vrnetfile_GetBroadcastAddress(int, char** addresses, int* count)
 }
 
 STANDIN_API int Vrnetfile_ConnectServer(const char*, const char*, const char*, const char*, int,
-                                        unsigned* connection, void** reply, int) {
+                                        unsigned* connection, int* error, int) {
   ++Connects;
   *connection = 42;
-  if (reply != nullptr) *reply = nullptr;
+  if (error != nullptr) *error = 0;
   return ConnectResult;
 }
 
-STANDIN_API int Vrnetfile_SendtoServer(unsigned, const void* data, int length, int, void** reply) {
+STANDIN_API int Vrnetfile_SendtoServer(unsigned, const void* data, int length, int, int* error) {
   const auto* bytes = static_cast<const unsigned char*>(data);
   LastPacket.assign(bytes, bytes + length);
   Receives = 0;
-  if (reply != nullptr) *reply = nullptr;
+  if (error != nullptr) *error = 0;
   return 0;
 }
 
 // The first answer accepts the packet; the second carries the server's key and time.
-STANDIN_API int Vrnetfile_RecvfromServer(unsigned, HGLOBAL* data, int* length, void** reply) {
+STANDIN_API int Vrnetfile_RecvfromServer(unsigned, HGLOBAL* data, int* length, int* error) {
   int block[4] = {};
   if (Receives++ == 1) std::memcpy(block, Answer, sizeof block);
   *data = GlobalAlloc(GHND, sizeof block);
   std::memcpy(GlobalLock(*data), block, sizeof block);
   GlobalUnlock(*data);
   *length = sizeof block;
-  if (reply != nullptr) *reply = nullptr;
+  if (error != nullptr) *error = 0;
   return 0;
 }
 

@@ -57,6 +57,16 @@ TEST_P(PrefsStore, NumberedListEndsAtTheFirstGap) {
   EXPECT_EQ(RegKeyGetCount("missing", "祝日", location(), registry()), 0);
 }
 
+// However long an entry is (beyond the 260 bytes an entry is read into), it counts.
+TEST_P(PrefsStore, NumberedListCountsLongEntries) {
+  std::string longText(700, 'w');
+  for (int n = 1; n <= 3; ++n) {
+    std::string key = "祝日" + std::to_string(n);
+    RegKeyWriteString("休日・祝日", key.c_str(), n == 2 ? longText.c_str() : "x", location(), registry());
+  }
+  EXPECT_EQ(RegKeyGetCount("休日・祝日", "祝日", location(), registry()), 3);
+}
+
 TEST_P(PrefsStore, SurplusEntriesGoAndTheRestStays) {
   for (int n = 1; n <= 5; ++n) {
     std::string key = "祝日" + std::to_string(n);

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
+
 #include <cstring>
 #include <string>
 #include <vector>
@@ -21,6 +24,7 @@
 #include "data/store/save_data_file.h"
 #include "data/store/save_modes.h"
 #include "data/store/tests/data_file_test.h"
+#include "platform/base/file_faults.h"
 #include "platform/base/files.h"
 #include "platform/base/global_memory.h"
 #include "platform/base/last_error.h"
@@ -141,6 +145,59 @@ TEST_F(DataFileOps, DeleteLeavesTheCommunicationFlagOfARunningServerOperation) {
   ClearNetFlag();
 }
 
+// The working files lie in the temporary folder under its name and thirteen more characters: a
+// folder that leaves them room in a path works, whatever its length; a longer one is refused
+// before anything is made.
+TEST_F(DataFileOps, ATemporaryFolderAsLongAsAPathAllowsWorks) {
+  // GetTempPathA adds a separator; the names add a prefix, a base word and an extension.
+  const size_t longest = MAX_PATH - 1 - 13 - 1;
+  std::string folder = scratch_.Path("t");
+  while (folder.size() < longest) folder += "/" + std::string(std::min<size_t>(40, longest - folder.size() - 1), 'x');
+  ASSERT_EQ(folder.size(), longest);
+  const char* previous = std::getenv("VRN_TEMP_DIR");
+  std::string kept = previous != nullptr ? previous : "";
+  setenv("VRN_TEMP_DIR", folder.c_str(), 1);
+  StartFile(2);
+  EXPECT_TRUE(SaveDBFile(kAllTypes, path_.c_str(), 0, 0, 100)) << GetFileError();
+  EXPECT_TRUE(CloseDBFile(kAllTypes, 1, 0, 0, 0));
+  EXPECT_EQ(OpenDBFile(kAllTypes, path_.c_str(), 1, 0, 0, 100), 1) << GetFileError();
+  EXPECT_EQ(ToDos(), 2u);
+  EXPECT_TRUE(CloseDBFile(kAllTypes, 1, 0, 0, 0));
+
+  setenv("VRN_TEMP_DIR", (folder + "y").c_str(), 1);
+  EXPECT_FALSE(CreateDBFile(kNewUnnamedFile, nullptr, 0, 0, 100));
+  EXPECT_EQ(GetFileError(), -606);
+  EXPECT_NE(OpenDBFile(kAllTypes, path_.c_str(), 1, 0, 0, 100), 1);
+  EXPECT_EQ(GetFileError(), -606);
+  if (previous != nullptr) setenv("VRN_TEMP_DIR", kept.c_str(), 1);
+  else unsetenv("VRN_TEMP_DIR");
+}
+
+// A folder that takes no new file (a read-only one): the lock file cannot be made there, and the
+// file opens and closes without it; a save into it fails cleanly with the system's answer.
+TEST_F(DataFileOps, AFolderThatTakesNoNewFileStillOpensAndRefusesASave) {
+  StartFile(2);
+  ASSERT_TRUE(SaveDBFile(kAllTypes, path_.c_str(), 0, 0, 100)) << GetFileError();
+  ASSERT_TRUE(CloseDBFile(kAllTypes, 1, 0, 0, 0));
+  std::string saved = ReadWholeFile(path_ + ".VR4");
+  for (const char* made : {".000", ".tmp", ".ini"}) {
+    FileFaultRule rule;
+    rule.operation = FileOperation::Open;
+    rule.pathPart = made;
+    rule.repeat = true;
+    rule.error = ERROR_WRITE_PROTECT;
+    AddFileFault(rule);
+  }
+  ASSERT_EQ(OpenDBFile(kAllTypes, path_.c_str(), 1, 0, 0, 100), 1) << GetFileError();
+  EXPECT_EQ(ToDos(), 2u);
+  AddToDo(3);
+  EXPECT_FALSE(SaveDBFile(kAllTypes, path_.c_str(), 0, 0, 100));
+  EXPECT_EQ(GetFileError(), static_cast<int32_t>(ERROR_WRITE_PROTECT));
+  EXPECT_TRUE(ReadWholeFile(path_ + ".VR4") == saved);
+  EXPECT_TRUE(CloseDBFile(kAllTypes, 1, 0, 0, 0));
+  ResetFileFaults();
+}
+
 TEST_F(DataFileOps, CloseAndSaveDuringServerCommunicationChangeNothing) {
   StartFile(1);
   ASSERT_TRUE(SaveDBFile(kAllTypes, path_.c_str(), 0, 0, 100)) << GetFileError();
@@ -181,6 +238,51 @@ TEST_F(DataFileOps, ASaveMovesTheBarInTwentyEighthsOfItsRange) {
   for (size_t i = 2; i + 1 < BarPositions.size(); ++i) EXPECT_EQ(BarPositions[i], 10 * (i - 1)) << i;
 }
 
+// Creating, opening, closing and saving one type move the caller's bar through its range.
+TEST_F(DataFileOps, CreateOpenCloseAndATypesSaveMoveTheBar) {
+  StartFile(1);
+  ASSERT_TRUE(SaveDBFile(kAllTypes, path_.c_str(), 0, 0, 100)) << GetFileError();
+  ASSERT_TRUE(CloseDBFile(kAllTypes, 1, 0, 0, 0));
+  SetWindowServices(&kBarOnly);
+  struct Case {
+    const char* call;
+    std::vector<WPARAM> positions;
+  };
+  const Case cases[] = {
+      // The start, a quarter when the large-object and user-ID files are made, the end.
+      {"create", {0, 25, 100}},
+      // The first half for the container: a sixth of it after the header, the lists and each
+      // of the three sections, then its end; just past the middle while the types are made
+      // ready, and the end.
+      {"open", {10, 20, 30, 40, 50, 60, 61, 120}},
+      // A 22nd while the types are closed, then the end.
+      {"close", {10, 220}},
+      // One type saved into engine files of its own: half, then the end.
+      {"save type", {0, 50, 100}},
+  };
+  for (const Case& c : cases) {
+    const std::string call = c.call;
+    BarPositions.clear();
+    bool done = false;
+    if (call == "create") {
+      done = CreateDBFile(kNewUnnamedFile, nullptr, HWND(0x51), 0, 100) != FALSE;
+      CloseDBFile(kAllTypes, 1, 0, 0, 0);
+    } else if (call == "open") {
+      done = OpenDBFile(kAllTypes, path_.c_str(), 1, HWND(0x51), 0, 120) == 1;
+    } else if (call == "close") {
+      done = CloseDBFile(kAllTypes, 1, HWND(0x51), 0, 220) != FALSE;
+    } else {
+      ASSERT_EQ(OpenDBFile(kAllTypes, path_.c_str(), 1, 0, 0, 100), 1);
+      AddToDo(2);
+      BarPositions.clear();
+      done = SaveDBFile(kTodoType, scratch_.Path("single").c_str(), HWND(0x51), 0, 100) != FALSE;
+    }
+    EXPECT_TRUE(done) << call << ": " << GetFileError();
+    EXPECT_EQ(BarPositions, c.positions) << call;
+  }
+  SetWindowServices(nullptr);
+}
+
 TEST_F(DataFileOps, SavingUnderANewNameMovesTheOpenFileToIt) {
   StartFile(2);
   ASSERT_TRUE(SaveDBFile(kAllTypes, path_.c_str(), 0, 0, 100)) << GetFileError();
@@ -205,6 +307,7 @@ TEST_F(DataFileOps, ANameAnotherProgramHasOpenIsRefused) {
   ASSERT_EQ(holder.ReadLine().rfind("open 0 ", 0), 0u);
   StartFile(1);
   EXPECT_FALSE(SaveDBFile(kAllTypes, taken.c_str(), 0, 0, 100));
+  EXPECT_EQ(GetFileError(), 0);  // a refusal is told by its message, with no error code
   ASSERT_FALSE(responder_.asked().empty());
   EXPECT_NE(responder_.asked().back().text.find("既に他で使用中です"), std::string::npos);
   EXPECT_FALSE(Exists(taken + ".VR4"));
@@ -219,6 +322,7 @@ TEST_F(DataFileOps, ANameAServerPublishesIsRefusedWithTheSaveText) {
   ASSERT_TRUE(WritePrivateProfileStringA("OpenFileInfo", "VRNSRVR", "Open中(R)", (published + ".ini").c_str()));
   StartFile(1);
   EXPECT_FALSE(SaveDBFile(kAllTypes, published.c_str(), 0, 0, 100));
+  EXPECT_EQ(GetFileError(), 0);
   ASSERT_FALSE(responder_.asked().empty());
   EXPECT_NE(responder_.asked().back().text.find("既にサーバで公開中であり、保存を行うことはできません。"), std::string::npos);
   EXPECT_FALSE(Exists(published + ".VR4"));

@@ -9,18 +9,34 @@
 #include <string>
 
 #include "data/core/library_state.h"
-#include "data/core/window_liveness.h"
 #include "data/store/open_file_table.h"
+#include "data/store/opener_identity.h"
+#include "platform/base/files.h"
 #include "platform/base/folders.h"
+#include "platform/base/handle_table.h"
+#include "platform/base/mutex_object.h"
+#include "platform/base/profile.h"
 #include "testsupport/child_process.h"
 #include "testsupport/scratch_folder.h"
 #include "testsupport/scripted_responder.h"
 
 namespace {
 
-// Stand-in of the window layer: the windows the test declares live.
-std::set<HWND> LiveWindows;
-BOOL StandInIsWindow(HWND window) { return LiveWindows.count(window) != 0 ? TRUE : FALSE; }
+// An opener that still runs, as its process would show it while it lives.
+class LiveOpener {
+ public:
+  explicit LiveOpener(HWND opener) {
+    char name[64];
+    OpenerMutexName(opener, name, sizeof name);
+    mutex_ = CreateMutexA(nullptr, FALSE, name);
+  }
+  ~LiveOpener() { CloseHandle(mutex_); }
+  LiveOpener(const LiveOpener&) = delete;
+  LiveOpener& operator=(const LiveOpener&) = delete;
+
+ private:
+  HANDLE mutex_;
+};
 
 std::string KeyFile() { return ConfigFolder() + "/VRNFILE.004"; }
 
@@ -51,24 +67,25 @@ bool Exists(const std::string& path) { return !ReadWholeFile(path).empty(); }
 
 class LeftOpenFilesTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    LiveWindows.clear();
-    SetWindowLivenessCheck(&StandInIsWindow);
-  }
-  void TearDown() override { SetWindowLivenessCheck(nullptr); }
   ScratchFolder scratch;
   ScriptedResponder responder;
 };
 
-TEST_F(LeftOpenFilesTest, WithoutTheWindowLayerNothingIsTouched) {
-  SetWindowLivenessCheck(nullptr);
+// No window layer is needed: an opener whose process ended is told from one that runs.
+TEST_F(LeftOpenFilesTest, AnOpenerThatEndedIsToldWithoutTheWindowLayer) {
   OpenFileTable table = {};
   SetEntry(table, 0, "/d/family", "d000", 1, {0x101});
+  SetEntry(table, 1, "/d/work", "d001", 1, {0x202});
   WriteKeyFile(table);
   ASSERT_TRUE(WriteWholeFile(Temp("d000scjl4.rec"), "x"));
+  LiveOpener running(0x202);
   EXPECT_EQ(CheckLeftOpenFiles(), 1);
-  EXPECT_EQ(int(ReadKeyFile().entries[0].openCount), 1);
-  EXPECT_TRUE(responder.asked().empty());
+  ASSERT_EQ(responder.asked().size(), 1u);  // the default answer: delete them
+  EXPECT_FALSE(Exists(Temp("d000scjl4.rec")));
+  table = ReadKeyFile();
+  EXPECT_STREQ(table.entries[0].path, "/d/work");
+  EXPECT_EQ(int(table.entries[0].openCount), 1);
+  EXPECT_EQ(table.entries[1].path[0], '\0');
 }
 
 TEST_F(LeftOpenFilesTest, ACountAboveTheLiveOpenersDropsWithoutAQuestion) {
@@ -76,7 +93,7 @@ TEST_F(LeftOpenFilesTest, ACountAboveTheLiveOpenersDropsWithoutAQuestion) {
   SetEntry(table, 0, "/d/family", "d000", 2, {0x101, 0x202});
   WriteKeyFile(table);
   ASSERT_TRUE(WriteWholeFile(Temp("d000scjl4.rec"), "x"));
-  LiveWindows = {0x202};
+  LiveOpener running(0x202);
   CheckLeftOpenFiles();
   table = ReadKeyFile();
   EXPECT_EQ(int(table.entries[0].openCount), 1);
@@ -94,7 +111,7 @@ TEST_F(LeftOpenFilesTest, YesDeletesOnlyTheEntrysOwnWorkingFiles) {
   for (const char* name : {"d000scjl4.rec", "d000scjl4.idx", "d000adrs4.vix", "d000btmp4.rec", "d000user4.rec",
                            "d001scjl4.rec", "d0000.txt", "notes.rec"})
     ASSERT_TRUE(WriteWholeFile(Temp(name), "x"));
-  LiveWindows = {0x202};
+  LiveOpener running(0x202);
   responder.Script({IDYES});
   CheckLeftOpenFiles();
 
@@ -127,6 +144,49 @@ TEST_F(LeftOpenFilesTest, NoKeepsTheEntryWithCountZeroForTheNextOpenToJoin) {
   EXPECT_STREQ(prefix, "d000");
 }
 
+// Beside the data file, the new container of a save that did not finish, the lock file and the
+// local open marks of the dead openers go whatever the answer; a partial unpack goes with the
+// working files.
+TEST_F(LeftOpenFilesTest, WhatDeadOpenersLeftBesideTheFileGoes) {
+  for (int answer : {IDNO, IDYES}) {
+    std::string family = scratch.Path("family");
+    OpenFileTable table = {};
+    SetEntry(table, 0, family.c_str(), "d000", 2, {0x101, 0x102});
+    WriteKeyFile(table);
+    for (const char* name : {"d000scjl4.rec", "d000scjl4.rec.part"}) ASSERT_TRUE(WriteWholeFile(Temp(name), "x"));
+    ASSERT_TRUE(WriteWholeFile(family + ".VR4.d000.tmp", "half a container"));
+    ASSERT_TRUE(WriteWholeFile(family + ".000", ""));
+    std::string ini = family + ".ini";
+    ASSERT_TRUE(WritePrivateProfileStringA("OpenFileInfo", "VORNAP", "Open中(L)", ini.c_str()));
+    ASSERT_TRUE(WritePrivateProfileStringA("OpenFileInfo", "VRNSRVR", "Open中(R)", ini.c_str()));
+    responder.Script({answer});
+    CheckLeftOpenFiles();
+    EXPECT_FALSE(Exists(family + ".VR4.d000.tmp")) << answer;
+    EXPECT_FALSE(IsFilePresent((family + ".000").c_str())) << answer;
+    char mark[64];
+    GetPrivateProfileStringA("OpenFileInfo", "VORNAP", "", mark, sizeof mark, ini.c_str());
+    EXPECT_STREQ(mark, "") << answer;
+    // A mark of another machine stays.
+    GetPrivateProfileStringA("OpenFileInfo", "VRNSRVR", "", mark, sizeof mark, ini.c_str());
+    EXPECT_STREQ(mark, "Open中(R)") << answer;
+    EXPECT_EQ(Exists(Temp("d000scjl4.rec")), answer == IDNO) << answer;
+    EXPECT_EQ(Exists(Temp("d000scjl4.rec.part")), answer == IDNO) << answer;
+  }
+}
+
+// A lock file another program holds is not removed.
+TEST_F(LeftOpenFilesTest, ALockFileStillHeldStays) {
+  std::string family = scratch.Path("family");
+  OpenFileTable table = {};
+  SetEntry(table, 0, family.c_str(), "d000", 1, {0x101});
+  WriteKeyFile(table);
+  HANDLE held = CreateFileA((family + ".000").c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr, CREATE_NEW, 0, 0);
+  ASSERT_NE(held, INVALID_HANDLE_VALUE);
+  CheckLeftOpenFiles();
+  EXPECT_TRUE(IsFilePresent((family + ".000").c_str()));
+  CloseHandle(held);
+}
+
 TEST_F(LeftOpenFilesTest, EntriesWithoutWorkingFilesOrWithAForeignPrefixGoQuietly) {
   OpenFileTable table = {};
   SetEntry(table, 0, "/d/gone", "d000", 1, {0x101});
@@ -152,7 +212,6 @@ TEST_F(LeftOpenFilesTest, AProgramKilledWithItsFileOpenIsCleanedAtTheNextStart) 
   ASSERT_EQ(running.ReadLine(), "open 0 d001");
   killed.Kill();
 
-  LiveWindows = {0x202};
   responder.Script({IDYES});
   CheckLeftOpenFiles();
   ASSERT_EQ(responder.asked().size(), 1u);

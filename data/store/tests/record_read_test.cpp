@@ -1,10 +1,15 @@
 #include "data/store/record_read.h"
 
 #include "data/core/file_error.h"
+#include "data/core/record_type_numbers.h"
+#include "data/store/address_packing.h"
 #include "data/store/clear_type_data.h"
+#include "data/store/find_keys.h"
+#include "data/store/find_records.h"
 #include "data/store/large_object_format.h"
 #include "data/store/large_object_store.h"
 #include "data/store/record_storage.h"
+#include "data/store/record_write.h"
 #include "data/store/tests/record_api_fixture.h"
 #include "testsupport/scripted_responder.h"
 
@@ -87,6 +92,23 @@ TEST_F(RecordReadTest, InfoGivesTheWholeLengthOfAMemoKeptApart) {
   EXPECT_GT(+info.position, 0);
   RecKey missing{{0, 3}};
   EXPECT_FALSE(ReadDBRecordInfo(1, &missing, &info));
+}
+
+// An address is read back in its 2,468-byte layout, but its information gives the length the
+// engine holds: the packed length.
+TEST_F(RecordReadTest, InfoGivesAnAddressTheLengthTheEngineHolds) {
+  Bytes address = NewRecord(kAddressType, 4, kAddressRecordSize);
+  ASSERT_EQ(SetAddressField(address.data(), "山田", 0), 1);
+  ASSERT_EQ(WriteDBRecord(kAddressType, address.data(), kAddressRecordSize), 1) << GetFileError();
+  DWORD packed = GetPackedAddressSize(kAddressType, address.data());
+  ASSERT_LT(packed, kAddressRecordSize);
+  RecordInfo info;
+  RecKey key{{0, 4}};
+  ASSERT_TRUE(ReadDBRecordInfo(kAddressType, &key, &info)) << GetFileError();
+  EXPECT_EQ(+info.length, static_cast<int32_t>(packed));
+  ASSERT_TRUE(FindDBRecordInfo(kAddressType, RKEY_FND, nullptr, &info)) << GetFileError();
+  EXPECT_EQ(+info.length, static_cast<int32_t>(packed));
+  EXPECT_EQ(TakeBlock(ReadDBRecord(kAddressType, &key)).size(), kAddressRecordSize);
 }
 
 TEST_F(RecordReadTest, CountAndClearOfAType) {

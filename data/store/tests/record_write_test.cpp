@@ -12,6 +12,8 @@
 #include "data/store/record_delete.h"
 #include "data/store/record_read.h"
 #include "data/store/tests/record_api_fixture.h"
+#include "data/store/update_times.h"
+#include "platform/base/file_faults.h"
 #include "platform/base/last_error.h"
 #include "platform/base/modules.h"
 #include "platform/base/native_path.h"
@@ -80,6 +82,44 @@ TEST_F(RecordWriteTest, AWriteIssuesTheKeyStampsTimeAndUserAndMarksTheTypeDirty)
   PutAt<int32_t>(again, kScheduleDivision, 4);
   EXPECT_EQ(WriteDBRecord(1, again.data(), static_cast<DWORD>(again.size())), kRecordFailed);
   EXPECT_EQ(GetAt<int32_t>(Read(1, 0, serial), kScheduleDivision), 3);
+}
+
+// The type's update time in the data-file preferences follows every write and rewrite of local
+// data, with the user who made it, so that a synchronisation sees the change.
+TEST_F(RecordWriteTest, WritesAndRewritesMoveTheTypesUpdateTime) {
+  ASSERT_EQ(GetFileUpdateTime(kScheduleType), 0);
+  Bytes record = NewRecord(kScheduleType, 0);
+  ASSERT_EQ(WriteDBRecord(kScheduleType, record.data(), static_cast<DWORD>(record.size())), kRecordDone)
+      << GetFileError();
+  int32_t written = GetAt<int32_t>(record, kScheduleTime);
+  EXPECT_NE(written, 0);
+  EXPECT_EQ(GetFileUpdateTime(kScheduleType), written);
+  EXPECT_EQ(GetFileUpdateUser(kScheduleType), 17);
+  EXPECT_EQ(GetFileUpdateTime(kTodoType), 0);
+
+  // The rewrite's stamp (a later time, or the same within one second).
+  PutAt<int32_t>(record, kScheduleTime, 0);
+  ASSERT_EQ(RewriteDBRecord(kScheduleType, record.data(), static_cast<DWORD>(record.size())), kRecordDone)
+      << GetFileError();
+  EXPECT_GE(GetAt<int32_t>(record, kScheduleTime), written);
+  EXPECT_EQ(GetFileUpdateTime(kScheduleType), GetAt<int32_t>(record, kScheduleTime));
+}
+
+// The stamp of a record and of its type: a type without an update-time field gets nothing, in
+// the record or in the preferences.
+TEST_F(RecordWriteTest, SetRecordUpdateTimeStampsTheRecordAndWithItsFlagTheType) {
+  Bytes record = NewRecord(kScheduleType, 1);
+  EXPECT_EQ(SetRecordUpdateTime(kScheduleType, record.data(), 0), 1);
+  EXPECT_NE(GetAt<int32_t>(record, kScheduleTime), 0);
+  EXPECT_EQ(GetFileUpdateTime(kScheduleType), 0);
+  EXPECT_EQ(SetRecordUpdateTime(kScheduleType, record.data(), 1), 1);
+  EXPECT_EQ(GetFileUpdateTime(kScheduleType), GetAt<int32_t>(record, kScheduleTime));
+  Bytes info = NewRecord(kPdaInfoType, 0);
+  Bytes untouched = info;
+  EXPECT_EQ(SetRecordUpdateTime(kPdaInfoType, info.data(), 1), 0);
+  EXPECT_EQ(info, untouched);
+  EXPECT_EQ(GetFileUpdateTime(kPdaInfoType), 0);
+  EXPECT_EQ(SetRecordUpdateTime(kScheduleType, nullptr, 0), 0);
 }
 
 TEST_F(RecordWriteTest, ABufferShorterThanItsTypeIsRefusedUnread) {
@@ -251,6 +291,37 @@ TEST_F(ClientWriteTest, ALocalOnlyTypeNeverTouchesTheServer) {
   EXPECT_EQ(DeleteDBRecord(1001, &key), kDeleted);
   EXPECT_EQ(StandIn<int (*)()>("StandIn_Connects")(), 0);
   EXPECT_TRUE(responder_.asked().empty());
+}
+
+// A failed write or rewrite names the record by the first word of its key, a failed delete
+// by the second; the schedule working files refuse their next write.
+TEST_F(ClientWriteTest, ARecordErrorNamesTheKeysFirstWordForWritesAndItsSecondForDeletes) {
+  Bytes record = NewRecord(kScheduleType, 0);
+  PutAt(record, 0, RecKey{{5, 9}});
+  const int16_t type = kScheduleType + kLocalOnlyType;
+  const DWORD size = static_cast<DWORD>(record.size());
+  struct Case {
+    const char* call;
+    const char* shown;
+  };
+  for (Case c : {Case{"write", "ｽｹｼﾞｭｰﾙﾃﾞｰﾀの書き込み中にエラーが発生しました。(ﾚｺｰﾄﾞ番号=5,"},
+                 Case{"rewrite", "ｽｹｼﾞｭｰﾙﾃﾞｰﾀの書き込み中にエラーが発生しました。(ﾚｺｰﾄﾞ番号=5,"},
+                 Case{"delete", "ｽｹｼﾞｭｰﾙﾃﾞｰﾀの削除中にエラーが発生しました。(ﾚｺｰﾄﾞ番号=9,"}}) {
+    const std::string call = c.call;
+    if (call != "write") {
+      ASSERT_EQ(WriteDBRecord(type, record.data(), size), kRecordDone);
+    }
+    RecKey key = GetAt<RecKey>(record, 0);
+    FailNthFileCall(FileOperation::Write, "scjl4", 1, ERROR_DISK_FULL);
+    int result = call == "write"     ? WriteDBRecord(type, record.data(), size)
+                 : call == "rewrite" ? RewriteDBRecord(type, record.data(), size)
+                                     : DeleteDBRecord(type, &key);
+    ResetFileFaults();
+    EXPECT_EQ(result, call == "delete" ? kDeleteFailed : kRecordFailed) << call;
+    ASSERT_FALSE(responder_.asked().empty()) << call;
+    EXPECT_EQ(responder_.asked().back().text.rfind(c.shown, 0), 0u) << call << ": " << responder_.asked().back().text;
+    DeleteDBRecord(type, &key);
+  }
 }
 
 TEST_F(ClientWriteTest, AWriteForTheCurrentServerTakesTheServersKeyAndTime) {

@@ -25,6 +25,7 @@ struct ServerFault {
   int skip = 0;       // occurrences of the phase that go well first
   int delayMs = 0;    // kSlowAnswer: how long the answer waits
   int status = 0;     // kErrorStatus: the status sent instead of 0
+  int times = 0;      // occurrences that misbehave after those, 0: every one
 };
 
 // A discovery answer that a second, broken host sends instead of a proper one.

@@ -62,7 +62,9 @@ struct GroupServerSession {
     const ServerFault& fault = server.options_.fault;
     if (fault.kind == ServerFault::Kind::kNone || fault.phase != phase) return nullptr;
     int& seen = server.faultSeen_[static_cast<int>(phase)];
-    return seen++ >= fault.skip ? &fault : nullptr;
+    int occurrence = seen++;
+    if (occurrence < fault.skip) return nullptr;
+    return fault.times == 0 || occurrence < fault.skip + fault.times ? &fault : nullptr;
   }
 
   void Note(Received::Kind kind, const std::string& bytes) {
@@ -427,6 +429,8 @@ struct GroupServerSession {
         !ReceiveBlock(&body))
       return;
     std::string mail = head.substr(0, kMailKeptHead) + groups + users + body;
+    // The receivers of a secure mail travel scrambled with the sender's key in the head.
+    if (ReadInt(head, 0) != 0) Unscramble(std::string(head.c_str() + 420), &users);
     {
       std::lock_guard<std::mutex> hold(store.lock);
       std::string names(users.c_str());

@@ -79,3 +79,12 @@ int32_t ReadInt(const std::string& bytes, size_t at) {
 void WriteInt(std::string& bytes, size_t at, int32_t value) {
   if (at + sizeof value <= bytes.size()) std::memcpy(bytes.data() + at, &value, sizeof value);
 }
+
+void Unscramble(const std::string& key, std::string* bytes) {
+  if (bytes->size() < 2 || key.empty()) return;
+  std::string stream = key.size() == 1 ? key + "#" : key;
+  size_t last = bytes->size() - 1;
+  size_t paired = 2 * (last / 2);
+  for (size_t i = 0; i < paired; ++i) (*bytes)[i] = static_cast<char>((*bytes)[i] ^ stream[i % stream.size()]);
+  if (last % 2 == 1) (*bytes)[bytes->size() - 2] = static_cast<char>((*bytes)[bytes->size() - 2] ^ stream[0]);
+}

@@ -39,6 +39,11 @@ struct GroupServerStore {
 // The data library's password encoding, which the header's password fields carry.
 std::string EncodePassword(const std::string& plain);
 
+// The peers' scrambling of secure desk mail, with which the server reads the receivers of a
+// secure mail: an exclusive or with the key, its last byte untouched, a one-character key
+// filled to two with "#".
+void Unscramble(const std::string& key, std::string* bytes);
+
 // Record fields the server reads and writes.
 bool IsTableType(int type);
 // Offset of a record type's update time; -1 when it has none.

@@ -1,0 +1,58 @@
+// A program killed with a data file open, whatever it was doing, neither blocks nor misleads the
+// next program: the next one opens the saved file without the dead one's unsaved changes, and
+// what the dead one left (working files, lock file, new container, open marks) is gone.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "data/store/save_data_file.h"
+#include "data/store/tests/data_file_test.h"
+#include "platform/base/folders.h"
+#include "testsupport/child_process.h"
+
+namespace {
+
+class KilledProgram : public DataFileTest {
+ protected:
+  void SetUp() override {
+    DataFileTest::SetUp();
+    path_ = scratch_.Path("family");
+    ASSERT_TRUE(CreateDBFile(kNewUnnamedFile, nullptr, 0, 0, 100)) << GetFileError();
+    ASSERT_EQ(OpenDBFile(kNewUnnamedFile, nullptr, 1, 0, 0, 100), 1) << GetFileError();
+    AddRecord(kTodoType, 1);
+    AddRecord(kTodoType, 2);
+    ASSERT_TRUE(SaveDBFile(kAllTypes, path_.c_str(), 0, 0, 100)) << GetFileError();
+    ASSERT_TRUE(CloseDBFile(kAllTypes, 1, 0, 0, 0));
+  }
+
+  bool Present(const std::string& path) { return GetFileAttributesA(path.c_str()) != INVALID_FILE_ATTRIBUTES; }
+
+  std::string path_;
+};
+
+TEST_F(KilledProgram, TheNextProgramOpensTheSavedFileAndNothingOfTheDeadOneStays) {
+  for (const char* doing : {"editing", "lock", "save"}) {
+    std::string prefix;
+    {
+      ChildProcess dead("vrnfile_helper", {"edit_data_file", path_, "3", doing});
+      std::string line = dead.ReadLine();
+      ASSERT_EQ(line.rfind("edited ", 0), 0u) << doing << ": " << line;
+      prefix = line.substr(7);
+      dead.Kill();
+    }
+    std::string working = TempFolder() + "/" + prefix + "todo4.rec";
+    char temp[MAX_PATH + 16];
+    GetSaveTempName((path_ + ".VR4").c_str(), prefix.c_str(), temp);
+
+    ChildProcess next("vrnfile_helper", {"count_todos", path_});
+    EXPECT_EQ(next.ReadLine(), "opened 2") << doing;
+    EXPECT_FALSE(Present(working)) << doing;
+    EXPECT_FALSE(Present(temp)) << doing;
+    EXPECT_FALSE(Present(path_ + ".000")) << doing;
+    next.WriteLine("close");
+    EXPECT_EQ(next.ReadLine(), "closed") << doing;
+    EXPECT_FALSE(Present(path_ + ".ini")) << doing;
+  }
+}
+
+}  // namespace
