@@ -1,5 +1,6 @@
 // The frame's data file: the one it opens or creates at start-up, saving it, the question
 // before it is given up, and the recent-file list.
+#include <cstdio>
 #include <cstring>
 #include <string>
 
@@ -223,6 +224,18 @@ void CMainWnd::ShowOpenError(int32_t error, const char* name, const char* extens
       break;
   }
   ErrorBox(owner, text);
+}
+
+void CMainWnd::ReportDataFile() const {
+  // For the person who started the program from a terminal: where the data lives.
+  const void* app = GetAppPrefsPtr();
+  bool named = app != nullptr && PrefsTextAt(app, app_prefs::kDataFileName)[0] != '\0';
+  if (named) {
+    std::printf("vornap4: data file %s\n", NativePath(DataFilePath().c_str()).c_str());
+  } else {
+    std::printf("vornap4: a new data file, not saved yet: it is written where it is first saved\n");
+  }
+  std::fflush(stdout);
 }
 
 void CMainWnd::AnnounceDataFile() {

@@ -48,6 +48,7 @@ int CMainWnd::OnCreate(LPCREATESTRUCTA create) {
   OnSize(SIZE_RESTORED, client.right, client.bottom);
 
   OpenStartupFile();
+  ReportDataFile();
 
   m_created = TRUE;
   const void* app = GetAppPrefsPtr();

@@ -12,6 +12,8 @@
 #include "main/module_messages.h"
 #include "main/prefs_fields.h"
 #include "main/resource_ids.h"
+#include "platform/base/files.h"
+#include "platform/base/handle_table.h"
 #include "platform/base/native_path.h"
 #include "platform/base/shell_execute.h"
 #include "platform/base/tick_count.h"
@@ -53,6 +55,7 @@ void CMainWnd::OnPaint() {
   CPaintDC dc(this);
   BITMAP picture{};
   if (m_background.m_hObject == 0 || ::GetObjectA(HBITMAP(m_background.m_hObject), sizeof picture, &picture) == 0) {
+    MarkFirstPaint();
     return;
   }
   RECT client;
@@ -82,6 +85,18 @@ void CMainWnd::OnPaint() {
        kRightColumnRows, m_margins.right + 2, height - kBottomBand - kRightColumnRows);
   ::SelectObject(source, previous);
   ::DeleteDC(source);
+  MarkFirstPaint();
+}
+
+void CMainWnd::MarkFirstPaint() {
+  static bool marked = false;
+  if (marked) return;
+  marked = true;
+  // The start-up benchmark waits for this file: the frame has painted for the first time.
+  const char* marker = std::getenv("VRN_FIRST_PAINT_FILE");
+  if (marker == nullptr) return;
+  HANDLE file = CreateFileA(SystemPath(marker).c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, 0);
+  if (file != INVALID_HANDLE_VALUE) CloseHandle(file);
 }
 
 void CMainWnd::OnTimer(UINT_PTR id) {

@@ -201,6 +201,8 @@ class CMainWnd : public CFrameWnd {
   // The data file at start-up and its bookkeeping (data_file.cpp).
   void OpenStartupFile();
   void AnnounceDataFile();
+  // Prints the data file's path (or that it is new) on the standard output.
+  void ReportDataFile() const;
   void SetExtension(const std::string& extension);
   int CreateDataFile(SHORT type, const char* name, HWND progress, int from, int to);
   int OpenDataFile(SHORT type, const char* path, SHORT mode, HWND progress, int from, int to);
@@ -220,6 +222,8 @@ class CMainWnd : public CFrameWnd {
   void RunFirstView();
   // Keeps a picture of the first screen shown where VRN_SNAPSHOT_DIR names a folder.
   void KeepFirstScreen();
+  // Leaves the file VRN_FIRST_PAINT_FILE names after the first painting, for the benchmark.
+  void MarkFirstPaint();
   // The background bitmap and animation clip of the design in the preferences.
   void ChooseDesign();
   // Stores the placement's normal rectangle into the application preferences.
