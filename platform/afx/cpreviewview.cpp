@@ -51,7 +51,13 @@ BOOL CPreviewView::SetPrintView(CView* printView) {
   m_pPreviewInfo = new CPrintInfo;
   m_pPreviewInfo->m_bPreview = TRUE;
   if (printView == nullptr || !printView->OnPreparePrinting(m_pPreviewInfo)) return FALSE;
-  HDC printer = m_pPreviewInfo->m_pPD->m_pd.hDC;
+  // The view may have changed the printer's settings after its context was made (a module
+  // setting its paper): the preview shows the pages on the sheet they will print on.
+  CPrintDialog* dialog = m_pPreviewInfo->m_pPD;
+  HDC prepared = dialog->m_pd.hDC;
+  if (prepared != 0 && dialog->CreatePrinterDC() != 0) ::DeleteDC(prepared);
+  else dialog->m_pd.hDC = prepared;
+  HDC printer = dialog->m_pd.hDC;
   m_hPreviewDC = printer != 0 ? CreatePreviewDC(printer) : 0;
   if (m_hPreviewDC == 0) return FALSE;
   m_pPreviewDC = new CDC;

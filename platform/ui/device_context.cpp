@@ -1,5 +1,6 @@
 #include "platform/ui/device_context.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/base/last_error.h"
@@ -15,6 +16,15 @@
 namespace {
 
 constexpr int kDotsPerInch = 96;
+
+// Device coordinates stay within 27 bits, as GDI keeps them, so that a size or a sum made from
+// two of them cannot overflow whatever a caller or a damaged metafile asks for.
+constexpr double kLargestDeviceCoordinate = 1 << 27;
+
+int DeviceCoordinate(double v) {
+  if (std::isnan(v)) return 0;
+  return int(std::lround(std::clamp(v, -kLargestDeviceCoordinate, kLargestDeviceCoordinate)));
+}
 
 }  // namespace
 
@@ -135,11 +145,11 @@ QTransform DeviceContext::Transform() const {
 
 QPoint DeviceContext::ToDevice(int x, int y) const {
   if (state.mapMode == MM_TEXT) {
-    return QPoint(x - state.windowOrg.x + state.viewportOrg.x,
-                  y - state.windowOrg.y + state.viewportOrg.y);
+    return QPoint(DeviceCoordinate(double(x) - state.windowOrg.x + state.viewportOrg.x),
+                  DeviceCoordinate(double(y) - state.windowOrg.y + state.viewportOrg.y));
   }
   QPointF p = Transform().map(QPointF(x, y));
-  return QPoint(int(std::lround(p.x())), int(std::lround(p.y())));
+  return QPoint(DeviceCoordinate(p.x()), DeviceCoordinate(p.y()));
 }
 
 QRect DeviceContext::ToDeviceRect(int left, int top, int right, int bottom) const {

@@ -1,7 +1,11 @@
 #include "platform/ui/gdi_bitmaps.h"
 
 #include <QPainter>
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
 #include <cstring>
+#include <vector>
 
 #include "platform/base/last_error.h"
 #include "platform/ui/device_context_object.h"
@@ -80,24 +84,65 @@ BOOL Combine(DeviceContext& target, const QRect& area, QImage source, const Devi
   return TRUE;
 }
 
-// The image cut from `source` by a device rectangle, scaled and mirrored to `size`.
-QImage Cut(const QImage& source, QRect from, QSize size, bool mirrorX, bool mirrorY) {
-  QImage part(from.size().expandedTo(QSize(1, 1)), QImage::Format_RGB32);
-  part.fill(Qt::black);
-  {
-    QPainter painter(&part);
-    painter.setCompositionMode(QPainter::CompositionMode_Source);
-    painter.drawImage(QPoint(0, 0), source, from);
+// The image cut from `source` by a device rectangle `from`, scaled and mirrored onto the device
+// rectangle `area`, of which only the part `visible` is made: a damaged or careless call that
+// stretches far past the surface costs no more than the surface. Pixels from outside the source
+// are black.
+QImage Cut(const QImage& source, QRect from, const QRect& area, const QRect& visible, bool mirrorX,
+           bool mirrorY) {
+  if (visible == area && source.rect().contains(from)) {
+    QImage part(from.size().expandedTo(QSize(1, 1)), QImage::Format_RGB32);
+    part.fill(Qt::black);
+    {
+      QPainter painter(&part);
+      painter.setCompositionMode(QPainter::CompositionMode_Source);
+      painter.drawImage(QPoint(0, 0), source, from);
+    }
+    if (part.size() != area.size()) part = part.scaled(area.size(), Qt::IgnoreAspectRatio, Qt::FastTransformation);
+    if (mirrorX || mirrorY) part = part.mirrored(mirrorX, mirrorY);
+    return part.convertToFormat(QImage::Format_RGB32);
   }
-  if (part.size() != size) part = part.scaled(size, Qt::IgnoreAspectRatio, Qt::FastTransformation);
-  if (mirrorX || mirrorY) part = part.mirrored(mirrorX, mirrorY);
-  return part.convertToFormat(QImage::Format_RGB32);
+  QImage part(visible.size(), QImage::Format_RGB32);
+  part.fill(Qt::black);
+  QRect inside = from & source.rect();
+  if (inside.isEmpty()) return part;
+  QImage pixels = source.copy(inside).convertToFormat(QImage::Format_RGB32);
+  // Each pixel takes the source pixel under its centre, counted in doubles: a stretch of
+  // millions is past what Qt's fixed-point scaling can place.
+  auto sourceOf = [](int device, int areaStart, int areaSize, int fromStart, int fromSize, bool mirror) {
+    double t = (double(device) - areaStart + 0.5) / areaSize;
+    if (mirror) t = 1 - t;
+    return int64_t(fromStart) + int64_t(std::floor(t * fromSize));
+  };
+  std::vector<int> columns(size_t(visible.width()));
+  for (int x = 0; x < visible.width(); ++x) {
+    int64_t column = sourceOf(visible.left() + x, area.left(), area.width(), from.left(), from.width(), mirrorX);
+    columns[size_t(x)] = column >= inside.left() && column <= inside.right() ? int(column - inside.left()) : -1;
+  }
+  for (int y = 0; y < visible.height(); ++y) {
+    int64_t row = sourceOf(visible.top() + y, area.top(), area.height(), from.top(), from.height(), mirrorY);
+    if (row < inside.top() || row > inside.bottom()) continue;
+    const auto* in = reinterpret_cast<const QRgb*>(pixels.constScanLine(int(row - inside.top())));
+    auto* out = reinterpret_cast<QRgb*>(part.scanLine(y));
+    for (int x = 0; x < visible.width(); ++x) {
+      if (columns[size_t(x)] >= 0) out[x] = in[columns[size_t(x)]];
+    }
+  }
+  return part;
+}
+
+// The part of `area` that drawing on the target can change; empty when nothing can.
+QRect VisiblePart(DeviceContext& target, const QRect& area) {
+  return area & target.DrawableRegion().boundingRect();
 }
 
 // A logical rectangle possibly with negative extents: the device rectangle and the mirroring.
 QRect DeviceArea(const DeviceContext& dc, int x, int y, int width, int height, bool* mirrorX,
                  bool* mirrorY) {
-  QPoint a = dc.ToDevice(x, y), b = dc.ToDevice(x + width, y + height);
+  auto add = [](int v, int extent) {
+    return int(std::clamp<int64_t>(int64_t(v) + extent, INT32_MIN, INT32_MAX));
+  };
+  QPoint a = dc.ToDevice(x, y), b = dc.ToDevice(add(x, width), add(y, height));
   *mirrorX = b.x() < a.x();
   *mirrorY = b.y() < a.y();
   return QRect(QPoint(std::min(a.x(), b.x()), std::min(a.y(), b.y())),
@@ -113,16 +158,19 @@ BOOL StretchBlt(HDC targetHandle, int x, int y, int width, int height, HDC sourc
   bool mirrorX = false, mirrorY = false;
   QRect area = DeviceArea(*target, x, y, width, height, &mirrorX, &mirrorY);
   if (area.width() <= 0 || area.height() <= 0) return TRUE;
+  if (target->Target() == nullptr) return FALSE;
+  QRect visible = VisiblePart(*target, area);
+  if (visible.isEmpty()) return TRUE;
   bool usesSource = RasterOperationUsesSource(rop);
-  if (!usesSource) return Combine(*target, area, QImage(), nullptr, rop, false);
+  if (!usesSource) return Combine(*target, visible, QImage(), nullptr, rop, false);
   std::shared_ptr<DeviceContext> source = FindDeviceContext(sourceHandle);
   if (!source || source->Target() == nullptr) return FailWith(ERROR_INVALID_HANDLE);
   bool sourceMirrorX = false, sourceMirrorY = false;
   QRect from = DeviceArea(*source, sourceX, sourceY, sourceWidth, sourceHeight, &sourceMirrorX,
                           &sourceMirrorY);
-  QImage cut = Cut(*source->Target(), from, area.size(), mirrorX != sourceMirrorX,
+  QImage cut = Cut(*source->Target(), from, area, visible, mirrorX != sourceMirrorX,
                    mirrorY != sourceMirrorY);
-  return Combine(*target, area, cut, source.get(), rop, true);
+  return Combine(*target, visible, cut, source.get(), rop, true);
 }
 
 BOOL BitBlt(HDC target, int x, int y, int width, int height, HDC source, int sourceX,
@@ -141,14 +189,19 @@ int StretchDIBits(HDC handle, int x, int y, int width, int height, int sourceX, 
   bool mirrorX = false, mirrorY = false;
   QRect area = DeviceArea(*dc, x, y, width, height, &mirrorX, &mirrorY);
   if (area.width() <= 0 || area.height() <= 0) return sourceHeight;
-  int left = std::min(sourceX, sourceX + sourceWidth);
-  int w = std::abs(sourceWidth), h = std::abs(sourceHeight);
-  int bottom = std::min(sourceY, sourceY + sourceHeight);
-  int top = layout.bottomUp ? layout.height - bottom - h : bottom;
-  QImage cut = Cut(dib, QRect(left, top, w, h), area.size(), mirrorX != (sourceWidth < 0),
+  if (sourceWidth == INT32_MIN || sourceHeight == INT32_MIN) return 0;
+  int64_t left = std::min<int64_t>(sourceX, int64_t(sourceX) + sourceWidth);
+  int64_t w = std::abs(sourceWidth), h = std::abs(sourceHeight);
+  int64_t bottom = std::min<int64_t>(sourceY, int64_t(sourceY) + sourceHeight);
+  int64_t top = layout.bottomUp ? layout.height - bottom - h : bottom;
+  // A source rectangle that cannot lie in any bitmap is a damaged call.
+  if (std::max(std::abs(left), std::abs(top)) > INT32_MAX / 4 || std::max(w, h) > INT32_MAX / 4) return 0;
+  QRect visible = VisiblePart(*dc, area);
+  if (visible.isEmpty()) return int(h);
+  QImage cut = Cut(dib, QRect(int(left), int(top), int(w), int(h)), area, visible, mirrorX != (sourceWidth < 0),
                    mirrorY != (sourceHeight < 0));
-  Combine(*dc, area, cut, nullptr, rop, RasterOperationUsesSource(rop));
-  return h;
+  Combine(*dc, visible, cut, nullptr, rop, RasterOperationUsesSource(rop));
+  return int(h);
 }
 
 int SetDIBitsToDevice(HDC handle, int x, int y, DWORD width, DWORD height, int sourceX,
@@ -179,11 +232,17 @@ int SetDIBitsToDevice(HDC handle, int x, int y, DWORD width, DWORD height, int s
     int topRow = layout.bottomUp ? layout.height - int(startScan) - int(lines) : int(startScan);
     painter.drawImage(0, topRow, band);
   }
-  int top = layout.bottomUp ? layout.height - sourceY - int(height) : sourceY;
-  QRect area = dc->ToDeviceRect(x, y, x + int(width), y + int(height));
+  int w = int(std::min<DWORD>(width, INT32_MAX / 4)), h = int(std::min<DWORD>(height, INT32_MAX / 4));
+  int top = int(std::clamp<int64_t>(layout.bottomUp ? int64_t(layout.height) - sourceY - h : sourceY,
+                                    INT32_MIN / 4, INT32_MAX / 4));
+  // Never mirrored, whatever the mapping.
+  bool mirrorX = false, mirrorY = false;
+  QRect area = DeviceArea(*dc, x, y, w, h, &mirrorX, &mirrorY);
   if (area.width() <= 0 || area.height() <= 0) return int(lines);
-  QImage cut = Cut(full, QRect(sourceX, top, int(width), int(height)), area.size(), false, false);
-  Combine(*dc, area, cut, nullptr, SRCCOPY, true);
+  QRect visible = VisiblePart(*dc, area);
+  if (visible.isEmpty()) return int(lines);
+  QImage cut = Cut(full, QRect(sourceX, top, w, h), area, visible, false, false);
+  Combine(*dc, visible, cut, nullptr, SRCCOPY, true);
   return int(lines);
 }
 

@@ -222,8 +222,8 @@ BOOL PlayEnhMetaFile(HDC dc, HENHMETAFILE handle, const RECT* rect) {
     return PlayWindowsMetafileRecords(player, metafile->bytes.data(), metafile->bytes.size()) ? TRUE : FALSE;
   }
   // The frame, in the reference device's pixels, is stretched over the rectangle.
-  double fx = double(h.szlDevice.cx) / std::max<LONG>(1, h.szlMillimeters.cx * 100);
-  double fy = double(h.szlDevice.cy) / std::max<LONG>(1, h.szlMillimeters.cy * 100);
+  double fx = double(h.szlDevice.cx) / std::max(1.0, h.szlMillimeters.cx * 100.0);
+  double fy = double(h.szlDevice.cy) / std::max(1.0, h.szlMillimeters.cy * 100.0);
   QRectF frame(QPointF(h.rclFrame.left * fx, h.rclFrame.top * fy), QPointF(h.rclFrame.right * fx, h.rclFrame.bottom * fy));
   if (frame.width() == 0 || frame.height() == 0) {
     frame = QRectF(QPointF(h.rclBounds.left, h.rclBounds.top), QPointF(h.rclBounds.right + 1, h.rclBounds.bottom + 1));

@@ -33,8 +33,13 @@ struct PrintPlan {
   UINT lastPage = 3;            // the page after which OnPrint says the document ends
   BOOL prepare = TRUE;          // what OnPreparePrinting answers
   std::function<void(UINT)> onPrint;
+  // What the view does after the framework's preparation, as a printing module does.
+  std::function<BOOL(CPrintInfo*)> afterPrepare;
 };
 PrintPlan plan;
+
+// The width in millimetres of the sheet of each page drawn.
+std::vector<int> sheetWidths;
 
 // The command being handled each time printing ended.
 std::vector<WPARAM> endings;
@@ -63,7 +68,8 @@ class LedgerView : public CView {
                        (info->m_bDirect ? " direct" : ""));
     if (!plan.prepare) return FALSE;
     info->SetMaxPage(plan.maxPage);
-    return DoPreparePrinting(info);
+    if (!DoPreparePrinting(info)) return FALSE;
+    return plan.afterPrepare ? plan.afterPrepare(info) : TRUE;
   }
   void OnBeginPrinting(CDC* dc, CPrintInfo*) override {
     Events().push_back(dc->IsPrinting() ? "OnBeginPrinting" : "OnBeginPrinting on the screen");
@@ -76,6 +82,7 @@ class LedgerView : public CView {
   }
   void OnPrint(CDC* dc, CPrintInfo* info) override {
     Events().push_back("OnPrint " + std::to_string(info->m_nCurPage));
+    sheetWidths.push_back(dc->GetDeviceCaps(HORZSIZE));
     // A frame 1 cm inside the printable area, and the page's number in it.
     CRect r = info->m_rectDraw;
     dc->Rectangle(r.left + 100, r.top - 100, r.right - 100, r.bottom + 100);
@@ -165,6 +172,7 @@ class PrintView : public testing::Test {
     Events().clear();
     plan = PrintPlan{};
     endings.clear();
+    sheetWidths.clear();
     app_.AddDocTemplate(new CSingleDocTemplate(128, RUNTIME_CLASS(LedgerDoc), RUNTIME_CLASS(LedgerFrame),
                                                RUNTIME_CLASS(LedgerView)));
     CCommandLineInfo info;
@@ -430,6 +438,44 @@ TEST_F(PrintView, TheProgramsPrinterIsSharedAndChangedByThePrintSetupDialog) {
   EXPECT_EQ(dc.GetDeviceCaps(HORZSIZE), 100);  // the postcard
   EXPECT_EQ(dc.GetDeviceCaps(LOGPIXELSX), 150);  // what the program set stays
   dc.DeleteDC();
+}
+
+// The program's paper, in its own settings block, as a module sets it through the host's printer.
+void SetProgramsPaper(CWinApp& app, short paper) {
+  PRINTDLGA pd{};
+  ASSERT_TRUE(app.GetPrinterDeviceDefaults(&pd));
+  auto* devMode = static_cast<DEVMODEA*>(GlobalLock(pd.hDevMode));
+  devMode->dmFields |= DM_PAPERSIZE;
+  devMode->dmPaperSize = paper;
+  GlobalUnlock(pd.hDevMode);
+}
+
+TEST_F(PrintView, APaperSetWhilePreparingIsThePaperPrintedAndPreviewed) {
+  // The view passes printing on as the main program does to its modules: the module sets the
+  // paper and names the job; printing (not previewing) makes the printer's context again.
+  plan.afterPrepare = [this](CPrintInfo* info) -> BOOL {
+    SetProgramsPaper(app_, DMPAPER_JAPANESE_POSTCARD);
+    view_->GetDocument()->SetTitle("宛名印刷");
+    if (info->m_bPreview) return TRUE;
+    ::DeleteDC(info->m_pPD->m_pd.hDC);
+    info->m_pPD->m_pd.hDC = 0;
+    return info->m_pPD->CreatePrinterDC() != 0;
+  };
+  frame_->SendMessage(WM_COMMAND, ID_FILE_PRINT_DIRECT);
+  EXPECT_EQ(sheetWidths, (std::vector<int>{100, 100, 100}));
+  std::vector<std::pair<double, double>> sizes = PdfPageSizes(DocumentsFolder() + "/" + Cp932ToUtf8("宛名印刷") + ".pdf");
+  ASSERT_EQ(sizes.size(), 3u);
+  EXPECT_NEAR(sizes[0].first, 283.5, 1.0);
+  EXPECT_NEAR(sizes[0].second, 419.5, 1.0);
+
+  SetProgramsPaper(app_, DMPAPER_A4);
+  sheetWidths.clear();
+  frame_->SendMessage(WM_COMMAND, ID_FILE_PRINT_PREVIEW);
+  ASSERT_NE(dynamic_cast<CPreviewView*>(frame_->GetActiveView()), nullptr);
+  SnapshotWindow(frame_->m_hWnd, "print_preview_postcard_paper");  // draws the page
+  EXPECT_EQ(sheetWidths, std::vector<int>{100});
+  ClickPreviewButton(frame_, AFX_ID_PREVIEW_CLOSE);
+  EXPECT_EQ(frame_->GetActiveView(), view_);
 }
 
 }  // namespace

@@ -233,6 +233,52 @@ TEST(Gdi, StretchDIBitsDrawsBottomUpAndTopDownDibsTheRightWayUp) {
   }
 }
 
+struct HugeStretch {
+  const char* what;
+  int x, y, width, height;  // the quarters of the picture meet at (32, 32) of the canvas
+  COLORREF topLeft, bottomRight;
+};
+
+TEST(Gdi, AStretchFarPastTheSurfaceDrawsWhatShowsOfIt) {
+  // Red, blue over black, white, stretched so that only the middle of the picture lies on a
+  // 64 by 64 canvas.
+  constexpr int n = 1 << 26;
+  const HugeStretch cases[] = {
+      {"to the right and down", 32 - n, 32 - n, 2 * n, 2 * n, kRed, kWhite},
+      {"mirrored both ways", 32 + n, 32 + n, -2 * n, -2 * n, kWhite, kRed},
+  };
+  BITMAPINFO info;
+  std::vector<BYTE> bits = Dib24(2, {{kRed, kBlue}, {kBlack, kWhite}}, true, &info);
+  Canvas source(2, 2);
+  SetPixel(source.dc(), 0, 0, kRed);
+  SetPixel(source.dc(), 1, 0, kBlue);
+  SetPixel(source.dc(), 0, 1, kBlack);
+  SetPixel(source.dc(), 1, 1, kWhite);
+  for (const HugeStretch& c : cases) {
+    SCOPED_TRACE(c.what);
+    Canvas blitted(64, 64), dib(64, 64);
+    EXPECT_TRUE(StretchBlt(blitted.dc(), c.x, c.y, c.width, c.height, source.dc(), 0, 0, 2, 2, SRCCOPY));
+    EXPECT_EQ(StretchDIBits(dib.dc(), c.x, c.y, c.width, c.height, 0, 0, 2, 2, bits.data(), &info, DIB_RGB_COLORS,
+                            SRCCOPY), 2);
+    for (const Canvas* canvas : {&blitted, &dib}) {
+      EXPECT_EQ(GetPixel(canvas->dc(), 16, 16), c.topLeft);
+      EXPECT_EQ(GetPixel(canvas->dc(), 48, 48), c.bottomRight);
+    }
+  }
+  // A picture whose far corner lies past 32 bits ends where it is asked to end.
+  Canvas black(2, 2), huge(64, 64);
+  RECT blackAll{0, 0, 2, 2};
+  FillRect(black.dc(), &blackAll, HBRUSH(GetStockObject(BLACK_BRUSH)));
+  EXPECT_TRUE(StretchBlt(huge.dc(), 16 - 0x7FFFFFFF, 16 - 0x7FFFFFFF, 0x7FFFFFFF, 0x7FFFFFFF, black.dc(), 0, 0, 2, 2,
+                         SRCCOPY));
+  EXPECT_EQ(huge.Count(RECT{0, 0, 16, 16}, kBlack), 16 * 16);
+  EXPECT_EQ(huge.Count(RECT{0, 0, 64, 64}, kWhite), 64 * 64 - 16 * 16);
+  // Drawn past every edge, nothing shows and nothing is made.
+  Canvas away(64, 64);
+  EXPECT_TRUE(StretchBlt(away.dc(), 1 << 30, 1 << 30, 1 << 30, 1 << 30, source.dc(), 0, 0, 2, 2, SRCCOPY));
+  EXPECT_EQ(away.Count(RECT{0, 0, 64, 64}, kWhite), 64 * 64);
+}
+
 TEST(Gdi, PalettedDibsUseTheirColourTable) {
   struct {
     BITMAPINFOHEADER header;

@@ -652,4 +652,68 @@ TEST_F(MetafileTest, DamagedEnhancedMetafilesAreRefusedOrStopAtTheDamage) {
   }
 }
 
+// Plays `bytes` as a Windows metafile and as one converted to an enhanced metafile, onto a
+// small bitmap; whether each was taken.
+void PlayEveryWay(const Bytes& bytes, HDC memory, bool* taken) {
+  RECT all{0, 0, 64, 64};
+  if (HMETAFILE metafile = SetMetaFileBitsEx(UINT(bytes.size()), bytes.data())) {
+    *taken = true;
+    PlayMetaFile(memory, metafile);
+    DeleteMetaFile(metafile);
+  }
+  METAFILEPICT picture{MM_ANISOTROPIC, 1000, 1480, 0};
+  if (HENHMETAFILE converted = SetWinMetaFileBits(UINT(bytes.size()), bytes.data(), memory, &picture)) {
+    PlayEnhMetaFile(memory, converted, &all);
+    DeleteEnhMetaFile(converted);
+  }
+}
+
+TEST_F(MetafileTest, EveryWordOfATemplateDamagedInTurnPlaysInsideItsBytes) {
+  // Each 16-bit word of the postcard template, in turn, set to values that break sizes, counts
+  // and object numbers; then the metafile cut at every word. Whatever the player makes of it, it
+  // reads only the bytes it was given (the sanitizers stop the test otherwise).
+  const Bytes wmf = PostcardTemplate().Build();
+  const Bytes emf = PostcardEmf();
+  HDC screen = GetDC(0);
+  HDC memory = CreateCompatibleDC(screen);
+  HBITMAP bitmap = CreateCompatibleBitmap(screen, 64, 64);
+  HGDIOBJ old = SelectObject(memory, bitmap);
+  RECT all{0, 0, 64, 64};
+  int wmfTaken = 0, emfTaken = 0;
+  for (WORD value : {WORD(0x0000), WORD(0x7FFF), WORD(0x8000), WORD(0xFFFF)}) {
+    for (size_t at = 0; at + 2 <= wmf.size(); at += 2) {
+      Bytes damaged = wmf;
+      std::memcpy(damaged.data() + at, &value, 2);
+      bool taken = false;
+      PlayEveryWay(damaged, memory, &taken);
+      wmfTaken += taken;
+    }
+    for (size_t at = 0; at + 2 <= emf.size(); at += 2) {
+      Bytes damaged = emf;
+      std::memcpy(damaged.data() + at, &value, 2);
+      if (HENHMETAFILE metafile = SetEnhMetaFileBits(UINT(damaged.size()), damaged.data())) {
+        ++emfTaken;
+        PlayEnhMetaFile(memory, metafile, &all);
+        DeleteEnhMetaFile(metafile);
+      }
+    }
+  }
+  for (size_t length = 0; length < wmf.size(); length += 2) {
+    bool taken = false;
+    PlayEveryWay(Bytes(wmf.begin(), wmf.begin() + ptrdiff_t(length)), memory, &taken);
+    EXPECT_FALSE(taken) << "cut at " << length;
+  }
+  for (size_t length = 0; length < emf.size(); length += 2) {
+    Bytes cut(emf.begin(), emf.begin() + ptrdiff_t(length));
+    EXPECT_EQ(SetEnhMetaFileBits(UINT(cut.size()), cut.data()), 0u) << "cut at " << length;
+  }
+  // Most single damages leave a metafile that is still whole enough to play.
+  EXPECT_GT(wmfTaken, 0);
+  EXPECT_GT(emfTaken, 0);
+  SelectObject(memory, old);
+  DeleteObject(bitmap);
+  DeleteDC(memory);
+  ReleaseDC(0, screen);
+}
+
 }  // namespace

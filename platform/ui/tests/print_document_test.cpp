@@ -76,6 +76,48 @@ TEST_F(PrintDocumentTest, EveryPageOfADocumentIsASheetOfThePaperAndOrientationAs
   DeleteDC(dc);
 }
 
+struct PaperCase {
+  const char* name;
+  short paper;
+  int widthMm, heightMm;  // portrait, as the sheet is sold
+};
+
+TEST_F(PrintDocumentTest, EachPaperOfTheListPrintsOnASheetOfItsOwnSize) {
+  const PaperCase cases[] = {
+      {"postcard", DMPAPER_JAPANESE_POSTCARD, 100, 148},
+      {"return postcard", DMPAPER_DBL_JAPANESE_POSTCARD, 200, 148},
+      {"long 3", DMPAPER_JENV_CHOU3, 120, 235},
+      {"long 4", DMPAPER_JENV_CHOU4, 90, 205},
+      {"square 2", DMPAPER_JENV_KAKU2, 240, 332},
+      {"A3", DMPAPER_A3, 297, 420},
+      {"A4", DMPAPER_A4, 210, 297},
+      {"A5", DMPAPER_A5, 148, 210},
+      {"B4", DMPAPER_B4, 257, 364},
+      {"B5", DMPAPER_B5, 182, 257},
+  };
+  constexpr double kPointsPerMm = 72.0 / 25.4;
+  for (const PaperCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    HDC dc = PdfPrinter(c.paper, DMORIENT_PORTRAIT, 600);
+    ASSERT_NE(dc, 0u);
+    EXPECT_EQ(GetDeviceCaps(dc, HORZSIZE), c.widthMm);
+    EXPECT_EQ(GetDeviceCaps(dc, VERTSIZE), c.heightMm);
+    EXPECT_NEAR(GetDeviceCaps(dc, PHYSICALWIDTH), c.widthMm * 600 / 25.4, 1.0);
+    EXPECT_NEAR(GetDeviceCaps(dc, PHYSICALHEIGHT), c.heightMm * 600 / 25.4, 1.0);
+    std::string path = folder_.Path(std::string(c.name) + ".pdf");
+    DOCINFOA info{sizeof info, c.name, path.c_str(), nullptr, 0};
+    ASSERT_GT(StartDocA(dc, &info), 0);
+    ASSERT_EQ(PrintPages(dc, 1), 1);
+    ASSERT_GT(EndDoc(dc), 0);
+    DeleteDC(dc);
+    std::vector<std::pair<double, double>> sizes = PdfPageSizes(path);
+    ASSERT_EQ(sizes.size(), 1u);
+    // The PDF writer gives sheets in whole points.
+    EXPECT_NEAR(sizes[0].first, c.widthMm * kPointsPerMm, 1.0);
+    EXPECT_NEAR(sizes[0].second, c.heightMm * kPointsPerMm, 1.0);
+  }
+}
+
 TEST_F(PrintDocumentTest, ThePdfPrinterNamesItsFileAfterTheDocumentInTheDocumentsFolder) {
   const char* titles[] = {"住所録/一覧", "住所録/一覧", ""};
   const char* files[] = {"住所録_一覧.pdf", "住所録_一覧 (2).pdf", "document.pdf"};
