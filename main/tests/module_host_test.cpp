@@ -6,7 +6,11 @@
 #include "main/command_ids.h"
 #include "main/module_messages.h"
 #include "main/tests/frame_fixture.h"
+#include "platform/base/native_path.h"
 #include "platform/ui/ui.h"
+#include "testsupport/scripted_responder.h"
+
+#include <filesystem>
 
 namespace {
 
@@ -159,6 +163,29 @@ TEST_F(ModuleHostTest, QueuedKeysAreOfferedToTheModulesFirst) {
   };
   EXPECT_EQ(offered(kRecordingModuleKey), 1);
   EXPECT_EQ(offered('A'), 1);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ModuleHostTest, AnOutsideProgramIsTheDefinitionsOwnFileAndNeverOneFoundAlongThePath) {
+  ASSERT_TRUE(WriteWholeFile(scratch_.Path("tool.sh"), "#!/bin/sh\nexit 0\n"));
+  Start({Definition("ture", "true", 9, 0), Definition("ﾂｰﾙ", SystemPath(scratch_.Path("tool.sh")).c_str(), 10, 0),
+         Definition("真", "/bin/true", 11, 0)});
+  // "true" stands on the PATH but not beside the program: the definition is not there.
+  EXPECT_FALSE(frame()->IsModuleVisible(9));
+  EXPECT_TRUE(frame()->IsModuleVisible(10));
+  EXPECT_TRUE(frame()->IsModuleVisible(11));
+  EXPECT_TRUE(frame()->RunProgram(11));
+
+  // A program that went away since the start is reported, not looked for elsewhere.
+  std::filesystem::remove(scratch_.Path("tool.sh"));
+  ScriptedResponder responder;
+  EXPECT_FALSE(frame()->RunProgram(10));
+  ASSERT_EQ(responder.asked().size(), 1u);
+  EXPECT_EQ(responder.asked()[0].text, SystemPath(scratch_.Path("tool.sh")) + "が見つかりません。");
+  EXPECT_EQ(responder.asked()[0].caption, "ｴﾗｰ");
 }
 
 }  // namespace
