@@ -1,6 +1,7 @@
 // The class library the system's windows and dialogs derive from.
 #pragma once
 
+#include "platform/afx/canimatectrl.h"
 #include "platform/afx/ccontrolbar.h"
 #include "platform/afx/cdialog.h"
 #include "platform/afx/cdoctemplate.h"

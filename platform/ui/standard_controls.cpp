@@ -1,5 +1,6 @@
 #include <mutex>
 
+#include "platform/ui/animate_control.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/list_view.h"
 #include "platform/ui/scroll_bars.h"
@@ -26,5 +27,6 @@ void RegisterStandardControls() {
     RegisterTooltipClass();
     RegisterToolbarClass();
     RegisterTreeViewClass();
+    RegisterAnimateClass();
   });
 }

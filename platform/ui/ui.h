@@ -2,6 +2,7 @@
 #pragma once
 
 #include "platform/ui/accelerators.h"
+#include "platform/ui/animate_control.h"
 #include "platform/ui/clipboard.h"
 #include "platform/ui/color_dialog.h"
 #include "platform/ui/controls.h"

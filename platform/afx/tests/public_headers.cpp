@@ -2,6 +2,7 @@
 // no Qt include path (this target has none), and narrow literals reach the layer as code page
 // 932 bytes.
 #include "platform/ui/accelerators.h"
+#include "platform/ui/animate_control.h"
 #include "platform/ui/clipboard.h"
 #include "platform/ui/clipboard_store.h"
 #include "platform/ui/color_dialog.h"
