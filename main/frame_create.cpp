@@ -8,6 +8,7 @@
 #include "main/prefs_fields.h"
 #include "main/resource_ids.h"
 #include "platform/base/tick_count.h"
+#include "platform/ui/animate_control.h"
 
 namespace {
 
@@ -38,7 +39,9 @@ int CMainWnd::OnCreate(LPCREATESTRUCTA create) {
   m_sideBarFirst = 1;
 
   m_clockButton.Create("", kButtonStyle, kUnplaced, this, ID_CLOCK);
-  m_animation.CreateEx(WS_EX_TRANSPARENT, "SysAnimate32", "", WS_CHILD | WS_VISIBLE, RECT{0, 0, 1, 1}, this, m_clipId);
+  m_animation.CreateEx(WS_EX_TRANSPARENT, "SysAnimate32", "", WS_CHILD | WS_VISIBLE | ACS_TRANSPARENT, RECT{0, 0, 1, 1},
+                       this, m_clipId);
+  m_animation.SendMessage(ACM_OPEN, WPARAM(AfxGetResourceHandle()), LPARAM(MAKEINTRESOURCEA(int(m_clipId))));
   m_controlsMade = TRUE;
 
   StoreWindowRectangle();

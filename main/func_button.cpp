@@ -22,8 +22,6 @@ CFuncButton::CFuncButton() { openPicker = nullptr; }
 
 void CFuncButton::ResetPicker() { openPicker = nullptr; }
 
-CGroupPickerDlg* CFuncButton::OpenPicker() { return openPicker; }
-
 void CFuncButton::OnSetFocus(CWnd* previous) {
   Default();
   if (previous != nullptr) m_previousFocus = previous->m_hWnd;

@@ -13,8 +13,6 @@ class CFuncButton : public CButton {
 
   // The picker says it is gone.
   static void ResetPicker();
-  // The open group picker, or null.
-  static CGroupPickerDlg* OpenPicker();
 
  protected:
   void OnLButtonUp(UINT flags, CPoint point);

@@ -216,7 +216,9 @@ void CMainWnd::OnGetMinMaxInfo(MINMAXINFO* info) {
 BOOL CMainWnd::OnEraseBkgnd(CDC*) { return BOOL(Default()); }
 
 HBRUSH CMainWnd::OnCtlColor(CDC*, CWnd* control, UINT) {
-  if (control != nullptr && (control->m_hWnd == m_toolButtons[16].m_hWnd || control->m_hWnd == m_toolButtons[17].m_hWnd)) {
+  // The paging buttons and the trash can stand on the frame's picture.
+  if (control != nullptr && (control->m_hWnd == m_toolButtons[16].m_hWnd || control->m_hWnd == m_toolButtons[17].m_hWnd ||
+                             control->m_hWnd == m_animation.m_hWnd)) {
     return HBRUSH(GetStockObject(NULL_BRUSH));
   }
   return HBRUSH(Default());

@@ -87,9 +87,6 @@ class CMainWnd : public CFrameWnd {
   int SideBarFilledSlots() const { return m_sideBarFilled; }
   int SideBarFirstItem() const { return m_sideBarFirst; }
   int SideBarItemCount() const { return m_sideBarItems; }
-  // The margins of the module area in force: left, top, right, bottom.
-  RECT ModuleAreaMargins() const { return m_margins; }
-  RECT ProgressStripRect() const { return m_progressStrip; }
 
   // Menus (menu_build.cpp).
   int BuildMenu(UINT resourceId, CMenu* menu);
@@ -99,7 +96,6 @@ class CMainWnd : public CFrameWnd {
   // The screen shown now, and whether a data file is open and usable.
   Screen CurrentScreen() const;
   BOOL IsDataFileUsable() const { return m_dataFileUsable; }
-  BOOL IsInitialScreenShown() const { return m_initialScreen; }
   BOOL IsFrameless() const { return m_frameless; }
   // The clock's colon blinks with timer 1.
   BOOL ClockColonShown() const { return m_blink; }
@@ -305,7 +301,6 @@ class CMainWnd : public CFrameWnd {
 
   CBitmap m_background;
   HBRUSH m_grayBrush = 0;
-  HBRUSH m_patternBrush = 0;
   UINT m_backgroundId = 0;
   UINT m_clipId = 0;
 
@@ -327,7 +322,6 @@ class CMainWnd : public CFrameWnd {
   RECT m_progressStrip = {};
   char m_extension[4] = "VR4";
   char m_className[64] = {};
-  std::string m_serverName;  // the connected server; empty while not connected
   int16_t m_networkProtocol = 0;
   UINT m_forwardedAddressCommand = 0;
   // The edit menu of the focused module offers pasting to a desk memo.

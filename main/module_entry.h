@@ -29,7 +29,6 @@ inline constexpr int kRunProcedureKind = 4;
 inline constexpr int16_t kUnavailable = -1;
 
 inline constexpr int kMaxModuleEntries = 35;  // the initial screen and 34 definitions
-inline constexpr int kMaxDefinitions = 34;
 
 // What a window module exports, by these names.
 using ModuleWindowProc = LRESULT (*)(HWND host, UINT message, WPARAM wParam, LPARAM lParam);

@@ -24,10 +24,7 @@ inline constexpr UINT WM_MODULE_GETLINKSOURCE = 0x0409;
 inline constexpr UINT WM_MODULE_SELECTRECORD = 0x040C;
 inline constexpr UINT WM_MODULE_GETDATEKEY = 0x040D;
 inline constexpr UINT WM_MODULE_SCHEDULE_411 = 0x0411;
-inline constexpr UINT WM_MODULE_SAVECURRENT = 0x0412;
 inline constexpr UINT WM_MODULE_RECORDCHANGED = 0x0413;
-// Told to an on-demand module's own window after a data file was created or opened.
-inline constexpr UINT WM_MODULE_FILECHANGED = 0x0439;
 
 // The selectors of WM_MODULE_FINDBYNAME.
 inline constexpr WPARAM kFindDate = 1;

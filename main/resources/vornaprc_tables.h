@@ -15,6 +15,8 @@ std::vector<ResourceEntry> MenuResources();
 std::vector<ResourceEntry> DialogResources();
 // Bitmaps, icons and cursors drawn for the program (generated when the library is built).
 std::vector<ResourceEntry> PictureResources();
+// The trash can's animation clips.
+std::vector<ResourceEntry> ClipResources();
 // The string table.
 std::vector<StringEntry> StringResources();
 

@@ -2,6 +2,7 @@
 // messages in the contract's order, a module missing from disk leaves its function
 // unavailable, and commands, private messages and queued keys reach the right module.
 #include <algorithm>
+#include <string>
 
 #include "main/command_ids.h"
 #include "main/module_messages.h"
@@ -186,6 +187,54 @@ TEST_F(ModuleHostTest, AnOutsideProgramIsTheDefinitionsOwnFileAndNeverOneFoundAl
   ASSERT_EQ(responder.asked().size(), 1u);
   EXPECT_EQ(responder.asked()[0].text, SystemPath(scratch_.Path("tool.sh")) + "が見つかりません。");
   EXPECT_EQ(responder.asked()[0].caption, "ｴﾗｰ");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ModuleHostTest, TheModuleTableTakesThirtyFourDefinitionsWithTheirCommands) {
+  std::vector<FunctionDefRecord> definitions = {
+      Definition("自作", "recmod.dll", 40, 1),  // a window module of its own type: no entry
+      Definition("ｶｰﾄﾞA", "recmod.dll", 41, 3, "A"), Definition("ｶｰﾄﾞB", "recmod.dll", 42, 3, "B"),
+      Definition("地図", "recmod.dll", 43, 2), Definition("手続き", "recmod.dll", 44, 4)};
+  for (int i = 0; definitions.size() < 36; ++i) {
+    definitions.push_back(Definition(("ﾂｰﾙ" + std::to_string(i)).c_str(), "/bin/true", uint16_t(50 + i), 0));
+  }
+  Start(definitions);
+  // The initial screen and 34 definitions; the skipped one gives its button to the next.
+  ASSERT_EQ(frame()->ModuleCount(), 35);
+  struct Case {
+    int index;
+    int type;
+    UINT command;
+  };
+  const Case cases[] = {
+      {0, 0, ID_VIEW_INITIAL}, {1, 41, ID_CARD_READ_FIRST},    {2, 42, ID_CARD_READ_FIRST + 1},
+      {3, 43, ID_ON_DEMAND_FIRST}, {4, 44, ID_RUN_PROC_FIRST}, {5, 50, ID_PROGRAM_FIRST},
+      {34, 79, ID_PROGRAM_FIRST + 29},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(frame()->Module(c.index).type, c.type) << c.index;
+    EXPECT_EQ(UINT(frame()->Module(c.index).commandId), c.command) << c.index;
+  }
+  // A card's write command selects the same entry as its read command.
+  EXPECT_EQ(frame()->FindModuleByCommand(ID_CARD_WRITE_FIRST), 41);
+  EXPECT_EQ(frame()->FindModuleByCommand(ID_CARD_WRITE_FIRST + 1), 42);
+  EXPECT_EQ(frame()->FindModuleByCommand(ID_CARD_READ_FIRST + 2), -1);
+}
+
+TEST_F(ModuleHostTest, TheScheduleAndToDoFunctionsShareOneLibrary) {
+  // Loaded on first use: the initial screen, which the schedule module draws, uses it first.
+  Start({Definition("ｽｹｼﾞｭｰﾙ", "recmod.dll", 1, 2), Definition("To-Do", "recmod.dll", 2, 2)});
+  EXPECT_TRUE(frame()->IsModuleLoaded(1));
+  EXPECT_TRUE(frame()->IsModuleLoaded(2));
+  frame()->UnloadModule(2);
+  EXPECT_FALSE(frame()->IsModuleLoaded(1));
+  EXPECT_FALSE(frame()->IsModuleLoaded(2));
+  EXPECT_EQ(frame()->LoadModule(1, 0), 1);
+  EXPECT_TRUE(frame()->IsModuleLoaded(2));
+  EXPECT_EQ(frame()->GetModuleProc(2), frame()->GetModuleProc(1));
 }
 
 }  // namespace

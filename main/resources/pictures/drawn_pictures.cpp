@@ -153,18 +153,38 @@ QImage SideBar() {
   return image;
 }
 
-// The picture of the initial screen's area: a plain card with the product's rule lines.
+// The picture of the initial screen's area: a desk calendar page, a month of five weeks with
+// the weekend columns coloured.
 QImage AreaPicture() {
   QImage image = Canvas(520, 360, QColor(250, 251, 253));
   QPainter painter(&image);
+  painter.setRenderHint(QPainter::Antialiasing);
   QLinearGradient gradient(0, 0, 0, 360);
   gradient.setColorAt(0, QColor(236, 242, 250));
   gradient.setColorAt(1, QColor(252, 253, 255));
   painter.fillRect(image.rect(), gradient);
-  painter.setPen(QPen(QColor(170, 186, 210), 1));
-  for (int y = 60; y < 340; y += 28) painter.drawLine(40, y, 480, y);
-  painter.setPen(QPen(kFrameDark, 2));
-  painter.drawRect(1, 1, 518, 358);
+  const QRectF page(60, 40, 400, 290);
+  painter.setPen(QPen(kFrameDark, 1.5));
+  painter.setBrush(QColor(255, 255, 255));
+  painter.drawRoundedRect(page, 8, 8);
+  painter.setBrush(QColor(96, 128, 176));
+  painter.drawRoundedRect(QRectF(page.left(), page.top(), page.width(), 44), 8, 8);
+  painter.fillRect(QRectF(page.left() + 1, page.top() + 30, page.width() - 2, 14), QColor(96, 128, 176));
+  const double cell = page.width() / 7;
+  const double row = (page.height() - 64) / 5;
+  for (int week = 0; week < 5; ++week) {
+    for (int day = 0; day < 7; ++day) {
+      QRectF box(page.left() + day * cell + 4, page.top() + 56 + week * row, cell - 8, row - 8);
+      QColor fill = day == 0 ? QColor(250, 222, 222) : day == 6 ? QColor(222, 232, 250) : QColor(242, 244, 248);
+      painter.setPen(Qt::NoPen);
+      painter.setBrush(fill);
+      painter.drawRoundedRect(box, 4, 4);
+    }
+  }
+  // Two rings that hold the page.
+  painter.setPen(QPen(QColor(120, 130, 150), 4));
+  painter.drawLine(QPointF(page.left() + 100, page.top() - 14), QPointF(page.left() + 100, page.top() + 12));
+  painter.drawLine(QPointF(page.right() - 100, page.top() - 14), QPointF(page.right() - 100, page.top() + 12));
   return image;
 }
 
