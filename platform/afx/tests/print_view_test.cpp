@@ -35,6 +35,8 @@ struct PrintPlan {
   std::function<void(UINT)> onPrint;
   // What the view does after the framework's preparation, as a printing module does.
   std::function<BOOL(CPrintInfo*)> afterPrepare;
+  std::function<void(CView*)> afterPrepareDC;
+  std::function<void(CPrintInfo*)> onBegin, onEnd;
 };
 PrintPlan plan;
 
@@ -71,14 +73,16 @@ class LedgerView : public CView {
     if (!DoPreparePrinting(info)) return FALSE;
     return plan.afterPrepare ? plan.afterPrepare(info) : TRUE;
   }
-  void OnBeginPrinting(CDC* dc, CPrintInfo*) override {
+  void OnBeginPrinting(CDC* dc, CPrintInfo* info) override {
     Events().push_back(dc->IsPrinting() ? "OnBeginPrinting" : "OnBeginPrinting on the screen");
+    if (plan.onBegin) plan.onBegin(info);
   }
   void OnPrepareDC(CDC* dc, CPrintInfo* info) override {
     if (info == nullptr) return;
     Events().push_back("OnPrepareDC " + std::to_string(info->m_nCurPage));
     dc->SetMapMode(MM_LOMETRIC);
     if (info->m_nCurPage > plan.lastPage) info->m_bContinuePrinting = FALSE;
+    if (plan.afterPrepareDC) plan.afterPrepareDC(this);
   }
   void OnPrint(CDC* dc, CPrintInfo* info) override {
     Events().push_back("OnPrint " + std::to_string(info->m_nCurPage));
@@ -96,10 +100,11 @@ class LedgerView : public CView {
     if (info->m_nCurPage == plan.lastPage) info->m_bContinuePrinting = FALSE;
     if (plan.onPrint) plan.onPrint(info->m_nCurPage);
   }
-  void OnEndPrinting(CDC*, CPrintInfo*) override {
+  void OnEndPrinting(CDC*, CPrintInfo* info) override {
     Events().push_back("OnEndPrinting");
     const MSG* current = GetCurrentMessage();
     endings.push_back(current != nullptr && current->message == WM_COMMAND ? current->wParam : 0);
+    if (plan.onEnd) plan.onEnd(info);
   }
 
  protected:
@@ -461,6 +466,29 @@ TEST_F(PrintView, APaperSetWhilePreparingIsThePaperPrintedAndPreviewed) {
     info->m_pPD->m_pd.hDC = 0;
     return info->m_pPD->CreatePrinterDC() != 0;
   };
+  // It hides itself and brings the main window up to date before each page is drawn.
+  plan.afterPrepareDC = [](CView* view) {
+    view->ShowWindow(SW_HIDE);
+    AfxGetMainWnd()->UpdateWindow();
+  };
+  // In preview it hides the frame's other windows, all but the preview's bar and pane, and
+  // shows them again at the end.
+  std::vector<HWND> hidden;
+  plan.onBegin = [&](CPrintInfo* info) {
+    if (!info->m_bPreview) return;
+    for (HWND child = ::GetWindow(frame_->m_hWnd, GW_CHILD); child != 0; child = ::GetWindow(child, GW_HWNDNEXT)) {
+      int id = ::GetDlgCtrlID(child);
+      if (::IsWindowVisible(child) && id != int(AFX_IDW_PREVIEW_BAR) && id != int(AFX_IDW_PANE_FIRST)) {
+        hidden.push_back(child);
+      }
+    }
+    for (HWND child : hidden) ::ShowWindow(child, SW_HIDE);
+  };
+  plan.onEnd = [&](CPrintInfo* info) {
+    if (!info->m_bPreview) return;
+    for (HWND child : hidden) ::ShowWindow(child, SW_SHOW);
+    hidden.clear();
+  };
   frame_->SendMessage(WM_COMMAND, ID_FILE_PRINT_DIRECT);
   EXPECT_EQ(sheetWidths, (std::vector<int>{100, 100, 100}));
   std::vector<std::pair<double, double>> sizes = PdfPageSizes(DocumentsFolder() + "/" + Cp932ToUtf8("宛名印刷") + ".pdf");
@@ -471,11 +499,17 @@ TEST_F(PrintView, APaperSetWhilePreparingIsThePaperPrintedAndPreviewed) {
   SetProgramsPaper(app_, DMPAPER_A4);
   sheetWidths.clear();
   frame_->SendMessage(WM_COMMAND, ID_FILE_PRINT_PREVIEW);
-  ASSERT_NE(dynamic_cast<CPreviewView*>(frame_->GetActiveView()), nullptr);
+  auto* preview = dynamic_cast<CPreviewView*>(frame_->GetActiveView());
+  ASSERT_NE(preview, nullptr);
   SnapshotWindow(frame_->m_hWnd, "print_preview_postcard_paper");  // draws the page
   EXPECT_EQ(sheetWidths, std::vector<int>{100});
+  EXPECT_TRUE(preview->IsWindowVisible());
+  EXPECT_TRUE(::IsWindowVisible(::GetDlgItem(frame_->m_hWnd, int(AFX_IDW_PREVIEW_BAR))));
+  EXPECT_FALSE(frame_->strip.IsWindowVisible());
   ClickPreviewButton(frame_, AFX_ID_PREVIEW_CLOSE);
   EXPECT_EQ(frame_->GetActiveView(), view_);
+  EXPECT_TRUE(hidden.empty());
+  EXPECT_TRUE(frame_->strip.IsWindowVisible());
 }
 
 }  // namespace

@@ -177,6 +177,15 @@ TEST_F(AnimateControlTest, AClipPlaysOnceAndTellsTheParentWhenItStartsAndStops) 
   EXPECT_TRUE(SendMessageA(animation_, ACM_STOP, 0, 0));
   EXPECT_TRUE(SendMessageA(animation_, ACM_STOP, 0, 0));
   EXPECT_EQ(codes_, (std::vector<WORD>{ACN_START, ACN_STOP}));
+
+  // With ACS_AUTOPLAY opening the clip starts it.
+  DestroyWindow(animation_);
+  codes_.clear();
+  Make(ACS_AUTOPLAY);
+  ASSERT_TRUE(SendMessageA(animation_, ACM_OPENA, 0, LPARAM(MAKEINTRESOURCEA(kAnimateId))));
+  EXPECT_EQ(codes_, std::vector<WORD>{ACN_START});
+  EXPECT_FALSE(SendMessageA(animation_, ACM_OPENA, 0, 0));  // closing stops it
+  EXPECT_EQ(codes_, (std::vector<WORD>{ACN_START, ACN_STOP}));
 }
 
 // The first frame of the clip at or after `from` that the control's picture shows; -1 for none.
