@@ -287,3 +287,10 @@ BOOL CString::LoadString(UINT id) {
   text_ = text != nullptr ? text : "";
   return text != nullptr ? TRUE : FALSE;
 }
+
+BSTR CString::AllocSysString() const { return SysAllocStringFromCp932(text_.data(), int(text_.size())); }
+
+void CString::SetSysString(BSTR* text) const {
+  SysFreeString(*text);
+  *text = AllocSysString();
+}

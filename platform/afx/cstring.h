@@ -6,6 +6,7 @@
 #include <cstdarg>
 #include <string>
 
+#include "platform/base/bstr.h"
 #include "platform/base/types.h"
 
 class CString {
@@ -99,6 +100,11 @@ class CString {
   char* GetBuffer(int minimum = 0);
   char* GetBufferSetLength(int length);
   void ReleaseBuffer(int length = -1);
+
+  // The text as a new automation text (UTF-16), which the receiver frees; SetSysString
+  // replaces `*text` with it, freeing the old one.
+  BSTR AllocSysString() const;
+  void SetSysString(BSTR* text) const;
 
  private:
   std::string text_;

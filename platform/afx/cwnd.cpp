@@ -79,6 +79,7 @@ const AFX_MSGMAP_ENTRY* CCmdTarget::FindEntry(UINT message, UINT code, UINT id) 
 }
 
 CWnd::~CWnd() {
+  ReleaseControl();
   if (m_hWnd != 0) {
     HWND hwnd = m_hWnd;
     if (m_pfnSuper != nullptr && IsWindow(hwnd)) UnsubclassWindow();
@@ -385,6 +386,7 @@ void CWnd::OnNcDestroyed() {
   Permanent().erase(m_hWnd);
   m_hWnd = 0;
   m_pfnSuper = nullptr;
+  ReleaseControl();
   PostNcDestroy();
 }
 

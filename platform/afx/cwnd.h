@@ -6,6 +6,7 @@
 #include "platform/afx/cstring.h"
 #include "platform/afx/geometry.h"
 #include "platform/afx/message_map.h"
+#include "platform/base/dispatch.h"
 #include "platform/ui/min_max_info.h"
 #include "platform/ui/non_client.h"
 #include "platform/ui/ui.h"
@@ -205,6 +206,19 @@ class CWnd : public CCmdTarget {
   void RepositionBars(UINT first, UINT last, UINT leftOver, UINT flags = reposDefault, LPRECT rectParam = nullptr,
                       LPCRECT clientRect = nullptr, BOOL stretch = TRUE);
 
+  // ActiveX controls (ole_control.cpp): makes an object of the control's class (by class id
+  // or program id) and its window, a child of `parent` with `style` (WS_VISIBLE to show it)
+  // and control id `id`, attached to this object. FALSE when the control container is not
+  // enabled (AfxEnableControlContainer), the class cannot be made or answers no IDispatch, or
+  // the window cannot be made. The control is released when its window is destroyed.
+  BOOL CreateControl(REFCLSID clsid, LPCSTR windowName, DWORD style, const RECT& rect, CWnd* parent, UINT id);
+  BOOL CreateControl(LPCSTR progId, LPCSTR windowName, DWORD style, const RECT& rect, CWnd* parent, UINT id);
+  // Calls the control as COleDispatchDriver::InvokeHelper does (ole_dispatch_driver.h);
+  // failures, and calls on a window that holds no control, are thrown.
+  void InvokeHelper(DISPID id, WORD flags, VARTYPE resultType, void* result, const BYTE* paramInfo, ...);
+  void GetProperty(DISPID id, VARTYPE type, void* value) const;
+  void SetProperty(DISPID id, VARTYPE type, ...);
+
  protected:
   // Default handling of messages that derived classes pass on.
   BOOL OnSetCursor(CWnd*, UINT, UINT) { return BOOL(Default()); }
@@ -229,6 +243,10 @@ class CWnd : public CCmdTarget {
   bool m_inDialogProc = false;
   // Detaches the object after the window's last message and calls PostNcDestroy.
   void OnNcDestroyed();
+  // Releases the ActiveX control the window holds, if any.
+  void ReleaseControl();
+
+  IDispatch* m_controlDispatch = nullptr;  // the ActiveX control of the window, or null
 
  private:
   friend LRESULT AfxWndProc(HWND, UINT, WPARAM, LPARAM);

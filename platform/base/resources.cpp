@@ -184,6 +184,24 @@ ModuleResources::~ModuleResources() {
   std::erase_if(registry.tables, [this](const Table& t) { return t.tables == this; });
 }
 
+size_t ResourceBytesFrom(const void* address) {
+  auto at = reinterpret_cast<uintptr_t>(address);
+  Registry& registry = Resources();
+  std::lock_guard guard(registry.lock);
+  size_t bytes = 0;
+  auto consider = [&](const ResourceEntry& entry) {
+    auto start = reinterpret_cast<uintptr_t>(entry.data);
+    if (entry.data != nullptr && at >= start && at < start + entry.size) bytes = start + entry.size - at;
+  };
+  for (const Table& table : registry.tables) {
+    if (table.tables != nullptr) {
+      for (const ResourceEntry& entry : table.tables->entries()) consider(entry);
+    }
+    for (const auto& entry : table.added) consider(*entry);
+  }
+  return bytes;
+}
+
 void AddModuleResource(HMODULE module, ResourceEntry entry) {
   module = Resolve(module);
   Registry& registry = Resources();

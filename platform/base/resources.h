@@ -92,6 +92,10 @@ VRN_API HRSRC FindResourceExA(HMODULE module, LPCSTR type, LPCSTR name, WORD lan
 VRN_API HGLOBAL LoadResource(HMODULE module, HRSRC resource);
 VRN_API LPVOID LockResource(HGLOBAL block);
 VRN_API DWORD SizeofResource(HMODULE module, HRSRC resource);
+// When `address` lies inside the block of a registered resource, the bytes of the block from
+// there to its end; else 0. Lets a reader of a block handed over as a bare pointer
+// (PlaySoundA with SND_MEMORY) stay inside it.
+size_t ResourceBytesFrom(const void* address);
 // Resources need no freeing; kept for callers that free them.
 VRN_API BOOL FreeResource(HGLOBAL block);
 

@@ -23,6 +23,7 @@ struct IconObject : KernelObject {
   bool cursor = false;
   Qt::CursorShape shape = Qt::BitmapCursor;  // a standard cursor's shape
   QPoint hotSpot;
+  bool ownCopy = false;  // made by LoadImageA for its caller, who destroys it
 };
 
 // Loaded icons and cursors by module, type and name, so that loading one again gives the
@@ -190,7 +191,31 @@ BOOL DrawIconEx(HDC handle, int x, int y, HICON icon, int width, int height, UIN
 
 BOOL DrawIcon(HDC dc, int x, int y, HICON icon) { return DrawIconEx(dc, x, y, icon, 0, 0, 0, 0, DI_NORMAL); }
 
-BOOL DestroyIcon(HICON icon) { return FindHandleAs<IconObject>(icon) ? TRUE : FailWith(ERROR_INVALID_HANDLE); }
+HANDLE LoadImageA(HINSTANCE instance, LPCSTR name, UINT type, int width, int height, UINT flags) {
+  if (type != IMAGE_ICON || width < 0 || height < 0) {
+    SetLastError(ERROR_INVALID_PARAMETER);
+    return 0;
+  }
+  HICON shared = LoadIconA(instance, name);
+  if (shared == 0 || (flags & LR_SHARED)) return shared;
+  std::shared_ptr<IconObject> source = FindHandleAs<IconObject>(shared);
+  auto copy = std::make_shared<IconObject>();
+  copy->image = source->image;
+  if (width > 0 || height > 0) {
+    copy->image = source->image.scaled(width > 0 ? width : source->image.width(),
+                                       height > 0 ? height : source->image.height(), Qt::IgnoreAspectRatio,
+                                       Qt::SmoothTransformation);
+  }
+  copy->ownCopy = true;
+  return AddHandle(copy);
+}
+
+BOOL DestroyIcon(HICON icon) {
+  std::shared_ptr<IconObject> object = FindHandleAs<IconObject>(icon);
+  if (!object) return FailWith(ERROR_INVALID_HANDLE);
+  if (object->ownCopy) RemoveHandle(icon);
+  return TRUE;
+}
 
 BOOL DestroyCursor(HCURSOR cursor) { return DestroyIcon(cursor); }
 

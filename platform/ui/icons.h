@@ -39,7 +39,15 @@ VRN_API BOOL DrawIcon(HDC dc, int x, int y, HICON icon);
 // first filling the rectangle with `background` when it is given.
 VRN_API BOOL DrawIconEx(HDC dc, int x, int y, HICON icon, int width, int height, UINT step,
                         HBRUSH background, UINT flags);
-// Icons and cursors loaded from resources are shared and stay; these only check the handle.
+inline constexpr UINT IMAGE_ICON = 1;
+inline constexpr UINT LR_DEFAULTCOLOR = 0x0000;
+inline constexpr UINT LR_SHARED = 0x8000;
+
+// A module's icon (IMAGE_ICON; no other type) at width x height (0: its image's own size): a
+// new icon that DestroyIcon frees. With LR_SHARED, the module's shared icon as LoadIconA gives it.
+VRN_API HANDLE LoadImageA(HINSTANCE instance, LPCSTR name, UINT type, int width, int height, UINT flags);
+// Icons and cursors loaded from resources are shared and stay; these only check the handle
+// (DestroyIcon frees an icon of LoadImageA's own).
 VRN_API BOOL DestroyIcon(HICON icon);
 VRN_API BOOL DestroyCursor(HCURSOR cursor);
 

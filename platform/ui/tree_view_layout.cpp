@@ -23,6 +23,24 @@ int ClientHeight(HWND hwnd) {
   return client.bottom;
 }
 
+// How wide rows are, with what every row has before its label asked of the window and the
+// image lists once.
+class RowWidths {
+ public:
+  RowWidths(HWND hwnd, TreeViewState& s)
+      : hwnd_(hwnd), s_(s), rootColumns_(RootColumns(hwnd)),
+        images_(ImageSize(s.stateImages).cx + ImageSize(s.normalImages).cx + 1) {}
+  int Of(HTREEITEM item, int depth) {
+    return (depth + rootColumns_) * s_.indent + images_ + LabelWidth(hwnd_, s_, item) + 2 * kLabelMargin;
+  }
+
+ private:
+  HWND hwnd_;
+  TreeViewState& s_;
+  int rootColumns_;
+  int images_;
+};
+
 }  // namespace
 
 DWORD TreeViewStyle(HWND hwnd) { return DWORD(GetWindowLongA(hwnd, GWL_STYLE)); }
@@ -48,6 +66,23 @@ void UpdateRows(TreeViewState& s) {
     }
     if (at != 0) at = s.items[at].next;
   }
+}
+
+bool AppendLastRow(HWND hwnd, TreeViewState& s, HTREEITEM item) {
+  if (s.rowsChanged || !s.items.valid(item)) return false;
+  // It is the last row when it and each item above it is the last of its level, under open
+  // parents.
+  int depth = 0;
+  const TreeNode* node = &s.items[item];
+  for (; node->parent != 0; node = &s.items[node->parent]) {
+    if (node->next != 0 || !(s.items[node->parent].state & TVIS_EXPANDED)) return false;
+    ++depth;
+  }
+  if (node->next != 0) return false;
+  s.rows.push_back(item);
+  s.depths.push_back(depth);
+  if (!s.widestChanged) s.widest = std::max(s.widest, RowWidths(hwnd, s).Of(item, depth));
+  return true;
 }
 
 int RowOf(TreeViewState& s, HTREEITEM item) {
@@ -132,13 +167,13 @@ void UpdateScrollBars(HWND hwnd, TreeViewState& s) {
   }
   RECT client{};
   GetClientRect(hwnd, &client);
-  int widest = 0;
-  for (int row = 0; row < rows; ++row) {
-    int depth = s.depths[size_t(row)];
-    int right = (depth + RootColumns(hwnd)) * s.indent + ImageSize(s.stateImages).cx +
-                ImageSize(s.normalImages).cx + 1 + LabelWidth(hwnd, s, s.rows[size_t(row)]) + 2 * kLabelMargin;
-    widest = std::max(widest, right);
+  if (s.widestChanged) {
+    RowWidths widths(hwnd, s);
+    s.widest = 0;
+    for (int row = 0; row < rows; ++row) s.widest = std::max(s.widest, widths.Of(s.rows[size_t(row)], s.depths[size_t(row)]));
+    s.widestChanged = false;
   }
+  int widest = s.widest;
   s.left = std::clamp(s.left, 0, std::max(0, widest - int(client.right)));
   if (style & WS_HSCROLL) {
     SCROLLINFO info{sizeof(SCROLLINFO), SIF_RANGE | SIF_PAGE | SIF_POS, 0, std::max(0, widest - 1),

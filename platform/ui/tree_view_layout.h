@@ -33,6 +33,9 @@ struct TreeViewState {
   bool rowsChanged = true;
   std::vector<HTREEITEM> rows;
   std::vector<int> depths;
+  // The widest row in pixels, measured again after a change other than scrolling.
+  int widest = 0;
+  bool widestChanged = true;
   bool redraw = true;  // WM_SETREDRAW: while off, changes are only noted
 };
 
@@ -51,6 +54,10 @@ DWORD TreeViewStyle(HWND hwnd);
 
 // Makes the rows again when the tree changed since they were made.
 void UpdateRows(TreeViewState& s);
+// Adds a just inserted item that comes after every row to the rows as they are, so that
+// filling a tree in order does not make all rows again for each item; false when the rows
+// must be made again.
+bool AppendLastRow(HWND hwnd, TreeViewState& s, HTREEITEM item);
 // The row of an item, -1 when it is hidden under a closed parent or no item.
 int RowOf(TreeViewState& s, HTREEITEM item);
 TreeRowParts RowParts(HWND hwnd, TreeViewState& s, int row);

@@ -7,11 +7,21 @@
 #include "platform/ui/tree_view_label_edit.h"
 #include "platform/ui/ui.h"
 
-void TreeChanged(HWND hwnd, TreeViewState& s) {
-  s.rowsChanged = true;
+namespace {
+
+// The rows are as they were; only which of them show changed.
+void TreeScrolled(HWND hwnd, TreeViewState& s) {
   if (!s.redraw) return;
   UpdateScrollBars(hwnd, s);
   InvalidateRect(hwnd, nullptr, TRUE);
+}
+
+}  // namespace
+
+void TreeChanged(HWND hwnd, TreeViewState& s) {
+  s.rowsChanged = true;
+  s.widestChanged = true;
+  TreeScrolled(hwnd, s);
 }
 
 void InvalidateTreeItem(HWND hwnd, TreeViewState& s, HTREEITEM item) {
@@ -53,7 +63,9 @@ HTREEITEM InsertTreeItem(HWND hwnd, TreeViewState& s, const TVINSERTSTRUCTA* ins
   if (in.mask & TVIF_STATE) node.state = in.state & in.stateMask;
   if (in.mask & TVIF_CHILDREN) node.childrenFlag = in.cChildren != 0 ? 1 : 0;
   HTREEITEM item = s.items.Insert(insert->hParent, insert->hInsertAfter, std::move(node));
-  if (item != 0) TreeChanged(hwnd, s);
+  if (item == 0) return 0;
+  if (AppendLastRow(hwnd, s, item)) TreeScrolled(hwnd, s);
+  else TreeChanged(hwnd, s);
   return item;
 }
 
@@ -218,5 +230,5 @@ BOOL EnsureTreeItemVisible(HWND hwnd, TreeViewState& s, HTREEITEM item) {
 void ScrollTreeTo(HWND hwnd, TreeViewState& s, int row) {
   if (s.edit != 0) EndLabelEdit(hwnd, s, false);
   s.top = row;
-  TreeChanged(hwnd, s);
+  TreeScrolled(hwnd, s);
 }

@@ -138,6 +138,18 @@ class TreeViewTest : public testing::Test {
     notes_.clear();
   }
 
+  // The texts of the rows shown, top down, walked by the tree; each row lies one item
+  // height below the one before.
+  std::vector<std::string> ShownRows() {
+    std::vector<std::string> rows;
+    int height = int(SendMessageA(tree_, TVM_GETITEMHEIGHT, 0, 0));
+    for (HTREEITEM at = Next(TVGN_FIRSTVISIBLE); at != 0; at = Next(TVGN_NEXTVISIBLE, at)) {
+      EXPECT_EQ(Rect(at, false).top, int(rows.size()) * height) << Text(at);
+      rows.push_back(Text(at));
+    }
+    return rows;
+  }
+
   HWND parent_ = 0;
   HWND tree_ = 0;
   std::vector<Note> notes_;
@@ -172,6 +184,43 @@ TEST_F(TreeViewTest, ItemsGoWhereTheyAreInsertedAndTheTreeIsWalkedByThem) {
   EXPECT_EQ(Next(TVGN_NEXTVISIBLE, top), a);
   EXPECT_EQ(Next(TVGN_PREVIOUSVISIBLE, a), top);
   EXPECT_EQ(Next(TVGN_LASTVISIBLE), b);
+}
+
+TEST_F(TreeViewTest, TheRowsFollowEveryInsertionWhereverItGoes) {
+  MakeTree(TVS_HASLINES | TVS_HASBUTTONS, 240, 400);
+  HTREEITEM top = Add(TVI_ROOT, "目次", 1);
+  HTREEITEM personal = Add(top, "個人", 2);
+  ASSERT_TRUE(Expand(top, TVE_EXPAND));
+  HTREEITEM diary = Add(personal, "日記", 3);
+  ASSERT_TRUE(Expand(personal, TVE_EXPAND));
+  struct Case {
+    HTREEITEM* parent;
+    HTREEITEM after;
+    const char* text;
+    std::vector<std::string> rows;  // what shows afterwards
+  };
+  HTREEITEM company = 0;
+  const Case cases[] = {
+      // Each at the very end: under open parents that are the last of their levels.
+      {&personal, TVI_LAST, "料理", {"目次", "個人", "日記", "料理"}},
+      {&top, TVI_LAST, "会社", {"目次", "個人", "日記", "料理", "会社"}},
+      // Under a closed parent at the end: nothing more shows.
+      {&company, TVI_LAST, "議事録", {"目次", "個人", "日記", "料理", "会社"}},
+      // Last of an open parent that is not the last of its level: in the middle.
+      {&personal, TVI_LAST, "旅行", {"目次", "個人", "日記", "料理", "旅行", "会社"}},
+      // Under an item in the middle that never opened; first of an open parent; a second
+      // item at the top level.
+      {&diary, TVI_FIRST, "下書き", {"目次", "個人", "日記", "料理", "旅行", "会社"}},
+      {&personal, TVI_FIRST, "住所", {"目次", "個人", "住所", "日記", "料理", "旅行", "会社"}},
+      {nullptr, TVI_LAST, "ごみ箱", {"目次", "個人", "住所", "日記", "料理", "旅行", "会社", "ごみ箱"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    HTREEITEM item = Add(c.parent != nullptr ? *c.parent : TVI_ROOT, c.text, 9, c.after);
+    ASSERT_NE(item, 0u);
+    if (std::string(c.text) == "会社") company = item;
+    EXPECT_EQ(ShownRows(), c.rows);
+  }
 }
 
 TEST_F(TreeViewTest, AnItemIsRefusedAPlaceThatIsNotThere) {
