@@ -1,7 +1,6 @@
 // A memo pad's folder tree filled as the memo module loads it: every memo inserted as the last
-// child of its folder and made visible at once, ten memos to a folder. A memo that comes after
-// every row joins the rows as they are; a folder's first memo and its opening lay out all
-// shown rows again, so the cost still grows faster than the memos.
+// child of its folder and made visible at once, ten memos to a folder. What comes after every
+// row joins the rows as they are, so the cost should grow with the memos, not their square.
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
 

@@ -322,12 +322,14 @@ SyncStep ReadSyncData(SyncRun& run, int* status) {
     BYTE* bytes = data != 0 ? static_cast<BYTE*>(GlobalLock(data)) : nullptr;
     bool applied = true;
     if (length > 0) {
-      if (IsTypeOfKind(header.type, run.kind)) {
+      // The block is the server's word for its size: nothing reads it before it is checked.
+      applied = IsSyncBlockOfType(header.type, static_cast<size_t>(length), header.recordsPerBlock);
+      if (applied && IsTypeOfKind(header.type, run.kind)) {
         run.typeTimes[header.type] = header.time;
         int division = GetRecordDivision(header.type, bytes);
         if (division > 2) run.divisionTimes[division] = header.time;
       }
-      applied = ApplyBlock(run, header, bytes, static_cast<size_t>(length));
+      if (applied) applied = ApplyBlock(run, header, bytes, static_cast<size_t>(length));
       if (!applied) run.log->Append(SyncWriteFailedLine(header.type, KeyWordOne(bytes, static_cast<size_t>(length))));
     }
     if (data != 0) {

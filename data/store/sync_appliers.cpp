@@ -31,6 +31,8 @@ constexpr size_t kHolidayWeekOffset = 38;
 constexpr size_t kHolidayMonthsOffset = 40;
 constexpr size_t kHolidayWord88 = 88;
 constexpr int kHolidayReplace = 1;
+// A table entry's key words, which the server numbering rewrites.
+constexpr size_t kTableKeyWordsSize = 8;
 constexpr int kHolidayCombine = 2;
 
 int16_t LocalOnly(int type) { return static_cast<int16_t>(type + kLocalOnlyType); }
@@ -284,8 +286,14 @@ bool ApplySyncRecord(int type, void* record, size_t length, int kind, int holida
   }
 }
 
-bool ApplySyncTable(int type, void* block, size_t length, int count) {
+bool IsSyncBlockOfType(int type, size_t length, int count) {
+  if (!IsTableRecordType(type)) return IsRecordSizeOfType(type, length);
   if (count <= 0 || length % static_cast<size_t>(count) != 0) return false;
+  return length / static_cast<size_t>(count) >= kTableKeyWordsSize;
+}
+
+bool ApplySyncTable(int type, void* block, size_t length, int count) {
+  if (!IsSyncBlockOfType(type, length, count)) return false;
   size_t size = length / static_cast<size_t>(count);
   bool all = true;
   for (int i = 0; i < count; ++i) {

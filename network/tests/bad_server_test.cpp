@@ -1,15 +1,26 @@
 // A group server that misbehaves (closes in the middle of a block, lies about a length, answers
-// past the time-out, answers with an error status) gives the data library's caller a clean
-// error, and nothing the data file already holds is lost.
+// past the time-out, answers with an error status, sends blocks that are not what it announced)
+// gives the data library's caller a clean error, and nothing the data file already holds is lost.
 #include <gtest/gtest.h>
 
+#include <cstring>
+#include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "data/core/rec_key.h"
 #include "data/core/record_type_numbers.h"
 #include "data/store/record_write.h"
 #include "data/store/server_sync.h"
+#include "data/store/sync_error_log.h"
+#include "data/store/table_data.h"
+#include "network/tests/group_server/server_store.h"
 #include "network/tests/library_with_server.h"
+#include "platform/base/global_memory.h"
+#include "platform/ui/ui.h"
+#include "platform/ui/window_snapshot.h"
+#include "testsupport/qt_input.h"
 
 namespace {
 
@@ -69,6 +80,106 @@ TEST_F(BadServerTest, EachMisbehaviourIsACleanErrorAndTheFileKeepsWhatItHeld) {
   // The server behaves again: the library works on as before.
   EXPECT_EQ(SyncDBFile(FALSE, nullptr, TRUE), 1);
   EXPECT_EQ(TakeCodes(), (std::vector<int>{101, 100}));
+}
+
+// `count` table entries of `size` bytes, keyed from `firstSerial` on as the server numbers them.
+std::string TableEntries(uint32_t firstSerial, int count, size_t size) {
+  std::string bytes;
+  for (int i = 0; i < count; ++i) {
+    std::string entry(size, '\0');
+    uint32_t key = firstSerial + static_cast<uint32_t>(i);
+    std::memcpy(entry.data(), &key, sizeof key);
+    bytes += entry;
+  }
+  return bytes;
+}
+
+bool HasTableEntry(int type, uint32_t serial) {
+  HGLOBAL block = ReadTableData(static_cast<int16_t>(type), MakeRecKeyWord(serial, 1));
+  if (block == 0) return false;
+  GlobalFree(block);
+  return true;
+}
+
+HWND ShownErrorLog() {
+  HWND found = 0;
+  EnumWindows(
+      [](HWND window, LPARAM out) -> BOOL {
+        char caption[32] = {};
+        GetWindowTextA(window, caption, sizeof caption);
+        if (!IsWindowVisible(window) || std::strcmp(caption, "ｴﾗｰﾛｸﾞ") != 0) return TRUE;
+        *reinterpret_cast<HWND*>(out) = window;
+        return FALSE;
+      },
+      reinterpret_cast<LPARAM>(&found));
+  return found;
+}
+
+TEST_F(BadServerTest, BlocksThatAreNotWhatTheirHeaderAnnouncesAreRefusedAndTheRestIsStored) {
+  constexpr size_t kCategorySize = 80;  // an entry of the schedule and period categories
+  struct Case {
+    const char* what;
+    int type;
+    int32_t recordsPerBlock;
+    std::string bytes;
+    uint32_t firstSerial;
+    int entries;
+    bool stored;
+  } cases[] = {
+      {"one entry in a block of one", kScheduleCategoryType, 1, TableEntries(40, 1, kCategorySize), 40, 1, true},
+      {"no records in a block", kPeriodCategoryType, 0, TableEntries(41, 1, kCategorySize), 41, 1, false},
+      {"a negative number of records", kTodoCategoryType, -1, TableEntries(42, 1, kCategorySize), 42, 1, false},
+      {"records the block does not divide into", kScheduleCategoryType, 3, TableEntries(43, 2, kCategorySize), 43, 2,
+       false},
+      {"entries too short for their keys", kScheduleCategoryType, 2, TableEntries(45, 2, 6), 45, 2, false},
+      {"two entries in a block of two", kPeriodCategoryType, 2, TableEntries(47, 2, kCategorySize), 47, 2, true},
+      {"a schedule shorter than a schedule", kScheduleType, 1, std::string(6, '\x01'), 0, 0, false},
+  };
+  for (const Case& c : cases) server->Hold({c.type, c.firstSerial, 0, c.bytes, c.recordsPerBlock});
+
+  // The log is shown at the end of the stream; until then the synchronisation pumps messages
+  // between blocks, so the user looks again each time the thread is idle.
+  struct User {
+    std::string lines;
+    bool done = false;
+    std::function<void()> look;
+  };
+  auto user = std::make_shared<User>();
+  user->look = [weak = std::weak_ptr<User>(user)] {
+    auto user = weak.lock();
+    if (!user || user->done) return;
+    HWND log = ShownErrorLog();
+    if (log == 0) {
+      OnceIdle(user->look);
+      return;
+    }
+    user->done = true;
+    char text[2048] = {};
+    GetDlgItemTextA(log, IDC_SYNC_ERROR_LINES, text, sizeof text);
+    for (const char* at = text; *at != '\0'; ++at)
+      if (*at != '\r') user->lines += *at;
+    EXPECT_FALSE(SnapshotWindow(log, "sync_error_log_refused_blocks").empty());
+    PressKeyAsUser(VK_RETURN);
+  };
+  OnceIdle(user->look);
+  EXPECT_EQ(SyncDBFile(TRUE, nullptr, TRUE), 1);
+  EXPECT_EQ(TakeCodes(), (std::vector<int>{101, 100})) << "the synchronisation went to its end";
+  user->done = true;
+  // In the stream's order, types ascending; the key is the block's second word.
+  EXPECT_EQ(user->lines,
+            "FileType:1 RecordKey:FFFFFFFF のﾃﾞｰﾀの書き込みに失敗しました。\n"
+            "FileType:101 RecordKey:00000000 のﾃﾞｰﾀの書き込みに失敗しました。\n"
+            "FileType:101 RecordKey:002E0000 のﾃﾞｰﾀの書き込みに失敗しました。\n"
+            "FileType:102 RecordKey:00000000 のﾃﾞｰﾀの書き込みに失敗しました。\n"
+            "FileType:103 RecordKey:00000000 のﾃﾞｰﾀの書き込みに失敗しました。\n"
+            "以上です\n");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    for (int i = 0; i < c.entries; ++i)
+      EXPECT_EQ(HasTableEntry(c.type, c.firstSerial + static_cast<uint32_t>(i)), c.stored);
+  }
+  EXPECT_EQ(Subject(Stored(local)), "個人の予定");
+  EXPECT_EQ(Subject(Stored(shared)), "共有の予定");
 }
 
 }  // namespace

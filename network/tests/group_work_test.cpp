@@ -1,6 +1,7 @@
 // Two clients and the group server on the loopback, each a process of its own: the clients find
 // the server, log in, one writes a schedule into a group and the other finds it after a
-// synchronisation; desk mail goes from one to the other; both log out.
+// synchronisation; desk mail goes from one to the other; both log out. The clients' logs tell
+// each step and hold neither a password nor a mail's body.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
@@ -9,6 +10,7 @@
 #include <string>
 
 #include "network/tests/group_server/group_server.h"
+#include "network/tests/group_server/server_store.h"
 #include "testsupport/child_process.h"
 #include "testsupport/scratch_folder.h"
 
@@ -16,6 +18,7 @@ namespace {
 
 const char kServer[] = "営業部ｻｰﾊﾞ";
 const char kGroup[] = "営業";
+const char kPassword[] = "Kawa7Yama";
 
 class GroupWorkTest : public ::testing::Test {
  protected:
@@ -99,8 +102,8 @@ TEST_F(GroupWorkTest, DeskMailGoesFromOneClientToTheOther) {
   ASSERT_EQ(Ask(*hanako, "start 1 " + hanakoLog), "started network=1");
   for (auto* client : {taro.get(), hanako.get()})
     EXPECT_EQ(Ask(*client, "search"), std::string("701 702 700 | ") + kServer);
-  EXPECT_EQ(Ask(*taro, std::string("login taro pw ") + kServer), "201 1000 200 | server=0");
-  EXPECT_EQ(Ask(*hanako, std::string("login hanako pw ") + kServer), "201 1000 200 | server=0");
+  EXPECT_EQ(Ask(*taro, std::string("login taro ") + kPassword + " " + kServer), "201 1000 200 | server=0");
+  EXPECT_EQ(Ask(*hanako, std::string("login hanako ") + kPassword + " " + kServer), "201 1000 200 | server=0");
 
   struct Case {
     const char* title;
@@ -108,8 +111,8 @@ TEST_F(GroupWorkTest, DeskMailGoesFromOneClientToTheOther) {
     int secure;
   } mails[] = {{"連絡", "会議は三時から", 0}, {"内密", "合言葉は山と川", 1}};
   for (const Case& mail : mails) {
-    EXPECT_EQ(Ask(*taro, std::string("sendmail taro pw ") + kServer + " hanako " + mail.title + " " + mail.body + " " +
-                             std::to_string(mail.secure)),
+    EXPECT_EQ(Ask(*taro, std::string("sendmail taro ") + kPassword + " " + kServer + " hanako " + mail.title + " " +
+                             mail.body + " " + std::to_string(mail.secure)),
               "501 500");
     EXPECT_EQ(Ask(*hanako, "getmail " + hanakoLog),
               std::string("401 400 | title=") + mail.title + " to=hanako body=" + mail.body)
@@ -117,10 +120,21 @@ TEST_F(GroupWorkTest, DeskMailGoesFromOneClientToTheOther) {
   }
   EXPECT_EQ(Ask(*taro, "getmail " + taroLog), "401 400 |") << "nothing waits for the sender";
 
-  EXPECT_EQ(Ask(*taro, std::string("logout taro pw ") + kServer), "301 300 | server=0");
-  EXPECT_EQ(Ask(*hanako, std::string("logout hanako pw ") + kServer), "301 300 | server=0");
+  EXPECT_EQ(Ask(*taro, std::string("logout taro ") + kPassword + " " + kServer), "301 300 | server=0");
+  EXPECT_EQ(Ask(*hanako, std::string("logout hanako ") + kPassword + " " + kServer), "301 300 | server=0");
   End(*taro);
   End(*hanako);
+
+  for (const char* client : {"taro", "hanako"}) {
+    SCOPED_TRACE(client);
+    std::string log = ReadWholeFile(scratch.Path(std::string(client) + "/MClntlog.txt"));
+    EXPECT_NE(log.find(std::string("[") + kServer + "]へﾛｸﾞｲﾝしました。"), std::string::npos);
+    EXPECT_NE(log.find(client == std::string("taro") ? "ﾒｰﾙ送信のため" : "ﾒｰﾙ受信のため"), std::string::npos)
+        << "the mail's connections are logged";
+    for (const Case& mail : mails) EXPECT_EQ(log.find(mail.body), std::string::npos);
+    for (const std::string& password : {std::string(kPassword), EncodePassword(kPassword)})
+      EXPECT_EQ(log.find(password), std::string::npos);
+  }
 }
 
 }  // namespace

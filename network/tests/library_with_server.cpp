@@ -14,6 +14,7 @@
 #include "data/store/data_file_ops.h"
 #include "data/store/record_read.h"
 #include "data/store/server_login.h"
+#include "network/tests/client_log_folder.h"
 #include "platform/base/global_memory.h"
 #include "platform/base/registry.h"
 
@@ -22,9 +23,11 @@ namespace {
 std::mutex CodesLock;
 std::vector<int> Codes;
 
-// The server as an earlier search filed it.
-void FileServerRecord(uint16_t tcpPort) {
-  std::string path = std::string(PrefsRegistryRoot()) + "\\Network\\Vrn\\Client\\BroadcastRepliedServer\\" + kTestServer;
+}  // namespace
+
+void FileTestServerRecord(const char* branch, uint16_t tcpPort) {
+  std::string path = std::string(PrefsRegistryRoot()) + "\\Network\\" + branch + "\\Client\\BroadcastRepliedServer\\" +
+                     kTestServer;
   HKEY key = 0;
   ASSERT_EQ(RegCreateKeyA(HKEY_CURRENT_USER, path.c_str(), &key), ERROR_SUCCESS);
   DWORD port = tcpPort, timeout = kTestTimeOutMs, address = 0x0100007F;
@@ -35,12 +38,11 @@ void FileServerRecord(uint16_t tcpPort) {
   RegCloseKey(key);
 }
 
-}  // namespace
-
 void LibraryWithServer::SetUp() {
   if (options.groups.empty()) options.groups = {kTestGroup};
   server = std::make_unique<GroupServer>(options);
   ASSERT_TRUE(server->Start());
+  PutClientLogIn(scratch.path().c_str());
   char location[260];
   MakePrefsPath("VRN2000.INI", 1, location);
   RegKeyWriteInt("製品情報", "ﾌﾟﾛﾄｺﾙ", 0, location, TRUE);
@@ -48,7 +50,7 @@ void LibraryWithServer::SetUp() {
   ASSERT_TRUE(IsNetworkEnable());
   ASSERT_TRUE(CreateDBFile(kNewUnnamedFile, nullptr, 0, 0, 100));
   ASSERT_EQ(OpenDBFile(kNewUnnamedFile, nullptr, 1, 0, 0, 100), 1);
-  FileServerRecord(server->dataPort());
+  FileTestServerRecord("Vrn", server->dataPort());
   TakeCodes();
 }
 

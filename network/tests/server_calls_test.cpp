@@ -1,6 +1,7 @@
 // The data library's server calls against the test group server: the packets it writes, laid
-// out byte for byte, the log-in's attempts, password and stamp, the log-out's checks, and a
-// first synchronisation that fails leaving no division of a server never synchronised.
+// out byte for byte, the log-in's attempts, password and stamp, a log-in whose reply goes wrong,
+// the log-out's checks, and a first synchronisation that fails leaving no division of a server
+// never synchronised.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -98,6 +99,30 @@ TEST_F(ServerCallsTest, ALogOutMustMatchTheLogIn) {
   }
   EXPECT_EQ(GetCurrentServerID(), 0);
   EXPECT_EQ(IntAt(ReceivedOf(Received::Kind::kHeader).back(), 192), 0x200);
+}
+
+TEST_F(ServerCallsTest, ALogInWhoseReplyGoesWrongEndsLoggedOutAndTheNextOneWorks) {
+  struct Case {
+    const char* what;
+    ServerFault fault;
+    int error;
+  } cases[] = {
+      {"closes in the middle of the reply", {Kind::kCloseMidBlock, Phase::kLoginReply, 0, 0, 0}, -22},
+      {"lies about the reply's length", {Kind::kLieAboutLength, Phase::kLoginReply, 0, 0, 0}, -22},
+      {"sends the reply past the time-out", {Kind::kSlowAnswer, Phase::kLoginReply, 0, 1500, 0}, -55},
+      {"closes in the middle of the user lists", {Kind::kCloseMidBlock, Phase::kLoginReply, 1, 0, 0}, -22},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    server->SetFault(c.fault);
+    EXPECT_EQ(LogIn(), (std::vector<int>{201, 1000, c.error, 202}));
+    EXPECT_EQ(GetCurrentServerID(), 0) << "not logged in";
+    server->SetFault({});
+    EXPECT_EQ(LogIn(), (std::vector<int>{201, 1000, 200})) << "nothing of the failed log-in is left in the way";
+    EXPECT_EQ(GetCurrentServerID(), 1);
+    EXPECT_TRUE(LogoutServer("taro", "pw", kTestServer, nullptr));
+    TakeCodes();
+  }
 }
 
 TEST_F(ServerCallsTest, AFailedFirstSynchronisationLeavesNoDivisionOfTheServer) {

@@ -1,6 +1,7 @@
 #include "platform/ui/tree_view_layout.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "platform/ui/control_support.h"
 #include "platform/ui/list_view_layout.h"
@@ -68,28 +69,56 @@ void UpdateRows(TreeViewState& s) {
   }
 }
 
-bool AppendLastRow(HWND hwnd, TreeViewState& s, HTREEITEM item) {
+bool KeepRowsAfterInsert(HWND hwnd, TreeViewState& s, HTREEITEM item) {
   if (s.rowsChanged || !s.items.valid(item)) return false;
-  // It is the last row when it and each item above it is the last of its level, under open
-  // parents.
+  // Under a closed parent it shows nowhere. Otherwise it is the last row when it and each
+  // item above it is the last of its level.
+  bool last = true;
   int depth = 0;
   const TreeNode* node = &s.items[item];
   for (; node->parent != 0; node = &s.items[node->parent]) {
-    if (node->next != 0 || !(s.items[node->parent].state & TVIS_EXPANDED)) return false;
+    if (!(s.items[node->parent].state & TVIS_EXPANDED)) return true;
+    last = last && node->next == 0;
     ++depth;
   }
-  if (node->next != 0) return false;
+  if (!last || node->next != 0) return false;
   s.rows.push_back(item);
   s.depths.push_back(depth);
   if (!s.widestChanged) s.widest = std::max(s.widest, RowWidths(hwnd, s).Of(item, depth));
   return true;
 }
 
+bool KeepRowsAfterExpand(HWND hwnd, TreeViewState& s, HTREEITEM item) {
+  if (s.rowsChanged || s.rows.empty() || s.rows.back() != item) return false;
+  // What now shows under the last row follows it, in the order the rows are made.
+  std::optional<RowWidths> widths;
+  if (!s.widestChanged) widths.emplace(hwnd, s);
+  int depth = s.depths.back() + 1;
+  for (HTREEITEM at = s.items[item].first; at != 0;) {
+    s.rows.push_back(at);
+    s.depths.push_back(depth);
+    if (widths) s.widest = std::max(s.widest, widths->Of(at, depth));
+    const TreeNode& node = s.items[at];
+    if ((node.state & TVIS_EXPANDED) && node.first != 0) {
+      at = node.first;
+      ++depth;
+      continue;
+    }
+    while (at != item && s.items[at].next == 0) {
+      at = s.items[at].parent;
+      --depth;
+    }
+    at = at == item ? 0 : s.items[at].next;
+  }
+  return true;
+}
+
 int RowOf(TreeViewState& s, HTREEITEM item) {
   UpdateRows(s);
   if (item == 0) return -1;
-  auto it = std::find(s.rows.begin(), s.rows.end(), item);
-  return it != s.rows.end() ? int(it - s.rows.begin()) : -1;
+  // From the bottom up: a tree being filled asks for the row just added.
+  auto it = std::find(s.rows.rbegin(), s.rows.rend(), item);
+  return it != s.rows.rend() ? int(s.rows.rend() - it) - 1 : -1;
 }
 
 int LabelWidth(HWND hwnd, TreeViewState& s, HTREEITEM item) {

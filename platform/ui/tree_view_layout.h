@@ -54,10 +54,13 @@ DWORD TreeViewStyle(HWND hwnd);
 
 // Makes the rows again when the tree changed since they were made.
 void UpdateRows(TreeViewState& s);
-// Adds a just inserted item that comes after every row to the rows as they are, so that
-// filling a tree in order does not make all rows again for each item; false when the rows
-// must be made again.
-bool AppendLastRow(HWND hwnd, TreeViewState& s, HTREEITEM item);
+// Keeps the rows as they are for a just inserted item that shows nowhere or comes after every
+// row (which joins them), so that filling a tree in order does not make all rows again for
+// each item; false when the rows must be made again.
+bool KeepRowsAfterInsert(HWND hwnd, TreeViewState& s, HTREEITEM item);
+// Keeps the rows as they are for an item on the last row that has just opened, adding what
+// now shows under it; false when the rows must be made again.
+bool KeepRowsAfterExpand(HWND hwnd, TreeViewState& s, HTREEITEM item);
 // The row of an item, -1 when it is hidden under a closed parent or no item.
 int RowOf(TreeViewState& s, HTREEITEM item);
 TreeRowParts RowParts(HWND hwnd, TreeViewState& s, int row);

@@ -64,7 +64,7 @@ HTREEITEM InsertTreeItem(HWND hwnd, TreeViewState& s, const TVINSERTSTRUCTA* ins
   if (in.mask & TVIF_CHILDREN) node.childrenFlag = in.cChildren != 0 ? 1 : 0;
   HTREEITEM item = s.items.Insert(insert->hParent, insert->hInsertAfter, std::move(node));
   if (item == 0) return 0;
-  if (AppendLastRow(hwnd, s, item)) TreeScrolled(hwnd, s);
+  if (KeepRowsAfterInsert(hwnd, s, item)) TreeScrolled(hwnd, s);
   else TreeChanged(hwnd, s);
   return item;
 }
@@ -200,7 +200,8 @@ BOOL ExpandTreeItem(HWND hwnd, TreeViewState& s, HTREEITEM item, WPARAM code, bo
   TreeNode& node = s.items[item];
   if (wanted) node.state |= TVIS_EXPANDED | TVIS_EXPANDEDONCE;
   else node.state &= ~TVIS_EXPANDED;
-  TreeChanged(hwnd, s);
+  if (wanted && KeepRowsAfterExpand(hwnd, s, item)) TreeScrolled(hwnd, s);
+  else TreeChanged(hwnd, s);
   if (!wanted && s.items.IsAncestor(item, s.caret)) SelectCaret(hwnd, s, item, TVC_UNKNOWN);
   if (tell && IsWindow(hwnd) && s.items.valid(item)) {
     NotifyTree(hwnd, TVN_ITEMEXPANDED, what, TVITEMA{}, DescribeItem(s, item));

@@ -126,6 +126,12 @@ int GroupServer::RecordCount(int type) const {
   return count;
 }
 
+void GroupServer::Hold(StoredRecord record) {
+  std::lock_guard<std::mutex> hold(store_->lock);
+  record.updateTime = store_->Tick();
+  store_->records.push_back(std::move(record));
+}
+
 int GroupServer::WaitingMail(const std::string& user) const {
   std::lock_guard<std::mutex> hold(store_->lock);
   auto found = store_->mail.find(user);

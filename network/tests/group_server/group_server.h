@@ -15,6 +15,7 @@
 #include <vector>
 
 struct GroupServerStore;
+struct StoredRecord;
 
 // One misbehaviour and when it happens.
 struct ServerFault {
@@ -89,6 +90,8 @@ class GroupServer {
   void ClearTraffic();
   // How many records of a type the server holds, and how many desk mails wait for a user.
   int RecordCount(int type) const;
+  // Takes a record as if a client had written it, stamped now; its bytes are sent as they are.
+  void Hold(StoredRecord record);
   int WaitingMail(const std::string& user) const;
 
   // Four free UDP ports in a row from `bindAddress`'s view, for discovery.

@@ -317,8 +317,11 @@ struct GroupServerSession {
     });
     for (size_t at = 0; at < chosen.size();) {
       size_t end = at;
-      while (end < chosen.size() && chosen[end].type == chosen[at].type) ++end;
-      StreamHeader head{now, static_cast<uint16_t>(chosen[at].type), static_cast<int32_t>(end - at), 1, 0};
+      while (end < chosen.size() && chosen[end].type == chosen[at].type &&
+             chosen[end].recordsPerBlock == chosen[at].recordsPerBlock)
+        ++end;
+      StreamHeader head{now, static_cast<uint16_t>(chosen[at].type), static_cast<int32_t>(end - at),
+                        chosen[at].recordsPerBlock, 0};
       if (!SendBlock(Bytes(&head, sizeof head), ServerFault::Phase::kSyncStream)) return false;
       for (; at < end; ++at)
         if (!SendBlock(chosen[at].bytes, ServerFault::Phase::kSyncStream)) return false;

@@ -14,6 +14,8 @@ struct StoredRecord {
   uint32_t key;  // the server's key word (word 0)
   int32_t updateTime;
   std::string bytes;
+  // What the stream header announces for the block: the records in it (a table type's).
+  int32_t recordsPerBlock = 1;
 };
 
 struct GroupServerStore {

@@ -28,6 +28,7 @@
 #include "data/store/record_write.h"
 #include "data/store/server_login.h"
 #include "data/store/server_sync.h"
+#include "network/tests/client_log_folder.h"
 #include "platform/base/global_memory.h"
 #include "platform/base/tick_count.h"
 #include "testsupport/child_process.h"
@@ -91,8 +92,11 @@ DivisionInf* Division(const std::string& name) {
 
 void Unlock() { GlobalUnlock(static_cast<DataPrefs*>(GetDataPrefsPtr())->divisions); }
 
-// Chooses TCP/IP in the preference store of the program kind before the library starts.
+// Chooses TCP/IP in the preference store of the program kind before the library starts, and
+// puts the connection client's log in the client's own folder, as the installer's
+// "InstallPath" does.
 void ChooseTcpIp(int kind, const std::string& mailLog) {
+  if (const char* root = std::getenv("VRN_TEST_ROOT")) PutClientLogIn(root);
   char location[260];
   if (kind == 1) {
     MakePrefsPath("alarm.ini", 1, location);

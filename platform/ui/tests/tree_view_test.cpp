@@ -214,13 +214,23 @@ TEST_F(TreeViewTest, TheRowsFollowEveryInsertionWhereverItGoes) {
       {&personal, TVI_FIRST, "住所", {"目次", "個人", "住所", "日記", "料理", "旅行", "会社"}},
       {nullptr, TVI_LAST, "ごみ箱", {"目次", "個人", "住所", "日記", "料理", "旅行", "会社", "ごみ箱"}},
   };
+  HTREEITEM trash = 0;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);
     HTREEITEM item = Add(c.parent != nullptr ? *c.parent : TVI_ROOT, c.text, 9, c.after);
     ASSERT_NE(item, 0u);
     if (std::string(c.text) == "会社") company = item;
+    if (std::string(c.text) == "ごみ箱") trash = item;
     EXPECT_EQ(ShownRows(), c.rows);
   }
+  // Opening the last row shows what lies under it, as deep as it is open.
+  ASSERT_TRUE(SendMessageA(tree_, TVM_DELETEITEM, 0, LPARAM(trash)));
+  ASSERT_TRUE(Expand(top, TVE_COLLAPSE));
+  EXPECT_EQ(ShownRows(), std::vector<std::string>{"目次"});
+  ASSERT_TRUE(Expand(top, TVE_EXPAND));
+  EXPECT_EQ(ShownRows(), (std::vector<std::string>{"目次", "個人", "住所", "日記", "料理", "旅行", "会社"}));
+  ASSERT_TRUE(Expand(company, TVE_EXPAND));
+  EXPECT_EQ(ShownRows(), (std::vector<std::string>{"目次", "個人", "住所", "日記", "料理", "旅行", "会社", "議事録"}));
 }
 
 TEST_F(TreeViewTest, AnItemIsRefusedAPlaceThatIsNotThere) {
