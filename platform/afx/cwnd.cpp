@@ -66,7 +66,7 @@ const AFX_MSGMAP* CCmdTarget::GetMessageMap() const { return GetThisMessageMap()
 
 const AFX_MSGMAP_ENTRY* CCmdTarget::FindEntry(UINT message, UINT code, UINT id) const {
   bool command = message == WM_COMMAND || message == WM_NOTIFY;
-  bool reflected = message == WM_REFLECT_BASE + WM_NOTIFY;
+  bool reflected = message == WM_REFLECT_BASE + WM_NOTIFY || message == WM_REFLECT_BASE + WM_COMMAND;
   for (const AFX_MSGMAP* map = GetMessageMap(); map != nullptr; map = map->base != nullptr ? map->base() : nullptr) {
     for (const AFX_MSGMAP_ENTRY* e = map->entries; e->kind != HandlerKind::None; ++e) {
       if (e->message != message) continue;
@@ -219,7 +219,14 @@ BOOL CWnd::OnChildNotify(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* re
   return ReflectChildNotify(message, wParam, lParam, result);
 }
 
-BOOL CWnd::ReflectChildNotify(UINT message, WPARAM, LPARAM lParam, LRESULT* result) {
+BOOL CWnd::ReflectChildNotify(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result) {
+  if (message == WM_COMMAND) {
+    const AFX_MSGMAP_ENTRY* e = FindEntry(WM_REFLECT_BASE + WM_COMMAND, HIWORD(wParam), 0);
+    if (e == nullptr || e->kind != HandlerKind::Void) return FALSE;
+    (this->*e->handler.plain)();
+    *result = 0;
+    return TRUE;
+  }
   if (message != WM_NOTIFY || lParam == 0) return FALSE;
   auto* header = reinterpret_cast<NMHDR*>(lParam);
   const AFX_MSGMAP_ENTRY* e = FindEntry(WM_REFLECT_BASE + WM_NOTIFY, header->code, 0);
@@ -235,6 +242,13 @@ BOOL CWnd::OnCommand(WPARAM wParam, LPARAM lParam) {
   UINT code = lParam == 0 && HIWORD(wParam) == 1 ? CN_COMMAND : HIWORD(wParam);
   // A menu or shortcut command that its update handler disables does not run.
   if (lParam == 0 && !IsCommandEnabled(*this, id)) return TRUE;
+  // A control's notification: the control's own object hears it first.
+  if (lParam != 0) {
+    CWnd* control = FromHandlePermanent(HWND(lParam));
+    LRESULT reflected = 0;
+    if (control != nullptr && control != this && control->OnChildNotify(WM_COMMAND, wParam, lParam, &reflected))
+      return TRUE;
+  }
   return OnCmdMsg(id, code, nullptr);
 }
 

@@ -185,6 +185,10 @@ inline constexpr UINT CN_UPDATE_COMMAND_UI = UINT(-1);
 inline constexpr UINT WM_REFLECT_BASE = 0xBC00;
 #define ON_NOTIFY_REFLECT(code, fn) \
   {WM_REFLECT_BASE + WM_NOTIFY, UINT(code), 0, 0, HandlerKind::Notify, VRN_AFX_HANDLER(notify, void (CCmdTarget::*)(NMHDR*, LRESULT*), &ThisClass::fn)},
+// A control's own WM_COMMAND notification (code), heard by the control's object before its
+// parent.
+#define ON_CONTROL_REFLECT(code, fn) \
+  {WM_REFLECT_BASE + WM_COMMAND, UINT(code), 0, 0, HandlerKind::Void, VRN_AFX_HANDLER(plain, void (CCmdTarget::*)(), &ThisClass::fn)},
 #define ON_NOTIFY_REFLECT_EX(code, fn) \
   {WM_REFLECT_BASE + WM_NOTIFY, UINT(code), 0, 0, HandlerKind::NotifyEx, VRN_AFX_HANDLER(notifyEx, BOOL (CCmdTarget::*)(NMHDR*, LRESULT*), &ThisClass::fn)},
 #define ON_BN_CLICKED(id, fn) ON_CONTROL(BN_CLICKED, id, fn)

@@ -27,6 +27,7 @@ struct ComboState {
   HWND list = 0;  // the dropped-down list, while it is shown
   int itemHeight = 0;
   int droppedHeight = 0;  // field and list together, as the window was sized
+  int droppedWidth = 0;   // the least width of the list (CB_SETDROPPEDWIDTH)
   bool focused = false;
 };
 
@@ -91,7 +92,8 @@ void OpenList(HWND hwnd, ComboState& s) {
   int room = (s.droppedHeight - FieldHeight(s) - 2) / std::max(1, s.itemHeight);
   int rows = std::clamp(std::min(room, s.items.size()), 1, std::max(1, room));
   s.list = CreateWindowExA(0, "ListBox", "", WS_POPUP | WS_BORDER | LBS_NOTIFY, r.left, r.bottom,
-                           r.right - r.left, rows * s.itemHeight + 2, hwnd, 0, 0, nullptr);
+                           std::max<int>(r.right - r.left, s.droppedWidth), rows * s.itemHeight + 2, hwnd, 0, 0,
+                           nullptr);
   SetPropA(s.list, kNotifyWindowProperty, hwnd);
   for (int i = 0; i < s.items.size(); ++i) {
     SendMessageA(s.list, LB_ADDSTRING, 0, LPARAM(s.items[i].text.c_str()));
@@ -218,6 +220,16 @@ LRESULT ComboProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
       if (HWND(lParam) == s.edit && s.edit != 0) {
         if (HIWORD(wParam) == EN_CHANGE) NotifyParent(hwnd, CBN_EDITCHANGE);
         if (HIWORD(wParam) == EN_UPDATE) NotifyParent(hwnd, CBN_EDITUPDATE);
+        // The edit's focus is the box's: its owner hears of it as of the box's own.
+        if (HIWORD(wParam) == EN_SETFOCUS) {
+          s.focused = true;
+          NotifyParent(hwnd, CBN_SETFOCUS);
+        }
+        if (HIWORD(wParam) == EN_KILLFOCUS && (s.list == 0 || GetFocus() != s.list)) {
+          s.focused = false;
+          CloseList(hwnd, s, false);
+          NotifyParent(hwnd, CBN_KILLFOCUS);
+        }
         return 0;
       }
       if (HWND(lParam) == s.list && s.list != 0 && HIWORD(wParam) == LBN_SELCHANGE) {
@@ -283,6 +295,14 @@ LRESULT ComboProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
       return TRUE;
     case CB_GETDROPPEDSTATE:
       return s.list != 0 ? TRUE : FALSE;
+    case CB_SETDROPPEDWIDTH:
+    case CB_GETDROPPEDWIDTH: {
+      if (KindOf(hwnd) == CBS_SIMPLE) return CB_ERR;
+      if (message == CB_SETDROPPEDWIDTH) s.droppedWidth = int(wParam);
+      RECT window;
+      GetWindowRect(hwnd, &window);
+      return std::max<int>(window.right - window.left, s.droppedWidth);
+    }
     case CB_LIMITTEXT:
       if (s.edit != 0) SendMessageA(s.edit, EM_LIMITTEXT, wParam, 0);
       return TRUE;
@@ -331,6 +351,8 @@ LRESULT ComboProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
       return 0;
     case WM_GETDLGCODE:
       return DLGC_WANTARROWS | DLGC_WANTCHARS;
+    case WM_CTLCOLORLISTBOX:
+      return SendMessageA(GetParent(hwnd), message, wParam, lParam);
     default:
       return DefWindowProcA(hwnd, message, wParam, lParam);
   }

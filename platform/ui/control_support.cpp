@@ -93,9 +93,13 @@ class ControlKeyFilter : public QObject {
 
 }  // namespace
 
+HWND NotifyTarget(HWND control) {
+  HWND target = HWND(GetPropA(control, kNotifyWindowProperty));
+  return target != 0 ? target : GetParent(control);
+}
+
 void NotifyParent(HWND control, WORD code) {
-  HWND parent = HWND(GetPropA(control, kNotifyWindowProperty));
-  if (parent == 0) parent = GetParent(control);
+  HWND parent = NotifyTarget(control);
   if (parent == 0) return;
   SendMessageA(parent, WM_COMMAND, MAKEWPARAM(int(ControlId(control)), code), LPARAM(control));
 }

@@ -15,6 +15,9 @@ struct NMHDR;
 // The window property naming where a pop-up part of a control (a combo box's list) sends its
 // notifications instead of its owner.
 inline constexpr const char* kNotifyWindowProperty = "VrnNotifyWindow";
+// Where the control's notifications and colour requests go: the window its kNotifyWindowProperty
+// names, else its parent.
+HWND NotifyTarget(HWND control);
 // Sends WM_COMMAND with the control's id and a notification code to its parent.
 void NotifyParent(HWND control, WORD code);
 // The control id of a window.

@@ -89,7 +89,8 @@ void Paint(HWND hwnd, ListBoxState& s) {
   GetClientRect(hwnd, &client);
   DWORD style = StyleOf(hwnd);
   HWND parent = GetParent(hwnd);
-  HBRUSH background = HBRUSH(SendMessageA(parent, WM_CTLCOLORLISTBOX, WPARAM(dc), LPARAM(hwnd)));
+  // A combo box's list asks the combo box, which passes the question on to its parent.
+  HBRUSH background = HBRUSH(SendMessageA(NotifyTarget(hwnd), WM_CTLCOLORLISTBOX, WPARAM(dc), LPARAM(hwnd)));
   if (background == 0) background = GetSysColorBrush(COLOR_WINDOW);
   FillRect(dc, &client, background);
   COLORREF text = GetTextColor(dc), back = GetBkColor(dc);

@@ -2,6 +2,8 @@
 // the height it is made or moved with is its height with the list dropped down.
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "platform/ui/tests/test_window.h"
 #include "platform/ui/window_snapshot.h"
 #include "testsupport/qt_input.h"
@@ -19,16 +21,29 @@ LONG HeightOf(HWND hwnd) {
 
 INT_PTR QuietDialogProc(HWND, UINT, WPARAM, LPARAM) { return FALSE; }
 
+// What a dialog hears from its combo box: notification codes and the colour requests of lists.
+struct Heard {
+  std::vector<WORD> codes;
+  int listColourRequests = 0;
+};
+Heard* heard = nullptr;
+INT_PTR ListeningDialogProc(HWND, UINT message, WPARAM wParam, LPARAM) {
+  if (heard == nullptr) return FALSE;
+  if (message == WM_COMMAND && LOWORD(wParam) == IDC_COMBO) heard->codes.push_back(HIWORD(wParam));
+  if (message == WM_CTLCOLORLISTBOX) ++heard->listColourRequests;
+  return FALSE;
+}
+
 class ComboBoxTest : public testing::Test {
  protected:
   void TearDown() override { ResetTestWindows(); }
   // A dialog in the 9-point dialog font (12 pixels a line, 8 units) with one combo box of
   // `style` made `cy` units high, and ten items.
-  HWND MakeDialog(DWORD style, short cy) {
+  HWND MakeDialog(DWORD style, short cy, DLGPROC procedure = QuietDialogProc) {
     dialog_ = DialogTemplate{WS_POPUP | WS_CAPTION | DS_MODALFRAME, 0, 0, 160, 120, "地域",
                              {{IDC_BENEATH, "Button", "郵便番号も", WS_TABSTOP | BS_AUTOCHECKBOX, 10, 30, 80, 10},
                               {IDC_COMBO, "ComboBox", "", style | WS_TABSTOP | WS_VSCROLL, 10, 10, 100, cy}}};
-    HWND dialog = CreateDialogIndirectParamA(0, &dialog_, 0, QuietDialogProc, 0);
+    HWND dialog = CreateDialogIndirectParamA(0, &dialog_, 0, procedure, 0);
     for (const char* city : {"札幌", "仙台", "東京", "横浜", "名古屋", "京都", "大阪", "神戸", "広島", "福岡"}) {
       SendDlgItemMessageA(dialog, IDC_COMBO, CB_ADDSTRING, 0, LPARAM(city));
     }
@@ -103,6 +118,40 @@ TEST_F(ComboBoxTest, AControlBelowTheClosedFieldTakesClicks) {
   PumpMessages();
   EXPECT_EQ(IsDlgButtonChecked(dialog, IDC_BENEATH), BST_CHECKED);
   EXPECT_FALSE(SendDlgItemMessageA(dialog, IDC_COMBO, CB_GETDROPPEDSTATE, 0, 0));
+  DestroyWindow(dialog);
+}
+
+// The edit of a drop-down box speaks for the box: its focus comes and goes as the box's, and
+// the focus leaving closes the list. The list is at least the dropped width wide, and asks the
+// box's parent for its colours through the box.
+TEST_F(ComboBoxTest, TheEditsFocusIsTheBoxsAndTheListsWidthAndColours) {
+  Heard log;
+  heard = &log;
+  HWND dialog = MakeDialog(CBS_DROPDOWN, 80, ListeningDialogProc);
+  HWND combo = GetDlgItem(dialog, IDC_COMBO);
+  HWND edit = GetWindow(combo, GW_CHILD);
+  RECT field;
+  GetWindowRect(combo, &field);
+  ASSERT_LT(field.right - field.left, 220);
+  EXPECT_EQ(SendMessageA(combo, CB_GETDROPPEDWIDTH, 0, 0), field.right - field.left);
+  EXPECT_EQ(SendMessageA(combo, CB_SETDROPPEDWIDTH, 220, 0), 220);
+  SetFocus(edit);
+  SendMessageA(combo, CB_SHOWDROPDOWN, TRUE, 0);
+  HWND list = FindWindowA("ListBox", nullptr);
+  ASSERT_NE(list, 0u);
+  RECT dropped;
+  GetWindowRect(list, &dropped);
+  EXPECT_EQ(dropped.right - dropped.left, 220);
+  UpdateWindow(list);
+  EXPECT_GT(log.listColourRequests, 0);
+  SetFocus(GetDlgItem(dialog, IDC_BENEATH));
+  PumpMessages();
+  EXPECT_FALSE(SendMessageA(combo, CB_GETDROPPEDSTATE, 0, 0));
+  std::vector<WORD> focus;
+  for (WORD code : log.codes)
+    if (code == CBN_SETFOCUS || code == CBN_KILLFOCUS) focus.push_back(code);
+  EXPECT_EQ(focus, (std::vector<WORD>{CBN_SETFOCUS, CBN_KILLFOCUS}));
+  heard = nullptr;
   DestroyWindow(dialog);
 }
 

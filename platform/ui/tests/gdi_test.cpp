@@ -279,6 +279,40 @@ TEST(Gdi, AStretchFarPastTheSurfaceDrawsWhatShowsOfIt) {
   EXPECT_EQ(away.Count(RECT{0, 0, 64, 64}, kWhite), 64 * 64);
 }
 
+struct FarShape {
+  const char* what;
+  int originX;  // the window origin: logical 0 lies this far left of the canvas
+  int left, right;
+};
+
+TEST(Gdi, ShapesAsLargeAsThirtyTwoBitsFillTheCanvasWithoutOverflowing) {
+  // Each shape covers the 16 by 16 canvas from far beyond its edges: device coordinates are
+  // kept within GDI's 27 bits, so no sum or size overflows, and the canvas is filled.
+  const FarShape cases[] = {
+      {"the widest coordinates", 0, INT32_MIN, INT32_MAX},
+      {"an origin that pushes the sum past 32 bits", INT32_MIN + 1, INT32_MIN + 8, INT32_MAX},
+      {"an origin on the other side", INT32_MAX, -8, INT32_MAX},
+  };
+  for (const FarShape& c : cases) {
+    SCOPED_TRACE(c.what);
+    for (int shape = 0; shape < 3; ++shape) {
+      Canvas canvas(16, 16);
+      SetWindowOrgEx(canvas.dc(), c.originX, 0, nullptr);
+      SelectObject(canvas.dc(), GetStockObject(BLACK_BRUSH));
+      int top = INT32_MIN, bottom = INT32_MAX;
+      POINT square[4] = {{c.left, top}, {c.right, top}, {c.right, bottom}, {c.left, bottom}};
+      BOOL drawn = shape == 0   ? Rectangle(canvas.dc(), c.left, top, c.right, bottom)
+                   : shape == 1 ? RoundRect(canvas.dc(), c.left, top, c.right, bottom, 40, 40)
+                                : Polygon(canvas.dc(), square, 4);
+      EXPECT_TRUE(drawn) << shape;
+      // The canvas lies where the shape's logical x is the window origin's, inside it.
+      if (int64_t(c.originX) > c.left && int64_t(c.originX) + 16 < c.right) {
+        EXPECT_EQ(canvas.Count(RECT{0, 0, 16, 16}, kBlack), 16 * 16) << shape;
+      }
+    }
+  }
+}
+
 TEST(Gdi, PalettedDibsUseTheirColourTable) {
   struct {
     BITMAPINFOHEADER header;
