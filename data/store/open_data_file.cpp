@@ -23,6 +23,7 @@
 #include "data/store/open_file_registry.h"
 #include "data/store/open_file_table.h"
 #include "data/store/progress_position.h"
+#include "data/store/save_modes.h"
 #include "data/store/temp_prefix.h"
 #include "data/store/user_id_file.h"
 #include "data/store/work_files.h"
@@ -321,7 +322,7 @@ int LoadDBFile(const char* path, int kind, void* prefs, HWND progress, int start
   char container[MAX_PATH + 8];
   CopyTextCut(container, path, MAX_PATH);
   std::strcat(container, library.dataFileExtension);
-  if (library.backupMode) {
+  if (GetBackupMode() != 0) {
     char backup[MAX_PATH];
     ReplaceFileExt(container, ".bk4", backup);
     CopyFileA(container, backup, FALSE);
