@@ -1,19 +1,18 @@
 #include "platform/ui/print_dialog.h"
 
 #include <algorithm>
-#include <cstring>
 #include <deque>
 #include <map>
 #include <string>
 #include <vector>
 
-#include "platform/base/global_memory.h"
 #include "platform/base/message_box.h"
 #include "platform/base/text_encoding.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/dialog.h"
 #include "platform/ui/focus_capture.h"
 #include "platform/ui/printer_catalog.h"
+#include "platform/ui/printer_choice.h"
 #include "platform/ui/printer_dc.h"
 #include "platform/ui/printer_settings.h"
 #include "platform/ui/window_attributes.h"
@@ -130,33 +129,11 @@ void Enable(HWND dialog, int id, bool enable) {
 
 const PrinterDescription& Printer(const DialogState& s) { return s.printers[s.printer]; }
 
-// The printer a dialog starts with: the one the caller's blocks name, else the default.
-size_t StartingPrinter(const DialogState& s) {
-  std::string device;
-  if (!ReadDevNamesBlock(s.dialog->hDevNames, nullptr, &device, nullptr)) {
-    DEVMODEA devMode;
-    if (ReadDevModeBlock(s.dialog->hDevMode, &devMode)) {
-      device.assign(reinterpret_cast<const char*>(devMode.dmDeviceName), strnlen(reinterpret_cast<const char*>(devMode.dmDeviceName), CCHDEVICENAME));
-    }
-  }
-  for (size_t i = 0; i < s.printers.size(); ++i) {
-    const std::string& name = s.printers[i].name;
-    if (name == device || (device.size() == CCHDEVICENAME - 1 && name.compare(0, device.size(), device) == 0)) {
-      return i;
-    }
-  }
-  return 0;  // the default printer comes first
-}
-
 // Takes another printer, keeping the paper and orientation shown when it takes them.
 void ChoosePrinter(DialogState& s, size_t index) {
   if (index >= s.printers.size() || index == s.printer) return;
-  PrinterSettings previous = s.settings;
+  s.settings = CarrySettings(Printer(s), s.settings, s.printers[index]);
   s.printer = index;
-  s.settings = DefaultSettings(Printer(s));
-  DEVMODEA carried = DevModeOf(Printer(s), previous);
-  carried.dmFields = DM_ORIENTATION | DM_PAPERSIZE | DM_PAPERWIDTH | DM_PAPERLENGTH;
-  ApplyDevMode(Printer(s), carried, &s.settings);
 }
 
 void FillPrinters(HWND dialog, const DialogState& s, int id) {
@@ -166,30 +143,8 @@ void FillPrinters(HWND dialog, const DialogState& s, int id) {
   SetDlgItemTextA(dialog, kPrinterPort, Printer(s).port.c_str());
 }
 
-const char* CustomPaperName() {
-  static const char* name = Text("ユーザー定義サイズ");
-  return name;
-}
-
 void FillSetup(HWND dialog, const DialogState& s) {
-  Send(dialog, kSetupPaperList, CB_RESETCONTENT);
-  int selected = -1;
-  for (short code : Printer(s).papers) {
-    const PaperSize* paper = FindPaperSize(code);
-    if (paper == nullptr) continue;
-    int index = int(Send(dialog, kSetupPaperList, CB_ADDSTRING, 0, LPARAM(paper->formName)));
-    Send(dialog, kSetupPaperList, CB_SETITEMDATA, WPARAM(index), LPARAM(code));
-    if (code == s.settings.paper) selected = index;
-  }
-  if (s.settings.paper == DMPAPER_USER) {
-    selected = int(Send(dialog, kSetupPaperList, CB_ADDSTRING, 0, LPARAM(CustomPaperName())));
-    Send(dialog, kSetupPaperList, CB_SETITEMDATA, WPARAM(selected), LPARAM(DMPAPER_USER));
-  }
-  Send(dialog, kSetupPaperList, CB_SETCURSEL, WPARAM(selected));
-  Send(dialog, kSetupSourceList, CB_RESETCONTENT);
-  static const char* automatic = Text("自動選択");
-  Send(dialog, kSetupSourceList, CB_ADDSTRING, 0, LPARAM(automatic));
-  Send(dialog, kSetupSourceList, CB_SETCURSEL, 0);
+  FillPaperLists(dialog, kSetupPaperList, kSetupSourceList, Printer(s), s.settings);
   Send(dialog, kSetupResolutionList, CB_RESETCONTENT);
   for (int dpi : Printer(s).resolutions) {
     std::string text = std::to_string(dpi) + " dpi";
@@ -236,34 +191,16 @@ void FillPrint(HWND dialog, DialogState& s) {
   Show(dialog, kPrintHelp, (pd.Flags & PD_SHOWHELP) != 0);
 }
 
-// The caller's block rewritten with `made`, or `made` itself when there is none (0 when out
-// of memory). The caller's handle stays: others may keep it, as the program's printer settings do.
-HGLOBAL WriteBlock(HGLOBAL block, HGLOBAL made) {
-  if (made == 0 || block == 0) return made;
-  size_t size = GlobalSize(made);
-  if (GlobalReAlloc(block, size, GMEM_MOVEABLE) == 0) {
-    GlobalFree(block);
-    return made;
-  }
-  std::memcpy(GlobalLock(block), GlobalLock(made), size);
-  GlobalUnlock(block);
-  GlobalUnlock(made);
-  GlobalFree(made);
-  return block;
-}
-
 // Hands the printer and its settings to the caller's blocks, and a context when asked.
 bool Deliver(DialogState& s) {
   PRINTDLGA& pd = *s.dialog;
   const PrinterDescription& printer = Printer(s);
   DEVMODEA devMode = DevModeOf(printer, s.settings);
-  bool isDefault = DefaultPrinter().name == printer.name;
   // The block is packed: its handles are read and written whole, never through pointers.
-  HGLOBAL mode = WriteBlock(pd.hDevMode, MakeDevModeBlock(devMode));
-  HGLOBAL names = WriteBlock(pd.hDevNames, MakeDevNamesBlock(kPrinterDriverName, printer.name, printer.port, isDefault));
-  pd.hDevMode = mode;
-  pd.hDevNames = names;
-  if (mode == 0 || names == 0) {
+  SettingsBlocks blocks = WriteSettingsBlocks(pd.hDevMode, pd.hDevNames, printer, s.settings);
+  pd.hDevMode = blocks.devMode;
+  pd.hDevNames = blocks.devNames;
+  if (blocks.devMode == 0 || blocks.devNames == 0) {
     SetCommonDialogError(CDERR_INITIALIZATION);
     return false;
   }
@@ -426,13 +363,7 @@ INT_PTR SetupDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam)
       return TRUE;
     case kSetupPaperList:
       if (HIWORD(wParam) == CBN_SELCHANGE) {
-        LRESULT index = Send(dialog, kSetupPaperList, CB_GETCURSEL);
-        short code = index != CB_ERR ? short(Send(dialog, kSetupPaperList, CB_GETITEMDATA, WPARAM(index))) : 0;
-        if (const PaperSize* paper = FindPaperSize(code)) {
-          s.settings.paper = code;
-          s.settings.width = paper->width;
-          s.settings.length = paper->length;
-        }
+        TakeChosenPaper(dialog, kSetupPaperList, &s.settings);
       }
       return TRUE;
     case kSetupResolutionList:
@@ -484,7 +415,7 @@ BOOL PrintDlgA(LPPRINTDLGA dialog) {
   }
   RefreshPrinters();
   state.printers = Printers();
-  state.printer = StartingPrinter(state);
+  state.printer = PrinterNamedBy(state.printers, dialog->hDevNames, dialog->hDevMode);
   state.settings = DefaultSettings(Printer(state));
   DEVMODEA given;
   if (ReadDevModeBlock(dialog->hDevMode, &given)) ApplyDevMode(Printer(state), given, &state.settings);
