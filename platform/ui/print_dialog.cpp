@@ -1,7 +1,6 @@
 #include "platform/ui/print_dialog.h"
 
 #include <algorithm>
-#include <deque>
 #include <map>
 #include <string>
 #include <vector>
@@ -22,13 +21,6 @@
 
 namespace {
 
-// This file's literals are UTF-8; the layer's texts are code page 932. Kept for the program's
-// lifetime, as templates need.
-const char* Text(const char* utf8) {
-  static std::deque<std::string> texts;
-  return texts.emplace_back(Utf8ToCp932(utf8)).c_str();
-}
-
 constexpr int kPrinterPort = 1098;
 constexpr int kSetupResolutionList = 1140;
 constexpr WORD kMostCopies = 9999;
@@ -36,29 +28,29 @@ constexpr WORD kMostCopies = 9999;
 const DialogTemplate& PrintTemplate() {
   static const DialogTemplate dialog = [] {
     DWORD list = CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP;
-    DialogTemplate t{DS_MODALFRAME | WS_POPUP | WS_CAPTION | WS_SYSMENU, 0, 0, 300, 166, Text("印刷"), {}};
+    DialogTemplate t{DS_MODALFRAME | WS_POPUP | WS_CAPTION | WS_SYSMENU, 0, 0, 300, 166, DialogText("印刷"), {}};
     t.items = {
-        {1075, "Button", Text("プリンタ"), BS_GROUPBOX, 7, 4, 286, 46},
-        {1093, "Static", Text("プリンタ名(&N):"), 0, 14, 18, 52, 9},
+        {1075, "Button", DialogText("プリンタ"), BS_GROUPBOX, 7, 4, 286, 46},
+        {1093, "Static", DialogText("プリンタ名(&N):"), 0, 14, 18, 52, 9},
         {kPrintPrinterList, "ComboBox", "", list, 68, 16, 160, 120},
-        {kPrintProperties, "Button", Text("プロパティ(&P)..."), WS_TABSTOP, 232, 15, 55, 14},
-        {1097, "Static", Text("出力先:"), 0, 14, 34, 52, 9},
+        {kPrintProperties, "Button", DialogText("プロパティ(&P)..."), WS_TABSTOP, 232, 15, 55, 14},
+        {1097, "Static", DialogText("出力先:"), 0, 14, 34, 52, 9},
         {kPrinterPort, "Static", "", 0, 68, 34, 160, 9},
-        {1072, "Button", Text("印刷範囲"), BS_GROUPBOX, 7, 56, 150, 72},
-        {kPrintAll, "Button", Text("すべて(&A)"), BS_AUTORADIOBUTTON | WS_GROUP | WS_TABSTOP, 14, 68, 130, 10},
-        {kPrintPages, "Button", Text("ページ指定(&G):"), BS_AUTORADIOBUTTON, 14, 84, 62, 10},
+        {1072, "Button", DialogText("印刷範囲"), BS_GROUPBOX, 7, 56, 150, 72},
+        {kPrintAll, "Button", DialogText("すべて(&A)"), BS_AUTORADIOBUTTON | WS_GROUP | WS_TABSTOP, 14, 68, 130, 10},
+        {kPrintPages, "Button", DialogText("ページ指定(&G):"), BS_AUTORADIOBUTTON, 14, 84, 62, 10},
         {kPrintFromPage, "Edit", "", ES_NUMBER | WS_BORDER | WS_TABSTOP, 78, 83, 24, 12},
-        {1089, "Static", Text("から"), 0, 104, 85, 16, 9},
+        {1089, "Static", DialogText("から"), 0, 104, 85, 16, 9},
         {kPrintToPage, "Edit", "", ES_NUMBER | WS_BORDER | WS_TABSTOP, 122, 83, 24, 12},
-        {kPrintSelection, "Button", Text("選択した部分(&S)"), BS_AUTORADIOBUTTON, 14, 102, 130, 10},
-        {1073, "Button", Text("印刷部数"), BS_GROUPBOX, 163, 56, 130, 72},
-        {1092, "Static", Text("部数(&C):"), 0, 170, 70, 40, 9},
+        {kPrintSelection, "Button", DialogText("選択した部分(&S)"), BS_AUTORADIOBUTTON, 14, 102, 130, 10},
+        {1073, "Button", DialogText("印刷部数"), BS_GROUPBOX, 163, 56, 130, 72},
+        {1092, "Static", DialogText("部数(&C):"), 0, 170, 70, 40, 9},
         {kPrintCopies, "Edit", "", ES_NUMBER | WS_BORDER | WS_TABSTOP, 214, 68, 32, 12},
-        {kPrintCollate, "Button", Text("部単位で印刷(&O)"), BS_AUTOCHECKBOX | WS_TABSTOP, 170, 90, 110, 10},
-        {kPrintToFile, "Button", Text("ファイルへ出力(&L)"), BS_AUTOCHECKBOX | WS_TABSTOP, 7, 136, 120, 10},
-        {kPrintHelp, "Button", Text("ヘルプ(&H)"), WS_TABSTOP, 124, 146, 50, 14, 0, true},
+        {kPrintCollate, "Button", DialogText("部単位で印刷(&O)"), BS_AUTOCHECKBOX | WS_TABSTOP, 170, 90, 110, 10},
+        {kPrintToFile, "Button", DialogText("ファイルへ出力(&L)"), BS_AUTOCHECKBOX | WS_TABSTOP, 7, 136, 120, 10},
+        {kPrintHelp, "Button", DialogText("ヘルプ(&H)"), WS_TABSTOP, 124, 146, 50, 14, 0, true},
         {IDOK, "Button", "OK", BS_DEFPUSHBUTTON | WS_TABSTOP, 186, 146, 50, 14},
-        {IDCANCEL, "Button", Text("キャンセル"), WS_TABSTOP, 243, 146, 50, 14},
+        {IDCANCEL, "Button", DialogText("キャンセル"), WS_TABSTOP, 243, 146, 50, 14},
     };
     return t;
   }();
@@ -68,26 +60,26 @@ const DialogTemplate& PrintTemplate() {
 const DialogTemplate& SetupTemplate() {
   static const DialogTemplate dialog = [] {
     DWORD list = CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP;
-    DialogTemplate t{DS_MODALFRAME | WS_POPUP | WS_CAPTION | WS_SYSMENU, 0, 0, 300, 146, Text("プリンタの設定"), {}};
+    DialogTemplate t{DS_MODALFRAME | WS_POPUP | WS_CAPTION | WS_SYSMENU, 0, 0, 300, 146, DialogText("プリンタの設定"), {}};
     t.items = {
-        {1075, "Button", Text("プリンタ"), BS_GROUPBOX, 7, 4, 286, 46},
-        {1093, "Static", Text("プリンタ名(&N):"), 0, 14, 18, 52, 9},
+        {1075, "Button", DialogText("プリンタ"), BS_GROUPBOX, 7, 4, 286, 46},
+        {1093, "Static", DialogText("プリンタ名(&N):"), 0, 14, 18, 52, 9},
         {kSetupPrinterList, "ComboBox", "", list, 68, 16, 218, 120},
-        {1097, "Static", Text("出力先:"), 0, 14, 34, 52, 9},
+        {1097, "Static", DialogText("出力先:"), 0, 14, 34, 52, 9},
         {kPrinterPort, "Static", "", 0, 68, 34, 218, 9},
-        {1073, "Button", Text("用紙"), BS_GROUPBOX, 7, 56, 186, 64},
-        {1089, "Static", Text("サイズ(&Z):"), 0, 14, 70, 52, 9},
+        {1073, "Button", DialogText("用紙"), BS_GROUPBOX, 7, 56, 186, 64},
+        {1089, "Static", DialogText("サイズ(&Z):"), 0, 14, 70, 52, 9},
         {kSetupPaperList, "ComboBox", "", list, 68, 68, 118, 120},
-        {1090, "Static", Text("給紙方法(&S):"), 0, 14, 86, 52, 9},
+        {1090, "Static", DialogText("給紙方法(&S):"), 0, 14, 86, 52, 9},
         {kSetupSourceList, "ComboBox", "", list, 68, 84, 118, 60},
-        {1091, "Static", Text("解像度(&R):"), 0, 14, 102, 52, 9},
+        {1091, "Static", DialogText("解像度(&R):"), 0, 14, 102, 52, 9},
         {kSetupResolutionList, "ComboBox", "", list, 68, 100, 118, 80},
-        {1072, "Button", Text("印刷の向き"), BS_GROUPBOX, 199, 56, 94, 64},
-        {kSetupPortrait, "Button", Text("縦(&O)"), BS_AUTORADIOBUTTON | WS_GROUP | WS_TABSTOP, 208, 72, 70, 10},
-        {kSetupLandscape, "Button", Text("横(&A)"), BS_AUTORADIOBUTTON, 208, 92, 70, 10},
-        {kPrintHelp, "Button", Text("ヘルプ(&H)"), WS_TABSTOP, 124, 126, 50, 14, 0, true},
+        {1072, "Button", DialogText("印刷の向き"), BS_GROUPBOX, 199, 56, 94, 64},
+        {kSetupPortrait, "Button", DialogText("縦(&O)"), BS_AUTORADIOBUTTON | WS_GROUP | WS_TABSTOP, 208, 72, 70, 10},
+        {kSetupLandscape, "Button", DialogText("横(&A)"), BS_AUTORADIOBUTTON, 208, 92, 70, 10},
+        {kPrintHelp, "Button", DialogText("ヘルプ(&H)"), WS_TABSTOP, 124, 126, 50, 14, 0, true},
         {IDOK, "Button", "OK", BS_DEFPUSHBUTTON | WS_TABSTOP, 186, 126, 50, 14},
-        {IDCANCEL, "Button", Text("キャンセル"), WS_TABSTOP, 243, 126, 50, 14},
+        {IDCANCEL, "Button", DialogText("キャンセル"), WS_TABSTOP, 243, 126, 50, 14},
     };
     return t;
   }();
@@ -243,7 +235,7 @@ bool TakePrintChoices(HWND dialog, DialogState& s) {
     if (!fromOk || !toOk || from > to || from < pd.nMinPage || to > pd.nMaxPage) {
       std::string message = Utf8ToCp932("ページは " + std::to_string(pd.nMinPage) + " から " +
                                         std::to_string(pd.nMaxPage) + " の範囲で指定してください。");
-      MessageBoxA(dialog, message.c_str(), Text("印刷"), MB_OK | MB_ICONEXCLAMATION);
+      MessageBoxA(dialog, message.c_str(), DialogText("印刷"), MB_OK | MB_ICONEXCLAMATION);
       SetFocus(GetDlgItem(dialog, fromOk && from >= pd.nMinPage ? kPrintToPage : kPrintFromPage));
       return false;
     }

@@ -1,6 +1,7 @@
 #include "platform/ui/printer_choice.h"
 
 #include <cstring>
+#include <deque>
 #include <string>
 
 #include "platform/base/global_memory.h"
@@ -32,6 +33,11 @@ HGLOBAL WriteBlock(HGLOBAL block, HGLOBAL made) {
 }
 
 }  // namespace
+
+const char* DialogText(const char* utf8) {
+  static std::deque<std::string> texts;
+  return texts.emplace_back(Utf8ToCp932(utf8)).c_str();
+}
 
 size_t PrinterNamedBy(const std::vector<PrinterDescription>& printers, HGLOBAL devNames, HGLOBAL devMode) {
   std::string device;
@@ -72,14 +78,14 @@ void FillPaperLists(HWND dialog, int paperList, int sourceList, const PrinterDes
     if (code == settings.paper) selected = index;
   }
   if (settings.paper == DMPAPER_USER) {
-    static const std::string custom = Utf8ToCp932("ユーザー定義サイズ");
-    selected = int(Send(dialog, paperList, CB_ADDSTRING, 0, LPARAM(custom.c_str())));
+    static const char* custom = DialogText("ユーザー定義サイズ");
+    selected = int(Send(dialog, paperList, CB_ADDSTRING, 0, LPARAM(custom)));
     Send(dialog, paperList, CB_SETITEMDATA, WPARAM(selected), LPARAM(DMPAPER_USER));
   }
   Send(dialog, paperList, CB_SETCURSEL, WPARAM(selected));
-  static const std::string automatic = Utf8ToCp932("自動選択");
+  static const char* automatic = DialogText("自動選択");
   Send(dialog, sourceList, CB_RESETCONTENT);
-  Send(dialog, sourceList, CB_ADDSTRING, 0, LPARAM(automatic.c_str()));
+  Send(dialog, sourceList, CB_ADDSTRING, 0, LPARAM(automatic));
   Send(dialog, sourceList, CB_SETCURSEL, 0);
 }
 

@@ -9,6 +9,10 @@
 #include "platform/ui/printer_catalog.h"
 #include "platform/ui/printer_settings.h"
 
+// A UTF-8 text of these dialogs in code page 932, kept for the program's lifetime as
+// templates need.
+const char* DialogText(const char* utf8);
+
 // The printer of `printers` the blocks name (DEVNAMES first, else the DEVMODEA's device
 // name), else the first one, which is the default.
 size_t PrinterNamedBy(const std::vector<PrinterDescription>& printers, HGLOBAL devNames, HGLOBAL devMode);
