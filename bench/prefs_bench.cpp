@@ -1,6 +1,6 @@
 // Writing the application preferences to the registry store, whose file every write replaces:
 // the whole record goes to the file in one replacement, against the same values written one
-// replacement each.
+// replacement each; and the library's start, which reads every preference from the store.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
@@ -8,9 +8,11 @@
 #include <filesystem>
 #include <string>
 
+#include "data/library_frame.h"
 #include "data/settings/app_prefs_store.h"
 #include "data/settings/prefs_handles.h"
 #include "data/settings/prefs_store.h"
+#include "platform/base/folders.h"
 #include "platform/base/global_memory.h"
 #include "platform/base/registry.h"
 
@@ -62,6 +64,36 @@ void BM_RegistryValues(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_RegistryValues)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+// Gives every store file a new inode with the same bytes, as another process's write would, so
+// that the next start reads the stores afresh as a new process does.
+void RenewStoreFiles() {
+  namespace fs = std::filesystem;
+  for (const auto& entry : fs::directory_iterator(ConfigFolder() + "/registry")) {
+    if (entry.path().extension() != ".reg") continue;
+    fs::path copy = entry.path();
+    copy += ".renew";
+    fs::copy_file(entry.path(), copy, fs::copy_options::overwrite_existing);
+    fs::rename(copy, entry.path());
+  }
+}
+
+// InitDBFile of the main program until it is ready, with the preferences a first start left
+// in the store.
+void BM_InitDBFile(benchmark::State& state) {
+  UseScratchRoot();
+  if (!InitDBFile(0) || !TerminateDBFile()) state.SkipWithError("first start failed");
+  for (auto _ : state) {
+    state.PauseTiming();
+    RenewStoreFiles();
+    state.ResumeTiming();
+    if (!InitDBFile(0)) state.SkipWithError("start failed");
+    state.PauseTiming();
+    TerminateDBFile();
+    state.ResumeTiming();
+  }
+}
+BENCHMARK(BM_InitDBFile)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

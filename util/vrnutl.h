@@ -5,6 +5,7 @@
 #include "platform/afx/cstring.h"
 #include "util/sync/server_names.h"
 #include "util/sync/sync_questions.h"
+#include "util/picture/pictures.h"
 #include "util/win_help_commands.h"
 
 // Shows help from `helpFile` (a full path) through HTML Help, the old help-file names mapped

@@ -204,6 +204,8 @@ int TermNetworkClient() {
 
 int TermNetworkServerMode() { return 1; }
 
+void ForgetStandByNotice() { StandByShown = false; }
+
 BOOL IsNetworkEnable() { return Enabled ? TRUE : FALSE; }
 
 int IsClientNetMode() { return ClientMode ? 1 : 0; }

@@ -46,6 +46,9 @@ int InitNetworkServerMode();
 // Shuts the client down and frees it: the shutdown result, 1 when there was none.
 int TermNetworkClient();
 int TermNetworkServerMode();
+// Forgets that the stand-by routine has told the user, as a new process starts: for tests that
+// start the client many times in one process.
+void ForgetStandByNotice();
 
 // 1 when the client is bound and its initialisation succeeded.
 VRN_API BOOL IsNetworkEnable();

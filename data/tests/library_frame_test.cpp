@@ -126,6 +126,14 @@ unsigned Mode(const std::string& path) {
   return stat(path.c_str(), &st) == 0 ? (st.st_mode & 0777) : 0;
 }
 
+// The engine starts once per process: a start after the first has no engine step. Tests that
+// expect the step drop it when the engine of this process had started before them.
+const std::string kEngineStep = " <IsamInit> 成功 code=0";
+std::vector<std::string> EngineStepOnlyFirst(std::vector<std::string> lines, bool engineStartedBefore) {
+  if (engineStartedBefore) std::erase(lines, kEngineStep);
+  return lines;
+}
+
 class LibraryFrame : public ::testing::Test {
  protected:
   void TearDown() override {
@@ -138,6 +146,7 @@ class LibraryFrame : public ::testing::Test {
 
 TEST_F(LibraryFrame, StartAndEndWriteTheirLinesInOrder) {
   SetDebugSwitch(kDebugOverwrite);
+  bool engineStartedBefore = Library().engineStarted != 0;
   ASSERT_TRUE(InitDBFile(0));
   EXPECT_EQ(Library().startMark, kStarted);
   EXPECT_STREQ(Library().dataFileExtension, ".VR4");
@@ -149,7 +158,7 @@ TEST_F(LibraryFrame, StartAndEndWriteTheirLinesInOrder) {
   EXPECT_EQ(Library().instanceMutex, 0u);
 
   std::string log = DataFolder() + "/Log_Vrn.txt";
-  EXPECT_EQ(StepLines(LogTexts(log)), (std::vector<std::string>{
+  EXPECT_EQ(StepLines(LogTexts(log)), EngineStepOnlyFirst({
                                           "[InitDBFile]: Start Type = Vornap.exe ",
                                           " <ReadAppPrefs> 成功 code=0",
                                           " <AllocDefaultDataPrefs> 成功 code=0",
@@ -161,7 +170,7 @@ TEST_F(LibraryFrame, StartAndEndWriteTheirLinesInOrder) {
                                           " <WriteAppPrefs> 成功 code=0",
                                           " <TermNetworkClient> 成功 code=0",
                                           "[TerminateDBFile]: Exit  result=成功 code=0",
-                                      }));
+                                      }, engineStartedBefore));
   EXPECT_EQ(Mode(log), 0600u);
   // Line numbers count on from line to line.
   std::istringstream lines(ReadWholeFile(log));
@@ -342,24 +351,23 @@ TEST_F(LibraryFrame, EachProgramKindRunsItsStepsInOrder) {
     SCOPED_TRACE(c.kind);
     ScratchFolder scratch;
     SetDebugSwitchOf(c.kind, kDebugOverwrite);
+    bool engineStartedBefore = Library().engineStarted != 0;
     ASSERT_TRUE(InitDBFile(static_cast<int16_t>(c.kind)));
     EXPECT_TRUE(TerminateDBFile());
     std::vector<std::string> lines = StepLines(LogTexts(DataFolder() + "/" + c.log));
-    // The engine starts once per process: only the first case sees its step.
-    std::vector<std::string> expected = c.lines;
-    if (&c != &cases[0]) std::erase(expected, std::string(" <IsamInit> 成功 code=0"));
-    EXPECT_EQ(lines, expected);
+    EXPECT_EQ(lines, EngineStepOnlyFirst(c.lines, engineStartedBefore));
   }
 }
 
 TEST_F(LibraryFrame, TheEngineStartsOncePerProcess) {
   SetDebugSwitch(kDebugOverwrite);
+  bool engineStartedBefore = Library().engineStarted != 0;
   for (int start = 0; start < 2; ++start) {
     ASSERT_TRUE(InitDBFile(0));
     EXPECT_TRUE(TerminateDBFile());
     std::vector<std::string> lines = StepLines(LogTexts(DataFolder() + "/Log_Vrn.txt"));
-    bool engine = std::find(lines.begin(), lines.end(), " <IsamInit> 成功 code=0") != lines.end();
-    EXPECT_EQ(engine, start == 0);
+    bool engine = std::find(lines.begin(), lines.end(), kEngineStep) != lines.end();
+    EXPECT_EQ(engine, start == 0 && !engineStartedBefore);
     EXPECT_EQ(Library().engineStarted, 1);
   }
 }
@@ -441,15 +449,18 @@ TEST_F(LibraryFrame, ABrokenNetworkClientFailsTheStartAfterItsSteps) {
   std::strcpy(Library().moduleFolder, SystemPath(scratch_.path()).c_str());
   ASSERT_TRUE(WriteWholeFile(scratch_.Path("netsess.so"), "not a library"));
   SetDebugSwitch(kDebugOverwrite);
+  bool engineStartedBefore = Library().engineStarted != 0;
 
   EXPECT_FALSE(InitDBFile(0));
   std::strcpy(Library().moduleFolder, savedFolder);
   EXPECT_EQ(Library().startMark, kStarted);
   std::vector<std::string> lines = StepLines(LogTexts(DataFolder() + "/Log_Vrn.txt"));
-  ASSERT_GE(lines.size(), 4u);
-  EXPECT_EQ(lines[lines.size() - 4], " <InitNetworkClient> 失敗 code=0");
-  EXPECT_EQ(lines[lines.size() - 2], " <CheckLeftOpenFiles> 成功 code=0");
-  EXPECT_EQ(lines.back(), "[InitDBFile]: Exit sts=失敗 code=0");
+  auto failed = std::find(lines.begin(), lines.end(), " <InitNetworkClient> 失敗 code=0");
+  ASSERT_NE(failed, lines.end());
+  EXPECT_EQ(std::vector<std::string>(failed + 1, lines.end()),
+            EngineStepOnlyFirst({kEngineStep, " <CheckLeftOpenFiles> 成功 code=0",
+                                 "[InitDBFile]: Exit sts=失敗 code=0"},
+                                engineStartedBefore));
   EXPECT_TRUE(TerminateDBFile());
 }
 

@@ -103,6 +103,13 @@ int ReadWholeFileLimited(const std::string& path, size_t limit, std::string* byt
   bytes->clear();
   int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
   if (fd < 0) return errno;
+  int error = ReadOpenFileLimited(fd, limit, bytes);
+  close(fd);
+  return error;
+}
+
+int ReadOpenFileLimited(int fd, size_t limit, std::string* bytes) {
+  bytes->clear();
   int error = 0;
   struct stat st;
   if (fstat(fd, &st) != 0) {
@@ -128,7 +135,6 @@ int ReadWholeFileLimited(const std::string& path, size_t limit, std::string* byt
       }
     }
   }
-  close(fd);
   if (error != 0) bytes->clear();
   return error;
 }

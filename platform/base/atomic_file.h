@@ -20,3 +20,5 @@ void RemoveStaleTemporaries(const std::string& path);
 // Reads a whole file. Returns 0, ENOENT when it does not exist, or another errno value; a file
 // larger than `limit` bytes gives EFBIG.
 int ReadWholeFileLimited(const std::string& path, size_t limit, std::string* bytes);
+// The same for a file already open (read from where its offset stands), which stays open.
+int ReadOpenFileLimited(int fd, size_t limit, std::string* bytes);

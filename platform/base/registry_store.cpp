@@ -1,5 +1,7 @@
 #include "platform/base/registry_store.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -257,36 +259,70 @@ bool ParseRegistryStore(std::string_view text, RegistryKey* root, std::string* r
 
 RegistryStore::RegistryStore(std::string stem) : stem_(std::move(stem)) {}
 
+RegistryStore::~RegistryStore() { HoldFile(-1); }
+
 namespace {
 std::string StoreFolder() {
   std::string folder = ConfigFolder() + "/registry";
   MakeFolders(folder, 0700);
   return folder;
 }
+
+long long Nanoseconds(const struct timespec& t) {
+  return static_cast<long long>(t.tv_sec) * 1000000000 + t.tv_nsec;
+}
 }  // namespace
+
+RegistryStore::FileIdentity RegistryStore::IdentityOf(const struct stat& st) {
+  return {static_cast<unsigned long long>(st.st_dev), static_cast<unsigned long long>(st.st_ino),
+          static_cast<long long>(st.st_size), Nanoseconds(st.st_mtim), Nanoseconds(st.st_ctim)};
+}
+
+void RegistryStore::HoldFile(int fd) {
+  if (heldFd_ >= 0) close(heldFd_);
+  heldFd_ = fd;
+  held_ = FileIdentity{};
+  struct stat st;
+  if (fd >= 0 && fstat(fd, &st) == 0) {
+    held_ = IdentityOf(st);
+  } else if (fd >= 0) {
+    close(fd);
+    heldFd_ = -1;
+  }
+}
 
 LONG RegistryStore::Load(bool locked) {
   std::string folder = StoreFolder();
   std::string path = folder + "/" + stem_ + ".reg";
   if (path != path_) {
     cached_ = false;
+    HoldFile(-1);
     path_ = path;
   }
+  struct stat st;
+  if (cached_ && !missing_ && heldFd_ >= 0 && stat(path.c_str(), &st) == 0 &&
+      IdentityOf(st) == held_) {
+    return ERROR_SUCCESS;
+  }
   std::string bytes;
-  int error = ReadWholeFileLimited(path, kMaxStoreBytes, &bytes);
+  int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  int error = fd < 0 ? errno : ReadOpenFileLimited(fd, kMaxStoreBytes, &bytes);
   std::string damage;
   if (error == ENOENT) {
     root_ = RegistryKey{};
     bytes_.clear();
     missing_ = true;
     cached_ = true;
+    HoldFile(-1);
     return ERROR_SUCCESS;
   }
   if (error == EFBIG) {
     damage = "larger than " + std::to_string(kMaxStoreBytes) + " bytes";
   } else if (error != 0) {
+    if (fd >= 0) close(fd);
     return static_cast<LONG>(ErrorFromErrno(error));
   } else if (cached_ && !missing_ && bytes == bytes_) {
+    HoldFile(fd);
     return ERROR_SUCCESS;
   } else {
     RegistryKey fresh;
@@ -295,9 +331,11 @@ LONG RegistryStore::Load(bool locked) {
       bytes_ = std::move(bytes);
       missing_ = false;
       cached_ = true;
+      HoldFile(fd);
       return ERROR_SUCCESS;
     }
   }
+  if (fd >= 0) close(fd);
   if (!locked) {
     // Another process may be setting the same file aside; decide under the lock, on the file
     // as it is then.
@@ -310,6 +348,7 @@ LONG RegistryStore::Load(bool locked) {
 
 LONG RegistryStore::SetAsideDamaged(const std::string& reason) {
   cached_ = false;
+  HoldFile(-1);
   char stamp[32];
   time_t now = time(nullptr);
   struct tm local;
@@ -388,6 +427,8 @@ LONG RegistryStore::WriteBack() {
     cached_ = false;
     return static_cast<LONG>(ErrorFromErrno(error));
   }
+  // Every writer holds the lock, so the file now at the path is the one just written.
+  HoldFile(open(path_.c_str(), O_RDONLY | O_CLOEXEC));
   bytes_ = std::move(text);
   missing_ = false;
   cached_ = true;

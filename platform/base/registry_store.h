@@ -66,6 +66,9 @@ class RegistryStore {
   // The store kept in `<ConfigFolder()>/registry/<stem>.reg`, locked through `<stem>.lock`.
   // The folder is looked up at every call, so a test's scratch folder is honoured.
   explicit RegistryStore(std::string stem);
+  ~RegistryStore();
+  RegistryStore(const RegistryStore&) = delete;
+  RegistryStore& operator=(const RegistryStore&) = delete;
 
   // Runs `read` on the tree as it is stored now (inside a batch of the calling thread, with the
   // batch's changes). Returns what `read` returns, or the error that kept the store from being
@@ -101,6 +104,21 @@ class RegistryStore {
   LONG WriteBack();
   // Inside a batch: the tree, read again if a failed write left it unknown.
   LONG LoadInBatch();
+  // Keeps `fd` (or nothing, with -1) as the file the cached tree stands for.
+  void HoldFile(int fd);
+
+  // What tells the file the tree was read from or written to from any later one: while it is
+  // held open its inode cannot pass to another file, and an edit in place changes its size or
+  // times. A path whose identity still matches is not read again.
+  struct FileIdentity {
+    unsigned long long device = 0;
+    unsigned long long inode = 0;
+    long long size = -1;
+    long long modifiedNs = 0;
+    long long changedNs = 0;
+    bool operator==(const FileIdentity&) const = default;
+  };
+  static FileIdentity IdentityOf(const struct stat& st);
 
   std::string stem_;
   // Recursive, because a batch keeps it for the calls of its own thread.
@@ -112,5 +130,7 @@ class RegistryStore {
   std::string bytes_;  // its bytes as last read or written
   bool cached_ = false;
   bool missing_ = false;  // the file did not exist
+  int heldFd_ = -1;       // the file behind the cached tree, -1 when unknown
+  FileIdentity held_;
   RegistryKey root_;
 };

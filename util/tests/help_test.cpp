@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <cctype>
+#include <iterator>
 #include <string>
 
+#include "platform/base/files.h"
 #include "platform/base/native_path.h"
 #include "testsupport/scratch_folder.h"
 #include "testsupport/scripted_responder.h"
@@ -79,6 +81,30 @@ INSTANTIATE_TEST_SUITE_P(
       }
       return name;
     });
+
+// Only the file name's own dot starts an extension: a dot in a folder name is part of the folder,
+// and a file name without a dot is mapped whole.
+TEST_F(WinHelpTest, ADotInAFolderNameIsNoExtension) {
+  struct Case {
+    const char* given;
+    const char* opened;
+  };
+  const Case cases[] = {{"help.v2\\vrn3ce", "help.v2\\Vrnce.chm"},
+                        {"help.v2\\raveder3.hlp", "help.v2\\Vornap.chm"},
+                        {"help.v2\\notes", "help.v2\\notes"}};
+  ASSERT_TRUE(CreateDirectoryA((folder + "help.v2").c_str(), nullptr));
+  HWND frame = windows.TopLevel();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.given);
+    MakeFile(folder + c.opened);
+    viewer.Answer({frame});
+    EXPECT_TRUE(WinHelp(frame, (folder + c.given).c_str(), HELP_KEY, 0));
+    ASSERT_FALSE(viewer.calls().empty());
+    EXPECT_EQ(viewer.calls().back().file, folder + c.opened);
+  }
+  EXPECT_EQ(viewer.calls().size(), std::size(cases));
+  EXPECT_TRUE(boxes.asked().empty());
+}
 
 TEST_F(WinHelpTest, ContextOpensTheTopicThenTheContentsPaneASecondLater) {
   MakeFile(folder + "Vornap.chm");

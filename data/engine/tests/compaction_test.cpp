@@ -2,11 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "data/engine/isam_errors.h"
 #include "data/engine/logical_file.h"
+#include "data/engine/record_file_format.h"
 #include "data/engine/records.h"
 #include "data/engine/tests/engine_test_support.h"
 #include "data/engine/tests/index_test_support.h"
@@ -90,6 +92,49 @@ TEST_F(Compaction, PacksTheLiveRecordsAndRebuildsTheIndex) {
   ASSERT_EQ(IsamWrite(slot, r.data(), 12, &p), 0);
   EXPECT_EQ(DWORD(p), lastUsed + 1 + 16);
   ASSERT_EQ(IsamClose(slot), 0);
+}
+
+// A crash between allocating a block and writing its record leaves a live block of length 0
+// at the end of the record file: a compaction drops it and keeps every written record.
+TEST_F(Compaction, ABlockAllocatedButNeverWrittenIsDropped) {
+  for (bool variable : {false, true}) {
+    SCOPED_TRACE(variable ? "variable" : "fixed");
+    IsamErase(base.c_str());
+    Build(variable);
+    SHORT slot;
+    ASSERT_EQ(IsamOpen(base.c_str(), 1, &slot), 0);
+    for (int i = 0; i < 3; ++i) {
+      std::string r = Record(i, "n" + std::to_string(i));
+      LONG p;
+      ASSERT_EQ(IsamWrite(slot, r.data(), 12, &p), 0);
+    }
+    std::vector<std::string> written = All(slot, 1);
+    ASSERT_EQ(IsamClose(slot), 0);
+
+    std::string rec = ReadWholeFile(base + ".rec");
+    DWORD lastUsed = BigEndianAt(rec, 272, 4);
+    DWORD block = lastUsed + 1;
+    // The block as the allocation left it: live, its own position, room for a record, no length.
+    std::string head(16, '\0');
+    PutBigEndian(head, 2, kLiveBlockTag, 2);
+    PutBigEndian(head, 4, BigEndianAt(rec, 1024 + 4, 4) - 1024 + block, 4);
+    PutBigEndian(head, 8, 12, 4);
+    rec.resize(block);
+    rec += head + std::string(12, '\0') + std::string(1, '\0');
+    PutBigEndian(rec, 272, block + 16 + 12 - 1, 4);
+    PutBigEndian(rec, 276, std::max<DWORD>(BigEndianAt(rec, 276, 4), block + 16 + 12 - 1), 4);
+    PutBigEndian(rec, 280, BigEndianAt(rec, 280, 4) + 1, 4);
+    ASSERT_TRUE(WriteWholeFile(base + ".rec", rec));
+
+    ASSERT_EQ(IsamPurge(base.c_str()), 0) << IsamErrorCode();
+    rec = ReadWholeFile(base + ".rec");
+    EXPECT_EQ(BigEndianAt(rec, 280, 4), 3u);  // blocks
+    EXPECT_EQ(BigEndianAt(rec, 284, 4), 3u);  // live records
+    ASSERT_EQ(IsamOpen(base.c_str(), 1, &slot), 0);
+    EXPECT_EQ(All(slot, 1), written);
+    EXPECT_EQ(All(slot, 0).size(), 3u);
+    ASSERT_EQ(IsamClose(slot), 0);
+  }
 }
 
 TEST_F(Compaction, ARecordThatCannotBeIndexedLeavesTheFilesAsTheyWere) {

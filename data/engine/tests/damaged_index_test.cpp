@@ -17,10 +17,6 @@ namespace {
 
 std::string KeyOf(int i) { return std::string(100, 'd') + std::to_string(1000 + i); }
 
-void PutBigEndian(std::string& bytes, size_t offset, unsigned value, int width) {
-  for (int i = width - 1; i >= 0; --i, value >>= 8) bytes[offset + i] = static_cast<char>(value & 0xFF);
-}
-
 void PutLittleEndian(std::string& bytes, size_t offset, unsigned value) {
   for (int i = 0; i < 4; ++i, value >>= 8) bytes[offset + i] = static_cast<char>(value & 0xFF);
 }
@@ -106,6 +102,22 @@ const Damage kDamages[] = {
     {"ChildInsideTheHead", [](std::string& b) { PutLittleEndian(b, Root(b) + 12, 0); }, kIdxBadNodeOffset},
     {"ChildIsTheRootItself", [](std::string& b) { PutLittleEndian(b, Root(b) + 12, Root(b)); }, kIdxReadFailed},
     {"FreeListEntryInUse", [](std::string& b) { PutBigEndian(b, 262, FirstLeaf(b), 4); }, kIdxFreeListDamaged},
+    // A free node whose link leads past the used part of the file, into a node that is
+    // allocated but was never handed out.
+    {"FreeLinkIntoTheAllocatedTail",
+     [](std::string& b) {
+       unsigned freeNode = BigEndianAt(b, 266, 4) + 1;
+       unsigned used = freeNode + 2047;
+       unsigned allocated = used + 2048;
+       b.resize(allocated + 1, '\0');
+       PutBigEndian(b, 266, used, 4);
+       PutBigEndian(b, 270, allocated, 4);
+       PutBigEndian(b, freeNode, used + 1, 4);
+       PutBigEndian(b, freeNode + 4, 0, 2);
+       PutBigEndian(b, freeNode + 6, 0xFFFF, 2);
+       PutBigEndian(b, 262, freeNode, 4);
+     },
+     kIdxFreeListDamaged},
 };
 
 INSTANTIATE_TEST_SUITE_P(Cases, DamagedIndex, ::testing::ValuesIn(kDamages),

@@ -89,6 +89,10 @@ unsigned BigEndianAt(const std::string& bytes, size_t offset, int width) {
   return value;
 }
 
+void PutBigEndian(std::string& bytes, size_t offset, unsigned value, int width) {
+  for (int i = width - 1; i >= 0; --i, value >>= 8) bytes.at(offset + i) = static_cast<char>(value & 0xFF);
+}
+
 TreeReport CheckTree(const std::string& bytes, int key) {
   size_t record = 274 + 8 * key;
   unsigned root = BigEndianAt(bytes, record, 4);

@@ -6,6 +6,8 @@
 
 // The big-endian value of `width` bytes at `offset` of `bytes`.
 unsigned BigEndianAt(const std::string& bytes, size_t offset, int width);
+// Puts `value` as `width` big-endian bytes at `offset` of `bytes`.
+void PutBigEndian(std::string& bytes, size_t offset, unsigned value, int width);
 
 struct TreeReport {
   std::string problem;  // empty when the tree is sound

@@ -379,6 +379,38 @@ TEST_F(MailLog, APackingThatFailsKeepsTheLogOpenAndWhole) {
   EXPECT_EQ(HeadOf(FileBytes()).entryCount, 2u);
 }
 
+// Packing at close replaces the log with the packed file: a power cut at any write from then
+// on, with every unsynced change lost, leaves a log that opens with every kept message, whether
+// it is the old log or the packed one. The packed file must be on disk before it replaces the
+// log, or a cut after the replacement leaves a log without its messages.
+TEST_F(MailLog, APowerCutAroundThePackingLeavesTheOldOrThePackedLog) {
+  bool cutEveryTime = true;
+  for (int nth = 1; nth < 80 && cutEveryTime; ++nth) {
+    SCOPED_TRACE("power cut at write " + std::to_string(nth));
+    DeleteFileA(LogPath().c_str());
+    int log = OpenMailLog(LogPath().c_str());
+    for (int n = 1; n <= 6; ++n) ASSERT_EQ(WriteText(log, Message(n)), DWORD(n));
+    ASSERT_TRUE(DeleteMailLog(log, 2));
+    ASSERT_TRUE(DeleteMailLog(log, 5));
+    // From here on only what is synced survives the cut.
+    CutPowerAtNthWrite("RECVMAIL", nth, PowerLoss::DropUnsynced);
+    CloseMailLog(log);
+    // More work after the close, so that a cut can also fall after the replacement.
+    log = OpenMailLog(LogPath().c_str());
+    for (int n = 7; n <= 9 && log != 0; ++n) WriteText(log, Message(n));
+    cutEveryTime = PowerIsCut();
+    ResetFileFaults();
+    InitMailLog();
+
+    log = OpenMailLog(LogPath().c_str());
+    ASSERT_NE(log, 0);
+    for (int n : {1, 3, 4, 6}) EXPECT_EQ(ReadText(log, n), Message(n)) << n;
+    for (int n : {2, 5}) EXPECT_EQ(ReadText(log, n), "<none>") << n;
+    InitMailLog();
+  }
+  EXPECT_FALSE(cutEveryTime);
+}
+
 TEST_F(MailLog, AShortReadIsAnError) {
   int log = OpenMailLog(LogPath().c_str());
   WriteText(log, std::string(100, 'r'));

@@ -36,6 +36,7 @@ class NetClientTest : public ::testing::Test {
     // The library looks for the client in its own folder: here a scratch folder.
     std::strcpy(Library().moduleFolder, SystemPath(scratch.path()).c_str());
     Library().programKind = 0;
+    ForgetStandByNotice();
   }
   void TearDown() override {
     TermNetworkClient();

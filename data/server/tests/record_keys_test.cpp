@@ -102,6 +102,22 @@ TEST_F(RecordKeys, AGroupRecordSkipsTheBuiltInDivisions) {
   EXPECT_EQ(key.word[1], 3u);
 }
 
+// A counter below 2 (a zeroed or old preferences record) never hands out the serials of the
+// built-in divisions 1 and 2.
+TEST_F(RecordKeys, AGroupCounterBelowTheBuiltInDivisionsSkipsThem) {
+  const struct {
+    DWORD counter, serial;
+  } cases[] = {{0, 3}, {1, 3}, {2, 3}, {5, 6}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.counter);
+    prefs->keyCounters[13] = c.counter;
+    RecKey key{};
+    ASSERT_TRUE(MakeNewRecKeyIn(prefs.get(), 51, &key, 0, nullptr, nullptr));
+    EXPECT_EQ(key.word[1], c.serial);
+    EXPECT_EQ(CounterAt(56), c.serial);
+  }
+}
+
 TEST_F(RecordKeys, TheServerLoggedInToNumbersItsDivisionsRecords) {
   AddDivision(3, 5);
   SetCurrentServerID(5);

@@ -122,6 +122,29 @@ TEST(PrefsStoreRegistry, StoredTextsCarryNoNulAndMustFitTheBuffer) {
   EXPECT_STREQ(buffer, "def");
 }
 
+// A value that is not a text (an integer, four bytes) read as a text into a buffer it fills
+// exactly is ended inside the buffer: the last byte gives way to the NUL, nothing past it is
+// touched.
+TEST(PrefsStoreRegistry, ANonTextValueThatFillsTheBufferIsEndedInsideIt) {
+  ScratchFolder scratch;
+  char location[MAX_PATH];
+  MakePrefsPath("VRN2000.INI", kPrefsInRegistry, location);
+  ASSERT_EQ(RegKeyWriteInt("s", "n", 0x41424344, location, TRUE), 0);
+  struct Guarded {
+    char buffer[4];
+    char after[4];
+  } guarded;
+  std::memset(&guarded, 'x', sizeof guarded);
+  EXPECT_EQ(RegKeyGetString("s", "n", "def", guarded.buffer, sizeof guarded.buffer, location, TRUE), 3);
+  EXPECT_EQ(std::string(guarded.buffer, 3), "DCB");
+  EXPECT_EQ(guarded.buffer[3], '\0');
+  EXPECT_EQ(std::string(guarded.after, sizeof guarded.after), "xxxx");
+  // With room to spare the four bytes are all kept.
+  char roomy[8];
+  EXPECT_EQ(RegKeyGetString("s", "n", "def", roomy, sizeof roomy, location, TRUE), 4);
+  EXPECT_STREQ(roomy, "DCBA");
+}
+
 TEST(PrefsStoreIni, AnEmptyEntryEndsAnIniList) {
   ScratchFolder scratch;
   char location[MAX_PATH];

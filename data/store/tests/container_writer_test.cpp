@@ -118,6 +118,58 @@ TEST_F(ContainerWriting, ANewContainerReadsBackByteForByte) {
   GlobalFree(loaded);
 }
 
+// The telephone-type table is stored as far as its block and its count agree: whole entries,
+// no more than counted and no more than the block holds, and the lists after it stay in place.
+TEST_F(ContainerWriting, TheTelephoneTypeTableIsStoredAsFarAsBlockAndCountAgree) {
+  struct Case {
+    const char* name;
+    DWORD blockBytes;
+    uint16_t count;
+    DWORD stored;
+  };
+  const Case cases[] = {{"as counted", 8 * 26, 8, 8 * 26},
+                        {"more entries than counted", 10 * 26, 8, 8 * 26},
+                        {"fewer entries than counted", 5 * 26, 8, 5 * 26},
+                        {"a part entry at the end", 5 * 26 + 13, 8, 5 * 26}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    FreeHeader();
+    DataPrefs prefs;
+    ASSERT_EQ(FillDataPrefsDefaults(&prefs, nullptr), 0u);
+    GlobalFree(prefs.telTypes);
+    prefs.telTypes = GlobalAlloc(GHND, c.blockBytes);
+    auto* entries = static_cast<uint8_t*>(GlobalLock(prefs.telTypes));
+    for (DWORD i = 0; i < c.blockBytes; ++i) entries[i] = static_cast<uint8_t>(1 + i % 251);
+    std::string table(reinterpret_cast<char*>(entries), c.stored);
+    GlobalUnlock(prefs.telTypes);
+    prefs.telTypeCount = c.count;
+    ContainerWriter writer;
+    ASSERT_TRUE(writer.Begin(temp_.c_str()) && writer.WritePrefs(&header_, &prefs) && writer.AddType(1, 1) &&
+                writer.AddSection(ContainerSection::BitmapIndex, bitmapIndex_.c_str()) &&
+                writer.AddSection(ContainerSection::BitmapFile, bitmapFile_.c_str()) && writer.AddUserIds(1) &&
+                writer.Commit(target_.c_str()))
+        << GetFileError();
+    EXPECT_EQ(DWORD{writer.header().listSizes[kTelTypeListIndex]}, c.stored);
+
+    std::string bytes = ReadWholeFile(target_);
+    DataFileHeader read;
+    ASSERT_GE(bytes.size(), sizeof read);
+    std::memcpy(&read, bytes.data(), sizeof read);
+    ContainerLayout layout;
+    ASSERT_EQ(CheckContainerHeader(read, bytes.size(), &layout), 0);
+    EXPECT_TRUE(bytes.substr(layout.listOffset[kTelTypeListIndex], c.stored) == table);
+    // The next list begins where the table ends, with its own bytes.
+    auto* source = static_cast<DataFileHeader*>(GlobalLock(header_));
+    HGLOBAL next = GetDataPrefsListBlock(&source->prefs, kDataPrefsLists[kTelTypeListIndex + 1]);
+    ASSERT_NE(next, 0u);
+    EXPECT_EQ(layout.listOffset[kTelTypeListIndex + 1], layout.listOffset[kTelTypeListIndex] + c.stored);
+    EXPECT_TRUE(bytes.substr(layout.listOffset[kTelTypeListIndex + 1], GlobalSize(next)) ==
+                std::string(static_cast<const char*>(GlobalLock(next)), GlobalSize(next)));
+    GlobalUnlock(next);
+    GlobalUnlock(header_);
+  }
+}
+
 TEST_F(ContainerWriting, AStoredTypeIsCopiedFromTheOldContainerUnchanged) {
   ASSERT_TRUE(WriteSample());
   std::string first = ReadWholeFile(target_);

@@ -119,6 +119,22 @@ const FindCase kCases[] = {
             PutDate(a, 6, 2024, 5, 15);
           }); },
      {}, -1, {3, 2}},
+    // Periods that only touch the days asked: one ends on the first day, one starts on the last.
+    {"PeriodScheduleByDateTouchingTheDaysAsked", 2, DATE_FND,
+     [] {
+       auto period = [](DWORD serial, int first, int last) {
+         return Rec(2, serial, [&](FindBytes& r) {
+           PutDate(r, 22, 2024, 5, first);
+           PutDate(r, 28, 2024, 5, last);
+         });
+       };
+       return std::vector{period(1, 1, 10), period(2, 1, 9), period(3, 15, 20), period(4, 16, 18)};
+     },
+     [] { return Arg(28, [](FindBytes& a) {
+            PutDate(a, 0, 2024, 5, 10);
+            PutDate(a, 6, 2024, 5, 15);
+          }); },
+     {}, -1, {1, 3}},
     {"ScheduleByGroupOfEveryGroup", 1, GRUP_FND,
      [] {
        FindBytes other = Schedule(2, 3, 12);

@@ -50,6 +50,7 @@ class OfflineQuestionTest : public ::testing::Test {
     GlobalFree(data->servers);
     SetDataPrefsPtr(nullptr);
     SetCurrentServerID(0);
+    ResetServerAccessState();
   }
   std::vector<uint8_t> prefs = std::vector<uint8_t>(sizeof(DataPrefs), 0);
   ScriptedResponder responder;

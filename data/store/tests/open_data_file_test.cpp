@@ -46,6 +46,9 @@ class OpenDataFileTest : public ContainerTest {
     CloseAllTypes(1, FALSE, 0, 0, 0);
     ResetDataTypeTable(kDataFileTable);
     SetDataPrefsPtr(nullptr);
+    // The loaded file's header block goes with the data-file preferences.
+    UnlockPrefs(kDataPrefs);
+    FreePrefs(kDataPrefs);
     Library().dataFileHeader = 0;
     ContainerTest::TearDown();
   }

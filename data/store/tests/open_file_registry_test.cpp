@@ -45,7 +45,10 @@ class OpenFileRegistryTest : public ::testing::Test {
     Library().programKind = 0;
     std::strcpy(Library().dataFileExtension, ".VR4");
   }
-  void TearDown() override { SetDriveTypeProbe(nullptr); }
+  void TearDown() override {
+    SetDriveTypeProbe(nullptr);
+    Library().programKind = 0;
+  }
 
   ScratchFolder scratch;
   std::string local = scratch.Path("family");

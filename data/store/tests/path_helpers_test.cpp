@@ -105,6 +105,8 @@ TEST(PathHelpers, RecordErrorsAreShownInClientProgramsOnly) {
             std::string::npos);
   EXPECT_EQ(responder.asked()[0].caption, "エラー");
   TermNetworkClient();
+  // Back to the mode a process starts in.
+  InitNetworkServerMode();
 }
 
 }  // namespace

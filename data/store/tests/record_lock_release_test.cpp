@@ -106,6 +106,41 @@ TEST_F(RecordLockRelease, ARewriteThatFailsAfterLockingLeavesTheRecordFree) {
   }
 }
 
+// The rewrites of memo owners and of a new file's initial records lock the record and rewrite
+// it in the engine directly: a rewrite that fails there gives the lock back too.
+TEST_F(RecordLockRelease, AnEngineRewriteThatFailsLeavesTheRecordFree) {
+  struct Case {
+    const char* name;
+    int type;
+    size_t rewrittenSize;
+    const char* faultedFile;  // a write to it fails
+  };
+  const Case cases[] = {
+      {"memo owner, its record file failing", kMemoType, 0, "memo4.rec"},
+      {"longer than the engine stores", kScheduleType, 70000, nullptr},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    DWORD serial = Store(c.type);
+    SHORT slot = GetDataTypeState(c.type, kDataFileTable)->engineSlot;
+    RecKey key{{0, serial}};
+    ASSERT_EQ(LocateRecord(c.type, slot, &key, 1, kDataFileTable), 1);
+    LONG at = 0;
+    WORD length = 0;
+    int locked = 0;
+    ASSERT_EQ(IsamGetCurrent(slot, &at, &length, &locked), 0);
+    ASSERT_EQ(locked, 1);
+    Bytes record = NewRecord(c.type, serial, c.rewrittenSize);
+    if (c.faultedFile != nullptr) FailNthFileCall(FileOperation::Write, c.faultedFile, 1, ERROR_WRITE_FAULT);
+    LONG position = 0;
+    EXPECT_EQ(RewriteEngineRecord(c.type, kDataFileTable, slot, record.data(),
+                                  static_cast<DWORD>(record.size()), &position),
+              0);
+    ResetFileFaults();
+    EXPECT_TRUE(AnotherHandleCanLock(c.type, serial));
+  }
+}
+
 // Every read or write of the record file in turn fails: wherever the change stops, the record
 // is not left locked.
 TEST_F(RecordLockRelease, AChangeStoppedAtAnyFileCallLeavesTheRecordFree) {

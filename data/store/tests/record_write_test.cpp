@@ -259,6 +259,7 @@ class ClientWriteTest : public RecordWriteTest {
   void TearDown() override {
     SetCurrentServerID(0);
     TermNetworkClient();
+    InitNetworkServerMode();  // the mode a process starts in
     FreePrefs(kAppPrefs);
     std::strcpy(Library().moduleFolder, savedFolder_);
     RecordWriteTest::TearDown();
@@ -416,7 +417,7 @@ TEST_F(ClientWriteTest, AnUnreachableServersRecordDeletedLocallyLeavesItsDeletio
 namespace {
 
 TEST_F(RecordWriteTest, TheServerProgramRefusesChangesToRecordsAnotherClientChanged) {
-  ASSERT_FALSE(IsClientNetMode());
+  InitNetworkServerMode();
   Bytes missing = NewRecord(1, 40);
   EXPECT_EQ(RewriteDBRecord(1, missing.data(), static_cast<DWORD>(missing.size())), kRecordFailed);
   EXPECT_EQ(GetFileError(), -1500);

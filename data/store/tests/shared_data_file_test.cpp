@@ -26,6 +26,19 @@ constexpr int16_t kScheduleLock = 1;
 
 std::string Temp(const std::string& name) { return TempFolder() + "/" + name; }
 
+// The temporary prefix of a test's working files, with the working folder the library
+// remembers for them; both are forgotten at the end, so that the next test starts afresh.
+struct TempPrefix {
+  explicit TempPrefix(const char* prefix) {
+    std::strcpy(Library().extension1, prefix);
+    Library().workingFolder[0] = '\0';
+  }
+  ~TempPrefix() {
+    Library().extension1[0] = '\0';
+    Library().workingFolder[0] = '\0';
+  }
+};
+
 std::string Mark(const std::string& ini, const char* key) {
   char value[520];
   GetPrivateProfileStringA("OpenFileInfo", key, "", value, sizeof value, ini.c_str());
@@ -52,7 +65,7 @@ TEST(SharedDataFile, MainAndAlarmProgramsShareOneSetOfWorkingFiles) {
   EXPECT_EQ(main.ReadLine(), "read alphabeta");
 
   // Taking and releasing in turn leaves the lock count at 0.
-  std::strcpy(Library().extension1, "d000");
+  TempPrefix prefix("d000");
   ASSERT_TRUE(LockDBFile(kScheduleLock));
   EXPECT_EQ(LastLockOwnerInfo().lockCount, 1);
   UnlockDBFile(kScheduleLock);
@@ -77,7 +90,7 @@ TEST(SharedDataFile, TheSameKindOverTheNetworkIsRefused) {
 
 TEST(DataFileLock, AHolderInAnotherProcessKeepsTheLockUntilItDies) {
   ScratchFolder scratch;
-  std::strcpy(Library().extension1, "d007");
+  TempPrefix prefix("d007");
   ChildProcess holder("vrnfile_helper", {"hold_data_lock", "d007", "1"});
   ASSERT_EQ(holder.ReadLine(), "locked");
   InitNetworkClient(0, kDataClient);
@@ -95,7 +108,7 @@ TEST(DataFileLock, AHolderInAnotherProcessKeepsTheLockUntilItDies) {
 
 TEST(DataFileLock, TakesNestInOneThreadAndEachNeedsARelease) {
   ScratchFolder scratch;
-  std::strcpy(Library().extension1, "d001");
+  TempPrefix prefix("d001");
   for (int take = 0; take < kLockNesting; ++take) ASSERT_TRUE(LockDBFile(kScheduleLock)) << take;
   InitNetworkServerMode();
   ClearFileError();
@@ -114,7 +127,7 @@ TEST(DataFileLock, TakesNestInOneThreadAndEachNeedsARelease) {
 
 TEST(DataFileLock, AFreshOwnerRecordNamesNobody) {
   ScratchFolder scratch;
-  std::strcpy(Library().extension1, "d002");
+  TempPrefix prefix("d002");
   ASSERT_TRUE(LockDBFile(5));
   char name[64] = "stale";
   GetLockUser(name);
@@ -124,7 +137,7 @@ TEST(DataFileLock, AFreshOwnerRecordNamesNobody) {
 
 TEST(LoadingGuard, TheSecondOpenerWaitsAndFindsTheTypeBuilt) {
   ScratchFolder scratch;
-  std::strcpy(Library().extension1, "d003");
+  TempPrefix prefix("d003");
   ChildProcess builder("vrnfile_helper", {"hold_loading", "d003"});
   ASSERT_EQ(builder.ReadLine(), "building");
   HANDLE result = kLoadingGuardFailed;
@@ -138,7 +151,7 @@ TEST(LoadingGuard, TheSecondOpenerWaitsAndFindsTheTypeBuilt) {
 
 TEST(LoadingGuard, ABuilderKilledWhileBuildingDoesNotBlockTheNext) {
   ScratchFolder scratch;
-  std::strcpy(Library().extension1, "d004");
+  TempPrefix prefix("d004");
   ChildProcess builder("vrnfile_helper", {"hold_loading", "d004"});
   ASSERT_EQ(builder.ReadLine(), "building");
   builder.Kill();

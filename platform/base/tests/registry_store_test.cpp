@@ -160,6 +160,35 @@ TEST(RegistryStore, AnOpenHandleSeesAnotherProcessWrite) {
   RegCloseKey(key);
 }
 
+// Both processes keep the store cached between calls; every change of the same value, of the
+// same size and made within moments of the last, is seen by the other at its next read.
+TEST(RegistryStore, EachProcessSeesEveryChangeOfTheOtherAtItsNextRead) {
+  ScratchFolder scratch;
+  HKEY key = CreateKey(HKEY_CURRENT_USER, "Software\\Peers");
+  ChildProcess child(kHelper, {"registry_dword_peer", "Software\\Peers", "count"});
+  ASSERT_TRUE(child.started());
+  child.WriteLine("get");
+  EXPECT_EQ(child.ReadLine(), "missing");
+  for (DWORD round = 0; round < 20; ++round) {
+    SCOPED_TRACE(round);
+    DWORD value = 999;
+    DWORD size = sizeof value;
+    // The child's change, read by the parent.
+    child.WriteLine("set " + std::to_string(2 * round));
+    ASSERT_EQ(child.ReadLine(), "set");
+    ASSERT_EQ(RegQueryValueExA(key, "count", nullptr, nullptr, reinterpret_cast<BYTE*>(&value), &size),
+              ERROR_SUCCESS);
+    EXPECT_EQ(value, 2 * round);
+    // The parent's change, read by the child.
+    value = 2 * round + 1;
+    ASSERT_EQ(RegSetValueExA(key, "count", 0, REG_DWORD, reinterpret_cast<const BYTE*>(&value), 4),
+              ERROR_SUCCESS);
+    child.WriteLine("get");
+    EXPECT_EQ(child.ReadLine(), std::to_string(2 * round + 1));
+  }
+  RegCloseKey(key);
+}
+
 TEST(RegistryStore, TwoProcessesWritingAtOnceLoseNothing) {
   ScratchFolder scratch;
   constexpr int kEach = 40;

@@ -390,4 +390,25 @@ TEST_F(ClipboardTest, TextTravelsToAndFromTheDesktopClipboardAsUtf8) {
   EXPECT_EQ(ClipboardBytes(memo), "only");
 }
 
+// Text set into an opened clipboard without emptying it first reaches the desktop's clipboard
+// all the same, beside the formats already there.
+TEST_F(ClipboardTest, TextSetWithoutEmptyingReachesTheDesktopClipboard) {
+  SetDesktopClipboardShared(true);
+  UINT memo = RegisterClipboardFormatA("CF_VRNMEMO4");
+  ASSERT_TRUE(OpenClipboard(0));
+  EmptyClipboard();
+  SetClipboardData(memo, Block("memo"));
+  ASSERT_TRUE(CloseClipboard());
+  ASSERT_TRUE(OpenClipboard(0));
+  SetClipboardData(CF_TEXT, Block(Text("追加の文")));
+  ASSERT_TRUE(CloseClipboard());
+  EXPECT_EQ(DesktopClipboardText(), Cp932ToUtf8("追加の文"));
+  EXPECT_EQ(ClipboardBytes(memo), "memo");
+  // And text replaced without emptying replaces the desktop's text too.
+  ASSERT_TRUE(OpenClipboard(0));
+  SetClipboardData(CF_TEXT, Block(Text("次の文")));
+  ASSERT_TRUE(CloseClipboard());
+  EXPECT_EQ(DesktopClipboardText(), Cp932ToUtf8("次の文"));
+}
+
 }  // namespace

@@ -69,6 +69,64 @@ TEST_F(PaintTest, AnInvalidatedRectangleIsAllThatIsRepainted) {
   EXPECT_FALSE(GetUpdateRect(hwnd, &pending, FALSE));
 }
 
+// A rectangle reaching past the client area is invalid only where it covers the client area.
+TEST_F(PaintTest, AnInvalidatedRectangleIsClippedToTheClientArea) {
+  HWND hwnd = MakeTopLevel(120, 80);
+  RenderWindow(hwnd);
+  RECT beyond{100, -10, 300, 30};
+  ASSERT_TRUE(InvalidateRect(hwnd, &beyond, FALSE));
+  RECT pending;
+  ASSERT_TRUE(GetUpdateRect(hwnd, &pending, FALSE));
+  RECT clipped{100, 0, 120, 30};
+  EXPECT_TRUE(EqualRect(&pending, &clipped));
+  // Wholly outside: nothing to repaint.
+  UpdateWindow(hwnd);
+  RECT outside{130, 0, 200, 40};
+  InvalidateRect(hwnd, &outside, FALSE);
+  EXPECT_FALSE(GetUpdateRect(hwnd, &pending, FALSE));
+}
+
+// Painting outside WM_PAINT takes the invalid part and validates it: afterwards nothing is left
+// to repaint and no WM_PAINT follows.
+TEST_F(PaintTest, BeginAndEndPaintOutsideWmPaintLeaveNothingToRepaint) {
+  HWND hwnd = MakeTopLevel(120, 80);
+  RenderWindow(hwnd);
+  RECT part{10, 20, 30, 40};
+  InvalidateRect(hwnd, &part, FALSE);
+  MessageLog().clear();
+  PAINTSTRUCT ps;
+  HDC dc = BeginPaint(hwnd, &ps);
+  ASSERT_NE(dc, 0u);
+  EXPECT_TRUE(EqualRect(&ps.rcPaint, &part));
+  RECT pending;
+  EXPECT_FALSE(GetUpdateRect(hwnd, &pending, FALSE));
+  HBRUSH brush = CreateSolidBrush(kBlue);
+  FillRect(dc, &part, brush);
+  DeleteObject(brush);
+  EndPaint(hwnd, &ps);
+  EXPECT_FALSE(GetUpdateRect(hwnd, &pending, FALSE));
+  UpdateWindow(hwnd);
+  PumpMessages();
+  EXPECT_EQ(Logged(WM_PAINT).size(), 0u);
+  WindowImage image = RenderWindow(hwnd);
+  EXPECT_EQ(image.Count(RECT{0, 0, 120, 80}, kBlue), 20 * 20);
+  // A later WM_PAINT sees only what is invalidated after it.
+  std::vector<RECT> areas;
+  SetMessageHandler([&areas](HWND w, UINT message, WPARAM, LPARAM) -> std::optional<LRESULT> {
+    if (message != WM_PAINT) return std::nullopt;
+    PAINTSTRUCT paint;
+    BeginPaint(w, &paint);
+    areas.push_back(paint.rcPaint);
+    EndPaint(w, &paint);
+    return 0;
+  });
+  RECT next{50, 50, 60, 60};
+  InvalidateRect(hwnd, &next, FALSE);
+  UpdateWindow(hwnd);
+  ASSERT_EQ(areas.size(), 1u);
+  EXPECT_TRUE(EqualRect(&areas[0], &next));
+}
+
 TEST_F(PaintTest, UpdateWindowPaintsAtOnce) {
   HWND hwnd = MakeTopLevel(50, 50);
   RenderWindow(hwnd);

@@ -75,3 +75,34 @@ HELPER_COMMAND(profile_write_keys) {
   std::cout << "done" << std::endl;
   return 0;
 }
+
+// registry_dword_peer KEY NAME: a process that keeps its store cached between requests. Each
+// line "set N" sets the REG_DWORD NAME of HKEY_CURRENT_USER\KEY to N and answers "set"; "get"
+// answers its value, or "missing"; the end of input ends the command.
+HELPER_COMMAND(registry_dword_peer) {
+  if (args.size() != 2) return 2;
+  HKEY key = 0;
+  if (RegCreateKeyExA(HKEY_CURRENT_USER, args[0].c_str(), 0, nullptr, REG_OPTION_NON_VOLATILE,
+                      KEY_ALL_ACCESS, nullptr, &key, nullptr) != ERROR_SUCCESS) {
+    return 1;
+  }
+  std::string line;
+  while (std::getline(std::cin, line)) {
+    if (line.rfind("set ", 0) == 0) {
+      DWORD value = static_cast<DWORD>(std::stoul(line.substr(4)));
+      if (RegSetValueExA(key, args[1].c_str(), 0, REG_DWORD, reinterpret_cast<const BYTE*>(&value),
+                         sizeof value) != ERROR_SUCCESS) {
+        return 1;
+      }
+      std::cout << "set" << std::endl;
+    } else {
+      DWORD value = 0;
+      DWORD size = sizeof value;
+      bool found = RegQueryValueExA(key, args[1].c_str(), nullptr, nullptr,
+                                    reinterpret_cast<BYTE*>(&value), &size) == ERROR_SUCCESS;
+      std::cout << (found ? std::to_string(value) : std::string("missing")) << std::endl;
+    }
+  }
+  RegCloseKey(key);
+  return 0;
+}
