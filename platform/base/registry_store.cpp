@@ -292,7 +292,8 @@ void RegistryStore::HoldFile(int fd) {
 }
 
 LONG RegistryStore::Load(bool locked) {
-  std::string folder = StoreFolder();
+  // Reading needs no folder made: a missing one is an empty store. Writers make it first.
+  std::string folder = ConfigFolder() + "/registry";
   std::string path = folder + "/" + stem_ + ".reg";
   if (path != path_) {
     cached_ = false;
