@@ -144,6 +144,7 @@ int AfxWinMain() {
   EnsureApplication();
   CWinApp* app = AfxGetApp();
   if (app == nullptr) return -1;
-  if (!app->InitInstance()) return app->ExitInstance();
-  return app->Run();
+  int result = app->InitInstance() ? app->Run() : app->ExitInstance();
+  EndApplication();
+  return result;
 }

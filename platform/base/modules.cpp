@@ -2,6 +2,7 @@
 
 #include <dlfcn.h>
 #include <link.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <cctype>
@@ -113,6 +114,19 @@ LibraryCandidates LibraryFileCandidates(LPCSTR name) {
   add(ProgramFolder() + "/" + Lower(file));
   add(file);
   return result;
+}
+
+bool LibraryFileExists(LPCSTR name) {
+  if (name == nullptr || *name == '\0') return false;
+  LibraryCandidates candidates = LibraryFileCandidates(name);
+  for (int i = 0; i < candidates.count; ++i) {
+    struct stat status;
+    if (std::strchr(candidates.paths[i], '/') != nullptr && stat(candidates.paths[i], &status) == 0 &&
+        S_ISREG(status.st_mode)) {
+      return true;
+    }
+  }
+  return false;
 }
 
 HMODULE LoadLibraryA(LPCSTR name) {

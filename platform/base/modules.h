@@ -35,3 +35,6 @@ struct LibraryCandidates {
   char paths[kMax][1024] = {};
 };
 LibraryCandidates LibraryFileCandidates(LPCSTR name);
+// Whether a file that LoadLibraryA would try for the name (a path in the program's folder or
+// the named folder) exists, without loading it: a requested "x.dll" is there as "x.so".
+bool LibraryFileExists(LPCSTR name);

@@ -167,7 +167,10 @@ HRSRC Find(HMODULE module, LPCSTR type, LPCSTR name, bool anyLanguage, WORD lang
 
 ModuleResources::ModuleResources(std::initializer_list<ResourceEntry> entries,
                                  std::initializer_list<StringEntry> strings)
-    : entries_(entries), strings_(strings) {
+    : ModuleResources(std::vector<ResourceEntry>(entries), std::vector<StringEntry>(strings)) {}
+
+ModuleResources::ModuleResources(std::vector<ResourceEntry> entries, std::vector<StringEntry> strings)
+    : entries_(std::move(entries)), strings_(std::move(strings)) {
   std::lock_guard guard(Resources().lock);
   Table table;
   table.tables = this;

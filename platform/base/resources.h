@@ -63,6 +63,8 @@ class ModuleResources {
  public:
   ModuleResources(std::initializer_list<ResourceEntry> entries,
                   std::initializer_list<StringEntry> strings = {});
+  // Tables made by code, such as a library that assembles them from several parts.
+  ModuleResources(std::vector<ResourceEntry> entries, std::vector<StringEntry> strings);
   ~ModuleResources();
   ModuleResources(const ModuleResources&) = delete;
   ModuleResources& operator=(const ModuleResources&) = delete;

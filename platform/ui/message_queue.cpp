@@ -207,13 +207,23 @@ DWORD MessageTickCount() {
   return DWORD(duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count());
 }
 
+namespace {
+// The application EnsureApplication made; none when the program made its own.
+QApplication* made = nullptr;
+}  // namespace
+
 void EnsureApplication() {
   if (QCoreApplication::instance() != nullptr) return;
   static int argc = 1;
   static char name[] = "vrn";
   static char* argv[] = {name, nullptr};
-  new QApplication(argc, argv);  // lives as long as the program
+  made = new QApplication(argc, argv);  // lives until EndApplication
   InstallQtQuestionResponder();
+}
+
+void EndApplication() {
+  delete made;
+  made = nullptr;
 }
 
 std::shared_ptr<ThreadQueue> CurrentThreadQueue() {

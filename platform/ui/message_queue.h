@@ -65,3 +65,6 @@ bool HasPostedMessage(ThreadQueue& queue, const std::function<bool(const MSG&)>&
 DWORD MessageTickCount();
 // Makes the Qt application object when the program has none yet.
 void EnsureApplication();
+// Deletes the Qt application that EnsureApplication made, when it made one: a program ends
+// it after its last window, so that Qt gives back what it holds.
+void EndApplication();

@@ -1,19 +1,17 @@
 #include "platform/ui/print_dialog.h"
 
 #include <algorithm>
-#include <cstring>
-#include <deque>
 #include <map>
 #include <string>
 #include <vector>
 
-#include "platform/base/global_memory.h"
 #include "platform/base/message_box.h"
 #include "platform/base/text_encoding.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/dialog.h"
 #include "platform/ui/focus_capture.h"
 #include "platform/ui/printer_catalog.h"
+#include "platform/ui/printer_choice.h"
 #include "platform/ui/printer_dc.h"
 #include "platform/ui/printer_settings.h"
 #include "platform/ui/window_attributes.h"
@@ -23,13 +21,6 @@
 
 namespace {
 
-// This file's literals are UTF-8; the layer's texts are code page 932. Kept for the program's
-// lifetime, as templates need.
-const char* Text(const char* utf8) {
-  static std::deque<std::string> texts;
-  return texts.emplace_back(Utf8ToCp932(utf8)).c_str();
-}
-
 constexpr int kPrinterPort = 1098;
 constexpr int kSetupResolutionList = 1140;
 constexpr WORD kMostCopies = 9999;
@@ -37,29 +28,29 @@ constexpr WORD kMostCopies = 9999;
 const DialogTemplate& PrintTemplate() {
   static const DialogTemplate dialog = [] {
     DWORD list = CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP;
-    DialogTemplate t{DS_MODALFRAME | WS_POPUP | WS_CAPTION | WS_SYSMENU, 0, 0, 300, 166, Text("印刷"), {}};
+    DialogTemplate t{DS_MODALFRAME | WS_POPUP | WS_CAPTION | WS_SYSMENU, 0, 0, 300, 166, DialogText("印刷"), {}};
     t.items = {
-        {1075, "Button", Text("プリンタ"), BS_GROUPBOX, 7, 4, 286, 46},
-        {1093, "Static", Text("プリンタ名(&N):"), 0, 14, 18, 52, 9},
+        {1075, "Button", DialogText("プリンタ"), BS_GROUPBOX, 7, 4, 286, 46},
+        {1093, "Static", DialogText("プリンタ名(&N):"), 0, 14, 18, 52, 9},
         {kPrintPrinterList, "ComboBox", "", list, 68, 16, 160, 120},
-        {kPrintProperties, "Button", Text("プロパティ(&P)..."), WS_TABSTOP, 232, 15, 55, 14},
-        {1097, "Static", Text("出力先:"), 0, 14, 34, 52, 9},
+        {kPrintProperties, "Button", DialogText("プロパティ(&P)..."), WS_TABSTOP, 232, 15, 55, 14},
+        {1097, "Static", DialogText("出力先:"), 0, 14, 34, 52, 9},
         {kPrinterPort, "Static", "", 0, 68, 34, 160, 9},
-        {1072, "Button", Text("印刷範囲"), BS_GROUPBOX, 7, 56, 150, 72},
-        {kPrintAll, "Button", Text("すべて(&A)"), BS_AUTORADIOBUTTON | WS_GROUP | WS_TABSTOP, 14, 68, 130, 10},
-        {kPrintPages, "Button", Text("ページ指定(&G):"), BS_AUTORADIOBUTTON, 14, 84, 62, 10},
+        {1072, "Button", DialogText("印刷範囲"), BS_GROUPBOX, 7, 56, 150, 72},
+        {kPrintAll, "Button", DialogText("すべて(&A)"), BS_AUTORADIOBUTTON | WS_GROUP | WS_TABSTOP, 14, 68, 130, 10},
+        {kPrintPages, "Button", DialogText("ページ指定(&G):"), BS_AUTORADIOBUTTON, 14, 84, 62, 10},
         {kPrintFromPage, "Edit", "", ES_NUMBER | WS_BORDER | WS_TABSTOP, 78, 83, 24, 12},
-        {1089, "Static", Text("から"), 0, 104, 85, 16, 9},
+        {1089, "Static", DialogText("から"), 0, 104, 85, 16, 9},
         {kPrintToPage, "Edit", "", ES_NUMBER | WS_BORDER | WS_TABSTOP, 122, 83, 24, 12},
-        {kPrintSelection, "Button", Text("選択した部分(&S)"), BS_AUTORADIOBUTTON, 14, 102, 130, 10},
-        {1073, "Button", Text("印刷部数"), BS_GROUPBOX, 163, 56, 130, 72},
-        {1092, "Static", Text("部数(&C):"), 0, 170, 70, 40, 9},
+        {kPrintSelection, "Button", DialogText("選択した部分(&S)"), BS_AUTORADIOBUTTON, 14, 102, 130, 10},
+        {1073, "Button", DialogText("印刷部数"), BS_GROUPBOX, 163, 56, 130, 72},
+        {1092, "Static", DialogText("部数(&C):"), 0, 170, 70, 40, 9},
         {kPrintCopies, "Edit", "", ES_NUMBER | WS_BORDER | WS_TABSTOP, 214, 68, 32, 12},
-        {kPrintCollate, "Button", Text("部単位で印刷(&O)"), BS_AUTOCHECKBOX | WS_TABSTOP, 170, 90, 110, 10},
-        {kPrintToFile, "Button", Text("ファイルへ出力(&L)"), BS_AUTOCHECKBOX | WS_TABSTOP, 7, 136, 120, 10},
-        {kPrintHelp, "Button", Text("ヘルプ(&H)"), WS_TABSTOP, 124, 146, 50, 14, 0, true},
+        {kPrintCollate, "Button", DialogText("部単位で印刷(&O)"), BS_AUTOCHECKBOX | WS_TABSTOP, 170, 90, 110, 10},
+        {kPrintToFile, "Button", DialogText("ファイルへ出力(&L)"), BS_AUTOCHECKBOX | WS_TABSTOP, 7, 136, 120, 10},
+        {kPrintHelp, "Button", DialogText("ヘルプ(&H)"), WS_TABSTOP, 124, 146, 50, 14, 0, true},
         {IDOK, "Button", "OK", BS_DEFPUSHBUTTON | WS_TABSTOP, 186, 146, 50, 14},
-        {IDCANCEL, "Button", Text("キャンセル"), WS_TABSTOP, 243, 146, 50, 14},
+        {IDCANCEL, "Button", DialogText("キャンセル"), WS_TABSTOP, 243, 146, 50, 14},
     };
     return t;
   }();
@@ -69,26 +60,26 @@ const DialogTemplate& PrintTemplate() {
 const DialogTemplate& SetupTemplate() {
   static const DialogTemplate dialog = [] {
     DWORD list = CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP;
-    DialogTemplate t{DS_MODALFRAME | WS_POPUP | WS_CAPTION | WS_SYSMENU, 0, 0, 300, 146, Text("プリンタの設定"), {}};
+    DialogTemplate t{DS_MODALFRAME | WS_POPUP | WS_CAPTION | WS_SYSMENU, 0, 0, 300, 146, DialogText("プリンタの設定"), {}};
     t.items = {
-        {1075, "Button", Text("プリンタ"), BS_GROUPBOX, 7, 4, 286, 46},
-        {1093, "Static", Text("プリンタ名(&N):"), 0, 14, 18, 52, 9},
+        {1075, "Button", DialogText("プリンタ"), BS_GROUPBOX, 7, 4, 286, 46},
+        {1093, "Static", DialogText("プリンタ名(&N):"), 0, 14, 18, 52, 9},
         {kSetupPrinterList, "ComboBox", "", list, 68, 16, 218, 120},
-        {1097, "Static", Text("出力先:"), 0, 14, 34, 52, 9},
+        {1097, "Static", DialogText("出力先:"), 0, 14, 34, 52, 9},
         {kPrinterPort, "Static", "", 0, 68, 34, 218, 9},
-        {1073, "Button", Text("用紙"), BS_GROUPBOX, 7, 56, 186, 64},
-        {1089, "Static", Text("サイズ(&Z):"), 0, 14, 70, 52, 9},
+        {1073, "Button", DialogText("用紙"), BS_GROUPBOX, 7, 56, 186, 64},
+        {1089, "Static", DialogText("サイズ(&Z):"), 0, 14, 70, 52, 9},
         {kSetupPaperList, "ComboBox", "", list, 68, 68, 118, 120},
-        {1090, "Static", Text("給紙方法(&S):"), 0, 14, 86, 52, 9},
+        {1090, "Static", DialogText("給紙方法(&S):"), 0, 14, 86, 52, 9},
         {kSetupSourceList, "ComboBox", "", list, 68, 84, 118, 60},
-        {1091, "Static", Text("解像度(&R):"), 0, 14, 102, 52, 9},
+        {1091, "Static", DialogText("解像度(&R):"), 0, 14, 102, 52, 9},
         {kSetupResolutionList, "ComboBox", "", list, 68, 100, 118, 80},
-        {1072, "Button", Text("印刷の向き"), BS_GROUPBOX, 199, 56, 94, 64},
-        {kSetupPortrait, "Button", Text("縦(&O)"), BS_AUTORADIOBUTTON | WS_GROUP | WS_TABSTOP, 208, 72, 70, 10},
-        {kSetupLandscape, "Button", Text("横(&A)"), BS_AUTORADIOBUTTON, 208, 92, 70, 10},
-        {kPrintHelp, "Button", Text("ヘルプ(&H)"), WS_TABSTOP, 124, 126, 50, 14, 0, true},
+        {1072, "Button", DialogText("印刷の向き"), BS_GROUPBOX, 199, 56, 94, 64},
+        {kSetupPortrait, "Button", DialogText("縦(&O)"), BS_AUTORADIOBUTTON | WS_GROUP | WS_TABSTOP, 208, 72, 70, 10},
+        {kSetupLandscape, "Button", DialogText("横(&A)"), BS_AUTORADIOBUTTON, 208, 92, 70, 10},
+        {kPrintHelp, "Button", DialogText("ヘルプ(&H)"), WS_TABSTOP, 124, 126, 50, 14, 0, true},
         {IDOK, "Button", "OK", BS_DEFPUSHBUTTON | WS_TABSTOP, 186, 126, 50, 14},
-        {IDCANCEL, "Button", Text("キャンセル"), WS_TABSTOP, 243, 126, 50, 14},
+        {IDCANCEL, "Button", DialogText("キャンセル"), WS_TABSTOP, 243, 126, 50, 14},
     };
     return t;
   }();
@@ -130,33 +121,11 @@ void Enable(HWND dialog, int id, bool enable) {
 
 const PrinterDescription& Printer(const DialogState& s) { return s.printers[s.printer]; }
 
-// The printer a dialog starts with: the one the caller's blocks name, else the default.
-size_t StartingPrinter(const DialogState& s) {
-  std::string device;
-  if (!ReadDevNamesBlock(s.dialog->hDevNames, nullptr, &device, nullptr)) {
-    DEVMODEA devMode;
-    if (ReadDevModeBlock(s.dialog->hDevMode, &devMode)) {
-      device.assign(reinterpret_cast<const char*>(devMode.dmDeviceName), strnlen(reinterpret_cast<const char*>(devMode.dmDeviceName), CCHDEVICENAME));
-    }
-  }
-  for (size_t i = 0; i < s.printers.size(); ++i) {
-    const std::string& name = s.printers[i].name;
-    if (name == device || (device.size() == CCHDEVICENAME - 1 && name.compare(0, device.size(), device) == 0)) {
-      return i;
-    }
-  }
-  return 0;  // the default printer comes first
-}
-
 // Takes another printer, keeping the paper and orientation shown when it takes them.
 void ChoosePrinter(DialogState& s, size_t index) {
   if (index >= s.printers.size() || index == s.printer) return;
-  PrinterSettings previous = s.settings;
+  s.settings = CarrySettings(Printer(s), s.settings, s.printers[index]);
   s.printer = index;
-  s.settings = DefaultSettings(Printer(s));
-  DEVMODEA carried = DevModeOf(Printer(s), previous);
-  carried.dmFields = DM_ORIENTATION | DM_PAPERSIZE | DM_PAPERWIDTH | DM_PAPERLENGTH;
-  ApplyDevMode(Printer(s), carried, &s.settings);
 }
 
 void FillPrinters(HWND dialog, const DialogState& s, int id) {
@@ -166,30 +135,8 @@ void FillPrinters(HWND dialog, const DialogState& s, int id) {
   SetDlgItemTextA(dialog, kPrinterPort, Printer(s).port.c_str());
 }
 
-const char* CustomPaperName() {
-  static const char* name = Text("ユーザー定義サイズ");
-  return name;
-}
-
 void FillSetup(HWND dialog, const DialogState& s) {
-  Send(dialog, kSetupPaperList, CB_RESETCONTENT);
-  int selected = -1;
-  for (short code : Printer(s).papers) {
-    const PaperSize* paper = FindPaperSize(code);
-    if (paper == nullptr) continue;
-    int index = int(Send(dialog, kSetupPaperList, CB_ADDSTRING, 0, LPARAM(paper->formName)));
-    Send(dialog, kSetupPaperList, CB_SETITEMDATA, WPARAM(index), LPARAM(code));
-    if (code == s.settings.paper) selected = index;
-  }
-  if (s.settings.paper == DMPAPER_USER) {
-    selected = int(Send(dialog, kSetupPaperList, CB_ADDSTRING, 0, LPARAM(CustomPaperName())));
-    Send(dialog, kSetupPaperList, CB_SETITEMDATA, WPARAM(selected), LPARAM(DMPAPER_USER));
-  }
-  Send(dialog, kSetupPaperList, CB_SETCURSEL, WPARAM(selected));
-  Send(dialog, kSetupSourceList, CB_RESETCONTENT);
-  static const char* automatic = Text("自動選択");
-  Send(dialog, kSetupSourceList, CB_ADDSTRING, 0, LPARAM(automatic));
-  Send(dialog, kSetupSourceList, CB_SETCURSEL, 0);
+  FillPaperLists(dialog, kSetupPaperList, kSetupSourceList, Printer(s), s.settings);
   Send(dialog, kSetupResolutionList, CB_RESETCONTENT);
   for (int dpi : Printer(s).resolutions) {
     std::string text = std::to_string(dpi) + " dpi";
@@ -236,34 +183,16 @@ void FillPrint(HWND dialog, DialogState& s) {
   Show(dialog, kPrintHelp, (pd.Flags & PD_SHOWHELP) != 0);
 }
 
-// The caller's block rewritten with `made`, or `made` itself when there is none (0 when out
-// of memory). The caller's handle stays: others may keep it, as the program's printer settings do.
-HGLOBAL WriteBlock(HGLOBAL block, HGLOBAL made) {
-  if (made == 0 || block == 0) return made;
-  size_t size = GlobalSize(made);
-  if (GlobalReAlloc(block, size, GMEM_MOVEABLE) == 0) {
-    GlobalFree(block);
-    return made;
-  }
-  std::memcpy(GlobalLock(block), GlobalLock(made), size);
-  GlobalUnlock(block);
-  GlobalUnlock(made);
-  GlobalFree(made);
-  return block;
-}
-
 // Hands the printer and its settings to the caller's blocks, and a context when asked.
 bool Deliver(DialogState& s) {
   PRINTDLGA& pd = *s.dialog;
   const PrinterDescription& printer = Printer(s);
   DEVMODEA devMode = DevModeOf(printer, s.settings);
-  bool isDefault = DefaultPrinter().name == printer.name;
   // The block is packed: its handles are read and written whole, never through pointers.
-  HGLOBAL mode = WriteBlock(pd.hDevMode, MakeDevModeBlock(devMode));
-  HGLOBAL names = WriteBlock(pd.hDevNames, MakeDevNamesBlock(kPrinterDriverName, printer.name, printer.port, isDefault));
-  pd.hDevMode = mode;
-  pd.hDevNames = names;
-  if (mode == 0 || names == 0) {
+  SettingsBlocks blocks = WriteSettingsBlocks(pd.hDevMode, pd.hDevNames, printer, s.settings);
+  pd.hDevMode = blocks.devMode;
+  pd.hDevNames = blocks.devNames;
+  if (blocks.devMode == 0 || blocks.devNames == 0) {
     SetCommonDialogError(CDERR_INITIALIZATION);
     return false;
   }
@@ -306,7 +235,7 @@ bool TakePrintChoices(HWND dialog, DialogState& s) {
     if (!fromOk || !toOk || from > to || from < pd.nMinPage || to > pd.nMaxPage) {
       std::string message = Utf8ToCp932("ページは " + std::to_string(pd.nMinPage) + " から " +
                                         std::to_string(pd.nMaxPage) + " の範囲で指定してください。");
-      MessageBoxA(dialog, message.c_str(), Text("印刷"), MB_OK | MB_ICONEXCLAMATION);
+      MessageBoxA(dialog, message.c_str(), DialogText("印刷"), MB_OK | MB_ICONEXCLAMATION);
       SetFocus(GetDlgItem(dialog, fromOk && from >= pd.nMinPage ? kPrintToPage : kPrintFromPage));
       return false;
     }
@@ -426,13 +355,7 @@ INT_PTR SetupDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam)
       return TRUE;
     case kSetupPaperList:
       if (HIWORD(wParam) == CBN_SELCHANGE) {
-        LRESULT index = Send(dialog, kSetupPaperList, CB_GETCURSEL);
-        short code = index != CB_ERR ? short(Send(dialog, kSetupPaperList, CB_GETITEMDATA, WPARAM(index))) : 0;
-        if (const PaperSize* paper = FindPaperSize(code)) {
-          s.settings.paper = code;
-          s.settings.width = paper->width;
-          s.settings.length = paper->length;
-        }
+        TakeChosenPaper(dialog, kSetupPaperList, &s.settings);
       }
       return TRUE;
     case kSetupResolutionList:
@@ -484,7 +407,7 @@ BOOL PrintDlgA(LPPRINTDLGA dialog) {
   }
   RefreshPrinters();
   state.printers = Printers();
-  state.printer = StartingPrinter(state);
+  state.printer = PrinterNamedBy(state.printers, dialog->hDevNames, dialog->hDevMode);
   state.settings = DefaultSettings(Printer(state));
   DEVMODEA given;
   if (ReadDevModeBlock(dialog->hDevMode, &given)) ApplyDevMode(Printer(state), given, &state.settings);

@@ -83,13 +83,17 @@ BOOL PlaySoundA(LPCSTR sound, HMODULE module, DWORD flags) {
     return Unplayable(flags);
   }
   if (CurrentSoundOutput().DeviceCount() == 0) return FALSE;  // silent; the output has said why
-  StopCurrent();
-  std::shared_ptr<PlayingSound> playing = PlayingSound::Start(wave, (flags & SND_LOOP) != 0);
-  if (!playing) return Unplayable(flags);
+  std::shared_ptr<PlayingSound> playing;
   {
+    // Stopping the last sound, starting this one and making it current is one step: a purge
+    // from another thread then stops the old sound or this one, never neither, and a caller
+    // waiting for this sound is always let go.
     std::lock_guard guard(TheCurrent().lock);
+    if (TheCurrent().playing) TheCurrent().playing->Stop();
+    playing = PlayingSound::Start(wave, (flags & SND_LOOP) != 0);
     TheCurrent().playing = playing;
   }
+  if (!playing) return Unplayable(flags);
   if (!(flags & SND_ASYNC)) playing->Wait();
   return TRUE;
 }

@@ -156,7 +156,9 @@ bool PostKeyMessage(HWND hwnd, const QKeyEvent* e, bool down) {
   UINT key = VirtualKeyOfQtKey(e->key());
   if (key == 0) return false;
   bool alt = (e->modifiers() & Qt::AltModifier) != 0;
-  UINT message = down ? (alt ? WM_SYSKEYDOWN : WM_KEYDOWN) : (alt ? WM_SYSKEYUP : WM_KEYUP);
+  // Alt with Ctrl held makes ordinary key messages, as Ctrl+Alt shortcuts expect.
+  bool systemKey = alt && !(e->modifiers() & Qt::ControlModifier);
+  UINT message = down ? (systemKey ? WM_SYSKEYDOWN : WM_KEYDOWN) : (systemKey ? WM_SYSKEYUP : WM_KEYUP);
   LPARAM lParam = 1 | (LPARAM(e->nativeScanCode() & 0xFF) << 16);
   if (alt) lParam |= LPARAM(1) << 29;
   if (!down) lParam |= (LPARAM(1) << 30) | (LPARAM(1) << 31);

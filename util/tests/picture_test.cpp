@@ -8,6 +8,7 @@
 #include "platform/afx/ole_dispatch_driver.h"
 #include "platform/base/global_memory.h"
 #include "platform/base/native_path.h"
+#include "platform/ui/file_dialog.h"
 #include "platform/ui/gdi.h"
 #include "platform/ui/window_geometry.h"
 #include "platform/ui/window_snapshot.h"
@@ -136,6 +137,37 @@ TEST_F(PictureTest, EachFormatLoadsConvertsDrawsAndCompresses) {
     EXPECT_EQ(HeaderOf(reread).biWidth, c.width);
     EXPECT_EQ(HeaderOf(reread).biHeight, c.height);
   }
+  EXPECT_TRUE(responder_.asked().empty());
+}
+
+TEST_F(PictureTest, AskingLetsTheUserPickThePictureFile) {
+  std::string native = folder_.Path("picked.png");
+  ASSERT_TRUE(WriteWholeFile(native, SamplePicture("png", 40, 20)));
+  FileDialogRequest asked;
+  bool pick = true;
+  FileDialogChooser previous = SetFileDialogChooser([&](const FileDialogRequest& request, FileDialogChoice* choice) {
+    asked = request;
+    choice->path = native;
+    return pick;
+  });
+  char path[260] = "";
+  HGLOBAL picture = Keep(U_File2Bmp(path, 1));
+  ASSERT_NE(picture, HGLOBAL(0));
+  EXPECT_EQ(HeaderOf(picture).biWidth, 40);
+  EXPECT_EQ(std::string(path), SystemPath(native));
+  EXPECT_FALSE(asked.save);
+  EXPECT_TRUE(asked.flags & OFN_FILEMUSTEXIST);
+  ASSERT_EQ(asked.filters.size(), 25u);
+  EXPECT_EQ(asked.filters[0].name, "画像ﾌｧｲﾙ(全て)");
+  EXPECT_EQ(asked.filters[0].patterns.size(), 24u);
+  EXPECT_EQ(asked.filters[3].name, "Fenzo FX-10 ﾌｧｲﾙ(*.cam)");
+  EXPECT_EQ(asked.filters[24].patterns, std::vector<std::string>{"*.wpg"});
+
+  pick = false;
+  char untouched[260] = "";
+  EXPECT_EQ(U_File2Bmp(untouched, 1), HGLOBAL(0));
+  EXPECT_EQ(std::string(untouched), "");
+  SetFileDialogChooser(previous);
   EXPECT_TRUE(responder_.asked().empty());
 }
 

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "platform/base/folders.h"
 #include "platform/base/global_memory.h"
 #include "platform/base/last_error.h"
 
@@ -48,6 +49,26 @@ TEST(Modules, MissingLibrariesAndFunctionsAreReported) {
   EXPECT_EQ(GetLastError(), ERROR_PROC_NOT_FOUND);
   EXPECT_EQ(GetProcAddress(module, reinterpret_cast<LPCSTR>(uintptr_t{12})), nullptr);
   FreeLibrary(module);
+}
+
+TEST(Modules, ALibraryFileIsFoundUnderItsDllNameWithoutLoadingIt) {
+  const std::string folder = ProgramFolder();
+  struct Case {
+    std::string name;
+    bool exists;
+  };
+  const Case cases[] = {
+      {"samplemod.dll", true},
+      {"SAMPLEMOD.DLL", true},
+      {folder + "/SampleMod.Dll", true},
+      {"nosuchlib.dll", false},
+      {folder + "/nosuchlib.dll", false},
+      {"", false},
+      // A folder is not a library.
+      {folder, false},
+  };
+  for (const Case& c : cases) EXPECT_EQ(LibraryFileExists(c.name.c_str()), c.exists) << c.name;
+  EXPECT_EQ(GetModuleHandleA("samplemod.dll"), 0u);
 }
 
 TEST(Modules, ALibraryFindsItsOwnFileAndTheProgramItsOwn) {

@@ -1,0 +1,83 @@
+// The alarm program learns which data file is current and the tables that decide which of its
+// alarms it shows: WM_COPYDATA blocks sent to its window.
+#include <algorithm>
+#include <string>
+
+#include "data/core/data_extensions.h"
+#include "data/settings/prefs_handles.h"
+#include "data/settings/program_names.h"
+#include "main/main_wnd.h"
+#include "main/module_messages.h"
+#include "main/prefs_fields.h"
+#include "platform/base/global_memory.h"
+
+namespace {
+
+constexpr WPARAM kNoTables = 0;
+constexpr WPARAM kClosing = 0x7FFF;
+constexpr WPARAM kFileOnly = 0xFFFF;
+constexpr WPARAM kGroupTable = 0xFF;
+
+struct TableBlock {
+  ULONG_PTR dwData;
+  PrefsField<uint16_t> count;
+  PrefsField<uint32_t> handle;
+  DWORD entrySize;
+  WPARAM bit;
+};
+
+constexpr TableBlock kCategoryTables[] = {
+    {0x10000, {562}, {564}, 80, 1},
+    {0x20000, {572}, {574}, 80, 2},
+    {0x30000, {880}, {882}, 80, 4},
+};
+constexpr TableBlock kGroupBlock = {0xFF0000, data_prefs::kGroupCount, data_prefs::kGroups, 90, 0};
+
+// Sends one table; a table without a block goes as an empty block. Only what lies inside the
+// table's block is sent.
+LRESULT SendTable(HWND alarm, const void* data, const TableBlock& table, WPARAM wParam) {
+  uint16_t count = GetPrefs(data, table.count);
+  HGLOBAL handle = GetPrefs(data, table.handle);
+  COPYDATASTRUCT block{table.dwData, 0, nullptr};
+  void* locked = handle != 0 ? GlobalLock(handle) : nullptr;
+  if (locked != nullptr) {
+    SIZE_T available = GlobalSize(handle);
+    block.cbData = DWORD(std::min<SIZE_T>(SIZE_T(count) * table.entrySize, available / table.entrySize * table.entrySize));
+    block.lpData = block.cbData > 0 ? locked : nullptr;
+  }
+  LRESULT result = SendMessageA(alarm, WM_COPYDATA, wParam, reinterpret_cast<LPARAM>(&block));
+  if (locked != nullptr) GlobalUnlock(handle);
+  return result;
+}
+
+}  // namespace
+
+LRESULT CMainWnd::NotifyAlarmProgram(WPARAM flags, BOOL opening) {
+  char alarmTitle[64] = {};
+  char clockTitle[64] = {};
+  GetAlarmWndTitle(alarmTitle, clockTitle);
+  HWND alarm = FindWindowA(nullptr, alarmTitle);
+  if (alarm == 0) return 0;
+  WPARAM openingFlag = opening ? 1 : 0;
+  const void* data = GetDataPrefsPtr();
+  if (flags != kNoTables && flags != kClosing && flags != kFileOnly && data != nullptr) {
+    if (flags == kGroupTable) {
+      WPARAM kinds = (WPARAM(GetPrefs(data, data_prefs::kScheduleKinds)) << 16) | GetPrefs(data, data_prefs::kToDoKinds);
+      SendTable(alarm, data, kGroupBlock, kinds);
+    } else {
+      for (const TableBlock& table : kCategoryTables) {
+        if (flags & table.bit) SendTable(alarm, data, table, openingFlag);
+      }
+    }
+  }
+  const void* app = GetAppPrefsPtr();
+  if (app == nullptr || PrefsTextAt(app, app_prefs::kDataFileName)[0] == '\0') return 0;
+  char extension[8] = {};
+  GetDataExt(PrefsTextAt(app, app_prefs::kDataFileName), extension);
+  std::string path = std::string(PrefsTextAt(app, app_prefs::kDataFolder)) + PrefsTextAt(app, app_prefs::kDataFileName) +
+                     extension;
+  COPYDATASTRUCT block{ULONG_PTR(flags & 0xFFFF), DWORD(path.size() + 1), path.data()};
+  return SendMessageA(alarm, WM_COPYDATA, openingFlag, reinterpret_cast<LPARAM>(&block));
+}
+
+LRESULT CMainWnd::OnUpdateAlarm(WPARAM wParam, LPARAM) { return NotifyAlarmProgram(wParam, FALSE); }

@@ -1,0 +1,73 @@
+// The program's shut-down: closing the frame, the desktop session's end, and what the frame
+// gives back when it is destroyed.
+#include <cstdio>
+
+#include "data/core/record_type_numbers.h"
+#include "data/settings/prefs_handles.h"
+#include "data/settings/program_names.h"
+#include "data/store/record_bookkeeping.h"
+#include "main/command_ids.h"
+#include "main/main_wnd.h"
+#include "main/prefs_fields.h"
+
+void CMainWnd::OnClose() {
+  if (!SaveModified()) return;
+  NotifyAlarmProgram(0, FALSE);
+  CFrameWnd::OnClose();
+}
+
+BOOL CMainWnd::OnQueryEndSession() {
+  if (!IsWindowEnabled()) {
+    // A modal dialog or a long operation runs: nothing may end under it.
+    char product[64] = {};
+    GetAppName2(0, product);
+    char text[256];
+    std::snprintf(text, sizeof text, "Windowsの終了またはﾛｸﾞｵﾌする場合は、%sを終了させてください。", product);
+    MessageBoxA(m_hWnd, text, "警告", MB_OK | MB_ICONINFORMATION);
+    return FALSE;
+  }
+  if (!CFrameWnd::OnQueryEndSession()) return FALSE;
+  // The session ends only when nothing is lost: a cancelled or failed save keeps it running.
+  if (!SaveModified()) return FALSE;
+  NotifyAlarmProgram(0, FALSE);
+  CFrameWnd::OnClose();
+  return TRUE;
+}
+
+void CMainWnd::OnDestroy() {
+  for (UINT command = ID_ON_DEMAND_FIRST; command < ID_ON_DEMAND_LAST; ++command) {
+    int type = FindModuleByCommand(command);
+    if (type >= 0 && IsModuleKind(type, kOnDemandKind)) CloseOnDemandModule(type);
+  }
+  if (IsModuleLoaded(kCommunicationModule)) {
+    SendToModule(kCommunicationModule, m_hWnd, WM_DESTROY, 0, 0);
+    UnloadModule(kCommunicationModule);
+    if (CFuncButton* button = GetModuleButton(kCommunicationModule); button != nullptr) button->Invalidate();
+    SetActiveWindow();
+  }
+  for (int type : {kScheduleModule, kAddressModule, kMemoModule}) {
+    if (!IsModuleLoaded(type)) continue;
+    SendToModule(type, m_hWnd, WM_DESTROY, 0, 0);
+    UnloadModule(type);
+  }
+
+  if (void* app = GetAppPrefsPtr(); app != nullptr) {
+    RECT rect;
+    if (!IsIconic() && !IsZoomed()) {
+      GetWindowRect(&rect);
+    } else {
+      WINDOWPLACEMENT placement{};
+      placement.length = sizeof placement;
+      GetWindowPlacement(&placement);
+      rect = placement.rcNormalPosition;
+    }
+    SetPrefs(app, app_prefs::kWindowLeft, rect.left);
+    SetPrefs(app, app_prefs::kWindowTop, rect.top);
+    SetPrefs(app, app_prefs::kWindowRight, rect.right);
+    SetPrefs(app, app_prefs::kWindowBottom, rect.bottom);
+  }
+  NotifyAlarmProgram(0x7FFF, FALSE);
+  CloseDataFile();
+  KillTimer(1);
+  Default();
+}

@@ -1,0 +1,25 @@
+// CFuncButton: every button of the main frame. An owner-drawn push button (the frame draws it,
+// Part of CMainWnd::OnDrawItem) that gives the keyboard focus back after a click, and that
+// opens the group picker on a right click when it is the group-data button.
+#pragma once
+
+#include "platform/afx/afx.h"
+
+class CGroupPickerDlg;
+
+class CFuncButton : public CButton {
+ public:
+  CFuncButton();
+
+  // The picker says it is gone.
+  static void ResetPicker();
+
+ protected:
+  void OnLButtonUp(UINT flags, CPoint point);
+  void OnSetFocus(CWnd* previous);
+  void OnRButtonUp(UINT flags, CPoint point);
+  DECLARE_MESSAGE_MAP()
+
+ private:
+  HWND m_previousFocus = 0;
+};

@@ -1,0 +1,334 @@
+// CMainWnd: the main program's frame window. It shows no screen of its own: a toolbar of
+// owner-drawn buttons along the top, a side bar of function buttons on the right, a clock, a
+// status strip along the bottom and a drawn background surround the module area, in which the
+// loaded window module shows its screen. The frame hosts the modules (its module table), routes
+// commands, keys and private messages to them, and fits its menu bar to what is installed.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "main/func_button.h"
+#include "main/module_entry.h"
+#include "platform/afx/afx.h"
+
+struct FunctionDefRecord;
+class CAreaDlg;
+
+// The screens of the frame, as the data-file preferences keep the current one.
+enum Screen : uint16_t {
+  kInitialScreen = 0,
+  kScheduleScreen = 1,
+  kToDoScreen = 2,
+  kAddressScreen = 3,
+  kMemoScreen = 4,
+};
+
+// One item of the side bar: a function button, or a view of the current function.
+struct SideBarItem {
+  UINT command;
+  std::string caption;  // code page 932
+  std::string tip;
+};
+
+class CMainWnd : public CFrameWnd {
+  DECLARE_DYNCREATE(CMainWnd)
+
+ public:
+  CMainWnd();
+  ~CMainWnd() override;
+
+  BOOL PreCreateWindow(CREATESTRUCTA& cs) override;
+  BOOL PreTranslateMessage(MSG* msg) override;
+
+  // The module table (module_host.cpp, module_loading.cpp).
+  int FindModuleEntry(int type, BOOL skipUnavailable) const;
+  BOOL IsModuleVisible(int type) const;
+  BOOL IsModuleLoaded(int type) const;
+  BOOL IsModuleKind(int type, int kind) const;
+  // Loads the module of a type: 1 when it is loaded (or needs no loading), 0 when it cannot
+  // be. Mode 2 binds CardWrite of a card library.
+  int LoadModule(int type, int mode);
+  void UnloadModule(int type);
+  // 0 when the module is not loaded.
+  LRESULT SendToModule(int type, HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+  void CloseOnDemandModule(int type);
+  HMODULE GetModuleInstance(int type) const;
+  FARPROC GetModuleProc(int type) const;
+  CFuncButton* GetModuleButton(int type) const;
+  void SetModuleWindow(int type, HWND window);
+  void* GetModuleUserData(int type) const;
+  void SetModuleUserData(int type, void* data);
+  int GetEntryType(int index) const;
+  int FindModuleByKey(int id, int kind) const;
+  BOOL HasModuleFlag(int id, BOOL skipUnavailable) const;
+  int FindModuleByCommand(UINT command) const;
+  int GetCardFlag(UINT command) const;
+  BOOL GetModuleMenuText(int type, CString& text, BOOL skipUnavailable) const;
+  BOOL GetCommandMenuText(UINT command, CString& text) const;
+  // Starts the program of an entry of kind 0; FALSE (after telling the user) when its file is
+  // not there or cannot be started.
+  BOOL RunProgram(int type);
+  // Replaces a program name by the full path registered for it under "App Paths" when that
+  // file exists.
+  static BOOL FindAppPath(char* file, size_t size);
+  BOOL AddFunctionButton(CFuncButton* button, const char* caption, BOOL disabled, UINT command,
+                         const FunctionDefRecord* record);
+  int ModuleCount() const { return m_moduleCount; }
+  const ModuleEntry& Module(int index) const { return m_modules[index]; }
+
+  // Layout (frame_layout.cpp).
+  void LayoutToolbar(int width, BOOL repaint);
+  void BuildSideBar();
+  void LayoutSideBar();
+  // The items BuildSideBar would show from the first one, and how many there are in all.
+  std::vector<SideBarItem> SideBarItems() const;
+  int SideBarVisibleSlots() const { return m_sideBarVisible; }
+  int SideBarFilledSlots() const { return m_sideBarFilled; }
+  int SideBarFirstItem() const { return m_sideBarFirst; }
+  int SideBarItemCount() const { return m_sideBarItems; }
+
+  // Menus (menu_build.cpp).
+  int BuildMenu(UINT resourceId, CMenu* menu);
+  void SwitchMenu(UINT resourceId);
+  UINT MenuResourceId() const { return m_menuId; }
+
+  // The screen shown now, and whether a data file is open and usable.
+  Screen CurrentScreen() const;
+  BOOL IsDataFileUsable() const { return m_dataFileUsable; }
+  BOOL IsFrameless() const { return m_frameless; }
+  // The clock's colon blinks with timer 1.
+  BOOL ClockColonShown() const { return m_blink; }
+  // The program-wide title, the caption of the frame's messages.
+  static const char* GetAppTitle();
+
+  // The user's answer to the session's end: FALSE keeps it running.
+  BOOL OnQueryEndSession();
+  // The alarm program learns the tables and the data file (alarm_link.cpp): the result of the
+  // last block sent, 0 when there is no alarm window or no named data file.
+  LRESULT NotifyAlarmProgram(WPARAM flags, BOOL opening);
+
+  // Data files (data_file.cpp).
+  BOOL SaveModified();
+  void OnFileSave();
+  void OnFileSaveAs();
+  // The path of the current data file (code page 932), from the application preferences.
+  std::string DataFilePath() const;
+  // The command forwarded to the address book while that call runs (0 otherwise).
+  UINT ForwardedAddressCommand() const { return m_forwardedAddressCommand; }
+
+ protected:
+  int OnCreate(LPCREATESTRUCTA create);
+  void OnSize(UINT kind, int cx, int cy);
+  void OnPaint();
+  BOOL OnEraseBkgnd(CDC* dc);
+  void OnGetMinMaxInfo(MINMAXINFO* info);
+  void OnTimer(UINT_PTR id);
+  HBRUSH OnCtlColor(CDC* dc, CWnd* control, UINT kind);
+  void OnClose();
+  void OnDestroy();
+  void OnDrawItem(int id, LPDRAWITEMSTRUCT item);
+  void OnMeasureItem(int id, LPMEASUREITEMSTRUCT item);
+  void OnInitMenuPopup(HMENU menu, UINT index, BOOL systemMenu);
+  void OnKeyDown(UINT key, UINT repeat, UINT flags);
+  void OnMouseMove(UINT flags, CPoint point);
+  void OnLButtonDown(UINT flags, CPoint point);
+  void OnLButtonUp(UINT flags, CPoint point);
+  void OnRButtonDown(UINT flags, CPoint point);
+  BOOL OnSetCursor(CWnd* window, UINT hitTest, UINT message);
+
+  // View commands (view_commands.cpp).
+  void OnViewInitial();
+  void OnViewSchedule();
+  void OnViewToDo();
+  void OnViewAddress();
+  void OnViewMemo();
+  void OnScheduleSubView(UINT id);
+  void OnToDoSubView(UINT id);
+  void OnExit();
+  void OnToggleFrameless();
+  void OnUpdateToggleFrameless(CCmdUI* ui);
+  void OnClockButton();
+  void OnVisitWebSite();
+  void OnPageSideBar(UINT id);
+  void OnUpdateDataFileCommand(CCmdUI* ui);
+  void OnUpdateAddressView(CCmdUI* ui);
+  void OnUpdateMemoView(CCmdUI* ui);
+  void OnUpdateScheduleView(CCmdUI* ui);
+
+  // Forwarding (command_forwarding.cpp).
+  void OnFocusedModuleCommand(UINT id);
+  void OnScheduleCommand(UINT id);
+  void OnAddressCommand(UINT id);
+  void OnMemoCommand(UINT id);
+  void OnClearExtract();
+  void OnScheduleStamps();
+  void OnAddressCommunication(UINT id);
+  void OnMemoSendMail();
+  void OnSendMailButton();
+  void OnPartnerEntry(UINT id);
+  void OnOutsideProgram(UINT id);
+  void OnUpdateCompanyData(CCmdUI* ui);
+  void OnUpdateRecentFile(CCmdUI* ui);
+
+  // Private messages of the modules (private_messages.cpp).
+  LRESULT OnTrashHitTest(WPARAM wParam, LPARAM lParam);
+  LRESULT OnTrashed(WPARAM wParam, LPARAM lParam);
+  LRESULT OnShowRecord(WPARAM wParam, LPARAM lParam);
+  LRESULT OnEditLink(WPARAM wParam, LPARAM lParam);
+  LRESULT OnConfirmGroup(WPARAM wParam, LPARAM lParam);
+  LRESULT OnFindByName(WPARAM wParam, LPARAM lParam);
+  LRESULT OnGetPrinterDefaults(WPARAM wParam, LPARAM lParam);
+  LRESULT OnSet3dLook(WPARAM wParam, LPARAM lParam);
+  LRESULT OnGetLinkSource(WPARAM wParam, LPARAM lParam);
+  LRESULT OnUpdateAlarm(WPARAM wParam, LPARAM lParam);
+  LRESULT OnGetServerId(WPARAM wParam, LPARAM lParam);
+  LRESULT OnSelectRecord(WPARAM wParam, LPARAM lParam);
+  LRESULT OnGetDateKey(WPARAM wParam, LPARAM lParam);
+  LRESULT OnIgnoredMessage(WPARAM wParam, LPARAM lParam);
+  LRESULT OnScheduleRelay(WPARAM wParam, LPARAM lParam);
+  LRESULT OnRecordChanged(WPARAM wParam, LPARAM lParam);
+
+  DECLARE_MESSAGE_MAP()
+
+ private:
+  friend class CItemPainter;
+
+  // The data file at start-up and its bookkeeping (data_file.cpp).
+  void OpenStartupFile();
+  void AnnounceDataFile();
+  // Prints the data file's path (or that it is new) on the standard output.
+  void ReportDataFile() const;
+  void SetExtension(const std::string& extension);
+  int CreateDataFile(SHORT type, const char* name, HWND progress, int from, int to);
+  int OpenDataFile(SHORT type, const char* path, SHORT mode, HWND progress, int from, int to);
+  // A data file that could not be made or opened for lack of disk space leaves no module usable.
+  void CheckFullDisk(const char* name);
+  void CloseDataFile();
+  void OpenNewDataFile(HWND progress, int from, int to);
+  void ShowOpenError(int32_t error, const char* name, const char* extension, HWND owner);
+  void AddRecentFile();
+  void RemoveRecentFile(const char* path);
+
+  // Creation (frame_create.cpp).
+  void CreateFrameControls();
+  void CreateModuleTable();
+  void ShowStartupProgress();
+  void EndStartupProgress();
+  void RunFirstView();
+  // Keeps a picture of the first screen shown where VRN_SNAPSHOT_DIR names a folder.
+  void KeepFirstScreen();
+  // Leaves the file VRN_FIRST_PAINT_FILE names after the first painting, for the benchmark.
+  void MarkFirstPaint();
+  // The background bitmap and animation clip of the design in the preferences.
+  void ChooseDesign();
+  // Stores the placement's normal rectangle into the application preferences.
+  void StoreWindowRectangle();
+
+  // The module of the window with the focus, else of the screen (0: none).
+  int FocusedModuleType() const;
+  // The view command of a screen, and whether its module can be used.
+  static UINT ViewCommandOf(Screen screen);
+  BOOL IsScreenUsable(Screen screen) const;
+  // The view command of the current screen, falling back to the initial screen.
+  void PostCurrentViewCommand();
+  // What a view command of a module screen does after its module is loaded.
+  void ShowModuleScreen(Screen screen);
+  UINT SplitMenuFor(Screen screen);
+  void SetNavigationButtons(Screen screen);
+  void SendViewToModules(Screen screen);
+  Screen SplitPartnerOf(Screen screen) const;
+  // Sends a message to each loaded module among the schedule, address book and memo pad.
+  void SendToWindowModules(UINT message, WPARAM wParam, LPARAM scheduleParam, LPARAM addressParam,
+                           LPARAM memoParam);
+  void SendCommandToWindowModules(UINT command);
+  // The module's data read again from the data file.
+  void ReloadModule(int type);
+  // Whether the module shows on the screen, as its own screen or as the split partner.
+  BOOL IsModuleOnScreen(Screen function) const;
+  // Opens a document link with the desktop's opener, or says why it is not opened.
+  void OpenDocumentLink(const char* path);
+
+  // Menus (menu_build.cpp).
+  void PruneViewMenu(CMenu* view);
+  void FillToolsMenu(CMenu* tools);
+  void PruneLinkMenus(int type, CMenu* function);
+  void PruneLinkTargets(CMenu* link);
+  void RemoveCommunicationItems(int type, CMenu* function);
+
+  // Accelerators of the function definitions (pre_translate.cpp).
+  BOOL TranslateFunctionAccelerator(const MSG* msg);
+  BOOL OfferToModules(MSG* msg);
+
+  // Frameless mode (frameless.cpp).
+  void SetFramelessMode(BOOL on);
+  // The split divider of the current screen (split_divider.cpp).
+  BOOL SplitDividerRect(RECT* divider) const;
+  RECT ModuleAreaRect() const;
+  BOOL IsInModuleArea(POINT point) const;
+
+  // The area of the trash can (the animation control), in client coordinates.
+  RECT TrashRect() const;
+  BOOL CheckDiskSpace(const char* folder) const;
+
+  ModuleEntry m_modules[kMaxModuleEntries] = {};
+  int m_moduleCount = 0;
+  int m_onDemandCount = 0;
+  int m_cardCount = 0;
+  int m_programCount = 0;
+  int m_runProcedureCount = 0;
+  int m_lastOrdered = 0;
+
+  CFuncButton m_functionButtons[kMaxModuleEntries];
+  CFuncButton m_sideButtons[24];
+  // The toolbar and navigation buttons, in the order of their table.
+  CFuncButton m_toolButtons[22];
+  CButton m_clockButton;
+  CWnd m_animation;
+  CStatic m_connectionIcon;
+  CAreaDlg* m_areaDialog = nullptr;
+  CToolTipCtrl m_toolTip;
+  CButton m_progressButton;
+  CProgressCtrl m_progressBar;
+
+  int m_sideBarVisible = 24;
+  int m_sideBarFilled = 24;
+  int m_sideBarItems = 0;
+  int m_sideBarFirst = 1;
+
+  CMenu m_menu;
+  UINT m_menuId = 0;
+
+  CBitmap m_background;
+  HBRUSH m_grayBrush = 0;
+  UINT m_backgroundId = 0;
+  UINT m_clipId = 0;
+
+  BOOL m_blink = FALSE;
+  DWORD m_lastAutoSave = 0;
+  DWORD m_lastSync = 0;
+  BOOL m_dataFileUsable = TRUE;
+  BOOL m_saveFailed = FALSE;
+  BOOL m_initialScreen = FALSE;
+  BOOL m_firstInitialScreen = TRUE;
+  BOOL m_created = FALSE;
+  BOOL m_controlsMade = FALSE;  // creation got past the animation control
+  BOOL m_frameless = FALSE;
+  BOOL m_mapProgramExists = FALSE;
+  DWORD m_framedStyle = 0;
+  RECT m_framedRect = {};
+  RECT m_lastWindowRect = {};
+  RECT m_margins = {17, 47, 108, 34};
+  RECT m_progressStrip = {};
+  char m_extension[4] = "VR4";
+  char m_className[64] = {};
+  int16_t m_networkProtocol = 0;
+  UINT m_forwardedAddressCommand = 0;
+  // The edit menu of the focused module offers pasting to a desk memo.
+  BOOL m_deskMemoPasteOffered = FALSE;
+  BOOL m_dividerDragging = FALSE;
+  RECT m_dividerFocus = {};
+};
+
+// The frame once it exists, for code that runs outside it.
+extern CMainWnd* g_mainFrame;

@@ -1,0 +1,3 @@
+#include "main/pre_doc.h"
+
+IMPLEMENT_DYNCREATE(CPreDoc, CDocument)

@@ -1,0 +1,44 @@
+// The frame's own dialog templates: the picture behind the module area of the initial screen
+// and the group picker.
+#include "main/resources/vornaprc_tables.h"
+
+#include "main/resource_ids.h"
+
+namespace {
+
+const DialogTemplate kAreaDialog = {
+    WS_CHILD | WS_VISIBLE | WS_DISABLED | WS_BORDER | DS_SETFONT | DS_3DLOOK,
+    0,
+    0,
+    261,
+    186,
+    "",
+    {
+        {int(IDC_AREA_PICTURE), "Button", "", BS_OWNERDRAW, 0, 0, 261, 185, WS_EX_DLGMODALFRAME},
+    },
+    "ＭＳ Ｐゴシック",
+    9};
+
+// A small tool window at the pointer listing the groups in use.
+const DialogTemplate kGroupPicker = {
+    WS_POPUP | WS_BORDER | DS_SETFONT,
+    0,
+    0,
+    110,
+    84,
+    "",
+    {
+        {int(IDC_GROUP_LIST), "ListBox", "", LBS_NOTIFY | LBS_NOINTEGRALHEIGHT | WS_VSCROLL | WS_TABSTOP, 0, 0, 110, 84},
+    },
+    "ＭＳ Ｐゴシック",
+    9,
+    WS_EX_TOOLWINDOW};
+
+}  // namespace
+
+std::vector<ResourceEntry> DialogResources() {
+  return {
+      {RT_DIALOG, MAKEINTRESOURCEA(int(IDD_AREA)), &kAreaDialog, DWORD(sizeof kAreaDialog)},
+      {RT_DIALOG, MAKEINTRESOURCEA(int(IDD_GROUP_PICKER)), &kGroupPicker, DWORD(sizeof kGroupPicker)},
+  };
+}

@@ -1,0 +1,26 @@
+// The main program's resource library: menus, accelerators, strings, dialog templates,
+// bitmaps, icons and cursors by the ids the main program names. It exports nothing; the
+// program loads it by name and takes its resources through the class library's resource
+// handle.
+#include <deque>
+
+#include "main/resources/vornaprc_tables.h"
+
+namespace {
+
+std::vector<ResourceEntry> AllEntries() {
+  std::vector<ResourceEntry> entries = MenuResources();
+  for (auto part : {DialogResources(), PictureResources(), ClipResources()}) {
+    for (ResourceEntry& entry : part) entries.push_back(std::move(entry));
+  }
+  return entries;
+}
+
+const ModuleResources kResources(AllEntries(), StringResources());
+
+}  // namespace
+
+const char* InternedText(const std::string& text) {
+  static std::deque<std::string> texts;
+  return texts.emplace_back(text).c_str();
+}

@@ -1,0 +1,155 @@
+// The frame's layout: the side bar's slots and button rectangles for a table of frame sizes,
+// paging through the side bar, the toolbar's places, and the first screen as it is drawn.
+#include <algorithm>
+#include <string>
+
+#include "main/command_ids.h"
+#include "main/frame_buttons.h"
+#include "main/running_instance.h"
+#include "main/tests/frame_fixture.h"
+#include "platform/ui/ui.h"
+#include "platform/ui/window_snapshot.h"
+
+namespace {
+
+constexpr int kSideBarWidth = 92;  // the side bar bitmap of the resource library
+
+// Outside programs that are there, so that the side bar has many items to page through.
+std::vector<FunctionDefRecord> ManyPrograms(int count) {
+  std::vector<FunctionDefRecord> definitions = {Definition("住所録", "recmod.dll", 3, 1)};
+  for (int i = 0; i < count; ++i) definitions.push_back(Definition(("ﾂｰﾙ" + std::to_string(i + 1)).c_str(), "/bin/true", 9, 0));
+  return definitions;
+}
+
+class FrameLayoutTest : public FrameTest {
+ protected:
+  // The side-bar button that shows the command, or 0.
+  HWND SideBarButton(UINT command) const {
+    for (HWND child = ::GetWindow(hwnd(), GW_CHILD); child != 0; child = ::GetWindow(child, GW_HWNDNEXT)) {
+      RECT r = ChildRect(child);
+      if (UINT(::GetDlgCtrlID(child)) == command && r.right - r.left == 41) return child;
+    }
+    return 0;
+  }
+  // The side-bar buttons shown, 41 x 46 each, in rows from the top left.
+  std::vector<RECT> SideBarButtons() const {
+    std::vector<RECT> buttons;
+    for (HWND child = ::GetWindow(hwnd(), GW_CHILD); child != 0; child = ::GetWindow(child, GW_HWNDNEXT)) {
+      RECT r = ChildRect(child);
+      if (::IsWindowVisible(child) && r.right - r.left == 41 && r.bottom - r.top == 46) buttons.push_back(r);
+    }
+    std::sort(buttons.begin(), buttons.end(),
+              [](const RECT& a, const RECT& b) { return a.top != b.top ? a.top < b.top : a.left < b.left; });
+    return buttons;
+  }
+};
+
+TEST_F(FrameLayoutTest, TheSideBarHasSlotsAndButtonsByTheFrameSize) {
+  Start(ManyPrograms(30));
+  struct Case {
+    int width;
+    int height;
+    int slots;
+  };
+  // The frame keeps at least 700 x 480.
+  const Case cases[] = {{800, 480, 6}, {800, 560, 8}, {760, 607, 10}, {700, 608, 12}, {1000, 889, 22},
+                        {1000, 890, 24}, {1200, 1100, 24}};
+  for (const Case& c : cases) {
+    SetClientSize(c.width, c.height);
+    RECT client;
+    ::GetClientRect(hwnd(), &client);
+    ASSERT_EQ(client.right, c.width);
+    ASSERT_EQ(client.bottom, c.height);
+    EXPECT_EQ(frame()->SideBarVisibleSlots(), c.slots) << c.height;
+    EXPECT_EQ(frame()->SideBarFilledSlots(), c.slots) << c.height;
+    // The buttons stand two to a row from the bar's top left.
+    std::vector<RECT> buttons = SideBarButtons();
+    ASSERT_EQ(int(buttons.size()), c.slots) << c.height;
+    int left = c.width - kSideBarWidth - 6;
+    for (int i = 0; i < c.slots; ++i) {
+      EXPECT_EQ(buttons[size_t(i)].left, left + 3 + 43 * (i % 2)) << c.height << " " << i;
+      EXPECT_EQ(buttons[size_t(i)].top, 206 + 47 * (i / 2)) << c.height << " " << i;
+    }
+    // The toolbar: 29-pixel buttons 33 apart from x 42, the data kinds from the right.
+    RECT open = ChildRect(frame()->GetDlgItem(int(ID_FILE_OPEN_DATA))->m_hWnd);
+    EXPECT_EQ(open.left, 75);
+    EXPECT_EQ(open.top, 6);
+    EXPECT_EQ(open.right - open.left, 29);
+    RECT personal = ChildRect(frame()->GetDlgItem(int(ID_VIEW_PERSONAL))->m_hWnd);
+    EXPECT_EQ(personal.left, c.width - 240);
+    RECT clock = ChildRect(frame()->GetDlgItem(int(ID_CLOCK))->m_hWnd);
+    EXPECT_EQ(clock.left, c.width - 86);
+    EXPECT_EQ(clock.top, 91);
+  }
+}
+
+TEST_F(FrameLayoutTest, TheSideBarPagesForwardAndBackWithItsPagingButtons) {
+  Start(ManyPrograms(8));
+  SetClientSize(800, 500);  // six slots for ten items
+  ASSERT_EQ(frame()->SideBarVisibleSlots(), 6);
+  ASSERT_EQ(frame()->SideBarItemCount(), 10);
+  HWND previous = frame()->GetDlgItem(int(ID_PAGE_PREVIOUS))->m_hWnd;
+  HWND next = frame()->GetDlgItem(int(ID_PAGE_NEXT))->m_hWnd;
+  EXPECT_FALSE(::IsWindowVisible(previous));
+  EXPECT_TRUE(::IsWindowVisible(next));
+
+  frame()->SendMessage(WM_COMMAND, ID_PAGE_NEXT);
+  Pump();
+  EXPECT_EQ(frame()->SideBarFirstItem(), 7);
+  EXPECT_TRUE(::IsWindowVisible(previous));
+  EXPECT_FALSE(::IsWindowVisible(next));
+  // The second page shows the last four items: the eighth program is the last of them.
+  EXPECT_EQ(SideBarButtons().size(), 4u);
+  HWND last = SideBarButton(ID_PROGRAM_FIRST + 7);
+  ASSERT_NE(last, 0u);
+  EXPECT_TRUE(::IsWindowVisible(last));
+  SnapshotWindow(hwnd(), "vornap4_side_bar_second_page");
+
+  frame()->SendMessage(WM_COMMAND, ID_PAGE_PREVIOUS);
+  Pump();
+  EXPECT_EQ(frame()->SideBarFirstItem(), 1);
+  EXPECT_FALSE(::IsWindowVisible(previous));
+  EXPECT_TRUE(::IsWindowVisible(next));
+}
+
+TEST_F(FrameLayoutTest, TheAddressScreenShowsItsViewsAndTitleAndIsDrawn) {
+  Start({Definition("住所録", "recmod.dll", 3, 1)});
+  SetClientSize(900, 640);
+  char title[128] = {};
+  ::GetWindowTextA(hwnd(), title, sizeof title);
+  EXPECT_STREQ(title, "VRN2000 - 新規");
+  frame()->SendMessage(WM_COMMAND, ID_VIEW_ADDRESS);
+  Pump();
+  std::vector<SideBarItem> items = frame()->SideBarItems();
+  ASSERT_EQ(items.size(), 6u);
+  EXPECT_EQ(items[1].caption, "住所録");
+  EXPECT_EQ(items[2].caption, "ｶｰﾄﾞ編集");
+  EXPECT_EQ(items[5].tip, "印刷用紙の設定");
+  WindowImage image = SnapshotWindow(hwnd(), "vornap4_address_screen");
+  ASSERT_FALSE(image.empty());
+  // The clock button's face and a lit side-bar view button (card editing is the mode).
+  EXPECT_GT(image.Count(RECT{900 - 86, 91, 900 - 14, 128}, RGB(184, 204, 152)), 200);
+  HWND card = SideBarButton(ID_ADDRESS_CARD_EDIT);
+  ASSERT_NE(card, 0u);
+  RECT r = ChildRect(card);
+  EXPECT_GT(image.Count(RECT{r.left + 1, r.top + 1, r.right, r.bottom - 1}, RGB(0, 255, 255)), 100);
+}
+
+TEST(RunningInstance, OnlyTheMainProgramsWindowIsBroughtToTheFront) {
+  struct Case {
+    const char* title;
+    bool isMainProgram;
+  };
+  const Case cases[] = {
+      {"VRN2000 - 家計.VR4", true},
+      {"VRN2000", true},
+      {"VRN2000 ｻｰﾊﾞ", false},
+      {"VRN2000 ｾｯﾄｱｯﾌﾟ", false},
+      {"VRN2000 dazi&zododu", true},
+      {"ほかのプログラム", false},
+      {"", false},
+  };
+  for (const Case& c : cases) EXPECT_EQ(IsRunningInstanceTitle(c.title, "VRN2000"), c.isMainProgram) << c.title;
+}
+
+}  // namespace

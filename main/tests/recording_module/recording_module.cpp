@@ -1,0 +1,33 @@
+// A window module built only for the tests: it answers the host's contract and records every
+// call of its WindowProc, so that tests can see what the host sent and in which order.
+#include "main/tests/recording_module/recording_module.h"
+
+#include <vector>
+
+#include "platform/ui/window_messages.h"
+
+namespace {
+
+std::vector<RecordedCall>& Calls() {
+  static std::vector<RecordedCall> calls;
+  return calls;
+}
+
+}  // namespace
+
+extern "C" {
+
+LRESULT WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+  RecordedCall call{window, message, wParam, lParam, 0};
+  const MSG* offered = message == 0 && window == 0 ? reinterpret_cast<const MSG*>(lParam) : nullptr;
+  if (offered != nullptr && offered->message == WM_KEYDOWN) call.keyOfMessage = UINT(offered->wParam);
+  Calls().push_back(call);
+  // A pre-translation call: the module takes its own key.
+  if (offered != nullptr) return offered->message == WM_KEYDOWN && offered->wParam == kRecordingModuleKey ? 1 : 0;
+  return 0;
+}
+
+int RecordedCallCount() { return int(Calls().size()); }
+RecordedCall RecordedCallAt(int index) { return Calls().at(size_t(index)); }
+void ClearRecordedCalls() { Calls().clear(); }
+}
