@@ -14,6 +14,7 @@
 #include "main/main_app.h"
 #include "main/main_wnd.h"
 #include "main/prefs_fields.h"
+#include "platform/base/cp932.h"
 #include "platform/base/files.h"
 #include "platform/base/folders.h"
 #include "platform/base/native_path.h"
@@ -47,6 +48,16 @@ bool IsDataExtension(const std::string& extension) {
 }
 
 bool IsSeparator(char c) { return c == '\\' || c == '/'; }
+
+// The last separator of a code page 932 path; the second byte of a double-byte character such
+// as 予 or 表 is the byte of "\" and is not one.
+size_t LastSeparator(const std::string& path) {
+  size_t found = std::string::npos;
+  for (size_t at = 0; at < path.size(); at += size_t(Cp932CharLength(path.c_str() + at))) {
+    if (IsSeparator(path[at])) found = at;
+  }
+  return found;
+}
 
 bool PathExists(const std::string& path) { return GetFileAttributesA(path.c_str()) != INVALID_FILE_ATTRIBUTES; }
 
@@ -127,7 +138,7 @@ void CMainWnd::OpenStartupFile() {
     char full[MAX_PATH] = {};
     if (GetFullPathNameA(commandLine.c_str(), sizeof full, full, nullptr) < sizeof full) commandLine = full;
     size_t dot = commandLine.find_last_of('.');
-    size_t separator = commandLine.find_last_of("\\/");
+    size_t separator = LastSeparator(commandLine);
     std::string extension = dot != std::string::npos && (separator == std::string::npos || dot > separator)
                                 ? commandLine.substr(dot + 1)
                                 : std::string();

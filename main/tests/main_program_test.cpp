@@ -87,7 +87,8 @@ class MainProgramTest : public ::testing::Test {
 };
 
 TEST_F(MainProgramTest, StartsOnTheDataFileShowsItsFrameAndEndsCleanlyOnClose) {
-  const std::string path = MakeDataFile("家計.VR4");
+  // 予 and 表 end in the byte of "\": the name must still be taken whole.
+  const std::string path = MakeDataFile("予定表.VR4");
   ChildProcess program("vornap4", {path});
   ASSERT_TRUE(program.started());
   // The first screen, kept as a picture in the snapshot folder, is there to look at.
@@ -102,7 +103,7 @@ TEST_F(MainProgramTest, StartsOnTheDataFileShowsItsFrameAndEndsCleanlyOnClose) {
   ASSERT_TRUE(InitDBFile(0));
   const auto* prefs = static_cast<const AppPrefs*>(GetAppPrefsPtr());
   ASSERT_NE(prefs, nullptr);
-  EXPECT_STREQ(prefs->dataGroup, "家計");
+  EXPECT_STREQ(prefs->dataGroup, "予定表");
   EXPECT_EQ(NativePath(prefs->dataFile), scratch_->path() + "/");
   EXPECT_EQ(NativePath(prefs->recentFiles[0]), path);
   EXPECT_GT(prefs->windowRect[2] - prefs->windowRect[0], 0);

@@ -26,6 +26,7 @@ QImage Render(HWND hwnd, bool whole) {
   PaintNonClient(window);
   PaintTree(window);
   QWidget* shown = whole ? window->Outer() : window->widget.data();
+  if (shown == nullptr) return QImage();  // the painting above may have destroyed the window
   return shown->grab().toImage().convertToFormat(QImage::Format_RGB32);
 }
 
