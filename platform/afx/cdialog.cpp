@@ -118,3 +118,19 @@ INT_PTR AfxDialogProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
   SetWindowLongPtrA(hwnd, DWLP_MSGRESULT, result);
   return TRUE;
 }
+
+UINT_PTR CDialog::CommonDialogHook(CDialog* starting, HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
+  if (message == WM_INITDIALOG) {
+    if (!starting->Attach(dialog)) return 0;
+    return starting->OnInitDialog();
+  }
+  auto* self = static_cast<CDialog*>(CWnd::FromHandlePermanent(dialog));
+  if (self == nullptr) return 0;
+  if (message == WM_NCDESTROY) {
+    self->Detach();
+    return 0;
+  }
+  if (message == WM_COMMAND && (LOWORD(wParam) == IDOK || LOWORD(wParam) == IDCANCEL)) return 0;
+  LRESULT result = 0;
+  return self->OnWndMsg(message, wParam, lParam, &result) ? TRUE : FALSE;
+}

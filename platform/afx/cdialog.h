@@ -30,6 +30,11 @@ class CDialog : public CWnd {
   LRESULT DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
 
  protected:
+  // The hook of the common dialogs the class library wraps: `starting` (found by the caller in
+  // its structure's lCustData) is attached at WM_INITDIALOG and then gets the messages through
+  // its map; OK and Cancel stay the dialog's own, which takes the choices before it ends.
+  static UINT_PTR CommonDialogHook(CDialog* starting, HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);
+
   UINT m_nIDTemplate = 0;
   const DialogTemplate* m_lpDialogTemplate = nullptr;
   CWnd* m_pParentWnd = nullptr;

@@ -120,19 +120,8 @@ void CFontDialog::GetCurrentFont(LPLOGFONTA font) {
 }
 
 UINT_PTR CFontDialog::HookProcedure(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
-  if (message == WM_INITDIALOG) {
-    auto* self = reinterpret_cast<CFontDialog*>(reinterpret_cast<CHOOSEFONTA*>(lParam)->lCustData);
-    if (!self->Attach(dialog)) return 0;
-    return self->OnInitDialog();
-  }
-  auto* self = static_cast<CFontDialog*>(CWnd::FromHandlePermanent(dialog));
-  if (self == nullptr) return 0;
-  if (message == WM_NCDESTROY) {
-    self->Detach();
-    return 0;
-  }
-  // OK and Cancel are the font dialog's own: it takes the chosen font before it ends.
-  if (message == WM_COMMAND && (LOWORD(wParam) == IDOK || LOWORD(wParam) == IDCANCEL)) return 0;
-  LRESULT result = 0;
-  return self->OnWndMsg(message, wParam, lParam, &result) ? TRUE : FALSE;
+  CDialog* starting = message == WM_INITDIALOG
+                          ? reinterpret_cast<CFontDialog*>(reinterpret_cast<CHOOSEFONTA*>(lParam)->lCustData)
+                          : nullptr;
+  return CommonDialogHook(starting, dialog, message, wParam, lParam);
 }

@@ -85,19 +85,8 @@ CString CPrintDialog::GetPortName() const {
 }
 
 UINT_PTR CPrintDialog::HookProcedure(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
-  if (message == WM_INITDIALOG) {
-    auto* self = reinterpret_cast<CPrintDialog*>(reinterpret_cast<PRINTDLGA*>(lParam)->lCustData);
-    if (!self->Attach(dialog)) return 0;
-    return self->OnInitDialog();
-  }
-  auto* self = static_cast<CPrintDialog*>(CWnd::FromHandlePermanent(dialog));
-  if (self == nullptr) return 0;
-  if (message == WM_NCDESTROY) {
-    self->Detach();
-    return 0;
-  }
-  // OK and Cancel are the dialog's own: it takes the choices before it ends.
-  if (message == WM_COMMAND && (LOWORD(wParam) == IDOK || LOWORD(wParam) == IDCANCEL)) return 0;
-  LRESULT result = 0;
-  return self->OnWndMsg(message, wParam, lParam, &result) ? TRUE : FALSE;
+  CDialog* starting = message == WM_INITDIALOG
+                          ? reinterpret_cast<CPrintDialog*>(reinterpret_cast<PRINTDLGA*>(lParam)->lCustData)
+                          : nullptr;
+  return CommonDialogHook(starting, dialog, message, wParam, lParam);
 }
