@@ -10,7 +10,7 @@ namespace {
 
 std::vector<ResourceEntry> AllEntries() {
   std::vector<ResourceEntry> entries = MenuResources();
-  for (auto part : {DialogResources(), PictureResources(), ClipResources()}) {
+  for (auto part : {DialogResources(), MainDialogResources(), PictureResources(), ClipResources()}) {
     for (ResourceEntry& entry : part) entries.push_back(std::move(entry));
   }
   return entries;

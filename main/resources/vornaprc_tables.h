@@ -13,6 +13,8 @@
 std::vector<ResourceEntry> MenuResources();
 // The frame's dialog templates.
 std::vector<ResourceEntry> DialogResources();
+// The templates of the program's dialogs (tools, preferences, passwords and the rest).
+std::vector<ResourceEntry> MainDialogResources();
 // Bitmaps, icons and cursors drawn for the program (generated when the library is built).
 std::vector<ResourceEntry> PictureResources();
 // The trash can's animation clips.

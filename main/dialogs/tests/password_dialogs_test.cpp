@@ -1,0 +1,206 @@
+// The data file's password is set, changed and removed through its dialogs only in its derived
+// form, wrong entries are refused, secret records are shown only with the password, and a
+// password of an earlier version's plain form opens the file and is converted when it is saved.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+
+#include "data/core/record_type_numbers.h"
+#include "data/settings/data_file_password.h"
+#include "data/settings/data_prefs.h"
+#include "data/settings/prefs_handles.h"
+#include "data/store/data_file_ops.h"
+#include "data/store/record_bookkeeping.h"
+#include "main/command_ids.h"
+#include "main/dialogs/dialog_ids.h"
+#include "main/dialogs/password_dlg.h"
+#include "main/dialogs/secret_unlock_dlg.h"
+#include "main/dialogs/tests/dialog_test_support.h"
+#include "main/tests/frame_fixture.h"
+#include "platform/ui/window_snapshot.h"
+#include "testsupport/modal_script.h"
+#include "testsupport/scripted_responder.h"
+
+namespace {
+
+DataPrefs* Prefs() { return static_cast<DataPrefs*>(GetDataPrefsPtr()); }
+
+bool StoredBytesContain(const char* text) {
+  const auto* bytes = reinterpret_cast<const char*>(Prefs()->password);
+  return std::search(bytes, bytes + kDataFilePasswordSize, text, text + std::strlen(text)) !=
+         bytes + kDataFilePasswordSize;
+}
+
+class PasswordDialogTest : public FrameTest {
+ protected:
+  void SetUp() override { Start({Definition("住所録", "recmod.dll", 3, 1)}); }
+
+  // Runs the password dialog: old and new password, the confirmation typed, and OK in both.
+  INT_PTR SetPassword(const std::string& old, const std::string& entered, const std::string& again,
+                      const char* snapshot = nullptr) {
+    CPasswordDlg dialog;
+    ModalScript script({
+        [&] {
+          HWND d = FindDialog("ﾊﾟｽﾜｰﾄﾞの設定");
+          if (::IsWindowEnabled(::GetDlgItem(d, IDC_OLD_PASSWORD))) TypeInto(d, IDC_OLD_PASSWORD, old);
+          TypeInto(d, IDC_NEW_PASSWORD, entered);
+        },
+        [&] {
+          HWND d = FindDialog("ﾊﾟｽﾜｰﾄﾞの設定");
+          if (snapshot != nullptr) SnapshotWindow(d, snapshot);
+          ClickControl(d, IDOK);
+        },
+        [&] {
+          // A refused old password leaves the first dialog open, with no confirmation.
+          HWND c = FindDialog("ﾊﾟｽﾜｰﾄﾞの確認");
+          if (c == 0) return;
+          TypeInto(c, IDC_NEW_PASSWORD, again);
+        },
+        [&] {
+          HWND c = FindDialog("ﾊﾟｽﾜｰﾄﾞの確認");
+          if (c == 0) return;
+          if (snapshot != nullptr) SnapshotWindow(c, std::string(snapshot) + "_confirm");
+          ClickControl(c, IDOK);
+        },
+        [&] {
+          // A refused confirmation leaves its dialog open: it is cancelled, then the sheet.
+          if (HWND c = FindDialog("ﾊﾟｽﾜｰﾄﾞの確認"); c != 0) ClickControl(c, IDCANCEL);
+        },
+        [&] {
+          if (HWND d = FindDialog("ﾊﾟｽﾜｰﾄﾞの設定"); d != 0) ClickControl(d, IDCANCEL);
+        },
+    });
+    return dialog.DoModal();
+  }
+
+  ScriptedResponder responder_;
+};
+
+TEST_F(PasswordDialogTest, IsSetChangedAndRemovedOnlyInItsDerivedForm) {
+  bool oldEnabled = true;
+  {
+    CPasswordDlg dialog;
+    ModalScript script({[&] {
+      HWND d = FindDialog("ﾊﾟｽﾜｰﾄﾞの設定");
+      oldEnabled = ::IsWindowEnabled(::GetDlgItem(d, IDC_OLD_PASSWORD));
+      ClickControl(d, IDCANCEL);
+    }});
+    EXPECT_EQ(dialog.DoModal(), IDCANCEL);
+  }
+  EXPECT_FALSE(oldEnabled) << "no password yet: nothing old to enter";
+
+  SetFileDirty(kAllTypes, FALSE);
+  ASSERT_EQ(SetPassword("", "Himitsu1", "Himitsu1", "password_set"), IDOK);
+  EXPECT_TRUE(HasDataFilePassword(Prefs()));
+  EXPECT_EQ(Prefs()->password[0], kDerivedPasswordMark);
+  EXPECT_FALSE(StoredBytesContain("Himi"));
+  EXPECT_TRUE(CheckDataFilePassword(Prefs(), "Himitsu1"));
+  EXPECT_FALSE(CheckDataFilePassword(Prefs(), "himitsu1")) << "compared case-sensitively";
+  EXPECT_TRUE(GetFileDirty(kAllTypes));
+  EXPECT_TRUE(responder_.asked().empty());
+
+  // Changing needs the old password; a confirmation that differs keeps the old one in force.
+  EXPECT_EQ(SetPassword("wrong", "next", "next"), IDCANCEL);
+  ASSERT_EQ(responder_.asked().size(), 1u);
+  EXPECT_EQ(responder_.asked()[0].text, "旧ﾊﾟｽﾜｰﾄﾞが違います。");
+  EXPECT_EQ(responder_.asked()[0].caption, "エラー");
+  EXPECT_EQ(SetPassword("Himitsu1", "next", "nexd"), IDCANCEL);
+  ASSERT_EQ(responder_.asked().size(), 2u);
+  EXPECT_EQ(responder_.asked()[1].text, "入力されたﾊﾟｽﾜｰﾄﾞが間違っています。");
+  EXPECT_EQ(responder_.beeps().size(), 2u);
+  EXPECT_TRUE(CheckDataFilePassword(Prefs(), "Himitsu1"));
+
+  // Ten characters or more keep their first nine.
+  ASSERT_EQ(SetPassword("Himitsu1", "abcdefghijk", "abcdefghijk"), IDOK);
+  EXPECT_TRUE(CheckDataFilePassword(Prefs(), "abcdefghi"));
+  EXPECT_FALSE(CheckDataFilePassword(Prefs(), "abcdefghijk"));
+
+  // An empty new password, confirmed empty, removes it.
+  ASSERT_EQ(SetPassword("abcdefghi", "", ""), IDOK);
+  EXPECT_FALSE(HasDataFilePassword(Prefs()));
+}
+
+TEST_F(PasswordDialogTest, SecretRecordsAreShownOnlyWithThePasswordAndHiddenWithoutAsking) {
+  SetDataFilePassword(Prefs(), "kagi");
+  Prefs()->showSecret = 0;
+  ClearRecorded();
+
+  // A wrong entry is refused and the dialog stays; Cancel then changes nothing.
+  ModalScript refused({
+      [&] {
+        HWND d = FindDialog("ｼｰｸﾚｯﾄ解除");
+        TypeInto(d, IDC_UNLOCK_PASSWORD, "kagu");
+        ClickControl(d, IDOK);
+      },
+      [&] { ClickControl(FindDialog("ｼｰｸﾚｯﾄ解除"), IDCANCEL); },
+  });
+  SetFileDirty(kAllTypes, FALSE);
+  EXPECT_FALSE(SwitchSecretDisplay(frame()));
+  EXPECT_EQ(Prefs()->showSecret, 0);
+  EXPECT_FALSE(GetFileDirty(kAllTypes));
+  ASSERT_EQ(responder_.asked().size(), 1u);
+  EXPECT_EQ(responder_.asked()[0].text, "正しいﾊﾟｽﾜｰﾄﾞを入力してください。");
+
+  ModalScript opened({
+  [&] {
+    HWND d = FindDialog("ｼｰｸﾚｯﾄ解除");
+    TypeInto(d, IDC_UNLOCK_PASSWORD, "kagi");
+  },
+  [&] {
+    HWND d = FindDialog("ｼｰｸﾚｯﾄ解除");
+    SnapshotWindow(d, "secret_unlock");
+    ClickControl(d, IDOK);
+  }});
+  EXPECT_TRUE(SwitchSecretDisplay(frame()));
+  EXPECT_EQ(Prefs()->showSecret, 1);
+  EXPECT_TRUE(GetFileDirty(kAllTypes));
+  EXPECT_EQ(Prefs()->password[0], kDerivedPasswordMark) << "a derived password stays as it is";
+  int redraws = 0;
+  for (const RecordedCall& call : Recorded()) {
+    if (call.message == WM_COMMAND && LOWORD(call.wParam) == ID_VIEW_SECRET) ++redraws;
+  }
+  EXPECT_EQ(redraws, 1) << "the loaded address book redraws";
+
+  // Hiding never asks: no dialog runs.
+  size_t asked = responder_.asked().size();
+  EXPECT_TRUE(SwitchSecretDisplay(frame()));
+  EXPECT_EQ(Prefs()->showSecret, 0);
+  EXPECT_EQ(responder_.asked().size(), asked);
+}
+
+TEST_F(PasswordDialogTest, WithoutAPasswordAnEmptyEntryShowsSecretRecords) {
+  SetDataFilePassword(Prefs(), "");
+  Prefs()->showSecret = 0;
+  ModalScript script({[&] { ClickControl(FindDialog("ｼｰｸﾚｯﾄ解除"), IDOK); }});
+  EXPECT_TRUE(SwitchSecretDisplay(frame()));
+  EXPECT_EQ(Prefs()->showSecret, 1);
+  EXPECT_TRUE(responder_.asked().empty());
+}
+
+TEST_F(PasswordDialogTest, AnOldPlainPasswordOpensTheFileAndIsSavedInItsDerivedForm) {
+  // As an earlier version stored it: the text itself.
+  std::memset(Prefs()->password, 0, kDataFilePasswordSize);
+  std::memcpy(Prefs()->password, "furui", 5);
+  Prefs()->showSecret = 0;
+  SetFileDirty(kAllTypes, FALSE);
+  ModalScript script({[&] {
+    HWND d = FindDialog("ｼｰｸﾚｯﾄ解除");
+    TypeInto(d, IDC_UNLOCK_PASSWORD, "furui");
+    ClickControl(d, IDOK);
+  }});
+  ASSERT_TRUE(SwitchSecretDisplay(frame()));
+  EXPECT_EQ(Prefs()->password[0], kDerivedPasswordMark);
+  EXPECT_FALSE(StoredBytesContain("furui"));
+  EXPECT_TRUE(GetFileDirty(kAllTypes));
+
+  const std::string path = scratch_.Path("converted.VR4");
+  ASSERT_TRUE(SaveDBFile(kAllTypes, path.c_str(), 0, 0, 100));
+  ASSERT_TRUE(CloseDBFile(kAllTypes, 1, 0, 0, 0));
+  ASSERT_EQ(OpenDBFile(kAllTypes, path.c_str(), 1, 0, 0, 100), 1);
+  EXPECT_EQ(Prefs()->password[0], kDerivedPasswordMark);
+  EXPECT_TRUE(CheckDataFilePassword(Prefs(), "furui"));
+  EXPECT_FALSE(CheckDataFilePassword(Prefs(), "furu"));
+}
+
+}  // namespace
