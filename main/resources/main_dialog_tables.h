@@ -11,3 +11,5 @@ inline ResourceEntry DialogEntry(unsigned id, const DialogTemplate* dialog) {
 
 // The data-file password dialogs and the secret display's unlock.
 std::vector<ResourceEntry> PasswordDialogResources();
+// The preferences sheet and its pages.
+std::vector<ResourceEntry> PrefsDialogResources();

@@ -7,12 +7,12 @@ HWND FindDialog(const char* caption) { return ::FindWindowA(nullptr, caption); }
 
 void TypeInto(HWND dialog, int control, const std::string& text) {
   HWND edit = ::GetDlgItem(dialog, control);
+  // What was there goes first, as a person selects it all and types over it.
+  ::SetWindowTextA(edit, "");
   ::SetFocus(edit);
-  ::SendMessageA(edit, EM_SETSEL, 0, -1);
-  if (text.empty()) {
-    PressKeyAsUser(VK_DELETE);
-    return;
-  }
+  // The keys go where the focus is once the window system has moved it.
+  ProcessQtEvents();
+  if (text.empty()) return;
   bool plain = true;
   for (char c : text) plain = plain && c > ' ' && c < 0x7F;
   if (!plain) {
