@@ -51,3 +51,24 @@ inline constexpr int IDC_TRASH_SOUND = 2578;
 inline constexpr int IDC_TRASH_SOUND_BROWSE = 2579;
 inline constexpr int IDC_TRASH_SOUND_TEST = 1012;
 inline constexpr int IDC_TRASH_ANIMATION = 2577;
+inline constexpr int IDC_DIVISION_PERSONAL = 2572;
+inline constexpr int IDC_DIVISION_COMPANY = 2573;
+inline constexpr int IDC_DIVISION_GROUP = 1112;
+inline constexpr int IDC_DIVISION_GROUPS = 1104;
+inline constexpr int IDC_ALARM_ON = 1111;
+inline constexpr int IDC_ALARM_LEAD_LABEL = 1113;
+inline constexpr int IDC_ALARM_LEAD = 1116;
+inline constexpr int IDC_ALARM_LEAD_SPIN = 1124;
+inline constexpr int IDC_ALARM_UNIT = 1108;
+inline constexpr int IDC_ALARM_BEFORE = 1114;
+inline constexpr int IDC_ALARM_SOUND_LABEL = 1115;
+inline constexpr int IDC_ALARM_SOUND = 1109;
+inline constexpr int IDC_ALARM_SOUND_TEST = 1103;
+inline constexpr int IDC_DESIGN_GROUP = 1129;
+inline constexpr int IDC_DESIGN_LABEL = 1130;
+inline constexpr int IDC_DESIGN = 1110;
+
+// Strings of the design list: their number and their names (their background bitmaps are the
+// frame's IDS_BACKGROUNDS).
+inline constexpr unsigned IDS_DESIGN_COUNT = 201;
+inline constexpr unsigned IDS_DESIGN_NAMES = 202;

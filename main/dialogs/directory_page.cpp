@@ -5,7 +5,7 @@
 #include "main/dialogs/dialog_ids.h"
 #include "main/dialogs/prefs_text.h"
 
-void CDirectoryPage::Load(const AppPrefs& prefs) {
+void CDirectoryPage::Load(AppPrefs& prefs) {
   SetDlgItemText(IDC_SOUND_FOLDER, FixedText(prefs.soundFolder).c_str());
   SetDlgItemText(IDC_VOICE_FOLDER, FixedText(prefs.voiceFolder).c_str());
   SetDlgItemText(IDC_ANIMATION_FOLDER, FixedText(prefs.animationFolder).c_str());

@@ -10,7 +10,7 @@ class CDirectoryPage : public CPrefsPage {
  public:
   explicit CDirectoryPage(CWnd* sheet) : CPrefsPage(IDD_DIRECTORY_PAGE, sheet) {}
 
-  void Load(const AppPrefs& prefs) override;
+  void Load(AppPrefs& prefs) override;
   void Store(AppPrefs& prefs) override;
   // The sound folder as it is typed now (the trash page lists its sounds).
   std::string SoundFolder();

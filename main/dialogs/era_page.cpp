@@ -43,7 +43,7 @@ BOOL CEraPage::OnInitDialog() {
 
 int CEraPage::ProtectedCount() const { return std::min<int>(kBuiltInEras, int(m_eras.size())); }
 
-void CEraPage::Load(const AppPrefs& prefs) {
+void CEraPage::Load(AppPrefs& prefs) {
   m_eras.clear();
   if (prefs.eraCount != 0 && prefs.eras != 0) {
     const auto* entries = static_cast<const EraEntry*>(GlobalLock(prefs.eras));

@@ -14,7 +14,7 @@ class CEraPage : public CPrefsPage {
   // The eras no one changes or deletes: 明治, 大正, 昭和, 平成 and 令和.
   static constexpr int kBuiltInEras = 5;
 
-  void Load(const AppPrefs& prefs) override;
+  void Load(AppPrefs& prefs) override;
   void Store(AppPrefs& prefs) override;
   // Fills `entry` from the edits when they make a valid era, skipping entry `skip` (-1: none)
   // in the comparisons; otherwise tells the user why and returns 0.

@@ -10,17 +10,20 @@
 
 namespace {
 
-const char* const kTabs[] = {"保存方法", "ﾃﾞｨﾚｸﾄﾘ", "元号", "ﾀﾞｽﾄｼｭｰﾄ"};
+const char* const kTabs[] = {"保存方法", "ﾃﾞｨﾚｸﾄﾘ", "元号", "ﾀﾞｽﾄｼｭｰﾄ", "ｵﾌﾟｼｮﾝ"};
 constexpr int kPageCount = int(std::size(kTabs));
 
-const DWORD kTabContexts[] = {8190, 8200, 8220, 8230};
+const DWORD kTabContexts[] = {8190, 8200, 8220, 8230, 8270};
 const DWORD kSaveHelp[] = {2536, 3470, 1045, 3471, 1044, 3472, 1046, 3473, 2570, 3473, 1131, 3473,
                            1048, 3474, 1049, 3475, 1128, 3476, 1102, 3476, 1103, 3477, 0, 0};
 const DWORD kDirectoryHelp[] = {2536, 3490, 1003, 3491, 1006, 3492, 1004, 3493, 1007, 3494, 1005, 3495, 1008, 3496, 0, 0};
 const DWORD kEraHelp[] = {2536, 3530, 1050, 3531, 1140, 3532, 1051, 3532, 1141, 3533, 1052, 3533,
                           1142, 3534, 2571, 3534, 1055, 3535, 1056, 3536, 1057, 3537, 0, 0};
 const DWORD kTrashHelp[] = {2536, 3560, 2576, 3561, 2578, 3562, 2579, 3563, 1012, 3564, 2577, 3565, 0, 0};
-const DWORD* const kTabHelp[] = {kSaveHelp, kDirectoryHelp, kEraHelp, kTrashHelp};
+const DWORD kOptionHelp[] = {2536, 3650, 2572, 3651, 2573, 3652, 1112, 3658, 1104, 3659, 1111, 3660, 1113, 3661,
+                             1116, 3661, 1124, 3661, 1114, 3662, 1108, 3662, 1115, 3663, 1109, 3663, 1103, 3664,
+                             1129, 3665, 1130, 3665, 1110, 3665, 0, 0};
+const DWORD* const kTabHelp[] = {kSaveHelp, kDirectoryHelp, kEraHelp, kTrashHelp, kOptionHelp};
 
 bool SameFolder(const std::string& a, const std::string& b) { return strcasecmp(a.c_str(), b.c_str()) == 0; }
 
@@ -36,10 +39,11 @@ CPrefsDlg::CPrefsDlg(CWnd* parent)
       m_directoryPage(this),
       m_eraPage(this),
       m_trashPage(this, [this] { return m_directoryPage.SoundFolder(); }),
+      m_optionPage(this),
       m_prefs(static_cast<AppPrefs*>(GetAppPrefsPtr())) {}
 
 CPrefsPage* CPrefsDlg::Page(int index) {
-  CPrefsPage* pages[] = {&m_savePage, &m_directoryPage, &m_eraPage, &m_trashPage};
+  CPrefsPage* pages[] = {&m_savePage, &m_directoryPage, &m_eraPage, &m_trashPage, &m_optionPage};
   return pages[index];
 }
 

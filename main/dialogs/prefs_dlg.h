@@ -5,6 +5,7 @@
 #include "main/dialogs/directory_page.h"
 #include "main/dialogs/era_page.h"
 #include "main/dialogs/helped_dialog.h"
+#include "main/dialogs/option_page.h"
 #include "main/dialogs/save_page.h"
 #include "main/dialogs/trash_page.h"
 
@@ -19,6 +20,7 @@ class CPrefsDlg : public CHelpedDialog {
   CDirectoryPage m_directoryPage;
   CEraPage m_eraPage;
   CTrashPage m_trashPage;
+  COptionPage m_optionPage;
 
  protected:
   DWORD HelpContext() const override;

@@ -11,7 +11,8 @@ class CPrefsPage : public CDialog {
 
   // Makes the page as a hidden child of the sheet.
   BOOL CreatePage(CWnd* sheet) { return Create(m_templateId, sheet); }
-  virtual void Load(const AppPrefs& prefs) = 0;
+  // Loads the page; a stored value that can no longer be shown is mended in place.
+  virtual void Load(AppPrefs& prefs) = 0;
   virtual void Store(AppPrefs& prefs) = 0;
 
   // The sheet sees the keys first, so that its default button, Cancel and tab keys work while

@@ -59,7 +59,7 @@ void CSavePage::EnableInterval(BOOL enable) {
   GetDlgItem(IDC_SAVE_INTERVAL_SPIN)->EnableWindow(enable);
 }
 
-void CSavePage::Load(const AppPrefs& prefs) {
+void CSavePage::Load(AppPrefs& prefs) {
   ::CheckRadioButton(m_hWnd, IDC_SAVE_AUTOMATIC, IDC_SAVE_ON_COMMAND,
                    prefs.saveMethod == 0 ? IDC_SAVE_ON_COMMAND : IDC_SAVE_AUTOMATIC);
   ::SendDlgItemMessageA(m_hWnd, IDC_SAVE_INTERVAL_SPIN, UDM_SETRANGE, 0, MAKELPARAM(kMaxInterval, kMinInterval));

@@ -14,7 +14,7 @@ class CSavePage : public CPrefsPage {
   // Checks the interval and the folder; a valid folder is kept for Store.
   int Validate();
 
-  void Load(const AppPrefs& prefs) override;
+  void Load(AppPrefs& prefs) override;
   void Store(AppPrefs& prefs) override;
 
  protected:

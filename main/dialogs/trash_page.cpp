@@ -21,7 +21,7 @@ END_MESSAGE_MAP()
 CTrashPage::CTrashPage(CWnd* sheet, std::function<std::string()> soundFolder)
     : CPrefsPage(IDD_TRASH_PAGE, sheet), m_soundFolder(std::move(soundFolder)) {}
 
-void CTrashPage::Load(const AppPrefs& prefs) {
+void CTrashPage::Load(AppPrefs& prefs) {
   HWND sounds = ::GetDlgItem(m_hWnd, IDC_TRASH_SOUND);
   ::SendMessageA(sounds, CB_RESETCONTENT, 0, 0);
   ::SendMessageA(sounds, CB_ADDSTRING, 0, LPARAM(kBuiltInSound));

@@ -11,7 +11,7 @@ class CTrashPage : public CPrefsPage {
   // `soundFolder` gives the sound folder as the folders page shows it now.
   CTrashPage(CWnd* sheet, std::function<std::string()> soundFolder);
 
-  void Load(const AppPrefs& prefs) override;
+  void Load(AppPrefs& prefs) override;
   void Store(AppPrefs& prefs) override;
 
  protected:

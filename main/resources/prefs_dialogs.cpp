@@ -84,6 +84,30 @@ const DialogTemplate kTrashPage = {
     },
     kFont, 9};
 
+const DialogTemplate kOptionPage = {
+    kPage, 0, 0, 226, 128, "",
+    {
+        {kStatic, "Button", "区分の初期値:", BS_GROUPBOX, 6, 2, 214, 32},
+        {IDC_DIVISION_PERSONAL, "Button", "個人(&P)", BS_AUTORADIOBUTTON | WS_GROUP | WS_TABSTOP, 14, 15, 40, 10},
+        {IDC_DIVISION_COMPANY, "Button", "会社(&U)", BS_AUTORADIOBUTTON, 56, 15, 40, 10},
+        {IDC_DIVISION_GROUP, "Button", "ｸﾞﾙｰﾌﾟ(&G)", BS_AUTORADIOBUTTON, 98, 15, 46, 10},
+        {IDC_DIVISION_GROUPS, "ComboBox", "", CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP | WS_GROUP, 146, 13, 68, 80},
+        {kStatic, "Button", "ｱﾗｰﾑの初期値：", BS_GROUPBOX, 6, 36, 214, 60},
+        {IDC_ALARM_ON, "Button", "ｽｹｼﾞｭｰﾙ・To-Do登録ﾀﾞｲｱﾛｸはｱﾗｰﾑを鳴らすに指定する(&A)", BS_AUTOCHECKBOX | WS_TABSTOP, 12, 47, 204, 10},
+        {IDC_ALARM_LEAD_LABEL, "Static", "開始時刻の(&M)：", SS_LEFT, 14, 64, 50, 8},
+        {IDC_ALARM_LEAD, "Edit", "", ES_NUMBER | kEdit, 64, 62, 26, 12},
+        {IDC_ALARM_LEAD_SPIN, "msctls_updown32", "", UDS_AUTOBUDDY | UDS_ALIGNRIGHT | UDS_SETBUDDYINT | UDS_ARROWKEYS, 90, 62, 10, 12},
+        {IDC_ALARM_UNIT, "ComboBox", "", CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP, 94, 62, 36, 60},
+        {IDC_ALARM_BEFORE, "Static", "前に鳴らす", SS_LEFT, 134, 64, 44, 8},
+        {IDC_ALARM_SOUND_LABEL, "Static", "ｻｳﾝﾄﾞ(&S)：", SS_LEFT, 14, 80, 40, 8},
+        {IDC_ALARM_SOUND, "ComboBox", "", CBS_DROPDOWNLIST | CBS_SORT | WS_VSCROLL | WS_TABSTOP, 56, 78, 106, 80},
+        {IDC_ALARM_SOUND_TEST, "Button", "ﾃｽﾄ(&T)", kPush, 166, 77, 48, 14},
+        {IDC_DESIGN_GROUP, "Button", "ﾌﾚｰﾑのﾃﾞｻﾞｲﾝ：", BS_GROUPBOX, 6, 98, 214, 28},
+        {IDC_DESIGN_LABEL, "Static", "表示ﾌﾚｰﾑ(&F)：", SS_LEFT, 14, 110, 50, 8},
+        {IDC_DESIGN, "ComboBox", "", CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP, 66, 108, 100, 60},
+    },
+    kFont, 9};
+
 }  // namespace
 
 std::vector<ResourceEntry> PrefsDialogResources() {
@@ -93,5 +117,6 @@ std::vector<ResourceEntry> PrefsDialogResources() {
       DialogEntry(IDD_DIRECTORY_PAGE, &kDirectoryPage),
       DialogEntry(IDD_ERA_PAGE, &kEraPage),
       DialogEntry(IDD_TRASH_PAGE, &kTrashPage),
+      DialogEntry(IDD_OPTION_PAGE, &kOptionPage),
   };
 }

@@ -16,7 +16,13 @@ std::vector<ResourceEntry> AllEntries() {
   return entries;
 }
 
-const ModuleResources kResources(AllEntries(), StringResources());
+std::vector<StringEntry> AllStrings() {
+  std::vector<StringEntry> strings = StringResources();
+  for (StringEntry& entry : MainDialogStrings()) strings.push_back(std::move(entry));
+  return strings;
+}
+
+const ModuleResources kResources(AllEntries(), AllStrings());
 
 }  // namespace
 

@@ -21,6 +21,8 @@ std::vector<ResourceEntry> PictureResources();
 std::vector<ResourceEntry> ClipResources();
 // The string table.
 std::vector<StringEntry> StringResources();
+// The strings of the program's dialogs.
+std::vector<StringEntry> MainDialogStrings();
 
 // A text that lives as long as the library, for templates made from pieces.
 const char* InternedText(const std::string& text);

@@ -263,3 +263,83 @@ TEST_F(PrefsDialogTest, TheTrashPageStoresTheBuiltInSoundOrATypedPath) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(PrefsDialogTest, TheAlarmAmountStaysWithinItsUnit) {
+  Prefs()->alarmOn = 1;
+  Prefs()->alarmUnit = 0;
+  Prefs()->alarmLead = 5;
+  std::string afterLeaving, afterDays;
+  CPrefsDlg sheet;
+  HWND page = 0;
+  ModalScript script({
+      [&] { ClickTab(sheet.m_hWnd, 4); },
+      [&] {
+        page = sheet.m_optionPage.m_hWnd;
+        TypeInto(page, IDC_ALARM_LEAD, "75");
+      },
+      [&] {
+        ::SetFocus(::GetDlgItem(page, IDC_ALARM_UNIT));
+      },
+      [&] {
+        afterLeaving = ControlText(page, IDC_ALARM_LEAD);
+        // The unit becomes days, as a choice in the list does.
+        HWND units = ::GetDlgItem(page, IDC_ALARM_UNIT);
+        ::SendMessageA(units, CB_SETCURSEL, 2, 0);
+        ::SendMessageA(page, WM_COMMAND, MAKEWPARAM(IDC_ALARM_UNIT, CBN_SELCHANGE), LPARAM(units));
+      },
+      [&] {
+        afterDays = ControlText(page, IDC_ALARM_LEAD);
+        SnapshotWindow(sheet.m_hWnd, "prefs_option_page");
+        ClickControl(sheet.m_hWnd, IDOK);
+      },
+  });
+  ASSERT_EQ(sheet.DoModal(), IDOK);
+  EXPECT_EQ(afterLeaving, "59");
+  EXPECT_EQ(afterDays, "10");
+  EXPECT_EQ(int(Prefs()->alarmUnit), 2);
+  EXPECT_EQ(int(Prefs()->alarmLead), 10);
+}
+
+TEST_F(PrefsDialogTest, AStoredGroupThatIsNotListedFallsBackToPersonal) {
+  Prefs()->defaultDivision = 77;
+  bool personal = false, groupsEnabled = true;
+  CPrefsDlg sheet;
+  ModalScript script({[&] {
+    HWND page = sheet.m_optionPage.m_hWnd;
+    personal = ::IsDlgButtonChecked(page, IDC_DIVISION_PERSONAL) == BST_CHECKED;
+    groupsEnabled = ::IsWindowEnabled(::GetDlgItem(page, IDC_DIVISION_GROUPS));
+    ClickControl(sheet.m_hWnd, IDCANCEL);
+  }});
+  EXPECT_EQ(sheet.DoModal(), IDCANCEL);
+  EXPECT_TRUE(personal);
+  EXPECT_FALSE(groupsEnabled);
+  EXPECT_EQ(int(Prefs()->defaultDivision), 1) << "mended at once, even when the sheet is cancelled";
+}
+
+TEST_F(PrefsDialogTest, TheDesignListComesFromTheResourceLibrary) {
+  Prefs()->frameType = 2;
+  std::vector<std::string> names;
+  int selected = -1;
+  CPrefsDlg sheet;
+  ModalScript script({[&] {
+    HWND designs = ::GetDlgItem(sheet.m_optionPage.m_hWnd, IDC_DESIGN);
+    int count = int(::SendMessageA(designs, CB_GETCOUNT, 0, 0));
+    for (int i = 0; i < count; ++i) {
+      char name[64] = "";
+      ::SendMessageA(designs, CB_GETLBTEXT, WPARAM(i), LPARAM(name));
+      names.push_back(name);
+    }
+    selected = int(::SendMessageA(designs, CB_GETCURSEL, 0, 0));
+    ::SendMessageA(designs, CB_SETCURSEL, 3, 0);
+    ClickControl(sheet.m_hWnd, IDOK);
+  }});
+  ASSERT_EQ(sheet.DoModal(), IDOK);
+  const std::vector<std::string> expected = {"基盤タイプ", "シルバー", "ピンク", "ブルー"};
+  EXPECT_EQ(names, expected);
+  EXPECT_EQ(selected, 2);
+  EXPECT_EQ(int(Prefs()->frameType), 3);
+}
+
+}  // namespace
