@@ -4,7 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <functional>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "data/core/record_type_numbers.h"
 #include "data/settings/data_file_password.h"
@@ -37,9 +40,11 @@ class PasswordDialogTest : public FrameTest {
   void SetUp() override { Start({Definition("住所録", "recmod.dll", 3, 1)}); }
 
   // Runs the password dialog: old and new password, the confirmation typed, and OK in both.
+  // A refusal leaves its dialog open: it is cancelled then, and so is the first one.
   INT_PTR SetPassword(const std::string& old, const std::string& entered, const std::string& again,
                       const char* snapshot = nullptr) {
     CPasswordDlg dialog;
+    std::unique_ptr<ModalScript> confirmation;
     ModalScript script({
         [&] {
           HWND d = FindDialog("ﾊﾟｽﾜｰﾄﾞの設定");
@@ -49,26 +54,20 @@ class PasswordDialogTest : public FrameTest {
         [&] {
           HWND d = FindDialog("ﾊﾟｽﾜｰﾄﾞの設定");
           if (snapshot != nullptr) SnapshotWindow(d, snapshot);
+          size_t asked = responder_.asked().size();
+          confirmation = std::make_unique<ModalScript>(std::vector<std::function<void()>>{
+              [&] { TypeInto(FindDialog("ﾊﾟｽﾜｰﾄﾞの確認"), IDC_NEW_PASSWORD, again); },
+              [&] {
+                HWND c = FindDialog("ﾊﾟｽﾜｰﾄﾞの確認");
+                if (snapshot != nullptr) SnapshotWindow(c, std::string(snapshot) + "_confirm");
+                size_t before = responder_.asked().size();
+                ClickControl(c, IDOK);
+                if (responder_.asked().size() > before) ClickControl(c, IDCANCEL);
+              },
+          });
+          // The confirmation runs inside the click.
           ClickControl(d, IDOK);
-        },
-        [&] {
-          // A refused old password leaves the first dialog open, with no confirmation.
-          HWND c = FindDialog("ﾊﾟｽﾜｰﾄﾞの確認");
-          if (c == 0) return;
-          TypeInto(c, IDC_NEW_PASSWORD, again);
-        },
-        [&] {
-          HWND c = FindDialog("ﾊﾟｽﾜｰﾄﾞの確認");
-          if (c == 0) return;
-          if (snapshot != nullptr) SnapshotWindow(c, std::string(snapshot) + "_confirm");
-          ClickControl(c, IDOK);
-        },
-        [&] {
-          // A refused confirmation leaves its dialog open: it is cancelled, then the sheet.
-          if (HWND c = FindDialog("ﾊﾟｽﾜｰﾄﾞの確認"); c != 0) ClickControl(c, IDCANCEL);
-        },
-        [&] {
-          if (HWND d = FindDialog("ﾊﾟｽﾜｰﾄﾞの設定"); d != 0) ClickControl(d, IDCANCEL);
+          if (responder_.asked().size() > asked) ClickControl(d, IDCANCEL);
         },
     });
     return dialog.DoModal();

@@ -34,11 +34,12 @@ std::vector<EraEntry> StoredEras() {
   return eras;
 }
 
+// Chooses a tab as the tab control does on a click: selected, then the sheet told.
 void ClickTab(HWND sheet, int index) {
   HWND tabs = ::GetDlgItem(sheet, IDC_PREFS_TABS);
-  RECT r{};
-  ::SendMessageA(tabs, TCM_GETITEMRECT, WPARAM(index), LPARAM(&r));
-  ClickAsUser(tabs, (r.left + r.right) / 2, (r.top + r.bottom) / 2);
+  ::SendMessageA(tabs, TCM_SETCURSEL, WPARAM(index), 0);
+  NMHDR header{tabs, UINT_PTR(IDC_PREFS_TABS), TCN_SELCHANGE};
+  ::SendMessageA(sheet, WM_NOTIFY, WPARAM(IDC_PREFS_TABS), LPARAM(&header));
 }
 
 std::vector<std::string> ListLines(HWND list) {
@@ -88,9 +89,8 @@ TEST_F(PrefsDialogTest, TheSavePageShowsTheIntervalWithinItsRangeAndChecksItOnOk
         [&] {
           if (c.stored == 75) SnapshotWindow(sheet.m_hWnd, "prefs_save_page");
           ClickControl(sheet.m_hWnd, IDOK);
-        },
-        [&] {
-          if (::IsWindow(sheet.m_hWnd)) ClickControl(sheet.m_hWnd, IDCANCEL);
+          // A refused OK leaves the sheet open.
+          if (responder_.asked().size() > asked) ClickControl(sheet.m_hWnd, IDCANCEL);
         },
     });
     INT_PTR result = sheet.DoModal();
@@ -121,12 +121,13 @@ TEST_F(PrefsDialogTest, TheSaveFolderIsStoredAsFoundOrRefused) {
   };
   for (const Case& c : cases) {
     PutFixedText(Prefs()->backupFolder, "old");
+    size_t asked = responder_.asked().size();
     CPrefsDlg sheet;
     ModalScript script({
         [&] { TypeInto(sheet.m_savePage.m_hWnd, IDC_SAVE_FOLDER, c.typed); },
-        [&] { ClickControl(sheet.m_hWnd, IDOK); },
         [&] {
-          if (::IsWindow(sheet.m_hWnd)) ClickControl(sheet.m_hWnd, IDCANCEL);
+          ClickControl(sheet.m_hWnd, IDOK);
+          if (responder_.asked().size() > asked) ClickControl(sheet.m_hWnd, IDCANCEL);
         },
     });
     INT_PTR result = sheet.DoModal();
