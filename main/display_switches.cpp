@@ -158,13 +158,9 @@ void CMainWnd::OnSplitScreen(UINT id) {
 void CMainWnd::OnUpdateSplitScreen(CCmdUI* ui) {
   const void* data = GetDataPrefsPtr();
   Screen active = CurrentScreen();
-  if (data == nullptr || active == kInitialScreen || (active == kScheduleScreen && !InDayView(data))) {
-    ui->Enable(FALSE);
-    return;
-  }
-  int activeModule = active == kToDoScreen ? kScheduleModule : int(active);
+  if (data == nullptr) return;
   Screen item = kInitialScreen;
-  int itemModule = activeModule;
+  int itemModule = 0;
   switch (ui->m_nID) {
     case ID_VIEW_SPLIT_DAY:
     case ID_VIEW_SPLIT_DAY_PLAN: item = kScheduleScreen; itemModule = kScheduleModule; break;
@@ -173,7 +169,7 @@ void CMainWnd::OnUpdateSplitScreen(CCmdUI* ui) {
     case ID_VIEW_SPLIT_MEMO: item = kMemoScreen; itemModule = kMemoModule; break;
     default: break;
   }
-  ui->Enable(item != active && IsModuleVisible(activeModule) && IsModuleVisible(itemModule));
+  // The check shows the partner there is, also where no other can be chosen.
   uint16_t partner = GetPrefs(data, kPartnerOf[active]);
   uint16_t view = GetPrefs(data, data_prefs::kScheduleView);
   bool checked = false;
@@ -184,4 +180,11 @@ void CMainWnd::OnUpdateSplitScreen(CCmdUI* ui) {
     default: checked = partner == item; break;
   }
   ui->SetCheck(checked ? 1 : 0);
+  if (active == kInitialScreen || (active == kScheduleScreen && !InDayView(data))) {
+    ui->Enable(FALSE);
+    return;
+  }
+  int activeModule = active == kToDoScreen ? kScheduleModule : int(active);
+  if (itemModule == 0) itemModule = activeModule;
+  ui->Enable(item != active && IsModuleVisible(activeModule) && IsModuleVisible(itemModule));
 }

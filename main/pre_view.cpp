@@ -24,8 +24,6 @@ BEGIN_MESSAGE_MAP(CPreView, CView)
   ON_COMMAND(ID_FILE_PRINT_PREVIEW, OnFilePrintPreview)
 END_MESSAGE_MAP()
 
-CPreView::CPreView() { std::memset(m_userBuffer, 0, sizeof m_userBuffer); }
-
 void CPreView::OnActivateView(BOOL activate, CView* activateView, CView* deactiveView) {
   if (!activate) CView::OnActivateView(activate, activateView, deactiveView);
 }

@@ -12,8 +12,6 @@ class CPreView : public CView {
   DECLARE_DYNCREATE(CPreView)
 
  public:
-  CPreView();
-
   void OnDraw(CDC*) override {}
   // Only a deactivation is passed on: the view never takes the focus from the modules.
   void OnActivateView(BOOL activate, CView* activateView, CView* deactiveView) override;
@@ -45,6 +43,6 @@ class CPreView : public CView {
   std::vector<HWND> m_hiddenWindows;
   HMODULE m_printingModule = 0;
   const char* m_savedAppName = nullptr;
-  char m_userBuffer[kUserBufferSize] = {};
+  char m_userBuffer[kUserBufferSize] = {};  // zeroed from the start
   CString m_appName;  // what the module named the program while it prints
 };
