@@ -179,14 +179,11 @@ void CMainWnd::OnReloadMemo() { ReloadWithProgress("ﾒﾓ帳を読み込み中.
 
 void CMainWnd::ReloadWithProgress(const char* caption, UINT flags) {
   CWaitCursor wait;
-  // The strip of the start-up serves: the same button and bar over the status area.
-  ShowStartupProgress();
-  m_progressButton.SetWindowText(caption);
-  m_progressButton.UpdateWindow();
+  BeginFileProgress(caption);
   m_progressBar.UpdateWindow();
   if (flags & (kReloadSchedule | kReloadToDo)) SendToModule(kScheduleModule, m_hWnd, WM_COMMAND, kReloadCommand, 0);
   LPARAM progress = LPARAM(m_progressBar.m_hWnd);
   if (flags & kReloadAddress) SendToModule(kAddressModule, m_hWnd, WM_COMMAND, kReloadCommand, progress);
   if (flags & kReloadMemo) SendToModule(kMemoModule, m_hWnd, WM_COMMAND, kReloadCommand, progress);
-  EndStartupProgress();
+  EndFileProgress();
 }
