@@ -358,6 +358,8 @@ class CMainWnd : public CFrameWnd {
   UINT RunImportExport(int type);
   void ShowHelp(UINT command, ULONG_PTR data);
   BOOL HasDefaultPrinter() const;
+  // The program's printer into the frame's print-dialog record; FALSE without a printer.
+  BOOL TakeProgramsPrinter();
   // The secret unlock dialog's answer: IDCANCEL leaves secret records hidden.
   int RunSecretUnlock();
   // The view command of the function, so that its screen is built again.
@@ -426,6 +428,8 @@ class CMainWnd : public CFrameWnd {
   BOOL m_deskMemoPasteOffered = FALSE;
   BOOL m_dividerDragging = FALSE;
   BOOL m_previewMode = FALSE;
+  // The program's printer as the modules ask for it (WM_MAIN_GETPRINTERDEFAULTS).
+  PRINTDLGA m_printDialog = {};
   RECT m_dividerFocus = {};
 };
 

@@ -154,11 +154,23 @@ void CMainWnd::OnPrintSetup(UINT id) {
 
 void CMainWnd::OnUpdatePrintCommand(CCmdUI* ui) { ui->Enable(HasDefaultPrinter()); }
 
+BOOL CMainWnd::TakeProgramsPrinter() {
+  CWinApp* app = AfxGetApp();
+  m_printDialog.lStructSize = sizeof m_printDialog;
+  m_printDialog.hwndOwner = m_hWnd;
+  return app != nullptr && app->GetPrinterDeviceDefaults(&m_printDialog);
+}
+
+LRESULT CMainWnd::OnGetPrinterDefaults(WPARAM, LPARAM) {
+  return TakeProgramsPrinter() ? reinterpret_cast<LRESULT>(&m_printDialog) : 0;
+}
+
 void CMainWnd::OnPrinterSetup() {
   CWinApp* app = AfxGetApp();
   if (app == nullptr) return;
   CPrintDialog dialog(TRUE);
   if (app->DoPrintDialog(&dialog) != IDOK) return;
+  TakeProgramsPrinter();
   SendToModule(kAddressModule, m_hWnd, WM_COMMAND, ID_PRINTER_SETUP, 0);
 }
 

@@ -7,6 +7,7 @@
 
 #include "data/settings/prefs_handles.h"
 #include "main/command_ids.h"
+#include "main/module_messages.h"
 #include "main/prefs_fields.h"
 #include "main/resource_ids.h"
 #include "main/tests/frame_fixture.h"
@@ -363,6 +364,32 @@ TEST_F(MenuAsUserTest, TheSplitMenuOffersWhatTheScreenCanShowBelowIt) {
     }
     SetPrefs(data_, c.partnerField, 0);
   }
+}
+
+// Answers the print set-up dialog once it is shown, as a person does.
+void AnswerPrintSetup(UINT answer, int tries = 200) {
+  OnceIdle([answer, tries] {
+    HWND setup = FindWindowA(nullptr, "プリンタの設定");
+    if (setup != 0) PostMessageA(setup, WM_COMMAND, answer, 0);
+    else if (tries > 0) AnswerPrintSetup(answer, tries - 1);
+  });
+}
+
+TEST_F(MenuCommandsTest, ThePrinterSetUpTellsTheAddressBookWhenAccepted) {
+  Show(ID_VIEW_ADDRESS);
+  AnswerPrintSetup(IDCANCEL);
+  frame()->SendMessage(WM_COMMAND, ID_PRINTER_SETUP);
+  EXPECT_TRUE(address_.Commands().empty());
+  AnswerPrintSetup(IDOK);
+  frame()->SendMessage(WM_COMMAND, ID_PRINTER_SETUP);
+  EXPECT_EQ(address_.Commands(), std::vector<UINT>{ID_PRINTER_SETUP});
+  // The modules ask the frame for the program's printer.
+  auto* printer = reinterpret_cast<PRINTDLGA*>(frame()->SendMessage(WM_MAIN_GETPRINTERDEFAULTS));
+  ASSERT_NE(printer, nullptr);
+  PRINTDLGA defaults{};
+  ASSERT_TRUE(AfxGetApp()->GetPrinterDeviceDefaults(&defaults));
+  EXPECT_EQ(printer->hDevNames, defaults.hDevNames);
+  EXPECT_EQ(printer->hDevMode, defaults.hDevMode);
 }
 
 // Records what the help calls asked for.
