@@ -434,7 +434,9 @@ TEST_F(MenuCommandsTest, HelpOpensTheContentsTheSearchAndTheTopicOfTheFunction) 
     ASSERT_FALSE(viewer.calls.empty()) << c.command;
     EXPECT_EQ(viewer.calls[0].file, app_->m_helpFilePath);
     EXPECT_EQ(viewer.calls[0].command, c.helpCommand) << c.command;
-    if (c.helpCommand == HH_HELP_CONTEXT) EXPECT_EQ(viewer.calls[0].data, c.topic) << c.screen;
+    if (c.helpCommand == HH_HELP_CONTEXT) {
+      EXPECT_EQ(viewer.calls[0].data, c.topic) << c.screen;
+    }
   }
   SetHelpViewer(previous);
 }
