@@ -5,11 +5,8 @@
 #include "data/settings/data_prefs.h"
 #include "data/settings/prefs_handles.h"
 #include "data/store/record_bookkeeping.h"
-#include "main/command_ids.h"
 #include "main/dialogs/dialog_ids.h"
 #include "main/dialogs/password_text.h"
-#include "main/main_wnd.h"
-#include "main/prefs_fields.h"
 
 namespace {
 
@@ -36,22 +33,4 @@ void CSecretUnlockDlg::OnOK() {
     SetFileDirty(kAllTypes, TRUE);
   }
   EndDialog(IDOK);
-}
-
-BOOL SwitchSecretDisplay(CMainWnd* frame) {
-  void* prefs = GetDataPrefsPtr();
-  if (prefs == nullptr) return FALSE;
-  if (GetPrefs(prefs, data_prefs::kShowSecret) != 0) {
-    SetPrefs(prefs, data_prefs::kShowSecret, 0);
-  } else {
-    CSecretUnlockDlg unlock;
-    if (unlock.DoModal() != IDOK) return FALSE;
-    SetPrefs(prefs, data_prefs::kShowSecret, 1);
-  }
-  SetFileDirty(kAllTypes, TRUE);
-  CWaitCursor wait;
-  for (int type : {kScheduleScreen, kAddressScreen, kMemoScreen}) {
-    frame->SendToModule(type, frame->m_hWnd, WM_COMMAND, ID_VIEW_SECRET, 0);
-  }
-  return TRUE;
 }

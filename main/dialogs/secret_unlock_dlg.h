@@ -1,10 +1,8 @@
-// CSecretUnlockDlg: asks for the data file's password before secret records are shown, and
-// the command that switches their display.
+// CSecretUnlockDlg: asks for the data file's password before secret records are shown; the
+// frame's command that switches their display runs it.
 #pragma once
 
 #include "main/dialogs/helped_dialog.h"
-
-class CMainWnd;
 
 class CSecretUnlockDlg : public CHelpedDialog {
  public:
@@ -19,8 +17,3 @@ class CSecretUnlockDlg : public CHelpedDialog {
   DWORD HelpContext() const override { return 8580; }
   const DWORD* HelpPairs() const override;
 };
-
-// Hides secret records without asking, or shows them once the password is given; then marks
-// the data file changed and tells the schedule, address-book and memo modules to redraw.
-// FALSE when the user cancelled and nothing changed.
-BOOL SwitchSecretDisplay(CMainWnd* frame);

@@ -1,5 +1,5 @@
 // The data file's password is set, changed and removed through its dialogs only in its derived
-// form, wrong entries are refused, secret records are shown only with the password, and a
+// form, wrong entries are refused, secret records are unlocked only with the password, and a
 // password of an earlier version's plain form opens the file and is converted when it is saved.
 #include <gtest/gtest.h>
 
@@ -15,7 +15,6 @@
 #include "data/settings/prefs_handles.h"
 #include "data/store/data_file_ops.h"
 #include "data/store/record_bookkeeping.h"
-#include "main/command_ids.h"
 #include "main/dialogs/dialog_ids.h"
 #include "main/dialogs/password_dlg.h"
 #include "main/dialogs/secret_unlock_dlg.h"
@@ -37,7 +36,7 @@ bool StoredBytesContain(const char* text) {
 
 class PasswordDialogTest : public FrameTest {
  protected:
-  void SetUp() override { Start({Definition("住所録", "recmod.dll", 3, 1)}); }
+  void SetUp() override { Start({}); }
 
   // Runs the password dialog: old and new password, the confirmation typed, and OK in both.
   // A refusal leaves its dialog open: it is cancelled then, and so is the first one.
@@ -120,60 +119,45 @@ TEST_F(PasswordDialogTest, IsSetChangedAndRemovedOnlyInItsDerivedForm) {
   EXPECT_FALSE(HasDataFilePassword(Prefs()));
 }
 
-TEST_F(PasswordDialogTest, SecretRecordsAreShownOnlyWithThePasswordAndHiddenWithoutAsking) {
+TEST_F(PasswordDialogTest, TheUnlockTakesOnlyThePassword) {
   SetDataFilePassword(Prefs(), "kagi");
-  Prefs()->showSecret = 0;
-  ClearRecorded();
-
-  // A wrong entry is refused and the dialog stays; Cancel then changes nothing.
-  ModalScript refused({
-      [&] {
-        HWND d = FindDialog("ｼｰｸﾚｯﾄ解除");
-        TypeInto(d, IDC_UNLOCK_PASSWORD, "kagu");
-        ClickControl(d, IDOK);
-      },
-      [&] { ClickControl(FindDialog("ｼｰｸﾚｯﾄ解除"), IDCANCEL); },
-  });
   SetFileDirty(kAllTypes, FALSE);
-  EXPECT_FALSE(SwitchSecretDisplay(frame()));
-  EXPECT_EQ(Prefs()->showSecret, 0);
-  EXPECT_FALSE(GetFileDirty(kAllTypes));
-  ASSERT_EQ(responder_.asked().size(), 1u);
-  EXPECT_EQ(responder_.asked()[0].text, "正しいﾊﾟｽﾜｰﾄﾞを入力してください。");
-
-  ModalScript opened({
-  [&] {
-    HWND d = FindDialog("ｼｰｸﾚｯﾄ解除");
-    TypeInto(d, IDC_UNLOCK_PASSWORD, "kagi");
-  },
-  [&] {
-    HWND d = FindDialog("ｼｰｸﾚｯﾄ解除");
-    SnapshotWindow(d, "secret_unlock");
-    ClickControl(d, IDOK);
-  }});
-  EXPECT_TRUE(SwitchSecretDisplay(frame()));
-  EXPECT_EQ(Prefs()->showSecret, 1);
-  EXPECT_TRUE(GetFileDirty(kAllTypes));
-  EXPECT_EQ(Prefs()->password[0], kDerivedPasswordMark) << "a derived password stays as it is";
-  int redraws = 0;
-  for (const RecordedCall& call : Recorded()) {
-    if (call.message == WM_COMMAND && LOWORD(call.wParam) == ID_VIEW_SECRET) ++redraws;
+  struct Case {
+    const char* entered;
+    INT_PTR result;
+  };
+  // At most 15 characters are read: a longer entry is cut and no longer the password.
+  const Case cases[] = {{"kagu", IDCANCEL}, {"", IDCANCEL}, {"KAGI", IDCANCEL}, {"kagi", IDOK}};
+  for (const Case& c : cases) {
+    size_t asked = responder_.asked().size();
+    CSecretUnlockDlg unlock;
+    ModalScript script({
+        [&] { TypeInto(FindDialog("ｼｰｸﾚｯﾄ解除"), IDC_UNLOCK_PASSWORD, c.entered); },
+        [&] {
+          HWND d = FindDialog("ｼｰｸﾚｯﾄ解除");
+          if (c.result == IDOK) SnapshotWindow(d, "secret_unlock");
+          ClickControl(d, IDOK);
+          // A refused entry leaves the dialog open.
+          if (responder_.asked().size() > asked) ClickControl(d, IDCANCEL);
+        },
+    });
+    EXPECT_EQ(unlock.DoModal(), c.result) << c.entered;
+    if (c.result == IDCANCEL) {
+      ASSERT_EQ(responder_.asked().size(), asked + 1);
+      EXPECT_EQ(responder_.asked().back().text, "正しいﾊﾟｽﾜｰﾄﾞを入力してください。");
+      EXPECT_EQ(responder_.asked().back().caption, "エラー");
+    }
   }
-  EXPECT_EQ(redraws, 1) << "the loaded address book redraws";
-
-  // Hiding never asks: no dialog runs.
-  size_t asked = responder_.asked().size();
-  EXPECT_TRUE(SwitchSecretDisplay(frame()));
-  EXPECT_EQ(Prefs()->showSecret, 0);
-  EXPECT_EQ(responder_.asked().size(), asked);
+  EXPECT_EQ(Prefs()->password[0], kDerivedPasswordMark) << "a derived password stays as it is";
+  EXPECT_FALSE(GetFileDirty(kAllTypes)) << "unlocking changes nothing stored";
+  EXPECT_EQ(responder_.beeps().size(), 3u);
 }
 
-TEST_F(PasswordDialogTest, WithoutAPasswordAnEmptyEntryShowsSecretRecords) {
+TEST_F(PasswordDialogTest, WithoutAPasswordAnEmptyEntryUnlocks) {
   SetDataFilePassword(Prefs(), "");
-  Prefs()->showSecret = 0;
+  CSecretUnlockDlg unlock;
   ModalScript script({[&] { ClickControl(FindDialog("ｼｰｸﾚｯﾄ解除"), IDOK); }});
-  EXPECT_TRUE(SwitchSecretDisplay(frame()));
-  EXPECT_EQ(Prefs()->showSecret, 1);
+  EXPECT_EQ(unlock.DoModal(), IDOK);
   EXPECT_TRUE(responder_.asked().empty());
 }
 
@@ -181,14 +165,13 @@ TEST_F(PasswordDialogTest, AnOldPlainPasswordOpensTheFileAndIsSavedInItsDerivedF
   // As an earlier version stored it: the text itself.
   std::memset(Prefs()->password, 0, kDataFilePasswordSize);
   std::memcpy(Prefs()->password, "furui", 5);
-  Prefs()->showSecret = 0;
   SetFileDirty(kAllTypes, FALSE);
-  ModalScript script({[&] {
-    HWND d = FindDialog("ｼｰｸﾚｯﾄ解除");
-    TypeInto(d, IDC_UNLOCK_PASSWORD, "furui");
-    ClickControl(d, IDOK);
-  }});
-  ASSERT_TRUE(SwitchSecretDisplay(frame()));
+  CSecretUnlockDlg unlock;
+  ModalScript script({
+      [&] { TypeInto(FindDialog("ｼｰｸﾚｯﾄ解除"), IDC_UNLOCK_PASSWORD, "furui"); },
+      [&] { ClickControl(FindDialog("ｼｰｸﾚｯﾄ解除"), IDOK); },
+  });
+  ASSERT_EQ(unlock.DoModal(), IDOK);
   EXPECT_EQ(Prefs()->password[0], kDerivedPasswordMark);
   EXPECT_FALSE(StoredBytesContain("furui"));
   EXPECT_TRUE(GetFileDirty(kAllTypes));
