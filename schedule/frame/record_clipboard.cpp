@@ -149,7 +149,7 @@ std::string OverlapText(const ScheduleRecord* pasted, CTime date) {
   return text;
 }
 
-CString SoundPathOf(const RecKey& key) {
+CString SoundPathOf(RecKey key) {
   CAlarmSetting alarm;
   return alarm.ReadSoundFile(&key);
 }

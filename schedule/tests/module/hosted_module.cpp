@@ -177,11 +177,13 @@ StoredEntry WriteEntry(int16_t type, const RecordDate& date, const char* subject
       schedule->date = date;
       schedule->startTime = start;
       schedule->endTime = end;
+      std::memset(&schedule->alarmMoment, 0xFF, sizeof schedule->alarmMoment);  // no alarm
       break;
     }
     case kPeriodScheduleType:
       entry.As<PeriodScheduleRecord>()->startDate = date;
       entry.As<PeriodScheduleRecord>()->endDate = date;
+      std::memset(&entry.As<PeriodScheduleRecord>()->alarmMoment, 0xFF, sizeof(AlarmMoment));
       break;
     case kTodoType: {
       auto* todo = entry.As<ToDoRecord>();
@@ -189,6 +191,7 @@ StoredEntry WriteEntry(int16_t type, const RecordDate& date, const char* subject
       todo->dueTo = kNoRecordDate;
       todo->startTime = start;
       todo->endTime = end;
+      std::memset(&todo->alarmMoment, 0xFF, sizeof todo->alarmMoment);
       break;
     }
     default: return {};
