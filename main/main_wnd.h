@@ -14,6 +14,7 @@
 
 struct FunctionDefRecord;
 class CAreaDlg;
+class CDateTimeThread;
 
 // The screens of the frame, as the data-file preferences keep the current one.
 enum Screen : uint16_t {
@@ -97,8 +98,10 @@ class CMainWnd : public CFrameWnd {
   Screen CurrentScreen() const;
   BOOL IsDataFileUsable() const { return m_dataFileUsable; }
   BOOL IsFrameless() const { return m_frameless; }
-  // The clock's colon blinks with timer 1.
-  BOOL ClockColonShown() const { return m_blink; }
+  // Whether the clock shows its colon now: the clock thread blinks it.
+  BOOL ClockColonShown() const { return m_clockColon; }
+  // The clock's thread while it runs (null when it could not be started).
+  CDateTimeThread* ClockThread() const { return m_clockThread; }
   // The program-wide title, the caption of the frame's messages.
   static const char* GetAppTitle();
 
@@ -196,6 +199,8 @@ class CMainWnd : public CFrameWnd {
   LRESULT OnIgnoredMessage(WPARAM wParam, LPARAM lParam);
   LRESULT OnScheduleRelay(WPARAM wParam, LPARAM lParam);
   LRESULT OnRecordChanged(WPARAM wParam, LPARAM lParam);
+  // The clock thread's repaint of the clock button (frame_paint.cpp).
+  LRESULT OnPaintClock(WPARAM colon, LPARAM);
 
   DECLARE_MESSAGE_MAP()
 
@@ -325,6 +330,8 @@ class CMainWnd : public CFrameWnd {
   UINT m_clipId = 0;
 
   BOOL m_blink = FALSE;
+  CDateTimeThread* m_clockThread = nullptr;
+  BOOL m_clockColon = TRUE;
   DWORD m_lastAutoSave = 0;
   DWORD m_lastSync = 0;
   BOOL m_dataFileUsable = TRUE;
