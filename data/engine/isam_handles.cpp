@@ -256,14 +256,6 @@ void IsamForgetFileSeen(SHORT slot) {
   if (slot >= 0 && slot < kIsamHandleSlots && g_table[slot]) g_table[slot]->seen = false;
 }
 
-bool IsamWriteStamp(SHORT slot, uint64_t* stamp) {
-  if (slot < 0 || slot >= kIsamHandleSlots || !g_table[slot]) return false;
-  const IsamHandle& entry = *g_table[slot];
-  if (!entry.counters || entry.os == kParked) return false;
-  *stamp = IsamWriteCount(entry.counters);
-  return true;
-}
-
 bool IsamFileUnchanged(SHORT slot) {
   if (slot < 0 || slot >= kIsamHandleSlots || !g_table[slot]) return false;
   const IsamHandle& entry = *g_table[slot];

@@ -4,8 +4,6 @@
 // Every function clears the I/O error word on entry and returns it (see isam_os.h).
 #pragma once
 
-#include <cstdint>
-
 #include "platform/base/types.h"
 
 // Enough for the parameter, record, index and free-space files of every record type of two
@@ -52,10 +50,6 @@ void IsamNoteFileSeen(SHORT slot);
 bool IsamFileUnchanged(SHORT slot);
 // Makes IsamFileUnchanged false until the next IsamNoteFileSeen (a read that failed).
 void IsamForgetFileSeen(SHORT slot);
-// The count of writes that reached the slot's file so far, from this process and every other;
-// false when it cannot be known. What was read when the count had a value is what the file
-// holds while the count keeps it.
-bool IsamWriteStamp(SHORT slot, uint64_t* stamp);
 // The length of the slot's file.
 SHORT IsamFileSize(SHORT slot, DWORD* size);
 // The mode the slot was opened with (0 for a slot that does not exist).

@@ -1,6 +1,5 @@
 #include "data/engine/record_file.h"
 
-#include <algorithm>
 #include <cstring>
 #include <string>
 #include <memory>
@@ -21,18 +20,6 @@ struct Head {
   DWORD blocksAppended, liveRecords, changeCounter, longestRecord;
 };
 
-// How much of a record a walk or a positioning read takes in with its block header, so that
-// reading the record after it needs no second transfer.
-constexpr DWORD kReadAheadBytes = 512;
-
-// The start of a block's data read with its header, and the file's write count then.
-struct ReadAhead {
-  DWORD position = 0;  // 0 = nothing kept
-  uint64_t stamp = 0;
-  DWORD bytes = 0;
-  BYTE data[kReadAheadBytes];
-};
-
 struct RecFile {
   WORD mode = 0;
   SHORT handle = -1;
@@ -42,7 +29,6 @@ struct RecFile {
   Head head{};
   bool hasLocks = false;  // mode 1 only
   LONG locks[kRecordLockSlots] = {};
-  ReadAhead ahead;
 };
 
 SHORT g_error = 0;
@@ -115,30 +101,13 @@ bool ValidPosition(const RecFile& f, DWORD position) {
 }
 
 // Reads and checks a block header: a tag the format knows, a block that ends inside the used
-// part of the file, a data length within its capacity. With `readAhead` the start of the data
-// comes in the same transfer and is kept for RecFileRead.
-SHORT ReadBlock(RecFile& f, DWORD position, BlockHeader& block, bool readAhead = false) {
+// part of the file, a data length within its capacity.
+SHORT ReadBlock(RecFile& f, DWORD position, BlockHeader& block) {
   if (!ValidPosition(f, position)) return Fail(kRecBadPosition);
-  f.ahead.position = 0;
-  uint64_t stamp = 0;
-  DWORD extra = 0;
-  if (readAhead && IsamWriteStamp(f.handle, &stamp)) {
-    // No block is smaller than the record length, so the read stays off the lock byte of the
-    // next block, which another process may hold.
-    extra = std::min({f.head.recordLength, kReadAheadBytes, f.head.lastUsedByte - position + 1});
-  }
   // The first two bytes are left out: another process may hold a record lock on them.
-  constexpr DWORD kHeaderRead = kBlockHeaderBytes - kBlockTagOffset;
-  BYTE bytes[kHeaderRead + kReadAheadBytes];
-  if (IsamReadFile(f.handle, position - kHeaderRead, bytes, static_cast<WORD>(kHeaderRead + extra)))
+  if (IsamReadFile(f.handle, position - kBlockHeaderBytes + kBlockTagOffset, &block.tag,
+                   kBlockHeaderBytes - kBlockTagOffset))
     return Fail(kRecBlockReadFailed);
-  std::memcpy(&block.tag, bytes, kHeaderRead);
-  if (extra) {
-    f.ahead.position = position;
-    f.ahead.stamp = stamp;
-    f.ahead.bytes = extra;
-    std::memcpy(f.ahead.data, bytes + kHeaderRead, extra);
-  }
   WORD tag = block.tag;
   DWORD capacity = block.capacity;
   if ((tag != kLiveBlockTag && tag != kFreeBlockTag) || capacity < 1 ||
@@ -240,7 +209,7 @@ SHORT TakeFreeBlock(RecFile& f, DWORD length, DWORD* position, DWORD* capacity) 
 // One step of the walk at `position`: `live` tells whether the block holds a record and
 // `following` is the next block's position, 0 when none is left.
 SHORT Step(RecFile& f, DWORD position, BlockHeader& block, DWORD* following) {
-  if (ReadBlock(f, position, block, true)) return -1;
+  if (ReadBlock(f, position, block)) return -1;
   DWORD after = position + DWORD(block.capacity) + kBlockHeaderBytes;
   *following = after <= f.head.lastUsedByte ? after : 0;
   return 0;
@@ -523,13 +492,6 @@ SHORT RecFileRead(SHORT slot, LONG position, void* buffer, DWORD length) {
   DWORD at = static_cast<DWORD>(position);
   if (!ValidPosition(*f, at) || length > kLongestRecord || (length > 0 && length - 1 > f->head.lastUsedByte - at))
     return Fail(kRecBadPosition);
-  uint64_t stamp;
-  if (length && f->ahead.position == at && length <= f->ahead.bytes && IsamWriteStamp(f->handle, &stamp) &&
-      stamp == f->ahead.stamp) {
-    // Nothing has been written to the file since the data came in with its header.
-    std::memcpy(buffer, f->ahead.data, length);
-    return 0;
-  }
   if (length && IsamReadFile(f->handle, at, buffer, static_cast<WORD>(length))) return Fail(kRecDataReadFailed);
   return 0;
 }
