@@ -24,11 +24,30 @@ struct CacheEntry {
 
 // The entries, found by owner and node offset; those in use are on one list per level, most
 // recently used first.
-CacheEntry g_cache[kNodeCacheEntries];
-std::unordered_map<uint64_t, int> g_where;
-int g_newest[kMaxTreeLevels];
-int g_oldest[kMaxTreeLevels];
-std::vector<int> g_free;
+struct Cache {
+  Cache() { Clear(); }
+  void Clear() {
+    where.clear();
+    free.clear();
+    for (int level = 0; level < kMaxTreeLevels; ++level) newest[level] = oldest[level] = -1;
+    for (int i = kNodeCacheEntries - 1; i >= 0; --i) {
+      entries[i].owner = -1;
+      entries[i].newer = entries[i].older = -1;
+      free.push_back(i);
+    }
+  }
+  CacheEntry entries[kNodeCacheEntries];
+  std::unordered_map<uint64_t, int> where;
+  int newest[kMaxTreeLevels];
+  int oldest[kMaxTreeLevels];
+  std::vector<int> free;
+};
+
+// Made on first use, so that it is ready whenever the engine is first called.
+Cache& TheCache() {
+  static Cache* cache = new Cache;
+  return *cache;
+}
 
 bool NodeIsSound(const NodeImage& node, int level, DWORD offset, bool duplicates) {
   return node.link == offset && node.level == level && node.used >= kSentinelBytes &&
@@ -48,62 +67,62 @@ SHORT ReadFromFile(int level, DWORD offset, NodeImage& out) {
 uint64_t Where(SHORT owner, DWORD offset) { return (uint64_t(uint16_t(owner)) << 32) | offset; }
 
 void Unlink(int i) {
-  CacheEntry& e = g_cache[i];
-  (e.newer >= 0 ? g_cache[e.newer].older : g_newest[e.level]) = e.older;
-  (e.older >= 0 ? g_cache[e.older].newer : g_oldest[e.level]) = e.newer;
+  CacheEntry& e = TheCache().entries[i];
+  (e.newer >= 0 ? TheCache().entries[e.newer].older : TheCache().newest[e.level]) = e.older;
+  (e.older >= 0 ? TheCache().entries[e.older].newer : TheCache().oldest[e.level]) = e.newer;
   e.newer = e.older = -1;
 }
 
 void LinkNewest(int i) {
-  CacheEntry& e = g_cache[i];
+  CacheEntry& e = TheCache().entries[i];
   e.level = std::min<int>(e.image.level, kMaxTreeLevels - 1);
   e.newer = -1;
-  e.older = g_newest[e.level];
-  (e.older >= 0 ? g_cache[e.older].newer : g_oldest[e.level]) = i;
-  g_newest[e.level] = i;
+  e.older = TheCache().newest[e.level];
+  (e.older >= 0 ? TheCache().entries[e.older].newer : TheCache().oldest[e.level]) = i;
+  TheCache().newest[e.level] = i;
 }
 
 void Release(CacheEntry& entry) {
   if (entry.owner < 0) return;
-  int i = static_cast<int>(&entry - g_cache);
-  g_where.erase(Where(entry.owner, entry.image.link));
+  int i = static_cast<int>(&entry - TheCache().entries);
+  TheCache().where.erase(Where(entry.owner, entry.image.link));
   Unlink(i);
   entry.owner = -1;
-  g_free.push_back(i);
+  TheCache().free.push_back(i);
 }
 
 CacheEntry* FindCached(DWORD offset) {
-  auto found = g_where.find(Where(IsamIndexCurrent()->slot, offset));
-  return found == g_where.end() ? nullptr : &g_cache[found->second];
+  auto found = TheCache().where.find(Where(IsamIndexCurrent()->slot, offset));
+  return found == TheCache().where.end() ? nullptr : &TheCache().entries[found->second];
 }
 
 // A free entry, else the least recently used of those holding the lowest level (leaves go
 // first, upper levels stay). It comes back free.
 CacheEntry& ChooseVictim() {
-  if (g_free.empty()) {
+  if (TheCache().free.empty()) {
     for (int level = 0; level < kMaxTreeLevels; ++level) {
-      if (g_oldest[level] >= 0) {
-        Release(g_cache[g_oldest[level]]);
+      if (TheCache().oldest[level] >= 0) {
+        Release(TheCache().entries[TheCache().oldest[level]]);
         break;
       }
     }
   }
-  CacheEntry& entry = g_cache[g_free.back()];
-  g_free.pop_back();
+  CacheEntry& entry = TheCache().entries[TheCache().free.back()];
+  TheCache().free.pop_back();
   return entry;
 }
 
 // Puts a free entry, with its image read, in use by the current file.
 void Adopt(CacheEntry& entry) {
-  int i = static_cast<int>(&entry - g_cache);
+  int i = static_cast<int>(&entry - TheCache().entries);
   entry.owner = IsamIndexCurrent()->slot;
   entry.duplicates = IsamIndexCurrent()->duplicates != 0;
-  g_where[Where(entry.owner, entry.image.link)] = i;
+  TheCache().where[Where(entry.owner, entry.image.link)] = i;
   LinkNewest(i);
 }
 
 void Forget(CacheEntry& entry) {
-  g_free.push_back(static_cast<int>(&entry - g_cache));
+  TheCache().free.push_back(static_cast<int>(&entry - TheCache().entries));
 }
 
 // A cached node checked for the other kind of tree is checked again: a damaged link may lead
@@ -173,7 +192,7 @@ void IsamEndNodeChange(bool failed) {
     SHORT code = IsamIndexResult();
     IsamIndexFile* f = IsamIndexCurrent();
     // Nodes past the old end are no longer part of the file's used nodes.
-    for (CacheEntry& entry : g_cache)
+    for (CacheEntry& entry : TheCache().entries)
       if (entry.owner == f->slot && entry.image.link > g_change.lastUsedByte) Release(entry);
     for (auto it = g_change.nodes.rbegin(); it != g_change.nodes.rend(); ++it) {
       if (CacheEntry* cached = FindCached(it->first)) Release(*cached);
@@ -192,16 +211,7 @@ void IsamEndNodeChange(bool failed) {
   g_change.nodes.clear();
 }
 
-void IsamNodeCacheInit() {
-  g_where.clear();
-  g_free.clear();
-  for (int level = 0; level < kMaxTreeLevels; ++level) g_newest[level] = g_oldest[level] = -1;
-  for (int i = kNodeCacheEntries - 1; i >= 0; --i) {
-    g_cache[i].owner = -1;
-    g_cache[i].newer = g_cache[i].older = -1;
-    g_free.push_back(i);
-  }
-}
+void IsamNodeCacheInit() { TheCache().Clear(); }
 
 const NodeImage* IsamGetNode(int level, DWORD offset) {
   if (!IsamIsNodeOffset(offset)) {
@@ -213,7 +223,7 @@ const NodeImage* IsamGetNode(int level, DWORD offset) {
       IsamIndexFail(kIdxReadFailed);
       return nullptr;
     }
-    int i = static_cast<int>(hit - g_cache);
+    int i = static_cast<int>(hit - TheCache().entries);
     Unlink(i);
     LinkNewest(i);
     return &hit->image;
@@ -249,7 +259,7 @@ SHORT IsamWriteNode(const NodeImage& node) {
     return IsamIndexFail(kIdxWriteFailed);
   }
   if (cached) {
-    int i = static_cast<int>(cached - g_cache);
+    int i = static_cast<int>(cached - TheCache().entries);
     Unlink(i);
     cached->image = node;
     cached->duplicates = f->duplicates != 0;
@@ -325,18 +335,18 @@ SHORT IsamFreeNode(const NodeImage& node) {
 }
 
 void IsamDropCachedNodes(SHORT slot) {
-  for (CacheEntry& entry : g_cache)
+  for (CacheEntry& entry : TheCache().entries)
     if (slot < 0 || entry.owner == slot) Release(entry);
 }
 
 int IsamCachedNodeCount(SHORT slot) {
   int count = 0;
-  for (const CacheEntry& entry : g_cache) count += entry.owner == slot;
+  for (const CacheEntry& entry : TheCache().entries) count += entry.owner == slot;
   return count;
 }
 
 bool IsamIsNodeCached(SHORT slot, DWORD offset) {
-  for (const CacheEntry& entry : g_cache)
+  for (const CacheEntry& entry : TheCache().entries)
     if (entry.owner == slot && entry.image.link == offset) return true;
   return false;
 }
