@@ -54,8 +54,17 @@ HostedModule::HostedModule() {
   std::string path = SystemPath(ProgramFolder()) + "/vrn.so";
   library_ = LoadLibraryA(path.c_str());
   if (library_ != 0) {
-    windowProc_ = reinterpret_cast<LRESULT (*)(HWND, UINT, WPARAM, LPARAM)>(GetProcAddress(library_, "WindowProc"));
+    windowProc_ = reinterpret_cast<WindowProcedure>(GetProcAddress(library_, "WindowProc"));
   }
+  MakeHost();
+}
+
+HostedModule::HostedModule(WindowProcedure windowProc) : windowProc_(windowProc) {
+  current = this;
+  MakeHost();
+}
+
+void HostedModule::MakeHost() {
   host_ = CreateWindowExA(0, HostClass(), "host", WS_OVERLAPPEDWINDOW, 0, 0, 800, 600, 0, 0, 0, nullptr);
   SetWindowLongPtrA(host_, GWLP_WNDPROC, LONG_PTR(&HostProc));
   ShowWindow(host_, SW_SHOW);

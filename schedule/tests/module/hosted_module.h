@@ -12,8 +12,11 @@
 
 class HostedModule {
  public:
+  using WindowProcedure = LRESULT (*)(HWND, UINT, WPARAM, LPARAM);
   // Loads vrn.so from the program folder and makes the host window (not yet shown to it).
   HostedModule();
+  // The same for a module built into the test program itself: its window procedure.
+  explicit HostedModule(WindowProcedure windowProc);
   // WM_DESTROY to the module, the library unloaded, the host window destroyed.
   ~HostedModule();
   HostedModule(const HostedModule&) = delete;
@@ -56,7 +59,8 @@ class HostedModule {
   LRESULT Host(UINT message, WPARAM wParam, LPARAM lParam);
 
   HMODULE library_ = 0;
-  LRESULT (*windowProc_)(HWND, UINT, WPARAM, LPARAM) = nullptr;
+  WindowProcedure windowProc_ = nullptr;
+  void MakeHost();
   HWND host_ = 0;
   HWND weekPanel_ = 0;
   HWND monthPanel_ = 0;
