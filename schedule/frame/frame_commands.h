@@ -45,7 +45,10 @@ inline constexpr UINT kNextMonth = 32832;
 inline constexpr UINT kNextYear = 32833;
 inline constexpr UINT kTodayCommand = 32943;
 
+inline constexpr UINT kDeskMemoCommand = 32939;
 inline constexpr UINT kToggleMarksCommand = 32970;
+inline constexpr UINT kClearMarksCommand = 32971;
+inline constexpr UINT kClearToDoMarksCommand = 32973;
 inline constexpr UINT kToggleToDoMarksCommand = 32972;
 inline constexpr UINT kDeskMailCommand = 32979;
 

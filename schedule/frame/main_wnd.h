@@ -83,6 +83,9 @@ class CMainWnd : public CFrameWnd {
   void OnEditPaste();
   void OnEditDelete();
   void OnToggleMarks();
+  void OnClearMarks();
+  void OnDeskMemoText();
+  void OnUpdateOneLineRule(CCmdUI* ui);
   void OnAcceptedCommand() {}
   void OnUpdateEditUndo(CCmdUI* ui);
   void OnUpdateCopyRule(CCmdUI* ui);

@@ -15,6 +15,7 @@
 #include "platform/afx/wait_cursor.h"
 #include "platform/base/global_memory.h"
 #include "platform/base/message_box.h"
+#include "platform/ui/controls.h"
 #include "platform/ui/message_box.h"
 #include "schedule/frame/main_wnd.h"
 #include "schedule/frame/record_lists.h"
@@ -285,6 +286,36 @@ void CMainWnd::OnToggleMarks() {
   }
   BroadcastRecordsChanged();
 }
+
+void CMainWnd::OnClearMarks() {
+  // The records on screen: those of every list of the shown panels.
+  for (CWnd* panel : {static_cast<CWnd*>(&m_dayPanel), static_cast<CWnd*>(&m_weekPanel),
+                      static_cast<CWnd*>(&m_monthPanel), static_cast<CWnd*>(&m_yearPanel),
+                      static_cast<CWnd*>(&m_toDoPanel)}) {
+    if (!panel->IsWindowVisible()) continue;
+    std::set<std::pair<uint32_t, uint32_t>> cleared;
+    for (CWnd* list : ListsInside(panel)) {
+      int count = int(list->SendMessage(LB_GETCOUNT));
+      for (int line = 0; line < count; ++line) {
+        int16_t type = LineRecordType(LineText(list, line));
+        if (type == 0 || type == kRepeatType) continue;
+        RecKey key = KeyOfBlock(LineRecord(list, line));
+        if (!IsRecordKeySet(key) || !cleared.insert({key.word[0], key.word[1]}).second) continue;
+        HGLOBAL stored = ReadRecordBlock(type, key);
+        if (stored == 0) continue;
+        size_t mark = FieldsOf(type).mark;
+        if (ReadField<uint16_t>(stored, mark) != 0) {
+          WriteField<uint16_t>(stored, mark, 0);
+          WriteBlock(type, stored, true);
+        }
+        GlobalFree(stored);
+      }
+    }
+  }
+  BroadcastRecordsChanged();
+}
+
+void CMainWnd::OnUpdateOneLineRule(CCmdUI* ui) { ui->Enable(SelectedLines(GetSelectionList(0)).size() == 1); }
 
 void CMainWnd::OnUpdateEditUndo(CCmdUI* ui) { ui->Enable(SchedApp().HasUndo()); }
 

@@ -178,6 +178,22 @@ void HostedModule::AddLine(HWND list, const std::string& text, const StoredEntry
   SendMessageA(list, LB_SETITEMDATA, WPARAM(line), LPARAM(block));
 }
 
+void HostedModule::ReloadLines(HWND list) {
+  int count = int(SendMessageA(list, LB_GETCOUNT, 0, 0));
+  for (int line = 0; line < count; ++line) {
+    char text[64] = {};
+    SendMessageA(list, LB_GETTEXT, WPARAM(line), LPARAM(text));
+    HGLOBAL block = HGLOBAL(SendMessageA(list, LB_GETITEMDATA, WPARAM(line), 0));
+    RecKey key;
+    std::memcpy(&key, GlobalLock(block), sizeof key);
+    GlobalUnlock(block);
+    StoredEntry fresh = StoredEntry::Read(int16_t(text[0] - '0'), key);
+    if (fresh.empty() || GlobalSize(block) < fresh.size()) continue;
+    std::memcpy(GlobalLock(block), fresh.data(), fresh.size());
+    GlobalUnlock(block);
+  }
+}
+
 StoredEntry WriteEntry(int16_t type, const RecordDate& date, const char* subject, RecordTime start, RecordTime end) {
   StoredEntry entry(type, subject);
   switch (type) {

@@ -47,6 +47,8 @@ class HostedModule {
   // the record's block as item data (owned by the list's owner, this object).
   HWND AddRecordList(HWND panel, bool multipleSelection = false);
   void AddLine(HWND list, const std::string& text, const StoredEntry& record);
+  // Reads the lines' records anew, as a view does on the records-changed message.
+  void ReloadLines(HWND list);
 
   // What the module told its host.
   std::vector<WPARAM> alarmUpdates;
