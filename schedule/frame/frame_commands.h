@@ -44,6 +44,9 @@ inline constexpr UINT kNextWeek = 32831;
 inline constexpr UINT kNextMonth = 32832;
 inline constexpr UINT kNextYear = 32833;
 inline constexpr UINT kTodayCommand = 32943;
+// The host changed which divisions' data is shown.
+inline constexpr UINT kGroupDataCommand = 32948;
+inline constexpr UINT kSecretCommand = 32797;
 
 inline constexpr UINT kDeskMemoCommand = 32939;
 inline constexpr UINT kToggleMarksCommand = 32970;
