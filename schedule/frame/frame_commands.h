@@ -28,6 +28,23 @@ inline constexpr UINT kToDoCurrentView = 32942;
 inline constexpr UINT kFirstViewCommand = 32783;
 inline constexpr UINT kLastViewCommand = 32794;
 
+// Display settings.
+inline constexpr UINT kCompanyDataCommand = 32795;
+inline constexpr UINT kPersonalDataCommand = 32796;
+inline constexpr UINT kShowSchedulesCommand = 32834;
+inline constexpr UINT kShowPeriodsCommand = 32835;
+inline constexpr UINT kShowToDosCommand = 32836;
+inline constexpr UINT kOneTimeToDosCommand = 32896;
+inline constexpr UINT kRepeatingToDosCommand = 32897;
+inline constexpr UINT kAllToDosCommand = 32898;
+inline constexpr UINT kShowHiddenToDosCommand = 32965;
+inline constexpr UINT kYearDetailCommand = 33001;
+inline constexpr UINT kYearSummaryCommand = 33002;
+inline constexpr UINT kFirstListOrderCommand = 33004;
+inline constexpr UINT kLastListOrderCommand = 33009;
+inline constexpr UINT kToDoListCommand = 33014;
+inline constexpr UINT kToDoTableCommand = 33015;
+
 inline constexpr UINT kUndoCommand = 32814;
 inline constexpr UINT kCutCommand = 32815;
 inline constexpr UINT kCopyCommand = 32816;
