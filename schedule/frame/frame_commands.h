@@ -65,6 +65,12 @@ inline constexpr UINT kTodayCommand = 32943;
 inline constexpr UINT kGroupDataCommand = 32948;
 inline constexpr UINT kSecretCommand = 32797;
 
+// Links to a schedule, a to-do, an address, a memo and a document, from the schedule screens
+// and from the to-do panel.
+inline constexpr UINT kFirstLinkCommand = 32844;
+inline constexpr UINT kLastLinkCommand = 32848;
+inline constexpr UINT kFirstToDoLinkCommand = 32904;
+inline constexpr UINT kLastToDoLinkCommand = 32908;
 inline constexpr UINT kDeskMemoCommand = 32939;
 inline constexpr UINT kToggleMarksCommand = 32970;
 inline constexpr UINT kClearMarksCommand = 32971;

@@ -96,6 +96,7 @@ class CMainWnd : public CFrameWnd {
   void OnUpdateShowHiddenToDos(CCmdUI* ui);
   void OnDivisionsChanged(UINT command);
   void OnSecretChanged();
+  void OnSetLink(UINT command);
   void OnToggleMarks();
   void OnClearMarks();
   void OnDeskMemoText();

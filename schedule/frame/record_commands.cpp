@@ -115,7 +115,8 @@ void RemoveNewRecord(int16_t type, RecKey* key, WPARAM* flags) {
 }
 
 void RestoreLink(LinkRecord link) {
-  bool exists = RecordExists(kLinkType, link.key);
+  RecKey key = link.key;
+  bool exists = RecordExists(kLinkType, key);
   if (exists) {
     RewriteDBRecord(kLinkType, &link, sizeof link);
   } else {
@@ -127,10 +128,15 @@ void RestoreLink(LinkRecord link) {
 std::vector<LinkRecord> LinksBothWays(int16_t type, const RecKey& key) {
   std::vector<LinkRecord> links = FindLinks(LinkFindKey{uint16_t(type), key, kAnyTargetType, RecKey{}});
   std::vector<LinkRecord> reverse;
+  auto targetKey = [](const LinkRecord& link) {
+    RecKey target;  // unaligned in the record
+    std::memcpy(&target, reinterpret_cast<const char*>(&link) + offsetof(LinkRecord, targetKey), sizeof target);
+    return target;
+  };
   for (const LinkRecord& link : links) {
     if (link.targetType == kDocumentLink) continue;
-    for (const LinkRecord& back : FindLinks(LinkFindKey{link.targetType, link.targetKey, kAnyTargetType, RecKey{}})) {
-      if (back.targetType == uint16_t(type) && SameKey(back.targetKey, key)) reverse.push_back(back);
+    for (const LinkRecord& back : FindLinks(LinkFindKey{link.targetType, targetKey(link), kAnyTargetType, RecKey{}})) {
+      if (back.targetType == uint16_t(type) && SameKey(targetKey(back), key)) reverse.push_back(back);
     }
   }
   links.insert(links.end(), reverse.begin(), reverse.end());
@@ -162,7 +168,10 @@ void CMainWnd::OnEditUndo() {
   RemoveNewRecord(kScheduleType, &app.m_newSchedule, &flags);
   RemoveNewRecord(kPeriodScheduleType, &app.m_newPeriod, &flags);
   RemoveNewRecord(kTodoType, &app.m_newToDo, &flags);
-  for (const LinkRecord& link : app.m_createdLinks) DeleteDBRecord(kLinkType, &link.key);
+  for (const LinkRecord& link : app.m_createdLinks) {
+    RecKey key = link.key;  // the link's own key is aligned: it opens the record
+    DeleteDBRecord(kLinkType, &key);
+  }
   for (const LinkRecord& link : app.m_removedLinks) RestoreLink(link);
   app.FreeBuffers();
   BroadcastRecordsChanged();

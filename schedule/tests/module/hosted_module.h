@@ -3,11 +3,13 @@
 // commands back to the module as the main frame does.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "platform/base/modules.h"
 #include "platform/ui/ui.h"
+#include "schedule/records/link_list.h"
 #include "schedule/records/stored_entry.h"
 
 class HostedModule {
@@ -55,6 +57,8 @@ class HostedModule {
   std::vector<WPARAM> confirmedDivisions;
   int trashed = 0;
   LRESULT confirmAnswer = 1;
+  // The host's answer to the link target question; none: cancelled.
+  std::function<LRESULT(LinkRecord*)> editLink;
 
  private:
   static LRESULT CALLBACK HostProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);

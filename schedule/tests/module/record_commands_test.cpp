@@ -13,6 +13,8 @@
 #include "platform/base/global_memory.h"
 #include "platform/ui/clipboard.h"
 #include "platform/ui/menus.h"
+#include "schedule/records/link_list.h"
+#include <cstring>
 
 namespace {
 
@@ -182,6 +184,64 @@ TEST_F(RecordCommandsTest, TheMenuShowsWhatTheSelectionAllows) {
   CloseClipboard();
   EXPECT_FALSE(enabled(kPasteCommand));
   DestroyMenu(menu);
+}
+
+TEST_F(RecordCommandsTest, ALinkToARecordIsWrittenBothWaysAndADocumentOnlyOnce) {
+  StoredEntry todo = WriteEntry(3, {2024, 9, 3}, "議事録");
+  module_->editLink = [&](LinkRecord* link) {
+    EXPECT_EQ(link->ownerType, 1);
+    EXPECT_EQ(DWORD(link->ownerKey.word[1]), first_.key().word[1]);
+    EXPECT_EQ(link->targetType, 3);
+    link->targetKey = todo.key();
+    return LRESULT(1);
+  };
+  Select({0});
+  module_->Command(kFirstLinkCommand + 1);  // to a to-do
+  std::vector<LinkRecord> forward = FindLinks(LinkFindKey{1, first_.key(), kAnyTargetType, RecKey{}});
+  ASSERT_EQ(forward.size(), 1u);
+  EXPECT_EQ(forward[0].targetType, 3);
+  EXPECT_EQ(DWORD(forward[0].targetKey.word[1]), todo.key().word[1]);
+  std::vector<LinkRecord> back = FindLinks(LinkFindKey{3, todo.key(), kAnyTargetType, RecKey{}});
+  ASSERT_EQ(back.size(), 1u);
+  EXPECT_EQ(DWORD(back[0].targetKey.word[1]), first_.key().word[1]);
+
+  // A document: the second time, its path differing only in case, is refused with a word.
+  ScriptedResponder responder;
+  const char* paths[] = {"/home/user/Documents/Plan.txt", "/HOME/user/documents/plan.TXT"};
+  int asked = 0;
+  module_->editLink = [&](LinkRecord* link) {
+    EXPECT_EQ(link->targetType, kDocumentLink);
+    std::strcpy(link->path, paths[asked++]);
+    return LRESULT(1);
+  };
+  Select({1});
+  module_->Command(kFirstLinkCommand + 4);
+  module_->Command(kFirstLinkCommand + 4);
+  std::vector<LinkRecord> documents = FindLinks(LinkFindKey{1, second_.key(), kDocumentLink, RecKey{}});
+  ASSERT_EQ(documents.size(), 1u);
+  EXPECT_STREQ(documents[0].path, paths[0]);
+  ASSERT_EQ(responder.asked().size(), 1u);
+  EXPECT_EQ(responder.asked()[0].text, std::string("選択されたドキュメントはリンク済みです。[") + paths[1] + "]");
+  EXPECT_EQ(responder.asked()[0].caption, "警告");
+
+  // A cancelled question, or an answer without a target, writes nothing.
+  module_->editLink = [](LinkRecord*) { return LRESULT(0); };
+  Select({1});
+  module_->Command(kFirstLinkCommand);
+  module_->editLink = [](LinkRecord* link) {
+    link->targetKey = RecKey{};
+    return LRESULT(1);
+  };
+  module_->Command(kFirstLinkCommand);
+  EXPECT_EQ(FindLinks(LinkFindKey{1, second_.key(), kAnyTargetType, RecKey{}}).size(), 1u);
+
+  // Deleting the schedule takes its links in both directions along, and undo brings them back.
+  Select({0});
+  module_->Command(kDeleteCommand);
+  EXPECT_TRUE(FindLinks(LinkFindKey{3, todo.key(), kAnyTargetType, RecKey{}}).empty());
+  module_->Command(kUndoCommand);
+  EXPECT_EQ(FindLinks(LinkFindKey{3, todo.key(), kAnyTargetType, RecKey{}}).size(), 1u);
+  EXPECT_EQ(FindLinks(LinkFindKey{1, first_.key(), kAnyTargetType, RecKey{}}).size(), 1u);
 }
 
 }  // namespace
