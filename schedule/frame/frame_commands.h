@@ -61,6 +61,14 @@ inline constexpr UINT kNextWeek = 32831;
 inline constexpr UINT kNextMonth = 32832;
 inline constexpr UINT kNextYear = 32833;
 inline constexpr UINT kTodayCommand = 32943;
+// Moves the current panel makes itself: by the chosen number of months, by half a month.
+inline constexpr UINT kMonthsBackCommand = 33010;
+inline constexpr UINT kHalfMonthBackCommand = 33011;
+inline constexpr UINT kMonthsForwardCommand = 33012;
+inline constexpr UINT kHalfMonthForwardCommand = 33013;
+// The host's jump dialog, and its new entry for the split partner: always offered.
+inline constexpr UINT kJumpCommand = 32821;
+inline constexpr UINT kSplitPartnerEntryCommand = 122;
 // The host changed which divisions' data is shown.
 inline constexpr UINT kGroupDataCommand = 32948;
 inline constexpr UINT kSecretCommand = 32797;

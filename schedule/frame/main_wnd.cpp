@@ -3,6 +3,7 @@
 #include "schedule/frame/main_wnd.h"
 
 #include "data/settings/prefs_handles.h"
+#include "platform/afx/cmdui.h"
 #include "platform/afx/wait_cursor.h"
 #include "platform/ui/clipboard.h"
 #include "platform/ui/ui.h"
@@ -72,6 +73,11 @@ BEGIN_MESSAGE_MAP(CMainWnd, CFrameWnd)
   ON_COMMAND(kFileOpenCommand, OnFileOpen)
   ON_COMMAND_RANGE(kPreviousDay, kNextYear, OnNavigate)
   ON_COMMAND(kTodayCommand, OnToday)
+  ON_COMMAND_RANGE(kMonthsBackCommand, kHalfMonthForwardCommand, OnPanelMove)
+  ON_UPDATE_COMMAND_UI_RANGE(kMonthsBackCommand, kHalfMonthForwardCommand, OnUpdatePanelMove)
+  ON_UPDATE_COMMAND_UI(kJumpCommand, OnUpdateAlwaysEnabled)
+  ON_UPDATE_COMMAND_UI(kSplitPartnerEntryCommand, OnUpdateAlwaysEnabled)
+  ON_WM_KEYDOWN()
   ON_COMMAND_RANGE(kShowSchedulesCommand, kShowToDosCommand, OnShowSwitch)
   ON_UPDATE_COMMAND_UI_RANGE(kShowSchedulesCommand, kShowToDosCommand, OnUpdateShowSwitch)
   ON_COMMAND_RANGE(kYearDetailCommand, kYearSummaryCommand, OnYearPlannerFormat)
@@ -341,6 +347,21 @@ void CMainWnd::OnFileNew() {
   OnFileOpen();
 }
 
+void CMainWnd::OnKeyDown(UINT, UINT, UINT) {
+  // A key that reaches the frame itself moves the focus into the screen.
+  int function = ReadPrefs(GetDataPrefsPtr(), screen_prefs::kActiveFunction);
+  if (function == kInitialFunction) {
+    m_initialPanel.View().SetFocus();
+  } else if (function == kScheduleFunction && m_currentPanel != nullptr) {
+    m_currentPanel->SetFocus();
+  } else if (function == kToDoFunction) {
+    m_toDoPanel.SetFocus();
+  }
+}
+
+void CMainWnd::OnUpdateAlwaysEnabled(CCmdUI* ui) { ui->Enable(TRUE); }
+
+// The printing entry is not built yet: a print job is abandoned.
 BOOL CMainWnd::PreparePrinting(CPrintInfo*) { return FALSE; }
 void CMainWnd::EndPrintJob(CDC*, CPrintInfo*) {}
 void CMainWnd::PrintPage(CDC*, CPrintInfo*) {}

@@ -77,6 +77,10 @@ class CMainWnd : public CFrameWnd {
   void OnFileNew();
   void OnFileOpen();
   void OnNavigate(UINT command);
+  void OnPanelMove(UINT command);
+  void OnUpdatePanelMove(CCmdUI* ui);
+  void OnUpdateAlwaysEnabled(CCmdUI* ui);
+  void OnKeyDown(UINT key, UINT repeat, UINT flags);
   void OnEditUndo();
   void OnEditCut();
   void OnEditCopy();

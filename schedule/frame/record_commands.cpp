@@ -19,6 +19,8 @@
 #include "platform/ui/message_box.h"
 #include "schedule/frame/main_wnd.h"
 #include "schedule/frame/record_lists.h"
+#include "schedule/frame/screen_prefs.h"
+#include "data/settings/prefs_handles.h"
 #include "schedule/module/sched_app.h"
 #include "schedule/records/entry_records.h"
 #include "schedule/records/link_list.h"
@@ -326,7 +328,13 @@ void CMainWnd::OnClearMarks() {
 
 void CMainWnd::OnUpdateOneLineRule(CCmdUI* ui) { ui->Enable(SelectedLines(GetSelectionList(0)).size() == 1); }
 
-void CMainWnd::OnUpdateEditUndo(CCmdUI* ui) { ui->Enable(SchedApp().HasUndo()); }
+void CMainWnd::OnUpdateEditUndo(CCmdUI* ui) {
+  // A repeating to-do's master is undone only where it is shown as itself: the to-do table.
+  const void* prefs = GetDataPrefsPtr();
+  bool tableShown = ReadPrefs(prefs, screen_prefs::kActiveFunction) == kToDoFunction &&
+                    ReadPrefs(prefs, screen_prefs::kToDoForm) == 1;
+  ui->Enable(SchedApp().HasUndo() || (tableShown && SchedApp().m_undoRepeat != 0));
+}
 
 void CMainWnd::OnUpdateCopyRule(CCmdUI* ui) {
   CWnd* list = GetSelectionList(0);

@@ -20,7 +20,8 @@ class DisplaySettingsTest : public NewDataFileTest {
     menu_ = CreatePopupMenu();
     for (UINT id : {kShowSchedulesCommand, kShowPeriodsCommand, kShowToDosCommand, kYearDetailCommand,
                     kYearSummaryCommand, kFirstListOrderCommand, kFirstListOrderCommand + 2, kOneTimeToDosCommand,
-                    kAllToDosCommand, kToDoListCommand, kToDoTableCommand, kShowHiddenToDosCommand}) {
+                    kAllToDosCommand, kToDoListCommand, kToDoTableCommand, kShowHiddenToDosCommand,
+                    kMonthsBackCommand, kHalfMonthForwardCommand, kJumpCommand}) {
       AppendMenuA(menu_, MF_STRING, id, "item");
     }
   }
@@ -104,6 +105,37 @@ TEST_F(DisplaySettingsTest, FormatsOrdersAndFiltersAreSetAndChecked) {
   EXPECT_EQ(State(kShowHiddenToDosCommand), "enabled+checked");
   module_->Command(kShowHiddenToDosCommand);
   EXPECT_EQ(State(kShowHiddenToDosCommand), "enabled");
+}
+
+TEST_F(DisplaySettingsTest, PanelMovesAreOfferedWhereTheirScreenIsShown) {
+  void* prefs = GetDataPrefsPtr();
+  struct Case {
+    int view;
+    int monthCount;
+    const char* byMonths;
+    const char* halfMonth;
+  };
+  const Case kCases[] = {
+      {3, 2, "enabled", "grayed"},
+      {3, 1, "grayed", "grayed"},
+      {2, 2, "grayed", "enabled"},
+      {0, 2, "grayed", "grayed"},
+  };
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(c.view);
+    WritePrefs(prefs, screen_prefs::kYearMonthCount, c.monthCount);
+    module_->ShowScheduleView(c.view);
+    EXPECT_EQ(State(kMonthsBackCommand), c.byMonths);
+    EXPECT_EQ(State(kHalfMonthForwardCommand), c.halfMonth);
+    EXPECT_EQ(State(kJumpCommand), "enabled");
+  }
+}
+
+TEST_F(DisplaySettingsTest, AKeyThatReachesTheFrameTakesTheFocusIntoTheScreen) {
+  module_->ShowInitialScreen();
+  SetFocus(module_->host());
+  module_->Send(WM_KEYDOWN, VK_DOWN, 0);
+  EXPECT_EQ(GetFocus(), module_->InitialView());
 }
 
 }  // namespace
