@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "data/settings/prefs_handles.h"
+#include "data/settings/program_names.h"
 #include "main/command_ids.h"
 #include "main/module_messages.h"
 #include "main/prefs_fields.h"
@@ -17,6 +18,7 @@
 #include "platform/ui/html_help.h"
 #include "platform/ui/menu_bar.h"
 #include "platform/ui/ui.h"
+#include "platform/ui/window_registry.h"
 #include "platform/ui/window_snapshot.h"
 #include "testsupport/qt_input.h"
 #include "testsupport/qt_menu_input.h"
@@ -150,7 +152,31 @@ TEST_F(MenuCommandsTest, AnOnDemandModuleAsksToBeClosed) {
   EXPECT_EQ(calls.back().message, UINT(WM_DESTROY));
 }
 
+// A stand-in for the alarm program's window: the data of each WM_COPYDATA block it gets.
+std::vector<ULONG_PTR> alarmBlocks;
+
+LRESULT CALLBACK StandInAlarmProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+  if (message == WM_COPYDATA) {
+    alarmBlocks.push_back(reinterpret_cast<const COPYDATASTRUCT*>(lParam)->dwData);
+    return 1;
+  }
+  return DefWindowProcA(window, message, wParam, lParam);
+}
+
+HWND StandInAlarmWindow() {
+  WNDCLASSA windowClass{};
+  windowClass.lpfnWndProc = StandInAlarmProc;
+  windowClass.lpszClassName = "StandInAlarm";
+  RegisterClassA(&windowClass);
+  char alarmTitle[64] = {};
+  char clockTitle[64] = {};
+  GetAlarmWndTitle(alarmTitle, clockTitle);
+  return CreateWindowExA(0, "StandInAlarm", alarmTitle, WS_OVERLAPPED, 0, 0, 10, 10, 0, 0, 0, nullptr);
+}
+
 TEST_F(MenuCommandsTest, DataKindsSwitchInTheFunctionAndItsSplitPartner) {
+  HWND alarm = StandInAlarmWindow();
+  ASSERT_NE(alarm, 0u);
   struct Case {
     const char* name;
     UINT screen;
@@ -175,6 +201,7 @@ TEST_F(MenuCommandsTest, DataKindsSwitchInTheFunctionAndItsSplitPartner) {
     SCOPED_TRACE(c.name);
     SetPrefs(data_, c.partnerField, c.partner);
     Show(c.screen);
+    alarmBlocks.clear();
     uint16_t before[4];
     for (int i = 0; i < 4; ++i) before[i] = GetPrefs(data_, kinds[i]);
     frame()->SendMessage(WM_COMMAND, c.command);
@@ -188,8 +215,12 @@ TEST_F(MenuCommandsTest, DataKindsSwitchInTheFunctionAndItsSplitPartner) {
     EXPECT_EQ(size_t(std::count(commands.begin(), commands.end(), c.command)), toSchedule);
     EXPECT_EQ(address_.Commands(), c.address ? std::vector<UINT>{c.command} : std::vector<UINT>{});
     EXPECT_EQ(memo_.Commands(), c.memo ? std::vector<UINT>{c.command} : std::vector<UINT>{});
+    // The alarm program gets the group table with the schedule's and to-dos' kinds once for
+    // each of the two that changed.
+    EXPECT_EQ(size_t(std::count(alarmBlocks.begin(), alarmBlocks.end(), ULONG_PTR(0xFF0000))), toSchedule);
     SetPrefs(data_, c.partnerField, 0);
   }
+  DestroyWindow(alarm);
   // Without a function shown the switches are off.
   Show(ID_VIEW_INITIAL);
   uint16_t schedule = GetPrefs(data_, data_prefs::kScheduleKinds);
