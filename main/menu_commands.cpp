@@ -1,7 +1,6 @@
 // The menu, toolbar and accelerator commands that the frame carries out itself: import and
 // export, the settings dialogs, help, the new- and edit-entry buttons, print set-up, the group
 // commands, the quick memo and the side navigation buttons.
-#include <cstring>
 
 #include "data/settings/prefs_handles.h"
 #include "main/command_ids.h"
