@@ -5,9 +5,12 @@
 #include <string>
 #include <vector>
 
+#include "data/settings/data_file_password.h"
 #include "data/settings/prefs_handles.h"
 #include "data/settings/program_names.h"
 #include "main/command_ids.h"
+#include "main/dialogs/dialog_ids.h"
+#include "main/dialogs/tests/dialog_test_support.h"
 #include "main/module_messages.h"
 #include "main/prefs_fields.h"
 #include "main/resource_ids.h"
@@ -16,11 +19,13 @@
 #include "platform/afx/afx.h"
 #include "platform/base/files.h"
 #include "platform/ui/html_help.h"
+#include "platform/ui/tab_control.h"
 #include "platform/ui/menu_bar.h"
 #include "platform/ui/ui.h"
 #include "platform/ui/window_registry.h"
 #include "platform/ui/window_snapshot.h"
 #include "testsupport/qt_input.h"
+#include "testsupport/modal_script.h"
 #include "testsupport/qt_menu_input.h"
 #include "testsupport/scripted_responder.h"
 
@@ -90,8 +95,6 @@ TEST_F(MenuCommandsTest, EachCommandHasItsEffect) {
       {"duplicate check", ID_VIEW_ADDRESS, 0, ID_FILE_DUPLICATE_CHECK, 0, kNoImportExport, {}, {}, {}, {}},
       {"read settings", ID_VIEW_ADDRESS, 0, ID_FILE_READ_SETTINGS, 0, kNoImportExport, {}, {}, {}, {}},
       {"write settings", ID_VIEW_ADDRESS, 0, ID_FILE_WRITE_SETTINGS, 0, kNoImportExport, {}, {}, {}, {}},
-      {"password", ID_VIEW_ADDRESS, 0, ID_FILE_PASSWORD, 0, kNotYet, {}, {}, {}, {}},
-      {"preferences", ID_VIEW_ADDRESS, 0, ID_FILE_PREFERENCES, 0, kNotYet, {}, {}, {}, {}},
       {"user information", ID_VIEW_ADDRESS, 0, ID_FILE_USER_INFORMATION, 0, kNotYet, {}, {}, {}, {}},
       {"jump", ID_VIEW_ADDRESS, 0, ID_VIEW_JUMP, 0, kNotYet, {}, {}, {}, {}},
       {"conversion", ID_VIEW_ADDRESS, 0, ID_TOOL_CONVERT, 0, kNotYet, {}, {}, {}, {}},
@@ -239,13 +242,79 @@ TEST_F(MenuCommandsTest, SecretRecordsAreHiddenAtOnceAndNeverShownWithoutUnlocki
   EXPECT_EQ(address_.Commands(), std::vector<UINT>{ID_VIEW_SECRET});
   EXPECT_EQ(memo_.Commands(), std::vector<UINT>{ID_VIEW_SECRET});
 
-  // Showing them needs the unlock dialog, which the program does not have yet.
-  ClearAll();
-  frame()->SendMessage(WM_COMMAND, ID_VIEW_SECRET);
-  EXPECT_EQ(GetPrefs(data_, data_prefs::kShowSecret), 0);
-  ASSERT_EQ(responder.asked().size(), 1u);
-  EXPECT_EQ(responder.asked()[0].text, kNotYet);
-  EXPECT_TRUE(address_.Commands().empty());
+  // Showing them needs the data file's password: a wrong one and a cancel leave them hidden.
+  SetDataFilePassword(static_cast<DataPrefs*>(data_), "kagi");
+  struct Case {
+    const char* entered;
+    int shown;
+  };
+  for (Case c : {Case{"kagu", 0}, Case{"kagi", 1}}) {
+    ClearAll();
+    size_t asked = responder.asked().size();
+    ModalScript script({
+        [&] { TypeInto(FindDialog("ｼｰｸﾚｯﾄ解除"), IDC_UNLOCK_PASSWORD, c.entered); },
+        [&] {
+          HWND unlock = FindDialog("ｼｰｸﾚｯﾄ解除");
+          if (c.shown) SnapshotWindow(unlock, "frame_secret_unlock");
+          ClickControl(unlock, IDOK);
+          if (responder.asked().size() > asked) ClickControl(unlock, IDCANCEL);
+        },
+    });
+    frame()->SendMessage(WM_COMMAND, ID_VIEW_SECRET);
+    EXPECT_TRUE(script.Done()) << c.entered;
+    EXPECT_EQ(GetPrefs(data_, data_prefs::kShowSecret), c.shown) << c.entered;
+    EXPECT_EQ(address_.Commands(), c.shown ? std::vector<UINT>{ID_VIEW_SECRET} : std::vector<UINT>{}) << c.entered;
+  }
+}
+
+TEST_F(MenuCommandsTest, ThePasswordAndPreferencesDialogsRunFromTheFileMenu) {
+  Show(ID_VIEW_ADDRESS);
+  ModalScript password({[] { ClickControl(FindDialog("ﾊﾟｽﾜｰﾄﾞの設定"), IDCANCEL); }});
+  frame()->SendMessage(WM_COMMAND, ID_FILE_PASSWORD);
+  EXPECT_TRUE(password.Done());
+
+  // Cancelled preferences tell nobody.
+  ModalScript cancelled({[] { ClickControl(FindDialog("環境設定"), IDCANCEL); }});
+  frame()->SendMessage(WM_COMMAND, ID_FILE_PREFERENCES);
+  EXPECT_TRUE(cancelled.Done());
+  EXPECT_TRUE(address_.Calls().empty());
+
+  // Another design: the frame and the memo pad's own window take it.
+  SnapshotWindow(hwnd(), "frame_design_before");
+  void* app = GetAppPrefsPtr();
+  uint16_t design = GetPrefs(app, app_prefs::kDesign);
+  ModalScript accepted({
+      [] {
+        HWND sheet = FindDialog("環境設定");
+        HWND tabs = ::GetDlgItem(sheet, IDC_PREFS_TABS);
+        int last = int(::SendMessageA(tabs, TCM_GETITEMCOUNT, 0, 0)) - 1;
+        ::SendMessageA(tabs, TCM_SETCURSEL, WPARAM(last), 0);
+        NMHDR header{tabs, UINT_PTR(IDC_PREFS_TABS), TCN_SELCHANGE};
+        ::SendMessageA(sheet, WM_NOTIFY, WPARAM(IDC_PREFS_TABS), LPARAM(&header));
+      },
+      [design] {
+        HWND sheet = FindDialog("環境設定");
+        HWND designs = 0;
+        for (HWND child = ::GetWindow(sheet, GW_CHILD); child != 0 && designs == 0; child = ::GetWindow(child, GW_HWNDNEXT)) {
+          designs = ::GetDlgItem(child, IDC_DESIGN);
+        }
+        ASSERT_NE(designs, 0u);
+        ::SendMessageA(designs, CB_SETCURSEL, design == 1 ? 2 : 1, 0);
+        ClickControl(sheet, IDOK);
+      },
+  });
+  frame()->SendMessage(WM_COMMAND, ID_FILE_PREFERENCES);
+  Pump();
+  EXPECT_TRUE(accepted.Done());
+  EXPECT_NE(GetPrefs(app, app_prefs::kDesign), design);
+  std::vector<RecordedCall> calls = address_.Calls();
+  ASSERT_FALSE(calls.empty());
+  EXPECT_EQ(calls[0].message, UINT(WM_ADRS_IMAGE_RECORDCHANGED));
+  std::vector<UINT> memo;
+  for (const RecordedCall& call : memo_.Calls()) memo.push_back(call.message == WM_COMMAND ? LOWORD(call.wParam) : call.message);
+  EXPECT_EQ(memo, (std::vector<UINT>{ID_ON_DEMAND_DESIGN, WM_PAINT}));
+  WindowImage after = SnapshotWindow(hwnd(), "frame_design_after");
+  ASSERT_GT(after.width, 0);
 }
 
 TEST_F(MenuCommandsTest, SplittingGivesThePartnerTheFunctionsDataKindsAndReadsItAgain) {
@@ -345,9 +414,9 @@ TEST_F(MenuAsUserTest, MenuItemsShowTheirStateAndRunTheirCommands) {
   Pick("ﾂｰﾙ", {PositionIn("ﾂｰﾙ", ID_TOOL_QUICK_MEMO)});
   EXPECT_EQ(memo_.Commands(), std::vector<UINT>{ID_TOOL_QUICK_MEMO});
 
-  // File: the preferences are not there yet, and say so.
+  // File: the user information is not there yet, and says so.
   ScriptedResponder responder;
-  Pick("ﾌｧｲﾙ", {PositionIn("ﾌｧｲﾙ", ID_FILE_PREFERENCES)});
+  Pick("ﾌｧｲﾙ", {PositionIn("ﾌｧｲﾙ", ID_FILE_USER_INFORMATION)});
   ASSERT_EQ(responder.asked().size(), 1u);
   EXPECT_EQ(responder.asked()[0].text, kNotYet);
 }
