@@ -19,27 +19,20 @@
 #include <string>
 #include <vector>
 
+#include "bench/data_file_content.h"
 #include "data/core/file_error.h"
 #include "data/core/library_state.h"
 #include "data/core/record_type_numbers.h"
 #include "data/core/record_types.h"
 #include "data/engine/logical_file.h"
 #include "data/library_frame.h"
-#include "data/store/address_packing.h"
 #include "data/store/data_file_ops.h"
 #include "data/store/find_keys.h"
 #include "data/store/find_records.h"
-#include "data/store/record_write.h"
 #include "data/store/save_modes.h"
 #include "platform/base/global_memory.h"
 
 namespace {
-
-constexpr DWORD kSchedules = 50000;
-constexpr DWORD kAddresses = 10000;
-constexpr DWORD kMemos = 2000;
-constexpr DWORD kMemoText = 600;
-constexpr DWORD kFirstSerial = 1000;
 
 std::string& DataPath() {
   static std::string path;
@@ -102,36 +95,6 @@ void ReportPeakMemory(benchmark::State& state) {
   state.counters["peak_MiB"] = static_cast<double>(usage.ru_maxrss) / 1024.0;
 }
 
-std::vector<char> Record(int type, DWORD serial) {
-  DWORD size = type == kAddressType ? kAddressRecordSize : FindRecordTypeAttr(type)->fixedSize;
-  if (type == kMemoType) size += kMemoText;
-  std::vector<char> record(size);
-  for (DWORD i = 8; i < size; ++i) record[i] = static_cast<char>((i * 7 + serial * 13) % 94 + 33);
-  RecKey key{{0, serial}};
-  std::memcpy(record.data(), &key, sizeof key);
-  if (type == kAddressType) {
-    std::memset(record.data() + 8, 0, size - 8);
-    char name[32];
-    std::snprintf(name, sizeof name, "山田 %lu", static_cast<unsigned long>(serial));
-    SetAddressField(record.data(), name, 0);
-    SetAddressField(record.data(), "東京都千代田区千代田1-1", 6);
-  }
-  return record;
-}
-
-// Records written as a program writes them: each call opens and releases the type, issues the
-// key and stamps the update time.
-void WriteRecords(int type, DWORD first, DWORD count) {
-  for (DWORD serial = first; serial < first + count; ++serial) {
-    std::vector<char> record = Record(type, serial);
-    if (WriteDBRecord(static_cast<int16_t>(type), record.data(), static_cast<DWORD>(record.size())) != kRecordDone) {
-      std::fprintf(stderr, "write of type %d, serial %lu failed: file error %d\n", type,
-                   static_cast<unsigned long>(serial), GetFileError());
-      std::exit(1);
-    }
-  }
-}
-
 void Open() { Check(OpenDBFile(kAllTypes, DataPath().c_str(), 1, 0, 0, 100) == 1, "open"); }
 void Close() { Check(CloseDBFile(kAllTypes, 1, 0, 0, 0) != FALSE, "close"); }
 
@@ -169,10 +132,7 @@ void BuildFile() {
   Library().ownerWindow = static_cast<HWND>(0x4d1);
   Check(CreateDBFile(kNewUnnamedFile, nullptr, 0, 0, 100) != FALSE, "create");
   Check(OpenDBFile(kNewUnnamedFile, nullptr, 1, 0, 0, 100) == 1, "open new");
-  // Serials start above the keys of the records a new file begins with.
-  WriteRecords(kScheduleType, kFirstSerial, kSchedules);
-  WriteRecords(kAddressType, kFirstSerial, kAddresses);
-  WriteRecords(kMemoType, kFirstSerial, kMemos);
+  WriteUserContent();
   Check(SaveDBFile(kAllTypes, DataPath().c_str(), 0, 0, 100) != FALSE, "first save");
   Close();
   Pristine() = ReadBytes(DataPath() + ".VR4");
