@@ -188,15 +188,17 @@ BOOL LockDBFile(int16_t number) {
     taken = result == WAIT_OBJECT_0 || result == WAIT_ABANDONED;
   }
   if (!taken) return Fail();
-  if (!UpdateOwner(OwnerInfo(number, *lock), +1)) {
+  // Without its count a take could change what another process keeps: it is refused, as one
+  // without its owner record is.
+  TakeCounts* counts = CurrentCounts();
+  if (counts == nullptr || !UpdateOwner(OwnerInfo(number, *lock), +1)) {
     ReleaseMutex(mutex);
     return Fail();
   }
   slot->number = number;
   slot->takes[slot->depth++] = lock;
   // Counted before the taker touches anything the lock guards.
-  TakeCounts* counts = CurrentCounts();
-  if (counts != nullptr && IsCounted(number)) {
+  if (IsCounted(number)) {
     __atomic_fetch_add(&counts->takes[number], 1, __ATOMIC_SEQ_CST);
     ++MyTakes[number];
   }

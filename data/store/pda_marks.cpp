@@ -77,11 +77,11 @@ KeptInfo& Kept() {
   return *kept;
 }
 
-// The type is unpacked for the open data file; a close, or an open of another file, makes it
-// unpacked again, under its lock, before anything is read from it.
-bool InfoTypeUnpacked() {
+// The type lies unpacked and closed, as a read leaves it; a close, or an open of another file,
+// makes it be unpacked again, under its lock, before anything is read from it.
+bool InfoTypeUnpackedAndClosed() {
   const DataTypeState* state = GetDataTypeState(kPdaInfoType, kDataFileTable);
-  return Library().openOnDemand && state != nullptr && state->available && state->state != -1;
+  return Library().openOnDemand && state != nullptr && state->available && state->state == 0;
 }
 
 bool ReadInfo(PdaInfoRecord* info) {
@@ -89,7 +89,7 @@ bool ReadInfo(PdaInfoRecord* info) {
   KeptInfo& kept = Kept();
   std::lock_guard guard(kept.lock);
   uint64_t allBefore = 0, mineBefore = 0;
-  bool counted = InfoTypeUnpacked() && CountDataLockTakes(number, &allBefore, &mineBefore);
+  bool counted = InfoTypeUnpackedAndClosed() && CountDataLockTakes(number, &allBefore, &mineBefore);
   if (counted && kept.kept && kept.takes == allBefore) {
     if (kept.present) *info = kept.info;
     return kept.present;
@@ -97,7 +97,7 @@ bool ReadInfo(PdaInfoRecord* info) {
   kept.kept = false;
   bool present = ReadFixed(kPdaInfoType, RecKey{{0, 0}}, info);
   uint64_t allAfter = 0, mineAfter = 0;
-  if (counted && InfoTypeUnpacked() && CountDataLockTakes(number, &allAfter, &mineAfter) &&
+  if (counted && InfoTypeUnpackedAndClosed() && CountDataLockTakes(number, &allAfter, &mineAfter) &&
       allAfter - allBefore == mineAfter - mineBefore) {
     kept.kept = true;
     kept.present = present;
