@@ -86,8 +86,20 @@ void WriteBytes(const std::string& path, const std::string& bytes, bool durable)
   close(folder);
 }
 
-// Puts the data file back as it was built (not timed by the callers).
-void Restore() { WriteBytes(DataPath() + ".VR4", Pristine(), false); }
+// Puts the data file back as it was built (not timed by the callers), synced, so that no
+// timed sync afterwards pays for writing it back.
+void Restore() { WriteBytes(DataPath() + ".VR4", Pristine(), true); }
+
+// Copies a file through a buffer, as a plain copy program does, without syncing.
+void CopyPlainly(const std::string& from, const std::string& to) {
+  int in = open(from.c_str(), O_RDONLY | O_CLOEXEC);
+  int out = open(to.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+  Check(in >= 0 && out >= 0, "copy");
+  static char chunk[1 << 20];
+  for (ssize_t n; (n = read(in, chunk, sizeof chunk)) > 0;) Check(write(out, chunk, static_cast<size_t>(n)) == n, "copy");
+  close(in);
+  close(out);
+}
 
 void ReportPeakMemory(benchmark::State& state) {
   rusage usage{};
@@ -169,7 +181,7 @@ void BM_OpenAndFirstRead(benchmark::State& state) {
 // The data file's bytes copied to another file of its folder, without syncing.
 void BM_PlainCopy(benchmark::State& state) {
   std::string copy = DataPath() + ".copy";
-  for (auto _ : state) WriteBytes(copy, ReadBytes(DataPath() + ".VR4"), false);
+  for (auto _ : state) CopyPlainly(DataPath() + ".VR4", copy);
   std::filesystem::remove(copy);
   ReportPeakMemory(state);
 }
