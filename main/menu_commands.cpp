@@ -4,8 +4,10 @@
 
 #include "data/settings/prefs_handles.h"
 #include "main/command_ids.h"
+#include "main/dialogs/convert_dlg.h"
 #include "main/dialogs/password_dlg.h"
 #include "main/dialogs/prefs_dlg.h"
+#include "main/dialogs/user_info_dlg.h"
 #include "main/main_app.h"
 #include "main/main_wnd.h"
 #include "main/module_messages.h"
@@ -144,10 +146,18 @@ void CMainWnd::ChangeDesign() {
   }
 }
 
+void CMainWnd::OnUserInformation() {
+  CUserInfoDlg dialog(this);
+  dialog.DoModal();
+}
+
+void CMainWnd::OnConvertUnits() {
+  CConvertDlg dialog(this);
+  dialog.DoModal();
+}
+
 // The dialogs of these commands are not part of the program yet.
-void CMainWnd::OnUserInformation() { TellNotAvailableYet(); }
 void CMainWnd::OnJump() { TellNotAvailableYet(); }
-void CMainWnd::OnConvertUnits() { TellNotAvailableYet(); }
 void CMainWnd::OnVersionInformation() { TellNotAvailableYet(); }
 
 void CMainWnd::ShowHelp(UINT command, ULONG_PTR data) {
