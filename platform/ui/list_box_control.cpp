@@ -29,6 +29,18 @@ std::map<HWND, std::unique_ptr<ListBoxState>>& States() {
 }
 
 DWORD StyleOf(HWND hwnd) { return DWORD(GetWindowLongA(hwnd, GWL_STYLE)); }
+
+// Tells the parent that a line with item data goes, before it does.
+void SendDeleteItem(HWND hwnd, ListBoxState& s, int index) {
+  ULONG_PTR data = s.items[index].data;
+  if (data == 0) return;
+  DELETEITEMSTRUCT item{ODT_LISTBOX, UINT(GetWindowLongA(hwnd, GWL_ID)), UINT(index), hwnd, data};
+  SendMessageA(GetParent(hwnd), WM_DELETEITEM, WPARAM(item.CtlID), LPARAM(&item));
+}
+
+void SendDeleteAll(HWND hwnd, ListBoxState& s) {
+  for (int i = s.items.size() - 1; i >= 0; --i) SendDeleteItem(hwnd, s, i);
+}
 bool OwnerDrawn(DWORD style) { return (style & (LBS_OWNERDRAWFIXED | LBS_OWNERDRAWVARIABLE)) != 0; }
 bool HasStrings(DWORD style) { return !OwnerDrawn(style) || (style & LBS_HASSTRINGS); }
 bool MultiSelect(DWORD style) { return (style & (LBS_MULTIPLESEL | LBS_EXTENDEDSEL)) != 0; }
@@ -212,6 +224,10 @@ LRESULT ListBoxProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
       s.itemHeight = DefaultItemHeight(hwnd);
       if (style & LBS_OWNERDRAWFIXED) Measure(hwnd, s, 0);
       return 0;
+    case WM_DESTROY:
+      SendDeleteAll(hwnd, s);
+      s.items.Clear();
+      return DefWindowProcA(hwnd, message, wParam, lParam);
     case WM_NCDESTROY:
       States().erase(hwnd);
       return DefWindowProcA(hwnd, message, wParam, lParam);
@@ -233,6 +249,7 @@ LRESULT ListBoxProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
     case LB_DELETESTRING: {
       int index = int(wParam);
       if (!s.items.valid(index)) return LB_ERR;
+      SendDeleteItem(hwnd, s, index);
       s.items.Remove(index);
       if (s.current == index) s.current = -1;
       else if (s.current > index) --s.current;
@@ -240,6 +257,7 @@ LRESULT ListBoxProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
       return s.items.size();
     }
     case LB_RESETCONTENT:
+      SendDeleteAll(hwnd, s);
       s.items.Clear();
       s.current = -1;
       s.anchor = -1;
