@@ -12,6 +12,12 @@ std::vector<UINT> RecordingFrame::Commands() const {
   return ids;
 }
 
+LPARAM RecordingFrame::LastCommandSource() const {
+  for (auto m = sent.rbegin(); m != sent.rend(); ++m)
+    if (m->message == WM_COMMAND) return m->lParam;
+  return -1;
+}
+
 int RecordingFrame::Count(UINT message) const {
   int n = 0;
   for (const SentMessage& m : sent) n += m.message == message ? 1 : 0;
@@ -19,7 +25,10 @@ int RecordingFrame::Count(UINT message) const {
 }
 
 LRESULT RecordingFrame::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
-  if (message == WM_COMMAND || (message >= WM_USER && message < 0x0800)) {
+  // Commands and private messages; the notifications of the frame's own controls are not the
+  // parts' doing.
+  bool notification = message == WM_COMMAND && HIWORD(wParam) != 0;
+  if (!notification && (message == WM_COMMAND || (message >= WM_USER && message < 0x0800))) {
     sent.push_back({message, wParam, lParam});
     if (message == 0x0401) return overTrash;
     if (message == 0x0405) return groupAnswer;

@@ -31,6 +31,8 @@ class RecordingFrame : public CWnd {
   std::function<void(const std::string&)> onMenuOpening;
   // The commands (wParam of WM_COMMAND) in order.
   std::vector<UINT> Commands() const;
+  // The lParam of the last command (the source window's handle, or 0).
+  LPARAM LastCommandSource() const;
   // How many of a message came.
   int Count(UINT message) const;
 
