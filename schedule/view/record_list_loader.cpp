@@ -36,9 +36,9 @@ time_t MomentOf(const RecordDate& date, int hour, int minute, int second) {
   return CTime(date.year, date.month, date.day, hour, minute, second).GetTime();
 }
 
-// Whether a daily to-do's master is listed at `now`; marks the minutes its start and end still
-// to come make the list change at.
-bool DueNow(const RepeatRecord* master, time_t now, uint32_t* minuteMarks) {
+}  // namespace
+
+bool DailyToDoListedAt(const RepeatRecord* master, time_t now, uint32_t* minuteMarks) {
   if (HasDate(master->rangeStart) && now < MomentOf(master->rangeStart, 0, 0, 0)) return false;
   if (HasDate(master->rangeEnd) && now > MomentOf(master->rangeEnd, 23, 59, 59)) return false;
   if (!HasTime(master->startTime)) return true;
@@ -52,6 +52,8 @@ bool DueNow(const RepeatRecord* master, time_t now, uint32_t* minuteMarks) {
   if (minute < end + 1) MarkMinute(minuteMarks, end + 1);
   return MomentOf(today, master->startTime.hour, master->startTime.minute, 0) <= now;
 }
+
+namespace {
 
 // Whether a record (owner type 1 to 3) has a link to a document or to a readable record.
 bool HasLiveLink(uint16_t ownerType, RecKey key) {
@@ -121,7 +123,7 @@ void CRecordListLoader::LoadRepeatingToDos(CListBox* list, CTime date, HGLOBAL d
     {
       LockedBlock block(found);
       const auto* master = block.As<RepeatRecord>();
-      if (master != nullptr && DueNow(master, now, minuteMarks)) {
+      if (master != nullptr && DailyToDoListedAt(master, now, minuteMarks)) {
         text = util.FormatRepeatToDoSortKey(master, 1, -1) + "R";
         category = util.FindCategoryIndex(kToDoKind, master->group, 1);
         char name[sizeof master->person + 1] = {};

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <ctime>
 
 #include "platform/afx/afx.h"
 
@@ -27,6 +28,12 @@ class CRecordListLoader {
   // A new movable block of the division ids to show, ended by 0; the caller frees it.
   HGLOBAL MakeDivisionList();
 };
+
+struct RepeatRecord;
+// Whether a daily to-do's master is listed at `now`: within its range, and, when it has times,
+// from its start to the end of its end minute; marks the minute of its start and the minute
+// after its end while they are still to come.
+bool DailyToDoListedAt(const RepeatRecord* master, time_t now, uint32_t* minuteMarks);
 
 // Marks minute `minute` of the day (0 to 1439; others are ignored).
 void MarkMinute(uint32_t* minuteMarks, int minute);

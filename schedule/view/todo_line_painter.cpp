@@ -8,6 +8,7 @@
 #include "platform/afx/module_state.h"
 #include "platform/base/calendar_days.h"
 #include "schedule/records/dated_text.h"
+#include "schedule/records/repeat_rule.h"
 #include "schedule/view/item_texts.h"
 #include "schedule/view/locked_block.h"
 #include "schedule/view/record_list_pane.h"
@@ -101,7 +102,14 @@ void CToDoLinePainter::DrawRecordLine(CDC* dc, int width) {
       head = Dated(today, view_prefs::DueDateOnly() ? "%y年%#m月%#d日 " : "%y年%#m月%#d日～%#d日 ");
     }
     StoredEntry todo = util_.RepeatToToDoRecord(master, block.size());
-    if (!todo.empty()) DrawToDoText(dc, head, todo.As<ToDoRecord>(), width);
+    if (todo.empty()) return;
+    // A daily to-do is due today, as its line says, not on the dates of its first day.
+    if (master->repeatKind == kRepeatDailyToDo) {
+      RecordDate today = ToRecordDate(LocalDateOf(time(nullptr)));
+      todo.As<ToDoRecord>()->dueFrom = today;
+      todo.As<ToDoRecord>()->dueTo = today;
+    }
+    DrawToDoText(dc, head, todo.As<ToDoRecord>(), width);
     return;
   }
   const auto* todo = block.As<ToDoRecord>();
