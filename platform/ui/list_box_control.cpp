@@ -20,6 +20,7 @@ struct ListBoxState {
   int anchor = -1;
   int top = 0;
   int itemHeight = 0;
+  int columnWidth = 0;  // of a multi-column list; 0: the client width
   bool focused = false;
 };
 
@@ -82,9 +83,23 @@ bool IsSelected(HWND hwnd, const ListBoxState& s, int index) {
   return index == s.current;
 }
 
+bool MultiColumn(HWND hwnd) { return (StyleOf(hwnd) & LBS_MULTICOLUMN) != 0; }
+
+// A multi-column list's lines fill its columns top to bottom, as many rows as fit.
+RECT ColumnItemRect(const RECT& client, const ListBoxState& s, int index) {
+  int height = std::max(s.itemHeight, 1);
+  int rows = std::max(1, int(client.bottom) / height);
+  int width = s.columnWidth > 0 ? s.columnWidth : int(client.right);
+  int place = index - s.top;
+  int column = place >= 0 ? place / rows : -((-place + rows - 1) / rows);
+  int row = place - column * rows;
+  return RECT{column * width, row * height, (column + 1) * width, (row + 1) * height};
+}
+
 RECT ItemRect(HWND hwnd, ListBoxState& s, int index) {
   RECT client;
   GetClientRect(hwnd, &client);
+  if (MultiColumn(hwnd)) return ColumnItemRect(client, s, index);
   int y = 0;
   if (index >= s.top) {
     for (int i = s.top; i < index; ++i) y += HeightOf(hwnd, s, i);
@@ -108,7 +123,7 @@ void Paint(HWND hwnd, ListBoxState& s) {
   COLORREF text = GetTextColor(dc), back = GetBkColor(dc);
   for (int i = s.top; i < s.items.size(); ++i) {
     RECT row = ItemRect(hwnd, s, i);
-    if (row.top >= client.bottom) break;
+    if (row.top >= client.bottom || row.left >= client.right) break;
     bool selected = IsSelected(hwnd, s, i);
     bool caret = s.focused && i == s.current;
     if (OwnerDrawn(style)) {
@@ -177,10 +192,11 @@ LRESULT AddItem(HWND hwnd, ListBoxState& s, int index, LPARAM lParam, bool inser
   return at;
 }
 
-int ItemAt(HWND hwnd, ListBoxState& s, int y) {
+int ItemAt(HWND hwnd, ListBoxState& s, int x, int y) {
+  const bool columns = MultiColumn(hwnd);
   for (int i = s.top; i < s.items.size(); ++i) {
     RECT row = ItemRect(hwnd, s, i);
-    if (y >= row.top && y < row.bottom) return i;
+    if (y >= row.top && y < row.bottom && (!columns || (x >= row.left && x < row.right))) return i;
   }
   return -1;
 }
@@ -359,6 +375,10 @@ LRESULT ListBoxProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
     }
     case LB_GETITEMHEIGHT:
       return HeightOf(hwnd, s, int(wParam));
+    case LB_SETCOLUMNWIDTH:
+      s.columnWidth = int(wParam);
+      Changed(hwnd);
+      return 0;
     case LB_SETITEMHEIGHT:
       if ((style & LBS_OWNERDRAWVARIABLE) && s.items.valid(int(wParam))) s.items[int(wParam)].height = int(LOWORD(lParam));
       else s.itemHeight = int(LOWORD(lParam));
@@ -366,7 +386,7 @@ LRESULT ListBoxProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
       return LB_OKAY;
     case WM_LBUTTONDOWN: {
       SetFocus(hwnd);
-      int index = ItemAt(hwnd, s, GET_Y_LPARAM(lParam));
+      int index = ItemAt(hwnd, s, GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam));
       if (index >= 0) Select(hwnd, s, index, wParam);
       return 0;
     }
@@ -406,6 +426,14 @@ LRESULT ListBoxProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
         case VK_DOWN: index = std::min(s.items.size() - 1, index + 1); break;
         case VK_HOME: index = 0; break;
         case VK_END: index = s.items.size() - 1; break;
+        case VK_SPACE:
+          // The space bar flips the caret line of a multiple-selection list.
+          if ((style & LBS_MULTIPLESEL) && s.items.valid(s.current)) {
+            s.items[s.current].selected = !s.items[s.current].selected;
+            Changed(hwnd);
+            Notify(hwnd, LBN_SELCHANGE);
+          }
+          return 0;
         default: return 0;
       }
       if (index != s.current && s.items.valid(index)) {

@@ -6,7 +6,9 @@
 #include <vector>
 
 #include "platform/base/resources.h"
+#include "platform/ui/dialog.h"
 #include "platform/ui/resource_bitmaps.h"
+#include "schedule/view/stamp_icon_dlg.h"
 #include "schedule/view/stamp_pictures.h"
 #include "schedule/view/todo_line_painter.h"
 
@@ -70,6 +72,7 @@ std::vector<ResourceEntry> Entries() {
   std::vector<ResourceEntry> entries = {
       {RT_GROUP_ICON, MAKEINTRESOURCEA(kLinkMarkIcon), kLinkMarkPng, DWORD(kLinkMarkPng_size)},
       {RT_GROUP_ICON, MAKEINTRESOURCEA(kAlarmMarkIcon), kAlarmMarkPng, DWORD(kAlarmMarkPng_size)},
+      {RT_DIALOG, MAKEINTRESOURCEA(IDD_STAMP_ICONS), StampIconTemplate(), DWORD(sizeof(DialogTemplate))},
   };
   for (int category = 1; category <= kStampCategoryCount; ++category) {
     const int* ids = StampBitmapList(category);
