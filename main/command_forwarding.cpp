@@ -14,8 +14,6 @@ MSG CurrentMessage() {
   return current != nullptr ? *current : MSG{};
 }
 
-constexpr uint16_t kCompanyData = 0x0010;
-
 }  // namespace
 
 void CMainWnd::SendToWindowModules(UINT message, WPARAM wParam, LPARAM scheduleParam, LPARAM addressParam,
@@ -148,19 +146,6 @@ void CMainWnd::OnOutsideProgram(UINT id) {
     }
   }
   RunProgram(type);
-}
-
-void CMainWnd::OnUpdateCompanyData(CCmdUI* ui) {
-  Screen screen = CurrentScreen();
-  if (screen == kInitialScreen) {
-    ui->Enable(FALSE);
-    return;
-  }
-  const void* data = GetDataPrefsPtr();
-  if (data == nullptr) return;
-  PrefsField<uint16_t> kinds[] = {data_prefs::kScheduleKinds, data_prefs::kToDoKinds, data_prefs::kAddressKinds,
-                                  data_prefs::kMemoKinds};
-  ui->SetCheck((GetPrefs(data, kinds[screen - 1]) & kCompanyData) != 0 ? 1 : 0);
 }
 
 void CMainWnd::OnUpdateDataFileCommand(CCmdUI* ui) { ui->Enable(m_dataFileUsable); }

@@ -78,6 +78,7 @@ inline PrefsText RecentFile(int index) { return {kRecentFiles + kRecentFileSize 
 namespace data_prefs {
 inline constexpr PrefsField<int32_t> kShowSecret{84};
 inline constexpr PrefsField<uint16_t> kActiveFunction{100};  // a Screen
+inline constexpr PrefsField<uint16_t> kInitialSplit{102};    // the split partner with no function
 inline constexpr PrefsField<uint16_t> kScheduleKinds{106};   // the data-kind mask of each screen
 inline constexpr PrefsField<uint16_t> kScheduleView{108};
 inline constexpr PrefsField<uint16_t> kScheduleSplit{838};  // the split partner of each screen
