@@ -81,9 +81,11 @@ void CCategoryColorCombo::PreSubclassWindow() {
   const auto* prefs = static_cast<const DataPrefs*>(GetDataPrefsPtr());
   std::vector<COLORREF> used;
   if (prefs != nullptr) {
-    const std::pair<HGLOBAL, uint16_t> tables[] = {{prefs->scheduleCategories, prefs->scheduleCategoryCount},
-                                                   {prefs->periodCategories, prefs->periodCategoryCount},
-                                                   {prefs->todoCategories, prefs->todoCategoryCount}};
+    // Copied out of the packed record before use.
+    const std::pair<HGLOBAL, uint16_t> tables[] = {
+        {HGLOBAL(prefs->scheduleCategories), uint16_t(prefs->scheduleCategoryCount)},
+        {HGLOBAL(prefs->periodCategories), uint16_t(prefs->periodCategoryCount)},
+        {HGLOBAL(prefs->todoCategories), uint16_t(prefs->todoCategoryCount)}};
     for (const auto& [table, count] : tables) {
       LockedBlock block(table);
       const auto* entries = static_cast<const CategoryEntry*>(block.data());
