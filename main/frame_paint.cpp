@@ -100,12 +100,19 @@ void CMainWnd::MarkFirstPaint() {
   if (file != INVALID_HANDLE_VALUE) CloseHandle(file);
 }
 
+LRESULT CMainWnd::OnPaintClock(WPARAM colon, LPARAM) {
+  m_clockColon = BOOL(colon);
+  if (m_clockButton.m_hWnd == 0) return 0;
+  m_clockButton.Invalidate(FALSE);
+  m_clockButton.UpdateWindow();
+  return 0;
+}
+
 void CMainWnd::OnTimer(UINT_PTR id) {
   if (m_previewMode) return;
   switch (id) {
     case kClockTimer: {
       m_blink = !m_blink;
-      if (m_clockButton.m_hWnd != 0) m_clockButton.Invalidate(FALSE);
       const void* app = GetAppPrefsPtr();
       if (app == nullptr || GetPrefs(app, app_prefs::kAutoSave) != 1) break;
       DWORD interval = DWORD(GetPrefs(app, app_prefs::kAutoSaveMinutes)) * 60000;

@@ -8,6 +8,7 @@
 #include "data/settings/program_names.h"
 #include "main/area_dlg.h"
 #include "main/command_ids.h"
+#include "main/date_time_thread.h"
 #include "main/module_messages.h"
 #include "main/prefs_fields.h"
 #include "main/resource_ids.h"
@@ -190,6 +191,7 @@ BEGIN_MESSAGE_MAP(CMainWnd, CFrameWnd)
   ON_MESSAGE(WM_MAIN_RESERVED_5F7, OnIgnoredMessage)
   ON_MESSAGE(WM_MODULE_SCHEDULE_411, OnScheduleRelay)
   ON_MESSAGE(WM_MODULE_RECORDCHANGED, OnRecordChanged)
+  ON_MESSAGE(WM_MAIN_PAINTCLOCK, OnPaintClock)
   ON_MESSAGE(WM_MAIN_CHECKINSTALL, OnCheckInstall)
   ON_MESSAGE(WM_MAIN_GETACTIVEFUNCTION, OnGetActiveFunction)
   ON_MESSAGE(WM_MODULE_GETSENDDATA, OnGetSendData)
