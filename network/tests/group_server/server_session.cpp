@@ -168,21 +168,24 @@ struct GroupServerSession {
         return;
       }
     }
+    // The log-in state changes before the answer goes out: a client that has its answer may
+    // send its next request at once, on another connection this server serves in parallel.
+    if (status == wire::kAccepted && (kind == wire::kLogIn || kind == wire::kLogInAgain || kind == wire::kLogOut)) {
+      std::lock_guard<std::mutex> hold(store.lock);
+      if (kind == wire::kLogOut)
+        store.loggedIn.erase(user);
+      else
+        store.loggedIn.insert(user);
+    }
     if (!SendWord(status) || status != wire::kAccepted) return;
 
     switch (kind) {
       case wire::kLogIn:
-      case wire::kLogInAgain: {
-        std::lock_guard<std::mutex> hold(store.lock);
-        store.loggedIn.insert(user);
-      }
+      case wire::kLogInAgain:
         if (!mailPort && (header.command & 0xF) == wire::kKeepConnection) LogInExchange();
         return;
-      case wire::kLogOut: {
-        std::lock_guard<std::mutex> hold(store.lock);
-        store.loggedIn.erase(user);
+      case wire::kLogOut:
         return;
-      }
       case wire::kDataTransfer:
         DataTransfers();
         return;
