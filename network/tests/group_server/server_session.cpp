@@ -168,14 +168,18 @@ struct GroupServerSession {
         return;
       }
     }
-    // The log-in state changes before the answer goes out: a client that has its answer may
-    // send its next request at once, on another connection this server serves in parallel.
-    if (status == wire::kAccepted && (kind == wire::kLogIn || kind == wire::kLogInAgain || kind == wire::kLogOut)) {
+    // What the status alone answers is done before it goes out: a client that has its answer
+    // may send its next request at once, on another connection this server serves in parallel.
+    bool passwordChanged = false;
+    if (status == wire::kAccepted) {
       std::lock_guard<std::mutex> hold(store.lock);
-      if (kind == wire::kLogOut)
-        store.loggedIn.erase(user);
-      else
-        store.loggedIn.insert(user);
+      if (kind == wire::kLogIn || kind == wire::kLogInAgain) store.loggedIn.insert(user);
+      if (kind == wire::kLogOut) store.loggedIn.erase(user);
+      if (kind == wire::kChangePassword) {
+        auto found = store.passwords.find(user);
+        passwordChanged = found != store.passwords.end() && found->second == password;
+        if (passwordChanged) found->second = Field(header.commandString, sizeof header.commandString);
+      }
     }
     if (!SendWord(status) || status != wire::kAccepted) return;
 
@@ -206,16 +210,9 @@ struct GroupServerSession {
         return;
       }
       case wire::kChangePassword: {
-        bool changed;
-        {
-          std::lock_guard<std::mutex> hold(store.lock);
-          auto found = store.passwords.find(user);
-          changed = found != store.passwords.end() && found->second == password;
-          if (changed) found->second = Field(header.commandString, sizeof header.commandString);
-        }
         // The mail server answers with a result byte; the data server with the status only.
         if (mailPort) {
-          char result = changed ? 0 : static_cast<char>(-2);
+          char result = passwordChanged ? 0 : static_cast<char>(-2);
           SendBlock(std::string(1, result), ServerFault::Phase::kMailAnswer);
           Drain();
         }
