@@ -266,23 +266,107 @@ void CHomeView::DrawItem(LPDRAWITEMSTRUCT item) {
   if ((item->itemState & ODS_FOCUS) != 0) DrawFocusRect(dc, &box);
 }
 
+namespace {
+
+// The panel's month buttons, left to right: id, x from the middle, width, tip.
+struct MonthButton {
+  UINT id;
+  int x;
+  int width;
+  const char* tip;
+};
+constexpr MonthButton kMonthButtons[] = {
+    {kPreviousYear, -87, 20, "前年"}, {kPreviousMonth, -67, 12, "前月"}, {kTodayCommand, -55, 19, "当月"},
+    {kNextMonth, -36, 12, "翌月"},    {kNextYear, -24, 20, "翌年"},
+};
+constexpr int kButtonTop = 4;
+constexpr int kButtonHeight = 17;
+
+// The button's picture: arrows pointing back or on, one or two of them, or a dot for the
+// current month.
+void DrawMonthButtonPicture(HDC dc, UINT id, RECT box, bool pressed) {
+  int shift = pressed ? 1 : 0;
+  int middle = (box.top + box.bottom) / 2 + shift;
+  HBRUSH ink = CreateSolidBrush(RGB(0, 0, 128));
+  HGDIOBJ oldBrush = SelectObject(dc, ink);
+  HGDIOBJ oldPen = SelectObject(dc, GetStockObject(NULL_PEN));
+  auto arrow = [&](int tip, int direction) {
+    POINT points[3] = {{tip, middle}, {tip - 5 * direction, middle - 4}, {tip - 5 * direction, middle + 4}};
+    Polygon(dc, points, 3);
+  };
+  int centre = (box.left + box.right) / 2 + shift;
+  switch (id) {
+    case kPreviousYear: arrow(centre - 5, -1); arrow(centre + 1, -1); break;
+    case kPreviousMonth: arrow(centre - 3, -1); break;
+    case kNextMonth: arrow(centre + 3, 1); break;
+    case kNextYear: arrow(centre - 1, 1); arrow(centre + 5, 1); break;
+    default: Ellipse(dc, centre - 3, middle - 3, centre + 4, middle + 4); break;
+  }
+  SelectObject(dc, oldPen);
+  SelectObject(dc, oldBrush);
+  DeleteObject(ink);
+}
+
+}  // namespace
+
 BEGIN_MESSAGE_MAP(CInitialPanel, CScreenPanel)
   ON_WM_SIZE()
   ON_WM_PAINT()
   ON_WM_SHOWWINDOW()
   ON_WM_TIMER()
-  ON_COMMAND(kInitialViewCommand, OnMonthCommand)
-  ON_COMMAND(kPreviousMonth, OnMonthCommand)
-  ON_COMMAND(kPreviousYear, OnMonthCommand)
-  ON_COMMAND(kNextMonth, OnMonthCommand)
-  ON_COMMAND(kNextYear, OnMonthCommand)
-  ON_COMMAND(kTodayCommand, OnMonthCommand)
+  ON_COMMAND_RANGE(kInitialViewCommand, kInitialViewCommand, OnMonthCommand)
+  ON_COMMAND_RANGE(kPreviousMonth, kPreviousYear, OnMonthCommand)
+  ON_COMMAND_RANGE(kNextMonth, kNextYear, OnMonthCommand)
+  ON_COMMAND_RANGE(kTodayCommand, kTodayCommand, OnMonthCommand)
 END_MESSAGE_MAP()
+
+void CInitialPanel::OnMonthCommand(UINT command) {
+  // A click on a month button comes from the button: the frame moves the date. The same
+  // command from the frame, after it moved the date, shows the new month.
+  const MSG* message = GetCurrentMessage();
+  if (message != nullptr && message->lParam != 0 && command != kInitialViewCommand) {
+    ::SendMessageA(::GetParent(m_hWnd), WM_COMMAND, command, 0);
+    return;
+  }
+  Invalidate();
+}
+
+void CInitialPanel::OnOK() {
+  HWND focus = ::GetFocus();
+  for (const MonthButton& button : kMonthButtons) {
+    if (focus != 0 && focus == ::GetDlgItem(m_hWnd, int(button.id))) ::SendMessageA(::GetParent(m_hWnd), WM_COMMAND, button.id, 0);
+  }
+}
+
+BOOL CInitialPanel::PreTranslateMessage(MSG* msg) {
+  if (msg->message >= WM_MOUSEFIRST && msg->message <= WM_MOUSELAST && ::IsWindow(m_toolTip.m_hWnd)) m_toolTip.RelayEvent(msg);
+  return CScreenPanel::PreTranslateMessage(msg);
+}
+
+void CMonthButton::DrawItem(LPDRAWITEMSTRUCT item) {
+  UINT id = item->CtlID;
+  HDC dc = item->hDC;
+  RECT box = item->rcItem;
+  FillRect(dc, &box, GetSysColorBrush(COLOR_BTNFACE));
+  bool pressed = (item->itemState & ODS_SELECTED) != 0;
+  DrawEdge(dc, &box, pressed ? EDGE_SUNKEN : EDGE_RAISED, BF_RECT);
+  DrawMonthButtonPicture(dc, id, box, pressed);
+  if ((item->itemState & ODS_FOCUS) != 0 || pressed) {
+    RECT focus = box;
+    InflateRect(&focus, -2, -2);
+    DrawFocusRect(dc, &focus);
+  }
+}
 
 BOOL CInitialPanel::OnInitDialog() {
   CScreenPanel::OnInitDialog();
   m_calendar.SubclassDlgItem(IDC_HOME_CALENDAR, this);
   m_view.SubclassDlgItem(IDC_HOME_VIEW, this);
+  m_toolTip.Create(this);
+  for (size_t i = 0; i < std::size(kMonthButtons); ++i) {
+    if (m_buttons[i].SubclassDlgItem(kMonthButtons[i].id, this)) m_toolTip.AddTool(&m_buttons[i], kMonthButtons[i].tip);
+  }
+  m_toolTip.Activate(TRUE);
   m_initialised = TRUE;
   return TRUE;
 }
@@ -300,6 +384,11 @@ void CInitialPanel::OnTimer(UINT_PTR id) { m_view.SendMessage(WM_TIMER, id); }
 void CInitialPanel::OnSize(UINT, int cx, int cy) {
   if (!m_initialised) return;
   int d = cx / 2;
+  for (const MonthButton& button : kMonthButtons) {
+    if (HWND window = ::GetDlgItem(m_hWnd, int(button.id)); window != 0) {
+      ::MoveWindow(window, d + button.x, kButtonTop, button.width, kButtonHeight, TRUE);
+    }
+  }
   m_calendar.MoveWindow(4, 44, d - 2 - 4, cy - 4 - 44);
   m_view.MoveWindow(d + 2, 4, cx - 4 - (d + 2), cy - 8);
 }

@@ -44,10 +44,20 @@ class CHomeView : public CListBox {
   std::vector<HGLOBAL> m_records;  // the item data of the lines
 };
 
+// One of the panel's owner-drawn month buttons: an arrow back or on, two for a year, a dot for
+// the current month.
+class CMonthButton : public CButton {
+ public:
+  void DrawItem(LPDRAWITEMSTRUCT item) override;
+};
+
 class CInitialPanel : public CScreenPanel {
  public:
   CInitialPanel() : CScreenPanel(IDD_INITIAL_PANEL) {}
   BOOL OnInitDialog() override;
+  BOOL PreTranslateMessage(MSG* msg) override;
+  // Enter on one of the month buttons works it.
+  void OnOK() override;
   CHomeView& View() { return m_view; }
   CHomeCalendar& Calendar() { return m_calendar; }
 
@@ -56,11 +66,13 @@ class CInitialPanel : public CScreenPanel {
   void OnPaint();
   void OnShowWindow(BOOL show, UINT status);
   void OnTimer(UINT_PTR id);
-  void OnMonthCommand() { Invalidate(); }
+  void OnMonthCommand(UINT command);
   DECLARE_MESSAGE_MAP()
 
  private:
   CHomeCalendar m_calendar;
   CHomeView m_view;
+  CToolTipCtrl m_toolTip;
+  CMonthButton m_buttons[5];
   BOOL m_initialised = FALSE;
 };

@@ -299,4 +299,44 @@ TEST_F(ModuleEntryTest, TodaysListShowsTimedToDosFromTheirStartAndDailyRepeatsTh
   EXPECT_FALSE(image.empty());
 }
 
+TEST_F(ModuleEntryTest, TheMonthButtonsMoveTheDateThroughTheFrame) {
+  HostedModule module;
+  module.Start();
+  module.SetCurrentDate(2025, 1, 31);
+  module.ShowInitialScreen();
+  HWND panel = GetParent(module.InitialView());
+  struct Press {
+    UINT button;
+    CTime expected;
+  };
+  const Press kPresses[] = {
+      {kNextMonth, CTime(2025, 2, 28, 0, 0, 0)},
+      {kNextYear, CTime(2026, 2, 28, 0, 0, 0)},
+      {kPreviousMonth, CTime(2026, 1, 28, 0, 0, 0)},
+      {kPreviousYear, CTime(2025, 1, 28, 0, 0, 0)},
+  };
+  for (const Press& press : kPresses) {
+    HWND button = GetDlgItem(panel, int(press.button));
+    ASSERT_NE(button, 0u);
+    RECT r;
+    GetClientRect(button, &r);
+    ClickWindow(button, r.right / 2, r.bottom / 2);
+    Pump();
+    EXPECT_EQ(module.CurrentDate(), press.expected.GetTime()) << press.button;
+  }
+  // The calendar and the day list follow the date.
+  EXPECT_EQ(SendMessageA(module.InitialView(), LB_GETCOUNT, 0, 0), 2);
+  HWND calendar = GetDlgItem(panel, 1013);
+  EXPECT_EQ(time_t(SendMessageA(calendar, LB_GETITEMDATA, SendMessageA(calendar, LB_GETCURSEL, 0, 0), 0)),
+            CTime(2025, 1, 28, 0, 0, 0).GetTime());
+  WindowImage image = SnapshotWindow(panel, "schedule_initial_buttons");
+  EXPECT_FALSE(image.empty());
+  // Enter on the focused button of the current month.
+  SetFocus(GetDlgItem(panel, int(kTodayCommand)));
+  PressKey(GetDlgItem(panel, int(kTodayCommand)), VK_RETURN);
+  module.Pump();
+  CTime now = CTime::GetCurrentTime();
+  EXPECT_EQ(module.CurrentDate(), CTime(now.GetYear(), now.GetMonth(), now.GetDay(), 0, 0, 0).GetTime());
+}
+
 }  // namespace
