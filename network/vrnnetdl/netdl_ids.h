@@ -1,0 +1,13 @@
+// Templates and controls of the group dialogs.
+#pragma once
+
+inline constexpr int IDD_GRP_PASSWORD_CONFIRM = 133;
+inline constexpr int IDD_GRP_PASSWORD_CONFIRM2 = 149;
+
+inline constexpr int IDC_GRP_PASSWORD = 1000;
+inline constexpr int IDC_GRP_PASSWORD_LABEL = 1026;
+inline constexpr int IDC_GRP_PROMPT = 1023;
+inline constexpr int IDC_GRP_AFTER_LABEL = 1031;
+inline constexpr int IDC_GRP_AFTER_PASSWORD = 1032;
+inline constexpr int IDC_GRP_BEFORE_PASSWORD = 1033;
+inline constexpr int IDC_GRP_BEFORE_LABEL = 1034;
