@@ -17,7 +17,6 @@ namespace {
 constexpr WPARAM kNoTables = 0;
 constexpr WPARAM kClosing = 0x7FFF;
 constexpr WPARAM kFileOnly = 0xFFFF;
-constexpr WPARAM kGroupTable = 0xFF;
 
 struct TableBlock {
   ULONG_PTR dwData;
@@ -66,7 +65,7 @@ LRESULT CMainWnd::NotifyAlarmProgram(WPARAM flags, BOOL opening) {
   WPARAM openingFlag = opening ? 1 : 0;
   const void* data = GetDataPrefsPtr();
   if (flags != kNoTables && flags != kClosing && flags != kFileOnly && data != nullptr) {
-    if (flags == kGroupTable) {
+    if (flags == kAlarmGroupTable) {
       WPARAM kinds = (WPARAM(GetPrefs(data, data_prefs::kScheduleKinds)) << 16) | GetPrefs(data, data_prefs::kToDoKinds);
       SendTable(alarm, data, kGroupBlock, kinds);
     } else {
