@@ -1,5 +1,6 @@
 // The library's application object and its exports, each in the library's own module state so
 // that its templates are found.
+#include "network/vrnnetdl/grp_select_dlg.h"
 #include "network/vrnnetdl/password_confirm_dlg.h"
 #include "network/vrnnetdl/vrnnetdl.h"
 
@@ -13,6 +14,12 @@ class CNetDlgApp : public CWinApp {
 CNetDlgApp theApp;
 
 }  // namespace
+
+BOOL NetDlgGrpSelect(HWND parent) {
+  AFX_MANAGE_STATE(AfxGetStaticModuleState());
+  CGrpSelectDlg dialog(CWnd::FromHandle(parent));
+  return dialog.DoModal() == IDOK;
+}
 
 BOOL NetDlgGrpPasswordConfirm(HWND parent, int32_t divisionKey, int32_t kind) {
   AFX_MANAGE_STATE(AfxGetStaticModuleState());

@@ -7,16 +7,12 @@
 #include <vector>
 
 #include "data/settings/data_file_password.h"
-#include "data/settings/data_prefs.h"
-#include "data/settings/prefs_handles.h"
 #include "main/dialogs/tests/dialog_test_support.h"
+#include "network/vrnnetdl/tests/group_fixture.h"
 #include "network/vrnnetdl/vrnnetdl.h"
-#include "platform/base/global_memory.h"
 #include "platform/base/modules.h"
 #include "platform/ui/window_snapshot.h"
 #include "testsupport/modal_script.h"
-#include "testsupport/new_data_file.h"
-#include "testsupport/scripted_responder.h"
 
 namespace {
 
@@ -28,53 +24,15 @@ constexpr int IDC_AFTER = 1032;
 constexpr int IDC_BEFORE_LABEL = 1034;
 constexpr int IDC_AFTER_LABEL = 1031;
 
-struct Group {
-  DWORD key;
-  const char* name;
-  const char* connection;  // null: none set
-  const char* update;
-  bool released = false;
-  uint16_t mark = 0;
-};
-
-DivisionInf Entry(const Group& g) {
-  DivisionInf e{};
-  e.key = g.key;
-  e.state = g.mark;
-  std::strncpy(e.name, g.name, sizeof e.name - 1);
-  if (g.connection != nullptr) {
-    e.value46 = 1;
-    DeriveDataFilePassword(g.connection, reinterpret_cast<uint8_t*>(e.text48));
-  }
-  if (g.update != nullptr) {
-    e.value58 = 1;
-    DeriveDataFilePassword(g.update, reinterpret_cast<uint8_t*>(e.text60));
-  }
-  e.reserved77 = g.released ? 1 : 0;
-  return e;
-}
-
-class GroupPasswordTest : public NewDataFileTest {
+class GroupPasswordTest : public GroupFileTest {
  protected:
-  void SetGroups(const std::vector<DivisionInf>& entries) {
-    auto* prefs = static_cast<DataPrefs*>(GetDataPrefsPtr());
-    ASSERT_NE(prefs, nullptr);
-    if (prefs->divisions != 0) GlobalFree(prefs->divisions);
-    HGLOBAL block = GlobalAlloc(GMEM_MOVEABLE | GMEM_ZEROINIT, entries.size() * sizeof(DivisionInf));
-    std::memcpy(GlobalLock(block), entries.data(), entries.size() * sizeof(DivisionInf));
-    GlobalUnlock(block);
-    prefs->divisions = block;
-    prefs->divisionCount = uint16_t(entries.size());
-    prefs->divisionKeyCounter = 9;
-  }
-
   void SetUp() override {
-    NewDataFileTest::SetUp();
+    GroupFileTest::SetUp();
     std::vector<DivisionInf> entries = {
         Entry({3, "営業", "setsuzoku", "kousin"}),
         Entry({4, "経理", nullptr, nullptr}),
-        Entry({5, "総務", nullptr, "soumu", true}),
-        Entry({6, "削除済", nullptr, "sakujo", false, 1}),
+        Entry({.key = 5, .name = "総務", .update = "soumu", .released = true}),
+        Entry({.key = 6, .name = "削除済", .update = "sakujo", .mark = 1}),
         Entry({7, "開発部", nullptr, "123456789"}),
     };
     // As an earlier version stored it: the password itself.
@@ -112,7 +70,6 @@ class GroupPasswordTest : public NewDataFileTest {
     return NetDlgGrpPasswordConfirm(0, int32_t(key), kind);
   }
 
-  ScriptedResponder responder_;
   bool shown_ = false;
   std::string prompt_;
   std::string leftText_ = "(unset)";
