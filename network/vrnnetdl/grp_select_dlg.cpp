@@ -9,16 +9,15 @@
 #include "network/vrnnetdl/group_messages.h"
 #include "network/vrnnetdl/netdl_ids.h"
 #include "network/vrnnetdl/password_confirm_dlg.h"
-#include "network/vrnnetdl/server_name.h"
 #include "platform/base/global_memory.h"
 
 namespace {
 
-DWORD ItemData(uint8_t shown, int index) { return (DWORD(shown) << 16) + DWORD(index); }
+DWORD ShownData(uint8_t shown, int index) { return (DWORD(shown) << 16) + DWORD(index); }
 
 }  // namespace
 
-BEGIN_MESSAGE_MAP(CGrpSelectDlg, CDialog)
+BEGIN_MESSAGE_MAP(CGrpSelectDlg, CGroupListDialog)
   ON_LBN_DBLCLK(IDC_GRP_LIST, OnListDoubleClick)
   ON_LBN_SELCHANGE(IDC_GRP_LIST, OnSelectionChange)
   ON_BN_CLICKED(IDC_GRP_SHOW, OnShow)
@@ -27,80 +26,38 @@ BEGIN_MESSAGE_MAP(CGrpSelectDlg, CDialog)
   ON_BN_CLICKED(IDC_GRP_MOVE_DOWN, OnMoveDown)
 END_MESSAGE_MAP()
 
-CGrpSelectDlg::CGrpSelectDlg(CWnd* owner) : CDialog(IDD_GRP_SELECT, owner) {}
+CGrpSelectDlg::CGrpSelectDlg(CWnd* owner) : CGroupListDialog(IDD_GRP_SELECT, owner, CGrpListBox::Mode::kSelect) {}
 
-CGrpSelectDlg::~CGrpSelectDlg() { FreeCopy(); }
+DWORD_PTR CGrpSelectDlg::ItemData(const DivisionInf& entry, int index) const {
+  return ShownData(entry.onServer, index);
+}
+
+int CGrpSelectDlg::EntryIndexOf(int item) const { return LOWORD(list_.GetItemData(item)); }
+
+std::vector<int> CGrpSelectDlg::DisabledByFailure() const { return {IDC_GRP_SHOW, IDC_GRP_HIDE}; }
 
 BOOL CGrpSelectDlg::OnInitDialog() {
   CDialog::OnInitDialog();
-  list_.SubclassDlgItem(IDC_GRP_LIST, this);
-  list_.SetMode(CGrpListBox::Mode::kSelect);
-  FitListToItems(&list_);
-  if (LoadDivisionList(&lastKey_, &count_, &copy_) != 0) {
-    ShowReadError(this);
+  int first = -1;
+  if (!LoadGroups(&first)) {
     Disable();
     return TRUE;
   }
-  bool added = false;
-  if (count_ != 0) {
-    DivisionInf* entries = Lock();
-    if (entries == nullptr) {
-      ShowReadError(this);
-      Disable();
-      return TRUE;
+  if (first >= 0) {
+    if (DivisionInf* entries = Lock(); entries != nullptr) {
+      ShowGroup(entries[first]);
+      Unlock();
     }
-    list_.ResetContent();
-    int first = -1;
-    for (int i = 0; i < count_; ++i) {
-      if (entries[i].state != kLiveMark) continue;
-      int item = list_.AddString(entries[i].name);
-      list_.SetItemData(item, ItemData(entries[i].onServer, i));
-      if (first < 0) first = i;
-    }
-    added = first >= 0;
-    if (added) ShowGroup(entries[first]);
-    Unlock();
-    list_.SetCurSel(0);
-  }
-  if (!added) {
-    CheckDlgButton(IDC_GRP_SHOW, BST_UNCHECKED);
-    CheckDlgButton(IDC_GRP_HIDE, BST_UNCHECKED);
-    GetDlgItem(IDC_GRP_SHOW)->EnableWindow(FALSE);
-    GetDlgItem(IDC_GRP_HIDE)->EnableWindow(FALSE);
+  } else {
+    UncheckAndDisable(IDC_GRP_SHOW, IDC_GRP_HIDE);
   }
   UpdateMoveButtons();
   return TRUE;
 }
 
-DivisionInf* CGrpSelectDlg::Lock() {
-  return copy_ != 0 ? static_cast<DivisionInf*>(GlobalLock(copy_)) : nullptr;
-}
-
-void CGrpSelectDlg::Unlock() {
-  if (copy_ != 0) GlobalUnlock(copy_);
-}
-
-DivisionInf* CGrpSelectDlg::SelectedEntry(int* item) {
-  *item = list_.GetCurSel();
-  if (*item < 0) return nullptr;
-  int index = LOWORD(list_.GetItemData(*item));
-  DivisionInf* entries = Lock();
-  if (entries == nullptr || index >= count_) {
-    if (entries != nullptr) Unlock();
-    ShowReadError(this);
-    Disable();
-    return nullptr;
-  }
-  return &entries[index];
-}
-
 void CGrpSelectDlg::ShowGroup(const DivisionInf& entry) {
-  BOOL any = list_.GetCount() > 0;
-  GetDlgItem(IDC_GRP_SHOW)->EnableWindow(any);
-  GetDlgItem(IDC_GRP_HIDE)->EnableWindow(any);
-  CheckDlgButton(IDC_GRP_SHOW, entry.onServer != 0 ? BST_CHECKED : BST_UNCHECKED);
-  CheckDlgButton(IDC_GRP_HIDE, entry.onServer != 0 ? BST_UNCHECKED : BST_CHECKED);
-  SetDlgItemText(IDC_GRP_WHERE, RegistrationText(entry.serverNumber).c_str());
+  SetRadios(IDC_GRP_SHOW, IDC_GRP_HIDE, list_.GetCount() > 0, entry.onServer != 0);
+  ShowWhere(entry);
 }
 
 void CGrpSelectDlg::SetShown(int mode) {
@@ -125,7 +82,7 @@ void CGrpSelectDlg::SetShown(int mode) {
       entry->onServer = 1;
     }
   }
-  list_.SetItemData(item, ItemData(entry->onServer, LOWORD(list_.GetItemData(item))));
+  list_.SetItemData(item, ShownData(entry->onServer, EntryIndexOf(item)));
   list_.Invalidate();
   ShowGroup(*entry);
   Unlock();
@@ -205,20 +162,3 @@ void CGrpSelectDlg::OnOK() {
   EndDialog(IDOK);
 }
 
-void CGrpSelectDlg::OnCancel() {
-  FreeCopy();
-  CDialog::OnCancel();
-}
-
-void CGrpSelectDlg::Disable() {
-  FreeCopy();
-  for (int control : {IDOK, IDHELP, IDC_GRP_SHOW, IDC_GRP_HIDE}) {
-    if (CWnd* item = GetDlgItem(control); item != nullptr) item->EnableWindow(FALSE);
-  }
-}
-
-void CGrpSelectDlg::FreeCopy() {
-  if (copy_ != 0) GlobalFree(copy_);
-  copy_ = 0;
-  count_ = 0;
-}

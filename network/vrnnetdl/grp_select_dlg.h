@@ -3,22 +3,20 @@
 // group with a connection password needs that password.
 #pragma once
 
-#include <cstdint>
+#include "network/vrnnetdl/group_list_dialog.h"
 
-#include "data/settings/data_prefs.h"
-#include "network/vrnnetdl/grp_list_box.h"
-#include "platform/afx/afx.h"
-
-class CGrpSelectDlg : public CDialog {
+class CGrpSelectDlg : public CGroupListDialog {
  public:
   explicit CGrpSelectDlg(CWnd* owner);
-  ~CGrpSelectDlg() override;
 
   BOOL OnInitDialog() override;
   void OnOK() override;
-  void OnCancel() override;
 
  protected:
+  DWORD_PTR ItemData(const DivisionInf& entry, int index) const override;
+  int EntryIndexOf(int item) const override;
+  std::vector<int> DisabledByFailure() const override;
+
   void OnListDoubleClick() { SetShown(kToggle); }
   void OnShow() { SetShown(kShow); }
   void OnHide() { SetShown(kHide); }
@@ -29,19 +27,8 @@ class CGrpSelectDlg : public CDialog {
 
  private:
   enum { kToggle = 0, kShow = 1, kHide = 2 };
-  DivisionInf* Lock();
-  void Unlock();
-  // The entry of the selected item, locked; null with no selection or after a failure.
-  DivisionInf* SelectedEntry(int* item);
   void ShowGroup(const DivisionInf& entry);
   void SetShown(int mode);
   void Move(int step);
   void UpdateMoveButtons();
-  void Disable();
-  void FreeCopy();
-
-  CGrpListBox list_;
-  DWORD lastKey_ = 0;
-  uint16_t count_ = 0;
-  HGLOBAL copy_ = 0;
 };

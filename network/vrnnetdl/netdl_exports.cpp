@@ -2,6 +2,7 @@
 // that its templates are found.
 #include "network/vrnnetdl/grp_select_dlg.h"
 #include "network/vrnnetdl/password_confirm_dlg.h"
+#include "network/vrnnetdl/password_release_dlg.h"
 #include "network/vrnnetdl/vrnnetdl.h"
 
 namespace {
@@ -18,6 +19,12 @@ CNetDlgApp theApp;
 BOOL NetDlgGrpSelect(HWND parent) {
   AFX_MANAGE_STATE(AfxGetStaticModuleState());
   CGrpSelectDlg dialog(CWnd::FromHandle(parent));
+  return dialog.DoModal() == IDOK;
+}
+
+BOOL NetDlgGrpPassword(HWND parent) {
+  AFX_MANAGE_STATE(AfxGetStaticModuleState());
+  CGrpPasswordReleaseDlg dialog(CWnd::FromHandle(parent));
   return dialog.DoModal() == IDOK;
 }
 

@@ -22,3 +22,7 @@ inline constexpr int IDC_GRP_HIDE = 1011;
 inline constexpr int IDC_GRP_WHERE = 1033;
 inline constexpr int IDC_GRP_MOVE_UP = 1034;
 inline constexpr int IDC_GRP_MOVE_DOWN = 1035;
+
+inline constexpr int IDD_GRP_PASSWORD_RELEASE = 131;
+inline constexpr int IDC_GRP_WRITABLE = 1006;
+inline constexpr int IDC_GRP_READ_ONLY = 1007;

@@ -57,9 +57,24 @@ const DialogTemplate kSelect = {
     },
     "ＭＳ Ｐゴシック", 9};
 
+const DialogTemplate kRelease = {
+    kModal, 0, 0, 250, 133, "ｸﾞﾙｰﾌﾟﾊﾟｽﾜｰﾄﾞの解除",
+    {
+        {IDC_GRP_LIST, "ListBox", "", kGroupList, 7, 7, 130, 119},
+        {kStatic, "Button", "ｸﾞﾙｰﾌﾟ情報", BS_GROUPBOX, 144, 7, 99, 66},
+        {IDC_GRP_WHERE, "Static", "", SS_LEFT | SS_NOPREFIX, 151, 20, 88, 8},
+        {IDC_GRP_WRITABLE, "Button", "書き込み可能(&W)", BS_AUTORADIOBUTTON | WS_GROUP | WS_TABSTOP, 151, 36, 88, 10},
+        {IDC_GRP_READ_ONLY, "Button", "書き込み不可(&N)", BS_AUTORADIOBUTTON, 151, 52, 88, 10},
+        {IDOK, "Button", "OK", BS_DEFPUSHBUTTON | WS_TABSTOP | WS_GROUP, 195, 78, 48, 14},
+        {IDCANCEL, "Button", "ｷｬﾝｾﾙ", BS_PUSHBUTTON | WS_TABSTOP, 195, 95, 48, 14},
+        {IDHELP, "Button", "ﾍﾙﾌﾟ(&H)", BS_PUSHBUTTON | WS_TABSTOP, 195, 112, 48, 14},
+    },
+    "ＭＳ Ｐゴシック", 9};
+
 const ModuleResources kResources(
     {
         {RT_DIALOG, MAKEINTRESOURCEA(IDD_GRP_SELECT), &kSelect, sizeof kSelect},
+        {RT_DIALOG, MAKEINTRESOURCEA(IDD_GRP_PASSWORD_RELEASE), &kRelease, sizeof kRelease},
         {RT_GROUP_ICON, MAKEINTRESOURCEA(IDI_GRP_WRITABLE), kWritableIcon, kWritableIcon_size},
         {RT_GROUP_ICON, MAKEINTRESOURCEA(IDI_GRP_SHOWN), kShownIcon, kShownIcon_size},
         {RT_DIALOG, MAKEINTRESOURCEA(IDD_GRP_PASSWORD_CONFIRM), &kConfirm, sizeof kConfirm},

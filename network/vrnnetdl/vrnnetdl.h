@@ -8,6 +8,8 @@
 
 // Whose data is shown, and the order of the groups.
 VRN_API BOOL NetDlgGrpSelect(HWND parent);
+// Which groups may be written without their update password.
+VRN_API BOOL NetDlgGrpPassword(HWND parent);
 // The password of the group with the division key: kind 1 its connection password, any other
 // its update password. TRUE at once when the group needs none; FALSE when it is not there.
 VRN_API BOOL NetDlgGrpPasswordConfirm(HWND parent, int32_t divisionKey, int32_t kind);
