@@ -127,3 +127,9 @@ inline constexpr int IDC_JUMP_TITLE = 2706;
 inline constexpr int IDC_JUMP_DATE = 2705;
 inline constexpr int IDC_JUMP_CATEGORY = 2703;
 inline constexpr int IDC_JUMP_GO = 2700;
+
+// The function-button order.
+inline constexpr unsigned IDD_BUTTON_ORDER = 269;
+inline constexpr int IDC_BUTTON_LIST = 1098;
+inline constexpr int IDC_BUTTON_UP = 1099;
+inline constexpr int IDC_BUTTON_DOWN = 1100;

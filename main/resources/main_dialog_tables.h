@@ -13,6 +13,8 @@ inline ResourceEntry DialogEntry(unsigned id, const DialogTemplate* dialog) {
 std::vector<ResourceEntry> PasswordDialogResources();
 // The version information and the date range of desk mail.
 std::vector<ResourceEntry> RangeAndVersionDialogResources();
+// The function-button order.
+std::vector<ResourceEntry> ButtonOrderDialogResources();
 // The jump dialog.
 std::vector<ResourceEntry> JumpDialogResources();
 // The user information dialog.

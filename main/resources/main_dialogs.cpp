@@ -4,7 +4,7 @@
 std::vector<ResourceEntry> MainDialogResources() {
   std::vector<ResourceEntry> entries;
   for (auto part : {PasswordDialogResources(), PrefsDialogResources(), ConvertDialogResources(), UserInfoDialogResources(),
-                    RangeAndVersionDialogResources(), JumpDialogResources()}) {
+                    RangeAndVersionDialogResources(), JumpDialogResources(), ButtonOrderDialogResources()}) {
     for (ResourceEntry& entry : part) entries.push_back(std::move(entry));
   }
   return entries;
