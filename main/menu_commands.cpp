@@ -5,9 +5,11 @@
 #include "data/settings/prefs_handles.h"
 #include "main/command_ids.h"
 #include "main/dialogs/convert_dlg.h"
+#include "main/dialogs/jump_dlg.h"
 #include "main/dialogs/password_dlg.h"
 #include "main/dialogs/prefs_dlg.h"
 #include "main/dialogs/user_info_dlg.h"
+#include "main/dialogs/version_info_dlg.h"
 #include "main/main_app.h"
 #include "main/main_wnd.h"
 #include "main/module_messages.h"
@@ -79,10 +81,6 @@ class LibraryExport {
 };
 
 }  // namespace
-
-void CMainWnd::TellNotAvailableYet() {
-  MessageBoxA(m_hWnd, "この機能は、まだ使用できません。", GetAppTitle(), MB_OK | MB_ICONINFORMATION);
-}
 
 UINT CMainWnd::RunImportExport(int type) {
   LibraryExport library(m_hWnd, kImportExportLibrary, "FileImportExport");
@@ -156,9 +154,13 @@ void CMainWnd::OnConvertUnits() {
   dialog.DoModal();
 }
 
-// The dialogs of these commands are not part of the program yet.
-void CMainWnd::OnJump() { TellNotAvailableYet(); }
-void CMainWnd::OnVersionInformation() { TellNotAvailableYet(); }
+void CMainWnd::OnJump() {
+  // One jump dialog for the frame's life; its window comes and goes.
+  if (m_jumpDialog == nullptr) m_jumpDialog = std::make_unique<CJumpDlg>();
+  m_jumpDialog->Open(this);
+}
+
+void CMainWnd::OnVersionInformation() { CVersionInfoDlg::Show(AfxGetResourceHandle()); }
 
 void CMainWnd::ShowHelp(UINT command, ULONG_PTR data) {
   auto* app = dynamic_cast<CMainApp*>(AfxGetApp());
