@@ -247,8 +247,12 @@ TEST_F(LogicalFile, AnOpenTellsWhichFileIsMissing) {
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.removed) + (c.damageParameters ? " damaged" : "") + (c.fillTable ? " full" : ""));
     ASSERT_EQ(IsamBuild(base.c_str(), 10, 0), 0);
-    if (*c.removed != '\0') ASSERT_TRUE(DeleteFileA(File(c.removed).c_str()));
-    if (c.damageParameters) ASSERT_TRUE(WriteWholeFile(File(".par"), ReadWholeFile(File(".par")).substr(0, 300)));
+    if (*c.removed != '\0') {
+      ASSERT_TRUE(DeleteFileA(File(c.removed).c_str()));
+    }
+    if (c.damageParameters) {
+      ASSERT_TRUE(WriteWholeFile(File(".par"), ReadWholeFile(File(".par")).substr(0, 300)));
+    }
     std::vector<SHORT> held(c.fillTable ? kLogicalFileSlots : 0);
     for (SHORT& slot : held) ASSERT_EQ(IsamOpen(other.c_str(), 0, &slot), 0);
     SHORT slot = 5;
