@@ -16,6 +16,7 @@
 #include "platform/base/native_path.h"
 #include "platform/ui/file_dialog.h"
 #include "platform/ui/ui.h"
+#include "platform/ui/window_snapshot.h"
 #include "testsupport/scripted_responder.h"
 
 namespace {
@@ -263,6 +264,34 @@ TEST_F(FileCommandsTest, NewAsksToSaveAndStartsAnUnnamedFile) {
     if (call.message == WM_COMMAND && LOWORD(call.wParam) == ID_FILE_NEW_DATA) toldNew = true;
   }
   EXPECT_TRUE(toldNew);
+}
+
+TEST_F(FileCommandsTest, ASaveShowsWhatItDoesInTheStatusStripWhileItRuns) {
+  Start();
+  SaveAs(scratch_.Path("shown.VR4"));
+  SetFileDirty(99, 1);
+  // The first write of the save looks at the frame as the user sees it then.
+  std::string activity;
+  bool barShown = false;
+  WindowImage during;
+  SetFileFaultHook([&](const FileCall& call) {
+    if (call.operation == FileOperation::Write && during.empty()) {
+      HWND strip = ::GetDlgItem(hwnd(), ID_STATUS_STRIP);
+      char text[128] = {};
+      if (strip != 0) ::GetWindowTextA(strip, text, sizeof text);
+      activity = text;
+      barShown = strip != 0 && ::GetWindow(strip, GW_CHILD) != 0 && ::IsWindowVisible(::GetWindow(strip, GW_CHILD));
+      during = SnapshotWindow(hwnd(), "vornap4_saving");
+    }
+    return FileFault{};
+  });
+  Command(ID_FILE_SAVE_DATA);
+  SetFileFaultHook({});
+  EXPECT_EQ(activity, "shown.VR4をｾｰﾌﾞ中...");
+  EXPECT_TRUE(barShown);
+  EXPECT_FALSE(during.empty());
+  EXPECT_EQ(::GetDlgItem(hwnd(), ID_STATUS_STRIP), 0u) << "the display ends with the save";
+  EXPECT_FALSE(GetFileDirty(99));
 }
 
 }  // namespace
