@@ -7,7 +7,7 @@
 #include "platform/base/global_memory.h"
 
 CGroupListDialog::CGroupListDialog(UINT templateId, CWnd* owner, CGrpListBox::Mode mode)
-    : CDialog(templateId, owner), mode_(mode) {}
+    : CGrpHelpDialog(templateId, owner), mode_(mode) {}
 
 CGroupListDialog::~CGroupListDialog() { FreeCopy(); }
 

@@ -7,10 +7,11 @@
 
 #include "data/settings/data_prefs.h"
 #include "platform/base/global_memory.h"
+#include "network/vrnnetdl/grp_help_dialog.h"
 #include "network/vrnnetdl/grp_list_box.h"
 #include "platform/afx/afx.h"
 
-class CGroupListDialog : public CDialog {
+class CGroupListDialog : public CGrpHelpDialog {
  public:
   CGroupListDialog(UINT templateId, CWnd* owner, CGrpListBox::Mode mode);
   ~CGroupListDialog() override;

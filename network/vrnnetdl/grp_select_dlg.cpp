@@ -15,6 +15,8 @@ namespace {
 
 DWORD ShownData(uint8_t shown, int index) { return (DWORD(shown) << 16) + DWORD(index); }
 
+const DWORD kHelpPairs[] = {IDC_GRP_SHOW, 4031, IDC_GRP_HIDE, 4032, IDC_GRP_LIST, 4030, IDC_GRP_MOVE_UP, 4036, IDC_GRP_MOVE_DOWN, 4037, 0, 0};
+
 }  // namespace
 
 BEGIN_MESSAGE_MAP(CGrpSelectDlg, CGroupListDialog)
@@ -33,6 +35,8 @@ DWORD_PTR CGrpSelectDlg::ItemData(const DivisionInf& entry, int index) const {
 }
 
 int CGrpSelectDlg::EntryIndexOf(int item) const { return LOWORD(list_.GetItemData(item)); }
+
+const DWORD* CGrpSelectDlg::HelpPairs() const { return kHelpPairs; }
 
 std::vector<int> CGrpSelectDlg::DisabledByFailure() const { return {IDC_GRP_SHOW, IDC_GRP_HIDE}; }
 

@@ -16,6 +16,8 @@ class CGrpSelectDlg : public CGroupListDialog {
   DWORD_PTR ItemData(const DivisionInf& entry, int index) const override;
   int EntryIndexOf(int item) const override;
   std::vector<int> DisabledByFailure() const override;
+  DWORD HelpContext() const override { return 8770; }
+  const DWORD* HelpPairs() const override;
 
   void OnListDoubleClick() { SetShown(kToggle); }
   void OnShow() { SetShown(kShow); }

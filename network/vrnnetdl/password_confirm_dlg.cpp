@@ -11,6 +11,7 @@
 namespace {
 
 constexpr int kConnectionPassword = 1;
+const DWORD kHelpPairs[] = {IDC_GRP_PASSWORD, 4010, IDC_GRP_PASSWORD_LABEL, 4010, IDC_GRP_PROMPT, DWORD(-1), 0, 0};
 constexpr char kPrompt[] = "ｸﾞﾙｰﾌﾟ「%s」のﾊﾟｽﾜｰﾄﾞを入力して下さい。";
 constexpr char kRemovePrompt[] =
     "設定されているﾊﾟｽﾜｰﾄﾞを入力して下さい。\nＯＫﾎﾞﾀﾝを押すとﾊﾟｽﾜｰﾄﾞは解除されます。";
@@ -37,17 +38,19 @@ void LimitPassword(CWnd* dialog, int control) {
 
 CGrpPasswordConfirmDlg::CGrpPasswordConfirmDlg(CWnd* owner, const char password[kGroupPasswordSize],
                                                const char* name)
-    : CDialog(IDD_GRP_PASSWORD_CONFIRM, owner), mode_(Mode::kRelease), name_(name) {
+    : CGrpHelpDialog(IDD_GRP_PASSWORD_CONFIRM, owner), mode_(Mode::kRelease), name_(name) {
   std::memcpy(password_, password, kGroupPasswordSize);
 }
 
 CGrpPasswordConfirmDlg::CGrpPasswordConfirmDlg(CWnd* owner, const char password[kGroupPasswordSize])
-    : CDialog(IDD_GRP_PASSWORD_CONFIRM, owner), mode_(Mode::kRemove) {
+    : CGrpHelpDialog(IDD_GRP_PASSWORD_CONFIRM, owner), mode_(Mode::kRemove) {
   std::memcpy(password_, password, kGroupPasswordSize);
 }
 
 CGrpPasswordConfirmDlg::CGrpPasswordConfirmDlg(CWnd* owner, DWORD divisionKey, int kind)
-    : CDialog(IDD_GRP_PASSWORD_CONFIRM, owner), mode_(Mode::kKey), key_(divisionKey), kind_(kind) {}
+    : CGrpHelpDialog(IDD_GRP_PASSWORD_CONFIRM, owner), mode_(Mode::kKey), key_(divisionKey), kind_(kind) {}
+
+const DWORD* CGrpPasswordConfirmDlg::HelpPairs() const { return kHelpPairs; }
 
 CGrpPasswordConfirmDlg::~CGrpPasswordConfirmDlg() { explicit_bzero(password_, sizeof password_); }
 
@@ -115,7 +118,9 @@ bool LookupGroup(DWORD divisionKey, std::string* name, char password[kGroupPassw
 }
 
 CGrpPasswordConfirm2Dlg::CGrpPasswordConfirm2Dlg(CWnd* owner, DWORD afterKey, DWORD beforeKey)
-    : CDialog(IDD_GRP_PASSWORD_CONFIRM2, owner), afterKey_(afterKey), beforeKey_(beforeKey) {}
+    : CGrpHelpDialog(IDD_GRP_PASSWORD_CONFIRM2, owner), afterKey_(afterKey), beforeKey_(beforeKey) {}
+
+const DWORD* CGrpPasswordConfirm2Dlg::HelpPairs() const { return kHelpPairs; }
 
 CGrpPasswordConfirm2Dlg::~CGrpPasswordConfirm2Dlg() {
   explicit_bzero(after_.password, sizeof after_.password);

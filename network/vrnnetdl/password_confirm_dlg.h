@@ -6,9 +6,10 @@
 #include <string>
 
 #include "network/vrnnetdl/group_passwords.h"
+#include "network/vrnnetdl/grp_help_dialog.h"
 #include "platform/afx/afx.h"
 
-class CGrpPasswordConfirmDlg : public CDialog {
+class CGrpPasswordConfirmDlg : public CGrpHelpDialog {
  public:
   // Release: the group's password field and name.
   CGrpPasswordConfirmDlg(CWnd* owner, const char password[kGroupPasswordSize], const char* name);
@@ -25,6 +26,9 @@ class CGrpPasswordConfirmDlg : public CDialog {
   BOOL OnInitDialog() override;
   void OnOK() override;
 
+ protected:
+  const DWORD* HelpPairs() const override;
+
  private:
   enum class Mode { kRelease, kRemove, kKey };
   Mode mode_;
@@ -34,7 +38,7 @@ class CGrpPasswordConfirmDlg : public CDialog {
   std::string name_;
 };
 
-class CGrpPasswordConfirm2Dlg : public CDialog {
+class CGrpPasswordConfirm2Dlg : public CGrpHelpDialog {
  public:
   CGrpPasswordConfirm2Dlg(CWnd* owner, DWORD afterKey, DWORD beforeKey);
   ~CGrpPasswordConfirm2Dlg() override;
@@ -43,6 +47,9 @@ class CGrpPasswordConfirm2Dlg : public CDialog {
   INT_PTR DoModal() override;
   BOOL OnInitDialog() override;
   void OnOK() override;
+
+ protected:
+  const DWORD* HelpPairs() const override;
 
  private:
   struct Group {

@@ -9,6 +9,8 @@
 
 namespace {
 
+const DWORD kHelpPairs[] = {IDC_GRP_WRITABLE, 4051, IDC_GRP_READ_ONLY, 4052, IDC_GRP_LIST, 4050, 0, 0};
+
 bool Writable(const DivisionInf& entry) { return entry.reserved77 != 0 || entry.value58 == 0; }
 
 }  // namespace
@@ -40,6 +42,8 @@ int CGrpPasswordReleaseDlg::EntryIndexOf(int item) const {
   GlobalUnlock(copy_);
   return found;
 }
+
+const DWORD* CGrpPasswordReleaseDlg::HelpPairs() const { return kHelpPairs; }
 
 std::vector<int> CGrpPasswordReleaseDlg::DisabledByFailure() const { return {IDC_GRP_WRITABLE, IDC_GRP_READ_ONLY}; }
 

@@ -16,6 +16,8 @@ class CGrpPasswordReleaseDlg : public CGroupListDialog {
   DWORD_PTR ItemData(const DivisionInf& entry, int index) const override;
   int EntryIndexOf(int item) const override;
   std::vector<int> DisabledByFailure() const override;
+  DWORD HelpContext() const override { return 8780; }
+  const DWORD* HelpPairs() const override;
 
   void OnListDoubleClick() { SetReleased(kToggle); }
   void OnWritable() { SetReleased(kWritable); }

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "main/dialogs/tests/dialog_test_support.h"
+#include "network/vrnnetdl/grp_help_dialog.h"
 #include "network/vrnnetdl/server_name.h"
 #include "network/vrnnetdl/tests/group_fixture.h"
 #include "network/vrnnetdl/vrnnetdl.h"
@@ -224,6 +225,23 @@ TEST_F(GroupSelectTest, AListLongerThanItsBlockIsNotReadAndOnlyCancelActs) {
   EXPECT_EQ(responder_.asked()[0].caption, "警告");
   EXPECT_EQ(Prefs()->divisionCount, 40) << "left for the data library to judge";
   Prefs()->divisionCount = 5;
+}
+
+TEST_F(GroupSelectTest, HelpComesFromTheProgramsHelpFile) {
+  ModalScript script({[&] {
+    HWND d = FindDialog(kCaption);
+    ClickControl(d, IDHELP);
+    // F1 on the list asks for its topic from the same file.
+    ::SetFocus(List(d));
+    PressKey(List(d), VK_F1);
+  }, [&] { ClickControl(FindDialog(kCaption), IDCANCEL); }});
+  EXPECT_FALSE(NetDlgGrpSelect(0));
+  // No help file is installed beside the test programs: the help library names the one asked.
+  const std::string missing = "ﾌｧｲﾙ[" + GetHelpFilePath() + "]が見つかりません。";
+  ASSERT_EQ(responder_.asked().size(), 2u);
+  EXPECT_EQ(responder_.asked()[0].text, missing);
+  EXPECT_EQ(responder_.asked()[1].text, missing);
+  EXPECT_NE(GetHelpFilePath().find("/bin/vornap.chm"), std::string::npos) << GetHelpFilePath();
 }
 
 TEST(ServerName, OnlyATildeAndEightCharactersAtTheEndAreCut) {
