@@ -2,11 +2,12 @@
 
 #include <QClipboard>
 #include <QGuiApplication>
-#include <QThread>
+
+#include "platform/ui/message_queue.h"
 
 bool DesktopClipboardReachable() {
   auto* app = qobject_cast<QGuiApplication*>(QCoreApplication::instance());
-  return app != nullptr && QThread::currentThread() == app->thread();
+  return app != nullptr && OnQtThread();
 }
 
 bool DesktopClipboardIsTheSystems() {

@@ -5,7 +5,6 @@
 #include <QInputMethod>
 #include <QInputMethodEvent>
 #include <QInputMethodQueryEvent>
-#include <QThread>
 #include <QWidget>
 #include <cstring>
 #include <vector>
@@ -18,6 +17,7 @@
 #include "platform/ui/input_context.h"
 #include "platform/ui/input_method.h"
 #include "platform/ui/message_loop.h"
+#include "platform/ui/message_queue.h"
 #include "platform/ui/window.h"
 #include "platform/ui/window_lifetime.h"
 
@@ -140,7 +140,7 @@ class InputMethodGate : public QObject {
 
 void InputMethodStateChanged() {
   QCoreApplication* application = QCoreApplication::instance();
-  if (qobject_cast<QApplication*>(application) == nullptr || QThread::currentThread() != application->thread()) return;
+  if (qobject_cast<QApplication*>(application) == nullptr || !OnQtThread()) return;
   static InputMethodGate* gate = nullptr;
   if (gate == nullptr) {
     gate = new InputMethodGate;

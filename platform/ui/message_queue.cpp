@@ -5,7 +5,7 @@
 #include <QApplication>
 #include <QCursor>
 #include <QEvent>
-#include <QThread>
+#include <atomic>
 #include <chrono>
 #include <map>
 #include <vector>
@@ -37,10 +37,6 @@ thread_local bool keyMessageRetrieved = false;
 
 const QEvent::Type kWakeEvent = QEvent::Type(QEvent::registerEventType());
 
-bool OnQtThread() {
-  QCoreApplication* app = QCoreApplication::instance();
-  return app != nullptr && QThread::currentThread() == app->thread();
-}
 
 void ProcessSentMessages(ThreadQueue& queue);
 void DispatchPostedAtOnce(ThreadQueue& queue);
@@ -208,6 +204,17 @@ DWORD MessageTickCount() {
   using namespace std::chrono;
   return DWORD(duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count());
 }
+
+namespace {
+// The thread that made the application: Qt runs its start-up routines there. Qt is not asked
+// which thread is current, as that makes it adopt every thread of ours that posts a message,
+// and a detached thread still ending as the program exits would leave its records behind.
+std::atomic<std::thread::id> qtThread;
+void RememberQtThread() { qtThread = std::this_thread::get_id(); }
+}  // namespace
+Q_COREAPP_STARTUP_FUNCTION(RememberQtThread)
+
+bool OnQtThread() { return QCoreApplication::instance() != nullptr && std::this_thread::get_id() == qtThread.load(); }
 
 namespace {
 // The application EnsureApplication made; none when the program made its own.

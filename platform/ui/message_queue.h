@@ -27,6 +27,8 @@ inline constexpr BYTE kAltDown = 4;
 BYTE CurrentKeyModifiers();
 // Whether this thread has retrieved any key message yet.
 bool KeyMessageRetrieved();
+// Whether this is the thread of the program's Qt application (none: false).
+bool OnQtThread();
 
 struct SentMessage {
   HWND hwnd = 0;

@@ -2,7 +2,6 @@
 
 #include <QApplication>
 #include <QPointer>
-#include <QThread>
 #include <atomic>
 #include <cstdio>
 #include <cstring>
@@ -13,6 +12,7 @@
 #include "platform/base/text_encoding.h"
 #include "platform/ui/icon_object.h"
 #include "platform/ui/message_loop.h"
+#include "platform/ui/message_queue.h"
 #include "platform/ui/notify_icon_tray.h"
 #include "platform/ui/window_lifetime.h"
 #include "platform/ui/window_messages.h"
@@ -60,7 +60,7 @@ template <class Work>
 void OnGuiThread(Work work) {
   QCoreApplication* app = QCoreApplication::instance();
   if (app == nullptr) return;
-  if (QThread::currentThread() == app->thread()) {
+  if (OnQtThread()) {
     work();
   } else {
     QMetaObject::invokeMethod(app, work, Qt::QueuedConnection);
