@@ -18,6 +18,16 @@ void PaintTree(const std::shared_ptr<Window>& window) {
   }
 }
 
+// What lies outside the window's region is not the window's: transparent in the picture.
+void ClearOutsideRegion(QImage* image, const QRegion& region) {
+  for (int y = 0; y < image->height(); ++y) {
+    auto* line = reinterpret_cast<QRgb*>(image->scanLine(y));
+    for (int x = 0; x < image->width(); ++x) {
+      if (!region.contains(QPoint(x, y))) line[x] = 0;
+    }
+  }
+}
+
 // The client area, or the whole window with its non-client area.
 QImage Render(HWND hwnd, bool whole) {
   std::shared_ptr<Window> window = FindWindowObject(hwnd);
@@ -27,7 +37,9 @@ QImage Render(HWND hwnd, bool whole) {
   PaintTree(window);
   QWidget* shown = whole ? window->Outer() : window->widget.data();
   if (shown == nullptr) return QImage();  // the painting above may have destroyed the window
-  return shown->grab().toImage().convertToFormat(QImage::Format_RGB32);
+  QImage image = shown->grab().toImage().convertToFormat(QImage::Format_ARGB32);
+  if (window->hasRegion) ClearOutsideRegion(&image, window->region.translated(-shown->mapTo(window->Outer(), QPoint(0, 0))));
+  return image;
 }
 
 WindowImage ToWindowImage(const QImage& image) {
