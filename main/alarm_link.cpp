@@ -4,11 +4,12 @@
 #include <string>
 
 #include "data/core/data_extensions.h"
+#include "data/settings/app_prefs.h"
+#include "data/settings/data_prefs.h"
 #include "data/settings/prefs_handles.h"
 #include "data/settings/program_names.h"
 #include "main/main_wnd.h"
 #include "main/module_messages.h"
-#include "main/prefs_fields.h"
 #include "platform/base/global_memory.h"
 
 namespace {
@@ -20,24 +21,24 @@ constexpr WPARAM kGroupTable = 0xFF;
 
 struct TableBlock {
   ULONG_PTR dwData;
-  PrefsField<uint16_t> count;
-  PrefsField<uint32_t> handle;
+  uint16_t DataPrefs::*count;
+  HGLOBAL DataPrefs::*handle;
   DWORD entrySize;
   WPARAM bit;
 };
 
 constexpr TableBlock kCategoryTables[] = {
-    {0x10000, {562}, {564}, 80, 1},
-    {0x20000, {572}, {574}, 80, 2},
-    {0x30000, {880}, {882}, 80, 4},
+    {0x10000, &DataPrefs::scheduleCategoryCount, &DataPrefs::scheduleCategories, 80, 1},
+    {0x20000, &DataPrefs::periodCategoryCount, &DataPrefs::periodCategories, 80, 2},
+    {0x30000, &DataPrefs::todoCategoryCount, &DataPrefs::todoCategories, 80, 4},
 };
-constexpr TableBlock kGroupBlock = {0xFF0000, data_prefs::kGroupCount, data_prefs::kGroups, 90, 0};
+constexpr TableBlock kGroupBlock = {0xFF0000, &DataPrefs::divisionCount, &DataPrefs::divisions, 90, 0};
 
 // Sends one table; a table without a block goes as an empty block. Only what lies inside the
 // table's block is sent.
-LRESULT SendTable(HWND alarm, const void* data, const TableBlock& table, WPARAM wParam) {
-  uint16_t count = GetPrefs(data, table.count);
-  HGLOBAL handle = GetPrefs(data, table.handle);
+LRESULT SendTable(HWND alarm, const DataPrefs* data, const TableBlock& table, WPARAM wParam) {
+  uint16_t count = data->*table.count;
+  HGLOBAL handle = data->*table.handle;
   COPYDATASTRUCT block{table.dwData, 0, nullptr};
   void* locked = handle != 0 ? GlobalLock(handle) : nullptr;
   if (locked != nullptr) {
@@ -59,10 +60,10 @@ LRESULT CMainWnd::NotifyAlarmProgram(WPARAM flags, BOOL opening) {
   HWND alarm = FindWindowA(nullptr, alarmTitle);
   if (alarm == 0) return 0;
   WPARAM openingFlag = opening ? 1 : 0;
-  const void* data = GetDataPrefsPtr();
+  const auto* data = static_cast<const DataPrefs*>(GetDataPrefsPtr());
   if (flags != kNoTables && flags != kClosing && flags != kFileOnly && data != nullptr) {
     if (flags == kGroupTable) {
-      WPARAM kinds = (WPARAM(GetPrefs(data, data_prefs::kScheduleKinds)) << 16) | GetPrefs(data, data_prefs::kToDoKinds);
+      WPARAM kinds = (WPARAM(data->scheduleDivisionFlags) << 16) | data->todoDivisionFlags;
       SendTable(alarm, data, kGroupBlock, kinds);
     } else {
       for (const TableBlock& table : kCategoryTables) {
@@ -70,11 +71,11 @@ LRESULT CMainWnd::NotifyAlarmProgram(WPARAM flags, BOOL opening) {
       }
     }
   }
-  const void* app = GetAppPrefsPtr();
-  if (app == nullptr || PrefsTextAt(app, app_prefs::kDataFileName)[0] == '\0') return 0;
+  const auto* app = static_cast<const AppPrefs*>(GetAppPrefsPtr());
+  if (app == nullptr || app->dataFileName[0] == '\0') return 0;
   char extension[8] = {};
-  GetDataExt(PrefsTextAt(app, app_prefs::kDataFileName), extension);
-  std::string path = std::string(PrefsTextAt(app, app_prefs::kDataFolder)) + PrefsTextAt(app, app_prefs::kDataFileName) +
+  GetDataExt(app->dataFileName, extension);
+  std::string path = std::string(app->dataFolder) + app->dataFileName +
                      extension;
   COPYDATASTRUCT block{ULONG_PTR(flags & 0xFFFF), DWORD(path.size() + 1), path.data()};
   return SendMessageA(alarm, WM_COPYDATA, openingFlag, reinterpret_cast<LPARAM>(&block));

@@ -7,13 +7,13 @@
 #include "data/core/file_error.h"
 #include "data/core/data_extensions.h"
 #include "data/core/record_type_numbers.h"
+#include "data/settings/app_prefs.h"
 #include "data/settings/prefs_handles.h"
 #include "data/store/data_file_ops.h"
 #include "data/store/record_bookkeeping.h"
 #include "main/command_ids.h"
 #include "main/main_app.h"
 #include "main/main_wnd.h"
-#include "main/prefs_fields.h"
 #include "platform/base/cp932.h"
 #include "platform/base/files.h"
 #include "platform/base/folders.h"
@@ -69,9 +69,9 @@ void ErrorBox(HWND owner, const CString& text, UINT extra = 0) {
 }  // namespace
 
 std::string CMainWnd::DataFilePath() const {
-  const void* app = GetAppPrefsPtr();
+  const auto* app = static_cast<const AppPrefs*>(GetAppPrefsPtr());
   if (app == nullptr) return {};
-  return std::string(PrefsTextAt(app, app_prefs::kDataFolder)) + PrefsTextAt(app, app_prefs::kDataFileName) + "." +
+  return std::string(app->dataFolder) + app->dataFileName + "." +
          m_extension;
 }
 
@@ -116,7 +116,7 @@ void CMainWnd::OpenNewDataFile(HWND progress, int from, int to) {
 }
 
 void CMainWnd::OpenStartupFile() {
-  void* app = GetAppPrefsPtr();
+  auto* app = static_cast<AppPrefs*>(GetAppPrefsPtr());
   bool windowsDriveHadSpace = CheckDiskSpace(SystemPath(ConfigFolder()).c_str());
   auto* program = dynamic_cast<CMainApp*>(AfxGetApp());
   std::string commandLine = program != nullptr ? program->m_commandLine : std::string();
@@ -124,7 +124,7 @@ void CMainWnd::OpenStartupFile() {
     SetExtension(kCurrentExtension);
     ResetFileExtension();
     OpenNewDataFile(0, 0, 0);
-    if (app != nullptr) PrefsTextAt(app, app_prefs::kDataFileName)[0] = '\0';
+    if (app != nullptr) app->dataFileName[0] = '\0';
   };
   if (app == nullptr) {
     startNew();
@@ -153,21 +153,21 @@ void CMainWnd::OpenStartupFile() {
     }
     std::string folder = commandLine.substr(0, separator + 1);
     std::string name = commandLine.substr(separator + 1, commandLine.size() - separator - 1 - extension.size() - 1);
-    std::strncpy(PrefsTextAt(app, app_prefs::kDataFolder), folder.c_str(), app_prefs::kDataFolder.size - 1);
-    char* storedName = PrefsTextAt(app, app_prefs::kDataFileName);
-    std::strncpy(storedName, name.c_str(), app_prefs::kDataFileName.size - 5);
+    std::strncpy(app->dataFolder, folder.c_str(), sizeof app->dataFolder - 1);
+    char* storedName = app->dataFileName;
+    std::strncpy(storedName, name.c_str(), sizeof app->dataFileName - 5);
     SetDataExt(storedName, ("." + extension).c_str());
     SetExtension(extension);
     AddRecentFile();
   }
 
-  char* storedName = PrefsTextAt(app, app_prefs::kDataFileName);
+  char* storedName = app->dataFileName;
   if (storedName[0] == '\0') {
     startNew();
     return;
   }
   if (commandLine.empty()) {
-    std::string recent = PrefsTextAt(app, app_prefs::RecentFile(0));
+    std::string recent = app->recentFiles[0];
     char stored[5] = {};
     GetDataExt(storedName, stored);
     SetExtension(recent.size() > 3 ? recent.substr(recent.size() - 3) : std::string(stored[0] == '.' ? stored + 1 : stored));
@@ -203,7 +203,7 @@ void CMainWnd::OpenStartupFile() {
     break;
   }
   ResetFileExtension();
-  if (windowsDriveHadSpace) CheckDiskSpace(PrefsTextAt(app, app_prefs::kDataFolder));
+  if (windowsDriveHadSpace) CheckDiskSpace(app->dataFolder);
 }
 
 void CMainWnd::ShowOpenError(int32_t error, const char* name, const char* extension, HWND owner) {
@@ -239,8 +239,8 @@ void CMainWnd::ShowOpenError(int32_t error, const char* name, const char* extens
 
 void CMainWnd::ReportDataFile() const {
   // For the person who started the program from a terminal: where the data lives.
-  const void* app = GetAppPrefsPtr();
-  bool named = app != nullptr && PrefsTextAt(app, app_prefs::kDataFileName)[0] != '\0';
+  const auto* app = static_cast<const AppPrefs*>(GetAppPrefsPtr());
+  bool named = app != nullptr && app->dataFileName[0] != '\0';
   if (named) {
     std::printf("vornap4: data file %s\n", NativePath(DataFilePath().c_str()).c_str());
   } else {
@@ -250,8 +250,8 @@ void CMainWnd::ReportDataFile() const {
 }
 
 void CMainWnd::AnnounceDataFile() {
-  const void* app = GetAppPrefsPtr();
-  const char* name = app != nullptr ? PrefsTextAt(app, app_prefs::kDataFileName) : "";
+  const auto* app = static_cast<const AppPrefs*>(GetAppPrefsPtr());
+  const char* name = app != nullptr ? app->dataFileName : "";
   LPARAM progress = LPARAM(m_progressBar.m_hWnd);
   CString title = CString(GetAppTitle()) + " - ";
   if (name[0] != '\0') {
@@ -265,9 +265,9 @@ void CMainWnd::AnnounceDataFile() {
 }
 
 void CMainWnd::OnFileSave() {
-  void* app = GetAppPrefsPtr();
+  auto* app = static_cast<AppPrefs*>(GetAppPrefsPtr());
   if (!m_dataFileUsable || app == nullptr) return;
-  if (std::strcmp(m_extension, kCurrentExtension) != 0 || PrefsTextAt(app, app_prefs::kDataFileName)[0] == '\0') {
+  if (std::strcmp(m_extension, kCurrentExtension) != 0 || app->dataFileName[0] == '\0') {
     OnFileSaveAs();
     return;
   }
@@ -297,7 +297,7 @@ void CMainWnd::OnFileSave() {
         break;
       default:
         text.Format("%s.%sのデータファイルの書き込み中にエラーが発生しました。(内部ｺｰﾄﾞ=%d)",
-                    PrefsTextAt(app, app_prefs::kDataFileName), m_extension, int(error));
+                    app->dataFileName, m_extension, int(error));
         break;
     }
     ErrorBox(m_hWnd, text);
@@ -328,31 +328,31 @@ BOOL CMainWnd::SaveModified() {
 }
 
 void CMainWnd::AddRecentFile() {
-  void* app = GetAppPrefsPtr();
-  if (app == nullptr || PrefsTextAt(app, app_prefs::kDataFileName)[0] == '\0') return;
+  auto* app = static_cast<AppPrefs*>(GetAppPrefsPtr());
+  if (app == nullptr || app->dataFileName[0] == '\0') return;
   std::string path = DataFilePath();
   // Paths keep their case: on this platform two spellings are two files.
   RemoveRecentFile(path.c_str());
-  for (int i = app_prefs::kRecentFileCount - 1; i > 0; --i) {
-    std::memcpy(PrefsTextAt(app, app_prefs::RecentFile(i)), PrefsTextAt(app, app_prefs::RecentFile(i - 1)),
-                app_prefs::kRecentFileSize);
+  for (int i = kRecentFileCount - 1; i > 0; --i) {
+    std::memcpy(app->recentFiles[i], app->recentFiles[i - 1],
+                sizeof app->recentFiles[0]);
   }
-  char* first = PrefsTextAt(app, app_prefs::RecentFile(0));
-  std::memset(first, 0, app_prefs::kRecentFileSize);
-  std::strncpy(first, path.c_str(), app_prefs::kRecentFileSize - 1);
+  char* first = app->recentFiles[0];
+  std::memset(first, 0, sizeof app->recentFiles[0]);
+  std::strncpy(first, path.c_str(), sizeof app->recentFiles[0] - 1);
 }
 
 void CMainWnd::RemoveRecentFile(const char* path) {
-  void* app = GetAppPrefsPtr();
+  auto* app = static_cast<AppPrefs*>(GetAppPrefsPtr());
   if (app == nullptr) return;
-  for (int i = 0; i < app_prefs::kRecentFileCount; ++i) {
-    if (std::strcmp(PrefsTextAt(app, app_prefs::RecentFile(i)), path) != 0) continue;
-    for (int j = i; j + 1 < app_prefs::kRecentFileCount; ++j) {
-      std::memcpy(PrefsTextAt(app, app_prefs::RecentFile(j)), PrefsTextAt(app, app_prefs::RecentFile(j + 1)),
-                  app_prefs::kRecentFileSize);
+  for (int i = 0; i < kRecentFileCount; ++i) {
+    if (std::strcmp(app->recentFiles[i], path) != 0) continue;
+    for (int j = i; j + 1 < kRecentFileCount; ++j) {
+      std::memcpy(app->recentFiles[j], app->recentFiles[j + 1],
+                  sizeof app->recentFiles[0]);
     }
-    std::memset(PrefsTextAt(app, app_prefs::RecentFile(app_prefs::kRecentFileCount - 1)), 0,
-                app_prefs::kRecentFileSize);
+    std::memset(app->recentFiles[kRecentFileCount - 1], 0,
+                sizeof app->recentFiles[0]);
     return;
   }
 }

@@ -4,9 +4,14 @@
 
 #include <vector>
 
+#include "platform/base/resources.h"
 #include "platform/ui/window_messages.h"
+#include "testsupport/icon_images.h"
 
 namespace {
+
+// The module's own icon, which the host shows on the buttons of its entries.
+const ModuleResources kResources({{RT_GROUP_ICON, MAKEINTRESOURCEA(1), kBlueIcon32, sizeof kBlueIcon32}});
 
 std::vector<RecordedCall>& Calls() {
   static std::vector<RecordedCall> calls;
