@@ -1,9 +1,14 @@
 // A data file of a long-time user's size (10,000 addresses, 50,000 schedule entries, 2,000
-// memos) opened, read, searched, changed and saved through the library's data-file calls.
-// The file is built once; each workload starts from it. Records are written as programs write
-// them (WriteDBRecord: type opened and released per call, key issued, time stamped). Every line
-// reports the process's peak resident memory so far.
+// memos) opened, read, searched, changed and saved through the library's data-file calls, set
+// up as on a desktop: the data file on disk, the runtime and working folders on tmpfs
+// ($XDG_RUNTIME_DIR, else /dev/shm), backup and fast-save modes as a user has them by default.
+// Beside open and save, a plain copy and a durable copy (write, fsync, rename, folder sync) of
+// the same bytes. The file is built once and kept; every repetition, and every iteration that
+// changes it, starts again from those bytes, so that --benchmark_repetitions repeats each
+// figure. Records are written as programs write them (WriteDBRecord: type opened and released
+// per call, key issued, time stamped). Every line reports the process's peak resident memory.
 #include <benchmark/benchmark.h>
+#include <fcntl.h>
 #include <stdlib.h>
 #include <sys/resource.h>
 #include <unistd.h>
@@ -41,11 +46,55 @@ std::string& DataPath() {
   return path;
 }
 
+// The bytes of the data file as built; each workload starts from them.
+std::string& Pristine() {
+  static std::string bytes;
+  return bytes;
+}
+
+std::string& FastRoot() {
+  static std::string root;
+  return root;
+}
+
 void Check(bool done, const char* step) {
   if (done) return;
   std::fprintf(stderr, "%s failed: file error %d\n", step, GetFileError());
   std::exit(1);
 }
+
+std::string ReadBytes(const std::string& path) {
+  std::string bytes;
+  FILE* file = std::fopen(path.c_str(), "rb");
+  Check(file != nullptr, "read");
+  char chunk[1 << 16];
+  for (size_t n; (n = std::fread(chunk, 1, sizeof chunk, file)) > 0;) bytes.append(chunk, n);
+  std::fclose(file);
+  return bytes;
+}
+
+// Writes all of `bytes` to `path`; with `durable`, synced and moved into place under the
+// name as a careful program replaces a file: write, fsync, rename, folder sync.
+void WriteBytes(const std::string& path, const std::string& bytes, bool durable) {
+  std::string target = durable ? path + ".new" : path;
+  int fd = open(target.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+  Check(fd >= 0, "copy");
+  for (size_t done = 0; done < bytes.size();) {
+    ssize_t n = write(fd, bytes.data() + done, bytes.size() - done);
+    Check(n > 0, "copy");
+    done += static_cast<size_t>(n);
+  }
+  if (durable) Check(fsync(fd) == 0, "copy sync");
+  close(fd);
+  if (!durable) return;
+  Check(std::rename(target.c_str(), path.c_str()) == 0, "copy rename");
+  int folder = open(std::filesystem::path(path).parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  Check(folder >= 0 && fsync(folder) == 0, "folder sync");
+  close(folder);
+}
+
+// Puts the data file back as it was built (not timed by the callers).
+void Restore() { WriteBytes(DataPath() + ".VR4", Pristine(), false); }
 
 void ReportPeakMemory(benchmark::State& state) {
   rusage usage{};
@@ -98,15 +147,25 @@ void FindByKey(int type, int more) {
   if (hit != 0) GlobalFree(hit);
 }
 
+// The runtime and working folders where a desktop has them: on tmpfs.
+std::string MakeFastRoot() {
+  const char* runtime = std::getenv("XDG_RUNTIME_DIR");
+  std::string base = runtime != nullptr && *runtime != '\0' ? runtime : "/dev/shm";
+  std::string root = base + "/vrn-datafile-bench-XXXXXX";
+  if (mkdtemp(root.data()) == nullptr) std::exit(1);
+  setenv("VRN_RUNTIME_DIR", (root + "/runtime").c_str(), 1);
+  setenv("VRN_TEMP_DIR", (root + "/temp").c_str(), 1);
+  return root;
+}
+
 void BuildFile() {
   std::string root = std::filesystem::temp_directory_path().string() + "/vrn-datafile-bench-XXXXXX";
   if (mkdtemp(root.data()) == nullptr) std::exit(1);
   setenv("VRN_TEST_ROOT", root.c_str(), 1);
+  FastRoot() = MakeFastRoot();
   DataPath() = root + "/data";
   Check(InitDBFile(0) != FALSE, "start");
   ResetFileExtension();
-  SetBackupMode(0);
-  SetFastSaveMode(1);
   Library().ownerWindow = static_cast<HWND>(0x4d1);
   Check(CreateDBFile(kNewUnnamedFile, nullptr, 0, 0, 100) != FALSE, "create");
   Check(OpenDBFile(kNewUnnamedFile, nullptr, 1, 0, 0, 100) == 1, "open new");
@@ -116,11 +175,13 @@ void BuildFile() {
   WriteRecords(kMemoType, kFirstSerial, kMemos);
   Check(SaveDBFile(kAllTypes, DataPath().c_str(), 0, 0, 100) != FALSE, "first save");
   Close();
-  std::fprintf(stderr, "data file: %llu bytes\n",
-               static_cast<unsigned long long>(std::filesystem::file_size(DataPath() + ".VR4")));
+  Pristine() = ReadBytes(DataPath() + ".VR4");
+  std::fprintf(stderr, "data file: %zu bytes in %s; runtime and working folders in %s\n", Pristine().size(),
+               root.c_str(), FastRoot().c_str());
 }
 
 void BM_Open(benchmark::State& state) {
+  Restore();
   for (auto _ : state) {
     Open();
     state.PauseTiming();
@@ -130,13 +191,13 @@ void BM_Open(benchmark::State& state) {
   ReportPeakMemory(state);
 }
 
-// Opening a type for its first record: unpacking it from the container, then one find.
-void BM_FirstRead(benchmark::State& state) {
+// Opening the file and reading a first record of a type, which unpacks the type from the
+// container.
+void BM_OpenAndFirstRead(benchmark::State& state) {
   int type = static_cast<int>(state.range(0));
+  Restore();
   for (auto _ : state) {
-    state.PauseTiming();
     Open();
-    state.ResumeTiming();
     FindByKey(type, 0);
     state.PauseTiming();
     Close();
@@ -145,8 +206,17 @@ void BM_FirstRead(benchmark::State& state) {
   ReportPeakMemory(state);
 }
 
+// The data file's bytes copied to another file of its folder, without syncing.
+void BM_PlainCopy(benchmark::State& state) {
+  std::string copy = DataPath() + ".copy";
+  for (auto _ : state) WriteBytes(copy, ReadBytes(DataPath() + ".VR4"), false);
+  std::filesystem::remove(copy);
+  ReportPeakMemory(state);
+}
+
 // A find by key and the next 99 hits, on an unpacked type.
 void BM_Find(benchmark::State& state) {
+  Restore();
   Open();
   FindByKey(kScheduleType, 0);
   for (auto _ : state) FindByKey(kScheduleType, 99);
@@ -154,43 +224,60 @@ void BM_Find(benchmark::State& state) {
   ReportPeakMemory(state);
 }
 
-// 100 new schedule entries.
+// 100 new schedule entries per iteration on the unpacked type; per_record is one write.
 void BM_Write(benchmark::State& state) {
+  Restore();
   Open();
+  FindByKey(kScheduleType, 0);
   DWORD serial = kFirstSerial + kSchedules;
   for (auto _ : state) {
     WriteRecords(kScheduleType, serial, 100);
     serial += 100;
   }
-  Close();
+  Close();  // without saving: the next repetition writes the same records again
+  state.counters["per_record"] =
+      benchmark::Counter(static_cast<double>(state.iterations()) * 100, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
   ReportPeakMemory(state);
 }
 
 // One schedule entry changed, then the whole file saved: fast save (argument 1) packs the one
-// unpacked type and copies the rest; a full save (0) unpacks and compacts every type.
+// unpacked type and copies the rest; a full save (0) unpacks and compacts every type. Each
+// iteration saves the file as it was built plus that one entry.
 void BM_Save(benchmark::State& state) {
   SetFastSaveMode(static_cast<int>(state.range(0)));
-  std::string original = DataPath() + ".orig";
-  std::filesystem::copy_file(DataPath() + ".VR4", original, std::filesystem::copy_options::overwrite_existing);
-  Open();
   DWORD serial = kFirstSerial + kSchedules + 500000;
   for (auto _ : state) {
     state.PauseTiming();
-    WriteRecords(kScheduleType, serial++, 1);
+    Restore();
+    Open();
+    WriteRecords(kScheduleType, serial, 1);
     state.ResumeTiming();
     Check(SaveDBFile(kAllTypes, DataPath().c_str(), 0, 0, 100) != FALSE, "save");
+    state.PauseTiming();
+    Close();
+    state.ResumeTiming();
   }
-  Close();
-  std::filesystem::copy_file(original, DataPath() + ".VR4", std::filesystem::copy_options::overwrite_existing);
-  SetFastSaveMode(1);
+  Restore();
+  SetFastSaveMode(-1);  // back to following the preferences
+  ReportPeakMemory(state);
+}
+
+// The data file's bytes written to a new file, synced, renamed over a file beside the data
+// file and the folder synced: what a save cannot do with less.
+void BM_DurableCopy(benchmark::State& state) {
+  std::string copy = DataPath() + ".durable";
+  for (auto _ : state) WriteBytes(copy, Pristine(), true);
+  std::filesystem::remove(copy);
   ReportPeakMemory(state);
 }
 
 BENCHMARK(BM_Open)->Unit(benchmark::kMillisecond)->Iterations(5);
-BENCHMARK(BM_FirstRead)->Arg(kScheduleType)->Arg(kAddressType)->Arg(kMemoType)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_OpenAndFirstRead)->Arg(kScheduleType)->Arg(kAddressType)->Arg(kMemoType)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_PlainCopy)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_Find)->Unit(benchmark::kMicrosecond)->Iterations(200);
 BENCHMARK(BM_Write)->Unit(benchmark::kMillisecond)->Iterations(20);
 BENCHMARK(BM_Save)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_DurableCopy)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 }  // namespace
 
@@ -202,5 +289,6 @@ int main(int argc, char** argv) {
   TerminateDBFile();
   std::error_code ignored;
   std::filesystem::remove_all(std::filesystem::path(DataPath()).parent_path(), ignored);
+  std::filesystem::remove_all(FastRoot(), ignored);
   return 0;
 }

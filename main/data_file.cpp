@@ -1,5 +1,5 @@
-// The frame's data file: the one it opens or creates at start-up, saving it, the question
-// before it is given up, and the recent-file list.
+// The frame's data file at start-up, the data-library calls that make and open one, the open
+// errors, and what the modules and the window title are told of a newly current file.
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -13,6 +13,7 @@
 #include "data/store/record_bookkeeping.h"
 #include "main/command_ids.h"
 #include "main/main_app.h"
+#include "main/data_file_errors.h"
 #include "main/main_wnd.h"
 #include "platform/base/cp932.h"
 #include "platform/base/files.h"
@@ -20,53 +21,48 @@
 #include "platform/base/native_path.h"
 #include "platform/base/tick_count.h"
 
+using namespace data_file;
+
 namespace {
 
-constexpr char kCurrentExtension[] = "VR4";
-constexpr const char* kDataExtensions[] = {"VR4", "VR3", "VRN", "VMC", "VA4", "BK4", "BKD"};
 constexpr int kStartupRetries = 300;
 constexpr DWORD kRetryMs = 1000;
 
-// File errors of the data library's open and save calls.
-constexpr int32_t kNoError = 0;
-constexpr int32_t kFileNotFound = 2;
-constexpr int32_t kPathNotFound = 3;
-constexpr int32_t kMissingDataFile = -604;
-constexpr int32_t kWriteProtected = 19;
-constexpr int32_t kDriveNotReady = 21;
-constexpr int32_t kDiskFull = 112;
-constexpr int32_t kDiskFullEngine = -315;
-constexpr int32_t kDiskFullHost = 1101;
-constexpr int32_t kDiskFullLargeObjects = -225;
-constexpr int32_t kNotADataFile = -1;
+bool PathExists(const std::string& path) { return GetFileAttributesA(path.c_str()) != INVALID_FILE_ATTRIBUTES; }
+
+}  // namespace
+
+namespace data_file {
 
 bool IsDataExtension(const std::string& extension) {
+  static constexpr const char* kDataExtensions[] = {"VR4", "VR3", "VRN", "VMC", "VA4", "BK4", "BKD"};
   for (const char* known : kDataExtensions) {
     if (strcasecmp(extension.c_str(), known) == 0) return true;
   }
   return false;
 }
 
-bool IsSeparator(char c) { return c == '\\' || c == '/'; }
-
-// The last separator of a code page 932 path; the second byte of a double-byte character such
-// as 予 or 表 is the byte of "\" and is not one.
 size_t LastSeparator(const std::string& path) {
   size_t found = std::string::npos;
   for (size_t at = 0; at < path.size(); at += size_t(Cp932CharLength(path.c_str() + at))) {
-    if (IsSeparator(path[at])) found = at;
+    if (path[at] == '\\' || path[at] == '/') found = at;
   }
   return found;
 }
 
-bool PathExists(const std::string& path) { return GetFileAttributesA(path.c_str()) != INVALID_FILE_ATTRIBUTES; }
-
-void ErrorBox(HWND owner, const CString& text, UINT extra = 0) {
-  MessageBeep(MB_ICONEXCLAMATION);
-  MessageBoxA(owner, text, "ｴﾗｰ", MB_OK | MB_ICONEXCLAMATION | extra);
+std::string ExtensionOf(const std::string& path) {
+  size_t dot = path.find_last_of('.');
+  size_t separator = LastSeparator(path);
+  if (dot == std::string::npos || (separator != std::string::npos && dot < separator)) return {};
+  return path.substr(dot + 1);
 }
 
-}  // namespace
+void ErrorBox(HWND owner, const char* text, UINT extraStyle) {
+  MessageBeep(MB_ICONEXCLAMATION);
+  MessageBoxA(owner, text, "ｴﾗｰ", MB_OK | MB_ICONEXCLAMATION | extraStyle);
+}
+
+}  // namespace data_file
 
 std::string CMainWnd::DataFilePath() const {
   const auto* app = static_cast<const AppPrefs*>(GetAppPrefsPtr());
@@ -137,11 +133,8 @@ void CMainWnd::OpenStartupFile() {
     }
     char full[MAX_PATH] = {};
     if (GetFullPathNameA(commandLine.c_str(), sizeof full, full, nullptr) < sizeof full) commandLine = full;
-    size_t dot = commandLine.find_last_of('.');
     size_t separator = LastSeparator(commandLine);
-    std::string extension = dot != std::string::npos && (separator == std::string::npos || dot > separator)
-                                ? commandLine.substr(dot + 1)
-                                : std::string();
+    std::string extension = ExtensionOf(commandLine);
     if (!IsDataExtension(extension) || separator == std::string::npos) {
       RemoveRecentFile(commandLine.c_str());
       CString text;
@@ -191,8 +184,8 @@ void CMainWnd::OpenStartupFile() {
     int32_t error = GetFileError();
     // Another program of the system still holds the file: try again each second.
     if (error == kNoError && PathExists(path) && attempt < kStartupRetries) {
-      while (GetTickCount() - began < kRetryMs) {
-      }
+      DWORD spent = GetTickCount() - began;
+      if (spent < kRetryMs) Sleep(kRetryMs - spent);
       continue;
     }
     ShowOpenError(error, name.c_str(), m_extension, 0);
@@ -264,95 +257,3 @@ void CMainWnd::AnnounceDataFile() {
   SetWindowText(title);
 }
 
-void CMainWnd::OnFileSave() {
-  auto* app = static_cast<AppPrefs*>(GetAppPrefsPtr());
-  if (!m_dataFileUsable || app == nullptr) return;
-  if (std::strcmp(m_extension, kCurrentExtension) != 0 || app->dataFileName[0] == '\0') {
-    OnFileSaveAs();
-    return;
-  }
-  SetExtension(kCurrentExtension);
-  m_saveFailed = FALSE;
-  CWaitCursor wait;
-  SendCommandToWindowModules(ID_FILE_SAVE_DATA);
-  SetFileExtension(m_extension);
-  std::string path = DataFilePath();
-  if (!SaveDBFile(kAllTypes, path.c_str(), 0, 0, 100)) {
-    m_saveFailed = TRUE;
-    int32_t error = GetFileError();
-    CString text;
-    switch (error) {
-      case kWriteProtected:
-        text = "ディスクがロックされています。\n保存を行う場合は、書き込み禁止を解除するか、”名前を付けて保存...”を用いて、"
-               "他のディスクに保存してください。";
-        break;
-      case kDriveNotReady:
-        text.Format("%cドライブにアクセスできません。\n%cドライブを確認してください。", path[0], path[0]);
-        break;
-      case kDiskFull:
-      case kDiskFullHost:
-      case kDiskFullEngine:
-      case kDiskFullLargeObjects:
-        text = "ディスクに十分な空き容量がありません。\n不必要なファイルを削除してディスク容量を確保した後に実行してください。";
-        break;
-      default:
-        text.Format("%s.%sのデータファイルの書き込み中にエラーが発生しました。(内部ｺｰﾄﾞ=%d)",
-                    app->dataFileName, m_extension, int(error));
-        break;
-    }
-    ErrorBox(m_hWnd, text);
-  }
-  ResetFileExtension();
-  m_lastAutoSave = m_lastSync = GetTickCount();
-  AddRecentFile();
-}
-
-void CMainWnd::OnFileSaveAs() {
-  // Choosing a new name is not offered yet: the file keeps its changes, as a cancelled
-  // choice would leave it.
-  m_saveFailed = TRUE;
-}
-
-BOOL CMainWnd::SaveModified() {
-  SendCommandToWindowModules(ID_FILE_SAVE_DATA);
-  if (!GetFileDirty(kAllTypes)) return TRUE;
-  switch (MessageBoxA(m_hWnd, "保存しますか？", GetAppTitle(), MB_YESNOCANCEL | MB_ICONQUESTION)) {
-    case IDCANCEL:
-      return FALSE;
-    case IDYES:
-      OnFileSave();
-      return !GetFileDirty(kAllTypes) && !m_saveFailed;
-    default:
-      return TRUE;
-  }
-}
-
-void CMainWnd::AddRecentFile() {
-  auto* app = static_cast<AppPrefs*>(GetAppPrefsPtr());
-  if (app == nullptr || app->dataFileName[0] == '\0') return;
-  std::string path = DataFilePath();
-  // Paths keep their case: on this platform two spellings are two files.
-  RemoveRecentFile(path.c_str());
-  for (int i = kRecentFileCount - 1; i > 0; --i) {
-    std::memcpy(app->recentFiles[i], app->recentFiles[i - 1],
-                sizeof app->recentFiles[0]);
-  }
-  char* first = app->recentFiles[0];
-  std::memset(first, 0, sizeof app->recentFiles[0]);
-  std::strncpy(first, path.c_str(), sizeof app->recentFiles[0] - 1);
-}
-
-void CMainWnd::RemoveRecentFile(const char* path) {
-  auto* app = static_cast<AppPrefs*>(GetAppPrefsPtr());
-  if (app == nullptr) return;
-  for (int i = 0; i < kRecentFileCount; ++i) {
-    if (std::strcmp(app->recentFiles[i], path) != 0) continue;
-    for (int j = i; j + 1 < kRecentFileCount; ++j) {
-      std::memcpy(app->recentFiles[j], app->recentFiles[j + 1],
-                  sizeof app->recentFiles[0]);
-    }
-    std::memset(app->recentFiles[kRecentFileCount - 1], 0,
-                sizeof app->recentFiles[0]);
-    return;
-  }
-}

@@ -109,7 +109,7 @@ void CMainWnd::OnTimer(UINT_PTR id) {
       DWORD interval = DWORD(app->autoSaveMinutes) * 60000;
       if (interval == 0 || GetTickCount() - m_lastAutoSave < interval) break;
       m_lastAutoSave = GetTickCount();
-      if (GetFileDirty(kAllTypes) && IsWindowEnabled()) PostMessage(WM_COMMAND, ID_FILE_SAVE_DATA);
+      if (GetFileDirty(kAllTypes) && IsWindowEnabled() && !m_saveAsBusy) PostMessage(WM_COMMAND, ID_FILE_SAVE_DATA);
       break;
     }
     case kFirstScreenTimer:

@@ -117,10 +117,18 @@ class CMainWnd : public CFrameWnd {
   // The connected server's name; empty while not connected.
   const std::string& ConnectedServer() const { return m_connectedServer; }
 
-  // Data files (data_file.cpp).
+  // Data files (data_file.cpp, file_commands.cpp, recent_files.cpp).
   BOOL SaveModified();
+  void OnFileNew();
+  void OnFileOpen();
   void OnFileSave();
   void OnFileSaveAs();
+  // Opens recent file 1 to 4 (commands 32981 to 32984).
+  void OnRecentFile(UINT id);
+  // Whether a save failed or Save As was cancelled since the last save began.
+  BOOL SaveFailed() const { return m_saveFailed; }
+  // The extension of the current data file ("VR4" for the current format).
+  const char* DataFileExtension() const { return m_extension; }
   // The path of the current data file (code page 932), from the application preferences.
   std::string DataFilePath() const;
   // The command forwarded to the address book while that call runs (0 otherwise).
@@ -218,6 +226,18 @@ class CMainWnd : public CFrameWnd {
   void ShowOpenError(int32_t error, const char* name, const char* extension, HWND owner);
   void AddRecentFile();
   void RemoveRecentFile(const char* path);
+  // Open for the Open command and the recent files, once the chosen file's folder, name and
+  // extension are stored.
+  void OpenChosenFile();
+  // Stores a chosen path as the current data file's folder, name and extension.
+  void StoreDataFilePath(const std::string& path);
+  // The windows of the loaded on-demand modules learn that another data file is current.
+  void TellOnDemandModules();
+  // The messages of a failed save; `general` is the text when no particular cause is known.
+  void ShowSaveError(int32_t error, const std::string& path, const CString& general);
+  // The progress display of the file commands: an activity text and a bar in the status strip.
+  void BeginFileProgress(const char* text);
+  void EndFileProgress();
 
   // Creation (frame_create.cpp).
   void CreateFrameControls();
@@ -332,6 +352,8 @@ class CMainWnd : public CFrameWnd {
   DWORD m_lastSync = 0;
   BOOL m_dataFileUsable = TRUE;
   BOOL m_saveFailed = FALSE;
+  // Set while the Save As dialog is up; auto-save waits for it.
+  BOOL m_saveAsBusy = FALSE;
   BOOL m_initialScreen = FALSE;
   BOOL m_firstInitialScreen = TRUE;
   BOOL m_created = FALSE;

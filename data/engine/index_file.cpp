@@ -41,17 +41,28 @@ SHORT ReadHead(IsamIndexFile& f) {
   return 0;
 }
 
-// Reads the selected key record; -124 when the read fails or the record cannot be sound.
+// Reads the selected key record, or takes it from the records kept while nobody else wrote
+// the file; -124 when the read fails or the record cannot be sound.
 SHORT ReadKeyRecord(IsamIndexFile& f) {
+  if (!IsamFileUnchanged(f.handleSlot)) {
+    f.knownKeyRecords.reset();
+    IsamNoteFileSeen(f.handleSlot);
+  }
   KeyRecord record;
-  if (IsamReadFile(f.handleSlot, KeyRecordOffset(f.selectedKey), &record, sizeof record))
+  if (f.knownKeyRecords[f.selectedKey]) {
+    record = f.keyRecords[f.selectedKey];
+  } else if (IsamReadFile(f.handleSlot, KeyRecordOffset(f.selectedKey), &record, sizeof record)) {
+    IsamForgetFileSeen(f.handleSlot);
     return kIdxReadFailed;
+  }
   DWORD root = record.root;
   WORD duplicates = record.duplicates;
   WORD height = record.height;
   if (root != 0 && (!IsamIsNodeOffset(root) || height < 1 || height > kMaxTreeLevels ||
                     duplicates > 1))
     return kIdxReadFailed;
+  f.keyRecords[f.selectedKey] = record;
+  f.knownKeyRecords.set(f.selectedKey);
   f.root = root;
   f.duplicates = root ? duplicates : 0;
   f.height = root ? height : 0;
@@ -202,6 +213,8 @@ SHORT IsamIndexRefresh(SHORT slot, int drop) {
   IsamIndexFile* f = IsamIndexLookup(slot);
   if (!f) return -1;
   if (f->mode & kIsamExclusive) return 0;
+  // Another process may have changed the nodes on the way to the current entry.
+  f->pathAtCurrent = false;
   if (ReadHead(*f) || ReadKeyRecord(*f)) return IsamIndexFail(kIdxHeadReadFailed);
   if (drop) IsamDropCachedNodes(-1);
   return 0;
@@ -225,7 +238,11 @@ SHORT IsamWriteKeyRecord() {
   record.root = f->root;
   record.duplicates = f->duplicates;
   record.height = f->height;
-  if (IsamWriteFile(f->handleSlot, KeyRecordOffset(f->selectedKey), &record, sizeof record))
+  if (IsamWriteFile(f->handleSlot, KeyRecordOffset(f->selectedKey), &record, sizeof record)) {
+    f->knownKeyRecords.reset(f->selectedKey);
     return IsamIndexFail(kIdxWriteFailed);
+  }
+  f->keyRecords[f->selectedKey] = record;
+  f->knownKeyRecords.set(f->selectedKey);
   return 0;
 }

@@ -3,6 +3,8 @@
 // index error word.
 #pragma once
 
+#include <bitset>
+
 #include "data/engine/index_format.h"
 #include "platform/base/types.h"
 
@@ -33,6 +35,13 @@ struct IsamIndexFile {
   DWORD lastUsedByte;
   DWORD lastAllocatedByte;
   IndexPathStep path[kMaxTreeLevels];
+  // The path leads to the current entry, as a search for it from the root would, and no node
+  // has changed since: next and previous go on from it.
+  bool pathAtCurrent;
+  // Key records as the file holds them, for those read or written since another handle last
+  // wrote the file.
+  KeyRecord keyRecords[kKeyNumbers];
+  std::bitset<kKeyNumbers> knownKeyRecords;
 };
 
 // Starts the layer once per process (and the handle table under it); later calls only clear

@@ -7,6 +7,8 @@
 #include "data/engine/isam_errors.h"
 #include "data/engine/isam_os.h"
 #include "data/engine/isam_strings.h"
+#include "data/engine/shared_file_counters.h"
+#include "platform/base/files.h"
 #include "platform/base/last_error.h"
 
 namespace {
@@ -21,6 +23,11 @@ struct IsamHandle {
   int pinned = 0;  // exclusive files are never parked
   SHORT lockCount = 0;
   char name[kIsamNameMax + 1] = {};
+  SharedFileCounters* counters = nullptr;
+  bool lockTest = true;  // whether the handle's transfers test for locks (on when opened)
+  // The file's write count when the owner of the slot last took in what it holds.
+  bool seen = false;
+  uint64_t seenWrites = 0;
 };
 
 std::unique_ptr<IsamHandle> g_table[kIsamHandleSlots];
@@ -28,6 +35,30 @@ IsamHandle* g_current = nullptr;
 bool g_initialised = false;
 
 bool IsOpenOrParked(const IsamHandle& entry) { return entry.os != kNotOpen; }
+
+// A handle newly opened on the entry's name, which may be another file than before.
+void Attach(IsamHandle& entry, HANDLE handle) {
+  entry.os = handle;
+  entry.counters = IsamSharedCounters(handle);
+  entry.lockTest = true;
+  entry.seen = false;
+}
+
+// Transfers test for other handles' locks only while an engine handle may hold one; no
+// engine transfer touches a locked byte itself, but a reader may ask.
+void KeepLockTestCurrent(IsamHandle& entry) {
+  bool test = IsamLocksPossible(entry.counters);
+  if (test != entry.lockTest && SetFileLockTest(entry.os, test)) entry.lockTest = test;
+}
+
+// Counts a write through the entry. While no other write came between, the owner's picture of
+// the file stays current (it follows its own writes); a failed write may have reached the
+// file in part, so the owner reads the file again.
+void NoteWrite(IsamHandle& entry, bool succeeded) {
+  uint64_t before = IsamCountWrite(entry.counters);
+  if (succeeded && entry.seen && before == entry.seenWrites) entry.seenWrites = before + 1;
+  else entry.seen = false;
+}
 
 // A name that does not fit is refused rather than cut, which could name another file.
 SHORT CheckName(const char* name) {
@@ -73,6 +104,7 @@ SHORT IsamHandleInit() {
   if (!g_initialised) {
     for (auto& entry : g_table) entry.reset();
     g_current = nullptr;
+    IsamStartSharedCounters();
     g_initialised = true;
   }
   return IsamClearError();
@@ -90,7 +122,7 @@ SHORT IsamGetHandle(SHORT slot) {
     if (result == kIoTooManyOpen) result = IsamParkHandle(entry->name, entry->mode, &handle, &modeWord);
     else if (result) result = IsamSetError(kIoReopenFailed);
     if (result) return result;
-    entry->os = handle;
+    Attach(*entry, handle);
   }
   return 0;
 }
@@ -107,7 +139,7 @@ SHORT IsamOpenFile(const char* name, WORD mode, SHORT* slot) {
   if (!entry) return IsamSetError(kIoNoMemory);
   HANDLE handle;
   if (OpenParkingIfNeeded(name, mode, &handle)) return IsamResult();
-  entry->os = handle;
+  Attach(*entry, handle);
   entry->slot = static_cast<SHORT>(free);
   entry->mode = mode;
   entry->pinned = (mode & kIsamExclusive) ? 1 : 0;
@@ -120,7 +152,10 @@ SHORT IsamOpenFile(const char* name, WORD mode, SHORT* slot) {
 
 SHORT IsamCloseHandle(SHORT slot) {
   if (IsamGetHandle(slot)) return IsamResult();
-  SHORT result = IsamOsClose(g_table[slot]->os);
+  IsamHandle& entry = *g_table[slot];
+  SHORT result = IsamOsClose(entry.os);
+  // Its locks went with the handle.
+  if (entry.lockCount > 0) IsamCountLocks(entry.counters, -entry.lockCount);
   if (g_current == g_table[slot].get()) g_current = nullptr;
   g_table[slot].reset();
   return IsamSetError(result);
@@ -160,7 +195,13 @@ SHORT IsamLockRegion(SHORT slot, DWORD offset, DWORD length) {
   if (IsamGetHandle(slot)) return IsamResult();
   IsamHandle* entry = g_table[slot].get();
   if ((entry->mode & kIsamExclusive) || !(entry->mode & kIsamWrite)) return 0;
-  if (IsamOsLock(entry->os, 0, offset, length)) return IsamResult();
+  IsamCountLocks(entry->counters, 1);
+  // The lock's read test must see other processes' locks.
+  KeepLockTestCurrent(*entry);
+  if (IsamOsLock(entry->os, 0, offset, length)) {
+    IsamCountLocks(entry->counters, -1);
+    return IsamResult();
+  }
   ++entry->lockCount;
   return 0;
 }
@@ -171,6 +212,7 @@ SHORT IsamUnlockRegion(SHORT slot, DWORD offset, DWORD length) {
   if (entry->lockCount <= 0) return 0;
   if (IsamOsLock(entry->os, 1, offset, length)) return IsamResult();
   --entry->lockCount;
+  IsamCountLocks(entry->counters, -1);
   return 0;
 }
 
@@ -180,18 +222,45 @@ SHORT IsamFlushFile(SHORT slot) { return IsamGetHandle(slot); }
 
 SHORT IsamTruncateFile(SHORT slot, DWORD offset) {
   if (IsamGetHandle(slot)) return IsamResult();
-  return IsamOsTruncate(g_table[slot]->os, offset);
+  IsamHandle& entry = *g_table[slot];
+  SHORT result = IsamOsTruncate(entry.os, offset);
+  NoteWrite(entry, result == 0);
+  return result;
 }
 
 SHORT IsamReadFile(SHORT slot, DWORD offset, void* buffer, WORD count) {
   if (IsamGetHandle(slot)) return IsamResult();
-  return IsamReadAt(g_table[slot]->os, offset, buffer, count);
+  IsamHandle& entry = *g_table[slot];
+  KeepLockTestCurrent(entry);
+  return IsamReadAt(entry.os, offset, buffer, count);
 }
 
 SHORT IsamWriteFile(SHORT slot, DWORD offset, const void* buffer, WORD count) {
   if (IsamGetHandle(slot)) return IsamResult();
-  if (!(g_table[slot]->mode & kIsamWrite)) return IsamSetError(kIoAccessRefused);
-  return IsamWriteAt(g_table[slot]->os, offset, buffer, count);
+  IsamHandle& entry = *g_table[slot];
+  if (!(entry.mode & kIsamWrite)) return IsamSetError(kIoAccessRefused);
+  KeepLockTestCurrent(entry);
+  SHORT result = IsamWriteAt(entry.os, offset, buffer, count);
+  NoteWrite(entry, result == 0);
+  return result;
+}
+
+void IsamNoteFileSeen(SHORT slot) {
+  if (slot < 0 || slot >= kIsamHandleSlots || !g_table[slot]) return;
+  IsamHandle& entry = *g_table[slot];
+  entry.seen = entry.counters != nullptr && entry.os != kParked;
+  entry.seenWrites = IsamWriteCount(entry.counters);
+}
+
+void IsamForgetFileSeen(SHORT slot) {
+  if (slot >= 0 && slot < kIsamHandleSlots && g_table[slot]) g_table[slot]->seen = false;
+}
+
+bool IsamFileUnchanged(SHORT slot) {
+  if (slot < 0 || slot >= kIsamHandleSlots || !g_table[slot]) return false;
+  const IsamHandle& entry = *g_table[slot];
+  // A parked file is opened again by name, and the name may lead to another file by then.
+  return entry.seen && entry.os != kParked && IsamWriteCount(entry.counters) == entry.seenWrites;
 }
 
 SHORT IsamFileSize(SHORT slot, DWORD* size) {

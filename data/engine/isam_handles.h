@@ -42,6 +42,14 @@ SHORT IsamTruncateFile(SHORT slot, DWORD offset);
 // without kIsamWrite is -4.
 SHORT IsamReadFile(SHORT slot, DWORD offset, void* buffer, WORD count);
 SHORT IsamWriteFile(SHORT slot, DWORD offset, const void* buffer, WORD count);
+// Whether another handle wrote the file. IsamNoteFileSeen marks the moment before the owner
+// of a slot reads what it keeps of the file; IsamFileUnchanged is then true as long as no
+// write but the slot's own successful ones reached the file, in this process or another, so
+// that what the owner read and kept up with its own writes is still what the file holds.
+void IsamNoteFileSeen(SHORT slot);
+bool IsamFileUnchanged(SHORT slot);
+// Makes IsamFileUnchanged false until the next IsamNoteFileSeen (a read that failed).
+void IsamForgetFileSeen(SHORT slot);
 // The length of the slot's file.
 SHORT IsamFileSize(SHORT slot, DWORD* size);
 // The mode the slot was opened with (0 for a slot that does not exist).

@@ -358,6 +358,7 @@ SHORT BeginChange(SHORT slot) {
   IsamIndexClear();
   IsamIndexFile* f = IsamIndexLookup(slot);
   if (!f) return -1;
+  f->pathAtCurrent = false;
   if (!f->root) return IsamIndexFail(kIdxNoTree);
   if (!(f->mode & kIsamWrite)) return IsamIndexFail(kIdxNoWriteAccess);
   return 0;
@@ -369,7 +370,7 @@ SHORT EndChange(SHORT result) {
   return result;
 }
 
-SHORT Position(int mode, const void* key, int length, LONG position) {
+SHORT Position(int mode, const void* key, int length, LONG position, bool pathAtCurrent) {
   IsamIndexFile& f = F();
   if (!f.root) return IsamIndexFail(kIdxNoTree);
   if (mode < 0 || mode > kIndexBeforePosition) return IsamIndexFail(kIdxBadMode);
@@ -384,6 +385,11 @@ SHORT Position(int mode, const void* key, int length, LONG position) {
     case kIndexNext:
     case kIndexPrevious: {
       if (f.currentKey != f.selectedKey) return IsamIndexFail(kIdxNoCurrent);
+      if (pathAtCurrent) {
+        // The search from the root would retrace the path to the current entry.
+        if (mode == kIndexNext ? StepNext(0) : StepPrevious(0)) return -1;
+        return TakeEntry();
+      }
       BYTE saved[kMaxEntryBytes];
       CopyEntry(f.currentEntry, saved);
       if (Descend(saved, true, &compared)) return -1;
@@ -431,6 +437,7 @@ SHORT IsamIndexCreateTree(SHORT slot, WORD duplicates) {
   if (!f) return -1;
   if ((f->mode & (kIsamWrite | kIsamExclusive)) != (kIsamWrite | kIsamExclusive))
     return IsamIndexFail(kIdxNoWriteAccess);
+  f->pathAtCurrent = false;
   if (f->root) return IsamIndexFail(kIdxTreeExists);
   IsamBeginNodeChange();
   DWORD offset;
@@ -459,6 +466,7 @@ SHORT IsamIndexDropTree(SHORT slot) {
   if (!f) return -1;
   if ((f->mode & (kIsamWrite | kIsamExclusive)) != (kIsamWrite | kIsamExclusive))
     return IsamIndexFail(kIdxNoWriteAccess);
+  f->pathAtCurrent = false;
   if (!f->root) return IsamIndexFail(kIdxNoTree);
   IsamIndexFile saved = *f;
   f->root = 0;
@@ -510,11 +518,14 @@ SHORT IsamIndexRead(SHORT slot, int mode, const void* key, int length, LONG posi
   IsamIndexClear();
   IsamIndexFile* f = IsamIndexLookup(slot);
   if (!f) return -1;
-  if (Position(mode, key, length, position)) {
+  bool pathAtCurrent = f->pathAtCurrent;
+  f->pathAtCurrent = false;
+  if (Position(mode, key, length, position, pathAtCurrent)) {
     f->currentKey = -1;
     return -1;
   }
   f->currentKey = f->selectedKey;
+  f->pathAtCurrent = true;
   int bytes = EntryKeyLength(f->currentEntry, Duplicates());
   std::memcpy(keyOut, EntryKey(f->currentEntry), bytes);
   *keyLength = bytes;

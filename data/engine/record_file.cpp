@@ -297,6 +297,7 @@ SHORT RecFileOpen(const char* name, WORD mode, SHORT* slot) {
     if (io == kIoAccessRefused) return Fail(kRecAccessRefused);
     return Fail(io == kIoTooManyOpen ? io : kRecOpenFailed);
   }
+  IsamNoteFileSeen(f->handle);
   SHORT failure = ReadHead(*f, f->head);
   if (!failure && f->head.variableLength) {
     char space[kIsamNameMax + 16];
@@ -525,7 +526,17 @@ SHORT RecFileCheckChanged(SHORT slot, int* changed) {
   *changed = 0;
   if (!Shared(*f)) return 0;
   Head head;
-  if (SHORT code = ReadHead(*f, head)) return Fail(code);
+  if (IsamFileUnchanged(f->handle)) {
+    // Nobody else wrote the file since its head was last read: the head this process kept up
+    // with its own writes is the one on disk.
+    head = f->head;
+  } else {
+    IsamNoteFileSeen(f->handle);
+    if (SHORT code = ReadHead(*f, head)) {
+      IsamForgetFileSeen(f->handle);
+      return Fail(code);
+    }
+  }
   f->head = head;
   *changed = head.changeCounter != f->lastSeenCounter;
   f->lastSeenCounter = head.changeCounter;

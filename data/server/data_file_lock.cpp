@@ -2,7 +2,9 @@
 
 #include <cstdio>
 #include <cstring>
+#include <map>
 #include <mutex>
+#include <string>
 
 #include "data/core/file_error.h"
 #include "data/core/library_state.h"
@@ -19,16 +21,28 @@ namespace {
 constexpr int kWaits = 3;
 constexpr DWORD kWait = 500;
 
+// The mutex and owner record of one lock name, kept open by this process once used. Opening
+// and closing them costs a dozen system calls each, several times per record call; held open,
+// a take is a wait on the mutex and an update of the record. Holding them changes nothing
+// another process sees: the mutex is taken and released as before, and the owner record is
+// still updated at every take and release (it only no longer vanishes between takes).
+struct ResidentLock {
+  HANDLE mutex = 0;
+  HANDLE mapping = 0;
+  LockOwnerInfo* info = nullptr;
+};
+
 struct LockSlot {
   int16_t number;
-  HANDLE handles[kLockNesting];
-  HANDLE mappings[kLockNesting];  // keep the owner record alive while the take lasts
+  ResidentLock* takes[kLockNesting];  // the objects of each nested take, in order
   int32_t depth;
 };
 
 std::mutex TableLock;
 LockSlot Slots[kLockTableSlots];
 LockOwnerInfo LastOwner;
+std::map<std::string, ResidentLock> Resident;  // by mutex name
+char ResidentPrefix[sizeof Library().extension1];
 
 void MutexName(int16_t number, char* name) {
   std::snprintf(name, 64, "LOCK%.5s.%d", Library().extension1, number);
@@ -48,19 +62,66 @@ LockSlot* SlotFor(int16_t number) {
   return free;
 }
 
-// Updates the owner record for a take (+1) or a release (-1) through `mapping`, opening or
-// creating it for a take; false when it cannot be had.
-bool UpdateOwner(int16_t number, int change, HANDLE* mapping) {
-  if (*mapping == 0) {
-    char name[64];
-    MappingName(number, name);
-    *mapping = OpenFileMappingA(FILE_MAP_ALL_ACCESS, FALSE, name);
-    if (*mapping == 0)
-      *mapping = CreateFileMappingA(INVALID_HANDLE_VALUE, nullptr, PAGE_READWRITE | SEC_COMMIT, 0,
-                                    sizeof(LockOwnerInfo), name);
-    if (*mapping == 0) return false;
+bool IsHeld(const ResidentLock* lock) {
+  for (const LockSlot& slot : Slots)
+    for (int i = 0; i < slot.depth; ++i)
+      if (slot.takes[i] == lock) return true;
+  return false;
+}
+
+void CloseResident(ResidentLock& lock) {
+  if (lock.info != nullptr) UnmapViewOfFile(lock.info);
+  if (lock.mapping != 0) CloseHandle(lock.mapping);
+  if (lock.mutex != 0) CloseHandle(lock.mutex);
+  lock = ResidentLock{};
+}
+
+// The names follow the open data file's prefix: when it changes, the objects of the old
+// prefix that no take still holds are let go.
+void FollowPrefix() {
+  const char* prefix = Library().extension1;
+  if (std::strncmp(prefix, ResidentPrefix, sizeof ResidentPrefix) == 0) return;
+  for (auto it = Resident.begin(); it != Resident.end();) {
+    if (IsHeld(&it->second)) {
+      ++it;
+      continue;
+    }
+    CloseResident(it->second);
+    it = Resident.erase(it);
   }
-  auto* info = static_cast<LockOwnerInfo*>(MapViewOfFile(*mapping, FILE_MAP_ALL_ACCESS, 0, 0, sizeof(LockOwnerInfo)));
+  std::snprintf(ResidentPrefix, sizeof ResidentPrefix, "%s", prefix);
+}
+
+// The objects of a number under the current prefix, with the mutex opened or created on first
+// use; null when there is no mutex.
+ResidentLock* ResidentFor(int16_t number) {
+  char name[64];
+  MutexName(number, name);
+  auto [it, added] = Resident.try_emplace(name);
+  ResidentLock& lock = it->second;
+  if (lock.mutex == 0) lock.mutex = OpenMutexA(SYNCHRONIZE, FALSE, name);
+  if (lock.mutex == 0) lock.mutex = CreateMutexA(nullptr, FALSE, name);
+  if (lock.mutex != 0) return &lock;
+  Resident.erase(it);
+  return nullptr;
+}
+
+// The owner record of a lock, opened or created and mapped on first use.
+LockOwnerInfo* OwnerInfo(int16_t number, ResidentLock& lock) {
+  if (lock.info != nullptr) return lock.info;
+  char name[64];
+  MappingName(number, name);
+  if (lock.mapping == 0) lock.mapping = OpenFileMappingA(FILE_MAP_ALL_ACCESS, FALSE, name);
+  if (lock.mapping == 0)
+    lock.mapping = CreateFileMappingA(INVALID_HANDLE_VALUE, nullptr, PAGE_READWRITE | SEC_COMMIT, 0,
+                                      sizeof(LockOwnerInfo), name);
+  if (lock.mapping == 0) return nullptr;
+  lock.info = static_cast<LockOwnerInfo*>(MapViewOfFile(lock.mapping, FILE_MAP_ALL_ACCESS, 0, 0, sizeof(LockOwnerInfo)));
+  return lock.info;
+}
+
+// Updates the owner record for a take (+1) or a release (-1); false when it cannot be had.
+bool UpdateOwner(LockOwnerInfo* info, int change) {
   if (info == nullptr) return false;
   info->tickCount = GetTickCount();
   if (change > 0) {
@@ -69,7 +130,6 @@ bool UpdateOwner(int16_t number, int change, HANDLE* mapping) {
   }
   info->lockCount += change;
   std::memcpy(&LastOwner, info, sizeof LastOwner);
-  UnmapViewOfFile(info);
   return true;
 }
 
@@ -82,33 +142,25 @@ BOOL Fail() {
 
 BOOL LockDBFile(int16_t number) {
   std::lock_guard guard(TableLock);
+  FollowPrefix();
   LockSlot* slot = SlotFor(number);
   if (slot == nullptr) return Fail();
-  char name[64];
-  MutexName(number, name);
-  HANDLE mutex = OpenMutexA(SYNCHRONIZE, FALSE, name);
-  if (mutex == 0) mutex = CreateMutexA(nullptr, FALSE, name);
-  if (mutex == 0) return Fail();
+  ResidentLock* lock = ResidentFor(number);
+  if (lock == nullptr) return Fail();
+  HANDLE mutex = lock->mutex;
   bool taken = false;
   for (int wait = 0; wait < kWaits && !taken; ++wait) {
     DWORD result = WaitForSingleObject(mutex, kWait);
     // A holder that ended without releasing leaves the mutex abandoned: it is ours now.
     taken = result == WAIT_OBJECT_0 || result == WAIT_ABANDONED;
   }
-  if (!taken) {
-    CloseHandle(mutex);
-    return Fail();
-  }
-  HANDLE mapping = 0;
-  if (!UpdateOwner(number, +1, &mapping)) {
-    if (mapping != 0) CloseHandle(mapping);
+  if (!taken) return Fail();
+  if (!UpdateOwner(OwnerInfo(number, *lock), +1)) {
     ReleaseMutex(mutex);
-    CloseHandle(mutex);
     return Fail();
   }
   slot->number = number;
-  slot->mappings[slot->depth] = mapping;
-  slot->handles[slot->depth++] = mutex;
+  slot->takes[slot->depth++] = lock;
   return TRUE;
 }
 
@@ -121,14 +173,11 @@ void UnlockDBFile(int16_t number) {
     SetFileError(kLockNotHeld);
     return;
   }
-  HANDLE mutex = slot->handles[slot->depth - 1];
-  HANDLE mapping = slot->mappings[slot->depth - 1];
-  UpdateOwner(number, -1, &mapping);
-  if (mapping != 0) CloseHandle(mapping);
-  ReleaseMutex(mutex);
-  CloseHandle(mutex);
+  ResidentLock* lock = slot->takes[slot->depth - 1];
+  UpdateOwner(lock->info, -1);
+  ReleaseMutex(lock->mutex);
   --slot->depth;
-  slot->handles[slot->depth] = slot->mappings[slot->depth] = 0;
+  slot->takes[slot->depth] = nullptr;
 }
 
 void GetLockUser(char* buffer) {

@@ -3,6 +3,7 @@
 #include "data/settings/program_names.h"
 #include "data/store/record_bookkeeping.h"
 #include "main/tests/frame_fixture.h"
+#include "platform/ui/file_dialog.h"
 #include "platform/ui/ui.h"
 #include "testsupport/scripted_responder.h"
 
@@ -27,7 +28,7 @@ TEST_F(FrameCloseTest, TheSessionEndsOnlyWhenNothingIsLost) {
     int answer;  // to "保存しますか？"; 0 when it is not asked
     BOOL endsSession;
   };
-  // The new file has no name yet, so saving it here fails: choosing a name is not offered.
+  // The new file has no name yet: saving it asks for one, and the user cancels.
   const Case cases[] = {
       {"unchanged", false, 0, TRUE},
       {"changed, kept unsaved", true, IDNO, TRUE},
@@ -40,6 +41,7 @@ TEST_F(FrameCloseTest, TheSessionEndsOnlyWhenNothingIsLost) {
     if (c.changed) SetFileDirty(99, 1);
     ScriptedResponder responder;
     if (c.answer != 0) responder.Script({c.answer});
+    FileDialogChooser previous = SetFileDialogChooser([](const FileDialogRequest&, FileDialogChoice*) { return false; });
     HWND window = hwnd();
     BOOL ends = BOOL(::SendMessageA(window, WM_QUERYENDSESSION, 0, 0));
     Pump();
@@ -50,6 +52,7 @@ TEST_F(FrameCloseTest, TheSessionEndsOnlyWhenNothingIsLost) {
     // A kept frame keeps its changes.
     if (!c.endsSession) EXPECT_TRUE(GetFileDirty(99)) << c.name;
     if (c.endsSession) frame_ = nullptr;
+    SetFileDialogChooser(previous);
   }
 }
 

@@ -40,6 +40,7 @@ void FrameTest::Start(const std::vector<FunctionDefRecord>& definitions,
   ASSERT_NE(recorder_, 0u);
   ClearRecorded();
   app_ = std::make_unique<CMainApp>();
+  app_->m_commandLine = commandLine_;
   ASSERT_TRUE(app_->InitInstance());
   frame_ = dynamic_cast<CMainWnd*>(app_->m_pMainWnd);
   ASSERT_NE(frame_, nullptr);

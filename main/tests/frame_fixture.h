@@ -43,6 +43,8 @@ class FrameTest : public ::testing::Test {
   HWND hwnd() const { return frame_->m_hWnd; }
 
   ScratchFolder scratch_;
+  // The data-file path the program is started with (code page 932), empty for none.
+  std::string commandLine_;
   std::unique_ptr<CMainApp> app_;
   CMainWnd* frame_ = nullptr;
   HMODULE recorder_ = 0;

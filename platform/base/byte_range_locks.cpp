@@ -91,3 +91,11 @@ BOOL UnlockFile(HANDLE file, DWORD offsetLow, DWORD offsetHigh, DWORD lengthLow,
   object->lockedRanges.erase(held);
   return TRUE;
 }
+
+BOOL SetFileLockTest(HANDLE file, BOOL test) {
+  std::shared_ptr<FileObject> object = FindFileObject(file);
+  if (!object) return FALSE;
+  std::lock_guard guard(object->lock);
+  object->lockTest = test != FALSE;
+  return TRUE;
+}

@@ -168,7 +168,9 @@ BOOL ReadFile(HANDLE file, LPVOID buffer, DWORD toRead, LPDWORD read, LPOVERLAPP
   if (!object->canRead()) return FailWith(ERROR_ACCESS_DENIED);
   if (buffer == nullptr && toRead != 0) return FailWith(ERROR_INVALID_PARAMETER);
   std::lock_guard guard(object->lock);
-  if (RangeLockedByOthers(*object, object->position, toRead)) return FailWith(ERROR_LOCK_VIOLATION);
+  if (object->lockTest && RangeLockedByOthers(*object, object->position, toRead)) {
+    return FailWith(ERROR_LOCK_VIOLATION);
+  }
   FileFault fault = CheckFileFault(FileOperation::Read, object->path(), toRead);
   DWORD done = 0;
   while (done < fault.bytes) {
@@ -196,7 +198,7 @@ BOOL WriteFile(HANDLE file, LPCVOID buffer, DWORD toWrite, LPDWORD written, LPOV
   if (!object->canWrite()) return FailWith(ERROR_ACCESS_DENIED);
   if (buffer == nullptr && toWrite != 0) return FailWith(ERROR_INVALID_PARAMETER);
   std::lock_guard guard(object->lock);
-  if (RangeLockedByOthers(*object, object->position, toWrite)) {
+  if (object->lockTest && RangeLockedByOthers(*object, object->position, toWrite)) {
     return FailWith(ERROR_LOCK_VIOLATION);
   }
   FileFault fault = CheckFileFault(FileOperation::Write, object->path(), toWrite);

@@ -37,6 +37,8 @@ class FileObject : public KernelObject {
   std::mutex lock;
   ULONGLONG position = 0;
   std::vector<LockedRange> lockedRanges;
+  // Whether transfers test for other handles' locks (SetFileLockTest).
+  bool lockTest = true;
 
  private:
   int fd_;

@@ -103,10 +103,34 @@ VRN_API BOOL LockFile(HANDLE file, DWORD offsetLow, DWORD offsetHigh, DWORD leng
                       DWORD lengthHigh);
 VRN_API BOOL UnlockFile(HANDLE file, DWORD offsetLow, DWORD offsetHigh, DWORD lengthLow,
                         DWORD lengthHigh);
+// Not in Win32: whether transfers through `file` test the range for locks held through other
+// handles (on when opened). An owner that knows no other handle holds a lock on the file turns
+// the test off and saves a system call per transfer; locking itself is unchanged.
+VRN_API BOOL SetFileLockTest(HANDLE file, BOOL test);
 // Times of the file; the creation time is the last write time. SetFileTime ignores `creation`.
 VRN_API BOOL GetFileTime(HANDLE file, FILETIME* creation, FILETIME* access, FILETIME* write);
 VRN_API BOOL SetFileTime(HANDLE file, const FILETIME* creation, const FILETIME* access,
                          const FILETIME* write);
+
+struct BY_HANDLE_FILE_INFORMATION {
+  DWORD dwFileAttributes;
+  FILETIME ftCreationTime;
+  FILETIME ftLastAccessTime;
+  FILETIME ftLastWriteTime;
+  DWORD dwVolumeSerialNumber;
+  DWORD nFileSizeHigh;
+  DWORD nFileSizeLow;
+  DWORD nNumberOfLinks;
+  DWORD nFileIndexHigh;
+  DWORD nFileIndexLow;
+};
+static_assert(sizeof(BY_HANDLE_FILE_INFORMATION) == 52);
+using LPBY_HANDLE_FILE_INFORMATION = BY_HANDLE_FILE_INFORMATION*;
+
+// Attributes, times, size and identity of an open file: the volume serial number and the
+// file index together name the file on the machine, whatever name it is opened by, for as
+// long as it exists.
+VRN_API BOOL GetFileInformationByHandle(HANDLE file, LPBY_HANDLE_FILE_INFORMATION information);
 
 // Copies a file with its last write time; ERROR_FILE_EXISTS when `failIfExists` and the target
 // exists. The copy is written beside the target and renamed into place, so a failed copy leaves

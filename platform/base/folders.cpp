@@ -73,10 +73,12 @@ bool MakePrivateFolder(const std::string& path) {
   return true;
 }
 
-std::string ConfigFolder() {
+std::string ConfigFolderPath() {
   std::string xdg = Env("XDG_CONFIG_HOME");
-  return Ensure(Resolve("VRN_CONFIG_DIR", "config", (xdg.empty() ? Home() + "/.config" : xdg) + "/vrn"));
+  return Resolve("VRN_CONFIG_DIR", "config", (xdg.empty() ? Home() + "/.config" : xdg) + "/vrn");
 }
+
+std::string ConfigFolder() { return Ensure(ConfigFolderPath()); }
 
 std::string TempFolder() {
   std::string base = Env("XDG_RUNTIME_DIR");

@@ -12,6 +12,9 @@
 // The Windows directory of the system: the per-user configuration folder (ini files, the
 // open-file table, the registry store).
 std::string ConfigFolder();
+// The path ConfigFolder names, neither made nor checked: for readers, to whom a missing
+// folder is as good as an empty one.
+std::string ConfigFolderPath();
 // The temporary folder where working files live: private to the user (mode 0700), refused if
 // another account owns it or it is a link. Empty when no private folder can be had.
 std::string TempFolder();

@@ -16,6 +16,7 @@
 #include "platform/base/handle_table.h"
 #include "platform/base/last_error.h"
 #include "platform/base/named_object_file.h"
+#include "platform/base/threads.h"
 
 namespace {
 
@@ -105,12 +106,12 @@ class MutexShared {
   // Kept by the owning thread, which alone changes them: who in this process owns the mutex.
   void NoteAcquired(bool abandoned) {
     depth_ = abandoned ? 1 : depth_ + 1;
-    owner_.store(gettid());
+    owner_.store(static_cast<pid_t>(GetCurrentThreadId()));
   }
   void NoteReleasing() {
     if (--depth_ == 0) owner_.store(0);
   }
-  bool IsOwnedByCaller() const { return owner_.load() == gettid(); }
+  bool IsOwnedByCaller() const { return owner_.load() == static_cast<pid_t>(GetCurrentThreadId()); }
 
  private:
   NamedObjectFile file_;

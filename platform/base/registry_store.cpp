@@ -292,8 +292,9 @@ void RegistryStore::HoldFile(int fd) {
 }
 
 LONG RegistryStore::Load(bool locked) {
-  // Reading needs no folder made: a missing one is an empty store. Writers make it first.
-  std::string folder = ConfigFolder() + "/registry";
+  // Reading needs no folder made or checked: a missing one is an empty store. Writers make
+  // it first.
+  std::string folder = ConfigFolderPath() + "/registry";
   std::string path = folder + "/" + stem_ + ".reg";
   if (path != path_) {
     cached_ = false;

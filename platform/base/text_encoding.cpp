@@ -10,6 +10,11 @@ namespace {
 // name still converts as far as it can.
 std::string Convert(std::string_view input, const char* to, const char* from,
                     std::string_view replacement) {
+  // Bytes below 0x80 are the same characters in both encodings (0x5C and 0x7E too, in the
+  // code page 932 of the C library), and nearly every path is all of them: no converter needed.
+  bool plain = true;
+  for (char c : input) plain = plain && static_cast<unsigned char>(c) < 0x80;
+  if (plain) return std::string(input);
   iconv_t cd = iconv_open(to, from);
   if (cd == reinterpret_cast<iconv_t>(-1)) return std::string(input);
   std::string out;

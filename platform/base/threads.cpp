@@ -13,6 +13,8 @@
 
 namespace {
 
+thread_local DWORD CurrentThreadId = 0;
+
 struct ThreadState {
   std::mutex lock;
   std::condition_variable changed;
@@ -183,7 +185,14 @@ int GetThreadPriority(HANDLE thread) {
   return state->priority;
 }
 
-DWORD GetCurrentThreadId() { return static_cast<DWORD>(gettid()); }
+DWORD GetCurrentThreadId() {
+  // Asked at every take and release of a mutex: the id is kept per thread rather than asked of
+  // the kernel each time. A forked child's one thread has a new id, so the fork forgets it.
+  static const bool forgetOnFork = pthread_atfork(nullptr, nullptr, [] { CurrentThreadId = 0; }) == 0;
+  (void)forgetOnFork;
+  if (CurrentThreadId == 0) CurrentThreadId = static_cast<DWORD>(gettid());
+  return CurrentThreadId;
+}
 
 DWORD GetCurrentProcessId() { return static_cast<DWORD>(getpid()); }
 

@@ -1,5 +1,7 @@
 #include "platform/ui/message_queue.h"
 
+#include "platform/ui/answer_script.h"
+
 #include <QApplication>
 #include <QCursor>
 #include <QEvent>
@@ -218,7 +220,7 @@ void EnsureApplication() {
   static char name[] = "vrn";
   static char* argv[] = {name, nullptr};
   made = new QApplication(argc, argv);  // lives until EndApplication
-  InstallQtQuestionResponder();
+  if (!InstallAnswerScript()) InstallQtQuestionResponder();
 }
 
 void EndApplication() {

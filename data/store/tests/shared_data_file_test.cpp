@@ -106,6 +106,68 @@ TEST(DataFileLock, AHolderInAnotherProcessKeepsTheLockUntilItDies) {
   UnlockDBFile(kScheduleLock);
 }
 
+// Both processes keep the lock's objects open between takes; taking in turn, as fast as they
+// can, neither loses the other's update.
+TEST(DataFileLock, TwoProcessesTakingInTurnLoseNoUpdate) {
+  ScratchFolder scratch;
+  TempPrefix prefix("d008");
+  std::string counter = scratch.Path("counter");
+  ASSERT_TRUE(WriteWholeFile(counter, "0"));
+  constexpr int kTurns = 300;
+  ChildProcess other("vrnfile_helper", {"count_under_data_lock", "d008", "1", counter, std::to_string(kTurns)});
+  ASSERT_EQ(other.ReadLine(), "ready");
+  other.WriteLine("go");
+  for (int turn = 0; turn < kTurns; ++turn) {
+    ASSERT_TRUE(LockDBFile(kScheduleLock)) << turn;
+    std::string text = ReadWholeFile(counter);
+    ASSERT_TRUE(WriteWholeFile(counter, std::to_string(std::stoi(text) + 1)));
+    UnlockDBFile(kScheduleLock);
+  }
+  ASSERT_EQ(other.ReadLine(), "counted");
+  EXPECT_EQ(ReadWholeFile(counter), std::to_string(2 * kTurns));
+  EXPECT_EQ(LastLockOwnerInfo().lockCount, 0);
+}
+
+// A process that has taken and released a lock still meets another process's take of it, and
+// after a change of data file it takes the new file's lock, not the one it kept.
+TEST(DataFileLock, AKeptLockIsStillTheSharedOneAndFollowsTheDataFile) {
+  ScratchFolder scratch;
+  InitNetworkClient(0, kDataClient);
+  TempPrefix prefix("d009");
+  ASSERT_TRUE(LockDBFile(kScheduleLock));
+  UnlockDBFile(kScheduleLock);
+  {
+    ChildProcess holder("vrnfile_helper", {"hold_data_lock", "d009", "1"});
+    ASSERT_EQ(holder.ReadLine(), "locked");
+    ClearFileError();
+    EXPECT_FALSE(LockDBFile(kScheduleLock));
+    EXPECT_EQ(GetFileError(), kLockFailedClient);
+    holder.WriteLine("release");
+    ASSERT_EQ(holder.ReadLine(), "released");
+    ASSERT_TRUE(LockDBFile(kScheduleLock));
+    UnlockDBFile(kScheduleLock);
+  }
+
+  // Another data file: its holder refuses this process, the old file's lock is free.
+  std::strcpy(Library().extension1, "d010");
+  ChildProcess holder("vrnfile_helper", {"hold_data_lock", "d010", "1"});
+  ASSERT_EQ(holder.ReadLine(), "locked");
+  ClearFileError();
+  EXPECT_FALSE(LockDBFile(kScheduleLock));
+  EXPECT_EQ(GetFileError(), kLockFailedClient);
+  std::strcpy(Library().extension1, "d009");
+  ASSERT_TRUE(LockDBFile(kScheduleLock));
+  UnlockDBFile(kScheduleLock);
+
+  // A holder killed while this process keeps the lock's objects leaves it abandoned: ours next.
+  std::strcpy(Library().extension1, "d010");
+  holder.Kill();
+  ClearFileError();
+  ASSERT_TRUE(LockDBFile(kScheduleLock));
+  EXPECT_EQ(GetFileError(), 0);
+  UnlockDBFile(kScheduleLock);
+}
+
 TEST(DataFileLock, TakesNestInOneThreadAndEachNeedsARelease) {
   ScratchFolder scratch;
   TempPrefix prefix("d001");

@@ -14,6 +14,7 @@
 #include "platform/base/mutex_object.h"
 #include "testsupport/child_process.h"
 #include "testsupport/helper_command.h"
+#include "testsupport/scratch_folder.h"
 
 namespace {
 
@@ -188,5 +189,27 @@ HELPER_COMMAND(hold_lock_file) {
   ReadParentLine();
   UnlockOpenFileInfo(args.at(0).c_str());
   WriteParentLine("released");
+  return 0;
+}
+
+// Adds one to the number in file args[2] args[3] times, each time under the data-file lock
+// args[1] of prefix args[0] taken and released again; answers "counted" or "refused".
+HELPER_COMMAND(count_under_data_lock) {
+  std::strcpy(Library().extension1, args.at(0).c_str());
+  int16_t number = static_cast<int16_t>(std::stoi(args.at(1)));
+  const std::string& counter = args.at(2);
+  int turns = std::stoi(args.at(3));
+  WriteParentLine("ready");
+  ReadParentLine();
+  for (int turn = 0; turn < turns; ++turn) {
+    if (!LockDBFile(number)) {
+      WriteParentLine("refused");
+      return 1;
+    }
+    std::string text = ReadWholeFile(counter);
+    WriteWholeFile(counter, std::to_string(std::stoi(text.empty() ? "0" : text) + 1));
+    UnlockDBFile(number);
+  }
+  WriteParentLine("counted");
   return 0;
 }

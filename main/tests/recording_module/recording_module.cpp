@@ -1,9 +1,16 @@
 // A window module built only for the tests: it answers the host's contract and records every
-// call of its WindowProc, so that tests can see what the host sent and in which order.
+// call of its WindowProc, so that tests can see what the host sent and in which order. As the
+// address book it also writes an address for each new-entry command and, whenever a data file
+// becomes current, prints how many addresses it holds, for tests that run the whole program.
 #include "main/tests/recording_module/recording_module.h"
 
+#include <cstdio>
 #include <vector>
 
+#include "data/core/record_type_numbers.h"
+#include "data/store/address_packing.h"
+#include "data/store/record_read.h"
+#include "data/store/record_write.h"
 #include "platform/base/resources.h"
 #include "platform/ui/window_messages.h"
 #include "testsupport/icon_images.h"
@@ -18,6 +25,23 @@ std::vector<RecordedCall>& Calls() {
   return calls;
 }
 
+constexpr UINT kNewFile = 32778;
+constexpr UINT kOpenedFile = 32779;
+constexpr UINT kNewAddress = 32853;
+
+void WriteAddress() {
+  // An empty card: the tests count addresses, they do not read them.
+  std::vector<char> record(kAddressRecordSize, 0);
+  int result = WriteDBRecord(kAddressType, record.data(), DWORD(record.size()));
+  std::printf("recmod: wrote an address: %d\n", result);
+  std::fflush(stdout);
+}
+
+void ReportAddresses() {
+  std::printf("recmod: %u addresses\n", unsigned(GetDBRecCount(kAddressType, 0)));
+  std::fflush(stdout);
+}
+
 }  // namespace
 
 extern "C" {
@@ -29,6 +53,8 @@ LRESULT WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
   Calls().push_back(call);
   // A pre-translation call: the module takes its own key.
   if (offered != nullptr) return offered->message == WM_KEYDOWN && offered->wParam == kRecordingModuleKey ? 1 : 0;
+  if (message == WM_COMMAND && LOWORD(wParam) == kNewAddress) WriteAddress();
+  if (message == WM_COMMAND && (LOWORD(wParam) == kNewFile || LOWORD(wParam) == kOpenedFile)) ReportAddresses();
   return 0;
 }
 

@@ -279,3 +279,48 @@ TEST(FileHandles, NoDescriptorLeaksIntoStartedPrograms) {
 }
 
 }  // namespace
+
+namespace {
+
+struct FileIdentity {
+  DWORD volume, high, low;
+  bool operator==(const FileIdentity&) const = default;
+};
+
+FileIdentity IdentityOf(HANDLE file) {
+  BY_HANDLE_FILE_INFORMATION info{};
+  EXPECT_TRUE(GetFileInformationByHandle(file, &info));
+  return {info.dwVolumeSerialNumber, info.nFileIndexHigh, info.nFileIndexLow};
+}
+
+TEST(FileHandles, InformationNamesTheFileWhateverNameOpenedIt) {
+  ScratchFolder scratch;
+  ASSERT_TRUE(WriteWholeFile(scratch.Path("a.dat"), "12345"));
+  ASSERT_TRUE(WriteWholeFile(scratch.Path("b.dat"), "1"));
+  ASSERT_EQ(link(scratch.Path("a.dat").c_str(), scratch.Path("c.dat").c_str()), 0);
+  HANDLE a = Open(scratch.Path("a.dat"), OPEN_EXISTING, kReadWrite, kShareAll | FILE_SHARE_DELETE);
+  HANDLE again = Open(scratch.Path("a.dat"), OPEN_EXISTING, kReadWrite, kShareAll | FILE_SHARE_DELETE);
+  HANDLE b = Open(scratch.Path("b.dat"), OPEN_EXISTING, kReadWrite, kShareAll | FILE_SHARE_DELETE);
+  HANDLE linked = Open(scratch.Path("c.dat"), OPEN_EXISTING, kReadWrite, kShareAll | FILE_SHARE_DELETE);
+  EXPECT_EQ(IdentityOf(a), IdentityOf(again));
+  EXPECT_EQ(IdentityOf(a), IdentityOf(linked));
+  EXPECT_FALSE(IdentityOf(a) == IdentityOf(b));
+  BY_HANDLE_FILE_INFORMATION info{};
+  ASSERT_TRUE(GetFileInformationByHandle(a, &info));
+  EXPECT_EQ(info.nFileSizeLow, 5u);
+  EXPECT_EQ(info.nFileSizeHigh, 0u);
+  EXPECT_EQ(info.nNumberOfLinks, 2u);
+  EXPECT_EQ(info.dwFileAttributes, DWORD(FILE_ATTRIBUTE_NORMAL));
+  // A file put in place of another under its name is another file.
+  ASSERT_TRUE(MoveFileExA(scratch.Path("b.dat").c_str(), scratch.Path("a.dat").c_str(),
+                          MOVEFILE_REPLACE_EXISTING));
+  HANDLE replaced = Open(scratch.Path("a.dat"), OPEN_EXISTING);
+  EXPECT_FALSE(IdentityOf(replaced) == IdentityOf(a));
+  EXPECT_FALSE(GetFileInformationByHandle(replaced, nullptr));
+  EXPECT_EQ(GetLastError(), ERROR_INVALID_PARAMETER);
+  for (HANDLE h : {a, again, b, linked, replaced}) CloseHandle(h);
+  EXPECT_FALSE(GetFileInformationByHandle(a, &info));
+  EXPECT_EQ(GetLastError(), ERROR_INVALID_HANDLE);
+}
+
+}  // namespace

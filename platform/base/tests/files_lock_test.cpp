@@ -70,6 +70,23 @@ TEST_F(FileLocks, ALockKeepsOtherHandlesOffTheRangeButNotItsOwner) {
   CloseHandle(other);
 }
 
+TEST_F(FileLocks, WithoutTheLockTestTransfersPassLockedRangesAndLocksStillExclude) {
+  HANDLE owner = OpenShared();
+  HANDLE other = OpenShared();
+  ASSERT_EQ(Lock(owner, 10, 1), 0u);
+  ASSERT_TRUE(SetFileLockTest(other, FALSE));
+  EXPECT_EQ(ReadAt(other, 5, 10), 0u);
+  EXPECT_EQ(WriteAt(other, 10, 1), 0u);
+  EXPECT_EQ(Lock(other, 10, 1), ERROR_LOCK_VIOLATION);
+  ASSERT_TRUE(SetFileLockTest(other, TRUE));
+  EXPECT_EQ(ReadAt(other, 5, 10), ERROR_LOCK_VIOLATION);
+  EXPECT_EQ(WriteAt(other, 10, 1), ERROR_LOCK_VIOLATION);
+  CloseHandle(owner);
+  CloseHandle(other);
+  EXPECT_FALSE(SetFileLockTest(other, FALSE));
+  EXPECT_EQ(GetLastError(), ERROR_INVALID_HANDLE);
+}
+
 TEST_F(FileLocks, LocksDoNotStackEvenOnTheSameHandle) {
   HANDLE file = OpenShared();
   ASSERT_EQ(Lock(file, 10, 5), 0u);

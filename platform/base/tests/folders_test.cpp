@@ -25,6 +25,17 @@ TEST(Folders, EveryFolderLiesBelowTheTestRoot) {
   EXPECT_EQ(DocumentsFolder(), scratch.Path("documents"));
 }
 
+TEST(Folders, TheConfigurationFoldersPathIsTheFoldersWithoutMakingIt) {
+  ScratchFolder scratch;
+  EXPECT_EQ(ConfigFolderPath(), scratch.Path("config"));
+  EXPECT_EQ(Mode(scratch.Path("config")), 0u);
+  EXPECT_EQ(ConfigFolder(), ConfigFolderPath());
+  EXPECT_EQ(Mode(scratch.Path("config")), 0700u);
+  setenv("VRN_CONFIG_DIR", scratch.Path("mine/").c_str(), 1);
+  EXPECT_EQ(ConfigFolderPath(), scratch.Path("mine"));
+  unsetenv("VRN_CONFIG_DIR");
+}
+
 TEST(Folders, TemporaryAndRuntimeFoldersArePrivate) {
   ScratchFolder scratch;
   EXPECT_EQ(Mode(TempFolder()), 0700u);

@@ -1,9 +1,12 @@
 #include "platform/base/threads.h"
 
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <atomic>
 #include <string>
+#include <thread>
 
 #include "platform/base/event.h"
 #include "platform/base/handle_table.h"
@@ -71,6 +74,25 @@ TEST(Threads, ReportsTheNewThreadsIdAndALargeStackIsGiven) {
   EXPECT_NE(reported, GetCurrentThreadId());
   EXPECT_NE(GetCurrentProcessId(), 0u);
   CloseHandle(thread);
+}
+
+// The id is the kernel's thread id: another thread has another, and a forked child's thread
+// its own, not the one its parent's thread had.
+TEST(Threads, TheCurrentThreadIdIsTheKernelsInThreadsAndForkedChildren) {
+  DWORD own = GetCurrentThreadId();
+  EXPECT_EQ(own, static_cast<DWORD>(gettid()));
+  EXPECT_EQ(GetCurrentThreadId(), own);
+  DWORD other = 0;
+  std::thread([&] { other = GetCurrentThreadId(); }).join();
+  EXPECT_NE(other, own);
+  EXPECT_NE(other, 0u);
+  pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) _exit(GetCurrentThreadId() == static_cast<DWORD>(gettid()) && GetCurrentThreadId() != own ? 0 : 1);
+  int status = 0;
+  ASSERT_EQ(waitpid(child, &status, 0), child);
+  EXPECT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 0);
 }
 
 TEST(Threads, ASuspendedThreadRunsOnlyAfterResume) {

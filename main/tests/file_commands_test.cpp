@@ -1,0 +1,264 @@
+// The frame's file commands: Save As names and writes the file, a cancelled Save As changes
+// nothing, a failed save keeps the file changed and the old file whole, Open and the recent
+// files make another file current, and New starts an unnamed one.
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <cstring>
+#include <string>
+
+#include "data/settings/prefs_handles.h"
+#include "data/store/data_file_ops.h"
+#include "data/store/record_bookkeeping.h"
+#include "main/command_ids.h"
+#include "main/tests/frame_fixture.h"
+#include "platform/base/file_faults.h"
+#include "platform/base/native_path.h"
+#include "platform/ui/file_dialog.h"
+#include "platform/ui/ui.h"
+#include "testsupport/scripted_responder.h"
+
+namespace {
+
+// Answers the file dialogs from a list of paths ("" cancels) and keeps what each one asked.
+class ScriptedChooser {
+ public:
+  explicit ScriptedChooser(std::vector<std::string> answers) : answers_(std::move(answers)) {
+    previous_ = SetFileDialogChooser([this](const FileDialogRequest& request, FileDialogChoice* choice) {
+      asked_.push_back(request);
+      if (answers_.empty()) return false;
+      std::string answer = answers_.front();
+      answers_.erase(answers_.begin());
+      if (answer.empty()) return false;
+      choice->path = answer;
+      return true;
+    });
+  }
+  ~ScriptedChooser() { SetFileDialogChooser(previous_); }
+  const std::vector<FileDialogRequest>& asked() const { return asked_; }
+
+ private:
+  std::vector<std::string> answers_;
+  std::vector<FileDialogRequest> asked_;
+  FileDialogChooser previous_;
+};
+
+std::string ReadBytes(const std::string& path) {
+  std::ifstream file(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(file), {});
+}
+
+const AppPrefs& App() { return *static_cast<const AppPrefs*>(GetAppPrefsPtr()); }
+// A text field of the application preferences.
+template <size_t N>
+std::string Text(const char (&field)[N]) { return std::string(field, strnlen(field, N)); }
+
+std::string WindowTitle(HWND window) {
+  char text[256] = {};
+  ::GetWindowTextA(window, text, sizeof text);
+  return text;
+}
+
+class FileCommandsTest : public FrameTest {
+ protected:
+  void Start() { FrameTest::Start({Definition("住所録", "recmod.dll", 3, 1)}); }
+  void Command(UINT id) {
+    ::SendMessageA(hwnd(), WM_COMMAND, id, 0);
+    Pump();
+  }
+  // Gives the new file of the start a name: Save As to the path.
+  void SaveAs(const std::string& path) {
+    ScriptedChooser chooser({path});
+    Command(ID_FILE_SAVE_DATA_AS);
+  }
+};
+
+TEST_F(FileCommandsTest, SaveAsNamesTheFileWritesItAndPutsItFirstInTheRecentFiles) {
+  Start();
+  SetFileDirty(99, 1);
+  const std::string path = scratch_.Path("plan.vr4");
+  ScriptedChooser chooser({path});
+  Command(ID_FILE_SAVE_DATA_AS);
+
+  ASSERT_EQ(chooser.asked().size(), 1u);
+  const FileDialogRequest& asked = chooser.asked()[0];
+  EXPECT_TRUE(asked.save);
+  EXPECT_EQ(asked.title, "名前を付けて保存");
+  EXPECT_EQ(asked.defaultExtension, "VR4");
+  ASSERT_EQ(asked.filters.size(), 1u);
+  EXPECT_EQ(asked.filters[0].name, "VRN2000ﾃﾞｰﾀﾌｧｲﾙ(*.VR4)");
+  EXPECT_TRUE(asked.flags & OFN_OVERWRITEPROMPT);
+  // A file of the current format gets no name proposed.
+  EXPECT_EQ(asked.fileName, "");
+
+  // Whatever the chosen extension's case, the file is written in the current format.
+  const std::string saved = scratch_.Path("plan.VR4");
+  EXPECT_TRUE(std::filesystem::exists(saved));
+  EXPECT_FALSE(GetFileDirty(99));
+  EXPECT_FALSE(frame()->SaveFailed());
+  EXPECT_EQ(Text(App().dataFileName), "plan");
+  EXPECT_EQ(NativePath(Text(App().dataFolder).c_str()), scratch_.path() + "/");
+  EXPECT_EQ(NativePath(Text(App().recentFiles[0]).c_str()), saved);
+  EXPECT_EQ(WindowTitle(hwnd()), std::string(CMainWnd::GetAppTitle()) + " - plan.VR4");
+
+  // The next Save writes the same file without asking.
+  SetFileDirty(99, 1);
+  ScriptedChooser none({});
+  Command(ID_FILE_SAVE_DATA);
+  EXPECT_TRUE(none.asked().empty());
+  EXPECT_FALSE(GetFileDirty(99));
+}
+
+TEST_F(FileCommandsTest, ACancelledSaveAsOfAnOlderFormatChangesNothing) {
+  // An older file: the saved bytes of a data file under the older extension.
+  {
+    Start();
+    SaveAs(scratch_.Path("old.VR4"));
+    ASSERT_TRUE(std::filesystem::exists(scratch_.Path("old.VR4")));
+    frame_->DestroyWindow();
+    frame_ = nullptr;
+    Pump();
+    app_->ExitInstance();
+    app_.reset();
+    std::filesystem::rename(scratch_.Path("old.VR4"), scratch_.Path("old.VR3"));
+  }
+  commandLine_ = SystemPath(scratch_.Path("old.VR3"));
+  Start();
+  ASSERT_STREQ(frame()->DataFileExtension(), "VR3");
+  const std::string before = ReadBytes(scratch_.Path("old.VR3"));
+  SetFileDirty(99, 1);
+
+  // Save goes through Save As, proposing the file's name; the user cancels.
+  ScriptedChooser chooser({""});
+  Command(ID_FILE_SAVE_DATA);
+  ASSERT_EQ(chooser.asked().size(), 1u);
+  EXPECT_EQ(chooser.asked()[0].fileName, "old");
+  EXPECT_STREQ(frame()->DataFileExtension(), "VR3");
+  EXPECT_TRUE(frame()->SaveFailed());
+  EXPECT_TRUE(GetFileDirty(99));
+  EXPECT_FALSE(std::filesystem::exists(scratch_.Path("old.VR4")));
+  EXPECT_EQ(ReadBytes(scratch_.Path("old.VR3")), before);
+
+  // Asked again, the user saves: the file is written anew in the current format.
+  ScriptedChooser again({scratch_.Path("old.VR4")});
+  Command(ID_FILE_SAVE_DATA);
+  ASSERT_EQ(again.asked().size(), 1u);
+  EXPECT_TRUE(std::filesystem::exists(scratch_.Path("old.VR4")));
+  EXPECT_STREQ(frame()->DataFileExtension(), "VR4");
+  EXPECT_FALSE(GetFileDirty(99));
+}
+
+TEST_F(FileCommandsTest, AFailedSaveTellsTheUserKeepsTheFileChangedAndTheOldFileWhole) {
+  struct Case {
+    const char* name;
+    DWORD error;
+    const char* message;
+  };
+  const Case cases[] = {
+      {"write-protected", 19,
+       "ディスクがロックされています。\n保存を行う場合は、書き込み禁止を解除するか、”名前を付けて保存...”を用いて、"
+       "他のディスクに保存してください。"},
+      {"disk full", 112, "ディスクに十分な空き容量がありません。\n不必要なファイルを削除してディスク容量を確保した後に実行してください。"},
+  };
+  Start();
+  SetFileDirty(99, 1);
+  const std::string path = scratch_.Path("keep.VR4");
+  SaveAs(path);
+  const std::string good = ReadBytes(path);
+  ASSERT_FALSE(good.empty());
+  for (const Case& c : cases) {
+    SetFileDirty(99, 1);
+    ScriptedResponder responder;
+    AddFileFault({FileOperation::Write, "keep", 1, true, c.error, 0});
+    Command(ID_FILE_SAVE_DATA);
+    ResetFileFaults();
+    EXPECT_TRUE(GetFileDirty(99)) << c.name;
+    EXPECT_TRUE(frame()->SaveFailed()) << c.name;
+    EXPECT_EQ(ReadBytes(path), good) << c.name;
+    ASSERT_EQ(responder.asked().size(), 1u) << c.name;
+    EXPECT_EQ(responder.asked()[0].text, c.message) << c.name;
+    EXPECT_EQ(responder.asked()[0].caption, "ｴﾗｰ") << c.name;
+    EXPECT_FALSE(responder.beeps().empty()) << c.name;
+
+    // Closing asks again; a No gives the changes up.
+    responder.Script({IDCANCEL});
+    ::SendMessageA(hwnd(), WM_CLOSE, 0, 0);
+    Pump();
+    EXPECT_TRUE(::IsWindow(hwnd())) << c.name;
+  }
+}
+
+TEST_F(FileCommandsTest, OpenAndTheRecentFilesMakeAnotherFileCurrent) {
+  Start();
+  SaveAs(scratch_.Path("first.VR4"));
+  SetFileDirty(99, 1);
+  SaveAs(scratch_.Path("second.VR4"));
+  ASSERT_EQ(NativePath(Text(App().recentFiles[0]).c_str()), scratch_.Path("second.VR4"));
+  ASSERT_EQ(NativePath(Text(App().recentFiles[1]).c_str()), scratch_.Path("first.VR4"));
+
+  // Open by the dialog.
+  ClearRecorded();
+  {
+    ScriptedChooser chooser({scratch_.Path("first.VR4")});
+    Command(ID_FILE_OPEN_DATA);
+    ASSERT_EQ(chooser.asked().size(), 1u);
+    EXPECT_FALSE(chooser.asked()[0].save);
+    EXPECT_TRUE(chooser.asked()[0].flags & OFN_FILEMUSTEXIST);
+  }
+  EXPECT_EQ(Text(App().dataFileName), "first");
+  EXPECT_EQ(WindowTitle(hwnd()), std::string(CMainWnd::GetAppTitle()) + " - first.VR4");
+  EXPECT_EQ(NativePath(Text(App().recentFiles[0]).c_str()), scratch_.Path("first.VR4"));
+  EXPECT_EQ(NativePath(Text(App().recentFiles[1]).c_str()), scratch_.Path("second.VR4"));
+  bool toldOpened = false;
+  for (const RecordedCall& call : Recorded()) {
+    if (call.message == WM_COMMAND && LOWORD(call.wParam) == ID_FILE_OPEN_DATA) toldOpened = call.lParam != 0;
+  }
+  EXPECT_TRUE(toldOpened) << "the address book gets the opened file with the progress bar";
+
+  // Recent file 2 is the second file again.
+  Command(ID_FILE_RECENT_FIRST + 1);
+  EXPECT_EQ(Text(App().dataFileName), "second");
+  EXPECT_EQ(NativePath(Text(App().recentFiles[0]).c_str()), scratch_.Path("second.VR4"));
+  EXPECT_EQ(NativePath(Text(App().recentFiles[1]).c_str()), scratch_.Path("first.VR4"));
+
+  // A recent file that is gone: the user is told, it leaves the list and a new file is current.
+  std::filesystem::remove(scratch_.Path("first.VR4"));
+  ScriptedResponder responder;
+  Command(ID_FILE_RECENT_FIRST + 1);
+  ASSERT_EQ(responder.asked().size(), 1u);
+  EXPECT_EQ(responder.asked()[0].text, "first.VR4のデータファイルは存在しません。\n新規のデータファイルを作成します。");
+  EXPECT_EQ(Text(App().dataFileName), "");
+  EXPECT_EQ(WindowTitle(hwnd()), std::string(CMainWnd::GetAppTitle()) + " - 新規");
+  EXPECT_EQ(NativePath(Text(App().recentFiles[0]).c_str()), scratch_.Path("second.VR4"));
+  EXPECT_EQ(Text(App().recentFiles[1]), "");
+  EXPECT_TRUE(frame()->IsDataFileUsable());
+}
+
+TEST_F(FileCommandsTest, NewAsksToSaveAndStartsAnUnnamedFile) {
+  Start();
+  SaveAs(scratch_.Path("named.VR4"));
+  SetFileDirty(99, 1);
+  ClearRecorded();
+  {
+    ScriptedResponder responder;
+    responder.Script({IDCANCEL});
+    Command(ID_FILE_NEW_DATA);
+    ASSERT_EQ(responder.asked().size(), 1u);
+    EXPECT_EQ(responder.asked()[0].text, "保存しますか？");
+  }
+  EXPECT_EQ(Text(App().dataFileName), "named") << "a cancel keeps the file";
+
+  ScriptedResponder responder;
+  responder.Script({IDNO});
+  Command(ID_FILE_NEW_DATA);
+  EXPECT_EQ(Text(App().dataFileName), "");
+  EXPECT_FALSE(GetFileDirty(99));
+  EXPECT_EQ(WindowTitle(hwnd()), std::string(CMainWnd::GetAppTitle()) + " - 新規");
+  bool toldNew = false;
+  for (const RecordedCall& call : Recorded()) {
+    if (call.message == WM_COMMAND && LOWORD(call.wParam) == ID_FILE_NEW_DATA) toldNew = true;
+  }
+  EXPECT_TRUE(toldNew);
+}
+
+}  // namespace

@@ -1,0 +1,181 @@
+// The program's data files as a user works with them, the program run as its own process: a
+// new file gets records from a module and is saved under a name, the next start opens it from
+// the command line (also in quotes) and finds the records, Save As and the recent files carry
+// on, and a file of another kind on the command line is refused for a new file.
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <thread>
+
+#include "data/library_frame.h"
+#include "data/settings/app_prefs.h"
+#include "data/settings/prefs_handles.h"
+#include "data/settings/program_names.h"
+#include "platform/base/folders.h"
+#include "platform/base/global_memory.h"
+#include "platform/base/native_path.h"
+#include "platform/base/text_encoding.h"
+#include "platform/ui/ui.h"
+#include "testsupport/child_process.h"
+#include "testsupport/scratch_folder.h"
+
+namespace {
+
+constexpr UINT kSave = 32780;
+constexpr UINT kSaveAs = 32781;
+constexpr UINT kRecentFile2 = 32982;
+constexpr UINT kNewAddress = 32853;
+
+template <class Ready>
+bool WaitFor(Ready ready, std::chrono::milliseconds limit = std::chrono::seconds(30)) {
+  auto end = std::chrono::steady_clock::now() + limit;
+  while (std::chrono::steady_clock::now() < end) {
+    if (ready()) return true;
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  }
+  return ready();
+}
+
+class ProgramFilesTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    static const std::string session = RuntimeFolder();
+    setenv("VRN_RUNTIME_DIR", session.c_str(), 1);
+    scratch_ = std::make_unique<ScratchFolder>();
+    NewAnswers();
+    // The recording module is the program's address book.
+    ASSERT_TRUE(InitDBFile(0));
+    auto* prefs = static_cast<AppPrefs*>(GetAppPrefsPtr());
+    ASSERT_NE(prefs, nullptr);
+    FunctionDefRecord definition{};
+    std::strcpy(definition.caption, "住所録");
+    std::strcpy(definition.fileName, "recmod.dll");
+    definition.functionType = 3;
+    definition.kind = 1;
+    if (prefs->functions != 0) GlobalFree(prefs->functions);
+    prefs->functions = GlobalAlloc(GHND, sizeof definition);
+    std::memcpy(GlobalLock(prefs->functions), &definition, sizeof definition);
+    GlobalUnlock(prefs->functions);
+    prefs->functionCount = 1;
+    ASSERT_TRUE(TerminateDBFile());
+  }
+  void TearDown() override {
+    unsetenv("VRN_ANSWER_SCRIPT");
+    scratch_.reset();
+  }
+
+  // Reads the program's output until the line, for at most 30 seconds.
+  static bool WaitForLine(ChildProcess& program, const std::string& line) {
+    auto end = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (std::chrono::steady_clock::now() < end) {
+      bool ok = false;
+      std::string read = program.ReadLine(1000, &ok);
+      if (ok && read == line) return true;
+    }
+    return false;
+  }
+  static HWND Frame() {
+    char name[64] = {};
+    GetAppWndCalssName(0, 0, name);
+    HWND frame = 0;
+    WaitFor([&] { return (frame = FindWindowA(name, nullptr)) != 0; });
+    return frame;
+  }
+  // Each start of the program reads its answers from a script of its own, from its first line.
+  void NewAnswers() {
+    answers_ = scratch_->Path("answers" + std::to_string(++scripts_));
+    std::ofstream(answers_).flush();
+    setenv("VRN_ANSWER_SCRIPT", answers_.c_str(), 1);
+  }
+  void Answer(const std::string& line) { std::ofstream(answers_, std::ios::app) << line << "\n"; }
+  std::string Asked() const {
+    std::ifstream file(answers_ + ".asked");
+    return std::string(std::istreambuf_iterator<char>(file), {});
+  }
+  static void Close(ChildProcess& program, HWND frame) {
+    ASSERT_TRUE(PostMessageA(frame, WM_CLOSE, 0, 0));
+    EXPECT_EQ(program.Wait(30000), 0);
+  }
+  // The recent-file list the program left in its preferences, as native paths.
+  static std::vector<std::string> RecentFiles() {
+    std::vector<std::string> recent;
+    EXPECT_TRUE(InitDBFile(0));
+    const auto* prefs = static_cast<const AppPrefs*>(GetAppPrefsPtr());
+    for (const auto& entry : prefs->recentFiles) {
+      if (entry[0] != '\0') recent.push_back(NativePath(entry));
+    }
+    TerminateDBFile();
+    return recent;
+  }
+
+  std::unique_ptr<ScratchFolder> scratch_;
+  std::string answers_;
+  int scripts_ = 0;
+};
+
+TEST_F(ProgramFilesTest, ANewFileSavedWithItsRecordsOpensAgainFromTheCommandLine) {
+  const std::string path = scratch_->Path(NativePath("家計.VR4"));
+  {
+    ChildProcess program("vornap4", {});
+    ASSERT_TRUE(WaitForLine(program, "recmod: 0 addresses"));
+    HWND frame = Frame();
+    ASSERT_NE(frame, 0u);
+    for (int i = 0; i < 3; ++i) {
+      ASSERT_TRUE(PostMessageA(frame, WM_COMMAND, kNewAddress, 0));
+      ASSERT_TRUE(WaitForLine(program, "recmod: wrote an address: 1"));
+    }
+    // A new file has no name: Save asks for one.
+    Answer(path);
+    ASSERT_TRUE(PostMessageA(frame, WM_COMMAND, kSave, 0));
+    ASSERT_TRUE(WaitFor([&] { return std::filesystem::exists(path); })) << Asked();
+    Close(program, frame);
+  }
+  EXPECT_EQ(Asked(), Cp932ToUtf8("save\t名前を付けて保存\t\n")) << "saved, so closing asks nothing";
+
+  // Started again on the file, named in double quotes.
+  NewAnswers();
+  ChildProcess program("vornap4", {"\"" + path + "\""});
+  ASSERT_TRUE(WaitForLine(program, "vornap4: data file " + path));
+  ASSERT_TRUE(WaitForLine(program, "recmod: 3 addresses"));
+  HWND frame = Frame();
+  ASSERT_NE(frame, 0u);
+
+  // Save As: a copy under another name becomes the current file.
+  const std::string copy = scratch_->Path(NativePath("写し.VR4"));
+  Answer(copy);
+  ASSERT_TRUE(PostMessageA(frame, WM_COMMAND, kSaveAs, 0));
+  ASSERT_TRUE(WaitFor([&] { return std::filesystem::exists(copy); }));
+  // Recent file 2 is the first file again, with its records.
+  ASSERT_TRUE(PostMessageA(frame, WM_COMMAND, kRecentFile2, 0));
+  ASSERT_TRUE(WaitForLine(program, "recmod: 3 addresses"));
+  Close(program, frame);
+  EXPECT_EQ(RecentFiles(), (std::vector<std::string>{path, copy}));
+
+  // Without a command line the program opens the first recent file.
+  ChildProcess again("vornap4", {});
+  ASSERT_TRUE(WaitForLine(again, "vornap4: data file " + path));
+  ASSERT_TRUE(WaitForLine(again, "recmod: 3 addresses"));
+  Close(again, Frame());
+}
+
+TEST_F(ProgramFilesTest, AFileOfAnotherKindOnTheCommandLineIsRefusedForANewFile) {
+  const std::string notes = scratch_->Path("notes.TXT");
+  std::ofstream(notes) << "not a data file\n";
+  ChildProcess program("vornap4", {notes});
+  ASSERT_TRUE(WaitForLine(program, "recmod: 0 addresses"));
+  HWND frame = Frame();
+  ASSERT_NE(frame, 0u);
+  EXPECT_EQ(Asked(), "box\t" + Cp932ToUtf8("ｴﾗｰ") + "\t" + notes +
+                         Cp932ToUtf8("はTessavornaliumｼﾘｰｽﾞのデータファイルではありません。\\n新規のデータファイルを作成します。") +
+                         "\n");
+  Close(program, frame);
+  EXPECT_EQ(RecentFiles(), std::vector<std::string>{});
+  EXPECT_EQ(std::filesystem::file_size(notes), 16u) << "the file is left as it was";
+}
+
+}  // namespace
