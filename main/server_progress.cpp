@@ -56,14 +56,13 @@ bool FindServer(const DataPrefs* data, int32_t id, std::string* name) {
   return found;
 }
 
-// Stops the automatic log-in from now on and keeps that in the data file at once.
-void ClearLoginAtStart() {
+// Stops the automatic log-in from now on and keeps that in the data file at once, under the
+// file's whole name (folder, name and extension).
+void ClearLoginAtStart(const std::string& path) {
   auto* data = static_cast<DataPrefs*>(GetDataPrefsPtr());
-  const auto* app = static_cast<const AppPrefs*>(GetAppPrefsPtr());
-  if (data == nullptr || app == nullptr) return;
+  if (data == nullptr) return;
   data->loginAtStart = 0;
   SetFileDirty(kAllTypes, TRUE);
-  std::string path = FieldText(app->dataFolder, sizeof app->dataFolder) + FieldText(app->dataFileName, sizeof app->dataFileName);
   SaveDBFile(kAllTypes, path.c_str(), 0, 0, 0);
 }
 
@@ -156,7 +155,7 @@ void CMainWnd::ReportServerError(int code) {
                   serverProgram, ServerDisplayName(server.c_str()).c_str());
     std::string text = message + question;
     if (::MessageBoxA(0, text.c_str(), caption, MB_YESNO | MB_ICONEXCLAMATION | MB_SETFOREGROUND) == IDYES) {
-      ClearLoginAtStart();
+      ClearLoginAtStart(DataFilePath());
     }
     return;
   }
@@ -187,7 +186,7 @@ void CMainWnd::LogInAtStart() {
                   "ﾈｯﾄﾜｰｸ機能が使用できません。\n"
                   "自動接続の設定を解除します。",
                   caption, MB_OK | MB_ICONWARNING | MB_TASKMODAL);
-    ClearLoginAtStart();
+    ClearLoginAtStart(DataFilePath());
     return;
   }
   std::string name;

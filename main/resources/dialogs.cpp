@@ -36,7 +36,7 @@ const DialogTemplate kGroupPicker = {
 
 // The start-up picture: a centred tool window whose hidden static gives the picture's place.
 const DialogTemplate kSplash = {
-    WS_POPUP | DS_CENTER | DS_SETFONT,
+    WS_POPUP | WS_BORDER | DS_CENTER | DS_SETFONT,
     0,
     0,
     247,
