@@ -10,10 +10,12 @@ if(NOT status EQUAL 0)
 endif()
 
 # Lines read "value type name@@NODE"; the version node itself is listed as an absolute symbol.
+# A lower-case type is a local symbol (the sanitizers' builds leave some in the table): no
+# export; "u" is a unique global one, which is.
 string(REPLACE "\n" ";" lines "${table}")
 set(exported "")
 foreach(line IN LISTS lines)
-  if(line MATCHES "^[0-9a-fA-F]* *[A-Za-z] ([^@ ]+)")
+  if(line MATCHES "^[0-9a-fA-F]* *[A-Zu] ([^@ ]+)")
     set(name "${CMAKE_MATCH_1}")
     if(NOT name STREQUAL NODE)
       list(APPEND exported "${name}")

@@ -15,8 +15,6 @@ MSG CurrentMessage() {
   return current != nullptr ? *current : MSG{};
 }
 
-constexpr uint16_t kCompanyData = 0x0010;
-
 }  // namespace
 
 void CMainWnd::SendToWindowModules(UINT message, WPARAM wParam, LPARAM scheduleParam, LPARAM addressParam,
@@ -149,19 +147,6 @@ void CMainWnd::OnOutsideProgram(UINT id) {
     }
   }
   RunProgram(type);
-}
-
-void CMainWnd::OnUpdateCompanyData(CCmdUI* ui) {
-  Screen screen = CurrentScreen();
-  if (screen == kInitialScreen) {
-    ui->Enable(FALSE);
-    return;
-  }
-  const auto* data = static_cast<const DataPrefs*>(GetDataPrefsPtr());
-  if (data == nullptr) return;
-  uint16_t kinds[] = {data->scheduleDivisionFlags, data->todoDivisionFlags, data->addressDivisionFlags,
-                      data->memoDivisionFlags};
-  ui->SetCheck((kinds[screen - 1] & kCompanyData) != 0 ? 1 : 0);
 }
 
 void CMainWnd::OnUpdateDataFileCommand(CCmdUI* ui) { ui->Enable(m_dataFileUsable); }

@@ -15,6 +15,29 @@ inline constexpr UINT ID_FILE_CARD_READ = 32968;
 inline constexpr UINT ID_FILE_CARD_WRITE = 32969;
 inline constexpr UINT ID_FILE_RECENT_FIRST = 32981;
 inline constexpr UINT ID_FILE_RECENT_LAST = 32984;
+inline constexpr UINT ID_FILE_IMPORT = 32772;
+inline constexpr UINT ID_FILE_EXPORT = 32773;
+inline constexpr UINT ID_FILE_PASSWORD = 32774;
+inline constexpr UINT ID_FILE_PREFERENCES = 32775;
+inline constexpr UINT ID_FILE_READ_SETTINGS = 32851;
+inline constexpr UINT ID_FILE_WRITE_SETTINGS = 32852;
+inline constexpr UINT ID_FILE_USER_INFORMATION = 32980;
+
+// Help.
+inline constexpr UINT ID_HELP_CONTENTS_FRAME = 32803;
+inline constexpr UINT ID_HELP_SEARCH_FRAME = 32804;
+inline constexpr UINT ID_HELP_VERSION = 32805;
+inline constexpr UINT ID_HELP_CONTEXT_FRAME = 57670;  // F1
+
+// Groups.
+inline constexpr UINT ID_GROUP_SELECT = 32960;
+inline constexpr UINT ID_GROUP_ENTRY = 32961;
+inline constexpr UINT ID_GROUP_PASSWORD = 32962;
+
+// Sent by an on-demand module (its definition id in lParam) and by the communication module:
+// close it.
+inline constexpr UINT ID_CLOSE_ON_DEMAND = 40141;
+inline constexpr UINT ID_CLOSE_COMMUNICATION = 41000;
 
 // Screens and their views.
 inline constexpr UINT ID_VIEW_INITIAL = 32776;
@@ -118,6 +141,18 @@ inline constexpr UINT ID_PROGRAM_LAST = 37536;
 inline constexpr UINT ID_RUN_PROC_FIRST = 37700;
 inline constexpr UINT ID_RUN_PROC_LAST = 37735;
 inline constexpr UINT kCardWriteOffset = 100;  // the write command of a card entry
+
+// Reloads: the modules read the data file again (40162 and 40163 the schedule module).
+inline constexpr UINT ID_RELOAD_MEMO = 40160;
+inline constexpr UINT ID_RELOAD_MEMO_AGAIN = 40161;
+inline constexpr UINT ID_RELOAD_SCHEDULE = 40162;
+inline constexpr UINT ID_RELOAD_HOLIDAYS = 40163;
+inline constexpr UINT ID_RELOAD_ADDRESS = 40164;
+// What a reload covers, as imports and card reads report the data they changed.
+inline constexpr UINT kReloadSchedule = 0x1;
+inline constexpr UINT kReloadToDo = 0x2;
+inline constexpr UINT kReloadAddress = 0x4;
+inline constexpr UINT kReloadMemo = 0x8;
 
 // The status strip's temporary button.
 inline constexpr UINT ID_STATUS_STRIP = 1;

@@ -71,7 +71,7 @@ Screen CMainWnd::SplitPartnerOf(Screen screen) const {
 }
 
 void CMainWnd::OnSize(UINT kind, int cx, int cy) {
-  if (!m_controlsMade) {
+  if (!m_controlsMade || m_previewMode) {
     CFrameWnd::OnSize(kind, cx, cy);
     return;
   }

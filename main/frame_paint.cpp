@@ -53,6 +53,7 @@ void CMainWnd::KeepFirstScreen() {
 
 void CMainWnd::OnPaint() {
   CPaintDC dc(this);
+  if (m_previewMode) return;  // the preview covers the frame
   BITMAP picture{};
   if (m_background.m_hObject == 0 || ::GetObjectA(HBITMAP(m_background.m_hObject), sizeof picture, &picture) == 0) {
     MarkFirstPaint();
@@ -100,6 +101,7 @@ void CMainWnd::MarkFirstPaint() {
 }
 
 void CMainWnd::OnTimer(UINT_PTR id) {
+  if (m_previewMode) return;
   switch (id) {
     case kClockTimer: {
       m_blink = !m_blink;

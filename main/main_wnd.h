@@ -13,8 +13,12 @@
 #include "platform/afx/afx.h"
 
 struct FunctionDefRecord;
+struct CPrintPreviewState;
 class CAreaDlg;
 class CSplashDlg;
+
+// What NotifyAlarmProgram sends for a change of the data kinds shown: the group table.
+inline constexpr WPARAM kAlarmGroupTable = 0xFF;
 
 // The screens of the frame, as the data-file preferences keep the current one.
 enum Screen : uint16_t {
@@ -41,6 +45,14 @@ class CMainWnd : public CFrameWnd {
 
   BOOL PreCreateWindow(CREATESTRUCTA& cs) override;
   BOOL PreTranslateMessage(MSG* msg) override;
+  // While the print preview is on, the frame's layout, painting and timers rest
+  // (frame_preview.cpp).
+  void OnSetPreviewMode(BOOL preview, CPrintPreviewState* state) override;
+  BOOL IsPreviewMode() const { return m_previewMode; }
+
+  // Modules read the data file again (kReloadSchedule ... kReloadMemo of `flags`, in that
+  // order) while the status strip shows the caption and their progress (frame_requests.cpp).
+  void ReloadWithProgress(const char* caption, UINT flags);
 
   // The module table (module_host.cpp, module_loading.cpp).
   int FindModuleEntry(int type, BOOL skipUnavailable) const;
@@ -185,7 +197,6 @@ class CMainWnd : public CFrameWnd {
   void OnSendMailButton();
   void OnPartnerEntry(UINT id);
   void OnOutsideProgram(UINT id);
-  void OnUpdateCompanyData(CCmdUI* ui);
   void OnUpdateRecentFile(CCmdUI* ui);
 
   // Private messages of the modules (private_messages.cpp).
@@ -205,6 +216,60 @@ class CMainWnd : public CFrameWnd {
   LRESULT OnIgnoredMessage(WPARAM wParam, LPARAM lParam);
   LRESULT OnScheduleRelay(WPARAM wParam, LPARAM lParam);
   LRESULT OnRecordChanged(WPARAM wParam, LPARAM lParam);
+
+  // What the modules ask of the frame (frame_requests.cpp).
+  LRESULT OnCheckInstall(WPARAM module, LPARAM lParam);
+  LRESULT OnGetActiveFunction(WPARAM wParam, LPARAM lParam);
+  LRESULT OnGetSendData(WPARAM wParam, LPARAM lParam);
+  LRESULT OnSendRangeData(WPARAM wParam, LPARAM lParam);
+  LRESULT OnConvertWidth(WPARAM wParam, LPARAM lParam);
+  LRESULT OnSetEditTarget(WPARAM state, LPARAM edit);
+  LRESULT OnSetModuleWindow(WPARAM wParam, LPARAM window);
+  LRESULT OnAdrsGetSender(WPARAM wParam, LPARAM lParam);
+  LRESULT OnAdrsShowImage(WPARAM wParam, LPARAM lParam);
+  LRESULT OnWindowPosChanging(WPARAM wParam, LPARAM position);
+  LRESULT OnPaletteChanged(WPARAM changer, LPARAM lParam);
+  LRESULT OnQueryNewPalette(WPARAM wParam, LPARAM lParam);
+  void OnReloadSchedule();
+  void OnReloadAddress();
+  void OnReloadMemo();
+
+  // The frame's own menu commands (menu_commands.cpp).
+  void OnImport();
+  void OnExport();
+  void OnDuplicateCheck();
+  void OnReadSettingsFile();
+  void OnWriteSettingsFile();
+  void OnPasswordSettings();
+  void OnPreferences();
+  void OnUserInformation();
+  void OnJump();
+  void OnConvertUnits();
+  void OnVersionInformation();
+  void OnHelpContents();
+  void OnHelpSearch();
+  void OnContextHelp();
+  void OnNewEntry();
+  void OnEditEntry();
+  void OnUpdateEntryCommand(CCmdUI* ui);
+  void OnPrintSetup(UINT id);
+  void OnUpdatePrintCommand(CCmdUI* ui);
+  void OnPrinterSetup();
+  void OnGroupEntry();
+  void OnGroupSelect();
+  void OnGroupPassword();
+  void OnQuickMemo();
+  void OnNavigate(UINT id);
+  void OnCloseOnDemand();
+  void OnCloseCommunication();
+
+  // The View menu's switches (display_switches.cpp).
+  void OnDataKind(UINT id);
+  void OnUpdateDataKind(CCmdUI* ui);
+  void OnToggleSecret();
+  void OnUpdateSecret(CCmdUI* ui);
+  void OnSplitScreen(UINT id);
+  void OnUpdateSplitScreen(CCmdUI* ui);
 
   DECLARE_MESSAGE_MAP()
 
@@ -309,6 +374,19 @@ class CMainWnd : public CFrameWnd {
   RECT ModuleAreaRect() const;
   BOOL IsInModuleArea(POINT point) const;
 
+  // Says that the command's dialog is not part of the program yet.
+  void TellNotAvailableYet();
+  // FileImportExport of the import/export library: the reload flags it gives, 0 without it.
+  UINT RunImportExport(int type);
+  void ShowHelp(UINT command, ULONG_PTR data);
+  BOOL HasDefaultPrinter() const;
+  // The program's printer into the frame's print-dialog record; FALSE without a printer.
+  BOOL TakeProgramsPrinter();
+  // The secret unlock dialog's answer: IDCANCEL leaves secret records hidden.
+  int RunSecretUnlock();
+  // The view command of the function, so that its screen is built again.
+  void ShowFunctionAgain(Screen active);
+
   // The area of the trash can (the animation control), in client coordinates.
   RECT TrashRect() const;
   BOOL CheckDiskSpace(const char* folder) const;
@@ -375,6 +453,9 @@ class CMainWnd : public CFrameWnd {
   // The edit menu of the focused module offers pasting to a desk memo.
   BOOL m_deskMemoPasteOffered = FALSE;
   BOOL m_dividerDragging = FALSE;
+  BOOL m_previewMode = FALSE;
+  // The program's printer as the modules ask for it (WM_MAIN_GETPRINTERDEFAULTS).
+  PRINTDLGA m_printDialog = {};
   RECT m_dividerFocus = {};
 };
 

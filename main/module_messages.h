@@ -31,3 +31,14 @@ inline constexpr WPARAM kFindDate = 1;
 inline constexpr WPARAM kFindToDoCategory = 2;
 inline constexpr WPARAM kFindName = 3;
 inline constexpr WPARAM kFindTitle = 4;
+
+// Requests of the modules answered by the frame (frame_requests.cpp).
+inline constexpr UINT WM_MAIN_CONVERTWIDTH = 0x0436;     // full/half width of an edit's selection
+inline constexpr UINT WM_MAIN_SETEDITTARGET = 0x0437;    // an edit field got or lost the focus
+inline constexpr UINT WM_MAIN_SETMODULEWINDOW = 0x0438;  // an on-demand module's window
+inline constexpr UINT WM_ADRS_GETSENDER = 0x052C;
+inline constexpr UINT WM_ADRS_SHOWIMAGE = 11200;
+
+// The edit-target states of WM_MAIN_SETEDITTARGET.
+inline constexpr WPARAM kEditTargetFocused = 1;
+inline constexpr WPARAM kEditTargetLeft = 2;

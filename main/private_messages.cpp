@@ -128,8 +128,6 @@ LRESULT CMainWnd::OnFindByName(WPARAM selector, LPARAM value) {
   return 0;
 }
 
-LRESULT CMainWnd::OnGetPrinterDefaults(WPARAM, LPARAM) { return 0; }
-
 // The controls of this platform have their three-dimensional look already.
 LRESULT CMainWnd::OnSet3dLook(WPARAM, LPARAM) { return TRUE; }
 

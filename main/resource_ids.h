@@ -28,6 +28,8 @@ inline constexpr unsigned IDI_FRAME = 128;
 inline constexpr unsigned IDS_MARGINS = 130;       // "left,top,right,bottom" of the module area
 inline constexpr unsigned IDS_BACKGROUNDS = 203;   // background bitmap ids by design
 inline constexpr unsigned IDS_WEB_SITE = 57345;
+inline constexpr unsigned IDS_NO_PRINTER = 57346;
+inline constexpr unsigned IDS_NO_PRINTER_CAPTION = 57347;
 inline constexpr unsigned IDS_MAP_PROGRAM_KEY = 57348;
 
 // Bitmaps.

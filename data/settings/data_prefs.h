@@ -164,7 +164,7 @@ struct DataPrefs {
 
   uint16_t word98;
   uint16_t activeFunction;
-  uint16_t word102;
+  uint16_t initialSplit;  // the split partner of the initial screen
   uint16_t word104;
   uint16_t scheduleDivisionFlags;
   uint16_t scheduleView;
@@ -300,6 +300,7 @@ inline constexpr int kDataPrefsSize = 4206;
 static_assert(sizeof(DataPrefs) == kDataPrefsSize);
 static_assert(offsetof(DataPrefs, keyCounters) == 4 && offsetof(DataPrefs, showSecret) == 84);
 static_assert(offsetof(DataPrefs, password) == 88 && offsetof(DataPrefs, activeFunction) == 100);
+static_assert(offsetof(DataPrefs, initialSplit) == 102);
 static_assert(offsetof(DataPrefs, scheduleDivisionFlags) == 106);
 static_assert(offsetof(DataPrefs, scheduleView) == 108 && offsetof(DataPrefs, longs118) == 118);
 static_assert(offsetof(DataPrefs, rect154) == 154 && offsetof(DataPrefs, homeWords) == 170);

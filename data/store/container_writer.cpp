@@ -210,6 +210,9 @@ bool ContainerWriter::WritePrefs(HGLOBAL* headerBlock, DataPrefs* currentPrefs) 
   if (!StoreDataPrefs(file_, &position_, headerBlock, currentPrefs)) return Fail();
   std::memcpy(&header_, GlobalLock(*headerBlock), sizeof header_);
   GlobalUnlock(*headerBlock);
+  // Showing secret records is the session's display, not the file's: the file keeps them
+  // hidden, so that whoever opens it again must unlock them first.
+  header_.prefs.showSecret = 0;
   std::memset(header_.typeSizes, 0, sizeof header_.typeSizes);
   header_.bitmapIndexSize = header_.bitmapFileSize = header_.userIdSize = 0;
   return true;

@@ -88,13 +88,12 @@ TEST_F(ModuleHostTest, AModuleLoadedOnFirstUseGetsTheLoadMessagesBeforeItsScreen
 }
 
 TEST_F(ModuleHostTest, AModuleMissingFromDiskLeavesItsFunctionUnavailableAndTheProgramRuns) {
-  Start({Definition("ｽｹｼﾞｭｰﾙ", "VRN.DLL", 1, 1), Definition("To-Do", "VRN.DLL", 2, 1),
+  Start({Definition("ｽｹｼﾞｭｰﾙ", "NOSCHEDULE.DLL", 1, 1), Definition("To-Do", "NOSCHEDULE.DLL", 2, 1),
          Definition("住所録", "recmod.dll", 3, 1), Definition("ﾒﾓ帳", "nosuchmodule.dll", 4, 1)});
   struct Case {
     int type;
     bool usable;
   };
-  // The schedule library on disk has no window procedure yet: it counts as missing too.
   for (Case c : {Case{1, false}, Case{2, false}, Case{3, true}, Case{4, false}}) {
     EXPECT_EQ(bool(frame()->IsModuleVisible(c.type)), c.usable) << c.type;
     CFuncButton* button = frame()->GetModuleButton(c.type);

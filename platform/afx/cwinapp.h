@@ -53,6 +53,8 @@ class CWinApp : public CWinThread {
   ~CWinApp() override;
   const char* m_pszAppName = nullptr;
   HINSTANCE m_hInstance = 0;
+  // The application's help file; an application may point it at a path of its own.
+  const char* m_pszHelpFilePath = nullptr;
 
   // Icons and cursors of the current resource module (AfxFindResourceHandle), and the
   // standard ones.

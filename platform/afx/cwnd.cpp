@@ -83,8 +83,7 @@ CWnd::~CWnd() {
   if (m_hWnd != 0) {
     HWND hwnd = m_hWnd;
     if (m_pfnSuper != nullptr && IsWindow(hwnd)) UnsubclassWindow();
-    Permanent().erase(hwnd);
-    m_hWnd = 0;
+    Detach();
   }
 }
 
@@ -121,9 +120,18 @@ BOOL CWnd::Attach(HWND hwnd) {
   return TRUE;
 }
 
+BOOL CWnd::AttachToHostWindow(HWND hwnd) {
+  if (!IsWindow(hwnd) || m_hWnd != 0) return FALSE;
+  m_hWnd = hwnd;
+  return TRUE;
+}
+
 HWND CWnd::Detach() {
   HWND hwnd = m_hWnd;
-  if (hwnd != 0) Permanent().erase(hwnd);
+  // Only this object's own entry goes: a host window stays with the object that holds it.
+  if (auto it = Permanent().find(hwnd); hwnd != 0 && it != Permanent().end() && it->second == this) {
+    Permanent().erase(it);
+  }
   m_hWnd = 0;
   return hwnd;
 }

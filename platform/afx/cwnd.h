@@ -38,6 +38,10 @@ class CWnd : public CCmdTarget {
   static void DeleteTempMap();
   // Attaches the object to a window without changing its procedure.
   BOOL Attach(HWND hwnd);
+  // Attaches the object to a window that an object of another module (the program hosting a
+  // library) holds: this object acts on the window, while the window's messages and handle
+  // lookups stay with the holder. Detach and destruction leave the holder in place.
+  BOOL AttachToHostWindow(HWND hwnd);
   HWND Detach();
   // Attaches and routes the window's messages through this object.
   BOOL SubclassWindow(HWND hwnd);

@@ -119,7 +119,8 @@ std::shared_ptr<FileObject> OpenFileObject(const std::string& nativePath, DWORD 
   if (!S_ISREG(st.st_mode)) return fail(ERROR_ACCESS_DENIED);
   // The read-only attribute holds for every account, the superuser's too.
   if (!opened.created && wantWrite && (st.st_mode & S_IWUSR) == 0) return fail(ERROR_ACCESS_DENIED);
-  fcntl(opened.fd, F_SETFL, fcntl(opened.fd, F_GETFL) & ~O_NONBLOCK);
+  // Clears O_NONBLOCK; the descriptor was opened with no other status flag to keep.
+  fcntl(opened.fd, F_SETFL, 0);
   DWORD shareError = AcquireShareMode(opened.fd, opened.writable, access, shareMode);
   if (shareError != 0) return fail(shareError);
   bool truncate = !opened.created && (creation == CREATE_ALWAYS || creation == TRUNCATE_EXISTING);

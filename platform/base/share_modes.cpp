@@ -18,33 +18,47 @@ enum Mark : off_t {
   kDeniesDelete,
 };
 
-flock Range(short type, off_t mark) {
+flock Range(short type, off_t mark, off_t count = 1) {
   flock lock{};
   lock.l_type = type;
   lock.l_whence = SEEK_SET;
   lock.l_start = kReservedLockBase + mark;
-  lock.l_len = 1;
+  lock.l_len = count;
   return lock;
 }
 
-bool SetLock(int fd, short type, off_t mark, bool wait) {
-  flock lock = Range(type, mark);
+// Takes (or with F_UNLCK gives back) `count` marks from `mark` on.
+bool SetLock(int fd, short type, off_t mark, bool wait, off_t count = 1) {
+  flock lock = Range(type, mark, count);
   for (;;) {
     if (fcntl(fd, wait ? F_OFD_SETLKW : F_OFD_SETLK, &lock) == 0) return true;
     if (errno != EINTR) return false;
   }
 }
 
-// True when another description holds the mark.
-bool OthersHold(int fd, off_t mark) {
-  flock lock = Range(F_WRLCK, mark);
+// True when another description holds one of `count` marks from `mark` on.
+bool OthersHold(int fd, off_t mark, off_t count = 1) {
+  flock lock = Range(F_WRLCK, mark, count);
   if (fcntl(fd, F_OFD_GETLK, &lock) != 0) return true;  // cannot tell: assume the worst
   return lock.l_type != F_UNLCK;
 }
 
+// Tests the marks a pair of wishes meets (`first` for the first wish, the next mark for the
+// second); a pair of adjacent marks wished both is asked in one question.
+bool OthersHoldPair(int fd, bool first, bool second, off_t firstMark) {
+  if (first && second) return OthersHold(fd, firstMark, 2);
+  return (first && OthersHold(fd, firstMark)) || (second && OthersHold(fd, firstMark + 1));
+}
+
+bool SetPair(int fd, bool first, bool second, off_t firstMark) {
+  if (first && second) return SetLock(fd, F_RDLCK, firstMark, false, 2);
+  return (!first || SetLock(fd, F_RDLCK, firstMark, false)) && (!second || SetLock(fd, F_RDLCK, firstMark + 1, false));
+}
+
+static_assert(kHasWrite == kHasRead + 1 && kDeniesWrite == kDeniesRead + 1);
+
 bool Conflicts(int fd, bool reads, bool writes, bool deniesRead, bool deniesWrite) {
-  return (reads && OthersHold(fd, kDeniesRead)) || (writes && OthersHold(fd, kDeniesWrite)) ||
-         (deniesRead && OthersHold(fd, kHasRead)) || (deniesWrite && OthersHold(fd, kHasWrite));
+  return OthersHoldPair(fd, reads, writes, kDeniesRead) || OthersHoldPair(fd, deniesRead, deniesWrite, kHasRead);
 }
 
 }  // namespace
@@ -70,19 +84,14 @@ DWORD AcquireShareMode(int fd, bool writableDescription, DWORD access, DWORD sha
   if (writableDescription && Conflicts(fd, reads, writes, deniesRead, deniesWrite)) {
     return ERROR_SHARING_VIOLATION;
   }
-  bool marked = (!reads || SetLock(fd, F_RDLCK, kHasRead, false)) &&
-                (!writes || SetLock(fd, F_RDLCK, kHasWrite, false)) &&
-                (!deniesRead || SetLock(fd, F_RDLCK, kDeniesRead, false)) &&
-                (!deniesWrite || SetLock(fd, F_RDLCK, kDeniesWrite, false)) &&
+  bool marked = SetPair(fd, reads, writes, kHasRead) && SetPair(fd, deniesRead, deniesWrite, kDeniesRead) &&
                 (!deniesDelete || SetLock(fd, F_RDLCK, kDeniesDelete, false));
   DWORD error = marked ? 0 : LockErrorFromErrno(errno);
   if (error == 0 && !writableDescription && Conflicts(fd, reads, writes, deniesRead, deniesWrite)) {
     error = ERROR_SHARING_VIOLATION;
   }
   if (error != 0) {
-    flock all = Range(F_UNLCK, kHasRead);
-    all.l_len = kDeniesDelete - kHasRead + 1;
-    fcntl(fd, F_OFD_SETLK, &all);
+    SetLock(fd, F_UNLCK, kHasRead, false, kDeniesDelete - kHasRead + 1);
   }
   return error;
 }

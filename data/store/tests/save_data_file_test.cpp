@@ -152,6 +152,51 @@ TEST_F(SaveDataFile, AFullSaveCompactsEveryStoredTypeAndKeepsItsRecords) {
   EXPECT_EQ(Count(kRepeatType), 1u);
 }
 
+// FNV-1a over a container's type area.
+uint64_t TypeAreaHash(const std::string& bytes) {
+  Layout layout = Inspect(bytes);
+  uint64_t hash = 14695981039346656037ull;
+  for (ULONGLONG i = layout.typeStart; i < layout.typeEnd; ++i)
+    hash = (hash ^ static_cast<unsigned char>(bytes[i])) * 1099511628211ull;
+  return hash;
+}
+
+// A record whose every byte after the key depends on its serial, so that its keys spread.
+void AddVariedRecord(int type, DWORD serial) {
+  std::vector<char> record(FindRecordTypeAttr(type)->fixedSize);
+  for (size_t i = 8; i < record.size(); ++i) record[i] = static_cast<char>((i * 7 + serial * 13) % 94 + 33);
+  RecKey key{{0, serial}};
+  std::memcpy(record.data(), &key, sizeof key);
+  ASSERT_EQ(OpenDataType(type, 1), 1) << GetFileError();
+  LONG position = 0;
+  EXPECT_EQ(WriteEngineRecord(type, kDataFileTable, GetDataTypeState(type, kDataFileTable)->engineSlot,
+                              record.data(), static_cast<DWORD>(record.size()), &position),
+            1)
+      << GetFileError();
+  ASSERT_EQ(ReleaseDataType(type, 1), 1);
+}
+
+// The type areas a fast and a full save write for a fixed data file, as they were before the
+// engine and the save were made faster: the container's bytes must not move with speed work.
+TEST_F(SaveDataFile, AFastAndAFullSaveOfAFixedFileWriteTheBytesTheyAlwaysWrote) {
+  ASSERT_TRUE(CreateDBFile(kNewUnnamedFile, nullptr, 0, 0, 100)) << GetFileError();
+  ASSERT_EQ(OpenDBFile(kNewUnnamedFile, nullptr, 1, 0, 0, 100), 1) << GetFileError();
+  for (DWORD serial = 1000; serial < 3000; ++serial) AddVariedRecord(kScheduleType, serial);
+  for (DWORD serial = 1000; serial < 1500; ++serial) AddVariedRecord(kTodoType, serial);
+  ASSERT_TRUE(SaveDBFile(kAllTypes, path_.c_str(), 0, 0, 100)) << GetFileError();
+  std::string fast = ReadWholeFile(Container());
+  ASSERT_TRUE(Inspect(fast).valid);
+  SetFastSaveMode(0);
+  ASSERT_TRUE(SaveDBFile(kAllTypes, path_.c_str(), 0, 0, 100)) << GetFileError();
+  std::string full = ReadWholeFile(Container());
+  ASSERT_TRUE(Inspect(full).valid);
+  Layout fastLayout = Inspect(fast), fullLayout = Inspect(full);
+  EXPECT_EQ(fastLayout.typeEnd - fastLayout.typeStart, 1027600u);
+  EXPECT_EQ(TypeAreaHash(fast), 0xeae930fde477079eull);
+  EXPECT_EQ(fullLayout.typeEnd - fullLayout.typeStart, 1022785u);
+  EXPECT_EQ(TypeAreaHash(full), 0x75d26454a2504b73ull);
+}
+
 TEST_F(SaveDataFile, WithBackupModeTheBackupEqualsTheSavedFile) {
   MakeFile(1);
   SetBackupMode(1);

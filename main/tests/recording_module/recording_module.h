@@ -1,4 +1,5 @@
-// What the tests' recording window module keeps of every call of its WindowProc.
+// What the tests' recording window module keeps of every call of its WindowProc and of its
+// print exports, and how a test sets what it answers.
 #pragma once
 
 #include "platform/ui/ui_types.h"
@@ -14,6 +15,26 @@ struct RecordedCall {
 // The key whose WM_KEYDOWN the module takes in its pre-translation.
 inline constexpr UINT kRecordingModuleKey = 0x78;  // F9
 
+// How the module prints: its page count and what its OnPreparePrinting answers.
+struct RecordingPrintPlan {
+  UINT pages;
+  BOOL prepare;
+};
+// The names the module gives a print job: the program's at the start of the print
+// information's user data, the job's 256 bytes in.
+inline constexpr char kRecordingPrintProgram[] = "記録ﾓｼﾞｭｰﾙ";
+inline constexpr char kRecordingPrintJob[] = "記録印刷";
+// The position the module sets on the progress control of a reload.
+inline constexpr int kRecordingReloadProgress = 60;
+
 using RecordedCallCountProc = int (*)();
 using RecordedCallAtProc = RecordedCall (*)(int index);
 using ClearRecordedCallsProc = void (*)();
+// Makes WindowProc answer `answer` to `message` (0 for every message not set).
+using SetRecordedAnswerProc = void (*)(UINT message, LRESULT answer);
+// Called while the module re-reads its data with a progress control (WM_COMMAND 32772).
+using SetReloadHookProc = void (*)(void (*hook)(HWND progress));
+using SetRecordingPrintPlanProc = void (*)(RecordingPrintPlan plan);
+// The print steps the module was called for, as "OnPrint 2" and the like.
+using PrintEventCountProc = int (*)();
+using PrintEventAtProc = const char* (*)(int index);

@@ -94,6 +94,32 @@ TEST(CWnd, MessagesRouteThroughTheMapFromTheFirstMessageOn) {
   EXPECT_EQ(CWnd::FromHandlePermanent(hwnd), nullptr);
 }
 
+TEST(CWnd, AnObjectOnAHostWindowLeavesTheHoldersMessagesAndLookupsAlone) {
+  Derived holder;
+  ASSERT_TRUE(holder.CreateEx(0, PlainClass(), "host", WS_POPUP, 0, 0, 120, 80, 0, 0));
+  HWND host = holder.m_hWnd;
+  {
+    RecordingWnd guest;
+    EXPECT_FALSE(guest.Attach(host));  // the holder has it
+    ASSERT_TRUE(guest.AttachToHostWindow(host));
+    EXPECT_FALSE(guest.AttachToHostWindow(host));  // already attached
+    EXPECT_EQ(guest.m_hWnd, host);
+    EXPECT_EQ(CWnd::FromHandlePermanent(host), &holder);
+    // What the window is sent still reaches its holder; the guest hears it when it is handed on.
+    holder.seen.clear();
+    ::SendMessageA(host, WM_SIZE, 0, MAKELPARAM(30, 40));
+    EXPECT_EQ(holder.seen, (std::vector<std::string>{"OnSize 30x40"}));
+    EXPECT_TRUE(guest.seen.empty());
+    EXPECT_EQ(guest.WindowProc(WM_CUSTOM, 2, 5), 205);
+  }
+  // The guest's end did not take the window from its holder.
+  EXPECT_TRUE(IsWindow(host));
+  EXPECT_EQ(CWnd::FromHandlePermanent(host), &holder);
+  RecordingWnd unattached;
+  EXPECT_FALSE(unattached.AttachToHostWindow(0));
+  holder.DestroyWindow();
+}
+
 TEST(CWnd, SubclassDlgItemTakesOverAControlAndPassesTheRestOn) {
   HWND parent = CreateWindowExA(0, PlainClass(), "", WS_POPUP, 0, 0, 200, 100, 0, 0, 0, nullptr);
   HWND button = CreateWindowExA(0, "Button", "OK", WS_CHILD | WS_VISIBLE, 0, 0, 50, 20, parent,

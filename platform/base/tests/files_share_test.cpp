@@ -44,6 +44,12 @@ const ShareCase kShareCases[] = {
     {W, SW, W, SW, true},
     {W, SR | SW, R, SR, false},
     {R | W, SR | SW | SD, R | W, SR | SW, true},
+    // Reading and writing wished together, or both refused together, each meet one refusal.
+    {R | W, SR, R | W, SR | SW, false},
+    {R | W, SW, R | W, SR | SW, false},
+    {R, SR | SW, R, 0, false},
+    {W, SR | SW, R, 0, false},
+    {0, SR | SW, R | W, 0, true},
 };
 
 void CheckShareCases(const std::string& path, bool readOnlyFile) {

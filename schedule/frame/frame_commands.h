@@ -1,0 +1,66 @@
+// The commands the host passes to the schedule module and the private messages it answers,
+// with the tables that turn a schedule or to-do view into its command.
+#pragma once
+
+#include <cstdint>
+
+#include "platform/base/types.h"
+
+inline constexpr UINT kReloadCommand = 32772;
+inline constexpr UINT kInitialViewCommand = 32776;
+inline constexpr UINT kDayView = 32777;
+inline constexpr UINT kFileNewCommand = 32778;
+inline constexpr UINT kFileOpenCommand = 32779;
+inline constexpr UINT kSaveCommand = 32780;
+inline constexpr UINT kSaveAsCommand = 32781;
+inline constexpr UINT kDayPlannerView = 32783;
+inline constexpr UINT kWeekView = 32784;
+inline constexpr UINT kWeekPlannerView = 32785;
+inline constexpr UINT kMonthView = 32786;
+inline constexpr UINT kYearPlannerView = 32787;
+inline constexpr UINT kYearCalendarView = 32788;
+inline constexpr UINT kToDoAllView = 32789;
+inline constexpr UINT kToDoUnfinishedView = 32790;
+inline constexpr UINT kToDoFinishedView = 32791;
+inline constexpr UINT kToDoOverdueView = 32792;
+inline constexpr UINT kToDoCurrentView = 32942;
+// The view commands of the frame's range handler (32776 and 32942 have their own entries).
+inline constexpr UINT kFirstViewCommand = 32783;
+inline constexpr UINT kLastViewCommand = 32794;
+
+inline constexpr UINT kUndoCommand = 32814;
+inline constexpr UINT kCutCommand = 32815;
+inline constexpr UINT kCopyCommand = 32816;
+inline constexpr UINT kPasteCommand = 32817;
+inline constexpr UINT kDeleteCommand = 32820;
+
+// Date navigation.
+inline constexpr UINT kPreviousDay = 32826;
+inline constexpr UINT kPreviousWeek = 32827;
+inline constexpr UINT kPreviousMonth = 32828;
+inline constexpr UINT kPreviousYear = 32829;
+inline constexpr UINT kNextDay = 32830;
+inline constexpr UINT kNextWeek = 32831;
+inline constexpr UINT kNextMonth = 32832;
+inline constexpr UINT kNextYear = 32833;
+inline constexpr UINT kTodayCommand = 32943;
+
+inline constexpr UINT kToggleMarksCommand = 32970;
+inline constexpr UINT kToggleToDoMarksCommand = 32972;
+inline constexpr UINT kDeskMailCommand = 32979;
+
+// Private messages the frame object answers.
+inline constexpr UINT WM_MODULE_SHOWRECORD = 0x0403;
+inline constexpr UINT WM_MODULE_EDITLINK = 0x0404;
+inline constexpr UINT WM_MODULE_FINDBYNAME = 0x0406;
+inline constexpr UINT WM_MODULE_GETLINKSOURCE = 0x0409;
+inline constexpr UINT WM_MODULE_GETDATEKEY = 0x040D;
+inline constexpr UINT WM_MODULE_GETHOLIDAYMASKS = 0x040E;
+// Sent to the host.
+inline constexpr UINT WM_MAIN_TRASHED = 0x0402;
+inline constexpr UINT WM_MAIN_CONFIRMGROUP = 0x0405;
+
+// The command of a schedule view (DataPrefs +108) and of a to-do view (+846); a view out of
+// range gives the first one.
+UINT ScheduleViewCommand(unsigned view);
+UINT ToDoViewCommand(unsigned view);

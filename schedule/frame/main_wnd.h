@@ -1,0 +1,121 @@
+// The schedule module's frame object: built on the host's frame window (which it never
+// creates or destroys), it holds the six panels of the screens, lays them out in the host's
+// client area, switches between them, moves the module's current date, tells every screen when
+// records have changed, and carries out the commands and private messages the host passes on.
+#pragma once
+
+#include <vector>
+
+#include "data/core/rec_key.h"
+#include "platform/afx/cframewnd.h"
+#include "platform/afx/ctime.h"
+#include "schedule/frame/frame_commands.h"
+#include "schedule/frame/screen_panels.h"
+#include "schedule/initial/initial_panel.h"
+
+class CListBox;
+class CPrintInfo;
+class CDC;
+
+// Change flags of WM_MAIN_UPDATEALARM.
+inline constexpr WPARAM kSchedulesChanged = 1;
+inline constexpr WPARAM kPeriodsChanged = 2;
+inline constexpr WPARAM kToDosChanged = 4;
+
+class CMainWnd : public CFrameWnd {
+  DECLARE_DYNAMIC(CMainWnd)
+
+ public:
+  explicit CMainWnd(HWND host);
+  ~CMainWnd() override;
+
+  LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+
+  // The record list a record command works on: that of `window`, else of the focused window.
+  CWnd* GetSelectionList(HWND window);
+  // Sends every window inside the host the records-changed message, under the wait cursor.
+  void BroadcastRecordsChanged();
+  // Tells the host which kinds of records with alarms changed (nothing for 0).
+  void UpdateAlarm(WPARAM flags);
+  // Sends a command to a panel and every window inside it with redrawing suspended, then
+  // redraws the panel.
+  void BroadcastToPanel(CWnd* panel, UINT command);
+
+  // Print exports.
+  BOOL PreparePrinting(CPrintInfo* info);
+  void EndPrintJob(CDC* dc, CPrintInfo* info);
+  void PrintPage(CDC* dc, CPrintInfo* info);
+
+  CWnd* CurrentPanel() const { return m_currentPanel; }
+  CInitialPanel& InitialPanel() { return m_initialPanel; }
+  CDayPanel& DayPanel() { return m_dayPanel; }
+  CToDoPanel& ToDoPanel() { return m_toDoPanel; }
+  UINT ScheduleFormat() const { return m_scheduleFormat; }
+  UINT PeriodFormat() const { return m_periodFormat; }
+  UINT ToDoFormat() const { return m_toDoFormat; }
+
+  WPARAM m_lastWParam = 0;
+  LPARAM m_lastLParam = 0;
+  int m_postponeAllowed = 0;
+
+ protected:
+  // The host's window is not ours: what the module does not handle, it leaves to the host.
+  LRESULT DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+
+  void OnSize(UINT kind, int cx, int cy);
+  void OnViewChange();
+  void OnViewChangeRange(UINT command);
+  void OnToday() { OnNavigate(kTodayCommand); }
+  void OnReload();
+  void OnFileNew();
+  void OnFileOpen();
+  void OnNavigate(UINT command);
+  void OnEditUndo();
+  void OnEditCut();
+  void OnEditCopy();
+  void OnEditPaste();
+  void OnEditDelete();
+  void OnToggleMarks();
+  void OnAcceptedCommand() {}
+  void OnUpdateEditUndo(CCmdUI* ui);
+  void OnUpdateCopyRule(CCmdUI* ui);
+  void OnUpdateEditPaste(CCmdUI* ui);
+  void OnUpdateDeleteRule(CCmdUI* ui);
+
+  LRESULT OnShowRecord(WPARAM type, LPARAM key);
+  LRESULT OnEditLink(WPARAM link, LPARAM owner);
+  LRESULT OnFindByName(WPARAM what, LPARAM value);
+  LRESULT OnGetLinkSource(WPARAM link, LPARAM);
+  LRESULT OnGetDateKey(WPARAM, LPARAM);
+  LRESULT OnGetHolidayMasks(WPARAM year, LPARAM masks);
+  LRESULT OnGetSendData(WPARAM kind, LPARAM scope);
+  LRESULT OnSendRangeData(WPARAM kind, LPARAM range);
+  LRESULT OnRecordsChanged(WPARAM, LPARAM) { return 0; }
+  DECLARE_MESSAGE_MAP()
+
+ private:
+  void LayOut(int cx, int cy);
+  void ShowDayScreen(uint16_t scheduleView);
+  void ShowToDoScreen();
+  CWnd* PanelOfScheduleView(int view);
+  // Whether the focus lies in `panel` or a window inside it.
+  BOOL FocusInside(CWnd* panel) const;
+  // Deletes a record's links in both directions; with `keep` the deleted link records become
+  // part of the undo step.
+  void DeleteLinksOf(int16_t type, const RecKey& key, bool keep);
+  // Pastes one record block of a kind; FALSE ends the paste.
+  BOOL PasteSchedule(HWND focus, WPARAM* flags);
+  BOOL PastePeriod(WPARAM* flags);
+  BOOL PasteToDo(bool keepDates, WPARAM* flags);
+
+  CInitialPanel m_initialPanel;
+  CDayPanel m_dayPanel;
+  CWeekPanel m_weekPanel;
+  CMonthPanel m_monthPanel;
+  CYearPanel m_yearPanel;
+  CToDoPanel m_toDoPanel;
+  CWnd* m_currentPanel = nullptr;
+  UINT m_scheduleFormat = 0;
+  UINT m_periodFormat = 0;
+  UINT m_toDoFormat = 0;
+};

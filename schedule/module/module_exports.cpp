@@ -1,0 +1,85 @@
+// What the schedule module exports to its host: the window procedure through which every
+// message reaches the frame object, and the print callbacks. Each enters the module's own
+// state first, so that its templates, window objects and application object are found.
+#include "platform/afx/module_state.h"
+#include "platform/ui/message_loop.h"
+#include "schedule/frame/main_wnd.h"
+#include "schedule/module/sched_app.h"
+
+class CDC;
+class CPrintInfo;
+
+namespace {
+
+CSchedApp theApp;
+
+// The library's start and end. InitInstance waits for the first call into the library: while
+// the library is being loaded its own module handle cannot be asked for yet.
+struct LibraryLifetime {
+  bool started = false;
+  void Start() {
+    if (started) return;
+    started = true;
+    theApp.InitInstance();
+  }
+  ~LibraryLifetime() {
+    if (!started) return;
+    AFX_MANAGE_STATE(AfxGetStaticModuleState());
+    theApp.ExitInstance();
+  }
+} lifetime;
+
+}  // namespace
+
+CSchedApp& SchedApp() { return theApp; }
+
+extern "C" {
+
+__attribute__((visibility("default"))) LRESULT WindowProc(HWND host, UINT message, WPARAM wParam, LPARAM lParam) {
+  AFX_MANAGE_STATE(AfxGetStaticModuleState());
+  lifetime.Start();
+  if (host == 0) {
+    // Only the module's own windows, the panels and what lies in them, are offered the
+    // message: the host's windows have their pre-translation from the host, which asks us.
+    auto* queued = reinterpret_cast<MSG*>(lParam);
+    CMainWnd* frame = theApp.Frame();
+    if (queued == nullptr || frame == nullptr || queued->hwnd == 0) return 0;
+    HWND panel = queued->hwnd;
+    while (panel != 0 && ::GetParent(panel) != frame->m_hWnd) panel = ::GetParent(panel);
+    return panel != 0 && AfxPreTranslateWindows(queued->hwnd, panel, queued) ? 1 : 0;
+  }
+  if (theApp.Frame() == nullptr) {
+    if (!::IsWindow(host)) return 0;
+    theApp.m_pMainWnd = new CMainWnd(host);
+  }
+  return theApp.Frame()->WindowProc(message, wParam, lParam);
+}
+
+__attribute__((visibility("default"))) BOOL OnPreparePrinting(CPrintInfo* info) {
+  AFX_MANAGE_STATE(AfxGetStaticModuleState());
+  lifetime.Start();
+  return theApp.Frame() != nullptr ? theApp.Frame()->PreparePrinting(info) : FALSE;
+}
+
+__attribute__((visibility("default"))) void OnBeginPrinting(CDC*, CPrintInfo*) {
+  AFX_MANAGE_STATE(AfxGetStaticModuleState());
+  lifetime.Start();
+}
+
+__attribute__((visibility("default"))) void OnEndPrinting(CDC* dc, CPrintInfo* info) {
+  AFX_MANAGE_STATE(AfxGetStaticModuleState());
+  lifetime.Start();
+  if (theApp.Frame() != nullptr) theApp.Frame()->EndPrintJob(dc, info);
+}
+
+__attribute__((visibility("default"))) void OnPrint(CDC* dc, CPrintInfo* info) {
+  AFX_MANAGE_STATE(AfxGetStaticModuleState());
+  lifetime.Start();
+  if (theApp.Frame() != nullptr) theApp.Frame()->PrintPage(dc, info);
+}
+
+__attribute__((visibility("default"))) void OnPrepareDC(CDC*, CPrintInfo*) {
+  AFX_MANAGE_STATE(AfxGetStaticModuleState());
+  lifetime.Start();
+}
+}

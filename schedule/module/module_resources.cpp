@@ -1,0 +1,42 @@
+// The schedule module's dialog templates: the panels of its screens.
+#include "platform/base/resources.h"
+#include "platform/ui/controls.h"
+#include "platform/ui/dialog.h"
+#include "platform/ui/window_styles.h"
+#include "schedule/frame/screen_panels.h"
+#include "schedule/initial/initial_panel.h"
+
+namespace {
+
+constexpr DWORD kPanelStyle = WS_CHILD | WS_CLIPCHILDREN | DS_CONTROL | DS_SETFONT;
+constexpr char kPanelFont[] = "ＭＳ Ｐゴシック";
+
+const DialogTemplate kInitialPanel = {
+    kPanelStyle,
+    0,
+    0,
+    267,
+    100,
+    "",
+    {
+        {int(IDC_HOME_VIEW), "ListBox", "",
+         LBS_OWNERDRAWVARIABLE | LBS_HASSTRINGS | LBS_SORT | LBS_NOTIFY | LBS_NOINTEGRALHEIGHT | WS_VSCROLL |
+             WS_BORDER | WS_TABSTOP,
+         134, 3, 130, 94},
+    },
+    kPanelFont,
+    9};
+
+// The panels whose views the screens of their own fill in.
+const DialogTemplate kScreenPanel = {kPanelStyle, 0, 0, 300, 200, "", {}, kPanelFont, 9};
+
+const ModuleResources kResources({
+    {RT_DIALOG, MAKEINTRESOURCEA(int(IDD_INITIAL_PANEL)), &kInitialPanel, DWORD(sizeof kInitialPanel)},
+    {RT_DIALOG, MAKEINTRESOURCEA(int(IDD_DAY_PANEL)), &kScreenPanel, DWORD(sizeof kScreenPanel)},
+    {RT_DIALOG, MAKEINTRESOURCEA(int(IDD_WEEK_PANEL)), &kScreenPanel, DWORD(sizeof kScreenPanel)},
+    {RT_DIALOG, MAKEINTRESOURCEA(int(IDD_MONTH_PANEL)), &kScreenPanel, DWORD(sizeof kScreenPanel)},
+    {RT_DIALOG, MAKEINTRESOURCEA(int(IDD_YEAR_PANEL)), &kScreenPanel, DWORD(sizeof kScreenPanel)},
+    {RT_DIALOG, MAKEINTRESOURCEA(int(IDD_TODO_PANEL)), &kScreenPanel, DWORD(sizeof kScreenPanel)},
+});
+
+}  // namespace

@@ -1,0 +1,186 @@
+// The module as the host loads it: the frame object built on the first call with a window and
+// bound to it, pre-translation and printing before that, a fresh module after a reload; the
+// screens laid out and switched, the date moved within 1988 to 2031, and the initial screen.
+#include <gtest/gtest.h>
+
+#include "data/settings/prefs_handles.h"
+#include "platform/afx/ctime.h"
+#include "platform/ui/controls.h"
+#include "platform/ui/window_snapshot.h"
+#include "schedule/frame/frame_commands.h"
+#include "schedule/frame/screen_prefs.h"
+#include "schedule/tests/module/hosted_module.h"
+#include "testsupport/new_data_file.h"
+
+namespace {
+
+class ModuleEntryTest : public NewDataFileTest {};
+
+RECT WindowRectIn(HWND window, HWND parent) {
+  RECT r;
+  GetWindowRect(window, &r);
+  POINT corner{r.left, r.top};
+  ScreenToClient(parent, &corner);
+  return {corner.x, corner.y, corner.x + (r.right - r.left), corner.y + (r.bottom - r.top)};
+}
+
+TEST_F(ModuleEntryTest, PreTranslationComesBeforeAnyFrameAndTheFrameStaysOnItsFirstWindow) {
+  HostedModule module;
+  ASSERT_TRUE(module.loaded());
+  auto windowProc = reinterpret_cast<LRESULT (*)(HWND, UINT, WPARAM, LPARAM)>(
+      GetProcAddress(GetModuleHandleA("vrn.so"), "WindowProc"));
+  ASSERT_NE(windowProc, nullptr);
+  auto prepare = reinterpret_cast<BOOL (*)(void*)>(GetProcAddress(GetModuleHandleA("vrn.so"), "OnPreparePrinting"));
+  auto print = reinterpret_cast<void (*)(void*, void*)>(GetProcAddress(GetModuleHandleA("vrn.so"), "OnPrint"));
+  auto end = reinterpret_cast<void (*)(void*, void*)>(GetProcAddress(GetModuleHandleA("vrn.so"), "OnEndPrinting"));
+  ASSERT_TRUE(prepare != nullptr && print != nullptr && end != nullptr);
+
+  MSG queued{module.host(), WM_KEYDOWN, 'A', 0, 0, {}};
+  EXPECT_EQ(windowProc(0, 0, 0, LPARAM(&queued)), 0);
+  // Printing without a frame object does nothing and abandons the job.
+  print(nullptr, nullptr);
+  end(nullptr, nullptr);
+  EXPECT_EQ(prepare(nullptr), FALSE);
+  EXPECT_TRUE(module.Panels().empty());
+
+  module.Start();
+  ASSERT_EQ(module.Panels().size(), 6u);
+  EXPECT_NE(module.weekPanel(), 0u);
+  EXPECT_NE(module.monthPanel(), 0u);
+  // A call with another window still reaches the frame on the first one.
+  HWND other = CreateWindowExA(0, "Static", "", WS_POPUP, 0, 0, 50, 50, 0, 0, 0, nullptr);
+  windowProc(other, WM_MODULE_FINDBYNAME, 1, LPARAM(CTime(2000, 1, 1, 0, 0, 0).GetTime()));
+  EXPECT_EQ(GetWindow(other, GW_CHILD), 0u);
+  EXPECT_EQ(CTime(module.CurrentDate()).GetYear(), 2000);
+  DestroyWindow(other);
+}
+
+TEST_F(ModuleEntryTest, AReloadedModuleBuildsAFreshFrameWithAnEmptyUndoStore) {
+  RecordDate day{2024, 5, 10};
+  StoredEntry schedule = WriteEntry(1, day, "会議");
+  {
+    HostedModule module;
+    module.Start();
+    module.ShowScheduleView(0);
+    HWND list = module.AddRecordList(module.VisiblePanel());
+    module.AddLine(list, LineOf(schedule), schedule);
+    SendMessageA(list, LB_SETCURSEL, 0, 0);
+    SetFocus(list);
+    module.Command(kDeleteCommand);
+    EXPECT_TRUE(StoredEntry::Read(1, schedule.key()).empty());
+  }
+  HostedModule module;
+  module.Start();
+  EXPECT_EQ(module.Panels().size(), 6u);
+  module.Command(kUndoCommand);  // nothing held: the record stays deleted
+  EXPECT_TRUE(StoredEntry::Read(1, schedule.key()).empty());
+}
+
+TEST_F(ModuleEntryTest, TheInitialPanelIsCentredAndListsTheDaysRecords) {
+  RecordDate day{2025, 3, 14};
+  WriteEntry(1, day, "打ち合わせ", {10, 0}, {11, 30});
+  WriteEntry(1, day, "終日の予定");
+  WriteEntry(2, day, "出張");
+  WriteEntry(3, day, "報告書を書く");
+  WriteEntry(1, {2025, 3, 15}, "翌日の予定");
+  HostedModule module;
+  module.Start();
+  module.SetCurrentDate(2025, 3, 14);
+  module.ShowInitialScreen();
+  HWND panel = module.VisiblePanel();
+  ASSERT_NE(panel, 0u);
+  HWND view = module.InitialView();
+  ASSERT_EQ(GetParent(view), panel);
+  // 800 x 600 less the margins 24, 45, 24, 95: 752 x 460; 400 wide in the middle.
+  RECT client;
+  GetClientRect(module.host(), &client);
+  RECT r = WindowRectIn(panel, module.host());
+  EXPECT_EQ(r.right - r.left, 400);
+  EXPECT_EQ(r.left, 24 + (client.right - 48 - 400) / 2);
+  // The headings, the timed schedule before the one without a time, the period, the to-do.
+  std::vector<std::string> kinds;
+  for (int i = 0; i < int(SendMessageA(view, LB_GETCOUNT, 0, 0)); ++i) {
+    char text[256] = {};
+    SendMessageA(view, LB_GETTEXT, WPARAM(i), LPARAM(text));
+    kinds.push_back(std::string(text).substr(0, 5));
+  }
+  ASSERT_EQ(kinds.size(), 6u) << ::testing::PrintToString(kinds);
+  EXPECT_EQ(kinds[0], "1");
+  EXPECT_EQ(kinds[1], "11000");
+  EXPECT_EQ(kinds[2].substr(0, 3), "165");
+  EXPECT_EQ(kinds[3][0], '2');
+  EXPECT_EQ(kinds[4], "3");
+  EXPECT_EQ(kinds[5][0], '3');
+  ShowWindow(module.host(), SW_SHOW);
+  WindowImage image = SnapshotWindow(module.host(), "schedule_initial_panel");
+  EXPECT_FALSE(image.empty());
+
+  // 32776 with lParam 1 leaves the panel hidden.
+  module.Command(kInitialViewCommand, 1);
+  EXPECT_FALSE(IsWindowVisible(panel));
+}
+
+struct Navigation {
+  CTime from;
+  UINT command;
+  CTime to;
+};
+
+TEST_F(ModuleEntryTest, NavigationMovesTheDateAndNeverLeaves1988To2031) {
+  const Navigation kSteps[] = {
+      {CTime(2024, 3, 31, 0, 0, 0), kPreviousMonth, CTime(2024, 2, 29, 0, 0, 0)},
+      {CTime(2023, 3, 31, 0, 0, 0), kPreviousMonth, CTime(2023, 2, 28, 0, 0, 0)},
+      {CTime(2023, 1, 31, 0, 0, 0), kNextMonth, CTime(2023, 2, 28, 0, 0, 0)},
+      {CTime(2024, 2, 29, 0, 0, 0), kNextYear, CTime(2025, 3, 1, 0, 0, 0)},
+      {CTime(2024, 12, 30, 0, 0, 0), kNextWeek, CTime(2025, 1, 6, 0, 0, 0)},
+      {CTime(1988, 1, 1, 0, 0, 0), kPreviousDay, CTime(1988, 1, 1, 0, 0, 0)},
+      {CTime(2031, 12, 31, 0, 0, 0), kNextDay, CTime(2031, 12, 31, 0, 0, 0)},
+      {CTime(1988, 6, 1, 0, 0, 0), kPreviousYear, CTime(1988, 6, 1, 0, 0, 0)},
+      {CTime(2031, 12, 5, 0, 0, 0), kNextMonth, CTime(2031, 12, 5, 0, 0, 0)},
+  };
+  HostedModule module;
+  module.Start();
+  module.ShowScheduleView(0);
+  for (const Navigation& step : kSteps) {
+    module.SetCurrentDate(step.from.GetYear(), step.from.GetMonth(), step.from.GetDay());
+    module.Command(step.command);
+    EXPECT_EQ(module.CurrentDate(), step.to.GetTime()) << step.from.GetTime() << " " << step.command;
+  }
+  // A date outside the years is refused by the find message too.
+  module.SetCurrentDate(2030, 1, 1);
+  module.SetCurrentDate(1987, 12, 31);
+  EXPECT_EQ(module.CurrentDate(), CTime(2030, 1, 1, 0, 0, 0).GetTime());
+}
+
+TEST_F(ModuleEntryTest, MarginsOutOfRangeAreRepairedAndASplitNarrowsOnlyTheDayPanel) {
+  void* app = GetAppPrefsPtr();
+  ASSERT_NE(app, nullptr);
+  WritePrefs(app, screen_app_prefs::kMarginLeft, 111);
+  void* prefs = GetDataPrefsPtr();
+  WritePrefs(prefs, screen_prefs::kScheduleSplitKind, kToDoSplit);
+  WritePrefs(prefs, screen_prefs::kScheduleSplitPercent, 50);
+  HostedModule module;
+  module.Start();
+  module.ShowScheduleView(0);
+  EXPECT_EQ(ReadPrefs(app, screen_app_prefs::kMarginLeft), 24);
+  EXPECT_EQ(ReadPrefs(app, screen_app_prefs::kMarginBottom), 95);
+  RECT client;
+  GetClientRect(module.host(), &client);
+  int w = client.right - 48;
+  // Day panel on the left, the to-do panel on the right; the week panel keeps the full width.
+  std::vector<HWND> shown;
+  for (HWND panel : module.Panels()) {
+    if (IsWindowVisible(panel)) shown.push_back(panel);
+  }
+  ASSERT_EQ(shown.size(), 2u);
+  RECT a = WindowRectIn(shown[0], module.host());
+  RECT b = WindowRectIn(shown[1], module.host());
+  if (a.left > b.left) std::swap(a, b);
+  EXPECT_EQ(a.left, 24);
+  EXPECT_EQ(a.right - a.left, w * 50 / 100 - 1);
+  EXPECT_EQ(b.left, 24 + w * 50 / 100 + 1);
+  RECT week = WindowRectIn(module.weekPanel(), module.host());
+  EXPECT_EQ(week.right - week.left, w);
+}
+
+}  // namespace
