@@ -11,6 +11,7 @@
 #include "main/main_wnd.h"
 #include "main/module_messages.h"
 #include "platform/base/global_memory.h"
+#include "platform/base/process_identity.h"
 
 namespace {
 
@@ -59,6 +60,10 @@ LRESULT CMainWnd::NotifyAlarmProgram(WPARAM flags, BOOL opening) {
   GetAlarmWndTitle(alarmTitle, clockTitle);
   HWND alarm = FindWindowA(nullptr, alarmTitle);
   if (alarm == 0) return 0;
+  // Any program can give a window that title; the tables and the file's path go only to one of
+  // this user's session.
+  DWORD process = 0;
+  if (GetWindowThreadProcessId(alarm, &process) == 0 || !IsProcessOfThisSession(process)) return 0;
   WPARAM openingFlag = opening ? 1 : 0;
   const auto* data = static_cast<const DataPrefs*>(GetDataPrefsPtr());
   if (flags != kNoTables && flags != kClosing && flags != kFileOnly && data != nullptr) {

@@ -8,6 +8,7 @@
 #include "data/settings/program_names.h"
 #include "data/store/record_bookkeeping.h"
 #include "main/command_ids.h"
+#include "main/date_time_thread.h"
 #include "main/main_wnd.h"
 
 void CMainWnd::OnClose() {
@@ -35,6 +36,9 @@ BOOL CMainWnd::OnQueryEndSession() {
 }
 
 void CMainWnd::OnDestroy() {
+  // The clock draws no more before anything it shows goes.
+  if (m_clockThread != nullptr) m_clockThread->Stop();
+  m_clockThread = nullptr;
   for (UINT command = ID_ON_DEMAND_FIRST; command < ID_ON_DEMAND_LAST; ++command) {
     int type = FindModuleByCommand(command);
     if (type >= 0 && IsModuleKind(type, kOnDemandKind)) CloseOnDemandModule(type);

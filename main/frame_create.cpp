@@ -5,6 +5,7 @@
 #include "data/store/data_file_ops.h"
 #include "main/area_dlg.h"
 #include "main/frame_buttons.h"
+#include "main/date_time_thread.h"
 #include "main/main_wnd.h"
 #include "main/resource_ids.h"
 #include "main/splash_dlg.h"
@@ -87,6 +88,7 @@ int CMainWnd::OnCreate(LPCREATESTRUCTA create) {
   SetTimer(kClockTimer, kClockTimerMs);
   EndStartupProgress();
   AddRecentFile();
+  m_clockThread = CDateTimeThread::Create(&m_clockButton);
   return 0;
 }
 

@@ -100,15 +100,22 @@ void CMainWnd::MarkFirstPaint() {
   if (file != INVALID_HANDLE_VALUE) CloseHandle(file);
 }
 
+LRESULT CMainWnd::OnPaintClock(WPARAM colon, LPARAM) {
+  m_clockColon = BOOL(colon);
+  if (m_clockButton.m_hWnd == 0) return 0;
+  m_clockButton.Invalidate(FALSE);
+  m_clockButton.UpdateWindow();
+  return 0;
+}
+
 void CMainWnd::OnTimer(UINT_PTR id) {
   if (m_previewMode) return;
   switch (id) {
     case kClockTimer: {
       m_blink = !m_blink;
-      if (m_clockButton.m_hWnd != 0) m_clockButton.Invalidate(FALSE);
       const auto* app = static_cast<const AppPrefs*>(GetAppPrefsPtr());
-      if (app == nullptr || app->autoSave != 1) break;
-      DWORD interval = DWORD(app->autoSaveMinutes) * 60000;
+      if (app == nullptr || app->saveMethod != 1) break;
+      DWORD interval = DWORD(app->saveInterval) * 60000;
       if (interval == 0 || GetTickCount() - m_lastAutoSave < interval) break;
       m_lastAutoSave = GetTickCount();
       if (GetFileDirty(kAllTypes) && IsWindowEnabled() && !m_saveAsBusy) PostMessage(WM_COMMAND, ID_FILE_SAVE_DATA);

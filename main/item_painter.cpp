@@ -6,6 +6,8 @@
 #include "data/settings/data_prefs.h"
 #include "data/settings/prefs_handles.h"
 #include "main/command_ids.h"
+#include "main/date_time_thread.h"
+#include "main/main_app.h"
 #include "main/frame_buttons.h"
 #include "main/resource_ids.h"
 
@@ -180,23 +182,13 @@ void CItemPainter::DrawIconFace(HICON picture, bool withCurrent) {
 }
 
 void CItemPainter::DrawClock() {
-  static constexpr const char* kWeekdays[] = {"日", "月", "火", "水", "木", "金", "土"};
-  std::time_t now = std::time(nullptr);
-  std::tm local = *std::localtime(&now);
-  char date[32];
-  char time[16];
-  std::snprintf(date, sizeof date, "%d月%d日(%s)", local.tm_mon + 1, local.tm_mday, kWeekdays[local.tm_wday]);
-  std::snprintf(time, sizeof time, "%02d%s%02d", local.tm_hour, m_frame->ClockColonShown() ? ":" : " ", local.tm_min);
-  HFONT font = CreateFontA(-12, 0, 0, 0, FW_BOLD, FALSE, FALSE, FALSE, SHIFTJIS_CHARSET, 0, 0, 0, 0, kCaptionFace);
-  HGDIOBJ previous = SelectObject(m_item->hDC, font);
-  SetTextColor(m_item->hDC, RGB(32, 48, 24));
-  const RECT& r = m_item->rcItem;
-  RECT upper = {r.left, r.top + 2, r.right, r.top + Height() / 2};
-  RECT lower = {r.left, r.top + Height() / 2, r.right, r.bottom - 2};
-  DrawTextA(m_item->hDC, date, -1, &upper, DT_CENTER | DT_SINGLELINE | DT_VCENTER);
-  DrawTextA(m_item->hDC, time, -1, &lower, DT_CENTER | DT_SINGLELINE | DT_VCENTER);
-  SelectObject(m_item->hDC, previous);
-  DeleteObject(font);
+  std::time_t now = ClockNow();
+  std::tm local{};
+  localtime_r(&now, &local);
+  // The clock thread and this painting share the program's global lock.
+  EnterCriticalSection(&g_criticalSection);
+  CDateTimeThread::DrawClock(m_item->hDC, m_item->rcItem, local, m_frame->ClockColonShown());
+  LeaveCriticalSection(&g_criticalSection);
 }
 
 bool CItemPainter::Draw() {

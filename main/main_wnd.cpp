@@ -9,6 +9,7 @@
 #include "data/settings/program_names.h"
 #include "main/area_dlg.h"
 #include "main/command_ids.h"
+#include "main/date_time_thread.h"
 #include "main/module_messages.h"
 #include "main/resource_ids.h"
 #include "platform/base/registry.h"
@@ -190,6 +191,7 @@ BEGIN_MESSAGE_MAP(CMainWnd, CFrameWnd)
   ON_MESSAGE(WM_MAIN_RESERVED_5F7, OnIgnoredMessage)
   ON_MESSAGE(WM_MODULE_SCHEDULE_411, OnScheduleRelay)
   ON_MESSAGE(WM_MODULE_RECORDCHANGED, OnRecordChanged)
+  ON_MESSAGE(WM_MAIN_PAINTCLOCK, OnPaintClock)
   ON_MESSAGE(WM_MAIN_CHECKINSTALL, OnCheckInstall)
   ON_MESSAGE(WM_MAIN_GETACTIVEFUNCTION, OnGetActiveFunction)
   ON_MESSAGE(WM_MODULE_GETSENDDATA, OnGetSendData)
@@ -295,7 +297,7 @@ HBRUSH CMainWnd::OnCtlColor(CDC*, CWnd* control, UINT) {
 
 void CMainWnd::ChooseDesign() {
   const auto* app = static_cast<const AppPrefs*>(GetAppPrefsPtr());
-  int design = app != nullptr ? app->design : 0;
+  int design = app != nullptr ? app->frameType : 0;
   char list[64] = {};
   LoadStringA(AfxGetResourceHandle(), IDS_BACKGROUNDS, list, sizeof list);
   // The ids are one per line; an index past the list takes the first.

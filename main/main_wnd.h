@@ -15,6 +15,7 @@
 struct FunctionDefRecord;
 struct CPrintPreviewState;
 class CAreaDlg;
+class CDateTimeThread;
 class CSplashDlg;
 
 // What NotifyAlarmProgram sends for a change of the data kinds shown: the group table.
@@ -110,8 +111,10 @@ class CMainWnd : public CFrameWnd {
   Screen CurrentScreen() const;
   BOOL IsDataFileUsable() const { return m_dataFileUsable; }
   BOOL IsFrameless() const { return m_frameless; }
-  // The clock's colon blinks with timer 1.
-  BOOL ClockColonShown() const { return m_blink; }
+  // Whether the clock shows its colon now: the clock thread blinks it.
+  BOOL ClockColonShown() const { return m_clockColon; }
+  // The clock's thread while it runs (null when it could not be started).
+  CDateTimeThread* ClockThread() const { return m_clockThread; }
   // The program-wide title, the caption of the frame's messages.
   static const char* GetAppTitle();
 
@@ -216,6 +219,8 @@ class CMainWnd : public CFrameWnd {
   LRESULT OnIgnoredMessage(WPARAM wParam, LPARAM lParam);
   LRESULT OnScheduleRelay(WPARAM wParam, LPARAM lParam);
   LRESULT OnRecordChanged(WPARAM wParam, LPARAM lParam);
+  // The clock thread's repaint of the clock button (frame_paint.cpp).
+  LRESULT OnPaintClock(WPARAM colon, LPARAM);
 
   // What the modules ask of the frame (frame_requests.cpp).
   LRESULT OnCheckInstall(WPARAM module, LPARAM lParam);
@@ -426,6 +431,8 @@ class CMainWnd : public CFrameWnd {
   UINT m_clipId = 0;
 
   BOOL m_blink = FALSE;
+  CDateTimeThread* m_clockThread = nullptr;
+  BOOL m_clockColon = TRUE;
   DWORD m_lastAutoSave = 0;
   DWORD m_lastSync = 0;
   BOOL m_dataFileUsable = TRUE;

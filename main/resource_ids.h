@@ -44,6 +44,7 @@ inline constexpr unsigned IDB_SYMBOLS_PRESSED = 321;
 inline constexpr unsigned IDB_SYMBOLS_ON = 322;
 inline constexpr unsigned IDB_SYMBOLS_NORMAL = 324;
 inline constexpr unsigned IDB_SIDE_BAR = 332;
+inline constexpr unsigned IDB_CLOCK_DIGITS = 354;
 
 // Icons.
 inline constexpr unsigned IDI_CONNECTION = 255;

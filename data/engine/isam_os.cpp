@@ -148,19 +148,25 @@ SHORT IsamOsSeek(HANDLE handle, DWORD offset) {
   return 0;
 }
 
+// The transfer is given its offset rather than preceded by a seek: the same bytes and the same
+// file pointer afterwards, in one call.
 SHORT IsamReadAt(HANDLE handle, DWORD offset, void* buffer, WORD count) {
-  if (IsamOsSeek(handle, offset)) return IsamResult();
-  WORD done = 0;
-  if (IsamOsRead(handle, buffer, count, &done)) return IsamResult();
-  if (done != count) return IsamSetError(kIoShortRead);
+  IsamClearError();
+  OVERLAPPED at{};
+  at.Offset = offset;
+  DWORD read = 0;
+  if (!ReadFile(handle, buffer, count, &read, &at)) return Fail(OsCall::Read);
+  if (read != count) return IsamSetError(kIoShortRead);
   return 0;
 }
 
 SHORT IsamWriteAt(HANDLE handle, DWORD offset, const void* buffer, WORD count) {
-  if (IsamOsSeek(handle, offset)) return IsamResult();
-  WORD done = 0;
-  if (IsamOsWrite(handle, buffer, count, &done)) return IsamResult();
-  if (done != count) return IsamSetError(kIoShortWrite);
+  IsamClearError();
+  OVERLAPPED at{};
+  at.Offset = offset;
+  DWORD written = 0;
+  if (!WriteFile(handle, buffer, count, &written, &at)) return Fail(OsCall::Write);
+  if (written != count) return IsamSetError(kIoShortWrite);
   return 0;
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -16,10 +17,37 @@ namespace {
 struct CacheEntry {
   SHORT owner = -1;         // index file slot; -1 = free
   bool duplicates = false;  // the kind of tree the entries were checked for
+  int level = 0;            // the list the entry is on
+  int newer = -1, older = -1;
   NodeImage image;
 };
 
-CacheEntry g_cache[kNodeCacheEntries];
+// The entries, found by owner and node offset; those in use are on one list per level, most
+// recently used first.
+struct Cache {
+  Cache() { Clear(); }
+  void Clear() {
+    where.clear();
+    free.clear();
+    for (int level = 0; level < kMaxTreeLevels; ++level) newest[level] = oldest[level] = -1;
+    for (int i = kNodeCacheEntries - 1; i >= 0; --i) {
+      entries[i].owner = -1;
+      entries[i].newer = entries[i].older = -1;
+      free.push_back(i);
+    }
+  }
+  CacheEntry entries[kNodeCacheEntries];
+  std::unordered_map<uint64_t, int> where;
+  int newest[kMaxTreeLevels];
+  int oldest[kMaxTreeLevels];
+  std::vector<int> free;
+};
+
+// Made on first use, so that it is ready whenever the engine is first called.
+Cache& TheCache() {
+  static Cache* cache = new Cache;
+  return *cache;
+}
 
 bool NodeIsSound(const NodeImage& node, int level, DWORD offset, bool duplicates) {
   return node.link == offset && node.level == level && node.used >= kSentinelBytes &&
@@ -36,21 +64,65 @@ SHORT ReadFromFile(int level, DWORD offset, NodeImage& out) {
   return 0;
 }
 
-CacheEntry* FindCached(DWORD offset) {
-  SHORT owner = IsamIndexCurrent()->slot;
-  for (CacheEntry& entry : g_cache)
-    if (entry.owner == owner && entry.image.link == offset) return &entry;
-  return nullptr;
+uint64_t Where(SHORT owner, DWORD offset) { return (uint64_t(uint16_t(owner)) << 32) | offset; }
+
+void Unlink(int i) {
+  CacheEntry& e = TheCache().entries[i];
+  (e.newer >= 0 ? TheCache().entries[e.newer].older : TheCache().newest[e.level]) = e.older;
+  (e.older >= 0 ? TheCache().entries[e.older].newer : TheCache().oldest[e.level]) = e.newer;
+  e.newer = e.older = -1;
 }
 
-// A free entry, else the one holding the lowest level (leaves go first, upper levels stay).
+void LinkNewest(int i) {
+  CacheEntry& e = TheCache().entries[i];
+  e.level = std::min<int>(e.image.level, kMaxTreeLevels - 1);
+  e.newer = -1;
+  e.older = TheCache().newest[e.level];
+  (e.older >= 0 ? TheCache().entries[e.older].newer : TheCache().oldest[e.level]) = i;
+  TheCache().newest[e.level] = i;
+}
+
+void Release(CacheEntry& entry) {
+  if (entry.owner < 0) return;
+  int i = static_cast<int>(&entry - TheCache().entries);
+  TheCache().where.erase(Where(entry.owner, entry.image.link));
+  Unlink(i);
+  entry.owner = -1;
+  TheCache().free.push_back(i);
+}
+
+CacheEntry* FindCached(DWORD offset) {
+  auto found = TheCache().where.find(Where(IsamIndexCurrent()->slot, offset));
+  return found == TheCache().where.end() ? nullptr : &TheCache().entries[found->second];
+}
+
+// A free entry, else the least recently used of those holding the lowest level (leaves go
+// first, upper levels stay). It comes back free.
 CacheEntry& ChooseVictim() {
-  CacheEntry* victim = nullptr;
-  for (CacheEntry& entry : g_cache) {
-    if (entry.owner < 0) return entry;
-    if (!victim || entry.image.level < victim->image.level) victim = &entry;
+  if (TheCache().free.empty()) {
+    for (int level = 0; level < kMaxTreeLevels; ++level) {
+      if (TheCache().oldest[level] >= 0) {
+        Release(TheCache().entries[TheCache().oldest[level]]);
+        break;
+      }
+    }
   }
-  return *victim;
+  CacheEntry& entry = TheCache().entries[TheCache().free.back()];
+  TheCache().free.pop_back();
+  return entry;
+}
+
+// Puts a free entry, with its image read, in use by the current file.
+void Adopt(CacheEntry& entry) {
+  int i = static_cast<int>(&entry - TheCache().entries);
+  entry.owner = IsamIndexCurrent()->slot;
+  entry.duplicates = IsamIndexCurrent()->duplicates != 0;
+  TheCache().where[Where(entry.owner, entry.image.link)] = i;
+  LinkNewest(i);
+}
+
+void Forget(CacheEntry& entry) {
+  TheCache().free.push_back(static_cast<int>(&entry - TheCache().entries));
 }
 
 // A cached node checked for the other kind of tree is checked again: a damaged link may lead
@@ -120,10 +192,10 @@ void IsamEndNodeChange(bool failed) {
     SHORT code = IsamIndexResult();
     IsamIndexFile* f = IsamIndexCurrent();
     // Nodes past the old end are no longer part of the file's used nodes.
-    for (CacheEntry& entry : g_cache)
-      if (entry.owner == f->slot && entry.image.link > g_change.lastUsedByte) entry.owner = -1;
+    for (CacheEntry& entry : TheCache().entries)
+      if (entry.owner == f->slot && entry.image.link > g_change.lastUsedByte) Release(entry);
     for (auto it = g_change.nodes.rbegin(); it != g_change.nodes.rend(); ++it) {
-      if (CacheEntry* cached = FindCached(it->first)) cached->owner = -1;
+      if (CacheEntry* cached = FindCached(it->first)) Release(*cached);
       IsamWriteFile(f->handleSlot, it->first, &it->second, sizeof it->second);
     }
     if (f->freeHead != g_change.freeHead || f->lastUsedByte != g_change.lastUsedByte ||
@@ -139,9 +211,7 @@ void IsamEndNodeChange(bool failed) {
   g_change.nodes.clear();
 }
 
-void IsamNodeCacheInit() {
-  for (CacheEntry& entry : g_cache) entry.owner = -1;
-}
+void IsamNodeCacheInit() { TheCache().Clear(); }
 
 const NodeImage* IsamGetNode(int level, DWORD offset) {
   if (!IsamIsNodeOffset(offset)) {
@@ -149,15 +219,21 @@ const NodeImage* IsamGetNode(int level, DWORD offset) {
     return nullptr;
   }
   if (CacheEntry* hit = FindCached(offset)) {
-    if (UsableFor(*hit, level)) return &hit->image;
-    IsamIndexFail(kIdxReadFailed);
-    return nullptr;
+    if (!UsableFor(*hit, level)) {
+      IsamIndexFail(kIdxReadFailed);
+      return nullptr;
+    }
+    int i = static_cast<int>(hit - TheCache().entries);
+    Unlink(i);
+    LinkNewest(i);
+    return &hit->image;
   }
   CacheEntry& entry = ChooseVictim();
-  entry.owner = -1;
-  if (ReadFromFile(level, offset, entry.image)) return nullptr;
-  entry.owner = IsamIndexCurrent()->slot;
-  entry.duplicates = IsamIndexCurrent()->duplicates != 0;
+  if (ReadFromFile(level, offset, entry.image)) {
+    Forget(entry);
+    return nullptr;
+  }
+  Adopt(entry);
   return &entry.image;
 }
 
@@ -179,12 +255,15 @@ SHORT IsamWriteNode(const NodeImage& node) {
   NodeToDisk(node, disk);
   if (IsamWriteFile(f->handleSlot, node.link, &disk, sizeof disk)) {
     // The cache must not hold what the file does not.
-    if (cached) cached->owner = -1;
+    if (cached) Release(*cached);
     return IsamIndexFail(kIdxWriteFailed);
   }
   if (cached) {
+    int i = static_cast<int>(cached - TheCache().entries);
+    Unlink(i);
     cached->image = node;
     cached->duplicates = f->duplicates != 0;
+    LinkNewest(i);
   }
   return 0;
 }
@@ -237,7 +316,7 @@ SHORT IsamAllocNode(DWORD* offset) {
 SHORT IsamFreeNode(const NodeImage& node) {
   IsamIndexFile* f = IsamIndexCurrent();
   if (KeepOriginal(node.link)) return -1;
-  if (CacheEntry* cached = FindCached(node.link)) cached->owner = -1;
+  if (CacheEntry* cached = FindCached(node.link)) Release(*cached);
   NodeImage freed = node;
   freed.link = f->freeHead;
   freed.used = 0;
@@ -256,18 +335,18 @@ SHORT IsamFreeNode(const NodeImage& node) {
 }
 
 void IsamDropCachedNodes(SHORT slot) {
-  for (CacheEntry& entry : g_cache)
-    if (slot < 0 || entry.owner == slot) entry.owner = -1;
+  for (CacheEntry& entry : TheCache().entries)
+    if (slot < 0 || entry.owner == slot) Release(entry);
 }
 
 int IsamCachedNodeCount(SHORT slot) {
   int count = 0;
-  for (const CacheEntry& entry : g_cache) count += entry.owner == slot;
+  for (const CacheEntry& entry : TheCache().entries) count += entry.owner == slot;
   return count;
 }
 
 bool IsamIsNodeCached(SHORT slot, DWORD offset) {
-  for (const CacheEntry& entry : g_cache)
+  for (const CacheEntry& entry : TheCache().entries)
     if (entry.owner == slot && entry.image.link == offset) return true;
   return false;
 }

@@ -1,6 +1,10 @@
-// Nodes of the current index file: 20 cached node images shared by all open index files
+// Nodes of the current index file: cached node images shared by all open index files
 // (written through, so the file is always up to date), allocation from the free list or by
 // growing the file, and freeing. Failures store their code in the index error word.
+//
+// The cache holds 1,024 nodes, enough for the inner nodes and most leaves of the trees of a
+// few hundred thousand records; when it is full the least recently used node of the lowest
+// level cached goes, so leaves go first and the upper levels stay.
 //
 // Every node read from a file is checked before use: its own offset, its level, its byte
 // count and the lengths of its entries must agree, so a damaged file gives -124 and never a
@@ -9,7 +13,7 @@
 
 #include "data/engine/index_format.h"
 
-inline constexpr int kNodeCacheEntries = 20;
+inline constexpr int kNodeCacheEntries = 1024;
 
 // Marks every cache entry free.
 void IsamNodeCacheInit();

@@ -115,8 +115,8 @@ struct AppPrefs {
   int32_t telType[8];
   char dataFileName[260];  // without folder and data-file extension
   char dataFolder[260];    // ends in a separator
-  uint16_t autoSave;         // 1: on
-  uint16_t autoSaveMinutes;
+  uint16_t saveMethod;    // 1: automatic saving
+  uint16_t saveInterval;  // minutes
   uint16_t fastSave;
   uint16_t backupMode;
   char backupFolder[260];
@@ -136,7 +136,7 @@ struct AppPrefs {
   char alarmSoundFile[260];
   uint8_t frameless;      // 1: the frame without caption and menu bar
   uint8_t mapLinkChoice;  // the address book's map link
-  uint16_t design;        // background picture and animation clip of the frame
+  uint16_t frameType;     // the design: background picture and animation clip of the frame
   uint16_t startupEffect;  // non-zero: the start-up effect instead of the splash picture
   uint16_t effectSet;      // 0 to 3
   uint16_t soundsOn;
@@ -185,7 +185,7 @@ static_assert(offsetof(AppPrefs, department) == 136 && offsetof(AppPrefs, birthd
 static_assert(offsetof(AppPrefs, postalCode) == 222 && offsetof(AppPrefs, address) == 242);
 static_assert(offsetof(AppPrefs, tel) == 434 && offsetof(AppPrefs, telType) == 946);
 static_assert(offsetof(AppPrefs, dataFileName) == 978 && offsetof(AppPrefs, dataFolder) == 1238);
-static_assert(offsetof(AppPrefs, autoSave) == 1498 && offsetof(AppPrefs, autoSaveMinutes) == 1500);
+static_assert(offsetof(AppPrefs, saveMethod) == 1498 && offsetof(AppPrefs, saveInterval) == 1500);
 static_assert(offsetof(AppPrefs, fastSave) == 1502);
 static_assert(offsetof(AppPrefs, backupMode) == 1504 && offsetof(AppPrefs, backupFolder) == 1506);
 static_assert(offsetof(AppPrefs, soundFolder) == 1766 && offsetof(AppPrefs, voiceFolder) == 2026);
@@ -198,7 +198,7 @@ static_assert(offsetof(AppPrefs, defaultDivision) == 3074 && offsetof(AppPrefs, 
 static_assert(offsetof(AppPrefs, alarmUnit) == 3080 && offsetof(AppPrefs, alarmLead) == 3081);
 static_assert(offsetof(AppPrefs, alarmSoundFile) == 3083);
 static_assert(offsetof(AppPrefs, frameless) == 3343 && offsetof(AppPrefs, mapLinkChoice) == 3344);
-static_assert(offsetof(AppPrefs, design) == 3345 && offsetof(AppPrefs, startupEffect) == 3347);
+static_assert(offsetof(AppPrefs, frameType) == 3345 && offsetof(AppPrefs, startupEffect) == 3347);
 static_assert(offsetof(AppPrefs, effectSet) == 3349 && offsetof(AppPrefs, soundsOn) == 3351);
 static_assert(offsetof(AppPrefs, soundNames) == 3353 && offsetof(AppPrefs, loadModulesAtStart) == 3609);
 static_assert(offsetof(AppPrefs, sevenDigitPostal) == 3611);

@@ -6,16 +6,18 @@
 
 #include <cstdint>
 
+#include "platform/base/types.h"
+
 struct DataPrefs;
 
 inline constexpr int kDataFilePasswordSize = 10;
 inline constexpr uint8_t kDerivedPasswordMark = 0xFF;
 
 // The stored form of a password; an empty password gives zeros (no password).
-void DeriveDataFilePassword(const char* password, uint8_t out[kDataFilePasswordSize]);
+VRN_API void DeriveDataFilePassword(const char* password, uint8_t out[kDataFilePasswordSize]);
 // Sets (or with an empty text clears) the access password, always in the derived form.
-void SetDataFilePassword(DataPrefs* prefs, const char* password);
-bool HasDataFilePassword(const DataPrefs* prefs);
+VRN_API void SetDataFilePassword(DataPrefs* prefs, const char* password);
+VRN_API bool HasDataFilePassword(const DataPrefs* prefs);
 // True when `entered` opens the file: always without a password; by the derived value, or for
 // an old plain-text password by plain comparison.
-bool CheckDataFilePassword(const DataPrefs* prefs, const char* entered);
+VRN_API bool CheckDataFilePassword(const DataPrefs* prefs, const char* entered);

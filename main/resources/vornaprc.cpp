@@ -10,13 +10,19 @@ namespace {
 
 std::vector<ResourceEntry> AllEntries() {
   std::vector<ResourceEntry> entries = MenuResources();
-  for (auto part : {DialogResources(), PictureResources(), ClipResources()}) {
+  for (auto part : {DialogResources(), MainDialogResources(), PictureResources(), ClipResources()}) {
     for (ResourceEntry& entry : part) entries.push_back(std::move(entry));
   }
   return entries;
 }
 
-const ModuleResources kResources(AllEntries(), StringResources());
+std::vector<StringEntry> AllStrings() {
+  std::vector<StringEntry> strings = StringResources();
+  for (StringEntry& entry : MainDialogStrings()) strings.push_back(std::move(entry));
+  return strings;
+}
+
+const ModuleResources kResources(AllEntries(), AllStrings());
 
 }  // namespace
 

@@ -6,6 +6,8 @@
 
 #include "platform/base/global_memory.h"
 #include "platform/base/modules.h"
+#include "platform/base/threads.h"
+#include "platform/base/handle_table.h"
 
 #include "platform/ui/message_queue.h"
 
@@ -15,12 +17,35 @@ thread_local CWinThread* currentThread = nullptr;
 
 }  // namespace
 
+IMPLEMENT_DYNAMIC(CWinThread, CCmdTarget)
+
 CWinThread::CWinThread() {
   if (currentThread == nullptr) currentThread = this;
 }
 
 CWinThread::~CWinThread() {
   if (currentThread == this) currentThread = nullptr;
+  if (m_hThread != 0) CloseHandle(m_hThread);
+}
+
+BOOL CWinThread::CreateThread(DWORD flags, UINT stackSize) {
+  // The object belongs to the thread it starts, not to the one that made it.
+  if (currentThread == this) currentThread = nullptr;
+  m_hThread = ::CreateThread(nullptr, stackSize, &CWinThread::ThreadStart, this, flags, &m_nThreadID);
+  return m_hThread != 0;
+}
+
+DWORD CWinThread::ResumeThread() { return ::ResumeThread(m_hThread); }
+
+BOOL CWinThread::SetThreadPriority(int priority) { return ::SetThreadPriority(m_hThread, priority); }
+
+DWORD CWinThread::ThreadStart(LPVOID parameter) {
+  auto* thread = static_cast<CWinThread*>(parameter);
+  currentThread = thread;
+  int code = thread->InitInstance() ? thread->Run() : thread->ExitInstance();
+  currentThread = nullptr;
+  if (thread->m_bAutoDelete) delete thread;
+  return DWORD(code);
 }
 
 int CWinThread::ExitInstance() { return m_exitCode; }

@@ -8,11 +8,25 @@
 #include "platform/afx/module_state.h"
 
 class CWinThread : public CCmdTarget {
+  DECLARE_DYNAMIC(CWinThread)
+
  public:
   CWinThread();
   ~CWinThread() override;
 
   CWnd* m_pMainWnd = nullptr;
+  // A worker thread's system thread, once CreateThread made it (closed with the object).
+  HANDLE m_hThread = 0;
+  DWORD m_nThreadID = 0;
+  // Whether the object deletes itself when its worker thread ends.
+  BOOL m_bAutoDelete = TRUE;
+
+  // Starts the object's own thread, which runs InitInstance, then Run (or ExitInstance when
+  // InitInstance fails) and ends with its result; CREATE_SUSPENDED keeps it waiting for
+  // ResumeThread. FALSE when no thread could be made.
+  BOOL CreateThread(DWORD flags = 0, UINT stackSize = 0);
+  DWORD ResumeThread();
+  BOOL SetThreadPriority(int priority);
 
   virtual BOOL InitInstance() { return TRUE; }
   virtual int ExitInstance();
@@ -30,6 +44,9 @@ class CWinThread : public CCmdTarget {
 
  protected:
   int m_exitCode = 0;
+
+ private:
+  static DWORD ThreadStart(LPVOID thread);
 };
 
 class CDocTemplate;

@@ -78,6 +78,16 @@ OpenedFile OpenByDisposition(const std::string& path, DWORD creation, bool wantW
   return file;
 }
 
+// A transfer given an offset starts there; the file pointer moves to it first, as the
+// transfer then moves it on. False for an offset no file pointer can have.
+bool TakeOffset(FileObject& object, const OVERLAPPED* overlapped) {
+  if (overlapped == nullptr) return true;
+  ULONGLONG offset = (ULONGLONG(overlapped->OffsetHigh) << 32) | overlapped->Offset;
+  if (offset >= ULONGLONG(kReservedLockBase)) return false;
+  object.position = offset;
+  return true;
+}
+
 }  // namespace
 
 FileObject::FileObject(int fd, std::string nativePath, DWORD access, DWORD shareMode,
@@ -162,13 +172,14 @@ HANDLE CreateFileA(LPCSTR name, DWORD access, DWORD shareMode, LPSECURITY_ATTRIB
   return handle;
 }
 
-BOOL ReadFile(HANDLE file, LPVOID buffer, DWORD toRead, LPDWORD read, LPOVERLAPPED) {
+BOOL ReadFile(HANDLE file, LPVOID buffer, DWORD toRead, LPDWORD read, LPOVERLAPPED overlapped) {
   if (read) *read = 0;
   std::shared_ptr<FileObject> object = FindFileObject(file);
   if (!object) return FALSE;
   if (!object->canRead()) return FailWith(ERROR_ACCESS_DENIED);
   if (buffer == nullptr && toRead != 0) return FailWith(ERROR_INVALID_PARAMETER);
   std::lock_guard guard(object->lock);
+  if (!TakeOffset(*object, overlapped)) return FailWith(ERROR_INVALID_PARAMETER);
   if (object->lockTest && RangeLockedByOthers(*object, object->position, toRead)) {
     return FailWith(ERROR_LOCK_VIOLATION);
   }
@@ -192,13 +203,14 @@ BOOL ReadFile(HANDLE file, LPVOID buffer, DWORD toRead, LPDWORD read, LPOVERLAPP
   return TRUE;
 }
 
-BOOL WriteFile(HANDLE file, LPCVOID buffer, DWORD toWrite, LPDWORD written, LPOVERLAPPED) {
+BOOL WriteFile(HANDLE file, LPCVOID buffer, DWORD toWrite, LPDWORD written, LPOVERLAPPED overlapped) {
   if (written) *written = 0;
   std::shared_ptr<FileObject> object = FindFileObject(file);
   if (!object) return FALSE;
   if (!object->canWrite()) return FailWith(ERROR_ACCESS_DENIED);
   if (buffer == nullptr && toWrite != 0) return FailWith(ERROR_INVALID_PARAMETER);
   std::lock_guard guard(object->lock);
+  if (!TakeOffset(*object, overlapped)) return FailWith(ERROR_INVALID_PARAMETER);
   if (object->lockTest && RangeLockedByOthers(*object, object->position, toWrite)) {
     return FailWith(ERROR_LOCK_VIOLATION);
   }

@@ -43,7 +43,15 @@ inline constexpr DWORD MOVEFILE_REPLACE_EXISTING = 0x1;
 inline constexpr DWORD MOVEFILE_COPY_ALLOWED = 0x2;
 inline constexpr DWORD MOVEFILE_WRITE_THROUGH = 0x8;
 
-struct OVERLAPPED;
+// Only the offset is used: a transfer given one starts there, as on a handle opened without
+// FILE_FLAG_OVERLAPPED, and completes before the call returns.
+struct OVERLAPPED {
+  ULONG_PTR Internal;
+  ULONG_PTR InternalHigh;
+  DWORD Offset;
+  DWORD OffsetHigh;
+  HANDLE hEvent;
+};
 using LPOVERLAPPED = OVERLAPPED*;
 
 struct WIN32_FIND_DATAA {
@@ -79,7 +87,8 @@ VRN_API HANDLE CreateFileA(LPCSTR name, DWORD access, DWORD shareMode,
                            HANDLE templateFile);
 // Transfer at the file pointer and move it on. A read at the end succeeds with 0 bytes. A range
 // locked through another handle fails with ERROR_LOCK_VIOLATION; a full disk with
-// ERROR_DISK_FULL after writing what fitted. `overlapped` must be null.
+// ERROR_DISK_FULL after writing what fitted. With `overlapped` the transfer starts at its offset
+// instead of the file pointer, which ends after the bytes transferred either way.
 VRN_API BOOL ReadFile(HANDLE file, LPVOID buffer, DWORD toRead, LPDWORD read,
                       LPOVERLAPPED overlapped);
 VRN_API BOOL WriteFile(HANDLE file, LPCVOID buffer, DWORD toWrite, LPDWORD written,

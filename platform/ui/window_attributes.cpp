@@ -9,6 +9,7 @@
 #include "platform/ui/message_loop.h"
 #include "platform/ui/window.h"
 #include "platform/ui/window_messages.h"
+#include "platform/ui/window_registry.h"
 #include "platform/ui/window_styles.h"
 
 namespace {
@@ -218,7 +219,12 @@ HANDLE RemovePropA(HWND hwnd, LPCSTR name) {
 
 DWORD GetWindowThreadProcessId(HWND hwnd, LPDWORD processId) {
   std::shared_ptr<Window> window = FindWindowObject(hwnd);
-  if (!window) return 0;
+  if (!window) {
+    // A window of another process: its threads are not known here, its process stands in.
+    DWORD remote = RemoteWindowProcessId(hwnd);
+    if (remote != 0 && processId != nullptr) *processId = remote;
+    return remote;
+  }
   if (processId != nullptr) *processId = DWORD(getpid());
   return DWORD(std::hash<std::thread::id>{}(window->thread) & 0x7FFFFFFF);
 }

@@ -28,5 +28,7 @@ VRN_API BOOL SetPropA(HWND window, LPCSTR name, HANDLE value);
 VRN_API HANDLE GetPropA(HWND window, LPCSTR name);
 VRN_API HANDLE RemovePropA(HWND window, LPCSTR name);
 
-// The thread id (and, when `processId` is given, the process id) of the window's owner.
+// The thread id (and, when `processId` is given, the process id) of the window's owner; 0 for
+// no window. For a window of another process the process id stands for the unknown thread, and
+// is the process the kernel reports serving the window, not merely the one its record names.
 VRN_API DWORD GetWindowThreadProcessId(HWND window, LPDWORD processId);

@@ -286,6 +286,19 @@ HWND FindRemoteWindow(const char* className, const char* windowName) {
   return 0;
 }
 
+DWORD RemoteWindowProcessId(HWND hwnd) {
+  pid_t pid = OwnerOf(hwnd);
+  if (pid <= 0 || pid == getpid()) return 0;
+  int fd = Connect(pid);
+  if (fd < 0) return 0;
+  // The registry's files say who claims the window; the kernel says who listens.
+  ucred peer{};
+  socklen_t size = sizeof peer;
+  bool known = getsockopt(fd, SOL_SOCKET, SO_PEERCRED, &peer, &size) == 0 && peer.pid == pid;
+  close(fd);
+  return known ? DWORD(pid) : 0;
+}
+
 bool SendRemoteMessage(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result) {
   Request request = MakeRequest(Kind::Send, hwnd, message, wParam, lParam);
   const void* payload = nullptr;

@@ -30,6 +30,9 @@ void WithdrawTopLevel(HWND hwnd);
 bool IsRemoteWindow(HWND hwnd);
 // A top-level window of another process with this class and title (null: any), or 0.
 HWND FindRemoteWindow(const char* className, const char* windowName);
+// The process that serves a window of another process, as the kernel reports the peer of its
+// socket; 0 when the window's process is gone or is not the one the registry names for it.
+DWORD RemoteWindowProcessId(HWND hwnd);
 // Sends to a window of another process and waits for its answer, handling what is sent to
 // this thread meanwhile. Pointers do not travel: only WM_COPYDATA carries a block. False when
 // the window is gone.

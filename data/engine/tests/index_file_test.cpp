@@ -231,21 +231,31 @@ TEST_F(IndexFile, CachedNodesBelongToOneOpenFile) {
 TEST_F(IndexFile, TheCacheGivesUpLeavesBeforeInnerNodes) {
   SHORT slot = CreateAndOpen();
   ASSERT_EQ(IsamIndexCreateTree(slot, 0), 0);
-  for (int i = 0; i < 400; ++i) {
-    std::string key = std::string(120, 'c') + std::to_string(10000 + i);
+  // Long keys: more leaves than the cache holds, under fewer inner nodes than it holds.
+  const int keys = kNodeCacheEntries * 16;
+  for (int i = 0; i < keys; ++i) {
+    std::string key = std::string(120, 'c') + std::to_string(100000 + i);
     ASSERT_EQ(IsamIndexInsert(slot, key.data(), static_cast<int>(key.size()), i + 1), 0);
   }
   ASSERT_EQ(IsamIndexClose(slot), 0);
   std::string bytes = Bytes();
-  ASSERT_EQ(BigEndianAt(bytes, 280, 2), 3u);
-  unsigned root = BigEndianAt(bytes, 274, 4);
-  std::vector<unsigned> inner = {root};
-  for (unsigned at = 0, used = BigEndianAt(bytes, root + 4, 2); at < used;) {
-    const unsigned char* entry = reinterpret_cast<const unsigned char*>(bytes.data()) + root + 12 + at;
-    inner.push_back(entry[0] | (entry[1] << 8) | (entry[2] << 16) | (unsigned(entry[3]) << 24));
-    at += entry[4];
+  ASSERT_GE(BigEndianAt(bytes, 280, 2), 3u);
+  std::vector<unsigned> inner = {static_cast<unsigned>(BigEndianAt(bytes, 274, 4))};
+  int leaves = 0;
+  unsigned firstLeaf = 0, lastLeaf = 0;
+  for (size_t next = 0; next < inner.size(); ++next) {
+    unsigned node = inner[next];
+    for (unsigned at = 0, used = BigEndianAt(bytes, node + 4, 2); at < used;) {
+      const unsigned char* entry = reinterpret_cast<const unsigned char*>(bytes.data()) + node + 12 + at;
+      unsigned child = entry[0] | (entry[1] << 8) | (entry[2] << 16) | (unsigned(entry[3]) << 24);
+      if (BigEndianAt(bytes, child + 6, 2) > 0) inner.push_back(child);
+      else if (++leaves == 1) firstLeaf = child;
+      if (BigEndianAt(bytes, child + 6, 2) == 0) lastLeaf = child;
+      at += entry[4];
+    }
   }
   ASSERT_LT(inner.size(), size_t(kNodeCacheEntries));
+  ASSERT_GT(leaves, kNodeCacheEntries);
 
   ASSERT_EQ(IsamIndexOpen(name.c_str(), kExclusiveWrite, &slot), 0);
   char key[128];
@@ -254,9 +264,12 @@ TEST_F(IndexFile, TheCacheGivesUpLeavesBeforeInnerNodes) {
   int entries = 0;
   for (int mode = kIndexFirst; IsamIndexRead(slot, mode, nullptr, 0, 0, key, &length, &position) == 0; mode = kIndexNext)
     ++entries;
-  EXPECT_EQ(entries, 400);
+  EXPECT_EQ(entries, keys);
   EXPECT_EQ(IsamCachedNodeCount(slot), kNodeCacheEntries);
   for (unsigned node : inner) EXPECT_TRUE(IsamIsNodeCached(slot, node)) << node;
+  // Of the leaves, those read last stay.
+  EXPECT_TRUE(IsamIsNodeCached(slot, lastLeaf));
+  EXPECT_FALSE(IsamIsNodeCached(slot, firstLeaf));
   EXPECT_EQ(IsamIndexClose(slot), 0);
   EXPECT_EQ(IsamCachedNodeCount(slot), 0);
 }

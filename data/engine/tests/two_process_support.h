@@ -13,8 +13,10 @@
 
 inline constexpr WORD kSharedRecordBytes = 100;
 
-inline std::string SharedRecord(int id) {
-  std::string record(kSharedRecordBytes, '\0');
+// Record `id`; `fill` fills the bytes after the keys.
+inline std::string SharedRecord(int id, char fill = '\0') {
+  std::string record(kSharedRecordBytes, fill);
+  std::memset(record.data(), 0, 24);
   PutValue<int32_t>(record, 0, id);
   std::string name = "name" + std::to_string(id % 7);
   Put(record, 4, name.data(), name.size());
@@ -48,4 +50,12 @@ inline SHORT WriteShared(SHORT slot, int id) {
 inline SHORT DeleteShared(SHORT slot, int id) {
   if (SHORT code = FindShared(slot, id, 1)) return code;
   return IsamDelete(slot) ? IsamErrorCode() : 0;
+}
+
+// Rewrites record `id` with `fill` after its keys.
+inline SHORT RewriteShared(SHORT slot, int id, char fill) {
+  if (SHORT code = FindShared(slot, id, 1)) return code;
+  std::string record = SharedRecord(id, fill);
+  LONG position;
+  return IsamRewrite(slot, record.data(), kSharedRecordBytes, &position) ? IsamErrorCode() : 0;
 }

@@ -96,6 +96,45 @@ TEST_F(TwoProcesses, EachSeesTheOthersWritesAtItsNextCall) {
   EXPECT_EQ(other.Wait(), 0);
 }
 
+TEST_F(TwoProcesses, AReadAfterAMoveGivesWhatTheFileHoldsThen) {
+  for (int id = 0; id < 10; ++id) ASSERT_EQ(WriteShared(slot, id), 0);
+  ChildProcess other("engine_helper", {"session", base});
+  ASSERT_EQ(other.ReadLine(), "open");
+  auto current = [&] {
+    char record[kSharedRecordBytes];
+    WORD length = 0;
+    EXPECT_EQ(IsamReadCurrent(slot, record, sizeof record, &length), 0);
+    return std::string(record, length);
+  };
+  // Rewritten by the other process between the move and the read.
+  ASSERT_EQ(FindShared(slot, 4, 0), 0);
+  EXPECT_EQ(current(), SharedRecord(4));
+  ASSERT_EQ(Ask(other, "rewrite 4"), "0");
+  EXPECT_EQ(current(), SharedRecord(4, 'w'));
+  // In key order and in record order alike.
+  IsamGetFile(slot);
+  ASSERT_EQ(IsamSelectKey(1), 0);
+  ASSERT_EQ(IsamMove(slot, kMoveFirst, 0), 0);
+  ASSERT_EQ(IsamMove(slot, kMoveNext, 0), 0);
+  EXPECT_EQ(current(), SharedRecord(1));
+  ASSERT_EQ(Ask(other, "rewrite 1"), "0");
+  EXPECT_EQ(current(), SharedRecord(1, 'w'));
+  // And by this process through another open of the file, in record order too.
+  SHORT second;
+  ASSERT_EQ(IsamOpen(base.c_str(), kIsamWrite, &second), 0);
+  IsamGetFile(slot);
+  ASSERT_EQ(IsamSelectKey(0), 0);
+  ASSERT_EQ(IsamMove(slot, kMoveFirst, 0), 0);
+  ASSERT_EQ(IsamMove(slot, kMoveNext, 0), 0);
+  EXPECT_EQ(current(), SharedRecord(1, 'w'));
+  ASSERT_EQ(RewriteShared(second, 1, 's'), 0);
+  EXPECT_EQ(current(), SharedRecord(1, 's'));
+  ASSERT_EQ(Ask(other, "rewrite 1"), "0");
+  EXPECT_EQ(current(), SharedRecord(1, 'w'));
+  EXPECT_EQ(IsamClose(second), 0);
+  EXPECT_EQ(Ask(other, "quit"), "");
+}
+
 TEST_F(TwoProcesses, RecordLocksStillExcludeEachOther) {
   for (int id = 0; id < 10; ++id) ASSERT_EQ(WriteShared(slot, id), 0);
   ChildProcess other("engine_helper", {"session", base});

@@ -2,6 +2,7 @@
 
 #include <QImage>
 #include <QLinearGradient>
+#include <QFont>
 #include <QPainter>
 #include <cstring>
 #include <memory>
@@ -190,6 +191,39 @@ QImage AreaPicture() {
   return image;
 }
 
+// The clock's glyphs, dark on the clock's green: seven weekdays 19 x 10 from Sunday on the top
+// row; small digits 6 x 10 for 1 to 9 and 0 and a separator on the second; large digits
+// 10 x 15 for 1 to 9 and 0, a colon and a blank on the third.
+QImage ClockDigits() {
+  const QColor ink(32, 48, 24);
+  QImage image = Canvas(133, 35, QColor(184, 204, 152));
+  QPainter painter(&image);
+  painter.setPen(ink);
+  const QString weekdays = QStringLiteral("日月火水木金土");
+  QFont kanji(QStringLiteral("IPAGothic"));
+  kanji.setPixelSize(10);
+  painter.setFont(kanji);
+  for (int day = 0; day < 7; ++day) painter.drawText(QRect(day * 19, 0, 19, 10), Qt::AlignCenter, weekdays.mid(day, 1));
+  QFont small(QStringLiteral("IPAGothic"));
+  small.setPixelSize(10);
+  small.setBold(true);
+  QFont large(small);
+  large.setPixelSize(15);
+  for (int digit = 0; digit <= 9; ++digit) {
+    int slot = digit == 0 ? 9 : digit - 1;
+    painter.setFont(small);
+    painter.drawText(QRect(slot * 6, 10, 6, 10), Qt::AlignCenter, QString::number(digit));
+    painter.setFont(large);
+    painter.drawText(QRect(slot * 10, 20, 10, 15), Qt::AlignCenter, QString::number(digit));
+  }
+  // The date's separator: a dot low in its cell, inside the four pixels the day's one uses.
+  painter.fillRect(QRect(61, 17, 2, 2), ink);
+  // The colon: two dots.
+  painter.fillRect(QRect(104, 24, 2, 2), ink);
+  painter.fillRect(QRect(104, 30, 2, 2), ink);
+  return image;
+}
+
 // The start-up picture: a morning sky over the pages of a desk calendar, with the product's
 // name.
 QImage StartupPicture() {
@@ -243,6 +277,7 @@ std::vector<ResourceEntry> DrawnPictures() {
       BitmapEntry(IDB_STATUS_STRIP, StatusStrip()),
       BitmapEntry(IDB_SIDE_BAR, SideBar()),
       BitmapEntry(IDB_AREA_PICTURE, AreaPicture()),
+      BitmapEntry(IDB_CLOCK_DIGITS, ClockDigits()),
       BitmapEntry("START256", StartupPicture()),
   };
 }

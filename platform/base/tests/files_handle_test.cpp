@@ -293,6 +293,35 @@ FileIdentity IdentityOf(HANDLE file) {
   return {info.dwVolumeSerialNumber, info.nFileIndexHigh, info.nFileIndexLow};
 }
 
+TEST(FileHandles, ATransferGivenAnOffsetStartsThereAndLeavesThePointerAfterIt) {
+  ScratchFolder scratch;
+  ASSERT_TRUE(WriteWholeFile(scratch.Path("a.dat"), "0123456789"));
+  HANDLE file = Open(scratch.Path("a.dat"), OPEN_EXISTING);
+  OVERLAPPED at{};
+  at.Offset = 6;
+  char buffer[8] = {};
+  DWORD done = 0;
+  ASSERT_TRUE(ReadFile(file, buffer, 3, &done, &at));
+  EXPECT_EQ(std::string(buffer, done), "678");
+  EXPECT_EQ(SetFilePointer(file, 0, nullptr, FILE_CURRENT), 9u);
+  at.Offset = 8;  // past the end only what is there
+  ASSERT_TRUE(ReadFile(file, buffer, 5, &done, &at));
+  EXPECT_EQ(std::string(buffer, done), "89");
+  at.Offset = 2;
+  ASSERT_TRUE(WriteFile(file, "ab", 2, &done, &at));
+  EXPECT_EQ(done, 2u);
+  EXPECT_EQ(SetFilePointer(file, 0, nullptr, FILE_CURRENT), 4u);
+  at.Offset = 12;  // beyond the end the file grows
+  ASSERT_TRUE(WriteFile(file, "z", 1, &done, &at));
+  at.OffsetHigh = 0x40000000;  // no file pointer can be there
+  EXPECT_FALSE(ReadFile(file, buffer, 1, &done, &at));
+  EXPECT_EQ(GetLastError(), ERROR_INVALID_PARAMETER);
+  EXPECT_FALSE(WriteFile(file, "y", 1, &done, &at));
+  EXPECT_EQ(GetLastError(), ERROR_INVALID_PARAMETER);
+  CloseHandle(file);
+  EXPECT_EQ(ReadWholeFile(scratch.Path("a.dat")), std::string("01ab456789\0\0z", 13));
+}
+
 TEST(FileHandles, InformationNamesTheFileWhateverNameOpenedIt) {
   ScratchFolder scratch;
   ASSERT_TRUE(WriteWholeFile(scratch.Path("a.dat"), "12345"));

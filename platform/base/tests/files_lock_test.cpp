@@ -66,6 +66,18 @@ TEST_F(FileLocks, ALockKeepsOtherHandlesOffTheRangeButNotItsOwner) {
   EXPECT_EQ(ReadAt(other, 0, 10), 0u);  // ends just before the lock
   EXPECT_EQ(ReadAt(other, 11, 5), 0u);
   EXPECT_EQ(Lock(other, 10, 1), ERROR_LOCK_VIOLATION);
+  // A transfer given its offset is tested where it lands, not at the file pointer.
+  SetFilePointer(other, 100, nullptr, FILE_BEGIN);
+  OVERLAPPED at{};
+  at.Offset = 8;
+  char buffer[4];
+  DWORD done = 0;
+  EXPECT_FALSE(ReadFile(other, buffer, 4, &done, &at));
+  EXPECT_EQ(GetLastError(), ERROR_LOCK_VIOLATION);
+  EXPECT_FALSE(WriteFile(other, "wwww", 4, &done, &at));
+  EXPECT_EQ(GetLastError(), ERROR_LOCK_VIOLATION);
+  at.Offset = 11;
+  EXPECT_TRUE(ReadFile(other, buffer, 4, &done, &at));
   CloseHandle(owner);
   CloseHandle(other);
 }

@@ -2,9 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <cstring>
 
 #include "platform/base/last_error.h"
+#include "platform/base/process_identity.h"
 #include "platform/ui/tests/test_window.h"
 #include "testsupport/child_process.h"
 
@@ -76,6 +79,34 @@ TEST_F(WindowRegistryTest, HandlesOfOneSessionNeverCollideAcrossProcesses) {
   EXPECT_NE(own >> 16, remote >> 16);  // each process takes handle blocks of its own
   SendMessageA(remote, WM_CLOSE, 0, 0);
   EXPECT_EQ(peer.Wait(), 0);
+}
+
+TEST_F(WindowRegistryTest, AWindowOfAnotherProcessNamesTheProcessThatServesIt) {
+  ChildProcess peer("platform_ui_helper", {"window_peer", "持ち主"});
+  HWND remote = StartPeer(peer);
+  ASSERT_NE(remote, 0u);
+  DWORD process = 0;
+  EXPECT_NE(GetWindowThreadProcessId(remote, &process), 0u);
+  EXPECT_EQ(process, DWORD(peer.pid()));
+  peer.Kill();
+  process = 0;
+  EXPECT_EQ(GetWindowThreadProcessId(remote, &process), 0u);
+  EXPECT_EQ(process, 0u);
+}
+
+TEST_F(WindowRegistryTest, AWindowOfAnotherUsersProcessIsFoundButItsUserShows) {
+  if (geteuid() != 0) GTEST_SKIP() << "starting a process of another user needs the super-user";
+  ChildProcess peer("platform_ui_helper", {"window_peer", "他人", "--as-user", "65534"});
+  HWND remote = StartPeer(peer);
+  ASSERT_NE(remote, 0u);
+  ASSERT_EQ(FindWindowA("VrnPeerWindow", "他人"), remote);
+  DWORD process = 0;
+  ASSERT_NE(GetWindowThreadProcessId(remote, &process), 0u);
+  EXPECT_EQ(process, DWORD(peer.pid()));
+  DWORD user = 0;
+  EXPECT_TRUE(GetProcessUserId(process, &user));
+  EXPECT_EQ(user, 65534u);
+  EXPECT_FALSE(IsProcessOfThisSession(process));
 }
 
 }  // namespace

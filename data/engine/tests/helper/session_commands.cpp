@@ -10,7 +10,7 @@
 
 // session BASE: opens the logical file shared and writable, answers "open" (or the code), then
 // for each line answers 0 or the engine's code: "write N" adds record N, "writes N M" adds
-// records N to M - 1, "delete N" deletes it, "lock N" makes it current with its lock,
+// records N to M - 1, "rewrite N" fills it with 'w' after its keys, "delete N" deletes it, "lock N" makes it current with its lock,
 // "unlock" gives the lock back, "find N" makes it current; "quit" closes the file.
 HELPER_COMMAND(session) {
   SHORT version;
@@ -30,6 +30,8 @@ HELPER_COMMAND(session) {
     } else if (command == "writes") {
       int end = std::stoi(line.substr(line.rfind(' ') + 1));
       for (int id = n; id < end && !code; ++id) code = WriteShared(slot, id);
+    } else if (command == "rewrite") {
+      code = RewriteShared(slot, n, 'w');
     } else if (command == "delete") {
       code = DeleteShared(slot, n);
     } else if (command == "lock") {

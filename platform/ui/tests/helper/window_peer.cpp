@@ -1,5 +1,7 @@
 // The second process of the cross-process window tests: a top-level window that reports what
 // reaches it on standard output.
+#include <unistd.h>
+
 #include <string>
 
 #include "testsupport/helper_command.h"
@@ -46,6 +48,11 @@ HELPER_COMMAND(window_peer) {
   RegisterClassA(&wc);
   HWND hwnd = CreateWindowExA(0, "VrnPeerWindow", args.empty() ? "peer" : args[0].c_str(), WS_POPUP,
                               0, 0, 10, 10, 0, 0, 0, nullptr);
+  // "--as-user N": from here on the peer acts as another user, as a stranger's program would.
+  if (args.size() >= 3 && args[1] == "--as-user") {
+    uid_t user = uid_t(std::stoul(args[2]));
+    if (setgid(user) != 0 || setuid(user) != 0) return 1;
+  }
   WriteParentLine("ready " + std::to_string(hwnd));
   MSG msg;
   while (GetMessageA(&msg, 0, 0, 0)) {

@@ -1,0 +1,74 @@
+// The template ids and control ids of the main program's dialogs, as their templates in the
+// resource library vornaprc carry them.
+#pragma once
+
+// Data-file password and secret display.
+inline constexpr unsigned IDD_PASSWORD = 188;
+inline constexpr unsigned IDD_PASSWORD_CONFIRM = 189;
+inline constexpr unsigned IDD_SECRET_UNLOCK = 513;
+inline constexpr int IDC_OLD_PASSWORD = 1001;
+inline constexpr int IDC_NEW_PASSWORD = 2642;
+inline constexpr int IDC_UNLOCK_PASSWORD = 2686;
+
+// The preferences sheet and its pages.
+inline constexpr unsigned IDD_PREFS = 143;
+inline constexpr unsigned IDD_SAVE_PAGE = 519;
+inline constexpr unsigned IDD_DIRECTORY_PAGE = 520;
+inline constexpr unsigned IDD_ERA_PAGE = 521;
+inline constexpr unsigned IDD_TRASH_PAGE = 522;
+inline constexpr unsigned IDD_OPTION_PAGE = 524;
+inline constexpr int IDC_PREFS_TABS = 2536;
+inline constexpr int IDC_SAVE_ON_COMMAND = 1045;
+inline constexpr int IDC_SAVE_AUTOMATIC = 1044;
+inline constexpr int IDC_SAVE_INTERVAL = 1046;
+inline constexpr int IDC_SAVE_INTERVAL_SPIN = 2570;
+inline constexpr int IDC_SAVE_MINUTES = 1131;
+inline constexpr int IDC_SAVE_COMPRESS = 1048;
+inline constexpr int IDC_SAVE_BACKUP = 1049;
+inline constexpr int IDC_SAVE_FOLDER_LABEL = 1128;
+inline constexpr int IDC_SAVE_FOLDER = 1102;
+inline constexpr int IDC_SAVE_FOLDER_BROWSE = 1103;
+inline constexpr int IDC_SOUND_FOLDER = 1003;
+inline constexpr int IDC_VOICE_FOLDER = 1004;
+inline constexpr int IDC_ANIMATION_FOLDER = 1005;
+inline constexpr int IDC_SOUND_FOLDER_BROWSE = 1006;
+inline constexpr int IDC_VOICE_FOLDER_BROWSE = 1007;
+inline constexpr int IDC_ANIMATION_FOLDER_BROWSE = 1008;
+inline constexpr int IDC_ERA_GROUP = 1143;
+inline constexpr int IDC_ERA_LIST = 1050;
+inline constexpr int IDC_ERA_NAME_LABEL = 1140;
+inline constexpr int IDC_ERA_NAME = 1051;
+inline constexpr int IDC_ERA_INITIAL_LABEL = 1141;
+inline constexpr int IDC_ERA_INITIAL = 1052;
+inline constexpr int IDC_ERA_START_LABEL = 1142;
+inline constexpr int IDC_ERA_START = 2571;
+inline constexpr int IDC_ERA_ADD = 1055;
+inline constexpr int IDC_ERA_CHANGE = 1056;
+inline constexpr int IDC_ERA_DELETE = 1057;
+inline constexpr int IDC_TRASH_SOUND_ON = 2576;
+inline constexpr int IDC_TRASH_SOUND_LABEL = 1401;
+inline constexpr int IDC_TRASH_SOUND = 2578;
+inline constexpr int IDC_TRASH_SOUND_BROWSE = 2579;
+inline constexpr int IDC_TRASH_SOUND_TEST = 1012;
+inline constexpr int IDC_TRASH_ANIMATION = 2577;
+inline constexpr int IDC_DIVISION_PERSONAL = 2572;
+inline constexpr int IDC_DIVISION_COMPANY = 2573;
+inline constexpr int IDC_DIVISION_GROUP = 1112;
+inline constexpr int IDC_DIVISION_GROUPS = 1104;
+inline constexpr int IDC_ALARM_ON = 1111;
+inline constexpr int IDC_ALARM_LEAD_LABEL = 1113;
+inline constexpr int IDC_ALARM_LEAD = 1116;
+inline constexpr int IDC_ALARM_LEAD_SPIN = 1124;
+inline constexpr int IDC_ALARM_UNIT = 1108;
+inline constexpr int IDC_ALARM_BEFORE = 1114;
+inline constexpr int IDC_ALARM_SOUND_LABEL = 1115;
+inline constexpr int IDC_ALARM_SOUND = 1109;
+inline constexpr int IDC_ALARM_SOUND_TEST = 1103;
+inline constexpr int IDC_DESIGN_GROUP = 1129;
+inline constexpr int IDC_DESIGN_LABEL = 1130;
+inline constexpr int IDC_DESIGN = 1110;
+
+// Strings of the design list: their number and their names (their background bitmaps are the
+// frame's IDS_BACKGROUNDS).
+inline constexpr unsigned IDS_DESIGN_COUNT = 201;
+inline constexpr unsigned IDS_DESIGN_NAMES = 202;

@@ -1,0 +1,24 @@
+#include "main/dialogs/directory_page.h"
+
+#include <cstring>
+
+#include "main/dialogs/dialog_ids.h"
+#include "main/dialogs/prefs_text.h"
+
+void CDirectoryPage::Load(AppPrefs& prefs) {
+  SetDlgItemText(IDC_SOUND_FOLDER, FixedText(prefs.soundFolder).c_str());
+  SetDlgItemText(IDC_VOICE_FOLDER, FixedText(prefs.voiceFolder).c_str());
+  SetDlgItemText(IDC_ANIMATION_FOLDER, FixedText(prefs.animationFolder).c_str());
+}
+
+void CDirectoryPage::Store(AppPrefs& prefs) {
+  ReadText(IDC_SOUND_FOLDER, prefs.soundFolder, sizeof prefs.soundFolder);
+  ReadText(IDC_VOICE_FOLDER, prefs.voiceFolder, sizeof prefs.voiceFolder);
+  ReadText(IDC_ANIMATION_FOLDER, prefs.animationFolder, sizeof prefs.animationFolder);
+}
+
+std::string CDirectoryPage::SoundFolder() {
+  char text[MAX_PATH] = {};
+  ReadText(IDC_SOUND_FOLDER, text, sizeof text);
+  return text;
+}

@@ -1,0 +1,17 @@
+// What the dialog tests share: finding the dialog a modal loop shows, filling and clicking its
+// controls by their messages. Each takes effect before it returns, so that a script's next
+// step sees it (input events would wait for the loop, which a step's timer can overtake).
+#pragma once
+
+#include <string>
+
+#include "platform/afx/afx.h"
+
+// The top-level dialog of the process with this caption (code page 932), or 0.
+HWND FindDialog(const char* caption);
+// Puts the focus into the control and sets its text (code page 932).
+void TypeInto(HWND dialog, int control, const std::string& text);
+// Clicks a button (BM_CLICK): a dialog that a click opens runs inside this call, so its own
+// script must be made before.
+void ClickControl(HWND dialog, int control);
+std::string ControlText(HWND dialog, int control);

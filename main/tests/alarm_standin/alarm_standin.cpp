@@ -1,0 +1,70 @@
+// A stand-in for the alarm program, built only for the tests: a top-level window with the
+// alarm program's title that reports every WM_COPYDATA block it receives on standard output,
+// byte for byte. With "--as-user N" it acts as another user once its window is up.
+#include <unistd.h>
+
+#include <cstdio>
+#include <string>
+
+#include "data/settings/program_names.h"
+#include "platform/ui/ui.h"
+#include "platform/ui/window_registry.h"
+#include "testsupport/child_process.h"
+
+namespace {
+
+constexpr LRESULT kReceived = 1;
+
+std::string Hex(const void* data, DWORD size) {
+  std::string hex;
+  char pair[3];
+  for (DWORD i = 0; i < size; ++i) {
+    std::snprintf(pair, sizeof pair, "%02x", static_cast<const unsigned char*>(data)[i]);
+    hex += pair;
+  }
+  return hex;
+}
+
+LRESULT StandInProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+  switch (message) {
+    case WM_COPYDATA: {
+      auto* block = reinterpret_cast<const COPYDATASTRUCT*>(lParam);
+      char head[64];
+      std::snprintf(head, sizeof head, "copydata %lx %lx %lu ", static_cast<unsigned long>(wParam),
+                    static_cast<unsigned long>(block->dwData), static_cast<unsigned long>(block->cbData));
+      WriteParentLine(head + Hex(block->lpData, block->lpData != nullptr ? block->cbData : 0));
+      return kReceived;
+    }
+    case WM_CLOSE:
+      PostQuitMessage(0);
+      return 0;
+    default:
+      return DefWindowProcA(hwnd, message, wParam, lParam);
+  }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  char alarmTitle[64] = {};
+  char clockTitle[64] = {};
+  GetAlarmWndTitle(alarmTitle, clockTitle);
+  WNDCLASSA windowClass{};
+  windowClass.lpfnWndProc = StandInProc;
+  windowClass.lpszClassName = "VrnAlarmStandIn";
+  RegisterClassA(&windowClass);
+  HWND window = CreateWindowExA(0, "VrnAlarmStandIn", alarmTitle, WS_POPUP, 0, 0, 10, 10, 0, 0, 0, nullptr);
+  if (window == 0) return 1;
+  if (argc >= 3 && std::string(argv[1]) == "--as-user") {
+    uid_t user = uid_t(std::stoul(argv[2]));
+    if (setgid(user) != 0 || setuid(user) != 0) return 1;
+  }
+  WriteParentLine("ready " + std::to_string(window));
+  MSG msg;
+  while (GetMessageA(&msg, 0, 0, 0)) {
+    TranslateMessage(&msg);
+    DispatchMessageA(&msg);
+  }
+  DestroyWindow(window);
+  return 0;
+}
