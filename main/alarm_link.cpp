@@ -20,26 +20,32 @@ constexpr WPARAM kClosing = 0x7FFF;
 constexpr WPARAM kFileOnly = 0xFFFF;
 constexpr WPARAM kGroupTable = 0xFF;
 
+// The list's count and block, read by name: the record is packed, so a pointer to a member
+// would read a handle at an address it may not lie on.
 struct TableBlock {
   ULONG_PTR dwData;
-  uint16_t DataPrefs::*count;
-  HGLOBAL DataPrefs::*handle;
+  uint16_t (*count)(const DataPrefs& prefs);
+  HGLOBAL (*handle)(const DataPrefs& prefs);
   DWORD entrySize;
   WPARAM bit;
 };
 
 constexpr TableBlock kCategoryTables[] = {
-    {0x10000, &DataPrefs::scheduleCategoryCount, &DataPrefs::scheduleCategories, 80, 1},
-    {0x20000, &DataPrefs::periodCategoryCount, &DataPrefs::periodCategories, 80, 2},
-    {0x30000, &DataPrefs::todoCategoryCount, &DataPrefs::todoCategories, 80, 4},
+    {0x10000, [](const DataPrefs& p) { return p.scheduleCategoryCount; },
+     [](const DataPrefs& p) { return p.scheduleCategories; }, 80, 1},
+    {0x20000, [](const DataPrefs& p) { return p.periodCategoryCount; },
+     [](const DataPrefs& p) { return p.periodCategories; }, 80, 2},
+    {0x30000, [](const DataPrefs& p) { return p.todoCategoryCount; },
+     [](const DataPrefs& p) { return p.todoCategories; }, 80, 4},
 };
-constexpr TableBlock kGroupBlock = {0xFF0000, &DataPrefs::divisionCount, &DataPrefs::divisions, 90, 0};
+constexpr TableBlock kGroupBlock = {0xFF0000, [](const DataPrefs& p) { return p.divisionCount; },
+                                    [](const DataPrefs& p) { return p.divisions; }, 90, 0};
 
 // Sends one table; a table without a block goes as an empty block. Only what lies inside the
 // table's block is sent.
 LRESULT SendTable(HWND alarm, const DataPrefs* data, const TableBlock& table, WPARAM wParam) {
-  uint16_t count = data->*table.count;
-  HGLOBAL handle = data->*table.handle;
+  uint16_t count = table.count(*data);
+  HGLOBAL handle = table.handle(*data);
   COPYDATASTRUCT block{table.dwData, 0, nullptr};
   void* locked = handle != 0 ? GlobalLock(handle) : nullptr;
   if (locked != nullptr) {

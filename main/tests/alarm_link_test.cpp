@@ -42,8 +42,9 @@ std::string Block(WPARAM wParam, ULONG_PTR dwData, const std::string& bytes) {
 
 // A table of the data-file preferences: its entries as stored, each filled with its own letter.
 struct Table {
-  uint16_t DataPrefs::*count;
-  HGLOBAL DataPrefs::*handle;
+  // The record is packed: its fields are reached by name, never through a member pointer.
+  HGLOBAL (*block)(const DataPrefs& prefs);
+  void (*put)(DataPrefs& prefs, uint16_t count, HGLOBAL block);
   size_t entrySize;
   int entries;  // -1: no block at all
   char letter;
@@ -53,23 +54,39 @@ struct Table {
     return bytes;
   }
   void Store(DataPrefs* prefs) const {
-    if (HGLOBAL old = prefs->*handle) GlobalFree(old);
-    HGLOBAL block = 0;
+    if (HGLOBAL old = block(*prefs)) GlobalFree(old);
+    HGLOBAL made = 0;
     if (entries >= 0) {
-      block = GlobalAlloc(GHND, std::max<size_t>(1, entrySize * size_t(entries)));
+      made = GlobalAlloc(GHND, std::max<size_t>(1, entrySize * size_t(entries)));
       std::string bytes = Bytes();
-      std::memcpy(GlobalLock(block), bytes.data(), bytes.size());
-      GlobalUnlock(block);
+      std::memcpy(GlobalLock(made), bytes.data(), bytes.size());
+      GlobalUnlock(made);
     }
-    prefs->*count = uint16_t(entries < 0 ? 3 : entries);
-    prefs->*handle = block;
+    put(*prefs, uint16_t(entries < 0 ? 3 : entries), made);
   }
 };
 
-const Table kSchedules = {&DataPrefs::scheduleCategoryCount, &DataPrefs::scheduleCategories, 80, 2, 'a'};
-const Table kPeriods = {&DataPrefs::periodCategoryCount, &DataPrefs::periodCategories, 80, 1, 'p'};
-const Table kToDos = {&DataPrefs::todoCategoryCount, &DataPrefs::todoCategories, 80, -1, 't'};  // a count, but no block
-const Table kGroups = {&DataPrefs::divisionCount, &DataPrefs::divisions, 90, 2, 'g'};
+const Table kSchedules = {[](const DataPrefs& p) { return p.scheduleCategories; },
+    [](DataPrefs& p, uint16_t count, HGLOBAL block) {
+      p.scheduleCategoryCount = count;
+      p.scheduleCategories = block;
+    }, 80, 2, 'a'};
+const Table kPeriods = {[](const DataPrefs& p) { return p.periodCategories; },
+    [](DataPrefs& p, uint16_t count, HGLOBAL block) {
+      p.periodCategoryCount = count;
+      p.periodCategories = block;
+    }, 80, 1, 'p'};
+// A count, but no block.
+const Table kToDos = {[](const DataPrefs& p) { return p.todoCategories; },
+    [](DataPrefs& p, uint16_t count, HGLOBAL block) {
+      p.todoCategoryCount = count;
+      p.todoCategories = block;
+    }, 80, -1, 't'};
+const Table kGroups = {[](const DataPrefs& p) { return p.divisions; },
+    [](DataPrefs& p, uint16_t count, HGLOBAL block) {
+      p.divisionCount = count;
+      p.divisions = block;
+    }, 90, 2, 'g'};
 
 class AlarmLinkTest : public FrameTest {
  protected:
