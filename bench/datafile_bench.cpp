@@ -19,27 +19,20 @@
 #include <string>
 #include <vector>
 
+#include "bench/data_file_content.h"
 #include "data/core/file_error.h"
 #include "data/core/library_state.h"
 #include "data/core/record_type_numbers.h"
 #include "data/core/record_types.h"
 #include "data/engine/logical_file.h"
 #include "data/library_frame.h"
-#include "data/store/address_packing.h"
 #include "data/store/data_file_ops.h"
 #include "data/store/find_keys.h"
 #include "data/store/find_records.h"
-#include "data/store/record_write.h"
 #include "data/store/save_modes.h"
 #include "platform/base/global_memory.h"
 
 namespace {
-
-constexpr DWORD kSchedules = 50000;
-constexpr DWORD kAddresses = 10000;
-constexpr DWORD kMemos = 2000;
-constexpr DWORD kMemoText = 600;
-constexpr DWORD kFirstSerial = 1000;
 
 std::string& DataPath() {
   static std::string path;
@@ -93,43 +86,25 @@ void WriteBytes(const std::string& path, const std::string& bytes, bool durable)
   close(folder);
 }
 
-// Puts the data file back as it was built (not timed by the callers).
-void Restore() { WriteBytes(DataPath() + ".VR4", Pristine(), false); }
+// Puts the data file back as it was built (not timed by the callers), synced, so that no
+// timed sync afterwards pays for writing it back.
+void Restore() { WriteBytes(DataPath() + ".VR4", Pristine(), true); }
+
+// Copies a file through a buffer, as a plain copy program does, without syncing.
+void CopyPlainly(const std::string& from, const std::string& to) {
+  int in = open(from.c_str(), O_RDONLY | O_CLOEXEC);
+  int out = open(to.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+  Check(in >= 0 && out >= 0, "copy");
+  static char chunk[1 << 20];
+  for (ssize_t n; (n = read(in, chunk, sizeof chunk)) > 0;) Check(write(out, chunk, static_cast<size_t>(n)) == n, "copy");
+  close(in);
+  close(out);
+}
 
 void ReportPeakMemory(benchmark::State& state) {
   rusage usage{};
   getrusage(RUSAGE_SELF, &usage);
   state.counters["peak_MiB"] = static_cast<double>(usage.ru_maxrss) / 1024.0;
-}
-
-std::vector<char> Record(int type, DWORD serial) {
-  DWORD size = type == kAddressType ? kAddressRecordSize : FindRecordTypeAttr(type)->fixedSize;
-  if (type == kMemoType) size += kMemoText;
-  std::vector<char> record(size);
-  for (DWORD i = 8; i < size; ++i) record[i] = static_cast<char>((i * 7 + serial * 13) % 94 + 33);
-  RecKey key{{0, serial}};
-  std::memcpy(record.data(), &key, sizeof key);
-  if (type == kAddressType) {
-    std::memset(record.data() + 8, 0, size - 8);
-    char name[32];
-    std::snprintf(name, sizeof name, "山田 %lu", static_cast<unsigned long>(serial));
-    SetAddressField(record.data(), name, 0);
-    SetAddressField(record.data(), "東京都千代田区千代田1-1", 6);
-  }
-  return record;
-}
-
-// Records written as a program writes them: each call opens and releases the type, issues the
-// key and stamps the update time.
-void WriteRecords(int type, DWORD first, DWORD count) {
-  for (DWORD serial = first; serial < first + count; ++serial) {
-    std::vector<char> record = Record(type, serial);
-    if (WriteDBRecord(static_cast<int16_t>(type), record.data(), static_cast<DWORD>(record.size())) != kRecordDone) {
-      std::fprintf(stderr, "write of type %d, serial %lu failed: file error %d\n", type,
-                   static_cast<unsigned long>(serial), GetFileError());
-      std::exit(1);
-    }
-  }
 }
 
 void Open() { Check(OpenDBFile(kAllTypes, DataPath().c_str(), 1, 0, 0, 100) == 1, "open"); }
@@ -169,10 +144,7 @@ void BuildFile() {
   Library().ownerWindow = static_cast<HWND>(0x4d1);
   Check(CreateDBFile(kNewUnnamedFile, nullptr, 0, 0, 100) != FALSE, "create");
   Check(OpenDBFile(kNewUnnamedFile, nullptr, 1, 0, 0, 100) == 1, "open new");
-  // Serials start above the keys of the records a new file begins with.
-  WriteRecords(kScheduleType, kFirstSerial, kSchedules);
-  WriteRecords(kAddressType, kFirstSerial, kAddresses);
-  WriteRecords(kMemoType, kFirstSerial, kMemos);
+  WriteUserContent();
   Check(SaveDBFile(kAllTypes, DataPath().c_str(), 0, 0, 100) != FALSE, "first save");
   Close();
   Pristine() = ReadBytes(DataPath() + ".VR4");
@@ -209,7 +181,7 @@ void BM_OpenAndFirstRead(benchmark::State& state) {
 // The data file's bytes copied to another file of its folder, without syncing.
 void BM_PlainCopy(benchmark::State& state) {
   std::string copy = DataPath() + ".copy";
-  for (auto _ : state) WriteBytes(copy, ReadBytes(DataPath() + ".VR4"), false);
+  for (auto _ : state) CopyPlainly(DataPath() + ".VR4", copy);
   std::filesystem::remove(copy);
   ReportPeakMemory(state);
 }

@@ -18,7 +18,6 @@ namespace {
 constexpr WPARAM kNoTables = 0;
 constexpr WPARAM kClosing = 0x7FFF;
 constexpr WPARAM kFileOnly = 0xFFFF;
-constexpr WPARAM kGroupTable = 0xFF;
 
 // The list's count and block, read by name: the record is packed, so a pointer to a member
 // would read a handle at an address it may not lie on.
@@ -73,7 +72,7 @@ LRESULT CMainWnd::NotifyAlarmProgram(WPARAM flags, BOOL opening) {
   WPARAM openingFlag = opening ? 1 : 0;
   const auto* data = static_cast<const DataPrefs*>(GetDataPrefsPtr());
   if (flags != kNoTables && flags != kClosing && flags != kFileOnly && data != nullptr) {
-    if (flags == kGroupTable) {
+    if (flags == kAlarmGroupTable) {
       WPARAM kinds = (WPARAM(data->scheduleDivisionFlags) << 16) | data->todoDivisionFlags;
       SendTable(alarm, data, kGroupBlock, kinds);
     } else {

@@ -38,6 +38,9 @@ inline constexpr UINT ID_GROUP_PASSWORD = 32962;
 // close it.
 inline constexpr UINT ID_CLOSE_ON_DEMAND = 40141;
 inline constexpr UINT ID_CLOSE_COMMUNICATION = 41000;
+// Told to the on-demand modules and the communication module: the frame's design changed.
+inline constexpr UINT ID_ON_DEMAND_DESIGN = 40142;
+inline constexpr UINT ID_COMMUNICATION_DESIGN = 41001;
 
 // Screens and their views.
 inline constexpr UINT ID_VIEW_INITIAL = 32776;

@@ -4,6 +4,7 @@
 #include "data/settings/prefs_handles.h"
 #include "data/store/record_bookkeeping.h"
 #include "main/command_ids.h"
+#include "main/dialogs/secret_unlock_dlg.h"
 #include "main/main_wnd.h"
 
 namespace {
@@ -95,9 +96,8 @@ void CMainWnd::OnToggleSecret() {
 }
 
 int CMainWnd::RunSecretUnlock() {
-  // The unlock dialog is not part of the program yet: nothing is unlocked without it.
-  TellNotAvailableYet();
-  return IDCANCEL;
+  CSecretUnlockDlg dialog(this);
+  return int(dialog.DoModal());
 }
 
 void CMainWnd::OnUpdateSecret(CCmdUI* ui) {

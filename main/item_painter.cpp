@@ -122,7 +122,7 @@ BOOL CItemPainter::IsCurrentButton() const {
   }
   for (const auto& view : kToDoViews) {
     if (view.command == m_id) {
-      return (screen == kScheduleScreen || screen == kToDoScreen) && data->todoView == view.view;
+      return (screen == kScheduleScreen || screen == kToDoScreen) && data->todoListSettings[1] == view.view;
     }
   }
   if (m_id == ID_ADDRESS_CARD_EDIT || m_id == ID_ADDRESS_LIST_EDIT) {

@@ -389,6 +389,9 @@ class CMainWnd : public CFrameWnd {
   BOOL TakeProgramsPrinter();
   // The secret unlock dialog's answer: IDCANCEL leaves secret records hidden.
   int RunSecretUnlock();
+  // The frame's background and trash can, and the windows of the modules, in the design the
+  // preferences name now.
+  void ChangeDesign();
   // The view command of the function, so that its screen is built again.
   void ShowFunctionAgain(Screen active);
 

@@ -1,16 +1,20 @@
 // The menu, toolbar and accelerator commands that the frame carries out itself: import and
 // export, the settings dialogs, help, the new- and edit-entry buttons, print set-up, the group
 // commands, the quick memo and the side navigation buttons.
-#include <cstring>
 
+#include "data/settings/app_prefs.h"
 #include "data/settings/data_prefs.h"
 #include "data/settings/prefs_handles.h"
 #include "main/command_ids.h"
+#include "main/dialogs/password_dlg.h"
+#include "main/dialogs/prefs_dlg.h"
 #include "main/main_app.h"
 #include "main/main_wnd.h"
+#include "main/module_messages.h"
 #include "main/resource_ids.h"
 #include "platform/base/modules.h"
 #include "platform/afx/cprintdialog.h"
+#include "platform/ui/animate_control.h"
 #include "util/vrnutl.h"
 #include "util/win_help_commands.h"
 
@@ -100,9 +104,48 @@ void CMainWnd::OnDuplicateCheck() { RunImportExport(kDuplicateCheck); }
 void CMainWnd::OnReadSettingsFile() { RunImportExport(kReadSettingsFile); }
 void CMainWnd::OnWriteSettingsFile() { RunImportExport(kWriteSettingsFile); }
 
+void CMainWnd::OnPasswordSettings() {
+  CPasswordDlg dialog(this);
+  dialog.DoModal();
+}
+
+void CMainWnd::OnPreferences() {
+  const auto* app = static_cast<const AppPrefs*>(GetAppPrefsPtr());
+  uint16_t design = app != nullptr ? app->frameType : 0;
+  CPrefsDlg dialog(this);
+  if (dialog.DoModal() != IDOK) return;
+  // The address book's image windows show what the preferences say now.
+  SendToModule(kAddressModule, m_hWnd, WM_ADRS_IMAGE_RECORDCHANGED, 0, 0);
+  app = static_cast<const AppPrefs*>(GetAppPrefsPtr());
+  if (app != nullptr && app->frameType != design) ChangeDesign();
+}
+
+void CMainWnd::ChangeDesign() {
+  ChooseDesign();
+  HMODULE resources = AfxGetResourceHandle();
+  m_background.DeleteObject();
+  m_background.Attach(::LoadBitmapA(resources, MAKEINTRESOURCEA(int(m_backgroundId))));
+  m_animation.SendMessage(ACM_OPEN, 0, 0);
+  // The trash can's clip stands on the frame's picture: the new picture is painted first.
+  RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
+  m_animation.SendMessage(ACM_OPEN, WPARAM(resources), LPARAM(MAKEINTRESOURCEA(int(m_clipId))));
+  m_animation.Invalidate();
+  // The modules with windows of their own draw them in the new design.
+  for (int i = 0; i < m_moduleCount; ++i) {
+    const ModuleEntry& e = m_modules[i];
+    if (e.kind != kOnDemandKind || !IsModuleLoaded(e.type)) continue;
+    SendToModule(e.type, m_hWnd, WM_COMMAND, ID_ON_DEMAND_DESIGN, 0);
+    SendToModule(e.type, m_hWnd, WM_PAINT, 0, 0);
+  }
+  if (!IsModuleLoaded(kCommunicationModule)) return;
+  SendToModule(kCommunicationModule, m_hWnd, WM_COMMAND, ID_COMMUNICATION_DESIGN, 0);
+  SendToModule(kCommunicationModule, m_hWnd, WM_PAINT, 0, 0);
+  if (CFuncButton* button = GetModuleButton(kCommunicationModule); button != nullptr && button->m_hWnd != 0) {
+    button->Invalidate();
+  }
+}
+
 // The dialogs of these commands are not part of the program yet.
-void CMainWnd::OnPasswordSettings() { TellNotAvailableYet(); }
-void CMainWnd::OnPreferences() { TellNotAvailableYet(); }
 void CMainWnd::OnUserInformation() { TellNotAvailableYet(); }
 void CMainWnd::OnJump() { TellNotAvailableYet(); }
 void CMainWnd::OnConvertUnits() { TellNotAvailableYet(); }

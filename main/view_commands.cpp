@@ -151,7 +151,7 @@ void CMainWnd::SendViewToModules(Screen screen) {
     uint16_t view = data->scheduleView;
     command = view < std::size(kScheduleViews) ? kScheduleViews[view] : ID_VIEW_DAY;
   } else if (screen == kToDoScreen && data != nullptr) {
-    uint16_t view = data->todoView;
+    uint16_t view = data->todoListSettings[1];
     command = view < std::size(kToDoViews) ? kToDoViews[view] : ID_VIEW_TODO_CURRENT;
   }
   SendCommandToWindowModules(command);
@@ -206,7 +206,7 @@ void CMainWnd::OnScheduleSubView(UINT id) {
 void CMainWnd::OnToDoSubView(UINT id) {
   if (auto* data = static_cast<DataPrefs*>(GetDataPrefsPtr()); data != nullptr) {
     for (uint16_t view = 0; view < std::size(kToDoViews); ++view) {
-      if (kToDoViews[view] == id) data->todoView = view;
+      if (kToDoViews[view] == id) data->todoListSettings[1] = view;
     }
   }
   OnViewToDo();

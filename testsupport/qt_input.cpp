@@ -54,6 +54,7 @@ int QtKey(UINT key) {
     case VK_UP: return Qt::Key_Up;
     case VK_DOWN: return Qt::Key_Down;
     case VK_DELETE: return Qt::Key_Delete;
+    case VK_INSERT: return Qt::Key_Insert;
     case VK_HOME: return Qt::Key_Home;
     case VK_END: return Qt::Key_End;
     default: return 0;

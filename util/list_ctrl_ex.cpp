@@ -127,7 +127,9 @@ LPCSTR CListCtrlEx::MakeShortString(HDC dc, LPCSTR text, int columnWidth, int of
   return shortened;
 }
 
-void CListCtrlEx::DrawItem(LPDRAWITEMSTRUCT draw) {
+void CListCtrlEx::DrawItem(LPDRAWITEMSTRUCT draw) { DrawSortableListRow(m_hWnd, draw); }
+
+void DrawSortableListRow(HWND list, LPDRAWITEMSTRUCT draw) {
   static char itemText[kTextBuffer];
   HDC dc = draw->hDC;
   int row = int(draw->itemID);
@@ -138,17 +140,17 @@ void CListCtrlEx::DrawItem(LPDRAWITEMSTRUCT draw) {
   item.pszText = itemText;
   item.cchTextMax = kTextBuffer;
   itemText[0] = '\0';
-  SendMessageA(m_hWnd, LVM_GETITEMA, 0, LPARAM(&item));
+  SendMessageA(list, LVM_GETITEMA, 0, LPARAM(&item));
 
   bool highlighted = (item.state & (LVIS_SELECTED | LVIS_DROPHILITED)) != 0;
-  RECT bounds = ItemRect(m_hWnd, row, LVIR_BOUNDS);
-  RECT label = ItemRect(m_hWnd, row, LVIR_LABEL);
-  RECT icon = ItemRect(m_hWnd, row, LVIR_ICON);
+  RECT bounds = ItemRect(list, row, LVIR_BOUNDS);
+  RECT label = ItemRect(list, row, LVIR_LABEL);
+  RECT icon = ItemRect(list, row, LVIR_ICON);
   RECT band{label.left, bounds.top, bounds.right, bounds.bottom};
   COLORREF oldText = GetTextColor(dc), oldBack = GetBkColor(dc);
-  COLORREF listBack = COLORREF(SendMessageA(m_hWnd, LVM_GETBKCOLOR, 0, 0));
+  COLORREF listBack = COLORREF(SendMessageA(list, LVM_GETBKCOLOR, 0, 0));
   COLORREF paper = highlighted ? GetSysColor(COLOR_HIGHLIGHT) : listBack;
-  SetTextColor(dc, highlighted ? GetSysColor(COLOR_HIGHLIGHTTEXT) : COLORREF(SendMessageA(m_hWnd, LVM_GETTEXTCOLOR, 0, 0)));
+  SetTextColor(dc, highlighted ? GetSysColor(COLOR_HIGHLIGHTTEXT) : COLORREF(SendMessageA(list, LVM_GETTEXTCOLOR, 0, 0)));
   SetBkColor(dc, paper);
   HBRUSH brush = CreateSolidBrush(paper);
   FillRect(dc, &band, brush);
@@ -164,27 +166,27 @@ void CListCtrlEx::DrawItem(LPDRAWITEMSTRUCT draw) {
     blend = GetSysColor(COLOR_HIGHLIGHT);
   }
   UINT stateImage = (item.state & LVIS_STATEIMAGEMASK) >> 12;
-  HIMAGELIST states = HIMAGELIST(SendMessageA(m_hWnd, LVM_GETIMAGELIST, LVSIL_STATE, 0));
+  HIMAGELIST states = HIMAGELIST(SendMessageA(list, LVM_GETIMAGELIST, LVSIL_STATE, 0));
   if (stateImage > 0 && states != 0) {
     ImageList_Draw(states, int(stateImage) - 1, dc, draw->rcItem.left, draw->rcItem.top, ILD_TRANSPARENT);
   }
-  HIMAGELIST icons = HIMAGELIST(SendMessageA(m_hWnd, LVM_GETIMAGELIST, LVSIL_SMALL, 0));
+  HIMAGELIST icons = HIMAGELIST(SendMessageA(list, LVM_GETIMAGELIST, LVSIL_SMALL, 0));
   if (icons != 0 && icon.right - icon.left > 1) {
     ImageList_DrawEx(icons, item.iImage, dc, icon.left, icon.top, 16, 16, listBack, blend,
                      style | (item.state & LVIS_OVERLAYMASK));
   }
 
   RECT first{label.left + 2, label.top, label.right - 2, label.bottom};
-  DrawCell(dc, MakeShortString(dc, itemText, int(first.right - first.left), 4), first, DT_LEFT);
+  DrawCell(dc, CListCtrlEx::MakeShortString(dc, itemText, int(first.right - first.left), 4), first, DT_LEFT);
   LVCOLUMNA column{};
   column.mask = LVCF_FMT | LVCF_WIDTH;
   LONG left = label.right;
-  for (int c = 1; SendMessageA(m_hWnd, LVM_GETCOLUMNA, WPARAM(c), LPARAM(&column)); ++c) {
+  for (int c = 1; SendMessageA(list, LVM_GETCOLUMNA, WPARAM(c), LPARAM(&column)); ++c) {
     RECT cell{left, bounds.top, left + column.cx, bounds.bottom};
     left = cell.right;
-    std::string text = ItemText(m_hWnd, row, c);
+    std::string text = ItemText(list, row, c);
     if (text.empty()) continue;
-    LPCSTR shown = MakeShortString(dc, text.c_str(), column.cx, 12);
+    LPCSTR shown = CListCtrlEx::MakeShortString(dc, text.c_str(), column.cx, 12);
     UINT alignment = DT_LEFT;
     if (shown == text.c_str()) {
       int format = column.fmt & LVCFMT_JUSTIFYMASK;
@@ -193,25 +195,27 @@ void CListCtrlEx::DrawItem(LPDRAWITEMSTRUCT draw) {
     RECT inner{cell.left + 6, cell.top, cell.right - 6, cell.bottom};
     DrawCell(dc, shown, inner, alignment);
   }
-  if ((item.state & LVIS_FOCUSED) && ::GetFocus() == m_hWnd) DrawFocusRect(dc, &band);
+  if ((item.state & LVIS_FOCUSED) && ::GetFocus() == list) DrawFocusRect(dc, &band);
   SetTextColor(dc, oldText);
   SetBkColor(dc, oldBack);
 }
 
-void CListCtrlEx::RepaintSelectedItems() {
-  int focused = int(SendMessageA(m_hWnd, LVM_GETNEXTITEM, WPARAM(-1), LVNI_FOCUSED));
+void CListCtrlEx::RepaintSelectedItems() { RepaintSelectedRows(m_hWnd); }
+
+void RepaintSelectedRows(HWND list) {
+  int focused = int(SendMessageA(list, LVM_GETNEXTITEM, WPARAM(-1), LVNI_FOCUSED));
   if (focused >= 0) {
-    RECT rect = ItemRect(m_hWnd, focused, LVIR_BOUNDS);
-    ::InvalidateRect(m_hWnd, &rect, FALSE);
+    RECT rect = ItemRect(list, focused, LVIR_BOUNDS);
+    ::InvalidateRect(list, &rect, FALSE);
   }
-  if (!(GetWindowLongA(m_hWnd, GWL_STYLE) & LVS_SHOWSELALWAYS)) {
-    for (int row = int(SendMessageA(m_hWnd, LVM_GETNEXTITEM, WPARAM(-1), LVNI_SELECTED)); row >= 0;
-         row = int(SendMessageA(m_hWnd, LVM_GETNEXTITEM, WPARAM(row), LVNI_SELECTED))) {
-      RECT rect = ItemRect(m_hWnd, row, LVIR_BOUNDS);
-      ::InvalidateRect(m_hWnd, &rect, FALSE);
+  if (!(GetWindowLongA(list, GWL_STYLE) & LVS_SHOWSELALWAYS)) {
+    for (int row = int(SendMessageA(list, LVM_GETNEXTITEM, WPARAM(-1), LVNI_SELECTED)); row >= 0;
+         row = int(SendMessageA(list, LVM_GETNEXTITEM, WPARAM(row), LVNI_SELECTED))) {
+      RECT rect = ItemRect(list, row, LVIR_BOUNDS);
+      ::InvalidateRect(list, &rect, FALSE);
     }
   }
-  ::UpdateWindow(m_hWnd);
+  ::UpdateWindow(list);
 }
 
 void CListCtrlEx::OnSetfocus(NMHDR*, LRESULT* result) {

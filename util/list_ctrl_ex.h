@@ -52,3 +52,9 @@ class CListCtrlEx : public CWnd {
   // The comparison of two rows by their sort texts in the current direction.
   static int CompareItems(LPARAM first, LPARAM second, LPARAM column);
 };
+
+// The row drawing and repainting of these lists, for other list classes that draw alike: one
+// row of an owner-drawn report list (full-row band, cells shortened with "..."), and the
+// focused and selected rows repainted.
+void DrawSortableListRow(HWND list, LPDRAWITEMSTRUCT draw);
+void RepaintSelectedRows(HWND list);

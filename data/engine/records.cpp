@@ -101,6 +101,15 @@ SHORT MakeCurrent(IsamFile& f, LONG position, DWORD capacity, DWORD length, int 
   return 0;
 }
 
+// A failed move, find or goto leaves no current record. A lock it held is given back: with no
+// current record nothing could use it or give it back before the file closes, and other
+// processes could not update the record.
+void DropCurrent(IsamFile& f) {
+  if (f.locked && f.currentPosition) RecFileUnlock(f.recordFile, f.currentPosition);
+  f.locked = 0;
+  f.currentPosition = 0;
+}
+
 // Whether every part after the first lies within the bounds that are set.
 bool PartsWithinBounds(const IsamFile& f, const KeyDefinition& key, const BYTE* value, int length) {
   if (key.multiValue || key.partCount < 2) return true;
@@ -303,7 +312,7 @@ SHORT IsamMove(SHORT slot, int direction, int lock) {
     if (!result && isFree) result = IsamFail(kRecNoRecord);
   }
   if (!result) result = MakeCurrent(*f, position, capacity, length, lock);
-  else f->currentPosition = 0;
+  else DropCurrent(*f);
   return End(*f, result);
 }
 
@@ -331,7 +340,7 @@ SHORT IsamFind(SHORT slot, int mode, const void* keyRecord, int lock) {
   if (!result && RecFileGetBlock(f->recordFile, position, &capacity, &length, &isFree)) result = IsamFail(RecFileResult());
   if (!result && isFree) result = IsamFail(kRecNoRecord);
   if (!result) result = MakeCurrent(*f, position, capacity, length, lock);
-  if (result) f->currentPosition = 0;
+  if (result) DropCurrent(*f);
   return End(*f, result);
 }
 
@@ -346,7 +355,7 @@ SHORT IsamGoto(SHORT slot, LONG position, int lock) {
   else if (isFree) result = IsamFail(kRecNoRecord);
   if (!result) result = PositionIndexOnRecord(*f, position, length);
   if (!result) result = MakeCurrent(*f, position, capacity, length, lock);
-  if (result) f->currentPosition = 0;
+  if (result) DropCurrent(*f);
   return End(*f, result);
 }
 

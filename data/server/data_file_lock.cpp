@@ -38,11 +38,40 @@ struct LockSlot {
   int32_t depth;
 };
 
+// The count of takes per lock number of one data file, shared by the processes that use it:
+// a named mapping ("TAKES" + prefix) that this process keeps once made, so that it never
+// vanishes and starts again at 0 under a cache that remembers a count.
+constexpr int kCountedLocks = 512;
+struct TakeCounts {
+  uint64_t takes[kCountedLocks];
+};
+
 std::mutex TableLock;
 LockSlot Slots[kLockTableSlots];
 LockOwnerInfo LastOwner;
 std::map<std::string, ResidentLock> Resident;  // by mutex name
 char ResidentPrefix[sizeof Library().extension1];
+HANDLE CountsMapping = 0;
+TakeCounts* Counts = nullptr;
+thread_local uint64_t MyTakes[kCountedLocks];
+
+bool IsCounted(int16_t number) { return number >= 0 && number < kCountedLocks; }
+
+// The counts of the current prefix, opened or made on first use; null when they cannot be had.
+TakeCounts* CurrentCounts() {
+  if (Counts != nullptr) return Counts;
+  char name[64];
+  std::snprintf(name, sizeof name, "TAKES%.5s", Library().extension1);
+  CountsMapping = CreateFileMappingA(INVALID_HANDLE_VALUE, nullptr, PAGE_READWRITE | SEC_COMMIT, 0,
+                                     sizeof(TakeCounts), name);
+  if (CountsMapping == 0) return nullptr;
+  Counts = static_cast<TakeCounts*>(MapViewOfFile(CountsMapping, FILE_MAP_ALL_ACCESS, 0, 0, sizeof(TakeCounts)));
+  if (Counts == nullptr) {
+    CloseHandle(CountsMapping);
+    CountsMapping = 0;
+  }
+  return Counts;
+}
 
 void MutexName(int16_t number, char* name) {
   std::snprintf(name, 64, "LOCK%.5s.%d", Library().extension1, number);
@@ -89,6 +118,10 @@ void FollowPrefix() {
     CloseResident(it->second);
     it = Resident.erase(it);
   }
+  if (Counts != nullptr) UnmapViewOfFile(Counts);
+  if (CountsMapping != 0) CloseHandle(CountsMapping);
+  Counts = nullptr;
+  CountsMapping = 0;
   std::snprintf(ResidentPrefix, sizeof ResidentPrefix, "%s", prefix);
 }
 
@@ -155,12 +188,20 @@ BOOL LockDBFile(int16_t number) {
     taken = result == WAIT_OBJECT_0 || result == WAIT_ABANDONED;
   }
   if (!taken) return Fail();
-  if (!UpdateOwner(OwnerInfo(number, *lock), +1)) {
+  // Without its count a take could change what another process keeps: it is refused, as one
+  // without its owner record is.
+  TakeCounts* counts = CurrentCounts();
+  if (counts == nullptr || !UpdateOwner(OwnerInfo(number, *lock), +1)) {
     ReleaseMutex(mutex);
     return Fail();
   }
   slot->number = number;
   slot->takes[slot->depth++] = lock;
+  // Counted before the taker touches anything the lock guards.
+  if (IsCounted(number)) {
+    __atomic_fetch_add(&counts->takes[number], 1, __ATOMIC_SEQ_CST);
+    ++MyTakes[number];
+  }
   return TRUE;
 }
 
@@ -185,6 +226,16 @@ void GetLockUser(char* buffer) {
   std::memcpy(buffer, LastOwner.userName, sizeof LastOwner.userName);
   // The name comes from another program: it always ends inside its field.
   buffer[sizeof LastOwner.userName - 1] = '\0';
+}
+
+bool CountDataLockTakes(int16_t number, uint64_t* all, uint64_t* mine) {
+  std::lock_guard guard(TableLock);
+  FollowPrefix();
+  TakeCounts* counts = CurrentCounts();
+  if (counts == nullptr || !IsCounted(number)) return false;
+  *all = __atomic_load_n(&counts->takes[number], __ATOMIC_SEQ_CST);
+  *mine = MyTakes[number];
+  return true;
 }
 
 LockOwnerInfo LastLockOwnerInfo() {

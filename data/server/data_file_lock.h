@@ -36,3 +36,10 @@ VRN_API void GetLockUser(char* buffer);
 
 // The owner record as this process saw it after its last take or release.
 LockOwnerInfo LastLockOwnerInfo();
+
+// The takes of a lock of the open data file, counted across processes: `all` by every process
+// and thread since the counts were made, `mine` by the calling thread. What a caller read under
+// the lock is still what the files hold while `all` has not moved, and it was read alone when
+// `all` moved only by `mine` across the reading. False when there are no counts for the number;
+// the caller then keeps nothing.
+bool CountDataLockTakes(int16_t number, uint64_t* all, uint64_t* mine);

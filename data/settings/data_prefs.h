@@ -209,9 +209,7 @@ struct DataPrefs {
   uint16_t scheduleSplit;  // the split partner: 0 none, 1 schedule, 2 to-do, 3 address book, 4 memo pad
   uint16_t scheduleSplitPosition;
   uint16_t todoDivisionFlags;
-  uint16_t todoListWord844;
-  uint16_t todoView;
-  uint16_t todoListWords848[2];
+  uint16_t todoListSettings[4];  // [0] the to-do form (1: table), [1] the to-do view
   uint16_t todoColumnCounts[4];
   HGLOBAL todoColumns[4];
   int32_t todoCategoryLast;
@@ -318,7 +316,7 @@ static_assert(offsetof(DataPrefs, schedulePrint) == 590);
 static_assert(offsetof(DataPrefs, schedulePanes) == 802 && offsetof(DataPrefs, word814) == 814);
 static_assert(offsetof(DataPrefs, words816) == 816 && offsetof(DataPrefs, words828) == 828);
 static_assert(offsetof(DataPrefs, scheduleSplit) == 838 && offsetof(DataPrefs, scheduleSplitPosition) == 840);
-static_assert(offsetof(DataPrefs, todoDivisionFlags) == 842 && offsetof(DataPrefs, todoView) == 846);
+static_assert(offsetof(DataPrefs, todoDivisionFlags) == 842 && offsetof(DataPrefs, todoListSettings) == 844);
 static_assert(offsetof(DataPrefs, todoColumnCounts) == 852);
 static_assert(offsetof(DataPrefs, todoColumns) == 860);
 static_assert(offsetof(DataPrefs, todoCategoryLast) == 876);

@@ -1,14 +1,19 @@
 #include "data/store/deletion_info_calls.h"
 
 #include <cstring>
+#include <mutex>
 
 #include "data/core/file_error.h"
+#include "data/core/library_state.h"
 #include "data/core/record_type_numbers.h"
+#include "data/server/data_file_lock.h"
+#include "data/store/data_type_state.h"
 #include "data/store/deletion_records.h"
 #include "data/store/keyed_lookup.h"
 #include "data/store/open_data_type.h"
 #include "data/store/record_fields.h"
 #include "data/store/record_read.h"
+#include "data/store/record_storage.h"
 #include "data/store/record_write.h"
 #include "platform/base/global_memory.h"
 
@@ -31,8 +36,40 @@ int AddLocalDeleteInfo(int type, const RecKey* key, int division) {
   return AddDeleteInfo(type, key, division);
 }
 
+namespace {
+
+// Whether the deletion records were found to be none, asked by every record write: kept only
+// while nobody has taken the type's lock since (every change of the type's files, by any
+// process, happens under it) and the type lies unpacked and closed, as the lookup leaves it.
+struct KeptEmptiness {
+  std::mutex lock;
+  bool empty = false;
+  uint64_t takes = 0;
+};
+
+KeptEmptiness& Kept() {
+  static KeptEmptiness* kept = new KeptEmptiness;  // never destroyed: writes may run at exit
+  return *kept;
+}
+
+bool UnpackedAndClosed() {
+  const DataTypeState* state = GetDataTypeState(kDeleteInfoType, kDataFileTable);
+  return Library().openOnDemand && state != nullptr && state->available && state->state == 0;
+}
+
+}  // namespace
+
 bool FindPendingDeletion(int type, const RecKey* key, RecKey* found) {
-  if (key == nullptr || !OpenDataType(kDeleteInfoType, kDataFileKind)) return false;
+  if (key == nullptr) return false;
+  int16_t number = TypeLockNumber(kDeleteInfoType, kDataFileKind);
+  KeptEmptiness& kept = Kept();
+  std::lock_guard guard(kept.lock);
+  uint64_t allBefore = 0, mineBefore = 0;
+  bool counted = UnpackedAndClosed() && CountDataLockTakes(number, &allBefore, &mineBefore);
+  if (counted && kept.empty && kept.takes == allBefore) return false;
+  kept.empty = false;
+  if (!OpenDataType(kDeleteInfoType, kDataFileKind)) return false;
+  bool none = counted && CountTypeRecords(kDeleteInfoType, kDataFileTable) == 0;
   DeleteInfo image;
   std::memset(&image, 0, sizeof image);
   image.deletedType = static_cast<int16_t>(type);
@@ -49,6 +86,12 @@ bool FindPendingDeletion(int type, const RecKey* key, RecKey* found) {
     return false;
   });
   ReleaseDataType(kDeleteInfoType, kDataFileKind);
+  uint64_t allAfter = 0, mineAfter = 0;
+  if (none && !hit && UnpackedAndClosed() && CountDataLockTakes(number, &allAfter, &mineAfter) &&
+      allAfter - allBefore == mineAfter - mineBefore) {
+    kept.empty = true;
+    kept.takes = allAfter;
+  }
   return hit;
 }
 

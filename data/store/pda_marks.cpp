@@ -2,11 +2,17 @@
 
 #include <cstdio>
 #include <cstring>
+#include <mutex>
 #include <string>
 
+#include "data/core/library_state.h"
 #include "data/core/record_type_numbers.h"
+#include "data/server/data_file_lock.h"
 #include "data/settings/app_prefs.h"
 #include "data/settings/prefs_handles.h"
+#include "data/store/data_type_state.h"
+#include "data/store/loading_guard.h"
+#include "data/store/open_data_type.h"
 #include "data/store/record_read.h"
 #include "data/store/record_write.h"
 #include "platform/base/files.h"
@@ -55,7 +61,51 @@ bool ReadFixed(int type, const RecKey& key, Record* out) {
   return whole;
 }
 
-bool ReadInfo(PdaInfoRecord* info) { return ReadFixed(kPdaInfoType, RecKey{{0, 0}}, info); }
+// The PDA information record as last read, asked by every stamp of every record write.
+// It is kept only while nobody has taken the type's lock since: every change of the type's
+// files, by any process, happens under that lock.
+struct KeptInfo {
+  std::mutex lock;
+  bool kept = false;
+  bool present = false;
+  uint64_t takes = 0;
+  PdaInfoRecord info;
+};
+
+KeptInfo& Kept() {
+  static KeptInfo* kept = new KeptInfo;  // never destroyed: stamps may run at exit
+  return *kept;
+}
+
+// The type lies unpacked and closed, as a read leaves it; a close, or an open of another file,
+// makes it be unpacked again, under its lock, before anything is read from it.
+bool InfoTypeUnpackedAndClosed() {
+  const DataTypeState* state = GetDataTypeState(kPdaInfoType, kDataFileTable);
+  return Library().openOnDemand && state != nullptr && state->available && state->state == 0;
+}
+
+bool ReadInfo(PdaInfoRecord* info) {
+  int16_t number = TypeLockNumber(kPdaInfoType, kDataFileKind);
+  KeptInfo& kept = Kept();
+  std::lock_guard guard(kept.lock);
+  uint64_t allBefore = 0, mineBefore = 0;
+  bool counted = InfoTypeUnpackedAndClosed() && CountDataLockTakes(number, &allBefore, &mineBefore);
+  if (counted && kept.kept && kept.takes == allBefore) {
+    if (kept.present) *info = kept.info;
+    return kept.present;
+  }
+  kept.kept = false;
+  bool present = ReadFixed(kPdaInfoType, RecKey{{0, 0}}, info);
+  uint64_t allAfter = 0, mineAfter = 0;
+  if (counted && InfoTypeUnpackedAndClosed() && CountDataLockTakes(number, &allAfter, &mineAfter) &&
+      allAfter - allBefore == mineAfter - mineBefore) {
+    kept.kept = true;
+    kept.present = present;
+    kept.takes = allAfter;
+    if (present) kept.info = *info;
+  }
+  return present;
+}
 
 bool RewriteInfo(PdaInfoRecord* info) {
   return RewriteDBRecord(kPdaInfoType, info, sizeof *info) == kRecordDone;

@@ -72,3 +72,37 @@ inline constexpr int IDC_DESIGN = 1110;
 // frame's IDS_BACKGROUNDS).
 inline constexpr unsigned IDS_DESIGN_COUNT = 201;
 inline constexpr unsigned IDS_DESIGN_NAMES = 202;
+
+// The measure and date conversion tool.
+inline constexpr unsigned IDD_CONVERT = 525;
+inline constexpr int IDC_CONVERT_TABS = 2536;
+inline constexpr int IDC_UNIT_LIST = 1023;
+inline constexpr int IDC_RESOLUTION_LABEL = 1091;
+inline constexpr int IDC_RESOLUTION = 1088;
+inline constexpr int IDC_RESOLUTION_SPIN = 1089;
+inline constexpr int IDC_RESOLUTION_DPI = 1090;
+inline constexpr int IDC_FIRST_DATE_LABEL = 1122;
+inline constexpr int IDC_START_DATE = 1013;
+inline constexpr int IDC_SECOND_DATE_LABEL = 1123;
+inline constexpr int IDC_END_DATE = 1014;
+inline constexpr int IDC_DAY_COUNT = 1015;
+inline constexpr int IDC_WITHOUT_HOLIDAYS = 1016;
+inline constexpr int IDC_CLEAR_DATES = 1017;
+inline constexpr int IDC_ERA_DATE = 1018;
+inline constexpr int IDC_WESTERN_DATE = 1019;
+
+// User information.
+inline constexpr unsigned IDD_USER_INFO = 202;
+inline constexpr int IDC_USER_NAME = 2706;
+inline constexpr int IDC_USER_COMPANY = 1025;
+inline constexpr int IDC_USER_DEPARTMENT = 2707;
+inline constexpr int IDC_USER_POSTAL_CODE = 1054;
+inline constexpr int IDC_USER_ADDRESS = 1055;
+inline constexpr int IDC_USER_TEL = 1057;
+inline constexpr int IDC_USER_MOBILE = 1058;
+inline constexpr int IDC_USER_PAGER = 1059;
+inline constexpr int IDC_USER_FAX = 1060;
+inline constexpr int IDC_USER_MAIL = 1061;
+inline constexpr int IDC_USER_URL = 1062;
+inline constexpr int IDC_USER_OTHER = 1063;
+inline constexpr int IDC_USER_BIRTHDAY = 1022;

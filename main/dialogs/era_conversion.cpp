@@ -71,27 +71,30 @@ std::string Trimmed(const std::string& text) {
 
 }  // namespace
 
-int ParseDateText(const std::string& text, const std::vector<EraEntry>& eras, bool longEraYears,
-                  CalendarDate* date, CalendarDate* eraStart) {
+namespace {
+
+// The date of a text and the index of its era (the table's size for a Western date); 0 when
+// the text is no date. Two-digit Western years are 1900s, or else 2000-2031 and 1932-1999.
+int ParseDateParts(const std::string& text, const std::vector<EraEntry>& eras, bool longEraYears, bool twoDigitsIn1900s,
+                   CalendarDate* date, size_t* eraIndex) {
   std::string rest = Trimmed(text);
   if (eras.empty() || rest.empty()) return kNoDate;
-  *eraStart = StartOf(eras.front());
-  const EraEntry* era = nullptr;
-  for (const EraEntry& candidate : eras) {
-    if (size_t mark = EraMarkLength(rest, candidate); mark != 0) {
-      era = &candidate;
+  *eraIndex = eras.size();
+  for (size_t i = 0; i < eras.size(); ++i) {
+    if (size_t mark = EraMarkLength(rest, eras[i]); mark != 0) {
+      *eraIndex = i;
       rest.erase(0, mark);
-      *eraStart = StartOf(candidate);
       break;
     }
   }
+  const EraEntry* era = *eraIndex < eras.size() ? &eras[*eraIndex] : nullptr;
   int year = 0, month = 0, day = 0;
   size_t longest = era == nullptr ? 4 : longEraYears ? 4 : 2;
   if (!CutNumber(&rest, "年", 1, longest, &year)) return kNoDate;
   if (era != nullptr) {
     year += era->year - 1;
   } else if (year < 100) {
-    year += year <= 31 ? 2000 : 1900;
+    year += twoDigitsIn1900s || year > 31 ? 1900 : 2000;
   }
   if (!CutNumber(&rest, "月", 1, 2, &month)) return kNoDate;
   // The day: up to "日" when it stands within the first two places, else the whole rest.
@@ -101,6 +104,30 @@ int ParseDateText(const std::string& text, const std::vector<EraEntry>& eras, bo
   }
   *date = {year, month, day};
   return era != nullptr ? kEraDate : kWesternDate;
+}
+
+}  // namespace
+
+int ParseDateText(const std::string& text, const std::vector<EraEntry>& eras, bool longEraYears,
+                  CalendarDate* date, CalendarDate* eraStart) {
+  size_t era = 0;
+  int kind = ParseDateParts(text, eras, longEraYears, false, date, &era);
+  if (kind != kNoDate) *eraStart = StartOf(eras[era < eras.size() ? era : 0]);
+  return kind;
+}
+
+bool ParseBirthDate(const std::string& text, const std::vector<EraEntry>& eras, const CalendarDate& today,
+                    CalendarDate* date) {
+  size_t era = 0;
+  CalendarDate read{};
+  if (ParseDateParts(text, eras, false, true, &read, &era) == kNoDate) return false;
+  CalendarDate lower = StartOf(eras[era < eras.size() ? era : 0]);
+  CalendarDate upper = era + 1 < eras.size() ? StartOf(eras[era + 1]) : today;
+  if (!IsValidDate(read.year, read.month, read.day)) return false;
+  if (read.year < lower.year || (read.year == lower.year && read.month < lower.month)) return false;
+  if (Before(upper, read)) return false;
+  *date = read;
+  return true;
 }
 
 bool IsValidEraDate(const CalendarDate& date, const CalendarDate& minimum) {

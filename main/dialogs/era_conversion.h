@@ -24,5 +24,11 @@ std::string EraTextOf(const CalendarDate& date, const std::vector<EraEntry>& era
 // The Western text "1989.1.8" of an era date as ParseDateText read it; empty when it is none.
 std::string WesternTextOf(const CalendarDate& date, const CalendarDate& eraStart);
 
+// Reads a birthday as ParseDateText reads a date, two-digit years in the 1900s: valid when it
+// exists, is not in a month before its era's (or the first era's) and not after the next era's
+// start, or else `today`.
+bool ParseBirthDate(const std::string& text, const std::vector<EraEntry>& eras, const CalendarDate& today,
+                    CalendarDate* date);
+
 // The era table of the application preferences, oldest first.
 std::vector<EraEntry> EraTable();

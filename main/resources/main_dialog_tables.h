@@ -11,5 +11,9 @@ inline ResourceEntry DialogEntry(unsigned id, const DialogTemplate* dialog) {
 
 // The data-file password dialogs and the secret display's unlock.
 std::vector<ResourceEntry> PasswordDialogResources();
+// The user information dialog.
+std::vector<ResourceEntry> UserInfoDialogResources();
+// The measure and date conversion tool.
+std::vector<ResourceEntry> ConvertDialogResources();
 // The preferences sheet and its pages.
 std::vector<ResourceEntry> PrefsDialogResources();

@@ -3,7 +3,7 @@
 
 std::vector<ResourceEntry> MainDialogResources() {
   std::vector<ResourceEntry> entries;
-  for (auto part : {PasswordDialogResources(), PrefsDialogResources()}) {
+  for (auto part : {PasswordDialogResources(), PrefsDialogResources(), ConvertDialogResources(), UserInfoDialogResources()}) {
     for (ResourceEntry& entry : part) entries.push_back(std::move(entry));
   }
   return entries;

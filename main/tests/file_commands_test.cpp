@@ -16,6 +16,7 @@
 #include "platform/base/native_path.h"
 #include "platform/ui/file_dialog.h"
 #include "platform/ui/ui.h"
+#include "platform/ui/window_snapshot.h"
 #include "testsupport/scripted_responder.h"
 
 namespace {
@@ -151,14 +152,16 @@ TEST_F(FileCommandsTest, ACancelledSaveAsOfAnOlderFormatChangesNothing) {
 TEST_F(FileCommandsTest, AFailedSaveTellsTheUserKeepsTheFileChangedAndTheOldFileWhole) {
   struct Case {
     const char* name;
+    FileOperation operation;
     DWORD error;
-    const char* message;
+    const char* message;  // null: the general message with the library's code
   };
   const Case cases[] = {
-      {"write-protected", 19,
+      {"write-protected", FileOperation::Write, 19,
        "ディスクがロックされています。\n保存を行う場合は、書き込み禁止を解除するか、”名前を付けて保存...”を用いて、"
        "他のディスクに保存してください。"},
-      {"disk full", 112, "ディスクに十分な空き容量がありません。\n不必要なファイルを削除してディスク容量を確保した後に実行してください。"},
+      {"disk full", FileOperation::Write, 112, "ディスクに十分な空き容量がありません。\n不必要なファイルを削除してディスク容量を確保した後に実行してください。"},
+      {"the new file does not take the old one's place", FileOperation::Move, 5, nullptr},
   };
   Start();
   SetFileDirty(99, 1);
@@ -169,14 +172,19 @@ TEST_F(FileCommandsTest, AFailedSaveTellsTheUserKeepsTheFileChangedAndTheOldFile
   for (const Case& c : cases) {
     SetFileDirty(99, 1);
     ScriptedResponder responder;
-    AddFileFault({FileOperation::Write, "keep", 1, true, c.error, 0});
+    AddFileFault({c.operation, "keep", 1, true, c.error, 0});
     Command(ID_FILE_SAVE_DATA);
     ResetFileFaults();
     EXPECT_TRUE(GetFileDirty(99)) << c.name;
     EXPECT_TRUE(frame()->SaveFailed()) << c.name;
     EXPECT_EQ(ReadBytes(path), good) << c.name;
     ASSERT_EQ(responder.asked().size(), 1u) << c.name;
-    EXPECT_EQ(responder.asked()[0].text, c.message) << c.name;
+    if (c.message != nullptr) {
+      EXPECT_EQ(responder.asked()[0].text, c.message) << c.name;
+    } else {
+      EXPECT_EQ(responder.asked()[0].text.rfind("keep.VR4のデータファイルの書き込み中にエラーが発生しました。(内部ｺｰﾄﾞ=", 0), 0u)
+          << c.name;
+    }
     EXPECT_EQ(responder.asked()[0].caption, "ｴﾗｰ") << c.name;
     EXPECT_FALSE(responder.beeps().empty()) << c.name;
 
@@ -259,6 +267,34 @@ TEST_F(FileCommandsTest, NewAsksToSaveAndStartsAnUnnamedFile) {
     if (call.message == WM_COMMAND && LOWORD(call.wParam) == ID_FILE_NEW_DATA) toldNew = true;
   }
   EXPECT_TRUE(toldNew);
+}
+
+TEST_F(FileCommandsTest, ASaveShowsWhatItDoesInTheStatusStripWhileItRuns) {
+  Start();
+  SaveAs(scratch_.Path("shown.VR4"));
+  SetFileDirty(99, 1);
+  // The first write of the save looks at the frame as the user sees it then.
+  std::string activity;
+  bool barShown = false;
+  WindowImage during;
+  SetFileFaultHook([&](const FileCall& call) {
+    if (call.operation == FileOperation::Write && during.empty()) {
+      HWND strip = ::GetDlgItem(hwnd(), ID_STATUS_STRIP);
+      char text[128] = {};
+      if (strip != 0) ::GetWindowTextA(strip, text, sizeof text);
+      activity = text;
+      barShown = strip != 0 && ::GetWindow(strip, GW_CHILD) != 0 && ::IsWindowVisible(::GetWindow(strip, GW_CHILD));
+      during = SnapshotWindow(hwnd(), "vornap4_saving");
+    }
+    return FileFault{};
+  });
+  Command(ID_FILE_SAVE_DATA);
+  SetFileFaultHook({});
+  EXPECT_EQ(activity, "shown.VR4をｾｰﾌﾞ中...");
+  EXPECT_TRUE(barShown);
+  EXPECT_FALSE(during.empty());
+  EXPECT_EQ(::GetDlgItem(hwnd(), ID_STATUS_STRIP), 0u) << "the display ends with the save";
+  EXPECT_FALSE(GetFileDirty(99));
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "main/tests/module_recorder.h"
 #include "platform/base/global_memory.h"
 #include "platform/base/record_time.h"
+#include "platform/ui/rich_edit.h"
 #include "platform/ui/ui.h"
 #include "platform/ui/window_snapshot.h"
 #include "util/main_frame_requests.h"
@@ -279,6 +280,19 @@ TEST_F(FrameRequestsTest, AnOnDemandModuleConvertsTheSelectionOfTheEditFocusedLa
   frame()->SendMessage(WM_MAIN_CONVERTWIDTH, kOnDemandId + 1);
   GetWindowTextA(edit, text, sizeof text);
   EXPECT_STREQ(text, "ab<cd>ef");
+
+  // A rich edit's selection is converted the same way.
+  HWND rich = CreateWindowExA(0, RICHEDIT_CLASSA, "", WS_CHILD | WS_VISIBLE, 40, 90, 200, 24, hwnd(), 0, 0, nullptr);
+  ASSERT_NE(rich, 0u);
+  SetWindowTextA(rich, "住所録");
+  CHARRANGE selection{0, 2};  // the first character, two bytes
+  SendMessageA(rich, EM_EXSETSEL, 0, LPARAM(&selection));
+  frame()->SendMessage(WM_MAIN_SETEDITTARGET, kEditTargetFocused, LPARAM(rich));
+  frame()->SendMessage(WM_MAIN_CONVERTWIDTH, kOnDemandId);
+  GetWindowTextA(rich, text, sizeof text);
+  EXPECT_STREQ(text, "<住>所録");
+  EXPECT_EQ(GetFocus(), rich);
+  DestroyWindow(rich);
 
   // The on-demand module's window is kept for its entry.
   frame()->SendMessage(WM_MAIN_SETMODULEWINDOW, kOnDemandId, LPARAM(edit));

@@ -5,9 +5,13 @@
 #include <string>
 #include <vector>
 
+#include "data/settings/data_file_password.h"
 #include "data/settings/data_prefs.h"
 #include "data/settings/prefs_handles.h"
+#include "data/settings/program_names.h"
 #include "main/command_ids.h"
+#include "main/dialogs/dialog_ids.h"
+#include "main/dialogs/tests/dialog_test_support.h"
 #include "main/module_messages.h"
 #include "main/resource_ids.h"
 #include "main/tests/frame_fixture.h"
@@ -15,10 +19,13 @@
 #include "platform/afx/afx.h"
 #include "platform/base/files.h"
 #include "platform/ui/html_help.h"
+#include "platform/ui/tab_control.h"
 #include "platform/ui/menu_bar.h"
 #include "platform/ui/ui.h"
+#include "platform/ui/window_registry.h"
 #include "platform/ui/window_snapshot.h"
 #include "testsupport/qt_input.h"
+#include "testsupport/modal_script.h"
 #include "testsupport/qt_menu_input.h"
 #include "testsupport/scripted_responder.h"
 
@@ -88,8 +95,6 @@ TEST_F(MenuCommandsTest, EachCommandHasItsEffect) {
       {"duplicate check", ID_VIEW_ADDRESS, 0, ID_FILE_DUPLICATE_CHECK, 0, kNoImportExport, {}, {}, {}, {}},
       {"read settings", ID_VIEW_ADDRESS, 0, ID_FILE_READ_SETTINGS, 0, kNoImportExport, {}, {}, {}, {}},
       {"write settings", ID_VIEW_ADDRESS, 0, ID_FILE_WRITE_SETTINGS, 0, kNoImportExport, {}, {}, {}, {}},
-      {"password", ID_VIEW_ADDRESS, 0, ID_FILE_PASSWORD, 0, kNotYet, {}, {}, {}, {}},
-      {"preferences", ID_VIEW_ADDRESS, 0, ID_FILE_PREFERENCES, 0, kNotYet, {}, {}, {}, {}},
       {"user information", ID_VIEW_ADDRESS, 0, ID_FILE_USER_INFORMATION, 0, kNotYet, {}, {}, {}, {}},
       {"jump", ID_VIEW_ADDRESS, 0, ID_VIEW_JUMP, 0, kNotYet, {}, {}, {}, {}},
       {"conversion", ID_VIEW_ADDRESS, 0, ID_TOOL_CONVERT, 0, kNotYet, {}, {}, {}, {}},
@@ -150,7 +155,31 @@ TEST_F(MenuCommandsTest, AnOnDemandModuleAsksToBeClosed) {
   EXPECT_EQ(calls.back().message, UINT(WM_DESTROY));
 }
 
+// A stand-in for the alarm program's window: the data of each WM_COPYDATA block it gets.
+std::vector<ULONG_PTR> alarmBlocks;
+
+LRESULT CALLBACK StandInAlarmProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+  if (message == WM_COPYDATA) {
+    alarmBlocks.push_back(reinterpret_cast<const COPYDATASTRUCT*>(lParam)->dwData);
+    return 1;
+  }
+  return DefWindowProcA(window, message, wParam, lParam);
+}
+
+HWND StandInAlarmWindow() {
+  WNDCLASSA windowClass{};
+  windowClass.lpfnWndProc = StandInAlarmProc;
+  windowClass.lpszClassName = "StandInAlarm";
+  RegisterClassA(&windowClass);
+  char alarmTitle[64] = {};
+  char clockTitle[64] = {};
+  GetAlarmWndTitle(alarmTitle, clockTitle);
+  return CreateWindowExA(0, "StandInAlarm", alarmTitle, WS_OVERLAPPED, 0, 0, 10, 10, 0, 0, 0, nullptr);
+}
+
 TEST_F(MenuCommandsTest, DataKindsSwitchInTheFunctionAndItsSplitPartner) {
+  HWND alarm = StandInAlarmWindow();
+  ASSERT_NE(alarm, 0u);
   struct Case {
     const char* name;
     UINT screen;
@@ -175,6 +204,7 @@ TEST_F(MenuCommandsTest, DataKindsSwitchInTheFunctionAndItsSplitPartner) {
     SCOPED_TRACE(c.name);
     data_->*c.partnerField = c.partner;
     Show(c.screen);
+    alarmBlocks.clear();
     uint16_t before[4];
     for (int i = 0; i < 4; ++i) before[i] = data_->*kinds[i];
     frame()->SendMessage(WM_COMMAND, c.command);
@@ -188,8 +218,12 @@ TEST_F(MenuCommandsTest, DataKindsSwitchInTheFunctionAndItsSplitPartner) {
     EXPECT_EQ(size_t(std::count(commands.begin(), commands.end(), c.command)), toSchedule);
     EXPECT_EQ(address_.Commands(), c.address ? std::vector<UINT>{c.command} : std::vector<UINT>{});
     EXPECT_EQ(memo_.Commands(), c.memo ? std::vector<UINT>{c.command} : std::vector<UINT>{});
+    // The alarm program gets the group table with the schedule's and to-dos' kinds once for
+    // each of the two that changed.
+    EXPECT_EQ(size_t(std::count(alarmBlocks.begin(), alarmBlocks.end(), ULONG_PTR(0xFF0000))), toSchedule);
     data_->*c.partnerField = 0;
   }
+  DestroyWindow(alarm);
   // Without a function shown the switches are off.
   Show(ID_VIEW_INITIAL);
   uint16_t schedule = data_->scheduleDivisionFlags;
@@ -208,13 +242,79 @@ TEST_F(MenuCommandsTest, SecretRecordsAreHiddenAtOnceAndNeverShownWithoutUnlocki
   EXPECT_EQ(address_.Commands(), std::vector<UINT>{ID_VIEW_SECRET});
   EXPECT_EQ(memo_.Commands(), std::vector<UINT>{ID_VIEW_SECRET});
 
-  // Showing them needs the unlock dialog, which the program does not have yet.
-  ClearAll();
-  frame()->SendMessage(WM_COMMAND, ID_VIEW_SECRET);
-  EXPECT_EQ(data_->showSecret, 0);
-  ASSERT_EQ(responder.asked().size(), 1u);
-  EXPECT_EQ(responder.asked()[0].text, kNotYet);
-  EXPECT_TRUE(address_.Commands().empty());
+  // Showing them needs the data file's password: a wrong one and a cancel leave them hidden.
+  SetDataFilePassword(static_cast<DataPrefs*>(data_), "kagi");
+  struct Case {
+    const char* entered;
+    int shown;
+  };
+  for (Case c : {Case{"kagu", 0}, Case{"kagi", 1}}) {
+    ClearAll();
+    size_t asked = responder.asked().size();
+    ModalScript script({
+        [&] { TypeInto(FindDialog("ｼｰｸﾚｯﾄ解除"), IDC_UNLOCK_PASSWORD, c.entered); },
+        [&] {
+          HWND unlock = FindDialog("ｼｰｸﾚｯﾄ解除");
+          if (c.shown) SnapshotWindow(unlock, "frame_secret_unlock");
+          ClickControl(unlock, IDOK);
+          if (responder.asked().size() > asked) ClickControl(unlock, IDCANCEL);
+        },
+    });
+    frame()->SendMessage(WM_COMMAND, ID_VIEW_SECRET);
+    EXPECT_TRUE(script.Done()) << c.entered;
+    EXPECT_EQ(data_->showSecret, c.shown) << c.entered;
+    EXPECT_EQ(address_.Commands(), c.shown ? std::vector<UINT>{ID_VIEW_SECRET} : std::vector<UINT>{}) << c.entered;
+  }
+}
+
+TEST_F(MenuCommandsTest, ThePasswordAndPreferencesDialogsRunFromTheFileMenu) {
+  Show(ID_VIEW_ADDRESS);
+  ModalScript password({[] { ClickControl(FindDialog("ﾊﾟｽﾜｰﾄﾞの設定"), IDCANCEL); }});
+  frame()->SendMessage(WM_COMMAND, ID_FILE_PASSWORD);
+  EXPECT_TRUE(password.Done());
+
+  // Cancelled preferences tell nobody.
+  ModalScript cancelled({[] { ClickControl(FindDialog("環境設定"), IDCANCEL); }});
+  frame()->SendMessage(WM_COMMAND, ID_FILE_PREFERENCES);
+  EXPECT_TRUE(cancelled.Done());
+  EXPECT_TRUE(address_.Calls().empty());
+
+  // Another design: the frame and the memo pad's own window take it.
+  SnapshotWindow(hwnd(), "frame_design_before");
+  auto* app = static_cast<AppPrefs*>(GetAppPrefsPtr());
+  uint16_t design = app->frameType;
+  ModalScript accepted({
+      [] {
+        HWND sheet = FindDialog("環境設定");
+        HWND tabs = ::GetDlgItem(sheet, IDC_PREFS_TABS);
+        int last = int(::SendMessageA(tabs, TCM_GETITEMCOUNT, 0, 0)) - 1;
+        ::SendMessageA(tabs, TCM_SETCURSEL, WPARAM(last), 0);
+        NMHDR header{tabs, UINT_PTR(IDC_PREFS_TABS), TCN_SELCHANGE};
+        ::SendMessageA(sheet, WM_NOTIFY, WPARAM(IDC_PREFS_TABS), LPARAM(&header));
+      },
+      [design] {
+        HWND sheet = FindDialog("環境設定");
+        HWND designs = 0;
+        for (HWND child = ::GetWindow(sheet, GW_CHILD); child != 0 && designs == 0; child = ::GetWindow(child, GW_HWNDNEXT)) {
+          designs = ::GetDlgItem(child, IDC_DESIGN);
+        }
+        ASSERT_NE(designs, 0u);
+        ::SendMessageA(designs, CB_SETCURSEL, design == 1 ? 2 : 1, 0);
+        ClickControl(sheet, IDOK);
+      },
+  });
+  frame()->SendMessage(WM_COMMAND, ID_FILE_PREFERENCES);
+  Pump();
+  EXPECT_TRUE(accepted.Done());
+  EXPECT_NE(app->frameType, design);
+  std::vector<RecordedCall> calls = address_.Calls();
+  ASSERT_FALSE(calls.empty());
+  EXPECT_EQ(calls[0].message, UINT(WM_ADRS_IMAGE_RECORDCHANGED));
+  std::vector<UINT> memo;
+  for (const RecordedCall& call : memo_.Calls()) memo.push_back(call.message == WM_COMMAND ? LOWORD(call.wParam) : call.message);
+  EXPECT_EQ(memo, (std::vector<UINT>{ID_ON_DEMAND_DESIGN, WM_PAINT}));
+  WindowImage after = SnapshotWindow(hwnd(), "frame_design_after");
+  ASSERT_GT(after.width, 0);
 }
 
 TEST_F(MenuCommandsTest, SplittingGivesThePartnerTheFunctionsDataKindsAndReadsItAgain) {
@@ -314,9 +414,9 @@ TEST_F(MenuAsUserTest, MenuItemsShowTheirStateAndRunTheirCommands) {
   Pick("ﾂｰﾙ", {PositionIn("ﾂｰﾙ", ID_TOOL_QUICK_MEMO)});
   EXPECT_EQ(memo_.Commands(), std::vector<UINT>{ID_TOOL_QUICK_MEMO});
 
-  // File: the preferences are not there yet, and say so.
+  // File: the user information is not there yet, and says so.
   ScriptedResponder responder;
-  Pick("ﾌｧｲﾙ", {PositionIn("ﾌｧｲﾙ", ID_FILE_PREFERENCES)});
+  Pick("ﾌｧｲﾙ", {PositionIn("ﾌｧｲﾙ", ID_FILE_USER_INFORMATION)});
   ASSERT_EQ(responder.asked().size(), 1u);
   EXPECT_EQ(responder.asked()[0].text, kNotYet);
 }
@@ -336,6 +436,12 @@ TEST_F(MenuAsUserTest, TheSplitMenuOffersWhatTheScreenCanShowBelowIt) {
        {true, false, false, true, true, true}, {true, false, false, false, false, false}},
       {"schedule week view", ID_VIEW_SCHEDULE, 1, &DataPrefs::scheduleSplit, 0,
        {false, false, false, false, false, false}, {true, false, false, false, false, false}},
+      {"schedule month view", ID_VIEW_SCHEDULE, 2, &DataPrefs::scheduleSplit, 0,
+       {false, false, false, false, false, false}, {true, false, false, false, false, false}},
+      {"schedule year calendar", ID_VIEW_SCHEDULE, 4, &DataPrefs::scheduleSplit, 0,
+       {false, false, false, false, false, false}, {true, false, false, false, false, false}},
+      {"to-do with the memo pad", ID_VIEW_TODO, 0, &DataPrefs::todoSplit, 4,
+       {true, true, true, false, true, true}, {false, false, false, false, false, true}},
       {"address with the day planner", ID_VIEW_ADDRESS, 5, &DataPrefs::addressSplit, 1,
        {true, true, true, true, false, true}, {false, false, true, false, false, false}},
       {"memo with the address book", ID_VIEW_MEMO, 0, &DataPrefs::memoSplit, 3,

@@ -44,6 +44,12 @@ BOOL OwnerDraw(Control& control, UINT message, WPARAM wParam, LPARAM lParam, LRE
     } else {
       return FALSE;
     }
+  } else if (message == WM_DELETEITEM) {
+    if constexpr (requires { control.DeleteItem(LPDELETEITEMSTRUCT(nullptr)); }) {
+      control.DeleteItem(reinterpret_cast<LPDELETEITEMSTRUCT>(lParam));
+    } else {
+      return FALSE;
+    }
   } else {
     return control.CWnd::OnChildNotify(message, wParam, lParam, result);
   }

@@ -94,6 +94,8 @@ class CListBox : public CWnd {
   int GetCaretIndex() const { return int(SendMessage(LB_GETCARETINDEX)); }
   virtual void DrawItem(LPDRAWITEMSTRUCT) {}
   virtual void MeasureItem(LPMEASUREITEMSTRUCT) {}
+  // A line with item data goes (removed, emptied or destroyed): free what the data holds.
+  virtual void DeleteItem(LPDELETEITEMSTRUCT) {}
   BOOL OnChildNotify(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result) override;
 };
 

@@ -281,11 +281,11 @@ BOOL CWnd::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result)
   if (message == WM_COMMAND) return OnCommand(wParam, lParam);
   if (message == WM_NOTIFY) return OnNotify(wParam, lParam, result);
   const AFX_MSGMAP_ENTRY* e = FindEntry(message, 0, 0);
-  if (e == nullptr && (message == WM_DRAWITEM || message == WM_MEASUREITEM) && lParam != 0) {
-    if (CMenu::OwnerDraw(message, lParam, result)) return TRUE;
-    HWND child = message == WM_DRAWITEM
-                     ? reinterpret_cast<LPDRAWITEMSTRUCT>(lParam)->hwndItem
-                     : ::GetDlgItem(m_hWnd, int(reinterpret_cast<LPMEASUREITEMSTRUCT>(lParam)->CtlID));
+  if (e == nullptr && (message == WM_DRAWITEM || message == WM_MEASUREITEM || message == WM_DELETEITEM) && lParam != 0) {
+    if (message != WM_DELETEITEM && CMenu::OwnerDraw(message, lParam, result)) return TRUE;
+    HWND child = message == WM_DRAWITEM     ? reinterpret_cast<LPDRAWITEMSTRUCT>(lParam)->hwndItem
+                 : message == WM_DELETEITEM ? reinterpret_cast<LPDELETEITEMSTRUCT>(lParam)->hwndItem
+                                            : ::GetDlgItem(m_hWnd, int(reinterpret_cast<LPMEASUREITEMSTRUCT>(lParam)->CtlID));
     CWnd* control = FromHandlePermanent(child);
     return control != nullptr && control->OnChildNotify(message, wParam, lParam, result);
   }

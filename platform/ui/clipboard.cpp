@@ -13,6 +13,9 @@
 #include "platform/ui/clipboard_metafile.h"
 #include "platform/ui/clipboard_store.h"
 #include "platform/ui/desktop_clipboard.h"
+#include "platform/ui/dib.h"
+#include "platform/ui/gdi_bitmaps.h"
+#include "platform/ui/gdi_objects.h"
 #include "platform/ui/window_lifetime.h"
 
 namespace {
@@ -32,6 +35,7 @@ struct ClipboardState {
   ClipboardOpenLock lock;
   std::vector<Entry> entries;
   std::vector<HGLOBAL> pictures;  // CF_METAFILEPICT blocks made for readers, with their metafiles
+  std::vector<HBITMAP> bitmaps;   // CF_BITMAP made for readers from CF_DIB
   uint64_t desktopDigest = 0;  // of what the desktop clipboard held when they were written
   HWND owner = 0;
   bool changed = false;
@@ -108,6 +112,25 @@ void FreeEntries(ClipboardState& state) {
   state.entries.clear();
   for (HGLOBAL picture : state.pictures) FreeMetafilePicture(picture);
   state.pictures.clear();
+  for (HBITMAP bitmap : state.bitmaps) DeleteObject(bitmap);
+  state.bitmaps.clear();
+}
+
+// A bitmap of a packed DIB block (header, colours, rows); 0 when the block is damaged.
+HBITMAP BitmapOfDib(HGLOBAL block) {
+  const SIZE_T size = GlobalSize(block);
+  const auto* bytes = static_cast<const BYTE*>(GlobalLock(block));
+  if (bytes == nullptr) return 0;
+  HBITMAP bitmap = 0;
+  DibLayout layout;
+  if (ReadDibLayout(bytes, size, &layout) && !layout.core) {
+    const size_t rows = layout.headerBytes + layout.colorCount * layout.paletteBytes;
+    const auto* info = reinterpret_cast<const BITMAPINFO*>(bytes);
+    if (rows + layout.imageBytes <= size)
+      bitmap = CreateDIBitmap(0, &info->bmiHeader, CBM_INIT, bytes + rows, info, DIB_RGB_COLORS);
+  }
+  GlobalUnlock(block);
+  return bitmap;
 }
 
 bool OpenedHere(const ClipboardState& state) {
@@ -289,6 +312,13 @@ HANDLE GetClipboardData(UINT format) {
     return 0;
   }
   for (const Entry& entry : state.entries) {
+    // A bitmap is made from the device-independent one, as the clipboard offers it.
+    if (format == CF_BITMAP && entry.format == CF_DIB) {
+      HBITMAP bitmap = BitmapOfDib(entry.block);
+      if (bitmap != 0) state.bitmaps.push_back(bitmap);
+      else SetLastError(ERROR_INVALID_DATA);
+      return bitmap;
+    }
     if (entry.format != format) continue;
     if (format != CF_METAFILEPICT) return entry.block;
     HGLOBAL picture = MakeMetafilePicture(entry.block);
@@ -303,14 +333,16 @@ HANDLE GetClipboardData(UINT format) {
 BOOL IsClipboardFormatAvailable(UINT format) {
   ClipboardState& state = State();
   std::lock_guard guard(state.mutex);
+  // A bitmap is offered wherever a device-independent bitmap is.
+  const UINT stored = format == CF_BITMAP ? CF_DIB : format;
   if (state.open) {
     for (const Entry& entry : state.entries) {
-      if (entry.format == format) return TRUE;
+      if (entry.format == stored) return TRUE;
     }
     return FALSE;
   }
   for (const ClipboardItem& item : CurrentContents().items) {
-    if (item.format == format) return TRUE;
+    if (item.format == stored) return TRUE;
   }
   return FALSE;
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
+#include <vector>
 
 #include "platform/base/last_error.h"
 #include "platform/base/text_encoding.h"
@@ -171,6 +172,39 @@ HBITMAP CreateBitmap(int width, int height, UINT planes, UINT bitsPerPixel, cons
     }
   }
   return Add(bitmap);
+}
+
+HBITMAP CreateBitmapIndirect(const BITMAP* bitmap) {
+  if (bitmap == nullptr) {
+    SetLastError(ERROR_INVALID_PARAMETER);
+    return 0;
+  }
+  return CreateBitmap(bitmap->bmWidth, bitmap->bmHeight, bitmap->bmPlanes, bitmap->bmBitsPixel, bitmap->bmBits);
+}
+
+LONG GetBitmapBits(HBITMAP handle, LONG bytes, LPVOID bits) {
+  std::shared_ptr<GdiBitmap> bitmap = FindGdiObject<GdiBitmap>(handle);
+  if (!bitmap || bits == nullptr || bytes <= 0) return 0;
+  const QImage& image = bitmap->image;
+  const int bpp = bitmap->monochrome ? 1 : 32;
+  const int stride = ((image.width() * bpp + 15) / 16) * 2;
+  std::vector<BYTE> rows(size_t(stride) * size_t(image.height()), 0);
+  for (int y = 0; y < image.height(); ++y) {
+    const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+    BYTE* row = rows.data() + size_t(y) * size_t(stride);
+    for (int x = 0; x < image.width(); ++x) {
+      if (bpp == 1) {
+        if ((line[x] & 0xFFFFFF) != 0) row[x / 8] |= BYTE(0x80 >> (x % 8));
+      } else {
+        row[x * 4] = BYTE(qBlue(line[x]));
+        row[x * 4 + 1] = BYTE(qGreen(line[x]));
+        row[x * 4 + 2] = BYTE(qRed(line[x]));
+      }
+    }
+  }
+  LONG copied = std::min(bytes, LONG(rows.size()));
+  std::memcpy(bits, rows.data(), size_t(copied));
+  return copied;
 }
 
 HBITMAP CreateCompatibleBitmap(HDC dc, int width, int height) {

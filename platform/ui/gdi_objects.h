@@ -163,6 +163,12 @@ VRN_API HFONT CreateFontA(int height, int width, int escapement, int orientation
 // (rows padded to 16 bits) may be null.
 VRN_API HBITMAP CreateBitmap(int width, int height, UINT planes, UINT bitsPerPixel,
                              const void* bits);
+// The same from a description (its bmBits may be null).
+VRN_API HBITMAP CreateBitmapIndirect(const BITMAP* bitmap);
+// Copies up to `bytes` bytes of the bitmap's pixel rows, in the layout CreateBitmap takes and
+// GetObjectA describes (rows padded to 16 bits: 1 bit a pixel for a monochrome bitmap, else
+// 32 bits blue, green, red, 0); returns the bytes copied, 0 for no bitmap.
+VRN_API LONG GetBitmapBits(HBITMAP bitmap, LONG bytes, LPVOID bits);
 // A colour bitmap for drawing in memory, initially black.
 VRN_API HBITMAP CreateCompatibleBitmap(HDC dc, int width, int height);
 VRN_API HGDIOBJ GetStockObject(int which);

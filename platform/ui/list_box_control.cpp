@@ -20,6 +20,7 @@ struct ListBoxState {
   int anchor = -1;
   int top = 0;
   int itemHeight = 0;
+  int columnWidth = 0;  // of a multi-column list; 0: the client width
   bool focused = false;
 };
 
@@ -29,6 +30,18 @@ std::map<HWND, std::unique_ptr<ListBoxState>>& States() {
 }
 
 DWORD StyleOf(HWND hwnd) { return DWORD(GetWindowLongA(hwnd, GWL_STYLE)); }
+
+// Tells the parent that a line with item data goes, before it does.
+void SendDeleteItem(HWND hwnd, ListBoxState& s, int index) {
+  ULONG_PTR data = s.items[index].data;
+  if (data == 0) return;
+  DELETEITEMSTRUCT item{ODT_LISTBOX, UINT(GetWindowLongA(hwnd, GWL_ID)), UINT(index), hwnd, data};
+  SendMessageA(GetParent(hwnd), WM_DELETEITEM, WPARAM(item.CtlID), LPARAM(&item));
+}
+
+void SendDeleteAll(HWND hwnd, ListBoxState& s) {
+  for (int i = s.items.size() - 1; i >= 0; --i) SendDeleteItem(hwnd, s, i);
+}
 bool OwnerDrawn(DWORD style) { return (style & (LBS_OWNERDRAWFIXED | LBS_OWNERDRAWVARIABLE)) != 0; }
 bool HasStrings(DWORD style) { return !OwnerDrawn(style) || (style & LBS_HASSTRINGS); }
 bool MultiSelect(DWORD style) { return (style & (LBS_MULTIPLESEL | LBS_EXTENDEDSEL)) != 0; }
@@ -70,9 +83,23 @@ bool IsSelected(HWND hwnd, const ListBoxState& s, int index) {
   return index == s.current;
 }
 
+bool MultiColumn(HWND hwnd) { return (StyleOf(hwnd) & LBS_MULTICOLUMN) != 0; }
+
+// A multi-column list's lines fill its columns top to bottom, as many rows as fit.
+RECT ColumnItemRect(const RECT& client, const ListBoxState& s, int index) {
+  int height = std::max(s.itemHeight, 1);
+  int rows = std::max(1, int(client.bottom) / height);
+  int width = s.columnWidth > 0 ? s.columnWidth : int(client.right);
+  int place = index - s.top;
+  int column = place >= 0 ? place / rows : -((-place + rows - 1) / rows);
+  int row = place - column * rows;
+  return RECT{column * width, row * height, (column + 1) * width, (row + 1) * height};
+}
+
 RECT ItemRect(HWND hwnd, ListBoxState& s, int index) {
   RECT client;
   GetClientRect(hwnd, &client);
+  if (MultiColumn(hwnd)) return ColumnItemRect(client, s, index);
   int y = 0;
   if (index >= s.top) {
     for (int i = s.top; i < index; ++i) y += HeightOf(hwnd, s, i);
@@ -96,7 +123,7 @@ void Paint(HWND hwnd, ListBoxState& s) {
   COLORREF text = GetTextColor(dc), back = GetBkColor(dc);
   for (int i = s.top; i < s.items.size(); ++i) {
     RECT row = ItemRect(hwnd, s, i);
-    if (row.top >= client.bottom) break;
+    if (row.top >= client.bottom || row.left >= client.right) break;
     bool selected = IsSelected(hwnd, s, i);
     bool caret = s.focused && i == s.current;
     if (OwnerDrawn(style)) {
@@ -165,10 +192,11 @@ LRESULT AddItem(HWND hwnd, ListBoxState& s, int index, LPARAM lParam, bool inser
   return at;
 }
 
-int ItemAt(HWND hwnd, ListBoxState& s, int y) {
+int ItemAt(HWND hwnd, ListBoxState& s, int x, int y) {
+  const bool columns = MultiColumn(hwnd);
   for (int i = s.top; i < s.items.size(); ++i) {
     RECT row = ItemRect(hwnd, s, i);
-    if (y >= row.top && y < row.bottom) return i;
+    if (y >= row.top && y < row.bottom && (!columns || (x >= row.left && x < row.right))) return i;
   }
   return -1;
 }
@@ -212,6 +240,10 @@ LRESULT ListBoxProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
       s.itemHeight = DefaultItemHeight(hwnd);
       if (style & LBS_OWNERDRAWFIXED) Measure(hwnd, s, 0);
       return 0;
+    case WM_DESTROY:
+      SendDeleteAll(hwnd, s);
+      s.items.Clear();
+      return DefWindowProcA(hwnd, message, wParam, lParam);
     case WM_NCDESTROY:
       States().erase(hwnd);
       return DefWindowProcA(hwnd, message, wParam, lParam);
@@ -233,6 +265,7 @@ LRESULT ListBoxProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
     case LB_DELETESTRING: {
       int index = int(wParam);
       if (!s.items.valid(index)) return LB_ERR;
+      SendDeleteItem(hwnd, s, index);
       s.items.Remove(index);
       if (s.current == index) s.current = -1;
       else if (s.current > index) --s.current;
@@ -240,6 +273,7 @@ LRESULT ListBoxProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
       return s.items.size();
     }
     case LB_RESETCONTENT:
+      SendDeleteAll(hwnd, s);
       s.items.Clear();
       s.current = -1;
       s.anchor = -1;
@@ -341,6 +375,10 @@ LRESULT ListBoxProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
     }
     case LB_GETITEMHEIGHT:
       return HeightOf(hwnd, s, int(wParam));
+    case LB_SETCOLUMNWIDTH:
+      s.columnWidth = int(wParam);
+      Changed(hwnd);
+      return 0;
     case LB_SETITEMHEIGHT:
       if ((style & LBS_OWNERDRAWVARIABLE) && s.items.valid(int(wParam))) s.items[int(wParam)].height = int(LOWORD(lParam));
       else s.itemHeight = int(LOWORD(lParam));
@@ -348,7 +386,7 @@ LRESULT ListBoxProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
       return LB_OKAY;
     case WM_LBUTTONDOWN: {
       SetFocus(hwnd);
-      int index = ItemAt(hwnd, s, GET_Y_LPARAM(lParam));
+      int index = ItemAt(hwnd, s, GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam));
       if (index >= 0) Select(hwnd, s, index, wParam);
       return 0;
     }
@@ -388,6 +426,14 @@ LRESULT ListBoxProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
         case VK_DOWN: index = std::min(s.items.size() - 1, index + 1); break;
         case VK_HOME: index = 0; break;
         case VK_END: index = s.items.size() - 1; break;
+        case VK_SPACE:
+          // The space bar flips the caret line of a multiple-selection list.
+          if ((style & LBS_MULTIPLESEL) && s.items.valid(s.current)) {
+            s.items[s.current].selected = !s.items[s.current].selected;
+            Changed(hwnd);
+            Notify(hwnd, LBN_SELCHANGE);
+          }
+          return 0;
         default: return 0;
       }
       if (index != s.current && s.items.valid(index)) {

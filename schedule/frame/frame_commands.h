@@ -28,6 +28,23 @@ inline constexpr UINT kToDoCurrentView = 32942;
 inline constexpr UINT kFirstViewCommand = 32783;
 inline constexpr UINT kLastViewCommand = 32794;
 
+// Display settings.
+inline constexpr UINT kCompanyDataCommand = 32795;
+inline constexpr UINT kPersonalDataCommand = 32796;
+inline constexpr UINT kShowSchedulesCommand = 32834;
+inline constexpr UINT kShowPeriodsCommand = 32835;
+inline constexpr UINT kShowToDosCommand = 32836;
+inline constexpr UINT kOneTimeToDosCommand = 32896;
+inline constexpr UINT kRepeatingToDosCommand = 32897;
+inline constexpr UINT kAllToDosCommand = 32898;
+inline constexpr UINT kShowHiddenToDosCommand = 32965;
+inline constexpr UINT kYearDetailCommand = 33001;
+inline constexpr UINT kYearSummaryCommand = 33002;
+inline constexpr UINT kFirstListOrderCommand = 33004;
+inline constexpr UINT kLastListOrderCommand = 33009;
+inline constexpr UINT kToDoListCommand = 33014;
+inline constexpr UINT kToDoTableCommand = 33015;
+
 inline constexpr UINT kUndoCommand = 32814;
 inline constexpr UINT kCutCommand = 32815;
 inline constexpr UINT kCopyCommand = 32816;
@@ -44,8 +61,28 @@ inline constexpr UINT kNextWeek = 32831;
 inline constexpr UINT kNextMonth = 32832;
 inline constexpr UINT kNextYear = 32833;
 inline constexpr UINT kTodayCommand = 32943;
+// Moves the current panel makes itself: by the chosen number of months, by half a month.
+inline constexpr UINT kMonthsBackCommand = 33010;
+inline constexpr UINT kHalfMonthBackCommand = 33011;
+inline constexpr UINT kMonthsForwardCommand = 33012;
+inline constexpr UINT kHalfMonthForwardCommand = 33013;
+// The host's jump dialog, and its new entry for the split partner: always offered.
+inline constexpr UINT kJumpCommand = 32821;
+inline constexpr UINT kSplitPartnerEntryCommand = 122;
+// The host changed which divisions' data is shown.
+inline constexpr UINT kGroupDataCommand = 32948;
+inline constexpr UINT kSecretCommand = 32797;
 
+// Links to a schedule, a to-do, an address, a memo and a document, from the schedule screens
+// and from the to-do panel.
+inline constexpr UINT kFirstLinkCommand = 32844;
+inline constexpr UINT kLastLinkCommand = 32848;
+inline constexpr UINT kFirstToDoLinkCommand = 32904;
+inline constexpr UINT kLastToDoLinkCommand = 32908;
+inline constexpr UINT kDeskMemoCommand = 32939;
 inline constexpr UINT kToggleMarksCommand = 32970;
+inline constexpr UINT kClearMarksCommand = 32971;
+inline constexpr UINT kClearToDoMarksCommand = 32973;
 inline constexpr UINT kToggleToDoMarksCommand = 32972;
 inline constexpr UINT kDeskMailCommand = 32979;
 

@@ -3,6 +3,7 @@
 #include "schedule/frame/main_wnd.h"
 
 #include "data/settings/prefs_handles.h"
+#include "platform/afx/cmdui.h"
 #include "platform/afx/wait_cursor.h"
 #include "platform/ui/clipboard.h"
 #include "platform/ui/ui.h"
@@ -72,6 +73,29 @@ BEGIN_MESSAGE_MAP(CMainWnd, CFrameWnd)
   ON_COMMAND(kFileOpenCommand, OnFileOpen)
   ON_COMMAND_RANGE(kPreviousDay, kNextYear, OnNavigate)
   ON_COMMAND(kTodayCommand, OnToday)
+  ON_COMMAND_RANGE(kMonthsBackCommand, kHalfMonthForwardCommand, OnPanelMove)
+  ON_UPDATE_COMMAND_UI_RANGE(kMonthsBackCommand, kHalfMonthForwardCommand, OnUpdatePanelMove)
+  ON_UPDATE_COMMAND_UI(kJumpCommand, OnUpdateAlwaysEnabled)
+  ON_UPDATE_COMMAND_UI(kSplitPartnerEntryCommand, OnUpdateAlwaysEnabled)
+  ON_WM_KEYDOWN()
+  ON_COMMAND_RANGE(kShowSchedulesCommand, kShowToDosCommand, OnShowSwitch)
+  ON_UPDATE_COMMAND_UI_RANGE(kShowSchedulesCommand, kShowToDosCommand, OnUpdateShowSwitch)
+  ON_COMMAND_RANGE(kYearDetailCommand, kYearSummaryCommand, OnYearPlannerFormat)
+  ON_UPDATE_COMMAND_UI_RANGE(kYearDetailCommand, kYearSummaryCommand, OnUpdateYearPlannerFormat)
+  ON_COMMAND_RANGE(kFirstListOrderCommand, kLastListOrderCommand, OnListOrder)
+  ON_UPDATE_COMMAND_UI_RANGE(kFirstListOrderCommand, kLastListOrderCommand, OnUpdateListOrder)
+  ON_COMMAND_RANGE(kOneTimeToDosCommand, kAllToDosCommand, OnToDoKindFilter)
+  ON_UPDATE_COMMAND_UI_RANGE(kOneTimeToDosCommand, kAllToDosCommand, OnUpdateToDoKindFilter)
+  ON_COMMAND_RANGE(kToDoListCommand, kToDoTableCommand, OnToDoForm)
+  ON_UPDATE_COMMAND_UI_RANGE(kToDoListCommand, kToDoTableCommand, OnUpdateToDoForm)
+  ON_COMMAND(kShowHiddenToDosCommand, OnShowHiddenToDos)
+  ON_UPDATE_COMMAND_UI(kShowHiddenToDosCommand, OnUpdateShowHiddenToDos)
+  ON_COMMAND_RANGE(kCompanyDataCommand, kPersonalDataCommand, OnDivisionsChanged)
+  ON_COMMAND_RANGE(kGroupDataCommand, kGroupDataCommand, OnDivisionsChanged)
+  ON_COMMAND(kSecretCommand, OnSecretChanged)
+  ON_COMMAND_RANGE(kFirstLinkCommand, kLastLinkCommand, OnSetLink)
+  ON_COMMAND_RANGE(kFirstToDoLinkCommand, kLastToDoLinkCommand, OnSetLink)
+  ON_UPDATE_COMMAND_UI_RANGE(kFirstLinkCommand, kLastLinkCommand, OnUpdateCopyRule)
   ON_COMMAND(kUndoCommand, OnEditUndo)
   ON_COMMAND(kCutCommand, OnEditCut)
   ON_COMMAND(kCopyCommand, OnEditCopy)
@@ -79,6 +103,11 @@ BEGIN_MESSAGE_MAP(CMainWnd, CFrameWnd)
   ON_COMMAND(kDeleteCommand, OnEditDelete)
   ON_COMMAND(kToggleMarksCommand, OnToggleMarks)
   ON_COMMAND(kToggleToDoMarksCommand, OnToggleMarks)
+  ON_COMMAND(kClearMarksCommand, OnClearMarks)
+  ON_COMMAND(kClearToDoMarksCommand, OnClearMarks)
+  ON_COMMAND(kDeskMemoCommand, OnDeskMemoText)
+  ON_UPDATE_COMMAND_UI(kDeskMemoCommand, OnUpdateOneLineRule)
+  ON_UPDATE_COMMAND_UI(kToggleToDoMarksCommand, OnUpdateDeleteRule)
   ON_COMMAND(kSaveCommand, OnAcceptedCommand)
   ON_COMMAND(kSaveAsCommand, OnAcceptedCommand)
   ON_COMMAND(kDeskMailCommand, OnAcceptedCommand)
@@ -318,6 +347,21 @@ void CMainWnd::OnFileNew() {
   OnFileOpen();
 }
 
+void CMainWnd::OnKeyDown(UINT, UINT, UINT) {
+  // A key that reaches the frame itself moves the focus into the screen.
+  int function = ReadPrefs(GetDataPrefsPtr(), screen_prefs::kActiveFunction);
+  if (function == kInitialFunction) {
+    m_initialPanel.View().SetFocus();
+  } else if (function == kScheduleFunction && m_currentPanel != nullptr) {
+    m_currentPanel->SetFocus();
+  } else if (function == kToDoFunction) {
+    m_toDoPanel.SetFocus();
+  }
+}
+
+void CMainWnd::OnUpdateAlwaysEnabled(CCmdUI* ui) { ui->Enable(TRUE); }
+
+// The printing entry is not built yet: a print job is abandoned.
 BOOL CMainWnd::PreparePrinting(CPrintInfo*) { return FALSE; }
 void CMainWnd::EndPrintJob(CDC*, CPrintInfo*) {}
 void CMainWnd::PrintPage(CDC*, CPrintInfo*) {}

@@ -54,6 +54,13 @@ class CMainWnd : public CFrameWnd {
   UINT PeriodFormat() const { return m_periodFormat; }
   UINT ToDoFormat() const { return m_toDoFormat; }
 
+  // Moves one record to another day as a drop of the screens does: a member of a repeat first
+  // asks whether it may leave its repeat, the host confirms its division, the old record
+  // becomes the undo step (or, with `copy`, the record is written anew under a new key, which
+  // undo deletes), the alarm moment follows the date. FALSE when refused, cancelled or outside
+  // 1988 to 2031; nothing is changed then.
+  BOOL MoveRecordToDate(int16_t type, const RecKey& key, CTime date, BOOL copy);
+
   WPARAM m_lastWParam = 0;
   LPARAM m_lastLParam = 0;
   int m_postponeAllowed = 0;
@@ -70,12 +77,34 @@ class CMainWnd : public CFrameWnd {
   void OnFileNew();
   void OnFileOpen();
   void OnNavigate(UINT command);
+  void OnPanelMove(UINT command);
+  void OnUpdatePanelMove(CCmdUI* ui);
+  void OnUpdateAlwaysEnabled(CCmdUI* ui);
+  void OnKeyDown(UINT key, UINT repeat, UINT flags);
   void OnEditUndo();
   void OnEditCut();
   void OnEditCopy();
   void OnEditPaste();
   void OnEditDelete();
+  void OnShowSwitch(UINT command);
+  void OnUpdateShowSwitch(CCmdUI* ui);
+  void OnYearPlannerFormat(UINT command);
+  void OnUpdateYearPlannerFormat(CCmdUI* ui);
+  void OnListOrder(UINT command);
+  void OnUpdateListOrder(CCmdUI* ui);
+  void OnToDoKindFilter(UINT command);
+  void OnUpdateToDoKindFilter(CCmdUI* ui);
+  void OnToDoForm(UINT command);
+  void OnUpdateToDoForm(CCmdUI* ui);
+  void OnShowHiddenToDos();
+  void OnUpdateShowHiddenToDos(CCmdUI* ui);
+  void OnDivisionsChanged(UINT command);
+  void OnSecretChanged();
+  void OnSetLink(UINT command);
   void OnToggleMarks();
+  void OnClearMarks();
+  void OnDeskMemoText();
+  void OnUpdateOneLineRule(CCmdUI* ui);
   void OnAcceptedCommand() {}
   void OnUpdateEditUndo(CCmdUI* ui);
   void OnUpdateCopyRule(CCmdUI* ui);

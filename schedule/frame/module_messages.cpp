@@ -41,21 +41,6 @@ RecordDate LocalDate(time_t time) {
   return {uint16_t(t.GetYear()), uint16_t(t.GetMonth()), uint16_t(t.GetDay())};
 }
 
-// Every list box inside a window, in window order.
-std::vector<CWnd*> ListsInside(CWnd* root) {
-  std::vector<CWnd*> lists;
-  if (root == nullptr || !::IsWindow(root->m_hWnd)) return lists;
-  EnumChildWindows(
-      root->m_hWnd,
-      [](HWND child, LPARAM found) {
-        CWnd* window = CWnd::FromHandle(child);
-        if (IsListBox(window)) reinterpret_cast<std::vector<CWnd*>*>(found)->push_back(window);
-        return TRUE;
-      },
-      LPARAM(&lists));
-  return lists;
-}
-
 uint16_t MarkOf(HGLOBAL block, int16_t type) {
   size_t offset = type == kScheduleType         ? offsetof(ScheduleRecord, trailer) + 2
                   : type == kPeriodScheduleType ? offsetof(PeriodScheduleRecord, trailer) + 2

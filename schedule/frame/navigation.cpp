@@ -1,6 +1,8 @@
 // Date navigation: the commands that move the module's current date by a day, a week, a month
 // or a year, never out of 1988 to 2031.
+#include "platform/afx/cmdui.h"
 #include "platform/afx/wait_cursor.h"
+#include "data/settings/prefs_handles.h"
 #include "platform/base/calendar_days.h"
 #include "schedule/frame/main_wnd.h"
 #include "schedule/frame/screen_prefs.h"
@@ -63,4 +65,21 @@ void CMainWnd::OnNavigate(UINT command) {
   CWaitCursor wait;
   SchedApp().SetCurrentDate(date);
   BroadcastToPanel(m_currentPanel, command);
+}
+
+void CMainWnd::OnPanelMove(UINT command) {
+  const void* prefs = GetDataPrefsPtr();
+  bool byMonths = command == kMonthsBackCommand || command == kMonthsForwardCommand;
+  // One month shown: the month step has nothing to move by.
+  if (byMonths && ReadPrefs(prefs, screen_prefs::kYearMonthCount) == 1) return;
+  if (!IsScheduleYear(SchedApp().GetCurrentDate().GetYear())) return;
+  CWaitCursor wait;
+  BroadcastToPanel(m_currentPanel, command);
+}
+
+void CMainWnd::OnUpdatePanelMove(CCmdUI* ui) {
+  const void* prefs = GetDataPrefsPtr();
+  int view = ReadPrefs(prefs, screen_prefs::kScheduleView);
+  bool byMonths = ui->m_nID == kMonthsBackCommand || ui->m_nID == kMonthsForwardCommand;
+  ui->Enable(byMonths ? view == 3 && ReadPrefs(prefs, screen_prefs::kYearMonthCount) != 1 : view == 2);
 }

@@ -15,9 +15,12 @@
 #include "platform/afx/wait_cursor.h"
 #include "platform/base/global_memory.h"
 #include "platform/base/message_box.h"
+#include "platform/ui/controls.h"
 #include "platform/ui/message_box.h"
 #include "schedule/frame/main_wnd.h"
 #include "schedule/frame/record_lists.h"
+#include "schedule/frame/screen_prefs.h"
+#include "data/settings/prefs_handles.h"
 #include "schedule/module/sched_app.h"
 #include "schedule/records/entry_records.h"
 #include "schedule/records/link_list.h"
@@ -114,7 +117,8 @@ void RemoveNewRecord(int16_t type, RecKey* key, WPARAM* flags) {
 }
 
 void RestoreLink(LinkRecord link) {
-  bool exists = RecordExists(kLinkType, link.key);
+  RecKey key = link.key;
+  bool exists = RecordExists(kLinkType, key);
   if (exists) {
     RewriteDBRecord(kLinkType, &link, sizeof link);
   } else {
@@ -126,10 +130,15 @@ void RestoreLink(LinkRecord link) {
 std::vector<LinkRecord> LinksBothWays(int16_t type, const RecKey& key) {
   std::vector<LinkRecord> links = FindLinks(LinkFindKey{uint16_t(type), key, kAnyTargetType, RecKey{}});
   std::vector<LinkRecord> reverse;
+  auto targetKey = [](const LinkRecord& link) {
+    RecKey target;  // unaligned in the record
+    std::memcpy(&target, reinterpret_cast<const char*>(&link) + offsetof(LinkRecord, targetKey), sizeof target);
+    return target;
+  };
   for (const LinkRecord& link : links) {
     if (link.targetType == kDocumentLink) continue;
-    for (const LinkRecord& back : FindLinks(LinkFindKey{link.targetType, link.targetKey, kAnyTargetType, RecKey{}})) {
-      if (back.targetType == uint16_t(type) && SameKey(back.targetKey, key)) reverse.push_back(back);
+    for (const LinkRecord& back : FindLinks(LinkFindKey{link.targetType, targetKey(link), kAnyTargetType, RecKey{}})) {
+      if (back.targetType == uint16_t(type) && SameKey(targetKey(back), key)) reverse.push_back(back);
     }
   }
   links.insert(links.end(), reverse.begin(), reverse.end());
@@ -161,7 +170,10 @@ void CMainWnd::OnEditUndo() {
   RemoveNewRecord(kScheduleType, &app.m_newSchedule, &flags);
   RemoveNewRecord(kPeriodScheduleType, &app.m_newPeriod, &flags);
   RemoveNewRecord(kTodoType, &app.m_newToDo, &flags);
-  for (const LinkRecord& link : app.m_createdLinks) DeleteDBRecord(kLinkType, &link.key);
+  for (const LinkRecord& link : app.m_createdLinks) {
+    RecKey key = link.key;  // the link's own key is aligned: it opens the record
+    DeleteDBRecord(kLinkType, &key);
+  }
   for (const LinkRecord& link : app.m_removedLinks) RestoreLink(link);
   app.FreeBuffers();
   BroadcastRecordsChanged();
@@ -286,7 +298,43 @@ void CMainWnd::OnToggleMarks() {
   BroadcastRecordsChanged();
 }
 
-void CMainWnd::OnUpdateEditUndo(CCmdUI* ui) { ui->Enable(SchedApp().HasUndo()); }
+void CMainWnd::OnClearMarks() {
+  // The records on screen: those of every list of the shown panels.
+  for (CWnd* panel : {static_cast<CWnd*>(&m_dayPanel), static_cast<CWnd*>(&m_weekPanel),
+                      static_cast<CWnd*>(&m_monthPanel), static_cast<CWnd*>(&m_yearPanel),
+                      static_cast<CWnd*>(&m_toDoPanel)}) {
+    if (!panel->IsWindowVisible()) continue;
+    std::set<std::pair<uint32_t, uint32_t>> cleared;
+    for (CWnd* list : ListsInside(panel)) {
+      int count = int(list->SendMessage(LB_GETCOUNT));
+      for (int line = 0; line < count; ++line) {
+        int16_t type = LineRecordType(LineText(list, line));
+        if (type == 0 || type == kRepeatType) continue;
+        RecKey key = KeyOfBlock(LineRecord(list, line));
+        if (!IsRecordKeySet(key) || !cleared.insert({key.word[0], key.word[1]}).second) continue;
+        HGLOBAL stored = ReadRecordBlock(type, key);
+        if (stored == 0) continue;
+        size_t mark = FieldsOf(type).mark;
+        if (ReadField<uint16_t>(stored, mark) != 0) {
+          WriteField<uint16_t>(stored, mark, 0);
+          WriteBlock(type, stored, true);
+        }
+        GlobalFree(stored);
+      }
+    }
+  }
+  BroadcastRecordsChanged();
+}
+
+void CMainWnd::OnUpdateOneLineRule(CCmdUI* ui) { ui->Enable(SelectedLines(GetSelectionList(0)).size() == 1); }
+
+void CMainWnd::OnUpdateEditUndo(CCmdUI* ui) {
+  // A repeating to-do's master is undone only where it is shown as itself: the to-do table.
+  const void* prefs = GetDataPrefsPtr();
+  bool tableShown = ReadPrefs(prefs, screen_prefs::kActiveFunction) == kToDoFunction &&
+                    ReadPrefs(prefs, screen_prefs::kToDoForm) == 1;
+  ui->Enable(SchedApp().HasUndo() || (tableShown && SchedApp().m_undoRepeat != 0));
+}
 
 void CMainWnd::OnUpdateCopyRule(CCmdUI* ui) {
   CWnd* list = GetSelectionList(0);

@@ -7,6 +7,7 @@
 #include "platform/base/global_memory.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/window_class.h"
+#include "platform/ui/window_tree.h"
 
 bool IsListBox(const CWnd* window) {
   if (window == nullptr || window->m_hWnd == 0) return false;
@@ -64,4 +65,18 @@ RecKey KeyOfBlock(HGLOBAL block) {
   if (bytes != nullptr) std::memcpy(&key, bytes, sizeof key);
   GlobalUnlock(block);
   return key;
+}
+
+std::vector<CWnd*> ListsInside(CWnd* root) {
+  std::vector<CWnd*> lists;
+  if (root == nullptr || !::IsWindow(root->m_hWnd)) return lists;
+  EnumChildWindows(
+      root->m_hWnd,
+      [](HWND child, LPARAM found) {
+        CWnd* window = CWnd::FromHandle(child);
+        if (IsListBox(window)) reinterpret_cast<std::vector<CWnd*>*>(found)->push_back(window);
+        return TRUE;
+      },
+      LPARAM(&lists));
+  return lists;
 }

@@ -16,6 +16,8 @@ std::string LineText(const CWnd* list, int line);
 int16_t LineRecordType(const std::string& text);
 // The line's record block (the list owns it); 0 for a line without one.
 HGLOBAL LineRecord(const CWnd* list, int line);
+// Every list box inside a window, in window order.
+std::vector<CWnd*> ListsInside(CWnd* root);
 // Whether `window` is a list box.
 bool IsListBox(const CWnd* window);
 

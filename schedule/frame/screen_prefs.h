@@ -43,6 +43,9 @@ inline constexpr ScreenPrefsField<uint16_t> kScheduleView{108};
 inline constexpr ScreenPrefsField<uint16_t> kYearPlannerFormat{110};
 inline constexpr ScreenPrefsField<uint16_t> kYearMonthCount{112};
 inline constexpr ScreenPrefsField<uint16_t> kListOrder{114};
+// Show switches of schedules, period schedules and to-dos, four bytes apart.
+inline constexpr ScreenPrefsField<int32_t> kWeekShowSchedules{118};
+inline constexpr ScreenPrefsField<int32_t> kMonthShowSchedules{130};
 inline constexpr ScreenPrefsField<int32_t> kOverlapCheck{546};
 inline constexpr ScreenPrefsField<uint8_t> kToDoOrder{550};
 inline constexpr ScreenPrefsField<uint16_t> kScheduleSplitKind{838};

@@ -8,21 +8,16 @@
 #include "data/store/find_records.h"
 #include "platform/base/global_memory.h"
 #include "platform/ui/ui.h"
+#include "schedule/frame/frame_commands.h"
 #include "schedule/frame/todo_range_query.h"
+#include "schedule/records/dated_text.h"
+#include "data/settings/data_prefs.h"
+#include "data/settings/prefs_handles.h"
 #include "schedule/module/sched_app.h"
 #include "schedule/records/record_util.h"
 
 namespace {
 
-// The commands that make the list read the current date's records again.
-constexpr UINT kInitialView = 32776;
-constexpr UINT kPreviousMonth = 32828;
-constexpr UINT kPreviousYear = 32829;
-constexpr UINT kNextMonth = 32832;
-constexpr UINT kNextYear = 32833;
-constexpr UINT kSecretSwitch = 32797;
-constexpr UINT kToday = 32943;
-constexpr UINT kGroupData = 32948;
 
 constexpr COLORREF kBlack = RGB(0, 0, 0);
 constexpr COLORREF kWhite = RGB(255, 255, 255);
@@ -48,14 +43,14 @@ bool IsToday(CTime date) { return date.GetTime() == Today().GetTime(); }
 }  // namespace
 
 BEGIN_MESSAGE_MAP(CHomeView, CListBox)
-  ON_COMMAND(kInitialView, OnRebuildCommand)
+  ON_COMMAND(kInitialViewCommand, OnRebuildCommand)
   ON_COMMAND(kPreviousMonth, OnRebuildCommand)
   ON_COMMAND(kPreviousYear, OnRebuildCommand)
   ON_COMMAND(kNextMonth, OnRebuildCommand)
   ON_COMMAND(kNextYear, OnRebuildCommand)
-  ON_COMMAND(kSecretSwitch, OnRebuildCommand)
-  ON_COMMAND(kToday, OnRebuildCommand)
-  ON_COMMAND(kGroupData, OnRebuildCommand)
+  ON_COMMAND(kSecretCommand, OnRebuildCommand)
+  ON_COMMAND(kTodayCommand, OnRebuildCommand)
+  ON_COMMAND(kGroupDataCommand, OnRebuildCommand)
   ON_MESSAGE(WM_NULL, OnRecordsChanged)
 END_MESSAGE_MAP()
 
@@ -175,16 +170,17 @@ void CHomeView::DrawItem(LPDRAWITEMSTRUCT item) {
 BEGIN_MESSAGE_MAP(CInitialPanel, CScreenPanel)
   ON_WM_SIZE()
   ON_WM_PAINT()
-  ON_COMMAND(kInitialView, OnMonthCommand)
+  ON_COMMAND(kInitialViewCommand, OnMonthCommand)
   ON_COMMAND(kPreviousMonth, OnMonthCommand)
   ON_COMMAND(kPreviousYear, OnMonthCommand)
   ON_COMMAND(kNextMonth, OnMonthCommand)
   ON_COMMAND(kNextYear, OnMonthCommand)
-  ON_COMMAND(kToday, OnMonthCommand)
+  ON_COMMAND(kTodayCommand, OnMonthCommand)
 END_MESSAGE_MAP()
 
 BOOL CInitialPanel::OnInitDialog() {
   CScreenPanel::OnInitDialog();
+  m_calendar.SubclassDlgItem(IDC_HOME_CALENDAR, this);
   m_view.SubclassDlgItem(IDC_HOME_VIEW, this);
   m_initialised = TRUE;
   return TRUE;
@@ -193,6 +189,7 @@ BOOL CInitialPanel::OnInitDialog() {
 void CInitialPanel::OnSize(UINT, int cx, int cy) {
   if (!m_initialised) return;
   int d = cx / 2;
+  m_calendar.MoveWindow(4, 44, d - 2 - 4, cy - 4 - 44);
   m_view.MoveWindow(d + 2, 4, cx - 4 - (d + 2), cy - 8);
 }
 
@@ -202,10 +199,29 @@ void CInitialPanel::OnPaint() {
   RECT title = {4, 0, 200, 24};
   FillRect(dc, &title, GetSysColorBrush(COLOR_BTNFACE));
   CTime date = SchedApp().GetCurrentDate();
-  char text[64];
-  std::snprintf(text, sizeof text, "%d年%d月", date.GetYear(), date.GetMonth());
+  const auto* prefs = static_cast<const DataPrefs*>(GetDataPrefsPtr());
+  LOGFONTA face{};
+  face.lfHeight = -((prefs != nullptr && prefs->scheduleFonts[0].points > 0 ? prefs->scheduleFonts[0].points : 9) * 96 / 72);
+  face.lfCharSet = SHIFTJIS_CHARSET;
+  if (prefs != nullptr) std::memcpy(face.lfFaceName, prefs->scheduleFonts[0].faceName, sizeof face.lfFaceName - 1);
+  HFONT font = CreateFontIndirectA(&face);
+  HGDIOBJ previous = SelectObject(dc, font);
+  CDatedText month(date.GetYear(), date.GetMonth(), 1, 0, 0, 0, -1, 0);
+  CString text = month.FormatEraDate("%y年%#m月");
   SetBkMode(dc, TRANSPARENT);
   SetTextColor(dc, kBlack);
   DrawTextA(dc, text, -1, &title, DT_LEFT | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
+  // The weekday initials over the calendar's columns.
+  static const char* const kWeekdays[] = {"日", "月", "火", "水", "木", "金", "土"};
+  for (int i = 0; i < 7; ++i) {
+    RECT cell = {27 * i + 5, 24, 27 * i + 32, 44};
+    COLORREF colour = kBlack;
+    if (prefs != nullptr && i == 0) colour = prefs->calendarColours[2].colour;
+    if (prefs != nullptr && i == 6) colour = prefs->calendarColours[3].colour;
+    SetTextColor(dc, colour);
+    DrawTextA(dc, kWeekdays[i], -1, &cell, DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
+  }
+  SelectObject(dc, previous);
+  DeleteObject(font);
   EndPaint(m_hWnd, &paint);
 }

@@ -6,6 +6,7 @@
 
 #include "platform/afx/control_classes.h"
 #include "schedule/frame/screen_panels.h"
+#include "schedule/initial/home_calendar.h"
 
 inline constexpr UINT IDC_HOME_CALENDAR = 1013;
 inline constexpr UINT IDC_HOME_VIEW = 1014;
@@ -38,6 +39,7 @@ class CInitialPanel : public CScreenPanel {
   CInitialPanel() : CScreenPanel(IDD_INITIAL_PANEL) {}
   BOOL OnInitDialog() override;
   CHomeView& View() { return m_view; }
+  CHomeCalendar& Calendar() { return m_calendar; }
 
  protected:
   void OnSize(UINT kind, int cx, int cy);
@@ -46,6 +48,7 @@ class CInitialPanel : public CScreenPanel {
   DECLARE_MESSAGE_MAP()
 
  private:
+  CHomeCalendar m_calendar;
   CHomeView m_view;
   BOOL m_initialised = FALSE;
 };

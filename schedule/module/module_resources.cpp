@@ -19,6 +19,8 @@ const DialogTemplate kInitialPanel = {
     100,
     "",
     {
+        {int(IDC_HOME_CALENDAR), "ListBox", "",
+         LBS_OWNERDRAWFIXED | LBS_HASSTRINGS | LBS_NOTIFY | LBS_NOINTEGRALHEIGHT | WS_TABSTOP, 2, 22, 130, 76},
         {int(IDC_HOME_VIEW), "ListBox", "",
          LBS_OWNERDRAWVARIABLE | LBS_HASSTRINGS | LBS_SORT | LBS_NOTIFY | LBS_NOINTEGRALHEIGHT | WS_VSCROLL |
              WS_BORDER | WS_TABSTOP,

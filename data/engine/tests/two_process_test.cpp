@@ -158,6 +158,27 @@ TEST_F(TwoProcesses, RecordLocksStillExcludeEachOther) {
   EXPECT_EQ(Ask(other, "delete 4"), "0");
   EXPECT_EQ(InKeyOrder(slot), (std::vector<int>{0, 1, 2, 5, 6, 7, 8, 9}));
 
+  // A find or move that fails leaves no current record and gives its lock back.
+  ASSERT_EQ(FindShared(slot, 8, 1), 0);
+  EXPECT_EQ(FindShared(slot, 99, 1), kRecNoRecord);
+  EXPECT_EQ(Ask(other, "lock 8"), "0");
+  EXPECT_EQ(Ask(other, "unlock"), "0");
+  ASSERT_EQ(FindShared(slot, 8, 1), 0);
+  IsamGetFile(slot);
+  ASSERT_EQ(IsamSelectKey(1), 0);
+  ASSERT_EQ(IsamMove(slot, kMoveLast, 0), 0);
+  ASSERT_EQ(FindShared(slot, 9, 1), 0);
+  EXPECT_EQ(IsamMove(slot, kMoveNext, 0), -1);
+  EXPECT_EQ(IsamErrorCode(), kRecNoRecord);
+  EXPECT_EQ(Ask(other, "lock 9"), "0");
+  // Refused by the other process's lock, a find leaves no current record either, and what
+  // was locked here is free.
+  ASSERT_EQ(FindShared(slot, 8, 1), 0);
+  EXPECT_EQ(FindShared(slot, 9, 1), kRecLocked);
+  EXPECT_EQ(Ask(other, "unlock"), "0");
+  EXPECT_EQ(Ask(other, "lock 8"), "0");
+  EXPECT_EQ(Ask(other, "unlock"), "0");
+
   // A lock ends with the process that held it.
   ASSERT_EQ(Ask(other, "lock 7"), "0");
   EXPECT_EQ(FindShared(slot, 7, 1), kRecLocked);

@@ -168,21 +168,28 @@ struct GroupServerSession {
         return;
       }
     }
+    // What the status alone answers is done before it goes out: a client that has its answer
+    // may send its next request at once, on another connection this server serves in parallel.
+    bool passwordChanged = false;
+    if (status == wire::kAccepted) {
+      std::lock_guard<std::mutex> hold(store.lock);
+      if (kind == wire::kLogIn || kind == wire::kLogInAgain) store.loggedIn.insert(user);
+      if (kind == wire::kLogOut) store.loggedIn.erase(user);
+      if (kind == wire::kChangePassword) {
+        auto found = store.passwords.find(user);
+        passwordChanged = found != store.passwords.end() && found->second == password;
+        if (passwordChanged) found->second = Field(header.commandString, sizeof header.commandString);
+      }
+    }
     if (!SendWord(status) || status != wire::kAccepted) return;
 
     switch (kind) {
       case wire::kLogIn:
-      case wire::kLogInAgain: {
-        std::lock_guard<std::mutex> hold(store.lock);
-        store.loggedIn.insert(user);
-      }
+      case wire::kLogInAgain:
         if (!mailPort && (header.command & 0xF) == wire::kKeepConnection) LogInExchange();
         return;
-      case wire::kLogOut: {
-        std::lock_guard<std::mutex> hold(store.lock);
-        store.loggedIn.erase(user);
+      case wire::kLogOut:
         return;
-      }
       case wire::kDataTransfer:
         DataTransfers();
         return;
@@ -203,16 +210,9 @@ struct GroupServerSession {
         return;
       }
       case wire::kChangePassword: {
-        bool changed;
-        {
-          std::lock_guard<std::mutex> hold(store.lock);
-          auto found = store.passwords.find(user);
-          changed = found != store.passwords.end() && found->second == password;
-          if (changed) found->second = Field(header.commandString, sizeof header.commandString);
-        }
         // The mail server answers with a result byte; the data server with the status only.
         if (mailPort) {
-          char result = changed ? 0 : static_cast<char>(-2);
+          char result = passwordChanged ? 0 : static_cast<char>(-2);
           SendBlock(std::string(1, result), ServerFault::Phase::kMailAnswer);
           Drain();
         }

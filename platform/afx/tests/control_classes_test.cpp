@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "platform/afx/afx.h"
 #include "platform/ui/window_snapshot.h"
 
@@ -109,3 +111,38 @@ TEST(ControlClasses, AListControlFillsSortsAndReadsBack) {
 }
 
 }  // namespace
+
+// A list box object that records the item data of every line its parent says goes.
+class DataList : public CListBox {
+ public:
+  std::vector<ULONG_PTR> deleted;
+  void DeleteItem(LPDELETEITEMSTRUCT item) override {
+    EXPECT_EQ(item->CtlType, ODT_LISTBOX);
+    EXPECT_EQ(item->hwndItem, m_hWnd);
+    deleted.push_back(item->itemData);
+  }
+};
+
+TEST(ControlClasses, ListLinesWithItemDataAreReportedWhenTheyGo) {
+  CWnd host;
+  ASSERT_TRUE(host.CreateEx(0, HostClass(), "", WS_POPUP, 0, 0, 200, 120, 0, 0));
+  DataList list;
+  ASSERT_TRUE(list.Create(WS_VISIBLE | LBS_HASSTRINGS, CRect(0, 0, 100, 100), &host, IDC_LIST));
+  for (ULONG_PTR data : {ULONG_PTR(11), ULONG_PTR(0), ULONG_PTR(13), ULONG_PTR(14), ULONG_PTR(15)}) {
+    int line = list.AddString("line");
+    list.SetItemData(line, data);
+  }
+  list.DeleteString(1);  // no item data: nothing to free
+  list.DeleteString(0);
+  EXPECT_EQ(list.deleted, (std::vector<ULONG_PTR>{11}));
+  list.SetItemData(0, 0);  // taken over by the caller before the line goes
+  list.DeleteString(0);
+  EXPECT_EQ(list.deleted, (std::vector<ULONG_PTR>{11}));
+  list.ResetContent();
+  EXPECT_EQ(list.deleted, (std::vector<ULONG_PTR>{11, 15, 14}));
+  list.AddString("kept");
+  list.SetItemData(0, 21);
+  list.DestroyWindow();
+  EXPECT_EQ(list.deleted, (std::vector<ULONG_PTR>{11, 15, 14, 21}));
+  host.DestroyWindow();
+}

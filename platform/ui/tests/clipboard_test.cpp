@@ -10,6 +10,8 @@
 #include "platform/base/last_error.h"
 #include "platform/ui/clipboard_store.h"
 #include "platform/ui/desktop_clipboard.h"
+#include "platform/ui/dib.h"
+#include "platform/ui/gdi_objects.h"
 #include "platform/base/text_encoding.h"
 #include "platform/ui/tests/clipboard_bytes.h"
 #include "platform/ui/tests/test_window.h"
@@ -127,6 +129,42 @@ TEST_F(ClipboardTest, TheClipboardOwnsWhatIsSetAndHandsOutItsOwnBlocks) {
   EXPECT_FALSE(IsClipboardFormatAvailable(CF_DIB));
   EXPECT_EQ(ClipboardBytes(memo), "second");
   EXPECT_EQ(ClipboardBytes(CF_TEXT), Text("予定"));
+}
+
+TEST_F(ClipboardTest, ABitmapIsOfferedFromTheDeviceIndependentOne) {
+  // A 2 x 1 DIB at 24 bits: a red pixel and a blue one, the row padded to 8 bytes.
+  std::string dib(sizeof(BITMAPINFOHEADER), '\0');
+  BITMAPINFOHEADER header{};
+  header.biSize = sizeof header;
+  header.biWidth = 2;
+  header.biHeight = 1;
+  header.biPlanes = 1;
+  header.biBitCount = 24;
+  std::memcpy(dib.data(), &header, sizeof header);
+  dib += std::string("\x00\x00\xFF\xFF\x00\x00\x00\x00", 8);
+  ASSERT_TRUE(OpenClipboard(0));
+  ASSERT_TRUE(EmptyClipboard());
+  EXPECT_FALSE(IsClipboardFormatAvailable(CF_BITMAP));
+  ASSERT_NE(SetClipboardData(CF_DIB, Block(dib)), HANDLE(0));
+  EXPECT_TRUE(IsClipboardFormatAvailable(CF_BITMAP));
+  HBITMAP bitmap = HBITMAP(GetClipboardData(CF_BITMAP));
+  ASSERT_NE(bitmap, HBITMAP(0));
+  BITMAP description{};
+  ASSERT_EQ(GetObjectA(bitmap, sizeof description, &description), int(sizeof description));
+  EXPECT_EQ(description.bmWidth, 2);
+  EXPECT_EQ(description.bmHeight, 1);
+  BYTE bits[8] = {};
+  ASSERT_EQ(GetBitmapBits(bitmap, sizeof bits, bits), 8);
+  EXPECT_EQ(bits[2], 0xFF);  // red
+  EXPECT_EQ(bits[4], 0xFF);  // blue
+  EXPECT_TRUE(CloseClipboard());
+  EXPECT_TRUE(IsClipboardFormatAvailable(CF_BITMAP));
+  // The bitmap was the clipboard's: emptying it deletes the bitmap.
+  ASSERT_TRUE(OpenClipboard(0));
+  ASSERT_TRUE(EmptyClipboard());
+  EXPECT_EQ(GetObjectType(bitmap), 0u);
+  EXPECT_FALSE(IsClipboardFormatAvailable(CF_BITMAP));
+  EXPECT_TRUE(CloseClipboard());
 }
 
 TEST_F(ClipboardTest, TextAndRegisteredFormatsRoundTrip) {

@@ -257,6 +257,29 @@ TEST_F(ControlsTest, ListBoxSelectionKinds) {
   EXPECT_EQ(SendMessageA(extended, LB_GETSELCOUNT, 0, 0), 2);
 }
 
+TEST_F(ControlsTest, AMultiColumnListBoxFillsItsColumnsTopToBottom) {
+  // 100 pixels of 20-pixel rows: five rows a column, columns 30 pixels wide.
+  HWND list = Make("ListBox", "", LBS_MULTICOLUMN | LBS_MULTIPLESEL | LBS_NOINTEGRALHEIGHT, 34, 10, 10, 210, 100);
+  SendMessageA(list, LB_SETITEMHEIGHT, 0, 20);
+  SendMessageA(list, LB_SETCOLUMNWIDTH, 30, 0);
+  for (int i = 0; i < 35; ++i) SendMessageA(list, LB_ADDSTRING, 0, LPARAM("x"));
+  RECT rect;
+  SendMessageA(list, LB_GETITEMRECT, 7, LPARAM(&rect));
+  EXPECT_EQ(rect.left, 30);
+  EXPECT_EQ(rect.top, 40);
+  EXPECT_EQ(rect.right, 60);
+  EXPECT_EQ(rect.bottom, 60);
+  ClickWindow(list, 45, 45);
+  ProcessQtEvents();
+  EXPECT_EQ(SendMessageA(list, LB_GETSEL, 7, 0), 1);
+  EXPECT_EQ(SendMessageA(list, LB_GETSELCOUNT, 0, 0), 1);
+  // The space bar flips the caret line.
+  SendMessageA(list, LB_SETCARETINDEX, 12, 0);
+  PressKey(list, VK_SPACE, " ");
+  ProcessQtEvents();
+  EXPECT_EQ(SendMessageA(list, LB_GETSEL, 12, 0), 1);
+}
+
 TEST_F(ControlsTest, AnOwnerDrawnListBoxMeasuresAndDrawsThroughItsParent) {
   SetMessageHandler([](HWND, UINT message, WPARAM, LPARAM lParam) -> std::optional<LRESULT> {
     if (message == WM_MEASUREITEM) {

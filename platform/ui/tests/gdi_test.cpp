@@ -521,3 +521,29 @@ TEST(Gdi, DrawFrameControlDrawsACheckedBox) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(GdiBitmapBits, ABitmapsRowsComeBackAsTheyWereGivenAndMakeTheSameBitmap) {
+  // 3 x 2 pixels at 32 bits: blue, green, red bytes and a zero per pixel.
+  const BYTE pixels[] = {0, 0, 255, 0, 0, 255, 0, 0, 255, 0, 0, 0,   // red, green, blue
+                         255, 255, 255, 0, 0, 0, 0, 0, 10, 20, 30, 0};  // white, black, grey-ish
+  BITMAP description{0, 3, 2, 12, 1, 32, const_cast<BYTE*>(pixels)};
+  HBITMAP bitmap = CreateBitmapIndirect(&description);
+  ASSERT_NE(bitmap, HBITMAP(0));
+  BITMAP read{};
+  ASSERT_EQ(GetObjectA(bitmap, sizeof read, &read), int(sizeof read));
+  EXPECT_EQ(read.bmWidthBytes, 12);
+  std::vector<BYTE> bits(size_t(read.bmWidthBytes * read.bmHeight), 0xEE);
+  EXPECT_EQ(GetBitmapBits(bitmap, LONG(bits.size()), bits.data()), LONG(sizeof pixels));
+  EXPECT_EQ(bits, std::vector<BYTE>(pixels, pixels + sizeof pixels));
+  // Fewer bytes than the rows: only those are copied.
+  std::vector<BYTE> part(5, 0xEE);
+  EXPECT_EQ(GetBitmapBits(bitmap, 4, part.data()), 4);
+  EXPECT_EQ(part[4], 0xEE);
+  EXPECT_EQ(GetBitmapBits(0, 4, part.data()), 0);
+  EXPECT_EQ(CreateBitmapIndirect(nullptr), HBITMAP(0));
+  DeleteObject(bitmap);
+}
+
+}  // namespace

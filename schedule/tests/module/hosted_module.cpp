@@ -54,8 +54,17 @@ HostedModule::HostedModule() {
   std::string path = SystemPath(ProgramFolder()) + "/vrn.so";
   library_ = LoadLibraryA(path.c_str());
   if (library_ != 0) {
-    windowProc_ = reinterpret_cast<LRESULT (*)(HWND, UINT, WPARAM, LPARAM)>(GetProcAddress(library_, "WindowProc"));
+    windowProc_ = reinterpret_cast<WindowProcedure>(GetProcAddress(library_, "WindowProc"));
   }
+  MakeHost();
+}
+
+HostedModule::HostedModule(WindowProcedure windowProc) : windowProc_(windowProc) {
+  current = this;
+  MakeHost();
+}
+
+void HostedModule::MakeHost() {
   host_ = CreateWindowExA(0, HostClass(), "host", WS_OVERLAPPEDWINDOW, 0, 0, 800, 600, 0, 0, 0, nullptr);
   SetWindowLongPtrA(host_, GWLP_WNDPROC, LONG_PTR(&HostProc));
   ShowWindow(host_, SW_SHOW);
@@ -82,6 +91,8 @@ LRESULT HostedModule::Host(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_MAIN_UPDATEALARM:
       alarmUpdates.push_back(wParam);
       return 1;
+    case WM_MODULE_EDITLINK:
+      return editLink ? editLink(reinterpret_cast<LinkRecord*>(wParam)) : 0;
     case WM_MAIN_TRASHED:
       ++trashed;
       return 0;
@@ -167,6 +178,22 @@ void HostedModule::AddLine(HWND list, const std::string& text, const StoredEntry
   blocks_.push_back(block);
   LRESULT line = SendMessageA(list, LB_ADDSTRING, 0, LPARAM(text.c_str()));
   SendMessageA(list, LB_SETITEMDATA, WPARAM(line), LPARAM(block));
+}
+
+void HostedModule::ReloadLines(HWND list) {
+  int count = int(SendMessageA(list, LB_GETCOUNT, 0, 0));
+  for (int line = 0; line < count; ++line) {
+    char text[64] = {};
+    SendMessageA(list, LB_GETTEXT, WPARAM(line), LPARAM(text));
+    HGLOBAL block = HGLOBAL(SendMessageA(list, LB_GETITEMDATA, WPARAM(line), 0));
+    RecKey key;
+    std::memcpy(&key, GlobalLock(block), sizeof key);
+    GlobalUnlock(block);
+    StoredEntry fresh = StoredEntry::Read(int16_t(text[0] - '0'), key);
+    if (fresh.empty() || GlobalSize(block) < fresh.size()) continue;
+    std::memcpy(GlobalLock(block), fresh.data(), fresh.size());
+    GlobalUnlock(block);
+  }
 }
 
 StoredEntry WriteEntry(int16_t type, const RecordDate& date, const char* subject, RecordTime start, RecordTime end) {

@@ -3,17 +3,22 @@
 // commands back to the module as the main frame does.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "platform/base/modules.h"
 #include "platform/ui/ui.h"
+#include "schedule/records/link_list.h"
 #include "schedule/records/stored_entry.h"
 
 class HostedModule {
  public:
+  using WindowProcedure = LRESULT (*)(HWND, UINT, WPARAM, LPARAM);
   // Loads vrn.so from the program folder and makes the host window (not yet shown to it).
   HostedModule();
+  // The same for a module built into the test program itself: its window procedure.
+  explicit HostedModule(WindowProcedure windowProc);
   // WM_DESTROY to the module, the library unloaded, the host window destroyed.
   ~HostedModule();
   HostedModule(const HostedModule&) = delete;
@@ -44,19 +49,24 @@ class HostedModule {
   // the record's block as item data (owned by the list's owner, this object).
   HWND AddRecordList(HWND panel, bool multipleSelection = false);
   void AddLine(HWND list, const std::string& text, const StoredEntry& record);
+  // Reads the lines' records anew, as a view does on the records-changed message.
+  void ReloadLines(HWND list);
 
   // What the module told its host.
   std::vector<WPARAM> alarmUpdates;
   std::vector<WPARAM> confirmedDivisions;
   int trashed = 0;
   LRESULT confirmAnswer = 1;
+  // The host's answer to the link target question; none: cancelled.
+  std::function<LRESULT(LinkRecord*)> editLink;
 
  private:
   static LRESULT CALLBACK HostProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
   LRESULT Host(UINT message, WPARAM wParam, LPARAM lParam);
 
   HMODULE library_ = 0;
-  LRESULT (*windowProc_)(HWND, UINT, WPARAM, LPARAM) = nullptr;
+  WindowProcedure windowProc_ = nullptr;
+  void MakeHost();
   HWND host_ = 0;
   HWND weekPanel_ = 0;
   HWND monthPanel_ = 0;

@@ -11,10 +11,19 @@
 #include "schedule/frame/screen_prefs.h"
 #include "schedule/tests/module/hosted_module.h"
 #include "testsupport/new_data_file.h"
+#include "testsupport/qt_input.h"
 
 namespace {
 
 class ModuleEntryTest : public NewDataFileTest {};
+
+void Pump() {
+  MSG msg;
+  while (PeekMessageA(&msg, 0, 0, 0, PM_REMOVE)) {
+    TranslateMessage(&msg);
+    DispatchMessageA(&msg);
+  }
+}
 
 RECT WindowRectIn(HWND window, HWND parent) {
   RECT r;
@@ -181,6 +190,55 @@ TEST_F(ModuleEntryTest, MarginsOutOfRangeAreRepairedAndASplitNarrowsOnlyTheDayPa
   EXPECT_EQ(b.left, 24 + w * 50 / 100 + 1);
   RECT week = WindowRectIn(module.weekPanel(), module.host());
   EXPECT_EQ(week.right - week.left, w);
+}
+
+TEST_F(ModuleEntryTest, TheCalendarMovesTheDateByClickAndArrowsWithinItsMonth) {
+  WriteEntry(1, {2025, 3, 20}, "春分の日の予定");
+  HostedModule module;
+  module.Start();
+  module.SetCurrentDate(2025, 3, 14);
+  module.ShowInitialScreen();
+  HWND view = module.InitialView();
+  HWND calendar = GetDlgItem(GetParent(view), 1013);
+  ASSERT_NE(calendar, 0u);
+  // March 2025 begins on a Saturday: the 1st is the first cell of the last column.
+  auto cellTime = [&](int cell) { return time_t(SendMessageA(calendar, LB_GETITEMDATA, WPARAM(cell), 0)); };
+  EXPECT_EQ(cellTime(36), CTime(2025, 3, 1, 0, 0, 0).GetTime());
+  EXPECT_EQ(cellTime(0), 0);  // no day in the first week's Sunday
+  EXPECT_EQ(cellTime(4 * 6 + 3), CTime(2025, 3, 20, 0, 0, 0).GetTime());  // a Thursday of the 4th week
+  EXPECT_EQ(SendMessageA(calendar, LB_GETCURSEL, 0, 0), 5 * 6 + 2);       // the 14th, a Friday
+
+  // A click on the 20th makes it the current date, and the day list shows its schedule.
+  RECT client;
+  GetClientRect(calendar, &client);
+  int cellWidth = client.right / 7;
+  int cellHeight = client.bottom / 6;
+  ClickWindow(calendar, 4 * cellWidth + cellWidth / 2, 3 * cellHeight + cellHeight / 2);
+  Pump();
+  EXPECT_EQ(module.CurrentDate(), CTime(2025, 3, 20, 0, 0, 0).GetTime());
+  EXPECT_EQ(SendMessageA(view, LB_GETCOUNT, 0, 0), 3);  // the two headings and the schedule
+  // Arrows move by a day and a week; out of the month nothing changes.
+  struct Key {
+    UINT key;
+    CTime expected;
+  };
+  const Key kKeys[] = {
+      {VK_RIGHT, CTime(2025, 3, 21, 0, 0, 0)}, {VK_DOWN, CTime(2025, 3, 28, 0, 0, 0)},
+      {VK_DOWN, CTime(2025, 3, 28, 0, 0, 0)},  {VK_LEFT, CTime(2025, 3, 27, 0, 0, 0)},
+      {VK_UP, CTime(2025, 3, 20, 0, 0, 0)},
+  };
+  for (const Key& k : kKeys) {
+    PressKey(calendar, k.key);
+    Pump();
+    EXPECT_EQ(module.CurrentDate(), k.expected.GetTime()) << k.key;
+  }
+  module.SetCurrentDate(2025, 3, 3);
+  module.ShowInitialScreen();
+  PressKey(calendar, VK_UP);
+  Pump();
+  EXPECT_EQ(module.CurrentDate(), CTime(2025, 3, 3, 0, 0, 0).GetTime());
+  WindowImage image = SnapshotWindow(GetParent(view), "schedule_initial_calendar");
+  EXPECT_FALSE(image.empty());
 }
 
 }  // namespace

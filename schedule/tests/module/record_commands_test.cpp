@@ -10,6 +10,11 @@
 #include "schedule/tests/module/hosted_module.h"
 #include "testsupport/new_data_file.h"
 #include "testsupport/scripted_responder.h"
+#include "platform/base/global_memory.h"
+#include "platform/ui/clipboard.h"
+#include "platform/ui/menus.h"
+#include "schedule/records/link_list.h"
+#include <cstring>
 
 namespace {
 
@@ -33,6 +38,24 @@ class RecordCommandsTest : public NewDataFileTest {
   void TearDown() override {
     module_.reset();
     NewDataFileTest::TearDown();
+  }
+  // The desk memo text of a record shown alone in a list of the day screen.
+  std::string DeskMemoTextOf(const StoredEntry& entry) {
+    HWND list = module_->AddRecordList(module_->VisiblePanel());
+    module_->AddLine(list, LineOf(entry), entry);
+    SendMessageA(list, LB_SETCURSEL, 0, 0);
+    SetFocus(list);
+    module_->Command(kDeskMemoCommand);
+    DestroyWindow(list);
+    return ClipboardText();
+  }
+  static std::string ClipboardText() {
+    if (!OpenClipboard(0)) return {};
+    HANDLE text = GetClipboardData(CF_TEXT);
+    std::string memo = text != 0 ? static_cast<const char*>(GlobalLock(text)) : "";
+    if (text != 0) GlobalUnlock(text);
+    CloseClipboard();
+    return memo;
   }
   void Select(std::initializer_list<int> lines) {
     SendMessageA(list_, LB_SETSEL, FALSE, -1);
@@ -87,6 +110,138 @@ TEST_F(RecordCommandsTest, ARefusedDivisionKeepsTheRecord) {
   module_->Command(kDeleteCommand);
   EXPECT_FALSE(StoredEntry::Read(1, second_.key()).empty());
   EXPECT_TRUE(module_->alarmUpdates.empty() || module_->alarmUpdates.back() == 0);
+}
+
+TEST_F(RecordCommandsTest, MarksAreToggledOnTheSelectionAndClearedOnTheScreen) {
+  auto mark = [](const StoredEntry& entry) {
+    return StoredEntry::Read(1, entry.key()).As<ScheduleRecord>()->trailer.screenState[1];
+  };
+  Select({0, 1});
+  module_->Command(kToggleMarksCommand);
+  EXPECT_NE(mark(first_), 0);
+  EXPECT_NE(mark(second_), 0);
+  Select({1});
+  module_->Command(kToggleMarksCommand);
+  EXPECT_NE(mark(first_), 0);
+  EXPECT_EQ(mark(second_), 0);
+  // The marked schedules are what the send request with scope 3 collects.
+  module_->ReloadLines(list_);
+  LRESULT marked = module_->Send(0x0434, MAKEWPARAM(0, 1), 3);
+  std::vector<RecKey> keys = ReadKeyList(HGLOBAL(marked));
+  GlobalFree(HGLOBAL(marked));
+  ASSERT_EQ(keys.size(), 1u);
+  EXPECT_TRUE(SameKey(keys[0], first_.key()));
+  module_->Command(kClearMarksCommand);
+  EXPECT_EQ(mark(first_), 0);
+  module_->ReloadLines(list_);
+  EXPECT_EQ(module_->Send(0x0434, MAKEWPARAM(0, 1), 3), 0);
+}
+
+TEST_F(RecordCommandsTest, TheDeskMemoTextIsTheEntrysDateTimeAndSubject) {
+  Select({0});
+  module_->Command(kDeskMemoCommand);
+  EXPECT_EQ(ClipboardText(), "2024年9月2日 10:00～11:00\r\n定例会");
+  // A period schedule in one month writes its end day alone.
+  StoredEntry period = WriteEntry(2, {2024, 9, 2}, "出張");
+  period.As<PeriodScheduleRecord>()->endDate = {2024, 9, 4};
+  EXPECT_EQ(DeskMemoTextOf(period), "2024年9月2日～4日\r\n出張");
+  period.As<PeriodScheduleRecord>()->endDate = {2024, 10, 1};
+  EXPECT_EQ(DeskMemoTextOf(period), "2024年9月2日～10月1日\r\n出張");
+  period.As<PeriodScheduleRecord>()->endDate = {2025, 1, 6};
+  EXPECT_EQ(DeskMemoTextOf(period), "2024年9月2日～2025年1月6日\r\n出張");
+}
+
+TEST_F(RecordCommandsTest, TheMenuShowsWhatTheSelectionAllows) {
+  HMENU menu = CreatePopupMenu();
+  for (UINT id : {kUndoCommand, kCopyCommand, kPasteCommand, kDeleteCommand, kDeskMemoCommand}) {
+    AppendMenuA(menu, MF_STRING, id, "item");
+  }
+  auto enabled = [&](UINT id) {
+    module_->Send(WM_INITMENUPOPUP, WPARAM(menu), 0);
+    return (GetMenuState(menu, id, MF_BYCOMMAND) & MF_GRAYED) == 0;
+  };
+  Select({});
+  EXPECT_FALSE(enabled(kCopyCommand));
+  EXPECT_FALSE(enabled(kDeleteCommand));
+  EXPECT_FALSE(enabled(kUndoCommand));
+  Select({0});
+  EXPECT_TRUE(enabled(kCopyCommand));
+  EXPECT_TRUE(enabled(kDeleteCommand));
+  EXPECT_TRUE(enabled(kDeskMemoCommand));
+  Select({0, 1});
+  EXPECT_FALSE(enabled(kCopyCommand));  // copy takes one record
+  EXPECT_TRUE(enabled(kDeleteCommand));
+  EXPECT_FALSE(enabled(kDeskMemoCommand));
+  Select({0});
+  module_->Command(kDeleteCommand);
+  EXPECT_TRUE(enabled(kUndoCommand));
+  // The focus in the day screen and a schedule on the clipboard: paste is offered.
+  Select({1});
+  module_->Command(kCopyCommand);
+  EXPECT_TRUE(enabled(kPasteCommand));
+  ASSERT_TRUE(OpenClipboard(0));
+  EmptyClipboard();
+  CloseClipboard();
+  EXPECT_FALSE(enabled(kPasteCommand));
+  DestroyMenu(menu);
+}
+
+TEST_F(RecordCommandsTest, ALinkToARecordIsWrittenBothWaysAndADocumentOnlyOnce) {
+  StoredEntry todo = WriteEntry(3, {2024, 9, 3}, "議事録");
+  module_->editLink = [&](LinkRecord* link) {
+    EXPECT_EQ(link->ownerType, 1);
+    EXPECT_EQ(DWORD(link->ownerKey.word[1]), first_.key().word[1]);
+    EXPECT_EQ(link->targetType, 3);
+    link->targetKey = todo.key();
+    return LRESULT(1);
+  };
+  Select({0});
+  module_->Command(kFirstLinkCommand + 1);  // to a to-do
+  std::vector<LinkRecord> forward = FindLinks(LinkFindKey{1, first_.key(), kAnyTargetType, RecKey{}});
+  ASSERT_EQ(forward.size(), 1u);
+  EXPECT_EQ(forward[0].targetType, 3);
+  EXPECT_EQ(DWORD(forward[0].targetKey.word[1]), todo.key().word[1]);
+  std::vector<LinkRecord> back = FindLinks(LinkFindKey{3, todo.key(), kAnyTargetType, RecKey{}});
+  ASSERT_EQ(back.size(), 1u);
+  EXPECT_EQ(DWORD(back[0].targetKey.word[1]), first_.key().word[1]);
+
+  // A document: the second time, its path differing only in case, is refused with a word.
+  ScriptedResponder responder;
+  const char* paths[] = {"/home/user/Documents/Plan.txt", "/HOME/user/documents/plan.TXT"};
+  int asked = 0;
+  module_->editLink = [&](LinkRecord* link) {
+    EXPECT_EQ(link->targetType, kDocumentLink);
+    std::strcpy(link->path, paths[asked++]);
+    return LRESULT(1);
+  };
+  Select({1});
+  module_->Command(kFirstLinkCommand + 4);
+  module_->Command(kFirstLinkCommand + 4);
+  std::vector<LinkRecord> documents = FindLinks(LinkFindKey{1, second_.key(), kDocumentLink, RecKey{}});
+  ASSERT_EQ(documents.size(), 1u);
+  EXPECT_STREQ(documents[0].path, paths[0]);
+  ASSERT_EQ(responder.asked().size(), 1u);
+  EXPECT_EQ(responder.asked()[0].text, std::string("選択されたドキュメントはリンク済みです。[") + paths[1] + "]");
+  EXPECT_EQ(responder.asked()[0].caption, "警告");
+
+  // A cancelled question, or an answer without a target, writes nothing.
+  module_->editLink = [](LinkRecord*) { return LRESULT(0); };
+  Select({1});
+  module_->Command(kFirstLinkCommand);
+  module_->editLink = [](LinkRecord* link) {
+    link->targetKey = RecKey{};
+    return LRESULT(1);
+  };
+  module_->Command(kFirstLinkCommand);
+  EXPECT_EQ(FindLinks(LinkFindKey{1, second_.key(), kAnyTargetType, RecKey{}}).size(), 1u);
+
+  // Deleting the schedule takes its links in both directions along, and undo brings them back.
+  Select({0});
+  module_->Command(kDeleteCommand);
+  EXPECT_TRUE(FindLinks(LinkFindKey{3, todo.key(), kAnyTargetType, RecKey{}}).empty());
+  module_->Command(kUndoCommand);
+  EXPECT_EQ(FindLinks(LinkFindKey{3, todo.key(), kAnyTargetType, RecKey{}}).size(), 1u);
+  EXPECT_EQ(FindLinks(LinkFindKey{1, first_.key(), kAnyTargetType, RecKey{}}).size(), 1u);
 }
 
 }  // namespace
