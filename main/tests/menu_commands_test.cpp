@@ -306,7 +306,7 @@ TEST_F(MenuCommandsTest, ThePasswordAndPreferencesDialogsRunFromTheFileMenu) {
   frame()->SendMessage(WM_COMMAND, ID_FILE_PREFERENCES);
   Pump();
   EXPECT_TRUE(accepted.Done());
-  EXPECT_NE(app->frameType, design);
+  EXPECT_NE(uint16_t(app->frameType), design);
   std::vector<RecordedCall> calls = address_.Calls();
   ASSERT_FALSE(calls.empty());
   EXPECT_EQ(calls[0].message, UINT(WM_ADRS_IMAGE_RECORDCHANGED));
