@@ -202,11 +202,8 @@ void CMainWnd::OnFileSave() {
   SetFileExtension(m_extension);
   std::string path = DataFilePath();
   if (!SaveDBFile(kAllTypes, path.c_str(), m_progressBar.m_hWnd, 0, 100)) {
-    // The file stays changed, so that closing asks again: the library may have counted its
-    // types as saved before the new file failed to take the old one's place.
     m_saveFailed = TRUE;
     int32_t error = GetFileError();
-    SetFileDirty(kAllTypes, TRUE);
     CString general;
     general.Format("%s.%sのデータファイルの書き込み中にエラーが発生しました。(内部ｺｰﾄﾞ=%d)", name.c_str(), m_extension,
                    int(error));
@@ -268,7 +265,6 @@ void CMainWnd::OnFileSaveAs() {
   } else {
     m_saveFailed = TRUE;
     int32_t error = GetFileError();
-    SetFileDirty(kAllTypes, TRUE);
     CString general;
     general.Format("%sのデータファイルの書き込み中にエラーが発生しました。(内部ｺｰﾄﾞ=%d)", title.c_str(), int(error));
     ShowSaveError(error, path, general);

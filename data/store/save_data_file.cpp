@@ -261,6 +261,12 @@ int StoreDBFile(const char* path, void* prefs, int kind, HWND progress, int star
   bool newName = lstrcmpiA(path, oldName) != 0;
   if (newName && !ClaimNewName(path)) return 0;
 
+  // A save that fails leaves every type marked as changed as it was: its changes are still only
+  // in the working files, and the next close must ask for them.
+  DataTypeState* types = GetDataTypeTable(SelectorOfKind(kind));
+  int32_t changedBefore[kStoredTypeCount];
+  for (int i = 0; i < kStoredTypeCount; ++i) changedBefore[i] = types[i].changed;
+
   library.keepMark = 1;
   bool saved = kind != kDataFileKind || CloseAllTypes(kind, TRUE, 0, 0, 0) == 1;
   if (saved) {
@@ -278,8 +284,9 @@ int StoreDBFile(const char* path, void* prefs, int kind, HWND progress, int star
     CopyTextCut(prefix, PrefixOf(kind), sizeof prefix);
     ChangeOpenFileName(path, oldName, prefix);
     if (newName) MarkOpen(oldName, FALSE);
-  } else if (newName) {
-    MarkOpen(path, FALSE);
+  } else {
+    for (int i = 0; i < kStoredTypeCount; ++i) types[i].changed = changedBefore[i];
+    if (newName) MarkOpen(path, FALSE);
   }
   if ((saved || !newName) && kind == kDataFileKind) CopyTextCut(library.dataFileName, path, sizeof library.dataFileName);
   if (saved && kind == kExchangeFileKind) CopyTextCut(library.exchangeFileName, path, sizeof library.exchangeFileName);

@@ -57,15 +57,6 @@ StoredEntry ClipboardRecord(UINT format, int16_t type) {
   return entry;
 }
 
-// Puts the changed record back into the clipboard's block, as the next paste starts from it.
-void StoreClipboardRecord(UINT format, const StoredEntry& entry) {
-  HANDLE block = GetClipboardData(format);
-  if (block == 0 || GlobalSize(block) < entry.size()) return;
-  void* bytes = GlobalLock(block);
-  if (bytes != nullptr) std::memcpy(bytes, entry.data(), entry.size());
-  GlobalUnlock(block);
-}
-
 // The fields every pasted record loses: source key, the word after the alarm moment, the PDA
 // origin and the synchronisation bytes.
 template <class Record>
@@ -195,7 +186,6 @@ BOOL CMainWnd::PasteSchedule(HWND focus, WPARAM* flags) {
   alarm.Set(schedule->alarmOn, schedule->alarmUnit, schedule->alarmAmount, SoundPathOf(schedule->soundKey));
   alarm.CalcAlarmTime(&schedule->alarmMoment, schedule->date, &schedule->startTime);
   SetSynchroInf(entry.data(), kScheduleType, 0, kSynchroNew, 0);
-  StoreClipboardRecord(m_scheduleFormat, entry);
   if (WriteDBRecord(kScheduleType, entry.data(), entry.size()) == kRecordDone) {
     SchedApp().m_newSchedule = entry.key();
     *flags |= kSchedulesChanged;
@@ -222,7 +212,6 @@ BOOL CMainWnd::PastePeriod(WPARAM* flags) {
   alarm.Set(period->alarmOn, period->alarmUnit, period->alarmAmount, SoundPathOf(period->soundKey));
   alarm.CalcAlarmTime(&period->alarmMoment, period->startDate, nullptr);
   SetSynchroInf(entry.data(), kPeriodScheduleType, 0, kSynchroNew, 0);
-  StoreClipboardRecord(m_periodFormat, entry);
   if (WriteDBRecord(kPeriodScheduleType, entry.data(), entry.size()) == kRecordDone) {
     SchedApp().m_newPeriod = entry.key();
     *flags |= kPeriodsChanged;
@@ -259,7 +248,6 @@ BOOL CMainWnd::PasteToDo(bool keepDates, WPARAM* flags) {
   }
   ClearCopiedState(todo);
   SetSynchroInf(entry.data(), kTodoType, 0, kSynchroNew, 0);
-  StoreClipboardRecord(m_toDoFormat, entry);
   if (WriteDBRecord(kTodoType, entry.data(), entry.size()) == kRecordDone) {
     SchedApp().m_newToDo = entry.key();
     *flags |= kToDosChanged;

@@ -346,5 +346,7 @@ void CMainWnd::OnUpdateCopyRule(CCmdUI* ui) {
 void CMainWnd::OnUpdateDeleteRule(CCmdUI* ui) {
   CWnd* list = GetSelectionList(0);
   std::vector<int> lines = SelectedLines(list);
-  ui->Enable(!lines.empty() && LineRecordType(LineText(list, lines[0])) != kRepeatType);
+  // A repeating to-do's master is deleted from the to-do table, where it stands for itself.
+  bool table = FocusInside(&m_toDoPanel) && ReadPrefs(GetDataPrefsPtr(), screen_prefs::kToDoForm) == 1;
+  ui->Enable(!lines.empty() && (table || LineRecordType(LineText(list, lines[0])) != kRepeatType));
 }

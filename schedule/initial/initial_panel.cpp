@@ -9,12 +9,13 @@
 #include "platform/base/global_memory.h"
 #include "platform/ui/ui.h"
 #include "schedule/frame/frame_commands.h"
-#include "schedule/frame/todo_range_query.h"
 #include "schedule/records/dated_text.h"
 #include "data/settings/data_prefs.h"
 #include "data/settings/prefs_handles.h"
 #include "schedule/module/sched_app.h"
 #include "schedule/records/record_util.h"
+#include "schedule/records/stored_entry.h"
+#include <string>
 
 namespace {
 
@@ -40,6 +41,37 @@ std::string PeriodKey(const PeriodScheduleRecord* period) {
 
 bool IsToday(CTime date) { return date.GetTime() == Today().GetTime(); }
 
+// The panels' clock: the list looks once a second whether a marked minute has come.
+constexpr UINT_PTR kClockTimer = 1;
+constexpr UINT kClockMs = 1000;
+constexpr int kMinutesOfDay = 24 * 60;
+constexpr uint16_t kDailyRepeat = 5;
+
+int PresentMinute() {
+  CTime now = CTime::GetCurrentTime();
+  return now.GetHour() * 60 + now.GetMinute();
+}
+
+#pragma pack(push, 1)
+// The key of a find of the to-dos of a day (find type 1): what is due on it or before.
+struct ToDoDayQuery {
+  RecordDate date;
+  HGLOBAL divisions;
+  uint32_t leaveOutSecret;
+};
+static_assert(sizeof(ToDoDayQuery) == 14);
+
+// The key of a find of repeat masters by their repeat kind.
+struct RepeatKindQuery {
+  uint16_t entryKind;
+  uint16_t repeatKind;
+  HGLOBAL divisions;
+  int32_t category;  // -1 every category
+  uint32_t leaveOutSecret;
+};
+#pragma pack(pop)
+static_assert(sizeof(RepeatKindQuery) == 16);
+
 }  // namespace
 
 BEGIN_MESSAGE_MAP(CHomeView, CListBox)
@@ -52,6 +84,7 @@ BEGIN_MESSAGE_MAP(CHomeView, CListBox)
   ON_COMMAND(kTodayCommand, OnRebuildCommand)
   ON_COMMAND(kGroupDataCommand, OnRebuildCommand)
   ON_MESSAGE(WM_NULL, OnRecordsChanged)
+  ON_WM_TIMER()
 END_MESSAGE_MAP()
 
 CHomeView::~CHomeView() {
@@ -71,6 +104,61 @@ LRESULT CHomeView::OnRecordsChanged(WPARAM, LPARAM) {
   return 0;
 }
 
+void CHomeView::MarkMinute(int minute) {
+  if (minute >= 0 && minute < kMinutesOfDay) m_wakeMinutes[minute / 8] |= uint8_t(1u << (minute % 8));
+}
+
+bool CHomeView::ShownNow(RecordTime start, RecordTime end) {
+  int now = PresentMinute();
+  int from = start.hour * 60 + start.minute;
+  int until = HasTime(end) ? end.hour * 60 + end.minute + 1 : from;
+  if (from > now) MarkMinute(from);
+  if (until > now) MarkMinute(until);
+  return from <= now;
+}
+
+void CHomeView::OnTimer(UINT_PTR id) {
+  if (id != kClockTimer) return;
+  int now = PresentMinute();
+  for (int minute = 0; minute <= now && minute < kMinutesOfDay; ++minute) {
+    if ((m_wakeMinutes[minute / 8] & (1u << (minute % 8))) != 0) {
+      Rebuild();
+      return;
+    }
+  }
+}
+
+void CHomeView::AddDailyToDos(HGLOBAL divisions, uint32_t leaveOutSecret) {
+  CRecordUtil util;
+  RepeatKindQuery query{kRepeatOfToDos, kDailyRepeat, divisions, -1, leaveOutSecret};
+  CTime now = CTime::GetCurrentTime();
+  RecordDate today = {uint16_t(now.GetYear()), uint16_t(now.GetMonth()), uint16_t(now.GetDay())};
+  int presentMinute = PresentMinute();
+  int16_t count = 0;
+  for (HGLOBAL block = FindDBRecord(kRepeatType, RETD_FND, &query, &count, 0, 0, 0); block != 0;
+       block = FindDBRecord(kRepeatType, NEXT_FND, &query, &count, 0, 0, 0)) {
+    StoredEntry master = StoredEntry::FromBytes(kRepeatType, GlobalLock(block), GlobalSize(block));
+    GlobalUnlock(block);
+    const auto* repeat = master.As<RepeatRecord>();
+    bool shown = repeat->entryKind == kRepeatOfToDos && CompareRecordDates(today, repeat->rangeStart) >= 0 &&
+                 (!HasDate(repeat->rangeEnd) || CompareRecordDates(today, repeat->rangeEnd) <= 0);
+    if (shown && HasTime(repeat->startTime)) {
+      // Gone once its end time of today has passed; not yet there before its start.
+      int end = HasTime(repeat->endTime) ? repeat->endTime.hour * 60 + repeat->endTime.minute : kMinutesOfDay;
+      shown = presentMinute <= end && ShownNow(repeat->startTime, repeat->endTime);
+    }
+    if (!shown) {
+      GlobalFree(block);
+      continue;
+    }
+    std::string text = static_cast<const char*>(util.FormatRepeatToDoSortKey(repeat, 1));
+    text += "R";
+    m_records.push_back(block);
+    int line = AddString(text.c_str());
+    if (line >= 0) SetItemData(line, DWORD_PTR(block));
+  }
+}
+
 void CHomeView::AddRecords(int16_t type, int16_t findType, const void* query) {
   CRecordUtil util;
   int16_t count = 0;
@@ -81,7 +169,14 @@ void CHomeView::AddRecords(int16_t type, int16_t findType, const void* query) {
     if (record != nullptr && GlobalSize(block) >= EntryFixedSize(type)) {
       if (type == kScheduleType) text = ScheduleKey(static_cast<const ScheduleRecord*>(record));
       if (type == kPeriodScheduleType) text = PeriodKey(static_cast<const PeriodScheduleRecord*>(record));
-      if (type == kTodoType) text = static_cast<const char*>(util.FormatToDoSortKey(static_cast<const ToDoRecord*>(record), 1));
+      if (type == kTodoType) {
+        const auto* todo = static_cast<const ToDoRecord*>(record);
+        // A timed to-do of today is listed from its start on.
+        RecordTime start = todo->startTime;
+        RecordTime end = todo->endTime;
+        bool shown = !IsToday(SchedApp().GetCurrentDate()) || !HasTime(start) || ShownNow(start, end);
+        if (shown) text = static_cast<const char*>(util.FormatToDoSortKey(todo, 1));
+      }
     }
     GlobalUnlock(block);
     if (text.empty()) {
@@ -96,6 +191,7 @@ void CHomeView::AddRecords(int16_t type, int16_t findType, const void* query) {
 
 void CHomeView::Rebuild() {
   Clear();
+  std::memset(m_wakeMinutes, 0, sizeof m_wakeMinutes);
   AddString("1");
   AddString("3");
   CRecordUtil util;
@@ -104,9 +200,9 @@ void CHomeView::Rebuild() {
   util.InitRecordQuery(&query, date.GetTime(), date.GetTime());
   AddRecords(kScheduleType, DATE_FND, &query);
   AddRecords(kPeriodScheduleType, DATE_FND, &query);
-  // The to-dos whose dates take in the day.
-  ToDoRangeQuery todos = MakeToDoRangeQuery(query.from, query.to);
-  AddRecords(kTodoType, kTodoRangeFind, &todos);
+  ToDoDayQuery todos{query.from, query.divisions, query.leaveOutSecret};
+  AddRecords(kTodoType, DATE_FND, &todos);
+  if (IsToday(date)) AddDailyToDos(query.divisions, query.leaveOutSecret);
   if (query.divisions != 0) GlobalFree(query.divisions);
   Invalidate();
 }
@@ -156,9 +252,12 @@ void CHomeView::DrawItem(LPDRAWITEMSTRUCT item) {
                     period->endDate.month, period->endDate.day, period->subject);
     } else if (key[0] == '3') {
       static const char* const kPriorities[] = {"緊", "Ａ", "Ｂ", "Ｃ"};
-      const auto* todo = reinterpret_cast<const ToDoRecord*>(record);
-      const char* priority = todo->priority >= 0 && todo->priority <= 3 ? kPriorities[todo->priority] : "";
-      std::snprintf(line, sizeof line, "[%s] %s", priority, todo->subject);
+      bool master = key[std::strlen(key) - 1] == 'R';
+      int priority = master ? reinterpret_cast<const RepeatRecord*>(record)->priority
+                            : reinterpret_cast<const ToDoRecord*>(record)->priority;
+      const char* subject = master ? reinterpret_cast<const RepeatRecord*>(record)->subject
+                                   : reinterpret_cast<const ToDoRecord*>(record)->subject;
+      std::snprintf(line, sizeof line, "[%s] %s", priority >= 0 && priority <= 3 ? kPriorities[priority] : "", subject);
     }
     GlobalUnlock(block);
     text.left += 12;
@@ -167,28 +266,129 @@ void CHomeView::DrawItem(LPDRAWITEMSTRUCT item) {
   if ((item->itemState & ODS_FOCUS) != 0) DrawFocusRect(dc, &box);
 }
 
+namespace {
+
+// The panel's month buttons, left to right: id, x from the middle, width, tip.
+struct MonthButton {
+  UINT id;
+  int x;
+  int width;
+  const char* tip;
+};
+constexpr MonthButton kMonthButtons[] = {
+    {kPreviousYear, -87, 20, "前年"}, {kPreviousMonth, -67, 12, "前月"}, {kTodayCommand, -55, 19, "当月"},
+    {kNextMonth, -36, 12, "翌月"},    {kNextYear, -24, 20, "翌年"},
+};
+constexpr int kButtonTop = 4;
+constexpr int kButtonHeight = 17;
+
+// The button's picture: arrows pointing back or on, one or two of them, or a dot for the
+// current month.
+void DrawMonthButtonPicture(HDC dc, UINT id, RECT box, bool pressed) {
+  int shift = pressed ? 1 : 0;
+  int middle = (box.top + box.bottom) / 2 + shift;
+  HBRUSH ink = CreateSolidBrush(RGB(0, 0, 128));
+  HGDIOBJ oldBrush = SelectObject(dc, ink);
+  HGDIOBJ oldPen = SelectObject(dc, GetStockObject(NULL_PEN));
+  auto arrow = [&](int tip, int direction) {
+    POINT points[3] = {{tip, middle}, {tip - 5 * direction, middle - 4}, {tip - 5 * direction, middle + 4}};
+    Polygon(dc, points, 3);
+  };
+  int centre = (box.left + box.right) / 2 + shift;
+  switch (id) {
+    case kPreviousYear: arrow(centre - 5, -1); arrow(centre + 1, -1); break;
+    case kPreviousMonth: arrow(centre - 3, -1); break;
+    case kNextMonth: arrow(centre + 3, 1); break;
+    case kNextYear: arrow(centre - 1, 1); arrow(centre + 5, 1); break;
+    default: Ellipse(dc, centre - 3, middle - 3, centre + 4, middle + 4); break;
+  }
+  SelectObject(dc, oldPen);
+  SelectObject(dc, oldBrush);
+  DeleteObject(ink);
+}
+
+}  // namespace
+
 BEGIN_MESSAGE_MAP(CInitialPanel, CScreenPanel)
   ON_WM_SIZE()
   ON_WM_PAINT()
-  ON_COMMAND(kInitialViewCommand, OnMonthCommand)
-  ON_COMMAND(kPreviousMonth, OnMonthCommand)
-  ON_COMMAND(kPreviousYear, OnMonthCommand)
-  ON_COMMAND(kNextMonth, OnMonthCommand)
-  ON_COMMAND(kNextYear, OnMonthCommand)
-  ON_COMMAND(kTodayCommand, OnMonthCommand)
+  ON_WM_SHOWWINDOW()
+  ON_WM_TIMER()
+  ON_COMMAND_RANGE(kInitialViewCommand, kInitialViewCommand, OnMonthCommand)
+  ON_COMMAND_RANGE(kPreviousMonth, kPreviousYear, OnMonthCommand)
+  ON_COMMAND_RANGE(kNextMonth, kNextYear, OnMonthCommand)
+  ON_COMMAND_RANGE(kTodayCommand, kTodayCommand, OnMonthCommand)
 END_MESSAGE_MAP()
+
+void CInitialPanel::OnMonthCommand(UINT command) {
+  // A click on a month button comes from the button: the frame moves the date. The same
+  // command from the frame, after it moved the date, shows the new month.
+  const MSG* message = GetCurrentMessage();
+  if (message != nullptr && message->lParam != 0 && command != kInitialViewCommand) {
+    ::SendMessageA(::GetParent(m_hWnd), WM_COMMAND, command, 0);
+    return;
+  }
+  Invalidate();
+}
+
+void CInitialPanel::OnOK() {
+  HWND focus = ::GetFocus();
+  for (const MonthButton& button : kMonthButtons) {
+    if (focus != 0 && focus == ::GetDlgItem(m_hWnd, int(button.id))) ::SendMessageA(::GetParent(m_hWnd), WM_COMMAND, button.id, 0);
+  }
+}
+
+BOOL CInitialPanel::PreTranslateMessage(MSG* msg) {
+  if (msg->message >= WM_MOUSEFIRST && msg->message <= WM_MOUSELAST && ::IsWindow(m_toolTip.m_hWnd)) m_toolTip.RelayEvent(msg);
+  return CScreenPanel::PreTranslateMessage(msg);
+}
+
+void CMonthButton::DrawItem(LPDRAWITEMSTRUCT item) {
+  UINT id = item->CtlID;
+  HDC dc = item->hDC;
+  RECT box = item->rcItem;
+  FillRect(dc, &box, GetSysColorBrush(COLOR_BTNFACE));
+  bool pressed = (item->itemState & ODS_SELECTED) != 0;
+  DrawEdge(dc, &box, pressed ? EDGE_SUNKEN : EDGE_RAISED, BF_RECT);
+  DrawMonthButtonPicture(dc, id, box, pressed);
+  if ((item->itemState & ODS_FOCUS) != 0 || pressed) {
+    RECT focus = box;
+    InflateRect(&focus, -2, -2);
+    DrawFocusRect(dc, &focus);
+  }
+}
 
 BOOL CInitialPanel::OnInitDialog() {
   CScreenPanel::OnInitDialog();
   m_calendar.SubclassDlgItem(IDC_HOME_CALENDAR, this);
   m_view.SubclassDlgItem(IDC_HOME_VIEW, this);
+  m_toolTip.Create(this);
+  for (size_t i = 0; i < std::size(kMonthButtons); ++i) {
+    if (m_buttons[i].SubclassDlgItem(kMonthButtons[i].id, this)) m_toolTip.AddTool(&m_buttons[i], kMonthButtons[i].tip);
+  }
+  m_toolTip.Activate(TRUE);
   m_initialised = TRUE;
   return TRUE;
 }
 
+void CInitialPanel::OnShowWindow(BOOL show, UINT) {
+  if (show) {
+    SetTimer(kClockTimer, kClockMs, nullptr);
+  } else {
+    KillTimer(kClockTimer);
+  }
+}
+
+void CInitialPanel::OnTimer(UINT_PTR id) { m_view.SendMessage(WM_TIMER, id); }
+
 void CInitialPanel::OnSize(UINT, int cx, int cy) {
   if (!m_initialised) return;
   int d = cx / 2;
+  for (const MonthButton& button : kMonthButtons) {
+    if (HWND window = ::GetDlgItem(m_hWnd, int(button.id)); window != 0) {
+      ::MoveWindow(window, d + button.x, kButtonTop, button.width, kButtonHeight, TRUE);
+    }
+  }
   m_calendar.MoveWindow(4, 44, d - 2 - 4, cy - 4 - 44);
   m_view.MoveWindow(d + 2, 4, cx - 4 - (d + 2), cy - 8);
 }

@@ -2,9 +2,11 @@
 // under the month of that date, inside a panel of the schedule module's frame.
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "platform/afx/control_classes.h"
+#include "util/record_dates.h"
 #include "schedule/frame/screen_panels.h"
 #include "schedule/initial/home_calendar.h"
 
@@ -26,29 +28,51 @@ class CHomeView : public CListBox {
  protected:
   void OnRebuildCommand() { Rebuild(); }
   LRESULT OnRecordsChanged(WPARAM, LPARAM);
+  void OnTimer(UINT_PTR id);
   DECLARE_MESSAGE_MAP()
 
  private:
   void AddRecords(int16_t type, int16_t findType, const void* query);
+  // The daily repeating to-dos of today, through their masters.
+  void AddDailyToDos(HGLOBAL divisions, uint32_t leaveOutSecret);
+  // Whether a timed entry of today is listed now; marks the minutes at which that changes.
+  bool ShownNow(RecordTime start, RecordTime end);
+  void MarkMinute(int minute);
   int m_lineHeight = 14;
+  // One bit per minute of the day: at that minute the list is read anew.
+  uint8_t m_wakeMinutes[184] = {};
   std::vector<HGLOBAL> m_records;  // the item data of the lines
+};
+
+// One of the panel's owner-drawn month buttons: an arrow back or on, two for a year, a dot for
+// the current month.
+class CMonthButton : public CButton {
+ public:
+  void DrawItem(LPDRAWITEMSTRUCT item) override;
 };
 
 class CInitialPanel : public CScreenPanel {
  public:
   CInitialPanel() : CScreenPanel(IDD_INITIAL_PANEL) {}
   BOOL OnInitDialog() override;
+  BOOL PreTranslateMessage(MSG* msg) override;
+  // Enter on one of the month buttons works it.
+  void OnOK() override;
   CHomeView& View() { return m_view; }
   CHomeCalendar& Calendar() { return m_calendar; }
 
  protected:
   void OnSize(UINT kind, int cx, int cy);
   void OnPaint();
-  void OnMonthCommand() { Invalidate(); }
+  void OnShowWindow(BOOL show, UINT status);
+  void OnTimer(UINT_PTR id);
+  void OnMonthCommand(UINT command);
   DECLARE_MESSAGE_MAP()
 
  private:
   CHomeCalendar m_calendar;
   CHomeView m_view;
+  CToolTipCtrl m_toolTip;
+  CMonthButton m_buttons[5];
   BOOL m_initialised = FALSE;
 };

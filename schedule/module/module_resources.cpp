@@ -3,6 +3,7 @@
 #include "platform/ui/controls.h"
 #include "platform/ui/dialog.h"
 #include "platform/ui/window_styles.h"
+#include "schedule/frame/frame_commands.h"
 #include "schedule/frame/screen_panels.h"
 #include "schedule/initial/initial_panel.h"
 
@@ -19,6 +20,12 @@ const DialogTemplate kInitialPanel = {
     100,
     "",
     {
+        {int(kPreviousYear), "Button", "", BS_OWNERDRAW | WS_TABSTOP, 46, 2, 13, 11},
+        {int(kPreviousMonth), "Button", "", BS_OWNERDRAW | WS_TABSTOP, 59, 2, 8, 11},
+        {int(kTodayCommand), "Button", "", BS_OWNERDRAW | WS_TABSTOP, 67, 2, 12, 11},
+        {int(kNextMonth), "Button", "", BS_OWNERDRAW | WS_TABSTOP, 79, 2, 8, 11},
+        {int(kNextYear), "Button", "", BS_OWNERDRAW | WS_TABSTOP, 87, 2, 13, 11},
+        // The calendar tells the day list right after it of a new date.
         {int(IDC_HOME_CALENDAR), "ListBox", "",
          LBS_OWNERDRAWFIXED | LBS_HASSTRINGS | LBS_NOTIFY | LBS_NOINTEGRALHEIGHT | WS_TABSTOP, 2, 22, 130, 76},
         {int(IDC_HOME_VIEW), "ListBox", "",

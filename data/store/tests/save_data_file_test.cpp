@@ -19,6 +19,7 @@
 #include "data/store/open_data_type.h"
 #include "data/store/open_file_registry.h"
 #include "data/store/open_file_table.h"
+#include "data/store/record_bookkeeping.h"
 #include "data/store/record_storage.h"
 #include "data/store/save_modes.h"
 #include "data/store/tests/data_file_test.h"
@@ -315,6 +316,7 @@ TEST_F(SaveDataFile, AFaultAtAnyStepLeavesEitherTheOldOrTheNewFileWhole) {
   for (const Fault& fault : faults) {
     ASSERT_EQ(OpenDBFile(kAllTypes, path_.c_str(), 1, 0, 0, 100), 1) << GetFileError();
     AddRecord(kRepeatType, ++serial);
+    SetFileDirty(kRepeatType, TRUE);  // as the record calls mark a write
     bool saved = false;
     for (int nth = 1; nth < 400 && !saved; ++nth) {
       ResetFileFaults();
@@ -325,6 +327,7 @@ TEST_F(SaveDataFile, AFaultAtAnyStepLeavesEitherTheOldOrTheNewFileWhole) {
       if (!saved) {
         ASSERT_TRUE(now == old) << static_cast<int>(fault.operation) << " " << nth;
         ASSERT_FALSE(Exists(TempName())) << static_cast<int>(fault.operation) << " " << nth;
+        ASSERT_TRUE(GetFileDirty(kRepeatType)) << static_cast<int>(fault.operation) << " " << nth;
       } else {
         EXPECT_EQ(Inspect(now).sizeSum, now.size());
       }

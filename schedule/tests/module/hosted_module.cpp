@@ -125,6 +125,15 @@ LRESULT HostedModule::Send(UINT message, WPARAM wParam, LPARAM lParam) {
   return windowProc_ != nullptr ? windowProc_(host_, message, wParam, lParam) : 0;
 }
 
+void HostedModule::Pump() {
+  MSG msg;
+  while (PeekMessageA(&msg, 0, 0, 0, PM_REMOVE)) {
+    if (windowProc_ != nullptr && windowProc_(0, 0, 0, LPARAM(&msg)) != 0) continue;
+    TranslateMessage(&msg);
+    DispatchMessageA(&msg);
+  }
+}
+
 void HostedModule::ShowInitialScreen() {
   WritePrefs(GetDataPrefsPtr(), screen_prefs::kActiveFunction, kInitialFunction);
   Command(kInitialViewCommand);

@@ -29,6 +29,8 @@ class HostedModule {
   // What the host sends right after loading: WM_SIZE with the client size, then 32779.
   void Start();
   LRESULT Send(UINT message, WPARAM wParam = 0, LPARAM lParam = 0);
+  // Handles the queued messages as the host's loop does: the module's pre-translation first.
+  void Pump();
   LRESULT Command(UINT command, LPARAM lParam = 0) { return Send(WM_COMMAND, command, lParam); }
   // Sets the active function and the schedule view as the host does, then sends the view
   // command.

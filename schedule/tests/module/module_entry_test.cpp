@@ -11,6 +11,8 @@
 #include "schedule/frame/screen_prefs.h"
 #include "schedule/tests/module/hosted_module.h"
 #include "testsupport/new_data_file.h"
+#include "data/server/record_keys.h"
+#include "data/store/record_write.h"
 #include "testsupport/qt_input.h"
 
 namespace {
@@ -90,7 +92,12 @@ TEST_F(ModuleEntryTest, TheInitialPanelIsCentredAndListsTheDaysRecords) {
   WriteEntry(1, day, "打ち合わせ", {10, 0}, {11, 30});
   WriteEntry(1, day, "終日の予定");
   WriteEntry(2, day, "出張");
-  WriteEntry(3, day, "報告書を書く");
+  // A day gone by lists the to-dos finished on it.
+  StoredEntry todo = WriteEntry(3, day, "報告書を書く");
+  todo.As<ToDoRecord>()->state = kToDoFinished;
+  todo.As<ToDoRecord>()->finished = 1;
+  ASSERT_EQ(RewriteDBRecord(3, todo.data(), todo.size()), kRecordDone);
+  WriteEntry(3, day, "まだの仕事");
   WriteEntry(1, {2025, 3, 15}, "翌日の予定");
   HostedModule module;
   module.Start();
@@ -239,6 +246,97 @@ TEST_F(ModuleEntryTest, TheCalendarMovesTheDateByClickAndArrowsWithinItsMonth) {
   EXPECT_EQ(module.CurrentDate(), CTime(2025, 3, 3, 0, 0, 0).GetTime());
   WindowImage image = SnapshotWindow(GetParent(view), "schedule_initial_calendar");
   EXPECT_FALSE(image.empty());
+}
+
+TEST_F(ModuleEntryTest, TodaysListShowsTimedToDosFromTheirStartAndDailyRepeatsThroughTheirMasters) {
+  CTime now = CTime::GetCurrentTime();
+  if (now.GetHour() >= 22 || (now.GetHour() == 0 && now.GetMinute() < 2)) GTEST_SKIP() << "too near the day's end";
+  RecordDate today{uint16_t(now.GetYear()), uint16_t(now.GetMonth()), uint16_t(now.GetDay())};
+  uint16_t later = uint16_t(now.GetHour() + 1);
+  WriteEntry(3, today, "朝からの仕事", {0, 0}, {23, 59});
+  WriteEntry(3, today, "あとでの仕事", {later, 0}, {later, 30});
+  auto writeDaily = [&](const char* subject, RecordTime start, RecordTime end) {
+    StoredEntry master(4, subject);
+    auto* repeat = master.As<RepeatRecord>();
+    repeat->entryKind = kRepeatOfToDos;
+    repeat->division = 1;
+    repeat->repeatKind = 5;
+    repeat->firstDate = repeat->rangeStart = {uint16_t(today.year - 1), 1, 1};
+    repeat->secondDate = kNoRecordDate;
+    repeat->rangeEnd = {uint16_t(today.year + 1), 12, 31};
+    repeat->startTime = start;
+    repeat->endTime = end;
+    RecKey key{};
+    ASSERT_TRUE(MakeNewRecKey(4, &key, 1, nullptr, nullptr));
+    master.SetKey(key);
+    ASSERT_EQ(WriteDBRecord(4, master.data(), master.size()), kRecordDone);
+  };
+  writeDaily("毎日の点検", kNoRecordTime, kNoRecordTime);
+  writeDaily("朝の打ち合わせ", {0, 0}, {0, 0});  // over for today
+  HostedModule module;
+  module.Start();
+  module.ShowInitialScreen();
+  HWND view = module.InitialView();
+  std::vector<std::string> lines;
+  for (int i = 0; i < int(SendMessageA(view, LB_GETCOUNT, 0, 0)); ++i) {
+    char text[256] = {};
+    SendMessageA(view, LB_GETTEXT, WPARAM(i), LPARAM(text));
+    lines.push_back(text);
+  }
+  // The two headings, the to-do that has begun and the daily one without a time.
+  ASSERT_EQ(lines.size(), 4u) << ::testing::PrintToString(lines);
+  int repeats = 0;
+  for (const std::string& line : lines) repeats += line.size() > 1 && line.back() == 'R';
+  EXPECT_EQ(repeats, 1);
+  // The clock's tick reads nothing anew before a marked minute comes.
+  WriteEntry(1, today, "新しい予定");
+  SendMessageA(GetParent(view), WM_TIMER, 1, 0);
+  EXPECT_EQ(SendMessageA(view, LB_GETCOUNT, 0, 0), 4);
+  // The records-changed message the frame sends every window does.
+  SendMessageA(view, WM_NULL, 0, 0);
+  EXPECT_EQ(SendMessageA(view, LB_GETCOUNT, 0, 0), 5);
+  WindowImage image = SnapshotWindow(GetParent(view), "schedule_initial_today");
+  EXPECT_FALSE(image.empty());
+}
+
+TEST_F(ModuleEntryTest, TheMonthButtonsMoveTheDateThroughTheFrame) {
+  HostedModule module;
+  module.Start();
+  module.SetCurrentDate(2025, 1, 31);
+  module.ShowInitialScreen();
+  HWND panel = GetParent(module.InitialView());
+  struct Press {
+    UINT button;
+    CTime expected;
+  };
+  const Press kPresses[] = {
+      {kNextMonth, CTime(2025, 2, 28, 0, 0, 0)},
+      {kNextYear, CTime(2026, 2, 28, 0, 0, 0)},
+      {kPreviousMonth, CTime(2026, 1, 28, 0, 0, 0)},
+      {kPreviousYear, CTime(2025, 1, 28, 0, 0, 0)},
+  };
+  for (const Press& press : kPresses) {
+    HWND button = GetDlgItem(panel, int(press.button));
+    ASSERT_NE(button, 0u);
+    RECT r;
+    GetClientRect(button, &r);
+    ClickWindow(button, r.right / 2, r.bottom / 2);
+    Pump();
+    EXPECT_EQ(module.CurrentDate(), press.expected.GetTime()) << press.button;
+  }
+  // The calendar and the day list follow the date.
+  EXPECT_EQ(SendMessageA(module.InitialView(), LB_GETCOUNT, 0, 0), 2);
+  HWND calendar = GetDlgItem(panel, 1013);
+  EXPECT_EQ(time_t(SendMessageA(calendar, LB_GETITEMDATA, SendMessageA(calendar, LB_GETCURSEL, 0, 0), 0)),
+            CTime(2025, 1, 28, 0, 0, 0).GetTime());
+  WindowImage image = SnapshotWindow(panel, "schedule_initial_buttons");
+  EXPECT_FALSE(image.empty());
+  // Enter on the focused button of the current month.
+  SetFocus(GetDlgItem(panel, int(kTodayCommand)));
+  PressKey(GetDlgItem(panel, int(kTodayCommand)), VK_RETURN);
+  module.Pump();
+  CTime now = CTime::GetCurrentTime();
+  EXPECT_EQ(module.CurrentDate(), CTime(now.GetYear(), now.GetMonth(), now.GetDay(), 0, 0, 0).GetTime());
 }
 
 }  // namespace

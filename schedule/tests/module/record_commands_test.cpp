@@ -10,6 +10,10 @@
 #include "schedule/tests/module/hosted_module.h"
 #include "testsupport/new_data_file.h"
 #include "testsupport/scripted_responder.h"
+#include "data/server/record_keys.h"
+#include "data/settings/prefs_handles.h"
+#include "schedule/frame/screen_prefs.h"
+#include "schedule/tests/record_test_support.h"
 #include "platform/base/global_memory.h"
 #include "platform/ui/clipboard.h"
 #include "platform/ui/menus.h"
@@ -242,6 +246,124 @@ TEST_F(RecordCommandsTest, ALinkToARecordIsWrittenBothWaysAndADocumentOnlyOnce) 
   module_->Command(kUndoCommand);
   EXPECT_EQ(FindLinks(LinkFindKey{3, todo.key(), kAnyTargetType, RecKey{}}).size(), 1u);
   EXPECT_EQ(FindLinks(LinkFindKey{1, first_.key(), kAnyTargetType, RecKey{}}).size(), 1u);
+}
+
+TEST_F(RecordCommandsTest, DeletingARepeatingToDosMasterDeletesItsSeriesWithoutUndo) {
+  StoredEntry master(4, "毎日の日報");
+  auto* repeat = master.As<RepeatRecord>();
+  repeat->entryKind = kRepeatOfToDos;
+  repeat->division = 1;
+  repeat->repeatKind = 5;
+  repeat->firstDate = {2024, 9, 1};
+  repeat->secondDate = kNoRecordDate;
+  repeat->rangeStart = {2024, 9, 1};
+  repeat->rangeEnd = {2024, 9, 30};
+  repeat->startTime = repeat->endTime = kNoRecordTime;
+  RecKey masterKey{};
+  ASSERT_TRUE(MakeNewRecKey(4, &masterKey, 1, nullptr, nullptr));
+  master.SetKey(masterKey);
+  ASSERT_EQ(WriteDBRecord(4, master.data(), master.size()), kRecordDone);
+  std::vector<RecKey> series;
+  for (int day = 2; day <= 4; ++day) {
+    StoredEntry todo = WriteEntry(3, {2024, 9, uint16_t(day)}, "毎日の日報");
+    todo.SetRepeatKey(masterKey);
+    ASSERT_EQ(RewriteDBRecord(3, todo.data(), todo.size()), kRecordDone);
+    series.push_back(todo.key());
+  }
+  StoredEntry other = WriteEntry(3, {2024, 9, 2}, "別の仕事");
+  // The to-do table shows the master as itself.
+  WritePrefs(GetDataPrefsPtr(), screen_prefs::kActiveFunction, kToDoFunction);
+  WritePrefs(GetDataPrefsPtr(), screen_prefs::kToDoForm, 1);
+  module_->Command(kToDoCurrentView);
+  HWND todos = module_->AddRecordList(module_->VisiblePanel());
+  module_->AddLine(todos, "3000000000R", master);
+  SendMessageA(todos, LB_SETCURSEL, 0, 0);
+  SetFocus(todos);
+
+  ScriptedResponder responder;
+  responder.Script({IDOK});
+  ASSERT_EQ(GetFocus(), todos);
+  ASSERT_EQ(SendMessageA(todos, LB_GETCURSEL, 0, 0), 0);
+  module_->Command(kDeleteCommand);
+  ASSERT_EQ(responder.asked().size(), 1u);
+  EXPECT_EQ(responder.asked()[0].text, kUndoLost);
+  EXPECT_TRUE(StoredEntry::Read(4, masterKey).empty());
+  for (const RecKey& key : series) EXPECT_TRUE(StoredEntry::Read(3, key).empty());
+  EXPECT_FALSE(StoredEntry::Read(3, other.key()).empty());
+  // Nothing to undo.
+  HMENU menu = CreatePopupMenu();
+  AppendMenuA(menu, MF_STRING, kUndoCommand, "undo");
+  module_->Send(WM_INITMENUPOPUP, WPARAM(menu), 0);
+  EXPECT_NE(GetMenuState(menu, kUndoCommand, MF_BYCOMMAND) & MF_GRAYED, 0u);
+  DestroyMenu(menu);
+}
+
+TEST_F(RecordCommandsTest, APastedScheduleThatOverlapsOneOfTheDayIsWarnedOf) {
+  WritePrefs(GetDataPrefsPtr(), screen_prefs::kOverlapCheck, 1);
+  // first_ is 10:00 to 11:00 on 2 September.
+  StoredEntry touching = WriteEntry(1, {2024, 9, 20}, "打ち合わせ", {11, 0}, {12, 0});
+  StoredEntry overlapping = WriteEntry(1, {2024, 9, 21}, "来客", {10, 30}, {11, 30});
+  auto copyAndPaste = [&](const StoredEntry& entry) {
+    HWND list = module_->AddRecordList(module_->VisiblePanel());
+    module_->AddLine(list, LineOf(entry), entry);
+    SendMessageA(list, LB_SETCURSEL, 0, 0);
+    SetFocus(list);
+    module_->Command(kCopyCommand);
+    DestroyWindow(list);
+    SetFocus(module_->VisiblePanel());
+    module_->Command(kPasteCommand);
+  };
+  auto onTheDay = [] {
+    int count = 0;
+    for (const StoredEntry& entry : AllEntriesOf(1)) count += entry.As<ScheduleRecord>()->date == RecordDate{2024, 9, 2};
+    return count;
+  };
+  ScriptedResponder responder;
+  copyAndPaste(touching);  // they only touch
+  EXPECT_TRUE(responder.asked().empty());
+  EXPECT_EQ(onTheDay(), 3);
+
+  responder.Script({IDCANCEL});
+  copyAndPaste(overlapping);
+  ASSERT_EQ(responder.asked().size(), 1u);
+  EXPECT_EQ(responder.asked()[0].caption, "警告");
+  EXPECT_EQ(responder.asked()[0].text, "2024.9.2 10:00～11:00 の 定例会 と\r\n2024.9.2 11:00～12:00 の 打ち合わせ と\r\n重複しています。");
+  EXPECT_EQ(onTheDay(), 3);  // cancelled: nothing written
+  responder.Script({IDOK});
+  copyAndPaste(overlapping);
+  EXPECT_EQ(onTheDay(), 4);
+}
+
+TEST_F(RecordCommandsTest, APastedToDoMovesItsDatesOnTheDayScreenAndKeepsThemInTheToDoPanel) {
+  StoredEntry todo = WriteEntry(3, {2024, 8, 5}, "請求書");
+  todo.As<ToDoRecord>()->dueTo = {2024, 8, 9};
+  ASSERT_EQ(RewriteDBRecord(3, todo.data(), todo.size()), kRecordDone);
+  HWND list = module_->AddRecordList(module_->VisiblePanel());
+  module_->AddLine(list, LineOf(todo), StoredEntry::Read(3, todo.key()));
+  SendMessageA(list, LB_SETCURSEL, 0, 0);
+  SetFocus(list);
+  module_->Command(kCopyCommand);
+  SetFocus(module_->VisiblePanel());
+  module_->Command(kPasteCommand);
+  std::vector<StoredEntry> todos = AllEntriesOf(3);
+  ASSERT_EQ(todos.size(), 2u);
+  EXPECT_EQ(todos[1].As<ToDoRecord>()->dueFrom, (RecordDate{2024, 9, 2}));
+  EXPECT_EQ(todos[1].As<ToDoRecord>()->dueTo, (RecordDate{2024, 9, 6}));
+  // Undo takes the pasted to-do away again.
+  module_->Command(kUndoCommand);
+  EXPECT_EQ(AllEntriesOf(3).size(), 1u);
+
+  // In the to-do panel the copied dates stay.
+  WritePrefs(GetDataPrefsPtr(), screen_prefs::kActiveFunction, kToDoFunction);
+  module_->Command(kToDoCurrentView);
+  HWND panel = module_->VisiblePanel();
+  ASSERT_NE(panel, 0u);
+  SetFocus(panel);
+  module_->Command(kPasteCommand);
+  todos = AllEntriesOf(3);
+  ASSERT_EQ(todos.size(), 2u);
+  EXPECT_EQ(todos[1].As<ToDoRecord>()->dueFrom, (RecordDate{2024, 8, 5}));
+  EXPECT_EQ(todos[1].As<ToDoRecord>()->dueTo, (RecordDate{2024, 8, 9}));
 }
 
 }  // namespace
