@@ -253,7 +253,10 @@ SHORT IsamPurge(const char* baseName) {
   if (FinishCompaction((base + ".rec").c_str())) return -1;
   const std::string fresh = base + ".~ix";
   IsamDeleteFile(fresh.c_str());
-  if (IsamIndexCreate(fresh.c_str()) || IsamIndexOpen(fresh.c_str(), kExclusiveWrite, &work.index)) {
+  // Nobody else can read the new file before it replaces the old one, so its nodes and head
+  // are written once, at the end, rather than after every insert.
+  if (IsamIndexCreate(fresh.c_str()) ||
+      IsamIndexOpen(fresh.c_str(), kExclusiveWrite | kIsamIndexDeferNodes | kIsamIndexDeferHead, &work.index)) {
     failure = IsamIndexResult();
   } else {
     for (const KeyDefinition& key : work.keys) {
@@ -282,7 +285,7 @@ SHORT IsamPurge(const char* baseName) {
       failure = IsamErrorCode();
     destination += length + kBlockHeaderBytes;
   }
-  if (work.index >= 0) IsamIndexClose(work.index);
+  if (work.index >= 0 && IsamIndexClose(work.index) && !failure) failure = IsamIndexResult();
   RecFileClose(work.recordFile);
   if (failure) {
     IsamDeleteFile(fresh.c_str());

@@ -185,11 +185,13 @@ SHORT IsamIndexClose(SHORT slot) {
   IsamIndexClear();
   IsamIndexFile* f = IsamIndexLookup(slot);
   if (!f) return -1;
-  if ((f->mode & kIsamIndexDeferHead) && IsamWriteIndexHead()) return IsamIndexFail(kIdxHeadWriteFailed);
+  SHORT failure = 0;
+  if ((f->mode & kIsamIndexDeferNodes) && IsamWriteDeferredNodes()) failure = IsamIndexResult();
+  else if ((f->mode & kIsamIndexDeferHead) && IsamWriteIndexHead()) failure = kIdxHeadWriteFailed;
   IsamDropCachedNodes(slot);
   IsamCloseHandle(f->handleSlot);
   FreeSlot(slot);
-  return 0;
+  return failure ? IsamIndexFail(failure) : 0;
 }
 
 SHORT IsamSetFileOption(SHORT slot, SHORT key, int forget) {

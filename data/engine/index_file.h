@@ -18,7 +18,7 @@ struct IndexPathStep {
 
 // One open index file.
 struct IsamIndexFile {
-  WORD mode;  // kIsamWrite, kIsamExclusive, kIsamIndexDeferHead
+  WORD mode;  // kIsamWrite, kIsamExclusive, kIsamIndexDeferHead, kIsamIndexDeferNodes
   SHORT handleSlot;
   SHORT slot;
   SHORT selectedKey;  // the tree the operations work on
@@ -54,7 +54,8 @@ SHORT IsamIndexErase(const char* name);
 // Opens an index file with `mode`; `slot` receives its slot, -1 on failure. Key 0 is
 // selected and there is no current position.
 SHORT IsamIndexOpen(const char* name, WORD mode, SHORT* slot);
-// Closes an index file and drops its cached nodes (nothing is written back).
+// Closes an index file and drops its cached nodes; nodes and head it was told to defer are
+// written first (a failure to write them fails the close, which closes the file even so).
 SHORT IsamIndexClose(SHORT slot);
 // Selects key number `key` (0 to 255) for the operations that follow; with `forget` set a
 // change of key also drops the current position. Selecting the selected key does nothing.

@@ -35,6 +35,28 @@ const BYTE* PathEntry(int level) {
   return node->entries + F().path[level].position;
 }
 
+// The start of the first entry of `node` not less than `search` (`used` when there is none)
+// and, for it, the comparison. The entries differ in length, so their starts are collected
+// first, which reads one byte of each; the search then halves, comparing few keys.
+int FirstNotLess(const NodeImage& node, const BYTE* search, bool full, int* compared) {
+  WORD starts[kNodeEntryBytes / kSentinelBytes + 1];
+  int count = 0;
+  for (int at = 0; at < node.used; at += EntryLength(node.entries + at)) starts[count++] = static_cast<WORD>(at);
+  int low = 0, high = count;
+  bool duplicates = Duplicates();
+  while (low < high) {
+    int middle = (low + high) / 2;
+    int c = CompareEntry(node.entries + starts[middle], search, duplicates, full);
+    if (c < 0) {
+      low = middle + 1;
+    } else {
+      high = middle;
+      *compared = c;
+    }
+  }
+  return low < count ? starts[low] : node.used;
+}
+
 // Walks from the root to a leaf, stopping in each node at the first entry not less than
 // `search`; `result` is the comparison at the leaf (0: equal, positive: the next greater).
 SHORT Descend(const BYTE* search, bool full, int* result) {
@@ -42,13 +64,8 @@ SHORT Descend(const BYTE* search, bool full, int* result) {
   for (int level = Top(); level >= 0; --level) {
     const NodeImage* node = IsamGetNode(level, offset);
     if (!node) return -1;
-    int at = 0;
     int compared = -1;
-    while (at < node->used) {
-      compared = CompareEntry(node->entries + at, search, Duplicates(), full);
-      if (compared >= 0) break;
-      at += EntryLength(node->entries + at);
-    }
+    int at = FirstNotLess(*node, search, full, &compared);
     // Every node ends with an entry at least as great as any key that leads into it.
     if (at >= node->used) return IsamIndexFail(kIdxReadFailed);
     F().path[level] = {offset, static_cast<WORD>(at)};

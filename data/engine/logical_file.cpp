@@ -140,12 +140,14 @@ SHORT IsamOpen(const char* baseName, WORD mode, SHORT* slot) {
   if (std::strlen(baseName) > kMaxBaseNameLength) return IsamFail(kIsamNameTooLong);
   // A compaction cut short after its new files were complete is finished first.
   if (FinishCompaction(NameOf(baseName, ".rec").c_str())) return -1;
-  if (!LogicalFileExists(baseName)) return IsamFail(kIsamMissing);
+  // The files are opened once: only a failure asks whether the logical file exists at all, so
+  // that a missing one still fails as missing, ahead of every other reason.
+  auto fail = [baseName](SHORT code) { return IsamFail(LogicalFileExists(baseName) ? code : kIsamMissing); };
   int free = 0;
   while (free < kLogicalFileSlots && g_files[free]) ++free;
-  if (free == kLogicalFileSlots) return IsamFail(kIsamTableFull);
+  if (free == kLogicalFileSlots) return fail(kIsamTableFull);
   auto f = std::unique_ptr<IsamFile>(new (std::nothrow) IsamFile);
-  if (!f) return IsamFail(kIsamNoMemory);
+  if (!f) return fail(kIsamNoMemory);
   f->mode = mode;
   f->slot = static_cast<SHORT>(free);
   std::strcpy(f->baseName, baseName);
@@ -163,7 +165,7 @@ SHORT IsamOpen(const char* baseName, WORD mode, SHORT* slot) {
   }
   if (failure) {
     CloseEntry(*f);
-    return IsamFail(failure);
+    return fail(failure);
   }
   g_files[free] = std::move(f);
   g_current = g_files[free].get();

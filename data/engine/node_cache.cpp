@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <map>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -54,11 +55,30 @@ bool NodeIsSound(const NodeImage& node, int level, DWORD offset, bool duplicates
          node.used <= kNodeEntryBytes && EntriesAreSound(node.entries, node.used, duplicates);
 }
 
+// The images of nodes written to a file opened with kIsamIndexDeferNodes and not yet in it,
+// by file slot and offset: what the file holds as far as anyone reading it can tell.
+std::map<DWORD, DiskNode> g_deferred[kIndexFileSlots];
+
+bool Defers(const IsamIndexFile* f) { return (f->mode & kIsamIndexDeferNodes) != 0; }
+
+// The bytes of the node at `offset` of the current file: kept in memory or read.
+SHORT ReadDisk(DWORD offset, DiskNode& disk) {
+  IsamIndexFile* f = IsamIndexCurrent();
+  if (Defers(f)) {
+    auto kept = g_deferred[f->slot].find(offset);
+    if (kept != g_deferred[f->slot].end()) {
+      disk = kept->second;
+      return 0;
+    }
+  }
+  return IsamReadFile(f->handleSlot, offset, &disk, sizeof disk);
+}
+
 // Reads and checks a node from the current file.
 SHORT ReadFromFile(int level, DWORD offset, NodeImage& out) {
   IsamIndexFile* f = IsamIndexCurrent();
   DiskNode disk;
-  if (IsamReadFile(f->handleSlot, offset, &disk, sizeof disk)) return IsamIndexFail(kIdxReadFailed);
+  if (ReadDisk(offset, disk)) return IsamIndexFail(kIdxReadFailed);
   NodeFromDisk(disk, out);
   if (!NodeIsSound(out, level, offset, f->duplicates)) return IsamIndexFail(kIdxReadFailed);
   return 0;
@@ -158,7 +178,7 @@ SHORT KeepOriginal(DWORD offset) {
   // The cache writes through, so before the change writes a node its copy is the file's.
   if (CacheEntry* cached = FindCached(offset)) {
     NodeToDisk(cached->image, disk);
-  } else if (IsamReadFile(IsamIndexCurrent()->handleSlot, offset, &disk, sizeof disk)) {
+  } else if (ReadDisk(offset, disk)) {
     return IsamIndexFail(kIdxReadFailed);
   }
   g_change.nodes.emplace_back(offset, disk);
@@ -196,6 +216,7 @@ void IsamEndNodeChange(bool failed) {
       if (entry.owner == f->slot && entry.image.link > g_change.lastUsedByte) Release(entry);
     for (auto it = g_change.nodes.rbegin(); it != g_change.nodes.rend(); ++it) {
       if (CacheEntry* cached = FindCached(it->first)) Release(*cached);
+      g_deferred[f->slot].erase(it->first);
       IsamWriteFile(f->handleSlot, it->first, &it->second, sizeof it->second);
     }
     if (f->freeHead != g_change.freeHead || f->lastUsedByte != g_change.lastUsedByte ||
@@ -253,7 +274,9 @@ SHORT IsamWriteNode(const NodeImage& node) {
   CacheEntry* cached = FindCached(node.link);
   DiskNode disk;
   NodeToDisk(node, disk);
-  if (IsamWriteFile(f->handleSlot, node.link, &disk, sizeof disk)) {
+  if (Defers(f)) {
+    g_deferred[f->slot][node.link] = disk;
+  } else if (IsamWriteFile(f->handleSlot, node.link, &disk, sizeof disk)) {
     // The cache must not hold what the file does not.
     if (cached) Release(*cached);
     return IsamIndexFail(kIdxWriteFailed);
@@ -265,6 +288,27 @@ SHORT IsamWriteNode(const NodeImage& node) {
     cached->duplicates = f->duplicates != 0;
     LinkNewest(i);
   }
+  return 0;
+}
+
+SHORT IsamWriteDeferredNodes() {
+  IsamIndexFile* f = IsamIndexCurrent();
+  std::map<DWORD, DiskNode>& kept = g_deferred[f->slot];
+  // Runs of adjacent nodes go out in one write each, as long as a write can be.
+  constexpr DWORD kRunNodes = 0xFFFF / kNodeBytes;
+  std::vector<BYTE> run;
+  for (auto it = kept.begin(); it != kept.end();) {
+    DWORD start = it->first;
+    run.clear();
+    for (DWORD next = start; it != kept.end() && it->first == next && run.size() < kRunNodes * kNodeBytes;
+         ++it, next += kNodeBytes) {
+      const BYTE* bytes = reinterpret_cast<const BYTE*>(&it->second);
+      run.insert(run.end(), bytes, bytes + sizeof it->second);
+    }
+    if (IsamWriteFile(f->handleSlot, start, run.data(), static_cast<WORD>(run.size())))
+      return IsamIndexFail(kIdxWriteFailed);
+  }
+  kept.clear();
   return 0;
 }
 
@@ -317,6 +361,7 @@ SHORT IsamFreeNode(const NodeImage& node) {
   IsamIndexFile* f = IsamIndexCurrent();
   if (KeepOriginal(node.link)) return -1;
   if (CacheEntry* cached = FindCached(node.link)) Release(*cached);
+  g_deferred[f->slot].erase(node.link);
   NodeImage freed = node;
   freed.link = f->freeHead;
   freed.used = 0;
@@ -337,6 +382,7 @@ SHORT IsamFreeNode(const NodeImage& node) {
 void IsamDropCachedNodes(SHORT slot) {
   for (CacheEntry& entry : TheCache().entries)
     if (slot < 0 || entry.owner == slot) Release(entry);
+  if (slot >= 0 && slot < kIndexFileSlots) g_deferred[slot].clear();
 }
 
 int IsamCachedNodeCount(SHORT slot) {

@@ -23,8 +23,12 @@ const NodeImage* IsamGetNode(int level, DWORD offset);
 // A copy of a node into `out`, from the cache if it holds it, else from the file (without
 // caching it).
 SHORT IsamReadNode(int level, DWORD offset, NodeImage& out);
-// Writes a node at its own offset, and updates its cached copy.
+// Writes a node at its own offset, and updates its cached copy. A file opened with
+// kIsamIndexDeferNodes keeps the image in memory until IsamWriteDeferredNodes.
 SHORT IsamWriteNode(const NodeImage& node);
+// Writes the kept images of the current file's nodes, in file order, as the file would hold
+// them had every write gone through.
+SHORT IsamWriteDeferredNodes();
 // Takes a node off the free list, or grows the file; `offset` receives it.
 SHORT IsamAllocNode(DWORD* offset);
 // Puts a node on the free list (its cached copy is dropped).
@@ -35,7 +39,8 @@ void IsamBeginNodeChange();
 // Ends the change begun last. With `failed` set, writes back, as far as the file lets it, the
 // kept nodes, head and key record, and puts them back in memory; the error word is kept.
 void IsamEndNodeChange(bool failed);
-// Drops the cached nodes of one index file slot, or of every file for -1.
+// Drops the cached nodes of one index file slot, or of every file for -1. A slot's deferred
+// nodes go with it only when `slot` names it.
 void IsamDropCachedNodes(SHORT slot);
 // Cached nodes of a slot, and whether a slot's node is cached (for tests of the cache rules).
 int IsamCachedNodeCount(SHORT slot);

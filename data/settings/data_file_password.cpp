@@ -39,15 +39,21 @@ bool HasDataFilePassword(const DataPrefs* prefs) {
 }
 
 bool CheckDataFilePassword(const DataPrefs* prefs, const char* entered) {
-  if (!HasDataFilePassword(prefs)) return true;
+  return StoredPasswordMatches(prefs->password, entered);
+}
+
+bool StoredPasswordMatches(const uint8_t stored[kDataFilePasswordSize], const char* entered) {
+  bool empty = true;
+  for (int i = 0; i < kDataFilePasswordSize; ++i) empty = empty && stored[i] == 0;
+  if (empty) return true;
   const char* text = entered != nullptr ? entered : "";
-  if (prefs->password[0] == kDerivedPasswordMark) {
+  if (stored[0] == kDerivedPasswordMark) {
     uint8_t derived[kDataFilePasswordSize];
     DeriveDataFilePassword(text, derived);
-    return std::memcmp(derived, prefs->password, kDataFilePasswordSize) == 0;
+    return std::memcmp(derived, stored, kDataFilePasswordSize) == 0;
   }
   // An earlier version's plain text: up to its NUL, or all 10 bytes.
-  const char* stored = reinterpret_cast<const char*>(prefs->password);
-  size_t length = strnlen(stored, kDataFilePasswordSize);
-  return std::strlen(text) == length && std::memcmp(text, stored, length) == 0;
+  const char* plain = reinterpret_cast<const char*>(stored);
+  size_t length = strnlen(plain, kDataFilePasswordSize);
+  return std::strlen(text) == length && std::memcmp(text, plain, length) == 0;
 }

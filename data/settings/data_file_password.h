@@ -21,3 +21,5 @@ VRN_API bool HasDataFilePassword(const DataPrefs* prefs);
 // True when `entered` opens the file: always without a password; by the derived value, or for
 // an old plain-text password by plain comparison.
 VRN_API bool CheckDataFilePassword(const DataPrefs* prefs, const char* entered);
+// The same check on any 10-byte password field kept in this form (a group's passwords too).
+VRN_API bool StoredPasswordMatches(const uint8_t stored[kDataFilePasswordSize], const char* entered);

@@ -106,3 +106,30 @@ inline constexpr int IDC_USER_MAIL = 1061;
 inline constexpr int IDC_USER_URL = 1062;
 inline constexpr int IDC_USER_OTHER = 1063;
 inline constexpr int IDC_USER_BIRTHDAY = 1022;
+
+// Version information and the date range.
+inline constexpr unsigned IDD_VERSION_INFO = 100;
+inline constexpr int IDC_VERSION_PRODUCT = 1101;
+inline constexpr int IDC_VERSION_COPYRIGHT = 1109;
+inline constexpr unsigned IDD_DATE_RANGE = 517;
+inline constexpr int IDC_RANGE_START = 2564;
+inline constexpr int IDC_RANGE_END = 2565;
+
+// The jump dialog.
+inline constexpr unsigned IDD_JUMP = 208;
+inline constexpr int IDC_JUMP_SCHEDULE = 1031;
+inline constexpr int IDC_JUMP_TODO = 1032;
+inline constexpr int IDC_JUMP_ADDRESS = 1033;
+inline constexpr int IDC_JUMP_MEMO = 1034;
+inline constexpr int IDC_JUMP_LABEL = 2702;
+inline constexpr int IDC_JUMP_NAME = 2704;
+inline constexpr int IDC_JUMP_TITLE = 2706;
+inline constexpr int IDC_JUMP_DATE = 2705;
+inline constexpr int IDC_JUMP_CATEGORY = 2703;
+inline constexpr int IDC_JUMP_GO = 2700;
+
+// The function-button order.
+inline constexpr unsigned IDD_BUTTON_ORDER = 269;
+inline constexpr int IDC_BUTTON_LIST = 1098;
+inline constexpr int IDC_BUTTON_UP = 1099;
+inline constexpr int IDC_BUTTON_DOWN = 1100;

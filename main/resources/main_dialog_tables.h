@@ -11,6 +11,12 @@ inline ResourceEntry DialogEntry(unsigned id, const DialogTemplate* dialog) {
 
 // The data-file password dialogs and the secret display's unlock.
 std::vector<ResourceEntry> PasswordDialogResources();
+// The version information and the date range of desk mail.
+std::vector<ResourceEntry> RangeAndVersionDialogResources();
+// The function-button order.
+std::vector<ResourceEntry> ButtonOrderDialogResources();
+// The jump dialog.
+std::vector<ResourceEntry> JumpDialogResources();
 // The user information dialog.
 std::vector<ResourceEntry> UserInfoDialogResources();
 // The measure and date conversion tool.

@@ -3,7 +3,8 @@
 
 std::vector<ResourceEntry> MainDialogResources() {
   std::vector<ResourceEntry> entries;
-  for (auto part : {PasswordDialogResources(), PrefsDialogResources(), ConvertDialogResources(), UserInfoDialogResources()}) {
+  for (auto part : {PasswordDialogResources(), PrefsDialogResources(), ConvertDialogResources(), UserInfoDialogResources(),
+                    RangeAndVersionDialogResources(), JumpDialogResources(), ButtonOrderDialogResources()}) {
     for (ResourceEntry& entry : part) entries.push_back(std::move(entry));
   }
   return entries;

@@ -100,10 +100,8 @@ TEST_F(MenuCommandsTest, EachCommandHasItsEffect) {
       {"conversion", ID_VIEW_ADDRESS, 0, ID_TOOL_CONVERT, 0, kNotYet, {}, {}, {}, {}},
       {"version", ID_VIEW_ADDRESS, 0, ID_HELP_VERSION, 0, kNotYet, {}, {}, {}, {}},
       {"group entry", ID_VIEW_ADDRESS, 0, ID_GROUP_ENTRY, 0, kNoGroupDialogs, {}, {}, {}, {}},
-      {"group select", ID_VIEW_ADDRESS, 0, ID_GROUP_SELECT, 0, kNoGroupDialogs, {}, {}, {}, {}},
       {"group chosen elsewhere", ID_VIEW_ADDRESS, 0, ID_GROUP_SELECT, 1, nullptr,
        {ID_VIEW_GROUP}, {ID_VIEW_GROUP}, {ID_VIEW_GROUP}, {}},
-      {"group password", ID_VIEW_ADDRESS, 0, ID_GROUP_PASSWORD, 0, kNoGroupDialogs, {}, {}, {}, {}},
       {"new entry, address", ID_VIEW_ADDRESS, 0, ID_TOOL_NEW_DATA, 0, nullptr, {}, {}, {}, {ID_ADDRESS_NEW}},
       {"edit entry, address", ID_VIEW_ADDRESS, 0, ID_TOOL_UPDATE_DATA, 0, nullptr, {}, {}, {}, {ID_ADDRESS_CHANGE}},
       {"new entry, schedule", ID_VIEW_SCHEDULE, 0, ID_TOOL_NEW_DATA, 0, nullptr, {}, {}, {}, {ID_SCHEDULE_NEW}},
@@ -141,6 +139,39 @@ TEST_F(MenuCommandsTest, EachCommandHasItsEffect) {
     EXPECT_EQ(address_.Commands(), c.address);
     EXPECT_EQ(memo_.Commands(), c.memo);
     EXPECT_EQ(posted, c.posted);
+  }
+}
+
+TEST_F(MenuCommandsTest, TheGroupDialogsRunFromTheFrameAndOnlyOkRefreshesTheModules) {
+  struct Case {
+    const char* name;
+    UINT command;
+    const char* caption;
+    int button;
+    std::vector<UINT> refreshed;
+  };
+  const Case cases[] = {
+      {"select, cancelled", ID_GROUP_SELECT, "ｸﾞﾙｰﾌﾟの選択", IDCANCEL, {}},
+      {"select, OK", ID_GROUP_SELECT, "ｸﾞﾙｰﾌﾟの選択", IDOK, {ID_VIEW_GROUP}},
+      {"password release", ID_GROUP_PASSWORD, "ｸﾞﾙｰﾌﾟﾊﾟｽﾜｰﾄﾞの解除", IDOK, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Show(ID_VIEW_ADDRESS);
+    ScriptedResponder responder;
+    HWND owner = 0;
+    ModalScript script({[&] {
+      HWND dialog = FindDialog(c.caption);
+      owner = ::GetWindow(dialog, GW_OWNER);
+      ClickControl(dialog, c.button);
+    }});
+    frame()->SendMessage(WM_COMMAND, c.command, 0);
+    Pump(kPostable);
+    EXPECT_TRUE(script.Done());
+    EXPECT_EQ(owner, frame()->m_hWnd);
+    EXPECT_TRUE(responder.asked().empty());
+    EXPECT_EQ(address_.Commands(), c.refreshed);
+    EXPECT_EQ(memo_.Commands(), c.refreshed);
   }
 }
 

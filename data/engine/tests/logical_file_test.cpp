@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <string>
+#include <vector>
 
 #include "data/engine/isam_errors.h"
 #include "data/engine/isam_os.h"
@@ -224,6 +225,46 @@ TEST_F(LogicalFile, ADamagedParameterFileIsRefused) {
   ASSERT_TRUE(WriteWholeFile(File(".par"), bad));
   EXPECT_EQ(IsamOpen(base.c_str(), 1, &slot), -1);
   EXPECT_EQ(IsamErrorCode(), -318);
+}
+
+// Whichever of its files is gone, an open reports what the logical file lacks: missing for the
+// parameter or record file (before a full table or a damaged parameter file), the index
+// file's own code for the index, and leaves nothing open.
+TEST_F(LogicalFile, AnOpenTellsWhichFileIsMissing) {
+  struct Case {
+    const char* removed;
+    bool damageParameters;
+    bool fillTable;
+    SHORT code;
+  };
+  const Case cases[] = {
+      {".par", false, false, kIsamMissing}, {".rec", false, false, kIsamMissing},
+      {".rec", true, false, kIsamMissing},  {".rec", false, true, kIsamMissing},
+      {".idx", false, false, kIdxMissing},  {"", true, false, -320},  // the head cut short
+  };
+  std::string other = scratch.Path("t2");
+  ASSERT_EQ(IsamBuild(other.c_str(), 10, 0), 0);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.removed) + (c.damageParameters ? " damaged" : "") + (c.fillTable ? " full" : ""));
+    ASSERT_EQ(IsamBuild(base.c_str(), 10, 0), 0);
+    if (*c.removed != '\0') {
+      ASSERT_TRUE(DeleteFileA(File(c.removed).c_str()));
+    }
+    if (c.damageParameters) {
+      ASSERT_TRUE(WriteWholeFile(File(".par"), ReadWholeFile(File(".par")).substr(0, 300)));
+    }
+    std::vector<SHORT> held(c.fillTable ? kLogicalFileSlots : 0);
+    for (SHORT& slot : held) ASSERT_EQ(IsamOpen(other.c_str(), 0, &slot), 0);
+    SHORT slot = 5;
+    EXPECT_EQ(IsamOpen(base.c_str(), 1, &slot), -1);
+    EXPECT_EQ(IsamErrorCode(), c.code);
+    EXPECT_EQ(slot, -1);
+    for (SHORT h : held) EXPECT_EQ(IsamClose(h), 0);
+    for (const char* extension : {".par", ".rec", ".idx"}) DeleteFileA(File(extension).c_str());
+    // Nothing was left open: the other logical file can be taken exclusively.
+    ASSERT_EQ(IsamOpen(other.c_str(), kIsamWrite | kIsamExclusive, &slot), 0);
+    EXPECT_EQ(IsamClose(slot), 0);
+  }
 }
 
 }  // namespace

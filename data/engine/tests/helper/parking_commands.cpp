@@ -1,34 +1,16 @@
 // The handle table under an operating system that allows only a few open files.
-#include <dirent.h>
 #include <sys/resource.h>
 #include <unistd.h>
 
-#include <cstdlib>
-#include <set>
 #include <string>
 
 #include "data/engine/isam_errors.h"
 #include "data/engine/isam_handles.h"
 #include "data/engine/isam_os.h"
+#include "testsupport/descriptor_limit.h"
 #include "testsupport/helper_command.h"
 
 namespace {
-
-// The descriptor limit under which exactly `room` more files can be opened: the system hands
-// out the lowest free number, so the limit lies just past the room-th free number.
-rlim_t LimitLeavingRoomFor(int room) {
-  std::set<int> used;
-  if (DIR* dir = opendir("/proc/self/fd")) {
-    while (dirent* entry = readdir(dir))
-      if (entry->d_name[0] != '.') used.insert(std::atoi(entry->d_name));
-    used.erase(dirfd(dir));
-    closedir(dir);
-  }
-  int number = 0;
-  for (int found = 0;; ++number)
-    if (!used.count(number) && ++found == room) break;
-  return rlim_t(number) + 1;
-}
 
 // Standard input and output without the stream library, which may need descriptors of its
 // own once the limit is reached.

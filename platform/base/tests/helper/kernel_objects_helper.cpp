@@ -1,5 +1,7 @@
 // Helper commands for the cross-process tests of mutexes and memory mappings. Each reports
 // what it did as lines on standard output and takes further orders from standard input.
+#include <unistd.h>
+
 #include <cstring>
 #include <iostream>
 #include <string>
@@ -8,6 +10,7 @@
 #include "platform/base/handle_table.h"
 #include "platform/base/last_error.h"
 #include "platform/base/mutex_object.h"
+#include "testsupport/descriptor_limit.h"
 #include "testsupport/helper_command.h"
 #include "testsupport/child_process.h"
 
@@ -81,5 +84,28 @@ HELPER_COMMAND(mapping_read) {
   WriteParentLine(view != nullptr ? std::string(view) : "failed");
   if (view != nullptr) UnmapViewOfFile(view);
   CloseHandle(mapping);
+  return 0;
+}
+
+// mapping_without_room ROOM NAME: creates and closes a mapping of another name while
+// descriptors are plenty, then with room for only ROOM more open files creates the named
+// mapping and answers "created" or "failed ERROR", written without the stream library, which
+// may need descriptors of its own. The first create lets the sanitizer's type check see the
+// mapping's types while it can still test memory (it needs a pipe for that), so that under a
+// sanitizer too the second create runs out of descriptors only in the code under test.
+HELPER_COMMAND(mapping_without_room) {
+  if (args.size() != 2) return 2;
+  HANDLE first = CreateFileMappingA(INVALID_HANDLE_VALUE, nullptr, PAGE_READWRITE | SEC_COMMIT, 0, 80,
+                                    (args[1] + "-first").c_str());
+  if (first == 0) return 3;
+  CloseHandle(first);
+  rlimit saved;
+  if (getrlimit(RLIMIT_NOFILE, &saved) != 0 || !LeaveRoomForFiles(std::stoi(args[0]))) return 3;
+  HANDLE mapping = CreateFileMappingA(INVALID_HANDLE_VALUE, nullptr, PAGE_READWRITE | SEC_COMMIT, 0, 80,
+                                      args[1].c_str());
+  std::string answer = mapping != 0 ? "created\n" : "failed " + std::to_string(GetLastError()) + "\n";
+  setrlimit(RLIMIT_NOFILE, &saved);  // the leak check at exit reads /proc
+  if (write(1, answer.data(), answer.size()) < 0) return 4;
+  if (mapping != 0) CloseHandle(mapping);
   return 0;
 }

@@ -1,0 +1,96 @@
+#include "network/vrnnetdl/group_list_dialog.h"
+
+#include "network/vrnnetdl/division_list.h"
+#include "network/vrnnetdl/group_messages.h"
+#include "network/vrnnetdl/netdl_ids.h"
+#include "network/vrnnetdl/server_name.h"
+#include "platform/base/global_memory.h"
+
+CGroupListDialog::CGroupListDialog(UINT templateId, CWnd* owner, CGrpListBox::Mode mode)
+    : CGrpHelpDialog(templateId, owner), mode_(mode) {}
+
+CGroupListDialog::~CGroupListDialog() { FreeCopy(); }
+
+bool CGroupListDialog::LoadGroups(int* first) {
+  *first = -1;
+  list_.SubclassDlgItem(IDC_GRP_LIST, this);
+  list_.SetMode(mode_);
+  FitListToItems(&list_);
+  if (LoadDivisionList(&lastKey_, &count_, &copy_) != 0) {
+    ShowReadError(this);
+    return false;
+  }
+  if (count_ == 0) return true;
+  DivisionInf* entries = Lock();
+  if (entries == nullptr) {
+    ShowReadError(this);
+    return false;
+  }
+  list_.ResetContent();
+  for (int i = 0; i < count_; ++i) {
+    if (entries[i].state != kLiveMark) continue;
+    int item = list_.AddString(entries[i].name);
+    list_.SetItemData(item, ItemData(entries[i], i));
+    if (*first < 0) *first = i;
+  }
+  Unlock();
+  list_.SetCurSel(0);
+  return true;
+}
+
+DivisionInf* CGroupListDialog::Lock() {
+  return copy_ != 0 ? static_cast<DivisionInf*>(GlobalLock(copy_)) : nullptr;
+}
+
+void CGroupListDialog::Unlock() {
+  if (copy_ != 0) GlobalUnlock(copy_);
+}
+
+DivisionInf* CGroupListDialog::SelectedEntry(int* item) {
+  *item = list_.GetCurSel();
+  if (*item < 0) return nullptr;
+  int index = EntryIndexOf(*item);
+  DivisionInf* entries = Lock();
+  if (entries == nullptr || index < 0 || index >= count_) {
+    if (entries != nullptr) Unlock();
+    ShowReadError(this);
+    Disable();
+    return nullptr;
+  }
+  return &entries[index];
+}
+
+void CGroupListDialog::SetRadios(int on, int off, bool enabled, bool onChecked) {
+  GetDlgItem(on)->EnableWindow(enabled);
+  GetDlgItem(off)->EnableWindow(enabled);
+  CheckDlgButton(on, onChecked ? BST_CHECKED : BST_UNCHECKED);
+  CheckDlgButton(off, onChecked ? BST_UNCHECKED : BST_CHECKED);
+}
+
+void CGroupListDialog::UncheckAndDisable(int on, int off) {
+  for (int radio : {on, off}) {
+    CheckDlgButton(radio, BST_UNCHECKED);
+    GetDlgItem(radio)->EnableWindow(FALSE);
+  }
+}
+
+void CGroupListDialog::ShowWhere(const DivisionInf& entry) {
+  SetDlgItemText(IDC_GRP_WHERE, RegistrationText(entry.serverNumber).c_str());
+}
+
+void CGroupListDialog::OnCancel() {
+  FreeCopy();
+  CDialog::OnCancel();
+}
+
+void CGroupListDialog::Disable() {
+  FreeCopy();
+  for (int control : {IDOK, IDHELP}) GetDlgItem(control)->EnableWindow(FALSE);
+  for (int control : DisabledByFailure()) GetDlgItem(control)->EnableWindow(FALSE);
+}
+
+void CGroupListDialog::FreeCopy() {
+  if (copy_ != 0) GlobalFree(copy_);
+  copy_ = 0;
+  count_ = 0;
+}

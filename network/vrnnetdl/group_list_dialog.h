@@ -1,0 +1,51 @@
+// What the select and release dialogs share: the working copy of the division list they load
+// when they open, locked while a handler uses it, freed on Cancel, and the list of live groups.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "data/settings/data_prefs.h"
+#include "platform/base/global_memory.h"
+#include "network/vrnnetdl/grp_help_dialog.h"
+#include "network/vrnnetdl/grp_list_box.h"
+#include "platform/afx/afx.h"
+
+class CGroupListDialog : public CGrpHelpDialog {
+ public:
+  CGroupListDialog(UINT templateId, CWnd* owner, CGrpListBox::Mode mode);
+  ~CGroupListDialog() override;
+
+  void OnCancel() override;
+
+ protected:
+  // Fits the list to whole rows, loads the copy and lists its live groups in index order with
+  // the item data ItemData gives, the first selected. The index of the first listed entry
+  // (-1 for none) comes back; false (after the message) when the list cannot be read.
+  bool LoadGroups(int* first);
+  virtual DWORD_PTR ItemData(const DivisionInf& entry, int index) const = 0;
+  // The entry index of a list item.
+  virtual int EntryIndexOf(int item) const = 0;
+  // The entry of the selected item, locked; null with no selection, or after the message and
+  // with the dialog disabled when the copy cannot be locked.
+  DivisionInf* SelectedEntry(int* item);
+  DivisionInf* Lock();
+  void Unlock();
+  void FreeCopy();
+  // Frees the copy and disables OK, Help and the dialog's own controls, so that only Cancel
+  // acts.
+  void Disable();
+  void SetRadios(int on, int off, bool enabled, bool onChecked);
+  void UncheckAndDisable(int on, int off);
+  // The text of where the group is registered.
+  void ShowWhere(const DivisionInf& entry);
+  virtual std::vector<int> DisabledByFailure() const = 0;
+
+  CGrpListBox list_;
+  DWORD lastKey_ = 0;
+  uint16_t count_ = 0;
+  HGLOBAL copy_ = 0;
+
+ private:
+  CGrpListBox::Mode mode_;
+};

@@ -1,0 +1,122 @@
+#include "network/vrnnetdl/password_release_dlg.h"
+
+#include <string.h>
+
+#include "network/vrnnetdl/division_list.h"
+#include "network/vrnnetdl/group_messages.h"
+#include "network/vrnnetdl/netdl_ids.h"
+#include "network/vrnnetdl/password_confirm_dlg.h"
+
+namespace {
+
+const DWORD kHelpPairs[] = {IDC_GRP_WRITABLE, 4051, IDC_GRP_READ_ONLY, 4052, IDC_GRP_LIST, 4050, 0, 0};
+
+bool Writable(const DivisionInf& entry) { return entry.reserved77 != 0 || entry.value58 == 0; }
+
+}  // namespace
+
+BEGIN_MESSAGE_MAP(CGrpPasswordReleaseDlg, CGroupListDialog)
+  ON_LBN_DBLCLK(IDC_GRP_LIST, OnListDoubleClick)
+  ON_LBN_SELCHANGE(IDC_GRP_LIST, OnSelectionChange)
+  ON_BN_CLICKED(IDC_GRP_WRITABLE, OnWritable)
+  ON_BN_CLICKED(IDC_GRP_READ_ONLY, OnReadOnly)
+END_MESSAGE_MAP()
+
+CGrpPasswordReleaseDlg::CGrpPasswordReleaseDlg(CWnd* owner)
+    : CGroupListDialog(IDD_GRP_PASSWORD_RELEASE, owner, CGrpListBox::Mode::kRelease) {}
+
+DWORD_PTR CGrpPasswordReleaseDlg::ItemData(const DivisionInf& entry, int) const { return entry.reserved77; }
+
+int CGrpPasswordReleaseDlg::EntryIndexOf(int item) const {
+  // The n-th item is the n-th live entry.
+  const auto* entries = static_cast<const DivisionInf*>(copy_ != 0 ? GlobalLock(copy_) : nullptr);
+  if (entries == nullptr) return -1;
+  int found = -1;
+  for (int i = 0, live = 0; i < count_; ++i) {
+    if (entries[i].state != kLiveMark) continue;
+    if (live++ == item) {
+      found = i;
+      break;
+    }
+  }
+  GlobalUnlock(copy_);
+  return found;
+}
+
+const DWORD* CGrpPasswordReleaseDlg::HelpPairs() const { return kHelpPairs; }
+
+std::vector<int> CGrpPasswordReleaseDlg::DisabledByFailure() const { return {IDC_GRP_WRITABLE, IDC_GRP_READ_ONLY}; }
+
+BOOL CGrpPasswordReleaseDlg::OnInitDialog() {
+  CDialog::OnInitDialog();
+  int first = -1;
+  if (!LoadGroups(&first)) {
+    Disable();
+    return TRUE;
+  }
+  if (first >= 0) {
+    if (DivisionInf* entries = Lock(); entries != nullptr) {
+      ShowGroup(entries[first]);
+      Unlock();
+    }
+  } else {
+    UncheckAndDisable(IDC_GRP_WRITABLE, IDC_GRP_READ_ONLY);
+  }
+  return TRUE;
+}
+
+void CGrpPasswordReleaseDlg::ShowGroup(const DivisionInf& entry) {
+  SetRadios(IDC_GRP_WRITABLE, IDC_GRP_READ_ONLY, list_.GetCount() > 0 && entry.value58 != 0, Writable(entry));
+  ShowWhere(entry);
+}
+
+void CGrpPasswordReleaseDlg::SetReleased(int mode) {
+  int item = 0;
+  DivisionInf* entry = SelectedEntry(&item);
+  if (entry == nullptr) return;
+  bool released = entry->reserved77 != 0;
+  if (mode == kToggle || (mode == kWritable) != released) {
+    if (released) {
+      entry->reserved77 = 0;
+    } else if (entry->value58 != 0) {
+      // The password dialog runs its own loop: the entry is copied out and the copy unlocked.
+      DivisionInf asked = *entry;
+      Unlock();
+      CGrpPasswordConfirmDlg confirm(this, asked.text60, asked.name);
+      bool right = confirm.DoModal() == IDOK;
+      explicit_bzero(&asked, sizeof asked);
+      entry = SelectedEntry(&item);
+      if (entry == nullptr) return;
+      if (right) entry->reserved77 = 1;
+    } else {
+      entry->reserved77 = 1;
+    }
+  }
+  // A group without update password is always writable, and its icon says so.
+  list_.SetItemData(item, entry->reserved77 != 0 || entry->value58 == 0 ? 1 : 0);
+  list_.Invalidate();
+  ShowGroup(*entry);
+  Unlock();
+}
+
+void CGrpPasswordReleaseDlg::OnSelectionChange() {
+  int item = 0;
+  DivisionInf* entry = SelectedEntry(&item);
+  if (entry == nullptr) return;
+  ShowGroup(*entry);
+  Unlock();
+}
+
+void CGrpPasswordReleaseDlg::OnOK() {
+  if (!ReplaceDivisionList(lastKey_, count_, copy_)) {
+    ShowWriteError(this);
+    // Nothing was stored: the caller must not act as if it had been.
+    FreeCopy();
+    EndDialog(IDCANCEL);
+    return;
+  }
+  // The preferences own the copy now.
+  copy_ = 0;
+  count_ = 0;
+  EndDialog(IDOK);
+}
