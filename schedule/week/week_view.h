@@ -1,0 +1,61 @@
+// The week schedule view: the seven days of the week holding the current date in six boxes
+// (the last two days share one), each with its heading (date, weekday, six-day cycle, holiday
+// names), the week's period schedules as bars packed in rows over their days, and a day list
+// pane under the bars. The view's list items are the week's period schedules.
+#pragma once
+
+#include <vector>
+
+#include "platform/afx/afx.h"
+#include "schedule/week/bar_rows.h"
+#include "schedule/week/day_list_pane.h"
+#include "schedule/week/day_marks.h"
+
+inline constexpr UINT IDC_WEEK_VIEW = 1013;
+
+class CWeekView : public CListBox {
+ public:
+  static constexpr int kDays = 7;
+
+  // Makes the seven day panes (ids 1 to 7) when they do not exist yet.
+  void CreatePanes();
+  void DestroyPanes();
+  // Reads the week of the current date anew: dates, holidays, bars, the panes' lists.
+  void Reload();
+
+  CTime DayDate(int day) const { return m_dates[day]; }
+  const DayMarks& Marks(int day) const { return m_marks[size_t(day)]; }
+  RECT DayRect(int day) const { return m_dayRects[day]; }
+  CDayListPane& Pane(int day) { return m_panes[day]; }
+  // The period schedule in a bar row of a day; 0 when none.
+  HGLOBAL BarAt(int day, int row) const { return HGLOBAL(m_bars.At(day, row)); }
+  int BarRowsShown() const { return m_rowsShown; }
+  int HeadingHeight() const { return m_headingHeight; }
+  int RowHeight() const { return m_rowHeight; }
+
+  void DeleteItem(LPDELETEITEMSTRUCT item) override;
+
+ protected:
+  void OnPaint();
+  BOOL OnEraseBkgnd(CDC*) { return TRUE; }
+  void OnSize(UINT type, int cx, int cy);
+  LRESULT OnRecordsChanged(WPARAM, LPARAM);
+  void OnScreenCommand(UINT id);
+  DECLARE_MESSAGE_MAP()
+
+ private:
+  void Layout();
+  void PlaceBars();
+  void Paint(HDC dc, int width, int height);
+  void PaintHeading(HDC dc, int day);
+
+  CDayListPane m_panes[kDays];
+  CTime m_dates[kDays];
+  std::vector<DayMarks> m_marks = std::vector<DayMarks>(kDays);
+  RECT m_dayRects[kDays] = {};
+  BarRows m_bars{kDays};
+  int m_headingHeight = 14;
+  int m_rowHeight = 14;
+  int m_rowsShown = 0;
+  bool m_ready = false;
+};
