@@ -7,6 +7,7 @@
 #include "data/settings/prefs_handles.h"
 #include "data/settings/program_names.h"
 #include "main/area_dlg.h"
+#include "main/dialogs/jump_dlg.h"
 #include "main/command_ids.h"
 #include "main/date_time_thread.h"
 #include "main/module_messages.h"
@@ -239,6 +240,7 @@ CMainWnd::CMainWnd() {
 }
 
 CMainWnd::~CMainWnd() {
+  if (m_jumpDialog != nullptr && ::IsWindow(m_jumpDialog->m_hWnd)) m_jumpDialog->DestroyWindow();
   for (int i = 0; i < m_moduleCount; ++i) {
     if (m_modules[i].file[0] != '\0' && m_modules[i].library != 0) FreeLibrary(m_modules[i].library);
     m_modules[i].library = 0;

@@ -5,6 +5,7 @@
 // commands, keys and private messages to them, and fits its menu bar to what is installed.
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,7 @@
 struct FunctionDefRecord;
 struct CPrintPreviewState;
 class CAreaDlg;
+class CJumpDlg;
 class CDateTimeThread;
 
 // What NotifyAlarmProgram sends for a change of the data kinds shown: the group table.
@@ -357,8 +359,6 @@ class CMainWnd : public CFrameWnd {
   RECT ModuleAreaRect() const;
   BOOL IsInModuleArea(POINT point) const;
 
-  // Says that the command's dialog is not part of the program yet.
-  void TellNotAvailableYet();
   // FileImportExport of the import/export library: the reload flags it gives, 0 without it.
   UINT RunImportExport(int type);
   void ShowHelp(UINT command, ULONG_PTR data);
@@ -438,6 +438,7 @@ class CMainWnd : public CFrameWnd {
   BOOL m_deskMemoPasteOffered = FALSE;
   BOOL m_dividerDragging = FALSE;
   BOOL m_previewMode = FALSE;
+  std::unique_ptr<CJumpDlg> m_jumpDialog;
   // The program's printer as the modules ask for it (WM_MAIN_GETPRINTERDEFAULTS).
   PRINTDLGA m_printDialog = {};
   RECT m_dividerFocus = {};

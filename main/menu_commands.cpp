@@ -4,8 +4,12 @@
 
 #include "data/settings/prefs_handles.h"
 #include "main/command_ids.h"
+#include "main/dialogs/convert_dlg.h"
+#include "main/dialogs/jump_dlg.h"
 #include "main/dialogs/password_dlg.h"
 #include "main/dialogs/prefs_dlg.h"
+#include "main/dialogs/user_info_dlg.h"
+#include "main/dialogs/version_info_dlg.h"
 #include "main/main_app.h"
 #include "main/main_wnd.h"
 #include "main/module_messages.h"
@@ -78,10 +82,6 @@ class LibraryExport {
 
 }  // namespace
 
-void CMainWnd::TellNotAvailableYet() {
-  MessageBoxA(m_hWnd, "この機能は、まだ使用できません。", GetAppTitle(), MB_OK | MB_ICONINFORMATION);
-}
-
 UINT CMainWnd::RunImportExport(int type) {
   LibraryExport library(m_hWnd, kImportExportLibrary, "FileImportExport");
   auto run = library.As<FileImportExportProc>();
@@ -144,11 +144,23 @@ void CMainWnd::ChangeDesign() {
   }
 }
 
-// The dialogs of these commands are not part of the program yet.
-void CMainWnd::OnUserInformation() { TellNotAvailableYet(); }
-void CMainWnd::OnJump() { TellNotAvailableYet(); }
-void CMainWnd::OnConvertUnits() { TellNotAvailableYet(); }
-void CMainWnd::OnVersionInformation() { TellNotAvailableYet(); }
+void CMainWnd::OnUserInformation() {
+  CUserInfoDlg dialog(this);
+  dialog.DoModal();
+}
+
+void CMainWnd::OnConvertUnits() {
+  CConvertDlg dialog(this);
+  dialog.DoModal();
+}
+
+void CMainWnd::OnJump() {
+  // One jump dialog for the frame's life; its window comes and goes.
+  if (m_jumpDialog == nullptr) m_jumpDialog = std::make_unique<CJumpDlg>();
+  m_jumpDialog->Open(this);
+}
+
+void CMainWnd::OnVersionInformation() { CVersionInfoDlg::Show(AfxGetResourceHandle()); }
 
 void CMainWnd::ShowHelp(UINT command, ULONG_PTR data) {
   auto* app = dynamic_cast<CMainApp*>(AfxGetApp());

@@ -56,10 +56,19 @@ bool NodeIsSound(const NodeImage& node, int level, DWORD offset, bool duplicates
 }
 
 // The images of nodes written to a file opened with kIsamIndexDeferNodes and not yet in it,
-// by file slot and offset: what the file holds as far as anyone reading it can tell.
-std::map<DWORD, DiskNode> g_deferred[kIndexFileSlots];
+// by file slot and offset: what the file holds as far as anyone reading it can tell. They are
+// served from here rather than from the cache.
+std::map<DWORD, NodeImage> g_deferred[kIndexFileSlots];
 
 bool Defers(const IsamIndexFile* f) { return (f->mode & kIsamIndexDeferNodes) != 0; }
+
+// The kept image of the current file's node at `offset`, or null.
+NodeImage* FindDeferred(DWORD offset) {
+  IsamIndexFile* f = IsamIndexCurrent();
+  if (!Defers(f)) return nullptr;
+  auto kept = g_deferred[f->slot].find(offset);
+  return kept == g_deferred[f->slot].end() ? nullptr : &kept->second;
+}
 
 // The bytes of the node at `offset` of the current file: kept in memory or read.
 SHORT ReadDisk(DWORD offset, DiskNode& disk) {
@@ -67,7 +76,7 @@ SHORT ReadDisk(DWORD offset, DiskNode& disk) {
   if (Defers(f)) {
     auto kept = g_deferred[f->slot].find(offset);
     if (kept != g_deferred[f->slot].end()) {
-      disk = kept->second;
+      NodeToDisk(kept->second, disk);
       return 0;
     }
   }
@@ -176,7 +185,9 @@ SHORT KeepOriginal(DWORD offset) {
     if (kept.first == offset) return 0;
   DiskNode disk;
   // The cache writes through, so before the change writes a node its copy is the file's.
-  if (CacheEntry* cached = FindCached(offset)) {
+  if (NodeImage* deferred = FindDeferred(offset)) {
+    NodeToDisk(*deferred, disk);
+  } else if (CacheEntry* cached = FindCached(offset)) {
     NodeToDisk(cached->image, disk);
   } else if (ReadDisk(offset, disk)) {
     return IsamIndexFail(kIdxReadFailed);
@@ -239,6 +250,13 @@ const NodeImage* IsamGetNode(int level, DWORD offset) {
     IsamIndexFail(kIdxBadNodeOffset);
     return nullptr;
   }
+  if (NodeImage* deferred = FindDeferred(offset)) {
+    if (deferred->level != level) {
+      IsamIndexFail(kIdxReadFailed);
+      return nullptr;
+    }
+    return deferred;
+  }
   if (CacheEntry* hit = FindCached(offset)) {
     if (!UsableFor(*hit, level)) {
       IsamIndexFail(kIdxReadFailed);
@@ -260,6 +278,11 @@ const NodeImage* IsamGetNode(int level, DWORD offset) {
 
 SHORT IsamReadNode(int level, DWORD offset, NodeImage& out) {
   if (!IsamIsNodeOffset(offset)) return IsamIndexFail(kIdxBadNodeOffset);
+  if (NodeImage* deferred = FindDeferred(offset)) {
+    if (deferred->level != level) return IsamIndexFail(kIdxReadFailed);
+    out = *deferred;
+    return 0;
+  }
   if (CacheEntry* hit = FindCached(offset)) {
     if (!UsableFor(*hit, level)) return IsamIndexFail(kIdxReadFailed);
     out = hit->image;
@@ -272,11 +295,14 @@ SHORT IsamWriteNode(const NodeImage& node) {
   IsamIndexFile* f = IsamIndexCurrent();
   if (KeepOriginal(node.link)) return -1;
   CacheEntry* cached = FindCached(node.link);
+  if (Defers(f)) {
+    if (cached) Release(*cached);
+    g_deferred[f->slot][node.link] = node;
+    return 0;
+  }
   DiskNode disk;
   NodeToDisk(node, disk);
-  if (Defers(f)) {
-    g_deferred[f->slot][node.link] = disk;
-  } else if (IsamWriteFile(f->handleSlot, node.link, &disk, sizeof disk)) {
+  if (IsamWriteFile(f->handleSlot, node.link, &disk, sizeof disk)) {
     // The cache must not hold what the file does not.
     if (cached) Release(*cached);
     return IsamIndexFail(kIdxWriteFailed);
@@ -293,7 +319,7 @@ SHORT IsamWriteNode(const NodeImage& node) {
 
 SHORT IsamWriteDeferredNodes() {
   IsamIndexFile* f = IsamIndexCurrent();
-  std::map<DWORD, DiskNode>& kept = g_deferred[f->slot];
+  std::map<DWORD, NodeImage>& kept = g_deferred[f->slot];
   // Runs of adjacent nodes go out in one write each, as long as a write can be.
   constexpr DWORD kRunNodes = 0xFFFF / kNodeBytes;
   std::vector<BYTE> run;
@@ -302,8 +328,10 @@ SHORT IsamWriteDeferredNodes() {
     run.clear();
     for (DWORD next = start; it != kept.end() && it->first == next && run.size() < kRunNodes * kNodeBytes;
          ++it, next += kNodeBytes) {
-      const BYTE* bytes = reinterpret_cast<const BYTE*>(&it->second);
-      run.insert(run.end(), bytes, bytes + sizeof it->second);
+      DiskNode disk;
+      NodeToDisk(it->second, disk);
+      const BYTE* bytes = reinterpret_cast<const BYTE*>(&disk);
+      run.insert(run.end(), bytes, bytes + sizeof disk);
     }
     if (IsamWriteFile(f->handleSlot, start, run.data(), static_cast<WORD>(run.size())))
       return IsamIndexFail(kIdxWriteFailed);

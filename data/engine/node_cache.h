@@ -1,6 +1,7 @@
 // Nodes of the current index file: cached node images shared by all open index files
-// (written through, so the file is always up to date), allocation from the free list or by
-// growing the file, and freeing. Failures store their code in the index error word.
+// (written through, so the file is always up to date; a file that defers its nodes keeps them
+// apart, in memory, until it closes), allocation from the free list or by growing the file,
+// and freeing. Failures store their code in the index error word.
 //
 // The cache holds 1,024 nodes, enough for the inner nodes and most leaves of the trees of a
 // few hundred thousand records; when it is full the least recently used node of the lowest

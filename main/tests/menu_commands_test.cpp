@@ -34,7 +34,6 @@ namespace {
 constexpr uint16_t kMemoDefinitionId = 31;
 constexpr char kNoImportExport[] = "vrnimexp.dllのﾛｰﾄﾞに失敗しました。";
 constexpr char kNoGroupDialogs[] = "vrnnetdl.dllのﾛｰﾄﾞに失敗しました。";
-constexpr char kNotYet[] = "この機能は、まだ使用できません。";
 
 // The commands the frame may post itself in these tests.
 const std::vector<UINT> kPostable = {ID_SCHEDULE_NEW, ID_SCHEDULE_CHANGE, ID_TODO_NEW,     ID_TODO_CHANGE,
@@ -95,10 +94,6 @@ TEST_F(MenuCommandsTest, EachCommandHasItsEffect) {
       {"duplicate check", ID_VIEW_ADDRESS, 0, ID_FILE_DUPLICATE_CHECK, 0, kNoImportExport, {}, {}, {}, {}},
       {"read settings", ID_VIEW_ADDRESS, 0, ID_FILE_READ_SETTINGS, 0, kNoImportExport, {}, {}, {}, {}},
       {"write settings", ID_VIEW_ADDRESS, 0, ID_FILE_WRITE_SETTINGS, 0, kNoImportExport, {}, {}, {}, {}},
-      {"user information", ID_VIEW_ADDRESS, 0, ID_FILE_USER_INFORMATION, 0, kNotYet, {}, {}, {}, {}},
-      {"jump", ID_VIEW_ADDRESS, 0, ID_VIEW_JUMP, 0, kNotYet, {}, {}, {}, {}},
-      {"conversion", ID_VIEW_ADDRESS, 0, ID_TOOL_CONVERT, 0, kNotYet, {}, {}, {}, {}},
-      {"version", ID_VIEW_ADDRESS, 0, ID_HELP_VERSION, 0, kNotYet, {}, {}, {}, {}},
       {"group entry", ID_VIEW_ADDRESS, 0, ID_GROUP_ENTRY, 0, kNoGroupDialogs, {}, {}, {}, {}},
       {"group chosen elsewhere", ID_VIEW_ADDRESS, 0, ID_GROUP_SELECT, 1, nullptr,
        {ID_VIEW_GROUP}, {ID_VIEW_GROUP}, {ID_VIEW_GROUP}, {}},
@@ -298,8 +293,19 @@ TEST_F(MenuCommandsTest, SecretRecordsAreHiddenAtOnceAndNeverShownWithoutUnlocki
   }
 }
 
-TEST_F(MenuCommandsTest, ThePasswordAndPreferencesDialogsRunFromTheFileMenu) {
+TEST_F(MenuCommandsTest, TheDialogsOfTheFileAndToolsMenusRun) {
   Show(ID_VIEW_ADDRESS);
+  struct Case {
+    UINT command;
+    const char* caption;
+    int close;  // the button that closes it
+  };
+  for (Case c : {Case{ID_FILE_USER_INFORMATION, "利用者の情報", IDCANCEL}, Case{ID_TOOL_CONVERT, "度量衡・日付の変換", IDOK},
+                 Case{ID_HELP_VERSION, "ﾊﾞｰｼﾞｮﾝ情報", IDOK}}) {
+    ModalScript script({[&] { ClickControl(FindDialog(c.caption), c.close); }});
+    frame()->SendMessage(WM_COMMAND, c.command);
+    EXPECT_TRUE(script.Done()) << c.caption;
+  }
   ModalScript password({[] { ClickControl(FindDialog("ﾊﾟｽﾜｰﾄﾞの設定"), IDCANCEL); }});
   frame()->SendMessage(WM_COMMAND, ID_FILE_PASSWORD);
   EXPECT_TRUE(password.Done());
@@ -445,11 +451,17 @@ TEST_F(MenuAsUserTest, MenuItemsShowTheirStateAndRunTheirCommands) {
   Pick("ﾂｰﾙ", {PositionIn("ﾂｰﾙ", ID_TOOL_QUICK_MEMO)});
   EXPECT_EQ(memo_.Commands(), std::vector<UINT>{ID_TOOL_QUICK_MEMO});
 
-  // File: the user information is not there yet, and says so.
-  ScriptedResponder responder;
-  Pick("ﾌｧｲﾙ", {PositionIn("ﾌｧｲﾙ", ID_FILE_USER_INFORMATION)});
-  ASSERT_EQ(responder.asked().size(), 1u);
-  EXPECT_EQ(responder.asked()[0].text, kNotYet);
+  // View: the jump dialog opens beside the frame and stays open.
+  Pick("表示", {PositionIn("表示", ID_VIEW_JUMP)});
+  HWND jump = FindDialog("ｼﾞｬﾝﾌﾟ");
+  ASSERT_NE(jump, 0u);
+  EXPECT_TRUE(::IsWindowVisible(jump));
+  SnapshotWindow(jump, "frame_menu_jump");
+  frame()->SendMessage(WM_COMMAND, ID_VIEW_JUMP);
+  EXPECT_EQ(FindDialog("ｼﾞｬﾝﾌﾟ"), jump);
+  ClickControl(jump, IDCANCEL);
+  Pump();
+  EXPECT_EQ(FindDialog("ｼﾞｬﾝﾌﾟ"), 0u);
 }
 
 TEST_F(MenuAsUserTest, TheSplitMenuOffersWhatTheScreenCanShowBelowIt) {
