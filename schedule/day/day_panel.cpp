@@ -198,7 +198,7 @@ void CDayPanel::LayOut() {
   RECT client;
   GetClientRect(&client);
   const DataPrefs* prefs = view_prefs::Prefs();
-  bool rightSlot = prefs != nullptr && prefs->activeFunction == 1 && prefs->todoViewState == 0;
+  bool rightSlot = prefs != nullptr && prefs->activeFunction == 1 && prefs->scheduleSplit == 0;
   int vertical = prefs != nullptr ? int16_t(prefs->schedulePanes[0]) : 50;
   int horizontal = prefs != nullptr ? int16_t(prefs->schedulePanes[1]) : 50;
   m_layout = ComputeDayLayout(client.right, client.bottom, vertical, horizontal, rightSlot);
@@ -342,7 +342,7 @@ void CDayPanel::OnMouseMove(UINT, CPoint point) {
   } else {
     prefs->schedulePanes[1] = uint16_t(HorizontalBarPercent(point.y, client.bottom));
   }
-  bool rightSlot = prefs->activeFunction == 1 && prefs->todoViewState == 0;
+  bool rightSlot = prefs->activeFunction == 1 && prefs->scheduleSplit == 0;
   m_layout = ComputeDayLayout(client.right, client.bottom, int16_t(prefs->schedulePanes[0]),
                               int16_t(prefs->schedulePanes[1]), rightSlot);
   DrawBarFocus();
