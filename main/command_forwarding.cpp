@@ -1,10 +1,11 @@
 // Commands, keys and menu pop-ups that the frame passes to the module that carries them out.
 #include <cstring>
 
+#include "data/settings/app_prefs.h"
+#include "data/settings/data_prefs.h"
 #include "data/settings/prefs_handles.h"
 #include "main/command_ids.h"
 #include "main/main_wnd.h"
-#include "main/prefs_fields.h"
 
 namespace {
 
@@ -154,9 +155,9 @@ void CMainWnd::OnUpdateMemoView(CCmdUI* ui) { ui->Enable(IsModuleVisible(kMemoMo
 void CMainWnd::OnUpdateScheduleView(CCmdUI* ui) { ui->Enable(IsModuleVisible(kScheduleModule)); }
 
 void CMainWnd::OnUpdateRecentFile(CCmdUI* ui) {
-  const void* app = GetAppPrefsPtr();
+  const auto* app = static_cast<const AppPrefs*>(GetAppPrefsPtr());
   int index = int(ui->m_nID - ID_FILE_RECENT_FIRST);
-  const char* path = app != nullptr ? PrefsTextAt(app, app_prefs::RecentFile(index)) : "";
+  const char* path = app != nullptr ? app->recentFiles[index] : "";
   if (index == 0 && path[0] == '\0') {
     ui->SetText("最新のﾌｧｲﾙ");
     ui->Enable(FALSE);
@@ -207,10 +208,10 @@ void CMainWnd::OnInitMenuPopup(HMENU popup, UINT index, BOOL systemMenu) {
       return;
     }
     case ID_FILE_NEW_DATA: {
-      const void* app = GetAppPrefsPtr();
-      for (int i = 1; i < app_prefs::kRecentFileCount; ++i) {
+      const auto* app = static_cast<const AppPrefs*>(GetAppPrefsPtr());
+      for (int i = 1; i < kRecentFileCount; ++i) {
         UINT id = ID_FILE_RECENT_FIRST + UINT(i);
-        bool entry = app != nullptr && PrefsTextAt(app, app_prefs::RecentFile(i))[0] != '\0';
+        bool entry = app != nullptr && app->recentFiles[i][0] != '\0';
         bool item = menu->GetMenuState(id, MF_BYCOMMAND) != UINT(-1);
         if (!entry && item) menu->DeleteMenu(id, MF_BYCOMMAND);
         if (entry && !item) {

@@ -7,6 +7,7 @@
 #include "data/core/file_error.h"
 #include "data/core/data_extensions.h"
 #include "data/core/record_type_numbers.h"
+#include "data/settings/app_prefs.h"
 #include "data/settings/prefs_handles.h"
 #include "data/store/data_file_ops.h"
 #include "data/store/record_bookkeeping.h"
@@ -14,7 +15,6 @@
 #include "main/main_app.h"
 #include "main/data_file_errors.h"
 #include "main/main_wnd.h"
-#include "main/prefs_fields.h"
 #include "platform/base/cp932.h"
 #include "platform/base/files.h"
 #include "platform/base/folders.h"
@@ -65,9 +65,9 @@ void ErrorBox(HWND owner, const char* text, UINT extraStyle) {
 }  // namespace data_file
 
 std::string CMainWnd::DataFilePath() const {
-  const void* app = GetAppPrefsPtr();
+  const auto* app = static_cast<const AppPrefs*>(GetAppPrefsPtr());
   if (app == nullptr) return {};
-  return std::string(PrefsTextAt(app, app_prefs::kDataFolder)) + PrefsTextAt(app, app_prefs::kDataFileName) + "." +
+  return std::string(app->dataFolder) + app->dataFileName + "." +
          m_extension;
 }
 
@@ -112,7 +112,7 @@ void CMainWnd::OpenNewDataFile(HWND progress, int from, int to) {
 }
 
 void CMainWnd::OpenStartupFile() {
-  void* app = GetAppPrefsPtr();
+  auto* app = static_cast<AppPrefs*>(GetAppPrefsPtr());
   bool windowsDriveHadSpace = CheckDiskSpace(SystemPath(ConfigFolder()).c_str());
   auto* program = dynamic_cast<CMainApp*>(AfxGetApp());
   std::string commandLine = program != nullptr ? program->m_commandLine : std::string();
@@ -120,7 +120,7 @@ void CMainWnd::OpenStartupFile() {
     SetExtension(kCurrentExtension);
     ResetFileExtension();
     OpenNewDataFile(0, 0, 0);
-    if (app != nullptr) PrefsTextAt(app, app_prefs::kDataFileName)[0] = '\0';
+    if (app != nullptr) app->dataFileName[0] = '\0';
   };
   if (app == nullptr) {
     startNew();
@@ -146,21 +146,21 @@ void CMainWnd::OpenStartupFile() {
     }
     std::string folder = commandLine.substr(0, separator + 1);
     std::string name = commandLine.substr(separator + 1, commandLine.size() - separator - 1 - extension.size() - 1);
-    std::strncpy(PrefsTextAt(app, app_prefs::kDataFolder), folder.c_str(), app_prefs::kDataFolder.size - 1);
-    char* storedName = PrefsTextAt(app, app_prefs::kDataFileName);
-    std::strncpy(storedName, name.c_str(), app_prefs::kDataFileName.size - 5);
+    std::strncpy(app->dataFolder, folder.c_str(), sizeof app->dataFolder - 1);
+    char* storedName = app->dataFileName;
+    std::strncpy(storedName, name.c_str(), sizeof app->dataFileName - 5);
     SetDataExt(storedName, ("." + extension).c_str());
     SetExtension(extension);
     AddRecentFile();
   }
 
-  char* storedName = PrefsTextAt(app, app_prefs::kDataFileName);
+  char* storedName = app->dataFileName;
   if (storedName[0] == '\0') {
     startNew();
     return;
   }
   if (commandLine.empty()) {
-    std::string recent = PrefsTextAt(app, app_prefs::RecentFile(0));
+    std::string recent = app->recentFiles[0];
     char stored[5] = {};
     GetDataExt(storedName, stored);
     SetExtension(recent.size() > 3 ? recent.substr(recent.size() - 3) : std::string(stored[0] == '.' ? stored + 1 : stored));
@@ -196,7 +196,7 @@ void CMainWnd::OpenStartupFile() {
     break;
   }
   ResetFileExtension();
-  if (windowsDriveHadSpace) CheckDiskSpace(PrefsTextAt(app, app_prefs::kDataFolder));
+  if (windowsDriveHadSpace) CheckDiskSpace(app->dataFolder);
 }
 
 void CMainWnd::ShowOpenError(int32_t error, const char* name, const char* extension, HWND owner) {
@@ -232,8 +232,8 @@ void CMainWnd::ShowOpenError(int32_t error, const char* name, const char* extens
 
 void CMainWnd::ReportDataFile() const {
   // For the person who started the program from a terminal: where the data lives.
-  const void* app = GetAppPrefsPtr();
-  bool named = app != nullptr && PrefsTextAt(app, app_prefs::kDataFileName)[0] != '\0';
+  const auto* app = static_cast<const AppPrefs*>(GetAppPrefsPtr());
+  bool named = app != nullptr && app->dataFileName[0] != '\0';
   if (named) {
     std::printf("vornap4: data file %s\n", NativePath(DataFilePath().c_str()).c_str());
   } else {
@@ -243,8 +243,8 @@ void CMainWnd::ReportDataFile() const {
 }
 
 void CMainWnd::AnnounceDataFile() {
-  const void* app = GetAppPrefsPtr();
-  const char* name = app != nullptr ? PrefsTextAt(app, app_prefs::kDataFileName) : "";
+  const auto* app = static_cast<const AppPrefs*>(GetAppPrefsPtr());
+  const char* name = app != nullptr ? app->dataFileName : "";
   LPARAM progress = LPARAM(m_progressBar.m_hWnd);
   CString title = CString(GetAppTitle()) + " - ";
   if (name[0] != '\0') {

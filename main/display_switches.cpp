@@ -1,11 +1,11 @@
 // The View menu's switches that the frame keeps in the data-file preferences: the kinds of data
 // each function shows, whether secret records are shown, and the split screen.
+#include "data/settings/data_prefs.h"
 #include "data/settings/prefs_handles.h"
 #include "data/store/record_bookkeeping.h"
 #include "main/command_ids.h"
 #include "main/dialogs/secret_unlock_dlg.h"
 #include "main/main_wnd.h"
-#include "main/prefs_fields.h"
 
 namespace {
 
@@ -14,11 +14,11 @@ constexpr int16_t kPrefsRecordType = 99;
 constexpr UINT kReloadCommand = 32772;
 
 // The data-kind flags and the split partner of each function's screen, by Screen.
-constexpr PrefsField<uint16_t> kKindsOf[] = {{0}, data_prefs::kScheduleKinds, data_prefs::kToDoKinds,
-                                             data_prefs::kAddressKinds, data_prefs::kMemoKinds};
-constexpr PrefsField<uint16_t> kPartnerOf[] = {data_prefs::kInitialSplit, data_prefs::kScheduleSplit,
-                                               data_prefs::kToDoSplit, data_prefs::kAddressSplit,
-                                               data_prefs::kMemoSplit};
+constexpr uint16_t DataPrefs::*kKindsOf[] = {nullptr, &DataPrefs::scheduleDivisionFlags, &DataPrefs::todoDivisionFlags,
+                                             &DataPrefs::addressDivisionFlags, &DataPrefs::memoDivisionFlags};
+constexpr uint16_t DataPrefs::*kPartnerOf[] = {&DataPrefs::initialSplit, &DataPrefs::scheduleSplit,
+                                               &DataPrefs::todoSplit, &DataPrefs::addressSplit,
+                                               &DataPrefs::memoSplit};
 
 uint16_t KindBitOf(UINT command) {
   switch (command) {
@@ -30,23 +30,23 @@ uint16_t KindBitOf(UINT command) {
   }
 }
 
-bool InDayView(const void* data) {
-  uint16_t view = GetPrefs(data, data_prefs::kScheduleView);
+bool InDayView(const DataPrefs* data) {
+  uint16_t view = data->scheduleView;
   return view == 0 || view == 5;
 }
 
 }  // namespace
 
 void CMainWnd::OnDataKind(UINT id) {
-  void* data = GetDataPrefsPtr();
+  auto* data = static_cast<DataPrefs*>(GetDataPrefsPtr());
   if (data == nullptr) return;
   CWaitCursor wait;
   Screen active = CurrentScreen();
-  uint16_t partner = GetPrefs(data, kPartnerOf[active]);
+  uint16_t partner = data->*kPartnerOf[active];
   uint16_t bit = KindBitOf(id);
   auto shows = [&](Screen function) { return active == function || partner == function; };
   auto toggle = [&](Screen function) {
-    SetPrefs(data, kKindsOf[function], GetPrefs(data, kKindsOf[function]) ^ bit);
+    data->*kKindsOf[function] = uint16_t(data->*kKindsOf[function] ^ bit);
     if (CWnd* button = GetDlgItem(int(id)); button != nullptr) button->Invalidate();
   };
   if (shows(kScheduleScreen)) {
@@ -71,23 +71,23 @@ void CMainWnd::OnDataKind(UINT id) {
 
 void CMainWnd::OnUpdateDataKind(CCmdUI* ui) {
   Screen active = CurrentScreen();
-  const void* data = GetDataPrefsPtr();
+  const auto* data = static_cast<const DataPrefs*>(GetDataPrefsPtr());
   if (active == kInitialScreen || data == nullptr) {
     ui->Enable(FALSE);
     return;
   }
   ui->Enable(TRUE);
-  ui->SetCheck((GetPrefs(data, kKindsOf[active]) & KindBitOf(ui->m_nID)) != 0 ? 1 : 0);
+  ui->SetCheck((data->*kKindsOf[active] & KindBitOf(ui->m_nID)) != 0 ? 1 : 0);
 }
 
 void CMainWnd::OnToggleSecret() {
-  void* data = GetDataPrefsPtr();
+  auto* data = static_cast<DataPrefs*>(GetDataPrefsPtr());
   if (data == nullptr) return;
-  if (GetPrefs(data, data_prefs::kShowSecret) != 0) {
-    SetPrefs(data, data_prefs::kShowSecret, 0);
+  if (data->showSecret != 0) {
+    data->showSecret = 0;
   } else {
     if (RunSecretUnlock() == IDCANCEL) return;
-    SetPrefs(data, data_prefs::kShowSecret, 1);
+    data->showSecret = 1;
   }
   // Only the display changes: the data library never stores secret records as shown.
   SetFileDirty(kPrefsRecordType, TRUE);
@@ -101,21 +101,21 @@ int CMainWnd::RunSecretUnlock() {
 }
 
 void CMainWnd::OnUpdateSecret(CCmdUI* ui) {
-  const void* data = GetDataPrefsPtr();
-  ui->SetCheck(data != nullptr && GetPrefs(data, data_prefs::kShowSecret) != 0 ? 1 : 0);
+  const auto* data = static_cast<const DataPrefs*>(GetDataPrefsPtr());
+  ui->SetCheck(data != nullptr && data->showSecret != 0 ? 1 : 0);
 }
 
 void CMainWnd::ShowFunctionAgain(Screen active) { SendMessage(WM_COMMAND, ViewCommandOf(active)); }
 
 void CMainWnd::OnSplitScreen(UINT id) {
-  void* data = GetDataPrefsPtr();
+  auto* data = static_cast<DataPrefs*>(GetDataPrefsPtr());
   Screen active = CurrentScreen();
   if (data == nullptr) return;
   // The partner shows the data kinds of the function above it.
   auto split = [&](Screen partner) {
     if (active == kInitialScreen || active == partner) return;
-    SetPrefs(data, kPartnerOf[active], partner);
-    SetPrefs(data, kKindsOf[partner], GetPrefs(data, kKindsOf[active]));
+    data->*kPartnerOf[active] = partner;
+    data->*kKindsOf[partner] = data->*kKindsOf[active];
     ShowFunctionAgain(active);
   };
   auto load = [&](int module) {
@@ -126,13 +126,13 @@ void CMainWnd::OnSplitScreen(UINT id) {
   switch (id) {
     case ID_VIEW_SPLIT_NONE:
       if (active == kInitialScreen) return;
-      SetPrefs(data, kPartnerOf[active], 0);
+      data->*kPartnerOf[active] = 0;
       ShowFunctionAgain(active);
       return;
     case ID_VIEW_SPLIT_DAY:
     case ID_VIEW_SPLIT_DAY_PLAN:
       if (!load(kScheduleModule)) return;
-      SetPrefs(data, data_prefs::kScheduleView, id == ID_VIEW_SPLIT_DAY ? 0 : 5);
+      data->scheduleView = id == ID_VIEW_SPLIT_DAY ? 0 : 5;
       split(kScheduleScreen);
       SendToModule(kScheduleModule, m_hWnd, WM_COMMAND, kReloadCommand, 0);
       return;
@@ -156,7 +156,7 @@ void CMainWnd::OnSplitScreen(UINT id) {
 }
 
 void CMainWnd::OnUpdateSplitScreen(CCmdUI* ui) {
-  const void* data = GetDataPrefsPtr();
+  const auto* data = static_cast<const DataPrefs*>(GetDataPrefsPtr());
   Screen active = CurrentScreen();
   if (data == nullptr) return;
   Screen item = kInitialScreen;
@@ -170,8 +170,8 @@ void CMainWnd::OnUpdateSplitScreen(CCmdUI* ui) {
     default: break;
   }
   // The check shows the partner there is, also where no other can be chosen.
-  uint16_t partner = GetPrefs(data, kPartnerOf[active]);
-  uint16_t view = GetPrefs(data, data_prefs::kScheduleView);
+  uint16_t partner = data->*kPartnerOf[active];
+  uint16_t view = data->scheduleView;
   bool checked = false;
   switch (ui->m_nID) {
     case ID_VIEW_SPLIT_NONE: checked = partner == 0; break;

@@ -6,6 +6,7 @@
 #include "data/core/data_extensions.h"
 #include "data/core/file_error.h"
 #include "data/core/record_type_numbers.h"
+#include "data/settings/app_prefs.h"
 #include "data/settings/prefs_handles.h"
 #include "data/store/data_file_ops.h"
 #include "data/store/record_bookkeeping.h"
@@ -13,7 +14,6 @@
 #include "main/command_ids.h"
 #include "main/data_file_errors.h"
 #include "main/main_wnd.h"
-#include "main/prefs_fields.h"
 #include "platform/base/tick_count.h"
 #include "platform/ui/file_dialog.h"
 
@@ -60,20 +60,20 @@ void CMainWnd::TellOnDemandModules() {
 }
 
 void CMainWnd::StoreDataFilePath(const std::string& path) {
-  void* app = GetAppPrefsPtr();
+  auto* app = static_cast<AppPrefs*>(GetAppPrefsPtr());
   if (app == nullptr) return;
   size_t separator = LastSeparator(path);
   std::string folder = separator == std::string::npos ? std::string() : path.substr(0, separator + 1);
   std::string title = path.substr(folder.size());
   std::string extension = ExtensionOf(title);
   std::string name = extension.empty() ? title : title.substr(0, title.size() - extension.size() - 1);
-  char* storedFolder = PrefsTextAt(app, app_prefs::kDataFolder);
-  std::memset(storedFolder, 0, app_prefs::kDataFolder.size);
-  std::strncpy(storedFolder, folder.c_str(), app_prefs::kDataFolder.size - 1);
-  char* storedName = PrefsTextAt(app, app_prefs::kDataFileName);
-  std::memset(storedName, 0, app_prefs::kDataFileName.size);
+  char* storedFolder = app->dataFolder;
+  std::memset(storedFolder, 0, sizeof app->dataFolder);
+  std::strncpy(storedFolder, folder.c_str(), sizeof app->dataFolder - 1);
+  char* storedName = app->dataFileName;
+  std::memset(storedName, 0, sizeof app->dataFileName);
   // Room behind the name for the extension that SetDataExt keeps there.
-  std::strncpy(storedName, name.c_str(), app_prefs::kDataFileName.size - 5);
+  std::strncpy(storedName, name.c_str(), sizeof app->dataFileName - 5);
   SetExtension(extension.size() == 3 ? extension : std::string(kCurrentExtension));
   SetFileExtension(m_extension);
   SetDataExt(storedName, m_extension);
@@ -85,7 +85,7 @@ void CMainWnd::OnFileNew() {
   NotifyAlarmProgram(0, FALSE);
   CloseDataFile();
   BeginFileProgress("新規ﾌｧｲﾙをｵｰﾌﾟﾝ中...");
-  if (void* app = GetAppPrefsPtr()) PrefsTextAt(app, app_prefs::kDataFileName)[0] = '\0';
+  if (auto* app = static_cast<AppPrefs*>(GetAppPrefsPtr())) app->dataFileName[0] = '\0';
   m_dataFileUsable = TRUE;
   SetExtension(kCurrentExtension);
   ResetFileExtension();
@@ -118,13 +118,13 @@ void CMainWnd::OnFileOpen() {
 }
 
 void CMainWnd::OpenChosenFile() {
-  void* app = GetAppPrefsPtr();
+  auto* app = static_cast<AppPrefs*>(GetAppPrefsPtr());
   if (app == nullptr) return;
   SetFocus();
   CWaitCursor wait;
   NotifyAlarmProgram(0, FALSE);
   CloseDataFile();
-  std::string name = PrefsTextAt(app, app_prefs::kDataFileName);
+  std::string name = app->dataFileName;
   std::string activity = name + "." + m_extension + "をｵｰﾌﾟﾝ中...";
   BeginFileProgress(activity.c_str());
   std::string path = DataFilePath();
@@ -146,7 +146,7 @@ void CMainWnd::OpenChosenFile() {
     if (m_dataFileUsable) OpenNewDataFile(progress, 0, 100);
   }
   if (!opened) {
-    PrefsTextAt(app, app_prefs::kDataFileName)[0] = '\0';
+    app->dataFileName[0] = '\0';
     SetExtension(kCurrentExtension);
   } else {
     NotifyAlarmProgram(kAnnounceFile, TRUE);
@@ -185,18 +185,18 @@ void CMainWnd::ShowSaveError(int32_t error, const std::string& path, const CStri
 }
 
 void CMainWnd::OnFileSave() {
-  void* app = GetAppPrefsPtr();
+  auto* app = static_cast<AppPrefs*>(GetAppPrefsPtr());
   if (!m_dataFileUsable || app == nullptr) return;
   // An older or foreign file, or one without a name, gets its name and the current format
   // through Save As.
-  if (std::strcmp(m_extension, kCurrentExtension) != 0 || PrefsTextAt(app, app_prefs::kDataFileName)[0] == '\0') {
+  if (std::strcmp(m_extension, kCurrentExtension) != 0 || app->dataFileName[0] == '\0') {
     OnFileSaveAs();
     return;
   }
   m_saveFailed = FALSE;
   CWaitCursor wait;
   SendCommandToWindowModules(ID_FILE_SAVE_DATA);
-  std::string name = PrefsTextAt(app, app_prefs::kDataFileName);
+  std::string name = app->dataFileName;
   std::string activity = name + "." + m_extension + "をｾｰﾌﾞ中...";
   BeginFileProgress(activity.c_str());
   SetFileExtension(m_extension);
@@ -216,7 +216,7 @@ void CMainWnd::OnFileSave() {
 }
 
 void CMainWnd::OnFileSaveAs() {
-  void* app = GetAppPrefsPtr();
+  auto* app = static_cast<AppPrefs*>(GetAppPrefsPtr());
   if (!m_dataFileUsable || app == nullptr) return;
   bool otherFormat = std::strcmp(m_extension, kCurrentExtension) != 0;
   m_saveAsBusy = TRUE;
@@ -225,7 +225,7 @@ void CMainWnd::OnFileSaveAs() {
   GetSaveFolder(folder);
   char chosen[MAX_PATH] = {};
   // The current name is proposed only for a file of another format, which is saved anew.
-  if (otherFormat) std::strncpy(chosen, PrefsTextAt(app, app_prefs::kDataFileName), sizeof chosen - 1);
+  if (otherFormat) std::strncpy(chosen, app->dataFileName, sizeof chosen - 1);
   OPENFILENAMEA dialog{};
   dialog.lStructSize = sizeof dialog;
   dialog.hwndOwner = m_hWnd;
@@ -259,7 +259,7 @@ void CMainWnd::OnFileSaveAs() {
     std::string extension = ExtensionOf(FileTitleOf(saved));
     if (!extension.empty()) saved.resize(saved.size() - extension.size() - 1);
     StoreDataFilePath(saved + "." + kCurrentExtension);
-    CString text = CString(GetAppTitle()) + " - " + PrefsTextAt(app, app_prefs::kDataFileName) + "." + m_extension;
+    CString text = CString(GetAppTitle()) + " - " + app->dataFileName + "." + m_extension;
     SetWindowText(text);
     NotifyAlarmProgram(kAnnounceFile, FALSE);
   } else {

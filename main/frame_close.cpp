@@ -3,13 +3,13 @@
 #include <cstdio>
 
 #include "data/core/record_type_numbers.h"
+#include "data/settings/app_prefs.h"
 #include "data/settings/prefs_handles.h"
 #include "data/settings/program_names.h"
 #include "data/store/record_bookkeeping.h"
 #include "main/command_ids.h"
 #include "main/date_time_thread.h"
 #include "main/main_wnd.h"
-#include "main/prefs_fields.h"
 
 void CMainWnd::OnClose() {
   if (!SaveModified()) return;
@@ -55,7 +55,7 @@ void CMainWnd::OnDestroy() {
     UnloadModule(type);
   }
 
-  if (void* app = GetAppPrefsPtr(); app != nullptr) {
+  if (auto* app = static_cast<AppPrefs*>(GetAppPrefsPtr()); app != nullptr) {
     RECT rect;
     if (!IsIconic() && !IsZoomed()) {
       GetWindowRect(&rect);
@@ -65,11 +65,13 @@ void CMainWnd::OnDestroy() {
       GetWindowPlacement(&placement);
       rect = placement.rcNormalPosition;
     }
-    SetPrefs(app, app_prefs::kWindowLeft, rect.left);
-    SetPrefs(app, app_prefs::kWindowTop, rect.top);
-    SetPrefs(app, app_prefs::kWindowRight, rect.right);
-    SetPrefs(app, app_prefs::kWindowBottom, rect.bottom);
+    app->windowRect[0] = rect.left;
+    app->windowRect[1] = rect.top;
+    app->windowRect[2] = rect.right;
+    app->windowRect[3] = rect.bottom;
   }
+  PlayExitEffect();
+  LogOutAtEnd();
   NotifyAlarmProgram(0x7FFF, FALSE);
   CloseDataFile();
   KillTimer(1);

@@ -1,13 +1,14 @@
 // The frame's creation: its controls, the module table, the start-up data file and the first
 // screen.
+#include "data/settings/app_prefs.h"
 #include "data/settings/prefs_handles.h"
 #include "data/store/data_file_ops.h"
 #include "main/area_dlg.h"
 #include "main/frame_buttons.h"
 #include "main/date_time_thread.h"
 #include "main/main_wnd.h"
-#include "main/prefs_fields.h"
 #include "main/resource_ids.h"
+#include "main/splash_dlg.h"
 #include "platform/base/tick_count.h"
 #include "platform/ui/animate_control.h"
 
@@ -17,6 +18,8 @@ constexpr UINT kClockTimer = 1;
 constexpr UINT kClockTimerMs = 500;
 constexpr DWORD kButtonStyle = WS_VISIBLE | BS_OWNERDRAW;
 constexpr RECT kUnplaced = {0, 0, 1, 1};
+// The start-up picture stays at least so long.
+constexpr DWORD kSplashMs = 3000;
 
 }  // namespace
 
@@ -25,6 +28,16 @@ int CMainWnd::OnCreate(LPCREATESTRUCTA create) {
   // The view only serves printing; the modules draw in the frame itself.
   if (CWnd* view = GetDlgItem(int(AFX_IDW_PANE_FIRST)); view != nullptr) view->ShowWindow(SW_HIDE);
   SetWindowHandle(m_hWnd);
+  const auto* prefs = static_cast<const AppPrefs*>(GetAppPrefsPtr());
+  HMODULE effectLibrary = 0;
+  DWORD deadline = 0;
+  if (prefs != nullptr && prefs->startupEffect != 0) {
+    StartStartupEffect(&effectLibrary, &deadline);
+  } else {
+    deadline = GetTickCount() + kSplashMs;
+    m_splash = new CSplashDlg(this, "");
+    m_splash->Show(GetAppTitle());
+  }
 
   HMODULE resources = AfxGetResourceHandle();
   m_background.Attach(::LoadBitmapA(resources, MAKEINTRESOURCEA(int(m_backgroundId))));
@@ -53,10 +66,18 @@ int CMainWnd::OnCreate(LPCREATESTRUCTA create) {
 
   OpenStartupFile();
   ReportDataFile();
+  if (m_splash != nullptr) {
+    while (int32_t(deadline - GetTickCount()) > 0) Sleep(0);
+    m_splash->Close();
+    delete m_splash;
+    m_splash = nullptr;
+  } else {
+    EndStartupEffect(effectLibrary, deadline);
+  }
 
   m_created = TRUE;
-  const void* app = GetAppPrefsPtr();
-  if (app != nullptr && GetPrefs(app, app_prefs::kFrameless) == 1) SetFramelessMode(TRUE);
+  const auto* app = static_cast<const AppPrefs*>(GetAppPrefsPtr());
+  if (app != nullptr && app->frameless == 1) SetFramelessMode(TRUE);
   UpdateWindow();
   SetWindowText(GetAppTitle());
 
@@ -83,22 +104,23 @@ void CMainWnd::CreateFrameControls() {
 
   for (int i = 0; i < kToolButtonCount; ++i) {
     m_toolButtons[i].Create("", kButtonStyle, kUnplaced, this, kToolButtons[i].command);
+    AdvanceStartupEffect();
   }
   m_toolTip.Create(this);
   for (int i = 0; i < kToolButtonCount; ++i) m_toolTip.AddTool(&m_toolButtons[i], kToolButtons[i].tip);
 }
 
 void CMainWnd::StoreWindowRectangle() {
-  void* app = GetAppPrefsPtr();
+  auto* app = static_cast<AppPrefs*>(GetAppPrefsPtr());
   WINDOWPLACEMENT placement{};
   placement.length = sizeof placement;
   if (app == nullptr || !GetWindowPlacement(&placement)) return;
   const RECT& r = placement.rcNormalPosition;
-  SetPrefs(app, app_prefs::kWindowLeft, r.left);
-  SetPrefs(app, app_prefs::kWindowTop, r.top);
-  SetPrefs(app, app_prefs::kWindowRight, r.right);
-  SetPrefs(app, app_prefs::kWindowBottom, r.bottom);
-  SetPrefs(app, app_prefs::kMaximized, IsZoomed() ? 1 : 0);
+  app->windowRect[0] = r.left;
+  app->windowRect[1] = r.top;
+  app->windowRect[2] = r.right;
+  app->windowRect[3] = r.bottom;
+  app->maximized = IsZoomed() ? 1 : 0;
 }
 
 void CMainWnd::ShowStartupProgress() {

@@ -4,11 +4,12 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "data/settings/app_prefs.h"
+#include "data/settings/data_prefs.h"
 #include "data/settings/prefs_handles.h"
 #include "main/area_dlg.h"
 #include "main/frame_buttons.h"
 #include "main/main_wnd.h"
-#include "main/prefs_fields.h"
 #include "main/resource_ids.h"
 
 namespace {
@@ -50,20 +51,20 @@ bool MarginsInRange(const RECT& m) {
 }  // namespace
 
 Screen CMainWnd::CurrentScreen() const {
-  const void* data = GetDataPrefsPtr();
-  uint16_t screen = data != nullptr ? GetPrefs(data, data_prefs::kActiveFunction) : 0;
+  const auto* data = static_cast<const DataPrefs*>(GetDataPrefsPtr());
+  uint16_t screen = data != nullptr ? data->activeFunction : 0;
   return screen <= kMemoScreen ? Screen(screen) : kInitialScreen;
 }
 
 Screen CMainWnd::SplitPartnerOf(Screen screen) const {
-  const void* data = GetDataPrefsPtr();
+  const auto* data = static_cast<const DataPrefs*>(GetDataPrefsPtr());
   if (data == nullptr) return kInitialScreen;
   uint16_t partner = 0;
   switch (screen) {
-    case kScheduleScreen: partner = GetPrefs(data, data_prefs::kScheduleSplit); break;
-    case kToDoScreen: partner = GetPrefs(data, data_prefs::kToDoSplit); break;
-    case kAddressScreen: partner = GetPrefs(data, data_prefs::kAddressSplit); break;
-    case kMemoScreen: partner = GetPrefs(data, data_prefs::kMemoSplit); break;
+    case kScheduleScreen: partner = data->scheduleSplit; break;
+    case kToDoScreen: partner = data->todoSplit; break;
+    case kAddressScreen: partner = data->addressSplit; break;
+    case kMemoScreen: partner = data->memoSplit; break;
     default: break;
   }
   return partner <= kMemoScreen ? Screen(partner) : kInitialScreen;
@@ -75,29 +76,29 @@ void CMainWnd::OnSize(UINT kind, int cx, int cy) {
     return;
   }
   if (kind == SIZE_MINIMIZED) return;
-  void* app = GetAppPrefsPtr();
+  auto* app = static_cast<AppPrefs*>(GetAppPrefsPtr());
 
   if (IsZoomed()) {
     m_lastWindowRect = {0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)};
   } else {
     GetWindowRect(&m_lastWindowRect);
   }
-  if (app != nullptr) SetPrefs(app, app_prefs::kMaximized, IsZoomed() ? 1 : 0);
+  if (app != nullptr) app->maximized = IsZoomed() ? 1 : 0;
 
   RECT stored = kDefaultMargins;
   if (app != nullptr) {
-    stored = {GetPrefs(app, app_prefs::kMarginLeft), GetPrefs(app, app_prefs::kMarginTop),
-              GetPrefs(app, app_prefs::kMarginRight), GetPrefs(app, app_prefs::kMarginBottom)};
+    stored = {app->margins[0], app->margins[1],
+              app->margins[2], app->margins[3]};
   }
   if (!MarginsInRange(stored)) {
     CString text;
     text.LoadString(IDS_MARGINS);
     stored = ParseMargins(text);
     if (app != nullptr) {
-      SetPrefs(app, app_prefs::kMarginLeft, stored.left);
-      SetPrefs(app, app_prefs::kMarginTop, stored.top);
-      SetPrefs(app, app_prefs::kMarginRight, stored.right);
-      SetPrefs(app, app_prefs::kMarginBottom, stored.bottom);
+      app->margins[0] = stored.left;
+      app->margins[1] = stored.top;
+      app->margins[2] = stored.right;
+      app->margins[3] = stored.bottom;
     }
   }
   m_margins = stored;
@@ -114,7 +115,7 @@ void CMainWnd::OnSize(UINT kind, int cx, int cy) {
   m_progressStrip = {20, cy - 22, cx - 108, cy - 2};
 
   SendToWindowModules(WM_SIZE, kind, MAKELPARAM(cx, cy), MAKELPARAM(cx, cy), MAKELPARAM(cx, cy));
-  if (m_frameless && m_created) SetFramelessMode(TRUE);
+  if (m_frameless && m_created) SetFramelessRegion();
 
   LayoutToolbar(cx, FALSE);
   m_sideBarVisible = std::min(2 * std::max(1, (cy - 326) / 47), kSideBarButtons);

@@ -2,9 +2,9 @@
 // index strip, moving a frameless frame, and the menus as a pop-up on a right click.
 #include <algorithm>
 
+#include "data/settings/data_prefs.h"
 #include "data/settings/prefs_handles.h"
 #include "main/main_wnd.h"
-#include "main/prefs_fields.h"
 #include "platform/ui/focus_capture.h"
 
 namespace {
@@ -25,15 +25,15 @@ BOOL CMainWnd::IsInModuleArea(POINT point) const {
 }
 
 BOOL CMainWnd::SplitDividerRect(RECT* divider) const {
-  const void* data = GetDataPrefsPtr();
+  const auto* data = static_cast<const DataPrefs*>(GetDataPrefsPtr());
   Screen screen = CurrentScreen();
   if (data == nullptr || screen == kInitialScreen || SplitPartnerOf(screen) == kInitialScreen) return FALSE;
   int16_t position = 0;
   switch (screen) {
-    case kScheduleScreen: position = GetPrefs(data, data_prefs::kScheduleSplitPosition); break;
-    case kToDoScreen: position = GetPrefs(data, data_prefs::kToDoSplitPosition); break;
-    case kAddressScreen: position = GetPrefs(data, data_prefs::kAddressSplitPosition); break;
-    default: position = GetPrefs(data, data_prefs::kMemoSplitPosition); break;
+    case kScheduleScreen: position = data->scheduleSplitPosition; break;
+    case kToDoScreen: position = data->todoSplitPosition; break;
+    case kAddressScreen: position = data->addressSplitPosition; break;
+    default: position = data->memoSplitPosition; break;
   }
   RECT area = ModuleAreaRect();
   int x = std::clamp(area.left + position, area.left, area.right - kDividerWidth);
@@ -84,13 +84,13 @@ void CMainWnd::OnMouseMove(UINT flags, CPoint point) {
   m_dividerFocus.left = x;
   m_dividerFocus.right = x + kDividerWidth;
   dc.DrawFocusRect(&m_dividerFocus);
-  if (void* data = GetDataPrefsPtr(); data != nullptr) {
+  if (auto* data = static_cast<DataPrefs*>(GetDataPrefsPtr()); data != nullptr) {
     int16_t position = int16_t(x - area.left);
     switch (CurrentScreen()) {
-      case kScheduleScreen: SetPrefs(data, data_prefs::kScheduleSplitPosition, position); break;
-      case kToDoScreen: SetPrefs(data, data_prefs::kToDoSplitPosition, position); break;
-      case kAddressScreen: SetPrefs(data, data_prefs::kAddressSplitPosition, position); break;
-      case kMemoScreen: SetPrefs(data, data_prefs::kMemoSplitPosition, position); break;
+      case kScheduleScreen: data->scheduleSplitPosition = position; break;
+      case kToDoScreen: data->todoSplitPosition = position; break;
+      case kAddressScreen: data->addressSplitPosition = position; break;
+      case kMemoScreen: data->memoSplitPosition = position; break;
       default: break;
     }
   }

@@ -5,12 +5,12 @@
 #include <ctime>
 
 #include "data/core/record_type_numbers.h"
+#include "data/settings/app_prefs.h"
 #include "data/settings/prefs_handles.h"
 #include "data/store/record_bookkeeping.h"
 #include "main/command_ids.h"
 #include "main/main_wnd.h"
 #include "main/module_messages.h"
-#include "main/prefs_fields.h"
 #include "main/resource_ids.h"
 #include "platform/base/files.h"
 #include "platform/base/handle_table.h"
@@ -113,9 +113,9 @@ void CMainWnd::OnTimer(UINT_PTR id) {
   switch (id) {
     case kClockTimer: {
       m_blink = !m_blink;
-      const void* app = GetAppPrefsPtr();
-      if (app == nullptr || GetPrefs(app, app_prefs::kAutoSave) != 1) break;
-      DWORD interval = DWORD(GetPrefs(app, app_prefs::kAutoSaveMinutes)) * 60000;
+      const auto* app = static_cast<const AppPrefs*>(GetAppPrefsPtr());
+      if (app == nullptr || app->saveMethod != 1) break;
+      DWORD interval = DWORD(app->saveInterval) * 60000;
       if (interval == 0 || GetTickCount() - m_lastAutoSave < interval) break;
       m_lastAutoSave = GetTickCount();
       if (GetFileDirty(kAllTypes) && IsWindowEnabled() && !m_saveAsBusy) PostMessage(WM_COMMAND, ID_FILE_SAVE_DATA);

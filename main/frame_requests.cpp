@@ -4,11 +4,11 @@
 #include <cstring>
 #include <string>
 
+#include "data/settings/data_prefs.h"
 #include "data/settings/prefs_handles.h"
 #include "main/command_ids.h"
 #include "main/main_wnd.h"
 #include "main/module_messages.h"
-#include "main/prefs_fields.h"
 #include "platform/base/global_memory.h"
 #include "platform/ui/rich_edit.h"
 
@@ -54,11 +54,11 @@ LRESULT CMainWnd::OnCheckInstall(WPARAM module, LPARAM) {
 }
 
 LRESULT CMainWnd::OnGetActiveFunction(WPARAM, LPARAM) {
-  const void* data = GetDataPrefsPtr();
+  const auto* data = static_cast<const DataPrefs*>(GetDataPrefsPtr());
   if (data == nullptr) return 0;
-  switch (GetPrefs(data, data_prefs::kActiveFunction)) {
+  switch (data->activeFunction) {
     case kScheduleScreen:
-      switch (GetPrefs(data, data_prefs::kScheduleView)) {
+      switch (data->scheduleView) {
         case 0:
         case 5: return 1;  // day
         case 1:

@@ -1,15 +1,16 @@
 // Frameless mode: the frame without caption and menu bar; a right click outside the module
 // area shows the menus as a pop-up instead.
+#include "data/settings/app_prefs.h"
 #include "data/settings/prefs_handles.h"
 #include "main/command_ids.h"
 #include "main/main_wnd.h"
-#include "main/prefs_fields.h"
 
 namespace {
 
 // Told to on-demand modules and the communication module after the mode changed.
 constexpr UINT kFramelessChanged = 40142;
 constexpr UINT kCommunicationFramelessChanged = 41001;
+constexpr int kCorner = 23;
 
 }  // namespace
 
@@ -21,14 +22,30 @@ void CMainWnd::SetFramelessMode(BOOL on) {
     }
     ModifyStyle(WS_CAPTION, 0);
     ::SetMenu(m_hWnd, 0);
+    SetFramelessRegion();
   } else if (m_frameless) {
+    // Off before the frame is sized again, so that its new size gets no rounded shape.
+    m_frameless = FALSE;
+    ::SetWindowRgn(m_hWnd, 0, FALSE);
     ModifyStyle(0, m_framedStyle & WS_CAPTION);
     ::SetMenu(m_hWnd, m_menu.m_hMenu);
     MoveWindow(m_framedRect.left, m_framedRect.top, m_framedRect.right - m_framedRect.left,
                m_framedRect.bottom - m_framedRect.top);
   }
   m_frameless = on;
-  if (void* app = GetAppPrefsPtr(); app != nullptr) SetPrefs(app, app_prefs::kFrameless, on ? 1 : 0);
+  if (auto* app = static_cast<AppPrefs*>(GetAppPrefsPtr()); app != nullptr) app->frameless = on ? 1 : 0;
+}
+
+void CMainWnd::SetFramelessRegion() {
+  // A rounded shape inside the sizing border.
+  RECT window;
+  GetWindowRect(&window);
+  int frameX = GetSystemMetrics(SM_CXFRAME);
+  int frameY = GetSystemMetrics(SM_CYFRAME);
+  ::SetWindowRgn(m_hWnd,
+                 CreateRoundRectRgn(frameX, frameY, window.right - window.left - frameX,
+                                    window.bottom - window.top - frameY, kCorner, kCorner),
+                 TRUE);
 }
 
 void CMainWnd::OnToggleFrameless() {

@@ -1,8 +1,8 @@
 #include "main/func_button.h"
 
+#include "data/settings/prefs_handles.h"
 #include "main/command_ids.h"
 #include "main/group_picker_dlg.h"
-#include "data/settings/prefs_handles.h"
 #include "main/group_table.h"
 
 namespace {
@@ -19,6 +19,13 @@ BEGIN_MESSAGE_MAP(CFuncButton, CButton)
 END_MESSAGE_MAP()
 
 CFuncButton::CFuncButton() { openPicker = nullptr; }
+
+CFuncButton::~CFuncButton() { SetEntryIcon(0); }
+
+void CFuncButton::SetEntryIcon(HICON icon) {
+  if (m_entryIcon != 0) ::DestroyIcon(m_entryIcon);
+  m_entryIcon = icon;
+}
 
 void CFuncButton::ResetPicker() { openPicker = nullptr; }
 
@@ -43,7 +50,7 @@ void CFuncButton::OnLButtonUp(UINT, CPoint) {
 void CFuncButton::OnRButtonUp(UINT, CPoint) {
   if (UINT(GetDlgCtrlID()) != ID_VIEW_GROUP) return;
   CWnd* frame = AfxGetMainWnd();
-  if (frame == nullptr || GroupsInUse(GetDataPrefsPtr()).empty()) return;
+  if (frame == nullptr || GroupsInUse(static_cast<const DataPrefs*>(GetDataPrefsPtr())).empty()) return;
   POINT cursor;
   ::GetCursorPos(&cursor);
   if (openPicker != nullptr) {

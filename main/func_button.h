@@ -10,6 +10,11 @@ class CGroupPickerDlg;
 class CFuncButton : public CButton {
  public:
   CFuncButton();
+  ~CFuncButton() override;
+
+  // The icon of a module-table entry's own file, which the button owns; 0 when it has none.
+  void SetEntryIcon(HICON icon);
+  HICON EntryIcon() const { return m_entryIcon; }
 
   // The picker says it is gone.
   static void ResetPicker();
@@ -22,4 +27,5 @@ class CFuncButton : public CButton {
 
  private:
   HWND m_previousFocus = 0;
+  HICON m_entryIcon = 0;
 };

@@ -10,7 +10,7 @@ constexpr int32_t kOneGroup = 2;
 
 }  // namespace
 
-LRESULT ConfirmGroupPasswords(const void* dataPrefs, int32_t groupA, int32_t groupB,
+LRESULT ConfirmGroupPasswords(const DataPrefs* dataPrefs, int32_t groupA, int32_t groupB,
                               const GroupPasswordDialogs& dialogs) {
   bool needsA = GroupNeedsPassword(dataPrefs, groupA);
   bool needsB = GroupNeedsPassword(dataPrefs, groupB);

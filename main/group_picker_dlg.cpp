@@ -18,7 +18,7 @@ BOOL CGroupPickerDlg::CreatePicker() { return Create(IDD_GROUP_PICKER, m_pParent
 
 BOOL CGroupPickerDlg::OnInitDialog() {
   CDialog::OnInitDialog();
-  for (const DivisionInf& group : GroupsInUse(GetDataPrefsPtr())) {
+  for (const DivisionInf& group : GroupsInUse(static_cast<const DataPrefs*>(GetDataPrefsPtr()))) {
     std::string name(group.name, strnlen(group.name, sizeof group.name));
     // A mark shows the groups whose entries the screens show.
     std::string line = (group.onServer != 0 ? "■ " : "□ ") + name;

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cstring>
 
-#include "main/prefs_fields.h"
 #include "platform/base/global_memory.h"
 
 namespace {
@@ -13,11 +12,11 @@ constexpr size_t kReleased = 77;      // the password was given for this data fi
 
 }  // namespace
 
-std::vector<DivisionInf> GroupTableEntries(const void* dataPrefs) {
+std::vector<DivisionInf> GroupTableEntries(const DataPrefs* dataPrefs) {
   std::vector<DivisionInf> entries;
   if (dataPrefs == nullptr) return entries;
-  uint16_t count = GetPrefs(dataPrefs, data_prefs::kGroupCount);
-  HGLOBAL table = GetPrefs(dataPrefs, data_prefs::kGroups);
+  uint16_t count = dataPrefs->divisionCount;
+  HGLOBAL table = dataPrefs->divisions;
   if (count == 0 || table == 0) return entries;
   const auto* bytes = static_cast<const BYTE*>(GlobalLock(table));
   if (bytes == nullptr) return entries;
@@ -28,13 +27,13 @@ std::vector<DivisionInf> GroupTableEntries(const void* dataPrefs) {
   return entries;
 }
 
-std::vector<DivisionInf> GroupsInUse(const void* dataPrefs) {
+std::vector<DivisionInf> GroupsInUse(const DataPrefs* dataPrefs) {
   std::vector<DivisionInf> entries = GroupTableEntries(dataPrefs);
   std::erase_if(entries, [](const DivisionInf& e) { return e.state != 0; });
   return entries;
 }
 
-bool GroupNeedsPassword(const void* dataPrefs, int32_t groupId) {
+bool GroupNeedsPassword(const DataPrefs* dataPrefs, int32_t groupId) {
   if (groupId >= 0 && groupId <= 2) return false;
   for (const DivisionInf& entry : GroupsInUse(dataPrefs)) {
     if (int32_t(entry.key) != groupId) continue;

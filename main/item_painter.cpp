@@ -3,12 +3,12 @@
 #include <cstdio>
 #include <ctime>
 
+#include "data/settings/data_prefs.h"
 #include "data/settings/prefs_handles.h"
 #include "main/command_ids.h"
 #include "main/date_time_thread.h"
 #include "main/main_app.h"
 #include "main/frame_buttons.h"
-#include "main/prefs_fields.h"
 #include "main/resource_ids.h"
 
 namespace {
@@ -23,8 +23,6 @@ constexpr char kCaptionFace[] = "ＭＳ Ｐゴシック";
 // Button captions: five full-width characters fit the 41-pixel side-bar buttons.
 constexpr int kButtonCaptionHeight = 8;
 constexpr int kStripTextHeight = 12;
-// Entries of the module table show this icon: their own files carry no icon of this system.
-constexpr unsigned kEntryIcon = 551;
 
 const ToolbarCell* FindCell(UINT command) {
   for (const ToolbarCell& cell : kToolbarCells) {
@@ -44,12 +42,12 @@ void Fill(HDC dc, const RECT& rect, COLORREF colour) {
   DeleteObject(brush);
 }
 
-uint16_t KindMaskOf(const void* data, Screen screen) {
+uint16_t KindMaskOf(const DataPrefs* data, Screen screen) {
   switch (screen) {
-    case kScheduleScreen: return GetPrefs(data, data_prefs::kScheduleKinds);
-    case kToDoScreen: return GetPrefs(data, data_prefs::kToDoKinds);
-    case kAddressScreen: return GetPrefs(data, data_prefs::kAddressKinds);
-    case kMemoScreen: return GetPrefs(data, data_prefs::kMemoKinds);
+    case kScheduleScreen: return data->scheduleDivisionFlags;
+    case kToDoScreen: return data->todoDivisionFlags;
+    case kAddressScreen: return data->addressDivisionFlags;
+    case kMemoScreen: return data->memoDivisionFlags;
     default: return 0;
   }
 }
@@ -89,7 +87,7 @@ bool CItemPainter::GetToolbarCell(int* column, int* row) const {
   const ToolbarCell* cell = FindCell(m_id);
   if (cell == nullptr) return false;
   *column = cell->column;
-  const void* data = GetDataPrefsPtr();
+  const auto* data = static_cast<const DataPrefs*>(GetDataPrefsPtr());
   Screen screen = m_frame->CurrentScreen();
   if (cell->kindBit != 0) {
     bool moduleScreen = screen != kInitialScreen;
@@ -108,7 +106,7 @@ bool CItemPainter::GetToolbarCell(int* column, int* row) const {
 }
 
 BOOL CItemPainter::IsCurrentButton() const {
-  const void* data = GetDataPrefsPtr();
+  const auto* data = static_cast<const DataPrefs*>(GetDataPrefsPtr());
   Screen screen = m_frame->CurrentScreen();
   if (m_id == ID_VIEW_INITIAL) return screen == kInitialScreen;
   if (data == nullptr) return FALSE;
@@ -120,16 +118,16 @@ BOOL CItemPainter::IsCurrentButton() const {
     kToDoViews[] = {{ID_VIEW_TODO_CURRENT, 0}, {ID_VIEW_TODO_UNFINISHED, 1}, {ID_VIEW_TODO_FINISHED, 2},
                     {ID_VIEW_TODO_OVERDUE, 3}, {ID_VIEW_TODO_ALL, 4}};
   for (const auto& view : kScheduleViews) {
-    if (view.command == m_id) return screen == kScheduleScreen && GetPrefs(data, data_prefs::kScheduleView) == view.view;
+    if (view.command == m_id) return screen == kScheduleScreen && data->scheduleView == view.view;
   }
   for (const auto& view : kToDoViews) {
     if (view.command == m_id) {
-      return (screen == kScheduleScreen || screen == kToDoScreen) && GetPrefs(data, data_prefs::kToDoView) == view.view;
+      return (screen == kScheduleScreen || screen == kToDoScreen) && data->todoListSettings[1] == view.view;
     }
   }
   if (m_id == ID_ADDRESS_CARD_EDIT || m_id == ID_ADDRESS_LIST_EDIT) {
     bool shown = screen == kScheduleScreen || screen == kToDoScreen || screen == kAddressScreen;
-    uint16_t mode = GetPrefs(data, data_prefs::kAddressEditMode);
+    uint16_t mode = data->addressEditMode;
     return shown && mode == (m_id == ID_ADDRESS_CARD_EDIT ? 0 : 1);
   }
   return FALSE;
@@ -165,6 +163,11 @@ void CItemPainter::DrawStatusStrip() {
 }
 
 void CItemPainter::DrawIconButton(UINT icon, bool withCurrent) {
+  DrawIconFace(::LoadIconA(AfxFindResourceHandle(MAKEINTRESOURCEA(int(icon)), RT_GROUP_ICON), MAKEINTRESOURCEA(int(icon))),
+                 withCurrent);
+}
+
+void CItemPainter::DrawIconFace(HICON picture, bool withCurrent) {
   RECT face = m_item->rcItem;
   face.bottom -= 1;
   if (withCurrent) {
@@ -173,8 +176,6 @@ void CItemPainter::DrawIconButton(UINT icon, bool withCurrent) {
   }
   COLORREF colour = IsPressed() ? kPressedColour : withCurrent && IsCurrentButton() ? kCurrentColour : kPlainColour;
   Fill(m_item->hDC, face, colour);
-  HICON picture = ::LoadIconA(AfxFindResourceHandle(MAKEINTRESOURCEA(int(icon)), RT_GROUP_ICON),
-                              MAKEINTRESOURCEA(int(icon)));
   // The icon stands centred across the button, above the caption.
   if (picture != 0) DrawIconEx(m_item->hDC, (Width() - 32) / 2, 0, picture, 32, 32, 0, 0, DI_NORMAL);
   DrawCaption(kButtonCaptionHeight);
@@ -237,7 +238,13 @@ bool CItemPainter::Draw() {
   }
   if (IsEntryCommand(m_id)) {
     if (m_frame->FindModuleByCommand(m_id) < 0) return true;
-    DrawIconButton(kEntryIcon, false);
+    // Several entries may share a type: the command names the entry.
+    HICON icon = 0;
+    for (int i = 0; i < m_frame->ModuleCount(); ++i) {
+      const ModuleEntry& e = m_frame->Module(i);
+      if (UINT(e.commandId) == m_id && e.button != nullptr) icon = e.button->EntryIcon();
+    }
+    DrawIconFace(icon, false);
     return true;
   }
   return false;

@@ -25,6 +25,7 @@ class CItemPainter {
   // The date and time, until the clock of its own thread paints the button.
   void DrawClock();
   void DrawIconButton(UINT icon, bool withCurrent);
+  void DrawIconFace(HICON icon, bool withCurrent);
   bool IsPressed() const { return (m_item->itemState & ODS_SELECTED) != 0; }
   bool IsDisabled() const { return (m_item->itemState & ODS_DISABLED) != 0; }
   int Width() const { return m_item->rcItem.right - m_item->rcItem.left; }

@@ -6,6 +6,8 @@
 #include "data/core/record_type_numbers.h"
 #include "data/library_frame.h"
 #include "data/server/net_client.h"
+#include "data/settings/app_prefs.h"
+#include "data/settings/data_prefs.h"
 #include "data/settings/app_prefs_store.h"
 #include "data/settings/prefs_handles.h"
 #include "data/settings/program_names.h"
@@ -15,7 +17,6 @@
 #include "main/main_wnd.h"
 #include "main/pre_doc.h"
 #include "main/pre_view.h"
-#include "main/prefs_fields.h"
 #include "main/running_instance.h"
 #include "platform/base/folders.h"
 #include "platform/base/global_memory.h"
@@ -80,9 +81,9 @@ BOOL CMainApp::OpenDataLibrary() {
   }
   // Another main program runs: bring it to the front instead.
   if (HGLOBAL block = ReadAppPrefs(kAppPrefsIni, 0); block != 0) {
-    if (const void* prefs = GlobalLock(block); prefs != nullptr) {
-      char title[64] = {};
-      std::strncpy(title, PrefsTextAt(prefs, app_prefs::kTitle), sizeof title - 1);
+    if (const auto* prefs = static_cast<const AppPrefs*>(GlobalLock(block)); prefs != nullptr) {
+      char title[sizeof prefs->productName + 1] = {};
+      std::memcpy(title, prefs->productName, sizeof prefs->productName);
       EnumWindows(EnumRunningInstanceProc, reinterpret_cast<LPARAM>(title));
       GlobalUnlock(block);
     }
@@ -92,37 +93,14 @@ BOOL CMainApp::OpenDataLibrary() {
 }
 
 void CMainApp::PlaceFrame() {
-  const void* prefs = GetAppPrefsPtr();
+  const auto* prefs = static_cast<const AppPrefs*>(GetAppPrefsPtr());
   if (m_pMainWnd == nullptr || prefs == nullptr) return;
   WINDOWPLACEMENT placement{};
   placement.length = sizeof placement;
   if (!m_pMainWnd->GetWindowPlacement(&placement)) return;
-  placement.rcNormalPosition = {GetPrefs(prefs, app_prefs::kWindowLeft), GetPrefs(prefs, app_prefs::kWindowTop),
-                                GetPrefs(prefs, app_prefs::kWindowRight), GetPrefs(prefs, app_prefs::kWindowBottom)};
+  placement.rcNormalPosition = {prefs->windowRect[0], prefs->windowRect[1],
+                                prefs->windowRect[2], prefs->windowRect[3]};
   m_pMainWnd->SetWindowPlacement(&placement);
-}
-
-void CMainApp::LogInAtStart() {
-  void* data = GetDataPrefsPtr();
-  void* app = GetAppPrefsPtr();
-  if (data == nullptr || app == nullptr || GetPrefs(data, data_prefs::kLoginAtStart) == 0) return;
-  if (IsNetworkEnable()) return;
-  char server[64] = {};
-  char product[64] = {};
-  GetAppName(2, server);
-  GetAppName2(0, product);
-  char caption[160];
-  std::snprintf(caption, sizeof caption, "%sとの自動接続ｴﾗｰ(%s)", server, product);
-  MessageBoxA(0,
-              "Windowsのﾈｯﾄﾜｰｸが正しくｲﾝｽﾄｰﾙされていないか、\n"
-              "もしくは本製品のﾌﾟﾛﾄｺﾙが設定されていないため、\n"
-              "ﾈｯﾄﾜｰｸ機能が使用できません。\n"
-              "自動接続の設定を解除します。",
-              caption, MB_OK | MB_ICONWARNING | MB_TASKMODAL);
-  SetPrefs(data, data_prefs::kLoginAtStart, 0);
-  SetFileDirty(kAllTypes, TRUE);
-  std::string path = std::string(PrefsTextAt(app, app_prefs::kDataFolder)) + PrefsTextAt(app, app_prefs::kDataFileName);
-  SaveDBFile(kAllTypes, path.c_str(), 0, 0, 0);
 }
 
 BOOL CMainApp::InitInstance() {
@@ -154,7 +132,7 @@ BOOL CMainApp::InitInstance() {
   }
   PlaceFrame();
   g_mainFrame = dynamic_cast<CMainWnd*>(m_pMainWnd);
-  LogInAtStart();
+  if (g_mainFrame != nullptr) g_mainFrame->LogInAtStart();
   releaseMutex();
   return TRUE;
 }

@@ -34,8 +34,6 @@ class CMainApp : public CWinApp {
   BOOL OpenDataLibrary();
   // The window placement from the application preferences.
   void PlaceFrame();
-  // Logs in to the server of the data file when its preferences ask for it.
-  void LogInAtStart();
 };
 
 // The global lock of the clock's painting: made at start-up, deleted at exit.

@@ -4,6 +4,7 @@
 #include <cstring>
 #include <vector>
 
+#include "data/settings/app_prefs.h"
 #include "data/settings/prefs_handles.h"
 #include "data/settings/program_names.h"
 #include "main/area_dlg.h"
@@ -11,7 +12,6 @@
 #include "main/command_ids.h"
 #include "main/date_time_thread.h"
 #include "main/module_messages.h"
-#include "main/prefs_fields.h"
 #include "main/resource_ids.h"
 #include "platform/base/registry.h"
 #include "platform/base/native_path.h"
@@ -23,7 +23,7 @@ CMainWnd* g_mainFrame = nullptr;
 namespace {
 
 // The program-wide title used as the caption of the frame's messages.
-char appTitle[64] = "VRN2000";
+char appTitle[sizeof AppPrefs::productName + 1] = "VRN2000";
 
 constexpr int kMinTrackWidth = 700;
 constexpr int kMinTrackHeight = 480;
@@ -213,10 +213,10 @@ BEGIN_MESSAGE_MAP(CMainWnd, CFrameWnd)
 END_MESSAGE_MAP()
 
 CMainWnd::CMainWnd() {
-  const void* app = GetAppPrefsPtr();
+  const auto* app = static_cast<const AppPrefs*>(GetAppPrefsPtr());
   if (app != nullptr) {
-    std::strncpy(appTitle, PrefsTextAt(app, app_prefs::kTitle), sizeof appTitle - 1);
-    m_networkProtocol = GetPrefs(app, app_prefs::kNetworkProtocol);
+    std::memcpy(appTitle, app->productName, sizeof app->productName);
+    m_networkProtocol = app->protocol;
   }
   // Whether the map program is installed decides the address book's map link.
   CString key;
@@ -233,8 +233,8 @@ CMainWnd::CMainWnd() {
   }
   struct stat status;
   m_mapProgramExists = path[0] != '\0' && stat(NativePath(path).c_str(), &status) == 0;
-  if (!m_mapProgramExists && app != nullptr && GetPrefs(app, app_prefs::kMapLinkChoice) == 0) {
-    SetPrefs(const_cast<void*>(app), app_prefs::kMapLinkChoice, 1);
+  if (!m_mapProgramExists && app != nullptr && app->mapLinkChoice == 0) {
+    const_cast<AppPrefs*>(app)->mapLinkChoice = 1;
   }
   ChooseDesign();
 }
@@ -264,11 +264,11 @@ BOOL CMainWnd::PreCreateWindow(CREATESTRUCTA& cs) {
   }
   cs.lpszClass = m_className;
   cs.style &= ~FWS_ADDTOTITLE;
-  const void* app = GetAppPrefsPtr();
+  const auto* app = static_cast<const AppPrefs*>(GetAppPrefsPtr());
   if (app == nullptr) return TRUE;
-  if (GetPrefs(app, app_prefs::kMaximized) != 0) cs.style |= WS_MAXIMIZE;
-  RECT stored = {GetPrefs(app, app_prefs::kWindowLeft), GetPrefs(app, app_prefs::kWindowTop),
-                 GetPrefs(app, app_prefs::kWindowRight), GetPrefs(app, app_prefs::kWindowBottom)};
+  if (app->maximized != 0) cs.style |= WS_MAXIMIZE;
+  RECT stored = {app->windowRect[0], app->windowRect[1],
+                 app->windowRect[2], app->windowRect[3]};
   bool empty = stored.right <= stored.left || stored.bottom <= stored.top;
   bool onScreen = stored.left >= 0 && stored.top >= 0 && stored.left < GetSystemMetrics(SM_CXSCREEN) &&
                   stored.top < GetSystemMetrics(SM_CYSCREEN);
@@ -298,8 +298,8 @@ HBRUSH CMainWnd::OnCtlColor(CDC*, CWnd* control, UINT) {
 }
 
 void CMainWnd::ChooseDesign() {
-  const void* app = GetAppPrefsPtr();
-  int design = app != nullptr ? GetPrefs(app, app_prefs::kDesign) : 0;
+  const auto* app = static_cast<const AppPrefs*>(GetAppPrefsPtr());
+  int design = app != nullptr ? app->frameType : 0;
   char list[64] = {};
   LoadStringA(AfxGetResourceHandle(), IDS_BACKGROUNDS, list, sizeof list);
   // The ids are one per line; an index past the list takes the first.

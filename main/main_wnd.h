@@ -18,6 +18,7 @@ struct CPrintPreviewState;
 class CAreaDlg;
 class CJumpDlg;
 class CDateTimeThread;
+class CSplashDlg;
 
 // What NotifyAlarmProgram sends for a change of the data kinds shown: the group table.
 inline constexpr WPARAM kAlarmGroupTable = 0xFF;
@@ -124,6 +125,14 @@ class CMainWnd : public CFrameWnd {
   // The alarm program learns the tables and the data file (alarm_link.cpp): the result of the
   // last block sent, 0 when there is no alarm window or no named data file.
   LRESULT NotifyAlarmProgram(WPARAM flags, BOOL opening);
+
+  // The group server (server_progress.cpp): the progress callback the data library reports
+  // through, the automatic log-in at start and the log-out at the end.
+  static void ServerProgressCallback(int code, void* dialog);
+  void LogInAtStart();
+  void LogOutAtEnd();
+  // The connected server's name; empty while not connected.
+  const std::string& ConnectedServer() const { return m_connectedServer; }
 
   // Data files (data_file.cpp, file_commands.cpp, recent_files.cpp).
   BOOL SaveModified();
@@ -317,6 +326,14 @@ class CMainWnd : public CFrameWnd {
   // Stores the placement's normal rectangle into the application preferences.
   void StoreWindowRectangle();
 
+  // The start-up picture or effect while the frame is made, and the exit effect
+  // (startup_effect.cpp): the library stays loaded and the deadline is in ticks.
+  void StartStartupEffect(HMODULE* library, DWORD* deadline);
+  // Lets the effect's animation run between steps of the creation (effect sets 2 and 3).
+  void AdvanceStartupEffect() const;
+  void EndStartupEffect(HMODULE library, DWORD deadline);
+  void PlayExitEffect();
+
   // The module of the window with the focus, else of the screen (0: none).
   int FocusedModuleType() const;
   // The view command of a screen, and whether its module can be used.
@@ -352,8 +369,13 @@ class CMainWnd : public CFrameWnd {
   BOOL TranslateFunctionAccelerator(const MSG* msg);
   BOOL OfferToModules(MSG* msg);
 
+  void ShowServerIndicator(BOOL shown);
+  void ReportServerError(int code);
+
   // Frameless mode (frameless.cpp).
   void SetFramelessMode(BOOL on);
+  // Clips the frame to its rounded frameless shape at its present size.
+  void SetFramelessRegion();
   // The split divider of the current screen (split_divider.cpp).
   BOOL SplitDividerRect(RECT* divider) const;
   RECT ModuleAreaRect() const;
@@ -393,6 +415,7 @@ class CMainWnd : public CFrameWnd {
   CWnd m_animation;
   CStatic m_connectionIcon;
   CAreaDlg* m_areaDialog = nullptr;
+  CSplashDlg* m_splash = nullptr;  // while the frame is made without a start-up effect
   CToolTipCtrl m_toolTip;
   CButton m_progressButton;
   CProgressCtrl m_progressBar;
@@ -434,6 +457,9 @@ class CMainWnd : public CFrameWnd {
   char m_className[64] = {};
   int16_t m_networkProtocol = 0;
   UINT m_forwardedAddressCommand = 0;
+  std::string m_connectedServer;
+  std::string m_loginServer;  // the server of the log-in that runs
+  BOOL m_loginRunning = FALSE;
   // The edit menu of the focused module offers pasting to a desk memo.
   BOOL m_deskMemoPasteOffered = FALSE;
   BOOL m_dividerDragging = FALSE;

@@ -2,6 +2,8 @@
 // export, the settings dialogs, help, the new- and edit-entry buttons, print set-up, the group
 // commands, the quick memo and the side navigation buttons.
 
+#include "data/settings/app_prefs.h"
+#include "data/settings/data_prefs.h"
 #include "data/settings/prefs_handles.h"
 #include "main/command_ids.h"
 #include "main/dialogs/convert_dlg.h"
@@ -13,7 +15,6 @@
 #include "main/main_app.h"
 #include "main/main_wnd.h"
 #include "main/module_messages.h"
-#include "main/prefs_fields.h"
 #include "main/resource_ids.h"
 #include "platform/base/modules.h"
 #include "platform/afx/cprintdialog.h"
@@ -109,14 +110,14 @@ void CMainWnd::OnPasswordSettings() {
 }
 
 void CMainWnd::OnPreferences() {
-  const void* app = GetAppPrefsPtr();
-  uint16_t design = app != nullptr ? GetPrefs(app, app_prefs::kDesign) : 0;
+  const auto* app = static_cast<const AppPrefs*>(GetAppPrefsPtr());
+  uint16_t design = app != nullptr ? app->frameType : 0;
   CPrefsDlg dialog(this);
   if (dialog.DoModal() != IDOK) return;
   // The address book's image windows show what the preferences say now.
   SendToModule(kAddressModule, m_hWnd, WM_ADRS_IMAGE_RECORDCHANGED, 0, 0);
-  app = GetAppPrefsPtr();
-  if (app != nullptr && GetPrefs(app, app_prefs::kDesign) != design) ChangeDesign();
+  app = static_cast<const AppPrefs*>(GetAppPrefsPtr());
+  if (app != nullptr && app->frameType != design) ChangeDesign();
 }
 
 void CMainWnd::ChangeDesign() {
@@ -265,13 +266,13 @@ void CMainWnd::OnQuickMemo() {
 }
 
 void CMainWnd::OnNavigate(UINT id) {
-  const void* data = GetDataPrefsPtr();
+  const auto* data = static_cast<const DataPrefs*>(GetDataPrefsPtr());
   const NavigationCommands* navigation = nullptr;
   int module = 0;
   switch (CurrentScreen()) {
     case kScheduleScreen: {
       module = kScheduleModule;
-      switch (data != nullptr ? GetPrefs(data, data_prefs::kScheduleView) : 0) {
+      switch (data != nullptr ? data->scheduleView : 0) {
         case 0:
         case 5: navigation = &kDayNavigation; break;
         case 1:

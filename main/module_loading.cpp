@@ -9,7 +9,6 @@
 #include "data/settings/prefs_handles.h"
 #include "main/command_ids.h"
 #include "main/main_wnd.h"
-#include "main/prefs_fields.h"
 #include "platform/base/command_line.h"
 #include "platform/base/cp932.h"
 #include "platform/base/folders.h"
@@ -116,9 +115,13 @@ BOOL CMainWnd::AddFunctionButton(CFuncButton* button, const char* caption, BOOL 
   CopyText(e.windowTitle, record->windowTitle, sizeof record->windowTitle);
   std::memcpy(e.spareText, record->shortText, sizeof e.spareText);
   std::string fullPath = FullPathOf(e.file);
+  // Entries that are not modules of the frame's own screens show their file's first icon.
+  if (e.kind == kOnDemandKind || e.kind == kProgramKind || e.kind == kRunProcedureKind) {
+    button->SetEntryIcon(::ExtractIconA(AfxGetInstanceHandle(), fullPath.c_str(), 0));
+  }
 
-  const void* prefs = GetAppPrefsPtr();
-  bool loadAtStart = prefs != nullptr && GetPrefs(prefs, app_prefs::kLoadModulesAtStart) != 0;
+  const auto* prefs = static_cast<const AppPrefs*>(GetAppPrefsPtr());
+  bool loadAtStart = prefs != nullptr && prefs->loadModulesAtStart != 0;
   if (e.kind == kWindowModuleKind && loadAtStart && e.type != kCommunicationModule) {
     e.library = LoadLibraryA(fullPath.c_str());
     if (e.library != 0) e.entryProcedure = GetProcAddress(e.library, kWindowProcExport);
@@ -148,9 +151,9 @@ void CMainWnd::CreateModuleTable() {
   m_moduleCount = m_onDemandCount = m_cardCount = m_programCount = m_runProcedureCount = 0;
   AddFunctionButton(&m_functionButtons[0], kInitialScreenCaption, TRUE, ID_VIEW_INITIAL, nullptr);
 
-  const void* prefs = GetAppPrefsPtr();
-  HGLOBAL block = prefs != nullptr ? GetPrefs(prefs, app_prefs::kFunctions) : 0;
-  int count = prefs != nullptr ? GetPrefs(prefs, app_prefs::kFunctionCount) : 0;
+  const auto* prefs = static_cast<const AppPrefs*>(GetAppPrefsPtr());
+  HGLOBAL block = prefs != nullptr ? prefs->functions : 0;
+  int count = prefs != nullptr ? prefs->functionCount : 0;
   const auto* records = block != 0 ? static_cast<const FunctionDefRecord*>(GlobalLock(block)) : nullptr;
   if (records != nullptr) {
     // Only whole records inside the block are read.

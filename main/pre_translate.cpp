@@ -1,6 +1,8 @@
 // What the frame does with every queued message before it is dispatched: tooltips, the
 // accelerators of the function definitions, the frame's own accelerators, and the modules'
-// own pre-translation.
+// own pre-translation, and the modeless windows of the import/export library where it is
+// installed.
+#include "main/import_export_library.h"
 #include "main/main_wnd.h"
 #include "platform/ui/focus_capture.h"
 
@@ -39,6 +41,10 @@ BOOL CMainWnd::OfferToModules(MSG* msg) {
     if (SendToModule(type, 0, 0, 0, message) != 0) return TRUE;
   }
   if (SendToModule(kCommunicationModule, m_hWnd, 0, 0, message) != 0) return TRUE;
+  if (FileImportExportProc importExport = FindFileImportExport();
+      importExport != nullptr && importExport(m_hWnd, kImportExportPreTranslate, message) != 0) {
+    return TRUE;
+  }
   for (int i = 0; i < m_moduleCount; ++i) {
     const ModuleEntry& e = m_modules[i];
     if (e.kind != kOnDemandKind || !IsModuleLoaded(e.type)) continue;

@@ -4,12 +4,12 @@
 #include <string>
 
 #include "data/server/record_keys.h"
+#include "data/settings/data_prefs.h"
 #include "data/settings/prefs_handles.h"
 #include "data/store/update_times.h"
 #include "main/group_password.h"
 #include "main/main_wnd.h"
 #include "main/module_messages.h"
-#include "main/prefs_fields.h"
 #include "main/resource_ids.h"
 #include "platform/base/shell_execute.h"
 
@@ -112,7 +112,7 @@ LRESULT CMainWnd::OnEditLink(WPARAM wParam, LPARAM lParam) {
 }
 
 LRESULT CMainWnd::OnConfirmGroup(WPARAM newGroup, LPARAM previousGroup) {
-  return ConfirmGroupPasswords(GetDataPrefsPtr(), int32_t(newGroup), int32_t(previousGroup), LoadGroupPasswordDialogs());
+  return ConfirmGroupPasswords(static_cast<const DataPrefs*>(GetDataPrefsPtr()), int32_t(newGroup), int32_t(previousGroup), LoadGroupPasswordDialogs());
 }
 
 LRESULT CMainWnd::OnFindByName(WPARAM selector, LPARAM value) {
@@ -142,9 +142,9 @@ LRESULT CMainWnd::OnGetLinkSource(WPARAM wParam, LPARAM lParam) {
 }
 
 LRESULT CMainWnd::OnGetServerId(WPARAM, LPARAM) {
-  const void* data = GetDataPrefsPtr();
+  const auto* data = static_cast<const DataPrefs*>(GetDataPrefsPtr());
   if (data == nullptr || GetCurrentServerID() == 0) return 0;
-  return GetPrefs(data, data_prefs::kLoginServer);
+  return data->loginServer;
 }
 
 LRESULT CMainWnd::OnSelectRecord(WPARAM wParam, LPARAM lParam) {

@@ -3,48 +3,48 @@
 #include <cstring>
 #include <string>
 
+#include "data/settings/app_prefs.h"
 #include "data/settings/prefs_handles.h"
 #include "main/command_ids.h"
 #include "main/main_wnd.h"
-#include "main/prefs_fields.h"
 
 void CMainWnd::OnRecentFile(UINT id) {
-  const void* app = GetAppPrefsPtr();
+  const auto* app = static_cast<const AppPrefs*>(GetAppPrefsPtr());
   int index = int(id) - int(ID_FILE_RECENT_FIRST);
-  if (app == nullptr || index < 0 || index >= app_prefs::kRecentFileCount || !m_dataFileUsable) return;
+  if (app == nullptr || index < 0 || index >= kRecentFileCount || !m_dataFileUsable) return;
   // Taken before the question: saving the current file puts it first in the list.
-  std::string path = PrefsTextAt(app, app_prefs::RecentFile(index));
+  std::string path = app->recentFiles[index];
   if (path.empty() || !SaveModified()) return;
   StoreDataFilePath(path);
   OpenChosenFile();
 }
 
 void CMainWnd::AddRecentFile() {
-  void* app = GetAppPrefsPtr();
-  if (app == nullptr || PrefsTextAt(app, app_prefs::kDataFileName)[0] == '\0') return;
+  auto* app = static_cast<AppPrefs*>(GetAppPrefsPtr());
+  if (app == nullptr || app->dataFileName[0] == '\0') return;
   std::string path = DataFilePath();
   // Paths keep their case: on this platform two spellings are two files.
   RemoveRecentFile(path.c_str());
-  for (int i = app_prefs::kRecentFileCount - 1; i > 0; --i) {
-    std::memcpy(PrefsTextAt(app, app_prefs::RecentFile(i)), PrefsTextAt(app, app_prefs::RecentFile(i - 1)),
-                app_prefs::kRecentFileSize);
+  for (int i = kRecentFileCount - 1; i > 0; --i) {
+    std::memcpy(app->recentFiles[i], app->recentFiles[i - 1],
+                sizeof app->recentFiles[0]);
   }
-  char* first = PrefsTextAt(app, app_prefs::RecentFile(0));
-  std::memset(first, 0, app_prefs::kRecentFileSize);
-  std::strncpy(first, path.c_str(), app_prefs::kRecentFileSize - 1);
+  char* first = app->recentFiles[0];
+  std::memset(first, 0, sizeof app->recentFiles[0]);
+  std::strncpy(first, path.c_str(), sizeof app->recentFiles[0] - 1);
 }
 
 void CMainWnd::RemoveRecentFile(const char* path) {
-  void* app = GetAppPrefsPtr();
+  auto* app = static_cast<AppPrefs*>(GetAppPrefsPtr());
   if (app == nullptr) return;
-  for (int i = 0; i < app_prefs::kRecentFileCount; ++i) {
-    if (std::strcmp(PrefsTextAt(app, app_prefs::RecentFile(i)), path) != 0) continue;
-    for (int j = i; j + 1 < app_prefs::kRecentFileCount; ++j) {
-      std::memcpy(PrefsTextAt(app, app_prefs::RecentFile(j)), PrefsTextAt(app, app_prefs::RecentFile(j + 1)),
-                  app_prefs::kRecentFileSize);
+  for (int i = 0; i < kRecentFileCount; ++i) {
+    if (std::strcmp(app->recentFiles[i], path) != 0) continue;
+    for (int j = i; j + 1 < kRecentFileCount; ++j) {
+      std::memcpy(app->recentFiles[j], app->recentFiles[j + 1],
+                  sizeof app->recentFiles[0]);
     }
-    std::memset(PrefsTextAt(app, app_prefs::RecentFile(app_prefs::kRecentFileCount - 1)), 0,
-                app_prefs::kRecentFileSize);
+    std::memset(app->recentFiles[kRecentFileCount - 1], 0,
+                sizeof app->recentFiles[0]);
     return;
   }
 }

@@ -58,9 +58,11 @@ inline constexpr unsigned IDC_TRASH_ELSEWHERE = 183;
 inline constexpr unsigned IDC_TRASH_OVER = 184;
 
 // Dialog templates.
+inline constexpr unsigned IDD_SPLASH = 102;
 inline constexpr unsigned IDD_AREA = 136;
 inline constexpr unsigned IDD_GROUP_PICKER = 322;
 inline constexpr unsigned IDC_AREA_PICTURE = 1121;
+inline constexpr unsigned IDC_SPLASH_PICTURE = 1093;
 inline constexpr unsigned IDC_GROUP_LIST = 1000;
 
 // Animation clips of the trash can by design.

@@ -1,11 +1,11 @@
 // The view commands: which screen the frame shows, with its menu, its split partner, its
 // toolbar and side bar, and the commands that tell the modules to show or hide theirs.
+#include "data/settings/data_prefs.h"
 #include "data/settings/prefs_handles.h"
 #include "main/area_dlg.h"
 #include "main/command_ids.h"
 #include "main/frame_buttons.h"
 #include "main/main_wnd.h"
-#include "main/prefs_fields.h"
 #include "main/resource_ids.h"
 
 namespace {
@@ -74,7 +74,7 @@ void CMainWnd::PostCurrentViewCommand() {
   Screen screen = CurrentScreen();
   if (!IsScreenUsable(screen)) {
     screen = kInitialScreen;
-    if (void* data = GetDataPrefsPtr(); data != nullptr) SetPrefs(data, data_prefs::kActiveFunction, kInitialScreen);
+    if (auto* data = static_cast<DataPrefs*>(GetDataPrefsPtr()); data != nullptr) data->activeFunction = kInitialScreen;
   }
   PostMessage(WM_COMMAND, ViewCommandOf(screen));
 }
@@ -85,16 +85,20 @@ void CMainWnd::ReloadModule(int type) {
 }
 
 UINT CMainWnd::SplitMenuFor(Screen screen) {
-  void* data = GetDataPrefsPtr();
+  auto* data = static_cast<DataPrefs*>(GetDataPrefsPtr());
   if (data == nullptr) return m_menuId;
   Screen partner = SplitPartnerOf(screen);
   // The partner shows the same data kinds as the screen.
-  auto sharePartner = [&](int module, PrefsField<uint16_t> partnerKinds, PrefsField<uint16_t> ownKinds, bool reload) {
+  using Kinds = uint16_t DataPrefs::*;
+  auto sharePartner = [&](int module, Kinds partnerKinds, Kinds ownKinds, bool reload) {
     LoadModule(module, 0);
-    SetPrefs(data, partnerKinds, GetPrefs(data, ownKinds));
+    data->*partnerKinds = data->*ownKinds;
     if (reload) ReloadModule(module);
   };
-  using namespace data_prefs;
+  constexpr Kinds kScheduleKinds = &DataPrefs::scheduleDivisionFlags;
+  constexpr Kinds kToDoKinds = &DataPrefs::todoDivisionFlags;
+  constexpr Kinds kAddressKinds = &DataPrefs::addressDivisionFlags;
+  constexpr Kinds kMemoKinds = &DataPrefs::memoDivisionFlags;
   switch (screen) {
     case kScheduleScreen:
       switch (partner) {
@@ -130,8 +134,8 @@ UINT CMainWnd::SplitMenuFor(Screen screen) {
 }
 
 void CMainWnd::SetNavigationButtons(Screen screen) {
-  const void* data = GetDataPrefsPtr();
-  uint16_t view = data != nullptr ? GetPrefs(data, data_prefs::kScheduleView) : 0;
+  const auto* data = static_cast<const DataPrefs*>(GetDataPrefsPtr());
+  uint16_t view = data != nullptr ? data->scheduleView : 0;
   NavigationTips navigation = NavigationFor(screen, view);
   for (int i = 0; i < 4; ++i) {
     CFuncButton& button = m_toolButtons[18 + i];
@@ -141,13 +145,13 @@ void CMainWnd::SetNavigationButtons(Screen screen) {
 }
 
 void CMainWnd::SendViewToModules(Screen screen) {
-  const void* data = GetDataPrefsPtr();
+  const auto* data = static_cast<const DataPrefs*>(GetDataPrefsPtr());
   UINT command = ViewCommandOf(screen);
   if (screen == kScheduleScreen && data != nullptr) {
-    uint16_t view = GetPrefs(data, data_prefs::kScheduleView);
+    uint16_t view = data->scheduleView;
     command = view < std::size(kScheduleViews) ? kScheduleViews[view] : ID_VIEW_DAY;
   } else if (screen == kToDoScreen && data != nullptr) {
-    uint16_t view = GetPrefs(data, data_prefs::kToDoView);
+    uint16_t view = data->todoListSettings[1];
     command = view < std::size(kToDoViews) ? kToDoViews[view] : ID_VIEW_TODO_CURRENT;
   }
   SendCommandToWindowModules(command);
@@ -160,7 +164,7 @@ void CMainWnd::ShowModuleScreen(Screen screen) {
   }
   CWaitCursor wait;
   Screen previous = CurrentScreen();
-  if (void* data = GetDataPrefsPtr(); data != nullptr) SetPrefs(data, data_prefs::kActiveFunction, screen);
+  if (auto* data = static_cast<DataPrefs*>(GetDataPrefsPtr()); data != nullptr) data->activeFunction = screen;
   UINT menu = SplitMenuFor(screen);
   if (menu != m_menuId || m_menu.m_hMenu == 0) SwitchMenu(menu);
 
@@ -188,21 +192,21 @@ void CMainWnd::OnViewAddress() { ShowModuleScreen(kAddressScreen); }
 void CMainWnd::OnViewMemo() { ShowModuleScreen(kMemoScreen); }
 
 void CMainWnd::OnScheduleSubView(UINT id) {
-  void* data = GetDataPrefsPtr();
+  auto* data = static_cast<DataPrefs*>(GetDataPrefsPtr());
   if (data != nullptr) {
     for (uint16_t view = 0; view < std::size(kScheduleViews); ++view) {
-      if (kScheduleViews[view] == id) SetPrefs(data, data_prefs::kScheduleView, view);
+      if (kScheduleViews[view] == id) data->scheduleView = view;
     }
     // Only the day views keep a split partner.
-    if (id != ID_VIEW_DAY && id != ID_VIEW_DAY_PLAN) SetPrefs(data, data_prefs::kScheduleSplit, 0);
+    if (id != ID_VIEW_DAY && id != ID_VIEW_DAY_PLAN) data->scheduleSplit = 0;
   }
   OnViewSchedule();
 }
 
 void CMainWnd::OnToDoSubView(UINT id) {
-  if (void* data = GetDataPrefsPtr(); data != nullptr) {
+  if (auto* data = static_cast<DataPrefs*>(GetDataPrefsPtr()); data != nullptr) {
     for (uint16_t view = 0; view < std::size(kToDoViews); ++view) {
-      if (kToDoViews[view] == id) SetPrefs(data, data_prefs::kToDoView, view);
+      if (kToDoViews[view] == id) data->todoListSettings[1] = view;
     }
   }
   OnViewToDo();
@@ -210,7 +214,7 @@ void CMainWnd::OnToDoSubView(UINT id) {
 
 void CMainWnd::OnViewInitial() {
   LoadModule(kScheduleModule, 0);
-  if (void* data = GetDataPrefsPtr(); data != nullptr) SetPrefs(data, data_prefs::kActiveFunction, kInitialScreen);
+  if (auto* data = static_cast<DataPrefs*>(GetDataPrefsPtr()); data != nullptr) data->activeFunction = kInitialScreen;
   SwitchMenu(IDM_INITIAL);
   RECT client;
   GetClientRect(&client);

@@ -457,8 +457,8 @@ DWORD FillAppPrefsDefaults(AppPrefs* prefs, const char* productName, const char*
   SetFixedText(prefs->trashSoundFile, "TRASH.WAV");
   prefs->trashAnimation = 1;
   prefs->defaultDivision = 1;
-  for (int i = 0; i < 8; ++i) SetFixedText(prefs->voiceFiles[i], kVoiceFiles[i]);
-  prefs->dllLoad = 1;
+  for (int i = 0; i < 8; ++i) SetFixedText(prefs->soundNames[i], kVoiceFiles[i]);
+  prefs->loadModulesAtStart = 1;
   prefs->sevenDigitPostal = 1;
   prefs->maximized = 1;
   prefs->weeklyHolidays = 0x41;

@@ -99,21 +99,24 @@ struct AnimationSet {
 };
 static_assert(sizeof(AnimationSet) == 580);
 
+// The recent-file list of the main program's file menu.
+inline constexpr int kRecentFileCount = 4;
+
 struct AppPrefs {
   DWORD version;  // low word the first number, high word the second
   char userName[32];
   uint8_t reserved36[20];
   char company[80];
   char department[80];
-  uint16_t birthday[3];
+  uint16_t birthday[3];  // year, month, day
   char postalCode[20];
   char address[192];
   char tel[8][64];
   int32_t telType[8];
-  char dataGroup[260];  // held without its data-file extension
-  char dataFile[260];
-  uint16_t saveMethod;
-  uint16_t saveInterval;
+  char dataFileName[260];  // without folder and data-file extension
+  char dataFolder[260];    // ends in a separator
+  uint16_t saveMethod;    // 1: automatic saving
+  uint16_t saveInterval;  // minutes
   uint16_t fastSave;
   uint16_t backupMode;
   char backupFolder[260];
@@ -131,20 +134,22 @@ struct AppPrefs {
   uint8_t alarmUnit;
   int16_t alarmLead;
   char alarmSoundFile[260];
-  uint8_t frameDisplay;
-  uint8_t searchTarget;
-  uint16_t frameType;
-  uint16_t animationOn;
-  uint16_t animationType;
-  uint16_t voiceOn;
-  char voiceFiles[8][32];
-  uint16_t dllLoad;
+  uint8_t frameless;      // 1: the frame without caption and menu bar
+  uint8_t mapLinkChoice;  // the address book's map link
+  uint16_t frameType;     // the design: background picture and animation clip of the frame
+  uint16_t startupEffect;  // non-zero: the start-up effect instead of the splash picture
+  uint16_t effectSet;      // 0 to 3
+  uint16_t soundsOn;
+  // Start-up sounds: morning, daytime, night, birthday, 31 December, 1 to 3 January, 24 and
+  // 25 December; then the exit sound.
+  char soundNames[8][32];
+  uint16_t loadModulesAtStart;
   uint16_t sevenDigitPostal;
   uint16_t functionCount;
   HGLOBAL functions;      // FunctionDefRecord[functionCount]
   int32_t windowRect[4];  // left, top, right, bottom
   int32_t maximized;
-  int32_t windowOffset[4];
+  int32_t margins[4];  // of the module area: left, top, right, bottom
   char background[260];
   uint16_t eraCount;
   HGLOBAL eras;             // EraEntry[eraCount]
@@ -163,7 +168,7 @@ struct AppPrefs {
   int16_t service;
   int16_t tray;
   char registryPath[260];
-  char recentFiles[4][260];
+  char recentFiles[kRecentFileCount][260];
   char productName[64];
   uint8_t reserved7747[4];
   int16_t protocol;
@@ -179,25 +184,27 @@ static_assert(offsetof(AppPrefs, userName) == 4 && offsetof(AppPrefs, company) =
 static_assert(offsetof(AppPrefs, department) == 136 && offsetof(AppPrefs, birthday) == 216);
 static_assert(offsetof(AppPrefs, postalCode) == 222 && offsetof(AppPrefs, address) == 242);
 static_assert(offsetof(AppPrefs, tel) == 434 && offsetof(AppPrefs, telType) == 946);
-static_assert(offsetof(AppPrefs, dataGroup) == 978 && offsetof(AppPrefs, dataFile) == 1238);
-static_assert(offsetof(AppPrefs, saveMethod) == 1498 && offsetof(AppPrefs, fastSave) == 1502);
+static_assert(offsetof(AppPrefs, dataFileName) == 978 && offsetof(AppPrefs, dataFolder) == 1238);
+static_assert(offsetof(AppPrefs, saveMethod) == 1498 && offsetof(AppPrefs, saveInterval) == 1500);
+static_assert(offsetof(AppPrefs, fastSave) == 1502);
 static_assert(offsetof(AppPrefs, backupMode) == 1504 && offsetof(AppPrefs, backupFolder) == 1506);
 static_assert(offsetof(AppPrefs, soundFolder) == 1766 && offsetof(AppPrefs, voiceFolder) == 2026);
 static_assert(offsetof(AppPrefs, animationFolder) == 2286);
-static_assert(offsetof(AppPrefs, trashSound) == 2546);
+static_assert(offsetof(AppPrefs, trashSound) == 2546 && offsetof(AppPrefs, trashSoundType) == 2548);
 static_assert(offsetof(AppPrefs, trashSoundFile) == 2550);
 static_assert(offsetof(AppPrefs, trashAnimation) == 2810);
 static_assert(offsetof(AppPrefs, trashAviFile) == 2814);
 static_assert(offsetof(AppPrefs, defaultDivision) == 3074 && offsetof(AppPrefs, alarmOn) == 3078);
 static_assert(offsetof(AppPrefs, alarmUnit) == 3080 && offsetof(AppPrefs, alarmLead) == 3081);
 static_assert(offsetof(AppPrefs, alarmSoundFile) == 3083);
-static_assert(offsetof(AppPrefs, frameDisplay) == 3343 && offsetof(AppPrefs, frameType) == 3345);
-static_assert(offsetof(AppPrefs, animationOn) == 3347 && offsetof(AppPrefs, voiceOn) == 3351);
-static_assert(offsetof(AppPrefs, voiceFiles) == 3353 && offsetof(AppPrefs, dllLoad) == 3609);
+static_assert(offsetof(AppPrefs, frameless) == 3343 && offsetof(AppPrefs, mapLinkChoice) == 3344);
+static_assert(offsetof(AppPrefs, frameType) == 3345 && offsetof(AppPrefs, startupEffect) == 3347);
+static_assert(offsetof(AppPrefs, effectSet) == 3349 && offsetof(AppPrefs, soundsOn) == 3351);
+static_assert(offsetof(AppPrefs, soundNames) == 3353 && offsetof(AppPrefs, loadModulesAtStart) == 3609);
 static_assert(offsetof(AppPrefs, sevenDigitPostal) == 3611);
 static_assert(offsetof(AppPrefs, functionCount) == 3613 && offsetof(AppPrefs, functions) == 3615);
 static_assert(offsetof(AppPrefs, windowRect) == 3619 && offsetof(AppPrefs, maximized) == 3635);
-static_assert(offsetof(AppPrefs, windowOffset) == 3639);
+static_assert(offsetof(AppPrefs, margins) == 3639);
 static_assert(offsetof(AppPrefs, background) == 3655);
 static_assert(offsetof(AppPrefs, eraCount) == 3915 && offsetof(AppPrefs, eras) == 3917);
 static_assert(offsetof(AppPrefs, weeklyHolidays) == 3921);

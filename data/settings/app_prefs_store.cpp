@@ -530,7 +530,7 @@ int ReadAppPrefsFrom(const PrefsLocation& store, AppPrefs* prefs, const char* wi
   ReadVersion(store, prefs);
   WriteRecordText(prefs, kDataGroupOffset, kPathSize,
                   ReadPrefsText(store, kEnvironment, "ﾃﾞｰﾀｸﾞﾙｰﾌﾟ", "").c_str());
-  CutDataExtension(prefs->dataGroup, 0);
+  CutDataExtension(prefs->dataFileName, 0);
   ReadFields(store, prefs, kSavingFields);
   SetBuiltInFolders(prefs);
   for (const FolderField& folder : kFolders) {
@@ -636,7 +636,7 @@ BOOL WriteAppPrefsTo(const PrefsLocation& store, AppPrefs* prefs) {
 
   const int32_t version[2] = {LOWORD(prefs->version), HIWORD(prefs->version)};
   w.Ints(kEnvironment, "version", version, 2, ".");
-  char* group = prefs->dataGroup;
+  char* group = prefs->dataFileName;
   bool restored =
       strnlen(group, kPathSize) + 5 <= static_cast<size_t>(kPathSize) && CutDataExtension(group, 1);
   w.Text(kEnvironment, "ﾃﾞｰﾀｸﾞﾙｰﾌﾟ", ReadRecordText(prefs, kDataGroupOffset, kPathSize).c_str());

@@ -346,14 +346,14 @@ DWORD FillDataPrefsDefaults(DataPrefs* p, AppPrefs* app) {
   p->word814 = 80;
   for (int i = 0; i < 6; ++i) p->words816[i] = 14;
   for (int i = 0; i < 5; ++i) p->words828[i] = 16;
-  p->todoPane = 50;
+  p->scheduleSplitPosition = 50;
   p->todoDivisionFlags = 17;
   const std::vector<uint16_t> widths = {80, 80, 200, 80, 300};
   for (int i = 0; i < 4; ++i) SetList(p, kTodoColumnList + i, widths);
   p->todoSetting = -1;
   p->todoPrint = DefaultPrintSettings();
 
-  p->addressPane = 50;
+  p->todoSplitPosition = 50;
   p->addressDivisionFlags = 4113;
   for (int i = 0; i < 4; ++i) SetList(p, kColumnLayoutList + i, kColumnLayouts[i]);
   const std::vector<uint16_t>* firstTables[4] = {&kTableB, &kTableC, &kTableC, &kTableD};
@@ -381,8 +381,11 @@ DWORD FillDataPrefsDefaults(DataPrefs* p, AppPrefs* app) {
   SetList(p, kClassList, classes);
   p->classLast = static_cast<int32_t>(classes.size());
   p->addressEntry[0] = 1;
-  const uint16_t panes[7] = {50, 70, 100, 70, 0, 50, 0};
+  const uint16_t panes[4] = {50, 70, 100, 70};
   memcpy(p->addressPanes, panes, sizeof panes);
+  p->addressSplit = 0;
+  p->addressSplitPosition = 50;
+  p->addressPane2820 = 0;
   p->printSelection.category = 1;
   p->printSelection.paper = 1;
   p->printSelection.form = 1;
@@ -396,12 +399,16 @@ DWORD FillDataPrefsDefaults(DataPrefs* p, AppPrefs* app) {
   p->memoPrint = DefaultPrintSettings();
   SetFixedText(p->memoHeader, "&T &D");
   SetFixedText(p->memoFooter, "&P");
-  const uint16_t memoPanes[4] = {50, 70, 0, 50};
-  memcpy(p->memoPanes, memoPanes, sizeof memoPanes);
+  p->memoPanes[0] = 50;
+  p->memoPanes[1] = 70;
+  p->memoSplit = 0;
+  p->memoSplitPosition = 50;
   p->memoFont = DefaultFont();
 
-  const uint16_t server[4] = {2, 0, 0, 5};
-  memcpy(p->serverSettings, server, sizeof server);
+  p->connectionWord = 2;
+  p->periodicSync = 0;
+  p->serverWord3804 = 0;
+  p->syncMinutes = 5;
   p->divisionKeyCounter = 2;
   memcpy(p->addressFieldOrder, kFieldOrder, sizeof kFieldOrder);
   p->defaultDivision = 1;

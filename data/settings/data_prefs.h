@@ -164,7 +164,7 @@ struct DataPrefs {
 
   uint16_t word98;
   uint16_t activeFunction;
-  uint16_t word102;
+  uint16_t initialSplit;  // the split partner of the initial screen
   uint16_t word104;
   uint16_t scheduleDivisionFlags;
   uint16_t scheduleView;
@@ -206,10 +206,10 @@ struct DataPrefs {
   uint16_t word814;
   uint16_t words816[6];
   uint16_t words828[5];
-  uint16_t todoViewState;
-  uint16_t todoPane;
+  uint16_t scheduleSplit;  // the split partner: 0 none, 1 schedule, 2 to-do, 3 address book, 4 memo pad
+  uint16_t scheduleSplitPosition;
   uint16_t todoDivisionFlags;
-  uint16_t todoListSettings[4];
+  uint16_t todoListSettings[4];  // [0] the to-do form (1: table), [1] the to-do view
   uint16_t todoColumnCounts[4];
   HGLOBAL todoColumns[4];
   int32_t todoCategoryLast;
@@ -221,8 +221,8 @@ struct DataPrefs {
   uint16_t todoPrintOptions[4];
   PrintSettings todoPrint;
 
-  uint16_t addressViewState;
-  uint16_t addressPane;
+  uint16_t todoSplit;
+  uint16_t todoSplitPosition;
   uint16_t addressDivisionFlags;  // the telephone-type table functions work from here
   uint16_t columnLayoutCounts[4];
   HGLOBAL columnLayouts[4];
@@ -246,14 +246,17 @@ struct DataPrefs {
   HGLOBAL companies;
   uint8_t addressEntry[2];
   uint16_t word2806;
-  uint16_t addressPanes[7];
+  uint16_t addressPanes[4];
+  uint16_t addressSplit;
+  uint16_t addressSplitPosition;
+  uint16_t addressPane2820;
   PrintSelection printSelection;
   int32_t editorValue2888;
   int32_t printOrder;
   int32_t labelStartRow;
   int32_t labelStartColumn;
   int32_t addressPrintValues[4];
-  uint16_t word2920;
+  uint16_t addressEditMode;  // 0 card editing, 1 list editing
   FontSetting addressFonts[2];
   uint8_t reserved3006[2];
 
@@ -262,13 +265,18 @@ struct DataPrefs {
   PrintSettings memoPrint;
   char memoHeader[256];
   char memoFooter[256];
-  uint16_t memoPanes[4];
+  uint16_t memoPanes[2];
+  uint16_t memoSplit;
+  uint16_t memoSplitPosition;
   FontSetting memoFont;
   uint16_t memoSetting;
 
   int32_t loginServer;
   int32_t loginAtStart;
-  uint16_t serverSettings[4];
+  uint16_t connectionWord;  // passed first to LoginServer
+  uint16_t periodicSync;
+  uint16_t serverWord3804;
+  uint16_t syncMinutes;
   int32_t divisionKeyCounter;
   uint16_t divisionCount;
   HGLOBAL divisions;
@@ -290,6 +298,7 @@ inline constexpr int kDataPrefsSize = 4206;
 static_assert(sizeof(DataPrefs) == kDataPrefsSize);
 static_assert(offsetof(DataPrefs, keyCounters) == 4 && offsetof(DataPrefs, showSecret) == 84);
 static_assert(offsetof(DataPrefs, password) == 88 && offsetof(DataPrefs, activeFunction) == 100);
+static_assert(offsetof(DataPrefs, initialSplit) == 102);
 static_assert(offsetof(DataPrefs, scheduleDivisionFlags) == 106);
 static_assert(offsetof(DataPrefs, scheduleView) == 108 && offsetof(DataPrefs, longs118) == 118);
 static_assert(offsetof(DataPrefs, rect154) == 154 && offsetof(DataPrefs, homeWords) == 170);
@@ -306,8 +315,8 @@ static_assert(offsetof(DataPrefs, schedulePrintForm) == 578);
 static_assert(offsetof(DataPrefs, schedulePrint) == 590);
 static_assert(offsetof(DataPrefs, schedulePanes) == 802 && offsetof(DataPrefs, word814) == 814);
 static_assert(offsetof(DataPrefs, words816) == 816 && offsetof(DataPrefs, words828) == 828);
-static_assert(offsetof(DataPrefs, todoViewState) == 838 && offsetof(DataPrefs, todoPane) == 840);
-static_assert(offsetof(DataPrefs, todoDivisionFlags) == 842);
+static_assert(offsetof(DataPrefs, scheduleSplit) == 838 && offsetof(DataPrefs, scheduleSplitPosition) == 840);
+static_assert(offsetof(DataPrefs, todoDivisionFlags) == 842 && offsetof(DataPrefs, todoListSettings) == 844);
 static_assert(offsetof(DataPrefs, todoColumnCounts) == 852);
 static_assert(offsetof(DataPrefs, todoColumns) == 860);
 static_assert(offsetof(DataPrefs, todoCategoryLast) == 876);
@@ -315,7 +324,7 @@ static_assert(offsetof(DataPrefs, todoCategoryCount) == 880);
 static_assert(offsetof(DataPrefs, todoSetting) == 886 && offsetof(DataPrefs, personCount) == 890);
 static_assert(offsetof(DataPrefs, todoPrintOptions) == 896);
 static_assert(offsetof(DataPrefs, todoPrint) == 904);
-static_assert(offsetof(DataPrefs, addressViewState) == 1116);
+static_assert(offsetof(DataPrefs, todoSplit) == 1116 && offsetof(DataPrefs, todoSplitPosition) == 1118);
 static_assert(offsetof(DataPrefs, addressDivisionFlags) == 1120);
 static_assert(offsetof(DataPrefs, columnLayoutCounts) == 1122);
 static_assert(offsetof(DataPrefs, columnLayouts) == 1130);
@@ -332,21 +341,24 @@ static_assert(offsetof(DataPrefs, jobTitleCount) == 2782);
 static_assert(offsetof(DataPrefs, classLast) == 2788 && offsetof(DataPrefs, classCount) == 2792);
 static_assert(offsetof(DataPrefs, classes) == 2794 && offsetof(DataPrefs, companyCount) == 2798);
 static_assert(offsetof(DataPrefs, companies) == 2800 && offsetof(DataPrefs, addressEntry) == 2804);
-static_assert(offsetof(DataPrefs, addressPanes) == 2808);
+static_assert(offsetof(DataPrefs, addressPanes) == 2808 && offsetof(DataPrefs, addressSplit) == 2816);
+static_assert(offsetof(DataPrefs, addressSplitPosition) == 2818);
 static_assert(offsetof(DataPrefs, printSelection) == 2822);
 static_assert(offsetof(DataPrefs, printOrder) == 2892);
 static_assert(offsetof(DataPrefs, labelStartRow) == 2896);
 static_assert(offsetof(DataPrefs, labelStartColumn) == 2900);
 static_assert(offsetof(DataPrefs, addressPrintValues) == 2904);
-static_assert(offsetof(DataPrefs, word2920) == 2920 && offsetof(DataPrefs, addressFonts) == 2922);
+static_assert(offsetof(DataPrefs, addressEditMode) == 2920 && offsetof(DataPrefs, addressFonts) == 2922);
 static_assert(offsetof(DataPrefs, memoDivisionFlags) == 3008);
 static_assert(offsetof(DataPrefs, memoPrintOptions) == 3010);
 static_assert(offsetof(DataPrefs, memoPrint) == 3016 && offsetof(DataPrefs, memoHeader) == 3228);
 static_assert(offsetof(DataPrefs, memoFooter) == 3484 && offsetof(DataPrefs, memoPanes) == 3740);
+static_assert(offsetof(DataPrefs, memoSplit) == 3744 && offsetof(DataPrefs, memoSplitPosition) == 3746);
 static_assert(offsetof(DataPrefs, memoFont) == 3748 && offsetof(DataPrefs, memoSetting) == 3790);
 static_assert(offsetof(DataPrefs, loginServer) == 3792);
 static_assert(offsetof(DataPrefs, loginAtStart) == 3796);
-static_assert(offsetof(DataPrefs, serverSettings) == 3800);
+static_assert(offsetof(DataPrefs, connectionWord) == 3800 && offsetof(DataPrefs, periodicSync) == 3802);
+static_assert(offsetof(DataPrefs, syncMinutes) == 3806);
 static_assert(offsetof(DataPrefs, divisionKeyCounter) == 3808);
 static_assert(offsetof(DataPrefs, divisionCount) == 3812);
 static_assert(offsetof(DataPrefs, divisions) == 3814);

@@ -34,10 +34,26 @@ const DialogTemplate kGroupPicker = {
     9,
     WS_EX_TOOLWINDOW};
 
+// The start-up picture: a centred tool window whose hidden static gives the picture's place.
+const DialogTemplate kSplash = {
+    WS_POPUP | WS_BORDER | DS_CENTER | DS_SETFONT,
+    0,
+    0,
+    247,
+    172,
+    "",
+    {
+        {int(IDC_SPLASH_PICTURE), "Static", "", 0, 0, 0, 247, 172, 0, true},
+    },
+    "ＭＳ Ｐゴシック",
+    9,
+    WS_EX_TOOLWINDOW};
+
 }  // namespace
 
 std::vector<ResourceEntry> DialogResources() {
   return {
+      {RT_DIALOG, MAKEINTRESOURCEA(int(IDD_SPLASH)), &kSplash, DWORD(sizeof kSplash)},
       {RT_DIALOG, MAKEINTRESOURCEA(int(IDD_AREA)), &kAreaDialog, DWORD(sizeof kAreaDialog)},
       {RT_DIALOG, MAKEINTRESOURCEA(int(IDD_GROUP_PICKER)), &kGroupPicker, DWORD(sizeof kGroupPicker)},
   };

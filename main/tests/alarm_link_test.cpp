@@ -8,10 +8,10 @@
 #include <string>
 #include <vector>
 
+#include "data/settings/data_prefs.h"
 #include "data/settings/prefs_handles.h"
 #include "main/command_ids.h"
 #include "main/module_messages.h"
-#include "main/prefs_fields.h"
 #include "main/tests/frame_fixture.h"
 #include "platform/base/global_memory.h"
 #include "platform/base/native_path.h"
@@ -42,8 +42,9 @@ std::string Block(WPARAM wParam, ULONG_PTR dwData, const std::string& bytes) {
 
 // A table of the data-file preferences: its entries as stored, each filled with its own letter.
 struct Table {
-  PrefsField<uint16_t> count;
-  PrefsField<uint32_t> handle;
+  // The record is packed: its fields are reached by name, never through a member pointer.
+  HGLOBAL (*block)(const DataPrefs& prefs);
+  void (*put)(DataPrefs& prefs, uint16_t count, HGLOBAL block);
   size_t entrySize;
   int entries;  // -1: no block at all
   char letter;
@@ -52,24 +53,40 @@ struct Table {
     for (int i = 0; i < entries; ++i) bytes += std::string(entrySize, char(letter + i));
     return bytes;
   }
-  void Store(void* prefs) const {
-    if (HGLOBAL old = GetPrefs(prefs, handle)) GlobalFree(old);
-    HGLOBAL block = 0;
+  void Store(DataPrefs* prefs) const {
+    if (HGLOBAL old = block(*prefs)) GlobalFree(old);
+    HGLOBAL made = 0;
     if (entries >= 0) {
-      block = GlobalAlloc(GHND, std::max<size_t>(1, entrySize * size_t(entries)));
+      made = GlobalAlloc(GHND, std::max<size_t>(1, entrySize * size_t(entries)));
       std::string bytes = Bytes();
-      std::memcpy(GlobalLock(block), bytes.data(), bytes.size());
-      GlobalUnlock(block);
+      std::memcpy(GlobalLock(made), bytes.data(), bytes.size());
+      GlobalUnlock(made);
     }
-    SetPrefs(prefs, count, uint16_t(entries < 0 ? 3 : entries));
-    SetPrefs(prefs, handle, uint32_t(block));
+    put(*prefs, uint16_t(entries < 0 ? 3 : entries), made);
   }
 };
 
-const Table kSchedules = {{562}, {564}, 80, 2, 'a'};
-const Table kPeriods = {{572}, {574}, 80, 1, 'p'};
-const Table kToDos = {{880}, {882}, 80, -1, 't'};  // a count, but no block
-const Table kGroups = {data_prefs::kGroupCount, data_prefs::kGroups, 90, 2, 'g'};
+const Table kSchedules = {[](const DataPrefs& p) { return p.scheduleCategories; },
+    [](DataPrefs& p, uint16_t count, HGLOBAL block) {
+      p.scheduleCategoryCount = count;
+      p.scheduleCategories = block;
+    }, 80, 2, 'a'};
+const Table kPeriods = {[](const DataPrefs& p) { return p.periodCategories; },
+    [](DataPrefs& p, uint16_t count, HGLOBAL block) {
+      p.periodCategoryCount = count;
+      p.periodCategories = block;
+    }, 80, 1, 'p'};
+// A count, but no block.
+const Table kToDos = {[](const DataPrefs& p) { return p.todoCategories; },
+    [](DataPrefs& p, uint16_t count, HGLOBAL block) {
+      p.todoCategoryCount = count;
+      p.todoCategories = block;
+    }, 80, -1, 't'};
+const Table kGroups = {[](const DataPrefs& p) { return p.divisions; },
+    [](DataPrefs& p, uint16_t count, HGLOBAL block) {
+      p.divisionCount = count;
+      p.divisions = block;
+    }, 90, 2, 'g'};
 
 class AlarmLinkTest : public FrameTest {
  protected:
@@ -113,11 +130,11 @@ TEST_F(AlarmLinkTest, TheAlarmWindowGetsTheTablesAndThePathOfEachChange) {
   const std::string path = SystemPath(native) + std::string(1, '\0');
   EXPECT_EQ(Received(standIn, 1), (std::vector<std::string>{Block(0, 0xFFFF, path)}));
 
-  void* prefs = GetDataPrefsPtr();
+  auto* prefs = static_cast<DataPrefs*>(GetDataPrefsPtr());
   ASSERT_NE(prefs, nullptr);
   for (const Table* table : {&kSchedules, &kPeriods, &kToDos, &kGroups}) table->Store(prefs);
-  SetPrefs(prefs, data_prefs::kScheduleKinds, uint16_t(0x12));
-  SetPrefs(prefs, data_prefs::kToDoKinds, uint16_t(0x34));
+  prefs->scheduleDivisionFlags = uint16_t(0x12);
+  prefs->todoDivisionFlags = uint16_t(0x34);
 
   struct Case {
     WPARAM flags;

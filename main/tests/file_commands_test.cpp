@@ -4,13 +4,13 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <cstring>
 #include <string>
 
 #include "data/settings/prefs_handles.h"
 #include "data/store/data_file_ops.h"
 #include "data/store/record_bookkeeping.h"
 #include "main/command_ids.h"
-#include "main/prefs_fields.h"
 #include "main/tests/frame_fixture.h"
 #include "platform/base/file_faults.h"
 #include "platform/base/native_path.h"
@@ -49,7 +49,10 @@ std::string ReadBytes(const std::string& path) {
   return std::string(std::istreambuf_iterator<char>(file), {});
 }
 
-std::string Text(const PrefsText& field) { return PrefsTextAt(GetAppPrefsPtr(), field); }
+const AppPrefs& App() { return *static_cast<const AppPrefs*>(GetAppPrefsPtr()); }
+// A text field of the application preferences.
+template <size_t N>
+std::string Text(const char (&field)[N]) { return std::string(field, strnlen(field, N)); }
 
 std::string WindowTitle(HWND window) {
   char text[256] = {};
@@ -94,9 +97,9 @@ TEST_F(FileCommandsTest, SaveAsNamesTheFileWritesItAndPutsItFirstInTheRecentFile
   EXPECT_TRUE(std::filesystem::exists(saved));
   EXPECT_FALSE(GetFileDirty(99));
   EXPECT_FALSE(frame()->SaveFailed());
-  EXPECT_EQ(Text(app_prefs::kDataFileName), "plan");
-  EXPECT_EQ(NativePath(Text(app_prefs::kDataFolder).c_str()), scratch_.path() + "/");
-  EXPECT_EQ(NativePath(Text(app_prefs::RecentFile(0)).c_str()), saved);
+  EXPECT_EQ(Text(App().dataFileName), "plan");
+  EXPECT_EQ(NativePath(Text(App().dataFolder).c_str()), scratch_.path() + "/");
+  EXPECT_EQ(NativePath(Text(App().recentFiles[0]).c_str()), saved);
   EXPECT_EQ(WindowTitle(hwnd()), std::string(CMainWnd::GetAppTitle()) + " - plan.VR4");
 
   // The next Save writes the same file without asking.
@@ -198,8 +201,8 @@ TEST_F(FileCommandsTest, OpenAndTheRecentFilesMakeAnotherFileCurrent) {
   SaveAs(scratch_.Path("first.VR4"));
   SetFileDirty(99, 1);
   SaveAs(scratch_.Path("second.VR4"));
-  ASSERT_EQ(NativePath(Text(app_prefs::RecentFile(0)).c_str()), scratch_.Path("second.VR4"));
-  ASSERT_EQ(NativePath(Text(app_prefs::RecentFile(1)).c_str()), scratch_.Path("first.VR4"));
+  ASSERT_EQ(NativePath(Text(App().recentFiles[0]).c_str()), scratch_.Path("second.VR4"));
+  ASSERT_EQ(NativePath(Text(App().recentFiles[1]).c_str()), scratch_.Path("first.VR4"));
 
   // Open by the dialog.
   ClearRecorded();
@@ -210,10 +213,10 @@ TEST_F(FileCommandsTest, OpenAndTheRecentFilesMakeAnotherFileCurrent) {
     EXPECT_FALSE(chooser.asked()[0].save);
     EXPECT_TRUE(chooser.asked()[0].flags & OFN_FILEMUSTEXIST);
   }
-  EXPECT_EQ(Text(app_prefs::kDataFileName), "first");
+  EXPECT_EQ(Text(App().dataFileName), "first");
   EXPECT_EQ(WindowTitle(hwnd()), std::string(CMainWnd::GetAppTitle()) + " - first.VR4");
-  EXPECT_EQ(NativePath(Text(app_prefs::RecentFile(0)).c_str()), scratch_.Path("first.VR4"));
-  EXPECT_EQ(NativePath(Text(app_prefs::RecentFile(1)).c_str()), scratch_.Path("second.VR4"));
+  EXPECT_EQ(NativePath(Text(App().recentFiles[0]).c_str()), scratch_.Path("first.VR4"));
+  EXPECT_EQ(NativePath(Text(App().recentFiles[1]).c_str()), scratch_.Path("second.VR4"));
   bool toldOpened = false;
   for (const RecordedCall& call : Recorded()) {
     if (call.message == WM_COMMAND && LOWORD(call.wParam) == ID_FILE_OPEN_DATA) toldOpened = call.lParam != 0;
@@ -222,9 +225,9 @@ TEST_F(FileCommandsTest, OpenAndTheRecentFilesMakeAnotherFileCurrent) {
 
   // Recent file 2 is the second file again.
   Command(ID_FILE_RECENT_FIRST + 1);
-  EXPECT_EQ(Text(app_prefs::kDataFileName), "second");
-  EXPECT_EQ(NativePath(Text(app_prefs::RecentFile(0)).c_str()), scratch_.Path("second.VR4"));
-  EXPECT_EQ(NativePath(Text(app_prefs::RecentFile(1)).c_str()), scratch_.Path("first.VR4"));
+  EXPECT_EQ(Text(App().dataFileName), "second");
+  EXPECT_EQ(NativePath(Text(App().recentFiles[0]).c_str()), scratch_.Path("second.VR4"));
+  EXPECT_EQ(NativePath(Text(App().recentFiles[1]).c_str()), scratch_.Path("first.VR4"));
 
   // A recent file that is gone: the user is told, it leaves the list and a new file is current.
   std::filesystem::remove(scratch_.Path("first.VR4"));
@@ -232,10 +235,10 @@ TEST_F(FileCommandsTest, OpenAndTheRecentFilesMakeAnotherFileCurrent) {
   Command(ID_FILE_RECENT_FIRST + 1);
   ASSERT_EQ(responder.asked().size(), 1u);
   EXPECT_EQ(responder.asked()[0].text, "first.VR4のデータファイルは存在しません。\n新規のデータファイルを作成します。");
-  EXPECT_EQ(Text(app_prefs::kDataFileName), "");
+  EXPECT_EQ(Text(App().dataFileName), "");
   EXPECT_EQ(WindowTitle(hwnd()), std::string(CMainWnd::GetAppTitle()) + " - 新規");
-  EXPECT_EQ(NativePath(Text(app_prefs::RecentFile(0)).c_str()), scratch_.Path("second.VR4"));
-  EXPECT_EQ(Text(app_prefs::RecentFile(1)), "");
+  EXPECT_EQ(NativePath(Text(App().recentFiles[0]).c_str()), scratch_.Path("second.VR4"));
+  EXPECT_EQ(Text(App().recentFiles[1]), "");
   EXPECT_TRUE(frame()->IsDataFileUsable());
 }
 
@@ -251,12 +254,12 @@ TEST_F(FileCommandsTest, NewAsksToSaveAndStartsAnUnnamedFile) {
     ASSERT_EQ(responder.asked().size(), 1u);
     EXPECT_EQ(responder.asked()[0].text, "保存しますか？");
   }
-  EXPECT_EQ(Text(app_prefs::kDataFileName), "named") << "a cancel keeps the file";
+  EXPECT_EQ(Text(App().dataFileName), "named") << "a cancel keeps the file";
 
   ScriptedResponder responder;
   responder.Script({IDNO});
   Command(ID_FILE_NEW_DATA);
-  EXPECT_EQ(Text(app_prefs::kDataFileName), "");
+  EXPECT_EQ(Text(App().dataFileName), "");
   EXPECT_FALSE(GetFileDirty(99));
   EXPECT_EQ(WindowTitle(hwnd()), std::string(CMainWnd::GetAppTitle()) + " - 新規");
   bool toldNew = false;

@@ -21,7 +21,8 @@ FunctionDefRecord Definition(const char* caption, const char* file, uint16_t typ
   return record;
 }
 
-void FrameTest::Start(const std::vector<FunctionDefRecord>& definitions) {
+void FrameTest::Start(const std::vector<FunctionDefRecord>& definitions,
+                      const std::function<void(AppPrefs*)>& prepare) {
   // The preferences of an earlier session, as the program finds them at its start.
   ASSERT_TRUE(InitDBFile(0));
   auto* prefs = static_cast<AppPrefs*>(GetAppPrefsPtr());
@@ -32,6 +33,7 @@ void FrameTest::Start(const std::vector<FunctionDefRecord>& definitions) {
   GlobalUnlock(block);
   prefs->functions = block;
   prefs->functionCount = uint16_t(definitions.size());
+  if (prepare) prepare(prefs);
   ASSERT_TRUE(TerminateDBFile());
 
   recorder_ = LoadLibraryA("recmod.dll");

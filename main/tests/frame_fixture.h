@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -24,7 +25,8 @@ class FrameTest : public ::testing::Test {
   void TearDown() override;
   // Stores the definitions in the application preferences and starts the program as its
   // process would, up to its first screen.
-  void Start(const std::vector<FunctionDefRecord>& definitions);
+  void Start(const std::vector<FunctionDefRecord>& definitions,
+             const std::function<void(AppPrefs*)>& prepare = nullptr);
   // Handles what is queued as the program's message loop does; the commands posted to the
   // frame that `hold` names are taken out and returned instead of being carried out.
   std::vector<UINT> Pump(const std::vector<UINT>& hold = {});

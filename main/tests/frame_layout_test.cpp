@@ -6,6 +6,7 @@
 #include "main/command_ids.h"
 #include "main/frame_buttons.h"
 #include "main/running_instance.h"
+#include "data/settings/prefs_handles.h"
 #include "main/tests/frame_fixture.h"
 #include "platform/ui/ui.h"
 #include "platform/ui/window_snapshot.h"
@@ -133,6 +134,67 @@ TEST_F(FrameLayoutTest, TheAddressScreenShowsItsViewsAndTitleAndIsDrawn) {
   ASSERT_NE(card, 0u);
   RECT r = ChildRect(card);
   EXPECT_GT(image.Count(RECT{r.left + 1, r.top + 1, r.right, r.bottom - 1}, RGB(0, 255, 255)), 100);
+}
+
+TEST_F(FrameLayoutTest, EntryButtonsShowTheFirstIconOfTheirOwnFile) {
+  Start({Definition("住所録", "recmod.dll", 3, 1), Definition("地図", "recmod.dll", 43, 2),
+         Definition("真", "/bin/true", 11, 0)});
+  SetClientSize(900, 640);
+  HWND library = SideBarButton(ID_ON_DEMAND_FIRST);
+  HWND program = SideBarButton(ID_PROGRAM_FIRST);
+  ASSERT_NE(library, 0u);
+  ASSERT_NE(program, 0u);
+  WindowImage image = SnapshotWindow(hwnd(), "vornap4_entry_icons");
+  RECT icon = ChildRect(library);
+  icon.bottom = icon.top + 32;
+  // The module's blue square; the program carries no icon, so its face stays white.
+  EXPECT_GT(image.Count(icon, RGB(0, 0, 255)), 600);
+  RECT plain = ChildRect(program);
+  plain.bottom = plain.top + 32;
+  EXPECT_EQ(image.Count(plain, RGB(0, 0, 255)), 0);
+  EXPECT_GT(image.Count(plain, RGB(255, 255, 255)), 1000);
+}
+
+TEST_F(FrameLayoutTest, FramelessModeRoundsTheFrameAndFollowsItsSize) {
+  Start({Definition("住所録", "recmod.dll", 3, 1)});
+  SetClientSize(900, 640);
+  frame()->SendMessage(WM_COMMAND, ID_VIEW_FRAMELESS);
+  Pump();
+  EXPECT_TRUE(frame()->IsFrameless());
+  EXPECT_EQ(::GetMenu(hwnd()), HMENU(0));
+  EXPECT_EQ(static_cast<const AppPrefs*>(GetAppPrefsPtr())->frameless, 1);
+  auto regionBox = [&](RECT* box) {
+    HRGN region = CreateRectRgn(0, 0, 0, 0);
+    int kind = ::GetWindowRgn(hwnd(), region);
+    GetRgnBox(region, box);
+    BOOL cornerIn = PtInRegion(region, box->left, box->top);
+    DeleteObject(region);
+    return kind == COMPLEXREGION && !cornerIn;
+  };
+  RECT window;
+  ::GetWindowRect(hwnd(), &window);
+  RECT box;
+  ASSERT_TRUE(regionBox(&box));
+  int frameWidth = GetSystemMetrics(SM_CXFRAME);
+  EXPECT_EQ(box.left, frameWidth);
+  EXPECT_EQ(box.right, window.right - window.left - frameWidth);
+  WindowImage whole = RenderWholeWindow(hwnd());
+  EXPECT_EQ(whole.At(frameWidth, frameWidth), RGB(0, 0, 0));  // the cut corner shows nothing of the frame
+  SnapshotWindow(hwnd(), "vornap4_frameless");
+
+  // A new size gets a new shape.
+  ::SetWindowPos(hwnd(), 0, 0, 0, 800, 600, SWP_NOMOVE | SWP_NOZORDER);
+  Pump();
+  ASSERT_TRUE(regionBox(&box));
+  EXPECT_EQ(box.right, 800 - frameWidth);
+  EXPECT_EQ(box.bottom, 600 - frameWidth);
+
+  frame()->SendMessage(WM_COMMAND, ID_VIEW_FRAMELESS);
+  Pump();
+  EXPECT_FALSE(frame()->IsFrameless());
+  EXPECT_NE(::GetMenu(hwnd()), HMENU(0));
+  EXPECT_FALSE(regionBox(&box));
+  EXPECT_EQ(static_cast<const AppPrefs*>(GetAppPrefsPtr())->frameless, 0);
 }
 
 TEST(RunningInstance, OnlyTheMainProgramsWindowIsBroughtToTheFront) {

@@ -5,10 +5,10 @@
 #include <cstring>
 #include <string>
 
+#include "data/settings/data_prefs.h"
 #include "data/settings/prefs_handles.h"
 #include "main/command_ids.h"
 #include "main/module_messages.h"
-#include "main/prefs_fields.h"
 #include "main/tests/frame_fixture.h"
 #include "main/tests/module_recorder.h"
 #include "platform/base/global_memory.h"
@@ -135,11 +135,11 @@ TEST_F(FrameRequestsTest, TheActiveFunctionFollowsTheScreenAndTheScheduleView) {
   };
   const Case cases[] = {{1, 0, 1}, {1, 5, 1}, {1, 1, 2}, {1, 6, 2}, {1, 2, 3}, {1, 3, 4}, {1, 4, 4},
                         {1, 7, 0}, {2, 3, 5}, {3, 0, 6}, {4, 2, 7}, {0, 0, 0}, {9, 0, 0}};
-  void* data = GetDataPrefsPtr();
+  auto* data = static_cast<DataPrefs*>(GetDataPrefsPtr());
   ASSERT_NE(data, nullptr);
   for (const Case& c : cases) {
-    SetPrefs(data, data_prefs::kActiveFunction, c.screen);
-    SetPrefs(data, data_prefs::kScheduleView, c.view);
+    data->activeFunction = c.screen;
+    data->scheduleView = c.view;
     EXPECT_EQ(frame()->SendMessage(WM_MAIN_GETACTIVEFUNCTION), c.answer) << c.screen << " " << c.view;
     // The utility library's request finds this frame above the thread's main window.
     EXPECT_EQ(U_GetActiveFunction(), c.answer) << c.screen << " " << c.view;

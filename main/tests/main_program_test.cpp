@@ -103,8 +103,8 @@ TEST_F(MainProgramTest, StartsOnTheDataFileShowsItsFrameAndEndsCleanlyOnClose) {
   ASSERT_TRUE(InitDBFile(0));
   const auto* prefs = static_cast<const AppPrefs*>(GetAppPrefsPtr());
   ASSERT_NE(prefs, nullptr);
-  EXPECT_STREQ(prefs->dataGroup, "予定表");
-  EXPECT_EQ(NativePath(prefs->dataFile), scratch_->path() + "/");
+  EXPECT_STREQ(prefs->dataFileName, "予定表");
+  EXPECT_EQ(NativePath(prefs->dataFolder), scratch_->path() + "/");
   EXPECT_EQ(NativePath(prefs->recentFiles[0]), path);
   EXPECT_GT(prefs->windowRect[2] - prefs->windowRect[0], 0);
   EXPECT_GT(prefs->windowRect[3] - prefs->windowRect[1], 0);

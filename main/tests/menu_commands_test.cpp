@@ -6,13 +6,13 @@
 #include <vector>
 
 #include "data/settings/data_file_password.h"
+#include "data/settings/data_prefs.h"
 #include "data/settings/prefs_handles.h"
 #include "data/settings/program_names.h"
 #include "main/command_ids.h"
 #include "main/dialogs/dialog_ids.h"
 #include "main/dialogs/tests/dialog_test_support.h"
 #include "main/module_messages.h"
-#include "main/prefs_fields.h"
 #include "main/resource_ids.h"
 #include "main/tests/frame_fixture.h"
 #include "main/tests/module_recorder.h"
@@ -48,13 +48,13 @@ class MenuCommandsTest : public FrameTest {
     Start({Definition("ｽｹｼﾞｭｰﾙ", "recmod.dll", 1, 1), Definition("To-Do", "recmod.dll", 2, 1),
            Definition("住所録", "recmod_address.dll", 3, 1), memo});
     ASSERT_EQ(frame()->LoadModule(4, 0), 1);
-    data_ = GetDataPrefsPtr();
+    data_ = static_cast<DataPrefs*>(GetDataPrefsPtr());
     ASSERT_NE(data_, nullptr);
   }
 
   // Shows a screen (its view command) and forgets what that sent.
   void Show(UINT viewCommand, uint16_t scheduleView = 0) {
-    SetPrefs(data_, data_prefs::kScheduleView, scheduleView);
+    data_->scheduleView = scheduleView;
     frame()->SendMessage(WM_COMMAND, viewCommand);
     Pump();
     ClearAll();
@@ -72,7 +72,7 @@ class MenuCommandsTest : public FrameTest {
     return ids;
   }
 
-  void* data_ = nullptr;
+  DataPrefs* data_ = nullptr;
   ModuleRecorder address_{"recmod_address.dll"};
   ModuleRecorder memo_{"recmod_memo.dll"};
 };
@@ -209,34 +209,34 @@ TEST_F(MenuCommandsTest, DataKindsSwitchInTheFunctionAndItsSplitPartner) {
   struct Case {
     const char* name;
     UINT screen;
-    PrefsField<uint16_t> partnerField;
+    uint16_t DataPrefs::*partnerField;
     uint16_t partner;
     UINT command;
     uint16_t bit;
     bool schedule, toDo, address, memo;  // whose flags flip
   };
   const Case cases[] = {
-      {"company, address with the memo pad", ID_VIEW_ADDRESS, data_prefs::kAddressSplit, 4, ID_VIEW_COMPANY, 0x0010,
+      {"company, address with the memo pad", ID_VIEW_ADDRESS, &DataPrefs::addressSplit, 4, ID_VIEW_COMPANY, 0x0010,
        false, false, true, true},
-      {"personal, schedule alone", ID_VIEW_SCHEDULE, data_prefs::kScheduleSplit, 0, ID_VIEW_PERSONAL, 0x0001,
+      {"personal, schedule alone", ID_VIEW_SCHEDULE, &DataPrefs::scheduleSplit, 0, ID_VIEW_PERSONAL, 0x0001,
        true, false, false, false},
-      {"group, to-do with the schedule", ID_VIEW_TODO, data_prefs::kToDoSplit, 1, ID_VIEW_GROUP, 0x0100,
+      {"group, to-do with the schedule", ID_VIEW_TODO, &DataPrefs::todoSplit, 1, ID_VIEW_GROUP, 0x0100,
        true, true, false, false},
-      {"shop, memo alone", ID_VIEW_MEMO, data_prefs::kMemoSplit, 0, ID_VIEW_SHOP, 0x1000, false, false, false, true},
+      {"shop, memo alone", ID_VIEW_MEMO, &DataPrefs::memoSplit, 0, ID_VIEW_SHOP, 0x1000, false, false, false, true},
   };
-  const PrefsField<uint16_t> kinds[] = {data_prefs::kScheduleKinds, data_prefs::kToDoKinds, data_prefs::kAddressKinds,
-                                        data_prefs::kMemoKinds};
+  uint16_t DataPrefs::* const kinds[] = {&DataPrefs::scheduleDivisionFlags, &DataPrefs::todoDivisionFlags, &DataPrefs::addressDivisionFlags,
+                                        &DataPrefs::memoDivisionFlags};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    SetPrefs(data_, c.partnerField, c.partner);
+    data_->*c.partnerField = c.partner;
     Show(c.screen);
     alarmBlocks.clear();
     uint16_t before[4];
-    for (int i = 0; i < 4; ++i) before[i] = GetPrefs(data_, kinds[i]);
+    for (int i = 0; i < 4; ++i) before[i] = data_->*kinds[i];
     frame()->SendMessage(WM_COMMAND, c.command);
     const bool flips[] = {c.schedule, c.toDo, c.address, c.memo};
     for (int i = 0; i < 4; ++i) {
-      EXPECT_EQ(GetPrefs(data_, kinds[i]), flips[i] ? before[i] ^ c.bit : before[i]) << i;
+      EXPECT_EQ(data_->*kinds[i], flips[i] ? before[i] ^ c.bit : before[i]) << i;
     }
     // Each function whose flags changed is told by its module.
     size_t toSchedule = size_t(c.schedule) + size_t(c.toDo);
@@ -247,22 +247,22 @@ TEST_F(MenuCommandsTest, DataKindsSwitchInTheFunctionAndItsSplitPartner) {
     // The alarm program gets the group table with the schedule's and to-dos' kinds once for
     // each of the two that changed.
     EXPECT_EQ(size_t(std::count(alarmBlocks.begin(), alarmBlocks.end(), ULONG_PTR(0xFF0000))), toSchedule);
-    SetPrefs(data_, c.partnerField, 0);
+    data_->*c.partnerField = 0;
   }
   DestroyWindow(alarm);
   // Without a function shown the switches are off.
   Show(ID_VIEW_INITIAL);
-  uint16_t schedule = GetPrefs(data_, data_prefs::kScheduleKinds);
+  uint16_t schedule = data_->scheduleDivisionFlags;
   frame()->SendMessage(WM_COMMAND, ID_VIEW_COMPANY);
-  EXPECT_EQ(GetPrefs(data_, data_prefs::kScheduleKinds), schedule);
+  EXPECT_EQ(data_->scheduleDivisionFlags, schedule);
 }
 
 TEST_F(MenuCommandsTest, SecretRecordsAreHiddenAtOnceAndNeverShownWithoutUnlocking) {
   Show(ID_VIEW_ADDRESS);
-  SetPrefs(data_, data_prefs::kShowSecret, 1);
+  data_->showSecret = 1;
   ScriptedResponder responder;
   frame()->SendMessage(WM_COMMAND, ID_VIEW_SECRET);
-  EXPECT_EQ(GetPrefs(data_, data_prefs::kShowSecret), 0);
+  EXPECT_EQ(data_->showSecret, 0);
   EXPECT_TRUE(responder.asked().empty());
   EXPECT_EQ(ScheduleCommands(), std::vector<UINT>{ID_VIEW_SECRET});
   EXPECT_EQ(address_.Commands(), std::vector<UINT>{ID_VIEW_SECRET});
@@ -288,7 +288,7 @@ TEST_F(MenuCommandsTest, SecretRecordsAreHiddenAtOnceAndNeverShownWithoutUnlocki
     });
     frame()->SendMessage(WM_COMMAND, ID_VIEW_SECRET);
     EXPECT_TRUE(script.Done()) << c.entered;
-    EXPECT_EQ(GetPrefs(data_, data_prefs::kShowSecret), c.shown) << c.entered;
+    EXPECT_EQ(data_->showSecret, c.shown) << c.entered;
     EXPECT_EQ(address_.Commands(), c.shown ? std::vector<UINT>{ID_VIEW_SECRET} : std::vector<UINT>{}) << c.entered;
   }
 }
@@ -318,8 +318,8 @@ TEST_F(MenuCommandsTest, TheDialogsOfTheFileAndToolsMenusRun) {
 
   // Another design: the frame and the memo pad's own window take it.
   SnapshotWindow(hwnd(), "frame_design_before");
-  void* app = GetAppPrefsPtr();
-  uint16_t design = GetPrefs(app, app_prefs::kDesign);
+  auto* app = static_cast<AppPrefs*>(GetAppPrefsPtr());
+  uint16_t design = app->frameType;
   ModalScript accepted({
       [] {
         HWND sheet = FindDialog("環境設定");
@@ -343,7 +343,7 @@ TEST_F(MenuCommandsTest, TheDialogsOfTheFileAndToolsMenusRun) {
   frame()->SendMessage(WM_COMMAND, ID_FILE_PREFERENCES);
   Pump();
   EXPECT_TRUE(accepted.Done());
-  EXPECT_NE(GetPrefs(app, app_prefs::kDesign), design);
+  EXPECT_NE(uint16_t(app->frameType), design);
   std::vector<RecordedCall> calls = address_.Calls();
   ASSERT_FALSE(calls.empty());
   EXPECT_EQ(calls[0].message, UINT(WM_ADRS_IMAGE_RECORDCHANGED));
@@ -357,12 +357,12 @@ TEST_F(MenuCommandsTest, TheDialogsOfTheFileAndToolsMenusRun) {
 TEST_F(MenuCommandsTest, SplittingGivesThePartnerTheFunctionsDataKindsAndReadsItAgain) {
   // The memo pad split with the to-do list: the to-dos show the memo pad's kinds.
   Show(ID_VIEW_MEMO);
-  SetPrefs(data_, data_prefs::kMemoKinds, 0x1011);
-  SetPrefs(data_, data_prefs::kToDoKinds, 0x0001);
+  data_->memoDivisionFlags = 0x1011;
+  data_->todoDivisionFlags = 0x0001;
   frame()->SendMessage(WM_COMMAND, ID_VIEW_SPLIT_TODO);
   Pump();
-  EXPECT_EQ(GetPrefs(data_, data_prefs::kMemoSplit), 2);
-  EXPECT_EQ(GetPrefs(data_, data_prefs::kToDoKinds), 0x1011);
+  EXPECT_EQ(data_->memoSplit, 2);
+  EXPECT_EQ(data_->todoDivisionFlags, 0x1011);
   EXPECT_EQ(frame()->MenuResourceId(), IDM_MEMO_TODO);
   std::vector<UINT> schedule = ScheduleCommands();
   ASSERT_FALSE(schedule.empty());
@@ -370,11 +370,11 @@ TEST_F(MenuCommandsTest, SplittingGivesThePartnerTheFunctionsDataKindsAndReadsIt
 
   // The address book under the day planner of the schedule, read again with progress.
   Show(ID_VIEW_SCHEDULE, 0);
-  SetPrefs(data_, data_prefs::kScheduleKinds, 0x0110);
+  data_->scheduleDivisionFlags = 0x0110;
   frame()->SendMessage(WM_COMMAND, ID_VIEW_SPLIT_ADDRESS);
   Pump();
-  EXPECT_EQ(GetPrefs(data_, data_prefs::kScheduleSplit), 3);
-  EXPECT_EQ(GetPrefs(data_, data_prefs::kAddressKinds), 0x0110);
+  EXPECT_EQ(data_->scheduleSplit, 3);
+  EXPECT_EQ(data_->addressDivisionFlags, 0x0110);
   std::vector<RecordedCall> calls = address_.Calls();
   ASSERT_FALSE(calls.empty());
   EXPECT_EQ(calls.back().wParam, 32772u);
@@ -384,14 +384,14 @@ TEST_F(MenuCommandsTest, SplittingGivesThePartnerTheFunctionsDataKindsAndReadsIt
   Show(ID_VIEW_ADDRESS);
   frame()->SendMessage(WM_COMMAND, ID_VIEW_SPLIT_DAY_PLAN);
   Pump();
-  EXPECT_EQ(GetPrefs(data_, data_prefs::kScheduleView), 5);
-  EXPECT_EQ(GetPrefs(data_, data_prefs::kAddressSplit), 1);
+  EXPECT_EQ(data_->scheduleView, 5);
+  EXPECT_EQ(data_->addressSplit, 1);
   EXPECT_EQ(frame()->MenuResourceId(), IDM_ADDRESS_SCHEDULE);
 
   // None: the function shows alone again.
   frame()->SendMessage(WM_COMMAND, ID_VIEW_SPLIT_NONE);
   Pump();
-  EXPECT_EQ(GetPrefs(data_, data_prefs::kAddressSplit), 0);
+  EXPECT_EQ(data_->addressSplit, 0);
   EXPECT_EQ(frame()->MenuResourceId(), IDM_ADDRESS);
 }
 
@@ -435,7 +435,7 @@ class MenuAsUserTest : public MenuCommandsTest {
 
 TEST_F(MenuAsUserTest, MenuItemsShowTheirStateAndRunTheirCommands) {
   Show(ID_VIEW_ADDRESS);
-  SetPrefs(data_, data_prefs::kAddressKinds, 0x0011);
+  data_->addressDivisionFlags = 0x0011;
   // View: company data is checked while the address book shows it; choosing it switches it off.
   std::vector<ShownMenuItem> shown = Pick("表示", {PositionIn("表示", ID_VIEW_COMPANY)});
   int company = PositionIn("表示", ID_VIEW_COMPANY);
@@ -443,7 +443,7 @@ TEST_F(MenuAsUserTest, MenuItemsShowTheirStateAndRunTheirCommands) {
   ASSERT_LT(size_t(company), shown.size());
   EXPECT_TRUE(shown[size_t(company)].checked);
   EXPECT_TRUE(shown[size_t(company)].enabled);
-  EXPECT_EQ(GetPrefs(data_, data_prefs::kAddressKinds), 0x0001);
+  EXPECT_EQ(data_->addressDivisionFlags, 0x0001);
   EXPECT_EQ(address_.Commands(), std::vector<UINT>{ID_VIEW_COMPANY});
 
   // Tools: the quick memo goes to the memo pad.
@@ -469,30 +469,30 @@ TEST_F(MenuAsUserTest, TheSplitMenuOffersWhatTheScreenCanShowBelowIt) {
     const char* name;
     UINT screen;
     uint16_t view;
-    PrefsField<uint16_t> partnerField;
+    uint16_t DataPrefs::*partnerField;
     uint16_t partner;
     bool enabled[6];
     bool checked[6];
   };
   const Case cases[] = {
-      {"schedule day view alone", ID_VIEW_SCHEDULE, 0, data_prefs::kScheduleSplit, 0,
+      {"schedule day view alone", ID_VIEW_SCHEDULE, 0, &DataPrefs::scheduleSplit, 0,
        {true, false, false, true, true, true}, {true, false, false, false, false, false}},
-      {"schedule week view", ID_VIEW_SCHEDULE, 1, data_prefs::kScheduleSplit, 0,
+      {"schedule week view", ID_VIEW_SCHEDULE, 1, &DataPrefs::scheduleSplit, 0,
        {false, false, false, false, false, false}, {true, false, false, false, false, false}},
-      {"schedule month view", ID_VIEW_SCHEDULE, 2, data_prefs::kScheduleSplit, 0,
+      {"schedule month view", ID_VIEW_SCHEDULE, 2, &DataPrefs::scheduleSplit, 0,
        {false, false, false, false, false, false}, {true, false, false, false, false, false}},
-      {"schedule year calendar", ID_VIEW_SCHEDULE, 4, data_prefs::kScheduleSplit, 0,
+      {"schedule year calendar", ID_VIEW_SCHEDULE, 4, &DataPrefs::scheduleSplit, 0,
        {false, false, false, false, false, false}, {true, false, false, false, false, false}},
-      {"to-do with the memo pad", ID_VIEW_TODO, 0, data_prefs::kToDoSplit, 4,
+      {"to-do with the memo pad", ID_VIEW_TODO, 0, &DataPrefs::todoSplit, 4,
        {true, true, true, false, true, true}, {false, false, false, false, false, true}},
-      {"address with the day planner", ID_VIEW_ADDRESS, 5, data_prefs::kAddressSplit, 1,
+      {"address with the day planner", ID_VIEW_ADDRESS, 5, &DataPrefs::addressSplit, 1,
        {true, true, true, true, false, true}, {false, false, true, false, false, false}},
-      {"memo with the address book", ID_VIEW_MEMO, 0, data_prefs::kMemoSplit, 3,
+      {"memo with the address book", ID_VIEW_MEMO, 0, &DataPrefs::memoSplit, 3,
        {true, true, true, true, true, false}, {false, false, false, false, true, false}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    SetPrefs(data_, c.partnerField, c.partner);
+    data_->*c.partnerField = c.partner;
     Show(c.screen, c.view);
     int split = -1;
     HMENU view = GetSubMenu(::GetMenu(hwnd()), TopLevelPosition(::GetMenu(hwnd()), "表示"));
@@ -511,7 +511,7 @@ TEST_F(MenuAsUserTest, TheSplitMenuOffersWhatTheScreenCanShowBelowIt) {
       EXPECT_EQ(shown[size_t(i)].enabled, c.enabled[i]) << i;
       EXPECT_EQ(shown[size_t(i)].checked, c.checked[i]) << i;
     }
-    SetPrefs(data_, c.partnerField, 0);
+    data_->*c.partnerField = 0;
   }
 }
 

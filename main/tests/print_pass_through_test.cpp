@@ -6,7 +6,6 @@
 
 #include "data/settings/prefs_handles.h"
 #include "main/command_ids.h"
-#include "main/prefs_fields.h"
 #include "main/tests/frame_fixture.h"
 #include "main/tests/module_recorder.h"
 #include "platform/afx/afx.h"

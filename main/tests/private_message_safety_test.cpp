@@ -109,7 +109,7 @@ TEST(GroupPassword, AChangeOfAGuardedGroupNeedsItsPasswordAndFailsClosed) {
   };
   for (const Case& c : cases) {
     asked = 0;
-    EXPECT_EQ(ConfirmGroupPasswords(prefs.bytes.data(), c.newGroup, c.previousGroup, *c.dialogs), c.result)
+    EXPECT_EQ(ConfirmGroupPasswords(reinterpret_cast<const DataPrefs*>(prefs.bytes.data()), c.newGroup, c.previousGroup, *c.dialogs), c.result)
         << c.newGroup << " " << c.previousGroup;
     EXPECT_EQ(asked, c.questions) << c.newGroup << " " << c.previousGroup;
   }

@@ -10,13 +10,11 @@
 #include "data/settings/data_prefs.h"
 #include "data/settings/prefs_handles.h"
 #include "data/settings/prefs_store.h"
-#include "data/settings/registry_roots.h"
 #include "data/store/data_file_ops.h"
 #include "data/store/record_read.h"
 #include "data/store/server_login.h"
 #include "network/tests/client_log_folder.h"
 #include "platform/base/global_memory.h"
-#include "platform/base/registry.h"
 
 namespace {
 
@@ -24,19 +22,6 @@ std::mutex CodesLock;
 std::vector<int> Codes;
 
 }  // namespace
-
-void FileTestServerRecord(const char* branch, uint16_t tcpPort) {
-  std::string path = std::string(PrefsRegistryRoot()) + "\\Network\\" + branch + "\\Client\\BroadcastRepliedServer\\" +
-                     kTestServer;
-  HKEY key = 0;
-  ASSERT_EQ(RegCreateKeyA(HKEY_CURRENT_USER, path.c_str(), &key), ERROR_SUCCESS);
-  DWORD port = tcpPort, timeout = kTestTimeOutMs, address = 0x0100007F;
-  RegSetValueExA(key, "ServerName", 0, REG_SZ, reinterpret_cast<const BYTE*>("VRNSRV"), 6);
-  RegSetValueExA(key, "Port", 0, REG_DWORD, reinterpret_cast<const BYTE*>(&port), 4);
-  RegSetValueExA(key, "TimeOut", 0, REG_DWORD, reinterpret_cast<const BYTE*>(&timeout), 4);
-  RegSetValueExA(key, "IPaddr", 0, REG_DWORD, reinterpret_cast<const BYTE*>(&address), 4);
-  RegCloseKey(key);
-}
 
 void LibraryWithServer::SetUp() {
   if (options.groups.empty()) options.groups = {kTestGroup};

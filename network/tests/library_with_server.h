@@ -10,16 +10,12 @@
 #include <vector>
 
 #include "network/tests/group_server/group_server.h"
+#include "network/tests/test_server_record.h"
 #include "platform/base/types.h"
 #include "testsupport/scratch_folder.h"
 
-inline constexpr char kTestServer[] = "営業部ｻｰﾊﾞ";
 inline constexpr char kTestGroup[] = "営業";
-inline constexpr DWORD kTestTimeOutMs = 400;
 
-// Files the test server's record as an earlier search would have, in the branch of the data
-// client ("Vrn") or of the mail client ("Mail"), with the short time-out and the TCP port.
-void FileTestServerRecord(const char* branch, uint16_t tcpPort);
 
 class LibraryWithServer : public ::testing::Test {
  protected:

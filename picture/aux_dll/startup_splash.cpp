@@ -6,33 +6,24 @@
 namespace {
 
 constexpr char kSplashClass[] = "VrnStartupSplash";
-constexpr int kSplashWidth = 320;
-constexpr int kSplashHeight = 240;
+constexpr int kAnimationId = 1;
 
 HWND splash = 0;
-
-LRESULT CALLBACK SplashProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-  if (message == WM_PAINT) {
-    PAINTSTRUCT paint;
-    HDC dc = BeginPaint(window, &paint);
-    RECT client;
-    GetClientRect(window, &client);
-    HBRUSH brush = CreateSolidBrush(RGB(214, 222, 232));
-    FillRect(dc, &client, brush);
-    DeleteObject(brush);
-    EndPaint(window, &paint);
-    return 0;
-  }
-  return DefWindowProcA(window, message, wParam, lParam);
-}
+HWND animation = 0;
 
 bool RegisterSplashClass() {
   WNDCLASSA existing;
   if (GetClassInfoA(0, kSplashClass, &existing)) return true;
   WNDCLASSA wc{};
-  wc.lpfnWndProc = SplashProc;
+  wc.lpfnWndProc = DefWindowProcA;
+  wc.hbrBackground = HBRUSH(COLOR_BTNFACE + 1);
   wc.lpszClassName = kSplashClass;
   return RegisterClassA(&wc) != 0;
+}
+
+void Forget() {
+  splash = 0;
+  animation = 0;
 }
 
 }  // namespace
@@ -42,32 +33,50 @@ int CreateStartup(HWND owner, const char* animationFile) {
   DWORD attributes = GetFileAttributesA(animationFile);
   if (attributes == INVALID_FILE_ATTRIBUTES || (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0) return 0;
   if (!RegisterSplashClass()) return 0;
-  int x = (GetSystemMetrics(SM_CXSCREEN) - kSplashWidth) / 2;
-  int y = (GetSystemMetrics(SM_CYSCREEN) - kSplashHeight) / 2;
-  splash = CreateWindowExA(WS_EX_TOOLWINDOW, kSplashClass, "", WS_POPUP | WS_BORDER, x, y, kSplashWidth, kSplashHeight,
-                           owner, 0, 0, nullptr);
-  return splash != 0 ? 1 : 0;
+  splash = CreateWindowExA(WS_EX_TOOLWINDOW | WS_EX_TOPMOST, kSplashClass, "", WS_POPUP | WS_BORDER, 0, 0, 1, 1, owner, 0,
+                           0, nullptr);
+  if (splash == 0) return 0;
+  // The control takes the clip's size; the window is made to hold it, in the screen's middle.
+  animation = CreateWindowExA(0, ANIMATE_CLASSA, "", WS_CHILD | WS_VISIBLE, 0, 0, 1, 1, splash,
+                              HMENU(uintptr_t(kAnimationId)), 0, nullptr);
+  if (animation == 0 || !SendMessageA(animation, ACM_OPEN, 0, LPARAM(animationFile))) {
+    DestroyWindow(splash);
+    Forget();
+    return 0;
+  }
+  RECT clip;
+  GetWindowRect(animation, &clip);
+  int width = clip.right - clip.left + 2 * GetSystemMetrics(SM_CXBORDER);
+  int height = clip.bottom - clip.top + 2 * GetSystemMetrics(SM_CYBORDER);
+  SetWindowPos(splash, 0, (GetSystemMetrics(SM_CXSCREEN) - width) / 2, (GetSystemMetrics(SM_CYSCREEN) - height) / 2,
+               width, height, SWP_NOZORDER | SWP_NOACTIVATE);
+  return 1;
 }
 
 int PlayStartup() {
   if (splash == 0) return 0;
   ShowWindow(splash, SW_SHOWNOACTIVATE);
+  // Again and again until the splash goes: the caller decides how long the effect lasts.
+  SendMessageA(animation, ACM_PLAY, WPARAM(-1), MAKELPARAM(0, -1));
   UpdateWindow(splash);
   return 1;
 }
 
 int ProcessStartup() {
   MSG msg;
-  while (splash != 0 && PeekMessageA(&msg, splash, 0, 0, PM_REMOVE)) {
-    TranslateMessage(&msg);
-    DispatchMessageA(&msg);
+  for (HWND window : {splash, animation}) {
+    while (window != 0 && IsWindow(window) && PeekMessageA(&msg, window, 0, 0, PM_REMOVE)) {
+      TranslateMessage(&msg);
+      DispatchMessageA(&msg);
+    }
   }
   return 1;
 }
 
 int DestroyStartup() {
   if (splash == 0) return 0;
+  SendMessageA(animation, ACM_STOP, 0, 0);
   DestroyWindow(splash);
-  splash = 0;
+  Forget();
   return 1;
 }

@@ -6,6 +6,7 @@
 #include <cstring>
 #include <map>
 #include <mutex>
+#include <set>
 #include <string>
 
 #include "platform/base/cp932.h"
@@ -221,6 +222,49 @@ void AddModuleResource(HMODULE module, ResourceEntry entry) {
     }
   }
   table->added.push_back(std::make_unique<ResourceEntry>(std::move(entry)));
+}
+
+BOOL EnumResourceNamesA(HMODULE module, LPCSTR type, ENUMRESNAMEPROCA proc, LONG_PTR param) {
+  if (type == nullptr || proc == nullptr) {
+    SetLastError(ERROR_INVALID_PARAMETER);
+    return FALSE;
+  }
+  module = Resolve(module);
+  ResolveModules();
+  std::set<std::string> texts;
+  std::set<int> ids;
+  {
+    std::lock_guard guard(Resources().lock);
+    Name wantedType(type);
+    for (Table& table : Resources().tables) {
+      if (table.module != module) continue;
+      auto consider = [&](const ResourceEntry& entry) {
+        if (!(Name(entry.type) == wantedType)) return;
+        Name name(entry.name);
+        if (name.id >= 0) {
+          ids.insert(name.id);
+        } else {
+          texts.insert(name.text);
+        }
+      };
+      if (table.tables != nullptr) {
+        for (const ResourceEntry& entry : table.tables->entries()) consider(entry);
+      }
+      for (const auto& entry : table.added) consider(*entry);
+    }
+  }
+  if (texts.empty() && ids.empty()) {
+    SetLastError(ERROR_RESOURCE_TYPE_NOT_FOUND);
+    return FALSE;
+  }
+  // The walk runs outside the lock: the callback may load what it found.
+  for (std::string text : texts) {
+    if (!proc(module, type, text.data(), param)) return FALSE;
+  }
+  for (int id : ids) {
+    if (!proc(module, type, const_cast<LPSTR>(MAKEINTRESOURCEA(id)), param)) return FALSE;
+  }
+  return TRUE;
 }
 
 HRSRC FindResourceA(HMODULE module, LPCSTR name, LPCSTR type) {

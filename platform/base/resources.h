@@ -99,6 +99,13 @@ size_t ResourceBytesFrom(const void* address);
 // Resources need no freeing; kept for callers that free them.
 VRN_API BOOL FreeResource(HGLOBAL block);
 
+// Calls `proc` with each name of the module's resources of a type (0: the program) in the
+// order Win32 lists them: names in text first, by their upper-case spelling, then numbers
+// upwards; a name held in several languages once. FALSE with ERROR_RESOURCE_TYPE_NOT_FOUND
+// when the module has none of the type, FALSE as well when `proc` stops the walk.
+using ENUMRESNAMEPROCA = BOOL (*)(HMODULE module, LPCSTR type, LPSTR name, LONG_PTR param);
+VRN_API BOOL EnumResourceNamesA(HMODULE module, LPCSTR type, ENUMRESNAMEPROCA proc, LONG_PTR param);
+
 // Copies string `id` of the module's string table (0: the program) into the buffer, cut to
 // size - 1 bytes at a character boundary; returns the bytes copied, 0 (with an empty buffer)
 // when the table has no such string.

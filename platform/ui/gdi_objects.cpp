@@ -279,6 +279,26 @@ HRGN CreateEllipticRgn(int left, int top, int right, int bottom) {
   return Add(region);
 }
 
+HRGN CreateRoundRectRgn(int left, int top, int right, int bottom, int width, int height) {
+  QRect box(QPoint(std::min(left, right), std::min(top, bottom)), QPoint(std::max(left, right) - 1, std::max(top, bottom) - 1));
+  int w = std::clamp(width, 0, box.width());
+  int h = std::clamp(height, 0, box.height());
+  auto region = std::make_shared<GdiRegion>();
+  if (w < 2 || h < 2) {
+    region->region = QRegion(box);
+    return Add(region);
+  }
+  // The middle cross, then an ellipse of the corner's size in each corner.
+  QRegion shape(box.adjusted(w / 2, 0, -(w / 2), 0));
+  shape += QRegion(box.adjusted(0, h / 2, 0, -(h / 2)));
+  for (QPoint corner : {box.topLeft(), QPoint(box.right() + 1 - w, box.top()), QPoint(box.left(), box.bottom() + 1 - h),
+                        QPoint(box.right() + 1 - w, box.bottom() + 1 - h)}) {
+    shape += QRegion(QRect(corner, QSize(w, h)), QRegion::Ellipse);
+  }
+  region->region = shape;
+  return Add(region);
+}
+
 BOOL SetRectRgn(HRGN handle, int left, int top, int right, int bottom) {
   std::shared_ptr<GdiRegion> region = FindGdiObject<GdiRegion>(handle);
   if (!region) return FALSE;

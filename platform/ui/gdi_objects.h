@@ -186,6 +186,8 @@ VRN_API DWORD GetObjectType(HGDIOBJ object);
 VRN_API HRGN CreateRectRgn(int left, int top, int right, int bottom);
 VRN_API HRGN CreateRectRgnIndirect(const RECT* rect);
 VRN_API HRGN CreateEllipticRgn(int left, int top, int right, int bottom);
+// A rectangle whose corners are quarters of a `width` x `height` ellipse.
+VRN_API HRGN CreateRoundRectRgn(int left, int top, int right, int bottom, int width, int height);
 VRN_API BOOL SetRectRgn(HRGN region, int left, int top, int right, int bottom);
 // target = a op b; returns the kind of the result.
 VRN_API int CombineRgn(HRGN target, HRGN a, HRGN b, int mode);

@@ -46,6 +46,12 @@ inline constexpr UINT LR_SHARED = 0x8000;
 // A module's icon (IMAGE_ICON; no other type) at width x height (0: its image's own size): a
 // new icon that DestroyIcon frees. With LR_SHARED, the module's shared icon as LoadIconA gives it.
 VRN_API HANDLE LoadImageA(HINSTANCE instance, LPCSTR name, UINT type, int width, int height, UINT flags);
+// The icon at `index` among the icons of a library file's resources (named ones first, then by
+// number, as EnumResourceNamesA lists them): a new icon that DestroyIcon frees, or 0 when the
+// file is no library of this system or holds no such icon. UINT(-1) gives the number of icons
+// instead. A library not loaded yet is loaded for the look-up and freed again; programs are
+// never loaded.
+VRN_API HICON ExtractIconA(HINSTANCE instance, LPCSTR file, UINT index);
 // Icons and cursors loaded from resources are shared and stay; these only check the handle
 // (DestroyIcon frees an icon of LoadImageA's own).
 VRN_API BOOL DestroyIcon(HICON icon);

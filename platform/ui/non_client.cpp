@@ -20,6 +20,7 @@
 #include "platform/ui/window_geometry.h"
 #include "platform/ui/window_lifetime.h"
 #include "platform/ui/window_messages.h"
+#include "platform/ui/window_region.h"
 #include "platform/ui/window_styles.h"
 #include "platform/ui/window_tree.h"
 
@@ -127,6 +128,8 @@ QWidget* CursorTargetWidget() {
 }
 
 void PostMouseThroughHitTest(HWND hwnd, UINT message, WPARAM keys, POINT screen) {
+  // Outside its region a window does not exist for the mouse.
+  if (IsOutsideWindowRegion(hwnd, screen)) return;
   HitPointScope scope(screen);
   LRESULT hit = SendMessageA(hwnd, WM_NCHITTEST, 0, MAKELPARAM(screen.x, screen.y));
   if (hit == HTTRANSPARENT) {
@@ -165,7 +168,7 @@ LRESULT DefNonClientProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) 
       POINT p{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
       RECT outer;
       GetWindowRect(hwnd, &outer);
-      if (p.x < outer.left || p.y < outer.top) return HTNOWHERE;
+      if (p.x < outer.left || p.y < outer.top || IsOutsideWindowRegion(hwnd, p)) return HTNOWHERE;
       if (TopLevelFrameOf(*window) != nullptr) {
         // The caption, its buttons, the menu bar and the frame's edges.
         SIZE size{outer.right - outer.left, outer.bottom - outer.top};

@@ -45,6 +45,7 @@
 #include "platform/ui/window_lifetime.h"
 #include "platform/ui/window_messages.h"
 #include "platform/ui/window_paint.h"
+#include "platform/ui/window_region.h"
 #include "platform/ui/normal_position.h"
 #include "platform/ui/window_styles.h"
 #include "platform/ui/window_tree.h"

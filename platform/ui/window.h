@@ -68,6 +68,9 @@ struct Window {
   bool destroying = false;  // DestroyWindow has begun
   bool enabled = true;
   bool redrawOff = false;  // WM_SETREDRAW FALSE: no painting until it is switched on again
+  // SetWindowRgn's region, in window coordinates: only this part is shown and takes input.
+  bool hasRegion = false;
+  QRegion region;
 
   // What the window shows: WM_PAINT and GetDC draw here, the widget shows it.
   QImage image;

@@ -158,6 +158,9 @@ HWND CreateWindowExA(DWORD exStyle, LPCSTR className, LPCSTR windowName, DWORD s
     }
   }
   if (!window->enabled) (window->frame ? window->frame.data() : widget)->setEnabled(false);
+  // Qt shows a child with its parent unless it was hidden on purpose; a child made without
+  // WS_VISIBLE must stay hidden.
+  if (child && !(style & WS_VISIBLE)) (window->frame ? window->frame.data() : widget)->hide();
   window->widget = widget;
 
   if (x == CW_USEDEFAULT) {

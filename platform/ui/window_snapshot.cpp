@@ -6,6 +6,7 @@
 #include <cstdlib>
 
 #include "platform/ui/top_level_frame.h"
+#include "platform/ui/window_geometry.h"
 #include "platform/ui/window.h"
 #include "platform/ui/window_paint.h"
 
@@ -18,6 +19,16 @@ void PaintTree(const std::shared_ptr<Window>& window) {
   }
 }
 
+// What lies outside the window's region is not the window's: transparent in the picture.
+void ClearOutsideRegion(QImage* image, const QRegion& region) {
+  for (int y = 0; y < image->height(); ++y) {
+    auto* line = reinterpret_cast<QRgb*>(image->scanLine(y));
+    for (int x = 0; x < image->width(); ++x) {
+      if (!region.contains(QPoint(x, y))) line[x] = 0;
+    }
+  }
+}
+
 // The client area, or the whole window with its non-client area.
 QImage Render(HWND hwnd, bool whole) {
   std::shared_ptr<Window> window = FindWindowObject(hwnd);
@@ -27,7 +38,9 @@ QImage Render(HWND hwnd, bool whole) {
   PaintTree(window);
   QWidget* shown = whole ? window->Outer() : window->widget.data();
   if (shown == nullptr) return QImage();  // the painting above may have destroyed the window
-  return shown->grab().toImage().convertToFormat(QImage::Format_RGB32);
+  QImage image = shown->grab().toImage().convertToFormat(QImage::Format_ARGB32);
+  if (window->hasRegion) ClearOutsideRegion(&image, window->region.translated(-shown->mapTo(window->Outer(), QPoint(0, 0))));
+  return image;
 }
 
 WindowImage ToWindowImage(const QImage& image) {
@@ -76,13 +89,20 @@ WindowImage RenderWholeWindow(HWND hwnd) { return ToWindowImage(Render(hwnd, tru
 
 WindowImage SnapshotWindow(HWND hwnd, const std::string& name) {
   const char* folder = std::getenv("VRN_SNAPSHOT_DIR");
-  if (folder != nullptr && folder[0] != '\0') {
-    QImage whole = Render(hwnd, true);
-    QString dir = QString::fromUtf8(folder);
-    QDir().mkpath(dir);
-    if (!whole.isNull()) {
-      whole.save(dir + QStringLiteral("/") + QString::fromStdString(name) + QStringLiteral(".png"), "PNG");
-    }
-  }
-  return ToWindowImage(Render(hwnd, false));
+  if (folder == nullptr || folder[0] == '\0') return ToWindowImage(Render(hwnd, false));
+  // One rendering for the file and the answer: a second one would handle the events posted
+  // meanwhile, and a message among them (a WM_CLOSE sent by whoever saw the file) could
+  // destroy the window between the two.
+  QImage whole = Render(hwnd, true);
+  if (whole.isNull()) return WindowImage();
+  // Measured after the painting, which may have moved or sized the window.
+  POINT origin{0, 0};
+  RECT window{}, client{};
+  ClientToScreen(hwnd, &origin);
+  GetWindowRect(hwnd, &window);
+  GetClientRect(hwnd, &client);
+  QString dir = QString::fromUtf8(folder);
+  QDir().mkpath(dir);
+  whole.save(dir + QStringLiteral("/") + QString::fromStdString(name) + QStringLiteral(".png"), "PNG");
+  return ToWindowImage(whole.copy(origin.x - window.left, origin.y - window.top, client.right, client.bottom));
 }

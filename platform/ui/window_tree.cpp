@@ -7,6 +7,7 @@
 #include "platform/ui/window.h"
 #include "platform/ui/window_geometry.h"
 #include "platform/ui/window_lifetime.h"
+#include "platform/ui/window_region.h"
 #include "platform/ui/window_registry.h"
 #include "platform/ui/window_styles.h"
 
@@ -220,7 +221,7 @@ HWND WindowFromPoint(POINT point) {
     if (w->parent != 0 || !Live(w) || !(w->style & WS_VISIBLE)) continue;
     RECT r;
     GetWindowRect(w->hwnd, &r);
-    if (PtInRect(&r, point)) return DeepestChildAt(w->hwnd, point);
+    if (PtInRect(&r, point) && !IsOutsideWindowRegion(w->hwnd, point)) return DeepestChildAt(w->hwnd, point);
   }
   return 0;
 }

@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "platform/base/types.h"
+#include "schedule/view/view_messages.h"
 
 inline constexpr UINT kReloadCommand = 32772;
 inline constexpr UINT kInitialViewCommand = 32776;
@@ -86,16 +87,13 @@ inline constexpr UINT kClearToDoMarksCommand = 32973;
 inline constexpr UINT kToggleToDoMarksCommand = 32972;
 inline constexpr UINT kDeskMailCommand = 32979;
 
-// Private messages the frame object answers.
-inline constexpr UINT WM_MODULE_SHOWRECORD = 0x0403;
+// Private messages the frame object answers (the shared ones with the views' messages).
 inline constexpr UINT WM_MODULE_EDITLINK = 0x0404;
 inline constexpr UINT WM_MODULE_FINDBYNAME = 0x0406;
 inline constexpr UINT WM_MODULE_GETLINKSOURCE = 0x0409;
 inline constexpr UINT WM_MODULE_GETDATEKEY = 0x040D;
 inline constexpr UINT WM_MODULE_GETHOLIDAYMASKS = 0x040E;
 // Sent to the host.
-inline constexpr UINT WM_MAIN_TRASHED = 0x0402;
-inline constexpr UINT WM_MAIN_CONFIRMGROUP = 0x0405;
 
 // The command of a schedule view (DataPrefs +108) and of a to-do view (+846); a view out of
 // range gives the first one.

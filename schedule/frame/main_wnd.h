@@ -10,6 +10,7 @@
 #include "platform/afx/cframewnd.h"
 #include "platform/afx/ctime.h"
 #include "schedule/frame/frame_commands.h"
+#include "schedule/day/day_panel.h"
 #include "schedule/frame/screen_panels.h"
 #include "schedule/initial/initial_panel.h"
 

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstring>
 #include <ctime>
+#include <set>
 
 #include "data/core/record_type_numbers.h"
 #include "data/settings/prefs_handles.h"
@@ -57,10 +58,11 @@ uint16_t MarkOf(HGLOBAL block, int16_t type) {
 // record that fills consecutive lines counts once.
 std::vector<RecKey> CollectKeys(const std::vector<CWnd*>& lists, int16_t type, LPARAM scope) {
   std::vector<RecKey> keys;
+  // A record shown in several lists of a screen, or on several lines, is sent once.
+  std::set<std::pair<uint32_t, uint32_t>> taken;
   for (CWnd* list : lists) {
     std::vector<int> selected = SelectedLines(list);
     int count = int(list->SendMessage(LB_GETCOUNT));
-    RecKey previous{};
     for (int line = 0; line < count; ++line) {
       if (LineRecordType(LineText(list, line)) != type) continue;
       HGLOBAL record = LineRecord(list, line);
@@ -69,9 +71,8 @@ std::vector<RecKey> CollectKeys(const std::vector<CWnd*>& lists, int16_t type, L
                         ? std::find(selected.begin(), selected.end(), line) != selected.end()
                         : MarkOf(record, type) != 0;
       RecKey key = KeyOfBlock(record);
-      if (!wanted || SameKey(key, previous)) continue;
+      if (!wanted || !taken.insert({key.word[0], key.word[1]}).second) continue;
       keys.push_back(key);
-      previous = key;
     }
   }
   return keys;

@@ -25,11 +25,6 @@ class CScreenPanel : public CDialog {
   UINT m_templateId;
 };
 
-class CDayPanel : public CScreenPanel {
- public:
-  CDayPanel() : CScreenPanel(IDD_DAY_PANEL) {}
-};
-
 class CWeekPanel : public CScreenPanel {
  public:
   CWeekPanel() : CScreenPanel(IDD_WEEK_PANEL) {}

@@ -53,9 +53,6 @@ bool DailyToDoListedAt(const RepeatRecord* master, time_t now, uint32_t* minuteM
   return MomentOf(today, master->startTime.hour, master->startTime.minute, 0) <= now;
 }
 
-namespace {
-
-// Whether a record (owner type 1 to 3) has a link to a document or to a readable record.
 bool HasLiveLink(uint16_t ownerType, RecKey key) {
   for (const LinkRecord& link : FindLinks(LinkFindKey{ownerType, key, kAnyTargetType, RecKey{}})) {
     if (link.targetType == kDocumentLink) return true;
@@ -66,8 +63,6 @@ bool HasLiveLink(uint16_t ownerType, RecKey key) {
   }
   return false;
 }
-
-}  // namespace
 
 void MarkMinute(uint32_t* minuteMarks, int minute) {
   if (minuteMarks == nullptr || minute < 0 || minute >= kMinuteMarkWords * 32) return;

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <ctime>
 
+#include "data/core/rec_key.h"
 #include "platform/afx/afx.h"
 
 // Minutes of the day are marked in 45 dwords, bit n of the whole for minute n.
@@ -34,6 +35,9 @@ struct RepeatRecord;
 // from its start to the end of its end minute; marks the minute of its start and the minute
 // after its end while they are still to come.
 bool DailyToDoListedAt(const RepeatRecord* master, time_t now, uint32_t* minuteMarks);
+
+// Whether a record (owner type 1 to 3) has a link to a document or to a readable record.
+bool HasLiveLink(uint16_t ownerType, RecKey key);
 
 // Marks minute `minute` of the day (0 to 1439; others are ignored).
 void MarkMinute(uint32_t* minuteMarks, int minute);

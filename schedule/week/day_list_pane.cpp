@@ -54,7 +54,14 @@ bool IsPast(const ScheduleRecord* schedule) {
 
 BEGIN_MESSAGE_MAP(CDayListPane, CRecordListPane)
   ON_MESSAGE(WM_CELL_GETDATE, OnCellGetDate)
+  ON_WM_SIZE()
 END_MESSAGE_MAP()
+
+void CDayListPane::OnSize(UINT type, int cx, int cy) {
+  CRecordListPane::OnSize(type, cx, cy);
+  // The scroll bar shows only while the pane has the focus: the cells stay readable.
+  ShowScrollBar(SB_VERT, ::GetFocus() == m_hWnd);
+}
 
 LRESULT CDayListPane::OnCellGetDate(WPARAM, LPARAM lParam) {
   if (lParam != 0) *reinterpret_cast<time_t*>(lParam) = m_date.GetTime();
@@ -92,6 +99,7 @@ void CDayListPane::Reload() {
   }
   CRecordListLoader().MarkLinkedLines(this);
   if (query.divisions != 0) GlobalFree(query.divisions);
+  ShowScrollBar(SB_VERT, FALSE);
   SetRedraw(TRUE);
   Invalidate();
 }

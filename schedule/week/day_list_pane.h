@@ -26,6 +26,7 @@ class CDayListPane : public CRecordListPane {
 
  protected:
   LRESULT OnCellGetDate(WPARAM, LPARAM lParam);
+  void OnSize(UINT type, int cx, int cy);
   DECLARE_MESSAGE_MAP()
 
  private:

@@ -42,7 +42,7 @@ const QColor kStripColour(236, 240, 245);
 
 // The image as a packed DIB: a BITMAPINFOHEADER and 24-bit rows, bottom row first, each
 // padded to four bytes.
-ResourceEntry BitmapEntry(unsigned id, const QImage& picture) {
+ResourceEntry BitmapEntry(LPCSTR name, const QImage& picture) {
   QImage image = picture.convertToFormat(QImage::Format_RGB888);
   const int stride = (image.width() * 3 + 3) & ~3;
   auto block = std::make_shared<std::vector<unsigned char>>(40 + size_t(stride) * size_t(image.height()), 0);
@@ -62,10 +62,12 @@ ResourceEntry BitmapEntry(unsigned id, const QImage& picture) {
       target[3 * x + 2] = row[3 * x];
     }
   }
-  ResourceEntry entry{RT_BITMAP, MAKEINTRESOURCEA(int(id)), block->data(), DWORD(block->size())};
+  ResourceEntry entry{RT_BITMAP, name, block->data(), DWORD(block->size())};
   entry.owned = block;
   return entry;
 }
+
+ResourceEntry BitmapEntry(unsigned id, const QImage& picture) { return BitmapEntry(MAKEINTRESOURCEA(int(id)), picture); }
 
 QImage Canvas(int width, int height, const QColor& fill) {
   QImage image(width, height, QImage::Format_RGB32);
@@ -222,6 +224,44 @@ QImage ClockDigits() {
   return image;
 }
 
+// The start-up picture: a morning sky over the pages of a desk calendar, with the product's
+// name.
+QImage StartupPicture() {
+  QImage image = Canvas(400, 280, QColor(250, 251, 253));
+  QPainter painter(&image);
+  painter.setRenderHint(QPainter::Antialiasing);
+  QLinearGradient sky(0, 0, 0, 280);
+  sky.setColorAt(0, QColor(120, 160, 214));
+  sky.setColorAt(0.6, QColor(236, 226, 210));
+  sky.setColorAt(1, QColor(250, 246, 238));
+  painter.fillRect(image.rect(), sky);
+  painter.setPen(Qt::NoPen);
+  painter.setBrush(QColor(255, 206, 120));
+  painter.drawEllipse(QPointF(300, 120), 46, 46);
+  // Three calendar pages, fanned.
+  for (int i = 0; i < 3; ++i) {
+    painter.save();
+    painter.translate(110 + i * 18, 150 - i * 6);
+    painter.rotate(-8 + i * 6);
+    painter.setPen(QPen(kFrameDark, 1.5));
+    painter.setBrush(QColor(255, 255, 255));
+    painter.drawRoundedRect(QRectF(-60, -50, 120, 100), 6, 6);
+    painter.setBrush(QColor(96, 128, 176));
+    painter.drawRect(QRectF(-60, -50, 120, 20));
+    painter.restore();
+  }
+  QFont font;
+  font.setPixelSize(34);
+  font.setBold(true);
+  painter.setFont(font);
+  painter.setPen(QColor(40, 60, 100));
+  painter.drawText(QRect(0, 218, 400, 50), Qt::AlignCenter, QStringLiteral("VRN2000"));
+  painter.setPen(QPen(kFrameDark, 2));
+  painter.setBrush(Qt::NoBrush);
+  painter.drawRect(QRectF(1, 1, 398, 278));
+  return image;
+}
+
 }  // namespace
 
 std::vector<ResourceEntry> DrawnPictures() {
@@ -238,5 +278,6 @@ std::vector<ResourceEntry> DrawnPictures() {
       BitmapEntry(IDB_SIDE_BAR, SideBar()),
       BitmapEntry(IDB_AREA_PICTURE, AreaPicture()),
       BitmapEntry(IDB_CLOCK_DIGITS, ClockDigits()),
+      BitmapEntry("START256", StartupPicture()),
   };
 }

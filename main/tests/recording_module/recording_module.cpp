@@ -17,11 +17,15 @@
 #include "data/store/record_write.h"
 #include "platform/afx/afx.h"
 #include "platform/base/global_memory.h"
+#include "platform/base/resources.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/window_messages.h"
+#include "testsupport/icon_images.h"
 
 namespace {
 
+// The module's own icon, which the host shows on the buttons of its entries.
+const ModuleResources kResources({{RT_GROUP_ICON, MAKEINTRESOURCEA(1), kBlueIcon32, sizeof kBlueIcon32}});
 constexpr UINT kReloadCommand = 32772;
 
 std::vector<RecordedCall>& Calls() {

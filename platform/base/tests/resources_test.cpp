@@ -6,6 +6,7 @@
 
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "platform/base/last_error.h"
 #include "platform/base/modules.h"
@@ -94,6 +95,35 @@ TEST_F(LibraryResources, ALanguageFallsBackToItsPrimaryLanguageThenToNeutral) {
   EXPECT_EQ(GetLastError(), ERROR_RESOURCE_LANG_NOT_FOUND);
   // A neutral resource serves every language.
   EXPECT_NE(FindResourceExA(library_, RT_RCDATA, MAKEINTRESOURCEA(100), japanese), 0u);
+}
+
+TEST_F(LibraryResources, NamesAreListedTextsFirstThenNumbersInOrder) {
+  // A type of its own, so that nothing another test adds is listed.
+  for (LPCSTR name : {MAKEINTRESOURCEA(100), "beta", MAKEINTRESOURCEA(7), "ALPHA"}) {
+    AddModuleResource(0, {"LISTED", name, kNeutralBlock, sizeof kNeutralBlock});
+  }
+  AddModuleResource(0, {"LISTED", MAKEINTRESOURCEA(100), kNeutralBlock, sizeof kNeutralBlock,
+                        MAKELANGID(LANG_JAPANESE, SUBLANG_DEFAULT)});
+  std::vector<std::string> names;
+  auto collect = [](HMODULE, LPCSTR, LPSTR name, LONG_PTR param) -> BOOL {
+    auto* list = reinterpret_cast<std::vector<std::string>*>(param);
+    list->push_back(IS_INTRESOURCE(name) ? "#" + std::to_string(uintptr_t(name)) : std::string(name));
+    return TRUE;
+  };
+  EXPECT_TRUE(EnumResourceNamesA(0, "listed", collect, reinterpret_cast<LONG_PTR>(&names)));
+  EXPECT_EQ(names, (std::vector<std::string>{"ALPHA", "BETA", "#7", "#100"}));
+
+  // A callback that stops ends the walk; a type the module lacks is reported.
+  int calls = 0;
+  auto stop = [](HMODULE, LPCSTR, LPSTR, LONG_PTR param) -> BOOL {
+    ++*reinterpret_cast<int*>(param);
+    return FALSE;
+  };
+  EXPECT_FALSE(EnumResourceNamesA(library_, "METAFILE", stop, reinterpret_cast<LONG_PTR>(&calls)));
+  EXPECT_EQ(calls, 1);
+  SetLastError(0);
+  EXPECT_FALSE(EnumResourceNamesA(library_, RT_GROUP_ICON, collect, reinterpret_cast<LONG_PTR>(&names)));
+  EXPECT_EQ(GetLastError(), ERROR_RESOURCE_TYPE_NOT_FOUND);
 }
 
 TEST_F(LibraryResources, AnUnloadedLibraryTakesItsResourcesWithIt) {

@@ -259,4 +259,36 @@ TEST_F(DialogTest, ADialogRendersItsControls) {
   DestroyWindow(dialog);
 }
 
+INT_PTR CALLBACK RedPaintingProc(HWND dialog, UINT message, WPARAM, LPARAM) {
+  if (message != WM_PAINT) return message == WM_INITDIALOG;
+  PAINTSTRUCT paint;
+  HDC dc = BeginPaint(dialog, &paint);
+  RECT client;
+  GetClientRect(dialog, &client);
+  HBRUSH red = CreateSolidBrush(RGB(255, 0, 0));
+  FillRect(dc, &client, red);
+  DeleteObject(red);
+  EndPaint(dialog, &paint);
+  return TRUE;
+}
+
+// A control the template marks hidden stays hidden when the dialog shows, and does not cover
+// what the dialog paints itself.
+TEST_F(DialogTest, AHiddenControlStaysHiddenWhenTheDialogShows) {
+  const DialogTemplate covered{WS_POPUP | WS_BORDER, 0, 0, 100, 60, "", {{1093, "Static", "", 0, 0, 0, 100, 60, 0, true}}};
+  HWND dialog = CreateDialogIndirectParamA(0, &covered, owner_, RedPaintingProc, 0);
+  ASSERT_NE(dialog, 0u);
+  ShowWindow(dialog, SW_SHOW);
+  HWND hidden = GetDlgItem(dialog, 1093);
+  EXPECT_FALSE(IsWindowVisible(hidden));
+  WindowImage image = RenderWindow(dialog);
+  ASSERT_FALSE(image.empty());
+  EXPECT_EQ(image.Count(RECT{0, 0, image.width, image.height}, RGB(255, 0, 0)), image.width * image.height);
+  // Shown on purpose, it covers the dialog as any control does.
+  ShowWindow(hidden, SW_SHOW);
+  image = RenderWindow(dialog);
+  EXPECT_EQ(image.Count(RECT{0, 0, image.width, image.height}, RGB(255, 0, 0)), 0);
+  DestroyWindow(dialog);
+}
+
 }  // namespace

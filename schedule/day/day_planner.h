@@ -1,0 +1,74 @@
+// The day planner: the quarter hours of one day under an hour ruler, the day's schedules as
+// blocks side by side in up to three lanes.
+#pragma once
+
+#include <vector>
+
+#include "platform/afx/control_classes.h"
+#include "platform/afx/ctime.h"
+#include "schedule/day/day_geometry.h"
+
+inline constexpr UINT IDC_DAY_PLANNER = 1023;
+
+// The blocks of one day: three lanes of 96 quarter-hour items; every item of a block carries
+// the schedule's record, which the column owns.
+class CTimeSlotColumn : public CListBox {
+ public:
+  ~CTimeSlotColumn() override;
+  void SetDate(CTime date) { m_date = date; }
+  CTime GetDate() const { return m_date; }
+  int GetLaneCount() const { return m_laneCount; }
+  // Reads the date's schedules anew and packs them into lanes.
+  void Reload();
+  // Sizes the lanes to the client width; a column without room is disabled.
+  void LayOut();
+  void DrawItem(LPDRAWITEMSTRUCT item) override;
+
+ protected:
+  void OnSize(UINT kind, int cx, int cy);
+  LRESULT OnRecordsChanged(WPARAM, LPARAM);
+  LRESULT OnGetDate(WPARAM, LPARAM lParam);
+  DECLARE_MESSAGE_MAP()
+
+ private:
+  void FreeRecords();
+  // Fills the drawing cache from a block's record.
+  void CacheBlock(HGLOBAL record);
+  CTime m_date;
+  int m_laneCount = 1;
+  std::vector<HGLOBAL> m_records;
+  HGLOBAL m_drawnRecord = 0;
+  CString m_blockText;
+  COLORREF m_blockColour = 0;
+  CTime m_blockEnd;
+  int m_blockFirst = 0;
+  int m_blockLast = 0;
+  uint8_t m_blockAlarm = 0;
+};
+
+// The ruler of the hours, scrolling the column inside it.
+class CDayPlanner : public CListBox {
+ public:
+  // Fills the ruler and makes the column; the list box is already there.
+  void Attach();
+  CTimeSlotColumn& Column() { return m_column; }
+  // Shows the module's current date, scrolled to the present quarter hour.
+  void Reload();
+  void DrawItem(LPDRAWITEMSTRUCT item) override;
+
+ protected:
+  void OnSize(UINT kind, int cx, int cy);
+  void OnVScroll(UINT code, UINT position, CWnd* bar);
+  void OnKeyDown(UINT key, UINT repeat, UINT flags);
+  BOOL OnEraseBkgnd(CDC* dc);
+  void OnReloadCommand() { Reload(); }
+  void OnReloadRange(UINT) { Reload(); }
+  LRESULT OnGetDate(WPARAM, LPARAM lParam);
+  DECLARE_MESSAGE_MAP()
+
+ private:
+  void PlaceColumn();
+  int RulerWidth() const { return 2 * m_averageWidth; }
+  CTimeSlotColumn m_column;
+  int m_averageWidth = 8;
+};

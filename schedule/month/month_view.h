@@ -1,0 +1,71 @@
+// The month view: a weekday row and five or six weeks of day cells, each with its day number,
+// six-day cycle, holiday names and a day list pane; the period schedules as bars packed in
+// rows over their cells; whole-month and half-month steps from the month start day on. The
+// view's list items are the displayed period schedules.
+#pragma once
+
+#include <vector>
+
+#include "platform/afx/afx.h"
+#include "schedule/month/month_grid.h"
+#include "schedule/week/bar_rows.h"
+#include "schedule/week/day_list_pane.h"
+#include "schedule/week/day_marks.h"
+
+inline constexpr UINT IDC_MONTH_VIEW = 1013;
+
+class CMonthView : public CListBox {
+ public:
+  static constexpr int kCells = 42;
+
+  CMonthView();
+  ~CMonthView() override;
+  void CreatePanes();
+  void DestroyPanes();
+  // Moves the display month as a screen command asks and reads the cells anew.
+  void Navigate(UINT command);
+  void Reload();
+
+  CTime CellDate(int cell) const { return m_dates[cell]; }
+  const DayMarks& Marks(int cell) const { return m_marks[size_t(cell)]; }
+  RECT CellRect(int cell) const { return m_cellRects[cell]; }
+  bool IsOutside(int cell) const { return m_grid.Outside(m_dates[cell]); }
+  int VisibleCells() const { return m_grid.visibleCells; }
+  int HalfMonth() const { return m_half; }
+  CTime Anchor() const { return m_grid.anchor; }
+  HGLOBAL BarAt(int cell, int row) const { return HGLOBAL(m_bars.At(cell, row)); }
+  CDayListPane& Pane(int cell) { return m_panes[cell]; }
+  int HeadingHeight() const { return m_headingHeight; }
+  int RowHeight() const { return m_rowHeight; }
+
+  void DeleteItem(LPDELETEITEMSTRUCT item) override;
+
+ protected:
+  void OnPaint();
+  BOOL OnEraseBkgnd(CDC*) { return TRUE; }
+  void OnSize(UINT type, int cx, int cy);
+  HBRUSH OnCtlColor(CDC* dc, CWnd* window, UINT kind);
+  LRESULT OnRecordsChanged(WPARAM, LPARAM);
+  void OnScreenCommand(UINT id);
+  DECLARE_MESSAGE_MAP()
+
+ private:
+  void SetDates(CTime base);
+  void PlaceBars();
+  void Layout();
+  void Paint(HDC dc, int width, int height);
+  void PaintCell(HDC dc, int cell);
+
+  CDayListPane m_panes[kCells];
+  CTime m_dates[kCells];
+  std::vector<DayMarks> m_marks = std::vector<DayMarks>(kCells);
+  RECT m_cellRects[kCells] = {};
+  BarRows m_bars{kCells};
+  HBRUSH m_grey = 0;
+  MonthGrid m_grid;
+  CTime m_scroll;  // the scroll reference date
+  int m_half = 0;
+  int m_headingHeight = 14;
+  int m_rowHeight = 14;
+  bool m_ready = false;
+};

@@ -1,0 +1,183 @@
+// The month view on a data file of known records: the cells of the display month from the
+// week start day, five or six weeks, the month start day and half-month steps, grey cells
+// outside the month, holidays with their names taking the first bar row, bars packed over
+// their cells and the day lists.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <memory>
+#include <string>
+
+#include "data/core/record_type_numbers.h"
+#include "data/settings/data_prefs.h"
+#include "data/settings/prefs_handles.h"
+#include "data/store/record_write.h"
+#include "platform/base/global_memory.h"
+#include "platform/ui/window_snapshot.h"
+#include "schedule/frame/frame_commands.h"
+#include "schedule/month/month_view.h"
+#include "schedule/module/sched_app.h"
+#include "schedule/records/entry_records.h"
+#include "schedule/tests/module/hosted_module.h"
+#include "schedule/tests/record_test_support.h"
+#include "testsupport/new_data_file.h"
+#include "util/holiday/holiday_record.h"
+
+extern "C" LRESULT WindowProc(HWND host, UINT message, WPARAM wParam, LPARAM lParam);
+
+namespace {
+
+constexpr char kLongPeriod[] = "東京本社・大阪支社合同の全国営業推進会議と懇親会（会場は後日連絡）";
+
+time_t Day(int year, int month, int day) { return CTime(year, month, day, 0, 0, 0).GetTime(); }
+
+class MonthViewTest : public NewDataFileTest {
+ protected:
+  void SetUp() override {
+    NewDataFileTest::SetUp();
+    module_ = std::make_unique<HostedModule>(&WindowProc);
+    module_->Start();
+    auto* prefs = static_cast<DataPrefs*>(GetDataPrefsPtr());
+    prefs->scheduleDivisionFlags = 0x0011;
+    prefs->bytes178[0] = 0;
+    for (int i = 0; i < 6; ++i) prefs->longs118[i] = 1;
+    for (int i = 0; i < 3; ++i) prefs->longs498[i] = 1;
+    prefs->longs512[2] = 1;
+    prefs->word510 = 1;
+    prefs->homeWords[3] = 0;
+    SetMonthStart(1);
+    module_->ShowScheduleView(2);
+    CHolidayData& holidays = SchedApp().m_holidays;
+    holidays.ClearRules();
+    const std::pair<int, const char*> days[] = {{3, "憲法記念日"}, {4, "みどりの日"}, {5, "こどもの日"}};
+    for (const auto& [day, name] : days) {
+      HolidayRecord rule{};
+      rule.kind = kHolidayRuleRecord;
+      rule.date = 5u << 16 | uint32_t(day);
+      rule.rule.holiday = 1;
+      rule.rule.substitute = 1;
+      std::strncpy(rule.rule.name, name, sizeof rule.rule.name - 1);
+      holidays.AddRule(rule);
+    }
+    ASSERT_NE(holidays.GetYear(2024), nullptr);
+    holidays.GetYear(2024)->year.flags |= kYearSubstituteDays;
+  }
+  void TearDown() override {
+    view_.DestroyPanes();
+    if (view_.m_hWnd != 0) view_.DestroyWindow();
+    module_.reset();
+    SchedApp().ExitInstance();
+    NewDataFileTest::TearDown();
+  }
+  static void SetMonthStart(uint16_t day) {
+    std::memcpy(static_cast<char*>(GetDataPrefsPtr()) + 180, &day, sizeof day);
+  }
+  void Period(RecordDate from, RecordDate to, const char* subject) {
+    StoredEntry entry = WriteNewEntry(kPeriodScheduleType, from, subject);
+    entry.As<PeriodScheduleRecord>()->endDate = to;
+    ASSERT_EQ(RewriteDBRecord(kPeriodScheduleType, entry.data(), entry.size()), kRecordDone);
+  }
+  void Schedule(RecordDate date, int hour, const char* subject) {
+    StoredEntry entry = WriteNewEntry(kScheduleType, date, subject);
+    entry.As<ScheduleRecord>()->startTime = {uint16_t(hour), 0};
+    entry.As<ScheduleRecord>()->endTime = {uint16_t(hour + 1), 0};
+    ASSERT_EQ(RewriteDBRecord(kScheduleType, entry.data(), entry.size()), kRecordDone);
+  }
+  void Show(int year, int month, int day) {
+    module_->SetCurrentDate(year, month, day);
+    HWND panel = module_->VisiblePanel();
+    CWnd* parent = CWnd::FromHandle(panel != 0 ? panel : module_->host());
+    ASSERT_TRUE(view_.Create(WS_CHILD | WS_VISIBLE | LBS_OWNERDRAWFIXED | LBS_HASSTRINGS | LBS_SORT |
+                                 LBS_NOINTEGRALHEIGHT,
+                             CRect(0, 34, 980, 700), parent, IDC_MONTH_VIEW));
+    view_.SendMessage(WM_COMMAND, kMonthView);
+  }
+  std::string Subject(HGLOBAL block) {
+    const auto* period = static_cast<const PeriodScheduleRecord*>(GlobalLock(block));
+    std::string text = period != nullptr ? period->subject : "";
+    GlobalUnlock(block);
+    return text;
+  }
+
+  std::unique_ptr<HostedModule> module_;
+  CMonthView view_;
+};
+
+TEST_F(MonthViewTest, MayWithItsHolidaysBarsAndDayLists) {
+  Period({2024, 5, 2}, {2024, 5, 6}, "連休の帰省");
+  Period({2024, 5, 9}, {2024, 5, 9}, "健康診断");
+  Period({2024, 5, 24}, {2024, 5, 28}, kLongPeriod);  // over a week end
+  for (int hour = 8; hour < 18; ++hour) Schedule({2024, 5, 15}, hour, "定例ミーティング");
+  Schedule({2024, 5, 20}, 10, "取引先の株式会社ヤマトシステム開発様と保守契約の打ち合わせ");
+  Show(2024, 5, 8);
+
+  // 1 May 2024 is a Wednesday: cells from Sunday 28 April; the sixth row would start in June.
+  EXPECT_EQ(view_.CellDate(0).GetTime(), Day(2024, 4, 28));
+  EXPECT_EQ(view_.VisibleCells(), 35);
+  EXPECT_TRUE(view_.IsOutside(0));
+  EXPECT_FALSE(view_.IsOutside(3));
+  EXPECT_TRUE(view_.IsOutside(34));  // 1 June
+  // Holidays: the names on 3 to 5 May, the substitute Monday without a name.
+  EXPECT_TRUE(view_.Marks(7).holiday);
+  EXPECT_TRUE(view_.Marks(8).holiday);
+  EXPECT_FALSE(view_.Marks(9).holiday);
+  EXPECT_EQ(std::string(static_cast<const char*>(view_.Marks(7).names)), " こどもの日");
+  // A bar over days with holiday names goes below them; elsewhere the first row.
+  EXPECT_EQ(view_.BarAt(4, 0), HGLOBAL(0));
+  EXPECT_EQ(Subject(view_.BarAt(4, 1)), "連休の帰省");
+  EXPECT_EQ(Subject(view_.BarAt(8, 1)), "連休の帰省");
+  EXPECT_EQ(Subject(view_.BarAt(11, 0)), "健康診断");
+  EXPECT_EQ(Subject(view_.BarAt(26, 0)), kLongPeriod);  // Friday 24
+  EXPECT_EQ(Subject(view_.BarAt(30, 0)), kLongPeriod);  // Tuesday 28
+  // Day lists.
+  EXPECT_EQ(view_.Pane(17).GetCount(), 10);  // 15 May
+  EXPECT_EQ(view_.Pane(22).GetCount(), 1);   // 20 May
+  EXPECT_EQ(view_.Pane(16).GetCount(), 0);
+  // The pane of a day with its names and a bar below them starts under both rows.
+  CRect pane;
+  view_.Pane(5).GetWindowRect(&pane);
+  view_.ScreenToClient(&pane);
+  EXPECT_EQ(pane.top, view_.CellRect(5).top + 2 * view_.RowHeight());
+
+  view_.UpdateWindow();
+  WindowImage image = SnapshotWindow(view_.m_hWnd, "schedule_month_view");
+  EXPECT_FALSE(image.empty());
+}
+
+TEST_F(MonthViewTest, AMonthStartingOnThe21stAndItsHalfMonthSteps) {
+  SetMonthStart(21);
+  Show(2024, 5, 10);
+  // On the 10th the display month is the one that began on 21 April.
+  EXPECT_EQ(view_.Anchor().GetTime(), Day(2024, 4, 21));
+  EXPECT_EQ(view_.CellDate(0).GetTime(), Day(2024, 4, 21));  // a Sunday
+  EXPECT_FALSE(view_.IsOutside(0));
+  EXPECT_FALSE(view_.IsOutside(29));  // 20 May
+  EXPECT_TRUE(view_.IsOutside(30));   // 21 May
+  view_.SendMessage(WM_COMMAND, kHalfMonthForwardCommand);
+  EXPECT_EQ(view_.HalfMonth(), 1);
+  EXPECT_EQ(view_.Anchor().GetTime(), Day(2024, 4, 21));  // the title keeps its month
+  EXPECT_EQ(view_.CellDate(0).GetTime(), Day(2024, 5, 5));  // the week of 5 May
+  view_.SendMessage(WM_COMMAND, kHalfMonthForwardCommand);
+  EXPECT_EQ(view_.HalfMonth(), 0);
+  EXPECT_EQ(view_.Anchor().GetTime(), Day(2024, 5, 21));
+  view_.SendMessage(WM_COMMAND, kHalfMonthBackCommand);
+  view_.SendMessage(WM_COMMAND, kHalfMonthBackCommand);
+  EXPECT_EQ(view_.HalfMonth(), 0);
+  EXPECT_EQ(view_.Anchor().GetTime(), Day(2024, 4, 21));
+}
+
+TEST_F(MonthViewTest, HalfStepsStopAtTheEndsOfTheCalendar) {
+  Show(2031, 12, 10);
+  EXPECT_EQ(view_.Anchor().GetTime(), Day(2031, 12, 1));
+  view_.SendMessage(WM_COMMAND, kHalfMonthForwardCommand);
+  EXPECT_EQ(view_.HalfMonth(), 0);
+  EXPECT_EQ(view_.Anchor().GetTime(), Day(2031, 12, 1));
+  view_.DestroyPanes();
+  view_.DestroyWindow();
+  Show(1988, 1, 10);
+  view_.SendMessage(WM_COMMAND, kHalfMonthBackCommand);
+  EXPECT_EQ(view_.HalfMonth(), 0);
+  EXPECT_EQ(view_.Anchor().GetTime(), Day(1988, 1, 1));
+}
+
+}  // namespace
