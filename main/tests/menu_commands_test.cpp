@@ -11,7 +11,7 @@
 #include "data/settings/program_names.h"
 #include "main/command_ids.h"
 #include "main/dialogs/dialog_ids.h"
-#include "main/dialogs/tests/dialog_test_support.h"
+#include "testsupport/dialog_controls.h"
 #include "main/module_messages.h"
 #include "main/resource_ids.h"
 #include "main/tests/frame_fixture.h"

@@ -12,7 +12,7 @@
 #include "data/settings/prefs_handles.h"
 #include "main/command_ids.h"
 #include "main/dialogs/dialog_ids.h"
-#include "main/dialogs/tests/dialog_test_support.h"
+#include "testsupport/dialog_controls.h"
 #include "main/tests/frame_fixture.h"
 #include "platform/ui/window_snapshot.h"
 #include "testsupport/modal_script.h"

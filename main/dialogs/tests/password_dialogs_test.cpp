@@ -18,7 +18,7 @@
 #include "main/dialogs/dialog_ids.h"
 #include "main/dialogs/password_dlg.h"
 #include "main/dialogs/secret_unlock_dlg.h"
-#include "main/dialogs/tests/dialog_test_support.h"
+#include "testsupport/dialog_controls.h"
 #include "main/tests/frame_fixture.h"
 #include "platform/ui/window_snapshot.h"
 #include "testsupport/modal_script.h"

@@ -12,7 +12,7 @@
 #include "main/dialogs/dialog_ids.h"
 #include "main/dialogs/prefs_dlg.h"
 #include "main/dialogs/prefs_text.h"
-#include "main/dialogs/tests/dialog_test_support.h"
+#include "testsupport/dialog_controls.h"
 #include "main/tests/frame_fixture.h"
 #include "platform/base/files.h"
 #include "platform/base/global_memory.h"

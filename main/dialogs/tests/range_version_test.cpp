@@ -5,7 +5,7 @@
 
 #include "main/dialogs/date_range_dlg.h"
 #include "main/dialogs/dialog_ids.h"
-#include "main/dialogs/tests/dialog_test_support.h"
+#include "testsupport/dialog_controls.h"
 #include "main/dialogs/version_info_dlg.h"
 #include "main/tests/frame_fixture.h"
 #include "platform/base/calendar_days.h"

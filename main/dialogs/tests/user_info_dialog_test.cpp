@@ -12,7 +12,7 @@
 #include "main/dialogs/dialog_ids.h"
 #include "main/dialogs/era_conversion.h"
 #include "main/dialogs/prefs_text.h"
-#include "main/dialogs/tests/dialog_test_support.h"
+#include "testsupport/dialog_controls.h"
 #include "main/dialogs/user_info_dlg.h"
 #include "main/tests/frame_fixture.h"
 #include "platform/ui/window_snapshot.h"

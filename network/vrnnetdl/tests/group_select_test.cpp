@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "main/dialogs/tests/dialog_test_support.h"
+#include "testsupport/dialog_controls.h"
 #include "network/vrnnetdl/grp_help_dialog.h"
 #include "network/vrnnetdl/server_name.h"
 #include "network/vrnnetdl/tests/group_fixture.h"

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "data/settings/data_file_password.h"
-#include "main/dialogs/tests/dialog_test_support.h"
+#include "testsupport/dialog_controls.h"
 #include "network/vrnnetdl/tests/group_fixture.h"
 #include "network/vrnnetdl/vrnnetdl.h"
 #include "platform/base/modules.h"

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "main/dialogs/tests/dialog_test_support.h"
+#include "testsupport/dialog_controls.h"
 #include "network/vrnnetdl/tests/group_fixture.h"
 #include "network/vrnnetdl/vrnnetdl.h"
 #include "platform/ui/window_snapshot.h"

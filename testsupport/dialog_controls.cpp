@@ -1,4 +1,4 @@
-#include "main/dialogs/tests/dialog_test_support.h"
+#include "testsupport/dialog_controls.h"
 
 HWND FindDialog(const char* caption) { return ::FindWindowA(nullptr, caption); }
 

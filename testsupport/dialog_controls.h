@@ -1,11 +1,11 @@
-// What the dialog tests share: finding the dialog a modal loop shows, filling and clicking its
+// What dialog tests share: finding the dialog a modal loop shows, filling and clicking its
 // controls by their messages. Each takes effect before it returns, so that a script's next
 // step sees it (input events would wait for the loop, which a step's timer can overtake).
 #pragma once
 
 #include <string>
 
-#include "platform/afx/afx.h"
+#include "platform/ui/ui.h"
 
 // The top-level dialog of the process with this caption (code page 932), or 0.
 HWND FindDialog(const char* caption);
