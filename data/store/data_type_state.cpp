@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "data/core/library_state.h"
 #include "data/store/loading_guard.h"
 
 namespace {
@@ -50,3 +51,8 @@ int GetFileTypeIndex(int type) {
 }
 
 int SelectorOfKind(int kind) { return kind == kExchangeFileKind ? kExchangeFileTable : kDataFileTable; }
+
+bool TypeUnpackedAndClosed(int type) {
+  const DataTypeState* state = GetDataTypeState(type, kDataFileTable);
+  return Library().openOnDemand && state != nullptr && state->available && state->state == 0;
+}

@@ -41,5 +41,10 @@ void ResetDataTypeTable(int selector);
 // The table of a file kind: the exchange file's for kind 2, the data file's for any other.
 int SelectorOfKind(int kind);
 
+// Whether the data file's type lies unpacked and closed, as a read leaves it with types opened on
+// demand: a close, or an open of another file, makes it be unpacked again, under its lock, before
+// anything is read from it.
+bool TypeUnpackedAndClosed(int type);
+
 // The index of a record type in the data file's table, kNoTypeIndex when it has none.
 int GetFileTypeIndex(int type);

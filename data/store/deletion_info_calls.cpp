@@ -4,7 +4,6 @@
 #include <mutex>
 
 #include "data/core/file_error.h"
-#include "data/core/library_state.h"
 #include "data/core/record_type_numbers.h"
 #include "data/server/data_file_lock.h"
 #include "data/store/data_type_state.h"
@@ -52,11 +51,6 @@ KeptEmptiness& Kept() {
   return *kept;
 }
 
-bool UnpackedAndClosed() {
-  const DataTypeState* state = GetDataTypeState(kDeleteInfoType, kDataFileTable);
-  return Library().openOnDemand && state != nullptr && state->available && state->state == 0;
-}
-
 }  // namespace
 
 bool FindPendingDeletion(int type, const RecKey* key, RecKey* found) {
@@ -65,7 +59,7 @@ bool FindPendingDeletion(int type, const RecKey* key, RecKey* found) {
   KeptEmptiness& kept = Kept();
   std::lock_guard guard(kept.lock);
   uint64_t allBefore = 0, mineBefore = 0;
-  bool counted = UnpackedAndClosed() && CountDataLockTakes(number, &allBefore, &mineBefore);
+  bool counted = TypeUnpackedAndClosed(kDeleteInfoType) && CountDataLockTakes(number, &allBefore, &mineBefore);
   if (counted && kept.empty && kept.takes == allBefore) return false;
   kept.empty = false;
   if (!OpenDataType(kDeleteInfoType, kDataFileKind)) return false;
@@ -87,7 +81,7 @@ bool FindPendingDeletion(int type, const RecKey* key, RecKey* found) {
   });
   ReleaseDataType(kDeleteInfoType, kDataFileKind);
   uint64_t allAfter = 0, mineAfter = 0;
-  if (none && !hit && UnpackedAndClosed() && CountDataLockTakes(number, &allAfter, &mineAfter) &&
+  if (none && !hit && TypeUnpackedAndClosed(kDeleteInfoType) && CountDataLockTakes(number, &allAfter, &mineAfter) &&
       allAfter - allBefore == mineAfter - mineBefore) {
     kept.empty = true;
     kept.takes = allAfter;

@@ -5,7 +5,6 @@
 #include <mutex>
 #include <string>
 
-#include "data/core/library_state.h"
 #include "data/core/record_type_numbers.h"
 #include "data/server/data_file_lock.h"
 #include "data/settings/app_prefs.h"
@@ -77,19 +76,12 @@ KeptInfo& Kept() {
   return *kept;
 }
 
-// The type lies unpacked and closed, as a read leaves it; a close, or an open of another file,
-// makes it be unpacked again, under its lock, before anything is read from it.
-bool InfoTypeUnpackedAndClosed() {
-  const DataTypeState* state = GetDataTypeState(kPdaInfoType, kDataFileTable);
-  return Library().openOnDemand && state != nullptr && state->available && state->state == 0;
-}
-
 bool ReadInfo(PdaInfoRecord* info) {
   int16_t number = TypeLockNumber(kPdaInfoType, kDataFileKind);
   KeptInfo& kept = Kept();
   std::lock_guard guard(kept.lock);
   uint64_t allBefore = 0, mineBefore = 0;
-  bool counted = InfoTypeUnpackedAndClosed() && CountDataLockTakes(number, &allBefore, &mineBefore);
+  bool counted = TypeUnpackedAndClosed(kPdaInfoType) && CountDataLockTakes(number, &allBefore, &mineBefore);
   if (counted && kept.kept && kept.takes == allBefore) {
     if (kept.present) *info = kept.info;
     return kept.present;
@@ -97,7 +89,7 @@ bool ReadInfo(PdaInfoRecord* info) {
   kept.kept = false;
   bool present = ReadFixed(kPdaInfoType, RecKey{{0, 0}}, info);
   uint64_t allAfter = 0, mineAfter = 0;
-  if (counted && InfoTypeUnpackedAndClosed() && CountDataLockTakes(number, &allAfter, &mineAfter) &&
+  if (counted && TypeUnpackedAndClosed(kPdaInfoType) && CountDataLockTakes(number, &allAfter, &mineAfter) &&
       allAfter - allBefore == mineAfter - mineBefore) {
     kept.kept = true;
     kept.present = present;

@@ -53,7 +53,10 @@ class DataFileTest : public ContainerTest {
 
   // A record of the type's fixed size with the key {0, serial}, written to the open file.
   static void AddRecord(int type, DWORD serial) {
-    std::vector<char> record(FindRecordTypeAttr(type)->fixedSize, static_cast<char>('a' + serial % 20));
+    StoreRecord(type, serial, std::vector<char>(FindRecordTypeAttr(type)->fixedSize, static_cast<char>('a' + serial % 20)));
+  }
+  // The record given, with the key {0, serial} put over its first bytes, written to the open file.
+  static void StoreRecord(int type, DWORD serial, std::vector<char> record) {
     RecKey key{{0, serial}};
     std::memcpy(record.data(), &key, sizeof key);
     ASSERT_EQ(OpenDataType(type, 1), 1) << GetFileError();

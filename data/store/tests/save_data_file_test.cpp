@@ -5,6 +5,7 @@
 #include <cstring>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "data/core/record_type_numbers.h"
@@ -72,6 +73,13 @@ class SaveDataFile : public DataFileTest {
   }
 
   std::string Container(const char* extension = ".VR4") const { return path_ + extension; }
+
+  // A record whose every byte after the key depends on its serial, so that its keys spread.
+  static void AddVariedRecord(int type, DWORD serial) {
+    std::vector<char> record(FindRecordTypeAttr(type)->fixedSize);
+    for (size_t i = 8; i < record.size(); ++i) record[i] = static_cast<char>((i * 7 + serial * 13) % 94 + 33);
+    StoreRecord(type, serial, std::move(record));
+  }
 
   // A saved file with `todos` to-dos, closed again.
   void MakeFile(int todos) {
@@ -162,20 +170,6 @@ uint64_t TypeAreaHash(const std::string& bytes) {
   return hash;
 }
 
-// A record whose every byte after the key depends on its serial, so that its keys spread.
-void AddVariedRecord(int type, DWORD serial) {
-  std::vector<char> record(FindRecordTypeAttr(type)->fixedSize);
-  for (size_t i = 8; i < record.size(); ++i) record[i] = static_cast<char>((i * 7 + serial * 13) % 94 + 33);
-  RecKey key{{0, serial}};
-  std::memcpy(record.data(), &key, sizeof key);
-  ASSERT_EQ(OpenDataType(type, 1), 1) << GetFileError();
-  LONG position = 0;
-  EXPECT_EQ(WriteEngineRecord(type, kDataFileTable, GetDataTypeState(type, kDataFileTable)->engineSlot,
-                              record.data(), static_cast<DWORD>(record.size()), &position),
-            1)
-      << GetFileError();
-  ASSERT_EQ(ReleaseDataType(type, 1), 1);
-}
 
 // The type areas a fast and a full save write for a fixed data file, as they were before the
 // engine and the save were made faster: the container's bytes must not move with speed work.
