@@ -87,13 +87,8 @@ inline constexpr UINT kClearToDoMarksCommand = 32973;
 inline constexpr UINT kToggleToDoMarksCommand = 32972;
 inline constexpr UINT kDeskMailCommand = 32979;
 
-// Private messages the frame object answers (the shared ones with the views' messages).
-inline constexpr UINT WM_MODULE_EDITLINK = 0x0404;
-inline constexpr UINT WM_MODULE_FINDBYNAME = 0x0406;
-inline constexpr UINT WM_MODULE_GETLINKSOURCE = 0x0409;
-inline constexpr UINT WM_MODULE_GETDATEKEY = 0x040D;
+// The host's 0x40E, which only the schedule module answers.
 inline constexpr UINT WM_MODULE_GETHOLIDAYMASKS = 0x040E;
-// Sent to the host.
 
 // The command of a schedule view (DataPrefs +108) and of a to-do view (+846); a view out of
 // range gives the first one.

@@ -18,7 +18,6 @@ constexpr char kScheduleFormatName[] = "CF_VRNSCJL4";
 constexpr char kPeriodFormatName[] = "CF_VRNEVNT4";
 constexpr char kToDoFormatName[] = "CF_VRNTODO4";
 
-constexpr UINT WM_MAIN_SET3DLOOK = 0x0408;
 
 // Margins around the screens when the application preferences have none that fit.
 constexpr int kDefaultMargins[4] = {24, 45, 24, 95};
@@ -129,6 +128,8 @@ END_MESSAGE_MAP()
 
 CMainWnd::CMainWnd(HWND host) {
   AttachToHostWindow(host);
+  // Before the panels: their views ask for the frame window while they are created.
+  SetViewHost(this);
   m_scheduleFormat = RegisterClipboardFormatA(kScheduleFormatName);
   m_periodFormat = RegisterClipboardFormatA(kPeriodFormatName);
   m_toDoFormat = RegisterClipboardFormatA(kToDoFormatName);
@@ -150,6 +151,7 @@ CMainWnd::~CMainWnd() {
                       static_cast<CWnd*>(&m_dayPanel), static_cast<CWnd*>(&m_initialPanel)}) {
     if (::IsWindow(panel->m_hWnd)) panel->DestroyWindow();
   }
+  if (&GetViewHost() == this) SetViewHost(nullptr);
   Detach();
 }
 

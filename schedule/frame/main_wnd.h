@@ -13,6 +13,7 @@
 #include "schedule/day/day_panel.h"
 #include "schedule/frame/screen_panels.h"
 #include "schedule/initial/initial_panel.h"
+#include "schedule/view/view_host.h"
 
 class CListBox;
 class CPrintInfo;
@@ -23,7 +24,8 @@ inline constexpr WPARAM kSchedulesChanged = 1;
 inline constexpr WPARAM kPeriodsChanged = 2;
 inline constexpr WPARAM kToDosChanged = 4;
 
-class CMainWnd : public CFrameWnd {
+// It is also the view parts' host: their menus and commands reach the host through it.
+class CMainWnd : public CFrameWnd, public ViewHost {
   DECLARE_DYNAMIC(CMainWnd)
 
  public:
@@ -31,6 +33,13 @@ class CMainWnd : public CFrameWnd {
   ~CMainWnd() override;
 
   LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+
+  // The view parts' host.
+  HWND GetFrameWindow() override { return m_hWnd; }
+  void SetPostponeAllowed(int allowed) override { m_postponeAllowed = allowed; }
+  void KeepToDoUndo(const void* record, DWORD size) override;
+  void FreeBuffers() override;
+  void RunEntryDialog(int kind, HGLOBAL record) override;
 
   // The record list a record command works on: that of `window`, else of the focused window.
   CWnd* GetSelectionList(HWND window);

@@ -25,8 +25,6 @@
 
 namespace {
 
-constexpr UINT kFindToDate = 1;
-constexpr UINT kFindToDoCategory = 2;
 // Scopes of WM_MODULE_GETSENDDATA.
 constexpr LPARAM kSelectedScope = 1;
 constexpr LPARAM kMarkedScope = 3;
@@ -132,7 +130,7 @@ LRESULT CMainWnd::OnEditLink(WPARAM, LPARAM) { return 0; }
 
 LRESULT CMainWnd::OnFindByName(WPARAM what, LPARAM value) {
   void* prefs = GetDataPrefsPtr();
-  if (what == kFindToDate) {
+  if (what == kFindDate) {
     CTime date{time_t(int32_t(value))};
     if (!SchedApp().SetCurrentDate(DayStart(date.GetYear(), date.GetMonth(), date.GetDay()))) return 0;
     ::SendMessageA(m_hWnd, WM_COMMAND, ScheduleViewCommand(ReadPrefs(prefs, screen_prefs::kScheduleView)), 0);

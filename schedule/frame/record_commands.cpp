@@ -25,6 +25,7 @@
 #include "schedule/records/entry_records.h"
 #include "schedule/records/link_list.h"
 #include "schedule/records/stored_entry.h"
+#include "schedule/view/division_check.h"
 #include "data/server/record_keys.h"
 #include "data/store/pda_marks.h"
 
@@ -145,6 +146,39 @@ std::vector<LinkRecord> LinksBothWays(int16_t type, const RecKey& key) {
   return links;
 }
 
+// The divisions of the records an undo would write or delete: of the copies it writes back and
+// of the new records it deletes.
+std::set<DWORD> UndoDivisions(const CSchedApp& app) {
+  std::set<DWORD> divisions;
+  auto ofCopy = [&](int16_t type, HGLOBAL copy) {
+    if (copy != 0) divisions.insert(ReadField<DWORD>(copy, FieldsOf(type).division));
+  };
+  ofCopy(kScheduleType, app.m_undoSchedule);
+  ofCopy(kPeriodScheduleType, app.m_undoPeriod);
+  ofCopy(kTodoType, app.m_undoToDo);
+  ofCopy(kRepeatType, app.m_undoRepeat);
+  auto ofNew = [&](int16_t type, const RecKey& key) {
+    if (!IsRecordKeySet(key)) return;
+    HGLOBAL stored = ReadDBRecord(type, &key);
+    ofCopy(type, stored);
+    if (stored != 0) GlobalFree(stored);
+  };
+  ofNew(kScheduleType, app.m_newSchedule);
+  ofNew(kPeriodScheduleType, app.m_newPeriod);
+  ofNew(kTodoType, app.m_newToDo);
+  return divisions;
+}
+
+// Flips or clears the mark of a stored record when its division may be changed.
+void SetMark(int16_t type, HGLOBAL stored, bool toggle) {
+  if (!ConfirmDivision(int32_t(ReadField<DWORD>(stored, FieldsOf(type).division)))) return;
+  size_t mark = FieldsOf(type).mark;
+  uint16_t now = ReadField<uint16_t>(stored, mark);
+  if (!toggle && now == 0) return;
+  WriteField<uint16_t>(stored, mark, toggle && now == 0 ? 1 : 0);
+  WriteBlock(type, stored, true);
+}
+
 }  // namespace
 
 CWnd* CMainWnd::GetSelectionList(HWND window) {
@@ -162,6 +196,11 @@ void CMainWnd::DeleteLinksOf(int16_t type, const RecKey& key, bool keep) {
 
 void CMainWnd::OnEditUndo() {
   CSchedApp& app = SchedApp();
+  // Undo writes and deletes like any change: a division the host refuses leaves the whole step
+  // undone and kept.
+  for (DWORD division : UndoDivisions(app)) {
+    if (!ConfirmDivision(int32_t(division))) return;
+  }
   WPARAM flags = 0;
   RestoreCopy(kScheduleType, &app.m_undoSchedule, &flags);
   RestoreCopy(kPeriodScheduleType, &app.m_undoPeriod, &flags);
@@ -213,7 +252,7 @@ void CMainWnd::OnEditDelete() {
     HGLOBAL stored = ReadRecordBlock(target.type, target.key);
     if (stored == 0) continue;
     DWORD division = ReadField<DWORD>(stored, FieldsOf(target.type).division);
-    if (::SendMessageA(m_hWnd, WM_MAIN_CONFIRMGROUP, division, 0) == 0) {
+    if (!ConfirmDivision(int32_t(division))) {
       GlobalFree(stored);
       continue;
     }
@@ -290,9 +329,7 @@ void CMainWnd::OnToggleMarks() {
     if (!toggled.insert({key.word[0], key.word[1]}).second) continue;
     HGLOBAL stored = ReadRecordBlock(type, key);
     if (stored == 0) continue;
-    size_t mark = FieldsOf(type).mark;
-    WriteField<uint16_t>(stored, mark, ReadField<uint16_t>(stored, mark) != 0 ? 0 : 1);
-    WriteBlock(type, stored, true);
+    SetMark(type, stored, true);
     GlobalFree(stored);
   }
   BroadcastRecordsChanged();
@@ -314,11 +351,7 @@ void CMainWnd::OnClearMarks() {
         if (!IsRecordKeySet(key) || !cleared.insert({key.word[0], key.word[1]}).second) continue;
         HGLOBAL stored = ReadRecordBlock(type, key);
         if (stored == 0) continue;
-        size_t mark = FieldsOf(type).mark;
-        if (ReadField<uint16_t>(stored, mark) != 0) {
-          WriteField<uint16_t>(stored, mark, 0);
-          WriteBlock(type, stored, true);
-        }
+        SetMark(type, stored, false);
         GlobalFree(stored);
       }
     }

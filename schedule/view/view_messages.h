@@ -2,13 +2,7 @@
 #pragma once
 
 #include "platform/ui/ui_types.h"
-
-// Messages the host's frame window answers.
-inline constexpr UINT WM_MAIN_TRASHHITTEST = 0x0401;  // wParam 1 while dragging, 0 at the end
-inline constexpr UINT WM_MAIN_TRASHED = 0x0402;       // the throw-away sound and animation
-inline constexpr UINT WM_MODULE_SHOWRECORD = 0x0403;  // wParam target type, lParam its key or path
-inline constexpr UINT WM_MAIN_CONFIRMGROUP = 0x0405;  // wParam new division, lParam the previous
-inline constexpr UINT WM_MAIN_GETSERVERID = 0x040B;
+#include "util/module_messages.h"
 
 // A window of the schedule screens fills the time_t at lParam with its date (or the date under
 // the cursor) and returns 1.

@@ -108,12 +108,61 @@ TEST_F(RecordCommandsTest, DeletingTwoAsksFirstAndLeavesNothingToUndo) {
   EXPECT_TRUE(StoredEntry::Read(1, first_.key()).empty());
 }
 
-TEST_F(RecordCommandsTest, ARefusedDivisionKeepsTheRecord) {
-  module_->confirmAnswer = 0;
-  Select({1});
+// Every command that writes, rewrites or deletes a record asks the host about the record's
+// division; refused, it changes nothing stored, and a refused undo keeps its step.
+TEST_F(RecordCommandsTest, EveryChangeOfARecordOfARefusedDivisionChangesNothing) {
+  Select({0});
   module_->Command(kDeleteCommand);
-  EXPECT_FALSE(StoredEntry::Read(1, second_.key()).empty());
-  EXPECT_TRUE(module_->alarmUpdates.empty() || module_->alarmUpdates.back() == 0);
+  ASSERT_TRUE(StoredEntry::Read(1, first_.key()).empty());
+  module_->confirmAnswer = 0;
+  module_->Command(kUndoCommand);
+  EXPECT_TRUE(StoredEntry::Read(1, first_.key()).empty());
+  module_->confirmAnswer = 1;
+  module_->Command(kUndoCommand);
+  EXPECT_FALSE(StoredEntry::Read(1, first_.key()).empty());
+
+  StoredEntry copied = WriteEntry(3, {2024, 8, 5}, "請求書");
+  HWND todoList = module_->AddRecordList(module_->VisiblePanel());
+  module_->AddLine(todoList, LineOf(copied), copied);
+  SendMessageA(todoList, LB_SETCURSEL, 0, 0);
+  SetFocus(todoList);
+  module_->Command(kCopyCommand);
+  module_->editLink = [](LinkRecord* link) {
+    std::strcpy(link->path, "/home/user/plan.txt");
+    return LRESULT(1);
+  };
+  struct Case {
+    const char* name;
+    UINT command;
+    bool toDoPanel;
+  };
+  const Case cases[] = {
+      {"paste in the to-do panel", kPasteCommand, true},
+      {"delete", kDeleteCommand, false},
+      {"mark", kToggleMarksCommand, false},
+      {"link to a document", kLastLinkCommand, false},
+      {"cut", kCutCommand, false},
+  };
+  module_->confirmAnswer = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    size_t asked = module_->confirmedDivisions.size();
+    WritePrefs(GetDataPrefsPtr(), screen_prefs::kActiveFunction, c.toDoPanel ? kToDoFunction : kScheduleFunction);
+    if (c.toDoPanel) {
+      module_->Command(kToDoCurrentView);
+      SetFocus(module_->VisiblePanel());
+    } else {
+      module_->ShowScheduleView(0);
+      Select({1});
+    }
+    module_->Command(c.command);
+    EXPECT_GT(module_->confirmedDivisions.size(), asked);
+    StoredEntry second = StoredEntry::Read(1, second_.key());
+    ASSERT_FALSE(second.empty());
+    EXPECT_EQ(second.As<ScheduleRecord>()->trailer.screenState[1], 0);
+    EXPECT_TRUE(FindLinks(LinkFindKey{1, second_.key(), kAnyTargetType, RecKey{}}).empty());
+    EXPECT_EQ(AllEntriesOf(3).size(), 1u);
+  }
 }
 
 TEST_F(RecordCommandsTest, MarksAreToggledOnTheSelectionAndClearedOnTheScreen) {

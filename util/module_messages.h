@@ -1,0 +1,29 @@
+// The private window messages that the main frame and the modules it hosts both know: what a
+// module asks of the frame, and what the frame passes on to the module that answers it.
+#pragma once
+
+#include "platform/base/types.h"
+#include "util/main_frame_requests.h"
+
+// Answered by the frame.
+inline constexpr UINT WM_MAIN_TRASHHITTEST = 0x0401;  // wParam 1 while dragging, 0 at the end
+inline constexpr UINT WM_MAIN_TRASHED = 0x0402;       // the throw-away sound and animation
+inline constexpr UINT WM_MAIN_CONFIRMGROUP = 0x0405;  // wParam new division, lParam the previous
+inline constexpr UINT WM_MAIN_GETPRINTERDEFAULTS = 0x0407;
+inline constexpr UINT WM_MAIN_SET3DLOOK = 0x0408;     // wParam a panel of the module
+inline constexpr UINT WM_MAIN_GETSERVERID = 0x040B;
+
+// Passed on to the module that answers them.
+inline constexpr UINT WM_MODULE_SHOWRECORD = 0x0403;  // wParam target type, lParam its key or path
+inline constexpr UINT WM_MODULE_EDITLINK = 0x0404;
+inline constexpr UINT WM_MODULE_FINDBYNAME = 0x0406;
+inline constexpr UINT WM_MODULE_GETLINKSOURCE = 0x0409;
+inline constexpr UINT WM_MODULE_SELECTRECORD = 0x040C;
+inline constexpr UINT WM_MODULE_GETDATEKEY = 0x040D;
+inline constexpr UINT WM_MODULE_RECORDCHANGED = 0x0413;
+
+// The selectors of WM_MODULE_FINDBYNAME.
+inline constexpr WPARAM kFindDate = 1;
+inline constexpr WPARAM kFindToDoCategory = 2;
+inline constexpr WPARAM kFindName = 3;
+inline constexpr WPARAM kFindTitle = 4;
