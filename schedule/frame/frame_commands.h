@@ -86,6 +86,10 @@ inline constexpr UINT kClearMarksCommand = 32971;
 inline constexpr UINT kClearToDoMarksCommand = 32973;
 inline constexpr UINT kToggleToDoMarksCommand = 32972;
 inline constexpr UINT kDeskMailCommand = 32979;
+// The stamp window: made and shown, shown again, hidden.
+inline constexpr UINT kStampWindowCommand = 32841;
+inline constexpr UINT kShowStampWindowCommand = 35000;
+inline constexpr UINT kHideStampWindowCommand = 35001;
 
 // The host's 0x40E, which only the schedule module answers.
 inline constexpr UINT WM_MODULE_GETHOLIDAYMASKS = 0x040E;

@@ -105,6 +105,9 @@ BEGIN_MESSAGE_MAP(CMainWnd, CFrameWnd)
   ON_COMMAND(kClearMarksCommand, OnClearMarks)
   ON_COMMAND(kClearToDoMarksCommand, OnClearMarks)
   ON_COMMAND(kDeskMemoCommand, OnDeskMemoText)
+  ON_COMMAND(kStampWindowCommand, OnStampWindow)
+  ON_COMMAND(kShowStampWindowCommand, OnShowStampWindow)
+  ON_COMMAND(kHideStampWindowCommand, OnHideStampWindow)
   ON_UPDATE_COMMAND_UI(kDeskMemoCommand, OnUpdateOneLineRule)
   ON_UPDATE_COMMAND_UI(kToggleToDoMarksCommand, OnUpdateDeleteRule)
   ON_COMMAND(kSaveCommand, OnAcceptedCommand)
@@ -151,6 +154,7 @@ CMainWnd::~CMainWnd() {
                       static_cast<CWnd*>(&m_dayPanel), static_cast<CWnd*>(&m_initialPanel)}) {
     if (::IsWindow(panel->m_hWnd)) panel->DestroyWindow();
   }
+  if (::IsWindow(m_stampWindow.m_hWnd)) m_stampWindow.DestroyWindow();
   if (&GetViewHost() == this) SetViewHost(nullptr);
   Detach();
 }
@@ -338,6 +342,8 @@ void CMainWnd::OnReload() {
 }
 
 void CMainWnd::OnFileOpen() {
+  // The modeless windows showed the data file that is closed.
+  if (::IsWindow(m_stampWindow.m_hWnd)) m_stampWindow.DestroyWindow();
   SchedApp().FreeBuffers();
   SchedApp().SetCurrentDate(Today());
   SchedApp().m_holidays.LoadRules();

@@ -13,6 +13,7 @@
 #include "schedule/day/day_panel.h"
 #include "schedule/frame/screen_panels.h"
 #include "schedule/initial/initial_panel.h"
+#include "schedule/view/stamp_icon_dlg.h"
 #include "schedule/view/view_host.h"
 
 class CListBox;
@@ -57,6 +58,7 @@ class CMainWnd : public CFrameWnd, public ViewHost {
   void PrintPage(CDC* dc, CPrintInfo* info);
 
   CWnd* CurrentPanel() const { return m_currentPanel; }
+  CStampIconDlg& StampWindow() { return m_stampWindow; }
   CInitialPanel& InitialPanel() { return m_initialPanel; }
   CDayPanel& DayPanel() { return m_dayPanel; }
   CToDoPanel& ToDoPanel() { return m_toDoPanel; }
@@ -114,6 +116,9 @@ class CMainWnd : public CFrameWnd, public ViewHost {
   void OnToggleMarks();
   void OnClearMarks();
   void OnDeskMemoText();
+  void OnStampWindow();
+  void OnShowStampWindow();
+  void OnHideStampWindow();
   void OnUpdateOneLineRule(CCmdUI* ui);
   void OnAcceptedCommand() {}
   void OnUpdateEditUndo(CCmdUI* ui);
@@ -147,6 +152,7 @@ class CMainWnd : public CFrameWnd, public ViewHost {
   BOOL PastePeriod(WPARAM* flags);
   BOOL PasteToDo(bool keepDates, WPARAM* flags);
 
+  CStampIconDlg m_stampWindow;
   CInitialPanel m_initialPanel;
   CDayPanel m_dayPanel;
   CWeekPanel m_weekPanel;
