@@ -18,7 +18,7 @@
 #include "schedule/module/sched_app.h"
 #include "schedule/records/link_list.h"
 #include "schedule/records/stored_entry.h"
-#include "schedule/view/division_check.h"
+#include "schedule/view/group_access.h"
 
 namespace {
 
@@ -75,7 +75,7 @@ void CMainWnd::OnSetLink(UINT command) {
   StoredEntry owner = StoredEntry::Read(type, KeyOfBlock(LineRecord(list, lines[0])));
   if (owner.empty()) return;
   // The owner may be rewritten and its links are written under its division.
-  if (!ConfirmDivision(owner.division())) return;
+  if (!ConfirmGroupAccess(m_hWnd, owner.division())) return;
   HWND focus = ::GetFocus();
 
   // An occurrence of a repeat becomes an entry of its own before it is linked.

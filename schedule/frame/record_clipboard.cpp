@@ -20,7 +20,7 @@
 #include "platform/base/message_box.h"
 #include "platform/ui/clipboard.h"
 #include "schedule/frame/main_wnd.h"
-#include "schedule/view/division_check.h"
+#include "schedule/view/group_access.h"
 #include "schedule/frame/record_lists.h"
 #include "schedule/frame/screen_prefs.h"
 #include "schedule/module/sched_app.h"
@@ -169,7 +169,7 @@ void CMainWnd::OnEditCopy() {
 BOOL CMainWnd::PasteSchedule(HWND focus, WPARAM* flags) {
   StoredEntry entry = ClipboardRecord(m_scheduleFormat, kScheduleType);
   if (entry.empty()) return TRUE;
-  if (!ConfirmDivision(entry.division())) return FALSE;
+  if (!ConfirmGroupAccess(m_hWnd, entry.division())) return FALSE;
   auto* schedule = entry.As<ScheduleRecord>();
   CTime date = SchedApp().GetCurrentDate();
   if (ReadPrefs(GetDataPrefsPtr(), screen_prefs::kOverlapCheck) != 0 && HasTime(schedule->endTime)) {
@@ -197,7 +197,7 @@ BOOL CMainWnd::PasteSchedule(HWND focus, WPARAM* flags) {
 BOOL CMainWnd::PastePeriod(WPARAM* flags) {
   StoredEntry entry = ClipboardRecord(m_periodFormat, kPeriodScheduleType);
   if (entry.empty()) return TRUE;
-  if (!ConfirmDivision(entry.division())) return FALSE;
+  if (!ConfirmGroupAccess(m_hWnd, entry.division())) return FALSE;
   if (!IssueKey(kPeriodScheduleType, &entry)) return FALSE;
   auto* period = entry.As<PeriodScheduleRecord>();
   RecordDate start = DateOf(SchedApp().GetCurrentDate());
@@ -223,7 +223,7 @@ BOOL CMainWnd::PastePeriod(WPARAM* flags) {
 BOOL CMainWnd::PasteToDo(bool keepDates, WPARAM* flags) {
   StoredEntry entry = ClipboardRecord(m_toDoFormat, kTodoType);
   if (entry.empty()) return TRUE;
-  if (!ConfirmDivision(entry.division())) return FALSE;
+  if (!ConfirmGroupAccess(m_hWnd, entry.division())) return FALSE;
   RecKey cleared = entry.key();
   cleared.word[0] = 0;
   entry.SetKey(cleared);

@@ -25,7 +25,7 @@
 #include "schedule/records/entry_records.h"
 #include "schedule/records/link_list.h"
 #include "schedule/records/stored_entry.h"
-#include "schedule/view/division_check.h"
+#include "schedule/view/group_access.h"
 #include "data/server/record_keys.h"
 #include "data/store/pda_marks.h"
 
@@ -170,8 +170,8 @@ std::set<DWORD> UndoDivisions(const CSchedApp& app) {
 }
 
 // Flips or clears the mark of a stored record when its division may be changed.
-void SetMark(int16_t type, HGLOBAL stored, bool toggle) {
-  if (!ConfirmDivision(int32_t(ReadField<DWORD>(stored, FieldsOf(type).division)))) return;
+void SetMark(HWND frame, int16_t type, HGLOBAL stored, bool toggle) {
+  if (!ConfirmGroupAccess(frame, ReadField<DWORD>(stored, FieldsOf(type).division))) return;
   size_t mark = FieldsOf(type).mark;
   uint16_t now = ReadField<uint16_t>(stored, mark);
   if (!toggle && now == 0) return;
@@ -199,7 +199,7 @@ void CMainWnd::OnEditUndo() {
   // Undo writes and deletes like any change: a division the host refuses leaves the whole step
   // undone and kept.
   for (DWORD division : UndoDivisions(app)) {
-    if (!ConfirmDivision(int32_t(division))) return;
+    if (!ConfirmGroupAccess(m_hWnd, division)) return;
   }
   WPARAM flags = 0;
   RestoreCopy(kScheduleType, &app.m_undoSchedule, &flags);
@@ -252,7 +252,7 @@ void CMainWnd::OnEditDelete() {
     HGLOBAL stored = ReadRecordBlock(target.type, target.key);
     if (stored == 0) continue;
     DWORD division = ReadField<DWORD>(stored, FieldsOf(target.type).division);
-    if (!ConfirmDivision(int32_t(division))) {
+    if (!ConfirmGroupAccess(m_hWnd, division)) {
       GlobalFree(stored);
       continue;
     }
@@ -329,7 +329,7 @@ void CMainWnd::OnToggleMarks() {
     if (!toggled.insert({key.word[0], key.word[1]}).second) continue;
     HGLOBAL stored = ReadRecordBlock(type, key);
     if (stored == 0) continue;
-    SetMark(type, stored, true);
+    SetMark(m_hWnd, type, stored, true);
     GlobalFree(stored);
   }
   BroadcastRecordsChanged();
@@ -351,7 +351,7 @@ void CMainWnd::OnClearMarks() {
         if (!IsRecordKeySet(key) || !cleared.insert({key.word[0], key.word[1]}).second) continue;
         HGLOBAL stored = ReadRecordBlock(type, key);
         if (stored == 0) continue;
-        SetMark(type, stored, false);
+        SetMark(m_hWnd, type, stored, false);
         GlobalFree(stored);
       }
     }

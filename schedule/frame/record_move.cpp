@@ -7,7 +7,7 @@
 #include "platform/base/global_memory.h"
 #include "platform/base/message_box.h"
 #include "schedule/frame/main_wnd.h"
-#include "schedule/view/division_check.h"
+#include "schedule/view/group_access.h"
 #include "schedule/frame/record_lists.h"
 #include "schedule/module/sched_app.h"
 #include "schedule/records/stored_entry.h"
@@ -100,7 +100,7 @@ BOOL CMainWnd::MoveRecordToDate(int16_t type, const RecKey& key, CTime date, BOO
                                                          : kLeaveToDoRepeat;
     if (MessageBoxA(m_hWnd, question, kWarningCaption, MB_OKCANCEL | MB_ICONQUESTION) != IDOK) return refuse();
   }
-  if (!ConfirmDivision(entry.division())) return refuse();
+  if (!ConfirmGroupAccess(m_hWnd, entry.division())) return refuse();
   if (!MoveDates(&entry, day)) return refuse();
   entry.SetRepeatKey(RecKey{});
 

@@ -5,7 +5,7 @@
 #include "data/store/record_write.h"
 #include "platform/base/calendar_days.h"
 #include "platform/ui/ui.h"
-#include "schedule/view/division_check.h"
+#include "schedule/view/group_access.h"
 #include "schedule/view/locked_block.h"
 #include "schedule/view/view_host.h"
 #include "schedule/view/view_messages.h"
@@ -73,7 +73,7 @@ int RunToDoCommand(UINT id, int kind, HGLOBAL record) {
   {
     LockedBlock block(fresh);
     ToDoRecord* todo = block.As<ToDoRecord>();
-    if (todo != nullptr && ConfirmDivision(int32_t(todo->division)) && ApplyToDoCommand(id, todo, time(nullptr))) {
+    if (todo != nullptr && ConfirmGroupAccess(ViewFrameWindow(), todo->division) && ApplyToDoCommand(id, todo, time(nullptr))) {
       changed = true;
       if (HGLOBAL unchanged = ReadDBRecord(kTodoType, &key)) {
         {

@@ -142,10 +142,12 @@ TEST_F(RecordMoveTest, DaysOutside1988To2031AreRefused) {
 
 TEST_F(RecordMoveTest, ARefusedDivisionChangesNothing) {
   StoredEntry schedule = WriteEntry(kScheduleType, {2024, 10, 7}, "会議");
+  schedule.As<ScheduleRecord>()->division = 5;  // a group's
+  ASSERT_EQ(RewriteDBRecord(kScheduleType, schedule.data(), schedule.size()), kRecordDone);
   module_->confirmAnswer = 0;
   EXPECT_FALSE(Frame().MoveRecordToDate(kScheduleType, schedule.key(), Day(2024, 10, 8), FALSE));
   EXPECT_EQ(StoredEntry::Read(kScheduleType, schedule.key()).As<ScheduleRecord>()->date, (RecordDate{2024, 10, 7}));
-  EXPECT_EQ(module_->confirmedDivisions, (std::vector<WPARAM>{1}));
+  EXPECT_EQ(module_->confirmedDivisions, (std::vector<WPARAM>{5}));
 }
 
 }  // namespace

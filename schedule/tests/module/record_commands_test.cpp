@@ -77,7 +77,7 @@ TEST_F(RecordCommandsTest, DeletingOneScheduleAsksNothingAndUndoBringsItBack) {
   module_->Command(kDeleteCommand);
   EXPECT_TRUE(responder.asked().empty());
   EXPECT_TRUE(StoredEntry::Read(1, first_.key()).empty());
-  EXPECT_EQ(module_->confirmedDivisions, (std::vector<WPARAM>{1}));
+  EXPECT_TRUE(module_->confirmedDivisions.empty());  // a personal record needs no password
   EXPECT_EQ(module_->alarmUpdates, (std::vector<WPARAM>{1})  /* schedules */);
 
   module_->Command(kUndoCommand);
@@ -111,6 +111,13 @@ TEST_F(RecordCommandsTest, DeletingTwoAsksFirstAndLeavesNothingToUndo) {
 // Every command that writes, rewrites or deletes a record asks the host about the record's
 // division; refused, it changes nothing stored, and a refused undo keeps its step.
 TEST_F(RecordCommandsTest, EveryChangeOfARecordOfARefusedDivisionChangesNothing) {
+  constexpr uint32_t kGroup = 7;
+  auto toGroup = [&](StoredEntry* entry) {
+    entry->As<ScheduleRecord>()->division = kGroup;  // the same place in the three types
+    ASSERT_EQ(RewriteDBRecord(entry->type(), entry->data(), entry->size()), kRecordDone);
+  };
+  toGroup(&first_);
+  toGroup(&second_);
   Select({0});
   module_->Command(kDeleteCommand);
   ASSERT_TRUE(StoredEntry::Read(1, first_.key()).empty());
@@ -122,6 +129,7 @@ TEST_F(RecordCommandsTest, EveryChangeOfARecordOfARefusedDivisionChangesNothing)
   EXPECT_FALSE(StoredEntry::Read(1, first_.key()).empty());
 
   StoredEntry copied = WriteEntry(3, {2024, 8, 5}, "請求書");
+  toGroup(&copied);
   HWND todoList = module_->AddRecordList(module_->VisiblePanel());
   module_->AddLine(todoList, LineOf(copied), copied);
   SendMessageA(todoList, LB_SETCURSEL, 0, 0);
@@ -156,7 +164,8 @@ TEST_F(RecordCommandsTest, EveryChangeOfARecordOfARefusedDivisionChangesNothing)
       Select({1});
     }
     module_->Command(c.command);
-    EXPECT_GT(module_->confirmedDivisions.size(), asked);
+    ASSERT_GT(module_->confirmedDivisions.size(), asked);
+    EXPECT_EQ(module_->confirmedDivisions.back(), kGroup);
     StoredEntry second = StoredEntry::Read(1, second_.key());
     ASSERT_FALSE(second.empty());
     EXPECT_EQ(second.As<ScheduleRecord>()->trailer.screenState[1], 0);
