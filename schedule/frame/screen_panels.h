@@ -3,7 +3,7 @@
 // panel has its own header; the others hold the views of their screens.
 #pragma once
 
-#include "platform/afx/cdialog.h"
+#include "schedule/view/panel_dialog.h"
 
 // Dialog templates of the panels.
 inline constexpr UINT IDD_INITIAL_PANEL = 134;
@@ -13,10 +13,11 @@ inline constexpr UINT IDD_MONTH_PANEL = 152;
 inline constexpr UINT IDD_YEAR_PANEL = 133;
 inline constexpr UINT IDD_TODO_PANEL = 149;
 
-// A screen's panel: Enter and Escape do not end it.
-class CScreenPanel : public CDialog {
+// A screen's panel: Enter and Escape do not end it; a click on its title opens the jump
+// dialog and a right click the background menu (the panel base).
+class CScreenPanel : public CPanelDialog {
  public:
-  explicit CScreenPanel(UINT templateId) : CDialog(templateId), m_templateId(templateId) {}
+  explicit CScreenPanel(UINT templateId) : m_templateId(templateId) {}
   BOOL CreatePanel(CWnd* host) { return Create(m_templateId, host); }
   void OnOK() override {}
   void OnCancel() override {}

@@ -411,6 +411,10 @@ void CInitialPanel::OnPaint() {
   SetBkMode(dc, TRANSPARENT);
   SetTextColor(dc, kBlack);
   DrawTextA(dc, text, -1, &title, DT_LEFT | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
+  // The title opens the jump dialog when clicked.
+  SIZE extent{};
+  GetTextExtentPoint32A(dc, text, text.GetLength(), &extent);
+  SetCaptionRect({title.left, title.top, title.left + extent.cx, title.bottom});
   // The weekday initials over the calendar's columns.
   static const char* const kWeekdays[] = {"日", "月", "火", "水", "木", "金", "土"};
   for (int i = 0; i < 7; ++i) {

@@ -101,6 +101,7 @@ LRESULT HostedModule::Host(UINT message, WPARAM wParam, LPARAM lParam) {
       return 0;
     case WM_COMMAND: {
       // A view command from the module: the host makes it the active screen and passes it on.
+      commands.push_back(LOWORD(wParam));
       void* prefs = GetDataPrefsPtr();
       if (int view = ViewOfCommand(LOWORD(wParam)); view >= 0) {
         WritePrefs(prefs, screen_prefs::kActiveFunction, kScheduleFunction);

@@ -57,6 +57,7 @@ class HostedModule {
   // What the module told its host.
   std::vector<WPARAM> alarmUpdates;
   std::vector<WPARAM> confirmedDivisions;
+  std::vector<UINT> commands;  // WM_COMMAND ids the module's windows sent the host
   int trashed = 0;
   LRESULT confirmAnswer = 1;
   // The host's answer to the link target question; none: cancelled.

@@ -3,6 +3,8 @@
 // screens laid out and switched, the date moved within 1988 to 2031, and the initial screen.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "data/settings/prefs_handles.h"
 #include "platform/afx/ctime.h"
 #include "platform/ui/controls.h"
@@ -130,6 +132,13 @@ TEST_F(ModuleEntryTest, TheInitialPanelIsCentredAndListsTheDaysRecords) {
   ShowWindow(module.host(), SW_SHOW);
   WindowImage image = SnapshotWindow(module.host(), "schedule_initial_panel");
   EXPECT_FALSE(image.empty());
+  // A click on the month title opens the jump dialog; one beside it does not.
+  ClickWindow(panel, 160, 12);
+  Pump();
+  EXPECT_EQ(std::count(module.commands.begin(), module.commands.end(), kJumpCommand), 0);
+  ClickWindow(panel, 10, 12);
+  Pump();
+  EXPECT_EQ(std::count(module.commands.begin(), module.commands.end(), kJumpCommand), 1);
 
   // 32776 with lParam 1 leaves the panel hidden.
   module.Command(kInitialViewCommand, 1);
