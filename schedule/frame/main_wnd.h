@@ -13,6 +13,7 @@
 #include "schedule/day/day_panel.h"
 #include "schedule/frame/screen_panels.h"
 #include "schedule/initial/initial_panel.h"
+#include "schedule/todo/todo_panel.h"
 #include "schedule/view/stamp_icon_dlg.h"
 #include "schedule/view/view_host.h"
 

@@ -1,4 +1,4 @@
-// The panels of the schedule screens: modeless child dialogs of the host frame, one per screen,
+// The panels of the schedule screens (the to-do screen's is in schedule/todo/): modeless child dialogs of the host frame, one per screen,
 // created with the frame object and only shown and hidden afterwards. The initial screen's
 // panel has its own header; the others hold the views of their screens.
 #pragma once
@@ -11,7 +11,6 @@ inline constexpr UINT IDD_DAY_PANEL = 129;
 inline constexpr UINT IDD_WEEK_PANEL = 130;
 inline constexpr UINT IDD_MONTH_PANEL = 152;
 inline constexpr UINT IDD_YEAR_PANEL = 133;
-inline constexpr UINT IDD_TODO_PANEL = 149;
 
 // A screen's panel: Enter and Escape do not end it; a click on its title opens the jump
 // dialog and a right click the background menu (the panel base).
@@ -41,7 +40,3 @@ class CYearPanel : public CScreenPanel {
   CYearPanel() : CScreenPanel(IDD_YEAR_PANEL) {}
 };
 
-class CToDoPanel : public CScreenPanel {
- public:
-  CToDoPanel() : CScreenPanel(IDD_TODO_PANEL) {}
-};

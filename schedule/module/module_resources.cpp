@@ -82,7 +82,6 @@ const ModuleResources kResources({
     {RT_DIALOG, MAKEINTRESOURCEA(int(IDD_WEEK_PANEL)), &kScreenPanel, DWORD(sizeof kScreenPanel)},
     {RT_DIALOG, MAKEINTRESOURCEA(int(IDD_MONTH_PANEL)), &kScreenPanel, DWORD(sizeof kScreenPanel)},
     {RT_DIALOG, MAKEINTRESOURCEA(int(IDD_YEAR_PANEL)), &kScreenPanel, DWORD(sizeof kScreenPanel)},
-    {RT_DIALOG, MAKEINTRESOURCEA(int(IDD_TODO_PANEL)), &kScreenPanel, DWORD(sizeof kScreenPanel)},
 });
 
 }  // namespace

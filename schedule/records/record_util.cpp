@@ -212,9 +212,17 @@ BOOL CRecordUtil::GetGroupColor(DWORD division, COLORREF* colour) const {
 }
 
 HGLOBAL CRecordUtil::GetVisibleDivisions() const {
-  std::vector<DWORD> ids;
   const DataPrefs* prefs = Prefs();
-  uint16_t shown = prefs != nullptr ? prefs->scheduleDivisionFlags : 0;
+  return DivisionListOf(prefs != nullptr ? prefs->scheduleDivisionFlags : 0);
+}
+
+HGLOBAL CRecordUtil::GetVisibleToDoDivisions() const {
+  const DataPrefs* prefs = Prefs();
+  return DivisionListOf(prefs != nullptr ? prefs->todoDivisionFlags : 0);
+}
+
+HGLOBAL CRecordUtil::DivisionListOf(uint16_t shown) const {
+  std::vector<DWORD> ids;
   if (shown & kPersonalShown) ids.push_back(1);
   if (shown & kCompanyShown) ids.push_back(2);
   if (shown & kGroupsShown)

@@ -61,6 +61,8 @@ class CRecordUtil {
   BOOL GetGroupColor(DWORD division, COLORREF* colour) const;
   // A new movable block of the shown divisions' ids ended by 0; the caller frees it.
   HGLOBAL GetVisibleDivisions() const;
+  // The same from the to-do screen's own switches (DataPrefs +842, +843).
+  HGLOBAL GetVisibleToDoDivisions() const;
   // The query of the entries from the day of `from` to the day of `to`, of the shown
   // divisions, secret ones left out as the preferences say; the caller frees its divisions.
   void InitRecordQuery(RecordQuery* query, time_t from, time_t to) const;
@@ -96,4 +98,9 @@ class CRecordUtil {
   // it when the preferences' to-do order of the screens has headings and the group has none
   // yet; the line's item data is `itemData`.
   void AddSortedListLine(void* itemData, CListBox* list, const char* text, int category, int person) const;
+
+ private:
+  // The division list of switches laid out as at +106: 0x01 personal, 0x10 company, 0x100
+  // the selected groups.
+  HGLOBAL DivisionListOf(uint16_t shown) const;
 };
