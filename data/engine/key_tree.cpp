@@ -75,6 +75,27 @@ SHORT Descend(const BYTE* search, bool full, int* result) {
   return 0;
 }
 
+// Whether `search` is greater than every entry of the tree, judged as a search would judge it:
+// along the rightmost nodes, each ending with its sentinel, against the entry before the
+// sentinel. When it is, the path leads to each of those sentinels, as Descend would leave it.
+// Keys that arrive in ascending order, as when an index is built anew, then cost one
+// comparison per level instead of a search of every node on the way.
+bool DescendPastLast(const BYTE* search) {
+  DWORD offset = F().root;
+  bool duplicates = Duplicates();
+  for (int level = Top(); level >= 0; --level) {
+    const NodeImage* node = IsamGetNode(level, offset);
+    if (!node) return false;
+    int last = LastEntryAt(*node);
+    if (!IsSentinel(node->entries + last)) return false;
+    if (last > 0 && CompareEntry(node->entries + last - node->entries[last - 1], search, duplicates, true) >= 0)
+      return false;
+    F().path[level] = {offset, static_cast<WORD>(last)};
+    offset = EntryValue(node->entries + last);
+  }
+  return true;
+}
+
 SHORT StepNext(int level) {
   if (level >= F().height) return IsamIndexFail(kIdxNoEntry);
   const NodeImage* node = IsamGetNode(level, F().path[level].node);
@@ -506,8 +527,9 @@ SHORT IsamIndexInsert(SHORT slot, const void* key, int length, LONG position) {
   BYTE entry[kMaxEntryBytes];
   if (SHORT code = BuildEntry(static_cast<const BYTE*>(key), length, position, Duplicates(), entry))
     return IsamIndexFail(code);
-  int compared;
-  if (Descend(entry, true, &compared)) return -1;
+  int compared = 1;
+  // A node the shortcut could not read is left to the search to meet or pass by.
+  if (!DescendPastLast(entry) && (IsamIndexClear() || Descend(entry, true, &compared))) return -1;
   if (compared == 0) return IsamIndexFail(kIdxDuplicate);
   if (F().height >= kMaxTreeLevels && InsertionFits(entry)) return -1;
   IsamBeginNodeChange();

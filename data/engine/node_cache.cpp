@@ -2,7 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
-#include <map>
+#include <memory>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -55,30 +55,55 @@ bool NodeIsSound(const NodeImage& node, int level, DWORD offset, bool duplicates
          node.used <= kNodeEntryBytes && EntriesAreSound(node.entries, node.used, duplicates);
 }
 
-// The images of nodes written to a file opened with kIsamIndexDeferNodes and not yet in it,
-// by file slot and offset: what the file holds as far as anyone reading it can tell. They are
-// served from here rather than from the cache.
-std::map<DWORD, NodeImage> g_deferred[kIndexFileSlots];
+// The images of nodes written to a file opened with kIsamIndexDeferNodes and not yet in it:
+// what the file holds as far as anyone reading it can tell. They are served from here rather
+// than from the cache. A new file's nodes lie one after another, so they are kept in a table
+// by node number, which a lookup indexes rather than searches.
+class DeferredNodes {
+ public:
+  NodeImage* Find(DWORD offset) {
+    size_t n = Number(offset);
+    return n < nodes_.size() ? nodes_[n].get() : nullptr;
+  }
+  void Put(const NodeImage& node) {
+    size_t n = Number(node.link);
+    if (n >= nodes_.size()) nodes_.resize(n + 1);
+    if (nodes_[n]) *nodes_[n] = node;
+    else nodes_[n] = std::make_unique<NodeImage>(node);
+  }
+  void Erase(DWORD offset) {
+    if (NodeImage* kept = Find(offset)) nodes_[Number(kept->link)].reset();
+  }
+  void Clear() { nodes_.clear(); }
+  // Calls `visit` with every kept image, in file order.
+  template <typename Visit>
+  bool ForEach(Visit visit) const {
+    for (const auto& node : nodes_)
+      if (node && !visit(*node)) return false;
+    return true;
+  }
+
+ private:
+  static size_t Number(DWORD offset) { return (offset - kIndexHeadBytes) / kNodeBytes; }
+  std::vector<std::unique_ptr<NodeImage>> nodes_;
+};
+
+DeferredNodes g_deferred[kIndexFileSlots];
 
 bool Defers(const IsamIndexFile* f) { return (f->mode & kIsamIndexDeferNodes) != 0; }
 
 // The kept image of the current file's node at `offset`, or null.
 NodeImage* FindDeferred(DWORD offset) {
   IsamIndexFile* f = IsamIndexCurrent();
-  if (!Defers(f)) return nullptr;
-  auto kept = g_deferred[f->slot].find(offset);
-  return kept == g_deferred[f->slot].end() ? nullptr : &kept->second;
+  return Defers(f) ? g_deferred[f->slot].Find(offset) : nullptr;
 }
 
 // The bytes of the node at `offset` of the current file: kept in memory or read.
 SHORT ReadDisk(DWORD offset, DiskNode& disk) {
   IsamIndexFile* f = IsamIndexCurrent();
-  if (Defers(f)) {
-    auto kept = g_deferred[f->slot].find(offset);
-    if (kept != g_deferred[f->slot].end()) {
-      NodeToDisk(kept->second, disk);
-      return 0;
-    }
+  if (NodeImage* kept = FindDeferred(offset)) {
+    NodeToDisk(*kept, disk);
+    return 0;
   }
   return IsamReadFile(f->handleSlot, offset, &disk, sizeof disk);
 }
@@ -178,9 +203,10 @@ struct NodeChange {
 NodeChange g_change;
 
 // Keeps the image the file holds at `offset` before the change first writes there. A node past
-// the used part of the file held nothing yet.
+// the used part of the file held nothing yet; a file that defers its nodes is being built and
+// is thrown away when building fails, so nothing of it is kept for putting back.
 SHORT KeepOriginal(DWORD offset) {
-  if (!g_change.active || offset > g_change.lastUsedByte) return 0;
+  if (!g_change.active || offset > g_change.lastUsedByte || Defers(IsamIndexCurrent())) return 0;
   for (const auto& kept : g_change.nodes)
     if (kept.first == offset) return 0;
   DiskNode disk;
@@ -227,7 +253,7 @@ void IsamEndNodeChange(bool failed) {
       if (entry.owner == f->slot && entry.image.link > g_change.lastUsedByte) Release(entry);
     for (auto it = g_change.nodes.rbegin(); it != g_change.nodes.rend(); ++it) {
       if (CacheEntry* cached = FindCached(it->first)) Release(*cached);
-      g_deferred[f->slot].erase(it->first);
+      g_deferred[f->slot].Erase(it->first);
       IsamWriteFile(f->handleSlot, it->first, &it->second, sizeof it->second);
     }
     if (f->freeHead != g_change.freeHead || f->lastUsedByte != g_change.lastUsedByte ||
@@ -297,7 +323,7 @@ SHORT IsamWriteNode(const NodeImage& node) {
   CacheEntry* cached = FindCached(node.link);
   if (Defers(f)) {
     if (cached) Release(*cached);
-    g_deferred[f->slot][node.link] = node;
+    g_deferred[f->slot].Put(node);
     return 0;
   }
   DiskNode disk;
@@ -319,24 +345,27 @@ SHORT IsamWriteNode(const NodeImage& node) {
 
 SHORT IsamWriteDeferredNodes() {
   IsamIndexFile* f = IsamIndexCurrent();
-  std::map<DWORD, NodeImage>& kept = g_deferred[f->slot];
   // Runs of adjacent nodes go out in one write each, as long as a write can be.
   constexpr DWORD kRunNodes = 0xFFFF / kNodeBytes;
   std::vector<BYTE> run;
-  for (auto it = kept.begin(); it != kept.end();) {
-    DWORD start = it->first;
+  DWORD start = 0;
+  auto flush = [&] {
+    bool written = run.empty() || IsamWriteFile(f->handleSlot, start, run.data(), static_cast<WORD>(run.size())) == 0;
     run.clear();
-    for (DWORD next = start; it != kept.end() && it->first == next && run.size() < kRunNodes * kNodeBytes;
-         ++it, next += kNodeBytes) {
-      DiskNode disk;
-      NodeToDisk(it->second, disk);
-      const BYTE* bytes = reinterpret_cast<const BYTE*>(&disk);
-      run.insert(run.end(), bytes, bytes + sizeof disk);
-    }
-    if (IsamWriteFile(f->handleSlot, start, run.data(), static_cast<WORD>(run.size())))
-      return IsamIndexFail(kIdxWriteFailed);
-  }
-  kept.clear();
+    return written;
+  };
+  bool written = g_deferred[f->slot].ForEach([&](const NodeImage& node) {
+    if (!run.empty() && (node.link != start + run.size() || run.size() >= kRunNodes * kNodeBytes) && !flush())
+      return false;
+    if (run.empty()) start = node.link;
+    DiskNode disk;
+    NodeToDisk(node, disk);
+    const BYTE* bytes = reinterpret_cast<const BYTE*>(&disk);
+    run.insert(run.end(), bytes, bytes + sizeof disk);
+    return true;
+  });
+  if (!written || !flush()) return IsamIndexFail(kIdxWriteFailed);
+  g_deferred[f->slot].Clear();
   return 0;
 }
 
@@ -389,7 +418,7 @@ SHORT IsamFreeNode(const NodeImage& node) {
   IsamIndexFile* f = IsamIndexCurrent();
   if (KeepOriginal(node.link)) return -1;
   if (CacheEntry* cached = FindCached(node.link)) Release(*cached);
-  g_deferred[f->slot].erase(node.link);
+  g_deferred[f->slot].Erase(node.link);
   NodeImage freed = node;
   freed.link = f->freeHead;
   freed.used = 0;
@@ -410,7 +439,7 @@ SHORT IsamFreeNode(const NodeImage& node) {
 void IsamDropCachedNodes(SHORT slot) {
   for (CacheEntry& entry : TheCache().entries)
     if (slot < 0 || entry.owner == slot) Release(entry);
-  if (slot >= 0 && slot < kIndexFileSlots) g_deferred[slot].clear();
+  if (slot >= 0 && slot < kIndexFileSlots) g_deferred[slot].Clear();
 }
 
 int IsamCachedNodeCount(SHORT slot) {

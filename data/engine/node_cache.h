@@ -35,7 +35,8 @@ SHORT IsamAllocNode(DWORD* offset);
 // Puts a node on the free list (its cached copy is dropped).
 SHORT IsamFreeNode(const NodeImage& node);
 // Starts a change of the current file's tree: until IsamEndNodeChange the first image of every
-// node written or freed, the head and the selected key record are kept.
+// node written or freed (none of a file that defers its nodes), the head and the selected key
+// record are kept.
 void IsamBeginNodeChange();
 // Ends the change begun last. With `failed` set, writes back, as far as the file lets it, the
 // kept nodes, head and key record, and puts them back in memory; the error word is kept.
