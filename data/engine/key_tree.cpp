@@ -36,12 +36,11 @@ const BYTE* PathEntry(int level) {
 }
 
 // The start of the first entry of `node` not less than `search` (`used` when there is none)
-// and, for it, the comparison. The entries differ in length, so their starts are collected
-// first, which reads one byte of each; the search then halves, comparing few keys.
-int FirstNotLess(const NodeImage& node, const BYTE* search, bool full, int* compared) {
-  WORD starts[kNodeEntryBytes / kSentinelBytes + 1];
-  int count = 0;
-  for (int at = 0; at < node.used; at += EntryLength(node.entries + at)) starts[count++] = static_cast<WORD>(at);
+// and, for it, the comparison. The search halves over the starts of the entries, comparing
+// few keys.
+int FirstNotLess(const NodeImage& node, const NodeEntryStarts& entries, const BYTE* search, bool full, int* compared) {
+  const WORD* starts = entries.at;
+  int count = entries.count;
   int low = 0, high = count;
   bool duplicates = Duplicates();
   while (low < high) {
@@ -62,10 +61,11 @@ int FirstNotLess(const NodeImage& node, const BYTE* search, bool full, int* comp
 SHORT Descend(const BYTE* search, bool full, int* result) {
   DWORD offset = F().root;
   for (int level = Top(); level >= 0; --level) {
-    const NodeImage* node = IsamGetNode(level, offset);
+    const NodeEntryStarts* starts;
+    const NodeImage* node = IsamGetNodeEntries(level, offset, &starts);
     if (!node) return -1;
     int compared = -1;
-    int at = FirstNotLess(*node, search, full, &compared);
+    int at = FirstNotLess(*node, *starts, search, full, &compared);
     // Every node ends with an entry at least as great as any key that leads into it.
     if (at >= node->used) return IsamIndexFail(kIdxReadFailed);
     F().path[level] = {offset, static_cast<WORD>(at)};
@@ -249,7 +249,7 @@ SHORT InsertAt(int level, const BYTE* entry) {
     std::memmove(node.entries + at + length, node.entries + at, node.used - at);
     std::memcpy(node.entries + at, entry, length);
     node.used = static_cast<WORD>(node.used + length);
-    return IsamWriteNode(node);
+    return IsamWriteNodeInserted(node, at, length);
   }
   if (level == Top() && GrowRoot()) return -1;
   return Split(level, node, entry, at);

@@ -21,7 +21,39 @@ struct CacheEntry {
   int level = 0;            // the list the entry is on
   int newer = -1, older = -1;
   NodeImage image;
+  NodeEntryStarts starts;  // of `image`, found when first asked for
 };
+
+// The starts of the entries of `image`, found again after a change of the image (a sound node
+// has at least its sentinel, so a count of 0 means not found yet).
+const NodeEntryStarts& StartsOf(const NodeImage& image, NodeEntryStarts& starts) {
+  if (starts.count == 0)
+    for (int at = 0; at < image.used; at += EntryLength(image.entries + at)) starts.at[starts.count++] = static_cast<WORD>(at);
+  return starts;
+}
+
+// One entry of `length` bytes that went in at byte `at` of a node.
+struct Insertion {
+  int at;
+  int length;
+};
+
+// The starts of a node's entries after `inserted`, from those before; found again later when
+// they were not known or `at` was not the start of an entry.
+void CarryStarts(NodeEntryStarts& starts, const Insertion* inserted) {
+  if (!inserted || starts.count == 0) {
+    starts.count = 0;
+    return;
+  }
+  WORD* end = starts.at + starts.count;
+  WORD* from = std::lower_bound(starts.at, end, inserted->at);
+  if (from == end || *from != inserted->at) {
+    starts.count = 0;
+    return;
+  }
+  for (WORD* at = end; at > from; --at) *at = static_cast<WORD>(at[-1] + inserted->length);
+  ++starts.count;
+}
 
 // The entries, found by owner and node offset; those in use are on one list per level, most
 // recently used first.
@@ -59,43 +91,56 @@ bool NodeIsSound(const NodeImage& node, int level, DWORD offset, bool duplicates
 // what the file holds as far as anyone reading it can tell. They are served from here rather
 // than from the cache. A new file's nodes lie one after another, so they are kept in a table
 // by node number, which a lookup indexes rather than searches.
+struct KeptNode {
+  NodeImage image;
+  NodeEntryStarts starts;
+};
+
 class DeferredNodes {
  public:
-  NodeImage* Find(DWORD offset) {
+  KeptNode* Find(DWORD offset) {
     size_t n = Number(offset);
     return n < nodes_.size() ? nodes_[n].get() : nullptr;
   }
-  void Put(const NodeImage& node) {
+  void Put(const NodeImage& node, const Insertion* inserted) {
     size_t n = Number(node.link);
     if (n >= nodes_.size()) nodes_.resize(n + 1);
-    if (nodes_[n]) *nodes_[n] = node;
-    else nodes_[n] = std::make_unique<NodeImage>(node);
+    if (!nodes_[n]) nodes_[n] = std::make_unique<KeptNode>();
+    nodes_[n]->image = node;
+    CarryStarts(nodes_[n]->starts, inserted);
   }
   void Erase(DWORD offset) {
-    if (NodeImage* kept = Find(offset)) nodes_[Number(kept->link)].reset();
+    size_t n = Number(offset);
+    if (n < nodes_.size()) nodes_[n].reset();
   }
   void Clear() { nodes_.clear(); }
   // Calls `visit` with every kept image, in file order.
   template <typename Visit>
   bool ForEach(Visit visit) const {
     for (const auto& node : nodes_)
-      if (node && !visit(*node)) return false;
+      if (node && !visit(node->image)) return false;
     return true;
   }
 
  private:
   static size_t Number(DWORD offset) { return (offset - kIndexHeadBytes) / kNodeBytes; }
-  std::vector<std::unique_ptr<NodeImage>> nodes_;
+  std::vector<std::unique_ptr<KeptNode>> nodes_;
 };
 
 DeferredNodes g_deferred[kIndexFileSlots];
 
 bool Defers(const IsamIndexFile* f) { return (f->mode & kIsamIndexDeferNodes) != 0; }
 
-// The kept image of the current file's node at `offset`, or null.
-NodeImage* FindDeferred(DWORD offset) {
+// The kept node of the current file at `offset`, or null.
+KeptNode* FindKept(DWORD offset) {
   IsamIndexFile* f = IsamIndexCurrent();
   return Defers(f) ? g_deferred[f->slot].Find(offset) : nullptr;
+}
+
+// The kept image of the current file's node at `offset`, or null.
+NodeImage* FindDeferred(DWORD offset) {
+  KeptNode* kept = FindKept(offset);
+  return kept ? &kept->image : nullptr;
 }
 
 // The bytes of the node at `offset` of the current file: kept in memory or read.
@@ -271,17 +316,21 @@ void IsamEndNodeChange(bool failed) {
 
 void IsamNodeCacheInit() { TheCache().Clear(); }
 
-const NodeImage* IsamGetNode(int level, DWORD offset) {
+namespace {
+
+// The node at `offset` through the cache, and where the starts of its entries are kept.
+const NodeImage* GetNode(int level, DWORD offset, NodeEntryStarts** starts) {
   if (!IsamIsNodeOffset(offset)) {
     IsamIndexFail(kIdxBadNodeOffset);
     return nullptr;
   }
-  if (NodeImage* deferred = FindDeferred(offset)) {
-    if (deferred->level != level) {
+  if (KeptNode* deferred = FindKept(offset)) {
+    if (deferred->image.level != level) {
       IsamIndexFail(kIdxReadFailed);
       return nullptr;
     }
-    return deferred;
+    *starts = &deferred->starts;
+    return &deferred->image;
   }
   if (CacheEntry* hit = FindCached(offset)) {
     if (!UsableFor(*hit, level)) {
@@ -291,15 +340,32 @@ const NodeImage* IsamGetNode(int level, DWORD offset) {
     int i = static_cast<int>(hit - TheCache().entries);
     Unlink(i);
     LinkNewest(i);
+    *starts = &hit->starts;
     return &hit->image;
   }
   CacheEntry& entry = ChooseVictim();
+  entry.starts.count = 0;
   if (ReadFromFile(level, offset, entry.image)) {
     Forget(entry);
     return nullptr;
   }
   Adopt(entry);
+  *starts = &entry.starts;
   return &entry.image;
+}
+
+}  // namespace
+
+const NodeImage* IsamGetNode(int level, DWORD offset) {
+  NodeEntryStarts* starts;
+  return GetNode(level, offset, &starts);
+}
+
+const NodeImage* IsamGetNodeEntries(int level, DWORD offset, const NodeEntryStarts** starts) {
+  NodeEntryStarts* kept;
+  const NodeImage* node = GetNode(level, offset, &kept);
+  if (node) *starts = &StartsOf(*node, *kept);
+  return node;
 }
 
 SHORT IsamReadNode(int level, DWORD offset, NodeImage& out) {
@@ -317,13 +383,15 @@ SHORT IsamReadNode(int level, DWORD offset, NodeImage& out) {
   return ReadFromFile(level, offset, out);
 }
 
-SHORT IsamWriteNode(const NodeImage& node) {
+namespace {
+
+SHORT WriteNode(const NodeImage& node, const Insertion* inserted) {
   IsamIndexFile* f = IsamIndexCurrent();
   if (KeepOriginal(node.link)) return -1;
   CacheEntry* cached = FindCached(node.link);
   if (Defers(f)) {
     if (cached) Release(*cached);
-    g_deferred[f->slot].Put(node);
+    g_deferred[f->slot].Put(node, inserted);
     return 0;
   }
   DiskNode disk;
@@ -337,10 +405,20 @@ SHORT IsamWriteNode(const NodeImage& node) {
     int i = static_cast<int>(cached - TheCache().entries);
     Unlink(i);
     cached->image = node;
+    CarryStarts(cached->starts, inserted);
     cached->duplicates = f->duplicates != 0;
     LinkNewest(i);
   }
   return 0;
+}
+
+}  // namespace
+
+SHORT IsamWriteNode(const NodeImage& node) { return WriteNode(node, nullptr); }
+
+SHORT IsamWriteNodeInserted(const NodeImage& node, int at, int length) {
+  Insertion inserted{at, length};
+  return WriteNode(node, &inserted);
 }
 
 SHORT IsamWriteDeferredNodes() {
