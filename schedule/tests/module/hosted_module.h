@@ -60,6 +60,9 @@ class HostedModule {
   std::vector<UINT> commands;  // WM_COMMAND ids the module's windows sent the host
   int trashed = 0;
   LRESULT confirmAnswer = 1;
+  // Whether the pointer is over the host's deletion target; the questions it was asked.
+  LRESULT trashAnswer = 0;
+  std::vector<WPARAM> trashQuestions;
   // The host's answer to the link target question; none: cancelled.
   std::function<LRESULT(LinkRecord*)> editLink;
 
