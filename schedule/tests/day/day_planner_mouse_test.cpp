@@ -11,6 +11,8 @@
 #include "data/settings/data_prefs.h"
 #include "data/settings/prefs_handles.h"
 #include "data/store/record_write.h"
+#include "platform/base/global_memory.h"
+#include "data/store/division_table.h"
 #include "platform/base/message_box.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/focus_capture.h"
@@ -181,6 +183,18 @@ TEST_F(DayPlannerMouseTest, ABlockPastMidnightBeepsAndStaysAndCtrlCopies) {
 
 TEST_F(DayPlannerMouseTest, TheDeletionTargetTakesABlockTheHostAccepts) {
   StoredEntry meeting = WriteEntry(kScheduleType, kDay, "定例会議", {10, 0}, {11, 0});
+  // A shown group's record: the host is asked for the group's password.
+  auto* prefs = static_cast<DataPrefs*>(GetDataPrefsPtr());
+  int group = AddDivisionInf("営業部", FALSE);
+  ASSERT_GT(group, 2);
+  auto* divisions = static_cast<DivisionInf*>(GlobalLock(prefs->divisions));
+  for (int i = 0; i < prefs->divisionCount; ++i) {
+    if (divisions[i].key == DWORD(group)) divisions[i].onServer = 1;
+  }
+  GlobalUnlock(prefs->divisions);
+  prefs->scheduleDivisionFlags |= 0x100;
+  meeting.As<ScheduleRecord>()->division = uint32_t(group);
+  ASSERT_EQ(RewriteDBRecord(kScheduleType, meeting.data(), meeting.size()), kRecordDone);
   module_->trashAnswer = 1;
   module_->confirmAnswer = 0;
   Show();
