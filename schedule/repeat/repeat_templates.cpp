@@ -1,4 +1,5 @@
-// The templates of the repeat dialog and its pages. Every page starts with its interval and
+// The templates of the repeat dialog and its pages, and of the repeating-entry list with its
+// tick marks. Every page starts with its interval and
 // ends with the handling of holidays; the dialog moves each page beside its kind options.
 #include <vector>
 
@@ -7,7 +8,10 @@
 #include "platform/ui/dialog.h"
 #include "platform/ui/tab_control.h"
 #include "platform/ui/up_down.h"
+#include "platform/ui/list_view_messages.h"
+#include "platform/ui/resource_bitmaps.h"
 #include "schedule/repeat/repeat_dlg.h"
+#include "schedule/repeat/repeat_list_dlg.h"
 
 namespace {
 
@@ -102,7 +106,46 @@ const DialogTemplate kRepeatDialog = {
     },
     kFont, 9};
 
+const DialogTemplate kRepeatList = {
+    WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_THICKFRAME | DS_SETFONT,
+    0, 0, 320, 186, "繰り返しｽｹｼﾞｭｰﾙ一覧",
+    {
+        {int(IDC_REPEAT_LIST), WC_LISTVIEWA, "",
+         LVS_REPORT | LVS_OWNERDRAWFIXED | LVS_SHOWSELALWAYS | WS_BORDER | WS_TABSTOP, 7, 7, 306, 138},
+        {int(IDC_REPEAT_LIST_COUNT), "Static", "", SS_LEFT, 7, 150, 306, 8},
+        {int(IDC_REPEAT_LIST_EDIT), "Button", "修正(&E)...", BS_PUSHBUTTON | WS_TABSTOP, 7, 165, 63, 14},
+        {int(IDC_REPEAT_LIST_DELETE), "Button", "削除(&D)", BS_PUSHBUTTON | WS_TABSTOP, 87, 165, 63, 14},
+        {int(IDC_REPEAT_LIST_CLOSE), "Button", "終了(&X)", BS_PUSHBUTTON | WS_TABSTOP, 168, 165, 63, 14},
+        {int(IDC_HELP_BUTTON), "Button", "ﾍﾙﾌﾟ(&H)", BS_PUSHBUTTON | WS_TABSTOP, 249, 165, 63, 14},
+    },
+    kFont, 9};
+
+// The two tick marks of the list's rows, 16 pixels each: an empty box and a ticked one, on red
+// that the image list leaves out.
+const BitmapArt kTicks = {
+    {{'r', RGB(255, 0, 0)}, {'w', RGB(255, 255, 255)}, {'k', RGB(64, 64, 64)}, {'g', RGB(0, 128, 0)}},
+    {
+        "rrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrr",
+        "rrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrr",
+        "rrkkkkkkkkkkkrrrrrkkkkkkkkkkkrrr",
+        "rrkwwwwwwwwwkrrrrrkwwwwwwwwwkrgr",
+        "rrkwwwwwwwwwkrrrrrkwwwwwwwwwkggr",
+        "rrkwwwwwwwwwkrrrrrkwwwwwwwwgggkr",
+        "rrkwwwwwwwwwkrrrrrkwwwwwwwgggwkr",
+        "rrkwwwwwwwwwkrrrrrkwgwwwwgggwwkr",
+        "rrkwwwwwwwwwkrrrrrkwggwwgggwwwkr",
+        "rrkwwwwwwwwwkrrrrrkwgggggggwwwkr",
+        "rrkwwwwwwwwwkrrrrrkwwgggggwwwwkr",
+        "rrkwwwwwwwwwkrrrrrkwwwgggwwwwwkr",
+        "rrkwwwwwwwwwkrrrrrkwwwwgwwwwwwkr",
+        "rrkkkkkkkkkkkrrrrrkkkkkkkkkkkkkr",
+        "rrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrr",
+        "rrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrr",
+    }};
+
 const ModuleResources kRepeatResources({
+    DrawnBitmap(MAKEINTRESOURCEA(int(IDB_REPEAT_TICKS)), kTicks),
+    {RT_DIALOG, MAKEINTRESOURCEA(int(IDD_REPEAT_LIST)), &kRepeatList, DWORD(sizeof kRepeatList)},
     {RT_DIALOG, MAKEINTRESOURCEA(int(IDD_REPEAT)), &kRepeatDialog, DWORD(sizeof kRepeatDialog)},
     {RT_DIALOG, MAKEINTRESOURCEA(int(IDD_REPEAT_DAILY)), &kDailyPage, DWORD(sizeof kDailyPage)},
     {RT_DIALOG, MAKEINTRESOURCEA(int(IDD_REPEAT_WEEKLY)), &kWeeklyPage, DWORD(sizeof kWeeklyPage)},
