@@ -14,6 +14,7 @@
 #include "data/settings/prefs_handles.h"
 #include "schedule/module/sched_app.h"
 #include "schedule/records/record_util.h"
+#include "schedule/view/record_list_loader.h"
 #include "schedule/records/stored_entry.h"
 #include <string>
 
@@ -45,32 +46,11 @@ bool IsToday(CTime date) { return date.GetTime() == Today().GetTime(); }
 constexpr UINT_PTR kClockTimer = 1;
 constexpr UINT kClockMs = 1000;
 constexpr int kMinutesOfDay = 24 * 60;
-constexpr uint16_t kDailyRepeat = 5;
 
 int PresentMinute() {
   CTime now = CTime::GetCurrentTime();
   return now.GetHour() * 60 + now.GetMinute();
 }
-
-#pragma pack(push, 1)
-// The key of a find of the to-dos of a day (find type 1): what is due on it or before.
-struct ToDoDayQuery {
-  RecordDate date;
-  HGLOBAL divisions;
-  uint32_t leaveOutSecret;
-};
-static_assert(sizeof(ToDoDayQuery) == 14);
-
-// The key of a find of repeat masters by their repeat kind.
-struct RepeatKindQuery {
-  uint16_t entryKind;
-  uint16_t repeatKind;
-  HGLOBAL divisions;
-  int32_t category;  // -1 every category
-  uint32_t leaveOutSecret;
-};
-#pragma pack(pop)
-static_assert(sizeof(RepeatKindQuery) == 16);
 
 }  // namespace
 
@@ -130,13 +110,10 @@ void CHomeView::OnTimer(UINT_PTR id) {
 
 void CHomeView::AddDailyToDos(HGLOBAL divisions, uint32_t leaveOutSecret) {
   CRecordUtil util;
-  RepeatKindQuery query{kRepeatOfToDos, kDailyRepeat, divisions, -1, leaveOutSecret};
   CTime now = CTime::GetCurrentTime();
   RecordDate today = {uint16_t(now.GetYear()), uint16_t(now.GetMonth()), uint16_t(now.GetDay())};
   int presentMinute = PresentMinute();
-  int16_t count = 0;
-  for (HGLOBAL block = FindDBRecord(kRepeatType, RETD_FND, &query, &count, 0, 0, 0); block != 0;
-       block = FindDBRecord(kRepeatType, NEXT_FND, &query, &count, 0, 0, 0)) {
+  for (HGLOBAL block : FindDailyToDoMasters(divisions, int(leaveOutSecret))) {
     StoredEntry master = StoredEntry::FromBytes(kRepeatType, GlobalLock(block), GlobalSize(block));
     GlobalUnlock(block);
     const auto* repeat = master.As<RepeatRecord>();

@@ -38,6 +38,17 @@ time_t MomentOf(const RecordDate& date, int hour, int minute, int second) {
 
 }  // namespace
 
+std::vector<HGLOBAL> FindDailyToDoMasters(HGLOBAL divisions, int hideSecret) {
+  std::vector<HGLOBAL> masters;
+  RepeatKindQuery query{kRepeatOfToDos, kRepeatDailyToDo, divisions, -1, uint32_t(hideSecret)};
+  int16_t count = 0;
+  for (HGLOBAL found = FindDBRecord(kRepeatType, kRepeatKindFind, &query, &count, 0, 0, 0); found != 0;
+       found = FindDBRecord(kRepeatType, kNextFind, &query, &count, 0, 0, 0)) {
+    masters.push_back(found);
+  }
+  return masters;
+}
+
 bool DailyToDoListedAt(const RepeatRecord* master, time_t now, uint32_t* minuteMarks) {
   if (HasDate(master->rangeStart) && now < MomentOf(master->rangeStart, 0, 0, 0)) return false;
   if (HasDate(master->rangeEnd) && now > MomentOf(master->rangeEnd, 23, 59, 59)) return false;
@@ -107,11 +118,8 @@ void CRecordListLoader::LoadRepeatingToDos(CListBox* list, CTime date, HGLOBAL d
                                            uint32_t* minuteMarks) {
   const time_t now = time(nullptr);
   if (date.GetTime() != MomentOf(ToRecordDate(LocalDateOf(now)), 0, 0, 0)) return;
-  RepeatKindQuery query{kRepeatOfToDos, kRepeatDailyToDo, divisions, -1, uint32_t(hideSecret)};
   CRecordUtil util;
-  int16_t count = 0;
-  for (HGLOBAL found = FindDBRecord(kRepeatType, kRepeatKindFind, &query, &count, 0, 0, 0); found != 0;
-       found = FindDBRecord(kRepeatType, kNextFind, &query, &count, 0, 0, 0)) {
+  for (HGLOBAL found : FindDailyToDoMasters(divisions, hideSecret)) {
     CString text;
     int category = -1;
     int person = -1;

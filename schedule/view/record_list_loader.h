@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <ctime>
+#include <vector>
 
 #include "data/core/rec_key.h"
 #include "platform/afx/afx.h"
@@ -29,6 +30,10 @@ class CRecordListLoader {
   // A new movable block of the division ids to show, ended by 0; the caller frees it.
   HGLOBAL MakeDivisionList();
 };
+
+// The masters of the daily repeating to-dos of `divisions` (a block of ids ended by 0; 0 for
+// every division), secret ones left out when `hideSecret` is set; the caller owns the blocks.
+std::vector<HGLOBAL> FindDailyToDoMasters(HGLOBAL divisions, int hideSecret);
 
 struct RepeatRecord;
 // Whether a daily to-do's master is listed at `now`: within its range, and, when it has times,
