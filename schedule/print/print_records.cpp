@@ -111,23 +111,18 @@ void CSchedulePrintPage::CollectToDos(CTime day) {
     GetToDoSortKey(key, todo, order);
     copies.Add(key, block.data(), block.size());
   });
-  const time_t now = time(nullptr);
-  if (ToRecordDate(LocalDateOf(now)) == query.date) {
-    for (HGLOBAL found : FindDailyToDoMasters(query.divisions, int(hideSecret))) {
-      {
-        LockedBlock block(found);
-        const auto* master = block.As<RepeatRecord>();
-        if (master != nullptr && DailyToDoListedAt(master, now, nullptr)) {
-          StoredEntry todo = CopyRepeatToToDo(master, block.size());
-          CString key;
-          if (!todo.empty()) {
-            GetToDoSortKey(key, todo.As<ToDoRecord>(), order);
-            copies.Add(key, todo.data(), todo.size());
-          }
-        }
+  // Today the daily repeating to-dos due now are listed too.
+  for (HGLOBAL found : CRecordListLoader().ReadRepeatingToDos(day, query.divisions, int(hideSecret), nullptr)) {
+    {
+      LockedBlock block(found);
+      StoredEntry todo = CopyRepeatToToDo(block.As<RepeatRecord>(), block.size());
+      if (!todo.empty()) {
+        CString key;
+        GetToDoSortKey(key, todo.As<ToDoRecord>(), order);
+        copies.Add(key, todo.data(), todo.size());
       }
-      GlobalFree(found);
     }
+    GlobalFree(found);
   }
   copies.MoveTo(records);
   GlobalFree(query.divisions);

@@ -24,16 +24,17 @@ class CRecordListLoader {
   // minutes at which the list must be loaded again (a start or an end still to come) are marked
   // in `minuteMarks` (kMinuteMarkWords dwords).
   void LoadRepeatingToDos(CListBox* list, CTime date, HGLOBAL divisions, int hideSecret, uint32_t* minuteMarks);
+  // Adds the line of a daily repeating to-do's master (the list owns it from then on).
+  void AddRepeatingToDoLine(CListBox* list, HGLOBAL master);
+  // The masters of those daily repeating to-dos, in the data library's order; the caller owns
+  // the blocks.
+  std::vector<HGLOBAL> ReadRepeatingToDos(CTime date, HGLOBAL divisions, int hideSecret, uint32_t* minuteMarks);
   // Appends "L" to the line text of every record whose record has a link to a document or to
   // a record that can still be read.
   void MarkLinkedLines(CListBox* list);
   // A new movable block of the division ids to show, ended by 0; the caller frees it.
   HGLOBAL MakeDivisionList();
 };
-
-// The masters of the daily repeating to-dos of `divisions` (a block of ids ended by 0; 0 for
-// every division), secret ones left out when `hideSecret` is set; the caller owns the blocks.
-std::vector<HGLOBAL> FindDailyToDoMasters(HGLOBAL divisions, int hideSecret);
 
 struct RepeatRecord;
 // Whether a daily to-do's master is listed at `now`: within its range, and, when it has times,
