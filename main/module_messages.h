@@ -5,6 +5,8 @@
 #include "platform/base/types.h"
 #include "util/module_messages.h"
 
+// Answered by the frame.
+inline constexpr UINT WM_MAIN_SERVERCONNECTED = 0x0410;  // posted after a log-in
 // Received and answered with nothing.
 inline constexpr UINT WM_MAIN_RESERVED_40E = 0x040E;
 inline constexpr UINT WM_MAIN_RESERVED_5F4 = 0x05F4;
