@@ -380,3 +380,20 @@ TEST_F(RepeatDlgTest, HelpFollowsTheSelectedKind) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(RepeatDlgTest, EscapeOnAPageCancelsTheDialog) {
+  info_.repeatOn = TRUE;
+  const RepeatInfo before = info_;
+  EXPECT_EQ(Run({[&](Shown& s) { Kind(s, kRepeatMonthly); },
+                 [&](Shown& s) {
+                   SetFocus(GetDlgItem(s.page, IDC_REPEAT_INTERVAL));
+                   PressKeyAsUser(VK_ESCAPE);
+                 }}),
+            IDCANCEL);
+  EXPECT_EQ(info_.noRepeat, before.noRepeat);
+  EXPECT_EQ(info_.kind, before.kind);
+}
+
+}  // namespace
