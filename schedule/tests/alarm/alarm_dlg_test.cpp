@@ -1,6 +1,4 @@
-// The alarm settings dialog shows a setting with the units the caller offers and the sounds of
-// the sound folder, refuses amounts outside 0 to 60, warns of a file never saved, plays a sound
-// only as a file of that folder, and changes the caller's setting only on OK.
+// The alarm settings dialog shows, checks and stores a setting and plays only files of the sound folder.
 #include <gtest/gtest.h>
 
 #include <algorithm>

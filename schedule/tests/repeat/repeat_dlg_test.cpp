@@ -1,7 +1,4 @@
-// The repeat dialog: each kind's page beside the kind options, the interval kept in its range
-// as it is typed, the range and the interval checked and the rule expanded on OK, the settings
-// of every kind kept while switching, the yearly page's months, the daily to-do only where it
-// is allowed; the caller's rule changes only on an OK that found dates.
+// The repeat dialog shows a page per kind, checks and expands the rule on OK, and keeps every kind's settings.
 #include <gtest/gtest.h>
 
 #include <cstdio>

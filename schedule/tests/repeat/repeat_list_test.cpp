@@ -1,7 +1,4 @@
-// The repeating-entry list: the masters that still have entries, shown with their dates, kinds
-// and categories; ticking rows, opening one in the entry dialog, and deleting ticked repeats
-// with every entry and link, or none of it when a write fails or the group refuses. A repeat
-// changed from weekly to monthly in the repeat dialog and then deleted leaves no record behind.
+// The repeating-entry list lists, opens and deletes repeats whole: no entry, master or link is left behind.
 #include <gtest/gtest.h>
 
 #include <algorithm>
