@@ -135,7 +135,9 @@ TEST_F(AlarmDlgTest, TheSettingIsShownWithTheOfferedUnitsAndTheFoldersSounds) {
     std::vector<std::string> unitLines;
     EXPECT_EQ(Run(setting, c.units,
                   [&](HWND d) {
-                    SnapshotWindow(d, c.what);
+                    std::string name = c.what;
+                    std::replace(name.begin(), name.end(), ' ', '_');
+                    SnapshotWindow(d, name.rfind("alarm_", 0) == 0 ? name : "alarm_" + name);
                     checked = IsDlgButtonChecked(d, IDC_ALARM_ON) == BST_CHECKED;
                     unitLines = Lines(GetDlgItem(d, IDC_ALARM_UNIT));
                     unitShown = Selected(GetDlgItem(d, IDC_ALARM_UNIT));
