@@ -10,6 +10,7 @@
 #include "schedule/entry/schedule_entry_dlg.h"
 #include "schedule/records/repeat_info.h"
 #include "schedule/records/repeat_rule.h"
+#include "schedule/view/warning_dlg.h"
 
 namespace {
 
@@ -217,7 +218,8 @@ bool CSchedulePage::AcceptOverlaps(const RecordDate& day, const RecordTime& star
   if (lines.IsEmpty()) return true;
   CString text = lines;
   text += "重複しています。";
-  return MessageBoxA(m_hWnd, text, "警告", MB_OKCANCEL | MB_ICONEXCLAMATION) == IDOK;
+  CWarningDlg warning(text, this);
+  return warning.DoModal() == IDOK;
 }
 
 BOOL CSchedulePage::SaveRecord(RecKey* key) {

@@ -11,7 +11,11 @@
 #include "schedule/entry/entry_ids.h"
 #include "schedule/entry/overlap_check.h"
 #include "schedule/tests/entry/entry_test_support.h"
+#include "platform/ui/window_snapshot.h"
 #include "schedule/tests/record_test_support.h"
+#include "schedule/view/warning_dlg.h"
+#include "testsupport/dialog_controls.h"
+#include "testsupport/modal_script.h"
 
 namespace {
 
@@ -64,16 +68,24 @@ TEST_F(OverlapCheck, TouchingSpansPassAndOverlappingOnesAreListed) {
 TEST_F(OverlapCheck, TheWarningsCancelKeepsTheDialogOpenAndOkSaves) {
   for (int answer : {IDCANCEL, IDOK}) {
     SCOPED_TRACE(answer);
-    const size_t before = boxes_.asked().size();
-    boxes_.Script({answer});
+    std::string warned;
     CScheduleEntryDlg dialog(kScheduleType, 0, CTime(2000, 12, 5, 9, 30, 0), CTime(2000, 12, 5, 10, 30, 0));
-    INT_PTR result = Run(dialog, [](CScheduleEntryDlg& d) {
-      Type(d.SchedulePage(), IDC_ENTRY_SUBJECT, "来客");
-      Confirm(d);
-    });
-    ASSERT_EQ(boxes_.asked().size(), before + 1);
-    EXPECT_EQ(boxes_.asked().back().text, "2000.12.5 10:00～11:00 の 会議 と\r\n重複しています。");
-    EXPECT_EQ(boxes_.asked().back().caption, "警告");
+    ModalScript script({[&] {
+      // The warning runs inside the click on OK: its step is made before.
+      ModalScript inner({[&] {
+        HWND warning = FindDialog("警告");
+        ASSERT_NE(warning, 0u);
+        warned = ControlText(warning, IDC_WARNING_TEXT);
+        if (answer == IDCANCEL) SnapshotWindow(warning, "entry_overlap_warning");
+        ClickControl(warning, answer);
+      }});
+      Type(dialog.SchedulePage(), IDC_ENTRY_SUBJECT, "来客");
+      Confirm(dialog);
+      EXPECT_TRUE(inner.Done());
+    }});
+    INT_PTR result = dialog.DoModal();
+    // The box's edit shows the CR LF of the text as one line break.
+    EXPECT_EQ(warned, "2000.12.5 10:00～11:00 の 会議 と\n重複しています。");
     EXPECT_EQ(result, answer);
     EXPECT_EQ(AllEntriesOf(kScheduleType).size(), answer == IDOK ? 2u : 1u);
     TearDown();
