@@ -131,6 +131,9 @@ class CMainWnd : public CFrameWnd, public ViewHost {
   void OnStampWindow();
   void OnShowStampWindow();
   void OnHideStampWindow();
+  void OnEntryNew();
+  void OnToDoNew();
+  void OnEntryChange();
   void OnUpdateOneLineRule(CCmdUI* ui);
   void OnAcceptedCommand() {}
   void OnUpdateEditUndo(CCmdUI* ui);
