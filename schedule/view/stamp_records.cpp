@@ -156,9 +156,7 @@ bool RegisterStampIcon(int category, HBITMAP bitmap) {
 HBITMAP LoadStampPicture(const StampEntry& entry, SIZE* size) {
   if (entry.kind == kBuiltInStamp) {
     *size = {kBuiltInStampSize, kBuiltInStampSize};
-    // Painting comes outside the module's exports: the bitmaps are the module's own.
-    AFX_MANAGE_STATE(AfxGetStaticModuleState());
-    return LoadBitmapA(AfxGetResourceHandle(), MAKEINTRESOURCEA(int(entry.b)));
+    return LoadBitmapA(AfxGetStaticModuleState()->ModuleHandle(), MAKEINTRESOURCEA(int(entry.b)));
   }
   RecKey key{{entry.a, entry.b}};
   HGLOBAL found = ReadDBRecord(kStampType, &key);
