@@ -3,25 +3,58 @@
 #include <cstring>
 
 #include "platform/base/global_memory.h"
+#include "data/core/record_type_numbers.h"
+#include "schedule/entry/schedule_entry_dlg.h"
 #include "schedule/frame/main_wnd.h"
+#include "schedule/frame/record_lists.h"
 #include "schedule/module/sched_app.h"
 
-void CMainWnd::KeepToDoUndo(const void* record, DWORD size) {
-  CSchedApp& app = SchedApp();
-  app.FreeBuffers();
-  if (record == nullptr || size == 0) return;
+namespace {
+
+// A movable copy of a record, 0 when none can be made.
+HGLOBAL CopyOf(const void* record, DWORD size) {
+  if (record == nullptr || size == 0) return 0;
   HGLOBAL copy = GlobalAlloc(GMEM_MOVEABLE, size);
-  if (copy == 0) return;
-  if (void* bytes = GlobalLock(copy); bytes != nullptr) {
-    std::memcpy(bytes, record, size);
-    GlobalUnlock(copy);
-    app.m_undoToDo = copy;
-  } else {
+  if (copy == 0) return 0;
+  void* bytes = GlobalLock(copy);
+  if (bytes == nullptr) {
     GlobalFree(copy);
+    return 0;
   }
+  std::memcpy(bytes, record, size);
+  GlobalUnlock(copy);
+  return copy;
+}
+
+}  // namespace
+
+void CMainWnd::KeepToDoUndo(const void* record, DWORD size) {
+  SchedApp().FreeBuffers();
+  SchedApp().m_undoToDo = CopyOf(record, size);
+}
+
+void CMainWnd::KeepRepeatUndo(const void* record, DWORD size) {
+  SchedApp().FreeBuffers();
+  SchedApp().m_undoRepeat = CopyOf(record, size);
+}
+
+void CMainWnd::KeepNewToDo(const RecKey& key) {
+  SchedApp().FreeBuffers();
+  SchedApp().m_newToDo = key;
 }
 
 void CMainWnd::FreeBuffers() { SchedApp().FreeBuffers(); }
 
-// The entry dialog is not part of the module yet: the menus' change and entry lines do nothing.
-void CMainWnd::RunEntryDialog(int, HGLOBAL) {}
+void CMainWnd::RunEntryDialog(int kind, HGLOBAL record) {
+  // Kinds and record types share their numbers (a repeating to-do opens its master, type 4).
+  if (kind < kScheduleType || kind > kRepeatType) return;
+  if (record == 0) {
+    RunScheduleEntryDialog(kind == kRepeatType ? kTodoType : kind, 0, SchedApp().GetCurrentDate());
+    return;
+  }
+  // The screens reload when the dialog saves: it works on a copy of the stored record.
+  HGLOBAL copy = ReadRecordBlock(int16_t(kind), KeyOfBlock(record));
+  if (copy == 0) return;
+  RunScheduleEntryDialog(kind, copy, SchedApp().GetCurrentDate());
+  GlobalFree(copy);
+}

@@ -43,6 +43,8 @@ class CMainWnd : public CFrameWnd, public ViewHost {
   HWND GetFrameWindow() override { return m_hWnd; }
   void SetPostponeAllowed(int allowed) override { m_postponeAllowed = allowed; }
   void KeepToDoUndo(const void* record, DWORD size) override;
+  void KeepRepeatUndo(const void* record, DWORD size) override;
+  void KeepNewToDo(const RecKey& key) override;
   void FreeBuffers() override;
   void RunEntryDialog(int kind, HGLOBAL record) override;
 
@@ -130,6 +132,8 @@ class CMainWnd : public CFrameWnd, public ViewHost {
   void OnClearMarks();
   void OnDeskMemoText();
   void OnStampWindow();
+  void OnToDoTableMonth(UINT command);
+  void OnUpdateToDoTableMonth(CCmdUI* ui);
   void OnShowStampWindow();
   void OnHideStampWindow();
   void OnEntryNew();
@@ -155,6 +159,11 @@ class CMainWnd : public CFrameWnd, public ViewHost {
 
  private:
   void LayOut(int cx, int cy);
+  // Shows a month in the to-do table (a month of 0 or 13 wraps); nothing outside 1988 to 2031.
+  void MoveToDoTableMonth(int year, int month);
+  // The year commands move the to-do table's month while the to-do screen is up: whether they
+  // did.
+  bool MoveToDoTableYear(UINT command);
   void ShowDayScreen(uint16_t scheduleView);
   void ShowToDoScreen();
   CWnd* PanelOfScheduleView(int view);

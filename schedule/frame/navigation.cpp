@@ -60,6 +60,7 @@ UINT ToDoViewCommand(unsigned view) {
 }
 
 void CMainWnd::OnNavigate(UINT command) {
+  if ((command == kNextYear || command == kPreviousYear) && MoveToDoTableYear(command)) return;
   CTime date;
   if (!NavigatedDate(command, SchedApp().GetCurrentDate(), &date) || !IsScheduleYear(date.GetYear())) return;
   CWaitCursor wait;

@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <cstring>
+#include <ctime>
 
 #include "data/settings/data_prefs.h"
 #include "data/settings/prefs_handles.h"
 #include "platform/afx/gdi_classes.h"
+#include "platform/base/calendar_days.h"
 #include "platform/base/resources.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/dialog.h"
@@ -112,6 +114,9 @@ const DialogTemplate kTemplate = {
          0, 30, 300, 150},
         {int(IDC_TODO_HEADER), "Static", "", SS_LEFT, 0, 20, 300, 10},
         {int(IDC_TODO_SCROLL), "ScrollBar", "", SBS_HORZ, 0, 190, 300, 10},
+        {int(IDC_TODO_TABLE), "ListBox", "",
+         LBS_SORT | LBS_EXTENDEDSEL | LBS_OWNERDRAWFIXED | LBS_HASSTRINGS | LBS_NOTIFY | LBS_NOINTEGRALHEIGHT | WS_TABSTOP,
+         0, 20, 300, 180, 0, true},
     },
     "ＭＳ Ｐゴシック",
     9};
@@ -175,6 +180,7 @@ BOOL CToDoPanel::OnInitDialog() {
   m_scrollBar.SubclassDlgItem(IDC_TODO_SCROLL, this);
   m_header.SubclassDlgItem(IDC_TODO_HEADER, this);
   m_list.SubclassDlgItem(IDC_TODO_LIST, this);
+  m_table.SubclassDlgItem(IDC_TODO_TABLE, this);
   m_categories.SubclassDlgItem(IDC_TODO_CATEGORY, this);
   m_toolTip.Create(this);
   m_toolTip.AddTool(&m_categories, "分類");
@@ -191,6 +197,10 @@ BOOL CToDoPanel::OnInitDialog() {
   m_initialised = 1;
   m_list.SetPanel(this);
   m_header.SetPanel(this);
+  // The table opens on this month.
+  CTime today = CTime(LocalMidnightOf(LocalDateOf(time(nullptr))));
+  m_table.SetToday(today);
+  m_table.SetMonth(CTime(LocalMidnightOf(today.GetYear(), today.GetMonth(), 1)));
   m_categories.Refill();
   return TRUE;
 }
@@ -262,6 +272,7 @@ void CToDoPanel::ShowForm() {
   m_list.ShowWindow(table ? SW_HIDE : SW_SHOW);
   m_header.ShowWindow(table ? SW_HIDE : SW_SHOW);
   m_scrollBar.ShowWindow(table ? SW_HIDE : SW_SHOW);
+  m_table.ShowWindow(table ? SW_SHOW : SW_HIDE);
   for (CToDoPanelButton& button : m_navigationButtons) {
     button.ShowWindow(table && m_navigationRoom != 0 ? SW_SHOW : SW_HIDE);
   }
@@ -349,6 +360,7 @@ void CToDoPanel::OnSize(UINT, int cx, int cy) {
   m_list.MoveWindow(0, kToDoCaptionHeight + hs, cx - 1, cy - 2 * hs - kToDoCaptionHeight - 1);
   m_header.MoveWindow(0, kToDoCaptionHeight, cx - vs - 1, hs);
   m_scrollBar.MoveWindow(0, cy - hs, cx - vs - 1, hs);
+  m_table.MoveWindow(0, kToDoCaptionHeight, cx, cy - kToDoCaptionHeight);
   ShowForm();
 }
 
@@ -397,10 +409,13 @@ void CToDoPanel::OnShowWindow(BOOL show, UINT) {
   }
 }
 
-void CToDoPanel::OnTimer(UINT_PTR id) { m_list.SendMessage(WM_TIMER, id); }
+void CToDoPanel::OnTimer(UINT_PTR id) {
+  m_list.SendMessage(WM_TIMER, id);
+  m_table.SendMessage(WM_TIMER, id);
+}
 
 void CToDoPanel::OnCategoryChange() {
   auto* prefs = static_cast<DataPrefs*>(GetDataPrefsPtr());
   if (prefs != nullptr) prefs->todoSetting = m_categories.SelectedCategory();
-  if (ToDoForm() == 0) m_list.SendMessage(WM_COMMAND, kToDoOptionsCommand, 0);
+  (ToDoForm() == 0 ? static_cast<CWnd&>(m_list) : static_cast<CWnd&>(m_table)).SendMessage(WM_COMMAND, kToDoOptionsCommand, 0);
 }

@@ -7,6 +7,7 @@
 #include "schedule/todo/todo_category_combo.h"
 #include "schedule/todo/todo_list_header.h"
 #include "schedule/todo/todo_list_view.h"
+#include "schedule/todo/todo_table_view.h"
 #include "schedule/view/panel_dialog.h"
 
 inline constexpr UINT IDD_TODO_PANEL = 149;
@@ -64,6 +65,7 @@ class CToDoPanel : public CPanelDialog {
 
   CToDoListView& List() { return m_list; }
   CToDoListHeader& Header() { return m_header; }
+  CToDoTableView& Table() { return m_table; }
   CToDoCategoryCombo& Categories() { return m_categories; }
   // Whether a kind or form button stands for the current choice.
   bool IsCurrentChoice(UINT id) const;
@@ -83,6 +85,7 @@ class CToDoPanel : public CPanelDialog {
 
   CScrollBar m_scrollBar;
   CToDoListHeader m_header;
+  CToDoTableView m_table;
   CToDoPanelButton m_formButtons[2];
   CToDoPanelButton m_navigationButtons[5];
   CToDoListView m_list;

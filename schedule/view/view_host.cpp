@@ -11,6 +11,8 @@ class NoHost : public ViewHost {
   HWND GetFrameWindow() override { return 0; }
   void SetPostponeAllowed(int) override {}
   void KeepToDoUndo(const void*, DWORD) override {}
+  void KeepRepeatUndo(const void*, DWORD) override {}
+  void KeepNewToDo(const RecKey&) override {}
   void FreeBuffers() override {}
   void RunEntryDialog(int, HGLOBAL) override {}
 };

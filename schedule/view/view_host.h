@@ -3,6 +3,7 @@
 // module's spine fills it in; without it the parts work against no frame and keep no undo.
 #pragma once
 
+#include "data/core/rec_key.h"
 #include "platform/base/types.h"
 #include "platform/ui/ui_types.h"
 
@@ -15,6 +16,10 @@ class ViewHost {
   virtual void SetPostponeAllowed(int allowed) = 0;
   // Keeps an unchanged copy of a to-do (record type 3) as the one step of undo.
   virtual void KeepToDoUndo(const void* record, DWORD size) = 0;
+  // The same for a repeating to-do's master (record type 4).
+  virtual void KeepRepeatUndo(const void* record, DWORD size) = 0;
+  // Keeps the key of a to-do just written, which undo deletes.
+  virtual void KeepNewToDo(const RecKey& key) = 0;
   // Empties the undo store.
   virtual void FreeBuffers() = 0;
   // Runs the entry dialog modally on a record of kind 1 to 4 (0 for a new entry).

@@ -58,6 +58,8 @@ class RecordingViewHost : public ViewHost {
   HWND GetFrameWindow() override { return frame.m_hWnd; }
   void SetPostponeAllowed(int allowed) override { postponeAllowed.push_back(allowed); }
   void KeepToDoUndo(const void* record, DWORD size) override;
+  void KeepRepeatUndo(const void* record, DWORD size) override { KeepToDoUndo(record, size); }
+  void KeepNewToDo(const RecKey& key) override { newToDos.push_back(key); }
   void FreeBuffers() override { ++buffersFreed; }
   void RunEntryDialog(int kind, HGLOBAL record) override { entryDialogs.push_back({kind, record}); }
 
@@ -65,6 +67,7 @@ class RecordingViewHost : public ViewHost {
   BroadcastListener listener;
   std::vector<int> postponeAllowed;
   std::vector<std::vector<char>> undoCopies;
+  std::vector<RecKey> newToDos;
   int buffersFreed = 0;
   std::vector<std::pair<int, HGLOBAL>> entryDialogs;
 };

@@ -1,0 +1,183 @@
+// The to-do table in the running module: the month moved by the frame's month commands within
+// 1988 to 2031, and bars dragged by the mouse as the window system delivers it, the dates then
+// stored exactly: a bar moved whole across a month end, its end and its start moved.
+#include <gtest/gtest.h>
+
+#include <ctime>
+#include <string>
+
+#include "data/core/record_type_numbers.h"
+#include "data/settings/data_prefs.h"
+#include "data/settings/prefs_handles.h"
+#include "data/store/record_write.h"
+#include "platform/base/global_memory.h"
+#include "platform/ui/controls.h"
+#include "platform/ui/window_snapshot.h"
+#include "schedule/frame/frame_commands.h"
+#include "schedule/frame/screen_prefs.h"
+#include "schedule/records/entry_records.h"
+#include "schedule/tests/module/hosted_module.h"
+#include "testsupport/new_data_file.h"
+#include "testsupport/qt_input.h"
+
+namespace {
+
+constexpr int kTableId = 1072;
+constexpr int kGridId = 10100;
+constexpr int kColumns = 40;
+
+class ToDoTableTest : public NewDataFileTest {
+ protected:
+  void SetUp() override {
+    NewDataFileTest::SetUp();
+    module_ = std::make_unique<HostedModule>();
+    module_->Start();
+    // Next month: nothing in it is overdue yet.
+    CalendarDate today = LocalDateOf(time(nullptr));
+    year_ = today.month == 12 ? today.year + 1 : today.year;
+    month_ = today.month == 12 ? 1 : today.month + 1;
+  }
+  void TearDown() override {
+    module_.reset();
+    NewDataFileTest::TearDown();
+  }
+  RecordDate Day(int day) const { return {uint16_t(year_), uint16_t(month_), uint16_t(day)}; }
+  RecordDate DaysFromFirst(int days) const { return RecordDateOfDayNumber(DayNumberOf(Day(1)) + days); }
+
+  StoredEntry ToDo(const char* subject, RecordDate from, RecordDate to) {
+    StoredEntry todo = WriteEntry(kTodoType, from, subject);
+    todo.As<ToDoRecord>()->dueTo = to;
+    EXPECT_EQ(RewriteDBRecord(kTodoType, todo.data(), todo.size()), kRecordDone);
+    return todo;
+  }
+
+  // The table of next month with every to-do, as the host and the frame show it.
+  HWND ShowTable() {
+    auto* prefs = static_cast<DataPrefs*>(GetDataPrefsPtr());
+    prefs->todoListSettings[0] = 1;
+    prefs->todoListSettings[1] = 4;
+    WritePrefs(prefs, screen_prefs::kActiveFunction, kToDoFunction);
+    module_->Command(kToDoAllView);
+    module_->Command(ID_TABLE_CURRENT_MONTH);
+    module_->Command(ID_TABLE_NEXT_MONTH);
+    ShowWindow(module_->host(), SW_SHOW);
+    HWND panel = module_->VisiblePanel();
+    table_ = panel != 0 ? GetDlgItem(panel, kTableId) : 0;
+    UpdateWindow(table_);
+    ProcessQtEvents();
+    return table_ != 0 ? GetDlgItem(table_, kGridId) : 0;
+  }
+
+  // The client x in the row list of a day's middle, of a bar's left and right edge pixels.
+  int ColumnWidth() const {
+    RECT client;
+    GetClientRect(table_, &client);
+    return (client.right - GetSystemMetrics(SM_CXVSCROLL)) / kColumns;
+  }
+  int FirstColumn() const {
+    struct tm first{};
+    first.tm_year = year_ - 1900;
+    first.tm_mon = month_ - 1;
+    first.tm_mday = 1;
+    first.tm_hour = 12;
+    mktime(&first);
+    return (first.tm_wday + 6) % 7;
+  }
+  int Middle(int dayIndex) const { return (FirstColumn() + dayIndex) * ColumnWidth() + ColumnWidth() / 2; }
+  int LeftEdge(int firstIndex) const { return (FirstColumn() + firstIndex) * ColumnWidth(); }
+  int RightEdge(int lastIndex) const { return (FirstColumn() + lastIndex + 1) * ColumnWidth() - 2; }
+
+  // The line of the row list whose to-do has the subject; -1 when none.
+  static int LineOf(HWND grid, const char* subject) {
+    int count = int(SendMessageA(grid, LB_GETCOUNT, 0, 0));
+    for (int i = 0; i < count; ++i) {
+      HGLOBAL record = HGLOBAL(SendMessageA(grid, LB_GETITEMDATA, WPARAM(i), 0));
+      if (record == 0) continue;
+      bool same = std::string(static_cast<const ToDoRecord*>(GlobalLock(record))->subject) == subject;
+      GlobalUnlock(record);
+      if (same) return i;
+    }
+    return -1;
+  }
+
+  static void Drag(HWND grid, int line, int fromX, int toX) {
+    RECT row;
+    SendMessageA(grid, LB_GETITEMRECT, WPARAM(line), LPARAM(&row));
+    int y = (row.top + row.bottom) / 2;
+    SendMessageA(grid, WM_MOUSEMOVE, 0, MAKELPARAM(fromX, y));
+    SendMessageA(grid, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(fromX, y));
+    SendMessageA(grid, WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM((fromX + toX) / 2, y));
+    SendMessageA(grid, WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(toX, y));
+    SendMessageA(grid, WM_LBUTTONUP, 0, MAKELPARAM(toX, y));
+  }
+
+  std::unique_ptr<HostedModule> module_;
+  HWND table_ = 0;
+  int year_ = 0, month_ = 0;
+};
+
+TEST_F(ToDoTableTest, TheMonthCommandsMoveTheTableAndStopAt1988And2031) {
+  ShowTable();
+  ASSERT_NE(table_, 0u);
+  time_t before = module_->CurrentDate();
+  module_->Command(kPreviousYear);  // the to-do screen's year step moves the table, not the date
+  EXPECT_EQ(module_->CurrentDate(), before);
+  for (int i = 0; i < 12 * 60; ++i) module_->Command(ID_TABLE_PREVIOUS_MONTH);
+  module_->Command(ID_TABLE_NEXT_MONTH);
+  module_->Command(ID_TABLE_PREVIOUS_MONTH);
+  SnapshotWindow(table_, "schedule_todo_table_1988");
+  // January 1988 is as far back as it goes: one month on is February 1988.
+  module_->Command(ID_TABLE_NEXT_MONTH);
+  HWND grid = GetDlgItem(table_, kGridId);
+  ASSERT_NE(grid, 0u);
+  StoredEntry early = ToDo("昔の仕事", {1988, 2, 3}, {1988, 2, 5});
+  module_->Command(kToDoTableCommand);
+  EXPECT_GE(LineOf(grid, "昔の仕事"), 0);
+  for (int i = 0; i < 12 * 60; ++i) module_->Command(ID_TABLE_NEXT_MONTH);
+  StoredEntry late = ToDo("最後の仕事", {2031, 12, 30}, {2031, 12, 31});
+  module_->Command(kToDoTableCommand);
+  EXPECT_GE(LineOf(grid, "最後の仕事"), 0);
+  EXPECT_EQ(LineOf(grid, "昔の仕事"), -1);
+}
+
+TEST_F(ToDoTableTest, DraggedBarsRewriteTheDatesExactly) {
+  // From four days before the month into its third day: shown from day 1.
+  StoredEntry across = ToDo("月をまたぐ仕事", DaysFromFirst(-4), Day(3));
+  StoredEntry inside = ToDo("月の中の仕事", Day(5), Day(8));
+  HWND grid = ShowTable();
+  ASSERT_NE(grid, 0u);
+  SnapshotWindow(table_, "schedule_todo_table");
+  struct Case {
+    const char* subject;
+    int fromX, toX;
+    RecordDate from, to;
+  };
+  // Moved whole by its middle to day 10: it starts on day 10 and keeps its seven days.
+  const Case cases[] = {
+      {"月をまたぐ仕事", Middle(1), Middle(9), Day(10), Day(16)},
+      // Its end pulled to day 20.
+      {"月をまたぐ仕事", RightEdge(15), Middle(19), Day(10), Day(20)},
+      // A bar inside the month: its start pulled to day 2, then its end back to day 6.
+      {"月の中の仕事", LeftEdge(4), Middle(1), Day(2), Day(8)},
+      {"月の中の仕事", RightEdge(7), Middle(5), Day(2), Day(6)},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.subject << " " << c.fromX << " to " << c.toX);
+    int line = LineOf(grid, c.subject);
+    ASSERT_GE(line, 0);
+    Drag(grid, line, c.fromX, c.toX);
+    const StoredEntry& which = std::string(c.subject) == "月をまたぐ仕事" ? across : inside;
+    StoredEntry stored = StoredEntry::Read(kTodoType, which.key());
+    ASSERT_FALSE(stored.empty());
+    EXPECT_EQ(stored.As<ToDoRecord>()->dueFrom, c.from);
+    EXPECT_EQ(stored.As<ToDoRecord>()->stateDate, c.from);
+    EXPECT_EQ(stored.As<ToDoRecord>()->dueTo, c.to);
+  }
+  EXPECT_EQ(module_->alarmUpdates.size(), std::size(cases));
+  // The last change is one step of undo.
+  module_->Command(kUndoCommand);
+  EXPECT_EQ(StoredEntry::Read(kTodoType, inside.key()).As<ToDoRecord>()->dueTo, Day(8));
+  SnapshotWindow(table_, "schedule_todo_table_dragged");
+}
+
+}  // namespace
