@@ -310,6 +310,10 @@ class CMainWnd : public CFrameWnd {
   // The progress display of the file commands: an activity text and a bar in the status strip.
   void BeginFileProgress(const char* text);
   void EndFileProgress();
+  // Closes the modeless jump dialog when it is open: it shows the file that is given up.
+  void CloseJumpDialog();
+  // The clock timer's step, run once after a file dialog has kept the frame from its timer.
+  void RunTimerStep();
 
   // Creation (frame_create.cpp).
   void CreateFrameControls();
@@ -430,6 +434,10 @@ class CMainWnd : public CFrameWnd {
 
   CBitmap m_background;
   HBRUSH m_grayBrush = 0;
+  // The frame class's cursor while the frame redraws during long work, and the class brush
+  // that a progress display puts back when it ends.
+  HCURSOR m_busyCursor = 0;
+  DWORD m_savedClassBrush = 0;
   UINT m_backgroundId = 0;
   UINT m_clipId = 0;
 

@@ -161,6 +161,10 @@ void CMainWnd::OnJump() {
   m_jumpDialog->Open(this);
 }
 
+void CMainWnd::CloseJumpDialog() {
+  if (m_jumpDialog != nullptr && ::IsWindow(m_jumpDialog->m_hWnd)) m_jumpDialog->DestroyWindow();
+}
+
 void CMainWnd::OnVersionInformation() { CVersionInfoDlg::Show(AfxGetResourceHandle()); }
 
 void CMainWnd::ShowHelp(UINT command, ULONG_PTR data) {
