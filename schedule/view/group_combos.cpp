@@ -5,6 +5,7 @@
 
 #include "data/settings/data_prefs.h"
 #include "data/settings/prefs_handles.h"
+#include "schedule/view/group_access.h"
 #include "schedule/view/locked_block.h"
 #include "schedule/view/view_host.h"
 #include "schedule/view/view_messages.h"
@@ -50,8 +51,7 @@ uint32_t CGroupCombo::GetGroupAt(int line) {
 
 uint32_t CGroupCombo::ConfirmSelection(uint32_t previous) {
   const uint32_t selected = GetGroupAt(GetCurSel());
-  const LPARAM before = previous == selected ? 0 : LPARAM(previous);
-  return SendMessageA(ViewFrameWindow(), WM_MAIN_CONFIRMGROUP, WPARAM(selected), before) != 0 ? selected : 0;
+  return ConfirmGroupAccess(ViewFrameWindow(), selected, previous) ? selected : 0;
 }
 
 CLocalGroupCombo::CLocalGroupCombo() { m_serverId = int(SendMessageA(ViewFrameWindow(), WM_MAIN_GETSERVERID, 0, 0)); }
