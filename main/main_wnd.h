@@ -250,6 +250,7 @@ class CMainWnd : public CFrameWnd {
   void OnPasswordSettings();
   void OnPreferences();
   void OnUserInformation();
+  void OnNetworkSettings();
   void OnJump();
   void OnConvertUnits();
   void OnVersionInformation();

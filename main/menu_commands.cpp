@@ -8,6 +8,7 @@
 #include "main/command_ids.h"
 #include "main/dialogs/convert_dlg.h"
 #include "main/dialogs/jump_dlg.h"
+#include "main/dialogs/network_dlg.h"
 #include "main/dialogs/password_dlg.h"
 #include "main/dialogs/prefs_dlg.h"
 #include "main/dialogs/user_info_dlg.h"
@@ -152,6 +153,12 @@ void CMainWnd::OnUserInformation() {
 
 void CMainWnd::OnConvertUnits() {
   CConvertDlg dialog(this);
+  dialog.DoModal();
+}
+
+void CMainWnd::OnNetworkSettings() {
+  CNetworkDlg dialog(this);
+  dialog.m_connectedServer = m_connectedServer;
   dialog.DoModal();
 }
 
