@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "data/core/record_type_numbers.h"
 #include "data/server/net_state.h"
 #include "data/store/record_delete.h"
 #include "data/store/record_read.h"
@@ -20,6 +21,15 @@ std::vector<char> ReadStoredRecord(int16_t type, RecKey key) {
   return bytes;
 }
 
+namespace {
+
+// The stored copy is read by the type itself: a local-only type is not a readable type.
+std::vector<char> StoredCopy(int16_t type, RecKey key) {
+  return ReadStoredRecord(int16_t(type > kLocalOnlyType ? type - kLocalOnlyType : type), key);
+}
+
+}  // namespace
+
 RecordChangeSet::~RecordChangeSet() { Undo(); }
 
 int RecordChangeSet::Write(int16_t type, void* record, DWORD size) {
@@ -34,7 +44,7 @@ int RecordChangeSet::Write(int16_t type, void* record, DWORD size) {
 int RecordChangeSet::Rewrite(int16_t type, void* record, DWORD size) {
   RecKey key;
   std::memcpy(&key, record, sizeof key);
-  std::vector<char> before = ReadStoredRecord(type, key);
+  std::vector<char> before = StoredCopy(type, key);
   if (before.empty()) return kRecordFailed;
   int result = RewriteDBRecord(type, record, size);
   if (result == kRecordDone) steps_.push_back({Kind::Rewritten, type, key, std::move(before)});
@@ -42,7 +52,7 @@ int RecordChangeSet::Rewrite(int16_t type, void* record, DWORD size) {
 }
 
 int RecordChangeSet::Delete(int16_t type, RecKey key) {
-  std::vector<char> before = ReadStoredRecord(type, key);
+  std::vector<char> before = StoredCopy(type, key);
   if (before.empty()) return kDeleteFailed;
   int result = DeleteDBRecord(type, &key);
   if (result != kDeleteFailed && result != kDeleteCancelled) steps_.push_back({Kind::Deleted, type, key, std::move(before)});

@@ -33,7 +33,6 @@ namespace {
 
 constexpr uint16_t kMemoDefinitionId = 31;
 constexpr char kNoImportExport[] = "vrnimexp.dllのﾛｰﾄﾞに失敗しました。";
-constexpr char kNoGroupDialogs[] = "vrnnetdl.dllのﾛｰﾄﾞに失敗しました。";
 
 // The commands the frame may post itself in these tests.
 const std::vector<UINT> kPostable = {ID_SCHEDULE_NEW, ID_SCHEDULE_CHANGE, ID_TODO_NEW,     ID_TODO_CHANGE,
@@ -94,7 +93,6 @@ TEST_F(MenuCommandsTest, EachCommandHasItsEffect) {
       {"duplicate check", ID_VIEW_ADDRESS, 0, ID_FILE_DUPLICATE_CHECK, 0, kNoImportExport, {}, {}, {}, {}},
       {"read settings", ID_VIEW_ADDRESS, 0, ID_FILE_READ_SETTINGS, 0, kNoImportExport, {}, {}, {}, {}},
       {"write settings", ID_VIEW_ADDRESS, 0, ID_FILE_WRITE_SETTINGS, 0, kNoImportExport, {}, {}, {}, {}},
-      {"group entry", ID_VIEW_ADDRESS, 0, ID_GROUP_ENTRY, 0, kNoGroupDialogs, {}, {}, {}, {}},
       {"group chosen elsewhere", ID_VIEW_ADDRESS, 0, ID_GROUP_SELECT, 1, nullptr,
        {ID_VIEW_GROUP}, {ID_VIEW_GROUP}, {ID_VIEW_GROUP}, {}},
       {"new entry, address", ID_VIEW_ADDRESS, 0, ID_TOOL_NEW_DATA, 0, nullptr, {}, {}, {}, {ID_ADDRESS_NEW}},
@@ -149,6 +147,8 @@ TEST_F(MenuCommandsTest, TheGroupDialogsRunFromTheFrameAndOnlyOkRefreshesTheModu
       {"select, cancelled", ID_GROUP_SELECT, "ｸﾞﾙｰﾌﾟの選択", IDCANCEL, {}},
       {"select, OK", ID_GROUP_SELECT, "ｸﾞﾙｰﾌﾟの選択", IDOK, {ID_VIEW_GROUP}},
       {"password release", ID_GROUP_PASSWORD, "ｸﾞﾙｰﾌﾟﾊﾟｽﾜｰﾄﾞの解除", IDOK, {}},
+      {"registration, cancelled", ID_GROUP_ENTRY, "ｸﾞﾙｰﾌﾟの登録", IDCANCEL, {}},
+      {"registration, OK", ID_GROUP_ENTRY, "ｸﾞﾙｰﾌﾟの登録", IDOK, {ID_VIEW_GROUP}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

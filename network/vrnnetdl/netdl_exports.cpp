@@ -1,5 +1,7 @@
 // The library's application object and its exports, each in the library's own module state so
 // that its templates are found.
+#include "main/module_messages.h"
+#include "network/vrnnetdl/grp_entry_dlg.h"
 #include "network/vrnnetdl/grp_select_dlg.h"
 #include "network/vrnnetdl/password_confirm_dlg.h"
 #include "network/vrnnetdl/password_release_dlg.h"
@@ -15,6 +17,13 @@ class CNetDlgApp : public CWinApp {
 CNetDlgApp theApp;
 
 }  // namespace
+
+BOOL NetDlgGrpEntry(HWND parent) {
+  AFX_MANAGE_STATE(AfxGetStaticModuleState());
+  bool connected = parent != 0 && ::SendMessageA(parent, WM_MAIN_GETSERVERID, 0, 0) != 0;
+  CGrpEntryDlg dialog(CWnd::FromHandle(parent), connected);
+  return dialog.DoModal() == IDOK;
+}
 
 BOOL NetDlgGrpSelect(HWND parent) {
   AFX_MANAGE_STATE(AfxGetStaticModuleState());

@@ -6,6 +6,9 @@
 
 #include "platform/base/types.h"
 
+// Adds, changes, deletes, initialises and orders the groups; asks `parent` first whether the
+// program is logged in to a group server. FALSE also when the changes could not be stored.
+VRN_API BOOL NetDlgGrpEntry(HWND parent);
 // Whose data is shown, and the order of the groups.
 VRN_API BOOL NetDlgGrpSelect(HWND parent);
 // Which groups may be written without their update password.

@@ -117,7 +117,8 @@ void RegisterDialogClass() {
   (void)registered;
 }
 
-HWND Create(const DialogTemplate* t, HWND owner, DLGPROC procedure, LPARAM param, bool modal) {
+// The controls belong to `instance`, whose resources an icon static names in its text.
+HWND Create(HINSTANCE instance, const DialogTemplate* t, HWND owner, DLGPROC procedure, LPARAM param, bool modal) {
   if (t == nullptr) {
     SetLastError(ERROR_INVALID_PARAMETER);
     return 0;
@@ -170,7 +171,7 @@ HWND Create(const DialogTemplate* t, HWND owner, DLGPROC procedure, LPARAM param
   for (const DialogItemTemplate& item : t->items) {
     HWND control = CreateWindowExA(item.exStyle, item.className, item.text != nullptr ? item.text : "",
                                    item.style | WS_CHILD | (item.hidden ? 0 : WS_VISIBLE), pixelsX(item.x), pixelsY(item.y),
-                                   pixelsX(item.cx), pixelsY(item.cy), dialog, HMENU(intptr_t(item.id)), 0, nullptr);
+                                   pixelsX(item.cx), pixelsY(item.cy), dialog, HMENU(intptr_t(item.id)), instance, nullptr);
     if (control != 0) SendMessageA(control, WM_SETFONT, WPARAM(font), FALSE);
   }
   HWND first = GetNextDlgTabItem(dialog, 0, FALSE);
@@ -222,9 +223,9 @@ void RegisterDialogTemplate(LPCSTR name, const DialogTemplate* dialog) {
   AddModuleResource(0, {RT_DIALOG, name, dialog, sizeof *dialog});
 }
 
-HWND CreateDialogIndirectParamA(HINSTANCE, const DialogTemplate* dialog, HWND owner,
+HWND CreateDialogIndirectParamA(HINSTANCE instance, const DialogTemplate* dialog, HWND owner,
                                 DLGPROC procedure, LPARAM param) {
-  return Create(dialog, owner, procedure, param, false);
+  return Create(instance, dialog, owner, procedure, param, false);
 }
 
 HWND CreateDialogParamA(HINSTANCE instance, LPCSTR name, HWND owner, DLGPROC procedure, LPARAM param) {
@@ -233,9 +234,9 @@ HWND CreateDialogParamA(HINSTANCE instance, LPCSTR name, HWND owner, DLGPROC pro
   return CreateDialogIndirectParamA(instance, dialog, owner, procedure, param);
 }
 
-INT_PTR DialogBoxIndirectParamA(HINSTANCE, const DialogTemplate* dialog, HWND owner,
+INT_PTR DialogBoxIndirectParamA(HINSTANCE instance, const DialogTemplate* dialog, HWND owner,
                                 DLGPROC procedure, LPARAM param) {
-  HWND hwnd = Create(dialog, owner, procedure, param, true);
+  HWND hwnd = Create(instance, dialog, owner, procedure, param, true);
   if (hwnd == 0) return -1;
   return RunModal(hwnd, owner);
 }

@@ -150,6 +150,10 @@ QWidget* MakeEditWidget(HWND hwnd, QWidget* parent) {
     s.text->setLineWrapMode((style & (WS_HSCROLL | ES_AUTOHSCROLL)) ? QPlainTextEdit::NoWrap
                                                                      : QPlainTextEdit::WidgetWidth);
     QObject::connect(s.text, &QPlainTextEdit::textChanged, [hwnd] { UserEdited(hwnd); });
+    // The bars its style asks for, shown whether or not the text fits, until ShowScrollBar hides them.
+    s.text->setVerticalScrollBarPolicy((style & WS_VSCROLL) ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+    s.text->setHorizontalScrollBarPolicy((style & WS_HSCROLL) ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+    if (window) window->ownScrollArea = s.text;
     widget = s.text;
   } else {
     s.line = new QLineEdit(parent);

@@ -1,5 +1,8 @@
 #include "platform/ui/scroll_bars.h"
 
+#include <QAbstractScrollArea>
+#include <QCoreApplication>
+#include <QResizeEvent>
 #include <QScrollBar>
 
 #include "platform/base/last_error.h"
@@ -101,6 +104,20 @@ void ConnectBar(HWND hwnd, int bar, QScrollBar* q) {
   });
 }
 
+// The bar of a control's own scroll area, laid out for the control's present size: a control
+// not shown yet has its size but not the layout that follows from it.
+QScrollBar* OwnBarOf(Window& window, int bar) {
+  auto* area = static_cast<QAbstractScrollArea*>(window.ownScrollArea.data());
+  if (area == nullptr || (bar != SB_HORZ && bar != SB_VERT)) return nullptr;
+  for (QWidget* w : {static_cast<QWidget*>(area), area->viewport()}) {
+    if (!w->testAttribute(Qt::WA_PendingResizeEvent)) continue;
+    w->setAttribute(Qt::WA_PendingResizeEvent, false);
+    QResizeEvent resized(w->size(), w->size());
+    QCoreApplication::sendEvent(w, &resized);
+  }
+  return bar == SB_VERT ? area->verticalScrollBar() : area->horizontalScrollBar();
+}
+
 }  // namespace
 
 void CreateScrollBars(Window& window) {
@@ -152,6 +169,18 @@ BOOL GetScrollInfo(HWND hwnd, int bar, LPSCROLLINFO info) {
   std::shared_ptr<Window> window;
   Window::ScrollBar* s = StateOf(hwnd, bar, &window);
   if (s == nullptr || info == nullptr) return FALSE;
+  if (QScrollBar* own = OwnBarOf(*window, bar)) {
+    // A Qt range ends where the last page begins; a Win32 range ends at the last unit.
+    const int page = std::max(own->pageStep(), 1);
+    if (info->fMask & SIF_RANGE) {
+      info->nMin = own->minimum();
+      info->nMax = own->maximum() + page - 1;
+    }
+    if (info->fMask & SIF_PAGE) info->nPage = UINT(page);
+    if (info->fMask & SIF_POS) info->nPos = own->value();
+    if (info->fMask & SIF_TRACKPOS) info->nTrackPos = own->sliderPosition();
+    return TRUE;
+  }
   if (info->fMask & SIF_RANGE) {
     info->nMin = s->minimum;
     info->nMax = s->maximum;
@@ -207,6 +236,11 @@ BOOL ShowScrollBar(HWND hwnd, int bar, BOOL show) {
     if (bar != SB_BOTH && bar != b) continue;
     window->scroll[b].hidden = !show;
     Update(*window, b);
+    if (auto* area = static_cast<QAbstractScrollArea*>(window->ownScrollArea.data())) {
+      Qt::ScrollBarPolicy policy = show ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff;
+      if (b == SB_VERT) area->setVerticalScrollBarPolicy(policy);
+      else area->setHorizontalScrollBarPolicy(policy);
+    }
   }
   return TRUE;
 }

@@ -1,9 +1,10 @@
-// The "Static" class: text, rectangles, frames, etched lines, bitmaps and owner-drawn statics.
+// The "Static" class: text, rectangles, frames, etched lines, bitmaps, icons and owner-drawn statics.
 #include <algorithm>
 #include <map>
 
 #include "platform/ui/control_support.h"
 #include "platform/ui/controls.h"
+#include "platform/ui/icons.h"
 #include "platform/ui/ui.h"
 
 namespace {
@@ -41,7 +42,10 @@ void Paint(HWND hwnd) {
       HBRUSH brush = HBRUSH(SendMessageA(parent, WM_CTLCOLORSTATIC, WPARAM(dc), LPARAM(hwnd)));
       if (brush != 0) FillRect(dc, &client, brush);  // no brush: the parent shows through
       auto it = Images().find(hwnd);
-      if (it != Images().end() && GetObjectType(it->second) == OBJ_BITMAP) {
+      SIZE iconSize;
+      if (it != Images().end() && GetIconSize(HICON(it->second), &iconSize)) {
+        DrawIcon(dc, 0, 0, HICON(it->second));
+      } else if (it != Images().end() && GetObjectType(it->second) == OBJ_BITMAP) {
         BITMAP bm;
         GetObjectA(it->second, sizeof bm, &bm);
         HDC memory = CreateCompatibleDC(dc);
@@ -75,6 +79,14 @@ void Paint(HWND hwnd) {
 
 LRESULT StaticProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
+    case WM_CREATE: {
+      // An icon static of a template names its icon among its module's resources.
+      auto* create = reinterpret_cast<CREATESTRUCTA*>(lParam);
+      if ((create->style & SS_TYPEMASK) == SS_ICON && create->lpszName != nullptr && create->lpszName[0] != '\0') {
+        if (HICON icon = LoadIconA(create->hInstance, create->lpszName)) Images()[hwnd] = icon;
+      }
+      return DefWindowProcA(hwnd, message, wParam, lParam);
+    }
     case WM_PAINT:
       Paint(hwnd);
       return 0;

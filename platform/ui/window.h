@@ -61,6 +61,9 @@ struct Window {
     UINT disabledArrows = 0;  // EnableScrollBar's ESB_ flags
     QPointer<QWidget> bar;
   } scroll[3];
+  // A control that scrolls inside a Qt scroll area of its own (the multi-line edit): the bars of
+  // that area answer GetScrollInfo and ShowScrollBar for SB_HORZ and SB_VERT.
+  QPointer<QWidget> ownScrollArea;
   std::thread::id thread;
   std::shared_ptr<ThreadQueue> queue;
 

@@ -11,11 +11,6 @@ namespace {
 // The help topics of the controls, in pairs of control and topic, ended by a zero pair.
 const DWORD kHelpTopics[] = {IDC_STAMP_CATEGORY, 830, IDC_STAMP_PALETTE, 831, IDC_STAMP_REGISTER, 832, 0, 0};
 
-const char* HelpFile() {
-  CWinApp* app = AfxGetApp();
-  return app != nullptr && app->m_pszHelpFilePath != nullptr ? app->m_pszHelpFilePath : "";
-}
-
 int HalfCaption() { return GetSystemMetrics(SM_CYCAPTION) / 2; }
 
 int WindowHeight(const CWnd& control) {
@@ -47,8 +42,6 @@ BEGIN_MESSAGE_MAP(CStampIconDlg, CBaseDialog)
   ON_WM_CLOSE()
   ON_WM_GETMINMAXINFO()
   ON_MESSAGE(WM_NULL, OnRefresh)
-  ON_WM_HELPINFO()
-  ON_WM_CONTEXTMENU()
 END_MESSAGE_MAP()
 
 CStampIconDlg::CStampIconDlg() : CBaseDialog(IDD_STAMP_ICONS, nullptr), m_bitmaps(StampBitmapList(1)) {}
@@ -125,14 +118,7 @@ LRESULT CStampIconDlg::OnRefresh(WPARAM, LPARAM) {
 
 void CStampIconDlg::OnClose() { DestroyWindow(); }
 
-BOOL CStampIconDlg::OnHelpInfo(HELPINFO* info) {
-  WinHelp(HWND(info->hItemHandle), HelpFile(), HELP_WM_HELP, ULONG_PTR(kHelpTopics));
-  return TRUE;
-}
-
-void CStampIconDlg::OnContextMenu(CWnd* window, CPoint) {
-  WinHelp(window != nullptr ? window->m_hWnd : m_hWnd, HelpFile(), HELP_CONTEXTMENU, ULONG_PTR(kHelpTopics));
-}
+const DWORD* CStampIconDlg::HelpTopics() const { return kHelpTopics; }
 
 void CStampIconDlg::OnRegister() {
   const int line = m_categories.GetCurSel();

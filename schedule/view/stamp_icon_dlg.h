@@ -31,9 +31,7 @@ class CStampIconDlg : public CBaseDialog {
   void OnClose();
   void OnGetMinMaxInfo(MINMAXINFO* info);
   LRESULT OnRefresh(WPARAM, LPARAM);
-  // The help of a control, and of the window right-clicked, from the module's help file.
-  BOOL OnHelpInfo(HELPINFO* info);
-  void OnContextMenu(CWnd* window, CPoint point);
+  const DWORD* HelpTopics() const override;
   void OnOK() override {}
   void OnCancel() override { OnClose(); }
   DECLARE_MESSAGE_MAP()

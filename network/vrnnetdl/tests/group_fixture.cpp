@@ -4,6 +4,7 @@
 
 #include "data/settings/data_file_password.h"
 #include "data/settings/prefs_handles.h"
+#include "network/vrnnetdl/group_commit.h"
 #include "platform/base/global_memory.h"
 
 namespace {
@@ -71,4 +72,21 @@ std::vector<DivisionInf> GroupFileTest::StoredGroups() {
     GlobalUnlock(prefs->divisions);
   }
   return entries;
+}
+
+void GroupFileTest::RegisterGroups(const std::vector<DivisionInf>& groups) {
+  GroupRegistration r;
+  r.lastKey = DWORD(Prefs()->divisionKeyCounter);
+  r.entries = StoredGroups();
+  r.openingCount = r.entries.size();
+  r.states.assign(r.entries.size(), kEntryUnchanged);
+  for (size_t i = 0; i < r.entries.size(); ++i) r.order.push_back(int(i));
+  for (DivisionInf entry : groups) {
+    entry.key = ++r.lastKey;
+    r.order.push_back(int(r.entries.size()));
+    r.entries.push_back(entry);
+    r.states.push_back(kEntryAdded);
+  }
+  r.modified = true;
+  ASSERT_TRUE(CommitGroupRegistration(nullptr, r));
 }

@@ -26,6 +26,8 @@ class GroupFileTest : public NewDataFileTest {
   static DataPrefs* Prefs();
   static void SetGroups(const std::vector<DivisionInf>& entries, int32_t lastKey = 9);
   static void SetServers(const std::vector<std::pair<DWORD, std::string>>& servers);
+  // Adds the groups with their records through the registration's commit (keys after the last).
+  static void RegisterGroups(const std::vector<DivisionInf>& groups);
   // The division list as the preferences hold it.
   static std::vector<DivisionInf> StoredGroups();
 

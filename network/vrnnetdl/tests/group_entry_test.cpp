@@ -1,0 +1,154 @@
+// The registration dialog adds a group through the new-group and password dialogs and stores
+// it with its record, derived password and memo folder on OK; deleting the default division's
+// group moves the default to the personal division; Cancel stores nothing.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "data/core/record_type_numbers.h"
+#include "data/settings/app_prefs.h"
+#include "data/settings/prefs_handles.h"
+#include "data/store/division_table.h"
+#include "data/store/record_read.h"
+#include "network/vrnnetdl/group_passwords.h"
+#include "network/vrnnetdl/tests/group_fixture.h"
+#include "network/vrnnetdl/vrnnetdl.h"
+#include "platform/ui/window_snapshot.h"
+#include "testsupport/dialog_controls.h"
+#include "testsupport/modal_script.h"
+#include "testsupport/qt_input.h"
+#include "util/memo/memo_chain.h"
+#include "util/record_change_set.h"
+
+namespace {
+
+constexpr char kCaption[] = "ｸﾞﾙｰﾌﾟの登録";
+constexpr char kNewCaption[] = "新規ｸﾞﾙｰﾌﾟの追加";
+constexpr char kSetCaption[] = "ｸﾞﾙｰﾌﾟﾊﾟｽﾜｰﾄﾞの設定";
+constexpr char kReenterCaption[] = "ﾊﾟｽﾜｰﾄﾞの再入力";
+constexpr int IDC_LIST = 1009;
+
+bool Enabled(HWND dialog, int control) { return ::IsWindowEnabled(::GetDlgItem(dialog, control)); }
+
+int ItemCount(HWND dialog) { return int(::SendMessageA(::GetDlgItem(dialog, IDC_LIST), LB_GETCOUNT, 0, 0)); }
+
+void Select(HWND dialog, int item) {
+  HWND list = ::GetDlgItem(dialog, IDC_LIST);
+  ::SendMessageA(list, LB_SETCURSEL, item, 0);
+  ::SendMessageA(dialog, WM_COMMAND, MAKEWPARAM(IDC_LIST, LBN_SELCHANGE), LPARAM(list));
+}
+
+class GroupEntryTest : public GroupFileTest {};
+
+TEST_F(GroupEntryTest, AGroupAddedWithAPasswordIsStoredWithItsRecordAndFolder) {
+  const DWORD recordsBefore = GetDBRecCount(kDivisionType, 0);
+  bool addEnabledAtStart = false, changeEnabledAtStart = true, initialiseAfterAdd = true;
+  std::unique_ptr<ModalScript> nested;
+  // The question whether to set the checked update password now: OK.
+  responder_.Script({IDOK});
+  ModalScript script({[&] {
+    HWND d = FindDialog(kCaption);
+    addEnabledAtStart = Enabled(d, 1019);
+    changeEnabledAtStart = Enabled(d, 1020);
+    nested = std::make_unique<ModalScript>(std::vector<std::function<void()>>{[&] {
+      HWND n = FindDialog(kNewCaption);
+      TypeInto(n, 1014, "企画");
+      ClickControl(n, 1016);
+      ClickControl(n, 1017);
+      SnapshotWindow(n, "group_new");
+      auto setPassword = std::make_unique<ModalScript>(std::vector<std::function<void()>>{[&] {
+        HWND s = FindDialog(kSetCaption);
+        EXPECT_FALSE(Enabled(s, 1003)) << "no old password to check";
+        TypeInto(s, 1002, "kikaku");
+        SnapshotWindow(s, "group_password_set");
+        auto reenter = std::make_unique<ModalScript>(std::vector<std::function<void()>>{[&] {
+          HWND r = FindDialog(kReenterCaption);
+          TypeInto(r, 1025, "kikaku");
+          ClickControl(r, IDOK);
+        }});
+        ClickControl(s, IDOK);
+      }});
+      ClickControl(n, IDOK);
+    }});
+    ClickControl(d, 1019);
+  }, [&] {
+    HWND d = FindDialog(kCaption);
+    initialiseAfterAdd = Enabled(d, 1024);
+    EXPECT_EQ(ItemCount(d), 1);
+    SnapshotWindow(d, "group_entry");
+    ClickControl(d, IDOK);
+  }});
+  ASSERT_TRUE(NetDlgGrpEntry(0));
+  ASSERT_TRUE(script.Done());
+  EXPECT_TRUE(addEnabledAtStart);
+  EXPECT_FALSE(changeEnabledAtStart);
+  EXPECT_FALSE(initialiseAfterAdd) << "a group added in the dialog cannot be initialised";
+
+  std::vector<DivisionInf> stored = StoredGroups();
+  ASSERT_EQ(stored.size(), 1u);
+  const DivisionInf& group = stored[0];
+  EXPECT_STREQ(group.name, "企画");
+  EXPECT_EQ(group.key, DWORD(Prefs()->divisionKeyCounter));
+  EXPECT_EQ(group.value58, 1);
+  EXPECT_NE(std::string(group.text60, 6), "kikaku") << "held only derived";
+  EXPECT_TRUE(GroupPasswordMatches(group.text60, "kikaku"));
+  EXPECT_FALSE(GroupPasswordMatches(group.text60, "kikak"));
+  EXPECT_EQ(group.value70, 1);
+  EXPECT_EQ(group.value72, 0xFF0000);
+  EXPECT_EQ(GetDBRecCount(kDivisionType, 0), recordsBefore + 1);
+  RecKey key;
+  std::memcpy(&key, group.recordKey, sizeof key);
+  std::vector<char> record = ReadStoredRecord(kDivisionType, key);
+  ASSERT_EQ(record.size(), sizeof(DivisionRecord));
+  EXPECT_EQ(std::memcmp(reinterpret_cast<const DivisionRecord*>(record.data())->text56, group.text60, 10), 0);
+  EXPECT_NE(U_GetRootRecordKey(int(group.key), 0), 0u) << "the group's memo folder";
+}
+
+TEST_F(GroupEntryTest, DeletingTheDefaultGroupMovesTheDefaultToPersonal) {
+  RegisterGroups({Entry({.key = 0, .name = "営業"}), Entry({.key = 0, .name = "経理"})});
+  std::vector<DivisionInf> before = StoredGroups();
+  ASSERT_EQ(before.size(), 2u);
+  auto* app = static_cast<AppPrefs*>(GetAppPrefsPtr());
+  app->defaultDivision = int32_t(before[1].key);
+  Prefs()->defaultDivision = int32_t(before[1].key);
+  ModalScript script({[&] {
+    HWND d = FindDialog(kCaption);
+    Select(d, 1);
+    ClickControl(d, 1021);
+    EXPECT_EQ(ItemCount(d), 1);
+    ClickControl(d, IDOK);
+  }});
+  EXPECT_TRUE(NetDlgGrpEntry(0));
+  ASSERT_EQ(StoredGroups().size(), 1u);
+  EXPECT_STREQ(StoredGroups()[0].name, "営業");
+  int32_t appDefault = app->defaultDivision, fileDefault = Prefs()->defaultDivision;
+  EXPECT_EQ(appDefault, 1);
+  EXPECT_EQ(fileDefault, 1);
+  ASSERT_EQ(responder_.asked().size(), 1u);
+  EXPECT_EQ(responder_.asked()[0].caption, "ｸﾞﾙｰﾌﾟの削除");
+  RecKey key;
+  std::memcpy(&key, before[1].recordKey, sizeof key);
+  std::vector<char> record = ReadStoredRecord(kDivisionType, key);
+  ASSERT_EQ(record.size(), sizeof(DivisionRecord));
+  EXPECT_EQ(reinterpret_cast<const DivisionRecord*>(record.data())->state, 1) << "kept, marked deleted";
+  EXPECT_EQ(U_GetRootRecordKey(int(before[1].key), 0), 0u) << "its empty folder went with it";
+  EXPECT_NE(U_GetRootRecordKey(int(before[0].key), 0), 0u);
+}
+
+TEST_F(GroupEntryTest, CancelStoresNothing) {
+  SetGroups({Entry({.key = 3, .name = "営業"})});
+  ModalScript script({[&] {
+    HWND d = FindDialog(kCaption);
+    Select(d, 0);
+    ClickControl(d, 1021);
+    ClickControl(d, IDCANCEL);
+  }});
+  EXPECT_FALSE(NetDlgGrpEntry(0));
+  ASSERT_EQ(StoredGroups().size(), 1u);
+  EXPECT_EQ(StoredGroups()[0].state, 0);
+}
+
+}  // namespace
