@@ -2,13 +2,13 @@
 
 #include <algorithm>
 #include <cstring>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "data/engine/index_file.h"
 #include "data/engine/isam_errors.h"
 #include "data/engine/isam_handles.h"
-#include "data/engine/isam_memory.h"
 #include "data/engine/isam_os.h"
 #include "data/engine/key_maintenance.h"
 #include "data/engine/key_tree.h"
@@ -91,16 +91,80 @@ void DropReplacement(const Replacement& r) {
   for (const std::string* name : {&r.records, &r.space, &r.index}) IsamDeleteFile(name->c_str());
 }
 
+// Reads a file from front to back through a window of many blocks, so that each block costs
+// no transfer of its own.
+// Every read lies below `limit`, which bounds the window.
+struct WindowedReader {
+  static constexpr DWORD kWindowBytes = 0xF000;
+
+  WindowedReader(SHORT slot, DWORD limit) : slot(slot), limit(limit), window(kWindowBytes) {}
+
+  SHORT slot;
+  DWORD limit;
+  std::vector<BYTE> window;
+  DWORD start = 0, filled = 0;
+
+  SHORT Read(DWORD position, void* out, WORD count) {
+    if (position < start || position - start + count > filled) {
+      start = position;
+      filled = 0;
+      WORD wanted = static_cast<WORD>(std::clamp<DWORD>(limit > position ? limit - position : 0, count, kWindowBytes));
+      // A file shorter than its head says: the exact transfer decides.
+      if (IsamReadFile(slot, position, window.data(), wanted)) return IsamReadFile(slot, position, out, count);
+      filled = wanted;
+    }
+    std::memcpy(out, window.data() + (position - start), count);
+    return 0;
+  }
+};
+
+// Writes a new file from front to back in long transfers. The bytes between two writes that
+// nobody wrote are zero in a new file, and are written as zeros.
+struct GatheringWriter {
+  static constexpr DWORD kTransferBytes = 0xF000;
+
+  explicit GatheringWriter(SHORT slot) : slot(slot) {}
+
+  SHORT slot;
+  std::vector<BYTE> pending;
+  DWORD start = 0;
+
+  SHORT Write(DWORD position, const BYTE* bytes, DWORD count) {
+    DWORD end = start + static_cast<DWORD>(pending.size());
+    if (pending.empty() || position < end || position - end > kBlockHeaderBytes) {
+      if (Flush()) return -1;
+      start = position;
+      end = position;
+    }
+    pending.resize(pending.size() + (position - end), 0);
+    pending.insert(pending.end(), bytes, bytes + count);
+    return pending.size() >= kTransferBytes ? Flush() : 0;
+  }
+
+  SHORT Flush() {
+    for (DWORD done = 0; done < pending.size();) {
+      WORD chunk = static_cast<WORD>(std::min<DWORD>(kTransferBytes, static_cast<DWORD>(pending.size()) - done));
+      if (IsamWriteFile(slot, start + done, pending.data() + done, chunk)) return -1;
+      done += chunk;
+    }
+    start += static_cast<DWORD>(pending.size());
+    pending.clear();
+    return 0;
+  }
+};
+
 // Copies the kept blocks of a record file, one after another, into a new file.
 struct Packer {
-  SHORT source;
-  SHORT target;
+  Packer(SHORT from, SHORT to, const RecordFileHead& head)
+      : head(head), source(from, DWORD(head.lastUsedByte) + 1), target(to) {}
+
   RecordFileHead head;
-  BYTE* buffer;
+  WindowedReader source;
+  GatheringWriter target;
+  BYTE buffer[kCopyBytes];
 
   SHORT ReadHeader(DWORD position, BlockHeader& block) {
-    if (IsamReadFile(source, position - kBlockHeaderBytes + kBlockTagOffset, &block.tag,
-                     kBlockHeaderBytes - kBlockTagOffset))
+    if (source.Read(position - kBlockHeaderBytes + kBlockTagOffset, &block.tag, kBlockHeaderBytes - kBlockTagOffset))
       return kRecBlockReadFailed;
     WORD tag = block.tag;
     DWORD last = head.lastUsedByte;
@@ -124,13 +188,13 @@ struct Packer {
         packed.link = to;
         packed.capacity = length;
         packed.length = length;
-        if (IsamWriteFile(target, to - kBlockHeaderBytes + kBlockTagOffset, &packed.tag,
-                          kBlockHeaderBytes - kBlockTagOffset))
+        if (target.Write(to - kBlockHeaderBytes + kBlockTagOffset, &packed.tag.bytes[0],
+                         kBlockHeaderBytes - kBlockTagOffset))
           return kRecBlockWriteFailed;
         for (DWORD done = 0; done < length;) {
           WORD chunk = static_cast<WORD>(std::min<DWORD>(kCopyBytes, length - done));
-          if (IsamReadFile(source, from + done, buffer, chunk)) return kRecDataReadFailed;
-          if (IsamWriteFile(target, to + done, buffer, chunk)) return kRecDataWriteFailed;
+          if (source.Read(from + done, buffer, chunk)) return kRecDataReadFailed;
+          if (target.Write(to + done, buffer, chunk)) return kRecDataWriteFailed;
           done += chunk;
         }
         *longest = std::max(*longest, length);
@@ -139,6 +203,7 @@ struct Packer {
       }
       from = next > from ? next : 0;
     }
+    if (target.Flush()) return kRecDataWriteFailed;
     *end = to;
     return 0;
   }
@@ -150,11 +215,10 @@ SHORT PackIntoNewFile(const char* recordFile, SHORT source, RecordFileHead& head
   IsamDeleteFile(packed.c_str());
   SHORT target;
   if (IsamCreateFile(packed.c_str()) || IsamOpenFile(packed.c_str(), kExclusiveWrite, &target)) return kRecCreateFailed;
-  Packer packer{source, target, head, static_cast<BYTE*>(IsamAlloc(kCopyBytes))};
-  SHORT failure = packer.buffer ? 0 : kRecNoMemory;
+  auto packer = std::make_unique<Packer>(source, target, head);
   DWORD end = 0, moved = 0;
   DWORD longest = DWORD(head.recordLength);
-  if (!failure) failure = packer.Pack(&end, &moved, &longest);
+  SHORT failure = packer->Pack(&end, &moved, &longest);
   if (!failure) {
     RecordFileStart start;
     std::memset(&start, 0, sizeof start);
@@ -170,7 +234,6 @@ SHORT PackIntoNewFile(const char* recordFile, SHORT source, RecordFileHead& head
     if (IsamWriteFile(target, 0, &start, sizeof start)) failure = kRecHeadWriteFailed;
     else if (IsamTruncateFile(target, end)) failure = kRecExtendFailed;
   }
-  IsamFree(packer.buffer);
   IsamCloseHandle(target);
   if (failure) IsamDeleteFile(packed.c_str());
   return failure;

@@ -16,7 +16,8 @@ SHORT IsamClearError();
 inline constexpr WORD kIsamWrite = 0x0001;      // the layers above accept writes
 inline constexpr WORD kIsamExclusive = 0x0002;  // no other open of the file anywhere
 inline constexpr WORD kIsamIndexDeferHead = 0x8000;  // index layer: head written at close
-// Index layer: nodes kept in memory and written at close, for a new file nobody else reads.
+// Index layer: nodes kept in memory and written at close, for a new file nobody else reads and
+// that is thrown away if building it fails (a failed tree change is not put back).
 inline constexpr WORD kIsamIndexDeferNodes = 0x4000;
 
 // Creates a file, or cuts an existing one to length 0, and leaves it open in `handle`.

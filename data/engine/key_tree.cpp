@@ -36,12 +36,11 @@ const BYTE* PathEntry(int level) {
 }
 
 // The start of the first entry of `node` not less than `search` (`used` when there is none)
-// and, for it, the comparison. The entries differ in length, so their starts are collected
-// first, which reads one byte of each; the search then halves, comparing few keys.
-int FirstNotLess(const NodeImage& node, const BYTE* search, bool full, int* compared) {
-  WORD starts[kNodeEntryBytes / kSentinelBytes + 1];
-  int count = 0;
-  for (int at = 0; at < node.used; at += EntryLength(node.entries + at)) starts[count++] = static_cast<WORD>(at);
+// and, for it, the comparison. The search halves over the starts of the entries, comparing
+// few keys.
+int FirstNotLess(const NodeImage& node, const NodeEntryStarts& entries, const BYTE* search, bool full, int* compared) {
+  const WORD* starts = entries.at;
+  int count = entries.count;
   int low = 0, high = count;
   bool duplicates = Duplicates();
   while (low < high) {
@@ -62,10 +61,11 @@ int FirstNotLess(const NodeImage& node, const BYTE* search, bool full, int* comp
 SHORT Descend(const BYTE* search, bool full, int* result) {
   DWORD offset = F().root;
   for (int level = Top(); level >= 0; --level) {
-    const NodeImage* node = IsamGetNode(level, offset);
+    const NodeEntryStarts* starts;
+    const NodeImage* node = IsamGetNodeEntries(level, offset, &starts);
     if (!node) return -1;
     int compared = -1;
-    int at = FirstNotLess(*node, search, full, &compared);
+    int at = FirstNotLess(*node, *starts, search, full, &compared);
     // Every node ends with an entry at least as great as any key that leads into it.
     if (at >= node->used) return IsamIndexFail(kIdxReadFailed);
     F().path[level] = {offset, static_cast<WORD>(at)};
@@ -73,6 +73,27 @@ SHORT Descend(const BYTE* search, bool full, int* result) {
     *result = compared;
   }
   return 0;
+}
+
+// Whether `search` is greater than every entry of the tree, judged as a search would judge it:
+// along the rightmost nodes, each ending with its sentinel, against the entry before the
+// sentinel. When it is, the path leads to each of those sentinels, as Descend would leave it.
+// Keys that arrive in ascending order, as when an index is built anew, then cost one
+// comparison per level instead of a search of every node on the way.
+bool DescendPastLast(const BYTE* search) {
+  DWORD offset = F().root;
+  bool duplicates = Duplicates();
+  for (int level = Top(); level >= 0; --level) {
+    const NodeImage* node = IsamGetNode(level, offset);
+    if (!node) return false;
+    int last = LastEntryAt(*node);
+    if (!IsSentinel(node->entries + last)) return false;
+    if (last > 0 && CompareEntry(node->entries + last - node->entries[last - 1], search, duplicates, true) >= 0)
+      return false;
+    F().path[level] = {offset, static_cast<WORD>(last)};
+    offset = EntryValue(node->entries + last);
+  }
+  return true;
 }
 
 SHORT StepNext(int level) {
@@ -228,7 +249,7 @@ SHORT InsertAt(int level, const BYTE* entry) {
     std::memmove(node.entries + at + length, node.entries + at, node.used - at);
     std::memcpy(node.entries + at, entry, length);
     node.used = static_cast<WORD>(node.used + length);
-    return IsamWriteNode(node);
+    return IsamWriteNodeInserted(node, at, length);
   }
   if (level == Top() && GrowRoot()) return -1;
   return Split(level, node, entry, at);
@@ -506,8 +527,9 @@ SHORT IsamIndexInsert(SHORT slot, const void* key, int length, LONG position) {
   BYTE entry[kMaxEntryBytes];
   if (SHORT code = BuildEntry(static_cast<const BYTE*>(key), length, position, Duplicates(), entry))
     return IsamIndexFail(code);
-  int compared;
-  if (Descend(entry, true, &compared)) return -1;
+  int compared = 1;
+  // A node the shortcut could not read is left to the search to meet or pass by.
+  if (!DescendPastLast(entry) && (IsamIndexClear() || Descend(entry, true, &compared))) return -1;
   if (compared == 0) return IsamIndexFail(kIdxDuplicate);
   if (F().height >= kMaxTreeLevels && InsertionFits(entry)) return -1;
   IsamBeginNodeChange();

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
-#include <map>
+#include <memory>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -21,7 +21,39 @@ struct CacheEntry {
   int level = 0;            // the list the entry is on
   int newer = -1, older = -1;
   NodeImage image;
+  NodeEntryStarts starts;  // of `image`, found when first asked for
 };
+
+// The starts of the entries of `image`, found again after a change of the image (a sound node
+// has at least its sentinel, so a count of 0 means not found yet).
+const NodeEntryStarts& StartsOf(const NodeImage& image, NodeEntryStarts& starts) {
+  if (starts.count == 0)
+    for (int at = 0; at < image.used; at += EntryLength(image.entries + at)) starts.at[starts.count++] = static_cast<WORD>(at);
+  return starts;
+}
+
+// One entry of `length` bytes that went in at byte `at` of a node.
+struct Insertion {
+  int at;
+  int length;
+};
+
+// The starts of a node's entries after `inserted`, from those before; found again later when
+// they were not known or `at` was not the start of an entry.
+void CarryStarts(NodeEntryStarts& starts, const Insertion* inserted) {
+  if (!inserted || starts.count == 0) {
+    starts.count = 0;
+    return;
+  }
+  WORD* end = starts.at + starts.count;
+  WORD* from = std::lower_bound(starts.at, end, inserted->at);
+  if (from == end || *from != inserted->at) {
+    starts.count = 0;
+    return;
+  }
+  for (WORD* at = end; at > from; --at) *at = static_cast<WORD>(at[-1] + inserted->length);
+  ++starts.count;
+}
 
 // The entries, found by owner and node offset; those in use are on one list per level, most
 // recently used first.
@@ -55,30 +87,68 @@ bool NodeIsSound(const NodeImage& node, int level, DWORD offset, bool duplicates
          node.used <= kNodeEntryBytes && EntriesAreSound(node.entries, node.used, duplicates);
 }
 
-// The images of nodes written to a file opened with kIsamIndexDeferNodes and not yet in it,
-// by file slot and offset: what the file holds as far as anyone reading it can tell. They are
-// served from here rather than from the cache.
-std::map<DWORD, NodeImage> g_deferred[kIndexFileSlots];
+// The images of nodes written to a file opened with kIsamIndexDeferNodes and not yet in it:
+// what the file holds as far as anyone reading it can tell. They are served from here rather
+// than from the cache. A new file's nodes lie one after another, so they are kept in a table
+// by node number, which a lookup indexes rather than searches.
+struct KeptNode {
+  NodeImage image;
+  NodeEntryStarts starts;
+};
+
+class DeferredNodes {
+ public:
+  KeptNode* Find(DWORD offset) {
+    size_t n = Number(offset);
+    return n < nodes_.size() ? nodes_[n].get() : nullptr;
+  }
+  void Put(const NodeImage& node, const Insertion* inserted) {
+    size_t n = Number(node.link);
+    if (n >= nodes_.size()) nodes_.resize(n + 1);
+    if (!nodes_[n]) nodes_[n] = std::make_unique<KeptNode>();
+    nodes_[n]->image = node;
+    CarryStarts(nodes_[n]->starts, inserted);
+  }
+  void Erase(DWORD offset) {
+    size_t n = Number(offset);
+    if (n < nodes_.size()) nodes_[n].reset();
+  }
+  void Clear() { nodes_.clear(); }
+  // Calls `visit` with every kept image, in file order.
+  template <typename Visit>
+  bool ForEach(Visit visit) const {
+    for (const auto& node : nodes_)
+      if (node && !visit(node->image)) return false;
+    return true;
+  }
+
+ private:
+  static size_t Number(DWORD offset) { return (offset - kIndexHeadBytes) / kNodeBytes; }
+  std::vector<std::unique_ptr<KeptNode>> nodes_;
+};
+
+DeferredNodes g_deferred[kIndexFileSlots];
 
 bool Defers(const IsamIndexFile* f) { return (f->mode & kIsamIndexDeferNodes) != 0; }
 
+// The kept node of the current file at `offset`, or null.
+KeptNode* FindKept(DWORD offset) {
+  IsamIndexFile* f = IsamIndexCurrent();
+  return Defers(f) ? g_deferred[f->slot].Find(offset) : nullptr;
+}
+
 // The kept image of the current file's node at `offset`, or null.
 NodeImage* FindDeferred(DWORD offset) {
-  IsamIndexFile* f = IsamIndexCurrent();
-  if (!Defers(f)) return nullptr;
-  auto kept = g_deferred[f->slot].find(offset);
-  return kept == g_deferred[f->slot].end() ? nullptr : &kept->second;
+  KeptNode* kept = FindKept(offset);
+  return kept ? &kept->image : nullptr;
 }
 
 // The bytes of the node at `offset` of the current file: kept in memory or read.
 SHORT ReadDisk(DWORD offset, DiskNode& disk) {
   IsamIndexFile* f = IsamIndexCurrent();
-  if (Defers(f)) {
-    auto kept = g_deferred[f->slot].find(offset);
-    if (kept != g_deferred[f->slot].end()) {
-      NodeToDisk(kept->second, disk);
-      return 0;
-    }
+  if (NodeImage* kept = FindDeferred(offset)) {
+    NodeToDisk(*kept, disk);
+    return 0;
   }
   return IsamReadFile(f->handleSlot, offset, &disk, sizeof disk);
 }
@@ -178,9 +248,10 @@ struct NodeChange {
 NodeChange g_change;
 
 // Keeps the image the file holds at `offset` before the change first writes there. A node past
-// the used part of the file held nothing yet.
+// the used part of the file held nothing yet; a file that defers its nodes is being built and
+// is thrown away when building fails, so nothing of it is kept for putting back.
 SHORT KeepOriginal(DWORD offset) {
-  if (!g_change.active || offset > g_change.lastUsedByte) return 0;
+  if (!g_change.active || offset > g_change.lastUsedByte || Defers(IsamIndexCurrent())) return 0;
   for (const auto& kept : g_change.nodes)
     if (kept.first == offset) return 0;
   DiskNode disk;
@@ -227,7 +298,7 @@ void IsamEndNodeChange(bool failed) {
       if (entry.owner == f->slot && entry.image.link > g_change.lastUsedByte) Release(entry);
     for (auto it = g_change.nodes.rbegin(); it != g_change.nodes.rend(); ++it) {
       if (CacheEntry* cached = FindCached(it->first)) Release(*cached);
-      g_deferred[f->slot].erase(it->first);
+      g_deferred[f->slot].Erase(it->first);
       IsamWriteFile(f->handleSlot, it->first, &it->second, sizeof it->second);
     }
     if (f->freeHead != g_change.freeHead || f->lastUsedByte != g_change.lastUsedByte ||
@@ -245,17 +316,21 @@ void IsamEndNodeChange(bool failed) {
 
 void IsamNodeCacheInit() { TheCache().Clear(); }
 
-const NodeImage* IsamGetNode(int level, DWORD offset) {
+namespace {
+
+// The node at `offset` through the cache, and where the starts of its entries are kept.
+const NodeImage* GetNode(int level, DWORD offset, NodeEntryStarts** starts) {
   if (!IsamIsNodeOffset(offset)) {
     IsamIndexFail(kIdxBadNodeOffset);
     return nullptr;
   }
-  if (NodeImage* deferred = FindDeferred(offset)) {
-    if (deferred->level != level) {
+  if (KeptNode* deferred = FindKept(offset)) {
+    if (deferred->image.level != level) {
       IsamIndexFail(kIdxReadFailed);
       return nullptr;
     }
-    return deferred;
+    *starts = &deferred->starts;
+    return &deferred->image;
   }
   if (CacheEntry* hit = FindCached(offset)) {
     if (!UsableFor(*hit, level)) {
@@ -265,15 +340,32 @@ const NodeImage* IsamGetNode(int level, DWORD offset) {
     int i = static_cast<int>(hit - TheCache().entries);
     Unlink(i);
     LinkNewest(i);
+    *starts = &hit->starts;
     return &hit->image;
   }
   CacheEntry& entry = ChooseVictim();
+  entry.starts.count = 0;
   if (ReadFromFile(level, offset, entry.image)) {
     Forget(entry);
     return nullptr;
   }
   Adopt(entry);
+  *starts = &entry.starts;
   return &entry.image;
+}
+
+}  // namespace
+
+const NodeImage* IsamGetNode(int level, DWORD offset) {
+  NodeEntryStarts* starts;
+  return GetNode(level, offset, &starts);
+}
+
+const NodeImage* IsamGetNodeEntries(int level, DWORD offset, const NodeEntryStarts** starts) {
+  NodeEntryStarts* kept;
+  const NodeImage* node = GetNode(level, offset, &kept);
+  if (node) *starts = &StartsOf(*node, *kept);
+  return node;
 }
 
 SHORT IsamReadNode(int level, DWORD offset, NodeImage& out) {
@@ -291,13 +383,15 @@ SHORT IsamReadNode(int level, DWORD offset, NodeImage& out) {
   return ReadFromFile(level, offset, out);
 }
 
-SHORT IsamWriteNode(const NodeImage& node) {
+namespace {
+
+SHORT WriteNode(const NodeImage& node, const Insertion* inserted) {
   IsamIndexFile* f = IsamIndexCurrent();
   if (KeepOriginal(node.link)) return -1;
   CacheEntry* cached = FindCached(node.link);
   if (Defers(f)) {
     if (cached) Release(*cached);
-    g_deferred[f->slot][node.link] = node;
+    g_deferred[f->slot].Put(node, inserted);
     return 0;
   }
   DiskNode disk;
@@ -311,32 +405,45 @@ SHORT IsamWriteNode(const NodeImage& node) {
     int i = static_cast<int>(cached - TheCache().entries);
     Unlink(i);
     cached->image = node;
+    CarryStarts(cached->starts, inserted);
     cached->duplicates = f->duplicates != 0;
     LinkNewest(i);
   }
   return 0;
 }
 
+}  // namespace
+
+SHORT IsamWriteNode(const NodeImage& node) { return WriteNode(node, nullptr); }
+
+SHORT IsamWriteNodeInserted(const NodeImage& node, int at, int length) {
+  Insertion inserted{at, length};
+  return WriteNode(node, &inserted);
+}
+
 SHORT IsamWriteDeferredNodes() {
   IsamIndexFile* f = IsamIndexCurrent();
-  std::map<DWORD, NodeImage>& kept = g_deferred[f->slot];
   // Runs of adjacent nodes go out in one write each, as long as a write can be.
   constexpr DWORD kRunNodes = 0xFFFF / kNodeBytes;
   std::vector<BYTE> run;
-  for (auto it = kept.begin(); it != kept.end();) {
-    DWORD start = it->first;
+  DWORD start = 0;
+  auto flush = [&] {
+    bool written = run.empty() || IsamWriteFile(f->handleSlot, start, run.data(), static_cast<WORD>(run.size())) == 0;
     run.clear();
-    for (DWORD next = start; it != kept.end() && it->first == next && run.size() < kRunNodes * kNodeBytes;
-         ++it, next += kNodeBytes) {
-      DiskNode disk;
-      NodeToDisk(it->second, disk);
-      const BYTE* bytes = reinterpret_cast<const BYTE*>(&disk);
-      run.insert(run.end(), bytes, bytes + sizeof disk);
-    }
-    if (IsamWriteFile(f->handleSlot, start, run.data(), static_cast<WORD>(run.size())))
-      return IsamIndexFail(kIdxWriteFailed);
-  }
-  kept.clear();
+    return written;
+  };
+  bool written = g_deferred[f->slot].ForEach([&](const NodeImage& node) {
+    if (!run.empty() && (node.link != start + run.size() || run.size() >= kRunNodes * kNodeBytes) && !flush())
+      return false;
+    if (run.empty()) start = node.link;
+    DiskNode disk;
+    NodeToDisk(node, disk);
+    const BYTE* bytes = reinterpret_cast<const BYTE*>(&disk);
+    run.insert(run.end(), bytes, bytes + sizeof disk);
+    return true;
+  });
+  if (!written || !flush()) return IsamIndexFail(kIdxWriteFailed);
+  g_deferred[f->slot].Clear();
   return 0;
 }
 
@@ -389,7 +496,7 @@ SHORT IsamFreeNode(const NodeImage& node) {
   IsamIndexFile* f = IsamIndexCurrent();
   if (KeepOriginal(node.link)) return -1;
   if (CacheEntry* cached = FindCached(node.link)) Release(*cached);
-  g_deferred[f->slot].erase(node.link);
+  g_deferred[f->slot].Erase(node.link);
   NodeImage freed = node;
   freed.link = f->freeHead;
   freed.used = 0;
@@ -410,7 +517,7 @@ SHORT IsamFreeNode(const NodeImage& node) {
 void IsamDropCachedNodes(SHORT slot) {
   for (CacheEntry& entry : TheCache().entries)
     if (slot < 0 || entry.owner == slot) Release(entry);
-  if (slot >= 0 && slot < kIndexFileSlots) g_deferred[slot].clear();
+  if (slot >= 0 && slot < kIndexFileSlots) g_deferred[slot].Clear();
 }
 
 int IsamCachedNodeCount(SHORT slot) {

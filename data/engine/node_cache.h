@@ -16,6 +16,12 @@
 
 inline constexpr int kNodeCacheEntries = 1024;
 
+// The byte positions of a node's entries, in order: a search halves over them.
+struct NodeEntryStarts {
+  WORD count = 0;
+  WORD at[kNodeEntryBytes / kSentinelBytes + 1];
+};
+
 // Marks every cache entry free.
 void IsamNodeCacheInit();
 // The image of the node at `offset`, read for `level`, through the cache; null on failure.
@@ -24,9 +30,15 @@ const NodeImage* IsamGetNode(int level, DWORD offset);
 // A copy of a node into `out`, from the cache if it holds it, else from the file (without
 // caching it).
 SHORT IsamReadNode(int level, DWORD offset, NodeImage& out);
+// IsamGetNode, with the starts of the node's entries, kept with the image (found once after
+// each change of the node rather than at every search); both valid as long as the image.
+const NodeImage* IsamGetNodeEntries(int level, DWORD offset, const NodeEntryStarts** starts);
 // Writes a node at its own offset, and updates its cached copy. A file opened with
 // kIsamIndexDeferNodes keeps the image in memory until IsamWriteDeferredNodes.
 SHORT IsamWriteNode(const NodeImage& node);
+// IsamWriteNode for a node that differs from its last image only by one entry of `length`
+// bytes inserted at byte `at`: the starts of its entries are carried over, not found again.
+SHORT IsamWriteNodeInserted(const NodeImage& node, int at, int length);
 // Writes the kept images of the current file's nodes, in file order, as the file would hold
 // them had every write gone through.
 SHORT IsamWriteDeferredNodes();
@@ -35,7 +47,8 @@ SHORT IsamAllocNode(DWORD* offset);
 // Puts a node on the free list (its cached copy is dropped).
 SHORT IsamFreeNode(const NodeImage& node);
 // Starts a change of the current file's tree: until IsamEndNodeChange the first image of every
-// node written or freed, the head and the selected key record are kept.
+// node written or freed (none of a file that defers its nodes), the head and the selected key
+// record are kept.
 void IsamBeginNodeChange();
 // Ends the change begun last. With `failed` set, writes back, as far as the file lets it, the
 // kept nodes, head and key record, and puts them back in memory; the error word is kept.

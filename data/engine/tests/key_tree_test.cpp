@@ -227,4 +227,35 @@ TEST_F(KeyTree, EmptyingATreeKeepsItsHeightAndTheRightmostLeaf) {
   EXPECT_EQ(IsamIndexResult(), kIdxNoEntry);
 }
 
+// Keys past the last entry take a shortcut down the rightmost nodes; a rightmost leaf left
+// holding only its sentinel beside a full neighbour must still send a smaller key to where a
+// search puts it. Two-byte keys make eight-byte entries: 254 fill a leaf to 2,032 bytes, too
+// many for the sentinel to merge into.
+TEST_F(KeyTree, AKeyBelowTheLastGoesWhereASearchPutsItWhenTheRightmostLeafIsEmpty) {
+  Tree(0, false);
+  auto keyOf = [](int i) { return std::string{static_cast<char>(i >> 8), static_cast<char>(i & 0xFF)}; };
+  // Even keys in ascending order until the first leaf splits: 128 entries stay on the left.
+  int even = 0;
+  while (CheckTree(ReadWholeFile(name), 0).height < 2) {
+    ASSERT_EQ(Insert(keyOf(even), even + 1), 0);
+    even += 2;
+  }
+  for (int odd = 1; odd < 252; odd += 2) ASSERT_EQ(Insert(keyOf(odd), odd + 1), 0) << odd;
+  for (int i = 256; i < even; i += 2) ASSERT_EQ(Delete(keyOf(i), i + 1), 0) << i;
+  std::string bytes = ReadWholeFile(name);
+  TreeReport before = CheckTree(bytes, 0);
+  ASSERT_EQ(before.problem, "");
+  ASSERT_EQ(before.nodes, 3) << "a root, a full leaf and a leaf of only its sentinel";
+  ASSERT_EQ(Read(kIndexLast).key, keyOf(254));
+
+  ASSERT_EQ(Insert(keyOf(253), 254), 0);
+  EXPECT_EQ(Insert(keyOf(254), 999), -1);
+  EXPECT_EQ(IsamIndexResult(), kIdxDuplicate);
+  ASSERT_EQ(Insert(keyOf(300), 301), 0);
+  EXPECT_EQ(Check(0), "");
+  EXPECT_EQ(Read(kIndexEqual, keyOf(253)).position, 254);
+  EXPECT_EQ(Read(kIndexNext).key, keyOf(254));
+  EXPECT_EQ(Read(kIndexNext).key, keyOf(300));
+}
+
 }  // namespace

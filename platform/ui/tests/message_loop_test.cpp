@@ -5,6 +5,7 @@
 
 #include "platform/base/last_error.h"
 #include "platform/ui/tests/test_window.h"
+#include "testsupport/modal_script.h"
 #include "testsupport/qt_input.h"
 
 namespace {
@@ -252,3 +253,21 @@ TEST(HelpKey, FOneOnAChildAsksItsParentForHelp) {
 }
 
 }  // namespace
+
+TEST_F(MessageLoopTest, AScriptStepRunsOnlyAfterWhatTheStepBeforePostedWasHandled) {
+  HWND hwnd = MakeTopLevel();
+  int handledBeforeCheck = -1;
+  bool done = false;
+  // A step posts input, the next step looks at its effect, inside a modal loop of ours.
+  ModalScript script({[&] {
+                        for (int i = 0; i < 5; ++i) PostMessageA(hwnd, WM_USER + 3, 0, 0);
+                      },
+                      [&] { handledBeforeCheck = int(Logged(WM_USER + 3).size()); },
+                      [&] {
+                        done = true;
+                        PostMessageA(hwnd, WM_NULL, 0, 0);  // wakes the loop
+                      }});
+  MSG msg;
+  while (!done && GetMessageA(&msg, 0, 0, 0)) DispatchMessageA(&msg);
+  EXPECT_EQ(handledBeforeCheck, 5);
+}
