@@ -17,8 +17,12 @@ struct FunctionDefRecord;
 struct CPrintPreviewState;
 class CAreaDlg;
 class CJumpDlg;
+class CServerConnectDlg;
 class CDateTimeThread;
 class CSplashDlg;
+
+// A server report that a worker thread hands to the frame's thread (WM_APP + 2).
+inline constexpr UINT WM_MAIN_SERVERPROGRESS = 0x8002;
 
 // What NotifyAlarmProgram sends for a change of the data kinds shown: the group table.
 inline constexpr WPARAM kAlarmGroupTable = 0xFF;
@@ -223,6 +227,8 @@ class CMainWnd : public CFrameWnd {
   LRESULT OnRecordChanged(WPARAM wParam, LPARAM lParam);
   // The clock thread's repaint of the clock button (frame_paint.cpp).
   LRESULT OnPaintClock(WPARAM colon, LPARAM);
+  // A server report of a worker thread, handled on the frame's thread.
+  LRESULT OnServerProgress(WPARAM code, LPARAM dialog);
 
   // What the modules ask of the frame (frame_requests.cpp).
   LRESULT OnCheckInstall(WPARAM module, LPARAM lParam);
@@ -251,6 +257,7 @@ class CMainWnd : public CFrameWnd {
   void OnPreferences();
   void OnUserInformation();
   void OnNetworkSettings();
+  void OnServerConnect();
   void OnJump();
   void OnConvertUnits();
   void OnVersionInformation();
@@ -474,6 +481,8 @@ class CMainWnd : public CFrameWnd {
   BOOL m_dividerDragging = FALSE;
   BOOL m_previewMode = FALSE;
   std::unique_ptr<CJumpDlg> m_jumpDialog;
+  // Kept for the frame's life, as the server's reports may still arrive for it.
+  std::unique_ptr<CServerConnectDlg> m_serverConnectDialog;
   // The program's printer as the modules ask for it (WM_MAIN_GETPRINTERDEFAULTS).
   PRINTDLGA m_printDialog = {};
   RECT m_dividerFocus = {};

@@ -9,6 +9,7 @@
 #include "main/dialogs/convert_dlg.h"
 #include "main/dialogs/jump_dlg.h"
 #include "main/dialogs/network_dlg.h"
+#include "main/dialogs/server_connect_dlg.h"
 #include "main/dialogs/password_dlg.h"
 #include "main/dialogs/prefs_dlg.h"
 #include "main/dialogs/user_info_dlg.h"
@@ -160,6 +161,11 @@ void CMainWnd::OnNetworkSettings() {
   CNetworkDlg dialog(this);
   dialog.m_connectedServer = m_connectedServer;
   dialog.DoModal();
+}
+
+void CMainWnd::OnServerConnect() {
+  if (m_serverConnectDialog == nullptr) m_serverConnectDialog = std::make_unique<CServerConnectDlg>(this);
+  m_serverConnectDialog->DoModal();
 }
 
 void CMainWnd::OnJump() {

@@ -151,3 +151,14 @@ inline constexpr int IDC_ADDRESS_ADD = 1090;
 inline constexpr int IDC_ADDRESS_REMOVE = 1091;
 inline constexpr int IDC_ADDRESS_LIST = 1089;
 inline constexpr int IDC_DIAL_UP = 1095;
+
+// The server connection and its progress panel.
+inline constexpr unsigned IDD_SERVER_CONNECT = 193;
+inline constexpr unsigned IDD_PROGRESS_PANEL = 515;
+inline constexpr int IDC_SERVER_GROUP = 1025;
+inline constexpr int IDC_SERVER_LIST = 1023;
+inline constexpr int IDC_PROGRESS_TEXT = 1026;
+inline constexpr int IDC_ANIMATION_FIRST = 1041;  // 1041 to 1044, icons 250 to 253
+inline constexpr int IDC_ANIMATION_LAST = 1044;
+inline constexpr int IDC_AUTO_CONNECT = 1036;
+inline constexpr int IDC_CONNECT_OPTIONS = 1037;

@@ -25,3 +25,5 @@ std::vector<ResourceEntry> ConvertDialogResources();
 std::vector<ResourceEntry> PrefsDialogResources();
 // The network settings and the server addresses.
 std::vector<ResourceEntry> NetworkDialogResources();
+// The server connection and the progress panel of a log-in.
+std::vector<ResourceEntry> ServerConnectDialogResources();
