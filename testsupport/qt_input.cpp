@@ -222,13 +222,15 @@ QWindow* KeyboardWindow() {
 // window procedure leaves the resulting messages for the loop that waits, as a person's input
 // would arrive.
 int inputTime = 0;
+// The modifier keys that HoldKeyAsUser holds down, with every mouse event until released.
+Qt::KeyboardModifiers heldModifiers;
 constexpr int kStep = 20;
 constexpr int kPause = 2000;  // longer than a double click
 
 void Mouse(QWindow* window, QPoint at, Qt::MouseButtons held, Qt::MouseButton button, QEvent::Type type) {
   inputTime += kStep;
   qt_handleMouseEvent(window, QPointF(at), window->mapToGlobal(QPointF(at)), held, button, type,
-                      Qt::NoModifier, inputTime);
+                      heldModifiers, inputTime);
 }
 
 void Press(QWindow* window, QPoint at, Qt::MouseButton button) {
@@ -314,6 +316,16 @@ void PressKeyAsUser(UINT key, const std::string& text, bool shift, bool control,
   if (alt && window) Key(window, false, Qt::Key_Alt, modifiers, {});
   if (control && window) Key(window, false, Qt::Key_Control, modifiers & ~Qt::AltModifier, {});
   if (shift && window) Key(window, false, Qt::Key_Shift, Qt::ShiftModifier, {});
+}
+
+void HoldKeyAsUser(UINT key, bool down) {
+  QPointer<QWindow> window = KeyboardWindow();
+  int code = key == VK_CONTROL ? Qt::Key_Control : key == VK_MENU ? Qt::Key_Alt : Qt::Key_Shift;
+  Qt::KeyboardModifier held = key == VK_CONTROL ? Qt::ControlModifier
+                              : key == VK_MENU  ? Qt::AltModifier
+                                                : Qt::ShiftModifier;
+  heldModifiers = down ? (heldModifiers | held) : (heldModifiers & ~Qt::KeyboardModifiers(held));
+  if (window) Key(window, down, code, heldModifiers, {});
 }
 
 void CommitInputTextAsUser(const std::string& text) {

@@ -61,6 +61,9 @@ void ReleaseAsUser(HWND window, POINT at);
 // the widget that has the focus there. Arguments as for PressKey.
 void PressKeyAsUser(UINT key, const std::string& text = {}, bool shift = false,
                     bool control = false, bool alt = false);
+// Presses (`down`) or releases Shift, Ctrl or Alt (VK_SHIFT, VK_CONTROL, VK_MENU) in the active
+// top-level window; the mouse input between the two comes with the key held.
+void HoldKeyAsUser(UINT key, bool down);
 // Commits input-method text (UTF-8) to the widget that has the focus.
 void CommitInputTextAsUser(const std::string& text);
 // Runs `act` once the thread waits in a message loop with nothing left to do, as a person acts

@@ -138,6 +138,17 @@ void Retrieved(const QueuedMessage& message) {
     keyModifiers = message.modifiers;
     keyMessageRetrieved = true;
   }
+  // A mouse message tells the keys held with it too: Shift and Ctrl in its key flags, Alt as Qt
+  // last saw it. A list box or edit that Qt keeps the keys of posts no key message, and a drop
+  // asks for Ctrl and Alt at the button's release.
+  if (message.msg.message >= WM_MOUSEMOVE && message.msg.message <= WM_MBUTTONDBLCLK) {
+    BYTE held = 0;
+    if (message.msg.wParam & MK_SHIFT) held |= kShiftDown;
+    if (message.msg.wParam & MK_CONTROL) held |= kControlDown;
+    if (QGuiApplication::keyboardModifiers() & Qt::AltModifier) held |= kAltDown;
+    keyModifiers = held;
+    keyMessageRetrieved = true;
+  }
   if (message.msg.message == WM_KEYDOWN || message.msg.message == WM_SYSKEYDOWN) {
     lastKeyDown = message;
   }

@@ -74,3 +74,25 @@ int LaneWidth(int columnWidth, int laneCount) {
   if (columnWidth <= 0 || laneCount <= 0) return 0;
   return columnWidth / laneCount;
 }
+
+SlotRange DraggedSlots(SlotHitKind kind, SlotRange pressed, int anchor, int current) {
+  int c = std::clamp(current, 0, kSlotsPerDay - 1);
+  switch (kind) {
+    case kHitBlockBody: return {pressed.start + c - anchor, pressed.end + c - anchor};
+    case kHitTopEdge: return {std::min(c, pressed.end), pressed.end};
+    case kHitBottomEdge: return {pressed.start, std::max(c, pressed.start)};
+    default: return {std::min(c, anchor), std::max(c, anchor)};
+  }
+}
+
+bool FitsInDay(SlotRange range) { return range.start >= 0 && (range.end + 1) * 15 <= kMinutesOfDay; }
+
+RecordTime SlotStartTime(int slot) {
+  int minute = std::clamp(slot, 0, kSlotsPerDay - 1) * 15;
+  return {uint16_t(minute / 60), uint16_t(minute % 60)};
+}
+
+RecordTime SlotEndTime(int slot) {
+  int minute = std::min((std::clamp(slot, 0, kSlotsPerDay - 1) + 1) * 15, kMinutesOfDay - 1);
+  return {uint16_t(minute / 60), uint16_t(minute % 60)};
+}

@@ -45,3 +45,23 @@ class LaneTable {
 
 // The width of one lane of a column; 0 when there is no room or no lane.
 int LaneWidth(int columnWidth, int laneCount);
+
+// What a press on a time-slot column took hold of.
+enum SlotHitKind { kHitEmptyTime = 0, kHitBlockBody = 1, kHitTopEdge = 12, kHitBottomEdge = 15 };
+
+struct SlotRange {
+  int start;
+  int end;
+};
+
+// The quarter hours of the dragged range with the pointer over slot `current` (limited to the
+// day): empty time spans from the pressed slot `anchor`, a body moves the whole block (it may
+// leave the day: the drop refuses that), an edge stretches that end and never passes the other.
+SlotRange DraggedSlots(SlotHitKind kind, SlotRange pressed, int anchor, int current);
+// Whether a block over `range` fits in the day (it neither starts before 0:00 nor ends after
+// 24:00).
+bool FitsInDay(SlotRange range);
+// The start time of a dropped block whose first quarter hour is `slot`, and the end time of
+// one whose last is `slot` (the end of that quarter hour, 23:59 at the latest).
+RecordTime SlotStartTime(int slot);
+RecordTime SlotEndTime(int slot);

@@ -67,7 +67,7 @@ bool EndsWithL(const char* text) {
 
 }  // namespace
 
-BEGIN_MESSAGE_MAP(CScheduleListPane, CRecordListPane)
+BEGIN_MESSAGE_MAP(CScheduleListPane, CDayRecordList)
   ON_MESSAGE(WM_NULL, OnRecordsChanged)
   ON_COMMAND(kDayView, OnReloadCommand)
   ON_COMMAND(kDayPlannerView, OnReloadCommand)
@@ -328,7 +328,7 @@ void CPeriodListPane::MeasureItem(LPMEASUREITEMSTRUCT item) {
   item->itemHeight = UINT(rows * m_lineHeight);
 }
 
-BEGIN_MESSAGE_MAP(CToDoListPane, CRecordListPane)
+BEGIN_MESSAGE_MAP(CToDoListPane, CDayRecordList)
   ON_MESSAGE(WM_NULL, OnRecordsChanged)
   ON_WM_TIMER()
   ON_COMMAND(kDayView, OnReloadCommand)
@@ -372,47 +372,25 @@ void CToDoListPane::Reload() {
   m_lineHeight = std::max(int(m_textMetric.tmHeight), 14);
   ResetContent();
   std::memset(m_minuteMarks, 0, sizeof m_minuteMarks);
-  CTime date = SchedApp().GetCurrentDate();
-  bool today = IsToday(date);
-  CTime now = CTime::GetCurrentTime();
-  int present = now.GetHour() * 60 + now.GetMinute();
   CRecordUtil util;
-  for (HGLOBAL record : ReadDayRecords(kTodoType, date)) {
+  for (DayToDo entry : ReadDayToDos(SchedApp().GetCurrentDate(), m_minuteMarks)) {
+    if (entry.repeatMaster) {
+      CRecordListLoader().AddRepeatingToDoLine(this, entry.record);
+      continue;
+    }
     CString text;
     int category = -1;
     int person = -1;
     {
-      LockedBlock block(record);
-      if (const auto* todo = block.As<ToDoRecord>(); todo != nullptr) {
-        bool shown = true;
-        if (today && HasTime(todo->startTime)) {
-          // A timed to-do of today shows from its start; the list looks again at its edges.
-          int start = std::min<int>(todo->startTime.hour, 23) * 60 + std::min<int>(todo->startTime.minute, 59);
-          int end = HasTime(todo->endTime) ? std::min<int>(todo->endTime.hour, 23) * 60 + std::min<int>(todo->endTime.minute, 59) + 1 : start;
-          if (start > present) MarkMinute(m_minuteMarks, start);
-          if (end > present) MarkMinute(m_minuteMarks, end);
-          shown = start <= present;
-        }
-        if (shown) {
-          text = util.FormatToDoSortKey(todo, 1);
-          category = util.FindCategoryIndex(kToDoKind, todo->group, 1);
-          person = util.FindOrAddPerson(todo->person);
-        }
-      }
+      LockedBlock block(entry.record);
+      const auto* todo = block.As<ToDoRecord>();
+      text = util.FormatToDoSortKey(todo, 1);
+      category = util.FindCategoryIndex(kToDoKind, todo->group, 1);
+      person = util.FindOrAddPerson(todo->person);
     }
-    if (text.IsEmpty()) {
-      GlobalFree(record);
-      continue;
-    }
-    util.AddSortedListLine(reinterpret_cast<void*>(uintptr_t(record)), this, text, category, person);
+    util.AddSortedListLine(reinterpret_cast<void*>(uintptr_t(entry.record)), this, text, category, person);
   }
-  CRecordListLoader loader;
-  loader.MarkLinkedLines(this);
-  if (today) {
-    HGLOBAL divisions = loader.MakeDivisionList();
-    loader.LoadRepeatingToDos(this, date, divisions, view_prefs::SecretShown() ? 0 : 1, m_minuteMarks);
-    if (divisions != 0) GlobalFree(divisions);
-  }
+  CRecordListLoader().MarkLinkedLines(this);
   int count = GetSystemMetrics(SM_CYFULLSCREEN) / std::max(m_lineHeight, 1);
   for (int i = 0; i < count; ++i) AddString("9");
   SetRedraw(TRUE);

@@ -5,14 +5,14 @@
 
 #include <cstdint>
 
-#include "schedule/view/record_list_pane.h"
+#include "schedule/day/day_record_list.h"
 #include "schedule/view/record_list_loader.h"
 
 inline constexpr UINT IDC_DAY_SCHEDULES = 1013;
 inline constexpr UINT IDC_DAY_PERIODS = 1014;
 inline constexpr UINT IDC_DAY_TODOS = 1022;
 
-class CScheduleListPane : public CRecordListPane {
+class CScheduleListPane : public CDayRecordList {
  public:
   CScheduleListPane();
   virtual void Reload();
@@ -42,7 +42,7 @@ class CPeriodListPane : public CScheduleListPane {
   void MeasureItem(LPMEASUREITEMSTRUCT item) override;
 };
 
-class CToDoListPane : public CRecordListPane {
+class CToDoListPane : public CDayRecordList {
  public:
   CToDoListPane();
   void Reload();

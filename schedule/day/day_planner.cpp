@@ -11,6 +11,7 @@
 #include "schedule/frame/frame_commands.h"
 #include "schedule/module/sched_app.h"
 #include "schedule/records/record_util.h"
+#include "schedule/view/item_menu.h"
 #include "schedule/view/locked_block.h"
 #include "schedule/view/record_list_loader.h"
 #include "schedule/view/view_messages.h"
@@ -62,6 +63,11 @@ void FillBox(HDC dc, const RECT& box, COLORREF colour) {
 
 BEGIN_MESSAGE_MAP(CTimeSlotColumn, CListBox)
   ON_WM_SIZE()
+  ON_WM_MOUSEMOVE()
+  ON_WM_LBUTTONDOWN()
+  ON_WM_LBUTTONUP()
+  ON_WM_LBUTTONDBLCLK()
+  ON_WM_RBUTTONDOWN()
   ON_MESSAGE(WM_NULL, OnRecordsChanged)
   ON_MESSAGE(WM_CELL_GETDATE, OnGetDate)
 END_MESSAGE_MAP()
@@ -237,6 +243,7 @@ void CTimeSlotColumn::DrawItem(LPDRAWITEMSTRUCT item) {
 
 BEGIN_MESSAGE_MAP(CDayPlanner, CListBox)
   ON_WM_SIZE()
+  ON_WM_RBUTTONDOWN()
   ON_WM_VSCROLL()
   ON_WM_KEYDOWN()
   ON_WM_ERASEBKGND()
@@ -313,6 +320,8 @@ void CDayPlanner::OnKeyDown(UINT key, UINT, UINT) {
     Default();
   }
 }
+
+void CDayPlanner::OnRButtonDown(UINT, CPoint) { BuildViewMenu(kScheduleItem, this); }
 
 BOOL CDayPlanner::OnEraseBkgnd(CDC* dc) {
   RECT clip;

@@ -28,9 +28,26 @@ class CTimeSlotColumn : public CListBox {
   void OnSize(UINT kind, int cx, int cy);
   LRESULT OnRecordsChanged(WPARAM, LPARAM);
   LRESULT OnGetDate(WPARAM, LPARAM lParam);
+  // The mouse: blocks are made by dragging over empty time, moved, stretched at either end,
+  // copied with Ctrl, marked with Alt, dropped on other days' columns or the deletion target.
+  void OnMouseMove(UINT flags, CPoint point);
+  void OnLButtonDown(UINT flags, CPoint point);
+  void OnLButtonUp(UINT flags, CPoint point);
+  void OnLButtonDblClk(UINT flags, CPoint point);
+  void OnRButtonDown(UINT flags, CPoint point);
   DECLARE_MESSAGE_MAP()
 
  private:
+  // Finds what lies under a client point: the slot, the block and which part of it.
+  void HitTest(CPoint point);
+  void DrawDragFrame();
+  // A release of a dragged block: thrown away, selected or marked, or moved or copied.
+  void DropBlock(CPoint point);
+  // Selects every item of the hit block, and nothing in the other columns of the parent.
+  void SelectHitBlock();
+  void SetParentCaret(int slot);
+  int ParentCaret() const;
+  bool InScheduleYears() const;
   void FreeRecords();
   // Fills the drawing cache from a block's record.
   void CacheBlock(HGLOBAL record);
@@ -44,6 +61,17 @@ class CTimeSlotColumn : public CListBox {
   int m_blockFirst = 0;
   int m_blockLast = 0;
   uint8_t m_blockAlarm = 0;
+  int m_hitSlot = 0;
+  int m_hitItem = 0;
+  int m_anchor = 0;  // the slot pressed
+  SlotRange m_pressed{0, 0};
+  SlotRange m_range{0, 0};
+  HGLOBAL m_hitRecord = 0;
+  SlotHitKind m_hitKind = kHitEmptyTime;
+  RECT m_dragRect{};
+  POINT m_lastPoint{};
+  POINT m_pressPoint{};
+  bool m_frameShown = false;
 };
 
 // The ruler of the hours, scrolling the column inside it.
@@ -61,6 +89,8 @@ class CDayPlanner : public CListBox {
   void OnVScroll(UINT code, UINT position, CWnd* bar);
   void OnKeyDown(UINT key, UINT repeat, UINT flags);
   BOOL OnEraseBkgnd(CDC* dc);
+  // The background menu; the week planner's ruler shares it.
+  void OnRButtonDown(UINT flags, CPoint point);
   void OnReloadCommand() { Reload(); }
   void OnReloadRange(UINT) { Reload(); }
   LRESULT OnGetDate(WPARAM, LPARAM lParam);

@@ -9,6 +9,8 @@
 #include "data/store/pda_marks.h"
 #include "platform/base/global_memory.h"
 #include "schedule/records/record_util.h"
+#include "schedule/view/locked_block.h"
+#include "schedule/view/record_list_loader.h"
 #include "schedule/view/view_prefs.h"
 #include "util/vrnutl.h"
 
@@ -63,6 +65,45 @@ std::vector<HGLOBAL> ReadDayRecords(int type, CTime date) {
   }
   if (query.divisions != 0) GlobalFree(query.divisions);
   return records;
+}
+
+std::vector<DayToDo> ReadDayToDos(CTime date, uint32_t* minuteMarks) {
+  std::vector<DayToDo> todos;
+  CTime now = CTime::GetCurrentTime();
+  bool today = now.GetYear() == date.GetYear() && now.GetMonth() == date.GetMonth() && now.GetDay() == date.GetDay();
+  int present = now.GetHour() * 60 + now.GetMinute();
+  for (HGLOBAL record : ReadDayRecords(kTodoType, date)) {
+    bool listed = false;
+    {
+      LockedBlock block(record);
+      if (const auto* todo = block.As<ToDoRecord>(); todo != nullptr) {
+        listed = true;
+        if (today && HasTime(todo->startTime)) {
+          // A timed to-do of today shows from its start; the list looks again at its edges.
+          int start = std::min<int>(todo->startTime.hour, 23) * 60 + std::min<int>(todo->startTime.minute, 59);
+          int end = HasTime(todo->endTime) ? std::min<int>(todo->endTime.hour, 23) * 60 + std::min<int>(todo->endTime.minute, 59) + 1
+                                           : start;
+          if (start > present) MarkMinute(minuteMarks, start);
+          if (end > present) MarkMinute(minuteMarks, end);
+          listed = start <= present;
+        }
+      }
+    }
+    if (listed) {
+      todos.push_back({record, false});
+    } else {
+      GlobalFree(record);
+    }
+  }
+  if (today) {
+    CRecordListLoader loader;
+    HGLOBAL divisions = loader.MakeDivisionList();
+    for (HGLOBAL master : loader.ReadRepeatingToDos(date, divisions, view_prefs::SecretShown() ? 0 : 1, minuteMarks)) {
+      todos.push_back({master, true});
+    }
+    if (divisions != 0) GlobalFree(divisions);
+  }
+  return todos;
 }
 
 CString RecordHeadMarks(uint8_t pdaOrigin, uint16_t markWord) {

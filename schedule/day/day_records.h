@@ -19,6 +19,16 @@ void CreateFaceFont(CFont* font, int faceIndex, int points, bool bold);
 // the order the data library gives them; the caller owns the blocks.
 std::vector<HGLOBAL> ReadDayRecords(int type, CTime date);
 
+// The to-dos that the lists of `date` show: those due on it (on today a timed one from its
+// start on), then on today the masters of the daily repeating to-dos within their time of the
+// day. The minutes at which that changes are marked in `minuteMarks` (kMinuteMarkWords + 1
+// dwords). The caller owns the blocks.
+struct DayToDo {
+  HGLOBAL record;
+  bool repeatMaster;  // a RepeatRecord, listed with "R"
+};
+std::vector<DayToDo> ReadDayToDos(CTime date, uint32_t* minuteMarks);
+
 // "[" PDA mark "]" and the mark character, as the lines and blocks start.
 CString RecordHeadMarks(uint8_t pdaOrigin, uint16_t markWord);
 // The moment a schedule ends (its end time, else its start, else the day's last second),

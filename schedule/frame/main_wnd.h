@@ -7,12 +7,15 @@
 #include <vector>
 
 #include "data/core/rec_key.h"
+#include "util/record_dates.h"
 #include "platform/afx/cframewnd.h"
 #include "platform/afx/ctime.h"
 #include "schedule/frame/frame_commands.h"
 #include "schedule/day/day_panel.h"
 #include "schedule/frame/screen_panels.h"
 #include "schedule/initial/initial_panel.h"
+#include "schedule/month/month_panel.h"
+#include "schedule/week/week_panel.h"
 
 class CListBox;
 class CPrintInfo;
@@ -50,17 +53,25 @@ class CMainWnd : public CFrameWnd {
   CWnd* CurrentPanel() const { return m_currentPanel; }
   CInitialPanel& InitialPanel() { return m_initialPanel; }
   CDayPanel& DayPanel() { return m_dayPanel; }
+  CWeekPanel& WeekPanel() { return m_weekPanel; }
+  CMonthPanel& MonthPanel() { return m_monthPanel; }
   CToDoPanel& ToDoPanel() { return m_toDoPanel; }
   UINT ScheduleFormat() const { return m_scheduleFormat; }
   UINT PeriodFormat() const { return m_periodFormat; }
   UINT ToDoFormat() const { return m_toDoFormat; }
 
   // Moves one record to another day as a drop of the screens does: a member of a repeat first
-  // asks whether it may leave its repeat, the host confirms its division, the old record
+  // asks whether it may leave its repeat once the host confirms its division, the old record
   // becomes the undo step (or, with `copy`, the record is written anew under a new key, which
   // undo deletes), the alarm moment follows the date. FALSE when refused, cancelled or outside
-  // 1988 to 2031; nothing is changed then.
-  BOOL MoveRecordToDate(int16_t type, const RecKey& key, CTime date, BOOL copy);
+  // 1988 to 2031; nothing is changed then. A schedule given `start` and `end` takes those times.
+  BOOL MoveRecordToDate(int16_t type, const RecKey& key, CTime date, BOOL copy, const RecordTime* start = nullptr,
+                        const RecordTime* end = nullptr);
+  // Deletes a record dropped on the host's deletion target once the host accepts its division:
+  // the host plays the throw-away, the record becomes the undo step. FALSE when refused.
+  BOOL ThrowRecordAway(int16_t type, const RecKey& key);
+  // Flips the mark of a schedule, period schedule or to-do and tells the screens.
+  BOOL ToggleRecordMark(int16_t type, const RecKey& key);
 
   WPARAM m_lastWParam = 0;
   LPARAM m_lastLParam = 0;

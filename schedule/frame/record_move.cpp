@@ -3,6 +3,7 @@
 #include "data/core/record_type_numbers.h"
 #include "data/server/record_keys.h"
 #include "data/store/pda_marks.h"
+#include "data/store/record_delete.h"
 #include "data/store/record_write.h"
 #include "platform/base/global_memory.h"
 #include "platform/base/message_box.h"
@@ -15,6 +16,7 @@
 namespace {
 
 constexpr char kWarningCaption[] = "警告";
+constexpr char kConfirmCaption[] = "確認";
 constexpr char kLeaveScheduleRepeat[] = "繰り返し設定を解除したスケジュールデータとなりますがよろしいですか？";
 constexpr char kLeavePeriodRepeat[] = "繰り返し設定を解除した期間スケジュールデータとなりますがよろしいですか？";
 constexpr char kLeaveToDoRepeat[] = "繰り返し設定を解除したToDoデータとなりますがよろしいですか？";
@@ -28,13 +30,17 @@ RecordDate Shifted(const RecordDate& date, int32_t days) {
 
 // Sets the entry's dates so that its first day is `day`, keeping its length, and its alarm
 // moment after them; false when a date would leave 1988 to 2031.
-bool MoveDates(StoredEntry* entry, const RecordDate& day) {
+bool MoveDates(StoredEntry* entry, const RecordDate& day, const RecordTime* start, const RecordTime* end) {
   int32_t shift = DayNumberOf(day) - DayNumberOf(entry->firstDate());
   CAlarmSetting alarm;
   switch (entry->type()) {
     case kScheduleType: {
       auto* schedule = entry->As<ScheduleRecord>();
       schedule->date = day;
+      if (start != nullptr && end != nullptr) {
+        schedule->startTime = *start;
+        schedule->endTime = *end;
+      }
       RecKey sound = schedule->soundKey;
       alarm.Set(schedule->alarmOn, schedule->alarmUnit, schedule->alarmAmount, alarm.ReadSoundFile(&sound));
       RecordTime start = schedule->startTime;
@@ -76,7 +82,8 @@ WPARAM FlagOf(int16_t type) {
 
 }  // namespace
 
-BOOL CMainWnd::MoveRecordToDate(int16_t type, const RecKey& key, CTime date, BOOL copy) {
+BOOL CMainWnd::MoveRecordToDate(int16_t type, const RecKey& key, CTime date, BOOL copy, const RecordTime* start,
+                                const RecordTime* end) {
   if (type != kScheduleType && type != kPeriodScheduleType && type != kTodoType) return FALSE;
   RecordDate day = {uint16_t(date.GetYear()), uint16_t(date.GetMonth()), uint16_t(date.GetDay())};
   if (!IsScheduleYear(day.year)) return FALSE;
@@ -93,14 +100,15 @@ BOOL CMainWnd::MoveRecordToDate(int16_t type, const RecKey& key, CTime date, BOO
     MessageBoxA(m_hWnd, kRepeatNotCopied, kWarningCaption, MB_OK | MB_ICONEXCLAMATION);
     return refuse();
   }
+  // The host may ask for the division's password; only then is the user asked about the repeat.
+  if (::SendMessageA(m_hWnd, WM_MAIN_CONFIRMGROUP, entry.division(), 0) == 0) return refuse();
   if (member) {
     const char* question = type == kScheduleType         ? kLeaveScheduleRepeat
                            : type == kPeriodScheduleType ? kLeavePeriodRepeat
                                                          : kLeaveToDoRepeat;
-    if (MessageBoxA(m_hWnd, question, kWarningCaption, MB_OKCANCEL | MB_ICONQUESTION) != IDOK) return refuse();
+    if (MessageBoxA(m_hWnd, question, kConfirmCaption, MB_YESNO | MB_ICONQUESTION) != IDYES) return refuse();
   }
-  if (::SendMessageA(m_hWnd, WM_MAIN_CONFIRMGROUP, entry.division(), 0) == 0) return refuse();
-  if (!MoveDates(&entry, day)) return refuse();
+  if (!MoveDates(&entry, day, start, end)) return refuse();
   entry.SetRepeatKey(RecKey{});
 
   CSchedApp& app = SchedApp();
@@ -129,5 +137,44 @@ BOOL CMainWnd::MoveRecordToDate(int16_t type, const RecKey& key, CTime date, BOO
   }
   BroadcastRecordsChanged();
   UpdateAlarm(FlagOf(type));
+  return result == kRecordDone ? TRUE : FALSE;
+}
+
+BOOL CMainWnd::ThrowRecordAway(int16_t type, const RecKey& key) {
+  HGLOBAL stored = ReadRecordBlock(type, key);
+  if (stored == 0) return FALSE;
+  StoredEntry entry = StoredEntry::FromBytes(type, GlobalLock(stored), GlobalSize(stored));
+  GlobalUnlock(stored);
+  if (entry.empty() || ::SendMessageA(m_hWnd, WM_MAIN_CONFIRMGROUP, entry.division(), 0) == 0) {
+    GlobalFree(stored);
+    return FALSE;
+  }
+  ::SendMessageA(m_hWnd, WM_MAIN_TRASHED, 0, 0);
+  CSchedApp& app = SchedApp();
+  app.FreeBuffers();
+  int result = DeleteDBRecord(type, &key);
+  if (result > 0) {
+    HGLOBAL& undo = type == kScheduleType ? app.m_undoSchedule : type == kPeriodScheduleType ? app.m_undoPeriod : app.m_undoToDo;
+    undo = stored;
+  } else {
+    GlobalFree(stored);
+  }
+  BroadcastRecordsChanged();
+  UpdateAlarm(FlagOf(type));
+  return result > 0 ? TRUE : FALSE;
+}
+
+BOOL CMainWnd::ToggleRecordMark(int16_t type, const RecKey& key) {
+  StoredEntry entry = StoredEntry::Read(type, key);
+  if (entry.empty()) return FALSE;
+  EntryTrailer* trailer = type == kScheduleType         ? &entry.As<ScheduleRecord>()->trailer
+                          : type == kPeriodScheduleType ? &entry.As<PeriodScheduleRecord>()->trailer
+                          : type == kTodoType           ? &entry.As<ToDoRecord>()->trailer
+                                                        : nullptr;
+  if (trailer == nullptr) return FALSE;
+  uint16_t& mark = trailer->screenState[1];
+  mark = mark != 0 ? 0 : 1;
+  int result = RewriteDBRecord(type, entry.data(), entry.size());
+  BroadcastRecordsChanged();
   return result == kRecordDone ? TRUE : FALSE;
 }

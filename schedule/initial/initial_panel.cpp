@@ -8,6 +8,7 @@
 #include "data/store/find_records.h"
 #include "platform/base/global_memory.h"
 #include "platform/ui/ui.h"
+#include "schedule/day/day_records.h"
 #include "schedule/frame/frame_commands.h"
 #include "schedule/records/dated_text.h"
 #include "data/settings/data_prefs.h"
@@ -15,6 +16,7 @@
 #include "schedule/module/sched_app.h"
 #include "schedule/records/record_util.h"
 #include "schedule/records/stored_entry.h"
+#include "schedule/view/locked_block.h"
 #include <string>
 
 namespace {
@@ -45,32 +47,12 @@ bool IsToday(CTime date) { return date.GetTime() == Today().GetTime(); }
 constexpr UINT_PTR kClockTimer = 1;
 constexpr UINT kClockMs = 1000;
 constexpr int kMinutesOfDay = 24 * 60;
-constexpr uint16_t kDailyRepeat = 5;
 
 int PresentMinute() {
   CTime now = CTime::GetCurrentTime();
   return now.GetHour() * 60 + now.GetMinute();
 }
 
-#pragma pack(push, 1)
-// The key of a find of the to-dos of a day (find type 1): what is due on it or before.
-struct ToDoDayQuery {
-  RecordDate date;
-  HGLOBAL divisions;
-  uint32_t leaveOutSecret;
-};
-static_assert(sizeof(ToDoDayQuery) == 14);
-
-// The key of a find of repeat masters by their repeat kind.
-struct RepeatKindQuery {
-  uint16_t entryKind;
-  uint16_t repeatKind;
-  HGLOBAL divisions;
-  int32_t category;  // -1 every category
-  uint32_t leaveOutSecret;
-};
-#pragma pack(pop)
-static_assert(sizeof(RepeatKindQuery) == 16);
 
 }  // namespace
 
@@ -104,58 +86,33 @@ LRESULT CHomeView::OnRecordsChanged(WPARAM, LPARAM) {
   return 0;
 }
 
-void CHomeView::MarkMinute(int minute) {
-  if (minute >= 0 && minute < kMinutesOfDay) m_wakeMinutes[minute / 8] |= uint8_t(1u << (minute % 8));
-}
-
-bool CHomeView::ShownNow(RecordTime start, RecordTime end) {
-  int now = PresentMinute();
-  int from = start.hour * 60 + start.minute;
-  int until = HasTime(end) ? end.hour * 60 + end.minute + 1 : from;
-  if (from > now) MarkMinute(from);
-  if (until > now) MarkMinute(until);
-  return from <= now;
-}
-
 void CHomeView::OnTimer(UINT_PTR id) {
   if (id != kClockTimer) return;
   int now = PresentMinute();
   for (int minute = 0; minute <= now && minute < kMinutesOfDay; ++minute) {
-    if ((m_wakeMinutes[minute / 8] & (1u << (minute % 8))) != 0) {
+    if (IsMinuteMarked(m_wakeMinutes, minute)) {
       Rebuild();
       return;
     }
   }
 }
 
-void CHomeView::AddDailyToDos(HGLOBAL divisions, uint32_t leaveOutSecret) {
+void CHomeView::AddToDos(CTime date) {
   CRecordUtil util;
-  RepeatKindQuery query{kRepeatOfToDos, kDailyRepeat, divisions, -1, leaveOutSecret};
-  CTime now = CTime::GetCurrentTime();
-  RecordDate today = {uint16_t(now.GetYear()), uint16_t(now.GetMonth()), uint16_t(now.GetDay())};
-  int presentMinute = PresentMinute();
-  int16_t count = 0;
-  for (HGLOBAL block = FindDBRecord(kRepeatType, RETD_FND, &query, &count, 0, 0, 0); block != 0;
-       block = FindDBRecord(kRepeatType, NEXT_FND, &query, &count, 0, 0, 0)) {
-    StoredEntry master = StoredEntry::FromBytes(kRepeatType, GlobalLock(block), GlobalSize(block));
-    GlobalUnlock(block);
-    const auto* repeat = master.As<RepeatRecord>();
-    bool shown = repeat->entryKind == kRepeatOfToDos && CompareRecordDates(today, repeat->rangeStart) >= 0 &&
-                 (!HasDate(repeat->rangeEnd) || CompareRecordDates(today, repeat->rangeEnd) <= 0);
-    if (shown && HasTime(repeat->startTime)) {
-      // Gone once its end time of today has passed; not yet there before its start.
-      int end = HasTime(repeat->endTime) ? repeat->endTime.hour * 60 + repeat->endTime.minute : kMinutesOfDay;
-      shown = presentMinute <= end && ShownNow(repeat->startTime, repeat->endTime);
+  for (DayToDo entry : ReadDayToDos(date, m_wakeMinutes)) {
+    std::string text;
+    {
+      LockedBlock block(entry.record);
+      if (entry.repeatMaster) {
+        text = static_cast<const char*>(util.FormatRepeatToDoSortKey(block.As<RepeatRecord>(), 1));
+        text += "R";
+      } else {
+        text = static_cast<const char*>(util.FormatToDoSortKey(block.As<ToDoRecord>(), 1));
+      }
     }
-    if (!shown) {
-      GlobalFree(block);
-      continue;
-    }
-    std::string text = static_cast<const char*>(util.FormatRepeatToDoSortKey(repeat, 1));
-    text += "R";
-    m_records.push_back(block);
+    m_records.push_back(entry.record);
     int line = AddString(text.c_str());
-    if (line >= 0) SetItemData(line, DWORD_PTR(block));
+    if (line >= 0) SetItemData(line, DWORD_PTR(entry.record));
   }
 }
 
@@ -169,14 +126,6 @@ void CHomeView::AddRecords(int16_t type, int16_t findType, const void* query) {
     if (record != nullptr && GlobalSize(block) >= EntryFixedSize(type)) {
       if (type == kScheduleType) text = ScheduleKey(static_cast<const ScheduleRecord*>(record));
       if (type == kPeriodScheduleType) text = PeriodKey(static_cast<const PeriodScheduleRecord*>(record));
-      if (type == kTodoType) {
-        const auto* todo = static_cast<const ToDoRecord*>(record);
-        // A timed to-do of today is listed from its start on.
-        RecordTime start = todo->startTime;
-        RecordTime end = todo->endTime;
-        bool shown = !IsToday(SchedApp().GetCurrentDate()) || !HasTime(start) || ShownNow(start, end);
-        if (shown) text = static_cast<const char*>(util.FormatToDoSortKey(todo, 1));
-      }
     }
     GlobalUnlock(block);
     if (text.empty()) {
@@ -200,10 +149,8 @@ void CHomeView::Rebuild() {
   util.InitRecordQuery(&query, date.GetTime(), date.GetTime());
   AddRecords(kScheduleType, DATE_FND, &query);
   AddRecords(kPeriodScheduleType, DATE_FND, &query);
-  ToDoDayQuery todos{query.from, query.divisions, query.leaveOutSecret};
-  AddRecords(kTodoType, DATE_FND, &todos);
-  if (IsToday(date)) AddDailyToDos(query.divisions, query.leaveOutSecret);
   if (query.divisions != 0) GlobalFree(query.divisions);
+  AddToDos(date);
   Invalidate();
 }
 

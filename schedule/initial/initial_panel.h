@@ -9,6 +9,7 @@
 #include "util/record_dates.h"
 #include "schedule/frame/screen_panels.h"
 #include "schedule/initial/home_calendar.h"
+#include "schedule/view/record_list_loader.h"
 
 inline constexpr UINT IDC_HOME_CALENDAR = 1013;
 inline constexpr UINT IDC_HOME_VIEW = 1014;
@@ -33,14 +34,11 @@ class CHomeView : public CListBox {
 
  private:
   void AddRecords(int16_t type, int16_t findType, const void* query);
-  // The daily repeating to-dos of today, through their masters.
-  void AddDailyToDos(HGLOBAL divisions, uint32_t leaveOutSecret);
-  // Whether a timed entry of today is listed now; marks the minutes at which that changes.
-  bool ShownNow(RecordTime start, RecordTime end);
-  void MarkMinute(int minute);
+  // The to-dos of the day as the day screen lists them, the daily repeating ones included.
+  void AddToDos(CTime date);
   int m_lineHeight = 14;
   // One bit per minute of the day: at that minute the list is read anew.
-  uint8_t m_wakeMinutes[184] = {};
+  uint32_t m_wakeMinutes[kMinuteMarkWords + 1] = {};
   std::vector<HGLOBAL> m_records;  // the item data of the lines
 };
 

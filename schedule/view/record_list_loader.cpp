@@ -103,35 +103,50 @@ void CRecordListLoader::LoadPeriodSchedules(CListBox* list, CTime from, CTime to
   if (query.divisions != 0) GlobalFree(query.divisions);
 }
 
-void CRecordListLoader::LoadRepeatingToDos(CListBox* list, CTime date, HGLOBAL divisions, int hideSecret,
-                                           uint32_t* minuteMarks) {
+std::vector<HGLOBAL> CRecordListLoader::ReadRepeatingToDos(CTime date, HGLOBAL divisions, int hideSecret,
+                                                           uint32_t* minuteMarks) {
+  std::vector<HGLOBAL> masters;
   const time_t now = time(nullptr);
-  if (date.GetTime() != MomentOf(ToRecordDate(LocalDateOf(now)), 0, 0, 0)) return;
+  if (date.GetTime() != MomentOf(ToRecordDate(LocalDateOf(now)), 0, 0, 0)) return masters;
   RepeatKindQuery query{kRepeatOfToDos, kRepeatDailyToDo, divisions, -1, uint32_t(hideSecret)};
-  CRecordUtil util;
   int16_t count = 0;
   for (HGLOBAL found = FindDBRecord(kRepeatType, kRepeatKindFind, &query, &count, 0, 0, 0); found != 0;
        found = FindDBRecord(kRepeatType, kNextFind, &query, &count, 0, 0, 0)) {
-    CString text;
-    int category = -1;
-    int person = -1;
+    bool listed = false;
     {
       LockedBlock block(found);
       const auto* master = block.As<RepeatRecord>();
-      if (master != nullptr && DailyToDoListedAt(master, now, minuteMarks)) {
-        text = util.FormatRepeatToDoSortKey(master, 1, -1) + "R";
-        category = util.FindCategoryIndex(kToDoKind, master->group, 1);
-        char name[sizeof master->person + 1] = {};
-        std::memcpy(name, master->person, sizeof master->person);
-        person = util.FindOrAddPerson(name);
-      }
+      listed = master != nullptr && DailyToDoListedAt(master, now, minuteMarks);
     }
-    if (text.IsEmpty()) {
+    if (listed) {
+      masters.push_back(found);
+    } else {
       GlobalFree(found);
-      continue;
     }
-    util.AddSortedListLine(reinterpret_cast<void*>(uintptr_t(found)), list, text, category + 1, person + 1);
   }
+  return masters;
+}
+
+void CRecordListLoader::AddRepeatingToDoLine(CListBox* list, HGLOBAL found) {
+  CRecordUtil util;
+  CString text;
+  int category = -1;
+  int person = -1;
+  {
+    LockedBlock block(found);
+    const auto* master = block.As<RepeatRecord>();
+    text = util.FormatRepeatToDoSortKey(master, 1, -1) + "R";
+    category = util.FindCategoryIndex(kToDoKind, master->group, 1);
+    char name[sizeof master->person + 1] = {};
+    std::memcpy(name, master->person, sizeof master->person);
+    person = util.FindOrAddPerson(name);
+  }
+  util.AddSortedListLine(reinterpret_cast<void*>(uintptr_t(found)), list, text, category + 1, person + 1);
+}
+
+void CRecordListLoader::LoadRepeatingToDos(CListBox* list, CTime date, HGLOBAL divisions, int hideSecret,
+                                           uint32_t* minuteMarks) {
+  for (HGLOBAL found : ReadRepeatingToDos(date, divisions, hideSecret, minuteMarks)) AddRepeatingToDoLine(list, found);
 }
 
 void CRecordListLoader::MarkLinkedLines(CListBox* list) {

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <ctime>
+#include <vector>
 
 #include "data/core/rec_key.h"
 #include "platform/afx/afx.h"
@@ -23,6 +24,11 @@ class CRecordListLoader {
   // minutes at which the list must be loaded again (a start or an end still to come) are marked
   // in `minuteMarks` (kMinuteMarkWords dwords).
   void LoadRepeatingToDos(CListBox* list, CTime date, HGLOBAL divisions, int hideSecret, uint32_t* minuteMarks);
+  // Adds the line of a daily repeating to-do's master (the list owns it from then on).
+  void AddRepeatingToDoLine(CListBox* list, HGLOBAL master);
+  // The masters of those daily repeating to-dos, in the data library's order; the caller owns
+  // the blocks.
+  std::vector<HGLOBAL> ReadRepeatingToDos(CTime date, HGLOBAL divisions, int hideSecret, uint32_t* minuteMarks);
   // Appends "L" to the line text of every record whose record has a link to a document or to
   // a record that can still be read.
   void MarkLinkedLines(CListBox* list);

@@ -126,6 +126,40 @@ TEST_F(MessageLoopTest, MouseInputArrivesAsPostedMessagesWithClientCoordinates) 
   EXPECT_EQ(Logged(WM_LBUTTONDBLCLK).size(), 1u);  // the class asks for double clicks
 }
 
+// A list box keeps the modifier keys to Qt, so no key message says that Ctrl or Alt is down;
+// the click that comes with them does.
+TEST_F(MessageLoopTest, KeysHeldWithAClickShowInGetKeyStateWhileAListBoxHasTheFocus) {
+  HWND top = MakeTopLevel(300, 200);
+  HWND child = MakeChild(top, 1, 50, 60, 100, 80);
+  HWND list = CreateWindowExA(0, "LISTBOX", "", WS_CHILD | WS_VISIBLE, 160, 10, 100, 80, top, HMENU(2), 0, nullptr);
+  ASSERT_NE(list, 0u);
+  struct Held {
+    bool control, alt;
+  };
+  std::vector<Held> seen;
+  SetMessageHandler([&](HWND h, UINT message, WPARAM, LPARAM) -> std::optional<LRESULT> {
+    if (h == child && message == WM_LBUTTONUP) seen.push_back({GetKeyState(VK_CONTROL) < 0, GetKeyState(VK_MENU) < 0});
+    return std::nullopt;
+  });
+  const struct {
+    UINT key;
+    Held expected;
+  } kCases[] = {{VK_CONTROL, {true, false}}, {VK_MENU, {false, true}}, {0, {false, false}}};
+  for (const auto& c : kCases) {
+    SetFocus(list);
+    PumpMessages();
+    if (c.key != 0) HoldKeyAsUser(c.key, true);
+    ClickAsUser(child, 5, 5);
+    PumpMessages();
+    if (c.key != 0) HoldKeyAsUser(c.key, false);
+    PumpMessages();
+    ASSERT_FALSE(seen.empty()) << c.key;
+    EXPECT_EQ(seen.back().control, c.expected.control) << c.key;
+    EXPECT_EQ(seen.back().alt, c.expected.alt) << c.key;
+  }
+  EXPECT_EQ(seen.size(), 3u);
+}
+
 TEST_F(MessageLoopTest, ARightClickOnAChildAsksItsParentForAContextMenu) {
   HWND top = MakeTopLevel(300, 200);
   HWND child = MakeChild(top, 1, 50, 60, 100, 80);

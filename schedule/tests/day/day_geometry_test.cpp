@@ -127,4 +127,47 @@ TEST(LaneTableTest, LaneWidthOfNoRoomOrNoLaneIsZero) {
   EXPECT_EQ(LaneWidth(-10, 1), 0);
 }
 
+struct DragCase {
+  SlotHitKind kind;
+  SlotRange pressed;
+  int anchor;
+  int current;
+  SlotRange dragged;
+  bool fits;
+};
+
+class SlotDragTest : public ::testing::TestWithParam<DragCase> {};
+
+TEST_P(SlotDragTest, TheRangeFollowsThePointer) {
+  DragCase c = GetParam();
+  SlotRange range = DraggedSlots(c.kind, c.pressed, c.anchor, c.current);
+  EXPECT_EQ(range.start, c.dragged.start);
+  EXPECT_EQ(range.end, c.dragged.end);
+  EXPECT_EQ(FitsInDay(range), c.fits);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Drags, SlotDragTest,
+    ::testing::Values(DragCase{kHitEmptyTime, {40, 40}, 40, 45, {40, 45}, true},   // down over empty time
+                      DragCase{kHitEmptyTime, {40, 40}, 40, 30, {30, 40}, true},   // and up
+                      DragCase{kHitEmptyTime, {40, 40}, 40, 300, {40, 95}, true},  // pointer below the day
+                      DragCase{kHitBlockBody, {40, 43}, 41, 49, {48, 51}, true},   // moved two hours on
+                      DragCase{kHitBlockBody, {40, 43}, 41, 95, {94, 97}, false},  // its end past 24:00
+                      DragCase{kHitBlockBody, {40, 43}, 42, 0, {-2, 1}, false},    // its start before 0:00
+                      DragCase{kHitBlockBody, {40, 43}, 40, 92, {92, 95}, true},   // last slot 23:45
+                      DragCase{kHitTopEdge, {40, 43}, 40, 36, {36, 43}, true},
+                      DragCase{kHitTopEdge, {40, 43}, 40, 50, {43, 43}, true},  // never below the bottom edge
+                      DragCase{kHitBottomEdge, {40, 43}, 43, 47, {40, 47}, true},
+                      DragCase{kHitBottomEdge, {40, 43}, 43, 10, {40, 40}, true}));  // nor above the top
+
+TEST(SlotTimesTest, ADroppedBlockEndsAtTheEndOfItsLastQuarterAndAt2359AtTheLatest) {
+  EXPECT_EQ(SlotStartTime(0).hour, 0);
+  EXPECT_EQ(SlotStartTime(41).hour, 10);
+  EXPECT_EQ(SlotStartTime(41).minute, 15);
+  EXPECT_EQ(SlotEndTime(43).hour, 11);
+  EXPECT_EQ(SlotEndTime(43).minute, 0);
+  EXPECT_EQ(SlotEndTime(95).hour, 23);
+  EXPECT_EQ(SlotEndTime(95).minute, 59);
+}
+
 }  // namespace

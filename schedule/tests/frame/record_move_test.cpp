@@ -91,15 +91,17 @@ TEST_F(RecordMoveTest, AMemberOfARepeatAsksBeforeItLeavesItsRepeat) {
   ASSERT_EQ(RewriteDBRecord(kScheduleType, member.data(), member.size()), kRecordDone);
   ScriptedResponder responder;
 
-  responder.Script({IDCANCEL});
+  responder.Script({IDNO});
   EXPECT_FALSE(Frame().MoveRecordToDate(kScheduleType, member.key(), Day(2024, 10, 8), FALSE));
   ASSERT_EQ(responder.asked().size(), 1u);
   EXPECT_EQ(responder.asked()[0].text, kLeaveRepeat);
+  EXPECT_EQ(responder.asked()[0].caption, "確認");
+  EXPECT_EQ(responder.asked()[0].type & 0xF, UINT(MB_YESNO));
   StoredEntry kept = StoredEntry::Read(kScheduleType, member.key());
   EXPECT_EQ(kept.As<ScheduleRecord>()->date, (RecordDate{2024, 10, 7}));
   EXPECT_EQ(kept.repeatKey().word[1], 4711u);
 
-  responder.Script({IDOK});
+  responder.Script({IDYES});
   EXPECT_TRUE(Frame().MoveRecordToDate(kScheduleType, member.key(), Day(2024, 10, 8), FALSE));
   StoredEntry left = StoredEntry::Read(kScheduleType, member.key());
   EXPECT_EQ(left.As<ScheduleRecord>()->date, (RecordDate{2024, 10, 8}));

@@ -96,6 +96,9 @@ LRESULT HostedModule::Host(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_MAIN_TRASHED:
       ++trashed;
       return 0;
+    case WM_MAIN_TRASHHITTEST:
+      trashQuestions.push_back(wParam);
+      return trashAnswer;
     case kSet3dLook:
       (weekPanel_ == 0 ? weekPanel_ : monthPanel_) = HWND(wParam);
       return 0;

@@ -59,6 +59,9 @@ class HostedModule {
   std::vector<WPARAM> confirmedDivisions;
   int trashed = 0;
   LRESULT confirmAnswer = 1;
+  // Whether the pointer is over the host's deletion target; the questions it was asked.
+  LRESULT trashAnswer = 0;
+  std::vector<WPARAM> trashQuestions;
   // The host's answer to the link target question; none: cancelled.
   std::function<LRESULT(LinkRecord*)> editLink;
 
