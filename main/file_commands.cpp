@@ -86,6 +86,8 @@ void CMainWnd::OnFileNew() {
   if (!SaveModified()) return;
   CWaitCursor wait;
   CloseJumpDialog();
+  // The server's session belongs to the file that closes.
+  LogOutAtEnd();
   NotifyAlarmProgram(0, FALSE);
   CloseDataFile();
   BeginFileProgress("新規ﾌｧｲﾙをｵｰﾌﾟﾝ中...");
@@ -125,6 +127,7 @@ void CMainWnd::OnFileOpen() {
 void CMainWnd::OpenChosenFile() {
   auto* app = static_cast<AppPrefs*>(GetAppPrefsPtr());
   if (app == nullptr) return;
+  LogOutAtEnd();
   SetFocus();
   CWaitCursor wait;
   CloseJumpDialog();
@@ -167,6 +170,8 @@ void CMainWnd::OpenChosenFile() {
   PostCurrentViewCommand();
   m_lastAutoSave = m_lastSync = GetTickCount();
   EndFileProgress();
+  // The opened file's own server, when it asks to log in to it.
+  if (opened) LogInAtStart();
   AddRecentFile();
 }
 

@@ -39,6 +39,10 @@ SHORT IsamWriteNode(const NodeImage& node);
 // IsamWriteNode for a node that differs from its last image only by one entry of `length`
 // bytes inserted at byte `at`: the starts of its entries are carried over, not found again.
 SHORT IsamWriteNodeInserted(const NodeImage& node, int at, int length);
+// Inserts the `length` bytes of `entry` at byte `at` of a node that a file deferring its nodes
+// keeps, in place (such a file keeps nothing for undoing a change). False, changing nothing,
+// when the current file does not defer its nodes or the entry does not fit in the node.
+bool IsamInsertIntoKeptNode(int level, DWORD offset, int at, const BYTE* entry, int length);
 // Writes the kept images of the current file's nodes, in file order, as the file would hold
 // them had every write gone through.
 SHORT IsamWriteDeferredNodes();
@@ -56,6 +60,13 @@ void IsamEndNodeChange(bool failed);
 // Drops the cached nodes of one index file slot, or of every file for -1. A slot's deferred
 // nodes go with it only when `slot` names it.
 void IsamDropCachedNodes(SHORT slot);
+// Keeps the cached nodes of a slot about to close for a later open of the same file, when
+// nothing but the slot wrote the file since they were read (IsamFileUnchanged). Sixteen files
+// are kept so, the longest kept going first; their nodes leave the cache as others do.
+void IsamRetainCachedNodes(SHORT slot);
+// Gives a newly opened slot the nodes kept at the last close of its file when its identity,
+// length, last write time and engine write count are still those of then; otherwise they go.
+void IsamAdoptRetainedNodes(SHORT slot);
 // Cached nodes of a slot, and whether a slot's node is cached (for tests of the cache rules).
 int IsamCachedNodeCount(SHORT slot);
 bool IsamIsNodeCached(SHORT slot, DWORD offset);
