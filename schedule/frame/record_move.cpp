@@ -30,7 +30,8 @@ RecordDate Shifted(const RecordDate& date, int32_t days) {
 
 // Sets the entry's dates so that its first day is `day`, keeping its length, and its alarm
 // moment after them; false when a date would leave 1988 to 2031.
-bool MoveDates(StoredEntry* entry, const RecordDate& day, const RecordTime* start, const RecordTime* end) {
+bool MoveDates(StoredEntry* entry, const RecordDate& day, const RecordTime* start, const RecordTime* end,
+               const RecordDate* periodEnd) {
   int32_t shift = DayNumberOf(day) - DayNumberOf(entry->firstDate());
   CAlarmSetting alarm;
   switch (entry->type()) {
@@ -49,7 +50,8 @@ bool MoveDates(StoredEntry* entry, const RecordDate& day, const RecordTime* star
     }
     case kPeriodScheduleType: {
       auto* period = entry->As<PeriodScheduleRecord>();
-      RecordDate end = Shifted(period->endDate, shift);
+      RecordDate end = periodEnd != nullptr ? *periodEnd : Shifted(period->endDate, shift);
+      if (CompareRecordDates(end, day) < 0) return false;
       if (!InScheduleYears(end)) return false;
       period->startDate = day;
       period->endDate = end;
@@ -82,8 +84,18 @@ WPARAM FlagOf(int16_t type) {
 
 }  // namespace
 
+BOOL CMainWnd::SetPeriodDates(const RecKey& key, CTime from, CTime to, BOOL copy) {
+  RecordDate end = {uint16_t(to.GetYear()), uint16_t(to.GetMonth()), uint16_t(to.GetDay())};
+  return ChangeRecordDates(kPeriodScheduleType, key, from, copy, nullptr, nullptr, &end);
+}
+
 BOOL CMainWnd::MoveRecordToDate(int16_t type, const RecKey& key, CTime date, BOOL copy, const RecordTime* start,
                                 const RecordTime* end) {
+  return ChangeRecordDates(type, key, date, copy, start, end, nullptr);
+}
+
+BOOL CMainWnd::ChangeRecordDates(int16_t type, const RecKey& key, CTime date, BOOL copy, const RecordTime* start,
+                                 const RecordTime* end, const RecordDate* periodEnd) {
   if (type != kScheduleType && type != kPeriodScheduleType && type != kTodoType) return FALSE;
   RecordDate day = {uint16_t(date.GetYear()), uint16_t(date.GetMonth()), uint16_t(date.GetDay())};
   if (!IsScheduleYear(day.year)) return FALSE;
@@ -108,7 +120,7 @@ BOOL CMainWnd::MoveRecordToDate(int16_t type, const RecKey& key, CTime date, BOO
                                                          : kLeaveToDoRepeat;
     if (MessageBoxA(m_hWnd, question, kConfirmCaption, MB_YESNO | MB_ICONQUESTION) != IDYES) return refuse();
   }
-  if (!MoveDates(&entry, day, start, end)) return refuse();
+  if (!MoveDates(&entry, day, start, end, periodEnd)) return refuse();
   entry.SetRepeatKey(RecKey{});
 
   CSchedApp& app = SchedApp();
