@@ -1,5 +1,6 @@
 #include "platform/ui/resource_bitmaps.h"
 
+#include <QBuffer>
 #include <QPainter>
 #include <cstring>
 
@@ -83,4 +84,26 @@ std::vector<BYTE> DrawBitmapDib(const BitmapArt& art) {
 ResourceEntry DrawnBitmap(LPCSTR name, const BitmapArt& art) {
   auto dib = std::make_shared<const std::vector<BYTE>>(DrawBitmapDib(art));
   return ResourceEntry{RT_BITMAP, name, dib->data(), DWORD(dib->size()), LANG_NEUTRAL, dib};
+}
+
+ResourceEntry DrawnIcon(LPCSTR name, const BitmapArt& art, char transparent) {
+  std::vector<BYTE> dib = DrawBitmapDib(art);
+  size_t colours = std::min<size_t>(std::max<size_t>(art.colours.size(), 1), 256);
+  size_t bitsOffset = sizeof(BITMAPINFOHEADER) + colours * sizeof(RGBQUAD);
+  QImage image = DecodeDib(dib.data(), bitsOffset, dib.data() + bitsOffset, dib.size() - bitsOffset, DIB_RGB_COLORS)
+                     .convertToFormat(QImage::Format_ARGB32);
+  const int scale = std::max(art.scale, 1);
+  for (int y = 0; transparent != 0 && y < image.height(); ++y) {
+    const char* row = art.rows[size_t(y / scale)];
+    const int length = int(std::strlen(row));
+    for (int x = 0; x < image.width(); ++x) {
+      if (x / scale < length && row[x / scale] == transparent) image.setPixel(x, y, 0);
+    }
+  }
+  QByteArray bytes;
+  QBuffer buffer(&bytes);
+  buffer.open(QIODevice::WriteOnly);
+  image.save(&buffer, "PNG");
+  auto png = std::make_shared<const std::vector<BYTE>>(bytes.begin(), bytes.end());
+  return ResourceEntry{RT_GROUP_ICON, name, png->data(), DWORD(png->size()), LANG_NEUTRAL, png};
 }

@@ -27,3 +27,6 @@ struct BitmapArt {
 std::vector<BYTE> DrawBitmapDib(const BitmapArt& art);
 // An RT_BITMAP entry holding the drawn picture.
 ResourceEntry DrawnBitmap(LPCSTR name, const BitmapArt& art);
+// An RT_GROUP_ICON entry holding the drawn picture as a PNG image, in which the pixels of the
+// letter `transparent` (0: none) are fully transparent.
+ResourceEntry DrawnIcon(LPCSTR name, const BitmapArt& art, char transparent = 0);

@@ -31,14 +31,14 @@ struct DayButtonPlace {
   int offset;  // from the vertical bar's left edge
   int width;
   const char* tip;
-  const char* face;  // drawn on the button
+  int icon;
 };
 
 const DayButtonPlace kButtons[7] = {
-    {kPreviousMonth, -139, 28, "前月", "<<<"}, {kPreviousWeek, -111, 20, "前週", "<<"},
-    {kPreviousDay, -91, 12, "前日", "<"},     {kTodayCommand, -79, 19, "当日", "o"},
-    {kNextDay, -60, 12, "翌日", ">"},         {kNextWeek, -48, 20, "翌週", ">>"},
-    {kNextMonth, -28, 28, "翌月", ">>>"},
+    {kPreviousMonth, -139, 28, "前月", kFarthestBackIcon}, {kPreviousWeek, -111, 20, "前週", kFarBackIcon},
+    {kPreviousDay, -91, 12, "前日", kBackIcon},            {kTodayCommand, -79, 19, "当日", kTodayIcon},
+    {kNextDay, -60, 12, "翌日", kForwardIcon},             {kNextWeek, -48, 20, "翌週", kFarForwardIcon},
+    {kNextMonth, -28, 28, "翌月", kFarthestForwardIcon},
 };
 
 const char* const kWeekdays[7] = {"日曜日", "月曜日", "火曜日", "水曜日", "木曜日", "金曜日", "土曜日"};
@@ -59,23 +59,6 @@ SIZE TextSize(HDC dc, const CString& text) {
 }
 
 }  // namespace
-
-void CDayButton::DrawItem(LPDRAWITEMSTRUCT item) {
-  HDC dc = item->hDC;
-  RECT box = item->rcItem;
-  FillBox(dc, box, kHeaderColour);
-  const char* face = "";
-  for (const DayButtonPlace& place : kButtons) {
-    if (place.id == item->CtlID) face = place.face;
-  }
-  bool pressed = (item->itemState & ODS_SELECTED) != 0;
-  RECT text = box;
-  if (pressed) OffsetRect(&text, 1, 1);
-  SetBkMode(dc, TRANSPARENT);
-  SetTextColor(dc, kWhite);
-  DrawTextA(dc, face, -1, &text, DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
-  if ((item->itemState & ODS_FOCUS) != 0) DrawFocusRect(dc, &box);
-}
 
 BEGIN_MESSAGE_MAP(CDayPanel, CPanelDialog)
   ON_WM_SIZE()
@@ -106,7 +89,9 @@ BOOL CDayPanel::OnInitDialog() {
   m_planner.Attach();
   m_toolTip.Create(this);
   for (size_t i = 0; i < std::size(kButtons); ++i) {
-    if (m_buttons[i].SubclassDlgItem(kButtons[i].id, this)) m_toolTip.AddTool(&m_buttons[i], kButtons[i].tip);
+    if (!m_buttons[i].SubclassDlgItem(kButtons[i].id, this)) continue;
+    m_buttons[i].SetIcon(kButtons[i].icon);
+    m_toolTip.AddTool(&m_buttons[i], kButtons[i].tip);
   }
   m_toolTip.Activate(TRUE);
   m_initialised = TRUE;

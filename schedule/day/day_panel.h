@@ -9,15 +9,10 @@
 #include "schedule/day/day_lists.h"
 #include "schedule/day/day_planner.h"
 #include "schedule/frame/screen_panels.h"
+#include "schedule/view/panel_button.h"
 #include "schedule/view/panel_dialog.h"
 #include "schedule/view/stamp_popup.h"
 #include "schedule/view/stamp_records.h"
-
-// One of the header's owner-drawn buttons.
-class CDayButton : public CButton {
- public:
-  void DrawItem(LPDRAWITEMSTRUCT item) override;
-};
 
 class CDayPanel : public CPanelDialog {
  public:
@@ -59,7 +54,7 @@ class CDayPanel : public CPanelDialog {
   CPeriodListPane m_periodList;
   CScheduleListPane m_scheduleList;
   CDayPlanner m_planner;
-  CDayButton m_buttons[7];
+  CPanelButton m_buttons[7];
   DayLayout m_layout{};
   int m_draggedBar = 0;  // 0, or the cursor of the bar being dragged
   CToolTipCtrl m_toolTip;

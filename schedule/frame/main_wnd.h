@@ -14,6 +14,8 @@
 #include "schedule/day/day_panel.h"
 #include "schedule/frame/screen_panels.h"
 #include "schedule/initial/initial_panel.h"
+#include "schedule/month/month_panel.h"
+#include "schedule/week/week_panel.h"
 
 class CListBox;
 class CPrintInfo;
@@ -51,6 +53,8 @@ class CMainWnd : public CFrameWnd {
   CWnd* CurrentPanel() const { return m_currentPanel; }
   CInitialPanel& InitialPanel() { return m_initialPanel; }
   CDayPanel& DayPanel() { return m_dayPanel; }
+  CWeekPanel& WeekPanel() { return m_weekPanel; }
+  CMonthPanel& MonthPanel() { return m_monthPanel; }
   CToDoPanel& ToDoPanel() { return m_toDoPanel; }
   UINT ScheduleFormat() const { return m_scheduleFormat; }
   UINT PeriodFormat() const { return m_periodFormat; }

@@ -25,16 +25,6 @@ class CScreenPanel : public CDialog {
   UINT m_templateId;
 };
 
-class CWeekPanel : public CScreenPanel {
- public:
-  CWeekPanel() : CScreenPanel(IDD_WEEK_PANEL) {}
-};
-
-class CMonthPanel : public CScreenPanel {
- public:
-  CMonthPanel() : CScreenPanel(IDD_MONTH_PANEL) {}
-};
-
 class CYearPanel : public CScreenPanel {
  public:
   CYearPanel() : CScreenPanel(IDD_YEAR_PANEL) {}

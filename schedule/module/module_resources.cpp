@@ -79,8 +79,6 @@ const DialogTemplate kScreenPanel = {kPanelStyle, 0, 0, 300, 200, "", {}, kPanel
 const ModuleResources kResources({
     {RT_DIALOG, MAKEINTRESOURCEA(int(IDD_INITIAL_PANEL)), &kInitialPanel, DWORD(sizeof kInitialPanel)},
     {RT_DIALOG, MAKEINTRESOURCEA(int(IDD_DAY_PANEL)), &kDayPanel, DWORD(sizeof kDayPanel)},
-    {RT_DIALOG, MAKEINTRESOURCEA(int(IDD_WEEK_PANEL)), &kScreenPanel, DWORD(sizeof kScreenPanel)},
-    {RT_DIALOG, MAKEINTRESOURCEA(int(IDD_MONTH_PANEL)), &kScreenPanel, DWORD(sizeof kScreenPanel)},
     {RT_DIALOG, MAKEINTRESOURCEA(int(IDD_YEAR_PANEL)), &kScreenPanel, DWORD(sizeof kScreenPanel)},
     {RT_DIALOG, MAKEINTRESOURCEA(int(IDD_TODO_PANEL)), &kScreenPanel, DWORD(sizeof kScreenPanel)},
 });

@@ -13,7 +13,7 @@
 #include "schedule/view/record_list_loader.h"
 #include "schedule/view/view_prefs.h"
 #include "schedule/week/period_bar.h"
-#include "schedule/week/view_fonts.h"
+#include "schedule/view/view_fonts.h"
 
 namespace {
 

@@ -12,6 +12,7 @@
 #include "schedule/view/item_texts.h"
 #include "schedule/view/locked_block.h"
 #include "schedule/view/record_list_pane.h"
+#include "schedule/view/view_fonts.h"
 #include "schedule/view/view_prefs.h"
 #include "util/vrnutl.h"
 
@@ -26,23 +27,6 @@ const char* const kPriorityLetters[4] = {"緊", "Ａ", "Ｂ", "Ｃ"};
 
 CString Dated(const RecordDate& date, const char* format) {
   return CDatedText(date.year, date.month, date.day, 0, 0, 0, -1, 0).FormatEraDate(format);
-}
-
-// The schedule font with a style (four flag bytes: bold, italic, underline, strikeout).
-void CreateListFont(CFont* font, const uint8_t* style) {
-  const FontSetting* setting = view_prefs::ScheduleFont();
-  LOGFONTA log{};
-  log.lfHeight = setting != nullptr && setting->points > 0 ? int16_t(setting->points) * 10 : 90;
-  log.lfCharSet = SHIFTJIS_CHARSET;
-  const char* face = setting != nullptr && setting->faceName[0] != '\0' ? setting->faceName : "ＭＳ Ｐゴシック";
-  std::memcpy(log.lfFaceName, face, strnlen(face, sizeof log.lfFaceName - 1));
-  if (style != nullptr) {
-    log.lfWeight = style[0] != 0 ? FW_BOLD : FW_NORMAL;
-    log.lfItalic = style[1];
-    log.lfUnderline = style[2];
-    log.lfStrikeOut = style[3];
-  }
-  font->CreatePointFontIndirect(&log);
 }
 
 void DrawMark(CDC* dc, int icon, int x, int y) {
@@ -158,7 +142,7 @@ void CToDoLinePainter::DrawToDoText(CDC* dc, CString text, const ToDoRecord* tod
   }
   if (style != nullptr) dc->SetTextColor(style->colour);
   CFont font;
-  CreateListFont(&font, style != nullptr ? style->flags : nullptr);
+  font.Attach(CreateViewFont(ViewFont::kList, style));
   CFont* oldFont = dc->SelectObject(&font);
   if ((item_->itemState & ODS_SELECTED) != 0) dc->SetTextColor(kBlack);
   if (dc->GetTextColor() == dc->GetBkColor()) dc->SetTextColor(dc->GetBkColor() == kWhite ? kBlack : kWhite);
@@ -171,7 +155,7 @@ void CToDoLinePainter::DrawToDoText(CDC* dc, CString text, const ToDoRecord* tod
     COLORREF ink = dc->GetTextColor();
     dc->FillSolidRect(line.left + width, line.top + 1, width, line.bottom - line.top - 2, ink);
     CFont plain;
-    CreateListFont(&plain, nullptr);
+    plain.Attach(CreateViewFont(ViewFont::kList));
     dc->SelectObject(&plain);
     dc->SetTextColor(kWhite);
     RECT box{line.left + width, line.top, line.left + 2 * width, line.bottom};
@@ -186,7 +170,7 @@ void CToDoLinePainter::DrawToDoText(CDC* dc, CString text, const ToDoRecord* tod
 
 void CToDoLinePainter::DrawHeading(CDC* dc) {
   CFont font;
-  CreateListFont(&font, nullptr);
+  font.Attach(CreateViewFont(ViewFont::kList));
   CFont* oldFont = dc->SelectObject(&font);
   int next = int(item_->itemID) + 1;
   DWORD_PTR data = next < owner_->GetCount() ? owner_->GetItemData(next) : 0;

@@ -18,7 +18,7 @@
 #include "schedule/view/todo_line_painter.h"
 #include "schedule/view/view_messages.h"
 #include "schedule/view/view_prefs.h"
-#include "schedule/week/view_fonts.h"
+#include "schedule/view/view_fonts.h"
 
 namespace {
 

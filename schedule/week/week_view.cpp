@@ -13,7 +13,7 @@
 #include "schedule/view/record_list_loader.h"
 #include "schedule/view/view_prefs.h"
 #include "schedule/week/period_bar.h"
-#include "schedule/week/view_fonts.h"
+#include "schedule/view/view_fonts.h"
 
 namespace {
 
@@ -25,7 +25,8 @@ bool IsReloadCommand(UINT id) {
   static constexpr UINT kCommands[] = {kWeekView, kWeekPlannerView, kMonthView, kCompanyDataCommand,
                                        kPersonalDataCommand, kSecretCommand, kPreviousWeek, kPreviousMonth,
                                        kPreviousYear, kNextWeek, kNextMonth, kNextYear, kShowSchedulesCommand,
-                                       kShowToDosCommand, 32837, 32838, kTodayCommand, kGroupDataCommand,
+                                       kShowPeriodsCommand, kShowToDosCommand, 32837, 32838, kTodayCommand,
+                                       kGroupDataCommand,
                                        kHalfMonthBackCommand, kHalfMonthForwardCommand};
   if (id >= kFirstListOrderCommand && id <= kLastListOrderCommand) return true;
   return std::find(std::begin(kCommands), std::end(kCommands), id) != std::end(kCommands);
@@ -60,6 +61,7 @@ void CWeekView::DestroyPanes() {
 }
 
 void CWeekView::OnScreenCommand(UINT id) {
+  if (id == kWeekView) CreatePanes();
   if (IsReloadCommand(id)) Reload();
 }
 
@@ -69,12 +71,15 @@ LRESULT CWeekView::OnRecordsChanged(WPARAM, LPARAM) {
   return 0;
 }
 
-void CWeekView::Reload() {
+CTime CWeekView::FirstDayOfWeek(CTime date) {
   const DataPrefs* prefs = view_prefs::Prefs();
   int weekStart = prefs != nullptr ? prefs->bytes178[0] % 7 : 0;
-  CTime current = SchedApp().GetCurrentDate();
-  int back = (current.GetDayOfWeek() - 1 - weekStart + 7) % 7;
-  CTime first = AddDays(current, -back);
+  return AddDays(date, -((date.GetDayOfWeek() - weekStart + 6) % 7));
+}
+
+void CWeekView::Reload() {
+  const DataPrefs* prefs = view_prefs::Prefs();
+  CTime first = FirstDayOfWeek(SchedApp().GetCurrentDate());
   for (int day = 0; day < kDays; ++day) {
     m_dates[day] = AddDays(first, day);
     m_panes[day].m_date = m_dates[day];

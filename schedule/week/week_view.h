@@ -17,6 +17,9 @@ class CWeekView : public CListBox {
  public:
   static constexpr int kDays = 7;
 
+  // The first day of the week holding `date`, from the week start day of the preferences.
+  static CTime FirstDayOfWeek(CTime date);
+
   // Makes the seven day panes (ids 1 to 7) when they do not exist yet.
   void CreatePanes();
   void DestroyPanes();

@@ -115,4 +115,16 @@ TEST(ResourceImages, AnIconIsDrawnAtItsSizeOrScaledKeepingWhatIsTransparent) {
   DeleteDC(dc);
 }
 
+TEST(ResourceImages, ADrawnIconKeepsItsColoursAndLeavesItsTransparentLetterOut) {
+  static const ModuleResources resources({DrawnIcon(MAKEINTRESOURCEA(302), kArrow, '.')});
+  HICON icon = LoadIconA(0, MAKEINTRESOURCEA(302));
+  ASSERT_NE(icon, 0u);
+  QImage image = IconImageOf(icon);
+  ASSERT_EQ(image.size(), QSize(6, 6));
+  EXPECT_EQ(image.pixel(0, 0), qRgba(0, 0, 0, 255));
+  EXPECT_EQ(image.pixel(5, 5), qRgba(255, 0, 0, 255));
+  EXPECT_EQ(qAlpha(image.pixel(5, 0)), 0);  // '.'
+  EXPECT_EQ(qAlpha(image.pixel(2, 0)), 0);
+}
+
 }  // namespace

@@ -1,4 +1,4 @@
-// The fonts of the week and month views, made from the font settings of the data-file
+// The fonts of the schedule screens' views and lists, made from the font settings of the data-file
 // preferences: the heading font of the day headings, the list font of bars and lines, and the
 // title face of the panels.
 #pragma once

@@ -1,4 +1,4 @@
-#include "schedule/week/view_fonts.h"
+#include "schedule/view/view_fonts.h"
 
 #include <algorithm>
 #include <cstring>

@@ -1,0 +1,23 @@
+// The week screen's panel: the title band with the week's first and last day and the month,
+// the navigation buttons by week and month, the display toggles, and the week schedule view.
+#pragma once
+
+#include "schedule/frame/screen_panels.h"
+#include "schedule/week/calendar_panel.h"
+#include "schedule/week/week_view.h"
+
+class CWeekPanel : public CCalendarPanel {
+ public:
+  CWeekPanel();
+  BOOL OnInitDialog() override;
+  CWeekView& View() { return m_view; }
+
+ protected:
+  CListBox& Body() override { return m_view; }
+  CDayListPane* PaneOfDate(CTime date) override;
+  void DestroyPanes() override { m_view.DestroyPanes(); }
+  RECT PaintTitle(HDC dc, int width) override;
+
+ private:
+  CWeekView m_view;
+};
