@@ -15,7 +15,7 @@
 #include "schedule/view/item_menu.h"
 #include "schedule/view/view_messages.h"
 #include "schedule/view/view_prefs.h"
-#include "schedule/week/view_fonts.h"
+#include "schedule/view/view_fonts.h"
 
 namespace {
 

@@ -19,7 +19,7 @@
 #include "schedule/view/view_prefs.h"
 #include "schedule/week/day_marks.h"
 #include "schedule/week/period_bar.h"
-#include "schedule/week/view_fonts.h"
+#include "schedule/view/view_fonts.h"
 
 namespace {
 

@@ -106,6 +106,8 @@ class WeekPlannerTest : public NewDataFileTest {
     HWND panel = module_->VisiblePanel();
     ASSERT_NE(panel, 0u);
     CWnd* parent = CWnd::FromHandle(panel);
+    // The planner takes the place of the week schedule view.
+    ShowWindow(GetDlgItem(panel, 1013), SW_HIDE);
     ASSERT_TRUE(header_.Create(WS_CHILD | WS_VISIBLE | WS_BORDER | LBS_NOINTEGRALHEIGHT | LBS_OWNERDRAWFIXED,
                                CRect(0, 34, 960, 58), parent, IDC_WEEK_PLAN_HEADER));
     ASSERT_TRUE(grid_.Create(WS_CHILD | WS_VISIBLE | WS_BORDER | WS_VSCROLL | LBS_DISABLENOSCROLL | LBS_NOINTEGRALHEIGHT |
