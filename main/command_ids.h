@@ -32,6 +32,9 @@ inline constexpr UINT ID_HELP_CONTEXT_FRAME = 57670;  // F1
 // Groups.
 inline constexpr UINT ID_GROUP_SELECT = 32960;
 inline constexpr UINT ID_GROUP_ENTRY = 32961;
+// Posted by the server progress callback: the server indicator blinks while data travels.
+inline constexpr UINT ID_START_SERVER_BLINK = 40165;
+inline constexpr UINT ID_STOP_SERVER_BLINK = 40166;
 inline constexpr UINT ID_GROUP_PASSWORD = 32962;
 
 // Sent by an on-demand module (its definition id in lParam) and by the communication module:

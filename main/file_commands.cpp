@@ -82,6 +82,8 @@ void CMainWnd::StoreDataFilePath(const std::string& path) {
 void CMainWnd::OnFileNew() {
   if (!SaveModified()) return;
   CWaitCursor wait;
+  // The server's session belongs to the file that closes.
+  LogOutAtEnd();
   NotifyAlarmProgram(0, FALSE);
   CloseDataFile();
   BeginFileProgress("新規ﾌｧｲﾙをｵｰﾌﾟﾝ中...");
@@ -120,6 +122,7 @@ void CMainWnd::OnFileOpen() {
 void CMainWnd::OpenChosenFile() {
   auto* app = static_cast<AppPrefs*>(GetAppPrefsPtr());
   if (app == nullptr) return;
+  LogOutAtEnd();
   SetFocus();
   CWaitCursor wait;
   NotifyAlarmProgram(0, FALSE);
@@ -160,6 +163,8 @@ void CMainWnd::OpenChosenFile() {
   PostCurrentViewCommand();
   m_lastAutoSave = m_lastSync = GetTickCount();
   EndFileProgress();
+  // The opened file's own server, when it asks to log in to it.
+  if (opened) LogInAtStart();
   AddRecentFile();
 }
 

@@ -371,6 +371,11 @@ class CMainWnd : public CFrameWnd {
 
   void ShowServerIndicator(BOOL shown);
   void ReportServerError(int code);
+  // After a log-in (server_connect.cpp): the records made for the server while logged out are
+  // offered for registration on it; and the server indicator's blinking during transfers.
+  LRESULT OnServerConnect(WPARAM wParam, LPARAM lParam);
+  void OnStartServerBlink();
+  void OnStopServerBlink();
 
   // Frameless mode (frameless.cpp).
   void SetFramelessMode(BOOL on);

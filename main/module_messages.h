@@ -11,6 +11,7 @@ inline constexpr UINT WM_MAIN_CONFIRMGROUP = 0x0405;  // group passwords before 
 inline constexpr UINT WM_MAIN_GETPRINTERDEFAULTS = 0x0407;
 inline constexpr UINT WM_MAIN_SET3DLOOK = 0x0408;
 inline constexpr UINT WM_MAIN_GETSERVERID = 0x040B;
+inline constexpr UINT WM_MAIN_SERVERCONNECTED = 0x0410;  // posted after a log-in
 // Received and answered with nothing.
 inline constexpr UINT WM_MAIN_RESERVED_40E = 0x040E;
 inline constexpr UINT WM_MAIN_RESERVED_5F4 = 0x05F4;

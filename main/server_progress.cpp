@@ -15,6 +15,7 @@
 #include "data/store/record_bookkeeping.h"
 #include "data/store/server_login.h"
 #include "main/main_wnd.h"
+#include "main/module_messages.h"
 #include "main/server_errors.h"
 #include "platform/base/global_memory.h"
 #include "platform/base/tick_count.h"
@@ -34,7 +35,6 @@ constexpr UINT kStopBlinking = 40166;
 constexpr UINT kReloadSchedule = 40162;
 constexpr UINT kReloadAddress = 40164;
 constexpr UINT kReloadMemo = 40160;
-constexpr UINT WM_MAIN_SERVERCONNECTED = 0x0410;
 constexpr int kMainProgramName = 0;
 constexpr int kServerProgramName = 2;
 

@@ -46,6 +46,9 @@ SHORT ReadHead(IsamIndexFile& f) {
 SHORT ReadKeyRecord(IsamIndexFile& f) {
   if (!IsamFileUnchanged(f.handleSlot)) {
     f.knownKeyRecords.reset();
+    // What the cache holds of the file must be no older than the moment noted, so that a node
+    // kept at the close is known current whenever nobody wrote the file since.
+    if (!(f.mode & kIsamIndexDeferNodes)) IsamDropCachedNodes(f.slot);
     IsamNoteFileSeen(f.handleSlot);
   }
   KeyRecord record;
@@ -177,6 +180,7 @@ SHORT IsamIndexOpen(const char* name, WORD mode, SHORT* slot) {
     FreeSlot(static_cast<SHORT>(free));
     return IsamIndexFail(failure);
   }
+  IsamAdoptRetainedNodes(static_cast<SHORT>(free));
   *slot = static_cast<SHORT>(free);
   return 0;
 }
@@ -188,6 +192,7 @@ SHORT IsamIndexClose(SHORT slot) {
   SHORT failure = 0;
   if ((f->mode & kIsamIndexDeferNodes) && IsamWriteDeferredNodes()) failure = IsamIndexResult();
   else if ((f->mode & kIsamIndexDeferHead) && IsamWriteIndexHead()) failure = kIdxHeadWriteFailed;
+  if (!failure) IsamRetainCachedNodes(slot);
   IsamDropCachedNodes(slot);
   IsamCloseHandle(f->handleSlot);
   FreeSlot(slot);
@@ -208,6 +213,11 @@ SHORT IsamSetFileOption(SHORT slot, SHORT key, int forget) {
     return IsamIndexFail(kIdxHeadReadFailed);
   }
   return 0;
+}
+
+void IsamIndexDoubtAll() {
+  for (const auto& f : g_files)
+    if (f) IsamForgetFileSeen(f->handleSlot);
 }
 
 SHORT IsamIndexRefresh(SHORT slot, int drop) {

@@ -54,8 +54,9 @@ SHORT IsamIndexErase(const char* name);
 // Opens an index file with `mode`; `slot` receives its slot, -1 on failure. Key 0 is
 // selected and there is no current position.
 SHORT IsamIndexOpen(const char* name, WORD mode, SHORT* slot);
-// Closes an index file and drops its cached nodes; nodes and head it was told to defer are
-// written first (a failure to write them fails the close, which closes the file even so).
+// Closes an index file and drops its cached nodes (or keeps them for its next open, see
+// IsamRetainCachedNodes); nodes and head it was told to defer are written first (a failure
+// to write them fails the close, which closes the file even so).
 SHORT IsamIndexClose(SHORT slot);
 // Selects key number `key` (0 to 255) for the operations that follow; with `forget` set a
 // change of key also drops the current position. Selecting the selected key does nothing.
@@ -63,6 +64,10 @@ SHORT IsamSetFileOption(SHORT slot, SHORT key, int forget);
 // Reads the head and the selected key record again after another process may have changed a
 // shared file; with `drop` set the whole node cache is emptied. Exclusive files are left alone.
 SHORT IsamIndexRefresh(SHORT slot, int drop);
+// After a change that failed, trusts nothing kept of any open index file (a lost disk undoes
+// writes outside the engine, in files other than the one that failed too): their key records
+// are read again, and their nodes are not kept at the close.
+void IsamIndexDoubtAll();
 // The index error word.
 SHORT IsamIndexResult();
 

@@ -263,6 +263,16 @@ bool IsamFileUnchanged(SHORT slot) {
   return entry.seen && entry.os != kParked && IsamWriteCount(entry.counters) == entry.seenWrites;
 }
 
+bool IsamUnchangedFileState(SHORT slot, IsamFileState* state) {
+  if (!IsamFileUnchanged(slot)) return false;
+  const IsamHandle& entry = *g_table[slot];
+  BY_HANDLE_FILE_INFORMATION info;
+  if (!GetFileInformationByHandle(entry.os, &info)) return false;
+  *state = {info.dwVolumeSerialNumber, info.nFileIndexHigh, info.nFileIndexLow, info.nFileSizeHigh,
+            info.nFileSizeLow, info.ftLastWriteTime, entry.seenWrites};
+  return true;
+}
+
 SHORT IsamFileSize(SHORT slot, DWORD* size) {
   if (IsamGetHandle(slot)) return IsamResult();
   return IsamOsSize(g_table[slot]->os, size);

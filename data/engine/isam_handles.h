@@ -4,6 +4,8 @@
 // Every function clears the I/O error word on entry and returns it (see isam_os.h).
 #pragma once
 
+#include <cstdint>
+
 #include "platform/base/types.h"
 
 // Enough for the parameter, record, index and free-space files of every record type of two
@@ -48,6 +50,24 @@ SHORT IsamWriteFile(SHORT slot, DWORD offset, const void* buffer, WORD count);
 // that what the owner read and kept up with its own writes is still what the file holds.
 void IsamNoteFileSeen(SHORT slot);
 bool IsamFileUnchanged(SHORT slot);
+// What tells, after a slot has closed, whether anything wrote its file since: the file's
+// identity, length and last write time, and the count of engine writes to it.
+struct IsamFileState {
+  DWORD volume, indexHigh, indexLow, sizeHigh, sizeLow;
+  FILETIME lastWrite;
+  uint64_t writes;
+  bool SameFile(const IsamFileState& other) const {
+    return volume == other.volume && indexHigh == other.indexHigh && indexLow == other.indexLow;
+  }
+  bool operator==(const IsamFileState& other) const {
+    return SameFile(other) && sizeHigh == other.sizeHigh && sizeLow == other.sizeLow &&
+           lastWrite.dwLowDateTime == other.lastWrite.dwLowDateTime &&
+           lastWrite.dwHighDateTime == other.lastWrite.dwHighDateTime && writes == other.writes;
+  }
+};
+// The state of the slot's file while IsamFileUnchanged holds; false when it does not (what the
+// owner holds may then be stale already) or the state cannot be had.
+bool IsamUnchangedFileState(SHORT slot, IsamFileState* state);
 // Makes IsamFileUnchanged false until the next IsamNoteFileSeen (a read that failed).
 void IsamForgetFileSeen(SHORT slot);
 // The length of the slot's file.

@@ -20,6 +20,7 @@ struct CacheEntry {
   bool duplicates = false;  // the kind of tree the entries were checked for
   int level = 0;            // the list the entry is on
   int newer = -1, older = -1;
+  int nextOfOwner = -1, previousOfOwner = -1;  // the owner's entries, for dropping them
   NodeImage image;
   NodeEntryStarts starts;  // of `image`, found when first asked for
 };
@@ -55,17 +56,35 @@ void CarryStarts(NodeEntryStarts& starts, const Insertion* inserted) {
   ++starts.count;
 }
 
+// Cached nodes belong to owners: one for each open index file slot that has used the cache,
+// and one for each file closed with its nodes kept, which an open of the file takes over.
+constexpr int kRetainedFiles = 16;
+constexpr int kOwners = kIndexFileSlots + kRetainedFiles;
+
+struct RetainedFile {
+  bool used = false;
+  uint64_t age = 0;  // when it was kept; the oldest goes first
+  IsamFileState state{};
+  SHORT owner = -1;
+};
+
 // The entries, found by owner and node offset; those in use are on one list per level, most
-// recently used first.
+// recently used first, and on one list per owner, so that closing a file visits its own only.
 struct Cache {
   Cache() { Clear(); }
   void Clear() {
     where.clear();
     free.clear();
     for (int level = 0; level < kMaxTreeLevels; ++level) newest[level] = oldest[level] = -1;
+    for (int& first : firstOfOwner) first = -1;
+    for (SHORT& owner : ownerOfSlot) owner = -1;
+    for (RetainedFile& file : retained) file = RetainedFile{};
+    freeOwners.clear();
+    for (int owner = kOwners - 1; owner >= 0; --owner) freeOwners.push_back(static_cast<SHORT>(owner));
     for (int i = kNodeCacheEntries - 1; i >= 0; --i) {
       entries[i].owner = -1;
       entries[i].newer = entries[i].older = -1;
+      entries[i].nextOfOwner = entries[i].previousOfOwner = -1;
       free.push_back(i);
     }
   }
@@ -73,6 +92,11 @@ struct Cache {
   std::unordered_map<uint64_t, int> where;
   int newest[kMaxTreeLevels];
   int oldest[kMaxTreeLevels];
+  int firstOfOwner[kOwners];
+  SHORT ownerOfSlot[kIndexFileSlots];
+  std::vector<SHORT> freeOwners;  // never empty when a slot needs one: there are enough for all
+  RetainedFile retained[kRetainedFiles];
+  uint64_t retainedSoFar = 0;
   std::vector<int> free;
 };
 
@@ -181,17 +205,47 @@ void LinkNewest(int i) {
   TheCache().newest[e.level] = i;
 }
 
+void UnlinkFromOwner(CacheEntry& entry) {
+  Cache& c = TheCache();
+  (entry.previousOfOwner >= 0 ? c.entries[entry.previousOfOwner].nextOfOwner : c.firstOfOwner[entry.owner]) =
+      entry.nextOfOwner;
+  if (entry.nextOfOwner >= 0) c.entries[entry.nextOfOwner].previousOfOwner = entry.previousOfOwner;
+  entry.nextOfOwner = entry.previousOfOwner = -1;
+}
+
+void LinkToOwner(CacheEntry& entry, SHORT owner) {
+  int i = static_cast<int>(&entry - TheCache().entries);
+  entry.owner = owner;
+  TheCache().where[Where(owner, entry.image.link)] = i;
+  int& first = TheCache().firstOfOwner[owner];
+  entry.previousOfOwner = -1;
+  entry.nextOfOwner = first;
+  if (first >= 0) TheCache().entries[first].previousOfOwner = i;
+  first = i;
+}
+
 void Release(CacheEntry& entry) {
   if (entry.owner < 0) return;
   int i = static_cast<int>(&entry - TheCache().entries);
   TheCache().where.erase(Where(entry.owner, entry.image.link));
   Unlink(i);
+  UnlinkFromOwner(entry);
   entry.owner = -1;
   TheCache().free.push_back(i);
 }
 
+// The owner of a slot's cached nodes, taken from those free when the slot has none yet.
+SHORT OwnerOf(SHORT slot) {
+  SHORT& owner = TheCache().ownerOfSlot[slot];
+  if (owner < 0) {
+    owner = TheCache().freeOwners.back();
+    TheCache().freeOwners.pop_back();
+  }
+  return owner;
+}
+
 CacheEntry* FindCached(DWORD offset) {
-  auto found = TheCache().where.find(Where(IsamIndexCurrent()->slot, offset));
+  auto found = TheCache().where.find(Where(OwnerOf(IsamIndexCurrent()->slot), offset));
   return found == TheCache().where.end() ? nullptr : &TheCache().entries[found->second];
 }
 
@@ -214,9 +268,8 @@ CacheEntry& ChooseVictim() {
 // Puts a free entry, with its image read, in use by the current file.
 void Adopt(CacheEntry& entry) {
   int i = static_cast<int>(&entry - TheCache().entries);
-  entry.owner = IsamIndexCurrent()->slot;
   entry.duplicates = IsamIndexCurrent()->duplicates != 0;
-  TheCache().where[Where(entry.owner, entry.image.link)] = i;
+  LinkToOwner(entry, OwnerOf(IsamIndexCurrent()->slot));
   LinkNewest(i);
 }
 
@@ -295,7 +348,7 @@ void IsamEndNodeChange(bool failed) {
     IsamIndexFile* f = IsamIndexCurrent();
     // Nodes past the old end are no longer part of the file's used nodes.
     for (CacheEntry& entry : TheCache().entries)
-      if (entry.owner == f->slot && entry.image.link > g_change.lastUsedByte) Release(entry);
+      if (entry.owner == OwnerOf(f->slot) && entry.image.link > g_change.lastUsedByte) Release(entry);
     for (auto it = g_change.nodes.rbegin(); it != g_change.nodes.rend(); ++it) {
       if (CacheEntry* cached = FindCached(it->first)) Release(*cached);
       g_deferred[f->slot].Erase(it->first);
@@ -514,20 +567,84 @@ SHORT IsamFreeNode(const NodeImage& node) {
   return 0;
 }
 
+namespace {
+
+void ReleaseAll(int owner) {
+  while (TheCache().firstOfOwner[owner] >= 0) Release(TheCache().entries[TheCache().firstOfOwner[owner]]);
+}
+
+void GiveBack(SHORT owner) {
+  ReleaseAll(owner);
+  TheCache().freeOwners.push_back(owner);
+}
+
+}  // namespace
+
+void IsamRetainCachedNodes(SHORT slot) {
+  IsamIndexFile* f = IsamIndexLookup(slot);
+  IsamIndexClear();
+  IsamFileState state;
+  Cache& c = TheCache();
+  if (!f || Defers(f) || c.ownerOfSlot[slot] < 0 || c.firstOfOwner[c.ownerOfSlot[slot]] < 0 ||
+      !IsamUnchangedFileState(f->handleSlot, &state))
+    return;
+  int chosen = 0;
+  for (int i = 0; i < kRetainedFiles; ++i) {
+    const RetainedFile& file = c.retained[i];
+    if (file.used && file.state.SameFile(state)) {
+      chosen = i;
+      break;
+    }
+    if (!file.used || (c.retained[chosen].used && file.age < c.retained[chosen].age)) chosen = i;
+  }
+  if (c.retained[chosen].used) GiveBack(c.retained[chosen].owner);
+  c.retained[chosen] = {true, ++c.retainedSoFar, state, c.ownerOfSlot[slot]};
+  c.ownerOfSlot[slot] = -1;
+}
+
+void IsamAdoptRetainedNodes(SHORT slot) {
+  IsamIndexFile* f = IsamIndexLookup(slot);
+  IsamIndexClear();
+  IsamFileState state;
+  if (!f || Defers(f) || !IsamUnchangedFileState(f->handleSlot, &state)) return;
+  Cache& c = TheCache();
+  for (RetainedFile& file : c.retained) {
+    if (!file.used || !file.state.SameFile(state)) continue;
+    file.used = false;
+    if (!(file.state == state)) {
+      GiveBack(file.owner);
+      continue;
+    }
+    if (c.ownerOfSlot[slot] >= 0) GiveBack(c.ownerOfSlot[slot]);
+    c.ownerOfSlot[slot] = file.owner;
+  }
+}
+
 void IsamDropCachedNodes(SHORT slot) {
-  for (CacheEntry& entry : TheCache().entries)
-    if (slot < 0 || entry.owner == slot) Release(entry);
-  if (slot >= 0 && slot < kIndexFileSlots) g_deferred[slot].Clear();
+  Cache& c = TheCache();
+  if (slot < 0) {
+    for (CacheEntry& entry : c.entries) Release(entry);
+    for (RetainedFile& file : c.retained) {
+      if (file.used) GiveBack(file.owner);
+      file.used = false;
+    }
+    return;
+  }
+  if (slot >= kIndexFileSlots) return;
+  if (c.ownerOfSlot[slot] >= 0) ReleaseAll(c.ownerOfSlot[slot]);
+  g_deferred[slot].Clear();
 }
 
 int IsamCachedNodeCount(SHORT slot) {
+  SHORT owner = slot >= 0 && slot < kIndexFileSlots ? TheCache().ownerOfSlot[slot] : -1;
   int count = 0;
-  for (const CacheEntry& entry : TheCache().entries) count += entry.owner == slot;
+  for (const CacheEntry& entry : TheCache().entries) count += owner >= 0 && entry.owner == owner;
   return count;
 }
 
 bool IsamIsNodeCached(SHORT slot, DWORD offset) {
+  SHORT owner = slot >= 0 && slot < kIndexFileSlots ? TheCache().ownerOfSlot[slot] : -1;
   for (const CacheEntry& entry : TheCache().entries)
-    if (entry.owner == slot && entry.image.link == offset) return true;
+    if (owner >= 0 && entry.owner == owner && entry.image.link == offset) return true;
   return false;
 }

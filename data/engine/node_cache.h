@@ -56,6 +56,13 @@ void IsamEndNodeChange(bool failed);
 // Drops the cached nodes of one index file slot, or of every file for -1. A slot's deferred
 // nodes go with it only when `slot` names it.
 void IsamDropCachedNodes(SHORT slot);
+// Keeps the cached nodes of a slot about to close for a later open of the same file, when
+// nothing but the slot wrote the file since they were read (IsamFileUnchanged). Sixteen files
+// are kept so, the longest kept going first; their nodes leave the cache as others do.
+void IsamRetainCachedNodes(SHORT slot);
+// Gives a newly opened slot the nodes kept at the last close of its file when its identity,
+// length, last write time and engine write count are still those of then; otherwise they go.
+void IsamAdoptRetainedNodes(SHORT slot);
 // Cached nodes of a slot, and whether a slot's node is cached (for tests of the cache rules).
 int IsamCachedNodeCount(SHORT slot);
 bool IsamIsNodeCached(SHORT slot, DWORD offset);

@@ -45,6 +45,13 @@ SHORT End(IsamFile& f, SHORT result) {
   return result;
 }
 
+// Ends a write, rewrite or delete. One that failed may have been cut short by a lost disk,
+// which undoes writes outside the engine: nothing kept of the index files is trusted after it.
+SHORT EndChange(IsamFile& f, SHORT result) {
+  if (result) IsamIndexDoubtAll();
+  return End(f, result);
+}
+
 IsamFile* Writable(SHORT slot) {
   IsamFile* f = IsamGetFile(slot);
   if (f && !(f->mode & kIsamWrite)) {
@@ -184,22 +191,22 @@ SHORT IsamWrite(SHORT slot, const void* record, WORD length, LONG* position) {
   if (Begin(*f)) return -1;
   const BYTE* bytes = static_cast<const BYTE*>(record);
   LONG at;
-  if (RecFileAllocate(f->recordFile, length, &at)) return End(*f, IsamFail(RecFileResult()));
+  if (RecFileAllocate(f->recordFile, length, &at)) return EndChange(*f, IsamFail(RecFileResult()));
   KeyChangeLog log;
   if (IsamApplyAllKeys(*f, kKeyInsert, bytes, length, at, nullptr, 0, 0, log)) {
     SHORT code = IsamErrorCode();
     RecFileFree(f->recordFile, at);
-    return End(*f, IsamFail(code));
+    return EndChange(*f, IsamFail(code));
   }
   if (RecFileWrite(f->recordFile, at, bytes, length)) {
     SHORT code = RecFileResult();
     IsamUndoAllKeys(*f, log);
     RecFileFree(f->recordFile, at);
-    return End(*f, IsamFail(code));
+    return EndChange(*f, IsamFail(code));
   }
   Reselect(*f);
   *position = at;
-  return End(*f, 0);
+  return EndChange(*f, 0);
 }
 
 SHORT IsamDelete(SHORT slot) {
@@ -224,7 +231,7 @@ SHORT IsamDelete(SHORT slot) {
   RecFileUnlock(f->recordFile, f->currentPosition);
   f->locked = 0;
   if (result) IsamFail(code);
-  return End(*f, result);
+  return EndChange(*f, result);
 }
 
 SHORT IsamRewrite(SHORT slot, const void* record, WORD length, LONG* position) {
@@ -290,7 +297,7 @@ SHORT IsamRewrite(SHORT slot, const void* record, WORD length, LONG* position) {
   } else {
     IsamFail(code);
   }
-  return End(*f, result);
+  return EndChange(*f, result);
 }
 
 SHORT IsamMove(SHORT slot, int direction, int lock) {

@@ -6,6 +6,8 @@
 #include "data/store/record_write.h"
 #include "schedule/alarm/alarm_dlg.h"
 #include "schedule/records/repeat_records.h"
+#include "schedule/view/group_access.h"
+#include "schedule/view/view_host.h"
 #include "util/record_change_set.h"
 
 namespace {
@@ -107,6 +109,8 @@ int EditEntryAlarm(CWnd* parent, int16_t type, RecKey key) {
   CAlarmSetting alarm = AlarmOf(entry);
   CAlarmDlg dialog(&alarm, HasStartTime(entry) ? kAlarmAllUnits : kAlarmDaysOnly, parent);
   if (dialog.DoModal() != IDOK) return 0;
+  // An entry of a group changes only with the group's password.
+  if (!ConfirmGroupAccess(ViewFrameWindow(), entry.division(), entry.division())) return 0;
 
   RecKey soundKey;
   std::memcpy(&soundKey, FieldsOf(entry).soundKey, sizeof soundKey);

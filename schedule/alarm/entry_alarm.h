@@ -21,7 +21,8 @@ void ApplyAlarm(StoredEntry& entry, const CAlarmSetting& alarm, RecKey soundKey)
 // Runs the alarm settings of the stored entry of `type` (1 to 4) and `key` over `parent`. On OK
 // an entry of a repeat becomes an entry of its own (its master goes with its last occurrence),
 // a master passes the alarm to every occurrence, and each record changed is marked for the PDA
-// links; the records change together or not at all. Returns the kind flag of the changed
+// links; the records change together or not at all, and those of a group only when the host
+// frame's password check lets them. Returns the kind flag of the changed
 // alarms, 0 when the dialog was cancelled or nothing could be stored. Refreshing the screens,
 // the undo store and telling the main window are the caller's.
 int EditEntryAlarm(CWnd* parent, int16_t type, RecKey key);

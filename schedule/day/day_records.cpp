@@ -16,16 +16,6 @@
 
 namespace {
 
-#pragma pack(push, 1)
-// The key of a find of the to-dos of a day (find type 1).
-struct ToDoDayQuery {
-  RecordDate date;
-  HGLOBAL divisions;
-  uint32_t leaveOutSecret;
-};
-#pragma pack(pop)
-static_assert(sizeof(ToDoDayQuery) == 14);
-
 void CreateFromSetting(CFont* font, const FontSetting* setting, int points, bool bold, bool strikeOut, bool italic) {
   LOGFONTA log{};
   if (points <= 0) points = setting != nullptr && setting->points > 0 && setting->points < 200 ? setting->points : 9;

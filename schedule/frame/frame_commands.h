@@ -51,6 +51,8 @@ inline constexpr UINT kCutCommand = 32815;
 inline constexpr UINT kCopyCommand = 32816;
 inline constexpr UINT kPasteCommand = 32817;
 inline constexpr UINT kDeleteCommand = 32820;
+// The change of the selected to-do (the others are the views' own ids).
+inline constexpr UINT kToDoChangeCommand = 32894;
 
 // Date navigation.
 inline constexpr UINT kPreviousDay = 32826;

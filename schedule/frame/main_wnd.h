@@ -118,6 +118,9 @@ class CMainWnd : public CFrameWnd {
   void OnToggleMarks();
   void OnClearMarks();
   void OnDeskMemoText();
+  void OnEntryNew();
+  void OnToDoNew();
+  void OnEntryChange();
   void OnUpdateOneLineRule(CCmdUI* ui);
   void OnAcceptedCommand() {}
   void OnUpdateEditUndo(CCmdUI* ui);

@@ -29,7 +29,14 @@ struct RecordQuery {
   HGLOBAL divisions;  // zero-terminated 32-bit division ids; 0 for every division
   uint32_t leaveOutSecret;
 };
+// The key of a find of the to-dos due on one day (find type 1 on to-dos).
+struct ToDoDayQuery {
+  RecordDate date;
+  HGLOBAL divisions;  // as in RecordQuery
+  uint32_t leaveOutSecret;
+};
 #pragma pack(pop)
+static_assert(sizeof(ToDoDayQuery) == 14);
 static_assert(sizeof(RecordQuery) == 28);
 static_assert(offsetof(RecordQuery, startTime) == 12 && offsetof(RecordQuery, divisions) == 20);
 

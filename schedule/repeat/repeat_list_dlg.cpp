@@ -120,7 +120,19 @@ BOOL CRepeatListDlg::OnInitDialog() {
     m_list.InsertColumn(column, headings[column], LVCFMT_LEFT, (list.right - list.left) / kColumnCount);
   m_ticks.Create(IDB_REPEAT_TICKS, 16, 0, RGB(255, 0, 0));
   m_list.SendMessage(LVM_SETIMAGELIST, LVSIL_STATE, LPARAM(m_ticks.GetSafeHandle()));
+  RECT client, text, button;
+  GetClientRect(&client);
+  m_list.GetWindowRect(&list);
+  ScreenToClient(&list);
+  GetDlgItem(int(IDC_REPEAT_LIST_COUNT))->GetWindowRect(&text);
+  ScreenToClient(&text);
+  m_edit.GetWindowRect(&button);
+  ScreenToClient(&button);
+  m_listGap = text.top - list.bottom;
+  m_textGap = client.bottom - text.bottom;
+  m_buttonGap = client.bottom - button.bottom;
   m_initialised = true;
+  Layout(client.right, client.bottom);
   UpdateCountAndButtons();
   return TRUE;
 }
@@ -276,7 +288,6 @@ void CRepeatListDlg::OnSize(UINT, int cx, int cy) {
 }
 
 void CRepeatListDlg::Layout(int width, int height) {
-  // The margins and heights of the template, kept as the window grows.
   CWnd* count = GetDlgItem(int(IDC_REPEAT_LIST_COUNT));
   CWnd* close = GetDlgItem(int(IDC_REPEAT_LIST_CLOSE));
   CWnd* help = GetDlgItem(int(IDC_HELP_BUTTON));
@@ -291,12 +302,12 @@ void CRepeatListDlg::Layout(int width, int height) {
   const int margin = list.left;
   const int buttonHeight = button.bottom - button.top;
   const int textHeight = text.bottom - text.top;
-  const int buttonTop = height - margin - buttonHeight;
-  const int textTop = buttonTop - margin / 2 - textHeight;
-  m_list.MoveWindow(margin, list.top, width - 2 * margin, textTop - margin / 2 - list.top);
+  const int textTop = height - m_textGap - textHeight;
+  m_list.MoveWindow(margin, list.top, width - 2 * margin, textTop - m_listGap - list.top);
   count->MoveWindow(margin, textTop, width - 2 * margin, textHeight);
   const int buttonWidth = (width - 2 * margin - 3 * kButtonGap) / 4;
   CWnd* buttons[] = {&m_edit, &m_delete, close, help};
   for (int i = 0; i < 4; ++i)
-    buttons[i]->MoveWindow(margin + i * (buttonWidth + kButtonGap), buttonTop, buttonWidth, buttonHeight);
+    buttons[i]->MoveWindow(margin + i * (buttonWidth + kButtonGap), height - m_buttonGap - buttonHeight, buttonWidth,
+                           buttonHeight);
 }

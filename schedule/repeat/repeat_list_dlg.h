@@ -66,5 +66,10 @@ class CRepeatListDlg : public CBaseDialog {
   CButton m_delete;
   int m_ticked = 0;
   SIZE m_initialSize{0, 0};
+  // The template's distances, kept as the window changes size: from the list to the count
+  // text, and from the count text and the buttons to the bottom edge.
+  int m_listGap = 0;
+  int m_textGap = 0;
+  int m_buttonGap = 0;
   bool m_initialised = false;
 };

@@ -27,16 +27,6 @@ constexpr int kWeekScreen = 1;
 constexpr int kMonthScreen = 2;
 constexpr int kWeekPlanner = 6;
 
-#pragma pack(push, 1)
-// The key of a find of the to-dos listed on a day.
-struct ToDoDayQuery {
-  RecordDate date;
-  HGLOBAL divisions;
-  uint32_t leaveOutSecret;
-};
-#pragma pack(pop)
-static_assert(sizeof(ToDoDayQuery) == 14);
-
 bool EndsWith(const CString& text, char c) {
   int length = text.GetLength();
   return length > 0 && text[length - 1] == c;

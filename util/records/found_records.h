@@ -12,9 +12,9 @@
 using RecordBytes = std::vector<BYTE>;
 
 // The records of the find, in the order the data library gives them.
-std::vector<RecordBytes> FindAllRecords(int16_t type, int16_t findType, const void* argument);
+VRN_SHARED std::vector<RecordBytes> FindAllRecords(int16_t type, int16_t findType, const void* argument);
 // A copy of the stored record of the key; empty when it cannot be read.
-RecordBytes ReadRecord(int16_t type, const RecKey& key);
+VRN_SHARED RecordBytes ReadRecord(int16_t type, const RecKey& key);
 
 // A field of a record from outside; 0 when the record is too short to hold it.
 template <class T>

@@ -56,10 +56,17 @@ int TopFolders() {
 
 class GroupCommitTest : public GroupFileTest {
  protected:
-  // The stored group record of every entry, by its name.
+  // The stored group record of every entry, by its name, without its update time and user.
   static std::map<std::string, std::vector<char>> Records() {
     std::map<std::string, std::vector<char>> records;
-    for (const DivisionInf& entry : StoredGroups()) records[entry.name] = ReadStoredRecord(kDivisionType, KeyOf(entry));
+    for (const DivisionInf& entry : StoredGroups()) {
+      std::vector<char> record = ReadStoredRecord(kDivisionType, KeyOf(entry));
+      // A record put back is stamped anew by the data library, as every write is.
+      if (record.size() == sizeof(DivisionRecord)) {
+        std::memset(record.data() + offsetof(DivisionRecord, updateTime), 0, 2 * sizeof(int32_t));
+      }
+      records[entry.name] = record;
+    }
     return records;
   }
 

@@ -1,6 +1,4 @@
-// An icon static of a dialog template shows the icon its text names among the template's
-// module's resources; a multi-line edit shows the bars of its style, which report its text's
-// extent, until they are hidden.
+// Icon statics of templates show their module's icon; a multi-line edit's bars follow its style and text.
 #include <gtest/gtest.h>
 
 #include <string>

@@ -1,6 +1,4 @@
-// The alarm settings dialog shows a setting with the units the caller offers and the sounds of
-// the sound folder, refuses amounts outside 0 to 60, warns of a file never saved, plays a sound
-// only as a file of that folder, and changes the caller's setting only on OK.
+// The alarm settings dialog shows, checks and stores a setting and plays only files of the sound folder.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -137,7 +135,9 @@ TEST_F(AlarmDlgTest, TheSettingIsShownWithTheOfferedUnitsAndTheFoldersSounds) {
     std::vector<std::string> unitLines;
     EXPECT_EQ(Run(setting, c.units,
                   [&](HWND d) {
-                    SnapshotWindow(d, c.what);
+                    std::string name = c.what;
+                    std::replace(name.begin(), name.end(), ' ', '_');
+                    SnapshotWindow(d, name.rfind("alarm_", 0) == 0 ? name : "alarm_" + name);
                     checked = IsDlgButtonChecked(d, IDC_ALARM_ON) == BST_CHECKED;
                     unitLines = Lines(GetDlgItem(d, IDC_ALARM_UNIT));
                     unitShown = Selected(GetDlgItem(d, IDC_ALARM_UNIT));

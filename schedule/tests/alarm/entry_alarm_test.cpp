@@ -1,6 +1,4 @@
-// The alarm of a stored entry set through the settings dialog: the fields, the moment the alarm
-// program fires at and the sound-file record as stored; an occurrence leaving its repeat, a
-// master passing the alarm to its occurrences, and a failed write leaving every record as it was.
+// A stored entry's alarm is stored with its fields, moment and sound file, whole or not at all.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -248,6 +246,24 @@ TEST_F(EntryAlarmTest, AMasterPassesItsAlarmToEveryOccurrenceOrNoneWhenAWriteFai
     EXPECT_EQ(std::memcmp(&r->alarmMoment, &expected, sizeof expected), 0);
   }
   EXPECT_EQ(SoundPathOf(stored.As<RepeatRecord>()->soundKey), folder_ + "\\GONG.WAV");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(EntryAlarmTest, AGroupsEntryChangesOnlyWithItsPassword) {
+  StoredEntry entry = WriteNewEntry(kScheduleType, {2024, 6, 3}, "グループ会議");
+  entry.As<ScheduleRecord>()->division = 7;
+  ASSERT_EQ(RewriteDBRecord(kScheduleType, entry.data(), entry.size()), kRecordDone);
+  const AlarmInput input{true, "10", "分", nullptr};
+  host_->frame.groupAnswer = 0;
+  EXPECT_EQ(Edit(kScheduleType, entry.key(), &input), 0);
+  EXPECT_EQ(host_->frame.Count(0x0405), 1);
+  EXPECT_EQ(StoredEntry::Read(kScheduleType, entry.key()).As<ScheduleRecord>()->alarmOn, 0);
+  host_->frame.groupAnswer = 1;
+  EXPECT_EQ(Edit(kScheduleType, entry.key(), &input), kAlarmOfSchedules);
+  EXPECT_EQ(StoredEntry::Read(kScheduleType, entry.key()).As<ScheduleRecord>()->alarmOn, 1);
 }
 
 }  // namespace

@@ -1,7 +1,4 @@
-// The repeat dialog: each kind's page beside the kind options, the interval kept in its range
-// as it is typed, the range and the interval checked and the rule expanded on OK, the settings
-// of every kind kept while switching, the yearly page's months, the daily to-do only where it
-// is allowed; the caller's rule changes only on an OK that found dates.
+// The repeat dialog shows a page per kind, checks and expands the rule on OK, and keeps every kind's settings.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -377,6 +374,23 @@ TEST_F(RepeatDlgTest, HelpFollowsTheSelectedKind) {
   bool found = false;
   for (int i = 0; topics[i] != 0 || topics[i + 1] != 0; i += 2) found |= topics[i] == IDC_REPEAT_INTERVAL && topics[i + 1] == 340;
   EXPECT_TRUE(found);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(RepeatDlgTest, EscapeOnAPageCancelsTheDialog) {
+  info_.repeatOn = TRUE;
+  const RepeatInfo before = info_;
+  EXPECT_EQ(Run({[&](Shown& s) { Kind(s, kRepeatMonthly); },
+                 [&](Shown& s) {
+                   SetFocus(GetDlgItem(s.page, IDC_REPEAT_INTERVAL));
+                   PressKeyAsUser(VK_ESCAPE);
+                 }}),
+            IDCANCEL);
+  EXPECT_EQ(info_.noRepeat, before.noRepeat);
+  EXPECT_EQ(info_.kind, before.kind);
 }
 
 }  // namespace

@@ -1,7 +1,4 @@
-// The repeating-entry list: the masters that still have entries, shown with their dates, kinds
-// and categories; ticking rows, opening one in the entry dialog, and deleting ticked repeats
-// with every entry and link, or none of it when a write fails or the group refuses. A repeat
-// changed from weekly to monthly in the repeat dialog and then deleted leaves no record behind.
+// The repeating-entry list lists, opens and deletes repeats whole: no entry, master or link is left behind.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -318,6 +315,52 @@ TEST_F(RepeatListTest, AFailedWriteKeepsTheWholeRepeat) {
     if (!fired) break;
   }
   EXPECT_GT(failures, 2);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(RepeatListTest, TheWindowGrowsWithItsListAndClosesFromItsCloseBox) {
+  SaveAsRepeat(kRepeatOfSchedules, WeeklyOnMondays(), "週次");
+  Open();
+  HWND window = list_->m_hWnd;
+  RECT initial;
+  GetWindowRect(window, &initial);
+  MINMAXINFO limits{};
+  SendMessageA(window, WM_GETMINMAXINFO, 0, LPARAM(&limits));
+  EXPECT_EQ(limits.ptMinTrackSize.x, initial.right - initial.left);
+  EXPECT_EQ(limits.ptMinTrackSize.y, initial.bottom - initial.top);
+
+  auto placed = [&](int id) {
+    RECT r;
+    GetWindowRect(GetDlgItem(window, id), &r);
+    POINT corner{r.left, r.top};
+    ScreenToClient(window, &corner);
+    return RECT{corner.x, corner.y, corner.x + r.right - r.left, corner.y + r.bottom - r.top};
+  };
+  RECT client;
+  GetClientRect(window, &client);
+  const int buttonGap = client.bottom - placed(IDC_REPEAT_LIST_EDIT).bottom;
+  const int textGap = client.bottom - placed(IDC_REPEAT_LIST_COUNT).bottom;
+  SetWindowPos(window, 0, 0, 0, initial.right - initial.left + 200, initial.bottom - initial.top + 120,
+               SWP_NOMOVE | SWP_NOZORDER);
+  GetClientRect(window, &client);
+  const int buttons[] = {IDC_REPEAT_LIST_EDIT, IDC_REPEAT_LIST_DELETE, IDC_REPEAT_LIST_CLOSE, int(IDC_HELP_BUTTON)};
+  for (int i = 0; i < 4; ++i) {
+    const RECT b = placed(buttons[i]);
+    EXPECT_EQ(client.bottom - b.bottom, buttonGap) << i;
+    EXPECT_EQ(b.right - b.left, placed(buttons[0]).right - placed(buttons[0]).left) << i;
+    if (i > 0) EXPECT_EQ(b.left - placed(buttons[i - 1]).right, 17) << i;
+  }
+  EXPECT_EQ(client.bottom - placed(IDC_REPEAT_LIST_COUNT).bottom, textGap);
+  const RECT grown = placed(IDC_REPEAT_LIST);
+  EXPECT_EQ(client.right - grown.right, grown.left);  // the list keeps its margins
+  SnapshotWindow(window, "repeat_list_grown");
+
+  CloseFromTitleBar(window);
+  ProcessQtEvents();
+  EXPECT_FALSE(IsWindow(window));
 }
 
 }  // namespace

@@ -1,6 +1,4 @@
-// The module's dialog base gives the focus back after a modal run and opens the dialog's help:
-// its context from the Help button and the help command, the topic of a control on F1 and on a
-// right click, and nothing of its own for a dialog without help.
+// The dialog base gives the focus back after a modal run and opens each dialog's own help.
 #include <gtest/gtest.h>
 
 #include <memory>

@@ -1,5 +1,4 @@
-// The warning box shows its text with only the scroll bars the text needs, OK accepts with the
-// text unchanged, and the close box and Cancel refuse.
+// The warning box shows only the scroll bars its text needs; OK accepts, Cancel and the close box refuse.
 #include <gtest/gtest.h>
 
 #include <memory>

@@ -1,0 +1,48 @@
+// The entry dialog's to-do page: a due period, a time span allowed only when the period is
+// one day, a priority, the person in charge and the finished state; the daily to-do is made
+// here and stored as its repeat master alone.
+#pragma once
+
+#include "schedule/entry/entry_ids.h"
+#include "schedule/entry/entry_page.h"
+
+class CToDoPage : public CEntryPage {
+ public:
+  CToDoPage();
+
+  BOOL SaveRecord(RecKey* key) override;
+  void SetDefaults() override;
+  BOOL TimeChecked() const { return m_timeCheck.GetCheck() == BST_CHECKED; }
+
+ protected:
+  BOOL OnInitDialog() override;
+  void OnDueDatesChanged();
+  void OnTimeCheckChanged();
+  void OnFinishedChanged();
+  void OnSecondDateDropDown();
+  void OnTimeEditLeft(int edit);
+  void OnStartHourLeft() { OnTimeEditLeft(IDC_ENTRY_START_HOUR); }
+  void OnStartMinuteLeft() { OnTimeEditLeft(IDC_ENTRY_START_MINUTE); }
+  void OnEndHourLeft() { OnTimeEditLeft(IDC_ENTRY_END_HOUR); }
+  void OnEndMinuteLeft() { OnTimeEditLeft(IDC_ENTRY_END_MINUTE); }
+  DECLARE_MESSAGE_MAP()
+
+ private:
+  void LoadRecord();
+  // The finish and hide controls as a repeat that is on (and of the daily to-do) allows them.
+  void ShowRepeatState();
+  void PadEdits();
+  // The priority radio of 0 urgent, 1 A, 2 B, 3 C.
+  void ShowPriority(int priority);
+  // Adds a new person's name to the box and to the data file's person list.
+  void KeepPerson(const CString& person);
+
+  CComboBox m_person;
+  CButton m_hideFinished;
+  CButton m_finished;
+  CButton m_hideOverdue;
+  CButton m_timeCheck;
+  CSpinButtonCtrl m_endSpin;
+  CSpinButtonCtrl m_startSpin;
+  CDateBox m_finishDate;
+};

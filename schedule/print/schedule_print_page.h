@@ -1,0 +1,57 @@
+// The base of the layouts that draw a date range as week rows of day cells: anniversaries take
+// the first line of their day, period schedules are packed as bars into lines free on every day
+// they cover, then each day's schedules and to-dos fill the lines left, each kind only where
+// the layout prints it.
+#pragma once
+
+#include <array>
+
+#include "schedule/print/date_print_page.h"
+
+// One word a day of the drawn range; bit n: line n of the day's cell is taken.
+using LineMask = std::array<DWORD, 366>;
+
+class CSchedulePrintPage : public CDatePrintPage {
+ public:
+  using CDatePrintPage::CDatePrintPage;
+
+  // Draws the days from `first` to `last` (a range starting outside 1988 to 2031 draws nothing).
+  virtual void DrawRange(CTime first, CTime last, int width, int height, BOOL markAnniversaries, BOOL monthMode,
+                         CTime monthDate);
+  // Draws a period's bar from `day` to the end of its week row; the result is the days drawn.
+  virtual int DrawPeriodBar(int line, LineMask& mask, CTime first, CTime day, int daysLeft,
+                            const PeriodScheduleRecord* period);
+  virtual void DrawScheduleItem(int line, LineMask& mask, CTime first, CTime day, CString text,
+                                const ScheduleRecord* schedule, int lines);
+  virtual void DrawToDoItem(int line, LineMask& mask, CTime first, CTime day, CString heading, CString text,
+                            const ToDoRecord* todo, int lines, BOOL outsideMonth);
+  virtual BOOL PrintsPeriods();
+  virtual BOOL PrintsSchedules();
+  virtual BOOL PrintsToDos();
+  // Lines of item text a day's cell holds.
+  virtual int GetLinesPerCell(CTime day, int lineHeight);
+  virtual void DrawPeriods(CTime first, CTime last, int width, int height, LineMask& mask, BOOL monthMode,
+                           CTime monthDate);
+  virtual void DrawSchedules(CTime first, CTime last, int width, int height, LineMask& mask, BOOL monthMode,
+                             CTime monthDate);
+  virtual void DrawToDos(CTime first, CTime last, int width, int height, LineMask& mask, BOOL monthMode,
+                         CTime monthDate);
+
+  // Fill `records` with copies of the range's entries in display order.
+  void CollectPeriods(CTime first, CTime last);
+  void CollectSchedules(CTime first, CTime last);
+  void CollectToDos(CTime day);
+  // Frees the collected copies.
+  void FreeRecords();
+
+ protected:
+  // The days from the first day of the range to `day`.
+  static int DayIndex(CTime first, CTime day);
+  // The top left corner of `day`'s cell.
+  CPoint CellOrigin(CTime first, CTime day);
+  // The lowest line below `limit` free on every day from `from` to `to`; `limit` when none is.
+  static int FreeLine(const LineMask& mask, int from, int to, int limit);
+  // One past the highest taken line below `limit`; 0 when none is taken.
+  static int NextLine(const LineMask& mask, int day, int limit);
+  static void TakeLine(LineMask& mask, int day, int line);
+};

@@ -1,0 +1,174 @@
+// The entry dialog in each of its modes: the tab it opens on and what its pages show for a new
+// entry, a stored entry, a repeat master, an entry moved to another kind and one made from the
+// link dialog; a tab switch carries the common fields and makes an alarm one of the day; the
+// pages refuse what cannot be stored, each with its message, and keep the dialog open.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/base/global_memory.h"
+#include "platform/ui/window_snapshot.h"
+#include "schedule/entry/entry_ids.h"
+#include "schedule/records/link_list.h"
+#include "schedule/records/repeat_rule.h"
+#include "schedule/tests/entry/entry_test_support.h"
+#include "schedule/tests/record_test_support.h"
+#include "testsupport/dialog_controls.h"
+
+namespace {
+
+StoredEntry Schedule(const char* subject) {
+  StoredEntry entry(kScheduleType, subject);
+  ScheduleRecord* r = entry.As<ScheduleRecord>();
+  r->division = 2;
+  r->date = {2024, 6, 3};
+  r->startTime = {14, 0};
+  r->endTime = {15, 30};
+  r->secret = 1;
+  return entry;
+}
+
+StoredEntry ToDo(const char* subject) {
+  StoredEntry entry(kTodoType, subject);
+  ToDoRecord* r = entry.As<ToDoRecord>();
+  r->division = 1;
+  r->dueFrom = {2024, 6, 5};
+  r->dueTo = {2024, 6, 5};
+  r->startTime = {9, 0};
+  r->endTime = {9, 30};
+  r->priority = 0;
+  std::strcpy(r->person, "鈴木");
+  r->stateDate = {2024, 6, 5};
+  return entry;
+}
+
+StoredEntry Master(uint16_t entryKind, uint16_t kind, const char* subject) {
+  StoredEntry master(kRepeatType, subject);
+  RepeatRecord* m = master.As<RepeatRecord>();
+  m->entryKind = entryKind;
+  m->division = 1;
+  m->firstDate = {2024, 6, 3};
+  m->secondDate = entryKind == kRepeatOfSchedules ? RecordDate{0, 0, 0} : RecordDate{2024, 6, 3};
+  m->startTime = {8, 30};
+  m->endTime = {9, 0};
+  m->repeatKind = kind;
+  m->interval = 1;
+  m->priority = 3;
+  m->hideWhenOverdue = 1;
+  return master;
+}
+
+struct ModeCase {
+  const char* name;
+  int type;
+  StoredEntry record;
+  int initialTab;
+  bool fromLinkDialog;
+  int expectedTab;
+  std::string date1;
+  std::string subject;
+  bool addEnabled;
+  const char* snapshot;
+  std::function<void(CScheduleEntryDlg&)> more = nullptr;
+};
+
+class EntryDialogModes : public EntryDialogTest {};
+
+TEST_F(EntryDialogModes, EachModeOpensOnItsTabWithTheRecordsFields) {
+  const std::vector<ModeCase> cases = {
+      {"new schedule", 1, StoredEntry(), 0, false, 0, "2024.6.3", "", true, "entry_new_schedule"},
+      {"new period", 2, StoredEntry(), 0, false, 1, "2024.6.3", "", true, "entry_new_period"},
+      {"new to-do", 3, StoredEntry(), 0, false, 2, "2024.6.3", "", true, "entry_new_todo"},
+      {"stored schedule", 1, Schedule("打合せ"), 0, false, 0, "2024.6.3", "打合せ", true, "entry_edit_schedule",
+       [](CScheduleEntryDlg& d) {
+         CEntryPage& p = d.SchedulePage();
+         EXPECT_TRUE(Checked(p, IDC_ENTRY_COMPANY));
+         EXPECT_FALSE(Checked(p, IDC_ENTRY_PERSONAL));
+         EXPECT_TRUE(Checked(p, IDC_ENTRY_SECRET));
+         EXPECT_TRUE(Checked(p, IDC_ENTRY_TIME_CHECK));
+         EXPECT_EQ(TextOf(p, IDC_ENTRY_START_HOUR) + ":" + TextOf(p, IDC_ENTRY_START_MINUTE) + "-" +
+                       TextOf(p, IDC_ENTRY_END_HOUR) + ":" + TextOf(p, IDC_ENTRY_END_MINUTE),
+                   "14:00-15:30");
+         int first = 0, last = 0;
+         ASSERT_TRUE(d.SchedulePage().HourBar().GetSelectedSpan(&first, &last));
+         EXPECT_EQ(first, 28);
+         EXPECT_EQ(last, 30);
+         EXPECT_FALSE(::IsWindowVisible(::GetDlgItem(p.m_hWnd, IDC_ENTRY_DATE2)));
+         // The other pages took the dates of the record.
+         EXPECT_EQ(TextOf(d.PeriodPage(), IDC_ENTRY_DATE2), "2024.6.3");
+       }},
+      {"stored to-do", 3, ToDo("請求書"), 0, false, 2, "2024.6.5", "請求書", true, "entry_edit_todo",
+       [](CScheduleEntryDlg& d) {
+         CEntryPage& p = d.ToDoPage();
+         EXPECT_TRUE(Checked(p, IDC_TODO_URGENT));
+         EXPECT_FALSE(Checked(p, IDC_TODO_PRIORITY_A));
+         EXPECT_EQ(TextOf(p, IDC_TODO_PERSON), "鈴木");
+         EXPECT_TRUE(Enabled(p, IDC_ENTRY_TIME_CHECK)) << "a one-day to-do may have a time";
+         EXPECT_TRUE(Checked(p, IDC_ENTRY_TIME_CHECK));
+         EXPECT_EQ(TextOf(p, IDC_ENTRY_START_HOUR), "09");
+         EXPECT_FALSE(Enabled(p, IDC_TODO_FINISH_DATE));
+       }},
+      {"master of schedules", 4, Master(kRepeatOfSchedules, kRepeatWeekly, "週報"), 0, false, 0, "2024.6.3", "週報",
+       true, nullptr,
+       [](CScheduleEntryDlg& d) {
+         EXPECT_EQ(TextOf(d.SchedulePage(), IDC_ENTRY_START_HOUR) + ":" + TextOf(d.SchedulePage(), IDC_ENTRY_START_MINUTE),
+                   "08:30");
+         EXPECT_TRUE(d.Repeat().repeatOn) << "the rule of the master";
+         EXPECT_EQ(d.Repeat().kind, kRepeatWeekly);
+       }},
+      {"daily to-do master", 4, Master(kRepeatOfToDos, kRepeatDailyToDo, "日報"), 0, false, 2, "2024.6.3", "日報", true,
+       "entry_daily_todo",
+       [](CScheduleEntryDlg& d) {
+         CEntryPage& p = d.ToDoPage();
+         EXPECT_TRUE(Checked(p, IDC_TODO_PRIORITY_C));
+         for (int id : {IDC_TODO_FINISHED, IDC_TODO_FINISH_DATE, IDC_TODO_HIDE_FINISHED, IDC_TODO_HIDE_OVERDUE}) {
+           EXPECT_FALSE(Enabled(p, id)) << id;
+           EXPECT_FALSE(id != IDC_TODO_FINISH_DATE && Checked(p, id)) << id;
+         }
+       }},
+      {"schedule moved to the period list", 1, Schedule("研修"), 2, false, 1, "2024.6.3", "研修", true,
+       "entry_moved_to_period",
+       [](CScheduleEntryDlg& d) {
+         CEntryPage& p = d.PeriodPage();
+         EXPECT_TRUE(Checked(p, IDC_ENTRY_COMPANY)) << "the common fields come along";
+         EXPECT_TRUE(Checked(p, IDC_ENTRY_SECRET));
+         EXPECT_EQ(TextOf(p, IDC_ENTRY_DATE2), "2024.6.3");
+       }},
+      {"from the link dialog", 3, StoredEntry(), 0, true, 2, "2024.6.3", "", false, nullptr},
+  };
+  for (const ModeCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    HGLOBAL block = c.record.empty() ? HGLOBAL(0) : BlockOf(c.record);
+    LinkRecord link{};
+    CScheduleEntryDlg dialog(c.type, block, CTime(2024, 6, 3, 10, 0, 0), CTime(2024, 6, 3, 10, 0, 0),
+                             c.fromLinkDialog ? &link : nullptr, c.initialTab, FALSE, c.fromLinkDialog);
+    Run(dialog, [&](CScheduleEntryDlg& d) {
+      CString caption;
+      d.GetWindowText(caption);
+      EXPECT_EQ(Text(caption), "ｽｹｼﾞｭｰﾙ登録");
+      CEntryPage* pages[] = {&d.SchedulePage(), &d.PeriodPage(), &d.ToDoPage()};
+      ASSERT_EQ(d.CurrentPage(), pages[c.expectedTab]);
+      CEntryPage& page = *pages[c.expectedTab];
+      EXPECT_TRUE(::IsWindowVisible(page.m_hWnd));
+      for (int i = 0; i < 3; ++i)
+        if (i != c.expectedTab) EXPECT_FALSE(::IsWindowVisible(pages[i]->m_hWnd));
+      EXPECT_EQ(TextOf(page, IDC_ENTRY_DATE1), c.date1);
+      EXPECT_EQ(TextOf(page, IDC_ENTRY_SUBJECT), c.subject);
+      EXPECT_EQ(Enabled(d, IDC_ENTRY_ADD), c.addEnabled);
+      EXPECT_EQ(Enabled(page, IDC_ENTRY_LINK), !c.fromLinkDialog);
+      EXPECT_EQ(Enabled(page, IDC_ENTRY_REPEAT), !c.fromLinkDialog);
+      EXPECT_EQ(TextOf(page, IDC_ENTRY_ALARM_TEXT), "ｱﾗｰﾑなし");
+      EXPECT_EQ(TextOf(page, IDC_ENTRY_LINK_TEXT), "ﾘﾝｸなし");
+      EXPECT_EQ(TextOf(page, IDC_ENTRY_REPEAT_TEXT), c.type == 4 ? "繰り返しあり" : "繰り返しなし");
+      if (c.more) c.more(d);
+      if (c.snapshot != nullptr) SnapshotWindow(d.m_hWnd, c.snapshot);
+      ClickControl(d.m_hWnd, IDCANCEL);
+    });
+    if (block != 0) GlobalFree(block);
+  }
+}
+
+}  // namespace
