@@ -22,6 +22,7 @@ namespace {
 constexpr const char* kWeekdayNames[] = {"日", "月", "火", "水", "木", "金", "土"};
 enum CaptionStyle { kTodayStyle = 0, kHolidayStyle = 1, kSundayStyle = 2, kSaturdayStyle = 3 };
 constexpr int kStampSide = 16;
+constexpr int kWeekScheduleViewId = 1013;
 // The display options, categories and holidays commands: what the captions show changes.
 constexpr UINT kDisplayOptionsCommand = 32837;
 constexpr UINT kHolidaysCommand = 32839;
@@ -44,7 +45,8 @@ BEGIN_MESSAGE_MAP(CWeekPlanHeader, CListBox)
   ON_WM_KILLFOCUS()
   ON_MESSAGE(WM_NULL, OnRecordsChanged)
   ON_MESSAGE(WM_CELL_GETDATE, OnGetDate)
-  ON_COMMAND(kWeekPlannerView, OnLoadCommand)
+  ON_COMMAND(kWeekPlannerView, OnPlannerView)
+  ON_COMMAND(kWeekView, OnWeekView)
   ON_COMMAND(kTodayCommand, OnLoadCommand)
   ON_COMMAND(kGroupDataCommand, OnLoadCommand)
   ON_COMMAND_RANGE(kPreviousWeek, kPreviousYear, OnLoadRange)
@@ -53,6 +55,20 @@ BEGIN_MESSAGE_MAP(CWeekPlanHeader, CListBox)
 END_MESSAGE_MAP()
 
 void CWeekPlanHeader::Attach() { m_ruler = WeekPlanRulerWidth(); }
+
+void CWeekPlanHeader::ShowPlanner(bool shown) {
+  CWnd* panel = GetParent();
+  if (panel == nullptr) return;
+  if (CWnd* view = panel->GetDlgItem(kWeekScheduleViewId)) view->ShowWindow(shown ? SW_HIDE : SW_SHOW);
+  for (UINT id : {IDC_WEEK_PLAN_HEADER, 1022u, 1023u}) {
+    if (CWnd* pane = panel->GetDlgItem(int(id))) pane->ShowWindow(shown ? SW_SHOW : SW_HIDE);
+  }
+}
+
+void CWeekPlanHeader::OnPlannerView() {
+  ShowPlanner(true);
+  Load();
+}
 
 WeekPlanColumns CWeekPlanHeader::Columns() const {
   RECT client;

@@ -40,10 +40,15 @@ class CWeekPlanHeader : public CListBox {
   LRESULT OnRecordsChanged(WPARAM, LPARAM);
   LRESULT OnGetDate(WPARAM, LPARAM lParam);
   void OnLoadCommand() { Load(); }
+  // The planner's view command shows the planner in place of the week schedule view; the week
+  // view's command hides it again.
+  void OnPlannerView();
+  void OnWeekView() { ShowPlanner(false); }
   void OnLoadRange(UINT) { Load(); }
   DECLARE_MESSAGE_MAP()
 
  private:
+  void ShowPlanner(bool shown);
   WeekPlanColumns Columns() const;
   int DayUnder(CPoint point) const;
   int CurrentDay() const;
