@@ -374,6 +374,10 @@ class CMainWnd : public CFrameWnd {
   // After a log-in (server_connect.cpp): the records made for the server while logged out are
   // offered for registration on it; and the server indicator's blinking during transfers.
   LRESULT OnServerConnect(WPARAM wParam, LPARAM lParam);
+  // The PDA link program's questions (hotsync.cpp): -1 when the data file in the block is in
+  // use (or the block cannot be read), else 0; and its outcome (2 failed) told to the user.
+  LRESULT OnHotSyncQueryFile(WPARAM block, LPARAM);
+  LRESULT OnHotSyncResult(WPARAM outcome, LPARAM);
   void OnStartServerBlink();
   void OnStopServerBlink();
 

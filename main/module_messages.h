@@ -16,6 +16,9 @@ inline constexpr UINT WM_MAIN_SERVERCONNECTED = 0x0410;  // posted after a log-i
 inline constexpr UINT WM_MAIN_RESERVED_40E = 0x040E;
 inline constexpr UINT WM_MAIN_RESERVED_5F4 = 0x05F4;
 inline constexpr UINT WM_MAIN_RESERVED_5F7 = 0x05F7;
+// From the PDA link program.
+inline constexpr UINT WM_HOTSYNC_QUERYFILE = 0x05F5;
+inline constexpr UINT WM_HOTSYNC_RESULT = 0x05F6;
 
 // Passed on to the module that answers them.
 inline constexpr UINT WM_MODULE_SHOWRECORD = 0x0403;

@@ -17,6 +17,7 @@
 #include "data/engine/parameter_file.h"
 #include "data/engine/record_file.h"
 #include "data/engine/record_file_format.h"
+#include "data/engine/windowed_reader.h"
 #include "platform/base/files.h"
 #include "platform/base/last_error.h"
 
@@ -91,33 +92,6 @@ void DropReplacement(const Replacement& r) {
   for (const std::string* name : {&r.records, &r.space, &r.index}) IsamDeleteFile(name->c_str());
 }
 
-// Reads a file from front to back through a window of many blocks, so that each block costs
-// no transfer of its own.
-// Every read lies below `limit`, which bounds the window.
-struct WindowedReader {
-  static constexpr DWORD kWindowBytes = 0xF000;
-
-  WindowedReader(SHORT slot, DWORD limit) : slot(slot), limit(limit), window(kWindowBytes) {}
-
-  SHORT slot;
-  DWORD limit;
-  std::vector<BYTE> window;
-  DWORD start = 0, filled = 0;
-
-  SHORT Read(DWORD position, void* out, WORD count) {
-    if (position < start || position - start + count > filled) {
-      start = position;
-      filled = 0;
-      WORD wanted = static_cast<WORD>(std::clamp<DWORD>(limit > position ? limit - position : 0, count, kWindowBytes));
-      // A file shorter than its head says: the exact transfer decides.
-      if (IsamReadFile(slot, position, window.data(), wanted)) return IsamReadFile(slot, position, out, count);
-      filled = wanted;
-    }
-    std::memcpy(out, window.data() + (position - start), count);
-    return 0;
-  }
-};
-
 // Writes a new file from front to back in long transfers. The bytes between two writes that
 // nobody wrote are zero in a new file, and are written as zeros.
 struct GatheringWriter {
@@ -155,16 +129,21 @@ struct GatheringWriter {
 
 // Copies the kept blocks of a record file, one after another, into a new file.
 struct Packer {
-  Packer(SHORT from, SHORT to, const RecordFileHead& head)
-      : head(head), source(from, DWORD(head.lastUsedByte) + 1), target(to) {}
+  Packer(SHORT from, SHORT to, const RecordFileHead& head) : head(head), sourceSlot(from), target(to) {}
+
+  // Every block lies within the used part of the file.
+  SHORT Read(DWORD position, void* out, WORD count) {
+    return source.Read(sourceSlot, DWORD(head.lastUsedByte) + 1, position, out, count);
+  }
 
   RecordFileHead head;
+  SHORT sourceSlot;
   WindowedReader source;
   GatheringWriter target;
   BYTE buffer[kCopyBytes];
 
   SHORT ReadHeader(DWORD position, BlockHeader& block) {
-    if (source.Read(position - kBlockHeaderBytes + kBlockTagOffset, &block.tag, kBlockHeaderBytes - kBlockTagOffset))
+    if (Read(position - kBlockHeaderBytes + kBlockTagOffset, &block.tag, kBlockHeaderBytes - kBlockTagOffset))
       return kRecBlockReadFailed;
     WORD tag = block.tag;
     DWORD last = head.lastUsedByte;
@@ -193,7 +172,7 @@ struct Packer {
           return kRecBlockWriteFailed;
         for (DWORD done = 0; done < length;) {
           WORD chunk = static_cast<WORD>(std::min<DWORD>(kCopyBytes, length - done));
-          if (source.Read(from + done, buffer, chunk)) return kRecDataReadFailed;
+          if (Read(from + done, buffer, chunk)) return kRecDataReadFailed;
           if (target.Write(to + done, buffer, chunk)) return kRecDataWriteFailed;
           done += chunk;
         }

@@ -241,10 +241,11 @@ SHORT Split(int level, NodeImage& node, const BYTE* entry, int at) {
 
 // Inserts `entry` in the node at the path of `level`, in front of the path's entry.
 SHORT InsertAt(int level, const BYTE* entry) {
-  NodeImage node;
-  if (IsamReadNode(level, F().path[level].node, node)) return -1;
   int at = F().path[level].position;
   int length = EntryLength(entry);
+  if (IsamInsertIntoKeptNode(level, F().path[level].node, at, entry, length)) return 0;
+  NodeImage node;
+  if (IsamReadNode(level, F().path[level].node, node)) return -1;
   if (node.used + length <= kNodeEntryBytes) {
     std::memmove(node.entries + at + length, node.entries + at, node.used - at);
     std::memcpy(node.entries + at, entry, length);

@@ -474,6 +474,19 @@ SHORT IsamWriteNodeInserted(const NodeImage& node, int at, int length) {
   return WriteNode(node, &inserted);
 }
 
+bool IsamInsertIntoKeptNode(int level, DWORD offset, int at, const BYTE* entry, int length) {
+  KeptNode* kept = FindKept(offset);
+  if (!kept || kept->image.level != level || at > kept->image.used || kept->image.used + length > kNodeEntryBytes)
+    return false;
+  NodeImage& node = kept->image;
+  std::memmove(node.entries + at + length, node.entries + at, node.used - at);
+  std::memcpy(node.entries + at, entry, length);
+  node.used = static_cast<WORD>(node.used + length);
+  Insertion inserted{at, length};
+  CarryStarts(kept->starts, &inserted);
+  return true;
+}
+
 SHORT IsamWriteDeferredNodes() {
   IsamIndexFile* f = IsamIndexCurrent();
   // Runs of adjacent nodes go out in one write each, as long as a write can be.

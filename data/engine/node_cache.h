@@ -39,6 +39,10 @@ SHORT IsamWriteNode(const NodeImage& node);
 // IsamWriteNode for a node that differs from its last image only by one entry of `length`
 // bytes inserted at byte `at`: the starts of its entries are carried over, not found again.
 SHORT IsamWriteNodeInserted(const NodeImage& node, int at, int length);
+// Inserts the `length` bytes of `entry` at byte `at` of a node that a file deferring its nodes
+// keeps, in place (such a file keeps nothing for undoing a change). False, changing nothing,
+// when the current file does not defer its nodes or the entry does not fit in the node.
+bool IsamInsertIntoKeptNode(int level, DWORD offset, int at, const BYTE* entry, int length);
 // Writes the kept images of the current file's nodes, in file order, as the file would hold
 // them had every write gone through.
 SHORT IsamWriteDeferredNodes();

@@ -11,6 +11,7 @@
 #include "data/engine/isam_os.h"
 #include "data/engine/key_tree.h"
 #include "data/engine/record_file_format.h"
+#include "data/engine/windowed_reader.h"
 
 namespace {
 
@@ -29,7 +30,10 @@ struct RecFile {
   Head head{};
   bool hasLocks = false;  // mode 1 only
   LONG locks[kRecordLockSlots] = {};
+  // For a file open exclusively, which nobody else changes: a walk reads it a window at a time.
+  WindowedReader window;
 };
+
 
 SHORT g_error = 0;
 bool g_started = false;
@@ -50,6 +54,18 @@ RecFile* Lookup(SHORT slot) {
 }
 
 bool Shared(const RecFile& f) { return !(f.mode & kIsamExclusive); }
+
+// Reads the file, through the window when it is open exclusively.
+SHORT ReadRecordFile(RecFile& f, DWORD offset, void* buffer, WORD count) {
+  if (Shared(f)) return IsamReadFile(f.handle, offset, buffer, count);
+  return f.window.Read(f.handle, f.head.lastUsedByte + 1, offset, buffer, count);
+}
+
+// Every write of the file goes through here, so that the window never holds what it replaced.
+SHORT WriteRecordFile(RecFile& f, DWORD offset, const void* buffer, WORD count) {
+  f.window.Forget();
+  return IsamWriteFile(f.handle, offset, buffer, count);
+}
 
 Head FromDisk(const RecordFileHead& d) {
   return {d.variableLength, d.recordLength, d.growthStep, d.freeHead, d.lastUsedByte,
@@ -91,7 +107,7 @@ SHORT ReadHead(RecFile& f, Head& head) {
 
 SHORT WriteHead(RecFile& f) {
   RecordFileHead disk = ToDisk(f.head);
-  if (IsamWriteFile(f.handle, kRecordHeadOffset, &disk, sizeof disk)) return Fail(kRecHeadWriteFailed);
+  if (WriteRecordFile(f, kRecordHeadOffset, &disk, sizeof disk)) return Fail(kRecHeadWriteFailed);
   return 0;
 }
 
@@ -105,8 +121,8 @@ bool ValidPosition(const RecFile& f, DWORD position) {
 SHORT ReadBlock(RecFile& f, DWORD position, BlockHeader& block) {
   if (!ValidPosition(f, position)) return Fail(kRecBadPosition);
   // The first two bytes are left out: another process may hold a record lock on them.
-  if (IsamReadFile(f.handle, position - kBlockHeaderBytes + kBlockTagOffset, &block.tag,
-                   kBlockHeaderBytes - kBlockTagOffset))
+  if (ReadRecordFile(f, position - kBlockHeaderBytes + kBlockTagOffset, &block.tag,
+                     kBlockHeaderBytes - kBlockTagOffset))
     return Fail(kRecBlockReadFailed);
   WORD tag = block.tag;
   DWORD capacity = block.capacity;
@@ -118,8 +134,8 @@ SHORT ReadBlock(RecFile& f, DWORD position, BlockHeader& block) {
 }
 
 SHORT WriteBlock(RecFile& f, DWORD position, const BlockHeader& block) {
-  if (IsamWriteFile(f.handle, position - kBlockHeaderBytes + kBlockTagOffset, &block.tag,
-                    kBlockHeaderBytes - kBlockTagOffset))
+  if (WriteRecordFile(f, position - kBlockHeaderBytes + kBlockTagOffset, &block.tag,
+                      kBlockHeaderBytes - kBlockTagOffset))
     return Fail(kRecBlockWriteFailed);
   return 0;
 }
@@ -161,7 +177,7 @@ SHORT Append(RecFile& f, DWORD bytes, DWORD* blockStart) {
         allocated = used;
       } else {
         static const BYTE kEndMark[2] = {0xFE, 0xFE};
-        if (IsamWriteFile(f.handle, allocated - 1, kEndMark, sizeof kEndMark)) return Fail(kRecExtendFailed);
+        if (WriteRecordFile(f, allocated - 1, kEndMark, sizeof kEndMark)) return Fail(kRecExtendFailed);
       }
     }
   }
@@ -386,7 +402,7 @@ SHORT RecFileWrite(SHORT slot, LONG position, const void* data, DWORD length) {
   if (DWORD(block.capacity) < length) return Fail(kRecBadLength);
   block.link = at;
   block.length = length;
-  if (IsamWriteFile(f->handle, at, data, static_cast<WORD>(length))) return Fail(kRecDataWriteFailed);
+  if (WriteRecordFile(*f, at, data, static_cast<WORD>(length))) return Fail(kRecDataWriteFailed);
   if (WriteBlock(*f, at, block)) return -1;
   bool changed = false;
   if (Shared(*f)) {
@@ -492,7 +508,7 @@ SHORT RecFileRead(SHORT slot, LONG position, void* buffer, DWORD length) {
   DWORD at = static_cast<DWORD>(position);
   if (!ValidPosition(*f, at) || length > kLongestRecord || (length > 0 && length - 1 > f->head.lastUsedByte - at))
     return Fail(kRecBadPosition);
-  if (length && IsamReadFile(f->handle, at, buffer, static_cast<WORD>(length))) return Fail(kRecDataReadFailed);
+  if (length && ReadRecordFile(*f, at, buffer, static_cast<WORD>(length))) return Fail(kRecDataReadFailed);
   return 0;
 }
 

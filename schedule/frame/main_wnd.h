@@ -64,11 +64,10 @@ class CMainWnd : public CFrameWnd {
   // asks whether it may leave its repeat once the host confirms its division, the old record
   // becomes the undo step (or, with `copy`, the record is written anew under a new key, which
   // undo deletes), the alarm moment follows the date. FALSE when refused, cancelled or outside
-  // 1988 to 2031; nothing is changed then. A schedule given `start` and `end` takes those times.
+  // 1988 to 2031; nothing is changed then. A schedule given `start` and `end` takes those times;
+  // a period schedule given `lastDay` ends there instead (a bar stretched at one end).
   BOOL MoveRecordToDate(int16_t type, const RecKey& key, CTime date, BOOL copy, const RecordTime* start = nullptr,
-                        const RecordTime* end = nullptr);
-  // The same for a period schedule given new first and last days, as a stretched bar sets them.
-  BOOL SetPeriodDates(const RecKey& key, CTime from, CTime to, BOOL copy);
+                        const RecordTime* end = nullptr, const RecordDate* lastDay = nullptr);
   // Deletes a record dropped on the host's deletion target once the host accepts its division:
   // the host plays the throw-away, the record becomes the undo step. FALSE when refused.
   BOOL ThrowRecordAway(int16_t type, const RecKey& key);
@@ -141,8 +140,6 @@ class CMainWnd : public CFrameWnd {
 
  private:
   void LayOut(int cx, int cy);
-  BOOL ChangeRecordDates(int16_t type, const RecKey& key, CTime date, BOOL copy, const RecordTime* start,
-                         const RecordTime* end, const RecordDate* periodEnd);
   void ShowDayScreen(uint16_t scheduleView);
   void ShowToDoScreen();
   CWnd* PanelOfScheduleView(int view);

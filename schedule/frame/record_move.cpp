@@ -31,7 +31,7 @@ RecordDate Shifted(const RecordDate& date, int32_t days) {
 // Sets the entry's dates so that its first day is `day`, keeping its length, and its alarm
 // moment after them; false when a date would leave 1988 to 2031.
 bool MoveDates(StoredEntry* entry, const RecordDate& day, const RecordTime* start, const RecordTime* end,
-               const RecordDate* periodEnd) {
+               const RecordDate* lastDay) {
   int32_t shift = DayNumberOf(day) - DayNumberOf(entry->firstDate());
   CAlarmSetting alarm;
   switch (entry->type()) {
@@ -50,9 +50,8 @@ bool MoveDates(StoredEntry* entry, const RecordDate& day, const RecordTime* star
     }
     case kPeriodScheduleType: {
       auto* period = entry->As<PeriodScheduleRecord>();
-      RecordDate end = periodEnd != nullptr ? *periodEnd : Shifted(period->endDate, shift);
-      if (CompareRecordDates(end, day) < 0) return false;
-      if (!InScheduleYears(end)) return false;
+      RecordDate end = lastDay != nullptr ? *lastDay : Shifted(period->endDate, shift);
+      if (!InScheduleYears(end) || DayNumberOf(end) < DayNumberOf(day)) return false;
       period->startDate = day;
       period->endDate = end;
       RecKey sound = period->soundKey;
@@ -84,18 +83,8 @@ WPARAM FlagOf(int16_t type) {
 
 }  // namespace
 
-BOOL CMainWnd::SetPeriodDates(const RecKey& key, CTime from, CTime to, BOOL copy) {
-  RecordDate end = {uint16_t(to.GetYear()), uint16_t(to.GetMonth()), uint16_t(to.GetDay())};
-  return ChangeRecordDates(kPeriodScheduleType, key, from, copy, nullptr, nullptr, &end);
-}
-
 BOOL CMainWnd::MoveRecordToDate(int16_t type, const RecKey& key, CTime date, BOOL copy, const RecordTime* start,
-                                const RecordTime* end) {
-  return ChangeRecordDates(type, key, date, copy, start, end, nullptr);
-}
-
-BOOL CMainWnd::ChangeRecordDates(int16_t type, const RecKey& key, CTime date, BOOL copy, const RecordTime* start,
-                                 const RecordTime* end, const RecordDate* periodEnd) {
+                                const RecordTime* end, const RecordDate* lastDay) {
   if (type != kScheduleType && type != kPeriodScheduleType && type != kTodoType) return FALSE;
   RecordDate day = {uint16_t(date.GetYear()), uint16_t(date.GetMonth()), uint16_t(date.GetDay())};
   if (!IsScheduleYear(day.year)) return FALSE;
@@ -120,7 +109,7 @@ BOOL CMainWnd::ChangeRecordDates(int16_t type, const RecKey& key, CTime date, BO
                                                          : kLeaveToDoRepeat;
     if (MessageBoxA(m_hWnd, question, kConfirmCaption, MB_YESNO | MB_ICONQUESTION) != IDYES) return refuse();
   }
-  if (!MoveDates(&entry, day, start, end, periodEnd)) return refuse();
+  if (!MoveDates(&entry, day, start, end, lastDay)) return refuse();
   entry.SetRepeatKey(RecKey{});
 
   CSchedApp& app = SchedApp();

@@ -49,7 +49,7 @@ void DrawStyled(HDC dc, const char* text, RECT box, const ColourSetting* chosen,
 
 }  // namespace
 
-BEGIN_MESSAGE_MAP(CMonthView, CListBox)
+BEGIN_MESSAGE_MAP(CMonthView, CCalendarView)
   ON_WM_PAINT()
   ON_WM_ERASEBKGND()
   ON_WM_SIZE()
@@ -233,6 +233,29 @@ void CMonthView::PlaceBars() {
 
 void CMonthView::OnSize(UINT, int, int) { Layout(); }
 
+CalendarLayout CMonthView::CellLayout() const {
+  // As many bar rows as the first cell has room for under its day-number band, on every cell.
+  int firstHeight = m_cellRects[0].bottom - m_cellRects[0].top;
+  int rows = std::clamp((firstHeight - m_headingHeight) / std::max(m_rowHeight, 1), 0, BarRows::kRows);
+  return {m_grid.visibleCells, m_cellRects, 0, m_rowHeight, rows};
+}
+
+int CMonthView::KeyStep(int cell, UINT key) const {
+  switch (key) {
+    case VK_LEFT: return cell - 1;
+    case VK_RIGHT: return cell + 1;
+    case VK_UP: return cell - 7;
+    case VK_DOWN: return cell + 7;
+    default: return -1;
+  }
+}
+
+RECT CMonthView::CursorBand(int cell) const {
+  RECT band = m_cellRects[cell];
+  band.top = std::max(band.bottom - m_headingHeight, band.top);
+  return band;
+}
+
 void CMonthView::Layout() {
   CRect client;
   GetClientRect(&client);
@@ -271,6 +294,7 @@ void CMonthView::OnPaint() {
     HBITMAP bitmap = CreateCompatibleBitmap(dc, client.Width(), client.Height());
     HGDIOBJ previous = SelectObject(memory, bitmap);
     Paint(memory, client.Width(), client.Height());
+    PaintCursor(memory);
     BitBlt(dc, 0, 0, client.Width(), client.Height(), memory, 0, 0, SRCCOPY);
     SelectObject(memory, previous);
     DeleteObject(bitmap);

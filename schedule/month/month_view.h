@@ -9,12 +9,13 @@
 #include "platform/afx/afx.h"
 #include "schedule/month/month_grid.h"
 #include "schedule/week/bar_rows.h"
+#include "schedule/week/calendar_view.h"
 #include "schedule/week/day_list_pane.h"
 #include "schedule/week/day_marks.h"
 
 inline constexpr UINT IDC_MONTH_VIEW = 1013;
 
-class CMonthView : public CListBox {
+class CMonthView : public CCalendarView {
  public:
   static constexpr int kCells = 42;
 
@@ -41,6 +42,14 @@ class CMonthView : public CListBox {
   void DeleteItem(LPDELETEITEMSTRUCT item) override;
 
  protected:
+  CalendarLayout CellLayout() const override;
+  CTime DateOfCell(int cell) const override { return m_dates[cell]; }
+  HGLOBAL BarIn(int cell, int row) const override { return BarAt(cell, row); }
+  CDayListPane* PaneIn(int cell) override { return &m_panes[cell]; }
+  // Left and Right by a day, Up and Down by a week.
+  int KeyStep(int cell, UINT key) const override;
+  RECT CursorBand(int cell) const override;
+
   void OnPaint();
   BOOL OnEraseBkgnd(CDC*) { return TRUE; }
   void OnSize(UINT type, int cx, int cy);

@@ -23,7 +23,8 @@ void CPanelButton::DrawItem(LPDRAWITEMSTRUCT item) {
     const DataPrefs* prefs = view_prefs::Prefs();
     lower = prefs == nullptr || prefs->longs118[m_showSwitch] == 0;
   }
-  HICON icon = LoadIconA(AfxGetResourceHandle(), MAKEINTRESOURCEA(m_icon));
+  // The pictures are the module's own: its windows are painted outside its exports too.
+  HICON icon = LoadIconA(AfxGetStaticModuleState()->ModuleHandle(), MAKEINTRESOURCEA(m_icon));
   if (icon != 0) DrawIconEx(dc, box.left, box.top - (lower ? kLowerHalf : 0), icon, kIconSide, kIconSide, 0, 0, DI_NORMAL);
   if (IsToggle()) {
     CString caption;

@@ -156,7 +156,7 @@ bool RegisterStampIcon(int category, HBITMAP bitmap) {
 HBITMAP LoadStampPicture(const StampEntry& entry, SIZE* size) {
   if (entry.kind == kBuiltInStamp) {
     *size = {kBuiltInStampSize, kBuiltInStampSize};
-    return LoadBitmapA(AfxGetResourceHandle(), MAKEINTRESOURCEA(int(entry.b)));
+    return LoadBitmapA(AfxGetStaticModuleState()->ModuleHandle(), MAKEINTRESOURCEA(int(entry.b)));
   }
   RecKey key{{entry.a, entry.b}};
   HGLOBAL found = ReadDBRecord(kStampType, &key);

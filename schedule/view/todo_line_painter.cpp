@@ -30,7 +30,7 @@ CString Dated(const RecordDate& date, const char* format) {
 }
 
 void DrawMark(CDC* dc, int icon, int x, int y) {
-  HICON mark = LoadIconA(AfxGetResourceHandle(), MAKEINTRESOURCEA(icon));
+  HICON mark = LoadIconA(AfxGetStaticModuleState()->ModuleHandle(), MAKEINTRESOURCEA(icon));
   if (mark != 0) DrawIconEx(dc->m_hDC, x, y, mark, kMarkSize, kMarkSize, 0, 0, DI_NORMAL);
 }
 

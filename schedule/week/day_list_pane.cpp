@@ -45,7 +45,22 @@ bool IsPast(const ScheduleRecord* schedule) {
 BEGIN_MESSAGE_MAP(CDayListPane, CRecordListPane)
   ON_MESSAGE(WM_CELL_GETDATE, OnCellGetDate)
   ON_WM_SIZE()
+  ON_WM_LBUTTONDOWN()
+  ON_WM_LBUTTONUP()
+  ON_WM_TIMER()
 END_MESSAGE_MAP()
+
+void CDayListPane::OnTimer(UINT_PTR) {
+  if (m_date.GetTime() != Today().GetTime()) return;
+  CTime now = CTime::GetCurrentTime();
+  int minute = now.GetHour() * 60 + now.GetMinute();
+  for (int m = 0; m <= minute; ++m) {
+    if ((m_minuteMarks[m / 32] & (1u << (m % 32))) != 0) {
+      Reload();
+      return;
+    }
+  }
+}
 
 void CDayListPane::OnSize(UINT type, int cx, int cy) {
   CRecordListPane::OnSize(type, cx, cy);

@@ -27,6 +27,10 @@ class CDayListPane : public CRecordListPane {
  protected:
   LRESULT OnCellGetDate(WPARAM, LPARAM lParam);
   void OnSize(UINT type, int cx, int cy);
+  void OnLButtonDown(UINT flags, CPoint point);
+  void OnLButtonUp(UINT flags, CPoint point);
+  // Today's pane reloads once a minute it marked has come.
+  void OnTimer(UINT_PTR id);
   DECLARE_MESSAGE_MAP()
 
  private:

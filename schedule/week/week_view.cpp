@@ -36,7 +36,7 @@ int DayNumber(CTime date) { return int(date.GetTime() / 86400); }
 
 }  // namespace
 
-BEGIN_MESSAGE_MAP(CWeekView, CListBox)
+BEGIN_MESSAGE_MAP(CWeekView, CCalendarView)
   ON_WM_PAINT()
   ON_WM_ERASEBKGND()
   ON_WM_SIZE()
@@ -135,6 +135,22 @@ void CWeekView::PlaceBars() {
 
 void CWeekView::OnSize(UINT, int, int) { Layout(); }
 
+int CWeekView::KeyStep(int cell, UINT key) const {
+  switch (key) {
+    case VK_LEFT: return cell > 0 ? cell - 1 : -1;
+    case VK_RIGHT: return cell < kDays - 1 ? cell + 1 : -1;
+    case VK_UP: return cell >= 3 && cell <= 5 ? cell - 3 : cell == 6 ? 5 : -1;
+    case VK_DOWN: return cell <= 2 ? cell + 3 : cell == 5 ? 6 : -1;
+    default: return -1;
+  }
+}
+
+RECT CWeekView::CursorBand(int cell) const {
+  RECT band = m_dayRects[cell];
+  band.bottom = std::min(band.top + m_headingHeight, int(band.bottom));
+  return band;
+}
+
 void CWeekView::Layout() {
   CRect client;
   GetClientRect(&client);
@@ -174,6 +190,7 @@ void CWeekView::OnPaint() {
     HBITMAP bitmap = CreateCompatibleBitmap(dc, client.Width(), client.Height());
     HGDIOBJ previous = SelectObject(memory, bitmap);
     Paint(memory, client.Width(), client.Height());
+    PaintCursor(memory);
     BitBlt(dc, 0, 0, client.Width(), client.Height(), memory, 0, 0, SRCCOPY);
     SelectObject(memory, previous);
     DeleteObject(bitmap);

@@ -8,12 +8,13 @@
 
 #include "platform/afx/afx.h"
 #include "schedule/week/bar_rows.h"
+#include "schedule/week/calendar_view.h"
 #include "schedule/week/day_list_pane.h"
 #include "schedule/week/day_marks.h"
 
 inline constexpr UINT IDC_WEEK_VIEW = 1013;
 
-class CWeekView : public CListBox {
+class CWeekView : public CCalendarView {
  public:
   static constexpr int kDays = 7;
 
@@ -39,6 +40,15 @@ class CWeekView : public CListBox {
   void DeleteItem(LPDELETEITEMSTRUCT item) override;
 
  protected:
+  CalendarLayout CellLayout() const override { return {kDays, m_dayRects, m_headingHeight, m_rowHeight, m_rowsShown}; }
+  CTime DateOfCell(int cell) const override { return m_dates[cell]; }
+  HGLOBAL BarIn(int cell, int row) const override { return BarAt(cell, row); }
+  CDayListPane* PaneIn(int cell) override { return &m_panes[cell]; }
+  // Left and Right by a day; Up and Down between the two rows of boxes, and between the last
+  // two days that share a box.
+  int KeyStep(int cell, UINT key) const override;
+  RECT CursorBand(int cell) const override;
+
   void OnPaint();
   BOOL OnEraseBkgnd(CDC*) { return TRUE; }
   void OnSize(UINT type, int cx, int cy);

@@ -345,7 +345,9 @@ void CWeekPlanPeriodPane::Drop(CPoint point) {
     RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_NOERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
     return;
   }
-  frame->SetPeriodDates(key, from, to, GetKeyState(VK_CONTROL) < 0 ? TRUE : FALSE);
+  RecordDate last = {uint16_t(to.GetYear()), uint16_t(to.GetMonth()), uint16_t(to.GetDay())};
+  frame->MoveRecordToDate(kPeriodScheduleType, key, from, GetKeyState(VK_CONTROL) < 0 ? TRUE : FALSE, nullptr, nullptr,
+                          &last);
 }
 
 void CWeekPlanPeriodPane::OnLButtonDblClk(UINT, CPoint point) {

@@ -11,7 +11,9 @@
 
 #include "data/core/record_type_numbers.h"
 #include "data/store/division_table.h"
+#include "data/server/record_keys.h"
 #include "data/store/record_read.h"
+#include "data/store/record_write.h"
 #include "network/vrnnetdl/division_list.h"
 #include "network/vrnnetdl/group_commit.h"
 #include "network/vrnnetdl/tests/group_fixture.h"
@@ -89,13 +91,14 @@ class GroupCommitTest : public GroupFileTest {
     return r;
   }
 
-  // Commits the edits with each write to the group records and deletion records failing in
-  // turn: each failure is reported and leaves the list and every record as before, until a try
+  // Commits the edits with each write to the group records, schedules and deletion records
+  // failing in turn: each failure is reported and leaves the list and every record as before, until a try
   // stores them. The number of failed tries comes back.
   int FailEveryWrite(const std::function<GroupRegistration()>& edits) {
     const std::vector<DivisionInf> before = StoredGroups();
     const auto recordsBefore = Records();
     const DWORD countBefore = GetDBRecCount(kDivisionType, 0);
+    const DWORD schedulesBefore = GetDBRecCount(kScheduleType, 0);
     const int foldersBefore = TopFolders();
     int failed = 0;
     for (int failing = 1;; ++failing) {
@@ -104,7 +107,7 @@ class GroupCommitTest : public GroupFileTest {
       bool stored;
       bool fired;
       {
-        FailingWrite fault({"dvsn4", "delt4", "ntde4"}, failing);
+        FailingWrite fault({"dvsn4", "scjl4", "delt4", "ntde4"}, failing);
         stored = CommitGroupRegistration(nullptr, r);
         fired = fault.Fired();
       }
@@ -128,6 +131,7 @@ class GroupCommitTest : public GroupFileTest {
       }
       EXPECT_EQ(Records(), recordsBefore) << "write " << failing;
       EXPECT_EQ(GetDBRecCount(kDivisionType, 0), countBefore) << "write " << failing;
+      EXPECT_EQ(GetDBRecCount(kScheduleType, 0), schedulesBefore) << "write " << failing;
       EXPECT_EQ(TopFolders(), foldersBefore) << "write " << failing;
       if (failing > 200) {
         ADD_FAILURE() << "never stored";
@@ -159,6 +163,66 @@ TEST_F(GroupCommitTest, EveryFailingWriteLeavesTheGroupsAsTheyWere) {
   std::vector<char> deleted = ReadStoredRecord(kDivisionType, KeyOf(before[1]));
   ASSERT_EQ(deleted.size(), sizeof(DivisionRecord));
   EXPECT_EQ(reinterpret_cast<const DivisionRecord*>(deleted.data())->state, kDeletedMark);
+}
+
+// A schedule of the division, written.
+RecKey WriteSchedule(DWORD division, const char* subject) {
+  std::vector<BYTE> record(100, 0);
+  RecKey key{};
+  EXPECT_TRUE(MakeNewRecKey(kScheduleType, &key, int(division), nullptr, nullptr));
+  std::memcpy(record.data(), &key, sizeof key);
+  std::memcpy(record.data() + 10, &division, sizeof division);
+  std::strcpy(reinterpret_cast<char*>(record.data()) + 90, subject);
+  EXPECT_EQ(WriteDBRecord(kScheduleType, record.data(), DWORD(record.size())), kRecordDone);
+  std::memcpy(&key, record.data(), sizeof key);
+  return key;
+}
+
+TEST_F(GroupCommitTest, InitialisingAGroupDeletesItsDataOnlyWhenEverythingIsStored) {
+  RegisterGroups({Entry({.key = 0, .name = "営業"}), Entry({.key = 0, .name = "経理"})});
+  const std::vector<DivisionInf> groups = StoredGroups();
+  RecKey first = WriteSchedule(groups[0].key, "朝会");
+  RecKey second = WriteSchedule(groups[0].key, "夕会");
+  RecKey other = WriteSchedule(groups[1].key, "締め");
+  auto initialise = [] {
+    GroupRegistration r;
+    r.lastKey = DWORD(Prefs()->divisionKeyCounter);
+    r.entries = StoredGroups();
+    r.openingCount = r.entries.size();
+    r.states = {kEntryInitialise, kEntryUnchanged};
+    r.entries[0].state = kInitialisedMark;
+    r.order = {1};
+    r.modified = true;
+    return r;
+  };
+  struct Case {
+    int answer;
+    std::vector<std::string> listed;
+    bool dataKept;
+  };
+  for (const Case& c : {Case{IDNO, {"経理", "営業"}, true}, Case{IDYES, {"経理"}, false}}) {
+    SCOPED_TRACE(c.answer == IDYES ? "yes" : "no");
+    if (c.answer == IDYES) {
+      // Yes is the question's first button. Every failing write of the deletion puts every
+      // schedule back.
+      EXPECT_GE(FailEveryWrite(initialise), 3) << "two deletions and the group's record";
+    } else {
+      responder_.Script({IDNO});
+      GroupRegistration r = initialise();
+      ASSERT_TRUE(CommitGroupRegistration(nullptr, r));
+    }
+    std::vector<std::string> listed;
+    for (const DivisionInf& entry : StoredGroups()) listed.push_back(entry.name);
+    EXPECT_EQ(listed, c.listed) << "declined, the group goes to the end of the list";
+    EXPECT_EQ(!ReadStoredRecord(kScheduleType, first).empty(), c.dataKept);
+    EXPECT_EQ(!ReadStoredRecord(kScheduleType, second).empty(), c.dataKept);
+    EXPECT_FALSE(ReadStoredRecord(kScheduleType, other).empty()) << "another group's data stays";
+    if (c.answer == IDNO) {
+      // The next registration starts from the list as it now stands.
+      std::vector<DivisionInf> now = StoredGroups();
+      SetGroups({now[1], now[0]}, Prefs()->divisionKeyCounter);
+    }
+  }
 }
 
 TEST_F(GroupCommitTest, AGroupMovedFromItsServerToLocalKeepsItsRecord) {

@@ -1,9 +1,11 @@
 // The registration dialog adds a group through the new-group and password dialogs and stores
-// it with its record, derived password and memo folder on OK; deleting the default division's
-// group moves the default to the personal division; Cancel stores nothing.
+// it with its record, derived password and memo folder on OK; its form refuses an empty or
+// doubled name, a move of a group with data and a password taken off without it; deleting the
+// default division's group moves the default to the personal division; Cancel stores nothing.
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -12,7 +14,9 @@
 #include "data/settings/app_prefs.h"
 #include "data/settings/prefs_handles.h"
 #include "data/store/division_table.h"
+#include "data/server/record_keys.h"
 #include "data/store/record_read.h"
+#include "data/store/record_write.h"
 #include "network/vrnnetdl/group_passwords.h"
 #include "network/vrnnetdl/tests/group_fixture.h"
 #include "network/vrnnetdl/vrnnetdl.h"
@@ -136,6 +140,98 @@ TEST_F(GroupEntryTest, DeletingTheDefaultGroupMovesTheDefaultToPersonal) {
   EXPECT_EQ(reinterpret_cast<const DivisionRecord*>(record.data())->state, 1) << "kept, marked deleted";
   EXPECT_EQ(U_GetRootRecordKey(int(before[1].key), 0), 0u) << "its empty folder went with it";
   EXPECT_NE(U_GetRootRecordKey(int(before[0].key), 0), 0u);
+}
+
+// A parent window that says the program is logged in to server 7.
+LRESULT CALLBACK LoggedInParentProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+  if (message == 0x040B) return 7;
+  return DefWindowProcA(window, message, wParam, lParam);
+}
+
+HWND LoggedInParent() {
+  WNDCLASSA windowClass{};
+  windowClass.lpfnWndProc = LoggedInParentProc;
+  windowClass.lpszClassName = "LoggedInParent";
+  RegisterClassA(&windowClass);
+  return CreateWindowExA(0, "LoggedInParent", "", WS_OVERLAPPED, 0, 0, 10, 10, 0, 0, 0, nullptr);
+}
+
+TEST_F(GroupEntryTest, TheFormRefusesWhatItMustNotTake) {
+  RegisterGroups({Entry({.key = 0, .name = "営業", .connection = "setuzoku"}), Entry({.key = 0, .name = "経理"})});
+  std::vector<DivisionInf> before = StoredGroups();
+  ASSERT_EQ(before.size(), 2u);
+  // 経理 holds a schedule, so it cannot move between local and server data.
+  std::vector<BYTE> schedule(100, 0);
+  RecKey key{};
+  int division = int(before[1].key);
+  ASSERT_TRUE(MakeNewRecKey(kScheduleType, &key, division, nullptr, nullptr));
+  std::memcpy(schedule.data(), &key, sizeof key);
+  std::memcpy(schedule.data() + 10, &division, sizeof division);
+  ASSERT_EQ(WriteDBRecord(kScheduleType, schedule.data(), DWORD(schedule.size())), kRecordDone);
+  Prefs()->loginServer = 7;
+  HWND parent = LoggedInParent();
+  ASSERT_NE(parent, 0u);
+
+  constexpr char kToServer[] =
+      "ｸﾞﾙｰﾌﾟに属するﾃﾞｰﾀが存在するため登録先を変更できません。\r\n登録先の変更はｸﾞﾙｰﾌﾟに属するﾃﾞｰﾀを全て削除してから行うか、\r\n"
+      "または新規にｻｰﾊﾞのｸﾞﾙｰﾌﾟを追加し、各々のﾃﾞｰﾀについてｸﾞﾙｰﾌﾟを\r\n追加したｻｰﾊﾞのｸﾞﾙｰﾌﾟに変更してください。";
+  struct Case {
+    const char* name;
+    int item;
+    std::function<void(HWND)> act;
+    const char* told;
+    std::function<void(HWND)> check;
+  };
+  const Case cases[] = {
+      {"empty name", 0, [](HWND d) { TypeInto(d, 1014, ""); ClickControl(d, 1020); }, "ｸﾞﾙｰﾌﾟ名が未入力です。", nullptr},
+      {"another group's name, cancelled", 0,
+       [&](HWND d) {
+         responder_.Script({IDCANCEL});
+         TypeInto(d, 1014, "経理");
+         ClickControl(d, 1020);
+       },
+       "同一名のｸﾞﾙｰﾌﾟが存在します。重複してもよろしいですか？", nullptr},
+      {"a group with data to the server", 1,
+       [](HWND d) {
+         ClickControl(d, 1028);
+         ClickControl(d, 1020);
+       },
+       kToServer, [](HWND d) { EXPECT_EQ(::SendMessageA(::GetDlgItem(d, 1027), BM_GETCHECK, 0, 0), BST_CHECKED); }},
+      {"a connection password taken off with a wrong one", 0,
+       [](HWND d) {
+         auto wrong = std::make_unique<ModalScript>(std::vector<std::function<void()>>{[] {
+           HWND c = FindDialog("ｸﾞﾙｰﾌﾟﾊﾟｽﾜｰﾄﾞの確認");
+           TypeInto(c, 1000, "setuzok");
+           ClickControl(c, IDOK);
+           ClickControl(c, IDCANCEL);
+         }});
+         ClickControl(d, 1015);
+       },
+       "ﾊﾟｽﾜｰﾄﾞに誤りがあります。",
+       [](HWND d) { EXPECT_EQ(::SendMessageA(::GetDlgItem(d, 1015), BM_GETCHECK, 0, 0), BST_CHECKED); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    size_t asked = responder_.asked().size();
+    bool initialiseEnabled = false;
+    ModalScript script({[&] {
+      HWND d = FindDialog(kCaption);
+      Select(d, c.item);
+      initialiseEnabled = Enabled(d, 1024);
+      c.act(d);
+      if (c.check) c.check(d);
+      ClickControl(d, IDOK);
+    }});
+    EXPECT_TRUE(NetDlgGrpEntry(parent));
+    EXPECT_TRUE(script.Done());
+    EXPECT_TRUE(initialiseEnabled) << "a group that was there can be initialised";
+    ASSERT_GT(responder_.asked().size(), asked);
+    EXPECT_EQ(responder_.asked()[asked].text, c.told);
+    std::vector<DivisionInf> now = StoredGroups();
+    ASSERT_EQ(now.size(), before.size());
+    EXPECT_EQ(std::memcmp(now.data(), before.data(), now.size() * sizeof(DivisionInf)), 0) << "nothing changed";
+  }
+  ::DestroyWindow(parent);
 }
 
 TEST_F(GroupEntryTest, CancelStoresNothing) {

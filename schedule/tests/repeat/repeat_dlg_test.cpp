@@ -140,7 +140,7 @@ TEST_F(RepeatDlgTest, TheIntervalStaysInItsRangeAsItIsTyped) {
   };
   const Case cases[] = {
       {kRepeatDaily, "45", "31"}, {kRepeatDaily, "0", "0"},   {kRepeatDaily, "-3", "1"},
-      {kRepeatWeekly, "9", "7"},  {kRepeatNthWeekday, "12", "11"}, {kRepeatMonthly, "5", "5"},
+      {kRepeatWeekly, "9", "7"},  {kRepeatNthWeekday, "12", "11"}, {kRepeatMonthly, "5", "5"}, {kRepeatMonthly, "007", "11"},
       {kRepeatYearly, "10", "9"},
   };
   info_.repeatOn = TRUE;

@@ -1,0 +1,62 @@
+// What the week and month views share under the mouse and the keys: a day range or a bar is
+// selected; a bar is dragged to other days (moved, or copied with Ctrl), stretched at either
+// end or dropped on the host's deletion target; a drag across days enters a new period
+// schedule; double and right clicks open the entry dialog and the menus; the cursor keys move
+// the cursor day within 1988 to 2031. The view's list items are its period schedules.
+#pragma once
+
+#include "platform/afx/afx.h"
+#include "schedule/week/calendar_drag.h"
+
+class CDayListPane;
+
+class CCalendarView : public CListBox {
+ public:
+  // The cursor day, the selected days and the selected bar row (-1: none), as cell indices.
+  int CursorCell() const { return m_anchor; }
+  DaySpan Selection() const { return m_selection; }
+  int SelectedRow() const { return m_row; }
+
+ protected:
+  virtual CalendarLayout CellLayout() const = 0;
+  virtual CTime DateOfCell(int cell) const = 0;
+  virtual HGLOBAL BarIn(int cell, int row) const = 0;
+  virtual CDayListPane* PaneIn(int cell) = 0;
+  // The cell a cursor key moves the cursor to; -1 for none.
+  virtual int KeyStep(int cell, UINT key) const = 0;
+  // The band of a cell that shows the cursor while the view has the focus.
+  virtual RECT CursorBand(int cell) const = 0;
+
+  // Inverts and frames the cursor day's band when the view has the focus.
+  void PaintCursor(HDC dc) const;
+
+  void OnMouseMove(UINT flags, CPoint point);
+  void OnLButtonDown(UINT flags, CPoint point);
+  void OnLButtonUp(UINT flags, CPoint point);
+  void OnLButtonDblClk(UINT flags, CPoint point);
+  void OnRButtonDown(UINT flags, CPoint point);
+  void OnKeyDown(UINT key, UINT repeat, UINT flags);
+  void OnKeyUp(UINT key, UINT repeat, UINT flags);
+  void OnSetFocus(CWnd* previous);
+  void OnKillFocus(CWnd* next);
+  LRESULT OnCellGetDate(WPARAM, LPARAM lParam);
+  DECLARE_MESSAGE_MAP()
+
+ private:
+  CalendarHit HitAt(CPoint point) const;
+  // The days of a period schedule's block as offsets from the first cell.
+  bool SpanOf(HGLOBAL block, DaySpan* span) const;
+  int ItemOfBar(HGLOBAL block) const;
+  // Shows or hides (XOR) the dragged days.
+  void DrawDrag() const;
+  void Select(int anchor, int pointer);
+  void DropBar(UINT flags, CPoint point);
+
+  CalendarHit m_press;
+  int m_pointer = -1;
+  int m_anchor = -1;
+  int m_row = -1;
+  DaySpan m_selection{-1, -1};
+  DaySpan m_dragged{};
+  bool m_dragging = false;
+};
