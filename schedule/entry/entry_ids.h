@@ -10,7 +10,6 @@ inline constexpr UINT IDD_TODO_PAGE = 511;
 
 // The dialog.
 inline constexpr int IDC_ENTRY_ADD = 3;
-inline constexpr int IDC_ENTRY_HELP = 9;
 inline constexpr int IDC_ENTRY_TABS = 2536;
 
 // Every page.

@@ -8,12 +8,15 @@
 #include "data/settings/app_prefs.h"
 #include "data/settings/data_prefs.h"
 #include "data/settings/prefs_handles.h"
+#include "schedule/alarm/alarm_dlg.h"
 #include "schedule/entry/entry_ids.h"
 #include "schedule/entry/entry_saver.h"
 #include "schedule/entry/entry_span.h"
 #include "schedule/entry/schedule_entry_dlg.h"
+#include "schedule/repeat/repeat_dlg.h"
 #include "schedule/view/group_access.h"
 #include "schedule/view/locked_block.h"
+#include "util/holiday/holiday_data.h"
 
 namespace {
 
@@ -88,6 +91,7 @@ BEGIN_MESSAGE_MAP(CEntryPage, CBaseDialog)
   ON_BN_CLICKED(IDC_ENTRY_COMPANY, OnCommonDivision)
   ON_BN_CLICKED(IDC_ENTRY_GROUP, OnGroupRadio)
   ON_CBN_SELCHANGE(IDC_ENTRY_GROUPS, OnGroupChange)
+  ON_BN_CLICKED(IDC_ENTRY_REPEAT, OnRepeatButton)
 END_MESSAGE_MAP()
 
 CEntryPage::CEntryPage(UINT templateId, int kind) : CBaseDialog(templateId, nullptr), m_kind(kind) {}
@@ -302,6 +306,30 @@ void CEntryPage::ShowOccurrence() {
   m_repeatText.SetWindowText("繰り返しあり");
   m_repeatText.EnableWindow(FALSE);
   m_repeat.EnableWindow(FALSE);
+}
+
+void CEntryPage::RunAlarmButton(int units) {
+  CAlarmDlg dialog(&Alarm(), units, this);
+  if (dialog.DoModal() == IDOK) ShowAlarmSummary();
+}
+
+int CEntryPage::RunRepeatButton() {
+  if (Links().GetCount() > 0) {
+    Refuse("リンクの設定がされているため、繰り返しの設定はできません。");
+    return 2;
+  }
+  RepeatInfo& repeat = Repeat();
+  const LONG first = LONG(m_date1);
+  repeat.dailyToDoAllowed = m_kind == 3 && first != 0 && LONG(m_date2) == first;
+  const DWORD division = m_personal.GetCheck() == BST_CHECKED ? 1 : m_company.GetCheck() == BST_CHECKED ? 2 : 3;
+  // The days off and holidays as the data file has them now.
+  CHolidayData holidays;
+  holidays.LoadRules();
+  holidays.LoadYearRecords();
+  CRepeatDlg dialog(this, &repeat, division, holidays);
+  if (dialog.DoModal() != IDOK) return 2;
+  m_repeatText.SetWindowText(repeat.repeatOn ? "繰り返しあり" : "繰り返しなし");
+  return 1;
 }
 
 void CEntryPage::Refuse(const char* text) { MessageBoxA(m_hWnd, text, "エラー", MB_OK | MB_ICONEXCLAMATION); }

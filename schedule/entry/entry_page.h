@@ -72,6 +72,14 @@ class CEntryPage : public CBaseDialog {
   void OnCommonDivision();
   void OnGroupRadio();
   void OnGroupChange();
+  void OnRepeatButton() { RunRepeatButton(); }
+
+  // The alarm settings on the owner's alarm with the units offered (alarm dialog's mask); the
+  // summary follows an OK.
+  void RunAlarmButton(int units);
+  // The repeat dialog on the owner's rule, refused while the entry has links: 1 when the rule
+  // was confirmed, else 2.
+  int RunRepeatButton();
 
   // The owner's objects.
   RepeatInfo& Repeat();

@@ -10,6 +10,7 @@
 #include "platform/ui/up_down.h"
 #include "platform/ui/window_styles.h"
 #include "schedule/entry/entry_ids.h"
+#include "schedule/view/base_dialog.h"
 
 namespace {
 
@@ -133,7 +134,7 @@ const DialogTemplate kEntryDialog = {
         {IDOK, "Button", "OK", BS_DEFPUSHBUTTON | WS_TABSTOP, 68, 250, 50, 14},
         {IDCANCEL, "Button", "ｷｬﾝｾﾙ", kPush, 122, 250, 50, 14},
         {IDC_ENTRY_ADD, "Button", "追加(&W)", kPush | WS_DISABLED, 176, 250, 50, 14},
-        {IDC_ENTRY_HELP, "Button", "ﾍﾙﾌﾟ(&H)", kPush, 230, 250, 50, 14},
+        {int(IDC_HELP_BUTTON), "Button", "ﾍﾙﾌﾟ(&H)", kPush, 230, 250, 50, 14},
     },
     kFont, 9, WS_EX_CONTROLPARENT};
 

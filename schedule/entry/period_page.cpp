@@ -1,5 +1,6 @@
 #include "schedule/entry/period_page.h"
 
+#include "schedule/alarm/alarm_dlg.h"
 #include "schedule/entry/entry_ids.h"
 #include "schedule/entry/schedule_entry_dlg.h"
 #include "schedule/records/repeat_info.h"
@@ -11,6 +12,10 @@ LONG Midnight(const CTime& time) { return LONG(CTime(time.GetYear(), time.GetMon
 
 }  // namespace
 
+BEGIN_MESSAGE_MAP(CPeriodPage, CEntryPage)
+  ON_BN_CLICKED(IDC_ENTRY_ALARM, OnAlarmButton)
+END_MESSAGE_MAP()
+
 CPeriodPage::CPeriodPage() : CEntryPage(IDD_PERIOD_PAGE, 2) {}
 
 BOOL CPeriodPage::OnInitDialog() {
@@ -18,6 +23,8 @@ BOOL CPeriodPage::OnInitDialog() {
   if (!IsNew() && EntryKind() == 2) LoadRecord();
   return TRUE;
 }
+
+void CPeriodPage::OnAlarmButton() { RunAlarmButton(kAlarmDaysOnly); }
 
 void CPeriodPage::SetDefaults() {
   CEntryPage::SetDefaults();

@@ -13,6 +13,8 @@ class CPeriodPage : public CEntryPage {
 
  protected:
   BOOL OnInitDialog() override;
+  void OnAlarmButton();
+  DECLARE_MESSAGE_MAP()
 
  private:
   void LoadRecord();

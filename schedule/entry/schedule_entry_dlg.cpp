@@ -7,8 +7,6 @@
 #include "schedule/entry/entry_ids.h"
 #include "schedule/entry/entry_span.h"
 #include "schedule/view/view_host.h"
-#include "util/vrnutl.h"
-#include "util/win_help_commands.h"
 
 namespace {
 
@@ -33,11 +31,6 @@ const DWORD kToDoHelp[] = {3, 92, 2536, 170, 2572, 171, 2573, 172, 2631, 173, 26
                            2617, 190, 1022, 191, 2606, 192, 1018, 193, 2607, 194, 1020, 195, 2608, 196, 0, 0};
 const DWORD* const kHelpTables[] = {kScheduleHelp, kPeriodHelp, kToDoHelp};
 
-const char* HelpFile() {
-  CWinApp* app = AfxGetApp();
-  return app != nullptr && app->m_pszHelpFilePath != nullptr ? app->m_pszHelpFilePath : "";
-}
-
 // The change bit of a record type (a master's by its entry kind).
 WPARAM KindBit(int pageKind) { return WPARAM(1) << (pageKind - 1); }
 
@@ -54,10 +47,7 @@ StoredEntry CopyOfBlock(int type, HGLOBAL block) {
 
 BEGIN_MESSAGE_MAP(CScheduleEntryDlg, CBaseDialog)
   ON_BN_CLICKED(IDC_ENTRY_ADD, OnAdd)
-  ON_BN_CLICKED(IDC_ENTRY_HELP, OnHelpButton)
   ON_NOTIFY(TCN_SELCHANGE, IDC_ENTRY_TABS, OnTabChange)
-  ON_WM_HELPINFO()
-  ON_WM_CONTEXTMENU()
 END_MESSAGE_MAP()
 
 CScheduleEntryDlg::CScheduleEntryDlg(int type, HGLOBAL entry, CTime start, CTime end, LinkRecord* linkSource,
@@ -245,17 +235,9 @@ BOOL CScheduleEntryDlg::OnCommand(WPARAM wParam, LPARAM lParam) {
   return CBaseDialog::OnCommand(wParam, lParam);
 }
 
-void CScheduleEntryDlg::OnHelpButton() { WinHelp(m_hWnd, HelpFile(), HELP_CONTEXT, kHelpContexts[SelectedTab()]); }
+DWORD CScheduleEntryDlg::HelpContext() const { return kHelpContexts[SelectedTab()]; }
 
-BOOL CScheduleEntryDlg::OnHelpInfo(HELPINFO* info) {
-  WinHelp(HWND(info->hItemHandle), HelpFile(), HELP_WM_HELP, ULONG_PTR(kHelpTables[SelectedTab()]));
-  return TRUE;
-}
-
-void CScheduleEntryDlg::OnContextMenu(CWnd* window, CPoint) {
-  WinHelp(window != nullptr ? window->m_hWnd : m_hWnd, HelpFile(), HELP_CONTEXTMENU,
-          ULONG_PTR(kHelpTables[SelectedTab()]));
-}
+const DWORD* CScheduleEntryDlg::HelpTopics() const { return kHelpTables[SelectedTab()]; }
 
 INT_PTR RunScheduleEntryDialog(int type, HGLOBAL entry, CTime day, int initialTab, BOOL copy) {
   const CTime start(day.GetYear(), day.GetMonth(), day.GetDay(), 0, 0, 0);

@@ -56,10 +56,10 @@ class CScheduleEntryDlg : public CBaseDialog {
   void OnOK() override;
   BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
   void OnAdd();
-  void OnHelpButton();
   void OnTabChange(NMHDR* header, LRESULT* result);
-  BOOL OnHelpInfo(HELPINFO* info);
-  void OnContextMenu(CWnd* window, CPoint point);
+  // The help of the selected tab's kind.
+  DWORD HelpContext() const override;
+  const DWORD* HelpTopics() const override;
   DECLARE_MESSAGE_MAP()
 
  private:

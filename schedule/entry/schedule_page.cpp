@@ -6,6 +6,7 @@
 
 #include "data/settings/data_prefs.h"
 #include "data/settings/prefs_handles.h"
+#include "schedule/alarm/alarm_dlg.h"
 #include "schedule/entry/overlap_check.h"
 #include "schedule/entry/schedule_entry_dlg.h"
 #include "schedule/records/repeat_info.h"
@@ -34,6 +35,7 @@ bool ReadInteger(CWnd* edit, int* value) {
 
 BEGIN_MESSAGE_MAP(CSchedulePage, CEntryPage)
   ON_BN_CLICKED(IDC_ENTRY_TIME_CHECK, OnTimeCheck)
+  ON_BN_CLICKED(IDC_ENTRY_ALARM, OnAlarmButton)
   ON_LBN_SELCHANGE(IDC_ENTRY_HOUR_BAR, OnBarSelection)
   ON_EN_SETFOCUS(IDC_ENTRY_START_HOUR, OnStartHourFocus)
   ON_EN_SETFOCUS(IDC_ENTRY_START_MINUTE, OnStartMinuteFocus)
@@ -132,6 +134,10 @@ void CSchedulePage::EnableTime() {
 }
 
 void CSchedulePage::OnTimeCheck() { EnableTime(); }
+
+void CSchedulePage::OnAlarmButton() {
+  RunAlarmButton(m_timeCheck.GetCheck() == BST_CHECKED ? kAlarmAllUnits : kAlarmDaysOnly);
+}
 
 void CSchedulePage::PadEdits() {
   for (int id : kTimeEdits) {

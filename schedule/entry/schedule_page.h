@@ -23,6 +23,7 @@ class CSchedulePage : public CEntryPage {
  protected:
   BOOL OnInitDialog() override;
   void OnTimeCheck();
+  void OnAlarmButton();
   void OnBarSelection();
   void OnStartHourFocus() { ServeSpin(m_startSpin, IDC_ENTRY_START_HOUR, 23); }
   void OnStartMinuteFocus() { ServeSpin(m_startSpin, IDC_ENTRY_START_MINUTE, 59); }

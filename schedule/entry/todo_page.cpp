@@ -8,6 +8,7 @@
 #include "data/settings/data_prefs.h"
 #include "data/settings/prefs_handles.h"
 #include "platform/base/global_memory.h"
+#include "schedule/alarm/alarm_dlg.h"
 #include "schedule/entry/schedule_entry_dlg.h"
 #include "schedule/records/repeat_info.h"
 #include "schedule/records/repeat_rule.h"
@@ -46,6 +47,8 @@ BEGIN_MESSAGE_MAP(CToDoPage, CEntryPage)
   ON_CBN_DROPDOWN(IDC_ENTRY_DATE2, OnSecondDateDropDown)
   ON_BN_CLICKED(IDC_ENTRY_TIME_CHECK, OnTimeCheckChanged)
   ON_BN_CLICKED(IDC_TODO_FINISHED, OnFinishedChanged)
+  ON_BN_CLICKED(IDC_ENTRY_ALARM, OnAlarmButton)
+  ON_BN_CLICKED(IDC_ENTRY_REPEAT, OnToDoRepeatButton)
   ON_EN_KILLFOCUS(IDC_ENTRY_START_HOUR, OnStartHourLeft)
   ON_EN_KILLFOCUS(IDC_ENTRY_START_MINUTE, OnStartMinuteLeft)
   ON_EN_KILLFOCUS(IDC_ENTRY_END_HOUR, OnEndHourLeft)
@@ -238,6 +241,21 @@ void CToDoPage::OnFinishedChanged() {
     GetDlgItem(IDC_TODO_FINISH_LABEL)->EnableWindow(FALSE);
     m_finishDate.EnableWindow(FALSE);
   }
+}
+
+void CToDoPage::OnAlarmButton() { RunAlarmButton(TimeChecked() ? kAlarmAllUnits : kAlarmDaysOnly); }
+
+void CToDoPage::OnToDoRepeatButton() {
+  if (m_finished.GetCheck() == BST_CHECKED) {
+    Refuse("終了されているので繰り返しの設定は行えません。");
+    return;
+  }
+  if (RunRepeatButton() != 1) return;
+  const RepeatInfo& repeat = Repeat();
+  if (repeat.repeatOn && repeat.kind == kRepeatDailyToDo)
+    MessageBoxA(m_hWnd, "毎日のTo-Doでは\n[終了時表示しない]と[期限切れ表示しない]と[終了]の設定はできません。", "警告",
+                MB_OK | MB_ICONEXCLAMATION);
+  ShowRepeatState();
 }
 
 void CToDoPage::OnSecondDateDropDown() {

@@ -20,6 +20,8 @@ class CToDoPage : public CEntryPage {
   void OnTimeCheckChanged();
   void OnFinishedChanged();
   void OnSecondDateDropDown();
+  void OnAlarmButton();
+  void OnToDoRepeatButton();
   void OnTimeEditLeft(int edit);
   void OnStartHourLeft() { OnTimeEditLeft(IDC_ENTRY_START_HOUR); }
   void OnStartMinuteLeft() { OnTimeEditLeft(IDC_ENTRY_START_MINUTE); }

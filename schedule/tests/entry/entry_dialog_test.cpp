@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/base/global_memory.h"
+#include "platform/ui/tab_control.h"
 #include "platform/ui/window_snapshot.h"
 #include "schedule/entry/entry_ids.h"
 #include "schedule/records/link_list.h"
@@ -169,6 +170,118 @@ TEST_F(EntryDialogModes, EachModeOpensOnItsTabWithTheRecordsFields) {
     });
     if (block != 0) GlobalFree(block);
   }
+}
+
+}  // namespace
+
+namespace {
+
+struct RefusalCase {
+  const char* name;
+  int tab;
+  std::function<void(CScheduleEntryDlg&)> fill;
+  const char* message;
+};
+
+class EntryDialogRefusals : public EntryDialogTest {};
+
+TEST_F(EntryDialogRefusals, WhatCannotBeStoredIsRefusedWithItsMessageAndTheDialogStays) {
+  const std::vector<RefusalCase> cases = {
+      {"no date", 1, [](CScheduleEntryDlg& d) { Type(d.SchedulePage(), IDC_ENTRY_DATE1, ""); },
+       "日付の設定に矛盾があります。\n日付を修正してください。"},
+      {"start equals end", 1,
+       [](CScheduleEntryDlg& d) {
+         Type(d.SchedulePage(), IDC_ENTRY_START_HOUR, "10");
+         Type(d.SchedulePage(), IDC_ENTRY_START_MINUTE, "00");
+         Type(d.SchedulePage(), IDC_ENTRY_END_HOUR, "10");
+         Type(d.SchedulePage(), IDC_ENTRY_END_MINUTE, "00");
+       },
+       "開始時間と終了時間の設定に矛盾があります。\n時間指定を修正してください。"},
+      {"hour 24", 1, [](CScheduleEntryDlg& d) { Type(d.SchedulePage(), IDC_ENTRY_END_HOUR, "24"); },
+       "開始時間と終了時間の設定に矛盾があります。\n時間指定を修正してください。"},
+      {"no time and an alarm in minutes", 1,
+       [](CScheduleEntryDlg& d) {
+         Click(d.SchedulePage(), IDC_ENTRY_TIME_CHECK);
+         d.Alarm().Set(1, kAlarmMinutes, 10, "");
+       },
+       "時間指定を行わない場合、アラームの単位は日を設定してください。"},
+      {"a daily to-do on the schedule page", 1,
+       [](CScheduleEntryDlg& d) {
+         d.Repeat().repeatOn = TRUE;
+         d.Repeat().kind = kRepeatDailyToDo;
+       },
+       "ｽｹｼﾞｭｰﾙでは毎日のTo-Doの登録はできません。"},
+      {"a period ending before it starts", 2,
+       [](CScheduleEntryDlg& d) {
+         Type(d.PeriodPage(), IDC_ENTRY_DATE1, "2024.5.10");
+         Type(d.PeriodPage(), IDC_ENTRY_DATE2, "2024.5.8");
+       },
+       "開始日と終了日の設定に矛盾があります。\n日付を修正してください。"},
+      {"a to-do due before it starts", 3, [](CScheduleEntryDlg& d) { Type(d.ToDoPage(), IDC_ENTRY_DATE2, "2024.6.1"); },
+       "開始日と終了日の設定に矛盾があります。\n期限を修正してください。"},
+      {"finished without a finish date", 3,
+       [](CScheduleEntryDlg& d) {
+         Click(d.ToDoPage(), IDC_TODO_FINISHED);
+         EXPECT_FALSE(TextOf(d.ToDoPage(), IDC_TODO_FINISH_DATE).empty()) << "today is filled in";
+         Type(d.ToDoPage(), IDC_TODO_FINISH_DATE, "");
+       },
+       "終了日の設定に矛盾があります。\n終了日を修正してください。"},
+      {"a daily to-do over two days", 3,
+       [](CScheduleEntryDlg& d) {
+         Type(d.ToDoPage(), IDC_ENTRY_DATE2, "2024.6.4");
+         d.Repeat().repeatOn = TRUE;
+         d.Repeat().kind = kRepeatDailyToDo;
+       },
+       "毎日のTo-Doで設定できる期限は１日です。\n期限を修正してください。"},
+  };
+  for (const RefusalCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    const size_t before = boxes_.asked().size();
+    CScheduleEntryDlg dialog(c.tab, 0, CTime(2024, 6, 3, 10, 0, 0), CTime(2024, 6, 3, 11, 0, 0));
+    bool stayed = false;
+    EXPECT_EQ(Run(dialog,
+                  [&](CScheduleEntryDlg& d) {
+                    c.fill(d);
+                    ClickControl(d.m_hWnd, IDOK);
+                    stayed = ::IsWindowVisible(d.m_hWnd) && d.ChangedKinds() == 0;
+                    ClickControl(d.m_hWnd, IDCANCEL);
+                  }),
+              IDCANCEL);
+    EXPECT_TRUE(stayed);
+    ASSERT_EQ(boxes_.asked().size(), before + 1);
+    EXPECT_EQ(boxes_.asked().back().text, c.message);
+    EXPECT_EQ(boxes_.asked().back().caption, "エラー");
+    for (int16_t type = kScheduleType; type <= kRepeatType; ++type) EXPECT_TRUE(AllEntriesOf(type).empty());
+  }
+}
+
+TEST_F(EntryDialogRefusals, TabsCarryTheCommonFieldsAndAnAlarmBeforeATimeBecomesOneOfTheDay) {
+  CScheduleEntryDlg dialog(kScheduleType, 0, CTime(2024, 6, 3, 10, 0, 0), CTime(2024, 6, 3, 11, 0, 0));
+  Run(dialog, [&](CScheduleEntryDlg& d) {
+    d.Alarm().Set(1, kAlarmMinutes, 30, "/sounds/chime.wav");
+    Type(d.SchedulePage(), IDC_ENTRY_SUBJECT, "棚卸し");
+    Click(d.SchedulePage(), IDC_ENTRY_SECRET);
+    HWND tabs = ::GetDlgItem(d.m_hWnd, IDC_ENTRY_TABS);
+    ::SendMessageA(tabs, TCM_SETCURSEL, 1, 0);
+    NMHDR change{tabs, UINT_PTR(IDC_ENTRY_TABS), TCN_SELCHANGE};
+    ::SendMessageA(d.m_hWnd, WM_NOTIFY, IDC_ENTRY_TABS, LPARAM(&change));
+    ASSERT_EQ(d.CurrentPage(), &d.PeriodPage());
+    EXPECT_EQ(TextOf(d.PeriodPage(), IDC_ENTRY_SUBJECT), "棚卸し");
+    EXPECT_TRUE(Checked(d.PeriodPage(), IDC_ENTRY_SECRET));
+    EXPECT_EQ(d.Alarm().GetUnit(), kAlarmDays);
+    EXPECT_EQ(d.Alarm().GetAmount(), 0);
+    EXPECT_EQ(Text(d.Alarm().GetSoundPath()), "/sounds/chime.wav");
+    EXPECT_EQ(TextOf(d.PeriodPage(), IDC_ENTRY_ALARM_TEXT), "ｱﾗｰﾑあり 当日");
+    SnapshotWindow(d.m_hWnd, "entry_period_after_switch");
+    // "Add" saves and starts a new entry in the same dialog.
+    ClickControl(d.m_hWnd, IDC_ENTRY_ADD);
+    EXPECT_EQ(AllEntriesOf(kPeriodScheduleType).size(), 1u);
+    EXPECT_EQ(TextOf(d.PeriodPage(), IDC_ENTRY_SUBJECT), "");
+    EXPECT_EQ(TextOf(d.PeriodPage(), IDC_ENTRY_ALARM_TEXT), "ｱﾗｰﾑなし");
+    EXPECT_FALSE(d.Alarm().IsOn());
+    ClickControl(d.m_hWnd, IDCANCEL);
+  });
+  EXPECT_EQ(AllEntriesOf(kPeriodScheduleType).size(), 1u);
 }
 
 }  // namespace
