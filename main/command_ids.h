@@ -22,6 +22,8 @@ inline constexpr UINT ID_FILE_PREFERENCES = 32775;
 inline constexpr UINT ID_FILE_READ_SETTINGS = 32851;
 inline constexpr UINT ID_FILE_WRITE_SETTINGS = 32852;
 inline constexpr UINT ID_FILE_USER_INFORMATION = 32980;
+inline constexpr UINT ID_NETWORK_SETTINGS = 32977;
+inline constexpr UINT ID_SERVER_CONNECT = 32974;
 
 // Help.
 inline constexpr UINT ID_HELP_CONTENTS_FRAME = 32803;

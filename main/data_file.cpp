@@ -20,6 +20,7 @@
 #include "platform/base/folders.h"
 #include "platform/base/native_path.h"
 #include "platform/base/tick_count.h"
+#include "platform/ui/recent_documents.h"
 
 using namespace data_file;
 
@@ -178,6 +179,7 @@ void CMainWnd::OpenStartupFile() {
       break;
     }
     if (result != 0) {
+      SHAddToRecentDocs(SHARD_PATHA, path.c_str());
       NotifyAlarmProgram(0xFFFF, TRUE);
       break;
     }

@@ -16,6 +16,7 @@
 #include "main/main_wnd.h"
 #include "platform/base/tick_count.h"
 #include "platform/ui/file_dialog.h"
+#include "platform/ui/recent_documents.h"
 
 using namespace data_file;
 
@@ -34,6 +35,7 @@ std::string FileTitleOf(const std::string& path) {
 }  // namespace
 
 void CMainWnd::BeginFileProgress(const char* text) {
+  m_savedClassBrush = ::SetClassLongA(m_hWnd, GCL_HBRBACKGROUND, LONG(m_grayBrush));
   const RECT& strip = m_progressStrip;
   m_progressButton.Create(text, WS_VISIBLE | WS_DISABLED | BS_OWNERDRAW, strip, this, ID_STATUS_STRIP);
   RECT bar = {180, 2, strip.right - strip.left - 10, strip.bottom - strip.top - 3};
@@ -48,6 +50,7 @@ void CMainWnd::EndFileProgress() {
   GetClientRect(&client);
   RECT status = {40, client.bottom - 29, 528, client.bottom - 10};
   RedrawWindow(&status, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
+  ::SetClassLongA(m_hWnd, GCL_HBRBACKGROUND, LONG(m_savedClassBrush));
 }
 
 void CMainWnd::TellOnDemandModules() {
@@ -82,6 +85,7 @@ void CMainWnd::StoreDataFilePath(const std::string& path) {
 void CMainWnd::OnFileNew() {
   if (!SaveModified()) return;
   CWaitCursor wait;
+  CloseJumpDialog();
   // The server's session belongs to the file that closes.
   LogOutAtEnd();
   NotifyAlarmProgram(0, FALSE);
@@ -115,6 +119,7 @@ void CMainWnd::OnFileOpen() {
   dialog.Flags = OFN_FILEMUSTEXIST | OFN_PATHMUSTEXIST | OFN_HIDEREADONLY | OFN_NOCHANGEDIR;
   if (!GetOpenFileNameA(&dialog)) return;
   UpdateWindow();
+  RunTimerStep();
   StoreDataFilePath(chosen);
   OpenChosenFile();
 }
@@ -125,6 +130,7 @@ void CMainWnd::OpenChosenFile() {
   LogOutAtEnd();
   SetFocus();
   CWaitCursor wait;
+  CloseJumpDialog();
   NotifyAlarmProgram(0, FALSE);
   CloseDataFile();
   std::string name = app->dataFileName;
@@ -152,6 +158,7 @@ void CMainWnd::OpenChosenFile() {
     app->dataFileName[0] = '\0';
     SetExtension(kCurrentExtension);
   } else {
+    SHAddToRecentDocs(SHARD_PATHA, path.c_str());
     NotifyAlarmProgram(kAnnounceFile, TRUE);
   }
   ResetFileExtension();
@@ -250,6 +257,7 @@ void CMainWnd::OnFileSaveAs() {
     return;
   }
   UpdateWindow();
+  RunTimerStep();
   CWaitCursor wait;
   SendCommandToWindowModules(ID_FILE_SAVE_DATA_AS);
   std::string path = chosen;
@@ -264,6 +272,7 @@ void CMainWnd::OnFileSaveAs() {
     std::string extension = ExtensionOf(FileTitleOf(saved));
     if (!extension.empty()) saved.resize(saved.size() - extension.size() - 1);
     StoreDataFilePath(saved + "." + kCurrentExtension);
+    SHAddToRecentDocs(SHARD_PATHA, DataFilePath().c_str());
     CString text = CString(GetAppTitle()) + " - " + app->dataFileName + "." + m_extension;
     SetWindowText(text);
     NotifyAlarmProgram(kAnnounceFile, FALSE);

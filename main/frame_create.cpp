@@ -42,6 +42,7 @@ int CMainWnd::OnCreate(LPCREATESTRUCTA create) {
   HMODULE resources = AfxGetResourceHandle();
   m_background.Attach(::LoadBitmapA(resources, MAKEINTRESOURCEA(int(m_backgroundId))));
   m_grayBrush = HBRUSH(GetStockObject(GRAY_BRUSH));
+  m_busyCursor = ::LoadCursorA(0, LPCSTR(IDC_WAIT));
 
   CreateFrameControls();
   CreateModuleTable();
@@ -128,11 +129,15 @@ void CMainWnd::ShowStartupProgress() {
   m_progressButton.Create("", WS_VISIBLE | WS_DISABLED | BS_OWNERDRAW, strip, this, ID_STATUS_STRIP);
   RECT bar = {180, 2, strip.right - strip.left - 10, strip.bottom - strip.top - 3};
   m_progressBar.Create(WS_VISIBLE, bar, &m_progressButton, 0);
+  m_savedClassBrush = ::SetClassLongA(m_progressBar.m_hWnd, GCL_HBRBACKGROUND, LONG(m_grayBrush));
   m_progressButton.UpdateWindow();
 }
 
 void CMainWnd::EndStartupProgress() {
-  if (m_progressBar.m_hWnd != 0) m_progressBar.DestroyWindow();
+  if (m_progressBar.m_hWnd != 0) {
+    ::SetClassLongA(m_progressBar.m_hWnd, GCL_HBRBACKGROUND, LONG(m_savedClassBrush));
+    m_progressBar.DestroyWindow();
+  }
   if (m_progressButton.m_hWnd != 0) m_progressButton.DestroyWindow();
   RECT client;
   GetClientRect(&client);

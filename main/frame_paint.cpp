@@ -141,6 +141,8 @@ void CMainWnd::OnTimer(UINT_PTR id) {
   }
 }
 
+void CMainWnd::RunTimerStep() { OnTimer(kClockTimer); }
+
 BOOL CMainWnd::CheckDiskSpace(const char* folder) const {
   struct statvfs space;
   if (folder == nullptr || statvfs(NativePath(folder).c_str(), &space) != 0) return TRUE;

@@ -179,6 +179,8 @@ void CMainWnd::OnReloadMemo() { ReloadWithProgress("ﾒﾓ帳を読み込み中.
 
 void CMainWnd::ReloadWithProgress(const char* caption, UINT flags) {
   CWaitCursor wait;
+  // The class cursor too, so that moving over the frame keeps showing the wait cursor.
+  DWORD classCursor = ::SetClassLongA(m_hWnd, GCL_HCURSOR, LONG(m_busyCursor));
   BeginFileProgress(caption);
   m_progressBar.UpdateWindow();
   if (flags & (kReloadSchedule | kReloadToDo)) SendToModule(kScheduleModule, m_hWnd, WM_COMMAND, kReloadCommand, 0);
@@ -186,4 +188,5 @@ void CMainWnd::ReloadWithProgress(const char* caption, UINT flags) {
   if (flags & kReloadAddress) SendToModule(kAddressModule, m_hWnd, WM_COMMAND, kReloadCommand, progress);
   if (flags & kReloadMemo) SendToModule(kMemoModule, m_hWnd, WM_COMMAND, kReloadCommand, progress);
   EndFileProgress();
+  ::SetClassLongA(m_hWnd, GCL_HCURSOR, LONG(classCursor));
 }

@@ -9,6 +9,7 @@
 #include "data/settings/program_names.h"
 #include "main/area_dlg.h"
 #include "main/dialogs/jump_dlg.h"
+#include "main/dialogs/server_connect_dlg.h"
 #include "main/command_ids.h"
 #include "main/date_time_thread.h"
 #include "main/module_messages.h"
@@ -104,6 +105,8 @@ BEGIN_MESSAGE_MAP(CMainWnd, CFrameWnd)
   ON_COMMAND(ID_FILE_PASSWORD, OnPasswordSettings)
   ON_COMMAND(ID_FILE_PREFERENCES, OnPreferences)
   ON_COMMAND(ID_FILE_USER_INFORMATION, OnUserInformation)
+  ON_COMMAND(ID_NETWORK_SETTINGS, OnNetworkSettings)
+  ON_COMMAND(ID_SERVER_CONNECT, OnServerConnect)
   ON_UPDATE_COMMAND_UI_RANGE(ID_FILE_IMPORT, ID_FILE_EXPORT, OnUpdateDataFileCommand)
   ON_UPDATE_COMMAND_UI_RANGE(ID_FILE_PASSWORD, ID_FILE_PREFERENCES, OnUpdateDataFileCommand)
   ON_UPDATE_COMMAND_UI_RANGE(ID_FILE_READ_SETTINGS, ID_FILE_WRITE_SETTINGS, OnUpdateDataFileCommand)
@@ -198,6 +201,7 @@ BEGIN_MESSAGE_MAP(CMainWnd, CFrameWnd)
   ON_MESSAGE(WM_MODULE_SCHEDULE_411, OnScheduleRelay)
   ON_MESSAGE(WM_MODULE_RECORDCHANGED, OnRecordChanged)
   ON_MESSAGE(WM_MAIN_PAINTCLOCK, OnPaintClock)
+  ON_MESSAGE(WM_MAIN_SERVERPROGRESS, OnServerProgress)
   ON_MESSAGE(WM_MAIN_CHECKINSTALL, OnCheckInstall)
   ON_MESSAGE(WM_MAIN_GETACTIVEFUNCTION, OnGetActiveFunction)
   ON_MESSAGE(WM_MODULE_GETSENDDATA, OnGetSendData)

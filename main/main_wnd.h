@@ -17,8 +17,12 @@ struct FunctionDefRecord;
 struct CPrintPreviewState;
 class CAreaDlg;
 class CJumpDlg;
+class CServerConnectDlg;
 class CDateTimeThread;
 class CSplashDlg;
+
+// A server report that a worker thread hands to the frame's thread (WM_APP + 2).
+inline constexpr UINT WM_MAIN_SERVERPROGRESS = 0x8002;
 
 // What NotifyAlarmProgram sends for a change of the data kinds shown: the group table.
 inline constexpr WPARAM kAlarmGroupTable = 0xFF;
@@ -223,6 +227,8 @@ class CMainWnd : public CFrameWnd {
   LRESULT OnRecordChanged(WPARAM wParam, LPARAM lParam);
   // The clock thread's repaint of the clock button (frame_paint.cpp).
   LRESULT OnPaintClock(WPARAM colon, LPARAM);
+  // A server report of a worker thread, handled on the frame's thread.
+  LRESULT OnServerProgress(WPARAM code, LPARAM dialog);
 
   // What the modules ask of the frame (frame_requests.cpp).
   LRESULT OnCheckInstall(WPARAM module, LPARAM lParam);
@@ -250,6 +256,8 @@ class CMainWnd : public CFrameWnd {
   void OnPasswordSettings();
   void OnPreferences();
   void OnUserInformation();
+  void OnNetworkSettings();
+  void OnServerConnect();
   void OnJump();
   void OnConvertUnits();
   void OnVersionInformation();
@@ -310,6 +318,10 @@ class CMainWnd : public CFrameWnd {
   // The progress display of the file commands: an activity text and a bar in the status strip.
   void BeginFileProgress(const char* text);
   void EndFileProgress();
+  // Closes the modeless jump dialog when it is open: it shows the file that is given up.
+  void CloseJumpDialog();
+  // The clock timer's step, run once after a file dialog has kept the frame from its timer.
+  void RunTimerStep();
 
   // Creation (frame_create.cpp).
   void CreateFrameControls();
@@ -439,6 +451,10 @@ class CMainWnd : public CFrameWnd {
 
   CBitmap m_background;
   HBRUSH m_grayBrush = 0;
+  // The frame class's cursor while the frame redraws during long work, and the class brush
+  // that a progress display puts back when it ends.
+  HCURSOR m_busyCursor = 0;
+  DWORD m_savedClassBrush = 0;
   UINT m_backgroundId = 0;
   UINT m_clipId = 0;
 
@@ -474,6 +490,8 @@ class CMainWnd : public CFrameWnd {
   BOOL m_dividerDragging = FALSE;
   BOOL m_previewMode = FALSE;
   std::unique_ptr<CJumpDlg> m_jumpDialog;
+  // Kept for the frame's life, as the server's reports may still arrive for it.
+  std::unique_ptr<CServerConnectDlg> m_serverConnectDialog;
   // The program's printer as the modules ask for it (WM_MAIN_GETPRINTERDEFAULTS).
   PRINTDLGA m_printDialog = {};
   RECT m_dividerFocus = {};

@@ -8,6 +8,8 @@
 #include "main/command_ids.h"
 #include "main/dialogs/convert_dlg.h"
 #include "main/dialogs/jump_dlg.h"
+#include "main/dialogs/network_dlg.h"
+#include "main/dialogs/server_connect_dlg.h"
 #include "main/dialogs/password_dlg.h"
 #include "main/dialogs/prefs_dlg.h"
 #include "main/dialogs/user_info_dlg.h"
@@ -155,10 +157,25 @@ void CMainWnd::OnConvertUnits() {
   dialog.DoModal();
 }
 
+void CMainWnd::OnNetworkSettings() {
+  CNetworkDlg dialog(this);
+  dialog.m_connectedServer = m_connectedServer;
+  dialog.DoModal();
+}
+
+void CMainWnd::OnServerConnect() {
+  if (m_serverConnectDialog == nullptr) m_serverConnectDialog = std::make_unique<CServerConnectDlg>(this);
+  m_serverConnectDialog->DoModal();
+}
+
 void CMainWnd::OnJump() {
   // One jump dialog for the frame's life; its window comes and goes.
   if (m_jumpDialog == nullptr) m_jumpDialog = std::make_unique<CJumpDlg>();
   m_jumpDialog->Open(this);
+}
+
+void CMainWnd::CloseJumpDialog() {
+  if (m_jumpDialog != nullptr && ::IsWindow(m_jumpDialog->m_hWnd)) m_jumpDialog->DestroyWindow();
 }
 
 void CMainWnd::OnVersionInformation() { CVersionInfoDlg::Show(AfxGetResourceHandle()); }

@@ -48,6 +48,7 @@ inline constexpr unsigned IDB_CLOCK_DIGITS = 354;
 
 // Icons.
 inline constexpr unsigned IDI_CONNECTION = 255;
+inline constexpr unsigned IDI_SEARCH_FIRST = 250;  // 250 to 253
 inline constexpr unsigned IDI_PAGE_NEXT = 355;
 inline constexpr unsigned IDI_PAGE_NEXT_PRESSED = 356;
 inline constexpr unsigned IDI_PAGE_PREVIOUS = 357;

@@ -14,10 +14,12 @@
 #include "data/store/data_file_ops.h"
 #include "data/store/record_bookkeeping.h"
 #include "data/store/server_login.h"
+#include "main/dialogs/server_connect_dlg.h"
 #include "main/main_wnd.h"
 #include "main/module_messages.h"
 #include "main/server_errors.h"
 #include "platform/base/global_memory.h"
+#include "platform/base/threads.h"
 #include "platform/base/tick_count.h"
 
 namespace {
@@ -78,6 +80,14 @@ void CMainWnd::ShowServerIndicator(BOOL shown) {
 void CMainWnd::ServerProgressCallback(int code, void* dialog) {
   CMainWnd* frame = g_mainFrame;
   if (frame == nullptr || frame->m_hWnd == 0) return;
+  // A log-in on a worker thread reports there: the frame draws and asks only on its own thread,
+  // and the worker waits until it has.
+  if (::GetWindowThreadProcessId(frame->m_hWnd, nullptr) != GetCurrentThreadId()) {
+    ::SendMessageA(frame->m_hWnd, WM_MAIN_SERVERPROGRESS, WPARAM(code), LPARAM(dialog));
+    return;
+  }
+  // A dialog that started the log-in shows its progress and ends with it.
+  if (dialog != nullptr) CServerConnectDlg::TellLoginProgress(dialog, code);
   switch (code) {
     case kStepA:
     case kStepB:
@@ -129,6 +139,11 @@ void CMainWnd::ServerProgressCallback(int code, void* dialog) {
       frame->ReportServerError(code);
       return;
   }
+}
+
+LRESULT CMainWnd::OnServerProgress(WPARAM code, LPARAM dialog) {
+  ServerProgressCallback(int(code), reinterpret_cast<void*>(dialog));
+  return 0;
 }
 
 void CMainWnd::ReportServerError(int code) {

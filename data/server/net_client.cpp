@@ -6,6 +6,7 @@
 
 #include "data/core/library_state.h"
 #include "data/server/net_state.h"
+#include "data/server/server_searches.h"
 #include "data/settings/alarm_prefs.h"
 #include "data/settings/app_prefs.h"
 #include "data/settings/prefs_handles.h"
@@ -16,6 +17,9 @@
 #include "platform/base/native_path.h"
 
 namespace {
+
+// How long the client is kept for a search that still runs in it.
+constexpr DWORD kSearchWaitMs = 30000;
 
 NetProcs StandByProcs();
 
@@ -148,7 +152,10 @@ int IsAlarmProgram() { return Library().programKind == 1 ? 1 : 0; }
 
 int InitNetworkClient(HMODULE, int kind) {
   // A start without an end before it leaves no client behind.
-  if (Client != 0) FreeLibrary(Client);
+  if (Client != 0) {
+    WaitForSearches(kSearchWaitMs);
+    FreeLibrary(Client);
+  }
   ClientMode = true;
   Enabled = false;
   Client = 0;
@@ -190,6 +197,8 @@ int InitNetworkServerMode() {
 }
 
 int TermNetworkClient() {
+  // A search still runs inside the client until its time-out: the client stays until it ends.
+  WaitForSearches(kSearchWaitMs);
   int result = 1;
   if (Enabled) {
     int shutdown = 0;

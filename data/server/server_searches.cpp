@@ -1,12 +1,16 @@
 #include "data/server/server_searches.h"
 
+#include <atomic>
 #include <new>
 
 #include "data/core/debug_log.h"
 #include "data/server/net_client.h"
 #include "platform/base/threads.h"
+#include "platform/base/tick_count.h"
 
 namespace {
+
+std::atomic<int> runningSearches{0};
 
 struct SearchJob {
   int timeout;
@@ -33,15 +37,18 @@ void SearchWorker(void* argument) {
   }
   DebugPrintf("%s: Exit Thread sts=%d", name, result);
   delete job;
+  --runningSearches;
 }
 
 int StartSearch(int timeoutSeconds, ServerListCallback callback, void* context, bool receivers) {
   if (callback == nullptr) return -1;
   SearchJob* job = new (std::nothrow) SearchJob{timeoutSeconds, callback, context, receivers};
   if (job == nullptr) return -1;
+  ++runningSearches;
   uintptr_t thread = _beginthread(SearchWorker, 0, job);
   if (thread == 0 || thread == static_cast<uintptr_t>(-1)) {
     delete job;
+    --runningSearches;
     return -1;
   }
   return static_cast<int>(thread);
@@ -56,4 +63,10 @@ int GetServerName(int timeoutSeconds, ServerListCallback callback, void* context
 
 int GetReceiverInfo(int timeoutSeconds, ServerListCallback callback, void* context) {
   return StartSearch(timeoutSeconds, callback, context, true);
+}
+
+bool WaitForSearches(DWORD limitMs) {
+  DWORD start = GetTickCount();
+  while (runningSearches.load() > 0 && GetTickCount() - start < limitMs) Sleep(10);
+  return runningSearches.load() == 0;
 }

@@ -12,3 +12,6 @@ VRN_API int GetServerName(int timeoutSeconds, ServerListCallback callback, void*
 // Asks the mail servers for their receivers: 801, 802 with the list of 65-byte entries, 800;
 // or the error. -1 when the thread cannot start.
 VRN_API int GetReceiverInfo(int timeoutSeconds, ServerListCallback callback, void* context);
+// Waits (at most `limitMs`) until no search runs: the connection client they run in may be
+// unloaded only then. Whether none runs now.
+bool WaitForSearches(DWORD limitMs);

@@ -133,3 +133,32 @@ inline constexpr unsigned IDD_BUTTON_ORDER = 269;
 inline constexpr int IDC_BUTTON_LIST = 1098;
 inline constexpr int IDC_BUTTON_UP = 1099;
 inline constexpr int IDC_BUTTON_DOWN = 1100;
+
+// Network settings and the server addresses.
+inline constexpr unsigned IDD_NETWORK = 516;
+inline constexpr unsigned IDD_SERVER_ADDRESS = 184;
+inline constexpr int IDC_LOGIN_TIMEOUT = 1027;
+inline constexpr int IDC_LOGIN_TIMEOUT_SPIN = 1028;
+inline constexpr int IDC_SERVER_WATCH = 1029;
+inline constexpr int IDC_WATCH_INTERVAL = 1030;
+inline constexpr int IDC_WATCH_INTERVAL_SPIN = 1031;
+inline constexpr int IDC_CHECK_PROTOCOLS = 1096;
+inline constexpr int IDC_PROTOCOL = 1087;
+inline constexpr int IDC_CONNECTED_SERVER = 1092;
+inline constexpr int IDC_SERVER_ADDRESSES = 1091;
+inline constexpr int IDC_ADDRESS = 1055;
+inline constexpr int IDC_ADDRESS_ADD = 1090;
+inline constexpr int IDC_ADDRESS_REMOVE = 1091;
+inline constexpr int IDC_ADDRESS_LIST = 1089;
+inline constexpr int IDC_DIAL_UP = 1095;
+
+// The server connection and its progress panel.
+inline constexpr unsigned IDD_SERVER_CONNECT = 193;
+inline constexpr unsigned IDD_PROGRESS_PANEL = 515;
+inline constexpr int IDC_SERVER_GROUP = 1025;
+inline constexpr int IDC_SERVER_LIST = 1023;
+inline constexpr int IDC_PROGRESS_TEXT = 1026;
+inline constexpr int IDC_ANIMATION_FIRST = 1041;  // 1041 to 1044, icons 250 to 253
+inline constexpr int IDC_ANIMATION_LAST = 1044;
+inline constexpr int IDC_AUTO_CONNECT = 1036;
+inline constexpr int IDC_CONNECT_OPTIONS = 1037;

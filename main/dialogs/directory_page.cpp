@@ -5,6 +5,12 @@
 #include "main/dialogs/dialog_ids.h"
 #include "main/dialogs/prefs_text.h"
 
+BEGIN_MESSAGE_MAP(CDirectoryPage, CPrefsPage)
+  ON_BN_CLICKED(IDC_SOUND_FOLDER_BROWSE, OnBrowseSound)
+  ON_BN_CLICKED(IDC_VOICE_FOLDER_BROWSE, OnBrowseVoice)
+  ON_BN_CLICKED(IDC_ANIMATION_FOLDER_BROWSE, OnBrowseAnimation)
+END_MESSAGE_MAP()
+
 void CDirectoryPage::Load(AppPrefs& prefs) {
   SetDlgItemText(IDC_SOUND_FOLDER, FixedText(prefs.soundFolder).c_str());
   SetDlgItemText(IDC_VOICE_FOLDER, FixedText(prefs.voiceFolder).c_str());

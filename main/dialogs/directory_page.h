@@ -14,4 +14,10 @@ class CDirectoryPage : public CPrefsPage {
   void Store(AppPrefs& prefs) override;
   // The sound folder as it is typed now (the trash page lists its sounds).
   std::string SoundFolder();
+
+ protected:
+  void OnBrowseSound() { BrowseFolderInto(IDC_SOUND_FOLDER); }
+  void OnBrowseVoice() { BrowseFolderInto(IDC_VOICE_FOLDER); }
+  void OnBrowseAnimation() { BrowseFolderInto(IDC_ANIMATION_FOLDER); }
+  DECLARE_MESSAGE_MAP()
 };

@@ -23,6 +23,9 @@ class CPrefsPage : public CDialog {
   void OnCancel() override {}
 
  protected:
+  // Browses for a folder with the shell's folder browser and puts the chosen path into the
+  // edit; Cancel leaves the edit as it is.
+  void BrowseFolderInto(int edit);
   // The text of a control, cut to `size` bytes with its NUL.
   void ReadText(int control, char* out, size_t size);
 

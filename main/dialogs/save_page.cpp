@@ -50,6 +50,7 @@ bool AnyFileMatches(const std::string& pattern) {
 BEGIN_MESSAGE_MAP(CSavePage, CPrefsPage)
   ON_BN_CLICKED(IDC_SAVE_ON_COMMAND, OnSaveOnCommand)
   ON_BN_CLICKED(IDC_SAVE_AUTOMATIC, OnSaveAutomatic)
+  ON_BN_CLICKED(IDC_SAVE_FOLDER_BROWSE, OnBrowse)
 END_MESSAGE_MAP()
 
 CSavePage::CSavePage(CWnd* sheet) : CPrefsPage(IDD_SAVE_PAGE, sheet) {}

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "main/dialogs/dialog_ids.h"
 #include "main/dialogs/prefs_page.h"
 
 class CSavePage : public CPrefsPage {
@@ -20,6 +21,7 @@ class CSavePage : public CPrefsPage {
  protected:
   void OnSaveOnCommand();
   void OnSaveAutomatic();
+  void OnBrowse() { BrowseFolderInto(IDC_SAVE_FOLDER); }
   DECLARE_MESSAGE_MAP()
 
  private:

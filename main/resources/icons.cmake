@@ -29,6 +29,10 @@ set(VORNAPRC_ICONS
   kPageNextIcon 32x32/actions/go-down.png
   kPagePreviousIcon 32x32/actions/go-up.png
   kConnectionIcon 16x16/status/network-idle.png
+  kSearchIcon1 32x32/status/network-idle.png
+  kSearchIcon2 32x32/status/network-transmit.png
+  kSearchIcon3 32x32/status/network-transmit-receive.png
+  kSearchIcon4 32x32/status/network-receive.png
   kTrashOverCursor 32x32/status/user-trash-full.png
   kTrashElsewhereCursor 16x16/actions/edit-delete.png)
 while(VORNAPRC_ICONS)

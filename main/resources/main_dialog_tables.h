@@ -23,3 +23,7 @@ std::vector<ResourceEntry> UserInfoDialogResources();
 std::vector<ResourceEntry> ConvertDialogResources();
 // The preferences sheet and its pages.
 std::vector<ResourceEntry> PrefsDialogResources();
+// The network settings and the server addresses.
+std::vector<ResourceEntry> NetworkDialogResources();
+// The server connection and the progress panel of a log-in.
+std::vector<ResourceEntry> ServerConnectDialogResources();

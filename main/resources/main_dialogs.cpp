@@ -4,7 +4,8 @@
 std::vector<ResourceEntry> MainDialogResources() {
   std::vector<ResourceEntry> entries;
   for (auto part : {PasswordDialogResources(), PrefsDialogResources(), ConvertDialogResources(), UserInfoDialogResources(),
-                    RangeAndVersionDialogResources(), JumpDialogResources(), ButtonOrderDialogResources()}) {
+                    RangeAndVersionDialogResources(), JumpDialogResources(), ButtonOrderDialogResources(),
+                    NetworkDialogResources(), ServerConnectDialogResources()}) {
     for (ResourceEntry& entry : part) entries.push_back(std::move(entry));
   }
   return entries;

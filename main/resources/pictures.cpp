@@ -36,6 +36,10 @@ VORNAPRC_ICON(kCommunicationIcon)
 VORNAPRC_ICON(kPageNextIcon)
 VORNAPRC_ICON(kPagePreviousIcon)
 VORNAPRC_ICON(kConnectionIcon)
+VORNAPRC_ICON(kSearchIcon1)
+VORNAPRC_ICON(kSearchIcon2)
+VORNAPRC_ICON(kSearchIcon3)
+VORNAPRC_ICON(kSearchIcon4)
 VORNAPRC_ICON(kTrashOverCursor)
 VORNAPRC_ICON(kTrashElsewhereCursor)
 #undef VORNAPRC_ICON
@@ -83,6 +87,11 @@ std::vector<ResourceEntry> PictureResources() {
       Icon(IDI_PAGE_PREVIOUS, kPagePreviousIcon, kPagePreviousIcon_size),
       Icon(IDI_PAGE_PREVIOUS_PRESSED, kPagePreviousIcon, kPagePreviousIcon_size),
       Icon(IDI_CONNECTION, kConnectionIcon, kConnectionIcon_size),
+      // The four pictures of a running search or log-in.
+      Icon(IDI_SEARCH_FIRST, kSearchIcon1, kSearchIcon1_size),
+      Icon(IDI_SEARCH_FIRST + 1, kSearchIcon2, kSearchIcon2_size),
+      Icon(IDI_SEARCH_FIRST + 2, kSearchIcon3, kSearchIcon3_size),
+      Icon(IDI_SEARCH_FIRST + 3, kSearchIcon4, kSearchIcon4_size),
       {RT_GROUP_CURSOR, MAKEINTRESOURCEA(int(IDC_TRASH_OVER)), &kTrashOver, DWORD(sizeof kTrashOver)},
       {RT_GROUP_CURSOR, MAKEINTRESOURCEA(int(IDC_TRASH_ELSEWHERE)), &kTrashElsewhere, DWORD(sizeof kTrashElsewhere)},
   };

@@ -15,6 +15,7 @@
 #include "platform/base/file_faults.h"
 #include "platform/base/native_path.h"
 #include "platform/ui/file_dialog.h"
+#include "platform/ui/recent_documents.h"
 #include "platform/ui/ui.h"
 #include "platform/ui/window_snapshot.h"
 #include "testsupport/scripted_responder.h"
@@ -276,6 +277,8 @@ TEST_F(FileCommandsTest, ASaveShowsWhatItDoesInTheStatusStripWhileItRuns) {
   // The first write of the save looks at the frame as the user sees it then.
   std::string activity;
   bool barShown = false;
+  DWORD brushDuring = 0;
+  const DWORD brushBefore = GetClassLongA(hwnd(), GCL_HBRBACKGROUND);
   WindowImage during;
   SetFileFaultHook([&](const FileCall& call) {
     if (call.operation == FileOperation::Write && during.empty()) {
@@ -284,6 +287,7 @@ TEST_F(FileCommandsTest, ASaveShowsWhatItDoesInTheStatusStripWhileItRuns) {
       if (strip != 0) ::GetWindowTextA(strip, text, sizeof text);
       activity = text;
       barShown = strip != 0 && ::GetWindow(strip, GW_CHILD) != 0 && ::IsWindowVisible(::GetWindow(strip, GW_CHILD));
+      brushDuring = GetClassLongA(hwnd(), GCL_HBRBACKGROUND);
       during = SnapshotWindow(hwnd(), "vornap4_saving");
     }
     return FileFault{};
@@ -294,7 +298,63 @@ TEST_F(FileCommandsTest, ASaveShowsWhatItDoesInTheStatusStripWhileItRuns) {
   EXPECT_TRUE(barShown);
   EXPECT_FALSE(during.empty());
   EXPECT_EQ(::GetDlgItem(hwnd(), ID_STATUS_STRIP), 0u) << "the display ends with the save";
+  // The frame's class erases with the frame's gray meanwhile, and with its own brush again after.
+  EXPECT_EQ(brushDuring, DWORD(GetStockObject(GRAY_BRUSH)));
+  EXPECT_EQ(GetClassLongA(hwnd(), GCL_HBRBACKGROUND), brushBefore);
+  EXPECT_NE(brushBefore, brushDuring);
   EXPECT_FALSE(GetFileDirty(99));
+}
+
+// How often the desktop's recent documents name a file, and how often this program used it.
+struct RecentUse {
+  int bookmarks = 0;
+  std::string count;
+};
+RecentUse RecentUseOf(const std::string& path) {
+  std::string list = ReadBytes(RecentDocumentsFile());
+  RecentUse use;
+  std::string href = "href=\"file://" + path + "\"";
+  for (size_t at = list.find(href); at != std::string::npos; at = list.find(href, at + 1)) ++use.bookmarks;
+  size_t bookmark = list.find(href);
+  size_t count = bookmark == std::string::npos ? bookmark : list.find("count=\"", bookmark);
+  if (count != std::string::npos) use.count = list.substr(count + 7, list.find('"', count + 7) - count - 7);
+  return use;
+}
+
+TEST_F(FileCommandsTest, NewAndOpenCloseTheJumpDialogAndTheDesktopLearnsOfTheFiles) {
+  // The desktop's list is the test program's own (its session folder).
+  Start();
+  const std::string path = scratch_.Path("desk.VR4");
+  SaveAs(path);
+  EXPECT_EQ(RecentUseOf(path).bookmarks, 1);
+  EXPECT_EQ(RecentUseOf(path).count, "1");
+  auto jumpShown = [] { return ::FindWindowA(nullptr, "ｼﾞｬﾝﾌﾟ") != 0; };
+  Command(ID_VIEW_JUMP);
+  ASSERT_TRUE(jumpShown());
+  {
+    ScriptedResponder responder;
+    responder.Script({IDNO});
+    Command(ID_FILE_NEW_DATA);
+  }
+  EXPECT_FALSE(jumpShown()) << "New closes the jump dialog";
+  Command(ID_VIEW_JUMP);
+  ASSERT_TRUE(jumpShown());
+  Command(ID_FILE_RECENT_FIRST);
+  EXPECT_FALSE(jumpShown()) << "Open closes the jump dialog";
+  EXPECT_EQ(Text(App().dataFileName), "desk");
+  // Opened again: still one bookmark, used twice.
+  EXPECT_EQ(RecentUseOf(path).bookmarks, 1);
+  EXPECT_EQ(RecentUseOf(path).count, "2");
+  // A file that does not open is not offered to the desktop.
+  const std::string missing = scratch_.Path("gone.VR4");
+  {
+    ScriptedResponder responder;
+    responder.Script({IDNO, IDOK});
+    ScriptedChooser chooser({missing});
+    std::ofstream(missing) << "not a data file";
+    Command(ID_FILE_OPEN_DATA);
+  }
+  EXPECT_EQ(RecentUseOf(missing).bookmarks, 0);
 }
 
 }  // namespace

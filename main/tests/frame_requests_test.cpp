@@ -2,6 +2,7 @@
 // (after that module committed its edits) or is refused, the utility library's requests get
 // the frame's answers, and reloads re-read the modules with the progress strip.
 #include <algorithm>
+#include <filesystem>
 #include <cstring>
 #include <string>
 
@@ -11,7 +12,13 @@
 #include "main/module_messages.h"
 #include "main/tests/frame_fixture.h"
 #include "main/tests/module_recorder.h"
+#include "data/core/record_type_numbers.h"
+#include "data/settings/app_prefs.h"
+#include "data/store/data_file_ops.h"
+#include "platform/base/file_faults.h"
 #include "platform/base/global_memory.h"
+#include "platform/base/native_path.h"
+#include "testsupport/scripted_responder.h"
 #include "platform/base/record_time.h"
 #include "platform/ui/rich_edit.h"
 #include "platform/ui/ui.h"
@@ -128,6 +135,23 @@ TEST_F(FrameRequestsTest, EachRequestGoesToTheModuleThatServesItAfterItsEditsAre
   EXPECT_TRUE(Delivered(WM_ADRS_SHOWIMAGE, 0, 0).address);
 }
 
+TEST_F(FrameRequestsTest, TheMemoPadIsNotInstalledWhileNoDataFileIsUsable) {
+  ASSERT_EQ(frame()->SendMessage(WM_MAIN_CHECKINSTALL, 4), 1);
+  // A data file on a full disk is not opened, and no module counts as there until the next one.
+  std::string path = scratch_.Path("full.VR4");
+  ASSERT_TRUE(SaveDBFile(kAllTypes, SystemPath(path).c_str(), 0, 0, 0));
+  auto* app = static_cast<AppPrefs*>(GetAppPrefsPtr());
+  std::strncpy(app->recentFiles[0], SystemPath(path).c_str(), sizeof app->recentFiles[0] - 1);
+  ScriptedResponder responder;
+  AddFileFault({FileOperation::Open, "full.VR4", 1, true, 112, 0});
+  frame()->SendMessage(WM_COMMAND, ID_FILE_RECENT_FIRST);
+  ResetFileFaults();
+  ASSERT_FALSE(frame()->IsDataFileUsable());
+  EXPECT_TRUE(std::filesystem::exists(path)) << "the file is kept";
+  EXPECT_EQ(frame()->SendMessage(WM_MAIN_CHECKINSTALL, 4), 0);
+  EXPECT_EQ(frame()->SendMessage(WM_MAIN_CHECKINSTALL, 1), 0);
+}
+
 TEST_F(FrameRequestsTest, TheActiveFunctionFollowsTheScreenAndTheScheduleView) {
   struct Case {
     uint16_t screen, view;
@@ -181,6 +205,8 @@ struct ReloadSeen {
   std::string caption;
   int position = -1;
   bool snapshot = false;
+  DWORD classCursor = 0;
+  DWORD classBrush = 0;
 };
 ReloadSeen seen;
 
@@ -192,11 +218,22 @@ TEST_F(FrameRequestsTest, ReloadsReadTheModulesAgainWithTheProgressStrip) {
     GetWindowTextA(strip, text, sizeof text);
     seen.caption = text;
     seen.position = int(SendMessageA(progress, PBM_GETPOS, 0, 0));
+    seen.classCursor = GetClassLongA(GetParent(strip), GCL_HCURSOR);
+    seen.classBrush = GetClassLongA(GetParent(strip), GCL_HBRBACKGROUND);
     WindowImage image = SnapshotWindow(GetParent(strip), "frame_reload_progress");
     seen.snapshot = image.width > 0;
   });
+  const DWORD cursorBefore = GetClassLongA(hwnd(), GCL_HCURSOR);
+  const DWORD brushBefore = GetClassLongA(hwnd(), GCL_HBRBACKGROUND);
   frame()->SendMessage(WM_COMMAND, ID_RELOAD_ADDRESS);
   EXPECT_EQ(seen.caption, "住所録を読み込み中...");
+  // Meanwhile the mouse over the frame shows the wait cursor on the frame's gray; both are put
+  // back afterwards.
+  EXPECT_EQ(seen.classCursor, DWORD(LoadCursorA(0, LPCSTR(IDC_WAIT))));
+  EXPECT_EQ(seen.classBrush, DWORD(GetStockObject(GRAY_BRUSH)));
+  EXPECT_EQ(GetClassLongA(hwnd(), GCL_HCURSOR), cursorBefore);
+  EXPECT_EQ(GetClassLongA(hwnd(), GCL_HBRBACKGROUND), brushBefore);
+  EXPECT_NE(cursorBefore, seen.classCursor);
   EXPECT_EQ(seen.position, kRecordingReloadProgress);
   EXPECT_TRUE(seen.snapshot);
   // The strip is gone afterwards.

@@ -53,10 +53,13 @@ DivisionRecord RecordOf(const DivisionInf& entry) {
 
 bool SameText(const char* a, const char* b, size_t size) { return strncmp(a, b, size) == 0; }
 
+// A derived password may hold a zero byte anywhere: the whole field counts.
+bool SameField(const char* a, const char* b, size_t size) { return std::memcmp(a, b, size) == 0; }
+
 bool SameAsStored(const DivisionRecord& r, const DivisionRecord& s) {
   return SameText(r.name, s.name, sizeof r.name) && r.state == s.state && r.serverNumber == s.serverNumber &&
-         r.value42 == s.value42 && SameText(r.text44, s.text44, sizeof r.text44) && r.value54 == s.value54 &&
-         SameText(r.text56, s.text56, sizeof r.text56) && r.value66 == s.value66 && r.value68 == s.value68;
+         r.value42 == s.value42 && SameField(r.text44, s.text44, sizeof r.text44) && r.value54 == s.value54 &&
+         SameField(r.text56, s.text56, sizeof r.text56) && r.value66 == s.value66 && r.value68 == s.value68;
 }
 
 bool NewKey(DivisionRecord& record) {

@@ -65,6 +65,7 @@ struct Window {
   // that area answer GetScrollInfo and ShowScrollBar for SB_HORZ and SB_VERT.
   QPointer<QWidget> ownScrollArea;
   std::thread::id thread;
+  DWORD threadId = 0;  // GetCurrentThreadId of the thread that made the window
   std::shared_ptr<ThreadQueue> queue;
 
   bool created = false;     // WM_CREATE has been answered

@@ -226,5 +226,7 @@ DWORD GetWindowThreadProcessId(HWND hwnd, LPDWORD processId) {
     return remote;
   }
   if (processId != nullptr) *processId = DWORD(getpid());
-  return DWORD(std::hash<std::thread::id>{}(window->thread) & 0x7FFFFFFF);
+  // The id GetCurrentThreadId gives on that thread, so that callers can tell whether they run
+  // on a window's thread.
+  return window->threadId;
 }

@@ -113,3 +113,47 @@ int GetClassNameA(HWND hwnd, LPSTR buffer, int size) {
   buffer[n] = '\0';
   return n;
 }
+
+namespace {
+
+// The field of the class description an index names; null for an index the layer does not keep.
+HANDLE* ClassField(WNDCLASSA& description, int index) {
+  switch (index) {
+    case GCL_HBRBACKGROUND: return &description.hbrBackground;
+    case GCL_HCURSOR: return &description.hCursor;
+    default: return nullptr;
+  }
+}
+
+}  // namespace
+
+DWORD GetClassLongA(HWND hwnd, int index) {
+  std::shared_ptr<Window> window = FindWindowObject(hwnd);
+  if (!window) {
+    SetLastError(ERROR_INVALID_WINDOW_HANDLE);
+    return 0;
+  }
+  HANDLE* field = ClassField(window->windowClass->description, index);
+  if (field == nullptr) {
+    SetLastError(ERROR_INVALID_INDEX);
+    return 0;
+  }
+  return *field;
+}
+
+DWORD SetClassLongA(HWND hwnd, int index, LONG value) {
+  std::shared_ptr<Window> window = FindWindowObject(hwnd);
+  if (!window) {
+    SetLastError(ERROR_INVALID_WINDOW_HANDLE);
+    return 0;
+  }
+  HANDLE* field = ClassField(window->windowClass->description, index);
+  if (field == nullptr) {
+    SetLastError(ERROR_INVALID_INDEX);
+    return 0;
+  }
+  HANDLE previous = *field;
+  *field = HANDLE(value);
+  SetLastError(ERROR_SUCCESS);
+  return previous;
+}

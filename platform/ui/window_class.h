@@ -34,6 +34,16 @@ VRN_API BOOL GetClassInfoA(HINSTANCE instance, LPCSTR className, WNDCLASSA* wind
 // Copies the window's class name; returns its length.
 VRN_API int GetClassNameA(HWND window, LPSTR buffer, int size);
 
+inline constexpr int GCL_HBRBACKGROUND = -10;
+inline constexpr int GCL_HCURSOR = -12;
+// A value of the window's class: GCL_HBRBACKGROUND or GCL_HCURSOR. 0 with
+// ERROR_INVALID_INDEX for another index, ERROR_INVALID_WINDOW_HANDLE for no window.
+VRN_API DWORD GetClassLongA(HWND window, int index);
+// Changes a value of the window's class, for every window of that class, and returns the value
+// it replaces (0 with the last error on failure). Windows erase and set their cursor with the
+// new value from their next WM_ERASEBKGND and WM_SETCURSOR on.
+VRN_API DWORD SetClassLongA(HWND window, int index, LONG value);
+
 // Makes the Qt widget of a new window of a class; null for the plain window widget.
 using WidgetFactory = std::function<QWidget*(HWND window, QWidget* parent)>;
 

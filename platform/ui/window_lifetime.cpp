@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "platform/base/last_error.h"
+#include "platform/base/threads.h"
 #include "platform/base/text_encoding.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/dialog.h"
@@ -115,6 +116,7 @@ HWND CreateWindowExA(DWORD exStyle, LPCSTR className, LPCSTR windowName, DWORD s
   window->instance = instance;
   window->id = child || IsMenu(menu) ? LONG_PTR(menu) : 0;  // a child's id, a top-level window's menu bar
   window->thread = std::this_thread::get_id();
+  window->threadId = GetCurrentThreadId();
   window->queue = CurrentThreadQueue();
   window->extraBytes.assign(size_t(windowClass->description.cbWndExtra), 0);
   window->enabled = (style & WS_DISABLED) == 0;

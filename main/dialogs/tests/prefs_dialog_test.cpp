@@ -3,6 +3,8 @@
 // eras (令和 among them) and takes a new one from the user, folder changes ask for a restart once.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include <cstring>
 #include <string>
 #include <vector>
@@ -17,6 +19,8 @@
 #include "platform/base/files.h"
 #include "platform/base/global_memory.h"
 #include "platform/ui/window_snapshot.h"
+#include "platform/base/text_encoding.h"
+#include "platform/ui/folder_browser.h"
 #include "testsupport/modal_script.h"
 #include "testsupport/qt_input.h"
 #include "testsupport/scripted_responder.h"
@@ -170,6 +174,47 @@ TEST_F(PrefsDialogTest, ChangedFoldersAskForARestartOnceAndACaseChangeDoesNot) {
       EXPECT_EQ(responder_.asked().back().caption, "警告");
     }
   }
+}
+
+TEST_F(PrefsDialogTest, TheFolderButtonsPutTheChosenFolderIntoTheirEdits) {
+  PutFixedText(Prefs()->soundFolder, "/home/u/Sounds");
+  PutFixedText(Prefs()->voiceFolder, "/home/u/Voices");
+  PutFixedText(Prefs()->animationFolder, "/home/u/Clips");
+  const std::string saveFolder = scratch_.Path("保存先");
+  std::filesystem::create_directory(Cp932ToUtf8(saveFolder));
+  // Each button asks once; the sound folder's browser is cancelled and changes nothing.
+  std::vector<std::string> answers = {"", Cp932ToUtf8("/srv/音声"), "/srv/clips", Cp932ToUtf8(saveFolder)};
+  std::vector<FolderRequest> asked;
+  SetFolderChooser([&](const FolderRequest& request, std::string* path) {
+    asked.push_back(request);
+    *path = answers[asked.size() - 1];
+    return !path->empty();
+  });
+  CPrefsDlg sheet;
+  ModalScript script({
+      [&] { ClickTab(sheet.m_hWnd, 1); },
+      [&] {
+        for (int button : {IDC_SOUND_FOLDER_BROWSE, IDC_VOICE_FOLDER_BROWSE, IDC_ANIMATION_FOLDER_BROWSE}) {
+          ClickControl(sheet.m_directoryPage.m_hWnd, button);
+        }
+        ClickTab(sheet.m_hWnd, 0);
+      },
+      [&] {
+        ClickControl(sheet.m_savePage.m_hWnd, IDC_SAVE_FOLDER_BROWSE);
+        ClickControl(sheet.m_hWnd, IDOK);
+      },
+  });
+  ASSERT_EQ(sheet.DoModal(), IDOK);
+  SetFolderChooser({});
+  ASSERT_EQ(asked.size(), 4u);
+  for (const FolderRequest& request : asked) {
+    EXPECT_EQ(request.title, "使用するフォルダを選択してください");
+    EXPECT_EQ(request.flags, BIF_DONTGOBELOWDOMAIN);
+  }
+  EXPECT_EQ(FixedText(Prefs()->soundFolder), "/home/u/Sounds");
+  EXPECT_EQ(FixedText(Prefs()->voiceFolder), "/srv/音声");
+  EXPECT_EQ(FixedText(Prefs()->animationFolder), "/srv/clips");
+  EXPECT_EQ(FixedText(Prefs()->backupFolder), saveFolder);
 }
 
 TEST_F(PrefsDialogTest, TheEraPageKeepsTheBuiltInErasAndTakesANewOne) {

@@ -277,6 +277,31 @@ TEST_F(GroupCommitTest, AFolderThatCannotBeMadeWholeIsNotMadeAtAll) {
   }
 }
 
+TEST_F(GroupCommitTest, ANewPasswordIsStoredWhereverItsFieldDiffers) {
+  // Derived fields that agree up to a zero byte and differ after it.
+  const char before[10] = {char(0xFF), 0x00, 0x11, 0x22, 0x33, 0x44, 0x55, 0x66, 0x77, 0x01};
+  const char after[10] = {char(0xFF), 0x00, 0x11, 0x22, 0x33, 0x44, 0x55, 0x66, 0x77, 0x02};
+  DivisionInf group = Entry({.key = 0, .name = "営業"});
+  group.value58 = 1;
+  std::memcpy(group.text60, before, sizeof before);
+  RegisterGroups({group});
+  GroupRegistration r;
+  r.lastKey = DWORD(Prefs()->divisionKeyCounter);
+  r.entries = StoredGroups();
+  r.openingCount = 1;
+  r.states = {kEntryChanged};
+  std::memcpy(r.entries[0].text60, after, sizeof after);
+  r.order = {0};
+  r.modified = true;
+  ASSERT_TRUE(CommitGroupRegistration(nullptr, r));
+  std::vector<DivisionInf> stored = StoredGroups();
+  ASSERT_EQ(stored.size(), 1u);
+  EXPECT_EQ(std::memcmp(stored[0].text60, after, sizeof after), 0);
+  std::vector<char> record = ReadStoredRecord(kDivisionType, KeyOf(stored[0]));
+  ASSERT_EQ(record.size(), sizeof(DivisionRecord));
+  EXPECT_EQ(std::memcmp(record.data() + offsetof(DivisionRecord, text56), after, sizeof after), 0);
+}
+
 TEST_F(GroupCommitTest, OkWithoutChangesWritesNothing) {
   RegisterGroups({Entry({.key = 0, .name = "営業"})});
   const std::vector<DivisionInf> before = StoredGroups();

@@ -273,4 +273,34 @@ TEST_F(WeekMouseTest, TheCursorKeysWalkTheBoxesAndStopAtTheCalendarsEnds) {
   EXPECT_EQ(module_->CurrentDate(), CTime(1988, 1, 1, 0, 0, 0).GetTime());
 }
 
+TEST_F(WeekMouseTest, AltFlipsTheMarksOfLinesAndBarsAndADoubleClickOpensTheEntry) {
+  StoredEntry call = WriteEntry(kScheduleType, {2024, 5, 6}, "取引先へ電話");
+  StoredEntry trip = WriteEntry(kPeriodScheduleType, {2024, 5, 7}, "出張");
+  Show();
+  auto markOf = [](int16_t type, const StoredEntry& entry) -> int {
+    StoredEntry stored = StoredEntry::Read(type, entry.key());
+    return type == kScheduleType ? stored.As<ScheduleRecord>()->trailer.screenState[1]
+                                 : stored.As<PeriodScheduleRecord>()->trailer.screenState[1];
+  };
+  Hold(VK_MENU, true);
+  ClickAsUser(Pane(1), 20, 5);
+  module_->Pump();
+  ClickAsUser(view_->m_hWnd, OnBar(2, 0).x, OnBar(2, 0).y);
+  module_->Pump();
+  Hold(VK_MENU, false);
+  EXPECT_EQ(markOf(kScheduleType, call), 1);
+  EXPECT_EQ(markOf(kPeriodScheduleType, trip), 1);
+  // Without Alt a click selects the bar and changes nothing.
+  ClickAsUser(view_->m_hWnd, OnBar(2, 0).x, OnBar(2, 0).y);
+  module_->Pump();
+  EXPECT_EQ(markOf(kPeriodScheduleType, trip), 1);
+  EXPECT_EQ(view_->GetCurSel(), 0);
+
+  DoubleClickAsUser(view_->m_hWnd, OnBar(2, 0).x, OnBar(2, 0).y);
+  module_->Pump();
+  ASSERT_FALSE(requests.empty());
+  EXPECT_EQ(requests.back().kind, 2);
+  EXPECT_EQ(requests.back().record, HGLOBAL(view_->GetItemData(0)));
+}
+
 }  // namespace

@@ -1,0 +1,34 @@
+#include "main/dialogs/report_mailbox.h"
+
+#include <cstdint>
+#include <map>
+#include <mutex>
+
+namespace {
+
+std::mutex lock;
+std::map<uintptr_t, HWND>& Open() {
+  static auto* open = new std::map<uintptr_t, HWND>;  // reports may come while statics go
+  return *open;
+}
+uintptr_t lastToken = 0;
+
+}  // namespace
+
+void* OpenMailbox(HWND window) {
+  std::lock_guard guard(lock);
+  uintptr_t token = ++lastToken;
+  Open()[token] = window;
+  return reinterpret_cast<void*>(token);
+}
+
+void CloseMailbox(void* token) {
+  std::lock_guard guard(lock);
+  Open().erase(reinterpret_cast<uintptr_t>(token));
+}
+
+HWND MailboxWindow(void* token) {
+  std::lock_guard guard(lock);
+  auto found = Open().find(reinterpret_cast<uintptr_t>(token));
+  return found != Open().end() ? found->second : HWND(0);
+}
