@@ -3,6 +3,7 @@
 // An entry of L = 6 is the sentinel, greater than every key.
 #pragma once
 
+#include <cstdint>
 #include <cstring>
 
 #include "data/engine/big_endian.h"
@@ -20,6 +21,25 @@ inline int EntryKeyLength(const BYTE* entry, bool duplicates) {
   return EntryLength(entry) - kSentinelBytes - (duplicates ? kPositionBytes : 0);
 }
 
+// Compares `n` bytes as unsigned bytes, as memcmp does (by sign), eight at a time: keys are
+// short, and a search compares many, so the call to the library costs more than the work.
+inline int CompareKeyBytes(const BYTE* a, const BYTE* b, int n) {
+  static_assert(__BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__, "eight bytes are turned round to compare them");
+  for (; n >= 8; a += 8, b += 8, n -= 8) {
+    uint64_t x, y;
+    std::memcpy(&x, a, 8);
+    std::memcpy(&y, b, 8);
+    if (x != y) {
+      x = __builtin_bswap64(x);
+      y = __builtin_bswap64(y);
+      return x < y ? -1 : 1;
+    }
+  }
+  for (; n > 0; ++a, ++b, --n)
+    if (*a != *b) return *a < *b ? -1 : 1;
+  return 0;
+}
+
 // Compares an entry with a search entry: negative, 0 or positive as the entry is less, equal
 // or greater. Keys are compared first, as unsigned bytes and then by length; with `full` set
 // in a tree with duplicates, equal keys are then ordered by their appended positions.
@@ -29,12 +49,12 @@ inline int CompareEntry(const BYTE* entry, const BYTE* search, bool duplicates, 
   int entryLength = EntryKeyLength(entry, duplicates);
   int searchLength = EntryKeyLength(search, duplicates);
   int common = entryLength < searchLength ? entryLength : searchLength;
-  if (int c = std::memcmp(EntryKey(entry), EntryKey(search), common)) return c;
+  if (int c = CompareKeyBytes(EntryKey(entry), EntryKey(search), common)) return c;
   if (entryLength != searchLength) return entryLength > searchLength ? 1 : -1;
   if (!duplicates || !full) return 0;
   // The position follows the key, so that duplicates sort by position; comparing it apart
   // from the key keeps keys of different lengths in key order.
-  return std::memcmp(EntryKey(entry) + entryLength, EntryKey(search) + searchLength, kPositionBytes);
+  return CompareKeyBytes(EntryKey(entry) + entryLength, EntryKey(search) + searchLength, kPositionBytes);
 }
 
 // Builds an entry of `key` (at most 128 bytes, and not empty without duplicates, else -114)

@@ -96,6 +96,8 @@ LRESULT CTimeSlotColumn::OnRecordsChanged(WPARAM, LPARAM) {
 
 void CTimeSlotColumn::Reload() {
   m_laneCount = 1;
+  m_font.DeleteObject();
+  m_pastFont.DeleteObject();
   SetRedraw(FALSE);
   ResetContent();
   FreeRecords();
@@ -214,8 +216,9 @@ void CTimeSlotColumn::DrawItem(LPDRAWITEMSTRUCT item) {
     if (passed && past.grey) fill = kGrey;
     RECT body = {box.left, box.top, box.right - 1, slot == m_blockLast ? box.bottom - 1 : box.bottom};
     FillBox(dc, body, fill);
-    CFont font;
-    CreateScheduleFont(&font, passed && past.strikeOut, passed && past.italic);
+    // The fonts are made once per load: the items of a block draw one after the other.
+    CFont& font = passed && (past.strikeOut || past.italic) ? m_pastFont : m_font;
+    if (font.m_hObject == 0) CreateScheduleFont(&font, passed && past.strikeOut, passed && past.italic);
     HGDIOBJ previous = SelectObject(dc, font.m_hObject);
     SetBkMode(dc, TRANSPARENT);
     SetTextColor(dc, TakesBlackText(fill) ? RGB(0, 0, 0) : RGB(0xFF, 0xFF, 0xFF));

@@ -6,6 +6,7 @@
 
 #include "platform/afx/control_classes.h"
 #include "platform/afx/ctime.h"
+#include "platform/afx/gdi_classes.h"
 #include "schedule/day/day_geometry.h"
 
 inline constexpr UINT IDC_DAY_PLANNER = 1023;
@@ -61,6 +62,8 @@ class CTimeSlotColumn : public CListBox {
   int m_blockFirst = 0;
   int m_blockLast = 0;
   uint8_t m_blockAlarm = 0;
+  CFont m_font;      // the schedule font, and as it is for entries gone by
+  CFont m_pastFont;
   int m_hitSlot = 0;
   int m_hitItem = 0;
   int m_anchor = 0;  // the slot pressed

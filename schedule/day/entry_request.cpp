@@ -1,19 +1,19 @@
 #include "schedule/day/entry_request.h"
 
-#include "schedule/view/view_host.h"
+#include "schedule/entry/schedule_entry_dlg.h"
 
 namespace {
 
-// The entry dialog itself is not part of the module yet: the view host runs what it can of a
-// request (the kind and the record; preset times and conversions are not passed on).
-void RunThroughViewHost(const EntryRequest& request) {
-  GetViewHost().RunEntryDialog(request.convertTo != 0 ? request.convertTo : request.kind, request.record);
+void RunEntryDialog(const EntryRequest& request) {
+  CScheduleEntryDlg dialog(request.kind, request.record, request.from, request.to, nullptr, request.convertTo,
+                           request.copy);
+  dialog.DoModal();
 }
 
-EntryOpener opener = &RunThroughViewHost;
+EntryOpener opener = &RunEntryDialog;
 
 }  // namespace
 
-void SetEntryOpener(EntryOpener replacement) { opener = replacement != nullptr ? replacement : &RunThroughViewHost; }
+void SetEntryOpener(EntryOpener replacement) { opener = replacement != nullptr ? replacement : &RunEntryDialog; }
 
 void OpenEntryDialog(const EntryRequest& request) { opener(request); }

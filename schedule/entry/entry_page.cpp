@@ -332,6 +332,28 @@ int CEntryPage::RunRepeatButton() {
   return 1;
 }
 
+void CEntryPage::ServeSpin(CSpinButtonCtrl& spin, int edit, int maximum) {
+  // A new buddy gets the spin's position as its text: the edit keeps its own.
+  CWnd* buddy = GetDlgItem(edit);
+  CString text;
+  buddy->GetWindowText(text);
+  // What the spin writes is no typing: it must not move the focus on.
+  m_servingSpin = true;
+  spin.SetBuddy(buddy);
+  spin.SetRange(0, short(maximum));
+  spin.SetPos(std::atoi(text));
+  buddy->SetWindowText(text);
+  m_servingSpin = false;
+}
+
+void CEntryPage::AdvanceWhenFull(int edit, int next) {
+  CWnd* source = GetDlgItem(edit);
+  if (m_servingSpin || source->GetWindowTextLength() < 2 || ::GetFocus() != source->m_hWnd) return;
+  CWnd* target = GetDlgItem(next);
+  if (next != IDC_ENTRY_CATEGORY) target->SendMessage(EM_SETSEL, 0, -1);
+  target->SetFocus();
+}
+
 void CEntryPage::Refuse(const char* text) { MessageBoxA(m_hWnd, text, "エラー", MB_OK | MB_ICONEXCLAMATION); }
 
 BOOL CEntryPage::SaveFilled(StoredEntry entry, RecKey* key) {

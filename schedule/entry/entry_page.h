@@ -107,6 +107,11 @@ class CEntryPage : public CBaseDialog {
   // Fills the fields every kind stores and runs the saver.
   BOOL SaveFilled(StoredEntry entry, RecKey* key);
 
+  // The time edits: a spin serves the edit that has the focus (0 to `maximum`), and an edit
+  // the user filled moves the focus on to `next`.
+  void ServeSpin(CSpinButtonCtrl& spin, int edit, int maximum);
+  void AdvanceWhenFull(int edit, int next);
+
   // Error message boxes of the pages.
   void Refuse(const char* text);
 
@@ -126,5 +131,6 @@ class CEntryPage : public CBaseDialog {
   CButton m_repeat;
   CScheduleEntryDlg* m_owner = nullptr;
   int m_kind;
+  bool m_servingSpin = false;
   DECLARE_MESSAGE_MAP()
 };

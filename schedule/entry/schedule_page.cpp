@@ -184,17 +184,6 @@ void CSchedulePage::OnBarSelection() {
   if (m_hourBar.GetSelectedSpan(&first, &last)) EditsFromBar(first, std::min(last, kHourBarCells - 1));
 }
 
-void CSchedulePage::ServeSpin(CSpinButtonCtrl& spin, int edit, int maximum) {
-  // A new buddy gets the spin's position as its text: the edit keeps its own.
-  CWnd* buddy = GetDlgItem(edit);
-  CString text;
-  buddy->GetWindowText(text);
-  spin.SetBuddy(buddy);
-  spin.SetRange(0, short(maximum));
-  spin.SetPos(std::atoi(text));
-  buddy->SetWindowText(text);
-}
-
 void CSchedulePage::TimeEditLeft(int edit) {
   BarFromEdits();
   if (m_timeCheck.GetCheck() != BST_CHECKED) return;
@@ -205,14 +194,6 @@ void CSchedulePage::TimeEditLeft(int edit) {
     SetDlgItemText(edit, text);
     if (edit == IDC_ENTRY_START_HOUR) ScrollToHour(value);
   }
-}
-
-void CSchedulePage::AdvanceWhenFull(int edit, int next) {
-  CWnd* source = GetDlgItem(edit);
-  if (source->GetWindowTextLength() < 2 || ::GetFocus() != source->m_hWnd) return;
-  CWnd* target = GetDlgItem(next);
-  if (next != IDC_ENTRY_CATEGORY) target->SendMessage(EM_SETSEL, 0, -1);
-  target->SetFocus();
 }
 
 bool CSchedulePage::AcceptOverlaps(const RecordDate& day, const RecordTime& start, const RecordTime& end) {

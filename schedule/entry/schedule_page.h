@@ -40,9 +40,7 @@ class CSchedulePage : public CEntryPage {
   DECLARE_MESSAGE_MAP()
 
  private:
-  void ServeSpin(CSpinButtonCtrl& spin, int edit, int maximum);
   void TimeEditLeft(int edit);
-  void AdvanceWhenFull(int edit, int next);
   void EnableTime();
   void ScrollToHour(int hour);
   // Writes the four edits as two digits each.

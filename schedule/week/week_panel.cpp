@@ -20,9 +20,19 @@ constexpr int kWeekShowSwitches = 0;  // DataPrefs +118, +122, +126
 
 CWeekPanel::CWeekPanel() : CCalendarPanel(IDD_WEEK_PANEL, kWeekButtons, kWeekShowSwitches) {}
 
+BEGIN_MESSAGE_MAP(CWeekPanel, CCalendarPanel)
+  ON_WM_SIZE()
+END_MESSAGE_MAP()
+
 BOOL CWeekPanel::OnInitDialog() {
   m_view.SubclassDlgItem(IDC_WEEK_VIEW, this);
+  m_planner.Create(this);
   return CCalendarPanel::OnInitDialog();
+}
+
+void CWeekPanel::OnSize(UINT kind, int cx, int cy) {
+  CCalendarPanel::OnSize(kind, cx, cy);
+  m_planner.LayOut(cx, cy);
 }
 
 CDayListPane* CWeekPanel::PaneOfDate(CTime date) {

@@ -5,6 +5,7 @@
 #include "schedule/frame/screen_panels.h"
 #include "schedule/week/calendar_panel.h"
 #include "schedule/week/week_view.h"
+#include "schedule/weekplan/week_planner.h"
 
 class CWeekPanel : public CCalendarPanel {
  public:
@@ -17,7 +18,10 @@ class CWeekPanel : public CCalendarPanel {
   CDayListPane* PaneOfDate(CTime date) override;
   void DestroyPanes() override { m_view.DestroyPanes(); }
   RECT PaintTitle(HDC dc, int width) override;
+  void OnSize(UINT kind, int cx, int cy);
+  DECLARE_MESSAGE_MAP()
 
  private:
   CWeekView m_view;
+  CWeekPlanner m_planner;
 };

@@ -11,6 +11,7 @@
 
 #include "platform/base/global_memory.h"
 #include "platform/ui/tab_control.h"
+#include "platform/ui/up_down.h"
 #include "platform/ui/window_snapshot.h"
 #include "schedule/entry/entry_ids.h"
 #include "schedule/records/link_list.h"
@@ -282,6 +283,42 @@ TEST_F(EntryDialogRefusals, TabsCarryTheCommonFieldsAndAnAlarmBeforeATimeBecomes
     ClickControl(d.m_hWnd, IDCANCEL);
   });
   EXPECT_EQ(AllEntriesOf(kPeriodScheduleType).size(), 1u);
+}
+
+}  // namespace
+
+namespace {
+
+class EntryTimeEdits : public EntryDialogTest {};
+
+// On the schedule page.
+TEST_F(EntryTimeEdits, AFullTimeEditMovesTheFocusOnAndTheSpinServesTheFocusedEdit) {
+  struct MoveCase {
+    int tab;
+    int edit;
+    int next;
+  };
+  const MoveCase cases[] = {
+      {1, IDC_ENTRY_START_HOUR, IDC_ENTRY_START_MINUTE}, {1, IDC_ENTRY_START_MINUTE, IDC_ENTRY_END_HOUR},
+      {1, IDC_ENTRY_END_HOUR, IDC_ENTRY_END_MINUTE},     {1, IDC_ENTRY_END_MINUTE, IDC_ENTRY_CATEGORY},
+  };
+  for (const MoveCase& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.tab << " " << c.edit);
+    CScheduleEntryDlg dialog(c.tab, 0, CTime(2024, 6, 3, 10, 0, 0), CTime(2024, 6, 3, 11, 0, 0));
+    Run(dialog, [&](CScheduleEntryDlg& d) {
+      CEntryPage& page = *d.CurrentPage();
+      Type(page, c.edit, "1");
+      EXPECT_EQ(::GetFocus(), ::GetDlgItem(page.m_hWnd, c.edit)) << "one digit stays";
+      const int spin = c.edit == IDC_ENTRY_START_HOUR || c.edit == IDC_ENTRY_START_MINUTE ? IDC_ENTRY_START_SPIN
+                                                                                          : IDC_ENTRY_END_SPIN;
+      EXPECT_EQ(HWND(::SendMessageA(::GetDlgItem(page.m_hWnd, spin), UDM_GETBUDDY, 0, 0)),
+                ::GetDlgItem(page.m_hWnd, c.edit));
+      EXPECT_EQ(TextOf(page, c.edit), "1") << "the spin leaves the edit's text";
+      Type(page, c.edit, "12");
+      EXPECT_EQ(::GetFocus(), ::GetDlgItem(page.m_hWnd, c.next));
+      ClickControl(d.m_hWnd, IDCANCEL);
+    });
+  }
 }
 
 }  // namespace

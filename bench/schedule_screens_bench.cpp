@@ -1,0 +1,159 @@
+// The schedule module switching screens on a data file with 50,000 schedules and 5,000 period
+// schedules: from the day schedule to the week schedule, the month and the day planner of a
+// busy date, each switch with its reading of the records and its painting. A switch is what the
+// user waits for after a click, so each one has to stay well under 50 ms.
+#include <benchmark/benchmark.h>
+#include <stdlib.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <string>
+
+#include "data/core/file_error.h"
+#include "data/core/record_type_numbers.h"
+#include "data/library_frame.h"
+#include "data/settings/prefs_handles.h"
+#include "data/store/data_file_ops.h"
+#include "data/store/record_write.h"
+#include "data/store/save_modes.h"
+#include "platform/afx/ctime.h"
+#include "platform/base/calendar_days.h"
+#include "platform/ui/ui.h"
+#include "schedule/frame/frame_commands.h"
+#include "schedule/frame/screen_prefs.h"
+#include "schedule/records/stored_entry.h"
+
+extern "C" LRESULT WindowProc(HWND host, UINT message, WPARAM wParam, LPARAM lParam);
+
+namespace {
+
+constexpr int kSchedules = 50000;
+constexpr int kPeriods = 5000;
+// The records lie over ten years, about fourteen schedules a day and ten periods over each day.
+constexpr int kFirstYear = 2020;
+constexpr int kDays = 3653;
+constexpr int kShownYear = 2024;
+constexpr int kShownMonth = 6;
+constexpr int kShownDay = 12;
+
+void Check(bool done, const char* step) {
+  if (done) return;
+  std::fprintf(stderr, "%s failed: file error %d\n", step, GetFileError());
+  std::exit(1);
+}
+
+RecordDate DayOf(int serial) { return RecordDateOfDayNumber(DayNumberOf(kFirstYear, 1, 1) + serial % kDays); }
+
+void WriteRecords() {
+  for (int serial = 0; serial < kSchedules; ++serial) {
+    StoredEntry entry(kScheduleType, "取引先との打ち合わせ（第二会議室）");
+    ScheduleRecord* record = entry.As<ScheduleRecord>();
+    record->key = RecKey{{0, DWORD(1000 + serial)}};
+    record->division = 1;
+    record->date = DayOf(serial * 7);
+    // Every seventh has no time; the others start between 8:00 and 19:45, some overlapping.
+    if (serial % 7 != 0) {
+      record->startTime = {uint16_t(8 + serial % 12), uint16_t(15 * (serial % 4))};
+      record->endTime = {uint16_t(9 + serial % 12), 0};
+    }
+    Check(WriteDBRecord(kScheduleType, entry.data(), entry.size()) == kRecordDone, "schedule");
+  }
+  for (int serial = 0; serial < kPeriods; ++serial) {
+    StoredEntry entry(kPeriodScheduleType, "出張（大阪支社・京都営業所）");
+    PeriodScheduleRecord* record = entry.As<PeriodScheduleRecord>();
+    record->key = RecKey{{0, DWORD(100000 + serial)}};
+    record->division = 1;
+    record->startDate = DayOf(serial * 3);
+    record->endDate = RecordDateOfDayNumber(DayNumberOf(record->startDate) + serial % 14);
+    Check(WriteDBRecord(kPeriodScheduleType, entry.data(), entry.size()) == kRecordDone, "period");
+  }
+}
+
+void BuildFile(const std::string& path) {
+  Check(InitDBFile(0) != FALSE, "start");
+  ResetFileExtension();
+  SetBackupMode(0);
+  SetFastSaveMode(1);
+  Check(CreateDBFile(kNewUnnamedFile, nullptr, 0, 0, 100) != FALSE, "create");
+  Check(OpenDBFile(kNewUnnamedFile, nullptr, 1, 0, 0, 100) == 1, "open new");
+  WriteRecords();
+  Check(SaveDBFile(kAllTypes, path.c_str(), 0, 0, 100) != FALSE, "save");
+  Check(CloseDBFile(kAllTypes, 1, 0, 0, 0) != FALSE, "close");
+  Check(OpenDBFile(kAllTypes, path.c_str(), 1, 0, 0, 100) == 1, "open");
+}
+
+// The host program's frame: a window whose client area the module fills.
+HWND host = 0;
+
+LRESULT Module(UINT message, WPARAM wParam = 0, LPARAM lParam = 0) { return WindowProc(host, message, wParam, lParam); }
+
+void Pump() {
+  MSG msg;
+  while (PeekMessageA(&msg, 0, 0, 0, PM_REMOVE)) {
+    if (WindowProc(0, 0, 0, LPARAM(&msg)) != 0) continue;
+    TranslateMessage(&msg);
+    DispatchMessageA(&msg);
+  }
+}
+
+void StartModule() {
+  WNDCLASSA wc{};
+  wc.lpfnWndProc = &DefWindowProcA;
+  wc.lpszClassName = "VrnBenchHost";
+  RegisterClassA(&wc);
+  host = CreateWindowExA(0, "VrnBenchHost", "host", WS_OVERLAPPEDWINDOW, 0, 0, 1024, 768, 0, 0, 0, nullptr);
+  ShowWindow(host, SW_SHOW);
+  RECT client;
+  GetClientRect(host, &client);
+  Module(WM_SIZE, 0, MAKELPARAM(client.right, client.bottom));
+  Module(WM_COMMAND, kFileOpenCommand, 0);
+  Module(WM_MODULE_FINDBYNAME, 1, LPARAM(CTime(kShownYear, kShownMonth, kShownDay, 0, 0, 0).GetTime()));
+  Pump();
+}
+
+// Shows a schedule view as the host's view command does, and waits for its painting.
+void ShowView(int view, UINT command) {
+  void* prefs = GetDataPrefsPtr();
+  WritePrefs(prefs, screen_prefs::kActiveFunction, 1);
+  WritePrefs(prefs, screen_prefs::kScheduleView, view);
+  Module(WM_COMMAND, command, 0);
+  RedrawWindow(host, nullptr, 0, RDW_INVALIDATE | RDW_ALLCHILDREN | RDW_UPDATENOW);
+  Pump();
+}
+
+void Switch(benchmark::State& state, int view, UINT command) {
+  for (auto _ : state) {
+    state.PauseTiming();
+    ShowView(0, kDayView);
+    state.ResumeTiming();
+    ShowView(view, command);
+  }
+}
+
+void BM_SwitchToWeek(benchmark::State& state) { Switch(state, 1, kWeekView); }
+void BM_SwitchToMonth(benchmark::State& state) { Switch(state, 2, kMonthView); }
+void BM_SwitchToDayPlanner(benchmark::State& state) { Switch(state, 5, kDayPlannerView); }
+
+BENCHMARK(BM_SwitchToWeek)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SwitchToMonth)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SwitchToDayPlanner)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  setenv("QT_QPA_PLATFORM", "offscreen", 0);  // no display needed
+  std::string root = std::filesystem::temp_directory_path().string() + "/vrn-screens-bench-XXXXXX";
+  if (mkdtemp(root.data()) == nullptr) return 1;
+  setenv("VRN_TEST_ROOT", root.c_str(), 1);
+  BuildFile(root + "/data");
+  StartModule();
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  Module(WM_DESTROY);
+  DestroyWindow(host);
+  CloseDBFile(kAllTypes, 1, 0, 0, 0);
+  TerminateDBFile();
+  std::filesystem::remove_all(root);
+  return 0;
+}

@@ -1,0 +1,288 @@
+// The week planner in the week panel on a data file of known records: shown in place of the
+// week schedule view, the week from the first weekday, the captions with a holiday and its
+// substitute day, the period bars each in the lowest row free over its span (a ninth over one
+// day left out), the schedules in their days' columns; and by the mouse: a bar moved,
+// stretched and copied, a block dragged from Monday to Wednesday, a range of days picked in
+// the captions for a new period schedule.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "data/core/record_type_numbers.h"
+#include "data/settings/data_prefs.h"
+#include "data/settings/prefs_handles.h"
+#include "data/store/record_write.h"
+#include "platform/base/global_memory.h"
+#include "platform/ui/controls.h"
+#include "platform/ui/focus_capture.h"
+#include "platform/ui/window_snapshot.h"
+#include "schedule/day/entry_request.h"
+#include "schedule/frame/frame_commands.h"
+#include "schedule/module/sched_app.h"
+#include "schedule/tests/module/hosted_module.h"
+#include "schedule/tests/record_test_support.h"
+#include "schedule/weekplan/week_plan_header.h"
+#include "schedule/weekplan/week_plan_period_pane.h"
+#include "schedule/weekplan/week_plan_time_grid.h"
+#include "schedule/weekplan/week_planner.h"
+#include "testsupport/new_data_file.h"
+#include "testsupport/qt_input.h"
+#include "util/holiday/holiday_record.h"
+
+extern "C" LRESULT WindowProc(HWND host, UINT message, WPARAM wParam, LPARAM lParam);
+
+namespace {
+
+constexpr char kLongPeriod[] = "東京本社・大阪支社合同の全国営業推進会議と懇親会（会場は後日連絡）";
+
+std::vector<EntryRequest> requests;
+void RecordRequest(const EntryRequest& request) { requests.push_back(request); }
+
+std::string Subject(HGLOBAL block) {
+  const auto* period = static_cast<const PeriodScheduleRecord*>(GlobalLock(block));
+  std::string text = period != nullptr ? period->subject : "";
+  GlobalUnlock(block);
+  return text;
+}
+
+class WeekPlannerTest : public NewDataFileTest {
+ protected:
+  void SetUp() override {
+    NewDataFileTest::SetUp();
+    requests.clear();
+    SetEntryOpener(&RecordRequest);
+    module_ = std::make_unique<HostedModule>(&WindowProc);
+    MoveWindow(module_->host(), 0, 0, 980, 720, TRUE);
+    module_->Start();
+    auto* prefs = static_cast<DataPrefs*>(GetDataPrefsPtr());
+    prefs->scheduleDivisionFlags = 0x0011;
+    prefs->bytes178[0] = 1;  // weeks start on Monday
+    for (int i = 0; i < 6; ++i) prefs->longs118[i] = 1;
+    for (int i = 0; i < 3; ++i) prefs->longs498[i] = 1;
+    prefs->longs512[2] = 1;
+    prefs->homeWords[3] = 0;
+    prefs->word814 = 70;  // the time grid takes 70 % below the captions
+    AddHolidays();
+  }
+  void TearDown() override {
+    module_.reset();
+    SchedApp().ExitInstance();
+    SetEntryOpener(nullptr);
+    NewDataFileTest::TearDown();
+  }
+  // 3 to 5 May; 5 May 2024 is a Sunday, so Monday the 6th is its substitute.
+  void AddHolidays() {
+    CHolidayData& holidays = SchedApp().m_holidays;
+    holidays.ClearRules();
+    const std::pair<int, const char*> days[] = {{3, "憲法記念日"}, {4, "みどりの日"}, {5, "こどもの日"}};
+    for (const auto& [day, name] : days) {
+      HolidayRecord rule{};
+      rule.kind = kHolidayRuleRecord;
+      rule.date = 5u << 16 | uint32_t(day);
+      rule.rule.holiday = 1;
+      rule.rule.substitute = 1;
+      std::strncpy(rule.rule.name, name, sizeof rule.rule.name - 1);
+      holidays.AddRule(rule);
+    }
+    HolidayRecord* year = holidays.GetYear(2024);
+    ASSERT_NE(year, nullptr);
+    year->year.flags |= kYearSubstituteDays;
+  }
+  StoredEntry Period(RecordDate from, RecordDate to, const char* subject) {
+    StoredEntry entry = WriteNewEntry(kPeriodScheduleType, from, subject);
+    entry.As<PeriodScheduleRecord>()->endDate = to;
+    EXPECT_EQ(RewriteDBRecord(kPeriodScheduleType, entry.data(), entry.size()), kRecordDone);
+    return entry;
+  }
+  // The week panel showing the planner, as the planner's view command shows it.
+  void Show(int year, int month, int day) {
+    module_->SetCurrentDate(year, month, day);
+    module_->ShowScheduleView(6);
+    panel_ = module_->VisiblePanel();
+    ASSERT_NE(panel_, 0u);
+    header_ = static_cast<CWeekPlanHeader*>(CWnd::FromHandlePermanent(GetDlgItem(panel_, IDC_WEEK_PLAN_HEADER)));
+    grid_ = static_cast<CWeekPlanTimeGrid*>(CWnd::FromHandlePermanent(GetDlgItem(panel_, IDC_WEEK_PLAN_GRID)));
+    periods_ = static_cast<CWeekPlanPeriodPane*>(CWnd::FromHandlePermanent(GetDlgItem(panel_, IDC_WEEK_PLAN_PERIODS)));
+    ASSERT_TRUE(header_ != nullptr && grid_ != nullptr && periods_ != nullptr);
+    grid_->SetTopIndex(32);  // 8:00
+    grid_->SendMessage(WM_SIZE, 0, 0);
+    ShowWindow(module_->host(), SW_SHOW);
+    SetActiveWindow(module_->host());
+    module_->Pump();
+  }
+  // A press handled before the pointer moves on, then the release at `to` (client points of
+  // `window`).
+  void Drag(HWND window, POINT from, POINT to, UINT held = 0) {
+    PressAndMoveAsUser(window, from, from);
+    module_->Pump();
+    MoveMouseAsUser(window, to.x, to.y);
+    module_->Pump();
+    if (held != 0) HoldKeyAsUser(held, true);
+    ReleaseAsUser(window, to);
+    if (held != 0) HoldKeyAsUser(held, false);
+    module_->Pump();
+  }
+  // The middle of a day's column at height y in the period pane.
+  POINT BarPoint(int day, int row) const {
+    RECT client;
+    periods_->GetClientRect(&client);
+    WeekPlanColumns columns(client.right, WeekPlanRulerWidth(), false);
+    RECT box = columns.Day(day, 0, 0);
+    return {(box.left + box.right) / 2, row * 16 + 5};
+  }
+
+  std::unique_ptr<HostedModule> module_;
+  HWND panel_ = 0;
+  CWeekPlanHeader* header_ = nullptr;
+  CWeekPlanTimeGrid* grid_ = nullptr;
+  CWeekPlanPeriodPane* periods_ = nullptr;
+};
+
+TEST_F(WeekPlannerTest, TheWeekFromMondayWithItsHolidaysBarsAndColumns) {
+  Period({2024, 4, 28}, {2024, 5, 7}, "連休の帰省");  // from before the week
+  Period({2024, 5, 7}, {2024, 5, 8}, "新人研修");
+  Period({2024, 5, 8}, {2024, 5, 20}, kLongPeriod);  // on past the week end
+  Period({2024, 5, 9}, {2024, 5, 9}, "健康診断");
+  for (int i = 0; i < 8; ++i) Period({2024, 5, 11}, {2024, 5, 12}, "週末の当番");
+  WriteEntry(kScheduleType, {2024, 5, 8}, "定例会議", {10, 0}, {11, 0});
+  WriteEntry(kScheduleType, {2024, 5, 8}, "顧客訪問", {10, 30}, {12, 0});
+  WriteEntry(kScheduleType, {2024, 5, 12}, "時刻のない予定");
+  Show(2024, 5, 12);  // a Sunday: its week began on Monday the 6th
+  // The planner stands in place of the week schedule view, the grid down to the splitter band.
+  EXPECT_FALSE(IsWindowVisible(GetDlgItem(panel_, 1013)));
+  EXPECT_TRUE(IsWindowVisible(header_->m_hWnd));
+  EXPECT_TRUE(IsWindowVisible(periods_->m_hWnd));
+  RECT panel, grid;
+  GetClientRect(panel_, &panel);
+  GetWindowRect(grid_->m_hWnd, &grid);
+  EXPECT_EQ(grid.bottom - grid.top, WeekPlanSplit(panel.bottom, 70).top - 58);
+
+  EXPECT_EQ(header_->Date(0).GetTime(), CTime(2024, 5, 6, 0, 0, 0).GetTime());
+  EXPECT_EQ(header_->Date(6).GetTime(), CTime(2024, 5, 12, 0, 0, 0).GetTime());
+  EXPECT_TRUE(header_->IsHoliday(0));  // the substitute day, with no name of its own
+  EXPECT_TRUE(header_->HolidayText(0).IsEmpty());
+  EXPECT_FALSE(header_->IsHoliday(1));
+
+  EXPECT_EQ(Subject(periods_->BarAt(0, 0)), "連休の帰省");
+  EXPECT_EQ(Subject(periods_->BarAt(1, 0)), "連休の帰省");
+  EXPECT_EQ(Subject(periods_->BarAt(1, 1)), "新人研修");
+  EXPECT_EQ(Subject(periods_->BarAt(2, 1)), "新人研修");
+  // Row 0 is free on the 8th but not all along: the long one takes row 0 from the 8th on.
+  EXPECT_EQ(Subject(periods_->BarAt(2, 0)), kLongPeriod);
+  EXPECT_EQ(Subject(periods_->BarAt(6, 0)), kLongPeriod);
+  EXPECT_EQ(Subject(periods_->BarAt(3, 1)), "健康診断");
+  // Seven of the eight week-end duties find a row beside the long one; the eighth none.
+  EXPECT_EQ(Subject(periods_->BarAt(5, 7)), "週末の当番");
+  EXPECT_EQ(periods_->GetCount(), 4 + 7);
+  periods_->Load();
+  EXPECT_EQ(periods_->GetCount(), 4 + 7);
+
+  // Wednesday's column holds the two schedules side by side.
+  CTimeSlotColumn& wednesday = grid_->Column(2);
+  EXPECT_EQ(wednesday.GetDate().GetTime(), CTime(2024, 5, 8, 0, 0, 0).GetTime());
+  EXPECT_EQ(wednesday.GetLaneCount(), 2);
+  EXPECT_NE(wednesday.GetItemData(40), 0u);
+  EXPECT_NE(wednesday.GetItemData(96 + 42), 0u);
+  EXPECT_EQ(grid_->Column(0).GetItemData(40), 0u);
+  // Sunday's entry without a time stands in its day pane below the bars.
+  EXPECT_EQ(periods_->DayPane(6).GetCount(), 1);
+  SnapshotWindow(module_->host(), "schedule_week_planner");
+  // The week view's command brings the week schedule view back.
+  module_->ShowScheduleView(1);
+  EXPECT_TRUE(IsWindowVisible(GetDlgItem(panel_, 1013)));
+  EXPECT_FALSE(IsWindowVisible(header_->m_hWnd));
+}
+
+TEST_F(WeekPlannerTest, ABarMovesStretchesAndCopiesByTheMouse) {
+  StoredEntry training = Period({2024, 5, 7}, {2024, 5, 8}, "新人研修");
+  Show(2024, 5, 8);
+  HWND pane = periods_->m_hWnd;
+  ASSERT_EQ(Subject(periods_->BarAt(1, 0)), "新人研修");
+  struct Case {
+    const char* what;
+    POINT from, to;
+    RecordDate start, end;
+  };
+  RECT client;
+  periods_->GetClientRect(&client);
+  WeekPlanColumns columns(client.right, WeekPlanRulerWidth(), false);
+  const Case kCases[] = {
+      {"moved two days on", BarPoint(1, 0), BarPoint(3, 0), {2024, 5, 9}, {2024, 5, 10}},
+      {"left edge back a day", {columns.Day(1, 0, 0).left, 5}, BarPoint(0, 0), {2024, 5, 6}, {2024, 5, 8}},
+      {"right edge past the left", {columns.Day(2, 0, 0).right - 1, 5}, BarPoint(0, 0), {2024, 5, 7}, {2024, 5, 7}},
+  };
+  for (const Case& c : kCases) {
+    Drag(pane, c.from, c.to);
+    StoredEntry now = StoredEntry::Read(kPeriodScheduleType, training.key());
+    EXPECT_EQ(now.As<PeriodScheduleRecord>()->startDate, c.start) << c.what;
+    EXPECT_EQ(now.As<PeriodScheduleRecord>()->endDate, c.end) << c.what;
+    EXPECT_EQ(module_->alarmUpdates.back(), 2u) << c.what;
+    module_->Command(kUndoCommand);
+    periods_->Load();
+    EXPECT_EQ(StoredEntry::Read(kPeriodScheduleType, training.key()).As<PeriodScheduleRecord>()->startDate,
+              (RecordDate{2024, 5, 7}))
+        << c.what;
+  }
+  // Released where it was grabbed it is only selected; with Ctrl on another day it is copied.
+  Drag(pane, BarPoint(1, 0), BarPoint(1, 0));
+  EXPECT_GT(periods_->GetSel(0), 0);
+  Drag(pane, BarPoint(1, 0), BarPoint(4, 0), VK_CONTROL);
+  ASSERT_EQ(AllEntriesOf(kPeriodScheduleType).size(), 2u);
+  EXPECT_EQ(StoredEntry::Read(kPeriodScheduleType, training.key()).As<PeriodScheduleRecord>()->startDate,
+            (RecordDate{2024, 5, 7}));
+  SnapshotWindow(module_->host(), "schedule_week_planner_copied");
+}
+
+TEST_F(WeekPlannerTest, ABlockDraggedFromMondayToWednesdayChangesItsDate) {
+  StoredEntry meeting = WriteEntry(kScheduleType, {2024, 5, 6}, "定例会議", {9, 0}, {10, 0});
+  Show(2024, 5, 8);
+  HWND monday = grid_->Column(0).m_hWnd;
+  POINT from{5, 7 * 36 + 3};
+  RECT mondayBox, wednesdayBox;
+  GetWindowRect(monday, &mondayBox);
+  GetWindowRect(grid_->Column(2).m_hWnd, &wednesdayBox);
+  POINT to{from.x + (wednesdayBox.left - mondayBox.left), 7 * 40 + 3};  // 10:00 on Wednesday
+  Drag(monday, from, to);
+  StoredEntry moved = StoredEntry::Read(kScheduleType, meeting.key());
+  EXPECT_EQ(moved.As<ScheduleRecord>()->date, (RecordDate{2024, 5, 8}));
+  EXPECT_EQ(moved.As<ScheduleRecord>()->startTime.hour, 10);
+  EXPECT_EQ(moved.As<ScheduleRecord>()->endTime.hour, 11);
+  EXPECT_EQ(module_->alarmUpdates.back(), 1u);
+  EXPECT_NE(grid_->Column(2).GetItemData(40), 0u);  // the columns have reloaded
+  module_->Command(kUndoCommand);
+  EXPECT_EQ(StoredEntry::Read(kScheduleType, meeting.key()).As<ScheduleRecord>()->date, (RecordDate{2024, 5, 6}));
+}
+
+TEST_F(WeekPlannerTest, DaysPickedInTheCaptionsAskForANewPeriodSchedule) {
+  Show(2024, 5, 8);
+  HWND header = header_->m_hWnd;
+  RECT client;
+  header_->GetClientRect(&client);
+  WeekPlanColumns columns(client.right, WeekPlanRulerWidth(), false);
+  auto middle = [&](int day) {
+    RECT box = columns.Day(day, 0, client.bottom);
+    return POINT{(box.left + box.right) / 2, client.bottom / 2};
+  };
+  Drag(header, middle(1), middle(3));
+  ASSERT_EQ(requests.size(), 1u);
+  EXPECT_EQ(requests[0].kind, 2);
+  EXPECT_EQ(requests[0].from.GetTime(), CTime(2024, 5, 7, 0, 0, 0).GetTime());
+  EXPECT_EQ(requests[0].to.GetTime(), CTime(2024, 5, 9, 0, 0, 0).GetTime());
+  EXPECT_EQ(SchedApp().GetCurrentDate().GetTime(), CTime(2024, 5, 9, 0, 0, 0).GetTime());
+  // A click picks one day and asks for nothing.
+  ClickAsUser(header, middle(5).x, middle(5).y);
+  module_->Pump();
+  EXPECT_EQ(requests.size(), 1u);
+  EXPECT_EQ(SchedApp().GetCurrentDate().GetTime(), CTime(2024, 5, 11, 0, 0, 0).GetTime());
+  // Right twice stops at the week's last day.
+  for (int i = 0; i < 2; ++i) header_->SendMessage(WM_KEYDOWN, VK_RIGHT);
+  EXPECT_EQ(SchedApp().GetCurrentDate().GetTime(), CTime(2024, 5, 12, 0, 0, 0).GetTime());
+  header_->SendMessage(WM_KEYDOWN, VK_RIGHT);
+  EXPECT_EQ(SchedApp().GetCurrentDate().GetTime(), CTime(2024, 5, 12, 0, 0, 0).GetTime());
+  SnapshotWindow(module_->host(), "schedule_week_planner_captions");
+}
+
+}  // namespace
