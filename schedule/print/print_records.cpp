@@ -69,34 +69,40 @@ void CSchedulePrintPage::FreeRecords() {
   records.RemoveAll();
 }
 
-void CSchedulePrintPage::CollectPeriods(CTime first, CTime last) {
+namespace {
+
+// The entries of `type` (its record `Entry`) from `first` to `last` of `divisions`, kept in the
+// order of their sort keys.
+template <typename Entry, typename SortKey>
+void CollectRange(int16_t type, CTime first, CTime last, const std::vector<int>& divisions, SortKey sortKey,
+                  CPtrArray& records) {
   RecordQuery query{};
   CRecordUtil util;
   util.InitRecordQuery(&query, first.GetTime(), last.GetTime());
   if (query.divisions != 0) GlobalFree(query.divisions);
   query.divisions = DivisionBlock(divisions);
   SortedCopies copies;
-  FindEach(kPeriodScheduleType, &query, [&](const LockedBlock& block) {
-    if (const auto* period = block.As<PeriodScheduleRecord>())
-      copies.Add(util.FormatPeriodSortKey(period), block.data(), block.size());
+  FindEach(type, &query, [&](const LockedBlock& block) {
+    if (const auto* entry = block.As<Entry>()) copies.Add(sortKey(util, entry), block.data(), block.size());
   });
   copies.MoveTo(records);
   GlobalFree(query.divisions);
 }
 
+}  // namespace
+
+void CSchedulePrintPage::CollectPeriods(CTime first, CTime last) {
+  CollectRange<PeriodScheduleRecord>(
+      kPeriodScheduleType, first, last, divisions,
+      [](const CRecordUtil& util, const PeriodScheduleRecord* period) { return util.FormatPeriodSortKey(period); },
+      records);
+}
+
 void CSchedulePrintPage::CollectSchedules(CTime first, CTime last) {
-  RecordQuery query{};
-  CRecordUtil util;
-  util.InitRecordQuery(&query, first.GetTime(), last.GetTime());
-  if (query.divisions != 0) GlobalFree(query.divisions);
-  query.divisions = DivisionBlock(divisions);
-  SortedCopies copies;
-  FindEach(kScheduleType, &query, [&](const LockedBlock& block) {
-    if (const auto* schedule = block.As<ScheduleRecord>())
-      copies.Add(util.FormatScheduleSortKey(schedule), block.data(), block.size());
-  });
-  copies.MoveTo(records);
-  GlobalFree(query.divisions);
+  CollectRange<ScheduleRecord>(
+      kScheduleType, first, last, divisions,
+      [](const CRecordUtil& util, const ScheduleRecord* schedule) { return util.FormatScheduleSortKey(schedule); },
+      records);
 }
 
 void CSchedulePrintPage::CollectToDos(CTime day) {

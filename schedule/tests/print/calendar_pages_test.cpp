@@ -15,6 +15,7 @@
 #include "platform/ui/tests/pdf_probe.h"
 #include "schedule/module/sched_app.h"
 #include "schedule/print/calendar_pages.h"
+#include "schedule/tests/print/pdf_printer.h"
 #include "schedule/tests/record_test_support.h"
 #include "testsupport/new_data_file.h"
 #include "util/holiday/holiday_record.h"
@@ -85,16 +86,6 @@ class CalendarPagesTest : public NewDataFileTest {
     return images;
   }
 
-  bool MakePrinter(CDC* printer) {
-    DEVMODEA devMode{};
-    std::strcpy(reinterpret_cast<char*>(devMode.dmDeviceName), kPdfPrinterName);
-    devMode.dmSize = sizeof devMode;
-    devMode.dmFields = DM_PAPERSIZE | DM_ORIENTATION | DM_PRINTQUALITY;
-    devMode.dmPaperSize = DMPAPER_A4;
-    devMode.dmOrientation = DMORIENT_LANDSCAPE;
-    devMode.dmPrintQuality = 150;
-    return printer->CreateDC(kPrinterDriverName, kPdfPrinterName, nullptr, &devMode);
-  }
 
   DataPrefs* prefs_ = nullptr;
 };
@@ -140,7 +131,7 @@ TEST_F(CalendarPagesTest, TheMonthCalendarShowsHolidaysAndTheMonthScheduleItsEnt
   ASSERT_EQ(RewriteDBRecord(kScheduleType, meeting.data(), meeting.size()), kRecordDone);
 
   CDC printer;
-  ASSERT_TRUE(MakePrinter(&printer));
+  ASSERT_TRUE(MakePdfPrinter(&printer, DMORIENT_LANDSCAPE, 150));
   // May 2027 begins on a Saturday and has 31 days; February 2015 begins on a Sunday, 28 days.
   RecordingMonthPage may(&printer, 1, CTime(2027, 5, 1, 0, 0, 0).GetTime(), CTime(2027, 5, 31, 0, 0, 0).GetTime());
   may.DrawPage(1);
@@ -189,7 +180,7 @@ TEST_F(CalendarPagesTest, TheMonthCalendarShowsHolidaysAndTheMonthScheduleItsEnt
 
 TEST_F(CalendarPagesTest, TheYearCalendarDrawsTwelveMonthsInTheChosenBoxes) {
   CDC printer;
-  ASSERT_TRUE(MakePrinter(&printer));
+  ASSERT_TRUE(MakePdfPrinter(&printer, DMORIENT_LANDSCAPE, 150));
   for (uint16_t type : {uint16_t(0), uint16_t(1), uint16_t(2)}) {
     prefs_->schedulePrintOptions[0] = type;
     CYearCalendarPrintPage year(&printer, 1, CTime(2027, 1, 1, 0, 0, 0).GetTime(), CTime(2027, 12, 31, 0, 0, 0).GetTime());

@@ -17,6 +17,7 @@
 #include "platform/ui/tests/pdf_probe.h"
 #include "schedule/print/paper_forms.h"
 #include "schedule/print/print_page.h"
+#include "schedule/tests/print/pdf_printer.h"
 #include "testsupport/new_data_file.h"
 
 namespace {
@@ -59,14 +60,7 @@ class PrintPageTest : public NewDataFileTest {
  protected:
   void SetUp() override {
     NewDataFileTest::SetUp();
-    DEVMODEA devMode{};
-    std::strcpy(reinterpret_cast<char*>(devMode.dmDeviceName), kPdfPrinterName);
-    devMode.dmSize = sizeof devMode;
-    devMode.dmFields = DM_PAPERSIZE | DM_ORIENTATION | DM_PRINTQUALITY;
-    devMode.dmPaperSize = DMPAPER_A4;
-    devMode.dmOrientation = DMORIENT_PORTRAIT;
-    devMode.dmPrintQuality = 300;
-    ASSERT_TRUE(printer_.CreateDC(kPrinterDriverName, kPdfPrinterName, nullptr, &devMode));
+    ASSERT_TRUE(MakePdfPrinter(&printer_, DMORIENT_PORTRAIT, 300));
     dataPrefs_ = static_cast<DataPrefs*>(GetDataPrefsPtr());
   }
   void TearDown() override {

@@ -18,6 +18,7 @@
 #include "platform/ui/tests/pdf_probe.h"
 #include "schedule/module/sched_app.h"
 #include "schedule/print/schedule_print_page.h"
+#include "schedule/tests/print/pdf_printer.h"
 #include "schedule/tests/record_test_support.h"
 #include "testsupport/new_data_file.h"
 #include "util/holiday/holiday_record.h"
@@ -129,14 +130,7 @@ TEST_F(SchedulePrintPageTest, AMonthOfDayCellsPacksBarsAndFillsTheLinesLeft) {
   ASSERT_FALSE(WriteNewEntry(kTodoType, {2027, 3, 24}, "報告書提出").empty());
 
   CDC printer;
-  DEVMODEA devMode{};
-  std::strcpy(reinterpret_cast<char*>(devMode.dmDeviceName), kPdfPrinterName);
-  devMode.dmSize = sizeof devMode;
-  devMode.dmFields = DM_PAPERSIZE | DM_ORIENTATION | DM_PRINTQUALITY;
-  devMode.dmPaperSize = DMPAPER_A4;
-  devMode.dmOrientation = DMORIENT_LANDSCAPE;
-  devMode.dmPrintQuality = 150;
-  ASSERT_TRUE(printer.CreateDC(kPrinterDriverName, kPdfPrinterName, nullptr, &devMode));
+  ASSERT_TRUE(MakePdfPrinter(&printer, DMORIENT_LANDSCAPE, 150));
   const std::string path = scratch_.Path("month.pdf");
   DOCINFOA info{sizeof info, "ｽｹｼﾞｭｰﾙ印刷", path.c_str(), nullptr, 0};
   ASSERT_GT(printer.StartDoc(&info), 0);
