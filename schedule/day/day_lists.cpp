@@ -350,14 +350,7 @@ LRESULT CToDoListPane::OnRecordsChanged(WPARAM, LPARAM) {
 
 void CToDoListPane::OnTimer(UINT_PTR id) {
   if (id != kClockTimer) return;
-  CTime now = CTime::GetCurrentTime();
-  int present = now.GetHour() * 60 + now.GetMinute();
-  for (int minute = 0; minute <= present; ++minute) {
-    if (IsMinuteMarked(m_minuteMarks, minute)) {
-      Reload();
-      return;
-    }
-  }
+  if (MarkedMinuteHasCome(m_minuteMarks)) Reload();
 }
 
 void CToDoListPane::Reload() {

@@ -46,13 +46,6 @@ bool IsToday(CTime date) { return date.GetTime() == Today().GetTime(); }
 // The panels' clock: the list looks once a second whether a marked minute has come.
 constexpr UINT_PTR kClockTimer = 1;
 constexpr UINT kClockMs = 1000;
-constexpr int kMinutesOfDay = 24 * 60;
-
-int PresentMinute() {
-  CTime now = CTime::GetCurrentTime();
-  return now.GetHour() * 60 + now.GetMinute();
-}
-
 
 }  // namespace
 
@@ -88,13 +81,7 @@ LRESULT CHomeView::OnRecordsChanged(WPARAM, LPARAM) {
 
 void CHomeView::OnTimer(UINT_PTR id) {
   if (id != kClockTimer) return;
-  int now = PresentMinute();
-  for (int minute = 0; minute <= now && minute < kMinutesOfDay; ++minute) {
-    if (IsMinuteMarked(m_wakeMinutes, minute)) {
-      Rebuild();
-      return;
-    }
-  }
+  if (MarkedMinuteHasCome(m_wakeMinutes)) Rebuild();
 }
 
 void CHomeView::AddToDos(CTime date) {

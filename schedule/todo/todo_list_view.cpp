@@ -122,15 +122,7 @@ LRESULT CToDoListView::OnRecordsChanged(WPARAM, LPARAM) {
 }
 
 void CToDoListView::OnTimer(UINT_PTR) {
-  struct tm local{};
-  time_t now = time(nullptr);
-  localtime_r(&now, &local);
-  for (int minute = 0; minute <= local.tm_hour * 60 + local.tm_min; ++minute) {
-    if (IsMinuteMarked(m_minuteMarks, minute)) {
-      Reload();
-      return;
-    }
-  }
+  if (MarkedMinuteHasCome(m_minuteMarks)) Reload();
 }
 
 void CToDoListView::OnDestroy() {

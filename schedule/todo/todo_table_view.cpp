@@ -480,15 +480,7 @@ LRESULT CToDoTableView::OnRecordsChanged(WPARAM, LPARAM) {
 }
 
 void CToDoTableView::OnTimer(UINT_PTR) {
-  struct tm local{};
-  time_t now = time(nullptr);
-  localtime_r(&now, &local);
-  for (int minute = 0; minute <= local.tm_hour * 60 + local.tm_min; ++minute) {
-    if (IsMinuteMarked(m_minuteMarks, minute)) {
-      Reload();
-      return;
-    }
-  }
+  if (MarkedMinuteHasCome(m_minuteMarks)) Reload();
 }
 
 void CToDoTableView::OnDestroy() {

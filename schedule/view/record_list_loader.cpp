@@ -74,6 +74,14 @@ bool IsMinuteMarked(const uint32_t* minuteMarks, int minute) {
   return (minuteMarks[minute / 32] & (1u << (minute % 32))) != 0;
 }
 
+bool MarkedMinuteHasCome(const uint32_t* minuteMarks) {
+  const CTime now = CTime::GetCurrentTime();
+  const int present = now.GetHour() * 60 + now.GetMinute();
+  for (int minute = 0; minute <= present; ++minute)
+    if (IsMinuteMarked(minuteMarks, minute)) return true;
+  return false;
+}
+
 HGLOBAL CRecordListLoader::MakeDivisionList() { return CRecordUtil().GetVisibleDivisions(); }
 
 void CRecordListLoader::LoadPeriodSchedules(CListBox* list, CTime from, CTime to) {

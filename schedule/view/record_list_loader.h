@@ -48,3 +48,5 @@ bool HasLiveLink(uint16_t ownerType, RecKey key);
 // Marks minute `minute` of the day (0 to 1439; others are ignored).
 void MarkMinute(uint32_t* minuteMarks, int minute);
 bool IsMinuteMarked(const uint32_t* minuteMarks, int minute);
+// Whether a marked minute of today has come (the lists load again then).
+bool MarkedMinuteHasCome(const uint32_t* minuteMarks);
