@@ -6,19 +6,16 @@
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
 
-#include <cstdio>
 #include <cstring>
-#include <filesystem>
 #include <string>
 #include <vector>
 
+#include "bench/bench_data_file.h"
 #include "data/store/data_file_ops.h"
-#include "data/core/file_error.h"
 #include "data/store/find_keys.h"
 #include "data/store/find_records.h"
 #include "data/library_frame.h"
 #include "data/store/record_write.h"
-#include "data/store/save_modes.h"
 #include "platform/base/calendar_days.h"
 #include "platform/base/global_memory.h"
 #include "schedule/records/repeat_info.h"
@@ -32,12 +29,6 @@ constexpr int kMasters = 2000;
 constexpr int kOccurrencesPerMaster = 10;
 constexpr int kSchedules = 50000;  // the occurrences among them
 constexpr int kYear = 2024;
-
-void Check(bool done, const char* step) {
-  if (done) return;
-  std::fprintf(stderr, "%s failed: file error %d\n", step, GetFileError());
-  std::exit(1);
-}
 
 StoredEntry Schedule(int serial, const RecordDate& date) {
   StoredEntry entry(kScheduleType, "打合せ");
@@ -87,30 +78,25 @@ StoredEntry Master(int serial) {
 }
 
 void BuildFile(const std::string& path) {
-  Check(InitDBFile(0) != FALSE, "start");
-  ResetFileExtension();
-  SetBackupMode(0);
-  SetFastSaveMode(1);
-  Check(CreateDBFile(kNewUnnamedFile, nullptr, 0, 0, 100) != FALSE, "create");
-  Check(OpenDBFile(kNewUnnamedFile, nullptr, 1, 0, 0, 100) == 1, "open new");
+  StartNewDataFile();
   int schedules = 0;
   for (int serial = 0; serial < kMasters; ++serial) {
     StoredEntry master = Master(serial);
     std::vector<StoredEntry> occurrences;
     for (int i = 0; i < kOccurrencesPerMaster; ++i)
       occurrences.push_back(Schedule(schedules++, RecordDateOfDayNumber(DayNumberOf(kYear, 1, 1) + (serial + i * 30) % 366)));
-    Check(SaveRepeat(master, false, occurrences, {}), "repeat");
+    CheckStep(SaveRepeat(master, false, occurrences, {}), "repeat");
   }
   for (; schedules < kSchedules; ++schedules) {
     StoredEntry entry = Schedule(schedules, RecordDateOfDayNumber(DayNumberOf(1988, 1, 1) + schedules % 16071));
-    Check(WriteDBRecord(kScheduleType, entry.data(), entry.size()) == kRecordDone, "schedule");
+    CheckStep(WriteDBRecord(kScheduleType, entry.data(), entry.size()) == kRecordDone, "schedule");
   }
   CHolidayData holidays;
   holidays.LoadRules();
   holidays.LoadYearRecords();
-  Check(SaveDBFile(kAllTypes, path.c_str(), 0, 0, 100) != FALSE, "save");
-  Check(CloseDBFile(kAllTypes, 1, 0, 0, 0) != FALSE, "close");
-  Check(OpenDBFile(kAllTypes, path.c_str(), 1, 0, 0, 100) == 1, "open");
+  CheckStep(SaveDBFile(kAllTypes, path.c_str(), 0, 0, 100) != FALSE, "save");
+  CheckStep(CloseDBFile(kAllTypes, 1, 0, 0, 0) != FALSE, "close");
+  CheckStep(OpenDBFile(kAllTypes, path.c_str(), 1, 0, 0, 100) == 1, "open");
 }
 
 #pragma pack(push, 1)
@@ -164,7 +150,7 @@ void BM_ExpandRepeatsAndMarkHolidaysOfAYear(benchmark::State& state) {
   holidays.LoadRules();
   holidays.LoadYearRecords();
   std::vector<StoredEntry> masters = ReadMasters();
-  Check(masters.size() == kMasters, "the masters");
+  CheckStep(masters.size() == kMasters, "the masters");
   size_t dates = 0;
   for (auto _ : state) dates = ExpandYear(masters, holidays);
   state.counters["masters"] = static_cast<double>(masters.size());
@@ -187,16 +173,4 @@ BENCHMARK(BM_ReadMastersThenExpand)->Unit(benchmark::kMillisecond)->Iterations(5
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  std::string root = std::filesystem::temp_directory_path().string() + "/vrn-schedule-bench-XXXXXX";
-  if (mkdtemp(root.data()) == nullptr) return 1;
-  setenv("VRN_TEST_ROOT", root.c_str(), 1);
-  BuildFile(root + "/data");
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  CloseDBFile(kAllTypes, 1, 0, 0, 0);
-  TerminateDBFile();
-  std::filesystem::remove_all(root);
-  return 0;
-}
+int main(int argc, char** argv) { return RunOnDataFile(argc, argv, "schedule-bench", BuildFile); }

@@ -5,17 +5,14 @@
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
 
-#include <cstdio>
-#include <filesystem>
 #include <string>
 
-#include "data/core/file_error.h"
+#include "bench/bench_data_file.h"
 #include "data/core/record_type_numbers.h"
 #include "data/library_frame.h"
 #include "data/settings/prefs_handles.h"
 #include "data/store/data_file_ops.h"
 #include "data/store/record_write.h"
-#include "data/store/save_modes.h"
 #include "platform/afx/ctime.h"
 #include "platform/base/calendar_days.h"
 #include "platform/ui/ui.h"
@@ -36,12 +33,6 @@ constexpr int kShownYear = 2024;
 constexpr int kShownMonth = 6;
 constexpr int kShownDay = 12;
 
-void Check(bool done, const char* step) {
-  if (done) return;
-  std::fprintf(stderr, "%s failed: file error %d\n", step, GetFileError());
-  std::exit(1);
-}
-
 RecordDate DayOf(int serial) { return RecordDateOfDayNumber(DayNumberOf(kFirstYear, 1, 1) + serial % kDays); }
 
 void WriteRecords() {
@@ -56,7 +47,7 @@ void WriteRecords() {
       record->startTime = {uint16_t(8 + serial % 12), uint16_t(15 * (serial % 4))};
       record->endTime = {uint16_t(9 + serial % 12), 0};
     }
-    Check(WriteDBRecord(kScheduleType, entry.data(), entry.size()) == kRecordDone, "schedule");
+    CheckStep(WriteDBRecord(kScheduleType, entry.data(), entry.size()) == kRecordDone, "schedule");
   }
   for (int serial = 0; serial < kPeriods; ++serial) {
     StoredEntry entry(kPeriodScheduleType, "出張（大阪支社・京都営業所）");
@@ -65,21 +56,16 @@ void WriteRecords() {
     record->division = 1;
     record->startDate = DayOf(serial * 3);
     record->endDate = RecordDateOfDayNumber(DayNumberOf(record->startDate) + serial % 14);
-    Check(WriteDBRecord(kPeriodScheduleType, entry.data(), entry.size()) == kRecordDone, "period");
+    CheckStep(WriteDBRecord(kPeriodScheduleType, entry.data(), entry.size()) == kRecordDone, "period");
   }
 }
 
 void BuildFile(const std::string& path) {
-  Check(InitDBFile(0) != FALSE, "start");
-  ResetFileExtension();
-  SetBackupMode(0);
-  SetFastSaveMode(1);
-  Check(CreateDBFile(kNewUnnamedFile, nullptr, 0, 0, 100) != FALSE, "create");
-  Check(OpenDBFile(kNewUnnamedFile, nullptr, 1, 0, 0, 100) == 1, "open new");
+  StartNewDataFile();
   WriteRecords();
-  Check(SaveDBFile(kAllTypes, path.c_str(), 0, 0, 100) != FALSE, "save");
-  Check(CloseDBFile(kAllTypes, 1, 0, 0, 0) != FALSE, "close");
-  Check(OpenDBFile(kAllTypes, path.c_str(), 1, 0, 0, 100) == 1, "open");
+  CheckStep(SaveDBFile(kAllTypes, path.c_str(), 0, 0, 100) != FALSE, "save");
+  CheckStep(CloseDBFile(kAllTypes, 1, 0, 0, 0) != FALSE, "close");
+  CheckStep(OpenDBFile(kAllTypes, path.c_str(), 1, 0, 0, 100) == 1, "open");
 }
 
 // The host program's frame: a window whose client area the module fills.
@@ -142,18 +128,8 @@ BENCHMARK(BM_SwitchToDayPlanner)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
   setenv("QT_QPA_PLATFORM", "offscreen", 0);  // no display needed
-  std::string root = std::filesystem::temp_directory_path().string() + "/vrn-screens-bench-XXXXXX";
-  if (mkdtemp(root.data()) == nullptr) return 1;
-  setenv("VRN_TEST_ROOT", root.c_str(), 1);
-  BuildFile(root + "/data");
-  StartModule();
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  Module(WM_DESTROY);
-  DestroyWindow(host);
-  CloseDBFile(kAllTypes, 1, 0, 0, 0);
-  TerminateDBFile();
-  std::filesystem::remove_all(root);
-  return 0;
+  return RunOnDataFile(argc, argv, "screens-bench", BuildFile, StartModule, [] {
+    Module(WM_DESTROY);
+    DestroyWindow(host);
+  });
 }
