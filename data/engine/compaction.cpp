@@ -10,7 +10,6 @@
 #include "data/engine/isam_errors.h"
 #include "data/engine/isam_handles.h"
 #include "data/engine/isam_os.h"
-#include "data/engine/key_maintenance.h"
 #include "data/engine/key_tree.h"
 #include "data/engine/key_value.h"
 #include "data/engine/logical_file.h"
@@ -326,17 +325,20 @@ struct BuildBatch {
 // Inserts the keys of a run one tree at a time, so that the nodes of one tree are at hand
 // while it grows rather than those of every tree in turn; each node's order is noted so that
 // the file comes out as record-by-record insertion makes it. 0 or the engine's error code.
+// The new file is thrown away on any failure, so nothing is logged for undoing.
 SHORT InsertBatch(IsamFile& work, const BuildBatch& batch) {
-  KeyChangeLog log;
   for (size_t k = 0; k < work.keys.size(); ++k) {
     const KeyDefinition& key = work.keys[k];
     if (key.indexNumber == kFreeKeySlot) continue;
+    if (IsamSetFileOption(work.index, static_cast<SHORT>(key.indexNumber), 0)) return IsamIndexResult();
     for (DWORD r = 0; r < batch.Count(); ++r) {
       IsamNoteAllocationOrder(work.index, BuildOrder(batch.firstRecord + r, k));
-      log.clear();
-      if (IsamApplyKey(work, key, kKeyInsert, batch.bytes.data() + size_t(batch.stride) * r, batch.lengths[r],
-                       batch.positions[r], nullptr, 0, 0, log))
-        return IsamErrorCode();
+      const BYTE* record = batch.bytes.data() + size_t(batch.stride) * r;
+      for (int e = 0; e < KeyElements(key); ++e) {
+        BYTE value[kKeyValueBytes];
+        int n = IsamBuildKey(record, batch.lengths[r], key, e, true, value);
+        if (n && IsamIndexInsert(work.index, value, n, batch.positions[r])) return IsamIndexResult();
+      }
     }
   }
   return 0;
