@@ -17,6 +17,7 @@
 #include "schedule/month/month_panel.h"
 #include "schedule/week/week_panel.h"
 #include "schedule/todo/todo_panel.h"
+#include "schedule/year/year_panel.h"
 #include "schedule/view/stamp_icon_dlg.h"
 #include "schedule/view/view_host.h"
 
@@ -69,6 +70,7 @@ class CMainWnd : public CFrameWnd, public ViewHost {
   CDayPanel& DayPanel() { return m_dayPanel; }
   CWeekPanel& WeekPanel() { return m_weekPanel; }
   CMonthPanel& MonthPanel() { return m_monthPanel; }
+  CYearPanel& YearPanel() { return m_yearPanel; }
   CToDoPanel& ToDoPanel() { return m_toDoPanel; }
   UINT ScheduleFormat() const { return m_scheduleFormat; }
   UINT PeriodFormat() const { return m_periodFormat; }
@@ -164,6 +166,9 @@ class CMainWnd : public CFrameWnd, public ViewHost {
   // The year commands move the to-do table's month while the to-do screen is up: whether they
   // did.
   bool MoveToDoTableYear(UINT command);
+  // Whether the year planner on screen refuses a navigation command: its first month is
+  // January 1988 (back) or its last December 2031 (on).
+  bool YearPlannerRefuses(UINT command);
   void ShowDayScreen(uint16_t scheduleView);
   void ShowToDoScreen();
   CWnd* PanelOfScheduleView(int view);

@@ -19,7 +19,9 @@ void CPanelButton::DrawItem(LPDRAWITEMSTRUCT item) {
   FillRect(dc, &box, band);
   DeleteObject(band);
   bool lower = (item->itemState & ODS_SELECTED) != 0;
-  if (IsToggle()) {
+  if (m_ticked != nullptr) {
+    lower = !m_ticked();
+  } else if (IsToggle()) {
     const DataPrefs* prefs = view_prefs::Prefs();
     lower = prefs == nullptr || prefs->longs118[m_showSwitch] == 0;
   }

@@ -26,10 +26,16 @@ class CPanelButton : public CButton {
     m_icon = kTickIcon;
     m_showSwitch = showSwitch;
   }
-  bool IsToggle() const { return m_showSwitch >= 0; }
+  // A choice button: the tick icon with its upper half while `ticked` says so, and its caption.
+  void SetChoice(bool (*ticked)()) {
+    m_icon = kTickIcon;
+    m_ticked = ticked;
+  }
+  bool IsToggle() const { return m_showSwitch >= 0 || m_ticked != nullptr; }
   void DrawItem(LPDRAWITEMSTRUCT item) override;
 
  private:
   int m_icon = 0;
   int m_showSwitch = -1;
+  bool (*m_ticked)() = nullptr;
 };
