@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <utility>
 
 #include "data/settings/data_prefs.h"
 #include "schedule/frame/frame_commands.h"
@@ -34,12 +35,7 @@ const PanelButton kPanelButtons[] = {
     {kMonthsForwardCommand, kFarForwardIcon, "指定月数後", nullptr},
     {kPreviousYear, kBackIcon, nullptr, "前年"},
     {kNextYear, kForwardIcon, nullptr, "翌年"},
-    {kYearDetailCommand, kTickIcon, "詳細", nullptr},
-    {kYearSummaryCommand, kTickIcon, "概要", nullptr},
 };
-
-bool DetailTicked() { return view_prefs::Prefs() == nullptr || view_prefs::Prefs()->scheduleWord110 != 2; }
-bool SummaryTicked() { return view_prefs::Prefs() != nullptr && view_prefs::Prefs()->scheduleWord110 == 2; }
 
 DataPrefs* WritablePrefs() { return static_cast<DataPrefs*>(GetDataPrefsPtr()); }
 
@@ -66,7 +62,15 @@ BEGIN_MESSAGE_MAP(CYearPanel, CPanelDialog)
   ON_COMMAND_RANGE(kYearDetailCommand, kYearSummaryCommand, OnFormatCommand)
 END_MESSAGE_MAP()
 
+bool CFormatButton::IsTicked() const {
+  const DataPrefs* prefs = view_prefs::Prefs();
+  int stored = prefs != nullptr && prefs->scheduleWord110 == 2 ? 2 : 1;
+  return stored == m_format;
+}
+
 CPanelButton* CYearPanel::Button(UINT id) {
+  if (id == kYearDetailCommand) return &m_detail;
+  if (id == kYearSummaryCommand) return &m_summary;
   for (size_t i = 0; i < std::size(kPanelButtons); ++i) {
     if (kPanelButtons[i].id == id) return &m_buttons[i];
   }
@@ -80,15 +84,16 @@ BOOL CYearPanel::OnInitDialog() {
   for (size_t i = 0; i < std::size(kPanelButtons); ++i) {
     const PanelButton& button = kPanelButtons[i];
     if (!m_buttons[i].SubclassDlgItem(button.id, this)) continue;
-    if (button.id == kYearDetailCommand) {
-      m_buttons[i].SetChoice(&DetailTicked);
-    } else if (button.id == kYearSummaryCommand) {
-      m_buttons[i].SetChoice(&SummaryTicked);
-    } else {
-      m_buttons[i].SetIcon(button.icon);
-    }
+    m_buttons[i].SetIcon(button.icon);
     if (button.plannerTip != nullptr) m_plannerTips.AddTool(&m_buttons[i], button.plannerTip);
     if (button.calendarTip != nullptr) m_calendarTips.AddTool(&m_buttons[i], button.calendarTip);
+  }
+  const std::pair<CFormatButton*, const char*> formats[] = {{&m_detail, "詳細"}, {&m_summary, "概要"}};
+  for (auto [button, tip] : formats) {
+    UINT id = button == &m_detail ? kYearDetailCommand : kYearSummaryCommand;
+    if (!button->SubclassDlgItem(id, this)) continue;
+    button->SetFormat(button == &m_detail ? 1 : 2);
+    m_plannerTips.AddTool(button, tip);
   }
   m_grid.SubclassDlgItem(IDC_YEAR_PLANNER, this);
   m_calendar.SubclassDlgItem(IDC_YEAR_CALENDAR, this);
@@ -112,9 +117,11 @@ void CYearPanel::OnOK() {
   HWND frame = ModuleFrameWindow();
   HWND focus = ::GetFocus();
   if (focus == 0) return;
-  for (const CPanelButton& button : m_buttons) {
-    if (button.m_hWnd != 0 && button.m_hWnd == focus) {
-      ::SendMessageA(frame, WM_COMMAND, WPARAM(::GetDlgCtrlID(focus)), 0);
+  for (UINT id : {kMonthsBackCommand, kPreviousMonth, kTodayCommand, kNextMonth, kMonthsForwardCommand, kPreviousYear,
+                  kNextYear, kYearDetailCommand, kYearSummaryCommand}) {
+    CPanelButton* button = Button(id);
+    if (button != nullptr && button->m_hWnd != 0 && button->m_hWnd == focus) {
+      ::SendMessageA(frame, WM_COMMAND, id, 0);
       return;
     }
   }
@@ -130,8 +137,9 @@ void CYearPanel::OnButtonCommand(UINT) {
   // to the panel and the windows inside it.
   const MSG* message = GetCurrentMessage();
   if (message == nullptr || message->lParam == 0) return;
-  for (const CPanelButton& button : m_buttons) {
-    if (HWND(message->lParam) == button.m_hWnd) ::SendMessageA(ModuleFrameWindow(), WM_COMMAND, LOWORD(message->wParam), 0);
+  CPanelButton* button = Button(LOWORD(message->wParam));
+  if (button != nullptr && HWND(message->lParam) == button->m_hWnd) {
+    ::SendMessageA(ModuleFrameWindow(), WM_COMMAND, LOWORD(message->wParam), 0);
   }
 }
 
@@ -145,8 +153,8 @@ void CYearPanel::OnFormatCommand(UINT id) {
   // Before the grid builds its months: the box settles the choice the format allows.
   NormalisedFormat();
   m_monthCount.Refill();
-  for (CPanelButton& button : m_buttons) {
-    if (button.m_hWnd != 0) button.Invalidate();
+  for (CFormatButton* button : {&m_detail, &m_summary}) {
+    if (button->m_hWnd != 0) button->Invalidate();
   }
 }
 

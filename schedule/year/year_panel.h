@@ -12,6 +12,22 @@
 inline constexpr UINT IDD_YEAR_PANEL = 133;
 inline constexpr UINT IDC_YEAR_CALENDAR = 1014;
 
+// A format button of the year planner: ticked while its format is the stored one.
+class CFormatButton : public CPanelButton {
+ public:
+  explicit CFormatButton(int format = 1) : m_format(format) {}
+  void SetFormat(int format) {
+    m_format = format;
+    SetIcon(kTickIcon);
+  }
+
+ protected:
+  bool IsTicked() const override;
+
+ private:
+  int m_format;
+};
+
 class CYearPanel : public CPanelDialog {
  public:
   BOOL CreatePanel(CWnd* host) { return Create(IDD_YEAR_PANEL, host); }
@@ -39,8 +55,10 @@ class CYearPanel : public CPanelDialog {
 
  private:
   void LayOut(int cx, int cy);
-  static constexpr int kButtons = 9;
+  static constexpr int kButtons = 7;
   CPanelButton m_buttons[kButtons];
+  CFormatButton m_detail;
+  CFormatButton m_summary;
   CYearPlannerGrid m_grid;
   CListBox m_calendar;
   CMonthCountCombo m_monthCount;
