@@ -7,6 +7,7 @@
 #include "schedule/view/panel_button.h"
 #include "schedule/view/panel_dialog.h"
 #include "schedule/year/month_count_combo.h"
+#include "schedule/year/year_calendar_view.h"
 #include "schedule/year/year_planner_grid.h"
 
 inline constexpr UINT IDD_YEAR_PANEL = 133;
@@ -39,6 +40,7 @@ class CYearPanel : public CPanelDialog {
   void OnCancel() override {}
 
   CYearPlannerGrid& Planner() { return m_grid; }
+  CYearCalendarView& Calendar() { return m_calendar; }
   CMonthCountCombo& MonthCount() { return m_monthCount; }
   CPanelButton* Button(UINT id);
   // The tips of the year planner and of the year calendar.
@@ -60,7 +62,7 @@ class CYearPanel : public CPanelDialog {
   CFormatButton m_detail;
   CFormatButton m_summary;
   CYearPlannerGrid m_grid;
-  CListBox m_calendar;
+  CYearCalendarView m_calendar;
   CMonthCountCombo m_monthCount;
   CToolTipCtrl m_plannerTips;
   CToolTipCtrl m_calendarTips;
