@@ -203,8 +203,10 @@ void CMonthView::Reload() {
   }
   PlaceBars();
   SetRedraw(TRUE);
+  // The cells' schedules in one find, not one a cell.
+  DaySchedules schedules(m_dates[0], m_grid.visibleCells);
   for (int cell = 0; cell < kCells; ++cell) {
-    if (m_panes[cell].m_hWnd != 0 && cell < m_grid.visibleCells) m_panes[cell].Reload();
+    if (m_panes[cell].m_hWnd != 0 && cell < m_grid.visibleCells) m_panes[cell].Reload(&schedules);
     else if (m_panes[cell].m_hWnd != 0) m_panes[cell].ResetContent();
   }
   m_ready = true;

@@ -104,8 +104,10 @@ void CWeekView::Reload() {
   }
   PlaceBars();
   SetRedraw(TRUE);
+  // The days' schedules in one find, not one a day.
+  DaySchedules schedules(m_dates[0], kDays);
   for (CDayListPane& pane : m_panes) {
-    if (pane.m_hWnd != 0) pane.Reload();
+    if (pane.m_hWnd != 0) pane.Reload(&schedules);
   }
   m_ready = true;
   Layout();
