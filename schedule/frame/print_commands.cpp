@@ -120,7 +120,7 @@ void CMainWnd::RunPrintCommand(BOOL again) {
   m_print.preview = preview;
   m_print.copies = preview ? 1 : copies;
   SchedApp().m_printPreview = preview;
-  SendMessage(WM_COMMAND, preview ? ID_FILE_PRINT_PREVIEW : ID_FILE_PRINT_DIRECT);
+  SendToProgram(m_hWnd, WM_COMMAND, preview ? ID_FILE_PRINT_PREVIEW : ID_FILE_PRINT_DIRECT, 0);
   m_print.copies = copies;
   SchedApp().m_printPreview = 0;
 }
@@ -202,6 +202,7 @@ void CMainWnd::EndPrintJob(CDC*, CPrintInfo*) {
 }
 
 void CMainWnd::SyncPrinterDefaults() {
+
   const auto* prefs = static_cast<const DataPrefs*>(GetDataPrefsPtr());
   PRINTDLGA* defaults = HostPrintDefaults(m_hWnd);
   if (prefs == nullptr || defaults == nullptr || defaults->hDevMode == 0) return;

@@ -7,6 +7,7 @@
 #include "platform/afx/common_dialogs.h"
 #include "platform/afx/cwnd.h"
 #include "platform/afx/gdi_classes.h"
+#include "platform/afx/module_state.h"
 #include "platform/base/global_memory.h"
 #include "platform/ui/device_mode.h"
 #include "platform/ui/font_dialog.h"
@@ -45,8 +46,13 @@ CString NameOf(const PRINTDLGA* defaults, WORD DEVNAMES::*offset) {
 
 }  // namespace
 
+LRESULT SendToProgram(HWND host, UINT message, WPARAM wParam, LPARAM lParam) {
+  AFX_MANAGE_STATE(AfxGetAppModuleState());
+  return ::SendMessageA(host, message, wParam, lParam);
+}
+
 PRINTDLGA* HostPrintDefaults(HWND host) {
-  return host != 0 ? reinterpret_cast<PRINTDLGA*>(::SendMessageA(host, WM_MAIN_GETPRINTERDEFAULTS, 0, 0)) : nullptr;
+  return host != 0 ? reinterpret_cast<PRINTDLGA*>(SendToProgram(host, WM_MAIN_GETPRINTERDEFAULTS, 0, 0)) : nullptr;
 }
 
 bool NamesPrinter(const PRINTDLGA* defaults) {

@@ -12,6 +12,9 @@
 class CWnd;
 struct AppPrefs;
 
+// Sends the host program's window a message in the program's own module state, so that its
+// handlers find the program's application (and its printer), not the module's.
+LRESULT SendToProgram(HWND host, UINT message, WPARAM wParam, LPARAM lParam);
 // The host's default printer (WM_MAIN_GETPRINTERDEFAULTS to `host`); null when it has none.
 PRINTDLGA* HostPrintDefaults(HWND host);
 // The defaults name a printer: both their settings and their names are there.

@@ -107,7 +107,7 @@ void CPrintOptionsDlg::OnFont(UINT id) {
 }
 
 void CPrintOptionsDlg::OnPrinterSetup() {
-  if (m_host != nullptr) m_host->SendMessage(WM_COMMAND, kPrinterSetupCommand);
+  if (m_host != nullptr) SendToProgram(m_host->m_hWnd, WM_COMMAND, kPrinterSetupCommand, 0);
   SetDlgItemText(IDC_PRINTER_NAME, PrinterName(m_defaults));
 }
 
