@@ -17,6 +17,7 @@
 #include "schedule/initial/initial_panel.h"
 #include "schedule/month/month_panel.h"
 #include "schedule/week/week_panel.h"
+#include "schedule/repeat/repeat_list_dlg.h"
 #include "schedule/todo/todo_panel.h"
 #include "schedule/view/stamp_icon_dlg.h"
 #include "schedule/view/view_host.h"
@@ -70,6 +71,7 @@ class CMainWnd : public CFrameWnd, public ViewHost {
 
   CWnd* CurrentPanel() const { return m_currentPanel; }
   CStampIconDlg& StampWindow() { return m_stampWindow; }
+  CRepeatListDlg& RepeatList() { return m_repeatList; }
   CInitialPanel& InitialPanel() { return m_initialPanel; }
   CDayPanel& DayPanel() { return m_dayPanel; }
   CWeekPanel& WeekPanel() { return m_weekPanel; }
@@ -137,6 +139,8 @@ class CMainWnd : public CFrameWnd, public ViewHost {
   void OnClearMarks();
   void OnDeskMemoText();
   void OnStampWindow();
+  void OnRepeatListWindow();
+  void OnEntryAlarm(UINT command);
   void OnToDoTableMonth(UINT command);
   void OnUpdateToDoTableMonth(CCmdUI* ui);
   void OnShowStampWindow();
@@ -191,6 +195,7 @@ class CMainWnd : public CFrameWnd, public ViewHost {
   time_t ToDoPrintMonth(bool table);
 
   CStampIconDlg m_stampWindow;
+  CRepeatListDlg m_repeatList;
   CInitialPanel m_initialPanel;
   CDayPanel m_dayPanel;
   CWeekPanel m_weekPanel;
