@@ -1,6 +1,7 @@
 #include "schedule/print/print_jobs.h"
 
 #include "schedule/print/calendar_pages.h"
+#include "schedule/print/day_pages.h"
 
 namespace {
 
@@ -12,6 +13,8 @@ const char* const kFormWords[kSchedulePrintFormCount] = {
 
 CPrintPage* MakeSchedulePrintPage(CDC* dc, int copies, time_t first, time_t last, int form, int) {
   switch (form) {
+    case kDayScheduleLayout: return new CDaySchedulePrintPage(dc, copies, first, last);
+    case kDayPlanLayout: return new CDayPlanPrintPage(dc, copies, first, last);
     case kMonthScheduleLayout: return new CMonthSchedulePrintPage(dc, copies, first, last);
     case kMonthCalendarLayout: return new CMonthCalendarPrintPage(dc, copies, first, last);
     case kYearCalendarLayout: return new CYearCalendarPrintPage(dc, copies, first, last);
