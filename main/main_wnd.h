@@ -390,6 +390,9 @@ class CMainWnd : public CFrameWnd {
   // use (or the block cannot be read), else 0; and its outcome (2 failed) told to the user.
   LRESULT OnHotSyncQueryFile(WPARAM block, LPARAM);
   LRESULT OnHotSyncResult(WPARAM outcome, LPARAM);
+  // Data received by desk mail (mail_intake.cpp), taken in only when the alarm program of this
+  // user's session asks and every item of the mail is sound.
+  LRESULT OnMailReceived(WPARAM mailKey, LPARAM);
   void OnStartServerBlink();
   void OnStopServerBlink();
 
