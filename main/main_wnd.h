@@ -395,6 +395,13 @@ class CMainWnd : public CFrameWnd {
   // Data received by desk mail (mail_intake.cpp), taken in only when the alarm program of this
   // user's session asks and every item of the mail is sound.
   LRESULT OnMailReceived(WPARAM mailKey, LPARAM);
+  // The card and run-procedure libraries of the function definitions (card_libraries.cpp).
+  void OnCardLibraryRead(UINT id);
+  void OnCardLibraryWrite(UINT id);
+  void OnRunProcedure(UINT id);
+  void OnUpdateRunProcedure(CCmdUI* ui);
+  // The schedule, address and memo modules store what is being edited.
+  void CommitPendingEdits();
   void OnStartServerBlink();
   void OnStopServerBlink();
 
