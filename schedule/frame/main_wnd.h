@@ -47,6 +47,7 @@ class CMainWnd : public CFrameWnd, public ViewHost {
   void KeepNewToDo(const RecKey& key) override;
   void FreeBuffers() override;
   void RunEntryDialog(int kind, HGLOBAL record) override;
+  BOOL RunNewLinkedEntry(int type, LinkRecord* link, CWnd* parent) override;
 
   // The record list a record command works on: that of `window`, else of the focused window.
   CWnd* GetSelectionList(HWND window);
@@ -128,6 +129,9 @@ class CMainWnd : public CFrameWnd, public ViewHost {
   void OnDivisionsChanged(UINT command);
   void OnSecretChanged();
   void OnSetLink(UINT command);
+  void OnLinkJump();
+  void OnLinkRemove();
+  void OnUpdateLinkRule(CCmdUI* ui);
   void OnToggleMarks();
   void OnClearMarks();
   void OnDeskMemoText();

@@ -92,7 +92,14 @@ LRESULT HostedModule::Host(UINT message, WPARAM wParam, LPARAM lParam) {
       alarmUpdates.push_back(wParam);
       return 1;
     case WM_MODULE_EDITLINK:
+      editLinkRequester = lParam;
       return editLink ? editLink(reinterpret_cast<LinkRecord*>(wParam)) : 0;
+    case WM_MODULE_SHOWRECORD:
+      if (lParam != 0) {
+        const char* target = reinterpret_cast<const char*>(lParam);
+        shownRecords.push_back({wParam, wParam == 0 ? std::string(target) : std::string(target, sizeof(RecKey))});
+      }
+      return 0;
     case WM_MAIN_TRASHED:
       ++trashed;
       return 0;
