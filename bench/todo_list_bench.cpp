@@ -1,10 +1,12 @@
-// The to-do list's reload on a data file of 10,000 to-dos: 9,000 one-time to-dos and 100
-// weekly repeating to-dos of ten occurrences each, read for the state "all" (every to-do, each
-// repeating one through its master and next occurrence) and for the current state (today's).
+// The to-do list's reload on a data file of 10,000 to-dos: 9,000 one-time to-dos (every
+// eighteenth linked to a document) and 100 weekly repeating to-dos of ten occurrences each,
+// read for the state "all" (every to-do, each repeating one through its master and next
+// occurrence) and for the current state (today's).
 // This is what the list does on every records-changed message and view command.
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
 
+#include <cstring>
 #include <ctime>
 #include <string>
 #include <vector>
@@ -16,6 +18,7 @@
 #include "data/store/record_write.h"
 #include "platform/base/calendar_days.h"
 #include "schedule/records/entry_records.h"
+#include "schedule/records/link_list.h"
 #include "schedule/records/stored_entry.h"
 #include "schedule/todo/todo_list_loader.h"
 #include "schedule/view/record_list_loader.h"
@@ -36,7 +39,21 @@ RecKey NewKey(int16_t type) {
   return key;
 }
 
-void WriteToDo(int serial, const RecordDate& due, RecKey master) {
+constexpr int kLinkEvery = 18;
+
+void LinkToDocument(const RecKey& owner) {
+  CLinkList links;
+  links.Read(kTodoType, owner);
+  LinkRecord link{};
+  link.ownerType = kTodoType;
+  link.ownerKey = owner;
+  link.targetType = kDocumentLink;
+  std::strncpy(link.path, "/home/user/見積書.txt", sizeof link.path - 1);
+  links.Add(link);
+  CheckStep(links.Write(kTodoType, owner, FALSE) != FALSE, "link");
+}
+
+RecKey WriteToDo(int serial, const RecordDate& due, RecKey master) {
   StoredEntry entry(kTodoType, "見積書を送る");
   ToDoRecord* todo = entry.As<ToDoRecord>();
   todo->division = 1;
@@ -45,13 +62,18 @@ void WriteToDo(int serial, const RecordDate& due, RecKey master) {
   todo->startTime = todo->endTime = kNoRecordTime;
   todo->finished = serial % 5 == 0 ? 1 : 0;
   todo->repeatKey = master;
-  entry.SetKey(NewKey(kTodoType));
+  RecKey key = NewKey(kTodoType);
+  entry.SetKey(key);
   CheckStep(WriteDBRecord(kTodoType, entry.data(), entry.size()) == kRecordDone, "to-do");
+  return key;
 }
 
 void BuildFile(const std::string& path) {
   StartNewDataFile();
-  for (int serial = 0; serial < kOneTime; ++serial) WriteToDo(serial, DayFromToday(serial % 400 - 200), RecKey{});
+  for (int serial = 0; serial < kOneTime; ++serial) {
+    RecKey key = WriteToDo(serial, DayFromToday(serial % 400 - 200), RecKey{});
+    if (serial % kLinkEvery == 0) LinkToDocument(key);
+  }
   for (int serial = 0; serial < kMasters; ++serial) {
     StoredEntry entry(kRepeatType, "週報");
     RepeatRecord* master = entry.As<RepeatRecord>();

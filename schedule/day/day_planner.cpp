@@ -12,6 +12,7 @@
 #include "schedule/module/sched_app.h"
 #include "schedule/records/record_util.h"
 #include "schedule/view/item_menu.h"
+#include "schedule/view/live_links.h"
 #include "schedule/view/locked_block.h"
 #include "schedule/view/record_list_loader.h"
 #include "schedule/view/view_messages.h"
@@ -117,6 +118,7 @@ void CTimeSlotColumn::Reload() {
       sorted.emplace(key, record);
     }
     LaneTable lanes;
+    CLiveLinks links;
     for (const auto& [key, record] : sorted) {
       int first = 0;
       int last = 0;
@@ -133,7 +135,7 @@ void CTimeSlotColumn::Reload() {
         continue;
       }
       m_records.push_back(record);
-      const char* text = HasLiveLink(kScheduleKind, KeyOf(record)) ? "1L" : "1";
+      const char* text = links.Has(kScheduleKind, KeyOf(record)) ? "1L" : "1";
       for (int q = first; q <= last; ++q) {
         int item = kSlotsPerDay * lane + q;
         DeleteString(UINT(item));

@@ -96,6 +96,8 @@ inline constexpr UINT kToggleToDoMarksCommand = 32972;
 inline constexpr UINT kDeskMailCommand = 32979;
 // The stamp window: made and shown, shown again, hidden.
 inline constexpr UINT kStampWindowCommand = 32841;
+// The list of repeating schedules, made on first use and then activated.
+inline constexpr UINT kRepeatListCommand = 32842;
 inline constexpr UINT kShowStampWindowCommand = 35000;
 inline constexpr UINT kHideStampWindowCommand = 35001;
 

@@ -114,6 +114,11 @@ BEGIN_MESSAGE_MAP(CMainWnd, CFrameWnd)
   ON_COMMAND(kClearToDoMarksCommand, OnClearMarks)
   ON_COMMAND(kDeskMemoCommand, OnDeskMemoText)
   ON_COMMAND(kStampWindowCommand, OnStampWindow)
+  ON_COMMAND(kRepeatListCommand, OnRepeatListWindow)
+  ON_COMMAND_RANGE(ID_ENTRY_ALARM, ID_ENTRY_ALARM, OnEntryAlarm)
+  ON_COMMAND_RANGE(ID_TODO_ALARM, ID_TODO_ALARM, OnEntryAlarm)
+  ON_UPDATE_COMMAND_UI(ID_ENTRY_ALARM, OnUpdateOneLineRule)
+  ON_UPDATE_COMMAND_UI(ID_TODO_ALARM, OnUpdateOneLineRule)
   ON_COMMAND_RANGE(ID_TABLE_PREVIOUS_MONTH, ID_TABLE_NEXT_MONTH, OnToDoTableMonth)
   ON_UPDATE_COMMAND_UI_RANGE(ID_TABLE_PREVIOUS_MONTH, ID_TABLE_NEXT_MONTH, OnUpdateToDoTableMonth)
   ON_COMMAND(kShowStampWindowCommand, OnShowStampWindow)
@@ -169,6 +174,7 @@ CMainWnd::~CMainWnd() {
     if (::IsWindow(panel->m_hWnd)) panel->DestroyWindow();
   }
   if (::IsWindow(m_stampWindow.m_hWnd)) m_stampWindow.DestroyWindow();
+  if (::IsWindow(m_repeatList.m_hWnd)) m_repeatList.DestroyWindow();
   if (&GetViewHost() == this) SetViewHost(nullptr);
   Detach();
 }
@@ -358,6 +364,7 @@ void CMainWnd::OnReload() {
 void CMainWnd::OnFileOpen() {
   // The modeless windows showed the data file that is closed.
   if (::IsWindow(m_stampWindow.m_hWnd)) m_stampWindow.DestroyWindow();
+  if (::IsWindow(m_repeatList.m_hWnd)) m_repeatList.DestroyWindow();
   SchedApp().FreeBuffers();
   SchedApp().SetCurrentDate(Today());
   SchedApp().m_holidays.LoadRules();

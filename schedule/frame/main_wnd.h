@@ -16,6 +16,7 @@
 #include "schedule/initial/initial_panel.h"
 #include "schedule/month/month_panel.h"
 #include "schedule/week/week_panel.h"
+#include "schedule/repeat/repeat_list_dlg.h"
 #include "schedule/todo/todo_panel.h"
 #include "schedule/view/stamp_icon_dlg.h"
 #include "schedule/view/view_host.h"
@@ -66,6 +67,7 @@ class CMainWnd : public CFrameWnd, public ViewHost {
 
   CWnd* CurrentPanel() const { return m_currentPanel; }
   CStampIconDlg& StampWindow() { return m_stampWindow; }
+  CRepeatListDlg& RepeatList() { return m_repeatList; }
   CInitialPanel& InitialPanel() { return m_initialPanel; }
   CDayPanel& DayPanel() { return m_dayPanel; }
   CWeekPanel& WeekPanel() { return m_weekPanel; }
@@ -136,6 +138,8 @@ class CMainWnd : public CFrameWnd, public ViewHost {
   void OnClearMarks();
   void OnDeskMemoText();
   void OnStampWindow();
+  void OnRepeatListWindow();
+  void OnEntryAlarm(UINT command);
   void OnToDoTableMonth(UINT command);
   void OnUpdateToDoTableMonth(CCmdUI* ui);
   void OnShowStampWindow();
@@ -182,6 +186,7 @@ class CMainWnd : public CFrameWnd, public ViewHost {
   BOOL PasteToDo(bool keepDates, WPARAM* flags);
 
   CStampIconDlg m_stampWindow;
+  CRepeatListDlg m_repeatList;
   CInitialPanel m_initialPanel;
   CDayPanel m_dayPanel;
   CWeekPanel m_weekPanel;

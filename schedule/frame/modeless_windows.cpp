@@ -1,5 +1,5 @@
-// The modeless windows of the frame object: the stamp window, made on first use and then only
-// shown, hidden and activated.
+// The modeless windows of the frame object: the stamp window and the list of repeating
+// schedules, made on first use and then only shown, hidden and activated.
 #include "platform/ui/ui.h"
 #include "schedule/frame/main_wnd.h"
 
@@ -21,4 +21,12 @@ void CMainWnd::OnShowStampWindow() {
 
 void CMainWnd::OnHideStampWindow() {
   if (::IsWindow(m_stampWindow.m_hWnd) && ::IsWindowVisible(m_stampWindow.m_hWnd)) m_stampWindow.ShowWindow(SW_HIDE);
+}
+
+void CMainWnd::OnRepeatListWindow() {
+  if (!::IsWindow(m_repeatList.m_hWnd)) {
+    if (!m_repeatList.Create(this)) return;
+    m_repeatList.ShowWindow(SW_SHOW);
+  }
+  m_repeatList.SetActiveWindow();
 }

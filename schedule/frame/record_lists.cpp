@@ -32,6 +32,12 @@ std::vector<int> SelectedLines(const CWnd* list) {
   return lines;
 }
 
+void SelectLine(CWnd* list, int line, bool selected) {
+  if (!IsListBox(list)) return;
+  if (list->SendMessage(LB_SETSEL, selected ? TRUE : FALSE, line) != LB_ERR) return;
+  list->SendMessage(LB_SETCURSEL, selected ? WPARAM(line) : WPARAM(-1));
+}
+
 std::string LineText(const CWnd* list, int line) {
   LRESULT length = list->SendMessage(LB_GETTEXTLEN, WPARAM(line));
   if (length <= 0) return {};

@@ -14,6 +14,8 @@ std::string LineText(const CWnd* list, int line);
 // The record type a line stands for: 1 schedule, 2 period schedule, 3 to-do, 4 the master of
 // a repeating to-do (a "3" line ending in "R"); 0 for a heading or another line.
 int16_t LineRecordType(const std::string& text);
+// Selects or deselects one line, in a list of one or of several selected lines.
+void SelectLine(CWnd* list, int line, bool selected);
 // The line's record block (the list owns it); 0 for a line without one.
 HGLOBAL LineRecord(const CWnd* list, int line);
 // Every list box inside a window, in window order.

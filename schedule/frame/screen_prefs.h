@@ -47,7 +47,8 @@ inline constexpr ScreenPrefsField<uint16_t> kListOrder{114};
 inline constexpr ScreenPrefsField<int32_t> kWeekShowSchedules{118};
 inline constexpr ScreenPrefsField<int32_t> kMonthShowSchedules{130};
 inline constexpr ScreenPrefsField<int32_t> kOverlapCheck{546};
-inline constexpr ScreenPrefsField<uint8_t> kToDoOrder{550};
+// The to-do screen's order (the schedule screens' own is the byte before).
+inline constexpr ScreenPrefsField<uint8_t> kToDoOrder{551};
 inline constexpr ScreenPrefsField<uint16_t> kScheduleSplitKind{838};
 inline constexpr ScreenPrefsField<uint16_t> kScheduleSplitPercent{840};
 inline constexpr ScreenPrefsField<uint16_t> kToDoForm{844};

@@ -10,6 +10,7 @@
 #include "schedule/records/entry_records.h"
 #include "schedule/records/record_util.h"
 #include "schedule/records/repeat_rule.h"
+#include "schedule/view/live_links.h"
 #include "schedule/view/locked_block.h"
 #include "schedule/view/record_list_loader.h"
 #include "schedule/view/todo_line_painter.h"
@@ -80,7 +81,7 @@ class Reload {
       if (filter_.category != -1 && todo->group != uint32_t(filter_.category)) return false;
       if (HasTime(todo->startTime)) MarkDueMinute(todo->endTime, now_, marks_);
       CString text = util_.FormatToDoSortKey(todo, kListCategoryMode);
-      if (HasLiveLink(kTodoType, todo->key)) text += "L";
+      if (links_.Has(kTodoType, todo->key)) text += "L";
       lines_.push_back({text, found});
       return true;
     });
@@ -238,6 +239,7 @@ class Reload {
   uint32_t* marks_;
   RecordDate today_{};
   CRecordUtil util_;
+  CLiveLinks links_;
   std::vector<HGLOBAL> pending_;
   std::vector<ToDoListLine> lines_;
 };

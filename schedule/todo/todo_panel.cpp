@@ -30,6 +30,7 @@ struct ButtonText {
   UINT id;
   const char* caption;
   const char* tip;
+  int icon = 0;
 };
 constexpr ButtonText kKindButtons[3] = {
     {IDC_ONE_TIME_TODOS, "一回", "1回のTo-Do"},
@@ -41,8 +42,9 @@ constexpr ButtonText kFormButtons[2] = {
     {IDC_TABLE_FORM, "表", "To-Doの表"},
 };
 constexpr ButtonText kNavigationButtons[5] = {
-    {IDC_TABLE_PREVIOUS_YEAR, "", "前年"}, {IDC_TABLE_PREVIOUS_MONTH, "", "前月"}, {IDC_TABLE_THIS_MONTH, "", "当月"},
-    {IDC_TABLE_NEXT_MONTH, "", "翌月"},   {IDC_TABLE_NEXT_YEAR, "", "翌年"},
+    {IDC_TABLE_PREVIOUS_YEAR, "", "前年", kFarBackIcon}, {IDC_TABLE_PREVIOUS_MONTH, "", "前月", kBackIcon},
+    {IDC_TABLE_THIS_MONTH, "", "当月", kTodayIcon},      {IDC_TABLE_NEXT_MONTH, "", "翌月", kForwardIcon},
+    {IDC_TABLE_NEXT_YEAR, "", "翌年", kFarForwardIcon},
 };
 constexpr int kNavigationWidths[5] = {20, 12, 19, 12, 20};
 constexpr int kNavigationGroupWidth = 83;
@@ -60,32 +62,6 @@ HFONT CaptionFont() {
   face.lfCharSet = SHIFTJIS_CHARSET;
   if (const DataPrefs* prefs = Prefs()) std::memcpy(face.lfFaceName, prefs->scheduleFonts[5].faceName, sizeof face.lfFaceName - 1);
   return CreateFontIndirectA(&face);
-}
-
-// The month buttons' pictures: arrows back and on, two for a year, a bar for this month.
-void DrawNavigationPicture(HDC dc, UINT id, const RECT& box, bool pressed) {
-  HBRUSH white = CreateSolidBrush(kWhite);
-  HGDIOBJ previousBrush = SelectObject(dc, white);
-  HGDIOBJ previousPen = SelectObject(dc, GetStockObject(NULL_PEN));
-  int cy = (box.top + box.bottom) / 2 + (pressed ? 1 : 0);
-  int cx = (box.left + box.right) / 2 + (pressed ? 1 : 0);
-  auto arrow = [&](int x, bool back) {
-    POINT points[3] = {{x + (back ? 4 : 0), cy - 4}, {x + (back ? 4 : 0), cy + 4}, {x + (back ? 0 : 4), cy}};
-    Polygon(dc, points, 3);
-  };
-  switch (id) {
-    case IDC_TABLE_PREVIOUS_YEAR: arrow(cx - 5, true), arrow(cx, true); break;
-    case IDC_TABLE_PREVIOUS_MONTH: arrow(cx - 2, true); break;
-    case IDC_TABLE_NEXT_MONTH: arrow(cx - 2, false); break;
-    case IDC_TABLE_NEXT_YEAR: arrow(cx - 5, false), arrow(cx, false); break;
-    default: {
-      RECT bar{cx - 4, cy - 3, cx + 4, cy + 3};
-      FillRect(dc, &bar, white);
-    }
-  }
-  SelectObject(dc, previousPen);
-  SelectObject(dc, previousBrush);
-  DeleteObject(white);
 }
 
 const DialogTemplate kTemplate = {
@@ -129,39 +105,8 @@ const ModuleResources kResources({
 
 const DialogTemplate* ToDoPanelTemplate() { return &kTemplate; }
 
-void CToDoPanelButton::DrawItem(LPDRAWITEMSTRUCT item) {
-  HDC dc = item->hDC;
-  RECT box = item->rcItem;
-  HBRUSH blue = CreateSolidBrush(kCaptionBlue);
-  FillRect(dc, &box, blue);
-  DeleteObject(blue);
-  SetBkMode(dc, TRANSPARENT);
-  SetTextColor(dc, kWhite);
-  UINT id = item->CtlID;
-  bool text = id == IDC_ONE_TIME_TODOS || id == IDC_REPEATING_TODOS || id == IDC_ALL_TODOS || id == IDC_LIST_FORM ||
-              id == IDC_TABLE_FORM;
-  if (text) {
-    // The choice mark: filled for the current choice, a ring otherwise.
-    int cy = (box.top + box.bottom) / 2;
-    RECT mark{box.left + 2, cy - 5, box.left + 12, cy + 5};
-    HBRUSH fill = CreateSolidBrush(kWhite);
-    HGDIOBJ previousBrush = SelectObject(dc, m_panel != nullptr && m_panel->IsCurrentChoice(id) ? fill : GetStockObject(NULL_BRUSH));
-    HPEN pen = CreatePen(PS_SOLID, 1, kWhite);
-    HGDIOBJ previousPen = SelectObject(dc, pen);
-    Ellipse(dc, mark.left, mark.top, mark.right, mark.bottom);
-    SelectObject(dc, previousPen);
-    SelectObject(dc, previousBrush);
-    DeleteObject(pen);
-    DeleteObject(fill);
-    char caption[32] = {};
-    GetWindowTextA(item->hwndItem, caption, sizeof caption);
-    RECT label = box;
-    label.left += 15;
-    DrawTextA(dc, caption, -1, &label, DT_LEFT | DT_VCENTER | DT_SINGLELINE);
-  } else {
-    DrawNavigationPicture(dc, id, box, (item->itemState & ODS_SELECTED) != 0);
-  }
-  if ((item->itemState & ODS_FOCUS) != 0) DrawFocusRect(dc, &box);
+bool CToDoChoiceButton::IsTicked() const {
+  return m_panel != nullptr && m_panel->IsCurrentChoice(UINT(::GetDlgCtrlID(m_hWnd)));
 }
 
 BEGIN_MESSAGE_MAP(CToDoPanel, CPanelDialog)
@@ -184,15 +129,15 @@ BOOL CToDoPanel::OnInitDialog() {
   m_categories.SubclassDlgItem(IDC_TODO_CATEGORY, this);
   m_toolTip.Create(this);
   m_toolTip.AddTool(&m_categories, "分類");
-  auto attach = [&](CToDoPanelButton* buttons, const ButtonText* texts, int count) {
-    for (int i = 0; i < count; ++i) {
-      buttons[i].SetPanel(this);
-      if (buttons[i].SubclassDlgItem(texts[i].id, this)) m_toolTip.AddTool(&buttons[i], texts[i].tip);
-    }
+  auto attach = [&](CPanelButton& button, const ButtonText& text) {
+    if (button.SubclassDlgItem(text.id, this)) m_toolTip.AddTool(&button, text.tip);
   };
-  attach(m_kindButtons, kKindButtons, 3);
-  attach(m_formButtons, kFormButtons, 2);
-  attach(m_navigationButtons, kNavigationButtons, 5);
+  for (int i = 0; i < 3; ++i) m_kindButtons[i].SetPanel(this), attach(m_kindButtons[i], kKindButtons[i]);
+  for (int i = 0; i < 2; ++i) m_formButtons[i].SetPanel(this), attach(m_formButtons[i], kFormButtons[i]);
+  for (int i = 0; i < 5; ++i) {
+    m_navigationButtons[i].SetIcon(kNavigationButtons[i].icon);
+    attach(m_navigationButtons[i], kNavigationButtons[i]);
+  }
   m_toolTip.Activate(TRUE);
   m_initialised = 1;
   m_list.SetPanel(this);
@@ -273,7 +218,7 @@ void CToDoPanel::ShowForm() {
   m_header.ShowWindow(table ? SW_HIDE : SW_SHOW);
   m_scrollBar.ShowWindow(table ? SW_HIDE : SW_SHOW);
   m_table.ShowWindow(table ? SW_SHOW : SW_HIDE);
-  for (CToDoPanelButton& button : m_navigationButtons) {
+  for (CPanelButton& button : m_navigationButtons) {
     button.ShowWindow(table && m_navigationRoom != 0 ? SW_SHOW : SW_HIDE);
   }
 }
@@ -346,10 +291,10 @@ void CToDoPanel::OnSize(UINT, int cx, int cy) {
       m_formButtons[1].ShowWindow(SW_HIDE);
     }
   } else {
-    for (CToDoPanelButton& button : m_kindButtons) button.ShowWindow(SW_HIDE);
-    for (CToDoPanelButton& button : m_formButtons) button.ShowWindow(SW_HIDE);
+    for (CToDoChoiceButton& button : m_kindButtons) button.ShowWindow(SW_HIDE);
+    for (CToDoChoiceButton& button : m_formButtons) button.ShowWindow(SW_HIDE);
   }
-  for (CToDoPanelButton& button : m_navigationButtons) {
+  for (CPanelButton& button : m_navigationButtons) {
     if (m_navigationRoom == 0) button.ShowWindow(SW_HIDE);
   }
   m_totalWidth = ShownToDoColumnsWidth(CurrentToDoColumnWidths(), ShownToDoColumns());

@@ -8,6 +8,7 @@
 #include "schedule/todo/todo_list_header.h"
 #include "schedule/todo/todo_list_view.h"
 #include "schedule/todo/todo_table_view.h"
+#include "schedule/view/panel_button.h"
 #include "schedule/view/panel_dialog.h"
 
 inline constexpr UINT IDD_TODO_PANEL = 149;
@@ -32,11 +33,16 @@ inline constexpr int kToDoCaptionHeight = 34;
 
 class CToDoPanel;
 
-// An owner-drawn button of the panel: white on the caption's dark blue.
-class CToDoPanelButton : public CButton {
+// A kind or form button of the panel: ticked while it is the panel's current choice.
+class CToDoChoiceButton : public CPanelButton {
  public:
-  void SetPanel(CToDoPanel* panel) { m_panel = panel; }
-  void DrawItem(LPDRAWITEMSTRUCT item) override;
+  void SetPanel(CToDoPanel* panel) {
+    m_panel = panel;
+    SetIcon(kTickIcon);
+  }
+
+ protected:
+  bool IsTicked() const override;
 
  private:
   CToDoPanel* m_panel = nullptr;
@@ -86,11 +92,11 @@ class CToDoPanel : public CPanelDialog {
   CScrollBar m_scrollBar;
   CToDoListHeader m_header;
   CToDoTableView m_table;
-  CToDoPanelButton m_formButtons[2];
-  CToDoPanelButton m_navigationButtons[5];
+  CToDoChoiceButton m_formButtons[2];
+  CPanelButton m_navigationButtons[5];
   CToDoListView m_list;
   CToDoCategoryCombo m_categories;
-  CToDoPanelButton m_kindButtons[3];
+  CToDoChoiceButton m_kindButtons[3];
   CToolTipCtrl m_toolTip;
   int m_scrollOffset = 0;
   int m_totalWidth = 0;

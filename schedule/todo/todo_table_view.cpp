@@ -19,6 +19,7 @@
 #include "schedule/todo/todo_find_keys.h"
 #include "schedule/view/group_access.h"
 #include "schedule/view/item_menu.h"
+#include "schedule/view/live_links.h"
 #include "schedule/view/todo_line_painter.h"
 #include "data/store/record_write.h"
 #include "util/alarm/alarm_setting.h"
@@ -519,6 +520,7 @@ void CToDoTableView::Reload() {
   m_rows = 0;
   std::memset(m_minuteMarks, 0, sizeof m_minuteMarks);
   CRecordUtil util;
+  CLiveLinks links;
   const time_t now = time(nullptr);
   auto add = [&](const CString& text, HGLOBAL record) {
     int line = m_grid.AddString(text);
@@ -548,7 +550,7 @@ void CToDoTableView::Reload() {
           if (minute > local.tm_hour * 60 + local.tm_min) MarkMinute(m_minuteMarks, minute);
         }
         text = util.FormatToDoSortKey(todo, kListCategoryMode);
-        if (HasLiveLink(kTodoType, todo->key)) text += "L";
+        if (links.Has(kTodoType, todo->key)) text += "L";
       }
     }
     if (text.IsEmpty()) {

@@ -12,21 +12,23 @@ constexpr int kCaptionLeft = 15;
 
 }  // namespace
 
+bool CPanelButton::IsTicked() const {
+  const DataPrefs* prefs = view_prefs::Prefs();
+  return IsToggle() && prefs != nullptr && prefs->longs118[m_showSwitch] != 0;
+}
+
 void CPanelButton::DrawItem(LPDRAWITEMSTRUCT item) {
   HDC dc = item->hDC;
   RECT box = item->rcItem;
   HBRUSH band = CreateSolidBrush(kTitleBandColour);
   FillRect(dc, &box, band);
   DeleteObject(band);
-  bool lower = (item->itemState & ODS_SELECTED) != 0;
-  if (IsToggle()) {
-    const DataPrefs* prefs = view_prefs::Prefs();
-    lower = prefs == nullptr || prefs->longs118[m_showSwitch] == 0;
-  }
+  const bool captioned = m_icon == kTickIcon;
+  const bool lower = captioned ? !IsTicked() : (item->itemState & ODS_SELECTED) != 0;
   // The pictures are the module's own: its windows are painted outside its exports too.
   HICON icon = LoadIconA(AfxGetStaticModuleState()->ModuleHandle(), MAKEINTRESOURCEA(m_icon));
   if (icon != 0) DrawIconEx(dc, box.left, box.top - (lower ? kLowerHalf : 0), icon, kIconSide, kIconSide, 0, 0, DI_NORMAL);
-  if (IsToggle()) {
+  if (captioned) {
     CString caption;
     GetWindowText(caption);
     RECT text = {box.left + kCaptionLeft, box.top, box.right, box.bottom};

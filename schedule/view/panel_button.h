@@ -1,6 +1,7 @@
 // The owner-drawn buttons of the panels' title bands, on the band's colour: a navigation
 // button shows the upper half of its icon and the lower half while pushed; a display toggle
-// shows the tick icon (upper half while its kind of entry is shown) and its caption.
+// shows the tick icon (upper half while its kind of entry is shown) and its caption; a choice
+// button of another panel shows the tick icon the same way for a choice of its own.
 #pragma once
 
 #include "platform/afx/control_classes.h"
@@ -28,6 +29,11 @@ class CPanelButton : public CButton {
   }
   bool IsToggle() const { return m_showSwitch >= 0; }
   void DrawItem(LPDRAWITEMSTRUCT item) override;
+
+ protected:
+  // Whether a tick-icon button shows its ticked half: a display toggle while its kind of entry
+  // is shown.
+  virtual bool IsTicked() const;
 
  private:
   int m_icon = 0;

@@ -10,6 +10,7 @@
 #include "schedule/records/record_util.h"
 #include "schedule/records/repeat_rule.h"
 #include "schedule/view/item_texts.h"
+#include "schedule/view/live_links.h"
 #include "schedule/view/locked_block.h"
 
 namespace {
@@ -51,17 +52,6 @@ bool DailyToDoListedAt(const RepeatRecord* master, time_t now, uint32_t* minuteM
   if (minute < start) MarkMinute(minuteMarks, start);
   if (minute < end + 1) MarkMinute(minuteMarks, end + 1);
   return MomentOf(today, master->startTime.hour, master->startTime.minute, 0) <= now;
-}
-
-bool HasLiveLink(uint16_t ownerType, RecKey key) {
-  for (const LinkRecord& link : FindLinks(LinkFindKey{ownerType, key, kAnyTargetType, RecKey{}})) {
-    if (link.targetType == kDocumentLink) return true;
-    if (HGLOBAL target = ReadDBRecord(int16_t(link.targetType), &link.targetKey)) {
-      GlobalFree(target);
-      return true;
-    }
-  }
-  return false;
 }
 
 void MarkMinute(uint32_t* minuteMarks, int minute) {
@@ -158,6 +148,7 @@ void CRecordListLoader::LoadRepeatingToDos(CListBox* list, CTime date, HGLOBAL d
 }
 
 void CRecordListLoader::MarkLinkedLines(CListBox* list) {
+  CLiveLinks links;
   for (int i = 0; i < list->GetCount(); ++i) {
     DWORD_PTR data = list->GetItemData(i);
     if (data == 0 || data == DWORD_PTR(LB_ERR)) continue;
@@ -173,7 +164,7 @@ void CRecordListLoader::MarkLinkedLines(CListBox* list) {
       if (block.size() < sizeof key) continue;
       std::memcpy(&key, block.data(), sizeof key);
     }
-    if (!HasLiveLink(ownerType, key)) continue;
+    if (!links.Has(ownerType, key)) continue;
     // The record copy moves to the new line: the old line lets go of it first.
     list->SetItemData(i, 0);
     list->DeleteString(UINT(i));

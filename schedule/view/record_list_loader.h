@@ -42,9 +42,6 @@ struct RepeatRecord;
 // after its end while they are still to come.
 bool DailyToDoListedAt(const RepeatRecord* master, time_t now, uint32_t* minuteMarks);
 
-// Whether a record (owner type 1 to 3) has a link to a document or to a readable record.
-bool HasLiveLink(uint16_t ownerType, RecKey key);
-
 // Marks minute `minute` of the day (0 to 1439; others are ignored).
 void MarkMinute(uint32_t* minuteMarks, int minute);
 bool IsMinuteMarked(const uint32_t* minuteMarks, int minute);

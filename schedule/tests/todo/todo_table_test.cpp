@@ -140,6 +140,31 @@ TEST_F(ToDoTableTest, TheMonthCommandsMoveTheTableAndStopAt1988And2031) {
   EXPECT_EQ(LineOf(grid, "昔の仕事"), -1);
 }
 
+// The panel in table form: the month buttons show their arrows and today mark, and of the
+// form buttons only the current one, 表, has its tick.
+TEST_F(ToDoTableTest, ThePanelShowsTheMonthButtonsAndTicksTheCurrentForm) {
+  ShowTable();
+  ASSERT_NE(table_, 0u);
+  HWND panel = GetParent(table_);
+  WindowImage image = SnapshotWindow(panel, "schedule_todo_table_panel");
+  ASSERT_FALSE(image.empty());
+  auto area = [&](int id, int width) {
+    RECT box;
+    GetWindowRect(GetDlgItem(panel, id), &box);
+    MapWindowPoints(0, panel, reinterpret_cast<POINT*>(&box), 2);
+    box.right = width > 0 ? box.left + width : box.right;
+    return box;
+  };
+  const COLORREF white = RGB(255, 255, 255);
+  for (int id : {32829, 33020, 33021, 33022, 32833}) {
+    SCOPED_TRACE(id);
+    ASSERT_TRUE(IsWindowVisible(GetDlgItem(panel, id)));
+    EXPECT_GT(image.Count(area(id, 0), white), 8);
+  }
+  // The tick box is the first 14 pixels of a form button.
+  EXPECT_GT(image.Count(area(kToDoTableCommand, 14), white), image.Count(area(kToDoListCommand, 14), white));
+}
+
 TEST_F(ToDoTableTest, DraggedBarsRewriteTheDatesExactly) {
   // From four days before the month into its third day: shown from day 1.
   StoredEntry across = ToDo("月をまたぐ仕事", DaysFromFirst(-4), Day(3));

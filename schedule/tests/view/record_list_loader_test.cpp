@@ -11,6 +11,7 @@
 #include "data/server/record_keys.h"
 #include "data/settings/prefs_handles.h"
 #include "data/store/record_delete.h"
+#include "data/store/record_read.h"
 #include "data/store/record_write.h"
 #include "platform/base/calendar_days.h"
 #include "platform/base/global_memory.h"
@@ -18,6 +19,7 @@
 #include "schedule/records/repeat_rule.h"
 #include "schedule/tests/record_test_support.h"
 #include "schedule/tests/view/view_test_support.h"
+#include "schedule/view/live_links.h"
 #include "schedule/view/locked_block.h"
 #include "schedule/view/record_list_loader.h"
 #include "testsupport/new_data_file.h"
@@ -126,7 +128,7 @@ TEST_F(RecordListLoaderTest, OnlyLinksThatLeadSomewhereMarkALine) {
   StoredEntry document = Period({2024, 3, 5}, {2024, 3, 7}, "文書あり");
   StoredEntry gone = Period({2024, 3, 8}, {2024, 3, 9}, "相手が消えた");
   StoredEntry alive = Period({2024, 3, 10}, {2024, 3, 11}, "相手あり");
-  Period({2024, 3, 12}, {2024, 3, 13}, "リンクなし");
+  StoredEntry lonely = Period({2024, 3, 12}, {2024, 3, 13}, "リンクなし");
   StoredEntry target = WriteNewEntry(kTodoType, {2024, 3, 5}, "相手");
   StoredEntry removed = WriteNewEntry(kTodoType, {2024, 3, 5}, "消える相手");
   auto link = [](const StoredEntry& owner, uint16_t targetType, RecKey targetKey, const char* path) {
@@ -149,6 +151,21 @@ TEST_F(RecordListLoaderTest, OnlyLinksThatLeadSomewhereMarkALine) {
   loader_.LoadPeriodSchedules(&list_, CTime(2024, 3, 1, 0, 0, 0), CTime(2024, 3, 31, 0, 0, 0));
   loader_.MarkLinkedLines(&list_);
   EXPECT_EQ(Lines(kPeriodSubject), (std::vector<std::string>{"文書あり L", "相手が消えた", "相手あり L", "リンクなし"}));
+  // Asked more often than there are link records, the links are read in one walk and looked
+  // up: the answers stay the same, the reverse link of the live target included.
+  ASSERT_LT(GetDBRecCount(kLinkType, 0), 8u);
+  struct Owner {
+    uint16_t type;
+    RecKey key;
+    bool linked;
+  };
+  const Owner owners[] = {{kPeriodScheduleType, document.key(), true}, {kPeriodScheduleType, gone.key(), false},
+                          {kPeriodScheduleType, alive.key(), true},    {kPeriodScheduleType, lonely.key(), false},
+                          {kTodoType, target.key(), true}};
+  CLiveLinks live;
+  for (int round = 0; round < 3; ++round) {
+    for (const Owner& owner : owners) EXPECT_EQ(live.Has(owner.type, owner.key), owner.linked) << round;
+  }
 }
 
 TEST(DailyToDos, ATimedToDoIsListedFromItsStartAndMarksTheMinutesItChangesAt) {
