@@ -88,6 +88,9 @@ inline constexpr UINT kLinkJumpCommand = 32849;
 inline constexpr UINT kLinkRemoveCommand = 32850;
 inline constexpr UINT kToDoLinkJumpCommand = 32902;
 inline constexpr UINT kToDoLinkRemoveCommand = 32909;
+// The schedules and period schedules, or the to-dos, of a date range deleted in bulk.
+inline constexpr UINT kScheduleDeleteCommand = 32840;
+inline constexpr UINT kToDoDeleteCommand = 32901;
 inline constexpr UINT kDeskMemoCommand = 32939;
 inline constexpr UINT kToggleMarksCommand = 32970;
 inline constexpr UINT kClearMarksCommand = 32971;

@@ -134,6 +134,7 @@ class CMainWnd : public CFrameWnd, public ViewHost {
   void OnLinkJump();
   void OnLinkRemove();
   void OnUpdateLinkRule(CCmdUI* ui);
+  void OnDeleteByPeriod(UINT command);
   void OnToggleMarks();
   void OnClearMarks();
   void OnDeskMemoText();
