@@ -2,15 +2,8 @@
 
 #include "data/settings/prefs_handles.h"
 #include "main/command_ids.h"
-#include "main/group_picker_dlg.h"
+#include "main/dialogs/group_picker_dlg.h"
 #include "main/group_table.h"
-
-namespace {
-
-// One picker for all buttons: opening a new one closes the last.
-CGroupPickerDlg* openPicker = nullptr;
-
-}  // namespace
 
 BEGIN_MESSAGE_MAP(CFuncButton, CButton)
   ON_WM_LBUTTONUP()
@@ -18,7 +11,7 @@ BEGIN_MESSAGE_MAP(CFuncButton, CButton)
   ON_WM_RBUTTONUP()
 END_MESSAGE_MAP()
 
-CFuncButton::CFuncButton() { openPicker = nullptr; }
+CFuncButton::CFuncButton() = default;
 
 CFuncButton::~CFuncButton() { SetEntryIcon(0); }
 
@@ -26,8 +19,6 @@ void CFuncButton::SetEntryIcon(HICON icon) {
   if (m_entryIcon != 0) ::DestroyIcon(m_entryIcon);
   m_entryIcon = icon;
 }
-
-void CFuncButton::ResetPicker() { openPicker = nullptr; }
 
 void CFuncButton::OnSetFocus(CWnd* previous) {
   Default();
@@ -53,14 +44,5 @@ void CFuncButton::OnRButtonUp(UINT, CPoint) {
   if (frame == nullptr || GroupsInUse(static_cast<const DataPrefs*>(GetDataPrefsPtr())).empty()) return;
   POINT cursor;
   ::GetCursorPos(&cursor);
-  if (openPicker != nullptr) {
-    CGroupPickerDlg* previous = openPicker;
-    openPicker = nullptr;
-    previous->DestroyWindow();
-  }
-  auto* picker = new CGroupPickerDlg(this, cursor);
-  if (picker->CreatePicker()) {
-    openPicker = picker;
-    picker->ShowWindow(SW_SHOW);
-  }
+  CGroupPickerDlg::OpenAt(this, cursor);
 }

@@ -5,8 +5,6 @@
 
 #include "platform/afx/afx.h"
 
-class CGroupPickerDlg;
-
 class CFuncButton : public CButton {
  public:
   CFuncButton();
@@ -15,9 +13,6 @@ class CFuncButton : public CButton {
   // The icon of a module-table entry's own file, which the button owns; 0 when it has none.
   void SetEntryIcon(HICON icon);
   HICON EntryIcon() const { return m_entryIcon; }
-
-  // The picker says it is gone.
-  static void ResetPicker();
 
  protected:
   void OnLButtonUp(UINT flags, CPoint point);

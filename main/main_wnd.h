@@ -148,6 +148,8 @@ class CMainWnd : public CFrameWnd {
   void OnRecentFile(UINT id);
   // Whether a save failed or Save As was cancelled since the last save began.
   BOOL SaveFailed() const { return m_saveFailed; }
+  // The tick of the last auto-save; tests move it back so that the interval has passed.
+  void SetLastAutoSave(DWORD tick) { m_lastAutoSave = tick; }
   // The extension of the current data file ("VR4" for the current format).
   const char* DataFileExtension() const { return m_extension; }
   // The path of the current data file (code page 932), from the application preferences.

@@ -42,7 +42,9 @@ inline constexpr unsigned IDB_BACKGROUND_DUSK = 246;
 inline constexpr unsigned IDB_TOOLBAR_FACE = 287;
 inline constexpr unsigned IDB_SYMBOLS_PRESSED = 321;
 inline constexpr unsigned IDB_SYMBOLS_ON = 322;
+inline constexpr unsigned IDB_GROUP_CHECKS = 323;  // the group picker's check marks
 inline constexpr unsigned IDB_SYMBOLS_NORMAL = 324;
+inline constexpr unsigned IDB_PIN = 325;  // the group picker's pin, three pictures
 inline constexpr unsigned IDB_SIDE_BAR = 332;
 inline constexpr unsigned IDB_CLOCK_DIGITS = 354;
 
@@ -64,7 +66,9 @@ inline constexpr unsigned IDD_AREA = 136;
 inline constexpr unsigned IDD_GROUP_PICKER = 322;
 inline constexpr unsigned IDC_AREA_PICTURE = 1121;
 inline constexpr unsigned IDC_SPLASH_PICTURE = 1093;
-inline constexpr unsigned IDC_GROUP_LIST = 1000;
+inline constexpr unsigned IDC_GROUP_LIST = 1118;
+inline constexpr unsigned IDC_GROUP_UP = 1125;
+inline constexpr unsigned IDC_GROUP_DOWN = 1126;
 
 // Animation clips of the trash can by design.
 inline constexpr unsigned IDA_TRASH = 373;

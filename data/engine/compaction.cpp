@@ -10,10 +10,10 @@
 #include "data/engine/isam_errors.h"
 #include "data/engine/isam_handles.h"
 #include "data/engine/isam_os.h"
-#include "data/engine/key_maintenance.h"
 #include "data/engine/key_tree.h"
 #include "data/engine/key_value.h"
 #include "data/engine/logical_file.h"
+#include "data/engine/node_cache.h"
 #include "data/engine/parameter_file.h"
 #include "data/engine/record_file.h"
 #include "data/engine/record_file_format.h"
@@ -269,6 +269,83 @@ SHORT RecFileCompact(const char* recordFile) {
   return 0;
 }
 
+namespace {
+
+// The order in which record-by-record insertion, every key of a record before the next
+// record, would make a node: trees are made first (record 0), then records from 1, each key in
+// slot order.
+uint64_t BuildOrder(DWORD record, size_t key) { return (uint64_t(record) << 16) | key; }
+
+// The key bytes of a run of records read in file order, with the positions the records will
+// have once packed. A run holds as many records as fit in a few megabytes.
+struct BuildBatch {
+  static constexpr DWORD kBatchBytes = 8u << 20;
+
+  explicit BuildBatch(DWORD keyBytes) : stride(std::max<DWORD>(keyBytes, 1)), capacity(std::max<DWORD>(kBatchBytes / stride, 1)) {}
+
+  DWORD stride;
+  DWORD capacity;
+  DWORD firstRecord = 1;  // the number of the run's first record, counted from 1
+  int next = 0;
+  std::vector<BYTE> bytes;
+  std::vector<DWORD> lengths;
+  std::vector<LONG> positions;
+
+  DWORD Count() const { return static_cast<DWORD>(lengths.size()); }
+
+  // Reads the next run; false once the record file has no more. `failure` receives the
+  // record-file code of a failed read. `destination` is where the next record will be packed.
+  bool Read(SHORT recordFile, DWORD& destination, SHORT* failure) {
+    firstRecord += Count();
+    lengths.clear();
+    positions.clear();
+    LONG position;
+    DWORD blockCapacity, length;
+    while (Count() < capacity) {
+      if (RecFileNext(recordFile, next, &position, &blockCapacity, &length)) {
+        if (RecFileResult() != kRecNoRecord) *failure = RecFileResult();
+        return false;
+      }
+      next = 1;
+      if (length == 0) continue;
+      DWORD kept = std::min(length, stride);
+      bytes.resize(size_t(stride) * (Count() + 1));
+      if (RecFileRead(recordFile, position, bytes.data() + size_t(stride) * Count(), kept)) {
+        *failure = RecFileResult();
+        return false;
+      }
+      lengths.push_back(kept);
+      positions.push_back(static_cast<LONG>(destination));
+      destination += length + kBlockHeaderBytes;
+    }
+    return true;
+  }
+};
+
+// Inserts the keys of a run one tree at a time, so that the nodes of one tree are at hand
+// while it grows rather than those of every tree in turn; each node's order is noted so that
+// the file comes out as record-by-record insertion makes it. 0 or the engine's error code.
+// The new file is thrown away on any failure, so nothing is logged for undoing.
+SHORT InsertBatch(IsamFile& work, const BuildBatch& batch) {
+  for (size_t k = 0; k < work.keys.size(); ++k) {
+    const KeyDefinition& key = work.keys[k];
+    if (key.indexNumber == kFreeKeySlot) continue;
+    if (IsamSetFileOption(work.index, static_cast<SHORT>(key.indexNumber), 0)) return IsamIndexResult();
+    for (DWORD r = 0; r < batch.Count(); ++r) {
+      IsamNoteAllocationOrder(work.index, BuildOrder(batch.firstRecord + r, k));
+      const BYTE* record = batch.bytes.data() + size_t(batch.stride) * r;
+      for (int e = 0; e < KeyElements(key); ++e) {
+        BYTE value[kKeyValueBytes];
+        int n = IsamBuildKey(record, batch.lengths[r], key, e, true, value);
+        if (n && IsamIndexInsert(work.index, value, n, batch.positions[r])) return IsamIndexResult();
+      }
+    }
+  }
+  return 0;
+}
+
+}  // namespace
+
 SHORT IsamPurge(const char* baseName) {
   if (std::strlen(baseName) > kMaxBaseNameLength) return IsamFail(kIsamNameTooLong);
   const std::string base = baseName;
@@ -297,36 +374,34 @@ SHORT IsamPurge(const char* baseName) {
   IsamDeleteFile(fresh.c_str());
   // Nobody else can read the new file before it replaces the old one, so its nodes and head
   // are written once, at the end, rather than after every insert.
+  std::vector<SHORT> trees;
   if (IsamIndexCreate(fresh.c_str()) ||
       IsamIndexOpen(fresh.c_str(), kExclusiveWrite | kIsamIndexDeferNodes | kIsamIndexDeferHead, &work.index)) {
     failure = IsamIndexResult();
   } else {
-    for (const KeyDefinition& key : work.keys) {
+    for (size_t k = 0; k < work.keys.size(); ++k) {
+      const KeyDefinition& key = work.keys[k];
       if (key.indexNumber == kFreeKeySlot) continue;
-      if (IsamSetFileOption(work.index, static_cast<SHORT>(key.indexNumber), 1) ||
-          IsamIndexCreateTree(work.index, key.duplicates)) {
+      trees.push_back(static_cast<SHORT>(key.indexNumber));
+      if (IsamSetFileOption(work.index, static_cast<SHORT>(key.indexNumber), 1)) {
+        failure = IsamIndexResult();
+        break;
+      }
+      IsamNoteAllocationOrder(work.index, BuildOrder(0, k));
+      if (IsamIndexCreateTree(work.index, key.duplicates)) {
         failure = IsamIndexResult();
         break;
       }
     }
   }
-  std::vector<BYTE> buffer(std::max<DWORD>(work.keyBytesNeeded, 1));
+  BuildBatch batch(work.keyBytesNeeded);
   DWORD destination = kFirstRecordPosition;
-  LONG position;
-  DWORD capacity, length;
-  for (int next = 0; !failure; next = 1) {
-    if (RecFileNext(work.recordFile, next, &position, &capacity, &length)) {
-      if (RecFileResult() != kRecNoRecord) failure = RecFileResult();
-      break;
-    }
-    if (length == 0) continue;
-    DWORD bytes = std::min(length, work.keyBytesNeeded);
-    KeyChangeLog log;
-    if (RecFileRead(work.recordFile, position, buffer.data(), bytes)) failure = RecFileResult();
-    else if (IsamApplyAllKeys(work, kKeyInsert, buffer.data(), bytes, static_cast<LONG>(destination), nullptr, 0, 0, log))
-      failure = IsamErrorCode();
-    destination += length + kBlockHeaderBytes;
+  for (bool more = true; !failure && more;) {
+    more = batch.Read(work.recordFile, destination, &failure);
+    if (!failure) failure = InsertBatch(work, batch);
   }
+  if (!failure && (!IsamIndexLookup(work.index) || IsamOrderDeferredNodes(trees)))
+    failure = IsamIndexResult();
   if (work.index >= 0 && IsamIndexClose(work.index) && !failure) failure = IsamIndexResult();
   RecFileClose(work.recordFile);
   if (failure) {

@@ -137,7 +137,50 @@ class DeferredNodes {
     size_t n = Number(offset);
     if (n < nodes_.size()) nodes_[n].reset();
   }
-  void Clear() { nodes_.clear(); }
+  void Clear() {
+    nodes_.clear();
+    allocations_.clear();
+    noting_ = false;
+    endMark = 0;
+  }
+  void NoteOrder(uint64_t order) {
+    order_ = order;
+    noting_ = true;
+  }
+  void Allocated(DWORD offset) {
+    if (noting_) allocations_.push_back({order_, offset});
+  }
+  // See IsamOrderDeferredNodes; false, changing nothing, when a node of the file was allocated
+  // without an order or out of turn (from a free list).
+  bool Renumber(DWORD lastUsedByte, std::vector<DWORD>& moved) {
+    size_t count = (lastUsedByte + 1 - kIndexHeadBytes) / kNodeBytes;
+    if (allocations_.size() != count) return false;
+    for (size_t n = 0; n < count; ++n)
+      if (Number(allocations_[n].offset) != n) return false;
+    std::vector<size_t> byOrder(count);
+    for (size_t n = 0; n < count; ++n) byOrder[n] = n;
+    std::stable_sort(byOrder.begin(), byOrder.end(),
+                     [&](size_t a, size_t b) { return allocations_[a].order < allocations_[b].order; });
+    moved.assign(count, 0);
+    for (size_t rank = 0; rank < count; ++rank) moved[byOrder[rank]] = Offset(rank);
+    auto follow = [&](DWORD offset) { return Number(offset) < count ? moved[Number(offset)] : offset; };
+    std::vector<std::unique_ptr<KeptNode>> renumbered(count);
+    for (size_t n = 0; n < nodes_.size() && n < count; ++n) {
+      if (!nodes_[n]) continue;
+      NodeImage& image = nodes_[n]->image;
+      image.link = moved[n];
+      if (image.level > 0 && image.level != kFreeNodeLevel)
+        for (int at = 0; at < image.used; at += EntryLength(image.entries + at))
+          SetEntryValue(image.entries + at, follow(EntryValue(image.entries + at)));
+      renumbered[Number(moved[n])] = std::move(nodes_[n]);
+    }
+    nodes_ = std::move(renumbered);
+    allocations_.clear();
+    noting_ = false;
+    return true;
+  }
+  static size_t Number(DWORD offset) { return (offset - kIndexHeadBytes) / kNodeBytes; }
+  static DWORD Offset(size_t number) { return kIndexHeadBytes + static_cast<DWORD>(number) * kNodeBytes; }
   // Calls `visit` with every kept image, in file order.
   template <typename Visit>
   bool ForEach(Visit visit) const {
@@ -147,13 +190,26 @@ class DeferredNodes {
   }
 
  private:
-  static size_t Number(DWORD offset) { return (offset - kIndexHeadBytes) / kNodeBytes; }
+  struct Allocation {
+    uint64_t order;
+    DWORD offset;
+  };
   std::vector<std::unique_ptr<KeptNode>> nodes_;
+  std::vector<Allocation> allocations_;  // in the order made
+  uint64_t order_ = 0;
+  bool noting_ = false;
+
+ public:
+  // Where the last growth of the file marked its new end; 0 when it has not grown.
+  DWORD endMark = 0;
 };
 
 DeferredNodes g_deferred[kIndexFileSlots];
 
 bool Defers(const IsamIndexFile* f) { return (f->mode & kIsamIndexDeferNodes) != 0; }
+
+// The two bytes that mark the end of a grown file.
+constexpr BYTE kEndMark[2] = {0xFE, 0xFE};
 
 // The kept node of the current file at `offset`, or null.
 KeptNode* FindKept(DWORD offset) {
@@ -509,6 +565,11 @@ SHORT IsamWriteDeferredNodes() {
     return true;
   });
   if (!written || !flush()) return IsamIndexFail(kIdxWriteFailed);
+  // A mark inside a node that was used after it is written over by the node (kept here, or
+  // put on the free list in the file).
+  DWORD mark = g_deferred[f->slot].endMark;
+  if (mark > f->lastUsedByte && IsamWriteFile(f->handleSlot, mark, kEndMark, sizeof kEndMark))
+    return IsamIndexFail(kIdxWriteFailed);
   g_deferred[f->slot].Clear();
   return 0;
 }
@@ -540,9 +601,11 @@ SHORT IsamAllocNode(DWORD* offset) {
           return IsamIndexFail(kIdxTooLarge);
         }
         f->lastAllocatedByte = std::max(grown, f->lastUsedByte);
-        // Marking the new end grows the file by two nodes at once.
-        static const BYTE kEndMark[2] = {0xFE, 0xFE};
-        if (IsamWriteFile(f->handleSlot, f->lastAllocatedByte - 1, kEndMark, sizeof kEndMark)) {
+        // Marking the new end grows the file by two nodes at once. A file that defers its
+        // nodes marks only the last end, at the close: every earlier mark lies in a node
+        // written after it.
+        if (Defers(f)) g_deferred[f->slot].endMark = f->lastAllocatedByte - 1;
+        else if (IsamWriteFile(f->handleSlot, f->lastAllocatedByte - 1, kEndMark, sizeof kEndMark)) {
           f->lastUsedByte = oldUsed;
           f->lastAllocatedByte = oldAllocated;
           return IsamIndexFail(kIdxExtendFailed);
@@ -555,8 +618,14 @@ SHORT IsamAllocNode(DWORD* offset) {
     RewriteHead(oldFree, oldUsed, oldAllocated);
     return IsamIndexFail(kIdxHeadWriteFailed);
   }
+  if (Defers(f)) g_deferred[f->slot].Allocated(*offset);
   return 0;
 }
+
+void IsamNoteAllocationOrder(SHORT slot, uint64_t order) {
+  if (slot >= 0 && slot < kIndexFileSlots) g_deferred[slot].NoteOrder(order);
+}
+
 
 SHORT IsamFreeNode(const NodeImage& node) {
   IsamIndexFile* f = IsamIndexCurrent();
@@ -660,4 +729,25 @@ bool IsamIsNodeCached(SHORT slot, DWORD offset) {
   for (const CacheEntry& entry : TheCache().entries)
     if (owner >= 0 && entry.owner == owner && entry.image.link == offset) return true;
   return false;
+}
+
+SHORT IsamOrderDeferredNodes(const std::vector<SHORT>& keys) {
+  IsamIndexFile* f = IsamIndexCurrent();
+  const SHORT slot = f->slot;
+  std::vector<DWORD> moved;
+  if (!Defers(f) || f->freeHead != 0 || !g_deferred[slot].Renumber(f->lastUsedByte, moved))
+    return IsamIndexFail(kIdxWriteFailed);
+  // Nothing but the kept images may be taken for the file's nodes from now on.
+  if (TheCache().ownerOfSlot[slot] >= 0) ReleaseAll(TheCache().ownerOfSlot[slot]);
+  f->pathAtCurrent = false;
+  f->currentKey = -1;
+  for (SHORT key : keys) {
+    if (IsamSetFileOption(slot, key, 1)) return -1;
+    f = IsamIndexCurrent();
+    size_t number = (f->root - kIndexHeadBytes) / kNodeBytes;
+    if (f->root == 0 || number >= moved.size()) continue;
+    f->root = moved[number];
+    if (IsamWriteKeyRecord()) return IsamIndexFail(kIdxHeadWriteFailed);
+  }
+  return 0;
 }

@@ -12,6 +12,9 @@
 // read outside a node.
 #pragma once
 
+#include <cstdint>
+#include <vector>
+
 #include "data/engine/index_format.h"
 
 inline constexpr int kNodeCacheEntries = 1024;
@@ -48,6 +51,14 @@ bool IsamInsertIntoKeptNode(int level, DWORD offset, int at, const BYTE* entry, 
 SHORT IsamWriteDeferredNodes();
 // Takes a node off the free list, or grows the file; `offset` receives it.
 SHORT IsamAllocNode(DWORD* offset);
+// Notes `order` for the nodes that the file of `slot`, which defers its nodes, allocates from
+// now on, for IsamOrderDeferredNodes.
+void IsamNoteAllocationOrder(SHORT slot, uint64_t order);
+// Numbers the kept nodes of the current file, all allocated under noted orders and none freed,
+// as if they had been allocated in the order noted (those of one order as they were): each
+// node moves to its new offset, the links of the inner nodes and the roots of `keys` follow.
+// The file then holds what it would had its trees been built in that order.
+SHORT IsamOrderDeferredNodes(const std::vector<SHORT>& keys);
 // Puts a node on the free list (its cached copy is dropped).
 SHORT IsamFreeNode(const NodeImage& node);
 // Starts a change of the current file's tree: until IsamEndNodeChange the first image of every

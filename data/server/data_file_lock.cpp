@@ -11,6 +11,7 @@
 #include "data/server/net_client.h"
 #include "data/server/record_keys.h"
 #include "platform/base/file_mapping.h"
+#include "platform/base/folders.h"
 #include "platform/base/handle_table.h"
 #include "platform/base/mutex_object.h"
 #include "platform/base/threads.h"
@@ -51,6 +52,7 @@ LockSlot Slots[kLockTableSlots];
 LockOwnerInfo LastOwner;
 std::map<std::string, ResidentLock> Resident;  // by mutex name
 char ResidentPrefix[sizeof Library().extension1];
+std::string ResidentFolder;  // where the named objects kept lie
 HANDLE CountsMapping = 0;
 TakeCounts* Counts = nullptr;
 thread_local uint64_t MyTakes[kCountedLocks];
@@ -105,11 +107,13 @@ void CloseResident(ResidentLock& lock) {
   lock = ResidentLock{};
 }
 
-// The names follow the open data file's prefix: when it changes, the objects of the old
-// prefix that no take still holds are let go.
+// The names follow the open data file's prefix, and the objects the runtime folder the
+// environment names (a process that is given another one, as tests are, meets the other
+// processes there): when either changes, the objects kept that no take still holds are let go.
 void FollowPrefix() {
   const char* prefix = Library().extension1;
-  if (std::strncmp(prefix, ResidentPrefix, sizeof ResidentPrefix) == 0) return;
+  std::string folder = RuntimeFolderPath();
+  if (std::strncmp(prefix, ResidentPrefix, sizeof ResidentPrefix) == 0 && folder == ResidentFolder) return;
   for (auto it = Resident.begin(); it != Resident.end();) {
     if (IsHeld(&it->second)) {
       ++it;
@@ -123,6 +127,7 @@ void FollowPrefix() {
   Counts = nullptr;
   CountsMapping = 0;
   std::snprintf(ResidentPrefix, sizeof ResidentPrefix, "%s", prefix);
+  ResidentFolder = std::move(folder);
 }
 
 // The objects of a number under the current prefix, with the mutex opened or created on first

@@ -4,6 +4,7 @@
 
 #include "data/core/record_type_numbers.h"
 #include "data/server/net_state.h"
+#include "data/server/record_keys.h"
 #include "data/store/memo_neighbours.h"
 #include "data/store/rec_key_helpers.h"
 #include "data/store/record_delete.h"
@@ -21,10 +22,19 @@ bool IsAcceptable(const void* memo, DWORD size) {
   return !IsEmptyMemoLink(key);
 }
 
+// A memo of a server's division is issued with the server's number and no serial: the server
+// numbers it when it receives it.
+bool IsIssued(const void* memo, DWORD size) {
+  if (IsAcceptable(memo, size)) return true;
+  if (memo == nullptr || size < kMemoMinimumSize) return false;
+  RecKey key = MemoLinkAt(memo, 0);
+  return GetRecKeyServer(kMemoType, &key) != 0;
+}
+
 }  // namespace
 
 int WriteMemoRecord(void* memo, DWORD size) {
-  if (!IsAcceptable(memo, size)) return 0;
+  if (!IsIssued(memo, size)) return 0;
   RecKey owner = MemoLinkAt(memo, kMemoOwnerLink);
   if (MemoLinkAt(memo, kMemoPreviousLink).word[1] == kAfterLastChild) {
     // Under the root the last owner is the one to follow, so that no owner drops out of its

@@ -19,7 +19,9 @@ void PutMemoLink(void* record, int offset, const RecKey& key) {
   memcpy(static_cast<uint8_t*>(record) + offset, &key, sizeof key);
 }
 
-bool IsEmptyMemoLink(const RecKey& key) { return IsNewRecKey(&key) != 0; }
+// A memo the server numbered keeps its key in the first word and may have none in the second,
+// so the key word in force decides.
+bool IsEmptyMemoLink(const RecKey& key) { return GetRecordKeySerial(kMemoType, &key) == 0; }
 
 int FirstLinkOf(const RecKey& owner) {
   return IsEmptyMemoLink(owner) ? kMemoNextLink : kMemoFirstChildLink;

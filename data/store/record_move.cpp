@@ -30,6 +30,18 @@ constexpr size_t kLinkTargetKey = 20;
 
 using Record = std::vector<BYTE>;
 
+// While a memo moves, its old record and its neighbours are rewritten to link the new one in;
+// those rewrites stay where they are, or each would start a move of its own.
+thread_local int memoMovesUnderWay = 0;
+
+class MemoMoveUnderWay {
+ public:
+  MemoMoveUnderWay() { ++memoMovesUnderWay; }
+  ~MemoMoveUnderWay() { --memoMovesUnderWay; }
+  MemoMoveUnderWay(const MemoMoveUnderWay&) = delete;
+  MemoMoveUnderWay& operator=(const MemoMoveUnderWay&) = delete;
+};
+
 RecKey KeyAt(const BYTE* bytes, size_t at) {
   RecKey key;
   std::memcpy(&key, bytes + at, sizeof key);
@@ -166,12 +178,28 @@ bool Follow(const RecKey& previous, const RecKey& owner, const RecKey& memo) {
   return ApplyOwnerChange(owner, change);
 }
 
-// The place of a memo being moved, as the old one had it.
+// The place of a memo being moved, as the old one had it, with its owner's first and last links.
 struct MemoPlace {
   RecKey key;
   RecKey owner;
   RecKey previous;
+  RecKey ownerFirst;
+  RecKey ownerLast;
 };
+
+// Linking the new memo in and deleting the old one set the owner's first or last link to the
+// new one wherever the old one had no neighbour there. A memo that is no end of its owner's
+// chain (a folder written while logged out is in none) leaves those links as they were.
+void KeepOwnerEnds(const MemoPlace& old, const RecKey& moved) {
+  StoredMemo owner(old.owner);
+  if (!owner.IsRead()) return;
+  OwnerChange change;
+  if (!SameKey(old.ownerFirst, old.key) && SameKey(owner.Link(FirstLinkOf(old.owner)), moved))
+    change.first = old.ownerFirst;
+  if (!SameKey(old.ownerLast, old.key) && SameKey(owner.Link(LastLinkOf(old.owner)), moved))
+    change.last = old.ownerLast;
+  ApplyOwnerChange(old.owner, change);
+}
 
 // Takes a moved memo out again: the old one is back in the chain, its children go back to it
 // and the new one leaves the tree.
@@ -185,6 +213,10 @@ void UndoMemoMove(const MemoPlace& old, const RecKey& moved, const std::vector<R
   int mode = SetMessageEnable(0);
   if (MemoExists(moved)) DeleteMemoRecord(&moved);
   SetMessageEnable(mode);
+  OwnerChange ends;
+  ends.first = old.ownerFirst;
+  ends.last = old.ownerLast;
+  ApplyOwnerChange(old.owner, ends);
 }
 
 // A memo takes its new key at its place in the tree: the new one is written in right after the
@@ -194,8 +226,9 @@ void UndoMemoMove(const MemoPlace& old, const RecKey& moved, const std::vector<R
 // links; kMoveFailed when nothing moved.
 int MoveMemo(BYTE* bytes, DWORD size, const RecKey& oldKey, const RecKey& newKey, int division) {
   if (size < kMemoMinimumSize) return kMoveFailed;
+  MemoMoveUnderWay underWay;
   std::vector<BYTE> record(bytes, bytes + size);
-  MemoPlace old{oldKey, {}, {}};
+  MemoPlace old{oldKey, {}, {}, {}, {}};
   {
     StoredMemo stored(oldKey);
     if (!stored.IsRead()) return kMoveFailed;
@@ -203,6 +236,12 @@ int MoveMemo(BYTE* bytes, DWORD size, const RecKey& oldKey, const RecKey& newKey
       PutMemoLink(record.data(), link, stored.Link(link));
     old.owner = stored.Link(kMemoOwnerLink);
     old.previous = stored.Link(kMemoPreviousLink);
+  }
+  {
+    StoredMemo owner(old.owner);
+    if (!owner.IsRead()) return kMoveFailed;
+    old.ownerFirst = owner.Link(FirstLinkOf(old.owner));
+    old.ownerLast = owner.Link(LastLinkOf(old.owner));
   }
   PutMemoLink(record.data(), kMemoPreviousLink, oldKey);
   PutKey(record.data(), 0, newKey);
@@ -229,6 +268,7 @@ int MoveMemo(BYTE* bytes, DWORD size, const RecKey& oldKey, const RecKey& newKey
     UndoMemoMove(old, moved, children, true);
     return kMoveFailed;
   }
+  KeepOwnerEnds(old, moved);
   PutMemoLink(record.data(), kMemoPreviousLink, old.previous);
   std::memcpy(bytes, record.data(), size);
   return kMoved;
@@ -238,6 +278,7 @@ int MoveMemo(BYTE* bytes, DWORD size, const RecKey& oldKey, const RecKey& newKey
 
 int MoveRecordToDivision(int type, void* record, DWORD size, int division) {
   if (record == nullptr || size < sizeof(RecKey)) return kMoveFailed;
+  if (type == kMemoType && memoMovesUnderWay > 0) return kNothingToMove;
   auto* bytes = static_cast<BYTE*>(record);
   RecKey oldKey = KeyAt(bytes, 0);
   RecKey newKey{{0, 0}};

@@ -13,5 +13,7 @@ inline constexpr int kNothingToMove = 2;  // the new key keeps the server number
 // server number and the record has an update time (the caller changes it in place);
 // kMoveFailed when the new record could not be written (the old one is then untouched) or the
 // old one could not be deleted (the record then stands under both keys). A memo keeps its place
-// in the tree and its children; when it cannot be moved whole, the tree stays as it was.
+// in the tree and its children; when it cannot be moved whole, the tree stays as it was. While a
+// memo moves, the memos it rewrites answer kNothingToMove (they are rewritten in place and move
+// on their own turn).
 int MoveRecordToDivision(int type, void* record, DWORD size, int division);

@@ -19,16 +19,20 @@ const DialogTemplate kAreaDialog = {
     "ＭＳ Ｐゴシック",
     9};
 
-// A small tool window at the pointer listing the groups in use.
+// A small tool window at the pointer listing the groups in use: a caption bar without a title
+// (the pin sits beside it, over the list's top), the list and its scroll buttons.
 const DialogTemplate kGroupPicker = {
-    WS_POPUP | WS_BORDER | DS_SETFONT,
+    WS_POPUP | WS_CAPTION | WS_BORDER | DS_SETFONT,
     0,
     0,
-    110,
-    84,
+    100,
+    96,
     "",
     {
-        {int(IDC_GROUP_LIST), "ListBox", "", LBS_NOTIFY | LBS_NOINTEGRALHEIGHT | WS_VSCROLL | WS_TABSTOP, 0, 0, 110, 84},
+        {int(IDC_GROUP_LIST), "ListBox", "",
+         LBS_OWNERDRAWVARIABLE | LBS_HASSTRINGS | LBS_NOTIFY | LBS_NOINTEGRALHEIGHT | WS_TABSTOP, 2, 16, 96, 60},
+        {int(IDC_GROUP_UP), "Button", "▲", BS_PUSHBUTTON, 76, 2, 22, 12},
+        {int(IDC_GROUP_DOWN), "Button", "▼", BS_PUSHBUTTON, 76, 80, 22, 12},
     },
     "ＭＳ Ｐゴシック",
     9,

@@ -14,6 +14,7 @@
 #include "main/tests/frame_fixture.h"
 #include "platform/base/file_faults.h"
 #include "platform/base/native_path.h"
+#include "platform/base/tick_count.h"
 #include "platform/ui/file_dialog.h"
 #include "platform/ui/recent_documents.h"
 #include "platform/ui/ui.h"
@@ -241,6 +242,41 @@ TEST_F(FileCommandsTest, OpenAndTheRecentFilesMakeAnotherFileCurrent) {
   EXPECT_EQ(NativePath(Text(App().recentFiles[0]).c_str()), scratch_.Path("second.VR4"));
   EXPECT_EQ(Text(App().recentFiles[1]), "");
   EXPECT_TRUE(frame()->IsDataFileUsable());
+}
+
+TEST_F(FileCommandsTest, OpenAndSaveAsRunTheTimerStepOnceAfterTheirDialog) {
+  // Auto-save every minute: the timer step posts a save once the minute has passed while the
+  // file has changes.
+  Start();
+  auto* app = static_cast<AppPrefs*>(GetAppPrefsPtr());
+  app->saveMethod = 1;
+  app->saveInterval = 1;
+  SaveAs(scratch_.Path("named.VR4"));
+  Pump();
+
+  struct Case {
+    const char* name;
+    UINT command;
+    std::vector<std::string> chosen;
+    size_t saves;  // posted by the timer step
+  };
+  const Case cases[] = {
+      {"save as", ID_FILE_SAVE_DATA_AS, {scratch_.Path("copy.VR4")}, 1},
+      {"open", ID_FILE_OPEN_DATA, {scratch_.Path("named.VR4")}, 1},
+      {"new, which has no dialog", ID_FILE_NEW_DATA, {}, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    SetFileDirty(99, 1);
+    ScriptedResponder responder;
+    responder.Script({IDNO});  // not saved before another file is current
+    ScriptedChooser chooser(c.chosen);
+    frame()->SetLastAutoSave(GetTickCount() - 61000);
+    ::SendMessageA(hwnd(), WM_COMMAND, c.command, 0);
+    std::vector<UINT> held = Pump({ID_FILE_SAVE_DATA});
+    EXPECT_EQ(held.size(), c.saves);
+    EXPECT_EQ(chooser.asked().size(), c.chosen.size());
+  }
 }
 
 TEST_F(FileCommandsTest, NewAsksToSaveAndStartsAnUnnamedFile) {

@@ -1,7 +1,8 @@
 // The program's data files as a user works with them, the program run as its own process: a
 // new file gets records from a module and is saved under a name, the next start opens it from
 // the command line (also in quotes) and finds the records, Save As and the recent files carry
-// on, and a file of another kind on the command line is refused for a new file.
+// on, Save As tells of a name it cannot use, names whose bytes hold a backslash work
+// throughout, and a file of another kind on the command line is refused for a new file.
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
@@ -176,6 +177,45 @@ TEST_F(ProgramFilesTest, AFileOfAnotherKindOnTheCommandLineIsRefusedForANewFile)
   Close(program, frame);
   EXPECT_EQ(RecentFiles(), std::vector<std::string>{});
   EXPECT_EQ(std::filesystem::file_size(notes), 16u) << "the file is left as it was";
+}
+
+TEST_F(ProgramFilesTest, SaveAsTellsOfANameItCannotUseAndTakesNamesWhoseBytesHoldABackslash) {
+  // The second bytes of 予 and 表 in code page 932 are the byte of "\": no step may take it
+  // for a separator.
+  const std::string path = scratch_->Path(NativePath("予定表.VR4"));
+  ChildProcess program("vornap4", {});
+  ASSERT_TRUE(WaitForLine(program, "recmod: 0 addresses"));
+  HWND frame = Frame();
+  ASSERT_NE(frame, 0u);
+  ASSERT_TRUE(PostMessageA(frame, WM_COMMAND, kNewAddress, 0));
+  ASSERT_TRUE(WaitForLine(program, "recmod: wrote an address: 1"));
+  // A name that code page 932 cannot hold is refused, and the user is told so.
+  Answer(scratch_->Path("\xED\x95\x9C.VR4"));  // Hangul
+  ASSERT_TRUE(PostMessageA(frame, WM_COMMAND, kSaveAs, 0));
+  const std::string refused = "save\t" + Cp932ToUtf8("名前を付けて保存") + "\t\nbox\t" + Cp932ToUtf8("名前を付けて保存") +
+                              "\t?.VR4\\n" + Cp932ToUtf8("ファイル名に使用できない文字が含まれています。") + "\n";
+  EXPECT_TRUE(WaitFor([&] { return Asked() == refused; })) << Asked();
+  Answer(path);
+  ASSERT_TRUE(PostMessageA(frame, WM_COMMAND, kSaveAs, 0));
+  EXPECT_TRUE(WaitFor([&] { return std::filesystem::exists(path); })) << Asked();
+  Close(program, frame);
+  EXPECT_EQ(RecentFiles(), std::vector<std::string>{path});
+  EXPECT_FALSE(std::filesystem::exists(scratch_->Path("\xED\x95\x9C.VR4")));
+
+  // Opened from the command line, then saved as a name without extension in a folder 表.
+  NewAnswers();
+  ChildProcess again("vornap4", {path});
+  ASSERT_TRUE(WaitForLine(again, "vornap4: data file " + path));
+  ASSERT_TRUE(WaitForLine(again, "recmod: 1 addresses"));
+  HWND second = Frame();
+  ASSERT_NE(second, 0u);
+  std::filesystem::create_directory(scratch_->Path(NativePath("表")));
+  const std::string other = scratch_->Path(NativePath("表/予定表"));
+  Answer(other);
+  ASSERT_TRUE(PostMessageA(second, WM_COMMAND, kSaveAs, 0));
+  EXPECT_TRUE(WaitFor([&] { return std::filesystem::exists(other + ".VR4"); })) << Asked();
+  Close(again, second);
+  EXPECT_EQ(RecentFiles(), (std::vector<std::string>{other + ".VR4", path}));
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // After a log-in the frame offers what was made for the server while logged out: declined it
 // stays local and is offered again, accepted it is registered and the modules read their data
-// again; with nothing to register nothing is asked. The counting window is rendered.
+// again; with nothing to register nothing is asked. The counting window is rendered, and the
+// server indicator blinks between the start and the stop of a transfer.
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -21,6 +22,7 @@
 #include "network/tests/group_server/group_server.h"
 #include "network/tests/test_server_record.h"
 #include "platform/base/global_memory.h"
+#include "platform/ui/timers.h"
 #include "platform/ui/window_snapshot.h"
 #include "testsupport/scripted_responder.h"
 #include "util/records/found_records.h"
@@ -116,6 +118,42 @@ TEST_F(ServerConnectTest, WhatWasMadeWhileLoggedOutIsRegisteredWhenTheUserAgrees
     EXPECT_TRUE(::IsWindowEnabled(hwnd()));
     ASSERT_TRUE(LogoutServer("taro", "pw", kTestServer, nullptr));
   }
+}
+
+// The frame's child at the server indicator's square.
+HWND IndicatorOf(HWND frame) {
+  for (HWND child = ::GetWindow(frame, GW_CHILD); child != 0; child = ::GetWindow(child, GW_HWNDNEXT)) {
+    RECT r;
+    ::GetWindowRect(child, &r);
+    POINT corner{r.left, r.top};
+    ::ScreenToClient(frame, &corner);
+    if (corner.x == 20 && corner.y == 14 && r.right - r.left == 16 && r.bottom - r.top == 16) return child;
+  }
+  return 0;
+}
+
+TEST_F(ServerConnectTest, TheIndicatorBlinksFromTheStartOfATransferToItsEnd) {
+  HWND indicator = IndicatorOf(hwnd());
+  ASSERT_NE(indicator, 0u);
+  ASSERT_FALSE(::IsWindowVisible(indicator));
+  ::SendMessageA(hwnd(), WM_COMMAND, 40165, 0);
+  // The start leaves it hidden; its two timers show and hide it from then on.
+  EXPECT_FALSE(::IsWindowVisible(indicator));
+  ::SendMessageA(hwnd(), WM_TIMER, 40165, 0);
+  EXPECT_TRUE(::IsWindowVisible(indicator));
+  SnapshotWindow(hwnd(), "server_indicator_shown");
+  ::SendMessageA(hwnd(), WM_TIMER, 40166, 0);
+  EXPECT_FALSE(::IsWindowVisible(indicator));
+  ::SendMessageA(hwnd(), WM_TIMER, 40165, 0);
+  // The stop hides it whatever the blink showed, and ends both timers.
+  ::SendMessageA(hwnd(), WM_COMMAND, 40166, 0);
+  EXPECT_FALSE(::IsWindowVisible(indicator));
+  EXPECT_FALSE(::KillTimer(hwnd(), 40165));
+  EXPECT_FALSE(::KillTimer(hwnd(), 40166));
+  // A start after a stop runs the timers again.
+  ::SendMessageA(hwnd(), WM_COMMAND, 40165, 0);
+  EXPECT_TRUE(::KillTimer(hwnd(), 40165));
+  EXPECT_TRUE(::KillTimer(hwnd(), 40166));
 }
 
 TEST_F(ServerConnectTest, TheCounterShowsTheRunningTotal) {

@@ -4,6 +4,7 @@
 // checked afterwards.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <memory>
 #include <string>
@@ -55,6 +56,25 @@ RecordBytes Owned(int type, size_t size, int division, size_t divisionAt) {
   std::memcpy(record.data(), &key, sizeof key);
   std::memcpy(record.data() + divisionAt, &division, sizeof division);
   return record;
+}
+
+// The top level of the memo tree from the root's first link, each step checked against the
+// previous one.
+std::vector<RecKey> TopLevelMemos() {
+  std::vector<RecKey> walked;
+  RecordBytes root = ReadRecord(kMemoType, RecKey{});
+  if (root.empty()) return walked;
+  RecKey previous{};
+  for (RecKey at = FieldAt<RecKey>(root, offsetof(MemoChain, next)); at.word[0] != 0 || at.word[1] != 0;) {
+    RecordBytes memo = ReadRecord(kMemoType, at);
+    if (memo.empty() || walked.size() > 100) break;
+    EXPECT_TRUE(Same(FieldAt<RecKey>(memo, offsetof(MemoChain, previous)), previous)) << "the chain runs both ways";
+    walked.push_back(at);
+    previous = at;
+    at = FieldAt<RecKey>(memo, offsetof(MemoChain, next));
+  }
+  EXPECT_TRUE(Same(FieldAt<RecKey>(root, offsetof(MemoChain, previous)), previous)) << "the root's last link ends the chain";
+  return walked;
 }
 
 RecordBytes Link(int16_t fromType, const RecKey& from, int16_t toType, const RecKey& to) {
@@ -148,6 +168,8 @@ TEST_F(ServerRegistrationTest, RecordsMadeWhileLoggedOutMoveToTheServerWithWhatR
   Written(kLinkType, Link(kScheduleType, KeyOf(schedule), kAddressType, addressKey));
   Written(kLinkType, Link(kAddressType, addressKey, kScheduleType, KeyOf(schedule)));
   for (const RecordBytes* r : {&master, &schedule, &address}) ASSERT_FALSE(OnServer(KeyOf(*r)));
+  std::vector<RecKey> topLevel = TopLevelMemos();
+  ASSERT_FALSE(topLevel.empty());
 
   LogIn();
   ASSERT_TRUE(HasUnregisteredRecords());
@@ -186,8 +208,8 @@ TEST_F(ServerRegistrationTest, RecordsMadeWhileLoggedOutMoveToTheServerWithWhatR
   ASSERT_EQ(joints.size(), 1u);
   EXPECT_TRUE(Same(FieldAt<RecKey>(joints[0], 8), newAddress)) << "the joint names follow their address";
 
-  // The memo and its folder moved together, or stayed together: every link of the memo chain
-  // names a memo that is there, and the memo hangs under its folder.
+  // The memo and its folder moved together: every link of the memo chain names a memo that is
+  // there, and the memo hangs under its folder.
   std::vector<RecordBytes> memos = FindAllRecords(kMemoType, RKEY_FND, nullptr);
   const RecordBytes* moved = nullptr;
   for (const RecordBytes& m : memos) {
@@ -200,9 +222,21 @@ TEST_F(ServerRegistrationTest, RecordsMadeWhileLoggedOutMoveToTheServerWithWhatR
     }
   }
   ASSERT_NE(moved, nullptr);
+  EXPECT_TRUE(OnServer(KeyOf(*moved))) << "the memo is registered on the server";
+  EXPECT_TRUE(OnServer(FieldAt<RecKey>(*moved, offsetof(MemoChain, owner)))) << "and its folder with it";
+  EXPECT_EQ(failed, 0);
+  EXPECT_FALSE(HasUnregisteredRecords());
   RecordBytes folder = ReadRecord(kMemoType, FieldAt<RecKey>(*moved, offsetof(MemoChain, owner)));
   ASSERT_FALSE(folder.empty());
   EXPECT_TRUE(Same(FieldAt<RecKey>(folder, offsetof(MemoChain, firstChild)), KeyOf(*moved)));
+  EXPECT_TRUE(Same(FieldAt<RecKey>(folder, offsetof(MemoChain, lastChild)), KeyOf(*moved)));
+  // The top level keeps every memo it had, in a chain that holds.
+  std::vector<RecKey> after = TopLevelMemos();
+  EXPECT_EQ(after.size(), topLevel.size());
+  for (const RecKey& key : topLevel) {
+    EXPECT_TRUE(std::any_of(after.begin(), after.end(), [&](const RecKey& k) { return Same(k, key); }))
+        << "top-level memo " << key.word[1];
+  }
 
   // Every link of the file joins two records that are there, and these two join the moved ones.
   std::vector<RecordBytes> links = FindAllRecords(kLinkType, RKEY_FND, nullptr);

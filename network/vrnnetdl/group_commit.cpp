@@ -74,7 +74,10 @@ bool NewKey(DivisionRecord& record) {
 // not answer leaves the entry's value.
 bool TakeServerValue(DivisionRecord& record, DivisionInf& entry, RecordChangeSet& changes) {
   if (record.serverNumber == 0) return true;
-  RecKey key{{0, record.key.word[1] & kServerSerialMask}};
+  // The server's own number of the record is in the key word in force: the first, once the
+  // server numbered it.
+  DWORD own = record.key.word[0] != 0 ? record.key.word[0] : record.key.word[1];
+  RecKey key{{0, own & kServerSerialMask}};
   HGLOBAL block = ReadServerRecord(kDivisionType, &key, nullptr);
   if (block == 0) return true;
   bool whole = GlobalSize(block) >= sizeof(DivisionRecord);

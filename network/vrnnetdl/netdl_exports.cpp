@@ -1,11 +1,11 @@
 // The library's application object and its exports, each in the library's own module state so
 // that its templates are found.
-#include "main/module_messages.h"
 #include "network/vrnnetdl/grp_entry_dlg.h"
 #include "network/vrnnetdl/grp_select_dlg.h"
 #include "network/vrnnetdl/password_confirm_dlg.h"
 #include "network/vrnnetdl/password_release_dlg.h"
 #include "network/vrnnetdl/vrnnetdl.h"
+#include "util/module_messages.h"
 
 namespace {
 

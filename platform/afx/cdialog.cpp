@@ -106,6 +106,9 @@ INT_PTR AfxDialogProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
   dialog->m_inDialogProc = true;
   dialog->m_unhandled = false;
   LRESULT result = dialog->WindowProc(message, wParam, lParam);
+  // A modeless dialog destroyed by its own handler may have deleted itself in PostNcDestroy:
+  // its object is then no longer there to look at.
+  if (message != WM_NCDESTROY && CWnd::FromHandlePermanent(hwnd) != dialog) return TRUE;
   bool unhandled = dialog->m_unhandled;
   dialog->m_unhandled = enclosing;
   if (outer) dialog->m_inDialogProc = false;

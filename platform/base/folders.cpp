@@ -87,12 +87,14 @@ std::string TempFolder() {
   return EnsurePrivate(Resolve("VRN_TEMP_DIR", "temp", TrimSlash(base) + "/vrn-temp-" + std::to_string(geteuid())));
 }
 
-std::string RuntimeFolder() {
+std::string RuntimeFolderPath() {
   std::string base = Env("XDG_RUNTIME_DIR");
   if (base.empty()) base = Env("TMPDIR");
   if (base.empty()) base = "/tmp";
-  return EnsurePrivate(Resolve("VRN_RUNTIME_DIR", "runtime", TrimSlash(base) + "/vrn-runtime-" + std::to_string(geteuid())));
+  return Resolve("VRN_RUNTIME_DIR", "runtime", TrimSlash(base) + "/vrn-runtime-" + std::to_string(geteuid()));
 }
+
+std::string RuntimeFolder() { return EnsurePrivate(RuntimeFolderPath()); }
 
 std::string DataFolder() {
   std::string xdg = Env("XDG_DATA_HOME");

@@ -20,6 +20,9 @@ std::string ConfigFolderPath();
 std::string TempFolder();
 // Per-session runtime folder for named mutexes, mappings and the window registry (mode 0700).
 std::string RuntimeFolder();
+// The path RuntimeFolder names, neither made nor checked: cheap enough to tell, at every use
+// of a named object kept open, whether the environment now names another folder.
+std::string RuntimeFolderPath();
 // The per-user data folder (logs the system writes for the user).
 std::string DataFolder();
 // The user's documents folder.

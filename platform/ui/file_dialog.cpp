@@ -8,6 +8,7 @@
 #include <cstring>
 #include <mutex>
 
+#include "platform/base/message_box.h"
 #include "platform/base/native_path.h"
 #include "platform/base/text_encoding.h"
 #include "platform/ui/message_queue.h"
@@ -65,6 +66,15 @@ std::string FolderOf(const std::string& path) {
   return slash == 0 ? "/" : path.substr(0, slash);
 }
 
+// Tells the user why the chosen name cannot be used; the name is shown as far as code page 932
+// holds it.
+void RefuseChoice(HWND owner, const FileDialogRequest& request, const std::string& chosen, const char* reason) {
+  size_t nameStart = chosen.rfind('/') + 1;  // npos + 1 == 0
+  std::string text = Utf8ToCp932(chosen.substr(nameStart)) + "\n" + Utf8ToCp932(reason);
+  std::string caption = request.title.empty() ? Utf8ToCp932(request.save ? "名前を付けて保存" : "ファイルを開く") : request.title;
+  MessageBoxA(owner, text.c_str(), caption.c_str(), MB_OK | MB_ICONEXCLAMATION);
+}
+
 BOOL RunFileDialog(LPOPENFILENAMEA dialog, bool save) {
   SetCommonDialogError(0);
   if (dialog == nullptr || dialog->lStructSize != sizeof(OPENFILENAMEA)) {
@@ -104,14 +114,19 @@ BOOL RunFileDialog(LPOPENFILENAMEA dialog, bool save) {
       choice.path.find('.', nameStart) == std::string::npos) {
     choice.path += "." + Cp932ToUtf8(request.defaultExtension);
   }
-  if (((dialog->Flags & OFN_PATHMUSTEXIST) && !Exists(FolderOf(choice.path), true)) ||
-      ((dialog->Flags & OFN_FILEMUSTEXIST) && !Exists(choice.path, false))) {
-    SetCommonDialogError(FNERR_INVALIDFILENAME);
-    return FALSE;
-  }
   // A name that code page 932 cannot hold would come back as another file's name.
   std::string path = SystemPath(choice.path);
+  const char* refusal = nullptr;
   if (Cp932ToUtf8(path) != choice.path) {
+    refusal = "ファイル名に使用できない文字が含まれています。";
+  } else if ((dialog->Flags & OFN_PATHMUSTEXIST) && !Exists(FolderOf(choice.path), true)) {
+    refusal = "フォルダが見つかりません。";
+  } else if ((dialog->Flags & OFN_FILEMUSTEXIST) && !Exists(choice.path, false)) {
+    refusal = "ファイルが見つかりません。";
+  }
+  if (refusal != nullptr) {
+    // The dialog has closed: without a word the caller's command would just do nothing.
+    RefuseChoice(dialog->hwndOwner, request, choice.path, refusal);
     SetCommonDialogError(FNERR_INVALIDFILENAME);
     return FALSE;
   }

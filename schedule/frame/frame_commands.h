@@ -46,6 +46,8 @@ inline constexpr UINT kLastListOrderCommand = 33009;
 inline constexpr UINT kToDoListCommand = 33014;
 inline constexpr UINT kToDoTableCommand = 33015;
 
+inline constexpr UINT kFindCommand = 32822;
+
 inline constexpr UINT kUndoCommand = 32814;
 inline constexpr UINT kCutCommand = 32815;
 inline constexpr UINT kCopyCommand = 32816;

@@ -38,6 +38,21 @@ void CMainWnd::KeepRepeatUndo(const void* record, DWORD size) {
   SchedApp().m_undoRepeat = CopyOf(record, size);
 }
 
+void CMainWnd::KeepEntryUndo(int16_t type, const void* record, DWORD size) {
+  CSchedApp& app = SchedApp();
+  app.FreeBuffers();
+  HGLOBAL* slot = type == kScheduleType         ? &app.m_undoSchedule
+                  : type == kPeriodScheduleType ? &app.m_undoPeriod
+                  : type == kTodoType           ? &app.m_undoToDo
+                                                : nullptr;
+  if (slot != nullptr) *slot = CopyOf(record, size);
+}
+
+void CMainWnd::KeepRemovedLinks(const std::vector<LinkRecord>& links) {
+  auto& removed = SchedApp().m_removedLinks;
+  removed.insert(removed.end(), links.begin(), links.end());
+}
+
 void CMainWnd::KeepNewToDo(const RecKey& key) {
   SchedApp().FreeBuffers();
   SchedApp().m_newToDo = key;

@@ -128,6 +128,8 @@ BEGIN_MESSAGE_MAP(CMainWnd, CFrameWnd)
   ON_COMMAND(ID_ENTRY_NEW, OnEntryNew)
   ON_COMMAND(ID_ENTRY_CHANGE, OnEntryChange)
   ON_COMMAND(ID_TODO_NEW, OnToDoNew)
+  ON_COMMAND(kFindCommand, OnFind)
+  ON_UPDATE_COMMAND_UI(kFindCommand, OnUpdateAlwaysEnabled)
   ON_COMMAND(kToDoChangeCommand, OnEntryChange)
   ON_UPDATE_COMMAND_UI(kDeskMemoCommand, OnUpdateOneLineRule)
   ON_UPDATE_COMMAND_UI(kToggleToDoMarksCommand, OnUpdateDeleteRule)
@@ -177,6 +179,7 @@ CMainWnd::~CMainWnd() {
   }
   if (::IsWindow(m_stampWindow.m_hWnd)) m_stampWindow.DestroyWindow();
   if (::IsWindow(m_repeatList.m_hWnd)) m_repeatList.DestroyWindow();
+  CloseSearchResults();
   if (&GetViewHost() == this) SetViewHost(nullptr);
   Detach();
 }
@@ -367,6 +370,7 @@ void CMainWnd::OnFileOpen() {
   // The modeless windows showed the data file that is closed.
   if (::IsWindow(m_stampWindow.m_hWnd)) m_stampWindow.DestroyWindow();
   if (::IsWindow(m_repeatList.m_hWnd)) m_repeatList.DestroyWindow();
+  CloseSearchResults();
   SchedApp().FreeBuffers();
   SchedApp().SetCurrentDate(Today());
   SchedApp().m_holidays.LoadRules();

@@ -14,6 +14,7 @@
 #include "schedule/day/day_panel.h"
 #include "schedule/frame/screen_panels.h"
 #include "schedule/initial/initial_panel.h"
+#include "schedule/search/schedule_search_result_dlg.h"
 #include "schedule/month/month_panel.h"
 #include "schedule/week/week_panel.h"
 #include "schedule/repeat/repeat_list_dlg.h"
@@ -46,6 +47,8 @@ class CMainWnd : public CFrameWnd, public ViewHost {
   void KeepToDoUndo(const void* record, DWORD size) override;
   void KeepRepeatUndo(const void* record, DWORD size) override;
   void KeepNewToDo(const RecKey& key) override;
+  void KeepEntryUndo(int16_t type, const void* record, DWORD size) override;
+  void KeepRemovedLinks(const std::vector<LinkRecord>& links) override;
   void FreeBuffers() override;
   void RunEntryDialog(int kind, HGLOBAL record) override;
   BOOL RunNewLinkedEntry(int type, LinkRecord* link, CWnd* parent) override;
@@ -73,6 +76,7 @@ class CMainWnd : public CFrameWnd, public ViewHost {
   CWeekPanel& WeekPanel() { return m_weekPanel; }
   CMonthPanel& MonthPanel() { return m_monthPanel; }
   CToDoPanel& ToDoPanel() { return m_toDoPanel; }
+  CScheduleSearchResultDlg& SearchResults() { return m_searchResults; }
   UINT ScheduleFormat() const { return m_scheduleFormat; }
   UINT PeriodFormat() const { return m_periodFormat; }
   UINT ToDoFormat() const { return m_toDoFormat; }
@@ -148,6 +152,7 @@ class CMainWnd : public CFrameWnd, public ViewHost {
   void OnEntryNew();
   void OnToDoNew();
   void OnEntryChange();
+  void OnFind();
   void OnUpdateOneLineRule(CCmdUI* ui);
   void OnAcceptedCommand() {}
   void OnUpdateEditUndo(CCmdUI* ui);
@@ -168,6 +173,10 @@ class CMainWnd : public CFrameWnd, public ViewHost {
 
  private:
   void LayOut(int cx, int cy);
+  // The search results window destroyed, when there is one.
+  void CloseSearchResults();
+  // The results window's answer to WM_MODULE_GETSENDDATA while it is shown, else 0.
+  LRESULT SearchResultsSendData(WPARAM kind, LPARAM scope);
   // Shows a month in the to-do table (a month of 0 or 13 wraps); nothing outside 1988 to 2031.
   void MoveToDoTableMonth(int year, int month);
   // The year commands move the to-do table's month while the to-do screen is up: whether they
@@ -194,6 +203,7 @@ class CMainWnd : public CFrameWnd, public ViewHost {
   CMonthPanel m_monthPanel;
   CYearPanel m_yearPanel;
   CToDoPanel m_toDoPanel;
+  CScheduleSearchResultDlg m_searchResults;
   CWnd* m_currentPanel = nullptr;
   UINT m_scheduleFormat = 0;
   UINT m_periodFormat = 0;

@@ -27,6 +27,7 @@ namespace {
 
 // Scopes of WM_MODULE_GETSENDDATA.
 constexpr LPARAM kSelectedScope = 1;
+constexpr LPARAM kSearchScope = 2;
 constexpr LPARAM kMarkedScope = 3;
 constexpr WORD kScheduleModuleKind = 1;
 constexpr WORD kToDoModuleKind = 2;
@@ -176,7 +177,7 @@ LRESULT CMainWnd::OnGetHolidayMasks(WPARAM year, LPARAM masksPointer) {
 }
 
 LRESULT CMainWnd::OnGetSendData(WPARAM kind, LPARAM scope) {
-  // Scope 2, the ticked hits of the search result dialog: there is no such dialog yet.
+  if (scope == kSearchScope) return SearchResultsSendData(kind, scope);
   if (scope != kSelectedScope && scope != kMarkedScope) return 0;
   WORD module = HIWORD(kind);
   if (module == kScheduleModuleKind) {
@@ -207,6 +208,8 @@ LRESULT CMainWnd::OnSendRangeData(WPARAM kind, LPARAM rangePointer) {
     findType = DATE_FND;
     scheduleQuery.from = from;
     scheduleQuery.to = to;
+    // Secret entries the user cannot see are not handed to another module either.
+    scheduleQuery.leaveOutSecret = ReadPrefs(GetDataPrefsPtr(), screen_prefs::kShowSecret) == 0 ? 1 : 0;
     query = &scheduleQuery;
   } else {
     type = kTodoType;

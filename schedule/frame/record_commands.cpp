@@ -127,25 +127,6 @@ void RestoreLink(LinkRecord link) {
   }
 }
 
-// The stored links between a record and others, in both directions.
-std::vector<LinkRecord> LinksBothWays(int16_t type, const RecKey& key) {
-  std::vector<LinkRecord> links = FindLinks(LinkFindKey{uint16_t(type), key, kAnyTargetType, RecKey{}});
-  std::vector<LinkRecord> reverse;
-  auto targetKey = [](const LinkRecord& link) {
-    RecKey target;  // unaligned in the record
-    std::memcpy(&target, reinterpret_cast<const char*>(&link) + offsetof(LinkRecord, targetKey), sizeof target);
-    return target;
-  };
-  for (const LinkRecord& link : links) {
-    if (link.targetType == kDocumentLink) continue;
-    for (const LinkRecord& back : FindLinks(LinkFindKey{link.targetType, targetKey(link), kAnyTargetType, RecKey{}})) {
-      if (back.targetType == uint16_t(type) && SameKey(targetKey(back), key)) reverse.push_back(back);
-    }
-  }
-  links.insert(links.end(), reverse.begin(), reverse.end());
-  return links;
-}
-
 // The divisions of the records an undo would write or delete: of the copies it writes back and
 // of the new records it deletes.
 std::set<DWORD> UndoDivisions(const CSchedApp& app) {
@@ -201,6 +182,8 @@ void CMainWnd::OnEditUndo() {
   for (DWORD division : UndoDivisions(app)) {
     if (!ConfirmGroupAccess(m_hWnd, division)) return;
   }
+  // The hits would no longer be what the records say.
+  CloseSearchResults();
   WPARAM flags = 0;
   RestoreCopy(kScheduleType, &app.m_undoSchedule, &flags);
   RestoreCopy(kPeriodScheduleType, &app.m_undoPeriod, &flags);

@@ -178,3 +178,21 @@ BOOL DeleteRecordLinks(int16_t ownerType, RecKey ownerKey) {
   changes.Commit();
   return TRUE;
 }
+
+std::vector<LinkRecord> LinksBothWays(int16_t type, const RecKey& key) {
+  std::vector<LinkRecord> links = FindLinks(LinkFindKey{uint16_t(type), key, kAnyTargetType, RecKey{}});
+  std::vector<LinkRecord> reverse;
+  auto targetKey = [](const LinkRecord& link) {
+    RecKey target;  // unaligned in the record
+    std::memcpy(&target, reinterpret_cast<const char*>(&link) + offsetof(LinkRecord, targetKey), sizeof target);
+    return target;
+  };
+  for (const LinkRecord& link : links) {
+    if (link.targetType == kDocumentLink) continue;
+    for (const LinkRecord& back : FindLinks(LinkFindKey{link.targetType, targetKey(link), kAnyTargetType, RecKey{}})) {
+      if (back.targetType == uint16_t(type) && SameKey(targetKey(back), key)) reverse.push_back(back);
+    }
+  }
+  links.insert(links.end(), reverse.begin(), reverse.end());
+  return links;
+}

@@ -75,6 +75,10 @@ class CLinkList {
 
 class RecordChangeSet;
 
+// The stored links between a record and others, in both directions: its own and their reverse
+// records.
+std::vector<LinkRecord> LinksBothWays(int16_t type, const RecKey& key);
+
 // Removes every link of a record and the reverse record of each; all of them or, on a failure,
 // none (FALSE).
 BOOL DeleteRecordLinks(int16_t ownerType, RecKey ownerKey);

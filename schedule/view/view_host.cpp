@@ -12,6 +12,8 @@ class NoHost : public ViewHost {
   void SetPostponeAllowed(int) override {}
   void KeepToDoUndo(const void*, DWORD) override {}
   void KeepRepeatUndo(const void*, DWORD) override {}
+  void KeepEntryUndo(int16_t, const void*, DWORD) override {}
+  void KeepRemovedLinks(const std::vector<LinkRecord>&) override {}
   void KeepNewToDo(const RecKey&) override {}
   void FreeBuffers() override {}
   void RunEntryDialog(int, HGLOBAL) override {}

@@ -3,9 +3,12 @@
 // module's spine fills it in; without it the parts work against no frame and keep no undo.
 #pragma once
 
+#include <vector>
+
 #include "data/core/rec_key.h"
 #include "platform/base/types.h"
 #include "platform/ui/ui_types.h"
+#include "schedule/records/link_list.h"
 
 class ViewHost {
  public:
@@ -18,6 +21,11 @@ class ViewHost {
   virtual void KeepToDoUndo(const void* record, DWORD size) = 0;
   // The same for a repeating to-do's master (record type 4).
   virtual void KeepRepeatUndo(const void* record, DWORD size) = 0;
+  // Empties the undo store and keeps an unchanged copy of a schedule, period schedule or to-do
+  // (record types 1 to 3) as its one step.
+  virtual void KeepEntryUndo(int16_t type, const void* record, DWORD size) = 0;
+  // Makes links removed with the kept record part of the same step: undo writes them back.
+  virtual void KeepRemovedLinks(const std::vector<LinkRecord>& links) = 0;
   // Keeps the key of a to-do just written, which undo deletes.
   virtual void KeepNewToDo(const RecKey& key) = 0;
   // Empties the undo store.

@@ -17,11 +17,10 @@
 #include "platform/ui/message_loop.h"
 #include "util/holiday/holiday_rules.h"
 #include "util/main_window_box.h"
+#include "util/module_messages.h"
 #include "util/record_change_set.h"
 
 namespace {
-
-constexpr UINT WM_MAIN_GETSERVERID = 0x040B;
 
 #pragma pack(push, 1)
 // Find keys of the holiday records: the rules (RTYP_FND) and the year record of a year (MMDD_FND).

@@ -166,6 +166,41 @@ TEST_F(Compaction, ARecordThatCannotBeIndexedLeavesTheFilesAsTheyWere) {
   EXPECT_EQ(ReadWholeFile(base + ".~ix"), "");
 }
 
+// The rebuilt index holds the bytes that writing the packed records one after another gives:
+// trees growing side by side, their nodes allocated in turn, with ascending, scattered and
+// repeated keys.
+TEST_F(Compaction, TheRebuiltIndexIsTheOneWritingTheRecordsInTurnGives) {
+  auto make = [&](const std::string& name) {
+    ASSERT_EQ(IsamBuild(name.c_str(), 12, false), 0);
+    SHORT n;
+    ASSERT_EQ(IsamDefineKey(name.c_str(), Key("id", false, {{0, 4, kPartInt32}}), &n), 0);
+    ASSERT_EQ(IsamDefineKey(name.c_str(), Key("name", true, {{4, 8, kPartText}}), &n), 0);
+    ASSERT_EQ(IsamDefineKey(name.c_str(), Key("tail", true, {{8, 4, kPartRaw}}), &n), 0);
+  };
+  auto write = [&](const std::string& name, int from, int to) {
+    SHORT slot;
+    ASSERT_EQ(IsamOpen(name.c_str(), 1, &slot), 0);
+    for (int i = from; i < to; ++i) {
+      std::string r = Record(i, "n" + std::to_string((i * 7919) % 1009));
+      PutValue(r, 8, static_cast<int32_t>(i % 17));
+      LONG p;
+      ASSERT_EQ(IsamWrite(slot, r.data(), 12, &p), 0) << i;
+    }
+    ASSERT_EQ(IsamClose(slot), 0);
+  };
+  std::string through = scratch.Path("through");
+  make(base);
+  make(through);
+  write(base, 0, 6000);
+  // Two opens write the reference, so that its index is not a compacted one either.
+  write(through, 0, 3000);
+  write(through, 3000, 6000);
+  ASSERT_EQ(IsamPurge(base.c_str()), 0) << IsamErrorCode();
+  std::string rebuilt = ReadWholeFile(base + ".idx");
+  ASSERT_GT(NodeCount(rebuilt), 100);
+  EXPECT_TRUE(rebuilt == ReadWholeFile(through + ".idx"));
+}
+
 TEST_F(Compaction, AFileWithoutRecordsIsLeftAlone) {
   Build(false);
   std::string rec = ReadWholeFile(base + ".rec");

@@ -168,6 +168,27 @@ TEST(DataFileLock, AKeptLockIsStillTheSharedOneAndFollowsTheDataFile) {
   UnlockDBFile(kScheduleLock);
 }
 
+// The same prefix in another runtime folder is another lock: a process given that folder (as
+// each test is) meets the holders there, not the objects it kept from the folder before.
+TEST(DataFileLock, AKeptLockFollowsTheRuntimeFolder) {
+  ScratchFolder first;
+  InitNetworkClient(0, kDataClient);
+  TempPrefix prefix("d011");
+  ASSERT_TRUE(LockDBFile(kScheduleLock));
+  UnlockDBFile(kScheduleLock);
+
+  ScratchFolder second;
+  ChildProcess holder("vrnfile_helper", {"hold_data_lock", "d011", "1"});
+  ASSERT_EQ(holder.ReadLine(), "locked");
+  ClearFileError();
+  EXPECT_FALSE(LockDBFile(kScheduleLock));
+  EXPECT_EQ(GetFileError(), kLockFailedClient);
+  holder.WriteLine("release");
+  ASSERT_EQ(holder.ReadLine(), "released");
+  ASSERT_TRUE(LockDBFile(kScheduleLock));
+  UnlockDBFile(kScheduleLock);
+}
+
 TEST(DataFileLock, TakesNestInOneThreadAndEachNeedsARelease) {
   ScratchFolder scratch;
   TempPrefix prefix("d001");

@@ -224,6 +224,47 @@ QImage ClockDigits() {
   return image;
 }
 
+// The group picker's check marks: an empty 11 x 11 box at (3, 2) and a ticked one at (19, 2),
+// on the menu colour the rows are drawn on.
+QImage GroupChecks() {
+  QImage image = Canvas(32, 16, QColor(240, 240, 240));
+  QPainter painter(&image);
+  for (int left : {3, 19}) {
+    painter.fillRect(QRect(left, 2, 11, 11), Qt::white);
+    painter.setPen(QColor(96, 96, 96));
+    painter.drawRect(QRect(left, 2, 10, 10));
+  }
+  QPen tick(QColor(16, 16, 16));
+  tick.setWidth(2);
+  painter.setPen(tick);
+  painter.drawLine(21, 7, 23, 10);
+  painter.drawLine(23, 10, 27, 4);
+  return image;
+}
+
+// The group picker's pin, three 14 x 13 pictures: greyed, lying (not pinned) and pushed in
+// (pinned).
+QImage PinPictures() {
+  QImage image = Canvas(42, 13, QColor(192, 192, 192));
+  QPainter painter(&image);
+  painter.setRenderHint(QPainter::Antialiasing, false);
+  const QColor grey(140, 140, 140), head(200, 40, 40), needle(64, 64, 64);
+  // Lying: the needle points left, the head stands on the right.
+  for (int left : {0, 14}) {
+    const QColor ink = left == 0 ? grey : needle;
+    painter.setPen(ink);
+    painter.drawLine(left + 1, 6, left + 6, 6);
+    painter.fillRect(QRect(left + 6, 4, 2, 5), ink);
+    painter.fillRect(QRect(left + 8, 2, 4, 9), left == 0 ? grey : head);
+  }
+  // Pushed in: seen from above, the head with the needle's shadow below it.
+  painter.setPen(needle);
+  painter.drawLine(35, 9, 35, 12);
+  painter.fillRect(QRect(32, 3, 7, 6), head);
+  painter.fillRect(QRect(31, 8, 9, 2), needle);
+  return image;
+}
+
 // The start-up picture: a morning sky over the pages of a desk calendar, with the product's
 // name.
 QImage StartupPicture() {
@@ -278,6 +319,8 @@ std::vector<ResourceEntry> DrawnPictures() {
       BitmapEntry(IDB_SIDE_BAR, SideBar()),
       BitmapEntry(IDB_AREA_PICTURE, AreaPicture()),
       BitmapEntry(IDB_CLOCK_DIGITS, ClockDigits()),
+      BitmapEntry(IDB_GROUP_CHECKS, GroupChecks()),
+      BitmapEntry(IDB_PIN, PinPictures()),
       BitmapEntry("START256", StartupPicture()),
   };
 }

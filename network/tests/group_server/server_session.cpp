@@ -67,6 +67,14 @@ struct GroupServerSession {
     return fault.times == 0 || occurrence < fault.skip + fault.times ? &fault : nullptr;
   }
 
+  // The status every change is refused with, 0 when changes are taken; asking counts nothing.
+  int32_t WriteRefusal() {
+    std::lock_guard<std::mutex> hold(server.lock_);
+    const ServerFault& fault = server.options_.fault;
+    bool refusing = fault.kind == ServerFault::Kind::kErrorStatus && fault.phase == ServerFault::Phase::kWriteAnswer;
+    return refusing ? fault.status : 0;
+  }
+
   void Note(Received::Kind kind, const std::string& bytes) {
     std::lock_guard<std::mutex> hold(server.lock_);
     server.traffic_.push_back({kind, id, mailPort ? server.mailPort_ : server.dataPort_, bytes});
@@ -357,6 +365,12 @@ struct GroupServerSession {
     int32_t error = 0;
     int32_t time = 0;
     uint32_t key1 = IsTableType(type) ? 0 : static_cast<uint32_t>(ReadInt(record, 4));
+    if (int32_t refusal = WriteRefusal(); refusal != 0) {
+      // A refused change is not stored.
+      WriteInt(first, 12, refusal);
+      WriteInt(second, 12, refusal);
+      return SendBlock(first, ServerFault::Phase::kWriteAnswer) && SendBlock(second, ServerFault::Phase::kWriteAnswer);
+    }
     {
       std::lock_guard<std::mutex> hold(store.lock);
       StoredRecord* stored = store.Find(type, key);
@@ -414,7 +428,9 @@ struct GroupServerSession {
 
   bool RecordRequest(const std::string& packet) {
     int type = Word(packet, 6);
-    uint32_t key = static_cast<uint32_t>(ReadInt(packet, 8)) & 0xFFFFFF;
+    // Clients ask by the key word in force, or by the server's number alone in the second word.
+    uint32_t word0 = static_cast<uint32_t>(ReadInt(packet, 8));
+    uint32_t key = (word0 != 0 ? word0 : static_cast<uint32_t>(ReadInt(packet, 12))) & 0xFFFFFF;
     std::string found;
     {
       std::lock_guard<std::mutex> hold(store.lock);

@@ -200,6 +200,32 @@ TEST(CDialog, DoModalRunsOnInitDialogAndEnterCallsOnOk) {
   EXPECT_EQ(dialog.m_hWnd, 0u);
 }
 
+// A modeless dialog that goes away from its own command handler and deletes itself.
+class SelfDeletingDialog : public CDialog {
+ public:
+  explicit SelfDeletingDialog(bool* deleted) : CDialog(IDD_AFX), deleted_(deleted) {}
+  void OnOK() override { DestroyWindow(); }
+  void PostNcDestroy() override {
+    *deleted_ = true;
+    delete this;
+  }
+
+ private:
+  bool* deleted_;
+};
+
+TEST(CDialog, AModelessDialogMayDestroyAndDeleteItselfInsideItsHandler) {
+  RegisterDialogTemplate(MAKEINTRESOURCEA(IDD_AFX), &kAfxDialog);
+  bool deleted = false;
+  auto* dialog = new SelfDeletingDialog(&deleted);
+  ASSERT_TRUE(dialog->Create(IDD_AFX));
+  HWND window = dialog->m_hWnd;
+  // The sanitizer sees any use of the object after the handler deleted it.
+  ::SendMessageA(window, WM_COMMAND, IDOK, 0);
+  EXPECT_TRUE(deleted);
+  EXPECT_FALSE(::IsWindow(window));
+}
+
 class QuitApp : public CWinApp {
  public:
   BOOL InitInstance() override {

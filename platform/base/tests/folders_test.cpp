@@ -25,15 +25,25 @@ TEST(Folders, EveryFolderLiesBelowTheTestRoot) {
   EXPECT_EQ(DocumentsFolder(), scratch.Path("documents"));
 }
 
-TEST(Folders, TheConfigurationFoldersPathIsTheFoldersWithoutMakingIt) {
-  ScratchFolder scratch;
-  EXPECT_EQ(ConfigFolderPath(), scratch.Path("config"));
-  EXPECT_EQ(Mode(scratch.Path("config")), 0u);
-  EXPECT_EQ(ConfigFolder(), ConfigFolderPath());
-  EXPECT_EQ(Mode(scratch.Path("config")), 0700u);
-  setenv("VRN_CONFIG_DIR", scratch.Path("mine/").c_str(), 1);
-  EXPECT_EQ(ConfigFolderPath(), scratch.Path("mine"));
-  unsetenv("VRN_CONFIG_DIR");
+TEST(Folders, TheConfigurationAndRuntimeFoldersPathsAreTheFoldersWithoutMakingThem) {
+  struct Case {
+    const char* name;
+    const char* override;
+    std::string (*path)();
+    std::string (*folder)();
+  };
+  for (const Case& c : {Case{"config", "VRN_CONFIG_DIR", ConfigFolderPath, ConfigFolder},
+                        Case{"runtime", "VRN_RUNTIME_DIR", RuntimeFolderPath, RuntimeFolder}}) {
+    SCOPED_TRACE(c.name);
+    ScratchFolder scratch;
+    EXPECT_EQ(c.path(), scratch.Path(c.name));
+    EXPECT_EQ(Mode(scratch.Path(c.name)), 0u);
+    EXPECT_EQ(c.folder(), c.path());
+    EXPECT_EQ(Mode(scratch.Path(c.name)), 0700u);
+    setenv(c.override, scratch.Path("mine/").c_str(), 1);
+    EXPECT_EQ(c.path(), scratch.Path("mine"));
+    unsetenv(c.override);
+  }
 }
 
 TEST(Folders, TemporaryAndRuntimeFoldersArePrivate) {

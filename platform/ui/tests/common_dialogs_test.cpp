@@ -9,6 +9,7 @@
 #include "platform/ui/tests/qt_dialog_answers.h"
 #include "platform/ui/tests/test_window.h"
 #include "testsupport/scratch_folder.h"
+#include "testsupport/scripted_responder.h"
 
 namespace {
 
@@ -114,21 +115,33 @@ TEST_F(FileDialogTest, CancelAndFailuresLeaveFalseWithTheirErrors) {
     DWORD flags;
     DWORD nMaxFile;
     DWORD error;
+    const char* told;  // what the user is told of a name that cannot be used
   };
   const Case cases[] = {
-      {Native("a.VR4"), false, 0, 260, 0},                                // cancelled
-      {Native("ない.VR4"), true, OFN_FILEMUSTEXIST, 260, FNERR_INVALIDFILENAME},
-      {scratch_.Path("no/such/a.VR4"), true, OFN_PATHMUSTEXIST, 260, FNERR_INVALIDFILENAME},
-      {scratch_.Path("\xED\x95\x9C.VR4"), true, 0, 260, FNERR_INVALIDFILENAME},  // Hangul
-      {Native("a.VR4"), true, 0, 8, FNERR_BUFFERTOOSMALL},
+      {Native("a.VR4"), false, 0, 260, 0, nullptr},  // cancelled
+      {Native("ない.VR4"), true, OFN_FILEMUSTEXIST, 260, FNERR_INVALIDFILENAME, "ない.VR4\nファイルが見つかりません。"},
+      {scratch_.Path("no/such/a.VR4"), true, OFN_PATHMUSTEXIST, 260, FNERR_INVALIDFILENAME,
+       "a.VR4\nフォルダが見つかりません。"},
+      {scratch_.Path("\xED\x95\x9C.VR4"), true, 0, 260, FNERR_INVALIDFILENAME,  // Hangul
+       "?.VR4\nファイル名に使用できない文字が含まれています。"},
+      {Native("a.VR4"), true, 0, 8, FNERR_BUFFERTOOSMALL, nullptr},
   };
   for (const Case& c : cases) {
     ScriptedFileChooser chooser(c.chosen, 0, c.accept);
+    ScriptedResponder responder;
     OPENFILENAMEA dialog = Dialog(kDataFilter);
+    dialog.lpstrTitle = "名前を付けて保存";
     dialog.Flags = c.flags;
     dialog.nMaxFile = c.nMaxFile;
     EXPECT_FALSE(GetSaveFileNameA(&dialog)) << c.chosen;
     EXPECT_EQ(CommDlgExtendedError(), c.error) << c.chosen;
+    if (c.told == nullptr) {
+      EXPECT_TRUE(responder.asked().empty()) << c.chosen;
+    } else {
+      ASSERT_EQ(responder.asked().size(), 1u) << c.chosen;
+      EXPECT_EQ(responder.asked()[0].text, c.told);
+      EXPECT_EQ(responder.asked()[0].caption, "名前を付けて保存");
+    }
     if (c.error == FNERR_BUFFERTOOSMALL) {
       WORD needed;
       std::memcpy(&needed, file_, sizeof needed);

@@ -91,6 +91,9 @@ LRESULT HostedModule::Host(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_MAIN_UPDATEALARM:
       alarmUpdates.push_back(wParam);
       return 1;
+    case WM_MODULE_SHOWRECORD:
+      // The main frame passes a record of the schedule module's kinds back to the module.
+      return Send(message, wParam, lParam);
     case WM_MODULE_EDITLINK:
       editLinkRequester = lParam;
       return editLink ? editLink(reinterpret_cast<LinkRecord*>(wParam)) : 0;

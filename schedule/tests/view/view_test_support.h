@@ -59,6 +59,8 @@ class RecordingViewHost : public ViewHost {
   void SetPostponeAllowed(int allowed) override { postponeAllowed.push_back(allowed); }
   void KeepToDoUndo(const void* record, DWORD size) override;
   void KeepRepeatUndo(const void* record, DWORD size) override { KeepToDoUndo(record, size); }
+  void KeepEntryUndo(int16_t, const void* record, DWORD size) override { KeepToDoUndo(record, size); }
+  void KeepRemovedLinks(const std::vector<LinkRecord>& links) override { removedLinks.insert(removedLinks.end(), links.begin(), links.end()); }
   void KeepNewToDo(const RecKey& key) override { newToDos.push_back(key); }
   void FreeBuffers() override { ++buffersFreed; }
   void RunEntryDialog(int kind, HGLOBAL record) override { entryDialogs.push_back({kind, record}); }
@@ -68,6 +70,7 @@ class RecordingViewHost : public ViewHost {
   std::vector<int> postponeAllowed;
   std::vector<std::vector<char>> undoCopies;
   std::vector<RecKey> newToDos;
+  std::vector<LinkRecord> removedLinks;
   int buffersFreed = 0;
   std::vector<std::pair<int, HGLOBAL>> entryDialogs;
 };
