@@ -91,9 +91,6 @@ LRESULT HostedModule::Host(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_MAIN_UPDATEALARM:
       alarmUpdates.push_back(wParam);
       return 1;
-    case WM_MODULE_SHOWRECORD:
-      // The main frame passes a record of the schedule module's kinds back to the module.
-      return Send(message, wParam, lParam);
     case WM_MODULE_EDITLINK:
       editLinkRequester = lParam;
       return editLink ? editLink(reinterpret_cast<LinkRecord*>(wParam)) : 0;
@@ -102,7 +99,8 @@ LRESULT HostedModule::Host(UINT message, WPARAM wParam, LPARAM lParam) {
         const char* target = reinterpret_cast<const char*>(lParam);
         shownRecords.push_back({wParam, wParam == 0 ? std::string(target) : std::string(target, sizeof(RecKey))});
       }
-      return 0;
+      // The main frame passes a record of the schedule module's kinds back to the module.
+      return wParam != 0 ? Send(message, wParam, lParam) : 0;
     case WM_MAIN_TRASHED:
       ++trashed;
       return 0;

@@ -172,6 +172,9 @@ TEST_F(LinkDialogsTest, FollowingALinkShowsItsRecordOrOpensItsDocumentThroughThe
     SelectRow(d, IDC_LINK_LINKS, 0);
     ClickControl(d, IDOK);
   }});
+  // Showing the to-do switched to its screen; back to the day screen's line.
+  module_->ShowScheduleView(0);
+  SelectLine(0);
   module_->Command(kLinkJumpCommand);
   ASSERT_TRUE(document.Done());
   ASSERT_EQ(module_->shownRecords.size(), 2u);
