@@ -46,6 +46,9 @@ inline constexpr UINT kLastListOrderCommand = 33009;
 inline constexpr UINT kToDoListCommand = 33014;
 inline constexpr UINT kToDoTableCommand = 33015;
 
+// Printing: the print dialog of the screen group and the paper dialog.
+inline constexpr UINT kPrintCommand = 32892;
+inline constexpr UINT kPaperCommand = 32889;
 inline constexpr UINT kFindCommand = 32822;
 
 inline constexpr UINT kUndoCommand = 32814;
