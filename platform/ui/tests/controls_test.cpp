@@ -286,6 +286,21 @@ TEST_F(ControlsTest, AListBoxSortsFindsAndKeepsItemData) {
   EXPECT_EQ(SendMessageA(list, LB_GETCURSEL, 0, 0), 1);  // the selection moves with its item
 }
 
+TEST_F(ControlsTest, ASortedListBoxPutsALineAfterItsEquals) {
+  HWND list = Make("ListBox", "", LBS_SORT, 31, 10, 10, 150, 100);
+  // Lines of equal text (without case) keep the order they came in; each goes after its equals.
+  const std::pair<const char*, LPARAM> lines[] = {{"2b", 1}, {"2A", 2}, {"1z", 3}, {"2a", 4}, {"3", 5}, {"2B", 6}, {"", 7}};
+  for (const auto& [text, data] : lines) {
+    LRESULT at = SendMessageA(list, LB_ADDSTRING, 0, LPARAM(text));
+    SendMessageA(list, LB_SETITEMDATA, WPARAM(at), data);
+  }
+  std::vector<LPARAM> order;
+  for (int i = 0; i < 7; ++i) order.push_back(SendMessageA(list, LB_GETITEMDATA, WPARAM(i), 0));
+  EXPECT_EQ(order, (std::vector<LPARAM>{7, 3, 2, 4, 1, 6, 5}));
+  // The index returned is where the line went.
+  EXPECT_EQ(SendMessageA(list, LB_ADDSTRING, 0, LPARAM("2a")), 4);
+}
+
 TEST_F(ControlsTest, ListBoxSelectionKinds) {
   HWND multiple = Make("ListBox", "", LBS_MULTIPLESEL, 31, 10, 10, 100, 100);
   HWND extended = Make("ListBox", "", LBS_EXTENDEDSEL, 32, 150, 10, 100, 100);
