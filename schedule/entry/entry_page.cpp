@@ -350,7 +350,9 @@ void CEntryPage::AdvanceWhenFull(int edit, int next) {
   CWnd* source = GetDlgItem(edit);
   if (m_servingSpin || source->GetWindowTextLength() < 2 || ::GetFocus() != source->m_hWnd) return;
   CWnd* target = GetDlgItem(next);
-  if (next != IDC_ENTRY_CATEGORY) target->SendMessage(EM_SETSEL, 0, -1);
+  // The next time edit is taken whole, to be typed over.
+  const bool timeEdit = next == IDC_ENTRY_START_MINUTE || next == IDC_ENTRY_END_HOUR || next == IDC_ENTRY_END_MINUTE;
+  if (timeEdit) target->SendMessage(EM_SETSEL, 0, -1);
   target->SetFocus();
 }
 

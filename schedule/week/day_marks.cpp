@@ -66,6 +66,10 @@ std::vector<DayMarks> ReadDayMarks(CTime first, int count) {
       marks[size_t(i)].names += " ";
       marks[size_t(i)].names += name;
     }
+    DayStampsRecord stamps{};
+    if (FindDayStamps({uint16_t(year), uint16_t(day.GetMonth()), uint16_t(day.GetDay())}, &stamps)) {
+      std::memcpy(marks[size_t(i)].stamps, stamps.slots, sizeof stamps.slots);
+    }
   }
   return marks;
 }
