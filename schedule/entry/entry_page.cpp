@@ -13,6 +13,7 @@
 #include "schedule/entry/entry_saver.h"
 #include "schedule/entry/entry_span.h"
 #include "schedule/entry/schedule_entry_dlg.h"
+#include "schedule/link/link_list_dlg.h"
 #include "schedule/repeat/repeat_dlg.h"
 #include "schedule/view/group_access.h"
 #include "schedule/view/locked_block.h"
@@ -92,6 +93,7 @@ BEGIN_MESSAGE_MAP(CEntryPage, CBaseDialog)
   ON_BN_CLICKED(IDC_ENTRY_GROUP, OnGroupRadio)
   ON_CBN_SELCHANGE(IDC_ENTRY_GROUPS, OnGroupChange)
   ON_BN_CLICKED(IDC_ENTRY_REPEAT, OnRepeatButton)
+  ON_BN_CLICKED(IDC_ENTRY_LINK, OnLinkButton)
 END_MESSAGE_MAP()
 
 CEntryPage::CEntryPage(UINT templateId, int kind) : CBaseDialog(templateId, nullptr), m_kind(kind) {}
@@ -330,6 +332,29 @@ int CEntryPage::RunRepeatButton() {
   if (dialog.DoModal() != IDOK) return 2;
   m_repeatText.SetWindowText(repeat.repeatOn ? "繰り返しあり" : "繰り返しなし");
   return 1;
+}
+
+void CEntryPage::OnLinkButton() {
+  if (Repeat().repeatOn) {
+    Refuse("繰り返しが設定されているため、リンクの設定はできません。");
+    return;
+  }
+  // The link target dialog learns the edited record from its key.
+  const StoredEntry& edited = Edited();
+  HGLOBAL owner = 0;
+  if (!edited.empty() && !IsNew()) {
+    owner = GlobalAlloc(GMEM_MOVEABLE, sizeof(RecKey));
+    if (owner != 0) {
+      const RecKey key = edited.key();
+      std::memcpy(GlobalLock(owner), &key, sizeof key);
+      GlobalUnlock(owner);
+    }
+  }
+  const int ownerType = edited.empty() ? m_kind : edited.type();
+  CLinkListDlg dialog(&Links(), owner, ownerType, this);
+  dialog.DoModal();
+  if (owner != 0) GlobalFree(owner);
+  m_linkText.SetWindowText(Links().GetCount() > 0 ? "ﾘﾝｸあり" : "ﾘﾝｸなし");
 }
 
 void CEntryPage::ServeSpin(CSpinButtonCtrl& spin, int edit, int maximum) {

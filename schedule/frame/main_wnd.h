@@ -53,6 +53,7 @@ class CMainWnd : public CFrameWnd, public ViewHost {
   void KeepRemovedLinks(const std::vector<LinkRecord>& links) override;
   void FreeBuffers() override;
   void RunEntryDialog(int kind, HGLOBAL record) override;
+  BOOL RunNewLinkedEntry(int type, LinkRecord* link, CWnd* parent) override;
 
   // The record list a record command works on: that of `window`, else of the focused window.
   CWnd* GetSelectionList(HWND window);
@@ -141,6 +142,10 @@ class CMainWnd : public CFrameWnd, public ViewHost {
   void OnDivisionsChanged(UINT command);
   void OnSecretChanged();
   void OnSetLink(UINT command);
+  void OnLinkJump();
+  void OnLinkRemove();
+  void OnUpdateLinkRule(CCmdUI* ui);
+  void OnDeleteByPeriod(UINT command);
   void OnToggleMarks();
   void OnClearMarks();
   void OnDeskMemoText();

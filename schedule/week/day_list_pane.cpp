@@ -9,6 +9,7 @@
 #include "data/core/record_type_numbers.h"
 #include "data/store/find_keys.h"
 #include "data/store/find_records.h"
+#include "platform/base/calendar_days.h"
 #include "platform/base/global_memory.h"
 #include "schedule/frame/screen_prefs.h"
 #include "schedule/module/sched_app.h"
@@ -77,11 +78,12 @@ LRESULT CDayListPane::OnCellGetDate(WPARAM, LPARAM lParam) {
 
 namespace {
 
-int DayNumberOf(CTime date) { return int((date.GetTime() + 12 * 3600) / 86400); }
+// Days counted by the calendar alone: no clock time, so nothing is converted per record.
+int CalendarDayOf(CTime date) { return DayNumberOf(date.GetYear(), date.GetMonth(), date.GetDay()); }
 
 }  // namespace
 
-DaySchedules::DaySchedules(CTime first, int days) : m_firstDay(DayNumberOf(first)), m_days(size_t(std::max(days, 0))) {
+DaySchedules::DaySchedules(CTime first, int days) : m_firstDay(CalendarDayOf(first)), m_days(size_t(std::max(days, 0))) {
   if (days <= 0) return;
   CRecordUtil util;
   RecordQuery query{};
@@ -92,7 +94,7 @@ DaySchedules::DaySchedules(CTime first, int days) : m_firstDay(DayNumberOf(first
     int index = -1;
     if (const auto* schedule = static_cast<const ScheduleRecord*>(GlobalLock(block));
         schedule != nullptr && GlobalSize(block) >= sizeof(ScheduleRecord)) {
-      index = DayNumberOf(DayStart(schedule->date.year, schedule->date.month, schedule->date.day)) - m_firstDay;
+      index = DayNumberOf(schedule->date.year, schedule->date.month, schedule->date.day) - m_firstDay;
     }
     GlobalUnlock(block);
     if (index >= 0 && index < days) m_days[size_t(index)].push_back(block);
@@ -108,7 +110,7 @@ DaySchedules::~DaySchedules() {
 }
 
 std::vector<HGLOBAL> DaySchedules::Take(CTime date) {
-  const int index = DayNumberOf(date) - m_firstDay;
+  const int index = CalendarDayOf(date) - m_firstDay;
   if (index < 0 || index >= int(m_days.size())) return {};
   return std::exchange(m_days[size_t(index)], {});
 }
