@@ -10,6 +10,7 @@
 #include "platform/base/text_compare.h"
 #include "platform/base/text_encoding.h"
 #include "platform/ui/controls.h"
+#include "platform/ui/font_mapping.h"
 #include "platform/ui/dialog.h"
 #include "platform/ui/window_attributes.h"
 #include "platform/ui/window_geometry.h"
@@ -30,9 +31,9 @@ const char* Text(const char* utf8) {
 const std::vector<std::string>& Faces() {
   static const std::vector<std::string> faces = [] {
     std::vector<std::string> list;
-    for (const char* face : {"ＭＳ ゴシック", "ＭＳ Ｐゴシック", "ＭＳ 明朝", "ＭＳ Ｐ明朝"}) {
-      list.push_back(Utf8ToCp932(face));
-      list.push_back("@" + Utf8ToCp932(face));
+    for (const std::string& face : MappedJapaneseFaces()) {
+      list.push_back(face);
+      list.push_back("@" + face);
     }
     std::sort(list.begin(), list.end(), [](const std::string& a, const std::string& b) {
       return CompareCp932Text(a.c_str(), b.c_str(), size_t(-1), false) < 0;

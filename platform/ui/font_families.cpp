@@ -13,6 +13,7 @@
 #include "platform/base/cp932.h"
 #include "platform/base/text_encoding.h"
 #include "platform/ui/device_context.h"
+#include "platform/ui/font_mapping.h"
 
 namespace {
 
@@ -105,6 +106,17 @@ int EnumFontFamiliesExA(HDC, LOGFONTA* match, FONTENUMPROCA callback, LPARAM dat
         for (int points : sizes) run.Give(name, charSet, false, fixed, (points * 96 + 36) / 72);
       }
     }
+    if (run.stopped) break;
+  }
+  // The system's Japanese faces are offered too, as the fonts they are drawn with: a face
+  // stored in a data file stays choosable.
+  if (wanted != DEFAULT_CHARSET && wanted != SHIFTJIS_CHARSET) return run.answer;
+  for (const std::string& mapped : MappedJapaneseFaces()) {
+    if (!face.empty() && mapped != (vertical ? face.substr(1) : face)) continue;
+    bool ignored = false;
+    const bool fixed = QFontDatabase::isFixedPitch(InstalledFamilyOf(mapped.c_str(), 0, &ignored));
+    if (face.empty() || !vertical) run.Give(mapped, SHIFTJIS_CHARSET, true, fixed, 16);
+    if (face.empty() || vertical) run.Give("@" + mapped, SHIFTJIS_CHARSET, true, fixed, 16);
     if (run.stopped) break;
   }
   return run.answer;

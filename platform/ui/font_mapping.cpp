@@ -35,6 +35,19 @@ constexpr FaceMapping kFaces[] = {
     {"Times New Roman", u"IPAPMincho"},
 };
 
+}  // namespace
+
+const std::vector<std::string>& MappedJapaneseFaces() {
+  static const std::vector<std::string> faces = [] {
+    std::vector<std::string> list;
+    for (const char* face : {"ＭＳ ゴシック", "ＭＳ Ｐゴシック", "ＭＳ 明朝", "ＭＳ Ｐ明朝"}) list.push_back(Utf8ToCp932(face));
+    return list;
+  }();
+  return faces;
+}
+
+namespace {
+
 bool SameAscii(const char* a, const char* b) {
   for (; *a != '\0' && *b != '\0'; ++a, ++b) {
     char x = *a, y = *b;

@@ -1,7 +1,9 @@
 // The layer's font enumeration: the installed families by name in code page 932, a Japanese
-// face with its vertical form, and a callback's 0 ending it.
+// face with its vertical form, the system's Japanese faces the layer draws with installed fonts,
+// and a callback's 0 ending it.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -38,6 +40,30 @@ TEST(FontFamilies, AFaceIsGivenWithItsVerticalFormAndAnAnswerOfZeroStops) {
   };
   EXPECT_EQ(EnumFontFamiliesA(0, nullptr, stop, LPARAM(&calls)), 0);
   EXPECT_EQ(calls, 1);
+}
+
+// A data file's default face is "ＭＳ Ｐゴシック": it is listed, with its vertical form, so that a
+// font list can show and keep it.
+TEST(FontFamilies, TheSystemsJapaneseFacesAreListedWithTheirVerticalForms) {
+  const std::string face = "ＭＳ Ｐゴシック";
+  std::vector<std::string> seen;
+  EXPECT_EQ(EnumFontFamiliesA(0, face.c_str(), Record, LPARAM(&seen)), 1);
+  EXPECT_EQ(seen, std::vector<std::string>{face + " truetype"});
+  seen.clear();
+  EnumFontFamiliesA(0, ("@" + face).c_str(), Record, LPARAM(&seen));
+  EXPECT_EQ(seen, std::vector<std::string>{"@" + face + " truetype"});
+  seen.clear();
+  LOGFONTA western{};
+  western.lfCharSet = ANSI_CHARSET;
+  std::memcpy(western.lfFaceName, face.data(), face.size());
+  EnumFontFamiliesExA(0, &western, Record, LPARAM(&seen), 0);
+  EXPECT_TRUE(seen.empty());
+  EnumFontFamiliesA(0, nullptr, Record, LPARAM(&seen));
+  for (const char* name : {"ＭＳ ゴシック", "ＭＳ Ｐゴシック", "ＭＳ 明朝", "ＭＳ Ｐ明朝"}) {
+    const std::string listed = std::string(name) + " truetype";
+    EXPECT_EQ(std::count(seen.begin(), seen.end(), listed), 1) << name;
+    EXPECT_EQ(std::count(seen.begin(), seen.end(), "@" + listed), 1) << name;
+  }
 }
 
 }  // namespace

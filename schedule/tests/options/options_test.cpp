@@ -101,6 +101,9 @@ class OptionsTest : public NewDataFileTest {
 TEST_F(OptionsTest, OkWritesEveryPageAndTheScreensShowIt) {
   ASSERT_EQ(SundayPixels(), 0);
   std::string face;
+  // A new file's date face is the system's default one, which the box lists and keeps.
+  const std::string dateFace(Prefs().scheduleFonts[0].faceName);
+  ASSERT_FALSE(dateFace.empty());
   Run(kScheduleOptionsCommand, [&](HWND dialog) {
     EXPECT_EQ(::SendDlgItemMessageA(dialog, IDC_OPTIONS_TABS, TCM_GETITEMCOUNT, 0, 0), 6);
     HWND format = PageWith(dialog, IDC_TIME_START);
@@ -174,6 +177,7 @@ TEST_F(OptionsTest, OkWritesEveryPageAndTheScreensShowIt) {
             (std::vector<uint8_t>{0, 0, 0, 1}));
   EXPECT_EQ(int32_t{Prefs().longs234[0]}, 1);
   EXPECT_EQ(std::string(Prefs().scheduleFonts[2].faceName), face);
+  EXPECT_EQ(std::string(Prefs().scheduleFonts[0].faceName), dateFace);
   EXPECT_EQ(Prefs().scheduleFonts[2].points, 14);
   EXPECT_EQ(Prefs().bytes550[0], 2);
   EXPECT_EQ(Prefs().bytes550[1], 2);
