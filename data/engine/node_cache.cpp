@@ -52,7 +52,8 @@ void CarryStarts(NodeEntryStarts& starts, const Insertion* inserted) {
     starts.count = 0;
     return;
   }
-  for (WORD* at = end; at > from; --at) *at = static_cast<WORD>(at[-1] + inserted->length);
+  std::memmove(from + 1, from, (end - from) * sizeof *from);
+  for (WORD* at = from + 1; at <= end; ++at) *at = static_cast<WORD>(*at + inserted->length);
   ++starts.count;
 }
 
@@ -547,21 +548,17 @@ SHORT IsamWriteDeferredNodes() {
   IsamIndexFile* f = IsamIndexCurrent();
   // Runs of adjacent nodes go out in one write each, as long as a write can be.
   constexpr DWORD kRunNodes = 0xFFFF / kNodeBytes;
-  std::vector<BYTE> run;
-  DWORD start = 0;
+  std::vector<DiskNode> run(kRunNodes);
+  DWORD count = 0, start = 0;
   auto flush = [&] {
-    bool written = run.empty() || IsamWriteFile(f->handleSlot, start, run.data(), static_cast<WORD>(run.size())) == 0;
-    run.clear();
+    bool written = count == 0 || IsamWriteFile(f->handleSlot, start, run.data(), static_cast<WORD>(count * kNodeBytes)) == 0;
+    count = 0;
     return written;
   };
   bool written = g_deferred[f->slot].ForEach([&](const NodeImage& node) {
-    if (!run.empty() && (node.link != start + run.size() || run.size() >= kRunNodes * kNodeBytes) && !flush())
-      return false;
-    if (run.empty()) start = node.link;
-    DiskNode disk;
-    NodeToDisk(node, disk);
-    const BYTE* bytes = reinterpret_cast<const BYTE*>(&disk);
-    run.insert(run.end(), bytes, bytes + sizeof disk);
+    if (count > 0 && (node.link != start + count * kNodeBytes || count == kRunNodes) && !flush()) return false;
+    if (count == 0) start = node.link;
+    NodeToDisk(node, run[count++]);
     return true;
   });
   if (!written || !flush()) return IsamIndexFail(kIdxWriteFailed);
