@@ -8,19 +8,14 @@
 #include <string>
 
 #include "bench/bench_data_file.h"
+#include "bench/module_host.h"
 #include "data/core/record_type_numbers.h"
 #include "data/library_frame.h"
-#include "data/settings/prefs_handles.h"
 #include "data/store/data_file_ops.h"
 #include "data/store/record_write.h"
-#include "platform/afx/ctime.h"
 #include "platform/base/calendar_days.h"
-#include "platform/ui/ui.h"
 #include "schedule/frame/frame_commands.h"
-#include "schedule/frame/screen_prefs.h"
 #include "schedule/records/stored_entry.h"
-
-extern "C" LRESULT WindowProc(HWND host, UINT message, WPARAM wParam, LPARAM lParam);
 
 namespace {
 
@@ -68,51 +63,12 @@ void BuildFile(const std::string& path) {
   CheckStep(OpenDBFile(kAllTypes, path.c_str(), 1, 0, 0, 100) == 1, "open");
 }
 
-// The host program's frame: a window whose client area the module fills.
-HWND host = 0;
-
-LRESULT Module(UINT message, WPARAM wParam = 0, LPARAM lParam = 0) { return WindowProc(host, message, wParam, lParam); }
-
-void Pump() {
-  MSG msg;
-  while (PeekMessageA(&msg, 0, 0, 0, PM_REMOVE)) {
-    if (WindowProc(0, 0, 0, LPARAM(&msg)) != 0) continue;
-    TranslateMessage(&msg);
-    DispatchMessageA(&msg);
-  }
-}
-
-void StartModule() {
-  WNDCLASSA wc{};
-  wc.lpfnWndProc = &DefWindowProcA;
-  wc.lpszClassName = "VrnBenchHost";
-  RegisterClassA(&wc);
-  host = CreateWindowExA(0, "VrnBenchHost", "host", WS_OVERLAPPEDWINDOW, 0, 0, 1024, 768, 0, 0, 0, nullptr);
-  ShowWindow(host, SW_SHOW);
-  RECT client;
-  GetClientRect(host, &client);
-  Module(WM_SIZE, 0, MAKELPARAM(client.right, client.bottom));
-  Module(WM_COMMAND, kFileOpenCommand, 0);
-  Module(WM_MODULE_FINDBYNAME, 1, LPARAM(CTime(kShownYear, kShownMonth, kShownDay, 0, 0, 0).GetTime()));
-  Pump();
-}
-
-// Shows a schedule view as the host's view command does, and waits for its painting.
-void ShowView(int view, UINT command) {
-  void* prefs = GetDataPrefsPtr();
-  WritePrefs(prefs, screen_prefs::kActiveFunction, 1);
-  WritePrefs(prefs, screen_prefs::kScheduleView, view);
-  Module(WM_COMMAND, command, 0);
-  RedrawWindow(host, nullptr, 0, RDW_INVALIDATE | RDW_ALLCHILDREN | RDW_UPDATENOW);
-  Pump();
-}
-
 void Switch(benchmark::State& state, int view, UINT command) {
   for (auto _ : state) {
     state.PauseTiming();
-    ShowView(0, kDayView);
+    ShowModuleView(0, kDayView);
     state.ResumeTiming();
-    ShowView(view, command);
+    ShowModuleView(view, command);
   }
 }
 
@@ -128,8 +84,6 @@ BENCHMARK(BM_SwitchToDayPlanner)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
   setenv("QT_QPA_PLATFORM", "offscreen", 0);  // no display needed
-  return RunOnDataFile(argc, argv, "screens-bench", BuildFile, StartModule, [] {
-    Module(WM_DESTROY);
-    DestroyWindow(host);
-  });
+  return RunOnDataFile(argc, argv, "screens-bench", BuildFile, [] { StartModuleHost(kShownYear, kShownMonth, kShownDay); },
+                       StopModuleHost);
 }

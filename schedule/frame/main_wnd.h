@@ -19,6 +19,7 @@
 #include "schedule/week/week_panel.h"
 #include "schedule/repeat/repeat_list_dlg.h"
 #include "schedule/todo/todo_panel.h"
+#include "schedule/year/year_panel.h"
 #include "schedule/view/stamp_icon_dlg.h"
 #include "schedule/view/view_host.h"
 
@@ -74,6 +75,7 @@ class CMainWnd : public CFrameWnd, public ViewHost {
   CDayPanel& DayPanel() { return m_dayPanel; }
   CWeekPanel& WeekPanel() { return m_weekPanel; }
   CMonthPanel& MonthPanel() { return m_monthPanel; }
+  CYearPanel& YearPanel() { return m_yearPanel; }
   CToDoPanel& ToDoPanel() { return m_toDoPanel; }
   CScheduleSearchResultDlg& SearchResults() { return m_searchResults; }
   UINT ScheduleFormat() const { return m_scheduleFormat; }
@@ -177,6 +179,9 @@ class CMainWnd : public CFrameWnd, public ViewHost {
   // The year commands move the to-do table's month while the to-do screen is up: whether they
   // did.
   bool MoveToDoTableYear(UINT command);
+  // Whether the year planner on screen refuses a navigation command: its first month is
+  // January 1988 (back) or its last December 2031 (on).
+  bool YearPlannerRefuses(UINT command);
   void ShowDayScreen(uint16_t scheduleView);
   void ShowToDoScreen();
   CWnd* PanelOfScheduleView(int view);

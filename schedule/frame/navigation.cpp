@@ -61,6 +61,7 @@ UINT ToDoViewCommand(unsigned view) {
 
 void CMainWnd::OnNavigate(UINT command) {
   if ((command == kNextYear || command == kPreviousYear) && MoveToDoTableYear(command)) return;
+  if (YearPlannerRefuses(command)) return;
   CTime date;
   if (!NavigatedDate(command, SchedApp().GetCurrentDate(), &date) || !IsScheduleYear(date.GetYear())) return;
   CWaitCursor wait;
@@ -73,7 +74,7 @@ void CMainWnd::OnPanelMove(UINT command) {
   bool byMonths = command == kMonthsBackCommand || command == kMonthsForwardCommand;
   // One month shown: the month step has nothing to move by.
   if (byMonths && ReadPrefs(prefs, screen_prefs::kYearMonthCount) == 1) return;
-  if (!IsScheduleYear(SchedApp().GetCurrentDate().GetYear())) return;
+  if (!IsScheduleYear(SchedApp().GetCurrentDate().GetYear()) || YearPlannerRefuses(command)) return;
   CWaitCursor wait;
   BroadcastToPanel(m_currentPanel, command);
 }

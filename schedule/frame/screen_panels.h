@@ -10,7 +10,6 @@ inline constexpr UINT IDD_INITIAL_PANEL = 134;
 inline constexpr UINT IDD_DAY_PANEL = 129;
 inline constexpr UINT IDD_WEEK_PANEL = 130;
 inline constexpr UINT IDD_MONTH_PANEL = 152;
-inline constexpr UINT IDD_YEAR_PANEL = 133;
 
 // A screen's panel: Enter and Escape do not end it; a click on its title opens the jump
 // dialog and a right click the background menu (the panel base).
@@ -23,10 +22,5 @@ class CScreenPanel : public CPanelDialog {
 
  private:
   UINT m_templateId;
-};
-
-class CYearPanel : public CScreenPanel {
- public:
-  CYearPanel() : CScreenPanel(IDD_YEAR_PANEL) {}
 };
 

@@ -73,13 +73,9 @@ const DialogTemplate kDayPanel = {
     kPanelFont,
     9};
 
-// The panels whose views the screens of their own fill in.
-const DialogTemplate kScreenPanel = {kPanelStyle, 0, 0, 300, 200, "", {}, kPanelFont, 9};
-
 const ModuleResources kResources({
     {RT_DIALOG, MAKEINTRESOURCEA(int(IDD_INITIAL_PANEL)), &kInitialPanel, DWORD(sizeof kInitialPanel)},
     {RT_DIALOG, MAKEINTRESOURCEA(int(IDD_DAY_PANEL)), &kDayPanel, DWORD(sizeof kDayPanel)},
-    {RT_DIALOG, MAKEINTRESOURCEA(int(IDD_YEAR_PANEL)), &kScreenPanel, DWORD(sizeof kScreenPanel)},
 });
 
 }  // namespace

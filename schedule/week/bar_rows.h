@@ -7,11 +7,13 @@
 
 class BarRows {
  public:
+  // The rows of the week and month screens.
   static constexpr int kRows = 8;
 
-  explicit BarRows(int days = 0) { Reset(days); }
+  explicit BarRows(int days = 0, int rows = kRows) : rows_(rows > 0 ? rows : kRows) { Reset(days); }
   void Reset(int days);
   int Days() const { return days_; }
+  int Rows() const { return rows_; }
   // Takes a row of a day for something other than a bar (the holiday names of the day).
   void Reserve(int day, int row);
   // Places a bar over days first..last (clipped to the run); its row, or -1 when every row is
@@ -24,7 +26,8 @@ class BarRows {
 
  private:
   static constexpr uintptr_t kReserved = ~uintptr_t(0);
-  bool Valid(int day, int row) const { return day >= 0 && day < days_ && row >= 0 && row < kRows; }
+  bool Valid(int day, int row) const { return day >= 0 && day < days_ && row >= 0 && row < rows_; }
+  int rows_;
   int days_ = 0;
-  std::vector<uintptr_t> cells_;  // days_ x kRows
+  std::vector<uintptr_t> cells_;  // days_ x rows_
 };
