@@ -55,6 +55,11 @@ char ResidentPrefix[sizeof Library().extension1];
 std::string ResidentFolder;  // where the named objects kept lie
 HANDLE CountsMapping = 0;
 TakeCounts* Counts = nullptr;
+// How often this process has let go of the counts for others (another prefix or folder): a
+// count read from the new ones may have been read from the old ones, so it is reported with
+// this number in its upper bits, and no count remembered from before ever matches again.
+uint64_t CountsGeneration = 0;
+constexpr int kGenerationShift = 40;
 thread_local uint64_t MyTakes[kCountedLocks];
 
 bool IsCounted(int16_t number) { return number >= 0 && number < kCountedLocks; }
@@ -126,6 +131,7 @@ void FollowPrefix() {
   if (CountsMapping != 0) CloseHandle(CountsMapping);
   Counts = nullptr;
   CountsMapping = 0;
+  ++CountsGeneration;
   std::snprintf(ResidentPrefix, sizeof ResidentPrefix, "%s", prefix);
   ResidentFolder = std::move(folder);
 }
@@ -238,7 +244,7 @@ bool CountDataLockTakes(int16_t number, uint64_t* all, uint64_t* mine) {
   FollowPrefix();
   TakeCounts* counts = CurrentCounts();
   if (counts == nullptr || !IsCounted(number)) return false;
-  *all = __atomic_load_n(&counts->takes[number], __ATOMIC_SEQ_CST);
+  *all = (CountsGeneration << kGenerationShift) + __atomic_load_n(&counts->takes[number], __ATOMIC_SEQ_CST);
   *mine = MyTakes[number];
   return true;
 }

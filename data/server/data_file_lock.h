@@ -40,6 +40,7 @@ LockOwnerInfo LastLockOwnerInfo();
 // The takes of a lock of the open data file, counted across processes: `all` by every process
 // and thread since the counts were made, `mine` by the calling thread. What a caller read under
 // the lock is still what the files hold while `all` has not moved, and it was read alone when
-// `all` moved only by `mine` across the reading. False when there are no counts for the number;
-// the caller then keeps nothing.
+// `all` moved only by `mine` across the reading. `all` also moves, and never comes back, when
+// the counts of another data file or runtime folder take over. False when there are no counts
+// for the number; the caller then keeps nothing.
 bool CountDataLockTakes(int16_t number, uint64_t* all, uint64_t* mine);

@@ -132,11 +132,10 @@ bool GetFileSize64(HANDLE file, ULONGLONG* size) {
   return true;
 }
 
+// A few megabytes at a time, whatever memory is free: a piece that stays in the processor's
+// cache between its read and its write copies faster than one as large as the file.
 DWORD CopyChunkSize(ULONGLONG remaining) {
-  ULONGLONG chunk = GetAvailPhysMemory();
-  if (chunk < kCopyChunkBytes) chunk = kCopyChunkBytes;
-  if (chunk > kMaxGlobalBlock) chunk = kMaxGlobalBlock;
-  return static_cast<DWORD>(remaining < chunk ? remaining : chunk);
+  return static_cast<DWORD>(remaining < kCopyChunkBytes ? remaining : kCopyChunkBytes);
 }
 
 bool ReadAll(HANDLE file, void* bytes, DWORD size) {

@@ -25,8 +25,7 @@ bool SeekFileTo(HANDLE file, ULONGLONG offset);
 // The 64-bit size of an open file; false with the system error stored.
 bool GetFileSize64(HANDLE file, ULONGLONG* size);
 
-// The bytes to move in one piece of a copy: the remaining count, cut to the larger of
-// 3,145,727 bytes and the free physical memory.
+// The bytes to move in one piece of a copy: the remaining count, cut to 3,145,727 bytes.
 DWORD CopyChunkSize(ULONGLONG remaining);
 
 // A new zero-filled movable block of exactly `size` bytes read at `offset`, or 0: no block and

@@ -7,7 +7,6 @@
 #include "data/core/sjis_bytes.h"
 #include "platform/base/files.h"
 #include "platform/base/folders.h"
-#include "platform/base/global_memory.h"
 
 namespace {
 
@@ -180,13 +179,6 @@ int ClearStringTail(char* text, int length) {
   int end = static_cast<int>(strnlen(text, static_cast<size_t>(length)));
   if (end < length) std::memset(text + end, 0, static_cast<size_t>(length - end));
   return length;
-}
-
-DWORD GetAvailPhysMemory() {
-  MEMORYSTATUS status = {};
-  status.dwLength = sizeof status;
-  GlobalMemoryStatus(&status);
-  return status.dwAvailPhys;
 }
 
 bool IsValidTempPrefix(const char* prefix) {

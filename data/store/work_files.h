@@ -43,9 +43,6 @@ void ReplaceFileExt(const char* path, const char* extension, char* dest);
 // Sets every byte after the text's NUL, up to `length`, to 0; returns `length`.
 int ClearStringTail(char* text, int length);
 
-// The free physical memory in bytes as the system reports it.
-DWORD GetAvailPhysMemory();
-
 // The error of working files whose names would not fit in a path.
 inline constexpr int32_t kErrorWorkingNameTooLong = -606;
 // Whether the longest working-file name (temporary folder, prefix, base word, extension) fits

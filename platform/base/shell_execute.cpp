@@ -10,6 +10,7 @@
 
 #include "platform/base/command_line.h"
 #include "platform/base/handle_table.h"
+#include "platform/base/mail_address.h"
 #include "platform/base/native_path.h"
 #include "platform/base/processes.h"
 #include "platform/base/text_encoding.h"
@@ -49,7 +50,8 @@ bool LooksLikeLink(const std::string& text) {
 bool IsAllowedLink(const std::string& text) {
   if (HasControlCharacters(text) || text.find(' ') != std::string::npos) return false;
   if (StartsWithNoCase(text, "http://") || StartsWithNoCase(text, "https://")) return text.size() > 8;
-  if (StartsWithNoCase(text, "mailto:")) return text.size() > 7;
+  // A mail link names one plain address: no query a mail program would act on.
+  if (StartsWithNoCase(text, "mailto:")) return IsMailAddress(text.substr(7));
   return false;
 }
 

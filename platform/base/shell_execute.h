@@ -1,7 +1,7 @@
 // Opening documents and links with the desktop's opener (xdg-open), as the shell's default
 // action does. The target travels to the opener as one argument of its own, never through a
-// shell; only existing regular files that are not programs, and http, https and mailto links,
-// are opened.
+// shell; only existing regular files that are not programs, and http, https and mailto links
+// (of one plain address, platform/base/mail_address.h), are opened.
 #pragma once
 
 #include <string>

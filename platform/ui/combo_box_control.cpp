@@ -127,21 +127,27 @@ void Paint(HWND hwnd, ComboState& s) {
   button.top += 2;
   button.bottom -= 2;
   button.right -= 2;
+  // A disabled combo box is greyed as Win32 draws it: the field in the face colour, the text
+  // and the arrow grey.
+  const bool enabled = IsWindowEnabled(hwnd) != FALSE;
   if (KindOf(hwnd) != CBS_SIMPLE) {
-    DrawFrameControl(dc, &button, DFC_SCROLL, DFCS_SCROLLCOMBOBOX | (s.list != 0 ? DFCS_PUSHED : 0));
+    DrawFrameControl(dc, &button, DFC_SCROLL,
+                     DFCS_SCROLLCOMBOBOX | (s.list != 0 ? DFCS_PUSHED : 0) | (enabled ? 0 : DFCS_INACTIVE));
   }
   if (KindOf(hwnd) == CBS_DROPDOWNLIST) {
-    bool highlighted = s.focused && s.list == 0;
-    FillRect(dc, &field, highlighted ? GetSysColorBrush(COLOR_HIGHLIGHT)
-                                     : (brush != 0 ? brush : GetSysColorBrush(COLOR_WINDOW)));
+    bool highlighted = enabled && s.focused && s.list == 0;
+    HBRUSH background = !enabled ? GetSysColorBrush(COLOR_BTNFACE)
+                        : highlighted ? GetSysColorBrush(COLOR_HIGHLIGHT)
+                                      : (brush != 0 ? brush : GetSysColorBrush(COLOR_WINDOW));
+    FillRect(dc, &field, background);
     if (OwnerDrawn(style)) {
-      UINT state = ODS_COMBOBOXEDIT | (highlighted ? ODS_SELECTED | ODS_FOCUS : 0);
+      UINT state = ODS_COMBOBOXEDIT | (highlighted ? ODS_SELECTED | ODS_FOCUS : 0) | (enabled ? 0 : ODS_DISABLED);
       DRAWITEMSTRUCT item{ODT_COMBOBOX, ControlId(hwnd), UINT(s.current), ODA_DRAWENTIRE, state, hwnd, dc,
                           field, s.items.valid(s.current) ? ULONG_PTR(s.items[s.current].data) : 0};
       SendMessageA(GetParent(hwnd), WM_DRAWITEM, WPARAM(item.CtlID), LPARAM(&item));
     } else if (s.items.valid(s.current)) {
       SetBkMode(dc, TRANSPARENT);
-      SetTextColor(dc, GetSysColor(highlighted ? COLOR_HIGHLIGHTTEXT : COLOR_WINDOWTEXT));
+      SetTextColor(dc, GetSysColor(!enabled ? COLOR_GRAYTEXT : highlighted ? COLOR_HIGHLIGHTTEXT : COLOR_WINDOWTEXT));
       RECT label = field;
       label.left += 2;
       DrawTextA(dc, s.items[s.current].text.c_str(), -1, &label, DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX);
@@ -328,6 +334,11 @@ LRESULT ComboProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_GETTEXTLENGTH:
       if (s.edit != 0) return SendMessageA(s.edit, WM_GETTEXTLENGTH, 0, 0);
       return s.items.valid(s.current) ? LRESULT(s.items[s.current].text.size()) : 0;
+    case WM_ENABLE:
+      if (s.edit != 0) EnableWindow(s.edit, BOOL(wParam));
+      if (wParam == 0 && s.list != 0) CloseList(hwnd, s, false);
+      InvalidateRect(hwnd, nullptr, TRUE);
+      return 0;
     case WM_LBUTTONDOWN:
       SetFocus(s.edit != 0 ? s.edit : hwnd);
       if (s.list != 0) CloseList(hwnd, s, false);

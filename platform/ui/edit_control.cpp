@@ -1,6 +1,7 @@
 // The "Edit" class over Qt's line and text editors: single and multi-line, password,
 // read-only, number-only, upper and lower case, with the text limit counted in code page 932
-// bytes like every position the messages carry.
+// bytes like every position the messages carry. A multi-line editor holds its line breaks as
+// Qt's one "\n"; its texts, positions and limit count each as Win32 does, the two bytes CR LF.
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTextBlock>
@@ -36,6 +37,40 @@ std::map<HWND, EditState>& States() {
 }
 
 QString Text(const EditState& s) { return s.line != nullptr ? s.line->text() : s.text->toPlainText(); }
+
+// The bytes a character takes in the messages' text.
+int WireBytes(const EditState& s, QChar c) { return s.text != nullptr && c == u'\n' ? 2 : Cp932Bytes(c); }
+
+// The message offset of a character position of `text`.
+int WireOffset(const EditState& s, const QString& text, int position) {
+  int bytes = 0;
+  for (int i = 0; i < position && i < text.size(); ++i) bytes += WireBytes(s, text[i]);
+  return bytes;
+}
+
+// The character position of a message offset; one between CR and LF lies before the break.
+int WirePosition(const EditState& s, const QString& text, int offset) {
+  int bytes = 0;
+  for (int i = 0; i < text.size(); ++i) {
+    if (bytes >= offset) return i;
+    const int width = WireBytes(s, text[i]);
+    if (width == 2 && text[i] == u'\n' && offset < bytes + width) return i;
+    bytes += width;
+  }
+  return int(text.size());
+}
+
+// Text as the messages give it out, and as the editor takes it in.
+std::string WireText(const EditState& s, QString text) {
+  if (s.text != nullptr) text.replace(u'\n', QStringLiteral("\r\n"));
+  return Cp932Text(text);
+}
+QString EditorText(const EditState& s, QString text) {
+  if (s.text == nullptr) return text;
+  text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+  text.remove(u'\r');
+  return text;
+}
 
 void SetText(EditState& s, const QString& text) {
   s.updating = true;
@@ -77,10 +112,10 @@ void Select(EditState& s, int start, int end) {
 DWORD StyleOf(HWND hwnd) { return DWORD(GetWindowLongA(hwnd, GWL_STYLE)); }
 
 // What the styles make of typed or replacing text.
-QString Filtered(HWND hwnd, const QString& text) {
+QString Filtered(HWND hwnd, const EditState& s, const QString& text) {
   DWORD style = StyleOf(hwnd);
   QString out;
-  for (QChar c : text) {
+  for (QChar c : EditorText(s, text)) {
     if ((style & ES_NUMBER) && !c.isDigit()) continue;
     if (!(style & ES_MULTILINE) && (c == '\r' || c == '\n')) continue;
     out += c;
@@ -93,16 +128,15 @@ QString Filtered(HWND hwnd, const QString& text) {
 // Replaces the selection with as much of `insert` as fits the limit; false when none of a
 // non-empty text fitted.
 bool ReplaceSelection(HWND hwnd, EditState& s, QString insert) {
-  insert = Filtered(hwnd, insert);
+  insert = Filtered(hwnd, s, insert);
   int start, end;
   Selection(s, &start, &end);
   QString text = Text(s);
-  int room = s.limit - (ByteOffsetOfChar(text, int(text.size())) -
-                        (ByteOffsetOfChar(text, end) - ByteOffsetOfChar(text, start)));
+  int room = s.limit - (WireOffset(s, text, int(text.size())) - (WireOffset(s, text, end) - WireOffset(s, text, start)));
   QString fitting;
   int used = 0;
   for (QChar c : insert) {
-    int bytes = Cp932Bytes(c);
+    int bytes = WireBytes(s, c);
     if (used + bytes > room) break;
     used += bytes;
     fitting += c;
@@ -127,7 +161,7 @@ void UserEdited(HWND hwnd) {
   if (it == States().end() || it->second.updating) return;
   EditState& s = it->second;
   QString text = Text(s);
-  if (ByteOffsetOfChar(text, int(text.size())) > s.limit) {
+  if (WireOffset(s, text, int(text.size())) > s.limit) {
     SetText(s, s.accepted);
     NotifyParent(hwnd, EN_MAXTEXT);
     return;
@@ -179,7 +213,7 @@ LRESULT EditProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
     case WM_NCCREATE: {
       auto* create = reinterpret_cast<CREATESTRUCTA*>(lParam);
-      if (create->lpszName != nullptr) SetText(s, QtText(create->lpszName));
+      if (create->lpszName != nullptr) SetText(s, EditorText(s, QtText(create->lpszName)));
       return TRUE;
     }
     case WM_NCDESTROY:
@@ -189,7 +223,7 @@ LRESULT EditProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_ERASEBKGND:
       return DefWindowProcA(hwnd, message, wParam, lParam);
     case WM_SETTEXT:
-      SetText(s, QtText(lParam != 0 ? reinterpret_cast<const char*>(lParam) : ""));
+      SetText(s, EditorText(s, QtText(lParam != 0 ? reinterpret_cast<const char*>(lParam) : "")));
       s.modified = false;
       if (!(style & ES_MULTILINE)) {
         NotifyParent(hwnd, EN_UPDATE);
@@ -197,9 +231,9 @@ LRESULT EditProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
       }
       return TRUE;
     case WM_GETTEXT:
-      return CopyOut(Cp932Text(Text(s)), reinterpret_cast<char*>(lParam), size_t(wParam));
+      return CopyOut(WireText(s, Text(s)), reinterpret_cast<char*>(lParam), size_t(wParam));
     case WM_GETTEXTLENGTH:
-      return LRESULT(Cp932Text(Text(s)).size());
+      return LRESULT(WireText(s, Text(s)).size());
     case WM_SETFONT: {
       QWidget* widget = s.line != nullptr ? static_cast<QWidget*>(s.line) : s.text;
       widget->setFont(QtFontOf(HFONT(wParam)));
@@ -209,7 +243,7 @@ LRESULT EditProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
       int start, end;
       Selection(s, &start, &end);
       QString text = Text(s);
-      DWORD a = DWORD(ByteOffsetOfChar(text, start)), b = DWORD(ByteOffsetOfChar(text, end));
+      DWORD a = DWORD(WireOffset(s, text, start)), b = DWORD(WireOffset(s, text, end));
       if (wParam != 0) *reinterpret_cast<DWORD*>(wParam) = a;
       if (lParam != 0) *reinterpret_cast<DWORD*>(lParam) = b;
       return MAKELRESULT(std::min<DWORD>(a, 0xFFFF), std::min<DWORD>(b, 0xFFFF));
@@ -225,7 +259,7 @@ LRESULT EditProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
       }
       if (end == -1) end = INT32_MAX;
       if (start > end) std::swap(start, end);
-      Select(s, CharPositionOfByte(text, start), CharPositionOfByte(text, end));
+      Select(s, WirePosition(s, text, start), WirePosition(s, text, end));
       return TRUE;
     }
     case EM_REPLACESEL:
@@ -270,17 +304,17 @@ LRESULT EditProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
       if (line == -1) line = s.text->textCursor().blockNumber();
       QTextBlock block = s.text->document()->findBlockByNumber(line);
       if (!block.isValid()) return -1;
-      return ByteOffsetOfChar(Text(s), block.position());
+      return WireOffset(s, Text(s), block.position());
     }
     case EM_LINEFROMCHAR: {
       if (s.line != nullptr) return 0;
       int position = int(LONG(wParam)) < 0 ? s.text->textCursor().position()
-                                            : CharPositionOfByte(Text(s), int(wParam));
+                                            : WirePosition(s, Text(s), int(wParam));
       return s.text->document()->findBlock(position).blockNumber();
     }
     case EM_LINELENGTH: {
       if (s.line != nullptr) return LRESULT(Cp932Text(Text(s)).size());
-      QTextBlock block = s.text->document()->findBlock(CharPositionOfByte(Text(s), int(wParam)));
+      QTextBlock block = s.text->document()->findBlock(WirePosition(s, Text(s), int(wParam)));
       return LRESULT(Cp932Text(block.text()).size());
     }
     case EM_GETLINE: {
@@ -343,7 +377,7 @@ LRESULT EditProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
       int start, end;
       Selection(s, &start, &end);
       if (start == end || (style & ES_PASSWORD)) return 0;
-      std::string bytes = Cp932Text(Text(s).mid(start, end - start));
+      std::string bytes = WireText(s, Text(s).mid(start, end - start));
       if (OpenClipboard(hwnd)) {
         EmptyClipboard();
         HGLOBAL block = GlobalAlloc(GMEM_MOVEABLE, bytes.size() + 1);

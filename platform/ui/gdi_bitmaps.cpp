@@ -76,9 +76,11 @@ BOOL Combine(DeviceContext& target, const QRect& area, QImage source, const Devi
   QImage* image = target.Target();
   if (image == nullptr) return FALSE;
   if (usesSource) ConvertForTarget(source, sourceDc, target);
-  QImage pattern = PatternFor(target, area);
-  ApplyRasterOperation(*image, area, usesSource ? &source : nullptr, QPoint(0, 0), &pattern, rop,
-                       target.DrawableRegion());
+  // A copy reads no brush: the pattern image is made only for an operation that does.
+  const bool usesPattern = RasterOperationUsesPattern(rop);
+  QImage pattern = usesPattern ? PatternFor(target, area) : QImage();
+  ApplyRasterOperation(*image, area, usesSource ? &source : nullptr, QPoint(0, 0), usesPattern ? &pattern : nullptr,
+                       rop, target.DrawableRegion());
   if (IsMonochrome(target)) Threshold(*image, area);
   target.Touched(area);
   return TRUE;

@@ -40,10 +40,13 @@ int CompareItemText(const std::string& a, const std::string& b) {
 
 int ItemList::Add(const std::string& text, LPARAM data) {
   if (!sorted_) return Insert(-1, text, data);
-  size_t at = 0;
-  while (at < items_.size() && CompareItemText(items_[at].text, text) <= 0) ++at;
-  items_.insert(items_.begin() + long(at), ListItem{text, data, false, 0});
-  return int(at);
+  // After every line that sorts before it or equal to it: a binary search, as a list of
+  // thousands of lines is filled one line at a time.
+  auto at = std::upper_bound(items_.begin(), items_.end(), text, [](const std::string& wanted, const ListItem& item) {
+    return CompareItemText(item.text, wanted) > 0;
+  });
+  at = items_.insert(at, ListItem{text, data, false, 0});
+  return int(at - items_.begin());
 }
 
 int ItemList::Insert(int index, const std::string& text, LPARAM data) {

@@ -1,5 +1,6 @@
-// The "SysListView32" class in report view: columns, items with sub-items, states, images and
-// item data, answering the LVM_ messages and telling its parent by WM_NOTIFY.
+// The "SysListView32" class in report view (and a plain icon view): columns, items with
+// sub-items, states, images and item data, answering the LVM_ messages and telling its parent
+// by WM_NOTIFY.
 #include <algorithm>
 #include <map>
 #include <memory>
@@ -126,7 +127,8 @@ void SetState(HWND hwnd, ListViewState& s, int index, UINT state, UINT mask) {
 }
 
 void EnsureVisible(HWND hwnd, ListViewState& s, int index) {
-  if (!s.items.valid(index)) return;
+  // The icon view shows every cell where it lies.
+  if (!s.items.valid(index) || IsIconView(hwnd)) return;
   int page = std::max(1, RowsPerPage(hwnd, s));
   if (index < s.top) s.top = index;
   else if (index >= s.top + page) s.top = index - page + 1;

@@ -6,9 +6,51 @@
 
 DWORD ListViewStyle(HWND hwnd) { return DWORD(GetWindowLongA(hwnd, GWL_STYLE)); }
 
+bool IsIconView(HWND hwnd) { return (ListViewStyle(hwnd) & LVS_TYPEMASK) == LVS_ICON; }
+
 int HeaderHeight(HWND hwnd, const ListViewState& s) {
-  return (ListViewStyle(hwnd) & LVS_NOCOLUMNHEADER) ? 0 : s.fontHeight + 8;
+  return IsIconView(hwnd) || (ListViewStyle(hwnd) & LVS_NOCOLUMNHEADER) ? 0 : s.fontHeight + 8;
 }
+
+namespace {
+
+// An icon above two lines of label.
+SIZE IconCellSize(const ListViewState& s) {
+  SIZE icon = ImageSize(s.normalImages);
+  return SIZE{std::max(icon.cx + 16, LONG(64)), icon.cy + 8 + 2 * s.fontHeight + 4};
+}
+
+// Cells fill the client area row by row, or with LVS_ALIGNLEFT column by column.
+RECT IconCell(HWND hwnd, const ListViewState& s, int index) {
+  RECT client{};
+  GetClientRect(hwnd, &client);
+  SIZE cell = IconCellSize(s);
+  int column = 0, row = 0;
+  if (ListViewStyle(hwnd) & LVS_ALIGNLEFT) {
+    int rows = std::max(1, int(client.bottom / cell.cy));
+    column = index / rows;
+    row = index % rows;
+  } else {
+    int columns = std::max(1, int(client.right / cell.cx));
+    column = index % columns;
+    row = index / columns;
+  }
+  LONG left = column * cell.cx, top = row * cell.cy;
+  return RECT{left, top, left + cell.cx, top + cell.cy};
+}
+
+RECT IconPartRect(HWND hwnd, const ListViewState& s, int index, LONG part) {
+  RECT bounds = IconCell(hwnd, s, index);
+  SIZE icon = ImageSize(s.normalImages);
+  LONG iconLeft = bounds.left + (bounds.right - bounds.left - icon.cx) / 2;
+  switch (part) {
+    case LVIR_ICON: return RECT{iconLeft, bounds.top + 4, iconLeft + icon.cx, bounds.top + 4 + icon.cy};
+    case LVIR_LABEL: return RECT{bounds.left + 2, bounds.top + 8 + icon.cy, bounds.right - 2, bounds.bottom - 2};
+    default: return bounds;
+  }
+}
+
+}  // namespace
 
 int RowWidth(const ListViewState& s) {
   int width = 0;
@@ -29,6 +71,7 @@ SIZE ImageSize(HIMAGELIST list) {
 }
 
 RECT ItemPartRect(HWND hwnd, const ListViewState& s, int index, LONG part) {
+  if (IsIconView(hwnd)) return IconPartRect(hwnd, s, index, part);
   int y = HeaderHeight(hwnd, s) + (index - s.top) * s.rowHeight;
   RECT bounds{0, y, RowWidth(s), y + s.rowHeight};
   int firstWidth = s.columns.empty() ? 0 : std::max(s.columns[0].width, 0);
@@ -51,6 +94,15 @@ RECT CellRect(HWND hwnd, const ListViewState& s, int index, int column) {
 
 LVHITTESTINFO HitTest(HWND hwnd, const ListViewState& s, POINT at) {
   LVHITTESTINFO hit{at, LVHT_NOWHERE, -1, 0};
+  if (IsIconView(hwnd)) {
+    for (int i = 0; s.items.valid(i); ++i) {
+      RECT bounds = ItemPartRect(hwnd, s, i, LVIR_BOUNDS);
+      if (at.x < bounds.left || at.x >= bounds.right || at.y < bounds.top || at.y >= bounds.bottom) continue;
+      hit.iItem = i;
+      hit.flags = at.y < ItemPartRect(hwnd, s, i, LVIR_LABEL).top ? LVHT_ONITEMICON : LVHT_ONITEMLABEL;
+    }
+    return hit;
+  }
   int header = HeaderHeight(hwnd, s);
   if (at.y < header || at.x < 0 || at.x >= RowWidth(s)) return hit;
   int index = s.top + (at.y - header) / s.rowHeight;

@@ -32,6 +32,9 @@ struct ListViewState {
 std::shared_ptr<ListViewState> FindListViewState(HWND hwnd);
 
 DWORD ListViewStyle(HWND hwnd);
+// The icon view (LVS_ICON): each item an icon of the normal image list above its label, in
+// cells that fill the client area (without scrolling); else the report view.
+bool IsIconView(HWND hwnd);
 int HeaderHeight(HWND hwnd, const ListViewState& s);
 // The width of all columns together.
 int RowWidth(const ListViewState& s);
@@ -52,5 +55,6 @@ int HeaderEdgeAt(HWND hwnd, const ListViewState& s, POINT at);
 int RowsPerPage(HWND hwnd, const ListViewState& s);
 // The size of an image list's pictures, 0 x 0 for none.
 SIZE ImageSize(HIMAGELIST list);
-// Paints the report view: header, rows (or WM_DRAWITEM to the parent for owner-drawn rows).
+// Paints the report view: header, rows (or WM_DRAWITEM to the parent for owner-drawn rows); or
+// the icon view's cells.
 void PaintListView(HWND hwnd, ListViewState& s);

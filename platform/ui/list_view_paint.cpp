@@ -1,6 +1,7 @@
-// Drawing of the report view with GDI, as the list box draws itself.
+// Drawing of the report and icon views with GDI, as the list box draws itself.
 #include <algorithm>
 
+#include "platform/base/cp932.h"
 #include "platform/ui/control_support.h"
 #include "platform/ui/list_view_layout.h"
 #include "platform/ui/ui.h"
@@ -91,6 +92,47 @@ void DrawRow(HWND hwnd, const ListViewState& s, HDC dc, int index) {
   }
 }
 
+// The longest start of `text` (whole characters) that fits `width` pixels: a label line.
+size_t FittingBytes(HDC dc, const std::string& text, int width) {
+  size_t fits = 0;
+  for (size_t end = 0; end < text.size();) {
+    end += IsDBCSLeadByte(BYTE(text[end])) && end + 1 < text.size() ? 2 : 1;
+    SIZE size{};
+    GetTextExtentPoint32A(dc, text.c_str(), int(end), &size);
+    if (size.cx > width) break;
+    fits = end;
+  }
+  return fits;
+}
+
+// An icon view item: its picture, and its label below in up to two lines broken where the
+// width ends (Japanese labels have no spaces), highlighted when selected.
+void DrawIconItem(HWND hwnd, const ListViewState& s, HDC dc, int index) {
+  const ListViewItem& item = s.items[index];
+  bool selected = (item.state & LVIS_SELECTED) && (s.focused || (ListViewStyle(hwnd) & LVS_SHOWSELALWAYS));
+  if (s.normalImages != 0 && item.image >= 0) {
+    RECT icon = ItemPartRect(hwnd, s, index, LVIR_ICON);
+    ImageList_Draw(s.normalImages, item.image, dc, icon.left, icon.top, ILD_TRANSPARENT | (selected ? ILD_BLEND50 : 0));
+  }
+  RECT label = ItemPartRect(hwnd, s, index, LVIR_LABEL);
+  const std::string& text = item.Text(0);
+  size_t first = std::max<size_t>(FittingBytes(dc, text, int(label.right - label.left)), std::min<size_t>(text.size(), 1));
+  std::string lines[2] = {text.substr(0, first), text.substr(first)};
+  RECT band{label.left, label.top, label.right, std::min(label.bottom, label.top + s.fontHeight * (lines[1].empty() ? 1 : 2) + 2)};
+  if (selected) {
+    HBRUSH brush = CreateSolidBrush(GetSysColor(s.focused ? COLOR_HIGHLIGHT : COLOR_BTNFACE));
+    FillRect(dc, &band, brush);
+    DeleteObject(brush);
+  }
+  SetBkMode(dc, TRANSPARENT);
+  SetTextColor(dc, selected && s.focused ? GetSysColor(COLOR_HIGHLIGHTTEXT) : s.text);
+  for (int line = 0; line < 2 && !lines[line].empty(); ++line) {
+    RECT row{label.left, label.top + 1 + line * s.fontHeight, label.right, label.top + 1 + (line + 1) * s.fontHeight};
+    DrawTextA(dc, lines[line].c_str(), -1, &row, DT_CENTER | DT_SINGLELINE | DT_NOPREFIX | DT_END_ELLIPSIS);
+  }
+  if (s.focused && (item.state & LVIS_FOCUSED)) DrawFocusRect(dc, &band);
+}
+
 void DrawOwnerRow(HWND hwnd, const ListViewState& s, HDC dc, int index) {
   const ListViewItem& item = s.items[index];
   UINT state = ((item.state & LVIS_SELECTED) ? ODS_SELECTED : 0) |
@@ -117,11 +159,15 @@ void PaintListView(HWND hwnd, ListViewState& s) {
   int mode = GetBkMode(dc);
   DrawHeader(hwnd, s, dc, client);
   bool ownerDrawn = (ListViewStyle(hwnd) & LVS_OWNERDRAWFIXED) != 0;
-  // Rows are read again after each one: the owner may change the list while it draws.
-  for (int i = s.top; s.items.valid(i); ++i) {
-    if (ItemPartRect(hwnd, s, i, LVIR_BOUNDS).top >= client.bottom) break;
-    if (ownerDrawn) DrawOwnerRow(hwnd, s, dc, i);
-    else DrawRow(hwnd, s, dc, i);
+  if (IsIconView(hwnd)) {
+    for (int i = 0; s.items.valid(i); ++i) DrawIconItem(hwnd, s, dc, i);
+  } else {
+    // Rows are read again after each one: the owner may change the list while it draws.
+    for (int i = s.top; s.items.valid(i); ++i) {
+      if (ItemPartRect(hwnd, s, i, LVIR_BOUNDS).top >= client.bottom) break;
+      if (ownerDrawn) DrawOwnerRow(hwnd, s, dc, i);
+      else DrawRow(hwnd, s, dc, i);
+    }
   }
   SetTextColor(dc, text);
   SetBkColor(dc, back);

@@ -13,5 +13,6 @@
 void ApplyRasterOperation(QImage& target, const QRect& area, const QImage* source,
                           QPoint sourceOrigin, const QImage* pattern, DWORD rop,
                           const QRegion& drawable);
-// True when the operation reads the source.
+// True when the operation reads the source, or the pattern.
 bool RasterOperationUsesSource(DWORD rop);
+bool RasterOperationUsesPattern(DWORD rop);

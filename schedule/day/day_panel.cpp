@@ -287,17 +287,8 @@ void CDayPanel::OnPaint() {
   if (FindDayStamps({uint16_t(date.GetYear()), uint16_t(date.GetMonth()), uint16_t(date.GetDay())}, &stamps)) {
     for (int i = 0; i < kStampSlots; ++i) {
       int x = client.right - kStampSide * (i + 1);
-      if (x <= m_layout.verticalBar.right || IsEmptySlot(stamps.slots[i])) continue;
-      SIZE size{};
-      HBITMAP picture = LoadStampPicture(stamps.slots[i], &size);
-      if (picture == 0) continue;
-      HDC source = CreateCompatibleDC(dc);
-      HGDIOBJ old = SelectObject(source, picture);
-      SetStretchBltMode(dc, COLORONCOLOR);
-      StretchBlt(dc, x, 1, kStampSide, kStampSide, source, 0, 0, size.cx, size.cy, SRCCOPY);
-      SelectObject(source, old);
-      DeleteDC(source);
-      DeleteObject(picture);
+      if (x <= m_layout.verticalBar.right) continue;
+      DrawStampPicture(dc, stamps.slots[i], {x, 1, x + kStampSide, 1 + kStampSide});
     }
   }
   EndPaint(m_hWnd, &paint);

@@ -13,6 +13,7 @@
 #include "schedule/entry/entry_saver.h"
 #include "schedule/entry/entry_span.h"
 #include "schedule/entry/schedule_entry_dlg.h"
+#include "schedule/link/link_list_dlg.h"
 #include "schedule/repeat/repeat_dlg.h"
 #include "schedule/view/group_access.h"
 #include "schedule/view/locked_block.h"
@@ -92,6 +93,7 @@ BEGIN_MESSAGE_MAP(CEntryPage, CBaseDialog)
   ON_BN_CLICKED(IDC_ENTRY_GROUP, OnGroupRadio)
   ON_CBN_SELCHANGE(IDC_ENTRY_GROUPS, OnGroupChange)
   ON_BN_CLICKED(IDC_ENTRY_REPEAT, OnRepeatButton)
+  ON_BN_CLICKED(IDC_ENTRY_LINK, OnLinkButton)
 END_MESSAGE_MAP()
 
 CEntryPage::CEntryPage(UINT templateId, int kind) : CBaseDialog(templateId, nullptr), m_kind(kind) {}
@@ -332,6 +334,29 @@ int CEntryPage::RunRepeatButton() {
   return 1;
 }
 
+void CEntryPage::OnLinkButton() {
+  if (Repeat().repeatOn) {
+    Refuse("繰り返しが設定されているため、リンクの設定はできません。");
+    return;
+  }
+  // The link target dialog learns the edited record from its key.
+  const StoredEntry& edited = Edited();
+  HGLOBAL owner = 0;
+  if (!edited.empty() && !IsNew()) {
+    owner = GlobalAlloc(GMEM_MOVEABLE, sizeof(RecKey));
+    if (owner != 0) {
+      const RecKey key = edited.key();
+      std::memcpy(GlobalLock(owner), &key, sizeof key);
+      GlobalUnlock(owner);
+    }
+  }
+  const int ownerType = edited.empty() ? m_kind : edited.type();
+  CLinkListDlg dialog(&Links(), owner, ownerType, this);
+  dialog.DoModal();
+  if (owner != 0) GlobalFree(owner);
+  m_linkText.SetWindowText(Links().GetCount() > 0 ? "ﾘﾝｸあり" : "ﾘﾝｸなし");
+}
+
 void CEntryPage::ServeSpin(CSpinButtonCtrl& spin, int edit, int maximum) {
   // A new buddy gets the spin's position as its text: the edit keeps its own.
   CWnd* buddy = GetDlgItem(edit);
@@ -350,7 +375,9 @@ void CEntryPage::AdvanceWhenFull(int edit, int next) {
   CWnd* source = GetDlgItem(edit);
   if (m_servingSpin || source->GetWindowTextLength() < 2 || ::GetFocus() != source->m_hWnd) return;
   CWnd* target = GetDlgItem(next);
-  if (next != IDC_ENTRY_CATEGORY) target->SendMessage(EM_SETSEL, 0, -1);
+  // The next time edit is taken whole, to be typed over.
+  const bool timeEdit = next == IDC_ENTRY_START_MINUTE || next == IDC_ENTRY_END_HOUR || next == IDC_ENTRY_END_MINUTE;
+  if (timeEdit) target->SendMessage(EM_SETSEL, 0, -1);
   target->SetFocus();
 }
 

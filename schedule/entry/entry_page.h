@@ -73,6 +73,8 @@ class CEntryPage : public CBaseDialog {
   void OnGroupRadio();
   void OnGroupChange();
   void OnRepeatButton() { RunRepeatButton(); }
+  // The link list of the entry; refused while a repeat is on.
+  void OnLinkButton();
 
   // The alarm settings on the owner's alarm with the units offered (alarm dialog's mask); the
   // summary follows an OK.

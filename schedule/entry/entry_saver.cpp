@@ -10,6 +10,7 @@
 #include "data/store/offline_question.h"
 #include "data/store/record_write.h"
 #include "platform/ui/ui.h"
+#include "schedule/entry/synchro_repoint.h"
 #include "schedule/records/link_list.h"
 #include "schedule/records/repeat_info.h"
 #include "schedule/records/repeat_records.h"
@@ -200,6 +201,7 @@ BOOL SaveSingle(EntrySave& save, const ServerDecision& server, CLinkList& links,
   }
   if (!save.isNew && !inPlace && !save.copy && !edited.empty() && edited.type() != kRepeatType) {
     if (!DeleteReplaced(edited)) return FALSE;
+    RepointSynchroRecord(edited.type(), edited.key(), entry.type(), entry.key());
   }
   return TRUE;
 }
@@ -231,7 +233,7 @@ BOOL SaveRepeating(EntrySave& save, const ServerDecision& server, const CAlarmSe
   // failure leaves the old one whole.
   std::vector<EntryRef> replaced;
   if (editedMaster) {
-    for (const StoredEntry& old : FindOccurrences(*edited.As<RepeatRecord>())) replaced.push_back({old.type(), old.key()});
+    for (const StoredEntry& old : FindOccurrences(*edited.As<RepeatRecord>())) replaced.push_back({old.type(), old.key(), true});
     // A repeat moved between local and server data is a new one: the old master goes too.
     if (server.reKey) replaced.push_back({kRepeatType, edited.key()});
   } else if (!save.isNew && !edited.empty() && !save.copy) {
@@ -242,7 +244,13 @@ BOOL SaveRepeating(EntrySave& save, const ServerDecision& server, const CAlarmSe
     MessageMode silent(server.localOnly);
     written = SaveRepeat(master, editedMaster && !server.reKey, occurrences, replaced);
   }
-  return written ? TRUE : FALSE;
+  if (!written) return FALSE;
+  // The entry the repeat was made from (or the master it replaced) lives on in the master, a
+  // copy's source in itself.
+  if (!save.isNew && !edited.empty() && !save.copy) {
+    RepointSynchroRecord(edited.type(), edited.key(), kRepeatType, master.key());
+  }
+  return TRUE;
 }
 
 }  // namespace

@@ -239,9 +239,12 @@ DWORD CScheduleEntryDlg::HelpContext() const { return kHelpContexts[SelectedTab(
 
 const DWORD* CScheduleEntryDlg::HelpTopics() const { return kHelpTables[SelectedTab()]; }
 
-INT_PTR RunScheduleEntryDialog(int type, HGLOBAL entry, CTime day, int initialTab, BOOL copy) {
+INT_PTR RunScheduleEntryDialog(int type, HGLOBAL entry, CTime day, int initialTab, BOOL copy, CTime lastDay) {
   const CTime start(day.GetYear(), day.GetMonth(), day.GetDay(), 0, 0, 0);
-  CScheduleEntryDlg dialog(type, entry, start, start, nullptr, initialTab, copy, FALSE,
+  const CTime end = lastDay.GetTime() > day.GetTime()
+                        ? CTime(lastDay.GetYear(), lastDay.GetMonth(), lastDay.GetDay(), 0, 0, 0)
+                        : start;
+  CScheduleEntryDlg dialog(type, entry, start, end, nullptr, initialTab, copy, FALSE,
                            CWnd::FromHandle(ViewFrameWindow()));
   return dialog.DoModal();
 }

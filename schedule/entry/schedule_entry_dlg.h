@@ -94,6 +94,8 @@ class CScheduleEntryDlg : public CBaseDialog {
 };
 
 // Runs the entry dialog from the module's screens and frame: for a new entry of `type` (1 to
-// 3) on `day` when `entry` is 0, else on the stored record `entry` of `type` (1 to 4, kept by
-// the caller). IDOK when an entry was saved.
-INT_PTR RunScheduleEntryDialog(int type, HGLOBAL entry, CTime day, int initialTab = 0, BOOL copy = FALSE);
+// 3) on `day` (to `lastDay` when that is later: a period offered) when `entry` is 0, else on
+// the stored record `entry` of `type` (1 to 4, kept by the caller). IDOK when an entry was
+// saved.
+INT_PTR RunScheduleEntryDialog(int type, HGLOBAL entry, CTime day, int initialTab = 0, BOOL copy = FALSE,
+                               CTime lastDay = CTime());

@@ -5,7 +5,9 @@
 #include <cstring>
 #include <vector>
 
+#include "data/core/record_type_numbers.h"
 #include "data/settings/data_prefs.h"
+#include "data/store/record_bookkeeping.h"
 #include "data/settings/prefs_handles.h"
 #include "platform/base/global_memory.h"
 #include "schedule/alarm/alarm_dlg.h"
@@ -53,6 +55,14 @@ BEGIN_MESSAGE_MAP(CToDoPage, CEntryPage)
   ON_EN_KILLFOCUS(IDC_ENTRY_START_MINUTE, OnStartMinuteLeft)
   ON_EN_KILLFOCUS(IDC_ENTRY_END_HOUR, OnEndHourLeft)
   ON_EN_KILLFOCUS(IDC_ENTRY_END_MINUTE, OnEndMinuteLeft)
+  ON_EN_SETFOCUS(IDC_ENTRY_START_HOUR, OnStartHourFocus)
+  ON_EN_SETFOCUS(IDC_ENTRY_START_MINUTE, OnStartMinuteFocus)
+  ON_EN_SETFOCUS(IDC_ENTRY_END_HOUR, OnEndHourFocus)
+  ON_EN_SETFOCUS(IDC_ENTRY_END_MINUTE, OnEndMinuteFocus)
+  ON_EN_CHANGE(IDC_ENTRY_START_HOUR, OnStartHourChange)
+  ON_EN_CHANGE(IDC_ENTRY_START_MINUTE, OnStartMinuteChange)
+  ON_EN_CHANGE(IDC_ENTRY_END_HOUR, OnEndHourChange)
+  ON_EN_CHANGE(IDC_ENTRY_END_MINUTE, OnEndMinuteChange)
 END_MESSAGE_MAP()
 
 CToDoPage::CToDoPage() : CEntryPage(IDD_TODO_PAGE, 3) {}
@@ -289,6 +299,9 @@ void CToDoPage::KeepPerson(const CString& person) {
   if (prefs->persons != 0) GlobalFree(prefs->persons);
   prefs->persons = block;
   prefs->personCount = uint16_t(count);
+  // The list lives in the data file's preferences: the file has changed, even should the to-do
+  // itself not be stored.
+  SetFileDirty(kAllTypes, TRUE);
 }
 
 BOOL CToDoPage::SaveRecord(RecKey* key) {

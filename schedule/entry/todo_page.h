@@ -27,6 +27,14 @@ class CToDoPage : public CEntryPage {
   void OnStartMinuteLeft() { OnTimeEditLeft(IDC_ENTRY_START_MINUTE); }
   void OnEndHourLeft() { OnTimeEditLeft(IDC_ENTRY_END_HOUR); }
   void OnEndMinuteLeft() { OnTimeEditLeft(IDC_ENTRY_END_MINUTE); }
+  void OnStartHourFocus() { ServeSpin(m_startSpin, IDC_ENTRY_START_HOUR, 23); }
+  void OnStartMinuteFocus() { ServeSpin(m_startSpin, IDC_ENTRY_START_MINUTE, 59); }
+  void OnEndHourFocus() { ServeSpin(m_endSpin, IDC_ENTRY_END_HOUR, 23); }
+  void OnEndMinuteFocus() { ServeSpin(m_endSpin, IDC_ENTRY_END_MINUTE, 59); }
+  void OnStartHourChange() { AdvanceWhenFull(IDC_ENTRY_START_HOUR, IDC_ENTRY_START_MINUTE); }
+  void OnStartMinuteChange() { AdvanceWhenFull(IDC_ENTRY_START_MINUTE, IDC_ENTRY_END_HOUR); }
+  void OnEndHourChange() { AdvanceWhenFull(IDC_ENTRY_END_HOUR, IDC_ENTRY_END_MINUTE); }
+  void OnEndMinuteChange() { AdvanceWhenFull(IDC_ENTRY_END_MINUTE, IDC_TODO_HIDE_FINISHED); }
   DECLARE_MESSAGE_MAP()
 
  private:

@@ -1,5 +1,6 @@
 // The frame's entry commands: a new schedule, period schedule or to-do, and the change of the
 // selected entry, all in the entry dialog, which saves and refreshes the screens itself.
+#include "platform/base/calendar_days.h"
 #include "platform/base/global_memory.h"
 #include "schedule/day/day_lists.h"
 #include "schedule/entry/schedule_entry_dlg.h"
@@ -9,6 +10,11 @@
 #include "schedule/module/sched_app.h"
 
 namespace {
+
+// Schedule views of the year screens, and the year planner's summary format.
+constexpr int kYearPlannerScreen = 3;
+constexpr int kYearCalendarScreen = 4;
+constexpr int kYearSummaryFormat = 2;
 
 // The window a command came from, else the focused one.
 HWND CommandWindow(LPARAM lParam) { return ::IsWindow(HWND(lParam)) ? HWND(lParam) : ::GetFocus(); }
@@ -43,14 +49,36 @@ void SelectCreatedLines(CWnd* list, KeyCounters before, KeyCounters after) {
 }  // namespace
 
 void CMainWnd::OnEntryNew() {
+  const CTime today = SchedApp().GetCurrentDate();
+  const HWND window = CommandWindow(m_lastLParam);
+  const void* prefs = GetDataPrefsPtr();
+  const int view = ReadPrefs(prefs, screen_prefs::kScheduleView);
+  if (view == kYearPlannerScreen || view == kYearCalendarScreen) {
+    // The year screens enter period schedules, but for a window of a week or month view.
+    auto inside = [window](CWnd& view) {
+      return ::IsWindow(view.m_hWnd) && window != 0 && (window == view.m_hWnd || ::IsChild(view.m_hWnd, window));
+    };
+    if (inside(m_weekPanel.View()) || inside(m_weekPanel.Planner().Periods()) || inside(m_monthPanel.View())) {
+      RunScheduleEntryDialog(kScheduleType, 0, today);
+      return;
+    }
+    CTime last = today;
+    // The summary offers the rest of the week, or of the month from its 22nd on.
+    if (view == kYearPlannerScreen && ReadPrefs(prefs, screen_prefs::kYearPlannerFormat) == kYearSummaryFormat) {
+      last = today.GetDay() < 22 ? today + CTimeSpan(6, 0, 0, 0)
+                                   : CTime(today.GetYear(), today.GetMonth(), DaysInMonth(today.GetYear(), today.GetMonth()), 0, 0, 0);
+    }
+    RunScheduleEntryDialog(kPeriodScheduleType, 0, today, 0, FALSE, last);
+    return;
+  }
   // The day screen's period and to-do lists make entries of their own kind.
   int type = kScheduleType;
-  if (CWnd* list = GetSelectionList(CommandWindow(m_lastLParam))) {
+  if (CWnd* list = GetSelectionList(window)) {
     const int id = ::GetDlgCtrlID(list->m_hWnd);
     if (id == int(IDC_DAY_PERIODS)) type = kPeriodScheduleType;
     else if (id == int(IDC_DAY_TODOS)) type = kTodoType;
   }
-  RunScheduleEntryDialog(type, 0, SchedApp().GetCurrentDate());
+  RunScheduleEntryDialog(type, 0, today);
 }
 
 void CMainWnd::OnToDoNew() { RunScheduleEntryDialog(kTodoType, 0, CTime::GetCurrentTime()); }

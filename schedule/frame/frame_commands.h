@@ -46,6 +46,9 @@ inline constexpr UINT kLastListOrderCommand = 33009;
 inline constexpr UINT kToDoListCommand = 33014;
 inline constexpr UINT kToDoTableCommand = 33015;
 
+// Printing: the print dialog of the screen group and the paper dialog.
+inline constexpr UINT kPrintCommand = 32892;
+inline constexpr UINT kPaperCommand = 32889;
 inline constexpr UINT kFindCommand = 32822;
 
 inline constexpr UINT kUndoCommand = 32814;
@@ -84,6 +87,15 @@ inline constexpr UINT kFirstLinkCommand = 32844;
 inline constexpr UINT kLastLinkCommand = 32848;
 inline constexpr UINT kFirstToDoLinkCommand = 32904;
 inline constexpr UINT kLastToDoLinkCommand = 32908;
+// Following a link of the selected record and removing its links, from the schedule screens
+// and from the to-do panel.
+inline constexpr UINT kLinkJumpCommand = 32849;
+inline constexpr UINT kLinkRemoveCommand = 32850;
+inline constexpr UINT kToDoLinkJumpCommand = 32902;
+inline constexpr UINT kToDoLinkRemoveCommand = 32909;
+// The schedules and period schedules, or the to-dos, of a date range deleted in bulk.
+inline constexpr UINT kScheduleDeleteCommand = 32840;
+inline constexpr UINT kToDoDeleteCommand = 32901;
 inline constexpr UINT kDeskMemoCommand = 32939;
 inline constexpr UINT kToggleMarksCommand = 32970;
 inline constexpr UINT kClearMarksCommand = 32971;

@@ -4,6 +4,7 @@
 
 #include "data/settings/prefs_handles.h"
 #include "platform/afx/cmdui.h"
+#include "platform/afx/framework_messages.h"
 #include "platform/afx/wait_cursor.h"
 #include "platform/ui/clipboard.h"
 #include "platform/ui/ui.h"
@@ -95,6 +96,16 @@ BEGIN_MESSAGE_MAP(CMainWnd, CFrameWnd)
   ON_COMMAND_RANGE(kFirstLinkCommand, kLastLinkCommand, OnSetLink)
   ON_COMMAND_RANGE(kFirstToDoLinkCommand, kLastToDoLinkCommand, OnSetLink)
   ON_UPDATE_COMMAND_UI_RANGE(kFirstLinkCommand, kLastLinkCommand, OnUpdateCopyRule)
+  ON_COMMAND(kLinkJumpCommand, OnLinkJump)
+  ON_COMMAND(kToDoLinkJumpCommand, OnLinkJump)
+  ON_COMMAND(kLinkRemoveCommand, OnLinkRemove)
+  ON_COMMAND(kToDoLinkRemoveCommand, OnLinkRemove)
+  ON_UPDATE_COMMAND_UI(kLinkJumpCommand, OnUpdateLinkRule)
+  ON_UPDATE_COMMAND_UI(kToDoLinkJumpCommand, OnUpdateLinkRule)
+  ON_UPDATE_COMMAND_UI(kLinkRemoveCommand, OnUpdateLinkRule)
+  ON_UPDATE_COMMAND_UI(kToDoLinkRemoveCommand, OnUpdateLinkRule)
+  ON_COMMAND_RANGE(kScheduleDeleteCommand, kScheduleDeleteCommand, OnDeleteByPeriod)
+  ON_COMMAND_RANGE(kToDoDeleteCommand, kToDoDeleteCommand, OnDeleteByPeriod)
   ON_COMMAND(kUndoCommand, OnEditUndo)
   ON_COMMAND(kCutCommand, OnEditCut)
   ON_COMMAND(kCopyCommand, OnEditCopy)
@@ -132,6 +143,9 @@ BEGIN_MESSAGE_MAP(CMainWnd, CFrameWnd)
   ON_UPDATE_COMMAND_UI(kPasteCommand, OnUpdateEditPaste)
   ON_UPDATE_COMMAND_UI(kDeleteCommand, OnUpdateDeleteRule)
   ON_UPDATE_COMMAND_UI(kToggleMarksCommand, OnUpdateDeleteRule)
+  ON_COMMAND(kPrintCommand, OnFilePrint)
+  ON_COMMAND(AFX_ID_PREVIEW_CLOSE, OnPrintAgain)
+  ON_COMMAND(kPaperCommand, OnPaperSettings)
   ON_MESSAGE(WM_MODULE_SHOWRECORD, OnShowRecord)
   ON_MESSAGE(WM_MODULE_EDITLINK, OnEditLink)
   ON_MESSAGE(WM_MODULE_FINDBYNAME, OnFindByName)
@@ -348,6 +362,7 @@ void CMainWnd::OnViewChange() {
   m_currentPanel = function == kInitialFunction ? static_cast<CWnd*>(&m_initialPanel) : PanelOfScheduleView(view);
   m_currentPanel->GetClientRect(&client);
   m_currentPanel->PostMessage(WM_SIZE, 0, MAKELPARAM(client.right, client.bottom));
+  SyncPrinterDefaults();
 }
 
 void CMainWnd::OnReload() {
@@ -385,8 +400,3 @@ void CMainWnd::OnKeyDown(UINT, UINT, UINT) {
 }
 
 void CMainWnd::OnUpdateAlwaysEnabled(CCmdUI* ui) { ui->Enable(TRUE); }
-
-// The printing entry is not built yet: a print job is abandoned.
-BOOL CMainWnd::PreparePrinting(CPrintInfo*) { return FALSE; }
-void CMainWnd::EndPrintJob(CDC*, CPrintInfo*) {}
-void CMainWnd::PrintPage(CDC*, CPrintInfo*) {}

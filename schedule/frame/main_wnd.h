@@ -11,6 +11,7 @@
 #include "platform/afx/cframewnd.h"
 #include "platform/afx/ctime.h"
 #include "schedule/frame/frame_commands.h"
+#include "schedule/frame/print_state.h"
 #include "schedule/day/day_panel.h"
 #include "schedule/frame/screen_panels.h"
 #include "schedule/initial/initial_panel.h"
@@ -52,6 +53,7 @@ class CMainWnd : public CFrameWnd, public ViewHost {
   void KeepRemovedLinks(const std::vector<LinkRecord>& links) override;
   void FreeBuffers() override;
   void RunEntryDialog(int kind, HGLOBAL record) override;
+  BOOL RunNewLinkedEntry(int type, LinkRecord* link, CWnd* parent) override;
 
   // The record list a record command works on: that of `window`, else of the focused window.
   CWnd* GetSelectionList(HWND window);
@@ -67,6 +69,10 @@ class CMainWnd : public CFrameWnd, public ViewHost {
   BOOL PreparePrinting(CPrintInfo* info);
   void EndPrintJob(CDC* dc, CPrintInfo* info);
   void PrintPage(CDC* dc, CPrintInfo* info);
+  // Puts the orientation and paper of the shown screen group's print settings into the host's
+  // printer settings.
+  void SyncPrinterDefaults();
+  const PrintState& Printing() const { return m_print; }
 
   CWnd* CurrentPanel() const { return m_currentPanel; }
   CStampIconDlg& StampWindow() { return m_stampWindow; }
@@ -136,6 +142,10 @@ class CMainWnd : public CFrameWnd, public ViewHost {
   void OnDivisionsChanged(UINT command);
   void OnSecretChanged();
   void OnSetLink(UINT command);
+  void OnLinkJump();
+  void OnLinkRemove();
+  void OnUpdateLinkRule(CCmdUI* ui);
+  void OnDeleteByPeriod(UINT command);
   void OnToggleMarks();
   void OnClearMarks();
   void OnDeskMemoText();
@@ -156,6 +166,9 @@ class CMainWnd : public CFrameWnd, public ViewHost {
   void OnUpdateCopyRule(CCmdUI* ui);
   void OnUpdateEditPaste(CCmdUI* ui);
   void OnUpdateDeleteRule(CCmdUI* ui);
+  void OnFilePrint();
+  void OnPrintAgain();
+  void OnPaperSettings();
 
   LRESULT OnShowRecord(WPARAM type, LPARAM key);
   LRESULT OnEditLink(WPARAM link, LPARAM owner);
@@ -194,6 +207,11 @@ class CMainWnd : public CFrameWnd, public ViewHost {
   BOOL PasteSchedule(HWND focus, WPARAM* flags);
   BOOL PastePeriod(WPARAM* flags);
   BOOL PasteToDo(bool keepDates, WPARAM* flags);
+  // The print command: the screen group's print dialog (`again`: opened from the preview, with
+  // the last job's values), then the host prints or previews.
+  void RunPrintCommand(BOOL again);
+  // The month the to-do print starts from: the table's when it prints the table, else today.
+  time_t ToDoPrintMonth(bool table);
 
   CStampIconDlg m_stampWindow;
   CRepeatListDlg m_repeatList;
@@ -208,4 +226,5 @@ class CMainWnd : public CFrameWnd, public ViewHost {
   UINT m_scheduleFormat = 0;
   UINT m_periodFormat = 0;
   UINT m_toDoFormat = 0;
+  PrintState m_print;
 };

@@ -126,8 +126,6 @@ LRESULT CMainWnd::OnShowRecord(WPARAM type, LPARAM keyPointer) {
   return 0;
 }
 
-// The link settings dialog that chooses a target is not built yet: no target is chosen.
-LRESULT CMainWnd::OnEditLink(WPARAM, LPARAM) { return 0; }
 
 LRESULT CMainWnd::OnFindByName(WPARAM what, LPARAM value) {
   void* prefs = GetDataPrefsPtr();

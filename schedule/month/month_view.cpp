@@ -203,8 +203,10 @@ void CMonthView::Reload() {
   }
   PlaceBars();
   SetRedraw(TRUE);
+  // The cells' schedules in one find, not one a cell.
+  DaySchedules schedules(m_dates[0], m_grid.visibleCells);
   for (int cell = 0; cell < kCells; ++cell) {
-    if (m_panes[cell].m_hWnd != 0 && cell < m_grid.visibleCells) m_panes[cell].Reload();
+    if (m_panes[cell].m_hWnd != 0 && cell < m_grid.visibleCells) m_panes[cell].Reload(&schedules);
     else if (m_panes[cell].m_hWnd != 0) m_panes[cell].ResetContent();
   }
   m_ready = true;
@@ -357,6 +359,12 @@ void CMonthView::Paint(HDC dc, int w, int h) {
   DeleteObject(list);
 }
 
+RECT CMonthView::StampSquare(int cell, int slot) const {
+  constexpr int kSide = 16;
+  const RECT& box = m_cellRects[cell];
+  return {box.right - kSide * (slot + 1), box.bottom - kSide, box.right - kSide * slot, box.bottom};
+}
+
 void CMonthView::PaintCell(HDC dc, int cell) {
   const RECT& box = m_cellRects[cell];
   const DayMarks& marks = m_marks[size_t(cell)];
@@ -373,6 +381,11 @@ void CMonthView::PaintCell(HDC dc, int cell) {
   if ((prefs == nullptr || prefs->homeWords[3] == 0) && GetRokuyo(date, &cycle) == 0) text += cycle;
   RECT band = {box.left + 2, box.bottom - m_headingHeight, box.right, box.bottom};
   DrawStyled(dc, text, band, HeadingStyleOf(date, marks.holiday), DT_LEFT | DT_BOTTOM);
+  // The stamps stand in the bottom band from the right edge, squares of its height.
+  for (int slot = 0; slot < kStampSlots; ++slot) {
+    const int right = box.right - m_headingHeight * slot;
+    DrawStampPicture(dc, marks.stamps[slot], {right - m_headingHeight, box.bottom - m_headingHeight, right, box.bottom});
+  }
   if (!marks.names.IsEmpty()) {
     HFONT list = CreateViewFont(ViewFont::kList);
     HGDIOBJ previous = SelectObject(dc, list);

@@ -49,6 +49,9 @@ class CMonthView : public CCalendarView {
   // Left and Right by a day, Up and Down by a week.
   int KeyStep(int cell, UINT key) const override;
   RECT CursorBand(int cell) const override;
+  const StampEntry* StampsOf(int cell) const override { return m_marks[size_t(cell)].stamps; }
+  RECT StampSquare(int cell, int slot) const override;
+  bool StampsAtBottom() const override { return true; }
 
   void OnPaint();
   BOOL OnEraseBkgnd(CDC*) { return TRUE; }

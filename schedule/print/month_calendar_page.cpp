@@ -7,7 +7,6 @@
 #include "schedule/print/calendar_pages.h"
 #include "schedule/records/dated_text.h"
 #include "schedule/records/rokuyo.h"
-#include "schedule/view/locked_block.h"
 #include "schedule/week/day_marks.h"
 #include "util/holiday/holiday_data.h"
 
@@ -64,24 +63,7 @@ void CMonthCalendarPrintPage::DrawRange(CTime, CTime, int, int, BOOL, BOOL, CTim
 
 CString CMonthCalendarPrintPage::RuleNames(CTime day) {
   CString names;
-  if (holidays == nullptr || dataPrefs == nullptr) return names;
-  auto& table = const_cast<CHolidayData&>(*holidays);
-  const uint16_t shown = dataPrefs->scheduleDivisionFlags;
-  for (int r = 0; r < table.GetRuleCount(); ++r) {
-    const HolidayRecord* rule = table.GetRule(r);
-    if (rule == nullptr) continue;
-    bool counts = rule->division == 0 || (rule->division == 1 && (shown & 0x0001)) ||
-                  (rule->division == 2 && (shown & 0x0010));
-    if (!counts && rule->division > 2 && (shown & 0x0100)) {
-      LockedBlock block(dataPrefs->divisions);
-      const auto* groups = static_cast<const DivisionInf*>(block.data());
-      size_t count = std::min<size_t>(dataPrefs->divisionCount, block.size() / sizeof(DivisionInf));
-      for (size_t i = 0; groups != nullptr && i < count; ++i)
-        counts = counts || (groups[i].key == rule->division && groups[i].state == 0 && groups[i].onServer == 1);
-    }
-    if (!counts || table.GetRuleDate(rule, day.GetYear()) != day.GetTime()) continue;
-    names += CString(rule->rule.name, int(strnlen(rule->rule.name, sizeof rule->rule.name))) + " ";
-  }
+  for (const CString& name : ShownRuleNames(day)) names += name + " ";
   return names;
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <utility>
 
 #include "data/settings/app_prefs.h"
 #include "data/settings/prefs_handles.h"
@@ -78,6 +79,8 @@ int CPrintPage::VerticalPixels(int millimetres) const {
 void CPrintPage::SetPaper(const PRINTPAPER& settings) {
   paper = settings;
   paper.paper.name[sizeof paper.paper.name - 1] = '\0';
+  // The print dialogs store a sideways paper's sizes as it lies; the page keeps them upright.
+  if (paper.value == 1 && paper.paper.width > paper.paper.height) std::swap(paper.paper.width, paper.paper.height);
   const char* name = paper.paper.name;
   const bool sideways = paper.value == 1;
   // Sideways papers are measured as they lie in the printer.

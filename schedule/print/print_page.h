@@ -5,6 +5,7 @@
 #pragma once
 
 #include <ctime>
+#include <optional>
 #include <vector>
 
 #include "data/settings/data_prefs.h"
@@ -86,6 +87,8 @@ class CPrintPage {
   // Appends the tabs that bring the line to the columns named by `flags`.
   void PadColumns(int flags, CString& line) const;
   static void GetCategoryName(CString& out, HGLOBAL table, int count, DWORD key);
+  // The category of `key` in a table of `count` entries, read no further than the block goes.
+  static std::optional<CategoryEntry> FindCategory(HGLOBAL table, int count, DWORD key);
   static CString FirstLine(const CString& text);
   // The date `years` and `months` on, on day `day` when the month stays, else the 1st; 0:00.
   static CTime AddMonths(CTime date, int years, int months, int day);

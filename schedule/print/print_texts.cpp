@@ -16,21 +16,6 @@
 
 namespace {
 
-// The category of `key` in a table of `count` entries, read no further than the block goes.
-std::optional<CategoryEntry> FindCategory(HGLOBAL table, int count, DWORD key) {
-  if (table == 0 || count <= 0) return std::nullopt;
-  LockedBlock block(table);
-  const auto* entries = static_cast<const CategoryEntry*>(block.data());
-  if (entries == nullptr) return std::nullopt;
-  size_t available = std::min<size_t>(size_t(count), block.size() / sizeof(CategoryEntry));
-  for (size_t i = 0; i < available; ++i) {
-    if (entries[i].key != key) continue;
-    CategoryEntry entry = entries[i];
-    entry.name[sizeof entry.name - 1] = '\0';
-    return entry;
-  }
-  return std::nullopt;
-}
 
 constexpr COLORREF kGrey = 0xC0C0C0;
 
@@ -51,6 +36,21 @@ const char* PriorityMark(int priority) {
 }
 
 }  // namespace
+
+std::optional<CategoryEntry> CPrintPage::FindCategory(HGLOBAL table, int count, DWORD key) {
+  if (table == 0 || count <= 0) return std::nullopt;
+  LockedBlock block(table);
+  const auto* entries = static_cast<const CategoryEntry*>(block.data());
+  if (entries == nullptr) return std::nullopt;
+  size_t available = std::min<size_t>(size_t(count), block.size() / sizeof(CategoryEntry));
+  for (size_t i = 0; i < available; ++i) {
+    if (entries[i].key != key) continue;
+    CategoryEntry entry = entries[i];
+    entry.name[sizeof entry.name - 1] = '\0';
+    return entry;
+  }
+  return std::nullopt;
+}
 
 COLORREF CPrintPage::GetItemColor(HGLOBAL categoryTable, int count, DWORD categoryKey, DWORD groupKey,
                                   BOOL greyOption) const {

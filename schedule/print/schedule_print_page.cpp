@@ -6,6 +6,7 @@
 
 #include "platform/base/calendar_days.h"
 #include "schedule/week/day_marks.h"
+#include "schedule/view/locked_block.h"
 #include "util/holiday/holiday_data.h"
 
 namespace {
@@ -18,18 +19,40 @@ constexpr COLORREF kWhite = RGB(255, 255, 255);
 
 bool InScheduleYears(CTime date) { return date.GetYear() >= kFirstYear && date.GetYear() <= kLastYear; }
 
-// Bar colours light enough for black text.
-bool IsLightColour(COLORREF colour) {
+bool SameMonth(CTime a, CTime b) { return a.GetYear() == b.GetYear() && a.GetMonth() == b.GetMonth(); }
+
+}  // namespace
+
+bool CSchedulePrintPage::IsLightColour(COLORREF colour) {
   for (COLORREF light : {0x008080u, 0x00FF00u, 0x00FFFFu, 0x808080u, 0xC0C0C0u, 0xFF00FFu, 0xFFFF00u})
     if (colour == light) return true;
   return false;
 }
 
-CTime DayOf(const RecordDate& date) { return CTime(date.year, date.month, date.day, 0, 0, 0); }
+CTime CSchedulePrintPage::DayOf(const RecordDate& date) { return CTime(date.year, date.month, date.day, 0, 0, 0); }
 
-bool SameMonth(CTime a, CTime b) { return a.GetYear() == b.GetYear() && a.GetMonth() == b.GetMonth(); }
-
-}  // namespace
+std::vector<CString> CSchedulePrintPage::ShownRuleNames(CTime day) {
+  std::vector<CString> names;
+  if (holidays == nullptr || dataPrefs == nullptr) return names;
+  auto& table = const_cast<CHolidayData&>(*holidays);
+  const uint16_t shown = dataPrefs->scheduleDivisionFlags;
+  for (int r = 0; r < table.GetRuleCount(); ++r) {
+    const HolidayRecord* rule = table.GetRule(r);
+    if (rule == nullptr) continue;
+    bool counts = rule->division == 0 || (rule->division == 1 && (shown & 0x0001)) ||
+                  (rule->division == 2 && (shown & 0x0010));
+    if (!counts && rule->division > 2 && (shown & 0x0100)) {
+      LockedBlock block(dataPrefs->divisions);
+      const auto* groups = static_cast<const DivisionInf*>(block.data());
+      size_t count = std::min<size_t>(dataPrefs->divisionCount, block.size() / sizeof(DivisionInf));
+      for (size_t i = 0; groups != nullptr && i < count; ++i)
+        counts = counts || (groups[i].key == rule->division && groups[i].state == 0 && groups[i].onServer == 1);
+    }
+    if (!counts || table.GetRuleDate(rule, day.GetYear()) != day.GetTime()) continue;
+    names.push_back(CString(rule->rule.name, int(strnlen(rule->rule.name, sizeof rule->rule.name))));
+  }
+  return names;
+}
 
 int CSchedulePrintPage::DayIndex(CTime first, CTime day) {
   return int(DayNumberOf(LocalDateOf(day.GetTime())) - DayNumberOf(LocalDateOf(first.GetTime())));

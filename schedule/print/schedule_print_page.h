@@ -5,6 +5,7 @@
 #pragma once
 
 #include <array>
+#include <vector>
 
 #include "schedule/print/date_print_page.h"
 
@@ -45,6 +46,11 @@ class CSchedulePrintPage : public CDatePrintPage {
   void FreeRecords();
 
  protected:
+  // Bar and box colours light enough for black text.
+  static bool IsLightColour(COLORREF colour);
+  static CTime DayOf(const RecordDate& date);
+  // The names of the holiday and anniversary rules of the shown divisions on `day`.
+  std::vector<CString> ShownRuleNames(CTime day);
   // The days from the first day of the range to `day`.
   static int DayIndex(CTime first, CTime day);
   // The top left corner of `day`'s cell.

@@ -3,6 +3,7 @@
 #include "data/server/record_keys.h"
 #include "data/store/find_keys.h"
 #include "data/store/find_records.h"
+#include "data/store/record_bookkeeping.h"
 #include "data/store/record_delete.h"
 #include "data/store/record_write.h"
 #include "platform/base/global_memory.h"
@@ -25,6 +26,15 @@ bool Deleted(int result) { return result != kDeleteFailed && result != kDeleteCa
 
 bool DeleteEntry(RecordChangeSet& changes, int16_t type, RecKey key) {
   return DeleteRecordLinks(changes, type, key) && Deleted(changes.Delete(type, key));
+}
+
+// The occurrences a save replaces are deleted with the data library's server forwarding off,
+// the previous mode restored after.
+bool DeleteReplacedOccurrence(RecordChangeSet& changes, int16_t type, RecKey key) {
+  const int32_t previous = SetSeverSkipMode(kSilenceAllServers);
+  const bool deleted = DeleteEntry(changes, type, key);
+  SetSeverSkipMode(previous);
+  return deleted;
 }
 
 bool IssueKey(StoredEntry& entry) {
@@ -87,7 +97,9 @@ bool SaveRepeat(StoredEntry& master, bool rewriteMaster, std::vector<StoredEntry
   for (const EntryRef& entry : replaced) {
     // An entry already gone needs no deleting.
     if (StoredEntry::Read(entry.type, entry.key).empty()) continue;
-    if (!DeleteEntry(changes, entry.type, entry.key)) return false;
+    const bool deleted = entry.replacedOccurrence ? DeleteReplacedOccurrence(changes, entry.type, entry.key)
+                                                  : DeleteEntry(changes, entry.type, entry.key);
+    if (!deleted) return false;
   }
   // A master of an edited repeat with no occurrence left would stand alone.
   if (!IsMasterAlone(*master.As<RepeatRecord>()) && occurrences.empty() &&
@@ -107,7 +119,7 @@ bool UnrepeatEntry(RecKey masterKey, StoredEntry& single) {
     if (occurrence.type() == single.type() && SameKey(occurrence.key(), single.key())) {
       if (changes.Rewrite(single.type(), single.data(), single.size()) != kRecordDone) return false;
       rewritten = true;
-    } else if (!DeleteEntry(changes, occurrence.type(), occurrence.key())) {
+    } else if (!DeleteReplacedOccurrence(changes, occurrence.type(), occurrence.key())) {
       return false;
     }
   }

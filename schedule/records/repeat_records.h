@@ -13,6 +13,9 @@
 struct EntryRef {
   int16_t type;
   RecKey key;
+  // An occurrence of the repeat being replaced: deleted from the local data only, the data
+  // library forwarding nothing to a server.
+  bool replacedOccurrence = false;
 };
 
 // The entries of a master, in the order the data library finds them.
@@ -27,7 +30,8 @@ bool IsMasterAlone(const RepeatRecord& master);
 bool SaveRepeat(StoredEntry& master, bool rewriteMaster, std::vector<StoredEntry>& occurrences,
                 const std::vector<EntryRef>& replaced);
 // Makes a repeating entry a single entry: `single` is written (rewritten in place when it is
-// one of the occurrences, else added), every other occurrence is deleted, and the master too.
+// one of the occurrences, else added), every other occurrence is deleted (from the local data
+// only, as a replaced occurrence), and the master too.
 bool UnrepeatEntry(RecKey masterKey, StoredEntry& single);
 // Stores an occurrence as an entry of its own (rewritten with no RepeatKey); its master goes
 // when no other occurrence is left.

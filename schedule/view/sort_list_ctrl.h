@@ -16,6 +16,8 @@ class CSortListCtrl : public CListCtrl {
   // Column 0 empties the attributes and appends this one; another column stores it at its
   // index, growing the attributes with zeros.
   void SetSortColumn(int column, uint32_t attribute);
+  // No column sorts: header clicks change nothing.
+  void ClearSortColumns() { m_attributes.clear(); }
   // Makes `direction` current and sorts by the column; the list view's answer.
   int SortByColumn(int column, uint32_t direction);
   uint32_t GetAttribute(int column) const;

@@ -176,3 +176,18 @@ HBITMAP LoadStampPicture(const StampEntry& entry, SIZE* size) {
   GlobalFree(found);
   return picture;
 }
+
+void DrawStampPicture(HDC dc, const StampEntry& entry, const RECT& square) {
+  if (IsEmptySlot(entry)) return;
+  SIZE size{};
+  HBITMAP picture = LoadStampPicture(entry, &size);
+  if (picture == 0) return;
+  HDC source = CreateCompatibleDC(dc);
+  HGDIOBJ old = SelectObject(source, picture);
+  SetStretchBltMode(dc, COLORONCOLOR);
+  StretchBlt(dc, square.left, square.top, square.right - square.left, square.bottom - square.top, source, 0, 0,
+             size.cx, size.cy, SRCCOPY);
+  SelectObject(source, old);
+  DeleteDC(source);
+  DeleteObject(picture);
+}

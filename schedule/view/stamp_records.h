@@ -81,3 +81,6 @@ bool RegisterStampIcon(int category, HBITMAP bitmap);
 // The picture of a stamp and its size; 0 when it cannot be read (a missing or damaged icon
 // record). The caller deletes the bitmap.
 HBITMAP LoadStampPicture(const StampEntry& entry, SIZE* size);
+// Draws the picture of a stamp stretched over `square`; nothing for an empty slot or an
+// unreadable picture.
+void DrawStampPicture(HDC dc, const StampEntry& entry, const RECT& square);

@@ -32,6 +32,9 @@ class ViewHost {
   virtual void FreeBuffers() = 0;
   // Runs the entry dialog modally on a record of kind 1 to 4 (0 for a new entry).
   virtual void RunEntryDialog(int kind, HGLOBAL record) = 0;
+  // Runs the entry dialog for a new entry of kind 1 to 3 on today, owned by `parent`, without
+  // its Add button; the saved entry becomes the target of `link`. TRUE when one was saved.
+  virtual BOOL RunNewLinkedEntry(int, struct LinkRecord*, class CWnd*) { return FALSE; }
 };
 
 // Makes `host` the one the parts use (null: none); it must outlive its use.

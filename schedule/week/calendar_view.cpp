@@ -110,10 +110,31 @@ void CCalendarView::OnMouseMove(UINT, CPoint point) {
   DrawDrag();
 }
 
+bool CCalendarView::PickUpStamp(int cell, CPoint point) {
+  const StampEntry* stamps = StampsOf(cell);
+  if (stamps == nullptr) return false;
+  for (int slot = 0; slot < kStampSlots; ++slot) {
+    RECT square = StampSquare(cell, slot);
+    if (IsEmptySlot(stamps[slot]) || !PtInRect(&square, point)) continue;
+    // The pop-up has the icon size and stands at the square's outer corner.
+    const int side = GetSystemMetrics(SM_CXICON);
+    RECT popup = {square.right - side, StampsAtBottom() ? square.bottom - side : square.top, square.right,
+                  StampsAtBottom() ? square.bottom : square.top + side};
+    ClientToScreen(&popup);
+    m_stamp = stamps[slot];
+    m_stampDate = DateOfCell(cell);
+    m_stampPopup.SetStamp(&m_stamp, &m_stampDate, slot);
+    m_stampPopup.StartDrag(this, popup);
+    return true;
+  }
+  return false;
+}
+
 void CCalendarView::OnLButtonDown(UINT flags, CPoint point) {
   if ((flags & MK_SHIFT) != 0) return;
   CalendarHit hit = HitAt(point);
   if (hit.kind == kHitOutside || !InCalendar(DateOfCell(hit.cell))) return;
+  if (hit.kind == kHitDay && PickUpStamp(hit.cell, point)) return;
   SetCapture();
   SetFocus();
   m_press = hit;

@@ -2,10 +2,14 @@
 // selected; a bar is dragged to other days (moved, or copied with Ctrl), stretched at either
 // end or dropped on the host's deletion target; a drag across days enters a new period
 // schedule; double and right clicks open the entry dialog and the menus; the cursor keys move
-// the cursor day within 1988 to 2031. The view's list items are its period schedules.
+// the cursor day within 1988 to 2031; a press on a day's stamp picks it up to be dropped on
+// another day (moved, or copied with Ctrl) or on the host's deletion target. The view's list
+// items are its period schedules.
 #pragma once
 
 #include "platform/afx/afx.h"
+#include "schedule/view/stamp_popup.h"
+#include "schedule/view/stamp_records.h"
 #include "schedule/week/calendar_drag.h"
 
 class CDayListPane;
@@ -26,6 +30,12 @@ class CCalendarView : public CListBox {
   virtual int KeyStep(int cell, UINT key) const = 0;
   // The band of a cell that shows the cursor while the view has the focus.
   virtual RECT CursorBand(int cell) const = 0;
+  // The stamps of a cell, and where a press picks up the stamp of a slot: a 16 x 16 square
+  // counted leftwards from the corner the view draws its stamps in.
+  virtual const StampEntry* StampsOf(int cell) const = 0;
+  virtual RECT StampSquare(int cell, int slot) const = 0;
+  // Whether the stamps stand in the cell's bottom band (else in its top one).
+  virtual bool StampsAtBottom() const = 0;
 
   // Inverts and frames the cursor day's band when the view has the focus.
   void PaintCursor(HDC dc) const;
@@ -51,6 +61,8 @@ class CCalendarView : public CListBox {
   void DrawDrag() const;
   void Select(int anchor, int pointer);
   void DropBar(UINT flags, CPoint point);
+  // Picks up the stamp under `point` into the pop-up; false when there is none.
+  bool PickUpStamp(int cell, CPoint point);
 
   CalendarHit m_press;
   int m_pointer = -1;
@@ -59,4 +71,7 @@ class CCalendarView : public CListBox {
   DaySpan m_selection{-1, -1};
   DaySpan m_dragged{};
   bool m_dragging = false;
+  StampEntry m_stamp{};
+  CTime m_stampDate;
+  CStampPopup m_stampPopup;
 };

@@ -4,10 +4,12 @@
 #include <cstdio>
 #include <cstring>
 #include <string>
+#include <utility>
 
 #include "data/core/record_type_numbers.h"
 #include "data/store/find_keys.h"
 #include "data/store/find_records.h"
+#include "platform/base/calendar_days.h"
 #include "platform/base/global_memory.h"
 #include "schedule/frame/screen_prefs.h"
 #include "schedule/module/sched_app.h"
@@ -19,6 +21,7 @@
 #include "schedule/view/view_messages.h"
 #include "schedule/view/view_prefs.h"
 #include "schedule/view/view_fonts.h"
+#include "schedule/week/day_marks.h"
 
 namespace {
 
@@ -73,7 +76,46 @@ LRESULT CDayListPane::OnCellGetDate(WPARAM, LPARAM lParam) {
   return 1;
 }
 
-void CDayListPane::Reload() {
+namespace {
+
+// Days counted by the calendar alone: no clock time, so nothing is converted per record.
+int CalendarDayOf(CTime date) { return DayNumberOf(date.GetYear(), date.GetMonth(), date.GetDay()); }
+
+}  // namespace
+
+DaySchedules::DaySchedules(CTime first, int days) : m_firstDay(CalendarDayOf(first)), m_days(size_t(std::max(days, 0))) {
+  if (days <= 0) return;
+  CRecordUtil util;
+  RecordQuery query{};
+  util.InitRecordQuery(&query, first.GetTime(), AddDays(first, days - 1).GetTime());
+  int16_t count = 0;
+  for (HGLOBAL block = FindDBRecord(kScheduleType, DATE_FND, &query, &count, 0, 0, 0); block != 0;
+       block = FindDBRecord(kScheduleType, NEXT_FND, &query, &count, 0, 0, 0)) {
+    int index = -1;
+    if (const auto* schedule = static_cast<const ScheduleRecord*>(GlobalLock(block));
+        schedule != nullptr && GlobalSize(block) >= sizeof(ScheduleRecord)) {
+      index = DayNumberOf(schedule->date.year, schedule->date.month, schedule->date.day) - m_firstDay;
+    }
+    GlobalUnlock(block);
+    if (index >= 0 && index < days) m_days[size_t(index)].push_back(block);
+    else GlobalFree(block);
+  }
+  if (query.divisions != 0) GlobalFree(query.divisions);
+}
+
+DaySchedules::~DaySchedules() {
+  for (std::vector<HGLOBAL>& day : m_days) {
+    for (HGLOBAL block : day) GlobalFree(block);
+  }
+}
+
+std::vector<HGLOBAL> DaySchedules::Take(CTime date) {
+  const int index = CalendarDayOf(date) - m_firstDay;
+  if (index < 0 || index >= int(m_days.size())) return {};
+  return std::exchange(m_days[size_t(index)], {});
+}
+
+void CDayListPane::Reload(DaySchedules* schedules) {
   HDC dc = ::GetDC(m_hWnd);
   HFONT font = CreateViewFont(ViewFont::kList);
   m_lineHeight = ViewFontHeight(dc, font);
@@ -95,7 +137,14 @@ void CDayListPane::Reload() {
   CRecordUtil util;
   RecordQuery query;
   util.InitRecordQuery(&query, m_date.GetTime(), m_date.GetTime());
-  if ((weekly || screen == kMonthScreen) && ReadPrefs(prefs, schedulesShown) != 0) AddSchedules(&query, screen);
+  if ((weekly || screen == kMonthScreen) && ReadPrefs(prefs, schedulesShown) != 0) {
+    if (schedules != nullptr) {
+      AddSchedules(schedules->Take(m_date), screen);
+    } else {
+      DaySchedules own(m_date, 1);
+      AddSchedules(own.Take(m_date), screen);
+    }
+  }
   if ((weekly || screen == kMonthScreen) && ReadPrefs(prefs, todosShown) != 0) {
     ToDoDayQuery todos{query.from, query.divisions, query.leaveOutSecret};
     AddToDos(&todos);
@@ -109,11 +158,9 @@ void CDayListPane::Reload() {
   Invalidate();
 }
 
-void CDayListPane::AddSchedules(const void* query, int screen) {
+void CDayListPane::AddSchedules(std::vector<HGLOBAL> blocks, int screen) {
   CRecordUtil util;
-  int16_t count = 0;
-  for (HGLOBAL block = FindDBRecord(kScheduleType, DATE_FND, query, &count, 0, 0, 0); block != 0;
-       block = FindDBRecord(kScheduleType, NEXT_FND, query, &count, 0, 0, 0)) {
+  for (HGLOBAL block : blocks) {
     const auto* schedule = static_cast<const ScheduleRecord*>(GlobalLock(block));
     bool usable = schedule != nullptr && GlobalSize(block) >= sizeof(ScheduleRecord);
     // The week planner's period pane lists the untimed schedules only.

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "platform/afx/afx.h"
 #include "schedule/view/record_list_loader.h"
@@ -13,12 +14,30 @@
 // kept, variable-height owner-drawn lines, sorted.
 inline constexpr DWORD kDayListPaneStyle = 0x50201962;
 
+// The schedules of the shown divisions on `days` consecutive days from `first`, read by one find
+// over the whole range and sorted by day: a view of many panes reads them once, not once a
+// pane. The holder owns the blocks it has not handed on.
+class DaySchedules {
+ public:
+  DaySchedules(CTime first, int days);
+  ~DaySchedules();
+  DaySchedules(const DaySchedules&) = delete;
+  DaySchedules& operator=(const DaySchedules&) = delete;
+  // The schedules of `date`, handed to the caller; none for a day outside the range.
+  std::vector<HGLOBAL> Take(CTime date);
+
+ private:
+  int m_firstDay;
+  std::vector<std::vector<HGLOBAL>> m_days;
+};
+
 class CDayListPane : public CRecordListPane {
  public:
   CTime m_date;
 
-  // Fills the pane with the records of its date.
-  void Reload();
+  // Fills the pane with the records of its date; the schedules from `schedules` when given
+  // (read for the view's days at once), else by a find of its own.
+  void Reload(DaySchedules* schedules = nullptr);
   void MeasureItem(LPMEASUREITEMSTRUCT item) override;
   void DrawItem(LPDRAWITEMSTRUCT item) override;
   int OnItemRButtonDown(int index, int x, int y, RECT* itemRect) override;
@@ -34,7 +53,7 @@ class CDayListPane : public CRecordListPane {
   DECLARE_MESSAGE_MAP()
 
  private:
-  void AddSchedules(const void* query, int screen);
+  void AddSchedules(std::vector<HGLOBAL> blocks, int screen);
   void AddToDos(const void* query);
   void DrawScheduleLine(LPDRAWITEMSTRUCT item);
 

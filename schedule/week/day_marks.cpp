@@ -41,6 +41,7 @@ std::vector<DayMarks> ReadDayMarks(CTime first, int count) {
   CHolidayData& holidays = SchedApp().m_holidays;
   std::vector<DWORD> divisions = ShownDivisions();
   std::map<int, YearMasks> years;
+  std::map<int, std::vector<time_t>> ruleDates;
   for (int i = 0; i < count; ++i) {
     CTime day = AddDays(first, i);
     int year = day.GetYear();
@@ -55,16 +56,30 @@ std::vector<DayMarks> ReadDayMarks(CTime first, int count) {
       found = years.emplace(year, masks).first;
     }
     marks[size_t(i)].holiday = (found->second.masks[day.GetMonth() - 1] & (1u << (day.GetDay() - 1))) != 0;
-    for (int r = 0; r < holidays.GetRuleCount(); ++r) {
+    // The rules' dates of the year, made once for all its days.
+    auto dates = ruleDates.find(year);
+    if (dates == ruleDates.end()) {
+      std::vector<time_t> ofYear;
+      for (int r = 0; r < holidays.GetRuleCount(); ++r) {
+        const HolidayRecord* rule = holidays.GetRule(r);
+        ofYear.push_back(rule != nullptr ? holidays.GetRuleDate(rule, year) : 0);
+      }
+      dates = ruleDates.emplace(year, std::move(ofYear)).first;
+    }
+    for (int r = 0; r < holidays.GetRuleCount() && r < int(dates->second.size()); ++r) {
       const HolidayRecord* rule = holidays.GetRule(r);
       if (rule == nullptr) continue;
       bool shown = false;
       for (DWORD division : divisions) shown = shown || rule->division == division;
-      if (!shown || holidays.GetRuleDate(rule, year) != day.GetTime()) continue;
+      if (!shown || dates->second[size_t(r)] != day.GetTime()) continue;
       char name[sizeof rule->rule.name + 1] = {};
       std::memcpy(name, rule->rule.name, sizeof rule->rule.name);
       marks[size_t(i)].names += " ";
       marks[size_t(i)].names += name;
+    }
+    DayStampsRecord stamps{};
+    if (FindDayStamps({uint16_t(year), uint16_t(day.GetMonth()), uint16_t(day.GetDay())}, &stamps)) {
+      std::memcpy(marks[size_t(i)].stamps, stamps.slots, sizeof stamps.slots);
     }
   }
   return marks;

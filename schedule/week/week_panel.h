@@ -12,6 +12,7 @@ class CWeekPanel : public CCalendarPanel {
   CWeekPanel();
   BOOL OnInitDialog() override;
   CWeekView& View() { return m_view; }
+  CWeekPlanner& Planner() { return m_planner; }
 
  protected:
   CListBox& Body() override { return m_view; }

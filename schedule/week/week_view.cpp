@@ -104,8 +104,10 @@ void CWeekView::Reload() {
   }
   PlaceBars();
   SetRedraw(TRUE);
+  // The days' schedules in one find, not one a day.
+  DaySchedules schedules(m_dates[0], kDays);
   for (CDayListPane& pane : m_panes) {
-    if (pane.m_hWnd != 0) pane.Reload();
+    if (pane.m_hWnd != 0) pane.Reload(&schedules);
   }
   m_ready = true;
   Layout();
@@ -272,4 +274,17 @@ void CWeekView::PaintHeading(HDC dc, int day) {
   DrawTextA(dc, text, -1, &box, DT_LEFT | DT_SINGLELINE | DT_NOPREFIX);
   SelectObject(dc, previous);
   DeleteObject(font);
+  // The stamps stand right-aligned in the heading, squares of its height.
+  const RECT& dayBox = m_dayRects[day];
+  for (int slot = 0; slot < kStampSlots; ++slot) {
+    const int right = dayBox.right - m_headingHeight * slot;
+    DrawStampPicture(dc, m_marks[size_t(day)].stamps[slot],
+                     {right - m_headingHeight, dayBox.top, right, dayBox.top + m_headingHeight});
+  }
+}
+
+RECT CWeekView::StampSquare(int cell, int slot) const {
+  constexpr int kSide = 16;
+  const RECT& box = m_dayRects[cell];
+  return {box.right - kSide * (slot + 1), box.top, box.right - kSide * slot, box.top + kSide};
 }

@@ -1,6 +1,6 @@
 // The week schedule view: the seven days of the week holding the current date in six boxes
 // (the last two days share one), each with its heading (date, weekday, six-day cycle, holiday
-// names), the week's period schedules as bars packed in rows over their days, and a day list
+// names, stamps), the week's period schedules as bars packed in rows over their days, and a day list
 // pane under the bars. The view's list items are the week's period schedules.
 #pragma once
 
@@ -48,6 +48,9 @@ class CWeekView : public CCalendarView {
   // two days that share a box.
   int KeyStep(int cell, UINT key) const override;
   RECT CursorBand(int cell) const override;
+  const StampEntry* StampsOf(int cell) const override { return m_marks[size_t(cell)].stamps; }
+  RECT StampSquare(int cell, int slot) const override;
+  bool StampsAtBottom() const override { return false; }
 
   void OnPaint();
   BOOL OnEraseBkgnd(CDC*) { return TRUE; }

@@ -96,9 +96,6 @@ void CWeekPlanHeader::Load() {
   for (int day = 0; day < kWeekDays; ++day) {
     m_dates[day] = AddDays(start, day);
     m_marks[day] = day < int(marks.size()) ? marks[size_t(day)] : DayMarks{};
-    RecordDate date{uint16_t(m_dates[day].GetYear()), uint16_t(m_dates[day].GetMonth()), uint16_t(m_dates[day].GetDay())};
-    m_stamps[day] = DayStampsRecord{};
-    m_hasStamps[day] = FindDayStamps(date, &m_stamps[day]);
   }
   RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_NOERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
 }
@@ -144,21 +141,31 @@ void CWeekPlanHeader::DrawCaption(HDC dc, int day, RECT box, HFONT plain) {
   DrawTextA(dc, text, -1, &inner, DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX);
   SelectObject(dc, previous);
   if (font != plain) DeleteObject(font);
-  if (!m_hasStamps[day]) return;
+  for (int slot = 0; slot < kStampSlots; ++slot) DrawStampPicture(dc, m_marks[day].stamps[slot], StampSlot(box, slot));
+}
+
+RECT CWeekPlanHeader::StampSlot(const RECT& box, int slot) {
+  return {box.right - kStampSide * (slot + 1), box.top, box.right - kStampSide * slot, box.top + kStampSide};
+}
+
+bool CWeekPlanHeader::PickUpStamp(int day, CPoint point) {
+  RECT client;
+  GetClientRect(&client);
+  const RECT box = Columns().Day(day, 0, client.bottom);
   for (int slot = 0; slot < kStampSlots; ++slot) {
-    if (IsEmptySlot(m_stamps[day].slots[slot])) continue;
-    SIZE size{};
-    HBITMAP picture = LoadStampPicture(m_stamps[day].slots[slot], &size);
-    if (picture == 0) continue;
-    HDC source = CreateCompatibleDC(dc);
-    HGDIOBJ old = SelectObject(source, picture);
-    SetStretchBltMode(dc, COLORONCOLOR);
-    StretchBlt(dc, box.right - kStampSide * (slot + 1), box.top, kStampSide, kStampSide, source, 0, 0, size.cx, size.cy,
-               SRCCOPY);
-    SelectObject(source, old);
-    DeleteDC(source);
-    DeleteObject(picture);
+    RECT square = StampSlot(box, slot);
+    if (IsEmptySlot(m_marks[day].stamps[slot]) || !PtInRect(&square, point)) continue;
+    // The pop-up has the icon size, its top right corner on the slot's.
+    RECT popup = {square.right - GetSystemMetrics(SM_CXICON), square.top, square.right,
+                  square.top + GetSystemMetrics(SM_CYICON)};
+    ClientToScreen(&popup);
+    m_stamp = m_marks[day].stamps[slot];
+    m_stampDate = m_dates[day];
+    m_stampPopup.SetStamp(&m_stamp, &m_stampDate, slot);
+    m_stampPopup.StartDrag(this, popup);
+    return true;
   }
+  return false;
 }
 
 void CWeekPlanHeader::OnPaint() {
@@ -235,6 +242,7 @@ void CWeekPlanHeader::OnLButtonDown(UINT flags, CPoint point) {
   if ((flags & MK_SHIFT) != 0) return;
   int day = DayUnder(point);
   if (day >= 0 && !IsScheduleYear(m_dates[day].GetYear())) return;
+  if (day >= 0 && PickUpStamp(day, point)) return;
   SetCapture();
   SetFocus();
   if (CWnd* parent = GetParent(); parent != nullptr) {

@@ -1,11 +1,13 @@
 // The day captions of the week planner: day of the month and weekday, the six-day-cycle name,
 // the holidays and up to three stamps of each day, in the day columns of the planner. A press
-// picks a day, a drag over days a range for a new period schedule, a double click enters a
-// new schedule; the keys move the day within the week.
+// on a stamp picks it up to be dropped on another day or thrown away, elsewhere it picks a
+// day, a drag over days a range for a new period schedule, a double click enters a new
+// schedule; the keys move the day within the week.
 #pragma once
 
 #include "platform/afx/control_classes.h"
 #include "platform/afx/ctime.h"
+#include "schedule/view/stamp_popup.h"
 #include "schedule/view/stamp_records.h"
 #include "schedule/week/day_marks.h"
 #include "schedule/weekplan/week_plan_geometry.h"
@@ -50,6 +52,10 @@ class CWeekPlanHeader : public CListBox {
  private:
   void ShowPlanner(bool shown);
   WeekPlanColumns Columns() const;
+  // The square of a stamp slot in a day's caption box.
+  static RECT StampSlot(const RECT& box, int slot);
+  // Picks up the stamp under `point` into the pop-up; false when there is none.
+  bool PickUpStamp(int day, CPoint point);
   int DayUnder(CPoint point) const;
   int CurrentDay() const;
   // Inverts the selected range with a focus frame; the same drawing takes it away again.
@@ -61,8 +67,9 @@ class CWeekPlanHeader : public CListBox {
 
   CTime m_dates[7];
   DayMarks m_marks[7];
-  DayStampsRecord m_stamps[7]{};
-  bool m_hasStamps[7] = {};
+  StampEntry m_stamp{};
+  CTime m_stampDate;
+  CStampPopup m_stampPopup;
   int m_anchor = 0;
   int m_start = 0;
   int m_end = 0;

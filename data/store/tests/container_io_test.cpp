@@ -5,7 +5,9 @@
 #include <cstring>
 #include <string>
 
+#include "data/store/container_format.h"
 #include "data/store/container_layout.h"
+#include "data/store/container_reader.h"
 #include "data/store/tests/container_test_support.h"
 #include "platform/base/files.h"
 #include "platform/base/global_memory.h"
@@ -63,6 +65,35 @@ TEST_F(ContainerIo, SaveFilesAreCopiedOrWrittenAtTheirOffset) {
   CloseHandle(file);
   GlobalFree(block);
   EXPECT_EQ(ReadWholeFile(path), "xxsourcexxblock");
+}
+
+// Copies move in pieces of at most 3,145,727 bytes; a file of several pieces arrives whole,
+// in order, at its offset, and a section read in pieces reaches its loader whole.
+TEST_F(ContainerIo, AFileOfSeveralPiecesIsCopiedAndLoadedWhole) {
+  EXPECT_EQ(CopyChunkSize(10), 10u);
+  EXPECT_EQ(CopyChunkSize(kCopyChunkBytes + 1ull), kCopyChunkBytes);
+  std::string bytes(2 * kCopyChunkBytes + 12345, '\0');
+  for (size_t i = 0; i < bytes.size(); ++i) bytes[i] = static_cast<char>(i * 7 + i / 251);
+  std::string source = scratch_.Path("s"), path = scratch_.Path("c");
+  ASSERT_TRUE(WriteWholeFile(source, bytes));
+  ASSERT_TRUE(WriteWholeFile(path, "head"));
+  HANDLE file = OpenMyFile(path.c_str(), TRUE);
+  EXPECT_EQ(WriteSaveFile(file, source.c_str(), 0, 0, 4, TRUE), static_cast<LONGLONG>(bytes.size()));
+  static std::string loaded;
+  static int pieces;
+  loaded.clear();
+  pieces = 0;
+  auto loader = [](int, HGLOBAL block, DWORD size, BOOL first) {
+    if (first != (pieces++ == 0)) return 0;
+    loaded.append(static_cast<const char*>(GlobalLock(block)), size);
+    GlobalUnlock(block);
+    return 1;
+  };
+  EXPECT_EQ(LoadContainerSection(file, 4, bytes.size(), loader, 0), 1);
+  CloseHandle(file);
+  EXPECT_TRUE(ReadWholeFile(path) == "head" + bytes);
+  EXPECT_EQ(pieces, 3);
+  EXPECT_TRUE(loaded == bytes);
 }
 
 TEST_F(ContainerIo, TempFilesAreCreatedOrAppendedAndRemovedWhenACreateFails) {

@@ -168,6 +168,25 @@ TEST(DataFileLock, AKeptLockIsStillTheSharedOneAndFollowsTheDataFile) {
   UnlockDBFile(kScheduleLock);
 }
 
+// Counts read after the counts of another folder took over never equal counts read before,
+// though both folders' counts went the same way: a cache that remembered one would otherwise
+// trust what it kept from the other folder's files.
+TEST(DataFileLock, TakeCountsOfAnotherFolderNeverMatchThoseReadBefore) {
+  ScratchFolder first;
+  InitNetworkClient(0, kDataClient);
+  TempPrefix prefix("d012");
+  uint64_t before, after, mine;
+  ASSERT_TRUE(LockDBFile(kScheduleLock));
+  UnlockDBFile(kScheduleLock);
+  ASSERT_TRUE(CountDataLockTakes(kScheduleLock, &before, &mine));
+
+  ScratchFolder second;
+  ASSERT_TRUE(LockDBFile(kScheduleLock));
+  UnlockDBFile(kScheduleLock);
+  ASSERT_TRUE(CountDataLockTakes(kScheduleLock, &after, &mine));
+  EXPECT_NE(after, before);
+}
+
 // The same prefix in another runtime folder is another lock: a process given that folder (as
 // each test is) meets the holders there, not the objects it kept from the folder before.
 TEST(DataFileLock, AKeptLockFollowsTheRuntimeFolder) {

@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "platform/base/global_memory.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/tests/test_window.h"
 #include "platform/ui/window_snapshot.h"
@@ -196,13 +197,65 @@ TEST_F(ControlsTest, CharactersSentToAnEditAreTypedIncludingDoubleByteOnes) {
 TEST_F(ControlsTest, MultiLineEditsReportTheirLines) {
   HWND edit = Make("Edit", "一行目\r\n二行目", ES_MULTILINE | ES_WANTRETURN, 26, 10, 10, 200, 80);
   EXPECT_EQ(SendMessageA(edit, EM_GETLINECOUNT, 0, 0), 2);
-  EXPECT_EQ(SendMessageA(edit, EM_LINEINDEX, 1, 0), 7);  // six bytes and the line break
+  EXPECT_EQ(SendMessageA(edit, EM_LINEINDEX, 1, 0), 8);  // six bytes and CR LF
   char line[32] = {};
   WORD size = sizeof line - 1;
   std::memcpy(line, &size, sizeof size);
   LRESULT n = SendMessageA(edit, EM_GETLINE, 1, LPARAM(line));
   EXPECT_EQ(std::string(line, size_t(n)), "二行目");
   EXPECT_EQ(SendMessageA(edit, WM_GETDLGCODE, 0, 0) & DLGC_WANTALLKEYS, DLGC_WANTALLKEYS);
+}
+
+// Win32 counts a multi-line edit's line break as the two bytes CR LF in every text, position and
+// the limit; callers store those texts and positions as they are.
+TEST_F(ControlsTest, MultiLineEditsCountLineBreaksAsCrLf) {
+  HWND edit = Make("Edit", "一行目\r\n二行目", ES_MULTILINE | ES_WANTRETURN, 27, 10, 10, 200, 80);
+  char text[64] = {};
+  EXPECT_EQ(SendMessageA(edit, WM_GETTEXTLENGTH, 0, 0), 14);
+  EXPECT_EQ(SendMessageA(edit, WM_GETTEXT, sizeof text, LPARAM(text)), 14);
+  EXPECT_STREQ(text, "一行目\r\n二行目");
+  struct Position {
+    int offset;  // given to EM_SETSEL
+    int reported;  // by EM_GETSEL
+    int line;      // EM_LINEFROMCHAR
+  };
+  const Position positions[] = {{0, 0, 0}, {6, 6, 0}, {7, 6, 0} /* between CR and LF */, {8, 8, 1}, {10, 10, 1},
+                                {14, 14, 1}, {99, 14, 1}};
+  for (const Position& p : positions) {
+    SCOPED_TRACE(p.offset);
+    SendMessageA(edit, EM_SETSEL, WPARAM(p.offset), LPARAM(p.offset));
+    DWORD start = 0, end = 0;
+    SendMessageA(edit, EM_GETSEL, WPARAM(&start), LPARAM(&end));
+    EXPECT_EQ(int(start), p.reported);
+    EXPECT_EQ(int(end), p.reported);
+    EXPECT_EQ(SendMessageA(edit, EM_LINEFROMCHAR, WPARAM(p.offset), 0), p.line);
+  }
+  EXPECT_EQ(SendMessageA(edit, EM_LINELENGTH, 8, 0), 6);
+  // A selection across the break is copied with CR LF.
+  SendMessageA(edit, EM_SETSEL, 4, 10);
+  SendMessageA(edit, WM_COPY, 0, 0);
+  ASSERT_TRUE(OpenClipboard(edit));
+  HANDLE copied = GetClipboardData(CF_TEXT);
+  ASSERT_NE(copied, HANDLE(0));
+  EXPECT_STREQ(static_cast<const char*>(GlobalLock(copied)), "目\r\n二");
+  GlobalUnlock(copied);
+  CloseClipboard();
+  // Enter and a replacing text make CR LF; the limit counts both bytes.
+  SetWindowTextA(edit, "ab");
+  SendMessageA(edit, EM_LIMITTEXT, 5, 0);
+  SendMessageA(edit, EM_SETSEL, 2, 2);
+  SendMessageA(edit, WM_CHAR, '\r', 0);
+  SendMessageA(edit, WM_CHAR, 'c', 0);
+  SendMessageA(edit, WM_CHAR, 'd', 0);  // no room left
+  GetWindowTextA(edit, text, sizeof text);
+  EXPECT_STREQ(text, "ab\r\nc");
+  SendMessageA(edit, EM_LIMITTEXT, 0, 0);
+  SendMessageA(edit, EM_SETSEL, 0, 2);
+  SendMessageA(edit, EM_REPLACESEL, 0, LPARAM("x\r\ny"));
+  GetWindowTextA(edit, text, sizeof text);
+  EXPECT_STREQ(text, "x\r\ny\r\nc");
+  EXPECT_EQ(SendMessageA(edit, EM_GETLINECOUNT, 0, 0), 3);
+  EXPECT_EQ(SendMessageA(edit, EM_LINEINDEX, 2, 0), 6);
 }
 
 TEST_F(ControlsTest, AListBoxSortsFindsAndKeepsItemData) {
@@ -231,6 +284,21 @@ TEST_F(ControlsTest, AListBoxSortsFindsAndKeepsItemData) {
   EXPECT_NE(std::find(codes.begin(), codes.end(), LBN_SELCHANGE), codes.end());
   EXPECT_EQ(SendMessageA(list, LB_DELETESTRING, 0, 0), 3);
   EXPECT_EQ(SendMessageA(list, LB_GETCURSEL, 0, 0), 1);  // the selection moves with its item
+}
+
+TEST_F(ControlsTest, ASortedListBoxPutsALineAfterItsEquals) {
+  HWND list = Make("ListBox", "", LBS_SORT, 31, 10, 10, 150, 100);
+  // Lines of equal text (without case) keep the order they came in; each goes after its equals.
+  const std::pair<const char*, LPARAM> lines[] = {{"2b", 1}, {"2A", 2}, {"1z", 3}, {"2a", 4}, {"3", 5}, {"2B", 6}, {"", 7}};
+  for (const auto& [text, data] : lines) {
+    LRESULT at = SendMessageA(list, LB_ADDSTRING, 0, LPARAM(text));
+    SendMessageA(list, LB_SETITEMDATA, WPARAM(at), data);
+  }
+  std::vector<LPARAM> order;
+  for (int i = 0; i < 7; ++i) order.push_back(SendMessageA(list, LB_GETITEMDATA, WPARAM(i), 0));
+  EXPECT_EQ(order, (std::vector<LPARAM>{7, 3, 2, 4, 1, 6, 5}));
+  // The index returned is where the line went.
+  EXPECT_EQ(SendMessageA(list, LB_ADDSTRING, 0, LPARAM("2a")), 4);
 }
 
 TEST_F(ControlsTest, ListBoxSelectionKinds) {
@@ -330,6 +398,43 @@ TEST_F(ControlsTest, ADropDownListComboSelectsAndDropsDown) {
   SendMessageA(combo, WM_KEYDOWN, VK_DOWN, 0);
   EXPECT_EQ(SendMessageA(combo, CB_GETCURSEL, 0, 0), 2);
   EXPECT_EQ(Notifications(40), std::vector<WORD>{CBN_SELCHANGE});
+}
+
+// A disabled drop-down list is greyed as Win32 draws it: a face-coloured field and grey text.
+TEST_F(ControlsTest, ADisabledDropDownListIsDrawnGreyed) {
+  HWND enabled = Make("ComboBox", "", CBS_DROPDOWNLIST, 42, 10, 10, 150, 200);
+  HWND disabled = Make("ComboBox", "", CBS_DROPDOWNLIST, 43, 10, 60, 150, 200);
+  for (HWND combo : {enabled, disabled}) {
+    SendMessageA(combo, CB_ADDSTRING, 0, LPARAM("大阪府大阪市"));
+    SendMessageA(combo, CB_SETCURSEL, 0, 0);
+  }
+  EnableWindow(disabled, FALSE);
+  WindowImage image = SnapshotWindow(parent_, "platform_combo_disabled");
+  ASSERT_FALSE(image.empty());
+  struct Expected {
+    HWND combo;
+    COLORREF field;
+    COLORREF text;
+    COLORREF notText;
+  };
+  const Expected cases[] = {
+      {enabled, GetSysColor(COLOR_WINDOW), GetSysColor(COLOR_WINDOWTEXT), GetSysColor(COLOR_GRAYTEXT)},
+      {disabled, GetSysColor(COLOR_BTNFACE), GetSysColor(COLOR_GRAYTEXT), GetSysColor(COLOR_WINDOWTEXT)},
+  };
+  for (const Expected& c : cases) {
+    SCOPED_TRACE(c.combo == enabled ? "enabled" : "disabled");
+    RECT r;
+    GetWindowRect(c.combo, &r);
+    MapWindowPoints(0, parent_, reinterpret_cast<POINT*>(&r), 2);
+    // The field left of the arrow button, inside its sunken edge.
+    RECT field{r.left + 3, r.top + 3, r.left + 110, r.bottom - 3};
+    const int area = (field.right - field.left) * (field.bottom - field.top);
+    EXPECT_GT(image.Count(field, c.field), area / 2);
+    // The other colour appears at most at a few smoothed glyph edges.
+    const int text = image.Count(field, c.text);
+    EXPECT_GT(text, 20);
+    EXPECT_LT(image.Count(field, c.notText), text / 10);
+  }
 }
 
 TEST_F(ControlsTest, ADropDownComboHasAnEditForItsText) {

@@ -1,6 +1,7 @@
 // The alarm and repeat buttons of the pages: the alarm settings offer days only where the entry
 // has no time and their OK shows in the summary; the repeat dialog's rule becomes the master and
-// occurrences that OK stores; links keep the repeat dialog shut, and so does a finished to-do.
+// occurrences that OK stores; links keep the repeat dialog shut, and so does a finished to-do;
+// a repeat keeps the link list shut.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -146,6 +147,33 @@ TEST_F(EntryButtons, LinksAndAFinishedToDoKeepTheRepeatDialogShut) {
     ASSERT_EQ(boxes_.asked().size(), before + 1);
     EXPECT_EQ(boxes_.asked().back().text, c.message);
     EXPECT_FALSE(dialog.Repeat().repeatOn);
+  }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(EntryButtons, ARepeatKeepsTheLinkListShutAndWithoutOneItOpens) {
+  for (bool repeating : {true, false}) {
+    SCOPED_TRACE(repeating);
+    const size_t before = boxes_.asked().size();
+    CScheduleEntryDlg dialog(kScheduleType, 0, CTime(2024, 6, 3, 10, 0, 0), CTime(2024, 6, 3, 11, 0, 0));
+    bool listed = false;
+    Run(dialog, [&](CScheduleEntryDlg& d) {
+      d.Repeat().repeatOn = repeating ? 1 : 0;
+      ModalScript list({[&] {
+        HWND box = FindDialog("ﾘﾝｸの一覧");
+        listed = box != 0;
+        if (box != 0) ClickControl(box, IDCANCEL);
+      }});
+      Click(*d.CurrentPage(), IDC_ENTRY_LINK);
+      EXPECT_EQ(TextOf(*d.CurrentPage(), IDC_ENTRY_LINK_TEXT), "ﾘﾝｸなし");
+      ClickControl(d.m_hWnd, IDCANCEL);
+    });
+    EXPECT_EQ(listed, !repeating);
+    EXPECT_EQ(boxes_.asked().size(), before + (repeating ? 1 : 0));
+    if (repeating) EXPECT_EQ(boxes_.asked().back().text, "繰り返しが設定されているため、リンクの設定はできません。");
   }
 }
 

@@ -128,6 +128,56 @@ TEST_F(EntryCommands, EachCommandOpensTheDialogOnItsKindAndSavesWhatIsTyped) {
   EXPECT_TRUE(boxes_.asked().empty());
 }
 
+// The year screens offer a period: from the current date to a week on, or to the month's end
+// from the 22nd, in the year planner's summary; the day alone otherwise; a schedule for a window
+// of the week view.
+TEST_F(EntryCommands, TheNewEntryCommandOnTheYearScreensOffersTheirPeriod) {
+  struct YearCase {
+    const char* name;
+    int view;    // 3 year planner, 4 year calendar
+    int format;  // 1 detail, 2 summary
+    int day;     // of March 2024
+    bool fromWeekView;
+    int16_t type;
+    RecordDate first, last;
+  };
+  const YearCase cases[] = {
+      {"summary on the 25th", 3, 2, 25, false, kPeriodScheduleType, {2024, 3, 25}, {2024, 3, 31}},
+      {"summary on the 10th", 3, 2, 10, false, kPeriodScheduleType, {2024, 3, 10}, {2024, 3, 16}},
+      {"detail", 3, 1, 10, false, kPeriodScheduleType, {2024, 3, 10}, {2024, 3, 10}},
+      {"year calendar", 4, 2, 25, false, kPeriodScheduleType, {2024, 3, 25}, {2024, 3, 25}},
+      {"from the week view", 3, 2, 25, true, kScheduleType, {2024, 3, 25}, {2024, 3, 25}},
+  };
+  for (const YearCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto* prefs = static_cast<DataPrefs*>(GetDataPrefsPtr());
+    WritePrefs(prefs, screen_prefs::kScheduleView, c.view);
+    WritePrefs(prefs, screen_prefs::kYearPlannerFormat, c.format);
+    module_->SetCurrentDate(2024, 3, c.day);
+    const std::string subject = std::string(c.name) + "の予定";
+    ModalScript script({[&] {
+      HWND dialog = FindDialog("ｽｹｼﾞｭｰﾙ登録");
+      ASSERT_NE(dialog, 0u);
+      HWND page = ShownPage(dialog);
+      ASSERT_NE(page, 0u);
+      TypeInto(page, IDC_ENTRY_SUBJECT, subject);
+      ClickControl(dialog, IDOK);
+    }});
+    const HWND weekView = ::GetDlgItem(module_->weekPanel(), 1013);
+    module_->Command(kNewEntry, c.fromWeekView ? LPARAM(weekView) : 0);
+    EXPECT_TRUE(script.Done());
+    std::vector<StoredEntry> entries = AllEntriesOf(c.type);
+    auto saved = std::find_if(entries.begin(), entries.end(), [&](const StoredEntry& e) { return subject == e.subject(); });
+    ASSERT_NE(saved, entries.end());
+    if (c.type == kPeriodScheduleType) {
+      EXPECT_EQ(saved->As<PeriodScheduleRecord>()->startDate, c.first);
+      EXPECT_EQ(saved->As<PeriodScheduleRecord>()->endDate, c.last);
+    } else {
+      EXPECT_EQ(saved->As<ScheduleRecord>()->date, c.first);
+    }
+  }
+}
+
 // What the alarm settings are given: the alarm turned on so long before, or Cancel.
 struct AlarmAnswer {
   const char* amount;  // null: Cancel

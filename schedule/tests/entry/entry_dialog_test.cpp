@@ -291,7 +291,7 @@ namespace {
 
 class EntryTimeEdits : public EntryDialogTest {};
 
-// On the schedule page.
+// On the schedule page and on the to-do page (its time turned on).
 TEST_F(EntryTimeEdits, AFullTimeEditMovesTheFocusOnAndTheSpinServesTheFocusedEdit) {
   struct MoveCase {
     int tab;
@@ -301,12 +301,16 @@ TEST_F(EntryTimeEdits, AFullTimeEditMovesTheFocusOnAndTheSpinServesTheFocusedEdi
   const MoveCase cases[] = {
       {1, IDC_ENTRY_START_HOUR, IDC_ENTRY_START_MINUTE}, {1, IDC_ENTRY_START_MINUTE, IDC_ENTRY_END_HOUR},
       {1, IDC_ENTRY_END_HOUR, IDC_ENTRY_END_MINUTE},     {1, IDC_ENTRY_END_MINUTE, IDC_ENTRY_CATEGORY},
+      {3, IDC_ENTRY_START_HOUR, IDC_ENTRY_START_MINUTE}, {3, IDC_ENTRY_START_MINUTE, IDC_ENTRY_END_HOUR},
+      {3, IDC_ENTRY_END_HOUR, IDC_ENTRY_END_MINUTE},     {3, IDC_ENTRY_END_MINUTE, IDC_TODO_HIDE_FINISHED},
   };
   for (const MoveCase& c : cases) {
     SCOPED_TRACE(testing::Message() << c.tab << " " << c.edit);
     CScheduleEntryDlg dialog(c.tab, 0, CTime(2024, 6, 3, 10, 0, 0), CTime(2024, 6, 3, 11, 0, 0));
     Run(dialog, [&](CScheduleEntryDlg& d) {
       CEntryPage& page = *d.CurrentPage();
+      if (c.tab == 3 && !Checked(page, IDC_ENTRY_TIME_CHECK)) Click(page, IDC_ENTRY_TIME_CHECK);
+      ::SetFocus(::GetDlgItem(page.m_hWnd, c.edit));
       Type(page, c.edit, "1");
       EXPECT_EQ(::GetFocus(), ::GetDlgItem(page.m_hWnd, c.edit)) << "one digit stays";
       const int spin = c.edit == IDC_ENTRY_START_HOUR || c.edit == IDC_ENTRY_START_MINUTE ? IDC_ENTRY_START_SPIN

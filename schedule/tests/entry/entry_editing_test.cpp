@@ -1,15 +1,23 @@
 // Changing stored entries in the entry dialog: the same kind is rewritten under its key, another
-// kind is a new record and the old one goes with its links (kept in copy mode), an occurrence
-// asks before it leaves its repeat, a repeat master is changed or ended whole, a save that fails
-// at any write leaves the old repeat as it was, and group records pass the group gate.
+// kind is a new record and the old one goes with its links (kept in copy mode) and hands its PDA
+// synchronisation record on, an occurrence asks before it leaves its repeat, a repeat master is
+// changed or ended whole (its replaced occurrences deleted from the local data only), a save
+// that fails at any write leaves the old repeat as it was, and group records pass the group
+// gate.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstring>
 #include <functional>
 #include <string>
 #include <vector>
 
+#include "data/core/record_type_numbers.h"
+#include "data/store/pda_marks.h"
+#include "data/store/record_bookkeeping.h"
+#include "data/store/record_read.h"
 #include "data/store/record_write.h"
+#include "platform/base/file_faults.h"
 #include "platform/base/global_memory.h"
 #include "schedule/view/view_messages.h"
 #include "schedule/entry/entry_ids.h"
@@ -56,6 +64,51 @@ class EntryEditing : public EntryDialogTest {
     return masters.empty() ? StoredEntry() : masters[0];
   }
 
+  // A PDA link installed in slot 0, and the entry known to that PDA under `pdaId`, in step.
+  static void KnownToPda(const StoredEntry& entry, int32_t pdaId) {
+    PdaInfoRecord info{};
+    info.slotCount = kPdaSlotCount;
+    info.slots[0].pdaType = 3;
+    HGLOBAL existing = ReadDBRecord(kPdaInfoType, &info.key);
+    if (existing != 0) GlobalFree(existing);
+    ASSERT_EQ(existing != 0 ? RewriteDBRecord(kPdaInfoType, &info, sizeof info)
+                            : WriteDBRecord(kPdaInfoType, &info, sizeof info),
+              kRecordDone);
+    SynchroRecord synchro{};
+    synchro.key = RecKey{{DWORD(entry.type()), entry.key().word[1]}};
+    synchro.recordType = entry.type();
+    synchro.recordKey = entry.key();
+    synchro.slotCount = kPdaSlotCount;
+    synchro.slots[0] = {kSynchroInStep, pdaId};
+    HGLOBAL stamped = ReadDBRecord(kSynchroType, &synchro.key);
+    if (stamped != 0) GlobalFree(stamped);
+    ASSERT_EQ(stamped != 0 ? RewriteDBRecord(kSynchroType, &synchro, sizeof synchro)
+                           : WriteDBRecord(kSynchroType, &synchro, sizeof synchro),
+              kRecordDone);
+  }
+  // The slot-0 state and PDA id of a record's synchronisation record, and the record it names;
+  // false when it has none.
+  struct PdaSlot0 {
+    int state = -1;
+    int value = 0;
+    int recordType = 0;
+    RecKey recordKey{};
+  };
+  static bool PdaSlotOf(int16_t type, RecKey key, PdaSlot0* slot) {
+    RecKey synchroKey{{DWORD(type), key.word[1]}};
+    HGLOBAL block = ReadDBRecord(kSynchroType, &synchroKey);
+    if (block == 0) return false;
+    SynchroRecord synchro{};
+    std::memcpy(&synchro, GlobalLock(block), std::min<size_t>(sizeof synchro, GlobalSize(block)));
+    GlobalUnlock(block);
+    GlobalFree(block);
+    slot->state = synchro.slots[0].state;
+    slot->value = synchro.slots[0].value;
+    slot->recordType = synchro.recordType;
+    std::memcpy(&slot->recordKey, &synchro.recordKey, sizeof slot->recordKey);
+    return true;
+  }
+
   void LinkTo(const StoredEntry& owner, const StoredEntry& target) {
     CLinkList links;
     LinkRecord link{};
@@ -97,6 +150,82 @@ TEST_F(EntryEditing, TheSameKindIsRewrittenAnotherIsANewRecordAndTheOldOneGoesUn
         << "a copied entry keeps its own";
     ExpectRepeatsAndLinksAgree("after the move");
   }
+}
+
+// A PDA must see a moved entry as its own record changed, not as one deleted and one new: the
+// synchronisation record follows the entry to its new key with the PDA's id.
+TEST_F(EntryEditing, AnEntrySavedUnderANewKeyTakesItsPdaRecordWithIt) {
+  struct MoveCase {
+    const char* what;
+    int tab;      // the tab it is saved on
+    BOOL copy;
+    bool repeat;  // made a weekly repeat
+  };
+  const MoveCase cases[] = {
+      {"to a period schedule", 2, FALSE, false},
+      {"copied to a period schedule", 2, TRUE, false},
+      {"into a weekly repeat", 0, FALSE, true},
+  };
+  for (const MoveCase& c : cases) {
+    SCOPED_TRACE(c.what);
+    TearDown();
+    SetUp();
+    StoredEntry schedule = WriteNewEntry(kScheduleType, {2024, 6, 3}, "打合せ");
+    KnownToPda(schedule, 777);
+    ASSERT_EQ(Edit(schedule, c.tab, c.copy,
+                   [&](CScheduleEntryDlg& d) {
+                     if (!c.repeat) return;
+                     RepeatInfo& r = d.Repeat();
+                     r.repeatOn = TRUE;
+                     r.kind = kRepeatWeekly;
+                     r.dates = {{2024, 6, 3}, {2024, 6, 10}};
+                   }),
+              IDOK);
+    std::vector<StoredEntry> now = AllEntriesOf(c.repeat ? kRepeatType : kPeriodScheduleType);
+    ASSERT_EQ(now.size(), 1u);
+    PdaSlot0 moved, old;
+    ASSERT_TRUE(PdaSlotOf(now[0].type(), now[0].key(), &moved));
+    if (c.copy) {
+      // The source stays the PDA's record; the copy is new to it.
+      ASSERT_TRUE(PdaSlotOf(kScheduleType, schedule.key(), &old));
+      EXPECT_EQ(old.state, kSynchroInStep);
+      EXPECT_EQ(old.value, 777);
+      EXPECT_EQ(moved.state, kSynchroNew);
+      EXPECT_EQ(moved.value, 0);
+      continue;
+    }
+    EXPECT_EQ(moved.state, kSynchroChanged);
+    EXPECT_EQ(moved.value, 777);
+    EXPECT_EQ(moved.recordType, now[0].type());
+    EXPECT_TRUE(SameKey(moved.recordKey, now[0].key()));
+    EXPECT_FALSE(PdaSlotOf(kScheduleType, schedule.key(), &old)) << "no deletion is left for the PDA";
+  }
+}
+
+// The server makes no deletion of its own for each occurrence a changed repeat replaces: they go
+// from the local data only, and every other write of the save is forwarded as usual.
+TEST_F(EntryEditing, ReplacedOccurrencesAreDeletedWithServerForwardingOff) {
+  StoredEntry master = WriteWeekly({{2024, 6, 3}, {2024, 6, 10}, {2024, 6, 17}});
+  ASSERT_FALSE(master.empty());
+  std::vector<int32_t> modes;  // the skip mode at each write of a schedule file
+  SetFileFaultHook([&](const FileCall& call) {
+    if (call.operation == FileOperation::Write && call.path.find("scjl4") != std::string::npos)
+      modes.push_back(GetSeverSkipMode());
+    return FileFault{};
+  });
+  ASSERT_EQ(Edit(master, 0, FALSE,
+                 [](CScheduleEntryDlg& d) {
+                   RepeatInfo& r = d.Repeat();
+                   r.kind = kRepeatMonthly;
+                   r.dates = {{2024, 7, 3}};
+                 }),
+            IDOK);
+  SetFileFaultHook({});
+  EXPECT_EQ(GetSeverSkipMode(), kSkipNone) << "the mode is put back";
+  ASSERT_FALSE(modes.empty());
+  EXPECT_EQ(modes.front(), kSkipNone) << "the new occurrence is written as usual";
+  EXPECT_NE(std::find(modes.begin(), modes.end(), kSilenceAllServers), modes.end());
+  EXPECT_EQ(AllEntriesOf(kScheduleType).size(), 1u);
 }
 
 TEST_F(EntryEditing, AnOccurrenceAsksBeforeLeavingItsRepeatAndTheLastOneTakesTheMaster) {

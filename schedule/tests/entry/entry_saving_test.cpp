@@ -9,7 +9,10 @@
 #include <string>
 #include <vector>
 
+#include "data/core/record_type_numbers.h"
+#include "data/settings/data_prefs.h"
 #include "data/settings/prefs_handles.h"
+#include "data/store/record_bookkeeping.h"
 #include "platform/base/global_memory.h"
 #include "schedule/entry/entry_ids.h"
 #include "schedule/records/repeat_info.h"
@@ -17,6 +20,7 @@
 #include "schedule/records/repeat_records.h"
 #include "schedule/tests/entry/entry_test_support.h"
 #include "schedule/tests/record_test_support.h"
+#include "testsupport/write_faults.h"
 
 namespace {
 
@@ -277,6 +281,31 @@ TEST_F(EntrySaving, EachPageStoresItsFieldsAsTheRecordsOfTheDataFile) {
     EXPECT_EQ(host_->frame.Count(0x040A), 1) << "the alarm program is told";
     EXPECT_GE(host_->listener.heard, 1) << "the screens reload";
     c.check();
+  }
+}
+
+// The person list is part of the data file: a new name marks the file changed even when the
+// to-do it came with cannot be stored.
+TEST_F(EntrySaving, ANewPersonMarksTheDataFileChangedThoughTheToDoFails) {
+  for (const char* person : {"", "田中"}) {
+    SCOPED_TRACE(person);
+    TearDown();
+    SetUp();
+    SetFileDirty(kAllTypes, FALSE);
+    CScheduleEntryDlg dialog(kTodoType, 0, CTime(2024, 6, 3, 0, 0, 0), CTime(2024, 6, 3, 0, 0, 0), nullptr, kTodoType);
+    FailingWrite fault({"todo4"}, 1);
+    Run(dialog, [&](CScheduleEntryDlg& d) {
+      CEntryPage& p = d.ToDoPage();
+      Type(p, IDC_ENTRY_DATE1, "2024.6.5");
+      Type(p, IDC_TODO_PERSON, person);
+      Type(p, IDC_ENTRY_SUBJECT, "見積書");
+      Confirm(d);
+    });
+    EXPECT_TRUE(fault.Fired());
+    EXPECT_TRUE(AllEntriesOf(kTodoType).empty());
+    const auto* prefs = static_cast<const DataPrefs*>(GetDataPrefsPtr());
+    EXPECT_EQ(prefs->personCount, *person != 0 ? 1 : 0);
+    EXPECT_EQ(GetFileDirty(kAllTypes) != FALSE, *person != 0);
   }
 }
 

@@ -84,8 +84,8 @@ TEST_F(OverlapCheck, TheWarningsCancelKeepsTheDialogOpenAndOkSaves) {
       EXPECT_TRUE(inner.Done());
     }});
     INT_PTR result = dialog.DoModal();
-    // The box's edit shows the CR LF of the text as one line break.
-    EXPECT_EQ(warned, "2000.12.5 10:00～11:00 の 会議 と\n重複しています。");
+    // The box's edit gives the text back with its line break as CR LF.
+    EXPECT_EQ(warned, "2000.12.5 10:00～11:00 の 会議 と\r\n重複しています。");
     EXPECT_EQ(result, answer);
     EXPECT_EQ(AllEntriesOf(kScheduleType).size(), answer == IDOK ? 2u : 1u);
     TearDown();

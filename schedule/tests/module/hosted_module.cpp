@@ -91,11 +91,16 @@ LRESULT HostedModule::Host(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_MAIN_UPDATEALARM:
       alarmUpdates.push_back(wParam);
       return 1;
-    case WM_MODULE_SHOWRECORD:
-      // The main frame passes a record of the schedule module's kinds back to the module.
-      return Send(message, wParam, lParam);
     case WM_MODULE_EDITLINK:
+      editLinkRequester = lParam;
       return editLink ? editLink(reinterpret_cast<LinkRecord*>(wParam)) : 0;
+    case WM_MODULE_SHOWRECORD:
+      if (lParam != 0) {
+        const char* target = reinterpret_cast<const char*>(lParam);
+        shownRecords.push_back({wParam, wParam == 0 ? std::string(target) : std::string(target, sizeof(RecKey))});
+      }
+      // The main frame passes a record of the schedule module's kinds back to the module.
+      return wParam != 0 ? Send(message, wParam, lParam) : 0;
     case WM_MAIN_TRASHED:
       ++trashed;
       return 0;

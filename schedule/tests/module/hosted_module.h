@@ -63,8 +63,13 @@ class HostedModule {
   // Whether the pointer is over the host's deletion target; the questions it was asked.
   LRESULT trashAnswer = 0;
   std::vector<WPARAM> trashQuestions;
-  // The host's answer to the link target question; none: cancelled.
+  // The host's answer to the link target question; none: cancelled. The window that asked is
+  // in `editLinkRequester`.
   std::function<LRESULT(LinkRecord*)> editLink;
+  LPARAM editLinkRequester = 0;
+  // The records and documents the module asked the host to show: target type and the key's 8
+  // bytes or the document's path.
+  std::vector<std::pair<WPARAM, std::string>> shownRecords;
 
  private:
   static LRESULT CALLBACK HostProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);

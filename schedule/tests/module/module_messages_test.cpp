@@ -13,6 +13,8 @@
 #include "schedule/frame/screen_prefs.h"
 #include "schedule/records/link_list.h"
 #include "schedule/tests/module/hosted_module.h"
+#include "testsupport/dialog_controls.h"
+#include "testsupport/modal_script.h"
 #include "testsupport/new_data_file.h"
 #include "util/main_frame_requests.h"
 
@@ -105,7 +107,7 @@ TEST_F(ModuleMessagesTest, TheLinkSourceIsTheOneSelectedRecordAndNothingElse) {
   SetFocus(list_);
   EXPECT_EQ(module_->Send(WM_MODULE_GETLINKSOURCE, WPARAM(&link)), 0);  // nothing selected
   EXPECT_EQ(link.targetType, 0);
-  EXPECT_FALSE(IsRecordKeySet(link.targetKey));
+  EXPECT_EQ(link.targetKey.word[1], 0u);
   SendMessageA(list_, LB_SETSEL, TRUE, 0);
   SendMessageA(list_, LB_SETSEL, TRUE, 2);
   EXPECT_EQ(module_->Send(WM_MODULE_GETLINKSOURCE, WPARAM(&link)), 0);  // two lines
@@ -167,9 +169,13 @@ TEST_F(ModuleMessagesTest, ShowAndFindSwitchTheScreenForTheRecord) {
   EXPECT_EQ(ReadPrefs(prefs, screen_prefs::kToDoCategoryFilter), -1);
   module_->Send(WM_MODULE_FINDBYNAME, 2, 12);
   EXPECT_EQ(ReadPrefs(prefs, screen_prefs::kToDoCategoryFilter), 12);
-  // The link settings dialog is not built: no target is chosen.
+  // The link target dialog cancelled: no target is chosen.
   LinkRecord link{};
+  link.targetType = 1;
+  ModalScript cancel({[] { ClickControl(FindDialog("ﾘﾝｸの設定"), IDCANCEL); }});
   EXPECT_EQ(module_->Send(WM_MODULE_EDITLINK, WPARAM(&link), 0), 0);
+  EXPECT_TRUE(cancel.Done());
+  EXPECT_EQ(link.targetKey.word[1], 0u);
 }
 
 }  // namespace

@@ -68,24 +68,9 @@ class CalendarPagesTest : public NewDataFileTest {
     return rule;
   }
 
-  // Prints `pages` of a page object to a PDF file and renders them.
-  template <typename Page>
-  std::vector<GreyImage> Print(Page& page, CDC& printer, const std::string& name) {
-    std::vector<GreyImage> images;
-    const std::string path = scratch_.Path(name + ".pdf");
-    DOCINFOA info{sizeof info, "ｽｹｼﾞｭｰﾙ印刷", path.c_str(), nullptr, 0};
-    if (printer.StartDoc(&info) <= 0) return images;
-    for (int sheet = 1; sheet <= page.GetSheetCount(); ++sheet) {
-      printer.StartPage();
-      page.PrintSheet(sheet);
-      printer.EndPage();
-    }
-    printer.EndDoc();
-    for (int sheet = 1; sheet <= page.GetSheetCount(); ++sheet)
-      images.push_back(RenderPdfPage(path, sheet, 60, name + (sheet > 1 ? "_" + std::to_string(sheet) : "")));
-    return images;
+  std::vector<GreyImage> Print(CPrintPage& page, CDC& printer, const std::string& name) {
+    return PrintSheets(page, printer, scratch_.Path(name + ".pdf"), name);
   }
-
 
   DataPrefs* prefs_ = nullptr;
 };
@@ -147,16 +132,7 @@ TEST_F(CalendarPagesTest, TheMonthCalendarShowsHolidaysAndTheMonthScheduleItsEnt
   ASSERT_GT(page.width, 0);
   // The grid's cells: five rows under the weekday row; the 20th (a holiday, Saturday of the
   // third row) has its number on a filled box, the 28th February before the month is shaded.
-  const double scale = page.width / double(printer.GetDeviceCaps(PHYSICALWIDTH));
-  POINT offset{0, 0};
-  printer.Escape(GETPRINTINGOFFSET, 0, nullptr, &offset);
-  auto darkest = [&](const CRect& area) {
-    int dark = 255;
-    for (int y = int((area.top + offset.y) * scale); y < int((area.bottom + offset.y) * scale); ++y)
-      for (int x = int((area.left + offset.x) * scale); x < int((area.right + offset.x) * scale); ++x)
-        if (x >= 0 && y >= 0 && x < page.width && y < page.height) dark = std::min(dark, int(page.At(x, y)));
-    return dark;
-  };
+  auto darkest = [&](const CRect& area) { return DarkestIn(page, printer, area); };
   const CSize cell = march.cellSize;
   const CPoint grid(march.drawArea.left, march.drawArea.top);
   auto cellArea = [&](int row, int column) {

@@ -21,6 +21,10 @@
 #include "schedule/module/sched_app.h"
 #include "schedule/tests/module/hosted_module.h"
 #include "schedule/tests/record_test_support.h"
+#include "platform/ui/tab_control.h"
+#include "schedule/entry/entry_ids.h"
+#include "testsupport/dialog_controls.h"
+#include "testsupport/modal_script.h"
 #include "testsupport/new_data_file.h"
 #include "testsupport/qt_input.h"
 #include "testsupport/scripted_responder.h"
@@ -234,6 +238,40 @@ TEST_F(WeekMouseTest, ADragAcrossDaysAsksForANewPeriodScheduleAndAClickDoesNot) 
   EXPECT_EQ(requests.size(), 1u);
   EXPECT_EQ(view_->Selection().first, 2);
   EXPECT_EQ(view_->Selection().last, 2);
+}
+
+TEST_F(WeekMouseTest, ThePeriodADragAcrossDaysEntersIsStoredFromItsFirstToItsLastDay) {
+  SetEntryOpener(nullptr);
+  Show();
+  HWND view = view_->m_hWnd;
+  RECT tuesday = view_->DayRect(2);
+  RECT thursday = view_->DayRect(4);
+  // The steps wait for the dialog that the release opens: the press is handled first.
+  PressAndMoveAsUser(view, {tuesday.left + 30, tuesday.top + 3}, {tuesday.left + 30, tuesday.top + 3});
+  module_->Pump();
+  bool opened = false;
+  ModalScript script({[&] {
+    HWND dialog = FindDialog("ｽｹｼﾞｭｰﾙ登録");
+    ASSERT_NE(dialog, 0u);
+    opened = true;
+    EXPECT_EQ(::SendMessageA(::GetDlgItem(dialog, IDC_ENTRY_TABS), TCM_GETCURSEL, 0, 0), 1) << "the period tab";
+    for (HWND page = ::GetWindow(dialog, GW_CHILD); page != 0; page = ::GetWindow(page, GW_HWNDNEXT)) {
+      if (::IsWindowVisible(page) && ::GetDlgItem(page, IDC_ENTRY_SUBJECT) != 0) TypeInto(page, IDC_ENTRY_SUBJECT, "出張");
+    }
+    ClickControl(dialog, IDOK);
+  }});
+  // Moved and released where the view holds the mouse: its handler opens the dialog inside
+  // the release.
+  ::SendMessageA(view, WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(thursday.left + 30, thursday.top + 3));
+  ::SendMessageA(view, WM_LBUTTONUP, 0, MAKELPARAM(thursday.left + 30, thursday.top + 3));
+  module_->Pump();
+  EXPECT_TRUE(script.Done());
+  EXPECT_TRUE(opened);
+  std::vector<StoredEntry> periods = AllEntriesOf(kPeriodScheduleType);
+  ASSERT_EQ(periods.size(), 1u);
+  EXPECT_STREQ(periods[0].subject(), "出張");
+  EXPECT_EQ(periods[0].As<PeriodScheduleRecord>()->startDate, (RecordDate{2024, 5, 7}));
+  EXPECT_EQ(periods[0].As<PeriodScheduleRecord>()->endDate, (RecordDate{2024, 5, 9}));
 }
 
 TEST_F(WeekMouseTest, TheCursorKeysWalkTheBoxesAndStopAtTheCalendarsEnds) {

@@ -3,7 +3,7 @@
 // substitute day, the period bars each in the lowest row free over its span (a ninth over one
 // day left out), the schedules in their days' columns; and by the mouse: a bar moved,
 // stretched and copied, a block dragged from Monday to Wednesday, a range of days picked in
-// the captions for a new period schedule.
+// the captions for a new period schedule, a caption's stamp moved to another day.
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -24,6 +24,8 @@
 #include "schedule/module/sched_app.h"
 #include "schedule/tests/module/hosted_module.h"
 #include "schedule/tests/record_test_support.h"
+#include "schedule/view/stamp_pictures.h"
+#include "schedule/view/stamp_records.h"
 #include "schedule/weekplan/week_plan_header.h"
 #include "schedule/weekplan/week_plan_period_pane.h"
 #include "schedule/weekplan/week_plan_time_grid.h"
@@ -283,6 +285,48 @@ TEST_F(WeekPlannerTest, DaysPickedInTheCaptionsAskForANewPeriodSchedule) {
   header_->SendMessage(WM_KEYDOWN, VK_RIGHT);
   EXPECT_EQ(SchedApp().GetCurrentDate().GetTime(), CTime(2024, 5, 12, 0, 0, 0).GetTime());
   SnapshotWindow(module_->host(), "schedule_week_planner_captions");
+}
+
+TEST_F(WeekPlannerTest, ACaptionsStampIsPickedUpAndMovedToAnotherDay) {
+  const uint32_t stamp = uint32_t(StampBitmapList(1)[0]);
+  ASSERT_TRUE(PutStampOnDay({2024, 5, 7}, {kBuiltInStamp, 0, stamp}));
+  Show(2024, 5, 8);
+  HWND header = header_->m_hWnd;
+  RECT client;
+  header_->GetClientRect(&client);
+  WeekPlanColumns columns(client.right, WeekPlanRulerWidth(), false);
+  RECT tuesday = columns.Day(1, 0, client.bottom);
+  // The press on Tuesday's first stamp slot makes the pop-up that holds the mouse.
+  POINT from{tuesday.right - 8, tuesday.top + 8};
+  PressAndMoveAsUser(header, from, from);
+  ProcessQtEvents();
+  HWND popup = ::GetCapture();
+  ASSERT_NE(popup, HWND(0));
+  ASSERT_NE(popup, header);
+  EXPECT_TRUE(requests.empty()) << "a stamp picked up is no day picked";
+  // Dropped on Thursday's list of the period pane, the pop-up delivered the release as the
+  // window holding the mouse.
+  HWND thursday = GetDlgItem(periods_->m_hWnd, 3 + 1);
+  ASSERT_NE(thursday, 0u);
+  RECT box;
+  GetClientRect(thursday, &box);
+  POINT to{box.right / 2, box.bottom / 2};
+  ClientToScreen(thursday, &to);
+  ScreenToClient(popup, &to);
+  SendMessageA(popup, WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(to.x, to.y));
+  POINT at{box.right / 2, box.bottom / 2};
+  ClientToScreen(thursday, &at);
+  ScreenToClient(popup, &at);
+  SendMessageA(popup, WM_LBUTTONUP, 0, MAKELPARAM(at.x, at.y));
+  module_->Pump();
+  DayStampsRecord record{};
+  EXPECT_FALSE(FindDayStamps({2024, 5, 7}, &record));
+  ASSERT_TRUE(FindDayStamps({2024, 5, 9}, &record));
+  StampEntry first;
+  std::memcpy(&first, &record.slots[0], sizeof first);
+  const uint32_t moved = first.b;
+  EXPECT_EQ(moved, stamp);
+  SnapshotWindow(header, "schedule_week_planner_caption_stamp");
 }
 
 }  // namespace

@@ -1,0 +1,100 @@
+// The list view's icon view: items stand in cells of an icon above its label, row by row or
+// with LVS_ALIGNLEFT column by column, a click selects the item under it and tells the parent,
+// and the cells are drawn with their pictures and labels.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "platform/ui/image_list.h"
+#include "platform/ui/list_view.h"
+#include "platform/ui/tests/test_window.h"
+#include "platform/ui/window_snapshot.h"
+#include "testsupport/qt_input.h"
+
+namespace {
+
+class ListViewIconTest : public testing::Test {
+ protected:
+  void MakeList(DWORD style) {
+    parent_ = MakeTopLevel(400, 300);
+    list_ = CreateWindowExA(0, WC_LISTVIEWA, "", WS_CHILD | WS_VISIBLE | LVS_ICON | LVS_SINGLESEL | style, 0, 0, 300,
+                            200, parent_, HMENU(71), 0, nullptr);
+    images_ = ImageList_Create(32, 32, ILC_COLOR32, 2, 0);
+    for (COLORREF colour : {RGB(0, 0, 0), RGB(200, 0, 0)}) {
+      std::vector<DWORD> pixels(32 * 32, DWORD(GetRValue(colour)) << 16);
+      HBITMAP picture = CreateBitmap(32, 32, 1, 32, pixels.data());
+      ImageList_Add(images_, picture, 0);
+      DeleteObject(picture);
+    }
+    SendMessageA(list_, LVM_SETIMAGELIST, LVSIL_NORMAL, LPARAM(images_));
+    const char* names[] = {"日予定", "日計画", "週予定", "チェックリスト", "年カレンダー"};
+    for (int i = 0; i < 5; ++i) {
+      LVITEMA item{LVIF_TEXT | LVIF_IMAGE, i, 0, 0, 0, const_cast<char*>(names[i]), 0, i % 2, 0};
+      SendMessageA(list_, LVM_INSERTITEMA, 0, LPARAM(&item));
+    }
+  }
+  void TearDown() override {
+    ResetTestWindows();
+    ImageList_Destroy(images_);
+  }
+  RECT Part(int item, LONG part) {
+    RECT rect{part, 0, 0, 0};
+    SendMessageA(list_, LVM_GETITEMRECT, WPARAM(item), LPARAM(&rect));
+    return rect;
+  }
+
+  HWND parent_ = 0, list_ = 0;
+  HIMAGELIST images_ = 0;
+};
+
+TEST_F(ListViewIconTest, CellsFillRowsOrColumnsAndHoldTheIconAboveTheLabel) {
+  MakeList(0);
+  RECT first = Part(0, LVIR_BOUNDS), second = Part(1, LVIR_BOUNDS);
+  EXPECT_EQ(first.top, second.top);  // side by side
+  EXPECT_EQ(second.left, first.right);
+  RECT icon = Part(0, LVIR_ICON), label = Part(0, LVIR_LABEL);
+  EXPECT_EQ(icon.right - icon.left, 32);
+  EXPECT_LE(icon.bottom, label.top);
+  EXPECT_GE(icon.left, first.left);
+  EXPECT_LE(icon.right, first.right);
+  // Five cells do not fit one row of 300 pixels: the last one starts a second row.
+  const int across = 300 / (first.right - first.left);
+  ASSERT_LT(across, 5);
+  EXPECT_EQ(Part(across, LVIR_BOUNDS).top, first.bottom);
+  EXPECT_EQ(Part(across, LVIR_BOUNDS).left, 0);
+  DestroyWindow(list_);
+
+  MakeList(LVS_ALIGNLEFT);
+  EXPECT_EQ(Part(1, LVIR_BOUNDS).left, Part(0, LVIR_BOUNDS).left);  // one below the other
+  EXPECT_EQ(Part(1, LVIR_BOUNDS).top, Part(0, LVIR_BOUNDS).bottom);
+}
+
+TEST_F(ListViewIconTest, AClickSelectsTheItemUnderItAndTellsTheParent) {
+  MakeList(LVS_SHOWSELALWAYS);
+  std::vector<int> changed;
+  SetMessageHandler([&](HWND, UINT message, WPARAM, LPARAM lParam) -> std::optional<LRESULT> {
+    if (message != WM_NOTIFY) return std::nullopt;
+    auto* change = reinterpret_cast<NMLISTVIEW*>(lParam);
+    if (change->hdr.code == LVN_ITEMCHANGED && (change->uNewState & LVIS_SELECTED)) changed.push_back(change->iItem);
+    return 0;
+  });
+  RECT label = Part(3, LVIR_LABEL);
+  LVHITTESTINFO hit{{(label.left + label.right) / 2, label.top + 2}, 0, -1, 0};
+  EXPECT_EQ(SendMessageA(list_, LVM_HITTEST, 0, LPARAM(&hit)), 3);
+  EXPECT_EQ(hit.flags, UINT(LVHT_ONITEMLABEL));
+  RECT icon = Part(1, LVIR_ICON);
+  ClickAsUser(list_, (icon.left + icon.right) / 2, (icon.top + icon.bottom) / 2);
+  ProcessQtEvents();
+  EXPECT_EQ(SendMessageA(list_, LVM_GETNEXTITEM, WPARAM(-1), LVNI_SELECTED), 1);
+  EXPECT_EQ(changed, std::vector<int>{1});
+  // Below the last row there is no item.
+  LVHITTESTINFO empty{{290, 195}, 0, -1, 0};
+  EXPECT_EQ(SendMessageA(list_, LVM_HITTEST, 0, LPARAM(&empty)), -1);
+
+  // The picture of the selected item is drawn in its cell, the labels below.
+  WindowImage image = SnapshotWindow(list_, "list_view_icon_view");
+  ASSERT_FALSE(image.empty());
+  EXPECT_NE(image.At((icon.left + icon.right) / 2, (icon.top + icon.bottom) / 2), image.At(290, 195));
+}
+
+}  // namespace

@@ -1,0 +1,29 @@
+#include "schedule/print/print_jobs.h"
+
+#include "schedule/print/calendar_pages.h"
+#include "schedule/print/day_pages.h"
+
+namespace {
+
+const char* const kFormWords[kSchedulePrintFormCount] = {
+    "日予定", "日計画", "週予定", "週計画", "月予定", "年計画", "週ｶﾚﾝﾀﾞｰ", "月ｶﾚﾝﾀﾞｰ", "年ｶﾚﾝﾀﾞｰ", "ﾁｪｯｸﾘｽﾄ",
+};
+
+}  // namespace
+
+CPrintPage* MakeSchedulePrintPage(CDC* dc, int copies, time_t first, time_t last, int form, int) {
+  switch (form) {
+    case kDayScheduleLayout: return new CDaySchedulePrintPage(dc, copies, first, last);
+    case kDayPlanLayout: return new CDayPlanPrintPage(dc, copies, first, last);
+    case kMonthScheduleLayout: return new CMonthSchedulePrintPage(dc, copies, first, last);
+    case kMonthCalendarLayout: return new CMonthCalendarPrintPage(dc, copies, first, last);
+    case kYearCalendarLayout: return new CYearCalendarPrintPage(dc, copies, first, last);
+    default: return nullptr;
+  }
+}
+
+const char* SchedulePrintFormWord(int form) {
+  return kFormWords[form >= 0 && form < kSchedulePrintFormCount ? form : kSchedulePrintFormCount - 1];
+}
+
+CPrintPage* MakeToDoPrintPage(CDC*, int, time_t, int, int, bool) { return nullptr; }

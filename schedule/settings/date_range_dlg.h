@@ -1,0 +1,25 @@
+// The base of the delete-by-period dialogs: a start and an end date box, both showing today
+// when the dialog opens.
+#pragma once
+
+#include "platform/afx/afx.h"
+#include "schedule/view/base_dialog.h"
+#include "util/datebox/date_box.h"
+
+inline constexpr int IDC_RANGE_START = 2564;
+inline constexpr int IDC_RANGE_END = 2565;
+
+class CDateRangeDlg : public CBaseDialog {
+ public:
+  CDateRangeDlg(UINT templateId, CWnd* parent) : CBaseDialog(templateId, parent) {}
+
+ protected:
+  void DoDataExchange(CDataExchange* exchange) override;
+  BOOL OnInitDialog() override;
+  // Says that the start lies after the end; the dialog stays.
+  void RefuseConflict();
+  void Refuse(const char* text, UINT icon);
+
+  CDateBox m_endDate;
+  CDateBox m_startDate;
+};

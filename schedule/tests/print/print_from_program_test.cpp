@@ -1,0 +1,201 @@
+// Printing from the running main program with the schedule module loaded: the print command
+// shows the module's print dialog, OK prints the chosen layout to the PDF printer on the
+// chosen paper (B5 as B5) with its copies, and the preview shows the pages and brings the
+// dialog back with the last settings when it closes.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "data/core/record_type_numbers.h"
+#include "data/settings/data_prefs.h"
+#include "data/settings/prefs_handles.h"
+#include "main/command_ids.h"
+#include "main/tests/frame_fixture.h"
+#include "platform/afx/afx.h"
+#include "platform/base/folders.h"
+#include "platform/base/global_memory.h"
+#include "platform/base/text_encoding.h"
+#include "platform/ui/list_view_messages.h"
+#include "platform/ui/print_dialog.h"
+#include "platform/ui/printer_catalog.h"
+#include "platform/ui/tests/pdf_probe.h"
+#include "platform/ui/ui.h"
+#include "platform/ui/window_snapshot.h"
+#include "schedule/print/print_dialog_ids.h"
+#include "schedule/tests/module/hosted_module.h"
+#include "util/module_messages.h"
+#include "testsupport/dialog_controls.h"
+#include "testsupport/modal_script.h"
+#include "testsupport/qt_input.h"
+#include "testsupport/scripted_responder.h"
+
+#include <sys/stat.h>
+
+namespace {
+
+constexpr UINT kPrintCommand = 32892;
+constexpr double kPointsPerMillimetre = 72.0 / 25.4;
+
+bool Exists(const std::string& path) {
+  struct stat info;
+  return stat(path.c_str(), &info) == 0;
+}
+
+int InkIn(const GreyImage& page, double left, double top, double right, double bottom) {
+  int ink = 0;
+  for (int y = int(top * page.height); y < int(bottom * page.height); ++y)
+    for (int x = int(left * page.width); x < int(right * page.width); ++x) ink += page.At(x, y) < 128 ? 1 : 0;
+  return ink;
+}
+
+// What the script does in the print dialog before it presses `button`.
+struct Choice {
+  int layout;
+  const char* paper;
+  bool sideways;
+  const char* first;
+  const char* last;
+  const char* copies;
+};
+
+class PrintFromProgramTest : public FrameTest {
+ protected:
+  void SetUp() override {
+    SetDesktopPrintersForTesting([] { return std::vector<PrinterDescription>{}; });
+    Start({Definition("ｽｹｼﾞｭｰﾙ", "vrn.dll", 1, 1), Definition("To-Do", "vrn.dll", 2, 1)});
+    frame()->SetWindowPos(nullptr, 0, 0, 900, 660, SWP_NOMOVE | SWP_NOZORDER);
+    // The fixed data: a meeting, a period and the default holidays of a new data file.
+    ASSERT_FALSE(WriteEntry(kScheduleType, {2027, 3, 3}, "役員会", {10, 0}, {12, 0}).empty());
+    StoredEntry period = WriteEntry(kPeriodScheduleType, {2027, 3, 10}, "決算準備期間");
+    ASSERT_FALSE(period.empty());
+    frame()->SendMessage(WM_COMMAND, ID_VIEW_SCHEDULE);
+    Pump();
+  }
+  void TearDown() override {
+    FrameTest::TearDown();
+    SetDesktopPrintersForTesting(nullptr);
+  }
+
+  static std::string PrintedFile(const char* formWord) {
+    return DocumentsFolder() + "/" + Cp932ToUtf8(std::string("新規.VR4-") + formWord) + ".pdf";
+  }
+
+  // Runs the print command with the choices and presses `button` (OK or preview).
+  void PrintWith(const Choice& choice, int button, std::vector<std::function<void()>> after = {}) {
+    std::vector<std::function<void()>> steps = {[choice, button] {
+      HWND dialog = FindDialog("印刷");
+      ASSERT_NE(dialog, 0u);
+      LVITEMA state{};
+      state.state = state.stateMask = LVIS_SELECTED | LVIS_FOCUSED;
+      ::SendDlgItemMessageA(dialog, IDC_PRINT_LAYOUTS, LVM_SETITEMSTATE, WPARAM(choice.layout), LPARAM(&state));
+      HWND papers = ::GetDlgItem(dialog, IDC_PRINT_PAPER);
+      ::SendMessageA(papers, CB_SELECTSTRING, WPARAM(-1), LPARAM(choice.paper));
+      ::SendMessageA(dialog, WM_COMMAND, MAKEWPARAM(IDC_PRINT_PAPER, CBN_SELCHANGE), LPARAM(papers));
+      ClickControl(dialog, choice.sideways ? IDC_SIDEWAYS : IDC_UPRIGHT);
+      TypeInto(dialog, IDC_RANGE_START, choice.first);
+      TypeInto(dialog, IDC_RANGE_END, choice.last);
+      ::SetDlgItemTextA(dialog, IDC_COPIES, choice.copies);
+      ClickControl(dialog, button);
+    }};
+    steps.insert(steps.end(), after.begin(), after.end());
+    ModalScript script(std::move(steps));
+    frame()->SendMessage(WM_COMMAND, kPrintCommand);
+    Pump();
+  }
+
+  ScriptedResponder responder_;
+};
+
+TEST_F(PrintFromProgramTest, OkPrintsTheLayoutOnThePaperChosen) {
+  const std::string months = PrintedFile("月予定");
+  ::remove(months.c_str());
+  PrintWith({4, "A4", true, "2027.3.1", "2027.5.31", "1"}, IDOK);
+  std::vector<std::pair<double, double>> sizes = PdfPageSizes(months);
+  ASSERT_EQ(sizes.size(), 3u);  // a page a month
+  for (const auto& size : sizes) {
+    EXPECT_NEAR(size.first, 297 * kPointsPerMillimetre, 2.0);
+    EXPECT_NEAR(size.second, 210 * kPointsPerMillimetre, 2.0);
+  }
+  GreyImage march = RenderPdfPage(months, 1, 60, "schedule_printed_from_program_month");
+  ASSERT_GT(march.width, 0);
+  EXPECT_GT(InkIn(march, 0.1, 0.3, 0.9, 0.9), 500);  // the grid and its entries
+  EXPECT_EQ(InkIn(march, 0.0, 0.0, 1.0, 0.015), 0);  // nothing above the margin
+
+  // B5 prints on B5 paper, and the PDF printer makes no copies: each sheet is printed twice.
+  const std::string year = PrintedFile("年ｶﾚﾝﾀﾞｰ");
+  ::remove(year.c_str());
+  PrintWith({8, "B5", false, "2027.1.1", "2027.12.31", "2"}, IDOK);
+  sizes = PdfPageSizes(year);
+  ASSERT_EQ(sizes.size(), 2u);
+  EXPECT_NEAR(sizes[0].first, 182 * kPointsPerMillimetre, 2.0);
+  EXPECT_NEAR(sizes[0].second, 257 * kPointsPerMillimetre, 2.0);
+  GreyImage first = RenderPdfPage(year, 1, 40, "schedule_printed_from_program_year_b5");
+  GreyImage copy = RenderPdfPage(year, 2, 40, "");
+  EXPECT_LT(InkMismatch(first, copy, 4, 128), 0.001);
+  EXPECT_TRUE(responder_.asked().empty());
+}
+
+TEST_F(PrintFromProgramTest, ThePreviewShowsThePagesAndClosingItBringsTheDialogBack) {
+  ::remove(PrintedFile("月ｶﾚﾝﾀﾞｰ").c_str());
+  PrintWith({7, "A4", true, "2027.3.1", "2027.4.30", "3"}, IDC_PRINT_PREVIEW);
+  auto* preview = dynamic_cast<CPreviewView*>(frame()->GetActiveView());
+  ASSERT_NE(preview, nullptr);
+  EXPECT_TRUE(frame()->IsPreviewMode());
+  SnapshotWindow(hwnd(), "schedule_print_preview_in_program");
+  EXPECT_FALSE(Exists(PrintedFile("月ｶﾚﾝﾀﾞｰ")));
+
+  // Closing the preview asks the module to print again, which brings the dialog back with the
+  // range and copies chosen before.
+  ASSERT_NE(::GetDlgItem(hwnd(), int(AFX_IDW_PREVIEW_BAR)), 0u);
+  ::SendMessageA(hwnd(), WM_COMMAND, AFX_ID_PREVIEW_CLOSE, 0);
+  EXPECT_EQ(Pump({AFX_ID_PREVIEW_CLOSE}), std::vector<UINT>{AFX_ID_PREVIEW_CLOSE});
+  std::string shownStart, shownCopies;
+  ModalScript again({[&] {
+    HWND dialog = FindDialog("印刷");
+    if (dialog == 0) return;
+    shownStart = ControlText(dialog, IDC_RANGE_START);
+    shownCopies = ControlText(dialog, IDC_COPIES);
+    ClickControl(dialog, IDCANCEL);
+  }});
+  frame()->SendMessage(WM_COMMAND, AFX_ID_PREVIEW_CLOSE);
+  Pump();
+  EXPECT_FALSE(frame()->IsPreviewMode());
+  EXPECT_TRUE(again.Done());
+  EXPECT_EQ(shownStart, "2027.3.1");
+  EXPECT_EQ(shownCopies, "3");
+  EXPECT_FALSE(Exists(PrintedFile("月ｶﾚﾝﾀﾞｰ")));
+}
+
+TEST_F(PrintFromProgramTest, EachScreenGroupPutsItsOwnPaperIntoTheProgramsPrinter) {
+  auto* prefs = static_cast<DataPrefs*>(GetDataPrefsPtr());
+  std::strcpy(prefs->schedulePrint.paper.name, "B5");
+  prefs->schedulePrint.value = 1;
+  std::strcpy(prefs->todoPrint.paper.name, "A5");
+  prefs->todoPrint.value = 0;
+  struct Case {
+    UINT view;
+    short paper;
+    short orientation;
+    const char* form;
+  };
+  const Case cases[] = {{ID_VIEW_SCHEDULE, DMPAPER_B5, DMORIENT_LANDSCAPE, "B5 182×257 mm"},
+                        {ID_VIEW_TODO, DMPAPER_A5, DMORIENT_PORTRAIT, "A5 148×210 mm"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.form);
+    frame()->SendMessage(WM_COMMAND, c.view);
+    Pump();
+    auto* printer = reinterpret_cast<PRINTDLGA*>(frame()->SendMessage(WM_MAIN_GETPRINTERDEFAULTS));
+    ASSERT_NE(printer, nullptr);
+    const auto* mode = static_cast<const DEVMODEA*>(GlobalLock(printer->hDevMode));
+    ASSERT_NE(mode, nullptr);
+    EXPECT_EQ(mode->dmPaperSize, c.paper);
+    EXPECT_EQ(mode->dmOrientation, c.orientation);
+    EXPECT_STREQ(reinterpret_cast<const char*>(mode->dmFormName), c.form);
+    GlobalUnlock(printer->hDevMode);
+  }
+}
+
+}  // namespace
