@@ -392,6 +392,16 @@ class CMainWnd : public CFrameWnd {
   // use (or the block cannot be read), else 0; and its outcome (2 failed) told to the user.
   LRESULT OnHotSyncQueryFile(WPARAM block, LPARAM);
   LRESULT OnHotSyncResult(WPARAM outcome, LPARAM);
+  // Data received by desk mail (mail_intake.cpp), taken in only when the alarm program of this
+  // user's session asks and every item of the mail is sound.
+  LRESULT OnMailReceived(WPARAM mailKey, LPARAM);
+  // The card and run-procedure libraries of the function definitions (card_libraries.cpp).
+  void OnCardLibraryRead(UINT id);
+  void OnCardLibraryWrite(UINT id);
+  void OnRunProcedure(UINT id);
+  void OnUpdateRunProcedure(CCmdUI* ui);
+  // The schedule, address and memo modules store what is being edited.
+  void CommitPendingEdits();
   void OnStartServerBlink();
   void OnStopServerBlink();
 

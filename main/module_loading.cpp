@@ -46,6 +46,12 @@ std::string FullPathOf(const char* file) {
   return SystemPath(ProgramFolder()) + "/" + file;
 }
 
+// A file name with no folder in it.
+bool IsBareFileName(const char* file) {
+  std::string name(file);
+  return !name.empty() && name != "." && name != ".." && name.find_first_of("/\\:") == std::string::npos;
+}
+
 bool RegularFileExists(const std::string& systemPath) {
   struct stat status;
   return stat(NativePath(systemPath.c_str()).c_str(), &status) == 0 && S_ISREG(status.st_mode);
@@ -201,7 +207,10 @@ int CMainWnd::LoadModule(int type, int mode) {
   }
 
   CWaitCursor* wait = windowModule ? new CWaitCursor : nullptr;
-  HMODULE library = LoadLibraryA(e.file);
+  // A library loads by its bare name from the program's own folder: a definition that names a
+  // path is not followed elsewhere.
+  std::string path = IsBareFileName(e.file) ? FullPathOf(e.file) : std::string();
+  HMODULE library = path.empty() ? 0 : LoadLibraryA(path.c_str());
   FARPROC procedure = library != 0 ? GetProcAddress(library, exportName) : nullptr;
   if (procedure == nullptr) {
     if (library != 0) FreeLibrary(library);
@@ -220,7 +229,7 @@ int CMainWnd::LoadModule(int type, int mode) {
     delete wait;
     if (type == kScheduleModule) {
       if (int twin = FindModuleEntry(kToDoModule, FALSE); twin >= 0 && m_modules[twin].library == 0) {
-        m_modules[twin].library = LoadLibraryA(e.file);
+        m_modules[twin].library = LoadLibraryA(path.c_str());
         m_modules[twin].entryProcedure = procedure;
       }
     }

@@ -11,6 +11,8 @@ inline constexpr UINT WM_MAIN_SERVERCONNECTED = 0x0410;  // posted after a log-i
 inline constexpr UINT WM_MAIN_RESERVED_40E = 0x040E;
 inline constexpr UINT WM_MAIN_RESERVED_5F4 = 0x05F4;
 inline constexpr UINT WM_MAIN_RESERVED_5F7 = 0x05F7;
+// From the alarm program: wParam the key of a received mail that carries data.
+inline constexpr UINT WM_MAIN_MAILDATA = 0x040F;
 // From the PDA link program.
 inline constexpr UINT WM_HOTSYNC_QUERYFILE = 0x05F5;
 inline constexpr UINT WM_HOTSYNC_RESULT = 0x05F6;

@@ -31,6 +31,11 @@ VRN_API LRESULT CallWindowProcA(WNDPROC procedure, HWND window, UINT message, WP
                                 LPARAM lParam);
 // TRUE while the current message came from another thread by SendMessageA.
 VRN_API BOOL InSendMessage();
+// The process that sent the message being handled: this process for a send from another of
+// its threads, the sending process (as the kernel names the peer of its socket) for a send from
+// another process; 0 for a message the window's own thread sent or posted, or when the sending
+// process cannot be told.
+VRN_API DWORD InSendMessageProcessId();
 // The time of the message last retrieved, in milliseconds of the tick count.
 VRN_API LONG GetMessageTime();
 // Where the mouse was (screen coordinates, x in the low word, y in the high word) for the

@@ -5,6 +5,8 @@
 #include <QApplication>
 #include <QCursor>
 #include <QEvent>
+#include <unistd.h>
+
 #include <atomic>
 #include <chrono>
 #include <map>
@@ -28,6 +30,21 @@ namespace {
 thread_local int procedureDepth = 0;
 thread_local std::vector<int> waitingDepths;
 thread_local int inCrossThreadSend = 0;
+// Who sent the message being handled (0: this thread), and for whom this thread sends.
+thread_local DWORD currentSender = 0;
+thread_local DWORD sendingFor = 0;
+
+// Handles one message on behalf of `sender`, putting back the outer message's sender after.
+class SenderScope {
+ public:
+  explicit SenderScope(DWORD sender) : outer_(currentSender) { currentSender = sender; }
+  ~SenderScope() { currentSender = outer_; }
+  SenderScope(const SenderScope&) = delete;
+  SenderScope& operator=(const SenderScope&) = delete;
+
+ private:
+  DWORD outer_;
+};
 thread_local LONG lastMessageTime = 0;
 thread_local POINT lastMessagePos{0, 0};
 // The key press last retrieved, whose characters TranslateMessage posts.
@@ -99,6 +116,7 @@ void ProcessSentMessages(ThreadQueue& queue) {
     std::shared_ptr<Window> window = FindWindowObject(sent->hwnd);
     LRESULT result = 0;
     if (window) {
+      SenderScope sender(sent->senderProcess);
       ++inCrossThreadSend;
       result = InvokeWindowProc(window, sent->message, sent->wParam, sent->lParam);
       --inCrossThreadSend;
@@ -310,10 +328,12 @@ LRESULT SendMessageA(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
     return 0;
   }
   if (window->thread == std::this_thread::get_id()) {
+    SenderScope sender(0);
     return InvokeWindowProc(window, message, wParam, lParam);
   }
   std::shared_ptr<ThreadQueue> own = CurrentThreadQueue();
   auto sent = std::make_shared<SentMessage>();
+  sent->senderProcess = sendingFor != 0 ? sendingFor : DWORD(getpid());
   sent->hwnd = hwnd;
   sent->message = message;
   sent->wParam = wParam;
@@ -458,10 +478,15 @@ LRESULT DispatchMessageA(const MSG* msg) {
     SetLastError(ERROR_INVALID_WINDOW_HANDLE);
     return 0;
   }
+  SenderScope sender(0);
   return InvokeWindowProc(window, msg->message, msg->wParam, msg->lParam);
 }
 
 BOOL InSendMessage() { return inCrossThreadSend > 0 ? TRUE : FALSE; }
+
+DWORD InSendMessageProcessId() { return currentSender == kUnknownSender ? 0 : currentSender; }
+
+void SendOnBehalfOf(DWORD process) { sendingFor = process; }
 
 LONG GetMessageTime() { return lastMessageTime; }
 

@@ -38,7 +38,14 @@ struct SentMessage {
   LRESULT result = 0;
   bool done = false;
   std::shared_ptr<struct ThreadQueue> replyTo;
+  DWORD senderProcess = 0;
 };
+
+// Names the process on whose behalf the calling thread sends from now on (0: this one,
+// kUnknownSender: one that cannot be told); the thread that serves another process's requests
+// sets it.
+inline constexpr DWORD kUnknownSender = 0xFFFFFFFF;
+void SendOnBehalfOf(DWORD process);
 
 struct ThreadQueue {
   std::mutex lock;

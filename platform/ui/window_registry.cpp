@@ -147,6 +147,11 @@ void Serve(int fd) {
     return;
   }
   Reply reply{kMagic, 0, 0};
+  // What this thread sends goes on behalf of the process at the other end of the socket.
+  ucred peer{};
+  socklen_t peerSize = sizeof peer;
+  bool told = getsockopt(fd, SOL_SOCKET, SO_PEERCRED, &peer, &peerSize) == 0 && peer.pid > 0;
+  SendOnBehalfOf(told ? DWORD(peer.pid) : kUnknownSender);
   HWND hwnd = request.hwnd;
   bool local = FindWindowObject(hwnd) != nullptr;
   switch (Kind(request.kind)) {

@@ -1,6 +1,8 @@
 // A stand-in for the alarm program, built only for the tests: a top-level window with the
 // alarm program's title that reports every WM_COPYDATA block it receives on standard output,
-// byte for byte. With "--as-user N" it acts as another user once its window is up.
+// byte for byte, and on the test's word sends the frame that a received mail carries data.
+// With "--as-user N" it acts as another user once its window is up; with "--title T" its window
+// has another title (a program that is not the alarm program).
 #include <unistd.h>
 
 #include <cstdio>
@@ -14,6 +16,9 @@
 namespace {
 
 constexpr LRESULT kReceived = 1;
+// wParam the frame, lParam the mail's key: sent on to the frame as the alarm program does.
+constexpr UINT kForwardMailData = WM_USER + 0x40;
+constexpr UINT kMailData = 0x040F;
 
 std::string Hex(const void* data, DWORD size) {
   std::string hex;
@@ -35,6 +40,10 @@ LRESULT StandInProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
       WriteParentLine(head + Hex(block->lpData, block->lpData != nullptr ? block->cbData : 0));
       return kReceived;
     }
+    case kForwardMailData: {
+      LRESULT r = SendMessageA(HWND(wParam), kMailData, WPARAM(lParam), 0);
+          return r;
+    }
     case WM_CLOSE:
       PostQuitMessage(0);
       return 0;
@@ -49,6 +58,7 @@ int main(int argc, char** argv) {
   char alarmTitle[64] = {};
   char clockTitle[64] = {};
   GetAlarmWndTitle(alarmTitle, clockTitle);
+  if (argc >= 3 && std::string(argv[1]) == "--title") std::snprintf(alarmTitle, sizeof alarmTitle, "%s", argv[2]);
   WNDCLASSA windowClass{};
   windowClass.lpfnWndProc = StandInProc;
   windowClass.lpszClassName = "VrnAlarmStandIn";

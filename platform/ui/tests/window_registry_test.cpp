@@ -5,9 +5,11 @@
 #include <unistd.h>
 
 #include <cstring>
+#include <thread>
 
 #include "platform/base/last_error.h"
 #include "platform/base/process_identity.h"
+#include "platform/ui/message_loop.h"
 #include "platform/ui/tests/test_window.h"
 #include "testsupport/child_process.h"
 
@@ -68,6 +70,39 @@ TEST_F(WindowRegistryTest, TwoProcessesSendingToEachOtherDoNotDeadlock) {
   HWND remote = StartPeer(peer);
   // The peer answers by sending to this window while this thread waits for it.
   EXPECT_EQ(SendMessageA(remote, kCallBack, WPARAM(own), 0), 103);
+  SendMessageA(remote, WM_CLOSE, 0, 0);
+  EXPECT_EQ(peer.Wait(), 0);
+}
+
+// A window can tell who sent it the message it handles: another process, another thread of
+// its own, or its own thread.
+TEST_F(WindowRegistryTest, AHandlerIsToldWhichProcessSentItsMessage) {
+  HWND own = MakeTopLevel();
+  DWORD sender = 0xDEAD;
+  SetMessageHandler([&](HWND, UINT message, WPARAM wParam, LPARAM lParam) -> std::optional<LRESULT> {
+    if (message != kAdd) return std::nullopt;
+    sender = InSendMessageProcessId();
+    return LRESULT(wParam) + lParam;
+  });
+  ChildProcess peer("platform_ui_helper", {"window_peer"});
+  HWND remote = StartPeer(peer);
+  EXPECT_EQ(SendMessageA(remote, kCallBack, WPARAM(own), 0), 103);
+  EXPECT_EQ(sender, DWORD(peer.pid()));
+
+  sender = 0xDEAD;
+  std::thread other([own] { SendMessageA(own, kAdd, 1, 1); });
+  MSG msg;
+  while (sender == 0xDEAD) PeekMessageA(&msg, 0, 0, 0, PM_NOREMOVE);
+  other.join();
+  EXPECT_EQ(sender, DWORD(getpid()));
+
+  EXPECT_EQ(SendMessageA(own, kAdd, 2, 2), 4);
+  EXPECT_EQ(sender, 0u);
+  ASSERT_TRUE(PostMessageA(own, kAdd, 3, 3));
+  sender = 0xDEAD;
+  while (PeekMessageA(&msg, own, kAdd, kAdd, PM_REMOVE)) DispatchMessageA(&msg);
+  EXPECT_EQ(sender, 0u);
+  EXPECT_EQ(InSendMessageProcessId(), 0u);
   SendMessageA(remote, WM_CLOSE, 0, 0);
   EXPECT_EQ(peer.Wait(), 0);
 }
