@@ -50,6 +50,9 @@ inline constexpr UINT kToDoTableCommand = 33015;
 inline constexpr UINT kPrintCommand = 32892;
 inline constexpr UINT kPaperCommand = 32889;
 inline constexpr UINT kFindCommand = 32822;
+// The display options dialog for the schedule screens and for the to-do screen.
+inline constexpr UINT kScheduleOptionsCommand = 32837;
+inline constexpr UINT kToDoOptionsCommand = 32899;
 
 inline constexpr UINT kUndoCommand = 32814;
 inline constexpr UINT kCutCommand = 32815;

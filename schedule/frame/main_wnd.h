@@ -161,6 +161,7 @@ class CMainWnd : public CFrameWnd, public ViewHost {
   void OnToDoNew();
   void OnEntryChange();
   void OnFind();
+  void OnDisplayOptions(UINT command);
   void OnUpdateOneLineRule(CCmdUI* ui);
   void OnAcceptedCommand() {}
   void OnUpdateEditUndo(CCmdUI* ui);
