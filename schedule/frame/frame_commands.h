@@ -50,6 +50,9 @@ inline constexpr UINT kToDoTableCommand = 33015;
 inline constexpr UINT kPrintCommand = 32892;
 inline constexpr UINT kPaperCommand = 32889;
 inline constexpr UINT kFindCommand = 32822;
+// The display options dialog for the schedule screens and for the to-do screen.
+inline constexpr UINT kScheduleOptionsCommand = 32837;
+inline constexpr UINT kToDoOptionsCommand = 32899;
 
 inline constexpr UINT kUndoCommand = 32814;
 inline constexpr UINT kCutCommand = 32815;
@@ -96,6 +99,8 @@ inline constexpr UINT kToDoLinkRemoveCommand = 32909;
 // The schedules and period schedules, or the to-dos, of a date range deleted in bulk.
 inline constexpr UINT kScheduleDeleteCommand = 32840;
 inline constexpr UINT kToDoDeleteCommand = 32901;
+// The days off, holidays and anniversaries.
+inline constexpr UINT kHolidaySettingsCommand = 32839;
 inline constexpr UINT kDeskMemoCommand = 32939;
 inline constexpr UINT kToggleMarksCommand = 32970;
 inline constexpr UINT kClearMarksCommand = 32971;

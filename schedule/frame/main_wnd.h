@@ -146,6 +146,7 @@ class CMainWnd : public CFrameWnd, public ViewHost {
   void OnLinkRemove();
   void OnUpdateLinkRule(CCmdUI* ui);
   void OnDeleteByPeriod(UINT command);
+  void OnHolidaySettings();
   void OnToggleMarks();
   void OnClearMarks();
   void OnDeskMemoText();
@@ -160,6 +161,7 @@ class CMainWnd : public CFrameWnd, public ViewHost {
   void OnToDoNew();
   void OnEntryChange();
   void OnFind();
+  void OnDisplayOptions(UINT command);
   void OnUpdateOneLineRule(CCmdUI* ui);
   void OnAcceptedCommand() {}
   void OnUpdateEditUndo(CCmdUI* ui);

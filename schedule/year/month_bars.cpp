@@ -26,8 +26,6 @@
 
 namespace {
 
-constexpr UINT kDisplayOptionsCommand = 32837;
-constexpr UINT kHolidaysCommand = 32839;
 constexpr char kRowLine[] = "2";
 constexpr char kFillerLine[] = "9";
 
@@ -53,11 +51,6 @@ BEGIN_MESSAGE_MAP(CYearPlanMonthBars, CListBox)
   ON_WM_RBUTTONDOWN()
   ON_WM_KEYDOWN()
   ON_WM_KILLFOCUS()
-  ON_MESSAGE(WM_NULL, OnRecordsChanged)
-  ON_COMMAND_RANGE(kCompanyDataCommand, kSecretCommand, OnLoadRange)
-  ON_COMMAND_RANGE(kDisplayOptionsCommand, kHolidaysCommand, OnLoadRange)
-  ON_COMMAND_RANGE(kGroupDataCommand, kGroupDataCommand, OnLoadRange)
-  ON_COMMAND_RANGE(kFirstListOrderCommand, kLastListOrderCommand, OnLoadRange)
 END_MESSAGE_MAP()
 
 CYearPlanMonthBars::~CYearPlanMonthBars() { FreeRecords(); }
@@ -77,9 +70,6 @@ void CYearPlanMonthBars::Load() {
   // The rows hold handles into the records: the lines go before the records they name.
   ResetContent();
   FreeRecords();
-  m_rows.Reset(m_month.days);
-  m_rowsUsed = 0;
-  m_hidden = 0;
   CRecordListLoader().LoadPeriodSchedules(this, DayStart(m_month.year, m_month.month, 1),
                                           DayStart(m_month.year, m_month.month, m_month.days));
   std::vector<HGLOBAL> loaded;
@@ -87,9 +77,38 @@ void CYearPlanMonthBars::Load() {
     loaded.push_back(HGLOBAL(GetItemData(line)));
     SetItemData(line, 0);
   }
+  Pack(loaded);
+}
+
+void CYearPlanMonthBars::LoadFrom(const std::vector<HGLOBAL>& records) {
+  if (m_grid == nullptr || !::IsWindow(m_hWnd) || m_month.days == 0) return;
   ResetContent();
+  FreeRecords();
   const int32_t first = DayNumberOf(m_month.year, m_month.month, 1);
-  for (HGLOBAL record : loaded) {
+  const int32_t last = first + m_month.days - 1;
+  std::vector<HGLOBAL> copies;
+  for (HGLOBAL record : records) {
+    int32_t start = 0;
+    int32_t end = 0;
+    if (!PeriodDays(record, &start, &end) || end < first || start > last) continue;
+    SIZE_T size = GlobalSize(record);
+    HGLOBAL copy = GlobalAlloc(GMEM_MOVEABLE, size);
+    if (copy == 0) continue;
+    std::memcpy(GlobalLock(copy), GlobalLock(record), size);
+    GlobalUnlock(record);
+    GlobalUnlock(copy);
+    copies.push_back(copy);
+  }
+  Pack(copies);
+}
+
+void CYearPlanMonthBars::Pack(const std::vector<HGLOBAL>& records) {
+  ResetContent();
+  m_rows.Reset(m_month.days);
+  m_rowsUsed = 0;
+  m_hidden = 0;
+  const int32_t first = DayNumberOf(m_month.year, m_month.month, 1);
+  for (HGLOBAL record : records) {
     int32_t start = 0;
     int32_t end = 0;
     int row = -1;
@@ -145,13 +164,6 @@ void CYearPlanMonthBars::FillRows() {
 void CYearPlanMonthBars::OnSize(UINT, int, int) {
   Default();
   if (m_loaded && VisibleRows() != m_filledRows) FillRows();
-}
-
-LRESULT CYearPlanMonthBars::OnRecordsChanged(WPARAM, LPARAM) {
-  if (m_grid == nullptr || !m_grid->IsWindowVisible() || !IsWindowVisible()) return 0;
-  Load();
-  RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_NOERASE | RDW_UPDATENOW);
-  return 0;
 }
 
 RECT CYearPlanMonthBars::DayColumn(int day) const {

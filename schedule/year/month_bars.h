@@ -1,7 +1,8 @@
 // One month band of the year planner's detail format: the period schedules that touch the
 // month as bars under the band's day numbers, each in the lowest of 64 rows free on all its
 // days of the month. Bars are selected (in every band at once), opened, moved, stretched,
-// copied, marked and thrown away by the mouse; a drag runs across the bands through the grid.
+// copied, marked and thrown away by the mouse; a drag runs across the bands through the grid,
+// which also reads the records of all bands at once.
 #pragma once
 
 #include <vector>
@@ -29,6 +30,9 @@ class CYearPlanMonthBars : public CListBox {
   int RowHeight() const { return m_rowHeight; }
   // Reads the month's period schedules anew and packs them into rows.
   void Load();
+  // The same from period schedules already read for several months, in sort-key order (the
+  // band keeps copies of those that touch its month).
+  void LoadFrom(const std::vector<HGLOBAL>& records);
   // The record shown on a day (0 = the 1st) in a row; 0 when free.
   HGLOBAL BarAt(int day, int row) const { return HGLOBAL(m_rows.At(day, row)); }
   int RowsUsed() const { return m_rowsUsed; }
@@ -49,13 +53,13 @@ class CYearPlanMonthBars : public CListBox {
   void OnRButtonDown(UINT flags, CPoint point);
   void OnKeyDown(UINT key, UINT repeat, UINT flags);
   void OnKillFocus(CWnd* next);
-  LRESULT OnRecordsChanged(WPARAM, LPARAM);
-  void OnLoadRange(UINT) { Load(); }
   DECLARE_MESSAGE_MAP()
 
  private:
   enum HitState { kOutside = -2, kFreeDay = 0, kBody = 1, kLeftEdge = 10, kRightEdge = 11 };
   void FreeRecords();
+  // Packs owned records (in sort-key order) into rows.
+  void Pack(const std::vector<HGLOBAL>& records);
   void FillRows();
   int VisibleRows() const;
   void HitTest(CPoint point);

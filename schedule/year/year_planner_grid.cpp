@@ -13,7 +13,9 @@
 #include "schedule/frame/frame_commands.h"
 #include "schedule/module/sched_app.h"
 #include "schedule/records/dated_text.h"
+#include "platform/base/global_memory.h"
 #include "schedule/view/item_menu.h"
+#include "schedule/view/record_list_loader.h"
 #include "schedule/view/view_messages.h"
 #include "schedule/view/view_prefs.h"
 #include "schedule/week/day_marks.h"
@@ -85,7 +87,14 @@ BEGIN_MESSAGE_MAP(CYearPlannerGrid, CListBox)
   ON_COMMAND(kTodayCommand, OnToday)
   ON_COMMAND_RANGE(kDisplayOptionsCommand, kDisplayOptionsCommand, OnHolidaysChanged)
   ON_COMMAND_RANGE(kHolidaysCommand, kHolidaysCommand, OnHolidaysChanged)
+  ON_COMMAND_RANGE(kCompanyDataCommand, kSecretCommand, OnSettingsChanged)
+  ON_COMMAND_RANGE(kGroupDataCommand, kGroupDataCommand, OnSettingsChanged)
+  ON_COMMAND_RANGE(kFirstListOrderCommand, kLastListOrderCommand, OnSettingsChanged)
 END_MESSAGE_MAP()
+
+void CPeriodCarrier::DeleteItem(LPDELETEITEMSTRUCT item) {
+  if (item->itemData != 0) GlobalFree(HGLOBAL(item->itemData));
+}
 
 // --- months -------------------------------------------------------------------------------
 
@@ -97,6 +106,7 @@ void CYearPlannerGrid::CreateChildren() {
   }
   m_chart.Create(kChildStyle, CRect(0, 0, 0, 0), this, kSummaryChartId);
   m_chart.Attach(this);
+  m_carrier.Create(WS_CHILD | LBS_HASSTRINGS | LBS_SORT | LBS_NOINTEGRALHEIGHT, CRect(0, 0, 0, 0), this, 0xFFFF);
   m_childrenCreated = true;
   SetRowHeights();
 }
@@ -200,7 +210,14 @@ void CYearPlannerGrid::ReloadChildren() {
     m_chart.Load();
     return;
   }
-  for (int band = 0; band < m_shown; ++band) m_bars[size_t(band)].Load();
+  // One reading for all bands: the data library finds period schedules by going through them all.
+  const PlanMonth& last = m_months[size_t(m_shown - 1)];
+  CRecordListLoader().LoadPeriodSchedules(&m_carrier, DayStart(m_months[0].year, m_months[0].month, 1),
+                                          DayStart(last.year, last.month, last.days));
+  std::vector<HGLOBAL> records;
+  for (int line = 0; line < m_carrier.GetCount(); ++line) records.push_back(HGLOBAL(m_carrier.GetItemData(line)));
+  for (int band = 0; band < m_shown; ++band) m_bars[size_t(band)].LoadFrom(records);
+  m_carrier.ResetContent();
 }
 
 void CYearPlannerGrid::OnViewCommand() {
@@ -252,11 +269,17 @@ void CYearPlannerGrid::OnNavigate(UINT command) {
   Invalidate();
 }
 
-void CYearPlannerGrid::OnHolidaysChanged(UINT) {
+void CYearPlannerGrid::OnHolidaysChanged(UINT command) {
   if (!m_childrenCreated) return;
   SetRowHeights();
   ReadHolidays();
   Invalidate();
+  OnSettingsChanged(command);
+}
+
+void CYearPlannerGrid::OnSettingsChanged(UINT) {
+  // The summary chart reads its own lines on these commands.
+  if (m_childrenCreated && !m_summary && view_prefs::ScheduleView() == view_prefs::kYearPlanner) ReloadChildren();
 }
 
 LRESULT CYearPlannerGrid::OnRecordsChanged(WPARAM, LPARAM) {
@@ -264,6 +287,7 @@ LRESULT CYearPlannerGrid::OnRecordsChanged(WPARAM, LPARAM) {
   if (!m_childrenCreated || panel == nullptr || !panel->IsWindowVisible() || !IsWindowVisible()) return 0;
   panel->SetRedraw(FALSE);
   ReadHolidays();
+  if (!m_summary) ReloadChildren();
   panel->SetRedraw(TRUE);
   ::RedrawWindow(panel->m_hWnd, nullptr, 0, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
   return 0;

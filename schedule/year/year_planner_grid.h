@@ -20,6 +20,13 @@ inline constexpr UINT kSummaryChartId = 10012;
 inline constexpr int kPlanHeaderHeight = 16;
 inline constexpr int kSummaryLabelWidth = 120;
 
+// A hidden sorted list the grid reads the period schedules of all its bands into at once, in
+// the order the bands pack them.
+class CPeriodCarrier : public CListBox {
+ public:
+  void DeleteItem(LPDELETEITEMSTRUCT item) override;
+};
+
 class CYearPlannerGrid : public CListBox {
  public:
   // The months the planner shows.
@@ -87,6 +94,7 @@ class CYearPlannerGrid : public CListBox {
   void OnNavigate(UINT command);
   void OnToday();
   void OnHolidaysChanged(UINT);
+  void OnSettingsChanged(UINT);
   LRESULT OnRecordsChanged(WPARAM, LPARAM);
   DECLARE_MESSAGE_MAP()
 
@@ -137,6 +145,7 @@ class CYearPlannerGrid : public CListBox {
   bool m_buttonDown = false;
   std::array<CYearPlanMonthBars, kPlanBands> m_bars;
   CYearPlanSummaryChart m_chart;
+  CPeriodCarrier m_carrier;
   bool m_childrenCreated = false;
   std::array<uint32_t, kPlanBands> m_holidayMasks{};
   PlanMonths m_months{};

@@ -62,6 +62,7 @@ class SearchTest : public NewDataFileTest {
     Schedule({2024, 6, 3}, "かいぎ資料");
     Schedule({2024, 6, 4}, "カイギ準備");
     Schedule({2024, 6, 5}, "ｶｲｷﾞ反省");
+    Schedule({2024, 6, 6}, "ソフト導入");  // the second byte of "ソ" is a backslash
     Schedule({2025, 1, 2}, "会社の会議", [](ScheduleRecord* r) { r->division = 2; });
     Schedule({2025, 1, 3}, "秘密の会議", [](ScheduleRecord* r) { r->secret = 1; });
     Schedule(DateOf(Today()), "本日の朝礼");
@@ -194,6 +195,8 @@ TEST_F(SearchTest, EachSearchGivesItsHits) {
       {"hiragana", [](HWND d) { TypeInto(d, IDC_FIND_TEXT, "かいぎ"); AllDates(d); }, {"かいぎ資料"}},
       {"katakana", [](HWND d) { TypeInto(d, IDC_FIND_TEXT, "カイギ"); AllDates(d); }, {"カイギ準備"}},
       {"half-width katakana", [](HWND d) { TypeInto(d, IDC_FIND_TEXT, "ｶｲｷﾞ"); AllDates(d); }, {"ｶｲｷﾞ反省"}},
+      {"no match starts inside a character", [](HWND d) { TypeInto(d, IDC_FIND_TEXT, "\\"); AllDates(d); }, {}},
+      {"a whole double-byte character", [](HWND d) { TypeInto(d, IDC_FIND_TEXT, "ソ"); AllDates(d); }, {"ソフト導入"}},
       {"a range across the year end, secret entries left out",
        [](HWND d) {
          Untick(d, IDC_FIND_TODOS);
@@ -616,6 +619,51 @@ TEST_F(SearchTest, TheGroupSelectionChoosesWhichGroupsASearchTakes) {
     EXPECT_TRUE(groupsScript.Done());
   });
   EXPECT_EQ(Shown(), (Subjects{"会社の会議", "開発会議"}));
+}
+
+TEST_F(SearchTest, NarrowingByCategoryKeepsExactlyThatCategory) {
+  Find([](HWND d) {
+    Untick(d, IDC_FIND_PERIODS);
+    Untick(d, IDC_FIND_TODOS);
+    Dates(d, "2024.12.1", "2025.1.31");
+  });
+  EXPECT_EQ(Shown(), (Subjects{"忘年会ABC", "新年会abc", "ＡＢＣ打合せ", "会社の会議"}));
+  // "(全て)" keeps every category.
+  Narrow([](HWND d) {
+    EXPECT_EQ(ControlText(d, IDC_FIND_CATEGORY), "(全て)");
+    EXPECT_TRUE(::IsWindowEnabled(::GetDlgItem(d, IDC_FIND_CATEGORY)));
+  });
+  EXPECT_EQ(Shown(), (Subjects{"忘年会ABC", "新年会abc", "ＡＢＣ打合せ", "会社の会議"}));
+  Narrow([](HWND d) { ::SendDlgItemMessageA(d, IDC_FIND_CATEGORY, CB_SETCURSEL, 2, 0); });
+  EXPECT_EQ(Shown(), (Subjects{"ＡＢＣ打合せ"}));
+  // Two targets: the category box is off and shows nothing.
+  Narrow([](HWND d) {
+    EXPECT_EQ(ControlText(d, IDC_FIND_CATEGORY), "来客");
+    ClickControl(d, IDC_FIND_PERIODS);
+    EXPECT_FALSE(::IsWindowEnabled(::GetDlgItem(d, IDC_FIND_CATEGORY)));
+    EXPECT_FALSE(::IsWindowEnabled(::GetDlgItem(d, IDC_FIND_UNFINISHED)));
+  });
+  EXPECT_EQ(Shown(), (Subjects{"ＡＢＣ打合せ"}));
+}
+
+TEST_F(SearchTest, AToDoJumpedToFromFinishedHitsShowsTheListThatHoldsIt) {
+  auto jumpToFinished = [&] {
+    Find([](HWND d) {
+      Untick(d, IDC_FIND_SCHEDULES);
+      Untick(d, IDC_FIND_PERIODS);
+      Untick(d, IDC_FIND_UNFINISHED);
+      Untick(d, IDC_FIND_EXPIRED);
+      AllDates(d);
+    });
+    Tick("提出済みの報告");
+    ClickControl(Results().m_hWnd, IDC_RESULT_JUMP);
+  };
+  Prefs().todoListSettings[1] = 1;  // the unfinished to-dos shown
+  jumpToFinished();
+  EXPECT_EQ(Prefs().todoListSettings[1], 4);
+  Prefs().todoListSettings[1] = 2;  // the finished ones
+  jumpToFinished();
+  EXPECT_EQ(Prefs().todoListSettings[1], 2);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // The to-do table in the running module: the month moved by the frame's month commands within
-// 1988 to 2031, and bars dragged by the mouse as the window system delivers it, the dates then
-// stored exactly: a bar moved whole across a month end, its end and its start moved.
+// 1988 to 2031, a Saturday's number in the holiday colour only while it is a day off, and bars
+// dragged by the mouse as the window system delivers it, the dates then stored exactly: a bar
+// moved whole across a month end, its end and its start moved.
 #include <gtest/gtest.h>
 
 #include <ctime>
@@ -10,6 +11,7 @@
 #include "data/settings/data_prefs.h"
 #include "data/settings/prefs_handles.h"
 #include "data/store/record_write.h"
+#include "platform/base/calendar_days.h"
 #include "platform/base/global_memory.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/window_snapshot.h"
@@ -19,6 +21,8 @@
 #include "schedule/tests/module/hosted_module.h"
 #include "testsupport/new_data_file.h"
 #include "testsupport/qt_input.h"
+#include "util/holiday/holiday_data.h"
+#include "util/holiday/holiday_record.h"
 
 namespace {
 
@@ -163,6 +167,68 @@ TEST_F(ToDoTableTest, ThePanelShowsTheMonthButtonsAndTicksTheCurrentForm) {
   }
   // The tick box is the first 14 pixels of a form button.
   EXPECT_GT(image.Count(area(kToDoTableCommand, 14), white), image.Count(area(kToDoListCommand, 14), white));
+}
+
+// How many pixels of the area are of the hue of a pure red, green or blue colour, smoothed
+// glyph edges included.
+int Tinted(const WindowImage& image, const RECT& area, COLORREF colour) {
+  int count = 0;
+  for (int y = area.top; y < area.bottom; ++y) {
+    for (int x = area.left; x < area.right; ++x) {
+      const COLORREF pixel = image.At(x, y);
+      const int channels[3] = {GetRValue(pixel), GetGValue(pixel), GetBValue(pixel)};
+      const int wanted[3] = {GetRValue(colour), GetGValue(colour), GetBValue(colour)};
+      bool match = true;
+      for (int c = 0; c < 3; ++c) match = match && (wanted[c] > 128 ? channels[c] > 128 : channels[c] < 100);
+      count += match ? 1 : 0;
+    }
+  }
+  return count;
+}
+
+// The year's day-off masks hold the weekly days off: with Saturday among them (the default) a
+// Saturday's number takes the holiday colour, as a holiday overrides the Saturday style; with
+// Saturday a working day it takes the Saturday colour. The weekday name keeps the Saturday
+// colour either way.
+TEST_F(ToDoTableTest, ASaturdaysNumberTakesTheHolidayColourOnlyAsADayOff) {
+  const auto* prefs = static_cast<const DataPrefs*>(GetDataPrefsPtr());
+  const COLORREF holiday = prefs->calendarColours[1].colour;
+  const COLORREF saturday = prefs->calendarColours[3].colour;
+  ASSERT_NE(holiday, saturday);
+  // A Saturday of the month that no holiday rule marks.
+  CHolidayData holidays;
+  holidays.LoadRules();
+  holidays.LoadYearRecords();
+  DWORD rules[12] = {};
+  holidays.MarkRuleDays(rules, year_, 0, TRUE);
+  int chosen = -1;
+  for (int day = 1; day <= DaysInMonth(year_, month_) && chosen < 0; ++day) {
+    const bool isSaturday = (FirstColumn() + day - 1) % 7 == 5;
+    if (isSaturday && (rules[month_ - 1] & (1u << (day - 1))) == 0) chosen = day;
+  }
+  ASSERT_GT(chosen, 0);
+  for (bool dayOff : {true, false}) {
+    SCOPED_TRACE(dayOff ? "a day off" : "a working day");
+    HolidayRecord* year = holidays.GetYear(year_);
+    ASSERT_NE(year, nullptr);
+    if (dayOff) year->year.monthMasks[month_ - 1] |= 1u << (chosen - 1);
+    else year->year.monthMasks[month_ - 1] &= ~(1u << (chosen - 1));
+    ASSERT_TRUE(holidays.SaveYearRecords());
+    ASSERT_NE(ShowTable(), 0u);
+    WindowImage image = RenderWindow(table_);
+    ASSERT_FALSE(image.empty());
+    RECT client;
+    GetClientRect(table_, &client);
+    const int w = ColumnWidth();
+    const int f = client.right - 37 * w - GetSystemMetrics(SM_CXVSCROLL) - 1;
+    const int k = FirstColumn() + chosen - 1;
+    const RECT number{f + k * w + 1, 18, f + (k + 1) * w, 34};
+    const RECT name{f + k * w + 1, 1, f + (k + 1) * w, 17};
+    EXPECT_GT(Tinted(image, number, dayOff ? holiday : saturday), 3);
+    EXPECT_EQ(Tinted(image, number, dayOff ? saturday : holiday), 0);
+    EXPECT_GT(Tinted(image, name, saturday), 3);
+    SnapshotWindow(table_, dayOff ? "schedule_todo_table_saturday_off" : "schedule_todo_table_working_saturday");
+  }
 }
 
 TEST_F(ToDoTableTest, DraggedBarsRewriteTheDatesExactly) {
