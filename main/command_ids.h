@@ -23,6 +23,7 @@ inline constexpr UINT ID_FILE_READ_SETTINGS = 32851;
 inline constexpr UINT ID_FILE_WRITE_SETTINGS = 32852;
 inline constexpr UINT ID_FILE_USER_INFORMATION = 32980;
 inline constexpr UINT ID_NETWORK_SETTINGS = 32977;
+inline constexpr UINT ID_IMPORT_HOLIDAY_DATA = 33000;
 inline constexpr UINT ID_SERVER_CONNECT = 32974;
 
 // Help.

@@ -260,6 +260,9 @@ class CMainWnd : public CFrameWnd {
   void OnUserInformation();
   void OnNetworkSettings();
   void OnServerConnect();
+  // A group server's holidays taken in (holiday_import.cpp).
+  void OnImportHolidayData();
+  void OnUpdateImportHolidayData(CCmdUI* ui);
   void OnJump();
   void OnConvertUnits();
   void OnVersionInformation();

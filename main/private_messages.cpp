@@ -57,8 +57,6 @@ LRESULT CMainWnd::OnTrashHitTest(WPARAM showCursor, LPARAM) {
   return over ? 1 : 0;
 }
 
-LRESULT CMainWnd::OnTrashed(WPARAM, LPARAM) { return 1; }
-
 LRESULT CMainWnd::OnShowRecord(WPARAM type, LPARAM key) {
   if (int module = ModuleOfRecordType(int(type)); module != 0) {
     if (LoadModule(module, 0)) SendToModule(module, m_hWnd, WM_MODULE_SHOWRECORD, type, key);

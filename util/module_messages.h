@@ -12,6 +12,8 @@ inline constexpr UINT WM_MAIN_CONFIRMGROUP = 0x0405;  // wParam new division, lP
 inline constexpr UINT WM_MAIN_GETPRINTERDEFAULTS = 0x0407;
 inline constexpr UINT WM_MAIN_SET3DLOOK = 0x0408;     // wParam a panel of the module
 inline constexpr UINT WM_MAIN_GETSERVERID = 0x040B;
+// wParam 1: lParam is the edit of a module's dialog the frame's edit commands serve; 2: none.
+inline constexpr UINT WM_MAIN_SETDIALOGWINDOW = 0x0437;
 
 // Passed on to the module that answers them.
 inline constexpr UINT WM_MODULE_SHOWRECORD = 0x0403;  // wParam target type, lParam its key or path

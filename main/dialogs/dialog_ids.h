@@ -162,3 +162,9 @@ inline constexpr int IDC_ANIMATION_FIRST = 1041;  // 1041 to 1044, icons 250 to 
 inline constexpr int IDC_ANIMATION_LAST = 1044;
 inline constexpr int IDC_AUTO_CONNECT = 1036;
 inline constexpr int IDC_CONNECT_OPTIONS = 1037;
+
+// The holiday import options of a group server.
+inline constexpr unsigned IDD_HOLIDAY_IMPORT = 195;
+inline constexpr int IDC_HOLIDAY_IMPORT = 1040;
+inline constexpr int IDC_HOLIDAY_REPLACE = 1031;
+inline constexpr int IDC_HOLIDAY_MERGE = 1032;

@@ -12,6 +12,7 @@
 #include "data/store/record_bookkeeping.h"
 #include "data/store/server_login.h"
 #include "main/dialogs/dialog_ids.h"
+#include "main/dialogs/holiday_import_dlg.h"
 #include "main/dialogs/report_mailbox.h"
 #include "main/dialogs/search_animation.h"
 #include "main/main_wnd.h"
@@ -240,9 +241,15 @@ void CServerConnectDlg::OnLButtonDown(UINT, CPoint point) {
 }
 
 void CServerConnectDlg::OnOptions() {
-  if (::SendDlgItemMessageA(m_hWnd, IDC_SERVER_LIST, LB_GETCURSEL, 0, 0) == LB_ERR) {
+  auto at = ::SendDlgItemMessageA(m_hWnd, IDC_SERVER_LIST, LB_GETCURSEL, 0, 0);
+  if (at == LB_ERR) {
     ::MessageBoxA(m_hWnd, "ﾛｸﾞｲﾝするVRNｻｰﾊﾞを選択して下さい。", "ｴﾗｰ", MB_OK | MB_ICONEXCLAMATION);
+    return;
   }
+  // The options of the server chosen in the list, which need not be the current one.
+  int server = int(::SendDlgItemMessageA(m_hWnd, IDC_SERVER_LIST, LB_GETITEMDATA, WPARAM(at), 0));
+  CHolidayImportDlg options(this, server);
+  options.DoModal();
 }
 
 void CServerConnectDlg::OnOK() {

@@ -27,3 +27,5 @@ std::vector<ResourceEntry> PrefsDialogResources();
 std::vector<ResourceEntry> NetworkDialogResources();
 // The server connection and the progress panel of a log-in.
 std::vector<ResourceEntry> ServerConnectDialogResources();
+// The holiday import options of a group server.
+std::vector<ResourceEntry> HolidayImportDialogResources();

@@ -10,7 +10,8 @@ namespace {
 
 std::vector<ResourceEntry> AllEntries() {
   std::vector<ResourceEntry> entries = MenuResources();
-  for (auto part : {DialogResources(), MainDialogResources(), PictureResources(), ClipResources()}) {
+  for (auto part :
+       {DialogResources(), MainDialogResources(), PictureResources(), ClipResources(), SoundResources()}) {
     for (ResourceEntry& entry : part) entries.push_back(std::move(entry));
   }
   return entries;

@@ -19,6 +19,8 @@ std::vector<ResourceEntry> MainDialogResources();
 std::vector<ResourceEntry> PictureResources();
 // The trash can's animation clips.
 std::vector<ResourceEntry> ClipResources();
+// The dust-chute sound.
+std::vector<ResourceEntry> SoundResources();
 // The string table.
 std::vector<StringEntry> StringResources();
 // The strings of the program's dialogs.

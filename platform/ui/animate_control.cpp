@@ -195,6 +195,8 @@ LRESULT AnimateProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
     case ACM_STOP:
       Stop(hwnd, s);
       return TRUE;
+    case ACM_ISPLAYING:
+      return s.playing ? TRUE : FALSE;
     default:
       return DefWindowProcA(hwnd, message, wParam, lParam);
   }

@@ -24,6 +24,8 @@ inline constexpr UINT ACM_OPEN = ACM_OPENA;
 // clip's last). The same first and last frame shows that frame.
 inline constexpr UINT ACM_PLAY = WM_USER + 101;
 inline constexpr UINT ACM_STOP = WM_USER + 102;
+// TRUE while a play runs.
+inline constexpr UINT ACM_ISPLAYING = WM_USER + 104;
 
 // Notifications (WM_COMMAND codes).
 inline constexpr WORD ACN_START = 1;

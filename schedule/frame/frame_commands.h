@@ -99,6 +99,8 @@ inline constexpr UINT kToDoLinkRemoveCommand = 32909;
 // The schedules and period schedules, or the to-dos, of a date range deleted in bulk.
 inline constexpr UINT kScheduleDeleteCommand = 32840;
 inline constexpr UINT kToDoDeleteCommand = 32901;
+// The days off, holidays and anniversaries.
+inline constexpr UINT kHolidaySettingsCommand = 32839;
 inline constexpr UINT kDeskMemoCommand = 32939;
 inline constexpr UINT kToggleMarksCommand = 32970;
 inline constexpr UINT kClearMarksCommand = 32971;

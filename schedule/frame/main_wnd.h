@@ -146,6 +146,7 @@ class CMainWnd : public CFrameWnd, public ViewHost {
   void OnLinkRemove();
   void OnUpdateLinkRule(CCmdUI* ui);
   void OnDeleteByPeriod(UINT command);
+  void OnHolidaySettings();
   void OnToggleMarks();
   void OnClearMarks();
   void OnDeskMemoText();

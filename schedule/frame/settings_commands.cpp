@@ -1,6 +1,10 @@
 // The frame's commands that open the module's settings and bulk dialogs: delete by period,
-// which does its own work and tells the host what changed.
+// which does its own work and tells the host what changed, and the holiday settings, after
+// which the screens mark the new days.
+#include "platform/afx/wait_cursor.h"
 #include "schedule/frame/main_wnd.h"
+#include "schedule/module/sched_app.h"
+#include "schedule/settings/holiday_dlg.h"
 #include "schedule/settings/schedule_delete_dlg.h"
 #include "schedule/settings/todo_delete_dlg.h"
 
@@ -12,4 +16,15 @@ void CMainWnd::OnDeleteByPeriod(UINT command) {
     CToDoDeleteDlg dialog(nullptr);
     if (dialog.DoModal() == IDOK) BroadcastRecordsChanged();
   }
+}
+
+void CMainWnd::OnHolidaySettings() {
+  CHolidayDlg dialog(nullptr);
+  if (dialog.DoModal() != IDOK) return;
+  CWaitCursor wait;
+  // The screens' calendars read the module's table: rules first, the years need them.
+  SchedApp().m_holidays.LoadRules();
+  SchedApp().m_holidays.LoadYearRecords();
+  BroadcastToPanel(CurrentPanel(), kHolidaySettingsCommand);
+  UpdateAlarm(8);
 }

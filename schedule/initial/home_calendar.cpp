@@ -77,6 +77,7 @@ BEGIN_MESSAGE_MAP(CHomeCalendar, CListBox)
   ON_COMMAND(kNextYear, OnRebuildCommand)
   ON_COMMAND(kTodayCommand, OnRebuildCommand)
   ON_COMMAND(kGroupDataCommand, OnRebuildCommand)
+  ON_COMMAND(kHolidaySettingsCommand, OnRebuildCommand)
 END_MESSAGE_MAP()
 
 void CHomeCalendar::Rebuild() {

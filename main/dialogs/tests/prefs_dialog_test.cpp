@@ -21,6 +21,8 @@
 #include "platform/ui/window_snapshot.h"
 #include "platform/base/text_encoding.h"
 #include "platform/ui/folder_browser.h"
+#include "platform/ui/tests/recording_sound_output.h"
+#include "tools/sounds/trash_sound.h"
 #include "testsupport/modal_script.h"
 #include "testsupport/qt_input.h"
 #include "testsupport/scripted_responder.h"
@@ -306,6 +308,35 @@ TEST_F(PrefsDialogTest, TheTrashPageStoresTheBuiltInSoundOrATypedPath) {
     EXPECT_EQ(FixedText(Prefs()->trashSoundFile), c.typed);
     EXPECT_NE(Prefs()->trashAnimation, animation) << "the click toggled the animation";
   }
+}
+
+TEST_F(PrefsDialogTest, TheTrashPagesTestPlaysTheBuiltInSoundFromTheResources) {
+  RecordingSoundOutput output;
+  CPrefsDlg sheet;
+  ModalScript script({
+      [&] { ClickTab(sheet.m_hWnd, 3); },
+      [&] {
+        ::SetDlgItemTextA(sheet.m_trashPage.m_hWnd, IDC_TRASH_SOUND, "TRASH.WAV");
+        ClickControl(sheet.m_trashPage.m_hWnd, IDC_TRASH_SOUND_TEST);
+      },
+      [&] { ClickControl(sheet.m_hWnd, IDCANCEL); },
+  });
+  sheet.DoModal();
+  ASSERT_EQ(output.started().size(), 1u);
+  const WaveSound& sound = *output.started()[0].sound;
+  EXPECT_EQ(sound.channels, 1);
+  EXPECT_EQ(sound.samplesPerSecond, int(kTrashSoundRate));
+  EXPECT_EQ(sound.bitsPerSample, 16);
+  ASSERT_EQ(sound.Frames(), size_t(kTrashSoundSamples));
+  // Clean: it starts and ends in silence, and is heard in between.
+  std::vector<int16_t> samples(sound.Frames());
+  std::memcpy(samples.data(), sound.samples.data(), samples.size() * 2);
+  EXPECT_EQ(samples.front(), 0);
+  EXPECT_EQ(samples.back(), 0);
+  int peak = 0;
+  for (int16_t sample : samples) peak = std::max(peak, std::abs(int(sample)));
+  EXPECT_GT(peak, 4000);
+  EXPECT_LT(peak, 32767);
 }
 
 }  // namespace

@@ -153,6 +153,21 @@ TEST_F(ServerConnectTest, TheFoundServerIsFiledAndOkLogsInToIt) {
   EXPECT_TRUE(PumpUntil([&] { return frame()->ConnectedServer() == kServerName; }));
   EXPECT_EQ(Requests(), std::vector<uint32_t>{kLogIn});
 
+  // Connected, the frame's holiday import asks its options for this server; Cancel takes
+  // nothing in.
+  {
+    bool asked = false;
+    ModalScript options({[&] {
+      HWND o = FindDialog("休日ﾃﾞｰﾀの取り込み");
+      ASSERT_NE(o, 0u);
+      asked = true;
+      ClickControl(o, IDCANCEL);
+    }});
+    frame()->SendMessage(WM_COMMAND, ID_IMPORT_HOLIDAY_DATA);
+    EXPECT_TRUE(asked);
+    EXPECT_EQ(Requests(), std::vector<uint32_t>{kLogIn});
+  }
+
   // Connected: choosing that server again asks first, and No changes nothing; Cancel then
   // leaves the connection as it is.
   RunDialog([&](HWND d) {
@@ -171,6 +186,38 @@ TEST_F(ServerConnectTest, TheFoundServerIsFiledAndOkLogsInToIt) {
   EXPECT_EQ(Requests(), std::vector<uint32_t>{kLogIn}) << "no log-out and no second log-in";
   EXPECT_EQ(frame()->ConnectedServer(), kServerName);
   EXPECT_EQ(KnownServers().size(), 1u) << "a known server is not filed twice";
+}
+
+TEST_F(ServerConnectTest, TheOptionsButtonSetsTheHolidayImportOfTheChosenServer) {
+  std::unique_ptr<ModalScript> options;
+  bool shown = false;
+  RunDialog([&](HWND d) {
+    ASSERT_TRUE(PumpUntil([&] { return ListCount(d) > 0; }));
+    // Without a choice it asks for one.
+    ::SendDlgItemMessageA(d, IDC_SERVER_LIST, LB_SETCURSEL, WPARAM(-1), 0);
+    size_t asked = responder_.asked().size();
+    ClickControl(d, IDC_CONNECT_OPTIONS);
+    ASSERT_EQ(responder_.asked().size(), asked + 1);
+    EXPECT_EQ(responder_.asked().back().text, "ﾛｸﾞｲﾝするVRNｻｰﾊﾞを選択して下さい。");
+    ::SendDlgItemMessageA(d, IDC_SERVER_LIST, LB_SETCURSEL, 0, 0);
+    options = std::make_unique<ModalScript>(std::vector<std::function<void()>>{[&] {
+      HWND o = FindDialog("休日ﾃﾞｰﾀの取り込み");
+      ASSERT_NE(o, 0u);
+      shown = true;
+      EXPECT_EQ(::IsDlgButtonChecked(o, IDC_HOLIDAY_IMPORT), UINT(BST_UNCHECKED)) << "a newly found server";
+      ClickControl(o, IDC_HOLIDAY_IMPORT);
+      ClickControl(o, IDC_HOLIDAY_MERGE);
+      ClickControl(o, IDOK);
+    }});
+    ClickControl(d, IDC_CONNECT_OPTIONS);
+    ClickControl(d, IDCANCEL);
+  });
+  EXPECT_TRUE(shown);
+  ASSERT_EQ(KnownServers().size(), 1u);
+  const auto* entries = static_cast<const ServerInf*>(GlobalLock(Data()->servers));
+  EXPECT_EQ(entries[1].holidayMerge, 2) << "merged with the file's holidays";
+  GlobalUnlock(Data()->servers);
+  EXPECT_TRUE(Requests().empty()) << "the options log in to nothing";
 }
 
 TEST_F(ServerConnectTest, ACancelledSearchReportsToNoOne) {

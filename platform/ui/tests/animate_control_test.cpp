@@ -160,10 +160,13 @@ class AnimateControlTest : public testing::Test {
 TEST_F(AnimateControlTest, AClipPlaysOnceAndTellsTheParentWhenItStartsAndStops) {
   Make(ACS_TRANSPARENT);
   ASSERT_TRUE(SendMessageA(animation_, ACM_OPENA, 0, LPARAM(MAKEINTRESOURCEA(kAnimateId))));
+  EXPECT_FALSE(SendMessageA(animation_, ACM_ISPLAYING, 0, 0));
   ASSERT_TRUE(SendMessageA(animation_, ACM_PLAY, 1, MAKELPARAM(0, -1)));
   EXPECT_EQ(codes_, std::vector<WORD>{ACN_START});
+  EXPECT_TRUE(SendMessageA(animation_, ACM_ISPLAYING, 0, 0));
   WaitForStop();
   EXPECT_EQ(codes_, (std::vector<WORD>{ACN_START, ACN_STOP}));
+  EXPECT_FALSE(SendMessageA(animation_, ACM_ISPLAYING, 0, 0));
   // Played through, it rests on its last frame, the can with its lid down, as it began.
   PaletteClip drawn = TrashCanClip(0);
   WindowImage image = RenderWindow(animation_);

@@ -1,0 +1,93 @@
+#include "schedule/settings/holiday_dlg.h"
+
+#include "platform/afx/wait_cursor.h"
+#include "platform/ui/tab_control.h"
+#include "schedule/settings/holiday_ids.h"
+#include "schedule/view/view_host.h"
+#include "util/module_messages.h"
+
+BEGIN_MESSAGE_MAP(CHolidayDlg, CBaseDialog)
+  ON_NOTIFY(TCN_SELCHANGE, IDC_HOLIDAY_TABS, OnTabChange)
+END_MESSAGE_MAP()
+
+CHolidayDlg::CHolidayDlg(CWnd* parent)
+    : CBaseDialog(IDD_HOLIDAY, parent), m_yearPage(&m_data), m_rulePage(&m_data) {
+  m_data.LoadRules();
+  m_data.LoadYearRecords();
+}
+
+BOOL CHolidayDlg::OnInitDialog() {
+  CBaseDialog::OnInitDialog();
+  m_tabs.SubclassDlgItem(IDC_HOLIDAY_TABS, this);
+  m_tabs.InsertItem(0, "休日");
+  m_tabs.InsertItem(1, "祝日・記念日");
+  m_yearPage.Create(this);
+  m_rulePage.Create(this);
+  // Both pages centred in the tab's area.
+  RECT area;
+  m_tabs.GetWindowRect(&area);
+  ScreenToClient(&area);
+  m_tabs.AdjustRect(FALSE, &area);
+  for (CWnd* page : {static_cast<CWnd*>(&m_yearPage), static_cast<CWnd*>(&m_rulePage)}) {
+    RECT own;
+    page->GetWindowRect(&own);
+    const int width = own.right - own.left;
+    const int height = own.bottom - own.top;
+    page->SetWindowPos(nullptr, area.left + (area.right - area.left - width) / 2,
+                       area.top + (area.bottom - area.top - height) / 2, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
+  }
+  m_tabs.SetCurSel(0);
+  m_yearPage.ShowWindow(SW_SHOW);
+  m_rulePage.ShowWindow(SW_HIDE);
+  return TRUE;
+}
+
+void CHolidayDlg::ShowTab(int tab) {
+  HWND frame = ViewFrameWindow();
+  if (tab == 0) {
+    m_yearPage.ShowWindow(SW_SHOW);
+    m_yearPage.RedrawCalendar();
+    m_rulePage.ShowWindow(SW_HIDE);
+    if (frame != 0) ::SendMessageA(frame, WM_MAIN_SETDIALOGWINDOW, 2, 0);
+  } else {
+    m_yearPage.StoreCalendar();
+    m_yearPage.ShowWindow(SW_HIDE);
+    m_rulePage.ShowWindow(SW_SHOW);
+    if (frame != 0) ::SendMessageA(frame, WM_MAIN_SETDIALOGWINDOW, 1, LPARAM(m_rulePage.NameEdit().m_hWnd));
+  }
+  m_tabs.SetFocus();
+}
+
+void CHolidayDlg::OnTabChange(NMHDR*, LRESULT* result) {
+  ShowTab(m_tabs.GetCurSel());
+  *result = 0;
+}
+
+void CHolidayDlg::ReleaseEditTarget() {
+  if (m_tabs.GetCurSel() != 1) return;
+  if (HWND frame = ViewFrameWindow()) ::SendMessageA(frame, WM_MAIN_SETDIALOGWINDOW, 2, 0);
+}
+
+void CHolidayDlg::OnOK() {
+  EnableWindow(FALSE);
+  {
+    CWaitCursor wait;
+    m_yearPage.StoreCalendar();
+    m_data.SaveYearRecords();
+    m_data.SaveRules();
+  }
+  EnableWindow(TRUE);
+  ReleaseEditTarget();
+  EndDialog(IDOK);
+}
+
+void CHolidayDlg::OnCancel() {
+  ReleaseEditTarget();
+  EndDialog(IDCANCEL);
+}
+
+DWORD CHolidayDlg::HelpContext() const { return m_tabs.m_hWnd != 0 && m_tabs.GetCurSel() == 1 ? 5210 : 5200; }
+
+const DWORD* CHolidayDlg::HelpTopics() const {
+  return m_tabs.m_hWnd != 0 && m_tabs.GetCurSel() == 1 ? m_rulePage.Topics() : m_yearPage.Topics();
+}

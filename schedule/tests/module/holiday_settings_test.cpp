@@ -1,0 +1,244 @@
+// The holiday settings from the frame's command: a day off and a holiday rule saved are what the
+// screens' calendars and the date box mark afterwards; what the rule checks refuse, and Cancel,
+// leave the stored rules as they were.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "data/core/record_type_numbers.h"
+#include "platform/afx/ctime.h"
+#include "platform/ui/controls.h"
+#include "platform/ui/tab_control.h"
+#include "platform/ui/window_snapshot.h"
+#include "schedule/frame/frame_commands.h"
+#include "schedule/settings/holiday_ids.h"
+#include "schedule/tests/module/hosted_module.h"
+#include "schedule/tests/record_test_support.h"
+#include "testsupport/dialog_controls.h"
+#include "testsupport/modal_script.h"
+#include "testsupport/new_data_file.h"
+#include "testsupport/scripted_responder.h"
+#include "util/datebox/date_box.h"
+#include "util/holiday/holiday_data.h"
+
+namespace {
+
+constexpr char kCaption[] = "休日・祝日・記念日設定";
+constexpr int kSaturdayOff = IDC_SUNDAY_OFF + 6;
+
+// The page of the dialog that holds `control`.
+HWND PageWith(HWND dialog, int control) {
+  for (HWND child = GetWindow(dialog, GW_CHILD); child != 0; child = GetWindow(child, GW_HWNDNEXT))
+    if (GetDlgItem(child, control) != 0) return child;
+  return 0;
+}
+
+void ShowTab(HWND dialog, int tab) {
+  HWND tabs = GetDlgItem(dialog, IDC_HOLIDAY_TABS);
+  SendMessageA(tabs, TCM_SETCURSEL, WPARAM(tab), 0);
+  NMHDR change{tabs, UINT_PTR(IDC_HOLIDAY_TABS), UINT(TCN_SELCHANGE)};
+  SendMessageA(dialog, WM_NOTIFY, IDC_HOLIDAY_TABS, LPARAM(&change));
+}
+
+void GoToYear(HWND page, int year) {
+  for (int i = 0; i < 60; ++i) {
+    const int shown = std::atoi(ControlText(page, IDC_YEAR_CAPTION).c_str());
+    if (shown == year) return;
+    ClickControl(page, shown > year ? IDC_YEAR_BACK : IDC_YEAR_FORWARD);
+  }
+}
+
+std::vector<std::string> Lines(HWND list) {
+  std::vector<std::string> lines;
+  for (int i = 0; i < int(SendMessageA(list, LB_GETCOUNT, 0, 0)); ++i) {
+    char text[200] = {};
+    SendMessageA(list, LB_GETTEXT, WPARAM(i), LPARAM(text));
+    lines.push_back(text);
+  }
+  return lines;
+}
+
+bool HasLine(HWND list, const std::string& part) {
+  for (const std::string& line : Lines(list))
+    if (line.find(part) != std::string::npos) return true;
+  return false;
+}
+
+// The days of a 2024 month that a month list shows selected.
+uint32_t SelectedDays(HWND page, int month) {
+  HWND list = GetDlgItem(page, IDC_JANUARY + month - 1);
+  uint32_t days = 0;
+  for (int line = 0; line < int(SendMessageA(list, LB_GETCOUNT, 0, 0)); ++line) {
+    const int day = int(SendMessageA(list, LB_GETITEMDATA, WPARAM(line), 0) & 0xFFFF);
+    if (day != 0 && SendMessageA(list, LB_GETSEL, WPARAM(line), 0) > 0) days |= 1u << (day - 1);
+  }
+  return days;
+}
+
+// Bits of the June 2024 Saturdays: the 1st, 8th, 15th, 22nd and 29th.
+constexpr uint32_t kJuneSaturdays = (1u << 0) | (1u << 7) | (1u << 14) | (1u << 21) | (1u << 28);
+constexpr uint32_t kJuneTenth = 1u << 9;
+
+class HolidaySettingsTest : public NewDataFileTest {
+ protected:
+  void SetUp() override {
+    NewDataFileTest::SetUp();
+    module_ = std::make_unique<HostedModule>();
+    module_->Start();
+    module_->SetCurrentDate(2024, 6, 3);
+    module_->ShowInitialScreen();
+  }
+  void TearDown() override {
+    module_.reset();
+    NewDataFileTest::TearDown();
+  }
+  std::vector<DWORD> ScreenMasks(int year) {
+    std::vector<DWORD> masks(12, 0);
+    module_->Send(WM_MODULE_GETHOLIDAYMASKS, WPARAM(year), LPARAM(masks.data()));
+    return masks;
+  }
+  std::unique_ptr<HostedModule> module_;
+};
+
+TEST_F(HolidaySettingsTest, ADayOffAndARuleSavedAreMarkedByTheCalendarsAndTheDateBox) {
+  const bool saturdaysWereOff = (ScreenMasks(2024)[5] & kJuneSaturdays) == kJuneSaturdays;
+  std::vector<DWORD> otherYear = ScreenMasks(2025);
+  ASSERT_EQ(ScreenMasks(2024)[5] & kJuneTenth, 0u);
+  uint32_t juneShown = 0;
+  ModalScript script({[&] {
+    HWND d = FindDialog(kCaption);
+    ASSERT_NE(d, HWND(0));
+    HWND year = PageWith(d, IDC_YEAR_CAPTION);
+    HWND rules = PageWith(d, IDC_RULE_LIST);
+    ASSERT_TRUE(year != 0 && rules != 0);
+    EXPECT_TRUE(IsWindowVisible(year));
+    EXPECT_FALSE(IsWindowVisible(rules));
+    GoToYear(year, 2024);
+    ASSERT_EQ(ControlText(year, IDC_YEAR_CAPTION), "2024");
+    // Saturdays: their box flips every Saturday of the year shown.
+    EXPECT_EQ(IsDlgButtonChecked(year, kSaturdayOff) == BST_CHECKED, saturdaysWereOff);
+    ClickControl(year, kSaturdayOff);
+    juneShown = SelectedDays(year, 6);
+    SnapshotWindow(d, "schedule_holiday_year_page");
+    // A rule: 10 June, a holiday.
+    ShowTab(d, 1);
+    EXPECT_TRUE(IsWindowVisible(rules));
+    EXPECT_FALSE(IsWindowVisible(year));
+    ClickControl(rules, IDC_RULE_COMMON);
+    TypeInto(rules, IDC_RULE_NAME, "創立記念日");
+    ClickControl(rules, IDC_RULE_HOLIDAY);
+    TypeInto(rules, IDC_RULE_MONTH, "6");
+    TypeInto(rules, IDC_RULE_DAY, "10");
+    ClickControl(rules, IDC_RULE_ADD);
+    EXPECT_TRUE(HasLine(GetDlgItem(rules, IDC_RULE_LIST), " 6月10日\t\t創立記念日"));
+    SnapshotWindow(d, "schedule_holiday_rule_page");
+    ClickControl(d, IDOK);
+  }});
+  module_->Command(kHolidaySettingsCommand);
+  ASSERT_TRUE(script.Done());
+  EXPECT_EQ((juneShown & kJuneSaturdays) == kJuneSaturdays, !saturdaysWereOff);
+
+  // The screens' table and the date box's calendar, both read anew, mark the new days.
+  const std::vector<DWORD> june = ScreenMasks(2024);
+  EXPECT_NE(june[5] & kJuneTenth, 0u);
+  EXPECT_EQ((june[5] & kJuneSaturdays) == kJuneSaturdays, !saturdaysWereOff);
+  // The rule holds every year; the Saturdays changed only in the year shown.
+  otherYear[5] |= kJuneTenth;
+  EXPECT_EQ(ScreenMasks(2025), otherYear);
+  CDateBoxCalendar calendar;
+  calendar.LoadHolidays(2024);
+  EXPECT_NE(calendar.GetHolidayMasks()[5] & kJuneTenth, 0u);
+  ASSERT_FALSE(module_->alarmUpdates.empty());
+  EXPECT_EQ(module_->alarmUpdates.back(), WPARAM(8));
+  SnapshotWindow(module_->VisiblePanel(), "schedule_holiday_marked_initial");
+
+  // Opened again: the rule is listed.
+  bool listed = false;
+  ModalScript again({[&] {
+    HWND d = FindDialog(kCaption);
+    listed = HasLine(GetDlgItem(PageWith(d, IDC_RULE_LIST), IDC_RULE_LIST), "創立記念日");
+    ClickControl(d, IDCANCEL);
+  }});
+  module_->Command(kHolidaySettingsCommand);
+  ASSERT_TRUE(again.Done());
+  EXPECT_TRUE(listed);
+}
+
+TEST_F(HolidaySettingsTest, RefusedRulesDeletionsCancelledAndTheYearsEdgesChangeNothing) {
+  const std::vector<std::string> before = Snapshot();
+  const std::vector<DWORD> masks = ScreenMasks(2024);
+  struct Case {
+    const char* name;
+    const char* month;
+    const char* day;
+    const char* message;
+  };
+  const Case cases[] = {
+      {"", "6", "10", "内容を入力してください。"},
+      {"休み", "2", "30", "日の設定に矛盾があります。"},
+      {"休み", "4", "31", "日の設定に矛盾があります。"},
+      {"休み", "13", "1", "月の設定に矛盾があります。"},
+      {"休み", "6", "0", "日の設定に矛盾があります。"},
+  };
+  ScriptedResponder boxes;
+  std::string edges;
+  int rulesBefore = -1, rulesAfter = -1, leap = -1;
+  ModalScript script({[&] {
+    HWND d = FindDialog(kCaption);
+    HWND year = PageWith(d, IDC_YEAR_CAPTION);
+    HWND rules = PageWith(d, IDC_RULE_LIST);
+    GoToYear(year, 2031);
+    ClickControl(year, IDC_YEAR_FORWARD);
+    edges = ControlText(year, IDC_YEAR_CAPTION);
+    GoToYear(year, 1988);
+    ClickControl(year, IDC_YEAR_BACK);
+    edges += " " + ControlText(year, IDC_YEAR_CAPTION);
+    ShowTab(d, 1);
+    HWND list = GetDlgItem(rules, IDC_RULE_LIST);
+    rulesBefore = int(SendMessageA(list, LB_GETCOUNT, 0, 0));
+    for (const Case& c : cases) {
+      TypeInto(rules, IDC_RULE_NAME, c.name);
+      TypeInto(rules, IDC_RULE_MONTH, c.month);
+      TypeInto(rules, IDC_RULE_DAY, c.day);
+      ClickControl(rules, IDC_RULE_ADD);
+    }
+    // 29 February passes with any year.
+    TypeInto(rules, IDC_RULE_NAME, "閏日");
+    TypeInto(rules, IDC_RULE_MONTH, "2");
+    TypeInto(rules, IDC_RULE_DAY, "29");
+    ClickControl(rules, IDC_RULE_ADD);
+    leap = HasLine(list, "閏日") ? 1 : 0;
+    // A change or a deletion without a selected line is refused; a deletion with one is not.
+    SendMessageA(list, LB_SETCURSEL, WPARAM(-1), 0);
+    ClickControl(rules, IDC_RULE_CHANGE);
+    ClickControl(rules, IDC_RULE_DELETE);
+    SendMessageA(list, LB_SETCURSEL, 0, 0);
+    SendMessageA(rules, WM_COMMAND, MAKEWPARAM(IDC_RULE_LIST, LBN_SELCHANGE), LPARAM(list));
+    ClickControl(rules, IDC_RULE_DELETE);
+    rulesAfter = int(SendMessageA(list, LB_GETCOUNT, 0, 0));
+    ClickControl(d, IDCANCEL);
+  }});
+  module_->Command(kHolidaySettingsCommand);
+  ASSERT_TRUE(script.Done());
+  EXPECT_EQ(edges, "2031 1988");
+  ASSERT_EQ(boxes.asked().size(), std::size(cases) + 2);
+  for (size_t i = 0; i < std::size(cases); ++i) EXPECT_EQ(boxes.asked()[i].text, cases[i].message) << i;
+  EXPECT_EQ(boxes.asked()[std::size(cases)].text, "リストの中から変更対象項目を選択してください。");
+  EXPECT_EQ(boxes.asked()[std::size(cases) + 1].text, "リストの中から削除対象項目を選択してください。");
+  EXPECT_EQ(leap, 1);
+  EXPECT_EQ(rulesAfter, rulesBefore);  // one added, one deleted
+  // Cancelled: nothing stored changed.
+  EXPECT_EQ(Snapshot(), before);
+  EXPECT_EQ(ScreenMasks(2024), masks);
+  CHolidayData stored;
+  stored.LoadRules();
+  bool leapStored = false;
+  for (int i = 0; i < stored.GetRuleCount(); ++i)
+    leapStored |= std::string(stored.GetRule(i)->rule.name) == "閏日";
+  EXPECT_FALSE(leapStored);
+}
+
+}  // namespace
