@@ -12,6 +12,7 @@
 #include "schedule/frame/main_wnd.h"
 #include "schedule/module/sched_app.h"
 #include "schedule/records/entry_records.h"
+#include "schedule/view/buffered_paint.h"
 #include "schedule/view/item_menu.h"
 #include "schedule/view/locked_block.h"
 #include "schedule/view/record_list_loader.h"
@@ -175,19 +176,12 @@ LRESULT CWeekPlanPeriodPane::OnGetDate(WPARAM, LPARAM lParam) {
 }
 
 void CWeekPlanPeriodPane::OnPaint() {
-  PAINTSTRUCT paint;
-  HDC screen = ::BeginPaint(m_hWnd, &paint);
-  RECT client;
-  GetClientRect(&client);
-  if (!m_loaded || client.right <= 0 || client.bottom <= 0) {
-    ::EndPaint(m_hWnd, &paint);
+  BufferedPaint paint(m_hWnd);
+  const RECT& client = paint.client();
+  if (!m_loaded || paint.empty()) {
     return;
   }
-  // Drawn off screen and copied in one step, so that the bars never flicker.
-  HDC dc = CreateCompatibleDC(screen);
-  HBITMAP bitmap = CreateCompatibleBitmap(screen, client.right, client.bottom);
-  HGDIOBJ oldBitmap = SelectObject(dc, bitmap);
-  FillRect(dc, &client, GetSysColorBrush(COLOR_WINDOW));
+  HDC dc = paint.Begin();
   WeekPlanColumns columns = Columns();
   HPEN pen = CreatePen(PS_SOLID, 1, GetSysColor(COLOR_WINDOWTEXT));
   HGDIOBJ oldPen = SelectObject(dc, pen);
@@ -220,11 +214,6 @@ void CWeekPlanPeriodPane::OnPaint() {
     }
   }
   DeleteObject(font);
-  BitBlt(screen, 0, 0, client.right, client.bottom, dc, 0, 0, SRCCOPY);
-  SelectObject(dc, oldBitmap);
-  DeleteObject(bitmap);
-  DeleteDC(dc);
-  ::EndPaint(m_hWnd, &paint);
 }
 
 void CWeekPlanPeriodPane::HitTest(CPoint point) {

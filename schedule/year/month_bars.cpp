@@ -13,6 +13,7 @@
 #include "schedule/frame/record_lists.h"
 #include "schedule/module/sched_app.h"
 #include "schedule/records/entry_records.h"
+#include "schedule/view/buffered_paint.h"
 #include "schedule/view/item_menu.h"
 #include "schedule/view/locked_block.h"
 #include "schedule/view/record_list_loader.h"
@@ -177,18 +178,12 @@ RECT CYearPlanMonthBars::DayColumn(int day) const {
 }
 
 void CYearPlanMonthBars::OnPaint() {
-  PAINTSTRUCT paint;
-  HDC screen = ::BeginPaint(m_hWnd, &paint);
-  RECT client;
-  GetClientRect(&client);
-  if (m_grid == nullptr || client.right <= 0 || client.bottom <= 0) {
-    ::EndPaint(m_hWnd, &paint);
+  BufferedPaint paint(m_hWnd);
+  const RECT& client = paint.client();
+  if (m_grid == nullptr || paint.empty()) {
     return;
   }
-  HDC dc = CreateCompatibleDC(screen);
-  HBITMAP bitmap = CreateCompatibleBitmap(screen, client.right, client.bottom);
-  HGDIOBJ oldBitmap = SelectObject(dc, bitmap);
-  FillRect(dc, &client, GetSysColorBrush(COLOR_WINDOW));
+  HDC dc = paint.Begin();
   HPEN pen = CreatePen(PS_SOLID, 1, RGB(0, 0, 0));
   HGDIOBJ oldPen = SelectObject(dc, pen);
   for (int k = 0; k <= 37; ++k) {
@@ -236,11 +231,6 @@ void CYearPlanMonthBars::OnPaint() {
   DeleteObject(font);
   SelectObject(dc, oldPen);
   DeleteObject(pen);
-  BitBlt(screen, 0, 0, client.right, client.bottom, dc, 0, 0, SRCCOPY);
-  SelectObject(dc, oldBitmap);
-  DeleteObject(bitmap);
-  DeleteDC(dc);
-  ::EndPaint(m_hWnd, &paint);
 }
 
 void CYearPlanMonthBars::HitTest(CPoint point) {

@@ -16,6 +16,7 @@
 #include "schedule/module/sched_app.h"
 #include "schedule/records/entry_records.h"
 #include "schedule/records/record_util.h"
+#include "schedule/view/buffered_paint.h"
 #include "schedule/view/item_menu.h"
 #include "schedule/view/locked_block.h"
 #include "schedule/view/record_list_loader.h"
@@ -181,18 +182,12 @@ RECT CYearPlanSummaryChart::BarOfLine(int line) const {
 }
 
 void CYearPlanSummaryChart::OnPaint() {
-  PAINTSTRUCT paint;
-  HDC screen = ::BeginPaint(m_hWnd, &paint);
-  RECT client;
-  GetClientRect(&client);
-  if (m_grid == nullptr || client.right <= 0 || client.bottom <= 0) {
-    ::EndPaint(m_hWnd, &paint);
+  BufferedPaint paint(m_hWnd);
+  const RECT& client = paint.client();
+  if (m_grid == nullptr || paint.empty()) {
     return;
   }
-  HDC dc = CreateCompatibleDC(screen);
-  HBITMAP bitmap = CreateCompatibleBitmap(screen, client.right, client.bottom);
-  HGDIOBJ oldBitmap = SelectObject(dc, bitmap);
-  FillRect(dc, &client, GetSysColorBrush(COLOR_WINDOW));
+  HDC dc = paint.Begin();
   SummaryScale scale = LocalScale();
   HPEN pen = CreatePen(PS_SOLID, 1, RGB(0, 0, 0));
   HPEN wide = CreatePen(PS_SOLID, 2, RGB(0, 0, 0));
@@ -244,11 +239,6 @@ void CYearPlanSummaryChart::OnPaint() {
   SelectObject(dc, oldPen);
   DeleteObject(pen);
   DeleteObject(wide);
-  BitBlt(screen, 0, 0, client.right, client.bottom, dc, 0, 0, SRCCOPY);
-  SelectObject(dc, oldBitmap);
-  DeleteObject(bitmap);
-  DeleteDC(dc);
-  ::EndPaint(m_hWnd, &paint);
 }
 
 int CYearPlanSummaryChart::LineAt(int y) const {

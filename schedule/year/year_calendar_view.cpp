@@ -18,6 +18,7 @@
 #include "schedule/module/sched_app.h"
 #include "schedule/records/entry_records.h"
 #include "schedule/records/record_util.h"
+#include "schedule/view/buffered_paint.h"
 #include "schedule/view/item_menu.h"
 #include "schedule/view/locked_block.h"
 #include "schedule/view/record_list_loader.h"
@@ -183,20 +184,14 @@ void CYearCalendarView::OnSize(UINT, int, int) {
 }
 
 void CYearCalendarView::OnPaint() {
-  PAINTSTRUCT paint;
-  HDC screen = ::BeginPaint(m_hWnd, &paint);
-  RECT client;
-  GetClientRect(&client);
-  if (!m_loaded || client.right <= 0 || client.bottom <= 0) {
-    FillRect(screen, &client, GetSysColorBrush(COLOR_WINDOW));
-    ::EndPaint(m_hWnd, &paint);
+  BufferedPaint paint(m_hWnd);
+  const RECT& client = paint.client();
+  if (!m_loaded || paint.empty()) {
+    FillRect(paint.screen(), &client, GetSysColorBrush(COLOR_WINDOW));
     return;
   }
   LayOutDays();
-  HDC dc = CreateCompatibleDC(screen);
-  HBITMAP bitmap = CreateCompatibleBitmap(screen, client.right, client.bottom);
-  HGDIOBJ oldBitmap = SelectObject(dc, bitmap);
-  FillRect(dc, &client, GetSysColorBrush(COLOR_WINDOW));
+  HDC dc = paint.Begin();
   SetBkMode(dc, TRANSPARENT);
   const int blockWidth = client.right / 4;
   const int blockHeight = client.bottom / 3;
@@ -303,11 +298,6 @@ void CYearCalendarView::OnPaint() {
       day = end + 1;
     }
   }
-  BitBlt(screen, 0, 0, client.right, client.bottom, dc, 0, 0, SRCCOPY);
-  SelectObject(dc, oldBitmap);
-  DeleteObject(bitmap);
-  DeleteDC(dc);
-  ::EndPaint(m_hWnd, &paint);
 }
 
 // --- selection, mouse and keys -------------------------------------------------------------

@@ -14,6 +14,7 @@
 #include "schedule/module/sched_app.h"
 #include "schedule/records/dated_text.h"
 #include "platform/base/global_memory.h"
+#include "schedule/view/buffered_paint.h"
 #include "schedule/view/item_menu.h"
 #include "schedule/view/record_list_loader.h"
 #include "schedule/view/view_messages.h"
@@ -436,30 +437,19 @@ void CYearPlannerGrid::HideWeeks() {
 // --- painting -------------------------------------------------------------------------------
 
 void CYearPlannerGrid::OnPaint() {
-  PAINTSTRUCT paint;
-  HDC screen = ::BeginPaint(m_hWnd, &paint);
-  RECT client;
-  GetClientRect(&client);
-  if (client.right <= 0 || client.bottom <= 0 || m_months[0].year == 0) {
-    FillRect(screen, &client, GetSysColorBrush(COLOR_WINDOW));
-    ::EndPaint(m_hWnd, &paint);
+  BufferedPaint paint(m_hWnd);
+  const RECT& client = paint.client();
+  if (paint.empty() || m_months[0].year == 0) {
+    FillRect(paint.screen(), &client, GetSysColorBrush(COLOR_WINDOW));
     return;
   }
-  HDC dc = CreateCompatibleDC(screen);
-  HBITMAP bitmap = CreateCompatibleBitmap(screen, client.right, client.bottom);
-  HGDIOBJ oldBitmap = SelectObject(dc, bitmap);
-  FillRect(dc, &client, GetSysColorBrush(COLOR_WINDOW));
+  HDC dc = paint.Begin();
   SetBkMode(dc, TRANSPARENT);
   if (m_summary) {
     PaintSummary(dc, client);
   } else {
     PaintDetail(dc, client);
   }
-  BitBlt(screen, 0, 0, client.right, client.bottom, dc, 0, 0, SRCCOPY);
-  SelectObject(dc, oldBitmap);
-  DeleteObject(bitmap);
-  DeleteDC(dc);
-  ::EndPaint(m_hWnd, &paint);
 }
 
 void CYearPlannerGrid::DrawDays(HDC dc, int32_t from, int32_t to) {
