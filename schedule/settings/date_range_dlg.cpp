@@ -1,7 +1,11 @@
 #include "schedule/settings/date_range_dlg.h"
 
+#include "data/core/file_error.h"
 #include "platform/afx/data_exchange.h"
+#include "platform/base/format.h"
 #include "platform/base/message_box.h"
+#include "schedule/view/view_host.h"
+#include "util/main_frame_requests.h"
 
 void CDateRangeDlg::DoDataExchange(CDataExchange* exchange) {
   CBaseDialog::DoDataExchange(exchange);
@@ -21,3 +25,19 @@ void CDateRangeDlg::RefuseConflict() {
 }
 
 void CDateRangeDlg::Refuse(const char* text, UINT icon) { MessageBoxA(m_hWnd, text, "エラー", MB_OK | icon); }
+
+void CDateRangeDlg::EndDeletion(bool kept, bool found, WPARAM kinds) {
+  if (!kept) {
+    char text[96];
+    wsprintfA(text, "削除できませんでした。(内部ｺｰﾄﾞ=%d)", int(GetFileError()));
+    Refuse(text, MB_ICONEXCLAMATION);
+    return;
+  }
+  if (!found) {
+    Refuse("削除データが０件です。", MB_ICONINFORMATION);
+    return;
+  }
+  GetViewHost().FreeBuffers();
+  EndDialog(IDOK);
+  if (HWND frame = ViewFrameWindow()) ::SendMessageA(frame, WM_MAIN_UPDATEALARM, kinds, 0);
+}

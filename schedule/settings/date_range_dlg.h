@@ -19,6 +19,10 @@ class CDateRangeDlg : public CBaseDialog {
   // Says that the start lies after the end; the dialog stays.
   void RefuseConflict();
   void Refuse(const char* text, UINT icon);
+  // Ends the dialog after a deletion run: a failed run or nothing found keeps it open with its
+  // message; otherwise the lists let go of their records, the dialog ends and the frame is told
+  // which kinds changed (`kinds`: 1 schedules, 2 period schedules, 4 to-dos).
+  void EndDeletion(bool kept, bool found, WPARAM kinds);
 
   CDateBox m_endDate;
   CDateBox m_startDate;

@@ -1,16 +1,12 @@
 #include "schedule/settings/schedule_delete_dlg.h"
 
-#include "data/core/file_error.h"
 #include "data/core/record_type_numbers.h"
 #include "data/store/find_keys.h"
 #include "platform/afx/ctime.h"
 #include "platform/afx/data_exchange.h"
 #include "platform/afx/wait_cursor.h"
-#include "platform/base/format.h"
 #include "schedule/records/record_util.h"
 #include "schedule/settings/range_deletion.h"
-#include "schedule/view/view_host.h"
-#include "util/main_frame_requests.h"
 
 namespace {
 
@@ -69,17 +65,5 @@ void CScheduleDeleteDlg::OnOK() {
     kept = deletion.Finish();
   }
   EnableWindow(TRUE);
-  if (!kept) {
-    char text[96];
-    wsprintfA(text, "削除できませんでした。(内部ｺｰﾄﾞ=%d)", int(GetFileError()));
-    Refuse(text, MB_ICONEXCLAMATION);
-    return;
-  }
-  if (!found) {
-    Refuse("削除データが０件です。", MB_ICONINFORMATION);
-    return;
-  }
-  GetViewHost().FreeBuffers();
-  EndDialog(IDOK);
-  if (HWND frame = ViewFrameWindow()) ::SendMessageA(frame, WM_MAIN_UPDATEALARM, ran, 0);
+  EndDeletion(kept, found, ran);
 }

@@ -1,16 +1,12 @@
 #include "schedule/settings/todo_delete_dlg.h"
 
-#include "data/core/file_error.h"
 #include "data/core/record_type_numbers.h"
 #include "data/store/find_keys.h"
 #include "platform/afx/ctime.h"
 #include "platform/afx/data_exchange.h"
 #include "platform/afx/wait_cursor.h"
-#include "platform/base/format.h"
 #include "schedule/settings/range_deletion.h"
 #include "schedule/todo/todo_find_keys.h"
-#include "schedule/view/view_host.h"
-#include "util/main_frame_requests.h"
 
 namespace {
 
@@ -63,17 +59,5 @@ void CToDoDeleteDlg::OnOK() {
     kept = deletion.Finish();
   }
   EnableWindow(TRUE);
-  if (!kept) {
-    char text[96];
-    wsprintfA(text, "削除できませんでした。(内部ｺｰﾄﾞ=%d)", int(GetFileError()));
-    Refuse(text, MB_ICONEXCLAMATION);
-    return;
-  }
-  if (!found) {
-    Refuse("削除データが０件です。", MB_ICONINFORMATION);
-    return;
-  }
-  GetViewHost().FreeBuffers();
-  EndDialog(IDOK);
-  if (HWND frame = ViewFrameWindow()) ::SendMessageA(frame, WM_MAIN_UPDATEALARM, 4, 0);
+  EndDeletion(kept, found, 4);
 }
