@@ -27,6 +27,12 @@ void StartNewDataFile() {
   CheckStep(OpenDBFile(kNewUnnamedFile, nullptr, 1, 0, 0, 100) == 1, "open new");
 }
 
+void SaveAndReopen(const std::string& path) {
+  CheckStep(SaveDBFile(kAllTypes, path.c_str(), 0, 0, 100) != FALSE, "save");
+  CheckStep(CloseDBFile(kAllTypes, 1, 0, 0, 0) != FALSE, "close");
+  CheckStep(OpenDBFile(kAllTypes, path.c_str(), 1, 0, 0, 100) == 1, "open");
+}
+
 int RunOnDataFile(int argc, char** argv, const char* name, const std::function<void(const std::string&)>& build,
                   const std::function<void()>& start, const std::function<void()>& stop) {
   std::string root = std::filesystem::temp_directory_path().string() + "/vrn-" + name + "-XXXXXX";

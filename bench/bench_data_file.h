@@ -9,6 +9,8 @@
 void CheckStep(bool done, const char* step);
 // Starts the data library and opens a new unnamed data file (fast saves, no backup).
 void StartNewDataFile();
+// Saves the filled file at `path`, closes it and opens it again, as a user's file is read.
+void SaveAndReopen(const std::string& path);
 // Makes the scratch folder (named after `name`), has `build` make the data file at the path it
 // is given, runs the benchmarks between `start` and `stop` (either may be empty), then closes
 // the file and removes the folder. The process's exit code.

@@ -39,9 +39,7 @@ void BuildFile(const std::string& path) {
     record->endDate = RecordDateOfDayNumber(DayNumberOf(record->startDate) + 6 + serial % 15);
     CheckStep(WriteDBRecord(kPeriodScheduleType, entry.data(), entry.size()) == kRecordDone, "period");
   }
-  CheckStep(SaveDBFile(kAllTypes, path.c_str(), 0, 0, 100) != FALSE, "save");
-  CheckStep(CloseDBFile(kAllTypes, 1, 0, 0, 0) != FALSE, "close");
-  CheckStep(OpenDBFile(kAllTypes, path.c_str(), 1, 0, 0, 100) == 1, "open");
+  SaveAndReopen(path);
   auto* prefs = static_cast<DataPrefs*>(GetDataPrefsPtr());
   prefs->scheduleDivisionFlags = 0x0011;
   prefs->longs512[2] = 1;  // subjects on the bars

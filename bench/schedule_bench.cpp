@@ -94,9 +94,7 @@ void BuildFile(const std::string& path) {
   CHolidayData holidays;
   holidays.LoadRules();
   holidays.LoadYearRecords();
-  CheckStep(SaveDBFile(kAllTypes, path.c_str(), 0, 0, 100) != FALSE, "save");
-  CheckStep(CloseDBFile(kAllTypes, 1, 0, 0, 0) != FALSE, "close");
-  CheckStep(OpenDBFile(kAllTypes, path.c_str(), 1, 0, 0, 100) == 1, "open");
+  SaveAndReopen(path);
 }
 
 #pragma pack(push, 1)

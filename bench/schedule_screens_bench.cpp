@@ -58,9 +58,7 @@ void WriteRecords() {
 void BuildFile(const std::string& path) {
   StartNewDataFile();
   WriteRecords();
-  CheckStep(SaveDBFile(kAllTypes, path.c_str(), 0, 0, 100) != FALSE, "save");
-  CheckStep(CloseDBFile(kAllTypes, 1, 0, 0, 0) != FALSE, "close");
-  CheckStep(OpenDBFile(kAllTypes, path.c_str(), 1, 0, 0, 100) == 1, "open");
+  SaveAndReopen(path);
 }
 
 void Switch(benchmark::State& state, int view, UINT command) {

@@ -36,9 +36,7 @@ void BuildFile(const std::string& path) {
     record->date = RecordDateOfDayNumber(DayNumberOf(kFirstYear, 1, 1) + serial * 7 % kDays);
     CheckStep(WriteDBRecord(kScheduleType, entry.data(), entry.size()) == kRecordDone, "schedule");
   }
-  CheckStep(SaveDBFile(kAllTypes, path.c_str(), 0, 0, 100) != FALSE, "save");
-  CheckStep(CloseDBFile(kAllTypes, 1, 0, 0, 0) != FALSE, "close");
-  CheckStep(OpenDBFile(kAllTypes, path.c_str(), 1, 0, 0, 100) == 1, "open");
+  SaveAndReopen(path);
 }
 
 void Search(benchmark::State& state, const char* text, int expected) {

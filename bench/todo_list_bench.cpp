@@ -89,9 +89,7 @@ void BuildFile(const std::string& path) {
     CheckStep(WriteDBRecord(kRepeatType, entry.data(), entry.size()) == kRecordDone, "master");
     for (int i = 0; i < kOccurrences; ++i) WriteToDo(i, DayFromToday(7 * i - serial % 7), key);
   }
-  CheckStep(SaveDBFile(kAllTypes, path.c_str(), 0, 0, 100) != FALSE, "save");
-  CheckStep(CloseDBFile(kAllTypes, 1, 0, 0, 0) != FALSE, "close");
-  CheckStep(OpenDBFile(kAllTypes, path.c_str(), 1, 0, 0, 100) == 1, "open");
+  SaveAndReopen(path);
 }
 
 void Reload(benchmark::State& state, int filterState) {
