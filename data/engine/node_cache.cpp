@@ -121,7 +121,8 @@ struct KeptNode {
   NodeEntryStarts starts;
 };
 
-class DeferredNodes {
+// Each on a cache line of its own, as threads grow files side by side.
+class alignas(64) DeferredNodes {
  public:
   KeptNode* Find(DWORD offset) {
     size_t n = Number(offset);
@@ -365,8 +366,9 @@ bool UsableFor(CacheEntry& entry, int level) {
   return true;
 }
 
-// What a tree change started with, for putting it back when one of its writes fails.
-struct NodeChange {
+// What a tree change started with, for putting it back when one of its writes fails. Each on a
+// cache line of its own, as threads change files side by side.
+struct alignas(64) NodeChange {
   bool active = false;
   DWORD freeHead, lastUsedByte, lastAllocatedByte;
   DWORD root;
