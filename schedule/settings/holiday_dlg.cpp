@@ -3,6 +3,7 @@
 #include "platform/afx/wait_cursor.h"
 #include "platform/ui/tab_control.h"
 #include "schedule/settings/holiday_ids.h"
+#include "schedule/view/tab_pages.h"
 #include "schedule/view/view_host.h"
 #include "util/module_messages.h"
 
@@ -23,19 +24,8 @@ BOOL CHolidayDlg::OnInitDialog() {
   m_tabs.InsertItem(1, "祝日・記念日");
   m_yearPage.Create(this);
   m_rulePage.Create(this);
-  // Both pages centred in the tab's area.
-  RECT area;
-  m_tabs.GetWindowRect(&area);
-  ScreenToClient(&area);
-  m_tabs.AdjustRect(FALSE, &area);
-  for (CWnd* page : {static_cast<CWnd*>(&m_yearPage), static_cast<CWnd*>(&m_rulePage)}) {
-    RECT own;
-    page->GetWindowRect(&own);
-    const int width = own.right - own.left;
-    const int height = own.bottom - own.top;
-    page->SetWindowPos(nullptr, area.left + (area.right - area.left - width) / 2,
-                       area.top + (area.bottom - area.top - height) / 2, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
-  }
+  CentrePageInTab(m_tabs, m_yearPage);
+  CentrePageInTab(m_tabs, m_rulePage);
   m_tabs.SetCurSel(0);
   m_yearPage.ShowWindow(SW_SHOW);
   m_rulePage.ShowWindow(SW_HIDE);
