@@ -50,7 +50,7 @@ CString NameOf(const CategoryEntry& entry) { return CString(entry.name, int(strn
 
 }  // namespace
 
-BEGIN_MESSAGE_MAP(CCategoryPage, CBaseDialog)
+BEGIN_MESSAGE_MAP(CCategoryPage, CTabPage)
   ON_LBN_SELCHANGE(IDC_CATEGORY_LIST, OnSelect)
   ON_CBN_SELCHANGE(IDC_CATEGORY_TARGET, OnTargetChange)
   ON_CBN_SELCHANGE(IDC_CATEGORY_SOUND, OnSoundChange)
@@ -65,7 +65,7 @@ END_MESSAGE_MAP()
 
 CCategoryPage::CCategoryPage(int kind) : m_kind(kind == 1 || kind == 2 ? kind : 3) { m_list.m_listKind = m_kind; }
 
-BOOL CCategoryPage::Create(CWnd* parent) { return CBaseDialog::Create(IDD_CATEGORY_PAGE, parent); }
+BOOL CCategoryPage::Create(CWnd* parent) { return CTabPage::Create(IDD_CATEGORY_PAGE, parent); }
 
 const DWORD* CCategoryPage::HelpTopics() const { return kTopics[m_kind - 1].topics; }
 
@@ -75,7 +75,7 @@ void CCategoryPage::Refuse(const char* text) {
 }
 
 BOOL CCategoryPage::OnInitDialog() {
-  CBaseDialog::OnInitDialog();
+  CTabPage::OnInitDialog();
   m_list.SubclassDlgItem(IDC_CATEGORY_LIST, this);
   m_target.SubclassDlgItem(IDC_CATEGORY_TARGET, this);
   m_colour.SubclassDlgItem(IDC_CATEGORY_COLOUR, this);

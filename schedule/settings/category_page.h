@@ -9,13 +9,13 @@
 #include <vector>
 
 #include "platform/afx/afx.h"
-#include "schedule/view/base_dialog.h"
+#include "schedule/view/tab_pages.h"
 #include "schedule/view/category_list_box.h"
 #include "schedule/view/color_combos.h"
 #include "schedule/view/group_combos.h"
 #include "schedule/view/ime_controls.h"
 
-class CCategoryPage : public CBaseDialog {
+class CCategoryPage : public CTabPage {
  public:
   // Kind 1 schedule, 2 period schedule, 3 to-do categories.
   explicit CCategoryPage(int kind);
@@ -34,8 +34,6 @@ class CCategoryPage : public CBaseDialog {
 
  protected:
   BOOL OnInitDialog() override;
-  void OnOK() override {}
-  void OnCancel() override {}
   const DWORD* HelpTopics() const override;
   void OnSelect();
   void OnTargetChange();

@@ -1,11 +1,26 @@
 #include "schedule/settings/holiday_dlg.h"
 
+#include <algorithm>
+#include <iterator>
+
 #include "platform/afx/wait_cursor.h"
 #include "platform/ui/tab_control.h"
 #include "schedule/settings/holiday_ids.h"
 #include "schedule/view/tab_pages.h"
 #include "schedule/view/view_host.h"
 #include "util/module_messages.h"
+
+namespace {
+
+constexpr UINT kYearPageCommands[] = {IDC_YEAR_BACK, IDC_YEAR_FORWARD};
+constexpr UINT kRulePageCommands[] = {IDC_RULE_TEST, IDC_RULE_CHANGE, IDC_RULE_ALARM, IDC_RULE_ADD, IDC_RULE_DELETE};
+
+template <size_t N>
+bool Holds(const UINT (&commands)[N], UINT command) {
+  return std::find(std::begin(commands), std::end(commands), command) != std::end(commands);
+}
+
+}  // namespace
 
 BEGIN_MESSAGE_MAP(CHolidayDlg, CBaseDialog)
   ON_NOTIFY(TCN_SELCHANGE, IDC_HOLIDAY_TABS, OnTabChange)
@@ -51,6 +66,20 @@ void CHolidayDlg::ShowTab(int tab) {
 void CHolidayDlg::OnTabChange(NMHDR*, LRESULT* result) {
   ShowTab(m_tabs.GetCurSel());
   *result = 0;
+}
+
+BOOL CHolidayDlg::OnCommand(WPARAM wParam, LPARAM lParam) {
+  const UINT command = LOWORD(wParam);
+  const int tab = m_tabs.m_hWnd != 0 ? m_tabs.GetCurSel() : 0;
+  if (tab == 0 && Holds(kYearPageCommands, command)) {
+    m_yearPage.SendMessage(WM_COMMAND, wParam, lParam);
+    return TRUE;
+  }
+  if (tab == 1 && Holds(kRulePageCommands, command)) {
+    m_rulePage.SendMessage(WM_COMMAND, wParam, lParam);
+    return TRUE;
+  }
+  return CBaseDialog::OnCommand(wParam, lParam);
 }
 
 void CHolidayDlg::ReleaseEditTarget() {

@@ -18,7 +18,7 @@ constexpr int kPersonList = -1;
 
 }  // namespace
 
-BEGIN_MESSAGE_MAP(CPersonPage, CBaseDialog)
+BEGIN_MESSAGE_MAP(CPersonPage, CTabPage)
   ON_LBN_SELCHANGE(IDC_CATEGORY_LIST, OnSelect)
   ON_BN_CLICKED(IDC_CATEGORY_ADD, OnAdd)
   ON_BN_CLICKED(IDC_CATEGORY_CHANGE, OnChange)
@@ -29,7 +29,7 @@ END_MESSAGE_MAP()
 
 CPersonPage::CPersonPage() { m_list.m_listKind = kPersonList; }
 
-BOOL CPersonPage::Create(CWnd* parent) { return CBaseDialog::Create(IDD_PERSON_PAGE, parent); }
+BOOL CPersonPage::Create(CWnd* parent) { return CTabPage::Create(IDD_PERSON_PAGE, parent); }
 
 const DWORD* CPersonPage::HelpTopics() const { return kTopics; }
 
@@ -39,7 +39,7 @@ void CPersonPage::Refuse(const char* text) {
 }
 
 BOOL CPersonPage::OnInitDialog() {
-  CBaseDialog::OnInitDialog();
+  CTabPage::OnInitDialog();
   m_list.SubclassDlgItem(IDC_CATEGORY_LIST, this);
   m_name.SubclassDlgItem(IDC_CATEGORY_NAME, this);
   m_name.LimitText(31);

@@ -4,11 +4,11 @@
 #pragma once
 
 #include "platform/afx/afx.h"
-#include "schedule/view/base_dialog.h"
+#include "schedule/view/tab_pages.h"
 #include "schedule/view/category_list_box.h"
 #include "schedule/view/ime_controls.h"
 
-class CPersonPage : public CBaseDialog {
+class CPersonPage : public CTabPage {
  public:
   CPersonPage();
 
@@ -19,8 +19,6 @@ class CPersonPage : public CBaseDialog {
 
  protected:
   BOOL OnInitDialog() override;
-  void OnOK() override {}
-  void OnCancel() override {}
   const DWORD* HelpTopics() const override;
   void OnSelect();
   void OnAdd();

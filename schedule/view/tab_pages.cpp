@@ -1,5 +1,10 @@
 #include "schedule/view/tab_pages.h"
 
+BOOL CTabPage::PreTranslateMessage(MSG* msg) {
+  if (CWnd* dialog = GetParent(); dialog != nullptr && dialog->PreTranslateMessage(msg)) return TRUE;
+  return CBaseDialog::PreTranslateMessage(msg);
+}
+
 void CentrePageInTab(CTabCtrl& tabs, CWnd& page) {
   CWnd* dialog = tabs.GetParent();
   if (dialog == nullptr) return;
