@@ -1,5 +1,5 @@
 // The category and person settings from the frame's commands: categories added, changed,
-// deleted and moved are what the saved and reopened file holds, every category id of a table
+// deleted and moved are what the entry dialog offers and the saved and reopened file holds, every category id of a table
 // is its own (a server's and the local ones), a category in use is not deleted, a server not
 // logged in to allows only viewing and moving, Cancel writes nothing, and the to-do screen
 // lists the new categories.
@@ -20,6 +20,7 @@
 #include "platform/ui/controls.h"
 #include "platform/ui/tab_control.h"
 #include "platform/ui/window_snapshot.h"
+#include "schedule/entry/entry_ids.h"
 #include "schedule/frame/frame_commands.h"
 #include "schedule/frame/screen_prefs.h"
 #include "schedule/records/entry_records.h"
@@ -214,6 +215,32 @@ TEST_F(CategorySettingsTest, ServerAndLocalCategoriesGetIdsOfTheirOwnThatTheReop
   EXPECT_EQ(serverLines, (std::vector<std::string>{"全社行事", "支社会議", "本社行事"}));
   ASSERT_FALSE(module_->alarmUpdates.empty());
   EXPECT_EQ(module_->alarmUpdates.back(), WPARAM(7));
+
+  // The entry dialog opened next offers the local categories in their new order.
+  std::vector<std::string> offered;
+  ModalScript entry({[&] {
+    HWND d = FindDialog("ｽｹｼﾞｭｰﾙ登録");
+    ASSERT_NE(d, HWND(0));
+    // The schedule page, shown by its tab.
+    HWND tabs = GetDlgItem(d, IDC_ENTRY_TABS);
+    SendMessageA(tabs, TCM_SETCURSEL, 0, 0);
+    NMHDR change{tabs, UINT_PTR(IDC_ENTRY_TABS), UINT(TCN_SELCHANGE)};
+    SendMessageA(d, WM_NOTIFY, IDC_ENTRY_TABS, LPARAM(&change));
+    HWND page = GetWindow(d, GW_CHILD);
+    while (page != 0 && !(IsWindowVisible(page) && GetDlgItem(page, IDC_ENTRY_SUBJECT) != 0))
+      page = GetWindow(page, GW_HWNDNEXT);
+    ASSERT_NE(page, HWND(0));
+    HWND combo = GetDlgItem(page, IDC_ENTRY_CATEGORY);
+    for (int i = 0; i < int(SendMessageA(combo, CB_GETCOUNT, 0, 0)); ++i) {
+      char text[64] = {};
+      SendMessageA(combo, CB_GETLBTEXT, WPARAM(i), LPARAM(text));
+      offered.push_back(text);
+    }
+    ClickControl(d, IDCANCEL);
+  }});
+  module_->Command(ID_ENTRY_NEW);
+  ASSERT_TRUE(entry.Done());
+  EXPECT_EQ(offered, (std::vector<std::string>{"外出・直帰", "研修", "会議", "来客"}));
 
   module_.reset();
   SaveAndReopen();
