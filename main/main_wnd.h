@@ -392,6 +392,11 @@ class CMainWnd : public CFrameWnd {
   // use (or the block cannot be read), else 0; and its outcome (2 failed) told to the user.
   LRESULT OnHotSyncQueryFile(WPARAM block, LPARAM);
   LRESULT OnHotSyncResult(WPARAM outcome, LPARAM);
+  // The synchronisation information of the PDA links cleared, deleted and checked for
+  // duplicates (sync_commands.cpp).
+  void OnSyncClear();
+  void OnSyncDelete();
+  void OnSyncDupCheck();
   // Data received by desk mail (mail_intake.cpp), taken in only when the alarm program of this
   // user's session asks and every item of the mail is sound.
   LRESULT OnMailReceived(WPARAM mailKey, LPARAM);
