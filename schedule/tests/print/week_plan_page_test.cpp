@@ -1,6 +1,7 @@
 // The week plan page: a page a week with its title, lanes counted for each day's timed
-// schedules, a day without lanes boxing nothing, period bars split at the week's end, and the
-// page printed to PDF on A4 and on a refill form with every entry in its day's column.
+// schedules, a day without lanes boxing nothing, period bars on a line free on all their days
+// and split at the week's end, and the page printed to PDF on A4 and on a refill form with
+// every entry in its day's column.
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -145,6 +146,25 @@ TEST_F(WeekPlanPageTest, APeriodOverTheWeekEndIsDrawnOnBothWeeksPages) {
   EXPECT_EQ(page.bars[2].page, 2);
   EXPECT_EQ(page.bars[2].day, 5);
   EXPECT_EQ(page.bars[2].run, 2);  // Monday and Tuesday
+  printer.DeleteDC();
+}
+
+TEST_F(WeekPlanPageTest, APeriodTakesALineFreeOnEveryDayItCovers) {
+  // Sorted by subject, a later period comes first: its line is taken on Thursday, which the
+  // period from Tuesday covers too, though its own first day is free.
+  prefs_->words114[0] = 4;
+  Period({2027, 3, 18}, {2027, 3, 19}, "A研修");
+  Period({2027, 3, 16}, {2027, 3, 18}, "B出張");
+  CDC printer;
+  ASSERT_TRUE(MakePdfPrinter(&printer, DMORIENT_LANDSCAPE, 60));
+  OpenWeekPlanPage page(&printer, 1, Day(2027, 3, 15), Day(2027, 3, 21));
+  page.DrawPage(1);
+  ASSERT_EQ(page.bars.size(), 2u);
+  EXPECT_EQ(page.bars[0].day, 18);
+  EXPECT_EQ(page.bars[0].line, 0);
+  EXPECT_EQ(page.bars[1].day, 16);
+  EXPECT_EQ(page.bars[1].run, 3);
+  EXPECT_EQ(page.bars[1].line, 1);
   printer.DeleteDC();
 }
 
