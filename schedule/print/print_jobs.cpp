@@ -2,6 +2,7 @@
 
 #include "schedule/print/calendar_pages.h"
 #include "schedule/print/day_pages.h"
+#include "schedule/print/todo_pages.h"
 #include "schedule/print/year_plan_pages.h"
 
 namespace {
@@ -30,4 +31,7 @@ const char* SchedulePrintFormWord(int form) {
   return kFormWords[form >= 0 && form < kSchedulePrintFormCount ? form : kSchedulePrintFormCount - 1];
 }
 
-CPrintPage* MakeToDoPrintPage(CDC*, int, time_t, int, int, bool) { return nullptr; }
+CPrintPage* MakeToDoPrintPage(CDC* dc, int copies, time_t month, int order, int pageBreak, bool table) {
+  if (table) return new CToDoTablePrintPage(dc, copies, order, pageBreak, month);
+  return new CToDoListPrintPage(dc, copies, order, pageBreak);
+}

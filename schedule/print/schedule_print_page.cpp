@@ -23,12 +23,6 @@ bool SameMonth(CTime a, CTime b) { return a.GetYear() == b.GetYear() && a.GetMon
 
 }  // namespace
 
-bool CSchedulePrintPage::IsLightColour(COLORREF colour) {
-  for (COLORREF light : {0x008080u, 0x00FF00u, 0x00FFFFu, 0x808080u, 0xC0C0C0u, 0xFF00FFu, 0xFFFF00u})
-    if (colour == light) return true;
-  return false;
-}
-
 CTime CSchedulePrintPage::DayOf(const RecordDate& date) { return CTime(date.year, date.month, date.day, 0, 0, 0); }
 
 std::vector<CString> CSchedulePrintPage::ShownRuleNames(CTime day) {

@@ -46,8 +46,6 @@ class CSchedulePrintPage : public CDatePrintPage {
   void FreeRecords();
 
  protected:
-  // Bar and box colours light enough for black text.
-  static bool IsLightColour(COLORREF colour);
   static CTime DayOf(const RecordDate& date);
   // The names of the holiday and anniversary rules of the shown divisions on `day`.
   std::vector<CString> ShownRuleNames(CTime day);
