@@ -123,7 +123,8 @@ void CToDoListPrintPage::CollectToDos(int tableKind, int sortOrder) {
       if (filter_.category != -1 && todo->group != uint32_t(filter_.category)) return;
       insert(todo, block.size());
     });
-  } else if (tableKind == kRepeatType) {
+  } else if (tableKind == kRepeatType && filter_.state != kFinishedToDos) {
+    // Finished occurrences are not listed, so the finished to-dos have no repeating ones.
     FindEach(kRepeatType, TODO_FND, &key, [&](const LockedBlock& block) {
       const auto* master = block.As<RepeatRecord>();
       if (master == nullptr) return;
@@ -229,21 +230,36 @@ void CToDoListPrintPage::MergePendingInstances(int sortOrder) {
 }
 
 void CToDoListPrintPage::DrawTabbedText(CDC* dc, CString text, CRect rect, UINT format) {
-  const int four = dc->GetTextExtent("986898", 4).cx;
+  int four = dc->GetTextExtent("986898", 4).cx;
   const int left = rect.left;
+  // Where the columns leave the last piece (the subject) less than a third of the line, they
+  // are drawn closer, so that it keeps its room.
+  int columns = 0;
+  for (int at = 0, tab = text.Find('\t'); tab >= 0; at = tab + 1, tab = text.Find('\t', at))
+    columns = tab > at ? (columns + tab - at + 3) / 4 * 4 : columns / 4 * 4 + 4;
+  const int room = rect.Width() * 2 / 3;
+  if (columns > 0 && four * columns / 4 > room) four = std::max(1, room * 4 / columns);
+  auto draw = [&](int length) {
+    if (rect.left < rect.right) dc->DrawText(text, length, &rect, format);
+    return rect.left + dc->GetTextExtent(text, length).cx;
+  };
   int column = 0;
   for (int tab = text.Find('\t'); tab >= 0; tab = text.Find('\t')) {
     column += tab;
+    int end = rect.left;
     if (tab > 0) {
-      dc->DrawText(text, tab, &rect, format);
+      end = draw(tab);
       column = (column + 3) / 4 * 4;
     } else {
       column = column / 4 * 4 + 4;
     }
-    rect.left = left + four * column / 4;
+    // A piece wider than its columns, or columns beyond a narrow form's edge, would put the
+    // next piece over it: the text then goes on a column after the piece.
+    const int stop = left + four * column / 4;
+    rect.left = stop < rect.right ? std::max(stop, end + four / 4) : end + four / 4;
     text = text.Mid(tab + 1);
   }
-  dc->DrawText(text, text.GetLength(), &rect, format);
+  draw(text.GetLength());
 }
 
 void CToDoListPrintPage::DrawPage(int page) {

@@ -55,6 +55,15 @@ int DarkestIn(const GreyImage& sheet, CDC& printer, const CRect& area) {
   return dark;
 }
 
+int CommonGreyIn(const GreyImage& sheet, CDC& printer, const CRect& area) {
+  int counts[256] = {};
+  ForEachPixelIn(sheet, printer, area, [&](int grey) { ++counts[grey]; });
+  int common = 255;
+  for (int grey = 0; grey < 250; ++grey)
+    if (counts[grey] > 0 && (common == 255 || counts[grey] > counts[common])) common = grey;
+  return common;
+}
+
 double InkShareIn(const GreyImage& sheet, CDC& printer, const CRect& area, int threshold) {
   int all = 0, dark = 0;
   ForEachPixelIn(sheet, printer, area, [&](int grey) {
