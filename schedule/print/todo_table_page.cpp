@@ -238,17 +238,27 @@ void CToDoTablePrintPage::DrawPage(int page) {
   dc->MoveTo(drawArea.left + gridOrigin.x, drawArea.top + 2 * r);
   dc->LineTo(drawArea.right, drawArea.top + 2 * r);
 
-  // The weekday row and the day row, each in four fonts fitted to a cell.
-  auto rowFonts = [&](CFont fonts[4], const FONTBLOCK& block) {
-    FittingFont fitting[4] = {{&fonts[kPlain], {}, 0}, {&fonts[kHoliday], {}, 0}, {&fonts[kSunday], {}, 0},
-                              {&fonts[kSaturday], {}, 0}};
-    for (int k = 1; k < 4; ++k) std::copy_n(dataPrefs->calendarColours[k].flags, 4, fitting[k].style);
-    return SelectFittingFonts(fitting, block, w, r, 32, FALSE);
+  // The weekday row and the day row, each in four fonts fitted to a cell, narrower while the
+  // widest text (two digits of a day) is wider than the cell.
+  auto rowFonts = [&](CFont fonts[4], const FONTBLOCK& block, const char* widest) {
+    int width = w;
+    for (;;) {
+      FittingFont fitting[4] = {{&fonts[kPlain], {}, 0}, {&fonts[kHoliday], {}, 0}, {&fonts[kSunday], {}, 0},
+                                {&fonts[kSaturday], {}, 0}};
+      for (int k = 1; k < 4; ++k) std::copy_n(dataPrefs->calendarColours[k].flags, 4, fitting[k].style);
+      const int saved = dc->SaveDC();
+      if (!SelectFittingFonts(fitting, block, width, r, 32, FALSE)) return false;
+      const int extent = dc->GetTextExtent(widest, int(std::strlen(widest))).cx;
+      if (extent <= w - 2 || width <= 1) return true;
+      dc->RestoreDC(saved);
+      for (int k = 0; k < 4; ++k) fonts[k].DeleteObject();
+      width = std::min(width - 1, width * (w - 2) / std::max(1, extent));
+    }
   };
   {
     const int saved = dc->SaveDC();  // the fonts are deselected before they go
     CFont fonts[4];
-    if (rowFonts(fonts, paper.fonts[kDateFont])) {
+    if (rowFonts(fonts, paper.fonts[kDateFont], "水")) {
       for (int c = 0; c < kColumns; ++c) {
         const int d = c % 7 < 7 - weekStart ? c % 7 + weekStart : 0;
         dc->SetTextColor(GetWeekdayColor(d));
@@ -265,7 +275,7 @@ void CToDoTablePrintPage::DrawPage(int page) {
     const int saved = dc->SaveDC();
     CFont fonts[4];
     CBrush fill;
-    if (rowFonts(fonts, paper.fonts[kCalendarFont])) {
+    if (rowFonts(fonts, paper.fonts[kCalendarFont], "30")) {
       int column = monthFirst.GetDayOfWeek() - weekStart - 1;
       if (column < 0) column = 7 - weekStart;
       for (CTime day = monthFirst; day < next && column < kColumns; day = AddDays(day, 1), ++column) {

@@ -32,6 +32,9 @@ constexpr COLORREF kBlue = RGB(0, 0, 255);
 constexpr COLORREF kGreen = RGB(0, 160, 0);
 constexpr COLORREF kFinishedColour = RGB(160, 160, 160);
 constexpr COLORREF kOverdueColour = RGB(255, 0, 0);
+constexpr DWORD kYellowCategory = 43;
+constexpr COLORREF kYellow = RGB(255, 255, 0);
+constexpr int kYellowGrey = 226;
 // The greys these colours render in.
 constexpr int kBlueGrey = 29;
 constexpr int kGreenGrey = 94;
@@ -67,7 +70,25 @@ class Measured : public Page {
   }
 };
 using ListPage = Measured<CToDoListPrintPage>;
-using TablePage = Measured<CToDoTablePrintPage>;
+
+// The table, noting where its day row lies on the page drawn last.
+class TablePage : public Measured<CToDoTablePrintPage> {
+ public:
+  using Measured<CToDoTablePrintPage>::Measured;
+  void DrawPage(int page) override {
+    CToDoTablePrintPage::DrawPage(page);
+    dayRow = CRect(drawArea.left, drawArea.top, drawArea.right, drawArea.top + cellSize.cy);
+  }
+  // The inside of cell `column` of the day row (row -1) or of to-do row `row`.
+  CRect Cell(int column, int row) const {
+    const int top = row < 0 ? dayRow.top : dayRow.bottom + row * lineHeight;
+    const int bottom = row < 0 ? dayRow.bottom : top + lineHeight;
+    const int left = dayRow.left + column * cellSize.cx;
+    return CRect(left + 3, top + 3, left + cellSize.cx - 3, bottom - 3);
+  }
+  CRect dayRow;
+  int lineHeight = 0;
+};
 
 class ToDoPagesTest : public NewDataFileTest {
  protected:
@@ -77,8 +98,9 @@ class ToDoPagesTest : public NewDataFileTest {
     ASSERT_NE(prefs_, nullptr);
     prefs_->todoDivisionFlags = 0x0011;
     GlobalFree(prefs_->todoCategories);
-    prefs_->todoCategories = Block(std::vector<CategoryEntry>{Category(kMeeting, "会議", kBlue), Category(kErrand, "外出", kGreen)});
-    prefs_->todoCategoryCount = 2;
+    prefs_->todoCategories = Block(std::vector<CategoryEntry>{Category(kMeeting, "会議", kBlue), Category(kErrand, "外出", kGreen),
+                                                                   Category(kYellowCategory, "買物", kYellow)});
+    prefs_->todoCategoryCount = 3;
     prefs_->todoSetting = -1;
     prefs_->calendarColours[4].colour = kFinishedColour;
     prefs_->calendarColours[5].colour = kOverdueColour;
@@ -312,6 +334,136 @@ TEST_F(ToDoPagesTest, WithoutThePriorityMarkALineHasNoBox) {
   CString heading, line, category, person, priority;
   page.FormatToDoLine(heading, line, category, person, priority, static_cast<const ToDoRecord*>(page.records.GetAt(0)));
   EXPECT_EQ(std::string(line).rfind("2", 0), 0u);  // the dates come first
+}
+
+TEST_F(ToDoPagesTest, TheTableDrawsEachToDoAsABarOverItsDaysInTheMonthOnA4AndOnARefillForm) {
+  ToDoPagesTest::ToDo("前月から翌月", 1, kMeeting, {2027, 7, 20}, {2027, 9, 10});
+  ToDoPagesTest::ToDo("中旬の用事", 2, kErrand, {2027, 8, 10}, {2027, 8, 12});
+  ToDoPagesTest::ToDo("九月の用事", 2, kErrand, {2027, 9, 5}, {2027, 9, 6});
+  ToDoPagesTest::ToDo("済んだ用事", 3, kErrand, {2027, 8, 2}, {2027, 8, 4}, true);
+  ToDoPagesTest::ToDo("黄色の用事", 3, kYellowCategory, {2027, 8, 20}, {2027, 8, 27});
+  prefs_->todoPrintOptions[2] = 0x0100;  // banners filled
+  struct Form {
+    const char* paper;
+    short width, height;
+    uint16_t sideways;
+    const char* name;
+  };
+  const Form forms[] = {{"A4", 297, 210, 1, "todo_print_table_a4"},
+                        {"ｼｽﾃﾑ手帳", 95, 171, 0, "todo_print_table_refill"}};
+  for (const Form& form : forms) {
+    SCOPED_TRACE(form.paper);
+    Paper(form.paper, form.width, form.height);
+    prefs_->todoPrint.value = form.sideways;
+    CDC printer;
+    ASSERT_TRUE(MakePdfPrinter(&printer, form.sideways ? DMORIENT_LANDSCAPE : DMORIENT_PORTRAIT, 150));
+    TablePage page(&printer, 1, kByPriority, 0, CTime(2027, 8, 15, 0, 0, 0).GetTime());
+    page.lineHeight = page.LineHeight();
+    // The September to-do is left out; the rest by priority.
+    EXPECT_EQ(Subjects(page.records), (std::vector<std::string>{"前月から翌月", "中旬の用事", "黄色の用事", "済んだ用事"}));
+    std::vector<GreyImage> sheets = PrintSheets(page, printer, scratch_.Path(std::string(form.name) + ".pdf"), form.name, 150);
+    ASSERT_EQ(sheets.size(), 1u);
+    const GreyImage& sheet = sheets[0];
+    // 1 August 2027 is a Sunday: weeks begin on Monday, so the days run from column 6 to 36.
+    EXPECT_GT(DarkestIn(sheet, printer, page.Cell(5, -1)), 200);
+    EXPECT_LT(DarkestIn(sheet, printer, page.Cell(6, -1)), 160);
+    EXPECT_LT(DarkestIn(sheet, printer, page.Cell(36, -1)), 160);
+    struct Bar {
+      int row, first, last, grey;
+    };
+    // The finished one ends on the day it was finished.
+    const Bar bars[] = {{0, 6, 36, kBlueGrey}, {1, 15, 17, kGreenGrey}, {2, 25, 32, kYellowGrey}, {3, 7, 9, kFinishedGrey}};
+    for (const Bar& bar : bars) {
+      SCOPED_TRACE(bar.row);
+      // The subjects cover most of the narrow cells of a refill form: there the bar's end is
+      // looked at alone.
+      const bool narrow = page.cellSize.cx < 30;
+      for (int column : {bar.first, (bar.first + bar.last) / 2, bar.last}) {
+        if (narrow && column != bar.last) continue;
+        EXPECT_GT(ShareOfGreyIn(sheet, printer, page.Cell(column, bar.row), bar.grey, 12), 0.2) << column;
+      }
+      if (bar.first > 0) EXPECT_EQ(CommonGreyIn(sheet, printer, page.Cell(bar.first - 1, bar.row)), 255);
+      if (bar.last < 36) EXPECT_EQ(CommonGreyIn(sheet, printer, page.Cell(bar.last + 1, bar.row)), 255);
+    }
+    // A yellow bar has its subject in black.
+    EXPECT_LT(DarkestIn(sheet, printer, page.Cell(25, 2)), 60);
+    // Nothing after the last row.
+    EXPECT_EQ(CommonGreyIn(sheet, printer, page.Cell(20, 4)), 255);
+  }
+}
+
+TEST_F(ToDoPagesTest, AnOpenToDoPastItsDateRunsToToday) {
+  const RecordDate today = Today();
+  ToDoPagesTest::ToDo("遅れた用事", 1, kMeeting, {today.year, today.month, 1}, {today.year, today.month, 1});
+  prefs_->todoPrintOptions[2] = 0x0100;
+  CDC printer;
+  ASSERT_TRUE(MakePdfPrinter(&printer, DMORIENT_LANDSCAPE, 100));
+  prefs_->todoPrint.value = 1;
+  Paper("A4", 297, 210);
+  TablePage page(&printer, 1, kByPriority, 0, time(nullptr));
+  page.lineHeight = page.LineHeight();
+  std::vector<GreyImage> sheets = PrintSheets(page, printer, scratch_.Path("overdue.pdf"), "todo_print_table_overdue", 100);
+  ASSERT_EQ(sheets.size(), 1u);
+  const int lead = (CTime(today.year, today.month, 1, 0, 0, 0).GetDayOfWeek() + 5) % 7;
+  EXPECT_NEAR(CommonGreyIn(sheets[0], printer, page.Cell(lead + today.day - 1, 0)), kOverdueGrey, 12);
+  if (today.day < 28) EXPECT_EQ(CommonGreyIn(sheets[0], printer, page.Cell(lead + today.day, 0)), 255);
+}
+
+TEST_F(ToDoPagesTest, UnderAllADailyToDoIsOneBarClippedToTheMonth) {
+  StoredEntry daily = Master("日課", 1, kMeeting, kRepeatDailyToDo, {2027, 7, 25}, {2027, 8, 5});
+  Occurrence(daily, {2027, 8, 2}, {2027, 8, 2});
+  ToDoPagesTest::ToDo("単発", 2, kErrand, {2027, 8, 3}, {2027, 8, 3});
+  prefs_->todoPrintOptions[2] = 0x0100;
+  CDC printer;
+  ASSERT_TRUE(MakePdfPrinter(&printer, DMORIENT_LANDSCAPE, 100));
+  prefs_->todoPrint.value = 1;
+  Paper("A4", 297, 210);
+  TablePage page(&printer, 1, kByPriority, 0, CTime(2027, 8, 1, 0, 0, 0).GetTime());
+  page.lineHeight = page.LineHeight();
+  EXPECT_EQ(Subjects(page.records), (std::vector<std::string>{"日課", "単発"}));
+  std::vector<GreyImage> sheets = PrintSheets(page, printer, scratch_.Path("daily.pdf"), "todo_print_table_daily", 100);
+  ASSERT_EQ(sheets.size(), 1u);
+  for (int column : {6, 10}) EXPECT_NEAR(CommonGreyIn(sheets[0], printer, page.Cell(column, 0)), kBlueGrey, 12) << column;
+  EXPECT_EQ(CommonGreyIn(sheets[0], printer, page.Cell(11, 0)), 255);
+  // Under the current filter the daily to-do of another time is not there.
+  Filter(0, 0);
+  TablePage current(&printer, 1, kByPriority, 0, CTime(2027, 8, 1, 0, 0, 0).GetTime());
+  EXPECT_TRUE(Subjects(current.records).empty());
+}
+
+TEST_F(ToDoPagesTest, TheTablePagesItsRowsAndItsGroups) {
+  for (int i = 0; i < 90; ++i) ToDoPagesTest::ToDo(("用事" + std::to_string(100 + i)).c_str(), i / 30, kMeeting, {2027, 8, 1 + i % 31}, {2027, 8, 1 + i % 31});
+  CDC printer;
+  ASSERT_TRUE(MakePdfPrinter(&printer, DMORIENT_LANDSCAPE, 100));
+  prefs_->todoPrint.value = 1;
+  Paper("A4", 297, 210);
+  const time_t august = CTime(2027, 8, 1, 0, 0, 0).GetTime();
+  TablePage byDate(&printer, 1, kByDueDate, 1, august);
+  const int perPage = byDate.linesPerPage;
+  ASSERT_GT(perPage, 5);
+  ASSERT_LT(perPage, 90);
+  EXPECT_EQ(byDate.pageCount, (90 + perPage - 1) / perPage);  // the page break does not split the due-date order
+  CTime month;
+  int first = -1;
+  for (int p = 1; p <= byDate.pageCount; ++p) {
+    byDate.Paginate(month, first, p);
+    EXPECT_EQ(first, (p - 1) * perPage) << p;
+  }
+  byDate.Paginate(month, first, byDate.pageCount + 1);
+  EXPECT_EQ(first, 90);
+  // By priority with the page break, each priority of 30 begins a page.
+  TablePage byPriority(&printer, 1, kByPriority, 1, august);
+  const int pagesPerGroup = (30 + perPage - 1) / perPage;
+  EXPECT_EQ(byPriority.pageCount, 3 * pagesPerGroup);
+  byPriority.Paginate(month, first, pagesPerGroup + 1);
+  EXPECT_EQ(first, 30);
+  // Every row of a full page lies inside the area.
+  byDate.lineHeight = byDate.LineHeight();
+  std::vector<GreyImage> sheets = PrintSheets(byDate, printer, scratch_.Path("rows.pdf"), "todo_print_table_rows", 100);
+  ASSERT_EQ(int(sheets.size()), byDate.pageCount);
+  const CRect area = byDate.pageArea;
+  EXPECT_GT(DarkestIn(sheets[0], printer, CRect(area.left, area.bottom + 3, area.right, area.bottom + 40)), 240);
+  EXPECT_LE(byDate.dayRow.bottom + perPage * byDate.lineHeight, area.bottom);
 }
 
 }  // namespace
