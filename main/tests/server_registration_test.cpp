@@ -17,17 +17,9 @@
 #include "data/store/record_write.h"
 #include "data/store/server_login.h"
 #include "main/server_registration.h"
-#include "data/library_frame.h"
-#include "data/settings/app_prefs.h"
-#include "data/settings/data_prefs.h"
-#include "data/settings/prefs_handles.h"
-#include "data/settings/prefs_store.h"
-#include "data/store/data_file_ops.h"
-#include "network/tests/client_log_folder.h"
-#include "network/tests/group_server/group_server.h"
+#include "network/tests/library_with_server.h"
 #include "network/tests/test_server_record.h"
 #include "platform/base/global_memory.h"
-#include "testsupport/scratch_folder.h"
 #include "testsupport/scripted_responder.h"
 #include "util/memo/memo_chain.h"
 #include "util/memo/memo_record.h"
@@ -89,52 +81,9 @@ RecordBytes Link(int16_t fromType, const RecKey& from, int16_t toType, const Rec
   return link;
 }
 
-constexpr char kGroup[] = "営業";
-
 // The data library as the main program starts it, TCP/IP chosen, a new data file open, and a
 // test group server in the same process holding the group.
-class ServerRegistrationTest : public ::testing::Test {
- protected:
-  void SetUp() override {
-    GroupServerOptions options;
-    options.groups = {kGroup};
-    server_ = std::make_unique<GroupServer>(options);
-    ASSERT_TRUE(server_->Start());
-    PutClientLogIn(scratch_.path().c_str());
-    // TCP/IP, where the library reads its protocol when it starts.
-    RegKeyWriteInt("製品情報", "ﾌﾟﾛﾄｺﾙ", 0, "SOFTWARE\\Quenmar Tolvane\\VRN2000\\VRN2000.INI", TRUE);
-    ASSERT_TRUE(InitDBFile(0));
-    ASSERT_TRUE(CreateDBFile(kNewUnnamedFile, nullptr, 0, 0, 100));
-    ASSERT_EQ(OpenDBFile(kNewUnnamedFile, nullptr, 1, 0, 0, 100), 1);
-    FileTestServerRecord("Vrn", server_->dataPort());
-  }
-  void TearDown() override {
-    CloseDBFile(kAllTypes, 1, 0, 0, 0);
-    TerminateDBFile();
-    server_->Stop();
-  }
-  static void Ignore(int, void*) {}
-  static void LogIn() { LoginServer(0, "taro", "pw", kTestServer, Ignore, nullptr); }
-  // The division the server's group became.
-  static int GroupDivision() {
-    auto* prefs = static_cast<DataPrefs*>(GetDataPrefsPtr());
-    if (prefs == nullptr || prefs->divisions == 0) return 0;
-    const auto* entries = static_cast<const DivisionInf*>(GlobalLock(prefs->divisions));
-    int key = 0;
-    for (int i = 0; i < prefs->divisionCount; ++i)
-      if (std::strcmp(entries[i].name, kGroup) == 0) key = int(entries[i].key);
-    GlobalUnlock(prefs->divisions);
-    return key;
-  }
-  static RecordBytes Schedule(int division, const std::string& subject) {
-    RecordBytes record = Owned(kScheduleType, 92 + subject.size() + 1, division, 10);
-    std::memcpy(record.data() + 90, subject.c_str(), subject.size() + 1);
-    return record;
-  }
-
-  ScratchFolder scratch_;
-  std::unique_ptr<GroupServer> server_;
-};
+using ServerRegistrationTest = LibraryWithServer;
 
 TEST_F(ServerRegistrationTest, RecordsMadeWhileLoggedOutMoveToTheServerWithWhatRefersToThem) {
   ScriptedResponder responder;

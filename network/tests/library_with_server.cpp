@@ -28,9 +28,8 @@ void LibraryWithServer::SetUp() {
   server = std::make_unique<GroupServer>(options);
   ASSERT_TRUE(server->Start());
   PutClientLogIn(scratch.path().c_str());
-  char location[260];
-  MakePrefsPath("VRN2000.INI", 1, location);
-  RegKeyWriteInt("製品情報", "ﾌﾟﾛﾄｺﾙ", 0, location, TRUE);
+  // TCP/IP, where the library reads its protocol when it starts.
+  RegKeyWriteInt("製品情報", "ﾌﾟﾛﾄｺﾙ", 0, "SOFTWARE\\Quenmar Tolvane\\VRN2000\\VRN2000.INI", TRUE);
   ASSERT_TRUE(InitDBFile(0)) << GetFileError();
   ASSERT_TRUE(IsNetworkEnable());
   ASSERT_TRUE(CreateDBFile(kNewUnnamedFile, nullptr, 0, 0, 100));

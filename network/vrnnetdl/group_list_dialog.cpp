@@ -1,8 +1,11 @@
 #include "network/vrnnetdl/group_list_dialog.h"
 
+#include <string.h>
+
 #include "network/vrnnetdl/division_list.h"
 #include "network/vrnnetdl/group_messages.h"
 #include "network/vrnnetdl/netdl_ids.h"
+#include "network/vrnnetdl/password_confirm_dlg.h"
 #include "network/vrnnetdl/server_name.h"
 #include "platform/base/global_memory.h"
 
@@ -58,6 +61,26 @@ DivisionInf* CGroupListDialog::SelectedEntry(int* item) {
     return nullptr;
   }
   return &entries[index];
+}
+
+DivisionInf* CGroupListDialog::ChangeGuardedFlag(const GuardedFlag& guarded, bool toggle, bool on, int* item) {
+  DivisionInf* entry = SelectedEntry(item);
+  if (entry == nullptr) return nullptr;
+  bool set = entry->*guarded.flag != 0;
+  if (!toggle && on == set) return entry;
+  if (set || entry->*guarded.hasPassword == 0) {
+    entry->*guarded.flag = set ? 0 : 1;
+    return entry;
+  }
+  // The password dialog runs its own loop: the entry is copied out and the copy unlocked.
+  DivisionInf asked = *entry;
+  Unlock();
+  CGrpPasswordConfirmDlg confirm(this, asked.*guarded.password, asked.name);
+  bool right = confirm.DoModal() == IDOK;
+  explicit_bzero(&asked, sizeof asked);
+  entry = SelectedEntry(item);
+  if (entry != nullptr && right) entry->*guarded.flag = 1;
+  return entry;
 }
 
 void CGroupListDialog::SetRadios(int on, int off, bool enabled, bool onChecked) {

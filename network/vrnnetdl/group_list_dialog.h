@@ -7,6 +7,7 @@
 
 #include "data/settings/data_prefs.h"
 #include "platform/base/global_memory.h"
+#include "network/vrnnetdl/group_passwords.h"
 #include "network/vrnnetdl/grp_help_dialog.h"
 #include "network/vrnnetdl/grp_list_box.h"
 #include "platform/afx/afx.h"
@@ -40,6 +41,18 @@ class CGroupListDialog : public CGrpHelpDialog {
   // The text of where the group is registered.
   void ShowWhere(const DivisionInf& entry);
   virtual std::vector<int> DisabledByFailure() const = 0;
+
+  // A flag of an entry that one of its passwords guards: the flag, the field saying the group
+  // has that password, and the password's stored form.
+  struct GuardedFlag {
+    uint8_t DivisionInf::*flag;
+    uint16_t DivisionInf::*hasPassword;
+    char (DivisionInf::*password)[kGroupPasswordSize];
+  };
+  // Flips the selected entry's flag (toggle) or sets it to on; setting it on a group with that
+  // password needs the password. The entry comes back locked with its item, or null as
+  // SelectedEntry gives it.
+  DivisionInf* ChangeGuardedFlag(const GuardedFlag& guarded, bool toggle, bool on, int* item);
 
   CGrpListBox list_;
   DWORD lastKey_ = 0;

@@ -8,7 +8,6 @@
 #include "network/vrnnetdl/division_list.h"
 #include "network/vrnnetdl/group_messages.h"
 #include "network/vrnnetdl/netdl_ids.h"
-#include "network/vrnnetdl/password_confirm_dlg.h"
 #include "platform/base/global_memory.h"
 
 namespace {
@@ -65,27 +64,10 @@ void CGrpSelectDlg::ShowGroup(const DivisionInf& entry) {
 }
 
 void CGrpSelectDlg::SetShown(int mode) {
+  static constexpr GuardedFlag kShown{&DivisionInf::onServer, &DivisionInf::value46, &DivisionInf::text48};
   int item = 0;
-  DivisionInf* entry = SelectedEntry(&item);
+  DivisionInf* entry = ChangeGuardedFlag(kShown, mode == kToggle, mode == kShow, &item);
   if (entry == nullptr) return;
-  bool shown = entry->onServer != 0;
-  if (mode == kToggle || (mode == kShow) != shown) {
-    if (shown) {
-      entry->onServer = 0;
-    } else if (entry->value46 != 0) {
-      // The password dialog runs its own loop: the entry is copied out and the copy unlocked.
-      DivisionInf asked = *entry;
-      Unlock();
-      CGrpPasswordConfirmDlg confirm(this, asked.text48, asked.name);
-      bool right = confirm.DoModal() == IDOK;
-      explicit_bzero(&asked, sizeof asked);
-      entry = SelectedEntry(&item);
-      if (entry == nullptr) return;
-      if (right) entry->onServer = 1;
-    } else {
-      entry->onServer = 1;
-    }
-  }
   list_.SetItemData(item, ShownData(entry->onServer, EntryIndexOf(item)));
   list_.Invalidate();
   ShowGroup(*entry);

@@ -1,11 +1,8 @@
 #include "network/vrnnetdl/password_release_dlg.h"
 
-#include <string.h>
-
 #include "network/vrnnetdl/division_list.h"
 #include "network/vrnnetdl/group_messages.h"
 #include "network/vrnnetdl/netdl_ids.h"
-#include "network/vrnnetdl/password_confirm_dlg.h"
 
 namespace {
 
@@ -71,27 +68,10 @@ void CGrpPasswordReleaseDlg::ShowGroup(const DivisionInf& entry) {
 }
 
 void CGrpPasswordReleaseDlg::SetReleased(int mode) {
+  static constexpr GuardedFlag kReleased{&DivisionInf::reserved77, &DivisionInf::value58, &DivisionInf::text60};
   int item = 0;
-  DivisionInf* entry = SelectedEntry(&item);
+  DivisionInf* entry = ChangeGuardedFlag(kReleased, mode == kToggle, mode == kWritable, &item);
   if (entry == nullptr) return;
-  bool released = entry->reserved77 != 0;
-  if (mode == kToggle || (mode == kWritable) != released) {
-    if (released) {
-      entry->reserved77 = 0;
-    } else if (entry->value58 != 0) {
-      // The password dialog runs its own loop: the entry is copied out and the copy unlocked.
-      DivisionInf asked = *entry;
-      Unlock();
-      CGrpPasswordConfirmDlg confirm(this, asked.text60, asked.name);
-      bool right = confirm.DoModal() == IDOK;
-      explicit_bzero(&asked, sizeof asked);
-      entry = SelectedEntry(&item);
-      if (entry == nullptr) return;
-      if (right) entry->reserved77 = 1;
-    } else {
-      entry->reserved77 = 1;
-    }
-  }
   // A group without update password is always writable, and its icon says so.
   list_.SetItemData(item, entry->reserved77 != 0 || entry->value58 == 0 ? 1 : 0);
   list_.Invalidate();

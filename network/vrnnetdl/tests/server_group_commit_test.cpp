@@ -4,33 +4,26 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
-#include <memory>
 #include <string>
 #include <vector>
 
 #include "data/core/record_type_numbers.h"
-#include "data/library_frame.h"
 #include "data/server/record_keys.h"
-#include "data/settings/app_prefs.h"
 #include "data/settings/data_prefs.h"
 #include "data/settings/prefs_handles.h"
-#include "data/settings/prefs_store.h"
-#include "data/store/data_file_ops.h"
 #include "data/store/division_table.h"
 #include "data/store/record_read.h"
 #include "data/store/server_login.h"
-#include "network/tests/client_log_folder.h"
-#include "network/tests/group_server/group_server.h"
+#include "network/tests/library_with_server.h"
 #include "network/tests/test_server_record.h"
 #include "network/vrnnetdl/group_commit.h"
 #include "platform/base/global_memory.h"
-#include "testsupport/scratch_folder.h"
 #include "testsupport/scripted_responder.h"
 #include "util/record_change_set.h"
 
 namespace {
 
-constexpr char kGroup[] = "営業";
+constexpr const char* kGroup = kTestGroup;
 constexpr char kUpdateFailed[] = "ｸﾞﾙｰﾌﾟﾃﾞｰﾀの更新に失敗しました。";
 
 std::vector<DivisionInf> StoredGroups() {
@@ -73,28 +66,18 @@ std::string ServerName(const DivisionInf& entry) {
 
 // The data library as the main program starts it, TCP/IP chosen, a new data file open and
 // logged in to a test group server that holds one group.
-class ServerGroupCommitTest : public ::testing::Test {
+class ServerGroupCommitTest : public LibraryWithServer {
  protected:
   void SetUp() override {
-    GroupServerOptions options;
-    options.groups = {kGroup};
-    server_ = std::make_unique<GroupServer>(options);
-    ASSERT_TRUE(server_->Start());
-    PutClientLogIn(scratch_.path().c_str());
-    RegKeyWriteInt("製品情報", "ﾌﾟﾛﾄｺﾙ", 0, "SOFTWARE\\Quenmar Tolvane\\VRN2000\\VRN2000.INI", TRUE);
-    ASSERT_TRUE(InitDBFile(0));
-    ASSERT_TRUE(CreateDBFile(kNewUnnamedFile, nullptr, 0, 0, 100));
-    ASSERT_EQ(OpenDBFile(kNewUnnamedFile, nullptr, 1, 0, 0, 100), 1);
-    FileTestServerRecord("Vrn", server_->dataPort());
-    LoginServer(0, "taro", "pw", kTestServer, [](int, void*) {}, nullptr);
+    LibraryWithServer::SetUp();
+    if (HasFatalFailure()) return;
+    LogIn();
     ASSERT_NE(GetCurrentServerID(), 0);
     ASSERT_NE(Named(StoredGroups(), kGroup), nullptr);
   }
   void TearDown() override {
     LogoutServer("taro", "pw", kTestServer, nullptr);
-    CloseDBFile(kAllTypes, 1, 0, 0, 0);
-    TerminateDBFile();
-    server_->Stop();
+    LibraryWithServer::TearDown();
   }
 
   // Renames the server's group and adds a second one on the same server.
@@ -122,17 +105,15 @@ class ServerGroupCommitTest : public ::testing::Test {
     return r;
   }
 
-  ScratchFolder scratch_;
-  std::unique_ptr<GroupServer> server_;
   ScriptedResponder responder_;
 };
 
 TEST_F(ServerGroupCommitTest, AddedAndRenamedGroupsAreStoredOnTheServer) {
-  int before = server_->RecordCount(kDivisionType);
+  int before = server->RecordCount(kDivisionType);
   GroupRegistration r = RenameAndAdd();
   ASSERT_TRUE(CommitGroupRegistration(nullptr, r));
   EXPECT_TRUE(responder_.asked().empty());
-  EXPECT_EQ(server_->RecordCount(kDivisionType), before + 1);
+  EXPECT_EQ(server->RecordCount(kDivisionType), before + 1);
 
   std::vector<DivisionInf> stored = StoredGroups();
   EXPECT_EQ(Named(stored, kGroup), nullptr);
@@ -152,21 +133,21 @@ TEST_F(ServerGroupCommitTest, AddedAndRenamedGroupsAreStoredOnTheServer) {
 
 TEST_F(ServerGroupCommitTest, AWriteTheServerRefusesLeavesTheGroupsAsTheyWere) {
   std::vector<DivisionInf> before = StoredGroups();
-  int count = server_->RecordCount(kDivisionType);
+  int count = server->RecordCount(kDivisionType);
   ServerFault fault;
   fault.kind = ServerFault::Kind::kErrorStatus;
   fault.phase = ServerFault::Phase::kWriteAnswer;
   fault.status = -1;
-  server_->SetFault(fault);
+  server->SetFault(fault);
   responder_.Script({IDOK, IDOK, IDOK, IDOK});
 
   GroupRegistration r = RenameAndAdd();
   EXPECT_FALSE(CommitGroupRegistration(nullptr, r));
-  server_->SetFault(ServerFault{});
+  server->SetFault(ServerFault{});
   bool told = false;
   for (const auto& asked : responder_.asked()) told = told || asked.text == kUpdateFailed;
   EXPECT_TRUE(told);
-  EXPECT_EQ(server_->RecordCount(kDivisionType), count);
+  EXPECT_EQ(server->RecordCount(kDivisionType), count);
   std::vector<DivisionInf> after = StoredGroups();
   ASSERT_EQ(after.size(), before.size());
   EXPECT_EQ(std::memcmp(after.data(), before.data(), before.size() * sizeof(DivisionInf)), 0);

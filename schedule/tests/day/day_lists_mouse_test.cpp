@@ -3,7 +3,6 @@
 // deletion target is deleted, one dropped on its own list stays, and Alt flips the mark.
 #include <gtest/gtest.h>
 
-#include <memory>
 #include <vector>
 
 #include "data/core/record_type_numbers.h"
@@ -14,13 +13,10 @@
 #include "platform/ui/focus_capture.h"
 #include "platform/ui/window_snapshot.h"
 #include "schedule/day/entry_request.h"
-#include "schedule/module/sched_app.h"
-#include "schedule/tests/module/hosted_module.h"
+#include "schedule/tests/module/module_screen_test.h"
 #include "schedule/tests/record_test_support.h"
 #include "testsupport/new_data_file.h"
 #include "testsupport/qt_input.h"
-
-extern "C" LRESULT WindowProc(HWND host, UINT message, WPARAM wParam, LPARAM lParam);
 
 namespace {
 
@@ -29,18 +25,11 @@ constexpr int kPeriods = 1014;
 constexpr int kToDos = 1022;
 constexpr RecordDate kDay{2024, 2, 13};
 
-std::vector<EntryRequest> requests;
-void RecordRequest(const EntryRequest& request) { requests.push_back(request); }
-
-class DayListsMouseTest : public NewDataFileTest {
+class DayListsMouseTest : public ModuleScreenTest {
  protected:
   void SetUp() override {
     NewDataFileTest::SetUp();
-    requests.clear();
-    SetEntryOpener(&RecordRequest);
-    module_ = std::make_unique<HostedModule>(&WindowProc);
-    MoveWindow(module_->host(), 0, 0, 800, 600, TRUE);
-    module_->Start();
+    StartModule(800, 600);
     for (int i = 0; i < 3; ++i) static_cast<DataPrefs*>(GetDataPrefsPtr())->longs498[i] = 1;
     WriteEntry(kScheduleType, kDay, "打ち合わせ", {10, 0}, {11, 0});
     StoredEntry period = WriteEntry(kPeriodScheduleType, kDay, "出張");
@@ -52,12 +41,6 @@ class DayListsMouseTest : public NewDataFileTest {
     ShowWindow(module_->host(), SW_SHOW);
     SetActiveWindow(module_->host());
     module_->Pump();
-  }
-  void TearDown() override {
-    module_.reset();
-    SchedApp().ExitInstance();
-    SetEntryOpener(nullptr);
-    NewDataFileTest::TearDown();
   }
   HWND List(int id) const { return GetDlgItem(panel_, id); }
   // The middle of the first line of a list.
@@ -82,7 +65,6 @@ class DayListsMouseTest : public NewDataFileTest {
     module_->Pump();
   }
 
-  std::unique_ptr<HostedModule> module_;
   HWND panel_ = 0;
 };
 

@@ -4,7 +4,6 @@
 // repeat; every change is one step of undo.
 #include <gtest/gtest.h>
 
-#include <memory>
 #include <vector>
 
 #include "data/core/record_type_numbers.h"
@@ -19,14 +18,11 @@
 #include "platform/ui/window_snapshot.h"
 #include "schedule/day/entry_request.h"
 #include "schedule/frame/frame_commands.h"
-#include "schedule/module/sched_app.h"
-#include "schedule/tests/module/hosted_module.h"
+#include "schedule/tests/module/module_screen_test.h"
 #include "schedule/tests/record_test_support.h"
 #include "testsupport/new_data_file.h"
 #include "testsupport/qt_input.h"
 #include "testsupport/scripted_responder.h"
-
-extern "C" LRESULT WindowProc(HWND host, UINT message, WPARAM wParam, LPARAM lParam);
 
 namespace {
 
@@ -34,9 +30,6 @@ constexpr int kPlanner = 1023;
 constexpr int kPlannerView = 5;
 constexpr int kTop = 36;  // the planner scrolled to 9:00
 constexpr RecordDate kDay{2024, 2, 13};
-
-std::vector<EntryRequest> requests;
-void RecordRequest(const EntryRequest& request) { requests.push_back(request); }
 
 RecordTime StartOf(const StoredEntry& entry) {
   return StoredEntry::Read(kScheduleType, entry.key()).As<ScheduleRecord>()->startTime;
@@ -46,24 +39,14 @@ RecordTime EndOf(const StoredEntry& entry) {
 }
 bool Same(RecordTime a, RecordTime b) { return a.hour == b.hour && a.minute == b.minute; }
 
-class DayPlannerMouseTest : public NewDataFileTest {
+class DayPlannerMouseTest : public ModuleScreenTest {
  protected:
   void SetUp() override {
     NewDataFileTest::SetUp();
-    requests.clear();
-    SetEntryOpener(&RecordRequest);
-    module_ = std::make_unique<HostedModule>(&WindowProc);
-    MoveWindow(module_->host(), 0, 0, 800, 760, TRUE);
-    module_->Start();
+    StartModule(800, 760);
     auto* prefs = static_cast<DataPrefs*>(GetDataPrefsPtr());
     prefs->schedulePanes[1] = 100;  // the planner takes the whole left side
     for (int i = 0; i < 3; ++i) prefs->longs498[i] = 1;
-  }
-  void TearDown() override {
-    module_.reset();
-    SchedApp().ExitInstance();
-    SetEntryOpener(nullptr);
-    NewDataFileTest::TearDown();
   }
   void Show() {
     module_->SetCurrentDate(kDay.year, kDay.month, kDay.day);
@@ -96,7 +79,6 @@ class DayPlannerMouseTest : public NewDataFileTest {
 
     module_->Pump();
   }
-  std::unique_ptr<HostedModule> module_;
   HWND planner_ = 0;
   HWND column_ = 0;
 };

@@ -5,7 +5,6 @@
 // the six boxes and stop at the ends of 1988 to 2031.
 #include <gtest/gtest.h>
 
-#include <memory>
 #include <vector>
 
 #include "data/core/record_type_numbers.h"
@@ -19,7 +18,7 @@
 #include "schedule/frame/frame_commands.h"
 #include "schedule/frame/main_wnd.h"
 #include "schedule/module/sched_app.h"
-#include "schedule/tests/module/hosted_module.h"
+#include "schedule/tests/module/module_screen_test.h"
 #include "schedule/tests/record_test_support.h"
 #include "platform/ui/tab_control.h"
 #include "schedule/entry/entry_ids.h"
@@ -29,14 +28,9 @@
 #include "testsupport/qt_input.h"
 #include "testsupport/scripted_responder.h"
 
-extern "C" LRESULT WindowProc(HWND host, UINT message, WPARAM wParam, LPARAM lParam);
-
 namespace {
 
 constexpr char kNoUndo[] = "元には戻せません。";
-
-std::vector<EntryRequest> requests;
-void RecordRequest(const EntryRequest& request) { requests.push_back(request); }
 
 RecordDate DateOf(const StoredEntry& entry) { return StoredEntry::Read(kScheduleType, entry.key()).As<ScheduleRecord>()->date; }
 struct Days {
@@ -47,15 +41,11 @@ Days PeriodOf(const StoredEntry& entry) {
   return {stored.As<PeriodScheduleRecord>()->startDate, stored.As<PeriodScheduleRecord>()->endDate};
 }
 
-class WeekMouseTest : public NewDataFileTest {
+class WeekMouseTest : public ModuleScreenTest {
  protected:
   void SetUp() override {
     NewDataFileTest::SetUp();
-    requests.clear();
-    SetEntryOpener(&RecordRequest);
-    module_ = std::make_unique<HostedModule>(&WindowProc);
-    MoveWindow(module_->host(), 0, 0, 900, 700, TRUE);
-    module_->Start();
+    StartModule(900, 700);
     auto* prefs = static_cast<DataPrefs*>(GetDataPrefsPtr());
     prefs->scheduleDivisionFlags = 0x0011;
     prefs->bytes178[0] = 0;  // weeks from Sunday
@@ -63,12 +53,6 @@ class WeekMouseTest : public NewDataFileTest {
     for (int i = 0; i < 3; ++i) prefs->longs498[i] = 1;
     prefs->longs512[2] = 1;
     prefs->word510 = 1;
-  }
-  void TearDown() override {
-    module_.reset();
-    SchedApp().ExitInstance();
-    SetEntryOpener(nullptr);
-    NewDataFileTest::TearDown();
   }
   // The week of Wednesday 8 May 2024: Sunday 5 (day 0) to Saturday 11 (day 6).
   void Show(int year = 2024, int month = 5, int day = 8) {
@@ -113,7 +97,6 @@ class WeekMouseTest : public NewDataFileTest {
     module_->Pump();
   }
 
-  std::unique_ptr<HostedModule> module_;
   CWeekView* view_ = nullptr;
 };
 

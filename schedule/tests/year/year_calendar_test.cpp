@@ -6,71 +6,34 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
-#include <memory>
 #include <string>
 #include <vector>
 
 #include "data/core/record_type_numbers.h"
 #include "data/settings/data_prefs.h"
 #include "data/settings/prefs_handles.h"
-#include "data/store/record_write.h"
 #include "platform/base/global_memory.h"
 #include "platform/ui/window_snapshot.h"
 #include "schedule/day/entry_request.h"
 #include "schedule/frame/frame_commands.h"
 #include "schedule/module/sched_app.h"
-#include "schedule/tests/module/hosted_module.h"
+#include "schedule/tests/module/module_screen_test.h"
 #include "schedule/tests/record_test_support.h"
 #include "schedule/year/year_panel.h"
 #include "testsupport/new_data_file.h"
 #include "testsupport/qt_input.h"
 #include "util/holiday/holiday_record.h"
 
-extern "C" LRESULT WindowProc(HWND host, UINT message, WPARAM wParam, LPARAM lParam);
-
 namespace {
 
-std::vector<EntryRequest> requests;
-void RecordRequest(const EntryRequest& request) { requests.push_back(request); }
-
-std::string Subject(HGLOBAL block) {
-  const auto* period = static_cast<const PeriodScheduleRecord*>(GlobalLock(block));
-  std::string text = period != nullptr ? period->subject : "";
-  GlobalUnlock(block);
-  return text;
-}
-
-class YearCalendarTest : public NewDataFileTest {
+class YearCalendarTest : public ModuleScreenTest {
  protected:
   void SetUp() override {
     NewDataFileTest::SetUp();
-    requests.clear();
-    SetEntryOpener(&RecordRequest);
-    module_ = std::make_unique<HostedModule>(&WindowProc);
-    MoveWindow(module_->host(), 0, 0, 1100, 820, TRUE);
-    module_->Start();
+    StartModule(1100, 820);
     auto* prefs = static_cast<DataPrefs*>(GetDataPrefsPtr());
     prefs->scheduleDivisionFlags = 0x0011;
-    CHolidayData& holidays = SchedApp().m_holidays;
-    holidays.ClearRules();
-    HolidayRecord rule{};
-    rule.kind = kHolidayRuleRecord;
-    rule.date = 2u << 16 | 11u;  // 11 February
-    rule.rule.holiday = 1;
-    std::strncpy(rule.rule.name, "建国記念の日", sizeof rule.rule.name - 1);
-    holidays.AddRule(rule);
-  }
-  void TearDown() override {
-    module_.reset();
-    SchedApp().ExitInstance();
-    SetEntryOpener(nullptr);
-    NewDataFileTest::TearDown();
-  }
-  StoredEntry Period(RecordDate from, RecordDate to, const char* subject) {
-    StoredEntry entry = WriteNewEntry(kPeriodScheduleType, from, subject);
-    entry.As<PeriodScheduleRecord>()->endDate = to;
-    EXPECT_EQ(RewriteDBRecord(kPeriodScheduleType, entry.data(), entry.size()), kRecordDone);
-    return entry;
+    SetHolidays(2, {{11, "建国記念の日"}});
   }
   void Show(int year, int month, int day) {
     module_->SetCurrentDate(year, month, day);
@@ -100,7 +63,6 @@ class YearCalendarTest : public NewDataFileTest {
     return *StoredEntry::Read(kPeriodScheduleType, entry.key()).As<PeriodScheduleRecord>();
   }
 
-  std::unique_ptr<HostedModule> module_;
   CYearPanel* panel_ = nullptr;
   CYearCalendarView* view_ = nullptr;
 };
@@ -118,13 +80,13 @@ TEST_F(YearCalendarTest, TheYearsDaysHolidaysAndOnePeriodADay) {
   ASSERT_EQ(view_->Days(), 366);
   const RECT& last = view_->DayRect(365);
   EXPECT_FALSE(IsRectEmpty(&last));
-  EXPECT_EQ(Subject(view_->PeriodOnDay(0)), "年末年始");
-  EXPECT_EQ(Subject(view_->PeriodOnDay(3)), "年末年始");
+  EXPECT_EQ(PeriodSubject(view_->PeriodOnDay(0)), "年末年始");
+  EXPECT_EQ(PeriodSubject(view_->PeriodOnDay(3)), "年末年始");
   EXPECT_EQ(view_->PeriodOnDay(4), 0u);
-  EXPECT_EQ(Subject(view_->PeriodOnDay(59)), "閏日");
-  EXPECT_EQ(Subject(view_->PeriodOnDay(31 + 29 + 7)), "研修週間");  // 8 March
+  EXPECT_EQ(PeriodSubject(view_->PeriodOnDay(59)), "閏日");
+  EXPECT_EQ(PeriodSubject(view_->PeriodOnDay(31 + 29 + 7)), "研修週間");  // 8 March
   EXPECT_EQ(view_->PeriodOnDay(31 + 29 + 8), 0u);  // the overlapping one is not shown at all
-  EXPECT_EQ(Subject(view_->PeriodOnDay(365)), "冬季休暇");
+  EXPECT_EQ(PeriodSubject(view_->PeriodOnDay(365)), "冬季休暇");
   EXPECT_EQ(view_->GetCount(), 4);
   EXPECT_TRUE(view_->IsHoliday(31 + 10));
   EXPECT_FALSE(view_->IsHoliday(31 + 8));  // a Friday
@@ -138,7 +100,7 @@ TEST_F(YearCalendarTest, TheYearsDaysHolidaysAndOnePeriodADay) {
   module_->Command(kPreviousYear);
   EXPECT_EQ(view_->Year(), 2023);
   EXPECT_EQ(view_->Days(), 365);
-  EXPECT_EQ(Subject(view_->PeriodOnDay(364)), "年末年始");
+  EXPECT_EQ(PeriodSubject(view_->PeriodOnDay(364)), "年末年始");
 }
 
 TEST_F(YearCalendarTest, PeriodsMovedAndStretchedByTheMouse) {
@@ -149,7 +111,7 @@ TEST_F(YearCalendarTest, PeriodsMovedAndStretchedByTheMouse) {
   EXPECT_EQ(Stored(training).startDate, (RecordDate{2024, 3, 7}));
   EXPECT_EQ(Stored(training).endDate, (RecordDate{2024, 3, 11}));
   EXPECT_EQ(module_->alarmUpdates.back(), 2u);
-  EXPECT_EQ(Subject(view_->PeriodOnDay(monday + 7)), "研修週間");
+  EXPECT_EQ(PeriodSubject(view_->PeriodOnDay(monday + 7)), "研修週間");
   SnapshotWindow(module_->host(), "schedule_year_calendar_moved");
   // Its start pulled past its end leaves one day, the end day.
   const RECT& start = view_->DayRect(monday + 3);

@@ -5,15 +5,12 @@
 // in the month bands and by whole weeks in the summary chart, read back from the file.
 #include <gtest/gtest.h>
 
-#include <cstring>
-#include <memory>
 #include <string>
 #include <vector>
 
 #include "data/core/record_type_numbers.h"
 #include "data/settings/data_prefs.h"
 #include "data/settings/prefs_handles.h"
-#include "data/store/record_write.h"
 #include "platform/base/global_memory.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/window_snapshot.h"
@@ -21,70 +18,30 @@
 #include "schedule/frame/frame_commands.h"
 #include "schedule/frame/main_wnd.h"
 #include "schedule/module/sched_app.h"
-#include "schedule/tests/module/hosted_module.h"
+#include "schedule/tests/module/module_screen_test.h"
 #include "schedule/tests/record_test_support.h"
 #include "schedule/year/year_panel.h"
 #include "testsupport/new_data_file.h"
 #include "testsupport/qt_input.h"
 #include "util/holiday/holiday_record.h"
 
-extern "C" LRESULT WindowProc(HWND host, UINT message, WPARAM wParam, LPARAM lParam);
-
 namespace {
-
-std::vector<EntryRequest> requests;
-void RecordRequest(const EntryRequest& request) { requests.push_back(request); }
-
-std::string Subject(HGLOBAL block) {
-  const auto* period = static_cast<const PeriodScheduleRecord*>(GlobalLock(block));
-  std::string text = period != nullptr ? period->subject : "";
-  GlobalUnlock(block);
-  return text;
-}
 
 CTime Day(int year, int month, int day) { return CTime(year, month, day, 0, 0, 0); }
 
-class YearPlannerTest : public NewDataFileTest {
+class YearPlannerTest : public ModuleScreenTest {
  protected:
   void SetUp() override {
     NewDataFileTest::SetUp();
-    requests.clear();
-    SetEntryOpener(&RecordRequest);
-    module_ = std::make_unique<HostedModule>(&WindowProc);
-    MoveWindow(module_->host(), 0, 0, 1180, 860, TRUE);
-    module_->Start();
+    StartModule(1180, 860);
     prefs_ = static_cast<DataPrefs*>(GetDataPrefsPtr());
     prefs_->scheduleDivisionFlags = 0x0011;
     prefs_->longs512[2] = 1;  // bars carry their subjects
     prefs_->scheduleWord110 = 1;
     prefs_->word112 = 4;  // twelve months
-    AddHolidays();
+    SetHolidays(5, {{3, "憲法記念日"}, {4, "みどりの日"}, {5, "こどもの日"}});
   }
-  void TearDown() override {
-    module_.reset();
-    SchedApp().ExitInstance();
-    SetEntryOpener(nullptr);
-    NewDataFileTest::TearDown();
-  }
-  void AddHolidays() {
-    CHolidayData& holidays = SchedApp().m_holidays;
-    holidays.ClearRules();
-    const std::pair<int, const char*> days[] = {{3, "憲法記念日"}, {4, "みどりの日"}, {5, "こどもの日"}};
-    for (const auto& [day, name] : days) {
-      HolidayRecord rule{};
-      rule.kind = kHolidayRuleRecord;
-      rule.date = 5u << 16 | uint32_t(day);
-      rule.rule.holiday = 1;
-      std::strncpy(rule.rule.name, name, sizeof rule.rule.name - 1);
-      holidays.AddRule(rule);
-    }
-  }
-  StoredEntry Period(RecordDate from, RecordDate to, const char* subject) {
-    StoredEntry entry = WriteNewEntry(kPeriodScheduleType, from, subject);
-    entry.As<PeriodScheduleRecord>()->endDate = to;
-    EXPECT_EQ(RewriteDBRecord(kPeriodScheduleType, entry.data(), entry.size()), kRecordDone);
-    return entry;
-  }
+
   void Show(int year, int month, int day) {
     module_->SetCurrentDate(year, month, day);
     module_->ShowScheduleView(3);
@@ -124,7 +81,6 @@ class YearPlannerTest : public NewDataFileTest {
     return *StoredEntry::Read(kPeriodScheduleType, entry.key()).As<PeriodScheduleRecord>();
   }
 
-  std::unique_ptr<HostedModule> module_;
   DataPrefs* prefs_ = nullptr;
   HWND panel_ = 0;
   CYearPanel* panelObject_ = nullptr;
@@ -153,26 +109,26 @@ TEST_F(YearPlannerTest, TwelveMonthBandsWithTheirBarsInTheLowestFreeRows) {
 
   // A period over three months shows a piece in each band, each in its band's lowest free row.
   CYearPlanMonthBars& january = grid_->Band(0);
-  EXPECT_EQ(Subject(january.BarAt(3, 0)), "年末年始");  // 4 January
+  EXPECT_EQ(PeriodSubject(january.BarAt(3, 0)), "年末年始");  // 4 January
   EXPECT_EQ(january.BarAt(4, 0), 0u);
-  EXPECT_EQ(Subject(january.BarAt(19, 0)), "年度計画の策定");
-  EXPECT_EQ(Subject(january.BarAt(30, 0)), "年度計画の策定");
+  EXPECT_EQ(PeriodSubject(january.BarAt(19, 0)), "年度計画の策定");
+  EXPECT_EQ(PeriodSubject(january.BarAt(30, 0)), "年度計画の策定");
   EXPECT_EQ(january.BarAt(18, 0), 0u);
-  EXPECT_EQ(Subject(january.BarAt(29, 1)), "大阪出張");
+  EXPECT_EQ(PeriodSubject(january.BarAt(29, 1)), "大阪出張");
   CYearPlanMonthBars& february = grid_->Band(1);
-  EXPECT_EQ(Subject(february.BarAt(0, 0)), "年度計画の策定");
-  EXPECT_EQ(Subject(february.BarAt(28, 0)), "年度計画の策定");  // 29 February 2024
-  EXPECT_EQ(Subject(february.BarAt(1, 1)), "大阪出張");
+  EXPECT_EQ(PeriodSubject(february.BarAt(0, 0)), "年度計画の策定");
+  EXPECT_EQ(PeriodSubject(february.BarAt(28, 0)), "年度計画の策定");  // 29 February 2024
+  EXPECT_EQ(PeriodSubject(february.BarAt(1, 1)), "大阪出張");
   CYearPlanMonthBars& march = grid_->Band(2);
-  EXPECT_EQ(Subject(march.BarAt(9, 0)), "年度計画の策定");
+  EXPECT_EQ(PeriodSubject(march.BarAt(9, 0)), "年度計画の策定");
   EXPECT_EQ(march.BarAt(10, 0), 0u);
-  EXPECT_EQ(Subject(march.BarAt(24, 0)), "決算準備");  // row 0 is free again after the 10th
-  EXPECT_EQ(Subject(grid_->Band(3).BarAt(4, 0)), "決算準備");
+  EXPECT_EQ(PeriodSubject(march.BarAt(24, 0)), "決算準備");  // row 0 is free again after the 10th
+  EXPECT_EQ(PeriodSubject(grid_->Band(3).BarAt(4, 0)), "決算準備");
 
   // The full day: 64 rows shown, the sixty-fifth left out of the band but kept in the file.
   CYearPlanMonthBars& may = grid_->Band(4);
   EXPECT_EQ(may.RowsUsed(), 64);
-  EXPECT_EQ(Subject(may.BarAt(14, 63)), "説明会");
+  EXPECT_EQ(PeriodSubject(may.BarAt(14, 63)), "説明会");
   EXPECT_EQ(may.HiddenCount(), 1);
   EXPECT_EQ(AllEntriesOf(kPeriodScheduleType).size(), 70u);
   may.Load();
@@ -196,7 +152,7 @@ TEST_F(YearPlannerTest, ABarDraggedAcrossAMonthEndMovesBothDates) {
   StoredEntry trip = Period({2024, 1, 30}, {2024, 2, 2}, "大阪出張");
   StoredEntry plan = Period({2024, 1, 20}, {2024, 3, 10}, "年度計画の策定");
   Show(2024, 1, 15);
-  ASSERT_EQ(Subject(grid_->Band(0).BarAt(29, 1)), "大阪出張");
+  ASSERT_EQ(PeriodSubject(grid_->Band(0).BarAt(29, 1)), "大阪出張");
   HWND january = grid_->Band(0).m_hWnd;
   // Grabbed on 30 January, released over 2 February in the next band: three days on.
   Drag(january, BarPoint(0, 30, 1), InBand(0, 1, BarPoint(1, 2, 1)));
@@ -206,7 +162,7 @@ TEST_F(YearPlannerTest, ABarDraggedAcrossAMonthEndMovesBothDates) {
   EXPECT_EQ(module_->alarmUpdates.back(), 2u);
   // The bands have reloaded: the trip now stands in February alone.
   EXPECT_EQ(grid_->Band(0).BarAt(29, 1), 0u);
-  EXPECT_EQ(Subject(grid_->Band(1).BarAt(4, 1)), "大阪出張");
+  EXPECT_EQ(PeriodSubject(grid_->Band(1).BarAt(4, 1)), "大阪出張");
   SnapshotWindow(module_->host(), "schedule_year_planner_moved");
   module_->Command(kUndoCommand);
   EXPECT_EQ(Stored(trip).startDate, (RecordDate{2024, 1, 30}));
@@ -334,8 +290,8 @@ TEST_F(YearPlannerTest, ASummaryBarMovedByAWeekKeepsItsPlaceInTheWeek) {
   CYearPlanSummaryChart& chart = grid_->Chart();
   ASSERT_EQ(chart.RecordCount(), 3);
   // In sort-key order: the trip, the closing, the holiday.
-  EXPECT_EQ(Subject(chart.RecordOfLine(0)), "大阪出張");
-  EXPECT_EQ(Subject(chart.RecordOfLine(2)), "夏季休暇");
+  EXPECT_EQ(PeriodSubject(chart.RecordOfLine(0)), "大阪出張");
+  EXPECT_EQ(PeriodSubject(chart.RecordOfLine(2)), "夏季休暇");
   SnapshotWindow(module_->host(), "schedule_year_planner_summary");
   SummaryScale scale = grid_->Scale();
   auto weekPoint = [&](int line, int week) {
