@@ -1,6 +1,7 @@
 #include "schedule/print/print_jobs.h"
 
 #include "schedule/print/calendar_pages.h"
+#include "schedule/print/check_list_page.h"
 #include "schedule/print/day_pages.h"
 #include "schedule/print/todo_pages.h"
 #include "schedule/print/year_plan_pages.h"
@@ -23,7 +24,10 @@ CPrintPage* MakeSchedulePrintPage(CDC* dc, int copies, time_t first, time_t last
       return new CYearPlanDetailPrintPage(dc, copies, first, last);
     case kMonthCalendarLayout: return new CMonthCalendarPrintPage(dc, copies, first, last);
     case kYearCalendarLayout: return new CYearCalendarPrintPage(dc, copies, first, last);
-    default: return nullptr;
+    default:
+      // Every form beyond the layouts is the check list.
+      if (form < 0 || form >= kCheckListLayout) return new CCheckListPrintPage(dc, copies, first, last);
+      return nullptr;
   }
 }
 

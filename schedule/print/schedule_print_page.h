@@ -58,4 +58,9 @@ class CSchedulePrintPage : public CDatePrintPage {
   // One past the highest taken line below `limit`; 0 when none is taken.
   static int NextLine(const LineMask& mask, int day, int limit);
   static void TakeLine(LineMask& mask, int day, int line);
+  // A schedule's start and end time ("09:00～10:30 ", or the start alone as the time option
+  // asks); empty unless it has both.
+  CString ScheduleTimes(const ScheduleRecord* schedule) const;
+  // Its times and category as the print switches ask.
+  CString ScheduleText(const ScheduleRecord* schedule) const;
 };
