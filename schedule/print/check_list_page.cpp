@@ -134,7 +134,7 @@ void CCheckListPrintPage::DrawEntry(const CString& heading, const char* subject,
   drawArea.top += lineHeight + box.Height();
   if (box.bottom > bottom) {
     if (!alone) return;
-    box.bottom = bottom;  // what the page holds of it
+    box.bottom = box.top + (bottom - box.top) / lineHeight * lineHeight;  // the whole lines the page holds
   }
   if (box.Height() > 0) dc->DrawText(subject, -1, &box, DT_WORDBREAK | DT_NOPREFIX);
 }
