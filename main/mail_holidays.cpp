@@ -1,24 +1,18 @@
 #include "main/mail_holidays.h"
 
 #include <cstring>
-#include <string>
 
 #include "data/core/record_type_numbers.h"
+#include "data/exchange_layouts.h"
 #include "data/server/record_keys.h"
-#include "data/settings/data_prefs.h"
-#include "data/settings/prefs_handles.h"
-#include "data/store/division_table.h"
 #include "data/store/find_keys.h"
 #include "data/store/record_write.h"
-#include "main/mail_data_block.h"
 #include "platform/base/global_memory.h"
 #include "platform/ui/message_box.h"
 #include "util/records/found_records.h"
 
 namespace {
 
-constexpr DWORD kNameBytes = 32;
-constexpr DWORD kExchangeDivisionAt = 14;
 // The file's year body from 38 to 349, and the word at 350, as a replacing mail brings them.
 constexpr size_t kYearBodyAt = 38;
 constexpr size_t kYearBodyBytes = 312;
@@ -42,51 +36,7 @@ struct YearFindKey {
 #pragma pack(pop)
 static_assert(sizeof(RuleFindKey) == 4 && sizeof(YearFindKey) == 6);
 
-bool Terminated(const BYTE* text, DWORD size) { return std::memchr(text, '\0', size) != nullptr; }
-
-// The division a name stands for: the two built in, a listed group, or none (0) for "".
-DWORD DivisionNamed(const char* name, bool add) {
-  if (name[0] == '\0') return 0;
-  char own[64];
-  for (int builtIn : {1, 2}) {
-    GetDivisionName(builtIn, own);
-    if (std::strcmp(own, name) == 0) return DWORD(builtIn);
-  }
-  const auto* prefs = static_cast<const DataPrefs*>(GetDataPrefsPtr());
-  if (prefs != nullptr && prefs->divisions != 0 &&
-      GlobalSize(prefs->divisions) >= prefs->divisionCount * sizeof(DivisionInf)) {
-    const auto* entries = static_cast<const DivisionInf*>(GlobalLock(prefs->divisions));
-    DWORD found = 0;
-    for (uint16_t i = 0; entries != nullptr && i < prefs->divisionCount && found == 0; ++i) {
-      if (entries[i].state != 1 && strncmp(entries[i].name, name, sizeof entries[i].name) == 0) found = entries[i].key;
-    }
-    if (entries != nullptr) GlobalUnlock(prefs->divisions);
-    if (found != 0) return found;
-  }
-  return add ? DWORD(AddDivisionInf(name, FALSE)) : 0;
-}
-
-bool Convert(const std::vector<BYTE>& item, HolidayRecord* record, bool add) {
-  if (item.size() != kMailHolidayBytes) return false;
-  const BYTE* ex = item.data();
-  uint16_t kind;
-  std::memcpy(&kind, ex + 8, sizeof kind);
-  if (kind != kHolidayYearRecord && kind != kHolidayRuleRecord) return false;
-  if (!Terminated(ex + kExchangeDivisionAt, kNameBytes)) return false;
-  // The rule's name is the first field of the body.
-  if (kind == kHolidayRuleRecord && !Terminated(ex + 66, kNameBytes)) return false;
-  BYTE file[sizeof(HolidayRecord)] = {};
-  std::memcpy(file + 8, ex + 8, 6);
-  std::memcpy(file + 18, ex + 46, 10);
-  std::memcpy(file + 30, ex + 58, 4);
-  std::memcpy(file + 34, ex + 62, 4);
-  std::memcpy(file + 38, ex + 66, sizeof file - 38);
-  DWORD division = DivisionNamed(reinterpret_cast<const char*>(ex + kExchangeDivisionAt), add);
-  if (add && division == 0 && ex[kExchangeDivisionAt] != '\0') return false;
-  std::memcpy(file + 14, &division, sizeof division);
-  std::memcpy(record, file, sizeof file);
-  return true;
-}
+bool Terminated(const uint8_t* text, size_t size) { return std::memchr(text, '\0', size) != nullptr; }
 
 bool SameRule(const HolidayRecord& a, const HolidayRecord& b) {
   return a.date == b.date && strncmp(a.rule.name, b.rule.name, sizeof a.rule.name) == 0 &&
@@ -104,11 +54,13 @@ bool Add(HolidayRecord& record) {
 }  // namespace
 
 bool IsSoundMailHoliday(const std::vector<BYTE>& item) {
-  HolidayRecord record;
-  return Convert(item, &record, false);
+  ExchangeHolidayRecord read;
+  if (item.size() != sizeof read) return false;
+  std::memcpy(&read, item.data(), sizeof read);
+  if (read.kind != kHolidayYearRecord && read.kind != kHolidayRuleRecord) return false;
+  // The rule's name is the first field of the body.
+  return read.kind == kHolidayYearRecord || Terminated(read.body, sizeof(HolidayRuleBody::name));
 }
-
-bool ReadMailHoliday(const std::vector<BYTE>& item, HolidayRecord* record) { return Convert(item, record, true); }
 
 MailHolidayIntake::MailHolidayIntake(HWND owner) : owner_(owner) {
   RuleFindKey key{kHolidayRuleRecord, 0};
@@ -120,7 +72,10 @@ MailHolidayIntake::MailHolidayIntake(HWND owner) : owner_(owner) {
   }
 }
 
-void MailHolidayIntake::Take(HolidayRecord record) {
+void MailHolidayIntake::Take(const std::vector<BYTE>& converted) {
+  HolidayRecord record;
+  if (converted.size() != sizeof record) return;
+  std::memcpy(&record, converted.data(), sizeof record);
   if (record.kind == kHolidayRuleRecord) TakeRule(record);
   else TakeYear(record);
 }

@@ -1,6 +1,7 @@
 // Data received by desk mail: the alarm program keeps the mail in its received-mail log and
 // asks the frame to take the mail's data into the open file. Only the alarm program of this
-// user's session may ask, and a mail is taken only when every item in it is sound.
+// user's session may ask, and a mail is taken only when every item in it is sound: each is
+// converted from the exchange layout before the first is written.
 #include <unistd.h>
 
 #include <cstring>
@@ -8,6 +9,8 @@
 #include <vector>
 
 #include "data/core/debug_log.h"
+#include "data/core/record_type_numbers.h"
+#include "data/record_format_conversion.h"
 #include "data/server/mail_log.h"
 #include "data/settings/alarm_prefs.h"
 #include "data/settings/alarm_prefs_store.h"
@@ -15,6 +18,7 @@
 #include "main/command_ids.h"
 #include "main/mail_data_block.h"
 #include "main/mail_holidays.h"
+#include "main/mail_records.h"
 #include "main/main_wnd.h"
 #include "platform/base/global_memory.h"
 #include "platform/base/process_identity.h"
@@ -72,6 +76,42 @@ bool ReadEntry(DWORD key, MailDataEntry* entry, bool* damaged) {
   return read;
 }
 
+// Whether a record type travels in the exchange layout.
+bool InExchangeLayout(int16_t type) {
+  switch (type) {
+    case kMailScheduleItem:
+    case kMailPeriodScheduleItem:
+    case kMailToDoItem:
+    case kMailHolidayItem:
+    case kMailAddressItem:
+    case kMailMemoItem: return true;
+    default: return false;
+  }
+}
+
+// The items the intake takes, in the file's layout: every one converted before any is written,
+// so that one damaged item keeps the whole mail out. Types the intake does not know are left
+// out. False when an item cannot be converted.
+bool ConvertItems(const MailDataEntry& entry, std::vector<MailDataItem>* converted) {
+  for (const MailDataItem& item : entry.items) {
+    if (item.type >= kHistoryType && item.type <= kJointNamesType) {
+      converted->push_back(item);
+      continue;
+    }
+    if (!InExchangeLayout(item.type)) continue;
+    if (item.type == kMailHolidayItem && !IsSoundMailHoliday(item.bytes)) return false;
+    DWORD size = 0;
+    HGLOBAL block = ConvertRecordFormat(item.type, 1, item.bytes.data(), DWORD(item.bytes.size()), &size);
+    if (block == 0) return false;
+    const auto* bytes = static_cast<const BYTE*>(GlobalLock(block));
+    if (bytes != nullptr) converted->push_back({item.type, std::vector<BYTE>(bytes, bytes + size)});
+    GlobalUnlock(block);
+    GlobalFree(block);
+    if (bytes == nullptr) return false;
+  }
+  return true;
+}
+
 }  // namespace
 
 LRESULT CMainWnd::OnMailReceived(WPARAM mailKey, LPARAM) {
@@ -83,9 +123,8 @@ LRESULT CMainWnd::OnMailReceived(WPARAM mailKey, LPARAM) {
   MailDataEntry entry;
   bool damaged = false;
   if (!ReadEntry(DWORD(mailKey), &entry, &damaged) && !damaged) return 0;
-  // A holiday item that cannot be read makes the whole mail damaged: nothing of it is taken.
-  for (const MailDataItem& item : entry.items)
-    if (item.type == kMailHolidayItem && !IsSoundMailHoliday(item.bytes)) damaged = true;
+  std::vector<MailDataItem> converted;
+  if (!damaged && !entry.takenIn) damaged = !ConvertItems(entry, &converted);
   if (damaged) {
     ::MessageBoxA(m_hWnd, "受信したﾒｰﾙのﾃﾞｰﾀが壊れているため、取り込めませんでした。", "ﾒｰﾙ受信",
                   MB_OK | MB_ICONEXCLAMATION);
@@ -93,17 +132,22 @@ LRESULT CMainWnd::OnMailReceived(WPARAM mailKey, LPARAM) {
   }
   if (entry.takenIn) return 0;
 
-  bool reloadSchedules = false;
+  int reloads = 0;
   MailHolidayIntake holidays(m_hWnd);
-  for (size_t i = 0; i < entry.items.size(); ++i) {
-    const MailDataItem& item = entry.items[i];
-    // The other kinds travel in the exchange layout of their own records; they wait for its
-    // conversion and are passed over, as kinds the intake does not know are.
-    if (item.type != kMailHolidayItem) continue;
-    HolidayRecord record;
-    if (ReadMailHoliday(item.bytes, &record)) holidays.Take(record);
-    if (i + 1 == entry.items.size()) reloadSchedules = true;
+  MailRecordIntake records;
+  for (size_t i = 0; i < converted.size(); ++i) {
+    MailDataItem& item = converted[i];
+    if (item.type != kMailHolidayItem) {
+      records.Take(item.type, std::move(item.bytes));
+      continue;
+    }
+    holidays.Take(item.bytes);
+    if (i + 1 == converted.size()) reloads |= kMailReloadSchedules;
   }
-  if (reloadSchedules) SendMessage(WM_COMMAND, ID_RELOAD_SCHEDULE);
+  reloads |= records.reloads();
+  if (reloads & kMailReloadSchedules) SendMessage(WM_COMMAND, ID_RELOAD_SCHEDULE);
+  if (reloads & kMailReloadToDos) SendMessage(WM_COMMAND, ID_RELOAD_HOLIDAYS);
+  if (reloads & kMailReloadAddresses) SendMessage(WM_COMMAND, ID_RELOAD_ADDRESS);
+  if (reloads & kMailReloadMemos) SendMessage(WM_COMMAND, ID_RELOAD_MEMO);
   return 0;
 }

@@ -1,18 +1,25 @@
-// Holiday data received by desk mail is taken into the open file only when the alarm program of
-// this session asks, each rule once, year records merged, replaced or ignored as the user
-// answers; a mail with any damaged item, or from any other sender, stores nothing.
+// Data received by desk mail is taken into the open file only when the alarm program of this
+// session asks: entries, addresses with their dependants and memos under new keys, holiday
+// rules once each, year records merged, replaced or ignored as the user answers; a mail with
+// any damaged item, or from any other sender, stores nothing.
 #include <cstdio>
+#include <functional>
 #include <cstring>
 #include <string>
 #include <vector>
 
 #include "data/core/record_type_numbers.h"
+#include "data/exchange_layouts.h"
+#include "data/settings/group_table.h"
+#include "data/settings/tel_type_table.h"
 #include "data/server/mail_log.h"
 #include "data/server/record_keys.h"
 #include "data/settings/alarm_prefs.h"
 #include "data/settings/alarm_prefs_store.h"
 #include "data/store/division_table.h"
 #include "data/store/find_keys.h"
+#include "data/store/memo_links.h"
+#include "data/store/record_read.h"
 #include "data/store/record_write.h"
 #include "main/tests/frame_fixture.h"
 #include "platform/base/global_memory.h"
@@ -60,6 +67,61 @@ struct Item {
   int16_t type;
   Bytes bytes;
 };
+
+// A record in the exchange layout of another user's file, its text after its fixed part.
+template <typename Exchange>
+Bytes ExchangeItem(const char* division, const char* text, const std::function<void(Exchange&)>& fill = nullptr) {
+  Exchange record{};
+  record.key = RecKey{{0, 0x4242}};  // the sender's key, meaningless here
+  std::strcpy(record.division, division);
+  if (fill) fill(record);
+  Bytes item(sizeof record + std::strlen(text) + 1, 0);
+  std::memcpy(item.data(), &record, sizeof record);
+  std::strcpy(reinterpret_cast<char*>(item.data()) + sizeof record, text);
+  return item;
+}
+
+Bytes ScheduleItem(const char* division, const char* subject, const char* category = "") {
+  return ExchangeItem<ExchangeScheduleRecord>(division, subject, [&](ExchangeScheduleRecord& r) {
+    std::strcpy(r.category, category);
+    r.repeatKey = RecKey{{0, 7}};  // a key of the sender's file: not carried
+  });
+}
+
+Bytes AddressItem(const char* division, const char* name) {
+  Bytes item(sizeof(ExchangeAddressRecord), 0);
+  auto* address = reinterpret_cast<ExchangeAddressRecord*>(item.data());
+  std::strcpy(address->division, division);
+  std::strcpy(address->name, name);
+  for (auto& type : address->homeTelTypeNames) type[0] = char(kNoTelTypeMark);
+  for (auto& type : address->workTelTypeNames) type[0] = char(kNoTelTypeMark);
+  std::strcpy(address->homeTelTypeNames[0], "ﾎﾟｹｯﾄﾍﾞﾙ");
+  address->homeTelTypes[0] = 4;
+  return item;
+}
+
+// A dependant of the address before it, in the file's layout with a key of the sender's file.
+Bytes Dependant(size_t size, uint8_t fill) {
+  Bytes item(size, fill);
+  Put<uint32_t>(item, 0, 0);
+  Put<uint32_t>(item, 4, 0x77);
+  Put<uint32_t>(item, 8, 0);
+  Put<uint32_t>(item, 12, 0x4242);
+  return item;
+}
+
+std::vector<RecordBytes> All(int type) { return FindAllRecords(int16_t(type), RKEY_FND, nullptr); }
+
+std::string NameOf(const char* text) { return std::string(text, strnlen(text, 32)); }
+
+std::string DivisionNameOf(const RecordBytes& record, size_t at = 10) {
+  char name[64] = {};
+  GetDivisionName(int(FieldAt<DWORD>(record, at)), name);
+  return name;
+}
+
+RecKey KeyOf(const RecordBytes& record) { return FieldAt<RecKey>(record, 0); }
+bool Same(RecKey a, RecKey b) { return a.word[0] == b.word[0] && a.word[1] == b.word[1]; }
 
 // A log entry: its head, a text of `textLength` bytes from 32, then the data block.
 Bytes Entry(const std::vector<Item>& items, int32_t textLength = int32_t(kEntryHead - 32), bool takenIn = false) {
@@ -198,6 +260,10 @@ TEST_F(MailIntakeTest, AMailWithAnyDamagedItemStoresNothing) {
   Put<int32_t>(negativeText, 36, -5);
   Bytes shortHead = Entry({});
   shortHead.resize(kEntryHead - 1);
+  Bytes unendedSchedule = ScheduleItem("営業部", "会議");
+  std::memset(unendedSchedule.data() + 10, 'A', 32);
+  Bytes unendedTelephone = AddressItem("", "山田太郎");
+  std::memset(unendedTelephone.data() + 964 + 12 * 2, 'B', 12);
   struct Case {
     const char* what;
     Bytes entry;
@@ -214,6 +280,10 @@ TEST_F(MailIntakeTest, AMailWithAnyDamagedItemStoresNothing) {
       {"a negative text length", negativeText},
       {"a picture without its address", Entry({{kHolidayType, good}, {13, Bytes(64, 0)}})},
       {"an entry shorter than its head", shortHead},
+      {"a schedule whose division has no end", Entry({{kScheduleType, ScheduleItem("営業部", "会議")}, {kScheduleType, unendedSchedule}})},
+      {"an address whose telephone type has no end", Entry({{kScheduleType, ScheduleItem("営業部", "会議")}, {kAddressType, unendedTelephone}})},
+      {"a memo without its body", Entry({{kScheduleType, ScheduleItem("営業部", "会議")}, {kMemoType, Bytes(226, 0)}})},
+      {"an address one byte short", Entry({{kScheduleType, ScheduleItem("営業部", "会議")}, {kAddressType, Bytes(2835, 0)}})},
   };
   size_t before = Rules().size();
   for (const Case& c : cases) {
@@ -221,6 +291,8 @@ TEST_F(MailIntakeTest, AMailWithAnyDamagedItemStoresNothing) {
     ScriptedResponder responder;
     SentByAlarm(Logged(c.entry));
     EXPECT_EQ(Rules().size(), before);
+    EXPECT_TRUE(All(kScheduleType).empty());
+    EXPECT_TRUE(All(kAddressType).empty());
     ASSERT_EQ(responder.asked().size(), 1u);
     EXPECT_EQ(responder.asked()[0].text, kDamaged);
     EXPECT_EQ(responder.asked()[0].caption, "ﾒｰﾙ受信");
@@ -265,6 +337,109 @@ TEST_F(MailIntakeTest, YearRecordsAreMergedReplacedOrIgnoredAsTheUserAnswers) {
   responder.Script({IDYES});
   SentByAlarm(Logged(Entry({{kHolidayType, YearItem(kYear + 1, 1, 1)}})));
   EXPECT_EQ(Year(kYear + 1).year.monthMasks[0], 1u);
+}
+
+TEST_F(MailIntakeTest, EntriesAddressesAndMemosAreWrittenUnderNewKeysAndMarkedAsReceived) {
+  ScriptedResponder responder;
+  Bytes period = ExchangeItem<ExchangePeriodScheduleRecord>("個人", "出張", [](ExchangePeriodScheduleRecord& r) {
+    std::strcpy(r.category, "外出");
+  });
+  Bytes todo = ExchangeItem<ExchangeToDoRecord>("営業部", "見積書", [](ExchangeToDoRecord& r) {
+    std::strcpy(r.person, "佐藤");
+    r.priority = 2;
+  });
+  Bytes memo = ExchangeItem<ExchangeMemoRecord>("開発部", "本文", [](ExchangeMemoRecord& r) {
+    std::strcpy(r.title, "仕様の件");
+    r.bytes42[2] = 2;  // a memo
+  });
+  DWORD key = Logged(Entry({{kScheduleType, ScheduleItem("営業部", "打合せ", "会議")},
+                            {kPeriodScheduleType, period},
+                            {kTodoType, todo},
+                            {kAddressType, AddressItem("営業部", "山田太郎")},
+                            {kHistoryType, Dependant(64, 0x11)},
+                            {kPictureType, Dependant(100, 0x22)},
+                            {kPictureType, Dependant(120, 0x33)},
+                            {kJointNamesType, Dependant(226, 0)},
+                            {kMemoType, memo},
+                            {kMemoType, memo},
+                            {77, Bytes(10, 0)}}));
+  SentByAlarm(key);
+  EXPECT_TRUE(responder.asked().empty());
+
+  std::vector<RecordBytes> schedules = All(kScheduleType);
+  ASSERT_EQ(schedules.size(), 1u);
+  const RecordBytes& schedule = schedules[0];
+  EXPECT_FALSE(Same(KeyOf(schedule), RecKey{{0, 0x4242}}));
+  EXPECT_EQ(schedule[9], 2);
+  EXPECT_EQ(DivisionNameOf(schedule), "営業部");
+  char category[64] = {};
+  GetGroupName(kScheduleType, FieldAt<DWORD>(schedule, 36), category);
+  EXPECT_STREQ(category, "会議");
+  EXPECT_TRUE(Same(FieldAt<RecKey>(schedule, 40), RecKey{}));  // no repeat master of this file
+  EXPECT_STREQ(reinterpret_cast<const char*>(schedule.data() + 90), "打合せ");
+
+  std::vector<RecordBytes> periods = All(kPeriodScheduleType);
+  ASSERT_EQ(periods.size(), 1u);
+  EXPECT_EQ(periods[0][9], 2);
+  EXPECT_EQ(FieldAt<DWORD>(periods[0], 10), 1u);
+  EXPECT_STREQ(reinterpret_cast<const char*>(periods[0].data() + 98), "出張");
+
+  std::vector<RecordBytes> todos = All(kTodoType);
+  ASSERT_EQ(todos.size(), 1u);
+  EXPECT_EQ(todos[0][9], 2);
+  EXPECT_EQ(NameOf(reinterpret_cast<const char*>(todos[0].data() + 60)), "佐藤");
+  EXPECT_EQ(FieldAt<int16_t>(todos[0], 54), 2);
+  EXPECT_STREQ(reinterpret_cast<const char*>(todos[0].data() + 144), "見積書");
+
+  std::vector<RecordBytes> addresses = All(kAddressType);
+  ASSERT_EQ(addresses.size(), 1u);
+  const RecordBytes& address = addresses[0];
+  EXPECT_EQ(address[9], 2);
+  EXPECT_EQ(NameOf(reinterpret_cast<const char*>(address.data() + 60)), "山田太郎");
+  char telType[16] = {};
+  int number = 0;
+  ASSERT_TRUE(GetTelTypeName(FieldAt<DWORD>(address, 856), telType, &number));
+  EXPECT_STREQ(telType, "ﾎﾟｹｯﾄﾍﾞﾙ");
+  EXPECT_EQ(FieldAt<DWORD>(address, 860), 0u);
+  // Every dependant belongs to the new address, both pictures included.
+  for (int type : {kHistoryType, kPictureType, kJointNamesType}) {
+    SCOPED_TRACE(type);
+    std::vector<RecordBytes> dependants = All(type);
+    ASSERT_EQ(dependants.size(), type == kPictureType ? 2u : 1u);
+    for (const RecordBytes& d : dependants) {
+      EXPECT_TRUE(Same(FieldAt<RecKey>(d, 8), KeyOf(address)));
+      EXPECT_FALSE(Same(KeyOf(d), RecKey{{0, 0x77}}));
+    }
+  }
+
+  // One folder for the new division, holding both memos.
+  std::vector<RecKey> folders;
+  RecordBytes root = ReadRecord(int16_t(kMemoType), RecKey{});
+  ASSERT_FALSE(root.empty());
+  for (RecKey next = FieldAt<RecKey>(root, kMemoNextLink); next.word[1] != 0;) {
+    RecordBytes top = ReadRecord(int16_t(kMemoType), next);
+    ASSERT_FALSE(top.empty());
+    if (DivisionNameOf(top) == "開発部") {
+      folders.push_back(next);
+      EXPECT_EQ(top[14], 1);
+      EXPECT_STREQ(reinterpret_cast<const char*>(top.data() + 70), "開発部");
+    }
+    next = FieldAt<RecKey>(top, kMemoNextLink);
+  }
+  ASSERT_EQ(folders.size(), 1u);
+  RecordBytes folder = ReadRecord(int16_t(kMemoType), folders[0]);
+  RecKey child = FieldAt<RecKey>(folder, kMemoFirstChildLink);
+  int children = 0;
+  for (; child.word[1] != 0 && children < 10; ++children) {
+    RecordBytes m = ReadRecord(int16_t(kMemoType), child);
+    ASSERT_FALSE(m.empty());
+    EXPECT_TRUE(Same(FieldAt<RecKey>(m, kMemoOwnerLink), folders[0]));
+    EXPECT_EQ(m[9], 2);
+    EXPECT_EQ(NameOf(reinterpret_cast<const char*>(m.data() + 70)), "仕様の件");
+    EXPECT_STREQ(reinterpret_cast<const char*>(m.data() + 206), "本文");
+    child = FieldAt<RecKey>(m, kMemoNextLink);
+  }
+  EXPECT_EQ(children, 2);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "schedule/print/check_list_page.h"
 #include "schedule/print/day_pages.h"
 #include "schedule/print/todo_pages.h"
+#include "schedule/print/week_pages.h"
 #include "schedule/print/year_plan_pages.h"
 
 namespace {
@@ -18,10 +19,12 @@ CPrintPage* MakeSchedulePrintPage(CDC* dc, int copies, time_t first, time_t last
   switch (form) {
     case kDayScheduleLayout: return new CDaySchedulePrintPage(dc, copies, first, last);
     case kDayPlanLayout: return new CDayPlanPrintPage(dc, copies, first, last);
+    case kWeekScheduleLayout: return new CWeekSchedulePrintPage(dc, copies, first, last);
     case kMonthScheduleLayout: return new CMonthSchedulePrintPage(dc, copies, first, last);
     case kYearPlanLayout:
       if (IsYearPlanSummary(yearPlanType)) return new CYearPlanSummaryPrintPage(dc, copies, first, last);
       return new CYearPlanDetailPrintPage(dc, copies, first, last);
+    case kWeekCalendarLayout: return new CWeekCalendarPrintPage(dc, copies, first, last);
     case kMonthCalendarLayout: return new CMonthCalendarPrintPage(dc, copies, first, last);
     case kYearCalendarLayout: return new CYearCalendarPrintPage(dc, copies, first, last);
     default:

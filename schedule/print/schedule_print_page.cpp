@@ -172,6 +172,16 @@ int CSchedulePrintPage::DrawPeriodBar(int line, LineMask&, CTime first, CTime da
                                       const PeriodScheduleRecord* period) {
   TEXTMETRICA metrics{};
   dc->GetTextMetrics(&metrics);
+  const int column = GetWeekdayColumn(day.GetDayOfWeek());
+  const int cells = std::min(7 - column, daysLeft) + 1;
+  CPoint origin = CellOrigin(first, day);
+  DrawBar(CRect(origin.x, origin.y + line * metrics.tmHeight, origin.x + cells * cellSize.cx,
+                origin.y + (line + 1) * metrics.tmHeight),
+          period);
+  return cells;
+}
+
+void CSchedulePrintPage::DrawBar(const CRect& bar, const PeriodScheduleRecord* period) {
   const COLORREF colour = dc->GetTextColor();
   CBrush fill(colour);
   CBrush* oldBrush = nullptr;
@@ -179,22 +189,17 @@ int CSchedulePrintPage::DrawPeriodBar(int line, LineMask&, CTime first, CTime da
     oldBrush = dc->SelectObject(&fill);
     dc->SetTextColor(IsLightColour(colour) ? RGB(0, 0, 0) : kWhite);
   }
-  const int column = GetWeekdayColumn(day.GetDayOfWeek());
-  const int cells = std::min(7 - column, daysLeft) + 1;
-  CPoint origin = CellOrigin(first, day);
-  CRect bar(origin.x, origin.y + line * metrics.tmHeight, origin.x + cells * cellSize.cx,
-            origin.y + (line + 1) * metrics.tmHeight);
   dc->Rectangle(&bar);
   if (dataPrefs != nullptr && dataPrefs->longs512[2] != 0) {
     if (titleBandFilled != 1 && dc->GetTextColor() == dc->GetBkColor()) dc->SetTextColor(0);
     CString subject = FirstLine(period->subject);
     // A subject longer than its bar is shown from its start, not cut at both ends.
     const UINT align = dc->GetTextExtent(subject).cx > bar.Width() ? DT_LEFT | DT_END_ELLIPSIS : DT_CENTER;
-    dc->DrawText(subject, subject.GetLength(), &bar, align | DT_NOPREFIX | DT_SINGLELINE | DT_VCENTER);
+    CRect inside = bar;
+    dc->DrawText(subject, subject.GetLength(), &inside, align | DT_NOPREFIX | DT_SINGLELINE | DT_VCENTER);
   }
   if (oldBrush != nullptr) dc->SelectObject(oldBrush);
   dc->SetTextColor(colour);
-  return cells;
 }
 
 void CSchedulePrintPage::DrawSchedules(CTime first, CTime last, int width, int height, LineMask& mask,

@@ -51,8 +51,11 @@ class CSchedulePrintPage : public CDatePrintPage {
   std::vector<CString> ShownRuleNames(CTime day);
   // The days from the first day of the range to `day`.
   static int DayIndex(CTime first, CTime day);
-  // The top left corner of `day`'s cell.
-  CPoint CellOrigin(CTime first, CTime day);
+  // The top left corner of the first item line of `day`'s cell.
+  virtual CPoint CellOrigin(CTime first, CTime day);
+  // A period's bar in `bar`: filled with the text colour when banners are filled, else framed,
+  // with its subject when the options print it.
+  void DrawBar(const CRect& bar, const PeriodScheduleRecord* period);
   // The lowest line below `limit` free on every day from `from` to `to`; `limit` when none is.
   static int FreeLine(const LineMask& mask, int from, int to, int limit);
   // One past the highest taken line below `limit`; 0 when none is taken.

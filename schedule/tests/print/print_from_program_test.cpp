@@ -12,6 +12,7 @@
 #include "data/core/record_type_numbers.h"
 #include "data/settings/data_prefs.h"
 #include "data/settings/prefs_handles.h"
+#include "data/store/record_write.h"
 #include "main/command_ids.h"
 #include "main/tests/frame_fixture.h"
 #include "platform/afx/afx.h"
@@ -59,6 +60,8 @@ struct Choice {
   const char* first;
   const char* last;
   const char* copies;
+  bool fillHolidays = false;
+  int type = -1;  // the layout's own default when negative
 };
 
 class PrintFromProgramTest : public FrameTest {
@@ -98,6 +101,8 @@ class PrintFromProgramTest : public FrameTest {
       TypeInto(dialog, IDC_RANGE_START, choice.first);
       TypeInto(dialog, IDC_RANGE_END, choice.last);
       ::SetDlgItemTextA(dialog, IDC_COPIES, choice.copies);
+      if (choice.fillHolidays) ClickControl(dialog, IDC_FILL_HOLIDAYS);
+      if (choice.type >= 0) ::SendDlgItemMessageA(dialog, IDC_PRINT_TYPE, CB_SETCURSEL, WPARAM(choice.type), 0);
       ClickControl(dialog, button);
     }};
     steps.insert(steps.end(), after.begin(), after.end());
@@ -241,6 +246,74 @@ TEST_F(PrintFromProgramTest, EachScreenGroupPutsItsOwnPaperIntoTheProgramsPrinte
     EXPECT_STREQ(reinterpret_cast<const char*>(mode->dmFormName), c.form);
     GlobalUnlock(printer->hDevMode);
   }
+}
+
+TEST_F(PrintFromProgramTest, TheWeekPagesPutEachEntryInItsDayOnA4AndOnARefillForm) {
+  // Weeks from Monday, holidays filled by the dialog's choice; the 21st of March 2027 is a holiday on a Sunday, the
+  // 22nd its substitute. The data file keeps two lines an item: the subject under the time.
+  auto* prefs = static_cast<DataPrefs*>(GetDataPrefsPtr());
+  prefs->bytes178[0] = 1;
+  StoredEntry trip = WriteEntry(kPeriodScheduleType, {2027, 3, 19}, "北海道出張");
+  ASSERT_FALSE(trip.empty());
+  trip.As<PeriodScheduleRecord>()->endDate = RecordDate{2027, 3, 23};
+  ASSERT_EQ(RewriteDBRecord(kPeriodScheduleType, trip.data(), trip.size()), kRecordDone);
+  ASSERT_FALSE(WriteEntry(kScheduleType, {2027, 3, 16}, "第三四半期決算報告書の最終確認と取締役会への提出準備について",
+                          {10, 0}, {12, 0}).empty());
+  frame()->SendMessage(WM_COMMAND, ID_VIEW_SCHEDULE);
+  Pump();
+
+  // The week schedule on A4 sideways: a page a week, 15-21 and 22-28 March, six boxes a third of
+  // the width wide under the header; the first item line lies just below a box's heading.
+  const std::string weeks = PrintedFile("週予定");
+  ::remove(weeks.c_str());
+  PrintWith({2, "A4", true, "2027.3.18", "2027.3.23", "1", true}, IDOK);
+  std::vector<std::pair<double, double>> sizes = PdfPageSizes(weeks);
+  ASSERT_EQ(sizes.size(), 2u);
+  EXPECT_NEAR(sizes[0].first, 297 * kPointsPerMillimetre, 2.0);
+  GreyImage first = RenderPdfPage(weeks, 1, 100, "schedule_printed_from_program_week_schedule");
+  GreyImage second = RenderPdfPage(weeks, 2, 100, "schedule_printed_from_program_week_schedule_2");
+  ASSERT_GT(first.width, 0);
+  ASSERT_GT(second.width, 0);
+  // The meeting's long subject, on Tuesday's second line, runs to the end of its box and no further.
+  EXPECT_GT(InkIn(first, 0.58, 0.126, 0.65, 0.136), 5);
+  EXPECT_EQ(InkIn(first, 0.67, 0.111, 0.95, 0.136), 0);
+  // The trip's bar: over Friday and Saturday's half box, its subject in the middle, Thursday
+  // empty; on the next page over Monday and Tuesday, Wednesday empty.
+  EXPECT_GT(InkIn(first, 0.62, 0.541, 0.70, 0.553), 5);
+  EXPECT_EQ(InkIn(first, 0.05, 0.541, 0.30, 0.553), 0);
+  EXPECT_GT(InkIn(second, 0.30, 0.111, 0.39, 0.125), 5);
+  EXPECT_EQ(InkIn(second, 0.67, 0.111, 0.95, 0.125), 0);
+  // The substitute holiday's number and weekday stand on a filled box; Wednesday's do not.
+  EXPECT_GT(InkIn(second, 0.036, 0.094, 0.06, 0.106), 2 * InkIn(second, 0.662, 0.094, 0.686, 0.106));
+
+  // The same on a refill form: a form a sheet on the printer's own A4, the rest blank.
+  ::remove(weeks.c_str());
+  PrintWith({2, "ｼｽﾃﾑ手帳", false, "2027.3.22", "2027.3.23", "1", true}, IDOK);
+  ASSERT_EQ(PdfPageSizes(weeks).size(), 1u);
+  GreyImage refill = RenderPdfPage(weeks, 1, 100, "schedule_printed_from_program_week_schedule_refill");
+  ASSERT_GT(refill.width, 0);
+  EXPECT_GT(InkIn(refill, 0.04, 0.05, 0.41, 0.54), 500);
+  EXPECT_EQ(InkIn(refill, 0.45, 0.05, 0.95, 0.95), 0);
+
+  // The week calendar: boxes on A4 with no entries and no print date; seven ruled rows on a
+  // refill form.
+  const std::string forms = PrintedFile("週ｶﾚﾝﾀﾞｰ");
+  ::remove(forms.c_str());
+  PrintWith({6, "A4", true, "2027.3.15", "2027.3.21", "1", true, 0}, IDOK);
+  ASSERT_EQ(PdfPageSizes(forms).size(), 1u);
+  GreyImage boxes = RenderPdfPage(forms, 1, 100, "schedule_printed_from_program_week_calendar");
+  ASSERT_GT(boxes.width, 0);
+  EXPECT_EQ(InkIn(boxes, 0.36, 0.111, 0.65, 0.136), 0);  // Tuesday's meeting is not printed
+  EXPECT_EQ(InkIn(boxes, 0.70, 0.0, 1.0, 0.045), 0);     // nor the print date
+  EXPECT_GT(InkIn(boxes, 0.659, 0.741, 0.683, 0.753), 2 * InkIn(boxes, 0.036, 0.525, 0.06, 0.537));  // Sunday, Thursday
+  ::remove(forms.c_str());
+  PrintWith({6, "ｼｽﾃﾑ手帳", false, "2027.3.15", "2027.3.21", "1", true, 1}, IDOK);
+  ASSERT_EQ(PdfPageSizes(forms).size(), 1u);
+  GreyImage rows = RenderPdfPage(forms, 1, 100, "schedule_printed_from_program_week_calendar_refill");
+  ASSERT_GT(rows.width, 0);
+  EXPECT_GT(InkIn(rows, 0.04, 0.05, 0.41, 0.54), 500);  // the form's rows and headings
+  EXPECT_EQ(InkIn(rows, 0.45, 0.05, 0.95, 0.95), 0);
+  EXPECT_TRUE(responder_.asked().empty());
 }
 
 }  // namespace

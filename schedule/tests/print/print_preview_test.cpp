@@ -53,14 +53,15 @@ class PrintPreviewTest : public NewDataFileTest {
 TEST_F(PrintPreviewTest, ThePreviewOfASheetEqualsItsPrint) {
   auto* prefs = static_cast<DataPrefs*>(GetDataPrefsPtr());
   ASSERT_NE(prefs, nullptr);
-  for (int i = 3; i < 6; ++i) prefs->longs118[i] = 1;  // schedules, periods and to-dos shown
+  for (int i = 0; i < 6; ++i) prefs->longs118[i] = 1;  // the week and month views show every kind
   ASSERT_FALSE(WriteNewEntry(kScheduleType, {2027, 3, 3}, "役員会").empty());
   ASSERT_FALSE(WriteNewEntry(kPeriodScheduleType, {2027, 3, 10}, "決算準備期間").empty());
   struct Case {
     int form;
     short orientation;
   };
-  const Case cases[] = {{4, DMORIENT_LANDSCAPE}, {7, DMORIENT_LANDSCAPE}, {8, DMORIENT_PORTRAIT}, {9, DMORIENT_PORTRAIT}};
+  const Case cases[] = {{4, DMORIENT_LANDSCAPE}, {7, DMORIENT_LANDSCAPE}, {8, DMORIENT_PORTRAIT},
+                       {2, DMORIENT_LANDSCAPE}, {6, DMORIENT_LANDSCAPE}, {9, DMORIENT_PORTRAIT}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.form);
     prefs->schedulePrintForm = uint16_t(c.form);
