@@ -18,6 +18,7 @@ struct CPrintPreviewState;
 class CAreaDlg;
 class CJumpDlg;
 class CServerConnectDlg;
+class CDupCheckDlg;
 class CDateTimeThread;
 class CSplashDlg;
 
@@ -392,6 +393,11 @@ class CMainWnd : public CFrameWnd {
   // use (or the block cannot be read), else 0; and its outcome (2 failed) told to the user.
   LRESULT OnHotSyncQueryFile(WPARAM block, LPARAM);
   LRESULT OnHotSyncResult(WPARAM outcome, LPARAM);
+  // The synchronisation information of the PDA links cleared, deleted and checked for
+  // duplicates (sync_commands.cpp).
+  void OnSyncClear();
+  void OnSyncDelete();
+  void OnSyncDupCheck();
   // Data received by desk mail (mail_intake.cpp), taken in only when the alarm program of this
   // user's session asks and every item of the mail is sound.
   LRESULT OnMailReceived(WPARAM mailKey, LPARAM);
@@ -529,6 +535,8 @@ class CMainWnd : public CFrameWnd {
   std::unique_ptr<CJumpDlg> m_jumpDialog;
   // Kept for the frame's life, as the server's reports may still arrive for it.
   std::unique_ptr<CServerConnectDlg> m_serverConnectDialog;
+  // The open duplicate-check results, which empty this when they go.
+  CDupCheckDlg* m_dupCheckDlg = nullptr;
   // The program's printer as the modules ask for it (WM_MAIN_GETPRINTERDEFAULTS).
   PRINTDLGA m_printDialog = {};
   RECT m_dividerFocus = {};

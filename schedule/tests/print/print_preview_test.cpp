@@ -22,8 +22,9 @@ namespace {
 class PrintPreviewTest : public NewDataFileTest {
  protected:
   // Draws the page's first sheet on the printer and on a preview context of it and compares
-  // the two pictures, rendered at `dpi`.
-  void ExpectPreviewEqualsPrint(CPrintPage& page, CDC& printer, const std::string& name, int dpi = 50) {
+  // the two pictures, rendered at `dpi` and looked at in squares of `cell`.
+  void ExpectPreviewEqualsPrint(CPrintPage& page, CDC& printer, const std::string& name, int dpi = 50,
+                                int cell = 6) {
     ASSERT_GE(page.GetSheetCount(), 1);
     const std::string path = scratch_.Path(name + ".pdf");
     DOCINFOA info{sizeof info, "ｽｹｼﾞｭｰﾙ印刷", path.c_str(), nullptr, 0};
@@ -43,7 +44,7 @@ class PrintPreviewTest : public NewDataFileTest {
     ASSERT_GT(printed.width, 0);
     HBITMAP shown = CreatePreviewPageBitmap(preview.m_hDC, printed.width, printed.height);
     ASSERT_NE(shown, 0u);
-    EXPECT_LT(InkMismatch(printed, GreyOfBitmap(shown), 6, 200), 0.03);
+    EXPECT_LT(InkMismatch(printed, GreyOfBitmap(shown), cell, 200), 0.03);
     ::DeleteObject(shown);
     page.dc = nullptr;
     preview.DeleteDC();
@@ -59,9 +60,14 @@ TEST_F(PrintPreviewTest, ThePreviewOfASheetEqualsItsPrint) {
   struct Case {
     int form;
     short orientation;
+    int dpi = 50;
+    int cell = 6;
   };
+  // The week plan's hour grid is hairlines a few pixels apart, which the preview may place a
+  // pixel off: it is rendered finer and compared in cells wider than that spacing.
   const Case cases[] = {{4, DMORIENT_LANDSCAPE}, {7, DMORIENT_LANDSCAPE}, {8, DMORIENT_PORTRAIT},
-                       {2, DMORIENT_LANDSCAPE}, {6, DMORIENT_LANDSCAPE}, {9, DMORIENT_PORTRAIT}};
+                        {2, DMORIENT_LANDSCAPE}, {3, DMORIENT_LANDSCAPE, 100, 12}, {6, DMORIENT_LANDSCAPE},
+                        {9, DMORIENT_PORTRAIT}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.form);
     prefs->schedulePrintForm = uint16_t(c.form);
@@ -71,7 +77,7 @@ TEST_F(PrintPreviewTest, ThePreviewOfASheetEqualsItsPrint) {
     std::unique_ptr<CPrintPage> page(MakeSchedulePrintPage(&printer, 1, CTime(2027, 3, 1, 0, 0, 0).GetTime(),
                                                            CTime(2027, 3, 31, 0, 0, 0).GetTime(), c.form, 0));
     ASSERT_NE(page, nullptr);
-    ExpectPreviewEqualsPrint(*page, printer, "schedule_print_preview_form_" + std::to_string(c.form));
+    ExpectPreviewEqualsPrint(*page, printer, "schedule_print_preview_form_" + std::to_string(c.form), c.dpi, c.cell);
   }
 }
 
