@@ -1,6 +1,7 @@
 // A program killed with a data file open, whatever it was doing, neither blocks nor misleads the
-// next program: the next one opens the saved file without the dead one's unsaved changes, and
-// what the dead one left (working files, lock file, new container, open marks) is gone.
+// next program: the next one opens the saved file without the dead one's unsaved changes (killed
+// while saving: the old file or the new one), and what the dead one left (working files, lock
+// file, new container, open marks) is gone.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -45,7 +46,14 @@ TEST_F(KilledProgram, TheNextProgramOpensTheSavedFileAndNothingOfTheDeadOneStays
     GetSaveTempName((path_ + ".VR4").c_str(), prefix.c_str(), temp);
 
     ChildProcess next("vrnfile_helper", {"count_todos", path_});
-    EXPECT_EQ(next.ReadLine(), "opened 2") << doing;
+    std::string opened = next.ReadLine();
+    if (std::string(doing) == "save") {
+      // Killed in a loop of saves: one of them may have ended before the kill on a loaded
+      // machine; the file is then the new one, never a mix.
+      EXPECT_TRUE(opened == "opened 2" || opened == "opened 3") << opened;
+    } else {
+      EXPECT_EQ(opened, "opened 2") << doing;
+    }
     EXPECT_FALSE(Present(working)) << doing;
     EXPECT_FALSE(Present(temp)) << doing;
     EXPECT_FALSE(Present(path_ + ".000")) << doing;
