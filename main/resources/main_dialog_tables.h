@@ -29,3 +29,5 @@ std::vector<ResourceEntry> NetworkDialogResources();
 std::vector<ResourceEntry> ServerConnectDialogResources();
 // The holiday import options of a group server.
 std::vector<ResourceEntry> HolidayImportDialogResources();
+// The desk-mail send dialog.
+std::vector<ResourceEntry> DeskMailDialogResources();

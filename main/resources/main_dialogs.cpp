@@ -5,7 +5,8 @@ std::vector<ResourceEntry> MainDialogResources() {
   std::vector<ResourceEntry> entries;
   for (auto part : {PasswordDialogResources(), PrefsDialogResources(), ConvertDialogResources(), UserInfoDialogResources(),
                     RangeAndVersionDialogResources(), JumpDialogResources(), ButtonOrderDialogResources(),
-                    NetworkDialogResources(), ServerConnectDialogResources(), HolidayImportDialogResources()}) {
+                    NetworkDialogResources(), ServerConnectDialogResources(), HolidayImportDialogResources(),
+                    DeskMailDialogResources()}) {
     for (ResourceEntry& entry : part) entries.push_back(std::move(entry));
   }
   return entries;
