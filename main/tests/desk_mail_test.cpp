@@ -348,4 +348,38 @@ TEST_F(DeskMailTest, SelectedToDosGoWithTheRepeatNoticeAndADeskMemoCarriesTheSel
   EXPECT_EQ(AlarmSays(), "send focused desk memo");
 }
 
+// How often the schedule module was given the paste to desk memo.
+int PastesGiven(const std::vector<RecordedCall>& calls) {
+  int count = 0;
+  for (const RecordedCall& c : calls) count += c.message == WM_COMMAND && LOWORD(c.wParam) == 32939 ? 1 : 0;
+  return count;
+}
+
+TEST_F(DeskMailTest, PasteToDeskMemoHasTheModuleCopyAndTheAlarmProgramMakeTheMemo) {
+  constexpr UINT kPasteToDeskMemo = 32939;
+  // Without the alarm program only the module copies its selection.
+  ClearRecorded();
+  frame()->SendMessage(WM_COMMAND, kPasteToDeskMemo);
+  EXPECT_EQ(PastesGiven(Recorded()), 1);
+
+  StartAlarm();
+  ClearRecorded();
+  frame()->SendMessage(WM_COMMAND, kPasteToDeskMemo);
+  EXPECT_EQ(PastesGiven(Recorded()), 1);
+  EXPECT_EQ(AlarmSays(), "deskmemo from-window");
+  // From the desk-mail command (the frame in lParam) the module copies and nothing is posted:
+  // the next thing the alarm program hears is the block below.
+  ClearRecorded();
+  frame()->SendMessage(WM_COMMAND, kPasteToDeskMemo, LPARAM(hwnd()));
+  EXPECT_EQ(PastesGiven(Recorded()), 1);
+  ModalScript script({[&] {
+    HWND d = FindDialog(kCaption);
+    ASSERT_NE(d, 0u);
+    ClickControl(d, IDOK);
+  }});
+  frame()->SendMessage(WM_COMMAND, kSendDeskMail);
+  EXPECT_TRUE(script.Done());
+  EXPECT_EQ(AlarmSays().rfind("deskmail ", 0), 0u);
+}
+
 }  // namespace
