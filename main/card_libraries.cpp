@@ -56,9 +56,3 @@ void CMainWnd::OnRunProcedure(UINT id) {
   EnableWindow(TRUE);
   SetFocus();
 }
-
-void CMainWnd::OnUpdateRunProcedure(CCmdUI* ui) {
-  int type = FindModuleByCommand(ui->m_nID);
-  CFuncButton* button = type >= 0 ? GetModuleButton(type) : nullptr;
-  ui->Enable(button != nullptr && button->m_hWnd != 0 && button->IsWindowEnabled());
-}

@@ -1,5 +1,4 @@
 // Commands, keys and menu pop-ups that the frame passes to the module that carries them out.
-#include <cstring>
 
 #include "data/settings/app_prefs.h"
 #include "data/settings/data_prefs.h"
@@ -115,38 +114,6 @@ void CMainWnd::OnPartnerEntry(UINT id) {
   }
   if (CurrentScreen() == kInitialScreen || !IsModuleVisible(module)) return;
   PostMessage(WM_COMMAND, command);
-}
-
-void CMainWnd::OnOutsideProgram(UINT id) {
-  int type = FindModuleByCommand(id);
-  if (type < 0 || !IsModuleKind(type, kProgramKind)) return;
-  const ModuleEntry& e = m_modules[FindModuleEntry(type, FALSE)];
-  if (e.windowTitle[0] != '\0') {
-    // A running copy is brought to the front instead of starting another.
-    struct Search {
-      const ModuleEntry* entry;
-      HWND found;
-    } search{&e, 0};
-    EnumWindows(
-        [](HWND window, LPARAM param) -> BOOL {
-          auto* s = reinterpret_cast<Search*>(param);
-          char text[256] = {};
-          GetWindowTextA(window, text, sizeof text);
-          const char* title = s->entry->windowTitle;
-          bool match = s->entry->definitionFlag == 1 ? std::strstr(text, title) != nullptr
-                                                     : std::strncmp(text, title, std::strlen(title)) == 0;
-          if (!match) return TRUE;
-          s->found = window;
-          return FALSE;
-        },
-        reinterpret_cast<LPARAM>(&search));
-    if (search.found != 0) {
-      ::SetForegroundWindow(search.found);
-      ::ShowWindow(search.found, SW_RESTORE);
-      return;
-    }
-  }
-  RunProgram(type);
 }
 
 void CMainWnd::OnUpdateDataFileCommand(CCmdUI* ui) { ui->Enable(m_dataFileUsable); }

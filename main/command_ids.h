@@ -95,7 +95,13 @@ inline constexpr UINT ID_TOOL_CONVERT = 32985;
 inline constexpr UINT ID_TOOL_NEW_DATA = 32957;
 inline constexpr UINT ID_TOOL_UPDATE_DATA = 32958;
 inline constexpr UINT ID_TOOL_COMMUNICATION = 32802;
+// The toolbar's own outside program (the definition of type 5) and on-demand tool (type 6).
+inline constexpr UINT ID_TOOL_PROGRAM = 32800;
+inline constexpr UINT ID_TOOL_ON_DEMAND = 32801;
 inline constexpr UINT ID_TOOL_BUTTON_ORDER = 32998;
+inline constexpr UINT ID_TOOL_SYNC_CLEAR = 32991;
+inline constexpr UINT ID_TOOL_SYNC_DUP_CHECK = 32993;
+inline constexpr UINT ID_TOOL_SYNC_DELETE = 32996;
 inline constexpr UINT ID_PAGE_PREVIOUS = 37601;
 inline constexpr UINT ID_PAGE_NEXT = 37602;
 inline constexpr UINT ID_NAVIGATE_FIRST = 37603;  // to 37606

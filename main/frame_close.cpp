@@ -39,14 +39,12 @@ void CMainWnd::OnDestroy() {
   // The clock draws no more before anything it shows goes.
   if (m_clockThread != nullptr) m_clockThread->Stop();
   m_clockThread = nullptr;
-  for (UINT command = ID_ON_DEMAND_FIRST; command < ID_ON_DEMAND_LAST; ++command) {
+  for (UINT command = ID_ON_DEMAND_FIRST; command <= ID_ON_DEMAND_LAST; ++command) {
     int type = FindModuleByCommand(command);
     if (type >= 0 && IsModuleKind(type, kOnDemandKind)) CloseOnDemandModule(type);
   }
   if (IsModuleLoaded(kCommunicationModule)) {
-    SendToModule(kCommunicationModule, m_hWnd, WM_DESTROY, 0, 0);
-    UnloadModule(kCommunicationModule);
-    if (CFuncButton* button = GetModuleButton(kCommunicationModule); button != nullptr) button->Invalidate();
+    CloseCommunicationModule();
     SetActiveWindow();
   }
   for (int type : {kScheduleModule, kAddressModule, kMemoModule}) {

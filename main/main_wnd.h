@@ -207,7 +207,6 @@ class CMainWnd : public CFrameWnd {
   void OnMemoSendMail();
   void OnSendMailButton();
   void OnPartnerEntry(UINT id);
-  void OnOutsideProgram(UINT id);
   void OnUpdateRecentFile(CCmdUI* ui);
 
   // Private messages of the modules (private_messages.cpp).
@@ -283,8 +282,6 @@ class CMainWnd : public CFrameWnd {
   void OnGroupPassword();
   void OnQuickMemo();
   void OnNavigate(UINT id);
-  void OnCloseOnDemand();
-  void OnCloseCommunication();
 
   // The View menu's switches (display_switches.cpp).
   void OnDataKind(UINT id);
@@ -398,6 +395,11 @@ class CMainWnd : public CFrameWnd {
   // use (or the block cannot be read), else 0; and its outcome (2 failed) told to the user.
   LRESULT OnHotSyncQueryFile(WPARAM block, LPARAM);
   LRESULT OnHotSyncResult(WPARAM outcome, LPARAM);
+  // The synchronisation information of the PDA links cleared, deleted and checked for
+  // duplicates (sync_commands.cpp).
+  void OnSyncClear();
+  void OnSyncDelete();
+  void OnSyncDupCheck();
   // Data received by desk mail (mail_intake.cpp), taken in only when the alarm program of this
   // user's session asks and every item of the mail is sound.
   LRESULT OnMailReceived(WPARAM mailKey, LPARAM);
@@ -405,9 +407,34 @@ class CMainWnd : public CFrameWnd {
   void OnCardLibraryRead(UINT id);
   void OnCardLibraryWrite(UINT id);
   void OnRunProcedure(UINT id);
-  void OnUpdateRunProcedure(CCmdUI* ui);
   // The schedule, address and memo modules store what is being edited.
   void CommitPendingEdits();
+  // The fixed card library's commands (fixed_card_library.cpp).
+  void OnCardRead();
+  void OnCardWrite();
+  void OnUpdateCardRead(CCmdUI* ui);
+  void OnUpdateCardWrite(CCmdUI* ui);
+  // On-demand window modules and the communication module (tool_modules.cpp): an open one is
+  // sent `showAgainCommand`, a closed one is loaded and sent WM_CREATE.
+  void OpenOnDemandModule(int type, UINT showAgainCommand);
+  void CloseCommunicationModule();
+  // Whether an entry is usable and its function button enabled.
+  BOOL IsFunctionButtonEnabled(int type) const;
+  void OnToolModule(UINT id);
+  void OnToolType6();
+  void OnCommunication();
+  void OnToolClosed();
+  void OnCommunicationClosed();
+  // Enabled as the function button of the command's entry.
+  void OnUpdateFunctionCommand(CCmdUI* ui);
+  void OnUpdateToolType6(CCmdUI* ui);
+  void OnUpdateCommunication(CCmdUI* ui);
+  // Outside programs (outside_programs.cpp): a running copy found by the entry's window title
+  // (anywhere in a window's text, or at its start) is brought to the front, else it is started.
+  void StartOrShowProgram(int type, bool titleAnywhere);
+  void OnOutsideProgram(UINT id);
+  void OnProgramType5();
+  void OnUpdateProgramType5(CCmdUI* ui);
   void OnStartServerBlink();
   void OnStopServerBlink();
 

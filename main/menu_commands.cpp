@@ -308,11 +308,3 @@ void CMainWnd::OnNavigate(UINT id) {
   SendToModule(module, m_hWnd, WM_COMMAND, navigation->commands[id - ID_NAVIGATE_FIRST], 0);
 }
 
-void CMainWnd::OnCloseOnDemand() {
-  const MSG* current = GetCurrentMessage();
-  if (current == nullptr) return;
-  int type = FindModuleByKey(int(current->lParam), kOnDemandKind);
-  if (type >= 0) CloseOnDemandModule(type);
-}
-
-void CMainWnd::OnCloseCommunication() { CloseOnDemandModule(kCommunicationModule); }

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <cstring>
+#include <string>
+#include <vector>
 
 #include "data/settings/app_prefs.h"
 #include "data/settings/prefs_handles.h"
@@ -55,6 +57,20 @@ bool IsBareFileName(const char* file) {
 bool RegularFileExists(const std::string& systemPath) {
   struct stat status;
   return stat(NativePath(systemPath.c_str()).c_str(), &status) == 0 && S_ISREG(status.st_mode);
+}
+
+// What an outside program's definition starts: the whole field when it names a file, else its
+// first word with the rest as the program's arguments.
+struct ProgramCommand {
+  std::string program;
+  std::vector<std::string> arguments;
+};
+
+ProgramCommand ProgramCommandOf(const char* file) {
+  if (RegularFileExists(FullPathOf(file))) return {file, {}};
+  std::vector<std::string> words = SplitCommandLine(file);
+  if (words.empty()) return {file, {}};
+  return {words[0], std::vector<std::string>(words.begin() + 1, words.end())};
 }
 
 // The command of a definition, from its type where the type is a standard one, else from its
@@ -120,7 +136,7 @@ BOOL CMainWnd::AddFunctionButton(CFuncButton* button, const char* caption, BOOL 
   CopyText(e.file, record->fileName, sizeof record->fileName);
   CopyText(e.windowTitle, record->windowTitle, sizeof record->windowTitle);
   std::memcpy(e.spareText, record->shortText, sizeof e.spareText);
-  std::string fullPath = FullPathOf(e.file);
+  std::string fullPath = FullPathOf(e.kind == kProgramKind ? ProgramCommandOf(e.file).program.c_str() : e.file);
   // Entries that are not modules of the frame's own screens show their file's first icon.
   if (e.kind == kOnDemandKind || e.kind == kProgramKind || e.kind == kRunProcedureKind) {
     button->SetEntryIcon(::ExtractIconA(AfxGetInstanceHandle(), fullPath.c_str(), 0));
@@ -240,9 +256,10 @@ int CMainWnd::LoadModule(int type, int mode) {
 BOOL CMainWnd::RunProgram(int type) {
   int i = FindModuleEntry(type, FALSE);
   if (i < 0) return FALSE;
-  std::string path = FullPathOf(m_modules[i].file);
-  // Only the file the definition names is started, directly and never through a shell: a
-  // name that is not there is reported, not looked for elsewhere.
+  ProgramCommand command = ProgramCommandOf(m_modules[i].file);
+  std::string path = FullPathOf(command.program.c_str());
+  // Only the file the definition names is started, directly and never through a shell, with
+  // its arguments as arguments: a name that is not there is reported, not looked for elsewhere.
   if (!RegularFileExists(path)) {
     CString text;
     text.Format("%sが見つかりません。", path.c_str());
@@ -251,6 +268,7 @@ BOOL CMainWnd::RunProgram(int type) {
     return FALSE;
   }
   std::string commandLine = QuoteArgument(path);
+  for (const std::string& argument : command.arguments) commandLine += " " + QuoteArgument(argument);
   STARTUPINFOA startup{};
   startup.cb = sizeof startup;
   PROCESS_INFORMATION process{};

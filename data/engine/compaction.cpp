@@ -1,9 +1,12 @@
 #include "data/engine/compaction.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cstring>
 #include <memory>
 #include <string>
+#include <system_error>
+#include <thread>
 #include <vector>
 
 #include "data/engine/index_file.h"
@@ -322,24 +325,83 @@ struct BuildBatch {
   }
 };
 
-// Inserts the keys of a run one tree at a time, so that the nodes of one tree are at hand
-// while it grows rather than those of every tree in turn; each node's order is noted so that
-// the file comes out as record-by-record insertion makes it. 0 or the engine's error code.
-// The new file is thrown away on any failure, so nothing is logged for undoing.
-SHORT InsertBatch(IsamFile& work, const BuildBatch& batch) {
-  for (size_t k = 0; k < work.keys.size(); ++k) {
-    const KeyDefinition& key = work.keys[k];
-    if (key.indexNumber == kFreeKeySlot) continue;
-    if (IsamSetFileOption(work.index, static_cast<SHORT>(key.indexNumber), 0)) return IsamIndexResult();
-    for (DWORD r = 0; r < batch.Count(); ++r) {
-      IsamNoteAllocationOrder(work.index, BuildOrder(batch.firstRecord + r, k));
-      const BYTE* record = batch.bytes.data() + size_t(batch.stride) * r;
-      for (int e = 0; e < KeyElements(key); ++e) {
-        BYTE value[kKeyValueBytes];
-        int n = IsamBuildKey(record, batch.lengths[r], key, e, true, value);
-        if (n && IsamIndexInsert(work.index, value, n, batch.positions[r])) return IsamIndexResult();
-      }
+// One tree of the new index, built in an in-memory file of its own and moved into the new index
+// once complete, so that the trees can grow side by side on threads of their own.
+struct TreeBuild {
+  size_t key;  // the key-definition slot
+  SHORT slot = -1;
+  SHORT failure = 0;  // the engine's code of the first failure
+};
+
+// Makes the tree of every key-definition slot in use, in slot order. 0 or the engine's code.
+SHORT BeginTrees(const std::vector<KeyDefinition>& keys, std::vector<TreeBuild>& builds) {
+  for (size_t k = 0; k < keys.size(); ++k) {
+    if (keys[k].indexNumber == kFreeKeySlot) continue;
+    builds.push_back({k});
+    TreeBuild& build = builds.back();
+    if (IsamIndexOpenInMemory(&build.slot) || IsamSetFileOption(build.slot, static_cast<SHORT>(keys[k].indexNumber), 1))
+      return IsamIndexResult();
+    IsamNoteAllocationOrder(build.slot, BuildOrder(0, k));
+    if (IsamIndexCreateTree(build.slot, keys[k].duplicates)) return IsamIndexResult();
+  }
+  return 0;
+}
+
+// Inserts the keys of a run into one tree, noting each node's order so that the file comes
+// out as record-by-record insertion makes it. 0 or the engine's error code. Touches nothing but
+// the tree's own in-memory file.
+SHORT InsertIntoTree(const TreeBuild& build, const KeyDefinition& key, const BuildBatch& batch) {
+  for (DWORD r = 0; r < batch.Count(); ++r) {
+    IsamNoteAllocationOrder(build.slot, BuildOrder(batch.firstRecord + r, build.key));
+    const BYTE* record = batch.bytes.data() + size_t(batch.stride) * r;
+    for (int e = 0; e < KeyElements(key); ++e) {
+      BYTE value[kKeyValueBytes];
+      int n = IsamBuildKey(record, batch.lengths[r], key, e, true, value);
+      if (n && IsamIndexInsert(build.slot, value, n, batch.positions[r])) return IsamIndexResult();
     }
+  }
+  return 0;
+}
+
+// Threads that grow trees besides the caller's: the trees are independent, and a few threads
+// leave the machine's other work its share.
+constexpr unsigned kTreeHelpers = 3;
+
+// Inserts the keys of a run into every tree, the trees shared out among the caller and up to
+// kTreeHelpers threads; all have finished when it returns. 0, or the code of the first tree
+// in slot order that failed (the others may stop early then). A thread that cannot be started
+// leaves its share to the others.
+SHORT InsertBatch(const std::vector<KeyDefinition>& keys, std::vector<TreeBuild>& builds, const BuildBatch& batch) {
+  if (batch.Count() == 0) return 0;
+  std::atomic<size_t> next{0};
+  std::atomic<bool> failed{false};
+  auto grow = [&] {
+    for (size_t t; !failed && (t = next++) < builds.size();) {
+      builds[t].failure = InsertIntoTree(builds[t], keys[builds[t].key], batch);
+      if (builds[t].failure) failed = true;
+    }
+  };
+  std::vector<std::thread> helpers;
+  unsigned wanted = std::min<unsigned>(kTreeHelpers, std::thread::hardware_concurrency());
+  while (helpers.size() + 1 < builds.size() && helpers.size() < wanted) {
+    try {
+      helpers.emplace_back(grow);
+    } catch (const std::system_error&) {
+      break;
+    }
+  }
+  grow();
+  for (std::thread& helper : helpers) helper.join();
+  for (const TreeBuild& build : builds)
+    if (build.failure) return build.failure;
+  return 0;
+}
+
+// Moves the built trees into the new index, in slot order. 0 or the engine's code.
+SHORT MoveTrees(SHORT index, const std::vector<KeyDefinition>& keys, const std::vector<TreeBuild>& builds) {
+  for (const TreeBuild& build : builds) {
+    if (IsamSetFileOption(index, static_cast<SHORT>(keys[build.key].indexNumber), 1) || IsamMoveTree(build.slot))
+      return IsamIndexResult();
   }
   return 0;
 }
@@ -374,34 +436,25 @@ SHORT IsamPurge(const char* baseName) {
   IsamDeleteFile(fresh.c_str());
   // Nobody else can read the new file before it replaces the old one, so its nodes and head
   // are written once, at the end, rather than after every insert.
-  std::vector<SHORT> trees;
+  std::vector<TreeBuild> builds;
   if (IsamIndexCreate(fresh.c_str()) ||
-      IsamIndexOpen(fresh.c_str(), kExclusiveWrite | kIsamIndexDeferNodes | kIsamIndexDeferHead, &work.index)) {
+      IsamIndexOpen(fresh.c_str(), kExclusiveWrite | kIsamIndexDeferNodes | kIsamIndexDeferHead, &work.index))
     failure = IsamIndexResult();
-  } else {
-    for (size_t k = 0; k < work.keys.size(); ++k) {
-      const KeyDefinition& key = work.keys[k];
-      if (key.indexNumber == kFreeKeySlot) continue;
-      trees.push_back(static_cast<SHORT>(key.indexNumber));
-      if (IsamSetFileOption(work.index, static_cast<SHORT>(key.indexNumber), 1)) {
-        failure = IsamIndexResult();
-        break;
-      }
-      IsamNoteAllocationOrder(work.index, BuildOrder(0, k));
-      if (IsamIndexCreateTree(work.index, key.duplicates)) {
-        failure = IsamIndexResult();
-        break;
-      }
-    }
-  }
+  else
+    failure = BeginTrees(work.keys, builds);
   BuildBatch batch(work.keyBytesNeeded);
   DWORD destination = kFirstRecordPosition;
   for (bool more = true; !failure && more;) {
     more = batch.Read(work.recordFile, destination, &failure);
-    if (!failure) failure = InsertBatch(work, batch);
+    if (!failure) failure = InsertBatch(work.keys, builds, batch);
   }
+  if (!failure) failure = MoveTrees(work.index, work.keys, builds);
+  std::vector<SHORT> trees;
+  for (const TreeBuild& build : builds) trees.push_back(static_cast<SHORT>(work.keys[build.key].indexNumber));
   if (!failure && (!IsamIndexLookup(work.index) || IsamOrderDeferredNodes(trees)))
     failure = IsamIndexResult();
+  for (const TreeBuild& build : builds)
+    if (build.slot >= 0) IsamIndexClose(build.slot);
   if (work.index >= 0 && IsamIndexClose(work.index) && !failure) failure = IsamIndexResult();
   RecFileClose(work.recordFile);
   if (failure) {

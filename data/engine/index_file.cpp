@@ -11,10 +11,15 @@
 
 namespace {
 
-SHORT g_indexError = 0;
+// Per thread, so that in-memory files can have their trees built on threads of their own. The
+// library is loaded with the program, so its few bytes of thread storage can be reached
+// directly rather than through a lookup on every use.
+thread_local __attribute__((tls_model("initial-exec"))) SHORT g_indexError = 0;
+thread_local __attribute__((tls_model("initial-exec"))) IsamIndexFile* g_current = nullptr;
 bool g_started = false;
-std::unique_ptr<IsamIndexFile> g_files[kIndexFileSlots];
-IsamIndexFile* g_current = nullptr;
+std::unique_ptr<IsamIndexFile> g_files[kAllIndexFileSlots];
+
+bool InMemory(const IsamIndexFile& f) { return (f.mode & kIsamIndexInMemory) != 0; }
 
 // Largest growth step that a head may carry; the format writes 4,096.
 constexpr DWORD kLargestGrowthStep = 1u << 24;
@@ -44,7 +49,7 @@ SHORT ReadHead(IsamIndexFile& f) {
 // Reads the selected key record, or takes it from the records kept while nobody else wrote
 // the file; -124 when the read fails or the record cannot be sound.
 SHORT ReadKeyRecord(IsamIndexFile& f) {
-  if (!IsamFileUnchanged(f.handleSlot)) {
+  if (!InMemory(f) && !IsamFileUnchanged(f.handleSlot)) {
     f.knownKeyRecords.reset();
     // What the cache holds of the file must be no older than the moment noted, so that a node
     // kept at the close is known current whenever nobody wrote the file since.
@@ -91,7 +96,7 @@ SHORT IsamIndexResult() { return g_indexError; }
 IsamIndexFile* IsamIndexCurrent() { return g_current; }
 
 IsamIndexFile* IsamIndexLookup(SHORT slot) {
-  if (slot < 0 || slot >= kIndexFileSlots || !g_files[slot]) {
+  if (slot < 0 || slot >= kAllIndexFileSlots || !g_files[slot]) {
     IsamIndexFail(kIdxBadSlot);
     return nullptr;
   }
@@ -185,10 +190,41 @@ SHORT IsamIndexOpen(const char* name, WORD mode, SHORT* slot) {
   return 0;
 }
 
+SHORT IsamIndexOpenInMemory(SHORT* slot) {
+  IsamIndexClear();
+  *slot = -1;
+  int free = kIndexFileSlots;
+  while (free < kAllIndexFileSlots && g_files[free]) ++free;
+  if (free == kAllIndexFileSlots) return IsamIndexFail(kIdxTableFull);
+  auto f = std::unique_ptr<IsamIndexFile>(new (std::nothrow) IsamIndexFile{});
+  if (!f) return IsamIndexFail(kIdxNoMemory);
+  f->mode = kIsamWrite | kIsamExclusive | kIsamIndexDeferNodes | kIsamIndexDeferHead | kIsamIndexInMemory;
+  f->handleSlot = -1;
+  f->slot = static_cast<SHORT>(free);
+  f->selectedKey = 0;
+  f->currentKey = -1;
+  f->magic = kIndexMagic;
+  f->growthStep = kIndexGrowthStep;
+  f->freeHead = 0;
+  f->lastUsedByte = kIndexHeadBytes - 1;
+  f->lastAllocatedByte = kIndexHeadBytes - 1;
+  // As in a new file: no tree yet.
+  f->knownKeyRecords.set();
+  g_files[free] = std::move(f);
+  g_current = g_files[free].get();
+  *slot = static_cast<SHORT>(free);
+  return 0;
+}
+
 SHORT IsamIndexClose(SHORT slot) {
   IsamIndexClear();
   IsamIndexFile* f = IsamIndexLookup(slot);
   if (!f) return -1;
+  if (InMemory(*f)) {
+    IsamDropCachedNodes(slot);
+    FreeSlot(slot);
+    return 0;
+  }
   SHORT failure = 0;
   if ((f->mode & kIsamIndexDeferNodes) && IsamWriteDeferredNodes()) failure = IsamIndexResult();
   else if ((f->mode & kIsamIndexDeferHead) && IsamWriteIndexHead()) failure = kIdxHeadWriteFailed;
@@ -234,6 +270,7 @@ SHORT IsamIndexRefresh(SHORT slot, int drop) {
 
 SHORT IsamWriteIndexHead() {
   IsamIndexFile* f = g_current;
+  if (InMemory(*f)) return 0;
   IndexHead head;
   head.magic = f->magic;
   head.growthStep = f->growthStep;
@@ -250,7 +287,7 @@ SHORT IsamWriteKeyRecord() {
   record.root = f->root;
   record.duplicates = f->duplicates;
   record.height = f->height;
-  if (IsamWriteFile(f->handleSlot, KeyRecordOffset(f->selectedKey), &record, sizeof record)) {
+  if (!InMemory(*f) && IsamWriteFile(f->handleSlot, KeyRecordOffset(f->selectedKey), &record, sizeof record)) {
     f->knownKeyRecords.reset(f->selectedKey);
     return IsamIndexFail(kIdxWriteFailed);
   }

@@ -10,6 +10,10 @@
 
 // An index file and a free-space file for every record type of two open data files.
 inline constexpr int kIndexFileSlots = 96;
+// In-memory index files have slots of their own after those, one for every tree a file can
+// hold, so that building a file's trees apart never takes a slot another file needs.
+inline constexpr int kInMemoryIndexFiles = kKeyNumbers;
+inline constexpr int kAllIndexFileSlots = kIndexFileSlots + kInMemoryIndexFiles;
 
 struct IndexPathStep {
   DWORD node;
@@ -45,7 +49,7 @@ struct IsamIndexFile {
 };
 
 // Starts the layer once per process (and the handle table under it); later calls only clear
-// the index error word.
+// the index error word. The error word and the current file are each thread's own.
 SHORT IsamIndexInit();
 // Creates an index file of 4,096 bytes with no trees, and leaves it closed (-101 if it exists).
 SHORT IsamIndexCreate(const char* name);
@@ -54,6 +58,13 @@ SHORT IsamIndexErase(const char* name);
 // Opens an index file with `mode`; `slot` receives its slot, -1 on failure. Key 0 is
 // selected and there is no current position.
 SHORT IsamIndexOpen(const char* name, WORD mode, SHORT* slot);
+// Opens an index file that lives in memory only, as a newly created one would be opened with
+// kIsamWrite, kIsamExclusive, kIsamIndexDeferNodes and kIsamIndexDeferHead: a tree is built
+// there apart from the file it is meant for and then moved into it (IsamMoveTree). Its nodes
+// are never freed, and nothing of it reaches the node cache or any file, so one thread per
+// in-memory file may change its tree while others change theirs; opening and closing stay with
+// one thread. -104 when the in-memory slots are all taken.
+SHORT IsamIndexOpenInMemory(SHORT* slot);
 // Closes an index file and drops its cached nodes (or keeps them for its next open, see
 // IsamRetainCachedNodes); nodes and head it was told to defer are written first (a failure
 // to write them fails the close, which closes the file even so).

@@ -19,6 +19,9 @@ inline constexpr WORD kIsamIndexDeferHead = 0x8000;  // index layer: head writte
 // Index layer: nodes kept in memory and written at close, for a new file nobody else reads and
 // that is thrown away if building it fails (a failed tree change is not put back).
 inline constexpr WORD kIsamIndexDeferNodes = 0x4000;
+// Index layer: a file with no file behind it, whose nodes, head and key records live in memory
+// only (always with kIsamIndexDeferNodes and kIsamIndexDeferHead): see IsamIndexOpenInMemory.
+inline constexpr WORD kIsamIndexInMemory = 0x2000;
 
 // Creates a file, or cuts an existing one to length 0, and leaves it open in `handle`.
 SHORT IsamOsCreate(const char* name, HANDLE* handle);

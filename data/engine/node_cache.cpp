@@ -121,7 +121,8 @@ struct KeptNode {
   NodeEntryStarts starts;
 };
 
-class DeferredNodes {
+// Each on a cache line of its own, as threads grow files side by side.
+class alignas(64) DeferredNodes {
  public:
   KeptNode* Find(DWORD offset) {
     size_t n = Number(offset);
@@ -155,9 +156,7 @@ class DeferredNodes {
   // without an order or out of turn (from a free list).
   bool Renumber(DWORD lastUsedByte, std::vector<DWORD>& moved) {
     size_t count = (lastUsedByte + 1 - kIndexHeadBytes) / kNodeBytes;
-    if (allocations_.size() != count) return false;
-    for (size_t n = 0; n < count; ++n)
-      if (Number(allocations_[n].offset) != n) return false;
+    if (!AllocatedInTurn(count)) return false;
     std::vector<size_t> byOrder(count);
     for (size_t n = 0; n < count; ++n) byOrder[n] = n;
     std::stable_sort(byOrder.begin(), byOrder.end(),
@@ -179,6 +178,24 @@ class DeferredNodes {
     allocations_.clear();
     noting_ = false;
     return true;
+  }
+  // For moving a tree from one file into another: how many nodes this file allocated, each
+  // with the order it was noted under, and whether they were allocated one after another from
+  // the first (as in a file that only grows).
+  size_t Allocations() const { return allocations_.size(); }
+  uint64_t OrderOf(size_t n) const { return allocations_[n].order; }
+  bool AllocatedInTurn(size_t count) const {
+    if (allocations_.size() != count) return false;
+    for (size_t n = 0; n < count; ++n)
+      if (Number(allocations_[n].offset) != n) return false;
+    return true;
+  }
+  // The kept node of number `n`, handed over (null when none is kept), and one taken in.
+  std::unique_ptr<KeptNode> Take(size_t n) { return n < nodes_.size() ? std::move(nodes_[n]) : nullptr; }
+  void Keep(std::unique_ptr<KeptNode> node) {
+    size_t n = Number(node->image.link);
+    if (n >= nodes_.size()) nodes_.resize(n + 1);
+    nodes_[n] = std::move(node);
   }
   static size_t Number(DWORD offset) { return (offset - kIndexHeadBytes) / kNodeBytes; }
   static DWORD Offset(size_t number) { return kIndexHeadBytes + static_cast<DWORD>(number) * kNodeBytes; }
@@ -205,9 +222,12 @@ class DeferredNodes {
   DWORD endMark = 0;
 };
 
-DeferredNodes g_deferred[kIndexFileSlots];
+DeferredNodes g_deferred[kAllIndexFileSlots];
 
 bool Defers(const IsamIndexFile* f) { return (f->mode & kIsamIndexDeferNodes) != 0; }
+// An in-memory file keeps all its nodes itself and never uses the shared cache, so that threads
+// each building one such file share nothing.
+bool InMemory(const IsamIndexFile* f) { return (f->mode & kIsamIndexInMemory) != 0; }
 
 // The two bytes that mark the end of a grown file.
 constexpr BYTE kEndMark[2] = {0xFE, 0xFE};
@@ -346,8 +366,9 @@ bool UsableFor(CacheEntry& entry, int level) {
   return true;
 }
 
-// What a tree change started with, for putting it back when one of its writes fails.
-struct NodeChange {
+// What a tree change started with, for putting it back when one of its writes fails. Each on a
+// cache line of its own, as threads change files side by side.
+struct alignas(64) NodeChange {
   bool active = false;
   DWORD freeHead, lastUsedByte, lastAllocatedByte;
   DWORD root;
@@ -355,14 +376,18 @@ struct NodeChange {
   std::vector<std::pair<DWORD, DiskNode>> nodes;
 };
 
-NodeChange g_change;
+// One for each file, as each thread changes a file of its own.
+NodeChange g_changes[kAllIndexFileSlots];
+
+NodeChange& TheChange() { return g_changes[IsamIndexCurrent()->slot]; }
 
 // Keeps the image the file holds at `offset` before the change first writes there. A node past
 // the used part of the file held nothing yet; a file that defers its nodes is being built and
 // is thrown away when building fails, so nothing of it is kept for putting back.
 SHORT KeepOriginal(DWORD offset) {
-  if (!g_change.active || offset > g_change.lastUsedByte || Defers(IsamIndexCurrent())) return 0;
-  for (const auto& kept : g_change.nodes)
+  NodeChange& change = TheChange();
+  if (!change.active || offset > change.lastUsedByte || Defers(IsamIndexCurrent())) return 0;
+  for (const auto& kept : change.nodes)
     if (kept.first == offset) return 0;
   DiskNode disk;
   // The cache writes through, so before the change writes a node its copy is the file's.
@@ -373,7 +398,7 @@ SHORT KeepOriginal(DWORD offset) {
   } else if (ReadDisk(offset, disk)) {
     return IsamIndexFail(kIdxReadFailed);
   }
-  g_change.nodes.emplace_back(offset, disk);
+  change.nodes.emplace_back(offset, disk);
   return 0;
 }
 
@@ -389,39 +414,42 @@ void RewriteHead(DWORD freeHead, DWORD lastUsedByte, DWORD lastAllocatedByte) {
 
 void IsamBeginNodeChange() {
   IsamIndexFile* f = IsamIndexCurrent();
-  g_change.active = true;
-  g_change.freeHead = f->freeHead;
-  g_change.lastUsedByte = f->lastUsedByte;
-  g_change.lastAllocatedByte = f->lastAllocatedByte;
-  g_change.root = f->root;
-  g_change.height = f->height;
-  g_change.nodes.clear();
+  NodeChange& change = TheChange();
+  change.active = true;
+  change.freeHead = f->freeHead;
+  change.lastUsedByte = f->lastUsedByte;
+  change.lastAllocatedByte = f->lastAllocatedByte;
+  change.root = f->root;
+  change.height = f->height;
+  change.nodes.clear();
 }
 
 void IsamEndNodeChange(bool failed) {
-  g_change.active = false;
+  NodeChange& change = TheChange();
+  change.active = false;
   if (failed) {
     SHORT code = IsamIndexResult();
     IsamIndexFile* f = IsamIndexCurrent();
     // Nodes past the old end are no longer part of the file's used nodes.
-    for (CacheEntry& entry : TheCache().entries)
-      if (entry.owner == OwnerOf(f->slot) && entry.image.link > g_change.lastUsedByte) Release(entry);
-    for (auto it = g_change.nodes.rbegin(); it != g_change.nodes.rend(); ++it) {
+    if (!InMemory(f))
+      for (CacheEntry& entry : TheCache().entries)
+        if (entry.owner == OwnerOf(f->slot) && entry.image.link > change.lastUsedByte) Release(entry);
+    for (auto it = change.nodes.rbegin(); it != change.nodes.rend(); ++it) {
       if (CacheEntry* cached = FindCached(it->first)) Release(*cached);
       g_deferred[f->slot].Erase(it->first);
       IsamWriteFile(f->handleSlot, it->first, &it->second, sizeof it->second);
     }
-    if (f->freeHead != g_change.freeHead || f->lastUsedByte != g_change.lastUsedByte ||
-        f->lastAllocatedByte != g_change.lastAllocatedByte)
-      RewriteHead(g_change.freeHead, g_change.lastUsedByte, g_change.lastAllocatedByte);
-    if (f->root != g_change.root || f->height != g_change.height) {
-      f->root = g_change.root;
-      f->height = g_change.height;
+    if (f->freeHead != change.freeHead || f->lastUsedByte != change.lastUsedByte ||
+        f->lastAllocatedByte != change.lastAllocatedByte)
+      RewriteHead(change.freeHead, change.lastUsedByte, change.lastAllocatedByte);
+    if (f->root != change.root || f->height != change.height) {
+      f->root = change.root;
+      f->height = change.height;
       IsamWriteKeyRecord();
     }
     IsamIndexFail(code);
   }
-  g_change.nodes.clear();
+  change.nodes.clear();
 }
 
 void IsamNodeCacheInit() { TheCache().Clear(); }
@@ -441,6 +469,10 @@ const NodeImage* GetNode(int level, DWORD offset, NodeEntryStarts** starts) {
     }
     *starts = &deferred->starts;
     return &deferred->image;
+  }
+  if (InMemory(IsamIndexCurrent())) {
+    IsamIndexFail(kIdxReadFailed);
+    return nullptr;
   }
   if (CacheEntry* hit = FindCached(offset)) {
     if (!UsableFor(*hit, level)) {
@@ -485,6 +517,7 @@ SHORT IsamReadNode(int level, DWORD offset, NodeImage& out) {
     out = *deferred;
     return 0;
   }
+  if (InMemory(IsamIndexCurrent())) return IsamIndexFail(kIdxReadFailed);
   if (CacheEntry* hit = FindCached(offset)) {
     if (!UsableFor(*hit, level)) return IsamIndexFail(kIdxReadFailed);
     out = hit->image;
@@ -498,6 +531,10 @@ namespace {
 SHORT WriteNode(const NodeImage& node, const Insertion* inserted) {
   IsamIndexFile* f = IsamIndexCurrent();
   if (KeepOriginal(node.link)) return -1;
+  if (InMemory(f)) {
+    g_deferred[f->slot].Put(node, inserted);
+    return 0;
+  }
   CacheEntry* cached = FindCached(node.link);
   if (Defers(f)) {
     if (cached) Release(*cached);
@@ -620,12 +657,13 @@ SHORT IsamAllocNode(DWORD* offset) {
 }
 
 void IsamNoteAllocationOrder(SHORT slot, uint64_t order) {
-  if (slot >= 0 && slot < kIndexFileSlots) g_deferred[slot].NoteOrder(order);
+  if (slot >= 0 && slot < kAllIndexFileSlots) g_deferred[slot].NoteOrder(order);
 }
 
 
 SHORT IsamFreeNode(const NodeImage& node) {
   IsamIndexFile* f = IsamIndexCurrent();
+  if (InMemory(f)) return IsamIndexFail(kIdxFreeWriteFailed);
   if (KeepOriginal(node.link)) return -1;
   if (CacheEntry* cached = FindCached(node.link)) Release(*cached);
   g_deferred[f->slot].Erase(node.link);
@@ -709,8 +747,8 @@ void IsamDropCachedNodes(SHORT slot) {
     }
     return;
   }
-  if (slot >= kIndexFileSlots) return;
-  if (c.ownerOfSlot[slot] >= 0) ReleaseAll(c.ownerOfSlot[slot]);
+  if (slot >= kAllIndexFileSlots) return;
+  if (slot < kIndexFileSlots && c.ownerOfSlot[slot] >= 0) ReleaseAll(c.ownerOfSlot[slot]);
   g_deferred[slot].Clear();
 }
 
@@ -732,7 +770,7 @@ SHORT IsamOrderDeferredNodes(const std::vector<SHORT>& keys) {
   IsamIndexFile* f = IsamIndexCurrent();
   const SHORT slot = f->slot;
   std::vector<DWORD> moved;
-  if (!Defers(f) || f->freeHead != 0 || !g_deferred[slot].Renumber(f->lastUsedByte, moved))
+  if (!Defers(f) || InMemory(f) || f->freeHead != 0 || !g_deferred[slot].Renumber(f->lastUsedByte, moved))
     return IsamIndexFail(kIdxWriteFailed);
   // Nothing but the kept images may be taken for the file's nodes from now on.
   if (TheCache().ownerOfSlot[slot] >= 0) ReleaseAll(TheCache().ownerOfSlot[slot]);
@@ -746,5 +784,46 @@ SHORT IsamOrderDeferredNodes(const std::vector<SHORT>& keys) {
     f->root = moved[number];
     if (IsamWriteKeyRecord()) return IsamIndexFail(kIdxHeadWriteFailed);
   }
+  return 0;
+}
+
+SHORT IsamMoveTree(SHORT from) {
+  IsamIndexFile* to = IsamIndexCurrent();
+  IsamIndexFile* part = IsamIndexLookup(from);
+  IsamIndexLookup(to->slot);
+  if (!part || !InMemory(part) || !Defers(to) || InMemory(to)) return IsamIndexFail(kIdxWriteFailed);
+  if (to->root) return IsamIndexFail(kIdxTreeExists);
+  if (!part->root) return IsamIndexFail(kIdxNoTree);
+  DeferredNodes& source = g_deferred[from];
+  const size_t count = (part->lastUsedByte + 1 - kIndexHeadBytes) / kNodeBytes;
+  if (!source.AllocatedInTurn(count)) return IsamIndexFail(kIdxWriteFailed);
+  // Every node is allocated here first, in turn and under its order, as if this file had made
+  // it; then the links of the inner nodes can follow.
+  std::vector<DWORD> moved(count);
+  for (size_t n = 0; n < count; ++n) {
+    g_deferred[to->slot].NoteOrder(source.OrderOf(n));
+    if (IsamAllocNode(&moved[n])) return -1;
+  }
+  auto follow = [&](DWORD offset) {
+    size_t n = DeferredNodes::Number(offset);
+    return n < count ? moved[n] : offset;
+  };
+  for (size_t n = 0; n < count; ++n) {
+    std::unique_ptr<KeptNode> node = source.Take(n);
+    if (!node) continue;
+    NodeImage& image = node->image;
+    image.link = moved[n];
+    if (image.level > 0)
+      for (int at = 0; at < image.used; at += EntryLength(image.entries + at))
+        SetEntryValue(image.entries + at, follow(EntryValue(image.entries + at)));
+    g_deferred[to->slot].Keep(std::move(node));
+  }
+  source.Clear();
+  to->root = follow(part->root);
+  to->height = part->height;
+  to->duplicates = part->duplicates;
+  to->pathAtCurrent = false;
+  to->currentKey = -1;
+  if (IsamWriteKeyRecord()) return IsamIndexFail(kIdxHeadWriteFailed);
   return 0;
 }

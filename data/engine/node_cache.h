@@ -59,6 +59,12 @@ void IsamNoteAllocationOrder(SHORT slot, uint64_t order);
 // node moves to its new offset, the links of the inner nodes and the roots of `keys` follow.
 // The file then holds what it would had its trees been built in that order.
 SHORT IsamOrderDeferredNodes(const std::vector<SHORT>& keys);
+// Moves the tree selected in the in-memory file `from` (IsamIndexOpenInMemory), with every node
+// that file keeps, into the selected key of the current file, which defers its nodes and has
+// no tree there yet: the current file allocates the nodes in the order `from` did, each under
+// the order noted for it there (IsamNoteAllocationOrder), and the links follow. `from` is left
+// without nodes. The current file then holds what it would had it built the tree itself.
+SHORT IsamMoveTree(SHORT from);
 // Puts a node on the free list (its cached copy is dropped).
 SHORT IsamFreeNode(const NodeImage& node);
 // Starts a change of the current file's tree: until IsamEndNodeChange the first image of every

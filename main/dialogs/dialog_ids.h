@@ -179,3 +179,27 @@ inline constexpr unsigned IDD_HOLIDAY_IMPORT = 195;
 inline constexpr int IDC_HOLIDAY_IMPORT = 1040;
 inline constexpr int IDC_HOLIDAY_REPLACE = 1031;
 inline constexpr int IDC_HOLIDAY_MERGE = 1032;
+
+// The synchronisation information of the PDA links: clear, delete, duplicate check, their
+// progress, and the duplicate-check results.
+inline constexpr unsigned IDD_SYNC_CLEAR = 526;
+inline constexpr unsigned IDD_SYNC_DUP_CHECK = 527;
+inline constexpr unsigned IDD_SYNC_DELETE = 530;
+inline constexpr unsigned IDD_SYNC_PROGRESS = 230;
+inline constexpr unsigned IDD_DUP_CHECK = 227;
+inline constexpr int IDC_PDA_LIST = 1062;
+inline constexpr int IDC_SYNC_SCHEDULE = 1069;
+inline constexpr int IDC_SYNC_TODO = 1064;
+inline constexpr int IDC_SYNC_ADDRESS = 1065;
+inline constexpr int IDC_SYNC_MEMO = 1066;
+inline constexpr int IDC_SYNC_CLEAR_NUMBERS = 1088;
+inline constexpr int IDC_CHECK_SCHEDULE = 1075;
+inline constexpr int IDC_CHECK_TODO = 1076;
+inline constexpr int IDC_CHECK_ADDRESS = 1077;
+inline constexpr int IDC_CHECK_MEMO = 1078;
+inline constexpr int IDC_SYNC_PROGRESS_TEXT = 1087;
+inline constexpr int IDC_SYNC_PROGRESS_BAR = 1084;
+inline constexpr int IDC_DUP_SCHEDULES = 1082;  // 1082 to 1085: schedules, to-dos, addresses, memos
+inline constexpr int IDC_DUP_MEMOS = 1085;
+inline constexpr int IDC_DUP_DELETE = 1079;
+inline constexpr int IDC_DUP_CLEAR = 1017;

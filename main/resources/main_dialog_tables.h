@@ -31,3 +31,5 @@ std::vector<ResourceEntry> ServerConnectDialogResources();
 std::vector<ResourceEntry> HolidayImportDialogResources();
 // The desk-mail send dialog.
 std::vector<ResourceEntry> DeskMailDialogResources();
+// The synchronisation information of the PDA links and its progress window.
+std::vector<ResourceEntry> SyncDialogResources();

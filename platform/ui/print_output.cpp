@@ -1,9 +1,7 @@
 #include "platform/ui/print_output.h"
 
-#include <QBuffer>
 #include <QPageLayout>
 #include <QPainter>
-#include <QPdfWriter>
 #include <QPrinter>
 #include <QPrinterInfo>
 
@@ -12,6 +10,7 @@
 #include "platform/base/atomic_file.h"
 #include "platform/base/folders.h"
 #include "platform/base/text_encoding.h"
+#include "platform/ui/pdf_raster_document.h"
 #include "platform/ui/print_page_size.h"
 #include "platform/ui/printer_dc.h"
 
@@ -57,36 +56,22 @@ std::string FileForTitle(const std::string& title) {
 class PdfFileOutput : public PrintOutput {
  public:
   PdfFileOutput(const PrinterSettings& settings, const std::string& title, std::string path)
-      : settings_(settings), title_(title), path_(std::move(path)), writer_(&buffer_) {
-    buffer_.open(QIODevice::WriteOnly);
-    writer_.setResolution(settings.dpi);
-    writer_.setPageLayout(LayoutOf(settings));
-    writer_.setTitle(QString::fromStdString(Cp932ToUtf8(title)));
-    writer_.setCreator(QStringLiteral("VRN"));
-  }
+      : settings_(settings), title_(title), path_(std::move(path)),
+        document_(LayoutOf(settings).fullRectPoints().size(), Cp932ToUtf8(title)) {}
 
   int AddPage(const QImage& page, const PageGeometry& geometry) override {
-    if (!painter_.isActive()) {
-      if (!painter_.begin(&writer_)) return SP_ERROR;
-    } else if (!writer_.newPage()) {
-      return SP_ERROR;
-    }
-    DrawPage(painter_, page, geometry, settings_.color);
-    ++pages_;
+    document_.AddPage(page, geometry, !settings_.color);
     return 0;
   }
 
   int Finish() override {
-    if (pages_ == 0) {
-      // An empty document still makes a file with one blank sheet, as a printer would feed one.
-      if (!painter_.begin(&writer_)) return SP_ERROR;
-    }
-    painter_.end();
-    QByteArray bytes = buffer_.data();
+    // An empty document still makes a file with one blank sheet, as a printer would feed one.
+    std::string bytes = document_.Finish();
+    if (bytes.empty()) return SP_OUTOFMEMORY;
     // The name is taken only now, so that a document finished meanwhile under the same title
     // keeps its file.
     if (path_.empty()) path_ = FileForTitle(title_);
-    int error = ReplaceFileAtomically(path_, std::string_view(bytes.constData(), size_t(bytes.size())));
+    int error = ReplaceFileAtomically(path_, bytes);
     if (error == ENOSPC || error == EDQUOT) return SP_OUTOFDISK;
     return error == 0 ? 0 : SP_ERROR;
   }
@@ -95,10 +80,7 @@ class PdfFileOutput : public PrintOutput {
   PrinterSettings settings_;
   std::string title_;
   std::string path_;  // empty: the PDF printer's own file
-  QBuffer buffer_;
-  QPdfWriter writer_;
-  QPainter painter_;
-  int pages_ = 0;
+  PdfRasterDocument document_;
 };
 
 // A job for a CUPS queue, handed to the queue when it ends.

@@ -101,6 +101,9 @@ inline constexpr UINT kScheduleDeleteCommand = 32840;
 inline constexpr UINT kToDoDeleteCommand = 32901;
 // The days off, holidays and anniversaries.
 inline constexpr UINT kHolidaySettingsCommand = 32839;
+// The categories (and, from the to-do screen, the persons in charge).
+inline constexpr UINT kCategorySettingsCommand = 32838;
+inline constexpr UINT kToDoCategorySettingsCommand = 32900;
 inline constexpr UINT kDeskMemoCommand = 32939;
 inline constexpr UINT kToggleMarksCommand = 32970;
 inline constexpr UINT kClearMarksCommand = 32971;

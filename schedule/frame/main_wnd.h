@@ -147,6 +147,7 @@ class CMainWnd : public CFrameWnd, public ViewHost {
   void OnUpdateLinkRule(CCmdUI* ui);
   void OnDeleteByPeriod(UINT command);
   void OnHolidaySettings();
+  void OnCategorySettings(UINT command);
   void OnToggleMarks();
   void OnClearMarks();
   void OnDeskMemoText();

@@ -17,6 +17,7 @@
 #include "platform/ui/list_view_messages.h"
 #include "schedule/records/entry_records.h"
 #include "schedule/records/stored_entry.h"
+#include "schedule/view/dialog_layout.h"
 #include "schedule/view/locked_block.h"
 #include "schedule/view/view_host.h"
 #include "util/module_messages.h"
@@ -344,25 +345,13 @@ void CLinkListDlg::OnSize(UINT type, int cx, int cy) {
   if (!m_initialised || type != SIZE_RESTORED) return;
   const int dx = cx - previous.cx;
   const int dy = cy - previous.cy;
-  RECT list;
-  m_list.GetWindowRect(&list);
-  ScreenToClient(&list);
-  m_list.MoveWindow(list.left, list.top, list.right - list.left + dx, list.bottom - list.top + dy);
-  const int right = list.right + dx;
-  CWnd* bottom[] = {GetDlgItem(IDOK), GetDlgItem(IDCANCEL), GetDlgItem(int(IDC_HELP_BUTTON))};
-  if (bottom[0] == nullptr || bottom[1] == nullptr || bottom[2] == nullptr) return;
-  RECT ok;
-  bottom[0]->GetWindowRect(&ok);
-  ScreenToClient(&ok);
-  const int left = ok.left;
-  const int width = (right - 2 * left - 34) / 3;
-  for (int i = 0; i < 3; ++i)
-    bottom[i]->MoveWindow(left + i * (width + kButtonGap), ok.top + dy, width, ok.bottom - ok.top);
-  RECT add;
-  m_add.GetWindowRect(&add);
-  ScreenToClient(&add);
-  const int top = add.left;
-  const int half = (right - top - kButtonGap) / 2;
-  m_add.MoveWindow(top, add.top, half, add.bottom - add.top);
-  m_remove.MoveWindow(top + half + kButtonGap, add.top, half, add.bottom - add.top);
+  GrowChild(*this, m_list, dx, dy);
+  const int right = ChildRect(*this, m_list).right;
+  CWnd* ok = GetDlgItem(IDOK);
+  if (ok == nullptr) return;
+  const RECT bottom = ChildRect(*this, *ok);
+  SpreadButtons({ok, GetDlgItem(IDCANCEL), GetDlgItem(int(IDC_HELP_BUTTON))}, bottom.left, right - bottom.left,
+                bottom.top + dy, bottom.bottom - bottom.top, kButtonGap);
+  const RECT add = ChildRect(*this, m_add);
+  SpreadButtons({&m_add, &m_remove}, add.left, right, add.top, add.bottom - add.top, kButtonGap);
 }

@@ -15,6 +15,7 @@
 #include "schedule/records/record_util.h"
 #include "schedule/records/stored_entry.h"
 #include "schedule/todo/todo_find_keys.h"
+#include "schedule/view/dialog_layout.h"
 #include "schedule/view/locked_block.h"
 #include "schedule/view/view_host.h"
 
@@ -240,25 +241,10 @@ void CLinkSettingsDlg::OnSize(UINT type, int cx, int cy) {
   if (!m_initialised || type != SIZE_RESTORED) return;
   const int dx = cx - previous.cx;
   const int dy = cy - previous.cy;
-  RECT tabs;
-  m_tabs.GetWindowRect(&tabs);
-  ScreenToClient(&tabs);
-  m_tabs.MoveWindow(tabs.left, tabs.top, tabs.right - tabs.left + dx, tabs.bottom - tabs.top + dy);
-  for (int t = 1; t <= 3; ++t) {
-    RECT list;
-    List(t).GetWindowRect(&list);
-    ScreenToClient(&list);
-    List(t).MoveWindow(list.left, list.top, list.right - list.left + dx, list.bottom - list.top + dy);
-  }
-  CWnd* buttons[] = {&m_newEntry, GetDlgItem(IDOK), GetDlgItem(IDCANCEL), GetDlgItem(int(IDC_HELP_BUTTON))};
-  for (CWnd* button : buttons)
-    if (button == nullptr) return;
-  RECT first;
-  m_newEntry.GetWindowRect(&first);
-  ScreenToClient(&first);
-  const int right = tabs.right + dx;
-  const int left = first.left;
-  const int width = (right - 2 * left - 78) / 4;
-  for (int i = 0; i < 4; ++i)
-    buttons[i]->MoveWindow(left + i * (width + kButtonGap), first.top + dy, width, first.bottom - first.top);
+  GrowChild(*this, m_tabs, dx, dy);
+  for (int type = 1; type <= 3; ++type) GrowChild(*this, List(type), dx, dy);
+  const int right = ChildRect(*this, m_tabs).right;
+  const RECT first = ChildRect(*this, m_newEntry);
+  SpreadButtons({&m_newEntry, GetDlgItem(IDOK), GetDlgItem(IDCANCEL), GetDlgItem(int(IDC_HELP_BUTTON))}, first.left,
+                right - first.left, first.top + dy, first.bottom - first.top, kButtonGap);
 }

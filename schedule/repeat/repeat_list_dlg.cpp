@@ -15,6 +15,7 @@
 #include "schedule/records/record_util.h"
 #include "schedule/records/repeat_records.h"
 #include "schedule/records/stored_entry.h"
+#include "schedule/view/dialog_layout.h"
 #include "schedule/view/group_access.h"
 #include "schedule/view/view_host.h"
 #include "util/main_frame_requests.h"
@@ -292,22 +293,15 @@ void CRepeatListDlg::Layout(int width, int height) {
   CWnd* close = GetDlgItem(int(IDC_REPEAT_LIST_CLOSE));
   CWnd* help = GetDlgItem(int(IDC_HELP_BUTTON));
   if (count == nullptr || close == nullptr || help == nullptr) return;
-  RECT list, button, text;
-  m_list.GetWindowRect(&list);
-  ScreenToClient(&list);
-  m_edit.GetWindowRect(&button);
-  ScreenToClient(&button);
-  count->GetWindowRect(&text);
-  ScreenToClient(&text);
+  const RECT list = ChildRect(*this, m_list);
+  const RECT button = ChildRect(*this, m_edit);
+  const RECT text = ChildRect(*this, *count);
   const int margin = list.left;
   const int buttonHeight = button.bottom - button.top;
   const int textHeight = text.bottom - text.top;
   const int textTop = height - m_textGap - textHeight;
   m_list.MoveWindow(margin, list.top, width - 2 * margin, textTop - m_listGap - list.top);
   count->MoveWindow(margin, textTop, width - 2 * margin, textHeight);
-  const int buttonWidth = (width - 2 * margin - 3 * kButtonGap) / 4;
-  CWnd* buttons[] = {&m_edit, &m_delete, close, help};
-  for (int i = 0; i < 4; ++i)
-    buttons[i]->MoveWindow(margin + i * (buttonWidth + kButtonGap), height - m_buttonGap - buttonHeight, buttonWidth,
-                           buttonHeight);
+  SpreadButtons({&m_edit, &m_delete, close, help}, margin, width - margin, height - m_buttonGap - buttonHeight,
+                buttonHeight, kButtonGap);
 }

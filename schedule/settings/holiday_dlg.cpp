@@ -1,10 +1,26 @@
 #include "schedule/settings/holiday_dlg.h"
 
+#include <algorithm>
+#include <iterator>
+
 #include "platform/afx/wait_cursor.h"
 #include "platform/ui/tab_control.h"
 #include "schedule/settings/holiday_ids.h"
+#include "schedule/view/tab_pages.h"
 #include "schedule/view/view_host.h"
 #include "util/module_messages.h"
+
+namespace {
+
+constexpr UINT kYearPageCommands[] = {IDC_YEAR_BACK, IDC_YEAR_FORWARD};
+constexpr UINT kRulePageCommands[] = {IDC_RULE_TEST, IDC_RULE_CHANGE, IDC_RULE_ALARM, IDC_RULE_ADD, IDC_RULE_DELETE};
+
+template <size_t N>
+bool Holds(const UINT (&commands)[N], UINT command) {
+  return std::find(std::begin(commands), std::end(commands), command) != std::end(commands);
+}
+
+}  // namespace
 
 BEGIN_MESSAGE_MAP(CHolidayDlg, CBaseDialog)
   ON_NOTIFY(TCN_SELCHANGE, IDC_HOLIDAY_TABS, OnTabChange)
@@ -23,19 +39,8 @@ BOOL CHolidayDlg::OnInitDialog() {
   m_tabs.InsertItem(1, "祝日・記念日");
   m_yearPage.Create(this);
   m_rulePage.Create(this);
-  // Both pages centred in the tab's area.
-  RECT area;
-  m_tabs.GetWindowRect(&area);
-  ScreenToClient(&area);
-  m_tabs.AdjustRect(FALSE, &area);
-  for (CWnd* page : {static_cast<CWnd*>(&m_yearPage), static_cast<CWnd*>(&m_rulePage)}) {
-    RECT own;
-    page->GetWindowRect(&own);
-    const int width = own.right - own.left;
-    const int height = own.bottom - own.top;
-    page->SetWindowPos(nullptr, area.left + (area.right - area.left - width) / 2,
-                       area.top + (area.bottom - area.top - height) / 2, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
-  }
+  CentrePageInTab(m_tabs, m_yearPage);
+  CentrePageInTab(m_tabs, m_rulePage);
   m_tabs.SetCurSel(0);
   m_yearPage.ShowWindow(SW_SHOW);
   m_rulePage.ShowWindow(SW_HIDE);
@@ -61,6 +66,20 @@ void CHolidayDlg::ShowTab(int tab) {
 void CHolidayDlg::OnTabChange(NMHDR*, LRESULT* result) {
   ShowTab(m_tabs.GetCurSel());
   *result = 0;
+}
+
+BOOL CHolidayDlg::OnCommand(WPARAM wParam, LPARAM lParam) {
+  const UINT command = LOWORD(wParam);
+  const int tab = m_tabs.m_hWnd != 0 ? m_tabs.GetCurSel() : 0;
+  if (tab == 0 && Holds(kYearPageCommands, command)) {
+    m_yearPage.SendMessage(WM_COMMAND, wParam, lParam);
+    return TRUE;
+  }
+  if (tab == 1 && Holds(kRulePageCommands, command)) {
+    m_rulePage.SendMessage(WM_COMMAND, wParam, lParam);
+    return TRUE;
+  }
+  return CBaseDialog::OnCommand(wParam, lParam);
 }
 
 void CHolidayDlg::ReleaseEditTarget() {

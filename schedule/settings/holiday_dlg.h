@@ -20,6 +20,8 @@ class CHolidayDlg : public CBaseDialog {
   BOOL OnInitDialog() override;
   void OnOK() override;
   void OnCancel() override;
+  // The pages' own commands that reach the dialog go to the page shown.
+  BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
   DWORD HelpContext() const override;
   const DWORD* HelpTopics() const override;
   void OnTabChange(NMHDR* header, LRESULT* result);

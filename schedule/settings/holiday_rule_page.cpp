@@ -18,6 +18,7 @@
 #include "schedule/settings/holiday_ids.h"
 #include "schedule/settings/voice_folder.h"
 #include "schedule/view/group_access.h"
+#include "schedule/view/view_host.h"
 #include "util/module_messages.h"
 
 namespace {
@@ -93,7 +94,7 @@ void CHolidayRuleList::DrawItem(LPDRAWITEMSTRUCT item) {
   }
 }
 
-BEGIN_MESSAGE_MAP(CHolidayRulePage, CBaseDialog)
+BEGIN_MESSAGE_MAP(CHolidayRulePage, CTabPage)
   ON_LBN_SELCHANGE(IDC_RULE_LIST, OnSelectRule)
   ON_BN_CLICKED(IDC_RULE_COMMON, OnDivision)
   ON_BN_CLICKED(IDC_RULE_PERSONAL, OnDivision)
@@ -116,12 +117,12 @@ END_MESSAGE_MAP()
 
 CHolidayRulePage::CHolidayRulePage(CHolidayData* data) : m_data(data), m_list(data) {}
 
-BOOL CHolidayRulePage::Create(CWnd* parent) { return CBaseDialog::Create(IDD_HOLIDAY_RULE_PAGE, parent); }
+BOOL CHolidayRulePage::Create(CWnd* parent) { return CTabPage::Create(IDD_HOLIDAY_RULE_PAGE, parent); }
 
 const DWORD* CHolidayRulePage::HelpTopics() const { return kHelpTopics; }
 
 BOOL CHolidayRulePage::OnInitDialog() {
-  CBaseDialog::OnInitDialog();
+  CTabPage::OnInitDialog();
   m_list.SubclassDlgItem(IDC_RULE_LIST, this);
   m_groups.SubclassDlgItem(IDC_RULE_GROUPS, this);
   m_name.SubclassDlgItem(IDC_RULE_NAME, this);
@@ -370,12 +371,22 @@ bool CHolidayRulePage::Validate() {
   return true;
 }
 
+bool CHolidayRulePage::MayChange(DWORD division) const {
+  HWND frame = ViewFrameWindow();
+  const bool connected = frame != 0 && ::SendMessageA(frame, WM_MAIN_GETSERVERID, 0, 0) != 0;
+  return m_data->MayChangeDivision(division, connected);
+}
+
+DWORD CHolidayRulePage::ChosenDivision() {
+  if (IsDlgButtonChecked(IDC_RULE_PERSONAL) == BST_CHECKED) return 1;
+  if (IsDlgButtonChecked(IDC_RULE_COMPANY) == BST_CHECKED) return 2;
+  if (IsDlgButtonChecked(IDC_RULE_GROUP) == BST_CHECKED) return m_groups.GetGroupAt(m_groups.GetCurSel());
+  return 0;
+}
+
 void CHolidayRulePage::StoreRule(HolidayRecord* rule, CString* soundName) {
   rule->kind = kHolidayRuleRecord;
-  if (IsDlgButtonChecked(IDC_RULE_PERSONAL) == BST_CHECKED) rule->division = 1;
-  else if (IsDlgButtonChecked(IDC_RULE_COMPANY) == BST_CHECKED) rule->division = 2;
-  else if (IsDlgButtonChecked(IDC_RULE_GROUP) == BST_CHECKED) rule->division = m_groups.GetGroupAt(m_groups.GetCurSel());
-  else rule->division = 0;
+  rule->division = ChosenDivision();
   rule->date = (uint32_t(EditNumber(IDC_RULE_MONTH)) & 0xFFFF) << 16 | (uint32_t(EditNumber(IDC_RULE_DAY)) & 0xFFFF);
   CString name;
   m_name.GetWindowText(name);
@@ -418,6 +429,10 @@ void CHolidayRulePage::OnAlarm() {
 
 void CHolidayRulePage::OnAdd() {
   if (!Validate()) return;
+  if (!MayChange(ChosenDivision())) {
+    Refuse("未接続ｻｰﾊﾞのﾃﾞｰﾀは追加できません。");
+    return;
+  }
   HolidayRecord rule{};
   CString sound;
   StoreRule(&rule, &sound);
@@ -433,6 +448,10 @@ void CHolidayRulePage::OnChange() {
     return;
   }
   if (!Validate()) return;
+  if (!MayChange(m_data->GetRule(index)->division) || !MayChange(ChosenDivision())) {
+    Refuse("未接続ｻｰﾊﾞのﾃﾞｰﾀは変更できません。");
+    return;
+  }
   HolidayRecord rule = *m_data->GetRule(index);
   CString sound;
   // The alarm shown is the selected rule's; the sound name goes with it.
@@ -446,6 +465,10 @@ void CHolidayRulePage::OnDelete() {
   const int index = SelectedRule();
   if (index < 0) {
     Refuse("リストの中から削除対象項目を選択してください。");
+    return;
+  }
+  if (!MayChange(m_data->GetRule(index)->division)) {
+    Refuse("未接続ｻｰﾊﾞのﾃﾞｰﾀは削除できません。");
     return;
   }
   m_data->RemoveRule(index);

@@ -4,7 +4,7 @@
 #pragma once
 
 #include "platform/afx/afx.h"
-#include "schedule/view/base_dialog.h"
+#include "schedule/view/tab_pages.h"
 #include "schedule/view/group_combos.h"
 #include "util/holiday/holiday_data.h"
 
@@ -20,7 +20,7 @@ class CHolidayRuleList : public CListBox {
   CHolidayData* m_data;
 };
 
-class CHolidayRulePage : public CBaseDialog {
+class CHolidayRulePage : public CTabPage {
  public:
   explicit CHolidayRulePage(CHolidayData* data);
 
@@ -34,8 +34,6 @@ class CHolidayRulePage : public CBaseDialog {
 
  protected:
   BOOL OnInitDialog() override;
-  void OnOK() override {}
-  void OnCancel() override {}
   const DWORD* HelpTopics() const override;
   void OnSelectRule();
   void OnDivision();
@@ -60,6 +58,11 @@ class CHolidayRulePage : public CBaseDialog {
   void LoadRule(int index);
   void EnableTargetControls();
   int SelectedRule() const;
+  // Whether a rule of the division may be written: local, or of the server logged in to. The
+  // save skips any other, so the page refuses it at once.
+  bool MayChange(DWORD division) const;
+  // The division the division options choose.
+  DWORD ChosenDivision();
   void Refuse(const char* text);
   int EditNumber(int id) const;
 

@@ -22,7 +22,7 @@ int LastDayOf(int year, int month) {
 
 }  // namespace
 
-BEGIN_MESSAGE_MAP(CHolidayYearPage, CBaseDialog)
+BEGIN_MESSAGE_MAP(CHolidayYearPage, CTabPage)
   ON_BN_CLICKED(IDC_YEAR_BACK, OnBack)
   ON_BN_CLICKED(IDC_YEAR_FORWARD, OnForward)
   ON_CONTROL_RANGE(BN_CLICKED, IDC_SUNDAY_OFF, IDC_SUNDAY_OFF + 6, OnWeekday)
@@ -34,12 +34,12 @@ CHolidayYearPage::CHolidayYearPage(CHolidayData* data) : m_data(data) {
   m_year = now < kFirstYear ? kFirstYear : now > kLastYear ? kLastYear : now;
 }
 
-BOOL CHolidayYearPage::Create(CWnd* parent) { return CBaseDialog::Create(IDD_HOLIDAY_YEAR_PAGE, parent); }
+BOOL CHolidayYearPage::Create(CWnd* parent) { return CTabPage::Create(IDD_HOLIDAY_YEAR_PAGE, parent); }
 
 const DWORD* CHolidayYearPage::HelpTopics() const { return kHelpTopics; }
 
 BOOL CHolidayYearPage::OnInitDialog() {
-  CBaseDialog::OnInitDialog();
+  CTabPage::OnInitDialog();
   m_substitute.SubclassDlgItem(IDC_SUBSTITUTE, this);
   m_caption.SubclassDlgItem(IDC_YEAR_CAPTION, this);
   // The year stands out in a bold 16-point face.

@@ -3,11 +3,11 @@
 #pragma once
 
 #include "platform/afx/afx.h"
-#include "schedule/view/base_dialog.h"
+#include "schedule/view/tab_pages.h"
 #include "schedule/view/day_pick_list_box.h"
 #include "util/holiday/holiday_data.h"
 
-class CHolidayYearPage : public CBaseDialog {
+class CHolidayYearPage : public CTabPage {
  public:
   explicit CHolidayYearPage(CHolidayData* data);
 
@@ -25,8 +25,6 @@ class CHolidayYearPage : public CBaseDialog {
 
  protected:
   BOOL OnInitDialog() override;
-  void OnOK() override {}
-  void OnCancel() override {}
   const DWORD* HelpTopics() const override;
   void OnBack();
   void OnForward();

@@ -4,27 +4,14 @@
 #include <cstring>
 
 #include "data/settings/prefs_handles.h"
-#include "schedule/view/locked_block.h"
+#include "schedule/view/category_table.h"
 #include "schedule/view/view_host.h"
 #include "schedule/view/view_messages.h"
 
-static_assert(offsetof(DataPrefs, serverCounter) == 3818);
-
 namespace {
 
-constexpr int kPersonBytes = 32;
 // A category's registration target lives in the top byte of its id.
-constexpr int kHighestTarget = 255;
-
 int TargetOf(uint32_t id) { return int(id >> 24); }
-
-// The entries of a table block, no more than the block holds.
-std::vector<CategoryEntry> TableEntries(HGLOBAL table, uint16_t count) {
-  LockedBlock block(table);
-  size_t n = std::min<size_t>(count, block.size() / sizeof(CategoryEntry));
-  const auto* entries = static_cast<const CategoryEntry*>(block.data());
-  return entries != nullptr ? std::vector<CategoryEntry>(entries, entries + n) : std::vector<CategoryEntry>();
-}
 
 }  // namespace
 
@@ -57,33 +44,18 @@ void CCategoryListBox::Load() {
   const auto* prefs = static_cast<const DataPrefs*>(GetDataPrefsPtr());
   if (prefs == nullptr) return;
   if (m_listKind <= 0) {
-    LockedBlock block(prefs->persons);
-    size_t count = std::min<size_t>(prefs->personCount, block.size() / kPersonBytes);
-    const char* names = static_cast<const char*>(block.data());
-    for (size_t i = 0; i < count; ++i) {
-      const char* name = names + i * kPersonBytes;
-      AddString(CString(name, int(strnlen(name, kPersonBytes))));
-    }
+    for (const std::string& name : ReadPersonTable()) AddString(name.c_str());
     if (GetCount() > 0) FitLineHeight();
     return;
   }
-  std::vector<CategoryEntry> table;
-  if (m_listKind == 1) {
-    m_lastLocalId = uint32_t(prefs->scheduleCategoryLast);
-    table = TableEntries(prefs->scheduleCategories, prefs->scheduleCategoryCount);
-  } else if (m_listKind == 2) {
-    m_lastLocalId = uint32_t(prefs->periodCategoryLast);
-    table = TableEntries(prefs->periodCategories, prefs->periodCategoryCount);
-  } else {
-    m_lastLocalId = uint32_t(prefs->todoCategoryLast);
-    table = TableEntries(prefs->todoCategories, prefs->todoCategoryCount);
-  }
-  // Grouped by registration target in ascending order. The highest server id comes from the
-  // file: no more targets than an id's top byte can name.
-  const int highest = std::clamp(int(prefs->serverCounter), 0, kHighestTarget);
-  for (int target = 0; target <= highest; ++target)
-    for (const CategoryEntry& entry : table)
-      if (TargetOf(entry.key) == target) m_stored.push_back(entry);
+  const int kind = m_listKind == 1 || m_listKind == 2 ? m_listKind : 3;
+  m_lastLocalId = CategoryCounter(kind);
+  // Grouped by registration target in ascending order, each target's in table order. Every
+  // entry stays, whatever the file's highest server id says: the dialog writes the store back
+  // whole, and an entry left out would be deleted.
+  m_stored = ReadCategoryTable(kind);
+  std::stable_sort(m_stored.begin(), m_stored.end(),
+                   [](const CategoryEntry& a, const CategoryEntry& b) { return TargetOf(a.key) < TargetOf(b.key); });
   Refill();
 }
 

@@ -25,7 +25,7 @@ bool IsReloadCommand(UINT id) {
   static constexpr UINT kCommands[] = {kWeekView, kWeekPlannerView, kMonthView, kCompanyDataCommand,
                                        kPersonalDataCommand, kSecretCommand, kPreviousWeek, kPreviousMonth,
                                        kPreviousYear, kNextWeek, kNextMonth, kNextYear, kShowSchedulesCommand,
-                                       kShowPeriodsCommand, kShowToDosCommand, 32837, 32838, kTodayCommand,
+                                       kShowPeriodsCommand, kShowToDosCommand, 32837, 32838, 32839, kTodayCommand,
                                        kGroupDataCommand,
                                        kHalfMonthBackCommand, kHalfMonthForwardCommand};
   if (id >= kFirstListOrderCommand && id <= kLastListOrderCommand) return true;

@@ -67,12 +67,14 @@ class VRN_SHARED CHolidayData {
   DWORD GetDivisionServer(DWORD division) const;
   // 0 when a rule of the list carries `serial` as its second key word, else 1.
   int IsRuleDropped(DWORD serial) const;
+  // Whether the save writes rules of the division: local ones, and a server's while logged in
+  // (`connected`) to that server, the current server of the data-file preferences.
+  bool MayChangeDivision(DWORD division, bool connected) const;
 
   // The alarm setting through which the rules' sounds are read and written.
   CAlarmSetting& GetAlarmSetting() { return alarm_; }
 
  private:
-  bool MayChangeDivision(DWORD division, bool connected) const;
   void AppendDefaultRules();
 
   std::vector<DWORD> loadedSerials_;

@@ -25,6 +25,16 @@ LRESULT CardWrite(HWND) {
   return 0;
 }
 
+LRESULT ReadCard(HWND) {
+  ++calls.fixedReads;
+  return readAnswer;
+}
+
+LRESULT WriteCard(HWND) {
+  ++calls.fixedWrites;
+  return 0;
+}
+
 LRESULT DLLRunProc(HWND frame) {
   ++calls.runs;
   calls.frameEnabledInRun = IsWindowEnabled(frame);

@@ -10,9 +10,11 @@ struct CardLibraryCalls {
   int writes;
   int runs;
   BOOL frameEnabledInRun;  // as the last run found the frame
+  int fixedReads;          // ReadCard and WriteCard, the exports of the fixed card library
+  int fixedWrites;
 };
 
-// CardRead answers `readFlags`; DLLRunProc answers `runResult` and, when `again` is not 0,
+// CardRead and ReadCard answer `readFlags`; DLLRunProc answers `runResult` and, when `again` is not 0,
 // chooses that command of the frame once more while it runs.
 using SetCardLibraryAnswersProc = void (*)(LRESULT readFlags, LRESULT runResult, UINT again);
 using GetCardLibraryCallsProc = CardLibraryCalls (*)();

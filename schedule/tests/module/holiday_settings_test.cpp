@@ -1,14 +1,20 @@
 // The holiday settings from the frame's command: a day off and a holiday rule saved are what the
-// screens' calendars and the date box mark afterwards; what the rule checks refuse, and Cancel,
-// leave the stored rules as they were.
+// screens' calendars and the date box mark afterwards; what the rule checks refuse (a server's
+// group rules while not logged in to it among them), and Cancel, leave the stored rules as they
+// were; the dialog's keys work from inside a page, and its pages' commands reach the page shown.
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <cstdlib>
+#include <cstring>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "data/core/record_type_numbers.h"
+#include "data/settings/data_prefs.h"
+#include "data/settings/prefs_handles.h"
+#include "platform/base/global_memory.h"
 #include "platform/afx/ctime.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/tab_control.h"
@@ -20,6 +26,7 @@
 #include "testsupport/dialog_controls.h"
 #include "testsupport/modal_script.h"
 #include "testsupport/new_data_file.h"
+#include "testsupport/qt_input.h"
 #include "testsupport/scripted_responder.h"
 #include "util/datebox/date_box.h"
 #include "util/holiday/holiday_data.h"
@@ -239,6 +246,165 @@ TEST_F(HolidaySettingsTest, RefusedRulesDeletionsCancelledAndTheYearsEdgesChange
   for (int i = 0; i < stored.GetRuleCount(); ++i)
     leapStored |= std::string(stored.GetRule(i)->rule.name) == "閏日";
   EXPECT_FALSE(leapStored);
+}
+
+// A group division "営業部" (key 10) of server 5 joins the division table; the host is logged in
+// to no server until the test says so.
+constexpr DWORD kServerGroup = 10;
+constexpr int kGroupServer = 5;
+
+void AddServerGroup() {
+  auto* prefs = static_cast<DataPrefs*>(GetDataPrefsPtr());
+  std::vector<DivisionInf> divisions;
+  HGLOBAL old;
+  std::memcpy(&old, reinterpret_cast<char*>(prefs) + offsetof(DataPrefs, divisions), sizeof old);
+  if (old != 0) {
+    const auto* entries = static_cast<const DivisionInf*>(GlobalLock(old));
+    divisions.assign(entries, entries + std::min<size_t>(prefs->divisionCount, GlobalSize(old) / sizeof(DivisionInf)));
+    GlobalUnlock(old);
+    GlobalFree(old);
+  }
+  DivisionInf group{};
+  group.key = kServerGroup;
+  std::strcpy(group.name, "営業部");
+  group.onServer = 1;
+  group.serverNumber = kGroupServer;
+  divisions.push_back(group);
+  HGLOBAL block = GlobalAlloc(GMEM_MOVEABLE, divisions.size() * sizeof(DivisionInf));
+  std::memcpy(GlobalLock(block), divisions.data(), divisions.size() * sizeof(DivisionInf));
+  GlobalUnlock(block);
+  std::memcpy(reinterpret_cast<char*>(prefs) + offsetof(DataPrefs, divisions), &block, sizeof block);
+  prefs->divisionCount = uint16_t(divisions.size());
+  prefs->loginServer = kGroupServer;
+}
+
+void TypeRule(HWND rules, const char* name, const char* month, const char* day) {
+  TypeInto(rules, IDC_RULE_NAME, name);
+  TypeInto(rules, IDC_RULE_MONTH, month);
+  TypeInto(rules, IDC_RULE_DAY, day);
+}
+
+void ChooseGroup(HWND rules) {
+  ClickControl(rules, IDC_RULE_GROUP);
+  HWND groups = GetDlgItem(rules, IDC_RULE_GROUPS);
+  SendMessageA(groups, CB_SETCURSEL, WPARAM(SendMessageA(groups, CB_FINDSTRINGEXACT, WPARAM(-1), LPARAM("営業部"))), 0);
+}
+
+void SelectRuleLine(HWND rules, const std::string& part) {
+  HWND list = GetDlgItem(rules, IDC_RULE_LIST);
+  const std::vector<std::string> lines = Lines(list);
+  for (size_t i = 0; i < lines.size(); ++i)
+    if (lines[i].find(part) != std::string::npos) SendMessageA(list, LB_SETCURSEL, WPARAM(i), 0);
+  SendMessageA(rules, WM_COMMAND, MAKEWPARAM(IDC_RULE_LIST, LBN_SELCHANGE), LPARAM(list));
+}
+
+TEST_F(HolidaySettingsTest, AServersGroupRulesAreAddedChangedAndDeletedOnlyWhileLoggedInToIt) {
+  AddServerGroup();
+  ScriptedResponder boxes;
+  bool addedOnline = false, keptOffline = false, changedOnline = false;
+  ModalScript script({[&] {
+    HWND d = FindDialog(kCaption);
+    HWND rules = PageWith(d, IDC_RULE_LIST);
+    ShowTab(d, 1);
+    // Not logged in: the server's group takes no new rule.
+    TypeRule(rules, "営業部の日", "7", "1");
+    ChooseGroup(rules);
+    ClickControl(rules, IDC_RULE_ADD);
+    // Logged in to its server: it does.
+    module_->serverId = kGroupServer;
+    ClickControl(rules, IDC_RULE_ADD);
+    addedOnline = HasLine(GetDlgItem(rules, IDC_RULE_LIST), "営業部の日");
+    // Logged out again: the rule stays as it is, neither changed nor deleted, nor may a common
+    // rule move into the group.
+    module_->serverId = 0;
+    SelectRuleLine(rules, "営業部の日");
+    TypeInto(rules, IDC_RULE_NAME, "営業部の休日");
+    ClickControl(rules, IDC_RULE_CHANGE);
+    ClickControl(rules, IDC_RULE_DELETE);
+    TypeRule(rules, "共通の日", "8", "1");
+    ClickControl(rules, IDC_RULE_COMMON);
+    ClickControl(rules, IDC_RULE_ADD);
+    SelectRuleLine(rules, "共通の日");
+    ChooseGroup(rules);
+    ClickControl(rules, IDC_RULE_CHANGE);
+    keptOffline = HasLine(GetDlgItem(rules, IDC_RULE_LIST), "営業部の日") &&
+                  HasLine(GetDlgItem(rules, IDC_RULE_LIST), "共通の日");
+    SnapshotWindow(d, "schedule_holiday_rule_page_offline");
+    // Logged in, the change goes through.
+    module_->serverId = kGroupServer;
+    SelectRuleLine(rules, "営業部の日");
+    TypeInto(rules, IDC_RULE_NAME, "営業部の休日");
+    ClickControl(rules, IDC_RULE_CHANGE);
+    changedOnline = HasLine(GetDlgItem(rules, IDC_RULE_LIST), "営業部の休日");
+    ClickControl(d, IDCANCEL);
+  }});
+  module_->Command(kHolidaySettingsCommand);
+  ASSERT_TRUE(script.Done());
+  std::vector<std::string> texts;
+  for (const MessageBoxRequest& box : boxes.asked()) texts.push_back(box.text);
+  EXPECT_EQ(texts, (std::vector<std::string>{"未接続ｻｰﾊﾞのﾃﾞｰﾀは追加できません。", "未接続ｻｰﾊﾞのﾃﾞｰﾀは変更できません。",
+                                             "未接続ｻｰﾊﾞのﾃﾞｰﾀは削除できません。", "未接続ｻｰﾊﾞのﾃﾞｰﾀは変更できません。"}));
+  for (const MessageBoxRequest& box : boxes.asked()) EXPECT_EQ(box.caption, "エラー");
+  EXPECT_TRUE(addedOnline);
+  EXPECT_TRUE(keptOffline);
+  EXPECT_TRUE(changedOnline);
+}
+
+TEST_F(HolidaySettingsTest, EnterInTheRulePageClosesTheDialogWithOkAndSavesTheRule) {
+  bool stillOpen = false;
+  ModalScript script({[&] {
+                        HWND d = FindDialog(kCaption);
+                        HWND rules = PageWith(d, IDC_RULE_LIST);
+                        ShowTab(d, 1);
+                        TypeRule(rules, "開業記念日", "11", "3");
+                        ClickControl(rules, IDC_RULE_ADD);
+                        // Enter where the focus is, as the keyboard gives it: the dialog's own key.
+                        HWND name = GetDlgItem(rules, IDC_RULE_NAME);
+                        SetFocus(name);
+                        PressKey(name, VK_RETURN);
+                      },
+                      [&] {
+                        // Reached only when the page kept the key to itself.
+                        stillOpen = true;
+                        ClickControl(FindDialog(kCaption), IDCANCEL);
+                      }});
+  module_->Command(kHolidaySettingsCommand);
+  EXPECT_FALSE(stillOpen);
+  CHolidayData stored;
+  stored.LoadRules();
+  bool saved = false;
+  for (int i = 0; i < stored.GetRuleCount(); ++i) saved |= std::string(stored.GetRule(i)->rule.name) == "開業記念日";
+  EXPECT_TRUE(saved);
+}
+
+TEST_F(HolidaySettingsTest, TheDialogPassesEachPagesCommandsToThePageWhileItsTabIsShown) {
+  ScriptedResponder boxes;
+  std::string years;
+  size_t askedOnYearTab = 0;
+  ModalScript script({[&] {
+    HWND d = FindDialog(kCaption);
+    HWND year = PageWith(d, IDC_YEAR_CAPTION);
+    HWND rules = PageWith(d, IDC_RULE_LIST);
+    GoToYear(year, 2024);
+    // The year page shown: "＞" reaches it, the rule page's Add does not.
+    SendMessageA(d, WM_COMMAND, MAKEWPARAM(IDC_YEAR_FORWARD, BN_CLICKED), 0);
+    years = ControlText(year, IDC_YEAR_CAPTION);
+    TypeInto(rules, IDC_RULE_NAME, "");
+    SendMessageA(d, WM_COMMAND, MAKEWPARAM(IDC_RULE_ADD, BN_CLICKED), 0);
+    askedOnYearTab = boxes.asked().size();
+    // The rule page shown: its Add runs (and finds no name), "＞" goes nowhere.
+    ShowTab(d, 1);
+    SendMessageA(d, WM_COMMAND, MAKEWPARAM(IDC_RULE_ADD, BN_CLICKED), 0);
+    SendMessageA(d, WM_COMMAND, MAKEWPARAM(IDC_YEAR_FORWARD, BN_CLICKED), 0);
+    years += " " + ControlText(year, IDC_YEAR_CAPTION);
+    ClickControl(d, IDCANCEL);
+  }});
+  module_->Command(kHolidaySettingsCommand);
+  ASSERT_TRUE(script.Done());
+  EXPECT_EQ(years, "2025 2025");
+  EXPECT_EQ(askedOnYearTab, 0u);
+  ASSERT_EQ(boxes.asked().size(), 1u);
+  EXPECT_EQ(boxes.asked()[0].text, "内容を入力してください。");
 }
 
 }  // namespace

@@ -91,6 +91,8 @@ LRESULT HostedModule::Host(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_MAIN_UPDATEALARM:
       alarmUpdates.push_back(wParam);
       return 1;
+    case WM_MAIN_GETSERVERID:
+      return serverId;
     case WM_MODULE_EDITLINK:
       editLinkRequester = lParam;
       return editLink ? editLink(reinterpret_cast<LinkRecord*>(wParam)) : 0;

@@ -60,6 +60,8 @@ class HostedModule {
   std::vector<UINT> commands;  // WM_COMMAND ids the module's windows sent the host
   int trashed = 0;
   LRESULT confirmAnswer = 1;
+  // The server the host says it is logged in to (0: none).
+  LRESULT serverId = 0;
   // Whether the pointer is over the host's deletion target; the questions it was asked.
   LRESULT trashAnswer = 0;
   std::vector<WPARAM> trashQuestions;

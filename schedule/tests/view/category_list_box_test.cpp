@@ -1,7 +1,7 @@
 // The category list of the category dialog: categories grouped by where they are registered
 // (local first), the lines of one target at a time, the store edited by id (inserting before,
-// replacing, removing, swapping, and nothing for an id no entry has), the person list, and a
-// highest server id from the file that cannot make loading run away.
+// replacing, removing, swapping, and nothing for an id no entry has), the person list, and
+// every category kept whatever highest server id the file holds.
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -126,14 +126,14 @@ TEST_F(CategoryListBoxTest, ThePersonListShowsTheNamesWithoutEntries) {
   EXPECT_TRUE(list_->StoredEntries().empty());
 }
 
-TEST_F(CategoryListBoxTest, AHugeHighestServerIdFromTheFileIsBoundedByWhatAnIdCanName) {
-  prefs_->serverCounter = 0x7FFFFFFF;
-  Make(1);
-  EXPECT_EQ(StoredIds(), (std::vector<uint32_t>{1, 2, 0x01000003, 0x03000004, 0x03000005}));
-  prefs_->serverCounter = -5;
-  list_.reset();
-  Make(1);
-  EXPECT_EQ(StoredIds(), (std::vector<uint32_t>{1, 2}));
+TEST_F(CategoryListBoxTest, EveryCategoryIsKeptWhateverHighestServerIdTheFileHolds) {
+  // The dialog writes the store back whole: a category left out of it would be deleted.
+  for (int32_t highest : {0x7FFFFFFF, -5, 1}) {
+    prefs_->serverCounter = highest;
+    list_.reset();
+    Make(1);
+    EXPECT_EQ(StoredIds(), (std::vector<uint32_t>{1, 2, 0x01000003, 0x03000004, 0x03000005})) << highest;
+  }
 }
 
 }  // namespace

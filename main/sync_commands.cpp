@@ -1,0 +1,25 @@
+// The frame's commands over the synchronisation information of the PDA links.
+#include "data/core/record_type_numbers.h"
+#include "main/command_ids.h"
+#include "main/dialogs/sync_clear_dlg.h"
+#include "main/dialogs/sync_delete_dlg.h"
+#include "main/dialogs/sync_dup_check_dlg.h"
+#include "main/main_wnd.h"
+
+void CMainWnd::OnSyncClear() {
+  CSyncClearDlg dialog(this);
+  dialog.DoModal();
+}
+
+void CMainWnd::OnSyncDelete() {
+  CSyncDeleteDlg dialog(this);
+  dialog.DoModal();
+}
+
+void CMainWnd::OnSyncDupCheck() {
+  CSyncDupCheckDlg dialog(this);
+  if (dialog.DoModal() != IDOK) return;
+  if (KeysOfType(int16_t(dialog.RecordType())).empty()) {
+    MessageBox("対象ﾃﾞｰﾀは0件です。ﾁｪｯｸを中止します｡", "ｼﾝｸﾛﾅｲｽﾞ情報の重複ﾁｪｯｸ", MB_OK | MB_ICONEXCLAMATION);
+  }
+}
