@@ -18,6 +18,7 @@ struct CPrintPreviewState;
 class CAreaDlg;
 class CJumpDlg;
 class CServerConnectDlg;
+class CDupCheckDlg;
 class CDateTimeThread;
 class CSplashDlg;
 
@@ -537,6 +538,8 @@ class CMainWnd : public CFrameWnd {
   std::unique_ptr<CJumpDlg> m_jumpDialog;
   // Kept for the frame's life, as the server's reports may still arrive for it.
   std::unique_ptr<CServerConnectDlg> m_serverConnectDialog;
+  // The open duplicate-check results, which empty this when they go.
+  CDupCheckDlg* m_dupCheckDlg = nullptr;
   // The program's printer as the modules ask for it (WM_MAIN_GETPRINTERDEFAULTS).
   PRINTDLGA m_printDialog = {};
   RECT m_dividerFocus = {};

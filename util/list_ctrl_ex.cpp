@@ -129,7 +129,7 @@ LPCSTR CListCtrlEx::MakeShortString(HDC dc, LPCSTR text, int columnWidth, int of
 
 void CListCtrlEx::DrawItem(LPDRAWITEMSTRUCT draw) { DrawSortableListRow(m_hWnd, draw); }
 
-void DrawSortableListRow(HWND list, LPDRAWITEMSTRUCT draw) {
+void DrawSortableListRow(HWND list, LPDRAWITEMSTRUCT draw, bool trimFirstColumn) {
   static char itemText[kTextBuffer];
   HDC dc = draw->hDC;
   int row = int(draw->itemID);
@@ -177,7 +177,9 @@ void DrawSortableListRow(HWND list, LPDRAWITEMSTRUCT draw) {
   }
 
   RECT first{label.left + 2, label.top, label.right - 2, label.bottom};
-  DrawCell(dc, CListCtrlEx::MakeShortString(dc, itemText, int(first.right - first.left), 4), first, DT_LEFT);
+  const char* firstText = itemText;
+  while (trimFirstColumn && *firstText == ' ') ++firstText;
+  DrawCell(dc, CListCtrlEx::MakeShortString(dc, firstText, int(first.right - first.left), 4), first, DT_LEFT);
   LVCOLUMNA column{};
   column.mask = LVCF_FMT | LVCF_WIDTH;
   LONG left = label.right;

@@ -54,7 +54,8 @@ class CListCtrlEx : public CWnd {
 };
 
 // The row drawing and repainting of these lists, for other list classes that draw alike: one
-// row of an owner-drawn report list (full-row band, cells shortened with "..."), and the
-// focused and selected rows repainted.
-void DrawSortableListRow(HWND list, LPDRAWITEMSTRUCT draw);
+// row of an owner-drawn report list (full-row band, cells shortened with "..."; with
+// `trimFirstColumn` the first column's leading blanks, which pad numbers for sorting, are not
+// drawn), and the focused and selected rows repainted.
+void DrawSortableListRow(HWND list, LPDRAWITEMSTRUCT draw, bool trimFirstColumn = false);
 void RepaintSelectedRows(HWND list);

@@ -33,6 +33,9 @@ class SyncInfoRun {
   // Processes the kinds with server forwarding off; false at the first record that could not
   // be read or written, the later ones left alone.
   bool Run(unsigned kinds);
+  // One record of the type as stored (without its repeat master); false when its
+  // synchronisation record or, for a deletion, the record itself could not be written.
+  bool ProcessRecord(int16_t type, std::vector<char>& record) { return Process(type, record); }
   // Keeps what the run changed.
   void Commit() { changes_.Commit(); }
   // Takes back what the run changed; true when all of it was put back.

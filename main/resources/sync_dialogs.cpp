@@ -1,4 +1,5 @@
-// The templates of the synchronisation-information dialogs and of their progress window.
+// The templates of the synchronisation-information dialogs, of their progress window and of the
+// duplicate-check results.
 #include "main/resources/main_dialog_tables.h"
 
 #include "main/dialogs/dialog_ids.h"
@@ -59,9 +60,28 @@ const DialogTemplate kSyncProgress = {
     },
     "ＭＳ Ｐゴシック", 9};
 
+constexpr DWORD kResultList = LVS_REPORT | LVS_SINGLESEL | LVS_SHOWSELALWAYS | LVS_OWNERDRAWFIXED | LVS_SORTASCENDING |
+                              LVS_NOSORTHEADER | WS_BORDER | WS_TABSTOP;
+
+const DialogTemplate kDupCheck = {
+    DS_SETFONT | DS_3DLOOK | WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_THICKFRAME | WS_MINIMIZEBOX, 0, 0, 400, 200,
+    "重複ﾁｪｯｸ結果",
+    {
+        {IDC_DUP_SCHEDULES, WC_LISTVIEWA, "List1", kResultList, 7, 7, 386, 166, 0, true},
+        {IDC_DUP_SCHEDULES + 1, WC_LISTVIEWA, "List1", kResultList, 7, 7, 386, 166, 0, true},
+        {IDC_DUP_SCHEDULES + 2, WC_LISTVIEWA, "List1", kResultList, 7, 7, 386, 166, 0, true},
+        {IDC_DUP_MEMOS, WC_LISTVIEWA, "List1", kResultList, 7, 7, 386, 166, 0, true},
+        {IDC_DUP_DELETE, "Button", "削除(&D)", BS_DEFPUSHBUTTON | WS_DISABLED | WS_TABSTOP, 7, 179, 56, 14},
+        {IDC_DUP_CLEAR, "Button", "ｸﾘｱ(&C)", BS_PUSHBUTTON | WS_DISABLED | WS_TABSTOP, 70, 179, 56, 14},
+        {IDCANCEL, "Button", "終了(&X)", BS_PUSHBUTTON | WS_TABSTOP, 133, 179, 56, 14},
+        {IDHELP, "Button", "ﾍﾙﾌﾟ(&H)", BS_PUSHBUTTON | WS_TABSTOP, 196, 179, 56, 14},
+    },
+    "ＭＳ Ｐゴシック", 9};
+
 }  // namespace
 
 std::vector<ResourceEntry> SyncDialogResources() {
   return {DialogEntry(IDD_SYNC_CLEAR, &kSyncClear), DialogEntry(IDD_SYNC_DUP_CHECK, &kSyncDupCheck),
-          DialogEntry(IDD_SYNC_DELETE, &kSyncDelete), DialogEntry(IDD_SYNC_PROGRESS, &kSyncProgress)};
+          DialogEntry(IDD_SYNC_DELETE, &kSyncDelete), DialogEntry(IDD_SYNC_PROGRESS, &kSyncProgress),
+          DialogEntry(IDD_DUP_CHECK, &kDupCheck)};
 }

@@ -278,12 +278,34 @@ QStringList WrapParagraph(const QString& text, const QFontMetricsF& metrics, dou
   return lines;
 }
 
-QString WithEllipsis(const QString& text, const QFontMetricsF& metrics, double width) {
-  if (metrics.horizontalAdvance(text) <= width) return text;
-  QString dots = QStringLiteral("...");
-  QString cut = text;
-  while (!cut.isEmpty() && metrics.horizontalAdvance(cut + dots) > width) cut.chop(1);
-  return cut + dots;
+// A line of text and its advance, measured once.
+struct MeasuredLine {
+  QString text;
+  double advance;
+};
+
+// The longest beginning of the text that fits with "..." after it ("..." alone when none does);
+// the text itself when it fits. A longer beginning is never narrower, so the cut is found by
+// halving rather than by measuring every shorter one.
+MeasuredLine WithEllipsis(const QString& text, const QFontMetricsF& metrics, double width) {
+  double whole = metrics.horizontalAdvance(text);
+  if (whole <= width) return {text, whole};
+  const QString dots = QStringLiteral("...");
+  int fitting = 0;
+  double fittingAdvance = -1;
+  int high = int(text.size()) - 1;
+  while (fitting < high) {
+    int middle = (fitting + high + 1) / 2;
+    double advance = metrics.horizontalAdvance(text.left(middle) + dots);
+    if (advance <= width) {
+      fitting = middle;
+      fittingAdvance = advance;
+    } else {
+      high = middle - 1;
+    }
+  }
+  QString cut = text.left(fitting) + dots;
+  return {cut, fittingAdvance >= 0 ? fittingAdvance : metrics.horizontalAdvance(cut)};
 }
 
 // Removes "&" prefixes ("&&" is one "&"); returns the index of the underlined character or -1.
@@ -345,15 +367,21 @@ int DrawTextA(HDC handle, LPCSTR text, int length, LPRECT rect, UINT format) {
       else lines << paragraph;
     }
   }
-  if (format & (DT_END_ELLIPSIS | DT_PATH_ELLIPSIS | DT_WORD_ELLIPSIS)) {
-    for (QString& line : lines) line = WithEllipsis(line, metrics, width);
+  // Each line is measured once, for the widest and for its alignment alike.
+  std::vector<MeasuredLine> measured;
+  measured.reserve(size_t(lines.size()));
+  const bool ellipsis = (format & (DT_END_ELLIPSIS | DT_PATH_ELLIPSIS | DT_WORD_ELLIPSIS)) != 0;
+  for (const QString& line : lines) {
+    MeasuredLine one = ellipsis ? WithEllipsis(line, metrics, width) : MeasuredLine{line, metrics.horizontalAdvance(line)};
+    one.advance += dc->state.textCharacterExtra * one.text.size();
+    measured.push_back(std::move(one));
   }
 
   double lineHeight = cell.height;
   if (format & DT_EXTERNALLEADING) lineHeight += cell.externalLeading;
   double textHeight = lineHeight * lines.size();
   double widest = 0;
-  for (const QString& line : lines) widest = std::max(widest, LineWidth(*dc, metrics, line));
+  for (const MeasuredLine& line : measured) widest = std::max(widest, line.advance);
   int logicalHeight = int(std::lround(textHeight / std::max(dc->ScaleY(), 1e-9)));
 
   if (format & DT_CALCRECT) {
@@ -376,8 +404,9 @@ int DrawTextA(HDC handle, LPCSTR text, int length, LPRECT rect, UINT format) {
   if (!(format & DT_NOCLIP)) painter.setClipRect(area, Qt::IntersectClip);
   double y = top;
   int consumed = 0;
-  for (const QString& line : lines) {
-    double w = LineWidth(*dc, metrics, line);
+  for (const MeasuredLine& one : measured) {
+    const QString& line = one.text;
+    double w = one.advance;
     double x = area.left();
     if (format & DT_CENTER) x = area.left() + (area.width() - w) / 2;
     else if (format & DT_RIGHT) x = area.left() + area.width() - w;

@@ -17,6 +17,12 @@ WindowFrame::WindowFrame(DWORD style, DWORD exStyle, QWidget* parent)
   setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
+void WindowFrame::SetStyles(DWORD style, DWORD exStyle) {
+  style_ = style;
+  exStyle_ = exStyle;
+  update();
+}
+
 void WindowFrame::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   painter.fillRect(rect(), ColorOf(GetSysColor(COLOR_BTNFACE)));  // the corner between two bars

@@ -13,6 +13,8 @@ int ChildBorderWidth(DWORD style, DWORD exStyle);
 class WindowFrame : public QWidget {
  public:
   WindowFrame(DWORD style, DWORD exStyle, QWidget* parent);
+  // The styles changed with a frame change (SWP_FRAMECHANGED): the border drawn from now on.
+  void SetStyles(DWORD style, DWORD exStyle);
 
  protected:
   void paintEvent(QPaintEvent* e) override;

@@ -8,6 +8,7 @@
 #include "platform/ui/message_loop.h"
 #include "platform/ui/min_max_info.h"
 #include "platform/ui/window.h"
+#include "platform/ui/window_frame.h"
 #include "platform/ui/window_lifetime.h"
 #include "platform/ui/window_messages.h"
 #include "platform/ui/scroll_bars.h"
@@ -122,6 +123,12 @@ BOOL SetWindowPos(HWND hwnd, HWND insertAfter, int x, int y, int width, int heig
   if (flags & SWP_NOSIZE) {
     width = g.width();
     height = g.height();
+  }
+  if ((flags & SWP_FRAMECHANGED) && window->parent != 0) {
+    if (auto* frame = dynamic_cast<WindowFrame*>(window->frame.data())) {
+      frame->SetStyles(window->style, window->exStyle);
+      window->border = ChildBorderWidth(window->style, window->exStyle);
+    }
   }
   PlaceWindow(*window, QRect(x, y, width, height));
   if (!(flags & SWP_NOZORDER)) {

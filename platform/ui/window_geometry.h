@@ -14,6 +14,9 @@ VRN_API BOOL IsZoomed(HWND window);
 // Moves and sizes (a child relative to its parent's client area); sends WM_MOVE and WM_SIZE
 // when they change, also for hidden windows.
 VRN_API BOOL MoveWindow(HWND window, int x, int y, int width, int height, BOOL repaint);
+// With SWP_FRAMECHANGED a child window that has a frame (a border, an edge or scroll bars
+// from its creation) takes the border of its present styles, and its client area shrinks or
+// grows by it; a child made with neither keeps having none.
 VRN_API BOOL SetWindowPos(HWND window, HWND insertAfter, int x, int y, int width, int height,
                           UINT flags);
 VRN_API BOOL BringWindowToTop(HWND window);

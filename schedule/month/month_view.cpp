@@ -10,6 +10,7 @@
 #include "schedule/module/sched_app.h"
 #include "schedule/records/entry_records.h"
 #include "schedule/records/rokuyo.h"
+#include "schedule/view/live_links.h"
 #include "schedule/view/record_list_loader.h"
 #include "schedule/view/view_prefs.h"
 #include "schedule/week/period_bar.h"
@@ -191,6 +192,7 @@ void CMonthView::Reload() {
 
   SetRedraw(FALSE);
   ResetContent();
+  CLiveLinks links;  // asked once for the bars and every cell
   m_bars.Reset(m_grid.visibleCells);
   // A cell with holiday names has its first bar row taken by them.
   for (int cell = 0; cell < m_grid.visibleCells; ++cell) {
@@ -199,14 +201,14 @@ void CMonthView::Reload() {
   if (prefs != nullptr && prefs->longs118[4] != 0) {
     CRecordListLoader loader;
     loader.LoadPeriodSchedules(this, m_dates[0], m_dates[m_grid.visibleCells - 1]);
-    loader.MarkLinkedLines(this);
+    loader.MarkLinkedLines(this, &links);
   }
   PlaceBars();
   SetRedraw(TRUE);
   // The cells' schedules in one find, not one a cell.
   DaySchedules schedules(m_dates[0], m_grid.visibleCells);
   for (int cell = 0; cell < kCells; ++cell) {
-    if (m_panes[cell].m_hWnd != 0 && cell < m_grid.visibleCells) m_panes[cell].Reload(&schedules);
+    if (m_panes[cell].m_hWnd != 0 && cell < m_grid.visibleCells) m_panes[cell].Reload(&schedules, &links);
     else if (m_panes[cell].m_hWnd != 0) m_panes[cell].ResetContent();
   }
   m_ready = true;

@@ -3,6 +3,7 @@
 #include "schedule/print/calendar_pages.h"
 #include "schedule/print/day_pages.h"
 #include "schedule/print/week_pages.h"
+#include "schedule/print/week_plan_page.h"
 #include "schedule/print/year_plan_pages.h"
 
 namespace {
@@ -18,6 +19,7 @@ CPrintPage* MakeSchedulePrintPage(CDC* dc, int copies, time_t first, time_t last
     case kDayScheduleLayout: return new CDaySchedulePrintPage(dc, copies, first, last);
     case kDayPlanLayout: return new CDayPlanPrintPage(dc, copies, first, last);
     case kWeekScheduleLayout: return new CWeekSchedulePrintPage(dc, copies, first, last);
+    case kWeekPlanLayout: return new CWeekPlanPrintPage(dc, copies, first, last);
     case kMonthScheduleLayout: return new CMonthSchedulePrintPage(dc, copies, first, last);
     case kYearPlanLayout:
       if (IsYearPlanSummary(yearPlanType)) return new CYearPlanSummaryPrintPage(dc, copies, first, last);

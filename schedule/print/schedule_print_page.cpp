@@ -296,6 +296,12 @@ void CSchedulePrintPage::DrawToDoItem(int line, LineMask&, CTime first, CTime da
     ++line;
   }
   if (line >= lines || text.IsEmpty()) return;
+  DrawToDoText(item, text, todo, outsideMonth);
+}
+
+void CSchedulePrintPage::DrawToDoText(CRect item, CString text, const ToDoRecord* todo, BOOL outsideMonth) {
+  TEXTMETRICA metrics{};
+  dc->GetTextMetrics(&metrics);
   COLORREF colour = GetToDoColor(dataPrefs->todoCategories, dataPrefs->todoCategoryCount, todo->group,
                                  todo->division, todo);
   if (outsideMonth && colour == kGrey) colour = 0;

@@ -2,6 +2,7 @@
 
 #include <cstring>
 #include <ctime>
+#include <optional>
 
 #include "data/store/find_records.h"
 #include "data/store/record_read.h"
@@ -147,8 +148,9 @@ void CRecordListLoader::LoadRepeatingToDos(CListBox* list, CTime date, HGLOBAL d
   for (HGLOBAL found : ReadRepeatingToDos(date, divisions, hideSecret, minuteMarks)) AddRepeatingToDoLine(list, found);
 }
 
-void CRecordListLoader::MarkLinkedLines(CListBox* list) {
-  CLiveLinks links;
+void CRecordListLoader::MarkLinkedLines(CListBox* list, CLiveLinks* shared) {
+  std::optional<CLiveLinks> own;
+  CLiveLinks& links = shared != nullptr ? *shared : own.emplace();
   for (int i = 0; i < list->GetCount(); ++i) {
     DWORD_PTR data = list->GetItemData(i);
     if (data == 0 || data == DWORD_PTR(LB_ERR)) continue;

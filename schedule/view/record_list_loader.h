@@ -13,6 +13,8 @@
 // Minutes of the day are marked in 45 dwords, bit n of the whole for minute n.
 inline constexpr int kMinuteMarkWords = 1440 / 32;
 
+class CLiveLinks;
+
 class CRecordListLoader {
  public:
   virtual ~CRecordListLoader() = default;
@@ -30,8 +32,8 @@ class CRecordListLoader {
   // the blocks.
   std::vector<HGLOBAL> ReadRepeatingToDos(CTime date, HGLOBAL divisions, int hideSecret, uint32_t* minuteMarks);
   // Appends "L" to the line text of every record whose record has a link to a document or to
-  // a record that can still be read.
-  void MarkLinkedLines(CListBox* list);
+  // a record that can still be read; `links` when given answers for several lists at once.
+  void MarkLinkedLines(CListBox* list, CLiveLinks* links = nullptr);
   // A new movable block of the division ids to show, ended by 0; the caller frees it.
   HGLOBAL MakeDivisionList();
 };

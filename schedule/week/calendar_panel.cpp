@@ -67,30 +67,36 @@ BOOL CCalendarPanel::PreTranslateMessage(MSG* msg) {
   return CPanelDialog::PreTranslateMessage(msg);
 }
 
+void CCalendarPanel::SendToFrame(UINT command, HWND list) {
+  ::SendMessageA(::GetParent(m_hWnd), WM_COMMAND, command, LPARAM(list));
+}
+
+void CCalendarPanel::FocusFirstLine(CDayListPane* pane) {
+  if (pane == nullptr || pane->m_hWnd == 0 || !pane->IsWindowEnabled() || pane->GetCount() == 0) return;
+  pane->SetFocus();
+  pane->SendMessage(LB_SETCARETINDEX, 0, FALSE);
+  if (pane->GetItemData(0) != 0) pane->SetSel(0, TRUE);
+}
+
 void CCalendarPanel::OnOK() {
-  HWND frame = ::GetParent(m_hWnd);
   HWND focus = ::GetFocus();
   if (focus == 0) return;
   for (const CPanelButton& button : m_buttons) {
     if (button.m_hWnd == focus) {
-      ::SendMessageA(frame, WM_COMMAND, ::GetDlgCtrlID(focus), 0);
+      SendToFrame(UINT(::GetDlgCtrlID(focus)));
       return;
     }
   }
   CListBox& body = Body();
   if (focus == body.m_hWnd) {
     if (body.GetCurSel() >= 0) {
-      ::SendMessageA(frame, WM_COMMAND, kChangeCommand, 0);
+      SendToFrame(kChangeCommand);
       return;
     }
-    CDayListPane* pane = PaneOfDate(SchedApp().GetCurrentDate());
-    if (pane == nullptr || pane->m_hWnd == 0 || !pane->IsWindowEnabled() || pane->GetCount() == 0) return;
-    pane->SetFocus();
-    pane->SendMessage(LB_SETCARETINDEX, 0, FALSE);
-    if (pane->GetItemData(0) != 0) pane->SetSel(0, TRUE);
+    FocusFirstLine(PaneOfDate(SchedApp().GetCurrentDate()));
     return;
   }
-  if (::IsChild(body.m_hWnd, focus)) ::SendMessageA(frame, WM_COMMAND, kChangeCommand, 0);
+  if (::IsChild(body.m_hWnd, focus)) SendToFrame(kChangeCommand);
 }
 
 void CCalendarPanel::OnCancel() {

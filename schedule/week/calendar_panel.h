@@ -51,6 +51,12 @@ class CCalendarPanel : public CPanelDialog {
   virtual void DestroyPanes() = 0;
   // Paints the title texts on the band; the rectangle they take.
   virtual RECT PaintTitle(HDC dc, int width) = 0;
+  // Gives a day pane the focus on its first line, selected when it holds a record; nothing for
+  // a pane that is disabled or empty.
+  static void FocusFirstLine(CDayListPane* pane);
+  // Sends the module frame a command, as the panel's buttons and keys do; `list` names the list
+  // whose selection it acts on when that list does not have the focus.
+  void SendToFrame(UINT command, HWND list = 0);
 
   void OnPaint();
   void OnSize(UINT kind, int cx, int cy);

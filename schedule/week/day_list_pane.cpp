@@ -71,6 +71,14 @@ void CDayListPane::OnSize(UINT type, int cx, int cy) {
   ShowScrollBar(SB_VERT, ::GetFocus() == m_hWnd);
 }
 
+void CDayListPane::ShowSunkenEdge(bool shown) {
+  if (m_hWnd == 0 || ((GetExStyle() & WS_EX_CLIENTEDGE) != 0) == shown) return;
+  DWORD style = GetExStyle();
+  ::SetWindowLongA(m_hWnd, GWL_EXSTYLE, LONG(shown ? style | WS_EX_CLIENTEDGE : style & ~DWORD(WS_EX_CLIENTEDGE)));
+  ::SetWindowPos(m_hWnd, 0, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
+  RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_FRAME | RDW_UPDATENOW);
+}
+
 LRESULT CDayListPane::OnCellGetDate(WPARAM, LPARAM lParam) {
   if (lParam != 0) *reinterpret_cast<time_t*>(lParam) = m_date.GetTime();
   return 1;
@@ -115,7 +123,7 @@ std::vector<HGLOBAL> DaySchedules::Take(CTime date) {
   return std::exchange(m_days[size_t(index)], {});
 }
 
-void CDayListPane::Reload(DaySchedules* schedules) {
+void CDayListPane::Reload(DaySchedules* schedules, CLiveLinks* links) {
   HDC dc = ::GetDC(m_hWnd);
   HFONT font = CreateViewFont(ViewFont::kList);
   m_lineHeight = ViewFontHeight(dc, font);
@@ -151,7 +159,7 @@ void CDayListPane::Reload(DaySchedules* schedules) {
     CRecordListLoader loader;
     loader.LoadRepeatingToDos(this, m_date, query.divisions, int(query.leaveOutSecret), m_minuteMarks);
   }
-  CRecordListLoader().MarkLinkedLines(this);
+  CRecordListLoader().MarkLinkedLines(this, links);
   if (query.divisions != 0) GlobalFree(query.divisions);
   ShowScrollBar(SB_VERT, FALSE);
   SetRedraw(TRUE);

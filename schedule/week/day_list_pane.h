@@ -36,12 +36,16 @@ class CDayListPane : public CRecordListPane {
   CTime m_date;
 
   // Fills the pane with the records of its date; the schedules from `schedules` when given
-  // (read for the view's days at once), else by a find of its own.
-  void Reload(DaySchedules* schedules = nullptr);
+  // (read for the view's days at once), else by a find of its own; the lines' links asked of
+  // `links` when given (shared by the view's panes).
+  void Reload(DaySchedules* schedules = nullptr, CLiveLinks* links = nullptr);
   void MeasureItem(LPMEASUREITEMSTRUCT item) override;
   void DrawItem(LPDRAWITEMSTRUCT item) override;
   int OnItemRButtonDown(int index, int x, int y, RECT* itemRect) override;
   int LineHeight() const { return m_lineHeight; }
+  // The sunken edge that marks the pane of the day a view or the planner's captions have
+  // picked; the pane's lines move inside it.
+  void ShowSunkenEdge(bool shown);
 
  protected:
   LRESULT OnCellGetDate(WPARAM, LPARAM lParam);

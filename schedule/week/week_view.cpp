@@ -10,6 +10,7 @@
 #include "schedule/module/sched_app.h"
 #include "schedule/records/entry_records.h"
 #include "schedule/records/rokuyo.h"
+#include "schedule/view/live_links.h"
 #include "schedule/view/record_list_loader.h"
 #include "schedule/view/view_prefs.h"
 #include "schedule/week/period_bar.h"
@@ -97,17 +98,18 @@ void CWeekView::Reload() {
 
   SetRedraw(FALSE);
   ResetContent();
+  CLiveLinks links;  // asked once for the bars and every day
   if (prefs != nullptr && prefs->longs118[1] != 0) {
     CRecordListLoader loader;
     loader.LoadPeriodSchedules(this, m_dates[0], m_dates[kDays - 1]);
-    loader.MarkLinkedLines(this);
+    loader.MarkLinkedLines(this, &links);
   }
   PlaceBars();
   SetRedraw(TRUE);
   // The days' schedules in one find, not one a day.
   DaySchedules schedules(m_dates[0], kDays);
   for (CDayListPane& pane : m_panes) {
-    if (pane.m_hWnd != 0) pane.Reload(&schedules);
+    if (pane.m_hWnd != 0) pane.Reload(&schedules, &links);
   }
   m_ready = true;
   Layout();

@@ -16,6 +16,8 @@
 #include "schedule/view/view_messages.h"
 #include "schedule/view/view_prefs.h"
 #include "schedule/view/view_fonts.h"
+#include "schedule/week/day_list_pane.h"
+#include "schedule/weekplan/week_plan_period_pane.h"
 
 namespace {
 
@@ -78,15 +80,16 @@ WeekPlanColumns CWeekPlanHeader::Columns() const {
 
 int CWeekPlanHeader::DayUnder(CPoint point) const { return Columns().DayAt(point.x); }
 
-int CWeekPlanHeader::CurrentDay() const {
-  CTime current = SchedApp().GetCurrentDate();
+int CWeekPlanHeader::DayOf(CTime date) const {
   for (int day = 0; day < kWeekDays; ++day) {
-    if (m_dates[day].GetYear() == current.GetYear() && m_dates[day].GetMonth() == current.GetMonth() &&
-        m_dates[day].GetDay() == current.GetDay())
+    if (m_dates[day].GetYear() == date.GetYear() && m_dates[day].GetMonth() == date.GetMonth() &&
+        m_dates[day].GetDay() == date.GetDay())
       return day;
   }
-  return 0;
+  return -1;
 }
+
+int CWeekPlanHeader::CurrentDay() const { return std::max(DayOf(SchedApp().GetCurrentDate()), 0); }
 
 void CWeekPlanHeader::Load() {
   m_loaded = true;
@@ -218,6 +221,14 @@ void CWeekPlanHeader::ToggleSelection() {
 
 void CWeekPlanHeader::ShowSelection(bool shown) {
   if (shown != m_selectionShown && Columns().Width() > 0) ToggleSelection();
+  ShowAnchorEdge(shown);
+}
+
+void CWeekPlanHeader::ShowAnchorEdge(bool shown) {
+  CWnd* panel = GetParent();
+  CWnd* periods = panel != nullptr ? panel->GetDlgItem(IDC_WEEK_PLAN_PERIODS) : nullptr;
+  HWND pane = periods != nullptr ? ::GetDlgItem(periods->m_hWnd, m_anchor + 1) : 0;
+  if (auto* day = dynamic_cast<CDayListPane*>(CWnd::FromHandlePermanent(pane))) day->ShowSunkenEdge(shown);
 }
 
 void CWeekPlanHeader::EnterPeriodOverSelection() {
@@ -343,9 +354,11 @@ void CWeekPlanHeader::OnKeyUp(UINT key, UINT, UINT) {
 void CWeekPlanHeader::OnSetFocus(CWnd*) {
   m_anchor = m_start = m_end = CurrentDay();
   ShowSelection(true);
+  Default();  // the panel hears of it (LBN_SETFOCUS)
 }
 
 void CWeekPlanHeader::OnKillFocus(CWnd*) {
   ShowSelection(false);
   if (GetCapture() == this) ReleaseCapture();
+  Default();
 }

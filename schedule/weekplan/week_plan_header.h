@@ -22,6 +22,8 @@ class CWeekPlanHeader : public CListBox {
   CTime Date(int day) const { return m_dates[day]; }
   bool IsHoliday(int day) const { return m_marks[day].holiday; }
   const CString& HolidayText(int day) const { return m_marks[day].names; }
+  // The day of the week shown that is `date`; -1 for a date outside it.
+  int DayOf(CTime date) const;
   // The selected days, first and last.
   int SelectionStart() const { return m_start; }
   int SelectionEnd() const { return m_end; }
@@ -60,7 +62,9 @@ class CWeekPlanHeader : public CListBox {
   int CurrentDay() const;
   // Inverts the selected range with a focus frame; the same drawing takes it away again.
   void ToggleSelection();
+  // The selection and, while it shows, the sunken edge of the anchor day's pane below.
   void ShowSelection(bool shown);
+  void ShowAnchorEdge(bool shown);
   // A range of more than one day asks for a new period schedule over it.
   void EnterPeriodOverSelection();
   void DrawCaption(HDC dc, int day, RECT box, HFONT plain);

@@ -14,6 +14,7 @@
 #include "schedule/records/entry_records.h"
 #include "schedule/view/buffered_paint.h"
 #include "schedule/view/item_menu.h"
+#include "schedule/view/live_links.h"
 #include "schedule/view/locked_block.h"
 #include "schedule/view/record_list_loader.h"
 #include "schedule/view/view_messages.h"
@@ -93,10 +94,14 @@ void CWeekPlanPeriodPane::Load() {
   m_loaded = true;
   const DataPrefs* prefs = view_prefs::Prefs();
   CTime start = WeekStartOf(SchedApp().GetCurrentDate(), prefs != nullptr ? prefs->bytes178[0] : 0);
-  for (int day = 0; day < kWeekDays; ++day) {
-    m_dates[day] = AddDays(start, day);
-    m_panes[day].m_date = m_dates[day];
-    m_panes[day].Reload();
+  CLiveLinks links;  // asked once for the day panes and the bars
+  {
+    DaySchedules schedules(start, kWeekDays);
+    for (int day = 0; day < kWeekDays; ++day) {
+      m_dates[day] = AddDays(start, day);
+      m_panes[day].m_date = m_dates[day];
+      m_panes[day].Reload(&schedules, &links);
+    }
   }
   m_bars.Reset(kWeekDays);
   ResetContent();
@@ -122,7 +127,7 @@ void CWeekPlanPeriodPane::Load() {
       }
       ++i;
     }
-    loader.MarkLinkedLines(this);
+    loader.MarkLinkedLines(this, &links);
   }
   LayOut();
   Invalidate();

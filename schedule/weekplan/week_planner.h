@@ -15,6 +15,11 @@ class CWeekPlanner {
   // Places the panes in a panel of that client size, the split from the preferences.
   void LayOut(int cx, int cy);
 
+  // Whether the planner shows in place of the week schedule view.
+  bool IsShown() const;
+  // The split from the preferences: the time grid's share of the room below the captions.
+  int SplitPercent() const;
+
   CWeekPlanHeader& Header() { return m_header; }
   CWeekPlanTimeGrid& Grid() { return m_grid; }
   CWeekPlanPeriodPane& Periods() { return m_periods; }
@@ -33,3 +38,6 @@ struct SplitBand {
   int bottom;
 };
 SplitBand WeekPlanSplit(int height, int percent);
+// The split a drag of the band to `y` sets in a panel `height` high: the share of the room
+// below the captions above y, 0..100; 0 when there is no room.
+int WeekPlanSplitPercent(int y, int height);

@@ -16,15 +16,12 @@
 #include "data/store/record_write.h"
 #include "main/dialogs/dialog_ids.h"
 #include "main/dialogs/sync_progress_dlg.h"
-#include "main/tests/frame_fixture.h"
+#include "main/dialogs/tests/pda_sync_fixture.h"
 #include "platform/ui/window_snapshot.h"
 #include "testsupport/dialog_controls.h"
 #include "testsupport/modal_script.h"
 #include "testsupport/scripted_responder.h"
 #include "testsupport/write_faults.h"
-#include "util/memo/memo_chain.h"
-#include "util/memo/memo_record.h"
-#include "util/records/found_records.h"
 
 namespace {
 
@@ -32,25 +29,10 @@ constexpr UINT kClearCommand = 32991;
 constexpr UINT kDupCheckCommand = 32993;
 constexpr UINT kDeleteCommand = 32996;
 
-// The PDA links of the file: Palm (type 5, its program there and in use), a link whose
-// program is missing and not in use (7), the file's own marks (1), and a type the frame has no
-// entry for (9).
-constexpr int16_t kPalm = 5;
-constexpr int16_t kZaurus = 7;
-constexpr int16_t kOwn = 1;
-constexpr int16_t kUnknown = 9;
-constexpr int32_t kPalmSynchronised = 1767225600;  // 2026-01-01 00:00 UTC
-
 constexpr char kClearQuestion[] = "ｼﾝｸﾛﾅｲｽﾞ情報をｸﾘｱすると元には戻せません。よろしいですか？";
 constexpr char kClearDone[] = "ｼﾝｸﾛﾅｲｽﾞ情報のｸﾘｱを完了しました。";
 constexpr char kDeleteDone[] = "ｼﾝｸﾛﾅｲｽﾞ情報の削除を完了しました。";
 constexpr char kTakenBack[] = "ｼﾝｸﾛﾅｲｽﾞ情報を書き換えられませんでした。\nﾃﾞｰﾀは処理の前の状態に戻しました。";
-
-FunctionDefRecord Link(const char* caption, const char* file, uint16_t type, const char* menu, int32_t flag, uint16_t id) {
-  FunctionDefRecord link = Definition(caption, file, type, kOnDemandKind, menu, "", flag);
-  link.id = id;
-  return link;
-}
 
 // Where each type keeps its update time and user, which every rewrite stamps anew.
 size_t UpdateStampAt(int type) {
@@ -72,74 +54,8 @@ RecordBytes WithoutStamp(int type, RecordBytes record) {
   return record;
 }
 
-struct Slot {
-  int16_t state;
-  int32_t value;
-  bool operator==(const Slot& other) const { return state == other.state && value == other.value; }
-};
-
-class SyncInfoTest : public FrameTest {
+class SyncInfoTest : public PdaSyncTest {
  protected:
-  void SetUp() override {
-    Start({Definition("ｽｹｼﾞｭｰﾙ", "recmod.dll", 1, 1), Link("Palm", "recmod.dll", 50, "Palm接続(&P)\tCtrl+P", 1, kPalm),
-           Link("ｻﾞｳﾙｽ", "zaurus.dll", 51, "ｻﾞｳﾙｽ接続(&Z)", 0, kZaurus)});
-    InstallSlots({kPalm, kOwn, kZaurus, kUnknown});
-    ASSERT_EQ(SetSynchroTime(kPalm, kPalmSynchronised), 1);
-  }
-
-  static void InstallSlots(std::initializer_list<int16_t> types) {
-    RecordBytes stored = ReadRecord(kPdaInfoType, RecKey{});
-    PdaInfoRecord info{};
-    if (stored.size() >= sizeof info) std::memcpy(&info, stored.data(), sizeof info);
-    info.slotCount = kPdaSlotCount;
-    int slot = 0;
-    for (int16_t type : types) info.slots[slot++] = PdaSlot{BYTE(type), BYTE('a' + type), 0};
-    if (stored.empty()) {
-      ASSERT_EQ(WriteDBRecord(kPdaInfoType, &info, sizeof info), kRecordDone);
-    } else {
-      ASSERT_EQ(RewriteDBRecord(kPdaInfoType, &info, sizeof info), kRecordDone);
-    }
-  }
-
-  // A record of the type written with a new key, `fill` setting its fields first.
-  static RecordBytes Written(int16_t type, size_t size, const std::function<void(RecordBytes&)>& fill = nullptr) {
-    RecordBytes record(size, 0);
-    RecKey key{};
-    EXPECT_TRUE(MakeNewRecKey(type, &key, 0, nullptr, nullptr));
-    std::memcpy(record.data(), &key, sizeof key);
-    if (fill) fill(record);
-    EXPECT_EQ(WriteDBRecord(type, record.data(), DWORD(record.size())), kRecordDone) << type;
-    return ReadRecord(type, FieldAt<RecKey>(record, 0));
-  }
-  static RecordBytes Memo(const char* title, const RecKey* owner) {
-    RecordBytes memo(kMemoRecordSize, 0);
-    RecKey key{};
-    EXPECT_TRUE(MakeNewRecKey(kMemoType, &key, 1, nullptr, nullptr));
-    std::memcpy(memo.data(), &key, sizeof key);
-    int32_t division = 1;
-    std::memcpy(memo.data() + offsetof(MemoChain, division), &division, sizeof division);
-    std::strncpy(reinterpret_cast<char*>(memo.data()) + offsetof(MemoChain, title), title, 100);
-    EXPECT_EQ(U_SetOwnerKey(memo.data(), owner != nullptr ? owner->word[0] : 0, owner != nullptr ? owner->word[1] : 0), 1);
-    EXPECT_EQ(WriteDBRecord(kMemoType, memo.data(), DWORD(memo.size())), kRecordDone);
-    U_UpdateMemoChainInfo(memo.data());
-    return memo;
-  }
-
-  // The slot of the PDA's slot index in the record's synchronisation record.
-  static Slot SlotOf(int type, const RecKey& key, int slot) {
-    RecordBytes synchro = ReadRecord(kSynchroType, RecKey{{DWORD(type), key.word[1]}});
-    auto record = FieldAt<SynchroRecord>(synchro, 0);
-    return {record.slots[slot].state, record.slots[slot].value};
-  }
-  static void SetSlot(int type, const RecKey& key, int slot, Slot value) {
-    RecordBytes synchro = ReadRecord(kSynchroType, RecKey{{DWORD(type), key.word[1]}});
-    ASSERT_EQ(synchro.size(), sizeof(SynchroRecord)) << type;
-    auto record = FieldAt<SynchroRecord>(synchro, 0);
-    record.slots[slot].state = value.state;
-    record.slots[slot].value = value.value;
-    ASSERT_EQ(RewriteDBRecord(kSynchroType, &record, sizeof record), kRecordDone);
-  }
-
   struct Stored {
     int type;
     RecKey key;
@@ -165,8 +81,8 @@ class SyncInfoTest : public FrameTest {
     add(kMemoType, folder);
     add(kMemoType, Memo("会議", &folderKey));
     for (const Stored& r : records_) {
-      SetSlot(r.type, r.key, 0, {kSynchroChanged, r.palmNumber});
-      SetSlot(r.type, r.key, 2, {kSynchroChanged, r.palmNumber + 1000});
+      SetSlot(r.type, r.key, kPalmSlot, {kSynchroChanged, r.palmNumber});
+      SetSlot(r.type, r.key, kZaurusSlot, {kSynchroChanged, r.palmNumber + 1000});
     }
   }
 
@@ -201,13 +117,7 @@ class SyncInfoTest : public FrameTest {
     }
     return rows;
   }
-  static void SelectRow(HWND dialog, int row) {
-    LVITEMA item{};
-    item.stateMask = LVIS_SELECTED | LVIS_FOCUSED;
-    item.state = LVIS_SELECTED | LVIS_FOCUSED;
-    ::SendMessageA(::GetDlgItem(dialog, IDC_PDA_LIST), LVM_SETITEMSTATE, WPARAM(row), LPARAM(&item));
-  }
-  static bool Enabled(HWND dialog, int id) { return ::IsWindowEnabled(::GetDlgItem(dialog, id)) != FALSE; }
+  static void SelectRow(HWND dialog, int row) { PdaSyncTest::SelectRow(::GetDlgItem(dialog, IDC_PDA_LIST), row); }
 
   std::vector<Stored> records_;
 };
@@ -247,7 +157,7 @@ TEST_F(SyncInfoTest, ClearingZeroesTheLinksStatesAndOnlyWhenAskedItsNumbers) {
   FillFile();
   for (bool numbers : {false, true}) {
     SCOPED_TRACE(numbers);
-    for (const Stored& r : records_) SetSlot(r.type, r.key, 0, {kSynchroChanged, r.palmNumber});
+    for (const Stored& r : records_) SetSlot(r.type, r.key, kPalmSlot, {kSynchroChanged, r.palmNumber});
     std::map<std::string, RecordBytes> before = Snapshot();
     ScriptedResponder responder;
     responder.Script({IDYES, IDOK});
@@ -272,12 +182,13 @@ TEST_F(SyncInfoTest, ClearingZeroesTheLinksStatesAndOnlyWhenAskedItsNumbers) {
     EXPECT_EQ(responder.asked()[1].text, kClearDone);
     for (const Stored& r : records_) {
       SCOPED_TRACE(std::to_string(r.type) + " " + std::to_string(r.palmNumber));
-      EXPECT_EQ(SlotOf(r.type, r.key, 0), (Slot{kSynchroInStep, numbers ? 0 : r.palmNumber}));
-      EXPECT_EQ(SlotOf(r.type, r.key, 2), (Slot{kSynchroChanged, r.palmNumber + 1000})) << "another link's slot stays";
+      EXPECT_EQ(SlotOf(r.type, r.key, kPalmSlot), (Slot{kSynchroInStep, numbers ? 0 : r.palmNumber}));
+      EXPECT_EQ(SlotOf(r.type, r.key, kZaurusSlot), (Slot{kSynchroChanged, r.palmNumber + 1000})) << "another link's slot stays";
     }
     std::map<std::string, RecordBytes> after = Snapshot();
     for (const auto& [name, bytes] : before) {
-      if (name.rfind("record ", 0) == 0) EXPECT_EQ(after[name], bytes) << name << ": the record itself is not rewritten";
+      if (name.rfind("record ", 0) != 0) continue;
+      EXPECT_EQ(after[name], bytes) << name << ": the record itself is not rewritten";
     }
     EXPECT_EQ(CheckPDAInstall(0), kPalm);
   }
@@ -316,8 +227,8 @@ TEST_F(SyncInfoTest, DeletingClearsEveryRecordAndRemovesTheLink) {
   for (const Stored& r : records_) {
     SCOPED_TRACE(std::to_string(r.type) + " " + std::to_string(r.palmNumber));
     // The rewrite marks the record changed for the links still there.
-    EXPECT_EQ(SlotOf(r.type, r.key, 0).value, 0);
-    EXPECT_EQ(SlotOf(r.type, r.key, 2), (Slot{kSynchroChanged, r.palmNumber + 1000}));
+    EXPECT_EQ(SlotOf(r.type, r.key, kPalmSlot).value, 0);
+    EXPECT_EQ(SlotOf(r.type, r.key, kZaurusSlot), (Slot{kSynchroChanged, r.palmNumber + 1000}));
   }
   EXPECT_EQ(CheckPDAInstall(0), 0) << "the link's slot is empty";
   EXPECT_EQ(CheckPDAInstall(2), kZaurus);

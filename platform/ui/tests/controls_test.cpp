@@ -286,6 +286,20 @@ TEST_F(ControlsTest, AListBoxSortsFindsAndKeepsItemData) {
   EXPECT_EQ(SendMessageA(list, LB_GETCURSEL, 0, 0), 1);  // the selection moves with its item
 }
 
+TEST_F(ControlsTest, AListBoxWithoutNotificationsStillTellsItsParentOfTheFocus) {
+  HWND list = Make("ListBox", "", 0, 32, 10, 10, 150, 100);
+  SendMessageA(list, LB_ADDSTRING, 0, LPARAM("一"));
+  MessageLog().clear();
+  SetFocus(list);
+  RECT row;
+  SendMessageA(list, LB_GETITEMRECT, 0, LPARAM(&row));
+  ClickWindow(list, 5, row.top + 2);
+  PumpMessages();
+  SetFocus(0);
+  std::vector<WORD> codes = Notifications(32);
+  EXPECT_EQ(codes, (std::vector<WORD>{LBN_SETFOCUS, LBN_KILLFOCUS}));  // no LBN_SELCHANGE
+}
+
 TEST_F(ControlsTest, ASortedListBoxPutsALineAfterItsEquals) {
   HWND list = Make("ListBox", "", LBS_SORT, 31, 10, 10, 150, 100);
   // Lines of equal text (without case) keep the order they came in; each goes after its equals.

@@ -341,4 +341,40 @@ TEST_F(BorderTest, BorderedChildrenHaveASmallerClientAreaAndDrawTheirBorder) {
   }
 }
 
+TEST_F(BorderTest, AnEdgeGivenWithAFrameChangeTakesItsRoomAndIsDrawnUntilTakenAway) {
+  HWND top = MakeTopLevel(300, 200);
+  // A list with a scroll bar has a frame from the start, with no border in it yet.
+  HWND child = CreateWindowExA(0, TestWindowClass(), "", WS_CHILD | WS_VISIBLE | WS_VSCROLL, 20, 30, 100, 50, top,
+                               HMENU(9), 0, nullptr);
+  ShowScrollBar(child, SB_VERT, FALSE);
+  RECT client;
+  GetClientRect(child, &client);
+  ASSERT_EQ(client.right, 100);
+  EXPECT_EQ(RenderWindow(top).At(20, 30), RGB(255, 255, 255));
+  // The style alone changes nothing until the frame change.
+  SetWindowLongA(child, GWL_EXSTYLE, LONG(GetWindowLongA(child, GWL_EXSTYLE) | WS_EX_CLIENTEDGE));
+  GetClientRect(child, &client);
+  EXPECT_EQ(client.right, 100);
+  MessageLog().clear();
+  SetWindowPos(child, 0, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_FRAMECHANGED);
+  GetClientRect(child, &client);
+  EXPECT_EQ(client.right, 96);
+  EXPECT_EQ(client.bottom, 46);
+  ASSERT_FALSE(Logged(WM_SIZE).empty());
+  EXPECT_EQ(Logged(WM_SIZE).back().lParam, MAKELPARAM(96, 46));
+  RECT window;
+  GetWindowRect(child, &window);
+  EXPECT_EQ(window.right - window.left, 100);  // the window keeps its place and size
+  POINT origin{0, 0};
+  ClientToScreen(child, &origin);
+  EXPECT_EQ(origin.x - window.left, 2);
+  EXPECT_NE(RenderWindow(top).At(20, 30), RGB(255, 255, 255));
+  SetWindowLongA(child, GWL_EXSTYLE, LONG(GetWindowLongA(child, GWL_EXSTYLE) & ~WS_EX_CLIENTEDGE));
+  SetWindowPos(child, 0, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_FRAMECHANGED);
+  GetClientRect(child, &client);
+  EXPECT_EQ(client.right, 100);
+  EXPECT_EQ(RenderWindow(top).At(20, 30), RGB(255, 255, 255));
+  DestroyWindow(child);
+}
+
 }  // namespace

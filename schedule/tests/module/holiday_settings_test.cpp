@@ -1,7 +1,8 @@
 // The holiday settings from the frame's command: a day off and a holiday rule saved are what the
 // screens' calendars and the date box mark afterwards; what the rule checks refuse (a server's
 // group rules while not logged in to it among them), and Cancel, leave the stored rules as they
-// were; the dialog's keys work from inside a page, and its pages' commands reach the page shown.
+// were; a saved rule outlives saving and opening the file again; the dialog's keys work from
+// inside a page, and its pages' commands reach the page shown.
 #include <gtest/gtest.h>
 
 #include <cstddef>
@@ -405,6 +406,32 @@ TEST_F(HolidaySettingsTest, TheDialogPassesEachPagesCommandsToThePageWhileItsTab
   EXPECT_EQ(askedOnYearTab, 0u);
   ASSERT_EQ(boxes.asked().size(), 1u);
   EXPECT_EQ(boxes.asked()[0].text, "内容を入力してください。");
+}
+
+TEST_F(HolidaySettingsTest, ARuleSavedIsMarkedAgainOnceTheDataFileIsSavedAndOpenedAgain) {
+  ModalScript script({[&] {
+    HWND d = FindDialog(kCaption);
+    HWND rules = PageWith(d, IDC_RULE_LIST);
+    ShowTab(d, 1);
+    ClickControl(rules, IDC_RULE_COMMON);
+    TypeRule(rules, "創立記念日", "6", "10");
+    ClickControl(rules, IDC_RULE_HOLIDAY);
+    ClickControl(rules, IDC_RULE_ADD);
+    ClickControl(d, IDOK);
+  }});
+  module_->Command(kHolidaySettingsCommand);
+  ASSERT_TRUE(script.Done());
+  module_.reset();
+  SaveAndReopen();
+  module_ = std::make_unique<HostedModule>();
+  module_->Start();
+  module_->SetCurrentDate(2024, 6, 3);
+  module_->ShowInitialScreen();
+  EXPECT_NE(ScreenMasks(2024)[5] & kJuneTenth, 0u);
+  EXPECT_NE(ScreenMasks(2030)[5] & kJuneTenth, 0u);
+  CDateBoxCalendar calendar;
+  calendar.LoadHolidays(2024);
+  EXPECT_NE(calendar.GetHolidayMasks()[5] & kJuneTenth, 0u);
 }
 
 }  // namespace

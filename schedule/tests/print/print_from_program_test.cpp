@@ -271,4 +271,40 @@ TEST_F(PrintFromProgramTest, TheWeekPagesPutEachEntryInItsDayOnA4AndOnARefillFor
   EXPECT_TRUE(responder_.asked().empty());
 }
 
+TEST_F(PrintFromProgramTest, TheWeekPlanBoxesTimedSchedulesInTheirDaysHoursOnA4AndOnARefillForm) {
+  // Weeks from Monday; the 22nd of March 2027 is a substitute holiday.
+  static_cast<DataPrefs*>(GetDataPrefsPtr())->bytes178[0] = 1;
+  ASSERT_FALSE(WriteEntry(kScheduleType, {2027, 3, 22}, "第三四半期決算報告書の最終確認と取締役会への提出準備",
+                          {13, 0}, {15, 0}).empty());
+  ASSERT_FALSE(WriteEntry(kScheduleType, {2027, 3, 23}, "資料送付").empty());
+  frame()->SendMessage(WM_COMMAND, ID_VIEW_SCHEDULE);
+  Pump();
+
+  // On A4 sideways: seven day columns right of the hours, a week a page. Monday's column holds
+  // the box from 13:00 to 15:00, Tuesday's first line below the grid the schedule without a time.
+  const std::string plans = PrintedFile("週計画");
+  ::remove(plans.c_str());
+  PrintWith({3, "A4", true, "2027.3.22", "2027.3.28", "1", true}, IDOK);
+  ASSERT_EQ(PdfPageSizes(plans).size(), 1u);
+  GreyImage week = RenderPdfPage(plans, 1, 100, "schedule_printed_from_program_week_plan");
+  ASSERT_GT(week.width, 0);
+  EXPECT_GT(InkIn(week, 0.06, 0.446, 0.18, 0.455), 5);   // the box's subject at 13:00
+  EXPECT_EQ(InkIn(week, 0.06, 0.420, 0.18, 0.428), 0);   // nothing at 12:15
+  EXPECT_EQ(InkIn(week, 0.19, 0.446, 0.31, 0.455), 0);   // nor in Tuesday's hours
+  EXPECT_GT(InkIn(week, 0.19, 0.731, 0.31, 0.760), 5);   // Tuesday's line below the grid
+  EXPECT_EQ(InkIn(week, 0.32, 0.731, 0.44, 0.760), 0);   // Wednesday has none
+  // The substitute holiday's number and weekday stand on a filled box; Wednesday's do not.
+  EXPECT_GT(InkIn(week, 0.056, 0.094, 0.08, 0.106), 2 * InkIn(week, 0.316, 0.094, 0.34, 0.106));
+
+  // On a refill form: a form a sheet on the printer's own A4, the rest blank.
+  ::remove(plans.c_str());
+  PrintWith({3, "ｼｽﾃﾑ手帳", false, "2027.3.22", "2027.3.28", "1", true}, IDOK);
+  ASSERT_EQ(PdfPageSizes(plans).size(), 1u);
+  GreyImage refill = RenderPdfPage(plans, 1, 100, "schedule_printed_from_program_week_plan_refill");
+  ASSERT_GT(refill.width, 0);
+  EXPECT_GT(InkIn(refill, 0.04, 0.05, 0.41, 0.54), 500);
+  EXPECT_EQ(InkIn(refill, 0.45, 0.05, 0.95, 0.95), 0);
+  EXPECT_TRUE(responder_.asked().empty());
+}
+
 }  // namespace

@@ -29,9 +29,13 @@ TEST_F(PrintPreviewTest, ThePreviewOfASheetEqualsItsPrint) {
   struct Case {
     int form;
     short orientation;
+    int dpi = 50;
+    int cell = 6;
   };
+  // The week plan's hour grid is hairlines a few pixels apart, which the preview may place a
+  // pixel off: it is rendered finer and compared in cells wider than that spacing.
   const Case cases[] = {{4, DMORIENT_LANDSCAPE}, {7, DMORIENT_LANDSCAPE}, {8, DMORIENT_PORTRAIT},
-                       {2, DMORIENT_LANDSCAPE}, {6, DMORIENT_LANDSCAPE}};
+                        {2, DMORIENT_LANDSCAPE}, {3, DMORIENT_LANDSCAPE, 100, 12}, {6, DMORIENT_LANDSCAPE}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.form);
     prefs->schedulePrintForm = uint16_t(c.form);
@@ -56,11 +60,11 @@ TEST_F(PrintPreviewTest, ThePreviewOfASheetEqualsItsPrint) {
     page->PrintSheet(1);
     preview.EndPage();
     printer.EndDoc();
-    GreyImage printed = RenderPdfPage(path, 1, 50, "schedule_print_preview_form_" + std::to_string(c.form));
+    GreyImage printed = RenderPdfPage(path, 1, c.dpi, "schedule_print_preview_form_" + std::to_string(c.form));
     ASSERT_GT(printed.width, 0);
     HBITMAP shown = CreatePreviewPageBitmap(preview.m_hDC, printed.width, printed.height);
     ASSERT_NE(shown, 0u);
-    EXPECT_LT(InkMismatch(printed, GreyOfBitmap(shown), 6, 200), 0.03);
+    EXPECT_LT(InkMismatch(printed, GreyOfBitmap(shown), c.cell, 200), 0.03);
     ::DeleteObject(shown);
     page->dc = nullptr;
     preview.DeleteDC();

@@ -3,11 +3,13 @@
 // substitute day, the period bars each in the lowest row free over its span (a ninth over one
 // day left out), the schedules in their days' columns; and by the mouse: a bar moved,
 // stretched and copied, a block dragged from Monday to Wednesday, a range of days picked in
-// the captions for a new period schedule, a caption's stamp moved to another day.
+// the captions for a new period schedule, a caption's stamp moved to another day; the sunken
+// edge of the anchor day's pane, the splitter band dragged, the focus handed to the captions
+// and Enter and Escape among the panes.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -22,43 +24,30 @@
 #include "schedule/day/entry_request.h"
 #include "schedule/frame/frame_commands.h"
 #include "schedule/module/sched_app.h"
-#include "schedule/tests/module/hosted_module.h"
+#include "schedule/tests/module/module_screen_test.h"
 #include "schedule/tests/record_test_support.h"
 #include "schedule/view/stamp_pictures.h"
 #include "schedule/view/stamp_records.h"
+#include "schedule/view/view_messages.h"
 #include "schedule/weekplan/week_plan_header.h"
 #include "schedule/weekplan/week_plan_period_pane.h"
 #include "schedule/weekplan/week_plan_time_grid.h"
 #include "schedule/weekplan/week_planner.h"
+#include "schedule/week/week_panel.h"
+#include "testsupport/dialog_controls.h"
 #include "testsupport/new_data_file.h"
 #include "testsupport/qt_input.h"
 #include "util/holiday/holiday_record.h"
-
-extern "C" LRESULT WindowProc(HWND host, UINT message, WPARAM wParam, LPARAM lParam);
 
 namespace {
 
 constexpr char kLongPeriod[] = "東京本社・大阪支社合同の全国営業推進会議と懇親会（会場は後日連絡）";
 
-std::vector<EntryRequest> requests;
-void RecordRequest(const EntryRequest& request) { requests.push_back(request); }
-
-std::string Subject(HGLOBAL block) {
-  const auto* period = static_cast<const PeriodScheduleRecord*>(GlobalLock(block));
-  std::string text = period != nullptr ? period->subject : "";
-  GlobalUnlock(block);
-  return text;
-}
-
-class WeekPlannerTest : public NewDataFileTest {
+class WeekPlannerTest : public ModuleScreenTest {
  protected:
   void SetUp() override {
     NewDataFileTest::SetUp();
-    requests.clear();
-    SetEntryOpener(&RecordRequest);
-    module_ = std::make_unique<HostedModule>(&WindowProc);
-    MoveWindow(module_->host(), 0, 0, 980, 720, TRUE);
-    module_->Start();
+    StartModule(980, 720);
     auto* prefs = static_cast<DataPrefs*>(GetDataPrefsPtr());
     prefs->scheduleDivisionFlags = 0x0011;
     prefs->bytes178[0] = 1;  // weeks start on Monday
@@ -69,35 +58,12 @@ class WeekPlannerTest : public NewDataFileTest {
     prefs->word814 = 70;  // the time grid takes 70 % below the captions
     AddHolidays();
   }
-  void TearDown() override {
-    module_.reset();
-    SchedApp().ExitInstance();
-    SetEntryOpener(nullptr);
-    NewDataFileTest::TearDown();
-  }
   // 3 to 5 May; 5 May 2024 is a Sunday, so Monday the 6th is its substitute.
   void AddHolidays() {
-    CHolidayData& holidays = SchedApp().m_holidays;
-    holidays.ClearRules();
-    const std::pair<int, const char*> days[] = {{3, "憲法記念日"}, {4, "みどりの日"}, {5, "こどもの日"}};
-    for (const auto& [day, name] : days) {
-      HolidayRecord rule{};
-      rule.kind = kHolidayRuleRecord;
-      rule.date = 5u << 16 | uint32_t(day);
-      rule.rule.holiday = 1;
-      rule.rule.substitute = 1;
-      std::strncpy(rule.rule.name, name, sizeof rule.rule.name - 1);
-      holidays.AddRule(rule);
-    }
-    HolidayRecord* year = holidays.GetYear(2024);
+    SetHolidays(5, {{3, "憲法記念日"}, {4, "みどりの日"}, {5, "こどもの日"}}, true);
+    HolidayRecord* year = SchedApp().m_holidays.GetYear(2024);
     ASSERT_NE(year, nullptr);
     year->year.flags |= kYearSubstituteDays;
-  }
-  StoredEntry Period(RecordDate from, RecordDate to, const char* subject) {
-    StoredEntry entry = WriteNewEntry(kPeriodScheduleType, from, subject);
-    entry.As<PeriodScheduleRecord>()->endDate = to;
-    EXPECT_EQ(RewriteDBRecord(kPeriodScheduleType, entry.data(), entry.size()), kRecordDone);
-    return entry;
   }
   // The week panel showing the planner, as the planner's view command shows it.
   void Show(int year, int month, int day) {
@@ -136,7 +102,6 @@ class WeekPlannerTest : public NewDataFileTest {
     return {(box.left + box.right) / 2, row * 16 + 5};
   }
 
-  std::unique_ptr<HostedModule> module_;
   HWND panel_ = 0;
   CWeekPlanHeader* header_ = nullptr;
   CWeekPlanTimeGrid* grid_ = nullptr;
@@ -168,16 +133,16 @@ TEST_F(WeekPlannerTest, TheWeekFromMondayWithItsHolidaysBarsAndColumns) {
   EXPECT_TRUE(header_->HolidayText(0).IsEmpty());
   EXPECT_FALSE(header_->IsHoliday(1));
 
-  EXPECT_EQ(Subject(periods_->BarAt(0, 0)), "連休の帰省");
-  EXPECT_EQ(Subject(periods_->BarAt(1, 0)), "連休の帰省");
-  EXPECT_EQ(Subject(periods_->BarAt(1, 1)), "新人研修");
-  EXPECT_EQ(Subject(periods_->BarAt(2, 1)), "新人研修");
+  EXPECT_EQ(PeriodSubject(periods_->BarAt(0, 0)), "連休の帰省");
+  EXPECT_EQ(PeriodSubject(periods_->BarAt(1, 0)), "連休の帰省");
+  EXPECT_EQ(PeriodSubject(periods_->BarAt(1, 1)), "新人研修");
+  EXPECT_EQ(PeriodSubject(periods_->BarAt(2, 1)), "新人研修");
   // Row 0 is free on the 8th but not all along: the long one takes row 0 from the 8th on.
-  EXPECT_EQ(Subject(periods_->BarAt(2, 0)), kLongPeriod);
-  EXPECT_EQ(Subject(periods_->BarAt(6, 0)), kLongPeriod);
-  EXPECT_EQ(Subject(periods_->BarAt(3, 1)), "健康診断");
+  EXPECT_EQ(PeriodSubject(periods_->BarAt(2, 0)), kLongPeriod);
+  EXPECT_EQ(PeriodSubject(periods_->BarAt(6, 0)), kLongPeriod);
+  EXPECT_EQ(PeriodSubject(periods_->BarAt(3, 1)), "健康診断");
   // Seven of the eight week-end duties find a row beside the long one; the eighth none.
-  EXPECT_EQ(Subject(periods_->BarAt(5, 7)), "週末の当番");
+  EXPECT_EQ(PeriodSubject(periods_->BarAt(5, 7)), "週末の当番");
   EXPECT_EQ(periods_->GetCount(), 4 + 7);
   periods_->Load();
   EXPECT_EQ(periods_->GetCount(), 4 + 7);
@@ -202,7 +167,7 @@ TEST_F(WeekPlannerTest, ABarMovesStretchesAndCopiesByTheMouse) {
   StoredEntry training = Period({2024, 5, 7}, {2024, 5, 8}, "新人研修");
   Show(2024, 5, 8);
   HWND pane = periods_->m_hWnd;
-  ASSERT_EQ(Subject(periods_->BarAt(1, 0)), "新人研修");
+  ASSERT_EQ(PeriodSubject(periods_->BarAt(1, 0)), "新人研修");
   struct Case {
     const char* what;
     POINT from, to;
@@ -327,6 +292,189 @@ TEST_F(WeekPlannerTest, ACaptionsStampIsPickedUpAndMovedToAnotherDay) {
   const uint32_t moved = first.b;
   EXPECT_EQ(moved, stamp);
   SnapshotWindow(header, "schedule_week_planner_caption_stamp");
+}
+
+// The shown dialog over `host`, 0 while there is none.
+HWND ShownDialogOver(HWND host) {
+  static HWND dialog;
+  dialog = 0;
+  EnumWindows(
+      [](HWND window, LPARAM owner) -> BOOL {
+        if (IsWindowVisible(window) && GetWindow(window, GW_OWNER) == HWND(owner)) dialog = window;
+        return dialog == 0;
+      },
+      LPARAM(host));
+  return dialog;
+}
+
+// Cancels the dialog the frame opens over `host` once it shows, keeping its caption.
+void CancelDialogWhenShown(HWND host, std::string* caption) {
+  OnceIdle([host, caption] {
+    HWND dialog = ShownDialogOver(host);
+    if (dialog == 0) {
+      CancelDialogWhenShown(host, caption);
+      return;
+    }
+    char text[64] = {};
+    GetWindowTextA(dialog, text, sizeof text);
+    *caption = text;
+    ClickControl(dialog, IDCANCEL);
+  });
+}
+
+bool HasEdge(HWND window) { return (GetWindowLongA(window, GWL_EXSTYLE) & WS_EX_CLIENTEDGE) != 0; }
+
+TEST_F(WeekPlannerTest, TheAnchorDaysPaneCarriesTheSunkenEdgeWhileTheCaptionsShowTheirSelection) {
+  WriteEntry(kScheduleType, {2024, 5, 7}, "時刻のない予定");
+  Show(2024, 5, 8);
+  RECT client;
+  header_->GetClientRect(&client);
+  WeekPlanColumns columns(client.right, WeekPlanRulerWidth(), false);
+  RECT tuesday = columns.Day(1, 0, client.bottom);
+  ClickAsUser(header_->m_hWnd, (tuesday.left + tuesday.right) / 2, client.bottom / 2);
+  module_->Pump();
+  ASSERT_EQ(::GetFocus(), header_->m_hWnd);
+  auto edges = [&] {
+    std::string shown;
+    for (int day = 0; day < 7; ++day) shown += HasEdge(periods_->DayPane(day).m_hWnd) ? '1' : '0';
+    return shown;
+  };
+  EXPECT_EQ(edges(), "0100000");
+  // The edge takes its room inside the pane: the lines move in by two pixels each side.
+  RECT outer, inner;
+  GetWindowRect(periods_->DayPane(1).m_hWnd, &outer);
+  GetClientRect(periods_->DayPane(1).m_hWnd, &inner);
+  EXPECT_EQ(inner.right, outer.right - outer.left - 4);
+  POINT origin{0, 0};
+  ClientToScreen(periods_->DayPane(1).m_hWnd, &origin);
+  EXPECT_EQ(origin.x - outer.left, 2);
+  SnapshotWindow(module_->host(), "schedule_week_planner_anchor_edge");
+  // Right moves the anchor and its edge; with Shift the range grows and the anchor stays.
+  PressKeyAsUser(VK_RIGHT);
+  module_->Pump();
+  EXPECT_EQ(edges(), "0010000");
+  PressKeyAsUser(VK_RIGHT, {}, true);
+  module_->Pump();
+  EXPECT_EQ(header_->SelectionEnd(), 3);
+  EXPECT_EQ(edges(), "0010000");
+  // Without the focus the captions show no selection, and no pane its edge.
+  SetFocus(module_->host());
+  module_->Pump();
+  EXPECT_EQ(edges(), "0000000");
+  GetClientRect(periods_->DayPane(2).m_hWnd, &inner);
+  GetWindowRect(periods_->DayPane(2).m_hWnd, &outer);
+  EXPECT_EQ(inner.right, outer.right - outer.left);
+}
+
+TEST_F(WeekPlannerTest, TheSplitterBandDraggedByTheMouseStoresTheTimeGridsShare) {
+  Show(2024, 5, 8);
+  auto* panel = static_cast<CWeekPanel*>(CWnd::FromHandlePermanent(panel_));
+  ASSERT_NE(panel, nullptr);
+  RECT client;
+  GetClientRect(panel_, &client);
+  const auto* prefs = static_cast<const DataPrefs*>(GetDataPrefsPtr());
+  struct Case {
+    const char* what;
+    int y;
+    int percent;
+  };
+  const int room = client.bottom - 58;
+  const Case kCases[] = {
+      {"up to the middle", 58 + room / 2, (room / 2 * 100) / room},
+      {"to the panel's last line", client.bottom - 1, ((room - 1) * 100) / room},
+      {"above the captions", 20, 0},
+      {"a third down", 58 + room / 3, (room / 3 * 100) / room},
+  };
+  for (const Case& c : kCases) {
+    RECT band = panel->SplitterBand();
+    ASSERT_EQ(band.bottom - band.top, 2) << c.what;
+    Drag(panel_, {client.right / 2, band.top + 1}, {client.right / 2, c.y});
+    EXPECT_EQ(prefs->word814, c.percent) << c.what;
+    SplitBand expected = WeekPlanSplit(client.bottom, c.percent);
+    EXPECT_EQ(panel->SplitterBand().top, expected.top) << c.what;
+    RECT grid, periods;
+    GetWindowRect(grid_->m_hWnd, &grid);
+    GetWindowRect(periods_->m_hWnd, &periods);
+    POINT top{0, 0};
+    ClientToScreen(panel_, &top);
+    EXPECT_EQ(grid.bottom - top.y, std::max(int(expected.top), 58)) << c.what;  // none above the captions' bottom
+    EXPECT_EQ(periods.top - top.y, expected.bottom) << c.what;
+  }
+  SnapshotWindow(module_->host(), "schedule_week_planner_split");
+  // A press beside the band moves nothing.
+  Drag(panel_, {client.right / 2, panel->SplitterBand().top - 6}, {client.right / 2, 100});
+  EXPECT_EQ(prefs->word814, kCases[3].percent);
+}
+
+TEST(WeekPlanSplitTest, TheShareFollowsTheBandAndAPanelWithoutRoomDividesByNothing) {
+  struct Case {
+    int y, height, percent;
+  };
+  for (Case c : {Case{58, 558, 0}, Case{308, 558, 50}, Case{558, 558, 100}, Case{900, 558, 100}, Case{-30, 558, 0},
+                 Case{40, 58, 0}, Case{40, 20, 0}}) {
+    EXPECT_EQ(WeekPlanSplitPercent(c.y, c.height), c.percent) << c.y << " in " << c.height;
+  }
+  // The band stands two pixels high where the share puts it, within the panel.
+  EXPECT_EQ(WeekPlanSplit(558, 50).top, 58 + 250 - 1);
+  EXPECT_EQ(WeekPlanSplit(558, 50).bottom, 58 + 250 + 1);
+  EXPECT_EQ(WeekPlanSplit(30, 50).top, 57);
+}
+
+TEST_F(WeekPlannerTest, TheCaptionsKeepTheKeysAndEnterChangesOrFocusesAsThePanesHaveIt) {
+  Period({2024, 5, 7}, {2024, 5, 8}, "新人研修");
+  WriteEntry(kScheduleType, {2024, 5, 7}, "時刻のない予定");
+  WriteEntry(kScheduleType, {2024, 5, 7}, "定例会議", {9, 0}, {10, 0});
+  Show(2024, 5, 8);
+  HWND header = header_->m_hWnd;
+  CTimeSlotColumn& tuesdayColumn = grid_->Column(1);
+  tuesdayColumn.SetSel(36, TRUE);
+  ASSERT_GT(tuesdayColumn.GetSelCount(), 0);
+  // A press on the bar picks it; the focus goes on to the captions and the time grid's blocks
+  // lose their selection.
+  Drag(periods_->m_hWnd, BarPoint(1, 0), BarPoint(1, 0));
+  EXPECT_EQ(periods_->GetSelCount(), 1);
+  EXPECT_EQ(::GetFocus(), header);
+  EXPECT_EQ(tuesdayColumn.GetSelCount(), 0);
+  module_->commands.clear();
+  std::string asked;
+  CancelDialogWhenShown(module_->host(), &asked);
+  PressKeyAsUser(VK_RETURN);
+  module_->Pump();
+  ASSERT_EQ(module_->commands.size(), 1u);
+  EXPECT_EQ(module_->commands[0], ID_ENTRY_CHANGE);
+  EXPECT_EQ(asked, "ｽｹｼﾞｭｰﾙ登録");
+  SetActiveWindow(module_->host());  // the window a person goes back to once the dialog has gone
+  // The time grid hands the focus to the captions too, and the bar loses its selection.
+  grid_->SetFocus();
+  module_->Pump();
+  EXPECT_EQ(::GetFocus(), header);
+  EXPECT_EQ(periods_->GetSelCount(), 0);
+  // Enter without a picked bar goes to the current date's pane, its first line selected.
+  module_->commands.clear();
+  PressKeyAsUser(VK_RETURN);
+  module_->Pump();
+  CDayListPane& tuesday = periods_->DayPane(1);
+  ASSERT_EQ(tuesday.GetCount(), 1);
+  EXPECT_EQ(::GetFocus(), tuesday.m_hWnd);
+  EXPECT_GT(tuesday.GetSel(0), 0);
+  EXPECT_TRUE(module_->commands.empty());
+  SnapshotWindow(module_->host(), "schedule_week_planner_enter");
+  // Escape gives the captions the focus back, which clears the panes' selection.
+  PressKeyAsUser(VK_ESCAPE);
+  module_->Pump();
+  EXPECT_EQ(::GetFocus(), header);
+  EXPECT_EQ(tuesday.GetSelCount(), 0);
+  // Inside the pane Enter changes its record.
+  PressKeyAsUser(VK_RETURN);
+  module_->Pump();
+  ASSERT_EQ(::GetFocus(), tuesday.m_hWnd);
+  asked.clear();
+  CancelDialogWhenShown(module_->host(), &asked);
+  PressKeyAsUser(VK_RETURN);
+  module_->Pump();
+  ASSERT_EQ(module_->commands.size(), 1u);
+  EXPECT_EQ(module_->commands[0], ID_ENTRY_CHANGE);
+  EXPECT_EQ(asked, "ｽｹｼﾞｭｰﾙ登録");
 }
 
 }  // namespace
