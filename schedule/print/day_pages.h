@@ -43,8 +43,6 @@ class CDaySchedulePrintPage : public CSchedulePrintPage {
   int ContentLineHeight();
   // The body: the drawing area below the heading.
   CRect Body() const { return CRect(drawArea.TopLeft(), cellSize); }
-  // The text of a schedule's time and category as the display options ask.
-  CString ScheduleText(const ScheduleRecord* schedule) const;
 };
 
 class CDayPlanPrintPage : public CDaySchedulePrintPage {

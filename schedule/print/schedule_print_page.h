@@ -62,8 +62,6 @@ class CSchedulePrintPage : public CDatePrintPage {
   void DrawScheduleBox(const CRect& box, COLORREF colour, const ScheduleRecord* schedule);
 
  protected:
-  // Bar and box colours light enough for black text.
-  static bool IsLightColour(COLORREF colour);
   static CTime DayOf(const RecordDate& date);
   // The names of the holiday and anniversary rules of the shown divisions on `day`.
   std::vector<CString> ShownRuleNames(CTime day);
@@ -79,6 +77,11 @@ class CSchedulePrintPage : public CDatePrintPage {
   // One past the highest taken line below `limit`; 0 when none is taken.
   static int NextLine(const LineMask& mask, int day, int limit);
   static void TakeLine(LineMask& mask, int day, int line);
+  // A schedule's start and end time ("09:00～10:30 ", or the start alone as the time option
+  // asks); empty unless it has both.
+  CString ScheduleTimes(const ScheduleRecord* schedule) const;
+  // Its times and category as the print switches ask.
+  CString ScheduleText(const ScheduleRecord* schedule) const;
   // A to-do's text on the line `item`, in its colour, after its priority mark's filled box when
   // the options show the mark.
   void DrawToDoText(CRect item, CString text, const ToDoRecord* todo, BOOL outsideMonth);

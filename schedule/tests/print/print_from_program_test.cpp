@@ -174,6 +174,51 @@ TEST_F(PrintFromProgramTest, ThePreviewShowsThePagesAndClosingItBringsTheDialogB
   EXPECT_FALSE(Exists(PrintedFile("月ｶﾚﾝﾀﾞｰ")));
 }
 
+TEST_F(PrintFromProgramTest, TheToDoScreenPrintsItsListAndItsTableOrSaysThereIsNothing) {
+  auto* prefs = static_cast<DataPrefs*>(GetDataPrefsPtr());
+  prefs->todoListSettings[1] = 4;  // every to-do
+  frame()->SendMessage(WM_COMMAND, ID_VIEW_TODO);
+  Pump();
+  // Runs the print command on the to-do screen with the list or the table of a month.
+  auto print = [&](bool table, const char* month) {
+    ModalScript script({[table, month] {
+      HWND dialog = FindDialog("印刷");
+      ASSERT_NE(dialog, 0u);
+      ClickControl(dialog, table ? IDC_TODO_TABLE_FORM : IDC_TODO_LIST_FORM);
+      if (table) TypeInto(dialog, IDC_TODO_MONTH, month);
+      ClickControl(dialog, IDOK);
+    }});
+    frame()->SendMessage(WM_COMMAND, kPrintCommand);
+    Pump();
+    EXPECT_TRUE(script.Done());
+  };
+  const std::string list = PrintedFile("一覧");
+  ::remove(list.c_str());
+  print(false, nullptr);
+  ASSERT_EQ(responder_.asked().size(), 1u);
+  EXPECT_EQ(responder_.asked()[0].text, "印刷するデータはありません。");
+  EXPECT_EQ(responder_.asked()[0].caption, "TODO印刷");
+  EXPECT_FALSE(Exists(list));
+
+  ASSERT_FALSE(WriteEntry(kTodoType, {2027, 3, 3}, "議事録の作成").empty());
+  ASSERT_FALSE(WriteEntry(kTodoType, {2027, 3, 15}, "決算資料").empty());
+  print(false, nullptr);
+  EXPECT_EQ(responder_.asked().size(), 1u);
+  ASSERT_EQ(PdfPageSizes(list).size(), 1u);
+  GreyImage page = RenderPdfPage(list, 1, 60, "todo_printed_from_program_list");
+  ASSERT_GT(page.width, 0);
+  EXPECT_GT(InkIn(page, 0.0, 0.03, 1.0, 0.1), 50);  // two lines at the top
+  EXPECT_EQ(InkIn(page, 0.0, 0.15, 1.0, 1.0), 0);
+
+  const std::string table = PrintedFile("表");
+  ::remove(table.c_str());
+  print(true, "2027.3.15");
+  ASSERT_EQ(PdfPageSizes(table).size(), 1u);
+  page = RenderPdfPage(table, 1, 60, "todo_printed_from_program_table");
+  EXPECT_GT(InkIn(page, 0.05, 0.05, 0.95, 0.95), 1000);  // the grid and its bars
+  EXPECT_EQ(responder_.asked().size(), 1u);
+}
+
 TEST_F(PrintFromProgramTest, EachScreenGroupPutsItsOwnPaperIntoTheProgramsPrinter) {
   auto* prefs = static_cast<DataPrefs*>(GetDataPrefsPtr());
   std::strcpy(prefs->schedulePrint.paper.name, "B5");
