@@ -13,6 +13,7 @@
 #include "platform/ui/print_preview.h"
 #include "platform/ui/tests/pdf_probe.h"
 #include "schedule/print/print_jobs.h"
+#include "schedule/print/year_plan_pages.h"
 #include "schedule/tests/print/pdf_printer.h"
 #include "schedule/tests/record_test_support.h"
 #include "testsupport/new_data_file.h"
@@ -62,22 +63,29 @@ TEST_F(PrintPreviewTest, ThePreviewOfASheetEqualsItsPrint) {
     short orientation;
     int dpi = 50;
     int cell = 6;
+    int yearPlanType = 0;
   };
-  // The week plan's hour grid is hairlines a few pixels apart, which the preview may place a
-  // pixel off: it is rendered finer and compared in cells wider than that spacing.
-  const Case cases[] = {{4, DMORIENT_LANDSCAPE}, {7, DMORIENT_LANDSCAPE}, {8, DMORIENT_PORTRAIT},
-                        {2, DMORIENT_LANDSCAPE}, {3, DMORIENT_LANDSCAPE, 100, 12}, {6, DMORIENT_LANDSCAPE},
-                        {9, DMORIENT_PORTRAIT}};
+  // The plans' grids are hairlines a few pixels apart, which the preview may place a
+  // pixel off: they are rendered finer and compared in cells wider than that spacing.
+  const Case cases[] = {{0, DMORIENT_PORTRAIT},  {1, DMORIENT_PORTRAIT},
+                        {4, DMORIENT_LANDSCAPE}, {7, DMORIENT_LANDSCAPE},
+                        {8, DMORIENT_PORTRAIT},  {2, DMORIENT_LANDSCAPE},
+                        {3, DMORIENT_LANDSCAPE, 100, 12}, {6, DMORIENT_LANDSCAPE},
+                        {9, DMORIENT_PORTRAIT},  {5, DMORIENT_LANDSCAPE, 100, 12, 1},
+                        {5, DMORIENT_LANDSCAPE, 100, 12, 2}};
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.form);
+    SCOPED_TRACE(c.form * 10 + c.yearPlanType);
     prefs->schedulePrintForm = uint16_t(c.form);
     prefs->schedulePrint.value = c.orientation == DMORIENT_LANDSCAPE ? 1 : 0;
     CDC printer;
     ASSERT_TRUE(MakePdfPrinter(&printer, c.orientation, 150));
     std::unique_ptr<CPrintPage> page(MakeSchedulePrintPage(&printer, 1, CTime(2027, 3, 1, 0, 0, 0).GetTime(),
-                                                           CTime(2027, 3, 31, 0, 0, 0).GetTime(), c.form, 0));
+                                                           CTime(2027, 3, 31, 0, 0, 0).GetTime(), c.form, c.yearPlanType));
     ASSERT_NE(page, nullptr);
-    ExpectPreviewEqualsPrint(*page, printer, "schedule_print_preview_form_" + std::to_string(c.form), c.dpi, c.cell);
+    ExpectPreviewEqualsPrint(*page, printer,
+                             "schedule_print_preview_form_" + std::to_string(c.form) +
+                                 (c.form == kYearPlanLayout ? "_" + std::to_string(c.yearPlanType) : ""),
+                             c.dpi, c.cell);
   }
 }
 
