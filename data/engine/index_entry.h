@@ -21,8 +21,9 @@ inline int EntryKeyLength(const BYTE* entry, bool duplicates) {
   return EntryLength(entry) - kSentinelBytes - (duplicates ? kPositionBytes : 0);
 }
 
-// Compares `n` bytes as unsigned bytes, as memcmp does (by sign), eight at a time: keys are
-// short, and a search compares many, so the call to the library costs more than the work.
+// Compares `n` bytes as unsigned bytes, as memcmp does (by sign), eight and then four at a time:
+// keys are short, and a search compares many, so the call to the library costs more than the
+// work.
 inline int CompareKeyBytes(const BYTE* a, const BYTE* b, int n) {
   static_assert(__BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__, "eight bytes are turned round to compare them");
   for (; n >= 8; a += 8, b += 8, n -= 8) {
@@ -34,6 +35,20 @@ inline int CompareKeyBytes(const BYTE* a, const BYTE* b, int n) {
       y = __builtin_bswap64(y);
       return x < y ? -1 : 1;
     }
+  }
+  if (n >= 4) {
+    // The position of an entry in a tree with duplicates is four bytes.
+    uint32_t x, y;
+    std::memcpy(&x, a, 4);
+    std::memcpy(&y, b, 4);
+    if (x != y) {
+      x = __builtin_bswap32(x);
+      y = __builtin_bswap32(y);
+      return x < y ? -1 : 1;
+    }
+    a += 4;
+    b += 4;
+    n -= 4;
   }
   for (; n > 0; ++a, ++b, --n)
     if (*a != *b) return *a < *b ? -1 : 1;

@@ -59,25 +59,23 @@ LONGLONG CopyFileInto(HANDLE container, const char* source) {
     CloseHandle(in);
     return -1;
   }
-  ULONGLONG left = size;
-  while (left > 0) {
+  // One block, as large as the first piece, carries every piece: a fresh block per piece would
+  // have the system find and clear megabytes of new pages each time.
+  HGLOBAL block = size > 0 ? GlobalAlloc(GMEM_MOVEABLE, CopyChunkSize(size)) : 0;
+  void* bytes = block != 0 ? GlobalLock(block) : nullptr;
+  bool done = size == 0 || bytes != nullptr;
+  if (!done) StoreSystemError();
+  for (ULONGLONG left = size; done && left > 0;) {
     DWORD piece = CopyChunkSize(left);
-    HGLOBAL block = GlobalAlloc(GMEM_MOVEABLE, piece);
-    void* bytes = block != 0 ? GlobalLock(block) : nullptr;
-    bool done = bytes != nullptr && ReadAll(in, bytes, piece) && WriteAll(container, bytes, piece);
-    if (bytes == nullptr) StoreSystemError();
-    if (block != 0) {
-      GlobalUnlock(block);
-      GlobalFree(block);
-    }
-    if (!done) {
-      CloseHandle(in);
-      return -1;
-    }
+    done = ReadAll(in, bytes, piece) && WriteAll(container, bytes, piece);
     left -= piece;
   }
+  if (block != 0) {
+    GlobalUnlock(block);
+    GlobalFree(block);
+  }
   CloseHandle(in);
-  return static_cast<LONGLONG>(size);
+  return done ? static_cast<LONGLONG>(size) : -1;
 }
 
 }  // namespace

@@ -9,7 +9,6 @@
 
 #include "main/dialogs/dialog_ids.h"
 #include "main/dialogs/era_conversion.h"
-#include "util/datebox/date_from_text.h"
 
 namespace {
 
@@ -77,6 +76,8 @@ BOOL CConvertDlg::OnInitDialog() {
   m_units.SubclassDlgItem(IDC_UNIT_LIST, this);
   m_startDate.SubclassDlgItem(IDC_START_DATE, this);
   m_endDate.SubclassDlgItem(IDC_END_DATE, this);
+  m_westernDate.SetYearRange(100, 9999);
+  m_westernDate.SubclassDlgItem(IDC_WESTERN_DATE, this);
   HWND tabs = ::GetDlgItem(m_hWnd, IDC_CONVERT_TABS);
   for (int i = 0; i < kTabCount; ++i) {
     TCITEMA item{};
@@ -161,11 +162,8 @@ void CConvertDlg::OnResolutionLeft() {
 // The date calculation.
 
 int32_t CConvertDlg::EditDay(int control) {
-  std::string text = ControlText(this, control);
-  if (text.empty()) return 0;
-  LONG value = 0;
-  if (GetDateFromStr(text.c_str(), &value, 0) != 1) return 0;
-  return DayNumberOf(LocalDateOf(time_t(value)));
+  LONG value = GetEditDate(::GetDlgItem(m_hWnd, control));
+  return value != 0 ? DayNumberOf(LocalDateOf(time_t(value))) : 0;
 }
 
 void CConvertDlg::SetEditDay(int control, int32_t day) {

@@ -6,10 +6,10 @@
 #include <array>
 #include <map>
 
+#include "main/dialogs/calendar_combo.h"
 #include "main/dialogs/convert_list_box.h"
 #include "main/dialogs/date_calculation.h"
 #include "main/dialogs/helped_dialog.h"
-#include "util/datebox/date_box.h"
 #include "util/holiday/holiday_data.h"
 
 class CConvertDlg : public CHelpedDialog {
@@ -25,8 +25,9 @@ class CConvertDlg : public CHelpedDialog {
   BOOL PreTranslateMessage(MSG* msg) override;
 
   CConvertListBox m_units;
-  CDateBox m_startDate;
-  CDateBox m_endDate;
+  CCalendarCombo m_startDate;
+  CCalendarCombo m_endDate;
+  CCalendarCombo m_westernDate;  // years 100 to 9999
 
  protected:
   DWORD HelpContext() const override;

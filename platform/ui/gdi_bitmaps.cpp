@@ -92,6 +92,12 @@ BOOL Combine(DeviceContext& target, const QRect& area, QImage source, const Devi
 // are black.
 QImage Cut(const QImage& source, QRect from, const QRect& area, const QRect& visible, bool mirrorX,
            bool mirrorY) {
+  if (visible == area && source.rect().contains(from) && from.size() == area.size() && !mirrorX && !mirrorY &&
+      source.format() == QImage::Format_RGB32) {
+    // A plain copy, as most blits of the screens are: the pixels themselves, with nothing to
+    // fill, scale or convert.
+    return source.copy(from);
+  }
   if (visible == area && source.rect().contains(from)) {
     QImage part(from.size().expandedTo(QSize(1, 1)), QImage::Format_RGB32);
     part.fill(Qt::black);

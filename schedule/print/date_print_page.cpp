@@ -40,6 +40,9 @@ CDatePrintPage::CDatePrintPage(CDC* printer, int copyCount, time_t first, time_t
   printFormMarks = options[4];
 }
 
+CDatePrintPage::CDatePrintPage(CDC* printer, int copyCount, int value1, int value2, ToDoSettings)
+    : CGridPrintPage(printer, copyCount, 0, 0, value1, value2, 0) {}
+
 COLORREF CDatePrintPage::GetWeekdayColor(int dayIndex) {
   if (monochrome || dataPrefs == nullptr) return 0;
   if (dayIndex == kSunday - 1) return dataPrefs->calendarColours[kSundayStyle].colour;

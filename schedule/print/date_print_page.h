@@ -30,6 +30,11 @@ class CDatePrintPage : public CGridPrintPage {
 
   int fillHolidays = 0;
 
+ protected:
+  // A page of the to-do print settings (its paper, fonts and options are the caller's to take).
+  struct ToDoSettings {};
+  CDatePrintPage(CDC* dc, int copies, int layoutValue1, int layoutValue2, ToDoSettings);
+
  private:
   // The style of a date: holiday, Sunday, Saturday or none.
   const DAYSTYLE* DayStyle(CTime date);

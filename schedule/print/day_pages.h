@@ -6,6 +6,7 @@
 
 #include <array>
 
+#include "schedule/print/plan_slots.h"
 #include "schedule/print/schedule_print_page.h"
 
 class CDaySchedulePrintPage : public CSchedulePrintPage {
@@ -42,8 +43,6 @@ class CDaySchedulePrintPage : public CSchedulePrintPage {
   int ContentLineHeight();
   // The body: the drawing area below the heading.
   CRect Body() const { return CRect(drawArea.TopLeft(), cellSize); }
-  // The text of a schedule's time and category as the display options ask.
-  CString ScheduleText(const ScheduleRecord* schedule) const;
 };
 
 class CDayPlanPrintPage : public CDaySchedulePrintPage {
@@ -54,20 +53,15 @@ class CDayPlanPrintPage : public CDaySchedulePrintPage {
   void DrawScheduleItem(int line, LineMask& mask, CTime first, CTime day, CString text,
                         const ScheduleRecord* schedule, int lines) override;
 
-  // The quarter hour (0 to 95) of a minute of the day; 95 outside 0 to 1439.
-  static int QuarterOf(int minute);
-  // The hour of a minute (0 to 24); -1 outside 0 to 1499.
-  static int HourOf(int minute);
   // The lane (1 to 3) free in every slot from `first` to `last`, now taken; -1 when none is.
   int AllocateLane(int first, int last);
   // The most lanes the timed schedules of `day` take (0 without one).
   int CountLanes(CTime day);
   void DrawHourGrid(int firstHour, int lastHour, int hours);
-  COLORREF GetBoxColor(HGLOBAL categoryTable, int count, DWORD categoryKey, DWORD divisionKey) const;
 
   int hourHeight = 0;
   int timeColumnWidth = 0;
-  std::array<DWORD, 96> slotMask{};
+  SlotMask slotMask{};
   int laneCount = 0;
   int firstSlot = 0;
   int lastSlot = 95;

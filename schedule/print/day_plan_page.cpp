@@ -6,58 +6,17 @@
 #include "data/settings/data_prefs.h"
 #include "schedule/module/sched_app.h"
 #include "schedule/print/day_pages.h"
-#include "schedule/records/record_util.h"
 #include "util/record_dates.h"
 
-namespace {
-
-constexpr DWORD kLaneBits[3] = {0x1, 0x10, 0x100};
-constexpr COLORREF kWhite = RGB(255, 255, 255);
-
-int MinuteOf(const RecordTime& time) { return time.hour * 60 + time.minute; }
-
-}  // namespace
-
-int CDayPlanPrintPage::QuarterOf(int minute) { return minute >= 0 && minute < 1440 ? minute / 15 : 95; }
-
-int CDayPlanPrintPage::HourOf(int minute) { return minute >= 0 && minute < 1500 ? minute / 60 : -1; }
-
-int CDayPlanPrintPage::AllocateLane(int first, int last) {
-  if (last < first) return 1;
-  first = std::max(first, 0);
-  last = std::min(last, int(slotMask.size()) - 1);
-  for (int lane = 0; lane < 3; ++lane) {
-    bool free = true;
-    for (int slot = first; slot <= last && free; ++slot) free = (slotMask[size_t(slot)] & kLaneBits[lane]) == 0;
-    if (!free) continue;
-    for (int slot = first; slot <= last; ++slot) slotMask[size_t(slot)] |= kLaneBits[lane];
-    return lane + 1;
-  }
-  return -1;
-}
+int CDayPlanPrintPage::AllocateLane(int first, int last) { return AllocateSlotLane(slotMask, first, last); }
 
 int CDayPlanPrintPage::CountLanes(CTime day) {
   slotMask.fill(0);
   planDay = day;
-  int most = 0;
   CollectSchedules(day, day);
-  for (int i = 0; i < records.GetSize(); ++i) {
-    const auto* schedule = static_cast<const ScheduleRecord*>(records.GetAt(i));
-    if (!HasTime(schedule->startTime)) continue;
-    most = std::max(most, AllocateLane(QuarterOf(MinuteOf(schedule->startTime)), QuarterOf(MinuteOf(schedule->endTime) - 1)));
-  }
+  const int most = CountTimedLanes(records);
   FreeRecords();
-  slotMask.fill(0);
   return most;
-}
-
-COLORREF CDayPlanPrintPage::GetBoxColor(HGLOBAL categoryTable, int count, DWORD categoryKey, DWORD divisionKey) const {
-  if (monochrome) return 0;
-  COLORREF colour = kWhite;
-  if (std::optional<CategoryEntry> category = FindCategory(categoryTable, count, categoryKey)) colour = category->colour;
-  COLORREF group = 0;
-  if (divisionKey > 2 && CRecordUtil().GetGroupColor(divisionKey, &group)) colour = group;
-  return colour;
 }
 
 void CDayPlanPrintPage::DrawHourGrid(int firstHour, int lastHour, int hours) {
@@ -146,37 +105,18 @@ void CDayPlanPrintPage::DrawScheduleItem(int, LineMask&, CTime first, CTime, CSt
   for (int i = 0; i < records.GetSize(); ++i) {
     const auto* schedule = static_cast<const ScheduleRecord*>(records.GetAt(i));
     if (!HasTime(schedule->startTime)) continue;
-    int firstQuarter = QuarterOf(MinuteOf(schedule->startTime));
-    int lastQuarter = QuarterOf(MinuteOf(schedule->endTime) - 1);
+    int firstQuarter = 0, lastQuarter = 0;
+    ScheduleSlots(*schedule, &firstQuarter, &lastQuarter);
     const int lane = AllocateLane(firstQuarter, lastQuarter);
     // Without lanes counted there is no width to divide: nothing is boxed.
-    if (lane < 0 || laneCount <= 0 || lane > laneCount || lastQuarter < firstSlot || firstQuarter > lastSlot) continue;
-    firstQuarter = std::max(firstQuarter, firstSlot);
-    if (lastQuarter >= lastSlot) lastQuarter = lastSlot - 1;
-    if (MinuteOf(schedule->endTime) >= 23 * 60 + 45) ++lastQuarter;
+    if (lane < 0 || laneCount <= 0 || lane > laneCount) continue;
+    if (!BoxSlots(*schedule, firstSlot, lastSlot, &firstQuarter, &lastQuarter)) continue;
     const COLORREF colour = GetBoxColor(dataPrefs->scheduleCategories, dataPrefs->scheduleCategoryCount,
                                         schedule->group, schedule->division);
     const int laneWidth = (body.Width() / 2 - timeColumnWidth) / laneCount;
     CRect box(body.left + (lane - 1) * laneWidth + timeColumnWidth, body.top + (firstQuarter - firstSlot) * hourHeight / 4,
               body.left + lane * laneWidth + timeColumnWidth, body.top + (lastQuarter - firstSlot + 1) * hourHeight / 4);
-    if (titleBandFilled == 1) {
-      CBrush fill(colour);
-      dc->FillRect(&box, &fill);
-      dc->SetTextColor(IsLightColour(colour) ? RGB(0, 0, 0) : kWhite);
-    } else {
-      HGDIOBJ brush = dc->SelectStockObject(WHITE_BRUSH);
-      dc->Rectangle(&box);
-      dc->SelectObject(brush);
-      // A box without a colour of its own is white: its subject is written in black.
-      dc->SetTextColor(colour == kWhite ? RGB(0, 0, 0) : colour);
-    }
-    if (dataPrefs->longs498[2] != 0) {
-      const CString subject(schedule->subject);
-      CRect inside = box;
-      inside.DeflateRect(1, 1);
-      dc->DrawText(subject, subject.GetLength(), &inside, DT_WORDBREAK | DT_NOPREFIX);
-    }
-    dc->SetTextColor(textBefore);
+    DrawScheduleBox(box, colour, schedule);
   }
   const time_t now = time(nullptr);
   const BOOL finished = CTime(planDay.GetYear(), planDay.GetMonth(), planDay.GetDay(), 23, 59, 59).GetTime() < now;

@@ -1,5 +1,4 @@
 #include <algorithm>
-#include <cstdio>
 #include <ctime>
 
 #include "schedule/module/sched_app.h"
@@ -116,26 +115,6 @@ void CDaySchedulePrintPage::DrawPage(int page) {
   dc->LineTo(body.left + body.Width() / 2, body.top + 3 * body.Height() / 4);
   DrawRuleNames(day, body.top, body.Width(), scheduleLine);
   DrawRange(day, day, 0, 0, FALSE, FALSE, CTime());
-}
-
-CString CDaySchedulePrintPage::ScheduleText(const ScheduleRecord* schedule) const {
-  CString text;
-  if (dataPrefs->longs498[0] != 0 && HasTime(schedule->startTime) && HasTime(schedule->endTime)) {
-    char times[32];
-    const RecordTime& s = schedule->startTime;
-    const RecordTime& e = schedule->endTime;
-    if (dataPrefs->homeWords[0] == 0)
-      std::snprintf(times, sizeof times, "%02d:%02d～%02d:%02d ", s.hour, s.minute, e.hour, e.minute);
-    else
-      std::snprintf(times, sizeof times, "%02d:%02d ", s.hour, s.minute);
-    text = times;
-  }
-  if (dataPrefs->longs498[1] != 0) {
-    CString category;
-    GetCategoryName(category, dataPrefs->scheduleCategories, dataPrefs->scheduleCategoryCount, schedule->group);
-    if (!category.IsEmpty()) text += "[" + category + "]";
-  }
-  return text;
 }
 
 void CDaySchedulePrintPage::DrawRange(CTime first, CTime last, int width, int height, BOOL, BOOL, CTime) {

@@ -1,8 +1,11 @@
 #include "schedule/print/print_jobs.h"
 
 #include "schedule/print/calendar_pages.h"
+#include "schedule/print/check_list_page.h"
 #include "schedule/print/day_pages.h"
+#include "schedule/print/todo_pages.h"
 #include "schedule/print/week_pages.h"
+#include "schedule/print/week_plan_page.h"
 #include "schedule/print/year_plan_pages.h"
 
 namespace {
@@ -18,6 +21,7 @@ CPrintPage* MakeSchedulePrintPage(CDC* dc, int copies, time_t first, time_t last
     case kDayScheduleLayout: return new CDaySchedulePrintPage(dc, copies, first, last);
     case kDayPlanLayout: return new CDayPlanPrintPage(dc, copies, first, last);
     case kWeekScheduleLayout: return new CWeekSchedulePrintPage(dc, copies, first, last);
+    case kWeekPlanLayout: return new CWeekPlanPrintPage(dc, copies, first, last);
     case kMonthScheduleLayout: return new CMonthSchedulePrintPage(dc, copies, first, last);
     case kYearPlanLayout:
       if (IsYearPlanSummary(yearPlanType)) return new CYearPlanSummaryPrintPage(dc, copies, first, last);
@@ -25,7 +29,10 @@ CPrintPage* MakeSchedulePrintPage(CDC* dc, int copies, time_t first, time_t last
     case kWeekCalendarLayout: return new CWeekCalendarPrintPage(dc, copies, first, last);
     case kMonthCalendarLayout: return new CMonthCalendarPrintPage(dc, copies, first, last);
     case kYearCalendarLayout: return new CYearCalendarPrintPage(dc, copies, first, last);
-    default: return nullptr;
+    default:
+      // Every form beyond the layouts is the check list.
+      if (form < 0 || form >= kCheckListLayout) return new CCheckListPrintPage(dc, copies, first, last);
+      return nullptr;
   }
 }
 
@@ -33,4 +40,7 @@ const char* SchedulePrintFormWord(int form) {
   return kFormWords[form >= 0 && form < kSchedulePrintFormCount ? form : kSchedulePrintFormCount - 1];
 }
 
-CPrintPage* MakeToDoPrintPage(CDC*, int, time_t, int, int, bool) { return nullptr; }
+CPrintPage* MakeToDoPrintPage(CDC* dc, int copies, time_t month, int order, int pageBreak, bool table) {
+  if (table) return new CToDoTablePrintPage(dc, copies, order, pageBreak, month);
+  return new CToDoListPrintPage(dc, copies, order, pageBreak);
+}

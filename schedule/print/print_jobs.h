@@ -13,6 +13,5 @@ inline constexpr int kSchedulePrintFormCount = 10;
 // for year-plan types 2, 4 and 6); null for a form whose page is not there.
 CPrintPage* MakeSchedulePrintPage(CDC* dc, int copies, time_t first, time_t last, int form, int yearPlanType);
 const char* SchedulePrintFormWord(int form);
-// A new page object of the to-do list or, with `table`, of the to-do table of `month`'s month;
-// null for a form whose page is not there.
+// A new page object of the to-do list or, with `table`, of the to-do table of `month`'s month.
 CPrintPage* MakeToDoPrintPage(CDC* dc, int copies, time_t month, int order, int pageBreak, bool table);

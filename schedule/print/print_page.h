@@ -126,6 +126,8 @@ class CPrintPage {
   int printFormMarks = 1;
 
  protected:
+  // Bar and box colours light enough for black text.
+  static bool IsLightColour(COLORREF colour);
   // Device pixels of millimetres across and down.
   int HorizontalPixels(int millimetres) const;
   int VerticalPixels(int millimetres) const;

@@ -37,6 +37,12 @@ const char* PriorityMark(int priority) {
 
 }  // namespace
 
+bool CPrintPage::IsLightColour(COLORREF colour) {
+  for (COLORREF light : {0x008080u, 0x00FF00u, 0x00FFFFu, 0x808080u, 0xC0C0C0u, 0xFF00FFu, 0xFFFF00u})
+    if (colour == light) return true;
+  return false;
+}
+
 std::optional<CategoryEntry> CPrintPage::FindCategory(HGLOBAL table, int count, DWORD key) {
   if (table == 0 || count <= 0) return std::nullopt;
   LockedBlock block(table);

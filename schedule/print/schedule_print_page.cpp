@@ -23,10 +23,27 @@ bool SameMonth(CTime a, CTime b) { return a.GetYear() == b.GetYear() && a.GetMon
 
 }  // namespace
 
-bool CSchedulePrintPage::IsLightColour(COLORREF colour) {
-  for (COLORREF light : {0x008080u, 0x00FF00u, 0x00FFFFu, 0x808080u, 0xC0C0C0u, 0xFF00FFu, 0xFFFF00u})
-    if (colour == light) return true;
-  return false;
+CString CSchedulePrintPage::ScheduleTimes(const ScheduleRecord* schedule) const {
+  if (!HasTime(schedule->startTime) || !HasTime(schedule->endTime)) return CString();
+  char times[32];
+  const RecordTime& s = schedule->startTime;
+  const RecordTime& e = schedule->endTime;
+  if (dataPrefs->homeWords[0] == 0)
+    std::snprintf(times, sizeof times, "%02d:%02d～%02d:%02d ", s.hour, s.minute, e.hour, e.minute);
+  else
+    std::snprintf(times, sizeof times, "%02d:%02d ", s.hour, s.minute);
+  return times;
+}
+
+CString CSchedulePrintPage::ScheduleText(const ScheduleRecord* schedule) const {
+  CString text;
+  if (dataPrefs->longs498[0] != 0) text = ScheduleTimes(schedule);
+  if (dataPrefs->longs498[1] != 0) {
+    CString category;
+    GetCategoryName(category, dataPrefs->scheduleCategories, dataPrefs->scheduleCategoryCount, schedule->group);
+    if (!category.IsEmpty()) text += "[" + category + "]";
+  }
+  return text;
 }
 
 CTime CSchedulePrintPage::DayOf(const RecordDate& date) { return CTime(date.year, date.month, date.day, 0, 0, 0); }
@@ -199,22 +216,7 @@ void CSchedulePrintPage::DrawSchedules(CTime first, CTime last, int width, int h
       dc->SetTextColor(colour);
       CFont font;
       CFont* before = SelectContentFont(&font, width, height, past ? 1 : 0, FALSE);
-      CString text;
-      if (dataPrefs->longs498[0] != 0 && HasTime(schedule->startTime) && HasTime(schedule->endTime)) {
-        char times[32];
-        const RecordTime& s = schedule->startTime;
-        const RecordTime& e = schedule->endTime;
-        if (dataPrefs->homeWords[0] == 0)
-          std::snprintf(times, sizeof times, "%02d:%02d～%02d:%02d ", s.hour, s.minute, e.hour, e.minute);
-        else
-          std::snprintf(times, sizeof times, "%02d:%02d ", s.hour, s.minute);
-        text = times;
-      }
-      if (dataPrefs->longs498[1] != 0) {
-        CString category;
-        GetCategoryName(category, dataPrefs->scheduleCategories, dataPrefs->scheduleCategoryCount, schedule->group);
-        if (!category.IsEmpty()) text += "[" + category + "]";
-      }
+      const CString text = ScheduleText(schedule);
       TEXTMETRICA metrics{};
       dc->GetTextMetrics(&metrics);
       const int lines = GetLinesPerCell(day, metrics.tmHeight);
@@ -296,6 +298,12 @@ void CSchedulePrintPage::DrawToDoItem(int line, LineMask&, CTime first, CTime da
     ++line;
   }
   if (line >= lines || text.IsEmpty()) return;
+  DrawToDoText(item, text, todo, outsideMonth);
+}
+
+void CSchedulePrintPage::DrawToDoText(CRect item, CString text, const ToDoRecord* todo, BOOL outsideMonth) {
+  TEXTMETRICA metrics{};
+  dc->GetTextMetrics(&metrics);
   COLORREF colour = GetToDoColor(dataPrefs->todoCategories, dataPrefs->todoCategoryCount, todo->group,
                                  todo->division, todo);
   if (outsideMonth && colour == kGrey) colour = 0;

@@ -45,9 +45,23 @@ class CSchedulePrintPage : public CDatePrintPage {
   // Frees the collected copies.
   void FreeRecords();
 
+  // A range printed a week a page: the first day of page `page`'s week (from 1), and the weeks
+  // that hold a day of the range.
+  CTime WeekOfPage(int page);
+  int CountWeekPages();
+  // The heading of `day` on one line from `topLeft`, `width` wide: day number and weekday (on a
+  // filled box for a holiday when holidays are filled), six-day-cycle name and the first
+  // holiday or anniversary name; the result is the line's height.
+  int DrawWeekDayHeading(CTime day, CPoint topLeft, int width);
+
+  // The colour of a timed schedule's box in a plan's hour grid: its group's colour, else its
+  // category's, else white; black when printing in black.
+  COLORREF GetBoxColor(HGLOBAL categoryTable, int count, DWORD categoryKey, DWORD divisionKey) const;
+  // A timed schedule's box: filled with `colour` when banners are filled, else framed, with its
+  // subject wrapped inside when the options print subjects.
+  void DrawScheduleBox(const CRect& box, COLORREF colour, const ScheduleRecord* schedule);
+
  protected:
-  // Bar and box colours light enough for black text.
-  static bool IsLightColour(COLORREF colour);
   static CTime DayOf(const RecordDate& date);
   // The names of the holiday and anniversary rules of the shown divisions on `day`.
   std::vector<CString> ShownRuleNames(CTime day);
@@ -63,4 +77,12 @@ class CSchedulePrintPage : public CDatePrintPage {
   // One past the highest taken line below `limit`; 0 when none is taken.
   static int NextLine(const LineMask& mask, int day, int limit);
   static void TakeLine(LineMask& mask, int day, int line);
+  // A schedule's start and end time ("09:00～10:30 ", or the start alone as the time option
+  // asks); empty unless it has both.
+  CString ScheduleTimes(const ScheduleRecord* schedule) const;
+  // Its times and category as the print switches ask.
+  CString ScheduleText(const ScheduleRecord* schedule) const;
+  // A to-do's text on the line `item`, in its colour, after its priority mark's filled box when
+  // the options show the mark.
+  void DrawToDoText(CRect item, CString text, const ToDoRecord* todo, BOOL outsideMonth);
 };

@@ -1,16 +1,11 @@
 #include <algorithm>
-#include <vector>
 
 #include "data/settings/data_prefs.h"
 #include "schedule/print/week_pages.h"
 #include "schedule/records/dated_text.h"
-#include "schedule/records/rokuyo.h"
 #include "schedule/week/day_marks.h"
 
 namespace {
-
-const char* const kWeekdayNames[7] = {"日", "月", "火", "水", "木", "金", "土"};
-constexpr COLORREF kWhite = RGB(255, 255, 255);
 
 void Line(CDC* dc, int x1, int y1, int x2, int y2) {
   dc->MoveTo(x1, y1);
@@ -22,13 +17,8 @@ void Line(CDC* dc, int x1, int y1, int x2, int y2) {
 CWeekCalendarPrintPage::CWeekCalendarPrintPage(CDC* printer, int copyCount, time_t first, time_t last)
     : CSchedulePrintPage(printer, copyCount, first, last), layout(kWeekCalendarLayout) {
   weekStart = dataPrefs != nullptr ? dataPrefs->bytes178[0] : 0;
-  pageCount = 0;
-  for (CTime day = WeekOf(1); day <= rangeEnd; day = AddDays(day, 7)) ++pageCount;
+  pageCount = CountWeekPages();
   dayHeadingHeight = 0;
-}
-
-CTime CWeekCalendarPrintPage::WeekOf(int page) {
-  return AddDays(rangeStart, 7 * page - GetWeekdayColumn(rangeStart.GetDayOfWeek()) - 6);
 }
 
 bool CWeekCalendarPrintPage::DrawsRows() const {
@@ -64,7 +54,7 @@ void CWeekCalendarPrintPage::DrawPage(int page) {
 
 void CWeekCalendarPrintPage::DrawWeekHeader(int page) {
   CPrintPage::DrawPage(page);
-  weekFirst = WeekOf(page);
+  weekFirst = WeekOfPage(page);
   if (dc == nullptr) return;
   CString title;
   title.Format("%d-%d", weekFirst.GetDay(), AddDays(weekFirst, 6).GetDay());
@@ -78,43 +68,6 @@ void CWeekCalendarPrintPage::DrawWeekHeader(int page) {
   dc->DrawText(month, month.GetLength(), &label, DT_SINGLELINE | DT_BOTTOM | DT_NOPREFIX);
   if (before != nullptr) dc->SelectObject(before);
   drawArea.top += extent.cy;
-}
-
-void CWeekCalendarPrintPage::DrawDayHeading(CTime day, CPoint topLeft, int width) {
-  CFont font;
-  CFont* before = SelectDayFont(&font, 0, 0, day);
-  TEXTMETRICA metrics{};
-  dc->GetTextMetrics(&metrics);
-  dayHeadingHeight = metrics.tmHeight;
-  const COLORREF colour = GetDateColor(day);
-  dc->SetTextColor(colour);
-  CRect heading(topLeft.x, topLeft.y, topLeft.x + width, topLeft.y + dayHeadingHeight);
-
-  CString number;
-  number.Format("%d", day.GetDay());
-  const CString weekday = CString("(") + kWeekdayNames[day.GetDayOfWeek() - 1] + ")";
-  CString cycle;
-  if (dataPrefs != nullptr && dataPrefs->homeWords[3] == 0 && GetRokuyo(day, &cycle) != 0) cycle.Empty();
-  if (fillHolidays && IsHoliday(day)) {
-    CBrush fill(colour);
-    CRect box(heading.left, heading.top,
-              std::min<int>(heading.left + dc->GetTextExtent(number).cx + dc->GetTextExtent(weekday).cx + 5, heading.right),
-              heading.bottom);
-    dc->FillRect(&box, &fill);
-    dc->SetTextColor(kWhite);
-  }
-  CRect text = heading;
-  auto draw = [&](const CString& shown) {
-    dc->DrawText(shown, shown.GetLength(), &text, DT_SINGLELINE | DT_NOPREFIX);
-    text.left += dc->GetTextExtent(shown).cx;
-  };
-  draw(number);
-  draw(weekday);
-  dc->SetTextColor(colour);
-  if (dataPrefs != nullptr && dataPrefs->homeWords[3] == 0) draw(cycle);
-  const std::vector<CString> names = ShownRuleNames(day);
-  if (!names.empty()) draw(" " + names.front());
-  if (before != nullptr) dc->SelectObject(before);
 }
 
 void CWeekCalendarPrintPage::DrawWeekBoxes(int page) {
@@ -131,7 +84,7 @@ void CWeekCalendarPrintPage::DrawWeekBoxes(int page) {
   Line(dc, area.left, area.bottom, area.left + 3 * w, area.bottom);
   for (int i = 0; i < 7; ++i) {
     const CTime day = AddDays(weekFirst, i);
-    DrawDayHeading(day, GetCellPoint(0, i, 0, 0, w, h), w);
+    dayHeadingHeight = DrawWeekDayHeading(day, GetCellPoint(0, i, 0, 0, w, h), w);
   }
 }
 
@@ -147,7 +100,7 @@ void CWeekCalendarPrintPage::DrawWeekRows(int page) {
   CPen dotted(PS_DOT, 0, RGB(0, 0, 0));
   for (int i = 0; i < 7; ++i) {
     const int top = drawArea.top + i * h;
-    DrawDayHeading(AddDays(weekFirst, i), CPoint(drawArea.left, top), drawArea.Width());
+    dayHeadingHeight = DrawWeekDayHeading(AddDays(weekFirst, i), CPoint(drawArea.left, top), drawArea.Width());
     // A heading line high at least, so that the rule loop always moves on.
     const int step = std::max(1, dayHeadingHeight);
     for (int k = 0; top + k * step + step / 2 < top + h; ++k) {

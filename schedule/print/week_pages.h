@@ -21,8 +21,6 @@ class CWeekCalendarPrintPage : public CSchedulePrintPage {
   virtual void DrawWeekBoxes(int page);
   virtual void DrawWeekRows(int page);
 
-  // The first day of the week of page `page` (from 1).
-  CTime WeekOf(int page);
   // Whether the page draws seven rows instead of the six boxes.
   bool DrawsRows() const;
 
@@ -38,8 +36,6 @@ class CWeekCalendarPrintPage : public CSchedulePrintPage {
  private:
   // The header with the week's title and its year and month; the drawing area then starts below.
   void DrawWeekHeader(int page);
-  // The heading of `day` in the rectangle of one heading line from `topLeft`, `width` wide.
-  void DrawDayHeading(CTime day, CPoint topLeft, int width);
 };
 
 class CWeekSchedulePrintPage : public CWeekCalendarPrintPage {

@@ -24,6 +24,18 @@ class VRN_SHARED CDateBoxCalendar : public CWnd {
   // holidays when the year has them. Empty masks without a data file.
   void LoadHolidays(int year);
 
+  // The years the calendar shows and reads; 1988 to 2031 unless its owner sets others.
+  void SetYearRange(int minYear, int maxYear) {
+    minYear_ = minYear;
+    maxYear_ = maxYear;
+  }
+  int GetMinYear() const { return minYear_; }
+  int GetMaxYear() const { return maxYear_; }
+  // Reads a date text within the calendar's years: TRUE for an exact date. With `fallback`
+  // `date` gets a date all the same (the nearest one for a date out of range, today for a text
+  // that is none); without it nothing is written unless the result is TRUE.
+  BOOL ParseCalendarText(const char* text, CTime* date, BOOL fallback) const;
+
   time_t GetSelectedDate() const { return selectedDate_; }
   const CTime& GetDisplayedMonth() const { return displayedMonth_; }
   // Bit d-1 of mask m (0 January): day d of the displayed year is a holiday.
@@ -48,6 +60,8 @@ class VRN_SHARED CDateBoxCalendar : public CWnd {
   void Open();
   void ShowMonth(const CTime& month);
 
+  int minYear_;
+  int maxYear_;
   time_t selectedDate_ = 0;
   CTime displayedMonth_;
   RECT leftArrow_{};
@@ -71,6 +85,9 @@ class VRN_SHARED CDateBox : public CComboBox {
   CDateBox& operator=(unsigned short* date);
   // 0 for an empty box; otherwise the date of the text, corrected or today when it is none.
   operator LONG();
+
+  // The years the box's calendar shows and reads (1988 to 2031 unless set).
+  void SetYearRange(int minYear, int maxYear) { calendar_.SetYearRange(minYear, maxYear); }
 
   // The calendar of the drop-down list, for its owner's tests and for painting.
   CDateBoxCalendar& GetCalendar() { return calendar_; }

@@ -1,4 +1,6 @@
+#include <algorithm>
 #include <cstring>
+#include <ctime>
 #include <vector>
 
 #include "data/core/record_type_numbers.h"
@@ -75,7 +77,7 @@ void Line(HDC dc, int x1, int y1, int x2, int y2) {
 
 }  // namespace
 
-CDateBoxCalendar::CDateBoxCalendar() : holidayMasks_(new DWORD[12]()) {}
+CDateBoxCalendar::CDateBoxCalendar() : minYear_(kFirstYear), maxYear_(kLastYear), holidayMasks_(new DWORD[12]()) {}
 
 CDateBoxCalendar::~CDateBoxCalendar() { delete[] holidayMasks_; }
 
@@ -112,14 +114,26 @@ LRESULT CDateBoxCalendar::OnRepaint(WPARAM, LPARAM) {
   return 0;
 }
 
+BOOL CDateBoxCalendar::ParseCalendarText(const char* text, CTime* date, BOOL fallback) const {
+  CalendarDate read{};
+  // Two-digit years mean what they mean everywhere else, whatever the calendar's last year.
+  const int lastTwoDigitYear = std::min(maxYear_, kLastYear);
+  // Without application preferences no text is a date.
+  DateTextReading reading = GetAppPrefsPtr() != nullptr ? ReadDateText(text, minYear_, maxYear_, lastTwoDigitYear, &read)
+                                                        : DateTextReading::kUnreadable;
+  if (reading != DateTextReading::kDate && !fallback) return FALSE;
+  if (reading == DateTextReading::kUnreadable) read = LocalDateOf(std::time(nullptr));
+  *date = CTime(read.year, read.month, read.day, 0, 0, 0);
+  return reading == DateTextReading::kDate;
+}
+
 void CDateBoxCalendar::Open() {
-  selectedDate_ = 0;
   char text[64] = {};
   ::GetWindowTextA(box_, text, sizeof text);
-  LONG date = 0;
-  GetDateFromStr(text, &date, 1);
-  selectedDate_ = date;
-  displayedMonth_ = CTime(static_cast<time_t>(date));
+  CTime date;
+  ParseCalendarText(text, &date, TRUE);
+  selectedDate_ = date.GetTime();
+  displayedMonth_ = date;
   LoadHolidays(displayedMonth_.GetYear());
   ::SetWindowTextA(box_, displayedMonth_.Format("%Y.%#m.%#d"));
 }
@@ -221,7 +235,7 @@ void CDateBoxCalendar::OnLButtonDown(UINT, CPoint point) {
   const int year = displayedMonth_.GetYear();
   if (Inside(leftArrow_, point) || Inside(dayCells_[0], point)) {
     int to = Inside(leftArrow_, point) ? year - 1 : year + 1;
-    if (to >= kFirstYear && to <= kLastYear) ShowMonth(CTime(to, displayedMonth_.GetMonth(), 1, 0, 0, 0));
+    if (to >= minYear_ && to <= maxYear_) ShowMonth(CTime(to, displayedMonth_.GetMonth(), 1, 0, 0, 0));
     return;
   }
   for (int day = 1; day <= 31; ++day) {

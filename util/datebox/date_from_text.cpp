@@ -64,12 +64,12 @@ size_t NextSeparator(const std::string& text) { return text.find_first_of("./ ")
 
 int NumberOf(const std::string& text) { return std::atoi(text.c_str()); }
 
-// Local midnight of the day, a day beyond the month's end counted on into the next month, but
-// never past the ends of the supported range.
-LONG MidnightRolled(const Ymd& date) {
+// The day, a day beyond the month's end counted on into the next month, but never past the
+// ends of the range.
+CalendarDate Rolled(const Ymd& date, int minYear, int maxYear) {
   int32_t day = DayNumberOf(date.year, date.month, 1) + date.day - 1;
-  day = std::clamp(day, DayNumberOf(kFirstYear, 1, 1), DayNumberOf(kLastYear, 12, 31));
-  return static_cast<LONG>(LocalMidnightOf(DateOfDayNumber(day)));
+  day = std::clamp(day, DayNumberOf(minYear, 1, 1), DayNumberOf(maxYear, 12, 31));
+  return DateOfDayNumber(day);
 }
 
 int Fail(LONG* result, int mode) {
@@ -82,11 +82,11 @@ int Fail(LONG* result, int mode) {
 
 }  // namespace
 
-VRN_API int GetDateFromStr(const char* text, LONG* result, int mode) {
+DateTextReading ReadDateText(const char* text, int minYear, int maxYear, int lastTwoDigitYear, CalendarDate* result) {
+  if (text == nullptr) return DateTextReading::kUnreadable;
   std::vector<EraEntry> eras = Eras();
-  if (eras.empty() || text == nullptr) return Fail(result, mode);
-  Ymd lower{eras.front().year, eras.front().month, eras.front().day};
-  Ymd upper{kLastYear, 12, 31};
+  Ymd lower = eras.empty() ? Ymd{minYear, 1, 1} : Ymd{eras.front().year, eras.front().month, eras.front().day};
+  Ymd upper{maxYear, 12, 31};
   std::string rest = text;
   const EraEntry* era = nullptr;
   for (size_t i = 0; i < eras.size() && era == nullptr; ++i) {
@@ -98,40 +98,53 @@ VRN_API int GetDateFromStr(const char* text, LONG* result, int mode) {
     if (i + 1 < eras.size()) upper = {eras[i + 1].year, eras[i + 1].month, eras[i + 1].day};
   }
   size_t cut = NextSeparator(rest);
-  if (cut == std::string::npos || cut < 1 || cut > (era != nullptr ? 2u : 4u)) return Fail(result, mode);
+  if (cut == std::string::npos || cut < 1 || cut > (era != nullptr ? 2u : 4u)) return DateTextReading::kUnreadable;
   Ymd date{NumberOf(rest.substr(0, cut)), 0, 0};
   if (era != nullptr) {
     date.year += era->year - 1;
   } else if (date.year < 100) {
-    date.year += date.year <= 31 ? 2000 : 1900;
+    date.year += lastTwoDigitYear - lastTwoDigitYear % 100 - (date.year > lastTwoDigitYear % 100 ? 100 : 0);
   }
   rest.erase(0, cut + 1);
   cut = NextSeparator(rest);
-  if (cut == std::string::npos || cut < 1 || cut > 2) return Fail(result, mode);
+  if (cut == std::string::npos || cut < 1 || cut > 2) return DateTextReading::kUnreadable;
   date.month = NumberOf(rest.substr(0, cut));
   rest.erase(0, cut + 1);
   cut = NextSeparator(rest);
-  if (cut != std::string::npos && cut > 2) return Fail(result, mode);
+  if (cut != std::string::npos && cut > 2) return DateTextReading::kUnreadable;
   date.day = NumberOf(rest.substr(0, cut));
 
-  bool valid = date >= lower && date <= upper && date.year >= kFirstYear && date.year <= kLastYear &&
-               date.month >= 1 && date.month <= 12 && date.day >= 1 && date.day <= 31;
+  bool valid = date >= lower && date <= upper && date.year >= minYear && date.year <= maxYear && date.month >= 1 &&
+               date.month <= 12 && date.day >= 1 && date.day <= 31;
   if (!valid) {
-    if (mode != kCorrectingMode) return 0;
-    if (date.year < kFirstYear) {
-      date = {kFirstYear, 1, 1};
-    } else if (date.year > kLastYear) {
-      date = {kLastYear, 12, 31};
+    if (date.year < minYear) {
+      date = {minYear, 1, 1};
+    } else if (date.year > maxYear) {
+      date = {maxYear, 12, 31};
     } else if (date.month < 1 || date.month > 12) {
       date.month = date.month < 1 ? 1 : 12;
     } else if (date.day < 1 || date.day > 31) {
       date.day = date.day < 1 ? 1 : 31;
     }
     // A date only outside its era's bounds is taken as it stands.
-    *result = MidnightRolled(date);
-    return 0;
+    *result = Rolled(date, minYear, maxYear);
+    return DateTextReading::kOutOfRange;
   }
-  if (!IsValidDate(date.year, date.month, date.day)) return Fail(result, mode);
-  *result = static_cast<LONG>(LocalMidnightOf(date.year, date.month, date.day));
-  return 1;
+  if (!IsValidDate(date.year, date.month, date.day)) return DateTextReading::kUnreadable;
+  *result = CalendarDate{date.year, date.month, date.day};
+  return DateTextReading::kDate;
+}
+
+VRN_API int GetDateFromStr(const char* text, LONG* result, int mode) {
+  // Without an era table no text is a date here.
+  if (Eras().empty()) return Fail(result, mode);
+  CalendarDate date{};
+  switch (ReadDateText(text, kFirstYear, kLastYear, kLastYear, &date)) {
+    case DateTextReading::kDate: *result = static_cast<LONG>(LocalMidnightOf(date)); return 1;
+    case DateTextReading::kOutOfRange:
+      if (mode == kCorrectingMode) *result = static_cast<LONG>(LocalMidnightOf(date));
+      return 0;
+    case DateTextReading::kUnreadable: break;
+  }
+  return Fail(result, mode);
 }

@@ -1,16 +1,20 @@
 // The conversion tool as the program runs it: units convert as an amount is typed, a
 // resolution of 0 is refused with a message, the date tab counts days with and without the
 // data file's holidays and keeps computed dates inside 1988-2031, and the era tab converts
-// both ways while the user types.
+// both ways while the user types, the Western date also picked on its drop-down calendar,
+// which reaches back to years before the eras.
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "main/dialogs/convert_dlg.h"
 #include "main/dialogs/dialog_ids.h"
 #include "testsupport/dialog_controls.h"
 #include "main/tests/frame_fixture.h"
+#include "platform/base/calendar_days.h"
 #include "platform/ui/window_snapshot.h"
+#include "testsupport/qt_input.h"
 #include "testsupport/modal_script.h"
 #include "testsupport/scripted_responder.h"
 
@@ -184,6 +188,76 @@ TEST_F(ConvertDialogTest, TheEraTabConvertsBothWaysWhileTheUserTypes) {
   ASSERT_EQ(shown.size(), std::size(cases) + 1);
   for (size_t i = 0; i < std::size(cases); ++i) EXPECT_EQ(shown[i], cases[i].shown) << cases[i].typed;
   EXPECT_EQ(shown.back(), "") << "the clear button empties both fields";
+}
+
+// What the loop would handle next: the drop-down's input and painting.
+void HandleWaiting() {
+  for (int i = 0; i < 5; ++i) {
+    ProcessQtEvents();
+    MSG msg;
+    while (::PeekMessageA(&msg, 0, 0, 0, PM_REMOVE)) {
+      ::TranslateMessage(&msg);
+      ::DispatchMessageA(&msg);
+    }
+  }
+}
+
+TEST_F(ConvertDialogTest, TheWesternDateIsPickedOnItsCalendarAcrossTheErasAndBeforeThem) {
+  struct Case {
+    const char* typed;
+    int year, month, picked;
+    const char* western;
+    const char* era;
+  };
+  const Case cases[] = {
+      {"1989.1.5", 1989, 1, 8, "1989.1.8", "H1.1.8"},
+      {"S64.1.1", 1989, 1, 7, "1989.1.7", "S64.1.7"},
+      {"2019.4.1", 2019, 4, 30, "2019.4.30", "H31.4.30"},
+      {"1500.3.3", 1500, 3, 20, "1500.3.20", ""},  // before the first era
+      {"2040.7.1", 2040, 7, 4, "2040.7.4", "R22.7.4"},
+  };
+  std::vector<std::string> western, era;
+  std::vector<int> shownYears;
+  CConvertDlg dialog;
+  ModalScript script({
+      [&] {
+        ChooseTab(dialog.m_hWnd, CConvertDlg::kEraTab);
+        HWND combo = ::GetDlgItem(dialog.m_hWnd, IDC_WESTERN_DATE);
+        for (const Case& c : cases) {
+          TypeInto(dialog.m_hWnd, IDC_WESTERN_DATE, c.typed);
+          RECT client;
+          ::GetClientRect(combo, &client);
+          ClickAsUser(combo, client.right - 6, client.bottom / 2);
+          HandleWaiting();
+          HWND calendar = dialog.m_westernDate.GetCalendar().m_hWnd;
+          if (calendar == 0) {
+            shownYears.push_back(0);
+            continue;
+          }
+          ::UpdateWindow(calendar);
+          HandleWaiting();
+          shownYears.push_back(dialog.m_westernDate.GetCalendar().GetDisplayedMonth().GetYear());
+          RECT area;
+          ::GetClientRect(calendar, &area);
+          int rowHeight = area.bottom / 10, column = area.right / 7;
+          int index = DayOfWeekOf(DayNumberOf(c.year, c.month, 1)) - 1 + c.picked - 1;
+          if (c.year == 1500) SnapshotWindow(dialog.m_hWnd, "convert_era_calendar_dialog");
+          ClickWindow(calendar, (index % 7) * column + column / 2, (4 + index / 7) * rowHeight + rowHeight / 2);
+          HandleWaiting();
+          western.push_back(ControlText(dialog.m_hWnd, IDC_WESTERN_DATE));
+          era.push_back(ControlText(dialog.m_hWnd, IDC_ERA_DATE));
+        }
+        ClickControl(dialog.m_hWnd, IDOK);
+      },
+  });
+  ASSERT_EQ(dialog.DoModal(), IDOK);
+  ASSERT_EQ(shownYears.size(), std::size(cases));
+  ASSERT_EQ(western.size(), std::size(cases));
+  for (size_t i = 0; i < std::size(cases); ++i) {
+    EXPECT_EQ(shownYears[i], cases[i].year) << cases[i].typed;
+    EXPECT_EQ(western[i], cases[i].western) << cases[i].typed;
+    EXPECT_EQ(era[i], cases[i].era) << cases[i].typed;
+  }
 }
 
 }  // namespace

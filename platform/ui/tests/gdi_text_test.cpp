@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <string>
 #include <vector>
 
 #include "platform/base/text_encoding.h"
@@ -299,6 +300,39 @@ TEST(GdiText, DrawTextAlignsCentresAndShortensWithAnEllipsis) {
   RECT clipped{0, 0, 30, 20};
   DrawTextA(c.dc(), "とても長い予定の題名です", -1, &clipped, DT_SINGLELINE);
   EXPECT_LE(c.InkBox().right, 30);
+  SelectObject(c.dc(), GetStockObject(SYSTEM_FONT));
+  DeleteObject(font);
+}
+
+TEST(GdiText, AnEllipsisKeepsTheLongestBeginningThatFitsWithIt) {
+  Canvas c(200, 30);
+  HFONT font = MakeFont("ＭＳ ゴシック", kTwelvePoints);
+  SelectObject(c.dc(), font);
+  SetBkMode(c.dc(), TRANSPARENT);
+  const std::string text = "とても長い予定の題名です";  // twelve characters of two bytes
+  auto extent = [&](const std::string& s) {
+    SIZE size{};
+    GetTextExtentPoint32A(c.dc(), s.c_str(), int(s.size()), &size);
+    return int(size.cx);
+  };
+  for (int width : {45, 61, 90, 133, 150}) {
+    // The beginning a person would keep: as many characters as fit with "..." after them.
+    int kept = 0;
+    while (kept + 1 < 12 && extent(text.substr(0, size_t(2 * (kept + 1))) + "...") <= width) ++kept;
+    c.Clear();
+    RECT box{0, 0, width, 30};
+    DrawTextA(c.dc(), text.c_str(), -1, &box, DT_SINGLELINE | DT_END_ELLIPSIS | DT_NOPREFIX);
+    RECT ink = c.InkBox();
+    const int expected = extent(text.substr(0, size_t(2 * kept)) + "...");
+    // The dots' ink ends inside their cells; a character more or less would be 16 pixels off.
+    EXPECT_LE(ink.right, expected) << width;
+    EXPECT_GT(ink.right, expected - 8) << width;
+  }
+  // A text that fits is drawn whole.
+  c.Clear();
+  RECT wide{0, 0, 200, 30};
+  DrawTextA(c.dc(), text.c_str(), -1, &wide, DT_SINGLELINE | DT_END_ELLIPSIS | DT_NOPREFIX);
+  EXPECT_NEAR(c.InkBox().right, extent(text), 3);
   SelectObject(c.dc(), GetStockObject(SYSTEM_FONT));
   DeleteObject(font);
 }

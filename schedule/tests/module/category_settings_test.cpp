@@ -1,8 +1,8 @@
 // The category and person settings from the frame's commands: categories added, changed,
-// deleted and moved are what the entry dialog offers and the saved and reopened file holds, every category id of a table
-// is its own (a server's and the local ones), a category in use is not deleted, a server not
-// logged in to allows only viewing and moving, Cancel writes nothing, and the to-do screen
-// lists the new categories.
+// deleted and moved are what the entry dialog offers and the saved and reopened file holds;
+// every category id of a table is its own (a server's and the local ones); a category in use is
+// not deleted; a server not logged in to allows only viewing and moving; Cancel writes nothing;
+// a colour made on one page is offered by all three; the to-do screen lists the new categories.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -17,6 +17,7 @@
 #include "data/settings/prefs_handles.h"
 #include "data/store/record_write.h"
 #include "platform/base/global_memory.h"
+#include "platform/ui/color_dialog.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/tab_control.h"
 #include "platform/ui/window_snapshot.h"
@@ -379,6 +380,46 @@ TEST_F(CategorySettingsTest, FromTheToDoScreenPersonsAreEditedAndTheToDoScreenLi
   EXPECT_EQ(offered, (std::vector<std::string>{"全て", "定例", "至急案件"}));
   EXPECT_EQ(module_->alarmUpdates.back(), WPARAM(7));
   SnapshotWindow(todoPanel, "schedule_category_todo_screen_after");
+}
+
+// The colour line a page's colour box has selected; kNoColour's value when none.
+COLORREF SelectedColour(HWND page) {
+  HWND colours = GetDlgItem(page, IDC_CATEGORY_COLOUR);
+  const LRESULT line = SendMessageA(colours, CB_GETCURSEL, 0, 0);
+  return line >= 0 ? COLORREF(SendMessageA(colours, CB_GETITEMDATA, WPARAM(line), 0)) : 0xFFFFFF;
+}
+
+TEST_F(CategorySettingsTest, AColourMadeOnOnePageIsOfferedByAllThreeAndTakenByAChange) {
+  constexpr COLORREF kMade = RGB(12, 34, 56);
+  ColorDialogChooser previous = SetColorDialogChooser([](ColorDialogRequest&, COLORREF* colour) {
+    *colour = kMade;
+    return true;
+  });
+  COLORREF chosen = 0, periodTop = 0, toDoTop = 0;
+  ModalScript script({[&] {
+    HWND d = FindDialog("分類の設定");
+    HWND page = ShownPage(d);
+    SelectLines(page, {0});
+    ClickControl(page, IDC_CATEGORY_MAKE_COLOUR);
+    chosen = SelectedColour(page);
+    ClickControl(page, IDC_CATEGORY_CHANGE);
+    for (int tab : {1, 2}) {
+      ShowTab(d, tab);
+      const COLORREF top = COLORREF(SendMessageA(GetDlgItem(ShownPage(d), IDC_CATEGORY_COLOUR), CB_GETITEMDATA, 0, 0));
+      (tab == 1 ? periodTop : toDoTop) = top;
+    }
+    ClickControl(d, IDOK);
+  }});
+  module_->Command(kCategorySettingsCommand);
+  SetColorDialogChooser(previous);
+  ASSERT_TRUE(script.Done());
+  EXPECT_EQ(chosen, kMade);
+  EXPECT_EQ(periodTop, kMade);
+  EXPECT_EQ(toDoTop, kMade);
+  const Table table = ReadTable(1);
+  ASSERT_FALSE(table.entries.empty());
+  EXPECT_EQ(Names({table.entries[0]})[0], "会議");
+  EXPECT_EQ(table.entries[0].colour, kMade);
 }
 
 }  // namespace

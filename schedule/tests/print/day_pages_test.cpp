@@ -79,8 +79,8 @@ TEST_F(DayPagesTest, QuartersHoursAndLanes) {
   };
   const Case cases[] = {{0, 0, 0}, {14, 0, 0}, {15, 1, 0}, {1439, 95, 23}, {1440, 95, 24}, {1500, 95, -1}, {-1, 95, -1}};
   for (const Case& c : cases) {
-    EXPECT_EQ(CDayPlanPrintPage::QuarterOf(c.minute), c.quarter) << c.minute;
-    EXPECT_EQ(CDayPlanPrintPage::HourOf(c.minute), c.hour) << c.minute;
+    EXPECT_EQ(QuarterOf(c.minute), c.quarter) << c.minute;
+    EXPECT_EQ(HourOf(c.minute), c.hour) << c.minute;
   }
   CDayPlanPrintPage page(nullptr, 1, Day(2027, 3, 4), Day(2027, 3, 4));
   EXPECT_EQ(page.AllocateLane(36, 39), 1);  // 9:00-10:00

@@ -1,6 +1,7 @@
 #include "schedule/tests/print/pdf_printer.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <cstring>
 
 #include "platform/ui/printer_catalog.h"
@@ -53,6 +54,24 @@ int DarkestIn(const GreyImage& sheet, CDC& printer, const CRect& area) {
   int dark = 255;
   ForEachPixelIn(sheet, printer, area, [&](int grey) { dark = std::min(dark, grey); });
   return dark;
+}
+
+int CommonGreyIn(const GreyImage& sheet, CDC& printer, const CRect& area) {
+  int counts[256] = {};
+  ForEachPixelIn(sheet, printer, area, [&](int grey) { ++counts[grey]; });
+  int common = 255;
+  for (int grey = 0; grey < 250; ++grey)
+    if (counts[grey] > 0 && (common == 255 || counts[grey] > counts[common])) common = grey;
+  return common;
+}
+
+double ShareOfGreyIn(const GreyImage& sheet, CDC& printer, const CRect& area, int grey, int tolerance) {
+  int all = 0, near = 0;
+  ForEachPixelIn(sheet, printer, area, [&](int value) {
+    ++all;
+    near += std::abs(value - grey) <= tolerance ? 1 : 0;
+  });
+  return all > 0 ? double(near) / all : 0.0;
 }
 
 double InkShareIn(const GreyImage& sheet, CDC& printer, const CRect& area, int threshold) {

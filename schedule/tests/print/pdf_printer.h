@@ -16,5 +16,10 @@ std::vector<GreyImage> PrintSheets(CPrintPage& page, CDC& printer, const std::st
                                    int dpi = 60);
 // The darkest grey inside a rectangle of device pixels of `printer` on a sheet rendered from it.
 int DarkestIn(const GreyImage& sheet, CDC& printer, const CRect& area);
+// The grey most pixels inside the rectangle have, paper white (250 and above) left out; 255
+// when there is nothing else.
+int CommonGreyIn(const GreyImage& sheet, CDC& printer, const CRect& area);
+// The share of the rectangle's pixels within `tolerance` of `grey`.
+double ShareOfGreyIn(const GreyImage& sheet, CDC& printer, const CRect& area, int grey, int tolerance);
 // The share of the rectangle's pixels darker than `threshold`.
 double InkShareIn(const GreyImage& sheet, CDC& printer, const CRect& area, int threshold);

@@ -174,6 +174,51 @@ TEST_F(PrintFromProgramTest, ThePreviewShowsThePagesAndClosingItBringsTheDialogB
   EXPECT_FALSE(Exists(PrintedFile("月ｶﾚﾝﾀﾞｰ")));
 }
 
+TEST_F(PrintFromProgramTest, TheToDoScreenPrintsItsListAndItsTableOrSaysThereIsNothing) {
+  auto* prefs = static_cast<DataPrefs*>(GetDataPrefsPtr());
+  prefs->todoListSettings[1] = 4;  // every to-do
+  frame()->SendMessage(WM_COMMAND, ID_VIEW_TODO);
+  Pump();
+  // Runs the print command on the to-do screen with the list or the table of a month.
+  auto print = [&](bool table, const char* month) {
+    ModalScript script({[table, month] {
+      HWND dialog = FindDialog("印刷");
+      ASSERT_NE(dialog, 0u);
+      ClickControl(dialog, table ? IDC_TODO_TABLE_FORM : IDC_TODO_LIST_FORM);
+      if (table) TypeInto(dialog, IDC_TODO_MONTH, month);
+      ClickControl(dialog, IDOK);
+    }});
+    frame()->SendMessage(WM_COMMAND, kPrintCommand);
+    Pump();
+    EXPECT_TRUE(script.Done());
+  };
+  const std::string list = PrintedFile("一覧");
+  ::remove(list.c_str());
+  print(false, nullptr);
+  ASSERT_EQ(responder_.asked().size(), 1u);
+  EXPECT_EQ(responder_.asked()[0].text, "印刷するデータはありません。");
+  EXPECT_EQ(responder_.asked()[0].caption, "TODO印刷");
+  EXPECT_FALSE(Exists(list));
+
+  ASSERT_FALSE(WriteEntry(kTodoType, {2027, 3, 3}, "議事録の作成").empty());
+  ASSERT_FALSE(WriteEntry(kTodoType, {2027, 3, 15}, "決算資料").empty());
+  print(false, nullptr);
+  EXPECT_EQ(responder_.asked().size(), 1u);
+  ASSERT_EQ(PdfPageSizes(list).size(), 1u);
+  GreyImage page = RenderPdfPage(list, 1, 60, "todo_printed_from_program_list");
+  ASSERT_GT(page.width, 0);
+  EXPECT_GT(InkIn(page, 0.0, 0.03, 1.0, 0.1), 50);  // two lines at the top
+  EXPECT_EQ(InkIn(page, 0.0, 0.15, 1.0, 1.0), 0);
+
+  const std::string table = PrintedFile("表");
+  ::remove(table.c_str());
+  print(true, "2027.3.15");
+  ASSERT_EQ(PdfPageSizes(table).size(), 1u);
+  page = RenderPdfPage(table, 1, 60, "todo_printed_from_program_table");
+  EXPECT_GT(InkIn(page, 0.05, 0.05, 0.95, 0.95), 1000);  // the grid and its bars
+  EXPECT_EQ(responder_.asked().size(), 1u);
+}
+
 TEST_F(PrintFromProgramTest, EachScreenGroupPutsItsOwnPaperIntoTheProgramsPrinter) {
   auto* prefs = static_cast<DataPrefs*>(GetDataPrefsPtr());
   std::strcpy(prefs->schedulePrint.paper.name, "B5");
@@ -268,6 +313,42 @@ TEST_F(PrintFromProgramTest, TheWeekPagesPutEachEntryInItsDayOnA4AndOnARefillFor
   ASSERT_GT(rows.width, 0);
   EXPECT_GT(InkIn(rows, 0.04, 0.05, 0.41, 0.54), 500);  // the form's rows and headings
   EXPECT_EQ(InkIn(rows, 0.45, 0.05, 0.95, 0.95), 0);
+  EXPECT_TRUE(responder_.asked().empty());
+}
+
+TEST_F(PrintFromProgramTest, TheWeekPlanBoxesTimedSchedulesInTheirDaysHoursOnA4AndOnARefillForm) {
+  // Weeks from Monday; the 22nd of March 2027 is a substitute holiday.
+  static_cast<DataPrefs*>(GetDataPrefsPtr())->bytes178[0] = 1;
+  ASSERT_FALSE(WriteEntry(kScheduleType, {2027, 3, 22}, "第三四半期決算報告書の最終確認と取締役会への提出準備",
+                          {13, 0}, {15, 0}).empty());
+  ASSERT_FALSE(WriteEntry(kScheduleType, {2027, 3, 23}, "資料送付").empty());
+  frame()->SendMessage(WM_COMMAND, ID_VIEW_SCHEDULE);
+  Pump();
+
+  // On A4 sideways: seven day columns right of the hours, a week a page. Monday's column holds
+  // the box from 13:00 to 15:00, Tuesday's first line below the grid the schedule without a time.
+  const std::string plans = PrintedFile("週計画");
+  ::remove(plans.c_str());
+  PrintWith({3, "A4", true, "2027.3.22", "2027.3.28", "1", true}, IDOK);
+  ASSERT_EQ(PdfPageSizes(plans).size(), 1u);
+  GreyImage week = RenderPdfPage(plans, 1, 100, "schedule_printed_from_program_week_plan");
+  ASSERT_GT(week.width, 0);
+  EXPECT_GT(InkIn(week, 0.06, 0.446, 0.18, 0.455), 5);   // the box's subject at 13:00
+  EXPECT_EQ(InkIn(week, 0.06, 0.420, 0.18, 0.428), 0);   // nothing at 12:15
+  EXPECT_EQ(InkIn(week, 0.19, 0.446, 0.31, 0.455), 0);   // nor in Tuesday's hours
+  EXPECT_GT(InkIn(week, 0.19, 0.731, 0.31, 0.760), 5);   // Tuesday's line below the grid
+  EXPECT_EQ(InkIn(week, 0.32, 0.731, 0.44, 0.760), 0);   // Wednesday has none
+  // The substitute holiday's number and weekday stand on a filled box; Wednesday's do not.
+  EXPECT_GT(InkIn(week, 0.056, 0.094, 0.08, 0.106), 2 * InkIn(week, 0.316, 0.094, 0.34, 0.106));
+
+  // On a refill form: a form a sheet on the printer's own A4, the rest blank.
+  ::remove(plans.c_str());
+  PrintWith({3, "ｼｽﾃﾑ手帳", false, "2027.3.22", "2027.3.28", "1", true}, IDOK);
+  ASSERT_EQ(PdfPageSizes(plans).size(), 1u);
+  GreyImage refill = RenderPdfPage(plans, 1, 100, "schedule_printed_from_program_week_plan_refill");
+  ASSERT_GT(refill.width, 0);
+  EXPECT_GT(InkIn(refill, 0.04, 0.05, 0.41, 0.54), 500);
+  EXPECT_EQ(InkIn(refill, 0.45, 0.05, 0.95, 0.95), 0);
   EXPECT_TRUE(responder_.asked().empty());
 }
 

@@ -12,28 +12,13 @@
 #include "platform/base/global_memory.h"
 #include "schedule/print/print_page.h"
 #include "schedule/records/record_util.h"
+#include "schedule/tests/print/print_prefs.h"
 #include "testsupport/new_data_file.h"
 
 namespace {
 
 constexpr DWORD kMeeting = 41;
 constexpr DWORD kErrand = 42;
-
-template <typename Entry>
-HGLOBAL Block(const std::vector<Entry>& entries) {
-  HGLOBAL block = GlobalAlloc(GMEM_MOVEABLE | GMEM_ZEROINIT, entries.size() * sizeof(Entry));
-  std::memcpy(GlobalLock(block), entries.data(), entries.size() * sizeof(Entry));
-  GlobalUnlock(block);
-  return block;
-}
-
-CategoryEntry Category(DWORD key, const char* name, COLORREF colour) {
-  CategoryEntry entry{};
-  entry.key = key;
-  std::strncpy(entry.name, name, sizeof entry.name - 1);
-  entry.colour = colour;
-  return entry;
-}
 
 DivisionInf Group(DWORD key, uint16_t state, uint8_t onServer, uint16_t coloured, COLORREF colour) {
   DivisionInf group{};

@@ -147,8 +147,8 @@ TEST_F(WeekPagesTest, ARangeGivesAPageAWeekFromTheWeeksFirstDay) {
     CWeekSchedulePrintPage schedule(nullptr, 1, c.first, c.last);
     EXPECT_EQ(calendar.pageCount, c.pages);
     EXPECT_EQ(schedule.pageCount, c.pages);
-    EXPECT_EQ(calendar.WeekOf(1).GetTime(), c.firstWeek);
-    EXPECT_EQ(calendar.WeekOf(2).GetTime(), AddDays(CTime(c.firstWeek), 7).GetTime());
+    EXPECT_EQ(calendar.WeekOfPage(1).GetTime(), c.firstWeek);
+    EXPECT_EQ(calendar.WeekOfPage(2).GetTime(), AddDays(CTime(c.firstWeek), 7).GetTime());
   }
 }
 

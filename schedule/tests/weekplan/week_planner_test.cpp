@@ -10,7 +10,6 @@
 
 #include <algorithm>
 #include <cstring>
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -25,7 +24,7 @@
 #include "schedule/day/entry_request.h"
 #include "schedule/frame/frame_commands.h"
 #include "schedule/module/sched_app.h"
-#include "schedule/tests/module/hosted_module.h"
+#include "schedule/tests/module/module_screen_test.h"
 #include "schedule/tests/record_test_support.h"
 #include "schedule/view/stamp_pictures.h"
 #include "schedule/view/stamp_records.h"
@@ -40,31 +39,15 @@
 #include "testsupport/qt_input.h"
 #include "util/holiday/holiday_record.h"
 
-extern "C" LRESULT WindowProc(HWND host, UINT message, WPARAM wParam, LPARAM lParam);
-
 namespace {
 
 constexpr char kLongPeriod[] = "東京本社・大阪支社合同の全国営業推進会議と懇親会（会場は後日連絡）";
 
-std::vector<EntryRequest> requests;
-void RecordRequest(const EntryRequest& request) { requests.push_back(request); }
-
-std::string Subject(HGLOBAL block) {
-  const auto* period = static_cast<const PeriodScheduleRecord*>(GlobalLock(block));
-  std::string text = period != nullptr ? period->subject : "";
-  GlobalUnlock(block);
-  return text;
-}
-
-class WeekPlannerTest : public NewDataFileTest {
+class WeekPlannerTest : public ModuleScreenTest {
  protected:
   void SetUp() override {
     NewDataFileTest::SetUp();
-    requests.clear();
-    SetEntryOpener(&RecordRequest);
-    module_ = std::make_unique<HostedModule>(&WindowProc);
-    MoveWindow(module_->host(), 0, 0, 980, 720, TRUE);
-    module_->Start();
+    StartModule(980, 720);
     auto* prefs = static_cast<DataPrefs*>(GetDataPrefsPtr());
     prefs->scheduleDivisionFlags = 0x0011;
     prefs->bytes178[0] = 1;  // weeks start on Monday
@@ -75,35 +58,12 @@ class WeekPlannerTest : public NewDataFileTest {
     prefs->word814 = 70;  // the time grid takes 70 % below the captions
     AddHolidays();
   }
-  void TearDown() override {
-    module_.reset();
-    SchedApp().ExitInstance();
-    SetEntryOpener(nullptr);
-    NewDataFileTest::TearDown();
-  }
   // 3 to 5 May; 5 May 2024 is a Sunday, so Monday the 6th is its substitute.
   void AddHolidays() {
-    CHolidayData& holidays = SchedApp().m_holidays;
-    holidays.ClearRules();
-    const std::pair<int, const char*> days[] = {{3, "憲法記念日"}, {4, "みどりの日"}, {5, "こどもの日"}};
-    for (const auto& [day, name] : days) {
-      HolidayRecord rule{};
-      rule.kind = kHolidayRuleRecord;
-      rule.date = 5u << 16 | uint32_t(day);
-      rule.rule.holiday = 1;
-      rule.rule.substitute = 1;
-      std::strncpy(rule.rule.name, name, sizeof rule.rule.name - 1);
-      holidays.AddRule(rule);
-    }
-    HolidayRecord* year = holidays.GetYear(2024);
+    SetHolidays(5, {{3, "憲法記念日"}, {4, "みどりの日"}, {5, "こどもの日"}}, true);
+    HolidayRecord* year = SchedApp().m_holidays.GetYear(2024);
     ASSERT_NE(year, nullptr);
     year->year.flags |= kYearSubstituteDays;
-  }
-  StoredEntry Period(RecordDate from, RecordDate to, const char* subject) {
-    StoredEntry entry = WriteNewEntry(kPeriodScheduleType, from, subject);
-    entry.As<PeriodScheduleRecord>()->endDate = to;
-    EXPECT_EQ(RewriteDBRecord(kPeriodScheduleType, entry.data(), entry.size()), kRecordDone);
-    return entry;
   }
   // The week panel showing the planner, as the planner's view command shows it.
   void Show(int year, int month, int day) {
@@ -142,7 +102,6 @@ class WeekPlannerTest : public NewDataFileTest {
     return {(box.left + box.right) / 2, row * 16 + 5};
   }
 
-  std::unique_ptr<HostedModule> module_;
   HWND panel_ = 0;
   CWeekPlanHeader* header_ = nullptr;
   CWeekPlanTimeGrid* grid_ = nullptr;
@@ -174,16 +133,16 @@ TEST_F(WeekPlannerTest, TheWeekFromMondayWithItsHolidaysBarsAndColumns) {
   EXPECT_TRUE(header_->HolidayText(0).IsEmpty());
   EXPECT_FALSE(header_->IsHoliday(1));
 
-  EXPECT_EQ(Subject(periods_->BarAt(0, 0)), "連休の帰省");
-  EXPECT_EQ(Subject(periods_->BarAt(1, 0)), "連休の帰省");
-  EXPECT_EQ(Subject(periods_->BarAt(1, 1)), "新人研修");
-  EXPECT_EQ(Subject(periods_->BarAt(2, 1)), "新人研修");
+  EXPECT_EQ(PeriodSubject(periods_->BarAt(0, 0)), "連休の帰省");
+  EXPECT_EQ(PeriodSubject(periods_->BarAt(1, 0)), "連休の帰省");
+  EXPECT_EQ(PeriodSubject(periods_->BarAt(1, 1)), "新人研修");
+  EXPECT_EQ(PeriodSubject(periods_->BarAt(2, 1)), "新人研修");
   // Row 0 is free on the 8th but not all along: the long one takes row 0 from the 8th on.
-  EXPECT_EQ(Subject(periods_->BarAt(2, 0)), kLongPeriod);
-  EXPECT_EQ(Subject(periods_->BarAt(6, 0)), kLongPeriod);
-  EXPECT_EQ(Subject(periods_->BarAt(3, 1)), "健康診断");
+  EXPECT_EQ(PeriodSubject(periods_->BarAt(2, 0)), kLongPeriod);
+  EXPECT_EQ(PeriodSubject(periods_->BarAt(6, 0)), kLongPeriod);
+  EXPECT_EQ(PeriodSubject(periods_->BarAt(3, 1)), "健康診断");
   // Seven of the eight week-end duties find a row beside the long one; the eighth none.
-  EXPECT_EQ(Subject(periods_->BarAt(5, 7)), "週末の当番");
+  EXPECT_EQ(PeriodSubject(periods_->BarAt(5, 7)), "週末の当番");
   EXPECT_EQ(periods_->GetCount(), 4 + 7);
   periods_->Load();
   EXPECT_EQ(periods_->GetCount(), 4 + 7);
@@ -208,7 +167,7 @@ TEST_F(WeekPlannerTest, ABarMovesStretchesAndCopiesByTheMouse) {
   StoredEntry training = Period({2024, 5, 7}, {2024, 5, 8}, "新人研修");
   Show(2024, 5, 8);
   HWND pane = periods_->m_hWnd;
-  ASSERT_EQ(Subject(periods_->BarAt(1, 0)), "新人研修");
+  ASSERT_EQ(PeriodSubject(periods_->BarAt(1, 0)), "新人研修");
   struct Case {
     const char* what;
     POINT from, to;
