@@ -119,6 +119,7 @@ inline constexpr UINT ID_EDIT_UNDO_RECORD = 32814;
 inline constexpr UINT ID_EDIT_PASTE_RECORD = 32817;
 inline constexpr UINT ID_EDIT_DATE_PASTE = 32818;
 inline constexpr UINT ID_EDIT_PASTE_DESK_MEMO = 32939;
+inline constexpr UINT ID_SEND_DESK_MAIL = 32979;
 
 // Mail and dialling of the address book and memo pad.
 inline constexpr UINT ID_ADDRESS_SEND_MAIL = 37005;

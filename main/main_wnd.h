@@ -262,6 +262,9 @@ class CMainWnd : public CFrameWnd {
   void OnServerConnect();
   // A group server's holidays taken in (holiday_import.cpp).
   void OnImportHolidayData();
+  // Desk memos and desk mail through the alarm program.
+  void OnPasteToDeskMemo();
+  void OnSendDeskMail();
   void OnUpdateImportHolidayData(CCmdUI* ui);
   void OnJump();
   void OnConvertUnits();

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <atomic>
 #include <cstring>
+#include <exception>
 #include <memory>
 #include <string>
-#include <system_error>
 #include <thread>
 #include <vector>
 
@@ -363,9 +363,10 @@ SHORT InsertIntoTree(const TreeBuild& build, const KeyDefinition& key, const Bui
   return 0;
 }
 
-// Threads that grow trees besides the caller's: the trees are independent, and a few threads
-// leave the machine's other work its share.
-constexpr unsigned kTreeHelpers = 3;
+// Threads that grow trees besides the caller's: the trees are independent, and a record type
+// has up to a dozen, six or so of them large. With the caller, never more threads than
+// processors, and only for the short time the trees grow.
+constexpr unsigned kTreeHelpers = 5;
 
 // Inserts the keys of a run into every tree, the trees shared out among the caller and up to
 // kTreeHelpers threads; all have finished when it returns. 0, or the code of the first tree
@@ -382,11 +383,12 @@ SHORT InsertBatch(const std::vector<KeyDefinition>& keys, std::vector<TreeBuild>
     }
   };
   std::vector<std::thread> helpers;
-  unsigned wanted = std::min<unsigned>(kTreeHelpers, std::thread::hardware_concurrency());
+  unsigned processors = std::thread::hardware_concurrency();
+  unsigned wanted = std::min<unsigned>(kTreeHelpers, processors > 1 ? processors - 1 : 0);
   while (helpers.size() + 1 < builds.size() && helpers.size() < wanted) {
     try {
       helpers.emplace_back(grow);
-    } catch (const std::system_error&) {
+    } catch (const std::exception&) {
       break;
     }
   }

@@ -163,6 +163,17 @@ inline constexpr int IDC_ANIMATION_LAST = 1044;
 inline constexpr int IDC_AUTO_CONNECT = 1036;
 inline constexpr int IDC_CONNECT_OPTIONS = 1037;
 
+// The desk-mail send dialog.
+inline constexpr unsigned IDD_DESK_MAIL = 194;
+inline constexpr int IDC_MAIL_SELECTED = 1031;
+inline constexpr int IDC_MAIL_SEARCHED = 1032;
+inline constexpr int IDC_MAIL_MARKED = 1033;
+inline constexpr int IDC_MAIL_DATE_RANGE = 1034;
+inline constexpr int IDC_MAIL_AS_RECORDS = 1035;
+inline constexpr int IDC_MAIL_AS_DESK_MEMO = 1036;
+inline constexpr int IDC_MAIL_ANNIVERSARIES = 1037;
+inline constexpr int IDC_MAIL_HOLIDAYS = 1038;
+
 // The holiday import options of a group server.
 inline constexpr unsigned IDD_HOLIDAY_IMPORT = 195;
 inline constexpr int IDC_HOLIDAY_IMPORT = 1040;

@@ -29,5 +29,7 @@ std::vector<ResourceEntry> NetworkDialogResources();
 std::vector<ResourceEntry> ServerConnectDialogResources();
 // The holiday import options of a group server.
 std::vector<ResourceEntry> HolidayImportDialogResources();
+// The desk-mail send dialog.
+std::vector<ResourceEntry> DeskMailDialogResources();
 // The synchronisation information of the PDA links and its progress window.
 std::vector<ResourceEntry> SyncDialogResources();

@@ -6,7 +6,7 @@ std::vector<ResourceEntry> MainDialogResources() {
   for (auto part : {PasswordDialogResources(), PrefsDialogResources(), ConvertDialogResources(), UserInfoDialogResources(),
                     RangeAndVersionDialogResources(), JumpDialogResources(), ButtonOrderDialogResources(),
                     NetworkDialogResources(), ServerConnectDialogResources(), HolidayImportDialogResources(),
-                    SyncDialogResources()}) {
+                    DeskMailDialogResources(), SyncDialogResources()}) {
     for (ResourceEntry& entry : part) entries.push_back(std::move(entry));
   }
   return entries;

@@ -25,11 +25,19 @@ BEGIN_MESSAGE_MAP(CPrintOptionsDlg, CBaseDialog)
   ON_BN_CLICKED(IDC_PRINTER_SETUP, OnPrinterSetup)
   ON_BN_CLICKED(IDC_PAPER_SETTINGS, OnPaperSettings)
   ON_BN_CLICKED(IDC_HELP_BUTTON, OnHelp)
+  ON_BN_CLICKED(IDC_PRINT_PREVIEW, OnPreview)
 END_MESSAGE_MAP()
 
 CPrintOptionsDlg::CPrintOptionsDlg(UINT templateId, CWnd* host)
     : CBaseDialog(templateId, host), m_host(host), m_defaults(HostPrintDefaults(host != nullptr ? host->m_hWnd : 0)),
       m_table(CopyPaperTable(static_cast<const AppPrefs*>(GetAppPrefsPtr()))) {}
+
+void CPrintOptionsDlg::ShowOptions() {
+  SetCheck(IDC_FILL_HOLIDAYS, m_fillHolidays);
+  SetCheck(IDC_PRINT_IN_BLACK, m_printInBlack);
+  SetCheck(IDC_FILL_BANNERS, m_fillBanners);
+  SetCheck(IDC_FORM_MARKS, m_formMarks);
+}
 
 BOOL CPrintOptionsDlg::StartPrinter() {
   m_papers.SubclassDlgItem(IDC_PRINT_PAPER, this);

@@ -15,7 +15,21 @@ class CPrintOptionsDlg : public CBaseDialog {
  public:
   CPrintOptionsDlg(UINT templateId, CWnd* host);
 
+  // The options as the check boxes show them: fill holidays, print in black, fill banners,
+  // binder holes and frame.
+  int m_fillHolidays = 0;
+  int m_printInBlack = 0;
+  int m_fillBanners = 0;
+  int m_formMarks = 0;
+
  protected:
+  // Takes the choices into the print settings and the job and closes as the print (0) or the
+  // preview (1); FALSE while a choice is refused and the dialog stays open.
+  virtual BOOL Finish(int preview) = 0;
+  void OnOK() override { Finish(0); }
+  void OnPreview() { Finish(1); }
+  // Shows the options in their check boxes.
+  void ShowOptions();
   // FALSE (after the message, with the dialog ending as cancelled) without a usable printer.
   BOOL StartPrinter();
   // Takes the fonts and paper of the print settings into the dialog and fills the paper list

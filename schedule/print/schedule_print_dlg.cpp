@@ -60,11 +60,11 @@ DataPrefs* Prefs() { return static_cast<DataPrefs*>(GetDataPrefsPtr()); }
 
 BEGIN_MESSAGE_MAP(CSchedulePrintDlg, CPrintOptionsDlg)
   ON_NOTIFY(LVN_ITEMCHANGED, IDC_PRINT_LAYOUTS, OnLayoutChanged)
-  ON_BN_CLICKED(IDC_PRINT_PREVIEW, OnPreview)
 END_MESSAGE_MAP()
 
 CSchedulePrintDlg::CSchedulePrintDlg(SchedulePrintJob* job, BOOL again, CWnd* host)
     : CPrintOptionsDlg(IDD_SCHEDULE_PRINT, host), m_job(job), m_again(again) {
+  m_formMarks = 1;
   // A fresh print command starts from the default options; they reach the print settings
   // only on OK, so that a cancelled dialog leaves the last job's options as they were.
   if (const DataPrefs* prefs = Prefs(); again && prefs != nullptr) {
@@ -111,10 +111,7 @@ BOOL CSchedulePrintDlg::OnInitDialog() {
   UpdatePaper();
 
   SetDlgItemInt(IDC_COPIES, UINT(m_job->copies), TRUE);
-  SetCheck(IDC_FILL_HOLIDAYS, m_fillHolidays);
-  SetCheck(IDC_PRINT_IN_BLACK, m_printInBlack);
-  SetCheck(IDC_FILL_BANNERS, m_fillBanners);
-  SetCheck(IDC_FORM_MARKS, m_formMarks);
+  ShowOptions();
   UpdateOptions();
   return TRUE;
 }

@@ -25,28 +25,19 @@ class CSchedulePrintDlg : public CPrintOptionsDlg {
   // preview asked for the dialog again, which keeps the options and the job's range.
   CSchedulePrintDlg(SchedulePrintJob* job, BOOL again, CWnd* host);
 
-  // The options as the check boxes show them: fill holidays, print in black, fill banners,
-  // binder holes and frame.
-  int m_fillHolidays = 0;
-  int m_printInBlack = 0;
-  int m_fillBanners = 0;
-  int m_formMarks = 1;
-
  protected:
   BOOL OnInitDialog() override;
-  void OnOK() override { Finish(0); }
   DWORD HelpContext() const override { return 5320; }
   const DWORD* HelpTopics() const override;
   void OnLayoutChanged(NMHDR* header, LRESULT* result);
-  void OnPreview() { Finish(1); }
+  // Refuses an empty or reversed range.
+  BOOL Finish(int preview) override;
   DECLARE_MESSAGE_MAP()
 
  private:
   int SelectedLayout() const;
   void UpdateType(BOOL afterChange);
   void UpdateOptions();
-  // Takes the choices and closes; FALSE when the range is refused.
-  BOOL Finish(int preview);
 
   SchedulePrintJob* m_job;
   BOOL m_again;

@@ -31,7 +31,6 @@ BEGIN_MESSAGE_MAP(CToDoPrintDlg, CPrintOptionsDlg)
   ON_CBN_SELCHANGE(IDC_TODO_ORDER, UpdateOrder)
   ON_BN_CLICKED(IDC_TODO_LIST_FORM, UpdateForm)
   ON_BN_CLICKED(IDC_TODO_TABLE_FORM, UpdateForm)
-  ON_BN_CLICKED(IDC_PRINT_PREVIEW, OnPreview)
 END_MESSAGE_MAP()
 
 CToDoPrintDlg::CToDoPrintDlg(ToDoPrintJob* job, BOOL again, CWnd* host)
@@ -64,10 +63,7 @@ BOOL CToDoPrintDlg::OnInitDialog() {
   SetCheck(IDC_TODO_TABLE_FORM, m_tableForm == 1);
   UpdateForm();
   TakeSettings(Prefs()->todoPrint, true);
-  SetCheck(IDC_PRINT_IN_BLACK, m_printInBlack);
-  SetCheck(IDC_FILL_HOLIDAYS, m_fillHolidays);
-  SetCheck(IDC_FILL_BANNERS, m_fillBanners);
-  SetCheck(IDC_FORM_MARKS, m_formMarks);
+  ShowOptions();
   UpdatePaper();
   return TRUE;
 }

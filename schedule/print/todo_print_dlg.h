@@ -23,27 +23,20 @@ class CToDoPrintDlg : public CPrintOptionsDlg {
  public:
   CToDoPrintDlg(ToDoPrintJob* job, BOOL again, CWnd* host);
 
-  // The options as the check boxes show them: print in black, fill holidays, fill banners,
-  // binder holes and frame; and the form (1: table).
-  int m_printInBlack = 0;
-  int m_fillHolidays = 0;
-  int m_fillBanners = 0;
-  int m_formMarks = 0;
+  // The form as the radio buttons show it (1: table).
   int m_tableForm = 0;
 
  protected:
   BOOL OnInitDialog() override;
-  void OnOK() override { Finish(0); }
   DWORD HelpContext() const override { return 5710; }
   const DWORD* HelpTopics() const override;
-  void OnPreview() { Finish(1); }
   void UpdateOrder();
   void UpdateForm();
+  // Refuses the table form without a month.
+  BOOL Finish(int preview) override;
   DECLARE_MESSAGE_MAP()
 
  private:
-  BOOL Finish(int preview);
-
   ToDoPrintJob* m_job;
   CDateBox m_month;
   CComboBox m_orders;

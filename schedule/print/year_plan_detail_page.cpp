@@ -30,10 +30,7 @@ int MonthsBetween(CTime from, CTime to) {
 }  // namespace
 
 CYearPlanDetailPrintPage::CYearPlanDetailPrintPage(CDC* printer, int copyCount, time_t first, time_t last)
-    : CSchedulePrintPage(printer, copyCount, first, last) {
-  if (rangeEnd.GetYear() > kLastScheduleYear) rangeEnd = CTime(kLastScheduleYear + 1, 1, 1, 0, 0, 0);
-  weekStart = 1;
-  monthsPerPage = MonthsOption();
+    : CYearPlanPrintPage(printer, copyCount, first, last, false) {
   CTime from, next;
   int lane = 0;
   LayoutGroups(from, next, lane, -1);
@@ -53,11 +50,6 @@ const CYearPlanDetailPrintPage::MonthLanes& CYearPlanDetailPrintPage::LanesOf(CT
   records.RemoveAll();  // the copies are the cache's now
   for (int lane : packed.lanes) packed.count = std::max(packed.count, lane + 1);
   return months_.emplace(monthFirst.GetTime(), std::move(packed)).first->second;
-}
-
-int CYearPlanDetailPrintPage::MonthsOption() const {
-  const int type = dataPrefs != nullptr ? dataPrefs->schedulePrintOptions[0] : 5;
-  return type == 0 ? 1 : type <= 2 ? 3 : type <= 4 ? 6 : 12;
 }
 
 int CYearPlanDetailPrintPage::GetLinesPerCell(CTime, int lineHeight) {

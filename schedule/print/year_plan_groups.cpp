@@ -40,3 +40,17 @@ CString YearPlanTitle(const MonthGroup& group, bool eraDates) {
 }
 
 bool IsYearPlanSummary(int type) { return type == 2 || type == 4 || type == 6; }
+
+CYearPlanPrintPage::CYearPlanPrintPage(CDC* printer, int copyCount, time_t first, time_t last, bool summary)
+    : CSchedulePrintPage(printer, copyCount, first, last), summary_(summary) {
+  if (rangeEnd.GetYear() > kLastScheduleYear) rangeEnd = CTime(kLastScheduleYear + 1, 1, 1, 0, 0, 0);
+  weekStart = 1;
+  monthsPerPage = MonthsOption();
+}
+
+int CYearPlanPrintPage::MonthsOption() const {
+  // Types 0 to 6: one month, then three, six and twelve months, each detailed and summarised.
+  const int type = dataPrefs != nullptr ? dataPrefs->schedulePrintOptions[0] : 5;
+  if (summary_) return type == 2 ? 3 : type == 4 ? 6 : 12;
+  return type == 0 ? 1 : type <= 2 ? 3 : type <= 4 ? 6 : 12;
+}

@@ -22,7 +22,22 @@ std::vector<MonthGroup> YearPlanGroups(CTime rangeStart, CTime rangeEnd, int mon
 // The title of a group's page: its first and last month, in the era style when `eraDates`.
 CString YearPlanTitle(const MonthGroup& group, bool eraDates);
 
-class CYearPlanDetailPrintPage : public CSchedulePrintPage {
+// What both forms share: the range kept within 2031, weeks that begin on Monday, and the months
+// a page shows by the stored year plan type.
+class CYearPlanPrintPage : public CSchedulePrintPage {
+ public:
+  CYearPlanPrintPage(CDC* dc, int copies, time_t first, time_t last, bool summary);
+
+  int monthsPerPage = 12;
+
+ protected:
+  int MonthsOption() const;
+
+ private:
+  bool summary_;
+};
+
+class CYearPlanDetailPrintPage : public CYearPlanPrintPage {
  public:
   CYearPlanDetailPrintPage(CDC* dc, int copies, time_t first, time_t last);
   ~CYearPlanDetailPrintPage() override;
@@ -42,7 +57,6 @@ class CYearPlanDetailPrintPage : public CSchedulePrintPage {
   // the lowest lane free on every day it covers in the month. The lanes in collection order.
   std::vector<int> PackLanes(CTime monthFirst);
 
-  int monthsPerPage = 12;
   int dayRowHeight = 0;
   int lanesPerPage = 1;
   int firstLane = 0;
@@ -59,13 +73,12 @@ class CYearPlanDetailPrintPage : public CSchedulePrintPage {
   const MonthLanes& LanesOf(CTime monthFirst);
   // The weekday-aligned column (0 to 36) of a day of the month beginning on `monthFirst`.
   int DayColumn(CTime monthFirst, CTime day) const;
-  int MonthsOption() const;
   CTime barEnd_;  // the clipped last day of the bar being drawn
   std::map<time_t, MonthLanes> months_;
   std::vector<int> groupPages_;
 };
 
-class CYearPlanSummaryPrintPage : public CSchedulePrintPage {
+class CYearPlanSummaryPrintPage : public CYearPlanPrintPage {
  public:
   CYearPlanSummaryPrintPage(CDC* dc, int copies, time_t first, time_t last);
   ~CYearPlanSummaryPrintPage() override;
@@ -82,7 +95,6 @@ class CYearPlanSummaryPrintPage : public CSchedulePrintPage {
   BOOL PrintsPeriods() override { return TRUE; }
   int GetLinesPerCell(CTime, int) override { return rowsPerPage; }
 
-  int monthsPerPage = 12;
   int rowsPerPage = 1;
   int labelWidth = 0;
   double dayWidth = 1.0;
@@ -95,7 +107,6 @@ class CYearPlanSummaryPrintPage : public CSchedulePrintPage {
   int DayX(double day) const;
 
  private:
-  int MonthsOption() const;
   // The groups and their periods (copies made with std::malloc), collected once.
   std::vector<MonthGroup> groups_;
   std::vector<std::vector<void*>> groupPeriods_;

@@ -20,10 +20,7 @@ void Line(CDC* dc, int x1, int y1, int x2, int y2) {
 }  // namespace
 
 CYearPlanSummaryPrintPage::CYearPlanSummaryPrintPage(CDC* printer, int copyCount, time_t first, time_t last)
-    : CSchedulePrintPage(printer, copyCount, first, last) {
-  if (rangeEnd.GetYear() > kLastScheduleYear) rangeEnd = CTime(kLastScheduleYear + 1, 1, 1, 0, 0, 0);
-  weekStart = 1;
-  monthsPerPage = MonthsOption();
+    : CYearPlanPrintPage(printer, copyCount, first, last, true) {
   CTime from, next;
   int period = 0;
   LayoutGroups(from, next, period, -1);
@@ -32,11 +29,6 @@ CYearPlanSummaryPrintPage::CYearPlanSummaryPrintPage(CDC* printer, int copyCount
 CYearPlanSummaryPrintPage::~CYearPlanSummaryPrintPage() {
   for (auto& periods : groupPeriods_)
     for (void* period : periods) std::free(period);
-}
-
-int CYearPlanSummaryPrintPage::MonthsOption() const {
-  const int type = dataPrefs != nullptr ? dataPrefs->schedulePrintOptions[0] : 6;
-  return type == 2 ? 3 : type == 4 ? 6 : 12;
 }
 
 int CYearPlanSummaryPrintPage::DayX(double day) const { return drawArea.left + labelWidth + int(day * dayWidth); }
