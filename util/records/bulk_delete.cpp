@@ -15,6 +15,7 @@
 namespace {
 
 // Fields of the records this reads.
+constexpr size_t kJointNamesAddressAt = 8;     // the address a joint-names record belongs to
 constexpr size_t kDivisionAt = 10;             // schedules, period schedules, to-dos, addresses, memos
 constexpr size_t kRepeatEntryKindAt = 10;      // repeat masters
 constexpr size_t kRepeatDivisionAt = 12;
@@ -113,12 +114,20 @@ VRN_API BOOL U_DeleteAllRecords(int index) {
         KeysWhere(type, [](const RecordBytes& record) { return IsLocal(FieldAt<int32_t>(record, kDivisionAt)); });
     if (!DeleteAll(type, keys)) return FALSE;
     if (type == kAddressType) {
-      std::vector<RecKey> histories, pictures;
+      std::vector<RecKey> histories, pictures, jointNames;
       for (const RecKey& address : keys) {
         for (const RecKey& key : KeysOfAddressFind(kHistoryType, address, 0)) histories.push_back(key);
         for (const RecKey& key : KeysOfAddressFind(kPictureType, address, kPictureOfAddress)) pictures.push_back(key);
+        // Joint names left behind would name an address that is gone.
+        AddressFindKey argument{address, 0};
+        for (const RecordBytes& names : FindAllRecords(kJointNamesType, ADRS_FND, &argument)) {
+          const RecKey owner = FieldAt<RecKey>(names, kJointNamesAddressAt);
+          if (owner.word[0] == address.word[0] && owner.word[1] == address.word[1]) jointNames.push_back(KeyOf(names));
+        }
       }
-      if (!DeleteAll(kHistoryType, histories) || !DeleteAll(kPictureType, pictures)) return FALSE;
+      if (!DeleteAll(kHistoryType, histories) || !DeleteAll(kPictureType, pictures) ||
+          !DeleteAll(kJointNamesType, jointNames))
+        return FALSE;
     }
     return TRUE;
   }

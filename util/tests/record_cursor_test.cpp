@@ -326,4 +326,34 @@ TEST_F(BulkDeleteTest, AFailedWriteHalfwayStopsTheDeletes) {
   EXPECT_TRUE(HolidayKeys(kHolidayRuleRecord).empty());
 }
 
+// Deleting the addresses takes the joint names that belong to them: none is left naming an
+// address that is gone, and joint names of any other address are not touched.
+TEST_F(BulkDeleteTest, AddressesGoWithTheirJointNames) {
+  constexpr size_t kAddressSize = 2468, kJointNamesSize = 94;
+  auto jointNames = [](const RecKey& owner) {
+    RecordBytes names(kJointNamesSize, 0);
+    RecKey key{};
+    EXPECT_TRUE(MakeNewRecKey(kJointNamesType, &key, 0, &owner, nullptr));
+    std::memcpy(names.data(), &key, sizeof key);
+    std::memcpy(names.data() + 8, &owner, sizeof owner);
+    EXPECT_EQ(WriteDBRecord(kJointNamesType, names.data(), DWORD(names.size())), kRecordDone);
+  };
+  RecordBytes record(kAddressSize, 0);
+  RecKey address{};
+  ASSERT_TRUE(MakeNewRecKey(kAddressType, &address, 1, nullptr, nullptr));
+  std::memcpy(record.data(), &address, sizeof address);
+  record[10] = 1;  // personal
+  ASSERT_EQ(WriteDBRecord(kAddressType, record.data(), DWORD(record.size())), kRecordDone);
+  jointNames(address);
+  jointNames(address);
+  const RecKey elsewhere{{0, address.word[1] + 1000}};
+  jointNames(elsewhere);
+  ASSERT_TRUE(U_DeleteAllRecords(3));
+  EXPECT_TRUE(ReadRecord(kAddressType, address).empty());
+  std::vector<RecordBytes> left = FindAllRecords(kJointNamesType, RKEY_FND, nullptr);
+  ASSERT_EQ(left.size(), 1u);
+  const RecKey owner = FieldAt<RecKey>(left[0], 8);
+  EXPECT_TRUE(owner.word[0] == elsewhere.word[0] && owner.word[1] == elsewhere.word[1]);
+}
+
 }  // namespace
