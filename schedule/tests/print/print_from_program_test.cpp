@@ -248,6 +248,53 @@ TEST_F(PrintFromProgramTest, EachScreenGroupPutsItsOwnPaperIntoTheProgramsPrinte
   }
 }
 
+// The layouts besides the week pages, from the running program, on A4 and on a refill form: the A4 sheets
+// of the paper chosen, drawn inside the margins; on the refill form one form at the sheet's
+// left, the rest of the sheet blank.
+TEST_F(PrintFromProgramTest, EveryOtherLayoutPrintsOnA4AndOnARefillForm) {
+  struct Case {
+    int layout;
+    const char* formWord;
+    bool sideways;
+    const char* first;
+    const char* last;
+    size_t sheets;
+    const char* refillLast;  // a range of one form on the refill form
+  };
+  const Case cases[] = {
+      {0, "日予定", false, "2027.3.3", "2027.3.3", 1, "2027.3.3"},
+      {1, "日計画", false, "2027.3.3", "2027.3.4", 2, "2027.3.3"},
+      {5, "年計画", true, "2027.1.1", "2027.12.31", 1, "2027.3.3"},
+      {4, "月予定", true, "2027.3.1", "2027.3.31", 1, "2027.3.3"},
+      {7, "月ｶﾚﾝﾀﾞｰ", true, "2027.3.1", "2027.3.31", 1, "2027.3.3"},
+      {8, "年ｶﾚﾝﾀﾞｰ", false, "2027.1.1", "2027.12.31", 1, "2027.3.3"},
+      {9, "ﾁｪｯｸﾘｽﾄ", false, "2027.3.1", "2027.3.31", 1, "2027.3.31"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.formWord);
+    const std::string file = PrintedFile(c.formWord);
+    ::remove(file.c_str());
+    PrintWith({c.layout, "A4", c.sideways, c.first, c.last, "1"}, IDOK);
+    std::vector<std::pair<double, double>> sizes = PdfPageSizes(file);
+    ASSERT_EQ(sizes.size(), c.sheets);
+    EXPECT_NEAR(sizes[0].first, (c.sideways ? 297 : 210) * kPointsPerMillimetre, 2.0);
+    GreyImage a4 = RenderPdfPage(file, 1, 60, "schedule_printed_from_program_layout_" + std::to_string(c.layout));
+    ASSERT_GT(a4.width, 0);
+    EXPECT_GT(InkIn(a4, 0.02, 0.03, 0.98, 0.98), 100);  // the page's texts
+    EXPECT_EQ(InkIn(a4, 0.0, 0.0, 1.0, 0.015), 0);      // nothing above the margin
+
+    ::remove(file.c_str());
+    PrintWith({c.layout, "ｼｽﾃﾑ手帳", false, c.first, c.refillLast, "1"}, IDOK);
+    ASSERT_GE(PdfPageSizes(file).size(), 1u);
+    GreyImage refill =
+        RenderPdfPage(file, 1, 60, "schedule_printed_from_program_layout_" + std::to_string(c.layout) + "_refill");
+    ASSERT_GT(refill.width, 0);
+    EXPECT_GT(InkIn(refill, 0.04, 0.05, 0.41, 0.54), 100);
+    EXPECT_EQ(InkIn(refill, 0.45, 0.05, 0.95, 0.95), 0);
+  }
+  EXPECT_TRUE(responder_.asked().empty());
+}
+
 TEST_F(PrintFromProgramTest, TheWeekPagesPutEachEntryInItsDayOnA4AndOnARefillForm) {
   // Weeks from Monday, holidays filled by the dialog's choice; the 21st of March 2027 is a holiday on a Sunday, the
   // 22nd its substitute. The data file keeps two lines an item: the subject under the time.
