@@ -1,5 +1,6 @@
 // Lines drawn and measured from their kept shapes look and measure exactly as Qt draws and
-// measures them afresh, in every font, and stay right when the kept lines are dropped.
+// measures them afresh, in every font, size and scale, and stay right when the kept lines are
+// dropped.
 #include <gtest/gtest.h>
 
 #include <QFontMetricsF>
@@ -19,10 +20,11 @@ QFont FontOf(const char* family, int pixels, bool underline = false, int weight 
 }
 
 // A line drawn on white, by Qt itself or from its shape.
-QImage Drawn(const QFont& font, QPointF origin, const QString& text, bool shaped) {
-  QImage image(240, 40, QImage::Format_RGB32);
+QImage Drawn(const QFont& font, QPointF origin, const QString& text, bool shaped, double scale = 1) {
+  QImage image(400, 300, QImage::Format_RGB32);
   image.fill(Qt::white);
   QPainter painter(&image);
+  painter.scale(scale, scale);
   painter.setPen(QColor(0x20, 0x40, 0x80));
   painter.setFont(font);
   if (shaped) DrawShapedLine(painter, font, origin, text);
@@ -37,6 +39,7 @@ struct LineCase {
   int weight;
   const char* text;
   double x;
+  double scale = 1;  // of the painter, as printed pages are drawn
 };
 
 const LineCase kLines[] = {
@@ -44,6 +47,11 @@ const LineCase kLines[] = {
     {"IPAGothic", 12, false, QFont::Normal, "10:30 ｶﾞｲｼｭﾂ 半角カナ and ASCII", 0.5},
     {"IPAPMincho", 17, false, QFont::Bold, "出張（大阪支社・京都営業所）…", 3.25},
     {"IPAPGothic", 9, false, QFont::Normal, "12大安", 1},
+    {"IPAPMincho", 72, false, QFont::Normal, "3月", 1.5},  // larger than the glyphs Qt keeps as images
+    {"IPAPMincho", 240, false, QFont::Normal, "3月", 1.5, 0.3},
+    {"IPAPGothic", 12, false, QFont::Normal, "決算準備期間", 0.5, 2.5},
+    {"IPAPMincho", 216, false, QFont::Normal, "3", 10, 1},
+    {"IPAPGothic", 35, false, QFont::Bold, "32", 0.25, 3},
     {"IPAPGothic", 12, true, QFont::Normal, "下線の付いた予定", 4},
     {"IPAPGothic", 12, false, QFont::Normal, "", 0},
 };
@@ -53,10 +61,10 @@ TEST(ShapedText, KeptLinesDrawTheSamePixelsAsQtDrawsThem) {
     SCOPED_TRACE(c.text);
     QFont font = FontOf(c.family, c.pixels, c.underline, c.weight);
     QString text = QString::fromUtf8(c.text);
-    QPointF origin(c.x, 28);
-    QImage expected = Drawn(font, origin, text, false);
-    EXPECT_EQ(Drawn(font, origin, text, true), expected) << "first drawing";
-    EXPECT_EQ(Drawn(font, origin, text, true), expected) << "drawn again from the kept shape";
+    QPointF origin(c.x, 250 / c.scale);
+    QImage expected = Drawn(font, origin, text, false, c.scale);
+    EXPECT_EQ(Drawn(font, origin, text, true, c.scale), expected) << "first drawing";
+    EXPECT_EQ(Drawn(font, origin, text, true, c.scale), expected) << "drawn again from the kept shape";
   }
 }
 
