@@ -30,6 +30,12 @@ HWND SetFocus(HWND hwnd) {
   HWND previous = FindWindowObject(focusWindow) ? focusWindow : 0;
   if (previous == hwnd) return previous;
   focusWindow = hwnd;
+  if (window) {
+    // Its top-level window gives it the focus back when it is activated again.
+    std::shared_ptr<Window> top = window;
+    while (top && top->parent != 0) top = FindWindowObject(top->parent);
+    if (top) top->lastFocus = hwnd;
+  }
   if (previous != 0) SendMessageA(previous, WM_KILLFOCUS, WPARAM(hwnd), 0);
   if (hwnd != 0 && focusWindow == hwnd && FindWindowObject(hwnd)) {
     if (window->widget) window->widget->setFocus(Qt::OtherFocusReason);
