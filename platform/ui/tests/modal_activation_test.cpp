@@ -153,13 +153,26 @@ TEST_F(ModalActivationTest, DestroyingTheActiveWindowActivatesTheOneBelowWithIts
   EXPECT_EQ(EditText(edit_), "aby");
 }
 
-TEST_F(ModalActivationTest, AFocusedControlThatWentAwayLeavesTheFocusOnTheWindow) {
-  HWND other = MakeTopLevel(200, 80, false);
-  SetActiveWindow(other);
-  DestroyWindow(edit_);
-  DestroyWindow(other);
-  EXPECT_EQ(GetActiveWindow(), frame_);
-  EXPECT_EQ(GetFocus(), frame_);
+TEST_F(ModalActivationTest, AFrameWithoutItsFocusedControlGetsTheFocusItself) {
+  struct Case {
+    const char* name;
+    void (*act)(HWND edit);
+  };
+  const Case cases[] = {
+      {"the control went away", [](HWND edit) { DestroyWindow(edit); }},
+      {"the focus was taken away", [](HWND) { SetFocus(0); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    if (&c != cases) {  // each case from a frame of its own
+      TearDown();
+      SetUp();
+    }
+    c.act(edit_);
+    EXPECT_EQ(DialogBoxParamA(0, MAKEINTRESOURCEA(IDD_ASK), frame_, AskProc, 0), IDCANCEL);
+    EXPECT_EQ(GetActiveWindow(), frame_);
+    EXPECT_EQ(GetFocus(), frame_);
+  }
 }
 
 }  // namespace
