@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTimer>
+#include <cstdlib>
 
 #include "platform/base/text_encoding.h"
 
@@ -71,6 +72,10 @@ void TypeNameInNextQtFileDialog(const std::string& name, QtDialogSeen* seen) {
       QInputMethodEvent commit;
       commit.setCommitString(QString::fromStdString(name));
       QCoreApplication::sendEvent(edit, &commit);
+    }
+    // What the user sees before pressing, kept beside the windows' snapshots.
+    if (const char* folder = std::getenv("VRN_SNAPSHOT_DIR"); folder != nullptr && folder[0] != '\0') {
+      dialog->grab().save(QString::fromStdString(std::string(folder) + "/qt_file_dialog_typed_name.png"));
     }
     QPushButton* press = buttons->button(seen->save ? QDialogButtonBox::Save : QDialogButtonBox::Open);
     if (press != nullptr && press->isEnabled()) press->click();
