@@ -23,9 +23,9 @@ namespace {
 class PrintPreviewTest : public NewDataFileTest {
  protected:
   // Draws the page's first sheet on the printer and on a preview context of it and compares
-  // the two pictures, rendered at `dpi` and looked at in squares of `cell`.
-  void ExpectPreviewEqualsPrint(CPrintPage& page, CDC& printer, const std::string& name, int dpi = 50,
-                                int cell = 6) {
+  // the two pictures at the scale of `dpi`: dot for dot, or with `cell` above 0 by the ink in
+  // squares of that size.
+  void ExpectPreviewEqualsPrint(CPrintPage& page, CDC& printer, const std::string& name, int dpi = 50, int cell = 0) {
     ASSERT_GE(page.GetSheetCount(), 1);
     const std::string path = scratch_.Path(name + ".pdf");
     DOCINFOA info{sizeof info, "ｽｹｼﾞｭｰﾙ印刷", path.c_str(), nullptr, 0};
@@ -41,11 +41,16 @@ class PrintPreviewTest : public NewDataFileTest {
     page.PrintSheet(1);
     preview.EndPage();
     printer.EndDoc();
-    GreyImage printed = RenderPdfPage(path, 1, dpi, name);
+    const int printerDpi = printer.GetDeviceCaps(LOGPIXELSX);
+    const int sheetWidth = printer.GetDeviceCaps(PHYSICALWIDTH), sheetHeight = printer.GetDeviceCaps(PHYSICALHEIGHT);
+    const int width = (sheetWidth * dpi + printerDpi / 2) / printerDpi;
+    const int height = (sheetHeight * dpi + printerDpi / 2) / printerDpi;
+    GreyImage printed = RenderPdfPageAsPreview(path, 1, printerDpi, sheetWidth, sheetHeight, width, height, name);
     ASSERT_GT(printed.width, 0);
-    HBITMAP shown = CreatePreviewPageBitmap(preview.m_hDC, printed.width, printed.height);
+    HBITMAP shown = CreatePreviewPageBitmap(preview.m_hDC, width, height);
     ASSERT_NE(shown, 0u);
-    EXPECT_LT(InkMismatch(printed, GreyOfBitmap(shown), cell, 200), 0.03);
+    if (cell == 0) EXPECT_LE(LargestGreyDifference(printed, GreyOfBitmap(shown)), 2);
+    else EXPECT_LT(InkMismatch(printed, GreyOfBitmap(shown), cell, 200), 0.03);
     ::DeleteObject(shown);
     page.dc = nullptr;
     preview.DeleteDC();
@@ -62,19 +67,20 @@ TEST_F(PrintPreviewTest, ThePreviewOfASheetEqualsItsPrint) {
     int form;
     short orientation;
     int dpi = 50;
-    int cell = 6;
+    int cell = 0;
     int yearPlanType = 0;
   };
-  // The plans' grids are hairlines a few pixels apart, which the preview may place a
-  // pixel off: they are rendered finer and compared in cells wider than that spacing.
-  const Case cases[] = {{0, DMORIENT_PORTRAIT},  {1, DMORIENT_PORTRAIT},
-                        {4, DMORIENT_LANDSCAPE}, {7, DMORIENT_LANDSCAPE},
-                        {8, DMORIENT_PORTRAIT},  {2, DMORIENT_LANDSCAPE},
-                        {3, DMORIENT_LANDSCAPE, 100, 12}, {6, DMORIENT_LANDSCAPE},
-                        {9, DMORIENT_PORTRAIT},  {5, DMORIENT_LANDSCAPE, 100, 12, 1},
+  // Upright sheets are compared dot for dot. Poppler places the rows of a sideways sheet's
+  // image differently (a row early near the top), so those are compared by the ink in
+  // squares; the plans' grids, hairlines a few pixels apart, are also rendered finer there.
+  const Case cases[] = {{0, DMORIENT_PORTRAIT},         {1, DMORIENT_PORTRAIT},
+                        {8, DMORIENT_PORTRAIT},         {9, DMORIENT_PORTRAIT},
+                        {4, DMORIENT_LANDSCAPE, 50, 6}, {7, DMORIENT_LANDSCAPE, 50, 6},
+                        {2, DMORIENT_LANDSCAPE, 50, 6}, {3, DMORIENT_LANDSCAPE, 100, 12},
+                        {6, DMORIENT_LANDSCAPE, 50, 6}, {5, DMORIENT_LANDSCAPE, 100, 12, 1},
                         {5, DMORIENT_LANDSCAPE, 100, 12, 2}};
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.form * 10 + c.yearPlanType);
+    SCOPED_TRACE(std::to_string(c.form * 10 + c.yearPlanType) + " at " + std::to_string(c.dpi));
     prefs->schedulePrintForm = uint16_t(c.form);
     prefs->schedulePrint.value = c.orientation == DMORIENT_LANDSCAPE ? 1 : 0;
     CDC printer;
@@ -93,22 +99,25 @@ TEST_F(PrintPreviewTest, ThePreviewOfAToDoSheetEqualsItsPrint) {
   auto* prefs = static_cast<DataPrefs*>(GetDataPrefsPtr());
   ASSERT_NE(prefs, nullptr);
   prefs->todoListSettings[1] = 4;  // every to-do
-  // The layouts are compared in black: the preview's bitmap smooths thin coloured strokes
-  // lighter than the printer's.
-  prefs->todoPrintOptions[1] = 1;
   for (uint16_t& on : prefs->listSwitches) on = 1;
   ASSERT_FALSE(WriteNewEntry(kTodoType, {2027, 3, 3}, "議事録の作成").empty());
   ASSERT_FALSE(WriteNewEntry(kTodoType, {2027, 3, 15}, "決算資料").empty());
   for (bool table : {false, true}) {
-    SCOPED_TRACE(table);
-    prefs->todoPrint.value = table ? 1 : 0;
-    CDC printer;
-    ASSERT_TRUE(MakePdfPrinter(&printer, table ? DMORIENT_LANDSCAPE : DMORIENT_PORTRAIT, 150));
-    std::unique_ptr<CPrintPage> page(
-        MakeToDoPrintPage(&printer, 1, CTime(2027, 3, 1, 0, 0, 0).GetTime(), 0, 0, table));
-    ASSERT_NE(page, nullptr);
-    // The table's grid lines are a dot wide: compared at the printer's own resolution.
-    ExpectPreviewEqualsPrint(*page, printer, table ? "todo_print_preview_table" : "todo_print_preview_list", 150);
+    for (uint16_t black : {0, 1}) {
+      SCOPED_TRACE(std::to_string(table) + (black ? " in black" : " in colour"));
+      prefs->todoPrint.value = table ? 1 : 0;
+      prefs->todoPrintOptions[1] = black;
+      CDC printer;
+      ASSERT_TRUE(MakePdfPrinter(&printer, table ? DMORIENT_LANDSCAPE : DMORIENT_PORTRAIT, 150));
+      std::unique_ptr<CPrintPage> page(
+          MakeToDoPrintPage(&printer, 1, CTime(2027, 3, 1, 0, 0, 0).GetTime(), 0, 0, table));
+      ASSERT_NE(page, nullptr);
+      // The table lies sideways: see above.
+      ExpectPreviewEqualsPrint(*page, printer,
+                               std::string(table ? "todo_print_preview_table" : "todo_print_preview_list") +
+                                   (black ? "_black" : ""),
+                               50, table ? 6 : 0);
+    }
   }
 }
 
