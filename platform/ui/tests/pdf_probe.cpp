@@ -136,9 +136,14 @@ double InkMismatch(const GreyImage& a, const GreyImage& b, int cell, int thresho
   return double(differ) / cells;
 }
 
-int LargestGreyDifference(const GreyImage& a, const GreyImage& b) {
+int LargestGreyDifference(const GreyImage& a, const GreyImage& b, const RECT* ignored) {
   if (a.width != b.width || a.height != b.height) return 255;
   int largest = 0;
-  for (size_t i = 0; i < a.pixels.size(); ++i) largest = std::max(largest, std::abs(int(a.pixels[i]) - int(b.pixels[i])));
+  for (int y = 0; y < a.height; ++y) {
+    for (int x = 0; x < a.width; ++x) {
+      if (ignored != nullptr && x >= ignored->left && x < ignored->right && y >= ignored->top && y < ignored->bottom) continue;
+      largest = std::max(largest, std::abs(int(a.At(x, y)) - int(b.At(x, y))));
+    }
+  }
   return largest;
 }

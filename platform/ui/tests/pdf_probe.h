@@ -33,5 +33,6 @@ GreyImage GreyOfBitmap(HBITMAP bitmap);
 // The share of `cell` by `cell` squares in which one image has ink (a dot darker than
 // `threshold`) and the other has none; 1 when the sizes differ.
 double InkMismatch(const GreyImage& a, const GreyImage& b, int cell, int threshold);
-// The largest difference in grey between two pixels at one place; 255 when the sizes differ.
-int LargestGreyDifference(const GreyImage& a, const GreyImage& b);
+// The largest difference in grey between two pixels at one place, outside `ignored` when given;
+// 255 when the sizes differ.
+int LargestGreyDifference(const GreyImage& a, const GreyImage& b, const RECT* ignored = nullptr);

@@ -96,9 +96,13 @@ TEST_F(PrintPreviewLinesTest, ThinLinesLookAsPrintedAtEveryScale) {
   struct Case {
     const char* printer;
     short printerDpi;
+    short orientation = DMORIENT_PORTRAIT;
   };
+  // The PDF printer's area reaches the sheet's edge, where poppler's rounding of a sideways
+  // sheet may start the image a row early at some scales: sideways sheets have margins here.
   const Case printers[] = {{kPdfPrinterName, 150}, {kPdfPrinterName, 300}, {kPdfPrinterName, 600},
-                           {kMarginPrinter, 300},  {kMarginPrinter, 600}};
+                           {kMarginPrinter, 300},  {kMarginPrinter, 600},
+                           {kMarginPrinter, 300, DMORIENT_LANDSCAPE}, {kMarginPrinter, 600, DMORIENT_LANDSCAPE}};
   // Preview pixels per inch of the sheet: a window's fit, the zoom between, the printer's size
   // on the screen, and more.
   const int scales[] = {37, 50, 72, 96, 150};
@@ -108,11 +112,12 @@ TEST_F(PrintPreviewLinesTest, ThinLinesLookAsPrintedAtEveryScale) {
     devMode.dmSize = sizeof devMode;
     devMode.dmFields = DM_PAPERSIZE | DM_ORIENTATION | DM_PRINTQUALITY;
     devMode.dmPaperSize = DMPAPER_JAPANESE_POSTCARD;
-    devMode.dmOrientation = DMORIENT_PORTRAIT;
+    devMode.dmOrientation = c.orientation;
     devMode.dmPrintQuality = c.printerDpi;
     HDC printer = CreateDCA(kPrinterDriverName, c.printer, nullptr, &devMode);
     ASSERT_NE(printer, 0u);
-    const std::string name = std::string(c.printer == kMarginPrinter ? "margins_" : "pdf_") + std::to_string(c.printerDpi);
+    const std::string name = std::string(c.printer == kMarginPrinter ? "margins_" : "pdf_") + std::to_string(c.printerDpi) +
+                             (c.orientation == DMORIENT_LANDSCAPE ? "_sideways" : "");
     const std::string path = folder_.Path(name + ".pdf");
     DOCINFOA info{sizeof info, "細線", path.c_str(), nullptr, 0};
     ASSERT_GT(StartDocA(printer, &info), 0);
