@@ -2,7 +2,6 @@
 
 #include <QPainter>
 #include <algorithm>
-#include <cmath>
 #include <cstdint>
 #include <vector>
 
@@ -103,12 +102,14 @@ HBITMAP CreatePreviewPageBitmap(HDC preview, int width, int height) {
   QImage sheet(width, height, QImage::Format_RGB32);
   if (sheet.isNull()) return 0;
   sheet.fill(Qt::white);
-  const double sx = double(width) / std::max(1, g.physicalWidth);
-  const double sy = double(height) / std::max(1, g.physicalHeight);
-  // The area covers every pixel it reaches, as a raster print's image does.
-  const QRect area(QPoint(int(std::floor(g.offsetX * sx)), int(std::floor(g.offsetY * sy))),
-                   QPoint(int(std::ceil((g.offsetX + g.printableWidth) * sx)) - 1,
-                          int(std::ceil((g.offsetY + g.printableHeight) * sy)) - 1));
+  // The area covers every pixel it reaches, as a raster print's image does; counted in whole
+  // numbers, so that an edge on a pixel's edge stays there.
+  const int64_t sheetWidth = std::max(1, g.physicalWidth), sheetHeight = std::max(1, g.physicalHeight);
+  const auto below = [](int64_t dots, int64_t pixels, int64_t sheet) { return int(dots * pixels / sheet); };
+  const auto above = [](int64_t dots, int64_t pixels, int64_t sheet) { return int((dots * pixels + sheet - 1) / sheet); };
+  const QRect area(QPoint(below(g.offsetX, width, sheetWidth), below(g.offsetY, height, sheetHeight)),
+                   QPoint(above(g.offsetX + g.printableWidth, width, sheetWidth) - 1,
+                          above(g.offsetY + g.printableHeight, height, sheetHeight) - 1));
   if (area.width() > 0 && area.height() > 0) {
     QImage page = ScaledPage(output->page(), area.size());
     if (page.isNull()) return 0;
