@@ -31,6 +31,14 @@ inline constexpr SHORT kIsamNoMemory = -613;
 inline constexpr SHORT kIsamFlushFailed = -614;
 inline constexpr SHORT kIsamNotReadForUpdate = -615;
 
+// A test of the selected key's entries made on the key value alone, while moving in key order:
+// an entry it refuses is passed over as one outside the range would be, without reading its
+// record. `data` travels with the test, so that it outlives the caller's own values.
+struct IsamKeyFilter {
+  bool (*accepts)(const BYTE* key, int length, const BYTE* data) = nullptr;
+  BYTE data[16] = {};
+};
+
 // One open logical file.
 struct IsamFile {
   WORD mode = 0;
@@ -51,6 +59,7 @@ struct IsamFile {
   BYTE startKey[kKeyValueBytes] = {};
   int endLength = 0;
   BYTE endKey[kKeyValueBytes] = {};
+  IsamKeyFilter keyFilter;  // part of the range: goes with the start bound and the key
   std::vector<KeyDefinition> keys;  // the parameter file's slots
   char baseName[kMaxBaseNameLength + 1] = {};
 };
@@ -69,6 +78,7 @@ SHORT IsamErase(const char* baseName);
 // Opens a logical file; `slot` receives 0 and up, -1 on failure.
 SHORT IsamOpen(const char* baseName, WORD mode, SHORT* slot);
 SHORT IsamClose(SHORT slot);
+
 // The entry of an open slot, made current; null with -602.
 IsamFile* IsamGetFile(SHORT slot);
 // The current logical file (null when none).

@@ -155,7 +155,9 @@ SHORT MoveInKeyOrder(IsamFile& f, int direction, LONG* position) {
     if (forward && f.endLength && IsamCompareKeys(found, length, f.endKey, f.endLength) > 0) return IsamFail(kRecNoRecord);
     if (!forward && f.startLength && IsamCompareKeys(found, length, f.startKey, f.startLength) < 0)
       return IsamFail(kRecNoRecord);
-    if (PartsWithinBounds(f, key, found, length)) return 0;
+    if (PartsWithinBounds(f, key, found, length) &&
+        (!f.keyFilter.accepts || f.keyFilter.accepts(found, length, f.keyFilter.data)))
+      return 0;
     mode = forward ? kIndexNext : kIndexPrevious;
   }
 }
@@ -165,8 +167,12 @@ SHORT SetBound(bool end, const void* record) {
   if (!f) return IsamFail(kIsamBadSlot);
   if (!f->selectedKey) return IsamFail(kIsamNoSelectedKey);
   const KeyDefinition& key = *SelectedKey(*f);
-  if (end) f->endLength = IsamBuildBoundKey(static_cast<const BYTE*>(record), key, true, f->endKey);
-  else f->startLength = IsamBuildBoundKey(static_cast<const BYTE*>(record), key, false, f->startKey);
+  if (end) {
+    f->endLength = IsamBuildBoundKey(static_cast<const BYTE*>(record), key, true, f->endKey);
+  } else {
+    f->startLength = IsamBuildBoundKey(static_cast<const BYTE*>(record), key, false, f->startKey);
+    f->keyFilter = IsamKeyFilter{};
+  }
   return 0;
 }
 
@@ -175,6 +181,7 @@ SHORT ClearBound(bool end) {
   if (!f) return IsamFail(kIsamBadSlot);
   if (!f->selectedKey) return IsamFail(kIsamNoSelectedKey);
   (end ? f->endLength : f->startLength) = 0;
+  if (!end) f->keyFilter = IsamKeyFilter{};
   return 0;
 }
 
@@ -403,12 +410,23 @@ SHORT IsamSelectKey(SHORT keyNumber) {
     if (IsamSetFileOption(f->index, static_cast<SHORT>(f->keys[keyNumber - 1].indexNumber), 1))
       return IsamFail(IsamIndexResult());
   }
-  if (keyNumber != f->selectedKey) f->startLength = f->endLength = 0;
+  if (keyNumber != f->selectedKey) {
+    f->startLength = f->endLength = 0;
+    f->keyFilter = IsamKeyFilter{};
+  }
   f->selectedKey = keyNumber;
   return 0;
 }
 
 SHORT IsamSetStartKey(const void* record) { return SetBound(false, record); }
+
+SHORT IsamSetKeyFilter(const IsamKeyFilter& filter) {
+  IsamFile* f = IsamCurrentFile();
+  if (!f) return IsamFail(kIsamBadSlot);
+  if (!f->selectedKey) return IsamFail(kIsamNoSelectedKey);
+  f->keyFilter = filter;
+  return 0;
+}
 SHORT IsamSetEndKey(const void* record) { return SetBound(true, record); }
 SHORT IsamClearStartKey() { return ClearBound(false); }
 SHORT IsamClearEndKey() { return ClearBound(true); }

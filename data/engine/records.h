@@ -6,6 +6,8 @@
 
 #include "platform/base/types.h"
 
+struct IsamKeyFilter;
+
 enum IsamDirection : int { kMoveFirst = 0, kMoveNext = 1, kMoveLast = 2, kMovePrevious = 3 };
 
 // Adds a record; `position` receives its position. The current record does not change.
@@ -34,3 +36,7 @@ SHORT IsamSetStartKey(const void* record);
 SHORT IsamSetEndKey(const void* record);
 SHORT IsamClearStartKey();
 SHORT IsamClearEndKey();
+// Passes over the selected key's entries that `filter` refuses when moving in key order (not
+// when a record is reached by key search or position). Set after the bounds: setting or
+// clearing the start bound, or selecting another key, removes it.
+SHORT IsamSetKeyFilter(const IsamKeyFilter& filter);

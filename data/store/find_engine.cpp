@@ -12,6 +12,7 @@
 #include "data/store/data_type_state.h"
 #include "data/store/find_acceptance.h"
 #include "data/store/find_bounds.h"
+#include "data/store/find_key_filter.h"
 #include "data/store/find_keys.h"
 #include "data/store/find_range.h"
 #include "data/store/large_object_format.h"
@@ -140,7 +141,8 @@ class Search {
     std::memset(start_, 0, attr->fixedSize);
     std::memset(end_, 0, attr->fixedSize);
     return BuildFindRange(type_, findType_, argument_, start_, end_, selector_) == 1 &&
-           SetFindRange(slot_, GetFindKeyName(type_, findType_, argument_), start_, end_) == 1;
+           SetFindRange(slot_, GetFindKeyName(type_, findType_, argument_), start_, end_) == 1 &&
+           SetFindKeyFilter(type_, findType_, slot_, argument_) == 1;
   }
 
   int type_;

@@ -9,8 +9,8 @@
 #include "network/vrnnetdl/server_name.h"
 #include "platform/base/global_memory.h"
 
-CGroupListDialog::CGroupListDialog(UINT templateId, CWnd* owner, CGrpListBox::Mode mode)
-    : CGrpHelpDialog(templateId, owner), mode_(mode) {}
+CGroupListDialog::CGroupListDialog(UINT templateId, CWnd* owner, CGrpListBox::Mode mode, int onRadio, int offRadio)
+    : CGrpHelpDialog(templateId, owner), mode_(mode), onRadio_(onRadio), offRadio_(offRadio) {}
 
 CGroupListDialog::~CGroupListDialog() { FreeCopy(); }
 
@@ -39,6 +39,29 @@ bool CGroupListDialog::LoadGroups(int* first) {
   Unlock();
   list_.SetCurSel(0);
   return true;
+}
+
+bool CGroupListDialog::ShowGroups() {
+  int first = -1;
+  if (!LoadGroups(&first)) {
+    Disable();
+    return false;
+  }
+  if (first < 0) {
+    UncheckAndDisable();
+  } else if (DivisionInf* entries = Lock(); entries != nullptr) {
+    ShowGroup(entries[first]);
+    Unlock();
+  }
+  return true;
+}
+
+void CGroupListDialog::ShowSelectedGroup() {
+  int item = 0;
+  DivisionInf* entry = SelectedEntry(&item);
+  if (entry == nullptr) return;
+  ShowGroup(*entry);
+  Unlock();
 }
 
 DivisionInf* CGroupListDialog::Lock() {
@@ -83,15 +106,15 @@ DivisionInf* CGroupListDialog::ChangeGuardedFlag(const GuardedFlag& guarded, boo
   return entry;
 }
 
-void CGroupListDialog::SetRadios(int on, int off, bool enabled, bool onChecked) {
-  GetDlgItem(on)->EnableWindow(enabled);
-  GetDlgItem(off)->EnableWindow(enabled);
-  CheckDlgButton(on, onChecked ? BST_CHECKED : BST_UNCHECKED);
-  CheckDlgButton(off, onChecked ? BST_UNCHECKED : BST_CHECKED);
+void CGroupListDialog::SetRadios(bool enabled, bool onChecked) {
+  GetDlgItem(onRadio_)->EnableWindow(enabled);
+  GetDlgItem(offRadio_)->EnableWindow(enabled);
+  CheckDlgButton(onRadio_, onChecked ? BST_CHECKED : BST_UNCHECKED);
+  CheckDlgButton(offRadio_, onChecked ? BST_UNCHECKED : BST_CHECKED);
 }
 
-void CGroupListDialog::UncheckAndDisable(int on, int off) {
-  for (int radio : {on, off}) {
+void CGroupListDialog::UncheckAndDisable() {
+  for (int radio : {onRadio_, offRadio_}) {
     CheckDlgButton(radio, BST_UNCHECKED);
     GetDlgItem(radio)->EnableWindow(FALSE);
   }
@@ -108,8 +131,7 @@ void CGroupListDialog::OnCancel() {
 
 void CGroupListDialog::Disable() {
   FreeCopy();
-  for (int control : {IDOK, IDHELP}) GetDlgItem(control)->EnableWindow(FALSE);
-  for (int control : DisabledByFailure()) GetDlgItem(control)->EnableWindow(FALSE);
+  for (int control : {IDOK, IDHELP, onRadio_, offRadio_}) GetDlgItem(control)->EnableWindow(FALSE);
 }
 
 void CGroupListDialog::FreeCopy() {

@@ -1,9 +1,9 @@
 // What the select and release dialogs share: the working copy of the division list they load
-// when they open, locked while a handler uses it, freed on Cancel, and the list of live groups.
+// when they open, locked while a handler uses it, freed on Cancel, the list of live groups and
+// the pair of radios that show the selected group's flag.
 #pragma once
 
 #include <cstdint>
-#include <vector>
 
 #include "data/settings/data_prefs.h"
 #include "platform/base/global_memory.h"
@@ -14,7 +14,8 @@
 
 class CGroupListDialog : public CGrpHelpDialog {
  public:
-  CGroupListDialog(UINT templateId, CWnd* owner, CGrpListBox::Mode mode);
+  // `onRadio` and `offRadio` show the flag the dialog changes.
+  CGroupListDialog(UINT templateId, CWnd* owner, CGrpListBox::Mode mode, int onRadio, int offRadio);
   ~CGroupListDialog() override;
 
   void OnCancel() override;
@@ -24,9 +25,16 @@ class CGroupListDialog : public CGrpHelpDialog {
   // the item data ItemData gives, the first selected. The index of the first listed entry
   // (-1 for none) comes back; false (after the message) when the list cannot be read.
   bool LoadGroups(int* first);
+  // Loads the groups and shows the first one, or unchecks and disables the radios when there
+  // is none; false (the dialog disabled) when the list cannot be read.
+  bool ShowGroups();
+  // Shows the selected item's group; nothing without a selection.
+  void ShowSelectedGroup();
   virtual DWORD_PTR ItemData(const DivisionInf& entry, int index) const = 0;
   // The entry index of a list item.
   virtual int EntryIndexOf(int item) const = 0;
+  // The radios and the place of a group.
+  virtual void ShowGroup(const DivisionInf& entry) = 0;
   // The entry of the selected item, locked; null with no selection, or after the message and
   // with the dialog disabled when the copy cannot be locked.
   DivisionInf* SelectedEntry(int* item);
@@ -36,11 +44,10 @@ class CGroupListDialog : public CGrpHelpDialog {
   // Frees the copy and disables OK, Help and the dialog's own controls, so that only Cancel
   // acts.
   void Disable();
-  void SetRadios(int on, int off, bool enabled, bool onChecked);
-  void UncheckAndDisable(int on, int off);
+  void SetRadios(bool enabled, bool onChecked);
+  void UncheckAndDisable();
   // The text of where the group is registered.
   void ShowWhere(const DivisionInf& entry);
-  virtual std::vector<int> DisabledByFailure() const = 0;
 
   // A flag of an entry that one of its passwords guards: the flag, the field saying the group
   // has that password, and the password's stored form.
@@ -61,4 +68,6 @@ class CGroupListDialog : public CGrpHelpDialog {
 
  private:
   CGrpListBox::Mode mode_;
+  int onRadio_;
+  int offRadio_;
 };

@@ -27,7 +27,8 @@ BEGIN_MESSAGE_MAP(CGrpSelectDlg, CGroupListDialog)
   ON_BN_CLICKED(IDC_GRP_MOVE_DOWN, OnMoveDown)
 END_MESSAGE_MAP()
 
-CGrpSelectDlg::CGrpSelectDlg(CWnd* owner) : CGroupListDialog(IDD_GRP_SELECT, owner, CGrpListBox::Mode::kSelect) {}
+CGrpSelectDlg::CGrpSelectDlg(CWnd* owner)
+    : CGroupListDialog(IDD_GRP_SELECT, owner, CGrpListBox::Mode::kSelect, IDC_GRP_SHOW, IDC_GRP_HIDE) {}
 
 DWORD_PTR CGrpSelectDlg::ItemData(const DivisionInf& entry, int index) const {
   return ShownData(entry.onServer, index);
@@ -37,29 +38,14 @@ int CGrpSelectDlg::EntryIndexOf(int item) const { return LOWORD(list_.GetItemDat
 
 const DWORD* CGrpSelectDlg::HelpPairs() const { return kHelpPairs; }
 
-std::vector<int> CGrpSelectDlg::DisabledByFailure() const { return {IDC_GRP_SHOW, IDC_GRP_HIDE}; }
-
 BOOL CGrpSelectDlg::OnInitDialog() {
   CDialog::OnInitDialog();
-  int first = -1;
-  if (!LoadGroups(&first)) {
-    Disable();
-    return TRUE;
-  }
-  if (first >= 0) {
-    if (DivisionInf* entries = Lock(); entries != nullptr) {
-      ShowGroup(entries[first]);
-      Unlock();
-    }
-  } else {
-    UncheckAndDisable(IDC_GRP_SHOW, IDC_GRP_HIDE);
-  }
-  UpdateMoveButtons();
+  if (ShowGroups()) UpdateMoveButtons();
   return TRUE;
 }
 
 void CGrpSelectDlg::ShowGroup(const DivisionInf& entry) {
-  SetRadios(IDC_GRP_SHOW, IDC_GRP_HIDE, list_.GetCount() > 0, entry.onServer != 0);
+  SetRadios(list_.GetCount() > 0, entry.onServer != 0);
   ShowWhere(entry);
 }
 
@@ -76,11 +62,7 @@ void CGrpSelectDlg::SetShown(int mode) {
 
 void CGrpSelectDlg::OnSelectionChange() {
   UpdateMoveButtons();
-  int item = 0;
-  DivisionInf* entry = SelectedEntry(&item);
-  if (entry == nullptr) return;
-  ShowGroup(*entry);
-  Unlock();
+  ShowSelectedGroup();
 }
 
 void CGrpSelectDlg::Move(int step) {

@@ -15,7 +15,7 @@ class CGrpSelectDlg : public CGroupListDialog {
  protected:
   DWORD_PTR ItemData(const DivisionInf& entry, int index) const override;
   int EntryIndexOf(int item) const override;
-  std::vector<int> DisabledByFailure() const override;
+  void ShowGroup(const DivisionInf& entry) override;
   DWORD HelpContext() const override { return 8770; }
   const DWORD* HelpPairs() const override;
 
@@ -29,7 +29,6 @@ class CGrpSelectDlg : public CGroupListDialog {
 
  private:
   enum { kToggle = 0, kShow = 1, kHide = 2 };
-  void ShowGroup(const DivisionInf& entry);
   void SetShown(int mode);
   void Move(int step);
   void UpdateMoveButtons();

@@ -20,7 +20,8 @@ BEGIN_MESSAGE_MAP(CGrpPasswordReleaseDlg, CGroupListDialog)
 END_MESSAGE_MAP()
 
 CGrpPasswordReleaseDlg::CGrpPasswordReleaseDlg(CWnd* owner)
-    : CGroupListDialog(IDD_GRP_PASSWORD_RELEASE, owner, CGrpListBox::Mode::kRelease) {}
+    : CGroupListDialog(IDD_GRP_PASSWORD_RELEASE, owner, CGrpListBox::Mode::kRelease, IDC_GRP_WRITABLE,
+                       IDC_GRP_READ_ONLY) {}
 
 DWORD_PTR CGrpPasswordReleaseDlg::ItemData(const DivisionInf& entry, int) const { return entry.reserved77; }
 
@@ -42,28 +43,14 @@ int CGrpPasswordReleaseDlg::EntryIndexOf(int item) const {
 
 const DWORD* CGrpPasswordReleaseDlg::HelpPairs() const { return kHelpPairs; }
 
-std::vector<int> CGrpPasswordReleaseDlg::DisabledByFailure() const { return {IDC_GRP_WRITABLE, IDC_GRP_READ_ONLY}; }
-
 BOOL CGrpPasswordReleaseDlg::OnInitDialog() {
   CDialog::OnInitDialog();
-  int first = -1;
-  if (!LoadGroups(&first)) {
-    Disable();
-    return TRUE;
-  }
-  if (first >= 0) {
-    if (DivisionInf* entries = Lock(); entries != nullptr) {
-      ShowGroup(entries[first]);
-      Unlock();
-    }
-  } else {
-    UncheckAndDisable(IDC_GRP_WRITABLE, IDC_GRP_READ_ONLY);
-  }
+  ShowGroups();
   return TRUE;
 }
 
 void CGrpPasswordReleaseDlg::ShowGroup(const DivisionInf& entry) {
-  SetRadios(IDC_GRP_WRITABLE, IDC_GRP_READ_ONLY, list_.GetCount() > 0 && entry.value58 != 0, Writable(entry));
+  SetRadios(list_.GetCount() > 0 && entry.value58 != 0, Writable(entry));
   ShowWhere(entry);
 }
 
@@ -75,14 +62,6 @@ void CGrpPasswordReleaseDlg::SetReleased(int mode) {
   // A group without update password is always writable, and its icon says so.
   list_.SetItemData(item, entry->reserved77 != 0 || entry->value58 == 0 ? 1 : 0);
   list_.Invalidate();
-  ShowGroup(*entry);
-  Unlock();
-}
-
-void CGrpPasswordReleaseDlg::OnSelectionChange() {
-  int item = 0;
-  DivisionInf* entry = SelectedEntry(&item);
-  if (entry == nullptr) return;
   ShowGroup(*entry);
   Unlock();
 }

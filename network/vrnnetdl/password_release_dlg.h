@@ -15,18 +15,17 @@ class CGrpPasswordReleaseDlg : public CGroupListDialog {
  protected:
   DWORD_PTR ItemData(const DivisionInf& entry, int index) const override;
   int EntryIndexOf(int item) const override;
-  std::vector<int> DisabledByFailure() const override;
+  void ShowGroup(const DivisionInf& entry) override;
   DWORD HelpContext() const override { return 8780; }
   const DWORD* HelpPairs() const override;
 
   void OnListDoubleClick() { SetReleased(kToggle); }
   void OnWritable() { SetReleased(kWritable); }
   void OnReadOnly() { SetReleased(kReadOnly); }
-  void OnSelectionChange();
+  void OnSelectionChange() { ShowSelectedGroup(); }
   DECLARE_MESSAGE_MAP()
 
  private:
   enum { kToggle = 0, kWritable = 1, kReadOnly = 2 };
-  void ShowGroup(const DivisionInf& entry);
   void SetReleased(int mode);
 };

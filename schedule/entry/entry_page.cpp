@@ -87,7 +87,7 @@ CString AlarmText(const CAlarmSetting& alarm) {
   return text;
 }
 
-BEGIN_MESSAGE_MAP(CEntryPage, CBaseDialog)
+BEGIN_MESSAGE_MAP(CEntryPage, CTabPage)
   ON_BN_CLICKED(IDC_ENTRY_PERSONAL, OnCommonDivision)
   ON_BN_CLICKED(IDC_ENTRY_COMPANY, OnCommonDivision)
   ON_BN_CLICKED(IDC_ENTRY_GROUP, OnGroupRadio)
@@ -96,7 +96,7 @@ BEGIN_MESSAGE_MAP(CEntryPage, CBaseDialog)
   ON_BN_CLICKED(IDC_ENTRY_LINK, OnLinkButton)
 END_MESSAGE_MAP()
 
-CEntryPage::CEntryPage(UINT templateId, int kind) : CBaseDialog(templateId, nullptr), m_kind(kind) {}
+CEntryPage::CEntryPage(UINT templateId, int kind) : m_kind(kind) { m_nIDTemplate = templateId; }
 
 BOOL CEntryPage::SaveRecord(RecKey*) { return TRUE; }
 
@@ -113,7 +113,7 @@ int CEntryPage::EntryKind() { return m_owner->GetPageKind(); }
 bool CEntryPage::IsNew() { return m_owner->IsNew(); }
 
 BOOL CEntryPage::OnInitDialog() {
-  CBaseDialog::OnInitDialog();
+  CTabPage::OnInitDialog();
   m_groups.SubclassDlgItem(IDC_ENTRY_GROUPS, this);
   m_company.SubclassDlgItem(IDC_ENTRY_COMPANY, this);
   m_personal.SubclassDlgItem(IDC_ENTRY_PERSONAL, this);
@@ -135,13 +135,7 @@ BOOL CEntryPage::OnInitDialog() {
 }
 
 void CEntryPage::OnCancel() {
-  CBaseDialog::OnCancel();
   if (m_owner != nullptr) m_owner->SendMessage(WM_COMMAND, IDCANCEL, 0);
-}
-
-BOOL CEntryPage::PreTranslateMessage(MSG* message) {
-  if (m_owner != nullptr && m_owner->PreTranslateMessage(message)) return TRUE;
-  return CBaseDialog::PreTranslateMessage(message);
 }
 
 void CEntryPage::OnCommonDivision() {

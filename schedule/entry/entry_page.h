@@ -7,10 +7,10 @@
 #include "data/core/rec_key.h"
 #include "platform/afx/afx.h"
 #include "schedule/records/stored_entry.h"
-#include "schedule/view/base_dialog.h"
 #include "schedule/view/category_combo.h"
 #include "schedule/view/group_combos.h"
 #include "schedule/view/ime_controls.h"
+#include "schedule/view/tab_pages.h"
 #include "util/datebox/date_box.h"
 
 class CAlarmSetting;
@@ -30,7 +30,8 @@ class CHelpStatic : public CStatic {
 // The summary of an alarm that is on: "ｱﾗｰﾑあり 10分前", "ｱﾗｰﾑあり 当日" and the like.
 CString AlarmText(const CAlarmSetting& alarm);
 
-class CEntryPage : public CBaseDialog {
+// A page on the entry dialog's tabs: the dialog's keys work wherever the focus is.
+class CEntryPage : public CTabPage {
  public:
   // `kind` is the category kind of the page: 1 schedule, 2 period schedule, 3 to-do.
   CEntryPage(UINT templateId, int kind);
@@ -66,8 +67,8 @@ class CEntryPage : public CBaseDialog {
 
  protected:
   BOOL OnInitDialog() override;
+  // Forwards the cancel to the dialog.
   void OnCancel() override;
-  BOOL PreTranslateMessage(MSG* message) override;
 
   void OnCommonDivision();
   void OnGroupRadio();

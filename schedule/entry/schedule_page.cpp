@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <cstdlib>
 
 #include "data/settings/data_prefs.h"
 #include "data/settings/prefs_handles.h"
@@ -15,57 +14,23 @@
 
 namespace {
 
-constexpr int kTimeEdits[] = {IDC_ENTRY_START_HOUR, IDC_ENTRY_START_MINUTE, IDC_ENTRY_END_HOUR, IDC_ENTRY_END_MINUTE};
-
 // The cell of a time on the bar: the half hour it mostly falls in.
 int CellOf(int hour, int minute) { return (hour * 60 + minute + 14) / 30; }
 
-bool ReadInteger(CWnd* edit, int* value) {
-  CString text;
-  edit->GetWindowText(text);
-  if (text.IsEmpty()) return false;
-  char* end = nullptr;
-  long parsed = std::strtol(text, &end, 10);
-  if (end == nullptr || *end != '\0') return false;
-  *value = int(parsed);
-  return true;
-}
-
 }  // namespace
 
-BEGIN_MESSAGE_MAP(CSchedulePage, CEntryPage)
+BEGIN_MESSAGE_MAP(CSchedulePage, CTimedEntryPage)
   ON_BN_CLICKED(IDC_ENTRY_TIME_CHECK, OnTimeCheck)
   ON_BN_CLICKED(IDC_ENTRY_ALARM, OnAlarmButton)
   ON_LBN_SELCHANGE(IDC_ENTRY_HOUR_BAR, OnBarSelection)
-  ON_EN_SETFOCUS(IDC_ENTRY_START_HOUR, OnStartHourFocus)
-  ON_EN_SETFOCUS(IDC_ENTRY_START_MINUTE, OnStartMinuteFocus)
-  ON_EN_SETFOCUS(IDC_ENTRY_END_HOUR, OnEndHourFocus)
-  ON_EN_SETFOCUS(IDC_ENTRY_END_MINUTE, OnEndMinuteFocus)
-  ON_EN_KILLFOCUS(IDC_ENTRY_START_HOUR, OnStartHourLeft)
-  ON_EN_KILLFOCUS(IDC_ENTRY_START_MINUTE, OnStartMinuteLeft)
-  ON_EN_KILLFOCUS(IDC_ENTRY_END_HOUR, OnEndHourLeft)
-  ON_EN_KILLFOCUS(IDC_ENTRY_END_MINUTE, OnEndMinuteLeft)
-  ON_EN_CHANGE(IDC_ENTRY_START_HOUR, OnStartHourChange)
-  ON_EN_CHANGE(IDC_ENTRY_START_MINUTE, OnStartMinuteChange)
-  ON_EN_CHANGE(IDC_ENTRY_END_HOUR, OnEndHourChange)
-  ON_EN_CHANGE(IDC_ENTRY_END_MINUTE, OnEndMinuteChange)
 END_MESSAGE_MAP()
 
-CSchedulePage::CSchedulePage() : CEntryPage(IDD_SCHEDULE_PAGE, 1) {}
+CSchedulePage::CSchedulePage() : CTimedEntryPage(IDD_SCHEDULE_PAGE, 1, IDC_ENTRY_CATEGORY) {}
 
 BOOL CSchedulePage::OnInitDialog() {
-  m_timeCheck.SubclassDlgItem(IDC_ENTRY_TIME_CHECK, this);
-  m_endSpin.SubclassDlgItem(IDC_ENTRY_END_SPIN, this);
-  m_startSpin.SubclassDlgItem(IDC_ENTRY_START_SPIN, this);
   m_hourBar.SubclassDlgItem(IDC_ENTRY_HOUR_BAR, this);
-  // The spins write their position into a new buddy: they are set up before the edits are filled.
-  m_startSpin.SetBuddy(GetDlgItem(IDC_ENTRY_START_MINUTE));
-  m_startSpin.SetRange(0, 59);
-  m_endSpin.SetBuddy(GetDlgItem(IDC_ENTRY_END_MINUTE));
-  m_endSpin.SetRange(0, 59);
-  CEntryPage::OnInitDialog();
+  CTimedEntryPage::OnInitDialog();
   m_date2.ShowWindow(SW_HIDE);
-  for (int id : kTimeEdits) SendDlgItemMessage(id, EM_LIMITTEXT, 2, 0);
   if (!IsNew() && EntryKind() == 1) LoadRecord();
   EnableTime();
   return TRUE;
@@ -126,28 +91,13 @@ void CSchedulePage::LoadRecord() {
 }
 
 void CSchedulePage::EnableTime() {
-  const BOOL on = m_timeCheck.GetCheck() == BST_CHECKED;
-  for (int id : {IDC_ENTRY_TIME_LABEL, IDC_ENTRY_TIME_TILDE, IDC_ENTRY_START_SPIN, IDC_ENTRY_END_SPIN,
-                 IDC_ENTRY_START_HOUR, IDC_ENTRY_START_MINUTE, IDC_ENTRY_END_HOUR, IDC_ENTRY_END_MINUTE,
-                 IDC_ENTRY_HOUR_BAR})
-    GetDlgItem(id)->EnableWindow(on);
+  EnableTimeEdits(TimeChecked());
+  m_hourBar.EnableWindow(TimeChecked());
 }
 
 void CSchedulePage::OnTimeCheck() { EnableTime(); }
 
-void CSchedulePage::OnAlarmButton() {
-  RunAlarmButton(m_timeCheck.GetCheck() == BST_CHECKED ? kAlarmAllUnits : kAlarmDaysOnly);
-}
-
-void CSchedulePage::PadEdits() {
-  for (int id : kTimeEdits) {
-    int value = 0;
-    if (!ReadInteger(GetDlgItem(id), &value)) continue;
-    char text[8];
-    std::snprintf(text, sizeof text, "%02d", value);
-    SetDlgItemText(id, text);
-  }
-}
+void CSchedulePage::OnAlarmButton() { RunAlarmButton(TimeChecked() ? kAlarmAllUnits : kAlarmDaysOnly); }
 
 void CSchedulePage::ScrollToHour(int hour) {
   if (hour == 0xFFFF) return;
@@ -186,14 +136,8 @@ void CSchedulePage::OnBarSelection() {
 
 void CSchedulePage::TimeEditLeft(int edit) {
   BarFromEdits();
-  if (m_timeCheck.GetCheck() != BST_CHECKED) return;
-  int value = 0;
-  if (ReadInteger(GetDlgItem(edit), &value)) {
-    char text[8];
-    std::snprintf(text, sizeof text, "%02d", value);
-    SetDlgItemText(edit, text);
-    if (edit == IDC_ENTRY_START_HOUR) ScrollToHour(value);
-  }
+  const int value = PadTimeEdit(edit);
+  if (value >= 0 && edit == IDC_ENTRY_START_HOUR) ScrollToHour(value);
 }
 
 bool CSchedulePage::AcceptOverlaps(const RecordDate& day, const RecordTime& start, const RecordTime& end) {
@@ -215,20 +159,10 @@ BOOL CSchedulePage::SaveRecord(RecKey* key) {
     Refuse("日付の設定に矛盾があります。\n日付を修正してください。");
     return FALSE;
   }
-  const bool timed = m_timeCheck.GetCheck() == BST_CHECKED;
-  RecordTime start = kNoRecordTime;
-  RecordTime end = kNoRecordTime;
-  if (timed) {
-    const int from = ParseTimeEdits(GetDlgItem(IDC_ENTRY_START_HOUR), GetDlgItem(IDC_ENTRY_START_MINUTE), &start);
-    const int to = ParseTimeEdits(GetDlgItem(IDC_ENTRY_END_HOUR), GetDlgItem(IDC_ENTRY_END_MINUTE), &end);
-    if (from < 0 || to < 0 || from >= to) {
-      Refuse("開始時間と終了時間の設定に矛盾があります。\n時間指定を修正してください。");
-      return FALSE;
-    }
-  } else if (Alarm().IsOn() && Alarm().GetUnit() != kAlarmDays) {
-    Refuse("時間指定を行わない場合、アラームの単位は日を設定してください。");
-    return FALSE;
-  }
+  const bool timed = TimeChecked();
+  RecordTime start;
+  RecordTime end;
+  if (!ReadTimeSpan(timed, &start, &end)) return FALSE;
   const RepeatInfo& repeat = Repeat();
   if (repeat.repeatOn && repeat.kind == kRepeatDailyToDo) {
     Refuse("ｽｹｼﾞｭｰﾙでは毎日のTo-Doの登録はできません。");

@@ -1,7 +1,6 @@
 #include "schedule/entry/todo_page.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <cstring>
 #include <vector>
 
@@ -18,7 +17,6 @@
 
 namespace {
 
-constexpr int kTimeEdits[] = {IDC_ENTRY_START_HOUR, IDC_ENTRY_START_MINUTE, IDC_ENTRY_END_HOUR, IDC_ENTRY_END_MINUTE};
 constexpr int kPriorities[] = {IDC_TODO_URGENT, IDC_TODO_PRIORITY_A, IDC_TODO_PRIORITY_B, IDC_TODO_PRIORITY_C};
 constexpr int kPersonBytes = 32;
 
@@ -26,20 +24,9 @@ DataPrefs* DataSettings() { return static_cast<DataPrefs*>(GetDataPrefsPtr()); }
 
 LONG Midnight(const CTime& time) { return LONG(CTime(time.GetYear(), time.GetMonth(), time.GetDay(), 0, 0, 0).GetTime()); }
 
-bool ReadInteger(CWnd* edit, int* value) {
-  CString text;
-  edit->GetWindowText(text);
-  if (text.IsEmpty()) return false;
-  char* end = nullptr;
-  long parsed = std::strtol(text, &end, 10);
-  if (end == nullptr || *end != '\0') return false;
-  *value = int(parsed);
-  return true;
-}
-
 }  // namespace
 
-BEGIN_MESSAGE_MAP(CToDoPage, CEntryPage)
+BEGIN_MESSAGE_MAP(CToDoPage, CTimedEntryPage)
   ON_CONTROL(CBN_EDITCHANGE, IDC_ENTRY_DATE1, OnDueDatesChanged)
   ON_CONTROL(CBN_EDITUPDATE, IDC_ENTRY_DATE1, OnDueDatesChanged)
   ON_CONTROL(CBN_CLOSEUP, IDC_ENTRY_DATE1, OnDueDatesChanged)
@@ -51,38 +38,17 @@ BEGIN_MESSAGE_MAP(CToDoPage, CEntryPage)
   ON_BN_CLICKED(IDC_TODO_FINISHED, OnFinishedChanged)
   ON_BN_CLICKED(IDC_ENTRY_ALARM, OnAlarmButton)
   ON_BN_CLICKED(IDC_ENTRY_REPEAT, OnToDoRepeatButton)
-  ON_EN_KILLFOCUS(IDC_ENTRY_START_HOUR, OnStartHourLeft)
-  ON_EN_KILLFOCUS(IDC_ENTRY_START_MINUTE, OnStartMinuteLeft)
-  ON_EN_KILLFOCUS(IDC_ENTRY_END_HOUR, OnEndHourLeft)
-  ON_EN_KILLFOCUS(IDC_ENTRY_END_MINUTE, OnEndMinuteLeft)
-  ON_EN_SETFOCUS(IDC_ENTRY_START_HOUR, OnStartHourFocus)
-  ON_EN_SETFOCUS(IDC_ENTRY_START_MINUTE, OnStartMinuteFocus)
-  ON_EN_SETFOCUS(IDC_ENTRY_END_HOUR, OnEndHourFocus)
-  ON_EN_SETFOCUS(IDC_ENTRY_END_MINUTE, OnEndMinuteFocus)
-  ON_EN_CHANGE(IDC_ENTRY_START_HOUR, OnStartHourChange)
-  ON_EN_CHANGE(IDC_ENTRY_START_MINUTE, OnStartMinuteChange)
-  ON_EN_CHANGE(IDC_ENTRY_END_HOUR, OnEndHourChange)
-  ON_EN_CHANGE(IDC_ENTRY_END_MINUTE, OnEndMinuteChange)
 END_MESSAGE_MAP()
 
-CToDoPage::CToDoPage() : CEntryPage(IDD_TODO_PAGE, 3) {}
+CToDoPage::CToDoPage() : CTimedEntryPage(IDD_TODO_PAGE, 3, IDC_TODO_HIDE_FINISHED) {}
 
 BOOL CToDoPage::OnInitDialog() {
   m_person.SubclassDlgItem(IDC_TODO_PERSON, this);
   m_hideFinished.SubclassDlgItem(IDC_TODO_HIDE_FINISHED, this);
   m_finished.SubclassDlgItem(IDC_TODO_FINISHED, this);
   m_hideOverdue.SubclassDlgItem(IDC_TODO_HIDE_OVERDUE, this);
-  m_timeCheck.SubclassDlgItem(IDC_ENTRY_TIME_CHECK, this);
-  m_endSpin.SubclassDlgItem(IDC_ENTRY_END_SPIN, this);
-  m_startSpin.SubclassDlgItem(IDC_ENTRY_START_SPIN, this);
   m_finishDate.SubclassDlgItem(IDC_TODO_FINISH_DATE, this);
-  // The spins write their position into a new buddy: they are set up before the edits are filled.
-  m_startSpin.SetBuddy(GetDlgItem(IDC_ENTRY_START_MINUTE));
-  m_startSpin.SetRange(0, 59);
-  m_endSpin.SetBuddy(GetDlgItem(IDC_ENTRY_END_MINUTE));
-  m_endSpin.SetRange(0, 59);
-  CEntryPage::OnInitDialog();
-  for (int id : kTimeEdits) SendDlgItemMessage(id, EM_LIMITTEXT, 2, 0);
+  CTimedEntryPage::OnInitDialog();
   m_person.ResetContent();
   if (const DataPrefs* prefs = DataSettings()) {
     LockedBlock block(prefs->persons);
@@ -201,16 +167,6 @@ void CToDoPage::ShowRepeatState() {
   }
 }
 
-void CToDoPage::PadEdits() {
-  for (int id : kTimeEdits) {
-    int value = 0;
-    if (!ReadInteger(GetDlgItem(id), &value)) continue;
-    char text[8];
-    std::snprintf(text, sizeof text, "%02d", value);
-    SetDlgItemText(id, text);
-  }
-}
-
 void CToDoPage::OnDueDatesChanged() {
   const LONG from = LONG(m_date1);
   const LONG to = LONG(m_date2);
@@ -225,14 +181,12 @@ void CToDoPage::OnDueDatesChanged() {
 }
 
 void CToDoPage::OnTimeCheckChanged() {
-  const BOOL on = m_timeCheck.GetCheck() == BST_CHECKED;
+  const BOOL on = TimeChecked();
   if (!on) {
     FillTimeEdits(nullptr, GetDlgItem(IDC_ENTRY_START_HOUR), GetDlgItem(IDC_ENTRY_START_MINUTE));
     PadEdits();
   }
-  for (int id : {IDC_ENTRY_TIME_LABEL, IDC_ENTRY_TIME_TILDE, IDC_ENTRY_START_SPIN, IDC_ENTRY_END_SPIN,
-                 IDC_ENTRY_START_HOUR, IDC_ENTRY_START_MINUTE, IDC_ENTRY_END_HOUR, IDC_ENTRY_END_MINUTE})
-    GetDlgItem(id)->EnableWindow(on);
+  EnableTimeEdits(on);
 }
 
 void CToDoPage::OnFinishedChanged() {
@@ -270,15 +224,6 @@ void CToDoPage::OnToDoRepeatButton() {
 
 void CToDoPage::OnSecondDateDropDown() {
   if (LONG(m_date2) == 0) m_date2 = LONG(m_date1);
-}
-
-void CToDoPage::OnTimeEditLeft(int edit) {
-  if (m_timeCheck.GetCheck() != BST_CHECKED) return;
-  int value = 0;
-  if (!ReadInteger(GetDlgItem(edit), &value)) return;
-  char text[8];
-  std::snprintf(text, sizeof text, "%02d", value);
-  SetDlgItemText(edit, text);
 }
 
 void CToDoPage::KeepPerson(const CString& person) {
@@ -322,20 +267,9 @@ BOOL CToDoPage::SaveRecord(RecKey* key) {
     Refuse("毎日のTo-Doで設定できる期限は１日です。\n期限を修正してください。");
     return FALSE;
   }
-  const bool timed = m_timeCheck.GetCheck() == BST_CHECKED;
-  RecordTime start = kNoRecordTime;
-  RecordTime end = kNoRecordTime;
-  if (timed) {
-    const int a = ParseTimeEdits(GetDlgItem(IDC_ENTRY_START_HOUR), GetDlgItem(IDC_ENTRY_START_MINUTE), &start);
-    const int b = ParseTimeEdits(GetDlgItem(IDC_ENTRY_END_HOUR), GetDlgItem(IDC_ENTRY_END_MINUTE), &end);
-    if (a < 0 || b < 0 || a >= b) {
-      Refuse("開始時間と終了時間の設定に矛盾があります。\n時間指定を修正してください。");
-      return FALSE;
-    }
-  } else if (Alarm().IsOn() && Alarm().GetUnit() != kAlarmDays) {
-    Refuse("時間指定を行わない場合、アラームの単位は日を設定してください。");
-    return FALSE;
-  }
+  RecordTime start;
+  RecordTime end;
+  if (!ReadTimeSpan(TimeChecked(), &start, &end)) return FALSE;
   StoredEntry entry(kTodoType, "");
   ToDoRecord* record = entry.As<ToDoRecord>();
   record->dueFrom = DateToYMD(from);

@@ -14,31 +14,14 @@
 #include "platform/ui/controls.h"
 #include "platform/ui/message_loop.h"
 #include "platform/ui/window_snapshot.h"
-#include "testsupport/new_data_file.h"
 #include "testsupport/qt_input.h"
 #include "util/datebox/date_box.h"
 #include "util/holiday/holiday_data.h"
+#include "util/tests/date_box_fixture.h"
 
 namespace {
 
 constexpr int kBoxId = 1201;
-
-void Pump() {
-  for (int i = 0; i < 5; ++i) {
-    ProcessQtEvents();
-    MSG msg;
-    while (PeekMessageA(&msg, 0, 0, 0, PM_REMOVE)) {
-      TranslateMessage(&msg);
-      DispatchMessageA(&msg);
-    }
-  }
-}
-
-std::string TextOf(HWND window) {
-  char text[64] = {};
-  GetWindowTextA(window, text, sizeof text);
-  return text;
-}
 
 uint32_t Days(std::initializer_list<int> days) {
   uint32_t mask = 0;
@@ -46,54 +29,15 @@ uint32_t Days(std::initializer_list<int> days) {
   return mask;
 }
 
-class DateBoxTest : public NewDataFileTest {
+class DateBoxTest : public DateBoxFixture<CDateBox> {
  protected:
+  DateBoxTest() : DateBoxFixture("日付", kBoxId) {}
+
   void SetUp() override {
-    NewDataFileTest::SetUp();
+    DateBoxFixture::SetUp();
     CHolidayData holidays;
     holidays.LoadRules();
     holidays.LoadYearRecords();
-    ASSERT_TRUE(dialog_.CreateEx(0, AfxRegisterWndClass(0), "日付", WS_POPUP | WS_CAPTION | WS_VISIBLE, 100, 100,
-                                 260, 260, 0, 0));
-    HWND combo = CreateWindowExA(0, "ComboBox", "", WS_CHILD | WS_VISIBLE | WS_TABSTOP | CBS_DROPDOWN, 10, 10, 100,
-                                 200, dialog_.m_hWnd, HMENU(kBoxId), 0, nullptr);
-    other_ = CreateWindowExA(0, "Edit", "", WS_CHILD | WS_VISIBLE | WS_TABSTOP, 130, 10, 100, 20, dialog_.m_hWnd,
-                             HMENU(kBoxId + 1), 0, nullptr);
-    // The 9-point font of the system's dialogs.
-    font_ = CreateFontA(-12, 0, 0, 0, FW_NORMAL, 0, 0, 0, SHIFTJIS_CHARSET, 0, 0, 0, 0, "ＭＳ Ｐゴシック");
-    SendMessageA(combo, WM_SETFONT, WPARAM(font_), FALSE);
-    ASSERT_TRUE(box_.SubclassWindow(combo));
-    Pump();
-  }
-  void TearDown() override {
-    dialog_.DestroyWindow();
-    DeleteObject(font_);
-    NewDataFileTest::TearDown();
-  }
-
-  HWND Edit() { return GetWindow(box_.m_hWnd, GW_CHILD); }
-
-  // Drops the calendar down as a click on the box's button does.
-  HWND DropDown() {
-    RECT client;
-    GetClientRect(box_.m_hWnd, &client);
-    SetFocus(Edit());
-    ClickAsUser(box_.m_hWnd, client.right - 6, client.bottom / 2);
-    Pump();
-    // The list is painted as a screen shows it.
-    if (HWND list = FindWindowA("ListBox", nullptr)) UpdateWindow(list);
-    Pump();
-    return box_.GetCalendar().m_hWnd;
-  }
-
-  // The middle of a day's cell of the open calendar, as the calendar lays out a month.
-  POINT CellOf(HWND calendar, int year, int month, int day) {
-    RECT client;
-    GetClientRect(calendar, &client);
-    int rowHeight = client.bottom / 10, column = client.right / 7;
-    int firstWeekday = DayOfWeekOf(DayNumberOf(year, month, 1)) - 1;
-    int index = firstWeekday + day - 1;
-    return POINT{(index % 7) * column + column / 2, (4 + index / 7) * rowHeight + rowHeight / 2};
   }
 
   // Pixels of a day's cell in the data file's holiday colour.
@@ -113,11 +57,6 @@ class DateBoxTest : public NewDataFileTest {
       }
     return count;
   }
-
-  CWnd dialog_;
-  CDateBox box_;
-  HWND other_ = 0;
-  HFONT font_ = 0;
 };
 
 TEST_F(DateBoxTest, ShownReadAndCorrectedWhenTheFocusLeaves) {
@@ -145,7 +84,7 @@ TEST_F(DateBoxTest, ShownReadAndCorrectedWhenTheFocusLeaves) {
   }
   EXPECT_EQ(static_cast<LONG>(box_), 0);
   // Typed key by key as a person types it, then the focus leaves.
-  SetActiveWindow(dialog_.m_hWnd);
+  SetActiveWindow(host_.m_hWnd);
   SetFocus(Edit());
   for (char c : std::string("h1.1.8")) PressKeyAsUser(c == '.' ? VK_DECIMAL : UINT(std::toupper(c)), std::string(1, c));
   Pump();

@@ -1,14 +1,17 @@
+// Painting a packed DIB into a device context: copied or stretched, a part of it, through its
+// palette, from a core header, nothing from a damaged block, and in a window as it is shown.
 #include <gtest/gtest.h>
 
 #include "platform/base/global_memory.h"
 #include "platform/ui/gdi.h"
+#include "platform/ui/gdi_palette.h"
 #include "platform/ui/window_class.h"
 #include "platform/ui/window_lifetime.h"
 #include "platform/ui/window_messages.h"
-#include "platform/ui/window_styles.h"
 #include "platform/ui/window_snapshot.h"
+#include "platform/ui/window_styles.h"
 #include "util/dib/dib_helpers.h"
-#include "platform/ui/gdi_palette.h"
+#include "util/tests/canvas.h"
 #include "util/tests/test_dib.h"
 
 namespace {
@@ -17,30 +20,6 @@ namespace {
 COLORREF Pattern(int x, int y) { return RGB(40 * x + 10, 40 * y + 20, 200); }
 
 constexpr COLORREF kBackground = RGB(1, 2, 3);
-
-// A memory context on a bitmap filled with kBackground.
-class Canvas {
- public:
-  Canvas(int width, int height) : dc_(CreateCompatibleDC(0)) {
-    bitmap_ = CreateBitmap(width, height, 1, 32, nullptr);
-    previous_ = SelectObject(dc_, bitmap_);
-    HBRUSH brush = CreateSolidBrush(kBackground);
-    RECT all{0, 0, width, height};
-    FillRect(dc_, &all, brush);
-    DeleteObject(brush);
-  }
-  ~Canvas() {
-    SelectObject(dc_, previous_);
-    DeleteObject(bitmap_);
-    DeleteDC(dc_);
-  }
-  HDC dc() const { return dc_; }
-
- private:
-  HDC dc_;
-  HBITMAP bitmap_;
-  HGDIOBJ previous_;
-};
 
 class PaintDibTest : public testing::Test {
  protected:
@@ -57,7 +36,7 @@ class PaintDibTest : public testing::Test {
 };
 
 TEST_F(PaintDibTest, SameSizeCopiesThePixelsTopRowFirst) {
-  Canvas canvas(10, 10);
+  Canvas canvas(10, 10, kBackground);
   HGLOBAL dib = Block(TrueColorDib(4, 3, Pattern));
   RECT destination{2, 1, 6, 4};
 
@@ -72,7 +51,7 @@ TEST_F(PaintDibTest, SameSizeCopiesThePixelsTopRowFirst) {
 }
 
 TEST_F(PaintDibTest, SameSizePartCopiesThatPartOfTheSource) {
-  Canvas canvas(10, 10);
+  Canvas canvas(10, 10, kBackground);
   HGLOBAL dib = Block(TrueColorDib(4, 3, Pattern));
   RECT destination{0, 0, 2, 2};
   RECT source{1, 1, 3, 3};
@@ -86,7 +65,7 @@ TEST_F(PaintDibTest, SameSizePartCopiesThatPartOfTheSource) {
 }
 
 TEST_F(PaintDibTest, OtherSizesStretch) {
-  Canvas canvas(10, 10);
+  Canvas canvas(10, 10, kBackground);
   HGLOBAL dib = Block(TrueColorDib(2, 2, Pattern));
   RECT destination{0, 0, 4, 4};
 
@@ -99,7 +78,7 @@ TEST_F(PaintDibTest, OtherSizesStretch) {
 }
 
 TEST_F(PaintDibTest, APaletteDibDrawsThroughItsPaletteAndRestoresTheContextsPalette) {
-  Canvas canvas(4, 4);
+  Canvas canvas(4, 4, kBackground);
   // 2 by 2, 8 bits: indexes 0 1 (top row), 2 0 (bottom row), rows padded to 4 bytes.
   std::vector<BYTE> pixels = {2, 0, 0, 0, 0, 1, 0, 0};
   std::vector<BYTE> bytes = InfoDib(2, 2, 8, 3, {{255, 0, 0}, {0, 255, 0}, {0, 0, 255}}, pixels);
@@ -120,7 +99,7 @@ TEST_F(PaintDibTest, APaletteDibDrawsThroughItsPaletteAndRestoresTheContextsPale
 }
 
 TEST_F(PaintDibTest, ACoreHeaderDibDrawsWhole) {
-  Canvas canvas(4, 4);
+  Canvas canvas(4, 4, kBackground);
   // 2 by 1, 4 bits: indexes 1 and 0 in one byte, the row padded to 4 bytes.
   HGLOBAL dib = Block(CoreDib(2, 1, 4, std::vector<TestColor>(16, TestColor{0, 0, 0}), {}));
   BYTE* p = static_cast<BYTE*>(GlobalLock(dib));
@@ -137,7 +116,7 @@ TEST_F(PaintDibTest, ACoreHeaderDibDrawsWhole) {
 }
 
 TEST_F(PaintDibTest, ANullOrDamagedBlockDrawsNothing) {
-  Canvas canvas(4, 4);
+  Canvas canvas(4, 4, kBackground);
   std::vector<BYTE> bytes = TrueColorDib(4, 4, Pattern);
   bytes.resize(bytes.size() - 1);
   HGLOBAL damaged = Block(bytes);

@@ -17,6 +17,7 @@
 #include "testsupport/scripted_responder.h"
 #include "util/picture/memo_picture_block.h"
 #include "util/picture/pictures.h"
+#include "util/tests/canvas.h"
 #include "util/tests/picture_samples.h"
 #include "util/tests/test_dib.h"
 #include "util/tests/test_windows.h"
@@ -26,29 +27,6 @@ namespace {
 constexpr COLORREF kBackground = RGB(255, 255, 255);
 constexpr char kDataFailed[] = "画像ﾃﾞｰﾀの変換に失敗しました。";
 constexpr char kFileFailed[] = "画像ﾌｧｲﾙの読み込みに失敗しました。";
-
-class Canvas {
- public:
-  Canvas(int width, int height) : dc_(CreateCompatibleDC(0)) {
-    bitmap_ = CreateBitmap(width, height, 1, 32, nullptr);
-    previous_ = SelectObject(dc_, bitmap_);
-    HBRUSH brush = CreateSolidBrush(kBackground);
-    RECT all{0, 0, width, height};
-    FillRect(dc_, &all, brush);
-    DeleteObject(brush);
-  }
-  ~Canvas() {
-    SelectObject(dc_, previous_);
-    DeleteObject(bitmap_);
-    DeleteDC(dc_);
-  }
-  HDC dc() const { return dc_; }
-
- private:
-  HDC dc_;
-  HBITMAP bitmap_;
-  HGDIOBJ previous_;
-};
 
 BITMAPINFOHEADER HeaderOf(HGLOBAL block) {
   BITMAPINFOHEADER header{};
@@ -120,7 +98,7 @@ TEST_F(PictureTest, EachFormatLoadsConvertsDrawsAndCompresses) {
       HGLOBAL converted = Keep(U_BitmapConvert(bits, picture));
       ASSERT_NE(converted, HGLOBAL(0));
       EXPECT_EQ(HeaderOf(converted).biBitCount, bits);
-      Canvas canvas(128, 96);
+      Canvas canvas(128, 96, kBackground);
       U_RenderDIB(canvas.dc(), converted, 0, 0, 128, 96, 1);
       EXPECT_TRUE(Reddish(GetPixel(canvas.dc(), 40, 48)));
       if (c.halves) EXPECT_TRUE(Bluish(GetPixel(canvas.dc(), 100, 48)));
@@ -235,7 +213,7 @@ TEST_F(PictureTest, DamagedPackedBitmapsAreRefused) {
     EXPECT_EQ(U_BitmapConvert(24, block), HGLOBAL(0));
     DWORD length = 0;
     EXPECT_EQ(U_DIB2JPG(block, &length, 0, 0), HGLOBAL(0));
-    Canvas canvas(16, 16);
+    Canvas canvas(16, 16, kBackground);
     U_RenderDIB(canvas.dc(), block, 0, 0, 16, 16, 1);
     EXPECT_EQ(GetPixel(canvas.dc(), 8, 8), kBackground);
   }
@@ -321,14 +299,14 @@ TEST_F(PictureTest, PicturesAreFittedKeepingTheirProportions) {
 TEST_F(PictureTest, RenderingCentresThePictureAtTheLargestScaleThatFits) {
   HGLOBAL picture = FromMemory(SamplePicture("png", 200, 100));
   ASSERT_NE(picture, HGLOBAL(0));
-  Canvas canvas(100, 100);
+  Canvas canvas(100, 100, kBackground);
   U_RenderDIB(canvas.dc(), picture, 0, 0, 100, 100, 1);
   EXPECT_EQ(GetPixel(canvas.dc(), 50, 24), kBackground);
   EXPECT_TRUE(Reddish(GetPixel(canvas.dc(), 10, 25)));
   EXPECT_TRUE(Bluish(GetPixel(canvas.dc(), 90, 74)));
   EXPECT_EQ(GetPixel(canvas.dc(), 50, 75), kBackground);
   // An empty rectangle or no picture draws nothing.
-  Canvas untouched(10, 10);
+  Canvas untouched(10, 10, kBackground);
   U_RenderDIB(untouched.dc(), picture, 5, 5, 5, 9, 1);
   U_RenderDIB(untouched.dc(), 0, 0, 0, 10, 10, 1);
   EXPECT_EQ(GetPixel(untouched.dc(), 5, 6), kBackground);

@@ -271,3 +271,49 @@ TEST_F(Records, ARecordLockedElsewhereCannotBeTakenForUpdate) {
 }
 
 }  // namespace
+
+namespace {
+
+// Accepts the entries of key "number" whose encoded value's last byte is odd.
+bool OddNumber(const BYTE* key, int length, const BYTE* data) {
+  return length == 4 && key[3] % 2 == data[0];
+}
+
+}  // namespace
+
+// Entries the key filter refuses are passed over in both directions, within the bounds;
+// the filter goes with a new start bound or another key, not with the same key selected again.
+TEST_F(Records, AKeyFilterPassesOverRefusedEntriesUntilTheRangeChanges) {
+  std::vector<LONG> at;
+  for (int32_t n = 1; n <= 6; ++n) at.push_back(Add(Record(n, "t" + std::to_string(n))));
+  IsamFile* f = IsamGetFile(slot);
+  ASSERT_EQ(IsamSelectKey(1), 0);
+  std::string low = Record(2, ""), high = Record(5, "");
+  ASSERT_EQ(IsamSetStartKey(low.data()), 0);
+  ASSERT_EQ(IsamSetEndKey(high.data()), 0);
+  IsamKeyFilter odd;
+  odd.accepts = OddNumber;
+  odd.data[0] = 1;
+  ASSERT_EQ(IsamSetKeyFilter(odd), 0);
+  auto walk = [&](int first, int then) {
+    std::vector<LONG> found;
+    for (int d = first; IsamMove(slot, d, 0) == 0; d = then) found.push_back(f->currentPosition);
+    EXPECT_EQ(IsamErrorCode(), kRecNoRecord);
+    return found;
+  };
+  EXPECT_EQ(walk(kMoveFirst, kMoveNext), std::vector<LONG>({at[2], at[4]}));
+  EXPECT_EQ(walk(kMoveLast, kMovePrevious), std::vector<LONG>({at[4], at[2]}));
+  ASSERT_EQ(IsamSelectKey(1), 0);
+  EXPECT_EQ(walk(kMoveFirst, kMoveNext), std::vector<LONG>({at[2], at[4]}));
+  // A record reached by position is reached whatever the filter says.
+  ASSERT_EQ(IsamGoto(slot, at[1], 0), 0);
+  EXPECT_EQ(f->currentPosition, at[1]);
+  ASSERT_EQ(IsamSetStartKey(low.data()), 0);
+  EXPECT_EQ(walk(kMoveFirst, kMoveNext), std::vector<LONG>({at[1], at[2], at[3], at[4]}));
+  ASSERT_EQ(IsamSetKeyFilter(odd), 0);
+  ASSERT_EQ(IsamSelectKey(2), 0);
+  EXPECT_EQ(Walk(2).size(), 6u);
+  ASSERT_EQ(IsamSelectKey(0), 0);
+  EXPECT_EQ(IsamSetKeyFilter(odd), -1);
+  EXPECT_EQ(IsamErrorCode(), kIsamNoSelectedKey);
+}

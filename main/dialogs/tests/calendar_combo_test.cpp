@@ -15,56 +15,20 @@
 #include "platform/ui/controls.h"
 #include "platform/ui/message_loop.h"
 #include "platform/ui/window_snapshot.h"
-#include "testsupport/new_data_file.h"
 #include "testsupport/qt_input.h"
+#include "util/tests/date_box_fixture.h"
 
 namespace {
 
 constexpr int kComboId = 1013;
 
-void Pump() {
-  for (int i = 0; i < 5; ++i) {
-    ProcessQtEvents();
-    MSG msg;
-    while (PeekMessageA(&msg, 0, 0, 0, PM_REMOVE)) {
-      TranslateMessage(&msg);
-      DispatchMessageA(&msg);
-    }
-  }
-}
-
-std::string TextOf(HWND window) {
-  char text[64] = {};
-  GetWindowTextA(window, text, sizeof text);
-  return text;
-}
-
 std::string DateText(const CalendarDate& date) {
   return std::to_string(date.year) + "." + std::to_string(date.month) + "." + std::to_string(date.day);
 }
 
-class CalendarComboTest : public NewDataFileTest {
+class CalendarComboTest : public DateBoxFixture<CCalendarCombo> {
  protected:
-  void SetUp() override {
-    NewDataFileTest::SetUp();
-    ASSERT_TRUE(host_.CreateEx(0, AfxRegisterWndClass(0), "日付の変換", WS_POPUP | WS_CAPTION | WS_VISIBLE, 100, 100,
-                               260, 260, 0, 0));
-    HWND combo = CreateWindowExA(0, "ComboBox", "", WS_CHILD | WS_VISIBLE | WS_TABSTOP | CBS_DROPDOWN, 10, 10, 100,
-                                 200, host_.m_hWnd, HMENU(kComboId), 0, nullptr);
-    other_ = CreateWindowExA(0, "Edit", "", WS_CHILD | WS_VISIBLE | WS_TABSTOP, 130, 10, 100, 20, host_.m_hWnd,
-                             HMENU(kComboId + 1), 0, nullptr);
-    font_ = CreateFontA(-12, 0, 0, 0, FW_NORMAL, 0, 0, 0, SHIFTJIS_CHARSET, 0, 0, 0, 0, "ＭＳ Ｐゴシック");
-    SendMessageA(combo, WM_SETFONT, WPARAM(font_), FALSE);
-    ASSERT_TRUE(combo_.SubclassWindow(combo));
-    Pump();
-  }
-  void TearDown() override {
-    host_.DestroyWindow();
-    DeleteObject(font_);
-    NewDataFileTest::TearDown();
-  }
-
-  HWND Edit() { return GetWindow(combo_.m_hWnd, GW_CHILD); }
+  CalendarComboTest() : DateBoxFixture("日付の変換", kComboId) {}
 
   // Empties the combo's edit and types the text into it as a person does: digits, letters and
   // separators key by key, anything else through the input method.
@@ -89,29 +53,11 @@ class CalendarComboTest : public NewDataFileTest {
     Pump();
   }
 
-  // Drops the calendar down as a click on the combo's button does.
-  HWND DropDown() {
-    RECT client;
-    GetClientRect(combo_.m_hWnd, &client);
-    ClickAsUser(combo_.m_hWnd, client.right - 6, client.bottom / 2);
-    Pump();
-    if (HWND list = FindWindowA("ListBox", nullptr)) UpdateWindow(list);
-    Pump();
-    return combo_.GetCalendar().m_hWnd;
-  }
   void CloseUp() {
-    SendMessageA(combo_.m_hWnd, CB_SHOWDROPDOWN, FALSE, 0);
+    SendMessageA(box_.m_hWnd, CB_SHOWDROPDOWN, FALSE, 0);
     Pump();
   }
 
-  // The middle of a day's cell of the open calendar.
-  static POINT CellOf(HWND calendar, int year, int month, int day) {
-    RECT client;
-    GetClientRect(calendar, &client);
-    int rowHeight = client.bottom / 10, column = client.right / 7;
-    int index = DayOfWeekOf(DayNumberOf(year, month, 1)) - 1 + day - 1;
-    return POINT{(index % 7) * column + column / 2, (4 + index / 7) * rowHeight + rowHeight / 2};
-  }
   // Clicks a year arrow `times` times.
   static void ClickArrow(HWND calendar, bool next, int times) {
     RECT client;
@@ -120,11 +66,6 @@ class CalendarComboTest : public NewDataFileTest {
     for (int i = 0; i < times; ++i) ClickWindow(calendar, next ? client.right - column / 2 : column / 2, rowHeight / 2);
     Pump();
   }
-
-  CWnd host_;
-  CCalendarCombo combo_;
-  HWND other_ = 0;
-  HFONT font_ = 0;
 };
 
 TEST_F(CalendarComboTest, TypedDatesAndEraDatesOpenTheCalendarOnWhatTheyMean) {
@@ -174,13 +115,13 @@ TEST_F(CalendarComboTest, TypedDatesAndEraDatesOpenTheCalendarOnWhatTheyMean) {
       {100, 9999, "10000.1.1", today},
   };
   for (const Case& c : cases) {
-    combo_.SetYearRange(c.minYear, c.maxYear);
+    box_.SetYearRange(c.minYear, c.maxYear);
     Type(c.typed);
     ASSERT_EQ(TextOf(Edit()), c.typed);
     HWND calendar = DropDown();
     ASSERT_NE(calendar, 0u) << c.typed;
-    EXPECT_EQ(TextOf(combo_.m_hWnd), c.opened) << c.typed << " within " << c.minYear << "-" << c.maxYear;
-    EXPECT_EQ(DateText(LocalDateOf(combo_.GetCalendar().GetSelectedDate())), c.opened) << c.typed;
+    EXPECT_EQ(TextOf(box_.m_hWnd), c.opened) << c.typed << " within " << c.minYear << "-" << c.maxYear;
+    EXPECT_EQ(DateText(LocalDateOf(box_.GetCalendar().GetSelectedDate())), c.opened) << c.typed;
     CloseUp();
   }
 }
@@ -199,31 +140,31 @@ TEST_F(CalendarComboTest, TheYearArrowsStopAtTheCombosYearsAndAClickedDayIsWritt
       {100, 9999, "102.6.1", false, 4, 100},
   };
   for (const Case& c : cases) {
-    combo_.SetYearRange(c.minYear, c.maxYear);
+    box_.SetYearRange(c.minYear, c.maxYear);
     Type(c.typed);
     HWND calendar = DropDown();
     ASSERT_NE(calendar, 0u) << c.typed;
     ClickArrow(calendar, c.next, c.clicks);
-    EXPECT_EQ(combo_.GetCalendar().GetDisplayedMonth().GetYear(), c.reached) << c.typed;
-    EXPECT_EQ(combo_.GetCalendar().GetDisplayedMonth().GetMonth(), 6) << c.typed;
+    EXPECT_EQ(box_.GetCalendar().GetDisplayedMonth().GetYear(), c.reached) << c.typed;
+    EXPECT_EQ(box_.GetCalendar().GetDisplayedMonth().GetMonth(), 6) << c.typed;
     CloseUp();
   }
 
   // A day of an old year picked on the Western-date combo's calendar.
-  combo_.SetYearRange(100, 9999);
+  box_.SetYearRange(100, 9999);
   Type("1500.3.3");
   HWND calendar = DropDown();
   ASSERT_NE(calendar, 0u);
-  SnapshotWindow(calendar, "calendar_combo_1500_03");
+  SnapshotWindow(calendar, "calendar_box_1500_03");
   POINT day = CellOf(calendar, 1500, 3, 20);
   ClickWindow(calendar, day.x, day.y);
   Pump();
-  EXPECT_EQ(TextOf(combo_.m_hWnd), "1500.3.20");
-  EXPECT_FALSE(SendMessageA(combo_.m_hWnd, CB_GETDROPPEDSTATE, 0, 0));
-  EXPECT_EQ(combo_.GetCalendar().m_hWnd, 0u);
+  EXPECT_EQ(TextOf(box_.m_hWnd), "1500.3.20");
+  EXPECT_FALSE(SendMessageA(box_.m_hWnd, CB_GETDROPPEDSTATE, 0, 0));
+  EXPECT_EQ(box_.GetCalendar().m_hWnd, 0u);
 
   // The same on the default years, a month chosen first.
-  combo_.SetYearRange(1988, 2031);
+  box_.SetYearRange(1988, 2031);
   Type("H31.4.30");
   calendar = DropDown();
   ASSERT_NE(calendar, 0u);
@@ -231,13 +172,13 @@ TEST_F(CalendarComboTest, TheYearArrowsStopAtTheCombosYearsAndAClickedDayIsWritt
   GetClientRect(calendar, &client);
   ClickWindow(calendar, client.right / 6 * 4 + client.right / 12, client.bottom / 10 + client.bottom / 20);  // "5"
   Pump();
-  ASSERT_EQ(combo_.GetCalendar().GetDisplayedMonth().GetMonth(), 5);
-  SnapshotWindow(calendar, "calendar_combo_2019_05");
+  ASSERT_EQ(box_.GetCalendar().GetDisplayedMonth().GetMonth(), 5);
+  SnapshotWindow(calendar, "calendar_box_2019_05");
   day = CellOf(calendar, 2019, 5, 6);
   ClickWindow(calendar, day.x, day.y);
   Pump();
-  EXPECT_EQ(TextOf(combo_.m_hWnd), "2019.5.6");
-  EXPECT_EQ(GetEditDate(combo_.m_hWnd), LONG(LocalMidnightOf(2019, 5, 6)));
+  EXPECT_EQ(TextOf(box_.m_hWnd), "2019.5.6");
+  EXPECT_EQ(GetEditDate(box_.m_hWnd), LONG(LocalMidnightOf(2019, 5, 6)));
 }
 
 TEST_F(CalendarComboTest, LeavingTheComboTidiesADateAndKeepsOtherText) {
@@ -254,12 +195,12 @@ TEST_F(CalendarComboTest, LeavingTheComboTidiesADateAndKeepsOtherText) {
     Type(c.typed);
     SetFocus(other_);
     Pump();
-    EXPECT_EQ(TextOf(combo_.m_hWnd), c.kept) << c.typed;
+    EXPECT_EQ(TextOf(box_.m_hWnd), c.kept) << c.typed;
   }
-  EXPECT_EQ(GetEditDate(combo_.m_hWnd), 0);
-  SetEditDate(combo_.m_hWnd, LONG(LocalMidnightOf(1999, 4, 7)));
-  EXPECT_EQ(TextOf(combo_.m_hWnd), "1999.4.7");
-  EXPECT_EQ(GetEditDate(combo_.m_hWnd), LONG(LocalMidnightOf(1999, 4, 7)));
+  EXPECT_EQ(GetEditDate(box_.m_hWnd), 0);
+  SetEditDate(box_.m_hWnd, LONG(LocalMidnightOf(1999, 4, 7)));
+  EXPECT_EQ(TextOf(box_.m_hWnd), "1999.4.7");
+  EXPECT_EQ(GetEditDate(box_.m_hWnd), LONG(LocalMidnightOf(1999, 4, 7)));
 }
 
 }  // namespace

@@ -1,7 +1,8 @@
 // The entry dialog in each of its modes: the tab it opens on and what its pages show for a new
 // entry, a stored entry, a repeat master, an entry moved to another kind and one made from the
 // link dialog; a tab switch carries the common fields and makes an alarm one of the day; the
-// pages refuse what cannot be stored, each with its message, and keep the dialog open.
+// pages refuse what cannot be stored, each with its message, and keep the dialog open; Escape
+// and Enter typed on a page act on the dialog.
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -19,6 +20,8 @@
 #include "schedule/tests/entry/entry_test_support.h"
 #include "schedule/tests/record_test_support.h"
 #include "testsupport/dialog_controls.h"
+#include "testsupport/modal_script.h"
+#include "testsupport/qt_input.h"
 
 namespace {
 
@@ -322,6 +325,50 @@ TEST_F(EntryTimeEdits, AFullTimeEditMovesTheFocusOnAndTheSpinServesTheFocusedEdi
       EXPECT_EQ(::GetFocus(), ::GetDlgItem(page.m_hWnd, c.next));
       ClickControl(d.m_hWnd, IDCANCEL);
     });
+  }
+}
+
+}  // namespace
+
+namespace {
+
+class EntryDialogKeys : public EntryDialogTest {};
+
+// Escape and Enter typed on a page are the dialog's: Escape cancels with nothing stored, Enter
+// saves the entry as OK does, on each kind's page.
+TEST_F(EntryDialogKeys, EscapeAndEnterOnAPageActOnTheDialog) {
+  struct KeyCase {
+    int type;
+    UINT key;
+    const char* text;
+    int focused;
+    INT_PTR result;
+  };
+  const KeyCase cases[] = {
+      {1, VK_ESCAPE, "\x1b", IDC_ENTRY_SECRET, IDCANCEL}, {2, VK_ESCAPE, "\x1b", IDC_ENTRY_CATEGORY, IDCANCEL},
+      {3, VK_ESCAPE, "\x1b", IDC_TODO_URGENT, IDCANCEL}, {1, VK_RETURN, "\r", IDC_ENTRY_SECRET, IDOK},
+      {2, VK_RETURN, "\r", IDC_ENTRY_DATE1, IDOK},       {3, VK_RETURN, "\r", IDC_TODO_PERSON, IDOK},
+  };
+  for (const KeyCase& c : cases) {
+    SCOPED_TRACE(testing::Message() << "kind " << c.type << " key " << c.key);
+    CScheduleEntryDlg dialog(c.type, 0, CTime(2024, 6, 3, 10, 0, 0), CTime(2024, 6, 3, 11, 0, 0));
+    bool stayedOpen = false;
+    ModalScript script({
+        [&] {
+          CEntryPage& page = *dialog.CurrentPage();
+          Type(page, IDC_ENTRY_SUBJECT, "打合せ");
+          ::SetFocus(::GetDlgItem(page.m_hWnd, c.focused));
+          PressKeyAsUser(c.key, c.text);
+        },
+        // Runs only when the key left the dialog open.
+        [&] {
+          stayedOpen = true;
+          ClickControl(dialog.m_hWnd, IDCANCEL);
+        },
+    });
+    EXPECT_EQ(dialog.DoModal(), c.result);
+    EXPECT_FALSE(stayedOpen);
+    EXPECT_EQ(dialog.ChangedKinds() != 0, c.result == IDOK);
   }
 }
 

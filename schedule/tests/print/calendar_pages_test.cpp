@@ -7,8 +7,6 @@
 #include <vector>
 
 #include "data/core/record_type_numbers.h"
-#include "data/settings/data_prefs.h"
-#include "data/settings/prefs_handles.h"
 #include "data/store/record_write.h"
 #include "platform/ui/printer_catalog.h"
 #include "platform/ui/printer_dc.h"
@@ -16,8 +14,8 @@
 #include "schedule/module/sched_app.h"
 #include "schedule/print/calendar_pages.h"
 #include "schedule/tests/print/pdf_printer.h"
+#include "schedule/tests/print/print_page_fixture.h"
 #include "schedule/tests/record_test_support.h"
-#include "testsupport/new_data_file.h"
 #include "util/holiday/holiday_record.h"
 
 namespace {
@@ -34,29 +32,18 @@ class RecordingMonthPage : public CMonthSchedulePrintPage {
   std::vector<int> weeks;
 };
 
-class CalendarPagesTest : public NewDataFileTest {
+class CalendarPagesTest : public PrintPageFixture {
  protected:
   void SetUp() override {
-    NewDataFileTest::SetUp();
-    prefs_ = static_cast<DataPrefs*>(GetDataPrefsPtr());
-    prefs_->scheduleDivisionFlags = 0x0011;
+    PrintPageFixture::SetUp();
     prefs_->bytes178[0] = 0;  // weeks start on Sunday
-    std::strcpy(prefs_->schedulePrint.paper.name, "A4");
-    prefs_->schedulePrint.paper.width = 210;
-    prefs_->schedulePrint.paper.height = 297;
-    for (int i = 0; i < 4; ++i) prefs_->schedulePrint.paper.margins[i] = 10;
-    prefs_->schedulePrint.value = 1;  // sideways
+    UsePaper("A4", 210, 297, true);
     prefs_->schedulePrintOptions[3] = 1;  // holidays filled
     CHolidayData& holidays = SchedApp().m_holidays;
     holidays.ClearRules();
     holidays.AddRule(Rule(3, 20, "春分の日", 1));
     holidays.AddRule(Rule(3, 3, "ひな祭り", 0));
     holidays.LoadYearRecords();
-  }
-  void TearDown() override {
-    SchedApp().m_holidays.ClearRules();
-    SchedApp().m_holidays.ClearYearRecords();
-    NewDataFileTest::TearDown();
   }
 
   static HolidayRecord Rule(int month, int day, const char* name, int holiday) {
@@ -71,8 +58,6 @@ class CalendarPagesTest : public NewDataFileTest {
   std::vector<GreyImage> Print(CPrintPage& page, CDC& printer, const std::string& name) {
     return PrintSheets(page, printer, scratch_.Path(name + ".pdf"), name);
   }
-
-  DataPrefs* prefs_ = nullptr;
 };
 
 TEST_F(CalendarPagesTest, ARangeGivesAPageAMonthOrAYear) {

@@ -9,19 +9,17 @@
 #include <vector>
 
 #include "data/core/record_type_numbers.h"
-#include "data/settings/data_prefs.h"
-#include "data/settings/prefs_handles.h"
 #include "data/store/record_delete.h"
 #include "data/store/record_write.h"
+#include "platform/base/calendar_days.h"
 #include "schedule/print/check_list_page.h"
 #include "schedule/records/dated_text.h"
-#include "util/record_dates.h"
-#include "platform/base/calendar_days.h"
 #include "schedule/tests/print/pdf_printer.h"
+#include "schedule/tests/print/print_page_fixture.h"
 #include "schedule/tests/print/print_prefs.h"
 #include "schedule/tests/record_test_support.h"
-#include "testsupport/new_data_file.h"
 #include "testsupport/scripted_responder.h"
+#include "util/record_dates.h"
 
 namespace {
 
@@ -43,23 +41,13 @@ class OpenCheckListPage : public CCheckListPrintPage {
   }
 };
 
-class CheckListPageTest : public NewDataFileTest {
+class CheckListPageTest : public PrintPageFixture {
  protected:
   void SetUp() override {
-    NewDataFileTest::SetUp();
-    prefs_ = static_cast<DataPrefs*>(GetDataPrefsPtr());
-    prefs_->scheduleDivisionFlags = 0x0011;
+    PrintPageFixture::SetUp();
     GlobalFree(prefs_->scheduleCategories);
     prefs_->scheduleCategories = Block(std::vector<CategoryEntry>{Category(kMeeting, "会議", RGB(0, 0, 255))});
     prefs_->scheduleCategoryCount = 1;
-    Paper("A4", 210, 297);
-    prefs_->schedulePrint.value = 0;
-  }
-  void Paper(const char* name, short width, short height) {
-    std::strcpy(prefs_->schedulePrint.paper.name, name);
-    prefs_->schedulePrint.paper.width = width;
-    prefs_->schedulePrint.paper.height = height;
-    for (int i = 0; i < 4; ++i) prefs_->schedulePrint.paper.margins[i] = 10;
   }
   static StoredEntry Schedule(const RecordDate& day, const char* subject, RecordTime start = kNoRecordTime,
                               RecordTime end = kNoRecordTime) {
@@ -70,14 +58,6 @@ class CheckListPageTest : public NewDataFileTest {
     EXPECT_EQ(RewriteDBRecord(kScheduleType, entry.data(), entry.size()), kRecordDone);
     return entry;
   }
-  static void Period(const RecordDate& first, const RecordDate& last, const char* subject) {
-    StoredEntry entry = WriteNewEntry(kPeriodScheduleType, first, subject);
-    entry.As<PeriodScheduleRecord>()->endDate = last;
-    EXPECT_EQ(RewriteDBRecord(kPeriodScheduleType, entry.data(), entry.size()), kRecordDone);
-  }
-  static time_t Day(int year, int month, int day) { return CTime(year, month, day, 0, 0, 0).GetTime(); }
-
-  DataPrefs* prefs_ = nullptr;
 };
 
 TEST_F(CheckListPageTest, AnEmptyRangeSaysSoAndPrintsNothing) {
@@ -236,7 +216,7 @@ TEST_F(CheckListPageTest, AnEntryTallerThanAPageHasAPageOfItsOwnFilledToTheEndOn
   while (tall.size() + 18 < 1000) tall += "長い説明の文です。";
   Schedule({2027, 5, 2}, tall.c_str());
   Schedule({2027, 5, 3}, "後の予定");
-  Paper("ｼｽﾃﾑ手帳", 95, 171);
+  UsePaper("ｼｽﾃﾑ手帳", 95, 171, false);
   prefs_->schedulePrint.fonts[1].points = 24;
   CDC printer;
   ASSERT_TRUE(MakePdfPrinter(&printer, DMORIENT_PORTRAIT, 100));

@@ -3,19 +3,14 @@
 // form with the records in their boxes.
 #include <gtest/gtest.h>
 
-#include <cstring>
 #include <string>
 #include <vector>
 
 #include "data/core/record_type_numbers.h"
-#include "data/settings/data_prefs.h"
-#include "data/settings/prefs_handles.h"
-#include "data/store/record_write.h"
-#include "schedule/module/sched_app.h"
 #include "schedule/print/day_pages.h"
 #include "schedule/tests/print/pdf_printer.h"
+#include "schedule/tests/print/print_page_fixture.h"
 #include "schedule/tests/record_test_support.h"
-#include "testsupport/new_data_file.h"
 
 namespace {
 
@@ -39,32 +34,14 @@ class OpenDaySchedulePage : public CDaySchedulePrintPage {
   using CDaySchedulePrintPage::Body;
 };
 
-class DayPagesTest : public NewDataFileTest {
+class DayPagesTest : public PrintPageFixture {
  protected:
   void SetUp() override {
-    NewDataFileTest::SetUp();
-    prefs_ = static_cast<DataPrefs*>(GetDataPrefsPtr());
-    prefs_->scheduleDivisionFlags = 0x0011;
+    PrintPageFixture::SetUp();
     prefs_->longs498[0] = prefs_->longs498[2] = 1;  // schedule times and subjects
     prefs_->longs512[2] = 1;                       // period subjects
     prefs_->word510 = 1;
-    std::strcpy(prefs_->schedulePrint.paper.name, "A4");
-    prefs_->schedulePrint.paper.width = 210;
-    prefs_->schedulePrint.paper.height = 297;
-    for (int i = 0; i < 4; ++i) prefs_->schedulePrint.paper.margins[i] = 10;
-    prefs_->schedulePrint.value = 0;
   }
-
-  void Timed(const RecordDate& day, const char* subject, RecordTime start, RecordTime end) {
-    StoredEntry entry = WriteNewEntry(kScheduleType, day, subject);
-    entry.As<ScheduleRecord>()->startTime = start;
-    entry.As<ScheduleRecord>()->endTime = end;
-    ASSERT_EQ(RewriteDBRecord(kScheduleType, entry.data(), entry.size()), kRecordDone);
-  }
-
-  static time_t Day(int year, int month, int day) { return CTime(year, month, day, 0, 0, 0).GetTime(); }
-
-  DataPrefs* prefs_ = nullptr;
 };
 
 TEST_F(DayPagesTest, ARangeGivesAPageADay) {
@@ -127,9 +104,7 @@ TEST_F(DayPagesTest, ThePlanBoxesTimedSchedulesInTheirLanesOnA4AndOnARefillForm)
                         {"ｼｽﾃﾑ手帳", 95, 171, "schedule_print_day_plan_refill"}};
   for (const Form& form : forms) {
     SCOPED_TRACE(form.paper);
-    std::strcpy(prefs_->schedulePrint.paper.name, form.paper);
-    prefs_->schedulePrint.paper.width = form.width;
-    prefs_->schedulePrint.paper.height = form.height;
+    UsePaper(form.paper, form.width, form.height, false);
     CDC printer;
     ASSERT_TRUE(MakePdfPrinter(&printer, DMORIENT_PORTRAIT, 150));
     OpenDayPlanPage page(&printer, 1, Day(2027, 3, 4), Day(2027, 3, 4));
@@ -163,13 +138,9 @@ TEST_F(DayPagesTest, ThePlanBoxesTimedSchedulesInTheirLanesOnA4AndOnARefillForm)
 
 TEST_F(DayPagesTest, TheDaySchedulePutsEachKindInItsBoxAndMarksAHoliday) {
   prefs_->schedulePrintOptions[3] = 1;  // holidays filled
-  CHolidayData& holidays = SchedApp().m_holidays;
-  holidays.LoadRules();
-  holidays.LoadYearRecords();
+  LoadHolidays();
   Timed({2027, 3, 22}, "振替休日の会議", {13, 0}, {14, 0});
-  StoredEntry period = WriteNewEntry(kPeriodScheduleType, {2027, 3, 20}, "出張");
-  period.As<PeriodScheduleRecord>()->endDate = RecordDate{2027, 3, 24};
-  ASSERT_EQ(RewriteDBRecord(kPeriodScheduleType, period.data(), period.size()), kRecordDone);
+  Period({2027, 3, 20}, {2027, 3, 24}, "出張");
   ASSERT_FALSE(WriteNewEntry(kTodoType, {2027, 3, 22}, "報告書").empty());
   CDC printer;
   ASSERT_TRUE(MakePdfPrinter(&printer, DMORIENT_PORTRAIT, 150));

@@ -9,9 +9,6 @@
 #include <vector>
 
 #include "data/core/record_type_numbers.h"
-#include "data/settings/data_prefs.h"
-#include "data/settings/prefs_handles.h"
-#include "data/store/record_write.h"
 #include "platform/base/global_memory.h"
 #include "platform/ui/printer_catalog.h"
 #include "platform/ui/printer_dc.h"
@@ -19,8 +16,8 @@
 #include "schedule/module/sched_app.h"
 #include "schedule/print/schedule_print_page.h"
 #include "schedule/tests/print/pdf_printer.h"
+#include "schedule/tests/print/print_page_fixture.h"
 #include "schedule/tests/record_test_support.h"
-#include "testsupport/new_data_file.h"
 #include "util/holiday/holiday_record.h"
 
 namespace {
@@ -69,21 +66,15 @@ class GridLayout : public CSchedulePrintPage {
   std::vector<Drawn> bars, schedules, todos;
 };
 
-class SchedulePrintPageTest : public NewDataFileTest {
+class SchedulePrintPageTest : public PrintPageFixture {
  protected:
   void SetUp() override {
-    NewDataFileTest::SetUp();
-    prefs_ = static_cast<DataPrefs*>(GetDataPrefsPtr());
-    prefs_->scheduleDivisionFlags = 0x0011;
+    PrintPageFixture::SetUp();
     prefs_->longs498[0] = 1;  // times
     prefs_->longs498[2] = 1;  // subjects
     prefs_->longs512[2] = 1;  // period subjects in their bars
     prefs_->word510 = 1;      // time and subject on one line
-    std::strcpy(prefs_->schedulePrint.paper.name, "A4");
-    prefs_->schedulePrint.paper.width = 210;
-    prefs_->schedulePrint.paper.height = 297;
-    for (int i = 0; i < 4; ++i) prefs_->schedulePrint.paper.margins[i] = 10;
-    prefs_->schedulePrint.value = 1;  // sideways
+    UsePaper("A4", 210, 297, true);
     SchedApp().m_holidays.ClearRules();
     HolidayRecord rule{};
     rule.kind = kHolidayRuleRecord;
@@ -92,25 +83,11 @@ class SchedulePrintPageTest : public NewDataFileTest {
     std::strcpy(rule.rule.name, "ひな祭り");
     SchedApp().m_holidays.AddRule(rule);
   }
-  void TearDown() override {
-    SchedApp().m_holidays.ClearRules();
-    NewDataFileTest::TearDown();
-  }
 
-  void Period(RecordDate from, RecordDate to, const char* subject, DWORD category = 0) {
-    StoredEntry entry = WriteNewEntry(kPeriodScheduleType, from, subject);
-    entry.As<PeriodScheduleRecord>()->endDate = to;
-    entry.As<PeriodScheduleRecord>()->group = category;
-    ASSERT_EQ(RewriteDBRecord(kPeriodScheduleType, entry.data(), entry.size()), kRecordDone);
+  // From `hour` o'clock for an hour and a half.
+  static void Schedule(RecordDate day, int hour, const char* subject) {
+    Timed(day, subject, RecordTime{uint16_t(hour), 0}, RecordTime{uint16_t(hour + 1), 30});
   }
-  void Schedule(RecordDate day, int hour, const char* subject) {
-    StoredEntry entry = WriteNewEntry(kScheduleType, day, subject);
-    entry.As<ScheduleRecord>()->startTime = RecordTime{uint16_t(hour), 0};
-    entry.As<ScheduleRecord>()->endTime = RecordTime{uint16_t(hour + 1), 30};
-    ASSERT_EQ(RewriteDBRecord(kScheduleType, entry.data(), entry.size()), kRecordDone);
-  }
-
-  DataPrefs* prefs_ = nullptr;
 };
 
 // 28 February 2027 is a Sunday: five rows of weeks from Sunday hold March.

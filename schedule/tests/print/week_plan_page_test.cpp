@@ -4,20 +4,15 @@
 // every entry in its day's column.
 #include <gtest/gtest.h>
 
-#include <cstring>
 #include <string>
 #include <vector>
 
 #include "data/core/record_type_numbers.h"
-#include "data/settings/data_prefs.h"
-#include "data/settings/prefs_handles.h"
-#include "data/store/record_write.h"
-#include "schedule/module/sched_app.h"
 #include "schedule/print/week_plan_page.h"
 #include "schedule/tests/print/pdf_printer.h"
+#include "schedule/tests/print/print_page_fixture.h"
 #include "schedule/tests/record_test_support.h"
 #include "schedule/week/day_marks.h"
-#include "testsupport/new_data_file.h"
 
 namespace {
 
@@ -64,12 +59,10 @@ class OpenWeekPlanPage : public CWeekPlanPrintPage {
   bool withoutLanes = false;
 };
 
-class WeekPlanPageTest : public NewDataFileTest {
+class WeekPlanPageTest : public PrintPageFixture {
  protected:
   void SetUp() override {
-    NewDataFileTest::SetUp();
-    prefs_ = static_cast<DataPrefs*>(GetDataPrefsPtr());
-    prefs_->scheduleDivisionFlags = 0x0011;
+    PrintPageFixture::SetUp();
     prefs_->bytes178[0] = 1;  // weeks start on Monday
     for (int i = 0; i < 3; ++i) prefs_->longs118[i] = 1;  // schedules, periods and to-dos
     prefs_->longs498[2] = 1;                             // schedule subjects
@@ -77,37 +70,8 @@ class WeekPlanPageTest : public NewDataFileTest {
     prefs_->word510 = 1;
     prefs_->schedulePrintOptions[3] = 1;  // holidays filled
     UsePaper("A4", 210, 297, true);
-    CHolidayData& holidays = SchedApp().m_holidays;
-    holidays.LoadRules();
-    holidays.LoadYearRecords();
+    LoadHolidays();
   }
-  void TearDown() override {
-    SchedApp().m_holidays.ClearRules();
-    SchedApp().m_holidays.ClearYearRecords();
-    NewDataFileTest::TearDown();
-  }
-
-  void UsePaper(const char* name, short width, short height, bool sideways) {
-    std::strcpy(prefs_->schedulePrint.paper.name, name);
-    prefs_->schedulePrint.paper.width = width;
-    prefs_->schedulePrint.paper.height = height;
-    for (int i = 0; i < 4; ++i) prefs_->schedulePrint.paper.margins[i] = 10;
-    prefs_->schedulePrint.value = sideways ? 1 : 0;
-  }
-  static void Period(const RecordDate& from, const RecordDate& to, const char* subject) {
-    StoredEntry period = WriteNewEntry(kPeriodScheduleType, from, subject);
-    period.As<PeriodScheduleRecord>()->endDate = to;
-    ASSERT_EQ(RewriteDBRecord(kPeriodScheduleType, period.data(), period.size()), kRecordDone);
-  }
-  static void Timed(const RecordDate& day, const char* subject, RecordTime start, RecordTime end) {
-    StoredEntry entry = WriteNewEntry(kScheduleType, day, subject);
-    entry.As<ScheduleRecord>()->startTime = start;
-    entry.As<ScheduleRecord>()->endTime = end;
-    ASSERT_EQ(RewriteDBRecord(kScheduleType, entry.data(), entry.size()), kRecordDone);
-  }
-  static time_t Day(int year, int month, int day) { return CTime(year, month, day, 0, 0, 0).GetTime(); }
-
-  DataPrefs* prefs_ = nullptr;
 };
 
 TEST_F(WeekPlanPageTest, ARangeGivesAPageAWeekTitledByItsFirstAndLastDay) {

@@ -3,20 +3,16 @@
 // and on a refill form with the periods in their months and rows.
 #include <gtest/gtest.h>
 
-#include <cstring>
 #include <set>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "data/core/record_type_numbers.h"
-#include "data/settings/data_prefs.h"
-#include "data/settings/prefs_handles.h"
-#include "data/store/record_write.h"
 #include "schedule/print/year_plan_pages.h"
 #include "schedule/tests/print/pdf_printer.h"
+#include "schedule/tests/print/print_page_fixture.h"
 #include "schedule/tests/record_test_support.h"
-#include "testsupport/new_data_file.h"
 
 namespace {
 
@@ -26,29 +22,15 @@ class OpenSummaryPage : public CYearPlanSummaryPrintPage {
   using CYearPlanSummaryPrintPage::DayX;
 };
 
-class YearPlanPagesTest : public NewDataFileTest {
+class YearPlanPagesTest : public PrintPageFixture {
  protected:
   void SetUp() override {
-    NewDataFileTest::SetUp();
-    prefs_ = static_cast<DataPrefs*>(GetDataPrefsPtr());
-    prefs_->scheduleDivisionFlags = 0x0011;
+    PrintPageFixture::SetUp();
     prefs_->longs512[2] = 1;  // period subjects
-    std::strcpy(prefs_->schedulePrint.paper.name, "A4");
-    prefs_->schedulePrint.paper.width = 297;
-    prefs_->schedulePrint.paper.height = 210;
-    for (int i = 0; i < 4; ++i) prefs_->schedulePrint.paper.margins[i] = 10;
-    prefs_->schedulePrint.value = 1;
+    UsePaper("A4", 297, 210, true);
   }
 
-  void Period(const RecordDate& from, const RecordDate& to, const char* subject) {
-    StoredEntry period = WriteNewEntry(kPeriodScheduleType, from, subject);
-    period.As<PeriodScheduleRecord>()->endDate = to;
-    ASSERT_EQ(RewriteDBRecord(kPeriodScheduleType, period.data(), period.size()), kRecordDone);
-  }
-  static time_t Day(int year, int month, int day) { return CTime(year, month, day, 0, 0, 0).GetTime(); }
   static std::string Text(CTime day) { return std::string(day.Format("%Y-%m-%d")); }
-
-  DataPrefs* prefs_ = nullptr;
 };
 
 TEST_F(YearPlanPagesTest, GroupsStartOnTheFirstOfTheMonthAndStayWithin1988To2031) {
@@ -138,9 +120,7 @@ TEST_F(YearPlanPagesTest, BothFormsPrintThePeriodsInTheirMonthsOnA4AndOnARefillF
   const Form forms[] = {{"A4", 297, 210, "a4"}, {"ｼｽﾃﾑ手帳", 171, 95, "refill"}};
   for (const Form& form : forms) {
     SCOPED_TRACE(form.name);
-    std::strcpy(prefs_->schedulePrint.paper.name, form.paper);
-    prefs_->schedulePrint.paper.width = form.width;
-    prefs_->schedulePrint.paper.height = form.height;
+    UsePaper(form.paper, form.width, form.height, true);
     CDC printer;
     ASSERT_TRUE(MakePdfPrinter(&printer, DMORIENT_LANDSCAPE, 150));
 
