@@ -293,6 +293,13 @@ TEST_F(MenuCommandsTest, SecretRecordsAreHiddenAtOnceAndNeverShownWithoutUnlocki
   }
 }
 
+// The calls less the palette question the frame passes on each time a closed dialog hands the
+// activation back to it.
+std::vector<RecordedCall> WithoutPaletteQueries(std::vector<RecordedCall> calls) {
+  std::erase_if(calls, [](const RecordedCall& call) { return call.message == WM_QUERYNEWPALETTE; });
+  return calls;
+}
+
 TEST_F(MenuCommandsTest, TheDialogsOfTheFileAndToolsMenusRun) {
   Show(ID_VIEW_ADDRESS);
   struct Case {
@@ -314,7 +321,7 @@ TEST_F(MenuCommandsTest, TheDialogsOfTheFileAndToolsMenusRun) {
   ModalScript cancelled({[] { ClickControl(FindDialog("環境設定"), IDCANCEL); }});
   frame()->SendMessage(WM_COMMAND, ID_FILE_PREFERENCES);
   EXPECT_TRUE(cancelled.Done());
-  EXPECT_TRUE(address_.Calls().empty());
+  EXPECT_TRUE(WithoutPaletteQueries(address_.Calls()).empty());
 
   // Another design: the frame and the memo pad's own window take it.
   SnapshotWindow(hwnd(), "frame_design_before");
@@ -344,11 +351,11 @@ TEST_F(MenuCommandsTest, TheDialogsOfTheFileAndToolsMenusRun) {
   Pump();
   EXPECT_TRUE(accepted.Done());
   EXPECT_NE(uint16_t(app->frameType), design);
-  std::vector<RecordedCall> calls = address_.Calls();
+  std::vector<RecordedCall> calls = WithoutPaletteQueries(address_.Calls());
   ASSERT_FALSE(calls.empty());
   EXPECT_EQ(calls[0].message, UINT(WM_ADRS_IMAGE_RECORDCHANGED));
   std::vector<UINT> memo;
-  for (const RecordedCall& call : memo_.Calls()) memo.push_back(call.message == WM_COMMAND ? LOWORD(call.wParam) : call.message);
+  for (const RecordedCall& call : WithoutPaletteQueries(memo_.Calls())) memo.push_back(call.message == WM_COMMAND ? LOWORD(call.wParam) : call.message);
   EXPECT_EQ(memo, (std::vector<UINT>{ID_ON_DEMAND_DESIGN, WM_PAINT}));
   WindowImage after = SnapshotWindow(hwnd(), "frame_design_after");
   ASSERT_GT(after.width, 0);

@@ -6,6 +6,7 @@
 #include <cstring>
 #include <map>
 #include <string>
+#include <utility>
 
 #include "platform/base/last_error.h"
 #include "platform/base/text_encoding.h"
@@ -26,6 +27,7 @@ struct DialogState {
   int baseX = 6;
   int baseY = 12;
   int defaultId = 0;
+  HWND disabledOwner = 0;  // a modal dialog's owner, enabled again as the dialog ends
 };
 
 thread_local std::function<bool(HWND, MSG&)> modalFilter;
@@ -185,7 +187,10 @@ HWND Create(HINSTANCE instance, const DialogTemplate* t, HWND owner, DLGPROC pro
 
 INT_PTR RunModal(HWND dialog, HWND owner) {
   bool ownerWasEnabled = owner != 0 && IsWindowEnabled(owner);
-  if (ownerWasEnabled) EnableWindow(owner, FALSE);
+  if (ownerWasEnabled) {
+    EnableWindow(owner, FALSE);
+    Dialogs()[dialog].disabledOwner = owner;
+  }
   MSG msg;
   bool quit = false;
   while (IsWindow(dialog) && !Dialogs()[dialog].ended) {
@@ -202,6 +207,8 @@ INT_PTR RunModal(HWND dialog, HWND owner) {
   INT_PTR result = IsWindow(dialog) ? Dialogs()[dialog].result : -1;
   if (ownerWasEnabled && IsWindow(owner)) EnableWindow(owner, TRUE);
   if (IsWindow(dialog)) DestroyWindow(dialog);
+  // A dialog that went while its owner was still disabled left no window active.
+  if (ownerWasEnabled && IsWindowVisible(owner) && GetActiveWindow() == 0) SetActiveWindow(owner);
   if (quit) PostQuitMessage(int(msg.wParam));  // the outer loop must see it too
   return result;
 }
@@ -252,6 +259,8 @@ BOOL EndDialog(HWND dialog, INT_PTR result) {
   if (it == Dialogs().end() || !IsWindow(dialog)) return FailWith(ERROR_INVALID_WINDOW_HANDLE);
   it->second.ended = true;
   it->second.result = result;
+  // The owner is enabled before the dialog goes, so that it can take the activation back.
+  if (HWND owner = std::exchange(it->second.disabledOwner, 0); owner != 0 && IsWindow(owner)) EnableWindow(owner, TRUE);
   ShowWindow(dialog, SW_HIDE);
   PostMessageA(dialog, WM_NULL, 0, 0);  // wakes the dialog's loop
   return TRUE;

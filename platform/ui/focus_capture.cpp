@@ -2,9 +2,9 @@
 
 #include <QApplication>
 #include <QGuiApplication>
-#include <QCursor>
 
 #include "platform/base/last_error.h"
+#include "platform/ui/cursor_position.h"
 #include "platform/ui/icon_object.h"
 #include "platform/ui/message_loop.h"
 #include "platform/ui/message_queue.h"
@@ -19,6 +19,11 @@ HWND focusWindow = 0;
 HWND captureWindow = 0;
 HCURSOR currentCursor = 0;
 
+std::shared_ptr<Window> TopLevelOf(std::shared_ptr<Window> window) {
+  while (window && window->parent != 0) window = FindWindowObject(window->parent);
+  return window;
+}
+
 }  // namespace
 
 HWND SetFocus(HWND hwnd) {
@@ -30,6 +35,9 @@ HWND SetFocus(HWND hwnd) {
   HWND previous = FindWindowObject(focusWindow) ? focusWindow : 0;
   if (previous == hwnd) return previous;
   focusWindow = hwnd;
+  // A top-level window gives the focus back to the window that last had it inside when it is
+  // activated again; one whose focus was taken away gets none back.
+  if (std::shared_ptr<Window> top = TopLevelOf(hwnd != 0 ? window : FindWindowObject(previous))) top->lastFocus = hwnd;
   if (previous != 0) SendMessageA(previous, WM_KILLFOCUS, WPARAM(hwnd), 0);
   if (hwnd != 0 && focusWindow == hwnd && FindWindowObject(hwnd)) {
     if (window->widget) window->widget->setFocus(Qt::OtherFocusReason);
@@ -98,7 +106,7 @@ HCURSOR SetCursor(HCURSOR cursor) {
   HCURSOR previous = currentCursor;
   currentCursor = cursor;
   QWidget* widget = CursorTargetWidget();
-  if (widget == nullptr) widget = QApplication::widgetAt(QCursor::pos());
+  if (widget == nullptr) widget = QApplication::widgetAt(CursorPosition());
   if (widget != nullptr) {
     if (cursor == 0) widget->setCursor(Qt::BlankCursor);
     else widget->setCursor(CursorOf(cursor));
@@ -107,15 +115,3 @@ HCURSOR SetCursor(HCURSOR cursor) {
 }
 
 HCURSOR GetCursor() { return currentCursor; }
-
-BOOL GetCursorPos(LPPOINT point) {
-  if (point == nullptr) return FALSE;
-  QPoint p = QCursor::pos();
-  *point = POINT{p.x(), p.y()};
-  return TRUE;
-}
-
-BOOL SetCursorPos(int x, int y) {
-  QCursor::setPos(x, y);
-  return TRUE;
-}

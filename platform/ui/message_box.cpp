@@ -9,6 +9,7 @@
 #include "platform/ui/control_support.h"
 #include "platform/ui/dialog.h"
 #include "platform/ui/message_queue.h"
+#include "platform/ui/modal_owner.h"
 #include "platform/ui/window_attributes.h"
 #include "platform/ui/window_lifetime.h"
 
@@ -81,11 +82,11 @@ int QtQuestionResponder::Answer(const MessageBoxRequest& question) {
     if (ids[i] == IDCANCEL || ids.size() == 1) box.setEscapeButton(buttons[i]);
   }
   if (question.type & (MB_TOPMOST | MB_SYSTEMMODAL)) box.setWindowFlag(Qt::WindowStaysOnTopHint);
-  HWND owner = question.owner;
-  bool disabled = owner != 0 && IsWindow(owner) && IsWindowEnabled(owner);
-  if (disabled) EnableWindow(owner, FALSE);
-  box.exec();
-  if (disabled && IsWindow(owner)) EnableWindow(owner, TRUE);
+  {
+    ModalOwner owner(question.owner);
+    box.exec();
+    box.hide();  // gone before the owner takes the activation back
+  }
   QAbstractButton* clicked = box.clickedButton();
   if (clicked == nullptr) return ids.size() == 1 ? IDOK : IDCANCEL;
   return clicked->property("vrnButtonId").toInt();

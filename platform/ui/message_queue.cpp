@@ -3,7 +3,6 @@
 #include "platform/ui/answer_script.h"
 
 #include <QApplication>
-#include <QCursor>
 #include <QEvent>
 #include <unistd.h>
 
@@ -13,6 +12,7 @@
 #include <vector>
 
 #include "platform/base/last_error.h"
+#include "platform/ui/cursor_position.h"
 #include "platform/ui/message_box.h"
 #include "platform/ui/message_loop.h"
 #include "platform/ui/non_client.h"
@@ -202,7 +202,7 @@ void FillMessage(MSG& msg, HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam
   msg.wParam = wParam;
   msg.lParam = lParam;
   msg.time = MessageTickCount();
-  QPoint cursor = OnQtThread() ? QCursor::pos() : QPoint();
+  QPoint cursor = OnQtThread() ? CursorPosition() : QPoint();
   msg.pt = POINT{cursor.x(), cursor.y()};
 }
 

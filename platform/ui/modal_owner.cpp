@@ -1,5 +1,6 @@
 #include "platform/ui/modal_owner.h"
 
+#include "platform/ui/window_activation.h"
 #include "platform/ui/window_attributes.h"
 #include "platform/ui/window_lifetime.h"
 #include "platform/ui/window_tree.h"
@@ -15,4 +16,5 @@ ModalOwner::ModalOwner(HWND owner) {
 
 ModalOwner::~ModalOwner() {
   if (disabled_ != 0 && IsWindow(disabled_)) EnableWindow(disabled_, TRUE);
+  ReturnActivationToQt();
 }

@@ -29,6 +29,7 @@ struct Window {
   HINSTANCE instance = 0;
   HWND parent = 0;  // child windows only
   HWND owner = 0;   // top-level windows only
+  HWND lastFocus = 0;  // top-level windows: the window inside that last had the focus
   std::vector<HWND> children;  // z-order, top first (creation order)
   std::string text;  // code page 932
   std::vector<BYTE> extraBytes;

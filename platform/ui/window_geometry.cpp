@@ -7,6 +7,7 @@
 #include "platform/base/last_error.h"
 #include "platform/ui/message_loop.h"
 #include "platform/ui/min_max_info.h"
+#include "platform/ui/window_activation.h"
 #include "platform/ui/window.h"
 #include "platform/ui/window_frame.h"
 #include "platform/ui/window_lifetime.h"
@@ -16,8 +17,6 @@
 #include "platform/ui/window_styles.h"
 
 namespace {
-
-HWND activeWindow = 0;
 
 QPoint ClientOrigin(const std::shared_ptr<Window>& window) {
   if (!window->widget) return QPoint();
@@ -77,9 +76,10 @@ BOOL ShowWindow(HWND hwnd, int command) {
   }
   if (show && window->parent == 0 && command != SW_SHOWNA && command != SW_SHOWNOACTIVATE &&
       command != SW_SHOWMINNOACTIVE) {
-    activeWindow = hwnd;
+    NoteShownActive(hwnd);
     widget->activateWindow();  // the window manager may refuse
   }
+  if (!show && wasVisible && window->parent == 0 && GetActiveWindow() == hwnd) ActivateAfterLeaving(hwnd);
   ReportGeometry(window);
   return wasVisible ? TRUE : FALSE;
 }
@@ -202,36 +202,3 @@ int MapWindowPoints(HWND from, HWND to, LPPOINT points, UINT count) {
   }
   return int(MAKELONG(WORD(origin.x), WORD(origin.y)));
 }
-
-BOOL SetForegroundWindow(HWND hwnd) {
-  std::shared_ptr<Window> window = FindWindowObject(hwnd);
-  if (!window) return FALSE;
-  SetActiveWindow(hwnd);
-  return TRUE;
-}
-
-HWND GetForegroundWindow() { return GetActiveWindow(); }
-
-HWND SetActiveWindow(HWND hwnd) {
-  HWND previous = GetActiveWindow();
-  std::shared_ptr<Window> window = FindWindowObject(hwnd);
-  if (!window) return 0;
-  if (window->widget) {
-    window->Outer()->raise();
-    window->Outer()->activateWindow();
-  }
-  if (previous != hwnd) {
-    activeWindow = hwnd;
-    // A window coming to the front may realise its palette first, as Win32 lets it.
-    SendMessageA(hwnd, WM_QUERYNEWPALETTE, 0, 0);
-    if (previous != 0) {
-      SendMessageA(previous, WM_NCACTIVATE, FALSE, 0);
-      SendMessageA(previous, WM_ACTIVATE, WA_INACTIVE, LPARAM(hwnd));
-    }
-    SendMessageA(hwnd, WM_NCACTIVATE, TRUE, 0);
-    SendMessageA(hwnd, WM_ACTIVATE, WA_ACTIVE, LPARAM(previous));
-  }
-  return previous;
-}
-
-HWND GetActiveWindow() { return FindWindowObject(activeWindow) ? activeWindow : 0; }

@@ -22,6 +22,7 @@
 #include "platform/ui/timers.h"
 #include "platform/ui/top_level_frame.h"
 #include "platform/ui/window.h"
+#include "platform/ui/window_activation.h"
 #include "platform/ui/window_attributes.h"
 #include "platform/ui/window_geometry.h"
 #include "platform/ui/window_placement.h"
@@ -220,6 +221,7 @@ BOOL DestroyWindow(HWND hwnd) {
     if (other->owner == hwnd && !other->destroying) DestroyWindow(other->hwnd);
   }
   if (GetCapture() != 0 && IsInTree(GetCapture(), hwnd)) ReleaseCapture();
+  if (window->parent == 0 && GetActiveWindow() == hwnd) ActivateAfterLeaving(hwnd);
   if (GetFocus() != 0 && IsInTree(GetFocus(), hwnd)) {
     HWND parent = window->parent;
     SetFocus(parent != 0 && FindWindowObject(parent) && !FindWindowObject(parent)->destroying
@@ -270,6 +272,13 @@ LRESULT DefWindowProcA(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
       return LRESULT(window->text.size());
     case WM_CLOSE:
       DestroyWindow(hwnd);
+      return 0;
+    case WM_ACTIVATE:
+      // An activated window takes the keyboard back where it had it.
+      if (LOWORD(wParam) != WA_INACTIVE && window->parent == 0 && !window->destroying && !IsIconic(hwnd) &&
+          (GetFocus() == 0 || !IsInTree(GetFocus(), hwnd))) {
+        SetFocus(FocusOnActivation(hwnd));
+      }
       return 0;
     case WM_PAINT: {
       PAINTSTRUCT ps;

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "platform/base/text_encoding.h"
+#include "platform/ui/cursor_position.h"
 #include "platform/ui/focus_capture.h"
 #include "platform/ui/input_method_events.h"
 #include "platform/ui/message_loop.h"
@@ -49,7 +50,7 @@ void Post(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, std::string tex
   queued.msg.wParam = wParam;
   queued.msg.lParam = lParam;
   queued.msg.time = MessageTickCount();
-  QPoint cursor = QCursor::pos();
+  QPoint cursor = CursorPosition();
   queued.msg.pt = POINT{cursor.x(), cursor.y()};
   queued.text = std::move(text);
   queued.modifiers = modifiers;
@@ -134,6 +135,7 @@ int QtKeyOfVirtualKey(UINT virtualKey) {
 
 void PostMouseMessage(HWND hwnd, QWidget* widget, const QMouseEvent* e, UINT message) {
   QPoint global = widget->mapToGlobal(e->position().toPoint());
+  NoteMousePosition(global);
   POINT p{global.x(), global.y()};
   WPARAM keys = KeyStateOf(e->buttons(), e->modifiers());
   HWND capture = GetCapture();
@@ -147,6 +149,7 @@ void PostMouseMessage(HWND hwnd, QWidget* widget, const QMouseEvent* e, UINT mes
 
 void PostWheelMessage(HWND hwnd, QWidget* widget, const QWheelEvent* e) {
   QPoint global = widget->mapToGlobal(e->position().toPoint());
+  NoteMousePosition(global);
   int delta = e->angleDelta().y();
   WPARAM wParam = MAKEWPARAM(int(KeyStateOf(e->buttons(), e->modifiers())), delta);
   Post(hwnd, WM_MOUSEWHEEL, wParam, MAKELPARAM(global.x(), global.y()));

@@ -477,4 +477,37 @@ TEST_F(WeekPlannerTest, TheCaptionsKeepTheKeysAndEnterChangesOrFocusesAsThePanes
   EXPECT_EQ(asked, "ｽｹｼﾞｭｰﾙ登録");
 }
 
+TEST_F(WeekPlannerTest, ACaptionsStampDraggedByTheMouseOntoAnotherCaptionMovesThere) {
+  // The captions answer the drop by where the pointer is, so the whole drag is mouse input.
+  const uint32_t stamp = uint32_t(StampBitmapList(1)[0]);
+  ASSERT_TRUE(PutStampOnDay({2024, 5, 7}, {kBuiltInStamp, 0, stamp}));
+  Show(2024, 5, 8);
+  HWND header = header_->m_hWnd;
+  RECT client;
+  header_->GetClientRect(&client);
+  WeekPlanColumns columns(client.right, WeekPlanRulerWidth(), false);
+  RECT tuesday = columns.Day(1, 0, client.bottom);
+  RECT friday = columns.Day(4, 0, client.bottom);
+  POINT from{tuesday.right - 8, tuesday.top + 8};
+  POINT to{(friday.left + friday.right) / 2, client.bottom / 2};
+  PressAndMoveAsUser(header, from, from);
+  module_->Pump();
+  HWND popup = ::GetCapture();
+  ASSERT_NE(popup, HWND(0));
+  ASSERT_NE(popup, header);
+  MoveMouseAsUser(header, to.x, to.y);
+  module_->Pump();
+  ReleaseAsUser(header, to);
+  module_->Pump();
+  DayStampsRecord record{};
+  EXPECT_FALSE(FindDayStamps({2024, 5, 7}, &record));
+  ASSERT_TRUE(FindDayStamps({2024, 5, 10}, &record));
+  StampEntry first;
+  std::memcpy(&first, &record.slots[0], sizeof first);
+  const uint32_t moved = first.b;  // a packed field, read out before it is compared
+  EXPECT_EQ(moved, stamp);
+  EXPECT_TRUE(requests.empty()) << "a stamp dropped is no day picked";
+  SnapshotWindow(header, "schedule_week_planner_caption_stamp_dropped");
+}
+
 }  // namespace
