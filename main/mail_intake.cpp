@@ -1,7 +1,8 @@
 // Data received by desk mail: the alarm program keeps the mail in its received-mail log and
 // asks the frame to take the mail's data into the open file. Only the alarm program of this
 // user's session may ask, and a mail is taken only when every item in it is sound: each is
-// converted from the exchange layout before the first is written.
+// converted from the exchange layout before the first is written, and a refused mail leaves
+// the tables of names as they were.
 #include <unistd.h>
 
 #include <cstring>
@@ -19,6 +20,7 @@
 #include "main/mail_data_block.h"
 #include "main/mail_holidays.h"
 #include "main/mail_records.h"
+#include "main/mail_tables.h"
 #include "main/main_wnd.h"
 #include "platform/base/global_memory.h"
 #include "platform/base/process_identity.h"
@@ -124,7 +126,12 @@ LRESULT CMainWnd::OnMailReceived(WPARAM mailKey, LPARAM) {
   bool damaged = false;
   if (!ReadEntry(DWORD(mailKey), &entry, &damaged) && !damaged) return 0;
   std::vector<MailDataItem> converted;
-  if (!damaged && !entry.takenIn) damaged = !ConvertItems(entry, &converted);
+  if (!damaged && !entry.takenIn) {
+    // A refused mail leaves no name of its early items in the tables.
+    MailTablesSnapshot tables;
+    damaged = !ConvertItems(entry, &converted);
+    if (damaged) tables.Restore();
+  }
   if (damaged) {
     ::MessageBoxA(m_hWnd, "受信したﾒｰﾙのﾃﾞｰﾀが壊れているため、取り込めませんでした。", "ﾒｰﾙ受信",
                   MB_OK | MB_ICONEXCLAMATION);

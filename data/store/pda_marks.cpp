@@ -5,6 +5,7 @@
 #include <mutex>
 #include <string>
 
+#include "data/core/file_error.h"
 #include "data/core/record_type_numbers.h"
 #include "data/server/data_file_lock.h"
 #include "data/settings/app_prefs.h"
@@ -12,6 +13,7 @@
 #include "data/store/data_type_state.h"
 #include "data/store/loading_guard.h"
 #include "data/store/open_data_type.h"
+#include "data/store/record_delete.h"
 #include "data/store/record_read.h"
 #include "data/store/record_write.h"
 #include "platform/base/files.h"
@@ -116,8 +118,10 @@ RecKey SynchroKey(const void* record, int16_t type) {
   return RecKey{{static_cast<DWORD>(type), dataKey.word[1]}};
 }
 
-// The record's synchronisation record, or a new one; `existing` tells which.
-SynchroRecord LoadSynchro(const void* record, int16_t type, bool* existing) {
+// The record's synchronisation record, or a new one; `existing` tells which, `before` (when
+// given) receives the stored one as it was.
+SynchroRecord LoadSynchro(const void* record, int16_t type, bool* existing,
+                          SynchroRecord* before = nullptr) {
   SynchroRecord synchro;
   *existing = ReadFixed(kSynchroType, SynchroKey(record, type), &synchro);
   if (!*existing) {
@@ -126,15 +130,15 @@ SynchroRecord LoadSynchro(const void* record, int16_t type, bool* existing) {
     std::memcpy(&synchro.recordKey, record, sizeof synchro.recordKey);
     synchro.slotCount = kPdaSlotCount;
   }
+  if (before != nullptr) *before = synchro;
   synchro.recordType = type;
   return synchro;
 }
 
-void StoreSynchro(SynchroRecord* synchro, bool existing) {
-  if (existing)
-    RewriteDBRecord(kSynchroType, synchro, sizeof *synchro);
-  else
-    WriteDBRecord(kSynchroType, synchro, sizeof *synchro);
+bool StoreSynchro(SynchroRecord* synchro, bool existing) {
+  int stored = existing ? RewriteDBRecord(kSynchroType, synchro, sizeof *synchro)
+                        : WriteDBRecord(kSynchroType, synchro, sizeof *synchro);
+  return stored == kRecordDone;
 }
 
 // The slots a stamp goes to: the type's own, or every slot in use; false when none.
@@ -164,37 +168,74 @@ bool HasLocalKey(const void* record) {
 
 }  // namespace
 
-void SetSynchroInf(const void* record, int16_t type, int16_t pdaType, int16_t state,
-                   int32_t value) {
-  if (record == nullptr || !HasLocalKey(record)) return;
-  bool slots[kPdaSlotCount];
-  if (!StampSlots(pdaType, slots)) return;
-  for (int i = 0; i < kPdaSlotCount; ++i) {
-    if (!slots[i]) continue;
-    bool existing = false;
-    SynchroRecord synchro = LoadSynchro(record, type, &existing);
-    synchro.slots[i].state = state;
-    if (pdaType != 0) synchro.slots[i].value = value;
-    StoreSynchro(&synchro, existing);
-  }
-}
+namespace {
 
-void UpdateSynchroInf(const void* record, int16_t type, int16_t pdaType, int16_t state,
-                      int32_t value) {
-  if (record == nullptr || !HasLocalKey(record)) return;
+// What one stamp stored: nothing, or the synchronisation record it replaced or made.
+struct Stamped {
+  bool stored = false;
+  bool failed = false;
+  bool existed = false;
+  SynchroRecord before;
+};
+
+// Stamps the chosen slots of the record's synchronisation record and stores it once. With
+// `keepDeleted` slots in the deleted state keep it and an unchanged record is not stored again.
+Stamped Stamp(const void* record, int16_t type, int16_t pdaType, int16_t state, int32_t value,
+              bool keepDeleted) {
+  Stamped stamped;
+  if (record == nullptr || !HasLocalKey(record)) return stamped;
   bool slots[kPdaSlotCount];
-  if (!StampSlots(pdaType, slots)) return;
-  bool existing = false;
-  SynchroRecord synchro = LoadSynchro(record, type, &existing);
+  if (!StampSlots(pdaType, slots)) return stamped;
+  SynchroRecord synchro = LoadSynchro(record, type, &stamped.existed, &stamped.before);
   bool changed = false;
   for (int i = 0; i < kPdaSlotCount; ++i) {
     SynchroSlot& slot = synchro.slots[i];
-    if (!slots[i] || slot.state == kSynchroDeleted) continue;
+    if (!slots[i] || (keepDeleted && slot.state == kSynchroDeleted)) continue;
     if (slot.state != state || (pdaType != 0 && slot.value != value)) changed = true;
     slot.state = state;
     if (pdaType != 0) slot.value = value;
   }
-  if (!existing || changed) StoreSynchro(&synchro, existing);
+  if (keepDeleted && stamped.existed && !changed) return stamped;
+  stamped.stored = StoreSynchro(&synchro, stamped.existed);
+  stamped.failed = !stamped.stored;
+  return stamped;
+}
+
+}  // namespace
+
+void SetSynchroInf(const void* record, int16_t type, int16_t pdaType, int16_t state,
+                   int32_t value) {
+  Stamp(record, type, pdaType, state, value, false);
+}
+
+void UpdateSynchroInf(const void* record, int16_t type, int16_t pdaType, int16_t state,
+                      int32_t value) {
+  Stamp(record, type, pdaType, state, value, true);
+}
+
+bool SynchroStamps::Set(const void* record, int16_t type, int16_t state) {
+  Stamped stamped = Stamp(record, type, 0, state, 0, false);
+  if (stamped.stored) replaced_.push_back({stamped.before, stamped.existed});
+  return !stamped.failed;
+}
+
+bool SynchroStamps::Update(const void* record, int16_t type, int16_t state) {
+  Stamped stamped = Stamp(record, type, 0, state, 0, true);
+  if (stamped.stored) replaced_.push_back({stamped.before, stamped.existed});
+  return !stamped.failed;
+}
+
+void SynchroStamps::TakeBack() {
+  // The error of the change that failed is the caller's to report.
+  int32_t error = GetFileError();
+  for (auto each = replaced_.rbegin(); each != replaced_.rend(); ++each) {
+    if (each->existed)
+      RewriteDBRecord(kSynchroType, &each->before, sizeof each->before);
+    else
+      DeleteStoredRecord(kSynchroType, &each->before.key);
+  }
+  replaced_.clear();
+  ReplaceFileError(error);
 }
 
 int GetSynchroInf(const void* record, int16_t type, int16_t pdaType, int16_t* state,

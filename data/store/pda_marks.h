@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstddef>
+#include <vector>
 
 #include "data/server/record_keys.h"
 #include "platform/base/types.h"
@@ -63,6 +64,26 @@ VRN_API void SetSynchroInf(const void* record, int16_t type, int16_t pdaType, in
 // once, only when it is new or a slot changed.
 void UpdateSynchroInf(const void* record, int16_t type, int16_t pdaType, int16_t state,
                       int32_t value);
+// The stamps of one record change, made before the change is stored so that a change whose
+// stamp cannot be stored is refused, and taken back when the change then fails: the record and
+// its synchronisation record never disagree. Each stamp stores one synchronisation record once.
+class SynchroStamps {
+ public:
+  // As SetSynchroInf with PDA type 0; false when the synchronisation record could not be stored.
+  bool Set(const void* record, int16_t type, int16_t state);
+  // As UpdateSynchroInf with PDA type 0; false likewise.
+  bool Update(const void* record, int16_t type, int16_t state);
+  // Puts back every synchronisation record these stamps replaced and removes those they made.
+  void TakeBack();
+
+ private:
+  struct Replaced {
+    SynchroRecord before;
+    bool existed;
+  };
+  std::vector<Replaced> replaced_;
+};
+
 // 1 with the slot's state and value; 0 when the PDA type has no slot (outputs 0) or the record
 // has no synchronisation record (outputs unchanged).
 VRN_API int GetSynchroInf(const void* record, int16_t type, int16_t pdaType, int16_t* state,

@@ -86,28 +86,6 @@ void RecordDeletion(Record how, int type, const RecKey* key, int division) {
     AddLocalDeleteInfo(type, key, division);
 }
 
-// The engine deletion of a stored record, with its large-object entry.
-bool DeleteStored(int type, const RecKey* key) {
-  if (!OpenDataType(type, kDataFileKind)) return false;
-  const DataTypeState* state = GetDataTypeState(type, kDataFileTable);
-  bool ok = false;
-  if (state == nullptr || state->engineSlot == kTypeNotOpen) {
-    SetFileError(kIsamBadSlot);
-  } else if (LocateRecord(type, state->engineSlot, key, 1, kDataFileTable)) {
-    if (type == kMemoType || type == kPictureType) DeleteBitmapData(kDataFileKind, type, key);
-    if (IsamDelete(state->engineSlot) == 0) {
-      ok = true;
-      SetFileDirty(static_cast<int16_t>(type), TRUE);
-    } else {
-      SetFileError(IsamErrorCode());
-      // A delete refused before it began keeps the record locked; others must get it at once.
-      ReleaseLocatedRecord(state->engineSlot);
-    }
-  }
-  ReleaseDataType(type, kDataFileKind);
-  return ok;
-}
-
 // The delete dialog's answer, or the one the situation gives without it.
 int DialogAnswerFor(int type, const RecKey* key, bool quiet) {
   int answer;
@@ -240,24 +218,31 @@ int DeleteDBRecord(int16_t given, const RecKey* key) {
     if (division < 0) division = kBuiltInDivision;
   }
   int32_t saved = GetFileError();
-  bool deleted = DeleteStored(type, key);
+  // The marks go first: a deletion they cannot follow is refused, and they are taken back
+  // when the deletion itself fails.
+  SynchroStamps stamps;
+  bool stamped = true;
+  if (HasPdaState(type)) {
+    RecKey deletedKey = *key;
+    stamped = stamps.Set(&deletedKey, static_cast<int16_t>(type), kSynchroDeleted);
+  }
+  if (stamped && link.size() >= kLinkRecordSize) {
+    for (size_t at : {size_t{8}, size_t{18}}) {
+      int16_t linked;
+      std::memcpy(&linked, link.data() + at, sizeof linked);
+      if (stamped) stamped = stamps.Update(link.data() + at + 2, linked, kSynchroChanged);
+    }
+  }
+  bool deleted = stamped && DeleteStoredRecord(type, key);
   if (deleted) {
     ReplaceFileError(saved);
     RecordDeletion(how, type, key, division);
-    if (HasPdaState(type)) {
-      RecKey stamped = *key;
-      SetSynchroInf(&stamped, static_cast<int16_t>(type), 0, kSynchroDeleted, 0);
-    }
-    if (link.size() >= kLinkRecordSize) {
-      for (size_t at : {size_t{8}, size_t{18}}) {
-        int16_t linked;
-        std::memcpy(&linked, link.data() + at, sizeof linked);
-        UpdateSynchroInf(link.data() + at + 2, linked, 0, kSynchroChanged, 0);
-      }
-    }
   } else {
+    stamps.TakeBack();
     int32_t code = GetFileError();
-    if (code != 0) ShowRecordIoError(type, kDeleteErrorMessage, static_cast<int>(key->word[1]), code);
+    // A mark that could not be stored has told the user already.
+    if (code != 0 && stamped)
+      ShowRecordIoError(type, kDeleteErrorMessage, static_cast<int>(key->word[1]), code);
     RecKey pending;
     if (!client && type != kDeleteInfoType && code == kErrorNotFound &&
         FindPendingDeletion(type, key, &pending))
@@ -265,4 +250,25 @@ int DeleteDBRecord(int16_t given, const RecKey* key) {
     result = kDeleteFailed;
   }
   return Exit(result, nullptr);
+}
+
+bool DeleteStoredRecord(int type, const RecKey* key) {
+  if (!OpenDataType(type, kDataFileKind)) return false;
+  const DataTypeState* state = GetDataTypeState(type, kDataFileTable);
+  bool ok = false;
+  if (state == nullptr || state->engineSlot == kTypeNotOpen) {
+    SetFileError(kIsamBadSlot);
+  } else if (LocateRecord(type, state->engineSlot, key, 1, kDataFileTable)) {
+    if (type == kMemoType || type == kPictureType) DeleteBitmapData(kDataFileKind, type, key);
+    if (IsamDelete(state->engineSlot) == 0) {
+      ok = true;
+      SetFileDirty(static_cast<int16_t>(type), TRUE);
+    } else {
+      SetFileError(IsamErrorCode());
+      // A delete refused before it began keeps the record locked; others must get it at once.
+      ReleaseLocatedRecord(state->engineSlot);
+    }
+  }
+  ReleaseDataType(type, kDataFileKind);
+  return ok;
 }

@@ -21,3 +21,8 @@ inline constexpr int kDeleteAllOnServer = 1005;
 
 // Deletes the record of `key`; one of the results above.
 VRN_API int DeleteDBRecord(int16_t type, const RecKey* key);
+
+// Deletes the stored record of `key` with its large-object entry and nothing else: no server,
+// no deletion information, no stamps; for taking back a record that a failed change made.
+// False with the file error when it cannot.
+bool DeleteStoredRecord(int type, const RecKey* key);

@@ -121,19 +121,18 @@ void RemovePendingDeletion(int type, const void* record) {
   ReplaceFileError(error);
 }
 
-// The PDA state of a written or rewritten record; a link changes both linked records.
-void StampPda(int type, const void* record, int16_t state) {
-  if (HasPdaState(type)) {
-    SetSynchroInf(record, static_cast<int16_t>(type), 0, state, 0);
-    return;
-  }
-  if (type != kLinkType) return;
+// The PDA state of a written or rewritten record; a link changes both linked records. False
+// when a mark could not be stored; the marks already stored are the caller's to take back.
+bool StampPda(SynchroStamps& stamps, int type, const void* record, int16_t state) {
+  if (HasPdaState(type)) return stamps.Set(record, static_cast<int16_t>(type), state);
+  if (type != kLinkType) return true;
   const auto* bytes = static_cast<const BYTE*>(record);
   for (size_t at : {size_t{8}, size_t{18}}) {
     int16_t linked;
     std::memcpy(&linked, bytes + at, sizeof linked);
-    SetSynchroInf(bytes + at + 2, linked, 0, kSynchroChanged, 0);
+    if (!stamps.Set(bytes + at + 2, linked, kSynchroChanged)) return false;
   }
+  return true;
 }
 
 // Keeps the part of a large record that the store's stub replaces in the record, to put it back.
@@ -261,18 +260,21 @@ bool TakeOverSource(int type, void* record) {
   BYTE* stored = static_cast<BYTE*>(GlobalLock(block));
   RecKey storedSource = GetSourceKey(type, stored);
   bool free = storedSource.word[0] != 0xFFFFFFFFu;
+  // A source that could not be marked taken could be taken over a second time.
+  bool marked = true;
   if (free) {
     CarryLocalFields(type, record, stored, size);
     if (storedSource.word[0] == 0) {
       storedSource.word[0] = 0xFFFFFFFFu;
       SetSourceKey(type, stored, storedSource);
-      RewriteDBRecord(static_cast<int16_t>(type), stored, static_cast<DWORD>(size));
+      marked = RewriteDBRecord(static_cast<int16_t>(type), stored, static_cast<DWORD>(size)) ==
+               kRecordDone;
     }
   }
   GlobalUnlock(block);
   GlobalFree(block);
   if (!free) ReplaceFileError(kErrorServerConflict);
-  return free;
+  return free && marked;
 }
 
 int StoreWrite(int type, void* record, DWORD size, bool stamp) {
@@ -536,14 +538,20 @@ int WriteDBRecord(int16_t given, void* record, DWORD size) {
   if (IsTableRecordType(type)) {
     return ExitWrite(kRecordDone, type, record, "成功 ﾃｰﾌﾞﾙﾃﾞｰﾀ");
   }
-  int result = StoreWrite(type, record, size, !keyIssued);
-  // A division entry made for a record that was not stored would name nothing.
-  if (result != kRecordDone) DropDivisionEntriesSince(divisionMark);
+  // The marks go first: a record they cannot follow is not stored, and they are taken back
+  // when the record is not stored.
+  SynchroStamps stamps;
+  int result = StampPda(stamps, type, record, kSynchroNew)
+                   ? StoreWrite(type, record, size, !keyIssued)
+                   : kRecordFailed;
+  if (result != kRecordDone) {
+    stamps.TakeBack();
+    // A division entry made for a record that was not stored would name nothing.
+    DropDivisionEntriesSince(divisionMark);
+  }
   if (result == kRecordDone && memoPlace == MemoPlace::TopLevel) LinkTopLevelMemo(record);
   netFlag.Release();
-  ExitWrite(result, type, record, nullptr);
-  if (result == kRecordDone) StampPda(type, record, kSynchroNew);
-  return result;
+  return ExitWrite(result, type, record, nullptr);
 }
 
 int RewriteDBRecord(int16_t given, void* record, DWORD size) {
@@ -642,9 +650,11 @@ int RewriteDBRecord(int16_t given, void* record, DWORD size) {
   if (IsTableRecordType(type)) {
     return ExitRewrite(kRecordDone, type, record, "成功 ﾃｰﾌﾞﾙﾃﾞｰﾀ");
   }
-  int result = StoreRewrite(type, record, size, divisionServer, serverRole);
+  SynchroStamps stamps;
+  int result = !HasPdaState(type) || StampPda(stamps, type, record, kSynchroChanged)
+                   ? StoreRewrite(type, record, size, divisionServer, serverRole)
+                   : kRecordFailed;
+  if (result != kRecordDone) stamps.TakeBack();
   netFlag.Release();
-  ExitRewrite(result, type, record, nullptr);
-  if (result == kRecordDone && HasPdaState(type)) StampPda(type, record, kSynchroChanged);
-  return result;
+  return ExitRewrite(result, type, record, nullptr);
 }

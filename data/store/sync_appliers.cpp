@@ -120,9 +120,11 @@ bool ApplyHoliday(void* record, size_t length, int kind, int holidayMode) {
   return RewriteDBRecord(LocalOnly(kHolidayType), mine, kHolidaySize) == 1;
 }
 
-// A top-level memo keeps its place in the local chain, or is added at its end.
+// A top-level memo keeps its place in the local chain, or is added at its end. The memo is
+// stored even when a link to it could not be, but the sync then counts it as failed.
 bool ApplyMemo(void* record, size_t length) {
   if (length < kMemoMinimumSize) return false;
+  bool linked = true;
   RecKey owner = KeyAt(record, kMemoOwnerLink);
   if (GetRecordKeySerial(kMemoType, &owner) == 0) {
     RecKey key = KeyAt(record);
@@ -145,14 +147,14 @@ bool ApplyMemo(void* record, size_t length) {
           LocalRecord before(kMemoType, last);
           if (before.found() && before.size() >= kMemoMinimumSize) {
             PutAt(before.bytes(), kMemoNextLink, key);
-            RewriteDBRecord(LocalOnly(kMemoType), before.bytes(), static_cast<DWORD>(before.size()));
+            linked = RewriteDBRecord(LocalOnly(kMemoType), before.bytes(), static_cast<DWORD>(before.size())) == 1;
           }
         }
-        RewriteDBRecord(LocalOnly(kMemoType), head, static_cast<DWORD>(anchor.size()));
+        linked = RewriteDBRecord(LocalOnly(kMemoType), head, static_cast<DWORD>(anchor.size())) == 1 && linked;
       }
     }
   }
-  return StoreLocally(kMemoType, record, length);
+  return StoreLocally(kMemoType, record, length) && linked;
 }
 
 // A link is kept only when both records it joins belong to the current server.

@@ -13,15 +13,12 @@
 #include "platform/base/message_box.h"
 #include "util/memo/memo_record.h"
 #include "util/record_change_set.h"
+#include "util/records/address_parts.h"
 #include "util/records/found_records.h"
 
 namespace {
 
 constexpr int16_t kAnyTarget = 99;
-constexpr uint16_t kFirstHistories = 1;
-constexpr uint16_t kSecondHistories = 0;
-constexpr uint16_t kPicturesOfAddress = 13;
-constexpr size_t kJointNamesAddressAt = 8;
 
 #pragma pack(push, 1)
 // The find argument of a record's links: its type and key, then the target's (99: any).
@@ -32,12 +29,6 @@ struct LinkFind {
   RecKey targetKey;
 };
 static_assert(sizeof(LinkFind) == 20);
-// The find argument of what belongs to an address.
-struct AddressFind {
-  RecKey address;
-  uint16_t selector;
-};
-static_assert(sizeof(AddressFind) == 10);
 #pragma pack(pop)
 
 constexpr size_t kLinkOwnerTypeAt = 8, kLinkOwnerKeyAt = 10, kLinkTargetTypeAt = 18, kLinkTargetKeyAt = 20;
@@ -67,30 +58,8 @@ bool DeleteLinks(RecordChangeSet& changes, int16_t type, const RecKey& key) {
 
 // What belongs to an address: its two sets of histories, its pictures and its joint names.
 bool DeleteAddressParts(RecordChangeSet& changes, const RecKey& address) {
-  std::vector<RecKey> parts;
-  std::vector<int16_t> types;
-  for (uint16_t selector : {kFirstHistories, kSecondHistories}) {
-    AddressFind find{address, selector};
-    for (const RecordBytes& history : FindAllRecords(kHistoryType, ADRS_FND, &find)) {
-      parts.push_back(KeyOf(history));
-      types.push_back(kHistoryType);
-    }
-  }
-  AddressFind pictures{address, kPicturesOfAddress};
-  for (const RecordBytes& picture : FindAllRecords(kPictureType, ADRS_FND, &pictures)) {
-    parts.push_back(KeyOf(picture));
-    types.push_back(kPictureType);
-  }
-  // Joint names left behind would name an address that is gone.
-  AddressFind joint{address, 0};
-  for (const RecordBytes& names : FindAllRecords(kJointNamesType, ADRS_FND, &joint)) {
-    if (!Same(FieldAt<RecKey>(names, kJointNamesAddressAt), address)) continue;
-    parts.push_back(KeyOf(names));
-    types.push_back(kJointNamesType);
-  }
-  for (size_t i = 0; i < parts.size(); ++i) {
-    if (!Deleted(changes.Delete(types[i], parts[i]))) return false;
-  }
+  for (const AddressPart& part : FindAddressParts(address))
+    if (!Deleted(changes.Delete(part.type, part.key))) return false;
   return true;
 }
 

@@ -15,6 +15,8 @@
 #include "data/server/mail_log.h"
 #include "data/server/record_keys.h"
 #include "data/settings/alarm_prefs.h"
+#include "data/settings/data_prefs.h"
+#include "data/settings/prefs_handles.h"
 #include "data/settings/alarm_prefs_store.h"
 #include "data/store/division_table.h"
 #include "data/store/find_keys.h"
@@ -302,6 +304,73 @@ TEST_F(MailIntakeTest, AMailWithAnyDamagedItemStoresNothing) {
   SentByAlarm(Logged(Entry({{kHolidayType, good}}, int32_t(kEntryHead - 32), true)));
   EXPECT_EQ(Rules().size(), before);
   EXPECT_TRUE(responder.asked().empty());
+}
+
+// The tables of names a mail's items can add to (divisions, categories, address classes and
+// telephone types), each as its count followed by its block's bytes, and the division records.
+std::vector<Bytes> TablesOfNames() {
+  const auto* prefs = static_cast<const DataPrefs*>(GetDataPrefsPtr());
+  std::vector<Bytes> tables;
+  auto add = [&](uint16_t count, HGLOBAL block) {
+    Bytes table(sizeof count);
+    std::memcpy(table.data(), &count, sizeof count);
+    if (block != 0) {
+      const auto* bytes = static_cast<const BYTE*>(GlobalLock(block));
+      table.insert(table.end(), bytes, bytes + GlobalSize(block));
+      GlobalUnlock(block);
+    }
+    tables.push_back(table);
+  };
+  add(prefs->divisionCount, prefs->divisions);
+  add(prefs->scheduleCategoryCount, prefs->scheduleCategories);
+  add(prefs->periodCategoryCount, prefs->periodCategories);
+  add(prefs->todoCategoryCount, prefs->todoCategories);
+  add(prefs->classCount, prefs->classes);
+  add(prefs->telTypeCount, prefs->telTypes);
+  for (const RecordBytes& division : All(kDivisionType)) tables.push_back(division);
+  return tables;
+}
+
+// The early items of a refused mail name a division, a category, an address class and a
+// telephone type the file lacks: the refusal takes them out of the tables again.
+TEST_F(MailIntakeTest, ARefusedMailLeavesTheTablesOfNamesAsTheyWere) {
+  Bytes address = AddressItem("営業部", "山田太郎");
+  auto* fields = reinterpret_cast<ExchangeAddressRecord*>(address.data());
+  std::strcpy(fields->classes[0], "釣り仲間");
+  std::strcpy(fields->homeTelTypeNames[0], "衛星電話");
+  const Bytes schedule = ScheduleItem("営業部", "会議", "商談");
+  struct Case {
+    const char* what;
+    Bytes entry;
+  };
+  // Damages the block reader lets through: only the conversion finds them.
+  Bytes unendedDivision = ScheduleItem("営業部", "会議");
+  std::memset(unendedDivision.data() + 10, 'A', 32);
+  Bytes unknownKind = RuleItem("壊れた日", 0x0005'0015);
+  Put<uint16_t>(unknownKind, 8, 7);
+  const Case cases[] = {
+      {"a schedule whose division has no end", Entry({{kScheduleType, schedule}, {kAddressType, address}, {kScheduleType, unendedDivision}})},
+      {"neither a year record nor a rule", Entry({{kAddressType, address}, {kScheduleType, schedule}, {kHolidayType, unknownKind}})},
+  };
+  const std::vector<Bytes> before = TablesOfNames();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ScriptedResponder responder;
+    SentByAlarm(Logged(c.entry));
+    ASSERT_EQ(responder.asked().size(), 1u);
+    EXPECT_EQ(responder.asked()[0].text, kDamaged);
+    EXPECT_EQ(TablesOfNames(), before);
+    EXPECT_TRUE(All(kScheduleType).empty());
+    EXPECT_TRUE(All(kAddressType).empty());
+  }
+  // The same items in a sound mail add every one of those names.
+  ScriptedResponder responder;
+  SentByAlarm(Logged(Entry({{kScheduleType, schedule}, {kAddressType, address}})));
+  EXPECT_TRUE(responder.asked().empty());
+  const std::vector<Bytes> after = TablesOfNames();
+  ASSERT_GE(after.size(), before.size());
+  for (size_t table : {0u, 1u, 4u, 5u}) EXPECT_GT(after[table].size(), before[table].size()) << table;
+  EXPECT_EQ(All(kScheduleType).size(), 1u);
 }
 
 TEST_F(MailIntakeTest, YearRecordsAreMergedReplacedOrIgnoredAsTheUserAnswers) {

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "data/server/net_state.h"
+#include "data/server/record_keys.h"
 #include "data/settings/sound_files.h"
 #include "data/store/find_records.h"
 #include "data/store/record_delete.h"
@@ -288,6 +289,16 @@ void CCategoryPage::OnMakeColour() {
   if (m_colourMade) m_colourMade(colour);
   else m_colour.AddColor(colour);
   m_colour.SetColor(colour);
+}
+
+const CategoryEntry* CCategoryPage::UnsendableEntry() const {
+  const uint32_t connected = uint32_t(GetCurrentServerID());
+  for (const CategoryEntry& entry : m_list.StoredEntries()) {
+    const uint32_t server = TargetOf(entry.key);
+    if (server == 0 || server == connected) continue;
+    if (std::find(m_loadedIds.begin(), m_loadedIds.end(), entry.key) == m_loadedIds.end()) return &entry;
+  }
+  return nullptr;
 }
 
 void CCategoryPage::WriteTable() {

@@ -29,6 +29,9 @@ class CCategoryPage : public CTabPage {
   void AddColour(COLORREF colour) { m_colour.AddColor(colour); }
   // Writes the page's categories to the kind's records and table.
   void WriteTable();
+  // The first category added here for a server the data library is not connected to, which
+  // could neither reach the server nor be kept under an id of the server's; null when none.
+  const CategoryEntry* UnsendableEntry() const;
 
   CCategoryListBox& List() { return m_list; }
 

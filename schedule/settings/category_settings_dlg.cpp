@@ -4,6 +4,9 @@
 #include "data/settings/data_prefs.h"
 #include "data/settings/prefs_handles.h"
 #include "data/store/record_bookkeeping.h"
+#include "platform/base/format.h"
+#include "platform/base/message_box.h"
+#include "platform/ui/sounds.h"
 #include "platform/ui/tab_control.h"
 #include "schedule/settings/category_ids.h"
 #include "schedule/view/tab_pages.h"
@@ -81,6 +84,21 @@ BOOL CCategorySettingsDlg::OnCommand(WPARAM wParam, LPARAM lParam) {
 }
 
 void CCategorySettingsDlg::OnOK() {
+  // Nothing is written while one page holds what cannot be stored: the data library would ask
+  // to keep it locally, where a server's category has no id of its own.
+  CCategoryPage* pages[] = {&m_schedulePage, &m_periodPage, &m_toDoPage};
+  for (int tab = 0; tab < 3; ++tab) {
+    const CategoryEntry* entry = pages[tab]->UnsendableEntry();
+    if (entry == nullptr) continue;
+    m_tabs.SetCurSel(tab);
+    ShowTab(tab);
+    MessageBeep(MB_ICONEXCLAMATION);
+    char text[256];
+    wsprintfA(text, "ｻｰﾊﾞｰに接続されていないため、分類「%.32s」は登録できません。\nｻｰﾊﾞｰに接続してから登録するか、分類を削除して下さい。",
+              entry->name);
+    MessageBoxA(m_hWnd, text, "エラー", MB_OK | MB_ICONEXCLAMATION);
+    return;
+  }
   EnableWindow(FALSE);
   m_schedulePage.WriteTable();
   m_periodPage.WriteTable();

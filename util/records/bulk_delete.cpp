@@ -9,30 +9,19 @@
 #include "data/store/record_delete.h"
 #include "data/store/record_write.h"
 #include "util/holiday/holiday_record.h"
+#include "util/records/address_parts.h"
 #include "util/records/found_records.h"
 #include "util/records/memo_tree_block.h"
 
 namespace {
 
 // Fields of the records this reads.
-constexpr size_t kJointNamesAddressAt = 8;     // the address a joint-names record belongs to
 constexpr size_t kDivisionAt = 10;             // schedules, period schedules, to-dos, addresses, memos
 constexpr size_t kRepeatEntryKindAt = 10;      // repeat masters
 constexpr size_t kRepeatDivisionAt = 12;
 constexpr size_t kLinkOwnerTableAt = 8;        // link records
 constexpr size_t kLinkTargetTableAt = 18;
 constexpr size_t kHolidayRuleKindAt = 73;      // the rule's target kind byte
-
-constexpr uint16_t kPictureOfAddress = 13;
-
-#pragma pack(push, 1)
-// The find argument of an address's histories and pictures.
-struct AddressFindKey {
-  RecKey address;
-  uint16_t word;
-};
-#pragma pack(pop)
-static_assert(sizeof(AddressFindKey) == 10);
 
 bool IsLocal(int32_t division) { return IsServerDivision(division) == 0; }
 
@@ -51,13 +40,6 @@ std::vector<RecKey> KeysWhere(int16_t type, Pick wanted) {
   std::vector<RecKey> keys;
   for (const RecordBytes& record : FindAllRecords(type, RKEY_FND, nullptr))
     if (KeyOf(record).word[1] != 0 && wanted(record)) keys.push_back(KeyOf(record));
-  return keys;
-}
-
-std::vector<RecKey> KeysOfAddressFind(int16_t type, const RecKey& address, uint16_t word) {
-  AddressFindKey argument{address, word};
-  std::vector<RecKey> keys;
-  for (const RecordBytes& record : FindAllRecords(type, ADRS_FND, &argument)) keys.push_back(KeyOf(record));
   return keys;
 }
 
@@ -114,20 +96,9 @@ VRN_API BOOL U_DeleteAllRecords(int index) {
         KeysWhere(type, [](const RecordBytes& record) { return IsLocal(FieldAt<int32_t>(record, kDivisionAt)); });
     if (!DeleteAll(type, keys)) return FALSE;
     if (type == kAddressType) {
-      std::vector<RecKey> histories, pictures, jointNames;
-      for (const RecKey& address : keys) {
-        for (const RecKey& key : KeysOfAddressFind(kHistoryType, address, 0)) histories.push_back(key);
-        for (const RecKey& key : KeysOfAddressFind(kPictureType, address, kPictureOfAddress)) pictures.push_back(key);
-        // Joint names left behind would name an address that is gone.
-        AddressFindKey argument{address, 0};
-        for (const RecordBytes& names : FindAllRecords(kJointNamesType, ADRS_FND, &argument)) {
-          const RecKey owner = FieldAt<RecKey>(names, kJointNamesAddressAt);
-          if (owner.word[0] == address.word[0] && owner.word[1] == address.word[1]) jointNames.push_back(KeyOf(names));
-        }
-      }
-      if (!DeleteAll(kHistoryType, histories) || !DeleteAll(kPictureType, pictures) ||
-          !DeleteAll(kJointNamesType, jointNames))
-        return FALSE;
+      for (const RecKey& address : keys)
+        for (const AddressPart& part : FindAddressParts(address))
+          if (DeleteDBRecord(part.type, &part.key) != kDeleted) return FALSE;
     }
     return TRUE;
   }

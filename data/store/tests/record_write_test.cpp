@@ -9,6 +9,7 @@
 #include "data/store/deletion_records.h"
 #include "data/store/pda_marks.h"
 #include "data/store/rec_key_helpers.h"
+#include "data/store/tests/client_role_fixture.h"
 #include "data/store/record_delete.h"
 #include "data/store/record_read.h"
 #include "data/store/tests/record_api_fixture.h"
@@ -240,35 +241,8 @@ TEST_F(RecordWriteTest, TableTypesAreNotStored) {
 }
 
 // The client role, with the stand-in network client beside the library.
-class ClientWriteTest : public RecordWriteTest {
+class ClientWriteTest : public ClientRole<RecordWriteTest> {
  protected:
-  void SetUp() override {
-    RecordWriteTest::SetUp();
-    std::strcpy(savedFolder_, Library().moduleFolder);
-    std::strcpy(Library().moduleFolder, SystemPath(scratch_.path()).c_str());
-    ASSERT_TRUE(WriteWholeFile(scratch_.Path("netsess.so"), ReadWholeFile(NETSESS_STANDIN)));
-    HGLOBAL block = GlobalAlloc(GHND, sizeof(AppPrefs));
-    static_cast<AppPrefs*>(GlobalLock(block))->protocol = 0;
-    GlobalUnlock(block);
-    AdoptPrefs(kAppPrefs, block);
-    ASSERT_EQ(LockPrefs(kAppPrefs), 1);
-    ASSERT_EQ(InitNetworkClient(0, kDataClient), 1);
-    ASSERT_TRUE(IsClientNetMode());
-    SetCurrentServerID(5);
-  }
-  void TearDown() override {
-    SetCurrentServerID(0);
-    TermNetworkClient();
-    InitNetworkServerMode();  // the mode a process starts in
-    FreePrefs(kAppPrefs);
-    std::strcpy(Library().moduleFolder, savedFolder_);
-    RecordWriteTest::TearDown();
-  }
-  template <class T>
-  T StandIn(const char* name) {
-    HMODULE module = GetModuleHandleA(scratch_.Path("netsess.so").c_str());
-    return module == 0 ? nullptr : reinterpret_cast<T>(GetProcAddress(module, name));
-  }
   // A schedule record of server `server`, stored locally only.
   Bytes StoreServerRecord(DWORD server, DWORD serial) {
     Bytes record = NewRecord(1, 0);
@@ -276,9 +250,6 @@ class ClientWriteTest : public RecordWriteTest {
     EXPECT_EQ(WriteDBRecord(1001, record.data(), static_cast<DWORD>(record.size())), kRecordDone);
     return record;
   }
-
-  ScriptedResponder responder_;
-  char savedFolder_[MAX_PATH] = {};
 };
 
 TEST_F(ClientWriteTest, ALocalOnlyTypeNeverTouchesTheServer) {
@@ -321,6 +292,59 @@ TEST_F(ClientWriteTest, ARecordErrorNamesTheKeysFirstWordForWritesAndItsSecondFo
     EXPECT_EQ(result, call == "delete" ? kDeleteFailed : kRecordFailed) << call;
     ASSERT_FALSE(responder_.asked().empty()) << call;
     EXPECT_EQ(responder_.asked().back().text.rfind(c.shown, 0), 0u) << call << ": " << responder_.asked().back().text;
+    DeleteDBRecord(type, &key);
+  }
+}
+
+// A change whose PDA mark cannot be stored is refused, and a mark whose change then fails is
+// taken back: either way the record and its synchronisation record agree, and the caller hears
+// of the failure once.
+TEST_F(ClientWriteTest, ARecordAndItsPdaMarkAreStoredTogetherOrNotAtAll) {
+  UsePdaSlots({1});
+  const int16_t type = kScheduleType + kLocalOnlyType;
+  struct Case {
+    const char* call;
+    const char* failing;  // the working files that refuse their next write
+    const char* shown;
+    int16_t stateAfterRetry;
+  };
+  for (Case c : {Case{"write", "synd4", "ｼﾝｸﾛﾃﾞｰﾀの書き込み中にエラー", kSynchroNew},
+                 Case{"write", "scjl4", "ｽｹｼﾞｭｰﾙﾃﾞｰﾀの書き込み中にエラー", kSynchroNew},
+                 Case{"rewrite", "synd4", "ｼﾝｸﾛﾃﾞｰﾀの書き込み中にエラー", kSynchroChanged},
+                 Case{"rewrite", "scjl4", "ｽｹｼﾞｭｰﾙﾃﾞｰﾀの書き込み中にエラー", kSynchroChanged},
+                 Case{"delete", "synd4", "ｼﾝｸﾛﾃﾞｰﾀの書き込み中にエラー", kSynchroDeleted},
+                 Case{"delete", "scjl4", "ｽｹｼﾞｭｰﾙﾃﾞｰﾀの削除中にエラー", kSynchroDeleted}}) {
+    const std::string call = c.call;
+    const std::string what = call + " failing on " + c.failing;
+    Bytes record = NewRecord(kScheduleType, 0);
+    const DWORD size = static_cast<DWORD>(record.size());
+    if (call != "write") {
+      ASSERT_EQ(WriteDBRecord(type, record.data(), size), kRecordDone) << what;
+    }
+    const Bytes stored = call == "write" ? Bytes{} : Read(kScheduleType, 0, GetAt<RecKey>(record, 0).word[1]);
+    const Bytes synchro = call == "write" ? Bytes{} : Synchro(kScheduleType, GetAt<RecKey>(record, 0).word[1]);
+    record.back() = 'x';  // a change the rewrite would store
+    size_t shownBefore = responder_.asked().size();
+    auto run = [&] {
+      RecKey key = GetAt<RecKey>(record, 0);
+      return call == "write"     ? WriteDBRecord(type, record.data(), size)
+             : call == "rewrite" ? RewriteDBRecord(type, record.data(), size)
+                                 : DeleteDBRecord(type, &key);
+    };
+    FailNthFileCall(FileOperation::Write, c.failing, 1, ERROR_DISK_FULL);
+    int result = run();
+    ResetFileFaults();
+    EXPECT_EQ(result, call == "delete" ? kDeleteFailed : kRecordFailed) << what;
+    DWORD serial = GetAt<RecKey>(record, 0).word[1];
+    ASSERT_NE(serial, 0u) << what;
+    EXPECT_EQ(Read(kScheduleType, 0, serial), stored) << what;
+    EXPECT_EQ(Synchro(kScheduleType, serial), synchro) << what;
+    ASSERT_EQ(responder_.asked().size(), shownBefore + 1) << what;
+    EXPECT_EQ(responder_.asked().back().text.rfind(c.shown, 0), 0u) << what << ": " << responder_.asked().back().text;
+    // Nothing stays locked or half done: the same call succeeds now and marks the record.
+    EXPECT_GT(run(), 0) << what;
+    EXPECT_EQ(SlotState(Synchro(kScheduleType, serial), 1), c.stateAfterRetry) << what;
+    RecKey key = GetAt<RecKey>(record, 0);
     DeleteDBRecord(type, &key);
   }
 }
@@ -436,6 +460,27 @@ TEST_F(RecordWriteTest, TheServerProgramRefusesChangesToRecordsAnotherClientChan
     EXPECT_EQ(result, taker == 0 ? kRecordDone : kRecordFailed) << taker;
   }
   EXPECT_EQ(GetFileError(), -1500);
+  EXPECT_EQ(GetAt<DWORD>(Read(1, 0, sourceKey.word[1]), 14), 0xFFFFFFFFu);
+}
+
+// A record made from another is not stored when the source cannot be marked taken over: a
+// second taker would otherwise get it too.
+TEST_F(RecordWriteTest, TheServerProgramStoresNoTakerWhenTheSourceCannotBeMarked) {
+  InitNetworkServerMode();
+  Bytes source = NewRecord(1, 0);
+  ASSERT_EQ(WriteDBRecord(1, source.data(), static_cast<DWORD>(source.size())), kRecordDone);
+  RecKey sourceKey = GetAt<RecKey>(source, 0);
+  Bytes made = NewRecord(1, 0);
+  PutAt(made, 14, RecKey{{0, sourceKey.word[1]}});
+  FailNthFileCall(FileOperation::Write, "scjl4", 1, ERROR_DISK_FULL);
+  EXPECT_EQ(WriteDBRecord(1, made.data(), static_cast<DWORD>(made.size())), kRecordFailed);
+  ResetFileFaults();
+  EXPECT_EQ(GetDBRecCount(1, 0), 1u);
+  EXPECT_EQ(Read(1, 0, sourceKey.word[1]), source);
+  // Once the files take writes again the source is taken over as usual.
+  made = NewRecord(1, 0);
+  PutAt(made, 14, RecKey{{0, sourceKey.word[1]}});
+  EXPECT_EQ(WriteDBRecord(1, made.data(), static_cast<DWORD>(made.size())), kRecordDone);
   EXPECT_EQ(GetAt<DWORD>(Read(1, 0, sourceKey.word[1]), 14), 0xFFFFFFFFu);
 }
 

@@ -1,7 +1,8 @@
 // The category and person settings from the frame's commands: categories added, changed,
 // deleted and moved are what the entry dialog offers and the saved and reopened file holds;
-// every category id of a table is its own (a server's and the local ones); a category in use is
-// not deleted; a server not logged in to allows only viewing and moving; Cancel writes nothing;
+// every category id of a table is its own (a server's and the local ones); a category added for
+// a server the data library is not connected to is refused before anything is written; a
+// category in use is not deleted; a server not logged in to allows only viewing and moving; Cancel writes nothing;
 // a colour made on one page is offered by all three; the to-do screen lists the new categories.
 #include <gtest/gtest.h>
 
@@ -182,6 +183,10 @@ TEST_F(CategorySettingsTest, ServerAndLocalCategoriesGetIdsOfTheirOwnThatTheReop
   const std::vector<std::string> periods = Names(ReadTable(2).entries);
   ScriptedResponder boxes;
   std::vector<std::string> serverLines;
+  const std::vector<CategoryEntry> before = ReadTable(1).entries;
+  std::vector<CategoryEntry> refusedTable;
+  std::vector<DWORD> serverIds;
+  bool refusedOpen = false;
   ModalScript script({[&] {
     HWND d = FindDialog("分類の設定");
     ASSERT_NE(d, HWND(0));
@@ -195,7 +200,18 @@ TEST_F(CategorySettingsTest, ServerAndLocalCategoriesGetIdsOfTheirOwnThatTheReop
     Add(page, "支社会議");
     Add(page, "全社行事");
     serverLines = Lines(page);
+    HWND list = GetDlgItem(page, IDC_CATEGORY_LIST);
+    for (int line = 0; line < int(SendMessageA(list, LB_GETCOUNT, 0, 0)); ++line)
+      serverIds.push_back(reinterpret_cast<const CategoryEntry*>(SendMessageA(list, LB_GETITEMDATA, WPARAM(line), 0))->key);
     SnapshotWindow(d, "schedule_category_settings_server");
+    // The data library is not connected: the new server categories cannot be stored, and OK
+    // refuses before it writes anything.
+    ClickControl(d, IDOK);
+    refusedOpen = IsWindow(d) && IsWindowVisible(d);
+    refusedTable = ReadTable(1).entries;
+    SnapshotWindow(d, "schedule_category_settings_refused");
+    SelectLines(page, {0, 1});
+    ClickControl(page, IDC_CATEGORY_DELETE);
     ChooseTarget(page, 0);
     SelectLines(page, {2});
     Add(page, "来客");
@@ -210,10 +226,18 @@ TEST_F(CategorySettingsTest, ServerAndLocalCategoriesGetIdsOfTheirOwnThatTheReop
   }});
   module_->Command(kCategorySettingsCommand);
   ASSERT_TRUE(script.Done());
-  // The data library, not connected itself, asks whether to keep the new server categories
-  // locally; the dialog refused nothing.
-  for (const MessageBoxRequest& box : boxes.asked()) EXPECT_NE(box.caption, "エラー") << box.text;
   EXPECT_EQ(serverLines, (std::vector<std::string>{"全社行事", "支社会議", "本社行事"}));
+  // The new server categories have ids of their own, of the server.
+  EXPECT_EQ(serverIds, (std::vector<DWORD>{0x05000005, 0x05000004, 0x05000003}));
+  // One refusal, naming the first category that cannot be stored; the table was untouched.
+  ASSERT_EQ(boxes.asked().size(), 1u);
+  EXPECT_EQ(boxes.asked()[0].text,
+            "ｻｰﾊﾞｰに接続されていないため、分類「全社行事」は登録できません。\n"
+            "ｻｰﾊﾞｰに接続してから登録するか、分類を削除して下さい。");
+  EXPECT_EQ(boxes.asked()[0].caption, "エラー");
+  EXPECT_TRUE(refusedOpen);
+  ASSERT_EQ(refusedTable.size(), before.size());
+  EXPECT_EQ(std::memcmp(refusedTable.data(), before.data(), before.size() * sizeof(CategoryEntry)), 0);
   ASSERT_FALSE(module_->alarmUpdates.empty());
   EXPECT_EQ(module_->alarmUpdates.back(), WPARAM(7));
 
@@ -246,9 +270,8 @@ TEST_F(CategorySettingsTest, ServerAndLocalCategoriesGetIdsOfTheirOwnThatTheReop
   module_.reset();
   SaveAndReopen();
   const Table table = ReadTable(1);
-  ASSERT_EQ(table.count, 7);
-  EXPECT_EQ(Names(table.entries),
-            (std::vector<std::string>{"外出・直帰", "研修", "会議", "来客", "全社行事", "支社会議", "本社行事"}));
+  ASSERT_EQ(table.count, 5);
+  EXPECT_EQ(Names(table.entries), (std::vector<std::string>{"外出・直帰", "研修", "会議", "来客", "本社行事"}));
   // Every id of the table is its own; the server's carry the server in their top byte.
   std::set<DWORD> ids;
   for (const CategoryEntry& entry : table.entries) {

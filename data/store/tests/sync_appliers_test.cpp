@@ -1,0 +1,56 @@
+// A received memo is counted as stored only when the links that put it into the memo chain were stored too.
+#include "data/store/sync_appliers.h"
+
+#include "data/core/rec_key.h"
+#include "data/core/record_type_numbers.h"
+#include "data/store/memo_links.h"
+#include "data/store/record_read.h"
+#include "data/store/record_write.h"
+#include "data/store/tests/client_role_fixture.h"
+#include "data/store/tests/record_api_fixture.h"
+#include "platform/base/file_faults.h"
+#include "platform/base/last_error.h"
+
+namespace {
+
+using SyncAppliersTest = ClientRole<RecordApiTest>;
+
+Bytes Read(int type, const RecKey& key) { return TakeBlock(ReadDBRecord(static_cast<int16_t>(type), &key)); }
+
+TEST_F(SyncAppliersTest, ATopLevelMemoIsAppliedOnlyWithItsLinkFromTheAnchor) {
+  struct Case {
+    const char* name;
+    bool anchorRefused;
+  };
+  DWORD serial = 40;
+  for (Case c : {Case{"stored", false}, Case{"anchor refused", true}}) {
+    // The anchor of the memo chain, with no top-level memo yet.
+    Bytes anchor = NewRecord(kMemoType, 0, kMemoMinimumSize);
+    if (Read(kMemoType, RecKey{{0, 0}}).empty()) {
+      ASSERT_EQ(WriteDBRecord(kMemoType + kLocalOnlyType, anchor.data(), static_cast<DWORD>(anchor.size())), kRecordDone);
+    } else {
+      ASSERT_EQ(RewriteDBRecord(kMemoType + kLocalOnlyType, anchor.data(), static_cast<DWORD>(anchor.size())), kRecordDone);
+    }
+    const Bytes anchorBefore = Read(kMemoType, RecKey{{0, 0}});
+    ++serial;
+    const RecKey key{{MakeRecKeyWord(serial, 5), MakeRecKeyWord(serial, 5)}};
+    Bytes memo = NewRecord(kMemoType, 0, kMemoMinimumSize + 10);
+    PutAt(memo, 0, key);
+    PutAt<int32_t>(memo, 10, 7);
+    if (c.anchorRefused) FailNthFileCall(FileOperation::Write, "memo4", 1, ERROR_DISK_FULL);
+    bool applied = ApplySyncRecord(kMemoType, memo.data(), memo.size(), kSyncAllData, -1);
+    ResetFileFaults();
+    EXPECT_EQ(applied, !c.anchorRefused) << c.name;
+    // The memo itself is kept either way.
+    EXPECT_EQ(Read(kMemoType, key).size(), memo.size()) << c.name;
+    Bytes anchorAfter = Read(kMemoType, RecKey{{0, 0}});
+    if (c.anchorRefused) {
+      EXPECT_EQ(anchorAfter, anchorBefore) << c.name;
+    } else {
+      EXPECT_EQ(GetAt<RecKey>(anchorAfter, kMemoPreviousLink).word[1], key.word[1]) << c.name;
+      EXPECT_EQ(GetAt<RecKey>(anchorAfter, kMemoNextLink).word[1], key.word[1]) << c.name;
+    }
+  }
+}
+
+}  // namespace
