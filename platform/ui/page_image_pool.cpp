@@ -10,13 +10,20 @@ QImage PageImagePool::Take(QSize size) {
       return image;
     }
   }
-  return QImage(size, QImage::Format_RGB32);
+  QImage image(size, QImage::Format_RGB32);
+  image.fill(Qt::white);
+  return image;
 }
 
 void PageImagePool::Give(QImage image) {
   // Drawing on an image that another holder shares would copy it first, which is what the pool
   // saves.
   if (image.isNull() || image.format() != QImage::Format_RGB32 || !image.isDetached()) return;
+  {
+    std::lock_guard<std::mutex> lock(mutex_);
+    if (images_.size() >= capacity_) return;
+  }
+  image.fill(Qt::white);
   std::lock_guard<std::mutex> lock(mutex_);
   if (images_.size() < capacity_) images_.push_back(std::move(image));
 }

@@ -21,7 +21,7 @@ class PdfRasterDocument {
   PdfRasterDocument(const PdfRasterDocument&) = delete;
   PdfRasterDocument& operator=(const PdfRasterDocument&) = delete;
 
-  // An image for a page: one of an earlier page once that is compressed (see PageImagePool).
+  // A white image for a page: one of an earlier page once that is compressed (PageImagePool).
   QImage NewPageImage(QSize size) { return pool_.Take(size); }
   // Adds a page. It is stored in grey when `grey` is asked for or every dot of it is grey.
   void AddPage(QImage page, const PageGeometry& geometry, bool grey);

@@ -131,6 +131,12 @@ class QueueOutput : public PrintOutput {
 
 }  // namespace
 
+QImage PrintOutput::NewPageImage(QSize size) {
+  QImage image(size, QImage::Format_RGB32);
+  image.fill(Qt::white);
+  return image;
+}
+
 std::unique_ptr<PrintOutput> OpenPrintOutput(const PrinterDescription& printer,
                                              const PrinterSettings& settings,
                                              const std::string& title, const std::string& path) {

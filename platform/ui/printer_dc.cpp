@@ -119,7 +119,6 @@ int StartPage(HDC dc) {
   if (qint64(g.printableWidth) * g.printableHeight > kLargestPageDots) return Stop(*device, SP_OUTOFMEMORY);
   device->page = device->output->NewPageImage(QSize(g.printableWidth, g.printableHeight));
   if (device->page.isNull()) return Stop(*device, SP_OUTOFMEMORY);
-  device->page.fill(Qt::white);
   device->state = PrinterDevice::State::InPage;
   return 1;
 }
