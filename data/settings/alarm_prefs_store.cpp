@@ -12,6 +12,7 @@
 #include "data/settings/mail_password_store.h"
 #include "data/settings/prefs_blocks.h"
 #include "data/settings/prefs_handles.h"
+#include "data/settings/prefs_record_calls.h"
 #include "data/settings/prefs_store.h"
 #include "platform/base/global_memory.h"
 #include "platform/base/last_error.h"
@@ -411,17 +412,10 @@ BOOL WriteAlermPrefsTo(const PrefsLocation& store, AlermPrefs* prefs, bool ownSt
 }
 
 HGLOBAL ReadAlermPrefs(const char* fileName, int type) {
-  ClearFileError();
-  if (fileName == nullptr) {
-    SetFileError(static_cast<int32_t>(ERROR_FILE_NOT_FOUND));
-    return 0;
-  }
+  if (!PrefsFileNamed(fileName)) return 0;
   bool registry = IsRegistryType(type);
-  HGLOBAL block = GlobalAlloc(GHND, sizeof(AlermPrefs));
-  if (block == 0) {
-    SetFileError(static_cast<int32_t>(GetLastError()));
-    return 0;
-  }
+  HGLOBAL block = NewPrefsRecordBlock(sizeof(AlermPrefs));
+  if (block == 0) return 0;
   auto* prefs = static_cast<AlermPrefs*>(GlobalLock(block));
   char location[MAX_PATH] = {};
   MakePrefsPath(fileName, registry ? kPrefsInRegistry : 2, location);
@@ -437,16 +431,9 @@ HGLOBAL ReadAlermPrefs(const char* fileName, int type) {
 }
 
 BOOL WriteAlermPrefs(const char* fileName, HGLOBAL record, int type) {
-  ClearFileError();
-  if (fileName == nullptr) {
-    SetFileError(static_cast<int32_t>(ERROR_FILE_NOT_FOUND));
-    return FALSE;
-  }
-  auto* prefs = static_cast<AlermPrefs*>(record != 0 ? GlobalLock(record) : GetAlermPrefsPtr());
-  if (prefs == nullptr) {
-    SetFileError(static_cast<int32_t>(record != 0 ? GetLastError() : ERROR_INVALID_HANDLE));
-    return FALSE;
-  }
+  if (!PrefsFileNamed(fileName)) return FALSE;
+  auto* prefs = static_cast<AlermPrefs*>(LockPrefsRecord(record, GetAlermPrefsPtr()));
+  if (prefs == nullptr) return FALSE;
   bool registry = IsRegistryType(type);
   char location[MAX_PATH] = {};
   MakePrefsPath(fileName, registry ? kPrefsInRegistry : 2, location);

@@ -14,6 +14,7 @@
 #include "data/settings/list_entry_text.h"
 #include "data/settings/prefs_blocks.h"
 #include "data/settings/prefs_handles.h"
+#include "data/settings/prefs_record_calls.h"
 #include "data/settings/prefs_store.h"
 #include "data/settings/program_names.h"
 #include "platform/base/files.h"
@@ -686,17 +687,10 @@ BOOL WriteAppPrefsTo(const PrefsLocation& store, AppPrefs* prefs) {
 }
 
 HGLOBAL ReadAppPrefs(const char* fileName, int type) {
-  ClearFileError();
-  if (fileName == nullptr) {
-    SetFileError(static_cast<int32_t>(ERROR_FILE_NOT_FOUND));
-    return 0;
-  }
+  if (!PrefsFileNamed(fileName)) return 0;
   bool registry = type != 2 && type != 3;
-  HGLOBAL block = GlobalAlloc(GHND, sizeof(AppPrefs));
-  if (block == 0) {
-    SetFileError(static_cast<int32_t>(GetLastError()));
-    return 0;
-  }
+  HGLOBAL block = NewPrefsRecordBlock(sizeof(AppPrefs));
+  if (block == 0) return 0;
   auto* prefs = static_cast<AppPrefs*>(GlobalLock(block));
   char location[MAX_PATH] = {};
   char windowsIni[MAX_PATH] = {};
@@ -719,16 +713,9 @@ HGLOBAL ReadAppPrefs(const char* fileName, int type) {
 }
 
 BOOL WriteAppPrefs(const char* fileName, HGLOBAL record, int type) {
-  ClearFileError();
-  if (fileName == nullptr) {
-    SetFileError(static_cast<int32_t>(ERROR_FILE_NOT_FOUND));
-    return FALSE;
-  }
-  auto* prefs = static_cast<AppPrefs*>(record != 0 ? GlobalLock(record) : GetAppPrefsPtr());
-  if (prefs == nullptr) {
-    SetFileError(static_cast<int32_t>(record != 0 ? GetLastError() : ERROR_INVALID_HANDLE));
-    return FALSE;
-  }
+  if (!PrefsFileNamed(fileName)) return FALSE;
+  auto* prefs = static_cast<AppPrefs*>(LockPrefsRecord(record, GetAppPrefsPtr()));
+  if (prefs == nullptr) return FALSE;
   bool registry = type != 2 && type != 3;
   char location[MAX_PATH] = {};
   MakePrefsPath(fileName, registry ? kPrefsInRegistry : 2, location);

@@ -2,7 +2,8 @@
 // new file gets records from a module and is saved under a name, the next start opens it from
 // the command line (also in quotes) and finds the records, Save As and the recent files carry
 // on, Save As tells of a name it cannot use, names whose bytes hold a backslash work
-// throughout, and a file of another kind on the command line is refused for a new file.
+// throughout (a Japanese name in a Japanese folder opens again from the recent files), and a
+// file of another kind on the command line is refused for a new file.
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
@@ -29,6 +30,8 @@ namespace {
 
 constexpr UINT kSave = 32780;
 constexpr UINT kSaveAs = 32781;
+constexpr UINT kNewFile = 32778;
+constexpr UINT kRecentFile1 = 32981;
 constexpr UINT kRecentFile2 = 32982;
 constexpr UINT kNewAddress = 32853;
 
@@ -216,6 +219,34 @@ TEST_F(ProgramFilesTest, SaveAsTellsOfANameItCannotUseAndTakesNamesWhoseBytesHol
   EXPECT_TRUE(WaitFor([&] { return std::filesystem::exists(other + ".VR4"); })) << Asked();
   Close(again, second);
   EXPECT_EQ(RecentFiles(), (std::vector<std::string>{other + ".VR4", path}));
+}
+
+TEST_F(ProgramFilesTest, AJapaneseNameInAJapaneseFolderIsSavedAndOpensAgainFromTheRecentFiles) {
+  // 予 and 表 both end in the byte of "\", in the folder's name and in the file's.
+  std::filesystem::create_directory(scratch_->Path(NativePath("予定")));
+  const std::string path = scratch_->Path(NativePath("予定/予定表.VR4"));
+  ChildProcess program("vornap4", {});
+  ASSERT_TRUE(WaitForLine(program, "recmod: 0 addresses"));
+  HWND frame = Frame();
+  ASSERT_NE(frame, 0u);
+  ASSERT_TRUE(PostMessageA(frame, WM_COMMAND, kNewAddress, 0));
+  ASSERT_TRUE(WaitForLine(program, "recmod: wrote an address: 1"));
+  Answer(path);
+  ASSERT_TRUE(PostMessageA(frame, WM_COMMAND, kSaveAs, 0));
+  ASSERT_TRUE(WaitFor([&] { return std::filesystem::exists(path); })) << Asked();
+  // A new file, then the first recent file: the saved one with its address.
+  ASSERT_TRUE(PostMessageA(frame, WM_COMMAND, kNewFile, 0));
+  ASSERT_TRUE(WaitForLine(program, "recmod: 0 addresses"));
+  ASSERT_TRUE(PostMessageA(frame, WM_COMMAND, kRecentFile1, 0));
+  ASSERT_TRUE(WaitForLine(program, "recmod: 1 addresses")) << Asked();
+  Close(program, frame);
+  EXPECT_EQ(Asked(), Cp932ToUtf8("save\t名前を付けて保存\t\n")) << "nothing else was asked";
+  EXPECT_EQ(RecentFiles(), std::vector<std::string>{path});
+  // The next start opens it again by itself.
+  ChildProcess again("vornap4", {});
+  ASSERT_TRUE(WaitForLine(again, "vornap4: data file " + path));
+  ASSERT_TRUE(WaitForLine(again, "recmod: 1 addresses"));
+  Close(again, Frame());
 }
 
 }  // namespace

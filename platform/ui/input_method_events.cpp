@@ -109,11 +109,23 @@ void SendReport(HWND hwnd, const InputContext& context) {
   GlobalFree(memory);
 }
 
-// Answers Qt's question whether a widget takes input-method input, from the thread's input
-// context, and asks for Latin input while the conversion mode is not native.
+// Whether a widget is (or is inside) a window of the layer's; Qt's own dialogs (the file
+// dialog's name box) are not, and keep their input method whatever the program's context says.
+bool IsLayerWidget(QObject* target) {
+  if (!target->isWidgetType()) return false;
+  for (auto* widget = static_cast<QWidget*>(target); widget != nullptr; widget = widget->parentWidget()) {
+    if (WindowOfWidget(widget)) return true;
+    if (widget->isWindow()) return false;
+  }
+  return false;
+}
+
+// Answers Qt's question whether a layer window's widget takes input-method input, from the
+// thread's input context, and asks for Latin input while the conversion mode is not native.
 class InputMethodGate : public QObject {
  public:
   bool eventFilter(QObject* target, QEvent* e) override {
+    if ((e->type() == QEvent::InputMethodQuery || e->type() == QEvent::FocusIn) && !IsLayerWidget(target)) return false;
     if (e->type() == QEvent::InputMethodQuery) {
       auto* query = static_cast<QInputMethodQueryEvent*>(e);
       if ((query->queries() & Qt::ImEnabled) && !ThreadInputContext()->Composes()) {

@@ -310,6 +310,22 @@ void PlaceOccurrence(StoredEntry& entry, const RecordDate& date) {
   }
 }
 
+namespace {
+
+// The fields each entry kind has under the same names: the secret flag, the category and the
+// alarm with its sound file.
+template <typename Record>
+void TakeCommonFields(RepeatRecord* master, const Record* entry) {
+  master->secret = entry->secret;
+  master->group = entry->group;
+  master->alarmOn = entry->alarmOn;
+  master->alarmUnit = entry->alarmUnit;
+  master->alarmAmount = entry->alarmAmount;
+  std::memcpy(&master->soundKey, &entry->soundKey, sizeof(RecKey));
+}
+
+}  // namespace
+
 StoredEntry MakeRepeatMaster(const StoredEntry& entry, const RepeatInfo& repeat) {
   StoredEntry master(kRepeatType, entry.subject());
   RepeatRecord* m = master.As<RepeatRecord>();
@@ -318,45 +334,30 @@ StoredEntry MakeRepeatMaster(const StoredEntry& entry, const RepeatInfo& repeat)
   switch (entry.type()) {
     case kScheduleType: {
       const auto* r = entry.As<ScheduleRecord>();
-      m->secret = r->secret;
+      TakeCommonFields(m, r);
       m->firstDate = r->date;
       m->startTime = r->startTime;
       m->endTime = r->endTime;
-      m->group = r->group;
-      m->alarmOn = r->alarmOn;
-      m->alarmUnit = r->alarmUnit;
-      m->alarmAmount = r->alarmAmount;
-      std::memcpy(&m->soundKey, &r->soundKey, sizeof(RecKey));
       break;
     }
     case kPeriodScheduleType: {
       const auto* r = entry.As<PeriodScheduleRecord>();
-      m->secret = r->secret;
+      TakeCommonFields(m, r);
       m->firstDate = r->startDate;
       m->secondDate = r->endDate;
-      m->group = r->group;
-      m->alarmOn = r->alarmOn;
-      m->alarmUnit = r->alarmUnit;
-      m->alarmAmount = r->alarmAmount;
-      std::memcpy(&m->soundKey, &r->soundKey, sizeof(RecKey));
       break;
     }
     default: {
       const auto* r = entry.As<ToDoRecord>();
-      m->secret = r->secret;
+      TakeCommonFields(m, r);
       m->firstDate = r->dueFrom;
       m->secondDate = r->dueTo;
       m->startTime = r->startTime;
       m->endTime = r->endTime;
-      m->group = r->group;
       m->priority = r->priority;
       m->hideWhenOverdue = r->hideWhenOverdue;
       m->hideWhenFinished = r->hideWhenFinished;
       std::memcpy(m->person, r->person, sizeof m->person);
-      m->alarmOn = r->alarmOn;
-      m->alarmUnit = r->alarmUnit;
-      m->alarmAmount = r->alarmAmount;
-      std::memcpy(&m->soundKey, &r->soundKey, sizeof(RecKey));
       break;
     }
   }

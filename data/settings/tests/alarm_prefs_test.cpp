@@ -1,3 +1,6 @@
+// The alarm program's preferences: the built-in record, every value stored and read back in the
+// registry and in ini files with damaged entries and shorter lists, and the mail password kept
+// in its protected file.
 #include "data/settings/alarm_prefs.h"
 
 #include <dirent.h>
@@ -8,44 +11,20 @@
 #include <string>
 #include <vector>
 
+#include "data/core/file_error.h"
 #include "data/settings/alarm_prefs_store.h"
 #include "data/settings/prefs_blocks.h"
 #include "data/settings/prefs_handles.h"
 #include "data/settings/prefs_store.h"
 #include "data/settings/tests/prefs_bytes.h"
+#include "data/settings/tests/prefs_record.h"
 #include "platform/base/folders.h"
 #include "platform/base/global_memory.h"
 #include "testsupport/scratch_folder.h"
 
 namespace {
 
-class Record {
- public:
-  explicit Record(HGLOBAL block) : block_(block) {
-    prefs_ = block_ != 0 ? static_cast<AlermPrefs*>(GlobalLock(block_)) : nullptr;
-  }
-  ~Record() {
-    if (prefs_ != nullptr) {
-      FreeAlermPrefsHandles(prefs_);
-      GlobalUnlock(block_);
-    }
-    if (block_ != 0) GlobalFree(block_);
-  }
-  AlermPrefs* get() const { return prefs_; }
-  HGLOBAL block() const { return block_; }
-
- private:
-  HGLOBAL block_;
-  AlermPrefs* prefs_;
-};
-
-std::string BlockImage(HGLOBAL block) {
-  if (block == 0) return "(none)";
-  const char* bytes = static_cast<const char*>(GlobalLock(block));
-  std::string image(bytes, GlobalSize(block));
-  GlobalUnlock(block);
-  return image;
-}
+using Record = PrefsRecord<AlermPrefs, FreeAlermPrefsHandles>;
 
 // The record and its lists, the address book's three levels included, without handle values.
 std::string RecordImage(const AlermPrefs* prefs) {
@@ -365,6 +344,15 @@ TEST(AlermPrefsStore, VersionDefaultAndMailSize) {
   EXPECT_EQ(RegKeyGetInt("MaxSize", "MailSize", 0, location, TRUE), 3072000);
   RegKeyWriteInt("MaxSize", "MailSize", 5000, location, TRUE);
   EXPECT_EQ(ReadMaxMailSize("", 1), 5000);
+}
+
+TEST(AlermPrefsStore, ANullNameFailsWithFileErrorTwo) {
+  for (int type : {1, 2}) {
+    EXPECT_EQ(ReadAlermPrefs(nullptr, type), 0u) << type;
+    EXPECT_EQ(GetFileError(), 2) << type;
+    EXPECT_FALSE(WriteAlermPrefs(nullptr, 0, type)) << type;
+    EXPECT_EQ(GetFileError(), 2) << type;
+  }
 }
 
 }  // namespace

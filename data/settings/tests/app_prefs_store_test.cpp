@@ -1,3 +1,6 @@
+// The main program's preferences stored and read back: every value byte for byte, damaged values
+// and shorter lists, a whole-file replacement that a failure leaves undone, and where the
+// function buttons come from.
 #include "data/settings/app_prefs_store.h"
 
 #include <gtest/gtest.h>
@@ -12,6 +15,7 @@
 #include "data/settings/prefs_handles.h"
 #include "data/settings/prefs_store.h"
 #include "data/settings/tests/prefs_bytes.h"
+#include "data/settings/tests/prefs_record.h"
 #include "platform/base/file_faults.h"
 #include "platform/base/files.h"
 #include "platform/base/folders.h"
@@ -25,35 +29,7 @@ namespace {
 
 constexpr int kFunctionSize = 365;
 
-// A record in its own movable block, freed with its lists.
-class Record {
- public:
-  explicit Record(HGLOBAL block) : block_(block) {
-    prefs_ = block_ != 0 ? static_cast<AppPrefs*>(GlobalLock(block_)) : nullptr;
-  }
-  ~Record() {
-    if (prefs_ != nullptr) {
-      FreeAppPrefsHandles(prefs_);
-      GlobalUnlock(block_);
-    }
-    if (block_ != 0) GlobalFree(block_);
-  }
-  AppPrefs* operator->() const { return prefs_; }
-  AppPrefs* get() const { return prefs_; }
-  HGLOBAL block() const { return block_; }
-
- private:
-  HGLOBAL block_;
-  AppPrefs* prefs_;
-};
-
-std::string BlockImage(HGLOBAL block) {
-  if (block == 0) return "(none)";
-  const char* bytes = static_cast<const char*>(GlobalLock(block));
-  std::string image(bytes, GlobalSize(block));
-  GlobalUnlock(block);
-  return image;
-}
+using Record = PrefsRecord<AppPrefs, FreeAppPrefsHandles>;
 
 void ZeroAt(std::string& image, size_t offset) { memset(&image[offset], 0, 4); }
 

@@ -1,3 +1,5 @@
+// The main program's built-in preferences: the record of a first start, its function buttons,
+// eras, papers, holidays and the address printing catalogue.
 #include "data/settings/app_prefs.h"
 
 #include <gtest/gtest.h>
@@ -10,6 +12,7 @@
 #include "data/settings/prefs_handles.h"
 #include "data/settings/prefs_store.h"
 #include "data/settings/tests/prefs_bytes.h"
+#include "data/settings/tests/prefs_record.h"
 #include "platform/base/global_memory.h"
 #include "platform/base/modules.h"
 #include "testsupport/scratch_folder.h"
@@ -22,24 +25,9 @@ constexpr int kIniType = 2;
 constexpr int kHandleOffsets[] = {3615, 3917, 3927, 3933, 3941};
 
 // A record read by ReadAppPrefs, freed with its lists.
-class ReadRecord {
+class ReadRecord : public PrefsRecord<AppPrefs, FreeAppPrefsHandles> {
  public:
-  ReadRecord(const char* name, int type) : block_(ReadAppPrefs(name, type)) {
-    prefs_ = block_ != 0 ? static_cast<AppPrefs*>(GlobalLock(block_)) : nullptr;
-  }
-  ~ReadRecord() {
-    if (prefs_ != nullptr) {
-      FreeAppPrefsHandles(prefs_);
-      GlobalUnlock(block_);
-    }
-    if (block_ != 0) GlobalFree(block_);
-  }
-  AppPrefs* get() const { return prefs_; }
-  HGLOBAL block() const { return block_; }
-
- private:
-  HGLOBAL block_;
-  AppPrefs* prefs_;
+  ReadRecord(const char* name, int type) : PrefsRecord(ReadAppPrefs(name, type)) {}
 };
 
 std::string LibraryFolder() {

@@ -31,6 +31,15 @@ struct NumberAt {
   int64_t value;
 };
 
+// The whole of a movable block as bytes, "(none)" without one.
+inline std::string BlockImage(HGLOBAL block) {
+  if (block == 0) return "(none)";
+  const char* bytes = static_cast<const char*>(GlobalLock(block));
+  std::string image(bytes, GlobalSize(block));
+  GlobalUnlock(block);
+  return image;
+}
+
 // The locked bytes of a list block; the test unlocks nothing (blocks are freed whole).
 inline const uint8_t* BlockBytes(uint32_t block) {
   return static_cast<const uint8_t*>(GlobalLock(block));

@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <filesystem>
 
 #include "platform/base/native_path.h"
 #include "platform/base/text_encoding.h"
 #include "platform/ui/color_dialog.h"
 #include "platform/ui/file_dialog.h"
+#include "platform/ui/input_method.h"
 #include "platform/ui/tests/qt_dialog_answers.h"
 #include "platform/ui/tests/test_window.h"
 #include "testsupport/scratch_folder.h"
@@ -177,6 +179,32 @@ TEST_F(FileDialogTest, TheQtDialogShowsTheFiltersAndGivesTheChosenFile) {
   EXPECT_FALSE(GetSaveFileNameA(&dialog));
   EXPECT_TRUE(cancelled.save);
   EXPECT_EQ(CommDlgExtendedError(), 0u);
+}
+
+TEST_F(FileDialogTest, AJapaneseNameTypedInTheQtDialogIsSavedInAJapaneseFolder) {
+  // Typed while the owner's input method is closed: the dialog's own name box still takes it.
+  ASSERT_TRUE(std::filesystem::create_directory(Native("予定")));
+  HWND owner = MakeTopLevel();
+  HIMC context = ImmGetContext(owner);
+  ImmSetOpenStatus(context, FALSE);
+  std::string folder = folder_ + "/予定";
+  OPENFILENAMEA dialog = Dialog(kDataFilter);
+  dialog.hwndOwner = owner;
+  dialog.lpstrInitialDir = folder.c_str();
+  dialog.lpstrDefExt = "VR4";
+  dialog.Flags = OFN_OVERWRITEPROMPT | OFN_PATHMUSTEXIST | OFN_HIDEREADONLY;
+  QtDialogSeen seen;
+  TypeNameInNextQtFileDialog(Cp932ToUtf8("予定表"), &seen);
+  bool chosen = GetSaveFileNameA(&dialog);
+  ImmSetOpenStatus(context, TRUE);
+  ImmReleaseContext(owner, context);
+  ASSERT_TRUE(seen.done);
+  EXPECT_EQ(seen.folder, Native("予定"));
+  EXPECT_TRUE(seen.nameTakesInputMethod);
+  ASSERT_TRUE(chosen) << CommDlgExtendedError();
+  EXPECT_EQ(std::string(dialog.lpstrFile), folder + "/予定表.VR4");
+  EXPECT_EQ(std::string(dialog.lpstrFileTitle), "予定表.VR4");
+  EXPECT_EQ(dialog.nFileOffset, folder.size() + 1);
 }
 
 TEST(FileFilterTest, FiltersArePairsOfNameAndPatterns) {

@@ -1,5 +1,6 @@
 #include "platform/ui/tests/pdf_probe.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -49,10 +50,15 @@ std::vector<std::pair<double, double>> PdfPageSizes(const std::string& path) {
 }
 
 GreyImage RenderPdfPage(const std::string& path, int page, int dpi, const std::string& name) {
+  return RenderPdfPage(path, page, double(dpi), double(dpi), name);
+}
+
+GreyImage RenderPdfPage(const std::string& path, int page, double dpiX, double dpiY, const std::string& name) {
   GreyImage image;
   std::string base = path + ".render";
   std::string pages = " -f " + std::to_string(page) + " -l " + std::to_string(page);
-  Run("pdftoppm -gray -singlefile -r " + std::to_string(dpi) + pages + " " + Quoted(path) + " " + Quoted(base));
+  const std::string resolution = " -rx " + std::to_string(dpiX) + " -ry " + std::to_string(dpiY);
+  Run("pdftoppm -gray -singlefile" + resolution + pages + " " + Quoted(path) + " " + Quoted(base));
   std::ifstream file(base + ".pgm", std::ios::binary);
   std::string magic;
   int maxValue = 0;
@@ -65,9 +71,25 @@ GreyImage RenderPdfPage(const std::string& path, int page, int dpi, const std::s
   std::remove((base + ".pgm").c_str());
   const char* folder = std::getenv("VRN_SNAPSHOT_DIR");
   if (folder != nullptr && folder[0] != '\0' && MakeFolders(folder, 0755)) {
-    Run("pdftoppm -png -singlefile -r " + std::to_string(dpi) + pages + " " + Quoted(path) + " " +
+    Run("pdftoppm -png -singlefile" + resolution + pages + " " + Quoted(path) + " " +
         Quoted(std::string(folder) + "/" + name));
   }
+  return image;
+}
+
+GreyImage RenderPdfPageAsPreview(const std::string& path, int page, int dpi, int sheetWidth, int sheetHeight,
+                                 int width, int height, const std::string& name) {
+  // A hair finer than the bitmap's scale: poppler draws an image one pixel wider when its edge
+  // falls exactly on a pixel's edge, as the sheet's edge does at the bitmap's own scale.
+  const double finer = 1 - 1e-7;
+  GreyImage rendered = RenderPdfPage(path, page, finer * width * dpi / sheetWidth, finer * height * dpi / sheetHeight, name);
+  if (rendered.width == 0) return rendered;
+  GreyImage image;
+  image.width = width;
+  image.height = height;
+  image.pixels.assign(size_t(width) * size_t(height), 255);
+  for (int y = 0; y < std::min(height, rendered.height); ++y)
+    for (int x = 0; x < std::min(width, rendered.width); ++x) image.pixels[size_t(y) * size_t(width) + size_t(x)] = rendered.At(x, y);
   return image;
 }
 
@@ -112,4 +134,16 @@ double InkMismatch(const GreyImage& a, const GreyImage& b, int cell, int thresho
     }
   }
   return double(differ) / cells;
+}
+
+int LargestGreyDifference(const GreyImage& a, const GreyImage& b, const RECT* ignored) {
+  if (a.width != b.width || a.height != b.height) return 255;
+  int largest = 0;
+  for (int y = 0; y < a.height; ++y) {
+    for (int x = 0; x < a.width; ++x) {
+      if (ignored != nullptr && x >= ignored->left && x < ignored->right && y >= ignored->top && y < ignored->bottom) continue;
+      largest = std::max(largest, std::abs(int(a.At(x, y)) - int(b.At(x, y))));
+    }
+  }
+  return largest;
 }

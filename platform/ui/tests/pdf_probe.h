@@ -21,8 +21,18 @@ std::vector<std::pair<double, double>> PdfPageSizes(const std::string& path);
 // Page `page` (from 1) rendered at `dpi` by pdftoppm; empty when it fails. With a snapshot folder
 // (VRN_SNAPSHOT_DIR), the page is also kept there as `<name>.png`.
 GreyImage RenderPdfPage(const std::string& path, int page, int dpi, const std::string& name);
+// The same at a resolution of its own across and down, which need not be whole.
+GreyImage RenderPdfPage(const std::string& path, int page, double dpiX, double dpiY, const std::string& name);
+// Page `page` as a print preview bitmap of `width` by `height` pixels shows it: rendered at the
+// scale of that bitmap to the printer's sheet of `sheetWidth` by `sheetHeight` dots at `dpi`, and
+// cut or filled with white to the bitmap's size (the PDF's sheet is in whole points).
+GreyImage RenderPdfPageAsPreview(const std::string& path, int page, int dpi, int sheetWidth, int sheetHeight,
+                                 int width, int height, const std::string& name);
 // A bitmap's pixels in grey.
 GreyImage GreyOfBitmap(HBITMAP bitmap);
 // The share of `cell` by `cell` squares in which one image has ink (a dot darker than
 // `threshold`) and the other has none; 1 when the sizes differ.
 double InkMismatch(const GreyImage& a, const GreyImage& b, int cell, int threshold);
+// The largest difference in grey between two pixels at one place, outside `ignored` when given;
+// 255 when the sizes differ.
+int LargestGreyDifference(const GreyImage& a, const GreyImage& b, const RECT* ignored = nullptr);

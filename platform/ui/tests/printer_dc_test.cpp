@@ -211,35 +211,6 @@ void DrawTestPage(HDC dc, const char* title) {
   RestoreDC(dc, -1);
 }
 
-// Shows a bitmap, so that a test can keep it as a PNG beside the PDF's rendering.
-void SnapshotBitmap(HBITMAP bitmap, const std::string& name) {
-  BITMAP description{};
-  GetObjectA(bitmap, sizeof description, &description);
-  HWND window = MakeTopLevel(description.bmWidth, description.bmHeight);
-  SetMessageHandler([bitmap](HWND hwnd, UINT message, WPARAM, LPARAM) -> std::optional<LRESULT> {
-    if (message != WM_PAINT) return std::nullopt;
-    PAINTSTRUCT paint;
-    HDC dc = BeginPaint(hwnd, &paint);
-    HDC memory = CreateCompatibleDC(dc);
-    HGDIOBJ old = SelectObject(memory, bitmap);
-    BITMAP b{};
-    GetObjectA(bitmap, sizeof b, &b);
-    BitBlt(dc, 0, 0, b.bmWidth, b.bmHeight, memory, 0, 0, SRCCOPY);
-    SelectObject(memory, old);
-    DeleteDC(memory);
-    EndPaint(hwnd, &paint);
-    return 0;
-  });
-  RECT client;
-  GetClientRect(window, &client);
-  SetWindowPos(window, 0, 0, 0, description.bmWidth + (description.bmWidth - client.right),
-               description.bmHeight + (description.bmHeight - client.bottom), SWP_NOMOVE | SWP_NOZORDER);
-  InvalidateRect(window, nullptr, TRUE);
-  SnapshotWindow(window, name);
-  DestroyWindow(window);
-  SetMessageHandler(nullptr);
-}
-
 struct SheetCase {
   const char* name;
   short paper;

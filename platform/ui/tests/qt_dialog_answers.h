@@ -13,11 +13,16 @@ struct QtDialogSeen {
   std::string folder;               // native
   bool save = false;
   bool enabled = false;  // could take input
+  bool nameTakesInputMethod = false;  // the name box took the input method's text
   bool done = false;
 };
 
 // Chooses `path` (native) in the next file dialog, or cancels it when `path` is empty.
 void AnswerNextQtFileDialog(const std::string& path, QtDialogSeen* seen);
+// Types `name` (UTF-8) into the name box of the next file dialog as the input method commits
+// it, and presses the dialog's Save or Open button, as a person does. A dialog still open after
+// the press is cancelled.
+void TypeNameInNextQtFileDialog(const std::string& name, QtDialogSeen* seen);
 // Chooses `color` in the next colour dialog after making `custom` custom colour `slot`, or
 // cancels it.
 void AnswerNextQtColorDialog(COLORREF color, bool accept, int slot, COLORREF custom);

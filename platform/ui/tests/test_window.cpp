@@ -1,5 +1,7 @@
 #include "platform/ui/tests/test_window.h"
 
+#include "platform/ui/window_snapshot.h"
+
 namespace {
 
 MessageHandler& Handler() {
@@ -83,6 +85,34 @@ void PumpMessages() {
       DispatchMessageA(&msg);
     }
   }
+}
+
+void SnapshotBitmap(HBITMAP bitmap, const std::string& name) {
+  BITMAP description{};
+  GetObjectA(bitmap, sizeof description, &description);
+  HWND window = MakeTopLevel(description.bmWidth, description.bmHeight);
+  SetMessageHandler([bitmap](HWND hwnd, UINT message, WPARAM, LPARAM) -> std::optional<LRESULT> {
+    if (message != WM_PAINT) return std::nullopt;
+    PAINTSTRUCT paint;
+    HDC dc = BeginPaint(hwnd, &paint);
+    HDC memory = CreateCompatibleDC(dc);
+    HGDIOBJ old = SelectObject(memory, bitmap);
+    BITMAP b{};
+    GetObjectA(bitmap, sizeof b, &b);
+    BitBlt(dc, 0, 0, b.bmWidth, b.bmHeight, memory, 0, 0, SRCCOPY);
+    SelectObject(memory, old);
+    DeleteDC(memory);
+    EndPaint(hwnd, &paint);
+    return 0;
+  });
+  RECT client;
+  GetClientRect(window, &client);
+  SetWindowPos(window, 0, 0, 0, description.bmWidth + (description.bmWidth - client.right),
+               description.bmHeight + (description.bmHeight - client.bottom), SWP_NOMOVE | SWP_NOZORDER);
+  InvalidateRect(window, nullptr, TRUE);
+  SnapshotWindow(window, name);
+  DestroyWindow(window);
+  SetMessageHandler(nullptr);
 }
 
 void ResetTestWindows() {

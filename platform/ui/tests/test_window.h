@@ -31,5 +31,8 @@ HWND MakeTopLevel(int width = 200, int height = 100, bool clearLog = true);
 HWND MakeChild(HWND parent, int id, int x, int y, int width, int height, DWORD style = WS_VISIBLE);
 // Dispatches every posted message that is waiting, and the Qt events.
 void PumpMessages();
+// Shows a bitmap in a window of its size and renders it as SnapshotWindow does, so that a test
+// can keep it as a PNG (beside a PDF's rendering, say).
+void SnapshotBitmap(HBITMAP bitmap, const std::string& name);
 // Clears the log and the handler, and destroys every window the test left.
 void ResetTestWindows();
