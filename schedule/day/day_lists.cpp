@@ -69,13 +69,6 @@ bool EndsWithL(const char* text) {
 
 BEGIN_MESSAGE_MAP(CScheduleListPane, CDayRecordList)
   ON_MESSAGE(WM_NULL, OnRecordsChanged)
-  ON_COMMAND(kDayView, OnReloadCommand)
-  ON_COMMAND(kDayPlannerView, OnReloadCommand)
-  ON_COMMAND(kTodayCommand, OnReloadCommand)
-  ON_COMMAND(kGroupDataCommand, OnReloadCommand)
-  ON_COMMAND_RANGE(kCompanyDataCommand, kSecretCommand, OnReloadRange)
-  ON_COMMAND_RANGE(kPreviousDay, kNextYear, OnReloadRange)
-  ON_COMMAND_RANGE(kFirstListOrderCommand, kLastListOrderCommand, OnReloadRange)
 END_MESSAGE_MAP()
 
 CScheduleListPane::CScheduleListPane() { SetHeadSample(kScheduleHeadSample); }
@@ -334,13 +327,6 @@ void CPeriodListPane::MeasureItem(LPMEASUREITEMSTRUCT item) {
 BEGIN_MESSAGE_MAP(CToDoListPane, CDayRecordList)
   ON_MESSAGE(WM_NULL, OnRecordsChanged)
   ON_WM_TIMER()
-  ON_COMMAND(kDayView, OnReloadCommand)
-  ON_COMMAND(kDayPlannerView, OnReloadCommand)
-  ON_COMMAND(kTodayCommand, OnReloadCommand)
-  ON_COMMAND(kGroupDataCommand, OnReloadCommand)
-  ON_COMMAND_RANGE(kCompanyDataCommand, kSecretCommand, OnReloadRange)
-  ON_COMMAND_RANGE(kPreviousDay, kNextYear, OnReloadRange)
-  ON_COMMAND_RANGE(kFirstListOrderCommand, kLastListOrderCommand, OnReloadRange)
 END_MESSAGE_MAP()
 
 CToDoListPane::CToDoListPane() { m_menuKind = 3; }

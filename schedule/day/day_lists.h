@@ -15,14 +15,12 @@ inline constexpr UINT IDC_DAY_TODOS = 1022;
 class CScheduleListPane : public CDayRecordList {
  public:
   CScheduleListPane();
-  virtual void Reload();
+  void Reload() override;
   void DrawItem(LPDRAWITEMSTRUCT item) override;
   void MeasureItem(LPMEASUREITEMSTRUCT item) override;
   int OnItemRButtonDown(int index, int x, int y, RECT* itemRect) override;
 
  protected:
-  void OnReloadCommand() { Reload(); }
-  void OnReloadRange(UINT) { Reload(); }
   LRESULT OnRecordsChanged(WPARAM, LPARAM);
   DECLARE_MESSAGE_MAP()
 
@@ -45,14 +43,12 @@ class CPeriodListPane : public CScheduleListPane {
 class CToDoListPane : public CDayRecordList {
  public:
   CToDoListPane();
-  void Reload();
+  void Reload() override;
   void DrawItem(LPDRAWITEMSTRUCT item) override;
   void MeasureItem(LPMEASUREITEMSTRUCT item) override;
   int OnItemRButtonDown(int index, int x, int y, RECT* itemRect) override;
 
  protected:
-  void OnReloadCommand() { Reload(); }
-  void OnReloadRange(UINT) { Reload(); }
   LRESULT OnRecordsChanged(WPARAM, LPARAM);
   void OnTimer(UINT_PTR id);
   DECLARE_MESSAGE_MAP()

@@ -7,6 +7,7 @@
 #include "platform/ui/window_tree.h"
 #include "schedule/day/day_lists.h"
 #include "schedule/day/entry_request.h"
+#include "schedule/frame/frame_commands.h"
 #include "schedule/frame/main_wnd.h"
 #include "schedule/module/sched_app.h"
 #include "schedule/view/locked_block.h"
@@ -48,6 +49,13 @@ int KindOfDayList(int id) {
 BEGIN_MESSAGE_MAP(CDayRecordList, CRecordListPane)
   ON_WM_LBUTTONDOWN()
   ON_WM_LBUTTONUP()
+  ON_COMMAND(kDayView, OnReloadCommand)
+  ON_COMMAND(kDayPlannerView, OnReloadCommand)
+  ON_COMMAND(kTodayCommand, OnReloadCommand)
+  ON_COMMAND(kGroupDataCommand, OnReloadCommand)
+  ON_COMMAND_RANGE(kCompanyDataCommand, kSecretCommand, OnReloadRange)
+  ON_COMMAND_RANGE(kPreviousDay, kNextYear, OnReloadRange)
+  ON_COMMAND_RANGE(kFirstListOrderCommand, kLastListOrderCommand, OnReloadRange)
 END_MESSAGE_MAP()
 
 void CDayRecordList::OnLButtonDown(UINT flags, CPoint point) {
