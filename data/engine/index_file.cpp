@@ -235,6 +235,11 @@ SHORT IsamIndexClose(SHORT slot) {
   return failure ? IsamIndexFail(failure) : 0;
 }
 
+SHORT IsamIndexHandleSlot(SHORT slot) {
+  if (slot < 0 || slot >= kAllIndexFileSlots || !g_files[slot] || InMemory(*g_files[slot])) return -1;
+  return g_files[slot]->handleSlot;
+}
+
 SHORT IsamSetFileOption(SHORT slot, SHORT key, int forget) {
   IsamIndexClear();
   IsamIndexFile* f = IsamIndexLookup(slot);

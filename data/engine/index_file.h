@@ -69,6 +69,8 @@ SHORT IsamIndexOpenInMemory(SHORT* slot);
 // IsamRetainCachedNodes); nodes and head it was told to defer are written first (a failure
 // to write them fails the close, which closes the file even so).
 SHORT IsamIndexClose(SHORT slot);
+// The handle-table slot of an index file's file; -1 for one held in memory or no such slot.
+SHORT IsamIndexHandleSlot(SHORT slot);
 // Selects key number `key` (0 to 255) for the operations that follow; with `forget` set a
 // change of key also drops the current position. Selecting the selected key does nothing.
 SHORT IsamSetFileOption(SHORT slot, SHORT key, int forget);

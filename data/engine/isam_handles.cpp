@@ -150,6 +150,19 @@ SHORT IsamOpenFile(const char* name, WORD mode, SHORT* slot) {
   return 0;
 }
 
+SHORT IsamStandbyHandle(SHORT slot, bool standby) {
+  IsamClearError();
+  if (slot < 0 || slot >= kIsamHandleSlots || !g_table[slot]) return IsamSetError(kIoTooManyOpen);
+  IsamHandle& entry = *g_table[slot];
+  if (entry.os == kParked || entry.os == kNotOpen) return 0;
+  if (!SetFileStandby(entry.os, standby ? TRUE : FALSE)) return IsamSetError(kIoAccessRefused);
+  if (!standby && !IsFileStillNamed(entry.os)) {
+    SetFileStandby(entry.os, TRUE);
+    return IsamSetError(kIoAccessRefused);
+  }
+  return 0;
+}
+
 SHORT IsamCloseHandle(SHORT slot) {
   if (IsamGetHandle(slot)) return IsamResult();
   IsamHandle& entry = *g_table[slot];

@@ -26,6 +26,10 @@ SHORT IsamDeleteFile(const char* name);
 SHORT IsamOpenFile(const char* name, WORD mode, SHORT* slot);
 // Validates a slot (-3 when it does not exist) and reopens its file if it was parked.
 SHORT IsamGetHandle(SHORT slot);
+// Lets the slot's file stand aside while its owner keeps it unused (SetFileStandby), or takes
+// it back: -4 when an open made meanwhile excludes it or its name no longer names the file the
+// slot holds. A parked slot has nothing to give back, and reopens by name on its next use.
+SHORT IsamStandbyHandle(SHORT slot, bool standby);
 // Closes the file of a slot and empties the slot.
 SHORT IsamCloseHandle(SHORT slot);
 // Always succeeds; `exists` is 1 when the file can be opened or is refused (-4), else 0.

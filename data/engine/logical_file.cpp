@@ -182,6 +182,39 @@ SHORT IsamClose(SHORT slot) {
   return 0;
 }
 
+bool IsamUntouched(SHORT slot) {
+  if (slot < 0 || slot >= kLogicalFileSlots || !g_files[slot]) return false;
+  const IsamFile& f = *g_files[slot];
+  return !f.changeAsked && !f.locked;
+}
+
+SHORT IsamStandby(SHORT slot, bool standby) {
+  g_error = 0;
+  IsamFile* f = IsamGetFile(slot);
+  if (!f) return -1;
+  SHORT handles[3] = {-1, -1, IsamIndexHandleSlot(f->index)};
+  if (RecFileHandleSlots(f->recordFile, &handles[0], &handles[1])) return IsamFail(RecFileResult());
+  SHORT failure = 0;
+  for (SHORT handle : handles)
+    if (handle >= 0 && IsamStandbyHandle(handle, standby)) failure = kIsamInUse;
+  return failure ? IsamFail(failure) : 0;
+}
+
+SHORT IsamRewind(SHORT slot) {
+  g_error = 0;
+  IsamFile* f = IsamGetFile(slot);
+  if (!f) return -1;
+  if (f->locked) return IsamFail(kIsamInUse);
+  f->currentPosition = 0;
+  f->currentCapacity = 0;
+  f->currentLength = 0;
+  f->selectedKey = 0;
+  f->startLength = f->endLength = 0;
+  f->keyFilter = IsamKeyFilter{};
+  if (IsamSetFileOption(f->index, 0, 1)) return IsamFail(IsamIndexResult());
+  return 0;
+}
+
 SHORT IsamDefineKey(const char* baseName, const KeyDescription& description, SHORT* keyNumber) {
   g_error = 0;
   SHORT slot;

@@ -60,6 +60,8 @@ struct IsamFile {
   int endLength = 0;
   BYTE endKey[kKeyValueBytes] = {};
   IsamKeyFilter keyFilter;  // part of the range: goes with the start bound and the key
+  // Whether a write, rewrite or delete was asked of the file since it was opened.
+  bool changeAsked = false;
   std::vector<KeyDefinition> keys;  // the parameter file's slots
   char baseName[kMaxBaseNameLength + 1] = {};
 };
@@ -78,7 +80,17 @@ SHORT IsamErase(const char* baseName);
 // Opens a logical file; `slot` receives 0 and up, -1 on failure.
 SHORT IsamOpen(const char* baseName, WORD mode, SHORT* slot);
 SHORT IsamClose(SHORT slot);
-
+// True when no write, rewrite or delete was asked of the open file since it was opened and it
+// holds no record lock: closing it would change nothing on disk or for another process.
+bool IsamUntouched(SHORT slot);
+// Lets the open file's files stand aside while the caller keeps it unused, so that other
+// processes may open them exclusively, delete or replace them as if it were closed; or takes
+// them back before the caller uses it again: -1 (-611) when an open made meanwhile excludes one
+// of them or one was replaced, and the caller must then close the file.
+SHORT IsamStandby(SHORT slot, bool standby);
+// Puts an open file back as IsamOpen leaves it, for a caller that keeps it open in place of
+// closing and opening it again: current, with no current record, no key selected, no range.
+SHORT IsamRewind(SHORT slot);
 // The entry of an open slot, made current; null with -602.
 IsamFile* IsamGetFile(SHORT slot);
 // The current logical file (null when none).

@@ -524,6 +524,14 @@ SHORT RecFileGetInfo(SHORT slot, DWORD* blocks, DWORD* records, DWORD* recordLen
   return 0;
 }
 
+SHORT RecFileHandleSlots(SHORT slot, SHORT* records, SHORT* space) {
+  RecFile* f = Lookup(slot);
+  if (!f) return -1;
+  *records = f->handle;
+  *space = f->space >= 0 ? IsamIndexHandleSlot(f->space) : -1;
+  return 0;
+}
+
 SHORT RecFileSync(SHORT slot) {
   RecFile* f = Lookup(slot);
   if (!f) return -1;

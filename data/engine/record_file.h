@@ -49,6 +49,8 @@ SHORT RecFileRelease(SHORT slot);
 SHORT RecFileLock(SHORT slot, LONG position);
 SHORT RecFileUnlock(SHORT slot, LONG position);
 SHORT RecFileUnlockAll(SHORT slot);
+// The handle-table slots of the record file and of its free-space file (-1 when it has none).
+SHORT RecFileHandleSlots(SHORT slot, SHORT* records, SHORT* space);
 // The record-file error word.
 SHORT RecFileResult();
 // The free-space file's name for a record file name: its extension replaced by ".vix".

@@ -54,6 +54,7 @@ SHORT EndChange(IsamFile& f, SHORT result) {
 
 IsamFile* Writable(SHORT slot) {
   IsamFile* f = IsamGetFile(slot);
+  if (f) f->changeAsked = true;
   if (f && !(f->mode & kIsamWrite)) {
     IsamFail(kIsamNotWritable);
     return nullptr;

@@ -139,13 +139,25 @@ void FollowPrefix() {
 // The objects of a number under the current prefix, with the mutex opened or created on first
 // use; null when there is no mutex.
 ResidentLock* ResidentFor(int16_t number) {
+  // Found by name once per prefix and folder: every take asks, and the map's entries stay
+  // where they are until FollowPrefix lets them go, which starts a new generation.
+  static ResidentLock* known[kCountedLocks];
+  static uint64_t knownGeneration[kCountedLocks];
+  if (IsCounted(number) && known[number] != nullptr && knownGeneration[number] == CountsGeneration)
+    return known[number];
   char name[64];
   MutexName(number, name);
   auto [it, added] = Resident.try_emplace(name);
   ResidentLock& lock = it->second;
   if (lock.mutex == 0) lock.mutex = OpenMutexA(SYNCHRONIZE, FALSE, name);
   if (lock.mutex == 0) lock.mutex = CreateMutexA(nullptr, FALSE, name);
-  if (lock.mutex != 0) return &lock;
+  if (lock.mutex != 0) {
+    if (IsCounted(number)) {
+      known[number] = &lock;
+      knownGeneration[number] = CountsGeneration;
+    }
+    return &lock;
+  }
   Resident.erase(it);
   return nullptr;
 }

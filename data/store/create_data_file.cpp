@@ -8,6 +8,7 @@
 #include "data/engine/logical_file.h"
 #include "data/store/container_io.h"
 #include "data/store/data_type_state.h"
+#include "data/store/kept_type_files.h"
 #include "data/store/initial_records.h"
 #include "data/store/large_object_store.h"
 #include "data/store/loading_guard.h"
@@ -96,6 +97,8 @@ int CreateDataFile(int type, int kind) {
   staging.back() = '~';
   DeleteEngineFiles(staging.c_str());
 
+  // The new files take the working names: files kept open over the old ones must go.
+  if (kind == kDataFileKind) CloseKeptTypeFile(type);
   bool built = BuildType(*attr, staging.c_str(), kind) && CommitType(staging, base);
   if (!built) DeleteEngineFiles(staging.c_str());
   if (built) {

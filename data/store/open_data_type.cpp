@@ -13,6 +13,7 @@
 #include "data/store/container_reader.h"
 #include "data/store/create_data_file.h"
 #include "data/store/data_type_state.h"
+#include "data/store/kept_type_files.h"
 #include "data/store/large_object_store.h"
 #include "data/store/loading_guard.h"
 #include "data/store/open_file_registry.h"
@@ -55,6 +56,7 @@ bool CopyToWorkingFiles(const char* from, const char* to) {
 
 // Closes every other open type of the table that is available, to free engine slots.
 void CloseOtherTypes(int type, int kind) {
+  CloseKeptTypeFiles();
   DataTypeState* table = GetDataTypeTable(SelectorOfKind(kind));
   for (int i = 0; i < kStoredTypeCount; ++i) {
     DataTypeState& slot = table[i];
@@ -151,16 +153,22 @@ int OpenTypeFiles(int type, const char* path, int kind, HWND progress, int start
     CopyTextCut(base, named, sizeof base);
   } else {
     WorkingBase(type, kind, base);
+    // Files copied over the working ones are not the files kept open.
+    if (path != nullptr) CloseKeptTypeFile(type);
     if (path != nullptr && std::strcmp(named, base) != 0 && !slot->workingCopy &&
         !CopyToWorkingFiles(named, base))
       return 0;
     workingCopy = 1;
   }
+  const bool keeps = library.openOnDemand && kind == kDataFileKind;
+  auto open = [&](SHORT* engine) {
+    return keeps ? OpenKeptTypeFile(base, engine, type) : l_tcIfOpen(base, engine, kind, type);
+  };
   SHORT engine = kTypeNotOpen;
-  SHORT result = l_tcIfOpen(base, &engine, kind, type);
+  SHORT result = open(&engine);
   if (result != 0 && library.openOnDemand) {
     CloseOtherTypes(type, kind);
-    result = l_tcIfOpen(base, &engine, kind, type);
+    result = open(&engine);
   }
   if (result != 0) {
     SetFileError(result);
@@ -212,16 +220,19 @@ int ReleaseDataType(int type, int kind) {
 int CloseType(int type, int kind, HWND progress, int start, int end) {
   (void)progress, (void)start, (void)end;
   LibraryState& library = Library();
+  const bool keepFiles = library.openOnDemand && library.keepMark;
+  if (!keepFiles && kind == kDataFileKind) CloseKeptTypeFile(type);
   DataTypeState* slot = GetDataTypeState(type, SelectorOfKind(kind));
   if (slot == nullptr || (slot->engineSlot == kTypeNotOpen && !slot->available)) return 1;
   if (slot->state == 1) {
-    SHORT code = l_tcIfClose(slot->engineSlot, kind, type);
+    SHORT code = keepFiles && kind == kDataFileKind ? KeepOrCloseTypeFile(type, slot->engineSlot)
+                                                    : l_tcIfClose(slot->engineSlot, kind, type);
     if (code != 0) {
       SetFileError(code);
       return 0;
     }
   }
-  if (library.openOnDemand && library.keepMark) {
+  if (keepFiles) {
     slot->engineSlot = kTypeNotOpen;
     if (slot->state == 1) slot->state = 0;
     if (slot->positionMark == 1) slot->positionMark = 2;
@@ -248,6 +259,8 @@ int CloseAllTypes(int kind, BOOL keep, HWND progress, int start, int end) {
   steps.At(1, kStoredTypeCount);
   bool onlyMark = library.openOnDemand && library.keepMark;
   bool deleteFiles = !keep && IsWorkingKind(kind);
+  // A save packs the working files and a close deletes them: nothing stays open over them.
+  if (kind == kDataFileKind) CloseKeptTypeFiles();
   DataTypeState* table = GetDataTypeTable(SelectorOfKind(kind));
   int result = 1;
   for (int i = 0; table != nullptr && i < kStoredTypeCount; ++i) {

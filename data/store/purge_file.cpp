@@ -8,6 +8,7 @@
 #include "data/core/window_liveness.h"
 #include "data/engine/compaction.h"
 #include "data/engine/logical_file.h"
+#include "data/store/kept_type_files.h"
 #include "data/store/work_files.h"
 #include "platform/base/message_box.h"
 
@@ -29,6 +30,8 @@ int ReportFailure(const char* name) {
 
 int PurgeISAMFile(const char* recordFilePath) {
   const char* path = recordFilePath != nullptr ? recordFilePath : "";
+  // The compaction needs the files alone, and replaces them.
+  CloseKeptTypeFiles();
   if (RecFileCompact(path) != 0) return ReportFailure(path);
   char baseName[MAX_PATH];
   ReplaceFileExt(path, "", baseName);

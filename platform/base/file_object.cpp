@@ -98,7 +98,9 @@ FileObject::FileObject(int fd, std::string nativePath, DWORD access, DWORD share
       canWrite_((access & GENERIC_WRITE) != 0),
       writableDescription_(writableDescription),
       writeThrough_(writeThrough),
-      othersMayLock_((shareMode & (FILE_SHARE_READ | FILE_SHARE_WRITE)) != 0) {}
+      othersMayLock_((shareMode & (FILE_SHARE_READ | FILE_SHARE_WRITE)) != 0),
+      access_(access & (GENERIC_READ | GENERIC_WRITE)),
+      shareMode_(shareMode) {}
 
 FileObject::~FileObject() { close(fd_); }
 

@@ -32,6 +32,8 @@ class FileObject : public KernelObject {
   // False when the share mode keeps every other reader and writer out, so that no other handle
   // can hold a lock that a transfer must respect.
   bool othersMayLock() const { return othersMayLock_; }
+  DWORD access() const { return access_; }
+  DWORD shareMode() const { return shareMode_; }
 
   // Guards the file pointer and the locked ranges.
   std::mutex lock;
@@ -39,6 +41,8 @@ class FileObject : public KernelObject {
   std::vector<LockedRange> lockedRanges;
   // Whether transfers test for other handles' locks (SetFileLockTest).
   bool lockTest = true;
+  // Whether the share marks are given back for a while (SetFileStandby).
+  bool standby = false;
 
  private:
   int fd_;
@@ -48,6 +52,8 @@ class FileObject : public KernelObject {
   bool writableDescription_;
   bool writeThrough_;
   bool othersMayLock_;
+  DWORD access_;
+  DWORD shareMode_;
 };
 
 // Opens a file as CreateFileA does, without asking the fault hook. On success `existed` tells

@@ -116,6 +116,16 @@ VRN_API BOOL UnlockFile(HANDLE file, DWORD offsetLow, DWORD offsetHigh, DWORD le
 // handles (on when opened). An owner that knows no other handle holds a lock on the file turns
 // the test off and saves a system call per transfer; locking itself is unchanged.
 VRN_API BOOL SetFileLockTest(HANDLE file, BOOL test);
+// Not in Win32: lets an open file stand aside while its owner leaves it unused, so that the
+// owner need not close it and open it again. Standing aside gives its share marks back: other
+// opens, deletes and renames then go ahead as if the handle were closed, and the owner must not
+// use it until it takes it back (`standby` FALSE), which marks its share mode again and fails
+// with ERROR_SHARING_VIOLATION when an open made meanwhile excludes it. A handle holding
+// byte-range locks cannot stand aside (ERROR_LOCK_VIOLATION).
+VRN_API BOOL SetFileStandby(HANDLE file, BOOL standby);
+// Not in Win32: TRUE when the name the file was opened by still names the file the handle has
+// open, that is when nothing deleted, renamed or replaced it since.
+VRN_API BOOL IsFileStillNamed(HANDLE file);
 // Times of the file; the creation time is the last write time. SetFileTime ignores `creation`.
 VRN_API BOOL GetFileTime(HANDLE file, FILETIME* creation, FILETIME* access, FILETIME* write);
 VRN_API BOOL SetFileTime(HANDLE file, const FILETIME* creation, const FILETIME* access,

@@ -6,6 +6,8 @@
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
+#include <iterator>
+#include <mutex>
 
 #include "platform/base/last_error.h"
 #include "platform/base/native_path.h"
@@ -88,10 +90,36 @@ std::string TempFolder() {
 }
 
 std::string RuntimeFolderPath() {
+  // Asked before every take of a data-file lock: the answer is worked out again only when one
+  // of the variables it is made of changed since it was last asked. Kept for the whole process
+  // and never destroyed, as it is asked at exit too.
+  static const char* const kVariables[] = {"VRN_RUNTIME_DIR", "VRN_TEST_ROOT", "XDG_RUNTIME_DIR", "TMPDIR"};
+  struct Answer {
+    std::mutex lock;
+    bool made = false;
+    uid_t user = 0;
+    std::string values[std::size(kVariables)];
+    std::string path;
+  };
+  static Answer* answer = new Answer;
+  std::lock_guard guard(answer->lock);
+  bool same = answer->made && answer->user == geteuid();
+  for (size_t i = 0; same && i < std::size(kVariables); ++i) {
+    const char* value = std::getenv(kVariables[i]);
+    same = answer->values[i] == (value != nullptr ? value : "");
+  }
+  if (same) return answer->path;
   std::string base = Env("XDG_RUNTIME_DIR");
   if (base.empty()) base = Env("TMPDIR");
   if (base.empty()) base = "/tmp";
-  return Resolve("VRN_RUNTIME_DIR", "runtime", TrimSlash(base) + "/vrn-runtime-" + std::to_string(geteuid()));
+  answer->path = Resolve("VRN_RUNTIME_DIR", "runtime", TrimSlash(base) + "/vrn-runtime-" + std::to_string(geteuid()));
+  answer->user = geteuid();
+  for (size_t i = 0; i < std::size(kVariables); ++i) {
+    const char* value = std::getenv(kVariables[i]);
+    answer->values[i] = value != nullptr ? value : "";
+  }
+  answer->made = true;
+  return answer->path;
 }
 
 std::string RuntimeFolder() { return EnsurePrivate(RuntimeFolderPath()); }

@@ -90,11 +90,11 @@ DWORD AcquireShareMode(int fd, bool writableDescription, DWORD access, DWORD sha
   if (error == 0 && !writableDescription && Conflicts(fd, reads, writes, deniesRead, deniesWrite)) {
     error = ERROR_SHARING_VIOLATION;
   }
-  if (error != 0) {
-    SetLock(fd, F_UNLCK, kHasRead, false, kDeniesDelete - kHasRead + 1);
-  }
+  if (error != 0) ReleaseShareMode(fd);
   return error;
 }
+
+void ReleaseShareMode(int fd) { SetLock(fd, F_UNLCK, kHasRead, false, kDeniesDelete - kHasRead + 1); }
 
 DWORD LockErrorFromErrno(int errnoValue) {
   switch (errnoValue) {

@@ -17,6 +17,9 @@ inline constexpr off_t kReservedLockBase = off_t(1) << 62;
 // cannot lock at all the open goes ahead unmarked.
 DWORD AcquireShareMode(int fd, bool writableDescription, DWORD access, DWORD shareMode);
 
+// Gives back every mark of the open on `fd`, as closing its description would.
+void ReleaseShareMode(int fd);
+
 // Holds the guard of a file for a check that must not race with opens (a delete or rename).
 class ShareModeGuard {
  public:

@@ -317,3 +317,39 @@ TEST_F(Records, AKeyFilterPassesOverRefusedEntriesUntilTheRangeChanges) {
   EXPECT_EQ(IsamSetKeyFilter(odd), -1);
   EXPECT_EQ(IsamErrorCode(), kIsamNoSelectedKey);
 }
+
+// A file kept open in place of closing it is untouched until a change is asked of it or it
+// holds a record lock, and rewinding it leaves it as opening leaves it.
+TEST_F(Records, ARewoundFileIsAsOpenedAndOnlyAnUntouchedOneIsTold) {
+  LONG first = Add(Record(1, "a"));
+  EXPECT_FALSE(IsamUntouched(slot));
+  SHORT reader;
+  ASSERT_EQ(IsamOpen(base.c_str(), 1, &reader), 0);
+  EXPECT_TRUE(IsamUntouched(reader));
+  IsamGetFile(reader);
+  ASSERT_EQ(IsamSelectKey(2), 0);
+  std::string low = Record(0, "b");
+  ASSERT_EQ(IsamSetStartKey(low.data()), 0);
+  ASSERT_EQ(IsamMove(reader, kMoveFirst, 0), -1);
+  ASSERT_EQ(IsamGoto(reader, first, 1), 0);
+  EXPECT_FALSE(IsamUntouched(reader));
+  EXPECT_EQ(IsamRewind(reader), -1);
+  EXPECT_EQ(IsamErrorCode(), kIsamInUse);
+  ASSERT_EQ(IsamUnlockCurrent(reader), 0);
+  EXPECT_TRUE(IsamUntouched(reader));
+  IsamGetFile(slot);
+  ASSERT_EQ(IsamRewind(reader), 0);
+  IsamFile* current = IsamCurrentFile();
+  EXPECT_EQ(current, IsamGetFile(reader));
+  LONG position;
+  WORD length;
+  int locked;
+  EXPECT_EQ(IsamGetCurrent(reader, &position, &length, &locked), -1);
+  // Record order again, without the bound of the key selected before.
+  ASSERT_EQ(IsamMove(reader, kMoveFirst, 0), 0);
+  ASSERT_EQ(IsamGetCurrent(reader, &position, &length, &locked), 0);
+  EXPECT_EQ(position, first);
+  ASSERT_EQ(IsamSelectKey(2), 0);
+  EXPECT_EQ(IsamMove(reader, kMoveFirst, 0), 0);
+  EXPECT_EQ(IsamClose(reader), 0);
+}

@@ -1,5 +1,5 @@
 // Commands of the second processes of the tests of record writes between programs that share
-// a data file: the PDA marks and the pending deletions that every write looks up.
+// a data file: the PDA marks and the pending deletions that every write looks up, and a save.
 #include <cstring>
 #include <string>
 #include <vector>
@@ -14,6 +14,7 @@
 #include "data/store/pda_marks.h"
 #include "data/store/record_read.h"
 #include "data/store/record_write.h"
+#include "data/store/save_modes.h"
 #include "platform/base/global_memory.h"
 #include "testsupport/child_process.h"
 #include "testsupport/helper_command.h"
@@ -80,6 +81,11 @@ HELPER_COMMAND(write_session) {
       info.deletedKey = RecKey{{0, serial}};
       bool done = WriteDBRecord(kDeleteInfoType, &info, sizeof info) == 1;
       WriteParentLine(done ? "pending" : "failed " + std::to_string(GetFileError()));
+    } else if (line == "save") {
+      // Compacting, which needs the working files alone.
+      SetFastSaveMode(0);
+      bool saved = SaveDBFile(kAllTypes, args.at(0).c_str(), 0, 0, 100) != 0;
+      WriteParentLine(saved ? "saved" : "failed " + std::to_string(GetFileError()));
     } else if (line == "deletions") {
       WriteParentLine(std::to_string(GetDBRecCount(kDeleteInfoType, 0)));
     } else {

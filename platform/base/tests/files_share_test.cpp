@@ -129,6 +129,52 @@ TEST(FileShareModes, DeleteAndMoveNeedShareDelete) {
   CloseHandle(sharing);
 }
 
+// A handle standing aside lets exclusive opens and replacements through as a closed one
+// would, and takes its share mode back only when no open made meanwhile excludes it.
+TEST(FileShareModes, AHandleStandingAsideExcludesNothingUntilItIsTakenBack) {
+  ScratchFolder scratch;
+  std::string path = scratch.Path("s.dat");
+  ASSERT_TRUE(WriteWholeFile(path, "old"));
+  HANDLE kept = Open(path, R | W, SR | SW);
+  ASSERT_NE(kept, INVALID_HANDLE_VALUE);
+  EXPECT_TRUE(IsFileStillNamed(kept));
+  ASSERT_TRUE(SetFileStandby(kept, TRUE));
+  HANDLE exclusive = Open(path, R | W, 0);
+  ASSERT_NE(exclusive, INVALID_HANDLE_VALUE);
+  EXPECT_FALSE(SetFileStandby(kept, FALSE));
+  EXPECT_EQ(GetLastError(), ERROR_SHARING_VIOLATION);
+  CloseHandle(exclusive);
+  ASSERT_TRUE(SetFileStandby(kept, FALSE));
+  EXPECT_EQ(Open(path, R | W, 0), INVALID_HANDLE_VALUE);
+  EXPECT_EQ(GetLastError(), ERROR_SHARING_VIOLATION);
+
+  // Aside again, the file is replaced under it: the handle no longer holds the named file.
+  ASSERT_TRUE(SetFileStandby(kept, TRUE));
+  ASSERT_TRUE(WriteWholeFile(scratch.Path("new.dat"), "new"));
+  EXPECT_TRUE(MoveFileExA(scratch.Path("new.dat").c_str(), path.c_str(), MOVEFILE_REPLACE_EXISTING));
+  EXPECT_FALSE(IsFileStillNamed(kept));
+  EXPECT_TRUE(DeleteFileA(path.c_str()));
+  EXPECT_FALSE(IsFileStillNamed(kept));
+  CloseHandle(kept);
+}
+
+TEST(FileShareModes, AHandleHoldingALockCannotStandAside) {
+  ScratchFolder scratch;
+  std::string path = scratch.Path("l.dat");
+  ASSERT_TRUE(WriteWholeFile(path, "locked"));
+  HANDLE handle = Open(path, R | W, SR | SW);
+  ASSERT_NE(handle, INVALID_HANDLE_VALUE);
+  ASSERT_TRUE(LockFile(handle, 0, 0, 1, 0));
+  EXPECT_FALSE(SetFileStandby(handle, TRUE));
+  EXPECT_EQ(GetLastError(), ERROR_LOCK_VIOLATION);
+  EXPECT_FALSE(DeleteFileA(path.c_str()));
+  ASSERT_TRUE(UnlockFile(handle, 0, 0, 1, 0));
+  EXPECT_TRUE(SetFileStandby(handle, TRUE));
+  EXPECT_TRUE(SetFileStandby(handle, TRUE));
+  EXPECT_TRUE(DeleteFileA(path.c_str()));
+  CloseHandle(handle);
+}
+
 TEST(FileShareModes, OpensOfAnotherProcessAreRespected) {
   ScratchFolder scratch;
   std::string path = scratch.Path("x.dat");

@@ -2,9 +2,11 @@
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <cstring>
+#include <string>
 
 #include "platform/base/last_error.h"
 #include "testsupport/scratch_folder.h"
@@ -44,6 +46,38 @@ TEST(Folders, TheConfigurationAndRuntimeFoldersPathsAreTheFoldersWithoutMakingTh
     EXPECT_EQ(c.path(), scratch.Path("mine"));
     unsetenv(c.override);
   }
+}
+
+// Asked again and again, the runtime folder still follows each variable it is made of.
+TEST(Folders, TheRuntimeFolderFollowsEveryVariableItIsMadeOf) {
+  ScratchFolder scratch;
+  auto saved = [](const char* name) {
+    const char* value = std::getenv(name);
+    return value != nullptr ? std::string(value) : std::string();
+  };
+  const std::string root = saved("VRN_TEST_ROOT"), xdg = saved("XDG_RUNTIME_DIR"), tmp = saved("TMPDIR");
+  const std::string user = "/vrn-runtime-" + std::to_string(geteuid());
+  EXPECT_EQ(RuntimeFolderPath(), scratch.Path("runtime"));
+  EXPECT_EQ(RuntimeFolderPath(), scratch.Path("runtime"));
+  setenv("VRN_TEST_ROOT", scratch.Path("other").c_str(), 1);
+  EXPECT_EQ(RuntimeFolderPath(), scratch.Path("other/runtime"));
+  unsetenv("VRN_TEST_ROOT");
+  setenv("XDG_RUNTIME_DIR", scratch.Path("xdg").c_str(), 1);
+  EXPECT_EQ(RuntimeFolderPath(), scratch.Path("xdg") + user);
+  unsetenv("XDG_RUNTIME_DIR");
+  setenv("TMPDIR", scratch.Path("tmp").c_str(), 1);
+  EXPECT_EQ(RuntimeFolderPath(), scratch.Path("tmp") + user);
+  setenv("VRN_RUNTIME_DIR", scratch.Path("mine").c_str(), 1);
+  EXPECT_EQ(RuntimeFolderPath(), scratch.Path("mine"));
+  unsetenv("VRN_RUNTIME_DIR");
+  auto restore = [](const char* name, const std::string& value) {
+    if (value.empty()) unsetenv(name);
+    else setenv(name, value.c_str(), 1);
+  };
+  restore("TMPDIR", tmp);
+  restore("XDG_RUNTIME_DIR", xdg);
+  restore("VRN_TEST_ROOT", root);
+  EXPECT_EQ(RuntimeFolderPath(), scratch.Path("runtime"));
 }
 
 TEST(Folders, TemporaryAndRuntimeFoldersArePrivate) {
