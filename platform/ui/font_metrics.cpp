@@ -1,6 +1,7 @@
 #include "platform/ui/font_metrics.h"
 
 #include <QFontMetricsF>
+#include <QHash>
 #include <algorithm>
 #include <cmath>
 
@@ -16,6 +17,9 @@ int EmOfFontHeight(LONG height, double scale) {
 }
 
 CellMetrics CellMetricsOf(const QFont& font) {
+  // Asked at every text call; a font's metrics never change, and each thread has its fonts.
+  thread_local QHash<QFont, CellMetrics> known;
+  if (auto found = known.constFind(font); found != known.constEnd()) return *found;
   QFontMetricsF metrics(font);
   CellMetrics cell;
   int em = font.pixelSize() > 0 ? font.pixelSize() : int(std::lround(metrics.ascent() + metrics.descent()));
@@ -26,5 +30,7 @@ CellMetrics CellMetricsOf(const QFont& font) {
   cell.externalLeading = std::max(0, int(std::lround(metrics.leading())));
   cell.averageWidth = int(std::lround(metrics.averageCharWidth()));
   cell.maximumWidth = int(std::lround(metrics.maxWidth()));
+  if (known.size() >= 256) known.clear();  // zoomed previews make a font per scale
+  known.insert(font, cell);
   return cell;
 }

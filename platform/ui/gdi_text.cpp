@@ -14,6 +14,7 @@
 #include "platform/ui/font_metrics.h"
 #include "platform/ui/vertical_glyphs.h"
 #include "platform/ui/gdi_objects.h"
+#include "platform/ui/shaped_text.h"
 
 namespace {
 
@@ -102,7 +103,6 @@ QTransform LineTransform(const DeviceContext& dc, QPointF baselineStart) {
 
 void DrawLine(DeviceContext& dc, QPainter& painter, const QTransform& line, const QString& text,
               const QFont& font, const std::vector<double>* advances) {
-  QFontMetricsF metrics(font);
   const GdiFont* f = dc.state.font.get();
   painter.save();
   painter.setTransform(line, true);
@@ -110,7 +110,7 @@ void DrawLine(DeviceContext& dc, QPainter& painter, const QTransform& line, cons
   painter.setPen(ColorOf(dc.state.textColor));
   bool vertical = f != nullptr && f->vertical;
   if (advances == nullptr && !vertical && dc.state.textCharacterExtra == 0) {
-    painter.drawText(QPointF(0, 0), text);
+    DrawShapedLine(painter, font, QPointF(0, 0), text);
   } else {
     double x = 0;
     int index = 0;
@@ -119,11 +119,11 @@ void DrawLine(DeviceContext& dc, QPainter& painter, const QTransform& line, cons
       QString one(c);
       double advance = advances != nullptr && index < int(advances->size())
                            ? (*advances)[size_t(index)]
-                           : metrics.horizontalAdvance(one) + dc.state.textCharacterExtra;
+                           : ShapedAdvance(font, one) + dc.state.textCharacterExtra;
       if (vertical && StandsUpright(c)) {
         DrawUpright(painter, font, CellMetricsOf(font), c, x, advance);
       } else {
-        painter.drawText(QPointF(x, 0), one);
+        DrawShapedLine(painter, font, QPointF(x, 0), one);
       }
       x += advance;
       ++index;
@@ -132,8 +132,8 @@ void DrawLine(DeviceContext& dc, QPainter& painter, const QTransform& line, cons
   painter.restore();
 }
 
-double LineWidth(const DeviceContext& dc, const QFontMetricsF& metrics, const QString& text) {
-  return metrics.horizontalAdvance(text) + dc.state.textCharacterExtra * text.size();
+double LineWidth(const DeviceContext& dc, const QFont& font, const QString& text) {
+  return ShapedAdvance(font, text) + dc.state.textCharacterExtra * text.size();
 }
 
 }  // namespace
@@ -165,7 +165,6 @@ BOOL ExtTextOutA(HDC handle, int x, int y, UINT options, const RECT* rect, LPCST
   if (!dc) return FailWith(ERROR_INVALID_HANDLE);
   std::string_view bytes = TextOf(text, int(length));
   QFont font = FontOfContext(*dc);
-  QFontMetricsF metrics(font);
   CellMetrics cell = CellMetricsOf(font);
   std::vector<Character> characters = CharactersOf(bytes);
   QString unicode;
@@ -184,7 +183,7 @@ BOOL ExtTextOutA(HDC handle, int x, int y, UINT options, const RECT* rect, LPCST
   if (advances != nullptr) {
     for (double a : deviceAdvances) width += a;
   } else {
-    width = LineWidth(*dc, metrics, unicode);
+    width = LineWidth(*dc, font, unicode);
   }
 
   QPoint anchor = (dc->state.textAlign & TA_UPDATECP)
@@ -287,8 +286,8 @@ struct MeasuredLine {
 // The longest beginning of the text that fits with "..." after it ("..." alone when none does);
 // the text itself when it fits. A longer beginning is never narrower, so the cut is found by
 // halving rather than by measuring every shorter one.
-MeasuredLine WithEllipsis(const QString& text, const QFontMetricsF& metrics, double width) {
-  double whole = metrics.horizontalAdvance(text);
+MeasuredLine WithEllipsis(const QString& text, const QFont& font, double width) {
+  double whole = ShapedAdvance(font, text);
   if (whole <= width) return {text, whole};
   const QString dots = QStringLiteral("...");
   int fitting = 0;
@@ -296,7 +295,7 @@ MeasuredLine WithEllipsis(const QString& text, const QFontMetricsF& metrics, dou
   int high = int(text.size()) - 1;
   while (fitting < high) {
     int middle = (fitting + high + 1) / 2;
-    double advance = metrics.horizontalAdvance(text.left(middle) + dots);
+    double advance = ShapedAdvance(font, text.left(middle) + dots);
     if (advance <= width) {
       fitting = middle;
       fittingAdvance = advance;
@@ -305,7 +304,7 @@ MeasuredLine WithEllipsis(const QString& text, const QFontMetricsF& metrics, dou
     }
   }
   QString cut = text.left(fitting) + dots;
-  return {cut, fittingAdvance >= 0 ? fittingAdvance : metrics.horizontalAdvance(cut)};
+  return {cut, fittingAdvance >= 0 ? fittingAdvance : ShapedAdvance(font, cut)};
 }
 
 // Removes "&" prefixes ("&&" is one "&"); returns the index of the underlined character or -1.
@@ -372,7 +371,7 @@ int DrawTextA(HDC handle, LPCSTR text, int length, LPRECT rect, UINT format) {
   measured.reserve(size_t(lines.size()));
   const bool ellipsis = (format & (DT_END_ELLIPSIS | DT_PATH_ELLIPSIS | DT_WORD_ELLIPSIS)) != 0;
   for (const QString& line : lines) {
-    MeasuredLine one = ellipsis ? WithEllipsis(line, metrics, width) : MeasuredLine{line, metrics.horizontalAdvance(line)};
+    MeasuredLine one = ellipsis ? WithEllipsis(line, font, width) : MeasuredLine{line, ShapedAdvance(font, line)};
     one.advance += dc->state.textCharacterExtra * one.text.size();
     measured.push_back(std::move(one));
   }
@@ -431,8 +430,7 @@ BOOL GetTextExtentPoint32A(HDC handle, LPCSTR text, int length, LPSIZE size) {
   std::shared_ptr<DeviceContext> dc = FindDeviceContext(handle);
   if (!dc || size == nullptr || length < 0) return FALSE;
   QFont font = FontOfContext(*dc);
-  QFontMetricsF metrics(font);
-  double width = LineWidth(*dc, metrics, ToQString(TextOf(text, length)));
+  double width = LineWidth(*dc, font, ToQString(TextOf(text, length)));
   double height = CellMetricsOf(font).height;
   size->cx = LONG(std::lround(std::ceil(width) / std::max(dc->ScaleX(), 1e-9)));
   size->cy = LONG(std::lround(height / std::max(dc->ScaleY(), 1e-9)));
@@ -447,14 +445,14 @@ BOOL GetTextExtentExPointA(HDC handle, LPCSTR text, int length, int maxExtent, L
                            LPINT widths, LPSIZE size) {
   std::shared_ptr<DeviceContext> dc = FindDeviceContext(handle);
   if (!dc || length < 0) return FALSE;
-  QFontMetricsF metrics(FontOfContext(*dc));
+  QFont font = FontOfContext(*dc);
   std::vector<Character> characters = CharactersOf(TextOf(text, length));
   QString line;
   int bytes = 0, fitting = 0;
   double scale = std::max(dc->ScaleX(), 1e-9);
   for (const Character& c : characters) {
     line += c.text;
-    int extent = int(std::lround(std::ceil(LineWidth(*dc, metrics, line)) / scale));
+    int extent = int(std::lround(std::ceil(LineWidth(*dc, font, line)) / scale));
     for (int i = 0; i < c.bytes; ++i) {
       if (widths != nullptr) widths[bytes + i] = extent;
     }

@@ -5,13 +5,11 @@
 #include <cstring>
 
 #include "data/settings/data_prefs.h"
-#include "platform/base/global_memory.h"
 #include "schedule/frame/frame_commands.h"
 #include "schedule/module/sched_app.h"
 #include "schedule/records/entry_records.h"
 #include "schedule/records/rokuyo.h"
 #include "schedule/view/live_links.h"
-#include "schedule/view/record_list_loader.h"
 #include "schedule/view/view_prefs.h"
 #include "schedule/week/period_bar.h"
 #include "schedule/view/view_fonts.h"
@@ -22,8 +20,6 @@ constexpr COLORREF kOutsideGrey = RGB(0xC0, 0xC0, 0xC0);
 constexpr UINT kDisplayOptionCommand = 32837;
 const char* const kWeekdayLetters[7] = {"日", "月", "火", "水", "木", "金", "土"};
 enum HeadingStyle { kTodayStyle = 0, kHolidayStyle = 1, kSundayStyle = 2, kSaturdayStyle = 3 };
-
-int DayNumber(CTime date) { return int(date.GetTime() / 86400); }
 
 // The heading style of a day: Sunday or Saturday, then holiday, then today win.
 const ColourSetting* HeadingStyleOf(CTime date, bool holiday) {
@@ -51,11 +47,8 @@ void DrawStyled(HDC dc, const char* text, RECT box, const ColourSetting* chosen,
 }  // namespace
 
 BEGIN_MESSAGE_MAP(CMonthView, CCalendarView)
-  ON_WM_PAINT()
-  ON_WM_ERASEBKGND()
   ON_WM_SIZE()
   ON_WM_CTLCOLOR()
-  ON_MESSAGE(WM_NULL, OnRecordsChanged)
   ON_COMMAND_RANGE(kWeekView, kHalfMonthForwardCommand, OnScreenCommand)
 END_MESSAGE_MAP()
 
@@ -63,22 +56,6 @@ CMonthView::CMonthView() : m_grey(CreateSolidBrush(kOutsideGrey)) {}
 
 CMonthView::~CMonthView() {
   if (m_grey != 0) DeleteObject(m_grey);
-}
-
-void CMonthView::DeleteItem(LPDELETEITEMSTRUCT item) {
-  if (item->itemData != 0) GlobalFree(HGLOBAL(item->itemData));
-}
-
-void CMonthView::CreatePanes() {
-  for (int cell = 0; cell < kCells; ++cell) {
-    if (m_panes[cell].m_hWnd == 0) m_panes[cell].Create(kDayListPaneStyle, CRect(0, 0, 0, 0), this, UINT(cell + 1));
-  }
-}
-
-void CMonthView::DestroyPanes() {
-  for (CDayListPane& pane : m_panes) {
-    if (pane.m_hWnd != 0) pane.DestroyWindow();
-  }
 }
 
 HBRUSH CMonthView::OnCtlColor(CDC* dc, CWnd* window, UINT) {
@@ -89,12 +66,6 @@ HBRUSH CMonthView::OnCtlColor(CDC* dc, CWnd* window, UINT) {
       return m_grey;
     }
   }
-  return 0;
-}
-
-LRESULT CMonthView::OnRecordsChanged(WPARAM, LPARAM) {
-  CWnd* panel = GetParent();
-  if (IsWindowVisible() && (panel == nullptr || panel->IsWindowVisible())) Reload();
   return 0;
 }
 
@@ -181,14 +152,7 @@ void CMonthView::Reload() {
   const DataPrefs* prefs = view_prefs::Prefs();
   m_marks = ReadDayMarks(m_dates[0], m_grid.visibleCells);
   m_marks.resize(kCells);
-  HDC dc = ::GetDC(m_hWnd);
-  HFONT heading = CreateViewFont(ViewFont::kHeading);
-  HFONT list = CreateViewFont(ViewFont::kList);
-  m_headingHeight = ViewFontHeight(dc, heading);
-  m_rowHeight = ViewFontHeight(dc, list);
-  DeleteObject(heading);
-  DeleteObject(list);
-  ::ReleaseDC(m_hWnd, dc);
+  MeasureRows();
 
   SetRedraw(FALSE);
   ResetContent();
@@ -199,11 +163,9 @@ void CMonthView::Reload() {
     if (!m_marks[size_t(cell)].names.IsEmpty()) m_bars.Reserve(cell, 0);
   }
   if (prefs != nullptr && prefs->longs118[4] != 0) {
-    CRecordListLoader loader;
-    loader.LoadPeriodSchedules(this, m_dates[0], m_dates[m_grid.visibleCells - 1]);
-    loader.MarkLinkedLines(this, &links);
+    LoadPeriodSchedules(m_dates[0], m_dates[m_grid.visibleCells - 1], &links);
   }
-  PlaceBars();
+  PlaceBars(&m_bars, m_grid.visibleCells);
   SetRedraw(TRUE);
   // The cells' schedules in one find, not one a cell.
   DaySchedules schedules(m_dates[0], m_grid.visibleCells);
@@ -214,25 +176,6 @@ void CMonthView::Reload() {
   m_ready = true;
   Layout();
   Invalidate();
-}
-
-void CMonthView::PlaceBars() {
-  int first = DayNumber(m_dates[0]);
-  for (int line = 0; line < GetCount();) {
-    HGLOBAL block = HGLOBAL(GetItemData(line));
-    const auto* period = static_cast<const PeriodScheduleRecord*>(GlobalLock(block));
-    int row = -1;
-    if (period != nullptr && GlobalSize(block) >= sizeof(PeriodScheduleRecord)) {
-      const RecordDate& s = period->startDate;
-      const RecordDate& e = period->endDate;
-      int from = DayNumber(DayStart(s.year, s.month, s.day)) - first;
-      int to = DayNumber(DayStart(e.year, e.month, e.day)) - first;
-      row = m_bars.Place(std::max(from, 0), std::min(to, m_grid.visibleCells - 1), uintptr_t(block));
-    }
-    GlobalUnlock(block);
-    if (row < 0) DeleteString(UINT(line));
-    else ++line;
-  }
 }
 
 void CMonthView::OnSize(UINT, int, int) { Layout(); }
@@ -286,25 +229,6 @@ void CMonthView::Layout() {
     int top = std::min(box.top + m_rowHeight * (n + 1), box.bottom - d);
     m_panes[cell].MoveWindow(box.left, top, std::max(0, int(box.right - box.left)), std::max(0, int(box.bottom) - d - top));
   }
-}
-
-void CMonthView::OnPaint() {
-  PAINTSTRUCT paint;
-  HDC dc = BeginPaint(m_hWnd, &paint);
-  CRect client;
-  GetClientRect(&client);
-  if (m_ready && client.Width() > 0 && client.Height() > 0) {
-    HDC memory = CreateCompatibleDC(dc);
-    HBITMAP bitmap = CreateCompatibleBitmap(dc, client.Width(), client.Height());
-    HGDIOBJ previous = SelectObject(memory, bitmap);
-    Paint(memory, client.Width(), client.Height());
-    PaintCursor(memory);
-    BitBlt(dc, 0, 0, client.Width(), client.Height(), memory, 0, 0, SRCCOPY);
-    SelectObject(memory, previous);
-    DeleteObject(bitmap);
-    DeleteDC(memory);
-  }
-  EndPaint(m_hWnd, &paint);
 }
 
 void CMonthView::Paint(HDC dc, int w, int h) {

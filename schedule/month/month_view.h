@@ -21,11 +21,9 @@ class CMonthView : public CCalendarView {
 
   CMonthView();
   ~CMonthView() override;
-  void CreatePanes();
-  void DestroyPanes();
   // Moves the display month as a screen command asks and reads the cells anew.
   void Navigate(UINT command);
-  void Reload();
+  void Reload() override;
 
   CTime CellDate(int cell) const { return m_dates[cell]; }
   const DayMarks& Marks(int cell) const { return m_marks[size_t(cell)]; }
@@ -36,16 +34,13 @@ class CMonthView : public CCalendarView {
   CTime Anchor() const { return m_grid.anchor; }
   HGLOBAL BarAt(int cell, int row) const { return HGLOBAL(m_bars.At(cell, row)); }
   CDayListPane& Pane(int cell) { return m_panes[cell]; }
-  int HeadingHeight() const { return m_headingHeight; }
-  int RowHeight() const { return m_rowHeight; }
-
-  void DeleteItem(LPDELETEITEMSTRUCT item) override;
 
  protected:
   CalendarLayout CellLayout() const override;
   CTime DateOfCell(int cell) const override { return m_dates[cell]; }
   HGLOBAL BarIn(int cell, int row) const override { return BarAt(cell, row); }
   CDayListPane* PaneIn(int cell) override { return &m_panes[cell]; }
+  int PaneCount() const override { return kCells; }
   // Left and Right by a day, Up and Down by a week.
   int KeyStep(int cell, UINT key) const override;
   RECT CursorBand(int cell) const override;
@@ -53,19 +48,15 @@ class CMonthView : public CCalendarView {
   RECT StampSquare(int cell, int slot) const override;
   bool StampsAtBottom() const override { return true; }
 
-  void OnPaint();
-  BOOL OnEraseBkgnd(CDC*) { return TRUE; }
+  void Paint(HDC dc, int width, int height) override;
   void OnSize(UINT type, int cx, int cy);
   HBRUSH OnCtlColor(CDC* dc, CWnd* window, UINT kind);
-  LRESULT OnRecordsChanged(WPARAM, LPARAM);
   void OnScreenCommand(UINT id);
   DECLARE_MESSAGE_MAP()
 
  private:
   void SetDates(CTime base);
-  void PlaceBars();
   void Layout();
-  void Paint(HDC dc, int width, int height);
   void PaintCell(HDC dc, int cell);
 
   CDayListPane m_panes[kCells];
@@ -77,7 +68,4 @@ class CMonthView : public CCalendarView {
   MonthGrid m_grid;
   CTime m_scroll;  // the scroll reference date
   int m_half = 0;
-  int m_headingHeight = 14;
-  int m_rowHeight = 14;
-  bool m_ready = false;
 };

@@ -8,6 +8,9 @@
 #include "schedule/frame/main_wnd.h"
 #include "schedule/module/sched_app.h"
 #include "schedule/records/entry_records.h"
+#include "schedule/view/live_links.h"
+#include "schedule/view/record_list_loader.h"
+#include "schedule/view/view_fonts.h"
 #include "schedule/view/item_menu.h"
 #include "schedule/view/record_list_pane.h"
 #include "schedule/view/view_messages.h"
@@ -26,9 +29,14 @@ bool InCalendar(CTime date) { return date.GetYear() >= 1988 && date.GetYear() <=
 
 int DayNumber(CTime date) { return int((date.GetTime() + 12 * 3600) / 86400); }
 
+int DayNumberOfRecord(const RecordDate& date) { return DayNumber(DayStart(date.year, date.month, date.day)); }
+
 }  // namespace
 
 BEGIN_MESSAGE_MAP(CCalendarView, CListBox)
+  ON_WM_PAINT()
+  ON_WM_ERASEBKGND()
+  ON_MESSAGE(WM_NULL, OnRecordsChanged)
   ON_WM_MOUSEMOVE()
   ON_WM_LBUTTONDOWN()
   ON_WM_LBUTTONUP()
@@ -41,12 +49,81 @@ BEGIN_MESSAGE_MAP(CCalendarView, CListBox)
   ON_MESSAGE(WM_CELL_GETDATE, OnCellGetDate)
 END_MESSAGE_MAP()
 
+void CCalendarView::CreatePanes() {
+  for (int cell = 0; cell < PaneCount(); ++cell) {
+    CDayListPane* pane = PaneIn(cell);
+    if (pane->m_hWnd == 0) pane->Create(kDayListPaneStyle, CRect(0, 0, 0, 0), this, UINT(cell + 1));
+  }
+}
+
+void CCalendarView::DestroyPanes() {
+  for (int cell = 0; cell < PaneCount(); ++cell) {
+    if (PaneIn(cell)->m_hWnd != 0) PaneIn(cell)->DestroyWindow();
+  }
+}
+
+void CCalendarView::DeleteItem(LPDELETEITEMSTRUCT item) {
+  if (item->itemData != 0) GlobalFree(HGLOBAL(item->itemData));
+}
+
+LRESULT CCalendarView::OnRecordsChanged(WPARAM, LPARAM) {
+  CWnd* panel = GetParent();
+  if (IsWindowVisible() && (panel == nullptr || panel->IsWindowVisible())) Reload();
+  return 0;
+}
+
+void CCalendarView::OnPaint() {
+  PAINTSTRUCT paint;
+  HDC dc = BeginPaint(m_hWnd, &paint);
+  CRect client;
+  GetClientRect(&client);
+  if (m_ready && client.Width() > 0 && client.Height() > 0) {
+    Paint(dc, client.Width(), client.Height());
+    PaintCursor(dc);
+  }
+  EndPaint(m_hWnd, &paint);
+}
+
+void CCalendarView::MeasureRows() {
+  HDC dc = ::GetDC(m_hWnd);
+  HFONT heading = CreateViewFont(ViewFont::kHeading);
+  HFONT list = CreateViewFont(ViewFont::kList);
+  m_headingHeight = ViewFontHeight(dc, heading);
+  m_rowHeight = ViewFontHeight(dc, list);
+  DeleteObject(heading);
+  DeleteObject(list);
+  ::ReleaseDC(m_hWnd, dc);
+}
+
+void CCalendarView::LoadPeriodSchedules(CTime first, CTime last, CLiveLinks* links) {
+  CRecordListLoader loader;
+  loader.LoadPeriodSchedules(this, first, last);
+  loader.MarkLinkedLines(this, links);
+}
+
+void CCalendarView::PlaceBars(BarRows* bars, int cells) {
+  int first = DayNumber(DateOfCell(0));
+  for (int line = 0; line < GetCount();) {
+    HGLOBAL block = HGLOBAL(GetItemData(line));
+    const auto* period = static_cast<const PeriodScheduleRecord*>(GlobalLock(block));
+    int row = -1;
+    if (period != nullptr && GlobalSize(block) >= sizeof(PeriodScheduleRecord)) {
+      int from = DayNumberOfRecord(period->startDate) - first;
+      int to = DayNumberOfRecord(period->endDate) - first;
+      row = bars->Place(std::max(from, 0), std::min(to, cells - 1), uintptr_t(block));
+    }
+    GlobalUnlock(block);
+    if (row < 0) DeleteString(UINT(line));
+    else ++line;
+  }
+}
+
 bool CCalendarView::SpanOf(HGLOBAL block, DaySpan* span) const {
   if (block == 0 || GlobalSize(block) < sizeof(PeriodScheduleRecord)) return false;
   const auto* period = static_cast<const PeriodScheduleRecord*>(GlobalLock(block));
   int first = DayNumber(DateOfCell(0));
-  span->first = DayNumber(DayStart(period->startDate.year, period->startDate.month, period->startDate.day)) - first;
-  span->last = DayNumber(DayStart(period->endDate.year, period->endDate.month, period->endDate.day)) - first;
+  span->first = DayNumberOfRecord(period->startDate) - first;
+  span->last = DayNumberOfRecord(period->endDate) - first;
   GlobalUnlock(block);
   return true;
 }

@@ -4,24 +4,43 @@
 // schedule; double and right clicks open the entry dialog and the menus; the cursor keys move
 // the cursor day within 1988 to 2031; a press on a day's stamp picks it up to be dropped on
 // another day (moved, or copied with Ctrl) or on the host's deletion target. The view's list
-// items are its period schedules.
+// items are its period schedules; each day has a day list pane under its bars.
 #pragma once
 
 #include "platform/afx/afx.h"
+#include "schedule/week/bar_rows.h"
 #include "schedule/view/stamp_popup.h"
 #include "schedule/view/stamp_records.h"
 #include "schedule/week/calendar_drag.h"
 
 class CDayListPane;
+class CLiveLinks;
 
 class CCalendarView : public CListBox {
  public:
+  // Makes the day panes (ids 1 up) when they do not exist yet, and destroys them.
+  void CreatePanes();
+  void DestroyPanes();
+  // Reads the view's days anew: dates, holidays, bars and the panes' lists.
+  virtual void Reload() = 0;
+
   // The cursor day, the selected days and the selected bar row (-1: none), as cell indices.
   int CursorCell() const { return m_anchor; }
   DaySpan Selection() const { return m_selection; }
   int SelectedRow() const { return m_row; }
+  // The heights of the day headings and of a bar row, from the view's fonts.
+  int HeadingHeight() const { return m_headingHeight; }
+  int RowHeight() const { return m_rowHeight; }
+
+  // Frees the period schedule of a list item.
+  void DeleteItem(LPDELETEITEMSTRUCT item) override;
 
  protected:
+  // Every pane the view has, shown or not.
+  virtual int PaneCount() const = 0;
+  // Draws the whole client area. It goes into the window's own image, which is shown whole,
+  // so nothing flickers without a bitmap of the view's own.
+  virtual void Paint(HDC dc, int width, int height) = 0;
   virtual CalendarLayout CellLayout() const = 0;
   virtual CTime DateOfCell(int cell) const = 0;
   virtual HGLOBAL BarIn(int cell, int row) const = 0;
@@ -39,6 +58,17 @@ class CCalendarView : public CListBox {
 
   // Inverts and frames the cursor day's band when the view has the focus.
   void PaintCursor(HDC dc) const;
+  // Measures the heading and bar row heights from the view's fonts.
+  void MeasureRows();
+  // Reads the period schedules over the days first..last into the list, with their link marks.
+  void LoadPeriodSchedules(CTime first, CTime last, CLiveLinks* links);
+  // Places the listed period schedules in the rows of `bars` over the first `cells` days; one
+  // that finds no row free on all its days is left out of the view.
+  void PlaceBars(BarRows* bars, int cells);
+
+  void OnPaint();
+  BOOL OnEraseBkgnd(CDC*) { return TRUE; }
+  LRESULT OnRecordsChanged(WPARAM, LPARAM);
 
   void OnMouseMove(UINT flags, CPoint point);
   void OnLButtonDown(UINT flags, CPoint point);
@@ -51,6 +81,10 @@ class CCalendarView : public CListBox {
   void OnKillFocus(CWnd* next);
   LRESULT OnCellGetDate(WPARAM, LPARAM lParam);
   DECLARE_MESSAGE_MAP()
+
+  int m_headingHeight = 14;
+  int m_rowHeight = 14;
+  bool m_ready = false;  // read once, so that there is something to paint
 
  private:
   CalendarHit HitAt(CPoint point) const;

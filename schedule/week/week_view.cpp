@@ -5,13 +5,11 @@
 #include <cstring>
 
 #include "data/settings/data_prefs.h"
-#include "platform/base/global_memory.h"
 #include "schedule/frame/frame_commands.h"
 #include "schedule/module/sched_app.h"
 #include "schedule/records/entry_records.h"
 #include "schedule/records/rokuyo.h"
 #include "schedule/view/live_links.h"
-#include "schedule/view/record_list_loader.h"
 #include "schedule/view/view_prefs.h"
 #include "schedule/week/period_bar.h"
 #include "schedule/view/view_fonts.h"
@@ -33,43 +31,16 @@ bool IsReloadCommand(UINT id) {
   return std::find(std::begin(kCommands), std::end(kCommands), id) != std::end(kCommands);
 }
 
-int DayNumber(CTime date) { return int(date.GetTime() / 86400); }
-
 }  // namespace
 
 BEGIN_MESSAGE_MAP(CWeekView, CCalendarView)
-  ON_WM_PAINT()
-  ON_WM_ERASEBKGND()
   ON_WM_SIZE()
-  ON_MESSAGE(WM_NULL, OnRecordsChanged)
   ON_COMMAND_RANGE(kWeekView, kHalfMonthForwardCommand, OnScreenCommand)
 END_MESSAGE_MAP()
-
-void CWeekView::DeleteItem(LPDELETEITEMSTRUCT item) {
-  if (item->itemData != 0) GlobalFree(HGLOBAL(item->itemData));
-}
-
-void CWeekView::CreatePanes() {
-  for (int day = 0; day < kDays; ++day) {
-    if (m_panes[day].m_hWnd == 0) m_panes[day].Create(kDayListPaneStyle, CRect(0, 0, 0, 0), this, UINT(day + 1));
-  }
-}
-
-void CWeekView::DestroyPanes() {
-  for (CDayListPane& pane : m_panes) {
-    if (pane.m_hWnd != 0) pane.DestroyWindow();
-  }
-}
 
 void CWeekView::OnScreenCommand(UINT id) {
   if (id == kWeekView) CreatePanes();
   if (IsReloadCommand(id)) Reload();
-}
-
-LRESULT CWeekView::OnRecordsChanged(WPARAM, LPARAM) {
-  CWnd* panel = GetParent();
-  if (IsWindowVisible() && (panel == nullptr || panel->IsWindowVisible())) Reload();
-  return 0;
 }
 
 CTime CWeekView::FirstDayOfWeek(CTime date) {
@@ -86,25 +57,14 @@ void CWeekView::Reload() {
     m_panes[day].m_date = m_dates[day];
   }
   m_marks = ReadDayMarks(first, kDays);
-
-  HDC dc = ::GetDC(m_hWnd);
-  HFONT heading = CreateViewFont(ViewFont::kHeading);
-  HFONT list = CreateViewFont(ViewFont::kList);
-  m_headingHeight = ViewFontHeight(dc, heading);
-  m_rowHeight = ViewFontHeight(dc, list);
-  DeleteObject(heading);
-  DeleteObject(list);
-  ::ReleaseDC(m_hWnd, dc);
+  MeasureRows();
 
   SetRedraw(FALSE);
   ResetContent();
   CLiveLinks links;  // asked once for the bars and every day
-  if (prefs != nullptr && prefs->longs118[1] != 0) {
-    CRecordListLoader loader;
-    loader.LoadPeriodSchedules(this, m_dates[0], m_dates[kDays - 1]);
-    loader.MarkLinkedLines(this, &links);
-  }
-  PlaceBars();
+  if (prefs != nullptr && prefs->longs118[1] != 0) LoadPeriodSchedules(m_dates[0], m_dates[kDays - 1], &links);
+  m_bars.Reset(kDays);
+  PlaceBars(&m_bars, kDays);
   SetRedraw(TRUE);
   // The days' schedules in one find, not one a day.
   DaySchedules schedules(m_dates[0], kDays);
@@ -114,27 +74,6 @@ void CWeekView::Reload() {
   m_ready = true;
   Layout();
   Invalidate();
-}
-
-void CWeekView::PlaceBars() {
-  m_bars.Reset(kDays);
-  int first = DayNumber(m_dates[0]);
-  for (int line = 0; line < GetCount();) {
-    HGLOBAL block = HGLOBAL(GetItemData(line));
-    const auto* period = static_cast<const PeriodScheduleRecord*>(GlobalLock(block));
-    int row = -1;
-    if (period != nullptr && GlobalSize(block) >= sizeof(PeriodScheduleRecord)) {
-      const RecordDate& s = period->startDate;
-      const RecordDate& e = period->endDate;
-      int from = DayNumber(DayStart(s.year, s.month, s.day)) - first;
-      int to = DayNumber(DayStart(e.year, e.month, e.day)) - first;
-      row = m_bars.Place(std::max(from, 0), std::min(to, kDays - 1), uintptr_t(block));
-    }
-    GlobalUnlock(block);
-    // A bar that finds no row free on all its days is left out of the view.
-    if (row < 0) DeleteString(UINT(line));
-    else ++line;
-  }
 }
 
 void CWeekView::OnSize(UINT, int, int) { Layout(); }
@@ -181,26 +120,6 @@ void CWeekView::Layout() {
     int top = std::min(box.top + m_headingHeight + m_rowHeight * (n + 1), int(box.bottom));
     m_panes[day].MoveWindow(box.left, top, std::max(0, int(box.right - box.left)), std::max(0, int(box.bottom) - top));
   }
-}
-
-void CWeekView::OnPaint() {
-  PAINTSTRUCT paint;
-  HDC dc = BeginPaint(m_hWnd, &paint);
-  CRect client;
-  GetClientRect(&client);
-  if (m_ready && client.Width() > 0 && client.Height() > 0) {
-    // Through a bitmap of the client size, so that headings, bars and grid do not flicker.
-    HDC memory = CreateCompatibleDC(dc);
-    HBITMAP bitmap = CreateCompatibleBitmap(dc, client.Width(), client.Height());
-    HGDIOBJ previous = SelectObject(memory, bitmap);
-    Paint(memory, client.Width(), client.Height());
-    PaintCursor(memory);
-    BitBlt(dc, 0, 0, client.Width(), client.Height(), memory, 0, 0, SRCCOPY);
-    SelectObject(memory, previous);
-    DeleteObject(bitmap);
-    DeleteDC(memory);
-  }
-  EndPaint(m_hWnd, &paint);
 }
 
 void CWeekView::Paint(HDC dc, int w, int h) {

@@ -21,11 +21,8 @@ class CWeekView : public CCalendarView {
   // The first day of the week holding `date`, from the week start day of the preferences.
   static CTime FirstDayOfWeek(CTime date);
 
-  // Makes the seven day panes (ids 1 to 7) when they do not exist yet.
-  void CreatePanes();
-  void DestroyPanes();
   // Reads the week of the current date anew: dates, holidays, bars, the panes' lists.
-  void Reload();
+  void Reload() override;
 
   CTime DayDate(int day) const { return m_dates[day]; }
   const DayMarks& Marks(int day) const { return m_marks[size_t(day)]; }
@@ -34,16 +31,13 @@ class CWeekView : public CCalendarView {
   // The period schedule in a bar row of a day; 0 when none.
   HGLOBAL BarAt(int day, int row) const { return HGLOBAL(m_bars.At(day, row)); }
   int BarRowsShown() const { return m_rowsShown; }
-  int HeadingHeight() const { return m_headingHeight; }
-  int RowHeight() const { return m_rowHeight; }
-
-  void DeleteItem(LPDELETEITEMSTRUCT item) override;
 
  protected:
   CalendarLayout CellLayout() const override { return {kDays, m_dayRects, m_headingHeight, m_rowHeight, m_rowsShown}; }
   CTime DateOfCell(int cell) const override { return m_dates[cell]; }
   HGLOBAL BarIn(int cell, int row) const override { return BarAt(cell, row); }
   CDayListPane* PaneIn(int cell) override { return &m_panes[cell]; }
+  int PaneCount() const override { return kDays; }
   // Left and Right by a day; Up and Down between the two rows of boxes, and between the last
   // two days that share a box.
   int KeyStep(int cell, UINT key) const override;
@@ -52,17 +46,13 @@ class CWeekView : public CCalendarView {
   RECT StampSquare(int cell, int slot) const override;
   bool StampsAtBottom() const override { return false; }
 
-  void OnPaint();
-  BOOL OnEraseBkgnd(CDC*) { return TRUE; }
+  void Paint(HDC dc, int width, int height) override;
   void OnSize(UINT type, int cx, int cy);
-  LRESULT OnRecordsChanged(WPARAM, LPARAM);
   void OnScreenCommand(UINT id);
   DECLARE_MESSAGE_MAP()
 
  private:
   void Layout();
-  void PlaceBars();
-  void Paint(HDC dc, int width, int height);
   void PaintHeading(HDC dc, int day);
 
   CDayListPane m_panes[kDays];
@@ -70,8 +60,5 @@ class CWeekView : public CCalendarView {
   std::vector<DayMarks> m_marks = std::vector<DayMarks>(kDays);
   RECT m_dayRects[kDays] = {};
   BarRows m_bars{kDays};
-  int m_headingHeight = 14;
-  int m_rowHeight = 14;
   int m_rowsShown = 0;
-  bool m_ready = false;
 };
