@@ -262,7 +262,7 @@ TEST_F(FileCommandsTest, ARecentFileInAFolderWithAnAmpersandShowsItsPathAndOpens
   auto openFileMenu = [&](int position, MenuPick how, const std::string& snapshot) {
     std::vector<ShownMenuItem> shown;
     PickInNextPopupMenu({position}, how, &shown, snapshot);
-    EXPECT_TRUE(OpenMenuBarItem(hwnd(), 0));
+    EXPECT_EQ(OpenMenuBarItem(hwnd(), 0), how != MenuPick::Close);  // TRUE when an item was chosen
     Pump();
     return shown;
   };
