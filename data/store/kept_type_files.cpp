@@ -4,7 +4,6 @@
 #include <cstring>
 #include <mutex>
 
-#include "data/core/library_state.h"
 #include "data/core/sjis_bytes.h"
 #include "data/engine/logical_file.h"
 #include "data/server/data_file_lock.h"

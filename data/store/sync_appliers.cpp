@@ -173,13 +173,23 @@ bool ApplyDeletion(void* record, size_t length) {
   if (length < sizeof(DeleteInfo)) return false;
   DeleteInfo info;
   std::memcpy(&info, record, sizeof info);
-  int32_t skip = SetSeverSkipMode(kSkipAllServers);
+  // The packed record's key is copied out before its address is taken.
+  const RecKey deleted = info.deletedKey;
   int messages = SetMessageEnable(kMessageSilent);
-  if (info.deletedType == kMemoType) DeleteMemoRecord(&info.deletedKey);
-  else if (IsTableRecordType(info.deletedType)) DeleteTableData(info.deletedType, info.deletedKey.word[0] != 0 ? info.deletedKey.word[0] : info.deletedKey.word[1]);
-  else DeleteDBRecord(LocalOnly(info.deletedType), &info.deletedKey);
+  if (info.deletedType == kMemoType) {
+    // The memo calls know no local-only type: skipping the server keeps them off it.
+    int32_t skip = SetSeverSkipMode(kSkipAllServers);
+    DeleteMemoRecord(&deleted);
+    SetSeverSkipMode(skip);
+  } else if (IsTableRecordType(info.deletedType)) {
+    DeleteTableData(info.deletedType, deleted.word[0] != 0 ? deleted.word[0] : deleted.word[1]);
+  } else {
+    // Local only, and quiet rather than skipped: a skipped call deletes nothing.
+    int32_t quiet = SetSeverSkipMode(kSilenceAllServers);
+    DeleteDBRecord(LocalOnly(info.deletedType), &deleted);
+    SetSeverSkipMode(quiet);
+  }
   SetMessageEnable(messages);
-  SetSeverSkipMode(skip);
   return true;
 }
 

@@ -1,6 +1,5 @@
 #include <sys/stat.h>
 
-#include <cerrno>
 #include <mutex>
 
 #include "platform/base/file_object.h"

@@ -89,16 +89,22 @@ size_t Workers() { return std::clamp<size_t>(std::thread::hardware_concurrency()
 
 // The dots row after row without the rows' padding, compressed fast: a sheet of line art and
 // text at 300 dpi is mostly white, and the fastest level keeps it small enough.
-PdfRasterDocument::Dots PdfRasterDocument::Compress(QImage page, bool grey) {
+PdfRasterDocument::Dots PdfRasterDocument::Compress(QImage page, bool grey, PageImagePool* pool) {
   if (page.format() != QImage::Format_RGB32 && page.format() != QImage::Format_ARGB32)
     page = page.convertToFormat(QImage::Format_RGB32);
   Dots out;
   out.grey = grey || AllGrey(page);
   QImage dots = page.convertToFormat(out.grey ? QImage::Format_Grayscale8 : QImage::Format_RGB888);
+  pool->Give(std::move(page));
   const qsizetype rowBytes = qsizetype(dots.width()) * (out.grey ? 1 : 3);
   QByteArray packed;
-  packed.reserve(rowBytes * dots.height());
-  for (int y = 0; y < dots.height(); ++y) packed.append(reinterpret_cast<const char*>(dots.constScanLine(y)), rowBytes);
+  if (dots.bytesPerLine() == rowBytes) {
+    // Rows without padding are compressed where they lie.
+    packed = QByteArray::fromRawData(reinterpret_cast<const char*>(dots.constBits()), rowBytes * dots.height());
+  } else {
+    packed.reserve(rowBytes * dots.height());
+    for (int y = 0; y < dots.height(); ++y) packed.append(reinterpret_cast<const char*>(dots.constScanLine(y)), rowBytes);
+  }
   // qCompress puts the length before the zlib stream; a PDF takes the stream alone.
   QByteArray stream = qCompress(packed, 1);
   if (stream.size() > 4) out.zlib.assign(stream.constData() + 4, size_t(stream.size() - 4));
@@ -106,14 +112,14 @@ PdfRasterDocument::Dots PdfRasterDocument::Compress(QImage page, bool grey) {
 }
 
 PdfRasterDocument::PdfRasterDocument(QSize sheetPoints, std::string title)
-    : sheet_(sheetPoints), title_(std::move(title)) {}
+    : sheet_(sheetPoints), title_(std::move(title)), pool_(Workers()) {}
 
 PdfRasterDocument::~PdfRasterDocument() {
   for (Page& page : pages_)
     if (page.dots.valid()) page.dots.wait();
 }
 
-void PdfRasterDocument::AddPage(const QImage& image, const PageGeometry& geometry, bool grey) {
+void PdfRasterDocument::AddPage(QImage image, const PageGeometry& geometry, bool grey) {
   if (pages_.size() >= Workers()) pages_[pages_.size() - Workers()].dots.wait();
   Page page;
   page.width = image.width();
@@ -124,7 +130,7 @@ void PdfRasterDocument::AddPage(const QImage& image, const PageGeometry& geometr
   page.h = image.height() * 72.0 / dpiY;
   page.x = geometry.offsetX * 72.0 / dpiX;
   page.y = sheet_.height() - geometry.offsetY * 72.0 / dpiY - page.h;
-  page.dots = std::async(std::launch::async, &PdfRasterDocument::Compress, image, grey);
+  page.dots = std::async(std::launch::async, &PdfRasterDocument::Compress, std::move(image), grey, &pool_);
   pages_.push_back(std::move(page));
 }
 

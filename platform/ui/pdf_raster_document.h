@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/ui/page_geometry.h"
+#include "platform/ui/page_image_pool.h"
 
 class PdfRasterDocument {
  public:
@@ -20,8 +21,10 @@ class PdfRasterDocument {
   PdfRasterDocument(const PdfRasterDocument&) = delete;
   PdfRasterDocument& operator=(const PdfRasterDocument&) = delete;
 
+  // A white image for a page: one of an earlier page once that is compressed (PageImagePool).
+  QImage NewPageImage(QSize size) { return pool_.Take(size); }
   // Adds a page. It is stored in grey when `grey` is asked for or every dot of it is grey.
-  void AddPage(const QImage& page, const PageGeometry& geometry, bool grey);
+  void AddPage(QImage page, const PageGeometry& geometry, bool grey);
   int pageCount() const { return int(pages_.size()); }
   // The file: every page added, or one blank sheet for a document without pages. Empty when a
   // page could not be compressed.
@@ -40,7 +43,8 @@ class PdfRasterDocument {
 
   QSize sheet_;
   std::string title_;
+  PageImagePool pool_;  // before the pages, whose compression hands their images to it
   std::vector<Page> pages_;
 
-  static Dots Compress(QImage page, bool grey);
+  static Dots Compress(QImage page, bool grey, PageImagePool* pool);
 };

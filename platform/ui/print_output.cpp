@@ -59,8 +59,10 @@ class PdfFileOutput : public PrintOutput {
       : settings_(settings), title_(title), path_(std::move(path)),
         document_(LayoutOf(settings).fullRectPoints().size(), Cp932ToUtf8(title)) {}
 
-  int AddPage(const QImage& page, const PageGeometry& geometry) override {
-    document_.AddPage(page, geometry, !settings_.color);
+  QImage NewPageImage(QSize size) override { return document_.NewPageImage(size); }
+
+  int AddPage(QImage page, const PageGeometry& geometry) override {
+    document_.AddPage(std::move(page), geometry, !settings_.color);
     return 0;
   }
 
@@ -105,7 +107,7 @@ class QueueOutput : public PrintOutput {
     }
   }
 
-  int AddPage(const QImage& page, const PageGeometry& geometry) override {
+  int AddPage(QImage page, const PageGeometry& geometry) override {
     if (!painter_.isActive()) {
       if (!painter_.begin(&printer_)) return SP_ERROR;
     } else if (!printer_.newPage()) {
@@ -128,6 +130,12 @@ class QueueOutput : public PrintOutput {
 };
 
 }  // namespace
+
+QImage PrintOutput::NewPageImage(QSize size) {
+  QImage image(size, QImage::Format_RGB32);
+  image.fill(Qt::white);
+  return image;
+}
 
 std::unique_ptr<PrintOutput> OpenPrintOutput(const PrinterDescription& printer,
                                              const PrinterSettings& settings,

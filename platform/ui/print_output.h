@@ -13,8 +13,11 @@
 class PrintOutput {
  public:
   virtual ~PrintOutput() = default;  // without Finish, nothing is printed or written
-  // Adds a page; 0, or an SP_ error.
-  virtual int AddPage(const QImage& page, const PageGeometry& geometry) = 0;
+  // A white image for the next page's printable area, of `size`, in QImage::Format_RGB32. Null
+  // when there is no memory for it.
+  virtual QImage NewPageImage(QSize size);
+  // Adds a page, which the output may keep; 0, or an SP_ error.
+  virtual int AddPage(QImage page, const PageGeometry& geometry) = 0;
   // Ends the document: the file is written, or the job goes to the queue. 0 or an SP_ error.
   virtual int Finish() = 0;
 };

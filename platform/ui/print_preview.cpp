@@ -14,8 +14,8 @@ namespace {
 // Keeps the last page instead of printing it.
 class PreviewOutput : public PrintOutput {
  public:
-  int AddPage(const QImage& page, const PageGeometry& geometry) override {
-    page_ = page;
+  int AddPage(QImage page, const PageGeometry& geometry) override {
+    page_ = std::move(page);
     geometry_ = geometry;
     return 0;
   }

@@ -1,6 +1,7 @@
 #include "platform/ui/printer_dc.h"
 
 #include <cstring>
+#include <utility>
 
 #include "platform/base/last_error.h"
 #include "platform/base/native_path.h"
@@ -116,9 +117,8 @@ int StartPage(HDC dc) {
   const PageGeometry& g = device->geometry;
   if (g.printableWidth <= 0 || g.printableHeight <= 0) return Stop(*device, SP_ERROR);
   if (qint64(g.printableWidth) * g.printableHeight > kLargestPageDots) return Stop(*device, SP_OUTOFMEMORY);
-  device->page = QImage(g.printableWidth, g.printableHeight, QImage::Format_RGB32);
+  device->page = device->output->NewPageImage(QSize(g.printableWidth, g.printableHeight));
   if (device->page.isNull()) return Stop(*device, SP_OUTOFMEMORY);
-  device->page.fill(Qt::white);
   device->state = PrinterDevice::State::InPage;
   return 1;
 }
@@ -126,8 +126,8 @@ int StartPage(HDC dc) {
 int EndPage(HDC dc) {
   std::shared_ptr<PrinterDevice> device = PrinterOf(dc);
   if (!device || device->state != PrinterDevice::State::InPage) return SP_ERROR;
-  int error = device->output->AddPage(device->page, device->geometry);
-  device->page = QImage();
+  // The output takes the image whole, so that it can hand it back for a later page.
+  int error = device->output->AddPage(std::exchange(device->page, QImage()), device->geometry);
   if (error != 0) return Stop(*device, error);
   device->state = PrinterDevice::State::InDocument;
   // The procedure may pump messages, and a handler may even delete the context meanwhile.

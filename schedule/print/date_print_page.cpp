@@ -1,5 +1,6 @@
 #include "schedule/print/date_print_page.h"
 
+#include "platform/base/calendar_days.h"
 #include "schedule/week/day_marks.h"
 
 namespace {
@@ -27,7 +28,11 @@ CPoint CGridPrintPage::GetRowOrigin(int lineHeight, int x, int row) {
   return position;
 }
 
-BOOL CGridPrintPage::IsHoliday(CTime date) { return ReadDayMarks(date, 1).front().holiday ? TRUE : FALSE; }
+BOOL CGridPrintPage::IsHoliday(CTime date) {
+  auto [known, added] = holidays_.try_emplace(DayNumberOf(date.GetYear(), date.GetMonth(), date.GetDay()), false);
+  if (added) known->second = ReadDayMarks(date, 1).front().holiday;
+  return known->second ? TRUE : FALSE;
+}
 
 CDatePrintPage::CDatePrintPage(CDC* printer, int copyCount, time_t first, time_t last)
     : CGridPrintPage(printer, copyCount, first, last, 0, 0, 1) {

@@ -2,6 +2,9 @@
 // print settings (paper, fonts, options) with the colours and fonts that depend on a date.
 #pragma once
 
+#include <cstdint>
+#include <unordered_map>
+
 #include "schedule/print/print_page.h"
 
 class CGridPrintPage : public CPrintPage {
@@ -14,6 +17,11 @@ class CGridPrintPage : public CPrintPage {
   virtual CPoint GetRowOrigin(int lineHeight, int x, int row);
   // The holiday table's masks of the date's year mark the date (years 1987 to 2032 only).
   virtual BOOL IsHoliday(CTime date);
+
+ private:
+  // Each date's mark, read once: the pages ask for it in every cell of a date, and the year plan
+  // on each of its sheets again. By day number.
+  std::unordered_map<int32_t, bool> holidays_;
 };
 
 class CDatePrintPage : public CGridPrintPage {

@@ -1,8 +1,11 @@
-// A received memo is counted as stored only when the links that put it into the memo chain were stored too.
+// A received memo is counted as stored only when the links that put it into the memo chain were
+// stored too; a deletion the server passes on removes the local copy of its record.
 #include "data/store/sync_appliers.h"
 
 #include "data/core/rec_key.h"
 #include "data/core/record_type_numbers.h"
+#include "data/store/deletion_info_calls.h"
+#include "data/store/deletion_records.h"
 #include "data/store/memo_links.h"
 #include "data/store/record_read.h"
 #include "data/store/record_write.h"
@@ -51,6 +54,25 @@ TEST_F(SyncAppliersTest, ATopLevelMemoIsAppliedOnlyWithItsLinkFromTheAnchor) {
       EXPECT_EQ(GetAt<RecKey>(anchorAfter, kMemoNextLink).word[1], key.word[1]) << c.name;
     }
   }
+}
+
+TEST_F(SyncAppliersTest, ADeletionFromTheServerRemovesTheLocalCopyOnly) {
+  const RecKey key{{MakeRecKeyWord(8, 5), MakeRecKeyWord(8, 5)}};
+  Bytes schedule = NewRecord(kScheduleType, 0);
+  PutAt(schedule, 0, key);
+  ASSERT_EQ(WriteDBRecord(kScheduleType + kLocalOnlyType, schedule.data(), static_cast<DWORD>(schedule.size())), kRecordDone);
+  ASSERT_FALSE(Read(kScheduleType, key).empty());
+  DeleteInfo info{};
+  info.key = RecKey{{MakeRecKeyWord(30, 5), 0}};
+  info.deletedType = kScheduleType;
+  info.deletedKey = key;
+  EXPECT_TRUE(ApplySyncRecord(kDeleteInfoType, &info, sizeof info, kSyncAllData, -1));
+  EXPECT_TRUE(Read(kScheduleType, key).empty());
+  // Nothing went back to the server, nothing was asked, and no deletion is left to pass on.
+  EXPECT_EQ(StandIn<int (*)()>("StandIn_Connects")(), 0);
+  EXPECT_TRUE(responder_.asked().empty());
+  RecKey pending;
+  EXPECT_FALSE(FindPendingDeletion(kScheduleType, &key, &pending));
 }
 
 }  // namespace

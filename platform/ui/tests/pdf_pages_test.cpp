@@ -1,7 +1,7 @@
 // The PDF printer's file: pages (more of them than are compressed at once) keep their order and
-// their drawing lies where it was drawn on the sheet; pages without colour are stored in grey,
-// coloured pages in colour unless the printer prints in black and white; a document without
-// pages is one blank sheet.
+// their drawing lies where it was drawn on the sheet, with nothing of the pages before; pages
+// without colour are stored in grey, coloured pages in colour unless the printer prints in black
+// and white; a document without pages is one blank sheet.
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -78,6 +78,8 @@ TEST_F(PdfPagesTest, PagesKeepTheirOrderAndTheirDrawingLiesWhereItWasDrawn) {
     EXPECT_TRUE(InkAt(page, corner, 30 + 30 * i, 50)) << "page " << i + 1;
     EXPECT_FALSE(InkAt(page, corner, 30 + 30 * (i + 1), 50)) << "page " << i + 1;
     EXPECT_FALSE(InkAt(page, corner, 30 + 30 * i, 70)) << "page " << i + 1;
+    // A page starts white, though its image may be one an earlier page was drawn on.
+    for (int before = 0; before < i; ++before) EXPECT_FALSE(InkAt(page, corner, 30 + 30 * before, 50)) << "page " << i + 1;
   }
 }
 
