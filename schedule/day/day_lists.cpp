@@ -178,7 +178,10 @@ void CScheduleListPane::DrawRules(HDC dc, const RECT& box) const {
   int left = box.left + 2 * m_textMetric.tmMaxCharWidth + 1;
   HPEN pen = CreatePen(PS_SOLID, 1, kLightGrey);
   HGDIOBJ old = SelectObject(dc, pen);
-  for (int y : {int(box.bottom) - m_lineHeight, int(box.bottom) - 1}) {
+  // Each text row ends in its rule, the bottom one and a text row above it, so that the second
+  // row of a two-row line stands above its rule as the first does; a one-row line's upper rule
+  // would fall on the line above, whose bottom rule is already there.
+  for (int y : {int(box.bottom) - 1 - m_lineHeight, int(box.bottom) - 1}) {
     if (y < box.top) continue;
     MoveToEx(dc, left, y, nullptr);
     LineTo(dc, box.right, y);

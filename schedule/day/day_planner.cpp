@@ -28,11 +28,6 @@ constexpr int kLinkMarkIcon = 151;
 constexpr int kAlarmMarkIcon = 155;
 constexpr int kMarkSize = 16;
 
-int PresentSlot() {
-  CTime now = CTime::GetCurrentTime();
-  return std::clamp((now.GetHour() * 60 + now.GetMinute()) / 15, 0, kSlotsPerDay - 1);
-}
-
 // Fills on which white text would be hard to read.
 bool TakesBlackText(COLORREF fill) {
   for (COLORREF light : {RGB(0xFF, 0, 0), RGB(0x80, 0x80, 0), RGB(0, 0xFF, 0), RGB(0xFF, 0xFF, 0),
@@ -246,10 +241,8 @@ void CTimeSlotColumn::DrawItem(LPDRAWITEMSTRUCT item) {
   RestoreDC(dc, saved);
 }
 
-BEGIN_MESSAGE_MAP(CDayPlanner, CListBox)
-  ON_WM_SIZE()
+BEGIN_MESSAGE_MAP(CDayPlanner, CQuarterHourRuler)
   ON_WM_RBUTTONDOWN()
-  ON_WM_VSCROLL()
   ON_WM_KEYDOWN()
   ON_WM_ERASEBKGND()
   ON_MESSAGE(WM_CELL_GETDATE, OnGetDate)
@@ -262,10 +255,7 @@ BEGIN_MESSAGE_MAP(CDayPlanner, CListBox)
 END_MESSAGE_MAP()
 
 void CDayPlanner::Attach() {
-  ModifyStyle(0, WS_CLIPCHILDREN);
-  ResetContent();
-  for (int i = 0; i < kSlotsPerDay; ++i) AddString("");
-  SetItemHeight(0, kSlotHeight);
+  FillQuarters();
   m_column.Create(kColumnStyle, RECT{0, 0, 32, 32}, this, kColumnId);
 }
 
@@ -283,15 +273,10 @@ void CDayPlanner::Reload() {
   m_column.SetDate(SchedApp().GetCurrentDate());
   SetRedraw(FALSE);
   m_column.Reload();
-  int now = PresentSlot();
-  SendMessage(LB_SETCARETINDEX, WPARAM(now));
-  SetTopIndex(now);
-  PlaceColumn();
-  SetRedraw(TRUE);
-  RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
+  ShowPresentQuarter();
 }
 
-void CDayPlanner::PlaceColumn() {
+void CDayPlanner::PlaceColumns() {
   RECT client;
   GetClientRect(&client);
   if (client.right < 1 || client.bottom < 1 || !::IsWindow(m_column.m_hWnd)) {
@@ -301,18 +286,6 @@ void CDayPlanner::PlaceColumn() {
   m_column.EnableWindow(TRUE);
   int width = std::max(0, int(client.right) - RulerWidth());
   m_column.MoveWindow(RulerWidth(), -kSlotHeight * GetTopIndex(), width, kSlotHeight * kSlotsPerDay);
-}
-
-void CDayPlanner::OnSize(UINT, int, int) {
-  Default();
-  PlaceColumn();
-}
-
-void CDayPlanner::OnVScroll(UINT code, UINT, CWnd*) {
-  Default();
-  if (code == SB_ENDSCROLL) return;
-  PlaceColumn();
-  m_column.UpdateWindow();
 }
 
 void CDayPlanner::OnKeyDown(UINT key, UINT, UINT) {
@@ -336,36 +309,5 @@ BOOL CDayPlanner::OnEraseBkgnd(CDC* dc) {
 }
 
 void CDayPlanner::DrawItem(LPDRAWITEMSTRUCT item) {
-  if (item->itemID == UINT(-1)) return;
-  HDC dc = item->hDC;
-  RECT box = item->rcItem;
-  int q = int(item->itemID);
-  FillRect(dc, &box, GetSysColorBrush(COLOR_WINDOW));
-  SetBkMode(dc, TRANSPARENT);
-  int ruleX = box.left + RulerWidth() - 1;
-  HPEN ink = CreatePen(PS_SOLID, 1, GetSysColor(COLOR_WINDOWTEXT));
-  HGDIOBJ oldPen = SelectObject(dc, ink);
-  MoveToEx(dc, ruleX, box.top, nullptr);
-  LineTo(dc, ruleX, box.bottom);
-  SelectObject(dc, oldPen);
-  DeleteObject(ink);
-  SetTextColor(dc, GetSysColor(COLOR_WINDOWTEXT));
-  CRecordUtil::EnsureTextContrast(dc);
-  // Each quarter draws its part of the label of the whole hour.
-  RECT hour = {box.left, box.top - kSlotHeight * (q % 4), box.left + RulerWidth(),
-               box.bottom + kSlotHeight * (3 - q % 4)};
-  int saved = SaveDC(dc);
-  IntersectClipRect(dc, box.left, box.top, box.right, box.bottom);
-  char label[8];
-  std::snprintf(label, sizeof label, "%d", q / 4);
-  DrawTextA(dc, label, -1, &hour, DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
-  RestoreDC(dc, saved);
-  if (q % 4 == 3) {
-    HPEN grey = CreatePen(PS_SOLID, 1, kGrey);
-    oldPen = SelectObject(dc, grey);
-    MoveToEx(dc, box.left, box.bottom - 1, nullptr);
-    LineTo(dc, box.right, box.bottom - 1);
-    SelectObject(dc, oldPen);
-    DeleteObject(grey);
-  }
+  if (item->itemID != UINT(-1)) DrawQuarter(*item, RulerWidth(), item->rcItem.right);
 }

@@ -8,6 +8,7 @@
 #include "platform/afx/ctime.h"
 #include "platform/afx/gdi_classes.h"
 #include "schedule/day/day_geometry.h"
+#include "schedule/day/quarter_hour_ruler.h"
 
 inline constexpr UINT IDC_DAY_PLANNER = 1023;
 
@@ -78,7 +79,7 @@ class CTimeSlotColumn : public CListBox {
 };
 
 // The ruler of the hours, scrolling the column inside it.
-class CDayPlanner : public CListBox {
+class CDayPlanner : public CQuarterHourRuler {
  public:
   // Fills the ruler and makes the column; the list box is already there.
   void Attach();
@@ -88,8 +89,7 @@ class CDayPlanner : public CListBox {
   void DrawItem(LPDRAWITEMSTRUCT item) override;
 
  protected:
-  void OnSize(UINT kind, int cx, int cy);
-  void OnVScroll(UINT code, UINT position, CWnd* bar);
+  void PlaceColumns() override;
   void OnKeyDown(UINT key, UINT repeat, UINT flags);
   BOOL OnEraseBkgnd(CDC* dc);
   // The background menu; the week planner's ruler shares it.
@@ -100,7 +100,6 @@ class CDayPlanner : public CListBox {
   DECLARE_MESSAGE_MAP()
 
  private:
-  void PlaceColumn();
   int RulerWidth() const { return 2 * m_averageWidth; }
   CTimeSlotColumn m_column;
   int m_averageWidth = 8;

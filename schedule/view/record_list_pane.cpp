@@ -12,7 +12,7 @@
 
 int MenuTargetSelected = 1;
 
-BEGIN_MESSAGE_MAP(CRecordListPane, CListBox)
+BEGIN_MESSAGE_MAP(CRecordListPane, CRecordBlockList)
   ON_WM_SIZE()
   ON_WM_MOUSEMOVE()
   ON_WM_KEYDOWN()
@@ -134,10 +134,6 @@ int CRecordListPane::EndItemPress(UINT, int x, int y) {
   m_pressedIndex = -1;
   SetRectEmpty(&m_pressRect);
   return result;
-}
-
-void CRecordListPane::DeleteItem(LPDELETEITEMSTRUCT item) {
-  if (item->itemData != 0) GlobalFree(HGLOBAL(item->itemData));
 }
 
 void CRecordListPane::SendFrameCommand(UINT id, HWND source) const {

@@ -8,12 +8,13 @@
 
 #include "platform/afx/afx.h"
 #include "platform/ui/gdi_text.h"
+#include "schedule/view/record_block_list.h"
 
 // Whether the line under the right click that opened a menu is selected (1), so that the
 // command handlers act on the selection; 0 while a menu of an unselected line is up.
 extern int MenuTargetSelected;
 
-class CRecordListPane : public CListBox {
+class CRecordListPane : public CRecordBlockList {
  public:
   CRecordListPane();
 
@@ -47,7 +48,6 @@ class CRecordListPane : public CListBox {
   // let the background menu show.
   virtual int OnItemRButtonDown(int index, int x, int y, RECT* itemRect) = 0;
 
-  void DeleteItem(LPDELETEITEMSTRUCT item) override;
 
  protected:
   void OnSize(UINT type, int cx, int cy);

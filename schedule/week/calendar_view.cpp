@@ -33,7 +33,7 @@ int DayNumberOfRecord(const RecordDate& date) { return DayNumber(DayStart(date.y
 
 }  // namespace
 
-BEGIN_MESSAGE_MAP(CCalendarView, CListBox)
+BEGIN_MESSAGE_MAP(CCalendarView, CRecordBlockList)
   ON_WM_PAINT()
   ON_WM_ERASEBKGND()
   ON_MESSAGE(WM_NULL, OnRecordsChanged)
@@ -60,10 +60,6 @@ void CCalendarView::DestroyPanes() {
   for (int cell = 0; cell < PaneCount(); ++cell) {
     if (PaneIn(cell)->m_hWnd != 0) PaneIn(cell)->DestroyWindow();
   }
-}
-
-void CCalendarView::DeleteItem(LPDELETEITEMSTRUCT item) {
-  if (item->itemData != 0) GlobalFree(HGLOBAL(item->itemData));
 }
 
 LRESULT CCalendarView::OnRecordsChanged(WPARAM, LPARAM) {

@@ -9,6 +9,7 @@
 
 #include "platform/afx/afx.h"
 #include "schedule/week/bar_rows.h"
+#include "schedule/view/record_block_list.h"
 #include "schedule/view/stamp_popup.h"
 #include "schedule/view/stamp_records.h"
 #include "schedule/week/calendar_drag.h"
@@ -16,7 +17,7 @@
 class CDayListPane;
 class CLiveLinks;
 
-class CCalendarView : public CListBox {
+class CCalendarView : public CRecordBlockList {
  public:
   // Makes the day panes (ids 1 up) when they do not exist yet, and destroys them.
   void CreatePanes();
@@ -31,9 +32,6 @@ class CCalendarView : public CListBox {
   // The heights of the day headings and of a bar row, from the view's fonts.
   int HeadingHeight() const { return m_headingHeight; }
   int RowHeight() const { return m_rowHeight; }
-
-  // Frees the period schedule of a list item.
-  void DeleteItem(LPDELETEITEMSTRUCT item) override;
 
  protected:
   // Every pane the view has, shown or not.

@@ -40,7 +40,7 @@ RecKey KeyOfRecord(HGLOBAL record) {
 
 }  // namespace
 
-BEGIN_MESSAGE_MAP(CWeekPlanPeriodPane, CListBox)
+BEGIN_MESSAGE_MAP(CWeekPlanPeriodPane, CRecordBlockList)
   ON_WM_SIZE()
   ON_WM_PAINT()
   ON_WM_ERASEBKGND()
@@ -66,10 +66,6 @@ void CWeekPlanPeriodPane::Attach() {
   SendMessage(LB_SETCOLUMNWIDTH, 1);
   SetItemHeight(0, 1);
   m_ruler = WeekPlanRulerWidth();
-}
-
-void CWeekPlanPeriodPane::DeleteItem(LPDELETEITEMSTRUCT item) {
-  if (item->itemData != 0) GlobalFree(HGLOBAL(item->itemData));
 }
 
 WeekPlanColumns CWeekPlanPeriodPane::Columns() const {

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "platform/afx/control_classes.h"
+#include "schedule/view/record_block_list.h"
 #include "platform/afx/ctime.h"
 #include "schedule/week/bar_rows.h"
 #include "schedule/week/day_list_pane.h"
@@ -12,7 +13,7 @@
 
 inline constexpr UINT IDC_WEEK_PLAN_PERIODS = 1023;
 
-class CWeekPlanPeriodPane : public CListBox {
+class CWeekPlanPeriodPane : public CRecordBlockList {
  public:
   // Sets the item size; the list box is already there.
   void Attach();
@@ -22,7 +23,6 @@ class CWeekPlanPeriodPane : public CListBox {
   HGLOBAL BarAt(int day, int row) const { return HGLOBAL(m_bars.At(day, row)); }
   CDayListPane& DayPane(int day) { return m_panes[day]; }
   void DrawItem(LPDRAWITEMSTRUCT) override {}
-  void DeleteItem(LPDELETEITEMSTRUCT item) override;
 
  protected:
   void OnSize(UINT kind, int cx, int cy);

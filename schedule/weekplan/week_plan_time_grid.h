@@ -8,7 +8,7 @@
 
 inline constexpr UINT IDC_WEEK_PLAN_GRID = 1022;
 
-class CWeekPlanTimeGrid : public CListBox {
+class CWeekPlanTimeGrid : public CQuarterHourRuler {
  public:
   // Fills the ruler; the list box is already there.
   void Attach();
@@ -19,8 +19,7 @@ class CWeekPlanTimeGrid : public CListBox {
   void DrawItem(LPDRAWITEMSTRUCT item) override;
 
  protected:
-  void OnSize(UINT kind, int cx, int cy);
-  void OnVScroll(UINT code, UINT position, CWnd* bar);
+  void PlaceColumns() override;
   void OnLButtonDown(UINT, CPoint) {}
   void OnLButtonDblClk(UINT, CPoint) {}
   void OnRButtonDown(UINT flags, CPoint point);
@@ -29,7 +28,6 @@ class CWeekPlanTimeGrid : public CListBox {
   DECLARE_MESSAGE_MAP()
 
  private:
-  void PlaceColumns();
   CTimeSlotColumn m_columns[7];
   int m_ruler = 30;
 };

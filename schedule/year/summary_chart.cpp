@@ -70,7 +70,7 @@ CString ColumnText(HDC dc, HGLOBAL record, int width) {
 
 }  // namespace
 
-BEGIN_MESSAGE_MAP(CYearPlanSummaryChart, CListBox)
+BEGIN_MESSAGE_MAP(CYearPlanSummaryChart, CRecordBlockList)
   ON_WM_PAINT()
   ON_WM_ERASEBKGND()
   ON_WM_SIZE()
@@ -87,10 +87,6 @@ BEGIN_MESSAGE_MAP(CYearPlanSummaryChart, CListBox)
   ON_COMMAND_RANGE(kGroupDataCommand, kGroupDataCommand, OnLoadRange)
   ON_COMMAND_RANGE(kFirstListOrderCommand, kLastListOrderCommand, OnLoadRange)
 END_MESSAGE_MAP()
-
-void CYearPlanSummaryChart::DeleteItem(LPDELETEITEMSTRUCT item) {
-  if (item->itemData != 0) GlobalFree(HGLOBAL(item->itemData));
-}
 
 void CYearPlanSummaryChart::SetRowHeight(int height) {
   m_rowHeight = std::max(height, 14);

@@ -7,11 +7,12 @@
 #include <vector>
 
 #include "platform/afx/control_classes.h"
+#include "schedule/view/record_block_list.h"
 #include "schedule/year/plan_months.h"
 
 class CYearPlannerGrid;
 
-class CYearPlanSummaryChart : public CListBox {
+class CYearPlanSummaryChart : public CRecordBlockList {
  public:
   void Attach(CYearPlannerGrid* grid) { m_grid = grid; }
   void SetRowHeight(int height);
@@ -25,7 +26,6 @@ class CYearPlanSummaryChart : public CListBox {
   // The bar of a line in the chart's client coordinates (empty when off the months shown).
   RECT BarOfLine(int line) const;
   void DrawItem(LPDRAWITEMSTRUCT) override {}
-  void DeleteItem(LPDELETEITEMSTRUCT item) override;
 
  protected:
   void OnPaint();

@@ -63,7 +63,7 @@ void DrawStyled(HDC dc, const char* text, RECT box, HFONT plain, const ColourSet
 
 }  // namespace
 
-BEGIN_MESSAGE_MAP(CYearCalendarView, CListBox)
+BEGIN_MESSAGE_MAP(CYearCalendarView, CRecordBlockList)
   ON_WM_PAINT()
   ON_WM_ERASEBKGND()
   ON_WM_SIZE()
@@ -86,10 +86,6 @@ BEGIN_MESSAGE_MAP(CYearCalendarView, CListBox)
   ON_COMMAND_RANGE(kGroupDataCommand, kGroupDataCommand, OnReloadCommand)
   ON_COMMAND_RANGE(kFirstListOrderCommand, kLastListOrderCommand, OnReloadCommand)
 END_MESSAGE_MAP()
-
-void CYearCalendarView::DeleteItem(LPDELETEITEMSTRUCT item) {
-  if (item->itemData != 0) GlobalFree(HGLOBAL(item->itemData));
-}
 
 void CYearCalendarView::OnReloadCommand(UINT) {
   // The frame has moved the date or changed a setting; only the calendar on screen follows.

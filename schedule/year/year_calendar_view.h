@@ -8,10 +8,11 @@
 #include <array>
 
 #include "platform/afx/control_classes.h"
+#include "schedule/view/record_block_list.h"
 
 inline constexpr int kCalendarDays = 366;
 
-class CYearCalendarView : public CListBox {
+class CYearCalendarView : public CRecordBlockList {
  public:
   // Reads the year's holidays and period schedules anew.
   void Reload();
@@ -26,7 +27,6 @@ class CYearCalendarView : public CListBox {
   int SelectionFirst() const { return m_first; }
   int SelectionLast() const { return m_last; }
   void DrawItem(LPDRAWITEMSTRUCT) override {}
-  void DeleteItem(LPDELETEITEMSTRUCT item) override;
 
  protected:
   void OnPaint();

@@ -93,10 +93,6 @@ BEGIN_MESSAGE_MAP(CYearPlannerGrid, CListBox)
   ON_COMMAND_RANGE(kFirstListOrderCommand, kLastListOrderCommand, OnSettingsChanged)
 END_MESSAGE_MAP()
 
-void CPeriodCarrier::DeleteItem(LPDELETEITEMSTRUCT item) {
-  if (item->itemData != 0) GlobalFree(HGLOBAL(item->itemData));
-}
-
 // --- months -------------------------------------------------------------------------------
 
 void CYearPlannerGrid::CreateChildren() {

@@ -9,6 +9,7 @@
 
 #include "data/core/rec_key.h"
 #include "platform/afx/control_classes.h"
+#include "schedule/view/record_block_list.h"
 #include "platform/afx/ctime.h"
 #include "schedule/year/month_bars.h"
 #include "schedule/year/plan_months.h"
@@ -19,13 +20,6 @@ inline constexpr UINT kFirstMonthBarsId = 10000;
 inline constexpr UINT kSummaryChartId = 10012;
 inline constexpr int kPlanHeaderHeight = 16;
 inline constexpr int kSummaryLabelWidth = 120;
-
-// A hidden sorted list the grid reads the period schedules of all its bands into at once, in
-// the order the bands pack them.
-class CPeriodCarrier : public CListBox {
- public:
-  void DeleteItem(LPDELETEITEMSTRUCT item) override;
-};
 
 class CYearPlannerGrid : public CListBox {
  public:
@@ -145,7 +139,9 @@ class CYearPlannerGrid : public CListBox {
   bool m_buttonDown = false;
   std::array<CYearPlanMonthBars, kPlanBands> m_bars;
   CYearPlanSummaryChart m_chart;
-  CPeriodCarrier m_carrier;
+  // A hidden sorted list the grid reads the period schedules of all its bands into at once, in
+  // the order the bands pack them.
+  CRecordBlockList m_carrier;
   bool m_childrenCreated = false;
   std::array<uint32_t, kPlanBands> m_holidayMasks{};
   PlanMonths m_months{};

@@ -1,7 +1,7 @@
 // The day screen in the loaded module on a data file of known records: the header, the lists
 // of a holiday with overlapping period schedules and long titles, an empty substitute holiday,
-// the planner's lanes on a full day with an open-ended schedule, panels too small to draw in,
-// and the bar dragged past the edge.
+// the two rows of a schedule line, the planner's lanes on a full day with an open-ended
+// schedule, panels too small to draw in, and the bar dragged past the edge.
 #include <gtest/gtest.h>
 
 #include <set>
@@ -133,6 +133,38 @@ TEST_F(DayScreenTest, AHolidayListsItsNameSchedulesPeriodsAndToDos) {
   EXPECT_EQ(corner.y, 34);
   WindowImage image = SnapshotWindow(module_.host(), "schedule_day_holiday");
   EXPECT_FALSE(image.empty());
+}
+
+TEST_F(DayScreenTest, TheSecondRowOfAScheduleStandsAboveItsRuleAsTheFirstDoes) {
+  WriteEntry(kScheduleType, {2024, 2, 13}, "第三四半期の予算見直し", {13, 0}, {15, 30});
+  Prefs()->word510 = 2;
+  Show(kDayView, 2024, 2, 13);
+  HWND list = Item(kSchedules);
+  ASSERT_EQ(Content(list).size(), 1u);
+  RECT line{}, filler{};
+  SendMessageA(list, LB_GETITEMRECT, 0, LPARAM(&line));
+  SendMessageA(list, LB_GETITEMRECT, 1, LPARAM(&filler));
+  const int row = (line.bottom - line.top) / 2;
+  ASSERT_GT(row, 0);
+  WindowImage image = SnapshotWindow(list, "schedule_day_two_rows");
+  constexpr COLORREF kRule = RGB(0xC0, 0xC0, 0xC0);
+  const int left = 60, right = 150;  // under the subject, right of the rules' indent
+  auto ruled = [&](int y) { return image.Count({left, y, right, y + 1}, kRule) == right - left; };
+  auto inked = [&](int y) {
+    RECT band{left, y, right, y + 1};
+    return image.CountOther(band, RGB(255, 255, 255)) - image.Count(band, kRule) > 0;
+  };
+  // Each row ends in its rule; none lies over the second row's top.
+  EXPECT_TRUE(ruled(line.top + row - 1));
+  EXPECT_TRUE(ruled(line.bottom - 1));
+  EXPECT_FALSE(ruled(line.top + row));
+  // The subject is in the second row, between the two rules.
+  int inkedRows = 0;
+  for (int y = line.top + row; y < line.bottom - 1; ++y) inkedRows += inked(y) ? 1 : 0;
+  EXPECT_GT(inkedRows, row / 2);
+  // A filler line is ruled once, at its bottom.
+  EXPECT_FALSE(ruled(filler.top));
+  EXPECT_TRUE(ruled(filler.bottom - 1));
 }
 
 TEST_F(DayScreenTest, AnEmptySubstituteHolidayShowsOnlyFillerLines) {
