@@ -121,21 +121,6 @@ void CMainWnd::OnUpdateAddressView(CCmdUI* ui) { ui->Enable(IsModuleVisible(kAdd
 void CMainWnd::OnUpdateMemoView(CCmdUI* ui) { ui->Enable(IsModuleVisible(kMemoModule)); }
 void CMainWnd::OnUpdateScheduleView(CCmdUI* ui) { ui->Enable(IsModuleVisible(kScheduleModule)); }
 
-void CMainWnd::OnUpdateRecentFile(CCmdUI* ui) {
-  const auto* app = static_cast<const AppPrefs*>(GetAppPrefsPtr());
-  int index = int(ui->m_nID - ID_FILE_RECENT_FIRST);
-  const char* path = app != nullptr ? app->recentFiles[index] : "";
-  if (index == 0 && path[0] == '\0') {
-    ui->SetText("最新のﾌｧｲﾙ");
-    ui->Enable(FALSE);
-    return;
-  }
-  CString text;
-  text.Format("&%d %s", index + 1, path);
-  ui->SetText(text);
-  ui->Enable(m_dataFileUsable);
-}
-
 void CMainWnd::OnInitMenuPopup(HMENU popup, UINT index, BOOL systemMenu) {
   if (systemMenu) {
     Default();

@@ -1,5 +1,5 @@
 // The recent-file list of the application preferences: four full paths, most recent first,
-// and the commands that open them.
+// the File menu items that show them and the commands that open them.
 #include <cstring>
 #include <string>
 
@@ -17,6 +17,26 @@ void CMainWnd::OnRecentFile(UINT id) {
   if (path.empty() || !SaveModified()) return;
   StoreDataFilePath(path);
   OpenChosenFile();
+}
+
+void CMainWnd::OnUpdateRecentFile(CCmdUI* ui) {
+  const auto* app = static_cast<const AppPrefs*>(GetAppPrefsPtr());
+  int index = int(ui->m_nID - ID_FILE_RECENT_FIRST);
+  const char* path = app != nullptr ? app->recentFiles[index] : "";
+  if (index == 0 && path[0] == '\0') {
+    ui->SetText("最新のﾌｧｲﾙ");
+    ui->Enable(FALSE);
+    return;
+  }
+  // The path shows as it is: an '&' of its own is doubled so the menu takes it for no access
+  // key ('&' is never the second byte of a code page 932 character).
+  std::string text = "&" + std::to_string(index + 1) + " ";
+  for (const char* c = path; *c != '\0'; ++c) {
+    if (*c == '&') text += '&';
+    text += *c;
+  }
+  ui->SetText(text.c_str());
+  ui->Enable(m_dataFileUsable);
 }
 
 void CMainWnd::AddRecentFile() {

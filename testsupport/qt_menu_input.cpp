@@ -8,6 +8,8 @@
 #include <QMouseEvent>
 #include <QTimer>
 
+#include <cstdlib>
+
 #include "platform/base/text_encoding.h"
 
 namespace {
@@ -54,10 +56,11 @@ void PickInNextPopupMenu(int position, MenuPick how, std::vector<ShownMenuItem>*
   PickInNextPopupMenu(std::vector<int>{position}, how, shown);
 }
 
-void PickInNextPopupMenu(const std::vector<int>& path, MenuPick how, std::vector<ShownMenuItem>* shown) {
+void PickInNextPopupMenu(const std::vector<int>& path, MenuPick how, std::vector<ShownMenuItem>* shown,
+                         const std::string& snapshot) {
   auto* timer = new QTimer;
   timer->setInterval(5);
-  QObject::connect(timer, &QTimer::timeout, [timer, path, how, shown] {
+  QObject::connect(timer, &QTimer::timeout, [timer, path, how, shown, snapshot] {
     QPointer<QMenu> top = qobject_cast<QMenu*>(QApplication::activePopupWidget());
     if (top == nullptr) return;
     timer->stop();
@@ -77,6 +80,10 @@ void PickInNextPopupMenu(const std::vector<int>& path, MenuPick how, std::vector
     }
     if (menu == nullptr) return;
     if (shown != nullptr) Record(*menu, *shown);
+    const char* folder = std::getenv("VRN_SNAPSHOT_DIR");
+    if (!snapshot.empty() && folder != nullptr && *folder != '\0') {
+      menu->grab().toImage().save(QString::fromStdString(std::string(folder) + "/" + snapshot + ".png"));
+    }
     if (chosen != nullptr && how == MenuPick::Enter) {
       QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
       QCoreApplication::sendEvent(menu, &press);

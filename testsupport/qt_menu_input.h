@@ -25,5 +25,7 @@ struct ShownMenuItem {
 // open after the pick (the item did nothing) is closed.
 void PickInNextPopupMenu(int position, MenuPick how, std::vector<ShownMenuItem>* shown);
 // The same in a sub-menu: each position but the last opens the sub-menu of that item, as the
-// Right key does; the items recorded are those of the last menu.
-void PickInNextPopupMenu(const std::vector<int>& path, MenuPick how, std::vector<ShownMenuItem>* shown);
+// Right key does; the items recorded are those of the last menu. With a snapshot name, the last
+// menu is also saved as `<name>.png` in the folder VRN_SNAPSHOT_DIR names, as it is shown.
+void PickInNextPopupMenu(const std::vector<int>& path, MenuPick how, std::vector<ShownMenuItem>* shown,
+                         const std::string& snapshot = {});

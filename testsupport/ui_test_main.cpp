@@ -17,6 +17,9 @@ int main(int argc, char** argv) {
   // One session of its own per test program: its window handles, registry and runtime files.
   ScratchFolder session;
   setenv("XDG_RUNTIME_DIR", session.path().c_str(), 0);  // Qt wants one; mkdtemp made it 0700
+  // Held for the whole program: each test's scratch folder moves VRN_TEST_ROOT, but the
+  // process's block of window handles and its socket stay in the registry they were made in.
+  setenv("VRN_RUNTIME_DIR", session.Path("runtime").c_str(), 0);
   // The desktop's lists (recent documents) are the session's own, never the user's.
   setenv("XDG_DATA_HOME", session.path().c_str(), 1);
   QApplication application(argc, argv);

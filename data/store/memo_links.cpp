@@ -102,7 +102,9 @@ int RewriteMemoRecord(void* memo, DWORD size) {
   return done ? 1 : 0;
 }
 
-int DeleteMemoRecord(const RecKey* key) {
+namespace {
+
+int DeleteMemo(const RecKey* key, bool localOnly) {
   if (key == nullptr || IsEmptyMemoLink(*key)) return 0;
   int modeBefore = GetMessageEnable();
   RecKey owner, next, previous;
@@ -114,18 +116,25 @@ int DeleteMemoRecord(const RecKey* key) {
     next = memo.Link(kMemoNextLink);
     previous = memo.Link(kMemoPreviousLink);
   }
-  int deleted = DeleteDBRecord(kMemoType, key);
+  const int16_t type = localOnly ? int16_t(kMemoType + kLocalOnlyType) : int16_t(kMemoType);
+  int deleted = DeleteDBRecord(type, key);
   if (deleted == 0 || deleted == -1) return 0;
   // A delete confirmed for all selected records silences the following ones; the link
   // updates must not undo that.
   int modeAfterDelete = GetMessageEnable();
   bool done = true;
-  if (!IsEmptyMemoLink(next)) done = SetNeighbourLink(next, kMemoPreviousLink, previous) && done;
-  if (!IsEmptyMemoLink(previous)) done = SetNeighbourLink(previous, kMemoNextLink, next) && done;
+  if (!IsEmptyMemoLink(next)) done = SetNeighbourLink(next, kMemoPreviousLink, previous, localOnly) && done;
+  if (!IsEmptyMemoLink(previous)) done = SetNeighbourLink(previous, kMemoNextLink, next, localOnly) && done;
   OwnerChange change;
   if (IsEmptyMemoLink(next)) change.last = previous;
   if (IsEmptyMemoLink(previous)) change.first = next;
-  done = ApplyOwnerChange(owner, change) && done;
+  done = ApplyOwnerChange(owner, change, localOnly) && done;
   if (GetMessageEnable() != modeAfterDelete) SetMessageEnable(modeAfterDelete);
   return done ? 1 : 0;
 }
+
+}  // namespace
+
+int DeleteMemoRecord(const RecKey* key) { return DeleteMemo(key, false); }
+
+int DeleteLocalMemoRecord(const RecKey* key) { return DeleteMemo(key, true); }

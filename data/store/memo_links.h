@@ -28,3 +28,6 @@ VRN_API int RewriteMemoRecord(void* memo, DWORD size);
 // Deletes a memo and closes the gap in its owner's chain (its children are not touched). 1
 // when the memo was deleted and every link update was written; 0 otherwise.
 VRN_API int DeleteMemoRecord(const RecKey* key);
+// The same in this file only: nothing is passed on to a server (a deletion the server itself
+// passed on).
+int DeleteLocalMemoRecord(const RecKey* key);

@@ -41,22 +41,23 @@ StoredMemo::~StoredMemo() {
   GlobalFree(block_);
 }
 
-bool StoredMemo::Rewrite() {
-  return RewriteDBRecord(kMemoType, record_, static_cast<DWORD>(GlobalSize(block_))) == 1;
+bool StoredMemo::Rewrite(bool localOnly) {
+  const int16_t type = localOnly ? int16_t(kMemoType + kLocalOnlyType) : int16_t(kMemoType);
+  return RewriteDBRecord(type, record_, static_cast<DWORD>(GlobalSize(block_))) == 1;
 }
 
-bool SetNeighbourLink(const RecKey& neighbour, int offset, const RecKey& value) {
+bool SetNeighbourLink(const RecKey& neighbour, int offset, const RecKey& value, bool localOnly) {
   StoredMemo memo(neighbour);
   if (!memo.IsRead()) return false;
   memo.SetLink(offset, value);
-  return memo.Rewrite();
+  return memo.Rewrite(localOnly);
 }
 
-bool ApplyOwnerChange(const RecKey& owner, const OwnerChange& change) {
+bool ApplyOwnerChange(const RecKey& owner, const OwnerChange& change, bool localOnly) {
   if (!change.first && !change.last) return true;
   StoredMemo memo(owner);
   if (!memo.IsRead()) return false;
   if (change.first) memo.SetLink(FirstLinkOf(owner), *change.first);
   if (change.last) memo.SetLink(LastLinkOf(owner), *change.last);
-  return memo.Rewrite();
+  return memo.Rewrite(localOnly);
 }

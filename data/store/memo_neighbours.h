@@ -30,8 +30,9 @@ class StoredMemo {
   bool IsRead() const { return record_ != nullptr; }
   RecKey Link(int offset) const { return MemoLinkAt(record_, offset); }
   void SetLink(int offset, const RecKey& key) { PutMemoLink(record_, offset, key); }
-  // Rewrites the memo with its whole size; true when it was written.
-  bool Rewrite();
+  // Rewrites the memo with its whole size (`localOnly`: in this file only, passed on to no
+  // server); true when it was written.
+  bool Rewrite(bool localOnly = false);
 
  private:
   HGLOBAL block_;
@@ -39,7 +40,7 @@ class StoredMemo {
 };
 
 // Sets one link of a neighbour; false when it cannot be read or rewritten.
-bool SetNeighbourLink(const RecKey& neighbour, int offset, const RecKey& value);
+bool SetNeighbourLink(const RecKey& neighbour, int offset, const RecKey& value, bool localOnly = false);
 
 // The changes an owner takes to its first and last links.
 struct OwnerChange {
@@ -49,4 +50,4 @@ struct OwnerChange {
 
 // Applies the change to the owner in one rewrite; true when there was nothing to change or it
 // was written.
-bool ApplyOwnerChange(const RecKey& owner, const OwnerChange& change);
+bool ApplyOwnerChange(const RecKey& owner, const OwnerChange& change, bool localOnly = false);

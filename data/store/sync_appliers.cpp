@@ -176,17 +176,16 @@ bool ApplyDeletion(void* record, size_t length) {
   // The packed record's key is copied out before its address is taken.
   const RecKey deleted = info.deletedKey;
   int messages = SetMessageEnable(kMessageSilent);
-  if (info.deletedType == kMemoType) {
-    // The memo calls know no local-only type: skipping the server keeps them off it.
-    int32_t skip = SetSeverSkipMode(kSkipAllServers);
-    DeleteMemoRecord(&deleted);
-    SetSeverSkipMode(skip);
-  } else if (IsTableRecordType(info.deletedType)) {
+  if (IsTableRecordType(info.deletedType)) {
     DeleteTableData(info.deletedType, deleted.word[0] != 0 ? deleted.word[0] : deleted.word[1]);
   } else {
     // Local only, and quiet rather than skipped: a skipped call deletes nothing.
     int32_t quiet = SetSeverSkipMode(kSilenceAllServers);
-    DeleteDBRecord(LocalOnly(info.deletedType), &deleted);
+    if (info.deletedType == kMemoType) {
+      DeleteLocalMemoRecord(&deleted);
+    } else {
+      DeleteDBRecord(LocalOnly(info.deletedType), &deleted);
+    }
     SetSeverSkipMode(quiet);
   }
   SetMessageEnable(messages);

@@ -4,23 +4,19 @@
 #include "main/resources/main_dialog_tables.h"
 
 #include "main/dialogs/dialog_ids.h"
+#include "platform/ui/dialog_item_styles.h"
 
 namespace {
-
-constexpr DWORD kModal = DS_MODALFRAME | DS_SETFONT | DS_3DLOOK | WS_POPUP | WS_CAPTION | WS_SYSMENU;
-constexpr DWORD kEdit = ES_AUTOHSCROLL | WS_BORDER | WS_TABSTOP;
-constexpr DWORD kDateCombo = CBS_DROPDOWN | CBS_AUTOHSCROLL | WS_VSCROLL | WS_TABSTOP;
-constexpr int kStatic = 0xFFFF;
 
 const DialogTemplate kConvert = {
     kModal, 0, 0, 300, 194, "度量衡・日付の変換",
     {
         {IDC_CONVERT_TABS, "SysTabControl32", "", WS_TABSTOP, 7, 7, 286, 158},
         {IDC_FIRST_DATE_LABEL, "Static", "開始日(&S):", SS_LEFT, 24, 44, 56, 8, 0, true},
-        {IDC_START_DATE, "ComboBox", "", kDateCombo, 84, 42, 80, 120, 0, true},
+        {IDC_START_DATE, "ComboBox", "", kDateBox, 84, 42, 80, 120, 0, true},
         {kStatic, "Static", "から", SS_LEFT, 168, 44, 20, 8, 0, true},
         {IDC_SECOND_DATE_LABEL, "Static", "終了日(&E):", SS_LEFT, 24, 66, 56, 8, 0, true},
-        {IDC_END_DATE, "ComboBox", "", kDateCombo, 84, 64, 80, 120, 0, true},
+        {IDC_END_DATE, "ComboBox", "", kDateBox, 84, 64, 80, 120, 0, true},
         {kStatic, "Static", "まで", SS_LEFT, 168, 66, 20, 8, 0, true},
         {kStatic, "Static", "日数(&T):", SS_LEFT, 24, 88, 56, 8, 0, true},
         {IDC_DAY_COUNT, "Edit", "", ES_NUMBER | kEdit, 84, 86, 40, 12, 0, true},
@@ -34,7 +30,7 @@ const DialogTemplate kConvert = {
         {IDC_RESOLUTION, "Edit", "", ES_NUMBER | kEdit, 56, 144, 30, 12},
         {IDC_RESOLUTION_SPIN, "msctls_updown32", "", UDS_AUTOBUDDY | UDS_ALIGNRIGHT | UDS_SETBUDDYINT | UDS_ARROWKEYS, 86, 144, 10, 12},
         {IDC_RESOLUTION_DPI, "Static", "dpi", SS_LEFT, 90, 146, 20, 8},
-        {IDC_WESTERN_DATE, "ComboBox", "", kDateCombo, 84, 42, 80, 120, 0, true},
+        {IDC_WESTERN_DATE, "ComboBox", "", kDateBox, 84, 42, 80, 120, 0, true},
         {IDC_ERA_DATE, "Edit", "", kEdit, 84, 64, 80, 12, 0, true},
         {IDOK, "Button", "閉じる", BS_DEFPUSHBUTTON | WS_TABSTOP, 188, 172, 50, 14},
         {IDHELP, "Button", "ﾍﾙﾌﾟ(&H)", BS_PUSHBUTTON | WS_TABSTOP, 243, 172, 50, 14},

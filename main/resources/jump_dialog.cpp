@@ -2,12 +2,11 @@
 #include "main/resources/main_dialog_tables.h"
 
 #include "main/dialogs/dialog_ids.h"
+#include "platform/ui/dialog_item_styles.h"
 
 namespace {
 
 constexpr DWORD kModeless = DS_MODALFRAME | DS_SETFONT | DS_3DLOOK | WS_POPUP | WS_CAPTION | WS_SYSMENU;
-constexpr DWORD kEdit = ES_AUTOHSCROLL | WS_BORDER | WS_TABSTOP;
-constexpr int kStatic = 0xFFFF;
 
 const DialogTemplate kJump = {
     kModeless, 0, 0, 262, 92, "ｼﾞｬﾝﾌﾟ",

@@ -2,14 +2,10 @@
 #include "main/resources/main_dialog_tables.h"
 
 #include "main/dialogs/dialog_ids.h"
+#include "platform/ui/dialog_item_styles.h"
 
 namespace {
 
-constexpr DWORD kModal = DS_MODALFRAME | DS_SETFONT | DS_3DLOOK | WS_POPUP | WS_CAPTION | WS_SYSMENU;
-constexpr DWORD kPage = WS_CHILD | DS_CONTROL | DS_SETFONT | DS_3DLOOK;
-constexpr DWORD kEdit = ES_AUTOHSCROLL | WS_BORDER | WS_TABSTOP;
-constexpr DWORD kPush = BS_PUSHBUTTON | WS_TABSTOP;
-constexpr int kStatic = 0xFFFF;
 constexpr const char* kFont = "ＭＳ Ｐゴシック";
 
 const DialogTemplate kSheet = {

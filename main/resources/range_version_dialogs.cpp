@@ -2,11 +2,9 @@
 #include "main/resources/main_dialog_tables.h"
 
 #include "main/dialogs/dialog_ids.h"
+#include "platform/ui/dialog_item_styles.h"
 
 namespace {
-
-constexpr DWORD kModal = DS_MODALFRAME | DS_SETFONT | DS_3DLOOK | WS_POPUP | WS_CAPTION | WS_SYSMENU;
-constexpr int kStatic = 0xFFFF;
 
 const DialogTemplate kVersionInfo = {
     kModal, 0, 0, 200, 70, "ﾊﾞｰｼﾞｮﾝ情報",

@@ -2,12 +2,11 @@
 #include "main/resources/main_dialog_tables.h"
 
 #include "main/dialogs/dialog_ids.h"
+#include "platform/ui/dialog_item_styles.h"
 
 namespace {
 
-constexpr DWORD kModal = DS_MODALFRAME | DS_SETFONT | DS_3DLOOK | WS_POPUP | WS_CAPTION | WS_SYSMENU;
 constexpr DWORD kPicture = SS_ICON | SS_CENTERIMAGE;
-constexpr int kStatic = 0xFFFF;
 // The pictures as their icon ids name them in the template's text.
 constexpr const char kFrame1[] = "#250";
 constexpr const char kFrame2[] = "#251";

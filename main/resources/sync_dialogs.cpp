@@ -3,12 +3,11 @@
 #include "main/resources/main_dialog_tables.h"
 
 #include "main/dialogs/dialog_ids.h"
+#include "platform/ui/dialog_item_styles.h"
 
 namespace {
 
-constexpr DWORD kModal = DS_MODALFRAME | DS_SETFONT | DS_3DLOOK | WS_POPUP | WS_CAPTION | WS_SYSMENU;
 constexpr DWORD kPdaList = LVS_REPORT | LVS_SINGLESEL | LVS_SHOWSELALWAYS | LVS_OWNERDRAWFIXED | WS_BORDER | WS_TABSTOP;
-constexpr int kStatic = 0xFFFF;
 
 const DialogTemplate kSyncClear = {
     kModal, 0, 0, 276, 150, "ｼﾝｸﾛﾅｲｽﾞ情報のｸﾘｱ",

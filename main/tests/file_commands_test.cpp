@@ -1,6 +1,7 @@
 // The frame's file commands: Save As names and writes the file, a cancelled Save As changes
 // nothing, a failed save keeps the file changed and the old file whole, Open and the recent
-// files make another file current, and New starts an unnamed one.
+// files make another file current (a path holding '&' shows in the File menu as it is), and New
+// starts an unnamed one.
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -16,9 +17,11 @@
 #include "platform/base/native_path.h"
 #include "platform/base/tick_count.h"
 #include "platform/ui/file_dialog.h"
+#include "platform/ui/menu_bar.h"
 #include "platform/ui/recent_documents.h"
 #include "platform/ui/ui.h"
 #include "platform/ui/window_snapshot.h"
+#include "testsupport/qt_menu_input.h"
 #include "testsupport/scripted_responder.h"
 
 namespace {
@@ -242,6 +245,44 @@ TEST_F(FileCommandsTest, OpenAndTheRecentFilesMakeAnotherFileCurrent) {
   EXPECT_EQ(NativePath(Text(App().recentFiles[0]).c_str()), scratch_.Path("second.VR4"));
   EXPECT_EQ(Text(App().recentFiles[1]), "");
   EXPECT_TRUE(frame()->IsDataFileUsable());
+}
+
+TEST_F(FileCommandsTest, ARecentFileInAFolderWithAnAmpersandShowsItsPathAndOpens) {
+  Start();
+  std::filesystem::create_directories(scratch_.Path("A&B"));
+  const std::string first = scratch_.Path("A&B/first.VR4");
+  SaveAs(first);
+  SetFileDirty(99, 1);
+  SaveAs(scratch_.Path("second.VR4"));
+  ASSERT_EQ(NativePath(Text(App().recentFiles[1]).c_str()), first);
+
+  char title[64] = {};
+  ::GetMenuStringA(::GetMenu(hwnd()), 0, title, sizeof title, MF_BYPOSITION);
+  ASSERT_EQ(std::string(title), "ﾌｧｲﾙ(&F)");
+  auto openFileMenu = [&](int position, MenuPick how, const std::string& snapshot) {
+    std::vector<ShownMenuItem> shown;
+    PickInNextPopupMenu({position}, how, &shown, snapshot);
+    EXPECT_EQ(OpenMenuBarItem(hwnd(), 0), how != MenuPick::Close);  // TRUE when an item was chosen
+    Pump();
+    return shown;
+  };
+  std::vector<ShownMenuItem> shown = openFileMenu(-1, MenuPick::Close, "vornap4_recent_file_ampersand");
+  // The menu's text doubles the path's '&', which the menu shows as one and takes for no key.
+  std::string stored = Text(App().recentFiles[1]);
+  std::string doubled;
+  for (char c : stored) doubled += c == '&' ? std::string("&&") : std::string(1, c);
+  int recent2 = -1;
+  for (size_t i = 0; i < shown.size(); ++i) {
+    if (shown[i].text == "&2 " + doubled) recent2 = int(i);
+  }
+  ASSERT_GE(recent2, 0) << "no item shows the path " << stored;
+  EXPECT_TRUE(shown[size_t(recent2)].enabled);
+
+  // Picked, it opens the file by its real path, which the list keeps as it is.
+  openFileMenu(recent2, MenuPick::Enter, "");
+  EXPECT_EQ(Text(App().dataFileName), "first");
+  EXPECT_EQ(NativePath(Text(App().recentFiles[0]).c_str()), first);
+  EXPECT_EQ(NativePath(Text(App().recentFiles[1]).c_str()), scratch_.Path("second.VR4"));
 }
 
 TEST_F(FileCommandsTest, OpenAndSaveAsRunTheTimerStepOnceAfterTheirDialog) {

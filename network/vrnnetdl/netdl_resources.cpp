@@ -1,6 +1,7 @@
 // The library's own dialog templates and icons.
 #include "network/vrnnetdl/netdl_ids.h"
 #include "platform/afx/afx.h"
+#include "platform/ui/dialog_item_styles.h"
 
 extern const unsigned char kWritableIcon[];
 extern const unsigned int kWritableIcon_size;
@@ -8,10 +9,6 @@ extern const unsigned char kShownIcon[];
 extern const unsigned int kShownIcon_size;
 
 namespace {
-
-constexpr DWORD kModal = DS_MODALFRAME | DS_SETFONT | DS_3DLOOK | WS_POPUP | WS_CAPTION | WS_SYSMENU;
-constexpr DWORD kPasswordEdit = ES_PASSWORD | ES_AUTOHSCROLL | WS_BORDER | WS_TABSTOP;
-constexpr int kStatic = 0xFFFF;
 
 const DialogTemplate kConfirm = {
     kModal, 0, 0, 232, 70, "ｸﾞﾙｰﾌﾟﾊﾟｽﾜｰﾄﾞの確認",
@@ -71,37 +68,34 @@ const DialogTemplate kRelease = {
     },
     "ＭＳ Ｐゴシック", 9};
 
-constexpr DWORD kButton = BS_PUSHBUTTON | WS_TABSTOP;
-constexpr DWORD kCheck = BS_AUTOCHECKBOX | WS_TABSTOP;
 constexpr DWORD kColorCombo = CBS_DROPDOWNLIST | CBS_OWNERDRAWFIXED | CBS_HASSTRINGS | WS_VSCROLL | WS_TABSTOP;
-constexpr DWORD kNameEdit = ES_AUTOHSCROLL | WS_BORDER | WS_TABSTOP;
 
 const DialogTemplate kEntry = {
     kModal, 0, 0, 292, 203, "ｸﾞﾙｰﾌﾟの登録",
     {
         {IDC_GRP_LIST, "ListBox", "", LBS_NOTIFY | LBS_NOINTEGRALHEIGHT | WS_VSCROLL | WS_BORDER | WS_TABSTOP, 7, 7, 120, 132},
-        {IDC_GRP_MOVE_UP, "Button", "１つ上に(&U)", kButton, 7, 143, 58, 14},
-        {IDC_GRP_MOVE_DOWN, "Button", "１つ下に(&W)", kButton, 69, 143, 58, 14},
-        {IDC_GRP_ADD, "Button", "追加(&A)", kButton, 7, 161, 50, 14},
-        {IDC_GRP_CHANGE, "Button", "変更(&M)", kButton, 61, 161, 50, 14},
-        {IDC_GRP_DELETE, "Button", "削除(&D)", kButton, 115, 161, 50, 14},
-        {IDC_GRP_INITIALISE, "Button", "初期化(&I)", kButton, 169, 161, 50, 14},
+        {IDC_GRP_MOVE_UP, "Button", "１つ上に(&U)", kPush, 7, 143, 58, 14},
+        {IDC_GRP_MOVE_DOWN, "Button", "１つ下に(&W)", kPush, 69, 143, 58, 14},
+        {IDC_GRP_ADD, "Button", "追加(&A)", kPush, 7, 161, 50, 14},
+        {IDC_GRP_CHANGE, "Button", "変更(&M)", kPush, 61, 161, 50, 14},
+        {IDC_GRP_DELETE, "Button", "削除(&D)", kPush, 115, 161, 50, 14},
+        {IDC_GRP_INITIALISE, "Button", "初期化(&I)", kPush, 169, 161, 50, 14},
         {kStatic, "Button", "ｸﾞﾙｰﾌﾟ情報", BS_GROUPBOX, 134, 7, 151, 150},
         {IDC_GRP_TARGET_LABEL, "Static", "登録先：", SS_LEFT, 141, 20, 34, 8},
         {IDC_GRP_LOCAL, "Button", "ﾛｰｶﾙ(&L)", BS_AUTORADIOBUTTON | WS_GROUP | WS_TABSTOP, 177, 19, 100, 10},
         {IDC_GRP_SERVER, "Button", "ｻｰﾊﾞ(&S)", BS_AUTORADIOBUTTON, 177, 31, 100, 10},
         {IDC_GRP_NAME_LABEL, "Static", "ｸﾞﾙｰﾌﾟ名(&G)：", SS_LEFT | WS_GROUP, 141, 47, 80, 8},
-        {IDC_GRP_NAME, "Edit", "", kNameEdit, 141, 57, 136, 12},
+        {IDC_GRP_NAME, "Edit", "", kEdit, 141, 57, 136, 12},
         {IDC_GRP_CONNECTION_ON, "Button", "接続時のﾊﾟｽﾜｰﾄﾞ(&N)", kCheck, 141, 77, 90, 10},
-        {IDC_GRP_CONNECTION_SET, "Button", "設定(&R)...", kButton, 233, 75, 44, 14},
+        {IDC_GRP_CONNECTION_SET, "Button", "設定(&R)...", kPush, 233, 75, 44, 14},
         {IDC_GRP_UPDATE_ON, "Button", "更新時のﾊﾟｽﾜｰﾄﾞ(&K)", kCheck, 141, 96, 90, 10},
-        {IDC_GRP_UPDATE_SET, "Button", "設定(&T)...", kButton, 233, 94, 44, 14},
+        {IDC_GRP_UPDATE_SET, "Button", "設定(&T)...", kPush, 233, 94, 44, 14},
         {IDC_GRP_COLOR_ON, "Button", "表示ｶﾗｰ(&C)", kCheck, 141, 115, 52, 10},
         {IDC_GRP_COLOR, "ComboBox", "", kColorCombo, 195, 113, 82, 120},
-        {IDC_GRP_MAKE_COLOR, "Button", "色の作成(&E)...", kButton, 213, 134, 64, 14},
+        {IDC_GRP_MAKE_COLOR, "Button", "色の作成(&E)...", kPush, 213, 134, 64, 14},
         {IDOK, "Button", "OK", BS_DEFPUSHBUTTON | WS_TABSTOP | WS_GROUP, 127, 182, 50, 14},
-        {IDCANCEL, "Button", "ｷｬﾝｾﾙ", kButton, 181, 182, 50, 14},
-        {IDHELP, "Button", "ﾍﾙﾌﾟ(&H)", kButton, 235, 182, 50, 14},
+        {IDCANCEL, "Button", "ｷｬﾝｾﾙ", kPush, 181, 182, 50, 14},
+        {IDHELP, "Button", "ﾍﾙﾌﾟ(&H)", kPush, 235, 182, 50, 14},
     },
     "ＭＳ Ｐゴシック", 9};
 
@@ -113,17 +107,17 @@ const DialogTemplate kNew = {
         {IDC_GRP_LOCAL, "Button", "ﾛｰｶﾙ(&L)", BS_AUTORADIOBUTTON | WS_GROUP | WS_TABSTOP, 50, 19, 100, 10},
         {IDC_GRP_SERVER, "Button", "ｻｰﾊﾞ(&S)", BS_AUTORADIOBUTTON, 50, 31, 100, 10},
         {kStatic, "Static", "ｸﾞﾙｰﾌﾟ名(&G)：", SS_LEFT | WS_GROUP, 14, 47, 80, 8},
-        {IDC_GRP_NAME, "Edit", "", kNameEdit, 14, 57, 136, 12},
+        {IDC_GRP_NAME, "Edit", "", kEdit, 14, 57, 136, 12},
         {IDC_GRP_CONNECTION_ON, "Button", "接続時のﾊﾟｽﾜｰﾄﾞ(&N)", kCheck, 14, 77, 90, 10},
-        {IDC_GRP_CONNECTION_SET, "Button", "設定(&R)...", kButton, 106, 75, 44, 14},
+        {IDC_GRP_CONNECTION_SET, "Button", "設定(&R)...", kPush, 106, 75, 44, 14},
         {IDC_GRP_UPDATE_ON, "Button", "更新時のﾊﾟｽﾜｰﾄﾞ(&K)", kCheck, 14, 96, 90, 10},
-        {IDC_GRP_UPDATE_SET, "Button", "設定(&T)...", kButton, 106, 94, 44, 14},
+        {IDC_GRP_UPDATE_SET, "Button", "設定(&T)...", kPush, 106, 94, 44, 14},
         {IDC_GRP_COLOR_ON, "Button", "表示ｶﾗｰ(&C)", kCheck, 14, 115, 52, 10},
         {IDC_GRP_COLOR, "ComboBox", "", kColorCombo, 68, 113, 82, 120},
-        {IDC_GRP_NEW_MAKE_COLOR, "Button", "色の作成(&E)...", kButton, 86, 126, 64, 14},
+        {IDC_GRP_NEW_MAKE_COLOR, "Button", "色の作成(&E)...", kPush, 86, 126, 64, 14},
         {IDOK, "Button", "OK", BS_DEFPUSHBUTTON | WS_TABSTOP | WS_GROUP, 7, 150, 48, 14},
-        {IDCANCEL, "Button", "ｷｬﾝｾﾙ", kButton, 59, 150, 48, 14},
-        {IDHELP, "Button", "ﾍﾙﾌﾟ(&H)", kButton, 111, 150, 48, 14},
+        {IDCANCEL, "Button", "ｷｬﾝｾﾙ", kPush, 59, 150, 48, 14},
+        {IDHELP, "Button", "ﾍﾙﾌﾟ(&H)", kPush, 111, 150, 48, 14},
     },
     "ＭＳ Ｐゴシック", 9};
 
@@ -135,8 +129,8 @@ const DialogTemplate kPasswordSet = {
         {kStatic, "Static", "新ﾊﾟｽﾜｰﾄﾞ(&N)：", SS_LEFT, 7, 27, 60, 8},
         {IDC_GRP_NEW_PASSWORD, "Edit", "", kPasswordEdit, 70, 25, 60, 12},
         {IDOK, "Button", "OK", BS_DEFPUSHBUTTON | WS_TABSTOP, 137, 7, 46, 14},
-        {IDCANCEL, "Button", "ｷｬﾝｾﾙ", kButton, 137, 24, 46, 14},
-        {IDHELP, "Button", "ﾍﾙﾌﾟ(&H)", kButton, 137, 41, 46, 14},
+        {IDCANCEL, "Button", "ｷｬﾝｾﾙ", kPush, 137, 24, 46, 14},
+        {IDHELP, "Button", "ﾍﾙﾌﾟ(&H)", kPush, 137, 41, 46, 14},
     },
     "ＭＳ Ｐゴシック", 9};
 
@@ -147,7 +141,7 @@ const DialogTemplate kPasswordReenter = {
         {kStatic, "Static", "新ﾊﾟｽﾜｰﾄﾞ(&P):", SS_LEFT, 7, 27, 56, 8},
         {IDC_GRP_REENTERED_PASSWORD, "Edit", "", kPasswordEdit, 66, 25, 64, 12},
         {IDOK, "Button", "OK", BS_DEFPUSHBUTTON | WS_TABSTOP, 137, 7, 46, 14},
-        {IDCANCEL, "Button", "ｷｬﾝｾﾙ", kButton, 137, 24, 46, 14},
+        {IDCANCEL, "Button", "ｷｬﾝｾﾙ", kPush, 137, 24, 46, 14},
     },
     "ＭＳ Ｐゴシック", 9};
 

@@ -205,6 +205,14 @@ QWidget* MakeEditWidget(HWND hwnd, QWidget* parent) {
   return widget;
 }
 
+bool IsEscapeOrTab(const MSG* msg) {
+  if (msg == nullptr) return false;
+  if (msg->message == WM_KEYDOWN || msg->message == WM_KEYUP) {
+    return msg->wParam == VK_ESCAPE || msg->wParam == VK_TAB;
+  }
+  return msg->message == WM_CHAR && (msg->wParam == 0x1B || msg->wParam == '\t');
+}
+
 LRESULT EditProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
   auto found = States().find(hwnd);
   if (found == States().end()) return DefWindowProcA(hwnd, message, wParam, lParam);
@@ -414,7 +422,12 @@ LRESULT EditProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
       return 0;
     case WM_GETDLGCODE: {
       LRESULT code = DLGC_WANTCHARS | DLGC_HASSETSEL | DLGC_WANTARROWS;
-      if ((style & ES_MULTILINE) && (style & ES_WANTRETURN)) code |= DLGC_WANTALLKEYS;
+      // An edit that keeps Enter for new lines still leaves Escape and Tab to its dialog, so that
+      // they cancel and move on as in any other control.
+      if ((style & ES_MULTILINE) && (style & ES_WANTRETURN) &&
+          !IsEscapeOrTab(reinterpret_cast<const MSG*>(lParam))) {
+        code |= DLGC_WANTALLKEYS;
+      }
       return code;
     }
     default:

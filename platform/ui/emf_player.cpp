@@ -7,18 +7,11 @@
 #include <vector>
 
 #include "platform/base/cp932_unicode.h"
+#include "platform/ui/metafile_selection.h"
 #include "platform/ui/metafile_play.h"
 #include "platform/ui/metafile_records.h"
 
 namespace {
-
-struct EmfObject {
-  enum class Kind { Pen, Brush, Font, Palette };
-  Kind kind = Kind::Pen;
-  LOGPEN pen{};
-  MetafileBrush brush;
-  LOGFONTA font{};
-};
 
 constexpr DWORD kStockObject = 0x80000000u;
 
@@ -85,7 +78,7 @@ class EmfPlayback {
   bool Play(DWORD type, RecordReader& r);
 
  private:
-  bool Add(DWORD index, EmfObject object) {
+  bool Add(DWORD index, MetafileObject object) {
     if (index == 0 || index >= objects_.size()) return false;
     objects_[index] = std::move(object);
     return true;
@@ -105,7 +98,7 @@ class EmfPlayback {
   HDC dc() const { return player_.target(); }
 
   MetafilePlayer& player_;
-  std::vector<std::optional<EmfObject>> objects_;
+  std::vector<std::optional<MetafileObject>> objects_;
 };
 
 bool EmfPlayback::Select(DWORD index) {
@@ -137,13 +130,7 @@ bool EmfPlayback::Select(DWORD index) {
     return true;
   }
   if (index >= objects_.size() || !objects_[index]) return false;
-  const EmfObject& o = *objects_[index];
-  switch (o.kind) {
-    case EmfObject::Kind::Pen: player_.SelectPen(o.pen); break;
-    case EmfObject::Kind::Brush: player_.SelectBrush(o.brush); break;
-    case EmfObject::Kind::Font: player_.SelectFont(o.font); break;
-    case EmfObject::Kind::Palette: break;
-  }
+  SelectMetafileObject(player_, *objects_[index]);
   return true;
 }
 
@@ -343,8 +330,8 @@ bool EmfPlayback::Play(DWORD type, RecordReader& r) {
     case EMR_DELETEOBJECT: { DWORD index = u32(); return r.ok() && Delete(index); }
     case EMR_CREATEPEN: {
       DWORD index = u32();
-      EmfObject o;
-      o.kind = EmfObject::Kind::Pen;
+      MetafileObject o;
+      o.kind = MetafileObject::Kind::Pen;
       o.pen.lopnStyle = u32() & 0xF;
       o.pen.lopnWidth.x = i32();
       o.pen.lopnWidth.y = i32();
@@ -354,8 +341,8 @@ bool EmfPlayback::Play(DWORD type, RecordReader& r) {
     case EMR_EXTCREATEPEN: {
       DWORD index = u32();
       r.Take(16);  // the pattern bitmap of a geometric pen, not drawn
-      EmfObject o;
-      o.kind = EmfObject::Kind::Pen;
+      MetafileObject o;
+      o.kind = MetafileObject::Kind::Pen;
       DWORD style = u32();
       o.pen.lopnStyle = style & 0xF;
       o.pen.lopnWidth.x = i32();
@@ -368,8 +355,8 @@ bool EmfPlayback::Play(DWORD type, RecordReader& r) {
     }
     case EMR_CREATEBRUSHINDIRECT: {
       DWORD index = u32();
-      EmfObject o;
-      o.kind = EmfObject::Kind::Brush;
+      MetafileObject o;
+      o.kind = MetafileObject::Kind::Brush;
       o.brush.brush.lbStyle = u32();
       o.brush.brush.lbColor = u32() & 0xFFFFFF;
       o.brush.brush.lbHatch = u32();
@@ -382,8 +369,8 @@ bool EmfPlayback::Play(DWORD type, RecordReader& r) {
       UINT usage = u32();
       DWORD offBmi = u32(), cbBmi = u32(), offBits = u32(), cbBits = u32();
       if (!r.ok()) return false;
-      EmfObject o;
-      o.kind = EmfObject::Kind::Brush;
+      MetafileObject o;
+      o.kind = MetafileObject::Kind::Brush;
       bool bottomUp;
       o.brush.pattern = DecodeRecordBitmap(Part(r, offBmi, cbBmi), cbBmi, Part(r, offBits, cbBits), cbBits,
                                            type == EMR_CREATEMONOBRUSH ? DIB_RGB_COLORS : usage, &bottomUp);
@@ -393,8 +380,8 @@ bool EmfPlayback::Play(DWORD type, RecordReader& r) {
     }
     case EMR_EXTCREATEFONTINDIRECTW: {
       DWORD index = u32();
-      EmfObject o;
-      o.kind = EmfObject::Kind::Font;
+      MetafileObject o;
+      o.kind = MetafileObject::Kind::Font;
       LOGFONTA& f = o.font;
       f.lfHeight = i32();
       f.lfWidth = i32();
@@ -420,8 +407,8 @@ bool EmfPlayback::Play(DWORD type, RecordReader& r) {
     }
     case EMR_CREATEPALETTE: {
       DWORD index = u32();
-      EmfObject o;
-      o.kind = EmfObject::Kind::Palette;
+      MetafileObject o;
+      o.kind = MetafileObject::Kind::Palette;
       return r.ok() && Add(index, o);
     }
     case EMR_EXTSELECTCLIPRGN: {

@@ -11,6 +11,9 @@ VRN_API LRESULT SendMessageA(HWND window, UINT message, WPARAM wParam, LPARAM lP
 // Queues a message for the window's thread and returns at once. A null window posts to the
 // calling thread's own queue.
 VRN_API BOOL PostMessageA(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+// Queues a message with no window for the thread with that id (GetCurrentThreadId). FALSE with
+// ERROR_INVALID_THREAD_ID when the thread has no message queue: it never made one or has ended.
+VRN_API BOOL PostThreadMessageA(DWORD thread, UINT message, WPARAM wParam, LPARAM lParam);
 // Waits for the next posted message (for `window` and the range when given; 0, 0 for all) and
 // returns FALSE for WM_QUIT, TRUE otherwise. Qt events are handled while waiting.
 VRN_API BOOL GetMessageA(LPMSG message, HWND window, UINT first, UINT last);

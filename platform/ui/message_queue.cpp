@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "platform/base/last_error.h"
+#include "platform/base/threads.h"
 #include "platform/ui/cursor_position.h"
 #include "platform/ui/message_box.h"
 #include "platform/ui/message_loop.h"
@@ -80,13 +81,51 @@ class QueueWaker : public QObject {
 
 struct QueueTable {
   std::mutex lock;
-  std::map<std::thread::id, std::shared_ptr<ThreadQueue>> queues;
+  std::map<DWORD, std::shared_ptr<ThreadQueue>> queues;  // by GetCurrentThreadId
 };
 
 QueueTable& Queues() {
   static QueueTable* table = new QueueTable;
   return *table;
 }
+
+// Takes the thread's queue out of the table when the thread ends, so that a program serving
+// request after request on threads of their own does not grow without bound. Whoever still
+// holds the queue finds it ended: posts fail, and sends waiting on it are let go.
+void EndThreadQueue(DWORD thread) {
+  std::shared_ptr<ThreadQueue> queue;
+  {
+    QueueTable& table = Queues();
+    std::lock_guard guard(table.lock);
+    auto it = table.queues.find(thread);
+    if (it == table.queues.end()) return;
+    // The Qt thread's queue stays with its waker, which lives as long as the application.
+    if (it->second->waker != nullptr) return;
+    queue = it->second;
+    table.queues.erase(it);
+  }
+  std::deque<std::shared_ptr<SentMessage>> unanswered;
+  {
+    std::lock_guard guard(queue->lock);
+    queue->ended = true;
+    queue->posted.clear();
+    unanswered.swap(queue->sent);
+  }
+  for (auto& sent : unanswered) {
+    std::lock_guard guard(sent->replyTo->lock);
+    sent->result = 0;
+    sent->done = true;
+    sent->replyTo->wake.notify_all();
+  }
+}
+
+struct QueueOwner {
+  DWORD thread = 0;
+  ~QueueOwner() {
+    if (thread != 0) EndThreadQueue(thread);
+  }
+};
+thread_local QueueOwner queueOwner;
 
 // Wakes the queue's thread; the caller holds the queue's lock.
 void WakeLocked(ThreadQueue& queue) {
@@ -266,20 +305,30 @@ void EndApplication() {
 
 std::shared_ptr<ThreadQueue> CurrentThreadQueue() {
   QueueTable& table = Queues();
+  DWORD thread = GetCurrentThreadId();
   std::lock_guard guard(table.lock);
-  auto& queue = table.queues[std::this_thread::get_id()];
+  auto& queue = table.queues[thread];
   if (!queue) {
     queue = std::make_shared<ThreadQueue>();
     queue->thread = std::this_thread::get_id();
+    queueOwner.thread = thread;
   }
   if (queue->waker == nullptr && OnQtThread()) queue->waker = new QueueWaker(queue.get());
   return queue;
 }
 
-void PostQueuedMessage(const std::shared_ptr<ThreadQueue>& queue, QueuedMessage message) {
+size_t ThreadQueueCount() {
+  QueueTable& table = Queues();
+  std::lock_guard guard(table.lock);
+  return table.queues.size();
+}
+
+bool PostQueuedMessage(const std::shared_ptr<ThreadQueue>& queue, QueuedMessage message) {
   std::lock_guard guard(queue->lock);
+  if (queue->ended) return false;
   queue->posted.push_back(std::move(message));
   WakeLocked(*queue);
+  return true;
 }
 
 int RemovePostedMessages(ThreadQueue& queue, const std::function<bool(const MSG&)>& match) {
@@ -341,6 +390,10 @@ LRESULT SendMessageA(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
   sent->replyTo = own;
   {
     std::lock_guard guard(window->queue->lock);
+    if (window->queue->ended) {
+      SetLastError(ERROR_INVALID_WINDOW_HANDLE);
+      return 0;
+    }
     window->queue->sent.push_back(sent);
     WakeLocked(*window->queue);
   }
@@ -383,7 +436,21 @@ BOOL PostMessageA(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
   }
   QueuedMessage queued;
   FillMessage(queued.msg, hwnd, message, wParam, lParam);
-  PostQueuedMessage(queue, std::move(queued));
+  if (!PostQueuedMessage(queue, std::move(queued))) return FailWith(ERROR_INVALID_WINDOW_HANDLE);
+  return TRUE;
+}
+
+BOOL PostThreadMessageA(DWORD thread, UINT message, WPARAM wParam, LPARAM lParam) {
+  std::shared_ptr<ThreadQueue> queue;
+  {
+    QueueTable& table = Queues();
+    std::lock_guard guard(table.lock);
+    auto it = table.queues.find(thread);
+    if (it != table.queues.end()) queue = it->second;
+  }
+  QueuedMessage queued;
+  FillMessage(queued.msg, 0, message, wParam, lParam);
+  if (!queue || !PostQueuedMessage(queue, std::move(queued))) return FailWith(ERROR_INVALID_THREAD_ID);
   return TRUE;
 }
 

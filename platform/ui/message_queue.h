@@ -57,12 +57,15 @@ struct ThreadQueue {
   std::thread::id thread;
   QObject* waker = nullptr;  // on the Qt thread: the object whose event wakes the loop
   bool wakePending = false;
+  bool ended = false;  // its thread has ended: nothing more is taken in
 };
 
-// The queue of the calling thread, made on first use.
+// The queue of the calling thread, made on first use and dropped when the thread ends.
 std::shared_ptr<ThreadQueue> CurrentThreadQueue();
-// Posts a message carrying the characters of a key press.
-void PostQueuedMessage(const std::shared_ptr<ThreadQueue>& queue, QueuedMessage message);
+// How many threads have a queue now.
+size_t ThreadQueueCount();
+// Posts a message carrying the characters of a key press; false when the queue's thread ended.
+bool PostQueuedMessage(const std::shared_ptr<ThreadQueue>& queue, QueuedMessage message);
 // Calls a window's procedure on the calling thread, keeping the window alive meanwhile.
 LRESULT InvokeWindowProc(const std::shared_ptr<Window>& window, UINT message, WPARAM wParam,
                          LPARAM lParam);

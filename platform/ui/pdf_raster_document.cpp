@@ -111,7 +111,7 @@ PdfRasterDocument::Dots PdfRasterDocument::Compress(QImage page, bool grey, Page
   return out;
 }
 
-PdfRasterDocument::PdfRasterDocument(QSize sheetPoints, std::string title)
+PdfRasterDocument::PdfRasterDocument(QSizeF sheetPoints, std::string title)
     : sheet_(sheetPoints), title_(std::move(title)), pool_(Workers()) {}
 
 PdfRasterDocument::~PdfRasterDocument() {
@@ -137,7 +137,7 @@ void PdfRasterDocument::AddPage(QImage image, const PageGeometry& geometry, bool
 std::string PdfRasterDocument::Finish() {
   // Objects: 1 catalogue, 2 page tree, 3 information, then page, contents and image of each.
   PdfBuilder pdf;
-  const std::string box = "[0 0 " + std::to_string(sheet_.width()) + " " + std::to_string(sheet_.height()) + "]";
+  const std::string box = "[0 0 " + Number(sheet_.width()) + " " + Number(sheet_.height()) + "]";
   std::string kids;
   const size_t sheets = std::max<size_t>(pages_.size(), 1);
   for (size_t i = 0; i < sheets; ++i) kids += (i ? " " : "") + PdfBuilder::Ref(4 + 3 * int(i));

@@ -16,7 +16,7 @@
 class PdfRasterDocument {
  public:
   // Sheets of `sheetPoints` (1/72 inch); `title` in UTF-8.
-  PdfRasterDocument(QSize sheetPoints, std::string title);
+  PdfRasterDocument(QSizeF sheetPoints, std::string title);
   ~PdfRasterDocument();
   PdfRasterDocument(const PdfRasterDocument&) = delete;
   PdfRasterDocument& operator=(const PdfRasterDocument&) = delete;
@@ -41,7 +41,7 @@ class PdfRasterDocument {
     double x = 0, y = 0, w = 0, h = 0;  // where the image lies, in points from the lower left
   };
 
-  QSize sheet_;
+  QSizeF sheet_;  // in points, unrounded: a postcard is 283.46 by 419.53
   std::string title_;
   PageImagePool pool_;  // before the pages, whose compression hands their images to it
   std::vector<Page> pages_;

@@ -51,13 +51,18 @@ std::string FileForTitle(const std::string& title) {
   return path;
 }
 
+// Qt gives sizes in points as whole numbers: the sheet is measured in millimetres instead.
+QSizeF SheetPoints(const QPageLayout& layout) {
+  return layout.fullRect(QPageLayout::Millimeter).size() * (72.0 / 25.4);
+}
+
 // A PDF built in memory and written at the end in one replacement, so that a failed or
 // abandoned document leaves no half-written file.
 class PdfFileOutput : public PrintOutput {
  public:
   PdfFileOutput(const PrinterSettings& settings, const std::string& title, std::string path)
       : settings_(settings), title_(title), path_(std::move(path)),
-        document_(LayoutOf(settings).fullRectPoints().size(), Cp932ToUtf8(title)) {}
+        document_(SheetPoints(LayoutOf(settings)), Cp932ToUtf8(title)) {}
 
   QImage NewPageImage(QSize size) override { return document_.NewPageImage(size); }
 

@@ -94,6 +94,8 @@ inline constexpr UINT GW_CHILD = 5;
 
 // Error of a call on a handle that is not a window.
 inline constexpr DWORD ERROR_INVALID_WINDOW_HANDLE = 1400;
+// Error of posting to a thread that has no message queue.
+inline constexpr DWORD ERROR_INVALID_THREAD_ID = 1444;
 inline constexpr DWORD ERROR_CLASS_ALREADY_EXISTS = 1410;
 inline constexpr DWORD ERROR_CLASS_DOES_NOT_EXIST = 1411;
 inline constexpr DWORD ERROR_CLASS_HAS_WINDOWS = 1412;

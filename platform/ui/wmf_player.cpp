@@ -6,26 +6,18 @@
 #include <optional>
 #include <vector>
 
+#include "platform/ui/metafile_selection.h"
 #include "platform/ui/metafile_play.h"
 #include "platform/ui/metafile_records.h"
 
 namespace {
 
-struct WmfObject {
-  enum class Kind { Pen, Brush, Font, Palette, Region };
-  Kind kind = Kind::Pen;
-  LOGPEN pen{};
-  MetafileBrush brush;
-  LOGFONTA font{};
-  QRegion region;
-};
-
 // The object table: a new object takes the lowest free slot.
 class ObjectTable {
  public:
   explicit ObjectTable(size_t count) : slots_(count) {}
-  bool Add(WmfObject object) {
-    for (std::optional<WmfObject>& slot : slots_) {
+  bool Add(MetafileObject object) {
+    for (std::optional<MetafileObject>& slot : slots_) {
       if (!slot) {
         slot = std::move(object);
         return true;
@@ -33,7 +25,7 @@ class ObjectTable {
     }
     return false;
   }
-  const WmfObject* Find(size_t index) const {
+  const MetafileObject* Find(size_t index) const {
     return index < slots_.size() && slots_[index] ? &*slots_[index] : nullptr;
   }
   bool Delete(size_t index) {
@@ -43,7 +35,7 @@ class ObjectTable {
   }
 
  private:
-  std::vector<std::optional<WmfObject>> slots_;
+  std::vector<std::optional<MetafileObject>> slots_;
 };
 
 QPointF Point(RecordReader& r) {
@@ -158,19 +150,9 @@ class WmfPlayback {
 };
 
 bool WmfPlayback::Select(size_t index) {
-  const WmfObject* object = objects_.Find(index);
+  const MetafileObject* object = objects_.Find(index);
   if (object == nullptr) return false;
-  switch (object->kind) {
-    case WmfObject::Kind::Pen: player_.SelectPen(object->pen); break;
-    case WmfObject::Kind::Brush: player_.SelectBrush(object->brush); break;
-    case WmfObject::Kind::Font: player_.SelectFont(object->font); break;
-    case WmfObject::Kind::Region: {
-      QRegion device = player_.LogicalToDevice(object->region);
-      player_.CombineClipRegion(&device, RGN_COPY);
-      break;
-    }
-    case WmfObject::Kind::Palette: break;
-  }
+  SelectMetafileObject(player_, *object);
   return true;
 }
 
@@ -352,8 +334,8 @@ bool WmfPlayback::Play(WORD function, RecordReader& r, DWORD words) {
     case META_SELECTCLIPREGION: { size_t index = r.Get<uint16_t>(); return r.ok() && Select(index); }
     case META_DELETEOBJECT: { size_t index = r.Get<uint16_t>(); return r.ok() && objects_.Delete(index); }
     case META_CREATEPENINDIRECT: {
-      WmfObject o;
-      o.kind = WmfObject::Kind::Pen;
+      MetafileObject o;
+      o.kind = MetafileObject::Kind::Pen;
       o.pen.lopnStyle = r.Get<uint16_t>();
       o.pen.lopnWidth.x = r.Get<int16_t>();
       o.pen.lopnWidth.y = r.Get<int16_t>();
@@ -361,8 +343,8 @@ bool WmfPlayback::Play(WORD function, RecordReader& r, DWORD words) {
       return r.ok() && objects_.Add(o);
     }
     case META_CREATEBRUSHINDIRECT: {
-      WmfObject o;
-      o.kind = WmfObject::Kind::Brush;
+      MetafileObject o;
+      o.kind = MetafileObject::Kind::Brush;
       o.brush.brush.lbStyle = r.Get<uint16_t>();
       o.brush.brush.lbColor = r.Get<DWORD>() & 0xFFFFFF;
       o.brush.brush.lbHatch = r.Get<uint16_t>();
@@ -370,8 +352,8 @@ bool WmfPlayback::Play(WORD function, RecordReader& r, DWORD words) {
       return r.ok() && objects_.Add(o);
     }
     case META_DIBCREATEPATTERNBRUSH: {
-      WmfObject o;
-      o.kind = WmfObject::Kind::Brush;
+      MetafileObject o;
+      o.kind = MetafileObject::Kind::Brush;
       r.Get<uint16_t>();  // style
       UINT usage = r.Get<uint16_t>();
       bool bottomUp;
@@ -381,22 +363,22 @@ bool WmfPlayback::Play(WORD function, RecordReader& r, DWORD words) {
       return objects_.Add(o);
     }
     case META_CREATEFONTINDIRECT: {
-      WmfObject o;
-      o.kind = WmfObject::Kind::Font;
+      MetafileObject o;
+      o.kind = MetafileObject::Kind::Font;
       o.font = ReadFont(r);
       return r.ok() && objects_.Add(o);
     }
     case META_CREATEREGION: {
-      WmfObject o;
-      o.kind = WmfObject::Kind::Region;
+      MetafileObject o;
+      o.kind = MetafileObject::Kind::Region;
       return ReadRegion(r, &o.region) && objects_.Add(o);
     }
     case META_CREATEPALETTE:
     case META_CREATEPATTERNBRUSH: {
       // Palettes do not change how the layer draws; a pattern of the old bitmap format is not
       // drawn. Either still takes its slot, so that later indexes stay right.
-      WmfObject o;
-      o.kind = function == META_CREATEPALETTE ? WmfObject::Kind::Palette : WmfObject::Kind::Brush;
+      MetafileObject o;
+      o.kind = function == META_CREATEPALETTE ? MetafileObject::Kind::Palette : MetafileObject::Kind::Brush;
       o.brush.brush.lbStyle = BS_NULL;
       return objects_.Add(o);
     }
@@ -405,10 +387,10 @@ bool WmfPlayback::Play(WORD function, RecordReader& r, DWORD words) {
       size_t region = r.Get<uint16_t>(), brush = r.Get<uint16_t>();
       double height = 0, width = 0;
       if (function == META_FRAMEREGION) height = i16(), width = i16();
-      const WmfObject* g = objects_.Find(region);
-      const WmfObject* b = objects_.Find(brush);
-      if (!r.ok() || g == nullptr || b == nullptr || g->kind != WmfObject::Kind::Region ||
-          b->kind != WmfObject::Kind::Brush) {
+      const MetafileObject* g = objects_.Find(region);
+      const MetafileObject* b = objects_.Find(brush);
+      if (!r.ok() || g == nullptr || b == nullptr || g->kind != MetafileObject::Kind::Region ||
+          b->kind != MetafileObject::Kind::Brush) {
         return false;
       }
       if (function == META_FILLREGION) player_.FillRegion(g->region, b->brush);
@@ -417,8 +399,8 @@ bool WmfPlayback::Play(WORD function, RecordReader& r, DWORD words) {
     }
     case META_PAINTREGION:
     case META_INVERTREGION: {
-      const WmfObject* g = objects_.Find(r.Get<uint16_t>());
-      if (!r.ok() || g == nullptr || g->kind != WmfObject::Kind::Region) return false;
+      const MetafileObject* g = objects_.Find(r.Get<uint16_t>());
+      if (!r.ok() || g == nullptr || g->kind != MetafileObject::Kind::Region) return false;
       if (function == META_PAINTREGION) player_.PaintRegion(g->region);
       else player_.InvertRegion(g->region);
       return true;
@@ -429,12 +411,10 @@ bool WmfPlayback::Play(WORD function, RecordReader& r, DWORD words) {
   }
 }
 
-}  // namespace
-
-bool PlayWindowsMetafileRecords(MetafilePlayer& player, const BYTE* data, size_t length) {
-  METAHEADER header;
-  std::memcpy(&header, data, sizeof header);
-  WmfPlayback playback(player, header.mtNoObjects);
+// Hands each record of a checked metafile to `record` (its function, parameters and size in
+// words) up to the end record; false when `record` stopped the walk.
+template <class Record>
+bool ForEachRecord(const BYTE* data, size_t length, Record record) {
   size_t at = sizeof(METAHEADER);
   while (length - at >= 6) {
     DWORD words;
@@ -444,23 +424,26 @@ bool PlayWindowsMetafileRecords(MetafilePlayer& player, const BYTE* data, size_t
     size_t bytes = size_t(words) * 2;  // checked to lie within the metafile
     if (function == META_EOF) return true;
     RecordReader reader(data + at + 6, bytes - 6);
-    if (!playback.Play(function, reader, words)) return false;
+    if (!record(function, reader, words)) return false;
     at += bytes;
   }
   return true;
 }
 
+}  // namespace
+
+bool PlayWindowsMetafileRecords(MetafilePlayer& player, const BYTE* data, size_t length) {
+  METAHEADER header;
+  std::memcpy(&header, data, sizeof header);
+  WmfPlayback playback(player, header.mtNoObjects);
+  return ForEachRecord(data, length, [&](WORD function, RecordReader& r, DWORD words) {
+    return playback.Play(function, r, words);
+  });
+}
+
 MetafileWindow FindMetafileWindow(const BYTE* data, size_t length) {
   MetafileWindow window;
-  size_t at = sizeof(METAHEADER);
-  while (length - at >= 6) {
-    DWORD words;
-    WORD function;
-    std::memcpy(&words, data + at, sizeof words);
-    std::memcpy(&function, data + at + 4, sizeof function);
-    size_t bytes = size_t(words) * 2;
-    if (function == META_EOF) break;
-    RecordReader r(data + at + 6, bytes - 6);
+  ForEachRecord(data, length, [&](WORD function, RecordReader& r, DWORD) {
     if (function == META_SETWINDOWORG && !window.hasOrigin) {
       QPointF p = ReversedPoint(r);
       if (r.ok()) window.origin = p, window.hasOrigin = true;
@@ -468,7 +451,7 @@ MetafileWindow FindMetafileWindow(const BYTE* data, size_t length) {
       QPointF p = ReversedPoint(r);
       if (r.ok() && p.x() != 0 && p.y() != 0) window.extent = QSizeF(p.x(), p.y()), window.hasExtent = true;
     }
-    at += bytes;
-  }
+    return true;
+  });
   return window;
 }

@@ -11,18 +11,12 @@
 #include "platform/ui/window_styles.h"
 #include "schedule/entry/entry_ids.h"
 #include "schedule/view/base_dialog.h"
+#include "platform/ui/dialog_item_styles.h"
 
 namespace {
 
-constexpr DWORD kModal = DS_MODALFRAME | DS_SETFONT | DS_3DLOOK | WS_POPUP | WS_CAPTION | WS_SYSMENU;
-constexpr DWORD kPage = WS_CHILD | DS_CONTROL | DS_SETFONT | DS_3DLOOK;
-constexpr DWORD kPush = BS_PUSHBUTTON | WS_TABSTOP;
-constexpr DWORD kCheck = BS_AUTOCHECKBOX | WS_TABSTOP;
-constexpr DWORD kRadio = BS_AUTORADIOBUTTON;
 constexpr DWORD kTimeEdit = ES_NUMBER | ES_AUTOHSCROLL | WS_BORDER | WS_TABSTOP;
 constexpr DWORD kSpin = UDS_SETBUDDYINT | UDS_ARROWKEYS;
-constexpr DWORD kDateBox = CBS_DROPDOWN | CBS_AUTOHSCROLL | WS_VSCROLL | WS_TABSTOP;
-constexpr int kStatic = 0xFFFF;
 constexpr const char* kFont = "ＭＳ Ｐゴシック";
 constexpr short kPageWidth = 272;
 constexpr short kPageHeight = 218;

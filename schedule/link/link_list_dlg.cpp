@@ -179,11 +179,6 @@ CLinkListDlg::CLinkListDlg(CLinkList* links, HGLOBAL owner, int ownerType, CWnd*
 
 BOOL CLinkListDlg::OnInitDialog() {
   CBaseDialog::OnInitDialog();
-  RECT window, client;
-  GetWindowRect(&window);
-  GetClientRect(&client);
-  m_initialSize = {window.right - window.left, window.bottom - window.top};
-  m_clientSize = {client.right, client.bottom};
   m_list.SubclassDlgItem(IDC_LINK_LINKS, this);
   m_remove.SubclassDlgItem(IDC_LINK_REMOVE, this);
   m_add.SubclassDlgItem(IDC_LINK_ADD, this);
@@ -200,7 +195,7 @@ BOOL CLinkListDlg::OnInitDialog() {
   const int mode = m_links->GetMode();
   m_add.EnableWindow(mode == 0);
   m_remove.EnableWindow(mode != 1);
-  m_initialised = true;
+  m_size.Start(*this);
   return TRUE;
 }
 
@@ -336,15 +331,12 @@ void CLinkListDlg::OnCancel() {
 }
 
 void CLinkListDlg::OnGetMinMaxInfo(MINMAXINFO* info) {
-  if (m_initialSize.cx > 0) info->ptMinTrackSize = {m_initialSize.cx, m_initialSize.cy};
+  m_size.LimitTracking(info);
 }
 
 void CLinkListDlg::OnSize(UINT type, int cx, int cy) {
-  const SIZE previous = m_clientSize;
-  m_clientSize = {cx, cy};
-  if (!m_initialised || type != SIZE_RESTORED) return;
-  const int dx = cx - previous.cx;
-  const int dy = cy - previous.cy;
+  int dx, dy;
+  if (!m_size.Grow(type, cx, cy, &dx, &dy)) return;
   GrowChild(*this, m_list, dx, dy);
   const int right = ChildRect(*this, m_list).right;
   CWnd* ok = GetDlgItem(IDOK);

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "platform/afx/afx.h"
+#include "schedule/link/link_dialog_size.h"
 #include "schedule/records/link_list.h"
 #include "schedule/view/base_dialog.h"
 #include "schedule/view/sort_list_ctrl.h"
@@ -55,9 +56,7 @@ class CLinkListDlg : public CBaseDialog {
   HGLOBAL m_owner = 0;
   int m_ownerType = 0;
   BOOL m_changed = FALSE;
-  SIZE m_initialSize{0, 0};
-  SIZE m_clientSize{0, 0};
-  bool m_initialised = false;
+  LinkDialogSize m_size;
   DWORD m_helpTopics[11] = {};
   CSortListCtrl m_list;
   CButton m_remove;

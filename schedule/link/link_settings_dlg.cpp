@@ -75,11 +75,6 @@ CSortListCtrl& CLinkSettingsDlg::List(int targetType) {
 
 BOOL CLinkSettingsDlg::OnInitDialog() {
   CBaseDialog::OnInitDialog();
-  RECT window, client;
-  GetWindowRect(&window);
-  GetClientRect(&client);
-  m_initialSize = {window.right - window.left, window.bottom - window.top};
-  m_clientSize = {client.right, client.bottom};
   m_toDos.SubclassDlgItem(IDC_LINK_TODOS, this);
   m_schedules.SubclassDlgItem(IDC_LINK_SCHEDULES, this);
   m_periods.SubclassDlgItem(IDC_LINK_PERIODS, this);
@@ -102,7 +97,7 @@ BOOL CLinkSettingsDlg::OnInitDialog() {
   ShowList(shown);
   for (int type = 1; type <= 3; ++type) Fill(type);
   m_newEntry.EnableWindow(m_detach);
-  m_initialised = true;
+  m_size.Start(*this);
   return TRUE;
 }
 
@@ -227,20 +222,17 @@ void CLinkSettingsDlg::OnOK() {
 
 void CLinkSettingsDlg::OnDestroy() {
   for (int type = 1; type <= 3; ++type) FreeRows(List(type));
-  m_initialised = false;
+  m_size.Stop();
   Default();
 }
 
 void CLinkSettingsDlg::OnGetMinMaxInfo(MINMAXINFO* info) {
-  if (m_initialSize.cx > 0) info->ptMinTrackSize = {m_initialSize.cx, m_initialSize.cy};
+  m_size.LimitTracking(info);
 }
 
 void CLinkSettingsDlg::OnSize(UINT type, int cx, int cy) {
-  const SIZE previous = m_clientSize;
-  m_clientSize = {cx, cy};
-  if (!m_initialised || type != SIZE_RESTORED) return;
-  const int dx = cx - previous.cx;
-  const int dy = cy - previous.cy;
+  int dx, dy;
+  if (!m_size.Grow(type, cx, cy, &dx, &dy)) return;
   GrowChild(*this, m_tabs, dx, dy);
   for (int type = 1; type <= 3; ++type) GrowChild(*this, List(type), dx, dy);
   const int right = ChildRect(*this, m_tabs).right;

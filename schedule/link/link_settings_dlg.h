@@ -4,6 +4,7 @@
 #pragma once
 
 #include "platform/afx/afx.h"
+#include "schedule/link/link_dialog_size.h"
 #include "schedule/records/link_list.h"
 #include "schedule/view/base_dialog.h"
 #include "schedule/view/sort_list_ctrl.h"
@@ -44,9 +45,7 @@ class CLinkSettingsDlg : public CBaseDialog {
 
   LinkRecord* m_link;
   BOOL m_detach;
-  SIZE m_initialSize{0, 0};
-  SIZE m_clientSize{0, 0};
-  bool m_initialised = false;
+  LinkDialogSize m_size;
   CSortListCtrl m_toDos;
   CSortListCtrl m_schedules;
   CSortListCtrl m_periods;

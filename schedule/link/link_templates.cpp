@@ -7,12 +7,12 @@
 #include "platform/ui/tab_control.h"
 #include "schedule/link/link_list_dlg.h"
 #include "schedule/link/link_settings_dlg.h"
+#include "platform/ui/dialog_item_styles.h"
 
 namespace {
 
 constexpr char kFont[] = "ＭＳ Ｐゴシック";
 constexpr DWORD kResizable = WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_THICKFRAME | DS_MODALFRAME | DS_SETFONT;
-constexpr DWORD kPush = BS_PUSHBUTTON | WS_TABSTOP;
 constexpr DWORD kRows = LVS_REPORT | LVS_SINGLESEL | LVS_OWNERDRAWFIXED | LVS_SHOWSELALWAYS | WS_BORDER | WS_TABSTOP;
 
 const DialogTemplate kLinkList = {

@@ -9,16 +9,14 @@
 #include "platform/ui/up_down.h"
 #include "schedule/options/options_ids.h"
 #include "schedule/view/base_dialog.h"
+#include "platform/ui/dialog_item_styles.h"
 
 namespace {
 
 constexpr char kFont[] = "ＭＳ Ｐゴシック";
-constexpr int kLabel = 0xFFFF;
 constexpr DWORD kPageStyle = WS_CHILD | DS_CONTROL | DS_SETFONT;
-constexpr DWORD kCheck = BS_AUTOCHECKBOX | WS_TABSTOP;
 constexpr DWORD kFirstRadio = BS_AUTORADIOBUTTON | WS_GROUP | WS_TABSTOP;
-constexpr DWORD kRadio = BS_AUTORADIOBUTTON;
-constexpr DWORD kDropList = CBS_DROPDOWNLIST | CBS_HASSTRINGS | WS_VSCROLL | WS_TABSTOP | WS_GROUP;
+constexpr DWORD kGroupDropList = CBS_DROPDOWNLIST | CBS_HASSTRINGS | WS_VSCROLL | WS_TABSTOP | WS_GROUP;
 constexpr DWORD kColourList =
     CBS_DROPDOWNLIST | CBS_OWNERDRAWFIXED | CBS_HASSTRINGS | WS_VSCROLL | WS_TABSTOP | WS_GROUP;
 constexpr DWORD kSizeBox = CBS_DROPDOWN | CBS_AUTOHSCROLL | WS_VSCROLL | WS_TABSTOP | WS_GROUP;
@@ -54,12 +52,12 @@ const DialogTemplate kFormatPage = {
         {int(IDC_ROKUYO_SHOWN), "Button", "あり(&A)", kFirstRadio, 134, 58, 108, 10},
         {int(IDC_ROKUYO_HIDDEN), "Button", "なし(&N)", kRadio, 134, 71, 108, 10},
         {int(IDC_WEEKDAY_GROUP), "Button", "週・月の開始曜日(&W)", BS_GROUPBOX, 4, 104, 118, 34},
-        {int(IDC_FIRST_WEEKDAY), "ComboBox", "", kDropList, 10, 118, 70, 120},
+        {int(IDC_FIRST_WEEKDAY), "ComboBox", "", kGroupDropList, 10, 118, 70, 120},
         {int(IDC_MONTH_DAY_GROUP), "Button", "月の開始日(&Y)", BS_GROUPBOX, 128, 104, 118, 34},
         {int(IDC_MONTH_DAY), "Edit", "", ES_NUMBER | ES_RIGHT | WS_BORDER | WS_TABSTOP | WS_GROUP, 134, 118, 30, 12},
         {int(IDC_MONTH_DAY_SPIN), UPDOWN_CLASSA, "",
          UDS_SETBUDDYINT | UDS_ALIGNRIGHT | UDS_AUTOBUDDY | UDS_ARROWKEYS | UDS_NOTHOUSANDS, 164, 118, 10, 12},
-        {kLabel, "Static", "日", SS_LEFT, 178, 120, 20, 8},
+        {kStatic, "Static", "日", SS_LEFT, 178, 120, 20, 8},
     },
     kFont, 9};
 
@@ -95,23 +93,23 @@ const DialogTemplate kColorPage = {
         {int(IDC_CALENDAR_COLOR_GROUP), "Button", "ｶﾚﾝﾀﾞｰの色", BS_GROUPBOX, 4, 2, 242, 74},
         {int(IDC_TODAY_LABEL), "Static", "当日(&T):", SS_LEFT, 10, 16, 40, 8},
         {int(IDC_TODAY_COLOR), "ComboBox", "", kColourList, 52, 14, 100, 120},
-        {int(IDC_TODAY_STYLE), "ComboBox", "", kDropList, 158, 14, 80, 100},
+        {int(IDC_TODAY_STYLE), "ComboBox", "", kGroupDropList, 158, 14, 80, 100},
         {int(IDC_HOLIDAY_LABEL), "Static", "休日(&A):", SS_LEFT, 10, 31, 40, 8},
         {int(IDC_HOLIDAY_COLOR), "ComboBox", "", kColourList, 52, 29, 100, 120},
-        {int(IDC_HOLIDAY_STYLE), "ComboBox", "", kDropList, 158, 29, 80, 100},
+        {int(IDC_HOLIDAY_STYLE), "ComboBox", "", kGroupDropList, 158, 29, 80, 100},
         {int(IDC_SUNDAY_LABEL), "Static", "日曜(&S):", SS_LEFT, 10, 46, 40, 8},
         {int(IDC_SUNDAY_COLOR), "ComboBox", "", kColourList, 52, 44, 100, 120},
-        {int(IDC_SUNDAY_STYLE), "ComboBox", "", kDropList, 158, 44, 80, 100},
+        {int(IDC_SUNDAY_STYLE), "ComboBox", "", kGroupDropList, 158, 44, 80, 100},
         {int(IDC_SATURDAY_LABEL), "Static", "土曜(&D):", SS_LEFT, 10, 61, 40, 8},
         {int(IDC_SATURDAY_COLOR), "ComboBox", "", kColourList, 52, 59, 100, 120},
-        {int(IDC_SATURDAY_STYLE), "ComboBox", "", kDropList, 158, 59, 80, 100},
-        {kLabel, "Button", "To-Doの色", BS_GROUPBOX, 4, 80, 242, 44},
-        {kLabel, "Static", "終了済み(&E):", SS_LEFT, 10, 94, 40, 8},
+        {int(IDC_SATURDAY_STYLE), "ComboBox", "", kGroupDropList, 158, 59, 80, 100},
+        {kStatic, "Button", "To-Doの色", BS_GROUPBOX, 4, 80, 242, 44},
+        {kStatic, "Static", "終了済み(&E):", SS_LEFT, 10, 94, 40, 8},
         {int(IDC_FINISHED_COLOR), "ComboBox", "", kColourList, 52, 92, 100, 120},
-        {int(IDC_FINISHED_STYLE), "ComboBox", "", kDropList, 158, 92, 80, 100},
-        {kLabel, "Static", "期限切れ(&L):", SS_LEFT, 10, 109, 40, 8},
+        {int(IDC_FINISHED_STYLE), "ComboBox", "", kGroupDropList, 158, 92, 80, 100},
+        {kStatic, "Static", "期限切れ(&L):", SS_LEFT, 10, 109, 40, 8},
         {int(IDC_OVERDUE_COLOR), "ComboBox", "", kColourList, 52, 107, 100, 120},
-        {int(IDC_OVERDUE_STYLE), "ComboBox", "", kDropList, 158, 107, 80, 100},
+        {int(IDC_OVERDUE_STYLE), "ComboBox", "", kGroupDropList, 158, 107, 80, 100},
         {int(IDC_PAST_GROUP), "Button", "過去のｽｹｼﾞｭｰﾙの色", BS_GROUPBOX, 4, 128, 242, 28},
         {int(IDC_PAST_GREY), "Button", "ｸﾞﾚｲ表示(&G)", kCheck | WS_GROUP, 10, 141, 70, 10},
         {int(IDC_PAST_STRUCK), "Button", "打ち消し線表示(&O)", kCheck, 84, 141, 84, 10},
@@ -125,10 +123,10 @@ const DialogTemplate kFontPage = {
         {int(IDC_DATE_FONT_LABEL), "Static", "日付・曜日(&D):", SS_LEFT, 10, 18, 58, 8},
         {int(IDC_DATE_FACE), "ComboBox", "", kFaceList, 70, 16, 120, 120},
         {int(IDC_DATE_SIZE), "ComboBox", "", kSizeBox, 196, 16, 40, 100},
-        {kLabel, "Static", "内容(&C):", SS_LEFT, 10, 40, 58, 8},
+        {kStatic, "Static", "内容(&C):", SS_LEFT, 10, 40, 58, 8},
         {int(IDC_CONTENT_FACE), "ComboBox", "", kFaceList, 70, 38, 120, 120},
         {int(IDC_CONTENT_SIZE), "ComboBox", "", kSizeBox, 196, 38, 40, 100},
-        {kLabel, "Static", "ｶﾚﾝﾀﾞｰ(&R):", SS_LEFT, 10, 62, 58, 8},
+        {kStatic, "Static", "ｶﾚﾝﾀﾞｰ(&R):", SS_LEFT, 10, 62, 58, 8},
         {int(IDC_CALENDAR_FACE), "ComboBox", "", kFaceList, 70, 60, 120, 120},
     },
     kFont, 9};
@@ -136,7 +134,7 @@ const DialogTemplate kFontPage = {
 const DialogTemplate kToDoOrderPage = {
     kPageStyle, 0, 0, kPageWidth, kPageHeight, "",
     {
-        {kLabel, "Button", "To-Doの表示順", BS_GROUPBOX, 4, 2, 242, 70},
+        {kStatic, "Button", "To-Doの表示順", BS_GROUPBOX, 4, 2, 242, 70},
         {int(IDC_TODO_ORDER_FIRST), "Button", "分類別＞優先順位順(&K)", kFirstRadio, 12, 16, 200, 10},
         {int(IDC_TODO_ORDER_FIRST + 1), "Button", "優先順位順（終了ﾃﾞｰﾀは後）(&L)", kRadio, 12, 30, 200, 10},
         {int(IDC_TODO_ORDER_FIRST + 2), "Button", "期限順(&M)", kRadio, 12, 44, 200, 10},
@@ -147,13 +145,13 @@ const DialogTemplate kToDoOrderPage = {
 const DialogTemplate kDayLayoutPage = {
     kPageStyle, 0, 0, kPageWidth, kPageHeight, "",
     {
-        {kLabel, "Static", "1日単位のｽｹｼﾞｭｰﾙ画面のﾚｲｱｳﾄを設定します。", SS_LEFT, 6, 4, 238, 8},
-        {kLabel, "Static", "", SS_ETCHEDFRAME, 10, 18, 110, 70},
-        {int(IDC_LAYOUT_UPPER_LEFT), "ComboBox", "", kDropList, 20, 46, 90, 80},
-        {kLabel, "Static", "", SS_ETCHEDFRAME, 10, 92, 110, 70},
-        {int(IDC_LAYOUT_LOWER_LEFT), "ComboBox", "", kDropList, 20, 120, 90, 80},
-        {kLabel, "Static", "", SS_ETCHEDFRAME, 126, 18, 114, 144},
-        {int(IDC_LAYOUT_RIGHT), "ComboBox", "", kDropList, 138, 84, 90, 80},
+        {kStatic, "Static", "1日単位のｽｹｼﾞｭｰﾙ画面のﾚｲｱｳﾄを設定します。", SS_LEFT, 6, 4, 238, 8},
+        {kStatic, "Static", "", SS_ETCHEDFRAME, 10, 18, 110, 70},
+        {int(IDC_LAYOUT_UPPER_LEFT), "ComboBox", "", kGroupDropList, 20, 46, 90, 80},
+        {kStatic, "Static", "", SS_ETCHEDFRAME, 10, 92, 110, 70},
+        {int(IDC_LAYOUT_LOWER_LEFT), "ComboBox", "", kGroupDropList, 20, 120, 90, 80},
+        {kStatic, "Static", "", SS_ETCHEDFRAME, 126, 18, 114, 144},
+        {int(IDC_LAYOUT_RIGHT), "ComboBox", "", kGroupDropList, 138, 84, 90, 80},
     },
     kFont, 9};
 

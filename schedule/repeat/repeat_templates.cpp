@@ -12,12 +12,12 @@
 #include "platform/ui/resource_bitmaps.h"
 #include "schedule/repeat/repeat_dlg.h"
 #include "schedule/repeat/repeat_list_dlg.h"
+#include "platform/ui/dialog_item_styles.h"
 
 namespace {
 
 constexpr char kFont[] = "ＭＳ Ｐゴシック";
 constexpr DWORD kPageStyle = WS_CHILD | DS_CONTROL | DS_SETFONT;
-constexpr DWORD kCheck = BS_AUTOCHECKBOX | WS_TABSTOP;
 constexpr DWORD kDayList =
     LBS_MULTICOLUMN | LBS_MULTIPLESEL | LBS_OWNERDRAWFIXED | LBS_NOINTEGRALHEIGHT | WS_BORDER | WS_TABSTOP;
 constexpr short kPageWidth = 176;

@@ -6,40 +6,37 @@
 #include "platform/ui/list_view_messages.h"
 #include "schedule/search/search_ids.h"
 #include "schedule/view/base_dialog.h"
+#include "platform/ui/dialog_item_styles.h"
 
 namespace {
 
 constexpr char kFont[] = "ＭＳ Ｐゴシック";
-constexpr DWORD kCheck = BS_AUTOCHECKBOX | WS_TABSTOP;
-constexpr DWORD kPush = BS_PUSHBUTTON | WS_TABSTOP;
-constexpr DWORD kDateBox = CBS_DROPDOWN | CBS_AUTOHSCROLL | WS_VSCROLL | WS_TABSTOP;
-constexpr int kLabel = 0xFFFF;
 
 const DialogTemplate kFindDialog = {
     WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME | DS_SETFONT,
     0, 0, 262, 206, "検索",
     {
-        {kLabel, "Button", "検索対象", BS_GROUPBOX, 6, 4, 250, 26},
+        {kStatic, "Button", "検索対象", BS_GROUPBOX, 6, 4, 250, 26},
         {int(IDC_FIND_SCHEDULES), "Button", "ｽｹｼﾞｭｰﾙ(&S)", kCheck | WS_GROUP, 14, 15, 70, 10},
         {int(IDC_FIND_PERIODS), "Button", "期間ｽｹｼﾞｭｰﾙ(&P)", kCheck, 90, 15, 80, 10},
         {int(IDC_FIND_TODOS), "Button", "To-Do(&T)", kCheck, 176, 15, 60, 10},
-        {kLabel, "Button", "検索条件", BS_GROUPBOX, 6, 34, 250, 46},
-        {kLabel, "Static", "文字列(&A)：", SS_LEFT, 14, 47, 44, 8},
+        {kStatic, "Button", "検索条件", BS_GROUPBOX, 6, 34, 250, 46},
+        {kStatic, "Static", "文字列(&A)：", SS_LEFT, 14, 47, 44, 8},
         {int(IDC_FIND_TEXT), "Edit", "", ES_AUTOHSCROLL | WS_BORDER | WS_TABSTOP | WS_GROUP, 60, 45, 188, 12},
         {int(IDC_FIND_CATEGORY_LABEL), "Static", "分類(&K)：", SS_LEFT, 14, 64, 44, 8},
         {int(IDC_FIND_CATEGORY), "ComboBox", "",
          CBS_DROPDOWNLIST | CBS_OWNERDRAWFIXED | CBS_HASSTRINGS | WS_VSCROLL | WS_TABSTOP, 60, 62, 124, 120},
-        {kLabel, "Button", "検索期間", BS_GROUPBOX, 6, 84, 250, 28},
-        {kLabel, "Static", "開始(&F)：", SS_LEFT, 14, 97, 34, 8},
+        {kStatic, "Button", "検索期間", BS_GROUPBOX, 6, 84, 250, 28},
+        {kStatic, "Static", "開始(&F)：", SS_LEFT, 14, 97, 34, 8},
         {int(IDC_FIND_START), "ComboBox", "", kDateBox, 50, 95, 70, 100},
-        {kLabel, "Static", "終了(&E)：", SS_LEFT, 134, 97, 34, 8},
+        {kStatic, "Static", "終了(&E)：", SS_LEFT, 134, 97, 34, 8},
         {int(IDC_FIND_END), "ComboBox", "", kDateBox, 170, 95, 70, 100},
-        {kLabel, "Button", "区分", BS_GROUPBOX, 6, 116, 250, 28},
+        {kStatic, "Button", "区分", BS_GROUPBOX, 6, 116, 250, 28},
         {int(IDC_FIND_PERSONAL), "Button", "個人(&I)", kCheck | WS_GROUP, 14, 129, 44, 10},
         {int(IDC_FIND_COMPANY), "Button", "会社(&O)", kCheck, 62, 129, 44, 10},
         {int(IDC_FIND_GROUP), "Button", "ｸﾞﾙｰﾌﾟ(&G)", kCheck, 110, 129, 54, 10},
         {int(IDC_FIND_GROUP_SELECT), "Button", "ｸﾞﾙｰﾌﾟ選択(&C)...", kPush, 172, 127, 76, 14},
-        {kLabel, "Button", "検索するTo-Doの属性", BS_GROUPBOX, 6, 148, 250, 28},
+        {kStatic, "Button", "検索するTo-Doの属性", BS_GROUPBOX, 6, 148, 250, 28},
         {int(IDC_FIND_UNFINISHED), "Button", "未終了(&U)", kCheck | WS_GROUP, 14, 161, 60, 10},
         {int(IDC_FIND_EXPIRED), "Button", "期限切れ(&L)", kCheck, 90, 161, 64, 10},
         {int(IDC_FIND_FINISHED), "Button", "終了済み(&N)", kCheck, 170, 161, 64, 10},
@@ -82,9 +79,9 @@ const DialogTemplate kReplaceDialog = {
     WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME | DS_SETFONT,
     0, 0, 240, 70, "置換",
     {
-        {kLabel, "Static", "検索文字列:", SS_LEFT, 7, 9, 60, 8},
+        {kStatic, "Static", "検索文字列:", SS_LEFT, 7, 9, 60, 8},
         {int(IDC_REPLACE_SEARCH_TEXT), "Static", "", SS_LEFT | SS_NOPREFIX, 70, 9, 163, 8},
-        {kLabel, "Static", "置換文字列(&S):", SS_LEFT, 7, 27, 60, 8},
+        {kStatic, "Static", "置換文字列(&S):", SS_LEFT, 7, 27, 60, 8},
         {int(IDC_REPLACE_TEXT), "Edit", "", ES_AUTOHSCROLL | WS_BORDER | WS_TABSTOP | WS_GROUP, 70, 25, 163, 12},
         {IDOK, "Button", "OK", BS_DEFPUSHBUTTON | WS_TABSTOP | WS_GROUP, 73, 49, 50, 14},
         {IDCANCEL, "Button", "ｷｬﾝｾﾙ", kPush, 128, 49, 50, 14},

@@ -1,5 +1,6 @@
 // A received memo is counted as stored only when the links that put it into the memo chain were
-// stored too; a deletion the server passes on removes the local copy of its record.
+// stored too; a deletion the server passes on removes the local copy of its record, a memo's
+// with the chain closed over its place.
 #include "data/store/sync_appliers.h"
 
 #include "data/core/rec_key.h"
@@ -73,6 +74,42 @@ TEST_F(SyncAppliersTest, ADeletionFromTheServerRemovesTheLocalCopyOnly) {
   EXPECT_TRUE(responder_.asked().empty());
   RecKey pending;
   EXPECT_FALSE(FindPendingDeletion(kScheduleType, &key, &pending));
+}
+
+TEST_F(SyncAppliersTest, AMemoDeletionFromTheServerRemovesTheLocalMemoAndClosesTheChain) {
+  // The anchor of the memo chain, with no top-level memo yet.
+  Bytes anchor = NewRecord(kMemoType, 0, kMemoMinimumSize);
+  auto store = Read(kMemoType, RecKey{{0, 0}}).empty() ? WriteDBRecord : RewriteDBRecord;
+  ASSERT_EQ(store(kMemoType + kLocalOnlyType, anchor.data(), static_cast<DWORD>(anchor.size())), kRecordDone);
+  // Two top-level memos received from the server, chained after the anchor in that order.
+  const RecKey first{{MakeRecKeyWord(61, 5), MakeRecKeyWord(61, 5)}};
+  const RecKey second{{MakeRecKeyWord(62, 5), MakeRecKeyWord(62, 5)}};
+  for (const RecKey& key : {first, second}) {
+    Bytes memo = NewRecord(kMemoType, 0, kMemoMinimumSize + 10);
+    PutAt(memo, 0, key);
+    PutAt<int32_t>(memo, 10, 7);
+    ASSERT_TRUE(ApplySyncRecord(kMemoType, memo.data(), memo.size(), kSyncAllData, -1));
+  }
+  ASSERT_EQ(GetAt<RecKey>(Read(kMemoType, RecKey{{0, 0}}), kMemoNextLink).word[1], first.word[1]);
+
+  DeleteInfo info{};
+  info.key = RecKey{{MakeRecKeyWord(31, 5), 0}};
+  info.deletedType = kMemoType;
+  info.deletedKey = first;
+  EXPECT_TRUE(ApplySyncRecord(kDeleteInfoType, &info, sizeof info, kSyncAllData, -1));
+  EXPECT_TRUE(Read(kMemoType, first).empty());
+  // The second memo is now the first and last of the top level.
+  Bytes anchorAfter = Read(kMemoType, RecKey{{0, 0}});
+  EXPECT_EQ(GetAt<RecKey>(anchorAfter, kMemoNextLink).word[1], second.word[1]);
+  EXPECT_EQ(GetAt<RecKey>(anchorAfter, kMemoPreviousLink).word[1], second.word[1]);
+  Bytes kept = Read(kMemoType, second);
+  ASSERT_FALSE(kept.empty());
+  EXPECT_EQ(GetAt<RecKey>(kept, kMemoPreviousLink).word[1], 0u);
+  // Nothing went back to the server, nothing was asked, and no deletion is left to pass on.
+  EXPECT_EQ(StandIn<int (*)()>("StandIn_Connects")(), 0);
+  EXPECT_TRUE(responder_.asked().empty());
+  RecKey pending;
+  EXPECT_FALSE(FindPendingDeletion(kMemoType, &first, &pending));
 }
 
 }  // namespace

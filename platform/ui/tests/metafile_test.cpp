@@ -426,31 +426,40 @@ Bytes Words(std::initializer_list<int> words) {
   return bytes;
 }
 
-// The colour a played metafile leaves in the middle of a 100 by 100 memory bitmap, and
-// whether playing it succeeded; CLR_INVALID when the metafile was refused.
-COLORREF PlayWmfOnBitmap(const Bytes& bytes, BOOL* played) {
-  HMETAFILE metafile = SetMetaFileBitsEx(UINT(bytes.size()), bytes.data());
-  if (metafile == 0) return CLR_INVALID;
+// The colour `play` leaves in the middle of a 100 by 100 white memory bitmap, with whether
+// playing succeeded.
+COLORREF MiddleAfter(const std::function<BOOL(HDC, const RECT&)>& play, BOOL* played) {
   HDC screen = GetDC(0);
   HDC memory = CreateCompatibleDC(screen);
   HBITMAP bitmap = CreateCompatibleBitmap(screen, 100, 100);
   HGDIOBJ old = SelectObject(memory, bitmap);
   RECT all{0, 0, 100, 100};
   FillRect(memory, &all, HBRUSH(GetStockObject(WHITE_BRUSH)));
-  *played = PlayMetaFile(memory, metafile);
+  *played = play(memory, all);
   COLORREF middle = GetPixel(memory, 50, 50);
   SelectObject(memory, old);
   DeleteObject(bitmap);
   DeleteDC(memory);
   ReleaseDC(0, screen);
+  return middle;
+}
+
+// The colour a played metafile leaves in the middle of the bitmap, and whether playing it
+// succeeded; CLR_INVALID when the metafile was refused.
+COLORREF PlayWmfOnBitmap(const Bytes& bytes, BOOL* played) {
+  HMETAFILE metafile = SetMetaFileBitsEx(UINT(bytes.size()), bytes.data());
+  if (metafile == 0) return CLR_INVALID;
+  COLORREF middle = MiddleAfter([&](HDC dc, const RECT&) { return PlayMetaFile(dc, metafile); }, played);
   DeleteMetaFile(metafile);
   return middle;
 }
 
-struct WmfDamage {
+// A metafile damaged in one way, and whether it is refused; else it plays up to the damage and
+// then stops.
+struct Damage {
   const char* what;
   std::function<Bytes()> make;
-  bool refused;  // else: played up to the damage, then stopped
+  bool refused;
 };
 
 TEST_F(MetafileTest, DamagedWindowsMetafilesAreRefusedOrStopAtTheDamage) {
@@ -461,7 +470,7 @@ TEST_F(MetafileTest, DamagedWindowsMetafilesAreRefusedOrStopAtTheDamage) {
     for (BYTE v : values) b[i++] = v;
     return b;
   };
-  const WmfDamage damages[] = {
+  const Damage damages[] = {
       {"shorter than its header", [good] { return Bytes(good.begin(), good.begin() + 10); }, true},
       {"not a metafile's type", [patched] { return patched(0, {7, 0}); }, true},
       {"a header of the wrong size", [patched] { return patched(2, {10, 0}); }, true},
@@ -517,7 +526,7 @@ TEST_F(MetafileTest, DamagedWindowsMetafilesAreRefusedOrStopAtTheDamage) {
   BOOL played = FALSE;
   EXPECT_EQ(PlayWmfOnBitmap(good, &played), kBlue);
   EXPECT_TRUE(played);
-  for (const WmfDamage& d : damages) {
+  for (const Damage& d : damages) {
     SCOPED_TRACE(d.what);
     Bytes bytes = d.make();
     played = TRUE;
@@ -555,27 +564,11 @@ Bytes Longs(std::initializer_list<int64_t> values) {
 COLORREF PlayEmfOnBitmap(const Bytes& bytes, BOOL* played) {
   HENHMETAFILE metafile = SetEnhMetaFileBits(UINT(bytes.size()), bytes.data());
   if (metafile == 0) return CLR_INVALID;
-  HDC screen = GetDC(0);
-  HDC memory = CreateCompatibleDC(screen);
-  HBITMAP bitmap = CreateCompatibleBitmap(screen, 100, 100);
-  HGDIOBJ old = SelectObject(memory, bitmap);
-  RECT all{0, 0, 100, 100};
-  FillRect(memory, &all, HBRUSH(GetStockObject(WHITE_BRUSH)));
-  *played = PlayEnhMetaFile(memory, metafile, &all);
-  COLORREF middle = GetPixel(memory, 50, 50);
-  SelectObject(memory, old);
-  DeleteObject(bitmap);
-  DeleteDC(memory);
-  ReleaseDC(0, screen);
+  COLORREF middle =
+      MiddleAfter([&](HDC dc, const RECT& all) { return PlayEnhMetaFile(dc, metafile, &all); }, played);
   DeleteEnhMetaFile(metafile);
   return middle;
 }
-
-struct EmfDamage {
-  const char* what;
-  std::function<Bytes()> make;
-  bool refused;
-};
 
 TEST_F(MetafileTest, DamagedEnhancedMetafilesAreRefusedOrStopAtTheDamage) {
   Bytes good = EmfRedDamagedBlue(EMR_SETBKMODE, Longs({OPAQUE}));
@@ -592,7 +585,7 @@ TEST_F(MetafileTest, DamagedEnhancedMetafilesAreRefusedOrStopAtTheDamage) {
     return EmfRedDamagedBlue(EMR_STRETCHDIBITS, b);
   };
   Bytes dib = MakeDib(2, 2, {kGreen, kGreen, kGreen, kGreen});
-  const EmfDamage damages[] = {
+  const Damage damages[] = {
       {"shorter than its header", [good] { return Bytes(good.begin(), good.begin() + 60); }, true},
       {"no signature", [with] { return with(offsetof(ENHMETAHEADER, dSignature), 0x12345678); }, true},
       {"more bytes than there are", [with, good] {
@@ -640,7 +633,7 @@ TEST_F(MetafileTest, DamagedEnhancedMetafilesAreRefusedOrStopAtTheDamage) {
   BOOL played = FALSE;
   EXPECT_EQ(PlayEmfOnBitmap(good, &played), kBlue);
   EXPECT_TRUE(played);
-  for (const EmfDamage& d : damages) {
+  for (const Damage& d : damages) {
     SCOPED_TRACE(d.what);
     played = TRUE;
     COLORREF middle = PlayEmfOnBitmap(d.make(), &played);

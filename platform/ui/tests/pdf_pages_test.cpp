@@ -18,11 +18,11 @@ namespace {
 
 constexpr short kDpi = 150;
 
-HDC PdfPrinter(short color) {
+HDC PdfPrinter(short color, short paper = DMPAPER_A5) {
   DEVMODEA devMode{};
   devMode.dmSize = sizeof devMode;
   devMode.dmFields = DM_PAPERSIZE | DM_ORIENTATION | DM_PRINTQUALITY | DM_COLOR;
-  devMode.dmPaperSize = DMPAPER_A5;
+  devMode.dmPaperSize = paper;
   devMode.dmOrientation = DMORIENT_PORTRAIT;
   devMode.dmPrintQuality = kDpi;
   devMode.dmColor = color;
@@ -122,18 +122,25 @@ TEST_F(PdfPagesTest, APageIsStoredInGreyUnlessItHasColourAndThePrinterPrintsIt) 
   }
 }
 
-TEST_F(PdfPagesTest, ADocumentWithoutPagesIsOneBlankSheet) {
-  HDC dc = PdfPrinter(DMCOLOR_COLOR);
-  std::string path = folder_.Path("blank.pdf");
-  DOCINFOA info{sizeof info, "白紙", path.c_str(), nullptr, 0};
-  ASSERT_GT(StartDocA(dc, &info), 0);
-  ASSERT_GT(EndDoc(dc), 0);
-  DeleteDC(dc);
-  auto sizes = PdfPageSizes(path);
-  ASSERT_EQ(sizes.size(), 1u);
-  EXPECT_NEAR(sizes[0].first, 419.5, 1.0);  // A5, 148 by 210 mm
-  EXPECT_NEAR(sizes[0].second, 595.3, 1.0);
-  EXPECT_EQ(Count(FileText(path), "/Subtype /Image"), 0);
+TEST_F(PdfPagesTest, ADocumentWithoutPagesIsOneBlankSheetOfThePapersExactSize) {
+  // Points unrounded: a sheet a fraction of a point short would cut off the image's last rows.
+  struct Case {
+    short paper;
+    double width, height;
+  };
+  for (const Case& c : {Case{DMPAPER_A5, 419.528, 595.276}, Case{DMPAPER_JAPANESE_POSTCARD, 283.465, 419.528}}) {
+    HDC dc = PdfPrinter(DMCOLOR_COLOR, c.paper);
+    std::string path = folder_.Path("blank" + std::to_string(c.paper) + ".pdf");
+    DOCINFOA info{sizeof info, "白紙", path.c_str(), nullptr, 0};
+    ASSERT_GT(StartDocA(dc, &info), 0);
+    ASSERT_GT(EndDoc(dc), 0);
+    DeleteDC(dc);
+    auto sizes = PdfPageSizes(path);
+    ASSERT_EQ(sizes.size(), 1u) << c.paper;
+    EXPECT_NEAR(sizes[0].first, c.width, 0.01) << c.paper;
+    EXPECT_NEAR(sizes[0].second, c.height, 0.01) << c.paper;
+    EXPECT_EQ(Count(FileText(path), "/Subtype /Image"), 0) << c.paper;
+  }
 }
 
 }  // namespace

@@ -348,6 +348,8 @@ TEST_F(EntryDialogKeys, EscapeAndEnterOnAPageActOnTheDialog) {
       {1, VK_ESCAPE, "\x1b", IDC_ENTRY_SECRET, IDCANCEL}, {2, VK_ESCAPE, "\x1b", IDC_ENTRY_CATEGORY, IDCANCEL},
       {3, VK_ESCAPE, "\x1b", IDC_TODO_URGENT, IDCANCEL}, {1, VK_RETURN, "\r", IDC_ENTRY_SECRET, IDOK},
       {2, VK_RETURN, "\r", IDC_ENTRY_DATE1, IDOK},       {3, VK_RETURN, "\r", IDC_TODO_PERSON, IDOK},
+      // The subject edit keeps Enter for its new lines, but not Escape.
+      {1, VK_ESCAPE, "\x1b", IDC_ENTRY_SUBJECT, IDCANCEL},
   };
   for (const KeyCase& c : cases) {
     SCOPED_TRACE(testing::Message() << "kind " << c.type << " key " << c.key);

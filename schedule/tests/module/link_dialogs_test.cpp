@@ -300,6 +300,42 @@ TEST_F(LinkDialogsTest, TheLinkTargetDialogOffersEveryEntryButTheOwnerAndThoseLi
   EXPECT_TRUE(SameKey(second.targetKey, todo_.key()));
 }
 
+// Sizing the link target dialog grows its lists by as much as the dialog grew and moves the
+// buttons below them down; it never becomes smaller than it opened.
+TEST_F(LinkDialogsTest, TheLinkTargetDialogsListsFollowItsSize) {
+  LinkRecord link{};
+  link.ownerType = kScheduleType;
+  link.ownerKey = owner_.key();
+  link.targetType = kScheduleType;
+  auto rectOf = [](HWND d, int id) {
+    RECT r;
+    GetWindowRect(GetDlgItem(d, id), &r);
+    return r;
+  };
+  ModalScript script({[&] {
+    HWND d = FindDialog(kLinkSettingsCaption);
+    ASSERT_NE(d, HWND(0));
+    RECT opened;
+    GetWindowRect(d, &opened);
+    const RECT list = rectOf(d, IDC_LINK_SCHEDULES), hidden = rectOf(d, IDC_LINK_TODOS), ok = rectOf(d, IDOK);
+    SetWindowPos(d, 0, 0, 0, opened.right - opened.left + 60, opened.bottom - opened.top + 40,
+                 SWP_NOMOVE | SWP_NOZORDER);
+    const RECT grown = rectOf(d, IDC_LINK_SCHEDULES), grownHidden = rectOf(d, IDC_LINK_TODOS);
+    EXPECT_EQ(grown.right - grown.left, list.right - list.left + 60);
+    EXPECT_EQ(grown.bottom - grown.top, list.bottom - list.top + 40);
+    EXPECT_EQ(grownHidden.right - grownHidden.left, hidden.right - hidden.left + 60);  // the other tabs' too
+    EXPECT_EQ(rectOf(d, IDOK).top - ok.top, 40);
+    SnapshotWindow(d, "schedule_link_settings_grown");
+    MINMAXINFO limits{};
+    SendMessageA(d, WM_GETMINMAXINFO, 0, LPARAM(&limits));
+    EXPECT_EQ(limits.ptMinTrackSize.x, opened.right - opened.left);
+    EXPECT_EQ(limits.ptMinTrackSize.y, opened.bottom - opened.top);
+    ClickControl(d, IDCANCEL);
+  }});
+  EXPECT_EQ(module_->Send(WM_MODULE_EDITLINK, WPARAM(&link), 0), 0);
+  ASSERT_TRUE(script.Done());
+}
+
 TEST_F(LinkDialogsTest, TheEntryDialogsLinkButtonAddsThroughTheHostAndRefusesADuplicate) {
   // The host passes a record target back to the module, as the main program does.
   module_->editLink = [&](LinkRecord* link) {

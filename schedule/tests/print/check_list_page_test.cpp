@@ -108,8 +108,9 @@ TEST_F(CheckListPageTest, HeadingsShowTheDateTimesOrDaysAndTheCategory) {
 }
 
 TEST_F(CheckListPageTest, AScheduleIsFinishedOnceItsEndHasPassed) {
-  const time_t now = time(nullptr);
-  const CTime at(now);
+  // A fixed moment, so that an hour ago is still the same day.
+  const CTime at(2027, 3, 3, 10, 30, 0);
+  const time_t now = at.GetTime();
   const RecordDate today{uint16_t(at.GetYear()), uint16_t(at.GetMonth()), uint16_t(at.GetDay())};
   auto schedule = [&](RecordTime start, RecordTime end) {
     ScheduleRecord record{};
@@ -118,14 +119,16 @@ TEST_F(CheckListPageTest, AScheduleIsFinishedOnceItsEndHasPassed) {
     record.endTime = end;
     return record;
   };
-  const RecordTime hourAgo{uint16_t(std::max(0, at.GetHour() - 1)), uint16_t(at.GetMinute())};
+  const RecordTime hourAgo{uint16_t(at.GetHour() - 1), uint16_t(at.GetMinute())};
   ScheduleRecord ended = schedule(hourAgo, hourAgo);
-  EXPECT_EQ(OpenCheckListPage::IsFinished(&ended, now + 1), at.GetHour() > 0);
+  EXPECT_TRUE(OpenCheckListPage::IsFinished(&ended, now + 1));
+  ScheduleRecord going = schedule(hourAgo, RecordTime{uint16_t(at.GetHour() + 1), 0});
+  EXPECT_FALSE(OpenCheckListPage::IsFinished(&going, now));
   ScheduleRecord allDay = schedule(kNoRecordTime, kNoRecordTime);
   EXPECT_FALSE(OpenCheckListPage::IsFinished(&allDay, now));
   // Without an end its start counts.
   ScheduleRecord started = schedule(hourAgo, kNoRecordTime);
-  EXPECT_EQ(OpenCheckListPage::IsFinished(&started, now + 1), at.GetHour() > 0);
+  EXPECT_TRUE(OpenCheckListPage::IsFinished(&started, now + 1));
   ScheduleRecord yesterday = schedule(kNoRecordTime, kNoRecordTime);
   yesterday.date = ToRecordDate(LocalDateOf(now - 86400));
   EXPECT_TRUE(OpenCheckListPage::IsFinished(&yesterday, now));

@@ -1,0 +1,107 @@
+// Proves what Escape, Enter and Tab typed in a multiline edit do in a modal dialog.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "platform/ui/tests/test_window.h"
+#include "platform/ui/window_snapshot.h"
+#include "testsupport/qt_input.h"
+
+namespace {
+
+constexpr int IDD_NOTES = 110;
+constexpr int IDC_LINES = 1101;   // keeps Enter for new lines
+constexpr int IDC_PLAIN = 1102;   // multiline without ES_WANTRETURN
+constexpr int IDC_AFTER = 1103;
+
+const DialogTemplate kNotesDialog{
+    WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME,
+    0, 0, 200, 110,
+    "メモ",
+    {
+        {IDC_LINES, "Edit", "", ES_MULTILINE | ES_WANTRETURN | ES_AUTOVSCROLL | WS_VSCROLL | WS_BORDER | WS_TABSTOP,
+         7, 7, 186, 30},
+        {IDC_PLAIN, "Edit", "", ES_MULTILINE | ES_AUTOVSCROLL | WS_BORDER | WS_TABSTOP, 7, 42, 186, 24},
+        {IDC_AFTER, "Edit", "", ES_AUTOHSCROLL | WS_BORDER | WS_TABSTOP, 7, 71, 100, 12},
+        {IDOK, "Button", "OK", WS_TABSTOP | BS_DEFPUSHBUTTON, 90, 90, 50, 14},
+        {IDCANCEL, "Button", "キャンセル", WS_TABSTOP | BS_PUSHBUTTON, 143, 90, 50, 14},
+    },
+};
+
+struct Seen {
+  std::string text;  // the typed-in edit's text when the dialog stayed open
+  int focus = 0;
+};
+Seen seen;
+int typedIn = 0;
+const char* snapshotName = nullptr;
+
+INT_PTR NotesProc(HWND dialog, UINT message, WPARAM wParam, LPARAM) {
+  if (message == WM_COMMAND && (LOWORD(wParam) == IDOK || LOWORD(wParam) == IDCANCEL)) {
+    EndDialog(dialog, LOWORD(wParam));
+    return TRUE;
+  }
+  if (message == WM_APP) {  // after the key: the dialog stayed open
+    char text[64] = "";
+    GetDlgItemTextA(dialog, typedIn, text, sizeof text);
+    seen = {text, GetDlgCtrlID(GetFocus())};
+    if (snapshotName != nullptr) SnapshotWindow(dialog, snapshotName);
+    EndDialog(dialog, -2);
+    return TRUE;
+  }
+  return FALSE;
+}
+
+class MultilineEditKeys : public testing::Test {
+ protected:
+  void SetUp() override {
+    RegisterDialogTemplate(MAKEINTRESOURCEA(IDD_NOTES), &kNotesDialog);
+    owner_ = MakeTopLevel(400, 300);
+  }
+  void TearDown() override { ResetTestWindows(); }
+  HWND owner_ = 0;
+};
+
+// Escape always cancels the dialog and Tab always moves on; Enter is the edit's new line only
+// with ES_WANTRETURN, and otherwise presses the default button.
+TEST_F(MultilineEditKeys, EscapeAndTabAreTheDialogsAndEnterFollowsWantReturn) {
+  struct KeyCase {
+    int edit;
+    UINT key;
+    const char* text;
+    INT_PTR result;
+    const char* left;  // the edit's text when the dialog stays open
+    int focus;
+    const char* snapshot;
+  };
+  const KeyCase cases[] = {
+      {IDC_LINES, VK_ESCAPE, "\x1b", IDCANCEL, nullptr, 0, nullptr},
+      {IDC_LINES, VK_RETURN, "\r", -2, "メモ\r\n", IDC_LINES, "multiline_edit_enter_new_line"},
+      {IDC_LINES, VK_TAB, "\t", -2, "メモ", IDC_PLAIN, nullptr},
+      {IDC_PLAIN, VK_ESCAPE, "\x1b", IDCANCEL, nullptr, 0, nullptr},
+      {IDC_PLAIN, VK_RETURN, "\r", IDOK, nullptr, 0, nullptr},
+      {IDC_PLAIN, VK_TAB, "\t", -2, "メモ", IDC_AFTER, nullptr},
+  };
+  for (const KeyCase& c : cases) {
+    SCOPED_TRACE(testing::Message() << "edit " << c.edit << " key " << c.key);
+    seen = {};
+    typedIn = c.edit;
+    snapshotName = c.snapshot;
+    OnceIdle([&] {
+      HWND dialog = GetParent(GetFocus());  // the dialog gave its first edit the focus
+      ClickAsUser(GetDlgItem(dialog, c.edit), 4, 4);
+      CommitInputTextAsUser("\xE3\x83\xA1\xE3\x83\xA2");  // メモ from the input method
+      OnceIdle([&, dialog] {
+        PressKeyAsUser(c.key, c.text);
+        PostMessageA(dialog, WM_APP, 0, 0);
+      });
+    });
+    EXPECT_EQ(DialogBoxParamA(0, MAKEINTRESOURCEA(IDD_NOTES), owner_, NotesProc, 0), c.result);
+    if (c.left != nullptr) {
+      EXPECT_EQ(seen.text, c.left);
+      EXPECT_EQ(seen.focus, c.focus);
+    }
+  }
+}
+
+}  // namespace
