@@ -113,7 +113,7 @@ void CDayListPane::OnLButtonUp(UINT flags, CPoint point) {
     bool schedule = text.GetLength() > 0 && text[0] == '1';
     bool todo = text.GetLength() > 0 && text[0] == '3' && !EndsWith(text, 'R');
     if (block == 0 || !(schedule || todo) || GlobalSize(block) < sizeof(RecKey)) continue;
-    Dropped record{schedule ? kScheduleType : kTodoType, {}};
+    Dropped record{static_cast<int16_t>(schedule ? kScheduleType : kTodoType), {}};
     record.key = *static_cast<const RecKey*>(GlobalLock(block));
     GlobalUnlock(block);
     dropped.push_back(record);
