@@ -8,6 +8,7 @@
 #include "data/core/record_type_numbers.h"
 #include "data/settings/data_prefs.h"
 #include "data/settings/prefs_handles.h"
+#include "data/store/byte_view.h"
 #include "data/store/record_delete.h"
 #include "platform/base/global_memory.h"
 
@@ -32,9 +33,7 @@ constexpr size_t kDivisionList = 0;
 // The record is packed: its fields are copied, never used in place.
 template <class T>
 T Field(const DataPrefs* prefs, size_t at) {
-  T value;
-  std::memcpy(&value, reinterpret_cast<const BYTE*>(prefs) + at, sizeof value);
-  return value;
+  return ByteView(prefs).Get<T>(at);
 }
 template <class T>
 void PutField(DataPrefs* prefs, size_t at, T value) {

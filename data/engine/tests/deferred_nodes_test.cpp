@@ -42,14 +42,8 @@ void Fill(SHORT slot) {
 
 // Every entry of key 0 in order, as keys and positions.
 std::string Walk(SHORT slot) {
-  std::string walked;
   EXPECT_EQ(IsamSetFileOption(slot, 0, 1), 0);
-  char out[128];
-  int length;
-  LONG at;
-  for (int mode = kIndexFirst; IsamIndexRead(slot, mode, "", 0, 0, out, &length, &at) == 0; mode = kIndexNext)
-    walked += std::string(out, length) + "@" + std::to_string(at) + " ";
-  return walked;
+  return WalkSelectedTree(slot);
 }
 
 TEST(DeferredNodes, AFileThatDefersItsWritesEndsAsOneWrittenThrough) {

@@ -41,17 +41,6 @@ SHORT Grow(SHORT slot, int key) {
   return 0;
 }
 
-// Every entry of the selected tree in order, as keys and positions.
-std::string Walk(SHORT slot) {
-  std::string walked;
-  char out[128];
-  int length;
-  LONG at;
-  for (int mode = kIndexFirst; IsamIndexRead(slot, mode, "", 0, 0, out, &length, &at) == 0; mode = kIndexNext)
-    walked += std::string(out, length) + "@" + std::to_string(at) + " ";
-  return walked;
-}
-
 TEST(InMemoryIndex, TreesGrownApartOnThreadsAndMovedInAreTheTreesGrownInPlace) {
   ASSERT_EQ(IsamIndexInit(), 0);
   ScratchFolder scratch;
@@ -76,7 +65,7 @@ TEST(InMemoryIndex, TreesGrownApartOnThreadsAndMovedInAreTheTreesGrownInPlace) {
   std::string walked[2];
   for (int key = 0; key < 2; ++key) {
     ASSERT_EQ(IsamSetFileOption(reference, static_cast<SHORT>(key), 1), 0);
-    walked[key] = Walk(reference);
+    walked[key] = WalkSelectedTree(reference);
   }
   ASSERT_EQ(IsamIndexClose(reference), 0);
 
@@ -91,7 +80,7 @@ TEST(InMemoryIndex, TreesGrownApartOnThreadsAndMovedInAreTheTreesGrownInPlace) {
   other.join();
   ASSERT_EQ(grown[0], 0);
   ASSERT_EQ(grown[1], 0);
-  for (int key = 0; key < 2; ++key) EXPECT_EQ(Walk(parts[key]), walked[key]) << key;
+  for (int key = 0; key < 2; ++key) EXPECT_EQ(WalkSelectedTree(parts[key]), walked[key]) << key;
 
   SHORT target;
   ASSERT_EQ(IsamIndexOpen(moved.c_str(), kExclusiveWrite | kIsamIndexDeferNodes | kIsamIndexDeferHead, &target), 0);

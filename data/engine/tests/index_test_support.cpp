@@ -2,6 +2,8 @@
 
 #include <vector>
 
+#include "data/engine/key_tree.h"
+
 namespace {
 
 constexpr size_t kNode = 2048;
@@ -119,4 +121,14 @@ int FreeNodeCount(const std::string& bytes) {
 
 int NodeCount(const std::string& bytes) {
   return static_cast<int>((BigEndianAt(bytes, 266, 4) + 1 - 4096) / kNode);
+}
+
+std::string WalkSelectedTree(SHORT slot) {
+  std::string walked;
+  char out[128];
+  int length;
+  LONG at;
+  for (int mode = kIndexFirst; IsamIndexRead(slot, mode, "", 0, 0, out, &length, &at) == 0; mode = kIndexNext)
+    walked += std::string(out, length) + "@" + std::to_string(at) + " ";
+  return walked;
 }

@@ -1,8 +1,11 @@
 // Reading index files byte by byte in tests, independently of the engine's own code: the
-// head, the key records, the free list, and a structural check of a whole tree.
+// head, the key records, the free list, and a structural check of a whole tree; and, through
+// the engine, the entries of an open file's selected tree.
 #pragma once
 
 #include <string>
+
+#include "platform/base/types.h"
 
 // The big-endian value of `width` bytes at `offset` of `bytes`.
 unsigned BigEndianAt(const std::string& bytes, size_t offset, int width);
@@ -24,3 +27,7 @@ TreeReport CheckTree(const std::string& bytes, int key);
 int FreeNodeCount(const std::string& bytes);
 // Nodes the head says the file holds.
 int NodeCount(const std::string& bytes);
+
+// Every entry of the selected tree of the open index file `slot` in order, read through the
+// engine, as "key@position " items.
+std::string WalkSelectedTree(SHORT slot);
