@@ -273,19 +273,29 @@ BOOL PatBlt(HDC handle, int x, int y, int width, int height, DWORD rop) {
   std::shared_ptr<DeviceContext> dc = FindDeviceContext(handle);
   if (!dc) return FailWith(ERROR_INVALID_HANDLE);
   QRect r = dc->ToDeviceRect(x, y, x + width, y + height);
-  QImage* image = dc->Target();
-  if (image == nullptr) return FALSE;
-  r &= image->rect();
+  if (dc->Surface().isEmpty()) return FALSE;
+  r &= dc->Surface();
   if (r.isEmpty()) return TRUE;
   const GdiBrush* brush = dc->state.brush.get();
+  const bool noBrush = brush == nullptr || brush->brush.lbStyle == BS_NULL;
+  if (dc->Records() && (rop == PATCOPY || rop == BLACKNESS || rop == WHITENESS)) {
+    // Fills that read nothing of the page are recorded as fills.
+    QPainter painter;
+    bool open = dc->BeginCopy(painter);
+    if (open) {
+      QBrush fill = rop == WHITENESS ? QBrush(Qt::white) : rop == BLACKNESS || noBrush ? QBrush(Qt::black) : BrushOf(*dc, brush);
+      painter.fillRect(r, fill);
+    }
+    return TRUE;
+  }
+  QImage* image = dc->Target();
+  if (image == nullptr) return FALSE;
   QImage pattern(r.size(), QImage::Format_RGB32);
   {
     QPainter painter(&pattern);
     QBrush qbrush = BrushOf(*dc, brush);
     qbrush.setTransform(qbrush.transform() * QTransform::fromTranslate(-r.left(), -r.top()));
-    painter.fillRect(pattern.rect(), brush == nullptr || brush->brush.lbStyle == BS_NULL
-                                         ? QBrush(Qt::black)
-                                         : qbrush);
+    painter.fillRect(pattern.rect(), noBrush ? QBrush(Qt::black) : qbrush);
   }
   ApplyRasterOperation(*image, r, nullptr, QPoint(), &pattern, rop, dc->DrawableRegion());
   dc->Touched(r);
@@ -329,8 +339,16 @@ COLORREF SetPixel(HDC handle, int x, int y, COLORREF color) {
   std::shared_ptr<DeviceContext> dc = FindDeviceContext(handle);
   if (!dc) return CLR_INVALID;
   QPoint p = dc->ToDevice(x, y);
+  if (!dc->DrawableRegion().contains(p)) return CLR_INVALID;
+  if (dc->Records()) {
+    // A dot of a recorded page is a square of one dot.
+    QPainter painter;
+    bool open = dc->BeginCopy(painter);
+    if (open) painter.fillRect(QRect(p, QSize(1, 1)), ColorOf(color));
+    return open ? color : CLR_INVALID;
+  }
   QImage* image = dc->Target();
-  if (image == nullptr || !dc->DrawableRegion().contains(p)) return CLR_INVALID;
+  if (image == nullptr) return CLR_INVALID;
   image->setPixel(p, ColorOf(color).rgb());
   dc->Touched(QRect(p, QSize(1, 1)));
   return color;

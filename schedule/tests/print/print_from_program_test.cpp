@@ -29,6 +29,7 @@
 #include "schedule/tests/module/hosted_module.h"
 #include "util/module_messages.h"
 #include "testsupport/dialog_controls.h"
+#include "testsupport/file_dialog_answers.h"
 #include "testsupport/modal_script.h"
 #include "testsupport/qt_input.h"
 #include "testsupport/scripted_responder.h"
@@ -112,6 +113,7 @@ class PrintFromProgramTest : public FrameTest {
   }
 
   ScriptedResponder responder_;
+  FileDialogAnswers pdfFiles_;  // the PDF printer's question: its proposal is taken
 };
 
 TEST_F(PrintFromProgramTest, OkPrintsTheLayoutOnThePaperChosen) {
@@ -172,6 +174,29 @@ TEST_F(PrintFromProgramTest, ThePreviewShowsThePagesAndClosingItBringsTheDialogB
   EXPECT_EQ(shownStart, "2027.3.1");
   EXPECT_EQ(shownCopies, "3");
   EXPECT_FALSE(Exists(PrintedFile("月ｶﾚﾝﾀﾞｰ")));
+}
+
+TEST_F(PrintFromProgramTest, ThePreviewsPrintButtonBringsTheDialogBackWhoseOkPrints) {
+  const std::string file = PrintedFile("月ｶﾚﾝﾀﾞｰ");
+  ::remove(file.c_str());
+  PrintWith({7, "A4", true, "2027.3.1", "2027.4.30", "1"}, IDC_PRINT_PREVIEW);
+  ASSERT_NE(dynamic_cast<CPreviewView*>(frame()->GetActiveView()), nullptr);
+  std::string shownStart, shownEnd;
+  ModalScript again({[&] {
+    HWND dialog = FindDialog("印刷");
+    if (dialog == 0) return;
+    shownStart = ControlText(dialog, IDC_RANGE_START);
+    shownEnd = ControlText(dialog, IDC_RANGE_END);
+    ClickControl(dialog, IDOK);
+  }});
+  ClickControl(::GetDlgItem(hwnd(), int(AFX_IDW_PREVIEW_BAR)), int(AFX_ID_PREVIEW_PRINT));
+  Pump();
+  EXPECT_TRUE(again.Done());
+  EXPECT_FALSE(frame()->IsPreviewMode());
+  // The dialog came back as it was left, and its OK printed the months it showed.
+  EXPECT_EQ(shownStart, "2027.3.1");
+  EXPECT_EQ(shownEnd, "2027.4.30");
+  EXPECT_EQ(PdfPageSizes(file).size(), 2u);
 }
 
 TEST_F(PrintFromProgramTest, TheToDoScreenPrintsItsListAndItsTableOrSaysThereIsNothing) {
