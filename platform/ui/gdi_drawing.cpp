@@ -37,6 +37,16 @@ QPen PenOf(const DeviceContext& dc) {
   return result;
 }
 
+// Sets the context's pen on the painter. A line covers the dots to the right of and below its
+// points, as a raster page's dots have it; on a recorded page, whose vectors would centre it on
+// them, it is moved there by half a dot.
+QPen UsePen(const DeviceContext& dc, QPainter& painter) {
+  QPen pen = PenOf(dc);
+  painter.setPen(pen);
+  if (dc.Records()) painter.translate(0.5, 0.5);
+  return pen;
+}
+
 bool HasPen(const DeviceContext& dc) {
   return dc.state.pen && dc.state.pen->pen.lopnStyle != PS_NULL;
 }
@@ -87,7 +97,7 @@ BOOL Shape(HDC handle, int left, int top, int right, int bottom, Outline outline
   if (!dc->Begin(painter, true)) return TRUE;
   fill(*dc, painter, r);
   if (HasPen(*dc)) {
-    painter.setPen(PenOf(*dc));
+    UsePen(*dc, painter);
     painter.setBrush(Qt::NoBrush);
     outline(painter, r);
   }
@@ -115,8 +125,7 @@ BOOL LineTo(HDC handle, int x, int y) {
   if (!HasPen(*dc) || from == to) return TRUE;
   QPainter painter;
   if (!dc->Begin(painter, true)) return TRUE;
-  QPen pen = PenOf(*dc);
-  painter.setPen(pen);
+  QPen pen = UsePen(*dc, painter);
   // A one-pixel pen has flat caps, with which Qt leaves out the end point as GDI does.
   painter.drawLine(from, to);
   painter.end();
@@ -149,7 +158,7 @@ BOOL Polygon(HDC handle, const POINT* points, int count) {
   path.setFillRule(dc->state.polyFillMode == WINDING ? Qt::WindingFill : Qt::OddEvenFill);
   FillDevice(*dc, painter, path, dc->state.brush.get());
   if (HasPen(*dc)) {
-    painter.setPen(PenOf(*dc));
+    UsePen(*dc, painter);
     painter.setBrush(Qt::NoBrush);
     painter.drawPolygon(polygon);
   }
@@ -515,8 +524,7 @@ BOOL DrawDevicePath(HDC handle, const QPainterPath& path, bool fill) {
   if (!dc->Begin(painter, true)) return TRUE;
   if (fill) FillDevice(*dc, painter, path, dc->state.brush.get());
   if (HasPen(*dc)) {
-    QPen pen = PenOf(*dc);
-    painter.setPen(pen);
+    UsePen(*dc, painter);
     painter.setBrush(Qt::NoBrush);
     painter.drawPath(path);
   }
