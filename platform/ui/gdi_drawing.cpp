@@ -4,6 +4,7 @@
 #include <QPainterPath>
 #include <QPolygon>
 #include <cmath>
+#include <functional>
 #include <vector>
 
 #include "platform/base/last_error.h"
@@ -11,6 +12,7 @@
 #include "platform/ui/gdi_objects.h"
 #include "platform/ui/gdi_paths.h"
 #include "platform/ui/raster_operation.h"
+#include "platform/ui/stroke_outline.h"
 #include "platform/ui/system_metrics.h"
 
 namespace {
@@ -37,14 +39,18 @@ QPen PenOf(const DeviceContext& dc) {
   return result;
 }
 
-// Sets the context's pen on the painter. A line covers the dots to the right of and below its
-// points, as a raster page's dots have it; on a recorded page, whose vectors would centre it on
-// them, it is moved there by half a dot.
-QPen UsePen(const DeviceContext& dc, QPainter& painter) {
-  QPen pen = PenOf(dc);
-  painter.setPen(pen);
-  if (dc.Records()) painter.translate(0.5, 0.5);
-  return pen;
+// Strokes what `draw` draws with the context's pen. On a recorded page the area the pen covers
+// is filled instead (see stroke_outline.h), half a dot right of and below the points, on the dots
+// a raster page's line covers.
+void Stroke(const DeviceContext& dc, QPainter& painter, const std::function<void(QPainter&)>& draw) {
+  const QPen pen = PenOf(dc);
+  if (!dc.Records()) {
+    painter.setPen(pen);
+    painter.setBrush(Qt::NoBrush);
+    draw(painter);
+    return;
+  }
+  painter.fillPath(StrokeOutline(pen, draw).translated(0.5, 0.5), pen.brush());
 }
 
 bool HasPen(const DeviceContext& dc) {
@@ -96,11 +102,7 @@ BOOL Shape(HDC handle, int left, int top, int right, int bottom, Outline outline
   QPainter painter;
   if (!dc->Begin(painter, true)) return TRUE;
   fill(*dc, painter, r);
-  if (HasPen(*dc)) {
-    UsePen(*dc, painter);
-    painter.setBrush(Qt::NoBrush);
-    outline(painter, r);
-  }
+  if (HasPen(*dc)) Stroke(*dc, painter, [&](QPainter& p) { outline(p, r); });
   painter.end();
   dc->Touched(r);
   return TRUE;
@@ -125,9 +127,9 @@ BOOL LineTo(HDC handle, int x, int y) {
   if (!HasPen(*dc) || from == to) return TRUE;
   QPainter painter;
   if (!dc->Begin(painter, true)) return TRUE;
-  QPen pen = UsePen(*dc, painter);
+  QPen pen = PenOf(*dc);
   // A one-pixel pen has flat caps, with which Qt leaves out the end point as GDI does.
-  painter.drawLine(from, to);
+  Stroke(*dc, painter, [&](QPainter& p) { p.drawLine(from, to); });
   painter.end();
   dc->Touched(QRect(from, to).normalized().adjusted(-pen.width(), -pen.width(), pen.width(), pen.width()));
   return TRUE;
@@ -157,11 +159,7 @@ BOOL Polygon(HDC handle, const POINT* points, int count) {
   path.closeSubpath();
   path.setFillRule(dc->state.polyFillMode == WINDING ? Qt::WindingFill : Qt::OddEvenFill);
   FillDevice(*dc, painter, path, dc->state.brush.get());
-  if (HasPen(*dc)) {
-    UsePen(*dc, painter);
-    painter.setBrush(Qt::NoBrush);
-    painter.drawPolygon(polygon);
-  }
+  if (HasPen(*dc)) Stroke(*dc, painter, [&](QPainter& p) { p.drawPolygon(polygon); });
   painter.end();
   dc->Touched(polygon.boundingRect().adjusted(-2, -2, 2, 2));
   return TRUE;
@@ -523,11 +521,7 @@ BOOL DrawDevicePath(HDC handle, const QPainterPath& path, bool fill) {
   QPainter painter;
   if (!dc->Begin(painter, true)) return TRUE;
   if (fill) FillDevice(*dc, painter, path, dc->state.brush.get());
-  if (HasPen(*dc)) {
-    UsePen(*dc, painter);
-    painter.setBrush(Qt::NoBrush);
-    painter.drawPath(path);
-  }
+  if (HasPen(*dc)) Stroke(*dc, painter, [&](QPainter& p) { p.drawPath(path); });
   painter.end();
   int margin = 2 + (HasPen(*dc) ? PenOf(*dc).width() : 0);
   dc->Touched(path.boundingRect().toAlignedRect().adjusted(-margin, -margin, margin, margin));
