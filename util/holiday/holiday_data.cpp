@@ -264,14 +264,14 @@ BOOL CHolidayData::SaveRules() {
 
   for (const HolidayRecord& stored : old) {
     // A rule still in the list is replaced, so its deletion asks nothing; one the user removed
-    // is asked for as the message mode says, and the user's refusal keeps it.
+    // is asked for as the message mode says, and the user's refusal stops the whole save.
     bool replaced = std::any_of(rules_.begin(), rules_.end(), [&](const HolidayRecord& rule) {
       return rule.key.word[0] == stored.key.word[0] && rule.key.word[1] == stored.key.word[1];
     });
     int mode = replaced ? SetMessageEnable(0) : GetMessageEnable();
     int result = changes.Delete(kHolidayType, stored.key);
     if (replaced) SetMessageEnable(mode);
-    if (result == kDeleteFailed || (result == kDeleteCancelled && replaced)) return FALSE;
+    if (result == kDeleteFailed || result == kDeleteCancelled) return FALSE;
   }
   changes.Commit();
 

@@ -577,12 +577,17 @@ TEST_F(ClientWriteTest, AMovedToDoCarriesExactlyItsOwnLinks) {
   const RecKey newKey = GetAt<RecKey>(todo, 0);
   ASSERT_FALSE(IsSameRecKey(&newKey, &oldKey));
 
-  // Each link as "owner type:owner -> target type:target", the keys named.
-  auto name = [&](const RecKey& key) {
-    const std::pair<const RecKey*, const char*> names[] = {
-        {&firstKey, "first"}, {&secondKey, "second"}, {&otherKey, "other"}, {&oldKey, "old"}, {&newKey, "new"}};
-    for (const auto& [known, text] : names)
-      if (IsSameRecKey(&key, known)) return std::string(text);
+  // Each link as "owner type:owner -> target type:target", the records named (keys are
+  // numbered per type).
+  auto name = [&](int16_t type, const RecKey& key) {
+    struct Named {
+      int16_t type;
+      const RecKey* key;
+      const char* text;
+    } const names[] = {{1, &firstKey, "first"}, {1, &secondKey, "second"}, {3, &otherKey, "other"},
+                       {3, &oldKey, "old"},     {3, &newKey, "new"}};
+    for (const Named& known : names)
+      if (known.type == type && IsSameRecKey(&key, known.key)) return std::string(known.text);
     return std::string("?");
   };
   std::vector<std::string> seen;
@@ -590,8 +595,9 @@ TEST_F(ClientWriteTest, AMovedToDoCarriesExactlyItsOwnLinks) {
     const RecKey key = GetAt<RecKey>(link, 0);
     Bytes stored = Read(31, key.word[0], key.word[1]);
     ASSERT_EQ(stored.size(), kLinkSize);
-    seen.push_back(std::to_string(GetAt<int16_t>(stored, 8)) + ":" + name(GetAt<RecKey>(stored, 10)) + " -> " +
-                   std::to_string(GetAt<int16_t>(stored, 18)) + ":" + name(GetAt<RecKey>(stored, 20)));
+    const int16_t ownerType = GetAt<int16_t>(stored, 8), targetType = GetAt<int16_t>(stored, 18);
+    seen.push_back(std::to_string(ownerType) + ":" + name(ownerType, GetAt<RecKey>(stored, 10)) + " -> " +
+                   std::to_string(targetType) + ":" + name(targetType, GetAt<RecKey>(stored, 20)));
   }
   EXPECT_EQ(seen, (std::vector<std::string>{"3:other -> 1:first", "1:first -> 3:other", "3:new -> 1:first",
                                             "1:first -> 3:new", "3:new -> 1:second", "1:second -> 3:new"}));
