@@ -44,7 +44,8 @@ bool ChoosePdfFile(const std::string& title, std::string* path) {
   std::vector<char> file(kPathRoom, '\0');
   proposal.copy(file.data(), proposal.size());
   const std::string folder = SystemPath(DocumentsFolder());
-  std::string filter = Utf8ToCp932("PDF ファイル (*.pdf)");
+  // The dialog shows the patterns after the name itself.
+  std::string filter = Utf8ToCp932("PDF ファイル");
   filter += std::string("\0*.pdf\0", 7);
   const std::string caption = Utf8ToCp932("PDF ファイルの保存先");
   OPENFILENAMEA dialog{};
