@@ -110,36 +110,6 @@ void FormatUpdateTime(int32_t seconds, char* text) {
                 local.tm_mday, local.tm_hour, local.tm_min, local.tm_sec);
 }
 
-int32_t FormatJointNameItem(const AddressRecord& record, int slot, int field, char* text) {
-  if (slot == 0) {
-    JointNameRecord names;
-    bool flag = ReadJointNames(record, &names) == 1 && names.head.printAll != 0;
-    std::strcpy(text, flag ? "有" : "無");
-    return 1;
-  }
-  JointNameSlotBlock block;
-  if (ReadJointNameSlot(record, slot, &block) != slot) return 0;
-  const JointNameSlot& name = block.slot;
-  switch (field) {
-    case 0:
-      CopyField(text, kItemTextSize, name.name);
-      return 1;
-    case 1:
-      if (name.birthday.year == 0) return 0;
-      FormatBirthday(name.birthday, text, kItemTextSize);
-      return 1;
-    case 2:
-      CopyField(text, kItemTextSize, name.honorific);
-      return 1;
-    case 3:
-      CopyField(text, kItemTextSize, name.relation);
-      return 1;
-    default:
-      std::strcpy(text, name.printFlag == 1 ? "有" : "無");
-      return 1;
-  }
-}
-
 // The name of a foreign-form person, company or group: given name, blank, family name.
 void JoinedForeignName(const AddressRecord& record, char* text) {
   char family[16], given[16];
@@ -306,6 +276,34 @@ int32_t ReadJointNames(const AddressRecord& address, JointNameRecord* record) {
   return result;
 }
 
+int32_t FormatJointNameText(const JointNameRecord* names, int slot, int field, char* text) {
+  text[0] = '\0';
+  if (slot == 0) {
+    std::strcpy(text, names != nullptr && names->head.printAll != 0 ? "有" : "無");
+    return 1;
+  }
+  if (names == nullptr || slot > names->head.count) return 0;
+  const JointNameSlot& name = names->slots[slot - 1];
+  switch (field) {
+    case 0:
+      CopyField(text, kItemTextSize, name.name);
+      return 1;
+    case 1:
+      if (name.birthday.year == 0) return 0;
+      FormatBirthday(name.birthday, text, kItemTextSize);
+      return 1;
+    case 2:
+      CopyField(text, kItemTextSize, name.honorific);
+      return 1;
+    case 3:
+      CopyField(text, kItemTextSize, name.relation);
+      return 1;
+    default:
+      std::strcpy(text, name.printFlag == 1 ? "有" : "無");
+      return 1;
+  }
+}
+
 int32_t ReadJointNameSlot(const AddressRecord& address, int n, JointNameSlotBlock* block) {
   std::memset(block, 0, sizeof *block);
   JointNameRecord record;
@@ -321,7 +319,7 @@ namespace {
 
 int FindItemIn(const uint16_t* counts, const HGLOBAL* blocks, int slot, uint16_t item) {
   if (slot < 0 || slot > 3) return -1;
-  LockedPrefsTable<uint16_t> items(counts[slot], blocks[slot]);
+  LockedBlock<const uint16_t> items(blocks[slot], counts[slot]);
   for (uint16_t entry : items)
     if (entry == item) return item;
   return -1;
@@ -460,7 +458,10 @@ int32_t FormatItemText(const AddressRecord& record, int id, char* text) {
       break;
   }
   int slot, field;
-  if (JointNameItemField(id, &slot, &field)) return FormatJointNameItem(record, slot, field, text);
+  if (JointNameItemField(id, &slot, &field)) {
+    JointNameRecord names;
+    return FormatJointNameText(ReadJointNames(record, &names) == 1 ? &names : nullptr, slot, field, text);
+  }
   bool home;
   int index = PhoneTypeIndex(id, &home);
   return index >= 0 ? FormatPhonesOfType(record, index, home, text) : 0;
