@@ -23,6 +23,10 @@ endfunction()
 function(vrn_shared_library target)
   cmake_parse_arguments(PARSE_ARGV 1 arg "" "EXPORTS" "")
   add_library(${target} SHARED ${arg_UNPARSED_ARGUMENTS})
+  # Libraries made in a tests folder are the tests' own; every other one ships.
+  if(NOT CMAKE_CURRENT_SOURCE_DIR MATCHES "/tests(/|$)")
+    set_property(GLOBAL APPEND PROPERTY VRN_SHIPPED_LIBRARIES ${target})
+  endif()
   set_target_properties(${target} PROPERTIES PREFIX "" SUFFIX ".so")
   vrn_cp932(${target})
   string(TOUPPER "${target}" node)
@@ -43,6 +47,15 @@ function(vrn_shared_library target)
   endif()
   target_link_options(${target} PRIVATE "-Wl,--version-script=${script}")
   set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS ${script})
+endfunction()
+
+# Tests that each shipped library loads by name (dlopen) into a process that links none of
+# them; called once every library is defined.
+function(vrn_library_load_tests)
+  get_property(libraries GLOBAL PROPERTY VRN_SHIPPED_LIBRARIES)
+  foreach(library IN LISTS libraries)
+    add_test(NAME ${library}_loads_by_name COMMAND load_library $<TARGET_FILE:${library}>)
+  endforeach()
 endfunction()
 
 # A GoogleTest executable registered with CTest. Tests run in the program folder.
