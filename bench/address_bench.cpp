@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "address/data/address_book.h"
+#include "address/data/display_items.h"
 #include "address/data/display_list.h"
 #include "address/data/list_exports.h"
 #include "address/data/search_evaluation.h"

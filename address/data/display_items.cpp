@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstring>
 #include <ctime>
+#include <utility>
 
 #include "address/data/era_dates.h"
 #include "address/data/prefs_tables.h"
@@ -36,6 +37,25 @@ constexpr NamedItem kItems[] = {
     {1034, "会社番地", 88}, {1041, "分類1", 10},     {1042, "分類2", 10},     {1043, "分類3", 10},
     {1044, "旧姓", 19},
 };
+
+// Items whose text is one field of the record as it stands.
+struct FieldItem {
+  int id;
+  size_t offset;
+  size_t width;
+};
+#define FIELD(id, member) {id, offsetof(AddressRecord, member), sizeof(std::declval<AddressRecord>().member)}
+constexpr FieldItem kFieldItems[] = {
+    FIELD(4, postalCode),        FIELD(27, companyName),   FIELD(30, companyPostalCode),
+    FIELD(53, extension),        FIELD(54, department),    FIELD(55, title),
+    FIELD(58, notes),            FIELD(60, honorific),     FIELD(1044, maidenName),
+    FIELD(1011, foreignName.family),           FIELD(1012, foreignName.given),
+    FIELD(1021, foreignAddress.country),       FIELD(1022, foreignAddress.state),
+    FIELD(1023, foreignAddress.city),          FIELD(1024, foreignAddress.street),
+    FIELD(1031, foreignCompanyAddress.country), FIELD(1032, foreignCompanyAddress.state),
+    FIELD(1033, foreignCompanyAddress.city),   FIELD(1034, foreignCompanyAddress.street),
+};
+#undef FIELD
 
 const char* const kJointFieldNames[] = {"名前", "生年月日", "敬称", "続柄", "印刷有無"};
 constexpr int kJointFieldLimits[] = {31, 17, 7, 15, 1};
@@ -339,6 +359,11 @@ int FindInputItemOfKind(int kind, uint16_t item) {
 
 int32_t FormatItemText(const AddressRecord& record, int id, char* text) {
   text[0] = '\0';
+  for (const FieldItem& item : kFieldItems) {
+    if (item.id != id) continue;
+    CopyField(text, kItemTextSize, reinterpret_cast<const char*>(&record) + item.offset, item.width);
+    return 1;
+  }
   bool foreign = IsForeignForm(record);
   switch (id) {
     case 0:
@@ -358,33 +383,15 @@ int32_t FormatItemText(const AddressRecord& record, int id, char* text) {
       return ClassName(record.classes[1], text) ? 1 : 0;
     case 1043:
       return ClassName(record.classes[2], text) ? 1 : 0;
-    case 4:
-      CopyField(text, kItemTextSize, record.postalCode);
-      return 1;
     case 6:
       JoinForeignAddress(text, kItemTextSize, record.address, foreign ? kForeignForm : kJapaneseForm);
-      return 1;
-    case 27:
-      CopyField(text, kItemTextSize, record.companyName);
       return 1;
     case 28:
       if (foreign) return 0;
       CopyField(text, kItemTextSize, record.companyReading);
       return 1;
-    case 30:
-      CopyField(text, kItemTextSize, record.companyPostalCode);
-      return 1;
     case 32:
       JoinForeignAddress(text, kItemTextSize, record.companyAddress, foreign ? kForeignForm : kJapaneseForm);
-      return 1;
-    case 53:
-      CopyField(text, kItemTextSize, record.extension);
-      return 1;
-    case 54:
-      CopyField(text, kItemTextSize, record.department);
-      return 1;
-    case 55:
-      CopyField(text, kItemTextSize, record.title);
       return 1;
     case kBirthdayItem:
       if (record.birthday.year == 0) return 0;
@@ -393,14 +400,8 @@ int32_t FormatItemText(const AddressRecord& record, int id, char* text) {
     case 57:
       std::strcpy(text, kBloodTypes[record.bloodType >= 0 && record.bloodType <= 4 ? record.bloodType : 0]);
       return 1;
-    case 58:
-      CopyField(text, kItemTextSize, record.notes);
-      return 1;
     case 59:
       std::strcpy(text, record.addressee == 1 ? "勤務先" : "自宅");
-      return 1;
-    case 60:
-      CopyField(text, kItemTextSize, record.honorific);
       return 1;
     case 77:
       std::strcpy(text, record.mark == 1 ? "あり" : "なし");
@@ -420,39 +421,6 @@ int32_t FormatItemText(const AddressRecord& record, int id, char* text) {
       return 1;
     case 1001:
       std::strcpy(text, record.secret == 1 ? "有" : "無");
-      return 1;
-    case 1011:
-      CopyField(text, kItemTextSize, record.foreignName.family);
-      return 1;
-    case 1012:
-      CopyField(text, kItemTextSize, record.foreignName.given);
-      return 1;
-    case 1021:
-      CopyField(text, kItemTextSize, record.foreignAddress.country);
-      return 1;
-    case 1022:
-      CopyField(text, kItemTextSize, record.foreignAddress.state);
-      return 1;
-    case 1023:
-      CopyField(text, kItemTextSize, record.foreignAddress.city);
-      return 1;
-    case 1024:
-      CopyField(text, kItemTextSize, record.foreignAddress.street);
-      return 1;
-    case 1031:
-      CopyField(text, kItemTextSize, record.foreignCompanyAddress.country);
-      return 1;
-    case 1032:
-      CopyField(text, kItemTextSize, record.foreignCompanyAddress.state);
-      return 1;
-    case 1033:
-      CopyField(text, kItemTextSize, record.foreignCompanyAddress.city);
-      return 1;
-    case 1034:
-      CopyField(text, kItemTextSize, record.foreignCompanyAddress.street);
-      return 1;
-    case 1044:
-      CopyField(text, kItemTextSize, record.maidenName);
       return 1;
     default:
       break;

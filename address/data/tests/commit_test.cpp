@@ -27,13 +27,6 @@ namespace {
 
 const std::vector<std::string> kAddressFiles = {"adrs4", "reki4", "pict4", "link4"};
 
-template <class T>
-HGLOBAL BlockOf(const std::vector<T>& records) {
-  HGLOBAL block = GlobalAlloc(GHND, records.size() * sizeof(T));
-  std::memcpy(GlobalLock(block), records.data(), records.size() * sizeof(T));
-  GlobalUnlock(block);
-  return block;
-}
 
 HGLOBAL BlockOfBytes(const std::vector<char>& bytes) {
   HGLOBAL block = GlobalAlloc(GHND, bytes.size());

@@ -76,6 +76,21 @@ TEST_F(DamagedRecordsTest, JointNamesClaimingNineSlotsAreNotRead) {
   EXPECT_EQ(StoredAddressData(), before);
 }
 
+TEST_F(DamagedRecordsTest, SlotsAreReadOnlyWhereTheRecordHasThem) {
+  AddressRecord address = Address(kPersonDivision, "山田");
+  JointNameSlotBlock block;
+  EXPECT_EQ(ReadJointNameSlot(address, 1, &block), 0);  // no key yet
+  StoreAddress(&address);
+  EXPECT_EQ(ReadJointNameSlot(address, 1, &block), 0);  // no joint names
+  StoreJointNames(address, 1, 94, [](JointNameSlot& slot) { std::strcpy(slot.name, "花子"); });
+  ASSERT_EQ(ReadJointNameSlot(address, 1, &block), 1);
+  EXPECT_STREQ(block.slot.name, "花子");
+  EXPECT_EQ(+block.head.count, 1);
+  EXPECT_EQ(ReadJointNameSlot(address, 2, &block), 0);
+  EXPECT_EQ(block.slot.name[0], '\0');
+  EXPECT_EQ(+block.head.count, 1);
+}
+
 TEST_F(DamagedRecordsTest, UnterminatedJointNamesAreCut) {
   AddressRecord address = Address(kPersonDivision, "山田");
   StoreAddress(&address);

@@ -26,13 +26,6 @@
 
 namespace {
 
-template <class T>
-HGLOBAL BlockOf(const std::vector<T>& records) {
-  HGLOBAL block = GlobalAlloc(GHND, records.size() * sizeof(T));
-  std::memcpy(GlobalLock(block), records.data(), records.size() * sizeof(T));
-  GlobalUnlock(block);
-  return block;
-}
 
 class RoundTripTest : public NewDataFileTest {
  protected:

@@ -2,11 +2,13 @@
 // load them when a file opens.
 #pragma once
 
+#include <cstring>
 #include <string>
 #include <vector>
 
 #include "address/data/address_record.h"
 #include "address/data/history_record.h"
+#include "platform/base/global_memory.h"
 
 // Writes the record with a new key; the key is written back. Fails the test when it cannot.
 void StoreAddress(AddressRecord* record);
@@ -25,5 +27,13 @@ std::vector<std::string> StoredAddressData();
 std::string Serialized(const std::vector<std::string>& texts);
 // The bytes of a record, its stamps cleared.
 std::string WithoutStamps(const AddressRecord& record);
+// A new movable block holding the records, as the stagers hand them over.
+template <class T>
+HGLOBAL BlockOf(const std::vector<T>& records) {
+  HGLOBAL block = GlobalAlloc(GHND, records.size() * sizeof(T));
+  std::memcpy(GlobalLock(block), records.data(), records.size() * sizeof(T));
+  GlobalUnlock(block);
+  return block;
+}
 // Frees the module's lists and records.
 void ForgetAddresses();
