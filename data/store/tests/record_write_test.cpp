@@ -18,6 +18,7 @@
 #include "platform/base/last_error.h"
 #include "platform/base/modules.h"
 #include "platform/base/native_path.h"
+#include "testsupport/fixed_clock.h"
 #include "testsupport/scripted_responder.h"
 
 namespace {
@@ -67,12 +68,12 @@ TEST_F(RecordWriteTest, AWriteIssuesTheKeyStampsTimeAndUserAndMarksTheTypeDirty)
   SetFileDirty(99, FALSE);
   Bytes record = NewRecord(1, 0);
   PutAt<int32_t>(record, kScheduleDivision, 3);
-  int32_t before = static_cast<int32_t>(std::time(nullptr));
+  FixedClock now(1798372800);
   ASSERT_EQ(WriteDBRecord(1, record.data(), static_cast<DWORD>(record.size())), kRecordDone)
       << GetFileError();
   DWORD serial = GetAt<RecKey>(record, 0).word[1];
   EXPECT_NE(serial, 0u);
-  EXPECT_GE(GetAt<int32_t>(record, kScheduleTime), before);
+  EXPECT_EQ(GetAt<int32_t>(record, kScheduleTime), 1798372800);
   EXPECT_EQ(GetAt<int32_t>(record, kScheduleUser), 17);
   EXPECT_EQ(Read(1, 0, serial), record);
   EXPECT_TRUE(GetFileDirty(1));
