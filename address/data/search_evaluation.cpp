@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "address/data/address_book.h"
@@ -30,6 +31,11 @@ constexpr int kSearchedPhoneTypes = 20;
 // The label of a work-phone item begins with "会社".
 constexpr size_t kWorkLabelPrefix = 4;
 
+// The joint-name records of a whole search, by address, while one runs.
+const std::unordered_map<uint64_t, JointNameRecord>* g_searchJointNames = nullptr;
+
+uint64_t KeyValue(const RecKey& key) { return (uint64_t(key.word[0]) << 32) | key.word[1]; }
+
 // The joint names of the record under evaluation, read once for all its items.
 class JointNames {
  public:
@@ -37,7 +43,13 @@ class JointNames {
   const JointNameRecord* Get() {
     if (!read_) {
       read_ = true;
-      has_ = ReadJointNames(record_, &names_) == 1;
+      if (g_searchJointNames != nullptr) {
+        auto found = g_searchJointNames->find(KeyValue(record_.key));
+        has_ = found != g_searchJointNames->end();
+        if (has_) names_ = found->second;
+      } else {
+        has_ = ReadJointNames(record_, &names_) == 1;
+      }
     }
     return has_ ? &names_ : nullptr;
   }
@@ -299,6 +311,17 @@ bool SearchedByAllItems(int id) {
 }
 
 }  // namespace
+
+SearchJointNames::SearchJointNames() {
+  for (const RecordBytes& bytes : FindAllRecords(kJointNamesType, RKEY_FND, nullptr)) {
+    JointNameRecord record;
+    // A damaged record counts as none, as ReadJointNames has it.
+    if (ReadJointNameRecord(bytes.data(), bytes.size(), &record)) names_.emplace(KeyValue(record.head.addressKey), record);
+  }
+  g_searchJointNames = &names_;
+}
+
+SearchJointNames::~SearchJointNames() { g_searchJointNames = nullptr; }
 
 SearchConditions* GetSearchConditions() { return &TheAddressBook().conditions; }
 

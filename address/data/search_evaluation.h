@@ -4,11 +4,26 @@
 #pragma once
 
 #include <cstdint>
+#include <unordered_map>
 
 #include "address/data/address_record.h"
+#include "address/data/joint_name_record.h"
 #include "address/data/search_conditions.h"
 
 SearchConditions* GetSearchConditions();
+
+// While it lives the evaluators take the joint names of every address from one read of all
+// joint-name records instead of a find per address: a search over a whole list holds one.
+class SearchJointNames {
+ public:
+  SearchJointNames();
+  ~SearchJointNames();
+  SearchJointNames(const SearchJointNames&) = delete;
+  SearchJointNames& operator=(const SearchJointNames&) = delete;
+
+ private:
+  std::unordered_map<uint64_t, JointNameRecord> names_;
+};
 
 // 1 match, 0 no match; the caller chooses by the block's search kind (1 simple).
 int32_t EvaluateSimpleSearch(const AddressRecord& record);

@@ -1,6 +1,7 @@
 #include "address/data/search_run.h"
 
 #include <cstring>
+#include <optional>
 #include <vector>
 
 #include "address/data/address_book.h"
@@ -50,6 +51,8 @@ int Run(Test test, uint16_t kindMask, int32_t readingSource, int16_t tab, int32_
   AddressBook& book = TheAddressBook();
   LockedBlock<const AddressRecord> records(book.records, static_cast<size_t>(book.recordCount));
   Progress progress(count);
+  std::optional<SearchJointNames> jointNames;
+  if (test != Test::Refilter) jointNames.emplace();
   taken->reserve(static_cast<size_t>(count));
   for (int16_t i = 0; i < count; ++i) {
     if (progress.Stopped(i)) return -1;

@@ -9,6 +9,7 @@
 #include "address/data/address_book.h"
 #include "platform/base/global_memory.h"
 #include "address/data/display_items.h"
+#include "address/data/joint_name_record.h"
 #include "address/data/search_evaluation.h"
 #include "address/data/search_run.h"
 #include "address_test_support.h"
@@ -251,6 +252,40 @@ TEST_F(SearchTest, SearchesOverListsKeepTheHitsInFront) {
   list = {{0, 0, 0}, {1, 0, 0}, {2, 0, 0}};
   CountListEntriesOfKinds(0x1111, 1, 0, list.data(), 3, counts);
   EXPECT_EQ(counts[kTabCounters - 1], 2);
+}
+
+TEST_F(SearchTest, JointNamesAreSearchedInRunsAndAlone) {
+  AddressRecord with = Address(kPersonDivision, "山田");
+  AddressRecord without = Address(kPersonDivision, "鈴木");
+  StoreAddress(&with);
+  StoreAddress(&without);
+  JointNameRecord names{};
+  names.head.addressKey = with.key;
+  names.head.count = 2;
+  std::strcpy(names.slots[1].name, "花子");
+  names.slots[1].birthday = {1990, 4, 5};
+  ASSERT_TRUE(MakeNewRecKey(kJointNamesType, &names.head.key, 0, &with.key, nullptr));
+  ASSERT_EQ(WriteDBRecord(kJointNamesType, &names, JointNameRecordSize(2)), kRecordDone);
+  LoadAll();
+  struct Case {
+    uint16_t id;
+    const char* value;
+    uint16_t mode;
+  } cases[] = {{67, "花子", kEquals}, {2011, "花", kContains}, {68, "1990", kEquals}, {2012, "1990/4/5", kEquals}};
+  for (const Case& c : cases) {
+    std::memset(&Conditions(), 0, sizeof(SearchConditions));
+    Conditions().searchKind = kDetailedSearch;
+    Conditions().jointName = {1, c.id, "", c.mode};
+    std::strcpy(Conditions().jointName.value, c.value);
+    EXPECT_EQ(EvaluateDetailedSearch(with), 1) << c.id;
+    EXPECT_EQ(EvaluateDetailedSearch(without), 0) << c.id;
+    std::vector<DisplayListEntry> list = {{0, 0, 0}, {1, 0, 0}};
+    EXPECT_EQ(RunSearchOnAll(0x1111, 1, 0, 0, list.data(), 2), 1) << c.id;
+    EXPECT_EQ(+list[0].recordIndex, 0);
+  }
+  Simple(kAllItems, "花子");
+  std::vector<DisplayListEntry> list = {{0, 0, 0}, {1, 0, 0}};
+  EXPECT_EQ(RunSearchOnAll(0x1111, 1, 0, 0, list.data(), 2), 1);
 }
 
 TEST_F(SearchTest, DatesCompleted) {
