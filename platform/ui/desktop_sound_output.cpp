@@ -13,9 +13,13 @@
 #include <map>
 #include <mutex>
 
+#include "platform/base/named_threads.h"
 #include "platform/ui/sound_output.h"
 
 namespace {
+
+constexpr char kThreadName[] = "sounds";
+constexpr DWORD kEndLimitMs = 2000;
 
 // Reads a sound's samples once, or round and round for a loop.
 class SampleSource : public QIODevice {
@@ -140,7 +144,7 @@ class DesktopSoundOutput : public SoundOutput {
     std::lock_guard guard(lock_);
     if (home_ == nullptr && QCoreApplication::instance() != nullptr) {
       thread_ = new QThread;
-      thread_->setObjectName("sounds");
+      thread_->setObjectName(kThreadName);
       home_ = new QObject;
       home_->moveToThread(thread_);
       thread_->start();
@@ -197,6 +201,9 @@ void DesktopSoundOutput::StopThread() {
   }, Qt::BlockingQueuedConnection);
   thread->quit();
   thread->wait();
+  // wait() returns before the thread has freed its own records: the end of the program must
+  // not overtake it.
+  WaitForThreadsNamed(kThreadName, kEndLimitMs);
   delete home;  // its thread has ended, so nothing of it runs any more
   delete thread;
 }

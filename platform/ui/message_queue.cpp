@@ -17,6 +17,7 @@
 #include "platform/ui/message_box.h"
 #include "platform/ui/message_loop.h"
 #include "platform/ui/non_client.h"
+#include "platform/ui/pooled_threads.h"
 #include "platform/ui/session_bus.h"
 #include "platform/ui/window.h"
 #include "platform/ui/window_messages.h"
@@ -303,6 +304,7 @@ void EnsureApplication() {
 void EndApplication() {
   delete made;
   made = nullptr;
+  EndPooledThreads();
 }
 
 std::shared_ptr<ThreadQueue> CurrentThreadQueue() {
