@@ -1,6 +1,7 @@
 #include "platform/ui/message_queue.h"
 
 #include "platform/ui/answer_script.h"
+#include "platform/ui/application_look.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -290,11 +291,15 @@ QApplication* made = nullptr;
 }  // namespace
 
 void EnsureApplication() {
-  if (QCoreApplication::instance() != nullptr) return;
+  if (auto* application = qobject_cast<QApplication*>(QCoreApplication::instance())) {
+    ApplyApplicationLook(*application);
+    return;
+  }
   static int argc = 1;
   static char name[] = "vrn";
   static char* argv[] = {name, nullptr};
   made = new QApplication(argc, argv);  // lives until EndApplication
+  ApplyApplicationLook(*made);
   if (!InstallAnswerScript()) InstallQtQuestionResponder();
 }
 
