@@ -21,9 +21,13 @@ constexpr char SemiVoicedKana[] = "ぱぴぷぺぽパピプペポ";
 // Other full-width forms that the half-width conversion also accepts.
 constexpr char ExtraFullWidth[] = "＼～＂＇｀";
 constexpr char ExtraHalfWidth[] = "\\~\"'`";
+// Kana without a half-width form of their own that narrow to the nearest one.
+constexpr char NearKana[] = "ヰゐヱゑヵヶヮゎ";
+constexpr char NearHalfKana[] = "ｲｲｴｴｶｹﾜﾜ";
 
 constexpr UINT kKatakanaU = 0x8345;   // ウ
 constexpr UINT kKatakanaVu = 0x8394;  // ヴ
+constexpr UINT kKatakanaN = 0x8393;   // ン
 
 struct WidthTables {
   UINT fullOfByte[256] = {};
@@ -49,6 +53,9 @@ const WidthTables& Tables() {
     }
     for (int i = 0; ExtraHalfWidth[i] != '\0'; ++i) {
       t.halfOfFull[CharCodeAt(ExtraFullWidth + 2 * i)] = static_cast<unsigned char>(ExtraHalfWidth[i]);
+    }
+    for (int i = 0; NearHalfKana[i] != '\0'; ++i) {
+      t.halfOfFull[CharCodeAt(NearKana + 2 * i)] = static_cast<unsigned char>(NearHalfKana[i]);
     }
     const char* hiragana = HiraganaLetters;
     for (const char* half = HalfKanaLetters; *half != '\0'; ++half, hiragana += 2) {
@@ -77,6 +84,8 @@ UINT UnvoicedBase(UINT code) {
 UINT MergeMark(UINT code, unsigned char mark, bool allowVu) {
   if (mark == kVoicedMark) {
     if (code == kKatakanaU) return allowVu ? kKatakanaVu : 0;
+    // ン is followed by ヴ in the code table, but ﾝﾞ is no ヴ.
+    if (code == kKatakanaN) return 0;
     return IsVoicedKana(code + 1) ? code + 1 : 0;
   }
   if (mark == kSemiVoicedMark) return IsSemiVoicedKana(code + 2) ? code + 2 : 0;

@@ -13,24 +13,24 @@
 UINT ToUpperFullWidth(UINT code);
 // The half-width byte of a double-byte character (voiced and semi-voiced kana give their
 // unvoiced base); a character without a half-width form is returned unchanged.
-UINT ToHalfWidthChar(UINT code);
+VRN_API UINT ToHalfWidthChar(UINT code);
 // Whether a code is one of the voiced kana (が ... ボ, ヴ).
-bool IsVoicedKana(UINT code);
+VRN_API bool IsVoicedKana(UINT code);
 // Whether a code is one of the semi-voiced kana (ぱ ... ポ).
-bool IsSemiVoicedKana(UINT code);
+VRN_API bool IsSemiVoicedKana(UINT code);
 // The hiragana of a half-width katakana byte; other values unchanged.
 UINT HalfKanaCharToHiragana(UINT code);
 
 // Every single byte with a full-width form becomes it; a voicing mark after a kana that takes it
 // is merged into the kana (ｶﾞ gives ガ, ｳﾞ gives ヴ); double-byte characters are copied.
-char* ToFullWidthKana(const char* source, size_t limit, char* dest, size_t destSize);
+VRN_API char* ToFullWidthKana(const char* source, size_t limit, char* dest, size_t destSize);
 // Every double-byte character with a half-width form becomes it, voiced and semi-voiced kana
 // followed by ﾞ or ﾟ; everything else is copied.
-char* ToHalfWidthString(const char* source, size_t limit, char* dest, size_t destSize);
+VRN_API char* ToHalfWidthString(const char* source, size_t limit, char* dest, size_t destSize);
 // Full-width katakana to hiragana; everything else copied.
 char* ToHiragana(const char* source, size_t limit, char* dest, size_t destSize);
 // Full-width hiragana to katakana; everything else copied.
-char* ToKatakana(const char* source, size_t limit, char* dest, size_t destSize);
+VRN_API char* ToKatakana(const char* source, size_t limit, char* dest, size_t destSize);
 // Like ToFullWidthKana for the half-width katakana bytes only; ASCII is copied.
 char* HalfKanaToKatakana(const char* source, size_t limit, char* dest, size_t destSize);
 // Like ToHalfWidthString for full-width katakana only.

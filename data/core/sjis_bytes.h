@@ -9,20 +9,20 @@
 // Whether a byte starts a double-byte character.
 bool IsLeadByte(unsigned char byte);
 // The length of the character at `text` (1 or 2); 1 for a lead byte before the NUL.
-size_t CharLengthAt(const char* text);
+VRN_API size_t CharLengthAt(const char* text);
 // The double-byte code of the character at `text`, or its single byte.
-UINT CharCodeAt(const char* text);
+VRN_API UINT CharCodeAt(const char* text);
 // Writes a character code (one byte below 0x100, else two) and returns the bytes written.
 size_t PutCharCode(char* out, UINT code);
 // The length of the longest start of `text` no longer than `limit` bytes that ends at a
 // character boundary (never splits a double-byte character).
-size_t CharBoundaryWithin(const char* text, size_t limit);
+VRN_API size_t CharBoundaryWithin(const char* text, size_t limit);
 // Copies at most size - 1 bytes of `source` to `dest`, cut at a character boundary, and
 // NUL-terminates it (nothing for a size of 0). Returns dest.
-char* CopyTextCut(char* dest, const char* source, size_t size);
+VRN_API char* CopyTextCut(char* dest, const char* source, size_t size);
 // The position of the first whole character sequence `needle` in `text` at or after `from`,
 // matching only at character boundaries; -1 when there is none.
-ptrdiff_t FindText(const char* text, const char* needle, size_t from = 0);
+VRN_API ptrdiff_t FindText(const char* text, const char* needle, size_t from = 0);
 
 // The kind of the byte at `position` of `text`: 1 lead byte, 2 trail byte, 0 single byte.
 int GetByteKind(const char* text, int position);

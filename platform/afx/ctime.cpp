@@ -3,6 +3,8 @@
 #include <cstring>
 #include <string>
 
+#include "platform/base/clock.h"
+
 CTime::CTime(int year, int month, int day, int hour, int minute, int second, int dst) {
   struct tm t {};
   t.tm_year = year - 1900;
@@ -15,7 +17,7 @@ CTime::CTime(int year, int month, int day, int hour, int minute, int second, int
   time_ = mktime(&t);
 }
 
-CTime CTime::GetCurrentTime() { return CTime(time(nullptr)); }
+CTime CTime::GetCurrentTime() { return CTime(ClockSeconds()); }
 
 struct tm CTime::Local() const {
   struct tm t {};

@@ -4,6 +4,7 @@
 
 #include <limits>
 
+#include "platform/base/clock.h"
 #include "platform/base/file_times.h"
 #include "platform/base/system_time.h"
 
@@ -16,8 +17,7 @@ bool FitsRecordTime(int64_t seconds) {
 }  // namespace
 
 int32_t RecordTimeNow() {
-  timespec now{};
-  clock_gettime(CLOCK_REALTIME, &now);
+  const timespec now = ClockNow();
   return FitsRecordTime(now.tv_sec) ? static_cast<int32_t>(now.tv_sec) : std::numeric_limits<int32_t>::max();
 }
 

@@ -2,6 +2,7 @@
 
 #include <time.h>
 
+#include "platform/base/clock.h"
 #include "platform/base/file_times.h"
 #include "platform/base/last_error.h"
 
@@ -92,23 +93,17 @@ FILETIME MakeFileTime(uint64_t value) {
 
 void GetLocalTime(LPSYSTEMTIME time) {
   if (time == nullptr) return;
-  timespec now{};
-  clock_gettime(CLOCK_REALTIME, &now);
-  SystemTimeFromTimespec(now, true, time);
+  SystemTimeFromTimespec(ClockNow(), true, time);
 }
 
 void GetSystemTime(LPSYSTEMTIME time) {
   if (time == nullptr) return;
-  timespec now{};
-  clock_gettime(CLOCK_REALTIME, &now);
-  SystemTimeFromTimespec(now, false, time);
+  SystemTimeFromTimespec(ClockNow(), false, time);
 }
 
 void GetSystemTimeAsFileTime(LPFILETIME time) {
   if (time == nullptr) return;
-  timespec now{};
-  clock_gettime(CLOCK_REALTIME, &now);
-  *time = FileTimeFromTimespec(now);
+  *time = FileTimeFromTimespec(ClockNow());
 }
 
 BOOL SystemTimeToFileTime(const SYSTEMTIME* systemTime, LPFILETIME fileTime) {

@@ -7,6 +7,7 @@
 #include "data/store/pda_marks.h"
 #include "platform/afx/module_state.h"
 #include "platform/base/calendar_days.h"
+#include "platform/base/clock.h"
 #include "schedule/records/dated_text.h"
 #include "schedule/records/repeat_rule.h"
 #include "schedule/view/item_texts.h"
@@ -82,14 +83,14 @@ void CToDoLinePainter::DrawRecordLine(CDC* dc, int width) {
     const auto* master = block.As<RepeatRecord>();
     if (master == nullptr) return;
     if (view_prefs::ToDoShowsDates()) {
-      RecordDate today = ToRecordDate(LocalDateOf(time(nullptr)));
+      RecordDate today = ToRecordDate(LocalDateOf(ClockSeconds()));
       head = Dated(today, view_prefs::DueDateOnly() ? "%y年%#m月%#d日 " : "%y年%#m月%#d日～%#d日 ");
     }
     StoredEntry todo = util_.RepeatToToDoRecord(master, block.size());
     if (todo.empty()) return;
     // A daily to-do is due today, as its line says, not on the dates of its first day.
     if (master->repeatKind == kRepeatDailyToDo) {
-      RecordDate today = ToRecordDate(LocalDateOf(time(nullptr)));
+      RecordDate today = ToRecordDate(LocalDateOf(ClockSeconds()));
       todo.As<ToDoRecord>()->dueFrom = today;
       todo.As<ToDoRecord>()->dueTo = today;
     }
@@ -137,7 +138,7 @@ void CToDoLinePainter::DrawToDoText(CDC* dc, CString text, const ToDoRecord* tod
   const ColourSetting* style = nullptr;
   if (todo->finished != 0) {
     style = view_prefs::FinishedStyle();
-  } else if (ToDoDueMoment(todo) < time(nullptr)) {
+  } else if (ToDoDueMoment(todo) < ClockSeconds()) {
     style = view_prefs::OverdueStyle();
   }
   if (style != nullptr) dc->SetTextColor(style->colour);

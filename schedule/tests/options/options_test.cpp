@@ -22,6 +22,7 @@
 #include "schedule/view/color_combos.h"
 #include "schedule/view/view_fonts.h"
 #include "testsupport/dialog_controls.h"
+#include "testsupport/fixed_clock.h"
 #include "testsupport/modal_script.h"
 #include "testsupport/new_data_file.h"
 #include "testsupport/scripted_responder.h"
@@ -94,6 +95,8 @@ class OptionsTest : public NewDataFileTest {
     return image.Count(all, kDarkGreen);
   }
 
+  // Early in the month: the past days turn grey, and the Sundays still to come show the colour.
+  FixedClock today_{"2026-12-01 09:00"};
   std::unique_ptr<HostedModule> module_;
   ScriptedResponder boxes_;
 };

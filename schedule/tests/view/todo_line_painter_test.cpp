@@ -10,12 +10,14 @@
 
 #include "data/settings/prefs_handles.h"
 #include "platform/base/calendar_days.h"
+#include "platform/base/clock.h"
 #include "platform/base/global_memory.h"
 #include "platform/ui/window_snapshot.h"
 #include "schedule/records/repeat_rule.h"
 #include "schedule/tests/view/view_test_support.h"
 #include "schedule/view/record_list_pane.h"
 #include "schedule/view/todo_line_painter.h"
+#include "testsupport/fixed_clock.h"
 #include "testsupport/new_data_file.h"
 
 namespace {
@@ -82,7 +84,7 @@ class ToDoLinePainterTest : public NewDataFileTest {
   StoredEntry ToDo(const char* subject, int dueInDays, int priority) {
     StoredEntry entry(kTodoType, subject);
     auto* todo = entry.As<ToDoRecord>();
-    const time_t now = time(nullptr);
+    const time_t now = ClockSeconds();
     todo->dueFrom = ToRecordDate(LocalDateOf(now + (dueInDays - 2) * 86400));
     todo->dueTo = ToRecordDate(LocalDateOf(now + dueInDays * 86400));
     todo->endTime = {10, 0};
@@ -107,6 +109,8 @@ class ToDoLinePainterTest : public NewDataFileTest {
     return image.At(width + 1, line * kLineHeight + 2);
   }
 
+  // Mid-month, so that every line's dates stay within one year and its text short.
+  FixedClock today_{"2026-06-10 12:00"};
   DataPrefs* prefs_ = nullptr;
   std::unique_ptr<RecordingViewHost> host_;
   ToDoPane pane_;

@@ -1,0 +1,44 @@
+#include "address/data/address_texts.h"
+
+#include "address/data/text_fields.h"
+
+namespace {
+
+void TerminateAddress(char (&whole)[192], ForeignAddress& parts, bool foreign) {
+  if (!foreign) {
+    TerminateField(whole);
+    return;
+  }
+  TerminateField(parts.country);
+  TerminateField(parts.state);
+  TerminateField(parts.city);
+  TerminateField(parts.street);
+}
+
+}  // namespace
+
+void TerminateAddressTexts(AddressRecord* record) {
+  bool foreign = IsForeignForm(*record);
+  // A foreign-form shop keeps its name whole.
+  if (foreign && record->division != kShopDivision) {
+    TerminateField(record->foreignName.family);
+    TerminateField(record->foreignName.given);
+  } else {
+    TerminateField(record->name);
+  }
+  TerminateField(record->reading);
+  TerminateField(record->postalCode);
+  TerminateAddress(record->address, record->foreignAddress, foreign);
+  for (auto& phone : record->phones) TerminateField(phone);
+  TerminateField(record->notes);
+  TerminateField(record->maidenName);
+  TerminateField(record->companyName);
+  TerminateField(record->companyReading);
+  TerminateField(record->companyPostalCode);
+  TerminateAddress(record->companyAddress, record->foreignCompanyAddress, foreign);
+  for (auto& phone : record->workPhones) TerminateField(phone);
+  TerminateField(record->extension);
+  TerminateField(record->department);
+  TerminateField(record->title);
+  TerminateField(record->honorific);
+}

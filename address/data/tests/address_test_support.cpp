@@ -1,0 +1,95 @@
+#include "address_test_support.h"
+
+#include <cstring>
+
+#include "data/settings/prefs_handles.h"
+#include "platform/base/global_memory.h"
+
+namespace {
+
+AppPrefs& App() { return *static_cast<AppPrefs*>(GetAppPrefsPtr()); }
+
+}  // namespace
+
+EraTableScope::EraTableScope(std::initializer_list<EraEntry> eras) : count_(App().eraCount), block_(App().eras) {
+  HGLOBAL block = GlobalAlloc(GHND, eras.size() * sizeof(EraEntry));
+  std::memcpy(GlobalLock(block), eras.begin(), eras.size() * sizeof(EraEntry));
+  GlobalUnlock(block);
+  App().eras = block;
+  App().eraCount = static_cast<uint16_t>(eras.size());
+}
+
+EraTableScope::~EraTableScope() {
+  GlobalFree(App().eras);
+  App().eras = block_;
+  App().eraCount = count_;
+}
+
+EraEntry Era(int16_t year, int16_t month, int16_t day, const char* name, char letter) {
+  EraEntry era{};
+  era.year = year;
+  era.month = month;
+  era.day = day;
+  std::strcpy(era.name, name);
+  era.initial = letter;
+  return era;
+}
+
+DataPrefs& Prefs() { return *static_cast<DataPrefs*>(GetDataPrefsPtr()); }
+
+// A new block of the entries, none for no entries; the block before is freed. The tables'
+// fields are packed: they are passed by value.
+template <class T>
+HGLOBAL ReplaceBlock(HGLOBAL old, const std::vector<T>& entries) {
+  if (old != 0) GlobalFree(old);
+  if (entries.empty()) return 0;
+  HGLOBAL block = GlobalAlloc(GHND, entries.size() * sizeof(T));
+  std::memcpy(GlobalLock(block), entries.data(), entries.size() * sizeof(T));
+  GlobalUnlock(block);
+  return block;
+}
+
+void SetPhoneTypes(const std::vector<TelTypeItem>& types) {
+  Prefs().telTypes = ReplaceBlock(Prefs().telTypes, types);
+  Prefs().telTypeCount = static_cast<uint16_t>(types.size());
+}
+void SetClassNames(const std::vector<ClassNameRecord>& classes) {
+  Prefs().classes = ReplaceBlock(Prefs().classes, classes);
+  Prefs().classCount = static_cast<uint16_t>(classes.size());
+}
+void SetGroups(const std::vector<DivisionInf>& groups) {
+  Prefs().divisions = ReplaceBlock(Prefs().divisions, groups);
+  Prefs().divisionCount = static_cast<uint16_t>(groups.size());
+}
+
+TelTypeItem PhoneType(DWORD key, const char* name, uint16_t kind) {
+  TelTypeItem item{};
+  item.key = key;
+  std::strcpy(item.name, name);
+  item.telType = kind;
+  return item;
+}
+
+ClassNameRecord ClassName(DWORD id, const char* name) {
+  ClassNameRecord entry{};
+  entry.id = id;
+  std::strcpy(entry.name, name);
+  return entry;
+}
+
+DivisionInf Group(DWORD key, const char* name) {
+  DivisionInf group{};
+  group.key = key;
+  std::strcpy(group.name, name);
+  group.onServer = 1;
+  return group;
+}
+
+AddressRecord Address(DWORD division, const char* name, const char* reading) {
+  AddressRecord record{};
+  record.division = division;
+  record.form = kJapaneseForm;
+  std::strcpy(record.name, name);
+  std::strcpy(record.reading, reading);
+  return record;
+}

@@ -1,0 +1,188 @@
+// The joint-name, history and picture layouts, and how records from outside are read: damaged
+// ones are refused, unterminated texts cut.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstring>
+#include <vector>
+
+#include "address/data/address_texts.h"
+#include "address/data/history_record.h"
+#include "address/data/joint_name_record.h"
+#include "address/data/picture_record.h"
+
+namespace {
+
+TEST(JointNameRecordTest, StoredSizesFollowTheCount) {
+  EXPECT_EQ(JointNameRecordSize(0), 94u);
+  EXPECT_EQ(JointNameRecordSize(1), 94u);
+  EXPECT_EQ(JointNameRecordSize(2), 160u);
+  EXPECT_EQ(JointNameRecordSize(6), 424u);
+}
+
+std::vector<char> StoredJointNames(uint16_t count, size_t size) {
+  std::vector<char> bytes(size, 0);
+  JointNameHead head{};
+  head.addressKey = {{0, 7}};
+  head.count = count;
+  std::memcpy(bytes.data(), &head, std::min(size, sizeof head));
+  for (uint16_t i = 0; i < count && sizeof head + (i + 1) * sizeof(JointNameSlot) <= size; ++i) {
+    JointNameSlot slot{};
+    std::snprintf(slot.name, sizeof slot.name, "連名%d", i + 1);
+    std::memcpy(bytes.data() + sizeof head + i * sizeof slot, &slot, sizeof slot);
+  }
+  return bytes;
+}
+
+TEST(JointNameRecordTest, ReadsWhatItsBytesHoldAndRefusesTheRest) {
+  struct Case {
+    const char* what;
+    uint16_t count;
+    size_t size;
+    bool read;
+  } cases[] = {
+      {"no slot in 94 bytes", 0, 94, true},
+      {"one slot in 94 bytes", 1, 94, true},
+      {"two slots in 160 bytes", 2, 160, true},
+      {"six slots in 424 bytes", 6, 424, true},
+      {"two slots in 94 bytes", 2, 94, false},
+      {"a count of 9", 9, 28 + 66 * 9, false},
+      {"shorter than the head", 0, 20, false},
+  };
+  for (const Case& c : cases) {
+    std::vector<char> bytes = StoredJointNames(c.count, c.size);
+    JointNameRecord record;
+    ASSERT_EQ(ReadJointNameRecord(bytes.data(), bytes.size(), &record), c.read) << c.what;
+    if (!c.read) continue;
+    for (int i = 0; i < kMaxJointNames; ++i) {
+      JointNameSlot empty{};
+      if (i >= c.count) {
+        EXPECT_EQ(std::memcmp(&record.slots[i], &empty, sizeof empty), 0) << c.what << " slot " << i;
+      } else {
+        EXPECT_STREQ(record.slots[i].name, (std::string("連名") + std::to_string(i + 1)).c_str());
+      }
+    }
+  }
+}
+
+TEST(JointNameRecordTest, UnterminatedTextsAreCutAtACharacterBoundary) {
+  std::vector<char> bytes = StoredJointNames(1, 94);
+  auto* slot = reinterpret_cast<JointNameSlot*>(bytes.data() + sizeof(JointNameHead));
+  // 32 bytes without a terminator: fifteen double-byte characters, then half of one.
+  for (int i = 0; i < 16; ++i) std::memcpy(slot->name + 2 * i, "山", 2);
+  std::memset(slot->relation, 'x', sizeof slot->relation);
+  JointNameRecord record;
+  ASSERT_TRUE(ReadJointNameRecord(bytes.data(), bytes.size(), &record));
+  EXPECT_EQ(std::strlen(record.slots[0].name), 30u);
+  EXPECT_EQ(std::strlen(record.slots[0].relation), 15u);
+}
+
+TEST(JointNameRecordTest, ClipboardBlocksHoldWholeRecords) {
+  std::vector<char> two(848, 0);
+  for (int i = 0; i < 2; ++i) {
+    std::vector<char> one = StoredJointNames(static_cast<uint16_t>(i + 1), 424);
+    std::memcpy(two.data() + 424 * i, one.data(), one.size());
+  }
+  std::vector<JointNameRecord> records;
+  ASSERT_TRUE(ReadJointNameClipboard(two.data(), two.size(), &records));
+  ASSERT_EQ(records.size(), 2u);
+  EXPECT_EQ(+records[1].head.count, 2);
+  EXPECT_EQ(records[0].slots[1].name[0], '\0');
+  EXPECT_FALSE(ReadJointNameClipboard(two.data(), 847, &records));
+  EXPECT_TRUE(records.empty());
+  // A block whose second record claims nine names is refused whole.
+  reinterpret_cast<JointNameHead*>(two.data() + 424)->count = 9;
+  EXPECT_FALSE(ReadJointNameClipboard(two.data(), two.size(), &records));
+}
+
+HistoryRecord Log(AddressDate date, const char* item, const char* content) {
+  HistoryRecord row{};
+  row.entryKind = kLogEntry;
+  row.log.date = date;
+  std::strcpy(row.log.item, item);
+  std::strcpy(row.log.content, content);
+  return row;
+}
+
+TEST(HistoryRecordTest, FilledAndEqualEntries) {
+  EXPECT_EQ(IsLogEntryFilled(Log({0, 0, 0}, "出産", "")), 1);
+  EXPECT_EQ(IsLogEntryFilled(Log({2020, 1, 1}, "", "")), 1);
+  EXPECT_EQ(IsLogEntryFilled(Log({0, 0, 0}, "", "")), 0);
+  EXPECT_EQ(CompareLogEntries(Log({2020, 1, 1}, "a", "b"), Log({2020, 1, 1}, "a", "b")), 0);
+  EXPECT_EQ(CompareLogEntries(Log({2020, 1, 1}, "a", "b"), Log({2020, 1, 2}, "a", "b")), 1);
+
+  HistoryRecord year{};
+  year.entryKind = kIssueHistoryRow;
+  year.issue.year = 2020;
+  EXPECT_EQ(IsLogEntryFilled(year), 0);
+  HistoryRecord marked = year;
+  marked.issue.marks[7].issued = kMourningMark;
+  EXPECT_EQ(IsLogEntryFilled(marked), 1);
+  EXPECT_EQ(CompareLogEntries(year, marked), 1);
+  EXPECT_EQ(CompareLogEntries(marked, marked), 0);
+}
+
+TEST(HistoryRecordTest, PastedLogTextsEndInTheirFields) {
+  HistoryRecord row = Log({2020, 1, 1}, "", "");
+  std::memset(row.log.item, 'a', sizeof row.log.item + sizeof row.log.content);
+  TerminateLogTexts(&row);
+  EXPECT_EQ(std::strlen(row.log.item), 15u);
+  EXPECT_EQ(std::strlen(row.log.content), 15u);
+}
+
+TEST(PictureRecordTest, TheWalkStopsWhereTheSequenceCannotBeRead) {
+  std::vector<char> record(40, 'p');
+  struct Case {
+    const char* what;
+    std::vector<DWORD> sizes;  // as written; 0: a record of 40 bytes
+    size_t extra;              // bytes added at the end
+    size_t cut;                // bytes dropped from the end
+    size_t found;
+  } cases[] = {
+      {"two records", {0, 0}, 0, 0, 2},
+      {"a first size of 20", {20}, 0, 0, 0},
+      {"the second record runs past the end", {0, 0}, 0, 1, 1},
+      {"three bytes left after a record", {0}, 3, 0, 1},
+  };
+  for (const Case& c : cases) {
+    std::vector<char> sequence;
+    for (DWORD size : c.sizes) {
+      if (size == 0) {
+        AppendPackedPicture(&sequence, record.data(), static_cast<DWORD>(record.size()));
+      } else {
+        sequence.insert(sequence.end(), reinterpret_cast<char*>(&size), reinterpret_cast<char*>(&size) + 4);
+        sequence.resize(sequence.size() + size);
+      }
+    }
+    sequence.resize(sequence.size() + c.extra - c.cut);
+    std::vector<PackedPicture> found = WalkPackedPictures(sequence.data(), sequence.size());
+    ASSERT_EQ(found.size(), c.found) << c.what;
+    if (!found.empty()) {
+      EXPECT_EQ(found[0].offset, 4u);
+    }
+  }
+}
+
+TEST(AddressTextsTest, ForeignPartsAndWholeFieldsEndWithinTheirWidth) {
+  AddressRecord record{};
+  std::memset(&record, 'a', sizeof record);
+  record.form = kForeignForm;
+  record.division = kPersonDivision;
+  TerminateAddressTexts(&record);
+  EXPECT_EQ(std::strlen(record.foreignName.family), 15u);
+  EXPECT_EQ(std::strlen(record.foreignName.given), 15u);
+  EXPECT_EQ(std::strlen(record.foreignAddress.country), 30u);
+  EXPECT_EQ(std::strlen(record.foreignAddress.street), 88u);
+  EXPECT_EQ(std::strlen(record.foreignCompanyAddress.city), 40u);
+  EXPECT_EQ(std::strlen(record.honorific), 7u);
+  EXPECT_EQ(std::strlen(record.phones[7]), 63u);
+
+  std::memset(&record, 'a', sizeof record);
+  record.form = kJapaneseForm;
+  TerminateAddressTexts(&record);
+  EXPECT_EQ(std::strlen(record.name), 31u);
+  EXPECT_EQ(std::strlen(record.address), 191u);
+  EXPECT_EQ(std::strlen(record.notes), 511u);
+}
+
+}  // namespace

@@ -1,0 +1,131 @@
+// The data library packs and unpacks address records by offsets of its own: every text field
+// it knows lies where the address record's layout puts it, and a record packed and unpacked
+// comes back byte for byte.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+#include "address/data/address_record.h"
+#include "data/settings/data_prefs.h"
+#include "data/store/address_packing.h"
+#include "platform/base/global_memory.h"
+
+namespace {
+
+struct FieldCase {
+  int number;
+  size_t offset;
+  size_t width;
+  int16_t form;
+};
+
+constexpr int16_t J = kJapaneseForm;
+constexpr int16_t F = kForeignForm;
+
+const FieldCase kFields[] = {
+    {0, offsetof(AddressRecord, name), 32, J},
+    {1, offsetof(AddressRecord, reading), 40, J},
+    {4, offsetof(AddressRecord, postalCode), 20, J},
+    {6, offsetof(AddressRecord, address), 192, J},
+    {7, offsetof(AddressRecord, phones[0]), 64, J},
+    {14, offsetof(AddressRecord, phones[7]), 64, J},
+    {27, offsetof(AddressRecord, companyName), 80, J},
+    {28, offsetof(AddressRecord, companyReading), 40, J},
+    {30, offsetof(AddressRecord, companyPostalCode), 20, J},
+    {32, offsetof(AddressRecord, companyAddress), 192, J},
+    {33, offsetof(AddressRecord, workPhones[0]), 64, J},
+    {40, offsetof(AddressRecord, workPhones[7]), 64, J},
+    {53, offsetof(AddressRecord, extension), 10, J},
+    {54, offsetof(AddressRecord, department), 80, J},
+    {55, offsetof(AddressRecord, title), 64, J},
+    {58, offsetof(AddressRecord, notes), 512, J},
+    {60, offsetof(AddressRecord, honorific), 8, J},
+    {1044, offsetof(AddressRecord, maidenName), 20, J},
+    {1011, offsetof(AddressRecord, foreignName.family), 16, F},
+    {1012, offsetof(AddressRecord, foreignName.given), 16, F},
+    {1021, offsetof(AddressRecord, foreignAddress.country), 31, F},
+    {1022, offsetof(AddressRecord, foreignAddress.state), 31, F},
+    {1023, offsetof(AddressRecord, foreignAddress.city), 41, F},
+    {1024, offsetof(AddressRecord, foreignAddress.street), 89, F},
+    {1031, offsetof(AddressRecord, foreignCompanyAddress.country), 31, F},
+    {1032, offsetof(AddressRecord, foreignCompanyAddress.state), 31, F},
+    {1033, offsetof(AddressRecord, foreignCompanyAddress.city), 41, F},
+    {1034, offsetof(AddressRecord, foreignCompanyAddress.street), 89, F},
+};
+
+TEST(PackingOffsetsTest, EveryPackedFieldLiesWhereTheRecordPutsIt) {
+  for (const FieldCase& field : kFields) {
+    AddressRecord record{};
+    record.form = field.form;
+    record.division = kPersonDivision;
+    auto* base = reinterpret_cast<char*>(&record);
+    EXPECT_EQ(GetAddressField(&record, field.number), base + field.offset) << field.number;
+    // A text longer than the field fills it but its last byte.
+    std::string longText(field.width + 5, 'x');
+    ASSERT_EQ(SetAddressField(&record, longText.c_str(), field.number), 1) << field.number;
+    EXPECT_EQ(strnlen(base + field.offset, field.width), field.width - 1) << field.number;
+  }
+}
+
+// A record of each form with every field the packing keeps.
+AddressRecord FullRecord(int16_t form) {
+  AddressRecord record{};
+  record.key = {{0, 77}};
+  record.division = kPersonDivision;
+  record.form = form;
+  record.mark = 1;
+  record.birthday = {1970, 4, 5};
+  record.bloodType = 3;
+  record.addressee = 1;
+  for (int i = 0; i < kPhoneSlots; ++i) {
+    std::snprintf(record.phones[i], kPhoneWidth, "03-%04d", i);
+    std::snprintf(record.workPhones[i], kPhoneWidth, "06-%04d", i);
+    record.phoneTypes[i] = i + 1;
+    record.workPhoneTypes[i] = 8 - i;
+  }
+  if (form == kForeignForm) {
+    std::strcpy(record.foreignName.family, "Smith");
+    std::strcpy(record.foreignName.given, "John");
+    std::strcpy(record.foreignAddress.country, "USA");
+    std::strcpy(record.foreignAddress.state, "MA");
+    std::strcpy(record.foreignAddress.city, "Boston");
+    std::strcpy(record.foreignAddress.street, "1 Main St");
+    std::strcpy(record.foreignCompanyAddress.country, "USA");
+    std::strcpy(record.foreignCompanyAddress.city, "Cambridge");
+  } else {
+    std::strcpy(record.name, "山田太郎");
+    std::strcpy(record.reading, "ﾔﾏﾀﾞﾀﾛｳ");
+    std::strcpy(record.address, "東京都千代田区\r\n千代田1-1");
+    std::strcpy(record.companyAddress, "大阪府大阪市");
+  }
+  std::strcpy(record.postalCode, "100-0001");
+  std::strcpy(record.notes, "備考");
+  std::strcpy(record.maidenName, "鈴木");
+  std::strcpy(record.companyName, "山田商事");
+  std::strcpy(record.companyPostalCode, "530-0001");
+  std::strcpy(record.extension, "123");
+  std::strcpy(record.department, "営業部");
+  std::strcpy(record.title, "課長");
+  std::strcpy(record.honorific, "様");
+  return record;
+}
+
+TEST(PackingOffsetsTest, RecordsOfBothFormsComeBackWhole) {
+  for (int16_t form : {kJapaneseForm, kForeignForm}) {
+    AddressRecord record = FullRecord(form);
+    DWORD length = 0;
+    HGLOBAL packed = PackAddressRecordWith(DefaultAddressFieldOrder(), &record, &length);
+    ASSERT_NE(packed, 0u);
+    HGLOBAL unpacked = UnpackAddressRecordWith(DefaultAddressFieldOrder(), GlobalLock(packed), &length, length);
+    ASSERT_NE(unpacked, 0u);
+    EXPECT_EQ(std::memcmp(GlobalLock(unpacked), &record, sizeof record), 0) << form;
+    GlobalUnlock(unpacked);
+    GlobalUnlock(packed);
+    GlobalFree(unpacked);
+    GlobalFree(packed);
+  }
+}
+
+}  // namespace

@@ -1,0 +1,23 @@
+// Fixed-width text fields of records that come from a file or another program: every text
+// must end within its field before it is used.
+#pragma once
+
+#include <cstddef>
+
+// Ends the text of a field of `width` bytes within it: a text without a terminator is cut at
+// the last character boundary before the field's last byte. Bytes after the terminator stay.
+void TerminateField(char* field, size_t width);
+
+template <size_t N>
+void TerminateField(char (&field)[N]) {
+  TerminateField(field, N);
+}
+
+// Copies the text of a field of `width` bytes (up to its terminator or its end) into `out` of
+// `size` bytes, cut at a character boundary.
+void CopyField(char* out, size_t size, const char* field, size_t width);
+
+template <size_t N>
+void CopyField(char* out, size_t size, const char (&field)[N]) {
+  CopyField(out, size, field, N);
+}

@@ -1,0 +1,11 @@
+#include "testsupport/fixed_clock.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/base/clock.h"
+
+FixedClock::FixedClock(const char* localTime) {
+  if (!SetClockFromText(localTime)) ADD_FAILURE() << "not a local date-time: " << localTime;
+}
+
+FixedClock::~FixedClock() { ResetClock(); }

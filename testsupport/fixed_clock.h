@@ -1,0 +1,12 @@
+// Holds the platform layer's clock at a local date-time for as long as a test needs "today",
+// and gives the clock back afterwards.
+#pragma once
+
+class FixedClock {
+ public:
+  // `localTime` as VRN_CLOCK takes it: "2026-06-10 12:00", or with a leading '@' to let it run.
+  explicit FixedClock(const char* localTime);
+  ~FixedClock();
+  FixedClock(const FixedClock&) = delete;
+  FixedClock& operator=(const FixedClock&) = delete;
+};
