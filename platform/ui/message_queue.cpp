@@ -236,6 +236,16 @@ void ProcessQtEvents(bool wait) {
   waitingDepths.pop_back();
 }
 
+}  // namespace
+
+void HandlePendingQtEvents() {
+  waitingDepths.push_back(procedureDepth);
+  QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+  waitingDepths.pop_back();
+}
+
+namespace {
+
 void FillMessage(MSG& msg, HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
   msg.hwnd = hwnd;
   msg.message = message;
