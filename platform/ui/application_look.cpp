@@ -5,6 +5,7 @@
 #include <QLocale>
 #include <QMenu>
 #include <QPainter>
+#include <QPalette>
 #include <QPointer>
 #include <QProxyStyle>
 #include <QStyleFactory>
@@ -12,6 +13,8 @@
 #include <QTranslator>
 
 #include "platform/ui/control_support.h"
+#include "platform/ui/gdi_object.h"
+#include "platform/ui/system_metrics.h"
 #include "platform/ui/menu_bar_layout.h"
 #include "platform/ui/window_frame.h"
 #include "platform/ui/window_styles.h"
@@ -82,6 +85,17 @@ void ApplyApplicationLook(QApplication& application) {
   done = &application;
   QApplication::setStyle(new LayerStyle);
   QApplication::setFont(QtFontOf(MenuFont()));
+  // The system colours of the layer's own controls, for menus and Qt's dialogs alike.
+  QPalette palette = QApplication::palette();
+  const struct {
+    QPalette::ColorRole role;
+    int colour;
+  } kRoles[] = {{QPalette::Window, COLOR_BTNFACE},      {QPalette::WindowText, COLOR_BTNTEXT},
+                {QPalette::Button, COLOR_BTNFACE},      {QPalette::ButtonText, COLOR_BTNTEXT},
+                {QPalette::Base, COLOR_WINDOW},         {QPalette::Text, COLOR_WINDOWTEXT},
+                {QPalette::Highlight, COLOR_HIGHLIGHT}, {QPalette::HighlightedText, COLOR_HIGHLIGHTTEXT}};
+  for (const auto& role : kRoles) palette.setColor(role.role, ColorOf(GetSysColor(role.colour)));
+  QApplication::setPalette(palette);
   // Qt's dialogs in Japanese, from Qt's own translations, on any machine.
   QLocale::setDefault(QLocale(QLocale::Japanese, QLocale::Japan));
   auto* translator = new QTranslator(&application);

@@ -17,6 +17,7 @@
 #include "platform/ui/control_support.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/file_dialog.h"
+#include "platform/ui/gdi_object.h"
 #include "platform/ui/menu_bar_layout.h"
 #include "platform/ui/message_queue.h"
 #include "platform/ui/tests/qt_dialog_answers.h"
@@ -105,12 +106,16 @@ TEST_F(ApplicationLookTest, EditBoxesHaveTheSunkenEdgeOfTheRestOfTheProgram) {
   }
 }
 
-// Pop-up menus speak in the menu bar's font, and a check mark stands in them without a box.
-TEST_F(ApplicationLookTest, PopupMenusTakeTheMenuBarsFontAndPlainCheckMarks) {
+// Pop-up menus speak in the menu bar's font and the system colours, and a check mark stands in them
+// without a box.
+TEST_F(ApplicationLookTest, PopupMenusTakeTheMenuBarsFontColoursAndPlainCheckMarks) {
   const QFont bar = QtFontOf(MenuFont());
   QMenu menu;
   EXPECT_EQ(menu.font().family(), bar.family());
   EXPECT_EQ(menu.font().pixelSize(), bar.pixelSize());
+  // The chosen item in the system's highlight colours, as the layer's own lists show it.
+  EXPECT_EQ(menu.palette().color(QPalette::Highlight), ColorOf(GetSysColor(COLOR_HIGHLIGHT)));
+  EXPECT_EQ(menu.palette().color(QPalette::HighlightedText), ColorOf(GetSysColor(COLOR_HIGHLIGHTTEXT)));
 
   QImage image(20, 20, QImage::Format_RGB32);
   for (bool on : {false, true}) {
