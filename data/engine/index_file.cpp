@@ -12,10 +12,9 @@
 namespace {
 
 // Per thread, so that in-memory files can have their trees built on threads of their own. The
-// library is loaded with the program, so its few bytes of thread storage can be reached
-// directly rather than through a lookup on every use.
-thread_local __attribute__((tls_model("initial-exec"))) SHORT g_indexError = 0;
-thread_local __attribute__((tls_model("initial-exec"))) IsamIndexFile* g_current = nullptr;
+// default model keeps the library loadable by name (dlopen) after the program has started.
+thread_local SHORT g_indexError = 0;
+thread_local IsamIndexFile* g_current = nullptr;
 bool g_started = false;
 std::unique_ptr<IsamIndexFile> g_files[kAllIndexFileSlots];
 

@@ -95,13 +95,17 @@ SHORT PositionIndexOnRecord(IsamFile& f, LONG position, DWORD length) {
 }
 
 // Makes a record current, locking it when asked; a refused lock leaves the current record
-// as it was.
+// as it was. The lock of the record current before is given back unless it is kept on the
+// same record: once the lock flag no longer names it, nothing could give it back before the
+// file closes, and other processes could not update that record.
 SHORT MakeCurrent(IsamFile& f, LONG position, DWORD capacity, DWORD length, int lock) {
   if (lock && RecFileLock(f.recordFile, position)) {
     SHORT code = RecFileResult();
     if (f.currentPosition) PositionIndexOnRecord(f, f.currentPosition, f.currentLength);
     return IsamFail(code);
   }
+  if (f.locked && f.currentPosition && !(lock && f.currentPosition == position))
+    RecFileUnlock(f.recordFile, f.currentPosition);
   f.currentPosition = position;
   f.currentCapacity = capacity;
   f.currentLength = length;

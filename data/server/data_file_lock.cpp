@@ -5,6 +5,7 @@
 #include <map>
 #include <mutex>
 #include <string>
+#include <vector>
 
 #include "data/core/file_error.h"
 #include "data/core/library_state.h"
@@ -60,9 +61,16 @@ TakeCounts* Counts = nullptr;
 // this number in its upper bits, and no count remembered from before ever matches again.
 uint64_t CountsGeneration = 0;
 constexpr int kGenerationShift = 40;
-thread_local uint64_t MyTakes[kCountedLocks];
+// The calling thread's takes, kept on the heap: a large thread-local block would keep the
+// library from being loaded by name once a program runs.
+thread_local std::vector<uint64_t> MyTakes;
 
 bool IsCounted(int16_t number) { return number >= 0 && number < kCountedLocks; }
+
+uint64_t& MyTakeCount(int16_t number) {
+  if (MyTakes.empty()) MyTakes.resize(kCountedLocks);
+  return MyTakes[number];
+}
 
 // The counts of the current prefix, opened or made on first use; null when they cannot be had.
 TakeCounts* CurrentCounts() {
@@ -223,7 +231,7 @@ BOOL LockDBFile(int16_t number) {
   // Counted before the taker touches anything the lock guards.
   if (IsCounted(number)) {
     __atomic_fetch_add(&counts->takes[number], 1, __ATOMIC_SEQ_CST);
-    ++MyTakes[number];
+    ++MyTakeCount(number);
   }
   return TRUE;
 }
@@ -257,7 +265,7 @@ bool CountDataLockTakes(int16_t number, uint64_t* all, uint64_t* mine) {
   TakeCounts* counts = CurrentCounts();
   if (counts == nullptr || !IsCounted(number)) return false;
   *all = (CountsGeneration << kGenerationShift) + __atomic_load_n(&counts->takes[number], __ATOMIC_SEQ_CST);
-  *mine = MyTakes[number];
+  *mine = MyTakeCount(number);
   return true;
 }
 

@@ -6,12 +6,14 @@
 #include "data/core/record_type_numbers.h"
 #include "data/engine/isam_handles.h"
 #include "data/engine/isam_os.h"
+#include "data/engine/logical_file.h"
 #include "data/engine/record_file_format.h"
 #include "data/engine/records.h"
 #include "data/store/record_delete.h"
 #include "data/store/record_read.h"
 #include "data/store/record_storage.h"
 #include "data/store/record_write.h"
+#include "data/store/work_files.h"
 #include "data/store/tests/record_api_fixture.h"
 #include "platform/base/file_faults.h"
 #include "platform/base/last_error.h"
@@ -56,16 +58,22 @@ class RecordLockRelease : public RecordApiTest {
     return TakeBlock(ReadDBRecord(static_cast<int16_t>(type), &key)).size() != 0;
   }
 
-  // Whether a second handle of the type's working record file can lock the record now.
+  // Whether a second handle of the type's working record file can lock the record now. The
+  // record is looked up through a logical open of its own, which leaves the type's current
+  // record and its lock as they are.
   static bool AnotherHandleCanLock(int type, DWORD serial) {
-    SHORT slot = GetDataTypeState(type, kDataFileTable)->engineSlot;
+    char base[MAX_PATH];
+    GetWorkFolder(type, base, TRUE, kWorkDataFile);
+    SHORT lookup;
+    if (IsamOpen(base, kIsamWrite, &lookup) != 0) return false;
     RecKey key{{0, serial}};
     LONG position = 0;
     WORD length = 0;
     int locked = 0;
-    if (LocateRecord(type, slot, &key, 0, kDataFileTable) != 1 ||
-        IsamGetCurrent(slot, &position, &length, &locked) != 0)
-      return false;
+    bool found = LocateRecord(type, lookup, &key, 0, kDataFileTable) == 1 &&
+                 IsamGetCurrent(lookup, &position, &length, &locked) == 0;
+    IsamClose(lookup);
+    if (!found) return false;
     SHORT other;
     std::string file = WorkingName(type, kRecordPart);
     if (IsamOpenFile(file.c_str(), kIsamWrite, &other) != 0) return false;
@@ -138,6 +146,34 @@ TEST_F(RecordLockRelease, AnEngineRewriteThatFailsLeavesTheRecordFree) {
               0);
     ResetFileFaults();
     EXPECT_TRUE(AnotherHandleCanLock(c.type, serial));
+  }
+}
+
+// A record located for an update and then left for another without its lock (a read, as a
+// lock-free locate does) is free again: nothing could give its lock back later.
+TEST_F(RecordLockRelease, LocatingAnotherRecordGivesTheHeldLockBack) {
+  DWORD first = Store(kScheduleType);
+  DWORD second = Store(kScheduleType);
+  SHORT slot = GetDataTypeState(kScheduleType, kDataFileTable)->engineSlot;
+  struct Case {
+    const char* name;
+    DWORD next;
+    int lock;
+  };
+  const Case cases[] = {
+      {"another record without a lock", second, 0},
+      {"another record with a lock", second, 1},
+      {"the same record without a lock", first, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    RecKey key{{0, first}};
+    ASSERT_EQ(LocateRecord(kScheduleType, slot, &key, 1, kDataFileTable), 1);
+    ASSERT_FALSE(AnotherHandleCanLock(kScheduleType, first));
+    RecKey next{{0, c.next}};
+    ASSERT_EQ(LocateRecord(kScheduleType, slot, &next, c.lock, kDataFileTable), 1);
+    EXPECT_TRUE(AnotherHandleCanLock(kScheduleType, first));
+    ReleaseLocatedRecord(slot);
   }
 }
 

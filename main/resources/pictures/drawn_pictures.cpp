@@ -3,6 +3,7 @@
 #include <QImage>
 #include <QLinearGradient>
 #include <QFont>
+#include <QGuiApplication>
 #include <QPainter>
 #include <cstring>
 #include <memory>
@@ -35,6 +36,10 @@ const Symbol kSymbols[] = {
     {kSymbolPersonal, &kSymbolPersonal_size}, {kSymbolCompany, &kSymbolCompany_size},
     {kSymbolGroup, &kSymbolGroup_size},       {kSymbolShop, &kSymbolShop_size},
 };
+
+// Text needs the fonts of a window-system application: a host without one that loads the library
+// by name gets the pictures without their lettering, instead of the process being aborted.
+bool CanDrawText() { return qobject_cast<QGuiApplication*>(QCoreApplication::instance()) != nullptr; }
 
 const QColor kFrameColour(214, 222, 232);
 const QColor kFrameDark(120, 140, 170);
@@ -189,21 +194,23 @@ QImage ClockDigits() {
   QPainter painter(&image);
   painter.setPen(ink);
   const QString weekdays = QStringLiteral("日月火水木金土");
-  QFont kanji(QStringLiteral("IPAGothic"));
-  kanji.setPixelSize(10);
-  painter.setFont(kanji);
-  for (int day = 0; day < 7; ++day) painter.drawText(QRect(day * 19, 0, 19, 10), Qt::AlignCenter, weekdays.mid(day, 1));
-  QFont small(QStringLiteral("IPAGothic"));
-  small.setPixelSize(10);
-  small.setBold(true);
-  QFont large(small);
-  large.setPixelSize(15);
-  for (int digit = 0; digit <= 9; ++digit) {
-    int slot = digit == 0 ? 9 : digit - 1;
-    painter.setFont(small);
-    painter.drawText(QRect(slot * 6, 10, 6, 10), Qt::AlignCenter, QString::number(digit));
-    painter.setFont(large);
-    painter.drawText(QRect(slot * 10, 20, 10, 15), Qt::AlignCenter, QString::number(digit));
+  if (CanDrawText()) {
+    QFont kanji(QStringLiteral("IPAGothic"));
+    kanji.setPixelSize(10);
+    painter.setFont(kanji);
+    for (int day = 0; day < 7; ++day) painter.drawText(QRect(day * 19, 0, 19, 10), Qt::AlignCenter, weekdays.mid(day, 1));
+    QFont small(QStringLiteral("IPAGothic"));
+    small.setPixelSize(10);
+    small.setBold(true);
+    QFont large(small);
+    large.setPixelSize(15);
+    for (int digit = 0; digit <= 9; ++digit) {
+      int slot = digit == 0 ? 9 : digit - 1;
+      painter.setFont(small);
+      painter.drawText(QRect(slot * 6, 10, 6, 10), Qt::AlignCenter, QString::number(digit));
+      painter.setFont(large);
+      painter.drawText(QRect(slot * 10, 20, 10, 15), Qt::AlignCenter, QString::number(digit));
+    }
   }
   // The date's separator: a dot low in its cell, inside the four pixels the day's one uses.
   painter.fillRect(QRect(61, 17, 2, 2), ink);
@@ -280,12 +287,14 @@ QImage StartupPicture() {
     painter.drawRect(QRectF(-60, -50, 120, 20));
     painter.restore();
   }
-  QFont font;
-  font.setPixelSize(34);
-  font.setBold(true);
-  painter.setFont(font);
-  painter.setPen(QColor(40, 60, 100));
-  painter.drawText(QRect(0, 218, 400, 50), Qt::AlignCenter, QStringLiteral("VRN2000"));
+  if (CanDrawText()) {
+    QFont font;
+    font.setPixelSize(34);
+    font.setBold(true);
+    painter.setFont(font);
+    painter.setPen(QColor(40, 60, 100));
+    painter.drawText(QRect(0, 218, 400, 50), Qt::AlignCenter, QStringLiteral("VRN2000"));
+  }
   painter.setPen(QPen(kFrameDark, 2));
   painter.setBrush(Qt::NoBrush);
   painter.drawRect(QRectF(1, 1, 398, 278));
