@@ -11,6 +11,14 @@ function(vrn_cp932 target)
   target_compile_options(${target} PRIVATE -finput-charset=UTF-8 -fexec-charset=CP932)
 endfunction()
 
+# Writes a generated file only when its text changes: a file rewritten by every configure would
+# relink or rebuild whatever depends on it though nothing changed.
+function(vrn_write_if_changed path text)
+  file(WRITE "${path}.new" "${text}")
+  file(COPY_FILE "${path}.new" "${path}" ONLY_IF_DIFFERENT)
+  file(REMOVE "${path}.new")
+endfunction()
+
 # A deliverable shared library: named after the deliverable, no "lib" prefix.
 # Its symbols carry a version named after the library, so that a caller linked against one
 # library keeps binding to that library's function even when another library loaded earlier
@@ -35,7 +43,7 @@ function(vrn_shared_library target)
     get_filename_component(list "${arg_EXPORTS}" ABSOLUTE)
     vrn_read_export_list("${list}" names)
     list(JOIN names "; " global)
-    file(WRITE ${script} "${node} { global: ${global}; local: *; };\n")
+    vrn_write_if_changed(${script} "${node} { global: ${global}; local: *; };\n")
     set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS "${list}")
     if(VRN_BUILD_TESTS)
       add_test(NAME ${target}_exports
@@ -43,7 +51,7 @@ function(vrn_shared_library target)
                        -DNODE=${node} -DNM=${CMAKE_NM} -P ${VRN_CMAKE_DIR}/check_exports.cmake)
     endif()
   else()
-    file(WRITE ${script} "${node} { global: *; };\n")
+    vrn_write_if_changed(${script} "${node} { global: *; };\n")
   endif()
   target_link_options(${target} PRIVATE "-Wl,--version-script=${script}")
   set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS ${script})
@@ -95,10 +103,9 @@ function(vrn_embed_file target name file)
   math(EXPR size "${length} / 2")
   string(REGEX REPLACE "([0-9a-f][0-9a-f])" "0x\\1," bytes "${hex}")
   set(source "${CMAKE_CURRENT_BINARY_DIR}/embedded/${target}_${name}.cpp")
-  file(WRITE "${source}.new"
-       "// Generated from ${file}.\nextern const unsigned char ${name}[] = {${bytes}};\n"
-       "extern const unsigned int ${name}_size = ${size};\n")
-  file(COPY_FILE "${source}.new" "${source}" ONLY_IF_DIFFERENT)
+  string(CONCAT text "// Generated from ${file}.\nextern const unsigned char ${name}[] = {${bytes}};\n"
+         "extern const unsigned int ${name}_size = ${size};\n")
+  vrn_write_if_changed("${source}" "${text}")
   set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS "${file}")
   target_sources(${target} PRIVATE "${source}")
 endfunction()

@@ -23,19 +23,10 @@ constexpr int kColonX = 100;
 constexpr int kBlankX = 110;
 constexpr int kGlyphHeight = 10;
 
-std::atomic<ClockSource> clockSource{nullptr};
-
 // Digits 1 to 9 stand in that order, 0 after them.
 int DigitSlot(int digit) { return digit == 0 ? 9 : digit - 1; }
 
 }  // namespace
-
-void SetClockSource(ClockSource source) { clockSource = source; }
-
-std::time_t ClockNow() {
-  ClockSource source = clockSource;
-  return source != nullptr ? source() : std::time(nullptr);
-}
 
 IMPLEMENT_DYNAMIC(CDateTimeThread, CWinThread)
 

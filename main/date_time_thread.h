@@ -40,8 +40,3 @@ class CDateTimeThread : public CWinThread {
 // The frame's answer to a repaint: wParam is whether the colon shows.
 inline constexpr UINT WM_MAIN_PAINTCLOCK = 0x8001;  // WM_APP + 1
 
-// The time the clock shows: the system's, or a fixed one a test sets (null puts the system's
-// back).
-using ClockSource = std::time_t (*)();
-void SetClockSource(ClockSource source);
-std::time_t ClockNow();

@@ -12,6 +12,7 @@
 #include "main/main_wnd.h"
 #include "main/module_messages.h"
 #include "main/resource_ids.h"
+#include "platform/base/clock.h"
 #include "platform/base/files.h"
 #include "platform/base/handle_table.h"
 #include "platform/base/native_path.h"
@@ -158,7 +159,7 @@ BOOL CMainWnd::CheckDiskSpace(const char* folder) const {
 void CMainWnd::OnClockButton() {
   if (!LoadModule(kScheduleModule, 0)) return;
   SetFocus();
-  std::time_t now = std::time(nullptr);
+  std::time_t now = ClockSeconds();
   std::tm today = *std::localtime(&now);
   today.tm_hour = today.tm_min = today.tm_sec = 0;
   SendToModule(kScheduleModule, m_hWnd, WM_MODULE_FINDBYNAME, kFindDate, LPARAM(std::mktime(&today)));

@@ -10,6 +10,7 @@
 #include "main/main_app.h"
 #include "main/frame_buttons.h"
 #include "main/resource_ids.h"
+#include "platform/base/clock.h"
 
 namespace {
 
@@ -182,7 +183,7 @@ void CItemPainter::DrawIconFace(HICON picture, bool withCurrent) {
 }
 
 void CItemPainter::DrawClock() {
-  std::time_t now = ClockNow();
+  std::time_t now = ClockSeconds();
   std::tm local{};
   localtime_r(&now, &local);
   // The clock thread and this painting share the program's global lock.

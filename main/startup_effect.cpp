@@ -7,6 +7,7 @@
 #include "data/settings/prefs_handles.h"
 #include "data/settings/sound_files.h"
 #include "main/main_wnd.h"
+#include "platform/base/clock.h"
 #include "platform/base/modules.h"
 #include "platform/base/tick_count.h"
 #include "platform/ui/mci.h"
@@ -122,7 +123,7 @@ void CMainWnd::StartStartupEffect(HMODULE* library, DWORD* deadline) {
   *library = 0;
   const auto* prefs = static_cast<const AppPrefs*>(GetAppPrefsPtr());
   if (prefs == nullptr) return;
-  std::time_t clock = std::time(nullptr);
+  std::time_t clock = ClockSeconds();
   std::tm now = *std::localtime(&clock);
   std::string sound = StartupSoundPath(*prefs, ChooseStartupSound(*prefs, now));
   if (prefs->soundsOn == 1) *deadline = WaveLength(sound, *deadline);

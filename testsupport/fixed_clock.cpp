@@ -8,4 +8,6 @@ FixedClock::FixedClock(const char* localTime) {
   if (!SetClockFromText(localTime)) ADD_FAILURE() << "not a local date-time: " << localTime;
 }
 
+FixedClock::FixedClock(time_t moment) { SetClock(moment, FALSE); }
+
 FixedClock::~FixedClock() { ResetClock(); }

@@ -8,6 +8,7 @@
 #include "data/server/net_client.h"
 #include "data/settings/data_prefs.h"
 #include "data/settings/prefs_handles.h"
+#include "platform/base/clock.h"
 #include "platform/base/global_memory.h"
 
 namespace {
@@ -66,7 +67,7 @@ int32_t GetClientStamp() {
     prefs->serverCount = 1;
   }
   auto* first = static_cast<ServerInf*>(GlobalLock(prefs->servers));
-  if (first->lastSync == 0) first->lastSync = static_cast<int32_t>(std::time(nullptr));
+  if (first->lastSync == 0) first->lastSync = static_cast<int32_t>(ClockSeconds());
   int32_t stamp = first->lastSync;
   GlobalUnlock(prefs->servers);
   return stamp;

@@ -19,6 +19,7 @@
 #include "data/store/record_helpers.h"
 #include "data/store/record_read.h"
 #include "data/store/record_storage.h"
+#include "platform/base/clock.h"
 
 namespace {
 
@@ -73,7 +74,7 @@ class StoredForm {
 };
 
 void StampUpdateTime(int type, void* record) {
-  StoreRecordUpdateTime(type, record, static_cast<int32_t>(std::time(nullptr)));
+  StoreRecordUpdateTime(type, record, static_cast<int32_t>(ClockSeconds()));
 }
 
 }  // namespace

@@ -170,7 +170,11 @@ int HandleOtherFormat(int16_t formatClass, const DataFileHeader& header, int kin
     }
     Message(text, false, MB_OK, MB_ICONWARNING);
     SetFileError(kErrorOtherFormat);
+    return 0;
   }
+  // No data file at all (a text file, other bytes): said so, so that the caller does not take
+  // it for a missing file.
+  SetFileError(kErrorOtherFormat);
   return 0;
 }
 

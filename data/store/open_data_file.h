@@ -18,7 +18,8 @@ inline constexpr int32_t kErrorOtherFormat = -1;
 // at once for a backup (".bk4") or archive (".va4") and leaves the others packed, and restores
 // the large-object and user-ID working files unless another process of this machine shares
 // them. 1, or 0 (file error 3 no path, 32 open in a conflicting program, 112 no disk space,
-// -2 an old format not converted, -1 a newer or incompatible format, 1101 a damaged header).
+// -2 an old format not converted, -1 a newer or incompatible format or no data file at all,
+// 1101 a damaged header).
 int LoadDBFile(const char* path, int kind, void* prefs, HWND progress, int start, int end);
 
 // Frees a container header block with the preference lists of its copy; 0 is ignored.

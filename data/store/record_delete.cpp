@@ -34,6 +34,7 @@
 #include "data/store/server_questions.h"
 #include "data/store/table_data.h"
 #include "data/store/update_times.h"
+#include "platform/base/clock.h"
 #include "platform/base/global_memory.h"
 #include "platform/base/message_box.h"
 
@@ -206,7 +207,7 @@ int DeleteDBRecord(int16_t given, const RecKey* key) {
     }
   }
   if (stampTypeTime && GetRecKeyServer(type, key) == 0)
-    SetFileUpdateTime(type, static_cast<int32_t>(std::time(nullptr)));
+    SetFileUpdateTime(type, static_cast<int32_t>(ClockSeconds()));
 
   if (IsTableRecordType(type)) {
     AddLocalDeleteInfo(type, key, 0);

@@ -27,6 +27,7 @@
 #include "data/store/record_write.h"
 #include "data/store/update_times.h"
 #include "data/store/user_id_file.h"
+#include "platform/base/clock.h"
 #include "platform/base/global_memory.h"
 #include "platform/base/message_box.h"
 #include "platform/ui/ui.h"
@@ -269,7 +270,7 @@ std::vector<BYTE> MakeSyncRequest(bool full, int kind) {
     return {};
   }
   SyncRequestHead head{3, 2, static_cast<uint16_t>(8 * divisions.size() + 18),
-                       full ? 0 : static_cast<int32_t>(std::time(nullptr)), merge, static_cast<uint16_t>(kind), 0,
+                       full ? 0 : static_cast<int32_t>(ClockSeconds()), merge, static_cast<uint16_t>(kind), 0,
                        GetCurrentUserID(), static_cast<uint32_t>(divisions.size())};
   std::memcpy(packet.data(), &head, sizeof head);
   for (size_t i = 0; i < divisions.size(); ++i) {

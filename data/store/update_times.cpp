@@ -12,6 +12,7 @@
 #include "data/settings/app_prefs.h"
 #include "data/settings/data_prefs.h"
 #include "data/settings/prefs_handles.h"
+#include "platform/base/clock.h"
 #include "platform/base/files.h"
 #include "platform/base/folders.h"
 #include "platform/base/global_memory.h"
@@ -83,7 +84,7 @@ bool FindUpdateSlots(int type, UpdateSlots* slots) {
 }
 
 int SetRecordUpdateTime(int type, void* record, int fileFlag) {
-  int32_t now = static_cast<int32_t>(std::time(nullptr));
+  int32_t now = static_cast<int32_t>(ClockSeconds());
   if (fileFlag != 0) SetFileUpdateTime(type, now);
   return record != nullptr ? StoreRecordUpdateTime(type, record, now) : 0;
 }

@@ -27,6 +27,7 @@
 #include "data/store/record_write.h"
 #include "data/store/save_modes.h"
 #include "data/store/tests/record_bytes.h"
+#include "platform/base/clock.h"
 #include "platform/base/global_memory.h"
 #include "testsupport/scratch_folder.h"
 
@@ -226,12 +227,12 @@ class DataFileRoundTrip : public ::testing::Test {
 
   // Writes the record and keeps it as the library handed it back, its stamps checked.
   void Write(int type, Bytes record) {
-    int32_t before = static_cast<int32_t>(std::time(nullptr));
+    int32_t before = static_cast<int32_t>(ClockSeconds());
     DWORD size = static_cast<DWORD>(record.size());
     int result = type == kMemoType ? WriteMemoRecord(record.data(), size)
                                          : WriteDBRecord(static_cast<int16_t>(type), record.data(), size);
     ASSERT_EQ(result, 1) << type << " " << GetFileError();
-    int32_t after = static_cast<int32_t>(std::time(nullptr));
+    int32_t after = static_cast<int32_t>(ClockSeconds());
     const RecordHeaderOffsets* header = FindRecordHeader(type);
     if (header != nullptr) {
       int32_t stamped = GetAt<int32_t>(record, header->updateTime);

@@ -9,6 +9,7 @@
 
 #include "main/dialogs/dialog_ids.h"
 #include "main/dialogs/era_conversion.h"
+#include "platform/base/clock.h"
 
 namespace {
 
@@ -32,7 +33,7 @@ std::string ControlText(CWnd* dialog, int control, int length = 255) {
   return text;
 }
 
-int32_t Today() { return DayNumberOf(LocalDateOf(std::time(nullptr))); }
+int32_t Today() { return DayNumberOf(LocalDateOf(ClockSeconds())); }
 
 }  // namespace
 

@@ -4,6 +4,7 @@
 
 #include "main/dialogs/dialog_ids.h"
 #include "platform/base/calendar_days.h"
+#include "platform/base/clock.h"
 
 CDateRangeDlg::CDateRangeDlg(LONG& start, LONG& end, CWnd* parent)
     : CDialog(IDD_DATE_RANGE, parent), m_startValue(start), m_endValue(end) {}
@@ -12,7 +13,7 @@ BOOL CDateRangeDlg::OnInitDialog() {
   CDialog::OnInitDialog();
   m_start.SubclassDlgItem(IDC_RANGE_START, this);
   m_end.SubclassDlgItem(IDC_RANGE_END, this);
-  m_start = LONG(std::time(nullptr));
+  m_start = LONG(ClockSeconds());
   return TRUE;
 }
 

@@ -12,6 +12,7 @@
 #include "main/dialogs/postal_code.h"
 #include "main/dialogs/prefs_text.h"
 #include "main/main_wnd.h"
+#include "platform/base/clock.h"
 
 namespace {
 
@@ -107,7 +108,7 @@ void CUserInfoDlg::OnOK() {
   std::string birthdayText = Trimmed(Text(this, IDC_USER_BIRTHDAY));
   CalendarDate birthday{0, 0, 0};
   if (!birthdayText.empty() &&
-      !ParseBirthDate(birthdayText, EraTable(), LocalDateOf(std::time(nullptr)), &birthday)) {
+      !ParseBirthDate(birthdayText, EraTable(), LocalDateOf(ClockSeconds()), &birthday)) {
     ::MessageBoxA(m_hWnd, "日付の設定に矛盾があります。\n日付を修正してください。", "エラー", MB_OK | MB_ICONEXCLAMATION);
     return;
   }

@@ -7,6 +7,7 @@
 #include "main/date_time_thread.h"
 #include "main/resource_ids.h"
 #include "main/tests/frame_fixture.h"
+#include "platform/base/clock.h"
 #include "platform/ui/ui.h"
 #include "platform/ui/window_snapshot.h"
 #include "testsupport/time_zone.h"
@@ -14,7 +15,7 @@
 namespace {
 
 // 2000-01-02 (a Sunday), 09:05, in the test's time zone (UTC).
-std::time_t FixedNow() { return 946803900; }
+constexpr std::time_t kFixedNow = 946803900;
 
 struct Glyph {
   const char* what;
@@ -35,9 +36,9 @@ const Glyph kGlyphs[] = {
 
 class ClockTest : public FrameTest {
  protected:
-  void SetUp() override { SetClockSource(FixedNow); }
+  void SetUp() override { SetClock(kFixedNow, FALSE); }
   void TearDown() override {
-    SetClockSource(nullptr);
+    ResetClock();
     FrameTest::TearDown();
   }
   HWND ClockButton() const { return ::GetDlgItem(hwnd(), 125); }

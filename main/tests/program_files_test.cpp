@@ -3,16 +3,19 @@
 // the command line (also in quotes) and finds the records, Save As and the recent files carry
 // on, Save As tells of a name it cannot use, names whose bytes hold a backslash work
 // throughout (a Japanese name in a Japanese folder opens again from the recent files), and a
-// file of another kind on the command line is refused for a new file.
+// file of another kind on the command line is refused for a new file, as is a file with a data
+// file's name that holds no data file, which is left as it was.
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
+#include <algorithm>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "data/library_frame.h"
 #include "data/settings/app_prefs.h"
@@ -31,6 +34,7 @@ namespace {
 constexpr UINT kSave = 32780;
 constexpr UINT kSaveAs = 32781;
 constexpr UINT kNewFile = 32778;
+constexpr UINT kOpen = 32779;
 constexpr UINT kRecentFile1 = 32981;
 constexpr UINT kRecentFile2 = 32982;
 constexpr UINT kNewAddress = 32853;
@@ -117,10 +121,24 @@ class ProgramFilesTest : public ::testing::Test {
     return recent;
   }
 
+  // The names in a folder of the scratch folder.
+  std::vector<std::string> Names(const std::string& folder) const {
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(scratch_->Path(folder)))
+      names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+  }
+
   std::unique_ptr<ScratchFolder> scratch_;
   std::string answers_;
   int scripts_ = 0;
 };
+
+std::string WrongFormatBox(const std::string& name) {
+  return "box\t" + Cp932ToUtf8("ｴﾗｰ") + "\t" + name +
+         Cp932ToUtf8("のデータファイルは正しい形式のデータファイルではありません。\\n新規のデータファイルを作成します。") + "\n";
+}
 
 TEST_F(ProgramFilesTest, ANewFileSavedWithItsRecordsOpensAgainFromTheCommandLine) {
   const std::string path = scratch_->Path(NativePath("家計.VR4"));
@@ -180,6 +198,39 @@ TEST_F(ProgramFilesTest, AFileOfAnotherKindOnTheCommandLineIsRefusedForANewFile)
   Close(program, frame);
   EXPECT_EQ(RecentFiles(), std::vector<std::string>{});
   EXPECT_EQ(std::filesystem::file_size(notes), 16u) << "the file is left as it was";
+}
+
+TEST_F(ProgramFilesTest, AFileWithADataFilesNameThatHoldsNoDataFileIsSaidToBeOfTheWrongFormat) {
+  const std::string text = "a text, not a data file\n";
+  std::string noise(8000, '\0');
+  uint32_t seed = 2027;
+  for (char& c : noise) {
+    seed = seed * 1103515245 + 12345;
+    c = char(seed >> 16);
+  }
+  std::filesystem::create_directory(scratch_->Path("files"));
+  const std::string notes = scratch_->Path("files/notes.VR4");
+  const std::string bytes = scratch_->Path("files/bytes.VR4");
+  std::ofstream(notes, std::ios::binary) << text;
+  std::ofstream(bytes, std::ios::binary) << noise;
+  // Named on the command line: the box, then a new file.
+  ChildProcess program("vornap4", {notes});
+  ASSERT_TRUE(WaitForLine(program, "recmod: 0 addresses"));
+  HWND frame = Frame();
+  ASSERT_NE(frame, 0u);
+  EXPECT_EQ(Asked(), WrongFormatBox("notes.VR4"));
+  // Chosen in the open dialog: the same.
+  Answer(bytes);
+  ASSERT_TRUE(PostMessageA(frame, WM_COMMAND, kOpen, 0));
+  ASSERT_TRUE(WaitForLine(program, "recmod: 0 addresses"));
+  EXPECT_TRUE(WaitFor([&] { return Asked().find(WrongFormatBox("bytes.VR4")) != std::string::npos; })) << Asked();
+  Close(program, frame);
+  EXPECT_EQ(RecentFiles(), std::vector<std::string>{});
+  // Both files are left as they were, and nothing was made beside them.
+  std::ifstream readNotes(notes, std::ios::binary), readBytes(bytes, std::ios::binary);
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(readNotes), {}), text);
+  EXPECT_TRUE(std::string(std::istreambuf_iterator<char>(readBytes), {}) == noise);
+  EXPECT_EQ(Names("files"), (std::vector<std::string>{"bytes.VR4", "notes.VR4"}));
 }
 
 TEST_F(ProgramFilesTest, SaveAsTellsOfANameItCannotUseAndTakesNamesWhoseBytesHoldABackslash) {

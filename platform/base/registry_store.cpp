@@ -10,6 +10,7 @@
 
 #include "platform/base/ascii_fold.h"
 #include "platform/base/atomic_file.h"
+#include "platform/base/clock.h"
 #include "platform/base/file_lock.h"
 #include "platform/base/folders.h"
 #include "platform/base/last_error.h"
@@ -352,7 +353,7 @@ LONG RegistryStore::SetAsideDamaged(const std::string& reason) {
   cached_ = false;
   HoldFile(-1);
   char stamp[32];
-  time_t now = time(nullptr);
+  time_t now = ClockSeconds();
   struct tm local;
   localtime_r(&now, &local);
   strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &local);

@@ -1,5 +1,6 @@
 // The "ListBox" class, drawn with GDI: sorted or not, single, multiple and extended selection,
-// item data, owner-drawn rows of fixed or variable height.
+// item data, owner-drawn rows of fixed or variable height, and a horizontal extent that rows
+// scroll across (LB_SETHORIZONTALEXTENT with WS_HSCROLL).
 #include <algorithm>
 #include <cstring>
 #include <map>
@@ -21,6 +22,8 @@ struct ListBoxState {
   int top = 0;
   int itemHeight = 0;
   int columnWidth = 0;  // of a multi-column list; 0: the client width
+  int horizontalExtent = 0;  // the width rows can be scrolled across; 0: the client width
+  int left = 0;              // how far the rows are scrolled to the left
   bool focused = false;
 };
 
@@ -106,7 +109,8 @@ RECT ItemRect(HWND hwnd, ListBoxState& s, int index) {
   } else {
     for (int i = index; i < s.top; ++i) y -= HeightOf(hwnd, s, i);
   }
-  return RECT{0, y, client.right, y + HeightOf(hwnd, s, index)};
+  int width = std::max(int(client.right), s.horizontalExtent);
+  return RECT{-s.left, y, width - s.left, y + HeightOf(hwnd, s, index)};
 }
 
 void Paint(HWND hwnd, ListBoxState& s) {
@@ -161,9 +165,28 @@ int VisibleRows(HWND hwnd, const ListBoxState& s) {
   return std::max(1, int(client.bottom) / std::max(s.itemHeight, 1));
 }
 
+// The farthest the rows can scroll to the left.
+int WidestLeft(HWND hwnd, const ListBoxState& s) {
+  RECT client;
+  GetClientRect(hwnd, &client);
+  return std::max(0, s.horizontalExtent - int(client.right));
+}
+
+// Keeps the horizontal scroll bar (WS_HSCROLL) on the extent: a pixel a step.
+void UpdateHorizontalBar(HWND hwnd, ListBoxState& s) {
+  s.left = std::clamp(s.left, 0, WidestLeft(hwnd, s));
+  if (!(StyleOf(hwnd) & WS_HSCROLL) || MultiColumn(hwnd)) return;
+  RECT client;
+  GetClientRect(hwnd, &client);
+  SCROLLINFO info{sizeof(SCROLLINFO), SIF_RANGE | SIF_PAGE | SIF_POS, 0, std::max(0, s.horizontalExtent - 1),
+                  UINT(std::max(0, int(client.right))), s.left, 0};
+  s.left = SetScrollInfo(hwnd, SB_HORZ, &info, TRUE);
+}
+
 // Keeps the vertical scroll bar (WS_VSCROLL) on the rows: one step a row.
 void UpdateScrollBar(HWND hwnd, ListBoxState& s) {
   s.top = std::clamp(s.top, 0, std::max(0, s.items.size() - 1));
+  UpdateHorizontalBar(hwnd, s);
   if (!(StyleOf(hwnd) & WS_VSCROLL)) return;
   SCROLLINFO info{sizeof(SCROLLINFO), SIF_RANGE | SIF_PAGE | SIF_POS, 0, std::max(0, s.items.size() - 1),
                   UINT(VisibleRows(hwnd, s)), s.top, 0};
@@ -379,6 +402,12 @@ LRESULT ListBoxProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
       s.columnWidth = int(wParam);
       Changed(hwnd);
       return 0;
+    case LB_GETHORIZONTALEXTENT:
+      return s.horizontalExtent;
+    case LB_SETHORIZONTALEXTENT:
+      s.horizontalExtent = std::max(0, int(wParam));
+      Changed(hwnd);
+      return 0;
     case LB_SETITEMHEIGHT:
       if ((style & LBS_OWNERDRAWVARIABLE) && s.items.valid(int(wParam))) s.items[int(wParam)].height = int(LOWORD(lParam));
       else s.itemHeight = int(LOWORD(lParam));
@@ -410,6 +439,26 @@ LRESULT ListBoxProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
         default: return 0;
       }
       s.top = std::max(0, std::min(top, s.items.size() - VisibleRows(hwnd, s)));
+      Changed(hwnd);
+      return 0;
+    }
+    case WM_HSCROLL: {
+      RECT client;
+      GetClientRect(hwnd, &client);
+      // A line is about a character of the list's font.
+      int line = std::max(1, s.itemHeight / 2), left = s.left;
+      switch (LOWORD(wParam)) {
+        case SB_LINELEFT: left -= line; break;
+        case SB_LINERIGHT: left += line; break;
+        case SB_PAGELEFT: left -= int(client.right); break;
+        case SB_PAGERIGHT: left += int(client.right); break;
+        case SB_THUMBTRACK:
+        case SB_THUMBPOSITION: left = HIWORD(wParam); break;
+        case SB_LEFT: left = 0; break;
+        case SB_RIGHT: left = WidestLeft(hwnd, s); break;
+        default: return 0;
+      }
+      s.left = std::clamp(left, 0, WidestLeft(hwnd, s));
       Changed(hwnd);
       return 0;
     }

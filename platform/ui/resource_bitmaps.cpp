@@ -9,9 +9,40 @@
 #include "platform/ui/dib_decoder.h"
 #include "platform/ui/gdi_object.h"
 #include "platform/ui/gdi_objects.h"
+#include "platform/ui/ui.h"
+
+namespace {
+
+constexpr int kSystemBitmapSize = 16;
+
+// A scroll arrow drawn by DrawFrameControl into a bitmap of its own; 0 for other ids.
+HBITMAP SystemBitmap(LPCSTR name) {
+  if (!IS_INTRESOURCE(name)) return 0;
+  UINT state = 0;
+  switch (int(reinterpret_cast<uintptr_t>(name))) {
+    case OBM_UPARROW: state = DFCS_SCROLLUP; break;
+    case OBM_DNARROW: state = DFCS_SCROLLDOWN; break;
+    case OBM_UPARROWD: state = DFCS_SCROLLUP | DFCS_PUSHED; break;
+    case OBM_DNARROWD: state = DFCS_SCROLLDOWN | DFCS_PUSHED; break;
+    default: return 0;
+  }
+  HBITMAP bitmap = CreateBitmap(kSystemBitmapSize, kSystemBitmapSize, 1, 32, nullptr);
+  HDC dc = CreateCompatibleDC(0);
+  HGDIOBJ old = SelectObject(dc, bitmap);
+  RECT rect{0, 0, kSystemBitmapSize, kSystemBitmapSize};
+  DrawFrameControl(dc, &rect, DFC_SCROLL, state);
+  SelectObject(dc, old);
+  DeleteDC(dc);
+  return bitmap;
+}
+
+}  // namespace
 
 HBITMAP LoadBitmapA(HINSTANCE instance, LPCSTR name) {
   HRSRC found = FindResourceA(instance, name, RT_BITMAP);
+  if (found == 0 && instance == 0) {
+    if (HBITMAP bitmap = SystemBitmap(name)) return bitmap;
+  }
   if (found == 0) return 0;
   const void* data = LockResource(LoadResource(instance, found));
   size_t size = SizeofResource(instance, found);

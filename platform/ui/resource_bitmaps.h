@@ -8,6 +8,13 @@
 #include "platform/base/resources.h"
 #include "platform/ui/ui_types.h"
 
+// The system's own bitmaps, which LoadBitmapA gives for instance 0 when the program has no
+// bitmap of that id: the scroll-bar arrows, drawn as the scroll bars draw them (16 x 16).
+inline constexpr int OBM_DNARROWD = 32742;
+inline constexpr int OBM_UPARROWD = 32743;
+inline constexpr int OBM_DNARROW = 32752;
+inline constexpr int OBM_UPARROW = 32753;
+
 // The RT_BITMAP resource as a bitmap of its size and pixels; 0 with
 // ERROR_RESOURCE_NAME_NOT_FOUND when the module (0: the program) has none, ERROR_INVALID_DATA
 // when its block is not a DIB.

@@ -2,6 +2,9 @@
 // broadcast. The commands on records and the private messages have files of their own.
 #include "schedule/frame/main_wnd.h"
 
+#include <algorithm>
+#include <cstdint>
+
 #include "data/settings/prefs_handles.h"
 #include "platform/afx/cmdui.h"
 #include "platform/afx/framework_messages.h"
@@ -251,8 +254,11 @@ void CMainWnd::LayOut(int cx, int cy) {
   int split = kNoSplit;
   int percent = 50;
   SplitOf(function, &split, &percent);
-  int leftWidth = w * percent / 100 - 1;
-  int rightLeft = area.left + w * percent / 100 + 1;
+  // The divider sets 0 to 100; a file may hold any value.
+  percent = std::clamp(percent, 0, 100);
+  const int divider = int(int64_t(w) * percent / 100);
+  int leftWidth = divider - 1;
+  int rightLeft = area.left + divider + 1;
   auto fill = [&](CWnd& panel) { panel.MoveWindow(area.left, area.top, w, h); };
   auto left = [&](CWnd& panel) { panel.MoveWindow(area.left, area.top, leftWidth, h); };
   auto right = [&](CWnd& panel) { panel.MoveWindow(rightLeft, area.top, area.right - rightLeft, h); };

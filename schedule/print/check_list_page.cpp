@@ -6,6 +6,7 @@
 #include <ctime>
 
 #include "data/settings/data_prefs.h"
+#include "platform/base/clock.h"
 #include "platform/base/message_box.h"
 #include "schedule/records/dated_text.h"
 #include "util/record_dates.h"
@@ -142,7 +143,7 @@ void CCheckListPrintPage::DrawEntry(const CString& heading, const char* subject,
 void CCheckListPrintPage::DrawPage(int page) {
   if (dc == nullptr || dataPrefs == nullptr) return;
   CPrintPage::DrawPage(page);
-  const time_t now = time(nullptr);
+  const time_t now = ClockSeconds();
   {
     CFont font;
     CFont* before = SelectContentFont(&font, 0, 0, 0, FALSE);

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "data/settings/data_prefs.h"
+#include "platform/base/clock.h"
 #include "schedule/module/sched_app.h"
 #include "schedule/print/day_pages.h"
 #include "util/record_dates.h"
@@ -118,7 +119,7 @@ void CDayPlanPrintPage::DrawScheduleItem(int, LineMask&, CTime first, CTime, CSt
               body.left + lane * laneWidth + timeColumnWidth, body.top + (lastQuarter - firstSlot + 1) * hourHeight / 4);
     DrawScheduleBox(box, colour, schedule);
   }
-  const time_t now = time(nullptr);
+  const time_t now = ClockSeconds();
   const BOOL finished = CTime(planDay.GetYear(), planDay.GetMonth(), planDay.GetDay(), 23, 59, 59).GetTime() < now;
   for (int i = 0; i < records.GetSize(); ++i) {
     const auto* schedule = static_cast<const ScheduleRecord*>(records.GetAt(i));

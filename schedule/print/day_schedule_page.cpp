@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <ctime>
 
+#include "platform/base/clock.h"
 #include "schedule/module/sched_app.h"
 #include "schedule/print/day_pages.h"
 #include "schedule/records/dated_text.h"
@@ -120,7 +121,7 @@ void CDaySchedulePrintPage::DrawPage(int page) {
 void CDaySchedulePrintPage::DrawRange(CTime first, CTime last, int width, int height, BOOL, BOOL, CTime) {
   if (!IsScheduleYear(first.GetYear()) || dc == nullptr || dataPrefs == nullptr) return;
   LineMask mask{};
-  const time_t now = time(nullptr);
+  const time_t now = ClockSeconds();
   for (CTime day = first; day <= last; day = AddDays(day, 1)) {
     CollectSchedules(day, day);
     const BOOL finished = CTime(day.GetYear(), day.GetMonth(), day.GetDay(), 23, 59, 59).GetTime() < now;

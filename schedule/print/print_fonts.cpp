@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "platform/base/clock.h"
 #include "schedule/print/print_page.h"
 #include "schedule/view/todo_line_painter.h"
 
@@ -115,7 +116,7 @@ CFont* CPrintPage::SelectItemFont(CFont* font, int width, int height, const ToDo
   const bool daily = isToDoPage && todo != nullptr && todo->repeatKey.word[1] == kDailyRepeatToDo;
   if (todo != nullptr && !daily) {
     if (todo->finished != 0) style = dataPrefs->calendarColours[4].flags;
-    else if (ToDoDueMoment(todo) < time(nullptr)) style = dataPrefs->calendarColours[5].flags;
+    else if (ToDoDueMoment(todo) < ClockSeconds()) style = dataPrefs->calendarColours[5].flags;
   }
   if (width != 0 && height != 0) return SelectFittingFont(font, style, 0, block, width, height, FALSE);
   return SelectFont(font, style, 0, block, width, height, FALSE);

@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "data/core/record_type_numbers.h"
+#include "platform/base/clock.h"
 #include "platform/base/mbstring.h"
 #include "schedule/print/print_page.h"
 #include "schedule/records/record_util.h"
@@ -76,7 +77,7 @@ COLORREF CPrintPage::GetToDoColor(HGLOBAL categoryTable, int count, DWORD catego
   COLORREF colour = GetItemColor(categoryTable, count, categoryKey, groupKey, FALSE);
   if (monochrome || dataPrefs == nullptr || todo == nullptr || todo->key.word[1] == 0) return colour;
   if (todo->finished != 0) return dataPrefs->calendarColours[4].colour;
-  if (ToDoDueMoment(todo) < time(nullptr)) return dataPrefs->calendarColours[5].colour;
+  if (ToDoDueMoment(todo) < ClockSeconds()) return dataPrefs->calendarColours[5].colour;
   return colour;
 }
 

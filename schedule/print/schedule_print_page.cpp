@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "platform/base/calendar_days.h"
+#include "platform/base/clock.h"
 #include "schedule/week/day_marks.h"
 #include "schedule/view/locked_block.h"
 #include "util/holiday/holiday_data.h"
@@ -204,7 +205,7 @@ void CSchedulePrintPage::DrawBar(const CRect& bar, const PeriodScheduleRecord* p
 
 void CSchedulePrintPage::DrawSchedules(CTime first, CTime last, int width, int height, LineMask& mask,
                                        BOOL monthMode, CTime monthDate) {
-  const time_t now = time(nullptr);
+  const time_t now = ClockSeconds();
   for (CTime day = first; day <= last; day = AddDays(day, 1)) {
     CollectSchedules(day, day);
     const bool past = CTime(day.GetYear(), day.GetMonth(), day.GetDay(), 23, 59, 59).GetTime() < now;

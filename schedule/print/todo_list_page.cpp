@@ -9,6 +9,7 @@
 #include "data/store/find_keys.h"
 #include "data/store/record_read.h"
 #include "platform/base/calendar_days.h"
+#include "platform/base/clock.h"
 #include "schedule/print/todo_pages.h"
 #include "schedule/records/repeat_rule.h"
 #include "schedule/view/todo_line_painter.h"
@@ -36,7 +37,7 @@ int ItemLineHeight(CPrintPage& page) {
 }  // namespace
 
 ToDoFindKey PrintToDoFindKey(const ToDoFilter& filter, const std::vector<int>& divisions) {
-  ToDoFindKey key = MakeToDoFindKey(filter, ToRecordDate(LocalDateOf(time(nullptr))));
+  ToDoFindKey key = MakeToDoFindKey(filter, ToRecordDate(LocalDateOf(ClockSeconds())));
   if (key.divisions != 0) GlobalFree(key.divisions);
   key.divisions = DivisionBlock(divisions);
   key.category = -1;
@@ -96,7 +97,7 @@ CToDoListPrintPage::~CToDoListPrintPage() {
 }
 
 void CToDoListPrintPage::CollectToDos(int tableKind, int sortOrder) {
-  const time_t now = time(nullptr);
+  const time_t now = ClockSeconds();
   const RecordDate today = ToRecordDate(LocalDateOf(now));
   ToDoFindKey key = PrintToDoFindKey(filter_, divisions);
   auto insert = [&](const ToDoRecord* todo, size_t size) {

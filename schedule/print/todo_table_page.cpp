@@ -9,6 +9,7 @@
 #include "data/store/find_keys.h"
 #include "data/store/record_read.h"
 #include "platform/base/calendar_days.h"
+#include "platform/base/clock.h"
 #include "schedule/print/todo_pages.h"
 #include "schedule/records/dated_text.h"
 #include "schedule/records/record_util.h"
@@ -65,7 +66,7 @@ CToDoTablePrintPage::CToDoTablePrintPage(CDC* printer, int copyCount, int sortOr
 }
 
 void CToDoTablePrintPage::CollectToDos(int sortOrder) {
-  const time_t now = time(nullptr);
+  const time_t now = ClockSeconds();
   ToDoFindKey key = PrintToDoFindKey(filter_, divisions);
   auto insert = [&](const ToDoRecord* todo, size_t size) {
     CString sortKey;
@@ -140,7 +141,7 @@ void CToDoTablePrintPage::BarDays(const ToDoRecord* todo, CTime today, CTime* st
 void CToDoTablePrintPage::Paginate(CTime& monthFirst, int& firstLine, int page) {
   monthFirst = MonthFirst(tableDate);
   const CTime next = NextMonthFirst(tableDate);
-  const CalendarDate now = LocalDateOf(time(nullptr));
+  const CalendarDate now = LocalDateOf(ClockSeconds());
   const CTime today(now.year, now.month, now.day, 0, 0, 0);
   firstLine = 0;
   for (int i = records.GetSize() - 1; i >= 0; --i) {
@@ -301,7 +302,7 @@ void CToDoTablePrintPage::DrawPage(int page) {
 
   // A row a to-do, its bar over the days it covers in the month.
   TEXTMETRICA metrics{};
-  const CalendarDate now = LocalDateOf(time(nullptr));
+  const CalendarDate now = LocalDateOf(ClockSeconds());
   const CTime today(now.year, now.month, now.day, 0, 0, 0);
   CBrush white(kWhite);
   CBrush* oldBrush = dc->SelectObject(&white);

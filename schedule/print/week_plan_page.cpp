@@ -4,6 +4,7 @@
 #include <ctime>
 
 #include "data/settings/data_prefs.h"
+#include "platform/base/clock.h"
 #include "schedule/module/sched_app.h"
 #include "schedule/records/dated_text.h"
 #include "schedule/week/day_marks.h"
@@ -142,7 +143,7 @@ void CWeekPlanPrintPage::DrawWeekHourGrid(int firstHour, int lastHour) {
 
 void CWeekPlanPrintPage::DrawSchedules(CTime first, CTime last, int width, int height, LineMask& mask, BOOL,
                                        CTime) {
-  const time_t now = time(nullptr);
+  const time_t now = ClockSeconds();
   for (CTime day = first; day <= last; day = AddDays(day, 1)) {
     CollectSchedules(day, day);
     // Lanes are allocated in the order they were counted in.

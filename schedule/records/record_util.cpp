@@ -8,6 +8,7 @@
 #include "data/settings/data_prefs.h"
 #include "data/settings/prefs_handles.h"
 #include "platform/base/calendar_days.h"
+#include "platform/base/clock.h"
 #include "platform/base/global_memory.h"
 #include "platform/base/mbchar.h"
 #include "platform/base/mbstring.h"
@@ -285,7 +286,7 @@ CString CRecordUtil::FormatRepeatToDoDates(const RepeatRecord* master) const {
   StoredEntry todo = RepeatToToDoRecord(master, sizeof(RepeatRecord) + strnlen(master->subject, kMaxSubjectBytes));
   if (todo.empty()) return CString();
   if (master->repeatKind == kRepeatDailyToDo) {
-    RecordDate today = ToRecordDate(LocalDateOf(time(nullptr)));
+    RecordDate today = ToRecordDate(LocalDateOf(ClockSeconds()));
     todo.As<ToDoRecord>()->dueFrom = today;
     todo.As<ToDoRecord>()->dueTo = today;
   }

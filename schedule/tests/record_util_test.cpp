@@ -13,6 +13,7 @@
 #include "platform/base/global_memory.h"
 #include "schedule/records/record_util.h"
 #include "schedule/records/repeat_rule.h"
+#include "testsupport/fixed_clock.h"
 #include "testsupport/new_data_file.h"
 
 namespace {
@@ -288,10 +289,8 @@ TEST_F(RecordUtilTest, ARepeatingToDoAsAToDo) {
   prefs_->homeWords[1] = 0;
   EXPECT_EQ(Text(util_.FormatRepeatToDoDates(record)), "2024年4月1日～3日");
   record->repeatKind = kRepeatDailyToDo;
-  CalendarDate today = LocalDateOf(time(nullptr));
-  CString expected = CString(std::to_string(today.year).c_str()) + "年" + std::to_string(today.month).c_str() +
-                     "月" + std::to_string(today.day).c_str() + "日 09時00分～30分";
-  EXPECT_EQ(Text(util_.FormatRepeatToDoDates(record)), Text(expected));
+  FixedClock today("2026-06-10 12:00");
+  EXPECT_EQ(Text(util_.FormatRepeatToDoDates(record)), "2026年6月10日 09時00分～30分");
 }
 
 TEST(RecordUtil, LineBreakConversions) {

@@ -10,6 +10,7 @@
 #include "data/store/pda_marks.h"
 #include "data/store/record_write.h"
 #include "platform/afx/gdi_classes.h"
+#include "platform/base/clock.h"
 #include "platform/ui/ui.h"
 #include "schedule/records/entry_records.h"
 #include "schedule/records/record_util.h"
@@ -151,7 +152,7 @@ void CToDoListView::Reload() {
   std::memset(m_minuteMarks, 0, sizeof m_minuteMarks);
   EnsureToDoColumnTables();
   m_shown = ShownToDoColumns();
-  std::vector<ToDoListLine> lines = CToDoListLoader().Load(CurrentToDoFilter(), time(nullptr), m_minuteMarks);
+  std::vector<ToDoListLine> lines = CToDoListLoader().Load(CurrentToDoFilter(), ClockSeconds(), m_minuteMarks);
   for (ToDoListLine& line : lines) {
     int index = AddString(line.text);
     if (index < 0) continue;
@@ -240,7 +241,7 @@ void CToDoListView::DrawItem(LPDRAWITEMSTRUCT item) {
         util.GetCategoryColor(kToDoKind, master->group, &fields.colour);
         util.GetGroupColor(master->division, &fields.colour);
         fields.font = 0;
-        bool overdue = shown != nullptr && master->repeatKind != kRepeatDailyToDo && ToDoDueMoment(shown) < time(nullptr);
+        bool overdue = shown != nullptr && master->repeatKind != kRepeatDailyToDo && ToDoDueMoment(shown) < ClockSeconds();
         ApplyDeadline(&fields, prefs, overdue, master->zero62 != 0);
       }
     } else if (const auto* todo = block.As<ToDoRecord>()) {
@@ -259,7 +260,7 @@ void CToDoListView::DrawItem(LPDRAWITEMSTRUCT item) {
       fields.linked = text.GetLength() > 0 && text.GetAt(text.GetLength() - 1) == 'L';
       util.GetCategoryColor(kToDoKind, todo->group, &fields.colour);
       util.GetGroupColor(todo->division, &fields.colour);
-      ApplyDeadline(&fields, prefs, ToDoDueMoment(todo) < time(nullptr), todo->finished != 0);
+      ApplyDeadline(&fields, prefs, ToDoDueMoment(todo) < ClockSeconds(), todo->finished != 0);
     }
     SelectObject(dc->m_hDC, fields.font != 0 ? fields.font : m_font);
     dc->SetTextColor(fields.colour);

@@ -8,6 +8,7 @@
 #include "data/settings/prefs_handles.h"
 #include "platform/afx/gdi_classes.h"
 #include "platform/base/calendar_days.h"
+#include "platform/base/clock.h"
 #include "platform/base/resources.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/dialog.h"
@@ -143,7 +144,7 @@ BOOL CToDoPanel::OnInitDialog() {
   m_list.SetPanel(this);
   m_header.SetPanel(this);
   // The table opens on this month.
-  CTime today = CTime(LocalMidnightOf(LocalDateOf(time(nullptr))));
+  CTime today = CTime(LocalMidnightOf(LocalDateOf(ClockSeconds())));
   m_table.SetToday(today);
   m_table.SetMonth(CTime(LocalMidnightOf(today.GetYear(), today.GetMonth(), 1)));
   m_categories.Refill();

@@ -11,6 +11,7 @@
 #include "data/store/find_keys.h"
 #include "data/store/find_records.h"
 #include "platform/afx/gdi_classes.h"
+#include "platform/base/clock.h"
 #include "platform/base/global_memory.h"
 #include "platform/ui/ui.h"
 #include "schedule/records/dated_text.h"
@@ -171,7 +172,7 @@ void CToDoTableGrid::DrawItem(LPDRAWITEMSTRUCT item) {
     bool repeating = IsRepeatingLine(*this, int(item->itemID));
     if (prefs != nullptr && shown->finished != 0) {
       style = &prefs->calendarColours[4];
-    } else if (prefs != nullptr && !repeating && ToDoDueMoment(shown) < time(nullptr)) {
+    } else if (prefs != nullptr && !repeating && ToDoDueMoment(shown) < ClockSeconds()) {
       style = &prefs->calendarColours[5];
     } else {
       util.GetCategoryColor(kToDoKind, shown->group, &colour);
@@ -455,11 +456,11 @@ TableGeometry CToDoTableView::Geometry() {
   int vs = GetSystemMetrics(SM_CXVSCROLL);
   g.columnWidth = std::max(0, int(client.right - vs) / 40);
   g.labelWidth = int(client.right) - kTableDayColumns * g.columnWidth - vs - 1;
-  CTime first = m_month.GetTime() != 0 ? m_month : CTime(LocalMidnightOf(LocalDateOf(time(nullptr)).year, LocalDateOf(time(nullptr)).month, 1));
+  CTime first = m_month.GetTime() != 0 ? m_month : CTime(LocalMidnightOf(LocalDateOf(ClockSeconds()).year, LocalDateOf(ClockSeconds()).month, 1));
   g.monthStart = LocalMidnightOf(first.GetYear(), first.GetMonth(), 1);
   g.days = DaysInMonth(first.GetYear(), first.GetMonth());
   g.firstColumn = (CTime(g.monthStart).GetDayOfWeek() + 5) % 7;
-  g.today = m_today.GetTime() != 0 ? m_today.GetTime() : time(nullptr);
+  g.today = m_today.GetTime() != 0 ? m_today.GetTime() : ClockSeconds();
   const DataPrefs* prefs = Prefs();
   int points = prefs != nullptr && prefs->scheduleFonts[3].points > 0 ? prefs->scheduleFonts[3].points : 9;
   g.rowHeight = std::max(14, points * 96 / 72 + 4);
@@ -521,7 +522,7 @@ void CToDoTableView::Reload() {
   std::memset(m_minuteMarks, 0, sizeof m_minuteMarks);
   CRecordUtil util;
   CLiveLinks links;
-  const time_t now = time(nullptr);
+  const time_t now = ClockSeconds();
   auto add = [&](const CString& text, HGLOBAL record) {
     int line = m_grid.AddString(text);
     if (line < 0) {

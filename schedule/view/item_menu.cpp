@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/base/calendar_days.h"
+#include "platform/base/clock.h"
 #include "schedule/records/entry_records.h"
 #include "schedule/view/item_texts.h"
 #include "schedule/view/locked_block.h"
@@ -122,7 +123,7 @@ void AppendToDoCommands(CMenu* menu, int kind, const void* record, SIZE_T length
   } else {
     menu->AppendMenu(MF_STRING, ID_TODO_FINISH, "終了ﾁｪｯｸ");
   }
-  RecordDate today = ToRecordDate(LocalDateOf(time(nullptr)));
+  RecordDate today = ToRecordDate(LocalDateOf(ClockSeconds()));
   UINT state = MF_ENABLED;
   if (HasDate(start) && CompareRecordDates(today, start) < 0) {
     state = MF_GRAYED;

@@ -10,6 +10,7 @@
 #include "data/store/user_id_file.h"
 #include "platform/afx/ctime.h"
 #include "platform/base/calendar_days.h"
+#include "platform/base/clock.h"
 #include "platform/base/mbstring.h"
 #include "schedule/records/dated_text.h"
 #include "schedule/records/record_util.h"
@@ -23,7 +24,7 @@ CString Dated(const RecordDate& date, const char* format) {
   return CDatedText(date.year, date.month, date.day, 0, 0, 0, -1, 0).FormatEraDate(format);
 }
 
-CString Today(const char* format) { return Dated(ToRecordDate(LocalDateOf(time(nullptr))), format); }
+CString Today(const char* format) { return Dated(ToRecordDate(LocalDateOf(ClockSeconds())), format); }
 
 CString TimeText(const RecordTime& time, const char* after) {
   char text[32];

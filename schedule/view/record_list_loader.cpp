@@ -6,6 +6,7 @@
 
 #include "data/store/find_records.h"
 #include "data/store/record_read.h"
+#include "platform/base/clock.h"
 #include "platform/base/global_memory.h"
 #include "schedule/records/link_list.h"
 #include "schedule/records/record_util.h"
@@ -105,7 +106,7 @@ void CRecordListLoader::LoadPeriodSchedules(CListBox* list, CTime from, CTime to
 std::vector<HGLOBAL> CRecordListLoader::ReadRepeatingToDos(CTime date, HGLOBAL divisions, int hideSecret,
                                                            uint32_t* minuteMarks) {
   std::vector<HGLOBAL> masters;
-  const time_t now = time(nullptr);
+  const time_t now = ClockSeconds();
   if (date.GetTime() != MomentOf(ToRecordDate(LocalDateOf(now)), 0, 0, 0)) return masters;
   RepeatKindQuery query{kRepeatOfToDos, kRepeatDailyToDo, divisions, -1, uint32_t(hideSecret)};
   int16_t count = 0;

@@ -4,6 +4,7 @@
 #include "data/store/record_read.h"
 #include "data/store/record_write.h"
 #include "platform/base/calendar_days.h"
+#include "platform/base/clock.h"
 #include "platform/ui/ui.h"
 #include "schedule/view/group_access.h"
 #include "schedule/view/locked_block.h"
@@ -73,7 +74,7 @@ int RunToDoCommand(UINT id, int kind, HGLOBAL record) {
   {
     LockedBlock block(fresh);
     ToDoRecord* todo = block.As<ToDoRecord>();
-    if (todo != nullptr && ConfirmGroupAccess(ViewFrameWindow(), todo->division) && ApplyToDoCommand(id, todo, time(nullptr))) {
+    if (todo != nullptr && ConfirmGroupAccess(ViewFrameWindow(), todo->division) && ApplyToDoCommand(id, todo, ClockSeconds())) {
       changed = true;
       if (HGLOBAL unchanged = ReadDBRecord(kTodoType, &key)) {
         {

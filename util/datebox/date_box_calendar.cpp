@@ -9,6 +9,7 @@
 #include "data/store/find_keys.h"
 #include "platform/afx/gdi_classes.h"
 #include "platform/base/calendar_days.h"
+#include "platform/base/clock.h"
 #include "util/datebox/date_box.h"
 #include "util/datebox/date_from_text.h"
 #include "util/holiday/holiday_record.h"
@@ -122,7 +123,7 @@ BOOL CDateBoxCalendar::ParseCalendarText(const char* text, CTime* date, BOOL fal
   DateTextReading reading = GetAppPrefsPtr() != nullptr ? ReadDateText(text, minYear_, maxYear_, lastTwoDigitYear, &read)
                                                         : DateTextReading::kUnreadable;
   if (reading != DateTextReading::kDate && !fallback) return FALSE;
-  if (reading == DateTextReading::kUnreadable) read = LocalDateOf(std::time(nullptr));
+  if (reading == DateTextReading::kUnreadable) read = LocalDateOf(ClockSeconds());
   *date = CTime(read.year, read.month, read.day, 0, 0, 0);
   return reading == DateTextReading::kDate;
 }
@@ -209,7 +210,7 @@ void CDateBoxCalendar::OnPaint() {
 
   // The days, a row a week from Sunday.
   const int year = displayedMonth_.GetYear(), month = displayedMonth_.GetMonth();
-  const CalendarDate today = LocalDateOf(std::time(nullptr));
+  const CalendarDate today = LocalDateOf(ClockSeconds());
   const CalendarDate selected = LocalDateOf(selectedDate_);
   int row = 4;
   for (int day = 1; day <= 31; ++day) dayCells_[day] = RECT{};

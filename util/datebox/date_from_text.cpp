@@ -12,6 +12,7 @@
 #include "data/settings/app_prefs.h"
 #include "data/settings/prefs_handles.h"
 #include "platform/base/calendar_days.h"
+#include "platform/base/clock.h"
 #include "platform/base/global_memory.h"
 #include "platform/base/mbstring.h"
 
@@ -74,7 +75,7 @@ CalendarDate Rolled(const Ymd& date, int minYear, int maxYear) {
 
 int Fail(LONG* result, int mode) {
   if (mode == kCorrectingMode) {
-    std::time_t now = std::time(nullptr);
+    std::time_t now = ClockSeconds();
     *result = static_cast<LONG>(LocalMidnightOf(LocalDateOf(now)));
   }
   return 0;

@@ -14,6 +14,7 @@
 #include "platform/ui/controls.h"
 #include "platform/ui/message_loop.h"
 #include "platform/ui/window_snapshot.h"
+#include "testsupport/fixed_clock.h"
 #include "testsupport/qt_input.h"
 #include "util/datebox/date_box.h"
 #include "util/holiday/holiday_data.h"
@@ -66,10 +67,9 @@ TEST_F(DateBoxTest, ShownReadAndCorrectedWhenTheFocusLeaves) {
   unsigned short date[3] = {2019, 13, 40};
   box_ = date;
   EXPECT_EQ(TextOf(box_.m_hWnd), "2019.13.40");
+  FixedClock today("2026-12-27 12:00");
   box_ = static_cast<LONG>(0);
-  CalendarDate today = LocalDateOf(std::time(nullptr));
-  EXPECT_EQ(TextOf(box_.m_hWnd), std::to_string(today.year) + "." + std::to_string(today.month) + "." +
-                                     std::to_string(today.day));
+  EXPECT_EQ(TextOf(box_.m_hWnd), "2026.12.27");
   struct Case {
     const char* typed;
     const char* shown;

@@ -8,13 +8,17 @@
 #include <string>
 
 #include "platform/base/calendar_days.h"
+#include "testsupport/fixed_clock.h"
 #include "testsupport/new_data_file.h"
 #include "testsupport/time_zone.h"
 #include "util/datebox/date_from_text.h"
 
 namespace {
 
-constexpr CalendarDate kToday{0, 0, 0};  // the date of the day the test runs
+constexpr CalendarDate kToday{0, 0, 0};  // stands for the date of the test's clock
+// The test's clock: 2026-12-27 12:00 UTC, the 27th in every zone the test reads in.
+constexpr time_t kClockMoment = 1798372800;
+constexpr CalendarDate kClockDate{2026, 12, 27};
 
 struct Case {
   const char* text;
@@ -41,10 +45,11 @@ const Case kCases[] = {
 class DateFromText : public NewDataFileTest {};
 
 TEST_F(DateFromText, TextsInEveryMode) {
+  FixedClock today(kClockMoment);
   for (const char* zone : {"Asia/Tokyo", "America/Sao_Paulo", "Europe/Berlin"}) {
     InTimeZone inZone(zone);
     for (const Case& c : kCases) {
-      CalendarDate want = c.mode1.year != 0 ? c.mode1 : LocalDateOf(std::time(nullptr));
+      CalendarDate want = c.mode1.year != 0 ? c.mode1 : kClockDate;
       LONG written = -1;
       EXPECT_EQ(GetDateFromStr(c.text, &written, 1), c.result) << zone << " " << c.text;
       EXPECT_EQ(written, static_cast<LONG>(LocalMidnightOf(want))) << zone << " " << c.text;

@@ -132,7 +132,7 @@ TEST_F(OpenDataFileTest, OtherFormatsAreNotOpenedAndTheFileStaysAsItWas) {
       {"maresk 2.1", "Tessavornalium2 for Maresk", V(2, 1), IDNO, kErrorConversion, "Ver2.1"},
       {"maresk other", "Tessavornalium2 for Maresk", V(4, 0), 0, kErrorOtherFormat, "互換性がない"},
       {"newer", "Tessavornalium", V(5, 0), 0, kErrorOtherFormat, "ファイルのバージョン ： Ver5.00"},
-      {"unknown", "Tessavornaliun", V(4, 0), 0, 0, nullptr},
+      {"unknown", "Tessavornaliun", V(4, 0), 0, kErrorOtherFormat, nullptr},
   };
   for (const FormatCase& c : cases) {
     std::string bytes = OldHeader(c);
@@ -152,6 +152,36 @@ TEST_F(OpenDataFileTest, OtherFormatsAreNotOpenedAndTheFileStaysAsItWas) {
     }
     EXPECT_TRUE(ReadWholeFile(Container()) == bytes) << c.name;
     // The open-file table entry is the caller's to give back after a failed open.
+    CheckCloseFile(path_.c_str());
+  }
+}
+
+// Files that are no data file at all fail as a file of the wrong format, not as a missing one,
+// without a question, and stay as they were.
+TEST_F(OpenDataFileTest, AFileThatIsNoDataFileFailsAsTheWrongFormat) {
+  std::string noise(6000, '\0');
+  uint32_t seed = 12345;
+  for (char& c : noise) {
+    seed = seed * 1103515245 + 12345;
+    c = char(seed >> 16);
+  }
+  const struct {
+    const char* name;
+    std::string bytes;
+  } cases[] = {
+      {"a short text", "not a data file\n"},
+      {"a long text", std::string(5000, 'x')},
+      {"random bytes", noise},
+      {"empty", ""},
+  };
+  for (const auto& c : cases) {
+    ASSERT_TRUE(WriteWholeFile(Container(), c.bytes));
+    ClearFileError();
+    EXPECT_EQ(LoadDBFile(path_.c_str(), 1, nullptr, 0, 0, 100), 0) << c.name;
+    EXPECT_EQ(GetFileError(), kErrorOtherFormat) << c.name;
+    EXPECT_EQ(Library().dataFileHeader, 0u) << c.name;
+    EXPECT_TRUE(responder_.asked().empty()) << c.name;
+    EXPECT_TRUE(ReadWholeFile(Container()) == c.bytes) << c.name;
     CheckCloseFile(path_.c_str());
   }
 }

@@ -15,6 +15,7 @@
 #include "platform/ui/controls.h"
 #include "platform/ui/message_loop.h"
 #include "platform/ui/window_snapshot.h"
+#include "testsupport/fixed_clock.h"
 #include "testsupport/qt_input.h"
 #include "util/tests/date_box_fixture.h"
 
@@ -69,7 +70,8 @@ class CalendarComboTest : public DateBoxFixture<CCalendarCombo> {
 };
 
 TEST_F(CalendarComboTest, TypedDatesAndEraDatesOpenTheCalendarOnWhatTheyMean) {
-  const std::string today = DateText(LocalDateOf(std::time(nullptr)));
+  FixedClock clock("2026-06-10 12:00");
+  const std::string today = "2026.6.10";
   struct Case {
     int minYear, maxYear;
     const char* typed;

@@ -5,11 +5,13 @@
 #include <limits>
 #include <string>
 
+#include "platform/base/clock.h"
 #include "platform/base/file_times.h"
 #include "platform/base/last_error.h"
 #include "platform/base/record_time.h"
 #include "platform/base/system_time.h"
 #include "platform/base/tick_count.h"
+#include "testsupport/fixed_clock.h"
 #include "testsupport/time_zone.h"
 
 namespace {
@@ -121,7 +123,7 @@ TEST(SystemTime, LocalAndUniversalClocksDifferByTheZoneOffset) {
   int64_t difference = int64_t(FileTimeValue(a)) - int64_t(FileTimeValue(b));
   EXPECT_LT(std::llabs(difference - 9 * hour), hour / 60);
   EXPECT_LT(std::llabs(int64_t(FileTimeValue(now)) - int64_t(FileTimeValue(b))), hour / 60);
-  EXPECT_LT(std::llabs(int64_t(TimespecFromFileTime(now).tv_sec) - int64_t(time(nullptr))), 60);
+  EXPECT_LT(std::llabs(int64_t(TimespecFromFileTime(now).tv_sec) - int64_t(ClockSeconds())), 60);
 }
 
 TEST(SystemTime, CompareFileTimeOrdersByTheWholeValue) {
@@ -178,8 +180,12 @@ TEST(RecordTime, TimesOutsideThe32BitRangeOrInvalidAreRefused) {
   }
 }
 
-TEST(RecordTime, NowIsTheCurrentTime) {
-  EXPECT_LT(std::llabs(int64_t(RecordTimeNow()) - int64_t(time(nullptr))), 5);
+TEST(RecordTime, NowIsTheClocksTime) {
+  FixedClock clock(1798372800);
+  EXPECT_EQ(RecordTimeNow(), 1798372800);
+  // Past 2038 a record's 32 bits cannot hold the time: it stays at the last one they can.
+  SetClock(time_t(1) << 32, FALSE);
+  EXPECT_EQ(RecordTimeNow(), std::numeric_limits<int32_t>::max());
 }
 
 }  // namespace

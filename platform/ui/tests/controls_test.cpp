@@ -487,6 +487,37 @@ TEST(ListBoxScrolling, AListBoxWithAScrollBarScrollsItsRows) {
   ResetTestWindows();
 }
 
+TEST(ListBoxScrolling, ALongLineScrollsAcrossTheHorizontalExtent) {
+  HWND parent = MakeTopLevel(300, 300);
+  HWND list = CreateWindowExA(0, "ListBox", "", WS_CHILD | WS_VISIBLE | WS_HSCROLL, 0, 0, 120, 100, parent,
+                              HMENU(51), 0, nullptr);
+  SendMessageA(list, LB_ADDSTRING, 0, LPARAM("a line far wider than the list itself"));
+  RECT client;
+  GetClientRect(list, &client);
+  EXPECT_EQ(SendMessageA(list, LB_GETHORIZONTALEXTENT, 0, 0), 0);
+  SendMessageA(list, LB_SETHORIZONTALEXTENT, 400, 0);
+  EXPECT_EQ(SendMessageA(list, LB_GETHORIZONTALEXTENT, 0, 0), 400);
+  EXPECT_LT(GetClientRect(list, &client) ? client.bottom : 0, 100);  // the bar takes its place
+  int minimum = -1, maximum = -1;
+  GetScrollRange(list, SB_HORZ, &minimum, &maximum);
+  EXPECT_EQ(maximum, 399);
+  ClickScrollBar(list, false, true);
+  RECT row;
+  SendMessageA(list, LB_GETITEMRECT, 0, LPARAM(&row));
+  EXPECT_LT(row.left, 0);
+  EXPECT_EQ(row.right - row.left, 400);
+  SendMessageA(list, WM_HSCROLL, SB_RIGHT, 0);
+  SendMessageA(list, LB_GETITEMRECT, 0, LPARAM(&row));
+  EXPECT_EQ(row.left, client.right - 400);
+  EXPECT_EQ(GetScrollPos(list, SB_HORZ), 400 - client.right);
+  // An extent narrower than the list scrolls nothing.
+  SendMessageA(list, LB_SETHORIZONTALEXTENT, 50, 0);
+  SendMessageA(list, LB_GETITEMRECT, 0, LPARAM(&row));
+  EXPECT_EQ(row.left, 0);
+  EXPECT_EQ(row.right, client.right);
+  ResetTestWindows();
+}
+
 }  // namespace
 
 namespace {

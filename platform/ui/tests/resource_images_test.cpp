@@ -69,6 +69,55 @@ TEST(ResourceImages, LoadBitmapDecodesTheDrawnPictureAndRefusesDamagedBlocks) {
   EXPECT_EQ(GetLastError(), ERROR_RESOURCE_NAME_NOT_FOUND);
 }
 
+TEST(ResourceImages, TheSystemScrollArrowsAreDrawnAsTheScrollBarsDrawThem) {
+  struct Case {
+    int id;
+    UINT state;
+  };
+  for (Case c : {Case{OBM_DNARROW, DFCS_SCROLLDOWN}, Case{OBM_DNARROWD, DFCS_SCROLLDOWN | DFCS_PUSHED},
+                 Case{OBM_UPARROW, DFCS_SCROLLUP}}) {
+    SCOPED_TRACE(c.id);
+    HBITMAP bitmap = LoadBitmapA(0, MAKEINTRESOURCEA(c.id));
+    ASSERT_NE(bitmap, 0u);
+    BITMAP info;
+    GetObjectA(bitmap, sizeof info, &info);
+    EXPECT_EQ(info.bmWidth, 16);
+    EXPECT_EQ(info.bmHeight, 16);
+    // The same arrow drawn directly, pixel for pixel.
+    HBITMAP expected = CreateBitmap(16, 16, 1, 32, nullptr);
+    HDC dc = CreateCompatibleDC(0);
+    HGDIOBJ old = SelectObject(dc, expected);
+    RECT rect{0, 0, 16, 16};
+    DrawFrameControl(dc, &rect, DFC_SCROLL, c.state);
+    std::vector<COLORREF> drawn;
+    for (int y = 0; y < 16; ++y) {
+      for (int x = 0; x < 16; ++x) drawn.push_back(GetPixel(dc, x, y));
+    }
+    SelectObject(dc, bitmap);
+    int differing = 0, dark = 0;
+    for (int y = 0; y < 16; ++y) {
+      for (int x = 0; x < 16; ++x) {
+        COLORREF pixel = GetPixel(dc, x, y);
+        differing += pixel != drawn[size_t(y * 16 + x)] ? 1 : 0;
+        dark += GetRValue(pixel) < 64 ? 1 : 0;
+      }
+    }
+    EXPECT_EQ(differing, 0);
+    EXPECT_GT(dark, 3);  // the arrow itself
+    SelectObject(dc, old);
+    DeleteDC(dc);
+    DeleteObject(expected);
+    DeleteObject(bitmap);
+  }
+  // A bitmap of the program under such an id comes first; other libraries have no system ones.
+  static const ModuleResources resources({DrawnBitmap(MAKEINTRESOURCEA(OBM_UPARROWD), kArrow)});
+  HBITMAP own = LoadBitmapA(0, MAKEINTRESOURCEA(OBM_UPARROWD));
+  BITMAP info;
+  GetObjectA(own, sizeof info, &info);
+  EXPECT_EQ(info.bmWidth, 6);
+  DeleteObject(own);
+}
+
 TEST(ResourceImages, AModuleCursorHasItsPictureAndHotSpotAndStandardOnesTheirShape) {
   QImage picture(16, 16, QImage::Format_ARGB32);
   picture.fill(Qt::transparent);

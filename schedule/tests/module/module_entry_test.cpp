@@ -178,34 +178,42 @@ TEST_F(ModuleEntryTest, NavigationMovesTheDateAndNeverLeaves1988To2031) {
 }
 
 TEST_F(ModuleEntryTest, MarginsOutOfRangeAreRepairedAndASplitNarrowsOnlyTheDayPanel) {
-  void* app = GetAppPrefsPtr();
-  ASSERT_NE(app, nullptr);
-  WritePrefs(app, screen_app_prefs::kMarginLeft, 111);
-  void* prefs = GetDataPrefsPtr();
-  WritePrefs(prefs, screen_prefs::kScheduleSplitKind, kToDoSplit);
-  WritePrefs(prefs, screen_prefs::kScheduleSplitPercent, 50);
-  HostedModule module;
-  module.Start();
-  module.ShowScheduleView(0);
-  EXPECT_EQ(ReadPrefs(app, screen_app_prefs::kMarginLeft), 24);
-  EXPECT_EQ(ReadPrefs(app, screen_app_prefs::kMarginBottom), 95);
-  RECT client;
-  GetClientRect(module.host(), &client);
-  int w = client.right - 48;
-  // Day panel on the left, the to-do panel on the right; the week panel keeps the full width.
-  std::vector<HWND> shown;
-  for (HWND panel : module.Panels()) {
-    if (IsWindowVisible(panel)) shown.push_back(panel);
+  // A percentage the divider cannot set (a damaged or foreign file) counts as its nearest end.
+  const struct {
+    int stored;
+    int used;
+  } cases[] = {{50, 50}, {100, 100}, {65535, 100}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.stored);
+    void* app = GetAppPrefsPtr();
+    ASSERT_NE(app, nullptr);
+    WritePrefs(app, screen_app_prefs::kMarginLeft, 111);
+    void* prefs = GetDataPrefsPtr();
+    WritePrefs(prefs, screen_prefs::kScheduleSplitKind, kToDoSplit);
+    WritePrefs(prefs, screen_prefs::kScheduleSplitPercent, c.stored);
+    HostedModule module;
+    module.Start();
+    module.ShowScheduleView(0);
+    EXPECT_EQ(ReadPrefs(app, screen_app_prefs::kMarginLeft), 24);
+    EXPECT_EQ(ReadPrefs(app, screen_app_prefs::kMarginBottom), 95);
+    RECT client;
+    GetClientRect(module.host(), &client);
+    int w = client.right - 48;
+    // Day panel on the left, the to-do panel on the right; the week panel keeps the full width.
+    std::vector<HWND> shown;
+    for (HWND panel : module.Panels()) {
+      if (IsWindowVisible(panel)) shown.push_back(panel);
+    }
+    ASSERT_EQ(shown.size(), 2u);
+    RECT a = WindowRectIn(shown[0], module.host());
+    RECT b = WindowRectIn(shown[1], module.host());
+    if (a.left > b.left) std::swap(a, b);
+    EXPECT_EQ(a.left, 24);
+    EXPECT_EQ(a.right - a.left, w * c.used / 100 - 1);
+    EXPECT_EQ(b.left, 24 + w * c.used / 100 + 1);
+    RECT week = WindowRectIn(module.weekPanel(), module.host());
+    EXPECT_EQ(week.right - week.left, w);
   }
-  ASSERT_EQ(shown.size(), 2u);
-  RECT a = WindowRectIn(shown[0], module.host());
-  RECT b = WindowRectIn(shown[1], module.host());
-  if (a.left > b.left) std::swap(a, b);
-  EXPECT_EQ(a.left, 24);
-  EXPECT_EQ(a.right - a.left, w * 50 / 100 - 1);
-  EXPECT_EQ(b.left, 24 + w * 50 / 100 + 1);
-  RECT week = WindowRectIn(module.weekPanel(), module.host());
-  EXPECT_EQ(week.right - week.left, w);
 }
 
 TEST_F(ModuleEntryTest, TheCalendarMovesTheDateByClickAndArrowsWithinItsMonth) {

@@ -14,6 +14,7 @@
 #include "data/settings/prefs_handles.h"
 #include "data/store/record_write.h"
 #include "platform/base/calendar_days.h"
+#include "platform/base/clock.h"
 #include "schedule/module/sched_app.h"
 #include "schedule/print/todo_pages.h"
 #include "schedule/records/entry_records.h"
@@ -21,6 +22,7 @@
 #include "schedule/tests/print/pdf_printer.h"
 #include "schedule/tests/print/print_prefs.h"
 #include "schedule/tests/record_test_support.h"
+#include "testsupport/fixed_clock.h"
 #include "testsupport/new_data_file.h"
 #include "util/record_dates.h"
 
@@ -46,7 +48,7 @@ constexpr int kByPriority = 1;
 constexpr int kByDueDate = 2;
 
 RecordDate Today(int days = 0) {
-  return RecordDateOfDayNumber(DayNumberOf(ToRecordDate(LocalDateOf(time(nullptr)))) + days);
+  return RecordDateOfDayNumber(DayNumberOf(ToRecordDate(LocalDateOf(ClockSeconds()))) + days);
 }
 
 std::vector<std::string> Subjects(const CPtrArray& records) {
@@ -92,6 +94,8 @@ class TablePage : public Measured<CToDoTablePrintPage> {
 
 class ToDoPagesTest : public NewDataFileTest {
  protected:
+  // Mid-month on a weekday, so that the days around today stay in one month and one year.
+  FixedClock today_{"2026-06-10 12:00"};
   void SetUp() override {
     NewDataFileTest::SetUp();
     prefs_ = static_cast<DataPrefs*>(GetDataPrefsPtr());
@@ -214,7 +218,7 @@ TEST_F(ToDoPagesTest, NoToDoGivesNoSheet) {
   ASSERT_TRUE(MakePdfPrinter(&printer, DMORIENT_PORTRAIT, 100));
   CToDoListPrintPage list(&printer, 1, kByCategory, 1);
   EXPECT_EQ(list.GetSheetCount(), 0);
-  CToDoTablePrintPage table(&printer, 1, kByCategory, 1, time(nullptr));
+  CToDoTablePrintPage table(&printer, 1, kByCategory, 1, ClockSeconds());
   EXPECT_EQ(table.GetSheetCount(), 0);
 }
 
@@ -400,7 +404,7 @@ TEST_F(ToDoPagesTest, AnOpenToDoPastItsDateRunsToToday) {
   ASSERT_TRUE(MakePdfPrinter(&printer, DMORIENT_LANDSCAPE, 100));
   prefs_->todoPrint.value = 1;
   Paper("A4", 297, 210);
-  TablePage page(&printer, 1, kByPriority, 0, time(nullptr));
+  TablePage page(&printer, 1, kByPriority, 0, ClockSeconds());
   page.lineHeight = page.LineHeight();
   std::vector<GreyImage> sheets = PrintSheets(page, printer, scratch_.Path("overdue.pdf"), "todo_print_table_overdue", 100);
   ASSERT_EQ(sheets.size(), 1u);

@@ -13,6 +13,7 @@
 #include "data/settings/prefs_handles.h"
 #include "data/store/record_read.h"
 #include "data/store/record_write.h"
+#include "platform/base/clock.h"
 #include "platform/base/global_memory.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/window_snapshot.h"
@@ -21,6 +22,7 @@
 #include "schedule/records/entry_records.h"
 #include "schedule/records/repeat_rule.h"
 #include "schedule/tests/module/hosted_module.h"
+#include "testsupport/fixed_clock.h"
 #include "testsupport/new_data_file.h"
 #include "testsupport/qt_input.h"
 
@@ -31,11 +33,13 @@ constexpr int kListId = 1013;
 constexpr UINT kStateCommands[] = {32942, 32790, 32791, 32792, 32789};
 
 RecordDate Today(int days = 0) {
-  return RecordDateOfDayNumber(DayNumberOf(ToRecordDate(LocalDateOf(time(nullptr)))) + days);
+  return RecordDateOfDayNumber(DayNumberOf(ToRecordDate(LocalDateOf(ClockSeconds()))) + days);
 }
 
 class ToDoListTest : public NewDataFileTest {
  protected:
+  // Mid-month on a weekday, so that the days around today stay in one month and one year.
+  FixedClock today_{"2026-06-10 12:00"};
   void SetUp() override {
     NewDataFileTest::SetUp();
     ToDo("今日の書類", 1, Today(), Today());

@@ -19,6 +19,7 @@
 #include "schedule/frame/screen_prefs.h"
 #include "schedule/records/entry_records.h"
 #include "schedule/tests/module/hosted_module.h"
+#include "testsupport/fixed_clock.h"
 #include "testsupport/new_data_file.h"
 #include "testsupport/qt_input.h"
 #include "util/holiday/holiday_data.h"
@@ -32,14 +33,11 @@ constexpr int kColumns = 40;
 
 class ToDoTableTest : public NewDataFileTest {
  protected:
+  FixedClock today_{"2026-06-10 12:00"};
   void SetUp() override {
     NewDataFileTest::SetUp();
     module_ = std::make_unique<HostedModule>();
     module_->Start();
-    // Next month: nothing in it is overdue yet.
-    CalendarDate today = LocalDateOf(time(nullptr));
-    year_ = today.month == 12 ? today.year + 1 : today.year;
-    month_ = today.month == 12 ? 1 : today.month + 1;
   }
   void TearDown() override {
     module_.reset();
@@ -117,7 +115,8 @@ class ToDoTableTest : public NewDataFileTest {
 
   std::unique_ptr<HostedModule> module_;
   HWND table_ = 0;
-  int year_ = 0, month_ = 0;
+  // The month after today's: nothing in it is overdue yet.
+  int year_ = 2026, month_ = 7;
 };
 
 TEST_F(ToDoTableTest, TheMonthCommandsMoveTheTableAndStopAt1988And2031) {

@@ -10,10 +10,12 @@
 
 #include "data/settings/prefs_handles.h"
 #include "platform/base/calendar_days.h"
+#include "platform/base/clock.h"
 #include "platform/base/global_memory.h"
 #include "schedule/tests/view/view_test_support.h"
 #include "schedule/view/item_menu.h"
 #include "schedule/view/view_messages.h"
+#include "testsupport/fixed_clock.h"
 #include "testsupport/new_data_file.h"
 #include "testsupport/qt_menu_input.h"
 
@@ -63,6 +65,7 @@ class ItemMenus : public NewDataFileTest {
     list->ResetContent();
   }
 
+  FixedClock today_{"2026-06-10 12:00"};
   DataPrefs* prefs_ = nullptr;
   std::unique_ptr<RecordingViewHost> host_;
   CListBox list_;
@@ -156,7 +159,7 @@ TEST_F(ItemMenus, TheBackgroundMenuCarriesTheScreensOwnItems) {
 StoredEntry ToDoStarting(int daysFromToday, uint8_t finished) {
   StoredEntry entry(kTodoType, "報告書");
   auto* todo = entry.As<ToDoRecord>();
-  todo->dueFrom = ToRecordDate(LocalDateOf(time(nullptr) + daysFromToday * 86400));
+  todo->dueFrom = ToRecordDate(LocalDateOf(ClockSeconds() + daysFromToday * 86400));
   todo->dueTo = kNoRecordDate;
   todo->finished = finished;
   return entry;

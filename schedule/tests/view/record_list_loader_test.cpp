@@ -14,6 +14,7 @@
 #include "data/store/record_read.h"
 #include "data/store/record_write.h"
 #include "platform/base/calendar_days.h"
+#include "platform/base/clock.h"
 #include "platform/base/global_memory.h"
 #include "schedule/records/link_list.h"
 #include "schedule/records/repeat_rule.h"
@@ -22,6 +23,7 @@
 #include "schedule/view/live_links.h"
 #include "schedule/view/locked_block.h"
 #include "schedule/view/record_list_loader.h"
+#include "testsupport/fixed_clock.h"
 #include "testsupport/new_data_file.h"
 
 namespace {
@@ -94,6 +96,7 @@ class RecordListLoaderTest : public NewDataFileTest {
     list_.ResetContent();
   }
 
+  FixedClock today_{"2026-06-10 12:00"};
   DataPrefs* prefs_ = nullptr;
   std::unique_ptr<RecordingViewHost> host_;
   CListBox list_;
@@ -203,7 +206,7 @@ TEST(DailyToDos, ATimedToDoIsListedFromItsStartAndMarksTheMinutesItChangesAt) {
 }
 
 TEST_F(RecordListLoaderTest, TodaysDailyToDosAreAddedWithTheirMark) {
-  const time_t now = time(nullptr);
+  const time_t now = ClockSeconds();
   const RecordDate yesterday = ToRecordDate(LocalDateOf(now - 86400));
   const RecordDate tomorrow = ToRecordDate(LocalDateOf(now + 86400));
   const RecordDate lastWeek = ToRecordDate(LocalDateOf(now - 7 * 86400));

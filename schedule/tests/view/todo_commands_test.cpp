@@ -11,6 +11,7 @@
 #include "schedule/tests/view/view_test_support.h"
 #include "schedule/view/todo_commands.h"
 #include "schedule/view/view_messages.h"
+#include "testsupport/fixed_clock.h"
 #include "testsupport/new_data_file.h"
 #include "util/main_frame_requests.h"
 
@@ -80,6 +81,7 @@ class StoredToDoCommands : public NewDataFileTest {
     host_.reset();
     NewDataFileTest::TearDown();
   }
+  FixedClock today_{"2026-06-10 12:00"};
   std::unique_ptr<RecordingViewHost> host_;
 };
 
@@ -92,7 +94,7 @@ TEST_F(StoredToDoCommands, FinishingStoresTheToDoAndKeepsTheOldOneForUndo) {
   StoredEntry after = Stored(kTodoType, written.key());
   EXPECT_EQ(after.As<ToDoRecord>()->finished, 1);
   EXPECT_EQ(after.As<ToDoRecord>()->state, kToDoFinished);
-  EXPECT_EQ(after.As<ToDoRecord>()->stateDate, ToRecordDate(LocalDateOf(time(nullptr))));
+  EXPECT_EQ(after.As<ToDoRecord>()->stateDate, (RecordDate{2026, 6, 10}));
   ASSERT_EQ(host_->undoCopies.size(), 1u);
   EXPECT_EQ(host_->undoCopies[0], std::vector<char>(before.data(), before.data() + before.size()));
   EXPECT_EQ(host_->listener.heard, 1);

@@ -1,0 +1,17 @@
+# Configures and builds SOURCE in BINARY, then configures and builds it again: the second build
+# must neither compile nor link.
+file(REMOVE_RECURSE "${BINARY}")
+function(run what)
+  execute_process(COMMAND ${ARGN} RESULT_VARIABLE status OUTPUT_VARIABLE output ERROR_VARIABLE output)
+  if(NOT status EQUAL 0)
+    message(FATAL_ERROR "${what} failed:\n${output}")
+  endif()
+  set(output "${output}" PARENT_SCOPE)
+endfunction()
+run("first configure" ${CMAKE_COMMAND} -S "${SOURCE}" -B "${BINARY}" -G "${GENERATOR}")
+run("first build" ${CMAKE_COMMAND} --build "${BINARY}")
+run("second configure" ${CMAKE_COMMAND} -S "${SOURCE}" -B "${BINARY}" -G "${GENERATOR}")
+run("second build" ${CMAKE_COMMAND} --build "${BINARY}")
+if(output MATCHES "Building|Linking|Generating")
+  message(FATAL_ERROR "the second build did work though nothing changed:\n${output}")
+endif()

@@ -1,0 +1,1 @@
+extern "C" int Listed() { return 1; }

@@ -1,0 +1,114 @@
+#include "postal/address_text.h"
+
+#include <bitset>
+#include <cstring>
+#include <memory>
+#include <vector>
+
+#include "platform/base/cp932.h"
+#include "postal/zip_dictionary.h"
+
+namespace {
+
+constexpr char kKanjiNumerals[] = "〇一二三四五六七八九";
+constexpr char kFullWidthDigits[] = "０１２３４５６７８９";
+static_assert(sizeof kKanjiNumerals == 21 && sizeof kFullWidthDigits == 21);
+
+// Which byte positions of a text start a character.
+std::vector<bool> CharacterStarts(const std::string& text) {
+  std::vector<bool> starts(text.size() + 1, false);
+  for (size_t at = 0; at < text.size(); at += size_t(Cp932CharLength(text.c_str() + at))) starts[at] = true;
+  starts[text.size()] = true;
+  return starts;
+}
+
+// The first place at or after `from` where `needle` occurs on a character boundary.
+size_t FindOnBoundary(const std::string& text, const std::vector<bool>& starts, const char* needle,
+                      size_t length) {
+  for (size_t at = text.find(needle, 0, length); at != std::string::npos; at = text.find(needle, at + 1, length)) {
+    if (starts[at]) return at;
+  }
+  return std::string::npos;
+}
+
+}  // namespace
+
+void DigitsToKanjiNumerals(std::string* text) {
+  std::string out;
+  out.reserve(text->size() * 2);
+  for (size_t at = 0; at < text->size();) {
+    int length = Cp932CharLength(text->c_str() + at);
+    char c = (*text)[at];
+    int digit = -1;
+    if (length == 1 && c >= '0' && c <= '9') digit = c - '0';
+    for (int d = 0; length == 2 && d < 10 && digit < 0; ++d) {
+      if (text->compare(at, 2, kFullWidthDigits + 2 * d, 2) == 0) digit = d;
+    }
+    if (digit >= 0) {
+      out.append(kKanjiNumerals + 2 * digit, 2);
+    } else {
+      out.append(*text, at, size_t(length));
+    }
+    at += size_t(length);
+  }
+  *text = std::move(out);
+}
+
+bool BeginsWithPrefectureString(const std::string& text, int prefecture) {
+  if (text.empty()) return false;
+  const ZipStringTable& table = Dictionary().prefectureTables[prefecture];
+  for (uint32_t i = 0; i < table.count; ++i) {
+    const char* s = table.String(i);
+    size_t length = std::strlen(s);
+    if (length > 0 && text.compare(0, length, s) == 0) return true;
+  }
+  return false;
+}
+
+uint32_t FindEarliestTableString(const std::string& text, int table, uint32_t first, uint32_t end) {
+  if (text.empty()) return 0;
+  const ZipStringTable& strings = Dictionary().tables[table];
+  if (end > strings.count) end = strings.count;
+  std::vector<bool> starts = CharacterStarts(text);
+  // The byte pairs that begin a character of the text rule out almost every string at once.
+  auto pairs = std::make_unique<std::bitset<65536>>();
+  std::bitset<256> firstBytes;
+  for (size_t at = 0; at < text.size(); ++at) {
+    if (!starts[at]) continue;
+    auto byte = static_cast<unsigned char>(text[at]);
+    firstBytes.set(byte);
+    if (at + 1 < text.size()) pairs->set(size_t(byte) << 8 | static_cast<unsigned char>(text[at + 1]));
+  }
+  uint32_t found = 0;
+  size_t foundAt = std::string::npos, foundLength = 0;
+  for (uint32_t k = first; k < end; ++k) {
+    const char* s = strings.String(k);
+    auto b0 = static_cast<unsigned char>(s[0]);
+    if (b0 == 0 || !firstBytes.test(b0)) continue;
+    if (s[1] != '\0' && !pairs->test(size_t(b0) << 8 | static_cast<unsigned char>(s[1]))) continue;
+    size_t length = std::strlen(s);
+    if (length > text.size()) continue;
+    size_t at = FindOnBoundary(text, starts, s, length);
+    if (at == std::string::npos) continue;
+    if (at < foundAt || (at == foundAt && length > foundLength)) {
+      found = k + 1;
+      foundAt = at;
+      foundLength = length;
+    }
+  }
+  return found;
+}
+
+void RemoveTableString(std::string* text, int table, uint32_t index) {
+  const char* s = Dictionary().tables[table].String(index - 1);
+  if (s == nullptr || *s == '\0') return;
+  size_t length = std::strlen(s);
+  size_t at = FindOnBoundary(*text, CharacterStarts(*text), s, length);
+  if (at != std::string::npos) text->erase(at, length);
+}
+
+bool EndsWithCharacter(const std::string& text, const char* character) {
+  size_t last = 0;
+  for (size_t at = 0; at < text.size(); at += size_t(Cp932CharLength(text.c_str() + at))) last = at;
+  return !text.empty() && text.compare(last, std::string::npos, character) == 0;
+}

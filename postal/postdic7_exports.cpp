@@ -1,0 +1,8 @@
+// The library's load and release: each caller names its own module, in whose folder
+// zipdic7.dat lies.
+#include "postal/postdic7.h"
+#include "postal/zip_dictionary.h"
+
+int InitZipAdrsData7(HMODULE module, HWND progress) { return InitZipDictionary(GetModuleFolder(module), progress); }
+
+int FreeZipAdrsData7() { return FreeZipDictionary(); }

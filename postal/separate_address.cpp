@@ -1,0 +1,84 @@
+// Address splitting: the prefecture, the municipality (with its ward in designated-city mode)
+// and the rest, by the first entry of a candidate prefecture whose levels begin the text.
+#include <algorithm>
+#include <cstring>
+
+#include "postal/address_text.h"
+#include "postal/postdic7.h"
+#include "postal/separated_address.h"
+#include "postal/zip_dictionary.h"
+
+namespace {
+
+// The entry's levels joined up to the stop rule: a level ending in 町, 村 or 区 ends the town
+// part, and so does one ending in 市, except in designated-city mode, where a ward may follow.
+std::string TownPart(const ZipEntry& entry, bool designatedCity) {
+  std::string town;
+  bool citySeen = false;
+  int lastLevel = designatedCity ? 3 : 5;
+  std::string level;
+  for (int j = 1; j <= lastLevel; ++j) {
+    if (entry.index[j] == 0 || !GetTableString(j, entry.index[j] - 1u, &level)) continue;
+    town += level;
+    if (citySeen) {
+      if (EndsWithCharacter(level, "区")) break;
+      continue;
+    }
+    if (EndsWithCharacter(level, "市")) {
+      if (!designatedCity) break;
+      citySeen = true;
+      continue;
+    }
+    if (EndsWithCharacter(level, "町") || EndsWithCharacter(level, "村") || EndsWithCharacter(level, "区")) break;
+  }
+  return town;
+}
+
+void Store(char* field, size_t size, const std::string& text) {
+  std::string cut = text.substr(0, size - 1);
+  std::memcpy(field, cut.c_str(), cut.size() + 1);
+}
+
+}  // namespace
+
+HGLOBAL Separate_Address(const char* address, int designatedCity) {
+  if (!ZipDictionaryLoaded() || address == nullptr || *address == '\0') return 0;
+  if (strnlen(address, kLongestAddressText + 1) > kLongestAddressText) return 0;
+  HGLOBAL block = GlobalAlloc(GHND, sizeof(SeparatedAddress));
+  if (block == 0) return 0;
+  auto* out = static_cast<SeparatedAddress*>(GlobalLock(block));
+  const std::string caller = address;
+  // Candidates are found on the text with its digits as kanji numerals; the levels are matched
+  // against the text as given.
+  std::string converted = caller;
+  DigitsToKanjiNumerals(&converted);
+  std::string text;
+  for (int p = 0; p < kZipPrefectures; ++p) {
+    if (!BeginsWithPrefectureString(converted, p)) continue;
+    uint32_t count = 0;
+    if (!LoadPrefectureBlock(p, &count)) {
+      GlobalUnlock(block);
+      GlobalFree(block);
+      return 0;
+    }
+    text = caller;
+    std::string name;
+    if (GetTableString(0, CurrentEntry(0).index[0] - 1u, &name) && !name.empty() &&
+        name.size() < sizeof out->prefecture && text.compare(0, name.size(), name) == 0) {
+      Store(out->prefecture, sizeof out->prefecture, name);
+      text.erase(0, name.size());
+    }
+    for (uint32_t i = 0; i < count; ++i) {
+      std::string town = TownPart(CurrentEntry(i), designatedCity != 0);
+      if (text.compare(0, town.size(), town) != 0) continue;
+      Store(out->town, sizeof out->town, town);
+      if (text.size() > town.size()) Store(out->rest, sizeof out->rest, text.substr(town.size()));
+      GlobalUnlock(block);
+      return block;
+    }
+  }
+  size_t skipped = out->town[0] == '\0' ? std::strlen(out->prefecture) : 0;
+  Store(out->rest, sizeof out->rest, caller.substr(std::min(skipped, caller.size())));
+  GlobalUnlock(block);
+  return block;
+}

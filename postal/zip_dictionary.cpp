@@ -1,0 +1,67 @@
+#include "postal/zip_dictionary.h"
+
+#include "platform/base/modules.h"
+#include "platform/ui/ui.h"
+#include "postal/user_dictionary.h"
+#include "postal/zip_dictionary_reader.h"
+
+namespace {
+
+constexpr char kDictionaryFile[] = "zipdic7.dat";
+
+bool EndsInSeparator(const std::string& folder) {
+  return !folder.empty() && (folder.back() == '/' || folder.back() == '\\');
+}
+
+}  // namespace
+
+ZipDictionary& Dictionary() {
+  static ZipDictionary dictionary;
+  return dictionary;
+}
+
+bool ZipDictionaryLoaded() { return Dictionary().references > 0; }
+
+std::string GetModuleFolder(HMODULE module) {
+  char name[MAX_PATH] = {};
+  GetModuleFileNameA(module, name, sizeof name);
+  std::string folder(name);
+  size_t separator = folder.find_last_of("/\\");
+  folder.erase(separator == std::string::npos ? 0 : separator + 1);
+  return folder;
+}
+
+int InitZipDictionary(const std::string& folder, HWND progress) {
+  ZipDictionary& d = Dictionary();
+  if (++d.references > 1) return 1;
+  d.folder = folder;
+  if (!EndsInSeparator(d.folder)) d.folder += '/';
+  d.path = d.folder + kDictionaryFile;
+  if (!ReadZipDictionaryFile(d.path, progress, &d)) {
+    FreeZipDictionary();
+    return 0;
+  }
+  LoadUserDictionary();
+  if (progress != 0) SendMessageA(progress, PBM_SETPOS, 100, 0);
+  return 1;
+}
+
+int FreeZipDictionary() {
+  ZipDictionary& d = Dictionary();
+  if (--d.references > 0) return 1;
+  if (d.references < 0) {
+    d.references = 0;
+    return 1;
+  }
+  d = ZipDictionary{};
+  FreeUserDictionary();
+  return 1;
+}
+
+bool GetTableString(int table, uint32_t index, std::string* text) {
+  if (table < 0 || table >= kZipStringTables) return false;
+  const char* found = Dictionary().tables[table].String(index);
+  if (found == nullptr) return false;
+  *text = found;
+  return true;
+}

@@ -1,0 +1,66 @@
+// The loaded postal dictionary: its string tables and ranges, held for the process from the
+// first InitZipAdrsData7 to the last FreeZipAdrsData7, and the two caches of entry blocks that
+// the searches read on demand. One user-interface thread uses it at a time.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/ui/ui_types.h"
+#include "postal/zip_dictionary_format.h"
+
+struct ZipStringTable {
+  uint32_t count = 0;
+  std::vector<char> area;  // every string ends inside it (checked when loaded)
+  std::vector<uint32_t> offsets;
+
+  // String i (0-based), or null when i is not below count.
+  const char* String(uint32_t i) const { return i < count ? area.data() + offsets[i] : nullptr; }
+};
+
+// The entries of one code group or prefecture, read from the file when first asked for.
+struct ZipEntryCache {
+  static constexpr uint16_t kEmpty = 0xFFFF;
+  uint16_t holds = kEmpty;
+  std::vector<ZipEntry> entries;
+};
+
+struct ZipDictionary {
+  ZipStringTable tables[kZipStringTables];
+  ZipStringTable prefectureTables[kZipPrefectures];
+  ZipEntryRange groups[kZipCodeGroups] = {};
+  ZipEntryRange prefectures[kZipPrefectures] = {};
+  uint32_t total = 0;
+  std::string folder;  // the module folder, ending in a separator
+  std::string path;    // of zipdic7.dat
+  uint64_t entriesOffset = 0;
+  uint64_t fileSize = 0;
+  ZipEntryCache groupCache;
+  ZipEntryCache prefectureCache;
+  const std::vector<ZipEntry>* current = nullptr;  // the block selected last
+  int references = 0;
+};
+
+ZipDictionary& Dictionary();
+// Whether a dictionary is loaded (the searches answer nothing otherwise).
+bool ZipDictionaryLoaded();
+
+// Counts a reference and loads the dictionary file from `folder` on the first one, with the
+// progress bar (may be 0) moved from 0 to 100; then the user dictionary. 1 when available; 0
+// with the count unchanged when the file is missing or damaged.
+int InitZipDictionary(const std::string& folder, HWND progress);
+// Drops a reference; the last one frees everything. Returns 1.
+int FreeZipDictionary();
+
+// The drive and folder of a module's file, ending in a separator.
+std::string GetModuleFolder(HMODULE module);
+
+// String `index` (0-based) of string table `table` into `text`; false when there is none.
+bool GetTableString(int table, uint32_t index, std::string* text);
+
+// Make the entries of code group `group` (0 to 99) or of prefecture `prefecture` (0 to 46) the
+// current entry block and give their number. False when there are none or they cannot be read.
+bool LoadCodeGroupBlock(int group, uint32_t* count);
+bool LoadPrefectureBlock(int prefecture, uint32_t* count);
+// Entry `i` of the current block; the caller keeps below the count its block was loaded with.
+const ZipEntry& CurrentEntry(uint32_t i);
