@@ -32,21 +32,6 @@ bool Run(const std::string& command, std::string* output) {
 
 }  // namespace
 
-SavedBusAddress::SavedBusAddress() {
-  if (const char* address = std::getenv(kBusVariable)) {
-    previous_ = address;
-    hadPrevious_ = true;
-  }
-}
-
-SavedBusAddress::~SavedBusAddress() {
-  if (hadPrevious_) {
-    setenv(kBusVariable, previous_.c_str(), 1);
-  } else {
-    unsetenv(kBusVariable);
-  }
-}
-
 PrivateKeyring::PrivateKeyring() {
   folder_ = std::filesystem::temp_directory_path().string() + "/vrn-keyring-XXXXXX";
   if (mkdtemp(folder_.data()) == nullptr) {
@@ -85,7 +70,7 @@ PrivateKeyring::PrivateKeyring() {
     why_ = "the keyring made no default collection";
     return;
   }
-  setenv(kBusVariable, address.c_str(), 1);
+  bus_.Set(kBusVariable, address.c_str());
   started_ = true;
 }
 
@@ -101,4 +86,4 @@ const PrivateKeyring& SharedPrivateKeyring() {
   return keyring;
 }
 
-NoKeyring::NoKeyring() { setenv(kBusVariable, "disabled:", 1); }
+NoKeyring::NoKeyring() { bus_.Set(kBusVariable, "disabled:"); }

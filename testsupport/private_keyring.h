@@ -6,18 +6,7 @@
 
 #include <string>
 
-// The session bus variable as it was, put back when this goes.
-class SavedBusAddress {
- public:
-  SavedBusAddress();
-  ~SavedBusAddress();
-  SavedBusAddress(const SavedBusAddress&) = delete;
-  SavedBusAddress& operator=(const SavedBusAddress&) = delete;
-
- private:
-  std::string previous_;
-  bool hadPrevious_ = false;
-};
+#include "testsupport/scoped_variables.h"
 
 // A session bus with GNOME Keyring answering on it, both started for the tests and gone with
 // them; the test process talks to them while this lives. The keyring's files are kept in a
@@ -36,7 +25,7 @@ class PrivateKeyring {
   const std::string& why() const { return why_; }
 
  private:
-  SavedBusAddress saved_;
+  ScopedVariables bus_;
   std::string folder_;
   pid_t busPid_ = -1;
   bool started_ = false;
@@ -53,5 +42,5 @@ class NoKeyring {
   NoKeyring();
 
  private:
-  SavedBusAddress saved_;
+  ScopedVariables bus_;
 };
