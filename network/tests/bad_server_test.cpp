@@ -7,7 +7,9 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <fstream>
 #include <functional>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -29,6 +31,16 @@ namespace {
 
 class BadServerTest : public LibraryWithServer {
  protected:
+  // The time-outs the connection client has logged so far.
+  int TimeOutsLogged() const {
+    std::ifstream log(scratch.Path("DClntlog.txt"), std::ios::binary);
+    std::string text((std::istreambuf_iterator<char>(log)), std::istreambuf_iterator<char>());
+    int count = 0;
+    for (size_t at = text.find(kTimeOutText); at != std::string::npos; at = text.find(kTimeOutText, at + 1)) ++count;
+    return count;
+  }
+  static constexpr char kTimeOutText[] = "通信ﾀｲﾑｱｳﾄが発生しました。";
+
   void SetUp() override {
     LibraryWithServer::SetUp();
     ASSERT_EQ(LogIn(), (std::vector<int>{201, 1000, 200}));
@@ -51,6 +63,7 @@ TEST_F(BadServerTest, EachMisbehaviourIsACleanErrorAndTheFileKeepsWhatItHeld) {
     bool write;  // the operation: a write to the server's group, else a synchronisation
     int error;
     const char* deadlineMs = nullptr;  // the whole-transfer deadline while the case runs
+    int timeOuts = -1;                 // the time-outs the case costs, when counted
   } cases[] = {
       {"closes in the middle of a block", {Kind::kCloseMidBlock, Phase::kSyncStream, 0, 0, 0}, false, -22},
       {"lies about a length", {Kind::kLieAboutLength, Phase::kSyncStream, 0, 0, 0}, false, -22},
@@ -66,7 +79,8 @@ TEST_F(BadServerTest, EachMisbehaviourIsACleanErrorAndTheFileKeepsWhatItHeld) {
       {"ends the stream with 100", {Kind::kErrorStatus, Phase::kSyncStream, 0, 0, 100}, false, -22},
       {"ends the stream with an error", {Kind::kErrorStatus, Phase::kSyncStream, 0, 0, -46}, false, -46},
       // A block that times out ends the synchronisation there.
-      {"sends a record block past the time-out", {Kind::kSlowAnswer, Phase::kSyncStream, 1, 1500, 0, 1}, false, -55},
+      {"sends a record block past the time-out", {Kind::kSlowAnswer, Phase::kSyncStream, 1, 1500, 0, 1}, false, -55,
+       nullptr, 1},
       // Each byte within the time-out, the whole header past the deadline (22 bytes, 150 ms apart).
       {"trickles a block past its deadline", {Kind::kTrickle, Phase::kSyncStream, 0, 150, 0, 1}, false, -55, "1000"},
       {"announces 0xFFFFFFFF blocks", {Kind::kEndlessBlocks, Phase::kSyncStream, 0, 0, 0, 1}, false, -23},
@@ -74,6 +88,7 @@ TEST_F(BadServerTest, EachMisbehaviourIsACleanErrorAndTheFileKeepsWhatItHeld) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     int divisions = DivisionCount();
+    const int timeOuts = TimeOutsLogged();
     if (c.deadlineMs != nullptr) setenv("VRN_NET_TRANSFER_DEADLINE_MS", c.deadlineMs, 1);
     server->SetFault(c.fault);
     if (c.write) {
@@ -88,6 +103,7 @@ TEST_F(BadServerTest, EachMisbehaviourIsACleanErrorAndTheFileKeepsWhatItHeld) {
       EXPECT_EQ(TakeCodes(), (std::vector<int>{101, c.error}));
     }
     unsetenv("VRN_NET_TRANSFER_DEADLINE_MS");
+    if (c.timeOuts >= 0) EXPECT_EQ(TimeOutsLogged() - timeOuts, c.timeOuts) << "one time-out ends the exchange";
     server->SetFault({});
     EXPECT_EQ(Subject(Stored(local)), "個人の予定");
     EXPECT_EQ(Subject(Stored(shared)), "共有の予定");

@@ -269,6 +269,7 @@ TEST_F(PageSetupDialogTest, MarginsWiderThanThePaperAreRefusedUntilMended) {
     }
     AfterInput([&, dialog] {
       stayedOpen = IsWindowVisible(dialog) != FALSE;
+      SnapshotWindow(dialog, "page_setup_dialog_margins_refused");
       Type(dialog, kPageSetupLeft, "45");
       Type(dialog, kPageSetupRight, "45");
       Type(dialog, kPageSetupTop, "70");
