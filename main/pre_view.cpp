@@ -19,7 +19,7 @@ IMPLEMENT_DYNCREATE(CPreView, CView)
 
 BEGIN_MESSAGE_MAP(CPreView, CView)
   ON_WM_KEYDOWN()
-  ON_COMMAND(ID_FILE_PRINT, OnFilePrint)
+  ON_COMMAND(ID_FILE_PRINT, OnFilePrintWithDialog)
   ON_COMMAND(ID_FILE_PRINT_DIRECT, OnFilePrint)
   ON_COMMAND(ID_FILE_PRINT_PREVIEW, OnFilePrintPreview)
 END_MESSAGE_MAP()
@@ -32,6 +32,10 @@ void CPreView::OnKeyDown(UINT key, UINT repeat, UINT flags) {
   if (CWnd* main = AfxGetMainWnd(); main != nullptr) {
     main->SendMessage(WM_KEYDOWN, key, LPARAM(repeat | (flags << 16)));
   }
+}
+
+void CPreView::OnFilePrintWithDialog() {
+  if (CWnd* main = AfxGetMainWnd(); main != nullptr) main->PostMessage(WM_COMMAND, AFX_ID_PREVIEW_CLOSE);
 }
 
 FARPROC CPreView::ModuleExport(const char* name) const {

@@ -34,6 +34,9 @@ class CPreView : public CView {
  protected:
   // Keys reach the frame, which passes them to the module of the screen.
   void OnKeyDown(UINT key, UINT repeat, UINT flags);
+  // Printing with the print dialog first (the preview's print button): the print dialog is the
+  // module's, which the frame's print set-up brings back with the settings chosen last.
+  void OnFilePrintWithDialog();
   DECLARE_MESSAGE_MAP()
 
  private:

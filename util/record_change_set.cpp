@@ -4,6 +4,7 @@
 
 #include "data/core/record_type_numbers.h"
 #include "data/server/net_state.h"
+#include "data/store/record_bookkeeping.h"
 #include "data/store/record_delete.h"
 #include "data/store/record_read.h"
 #include "data/store/record_write.h"
@@ -37,7 +38,7 @@ int RecordChangeSet::Write(int16_t type, void* record, DWORD size) {
   if (result != kRecordDone) return result;
   RecKey key;
   std::memcpy(&key, record, sizeof key);
-  steps_.push_back({Kind::Written, type, key, {}});
+  steps_.push_back({Kind::Written, type, key, {}, GetSeverSkipMode()});
   return result;
 }
 
@@ -47,7 +48,7 @@ int RecordChangeSet::Rewrite(int16_t type, void* record, DWORD size) {
   std::vector<char> before = StoredCopy(type, key);
   if (before.empty()) return kRecordFailed;
   int result = RewriteDBRecord(type, record, size);
-  if (result == kRecordDone) steps_.push_back({Kind::Rewritten, type, key, std::move(before)});
+  if (result == kRecordDone) steps_.push_back({Kind::Rewritten, type, key, std::move(before), GetSeverSkipMode()});
   return result;
 }
 
@@ -55,7 +56,8 @@ int RecordChangeSet::Delete(int16_t type, RecKey key) {
   std::vector<char> before = StoredCopy(type, key);
   if (before.empty()) return kDeleteFailed;
   int result = DeleteDBRecord(type, &key);
-  if (result != kDeleteFailed && result != kDeleteCancelled) steps_.push_back({Kind::Deleted, type, key, std::move(before)});
+  if (result != kDeleteFailed && result != kDeleteCancelled)
+    steps_.push_back({Kind::Deleted, type, key, std::move(before), GetSeverSkipMode()});
   return result;
 }
 
@@ -63,7 +65,10 @@ bool RecordChangeSet::Undo() {
   if (steps_.empty()) return true;
   int mode = SetMessageEnable(0);
   bool whole = true;
+  const int32_t skipMode = GetSeverSkipMode();
   for (auto step = steps_.rbegin(); step != steps_.rend(); ++step) {
+    // A step done with a server's forwarding skipped is taken back the same way.
+    SetSeverSkipMode(step->skipMode);
     DWORD size = static_cast<DWORD>(step->before.size());
     switch (step->kind) {
       case Kind::Written: {
@@ -79,6 +84,7 @@ bool RecordChangeSet::Undo() {
         break;
     }
   }
+  SetSeverSkipMode(skipMode);
   SetMessageEnable(mode);
   steps_.clear();
   return whole;

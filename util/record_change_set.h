@@ -29,8 +29,9 @@ class VRN_SHARED RecordChangeSet {
 
   // Keeps every step done.
   void Commit() { steps_.clear(); }
-  // Takes back every step done so far, in reverse order, with the data library asking nothing;
-  // true when each was taken back. The run is empty afterwards.
+  // Takes back every step done so far, in reverse order, with the data library asking nothing
+  // and each step under the server skip mode it was done in; true when each was taken back.
+  // The run is empty afterwards.
   bool Undo();
 
  private:
@@ -40,6 +41,7 @@ class VRN_SHARED RecordChangeSet {
     int16_t type;
     RecKey key;
     std::vector<char> before;  // the stored record before a rewrite or a delete
+    int32_t skipMode;          // the data library's server skip mode when the step was done
   };
   std::vector<Step> steps_;
 };

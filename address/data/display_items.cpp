@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstring>
 #include <ctime>
+#include <utility>
 
 #include "address/data/era_dates.h"
 #include "address/data/prefs_tables.h"
@@ -36,6 +37,25 @@ constexpr NamedItem kItems[] = {
     {1034, "会社番地", 88}, {1041, "分類1", 10},     {1042, "分類2", 10},     {1043, "分類3", 10},
     {1044, "旧姓", 19},
 };
+
+// Items whose text is one field of the record as it stands.
+struct FieldItem {
+  int id;
+  size_t offset;
+  size_t width;
+};
+#define FIELD(id, member) {id, offsetof(AddressRecord, member), sizeof(std::declval<AddressRecord>().member)}
+constexpr FieldItem kFieldItems[] = {
+    FIELD(4, postalCode),        FIELD(27, companyName),   FIELD(30, companyPostalCode),
+    FIELD(53, extension),        FIELD(54, department),    FIELD(55, title),
+    FIELD(58, notes),            FIELD(60, honorific),     FIELD(1044, maidenName),
+    FIELD(1011, foreignName.family),           FIELD(1012, foreignName.given),
+    FIELD(1021, foreignAddress.country),       FIELD(1022, foreignAddress.state),
+    FIELD(1023, foreignAddress.city),          FIELD(1024, foreignAddress.street),
+    FIELD(1031, foreignCompanyAddress.country), FIELD(1032, foreignCompanyAddress.state),
+    FIELD(1033, foreignCompanyAddress.city),   FIELD(1034, foreignCompanyAddress.street),
+};
+#undef FIELD
 
 const char* const kJointFieldNames[] = {"名前", "生年月日", "敬称", "続柄", "印刷有無"};
 constexpr int kJointFieldLimits[] = {31, 17, 7, 15, 1};
@@ -108,36 +128,6 @@ void FormatUpdateTime(int32_t seconds, char* text) {
   localtime_r(&moment, &local);
   std::snprintf(text, kItemTextSize, "%d年%d月%d日 %d時%d分%d秒", local.tm_year + 1900, local.tm_mon + 1,
                 local.tm_mday, local.tm_hour, local.tm_min, local.tm_sec);
-}
-
-int32_t FormatJointNameItem(const AddressRecord& record, int slot, int field, char* text) {
-  if (slot == 0) {
-    JointNameRecord names;
-    bool flag = ReadJointNames(record, &names) == 1 && names.head.printAll != 0;
-    std::strcpy(text, flag ? "有" : "無");
-    return 1;
-  }
-  JointNameSlotBlock block;
-  if (ReadJointNameSlot(record, slot, &block) != slot) return 0;
-  const JointNameSlot& name = block.slot;
-  switch (field) {
-    case 0:
-      CopyField(text, kItemTextSize, name.name);
-      return 1;
-    case 1:
-      if (name.birthday.year == 0) return 0;
-      FormatBirthday(name.birthday, text, kItemTextSize);
-      return 1;
-    case 2:
-      CopyField(text, kItemTextSize, name.honorific);
-      return 1;
-    case 3:
-      CopyField(text, kItemTextSize, name.relation);
-      return 1;
-    default:
-      std::strcpy(text, name.printFlag == 1 ? "有" : "無");
-      return 1;
-  }
 }
 
 // The name of a foreign-form person, company or group: given name, blank, family name.
@@ -306,6 +296,34 @@ int32_t ReadJointNames(const AddressRecord& address, JointNameRecord* record) {
   return result;
 }
 
+int32_t FormatJointNameText(const JointNameRecord* names, int slot, int field, char* text) {
+  text[0] = '\0';
+  if (slot == 0) {
+    std::strcpy(text, names != nullptr && names->head.printAll != 0 ? "有" : "無");
+    return 1;
+  }
+  if (names == nullptr || slot > names->head.count) return 0;
+  const JointNameSlot& name = names->slots[slot - 1];
+  switch (field) {
+    case 0:
+      CopyField(text, kItemTextSize, name.name);
+      return 1;
+    case 1:
+      if (name.birthday.year == 0) return 0;
+      FormatBirthday(name.birthday, text, kItemTextSize);
+      return 1;
+    case 2:
+      CopyField(text, kItemTextSize, name.honorific);
+      return 1;
+    case 3:
+      CopyField(text, kItemTextSize, name.relation);
+      return 1;
+    default:
+      std::strcpy(text, name.printFlag == 1 ? "有" : "無");
+      return 1;
+  }
+}
+
 int32_t ReadJointNameSlot(const AddressRecord& address, int n, JointNameSlotBlock* block) {
   std::memset(block, 0, sizeof *block);
   JointNameRecord record;
@@ -321,7 +339,7 @@ namespace {
 
 int FindItemIn(const uint16_t* counts, const HGLOBAL* blocks, int slot, uint16_t item) {
   if (slot < 0 || slot > 3) return -1;
-  LockedPrefsTable<uint16_t> items(counts[slot], blocks[slot]);
+  LockedBlock<const uint16_t> items(blocks[slot], counts[slot]);
   for (uint16_t entry : items)
     if (entry == item) return item;
   return -1;
@@ -341,6 +359,11 @@ int FindInputItemOfKind(int kind, uint16_t item) {
 
 int32_t FormatItemText(const AddressRecord& record, int id, char* text) {
   text[0] = '\0';
+  for (const FieldItem& item : kFieldItems) {
+    if (item.id != id) continue;
+    CopyField(text, kItemTextSize, reinterpret_cast<const char*>(&record) + item.offset, item.width);
+    return 1;
+  }
   bool foreign = IsForeignForm(record);
   switch (id) {
     case 0:
@@ -360,33 +383,15 @@ int32_t FormatItemText(const AddressRecord& record, int id, char* text) {
       return ClassName(record.classes[1], text) ? 1 : 0;
     case 1043:
       return ClassName(record.classes[2], text) ? 1 : 0;
-    case 4:
-      CopyField(text, kItemTextSize, record.postalCode);
-      return 1;
     case 6:
       JoinForeignAddress(text, kItemTextSize, record.address, foreign ? kForeignForm : kJapaneseForm);
-      return 1;
-    case 27:
-      CopyField(text, kItemTextSize, record.companyName);
       return 1;
     case 28:
       if (foreign) return 0;
       CopyField(text, kItemTextSize, record.companyReading);
       return 1;
-    case 30:
-      CopyField(text, kItemTextSize, record.companyPostalCode);
-      return 1;
     case 32:
       JoinForeignAddress(text, kItemTextSize, record.companyAddress, foreign ? kForeignForm : kJapaneseForm);
-      return 1;
-    case 53:
-      CopyField(text, kItemTextSize, record.extension);
-      return 1;
-    case 54:
-      CopyField(text, kItemTextSize, record.department);
-      return 1;
-    case 55:
-      CopyField(text, kItemTextSize, record.title);
       return 1;
     case kBirthdayItem:
       if (record.birthday.year == 0) return 0;
@@ -395,14 +400,8 @@ int32_t FormatItemText(const AddressRecord& record, int id, char* text) {
     case 57:
       std::strcpy(text, kBloodTypes[record.bloodType >= 0 && record.bloodType <= 4 ? record.bloodType : 0]);
       return 1;
-    case 58:
-      CopyField(text, kItemTextSize, record.notes);
-      return 1;
     case 59:
       std::strcpy(text, record.addressee == 1 ? "勤務先" : "自宅");
-      return 1;
-    case 60:
-      CopyField(text, kItemTextSize, record.honorific);
       return 1;
     case 77:
       std::strcpy(text, record.mark == 1 ? "あり" : "なし");
@@ -423,44 +422,14 @@ int32_t FormatItemText(const AddressRecord& record, int id, char* text) {
     case 1001:
       std::strcpy(text, record.secret == 1 ? "有" : "無");
       return 1;
-    case 1011:
-      CopyField(text, kItemTextSize, record.foreignName.family);
-      return 1;
-    case 1012:
-      CopyField(text, kItemTextSize, record.foreignName.given);
-      return 1;
-    case 1021:
-      CopyField(text, kItemTextSize, record.foreignAddress.country);
-      return 1;
-    case 1022:
-      CopyField(text, kItemTextSize, record.foreignAddress.state);
-      return 1;
-    case 1023:
-      CopyField(text, kItemTextSize, record.foreignAddress.city);
-      return 1;
-    case 1024:
-      CopyField(text, kItemTextSize, record.foreignAddress.street);
-      return 1;
-    case 1031:
-      CopyField(text, kItemTextSize, record.foreignCompanyAddress.country);
-      return 1;
-    case 1032:
-      CopyField(text, kItemTextSize, record.foreignCompanyAddress.state);
-      return 1;
-    case 1033:
-      CopyField(text, kItemTextSize, record.foreignCompanyAddress.city);
-      return 1;
-    case 1034:
-      CopyField(text, kItemTextSize, record.foreignCompanyAddress.street);
-      return 1;
-    case 1044:
-      CopyField(text, kItemTextSize, record.maidenName);
-      return 1;
     default:
       break;
   }
   int slot, field;
-  if (JointNameItemField(id, &slot, &field)) return FormatJointNameItem(record, slot, field, text);
+  if (JointNameItemField(id, &slot, &field)) {
+    JointNameRecord names;
+    return FormatJointNameText(ReadJointNames(record, &names) == 1 ? &names : nullptr, slot, field, text);
+  }
   bool home;
   int index = PhoneTypeIndex(id, &home);
   return index >= 0 ? FormatPhonesOfType(record, index, home, text) : 0;

@@ -71,6 +71,9 @@ int FindDetailItemOfKind(int slot, uint16_t item);
 // The same for the input items of a kind (0 person, 1 company, 2 group, 3 shop).
 int FindInputItemOfKind(int kind, uint16_t item);
 
+// The text of a joint-name item from the address's joint names (null: it has none); 0 when the
+// item has no text there.
+int32_t FormatJointNameText(const JointNameRecord* names, int slot, int field, char* text);
 // The joint name and field a joint-name item names: slot 1-6 and field 0 name, 1 birthday,
 // 2 honorific, 3 relation, 4 print flag; item 61 is slot 0 (the record's own flag). False for
 // other numbers.

@@ -124,7 +124,9 @@ void FormatBirthday(const AddressDate& date, char* text, size_t size) {
     std::snprintf(text, size, "%d.%d.%d", date.year, date.month, date.day);
 }
 
-int32_t ParseDateTextOn(const char* input, const AddressDate& today, bool forLog, AddressDate* date) {
+namespace {
+
+int32_t ParseDate(const char* input, const AddressDate& today, bool forLog, AddressDate* date) {
   if (input == nullptr) return 0;
   char text[256];
   size_t start = 0;
@@ -172,8 +174,10 @@ int32_t ParseDateTextOn(const char* input, const AddressDate& today, bool forLog
   return 1;
 }
 
-int32_t ParseDateText(const char* text, AddressDate* date) { return ParseDateTextOn(text, Today(), false, date); }
+}  // namespace
+
+int32_t ParseDateText(const char* text, AddressDate* date) { return ParseDate(text, Today(), false, date); }
 
 int32_t ParseDateTextForLog(const char* text, AddressDate* date) {
-  return ParseDateTextOn(text, Today(), true, date);
+  return ParseDate(text, Today(), true, date);
 }

@@ -18,9 +18,8 @@ void FormatBirthday(const AddressDate& date, char* text, size_t size);
 
 // 1 and the date when the text is a date from the start of the era it names (any western date
 // without an era) up to `today`; an era other than the last also ends where the next one
-// starts. Separators: "年" "月" "日", ".", "/" or a blank. 0 otherwise.
+// starts. Separators: "年" "月" "日", ".", "/" or a blank. 0 otherwise. Today is the
+// platform clock's local date.
 int32_t ParseDateText(const char* text, AddressDate* date);
 // The same for log entries: dates in the future are accepted unless an earlier era names them.
 int32_t ParseDateTextForLog(const char* text, AddressDate* date);
-// Both as of a given day instead of the local date.
-int32_t ParseDateTextOn(const char* text, const AddressDate& today, bool forLog, AddressDate* date);

@@ -113,7 +113,8 @@ bool TodoOptionsHit(const BYTE* arg, const ByteView& a, const Record& r) {
   }
   const int dueDay = CompareWithToday(r.At(36));
   bool late = false;
-  if (AllSet(r, 42, 4)) {
+  // A to-do without a due date is never late, whatever its times and the days asked.
+  if (AllSet(r, 42, 4) && r.Word(36) != kUnsetWord) {
     if (dueDay == 0) {
       BYTE now[4];
       Now(now);

@@ -434,16 +434,22 @@ MemoPlace PlaceServerMemo(void* record, DWORD size) {
 }
 
 // Links a stored group title in after the former last one. Done only once the title is stored,
-// so that a failed write leaves no link to a record that is not there.
-void LinkTopLevelMemo(const void* record) {
+// so that a failed write leaves no link to a record that is not there. False when a link could
+// not be written; the root's links are then put back.
+bool LinkTopLevelMemo(const void* record) {
+  const RecKey root{{0, 0}};
   RecKey key = MemoLinkAt(record, 0);
   RecKey formerLast = MemoLinkAt(record, kMemoPreviousLink);
   OwnerChange change;
   change.last = key;
   // An empty top level starts at the new title, or it could never be found.
   if (IsEmptyMemoLink(formerLast)) change.first = key;
-  ApplyOwnerChange(RecKey{{0, 0}}, change);
-  if (!IsEmptyMemoLink(formerLast)) SetNeighbourLink(formerLast, kMemoNextLink, key);
+  if (!ApplyOwnerChange(root, change)) return false;
+  if (IsEmptyMemoLink(formerLast) || SetNeighbourLink(formerLast, kMemoNextLink, key)) return true;
+  OwnerChange back;
+  back.last = formerLast;
+  ApplyOwnerChange(root, back);
+  return false;
 }
 
 // Marks a record changed locally while its server is not reachable.
@@ -549,7 +555,14 @@ int WriteDBRecord(int16_t given, void* record, DWORD size) {
     // A division entry made for a record that was not stored would name nothing.
     DropDivisionEntriesSince(divisionMark);
   }
-  if (result == kRecordDone && memoPlace == MemoPlace::TopLevel) LinkTopLevelMemo(record);
+  if (result == kRecordDone && memoPlace == MemoPlace::TopLevel && !LinkTopLevelMemo(record)) {
+    // A title outside the top level's chain could never be found: it is not kept.
+    int32_t code = GetFileError();
+    RecKey key = KeyOf(record);
+    DeleteDBRecord(kMemoType, &key);
+    SetFileError(code);
+    result = kRecordFailed;
+  }
   netFlag.Release();
   return ExitWrite(result, type, record, nullptr);
 }

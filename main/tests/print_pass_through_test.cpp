@@ -15,6 +15,7 @@
 #include "platform/ui/tests/pdf_probe.h"
 #include "platform/ui/ui.h"
 #include "platform/ui/window_snapshot.h"
+#include "testsupport/file_dialog_answers.h"
 #include "testsupport/qt_input.h"
 #include "testsupport/scripted_responder.h"
 
@@ -68,6 +69,7 @@ class PrintPassThroughTest : public FrameTest {
   }
 
   ModuleRecorder module_{"recmod.dll"};
+  FileDialogAnswers pdfFiles_;  // the PDF printer's question: its proposal is taken
 };
 
 TEST_F(PrintPassThroughTest, ThePreviewShowsTheModulesPagesAndGivesTheFrameBack) {
@@ -107,7 +109,7 @@ TEST_F(PrintPassThroughTest, ThePreviewShowsTheModulesPagesAndGivesTheFrameBack)
 TEST_F(PrintPassThroughTest, PrintingWritesTheModulesPagesUnderTheJobsName) {
   ::remove(PrintedFile().c_str());
   // The module has shown its own print dialog: the frame shows none.
-  frame()->SendMessage(WM_COMMAND, ID_FILE_PRINT);
+  frame()->SendMessage(WM_COMMAND, ID_FILE_PRINT_DIRECT);
   std::vector<std::string> expected{"OnPreparePrinting", "OnBeginPrinting"};
   for (int page = 1; page <= 3; ++page) {
     expected.push_back("OnPrepareDC " + std::to_string(page));
@@ -133,15 +135,19 @@ TEST_F(PrintPassThroughTest, PrintingWritesTheModulesPagesUnderTheJobsName) {
   EXPECT_TRUE(module_.Commands().empty());
 }
 
-TEST_F(PrintPassThroughTest, ThePreviewsPrintButtonPrintsWithoutTellingOfAClosedPreview) {
+TEST_F(PrintPassThroughTest, ThePreviewsPrintButtonAsksTheModuleForItsPrintDialogAgain) {
   ::remove(PrintedFile().c_str());
   frame()->SendMessage(WM_COMMAND, ID_FILE_PRINT_PREVIEW);
   ASSERT_NE(dynamic_cast<CPreviewView*>(frame()->GetActiveView()), nullptr);
   module_.Clear();
   ClickPreviewButton(AFX_ID_PREVIEW_PRINT);
   Pump();
-  EXPECT_TRUE(module_.Commands().empty());
-  EXPECT_EQ(PdfPageSizes(PrintedFile()).size(), 3u);
+  // Once, through the frame's print set-up, as after closing the preview; nothing is printed
+  // until the module's dialog says so.
+  EXPECT_EQ(module_.Commands(), std::vector<UINT>{AFX_ID_PREVIEW_CLOSE});
+  EXPECT_EQ(module_.PrintEvents(), std::vector<std::string>{"OnEndPrinting"});
+  EXPECT_FALSE(Exists(PrintedFile()));
+  EXPECT_FALSE(frame()->IsPreviewMode());
   EXPECT_TRUE(FrameControlsShown());
 }
 
@@ -175,7 +181,7 @@ TEST_F(PrintPassThroughTest, NothingPrintsWithoutAModuleThatWillPrint) {
   ::remove(PrintedFile().c_str());
   frame()->SendMessage(WM_COMMAND, ID_VIEW_INITIAL);
   Pump();
-  frame()->SendMessage(WM_COMMAND, ID_FILE_PRINT);
+  frame()->SendMessage(WM_COMMAND, ID_FILE_PRINT_DIRECT);
   EXPECT_FALSE(Exists(PrintedFile()));
 }
 

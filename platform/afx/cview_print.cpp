@@ -8,6 +8,7 @@
 #include "platform/afx/framework_messages.h"
 #include "platform/afx/gdi_classes.h"
 #include "platform/afx/print_status_dialog.h"
+#include "platform/base/last_error.h"
 #include "platform/ui/printer_dc.h"
 
 namespace {
@@ -69,7 +70,8 @@ void CView::OnFilePrint() {
     PrintStatusDialog status(main, title, info.m_pPD->GetDeviceName());
     DOCINFOA document{sizeof(DOCINFOA), title, nullptr, nullptr, 0};
     if (::StartDocA(printer, &document) <= 0) {
-      failed = true;
+      // The user cancelled the question of where the document goes: nothing failed.
+      failed = ::GetLastError() != ERROR_CANCELLED;
     } else {
       for (info.m_nCurPage = info.GetFromPage(); info.m_nCurPage <= info.GetToPage(); ++info.m_nCurPage) {
         OnPrepareDC(&dc, &info);

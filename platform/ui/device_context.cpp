@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "platform/base/last_error.h"
 #include "platform/ui/device_context_object.h"
@@ -121,15 +122,24 @@ std::shared_ptr<DeviceContext> FindDeviceContext(HDC dc) { return FindHandleAs<D
 
 QImage* DeviceContext::Target() {
   if (kind == Kind::Memory) return bitmap ? &bitmap->image : nullptr;
-  if (kind == Kind::Printer) return printer && !printer->page.isNull() ? &printer->page : nullptr;
+  if (kind == Kind::Printer) return printer ? PageDots(*printer) : nullptr;
   if (wholeWindow) return window ? &window->frameImage : nullptr;
   return window ? &window->image : nullptr;
 }
 
+QRect DeviceContext::Surface() const {
+  if (kind == Kind::Printer) return printer ? QRect(QPoint(0, 0), printer->page.size()) : QRect();
+  if (kind == Kind::Memory) return bitmap ? bitmap->image.rect() : QRect();
+  if (!window) return QRect();
+  return wholeWindow ? window->frameImage.rect() : window->image.rect();
+}
+
+bool DeviceContext::Records() const { return kind == Kind::Printer && printer && printer->page.recorded(); }
+
 QRegion DeviceContext::DrawableRegion() {
-  QImage* image = Target();
-  if (image == nullptr) return QRegion();
-  QRegion region(image->rect());
+  QRect surface = Surface();
+  if (surface.isEmpty()) return QRegion();
+  QRegion region(surface);
   if (kind == Kind::Paint) region &= window->paintRegion;
   if (state.clipped) region &= state.clip;
   return region;
@@ -174,12 +184,26 @@ double DeviceContext::ScaleY() const {
 }
 
 bool DeviceContext::Begin(QPainter& painter, bool) {
+  if (state.rop2 == R2_NOP) return false;
+  if (Records() && state.rop2 == R2_COPYPEN) {
+    // A copy over the page is what the picture records in its own mode.
+    if (!painter.begin(printer->page.NextPicture())) return false;
+    painter.setClipRegion(DrawableRegion());
+    return true;
+  }
   QImage* image = Target();
-  if (image == nullptr || state.rop2 == R2_NOP) return false;
+  if (image == nullptr) return false;
   if (!painter.begin(image)) return false;
   painter.setClipRegion(DrawableRegion());
   painter.setCompositionMode(CompositionOf(state.rop2));
   return true;
+}
+
+bool DeviceContext::BeginCopy(QPainter& painter) {
+  int rop2 = std::exchange(state.rop2, R2_COPYPEN);
+  bool open = Begin(painter, false);
+  state.rop2 = rop2;
+  return open;
 }
 
 void DeviceContext::Touched(const QRect& deviceRect) {
@@ -471,8 +495,7 @@ int ClipKind(DeviceContext& c) {
 }
 QRegion CurrentClip(DeviceContext& c) {
   if (c.state.clipped) return c.state.clip;
-  QImage* image = c.Target();
-  return image != nullptr ? QRegion(image->rect()) : QRegion();
+  return QRegion(c.Surface());
 }
 }  // namespace
 

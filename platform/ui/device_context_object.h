@@ -55,8 +55,15 @@ struct DeviceContext : KernelObject {
   DeviceContextState state;
   std::vector<DeviceContextState> saved;
 
-  // The image drawn on: never null for a live context but a printer's outside its pages.
+  // The image drawn on: never null for a live context but a printer's outside its pages. A
+  // printer's recorded page becomes dots for it (see PrinterPage): callers that need only the
+  // surface's extent ask Surface().
   QImage* Target();
+  // The rectangle of device pixels drawn on; empty where Target() would be null.
+  QRect Surface() const;
+  // Whether drawing goes into a printer's recorded page, where only copies of the pen, brush,
+  // text and pictures can be recorded: an operation that reads the dots asks Target() first.
+  bool Records() const;
   // Dots per inch of the device, which the metric and English mapping modes count in.
   int DotsPerInchX() const;
   int DotsPerInchY() const;
@@ -69,8 +76,11 @@ struct DeviceContext : KernelObject {
   // The device length of a logical length along x and y.
   double ScaleX() const;
   double ScaleY() const;
-  // Opens a painter on the target with the clipping and the raster operation of the state.
+  // Opens a painter on the target with the clipping and the raster operation of the state; on a
+  // recorded page, a raster operation other than a copy makes the page dots first.
   bool Begin(QPainter& painter, bool forPen);
+  // The same for a fill or a copy that GDI draws whatever the raster operation of the state.
+  bool BeginCopy(QPainter& painter);
   // After drawing into `deviceRect`: shows it on the window at once.
   void Touched(const QRect& deviceRect);
 };

@@ -70,12 +70,23 @@ void Threshold(QImage& image, const QRect& area) {
   }
 }
 
+// A copy of the source onto a printer's recorded page is recorded as a picture; true when done.
+bool RecordCopy(DeviceContext& target, const QRect& area, const QImage& source) {
+  QPainter painter;
+  bool open = target.BeginCopy(painter);
+  if (!open) return false;
+  painter.drawImage(area.topLeft(), source);
+  return true;
+}
+
 // Draws `source` (already the size of the target rectangle) into the target.
 BOOL Combine(DeviceContext& target, const QRect& area, QImage source, const DeviceContext* sourceDc,
              DWORD rop, bool usesSource) {
+  if (target.Surface().isEmpty()) return FALSE;
+  if (usesSource) ConvertForTarget(source, sourceDc, target);
+  if (target.Records() && usesSource && rop == SRCCOPY && RecordCopy(target, area, source)) return TRUE;
   QImage* image = target.Target();
   if (image == nullptr) return FALSE;
-  if (usesSource) ConvertForTarget(source, sourceDc, target);
   // A copy reads no brush: the pattern image is made only for an operation that does.
   const bool usesPattern = RasterOperationUsesPattern(rop);
   QImage pattern = usesPattern ? PatternFor(target, area) : QImage();
@@ -166,7 +177,7 @@ BOOL StretchBlt(HDC targetHandle, int x, int y, int width, int height, HDC sourc
   bool mirrorX = false, mirrorY = false;
   QRect area = DeviceArea(*target, x, y, width, height, &mirrorX, &mirrorY);
   if (area.width() <= 0 || area.height() <= 0) return TRUE;
-  if (target->Target() == nullptr) return FALSE;
+  if (target->Surface().isEmpty()) return FALSE;
   QRect visible = VisiblePart(*target, area);
   if (visible.isEmpty()) return TRUE;
   bool usesSource = RasterOperationUsesSource(rop);

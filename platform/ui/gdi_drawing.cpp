@@ -4,6 +4,7 @@
 #include <QPainterPath>
 #include <QPolygon>
 #include <cmath>
+#include <functional>
 #include <vector>
 
 #include "platform/base/last_error.h"
@@ -11,6 +12,7 @@
 #include "platform/ui/gdi_objects.h"
 #include "platform/ui/gdi_paths.h"
 #include "platform/ui/raster_operation.h"
+#include "platform/ui/stroke_outline.h"
 #include "platform/ui/system_metrics.h"
 
 namespace {
@@ -35,6 +37,20 @@ QPen PenOf(const DeviceContext& dc) {
     result.setJoinStyle(Qt::MiterJoin);
   }
   return result;
+}
+
+// Strokes what `draw` draws with the context's pen. On a recorded page the area the pen covers
+// is filled instead (see stroke_outline.h), half a dot right of and below the points, on the dots
+// a raster page's line covers.
+void Stroke(const DeviceContext& dc, QPainter& painter, const std::function<void(QPainter&)>& draw) {
+  const QPen pen = PenOf(dc);
+  if (!dc.Records()) {
+    painter.setPen(pen);
+    painter.setBrush(Qt::NoBrush);
+    draw(painter);
+    return;
+  }
+  painter.fillPath(StrokeOutline(pen, draw).translated(0.5, 0.5), pen.brush());
 }
 
 bool HasPen(const DeviceContext& dc) {
@@ -86,11 +102,7 @@ BOOL Shape(HDC handle, int left, int top, int right, int bottom, Outline outline
   QPainter painter;
   if (!dc->Begin(painter, true)) return TRUE;
   fill(*dc, painter, r);
-  if (HasPen(*dc)) {
-    painter.setPen(PenOf(*dc));
-    painter.setBrush(Qt::NoBrush);
-    outline(painter, r);
-  }
+  if (HasPen(*dc)) Stroke(*dc, painter, [&](QPainter& p) { outline(p, r); });
   painter.end();
   dc->Touched(r);
   return TRUE;
@@ -116,9 +128,8 @@ BOOL LineTo(HDC handle, int x, int y) {
   QPainter painter;
   if (!dc->Begin(painter, true)) return TRUE;
   QPen pen = PenOf(*dc);
-  painter.setPen(pen);
   // A one-pixel pen has flat caps, with which Qt leaves out the end point as GDI does.
-  painter.drawLine(from, to);
+  Stroke(*dc, painter, [&](QPainter& p) { p.drawLine(from, to); });
   painter.end();
   dc->Touched(QRect(from, to).normalized().adjusted(-pen.width(), -pen.width(), pen.width(), pen.width()));
   return TRUE;
@@ -148,11 +159,7 @@ BOOL Polygon(HDC handle, const POINT* points, int count) {
   path.closeSubpath();
   path.setFillRule(dc->state.polyFillMode == WINDING ? Qt::WindingFill : Qt::OddEvenFill);
   FillDevice(*dc, painter, path, dc->state.brush.get());
-  if (HasPen(*dc)) {
-    painter.setPen(PenOf(*dc));
-    painter.setBrush(Qt::NoBrush);
-    painter.drawPolygon(polygon);
-  }
+  if (HasPen(*dc)) Stroke(*dc, painter, [&](QPainter& p) { p.drawPolygon(polygon); });
   painter.end();
   dc->Touched(polygon.boundingRect().adjusted(-2, -2, 2, 2));
   return TRUE;
@@ -273,19 +280,29 @@ BOOL PatBlt(HDC handle, int x, int y, int width, int height, DWORD rop) {
   std::shared_ptr<DeviceContext> dc = FindDeviceContext(handle);
   if (!dc) return FailWith(ERROR_INVALID_HANDLE);
   QRect r = dc->ToDeviceRect(x, y, x + width, y + height);
-  QImage* image = dc->Target();
-  if (image == nullptr) return FALSE;
-  r &= image->rect();
+  if (dc->Surface().isEmpty()) return FALSE;
+  r &= dc->Surface();
   if (r.isEmpty()) return TRUE;
   const GdiBrush* brush = dc->state.brush.get();
+  const bool noBrush = brush == nullptr || brush->brush.lbStyle == BS_NULL;
+  if (dc->Records() && (rop == PATCOPY || rop == BLACKNESS || rop == WHITENESS)) {
+    // Fills that read nothing of the page are recorded as fills.
+    QPainter painter;
+    bool open = dc->BeginCopy(painter);
+    if (open) {
+      QBrush fill = rop == WHITENESS ? QBrush(Qt::white) : rop == BLACKNESS || noBrush ? QBrush(Qt::black) : BrushOf(*dc, brush);
+      painter.fillRect(r, fill);
+    }
+    return TRUE;
+  }
+  QImage* image = dc->Target();
+  if (image == nullptr) return FALSE;
   QImage pattern(r.size(), QImage::Format_RGB32);
   {
     QPainter painter(&pattern);
     QBrush qbrush = BrushOf(*dc, brush);
     qbrush.setTransform(qbrush.transform() * QTransform::fromTranslate(-r.left(), -r.top()));
-    painter.fillRect(pattern.rect(), brush == nullptr || brush->brush.lbStyle == BS_NULL
-                                         ? QBrush(Qt::black)
-                                         : qbrush);
+    painter.fillRect(pattern.rect(), noBrush ? QBrush(Qt::black) : qbrush);
   }
   ApplyRasterOperation(*image, r, nullptr, QPoint(), &pattern, rop, dc->DrawableRegion());
   dc->Touched(r);
@@ -329,8 +346,16 @@ COLORREF SetPixel(HDC handle, int x, int y, COLORREF color) {
   std::shared_ptr<DeviceContext> dc = FindDeviceContext(handle);
   if (!dc) return CLR_INVALID;
   QPoint p = dc->ToDevice(x, y);
+  if (!dc->DrawableRegion().contains(p)) return CLR_INVALID;
+  if (dc->Records()) {
+    // A dot of a recorded page is a square of one dot.
+    QPainter painter;
+    bool open = dc->BeginCopy(painter);
+    if (open) painter.fillRect(QRect(p, QSize(1, 1)), ColorOf(color));
+    return open ? color : CLR_INVALID;
+  }
   QImage* image = dc->Target();
-  if (image == nullptr || !dc->DrawableRegion().contains(p)) return CLR_INVALID;
+  if (image == nullptr) return CLR_INVALID;
   image->setPixel(p, ColorOf(color).rgb());
   dc->Touched(QRect(p, QSize(1, 1)));
   return color;
@@ -496,12 +521,7 @@ BOOL DrawDevicePath(HDC handle, const QPainterPath& path, bool fill) {
   QPainter painter;
   if (!dc->Begin(painter, true)) return TRUE;
   if (fill) FillDevice(*dc, painter, path, dc->state.brush.get());
-  if (HasPen(*dc)) {
-    QPen pen = PenOf(*dc);
-    painter.setPen(pen);
-    painter.setBrush(Qt::NoBrush);
-    painter.drawPath(path);
-  }
+  if (HasPen(*dc)) Stroke(*dc, painter, [&](QPainter& p) { p.drawPath(path); });
   painter.end();
   int margin = 2 + (HasPen(*dc) ? PenOf(*dc).width() : 0);
   dc->Touched(path.boundingRect().toAlignedRect().adjusted(-margin, -margin, margin, margin));

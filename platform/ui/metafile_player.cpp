@@ -506,8 +506,8 @@ void MetafilePlayer::ExcludeClip(double left, double top, double right, double b
 void MetafilePlayer::CombineClipRegion(const QRegion* deviceRegion, int mode) {
   std::shared_ptr<DeviceContext> dc = FindDeviceContext(target_);
   if (!dc) return;
-  QImage* image = dc->Target();
-  QRegion whole = image != nullptr ? QRegion(image->rect()) : QRegion(QRect(0, 0, 1 << 20, 1 << 20));
+  QRect surface = dc->Surface();
+  QRegion whole = !surface.isEmpty() ? QRegion(surface) : QRegion(QRect(0, 0, 1 << 20, 1 << 20));
   QRegion current = dc->state.clipped ? dc->state.clip : whole;
   QRegion given = deviceRegion != nullptr ? *deviceRegion : QRegion();
   QRegion clip;

@@ -132,7 +132,7 @@ void FillPrinters(HWND dialog, const DialogState& s, int id) {
   Send(dialog, id, CB_RESETCONTENT);
   for (const PrinterDescription& printer : s.printers) Send(dialog, id, CB_ADDSTRING, 0, LPARAM(printer.name.c_str()));
   Send(dialog, id, CB_SETCURSEL, WPARAM(s.printer));
-  SetDlgItemTextA(dialog, kPrinterPort, Printer(s).port.c_str());
+  SetDlgItemTextA(dialog, kPrinterPort, Printer(s).where.c_str());
 }
 
 void FillSetup(HWND dialog, const DialogState& s) {
@@ -299,7 +299,7 @@ INT_PTR PrintDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam)
       if (HIWORD(wParam) == CBN_SELCHANGE) {
         LRESULT index = Send(dialog, kPrintPrinterList, CB_GETCURSEL);
         if (index != CB_ERR) ChoosePrinter(s, size_t(index));
-        SetDlgItemTextA(dialog, kPrinterPort, Printer(s).port.c_str());
+        SetDlgItemTextA(dialog, kPrinterPort, Printer(s).where.c_str());
         UpdateCopies(dialog, s);
       }
       return TRUE;
@@ -349,7 +349,7 @@ INT_PTR SetupDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam)
       if (HIWORD(wParam) == CBN_SELCHANGE) {
         LRESULT index = Send(dialog, kSetupPrinterList, CB_GETCURSEL);
         if (index != CB_ERR) ChoosePrinter(s, size_t(index));
-        SetDlgItemTextA(dialog, kPrinterPort, Printer(s).port.c_str());
+        SetDlgItemTextA(dialog, kPrinterPort, Printer(s).where.c_str());
         FillSetup(dialog, s);
       }
       return TRUE;

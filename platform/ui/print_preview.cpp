@@ -14,8 +14,10 @@ namespace {
 // Keeps the last page instead of printing it.
 class PreviewOutput : public PrintOutput {
  public:
-  int AddPage(QImage page, const PageGeometry& geometry) override {
-    page_ = std::move(page);
+  // The preview shows the page's dots scaled, as a raster print of it would put them.
+  bool TakesRecordedPages() const override { return false; }
+  int AddPage(PrinterPage page, const PageGeometry& geometry) override {
+    if (QImage* dots = page.dots()) page_ = std::move(*dots);
     geometry_ = geometry;
     return 0;
   }

@@ -25,6 +25,7 @@ PrinterDescription PdfPrinter() {
   PrinterDescription pdf;
   pdf.name = kPdfPrinterName;
   pdf.port = kPdfPrinterPort;
+  pdf.where = Utf8ToCp932("PDF ファイル（保存先は印刷するときに指定）");
   pdf.pdf = true;
   int count;
   const PaperSize* papers = PaperSizes(&count);
@@ -42,6 +43,9 @@ PrinterDescription FromCups(const QPrinterInfo& info) {
   printer.name = Utf8ToCp932(info.printerName().toStdString());
   printer.queue = info.printerName().toStdString();
   printer.port = "CUPS:" + printer.name;
+  const QString location = info.location().trimmed();
+  printer.where = Utf8ToCp932("CUPS のプリンタ " + info.printerName().toStdString() +
+                              (location.isEmpty() ? "" : "（" + location.toStdString() + "）"));
   for (const QPageSize& size : info.supportedPageSizes()) {
     short code = PaperCodeOf(size);
     if (code != 0 && std::find(printer.papers.begin(), printer.papers.end(), code) == printer.papers.end()) {

@@ -12,6 +12,7 @@
 struct PrinterDescription {
   std::string name;  // the device name, code page 932
   std::string port;  // what DEVNAMES names as its output
+  std::string where;  // where its pages go, as the print dialogs tell the user (code page 932)
   bool pdf = false;  // the PDF printer: writes a file instead of spooling
   std::string queue;  // the CUPS queue (UTF-8); empty for the PDF printer
   std::vector<short> papers;  // DMPAPER_ codes it takes

@@ -8,6 +8,7 @@
 #include "platform/ui/device_context.h"
 #include "platform/ui/device_context_object.h"
 #include "platform/ui/message_queue.h"
+#include "platform/ui/pdf_file_choice.h"
 #include "platform/ui/printer_device.h"
 
 namespace {
@@ -46,19 +47,27 @@ std::shared_ptr<PrinterDevice> PrinterOf(HDC dc) {
 // Ends the document without printing it; the context may start another.
 void Abandon(PrinterDevice& device) {
   device.output.reset();
-  device.page = QImage();
+  device.chosenFile.clear();
+  device.page = PrinterPage();
   device.state = PrinterDevice::State::Ready;
 }
 
 // A failure inside a document: it is abandoned, and later calls fail until EndDoc or AbortDoc.
 int Stop(PrinterDevice& device, int error) {
   device.output.reset();
-  device.page = QImage();
+  device.chosenFile.clear();
+  device.page = PrinterPage();
   device.state = PrinterDevice::State::Stopped;
   return error;
 }
 
 }  // namespace
+
+QImage* PageDots(PrinterDevice& device) {
+  if (device.state != PrinterDevice::State::InPage || device.page.isNull()) return nullptr;
+  if (QImage* dots = device.page.dots()) return dots;
+  return device.page.ToDots(device.output->NewPageImage(device.page.size()));
+}
 
 int PrinterDeviceCaps(const PrinterDevice& device, int index) {
   const PageGeometry& g = device.geometry;
@@ -104,8 +113,18 @@ int StartDocA(HDC dc, const DOCINFOA* info) {
   bool hasOutput = info->cbSize >= int(offsetof(DOCINFOA, lpszOutput) + sizeof(LPCSTR)) &&
                    info->lpszOutput != nullptr && info->lpszOutput[0] != '\0';
   std::string path = hasOutput ? NativePath(info->lpszOutput) : std::string();
+  bool chosen = false;
+  if (path.empty() && device->printer.pdf) {
+    // The PDF printer writes where the user says, as a printer that prompts for its port.
+    if (!ChoosePdfFile(title, &path)) {
+      SetLastError(ERROR_CANCELLED);
+      return SP_ERROR;
+    }
+    chosen = true;
+  }
   device->output = OpenPrintOutput(device->printer, device->settings, title, path);
   if (!device->output) return SP_ERROR;
+  if (chosen) device->chosenFile = path;
   device->state = PrinterDevice::State::InDocument;
   static int jobs = 0;
   return ++jobs;
@@ -117,8 +136,14 @@ int StartPage(HDC dc) {
   const PageGeometry& g = device->geometry;
   if (g.printableWidth <= 0 || g.printableHeight <= 0) return Stop(*device, SP_ERROR);
   if (qint64(g.printableWidth) * g.printableHeight > kLargestPageDots) return Stop(*device, SP_OUTOFMEMORY);
-  device->page = device->output->NewPageImage(QSize(g.printableWidth, g.printableHeight));
-  if (device->page.isNull()) return Stop(*device, SP_OUTOFMEMORY);
+  const QSize size(g.printableWidth, g.printableHeight);
+  if (device->output->TakesRecordedPages()) {
+    device->page = PrinterPage::Recorded(size);
+  } else {
+    QImage dots = device->output->NewPageImage(size);
+    if (dots.isNull()) return Stop(*device, SP_OUTOFMEMORY);
+    device->page = PrinterPage::Dots(std::move(dots));
+  }
   device->state = PrinterDevice::State::InPage;
   return 1;
 }
@@ -126,8 +151,8 @@ int StartPage(HDC dc) {
 int EndPage(HDC dc) {
   std::shared_ptr<PrinterDevice> device = PrinterOf(dc);
   if (!device || device->state != PrinterDevice::State::InPage) return SP_ERROR;
-  // The output takes the image whole, so that it can hand it back for a later page.
-  int error = device->output->AddPage(std::exchange(device->page, QImage()), device->geometry);
+  // The output takes the page whole: it may keep it until the document ends.
+  int error = device->output->AddPage(std::exchange(device->page, PrinterPage()), device->geometry);
   if (error != 0) return Stop(*device, error);
   device->state = PrinterDevice::State::InDocument;
   // The procedure may pump messages, and a handler may even delete the context meanwhile.
@@ -152,7 +177,9 @@ int EndDoc(HDC dc) {
   }
   if (device->state != PrinterDevice::State::InDocument) return SP_ERROR;
   int error = device->output->Finish();
+  std::string written = error == 0 ? device->chosenFile : std::string();
   Abandon(*device);
+  if (!written.empty()) TellPdfWritten(written);
   return error != 0 ? error : 1;
 }
 

@@ -1,7 +1,8 @@
 // Printer device contexts and documents. A printer's context draws with the same GDI calls as
 // a screen's, at the printer's resolution, with its origin at the corner of the printable area;
-// each page is drawn between StartPage and EndPage into an image of that area, which EndPage
-// hands to the printer (a CUPS queue, or a PDF file for the PDF printer).
+// each page is drawn between StartPage and EndPage, recorded as lines, shapes, text and pictures
+// (see printer_page.h), and EndPage hands it to the printer (a CUPS queue, or a PDF file for the
+// PDF printer).
 #pragma once
 
 #include "platform/ui/device_mode.h"
@@ -38,8 +39,10 @@ VRN_API HDC CreateDCA(LPCSTR driver, LPCSTR device, LPCSTR port, const DEVMODEA*
 // The same, for asking about the printer only: it draws nothing and prints no document.
 VRN_API HDC CreateICA(LPCSTR driver, LPCSTR device, LPCSTR port, const DEVMODEA* devMode);
 
-// Starts a document; returns a job number above 0, or SP_ERROR. Deleting the context before
-// EndDoc abandons the document.
+// Starts a document; returns a job number above 0, or SP_ERROR. The PDF printer without a file
+// named in `info` asks the user for one (SP_ERROR with ERROR_CANCELLED when they cancel) and
+// tells them where it went once EndDoc has written it. Deleting the context before EndDoc
+// abandons the document.
 VRN_API int StartDocA(HDC dc, const DOCINFOA* info);
 // Starts a page: a white sheet. Returns a positive value, or an SP_ error.
 VRN_API int StartPage(HDC dc);

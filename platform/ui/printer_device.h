@@ -4,9 +4,11 @@
 
 #include <QImage>
 #include <memory>
+#include <string>
 
 #include "platform/ui/page_geometry.h"
 #include "platform/ui/print_output.h"
+#include "platform/ui/printer_page.h"
 #include "platform/ui/printer_dc.h"
 #include "platform/ui/printer_settings.h"
 
@@ -19,9 +21,12 @@ struct PrinterDevice {
   bool informationOnly = false;  // CreateICA
   State state = State::Ready;
   std::unique_ptr<PrintOutput> output;
-  QImage page;  // the printable area, while a page is open
+  std::string chosenFile;  // the PDF file the user chose for the document, told once written
+  PrinterPage page;  // the printable area, while a page is open
   ABORTPROC abortProc = nullptr;
 };
 
+// The open page as dots (see PrinterPage::ToDots); null outside a page or without memory.
+QImage* PageDots(PrinterDevice& device);
 // GetDeviceCaps of a printer's context.
 int PrinterDeviceCaps(const PrinterDevice& device, int index);

@@ -6,6 +6,8 @@
 #include <QTextLayout>
 #include <optional>
 
+#include "platform/ui/printer_page.h"
+
 namespace {
 
 // Enough for a month of cells with their lists and bars, and the cuts tried for ellipses.
@@ -59,7 +61,9 @@ bool Decorated(const QFont& font) { return font.underline() || font.strikeOut() 
 double ShapedAdvance(const QFont& font, const QString& text) { return LineOf(font, text).advance; }
 
 void DrawShapedLine(QPainter& painter, const QFont& font, QPointF origin, const QString& text) {
-  if (Decorated(font)) {
+  // A recording keeps text as text (a printed page's, searchable in its PDF) but glyph runs only
+  // as outlines.
+  if (Decorated(font) || PaintsIntoPicture(painter)) {
     painter.setFont(font);
     painter.drawText(origin, text);
     return;

@@ -8,6 +8,7 @@
 #include "data/core/record_type_numbers.h"
 #include "data/store/find_keys.h"
 #include "data/store/find_records.h"
+#include "platform/base/calendar_days.h"
 #include "platform/ui/system_metrics.h"
 #include "schedule/day/day_records.h"
 #include "schedule/frame/frame_commands.h"
@@ -95,6 +96,7 @@ void CScheduleListPane::AddHolidayLines() {
   CSchedApp& app = SchedApp();
   CTime date = app.GetCurrentDate();
   HGLOBAL visible = CRecordUtil().GetVisibleDivisions();
+  bool named = false;
   for (int i = 0; i < app.m_holidays.GetRuleCount(); ++i) {
     const HolidayRecord* rule = app.m_holidays.GetRule(i);
     if (rule == nullptr || !DivisionShown(rule->division, visible)) continue;
@@ -103,8 +105,23 @@ void CScheduleListPane::AddHolidayLines() {
     text += rule->rule.holiday != 0 ? '1' : '0';
     text.append(rule->rule.name, strnlen(rule->rule.name, sizeof rule->rule.name));
     AddString(text.c_str());
+    named = true;
   }
   if (visible != 0) GlobalFree(visible);
+  // A day off that the law alone makes, in a year whose substitute days are on, has no rule
+  // to name it: it gets a holiday line of its own.
+  const HolidayRecord* year = app.m_holidays.GetYear(date.GetYear());
+  if (named || year == nullptr || (year->year.flags & kYearSubstituteDays) == 0) return;
+  switch (app.m_holidays.LawHolidayOn(DayNumberOf(date.GetYear(), date.GetMonth(), date.GetDay()), 0)) {
+    case LawHoliday::kSubstitute:
+      AddString("01振替休日");
+      break;
+    case LawHoliday::kCitizens:
+      AddString("01国民の休日");
+      break;
+    case LawHoliday::kNone:
+      break;
+  }
 }
 
 void CScheduleListPane::AddScheduleLines(bool timed, bool untimed) {

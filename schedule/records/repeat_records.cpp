@@ -63,13 +63,6 @@ std::vector<StoredEntry> FindOccurrencesOf(int16_t type, RecKey masterKey) {
 }
 
 // The master of `masterKey` goes when none of its occurrences is left.
-bool DeleteMasterWhenEmpty(RecordChangeSet& changes, RecKey masterKey) {
-  StoredEntry master = StoredEntry::Read(kRepeatType, masterKey);
-  if (master.empty()) return true;
-  if (IsMasterAlone(*master.As<RepeatRecord>()) || !FindOccurrences(*master.As<RepeatRecord>()).empty()) return true;
-  return Deleted(changes.Delete(kRepeatType, masterKey));
-}
-
 }  // namespace
 
 std::vector<StoredEntry> FindOccurrences(const RepeatRecord& master) {
@@ -80,6 +73,13 @@ std::vector<StoredEntry> FindOccurrences(const RepeatRecord& master) {
 
 bool IsMasterAlone(const RepeatRecord& master) {
   return master.repeatKind == kRepeatDailyToDo && master.entryKind == kRepeatOfToDos;
+}
+
+bool DeleteMasterWhenEmpty(RecordChangeSet& changes, RecKey masterKey) {
+  StoredEntry master = StoredEntry::Read(kRepeatType, masterKey);
+  if (master.empty()) return true;
+  if (IsMasterAlone(*master.As<RepeatRecord>()) || !FindOccurrences(*master.As<RepeatRecord>()).empty()) return true;
+  return Deleted(changes.Delete(kRepeatType, masterKey));
 }
 
 bool SaveRepeat(StoredEntry& master, bool rewriteMaster, std::vector<StoredEntry>& occurrences,

@@ -10,6 +10,8 @@
 #include "data/core/rec_key.h"
 #include "schedule/records/stored_entry.h"
 
+class RecordChangeSet;
+
 struct EntryRef {
   int16_t type;
   RecKey key;
@@ -22,6 +24,9 @@ struct EntryRef {
 std::vector<StoredEntry> FindOccurrences(const RepeatRecord& master);
 // Whether a master stands alone by design (the daily to-do).
 bool IsMasterAlone(const RepeatRecord& master);
+// Deletes the master in `changes` when no occurrence of it is left (one alone by design
+// stays); false when that delete fails or is refused.
+bool DeleteMasterWhenEmpty(RecordChangeSet& changes, RecKey masterKey);
 
 // Writes `master` (rewritten when `rewriteMaster`, else added, its key issued when unset) and
 // each occurrence under a new key with the master's key as its RepeatKey, then deletes the

@@ -10,6 +10,7 @@
 #include "platform/base/global_memory.h"
 #include "schedule/records/entry_records.h"
 #include "schedule/records/link_list.h"
+#include "schedule/records/repeat_records.h"
 #include "schedule/records/stored_entry.h"
 #include "schedule/view/group_access.h"
 #include "schedule/view/locked_block.h"
@@ -66,7 +67,7 @@ bool RangeDeletion::DeleteAll(int16_t type, int16_t findType, const void* key) {
       break;
     }
     SetMessageEnable(result == kDeleted || allWithoutAsking_ ? kAskNothing : kRepeatLastAnswer);
-    deleted_.push_back({type, entry.key()});
+    deleted_.push_back({type, entry.key(), entry.repeatKey()});
     if (!DeleteRecordLinks(changes_, type, entry.key())) {
       stopped_ = failed_ = true;
       break;
@@ -103,6 +104,11 @@ bool RangeDeletion::Finish() {
         failed_ = true;
         break;
       }
+    }
+    // A master whose occurrences were all deleted is no repeat any more.
+    for (const Deleted& gone : deleted_) {
+      if (failed_) break;
+      if (IsRecordKeySet(gone.master) && !DeleteMasterWhenEmpty(changes_, gone.master)) failed_ = true;
     }
   }
   if (failed_) {

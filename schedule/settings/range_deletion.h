@@ -1,7 +1,8 @@
 // The bulk deletion of the entries a find gives, one after another, each with its links in
 // both directions, as one run: a failing write takes the whole run back, so the data file is as
 // it was; a deletion the user cancels ends the run and keeps what went before it. No link is
-// left pointing at a deleted entry, whichever record holds it.
+// left pointing at a deleted entry, whichever record holds it, and no repeat master is left
+// without its occurrences.
 #pragma once
 
 #include <vector>
@@ -26,8 +27,9 @@ class RangeDeletion {
   // Whether the run ended at a deletion the user cancelled or that failed.
   bool Stopped() const { return stopped_; }
   bool Failed() const { return failed_; }
-  // Removes every stored link whose target was deleted and keeps the run; on a failure takes
-  // the whole run back instead. Whether the run was kept.
+  // Removes every stored link whose target was deleted and every master left without
+  // occurrences, and keeps the run; on a failure takes the whole run back instead. Whether the
+  // run was kept.
   bool Finish();
 
  private:
@@ -35,6 +37,7 @@ class RangeDeletion {
   struct Deleted {
     int16_t type;
     RecKey key;
+    RecKey master;  // of an occurrence; unset for a single entry
   };
   std::vector<Deleted> deleted_;
   int previousMode_;

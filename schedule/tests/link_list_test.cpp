@@ -1,13 +1,17 @@
 // Link records: a link is written as a pair and read from both of its ends, a document link is
 // written once, links of a record are deleted with their reverse records, and a write or a
-// delete that fails at any point leaves no half pair and the links as they were.
+// delete that fails at any point, or that the user refuses for a server's link, leaves no half
+// pair and the links as they were.
 #include <gtest/gtest.h>
 
 #include <cstring>
 
+#include "data/store/record_delete.h"
+#include "network/tests/library_with_server.h"
 #include "schedule/records/link_list.h"
 #include "record_test_support.h"
 #include "testsupport/new_data_file.h"
+#include "testsupport/scripted_responder.h"
 #include "testsupport/write_faults.h"
 
 namespace {
@@ -201,6 +205,48 @@ TEST_F(LinkListTest, AFailedWriteAnywhereLeavesNoHalfPair) {
     ASSERT_TRUE(again.Write(kScheduleType, owner_.key(), FALSE));
     ASSERT_EQ(AllRecords(kLinkType).size(), 4u);
   }
+}
+
+// Links between two entries of a group server's division, logged in to it.
+class ServerLinkTest : public LibraryWithServer {
+ protected:
+  void SetUp() override {
+    LibraryWithServer::SetUp();
+    ASSERT_EQ(LogIn(), (std::vector<int>{201, 1000, 200}));
+    owner_ = WriteNewEntry(kScheduleType, {2024, 5, 1}, "営業会議", uint32_t(GroupDivision()));
+    todo_ = WriteNewEntry(kTodoType, {2024, 5, 2}, "見積作成", uint32_t(GroupDivision()));
+    ASSERT_FALSE(owner_.empty() || todo_.empty());
+    CLinkList links;
+    links.Add(LinkTo(kTodoType, todo_.key()));
+    ASSERT_TRUE(links.Write(kScheduleType, owner_.key(), FALSE));
+    ASSERT_EQ(AllRecords(kLinkType).size(), 2u);
+  }
+  StoredEntry owner_, todo_;
+  ScriptedResponder boxes_;
+};
+
+// "Yes" to the link's deletion, "cancel" to its reverse's: both stay, the pair whole.
+TEST_F(ServerLinkTest, ARefusedDeleteOfTheReverseKeepsBothRecords) {
+  boxes_.Script({IDYES, IDCANCEL});
+  EXPECT_FALSE(DeleteRecordLinks(kScheduleType, owner_.key()));
+  EXPECT_EQ(boxes_.asked().size(), 2u);
+  EXPECT_EQ(AllRecords(kLinkType).size(), 2u);
+  CLinkList fromOwner, fromTarget;
+  EXPECT_EQ(fromOwner.Read(kScheduleType, owner_.key()), 1);
+  EXPECT_EQ(fromTarget.Read(kTodoType, todo_.key()), 1);
+  ExpectRepeatsAndLinksAgree("after the refused delete");
+}
+
+// Written back with the user's own questions, "cancel" to the first delete ends the update:
+// every link stays as it was, none written twice.
+TEST_F(ServerLinkTest, ARefusedFirstDeleteLeavesTheLinksAsTheyWere) {
+  const std::vector<std::string> before = Snapshot();
+  CLinkList edited;
+  ASSERT_EQ(edited.Read(kScheduleType, owner_.key()), 1);
+  boxes_.Script({IDCANCEL});
+  EXPECT_TRUE(edited.Write(kScheduleType, owner_.key(), TRUE));
+  EXPECT_EQ(boxes_.asked().size(), 1u);
+  EXPECT_EQ(Snapshot(), before);
 }
 
 }  // namespace

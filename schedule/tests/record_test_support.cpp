@@ -101,7 +101,7 @@ void ExpectRepeatsAndLinksAgree(const std::string& when) {
   }
 }
 
-StoredEntry WriteNewEntry(int16_t type, const RecordDate& date, const char* subject) {
+StoredEntry WriteNewEntry(int16_t type, const RecordDate& date, const char* subject, uint32_t division) {
   StoredEntry entry(type, subject);
   switch (type) {
     case kScheduleType:
@@ -123,9 +123,9 @@ StoredEntry WriteNewEntry(int16_t type, const RecordDate& date, const char* subj
     default:
       return StoredEntry();
   }
-  entry.As<ScheduleRecord>()->division = 1;  // the same place in the three types
+  entry.As<ScheduleRecord>()->division = division;  // the same place in the three types
   RecKey key{};
-  if (!MakeNewRecKey(type, &key, 1, nullptr, nullptr)) return StoredEntry();
+  if (!MakeNewRecKey(type, &key, int(division), nullptr, nullptr)) return StoredEntry();
   key.word[0] = 0;
   entry.SetKey(key);
   if (WriteDBRecord(type, entry.data(), entry.size()) != kRecordDone) {

@@ -19,5 +19,6 @@ std::vector<std::string> Snapshot();
 // (a daily to-do aside), every link whose owner is gone and every link without its reverse.
 void ExpectRepeatsAndLinksAgree(const std::string& when);
 
-// A new schedule, period schedule or to-do (`type`) on `date` with `subject`, written with a new key; empty on failure.
-StoredEntry WriteNewEntry(int16_t type, const RecordDate& date, const char* subject);
+// A new schedule, period schedule or to-do (`type`) of `division` on `date` with `subject`, written with a new key;
+// empty on failure.
+StoredEntry WriteNewEntry(int16_t type, const RecordDate& date, const char* subject, uint32_t division = 1);

@@ -1,5 +1,6 @@
 #include "util/holiday/holiday_data.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "data/server/record_keys.h"
@@ -123,7 +124,7 @@ void CHolidayData::LoadRules() {
   for (const HolidayRecord& rule : stored) {
     rules_.push_back(rule);
     soundNames_.push_back(alarm_.ReadSoundFile(&rule.rule.soundKey));
-    loadedSerials_.push_back(rule.key.word[1]);
+    loadedKeys_.push_back(rule.key);
   }
 }
 
@@ -143,7 +144,7 @@ void CHolidayData::AppendDefaultRules() {
     bool written = WriteDBRecord(kHolidayType, &rule, sizeof rule) == kRecordDone;
     rules_.push_back(rule);
     soundNames_.emplace_back();
-    if (written) loadedSerials_.push_back(rule.key.word[1]);
+    if (written) loadedKeys_.push_back(rule.key);
   }
 }
 
@@ -187,6 +188,10 @@ void CHolidayData::MarkRuleDays(DWORD masks[12], int year, DWORD division, BOOL 
   MarkHolidayDays(rules_.data(), rules_.size(), masks, year, division, substitute != 0);
 }
 
+LawHoliday CHolidayData::LawHolidayOn(int32_t dayNumber, DWORD division) const {
+  return ::LawHolidayOn(rules_.data(), rules_.size(), dayNumber, division);
+}
+
 BOOL CHolidayData::SaveYearRecords() {
   BOOL all = TRUE;
   for (HolidayRecord& record : years_) {
@@ -221,8 +226,9 @@ BOOL CHolidayData::SaveRules() {
 
   // The stored rules this save replaces.
   std::vector<HolidayRecord> old;
-  for (DWORD serial : loadedSerials_) {
-    std::vector<char> bytes = ReadStoredRecord(kHolidayType, RecKey{{0, serial}});
+  // Whole keys: a server's rule may keep its number in the first word alone.
+  for (const RecKey& loaded : loadedKeys_) {
+    std::vector<char> bytes = ReadStoredRecord(kHolidayType, loaded);
     if (bytes.size() < sizeof(HolidayRecord)) continue;
     HolidayRecord stored;
     std::memcpy(&stored, bytes.data(), sizeof stored);
@@ -258,12 +264,14 @@ BOOL CHolidayData::SaveRules() {
 
   for (const HolidayRecord& stored : old) {
     // A rule still in the list is replaced, so its deletion asks nothing; one the user removed
-    // is asked for as the message mode says, and the user's refusal keeps it.
-    bool replaced = IsRuleDropped(stored.key.word[1]) == 0;
+    // is asked for as the message mode says, and the user's refusal stops the whole save.
+    bool replaced = std::any_of(rules_.begin(), rules_.end(), [&](const HolidayRecord& rule) {
+      return rule.key.word[0] == stored.key.word[0] && rule.key.word[1] == stored.key.word[1];
+    });
     int mode = replaced ? SetMessageEnable(0) : GetMessageEnable();
     int result = changes.Delete(kHolidayType, stored.key);
     if (replaced) SetMessageEnable(mode);
-    if (result == kDeleteFailed || (result == kDeleteCancelled && replaced)) return FALSE;
+    if (result == kDeleteFailed || result == kDeleteCancelled) return FALSE;
   }
   changes.Commit();
 
@@ -277,8 +285,8 @@ BOOL CHolidayData::SaveRules() {
   }
 
   rules_ = saved;
-  loadedSerials_.clear();
-  for (const HolidayRecord& rule : rules_) loadedSerials_.push_back(rule.key.word[1]);
+  loadedKeys_.clear();
+  for (const HolidayRecord& rule : rules_) loadedKeys_.push_back(rule.key);
   return TRUE;
 }
 
@@ -309,7 +317,7 @@ void CHolidayData::RemoveSoundName(int i) {
 void CHolidayData::ClearRules() {
   rules_.clear();
   soundNames_.clear();
-  loadedSerials_.clear();
+  loadedKeys_.clear();
 }
 
 DWORD CHolidayData::GetDivisionServer(DWORD division) const {

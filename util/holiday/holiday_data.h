@@ -10,6 +10,7 @@
 #include "platform/base/types.h"
 #include "util/alarm/alarm_setting.h"
 #include "util/holiday/holiday_record.h"
+#include "util/holiday/holiday_rules.h"
 
 class VRN_SHARED CHolidayData {
  public:
@@ -38,6 +39,9 @@ class VRN_SHARED CHolidayData {
   // ORs the holidays of the rules of `division` (0: every division) in `year` into the month
   // masks, with the substitute and citizens' holidays when `substitute` is not 0.
   void MarkRuleDays(DWORD masks[12], int year, DWORD division, BOOL substitute) const;
+  // What the law makes of a day (its day number) that no rule of `division` marks: a
+  // substitute day, a citizens' holiday or neither.
+  LawHoliday LawHolidayOn(int32_t dayNumber, DWORD division) const;
 
   // Rewrites every year record in year order (a built one that could not be written is written
   // now). FALSE when a write failed; the other years are written all the same.
@@ -77,7 +81,7 @@ class VRN_SHARED CHolidayData {
  private:
   void AppendDefaultRules();
 
-  std::vector<DWORD> loadedSerials_;
+  std::vector<RecKey> loadedKeys_;  // of the rules loaded or last saved
   CAlarmSetting alarm_;
   std::vector<HolidayRecord> years_;
   std::vector<HolidayRecord> rules_;

@@ -1,5 +1,6 @@
 #include "util/holiday/holiday_rules.h"
 
+#include <utility>
 #include <vector>
 
 #include "platform/base/calendar_days.h"
@@ -80,8 +81,12 @@ bool RuleDayInYear(const HolidayRecord& rule, int year, int32_t* dayNumber) {
   }
 }
 
-void MarkHolidayDays(const HolidayRecord* rules, size_t count, uint32_t masks[12], int year, uint32_t division,
-                     bool substitute) {
+namespace {
+
+// The days the law adds to the national holidays (rules with the substitute flag) of `year` and
+// its neighbours, with what each is: the substitute days, then the citizens' holidays.
+std::vector<std::pair<int32_t, LawHoliday>> LawHolidaysAround(const HolidayRecord* rules, size_t count, int year,
+                                                              uint32_t division) {
   // The month on either side of the year holds every national holiday that can move a day into
   // it: substitutes run on for a few days at most, and a citizens' holiday needs one neighbour.
   const int32_t first = DayNumberOf(year - 1, 12, 1);
@@ -89,15 +94,13 @@ void MarkHolidayDays(const HolidayRecord* rules, size_t count, uint32_t masks[12
   std::vector<bool> national(static_cast<size_t>(last - first + 1), false);
   for (size_t i = 0; i < count; ++i) {
     const HolidayRecord& rule = rules[i];
-    if (rule.rule.holiday == 0 || !CountsForDivision(rule, division)) continue;
+    if (rule.rule.holiday == 0 || rule.rule.substitute == 0 || !CountsForDivision(rule, division)) continue;
     int32_t day;
-    if (RuleDayInYear(rule, year, &day)) MarkDay(masks, year, day);
-    if (!substitute || rule.rule.substitute == 0) continue;
     for (int y = year - 1; y <= year + 1; ++y)
       if (RuleDayInYear(rule, y, &day) && day >= first && day <= last) national[day - first] = true;
   }
-  if (!substitute) return;
   auto isNational = [&](int32_t day) { return day >= first && day <= last && national[day - first]; };
+  std::vector<std::pair<int32_t, LawHoliday>> days;
   std::vector<bool> substituted(national.size(), false);
   for (int32_t day = first; day <= last; ++day) {
     if (!isNational(day) || DayOfWeekOf(day) != kSunday) continue;
@@ -105,13 +108,43 @@ void MarkHolidayDays(const HolidayRecord* rules, size_t count, uint32_t masks[12
     if (day >= kSubstituteLawOf2007)
       while (isNational(moved)) ++moved;
     if (moved <= last) substituted[moved - first] = true;
-    MarkDay(masks, year, moved);
+    days.emplace_back(moved, LawHoliday::kSubstitute);
   }
-  if (year < kFirstCitizensHolidayYear) return;
+  if (year < kFirstCitizensHolidayYear) return days;
   for (int32_t day = first + 1; day < last; ++day) {
     if (isNational(day) || !isNational(day - 1) || !isNational(day + 1)) continue;
     // Before 2007 a Sunday or a substitute day between two holidays stayed what it was.
     if (day < kSubstituteLawOf2007 && (DayOfWeekOf(day) == kSunday || substituted[day - first])) continue;
-    MarkDay(masks, year, day);
+    days.emplace_back(day, LawHoliday::kCitizens);
   }
+  return days;
+}
+
+}  // namespace
+
+void MarkHolidayDays(const HolidayRecord* rules, size_t count, uint32_t masks[12], int year, uint32_t division,
+                     bool substitute) {
+  for (size_t i = 0; i < count; ++i) {
+    const HolidayRecord& rule = rules[i];
+    if (rule.rule.holiday == 0 || !CountsForDivision(rule, division)) continue;
+    int32_t day;
+    if (RuleDayInYear(rule, year, &day)) MarkDay(masks, year, day);
+  }
+  if (!substitute) return;
+  for (const auto& [day, kind] : LawHolidaysAround(rules, count, year, division)) MarkDay(masks, year, day);
+}
+
+LawHoliday LawHolidayOn(const HolidayRecord* rules, size_t count, int32_t dayNumber, uint32_t division) {
+  const int year = DateOfDayNumber(dayNumber).year;
+  for (size_t i = 0; i < count; ++i) {
+    int32_t day;
+    if (rules[i].rule.holiday != 0 && CountsForDivision(rules[i], division) && RuleDayInYear(rules[i], year, &day) &&
+        day == dayNumber)
+      return LawHoliday::kNone;
+  }
+  // A day that is both (a substitute that is also between two holidays) is a substitute day.
+  LawHoliday found = LawHoliday::kNone;
+  for (const auto& [day, kind] : LawHolidaysAround(rules, count, year, division))
+    if (day == dayNumber && found != LawHoliday::kSubstitute) found = kind;
+  return found;
 }

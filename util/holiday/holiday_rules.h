@@ -26,3 +26,9 @@ bool RuleDayInYear(const HolidayRecord& rule, int year, int32_t* dayNumber);
 // those that rules of the neighbouring years bring into it are.
 void MarkHolidayDays(const HolidayRecord* rules, size_t count, uint32_t masks[12], int year, uint32_t division,
                      bool substitute);
+
+// What the law on national holidays makes of a day that no holiday rule (of `division`, as
+// above) marks: its substitute day for a national holiday on a Sunday, or a citizens' holiday
+// between two national holidays; kNone for every other day, a rule's own holiday among them.
+enum class LawHoliday { kNone, kSubstitute, kCitizens };
+LawHoliday LawHolidayOn(const HolidayRecord* rules, size_t count, int32_t dayNumber, uint32_t division);

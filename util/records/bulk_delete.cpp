@@ -94,11 +94,13 @@ VRN_API BOOL U_DeleteAllRecords(int index) {
   if (index <= 3) {
     std::vector<RecKey> keys =
         KeysWhere(type, [](const RecordBytes& record) { return IsLocal(FieldAt<int32_t>(record, kDivisionAt)); });
-    if (!DeleteAll(type, keys)) return FALSE;
-    if (type == kAddressType) {
-      for (const RecKey& address : keys)
-        for (const AddressPart& part : FindAddressParts(address))
-          if (DeleteDBRecord(part.type, &part.key) != kDeleted) return FALSE;
+    if (type != kAddressType) return DeleteAll(type, keys) ? TRUE : FALSE;
+    // An address goes after its parts: a delete stopped halfway leaves none naming an address
+    // that is gone, so the next try still finds them.
+    for (const RecKey& address : keys) {
+      for (const AddressPart& part : FindAddressParts(address))
+        if (DeleteDBRecord(part.type, &part.key) != kDeleted) return FALSE;
+      if (DeleteDBRecord(type, &address) != kDeleted) return FALSE;
     }
     return TRUE;
   }

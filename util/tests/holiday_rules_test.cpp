@@ -92,6 +92,7 @@ TEST(HolidayRules, DatesOfRulesInAYear) {
       {Rule(4, 31, kRuleFixedThenNthWeekday, 1, 1), 1999, "none"},  // before its weekday years
       {Rule(5, 0, kRuleNthWeekday, 2, 1), 2024, "2024-05-12"},  // second Sunday of May
       {Rule(3, 0, kRuleNthWeekday, 5, 6), 2024, "2024-03-29"},  // fifth Friday
+      {Rule(5, 0, kRuleNthWeekday, 5, 6), 2024, "2024-05-31"},  // on the month's last day
       {Rule(2, 0, kRuleNthWeekday, 5, 6), 2024, "none"},        // February 2024 has four
       {Rule(6, 0, kRuleNthWeekday, 0, 2), 2024, "none"},
       {Rule(6, 0, kRuleNthWeekday, 6, 2), 2024, "none"},
@@ -148,6 +149,25 @@ TEST(HolidayRules, SubstituteAndCitizensHolidays) {
       {"an anniversary marks nothing", {anniversary}, 2023, true, {}},
   };
   for (const Case& c : cases) EXPECT_EQ(Marked(c.rules, c.year, 0, c.substitute), c.days) << c.what;
+}
+
+TEST(HolidayRules, WhatTheLawMakesOfADayNoRuleMarks) {
+  const std::vector<HolidayRecord> rules = {Rule(2, 11), Rule(5, 3), Rule(5, 4), Rule(5, 5),
+                                            Rule(9, 0, kRuleNthWeekday, 3, 2), Equinox(kAutumnalEquinox)};
+  struct Case {
+    int year, month, day;
+    LawHoliday kind;
+  } cases[] = {
+      {2024, 2, 12, LawHoliday::kSubstitute},  // 2-11 a Sunday
+      {2024, 2, 11, LawHoliday::kNone},        // the rule's own day
+      {2024, 2, 13, LawHoliday::kNone},
+      {2009, 5, 6, LawHoliday::kSubstitute},   // 5-3 a Sunday, moved past 5-4 and 5-5
+      {2026, 9, 22, LawHoliday::kCitizens},    // between the third Monday and the equinox
+      {2025, 9, 22, LawHoliday::kNone},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(LawHolidayOn(rules.data(), rules.size(), DayNumberOf(c.year, c.month, c.day), 0), c.kind)
+        << c.year << "-" << c.month << "-" << c.day;
 }
 
 TEST(HolidayRules, DaysCrossingIntoTheYear) {

@@ -101,6 +101,11 @@ TEST_F(MemoTreeTest, NewMemosAreLastChildrenOfTheirOwners) {
   EXPECT_EQ(Links(second), LinksOf(root1_.word[1], first.word[1], 0, inner.word[1], inner.word[1]));
   EXPECT_EQ(Link(root1_, offsetof(MemoChain, firstChild)).word[1], first.word[1]);
   EXPECT_EQ(Link(root1_, offsetof(MemoChain, lastChild)).word[1], second.word[1]);
+  // A third is chained after the second, not after the first.
+  RecKey third = NewMemo(1, root1_, "報告");
+  EXPECT_EQ(Links(second), LinksOf(root1_.word[1], first.word[1], third.word[1], inner.word[1], inner.word[1]));
+  EXPECT_EQ(Links(third), LinksOf(root1_.word[1], second.word[1], 0, 0, 0));
+  EXPECT_EQ(Link(root1_, offsetof(MemoChain, lastChild)).word[1], third.word[1]);
   // An owner that cannot be read.
   std::vector<BYTE> orphan(kMemoRecordSize, 0);
   EXPECT_EQ(U_SetOwnerKey(orphan.data(), 0, 0x7FFFFF), 0);
@@ -177,6 +182,20 @@ TEST_F(MemoTreeTest, EditsOfTheTreeAndTheLinksTheyMend) {
   for (const MemoTreeEntry& e : EntriesOf(block)) shape.emplace_back(e.key.word[1], e.depth);
   GlobalFree(block);
   EXPECT_EQ(shape[5], (std::pair<DWORD, int32_t>{0x7FFFF0, 2}));
+}
+
+// A tree handed out mends each folder's links: its last child is the last of its children.
+TEST_F(MemoTreeTest, AfterATreeSaveAFoldersLastChildIsItsLast) {
+  RecKey a = NewMemo(1, RecKey{}, "a"), b = NewMemo(1, RecKey{}, "b"), c = NewMemo(1, RecKey{}, "c");
+  U_CreateTree(0);
+  EXPECT_NE(U_DeleteTreeItem(a.word[0], a.word[1]), 0);
+  HGLOBAL block = U_GetTreeFile();
+  ASSERT_NE(block, 0u);
+  GlobalFree(block);
+  EXPECT_EQ(Link(root1_, offsetof(MemoChain, firstChild)).word[1], b.word[1]);
+  EXPECT_EQ(Link(root1_, offsetof(MemoChain, lastChild)).word[1], c.word[1]);
+  EXPECT_EQ(Links(b), LinksOf(root1_.word[1], 0, c.word[1], 0, 0));
+  EXPECT_EQ(Links(c), LinksOf(root1_.word[1], b.word[1], 0, 0, 0));
 }
 
 TEST_F(MemoTreeTest, TitlesFoundWithAndWithoutATree) {

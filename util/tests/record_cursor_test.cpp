@@ -4,6 +4,7 @@
 // stopped by a failed write, leave intact what they did not delete.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <map>
 #include <memory>
@@ -153,6 +154,17 @@ TEST_F(RecordCursorTest, EveryRecordOfATypeOnceThenTheEnd) {
   EXPECT_EQ(U_GetVRNRecCnt(kHolidayType, kCursorAllRecords, nullptr), 0);
   EXPECT_EQ(U_GetVRNRecord(kHolidayType, kCursorAllRecords, nullptr), 0u);
   EXPECT_EQ(U_GetVRNRecCnt(kHolidayType, kCursorNext, &condition), 0);
+}
+
+// The memo pad's walk begins with the top memo, whose key {0, 0} ends other lists.
+TEST_F(RecordCursorTest, TheMemoPadsWalkBeginsWithTheTopMemo) {
+  short condition = 0;
+  int count = U_GetVRNRecCnt(kMemoType, kCursorAllRecords, &condition);
+  ASSERT_GE(count, 1);
+  std::vector<std::string> walked = Walk(kMemoType, kCursorAllRecords, &condition, count + 1);
+  EXPECT_EQ(walked.front(), "0:0");
+  EXPECT_EQ(walked.back(), "null");
+  EXPECT_EQ(std::count(walked.begin(), walked.end(), "null"), 1);
 }
 
 TEST_F(RecordCursorTest, ACountEndsTheRunningCursor) {
@@ -326,6 +338,26 @@ TEST_F(BulkDeleteTest, AFailedWriteHalfwayStopsTheDeletes) {
   EXPECT_TRUE(HolidayKeys(kHolidayRuleRecord).empty());
 }
 
+// Deleting the to-dos takes their repeat masters, and only theirs.
+TEST_F(BulkDeleteTest, ToDosGoWithTheirRepeatMasters) {
+  constexpr size_t kRepeatSize = 186, kEntryKindAt = 10, kDivisionAt = 12;
+  auto master = [](uint16_t entryKind) {
+    RecordBytes record(kRepeatSize, 0);
+    RecKey key{};
+    EXPECT_TRUE(MakeNewRecKey(kRepeatType, &key, 1, nullptr, nullptr));
+    std::memcpy(record.data(), &key, sizeof key);
+    std::memcpy(record.data() + kEntryKindAt, &entryKind, sizeof entryKind);
+    const int32_t personal = 1;
+    std::memcpy(record.data() + kDivisionAt, &personal, sizeof personal);
+    EXPECT_EQ(WriteDBRecord(kRepeatType, record.data(), DWORD(record.size())), kRecordDone);
+    return key;
+  };
+  const RecKey ofToDos = master(2), ofSchedules = master(0);
+  ASSERT_TRUE(U_DeleteAllRecords(2));
+  EXPECT_TRUE(ReadRecord(kRepeatType, ofToDos).empty());
+  EXPECT_FALSE(ReadRecord(kRepeatType, ofSchedules).empty());
+}
+
 // Deleting the addresses takes the joint names that belong to them: none is left naming an
 // address that is gone, and joint names of any other address are not touched.
 TEST_F(BulkDeleteTest, AddressesGoWithTheirJointNames) {
@@ -348,6 +380,12 @@ TEST_F(BulkDeleteTest, AddressesGoWithTheirJointNames) {
   jointNames(address);
   const RecKey elsewhere{{0, address.word[1] + 1000}};
   jointNames(elsewhere);
+  // A joint name that cannot be deleted: the call says it did not finish.
+  {
+    FailingWrite fault({"renm4"}, 1);
+    EXPECT_FALSE(U_DeleteAllRecords(3));
+    EXPECT_TRUE(fault.Fired());
+  }
   ASSERT_TRUE(U_DeleteAllRecords(3));
   EXPECT_TRUE(ReadRecord(kAddressType, address).empty());
   std::vector<RecordBytes> left = FindAllRecords(kJointNamesType, RKEY_FND, nullptr);

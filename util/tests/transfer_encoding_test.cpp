@@ -45,7 +45,9 @@ TEST(TransferEncoding, BothWays) {
       {"ABCD", "123P4K"},
       {"ABCDE", "123P45O"},
       {"\xFF\xFF\xFF", "zzzz"},
-      {"\x3F\x40\x80", "z00A"},  // 0x3F low 63 top 0; 0x40 low 0 top 1; 0x80 low 0 top 2: 6
+      {"\x3F\x40\x80", "z00A"},
+      // Values 36 and 37 are '+' and '/', where a file of another encoder has them.
+      {"\x24\x25\x24", "+/+0"},  // 0x3F low 63 top 0; 0x40 low 0 top 1; 0x80 low 0 top 2: 6
       // Half-width katakana "ｱｲｳ" in code page 932 (0xB1 0xB2 0xB3): every byte has top bits 10.
       {"\xB1\xB2\xB3", "lmne"},
       // "日本" (0x93FA 0x967B), double-byte characters across a group's end.

@@ -1,5 +1,6 @@
 #include "address_test_support.h"
 
+#include <cstdio>
 #include <cstring>
 
 #include "data/settings/prefs_handles.h"
@@ -91,5 +92,47 @@ AddressRecord Address(DWORD division, const char* name, const char* reading) {
   record.form = kJapaneseForm;
   std::strcpy(record.name, name);
   std::strcpy(record.reading, reading);
+  return record;
+}
+
+AddressRecord FullAddress(int16_t form) {
+  AddressRecord record{};
+  record.key = {{0, 77}};
+  record.division = kPersonDivision;
+  record.form = form;
+  record.mark = 1;
+  record.birthday = {1970, 4, 5};
+  record.bloodType = 3;
+  record.addressee = 1;
+  for (int i = 0; i < kPhoneSlots; ++i) {
+    std::snprintf(record.phones[i], kPhoneWidth, "03-%04d", i);
+    std::snprintf(record.workPhones[i], kPhoneWidth, "06-%04d", i);
+    record.phoneTypes[i] = i + 1;
+    record.workPhoneTypes[i] = 8 - i;
+  }
+  if (form == kForeignForm) {
+    std::strcpy(record.foreignName.family, "Smith");
+    std::strcpy(record.foreignName.given, "John");
+    std::strcpy(record.foreignAddress.country, "USA");
+    std::strcpy(record.foreignAddress.state, "MA");
+    std::strcpy(record.foreignAddress.city, "Boston");
+    std::strcpy(record.foreignAddress.street, "1 Main St");
+    std::strcpy(record.foreignCompanyAddress.country, "USA");
+    std::strcpy(record.foreignCompanyAddress.city, "Cambridge");
+  } else {
+    std::strcpy(record.name, "山田太郎");
+    std::strcpy(record.reading, "ﾔﾏﾀﾞﾀﾛｳ");
+    std::strcpy(record.address, "東京都千代田区\r\n千代田1-1");
+    std::strcpy(record.companyAddress, "大阪府大阪市");
+  }
+  std::strcpy(record.postalCode, "100-0001");
+  std::strcpy(record.notes, "備考");
+  std::strcpy(record.maidenName, "鈴木");
+  std::strcpy(record.companyName, "山田商事");
+  std::strcpy(record.companyPostalCode, "530-0001");
+  std::strcpy(record.extension, "123");
+  std::strcpy(record.department, "営業部");
+  std::strcpy(record.title, "課長");
+  std::strcpy(record.honorific, "様");
   return record;
 }

@@ -41,3 +41,5 @@ DivisionInf Group(DWORD key, const char* name);
 
 // A record of a division with a name and reading.
 AddressRecord Address(DWORD division, const char* name, const char* reading = "");
+// A record of the form with every field filled.
+AddressRecord FullAddress(int16_t form);

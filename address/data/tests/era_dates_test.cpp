@@ -6,6 +6,7 @@
 
 #include "address/data/era_dates.h"
 #include "address_test_support.h"
+#include "testsupport/fixed_clock.h"
 #include "testsupport/new_data_file.h"
 
 namespace {
@@ -48,7 +49,7 @@ TEST_F(EraDatesTest, BirthdaysShowInTheirEra) {
 }
 
 TEST_F(EraDatesTest, TypedDates) {
-  const AddressDate today = {2024, 6, 1};
+  FixedClock today("2024-06-01 12:00");
   struct Case {
     const char* text;
     bool forLog;
@@ -81,7 +82,7 @@ TEST_F(EraDatesTest, TypedDates) {
   };
   for (const Case& c : cases) {
     AddressDate date{};
-    int32_t accepted = ParseDateTextOn(c.text, today, c.forLog, &date);
+    int32_t accepted = c.forLog ? ParseDateTextForLog(c.text, &date) : ParseDateText(c.text, &date);
     EXPECT_EQ(accepted, c.expected.year != 0 ? 1 : 0) << c.text;
     if (accepted == 0) continue;
     EXPECT_EQ(+date.year, +c.expected.year) << c.text;
@@ -91,11 +92,11 @@ TEST_F(EraDatesTest, TypedDates) {
 }
 
 TEST_F(EraDatesTest, ADateShownIsADateAccepted) {
-  const AddressDate today = {2024, 6, 1};
+  FixedClock today("2024-06-01 12:00");
   for (AddressDate date : {AddressDate{1989, 1, 7}, AddressDate{1989, 1, 8}, AddressDate{1850, 2, 3},
                            AddressDate{2024, 6, 1}}) {
     AddressDate back{};
-    ASSERT_EQ(ParseDateTextOn(Birthday(date).c_str(), today, false, &back), 1) << Birthday(date);
+    ASSERT_EQ(ParseDateText(Birthday(date).c_str(), &back), 1) << Birthday(date);
     EXPECT_EQ(+back.year, +date.year);
     EXPECT_EQ(+back.day, +date.day);
   }

@@ -181,6 +181,25 @@ const FindCase kCases[] = {
             PutAt<int32_t>(a, 28, 1);
           }); },
      {3}, 12, {1}},
+    // A single day asked: to-dos without a due date are there, with times or without.
+    {"TodosWithoutADueDateOnASingleDay", 3, TODO_FND,
+     [] {
+       auto undated = [](DWORD serial, bool timed) {
+         FindBytes r = Todo(serial, 1, 1);
+         for (int at = 36; at < 42; at += 2) PutAt<uint16_t>(r, at, 0xFFFF);
+         if (timed)
+           for (int at = 42; at < 50; at += 2) PutAt<uint16_t>(r, at, static_cast<uint16_t>(at));
+         return r;
+       };
+       return std::vector{undated(1, true), undated(2, false), Todo(3, 20, 25)};
+     },
+     [] { return Arg(40, [](FindBytes& a) {
+            PutDate(a, 0, 2024, 5, 10);
+            PutDate(a, 6, 2024, 5, 10);
+            PutAt<int32_t>(a, 16, -1);
+            PutAt<int32_t>(a, 20, 1);
+          }); },
+     {}, -1, {1, 2}},
     {"RepeatingTodoMastersByDate", 4, TODO_FND,
      [] {
        return std::vector{Master(1, 2, 5, 0, 1, 31), Master(2, 0, 5, 0, 1, 31),

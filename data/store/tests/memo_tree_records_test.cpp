@@ -148,6 +148,37 @@ TEST_F(MemoTreeRecords, ATitleThatCannotBeStoredLeavesNoLinkToIt) {
   ExpectTreeAsModelled();
 }
 
+// Whichever single write of a new title or its links fails, the title is either stored and
+// linked in at the end of the top level, or not there at all.
+TEST_F(MemoTreeRecords, ATitleWhoseLinksCannotBeWrittenIsNotKept) {
+  memoRecords_ = WorkingName(kMemoType, 2);
+  const DWORD memos = GetDBRecCount(kMemoType, 0);
+  int nth = 1;
+  for (;; ++nth) {
+    ASSERT_LT(nth, 50) << "the title never got through";
+    Bytes title = Title(kUntitledDivision, "営業部");
+    int writes = 0;
+    SetFileFaultHook([&, nth](const FileCall& call) {
+      FileFault fault;
+      if (call.operation == FileOperation::Write && IsMemoRecordFile(call.path) && ++writes == nth)
+        fault.error = ERROR_DISK_FULL;
+      return fault;
+    });
+    const int result = WriteTitle(title);
+    ResetFileFaults();
+    if (result == kRecordDone) {
+      model_.Insert(LinkIn(title, 0), kRoot, 2);
+      ASSERT_NO_FATAL_FAILURE(ExpectTreeAsModelled()) << "write " << nth;
+      break;
+    }
+    EXPECT_EQ(GetDBRecCount(kMemoType, 0), memos) << "write " << nth;
+    ASSERT_NO_FATAL_FAILURE(ExpectTreeAsModelled()) << "write " << nth;
+    ASSERT_FALSE(HasFailure()) << "write " << nth;
+  }
+  EXPECT_GT(nth, 3) << "the title, the root and the former last title are each written";
+  EXPECT_EQ(GetDBRecCount(kMemoType, 0), memos + 1);
+}
+
 TEST_F(MemoTreeRecords, AMovedMemoKeepsItsPlaceAndItsChildren) {
   ASSERT_NO_FATAL_FAILURE(BuildFamily());
   DWORD memos = GetDBRecCount(kMemoType, 0);

@@ -545,6 +545,66 @@ TEST_F(ClientWriteTest, ALocalScheduleMovedIntoADivisionOfTheCurrentServerTakesI
   EXPECT_EQ(GetAt<RecKey>(Read(31, unrelatedKey.word[0], unrelatedKey.word[1]), 10).word[1], 999u);
 }
 
+// A to-do linked to two schedules, one of which is linked to another to-do too: the move
+// re-points the to-do's own pairs and no other.
+TEST_F(ClientWriteTest, AMovedToDoCarriesExactlyItsOwnLinks) {
+  HGLOBAL divisions = GlobalAlloc(GHND, sizeof(DivisionInf));
+  auto* division = static_cast<DivisionInf*>(GlobalLock(divisions));
+  division->key = 3;
+  division->recordKey[0] = MakeRecKeyWord(1, 5);
+  division->serverNumber = 5;
+  division->serverKey = 33;
+  GlobalUnlock(divisions);
+  prefs_->divisions = divisions;
+  prefs_->divisionCount = 1;
+
+  auto write = [](int type) {
+    Bytes record = NewRecord(type, 0);
+    PutAt<int32_t>(record, kScheduleDivision, 4);
+    EXPECT_EQ(WriteDBRecord(int16_t(type), record.data(), static_cast<DWORD>(record.size())), kRecordDone);
+    return record;
+  };
+  Bytes first = write(1), second = write(1), other = write(3), todo = write(3);
+  const RecKey firstKey = GetAt<RecKey>(first, 0), secondKey = GetAt<RecKey>(second, 0);
+  const RecKey otherKey = GetAt<RecKey>(other, 0), oldKey = GetAt<RecKey>(todo, 0);
+  std::vector<Bytes> links = {Link(3, otherKey, 1, firstKey), Link(1, firstKey, 3, otherKey),
+                              Link(3, oldKey, 1, firstKey),   Link(1, firstKey, 3, oldKey),
+                              Link(3, oldKey, 1, secondKey),  Link(1, secondKey, 3, oldKey)};
+  for (Bytes& link : links) ASSERT_EQ(WriteDBRecord(31, link.data(), kLinkSize), kRecordDone) << GetFileError();
+
+  StandIn<void (*)(int, int, int, int)>("StandIn_SetServerAnswer")(900, 0x61, 0x62, 0);
+  PutAt<int32_t>(todo, kScheduleDivision, 3);
+  ASSERT_EQ(RewriteDBRecord(3, todo.data(), static_cast<DWORD>(todo.size())), kRecordDone) << GetFileError();
+  const RecKey newKey = GetAt<RecKey>(todo, 0);
+  ASSERT_FALSE(IsSameRecKey(&newKey, &oldKey));
+
+  // Each link as "owner type:owner -> target type:target", the records named (keys are
+  // numbered per type).
+  auto name = [&](int16_t type, const RecKey& key) {
+    struct Named {
+      int16_t type;
+      const RecKey* key;
+      const char* text;
+    } const names[] = {{1, &firstKey, "first"}, {1, &secondKey, "second"}, {3, &otherKey, "other"},
+                       {3, &oldKey, "old"},     {3, &newKey, "new"}};
+    for (const Named& known : names)
+      if (known.type == type && IsSameRecKey(&key, known.key)) return std::string(known.text);
+    return std::string("?");
+  };
+  std::vector<std::string> seen;
+  for (const Bytes& link : links) {
+    const RecKey key = GetAt<RecKey>(link, 0);
+    Bytes stored = Read(31, key.word[0], key.word[1]);
+    ASSERT_EQ(stored.size(), kLinkSize);
+    const int16_t ownerType = GetAt<int16_t>(stored, 8), targetType = GetAt<int16_t>(stored, 18);
+    seen.push_back(std::to_string(ownerType) + ":" + name(ownerType, GetAt<RecKey>(stored, 10)) + " -> " +
+                   std::to_string(targetType) + ":" + name(targetType, GetAt<RecKey>(stored, 20)));
+  }
+  EXPECT_EQ(seen, (std::vector<std::string>{"3:other -> 1:first", "1:first -> 3:other", "3:new -> 1:first",
+                                            "1:first -> 3:new", "3:new -> 1:second", "1:second -> 3:new"}));
+  EXPECT_EQ(GetDBRecCount(31, 0), 6u);
+}
+
 TEST_F(ClientWriteTest, AFailedWriteOfTheMovedRecordKeepsTheOldOne) {
   HGLOBAL divisions = GlobalAlloc(GHND, sizeof(DivisionInf));
   auto* division = static_cast<DivisionInf*>(GlobalLock(divisions));

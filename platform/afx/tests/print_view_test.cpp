@@ -16,6 +16,7 @@
 #include "platform/ui/printer_catalog.h"
 #include "platform/ui/tests/pdf_probe.h"
 #include "platform/ui/window_snapshot.h"
+#include "testsupport/file_dialog_answers.h"
 #include "testsupport/qt_input.h"
 #include "testsupport/scratch_folder.h"
 #include "testsupport/scripted_responder.h"
@@ -205,6 +206,7 @@ class PrintView : public testing::Test {
   std::string PrintedFile() const { return DocumentsFolder() + "/" + Cp932ToUtf8("住所録") + ".pdf"; }
 
   ScratchFolder folder_;
+  FileDialogAnswers pdfFiles_;  // the PDF printer's question: its proposal is taken
   LedgerApp app_;
   LedgerFrame* frame_ = nullptr;
   CView* view_ = nullptr;

@@ -1,11 +1,9 @@
-// The PDF printer's file: pages (more of them than are compressed at once) keep their order and
-// their drawing lies where it was drawn on the sheet, with nothing of the pages before; pages
-// without colour are stored in grey, coloured pages in colour unless the printer prints in black
-// and white; a document without pages is one blank sheet.
+// The PDF printer's file: pages keep their order and their drawing lies where it was drawn on
+// the sheet, with nothing of the pages before; pages are vectors, in colour unless the printer
+// prints in black and white, and dots only where an operation read the page; a document
+// without pages is one blank sheet.
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <sstream>
 #include <string>
 
 #include "platform/ui/gdi.h"
@@ -27,19 +25,6 @@ HDC PdfPrinter(short color, short paper = DMPAPER_A5) {
   devMode.dmPrintQuality = kDpi;
   devMode.dmColor = color;
   return CreateDCA(kPrinterDriverName, kPdfPrinterName, nullptr, &devMode);
-}
-
-std::string FileText(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
-
-int Count(const std::string& text, const std::string& word) {
-  int n = 0;
-  for (size_t at = text.find(word); at != std::string::npos; at = text.find(word, at + 1)) ++n;
-  return n;
 }
 
 // Whether the rendered page has ink around a point given in the printer's dots from the corner
@@ -87,15 +72,14 @@ struct ColourCase {
   const char* name;
   short printerColour;
   COLORREF ink;
-  const char* space;  // how the page is stored
+  bool colour;  // how the page prints
 };
 
-TEST_F(PdfPagesTest, APageIsStoredInGreyUnlessItHasColourAndThePrinterPrintsIt) {
+TEST_F(PdfPagesTest, APageIsDrawnAsVectorsInColourUnlessThePrinterPrintsInBlackAndWhite) {
   const ColourCase cases[] = {
-      {"black on a colour printer", DMCOLOR_COLOR, RGB(0, 0, 0), "/DeviceGray"},
-      {"grey on a colour printer", DMCOLOR_COLOR, RGB(128, 128, 128), "/DeviceGray"},
-      {"red on a colour printer", DMCOLOR_COLOR, RGB(255, 0, 0), "/DeviceRGB"},
-      {"red in black and white", DMCOLOR_MONOCHROME, RGB(255, 0, 0), "/DeviceGray"},
+      {"black on a colour printer", DMCOLOR_COLOR, RGB(0, 0, 0), false},
+      {"red on a colour printer", DMCOLOR_COLOR, RGB(255, 0, 0), true},
+      {"red in black and white", DMCOLOR_MONOCHROME, RGB(255, 0, 0), false},
   };
   for (const ColourCase& c : cases) {
     HDC dc = PdfPrinter(c.printerColour);
@@ -112,9 +96,8 @@ TEST_F(PdfPagesTest, APageIsStoredInGreyUnlessItHasColourAndThePrinterPrintsIt) 
     ASSERT_GT(EndPage(dc), 0);
     ASSERT_GT(EndDoc(dc), 0);
     DeleteDC(dc);
-    std::string text = FileText(path);
-    EXPECT_EQ(Count(text, "/Subtype /Image"), 1) << c.name;
-    EXPECT_EQ(Count(text, c.space), 1) << c.name;
+    EXPECT_EQ(PdfImageCount(path), 0) << c.name;
+    EXPECT_EQ(PdfPageHasColour(path, 1, 30), c.colour) << c.name;
     GreyImage page = RenderPdfPage(path, 1, kDpi, "");
     ASSERT_GT(page.width, 0) << c.name;
     EXPECT_LT(page.At(corner.x + 70, corner.y + 70), 200) << "the box is drawn: " << c.name;
@@ -122,8 +105,46 @@ TEST_F(PdfPagesTest, APageIsStoredInGreyUnlessItHasColourAndThePrinterPrintsIt) 
   }
 }
 
-TEST_F(PdfPagesTest, ADocumentWithoutPagesIsOneBlankSheetOfThePapersExactSize) {
-  // Points unrounded: a sheet a fraction of a point short would cut off the image's last rows.
+TEST_F(PdfPagesTest, AnOperationThatReadsThePageTurnsItIntoDotsWithWhatWasDrawnBefore) {
+  HDC dc = PdfPrinter(DMCOLOR_COLOR);
+  POINT corner{};
+  ASSERT_GT(Escape(dc, GETPRINTINGOFFSET, 0, nullptr, &corner), 0);
+  std::string path = folder_.Path("inverted.pdf");
+  DOCINFOA info{sizeof info, "反転", path.c_str(), nullptr, 0};
+  ASSERT_GT(StartDocA(dc, &info), 0);
+  // The second page is drawn as on the first, without the inversion: it stays vectors.
+  for (int sheet = 0; sheet < 2; ++sheet) {
+    ASSERT_GT(StartPage(dc), 0);
+    RECT box{20, 20, 120, 120};
+    FillRect(dc, &box, HBRUSH(GetStockObject(BLACK_BRUSH)));
+    if (sheet == 0) {
+      RECT right{70, 20, 170, 120};  // its right half and white beside it
+      ASSERT_TRUE(InvertRect(dc, &right));
+      EXPECT_EQ(GetPixel(dc, 30, 30), RGB(0, 0, 0));
+      EXPECT_EQ(GetPixel(dc, 90, 30), RGB(255, 255, 255));
+    }
+    RECT below{20, 140, 120, 160};  // drawn after: on the dots, and recorded on the second page
+    FillRect(dc, &below, HBRUSH(GetStockObject(BLACK_BRUSH)));
+    ASSERT_GT(EndPage(dc), 0);
+  }
+  ASSERT_GT(EndDoc(dc), 0);
+  DeleteDC(dc);
+  EXPECT_EQ(PdfImageCount(path), 1) << "the first page alone is dots";
+  GreyImage first = RenderPdfPage(path, 1, kDpi, "pdf_page_turned_into_dots");
+  GreyImage second = RenderPdfPage(path, 2, kDpi, "");
+  ASSERT_GT(first.width, 0);
+  ASSERT_GT(second.width, 0);
+  EXPECT_TRUE(InkAt(first, corner, 40, 70));
+  EXPECT_FALSE(InkAt(first, corner, 95, 70));  // black inverted to white
+  EXPECT_TRUE(InkAt(first, corner, 150, 70));  // white inverted to black
+  EXPECT_TRUE(InkAt(first, corner, 60, 150));
+  EXPECT_TRUE(InkAt(second, corner, 95, 70));
+  EXPECT_FALSE(InkAt(second, corner, 150, 70));
+  EXPECT_TRUE(InkAt(second, corner, 60, 150));
+}
+
+TEST_F(PdfPagesTest, ADocumentWithoutPagesIsOneBlankSheetOfThePapersSize) {
+  // Qt's PDF writer gives sheets in whole points.
   struct Case {
     short paper;
     double width, height;
@@ -137,9 +158,9 @@ TEST_F(PdfPagesTest, ADocumentWithoutPagesIsOneBlankSheetOfThePapersExactSize) {
     DeleteDC(dc);
     auto sizes = PdfPageSizes(path);
     ASSERT_EQ(sizes.size(), 1u) << c.paper;
-    EXPECT_NEAR(sizes[0].first, c.width, 0.01) << c.paper;
-    EXPECT_NEAR(sizes[0].second, c.height, 0.01) << c.paper;
-    EXPECT_EQ(Count(FileText(path), "/Subtype /Image"), 0) << c.paper;
+    EXPECT_NEAR(sizes[0].first, c.width, 1.0) << c.paper;
+    EXPECT_NEAR(sizes[0].second, c.height, 1.0) << c.paper;
+    EXPECT_EQ(PdfImageCount(path), 0) << c.paper;
   }
 }
 

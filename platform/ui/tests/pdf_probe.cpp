@@ -49,6 +49,37 @@ std::vector<std::pair<double, double>> PdfPageSizes(const std::string& path) {
   return sizes;
 }
 
+std::string PdfText(const std::string& path) { return Run("pdftotext -q " + Quoted(path) + " - 2>/dev/null"); }
+
+std::vector<PdfFont> PdfFonts(const std::string& path) {
+  std::vector<PdfFont> fonts;
+  std::istringstream list(Run("pdffonts " + Quoted(path) + " 2>/dev/null"));
+  std::string line;
+  // "name  type  encoding  emb sub uni object ID", a rule of dashes, then a font a line.
+  int header = 2;
+  while (std::getline(list, line)) {
+    if (header > 0) {
+      --header;
+      continue;
+    }
+    std::istringstream words(line);
+    std::vector<std::string> fields{std::istream_iterator<std::string>(words), std::istream_iterator<std::string>()};
+    // The last five: emb, sub, uni, object number, generation.
+    if (fields.size() < 6) continue;
+    fonts.push_back({fields.front(), fields[fields.size() - 5] == "yes"});
+  }
+  return fonts;
+}
+
+int PdfImageCount(const std::string& path) {
+  std::istringstream list(Run("pdfimages -list " + Quoted(path) + " 2>/dev/null"));
+  std::string line;
+  int lines = 0;
+  while (std::getline(list, line)) ++lines;
+  // A header line and a rule come before the images.
+  return lines >= 2 ? lines - 2 : -1;
+}
+
 GreyImage RenderPdfPage(const std::string& path, int page, int dpi, const std::string& name) {
   return RenderPdfPage(path, page, double(dpi), double(dpi), name);
 }
@@ -75,6 +106,26 @@ GreyImage RenderPdfPage(const std::string& path, int page, double dpiX, double d
         Quoted(std::string(folder) + "/" + name));
   }
   return image;
+}
+
+bool PdfPageHasColour(const std::string& path, int page, int dpi, int tolerance) {
+  const std::string base = path + ".colour";
+  const std::string pages = " -f " + std::to_string(page) + " -l " + std::to_string(page);
+  Run("pdftoppm -singlefile -r " + std::to_string(dpi) + pages + " " + Quoted(path) + " " + Quoted(base));
+  std::ifstream file(base + ".ppm", std::ios::binary);
+  std::string magic;
+  int width = 0, height = 0, maxValue = 0;
+  file >> magic >> width >> height >> maxValue;
+  file.get();
+  if (!file || magic != "P6" || maxValue != 255 || width <= 0 || height <= 0) return false;
+  std::vector<unsigned char> dots(size_t(width) * size_t(height) * 3);
+  file.read(reinterpret_cast<char*>(dots.data()), std::streamsize(dots.size()));
+  std::remove((base + ".ppm").c_str());
+  for (size_t i = 0; i + 2 < dots.size(); i += 3) {
+    int r = dots[i], g = dots[i + 1], b = dots[i + 2];
+    if (std::max({r, g, b}) - std::min({r, g, b}) > tolerance) return true;
+  }
+  return false;
 }
 
 GreyImage RenderPdfPageAsPreview(const std::string& path, int page, int dpi, int sheetWidth, int sheetHeight,
@@ -136,14 +187,29 @@ double InkMismatch(const GreyImage& a, const GreyImage& b, int cell, int thresho
   return double(differ) / cells;
 }
 
-int LargestGreyDifference(const GreyImage& a, const GreyImage& b, const RECT* ignored) {
-  if (a.width != b.width || a.height != b.height) return 255;
-  int largest = 0;
+double InkApart(const GreyImage& a, const GreyImage& b, int reach, int threshold, const RECT* ignored) {
+  if (a.width != b.width || a.height != b.height || a.width == 0) return 1.0;
+  auto skipped = [&](int x, int y) {
+    return ignored != nullptr && x >= ignored->left && x < ignored->right && y >= ignored->top && y < ignored->bottom;
+  };
+  auto inkNear = [&](const GreyImage& image, int x, int y) {
+    for (int dy = -reach; dy <= reach; ++dy)
+      for (int dx = -reach; dx <= reach; ++dx) {
+        int px = x + dx, py = y + dy;
+        if (px >= 0 && py >= 0 && px < image.width && py < image.height && image.At(px, py) < threshold) return true;
+      }
+    return false;
+  };
+  long marks = 0, apart = 0;
   for (int y = 0; y < a.height; ++y) {
     for (int x = 0; x < a.width; ++x) {
-      if (ignored != nullptr && x >= ignored->left && x < ignored->right && y >= ignored->top && y < ignored->bottom) continue;
-      largest = std::max(largest, std::abs(int(a.At(x, y)) - int(b.At(x, y))));
+      if (skipped(x, y)) continue;
+      for (const auto& [one, other] : {std::pair{&a, &b}, std::pair{&b, &a}}) {
+        if (one->At(x, y) >= threshold) continue;
+        ++marks;
+        apart += inkNear(*other, x, y) ? 0 : 1;
+      }
     }
   }
-  return largest;
+  return marks > 0 ? double(apart) / marks : 0.0;
 }

@@ -18,6 +18,16 @@ struct GreyImage {
 
 // The page sizes of a PDF in points, from pdfinfo; empty when it cannot be read.
 std::vector<std::pair<double, double>> PdfPageSizes(const std::string& path);
+// The text of a PDF as pdftotext finds it (UTF-8): what a search in a viewer finds.
+std::string PdfText(const std::string& path);
+struct PdfFont {
+  std::string name;
+  bool embedded = false;
+};
+// The fonts a PDF uses, from pdffonts.
+std::vector<PdfFont> PdfFonts(const std::string& path);
+// How many images a PDF draws, from pdfimages; -1 when it cannot be read.
+int PdfImageCount(const std::string& path);
 // Page `page` (from 1) rendered at `dpi` by pdftoppm; empty when it fails. With a snapshot folder
 // (VRN_SNAPSHOT_DIR), the page is also kept there as `<name>.png`.
 GreyImage RenderPdfPage(const std::string& path, int page, int dpi, const std::string& name);
@@ -28,11 +38,15 @@ GreyImage RenderPdfPage(const std::string& path, int page, double dpiX, double d
 // cut or filled with white to the bitmap's size (the PDF's sheet is in whole points).
 GreyImage RenderPdfPageAsPreview(const std::string& path, int page, int dpi, int sheetWidth, int sheetHeight,
                                  int width, int height, const std::string& name);
+// Whether page `page` rendered at `dpi` has a pixel of colour (red, green and blue apart by
+// more than `tolerance`).
+bool PdfPageHasColour(const std::string& path, int page, int dpi, int tolerance = 8);
 // A bitmap's pixels in grey.
 GreyImage GreyOfBitmap(HBITMAP bitmap);
 // The share of `cell` by `cell` squares in which one image has ink (a dot darker than
 // `threshold`) and the other has none; 1 when the sizes differ.
 double InkMismatch(const GreyImage& a, const GreyImage& b, int cell, int threshold);
-// The largest difference in grey between two pixels at one place, outside `ignored` when given;
-// 255 when the sizes differ.
-int LargestGreyDifference(const GreyImage& a, const GreyImage& b, const RECT* ignored = nullptr);
+// The share of the marks (dots darker than `threshold`) of either image with no mark of the
+// other within `reach` pixels, outside `ignored` when given: 0 when each shows every line and
+// letter of the other where it lies, as far as the eye can tell; 1 when the sizes differ.
+double InkApart(const GreyImage& a, const GreyImage& b, int reach, int threshold, const RECT* ignored = nullptr);

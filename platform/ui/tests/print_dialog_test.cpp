@@ -259,6 +259,57 @@ TEST_F(PrintDialogTest, TheSetupDialogChoosesPaperOrientationAndResolutionInTheC
   DeleteDC(dc);
 }
 
+TEST_F(PrintDialogTest, TheSetupDialogOffersTheDesktopsPrintersAndThePdfFileAndSaysWhereEachPrints) {
+  SetDesktopPrintersForTesting([] {
+    PrinterDescription office = Inkjet();
+    office.where = "CUPS のプリンタ Test_Inkjet（２階）";
+    PrinterDescription laser = Inkjet();
+    laser.name = "Test Laser";
+    laser.port = "CUPS:Test Laser";
+    laser.queue = "Test_Laser";
+    laser.where = "CUPS のプリンタ Test_Laser";
+    return std::vector<PrinterDescription>{office, laser};
+  });
+  pd_.Flags |= PD_PRINTSETUP;
+  std::vector<std::string> listed, where;
+  onShown = [&](HWND dialog) {
+    int count = int(SendDlgItemMessageA(dialog, kSetupPrinterList, CB_GETCOUNT, 0, 0));
+    for (int i = 0; i < count; ++i) {
+      char text[64] = "";
+      SendDlgItemMessageA(dialog, kSetupPrinterList, CB_GETLBTEXT, WPARAM(i), LPARAM(text));
+      listed.push_back(text);
+    }
+    // Down the list with the keys, as a person looks at each printer.
+    auto look = [&, dialog] {
+      char text[128] = "";
+      GetDlgItemTextA(dialog, 1098, text, sizeof text);
+      where.push_back(text);
+    };
+    look();
+    SetFocus(GetDlgItem(dialog, kSetupPrinterList));
+    PressKeyAsUser(VK_DOWN);
+    OnceIdle([&, dialog, look] {
+      look();
+      PressKeyAsUser(VK_DOWN);
+      OnceIdle([&, dialog, look] {
+        look();
+        EXPECT_EQ(Selected(dialog, kSetupPrinterList), kPdfPrinterName);
+        SnapshotWindow(dialog, "print_setup_dialog_pdf_file");
+        Click(dialog, IDOK);
+      });
+    });
+  };
+  ASSERT_TRUE(PrintDlgA(&pd_));
+  // The desktop's default first, the PDF file last.
+  EXPECT_EQ(listed, (std::vector<std::string>{kInkjet, "Test Laser", kPdfPrinterName}));
+  EXPECT_EQ(where, (std::vector<std::string>{"CUPS のプリンタ Test_Inkjet（２階）", "CUPS のプリンタ Test_Laser",
+                                             "PDF ファイル（保存先は印刷するときに指定）"}));
+  std::string driver, device, port;
+  ASSERT_TRUE(ReadDevNamesBlock(pd_.hDevNames, &driver, &device, &port));
+  EXPECT_EQ(device, kPdfPrinterName);
+  EXPECT_EQ(port, kPdfPrinterPort);
+}
+
 TEST_F(PrintDialogTest, ThePropertiesButtonSetsThePaperOfThePrinterBeingChosen) {
   bool printerFixed = false;
   onShown = [&](HWND dialog) {

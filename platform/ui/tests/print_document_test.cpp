@@ -16,7 +16,9 @@
 #include "platform/ui/printer_catalog.h"
 #include "platform/ui/tests/pdf_probe.h"
 #include "platform/ui/ui.h"
+#include "testsupport/file_dialog_answers.h"
 #include "testsupport/scratch_folder.h"
+#include "testsupport/scripted_responder.h"
 
 namespace {
 
@@ -118,18 +120,57 @@ TEST_F(PrintDocumentTest, EachPaperOfTheListPrintsOnASheetOfItsOwnSize) {
   }
 }
 
-TEST_F(PrintDocumentTest, ThePdfPrinterNamesItsFileAfterTheDocumentInTheDocumentsFolder) {
-  const char* titles[] = {"住所録/一覧", "住所録/一覧", ""};
-  const char* files[] = {"住所録_一覧.pdf", "住所録_一覧 (2).pdf", "document.pdf"};
-  for (int i = 0; i < 3; ++i) {
+TEST_F(PrintDocumentTest, ThePdfPrinterAsksWhereToWriteProposingTheTitleAndSaysWhereItWent) {
+  FileDialogAnswers files;
+  ScriptedResponder responder;
+  // The proposal: the title in the documents folder, without what would make a folder, numbered
+  // beside a file of that name; the user takes it, or chooses another file.
+  const std::string documents = DocumentsFolder() + "/";
+  const std::string elsewhere = folder_.Path(Cp932ToUtf8("選んだ名前.pdf"));
+  struct Case {
+    const char* title;
+    const char* proposal;  // in the documents folder
+    std::string chosen;    // empty: the proposal
+  } cases[] = {
+      {"住所録/一覧", "住所録_一覧.pdf", ""},
+      {"住所録/一覧", "住所録_一覧 (2).pdf", ""},
+      {"", "document.pdf", elsewhere},
+  };
+  for (const Case& c : cases) {
+    const std::string proposal = documents + Cp932ToUtf8(c.proposal);
+    if (!c.chosen.empty()) files.Script({c.chosen});
     HDC dc = PdfPrinter();
-    DOCINFOA info{sizeof info, titles[i], nullptr, nullptr, 0};
-    ASSERT_GT(StartDocA(dc, &info), 0);
+    DOCINFOA info{sizeof info, c.title, nullptr, nullptr, 0};
+    ASSERT_GT(StartDocA(dc, &info), 0) << proposal;
     ASSERT_EQ(PrintPages(dc, 1), 1);
     ASSERT_GT(EndDoc(dc), 0);
     DeleteDC(dc);
-    EXPECT_EQ(PdfPageSizes(DocumentsFolder() + "/" + Cp932ToUtf8(files[i])).size(), 1u) << i;
+    ASSERT_FALSE(files.asked().empty());
+    EXPECT_TRUE(files.asked().back().save);
+    EXPECT_EQ(files.asked().back().fileName, proposal);
+    const std::string written = c.chosen.empty() ? proposal : c.chosen;
+    EXPECT_EQ(PdfPageSizes(written).size(), 1u) << written;
+    ASSERT_FALSE(responder.asked().empty());
+    EXPECT_NE(responder.asked().back().text.find(Utf8ToCp932(written)), std::string::npos)
+        << Cp932ToUtf8(responder.asked().back().text);
   }
+  EXPECT_EQ(files.asked().size(), 3u);
+  EXPECT_EQ(responder.asked().size(), 3u);
+}
+
+TEST_F(PrintDocumentTest, CancellingThePdfPrintersQuestionStartsNoDocument) {
+  FileDialogAnswers files;
+  ScriptedResponder responder;
+  files.Script({""});
+  HDC dc = PdfPrinter();
+  DOCINFOA info{sizeof info, "取り消し", nullptr, nullptr, 0};
+  SetLastError(0);
+  EXPECT_EQ(StartDocA(dc, &info), SP_ERROR);
+  EXPECT_EQ(GetLastError(), ERROR_CANCELLED);
+  EXPECT_EQ(StartPage(dc), SP_ERROR);
+  DeleteDC(dc);
+  EXPECT_FALSE(Exists(DocumentsFolder() + "/" + Cp932ToUtf8("取り消し") + ".pdf"));
+  EXPECT_TRUE(responder.asked().empty()) << "nothing was written, so nothing is told";
 }
 
 TEST_F(PrintDocumentTest, AnAbandonedDocumentLeavesNoFile) {

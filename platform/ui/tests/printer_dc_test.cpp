@@ -252,7 +252,7 @@ TEST_F(PrinterTest, APagePrintedToPdfHasTheSheetAskedForAndLooksAsThePreviewShow
     ASSERT_NE(shown, 0u);
     SnapshotBitmap(shown, std::string("print_preview_") + c.name);
     GreyImage previewed = GreyOfBitmap(shown);
-    EXPECT_LT(InkMismatch(printed, previewed, 6, 200), 0.02);
+    EXPECT_LT(InkApart(printed, previewed, 1, 200), 0.02);
     // The frame lies 5 mm inside the sheet on both: ink there, none in the margin outside it.
     int frame = 60 * 5 * 10 / 254;
     EXPECT_LT(printed.At(frame, printed.height / 2), 128);

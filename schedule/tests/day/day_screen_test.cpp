@@ -1,5 +1,6 @@
 // The day screen in the loaded module on a data file of known records: the header, the lists
-// of a holiday with overlapping period schedules and long titles, an empty substitute holiday,
+// of a holiday with overlapping period schedules and long titles, a substitute holiday named by
+// a line of its own, an empty day,
 // the two rows of a schedule line, the planner's lanes on a full day with an open-ended
 // schedule, panels too small to draw in, and the bar dragged past the edge.
 #include <gtest/gtest.h>
@@ -19,6 +20,7 @@
 #include "schedule/frame/frame_commands.h"
 #include "schedule/tests/module/hosted_module.h"
 #include "testsupport/new_data_file.h"
+#include "util/holiday/holiday_data.h"
 
 namespace {
 
@@ -167,11 +169,23 @@ TEST_F(DayScreenTest, TheSecondRowOfAScheduleStandsAboveItsRuleAsTheFirstDoes) {
   EXPECT_TRUE(ruled(filler.bottom - 1));
 }
 
-TEST_F(DayScreenTest, AnEmptySubstituteHolidayShowsOnlyFillerLines) {
+// 2024-02-11 is a Sunday: the Monday is its substitute day, which no rule names.
+TEST_F(DayScreenTest, ASubstituteHolidayIsNamedAndAnEmptyDayShowsOnlyFillerLines) {
+  {
+    CHolidayData holidays;
+    holidays.LoadRules();
+    holidays.LoadYearRecords();
+    holidays.GetYear(2024)->year.flags |= kYearSubstituteDays;
+    ASSERT_TRUE(holidays.SaveYearRecords());
+  }
   WritePeriod({2024, 2, 9}, {2024, 2, 11}, "前日までの出張");
   Show(kDayView, 2024, 2, 12);
-  EXPECT_TRUE(Content(Item(kSchedules)).empty()) << ::testing::PrintToString(Content(Item(kSchedules)));
+  EXPECT_EQ(Content(Item(kSchedules)), std::vector<std::string>{"01振替休日"});
   EXPECT_TRUE(Content(Item(kPeriods)).empty());
+  SnapshotWindow(module_.host(), "schedule_day_substitute_holiday");
+  module_.SetCurrentDate(2024, 2, 13);
+  module_.Pump();
+  EXPECT_TRUE(Content(Item(kSchedules)).empty()) << ::testing::PrintToString(Content(Item(kSchedules)));
   EXPECT_GT(Lines(Item(kSchedules)).size(), 0u);
   SnapshotWindow(module_.host(), "schedule_day_empty");
 }

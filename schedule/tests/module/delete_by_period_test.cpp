@@ -1,5 +1,6 @@
 // Delete by period from the frame's commands: the entries of the range go with every link that
-// points at them, whichever record holds it, and a failing write leaves the data file as it was.
+// points at them, whichever record holds it, and with a repeat master none of whose occurrences
+// is left; a failing write leaves the data file as it was.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -15,7 +16,10 @@
 #include "data/store/record_write.h"
 #include "platform/ui/window_snapshot.h"
 #include "schedule/frame/frame_commands.h"
+#include "schedule/records/entry_records.h"
 #include "schedule/records/link_list.h"
+#include "schedule/records/repeat_info.h"
+#include "schedule/records/repeat_records.h"
 #include "schedule/settings/schedule_delete_dlg.h"
 #include "schedule/settings/todo_delete_dlg.h"
 #include "schedule/tests/module/hosted_module.h"
@@ -145,6 +149,40 @@ TEST_F(DeleteByPeriodTest, TheEntriesOfTheRangeGoWithEveryLinkThatPointsAtThem) 
   EXPECT_EQ(GetMessageEnable(), 3);
   ASSERT_FALSE(module_->alarmUpdates.empty());
   EXPECT_EQ(module_->alarmUpdates.back(), WPARAM(3));
+}
+
+// A weekly repeat of schedules on the days given; the master.
+StoredEntry WriteRepeat(const char* subject, const std::vector<RecordDate>& days) {
+  StoredEntry master(kRepeatType, subject);
+  RepeatRecord* record = master.As<RepeatRecord>();
+  record->entryKind = kRepeatOfSchedules;
+  record->division = 1;
+  record->firstDate = days.front();
+  record->repeatKind = kRepeatWeekly;
+  record->interval = 1;
+  record->rangeStart = days.front();
+  record->rangeEnd = days.back();
+  std::vector<StoredEntry> occurrences;
+  for (const RecordDate& day : days) {
+    StoredEntry entry(kScheduleType, subject);
+    entry.As<ScheduleRecord>()->division = 1;
+    entry.As<ScheduleRecord>()->date = day;
+    occurrences.push_back(entry);
+  }
+  EXPECT_TRUE(SaveRepeat(master, false, occurrences, {}));
+  return master;
+}
+
+TEST_F(DeleteByPeriodTest, ARepeatWhoseOccurrencesAllWentGoesWithThem) {
+  const StoredEntry inside = WriteRepeat("朝会", {{2024, 9, 2}, {2024, 9, 9}});
+  const StoredEntry across = WriteRepeat("週報", {{2024, 9, 6}, {2024, 9, 13}});
+  ScriptedResponder boxes;
+  RunScheduleDelete("2024.9.1", "2024.9.10", true, false);
+  EXPECT_FALSE(stayedOpen_);
+  EXPECT_TRUE(StoredEntry::Read(kRepeatType, inside.key()).empty());
+  EXPECT_FALSE(StoredEntry::Read(kRepeatType, across.key()).empty());
+  EXPECT_EQ(Subjects(kScheduleType), std::vector<std::string>{"週報"});
+  ExpectRepeatsAndLinksAgree("after the delete");
 }
 
 TEST_F(DeleteByPeriodTest, AConflictOrNothingToDeleteKeepsTheDialogOpenAndTheFileAsItWas) {

@@ -13,6 +13,9 @@
 #include <vector>
 
 #include "data/core/record_type_numbers.h"
+#include "data/server/record_keys.h"
+#include "data/store/record_write.h"
+#include "network/tests/library_with_server.h"
 #include "data/settings/data_prefs.h"
 #include "data/settings/prefs_handles.h"
 #include "platform/base/global_memory.h"
@@ -432,6 +435,82 @@ TEST_F(HolidaySettingsTest, ARuleSavedIsMarkedAgainOnceTheDataFileIsSavedAndOpen
   CDateBoxCalendar calendar;
   calendar.LoadHolidays(2024);
   EXPECT_NE(calendar.GetHolidayMasks()[5] & kJuneTenth, 0u);
+}
+
+// Logged in to a group server: a rule of its group, stored through it, and the host says so.
+class ServerRulesTest : public LibraryWithServer {
+ protected:
+  void SetUp() override {
+    LibraryWithServer::SetUp();
+    ASSERT_EQ(LogIn(), (std::vector<int>{201, 1000, 200}));
+    module_ = std::make_unique<HostedModule>();
+    module_->Start();
+    module_->SetCurrentDate(2024, 6, 3);
+    module_->ShowInitialScreen();
+    // As the main program's connection does: the data-file preferences name the server.
+    module_->serverId = GetCurrentServerID();
+    ASSERT_NE(module_->serverId, 0);
+    static_cast<DataPrefs*>(GetDataPrefsPtr())->loginServer = int32_t(module_->serverId);
+    HolidayRecord rule{};
+    rule.kind = kHolidayRuleRecord;
+    rule.date = 7u << 16 | 1u;
+    rule.division = uint32_t(GroupDivision());
+    rule.rule.holiday = 1;
+    std::strcpy(rule.rule.name, "営業部の日");
+    ASSERT_TRUE(MakeNewRecKey(kHolidayType, &rule.key, GroupDivision(), nullptr, nullptr));
+    ASSERT_EQ(WriteDBRecord(kHolidayType, &rule, sizeof rule), kRecordDone);
+  }
+  void TearDown() override {
+    module_.reset();
+    LibraryWithServer::TearDown();
+  }
+  static bool GroupRuleStored() {
+    CHolidayData stored;
+    stored.LoadRules();
+    for (int i = 0; i < stored.GetRuleCount(); ++i)
+      if (std::string(stored.GetRule(i)->rule.name) == "営業部の日") return true;
+    return false;
+  }
+  static int StoredRuleCount() {
+    CHolidayData stored;
+    stored.LoadRules();
+    return stored.GetRuleCount();
+  }
+  std::unique_ptr<HostedModule> module_;
+  ScriptedResponder boxes_;
+};
+
+// A kept rule is replaced without a question; a removed one is asked for, and "cancel" to the
+// question stops the whole save: every stored rule stays as it was, and a rule added with it
+// is not stored.
+TEST_F(ServerRulesTest, AKeptRuleAsksNothingAndARefusedRemovalStopsTheSave) {
+  ASSERT_TRUE(GroupRuleStored());
+  const int rules = StoredRuleCount();
+  ModalScript keep({[&] { ClickControl(FindDialog(kCaption), IDOK); }});
+  module_->Command(kHolidaySettingsCommand);
+  ASSERT_TRUE(keep.Done());
+  EXPECT_TRUE(boxes_.asked().empty());
+  ASSERT_TRUE(GroupRuleStored());
+  EXPECT_EQ(StoredRuleCount(), rules);
+
+  boxes_.Script({IDCANCEL});
+  ModalScript remove({[&] {
+    HWND d = FindDialog(kCaption);
+    HWND page = PageWith(d, IDC_RULE_LIST);
+    ShowTab(d, 1);
+    SelectRuleLine(page, "営業部の日");
+    ClickControl(page, IDC_RULE_DELETE);
+    TypeRule(page, "創立記念日", "6", "10");
+    ClickControl(page, IDC_RULE_COMMON);
+    ClickControl(page, IDC_RULE_ADD);
+    ClickControl(d, IDOK);
+  }});
+  module_->Command(kHolidaySettingsCommand);
+  ASSERT_TRUE(remove.Done());
+  ASSERT_EQ(boxes_.asked().size(), 1u);
+  EXPECT_EQ(boxes_.asked()[0].caption, "ﾈｯﾄﾜｰｸ");
+  EXPECT_TRUE(GroupRuleStored());
+  EXPECT_EQ(StoredRuleCount(), rules);
 }
 
 }  // namespace

@@ -2,12 +2,15 @@
 // how many pages a range gives, how many week rows a month takes, and what the pages show.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <cstring>
 #include <string>
 #include <vector>
 
 #include "data/core/record_type_numbers.h"
 #include "data/store/record_write.h"
+#include "platform/base/text_encoding.h"
 #include "platform/ui/printer_catalog.h"
 #include "platform/ui/printer_dc.h"
 #include "platform/ui/tests/pdf_probe.h"
@@ -136,6 +139,37 @@ TEST_F(CalendarPagesTest, TheMonthCalendarShowsHolidaysAndTheMonthScheduleItsEnt
   CRect plain = cellArea(3, 3);
   plain.DeflateRect(cell.cx / 3, cell.cy / 3);
   EXPECT_GT(darkest(plain), 240);  // an empty day of the month stays white
+  printer.DeleteDC();
+}
+
+TEST_F(CalendarPagesTest, TheMonthCalendarIsPrintedAsSearchableTextAndLinesOfAFewTensOfKilobytes) {
+  CHolidayData& holidays = SchedApp().m_holidays;
+  holidays.AddRule(Rule(1, 1, "元日", 1));
+  holidays.LoadYearRecords();
+  prefs_->reserved180[0] = 1;
+  CDC printer;
+  ASSERT_TRUE(MakePdfPrinter(&printer, DMORIENT_LANDSCAPE, 600));
+  CMonthCalendarPrintPage january(&printer, 1, CTime(2027, 1, 1, 0, 0, 0).GetTime(),
+                                  CTime(2027, 3, 31, 0, 0, 0).GetTime());
+  const std::string path = scratch_.Path("month_calendar.pdf");
+  std::vector<GreyImage> pages = PrintSheets(january, printer, path, "schedule_print_month_calendar_vectors", 100);
+  ASSERT_EQ(pages.size(), 3u);
+  for (const GreyImage& page : pages) EXPECT_GT(page.width, 0);
+  // A search finds the holiday, the month and the weekdays: the text is text.
+  const std::string text = PdfText(path);
+  for (const char* word : {"元日", "January", "March", "春分の日", "水"})
+    EXPECT_NE(text.find(Cp932ToUtf8(word)), std::string::npos) << Cp932ToUtf8(word) << " in\n" << text;
+  // With the glyphs it uses of its fonts embedded, and no picture of the page.
+  const std::vector<PdfFont> fonts = PdfFonts(path);
+  ASSERT_FALSE(fonts.empty());
+  for (const PdfFont& font : fonts) EXPECT_TRUE(font.embedded) << font.name;
+  EXPECT_EQ(PdfImageCount(path), 0);
+  // A few tens of kilobytes a page, where a page of dots at 600 dots per inch took a megabyte.
+  struct stat file{};
+  ASSERT_EQ(stat(path.c_str(), &file), 0);
+  const double perPage = double(file.st_size) / pages.size();
+  RecordProperty("bytes_per_page", std::to_string(int(perPage)));
+  EXPECT_LT(perPage, 60'000.0);
   printer.DeleteDC();
 }
 

@@ -29,6 +29,7 @@
 #include "schedule/tests/module/hosted_module.h"
 #include "util/module_messages.h"
 #include "testsupport/dialog_controls.h"
+#include "testsupport/file_dialog_answers.h"
 #include "testsupport/modal_script.h"
 #include "testsupport/qt_input.h"
 #include "testsupport/scripted_responder.h"
@@ -49,6 +50,29 @@ int InkIn(const GreyImage& page, double left, double top, double right, double b
   int ink = 0;
   for (int y = int(top * page.height); y < int(bottom * page.height); ++y)
     for (int x = int(left * page.width); x < int(right * page.width); ++x) ink += page.At(x, y) < 128 ? 1 : 0;
+  return ink;
+}
+
+// The ink inside a rectangle but for ruled lines across it (rows or columns dark over nine tenths
+// of its width or height): a printed page's hairlines show, where an empty place has no more.
+int InkOffTheRules(const GreyImage& page, double left, double top, double right, double bottom) {
+  const int x0 = int(left * page.width), x1 = int(right * page.width);
+  const int y0 = int(top * page.height), y1 = int(bottom * page.height);
+  auto dark = [&](int x, int y) { return page.At(x, y) < 128; };
+  std::vector<bool> ruledRow(size_t(std::max(0, y1 - y0))), ruledColumn(size_t(std::max(0, x1 - x0)));
+  for (int y = y0; y < y1; ++y) {
+    int n = 0;
+    for (int x = x0; x < x1; ++x) n += dark(x, y) ? 1 : 0;
+    ruledRow[size_t(y - y0)] = n * 10 >= (x1 - x0) * 9;
+  }
+  for (int x = x0; x < x1; ++x) {
+    int n = 0;
+    for (int y = y0; y < y1; ++y) n += dark(x, y) ? 1 : 0;
+    ruledColumn[size_t(x - x0)] = n * 10 >= (y1 - y0) * 9;
+  }
+  int ink = 0;
+  for (int y = y0; y < y1; ++y)
+    for (int x = x0; x < x1; ++x) ink += dark(x, y) && !ruledRow[size_t(y - y0)] && !ruledColumn[size_t(x - x0)] ? 1 : 0;
   return ink;
 }
 
@@ -111,7 +135,16 @@ class PrintFromProgramTest : public FrameTest {
     Pump();
   }
 
+  // The boxes shown but the PDF printer's notes of where each file went.
+  std::vector<MessageBoxRequest> Complaints() const {
+    std::vector<MessageBoxRequest> complaints;
+    for (const MessageBoxRequest& box : responder_.asked())
+      if (box.caption != "印刷" || box.text.find(".pdf") == std::string::npos) complaints.push_back(box);
+    return complaints;
+  }
+
   ScriptedResponder responder_;
+  FileDialogAnswers pdfFiles_;  // the PDF printer's question: its proposal is taken
 };
 
 TEST_F(PrintFromProgramTest, OkPrintsTheLayoutOnThePaperChosen) {
@@ -140,7 +173,12 @@ TEST_F(PrintFromProgramTest, OkPrintsTheLayoutOnThePaperChosen) {
   GreyImage first = RenderPdfPage(year, 1, 40, "schedule_printed_from_program_year_b5");
   GreyImage copy = RenderPdfPage(year, 2, 40, "");
   EXPECT_LT(InkMismatch(first, copy, 4, 128), 0.001);
-  EXPECT_TRUE(responder_.asked().empty());
+  EXPECT_TRUE(Complaints().empty());
+  // Each file was asked for with the job's name proposed, and its place told.
+  ASSERT_EQ(pdfFiles_.asked().size(), 2u);
+  EXPECT_EQ(pdfFiles_.asked()[0].fileName, months);
+  EXPECT_EQ(pdfFiles_.asked()[1].fileName, year);
+  EXPECT_EQ(responder_.asked().size(), 2u);
 }
 
 TEST_F(PrintFromProgramTest, ThePreviewShowsThePagesAndClosingItBringsTheDialogBack) {
@@ -174,6 +212,33 @@ TEST_F(PrintFromProgramTest, ThePreviewShowsThePagesAndClosingItBringsTheDialogB
   EXPECT_FALSE(Exists(PrintedFile("月ｶﾚﾝﾀﾞｰ")));
 }
 
+TEST_F(PrintFromProgramTest, ThePreviewsPrintButtonBringsTheDialogBackWhoseOkPrints) {
+  const std::string file = PrintedFile("月ｶﾚﾝﾀﾞｰ");
+  ::remove(file.c_str());
+  PrintWith({7, "A4", true, "2027.3.1", "2027.4.30", "1"}, IDC_PRINT_PREVIEW);
+  ASSERT_NE(dynamic_cast<CPreviewView*>(frame()->GetActiveView()), nullptr);
+  // The button closes the preview and asks the module to print again, once; nothing is printed.
+  ClickControl(::GetDlgItem(hwnd(), int(AFX_IDW_PREVIEW_BAR)), int(AFX_ID_PREVIEW_PRINT));
+  EXPECT_EQ(Pump({AFX_ID_PREVIEW_CLOSE}), std::vector<UINT>{AFX_ID_PREVIEW_CLOSE});
+  EXPECT_FALSE(frame()->IsPreviewMode());
+  EXPECT_FALSE(Exists(file));
+  std::string shownStart, shownEnd;
+  ModalScript again({[&] {
+    HWND dialog = FindDialog("印刷");
+    if (dialog == 0) return;
+    shownStart = ControlText(dialog, IDC_RANGE_START);
+    shownEnd = ControlText(dialog, IDC_RANGE_END);
+    ClickControl(dialog, IDOK);
+  }});
+  frame()->SendMessage(WM_COMMAND, AFX_ID_PREVIEW_CLOSE);
+  Pump();
+  EXPECT_TRUE(again.Done());
+  // The dialog came back as it was left, and its OK printed the months it showed.
+  EXPECT_EQ(shownStart, "2027.3.1");
+  EXPECT_EQ(shownEnd, "2027.4.30");
+  EXPECT_EQ(PdfPageSizes(file).size(), 2u);
+}
+
 TEST_F(PrintFromProgramTest, TheToDoScreenPrintsItsListAndItsTableOrSaysThereIsNothing) {
   auto* prefs = static_cast<DataPrefs*>(GetDataPrefsPtr());
   prefs->todoListSettings[1] = 4;  // every to-do
@@ -195,15 +260,15 @@ TEST_F(PrintFromProgramTest, TheToDoScreenPrintsItsListAndItsTableOrSaysThereIsN
   const std::string list = PrintedFile("一覧");
   ::remove(list.c_str());
   print(false, nullptr);
-  ASSERT_EQ(responder_.asked().size(), 1u);
-  EXPECT_EQ(responder_.asked()[0].text, "印刷するデータはありません。");
-  EXPECT_EQ(responder_.asked()[0].caption, "TODO印刷");
+  ASSERT_EQ(Complaints().size(), 1u);
+  EXPECT_EQ(Complaints()[0].text, "印刷するデータはありません。");
+  EXPECT_EQ(Complaints()[0].caption, "TODO印刷");
   EXPECT_FALSE(Exists(list));
 
   ASSERT_FALSE(WriteEntry(kTodoType, {2027, 3, 3}, "議事録の作成").empty());
   ASSERT_FALSE(WriteEntry(kTodoType, {2027, 3, 15}, "決算資料").empty());
   print(false, nullptr);
-  EXPECT_EQ(responder_.asked().size(), 1u);
+  EXPECT_EQ(Complaints().size(), 1u);
   ASSERT_EQ(PdfPageSizes(list).size(), 1u);
   GreyImage page = RenderPdfPage(list, 1, 60, "todo_printed_from_program_list");
   ASSERT_GT(page.width, 0);
@@ -216,7 +281,7 @@ TEST_F(PrintFromProgramTest, TheToDoScreenPrintsItsListAndItsTableOrSaysThereIsN
   ASSERT_EQ(PdfPageSizes(table).size(), 1u);
   page = RenderPdfPage(table, 1, 60, "todo_printed_from_program_table");
   EXPECT_GT(InkIn(page, 0.05, 0.05, 0.95, 0.95), 1000);  // the grid and its bars
-  EXPECT_EQ(responder_.asked().size(), 1u);
+  EXPECT_EQ(Complaints().size(), 1u);
 }
 
 TEST_F(PrintFromProgramTest, EachScreenGroupPutsItsOwnPaperIntoTheProgramsPrinter) {
@@ -290,9 +355,9 @@ TEST_F(PrintFromProgramTest, EveryOtherLayoutPrintsOnA4AndOnARefillForm) {
         RenderPdfPage(file, 1, 60, "schedule_printed_from_program_layout_" + std::to_string(c.layout) + "_refill");
     ASSERT_GT(refill.width, 0);
     EXPECT_GT(InkIn(refill, 0.04, 0.05, 0.41, 0.54), 100);
-    EXPECT_EQ(InkIn(refill, 0.45, 0.05, 0.95, 0.95), 0);
+    EXPECT_EQ(InkOffTheRules(refill, 0.45, 0.05, 0.95, 0.95), 0);
   }
-  EXPECT_TRUE(responder_.asked().empty());
+  EXPECT_TRUE(Complaints().empty());
 }
 
 TEST_F(PrintFromProgramTest, TheWeekPagesPutEachEntryInItsDayOnA4AndOnARefillForm) {
@@ -340,7 +405,7 @@ TEST_F(PrintFromProgramTest, TheWeekPagesPutEachEntryInItsDayOnA4AndOnARefillFor
   GreyImage refill = RenderPdfPage(weeks, 1, 100, "schedule_printed_from_program_week_schedule_refill");
   ASSERT_GT(refill.width, 0);
   EXPECT_GT(InkIn(refill, 0.04, 0.05, 0.41, 0.54), 500);
-  EXPECT_EQ(InkIn(refill, 0.45, 0.05, 0.95, 0.95), 0);
+  EXPECT_EQ(InkOffTheRules(refill, 0.45, 0.05, 0.95, 0.95), 0);
 
   // The week calendar: boxes on A4 with no entries and no print date; seven ruled rows on a
   // refill form.
@@ -359,8 +424,8 @@ TEST_F(PrintFromProgramTest, TheWeekPagesPutEachEntryInItsDayOnA4AndOnARefillFor
   GreyImage rows = RenderPdfPage(forms, 1, 100, "schedule_printed_from_program_week_calendar_refill");
   ASSERT_GT(rows.width, 0);
   EXPECT_GT(InkIn(rows, 0.04, 0.05, 0.41, 0.54), 500);  // the form's rows and headings
-  EXPECT_EQ(InkIn(rows, 0.45, 0.05, 0.95, 0.95), 0);
-  EXPECT_TRUE(responder_.asked().empty());
+  EXPECT_EQ(InkOffTheRules(rows, 0.45, 0.05, 0.95, 0.95), 0);
+  EXPECT_TRUE(Complaints().empty());
 }
 
 TEST_F(PrintFromProgramTest, TheWeekPlanBoxesTimedSchedulesInTheirDaysHoursOnA4AndOnARefillForm) {
@@ -381,10 +446,10 @@ TEST_F(PrintFromProgramTest, TheWeekPlanBoxesTimedSchedulesInTheirDaysHoursOnA4A
   GreyImage week = RenderPdfPage(plans, 1, 100, "schedule_printed_from_program_week_plan");
   ASSERT_GT(week.width, 0);
   EXPECT_GT(InkIn(week, 0.06, 0.446, 0.18, 0.455), 5);   // the box's subject at 13:00
-  EXPECT_EQ(InkIn(week, 0.06, 0.420, 0.18, 0.428), 0);   // nothing at 12:15
-  EXPECT_EQ(InkIn(week, 0.19, 0.446, 0.31, 0.455), 0);   // nor in Tuesday's hours
+  EXPECT_EQ(InkOffTheRules(week, 0.06, 0.420, 0.18, 0.428), 0);   // nothing at 12:15
+  EXPECT_EQ(InkOffTheRules(week, 0.19, 0.446, 0.31, 0.455), 0);   // nor in Tuesday's hours
   EXPECT_GT(InkIn(week, 0.19, 0.731, 0.31, 0.760), 5);   // Tuesday's line below the grid
-  EXPECT_EQ(InkIn(week, 0.32, 0.731, 0.44, 0.760), 0);   // Wednesday has none
+  EXPECT_EQ(InkOffTheRules(week, 0.32, 0.731, 0.44, 0.760), 0);   // Wednesday has none
   // The substitute holiday's number and weekday stand on a filled box; Wednesday's do not.
   EXPECT_GT(InkIn(week, 0.056, 0.094, 0.08, 0.106), 2 * InkIn(week, 0.316, 0.094, 0.34, 0.106));
 
@@ -395,8 +460,8 @@ TEST_F(PrintFromProgramTest, TheWeekPlanBoxesTimedSchedulesInTheirDaysHoursOnA4A
   GreyImage refill = RenderPdfPage(plans, 1, 100, "schedule_printed_from_program_week_plan_refill");
   ASSERT_GT(refill.width, 0);
   EXPECT_GT(InkIn(refill, 0.04, 0.05, 0.41, 0.54), 500);
-  EXPECT_EQ(InkIn(refill, 0.45, 0.05, 0.95, 0.95), 0);
-  EXPECT_TRUE(responder_.asked().empty());
+  EXPECT_EQ(InkOffTheRules(refill, 0.45, 0.05, 0.95, 0.95), 0);
+  EXPECT_TRUE(Complaints().empty());
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 // Every print layout, the to-do forms too, looks the same in the print preview as on paper: its
 // first sheet printed to a PDF file and drawn on a preview context of that printer gives the
-// same picture, dot for dot.
+// same picture, every line and letter within a pixel.
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -65,7 +65,7 @@ class PrintPreviewTest : public NewDataFileTest {
   }
 
   // Draws the page's first sheet on the printer and on a preview context of it and compares
-  // the two pictures at the scale of `dpi`, dot for dot.
+  // the two pictures at the scale of `dpi`, every mark within a pixel.
   void ExpectPreviewEqualsPrint(CPrintPage& page, CDC& printer, const std::string& name, int dpi = 50) {
     ASSERT_GE(page.GetSheetCount(), 1);
     const std::string path = scratch_.Path(name + ".pdf");
@@ -93,7 +93,7 @@ class PrintPreviewTest : public NewDataFileTest {
     // The header's corner, in the top centimetre, tells the time of printing, which may have
     // moved on a second.
     const RECT clock{width * 11 / 20, 0, width, dpi * 100 / 254};
-    EXPECT_LE(LargestGreyDifference(printed, GreyOfBitmap(shown), &clock), 2);
+    EXPECT_LE(InkApart(printed, GreyOfBitmap(shown), 1, 250, &clock), 0.02);
     ::DeleteObject(shown);
     page.dc = nullptr;
     preview.DeleteDC();

@@ -203,6 +203,13 @@ TEST_F(SearchTest, EachSearchGivesItsHits) {
          Dates(d, "2024.12.29", "2025.1.4");
        },
        {"忘年会ABC", "会社の会議", "年末年始休暇"}},
+      {"a period ending on the first day asked",
+       [](HWND d) {
+         Untick(d, IDC_FIND_SCHEDULES);
+         Untick(d, IDC_FIND_TODOS);
+         Dates(d, "2025.1.3", "2025.1.5");
+       },
+       {"年末年始休暇"}},
       {"one category of schedules",
        [](HWND d) {
          Untick(d, IDC_FIND_PERIODS);

@@ -1,0 +1,490 @@
+#include "address/data/pending_change.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+#include <utility>
+#include <vector>
+
+#include "address/data/address_book.h"
+#include "address/data/address_messages.h"
+#include "address/data/commit_pump.h"
+#include "address/data/history_record.h"
+#include "address/data/locked_block.h"
+#include "address/data/picture_record.h"
+#include "address/data/prefs_tables.h"
+#include "data/core/record_type_numbers.h"
+#include "data/server/record_keys.h"
+#include "data/store/pda_marks.h"
+#include "data/store/record_delete.h"
+#include "data/store/record_read.h"
+#include "data/store/record_write.h"
+#include "platform/base/last_error.h"
+#include "platform/ui/message_loop.h"
+#include "util/main_window_box.h"
+#include "util/memo/memo_record.h"
+#include "util/record_change_set.h"
+
+namespace {
+
+constexpr int16_t kSyncAdded = 5;
+constexpr int16_t kSyncChanged = 4;
+constexpr UINT WM_MAIN_CONFIRMGROUP = 0x0405;
+
+// Offsets in a link record.
+constexpr size_t kLinkOwnerKeyAt = 10;
+constexpr size_t kLinkTargetTypeAt = 18;
+constexpr size_t kLinkTargetKeyAt = 20;
+constexpr size_t kLinkTargetSecondWordAt = 24;
+// The data-file preferences' value a new document link takes as its target's second key word.
+constexpr size_t kDocumentLinkWordAt = 48;
+
+template <class T>
+std::vector<T> StagedRecords(const PendingPart& part) {
+  LockedBlock<const T> staged(part.block, static_cast<size_t>(part.count > 0 ? part.count : 0));
+  return std::vector<T>(staged.begin(), staged.end());
+}
+
+std::vector<char> StagedBytes(HGLOBAL block) {
+  std::vector<char> bytes;
+  if (block == 0) return bytes;
+  const auto* data = static_cast<const char*>(GlobalLock(block));
+  if (data != nullptr) bytes.assign(data, data + GlobalSize(block));
+  GlobalUnlock(block);
+  return bytes;
+}
+
+// Puts records back into a staged block (their new keys, or the rows as they were).
+template <class T>
+void WriteBack(PendingPart& part, const std::vector<T>& records) {
+  LockedBlock<T> staged(part.block, records.size());
+  for (size_t i = 0; i < staged.size(); ++i) staged[i] = records[i];
+}
+
+// Replaces a staged part's block by the records, or empties the part.
+template <class T>
+void ReplaceStaged(PendingPart& part, const std::vector<T>& records) {
+  if (records.empty()) {
+    if (part.block != 0) GlobalFree(part.block);
+    part = {kNoChange, 0, 0};
+    return;
+  }
+  if (HGLOBAL shrunk = GlobalReAlloc(part.block, records.size() * sizeof(T), GMEM_MOVEABLE); shrunk != 0)
+    part.block = shrunk;
+  part.count = static_cast<int16_t>(records.size());
+  WriteBack(part, records);
+}
+
+RecKey KeyAt(const char* bytes, size_t offset) {
+  RecKey key;
+  std::memcpy(&key, bytes + offset, sizeof key);
+  return key;
+}
+
+// One commit: every record written through one run of changes, which a failure takes back
+// whole; the loaded records follow only what stands.
+class CommitRun {
+ public:
+  CommitRun(AddressBook& book, bool newKeys) : book_(book), pending_(book.pending), newKeys_(newKeys) {}
+
+  int32_t Run() {
+    int32_t result = Addresses();
+    if (result == kCommitDone) result = Links();
+    if (result == kCommitDone) result = HistoryRows();
+    if (result == kCommitDone) result = Pictures();
+    if (result != kCommitDone && result != kCommitCancelled) return result;  // the run takes all back
+    if (!ApplyToLoadedRecords()) return kCommitFailed;
+    changes_.Commit();
+    UpdateStagedParts();
+    if (result == kCommitCancelled) return result;
+    return allDeleted_ ? kCommitDoneAllDeleted : kCommitDone;
+  }
+
+ private:
+  // The related-records flag of the address with `key` as this commit leaves it.
+  int32_t SetRelatedFlag(const RecKey& key, int32_t value) {
+    AddressRecord* image = Image(key);
+    uint8_t flag = value != 0 ? 1 : 0;
+    if (image == nullptr || image->relatedRecords == flag) return kRecordDone;
+    AddressRecord changed = *image;
+    changed.relatedRecords = flag;
+    int result = changes_.Rewrite(kAddressType, &changed, sizeof changed);
+    if (result == kRecordDone) *image = changed;
+    return result;
+  }
+
+  // Step 1.
+  int32_t Addresses() {
+    PendingPart& part = pending_.addresses;
+    if (part.kind == kNoChange) return kCommitDone;
+    book_.keyChanged = 0;
+    if (part.kind == kDeleteChange) return book_.records == 0 ? kCommitDone : DeleteAddresses();
+    if (part.block == 0 || GlobalLock(part.block) == nullptr) return kCommitFailed;
+    GlobalUnlock(part.block);
+    if (part.kind == kAddChange) return AddAddresses();
+    if (part.kind == kUpdateChange || part.kind == kReplaceChange) return UpdateAddresses(part.kind == kReplaceChange);
+    return kCommitDone;
+  }
+
+  int32_t AddAddresses() {
+    stagedAddresses_ = StagedRecords<AddressRecord>(pending_.addresses);
+    for (AddressRecord& record : stagedAddresses_) {
+      PumpCommitMessages();
+      if (newKeys_ && !MakeNewRecKey(kAddressType, &record.key, static_cast<int>(record.division), nullptr, nullptr))
+        return kCommitFailed;
+      record.carried36 = 0;
+      record.carried40 = 0;
+      SetSynchroInf(&record, kAddressType, 0, kSyncAdded, 0);
+      int result = changes_.Write(kAddressType, &record, sizeof record);
+      if (result != kRecordDone) return result;
+      lastWritten_ = record.key;
+      added_.push_back(record);
+    }
+    return kCommitDone;
+  }
+
+  int32_t UpdateAddresses(bool replace) {
+    stagedAddresses_ = StagedRecords<AddressRecord>(pending_.addresses);
+    if (book_.records == 0 || book_.recordCount <= 0) {
+      MissingRecordMessage("住所録データが存在しませんでした。(内部ｺｰﾄﾞ=%d)");
+      return kCommitFailed;
+    }
+    for (AddressRecord& record : stagedAddresses_) {
+      PumpCommitMessages();
+      HGLOBAL storedBlock = ReadDBRecord(kAddressType, &record.key);
+      AddressRecord stored{};
+      bool read = storedBlock != 0 && GlobalSize(storedBlock) >= sizeof stored;
+      if (read) std::memcpy(&stored, GlobalLock(storedBlock), sizeof stored);
+      if (storedBlock != 0) {
+        GlobalUnlock(storedBlock);
+        GlobalFree(storedBlock);
+      }
+      if (!read) {
+        MissingRecordMessage("住所録データが存在しませんでした。(内部ｺｰﾄﾞ=%d)");
+        return kCommitFailed;
+      }
+      // The replace batch asks the frame whether the record may go into its group; a refusal
+      // ends the batch, and what was replaced before stays.
+      if (replace && !GroupConfirmed(record, stored)) break;
+      record.relatedRecords = 0;
+      SetSynchroInf(&record, kAddressType, 0, kSyncChanged, 0);
+      int result = changes_.Rewrite(kAddressType, &record, sizeof record);
+      if (result != kRecordDone) return result;
+      if (!SameKey(record.key, stored.key)) {
+        MoveSyncStateToNewKey(&stored, &record);
+        book_.keyChanged = 1;
+      }
+      replaced_.emplace_back(stored.key, record);
+    }
+    return kCommitDone;
+  }
+
+  int32_t DeleteAddresses() {
+    stagedAddresses_ = StagedRecords<AddressRecord>(pending_.addresses);
+    std::vector<AddressRecord> kept;
+    int32_t outcome = kCommitDone;
+    for (const AddressRecord& record : stagedAddresses_) {
+      PumpCommitMessages();
+      int result = changes_.Delete(kAddressType, record.key);
+      if (result == kDeleteFailed) return kCommitFailed;
+      if (result == kDeleteCancelled) {
+        outcome = kCommitCancelled;
+        break;
+      }
+      deleted_.push_back(record.key);
+      if (result == kDeletedForSelection) allDeleted_ = true;
+      // Only the local copy went: the record leaves the staged list.
+      if (result != kDeletedLocally) kept.push_back(record);
+    }
+    stagedAddresses_ = std::move(kept);
+    return outcome;
+  }
+
+  bool GroupConfirmed(const AddressRecord& record, const AddressRecord& stored) {
+    HWND frame = TopLevelAboveMainWindow();
+    if (frame == 0) return true;
+    LPARAM previous = stored.division != record.division ? static_cast<LPARAM>(stored.division) : 0;
+    return SendMessageA(frame, WM_MAIN_CONFIRMGROUP, record.division, previous) != 0;
+  }
+
+  // Step 2.
+  int32_t Links() {
+    PendingPart& part = pending_.links;
+    if (part.kind == kNoChange) return kCommitDone;
+    std::vector<char> bytes = StagedBytes(part.block);
+    size_t count = std::min<size_t>(part.count > 0 ? part.count : 0, bytes.size() / kLinkRecordBytes);
+    for (size_t i = 0; i < count; ++i) {
+      PumpCommitMessages();
+      char* link = bytes.data() + i * kLinkRecordBytes;
+      if (part.kind == kAddChange) {
+        RecKey* key = reinterpret_cast<RecKey*>(link);
+        RecKey owner = KeyAt(link, kLinkOwnerKeyAt);
+        RecKey target = KeyAt(link, kLinkTargetKeyAt);
+        if (newKeys_ && !MakeNewRecKey(kLinkType, key, 0, &owner, &target)) return kCommitFailed;
+        uint16_t targetType;
+        std::memcpy(&targetType, link + kLinkTargetTypeAt, sizeof targetType);
+        const auto* prefs = reinterpret_cast<const char*>(CurrentDataPrefs());
+        if (newKeys_ && targetType == 0 && prefs != nullptr)
+          std::memcpy(link + kLinkTargetSecondWordAt, prefs + kDocumentLinkWordAt, sizeof(int32_t));
+        int result = changes_.Write(kLinkType, link, kLinkRecordBytes);
+        if (result != kRecordDone) return result == kRecordCancelled ? kCommitCancelled : kCommitFailed;
+      } else if (part.kind == kDeleteChange) {
+        int32_t result = Deleted(changes_.Delete(kLinkType, KeyAt(link, 0)));
+        if (result != kCommitDone) return result;
+      }
+    }
+    return kCommitDone;
+  }
+
+  // What a delete of a link, history row or picture means for the commit.
+  int32_t Deleted(int result) {
+    if (result == kDeleteFailed) return kCommitFailed;
+    if (result == kDeleteCancelled) return kCommitCancelled;
+    if (result == kDeletedForSelection) allDeleted_ = true;
+    return kCommitDone;
+  }
+
+  // Step 3.
+  int32_t HistoryRows() {
+    PendingPart& part = pending_.history;
+    if (part.kind == kNoChange) return kCommitDone;
+    stagedHistory_ = StagedRecords<HistoryRecord>(part);
+    bool addressesAdded = pending_.addresses.kind == kAddChange;
+    for (HistoryRecord& row : stagedHistory_) {
+      PumpCommitMessages();
+      int32_t result = kCommitDone;
+      if (part.kind == kAddChange) {
+        if (addressesAdded) row.addressKey = lastWritten_;
+        RecKey owner = row.addressKey;
+        if (newKeys_ && !MakeNewRecKey(kHistoryType, &row.key, 0, &owner, nullptr)) return kCommitFailed;
+        if (SetRelatedFlag(row.addressKey, 0) != kRecordDone) return kCommitFailed;
+        int written = changes_.Write(kHistoryType, &row, sizeof row);
+        if (written != kRecordDone) result = written == kRecordCancelled ? kCommitCancelled : kCommitFailed;
+      } else if (part.kind == kUpdateChange) {
+        std::vector<char> stored = ReadStoredRecord(kHistoryType, row.key);
+        if (stored.size() < sizeof(HistoryRecord)) {
+          MissingRecordMessage("発行履歴情報が存在しませんでした。(内部ｺｰﾄﾞ=%d)");
+          return kCommitFailed;
+        }
+        HistoryRecord before;
+        std::memcpy(&before, stored.data(), sizeof before);
+        if (SetRelatedFlag(row.addressKey, 0) != kRecordDone) return kCommitFailed;
+        int rewritten = changes_.Rewrite(kHistoryType, &row, sizeof row);
+        if (rewritten != kRecordDone) result = rewritten == kRecordCancelled ? kCommitCancelled : kCommitFailed;
+        historyBefore_.push_back(before);
+      } else if (part.kind == kDeleteChange) {
+        if (SetRelatedFlag(row.addressKey, 0) != kRecordDone) return kCommitFailed;
+        result = Deleted(changes_.Delete(kHistoryType, row.key));
+      }
+      if (result != kCommitDone) return result;
+    }
+    return kCommitDone;
+  }
+
+  // Step 4.
+  int32_t Pictures() {
+    PendingPart& part = pending_.pictures;
+    if (part.kind == kNoChange) return kCommitDone;
+    pictureBytes_ = StagedBytes(part.block);
+    for (const PackedPicture& packed : WalkPackedPictures(pictureBytes_.data(), pictureBytes_.size())) {
+      PumpCommitMessages();
+      // Each record is worked on in a block of its own: in the sequence its key lies unaligned.
+      std::vector<char> copy(pictureBytes_.begin() + static_cast<ptrdiff_t>(packed.offset),
+                             pictureBytes_.begin() + static_cast<ptrdiff_t>(packed.offset + packed.size));
+      char* picture = copy.data();
+      RecKey address = KeyAt(picture, offsetof(PictureHead, addressKey));
+      int32_t result = kCommitDone;
+      if (part.kind == kAddChange) {
+        if (newKeys_ && !MakeNewRecKey(kPictureType, reinterpret_cast<RecKey*>(picture), 0, &address, nullptr))
+          return kCommitFailed;
+        // The new key goes back into the staged sequence.
+        std::memcpy(pictureBytes_.data() + packed.offset, picture, sizeof(RecKey));
+        if (SetRelatedFlag(address, 0) != kRecordDone) return kCommitFailed;
+        int written = changes_.Write(kPictureType, picture, packed.size);
+        if (written != kRecordDone) result = written == kRecordCancelled ? kCommitCancelled : kCommitFailed;
+      } else if (part.kind == kUpdateChange) {
+        if (SetRelatedFlag(address, 0) != kRecordDone) return kCommitFailed;
+        int rewritten = changes_.Rewrite(kPictureType, picture, packed.size);
+        if (rewritten != kRecordDone) result = rewritten == kRecordCancelled ? kCommitCancelled : kCommitFailed;
+      } else if (part.kind == kDeleteChange) {
+        if (SetRelatedFlag(address, 0) != kRecordDone) return kCommitFailed;
+        result = Deleted(changes_.Delete(kPictureType, KeyAt(picture, 0)));
+      }
+      if (result != kCommitDone) return result;
+    }
+    return kCommitDone;
+  }
+
+  static void MissingRecordMessage(const char* format) {
+    char text[160];
+    std::snprintf(text, sizeof text, format, static_cast<int>(GetLastError()));
+    ShowAddressError(text);
+  }
+
+  // The record of `key` as this commit leaves it: one it replaced or added, else a copy of the
+  // loaded one (kept with the replaced ones); null for a deleted key or one not loaded.
+  AddressRecord* Image(const RecKey& key) {
+    for (const RecKey& gone : deleted_)
+      if (SameKey(gone, key)) return nullptr;
+    for (auto& [storedKey, record] : replaced_)
+      if (SameKey(record.key, key)) return &record;
+    for (AddressRecord& record : added_)
+      if (SameKey(record.key, key)) return &record;
+    LockedBlock<const AddressRecord> loaded(book_.records, static_cast<size_t>(std::max<int16_t>(book_.recordCount, 0)));
+    for (const AddressRecord& record : loaded) {
+      if (!SameKey(record.key, key)) continue;
+      replaced_.emplace_back(key, record);
+      return &replaced_.back().second;
+    }
+    return nullptr;
+  }
+
+  // The loaded records take what the commit wrote: replaced records, deleted ones removed (the
+  // display list and the current record follow), added ones at the end. All or nothing.
+  bool ApplyToLoadedRecords() {
+    size_t loaded = static_cast<size_t>(std::max<int16_t>(book_.recordCount, 0));
+    size_t total = loaded + added_.size();
+    if (total > static_cast<size_t>(kMostAddresses)) {
+      ShowMemoryError("ADRS-ADD-RELLOC", static_cast<int>(total));
+      return false;
+    }
+    HGLOBAL block = book_.records;
+    if (!added_.empty()) {
+      SIZE_T size = total * sizeof(AddressRecord);
+      block = block == 0 ? GlobalAlloc(GHND, size) : GlobalReAlloc(block, size, GMEM_MOVEABLE | GMEM_ZEROINIT);
+      if (block == 0) {
+        ShowMemoryError(book_.records == 0 ? "ADRS-ADD-N-ALLOC" : "ADRS-ADD-RELLOC",
+                        static_cast<int>(book_.records == 0 ? added_.size() : total));
+        return false;
+      }
+    }
+    book_.records = block;
+    {
+      LockedBlock<AddressRecord> records(block, total);
+      if (records.size() < total) {
+        ShowMemoryError("ADRS-ADD-LOCK1", static_cast<int>(total));
+        return false;
+      }
+      for (const auto& [storedKey, record] : replaced_)
+        for (size_t i = 0; i < loaded; ++i)
+          if (SameKey(records[i].key, storedKey)) records[i] = record;
+      for (const RecKey& key : deleted_) {
+        for (size_t i = 0; i < loaded; ++i) {
+          if (!SameKey(records[i].key, key)) continue;
+          RemoveLoaded(records, i, loaded);
+          --loaded;
+          break;
+        }
+      }
+      for (size_t i = 0; i < added_.size(); ++i) records[loaded + i] = added_[i];
+    }
+    size_t count = loaded + added_.size();
+    book_.recordCount = static_cast<int16_t>(count);
+    if (count == 0) {
+      GlobalFree(book_.records);
+      book_.records = 0;
+    } else if (count < total) {
+      if (HGLOBAL shrunk = GlobalReAlloc(book_.records, count * sizeof(AddressRecord), GMEM_MOVEABLE); shrunk != 0)
+        book_.records = shrunk;
+    }
+    return true;
+  }
+
+  // Takes the record at `index` out of the first `loaded` ones; the lists' indexes follow.
+  void RemoveLoaded(LockedBlock<AddressRecord>& records, size_t index, size_t loaded) {
+    for (size_t i = index; i + 1 < loaded; ++i) records[i] = records[i + 1];
+    auto removed = static_cast<int16_t>(index);
+    LockedBlock<DisplayListEntry> list(book_.displayList, static_cast<size_t>(std::max<int16_t>(book_.displayCount, 0)));
+    for (DisplayListEntry& entry : list) {
+      if (entry.recordIndex == removed)
+        entry.recordIndex = -1;
+      else if (entry.recordIndex > removed)
+        --entry.recordIndex;
+    }
+    if (book_.currentRecord == removed)
+      book_.currentRecord = -1;
+    else if (book_.currentRecord > removed)
+      --book_.currentRecord;
+  }
+
+  // The staged parts take what the commit made of them: new keys, the addresses a delete
+  // handled, the history rows as they were before an update.
+  void UpdateStagedParts() {
+    PendingPart& addresses = pending_.addresses;
+    if (addresses.kind == kAddChange) WriteBack(addresses, stagedAddresses_);
+    if (addresses.kind == kDeleteChange) ReplaceStaged(addresses, stagedAddresses_);
+    PendingPart& history = pending_.history;
+    if (history.kind == kAddChange) WriteBack(history, stagedHistory_);
+    if (history.kind == kUpdateChange) WriteBack(history, historyBefore_);
+    if (pending_.pictures.kind == kAddChange && !pictureBytes_.empty()) {
+      if (char* bytes = static_cast<char*>(GlobalLock(pending_.pictures.block))) {
+        std::memcpy(bytes, pictureBytes_.data(), std::min<size_t>(pictureBytes_.size(), GlobalSize(pending_.pictures.block)));
+        GlobalUnlock(pending_.pictures.block);
+      }
+    }
+  }
+
+  AddressBook& book_;
+  PendingChange& pending_;
+  bool newKeys_;
+  RecordChangeSet changes_;
+  bool allDeleted_ = false;
+  RecKey lastWritten_{};
+  std::vector<AddressRecord> stagedAddresses_;
+  std::vector<HistoryRecord> stagedHistory_;
+  std::vector<HistoryRecord> historyBefore_;
+  std::vector<char> pictureBytes_;
+  std::vector<AddressRecord> added_;
+  std::vector<std::pair<RecKey, AddressRecord>> replaced_;  // by the key stored before
+  std::vector<RecKey> deleted_;
+};
+
+}  // namespace
+
+int32_t CommitPendingChanges(int32_t newKeys) {
+  CommitRun run(TheAddressBook(), newKeys != 0);
+  return run.Run();
+}
+
+int32_t SetRelatedRecordsFlag(const RecKey& key, int32_t value) {
+  AddressBook& book = TheAddressBook();
+  LockedBlock<AddressRecord> records(book.records, static_cast<size_t>(std::max<int16_t>(book.recordCount, 0)));
+  uint8_t flag = value != 0 ? 1 : 0;
+  for (AddressRecord& record : records) {
+    if (!SameKey(record.key, key)) continue;
+    if (record.relatedRecords == flag) return 1;
+    AddressRecord changed = record;
+    changed.relatedRecords = flag;
+    if (RewriteDBRecord(kAddressType, &changed, sizeof changed) != kRecordDone) return 0;
+    record = changed;
+    return 1;
+  }
+  return 1;
+}
+
+void MoveSyncStateToNewKey(const void* oldRecord, const void* newRecord) {
+  RecKey oldKey = KeyAt(static_cast<const char*>(oldRecord), 0);
+  RecKey newKey = KeyAt(static_cast<const char*>(newRecord), 0);
+  RecKey oldSync{{static_cast<DWORD>(kAddressType), oldKey.word[1]}};
+  RecKey newSync{{static_cast<DWORD>(kAddressType), newKey.word[1]}};
+  std::vector<char> oldState = ReadStoredRecord(kSynchroType, oldSync);
+  if (oldState.size() < sizeof(SynchroRecord)) return;
+  std::vector<char> newState = ReadStoredRecord(kSynchroType, newSync);
+  if (newState.size() < sizeof(SynchroRecord)) return;
+  SynchroRecord state;
+  std::memcpy(&state, oldState.data(), sizeof state);
+  SynchroRecord target;
+  std::memcpy(&target, newState.data(), sizeof target);
+  SynchroRecord moved = state;
+  moved.key = target.key;
+  moved.recordKey = target.recordKey;
+  int32_t slots = std::min<int32_t>(std::max<int32_t>(moved.slotCount, 0), kPdaSlotCount);
+  for (int32_t i = 0; i < slots; ++i) moved.slots[i].state = kSyncChanged;
+  std::memcpy(oldState.data(), &moved, sizeof moved);
+  if (RewriteDBRecord(kSynchroType, oldState.data(), static_cast<DWORD>(oldState.size())) != kRecordDone) return;
+  SynchroRecord emptied = state;
+  for (SynchroSlot& slot : emptied.slots) slot = {0, 0};
+  emptied.slotCount = 0;
+  std::memcpy(oldState.data(), &emptied, sizeof emptied);
+  RewriteDBRecord(kSynchroType, oldState.data(), static_cast<DWORD>(oldState.size()));
+}

@@ -1,0 +1,266 @@
+#include "address/data/display_list.h"
+
+#include <cstring>
+#include <unordered_map>
+#include <vector>
+
+#include "address/data/address_book.h"
+#include "address/data/address_messages.h"
+#include "address/data/kind_priority.h"
+#include "address/data/prefs_tables.h"
+#include "data/core/kana_width.h"
+#include "data/core/sjis_bytes.h"
+
+namespace {
+
+// The first characters of the tabs 1 to 11, after the reading is widened and made katakana.
+constexpr const char* kTabRows[] = {
+    "ァアィイゥウヴェエォオ",
+    "ヵカガキギクグヶケゲコゴ",
+    "サザシジスズセゼソゾ",
+    "タダチヂッツヅテデトド",
+    "ナニヌネノ",
+    "ハバパヒビピフブプヘベペホボポ",
+    "マミムメモ",
+    "ャヤュユョヨ",
+    "ラリルレロ",
+    "ヮワヰヱヲン",
+    "ＡＢＣＤＥＦＧＨＩＪＫＬＭＮＯＰＱＲＳＴＵＶＷＸＹＺａｂｃｄｅｆｇｈｉｊｋｌｍｎｏｐｑｒｓｔｕｖｗｘｙｚ",
+};
+
+const std::unordered_map<UINT, int16_t>& TabOfCharacter() {
+  static const std::unordered_map<UINT, int16_t> tabs = [] {
+    std::unordered_map<UINT, int16_t> map;
+    for (int16_t tab = 1; tab <= kLatinTab; ++tab)
+      for (const char* c = kTabRows[tab - 1]; *c != '\0'; c += 2) map.emplace(CharCodeAt(c), tab);
+    return map;
+  }();
+  return tabs;
+}
+
+uint16_t KindBit(DWORD division) {
+  switch (division) {
+    case kShopDivision:
+      return kShopBit;
+    case kPersonDivision:
+      return kPersonBit;
+    case kCompanyDivision:
+      return kCompanyBit;
+    default:
+      return kGroupBit;
+  }
+}
+
+// The kind (0 person, 1 company, 2 group, 3 shop) of a kind bit.
+constexpr uint16_t kKindBits[4] = {kPersonBit, kCompanyBit, kGroupBit, kShopBit};
+
+bool PassesGroupRule(const AddressRecord& record) {
+  if (!IsGroupDivision(record.division)) return true;
+  DataPrefs* prefs = CurrentDataPrefs();
+  if (prefs == nullptr) return false;
+  auto groups = GroupTable(*prefs);
+  return FindListedGroup(groups, record.division, false) != nullptr;
+}
+
+}  // namespace
+
+bool PassesKindMask(uint16_t mask, DWORD division) {
+  constexpr uint16_t kAllBits = kPersonBit | kCompanyBit | kGroupBit | kShopBit;
+  if (mask == 0) return false;
+  if ((mask & ~kAllBits) != 0) return true;
+  return (mask & KindBit(division)) != 0;
+}
+
+int16_t IndexTabOf(const AddressRecord& record, int32_t readingSource) {
+  const char* reading = readingSource == 1 ? record.reading : record.companyReading;
+  char first[4] = {};
+  // Only the first character counts; a half-width kana may bring its voicing mark with it.
+  size_t length = strnlen(reading, 3);
+  std::memcpy(first, reading, length);
+  if (first[0] == '\0') return kOtherTab;
+  char wide[8], katakana[8];
+  ToFullWidthKana(first, sizeof first, wide, sizeof wide);
+  ToKatakana(wide, sizeof wide, katakana, sizeof katakana);
+  auto found = TabOfCharacter().find(CharCodeAt(katakana));
+  return found != TabOfCharacter().end() ? found->second : kOtherTab;
+}
+
+int16_t GetIndexTabOfRecord(int32_t readingSource, const AddressRecord* records, int recordIndex) {
+  return IndexTabOf(records[recordIndex], readingSource);
+}
+
+bool PassesListRules(const AddressRecord& record, int32_t readingSource, int16_t tab, int32_t hideSecret) {
+  if (record.secret != 0 && hideSecret != 0) return false;
+  if (tab != kAllTabs && IndexTabOf(record, readingSource) != tab) return false;
+  return PassesGroupRule(record);
+}
+
+HGLOBAL BuildDisplayList(uint16_t kindMask, int32_t readingSource, int16_t tab, int32_t hideSecret, int16_t* count) {
+  AddressBook& book = TheAddressBook();
+  *count = 0;
+  if (book.recordCount <= 0 || book.records == 0) {
+    FreeDisplayList();
+    book.displayCount = 0;
+    return 0;
+  }
+  std::vector<DisplayListEntry> taken;
+  {
+    LockedBlock<const AddressRecord> records(book.records, static_cast<size_t>(book.recordCount));
+    DataPrefs* prefs = CurrentDataPrefs();
+    LockedBlock<const DivisionInf> groups(prefs != nullptr ? prefs->divisions : 0,
+                                          prefs != nullptr ? prefs->divisionCount : 0);
+    taken.reserve(records.size());
+    for (size_t i = 0; i < records.size(); ++i) {
+      const AddressRecord& record = records[i];
+      if (!PassesKindMask(kindMask, record.division)) continue;
+      if (record.secret != 0 && hideSecret != 0) continue;
+      if (tab != kAllTabs && IndexTabOf(record, readingSource) != tab) continue;
+      if (IsGroupDivision(record.division) && FindListedGroup(groups, record.division, false) == nullptr) continue;
+      taken.push_back({static_cast<int16_t>(i), 0, 0});
+    }
+  }
+  if (taken.empty()) {
+    FreeDisplayList();
+    book.displayCount = 0;
+    return 0;
+  }
+  HGLOBAL list = GlobalAlloc(GHND, taken.size() * sizeof(DisplayListEntry));
+  void* entries = list != 0 ? GlobalLock(list) : nullptr;
+  if (entries == nullptr) {
+    if (list != 0) GlobalFree(list);
+    ShowMemoryError();
+    *count = book.displayCount;
+    return 0;
+  }
+  std::memcpy(entries, taken.data(), taken.size() * sizeof(DisplayListEntry));
+  GlobalUnlock(list);
+  SetDisplayList(list, static_cast<int16_t>(taken.size()));
+  *count = book.displayCount;
+  return list;
+}
+
+int DisplayPosToRecordIndex(int position) {
+  AddressBook& book = TheAddressBook();
+  if (position < 0 || position >= book.displayCount) return -1;
+  LockedBlock<const DisplayListEntry> list(book.displayList, static_cast<size_t>(book.displayCount));
+  if (static_cast<size_t>(position) >= list.size()) return -1;
+  int index = list[position].recordIndex;
+  return index >= 0 && index < book.recordCount ? index : -1;
+}
+
+int32_t GetEntrySelection(int position) {
+  AddressBook& book = TheAddressBook();
+  if (position < 0 || position >= book.displayCount) return 0;
+  LockedBlock<const DisplayListEntry> list(book.displayList, static_cast<size_t>(book.displayCount));
+  return static_cast<size_t>(position) < list.size() ? list[position].selected : 0;
+}
+
+int16_t CountSelectedEntries() {
+  AddressBook& book = TheAddressBook();
+  LockedBlock<const DisplayListEntry> list(book.displayList, static_cast<size_t>(std::max<int16_t>(book.displayCount, 0)));
+  int16_t selected = 0;
+  for (const DisplayListEntry& entry : list)
+    if (entry.selected == 1) ++selected;
+  return selected;
+}
+
+int16_t SetEntrySelection(int mode, int position, int32_t value) {
+  AddressBook& book = TheAddressBook();
+  if (book.displayList == 0 || position < 0 || position >= book.displayCount) return 0;
+  LockedBlock<DisplayListEntry> list(book.displayList, static_cast<size_t>(book.displayCount));
+  if (mode == 1) {
+    if (static_cast<size_t>(position) >= list.size()) return 0;
+    list[position].selected = value;
+    return 1;
+  }
+  int16_t set = 0;
+  for (DisplayListEntry& entry : list) {
+    if (mode == 2 && entry.selected != 1) continue;
+    entry.selected = value;
+    ++set;
+  }
+  return set;
+}
+
+void CountRecordsOfKinds(uint16_t kindMask, int32_t readingSource, int32_t hideSecret, int16_t counts[kTabCounters]) {
+  AddressBook& book = TheAddressBook();
+  LockedBlock<const AddressRecord> records(book.records, static_cast<size_t>(std::max<int16_t>(book.recordCount, 0)));
+  for (const AddressRecord& record : records) {
+    if (!PassesKindMask(kindMask, record.division) || !PassesListRules(record, readingSource, kAllTabs, hideSecret))
+      continue;
+    ++counts[IndexTabOf(record, readingSource) - 1];
+    ++counts[kTabCounters - 1];
+  }
+}
+
+int GetTopPriorityKind() {
+  DataPrefs* prefs = CurrentDataPrefs();
+  if (prefs == nullptr) return 0;
+  const KindPriorityRow& row = KindPriorityTable[prefs->displayPriority < kKindPriorityRows ? prefs->displayPriority : 0];
+  int best = 0;
+  int bestRank = 4;
+  for (int kind = 0; kind < 4; ++kind) {
+    if ((prefs->addressDivisionFlags & kKindBits[kind]) == 0) continue;
+    if (row.ranks[kind] < bestRank) {
+      bestRank = row.ranks[kind];
+      best = kind;
+    }
+  }
+  return best;
+}
+
+DWORD GetDivisionServerKey(DWORD division) {
+  DataPrefs* prefs = CurrentDataPrefs();
+  if (prefs == nullptr || !IsGroupDivision(division)) return 0;
+  auto groups = GroupTable(*prefs);
+  for (const DivisionInf& group : groups)
+    if (group.key == division) return group.serverNumber;
+  return 0;
+}
+
+int32_t RemoveFromSearchResults(const DisplayListEntry* entries, int16_t count) {
+  AddressBook& book = TheAddressBook();
+  if (book.keptCount < 1 || book.keptResults == 0) {
+    if (book.keptResults != 0) GlobalFree(book.keptResults);
+    book.keptResults = 0;
+    book.keptCount = -1;
+    return 1;
+  }
+  std::vector<DisplayListEntry> kept;
+  {
+    LockedBlock<const DisplayListEntry> list(book.keptResults, static_cast<size_t>(book.keptCount));
+    kept.assign(list.begin(), list.end());
+  }
+  std::vector<int16_t> removed;
+  for (int16_t i = 0; i < count; ++i)
+    if (entries[i].selected != 0) removed.push_back(entries[i].recordIndex);
+  std::vector<DisplayListEntry> left;
+  for (const DisplayListEntry& entry : kept) {
+    bool gone = false;
+    int16_t below = 0;
+    for (int16_t index : removed) {
+      if (index == entry.recordIndex) gone = true;
+      if (index < entry.recordIndex) ++below;
+    }
+    if (!gone) left.push_back({static_cast<int16_t>(entry.recordIndex - below), 0, entry.spare});
+  }
+  if (left.empty()) {
+    GlobalFree(book.keptResults);
+    book.keptResults = 0;
+    book.keptCount = 0;
+    return 1;
+  }
+  HGLOBAL block = GlobalAlloc(GHND, left.size() * sizeof(DisplayListEntry));
+  void* bytes = block != 0 ? GlobalLock(block) : nullptr;
+  if (bytes == nullptr) {
+    if (block != 0) GlobalFree(block);
+    ShowMemoryError();
+    return 0;
+  }
+  std::memcpy(bytes, left.data(), left.size() * sizeof(DisplayListEntry));
+  GlobalUnlock(block);
+  GlobalFree(book.keptResults);
+  book.keptResults = block;
+  book.keptCount = static_cast<int16_t>(left.size());
+  return 1;
+}

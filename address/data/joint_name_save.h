@@ -1,0 +1,27 @@
+// The one writer of joint-name records (type 14): the record staged by the joint-name page,
+// the replacement of joint-name items and the address clipboard is written, rewritten or
+// deleted.
+#pragma once
+
+#include <cstdint>
+
+#include "platform/base/types.h"
+
+inline constexpr int16_t kWriteJointNames = 1;
+inline constexpr int16_t kRewriteJointNames = 2;
+inline constexpr int16_t kDeleteJointNames = 3;
+
+// The staged record: a movable block holding one joint-name record, and the mode.
+struct JointNameStage {
+  HGLOBAL block = 0;
+  int16_t count = 0;
+  int16_t mode = 0;
+};
+JointNameStage* GetJointNameStage();
+
+// Writes (mode 1, with a new key when `newKey` is non-zero), rewrites (2) or deletes (3) the
+// staged record of `size` bytes, first clearing the owning address's related-records flag;
+// frees the staged block. 1 done (also when the user kept a record the delete asked about),
+// 2 done with a delete answered "delete all", 0 on failure or when `size` does not fit the
+// staged block and its count.
+int32_t SaveJointNameRecords(int32_t newKey, int32_t size);

@@ -1,0 +1,34 @@
+// A movable global block held locked while a function works on it, seen as an array of T: the
+// lists and tables of the address book live in such blocks. The count is cut to what the block
+// holds, since blocks and counts may come from a data file.
+#pragma once
+
+#include <algorithm>
+#include <cstddef>
+
+#include "platform/base/global_memory.h"
+
+template <class T>
+class LockedBlock {
+ public:
+  LockedBlock(HGLOBAL block, size_t count) : block_(block) {
+    if (block == 0 || count == 0) return;
+    entries_ = static_cast<T*>(GlobalLock(block));
+    if (entries_ != nullptr) count_ = std::min(count, GlobalSize(block) / sizeof(T));
+  }
+  ~LockedBlock() {
+    if (entries_ != nullptr) GlobalUnlock(block_);
+  }
+  LockedBlock(const LockedBlock&) = delete;
+  LockedBlock& operator=(const LockedBlock&) = delete;
+
+  size_t size() const { return count_; }
+  T& operator[](size_t index) const { return entries_[index]; }
+  T* begin() const { return entries_; }
+  T* end() const { return entries_ + count_; }
+
+ private:
+  HGLOBAL block_;
+  T* entries_ = nullptr;
+  size_t count_ = 0;
+};

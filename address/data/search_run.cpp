@@ -1,0 +1,143 @@
+#include "address/data/search_run.h"
+
+#include <cstring>
+#include <optional>
+#include <vector>
+
+#include "address/data/address_book.h"
+#include "address/data/address_messages.h"
+#include "address/data/locked_block.h"
+#include "address/data/search_evaluation.h"
+#include "platform/ui/controls.h"
+#include "platform/ui/dialog.h"
+#include "platform/ui/message_loop.h"
+
+namespace {
+
+enum class Test { Search, Refilter, SearchAll };
+
+// Shows the search's progress and answers whether the user stopped it. Without a progress
+// dialog nothing is shown and nothing stops the search.
+class Progress {
+ public:
+  explicit Progress(int count) : dialog_(GetSearchProgressDlg()), count_(count) {
+    if (dialog_ == 0) return;
+    SetDlgItemTextA(dialog_, kSearchProgressText, "住所録ﾃﾞｰﾀを検索中です...");
+    SendDlgItemMessageA(dialog_, kSearchProgressBar, PBM_SETPOS, 0, 0);
+  }
+
+  bool Stopped(int position) {
+    if (dialog_ == 0) return false;
+    MSG message;
+    while (PeekMessageA(&message, 0, 0, 0, PM_REMOVE)) {
+      TranslateMessage(&message);
+      DispatchMessageA(&message);
+    }
+    if (GetSearchStopFlag() != 0) return true;
+    // The dialog may have gone with the stop.
+    if (GetSearchProgressDlg() != 0)
+      SendDlgItemMessageA(dialog_, kSearchProgressBar, PBM_SETPOS, static_cast<WPARAM>((position + 1) * 100 / count_), 0);
+    return false;
+  }
+
+ private:
+  HWND dialog_;
+  int count_;
+};
+
+// The entries taken by the test, or -1 when stopped; `taken` gets them.
+int Run(Test test, uint16_t kindMask, int32_t readingSource, int16_t tab, int32_t hideSecret,
+        const DisplayListEntry* list, int16_t count, std::vector<DisplayListEntry>* taken) {
+  AddressBook& book = TheAddressBook();
+  LockedBlock<const AddressRecord> records(book.records, static_cast<size_t>(book.recordCount));
+  Progress progress(count);
+  std::optional<SearchJointNames> jointNames;
+  if (test != Test::Refilter) jointNames.emplace();
+  taken->reserve(static_cast<size_t>(count));
+  for (int16_t i = 0; i < count; ++i) {
+    if (progress.Stopped(i)) return -1;
+    int index = list[i].recordIndex;
+    if (index < 0 || static_cast<size_t>(index) >= records.size()) continue;
+    const AddressRecord& record = records[index];
+    bool take;
+    switch (test) {
+      case Test::Refilter:
+        take = PassesKindMask(kindMask, record.division) && (tab == kAllTabs || IndexTabOf(record, readingSource) == tab);
+        break;
+      case Test::SearchAll:
+        take = PassesKindMask(kindMask, record.division) && PassesListRules(record, readingSource, tab, hideSecret) &&
+               EvaluateSearch(record) == 1;
+        break;
+      default:
+        take = PassesListRules(record, readingSource, tab, hideSecret) && EvaluateSearch(record) == 1;
+        break;
+    }
+    if (take) taken->push_back({list[i].recordIndex, 0, 0});
+  }
+  return static_cast<int>(taken->size());
+}
+
+bool NothingToDo(const DisplayListEntry* list, int16_t count) {
+  return list == nullptr || count <= 0 || TheAddressBook().records == 0 || TheAddressBook().recordCount <= 0;
+}
+
+int16_t WriteOver(DisplayListEntry* list, const std::vector<DisplayListEntry>& taken) {
+  std::memcpy(list, taken.data(), taken.size() * sizeof(DisplayListEntry));
+  return static_cast<int16_t>(taken.size());
+}
+
+}  // namespace
+
+int16_t RunSearchOnList(uint16_t kindMask, int32_t readingSource, int16_t tab, int32_t hideSecret,
+                        DisplayListEntry* list, int16_t count, int32_t refilter) {
+  if (NothingToDo(list, count)) {
+    if (refilter != 0) {
+      FreeDisplayList();
+      TheAddressBook().displayCount = 0;
+    }
+    return 0;
+  }
+  std::vector<DisplayListEntry> taken;
+  if (Run(refilter != 0 ? Test::Refilter : Test::Search, kindMask, readingSource, tab, hideSecret, list, count, &taken) < 0)
+    return -1;
+  if (refilter == 0) return WriteOver(list, taken);
+  if (taken.empty()) {
+    SetDisplayList(0, 0);
+    return 0;
+  }
+  HGLOBAL block = GlobalAlloc(GHND, taken.size() * sizeof(DisplayListEntry));
+  void* bytes = block != 0 ? GlobalLock(block) : nullptr;
+  if (bytes == nullptr) {
+    if (block != 0) GlobalFree(block);
+    ShowMemoryError();
+    return 0;
+  }
+  std::memcpy(bytes, taken.data(), taken.size() * sizeof(DisplayListEntry));
+  GlobalUnlock(block);
+  SetDisplayList(block, static_cast<int16_t>(taken.size()));
+  return static_cast<int16_t>(taken.size());
+}
+
+int16_t RunSearchOnAll(uint16_t kindMask, int32_t readingSource, int16_t tab, int32_t hideSecret,
+                       DisplayListEntry* list, int16_t count) {
+  if (NothingToDo(list, count)) return 0;
+  std::vector<DisplayListEntry> taken;
+  if (Run(Test::SearchAll, kindMask, readingSource, tab, hideSecret, list, count, &taken) < 0) return -1;
+  return WriteOver(list, taken);
+}
+
+void CountListEntriesOfKinds(uint16_t kindMask, int32_t readingSource, int32_t hideSecret,
+                             const DisplayListEntry* list, int16_t count, int16_t counts[kTabCounters]) {
+  AddressBook& book = TheAddressBook();
+  LockedBlock<const AddressRecord> records(book.records, static_cast<size_t>(std::max<int16_t>(book.recordCount, 0)));
+  for (int16_t i = 0; list != nullptr && i < count; ++i) {
+    int index = list[i].recordIndex;
+    if (index < 0 || static_cast<size_t>(index) >= records.size()) continue;
+    const AddressRecord& record = records[index];
+    if (!PassesKindMask(kindMask, record.division) || !PassesListRules(record, readingSource, kAllTabs, hideSecret) ||
+        EvaluateSearch(record) != 1)
+      continue;
+    ++counts[IndexTabOf(record, readingSource) - 1];
+    ++counts[kTabCounters - 1];
+  }
+}

@@ -1,0 +1,96 @@
+#include "stored_addresses.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstring>
+
+#include "address/data/address_book.h"
+#include "address/data/display_list.h"
+#include "address/data/locked_block.h"
+#include "data/core/record_type_numbers.h"
+#include "data/server/record_keys.h"
+#include "data/store/find_keys.h"
+#include "data/store/record_write.h"
+#include "util/records/found_records.h"
+
+void StoreAddress(AddressRecord* record) {
+  ASSERT_TRUE(MakeNewRecKey(kAddressType, &record->key, static_cast<int>(record->division), nullptr, nullptr));
+  ASSERT_EQ(WriteDBRecord(kAddressType, record, sizeof *record), kRecordDone);
+}
+
+HistoryRecord StoreHistory(const RecKey& address, int16_t kind, uint16_t year) {
+  HistoryRecord row{};
+  row.addressKey = address;
+  row.entryKind = kind;
+  row.issue.year = year;
+  EXPECT_TRUE(MakeNewRecKey(kHistoryType, &row.key, 0, &address, nullptr));
+  EXPECT_EQ(WriteDBRecord(kHistoryType, &row, sizeof row), kRecordDone);
+  return row;
+}
+
+void LoadAll() {
+  LoadAddressRecords(0, 0, 0);
+  int16_t count = 0;
+  BuildDisplayList(0x1111, 1, 0, 0, &count);
+}
+
+std::vector<AddressRecord> LoadedRecords() {
+  AddressBook& book = TheAddressBook();
+  LockedBlock<const AddressRecord> records(book.records, static_cast<size_t>(std::max<int16_t>(book.recordCount, 0)));
+  return {records.begin(), records.end()};
+}
+
+std::vector<int> DisplayedIndexes() {
+  AddressBook& book = TheAddressBook();
+  LockedBlock<const DisplayListEntry> list(book.displayList, static_cast<size_t>(std::max<int16_t>(book.displayCount, 0)));
+  std::vector<int> indexes;
+  for (const DisplayListEntry& entry : list) indexes.push_back(entry.recordIndex);
+  return indexes;
+}
+
+namespace {
+
+// Where a type keeps its update time and user, which every write stamps anew.
+struct Stamps {
+  int type;
+  size_t at;
+  size_t length;
+};
+constexpr Stamps kStamps[] = {{kAddressType, 52, 8}, {kHistoryType, 18, 8}, {kPictureType, 18, 8},
+                              {kJointNamesType, 18, 8}, {kLinkType, 288, 8}};
+
+}  // namespace
+
+std::vector<std::string> StoredAddressData() {
+  std::vector<std::string> all;
+  for (const Stamps& stamps : kStamps) {
+    std::vector<std::string> ofType;
+    for (const RecordBytes& record : FindAllRecords(static_cast<int16_t>(stamps.type), RKEY_FND, nullptr)) {
+      std::string bytes(record.begin(), record.end());
+      if (bytes.size() >= stamps.at + stamps.length) bytes.replace(stamps.at, stamps.length, stamps.length, '\0');
+      ofType.push_back(std::to_string(stamps.type) + ":" + bytes);
+    }
+    std::sort(ofType.begin(), ofType.end());
+    all.insert(all.end(), ofType.begin(), ofType.end());
+  }
+  return all;
+}
+
+std::string Serialized(const std::vector<std::string>& texts) {
+  std::string all;
+  for (const std::string& text : texts) all += std::to_string(text.size()) + ":" + text;
+  return all;
+}
+
+std::string WithoutStamps(const AddressRecord& record) {
+  AddressRecord copy = record;
+  copy.updateTime = 0;
+  copy.updateUser = 0;
+  return std::string(reinterpret_cast<const char*>(&copy), sizeof copy);
+}
+
+void ForgetAddresses() {
+  FreeAddressLists();
+  FreeRecordsBuffer();
+}

@@ -1,0 +1,39 @@
+// Address records written into the test's data file and loaded into the module, as the views
+// load them when a file opens.
+#pragma once
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "address/data/address_record.h"
+#include "address/data/history_record.h"
+#include "platform/base/global_memory.h"
+
+// Writes the record with a new key; the key is written back. Fails the test when it cannot.
+void StoreAddress(AddressRecord* record);
+// Writes a history row of the address with a new key.
+HistoryRecord StoreHistory(const RecKey& address, int16_t kind, uint16_t year);
+// Loads every address and builds the display list of every kind.
+void LoadAll();
+// The loaded records, in order.
+std::vector<AddressRecord> LoadedRecords();
+// The display list's record indexes, in order.
+std::vector<int> DisplayedIndexes();
+// Every stored record of the address types (11 to 14, 31), each as its bytes without the
+// stamps, for comparing the file before and after.
+std::vector<std::string> StoredAddressData();
+// The texts, each with its length before it, one after the other.
+std::string Serialized(const std::vector<std::string>& texts);
+// The bytes of a record, its stamps cleared.
+std::string WithoutStamps(const AddressRecord& record);
+// A new movable block holding the records, as the stagers hand them over.
+template <class T>
+HGLOBAL BlockOf(const std::vector<T>& records) {
+  HGLOBAL block = GlobalAlloc(GHND, records.size() * sizeof(T));
+  std::memcpy(GlobalLock(block), records.data(), records.size() * sizeof(T));
+  GlobalUnlock(block);
+  return block;
+}
+// Frees the module's lists and records.
+void ForgetAddresses();
