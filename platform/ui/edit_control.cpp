@@ -207,14 +207,6 @@ QWidget* MakeEditWidget(HWND hwnd, QWidget* parent) {
   return widget;
 }
 
-bool IsEscapeOrTab(const MSG* msg) {
-  if (msg == nullptr) return false;
-  if (msg->message == WM_KEYDOWN || msg->message == WM_KEYUP) {
-    return msg->wParam == VK_ESCAPE || msg->wParam == VK_TAB;
-  }
-  return msg->message == WM_CHAR && (msg->wParam == 0x1B || msg->wParam == '\t');
-}
-
 LRESULT EditProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
   auto found = States().find(hwnd);
   if (found == States().end()) return DefWindowProcA(hwnd, message, wParam, lParam);
@@ -371,7 +363,7 @@ LRESULT EditProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
         ReplaceSelection(hwnd, s, QString());
         return 0;
       }
-      if (c == '\r' && (style & ES_MULTILINE)) {
+      if ((c == '\r' || c == '\n') && (style & ES_MULTILINE)) {
         ReplaceSelection(hwnd, s, QStringLiteral("\n"));
         return 0;
       }
@@ -423,14 +415,8 @@ LRESULT EditProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_ENABLE:
       return 0;
     case WM_GETDLGCODE: {
-      LRESULT code = DLGC_WANTCHARS | DLGC_HASSETSEL | DLGC_WANTARROWS;
-      // An edit that keeps Enter for new lines still leaves Escape and Tab to its dialog, so that
-      // they cancel and move on as in any other control.
-      if ((style & ES_MULTILINE) && (style & ES_WANTRETURN) &&
-          !IsEscapeOrTab(reinterpret_cast<const MSG*>(lParam))) {
-        code |= DLGC_WANTALLKEYS;
-      }
-      return code;
+      return DLGC_WANTCHARS | DLGC_HASSETSEL | DLGC_WANTARROWS |
+             MultilineEditKeys(style, reinterpret_cast<const MSG*>(lParam));
     }
     default:
       return DefWindowProcA(hwnd, message, wParam, lParam);

@@ -18,6 +18,7 @@
 #include "platform/ui/message_box.h"
 #include "platform/ui/message_loop.h"
 #include "platform/ui/non_client.h"
+#include "platform/ui/session_bus.h"
 #include "platform/ui/window.h"
 #include "platform/ui/window_messages.h"
 #include "platform/ui/window_registry.h"
@@ -308,6 +309,7 @@ void EnsureApplication() {
   static int argc = 1;
   static char name[] = "vrn";
   static char* argv[] = {name, nullptr};
+  NameSessionBus();
   made = new QApplication(argc, argv);  // lives until EndApplication
   ApplyApplicationLook(*made);
   if (!InstallAnswerScript()) InstallQtQuestionResponder();
