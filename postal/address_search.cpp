@@ -25,8 +25,9 @@ bool EntryMatchesKey(const ZipEntry& entry, const ZipKey key) {
 int ListMatchingEntries(SearchList& list, const ZipKey key, uint32_t count) {
   int listed = 0;
   std::string item;
+  const ZipEntry* entries = &CurrentEntry(0);
   for (uint32_t i = 0; i < count; ++i) {
-    if (!EntryMatchesKey(CurrentEntry(i), key) || !FormatZipEntry(i, &item)) continue;
+    if (!EntryMatchesKey(entries[i], key) || !FormatZipEntry(i, &item)) continue;
     list.Add(item);
     ++listed;
   }
@@ -38,12 +39,13 @@ int ListMatchingEntries(SearchList& list, const ZipKey key, uint32_t count) {
 // entry of the block uses gets 0, since no string found there could match.
 void MakeKey(std::string* text, uint32_t count, ZipKey key) {
   const ZipDictionary& d = Dictionary();
+  const ZipEntry* entries = &CurrentEntry(0);
   for (int j = 0; j < kZipStringTables; ++j) {
     key[j] = 0;
     uint32_t start = 0;
     bool used = false;
     for (uint32_t i = 0; i < count && !used; ++i) {
-      if (uint16_t index = CurrentEntry(i).index[j]; index != 0) {
+      if (uint16_t index = entries[i].index[j]; index != 0) {
         start = index - 1u;
         used = true;
       }

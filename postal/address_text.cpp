@@ -1,8 +1,8 @@
 #include "postal/address_text.h"
 
-#include <bitset>
+#include <algorithm>
 #include <cstring>
-#include <memory>
+#include <set>
 #include <vector>
 
 #include "platform/base/cp932.h"
@@ -68,32 +68,35 @@ bool BeginsWithPrefectureString(const std::string& text, int prefecture) {
 uint32_t FindEarliestTableString(const std::string& text, int table, uint32_t first, uint32_t end) {
   if (text.empty()) return 0;
   const ZipStringTable& strings = Dictionary().tables[table];
-  if (end > strings.count) end = strings.count;
   std::vector<bool> starts = CharacterStarts(text);
-  // The byte pairs that begin a character of the text rule out almost every string at once.
-  auto pairs = std::make_unique<std::bitset<65536>>();
-  std::bitset<256> firstBytes;
+  // A string can occur only where a character of the text begins with its first two bytes (or,
+  // for a string of one byte, with its byte).
+  std::set<uint16_t> heads;
   for (size_t at = 0; at < text.size(); ++at) {
     if (!starts[at]) continue;
     auto byte = static_cast<unsigned char>(text[at]);
-    firstBytes.set(byte);
-    if (at + 1 < text.size()) pairs->set(size_t(byte) << 8 | static_cast<unsigned char>(text[at + 1]));
+    heads.insert(uint16_t(byte << 8));
+    if (at + 1 < text.size()) heads.insert(uint16_t(byte << 8 | static_cast<unsigned char>(text[at + 1])));
   }
   uint32_t found = 0;
   size_t foundAt = std::string::npos, foundLength = 0;
-  for (uint32_t k = first; k < end; ++k) {
-    const char* s = strings.String(k);
-    auto b0 = static_cast<unsigned char>(s[0]);
-    if (b0 == 0 || !firstBytes.test(b0)) continue;
-    if (s[1] != '\0' && !pairs->test(size_t(b0) << 8 | static_cast<unsigned char>(s[1]))) continue;
-    size_t length = std::strlen(s);
-    if (length > text.size()) continue;
-    size_t at = FindOnBoundary(text, starts, s, length);
-    if (at == std::string::npos) continue;
-    if (at < foundAt || (at == foundAt && length > foundLength)) {
-      found = k + 1;
-      foundAt = at;
-      foundLength = length;
+  for (uint16_t head : heads) {
+    auto [from, to] = std::equal_range(strings.sortedHeads.begin(), strings.sortedHeads.end(), head);
+    for (auto it = from; it != to; ++it) {
+      uint32_t k = strings.byHead[size_t(it - strings.sortedHeads.begin())];
+      if (k < first || k >= end) continue;
+      const char* s = strings.String(k);
+      size_t length = std::strlen(s);
+      if (length == 0 || length > text.size()) continue;
+      size_t at = FindOnBoundary(text, starts, s, length);
+      if (at == std::string::npos) continue;
+      bool earlier = at < foundAt, longer = at == foundAt && length > foundLength;
+      bool lower = at == foundAt && length == foundLength && k + 1 < found;
+      if (earlier || longer || lower) {
+        found = k + 1;
+        foundAt = at;
+        foundLength = length;
+      }
     }
   }
   return found;

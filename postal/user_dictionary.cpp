@@ -1,15 +1,21 @@
 #include "postal/user_dictionary.h"
 
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
 
 #include "platform/base/atomic_file.h"
+#include "platform/base/files.h"
 #include "platform/base/folders.h"
 #include "platform/base/message_box.h"
+#include "platform/base/native_path.h"
 
 namespace {
 
 constexpr char kFileName[] = "ZIPUSER.DIC";
+
+// Whether the last load found a file it refused.
+bool refusedFile = false;
 
 bool RecordIsSound(const UserZipRecord& record) {
   return record.code <= kLargestUserCode && std::memchr(record.address, '\0', sizeof record.address) != nullptr;
@@ -36,7 +42,9 @@ void LoadUserDictionary() {
   records.clear();
   std::string bytes;
   constexpr size_t kLargestFile = kUserDictionaryHeadBytes + size_t(kMostUserRecords) * sizeof(UserZipRecord);
-  if (ReadWholeFileLimited(UserDictionaryPath(), kLargestFile, &bytes) != 0) return;
+  int failure = ReadWholeFileLimited(UserDictionaryPath(), kLargestFile, &bytes);
+  refusedFile = failure != ENOENT;
+  if (failure != 0) return;
   uint32_t count = 0;
   if (bytes.size() < kUserDictionaryHeadBytes) return;
   std::memcpy(&count, bytes.data(), sizeof count);
@@ -49,6 +57,7 @@ void LoadUserDictionary() {
     if (!RecordIsSound(record)) return;
   }
   records = std::move(read);
+  refusedFile = false;
 }
 
 void FreeUserDictionary() { UserRecords().clear(); }
@@ -58,7 +67,11 @@ bool SaveUserDictionary() {
   uint32_t count = uint32_t(records.size());
   std::string bytes(reinterpret_cast<const char*>(&count), sizeof count);
   bytes.append(reinterpret_cast<const char*>(records.data()), records.size() * sizeof(UserZipRecord));
-  if (MakeFolders(ConfigFolder(), 0700) && ReplaceFileAtomically(UserDictionaryPath(), bytes) == 0) return true;
+  std::string path = UserDictionaryPath();
+  bool kept = !refusedFile || MoveFileExA(SystemPath(path).c_str(), SystemPath(path + ".bad").c_str(),
+                                          MOVEFILE_REPLACE_EXISTING);
+  if (kept) refusedFile = false;
+  if (kept && MakeFolders(ConfigFolder(), 0700) && ReplaceFileAtomically(path, bytes) == 0) return true;
   MessageBeep(MB_ICONEXCLAMATION);
   MessageBoxA(0, "ユーザー辞書の書き込みに失敗しました。", "郵便番号辞書", MB_ICONEXCLAMATION);
   return false;

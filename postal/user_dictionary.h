@@ -37,7 +37,8 @@ std::string UserDictionaryPath();
 void LoadUserDictionary();
 void FreeUserDictionary();
 // Replaces the file with the records in one step, so that a failed save leaves the old file.
-// A failure beeps and says so in a message box; false then.
+// A file that the last load refused is first kept as UserDictionaryPath() + ".bad", so that
+// what it held is not lost. A failure beeps and says so in a message box; false then.
 bool SaveUserDictionary();
 
 // Whether the record answers a seven-digit query: its five digits begin the query, or, for a

@@ -13,6 +13,11 @@ struct ZipStringTable {
   uint32_t count = 0;
   std::vector<char> area;  // every string ends inside it (checked when loaded)
   std::vector<uint32_t> offsets;
+  // The strings by their first two bytes (first x 256 + second, 0 for an empty string): the
+  // heads in ascending order and the string indexes in the same order, so that a search looks
+  // only at the strings that begin with a character of its text. Made for tables 0 to 5.
+  std::vector<uint16_t> sortedHeads;
+  std::vector<uint32_t> byHead;
 
   // String i (0-based), or null when i is not below count.
   const char* String(uint32_t i) const { return i < count ? area.data() + offsets[i] : nullptr; }

@@ -1,5 +1,8 @@
 #include "postal/zip_dictionary_reader.h"
 
+#include <algorithm>
+#include <numeric>
+
 #include "platform/ui/ui.h"
 #include "postal/shared_read_file.h"
 
@@ -28,7 +31,22 @@ class ProgressReader {
   uint64_t position_ = 0;
 };
 
-bool ReadStringTable(ProgressReader& in, ZipStringTable* table) {
+void IndexByHead(ZipStringTable* table) {
+  std::vector<uint16_t> heads(table->count);
+  for (uint32_t i = 0; i < table->count; ++i) {
+    const char* s = table->String(i);
+    // The NUL that ends every string lies inside the area, so a second byte is there to read.
+    heads[i] = uint16_t(static_cast<unsigned char>(s[0]) << 8 | (s[0] == '\0' ? 0 : static_cast<unsigned char>(s[1])));
+  }
+  table->byHead.resize(table->count);
+  std::iota(table->byHead.begin(), table->byHead.end(), 0u);
+  std::stable_sort(table->byHead.begin(), table->byHead.end(), [&](uint32_t a, uint32_t b) { return heads[a] < heads[b]; });
+  table->sortedHeads.resize(table->count);
+  for (uint32_t i = 0; i < table->count; ++i) table->sortedHeads[i] = heads[table->byHead[i]];
+}
+
+// `indexed`: the table is searched for strings inside texts, and gets its index by head.
+bool ReadStringTable(ProgressReader& in, ZipStringTable* table, bool indexed) {
   ZipStringTableHead head;
   if (!in.Read(&head, sizeof head)) return false;
   // Sizes are checked against what is left of the file before anything is allocated.
@@ -42,6 +60,7 @@ bool ReadStringTable(ProgressReader& in, ZipStringTable* table) {
   for (uint32_t offset : table->offsets) {
     if (offset >= head.size) return false;
   }
+  if (indexed) IndexByHead(table);
   return true;
 }
 
@@ -62,10 +81,10 @@ bool ReadZipDictionaryFile(const std::string& path, HWND progress, ZipDictionary
   if (progress != 0) SendMessageA(progress, PBM_SETPOS, 0, 0);
   ProgressReader in(file, size, progress);
   for (ZipStringTable& table : d->tables) {
-    if (!ReadStringTable(in, &table)) return false;
+    if (!ReadStringTable(in, &table, true)) return false;
   }
   for (ZipStringTable& table : d->prefectureTables) {
-    if (!ReadStringTable(in, &table)) return false;
+    if (!ReadStringTable(in, &table, false)) return false;
   }
   for (ZipEntryRange& range : d->groups) {
     if (!in.Read(&range, sizeof range)) return false;

@@ -4,12 +4,14 @@
 #include <QScreen>
 #include <cstdlib>
 #include <cstring>
+#include <strings.h>
 #include <map>
 #include <string>
 #include <utility>
 
 #include "platform/base/last_error.h"
 #include "platform/base/text_encoding.h"
+#include "platform/ui/access_keys.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/message_queue.h"
 #include "platform/ui/non_client_area.h"
@@ -222,6 +224,39 @@ void MoveFocus(HWND control) {
   }
 }
 
+bool IsClass(HWND window, const char* name) {
+  char found[32] = {};
+  GetClassNameA(window, found, sizeof found);
+  return strcasecmp(found, name) == 0;
+}
+
+// Alt and a label's access key: a push button is pressed, a check box or radio button gets the
+// focus and is clicked, and a label gives the focus to the control after it. False when no
+// visible, enabled button or label of the dialog carries the key.
+bool ChooseByAccessKey(HWND dialog, char key) {
+  for (HWND child = GetWindow(dialog, GW_CHILD); child != 0; child = GetWindow(child, GW_HWNDNEXT)) {
+    if (!IsWindowVisible(child) || !IsWindowEnabled(child)) continue;
+    DWORD style = DWORD(GetWindowLongA(child, GWL_STYLE));
+    bool button = IsClass(child, "Button") && (style & BS_TYPEMASK) != BS_GROUPBOX;
+    bool label = IsClass(child, "Static") && !(style & SS_NOPREFIX);
+    if (!button && !label) continue;
+    char text[256] = {};
+    GetWindowTextA(child, text, sizeof text);
+    if (!IsAccessKey(AccessKeyOf(text), key)) continue;
+    DWORD kind = style & BS_TYPEMASK;
+    if (label) {
+      MoveFocus(GetNextDlgTabItem(dialog, child, FALSE));
+    } else if (kind == BS_PUSHBUTTON || kind == BS_DEFPUSHBUTTON || kind == BS_OWNERDRAW) {
+      Press(dialog, GetDlgCtrlID(child));
+    } else {
+      SetFocus(child);
+      SendMessageA(child, BM_CLICK, 0, 0);
+    }
+    return true;
+  }
+  return false;
+}
+
 }  // namespace
 
 void SetModalMessageFilter(std::function<bool(HWND, MSG&)> filter) { modalFilter = std::move(filter); }
@@ -369,6 +404,9 @@ BOOL IsDialogMessageA(HWND dialog, LPMSG msg) {
       (msg->wParam == '\t' || msg->wParam == '\r' || msg->wParam == 0x1B)) {
     return TRUE;  // the key did its dialog work on WM_KEYDOWN
   }
+  // Alt and a key, or the key alone while a button has the focus, choose by access key.
+  bool onButton = msg->message == WM_CHAR && IsClass(target, "Button");
+  if ((msg->message == WM_SYSCHAR || onButton) && ChooseByAccessKey(dialog, char(msg->wParam))) return TRUE;
   TranslateMessage(msg);
   DispatchMessageA(msg);
   return TRUE;

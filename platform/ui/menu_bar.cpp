@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "platform/base/cp932.h"
+#include "platform/ui/access_keys.h"
 #include "platform/ui/gdi.h"
 #include "platform/ui/menu_bar_layout.h"
 #include "platform/ui/menus.h"
@@ -26,21 +26,6 @@ std::string TitleOf(HMENU bar, int position) {
   text.resize(size_t(length));
   return text;
 }
-
-// The access key of a title: the character after a single "&" ("&&" is an ampersand).
-char AccessKeyOf(const std::string& title) {
-  for (size_t i = 0; i < title.size(); ++i) {
-    if (IsCp932LeadByte(BYTE(title[i])) && i + 1 < title.size()) {
-      ++i;
-    } else if (title[i] == '&' && i + 1 < title.size()) {
-      if (title[i + 1] != '&') return title[i + 1];
-      ++i;
-    }
-  }
-  return 0;
-}
-
-char Upper(char c) { return c >= 'a' && c <= 'z' ? char(c - 'a' + 'A') : c; }
 
 // Space on either side of a title's text.
 constexpr int kTitlePadding = 6;
@@ -120,8 +105,7 @@ BOOL OpenMenuBarItem(HWND frame, int position) {
 int MenuBarItemOfKey(HMENU bar, char key) {
   int count = GetMenuItemCount(bar);
   for (int i = 0; i < count; ++i) {
-    char access = AccessKeyOf(TitleOf(bar, i));
-    if (access != 0 && Upper(access) == Upper(key)) return i;
+    if (IsAccessKey(AccessKeyOf(TitleOf(bar, i)), key)) return i;
   }
   return -1;
 }

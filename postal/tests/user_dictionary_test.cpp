@@ -86,6 +86,21 @@ TEST_F(UserDictionaryTest, ADamagedFileIsRefusedWhole) {
   EXPECT_TRUE(UserRecords().empty());
 }
 
+TEST_F(UserDictionaryTest, ARefusedFileIsKeptAsideWhenTheRecordsAreSaved) {
+  const std::string damaged = FileOf({Record(12345, "本社")}, 7);
+  ASSERT_TRUE(WriteWholeFile(UserDictionaryPath(), damaged));
+  LoadUserDictionary();
+  EXPECT_TRUE(UserRecords().empty());
+  UserRecords().push_back(Record(54321, "支店"));
+  ASSERT_TRUE(SaveUserDictionary());
+  EXPECT_EQ(ReadWholeFile(UserDictionaryPath() + ".bad"), damaged);
+  EXPECT_EQ(ReadWholeFile(UserDictionaryPath()), FileOf(UserRecords(), 1));
+  // A sound file is replaced with nothing kept aside.
+  ASSERT_TRUE(WriteWholeFile(UserDictionaryPath() + ".bad", "older"));
+  ASSERT_TRUE(SaveUserDictionary());
+  EXPECT_EQ(ReadWholeFile(UserDictionaryPath() + ".bad"), "older");
+}
+
 TEST_F(UserDictionaryTest, AFailedSaveSaysSoAndKeepsTheOldFile) {
   UserRecords() = {Record(12345, "本社")};
   ASSERT_TRUE(SaveUserDictionary());
