@@ -16,6 +16,7 @@
 #include "main/resource_ids.h"
 #include "platform/base/registry.h"
 #include "platform/base/native_path.h"
+#include "platform/base/shell_execute.h"
 
 #include <sys/stat.h>
 
@@ -26,6 +27,8 @@ namespace {
 // The program-wide title used as the caption of the frame's messages.
 char appTitle[sizeof AppPrefs::productName + 1] = "VRN2000";
 
+// The map program's own link, which its commands open.
+constexpr char kMapProgramLink[] = "mf://mapfan/map/pos";
 constexpr int kMinTrackWidth = 700;
 constexpr int kMinTrackHeight = 480;
 
@@ -267,8 +270,11 @@ CMainWnd::CMainWnd() {
     }
     RegCloseKey(opened);
   }
+  // The map program is reached through its own link scheme, which this platform's opener
+  // refuses: with such a program the address book uses the web map, whose https links it opens.
   struct stat status;
-  m_mapProgramExists = path[0] != '\0' && stat(NativePath(path).c_str(), &status) == 0;
+  m_mapProgramExists = path[0] != '\0' && stat(NativePath(path).c_str(), &status) == 0 &&
+                       IsOpenableLink(kMapProgramLink);
   if (!m_mapProgramExists && app != nullptr && app->mapLinkChoice == 0) {
     const_cast<AppPrefs*>(app)->mapLinkChoice = 1;
   }

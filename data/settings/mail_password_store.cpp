@@ -4,22 +4,40 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cstdio>
+#include <mutex>
+
 #include "platform/base/atomic_file.h"
 #include "platform/base/files.h"
 #include "platform/base/folders.h"
+#include "platform/base/keyring.h"
 #include "platform/base/last_error.h"
 #include "platform/base/native_path.h"
 
 namespace {
 
 constexpr char kFileName[] = "deskmail.pwd";
+constexpr char kSecretName[] = "deskmail";
+constexpr char kSecretLabel[] = "VRN desk-mail password";
 constexpr size_t kLongestPassword = 63;
 
 std::string PasswordPath() { return ConfigFolder() + "/" + kFileName; }
 
-}  // namespace
+// Tells the user once where the password is kept, so that a bare session's file is no surprise.
+void SayWhereItIsKept(bool keyring) {
+  static std::once_flag said;
+  std::call_once(said, [keyring] {
+    if (keyring) {
+      std::fprintf(stderr, "vrn: the desk-mail password is kept in the desktop's keyring\n");
+    } else {
+      std::fprintf(stderr, "vrn: no keyring answers: the desk-mail password is kept in %s, readable by you alone\n",
+                  PasswordPath().c_str());
+    }
+    
+  });
+}
 
-bool LoadMailPassword(std::string* password) {
+bool LoadFromFile(std::string* password) {
   int fd = open(PasswordPath().c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
   if (fd < 0) return false;
   struct stat info;
@@ -34,11 +52,44 @@ bool LoadMailPassword(std::string* password) {
   return true;
 }
 
-bool SaveMailPassword(const std::string& password) {
-  std::string path = PasswordPath();
-  if (password.empty()) {
-    return DeleteFileA(SystemPath(path).c_str()) || GetLastError() == ERROR_FILE_NOT_FOUND;
+bool RemoveFile() {
+  return DeleteFileA(SystemPath(PasswordPath()).c_str()) || GetLastError() == ERROR_FILE_NOT_FOUND;
+}
+
+bool SaveToFile(const std::string& password) {
+  if (password.empty()) return RemoveFile();
+  if (!MakeFolders(ConfigFolder(), 0700)) return false;
+  return ReplaceFileAtomically(PasswordPath(), password, 0600) == 0;
+}
+
+}  // namespace
+
+bool LoadMailPassword(std::string* password) {
+  if (KeyringAvailable()) {
+    SayWhereItIsKept(true);
+    std::string fromFile;
+    if (LoadFromFile(&fromFile)) {
+      // A file written where no keyring answered, or by an earlier version: it moves.
+      if (StoreKeyringSecret(ConfigFolder(), kSecretName, kSecretLabel, fromFile)) RemoveFile();
+      *password = fromFile;
+      return true;
+    }
+    int found = LookupKeyringSecret(ConfigFolder(), kSecretName, password);
+    if (found >= 0) return found == 1 && password->size() <= kLongestPassword;
   }
-  if (password.size() > kLongestPassword || !MakeFolders(ConfigFolder(), 0700)) return false;
-  return ReplaceFileAtomically(path, password, 0600) == 0;
+  SayWhereItIsKept(false);
+  return LoadFromFile(password);
+}
+
+bool SaveMailPassword(const std::string& password) {
+  if (password.size() > kLongestPassword) return false;
+  if (KeyringAvailable()) {
+    SayWhereItIsKept(true);
+    bool kept = password.empty() ? RemoveKeyringSecret(ConfigFolder(), kSecretName)
+                                 : StoreKeyringSecret(ConfigFolder(), kSecretName, kSecretLabel, password);
+    // Once the keyring holds it, no copy may stay in a file.
+    if (kept) return RemoveFile();
+  }
+  SayWhereItIsKept(false);
+  return SaveToFile(password);
 }

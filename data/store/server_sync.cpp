@@ -27,6 +27,7 @@
 #include "data/store/record_write.h"
 #include "data/store/update_times.h"
 #include "data/store/user_id_file.h"
+#include "network/protocol/net_errors.h"
 #include "platform/base/clock.h"
 #include "platform/base/global_memory.h"
 #include "platform/base/message_box.h"
@@ -36,13 +37,15 @@ namespace {
 
 constexpr int kSkippedType = -1003;
 constexpr int kPacketReceive = -22;
-constexpr int kTimeOut = -55;
 constexpr int kNoMemory = -45;
 constexpr int kSyncStarted = 101;
 constexpr int kSyncDone = 100;
 constexpr size_t kStreamHeaderSize = 18;
 constexpr size_t kServerRecordSize = 54;
 constexpr size_t kServerRecordTimeOffset = 46;
+// More blocks of one type than a data file holds records: a header announcing them is damaged,
+// and reading its blocks would never end.
+constexpr uint32_t kMostSyncBlocks = 1u << 20;
 
 #pragma pack(push, 1)
 struct StreamHeader {
@@ -302,8 +305,15 @@ SyncStep ReadSyncData(SyncRun& run, int* status) {
   if (header.status == kSkippedType) return SyncStep::kSkipped;
   run.streamTime = header.time;
   if (header.type == 0) {
-    *status = header.status;
+    // The stream's end carries 0 or an error of the protocol; any other number would reach the
+    // caller as a progress code.
+    const int32_t ended = header.status;
+    *status = ended == 0 || net_error::IsServerStatus(ended) ? ended : kPacketReceive;
     return SyncStep::kEnded;
+  }
+  if (header.blocks > kMostSyncBlocks) {
+    *status = net_error::kServerStateReceive;
+    return SyncStep::kFailed;
   }
   *status = KeepAliveExchange(run.connection, &run.keepAlive);
   if (*status != 0) return SyncStep::kFailed;
@@ -316,9 +326,9 @@ SyncStep ReadSyncData(SyncRun& run, int* status) {
     DebugPrintf(" <ReadSyncData> %03u) RecvData:%08x RecvDataSize:%d sts:%d Error:%d", i + 1, data, length, received,
                 error);
     if (received != 0) {
-      run.log->Append(received == kTimeOut ? SyncTimeOutLine(header.type, 0xFFFFFFFFu)
-                                           : SyncReadFailedLine(header.type, 0xFFFFFFFFu, received));
-      return SyncStep::kMore;
+      // The stream is broken here: what follows could not be told apart from a header.
+      *status = received;
+      return SyncStep::kFailed;
     }
     BYTE* bytes = data != 0 ? static_cast<BYTE*>(GlobalLock(data)) : nullptr;
     bool applied = true;

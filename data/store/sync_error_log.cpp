@@ -88,10 +88,6 @@ void SyncErrorLog::ShowAndWait() {
   }
 }
 
-std::string SyncTimeOutLine(int type, DWORD key) {
-  return Line("FileType:%d RecordKey:%08X のﾃﾞｰﾀの読み込み時にﾀｲﾑｱｳﾄが発生しました。\r\n", type, key);
-}
-
 std::string SyncWriteFailedLine(int type, DWORD key) {
   return Line("FileType:%d RecordKey:%08X のﾃﾞｰﾀの書き込みに失敗しました。\r\n", type, key);
 }

@@ -33,6 +33,5 @@ class SyncErrorLog {
 
 // The lines of a record that failed: type, key word 1 of the record (-1 when none came) and
 // the code.
-std::string SyncTimeOutLine(int type, DWORD key);
 std::string SyncWriteFailedLine(int type, DWORD key);
 std::string SyncReadFailedLine(int type, DWORD key, int code);

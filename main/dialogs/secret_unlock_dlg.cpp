@@ -28,7 +28,7 @@ void CSecretUnlockDlg::OnOK() {
     ::MessageBoxA(m_hWnd, "正しいﾊﾟｽﾜｰﾄﾞを入力してください。", "エラー", MB_OK | MB_ICONEXCLAMATION);
     return;
   }
-  if (HasDataFilePassword(prefs) && prefs->password[0] != kDerivedPasswordMark) {
+  if (IsOlderPasswordForm(prefs->password)) {
     SetDataFilePassword(prefs, entered.c_str());
     SetFileDirty(kAllTypes, TRUE);
   }

@@ -24,6 +24,7 @@
 #include "platform/ui/window_snapshot.h"
 #include "testsupport/child_process.h"
 #include "testsupport/dialog_controls.h"
+#include "testsupport/fixed_clock.h"
 #include "testsupport/modal_script.h"
 #include "testsupport/scripted_responder.h"
 #include "util/holiday/holiday_record.h"
@@ -205,6 +206,8 @@ TEST_F(DeskMailTest, HolidaysGoAsOneItemPerYearThatHasARecord) {
 }
 
 TEST_F(DeskMailTest, SchedulesOfADateRangeTravelWithTheirNamesAndCancellingTheRangeKeepsTheDialog) {
+  // The range runs from today: the schedule of 2030 lies within it.
+  FixedClock today("2026-12-27 12:00");
   StartAlarm();
   Data()->scheduleDivisionFlags = 0x0011;  // personal and company shown
   Bytes schedule(90 + 10, 0);  // the subject, its end and one more zero

@@ -2,7 +2,8 @@
 // started directly with the definition's arguments as its own, every time when the definition
 // names no window title; with a title a running copy is brought to the front instead, its
 // title matched at the start of a window's text or anywhere in it as the definition says (the
-// toolbar's program always at the start).
+// toolbar's program always at the start). The map program, whose own links this platform does
+// not open, leaves the address book on the web map.
 #include <cstring>
 #include <filesystem>
 #include <string>
@@ -10,7 +11,9 @@
 
 #include "main/command_ids.h"
 #include "main/tests/frame_fixture.h"
+#include "data/settings/prefs_handles.h"
 #include "platform/base/native_path.h"
+#include "platform/base/registry.h"
 #include "platform/ui/ui.h"
 #include "testsupport/scripted_responder.h"
 
@@ -89,6 +92,24 @@ TEST_F(OutsideProgramsTest, ARunningCopyIsBroughtToTheFrontWhenItsTitleMatches) 
     }
   }
   ::DestroyWindow(running);
+}
+
+// A map program installed as its App Paths key says: its "mf:" links would be refused, so the
+// address book's map link is the web map's, whichever the preferences chose.
+TEST_F(OutsideProgramsTest, AMapProgramWhoseLinksCannotBeOpenedLeavesTheWebMap) {
+  const char* kAppPath = "Software\\Microsoft\\Windows\\CurrentVersion\\App Paths\\MapFan.exe";
+  const std::string program = scratch_.Path("MapFan.exe");
+  ASSERT_TRUE(WriteWholeFile(program, "MZ"));
+  HKEY key = 0;
+  ASSERT_EQ(RegCreateKeyExA(HKEY_LOCAL_MACHINE, kAppPath, 0, nullptr, 0, KEY_WRITE, nullptr, &key, nullptr),
+            ERROR_SUCCESS);
+  ASSERT_EQ(RegSetValueExA(key, nullptr, 0, REG_SZ, reinterpret_cast<const BYTE*>(program.c_str()),
+                           DWORD(program.size() + 1)),
+            ERROR_SUCCESS);
+  RegCloseKey(key);
+  Start({}, [](AppPrefs* prefs) { prefs->mapLinkChoice = 0; });
+  EXPECT_EQ(static_cast<const AppPrefs*>(GetAppPrefsPtr())->mapLinkChoice, 1);
+  RegDeleteKeyA(HKEY_LOCAL_MACHINE, kAppPath);
 }
 
 }  // namespace

@@ -118,11 +118,14 @@ int Vrnetfile_ConnectServer(const char* user, const char* password, const char* 
   }
   if (!Client().dataClient && kind == wire::kChangePassword) {
     // The mail server answers a password change with one block; its first byte is the result.
+    // An empty block says nothing, and a result the protocol does not define is no answer.
     HGLOBAL answer = 0;
     int size = 0;
     result = Vrnet_RecvfromServer(*connection, &answer, &size, error);
     if (result == 0) {
-      result = size > 0 ? static_cast<signed char>(static_cast<const char*>(GlobalLock(answer))[0]) : 0;
+      result = size > 0 ? static_cast<signed char>(static_cast<const char*>(GlobalLock(answer))[0])
+                        : net_error::kPacketReceive;
+      if (result != 0 && !net_error::IsServerStatus(result)) result = net_error::kPacketReceive;
       GlobalUnlock(answer);
       GlobalFree(answer);
       Vrnet_CloseConnectServer(*connection, 1, error);

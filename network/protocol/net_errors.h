@@ -82,4 +82,28 @@ inline constexpr int kRefused = -99;
 inline constexpr int kNoServerRecord = -201;
 inline constexpr int kTooManyServers = -203;
 
+// The codes of the table above that a group server may send as its status reply or in a
+// data stream: those of the transport, the client and the server, not the connection
+// client's own.
+inline constexpr int kServerStatuses[] = {
+    kWinsockStart, kWinsockVersion, kBroadcastPortInUse, kPortInUse, kBroadcastFailed, kNoServerAnswered,
+    kThreadCreate, kThreadRestart, kThreadEnd, kSocketCreate, kSocketBind, kListen, kAccept, kBroadcastNotAllowed,
+    kNonBlocking15, kNonBlocking16, kNonBlocking, kPacketReceive, kServerStateReceive, kInvalidArgument,
+    kServerHostName, kClientHostName, kServerAddress, kClientAddress, kConnect, kConnected, kServerBusyWithClient,
+    kLoggedOut, kServerConnectionLimit, kConnectionLimit, kThreadMemory, kServerMemory, kClientMemory, kNoMemory,
+    kAlreadyLoggedIn, kNotLoggedIn, kPacketSend, kTimeOut, kClose, kCannotEnd, kResultSend, kResultReceive,
+    kNoWorkerThread, kRegistryWrite, kRegistryCreateKey, kRegistryOpenKey, kRegistryDeleteKey, kRegistryCloseKey,
+    kRegistryRead, kWrongPassword, kClientInfoReceive, kClientInfoSend, kUserNotRegistered, kRegistrySpace,
+    kUserRegistered, kSpoolFolder, kSpoolKey, kSpoolRegistry, kRegistrationResult, kIpxAddress, kBroadcastAddress,
+    kCloseOption, kSocketOption, kProtocolList, kNoProtocol, kSocketRead, kSocketWrite, kLanaInvalid, kLanaUnknown,
+};
+
+// Whether a status a peer sent is one the protocol defines; anything else (a progress code
+// such as "log-in done", an unknown number) must not reach a caller as if it were one.
+constexpr bool IsServerStatus(int status) {
+  for (int code : kServerStatuses)
+    if (code == status) return true;
+  return false;
+}
+
 }  // namespace net_error

@@ -248,7 +248,8 @@ int Vrnet_ConnectServer(DiscoveredServer* server, int command, const char* user,
   if (result == 0 &&
       ReceiveBytes(s, reinterpret_cast<char*>(&status), sizeof status, timeout, state.chunk, error) != 0)
     result = net_error::kResultReceive;
-  if (result == 0 && status != wire::kAccepted) result = status;
+  if (result == 0 && status != wire::kAccepted)
+    result = net_error::IsServerStatus(status) ? status : net_error::kResultReceive;
 
   int32_t registration[2] = {};
   if (result == 0 && kind == wire::kRegisterUser &&
@@ -273,7 +274,8 @@ int Vrnet_ConnectServer(DiscoveredServer* server, int command, const char* user,
       // Log-ins that keep no connection, log-outs and registrations end here.
       ws::closesocket(s);
       DropEntry(std::move(change.removed));
-      return kind == wire::kRegisterUser ? registration[1] : 0;
+      if (kind != wire::kRegisterUser || registration[1] == 0) return 0;
+      return net_error::IsServerStatus(registration[1]) ? registration[1] : net_error::kRegistrationResult;
     }
   }
   UndoTable(&change);

@@ -1,5 +1,6 @@
 // Finding group servers: the discovery request by broadcast and to the extra addresses, the
 // collection of the answers, and the follow-ups of mail servers and receivers.
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <vector>
@@ -173,6 +174,41 @@ void Collect(ws::SOCKET s, const Setup& setup, int port, int timeoutMs, int requ
   }
 }
 
+bool Asked(const std::vector<ws::u_long>& asked, const DiscoveredServer& server) {
+  ws::u_long sender;
+  std::memcpy(&sender, server.reply.ipAddress, sizeof sender);
+  return std::find(asked.begin(), asked.end(), sender) != asked.end();
+}
+
+// Drops the answers that cannot be told from an impostor's: one from an address not asked
+// (an answer to the broadcast) whose server name another host answered with too. An answer
+// from an address asked stays. A broadcast cannot do more: a host that alone answers with a
+// name is taken for that server.
+void DropAmbiguousAnswers(const std::vector<ws::u_long>& asked, DiscoveredServer** list, int* count) {
+  std::vector<DiscoveredServer*> all;
+  for (DiscoveredServer* at = *list; at != nullptr; at = at->next) all.push_back(at);
+  std::vector<bool> dropped(all.size(), false);
+  for (size_t i = 0; i < all.size(); ++i) {
+    if (Asked(asked, *all[i])) continue;
+    for (size_t j = 0; j < all.size() && !dropped[i]; ++j)
+      dropped[i] = j != i &&
+                   std::strncmp(all[i]->reply.serverName, all[j]->reply.serverName, sizeof all[i]->reply.serverName) == 0 &&
+                   std::memcmp(all[i]->reply.ipAddress, all[j]->reply.ipAddress, sizeof all[i]->reply.ipAddress) != 0;
+  }
+  DiscoveredServer** tail = list;
+  for (size_t i = 0; i < all.size(); ++i) {
+    if (!dropped[i]) {
+      *tail = all[i];
+      tail = &all[i]->next;
+      continue;
+    }
+    all[i]->next = nullptr;
+    FreeDiscoveredServer(all[i]);
+    --*count;
+  }
+  *tail = nullptr;
+}
+
 // Asks one server for its follow-up and reads `bytes` into a new block; false
 // when the server fails it.
 bool FetchFollowUp(ws::SOCKET s, const Setup& setup, DiscoveredServer* server, char digit, size_t bytes,
@@ -276,6 +312,7 @@ int Vrnet_Broadcast(int port, int timeoutMs, int requestKind, const char* extraA
   SocketAddress target = Target(setup, port, requestKind);
   if (ws::sendto(s.get(), reinterpret_cast<const char*>(&tag), sizeof tag, 0, target.get(), target.length) != sizeof tag)
     return fail(net_error::kBroadcastFailed);
+  std::vector<ws::u_long> asked;  // the IPv4 addresses asked directly
   if (setup.protocol != wire::kNetBios && extraAddresses != nullptr) {
     int extra = addressCount < kMaxExtraAddresses ? addressCount : kMaxExtraAddresses;
     for (int i = 0; i < extra; ++i) {
@@ -283,6 +320,7 @@ int Vrnet_Broadcast(int port, int timeoutMs, int requestKind, const char* extraA
       if (!ExtraTarget(setup, extraAddresses + i * kExtraAddressSize, port, &to)) continue;
       if (ws::sendto(s.get(), reinterpret_cast<const char*>(&tag), sizeof tag, 0, to.get(), to.length) != sizeof tag)
         return fail(net_error::kBroadcastFailed);
+      if (to.plain.sa_family == ws::AF_INET) asked.push_back(to.in.sin_addr.s_addr);
     }
   }
   ws::u_long nonBlocking = 1;
@@ -290,6 +328,7 @@ int Vrnet_Broadcast(int port, int timeoutMs, int requestKind, const char* extraA
 
   int count = 0;
   Collect(s.get(), setup, port, timeoutMs, requestKind, list, &count);
+  if (setup.protocol == wire::kTcpIp) DropAmbiguousAnswers(asked, list, &count);
   if (count == 0) {
     int closed = s.Close(error);
     return closed != 0 ? closed : net_error::kNoServerAnswered;

@@ -1,6 +1,7 @@
 #include "network/sockclnt/socket_transfers.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 #include "network/protocol/net_errors.h"
 #include "platform/base/tick_count.h"
@@ -16,11 +17,14 @@ template <class Step>
 int Transfer(ws::SOCKET s, bool sending, int length, uint32_t timeoutMs, int chunk, int* error,
              int failure, int* moved, Step step) {
   uint32_t limit = std::min(timeoutMs, kMaxTransferTimeout);
-  DWORD progress = GetTickCount();
+  const uint32_t deadline = TransferDeadline();
+  const DWORD started = GetTickCount();
+  DWORD progress = started;
   int done = 0;
   if (moved != nullptr) *moved = 0;
   while (done < length) {
-    if (GetTickCount() - progress >= limit) return net_error::kTimeOut;
+    const DWORD now = GetTickCount();
+    if (now - progress >= limit || now - started >= deadline) return net_error::kTimeOut;
     int ready = WaitForSocket(s, sending, kPassMs);
     if (ready < 0) {
       *error = ws::WSAGetLastError();
@@ -49,6 +53,15 @@ int Transfer(ws::SOCKET s, bool sending, int length, uint32_t timeoutMs, int chu
 }
 
 }  // namespace
+
+uint32_t TransferDeadline() {
+  const char* chosen = std::getenv("VRN_NET_TRANSFER_DEADLINE_MS");
+  if (chosen == nullptr) return kTransferDeadline;
+  char* end = nullptr;
+  unsigned long ms = std::strtoul(chosen, &end, 10);
+  return end != chosen && *end == '\0' && ms > 0 && ms <= kTransferDeadline ? static_cast<uint32_t>(ms)
+                                                                           : kTransferDeadline;
+}
 
 int WaitForSocket(ws::SOCKET s, bool write, int ms) {
   ws::fd_set set{};

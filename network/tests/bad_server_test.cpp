@@ -1,10 +1,15 @@
 // A group server that misbehaves (closes in the middle of a block, lies about a length, answers
-// past the time-out, answers with an error status, sends blocks that are not what it announced)
-// gives the data library's caller a clean error, and nothing the data file already holds is lost.
+// past the time-out or trickles past the deadline, answers with an error status or one the
+// protocol does not define, announces blocks without end, sends blocks that are not what it
+// announced) gives the data library's caller a clean error, and nothing the data file already
+// holds is lost.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <cstring>
+#include <fstream>
 #include <functional>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -26,6 +31,16 @@ namespace {
 
 class BadServerTest : public LibraryWithServer {
  protected:
+  // The time-outs the connection client has logged so far.
+  int TimeOutsLogged() const {
+    std::ifstream log(scratch.Path("DClntlog.txt"), std::ios::binary);
+    std::string text((std::istreambuf_iterator<char>(log)), std::istreambuf_iterator<char>());
+    int count = 0;
+    for (size_t at = text.find(kTimeOutText); at != std::string::npos; at = text.find(kTimeOutText, at + 1)) ++count;
+    return count;
+  }
+  static constexpr char kTimeOutText[] = "通信ﾀｲﾑｱｳﾄが発生しました。";
+
   void SetUp() override {
     LibraryWithServer::SetUp();
     ASSERT_EQ(LogIn(), (std::vector<int>{201, 1000, 200}));
@@ -47,6 +62,8 @@ TEST_F(BadServerTest, EachMisbehaviourIsACleanErrorAndTheFileKeepsWhatItHeld) {
     ServerFault fault;
     bool write;  // the operation: a write to the server's group, else a synchronisation
     int error;
+    const char* deadlineMs = nullptr;  // the whole-transfer deadline while the case runs
+    int timeOuts = -1;                 // the time-outs the case costs, when counted
   } cases[] = {
       {"closes in the middle of a block", {Kind::kCloseMidBlock, Phase::kSyncStream, 0, 0, 0}, false, -22},
       {"lies about a length", {Kind::kLieAboutLength, Phase::kSyncStream, 0, 0, 0}, false, -22},
@@ -56,10 +73,23 @@ TEST_F(BadServerTest, EachMisbehaviourIsACleanErrorAndTheFileKeepsWhatItHeld) {
       {"lies about an answer's length", {Kind::kLieAboutLength, Phase::kWriteAnswer, 1, 0, 0}, true, -22},
       {"answers a write too late", {Kind::kSlowAnswer, Phase::kWriteAnswer, 0, 1500, 0}, true, -55},
       {"refuses a write's connection", {Kind::kErrorStatus, Phase::kStatus, 0, 0, -70}, true, -70},
+      // Statuses the protocol does not define are no statuses: "log-in done", a progress code.
+      {"answers a write's connection with 200", {Kind::kErrorStatus, Phase::kStatus, 0, 0, 200}, true, -59},
+      {"answers a synchronisation with 1000", {Kind::kErrorStatus, Phase::kStatus, 0, 0, 1000}, false, -59},
+      {"ends the stream with 100", {Kind::kErrorStatus, Phase::kSyncStream, 0, 0, 100}, false, -22},
+      {"ends the stream with an error", {Kind::kErrorStatus, Phase::kSyncStream, 0, 0, -46}, false, -46},
+      // A block that times out ends the synchronisation there.
+      {"sends a record block past the time-out", {Kind::kSlowAnswer, Phase::kSyncStream, 1, 1500, 0, 1}, false, -55,
+       nullptr, 1},
+      // Each byte within the time-out, the whole header past the deadline (22 bytes, 150 ms apart).
+      {"trickles a block past its deadline", {Kind::kTrickle, Phase::kSyncStream, 0, 150, 0, 1}, false, -55, "1000"},
+      {"announces 0xFFFFFFFF blocks", {Kind::kEndlessBlocks, Phase::kSyncStream, 0, 0, 0, 1}, false, -23},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     int divisions = DivisionCount();
+    const int timeOuts = TimeOutsLogged();
+    if (c.deadlineMs != nullptr) setenv("VRN_NET_TRANSFER_DEADLINE_MS", c.deadlineMs, 1);
     server->SetFault(c.fault);
     if (c.write) {
       Bytes record = Schedule(GroupDivision(), "書けない予定");
@@ -72,6 +102,8 @@ TEST_F(BadServerTest, EachMisbehaviourIsACleanErrorAndTheFileKeepsWhatItHeld) {
       EXPECT_EQ(SyncDBFile(FALSE, nullptr, TRUE), 1);
       EXPECT_EQ(TakeCodes(), (std::vector<int>{101, c.error}));
     }
+    unsetenv("VRN_NET_TRANSFER_DEADLINE_MS");
+    if (c.timeOuts >= 0) EXPECT_EQ(TimeOutsLogged() - timeOuts, c.timeOuts) << "one time-out ends the exchange";
     server->SetFault({});
     EXPECT_EQ(Subject(Stored(local)), "個人の予定");
     EXPECT_EQ(Subject(Stored(shared)), "共有の予定");
@@ -80,6 +112,23 @@ TEST_F(BadServerTest, EachMisbehaviourIsACleanErrorAndTheFileKeepsWhatItHeld) {
   // The server behaves again: the library works on as before.
   EXPECT_EQ(SyncDBFile(FALSE, nullptr, TRUE), 1);
   EXPECT_EQ(TakeCodes(), (std::vector<int>{101, 100}));
+}
+
+// A log-in answered with a status the protocol does not define has failed, and never reports
+// "log-in done".
+using BadLogInTest = LibraryWithServer;
+
+TEST_F(BadLogInTest, AStatusOutsideTheProtocolIsAFailedLogIn) {
+  for (int status : {200, 100, 1000, 7}) {
+    SCOPED_TRACE(status);
+    server->SetFault({ServerFault::Kind::kErrorStatus, ServerFault::Phase::kStatus, 0, 0, status});
+    // Every one of the five attempts fails alike.
+    EXPECT_EQ(LogIn(), (std::vector<int>{201, 1000, 1000, 1000, 1000, 1000, -59, 202}));
+  }
+  server->SetFault({ServerFault::Kind::kErrorStatus, ServerFault::Phase::kSyncStream, 0, 0, 200});
+  EXPECT_EQ(LogIn(), (std::vector<int>{201, 1000, -22, 202})) << "a stream ended with 200";
+  server->SetFault({});
+  EXPECT_EQ(LogIn(), (std::vector<int>{201, 1000, 200}));
 }
 
 // `count` table entries of `size` bytes, keyed from `firstSerial` on as the server numbers them.

@@ -135,6 +135,32 @@ TEST_F(DiscoveryTest, ASecondHostWithAWrongAnswerIsIgnored) {
   }
 }
 
+// A second host answering with the name of a server: an answer from the address asked wins,
+// and two answers to the broadcast alone cannot be told apart, so neither is taken.
+TEST_F(DiscoveryTest, AnAnswerWithAnotherHostsServerNameIsTakenOnlyFromTheAddressAsked) {
+  struct Case {
+    const char* what;
+    const char* bound;
+    std::vector<std::string> asked;
+    std::vector<std::string> found;
+  } cases[] = {
+      {"asked at its address", "127.0.0.1", {"127.0.0.1"}, {"127.0.0.1"}},
+      {"asked by broadcast only", "0.0.0.0", {}, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    GroupServerOptions twin = At(c.bound);
+    twin.bogus = BogusAnswer::kTwin;
+    GroupServer& server = Serve(twin);
+    int result = Broadcast(wire::kFindDataServers, 0, c.asked);
+    EXPECT_EQ(result, c.found.empty() ? net_error::kNoServerAnswered : 0);
+    std::vector<std::string> found;
+    for (const DiscoveredServer* at : Found()) found.push_back(Address(*at));
+    EXPECT_EQ(found, c.found);
+    server.Stop();
+  }
+}
+
 TEST_F(DiscoveryTest, AMailServerBringsItsTableJoinedFromItsDatagrams) {
   GroupServerOptions options = At("0.0.0.0");
   options.mailTableEntries = 3;

@@ -387,7 +387,15 @@ TEST_F(NetsessTest, AMailServersPasswordAnswerIsTheResult) {
                                     &connection, &error, 0),
             -2) << "the answer's first byte 0xFE";
   EXPECT_EQ(connection, 0u);
+  // An answer without its byte says nothing: no success.
+  server.SetFault({ServerFault::Kind::kEmptyBlock, ServerFault::Phase::kMailAnswer});
   EXPECT_EQ(Vrnetfile_ConnectServer("taro", encode("old").c_str(), encode("new").c_str(), kDisplay, 0x800,
+                                    &connection, &error, 0),
+            net_error::kPacketReceive);
+  EXPECT_EQ(connection, 0u);
+  server.SetFault({});
+  // The server did change it: the new one is in force.
+  EXPECT_EQ(Vrnetfile_ConnectServer("taro", encode("new").c_str(), encode("newer").c_str(), kDisplay, 0x800,
                                     &connection, &error, 0),
             0);
 }

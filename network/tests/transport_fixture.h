@@ -20,10 +20,14 @@ class TransportFixture : public ::testing::Test {
     Vrnet_ShutdownClient(1, &error);
     if (server) server->Stop();
   }
+  // A later server of the same test replaces the first; the transport is set up once, so that
+  // the shutdown at the end leaves nothing set up for the tests after it.
   void StartServer(GroupServerOptions options) {
+    const bool first = server == nullptr;
     if (server) server->Stop();
     server = std::make_unique<GroupServer>(std::move(options));
     ASSERT_TRUE(server->Start());
+    if (!first) return;
     setup = TransportClientSetup{};
     setup.protocol = wire::kTcpIp;
     ASSERT_EQ(Vrnet_InitClient(&setup), 0);

@@ -4,6 +4,7 @@
 // the peer does.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <cstring>
 #include <string>
 
@@ -140,6 +141,18 @@ TEST_F(TransportTest, TheServersStatusReachesTheCallerUnchanged) {
   EXPECT_STREQ(user, "taro") << "only the accepted log-in made an entry";
 }
 
+// A status the protocol does not define ("log-in done", a progress code, an unknown number) is
+// no status: the connection failed.
+TEST_F(TransportTest, AStatusOutsideTheProtocolIsAFailure) {
+  for (int32_t status : {200, 100, 1000, -9999}) {
+    ScriptedPeer peer({{sizeof(wire::ConnectRequestHeader), Word(status)}});
+    DiscoveredServer record = Record(peer.port());
+    HANDLE connection = 0;
+    EXPECT_EQ(Connect(record, wire::kLogIn, &connection), net_error::kResultReceive) << status;
+    EXPECT_EQ(connection, 0u);
+  }
+}
+
 TEST_F(TransportTest, ARegistrationAnswersWithItsSecondWord) {
   struct Case {
     std::string after;
@@ -148,6 +161,7 @@ TEST_F(TransportTest, ARegistrationAnswersWithItsSecondWord) {
       {Word(5) + Word(0), 0},
       {Word(0) + Word(net_error::kUserRegistered), net_error::kUserRegistered},
       {Word(0), net_error::kRegistrationResult},  // the connection closes before the second word
+      {Word(0) + Word(200), net_error::kRegistrationResult},  // no result the protocol defines
   };
   for (const Case& c : cases) {
     ScriptedPeer peer({{sizeof(wire::ConnectRequestHeader), Word(0) + c.after}});
@@ -197,12 +211,18 @@ TEST_F(TransportTest, BlocksCrossWholeAndAreFramedByTheirLength) {
 }
 
 TEST_F(TransportTest, ABadPeerGivesACleanErrorAndNoBlock) {
+  // A block of 20 bytes, one every 100 ms: each within the 300 ms time-out, the whole past a
+  // deadline of one second.
+  std::vector<ScriptedPeer::Step> trickle = {{0, Word(0) + Word(20)}};
+  for (int i = 0; i < 20; ++i) trickle.push_back({0, "x", 100});
   struct Case {
     const char* what;
     std::vector<ScriptedPeer::Step> script;
     int result;
+    const char* deadlineMs = nullptr;
   } cases[] = {
       {"closes in the middle of a block", {{0, Word(0) + Word(100) + std::string(40, 'x')}}, net_error::kPacketReceive},
+      {"trickles a block past its deadline", trickle, net_error::kTimeOut, "1000"},
       {"announces more than any block", {{0, Word(0) + Word(kMaxBlockLength + 1) + "xx", 500}}, net_error::kPacketReceive},
       {"announces a negative length", {{0, Word(0) + Word(-5), 500}}, net_error::kPacketReceive},
       {"answers after the time-out", {{0, Word(0), 900}, {0, Word(4) + "late"}}, net_error::kTimeOut},
@@ -216,7 +236,9 @@ TEST_F(TransportTest, ABadPeerGivesACleanErrorAndNoBlock) {
     ASSERT_EQ(Connect(record, wire::kLogIn | wire::kKeepConnection, &connection), 0) << c.what;
     HGLOBAL block = 0;
     int size = 0, error = 0;
+    if (c.deadlineMs != nullptr) setenv("VRN_NET_TRANSFER_DEADLINE_MS", c.deadlineMs, 1);
     EXPECT_EQ(Vrnet_RecvfromServer(connection, &block, &size, &error), c.result) << c.what;
+    unsetenv("VRN_NET_TRANSFER_DEADLINE_MS");
     EXPECT_EQ(block, 0u) << c.what;
     EXPECT_EQ(size, 0) << c.what;
     EXPECT_EQ(Vrnet_CloseConnectServer(connection, 0, &error), 0) << c.what;

@@ -82,6 +82,10 @@ std::string SetDesktopOpener(const std::string& program) {
   return previous;
 }
 
+bool IsOpenableLink(LPCSTR link) {
+  return link != nullptr && LooksLikeLink(link) && IsAllowedLink(link);
+}
+
 HINSTANCE ShellExecuteA(HWND, LPCSTR verb, LPCSTR file, LPCSTR parameters, LPCSTR directory, int) {
   if (verb != nullptr && *verb != '\0' && std::strcmp(verb, "open") != 0) return Result(SE_ERR_NOASSOC);
   if (parameters != nullptr && *parameters != '\0') return Result(SE_ERR_NOASSOC);

@@ -22,6 +22,10 @@ inline constexpr int SE_ERR_NOASSOC = 31;
 VRN_API HINSTANCE ShellExecuteA(HWND owner, LPCSTR verb, LPCSTR file, LPCSTR parameters,
                                 LPCSTR directory, int show);
 
+// Whether ShellExecuteA hands the link (code page 932) to the opener: an http, https or mailto
+// link as above. A program's own scheme, such as a map program's, is not opened.
+VRN_API bool IsOpenableLink(LPCSTR link);
+
 // The opener program (native path or a name found on PATH); tests put a stand-in in its place.
 // Returns the one it replaces.
 std::string SetDesktopOpener(const std::string& program);

@@ -133,6 +133,28 @@ void HandKeyToQt(QWidget* widget, UINT virtualKey, bool down) {
   handingToQt = false;
 }
 
+namespace {
+
+bool IsEscapeOrTab(const MSG* msg) {
+  if (msg->message == WM_KEYDOWN || msg->message == WM_KEYUP) return msg->wParam == VK_ESCAPE || msg->wParam == VK_TAB;
+  return msg->message == WM_CHAR && (msg->wParam == 0x1B || msg->wParam == '\t');
+}
+
+// Ctrl+Enter: the key itself, or the line feed it types.
+bool IsControlEnter(const MSG* msg) {
+  if (msg->message == WM_KEYDOWN || msg->message == WM_KEYUP)
+    return msg->wParam == VK_RETURN && GetKeyState(VK_CONTROL) < 0;
+  return msg->message == WM_CHAR && msg->wParam == '\n';
+}
+
+}  // namespace
+
+LRESULT MultilineEditKeys(DWORD style, const MSG* msg) {
+  if (!(style & ES_MULTILINE)) return 0;
+  if (style & ES_WANTRETURN) return msg != nullptr && IsEscapeOrTab(msg) ? 0 : DLGC_WANTALLKEYS;
+  return msg != nullptr && IsControlEnter(msg) ? DLGC_WANTMESSAGE : 0;
+}
+
 QString QtText(std::string_view cp932) { return QString::fromStdString(Cp932ToUtf8(cp932)); }
 
 std::string Cp932Text(const QString& text) { return Utf8ToCp932(text.toStdString()); }

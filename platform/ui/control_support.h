@@ -38,6 +38,10 @@ QFont QtFontOf(HFONT font);
 void AdoptControlWidget(HWND control, QWidget* widget, bool wantsReturn, bool allKeys = false);
 // Hands a key the control's procedure does not handle itself back to its Qt widget.
 void HandKeyToQt(QWidget* widget, UINT virtualKey, bool down);
+// The keys of the message `msg` (WM_GETDLGCODE's lParam; null for none) that a multiline edit
+// of `style` keeps from its dialog: with ES_WANTRETURN every key but Escape and Tab, which
+// still cancel and move on; without it Ctrl+Enter, its new line. 0 for a single-line edit.
+LRESULT MultilineEditKeys(DWORD style, const MSG* msg);
 // Code page 932 and Qt text.
 QString QtText(std::string_view cp932);
 std::string Cp932Text(const QString& text);

@@ -178,8 +178,10 @@ QWidget* MakeEditWidget(HWND hwnd, QWidget* parent) {
   DWORD style = window ? window->style : 0;
   EditState& s = States()[hwnd];
   QWidget* widget;
+  const bool bordered = (window && (window->exStyle & WS_EX_CLIENTEDGE)) || (style & WS_BORDER);
   if (style & ES_MULTILINE) {
     s.text = new QPlainTextEdit(parent);
+    if (!bordered) s.text->setFrameShape(QFrame::NoFrame);
     s.text->setReadOnly(style & ES_READONLY);
     s.text->setLineWrapMode((style & (WS_HSCROLL | ES_AUTOHSCROLL)) ? QPlainTextEdit::NoWrap
                                                                      : QPlainTextEdit::WidgetWidth);
@@ -192,7 +194,7 @@ QWidget* MakeEditWidget(HWND hwnd, QWidget* parent) {
   } else {
     s.line = new QLineEdit(parent);
     s.line->setReadOnly(style & ES_READONLY);
-    s.line->setFrame((window && (window->exStyle & WS_EX_CLIENTEDGE)) || (style & WS_BORDER));
+    s.line->setFrame(bordered);
     if (style & ES_PASSWORD) s.line->setEchoMode(QLineEdit::Password);
     Qt::Alignment align = Qt::AlignLeft;
     if (style & ES_CENTER) align = Qt::AlignHCenter;
@@ -203,14 +205,6 @@ QWidget* MakeEditWidget(HWND hwnd, QWidget* parent) {
   }
   AdoptControlWidget(hwnd, widget, (style & ES_MULTILINE) && (style & ES_WANTRETURN), true);
   return widget;
-}
-
-bool IsEscapeOrTab(const MSG* msg) {
-  if (msg == nullptr) return false;
-  if (msg->message == WM_KEYDOWN || msg->message == WM_KEYUP) {
-    return msg->wParam == VK_ESCAPE || msg->wParam == VK_TAB;
-  }
-  return msg->message == WM_CHAR && (msg->wParam == 0x1B || msg->wParam == '\t');
 }
 
 LRESULT EditProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
@@ -369,7 +363,7 @@ LRESULT EditProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
         ReplaceSelection(hwnd, s, QString());
         return 0;
       }
-      if (c == '\r' && (style & ES_MULTILINE)) {
+      if ((c == '\r' || c == '\n') && (style & ES_MULTILINE)) {
         ReplaceSelection(hwnd, s, QStringLiteral("\n"));
         return 0;
       }
@@ -421,14 +415,8 @@ LRESULT EditProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_ENABLE:
       return 0;
     case WM_GETDLGCODE: {
-      LRESULT code = DLGC_WANTCHARS | DLGC_HASSETSEL | DLGC_WANTARROWS;
-      // An edit that keeps Enter for new lines still leaves Escape and Tab to its dialog, so that
-      // they cancel and move on as in any other control.
-      if ((style & ES_MULTILINE) && (style & ES_WANTRETURN) &&
-          !IsEscapeOrTab(reinterpret_cast<const MSG*>(lParam))) {
-        code |= DLGC_WANTALLKEYS;
-      }
-      return code;
+      return DLGC_WANTCHARS | DLGC_HASSETSEL | DLGC_WANTARROWS |
+             MultilineEditKeys(style, reinterpret_cast<const MSG*>(lParam));
     }
     default:
       return DefWindowProcA(hwnd, message, wParam, lParam);

@@ -1,6 +1,7 @@
 #include "platform/ui/message_queue.h"
 
 #include "platform/ui/answer_script.h"
+#include "platform/ui/application_look.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -17,6 +18,7 @@
 #include "platform/ui/message_box.h"
 #include "platform/ui/message_loop.h"
 #include "platform/ui/non_client.h"
+#include "platform/ui/session_bus.h"
 #include "platform/ui/window.h"
 #include "platform/ui/window_messages.h"
 #include "platform/ui/window_registry.h"
@@ -235,6 +237,16 @@ void ProcessQtEvents(bool wait) {
   waitingDepths.pop_back();
 }
 
+}  // namespace
+
+void HandlePendingQtEvents() {
+  waitingDepths.push_back(procedureDepth);
+  QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+  waitingDepths.pop_back();
+}
+
+namespace {
+
 void FillMessage(MSG& msg, HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
   msg.hwnd = hwnd;
   msg.message = message;
@@ -290,11 +302,16 @@ QApplication* made = nullptr;
 }  // namespace
 
 void EnsureApplication() {
-  if (QCoreApplication::instance() != nullptr) return;
+  if (auto* application = qobject_cast<QApplication*>(QCoreApplication::instance())) {
+    ApplyApplicationLook(*application);
+    return;
+  }
   static int argc = 1;
   static char name[] = "vrn";
   static char* argv[] = {name, nullptr};
+  NameSessionBus();
   made = new QApplication(argc, argv);  // lives until EndApplication
+  ApplyApplicationLook(*made);
   if (!InstallAnswerScript()) InstallQtQuestionResponder();
 }
 

@@ -7,8 +7,10 @@
 #include <vector>
 
 #include "platform/base/global_memory.h"
+#include "platform/base/message_box.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/dialog.h"
+#include "platform/ui/focus_capture.h"
 #include "platform/ui/printer_catalog.h"
 #include "platform/ui/printer_choice.h"
 #include "platform/ui/printer_settings.h"
@@ -115,6 +117,12 @@ void RaiseToMinimum(PageSetupState& s) {
   LONG minimum[4];
   MinimumMargins(s, minimum);
   for (int i = 0; i < 4; ++i) s.margins[i] = std::max(s.margins[i], minimum[i]);
+}
+
+// Whether the margins leave some of the paper, as it lies, to print on.
+bool MarginsFitThePaper(const PageSetupState& s) {
+  POINT paper = PaperAsItLies(s);
+  return int64_t(s.margins[0]) + s.margins[2] < paper.x && int64_t(s.margins[1]) + s.margins[3] < paper.y;
 }
 
 // A margin as the edit shows it: millimetres or inches, with the decimals it needs.
@@ -245,6 +253,13 @@ INT_PTR PageSetupProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
       return TRUE;
     case IDOK:
       TakeMargins(dialog, s);
+      if (!MarginsFitThePaper(s)) {
+        // Margins that meet or cross leave no page: the dialog stays for them to be mended.
+        MessageBoxA(dialog, DialogText("余白が用紙からはみ出しています。\n余白を小さくしてください。"),
+                    DialogText("ページ設定"), MB_OK | MB_ICONEXCLAMATION);
+        SetFocus(GetDlgItem(dialog, kPageSetupLeft));
+        return TRUE;
+      }
       EndDialog(dialog, IDOK);
       return TRUE;
     case IDCANCEL:

@@ -254,7 +254,7 @@ void Typed(RichEditState& s, unsigned char c) {
     cursor.removeSelectedText();
     s.editor->setTextCursor(cursor);
     return;
-  } else if (c == '\r') {
+  } else if (c == '\r' || c == '\n') {
     if (!(style & ES_MULTILINE)) return;
     text = QChar(QChar::ParagraphSeparator);
   } else if (c == '\t' || c >= 0x20) {
@@ -417,10 +417,8 @@ LRESULT RichEditProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_ENABLE:
       return 0;
     case WM_GETDLGCODE: {
-      DWORD style = StyleOf(hwnd);
-      LRESULT code = DLGC_WANTCHARS | DLGC_HASSETSEL | DLGC_WANTARROWS;
-      if ((style & ES_MULTILINE) && (style & ES_WANTRETURN)) code |= DLGC_WANTALLKEYS;
-      return code;
+      return DLGC_WANTCHARS | DLGC_HASSETSEL | DLGC_WANTARROWS |
+             MultilineEditKeys(StyleOf(hwnd), reinterpret_cast<const MSG*>(lParam));
     }
     case WM_KEYDOWN:
     case WM_KEYUP:

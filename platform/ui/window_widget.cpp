@@ -173,6 +173,8 @@ bool PostKeyMessage(HWND hwnd, const QKeyEvent* e, bool down) {
   if (down && (e->modifiers() & Qt::ControlModifier) && key >= 'A' && key <= 'Z') {
     text = std::string(1, char(key - 'A' + 1));
   }
+  // Ctrl+Enter types a line feed, as the keyboard does on Windows.
+  if (down && (e->modifiers() & Qt::ControlModifier) && key == VK_RETURN) text = "\n";
   BYTE modifiers = 0;
   if (e->modifiers() & Qt::ShiftModifier) modifiers |= kShiftDown;
   if (e->modifiers() & Qt::ControlModifier) modifiers |= kControlDown;

@@ -1,6 +1,6 @@
 // The alarm program's preferences: the built-in record, every value stored and read back in the
 // registry and in ini files with damaged entries and shorter lists, and the mail password kept
-// in its protected file.
+// in the desktop's keyring, or in its protected file where no keyring answers.
 #include "data/settings/alarm_prefs.h"
 
 #include <dirent.h>
@@ -20,6 +20,8 @@
 #include "data/settings/tests/prefs_record.h"
 #include "platform/base/folders.h"
 #include "platform/base/global_memory.h"
+#include "platform/base/keyring.h"
+#include "testsupport/private_keyring.h"
 #include "testsupport/scratch_folder.h"
 
 namespace {
@@ -282,6 +284,7 @@ std::string FilesExceptPassword(const std::string& folder) {
 
 TEST(MailPassword, KeptOnlyInItsProtectedFile) {
   ScratchFolder scratch;
+  NoKeyring none;
   Record written = Defaults();
   PutFieldText(written.get()->mailPassword, "TopSecret42");
   ASSERT_TRUE(WriteAlermPrefs("alarm.ini", written.block(), 1));
@@ -302,6 +305,7 @@ TEST(MailPassword, KeptOnlyInItsProtectedFile) {
 
 TEST(MailPassword, AnOldPlainValueIsReadAndProtectedAtTheNextWrite) {
   ScratchFolder scratch;
+  NoKeyring none;
   Record defaults = Defaults();
   PrefsLocation store{nullptr, TRUE};
   char location[MAX_PATH];
@@ -320,6 +324,7 @@ TEST(MailPassword, AnOldPlainValueIsReadAndProtectedAtTheNextWrite) {
 
 TEST(MailPassword, AFileOthersCanReadIsNotTrusted) {
   ScratchFolder scratch;
+  NoKeyring none;
   ASSERT_TRUE(WriteWholeFile(ConfigFolder() + "/deskmail.pwd", "planted"));
   chmod((ConfigFolder() + "/deskmail.pwd").c_str(), 0644);
   Record defaults = Defaults();
@@ -327,6 +332,53 @@ TEST(MailPassword, AFileOthersCanReadIsNotTrusted) {
   ASSERT_TRUE(WriteAlermPrefs(exported.c_str(), defaults.block(), 2));
   Record read(ReadAlermPrefs(exported.c_str(), 2));
   EXPECT_EQ(TextAt(read.get(), 2730, 64), "");
+}
+
+TEST(MailPassword, KeptInTheKeyringAndInNoFile) {
+  ScratchFolder scratch;
+  const PrivateKeyring& keyring = SharedPrivateKeyring();
+  if (!keyring.started()) GTEST_SKIP() << keyring.why();
+  ASSERT_TRUE(KeyringAvailable());
+  Record written = Defaults();
+  PutFieldText(written.get()->mailPassword, "KeyringSecret42");
+  ASSERT_TRUE(WriteAlermPrefs("alarm.ini", written.block(), 1));
+  // No file of the system's folders holds it.
+  EXPECT_FALSE(Holds(FilesExceptPassword(scratch.path()), "KeyringSecret42"));
+  struct stat info;
+  EXPECT_NE(stat((ConfigFolder() + "/deskmail.pwd").c_str(), &info), 0);
+  std::string inKeyring;
+  EXPECT_EQ(LookupKeyringSecret(ConfigFolder(), "deskmail", &inKeyring), 1);
+  EXPECT_EQ(inKeyring, "KeyringSecret42");
+  Record read(ReadAlermPrefs("alarm.ini", 1));
+  EXPECT_EQ(TextAt(read.get(), 2730, 64), "KeyringSecret42");
+
+  // An empty password removes it from the keyring.
+  PutFieldText(written.get()->mailPassword, "");
+  ASSERT_TRUE(WriteAlermPrefs("alarm.ini", written.block(), 1));
+  EXPECT_EQ(LookupKeyringSecret(ConfigFolder(), "deskmail", &inKeyring), 0);
+  Record cleared(ReadAlermPrefs("alarm.ini", 1));
+  EXPECT_EQ(TextAt(cleared.get(), 2730, 64), "");
+}
+
+TEST(MailPassword, AFileFromASessionWithoutKeyringMovesIntoTheKeyring) {
+  ScratchFolder scratch;
+  Record written = Defaults();
+  PutFieldText(written.get()->mailPassword, "FromTheFile");
+  {
+    NoKeyring none;
+    ASSERT_TRUE(WriteAlermPrefs("alarm.ini", written.block(), 1));
+  }
+  const std::string file = ConfigFolder() + "/deskmail.pwd";
+  ASSERT_EQ(ReadFile(file), "FromTheFile");
+  const PrivateKeyring& keyring = SharedPrivateKeyring();
+  if (!keyring.started()) GTEST_SKIP() << keyring.why();
+  Record read(ReadAlermPrefs("alarm.ini", 1));
+  EXPECT_EQ(TextAt(read.get(), 2730, 64), "FromTheFile");
+  struct stat info;
+  EXPECT_NE(stat(file.c_str(), &info), 0) << "the file goes once the keyring holds the password";
+  std::string inKeyring;
+  EXPECT_EQ(LookupKeyringSecret(ConfigFolder(), "deskmail", &inKeyring), 1);
+  EXPECT_EQ(inKeyring, "FromTheFile");
 }
 
 TEST(AlermPrefsStore, VersionDefaultAndMailSize) {

@@ -1,77 +1,107 @@
+// Every form a data file's password field has been stored in opens with its own password and
+// with no other, and only the present form is written.
 #include "data/settings/data_file_password.h"
 
 #include <gtest/gtest.h>
+#include <sodium.h>
 
 #include <cstring>
+#include <string>
 
 #include "data/settings/data_prefs.h"
-#include "data/settings/sha256.h"
 
 namespace {
 
-std::string Hex(const std::array<uint8_t, 32>& digest) {
-  static const char kDigits[] = "0123456789abcdef";
-  std::string text;
-  for (uint8_t byte : digest) {
-    text += kDigits[byte >> 4];
-    text += kDigits[byte & 15];
+struct Field {
+  uint8_t bytes[kDataFilePasswordSize] = {};
+};
+
+Field None() { return {}; }
+
+Field Plain(const char* text, size_t length) {
+  Field field;
+  std::memcpy(field.bytes, text, length);
+  return field;
+}
+
+// The earlier versions' form, made here as they made it: 0xFF and 9 bytes of SHA-256
+// iterated 4,096 times over a purpose text and the password.
+Field IteratedHash(const std::string& password) {
+  static const char kPurpose[] = "VRN data-file access password";
+  unsigned char digest[crypto_hash_sha256_BYTES];
+  std::string first = std::string(kPurpose, sizeof kPurpose) + password;
+  crypto_hash_sha256(digest, reinterpret_cast<const unsigned char*>(first.data()), first.size());
+  for (int i = 1; i < 4096; ++i) {
+    std::string next = std::string(reinterpret_cast<const char*>(digest), sizeof digest) + password;
+    crypto_hash_sha256(digest, reinterpret_cast<const unsigned char*>(next.data()), next.size());
   }
-  return text;
+  Field field;
+  field.bytes[0] = 0xFF;
+  std::memcpy(field.bytes + 1, digest, 9);
+  return field;
 }
 
-TEST(Sha256, KnownDigests) {
-  EXPECT_EQ(Hex(Sha256("")), "e3b0c44298fc1c149afbf4c8996fb92427ae41e4649b934ca495991b7852b855");
-  EXPECT_EQ(Hex(Sha256("abc")), "ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad");
-  // 56 bytes: the length no longer fits the first final block.
-  EXPECT_EQ(Hex(Sha256("abcdbcdecdefdefgefghfghighijhijkijkljklmklmnlmnomnopnopq")),
-            "248d6a61d20638b8e5c026930c3e6039a33ce45964ff2167f6ecedd419db06c1");
-  EXPECT_EQ(Hex(Sha256(std::string(1000000, 'a'))),
-            "cdc76e5c9914fb9281a1c7e284d73e67f1809a48a497200e046d39ccc7112cd0");
+Field Derived(const char* password) {
+  Field field;
+  DeriveDataFilePassword(password, field.bytes);
+  return field;
 }
 
-TEST(DataFilePassword, IsStoredOnlyInItsDerivedForm) {
-  DataPrefs prefs{};
-  EXPECT_FALSE(HasDataFilePassword(&prefs));
-  EXPECT_TRUE(CheckDataFilePassword(&prefs, "anything"));
-  SetDataFilePassword(&prefs, "ひみつ");
-  EXPECT_TRUE(HasDataFilePassword(&prefs));
-  EXPECT_EQ(prefs.password[0], kDerivedPasswordMark);
-  EXPECT_EQ(memmem(prefs.password, sizeof prefs.password, "ひみつ", std::strlen("ひみつ")), nullptr);
-  EXPECT_TRUE(CheckDataFilePassword(&prefs, "ひみつ"));
-  EXPECT_FALSE(CheckDataFilePassword(&prefs, "ひみ"));
-  EXPECT_FALSE(CheckDataFilePassword(&prefs, ""));
-  EXPECT_FALSE(CheckDataFilePassword(&prefs, nullptr));
-  // Longer than the field: still told apart by the whole text.
-  SetDataFilePassword(&prefs, "a much longer password");
-  EXPECT_TRUE(CheckDataFilePassword(&prefs, "a much longer password"));
-  EXPECT_FALSE(CheckDataFilePassword(&prefs, "a much longer passwor"));
-  SetDataFilePassword(&prefs, "");
-  EXPECT_FALSE(HasDataFilePassword(&prefs));
-}
-
-TEST(DataFilePassword, AnOldPlainPasswordIsAcceptedUntilItIsSetAgain) {
+TEST(DataFilePassword, EachStoredFormOpensWithItsOwnPasswordOnly) {
+  // "ひみつ" is six bytes of code page 932; "123456789" and "0123456789" are 9 and 10 bytes.
+  const std::string sjis = "ひみつ";
   struct Case {
-    const char* stored;
-    size_t length;
+    const char* form;
+    Field stored;
     const char* entered;
     bool opens;
   } cases[] = {
-      {"secret", 7, "secret", true},
-      {"secret", 7, "secre", false},
-      {"secret", 7, "secrets", false},
-      {"0123456789", 10, "0123456789", true},  // all ten bytes, no NUL
-      {"0123456789", 10, "012345678", false},
+      {"none", None(), "", true},
+      {"none", None(), "anything", true},
+      {"plain", Plain("secret", 7), "secret", true},
+      {"plain", Plain("secret", 7), "secre", false},
+      {"plain", Plain("secret", 7), "", false},
+      {"plain, all ten bytes", Plain("0123456789", 10), "0123456789", true},
+      {"plain, all ten bytes", Plain("0123456789", 10), "012345678", false},
+      {"iterated hash", IteratedHash(sjis), sjis.c_str(), true},
+      {"iterated hash", IteratedHash(sjis), "ひみ", false},
+      {"iterated hash", IteratedHash(sjis), "", false},
+      {"iterated hash, 9 bytes", IteratedHash("123456789"), "123456789", true},
+      {"iterated hash, 10 bytes", IteratedHash("0123456789"), "0123456789", true},
+      {"iterated hash, 10 bytes", IteratedHash("0123456789"), "012345678", false},
+      {"derived", Derived(sjis.c_str()), sjis.c_str(), true},
+      {"derived", Derived(sjis.c_str()), "ひみ", false},
+      {"derived", Derived(sjis.c_str()), "", false},
+      {"derived", Derived(sjis.c_str()), nullptr, false},
+      {"derived, 9 bytes", Derived("123456789"), "123456789", true},
+      {"derived, 9 bytes", Derived("123456789"), "12345678", false},
+      {"derived, 10 bytes", Derived("0123456789"), "0123456789", true},
+      {"derived, 10 bytes", Derived("0123456789"), "0123456788", false},
+      // Longer than the field: told apart by the whole text all the same.
+      {"derived, long", Derived("a much longer password"), "a much longer password", true},
+      {"derived, long", Derived("a much longer password"), "a much longer passwor", false},
   };
   for (const Case& c : cases) {
-    DataPrefs prefs{};
-    std::memcpy(prefs.password, c.stored, c.length);
-    EXPECT_EQ(CheckDataFilePassword(&prefs, c.entered), c.opens) << c.stored << " / " << c.entered;
+    EXPECT_EQ(StoredPasswordMatches(c.stored.bytes, c.entered), c.opens)
+        << c.form << " / " << (c.entered != nullptr ? c.entered : "(null)");
   }
+}
+
+TEST(DataFilePassword, OnlyThePresentFormIsWrittenAndTheEarlierOnesAreToldApart) {
   DataPrefs prefs{};
-  std::memcpy(prefs.password, "secret", 7);
-  SetDataFilePassword(&prefs, "secret");
+  EXPECT_FALSE(HasDataFilePassword(&prefs));
+  EXPECT_FALSE(IsOlderPasswordForm(prefs.password));
+  SetDataFilePassword(&prefs, "ひみつ");
   EXPECT_EQ(prefs.password[0], kDerivedPasswordMark);
-  EXPECT_TRUE(CheckDataFilePassword(&prefs, "secret"));
+  EXPECT_FALSE(IsOlderPasswordForm(prefs.password));
+  EXPECT_EQ(memmem(prefs.password, sizeof prefs.password, "ひみつ", std::strlen("ひみつ")), nullptr);
+  EXPECT_NE(std::memcmp(prefs.password, IteratedHash("ひみつ").bytes, kDataFilePasswordSize), 0);
+  // The same password always gives the same value: the field is compared, not re-salted.
+  EXPECT_EQ(std::memcmp(prefs.password, Derived("ひみつ").bytes, kDataFilePasswordSize), 0);
+  EXPECT_TRUE(IsOlderPasswordForm(IteratedHash("ひみつ").bytes));
+  EXPECT_TRUE(IsOlderPasswordForm(Plain("secret", 7).bytes));
+  SetDataFilePassword(&prefs, "");
+  EXPECT_FALSE(HasDataFilePassword(&prefs));
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "platform/base/file_faults.h"
 #include "platform/base/folders.h"
 #include "platform/base/last_error.h"
+#include "testsupport/private_keyring.h"
 #include "testsupport/scratch_folder.h"
 
 namespace {
@@ -28,6 +29,8 @@ class MailPasswordStore : public testing::Test {
   static std::string PasswordPath() { return ConfigFolder() + "/deskmail.pwd"; }
 
   ScratchFolder scratch_;
+  // These are the tests of the file a session without a keyring keeps.
+  NoKeyring none_;
 };
 
 TEST_F(MailPasswordStore, AFailedStepKeepsThePreviousPassword) {

@@ -31,7 +31,6 @@ TEST(SyncErrorLog, MakesNoWindowUntilAnErrorIsLogged) {
 
 TEST(SyncErrorLog, CollectsTheLinesAndWaitsUntilTheUserPressesOk) {
   SyncErrorLog log;
-  log.Append(SyncTimeOutLine(1, 0x01000005u));
   log.Append(SyncWriteFailedLine(11, 0xFFFFFFFFu));
   log.Append(SyncReadFailedLine(21, 7, -22));
   log.Append("以上です\r\n");
@@ -42,11 +41,10 @@ TEST(SyncErrorLog, CollectsTheLinesAndWaitsUntilTheUserPressesOk) {
   GetWindowTextA(dialog, caption, sizeof caption);
   EXPECT_STREQ(caption, "ｴﾗｰﾛｸﾞ");
   EXPECT_EQ(EditText(dialog),
-            "FileType:1 RecordKey:01000005 のﾃﾞｰﾀの読み込み時にﾀｲﾑｱｳﾄが発生しました。\n"
             "FileType:11 RecordKey:FFFFFFFF のﾃﾞｰﾀの書き込みに失敗しました。\n"
             "FileType:21 RecordKey:00000007 のﾚｺｰﾄﾞの読み込みに失敗しました。(ｺｰﾄﾞ:-22)\n"
             "以上です\n");
-  EXPECT_EQ(log.lines(), 4);
+  EXPECT_EQ(log.lines(), 3);
 
   bool shownWhileWaiting = false;
   OnceIdle([&] {

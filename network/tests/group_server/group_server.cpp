@@ -220,6 +220,15 @@ void GroupServer::HandleDatagram(int fd, uint16_t port) {
         ::close(other);
         return;
       }
+      case BogusAnswer::kTwin: {
+        answer(bytes.data(), bytes.size());
+        int twin = Bound(SOCK_DGRAM, "127.0.0.5", port, true);
+        if (twin >= 0) {
+          ::sendto(twin, bytes.data(), bytes.size(), 0, reinterpret_cast<sockaddr*>(&from), fromSize);
+          ::close(twin);
+        }
+        return;
+      }
     }
     int copies = options_.answersPerPort[(port - options_.discoveryPort) % 2];
     if (copies == 1) {

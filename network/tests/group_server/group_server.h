@@ -19,12 +19,18 @@ struct StoredRecord;
 
 // One misbehaviour and when it happens.
 struct ServerFault {
-  enum class Kind { kNone, kCloseMidBlock, kLieAboutLength, kSlowAnswer, kErrorStatus };
+  // kTrickle sends a block a byte at a time; kEndlessBlocks sends a block (a stream header) as
+  // announcing 0xFFFFFFFF blocks, then empty blocks until the client goes or ten seconds pass;
+  // kEmptyBlock sends the block without its bytes. kErrorStatus in the synchronisation stream
+  // ends the stream with that status.
+  enum class Kind {
+    kNone, kCloseMidBlock, kLieAboutLength, kSlowAnswer, kErrorStatus, kTrickle, kEndlessBlocks, kEmptyBlock
+  };
   enum class Phase { kStatus, kLoginReply, kSyncStream, kWriteAnswer, kMailAnswer };
   Kind kind = Kind::kNone;
   Phase phase = Phase::kStatus;
   int skip = 0;       // occurrences of the phase that go well first
-  int delayMs = 0;    // kSlowAnswer: how long the answer waits
+  int delayMs = 0;    // kSlowAnswer: how long the answer waits; kTrickle: the pause after each byte
   int status = 0;     // kErrorStatus: the status sent instead of 0
   int times = 0;      // occurrences that misbehave after those, 0: every one
 };
@@ -38,6 +44,7 @@ enum class BogusAnswer {
   kBadName,      // a display name with a "\" in it
   kHugeCount,    // a mail-table count no server has
   kWrongPort,    // a proper answer, but from a port the request did not go to
+  kTwin,         // a proper answer, and the same again from another host (127.0.0.5) and the same port
 };
 
 struct GroupServerOptions {

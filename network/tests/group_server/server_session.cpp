@@ -67,6 +67,14 @@ struct GroupServerSession {
     return fault.times == 0 || occurrence < fault.skip + fault.times ? &fault : nullptr;
   }
 
+  // The status the synchronisation stream ends with; asking counts nothing.
+  int32_t StreamEndStatus() {
+    std::lock_guard<std::mutex> hold(server.lock_);
+    const ServerFault& fault = server.options_.fault;
+    bool ending = fault.kind == ServerFault::Kind::kErrorStatus && fault.phase == ServerFault::Phase::kSyncStream;
+    return ending ? fault.status : 0;
+  }
+
   // The status every change is refused with, 0 when changes are taken; asking counts nothing.
   int32_t WriteRefusal() {
     std::lock_guard<std::mutex> hold(server.lock_);
@@ -125,6 +133,29 @@ struct GroupServerSession {
         case ServerFault::Kind::kSlowAnswer:
           Wait(fault->delayMs);
           break;
+        case ServerFault::Kind::kEmptyBlock: {
+          const int32_t empty = 0;
+          return WriteAll(Bytes(&empty, 4));
+        }
+        case ServerFault::Kind::kTrickle: {
+          const std::string whole = Bytes(&length, 4) + bytes;
+          for (char byte : whole) {
+            if (server.stopping_ || !WriteAll(std::string(1, byte))) return false;
+            Wait(fault->delayMs);
+          }
+          return true;
+        }
+        case ServerFault::Kind::kEndlessBlocks: {
+          std::string header = bytes;
+          const uint32_t all = 0xFFFFFFFFu;
+          if (header.size() >= 10) header.replace(6, 4, Bytes(&all, 4));
+          if (!WriteAll(Bytes(&length, 4) + header)) return false;
+          const int32_t empty = 0;
+          const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+          while (!server.stopping_ && std::chrono::steady_clock::now() < until && WriteAll(Bytes(&empty, 4))) {
+          }
+          return false;
+        }
         default:
           break;
       }
@@ -334,7 +365,7 @@ struct GroupServerSession {
       for (; at < end; ++at)
         if (!SendBlock(chosen[at].bytes, ServerFault::Phase::kSyncStream)) return false;
     }
-    StreamHeader end{now, 0, 0, 0, 0};
+    StreamHeader end{now, 0, 0, 0, StreamEndStatus()};
     return SendBlock(Bytes(&end, sizeof end), ServerFault::Phase::kSyncStream);
   }
 

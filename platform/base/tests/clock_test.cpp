@@ -1,39 +1,31 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <optional>
-#include <string>
+#include <memory>
 
 #include "platform/base/clock.h"
 #include "platform/base/record_time.h"
 #include "platform/base/system_time.h"
 #include "platform/base/tick_count.h"
+#include "testsupport/scoped_variables.h"
 #include "testsupport/time_zone.h"
 
 namespace {
 
-// Sets VRN_CLOCK (or clears it, for nullptr) for one test and puts the caller's value back.
+// Sets VRN_CLOCK (or clears it, for nullptr) for one test; the clock follows the caller's value
+// again afterwards.
 class ClockVariable {
  public:
-  explicit ClockVariable(const char* value) {
-    if (const char* old = std::getenv("VRN_CLOCK")) saved_ = old;
-    if (value != nullptr) {
-      setenv("VRN_CLOCK", value, 1);
-    } else {
-      unsetenv("VRN_CLOCK");
-    }
+  explicit ClockVariable(const char* value) : variables_(std::make_unique<ScopedVariables>()) {
+    variables_->Set("VRN_CLOCK", value);
   }
   ~ClockVariable() {
-    if (saved_) {
-      setenv("VRN_CLOCK", saved_->c_str(), 1);
-    } else {
-      unsetenv("VRN_CLOCK");
-    }
+    variables_.reset();
     ResetClock();
   }
 
  private:
-  std::optional<std::string> saved_;
+  std::unique_ptr<ScopedVariables> variables_;
 };
 
 struct Fields {

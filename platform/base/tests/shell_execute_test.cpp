@@ -84,10 +84,13 @@ TEST_F(ShellExecute, ADocumentReachesTheOpenerAsOneArgumentHoweverItIsNamed) {
 TEST_F(ShellExecute, WebAndMailLinksReachTheOpenerUnchanged) {
   const char* links[] = {
       "http://www.example.com/map?lat=35.68&lon=139.76",
+      // A web map's query: the address as percent escapes and "+" for blanks.
+      "https://map.example.jp/index.cgi?REF=vrn&SRCHKIND=SRCH_ADR&PARAM=%C5%EC%B5%FE%C5%D4+1-2-3",
       "HTTPS://example.com/a'b\"c",
       "mailto:taro@example.com",
   };
   for (const char* link : links) {
+    EXPECT_TRUE(IsOpenableLink(link)) << link;
     EXPECT_GT(ShellExecuteA(0, "open", link, nullptr, nullptr, 1), 32u) << link;
     EXPECT_EQ(Opened(), std::vector<std::string>{link}) << link;
   }
@@ -126,7 +129,9 @@ TEST_F(ShellExecute, WhatIsNotADocumentOrAWebOrMailLinkIsRefused) {
   for (const Case& c : cases) {
     EXPECT_EQ(ShellExecuteA(0, c.verb, Utf8ToCp932(c.file).c_str(), c.parameters, nullptr, 1), HINSTANCE(c.expected))
         << c.verb << " " << c.file;
+    EXPECT_FALSE(IsOpenableLink(Utf8ToCp932(c.file).c_str())) << c.file;
   }
+  EXPECT_FALSE(IsOpenableLink(nullptr));
   struct stat info;
   EXPECT_NE(stat(folder_.Path("opened").c_str(), &info), 0);  // the opener never ran
 

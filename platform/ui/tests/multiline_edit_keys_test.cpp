@@ -1,8 +1,10 @@
-// Proves what Escape, Enter and Tab typed in a multiline edit do in a modal dialog.
+// Proves what Escape, Enter, Ctrl+Enter and Tab typed in a multiline edit or rich edit do in a
+// modal dialog.
 #include <gtest/gtest.h>
 
 #include <string>
 
+#include "platform/ui/rich_edit.h"
 #include "platform/ui/tests/test_window.h"
 #include "platform/ui/window_snapshot.h"
 #include "testsupport/qt_input.h"
@@ -13,18 +15,22 @@ constexpr int IDD_NOTES = 110;
 constexpr int IDC_LINES = 1101;   // keeps Enter for new lines
 constexpr int IDC_PLAIN = 1102;   // multiline without ES_WANTRETURN
 constexpr int IDC_AFTER = 1103;
+constexpr int IDC_RICH_LINES = 1104;  // a rich edit that keeps Enter
+constexpr int IDC_RICH_PLAIN = 1105;  // a multiline rich edit without ES_WANTRETURN
 
 const DialogTemplate kNotesDialog{
     WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME,
-    0, 0, 200, 110,
+    0, 0, 200, 170,
     "メモ",
     {
         {IDC_LINES, "Edit", "", ES_MULTILINE | ES_WANTRETURN | ES_AUTOVSCROLL | WS_VSCROLL | WS_BORDER | WS_TABSTOP,
          7, 7, 186, 30},
         {IDC_PLAIN, "Edit", "", ES_MULTILINE | ES_AUTOVSCROLL | WS_BORDER | WS_TABSTOP, 7, 42, 186, 24},
         {IDC_AFTER, "Edit", "", ES_AUTOHSCROLL | WS_BORDER | WS_TABSTOP, 7, 71, 100, 12},
-        {IDOK, "Button", "OK", WS_TABSTOP | BS_DEFPUSHBUTTON, 90, 90, 50, 14},
-        {IDCANCEL, "Button", "キャンセル", WS_TABSTOP | BS_PUSHBUTTON, 143, 90, 50, 14},
+        {IDC_RICH_LINES, RICHEDIT_CLASSA, "", ES_MULTILINE | ES_WANTRETURN | WS_BORDER | WS_TABSTOP, 7, 88, 186, 24},
+        {IDC_RICH_PLAIN, RICHEDIT_CLASSA, "", ES_MULTILINE | WS_BORDER | WS_TABSTOP, 7, 117, 186, 24},
+        {IDOK, "Button", "OK", WS_TABSTOP | BS_DEFPUSHBUTTON, 90, 150, 50, 14},
+        {IDCANCEL, "Button", "キャンセル", WS_TABSTOP | BS_PUSHBUTTON, 143, 150, 50, 14},
     },
 };
 
@@ -63,24 +69,33 @@ class MultilineEditKeys : public testing::Test {
 };
 
 // Escape always cancels the dialog and Tab always moves on; Enter is the edit's new line only
-// with ES_WANTRETURN, and otherwise presses the default button.
+// with ES_WANTRETURN, and otherwise presses the default button; Ctrl+Enter is a new line in
+// every multiline edit. The same in a rich edit.
 TEST_F(MultilineEditKeys, EscapeAndTabAreTheDialogsAndEnterFollowsWantReturn) {
   struct KeyCase {
     int edit;
     UINT key;
     const char* text;
+    bool control;
     INT_PTR result;
     const char* left;  // the edit's text when the dialog stays open
     int focus;
     const char* snapshot;
   };
   const KeyCase cases[] = {
-      {IDC_LINES, VK_ESCAPE, "\x1b", IDCANCEL, nullptr, 0, nullptr},
-      {IDC_LINES, VK_RETURN, "\r", -2, "メモ\r\n", IDC_LINES, "multiline_edit_enter_new_line"},
-      {IDC_LINES, VK_TAB, "\t", -2, "メモ", IDC_PLAIN, nullptr},
-      {IDC_PLAIN, VK_ESCAPE, "\x1b", IDCANCEL, nullptr, 0, nullptr},
-      {IDC_PLAIN, VK_RETURN, "\r", IDOK, nullptr, 0, nullptr},
-      {IDC_PLAIN, VK_TAB, "\t", -2, "メモ", IDC_AFTER, nullptr},
+      {IDC_LINES, VK_ESCAPE, "\x1b", false, IDCANCEL, nullptr, 0, nullptr},
+      {IDC_LINES, VK_RETURN, "\r", false, -2, "メモ\r\n", IDC_LINES, "multiline_edit_enter_new_line"},
+      {IDC_LINES, VK_TAB, "\t", false, -2, "メモ", IDC_PLAIN, nullptr},
+      {IDC_PLAIN, VK_ESCAPE, "\x1b", false, IDCANCEL, nullptr, 0, nullptr},
+      {IDC_PLAIN, VK_RETURN, "\r", false, IDOK, nullptr, 0, nullptr},
+      {IDC_PLAIN, VK_RETURN, "\n", true, -2, "メモ\r\n", IDC_PLAIN, "multiline_edit_ctrl_enter_new_line"},
+      {IDC_PLAIN, VK_TAB, "\t", false, -2, "メモ", IDC_AFTER, nullptr},
+      {IDC_RICH_LINES, VK_ESCAPE, "\x1b", false, IDCANCEL, nullptr, 0, nullptr},
+      {IDC_RICH_LINES, VK_RETURN, "\r", false, -2, "メモ\r\n", IDC_RICH_LINES, nullptr},
+      {IDC_RICH_LINES, VK_TAB, "\t", false, -2, "メモ", IDC_RICH_PLAIN, nullptr},
+      {IDC_RICH_PLAIN, VK_ESCAPE, "\x1b", false, IDCANCEL, nullptr, 0, nullptr},
+      {IDC_RICH_PLAIN, VK_RETURN, "\r", false, IDOK, nullptr, 0, nullptr},
+      {IDC_RICH_PLAIN, VK_RETURN, "\n", true, -2, "メモ\r\n", IDC_RICH_PLAIN, nullptr},
   };
   for (const KeyCase& c : cases) {
     SCOPED_TRACE(testing::Message() << "edit " << c.edit << " key " << c.key);
@@ -92,7 +107,7 @@ TEST_F(MultilineEditKeys, EscapeAndTabAreTheDialogsAndEnterFollowsWantReturn) {
       ClickAsUser(GetDlgItem(dialog, c.edit), 4, 4);
       CommitInputTextAsUser("\xE3\x83\xA1\xE3\x83\xA2");  // メモ from the input method
       OnceIdle([&, dialog] {
-        PressKeyAsUser(c.key, c.text);
+        PressKeyAsUser(c.key, c.text, false, c.control);
         PostMessageA(dialog, WM_APP, 0, 0);
       });
     });

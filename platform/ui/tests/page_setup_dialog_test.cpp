@@ -1,6 +1,7 @@
 // The page setup dialog: the default paper without a dialog, paper, orientation and margins
-// chosen with clicks and keys coming back in both units with the minimum enforced, another
-// printer from the printer button, what the disabling flags turn off, Cancel and the errors.
+// chosen with clicks and keys coming back in both units with the minimum enforced and margins
+// wider than the paper refused, another printer from the printer button, what the disabling
+// flags turn off, Cancel and the errors.
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -15,6 +16,7 @@
 #include "platform/ui/ui.h"
 #include "platform/ui/window_snapshot.h"
 #include "testsupport/qt_input.h"
+#include "testsupport/scripted_responder.h"
 
 namespace {
 
@@ -238,6 +240,54 @@ TEST_F(PageSetupDialogTest, MarginsInInchesKeepTheCallersMinimum) {
   EXPECT_EQ(psd_.rtMargin.right, 500);
   EXPECT_EQ(psd_.rtMargin.bottom, 1250);
   EXPECT_EQ(psd_.Flags & PSD_INHUNDREDTHSOFMILLIMETERS, 0u);
+}
+
+// Margins that leave nothing of the paper are refused with a message, the dialog staying open;
+// once mended they come back. A postcard is 100 mm wide and 148 mm long.
+TEST_F(PageSetupDialogTest, MarginsWiderThanThePaperAreRefusedUntilMended) {
+  psd_.Flags |= PSD_INHUNDREDTHSOFMILLIMETERS;
+  struct Case {
+    const char* left;
+    const char* right;
+    const char* top;
+    const char* bottom;
+  } const refused[] = {
+      {"60", "40", "10", "10"},   // across exactly meet
+      {"90", "30", "10", "10"},   // across overlap
+      {"10", "10", "100", "48"},  // down exactly meet
+  };
+  ScriptedResponder boxes;
+  bool stayedOpen = true;
+  onShown = [&](HWND dialog) {
+    ChoosePaper(dialog, "はがき");
+    for (const Case& c : refused) {
+      Type(dialog, kPageSetupLeft, c.left);
+      Type(dialog, kPageSetupRight, c.right);
+      Type(dialog, kPageSetupTop, c.top);
+      Type(dialog, kPageSetupBottom, c.bottom);
+      Click(dialog, IDOK);
+    }
+    AfterInput([&, dialog] {
+      stayedOpen = IsWindowVisible(dialog) != FALSE;
+      SnapshotWindow(dialog, "page_setup_dialog_margins_refused");
+      Type(dialog, kPageSetupLeft, "45");
+      Type(dialog, kPageSetupRight, "45");
+      Type(dialog, kPageSetupTop, "70");
+      Type(dialog, kPageSetupBottom, "70");
+      AfterInput([dialog] { Click(dialog, IDOK); });
+    });
+  };
+  ASSERT_TRUE(PageSetupDlgA(&psd_));
+  EXPECT_TRUE(stayedOpen);
+  ASSERT_EQ(boxes.asked().size(), std::size(refused));
+  for (const MessageBoxRequest& box : boxes.asked()) {
+    EXPECT_EQ(box.text, "余白が用紙からはみ出しています。\n余白を小さくしてください。");
+    EXPECT_EQ(box.caption, "ページ設定");
+  }
+  EXPECT_EQ(psd_.rtMargin.left, 4500);
+  EXPECT_EQ(psd_.rtMargin.right, 4500);
+  EXPECT_EQ(psd_.rtMargin.top, 7000);
+  EXPECT_EQ(psd_.rtMargin.bottom, 7000);
 }
 
 TEST_F(PageSetupDialogTest, ThePrinterButtonChoosesAnotherPrinterAndItsPapers) {

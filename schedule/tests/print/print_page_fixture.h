@@ -7,10 +7,14 @@
 #include "data/settings/data_prefs.h"
 #include "platform/base/types.h"
 #include "util/record_dates.h"
+#include "testsupport/fixed_clock.h"
 #include "testsupport/new_data_file.h"
 
 class PrintPageFixture : public NewDataFileTest {
  protected:
+  // Today for every print test: the days they print in 2027 are still to come, so an unfinished
+  // to-do is listed on its own day rather than as overdue on today's.
+  FixedClock today_{"2026-12-27 12:00"};
   // Upright A4 with margins of 10 mm and no holidays loaded.
   void SetUp() override;
   // Drops the holidays a test loaded, so that the next test starts without them.

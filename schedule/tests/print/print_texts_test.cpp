@@ -13,6 +13,7 @@
 #include "schedule/print/print_page.h"
 #include "schedule/records/record_util.h"
 #include "schedule/tests/print/print_prefs.h"
+#include "testsupport/fixed_clock.h"
 #include "testsupport/new_data_file.h"
 
 namespace {
@@ -44,6 +45,8 @@ ToDoRecord ToDo(DWORD category, int16_t priority, const char* person) {
 
 class PrintTextsTest : public NewDataFileTest {
  protected:
+  // Before the to-dos' due dates of 2030, so that only the ones moved to 2020 are overdue.
+  FixedClock today_{"2026-12-27 12:00"};
   void SetUp() override {
     NewDataFileTest::SetUp();
     prefs_ = static_cast<DataPrefs*>(GetDataPrefsPtr());

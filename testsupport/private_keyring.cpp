@@ -1,0 +1,89 @@
+#include "testsupport/private_keyring.h"
+
+#include <signal.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+namespace {
+
+constexpr char kBusVariable[] = "DBUS_SESSION_BUS_ADDRESS";
+
+std::string Quoted(const std::string& text) {
+  std::string quoted = "'";
+  for (char c : text) quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
+  return quoted + "'";
+}
+
+// Runs a command through the shell and gives its standard output.
+bool Run(const std::string& command, std::string* output) {
+  FILE* pipe = popen(command.c_str(), "r");
+  if (pipe == nullptr) return false;
+  char buffer[512];
+  size_t length;
+  while ((length = fread(buffer, 1, sizeof buffer, pipe)) > 0) output->append(buffer, length);
+  return pclose(pipe) == 0;
+}
+
+}  // namespace
+
+PrivateKeyring::PrivateKeyring() {
+  folder_ = std::filesystem::temp_directory_path().string() + "/vrn-keyring-XXXXXX";
+  if (mkdtemp(folder_.data()) == nullptr) {
+    why_ = "no folder for the keyring";
+    folder_.clear();
+    return;
+  }
+  const std::string& folder = folder_;
+  std::string runtime = folder + "/keyring-run";
+  mkdir(runtime.c_str(), 0700);
+  std::string started;
+  if (!Run("dbus-daemon --session --fork --print-address=1 --print-pid=1 2>/dev/null", &started)) {
+    why_ = "dbus-daemon could not be started";
+    return;
+  }
+  size_t end = started.find('\n');
+  std::string address = started.substr(0, end);
+  busPid_ = static_cast<pid_t>(std::atoi(started.c_str() + end + 1));
+  // The keyring's own files and sockets stay inside the test's folder.
+  std::string environment = "env " + std::string(kBusVariable) + "=" + Quoted(address) +
+                            " XDG_DATA_HOME=" + Quoted(folder + "/keyring-data") +
+                            " XDG_RUNTIME_DIR=" + Quoted(runtime) + " HOME=" + Quoted(folder);
+  std::string ignored;
+  if (!Run("printf 'test-keyring' | " + environment +
+               " gnome-keyring-daemon --unlock --components=secrets --daemonize >/dev/null 2>&1",
+           &ignored)) {
+    why_ = "gnome-keyring-daemon could not be started";
+    return;
+  }
+  // The daemon answers before its login collection is made: wait for the default one.
+  std::string probe = "for i in $(seq 100); do env " + std::string(kBusVariable) + "=" + Quoted(address) +
+                      " dbus-send --session --print-reply --dest=org.freedesktop.secrets /org/freedesktop/secrets"
+                      " org.freedesktop.Secret.Service.ReadAlias string:default 2>/dev/null"
+                      " | grep -q collection/ && exit 0; sleep 0.05; done; exit 1";
+  if (!Run(probe, &ignored)) {
+    why_ = "the keyring made no default collection";
+    return;
+  }
+  bus_.Set(kBusVariable, address.c_str());
+  started_ = true;
+}
+
+PrivateKeyring::~PrivateKeyring() {
+  // The keyring ends with its bus.
+  if (busPid_ > 0) kill(busPid_, SIGTERM);
+  std::error_code ignored;
+  if (!folder_.empty()) std::filesystem::remove_all(folder_, ignored);
+}
+
+const PrivateKeyring& SharedPrivateKeyring() {
+  static PrivateKeyring keyring;
+  return keyring;
+}
+
+NoKeyring::NoKeyring() { bus_.Set(kBusVariable, "disabled:"); }
