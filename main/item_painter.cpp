@@ -254,7 +254,13 @@ bool CItemPainter::Draw() {
 void CMainWnd::OnDrawItem(int id, LPDRAWITEMSTRUCT item) {
   int saved = ::SaveDC(item->hDC);
   ::SetBkMode(item->hDC, TRANSPARENT);
-  bool drawn = CItemPainter(this, UINT(id), item).Draw();
+  bool drawn;
+  {
+    // The frame's pictures are the resource library's, also while a module's modal dialog
+    // runs with the module's state (its resource handle is then the module's library).
+    AFX_MANAGE_STATE(AfxGetAppModuleState());
+    drawn = CItemPainter(this, UINT(id), item).Draw();
+  }
   ::RestoreDC(item->hDC, saved);
   if (drawn) return;
   // Owner-drawn menu item 1 belongs to the schedule module.

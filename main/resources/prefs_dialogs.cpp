@@ -89,7 +89,7 @@ const DialogTemplate kOptionPage = {
         {IDC_DIVISION_GROUP, "Button", "ｸﾞﾙｰﾌﾟ(&G)", BS_AUTORADIOBUTTON, 98, 15, 46, 10},
         {IDC_DIVISION_GROUPS, "ComboBox", "", CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP | WS_GROUP, 146, 13, 68, 80},
         {kStatic, "Button", "ｱﾗｰﾑの初期値：", BS_GROUPBOX, 6, 36, 214, 60},
-        {IDC_ALARM_ON, "Button", "ｽｹｼﾞｭｰﾙ・To-Do登録ﾀﾞｲｱﾛｸはｱﾗｰﾑを鳴らすに指定する(&A)", BS_AUTOCHECKBOX | WS_TABSTOP, 12, 47, 204, 10},
+        {IDC_ALARM_ON, "Button", "ｽｹｼﾞｭｰﾙ・To-Do登録ﾀﾞｲｱﾛｸはｱﾗｰﾑを鳴らすに指定する(&A)", BS_AUTOCHECKBOX | WS_TABSTOP, 8, 47, 212, 10},
         {IDC_ALARM_LEAD_LABEL, "Static", "開始時刻の(&M)：", SS_LEFT, 14, 64, 50, 8},
         {IDC_ALARM_LEAD, "Edit", "", ES_NUMBER | kEdit, 64, 62, 26, 12},
         {IDC_ALARM_LEAD_SPIN, "msctls_updown32", "", UDS_AUTOBUDDY | UDS_ALIGNRIGHT | UDS_SETBUDDYINT | UDS_ARROWKEYS, 90, 62, 10, 12},

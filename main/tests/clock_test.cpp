@@ -9,7 +9,10 @@
 #include "main/tests/frame_fixture.h"
 #include "platform/base/clock.h"
 #include "platform/ui/ui.h"
+#include "platform/afx/module_state.h"
+#include "platform/ui/dialog.h"
 #include "platform/ui/window_snapshot.h"
+#include "testsupport/qt_input.h"
 #include "testsupport/time_zone.h"
 
 namespace {
@@ -91,6 +94,34 @@ TEST_F(ClockTest, TheClockShowsTheDateAndTimeFromTheDigitBitmap) {
   ::SelectObject(digits, previous);
   ::DeleteDC(digits);
   ::DeleteObject(bitmap);
+}
+
+// A module's modal dialog (print, entry, options) runs with the module's state, whose resources
+// are not the frame's: the clock, repainted meanwhile, still shows its digits and nothing else.
+TEST_F(ClockTest, TheClockKeepsItsDigitsWhileAModulesModalDialogRuns) {
+  InTimeZone utc("UTC0");
+  Start({Definition("住所録", "recmod.dll", 3, 1)});
+  ASSERT_NE(ClockButton(), 0u);
+  const WindowImage before = Clock(TRUE, "vornap4_clock");
+
+  static AFX_MODULE_STATE module(&module);  // a library's own state, as its exports enter it
+  AFX_MANAGE_STATE(&module);
+  static HWND dialog = 0;
+  static const DialogTemplate kPrintDialog{WS_POPUP | WS_CAPTION | DS_MODALFRAME, 0, 0, 120, 60, "印刷", {}};
+  auto procedure = [](HWND hwnd, UINT message, WPARAM, LPARAM) -> INT_PTR {
+    if (message == WM_INITDIALOG) dialog = hwnd;
+    return message == WM_INITDIALOG;
+  };
+  WindowImage during;
+  OnceIdle([&] {
+    EXPECT_FALSE(::IsWindowEnabled(hwnd())) << "the frame waits for the dialog";
+    during = Clock(TRUE, "vornap4_clock_during_modal_dialog");
+    ::EndDialog(dialog, IDOK);
+  });
+  EXPECT_EQ(::DialogBoxIndirectParamA(0, &kPrintDialog, hwnd(), procedure, 0), IDOK);
+  ASSERT_EQ(during.width, before.width);
+  ASSERT_EQ(during.height, before.height);
+  EXPECT_EQ(during.pixels, before.pixels);
 }
 
 }  // namespace

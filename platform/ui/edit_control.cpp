@@ -178,8 +178,10 @@ QWidget* MakeEditWidget(HWND hwnd, QWidget* parent) {
   DWORD style = window ? window->style : 0;
   EditState& s = States()[hwnd];
   QWidget* widget;
+  const bool bordered = (window && (window->exStyle & WS_EX_CLIENTEDGE)) || (style & WS_BORDER);
   if (style & ES_MULTILINE) {
     s.text = new QPlainTextEdit(parent);
+    if (!bordered) s.text->setFrameShape(QFrame::NoFrame);
     s.text->setReadOnly(style & ES_READONLY);
     s.text->setLineWrapMode((style & (WS_HSCROLL | ES_AUTOHSCROLL)) ? QPlainTextEdit::NoWrap
                                                                      : QPlainTextEdit::WidgetWidth);
@@ -192,7 +194,7 @@ QWidget* MakeEditWidget(HWND hwnd, QWidget* parent) {
   } else {
     s.line = new QLineEdit(parent);
     s.line->setReadOnly(style & ES_READONLY);
-    s.line->setFrame((window && (window->exStyle & WS_EX_CLIENTEDGE)) || (style & WS_BORDER));
+    s.line->setFrame(bordered);
     if (style & ES_PASSWORD) s.line->setEchoMode(QLineEdit::Password);
     Qt::Alignment align = Qt::AlignLeft;
     if (style & ES_CENTER) align = Qt::AlignHCenter;

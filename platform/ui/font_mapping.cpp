@@ -13,21 +13,24 @@ struct FaceMapping {
   const char16_t* family;
 };
 
+// The proportional Gothic faces, the dialogs' and the screens' own, map to Monapo: IPA P Gothic's
+// glyphs with the advance widths of ＭＳ Ｐゴシック, whose narrower Latin letters and digits the
+// layouts were measured with (dialog units of 6 x 12 at 9 points, not IPA P Gothic's 7 x 12).
 constexpr FaceMapping kFaces[] = {
     {"ＭＳ ゴシック", u"IPAGothic"},
-    {"ＭＳ Ｐゴシック", u"IPAPGothic"},
+    {"ＭＳ Ｐゴシック", u"Monapo"},
     {"ＭＳ 明朝", u"IPAMincho"},
     {"ＭＳ Ｐ明朝", u"IPAPMincho"},
     {"標準明朝", u"IPAMincho"},
     {"標準ゴシック", u"IPAGothic"},
-    {"MS UI Gothic", u"IPAPGothic"},
+    {"MS UI Gothic", u"Monapo"},
     {"MS Gothic", u"IPAGothic"},
-    {"MS PGothic", u"IPAPGothic"},
+    {"MS PGothic", u"Monapo"},
     {"MS Mincho", u"IPAMincho"},
     {"MS PMincho", u"IPAPMincho"},
-    {"MS Sans Serif", u"IPAPGothic"},
-    {"MS Shell Dlg", u"IPAPGothic"},
-    {"System", u"IPAPGothic"},
+    {"MS Sans Serif", u"Monapo"},
+    {"MS Shell Dlg", u"Monapo"},
+    {"System", u"Monapo"},
     {"Terminal", u"IPAGothic"},
     {"Courier", u"IPAGothic"},
     {"Courier New", u"IPAGothic"},
@@ -74,5 +77,5 @@ QString InstalledFamilyOf(const char* face, BYTE pitchAndFamily, bool* vertical)
   bool fixed = (pitchAndFamily & 0x03) == FIXED_PITCH;
   bool roman = (pitchAndFamily & 0xF0) == FF_ROMAN;
   if (roman) return fixed ? QStringLiteral("IPAMincho") : QStringLiteral("IPAPMincho");
-  return fixed ? QStringLiteral("IPAGothic") : QStringLiteral("IPAPGothic");
+  return fixed ? QStringLiteral("IPAGothic") : QStringLiteral("Monapo");
 }

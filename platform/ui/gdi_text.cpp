@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/base/last_error.h"
+#include "platform/base/line_breaks.h"
 #include "platform/base/text_encoding.h"
 #include "platform/ui/device_context_object.h"
 #include "platform/ui/font_metrics.h"
@@ -140,7 +141,7 @@ double LineWidth(const DeviceContext& dc, const QFont& font, const QString& text
 
 QFont FontOfContext(const DeviceContext& dc) {
   const GdiFont* f = dc.state.font.get();
-  QFont font(f != nullptr ? f->family : QStringLiteral("IPAPGothic"));
+  QFont font(f != nullptr ? f->family : QStringLiteral("Monapo"));
   if (f == nullptr) {
     font.setPixelSize(EmOfFontHeight(0, 1.0));
     return font;
@@ -240,40 +241,35 @@ BOOL TextOutA(HDC dc, int x, int y, LPCSTR text, int length) {
 
 namespace {
 
-bool NoLineStart(QChar c) {
-  static const QString forbidden = QStringLiteral(u"、。，．・：；？！ー」』）］｝〕〉》】ぁぃぅぇぉっゃゅょァィゥェォッャュョ),.!?:;]}");
-  return forbidden.contains(c);
+// Whether a line may break before `text[at]`: after a space or next to a wide character, and
+// where the marks of Japanese line breaking allow it.
+bool MayBreakBefore(const QString& text, int at) {
+  QChar before = text[at - 1], after = text[at];
+  bool opportunity = before == ' ' || after == ' ' || IsWide(before) || IsWide(after);
+  return opportunity && MayStartLine(after.unicode()) && MayEndLine(before.unicode());
 }
 
 // Splits a paragraph into lines no wider than `width`, breaking after spaces and around wide
-// characters; a word wider than the line is broken where it must.
+// characters; a word wider than the line is broken where it must. The spaces at a break are
+// dropped.
 QStringList WrapParagraph(const QString& text, const QFontMetricsF& metrics, double width) {
   QStringList lines;
-  QString line;
-  int lastBreak = -1;  // index in `line` after which a break may come
-  for (QChar c : text) {
-    QString candidate = line + c;
-    if (!line.isEmpty() && metrics.horizontalAdvance(candidate) > width && c != ' ' &&
-        !NoLineStart(c)) {
-      bool wideBreak = IsWide(c) || IsWide(line.back());
-      if (wideBreak) lastBreak = int(line.size()) - 1;
-      if (lastBreak >= 0) {
-        QString head = line.left(lastBreak + 1);
-        QString rest = line.mid(lastBreak + 1);
-        while (head.endsWith(' ')) head.chop(1);
-        lines << head;
-        line = rest;
-      } else {
-        lines << line;
-        line.clear();
-      }
-      lastBreak = -1;
-      candidate = line + c;
-    }
-    line = candidate;
-    if (c == ' ' || IsWide(c)) lastBreak = int(line.size()) - 1;
+  QString rest = text;
+  while (true) {
+    int fitting = 1;  // a line holds at least one character
+    while (fitting < rest.size() && metrics.horizontalAdvance(rest.left(fitting + 1)) <= width) ++fitting;
+    if (fitting >= rest.size()) break;
+    int at = fitting;
+    while (at > 0 && !MayBreakBefore(rest, at)) --at;
+    if (at == 0) at = fitting;
+    QString head = rest.left(at);
+    while (head.endsWith(' ')) head.chop(1);
+    lines << head;
+    rest = rest.mid(at);
+    while (rest.startsWith(' ')) rest.remove(0, 1);
+    if (rest.isEmpty()) return lines;
   }
-  lines << line;
+  lines << rest;
   return lines;
 }
 

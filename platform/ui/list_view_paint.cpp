@@ -1,7 +1,11 @@
 // Drawing of the report and icon views with GDI, as the list box draws itself.
 #include <algorithm>
+#include <string>
+#include <vector>
 
 #include "platform/base/cp932.h"
+#include "platform/base/cp932_unicode.h"
+#include "platform/base/line_breaks.h"
 #include "platform/ui/control_support.h"
 #include "platform/ui/list_view_layout.h"
 #include "platform/ui/ui.h"
@@ -92,17 +96,25 @@ void DrawRow(HWND hwnd, const ListViewState& s, HDC dc, int index) {
   }
 }
 
-// The longest start of `text` (whole characters) that fits `width` pixels: a label line.
-size_t FittingBytes(HDC dc, const std::string& text, int width) {
-  size_t fits = 0;
-  for (size_t end = 0; end < text.size();) {
-    end += IsDBCSLeadByte(BYTE(text[end])) && end + 1 < text.size() ? 2 : 1;
-    SIZE size{};
-    GetTextExtentPoint32A(dc, text.c_str(), int(end), &size);
-    if (size.cx > width) break;
-    fits = end;
+// The bytes of a label's first line: the whole characters that fit `width` pixels (at least
+// one), fewer where the second line would begin with a mark that may not begin a line.
+size_t FirstLineBytes(HDC dc, const std::string& text, int width) {
+  std::u16string characters;
+  std::vector<size_t> ends;  // the bytes up to the end of each character
+  for (size_t at = 0; at < text.size();) {
+    bool pair = IsDBCSLeadByte(BYTE(text[at])) && at + 1 < text.size();
+    characters.push_back(Cp932ToUnicode(pair ? uint16_t(BYTE(text[at]) << 8 | BYTE(text[at + 1])) : BYTE(text[at])));
+    at += pair ? 2 : 1;
+    ends.push_back(at);
   }
-  return fits;
+  if (characters.empty()) return 0;
+  size_t fitting = 1;
+  for (; fitting < characters.size(); ++fitting) {
+    SIZE size{};
+    GetTextExtentPoint32A(dc, text.c_str(), int(ends[fitting]), &size);
+    if (size.cx > width) break;
+  }
+  return ends[KinsokuLineLength(characters, fitting) - 1];
 }
 
 // An icon view item: its picture, and its label below in up to two lines broken where the
@@ -116,7 +128,7 @@ void DrawIconItem(HWND hwnd, const ListViewState& s, HDC dc, int index) {
   }
   RECT label = ItemPartRect(hwnd, s, index, LVIR_LABEL);
   const std::string& text = item.Text(0);
-  size_t first = std::max<size_t>(FittingBytes(dc, text, int(label.right - label.left)), std::min<size_t>(text.size(), 1));
+  size_t first = FirstLineBytes(dc, text, int(label.right - label.left));
   std::string lines[2] = {text.substr(0, first), text.substr(first)};
   RECT band{label.left, label.top, label.right, std::min(label.bottom, label.top + s.fontHeight * (lines[1].empty() ? 1 : 2) + 2)};
   if (selected) {

@@ -1,6 +1,7 @@
 #include "platform/ui/message_queue.h"
 
 #include "platform/ui/answer_script.h"
+#include "platform/ui/application_look.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -236,6 +237,16 @@ void ProcessQtEvents(bool wait) {
   waitingDepths.pop_back();
 }
 
+}  // namespace
+
+void HandlePendingQtEvents() {
+  waitingDepths.push_back(procedureDepth);
+  QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+  waitingDepths.pop_back();
+}
+
+namespace {
+
 void FillMessage(MSG& msg, HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
   msg.hwnd = hwnd;
   msg.message = message;
@@ -291,12 +302,16 @@ QApplication* made = nullptr;
 }  // namespace
 
 void EnsureApplication() {
-  if (QCoreApplication::instance() != nullptr) return;
+  if (auto* application = qobject_cast<QApplication*>(QCoreApplication::instance())) {
+    ApplyApplicationLook(*application);
+    return;
+  }
   static int argc = 1;
   static char name[] = "vrn";
   static char* argv[] = {name, nullptr};
   NameSessionBus();
   made = new QApplication(argc, argv);  // lives until EndApplication
+  ApplyApplicationLook(*made);
   if (!InstallAnswerScript()) InstallQtQuestionResponder();
 }
 

@@ -77,6 +77,9 @@ bool HasPostedMessage(ThreadQueue& queue, const std::function<bool(const MSG&)>&
 DWORD MessageTickCount();
 // Makes the Qt application object when the program has none yet.
 void EnsureApplication();
+// Handles the Qt events waiting now, user input left for later, as a loop of ours does: posted
+// messages stay queued for the program's own loop.
+void HandlePendingQtEvents();
 // Deletes the Qt application that EnsureApplication made, when it made one: a program ends
 // it after its last window, so that Qt gives back what it holds.
 void EndApplication();

@@ -23,24 +23,28 @@ void WindowFrame::SetStyles(DWORD style, DWORD exStyle) {
   update();
 }
 
+void PaintChildBorder(QPainter& painter, const QRect& box, DWORD style, DWORD exStyle) {
+  const QRect& r = box;  // QRect's right and bottom are its last pixels
+  auto ring = [&](QRect edge, int topLeft, int bottomRight) {
+    painter.setPen(ColorOf(GetSysColor(topLeft)));
+    painter.drawLine(edge.topLeft(), edge.topRight());
+    painter.drawLine(edge.topLeft(), edge.bottomLeft());
+    painter.setPen(ColorOf(GetSysColor(bottomRight)));
+    painter.drawLine(edge.bottomLeft(), edge.bottomRight());
+    painter.drawLine(edge.topRight(), edge.bottomRight());
+  };
+  if (exStyle & WS_EX_CLIENTEDGE) {
+    ring(r, COLOR_3DSHADOW, COLOR_3DHIGHLIGHT);
+    ring(r.adjusted(1, 1, -1, -1), COLOR_3DDKSHADOW, COLOR_3DLIGHT);
+  } else if (exStyle & WS_EX_STATICEDGE) {
+    ring(r, COLOR_3DSHADOW, COLOR_3DHIGHLIGHT);
+  } else if (style & WS_BORDER) {
+    ring(r, COLOR_WINDOWFRAME, COLOR_WINDOWFRAME);
+  }
+}
+
 void WindowFrame::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   painter.fillRect(rect(), ColorOf(GetSysColor(COLOR_BTNFACE)));  // the corner between two bars
-  QRect r = rect().adjusted(0, 0, -1, -1);
-  auto ring = [&](QRect box, int topLeft, int bottomRight) {
-    painter.setPen(ColorOf(GetSysColor(topLeft)));
-    painter.drawLine(box.topLeft(), box.topRight());
-    painter.drawLine(box.topLeft(), box.bottomLeft());
-    painter.setPen(ColorOf(GetSysColor(bottomRight)));
-    painter.drawLine(box.bottomLeft(), box.bottomRight());
-    painter.drawLine(box.topRight(), box.bottomRight());
-  };
-  if (exStyle_ & WS_EX_CLIENTEDGE) {
-    ring(r, COLOR_3DSHADOW, COLOR_3DHIGHLIGHT);
-    ring(r.adjusted(1, 1, -1, -1), COLOR_3DDKSHADOW, COLOR_3DLIGHT);
-  } else if (exStyle_ & WS_EX_STATICEDGE) {
-    ring(r, COLOR_3DSHADOW, COLOR_3DHIGHLIGHT);
-  } else if (style_ & WS_BORDER) {
-    ring(r, COLOR_WINDOWFRAME, COLOR_WINDOWFRAME);
-  }
+  PaintChildBorder(painter, rect(), style_, exStyle_);
 }

@@ -3,12 +3,15 @@
 // lies inside it, so GetClientRect is smaller than GetWindowRect by the border on each side.
 #pragma once
 
+#include <QPainter>
 #include <QWidget>
 
 #include "platform/ui/ui_types.h"
 
 // The width of the border a child window of these styles has (0 for none).
 int ChildBorderWidth(DWORD style, DWORD exStyle);
+// Draws that border along the inside of `box`.
+void PaintChildBorder(QPainter& painter, const QRect& box, DWORD style, DWORD exStyle);
 
 class WindowFrame : public QWidget {
  public:

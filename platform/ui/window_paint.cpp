@@ -1,12 +1,16 @@
 #include "platform/ui/window_paint.h"
 
+#include <QElapsedTimer>
 #include <QPainter>
+#include <QWindow>
+#include <thread>
 
 #include "platform/base/last_error.h"
 #include "platform/ui/device_context.h"
 #include "platform/ui/device_context_object.h"
 #include "platform/ui/gdi_object.h"
 #include "platform/ui/message_loop.h"
+#include "platform/ui/message_queue.h"
 #include "platform/ui/window.h"
 #include "platform/ui/window_geometry.h"
 #include "platform/ui/window_messages.h"
@@ -138,6 +142,30 @@ BOOL GetUpdateRect(HWND hwnd, LPRECT rect, BOOL) {
   return region.isEmpty() ? FALSE : TRUE;
 }
 
+namespace {
+
+constexpr qint64 kExposeWaitMs = 500;
+
+// A top-level window just shown is on the screen only once the window system has exposed it,
+// which Qt learns in its event loop. UpdateWindow waits for that a moment and shows the
+// window's image at once, as an updated window shows on the platform the program was written
+// for, so that a picture shown before a busy while (the start-up splash) is seen.
+void ShowOnScreenNow(Window& window) {
+  QWidget* outer = window.Outer();
+  if (window.parent != 0 || outer == nullptr || !outer->isVisible()) return;
+  QWindow* handle = outer->windowHandle();
+  if (handle == nullptr || handle->isExposed()) return;
+  QElapsedTimer waited;
+  waited.start();
+  while (!handle->isExposed() && waited.elapsed() < kExposeWaitMs) {
+    HandlePendingQtEvents();
+    if (!handle->isExposed()) std::this_thread::sleep_for(std::chrono::milliseconds(2));
+  }
+  if (handle->isExposed()) outer->repaint();
+}
+
+}  // namespace
+
 BOOL UpdateWindow(HWND hwnd) {
   std::shared_ptr<Window> window = FindWindowObject(hwnd);
   if (!window) return FailWith(ERROR_INVALID_WINDOW_HANDLE);
@@ -148,6 +176,7 @@ BOOL UpdateWindow(HWND hwnd) {
     PaintInvalidParts(window);
     if (window->widget) window->widget->update(painted);
   }
+  ShowOnScreenNow(*window);
   return TRUE;
 }
 

@@ -11,6 +11,7 @@
 #include "schedule/frame/frame_commands.h"
 #include "schedule/module/sched_app.h"
 #include "schedule/records/record_util.h"
+#include "schedule/view/bar_text_colour.h"
 #include "schedule/view/item_menu.h"
 #include "schedule/view/live_links.h"
 #include "schedule/view/locked_block.h"
@@ -27,15 +28,6 @@ constexpr DWORD kColumnStyle = 0x50000B50;
 constexpr int kLinkMarkIcon = 151;
 constexpr int kAlarmMarkIcon = 155;
 constexpr int kMarkSize = 16;
-
-// Fills on which white text would be hard to read.
-bool TakesBlackText(COLORREF fill) {
-  for (COLORREF light : {RGB(0xFF, 0, 0), RGB(0x80, 0x80, 0), RGB(0, 0xFF, 0), RGB(0xFF, 0xFF, 0),
-                         RGB(0xC0, 0xC0, 0xC0), RGB(0xFF, 0, 0xFF), RGB(0, 0xFF, 0xFF)}) {
-    if (fill == light) return true;
-  }
-  return false;
-}
 
 void DrawMark(HDC dc, int icon, int x, int y) {
   HICON mark = LoadIconA(AfxGetResourceHandle(), MAKEINTRESOURCEA(icon));
@@ -218,7 +210,7 @@ void CTimeSlotColumn::DrawItem(LPDRAWITEMSTRUCT item) {
     if (font.m_hObject == 0) CreateScheduleFont(&font, passed && past.strikeOut, passed && past.italic);
     HGDIOBJ previous = SelectObject(dc, font.m_hObject);
     SetBkMode(dc, TRANSPARENT);
-    SetTextColor(dc, TakesBlackText(fill) ? RGB(0, 0, 0) : RGB(0xFF, 0xFF, 0xFF));
+    SetTextColor(dc, BarTextColour(fill));
     SetBkColor(dc, fill);
     CRecordUtil::EnsureTextContrast(dc);
     // The text runs on through the block's slots from its first one.

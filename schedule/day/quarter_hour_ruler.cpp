@@ -69,16 +69,17 @@ void CQuarterHourRuler::DrawQuarter(const DRAWITEMSTRUCT& item, int rulerWidth, 
   int q = int(item.itemID);
   FillRect(dc, &box, GetSysColorBrush(COLOR_WINDOW));
   SetBkMode(dc, TRANSPARENT);
-  Rule(dc, box.left + rulerWidth - 1, box.top, box.left + rulerWidth - 1, box.bottom, GetSysColor(COLOR_WINDOWTEXT));
   SetTextColor(dc, GetSysColor(COLOR_WINDOWTEXT));
   CRecordUtil::EnsureTextContrast(dc);
-  // Each quarter draws its part of the label of the whole hour.
-  RECT hour = {box.left, box.top - kSlotHeight * (q % 4), box.left + rulerWidth, box.bottom + kSlotHeight * (3 - q % 4)};
+  // Each quarter draws its part of the label of the whole hour, left of the ruler's line.
+  const int line = box.left + rulerWidth - 1;
+  RECT hour = {box.left, box.top - kSlotHeight * (q % 4), line, box.bottom + kSlotHeight * (3 - q % 4)};
   int saved = SaveDC(dc);
-  IntersectClipRect(dc, box.left, box.top, box.right, box.bottom);
+  IntersectClipRect(dc, box.left, box.top, line, box.bottom);
   char label[8];
   std::snprintf(label, sizeof label, "%d", q / 4 % 100);
   DrawTextA(dc, label, -1, &hour, DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
   RestoreDC(dc, saved);
+  Rule(dc, line, box.top, line, box.bottom, GetSysColor(COLOR_WINDOWTEXT));
   if (q % 4 == 3) Rule(dc, box.left, box.bottom - 1, hourRuleRight, box.bottom - 1, kGrey);
 }

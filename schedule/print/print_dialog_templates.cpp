@@ -97,8 +97,10 @@ void AddFontButtons(std::vector<DialogItemTemplate>& items, short y) {
 
 void AddOptions(std::vector<DialogItemTemplate>& items, short y, const char* blackLabel) {
   items.push_back({-1, "Button", "ｵﾌﾟｼｮﾝ：", BS_GROUPBOX, 4, y, 312, 40});
-  items.push_back({IDC_FILL_HOLIDAYS, "Button", "休日は日を塗りつぶす(&I)", kCheck, 10, short(y + 12), 148, 10});
-  items.push_back({IDC_PRINT_IN_BLACK, "Button", blackLabel, kCheck, 160, short(y + 12), 154, 10});
+  // The black option's long to-do label needs more than half the row; the holiday option
+  // beside it is short.
+  items.push_back({IDC_FILL_HOLIDAYS, "Button", "休日は日を塗りつぶす(&I)", kCheck, 10, short(y + 12), 116, 10});
+  items.push_back({IDC_PRINT_IN_BLACK, "Button", blackLabel, kCheck, 130, short(y + 12), 184, 10});
   items.push_back({IDC_FILL_BANNERS, "Button", "ﾊﾞﾅｰを分類色・ｸﾞﾙｰﾌﾟ色で塗りつぶす(&B)", kCheck, 10, short(y + 26), 148,
                    10});
   items.push_back({IDC_FORM_MARKS, "Button", "閉じ穴・用紙枠を印字する(&O)", kCheck, 160, short(y + 26), 154, 10});

@@ -18,6 +18,7 @@
 #include "schedule/records/entry_records.h"
 #include "schedule/records/record_util.h"
 #include "schedule/todo/todo_find_keys.h"
+#include "schedule/view/bar_text_colour.h"
 #include "schedule/view/group_access.h"
 #include "schedule/view/item_menu.h"
 #include "schedule/view/live_links.h"
@@ -180,9 +181,7 @@ void CToDoTableGrid::DrawItem(LPDRAWITEMSTRUCT item) {
     }
     if (style != nullptr) colour = style->colour;
     dc->FillSolidRect(&bar, colour);
-    static const COLORREF kDarkText[] = {0x0000FF, 0x008080, 0x00FF00, 0x00FFFF, 0xC0C0C0, 0xFF00FF, 0xFFFF00};
-    bool dark = std::find(std::begin(kDarkText), std::end(kDarkText), colour) != std::end(kDarkText);
-    dc->SetTextColor(dark ? RGB(0, 0, 0) : RGB(255, 255, 255));
+    dc->SetTextColor(BarTextColour(colour));
     CRecordUtil::EnsureTextContrast(dc->m_hDC);
     if (prefs == nullptr || prefs->listSwitches[10] != 0) {
       LOGFONTA face{};

@@ -46,9 +46,14 @@ void CHourBarListBox::DrawItem(LPDRAWITEMSTRUCT item) {
   int saved = dc->SaveDC();
   RECT rect = item->rcItem;
   dc->FillSolidRect(&rect, GetSysColor(selected ? COLOR_HIGHLIGHT : COLOR_WINDOW));
-  // A line at every full hour, a short tick at the half hour.
+  // A line at every full hour, a short tick at the half hour below the hour's number (which
+  // stands centred over the tick).
   const COLORREF ink = GetSysColor(selected ? COLOR_HIGHLIGHTTEXT : COLOR_WINDOWTEXT);
-  RECT tick = {rect.left, cell % 2 == 0 ? rect.top : (rect.top + rect.bottom) / 2, rect.left + 1, rect.bottom};
+  TEXTMETRICA metrics{};
+  dc->GetTextMetrics(&metrics);
+  const int belowText = (rect.top + rect.bottom + metrics.tmHeight) / 2;
+  RECT tick = {rect.left, cell % 2 == 0 ? rect.top : std::max((rect.top + rect.bottom) / 2, belowText), rect.left + 1,
+               rect.bottom};
   dc->FillSolidRect(&tick, GetSysColor(COLOR_GRAYTEXT));
   // The hour stands over both of its cells: each cell draws its half of it.
   char text[4];

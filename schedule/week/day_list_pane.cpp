@@ -226,6 +226,16 @@ void CDayListPane::MeasureItem(LPMEASUREITEMSTRUCT item) {
 
 void CDayListPane::DrawItem(LPDRAWITEMSTRUCT item) {
   if (int(item->itemID) < 0 || int(item->itemID) >= GetCount()) return;
+  // A line that the pane's bottom cuts is left blank: the day shows whole lines only, and no
+  // sliver of one stands above the day's number.
+  RECT client;
+  GetClientRect(&client);
+  if (item->rcItem.bottom > client.bottom) {
+    HBRUSH background = CreateSolidBrush(GetBkColor(item->hDC));
+    FillRect(item->hDC, &item->rcItem, background);
+    DeleteObject(background);
+    return;
+  }
   CString text;
   GetText(int(item->itemID), text);
   if (text.GetLength() > 0 && text[0] == '1' && item->itemData != 0) {

@@ -6,6 +6,7 @@
 #include "platform/base/global_memory.h"
 #include "schedule/records/entry_records.h"
 #include "schedule/records/record_util.h"
+#include "schedule/view/bar_text_colour.h"
 #include "schedule/view/todo_line_painter.h"
 #include "schedule/view/view_prefs.h"
 
@@ -13,15 +14,6 @@ namespace {
 
 constexpr COLORREF kPlainBar = RGB(0xC0, 0xC0, 0xC0);
 constexpr int kMarkSize = 16;
-
-// The bar colours on which black text is read better than white.
-bool IsLight(COLORREF colour) {
-  static constexpr COLORREF kLight[] = {0x0000FF, 0x008080, 0x00FF00, 0x00FFFF, 0xC0C0C0, 0xFF00FF, 0xFFFF00};
-  for (COLORREF light : kLight) {
-    if (colour == light) return true;
-  }
-  return false;
-}
 
 bool SubjectsShown() { return view_prefs::Prefs() != nullptr && view_prefs::Prefs()->longs512[2] != 0; }
 
@@ -56,7 +48,7 @@ void PaintPeriodBar(HDC dc, RECT box, HGLOBAL block, HFONT font, bool selected) 
   DeleteObject(brush);
   HGDIOBJ previous = SelectObject(dc, font);
   SetBkMode(dc, TRANSPARENT);
-  SetTextColor(dc, IsLight(colour) ? RGB(0, 0, 0) : RGB(255, 255, 255));
+  SetTextColor(dc, BarTextColour(colour));
   CString text = PeriodBarText(block);
   // Centred while it fits; a longer subject keeps its beginning and ends in an ellipsis.
   SIZE extent{};

@@ -35,3 +35,9 @@ HFONT CreateFittedFont(HDC dc, ViewFont which, float points, bool bold, const Co
     DeleteObject(font);
   }
 }
+
+bool TwoDigitDaysFit(HDC dc, int width) {
+  SIZE widest{};
+  GetTextExtentPoint32A(dc, "30", 2, &widest);
+  return widest.cx <= width - 4;
+}

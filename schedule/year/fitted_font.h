@@ -15,3 +15,6 @@ struct ColourSetting;
 // point is reached. The caller deletes the font.
 HFONT CreateFittedFont(HDC dc, ViewFont which, float points, bool bold, const ColourSetting* style,
                        const std::function<bool(HDC, const TEXTMETRICA&)>& fits);
+// Whether the widest two-digit day number in the font selected into `dc` leaves two pixels on
+// either side in a column `width` pixels wide, so that neighbouring days do not run together.
+bool TwoDigitDaysFit(HDC dc, int width);

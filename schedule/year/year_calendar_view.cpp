@@ -210,9 +210,7 @@ void CYearCalendarView::OnPaint() {
   weekdayFont = CreateFontIndirectA(&weekdayLog);
   // Two-digit days keep a little room on either side, so that neighbours do not run together.
   HFONT dayFont = CreateFittedFont(dc, ViewFont::kTitle, 20, false, nullptr, [&](HDC fitted, const TEXTMETRICA& m) {
-    SIZE widest{};
-    GetTextExtentPoint32A(fitted, "30", 2, &widest);
-    return m.tmMaxCharWidth <= cw && m.tmHeight <= ch && widest.cx <= cw - 4;
+    return m.tmMaxCharWidth <= cw && m.tmHeight <= ch && TwoDigitDaysFit(fitted, cw);
   });
   TEXTMETRICA monthMetric{};
   HGDIOBJ previousFont = SelectObject(dc, monthFont);

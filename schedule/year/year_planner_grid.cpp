@@ -487,8 +487,8 @@ void CYearPlannerGrid::PaintDetail(HDC dc, const RECT& client) {
     GetTextExtentPoint32A(fitted, "平成99年", int(std::strlen("平成99年")), &sample);
     return sample.cy < m_rowHeight / 2 && sample.cx < l;
   });
-  HFONT dayFont = CreateFittedFont(dc, ViewFont::kTitle, 9, false, nullptr, [&](HDC, const TEXTMETRICA& m) {
-    return m.tmMaxCharWidth <= c && m.tmHeight <= m_stripHeight;
+  HFONT dayFont = CreateFittedFont(dc, ViewFont::kTitle, 9, false, nullptr, [&](HDC fitted, const TEXTMETRICA& m) {
+    return m.tmMaxCharWidth <= c && m.tmHeight <= m_stripHeight && TwoDigitDaysFit(fitted, c);
   });
   const bool twoYears = m_months[0].year != m_months[size_t(m_shown - 1)].year;
   const int32_t today = DayNumberOfTime(Today());

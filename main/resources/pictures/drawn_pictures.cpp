@@ -161,8 +161,8 @@ QImage SideBar() {
   return image;
 }
 
-// The picture of the initial screen's area: a desk calendar page, a month of five weeks with
-// the weekend columns coloured.
+// The picture of the initial screen's area: a desk calendar page whose body is left blank, for
+// the live calendar and today's list that the initial screen puts on it.
 QImage AreaPicture() {
   QImage image = Canvas(520, 360, QColor(250, 251, 253));
   QPainter painter(&image);
@@ -178,17 +178,6 @@ QImage AreaPicture() {
   painter.setBrush(QColor(96, 128, 176));
   painter.drawRoundedRect(QRectF(page.left(), page.top(), page.width(), 44), 8, 8);
   painter.fillRect(QRectF(page.left() + 1, page.top() + 30, page.width() - 2, 14), QColor(96, 128, 176));
-  const double cell = page.width() / 7;
-  const double row = (page.height() - 64) / 5;
-  for (int week = 0; week < 5; ++week) {
-    for (int day = 0; day < 7; ++day) {
-      QRectF box(page.left() + day * cell + 4, page.top() + 56 + week * row, cell - 8, row - 8);
-      QColor fill = day == 0 ? QColor(250, 222, 222) : day == 6 ? QColor(222, 232, 250) : QColor(242, 244, 248);
-      painter.setPen(Qt::NoPen);
-      painter.setBrush(fill);
-      painter.drawRoundedRect(box, 4, 4);
-    }
-  }
   // Two rings that hold the page.
   painter.setPen(QPen(QColor(120, 130, 150), 4));
   painter.drawLine(QPointF(page.left() + 100, page.top() - 14), QPointF(page.left() + 100, page.top() + 12));

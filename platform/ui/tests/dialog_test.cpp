@@ -230,19 +230,32 @@ TEST_F(DialogTest, EndingInsideInitDialogReturnsAtOnce) {
 }
 
 // Dialog units follow from the dialog font as Windows computes them: the average width of the
-// alphabet and the cell height of 9-point ＭＳ Ｐゴシック (12 pixels).
+// alphabet and the cell height of 9-point ＭＳ Ｐゴシック (12 pixels), 6 x 12 as the layouts were
+// drawn for, so that a dialog of 260 x 200 units has a client area of 390 x 300 pixels.
 TEST_F(DialogTest, DialogUnitsComeFromTheAlphabetAndTheCellOfTheDialogFont) {
   const DialogTemplate big{WS_POPUP | WS_CAPTION, 0, 0, 260, 200, "大きさ", {}};
   HWND dialog = CreateDialogIndirectParamA(0, &big, owner_, TestDialogProc, 0);
   ASSERT_NE(dialog, 0u);
   RECT units{0, 0, 4, 8};
   MapDialogRect(dialog, &units);
+  EXPECT_EQ(units.right, 6);
   EXPECT_EQ(units.bottom, 12);
-  EXPECT_EQ(units.right, 7);  // IPA's Latin letters are a little wider than Windows' own
   RECT client;
   GetClientRect(dialog, &client);
-  EXPECT_EQ(client.right, 260 * 7 / 4);
-  EXPECT_EQ(client.bottom, 200 * 12 / 8);
+  EXPECT_EQ(client.right, 390);
+  EXPECT_EQ(client.bottom, 300);
+  EXPECT_EQ(GetDialogBaseUnits(), MAKELONG(6, 12));
+  // The alphabet's extent in the dialog font, from which the width unit comes: (extent / 26 + 1) / 2.
+  HDC dc = GetDC(dialog);
+  HFONT font = HFONT(SendMessageA(dialog, WM_GETFONT, 0, 0));
+  ASSERT_NE(font, 0u);
+  HGDIOBJ old = SelectObject(dc, font);
+  SIZE alphabet{};
+  GetTextExtentPoint32A(dc, "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz", 52, &alphabet);
+  SelectObject(dc, old);
+  ReleaseDC(dialog, dc);
+  EXPECT_GE(alphabet.cx, 26 * 11);
+  EXPECT_LT(alphabet.cx, 26 * 13);
   DestroyWindow(dialog);
 }
 

@@ -275,6 +275,51 @@ TEST(GdiText, DrawTextCalcRectMeasuresOneLineOrWrappedLines) {
   DeleteObject(font);
 }
 
+// Wrapped Japanese keeps the marks that may not begin a line (ー, 、, ）, small kana) with the
+// character before them, and an opening bracket with the one after it: the wrapped text draws
+// exactly the lines of the table.
+TEST(GdiText, WrappedLinesNeverStartWithAMarkThatMayNotBeginOne) {
+  struct Case {
+    const char* text;
+    int cells;  // the width in full-width characters of 16 pixels
+    std::vector<const char*> lines;
+  };
+  const Case cases[] = {
+      {"週カレンダーの印刷", 5, {"週カレン", "ダーの印刷"}},
+      {"週間チェック", 4, {"週間", "チェック"}},
+      {"会議、資料を配る", 2, {"会", "議、", "資料", "を配", "る"}},
+      {"予定（会議）です", 5, {"予定（会", "議）です"}},
+      {"明日「会議」", 3, {"明日", "「会", "議」"}},
+      {"あいうえお", 2, {"あい", "うえ", "お"}},
+  };
+  Canvas wrapped(200, 120), expected(200, 120);
+  HFONT font = MakeFont("ＭＳ ゴシック", kTwelvePoints);
+  for (HDC dc : {wrapped.dc(), expected.dc()}) {
+    SelectObject(dc, font);
+    SetBkMode(dc, TRANSPARENT);
+  }
+  TEXTMETRICA tm;
+  GetTextMetricsA(wrapped.dc(), &tm);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    wrapped.Clear();
+    expected.Clear();
+    RECT area{0, 0, c.cells * 16, 120};
+    DrawTextA(wrapped.dc(), c.text, -1, &area, DT_WORDBREAK | DT_NOPREFIX);
+    for (size_t i = 0; i < c.lines.size(); ++i) {
+      RECT line{0, LONG(i) * tm.tmHeight, 200, LONG(i + 1) * tm.tmHeight};
+      DrawTextA(expected.dc(), c.lines[i], -1, &line, DT_SINGLELINE | DT_NOPREFIX);
+    }
+    EXPECT_GT(expected.InkCount(), 0);
+    EXPECT_EQ(wrapped.Ink(), expected.Ink());
+    RECT measured{0, 0, c.cells * 16, 0};
+    EXPECT_EQ(DrawTextA(wrapped.dc(), c.text, -1, &measured, DT_CALCRECT | DT_WORDBREAK | DT_NOPREFIX),
+              int(c.lines.size()) * tm.tmHeight);
+  }
+  for (HDC dc : {wrapped.dc(), expected.dc()}) SelectObject(dc, GetStockObject(SYSTEM_FONT));
+  DeleteObject(font);
+}
+
 TEST(GdiText, DrawTextAlignsCentresAndShortensWithAnEllipsis) {
   Canvas c(200, 60);
   HFONT font = MakeFont("ＭＳ ゴシック", kTwelvePoints);

@@ -94,3 +94,10 @@ void AnswerNextQtColorDialog(COLORREF color, bool accept, int slot, COLORREF cus
     dialog->accept();
   });
 }
+
+void LookAtNextQtDialog(std::function<void(QDialog*)> look) {
+  WhenOpen<QDialog>([look](QDialog* dialog) {
+    look(dialog);
+    dialog->reject();
+  });
+}

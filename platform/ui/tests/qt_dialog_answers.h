@@ -2,10 +2,13 @@
 // choosers. Call before the dialog opens; the answer is given once it is the active modal window.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "platform/ui/ui_types.h"
+
+class QDialog;
 
 struct QtDialogSeen {
   std::string title;                // code page 932
@@ -26,3 +29,5 @@ void TypeNameInNextQtFileDialog(const std::string& name, QtDialogSeen* seen);
 // Chooses `color` in the next colour dialog after making `custom` custom colour `slot`, or
 // cancels it.
 void AnswerNextQtColorDialog(COLORREF color, bool accept, int slot, COLORREF custom);
+// Hands the next modal Qt dialog to `look` once it is shown, then cancels it.
+void LookAtNextQtDialog(std::function<void(QDialog*)> look);

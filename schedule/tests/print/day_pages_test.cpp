@@ -164,10 +164,16 @@ TEST_F(DayPagesTest, TheDaySchedulePutsEachKindInItsBoxAndMarksAHoliday) {
   // The 21st and its substitute holiday are holidays: their numbers stand on a filled box at
   // the top left of the sheet; the 23rd's does not.
   const CRect area = page.pageArea;
+  // The box is the holiday colour (red, mid-grey on the sheet); the numbers' own strokes are
+  // darker (the dark blue of the day numbers) or white, so mid-grey covers much of the corner
+  // only where there is a box, however much of it the face's glyphs cover.
   const CRect corner(area.left + 2, area.top + 4, area.left + 30, area.top + 30);
-  EXPECT_GT(InkShareIn(sheets[0], printer, corner, 200), 0.5);
-  EXPECT_GT(InkShareIn(sheets[1], printer, corner, 200), 0.5);
-  EXPECT_LT(InkShareIn(sheets[2], printer, corner, 200), 0.5);
+  auto boxShare = [&](const GreyImage& sheet) {
+    return InkShareIn(sheet, printer, corner, 110) - InkShareIn(sheet, printer, corner, 50);
+  };
+  EXPECT_GT(boxShare(sheets[0]), 0.3);
+  EXPECT_GT(boxShare(sheets[1]), 0.3);
+  EXPECT_LT(boxShare(sheets[2]), 0.2);
 }
 
 }  // namespace

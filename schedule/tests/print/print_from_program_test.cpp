@@ -53,6 +53,15 @@ int InkIn(const GreyImage& page, double left, double top, double right, double b
   return ink;
 }
 
+// The pixels of the area in the grey that a red fill prints as (76), between the black of text
+// and white.
+int FillIn(const GreyImage& page, double left, double top, double right, double bottom) {
+  int fill = 0;
+  for (int y = int(top * page.height); y < int(bottom * page.height); ++y)
+    for (int x = int(left * page.width); x < int(right * page.width); ++x) fill += page.At(x, y) >= 66 && page.At(x, y) <= 86 ? 1 : 0;
+  return fill;
+}
+
 // The ink inside a rectangle but for ruled lines across it (rows or columns dark over nine tenths
 // of its width or height): a printed page's hairlines show, where an empty place has no more.
 int InkOffTheRules(const GreyImage& page, double left, double top, double right, double bottom) {
@@ -417,7 +426,8 @@ TEST_F(PrintFromProgramTest, TheWeekPagesPutEachEntryInItsDayOnA4AndOnARefillFor
   ASSERT_GT(boxes.width, 0);
   EXPECT_EQ(InkIn(boxes, 0.36, 0.111, 0.65, 0.136), 0);  // Tuesday's meeting is not printed
   EXPECT_EQ(InkIn(boxes, 0.70, 0.0, 1.0, 0.045), 0);     // nor the print date
-  EXPECT_GT(InkIn(boxes, 0.659, 0.741, 0.683, 0.753), 2 * InkIn(boxes, 0.036, 0.525, 0.06, 0.537));  // Sunday, Thursday
+  // Sunday's number stands on a filled box, Thursday's on the paper.
+  EXPECT_GT(FillIn(boxes, 0.659, 0.741, 0.683, 0.753), 4 * FillIn(boxes, 0.036, 0.525, 0.06, 0.537) + 40);
   ::remove(forms.c_str());
   PrintWith({6, "ｼｽﾃﾑ手帳", false, "2027.3.15", "2027.3.21", "1", true, 1}, IDOK);
   ASSERT_EQ(PdfPageSizes(forms).size(), 1u);

@@ -161,7 +161,12 @@ class StampIcons : public NewDataFileTest {
   void DragFromPalette(int index, int cell) {
     CStampPalette& palette = dialog_.Palette();
     const int icon = GetSystemMetrics(SM_CXICON);
-    POINT from{(index % palette.Columns()) * icon + icon / 2, (index / palette.Columns()) * icon + icon / 2};
+    const int row = index / palette.Columns();
+    // A row below the palette's view is scrolled into it first, as a user scrolls to it.
+    RECT view;
+    palette.GetClientRect(&view);
+    if ((row - palette.GetTopIndex() + 1) * icon > view.bottom) palette.SetTopIndex(row);
+    POINT from{(index % palette.Columns()) * icon + icon / 2, (row - palette.GetTopIndex()) * icon + icon / 2};
     DragStamp(palette.m_hWnd, from, CellCentre(cell));
   }
   void DragFromDay(int from, int to, bool control = false) { DragStamp(cells_[from].m_hWnd, {10, 10}, CellCentre(to), control); }

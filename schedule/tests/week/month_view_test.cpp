@@ -142,6 +142,28 @@ TEST_F(MonthViewTest, MayWithItsHolidaysBarsAndDayLists) {
   view_.UpdateWindow();
   WindowImage image = SnapshotWindow(view_.m_hWnd, "schedule_month_view");
   EXPECT_FALSE(image.empty());
+
+  // The full day shows whole lines only: no sliver of the line its pane cuts stands above the
+  // day's number; the last whole line is drawn.
+  CDayListPane& full = view_.Pane(17);
+  CRect inside;
+  full.GetClientRect(&inside);
+  const int lineHeight = full.GetItemHeight(0);
+  ASSERT_GT(lineHeight, 0);
+  const int whole = inside.Height() / lineHeight;
+  ASSERT_LT(whole, full.GetCount());
+  ASSERT_GT(inside.Height() % lineHeight, 0) << "the pane cuts a line";
+  CPoint origin(0, 0);
+  full.ClientToScreen(&origin);
+  view_.ScreenToClient(&origin);
+  auto inkIn = [&](int top, int bottom) {
+    int ink = 0;
+    for (int y = top; y < bottom; ++y)
+      for (int x = 0; x < inside.right; ++x) ink += image.At(origin.x + x, origin.y + y) != GetSysColor(COLOR_WINDOW) ? 1 : 0;
+    return ink;
+  };
+  EXPECT_EQ(inkIn(whole * lineHeight, inside.bottom), 0);
+  EXPECT_GT(inkIn((whole - 1) * lineHeight, whole * lineHeight), 20);
 }
 
 TEST_F(MonthViewTest, AMonthStartingOnThe21stAndItsHalfMonthSteps) {

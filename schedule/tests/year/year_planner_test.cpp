@@ -325,3 +325,32 @@ TEST_F(YearPlannerTest, ASummaryBarMovedByAWeekKeepsItsPlaceInTheWeek) {
 }
 
 }  // namespace
+
+// In the narrowest frame (700 pixels, the module area 560 wide) the day numbers of neighbouring
+// columns keep a free pixel column on either side inside their cells: "10" and "11" never run
+// together into "1011". (Measured on the upright weekdays.)
+TEST_F(YearPlannerTest, DayNumbersStayApartInTheNarrowestFrame) {
+  ::MoveWindow(module_->host(), 0, 0, 560, 600, TRUE);
+  Show(2024, 1, 15);
+  ASSERT_FALSE(grid_->IsSummary());
+  ASSERT_LT(grid_->CellWidth(), 16);
+  WindowImage image = SnapshotWindow(grid_->m_hWnd, "schedule_year_planner_narrow");
+  const COLORREF paper = GetSysColor(COLOR_WINDOW);
+  for (int band = 0; band < grid_->Shown(); ++band) {
+    for (int day = 10; day <= 28; ++day) {
+      SCOPED_TRACE(testing::Message() << "band " << band << " day " << day);
+      RECT cell = grid_->DayCell(band, day);
+      ASSERT_FALSE(IsRectEmpty(&cell));
+      // Weekends and holidays are italic in their styles: their slant may lean into the space.
+      const int column = (cell.left - grid_->LabelWidth()) / grid_->CellWidth();
+      if (column % 7 >= 5 || grid_->IsHoliday(band, day)) continue;
+      int inked = 0;
+      for (int y = cell.top + 1; y < cell.bottom - 1; ++y) {
+        for (int x = cell.left + 1; x < cell.right - 1; ++x) inked += image.At(x, y) != paper ? 1 : 0;
+        EXPECT_EQ(image.At(cell.left + 1, y), paper);
+        EXPECT_EQ(image.At(cell.right - 2, y), paper);
+      }
+      EXPECT_GT(inked, 6) << "the number is drawn";
+    }
+  }
+}

@@ -1,0 +1,148 @@
+// What Qt draws for the layer has the program's one look: edit boxes with Win32's sunken edge
+// (no rounded frame, no focus ring), pop-up menus in the menu bar's font with plain check marks,
+// and Qt's own dialogs in Japanese whatever the machine's locale.
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDialog>
+#include <QImage>
+#include <QLabel>
+#include <QMenu>
+#include <QPainter>
+#include <QStyleOption>
+#include <cstdlib>
+
+#include "platform/ui/color_dialog.h"
+#include "platform/ui/control_support.h"
+#include "platform/ui/controls.h"
+#include "platform/ui/file_dialog.h"
+#include "platform/ui/gdi_object.h"
+#include "platform/ui/menu_bar_layout.h"
+#include "platform/ui/message_queue.h"
+#include "platform/ui/tests/qt_dialog_answers.h"
+#include "platform/ui/tests/test_window.h"
+#include "platform/ui/ui.h"
+#include "platform/ui/window_snapshot.h"
+
+namespace {
+
+class ApplicationLookTest : public testing::Test {
+ protected:
+  void SetUp() override { EnsureApplication(); }
+  void TearDown() override { ResetTestWindows(); }
+};
+
+// Every text of a dialog's labels and buttons, and its picture in the snapshot folder.
+QStringList TextsOf(QDialog* dialog, const char* picture) {
+  QStringList texts;
+  for (QLabel* label : dialog->findChildren<QLabel*>()) texts << label->text();
+  for (QAbstractButton* button : dialog->findChildren<QAbstractButton*>()) texts << button->text();
+  if (const char* folder = std::getenv("VRN_SNAPSHOT_DIR")) {
+    dialog->grab().save(QString::fromUtf8(folder) + QStringLiteral("/") + QString::fromUtf8(picture) + ".png", "PNG");
+  }
+  return texts;
+}
+
+bool AnyContains(const QStringList& texts, const char* part) {
+  for (const QString& text : texts) {
+    if (text.contains(QString::fromUtf8(part))) return true;
+  }
+  return false;
+}
+
+TEST_F(ApplicationLookTest, QtsOwnDialogsSpeakJapanese) {
+  QStringList fileTexts;
+  LookAtNextQtDialog([&](QDialog* dialog) { fileTexts = TextsOf(dialog, "qt_file_dialog"); });
+  char file[260] = "";
+  OPENFILENAMEA open{};
+  open.lStructSize = sizeof open;
+  open.lpstrFile = file;
+  open.nMaxFile = sizeof file;
+  open.hwndOwner = MakeTopLevel();
+  EXPECT_FALSE(GetOpenFileNameA(&open));  // cancelled
+  EXPECT_TRUE(AnyContains(fileTexts, "キャンセル")) << fileTexts.join('|').toStdString();
+  EXPECT_TRUE(AnyContains(fileTexts, "ファイル名")) << fileTexts.join('|').toStdString();
+
+  QStringList colourTexts;
+  LookAtNextQtDialog([&](QDialog* dialog) { colourTexts = TextsOf(dialog, "qt_colour_dialog"); });
+  COLORREF custom[16] = {};
+  CHOOSECOLORA colour{};
+  colour.lStructSize = sizeof colour;
+  colour.hwndOwner = open.hwndOwner;
+  colour.lpCustColors = custom;
+  EXPECT_FALSE(ChooseColorA(&colour));
+  EXPECT_TRUE(AnyContains(colourTexts, "基本カラー")) << colourTexts.join('|').toStdString();
+}
+
+// A single-line and a multi-line edit box with a border, focused or not: the two-pixel sunken
+// edge of Win32 in the system colours, the window colour inside it.
+TEST_F(ApplicationLookTest, EditBoxesHaveTheSunkenEdgeOfTheRestOfTheProgram) {
+  HWND top = MakeTopLevel(300, 120);
+  HWND single = CreateWindowExA(WS_EX_CLIENTEDGE, "Edit", "Plan", WS_CHILD | WS_VISIBLE | WS_TABSTOP, 10, 10, 120, 22,
+                                top, HMENU(1), 0, nullptr);
+  HWND multi = CreateWindowExA(0, "Edit", "Meeting", WS_CHILD | WS_VISIBLE | WS_BORDER | ES_MULTILINE, 150, 10, 120, 60,
+                               top, HMENU(2), 0, nullptr);
+  ShowWindow(top, SW_SHOW);
+  for (bool focused : {false, true}) {
+    SCOPED_TRACE(focused ? "focused" : "not focused");
+    SetFocus(focused ? single : top);
+    WindowImage image = SnapshotWindow(top, focused ? "edit_boxes_focused" : "edit_boxes");
+    for (HWND edit : {single, multi}) {
+      SCOPED_TRACE(edit == single ? "single line" : "multi-line");
+      RECT r;
+      GetWindowRect(edit, &r);
+      MapWindowPoints(0, top, reinterpret_cast<POINT*>(&r), 2);
+      const int middleX = (r.left + r.right) / 2, middleY = (r.top + r.bottom) / 2;
+      EXPECT_EQ(image.At(middleX, r.top), GetSysColor(COLOR_3DSHADOW));
+      EXPECT_EQ(image.At(middleX, r.top + 1), GetSysColor(COLOR_3DDKSHADOW));
+      EXPECT_EQ(image.At(r.left, middleY), GetSysColor(COLOR_3DSHADOW));
+      EXPECT_EQ(image.At(middleX, r.bottom - 1), GetSysColor(COLOR_3DHIGHLIGHT));
+      EXPECT_EQ(image.At(middleX, r.bottom - 2), GetSysColor(COLOR_3DLIGHT));
+      EXPECT_EQ(image.At(r.right - 1, middleY), GetSysColor(COLOR_3DHIGHLIGHT));
+      EXPECT_EQ(image.At(r.left + 2, r.top + 2), GetSysColor(COLOR_WINDOW));
+      EXPECT_EQ(image.At(r.right - 3, r.bottom - 3), GetSysColor(COLOR_WINDOW));
+    }
+  }
+}
+
+// Pop-up menus speak in the menu bar's font and the system colours, and a check mark stands in them
+// without a box.
+TEST_F(ApplicationLookTest, PopupMenusTakeTheMenuBarsFontColoursAndPlainCheckMarks) {
+  const QFont bar = QtFontOf(MenuFont());
+  QMenu menu;
+  EXPECT_EQ(menu.font().family(), bar.family());
+  EXPECT_EQ(menu.font().pixelSize(), bar.pixelSize());
+  // The chosen item in the system's highlight colours, as the layer's own lists show it.
+  EXPECT_EQ(menu.palette().color(QPalette::Highlight), ColorOf(GetSysColor(COLOR_HIGHLIGHT)));
+  EXPECT_EQ(menu.palette().color(QPalette::HighlightedText), ColorOf(GetSysColor(COLOR_HIGHLIGHTTEXT)));
+
+  QImage image(20, 20, QImage::Format_RGB32);
+  for (bool on : {false, true}) {
+    SCOPED_TRACE(on ? "checked" : "unchecked");
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    QStyleOptionButton box;
+    box.rect = QRect(2, 2, 16, 16);
+    box.palette = menu.palette();
+    box.state = QStyle::State_Enabled | (on ? QStyle::State_On : QStyle::State_Off);
+    menu.style()->drawPrimitive(QStyle::PE_IndicatorCheckBox, &box, &painter, &menu);
+    painter.end();
+    int ink = 0, edge = 0;
+    for (int y = 0; y < 20; ++y) {
+      for (int x = 0; x < 20; ++x) {
+        if (image.pixel(x, y) == qRgb(255, 255, 255)) continue;
+        ++ink;
+        if (x <= 2 || y <= 2 || x >= 17 || y >= 17) ++edge;
+      }
+    }
+    EXPECT_EQ(edge, 0) << "no box round the mark";
+    if (on) {
+      EXPECT_GT(ink, 8);
+    } else {
+      EXPECT_EQ(ink, 0);
+    }
+  }
+}
+
+}  // namespace
