@@ -90,10 +90,15 @@ void Add(HWND dialog) {
   std::string typed = ItemText(dialog, IDC_ZIPUSER_CODE, 64);
   if (typed.empty()) return;
   UserZipRecord record{};
-  if (!ParseUserCode(typed, &record.code) || UserRecords().size() >= kMostUserRecords) {
+  const char* refusal = nullptr;
+  if (!ParseUserCode(typed, &record.code)) {
+    refusal = "郵便番号は「123」「123-45」「12345」のように入力してください。";
+  } else if (UserRecords().size() >= kMostUserRecords) {
+    refusal = "ユーザー辞書にはこれ以上登録できません。";
+  }
+  if (refusal != nullptr) {
     MessageBeep(MB_ICONEXCLAMATION);
-    MessageBoxA(dialog, "郵便番号は「123」「123-45」「12345」のように入力してください。", "エラー",
-                MB_OK | MB_ICONEXCLAMATION);
+    MessageBoxA(dialog, refusal, "エラー", MB_OK | MB_ICONEXCLAMATION);
     SetFocus(Item(dialog, IDC_ZIPUSER_CODE));
     return;
   }

@@ -5,7 +5,6 @@
 // holds is lost.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <functional>
@@ -26,6 +25,7 @@
 #include "platform/ui/ui.h"
 #include "platform/ui/window_snapshot.h"
 #include "testsupport/qt_input.h"
+#include "testsupport/scoped_variables.h"
 
 namespace {
 
@@ -89,7 +89,8 @@ TEST_F(BadServerTest, EachMisbehaviourIsACleanErrorAndTheFileKeepsWhatItHeld) {
     SCOPED_TRACE(c.what);
     int divisions = DivisionCount();
     const int timeOuts = TimeOutsLogged();
-    if (c.deadlineMs != nullptr) setenv("VRN_NET_TRANSFER_DEADLINE_MS", c.deadlineMs, 1);
+    ScopedVariables deadline;
+    if (c.deadlineMs != nullptr) deadline.Set("VRN_NET_TRANSFER_DEADLINE_MS", c.deadlineMs);
     server->SetFault(c.fault);
     if (c.write) {
       Bytes record = Schedule(GroupDivision(), "書けない予定");
@@ -102,7 +103,6 @@ TEST_F(BadServerTest, EachMisbehaviourIsACleanErrorAndTheFileKeepsWhatItHeld) {
       EXPECT_EQ(SyncDBFile(FALSE, nullptr, TRUE), 1);
       EXPECT_EQ(TakeCodes(), (std::vector<int>{101, c.error}));
     }
-    unsetenv("VRN_NET_TRANSFER_DEADLINE_MS");
     if (c.timeOuts >= 0) EXPECT_EQ(TimeOutsLogged() - timeOuts, c.timeOuts) << "one time-out ends the exchange";
     server->SetFault({});
     EXPECT_EQ(Subject(Stored(local)), "個人の予定");

@@ -4,7 +4,6 @@
 // the peer does.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <cstring>
 #include <string>
 
@@ -14,6 +13,7 @@
 #include "network/tests/transport_fixture.h"
 #include "platform/base/global_memory.h"
 #include "platform/base/winsock.h"
+#include "testsupport/scoped_variables.h"
 
 namespace {
 
@@ -236,9 +236,9 @@ TEST_F(TransportTest, ABadPeerGivesACleanErrorAndNoBlock) {
     ASSERT_EQ(Connect(record, wire::kLogIn | wire::kKeepConnection, &connection), 0) << c.what;
     HGLOBAL block = 0;
     int size = 0, error = 0;
-    if (c.deadlineMs != nullptr) setenv("VRN_NET_TRANSFER_DEADLINE_MS", c.deadlineMs, 1);
+    ScopedVariables deadline;
+    if (c.deadlineMs != nullptr) deadline.Set("VRN_NET_TRANSFER_DEADLINE_MS", c.deadlineMs);
     EXPECT_EQ(Vrnet_RecvfromServer(connection, &block, &size, &error), c.result) << c.what;
-    unsetenv("VRN_NET_TRANSFER_DEADLINE_MS");
     EXPECT_EQ(block, 0u) << c.what;
     EXPECT_EQ(size, 0) << c.what;
     EXPECT_EQ(Vrnet_CloseConnectServer(connection, 0, &error), 0) << c.what;

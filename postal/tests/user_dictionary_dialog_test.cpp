@@ -190,7 +190,25 @@ TEST_F(UserDictionaryDialogTest, ACodeOfAnotherShapeIsRefusedAndEscapeDoesNotClo
   EXPECT_EQ(address, "どこか");
   EXPECT_TRUE(openAfterEscape);
   ASSERT_EQ(responder_.asked().size(), 1u);
+  EXPECT_EQ(responder_.asked()[0].text, "郵便番号は「123」「123-45」「12345」のように入力してください。");
   EXPECT_EQ(responder_.asked()[0].caption, "エラー");
+}
+
+TEST_F(UserDictionaryDialogTest, AFullDictionaryTakesNoMoreRecords) {
+  Start(std::vector<UserZipRecord>(kMostUserRecords, Record(12345, "本社")));
+  size_t listed = 0;
+  ModalScript script({[&] {
+    HWND d = FindDialog(kCaption);
+    TypeInto(d, IDC_ZIPUSER_CODE, "999");
+    ClickControl(d, IDC_ZIPUSER_ADD);
+    listed = ListItems(d).size();
+    ClickControl(d, IDOK);
+  }});
+  EXPECT_EQ(ZipAdrUserDicDialog7(0), 1);
+  EXPECT_EQ(listed, size_t(kMostUserRecords));
+  ASSERT_EQ(responder_.asked().size(), 1u);
+  EXPECT_EQ(responder_.asked()[0].text, "ユーザー辞書にはこれ以上登録できません。");
+  EXPECT_EQ(UserRecords().size(), size_t(kMostUserRecords));
 }
 
 TEST_F(UserDictionaryDialogTest, AFailedSaveKeepsTheOldFile) {
