@@ -104,6 +104,12 @@ void ChildProcess::Kill() {
   pid_ = -1;
 }
 
+void ChildProcess::Stop(int timeoutMs) {
+  if (pid_ <= 0) return;
+  kill(pid_, SIGTERM);
+  if (Wait(timeoutMs) == -1) Kill();
+}
+
 std::string ReadParentLine() {
   std::string line;
   std::getline(std::cin, line);

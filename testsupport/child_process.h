@@ -28,6 +28,9 @@ class ChildProcess {
   int Wait(int timeoutMs = 10000);
   // Kills the child at once, as a crash would, and reaps it.
   void Kill();
+  // Asks the child to end (SIGTERM), as a server is stopped so that it can tidy up, and kills
+  // it when it has not ended within `timeoutMs`.
+  void Stop(int timeoutMs = 5000);
 
  private:
   pid_t pid_ = -1;

@@ -9,8 +9,12 @@
 #include <QTimer>
 
 #include <cstdlib>
+#include <memory>
 
 #include "platform/base/text_encoding.h"
+#include "platform/ui/message_loop.h"
+#include "platform/ui/window_messages.h"
+#include "testsupport/qt_input.h"
 
 namespace {
 
@@ -96,6 +100,36 @@ void PickInNextPopupMenu(const std::vector<int>& path, MenuPick how, std::vector
       open->close();
       if (open == top) break;
     }
+  });
+  timer->start();
+}
+
+void PressKeySteps(std::vector<KeyStep> steps, bool* done, bool* stuck) {
+  *done = false;
+  *stuck = false;
+  auto* timer = new QTimer;
+  timer->setInterval(5);
+  auto next = std::make_shared<size_t>(0);
+  auto waited = std::make_shared<int>(0);  // ticks since the last keys
+  QObject::connect(timer, &QTimer::timeout, [timer, steps, done, stuck, next, waited] {
+    bool menuOpen = QApplication::activePopupWidget() != nullptr;
+    if (++*waited > 2000) {
+      *stuck = true;
+      while (QWidget* open = QApplication::activePopupWidget()) open->close();
+      PressKeyAsUser(VK_ESCAPE);
+    } else if (*next < steps.size()) {
+      if ((steps[*next].shows == Shows::Menu) == menuOpen) {
+        *waited = 0;
+        steps[(*next)++].press();
+      }
+      return;
+    } else if (menuOpen) {
+      return;
+    }
+    *done = true;
+    timer->stop();
+    timer->deleteLater();
+    PostMessageA(0, WM_NULL, 0, 0);
   });
   timer->start();
 }

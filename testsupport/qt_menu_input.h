@@ -2,6 +2,7 @@
 // menu showed at that moment.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -29,3 +30,18 @@ void PickInNextPopupMenu(int position, MenuPick how, std::vector<ShownMenuItem>*
 // menu is also saved as `<name>.png` in the folder VRN_SNAPSHOT_DIR names, as it is shown.
 void PickInNextPopupMenu(const std::vector<int>& path, MenuPick how, std::vector<ShownMenuItem>* shown,
                          const std::string& snapshot = {});
+
+// What the screen must show before a step's keys are pressed: a popup menu open, or none.
+enum class Shows { Menu, NoMenu };
+
+struct KeyStep {
+  Shows shows;
+  std::function<void()> press;  // presses keys as a person does (PressKeyAsUser and the like)
+};
+
+// Presses the steps' keys one after another while the caller's message loop runs, each once
+// the screen shows what it asks for and the thread waits with nothing left to do. `done` is set,
+// and a WM_NULL posted to the thread to wake its loop, once the last step's keys are handled
+// and no menu is open; `stuck` too when a step waited in vain for about ten seconds (whatever
+// menu is open is closed then, and Escape pressed).
+void PressKeySteps(std::vector<KeyStep> steps, bool* done, bool* stuck);

@@ -50,17 +50,42 @@ DWORD CWinThread::ThreadStart(LPVOID parameter) {
 
 int CWinThread::ExitInstance() { return m_exitCode; }
 
-BOOL AfxPreTranslateWindows(HWND hwnd, HWND stop, MSG* msg) {
+namespace {
+
+// Offers the message to the windows of the current module from `hwnd` up to `stop`; `seen`
+// tells whether any window of the module lay on the way.
+BOOL PreTranslateModuleWindows(HWND hwnd, HWND stop, MSG* msg, bool* seen) {
   if (stop == 0) stop = GetAncestor(hwnd, GA_ROOT);
+  AFX_MODULE_STATE* module = AfxGetModuleState();
   for (HWND h = hwnd; h != 0; h = ::GetParent(h)) {
-    if (CWnd* w = CWnd::FromHandlePermanent(h); w != nullptr && w->PreTranslateMessage(msg)) return TRUE;
+    // A window of another module (a library's panel inside the program's frame) is offered
+    // the message by that module, when the frame asks its modules; offering it here too would
+    // let its dialog keys swallow the frame's shortcuts.
+    if (CWnd* w = CWnd::FromHandlePermanent(h); w != nullptr && w->ModuleState() == module) {
+      *seen = true;
+      if (w->PreTranslateMessage(msg)) return TRUE;
+    }
     if (h == stop || (GetWindowLongA(h, GWL_STYLE) & WS_CHILD) == 0) break;
   }
   return FALSE;
 }
 
+}  // namespace
+
+BOOL AfxPreTranslateWindows(HWND hwnd, HWND stop, MSG* msg) {
+  bool seen = false;
+  return PreTranslateModuleWindows(hwnd, stop, msg, &seen);
+}
+
 BOOL CWinThread::PreTranslateMessage(MSG* msg) {
-  return msg->hwnd != 0 && AfxPreTranslateWindows(msg->hwnd, 0, msg);
+  if (msg->hwnd == 0) return FALSE;
+  bool seen = false;
+  if (PreTranslateModuleWindows(msg->hwnd, 0, msg, &seen)) return TRUE;
+  // A window that only other modules own (a library's modeless window) gets the main
+  // window's shortcuts, and through the main window its own module's pre-translation.
+  if (seen || m_pMainWnd == nullptr || !::IsWindow(m_pMainWnd->m_hWnd)) return FALSE;
+  if (GetAncestor(msg->hwnd, GA_ROOT) == m_pMainWnd->m_hWnd) return FALSE;
+  return m_pMainWnd->PreTranslateMessage(msg);
 }
 
 BOOL CWinThread::OnIdle(LONG count) {

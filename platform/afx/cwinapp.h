@@ -32,8 +32,9 @@ class CWinThread : public CCmdTarget {
   virtual int ExitInstance();
   // Runs the message loop until WM_QUIT; returns ExitInstance's result.
   virtual int Run();
-  // Offers a message to the windows from its own up to its top-level one, then to the thread;
-  // TRUE when one of them handled it.
+  // Offers a message to the windows of this module from its own up to its top-level one
+  // (AfxPreTranslateWindows); a window with none of them on the way, such as a library's
+  // modeless window, to the main window instead. TRUE when one of them handled it.
   virtual BOOL PreTranslateMessage(MSG* msg);
   // Called while the queue is empty; TRUE asks for more idle calls. The first call lets the
   // main window's control bars update their buttons (WM_IDLEUPDATECMDUI).
@@ -124,5 +125,6 @@ CWnd* AfxGetMainWnd();
 // What a program's main does: InitInstance, then the loop (or ExitInstance when it failed).
 int AfxWinMain();
 // Offers a message to the PreTranslateMessage of the windows from `hwnd` up to `stop` (its
-// top-level window when 0); TRUE when one handled it.
+// top-level window when 0) that belong to the current module (CWnd::ModuleState); TRUE when
+// one handled it. A library's windows are offered it by the library, when its host asks.
 BOOL AfxPreTranslateWindows(HWND hwnd, HWND stop, MSG* msg);

@@ -5,6 +5,7 @@
 #include "platform/afx/cmenu.h"
 #include "platform/afx/framework_messages.h"
 #include "platform/afx/gdi_classes.h"
+#include "platform/afx/module_state.h"
 #include "platform/afx/wait_cursor.h"
 #include "platform/afx/window_classes.h"
 
@@ -111,6 +112,7 @@ void CWnd::DeleteTempMap() {
 BOOL CWnd::Attach(HWND hwnd) {
   if (hwnd == 0 || m_hWnd != 0 || FromHandlePermanent(hwnd) != nullptr) return FALSE;
   m_hWnd = hwnd;
+  m_pModuleState = AfxGetModuleState();
   Permanent()[hwnd] = this;
   auto it = Temporary().find(hwnd);
   if (it != Temporary().end()) {

@@ -15,6 +15,7 @@ class CDC;
 class CFrameWnd;
 class CMenu;
 class CRgn;
+struct AFX_MODULE_STATE;
 
 class CWnd : public CCmdTarget {
   DECLARE_DYNCREATE(CWnd)
@@ -36,7 +37,8 @@ class CWnd : public CCmdTarget {
   // The attached object of a window, or null.
   static CWnd* FromHandlePermanent(HWND hwnd);
   static void DeleteTempMap();
-  // Attaches the object to a window without changing its procedure.
+  // Attaches the object to a window without changing its procedure. The object belongs to the
+  // module whose state is current (ModuleState).
   BOOL Attach(HWND hwnd);
   // Attaches the object to a window that an object of another module (the program hosting a
   // library) holds: this object acts on the window, while the window's messages and handle
@@ -88,6 +90,9 @@ class CWnd : public CCmdTarget {
 
   // Lets a window see a message before it is dispatched; TRUE when it handled it.
   virtual BOOL PreTranslateMessage(MSG* msg);
+  // The module state that was current when the object was attached: the module whose
+  // message loop, or whose pre-translation its host asks for, offers it messages.
+  AFX_MODULE_STATE* ModuleState() const { return m_pModuleState; }
   // Called after the window's last message; the object may delete itself here.
   virtual void PostNcDestroy() {}
   virtual void PreSubclassWindow() {}
@@ -253,6 +258,7 @@ class CWnd : public CCmdTarget {
   IDispatch* m_controlDispatch = nullptr;  // the ActiveX control of the window, or null
 
  private:
+  AFX_MODULE_STATE* m_pModuleState = nullptr;
   friend LRESULT AfxWndProc(HWND, UINT, WPARAM, LPARAM);
 };
 

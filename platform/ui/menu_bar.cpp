@@ -45,11 +45,11 @@ RECT TitleOnScreen(HWND frame, int position) {
   return r;
 }
 
-// Shows the title pressed while its menu is open.
-void MarkOpenTitle(HWND frame, int position) {
+// Shows a title pressed while its menu is open, or raised while the keyboard selects it.
+void MarkTitle(HWND frame, int Window::*mark, int position) {
   std::shared_ptr<Window> window = FindWindowObject(frame);
-  if (!window) return;
-  window->openMenuTitle = position;
+  if (!window || (*window).*mark == position) return;
+  (*window).*mark = position;
   InvalidateNonClient(*window);
 }
 
@@ -76,28 +76,36 @@ std::vector<RECT> MenuBarTitles(HMENU bar, const RECT& area) {
   return titles;
 }
 
+UINT RunMenuBarTitle(HWND frame, int position, const std::function<void(QMenu&)>& prepare) {
+  HMENU bar = GetMenu(frame);
+  UINT state = GetMenuState(bar, UINT(position), MF_BYPOSITION);
+  if (state == UINT(-1) || (state & (MF_GRAYED | MF_DISABLED))) return 0;
+  HMENU sub = GetSubMenu(bar, position);
+  if (sub == 0) {
+    UINT id = GetMenuItemID(bar, position);
+    return id == UINT(-1) ? 0 : id;
+  }
+  // Below its title in the bar; below the client area's corner when no bar is shown.
+  RECT title = TitleOnScreen(frame, position);
+  POINT corner{title.left, title.bottom};
+  if (IsRectEmpty(&title)) {
+    corner = POINT{0, 0};
+    ClientToScreen(frame, &corner);
+  }
+  MarkTitle(frame, &Window::openMenuTitle, position);
+  UINT id = RunPopupMenu(sub, TPM_LEFTALIGN | TPM_TOPALIGN, QPoint(corner.x, corner.y), frame, position, prepare);
+  MarkTitle(frame, &Window::openMenuTitle, -1);
+  return id == UINT(-1) ? 0 : id;
+}
+
+void SelectMenuBarTitle(HWND frame, int position) { MarkTitle(frame, &Window::selectedMenuTitle, position); }
+
 BOOL OpenMenuBarItem(HWND frame, int position) {
   HMENU bar = GetMenu(frame);
   if (bar == 0 || position < 0 || position >= GetMenuItemCount(bar)) return FALSE;
   SendMessageA(frame, WM_INITMENU, WPARAM(bar), 0);
-  UINT state = GetMenuState(bar, UINT(position), MF_BYPOSITION);
-  if (state == UINT(-1) || (state & (MF_GRAYED | MF_DISABLED))) return FALSE;
-  UINT id = 0;
-  if (HMENU sub = GetSubMenu(bar, position)) {
-    // Below its title in the bar; below the client area's corner when no bar is shown.
-    RECT title = TitleOnScreen(frame, position);
-    POINT corner{title.left, title.bottom};
-    if (IsRectEmpty(&title)) {
-      corner = POINT{0, 0};
-      ClientToScreen(frame, &corner);
-    }
-    MarkOpenTitle(frame, position);
-    id = RunPopupMenu(sub, TPM_LEFTALIGN | TPM_TOPALIGN, QPoint(corner.x, corner.y), frame, position);
-    if (IsWindow(frame)) MarkOpenTitle(frame, -1);
-  } else {
-    id = GetMenuItemID(bar, position);
-  }
-  if (id == 0 || id == UINT(-1)) return FALSE;
+  UINT id = RunMenuBarTitle(frame, position, {});
+  if (id == 0) return FALSE;
   PostMessageA(frame, WM_COMMAND, MAKEWPARAM(int(id), 0), 0);
   return TRUE;
 }

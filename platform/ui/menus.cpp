@@ -250,10 +250,12 @@ int GetMenuStringA(HMENU handle, UINT position, LPSTR buffer, int size, UINT fla
   return int(CopyOut(item->text, buffer, size_t(size)));
 }
 
-UINT RunPopupMenu(HMENU handle, UINT flags, QPoint at, HWND owner, int index) {
+UINT RunPopupMenu(HMENU handle, UINT flags, QPoint at, HWND owner, int index,
+                  const std::function<void(QMenu&)>& prepare) {
   EnsureApplication();
   QMenu qmenu;
   Fill(qmenu, handle, owner, !(flags & TPM_NONOTIFY), index);
+  if (prepare) prepare(qmenu);
   QSize size = qmenu.sizeHint();
   if (flags & TPM_RIGHTALIGN) at.rx() -= size.width();
   else if (flags & TPM_CENTERALIGN) at.rx() -= size.width() / 2;

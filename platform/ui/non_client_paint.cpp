@@ -111,6 +111,7 @@ void PaintMenuBar(HDC dc, const Window& window, const NonClientLayout& layout) {
   for (size_t i = 0; i < titles.size(); ++i) {
     RECT r = titles[i];
     if (int(i) == window.openMenuTitle) DrawEdge(dc, &r, BDR_SUNKENOUTER, BF_RECT);
+    if (int(i) == window.selectedMenuTitle) DrawEdge(dc, &r, BDR_RAISEDINNER, BF_RECT);
     int length = GetMenuStringA(menu, UINT(i), nullptr, 0, MF_BYPOSITION);
     std::string text(size_t(std::max(length, 0)) + 1, '\0');
     GetMenuStringA(menu, UINT(i), text.data(), length + 1, MF_BYPOSITION);

@@ -50,6 +50,7 @@ struct Window {
   bool frameActive = true;
   LRESULT pressedCaptionButton = 0;
   int openMenuTitle = -1;  // the menu bar title whose menu is open
+  int selectedMenuTitle = -1;  // the menu bar title the keyboard selects, no menu open
   // SB_HORZ and SB_VERT: what SetScrollInfo set, and the Qt bar inside the frame; SB_CTL: the
   // same for a scroll-bar control, whose Qt bar is its widget.
   struct ScrollBar {

@@ -12,6 +12,7 @@
 #include "platform/ui/gdi.h"
 #include "platform/ui/input_context.h"
 #include "platform/ui/message_loop.h"
+#include "platform/ui/menu_keys.h"
 #include "platform/ui/menus.h"
 #include "platform/ui/message_queue.h"
 #include "platform/ui/non_client_area.h"
@@ -243,6 +244,7 @@ LRESULT DefWindowProcA(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
   std::shared_ptr<Window> window = FindWindowObject(hwnd);
   if (!window) return 0;
   if (IsInputMethodMessage(message)) return DefInputMethodProc(hwnd, message, wParam, lParam);
+  if (IsMenuKeyMessage(message, wParam)) return DefMenuKeyProc(hwnd, message, wParam, lParam);
   switch (message) {
     case WM_NCCREATE: {
       auto* create = reinterpret_cast<const CREATESTRUCTA*>(lParam);

@@ -28,6 +28,8 @@
 namespace {
 
 thread_local int widgetEventDepth = 0;
+// Alt went down with no other key or mouse button since.
+thread_local bool altAlone = false;
 thread_local std::vector<QPointer<QWidget>>* doomedWidgets = nullptr;
 
 WPARAM KeyStateOf(Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers) {
@@ -134,6 +136,7 @@ int QtKeyOfVirtualKey(UINT virtualKey) {
 }
 
 void PostMouseMessage(HWND hwnd, QWidget* widget, const QMouseEvent* e, UINT message) {
+  if (message != WM_MOUSEMOVE) altAlone = false;
   QPoint global = widget->mapToGlobal(e->position().toPoint());
   NoteMousePosition(global);
   POINT p{global.x(), global.y()};
@@ -158,9 +161,15 @@ void PostWheelMessage(HWND hwnd, QWidget* widget, const QWheelEvent* e) {
 bool PostKeyMessage(HWND hwnd, const QKeyEvent* e, bool down) {
   UINT key = VirtualKeyOfQtKey(e->key());
   if (key == 0) return false;
-  bool alt = (e->modifiers() & Qt::AltModifier) != 0;
-  // Alt with Ctrl held makes ordinary key messages, as Ctrl+Alt shortcuts expect.
-  bool systemKey = alt && !(e->modifiers() & Qt::ControlModifier);
+  bool control = (e->modifiers() & Qt::ControlModifier) != 0;
+  // Window systems differ on whether Alt's own press and release carry Alt: the key itself
+  // tells.
+  bool alt = key == VK_MENU ? down : (e->modifiers() & Qt::AltModifier) != 0;
+  // Alt with Ctrl held makes ordinary key messages, as Ctrl+Alt shortcuts expect. F10 is a
+  // system key of its own, and so is Alt's release after Alt alone: both select the menu bar.
+  bool systemKey = !control && (alt || key == VK_F10 || (key == VK_MENU && altAlone));
+  if (down && !e->isAutoRepeat()) altAlone = key == VK_MENU && !control;
+  if (!down && key == VK_MENU) altAlone = false;
   UINT message = down ? (systemKey ? WM_SYSKEYDOWN : WM_KEYDOWN) : (systemKey ? WM_SYSKEYUP : WM_KEYUP);
   LPARAM lParam = 1 | (LPARAM(e->nativeScanCode() & 0xFF) << 16);
   if (alt) lParam |= LPARAM(1) << 29;
@@ -177,8 +186,11 @@ bool PostKeyMessage(HWND hwnd, const QKeyEvent* e, bool down) {
   if (down && (e->modifiers() & Qt::ControlModifier) && key == VK_RETURN) text = "\n";
   BYTE modifiers = 0;
   if (e->modifiers() & Qt::ShiftModifier) modifiers |= kShiftDown;
-  if (e->modifiers() & Qt::ControlModifier) modifiers |= kControlDown;
+  if (control) modifiers |= kControlDown;
   if (alt) modifiers |= kAltDown;
+  // A modifier key is down from its own press on and up from its release.
+  BYTE own = key == VK_SHIFT ? kShiftDown : key == VK_CONTROL ? kControlDown : 0;
+  modifiers = down ? BYTE(modifiers | own) : BYTE(modifiers & ~own);
   Post(hwnd, message, key, lParam, std::move(text), modifiers);
   return true;
 }

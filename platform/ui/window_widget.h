@@ -44,8 +44,9 @@ int QtKeyOfVirtualKey(UINT virtualKey);
 // Posts the mouse message of a Qt mouse event to the window (or to the capture window).
 void PostMouseMessage(HWND hwnd, QWidget* widget, const QMouseEvent* e, UINT message);
 void PostWheelMessage(HWND hwnd, QWidget* widget, const QWheelEvent* e);
-// Posts WM_KEYDOWN/WM_KEYUP (WM_SYSKEY... with Alt) with the key's characters for
-// TranslateMessage; false when the key has no virtual key.
+// Posts WM_KEYDOWN/WM_KEYUP (WM_SYSKEY... with Alt, for F10, and for Alt's release after Alt
+// alone) with the key's characters for TranslateMessage; false when the key has no virtual
+// key.
 bool PostKeyMessage(HWND hwnd, const QKeyEvent* e, bool down);
 // Posts committed input-method text as WM_CHAR messages, byte by byte in code page 932.
 void PostCommittedText(HWND hwnd, const QString& text);

@@ -39,14 +39,12 @@ __attribute__((visibility("default"))) LRESULT WindowProc(HWND host, UINT messag
   AFX_MANAGE_STATE(AfxGetStaticModuleState());
   lifetime.Start();
   if (host == 0) {
-    // Only the module's own windows, the panels and what lies in them, are offered the
-    // message: the host's windows have their pre-translation from the host, which asks us.
+    // Only the module's own windows, the panels, the modeless windows and what lies in them,
+    // are offered the message (they were made in the module's state): the host's windows have
+    // their pre-translation from the host, which asks us.
     auto* queued = reinterpret_cast<MSG*>(lParam);
-    CMainWnd* frame = theApp.Frame();
-    if (queued == nullptr || frame == nullptr || queued->hwnd == 0) return 0;
-    HWND panel = queued->hwnd;
-    while (panel != 0 && ::GetParent(panel) != frame->m_hWnd) panel = ::GetParent(panel);
-    return panel != 0 && AfxPreTranslateWindows(queued->hwnd, panel, queued) ? 1 : 0;
+    if (queued == nullptr || theApp.Frame() == nullptr || queued->hwnd == 0) return 0;
+    return AfxPreTranslateWindows(queued->hwnd, 0, queued) ? 1 : 0;
   }
   if (theApp.Frame() == nullptr) {
     if (!::IsWindow(host)) return 0;

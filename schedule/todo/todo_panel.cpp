@@ -156,6 +156,20 @@ BOOL CToDoPanel::PreTranslateMessage(MSG* msg) {
   return CPanelDialog::PreTranslateMessage(msg);
 }
 
+BOOL CToDoPanel::OnCommand(WPARAM wParam, LPARAM lParam) {
+  // Only the buttons' own clicks go on: the frame passes its commands down to the panel again.
+  UINT id = LOWORD(wParam);
+  bool button = false;
+  for (const ButtonText& text : kKindButtons) button = button || text.id == id;
+  for (const ButtonText& text : kFormButtons) button = button || text.id == id;
+  for (const ButtonText& text : kNavigationButtons) button = button || text.id == id;
+  if (button && lParam != 0 && HIWORD(wParam) == BN_CLICKED) {
+    ::SendMessageA(ViewFrameWindow(), WM_COMMAND, id, 0);
+    return TRUE;
+  }
+  return CPanelDialog::OnCommand(wParam, lParam);
+}
+
 void CToDoPanel::OnOK() {
   HWND focus = ::GetFocus();
   UINT command = kChangeToDoCommand;

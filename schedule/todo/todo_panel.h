@@ -54,6 +54,8 @@ class CToDoPanel : public CPanelDialog {
   BOOL CreatePanel(CWnd* host) { return Create(IDD_TODO_PANEL, host); }
   BOOL OnInitDialog() override;
   BOOL PreTranslateMessage(MSG* msg) override;
+  // A click on one of the panel's buttons sends its id to the frame as a command.
+  BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
   // Enter re-sends the focused kind button's command, else opens the selected to-do.
   void OnOK() override;
   void OnCancel() override {}

@@ -19,6 +19,7 @@
 #include "schedule/frame/screen_prefs.h"
 #include "schedule/records/entry_records.h"
 #include "schedule/tests/module/hosted_module.h"
+#include "schedule/todo/todo_panel.h"
 #include "testsupport/fixed_clock.h"
 #include "testsupport/new_data_file.h"
 #include "testsupport/qt_input.h"
@@ -166,6 +167,48 @@ TEST_F(ToDoTableTest, ThePanelShowsTheMonthButtonsAndTicksTheCurrentForm) {
   }
   // The tick box is the first 14 pixels of a form button.
   EXPECT_GT(image.Count(area(kToDoTableCommand, 14), white), image.Count(area(kToDoListCommand, 14), white));
+}
+
+// The panel's buttons are the frame's commands, as the menu's items are: a click reaches the
+// frame with the button's id, and the form, the kind of to-dos shown and the month follow.
+TEST_F(ToDoTableTest, AClickOnThePanelsButtonsIsTheFramesCommand) {
+  StoredEntry june = ToDo("六月の仕事", {2026, 6, 15}, {2026, 6, 16});
+  StoredEntry august = ToDo("八月の仕事", {2026, 8, 5}, {2026, 8, 6});
+  HWND grid = ShowTable();  // next month, July
+  ASSERT_NE(grid, 0u);
+  HWND panel = GetParent(table_);
+  const auto* prefs = static_cast<const DataPrefs*>(GetDataPrefsPtr());
+  struct Case {
+    UINT button;
+    int form;  // 1: the table
+    int kind;  // 1 one-time, 2 repeating, 0 all
+    const char* shown;  // the to-do the table's month shows, if any
+  };
+  const Case cases[] = {
+      {kToDoListCommand, 0, 0, nullptr},           {kToDoTableCommand, 1, 0, nullptr},
+      {IDC_ONE_TIME_TODOS, 1, 1, nullptr},         {IDC_REPEATING_TODOS, 1, 2, nullptr},
+      {IDC_ALL_TODOS, 1, 0, nullptr},              {IDC_TABLE_NEXT_MONTH, 1, 0, "八月の仕事"},
+      {IDC_TABLE_PREVIOUS_YEAR, 1, 0, nullptr},    {IDC_TABLE_THIS_MONTH, 1, 0, "六月の仕事"},
+      {IDC_TABLE_NEXT_YEAR, 1, 0, nullptr},        {IDC_TABLE_PREVIOUS_MONTH, 1, 0, nullptr},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.button);
+    module_->commands.clear();
+    HWND button = GetDlgItem(panel, int(c.button));
+    ASSERT_TRUE(IsWindowVisible(button));
+    ClickAsUser(button, 4, 4);
+    module_->Pump();
+    UpdateWindow(panel);
+    EXPECT_EQ(module_->commands, std::vector<UINT>{c.button});
+    EXPECT_EQ(prefs->todoListSettings[0], c.form);
+    EXPECT_EQ(prefs->todoListSettings[2], c.kind);
+    EXPECT_EQ(IsWindowVisible(table_) != FALSE, c.form == 1);
+    for (const char* subject : {"六月の仕事", "八月の仕事"}) {
+      bool expected = c.shown != nullptr && std::string(c.shown) == subject;
+      EXPECT_EQ(LineOf(grid, subject) >= 0, expected) << subject;
+    }
+  }
+  SnapshotWindow(panel, "schedule_todo_panel_buttons");
 }
 
 // How many pixels of the area are of the hue of a pure red, green or blue colour, smoothed

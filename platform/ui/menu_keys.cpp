@@ -1,0 +1,205 @@
+#include "platform/ui/menu_keys.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QTimer>
+
+#include "platform/base/message_box.h"
+#include "platform/ui/focus_capture.h"
+#include "platform/ui/menu_bar.h"
+#include "platform/ui/menu_bar_layout.h"
+#include "platform/ui/menus.h"
+#include "platform/ui/message_loop.h"
+#include "platform/ui/window_lifetime.h"
+#include "platform/ui/window_messages.h"
+#include "platform/ui/window_tree.h"
+
+namespace {
+
+// How the keyboard left a title's menu without choosing.
+enum class BarKey { None, Left, Right, Escape, Leave };
+
+// Watches the keys of a title's menu while it is open: Left on its top level and Right where
+// the current item opens no sub-menu move to the title beside it, Escape on the top level
+// goes back to the bar, Alt and F10 leave the menus. The rest is the Qt menu's own (Up, Down,
+// Enter, access keys, the sub-menus).
+class TitleMenuKeys : public QObject {
+ public:
+  TitleMenuKeys(QMenu& top, BarKey* key) : QObject(&top), top_(top), key_(key) { qApp->installEventFilter(this); }
+
+  bool eventFilter(QObject*, QEvent* e) override {
+    if (e->type() != QEvent::KeyPress) return false;
+    auto* open = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    if (open == nullptr) return false;
+    switch (static_cast<QKeyEvent*>(e)->key()) {
+      case Qt::Key_Left:
+        return open == &top_ && Leave(BarKey::Left);
+      case Qt::Key_Right: {
+        QAction* current = open->activeAction();
+        if (current != nullptr && current->menu() != nullptr && current->isEnabled()) return false;
+        return Leave(BarKey::Right);
+      }
+      case Qt::Key_Escape:
+        if (open == &top_) *key_ = BarKey::Escape;
+        return false;
+      case Qt::Key_Alt:
+      case Qt::Key_F10:
+        return Leave(BarKey::Leave);
+      default:
+        return false;
+    }
+  }
+
+ private:
+  bool Leave(BarKey key) {
+    *key_ = key;
+    // Every open level closes, the deepest first.
+    while (QWidget* open = QApplication::activePopupWidget()) {
+      open->close();
+      if (open == &top_) break;
+    }
+    return true;
+  }
+
+  QMenu& top_;
+  BarKey* key_;
+};
+
+// A menu the keyboard opens starts on its first item that can be chosen, as Down would make
+// it; a sub-menu there stays closed.
+void SelectFirstItem(QMenu& menu) {
+  QTimer::singleShot(0, &menu, [&menu] {
+    if (menu.activeAction() != nullptr) return;
+    QKeyEvent down(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier);
+    QCoreApplication::sendEvent(&menu, &down);
+  });
+}
+
+bool IsButtonMessage(UINT message) {
+  return (message >= WM_LBUTTONDOWN && message <= WM_MBUTTONDBLCLK) ||
+         (message >= WM_NCLBUTTONDOWN && message <= WM_NCMBUTTONDBLCLK);
+}
+
+bool IsTitleEnabled(HMENU bar, int position) {
+  UINT state = GetMenuState(bar, UINT(position), MF_BYPOSITION);
+  return state != UINT(-1) && !(state & (MF_GRAYED | MF_DISABLED));
+}
+
+// The bar is selected and no menu is open: the keys move the selection until a title is to be
+// opened (true) or the bar is left (false). The keys go nowhere else meanwhile; a mouse button
+// leaves the bar and does what it does.
+bool ChooseTitle(HWND frame, HMENU bar, int& position) {
+  bool leaving = false;  // Alt or F10 went down: their release leaves the bar
+  for (;;) {
+    SelectMenuBarTitle(frame, position);
+    MSG msg;
+    if (!GetMessageA(&msg, 0, 0, 0)) {
+      PostQuitMessage(int(msg.wParam));
+      return false;
+    }
+    if (!IsWindow(frame) || GetMenu(frame) != bar) return false;
+    int count = GetMenuItemCount(bar);
+    if (IsButtonMessage(msg.message)) {
+      SelectMenuBarTitle(frame, -1);
+      DispatchMessageA(&msg);
+      return false;
+    }
+    if (msg.message == WM_KEYUP || msg.message == WM_SYSKEYUP) {
+      if (leaving && (msg.wParam == VK_MENU || msg.wParam == VK_F10)) return false;
+      continue;
+    }
+    if (msg.message == WM_CHAR || msg.message == WM_SYSCHAR) continue;
+    if (msg.message != WM_KEYDOWN && msg.message != WM_SYSKEYDOWN) {
+      DispatchMessageA(&msg);
+      continue;
+    }
+    UINT key = UINT(msg.wParam);
+    if (key == VK_LEFT) position = (position + count - 1) % count;
+    if (key == VK_RIGHT) position = (position + 1) % count;
+    if (key == VK_DOWN || key == VK_UP || key == VK_RETURN) return true;
+    if (key == VK_ESCAPE) return false;
+    if (key == VK_MENU || key == VK_F10) leaving = true;
+    if ((key >= 'A' && key <= 'Z') || (key >= '0' && key <= '9')) {
+      int found = MenuBarItemOfKey(bar, char(key));
+      if (found >= 0) {
+        position = found;
+        return true;
+      }
+      MessageBeep(0);
+    }
+  }
+}
+
+// Runs the frame's bar from the keyboard: from the title at `position`, its menu open or the
+// bar only selected.
+void RunMenuBar(HWND frame, int position, bool open) {
+  HMENU bar = GetMenu(frame);
+  SendMessageA(frame, WM_INITMENU, WPARAM(bar), 0);
+  while (IsWindow(frame) && GetMenu(frame) == bar && position < GetMenuItemCount(bar)) {
+    if (!open && !ChooseTitle(frame, bar, position)) break;
+    // A disabled title is selected, never opened.
+    open = IsTitleEnabled(bar, position);
+    if (!open) continue;
+    SelectMenuBarTitle(frame, -1);
+    BarKey key = BarKey::None;
+    UINT id = RunMenuBarTitle(frame, position, [&key](QMenu& menu) {
+      new TitleMenuKeys(menu, &key);
+      SelectFirstItem(menu);
+    });
+    if (id != 0) {
+      PostMessageA(frame, WM_COMMAND, MAKEWPARAM(int(id), 0), 0);
+      break;
+    }
+    int count = GetMenuItemCount(bar);
+    if (key == BarKey::Left) position = (position + count - 1) % count;
+    else if (key == BarKey::Right) position = (position + 1) % count;
+    else if (key == BarKey::Escape) open = false;
+    else break;  // Alt, F10, or a click elsewhere
+  }
+  SelectMenuBarTitle(frame, -1);
+}
+
+}  // namespace
+
+bool IsMenuKeyMessage(UINT message, WPARAM wParam) {
+  if (message == WM_SYSCOMMAND) return (wParam & 0xFFF0) == SC_KEYMENU;
+  return message == WM_SYSKEYDOWN || message == WM_SYSKEYUP || message == WM_SYSCHAR;
+}
+
+LRESULT DefMenuKeyProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+  HWND root = GetAncestor(hwnd, GA_ROOT);
+  switch (message) {
+    case WM_SYSKEYDOWN:
+      // Posted: the window may go while its key is still being handled.
+      if (wParam == VK_F4 && (lParam & (LPARAM(1) << 29))) PostMessageA(root, WM_SYSCOMMAND, SC_CLOSE, 0);
+      return 0;
+    case WM_SYSKEYUP:
+      if ((wParam == VK_MENU || wParam == VK_F10) && GetKeyState(VK_SHIFT) >= 0) {
+        SendMessageA(root, WM_SYSCOMMAND, SC_KEYMENU, 0);
+      }
+      return 0;
+    case WM_SYSCHAR:
+      if (wParam > ' ' && wParam < 0x80) SendMessageA(root, WM_SYSCOMMAND, SC_KEYMENU, LPARAM(wParam));
+      return 0;
+    default:
+      break;
+  }
+  HMENU bar = GetMenu(hwnd);
+  if (bar == 0 || GetMenuItemCount(bar) <= 0) {
+    if (lParam != 0) MessageBeep(0);
+    return 0;
+  }
+  if (lParam == 0) {
+    RunMenuBar(hwnd, 0, false);
+    return 0;
+  }
+  int position = MenuBarItemOfKey(bar, char(lParam));
+  if (position < 0) {
+    MessageBeep(0);
+    return 0;
+  }
+  RunMenuBar(hwnd, position, true);
+  return 0;
+}
