@@ -5,15 +5,21 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QTimer>
+#include <deque>
+#include <memory>
+#include <mutex>
 
 #include "platform/base/message_box.h"
+#include "platform/ui/control_support.h"
 #include "platform/ui/focus_capture.h"
 #include "platform/ui/menu_bar.h"
 #include "platform/ui/menu_bar_layout.h"
 #include "platform/ui/menus.h"
 #include "platform/ui/message_loop.h"
+#include "platform/ui/message_queue.h"
 #include "platform/ui/window_lifetime.h"
 #include "platform/ui/window_messages.h"
+#include "platform/ui/window_widget.h"
 #include "platform/ui/window_tree.h"
 
 namespace {
@@ -67,13 +73,68 @@ class TitleMenuKeys : public QObject {
   BarKey* key_;
 };
 
+Qt::KeyboardModifiers QtModifiers(BYTE held) {
+  Qt::KeyboardModifiers modifiers;
+  if (held & kShiftDown) modifiers |= Qt::ShiftModifier;
+  if (held & kControlDown) modifiers |= Qt::ControlModifier;
+  if (held & kAltDown) modifiers |= Qt::AltModifier;
+  return modifiers;
+}
+
+// Keys typed before the menu is up wait in the queue for the windows; they are the menu's, as
+// they would have been had it opened at once. They are taken out as the menu opens (before
+// the queue would hand them to the windows) and given to it once it shows; what is left when
+// it closes goes back to the front of the queue, for the windows.
+class KeysTypedAhead {
+ public:
+  KeysTypedAhead() {
+    std::lock_guard guard(queue_->lock);
+    for (auto it = queue_->posted.begin(); it != queue_->posted.end();) {
+      if (it->msg.message >= WM_KEYFIRST && it->msg.message <= WM_KEYLAST) {
+        keys_.push_back(std::move(*it));
+        it = queue_->posted.erase(it);
+      } else {
+        ++it;
+      }
+    }
+  }
+  ~KeysTypedAhead() {
+    std::lock_guard guard(queue_->lock);
+    queue_->posted.insert(queue_->posted.begin(), keys_.begin(), keys_.end());
+  }
+  KeysTypedAhead(const KeysTypedAhead&) = delete;
+  KeysTypedAhead& operator=(const KeysTypedAhead&) = delete;
+
+  // Presses the keys in the open menu, one after another while it stays open.
+  void HandToMenu() {
+    while (!keys_.empty()) {
+      QWidget* open = QApplication::activePopupWidget();
+      if (open == nullptr) return;
+      QueuedMessage key = std::move(keys_.front());
+      keys_.pop_front();
+      bool down = key.msg.message == WM_KEYDOWN || key.msg.message == WM_SYSKEYDOWN;
+      int qtKey = down ? QtKeyOfVirtualKey(UINT(key.msg.wParam)) : 0;
+      if (qtKey == 0) continue;
+      QKeyEvent press(QEvent::KeyPress, qtKey, QtModifiers(key.modifiers), QtText(key.text));
+      QCoreApplication::sendEvent(open, &press);
+    }
+  }
+
+ private:
+  std::shared_ptr<ThreadQueue> queue_ = CurrentThreadQueue();
+  std::deque<QueuedMessage> keys_;
+};
+
 // A menu the keyboard opens starts on its first item that can be chosen, as Down would make
-// it; a sub-menu there stays closed.
-void SelectFirstItem(QMenu& menu) {
-  QTimer::singleShot(0, &menu, [&menu] {
-    if (menu.activeAction() != nullptr) return;
-    QKeyEvent down(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier);
-    QCoreApplication::sendEvent(&menu, &down);
+// it (a sub-menu there stays closed), and takes the keys typed ahead.
+void StartFromTheKeyboard(QMenu& menu) {
+  auto ahead = std::make_shared<KeysTypedAhead>();
+  QTimer::singleShot(0, &menu, [&menu, ahead] {
+    if (menu.activeAction() == nullptr) {
+      QKeyEvent down(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier);
+      QCoreApplication::sendEvent(&menu, &down);
+    }
+    ahead->HandToMenu();
   });
 }
 
@@ -146,7 +207,7 @@ void RunMenuBar(HWND frame, int position, bool open) {
     BarKey key = BarKey::None;
     UINT id = RunMenuBarTitle(frame, position, [&key](QMenu& menu) {
       new TitleMenuKeys(menu, &key);
-      SelectFirstItem(menu);
+      StartFromTheKeyboard(menu);
     });
     if (id != 0) {
       PostMessageA(frame, WM_COMMAND, MAKEWPARAM(int(id), 0), 0);

@@ -191,6 +191,22 @@ TEST_F(MenuKeysTest, TheKeysOpenTheTitlesMoveBetweenThemAndChoose) {
       {"Alt+F Alt", {NoMenu(AltKey('F', "f")), Menu(AltAlone)}, {0}, {}},
       {"F10 F10", {NoMenu(Key(VK_F10)), NoMenu(Key(VK_F10))}, {}, {}},
       {"Alt+Q (no title)", {NoMenu(AltKey('Q', "q"))}, {}, {}},
+      // Keys typed before the menu is up are the menu's all the same.
+      {"Alt+F Down Enter typed ahead", {NoMenu([] {
+         AltKey('F', "f")();
+         Key(VK_DOWN)();
+         Key(VK_RETURN, "\r")();
+       })},
+       {0},
+       {kSave}},
+      {"F10 Right Down X typed ahead (no such item: the menu stays) Escape Escape",
+       {NoMenu([] {
+          for (UINT key : {VK_F10, VK_RIGHT, VK_DOWN}) Key(key)();
+          Key('X', "x")();
+        }),
+        Menu(Key(VK_ESCAPE)), NoMenu(Key(VK_ESCAPE))},
+       {1},
+       {}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.keys);
