@@ -95,7 +95,7 @@ UINT RunMenuBarTitle(HWND frame, int position, const std::function<void(QMenu&)>
   MarkTitle(frame, &Window::openMenuTitle, position);
   UINT id = RunPopupMenu(sub, TPM_LEFTALIGN | TPM_TOPALIGN, QPoint(corner.x, corner.y), frame, position, prepare);
   MarkTitle(frame, &Window::openMenuTitle, -1);
-  return id == UINT(-1) ? 0 : id;
+  return id;
 }
 
 void SelectMenuBarTitle(HWND frame, int position) { MarkTitle(frame, &Window::selectedMenuTitle, position); }
