@@ -5,16 +5,11 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 
-#include "platform/base/file_faults.h"
 #include "platform/base/folders.h"
-#include "platform/base/last_error.h"
-#include "platform/base/native_path.h"
-#include "platform/base/profile.h"
-#include "postal/barxlat/postal_table.h"
 #include "postal/barxlat/tests/barcode_library.h"
-#include "postal/barxlat/tests/dbf_writer.h"
 #include "postal/barxlat/tests/trace_lines.h"
 
 namespace {
@@ -131,6 +126,9 @@ TEST(AdrsToBarCode, ChecksAgainstTheDictionaryOfTheWholeCountry) {
       {"099-9999", "東京都千代田区千代田１－１", 11, "!09999991-1&&&&&&&&&&3\"",
        "郵便番号から住所を取得できない [0999999]"},
       {"060-0042", "北海道札幌市中央区大通西５丁目１１", 0, "!06000425-11&&&&&&&&&(\"", "<<< VRN3 >>>"},
+      // The table gives 大通西 two codes without the ranges that tell them apart: the first
+      // listed does not take the address from the second.
+      {"064-0820", "北海道札幌市中央区大通西２５丁目", 0, "!064082025&&&&&&&&&&&9\"", "*** 住所から取得した住所 ***"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.code) + " " + c.address);
@@ -151,7 +149,8 @@ TEST(AdrsToBarCode, WithoutTheDictionaryBuildsFromItsOwnTables) {
     bool library;
     bool file;
   };
-  const Case cases[] = {{"no dictionary library", false, false}, {"no dictionary file", true, false}};
+  // The dictionary file alone is no use: the library is looked for beside barxlat only.
+  const Case cases[] = {{"no dictionary library", false, true}, {"no dictionary file", true, false}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     std::remove(BarcodeTracePath().c_str());
