@@ -1,5 +1,6 @@
 #include "postal/barxlat/zip_dictionary_client.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "platform/afx/data_exchange.h"
@@ -108,7 +109,11 @@ int CZipDictionaryClient::SearchByCode(const char* digits) {
   if (search == nullptr) return 0;
   char code[16] = {};
   std::strncpy(code, digits, sizeof code - 1);
-  return search(m_lists.m_codeResults.m_hWnd, code);
+  int found = search(m_lists.m_codeResults.m_hWnd, code);
+  // The user's own entries stand before the dictionary's and are not counted: the results
+  // are the last `found` items.
+  m_firstCodeResult = std::max(0, m_lists.m_codeResults.GetCount() - std::max(found, 0));
+  return found;
 }
 
 void CZipDictionaryClient::ReadResult(const CListBox& list, int index, std::string* code, std::string* address) {
@@ -120,14 +125,17 @@ void CZipDictionaryClient::ReadResult(const CListBox& list, int index, std::stri
 }
 
 void CZipDictionaryClient::GetCodeResult(int index, std::string* code, std::string* address) const {
-  ReadResult(m_lists.m_codeResults, index, code, address);
+  ReadResult(m_lists.m_codeResults, index < 0 ? index : m_firstCodeResult + index, code, address);
 }
 
 void CZipDictionaryClient::GetAddressResult(int index, std::string* code, std::string* address) const {
   ReadResult(m_lists.m_addressResults, index, code, address);
 }
 
-void CZipDictionaryClient::ResetCodeResults() { m_lists.m_codeResults.ResetContent(); }
+void CZipDictionaryClient::ResetCodeResults() {
+  m_lists.m_codeResults.ResetContent();
+  m_firstCodeResult = 0;
+}
 
 int CZipDictionaryClient::SearchByAddress(char* address) {
   auto search = reinterpret_cast<SearchProc>(Bind("AdrZip_Search_LB7"));
