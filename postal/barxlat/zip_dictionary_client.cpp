@@ -40,15 +40,6 @@ std::string ItemTail(const std::string& item, size_t from) {
 
 }  // namespace
 
-std::string PathBesideModule(HMODULE module, const char* name) {
-  char path[1024] = {};
-  DWORD length = GetModuleFileNameA(module, path, sizeof path);
-  if (length == 0 || length >= sizeof path - 1) return {};
-  std::string folder(path, length);
-  size_t slash = folder.find_last_of("/\\");
-  return (slash == std::string::npos ? std::string(".") : folder.substr(0, slash)) + "/" + name;
-}
-
 CResultListsDlg::CResultListsDlg() : CDialog(IDD_RESULT_LISTS) {}
 
 void CResultListsDlg::DoDataExchange(CDataExchange* dx) {
@@ -82,9 +73,9 @@ void* CZipDictionaryClient::Bind(const char* name) const {
 int CZipDictionaryClient::Load() {
   if (m_library == 0) {
     // Only the copy beside barxlat: it is the one whose dictionary file lies there too.
-    std::string path = PathBesideModule(m_self, "postdic7.DLL");
-    if (path.empty()) return 1;
-    m_library = LoadLibraryA(path.c_str());
+    std::string folder = GetModuleFolder(m_self);
+    if (folder.empty()) return 1;
+    m_library = LoadLibraryA((folder + "postdic7.DLL").c_str());
     if (m_library == 0) return 1;
   }
   auto init = reinterpret_cast<InitProc>(Bind("InitZipAdrsData7"));

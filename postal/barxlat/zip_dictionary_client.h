@@ -77,6 +77,3 @@ class CZipDictionaryClient {
   CResultListsDlg m_lists;
   CDictionaryProgressDlg m_progressDialog;
 };
-
-// The native path of a file beside the module (in its folder).
-std::string PathBesideModule(HMODULE module, const char* name);
