@@ -144,6 +144,16 @@ TEST(AdrsToBarCode, ChecksAgainstTheDictionaryOfTheWholeCountry) {
   }
 }
 
+TEST(AdrsToBarCode, ChecksAnAddressWhoseFullWidthFormOutgrowsTheDictionarysLimit) {
+  ScratchFolder scratch;
+  // 226 bytes as written, 426 once full width: more than the dictionary splits.
+  std::string address = "東京都千代田区千代田１－１" + std::string(200, 'B');
+  Conversion conversion = ConvertIn(ProgramFolder(), "100-0001", address.c_str(), 1);
+  EXPECT_EQ(conversion.result, 0);
+  EXPECT_EQ(conversion.barcode, "!10000011-1&&&&&&&&&&)\"");
+  EXPECT_TRUE(Contains(TraceLines(), "市 [千代田区]"));
+}
+
 TEST(AdrsToBarCode, TakesTheDictionarysEntriesNotTheUsersOwn) {
   ScratchFolder scratch;
   // The user's own entry for 100-00, listed before the dictionary's for 100-0001.
