@@ -104,8 +104,7 @@ BOOL CMainWnd::PreTranslateMessage(MSG* message) {
 }
 
 void CMainWnd::InitZipDictionary() {
-  if (m_zipLoaded) return;
-  LoadPostalDictionary(0);
+  EnsurePostalDictionary();
   m_zipLoaded = TRUE;
 }
 
@@ -206,7 +205,7 @@ BOOL CMainWnd::OnFileNewOpen(UINT commandId) {
   const auto* app = static_cast<const AppPrefs*>(GetAppPrefsPtr());
   HWND progress = HWND(m_lastCommandParam);
   if (progress != 0 && !::IsWindow(progress)) progress = 0;
-  if (!m_zipLoaded && (app == nullptr || app->sevenDigitPostal == 0)) {
+  if (!PostalDictionaryTried() && (app == nullptr || app->sevenDigitPostal == 0)) {
     StartProgress(progress, kDictionaryText);
     LoadPostalDictionary(progress);
     m_zipLoaded = TRUE;

@@ -48,6 +48,12 @@ __attribute__((visibility("default"))) LRESULT WindowProc(HWND host, UINT messag
     if (queued == nullptr || frame == nullptr) return 0;
     return frame->PreTranslateMessage(queued);
   }
+  // A frame whose host window has gone (it let go of it at WM_DESTROY) makes way for one on the
+  // window that calls now.
+  if (theApp.Frame() != nullptr && theApp.Frame()->m_hWnd != host) {
+    delete theApp.Frame();
+    theApp.m_pMainWnd = nullptr;
+  }
   if (theApp.Frame() == nullptr) {
     if (!::IsWindow(host)) return 0;
     theApp.m_pMainWnd = new CMainWnd(host);

@@ -5,7 +5,10 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "address/card/adrs_card_pane.h"
 #include "address/data/address_book.h"
+#include "address/detail/adrs_detail_pane.h"
+#include "address/picture/adrs_picture_pane.h"
 #include "address/data/display_list.h"
 #include "address/data/pending_change.h"
 #include "address/data/prefs_tables.h"
@@ -79,12 +82,18 @@ BEGIN_MESSAGE_MAP(CAdrsView, CStatic)
   ON_COMMAND(kClearMarksCommand, OnClearMarks)
   ON_COMMAND(kCurrentRecordChanged, OnCurrentRecordChanged)
   ON_COMMAND(kColumnsChanged, OnColumnsChanged)
+  ON_COMMAND_RANGE(kHomeAddressTab, kWorkAddressTab, OnAddressTab)
+  ON_COMMAND_RANGE(kShopAddressTab, kShopAddressTab, OnAddressTab)
+  ON_COMMAND(kDeskMemoCommand, OnDeskMemo)
 END_MESSAGE_MAP()
 
 CAdrsView::CAdrsView() : m_currentTab(kAllTabCommand) {}
 
 CAdrsView::~CAdrsView() {
   m_table.reset();
+  m_detail.reset();
+  m_picture.reset();
+  m_card.reset();
   FreeAddressLists();
   ClearPendingChange();
   if (GetRecordCount() > 0 || GetRecordsHandle() != 0) FreeRecordsBuffer();
@@ -114,6 +123,16 @@ int CAdrsView::OnCreate(LPCREATESTRUCTA) {
   m_tableVScroll.Create(WS_CHILD | WS_VISIBLE | SBS_VERT | SBS_RIGHTALIGN, RECT{0, 0, 32, 32}, this, 0xFFFF);
   m_tableHScroll.Create(WS_CHILD | WS_VISIBLE | SBS_HORZ | SBS_BOTTOMALIGN, RECT{0, 0, 32, 32}, this, 0xFFFF);
   m_table = std::make_unique<CAdrsListPane>(this, &m_tableVScroll, &m_tableHScroll);
+  m_homeTab.CreateButton(this, kHomeAddressTab, "自　宅", kGothic10);
+  m_workTab.CreateButton(this, kWorkAddressTab, "勤務先", kGothic10);
+  m_shopTab.CreateButton(this, kShopAddressTab, "社名・店名", kGothic10);
+  m_detailScroll.Create(WS_CHILD | WS_VISIBLE | SBS_VERT | SBS_RIGHTALIGN, RECT{0, 0, 32, 32}, this, 0xFFFF);
+  m_detail = std::make_unique<CAdrsDetailPane>(this, &m_detailScroll);
+  m_table->AddRecordPane(m_detail.get());
+  m_picture = std::make_unique<CAdrsPicturePane>(this);
+  m_table->AddRecordPane(m_picture.get());
+  m_card = std::make_unique<CAdrsCardPane>(this);
+  m_table->AddRecordPane(m_card.get());
   m_indexTabs[12].SetPressed();
   return 0;
 }
@@ -166,9 +185,24 @@ void CAdrsView::OnSize(UINT, int cx, int cy) {
 
 void CAdrsView::PlaceChildren() {
   const ViewLayout& l = m_layout;
-  MoveChild(*m_table, l.table, true);
-  MoveChild(m_tableVScroll, l.tableVScroll, true);
-  MoveChild(m_tableHScroll, l.tableHScroll, true);
+  ViewSettings s = Settings();
+  bool card = s.cardOrLabel == 1 || (s.cardOrLabel == 2 && m_printingAvailable);
+  bool other = s.picture || card;
+  // With the detail list beside a picture or card, those two take the screen and the table
+  // is put away.
+  bool table = !l.detailArea || !s.detailList || !other;
+  MoveChild(*m_table, l.table, table);
+  MoveChild(m_tableVScroll, l.tableVScroll, table);
+  MoveChild(m_tableHScroll, l.tableHScroll, table);
+  bool detail = l.detailArea && s.detailList;
+  MoveChild(*m_detail, l.detailList, detail);
+  MoveChild(m_detailScroll, l.detailScroll, detail);
+  PlaceAddressTabs(detail);
+  RECT place = detail ? l.leftPicture : l.rightPlace;
+  RECT cardPlace = detail ? l.leftCard : l.rightPlace;
+  bool picture = l.detailArea && s.picture;
+  MoveChild(*m_picture, place, picture);
+  MoveChild(*m_card, cardPlace, l.detailArea && !s.picture && card);
   for (int i = 0; i < 13; ++i) MoveChild(m_indexTabs[i], l.indexTabs[i], true);
   for (int i = 0; i < 4; ++i) {
     bool shown = l.formatButtonsShown && (i != kLabelButton || m_printingAvailable);
@@ -176,6 +210,23 @@ void CAdrsView::PlaceChildren() {
   }
   CArrowButton* arrows[4] = {&m_previousTab, &m_previousRow, &m_nextRow, &m_nextTab};
   for (int i = 0; i < 4; ++i) MoveChild(*arrows[i], l.navigation[i], l.navigationShown);
+}
+
+void CAdrsView::PlaceAddressTabs(bool shown) {
+  const ViewLayout& l = m_layout;
+  int kind = m_detail->DetailKind();
+  bool shop = kind == 3 && m_detail->FormOverride() == 0;
+  MoveChild(m_homeTab, l.homeTab, shown && !shop);
+  MoveChild(m_workTab, l.workTab, shown && !shop);
+  MoveChild(m_shopTab, l.shopTab, shown && shop);
+  bool work = kind == 1 || m_detail->FormOverride() == 2;
+  CTabButton* pressed = shop ? &m_shopTab : (work ? &m_workTab : &m_homeTab);
+  for (CTabButton* tab : {&m_homeTab, &m_workTab, &m_shopTab}) {
+    bool on = tab == pressed;
+    if (tab->IsPressed() == on) continue;
+    on ? tab->SetPressed() : tab->ClearPressed();
+    tab->Invalidate(FALSE);
+  }
 }
 
 void CAdrsView::OnPaint() {
@@ -201,7 +252,19 @@ void CAdrsView::OnPaint() {
 
   HGDIOBJ oldBrush = SelectObject(dc, GetStockObject(WHITE_BRUSH));
   HGDIOBJ oldPen = SelectObject(dc, GetStockObject(BLACK_PEN));
-  FrameAround(dc, l.table);
+  ViewSettings shown = Settings();
+  bool otherPane = shown.picture || shown.cardOrLabel != 0;
+  if (l.detailArea) {
+    FrameAround(dc, shown.detailList && otherPane ? l.leftPicture : l.table);
+    if (shown.detailList) {
+      Rectangle(dc, l.detailHeader.left, l.detailHeader.top, l.detailHeader.right, l.detailHeader.bottom);
+      FrameAround(dc, l.detailList);
+    } else if (otherPane) {
+      FrameAround(dc, l.rightPlace);
+    }
+  } else {
+    FrameAround(dc, l.table);
+  }
   SelectObject(dc, oldPen);
   SelectObject(dc, oldBrush);
 
@@ -272,12 +335,15 @@ void CAdrsView::OnSetFocus(CWnd*) {
 }
 
 void CAdrsView::OnVScroll(UINT code, UINT position, CWnd* bar) {
-  if (code == SB_ENDSCROLL || bar == nullptr || bar->m_hWnd != m_tableVScroll.m_hWnd) return;
-  int page = std::max(1, m_table->GetVisibleRowCount());
+  if (code == SB_ENDSCROLL || bar == nullptr) return;
+  bool table = bar->m_hWnd == m_tableVScroll.m_hWnd;
+  if (!table && bar->m_hWnd != m_detailScroll.m_hWnd) return;
+  CScrollBar& scroll = table ? m_tableVScroll : m_detailScroll;
+  int page = std::max(1, table ? m_table->GetVisibleRowCount() : m_detail->GetLinesPerPage());
   int minimum = 0;
   int maximum = 0;
-  m_tableVScroll.GetScrollRange(&minimum, &maximum);
-  int current = m_tableVScroll.GetScrollPos();
+  scroll.GetScrollRange(&minimum, &maximum);
+  int current = scroll.GetScrollPos();
   int next = current;
   switch (code) {
     case SB_LINEUP: next = current > minimum ? current - 1 : current; break;
@@ -290,7 +356,11 @@ void CAdrsView::OnVScroll(UINT code, UINT position, CWnd* bar) {
     case SB_THUMBTRACK: next = int(position); break;
     default: break;
   }
-  m_table->ScrollTo(next);
+  if (table) {
+    m_table->ScrollTo(next);
+  } else {
+    m_detail->ScrollTo(next);
+  }
 }
 
 void CAdrsView::OnHScroll(UINT code, UINT position, CWnd* bar) {
@@ -496,4 +566,20 @@ void CAdrsView::OnClearMarks() {
   }
 }
 
-void CAdrsView::OnCurrentRecordChanged() { InvalidateRect(&m_layout.status, FALSE); }
+void CAdrsView::OnCurrentRecordChanged() {
+  // A new record shows its own kind's items.
+  m_detail->SetFormOverride(0);
+  m_detail->Rebuild();
+  m_picture->LoadPicture();
+  m_card->Invalidate(FALSE);
+  PlaceAddressTabs(m_layout.detailArea && Settings().detailList);
+  InvalidateRect(&m_layout.status, FALSE);
+}
+
+void CAdrsView::OnAddressTab(UINT command) {
+  m_detail->SetFormOverride(command == kHomeAddressTab ? 1 : (command == kWorkAddressTab ? 2 : 0));
+  m_detail->Rebuild();
+  PlaceAddressTabs(m_layout.detailArea && Settings().detailList);
+}
+
+void CAdrsView::OnDeskMemo() { m_detail->CopyAsText(); }

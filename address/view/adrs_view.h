@@ -11,7 +11,10 @@
 #include "data/core/rec_key.h"
 #include "platform/afx/control_classes.h"
 
+class CAdrsCardPane;
+class CAdrsDetailPane;
 class CAdrsListPane;
+class CAdrsPicturePane;
 
 class CAdrsView : public CStatic {
  public:
@@ -22,6 +25,9 @@ class CAdrsView : public CStatic {
   BOOL CreateView(CWnd* frame);
 
   CAdrsListPane* Table() const { return m_table.get(); }
+  CAdrsDetailPane* Detail() const { return m_detail.get(); }
+  CAdrsPicturePane* Picture() const { return m_picture.get(); }
+  CAdrsCardPane* Card() const { return m_card.get(); }
   const ViewLayout& Layout() const { return m_layout; }
   // The record the view selects after the next 32793 (null: none).
   void SetRecordToShow(const RecKey* key) { m_recordToShow = key; }
@@ -62,6 +68,8 @@ class CAdrsView : public CStatic {
   void OnClearMarks();
   void OnCurrentRecordChanged();
   void OnColumnsChanged() {}
+  void OnAddressTab(UINT command);
+  void OnDeskMemo();
   void OnUpdateIndexTab(CCmdUI* ui);
   void OnUpdateDetailFormat(CCmdUI* ui);
   void OnUpdateRecordRule(CCmdUI* ui);
@@ -71,6 +79,8 @@ class CAdrsView : public CStatic {
   ViewMetrics Measure();
   ViewSettings Settings() const;
   void PlaceChildren();
+  // The address tabs over the detail list: home and work, or the shop tab for a shop.
+  void PlaceAddressTabs(bool shown);
   // Enables each index tab exactly where its row holds records.
   void EnableIndexTabs();
   bool AddressBookCurrent() const;
@@ -84,6 +94,13 @@ class CAdrsView : public CStatic {
   CScrollBar m_tableVScroll;
   CScrollBar m_tableHScroll;
   std::unique_ptr<CAdrsListPane> m_table;
+  CTabButton m_homeTab;
+  CTabButton m_workTab;
+  CTabButton m_shopTab;
+  CScrollBar m_detailScroll;
+  std::unique_ptr<CAdrsDetailPane> m_detail;
+  std::unique_ptr<CAdrsPicturePane> m_picture;
+  std::unique_ptr<CAdrsCardPane> m_card;
   ViewLayout m_layout;
   UINT m_currentTab = 0;
   uint16_t m_kindFilter = 0;

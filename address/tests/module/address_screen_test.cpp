@@ -17,87 +17,13 @@
 #include "address/data/tests/stored_addresses.h"
 #include "address/frame/address_commands.h"
 #include "address/table/list_columns.h"
-#include "address/tests/module/address_host.h"
+#include "address/tests/module/address_screen_fixture.h"
 #include "data/settings/prefs_handles.h"
 #include "platform/base/global_memory.h"
 #include "platform/ui/window_snapshot.h"
 #include "testsupport/new_data_file.h"
 
 namespace {
-
-class AddressScreenTest : public NewDataFileTest {
- protected:
-  void SetUp() override {
-    NewDataFileTest::SetUp();
-    // Two 山田 equal in every compared field: the later subkey goes second.
-    for (auto [division, name, reading] : std::vector<std::tuple<DWORD, const char*, const char*>>{
-             {kPersonDivision, "山田太郎", "ﾔﾏﾀﾞﾀﾛｳ"},
-             {kPersonDivision, "青木花子", "ｱｵｷﾊﾅｺ"},
-             {kPersonDivision, "山田太郎", "ﾔﾏﾀﾞﾀﾛｳ"},
-             {kCompanyDivision, "佐藤一郎", "ｻﾄｳｲﾁﾛｳ"},
-             {kPersonDivision, "Smith", "smith"},
-         }) {
-      AddressRecord record = Address(division, name, reading);
-      std::strcpy(record.companyName, "株式会社ヴォルナ");
-      StoreAddress(&record);
-      stored_.push_back(record);
-    }
-    Prefs().addressDivisionFlags = kPersonBit | kCompanyBit | kGroupBit | kShopBit;
-    Prefs().addressEntry[0] = 1;
-  }
-  void TearDown() override {
-    host_.reset();
-    NewDataFileTest::TearDown();
-  }
-
-  void Open(int width, int height) {
-    host_ = std::make_unique<AddressHost>(width, height);
-    host_->Start();
-    host_->ShowAddressBook();
-  }
-
-  // The names of the table's record rows, top first.
-  std::vector<std::string> RowNames() const {
-    std::vector<std::string> names;
-    HWND table = host_->Table();
-    int rows = int(SendMessageA(table, LB_GETCOUNT, 0, 0));
-    auto* records = static_cast<const AddressRecord*>(GlobalLock(GetRecordsHandle()));
-    for (int row = 0; row < rows; ++row) {
-      int number = int(SendMessageA(table, LB_GETITEMDATA, WPARAM(row), 0));
-      if (number == 0) continue;
-      names.push_back(records[number - 1].name + std::string("#") + std::to_string(records[number - 1].key.word[1]));
-    }
-    GlobalUnlock(GetRecordsHandle());
-    return names;
-  }
-
-  std::vector<int> SelectedRows() const {
-    std::vector<int> rows;
-    for (int i = 0; i < GetDisplayCount(); ++i)
-      if (GetEntrySelection(i) != 0) rows.push_back(i);
-    return rows;
-  }
-
-  // The client point in the middle of a row of the table.
-  POINT RowPoint(int row) const {
-    RECT rect;
-    SendMessageA(host_->Table(), LB_GETITEMRECT, WPARAM(row), LPARAM(&rect));
-    return {(rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2};
-  }
-
-  void Click(int row, WPARAM keys) {
-    POINT p = RowPoint(row);
-    HWND table = host_->Table();
-    SendMessageA(table, WM_LBUTTONDOWN, MK_LBUTTON | keys, MAKELPARAM(p.x, p.y));
-    SendMessageA(table, WM_LBUTTONUP, keys, MAKELPARAM(p.x, p.y));
-    host_->Pump();
-  }
-
-  std::string Subkey(int i) const { return std::to_string(stored_[size_t(i)].key.word[1]); }
-
-  std::vector<AddressRecord> stored_;
-  std::unique_ptr<AddressHost> host_;
-};
 
 TEST_F(AddressScreenTest, RowsGoByReadingAndEqualRecordsBySubkey) {
   Open(800, 560);
