@@ -75,6 +75,16 @@ inline constexpr UINT kAllTabCommand = 32946;
 // The tab number (1-12, 0 all) of an index-tab command; -1 for another id.
 int IndexTabNumber(UINT command);
 
+// The cells of the index tabs' sub-index pop-ups: five kana of a row, 26 letters, 11 rows.
+inline constexpr UINT kFirstKanaCellCommand = 37100;
+inline constexpr UINT kFirstLetterCellCommand = 37110;
+inline constexpr UINT kFirstRowCellCommand = 37200;
+inline constexpr UINT kLastRowCellCommand = 37210;
+
+// The first column's item, which orders the rows: 35000 + item (35000 name, 35027 company).
+inline constexpr UINT kFirstOrderCommand = 35000;
+inline constexpr UINT kLastOrderCommand = 35027;
+
 // Private commands of the module's windows.
 inline constexpr UINT kPreviousTabCommand = 40100;
 inline constexpr UINT kNextTabCommand = 40101;

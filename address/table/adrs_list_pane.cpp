@@ -30,8 +30,10 @@ BEGIN_MESSAGE_MAP(CAdrsListPane, CListBox)
   ON_WM_LBUTTONUP()
   ON_WM_LBUTTONDBLCLK()
   ON_WM_MOUSEMOVE()
+  ON_WM_RBUTTONDOWN()
   ON_WM_KEYDOWN()
   ON_WM_ERASEBKGND()
+  ON_COMMAND_RANGE(kFirstOrderCommand, kLastOrderCommand, OnChooseOrder)
 END_MESSAGE_MAP()
 
 CAdrsListPane::CAdrsListPane(CWnd* view, CScrollBar* vScrollBar, CScrollBar* hScrollBar)
@@ -258,6 +260,16 @@ void CAdrsListPane::SelectRow(int recordNumber, BOOL rebuild) {
   }
 }
 
+void CAdrsListPane::SelectRowAt(int row) {
+  int record = row >= 0 && row < GetCount() ? int(GetItemData(row)) : 0;
+  if (record != 0 && record != m_currentRecord) {
+    SelectRow(record, FALSE);
+    SetFocus();
+    return;
+  }
+  MessageBeep(0);
+}
+
 void CAdrsListPane::SelectPreviousRow() {
   int row = FindRowOfRecord(m_currentRecord);
   if (row > 0 && int(GetItemData(row - 1)) != 0 && int(GetItemData(row - 1)) != m_currentRecord) {
@@ -288,3 +300,12 @@ BOOL CAdrsListPane::ToggleCurrentMark() {
 }
 
 BOOL CAdrsListPane::OnEraseBkgnd(CDC*) { return TRUE; }
+
+void CAdrsListPane::OnChooseOrder(UINT command) {
+  SetListColumnItem(0, uint16_t(command - kFirstOrderCommand));
+  ClearSelection();
+  m_anchorRecord = 0;
+  m_currentRecord = -1;
+  RefreshList();
+  if (m_view != nullptr) m_view->PostMessage(WM_COMMAND, kCurrentRecordChanged, 0);
+}

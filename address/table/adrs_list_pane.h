@@ -30,6 +30,8 @@ class CAdrsListPane : public CListBox {
   void RefreshList();
   // Makes a record (index + 1) current and the only selected one; rebuilds first with `rebuild`.
   void SelectRow(int recordNumber, BOOL rebuild);
+  // The record of a row becomes current (a beep for a filler row or the current record).
+  void SelectRowAt(int row);
   void SelectPreviousRow();
   void SelectNextRow();
   int GetVisibleRowCount() const { return m_visibleRows; }
@@ -64,8 +66,12 @@ class CAdrsListPane : public CListBox {
   void OnLButtonUp(UINT flags, CPoint point);
   void OnLButtonDblClk(UINT flags, CPoint point);
   void OnMouseMove(UINT flags, CPoint point);
+  // The context menu: the record commands with a selection, else new, paste and jump.
+  void OnRButtonDown(UINT flags, CPoint point);
   void OnKeyDown(UINT key, UINT repeat, UINT flags);
   BOOL OnEraseBkgnd(CDC* dc);
+  // The first column's item from the order pop-up: the rows follow it.
+  void OnChooseOrder(UINT command);
   DECLARE_MESSAGE_MAP()
 
  private:

@@ -250,3 +250,33 @@ void CAdrsListPane::OnKeyDown(UINT key, UINT, UINT) {
     default: return;
   }
 }
+
+void CAdrsListPane::OnRButtonDown(UINT, CPoint point) {
+  HMENU menu = CreatePopupMenu();
+  auto item = [&](HMENU into, UINT id, const char* text) { AppendMenuA(into, MF_STRING, id, text); };
+  auto separator = [&](HMENU into) { AppendMenuA(into, MF_SEPARATOR, 0, nullptr); };
+  if (CountSelectedEntries() > 0) {
+    item(menu, kNewAddressCommand, "住所録の新規入力...");
+    item(menu, kChangeAddressCommand, "住所録の変更...");
+    separator(menu);
+    item(menu, kToggleMarkCommand, "選択ﾃﾞｰﾀのﾏｰｸを設定/解除");
+    item(menu, kClearMarksCommand, "全てのﾏｰｸを解除");
+    separator(menu);
+    item(menu, kCutCommand, "切り取り");
+    item(menu, kCopyCommand, "ｺﾋﾟｰ");
+    item(menu, kPasteCommand, "貼り付け");
+    item(menu, kDeleteCommand, "削除");
+    separator(menu);
+    item(menu, kJumpCommand, "ｼﾞｬﾝﾌﾟ...");
+  } else {
+    item(menu, kNewAddressCommand, "住所録の新規入力...");
+    separator(menu);
+    item(menu, kPasteCommand, "貼り付け");
+    separator(menu);
+    item(menu, kJumpCommand, "ｼﾞｬﾝﾌﾟ...");
+  }
+  POINT screen = point;
+  ::ClientToScreen(m_hWnd, &screen);
+  TrackPopupMenu(menu, TPM_RIGHTBUTTON, screen.x, screen.y, 0, ModuleFrame(), nullptr);
+  DestroyMenu(menu);
+}

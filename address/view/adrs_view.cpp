@@ -7,6 +7,7 @@
 
 #include "address/card/adrs_card_pane.h"
 #include "address/data/address_book.h"
+#include "address/data/display_items.h"
 #include "address/detail/adrs_detail_pane.h"
 #include "address/picture/adrs_picture_pane.h"
 #include "address/data/display_list.h"
@@ -81,15 +82,19 @@ BEGIN_MESSAGE_MAP(CAdrsView, CStatic)
   ON_COMMAND(kToggleMarkCommand, OnToggleMark)
   ON_COMMAND(kClearMarksCommand, OnClearMarks)
   ON_COMMAND(kCurrentRecordChanged, OnCurrentRecordChanged)
-  ON_COMMAND(kColumnsChanged, OnColumnsChanged)
+  ON_COMMAND(kColumnsChanged, LayoutColumnCaptions)
+  ON_COMMAND_RANGE(kVerticalSplitBar, kHorizontalSplitBar, OnSplitBarMoved)
   ON_COMMAND_RANGE(kHomeAddressTab, kWorkAddressTab, OnAddressTab)
   ON_COMMAND_RANGE(kShopAddressTab, kShopAddressTab, OnAddressTab)
   ON_COMMAND(kDeskMemoCommand, OnDeskMemo)
+  ON_MESSAGE(WM_SUBINDEX_MENU, OnSubIndexMenu)
+  ON_COMMAND_RANGE(kFirstKanaCellCommand, kLastRowCellCommand, OnSubIndex)
 END_MESSAGE_MAP()
 
 CAdrsView::CAdrsView() : m_currentTab(kAllTabCommand) {}
 
 CAdrsView::~CAdrsView() {
+  m_captions.clear();
   m_table.reset();
   m_detail.reset();
   m_picture.reset();
@@ -123,6 +128,8 @@ int CAdrsView::OnCreate(LPCREATESTRUCTA) {
   m_tableVScroll.Create(WS_CHILD | WS_VISIBLE | SBS_VERT | SBS_RIGHTALIGN, RECT{0, 0, 32, 32}, this, 0xFFFF);
   m_tableHScroll.Create(WS_CHILD | WS_VISIBLE | SBS_HORZ | SBS_BOTTOMALIGN, RECT{0, 0, 32, 32}, this, 0xFFFF);
   m_table = std::make_unique<CAdrsListPane>(this, &m_tableVScroll, &m_tableHScroll);
+  m_verticalSplit = std::make_unique<CSplitBar>(this, kVerticalSplitBar, 0);
+  m_horizontalSplit = std::make_unique<CSplitBar>(this, kHorizontalSplitBar, 1);
   m_homeTab.CreateButton(this, kHomeAddressTab, "自　宅", kGothic10);
   m_workTab.CreateButton(this, kWorkAddressTab, "勤務先", kGothic10);
   m_shopTab.CreateButton(this, kShopAddressTab, "社名・店名", kGothic10);
@@ -203,6 +210,14 @@ void CAdrsView::PlaceChildren() {
   bool picture = l.detailArea && s.picture;
   MoveChild(*m_picture, place, picture);
   MoveChild(*m_card, cardPlace, l.detailArea && !s.picture && card);
+  bool vertical = l.verticalSplit.right > l.verticalSplit.left;
+  MoveChild(*m_verticalSplit, l.verticalSplit, vertical);
+  m_verticalSplit->SetPosition(l.splitX, 0);
+  m_verticalSplit->SetLimits(l.limits[0], l.limits[1], l.limits[2], l.limits[3]);
+  MoveChild(*m_horizontalSplit, l.horizontalSplit, detail && l.linkPane.bottom > l.linkPane.top);
+  m_horizontalSplit->SetPosition(l.splitX, l.splitY);
+  m_horizontalSplit->SetLimits(l.limits[0], l.limits[1], l.limits[2], l.limits[3]);
+  LayoutColumnCaptions();
   for (int i = 0; i < 13; ++i) MoveChild(m_indexTabs[i], l.indexTabs[i], true);
   for (int i = 0; i < 4; ++i) {
     bool shown = l.formatButtonsShown && (i != kLabelButton || m_printingAvailable);
@@ -389,6 +404,7 @@ void CAdrsView::RefreshAll() {
   CWaitCursor wait;
   if (m_table == nullptr) return;
   m_table->SetFirstColumn(0);
+  RefreshColumnCaptions();
   m_table->RefreshList();
   if (AddressBookCurrent()) m_table->SetFocus();
   Invalidate(FALSE);
@@ -405,6 +421,7 @@ void CAdrsView::OnFileNewOrOpen(UINT) {
   for (int i = 0; i < 13; ++i) m_indexTabs[i].ClearPressed();
   m_indexTabs[12].SetPressed();
   m_currentTab = kAllTabCommand;
+  RefreshColumnCaptions();
   m_table->SetIndexTab(m_currentTab);
   m_table->RefreshList();
   if (m_frameRight > 0 || m_frameBottom > 0) OnSize(0, m_clientWidth, m_clientHeight);
@@ -583,3 +600,67 @@ void CAdrsView::OnAddressTab(UINT command) {
 }
 
 void CAdrsView::OnDeskMemo() { m_detail->CopyAsText(); }
+
+void CAdrsView::RefreshColumnCaptions() {
+  std::vector<ListColumn> columns = CurrentListColumns();
+  while (m_captions.size() > columns.size()) m_captions.pop_back();
+  for (size_t i = 0; i < columns.size(); ++i) {
+    char name[64] = {};
+    GetItemName(columns[i].item, name, sizeof name);
+    if (i == m_captions.size()) {
+      m_captions.push_back(std::make_unique<CTabButton>());
+      m_captions.back()->CreateButton(this, kFirstColumnCaption + UINT(i), name, kGothic10);
+    } else {
+      m_captions[i]->SetCaption(name);
+      m_captions[i]->Invalidate(FALSE);
+    }
+  }
+  LayoutColumnCaptions();
+}
+
+void CAdrsView::LayoutColumnCaptions() {
+  if (m_table == nullptr) return;
+  std::vector<ListColumn> columns = CurrentListColumns();
+  ViewSettings s = Settings();
+  bool replaced = m_layout.detailArea && s.detailList && (s.picture || s.cardOrLabel != 0);
+  RECT table = m_layout.table;
+  int x = table.left + m_table->MarkWidth();
+  int y = GetSystemMetrics(SM_CYICON) + 9;
+  int height = m_layout.indexTabs[0].bottom - m_layout.indexTabs[0].top + 2;
+  bool fitted = true;
+  for (size_t i = 0; i < m_captions.size() && i < columns.size(); ++i) {
+    CTabButton& caption = *m_captions[i];
+    bool visible = i == 0 || int(i) >= m_table->FirstColumn();
+    if (!visible) {
+      caption.ShowWindow(SW_HIDE);
+      continue;
+    }
+    int right = std::min<int>(x + columns[i].width, table.right);
+    bool shows = fitted && x < table.right && !replaced && right > x;
+    if (shows) {
+      ::MoveWindow(caption.m_hWnd, x, y, right - x, height, TRUE);
+      caption.ShowWindow(SW_SHOW);
+    } else {
+      caption.ShowWindow(SW_HIDE);
+    }
+    fitted = fitted && x < table.right;
+    x += columns[i].width + 1;
+  }
+}
+
+void CAdrsView::OnSplitBarMoved(UINT command) {
+  DataPrefs* prefs = CurrentDataPrefs();
+  if (prefs == nullptr || m_clientWidth <= 0 || m_clientHeight <= 0) return;
+  bool editMode = prefs->addressEditMode != 0;
+  if (command == kVerticalSplitBar) {
+    int x = m_layout.splitX + m_verticalSplit->GetDragPosition().x;
+    if (x < m_layout.minimumTableWidth) x = m_layout.minimumTableWidth;
+    prefs->addressPanes[editMode ? 2 : 0] = uint16_t(x * 100 / m_clientWidth);
+  } else {
+    int y = m_layout.splitY + m_horizontalSplit->GetDragPosition().y;
+    prefs->addressPanes[editMode ? 3 : 1] = uint16_t(std::max(0, y) * 100 / m_clientHeight);
+  }
+  SetFileDirty(99, 1);
+  OnSize(0, m_clientWidth, m_clientHeight);
+  Invalidate(TRUE);
+}

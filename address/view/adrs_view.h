@@ -5,7 +5,9 @@
 #pragma once
 
 #include <memory>
+#include <vector>
 
+#include "address/view/split_bar.h"
 #include "address/view/view_buttons.h"
 #include "address/view/view_layout.h"
 #include "data/core/rec_key.h"
@@ -28,6 +30,10 @@ class CAdrsView : public CStatic {
   CAdrsDetailPane* Detail() const { return m_detail.get(); }
   CAdrsPicturePane* Picture() const { return m_picture.get(); }
   CAdrsCardPane* Card() const { return m_card.get(); }
+  // The column-caption buttons, one per column of the table.
+  size_t ColumnCaptionCount() const { return m_captions.size(); }
+  CTabButton* ColumnCaption(size_t i) const { return m_captions[i].get(); }
+  CSplitBar* VerticalSplit() const { return m_verticalSplit.get(); }
   const ViewLayout& Layout() const { return m_layout; }
   // The record the view selects after the next 32793 (null: none).
   void SetRecordToShow(const RecKey* key) { m_recordToShow = key; }
@@ -44,6 +50,9 @@ class CAdrsView : public CStatic {
   // Rebuilds the table at the first scrolled column, focusing it on the address screen.
   void RefreshAll();
   CTabButton& IndexTabButton(int i) { return m_indexTabs[i]; }
+  // Finds the first table entry of each sub-index cell of the tab at a position (0-12): the
+  // kana of a row, the letters of "ab", the rows of "全"; the number of cells, 0 for "他".
+  int FillSubIndexCells(int tab);
 
  protected:
   int OnCreate(LPCREATESTRUCTA create);
@@ -67,8 +76,13 @@ class CAdrsView : public CStatic {
   void OnToggleMark();
   void OnClearMarks();
   void OnCurrentRecordChanged();
-  void OnColumnsChanged() {}
+
   void OnAddressTab(UINT command);
+  LRESULT OnSubIndexMenu(WPARAM button, LPARAM position);
+  void OnSplitBarMoved(UINT command);
+  // Places the column-caption buttons over the table's columns (command 40502).
+  void LayoutColumnCaptions();
+  void OnSubIndex(UINT command);
   void OnDeskMemo();
   void OnUpdateIndexTab(CCmdUI* ui);
   void OnUpdateDetailFormat(CCmdUI* ui);
@@ -79,6 +93,8 @@ class CAdrsView : public CStatic {
   ViewMetrics Measure();
   ViewSettings Settings() const;
   void PlaceChildren();
+  // One caption button per column of the table's layout, with the item's name.
+  void RefreshColumnCaptions();
   // The address tabs over the detail list: home and work, or the shop tab for a shop.
   void PlaceAddressTabs(bool shown);
   // Enables each index tab exactly where its row holds records.
@@ -94,6 +110,9 @@ class CAdrsView : public CStatic {
   CScrollBar m_tableVScroll;
   CScrollBar m_tableHScroll;
   std::unique_ptr<CAdrsListPane> m_table;
+  std::vector<std::unique_ptr<CTabButton>> m_captions;
+  std::unique_ptr<CSplitBar> m_verticalSplit;
+  std::unique_ptr<CSplitBar> m_horizontalSplit;
   CTabButton m_homeTab;
   CTabButton m_workTab;
   CTabButton m_shopTab;
@@ -109,6 +128,8 @@ class CAdrsView : public CStatic {
   BOOL m_printingAvailable = FALSE;
   int m_clientWidth = 0;
   int m_clientHeight = 0;
+  // The first display entry (1 up) of each cell of the last sub-index pop-up.
+  std::vector<int> m_cellEntries;
   int m_frameRight = 0;
   int m_frameBottom = 0;
 };

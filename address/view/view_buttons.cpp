@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "address/frame/address_commands.h"
 #include "address/view/view_fonts.h"
 #include "platform/ui/ui.h"
 
@@ -43,6 +44,21 @@ SIZE DrawCaption(HDC dc, const CString& text, int style, RECT rect, UINT format,
 BEGIN_MESSAGE_MAP(CViewButton, CButton)
   ON_WM_SETCURSOR()
 END_MESSAGE_MAP()
+
+BEGIN_MESSAGE_MAP(CTabButton, CViewButton)
+  ON_WM_RBUTTONDOWN()
+END_MESSAGE_MAP()
+
+void CTabButton::OnRButtonDown(UINT, CPoint) {
+  UINT id = UINT(GetDlgCtrlID());
+  for (int position = 0; position < 13; ++position) {
+    // "他" has no sub-index.
+    if (kIndexTabCommands[position] != id || position == 11 || !IsPressed()) continue;
+    if (CWnd* parent = GetParent(); parent != nullptr)
+      parent->PostMessage(WM_SUBINDEX_MENU, WPARAM(m_hWnd), LPARAM(position));
+  }
+  Default();
+}
 
 BOOL CViewButton::CreateButton(CWnd* view, UINT id, const char* caption, int fontStyle) {
   m_caption = caption;

@@ -31,9 +31,16 @@ class CModeButton : public CViewButton {
   void DrawItem(LPDRAWITEMSTRUCT item) override;
 };
 
+// An index tab that is pressed asks its view for its sub-index pop-up on a right click.
+inline constexpr UINT WM_SUBINDEX_MENU = 0x041E;
+
 class CTabButton : public CViewButton {
  public:
   void DrawItem(LPDRAWITEMSTRUCT item) override;
+
+ protected:
+  void OnRButtonDown(UINT flags, CPoint point);
+  DECLARE_MESSAGE_MAP()
 };
 
 // An arrow of the navigation: left for the previous ones, right for the next ones.

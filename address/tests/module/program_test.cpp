@@ -1,11 +1,12 @@
 // The address book in the running main program: its own process in folders of its own, on a
-// data file of known addresses whose preferences open the address book first, shows the table
-// and ends cleanly.
+// data file of known addresses whose preferences open the address book first, or the week
+// schedule with the address book beside it, shows the table and ends cleanly.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <functional>
 #include <thread>
 
 #include "address/data/address_record.h"
@@ -36,7 +37,9 @@ bool WaitFor(Ready ready, milliseconds limit) {
   return ready();
 }
 
-TEST(AddressBookInMainProgram, TheFirstScreenIsTheTableOfTheFilesAddresses) {
+// Runs the main program on a data file of known addresses whose preferences `arrange` set, and
+// keeps its first screen as `png` in the screens folder.
+void RunOnAddresses(const std::function<void(DataPrefs&)>& arrange, const std::string& png) {
   static const std::string session = RuntimeFolder();
   setenv("VRN_RUNTIME_DIR", session.c_str(), 1);
   const char* screens = std::getenv("VRN_SNAPSHOT_DIR");
@@ -57,8 +60,8 @@ TEST(AddressBookInMainProgram, TheFirstScreenIsTheTableOfTheFilesAddresses) {
   AddressRecord marked = Address(kCompanyDivision, "鈴木次郎", "ｽｽﾞｷｼﾞﾛｳ");
   marked.mark = 1;
   StoreAddress(&marked);
-  Prefs().activeFunction = kAddressFunction;
   Prefs().addressDivisionFlags = 0x1111;
+  arrange(Prefs());
   SetFileDirty(99, 1);
   ASSERT_TRUE(SaveDBFile(99, SystemPath(path).c_str(), 0, 0, 0));
   CloseDBFile(99, 1, 0, 0, 0);
@@ -87,11 +90,25 @@ TEST(AddressBookInMainProgram, TheFirstScreenIsTheTableOfTheFilesAddresses) {
       },
       std::chrono::seconds(10)));
   if (!screensFolder.empty()) {
-    std::filesystem::copy_file(picture, screensFolder + "/address_book_in_main_program.png",
-                               std::filesystem::copy_options::overwrite_existing);
+    std::filesystem::copy_file(picture, screensFolder + "/" + png, std::filesystem::copy_options::overwrite_existing);
   }
   ASSERT_TRUE(PostMessageA(frame, WM_CLOSE, 0, 0));
   EXPECT_EQ(program.Wait(30000), 0);
+}
+
+TEST(AddressBookInMainProgram, TheFirstScreenIsTheTableOfTheFilesAddresses) {
+  RunOnAddresses([](DataPrefs& prefs) { prefs.activeFunction = kAddressFunction; }, "address_book_in_main_program.png");
+}
+
+TEST(AddressBookInMainProgram, TheAddressBookSitsBesideTheWeekSchedule) {
+  RunOnAddresses(
+      [](DataPrefs& prefs) {
+        prefs.activeFunction = kScheduleFunction;
+        prefs.scheduleView = 1;  // the week schedule
+        prefs.scheduleSplit = kAddressFunction;
+        prefs.scheduleSplitPosition = 60;
+      },
+      "address_beside_week_schedule.png");
 }
 
 }  // namespace
