@@ -1,8 +1,9 @@
 // The "ComboBox" class: a field showing the selected item (an edit for the simple and
 // drop-down kinds) and a list that drops down below it. Drawn with GDI; the list is a
-// "ListBox" pop-up. As on Windows, the height a drop-down combo box is made or moved with is
-// its height with the list dropped down: the window itself keeps the closed field's height, and
-// the list takes the rest.
+// "ComboLBox" pop-up (combo_list.h). As on Windows, the height a drop-down combo box is made or
+// moved with is its height with the list dropped down: the window itself keeps the closed
+// field's height, and the list takes the rest, showing at least kMostDroppedItems items where
+// there are that many.
 #include <algorithm>
 #include <cstring>
 #include <map>

@@ -54,6 +54,15 @@ class PrivateIBus {
     size_t end = started.find('\n');
     busPid_ = pid_t(std::atoi(started.c_str() + end + 1));
     environment_.push_back("DBUS_SESSION_BUS_ADDRESS=" + started.substr(0, end));
+    // Anthy starts in Latin input unless told otherwise: hiragana, as a Japanese user sets it.
+    std::string ignored;
+    std::string mode;
+    if (!Capture(Prefix() + " gsettings set org.freedesktop.ibus.engine.anthy.common input-mode 0 2>&1", &ignored) ||
+        !Capture(Prefix() + " gsettings get org.freedesktop.ibus.engine.anthy.common input-mode 2>/dev/null", &mode) ||
+        mode.rfind("0", 0) != 0) {
+      why_ = "Anthy's input mode could not be set (gsettings with dconf)";
+      return;
+    }
     daemon_ = StartProgram({"ibus-daemon", "--panel=disable", "--emoji-extension=disable", "--address=" + address_},
                            environment_, folder + "/ibus.log");
     environment_.push_back("IBUS_ADDRESS=" + address_);
@@ -121,14 +130,14 @@ TEST(InputMethodProcessTest, TypingYamadaWithIBusAndAnthyGivesYamadaWithItsReadi
   usleep(400 * 1000);
   EXPECT_EQ(x.Run("xdotool key space"), 0);
   usleep(400 * 1000);
+  if (const char* screens = std::getenv("VRN_SNAPSHOT_DIR"); screens != nullptr && ProgramInstalled("import")) {
+    x.Run("import -window root " + std::string(screens) + "/input_method_ibus_anthy_converted.png");
+  }
   EXPECT_EQ(x.Run("xdotool key Return"), 0);
   std::string line = program.ReadLine(20000, &ok);
   ASSERT_TRUE(ok) << "no result reached the program";
   // 山田 and ﾔﾏﾀﾞ in code page 932.
   EXPECT_EQ(line, "result 8e529363 reading d4cfc0de");
-  if (const char* screens = std::getenv("VRN_SNAPSHOT_DIR"); screens != nullptr && ProgramInstalled("import")) {
-    x.Run("import -window root " + std::string(screens) + "/input_method_ibus_anthy.png");
-  }
   program.Kill();
 }
 
