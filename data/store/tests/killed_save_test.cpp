@@ -105,8 +105,13 @@ class KilledSave : public DataFileTest {
                           (kept ? prefix : opened.substr(opened.size() - 4)))
         << at << (replaced ? " (the save had replaced the file)" : "");
     if (!kept) {
-      EXPECT_NE(opened.substr(opened.size() - 4), prefix) << at;
-      EXPECT_EQ(Joined(TempFilesOf(prefix)), "") << at;
+      std::string nextPrefix = opened.substr(opened.size() - 4);
+      EXPECT_NE(nextPrefix, prefix) << at;
+      // Only the next program's own working files are there.
+      std::vector<std::string> others;
+      for (const std::string& name : FolderNames(TempFolder()))
+        if (name.rfind(nextPrefix, 0) != 0) others.push_back(name);
+      EXPECT_EQ(Joined(others), "") << at;
     } else {
       // What stays is whole: no partial unpack, no compaction without its mark.
       for (const std::string& name : TempFilesOf(prefix)) {
