@@ -104,10 +104,8 @@ void ChildProcess::Kill() {
   pid_ = -1;
 }
 
-void ChildProcess::Stop(int timeoutMs) {
-  if (pid_ <= 0) return;
-  kill(pid_, SIGTERM);
-  if (Wait(timeoutMs) == -1) Kill();
+void ChildProcess::SendKill() {
+  if (pid_ > 0) kill(pid_, SIGKILL);
 }
 
 std::string ReadParentLine() {

@@ -28,9 +28,9 @@ class ChildProcess {
   int Wait(int timeoutMs = 10000);
   // Kills the child at once, as a crash would, and reaps it.
   void Kill();
-  // Asks the child to end (SIGTERM), as a server is stopped so that it can tidy up, and kills
-  // it when it has not ended within `timeoutMs`.
-  void Stop(int timeoutMs = 5000);
+  // Sends the child a kill and returns at once, as a kill from outside does: the system takes
+  // the child down afterwards. Wait, Kill or the destructor reaps it.
+  void SendKill();
 
  private:
   pid_t pid_ = -1;

@@ -26,6 +26,7 @@
 #include "testsupport/child_process.h"
 #include "testsupport/scoped_variables.h"
 #include "testsupport/scratch_folder.h"
+#include "testsupport/x_session.h"
 
 namespace {
 
@@ -40,27 +41,6 @@ bool WaitFor(Ready ready, milliseconds limit = seconds(30)) {
     std::this_thread::sleep_for(milliseconds(50));
   }
   return ready();
-}
-
-// The program's full path on the search path, empty when it is not installed.
-std::string Installed(const std::string& program) {
-  const char* path = std::getenv("PATH");
-  std::string folders = path != nullptr ? path : "/usr/bin:/bin";
-  size_t start = 0;
-  while (start <= folders.size()) {
-    size_t end = folders.find(':', start);
-    if (end == std::string::npos) end = folders.size();
-    std::string candidate = folders.substr(start, end - start) + "/" + program;
-    if (access(candidate.c_str(), X_OK) == 0) return candidate;
-    start = end + 1;
-  }
-  return {};
-}
-
-// Runs an X tool to its end; its exit status.
-int RunTool(const std::string& program, const std::vector<std::string>& args) {
-  ChildProcess tool(Installed(program), args);
-  return tool.started() ? tool.Wait(30000) : -1;
 }
 
 std::string FrameClass() {
@@ -80,41 +60,24 @@ class DesktopSessionTest : public testing::TestWithParam<bool> {
   bool WithWindowManager() const { return GetParam(); }
 
   void SetUp() override {
-    for (const char* tool : {"Xvfb", "xdotool"}) {
-      if (Installed(tool).empty()) GTEST_SKIP() << tool << " is not installed";
-    }
-    if (WithWindowManager()) {
-      for (const char* tool : {"openbox", "xprop"}) {
-        if (Installed(tool).empty()) GTEST_SKIP() << tool << " is not installed";
-      }
+    x_ = std::make_unique<XSession>(WithWindowManager());
+    if (!x_->started()) GTEST_SKIP() << x_->why();
+    for (const char* tool : {"xdotool", "xprop"}) {
+      if (!ProgramInstalled(tool)) GTEST_SKIP() << tool << " is not installed";
     }
     static const std::string session = RuntimeFolder();
     variables_.Set("VRN_RUNTIME_DIR", session.c_str());
     scratch_ = std::make_unique<ScratchFolder>();
     if (std::getenv("VRN_SNAPSHOT_DIR") == nullptr) variables_.Set("VRN_SNAPSHOT_DIR", scratch_->path().c_str());
-
-    // A display of its own: the server picks a free number and tells it.
-    server_ = std::make_unique<ChildProcess>(Installed("Xvfb"),
-                                             std::vector<std::string>{"-displayfd", "1", "-screen", "0", "1280x1024x24",
-                                                                      "-nolisten", "tcp"});
-    bool ok = false;
-    std::string number = server_->ReadLine(20000, &ok);
-    ASSERT_TRUE(ok && !number.empty()) << "Xvfb did not start";
-    display_ = ":" + number;
-    variables_.Set("DISPLAY", display_.c_str());
+    // The program runs on the X server; the test itself stays offscreen.
+    variables_.Set("DISPLAY", x_->display().c_str());
     variables_.Set("QT_QPA_PLATFORM", "xcb");
-    if (WithWindowManager()) {
-      manager_ = std::make_unique<ChildProcess>(Installed("openbox"), std::vector<std::string>{"--sm-disable"});
-      ASSERT_TRUE(WaitFor([] { return RunTool("xprop", {"-root", "_NET_SUPPORTING_WM_CHECK"}) == 0; }, seconds(20)));
-      std::this_thread::sleep_for(seconds(1));
-    }
   }
 
   void TearDown() override {
     program_.reset();
-    if (manager_) manager_->Stop();
-    if (server_) server_->Stop();
     scratch_.reset();
+    x_.reset();
   }
 
   std::string MakeDataFile(const std::string& name) {
@@ -129,22 +92,18 @@ class DesktopSessionTest : public testing::TestWithParam<bool> {
   }
 
   // Keys as the X server delivers them to the window with the keyboard (xdotool's names).
-  void Keys(const std::vector<std::string>& keys) {
-    std::vector<std::string> args = {"key", "--delay", "150"};
-    args.insert(args.end(), keys.begin(), keys.end());
-    ASSERT_EQ(RunTool("xdotool", args), 0);
-  }
+  void Keys(const std::string& keys) { ASSERT_EQ(x_->Run("xdotool key --delay 150 " + keys), 0) << keys; }
 
   // The picture of the whole screen, kept in the snapshot folder.
   void Screenshot(const std::string& name) {
-    if (Installed("import").empty()) return;
+    if (!ProgramInstalled("import")) return;
     std::string file = std::string(std::getenv("VRN_SNAPSHOT_DIR")) + "/desktop_session_" +
                        (WithWindowManager() ? "openbox_" : "bare_") + name + ".png";
-    RunTool("import", {"-window", "root", file});
+    x_->Run("import -window root '" + file + "'");
   }
 
   // The jump dialog opens on what was typed, is pictured and closes on Escape.
-  void ExpectJumpDialogAfter(const std::vector<std::string>& keys, const std::string& picture) {
+  void ExpectJumpDialogAfter(const std::string& keys, const std::string& picture) {
     SCOPED_TRACE(picture);
     Keys(keys);
     HWND dialog = 0;
@@ -152,14 +111,14 @@ class DesktopSessionTest : public testing::TestWithParam<bool> {
         << "no jump dialog";
     std::this_thread::sleep_for(milliseconds(500));
     Screenshot(picture);
-    Keys({"Escape"});
+    Keys("Escape");
     EXPECT_TRUE(WaitFor([&] { return !IsWindow(dialog); }, seconds(15))) << "the dialog stayed";
   }
 
+  std::unique_ptr<XSession> x_;
   ScopedVariables variables_;
   std::unique_ptr<ScratchFolder> scratch_;
-  std::unique_ptr<ChildProcess> server_, manager_, program_;
-  std::string display_;
+  std::unique_ptr<ChildProcess> program_;
 };
 
 TEST_P(DesktopSessionTest, MenuKeysAndShortcutsWorkFromTheKeyboardAndAltF4Ends) {
@@ -179,22 +138,22 @@ TEST_P(DesktopSessionTest, MenuKeysAndShortcutsWorkFromTheKeyboardAndAltF4Ends) 
   // The frame takes the keyboard once its first screen has come up.
   std::this_thread::sleep_for(seconds(2));
   std::string pid = std::to_string(program_->pid());
-  ASSERT_EQ(RunTool("xdotool", {"search", "--sync", "--onlyvisible", "--pid", pid, ".", "windowfocus", "--sync"}), 0);
+  ASSERT_EQ(x_->Run("xdotool search --sync --onlyvisible --pid " + pid + " . windowfocus --sync"), 0);
   Screenshot("initial");
 
   // The initial screen's bar: ﾌｧｲﾙ, 表示, ...; ｼﾞｬﾝﾌﾟ(&J) is an item of 表示.
-  ExpectJumpDialogAfter({"F10", "Right", "Down", "j"}, "f10_view_jump");
-  Keys({"ctrl+2"});
+  ExpectJumpDialogAfter("F10 Right Down j", "f10_view_jump");
+  Keys("ctrl+2");
   std::this_thread::sleep_for(seconds(2));
   Screenshot("todo");
-  ExpectJumpDialogAfter({"alt+v", "j"}, "alt_v_jump");
-  ExpectJumpDialogAfter({"ctrl+j"}, "ctrl_j");
+  ExpectJumpDialogAfter("alt+v j", "alt_v_jump");
+  ExpectJumpDialogAfter("ctrl+j", "ctrl_j");
   // Alt alone selects the bar, Escape leaves it: the shortcut after it works again.
-  Keys({"alt", "Escape"});
+  Keys("alt Escape");
   long long before = ModifiedAt(path);
-  Keys({"ctrl+s"});
+  Keys("ctrl+s");
   EXPECT_TRUE(WaitFor([&] { return ModifiedAt(path) != before; }, seconds(15))) << "Ctrl+S did not save";
-  Keys({"alt+F4"});
+  Keys("alt+F4");
   EXPECT_EQ(program_->Wait(30000), 0);
   EXPECT_FALSE(IsWindow(frame));
 
