@@ -49,6 +49,10 @@ class CAdrsView : public CStatic {
   }
   // Rebuilds the table at the first scrolled column, focusing it on the address screen.
   void RefreshAll();
+  // List-edit mode: the table's own layout in place of the user's, which is parked once.
+  void EnterListEditMode();
+  void LeaveListEditMode();
+  bool InListEditMode() const;
   CTabButton& IndexTabButton(int i) { return m_indexTabs[i]; }
   // Finds the first table entry of each sub-index cell of the tab at a position (0-12): the
   // kana of a row, the letters of "ab", the rows of "全"; the number of cells, 0 for "他".
@@ -80,6 +84,8 @@ class CAdrsView : public CStatic {
   void OnAddressTab(UINT command);
   LRESULT OnSubIndexMenu(WPARAM button, LPARAM position);
   void OnSplitBarMoved(UINT command);
+  void OnListEditMode();
+  void OnUpdateListEditMode(CCmdUI* ui);
   // Places the column-caption buttons over the table's columns (command 40502).
   void LayoutColumnCaptions();
   void OnSubIndex(UINT command);
@@ -103,6 +109,8 @@ class CAdrsView : public CStatic {
 
   CTabButton m_indexTabs[13];
   CModeButton m_formatButtons[4];  // by FormatButton
+  CModeButton m_editModeButton;
+  int m_columnsSaved = 0;
   CArrowButton m_previousTab{false};
   CArrowButton m_previousRow{false};
   CArrowButton m_nextRow{true};
