@@ -83,7 +83,7 @@ BEGIN_MESSAGE_MAP(CAdrsView, CStatic)
   ON_COMMAND(kToggleMarkCommand, OnToggleMark)
   ON_COMMAND(kClearMarksCommand, OnClearMarks)
   ON_COMMAND(kCurrentRecordChanged, OnCurrentRecordChanged)
-  ON_COMMAND(kColumnsChanged, LayoutColumnCaptions)
+  ON_COMMAND(kColumnsChanged, OnColumnsChanged)
   ON_COMMAND_RANGE(kVerticalSplitBar, kHorizontalSplitBar, OnSplitBarMoved)
   ON_COMMAND(kListEditCommand, OnListEditMode)
   ON_COMMAND(kFirstViewStateCommand + 1, EnterListEditMode)
@@ -319,7 +319,6 @@ void CAdrsView::OnPaint() {
     pressed[i] ? m_formatButtons[i].SetPressed() : m_formatButtons[i].ClearPressed();
     m_formatButtons[i].Invalidate(FALSE);
   }
-  EnableIndexTabs();
 }
 
 void CAdrsView::EnableIndexTabs() {
@@ -413,6 +412,7 @@ void CAdrsView::RefreshAll() {
   m_table->SetFirstColumn(0);
   RefreshColumnCaptions();
   m_table->RefreshList();
+  EnableIndexTabs();
   if (AddressBookCurrent()) m_table->SetFocus();
   Invalidate(FALSE);
 }
@@ -431,6 +431,7 @@ void CAdrsView::OnFileNewOrOpen(UINT) {
   RefreshColumnCaptions();
   m_table->SetIndexTab(m_currentTab);
   m_table->RefreshList();
+  EnableIndexTabs();
   if (m_frameRight > 0 || m_frameBottom > 0) OnSize(0, m_clientWidth, m_clientHeight);
   ThePrintingLibrary().GetFormInfo();
   Invalidate(FALSE);
@@ -623,6 +624,11 @@ void CAdrsView::RefreshColumnCaptions() {
     }
   }
   LayoutColumnCaptions();
+}
+
+void CAdrsView::OnColumnsChanged() {
+  RefreshColumnCaptions();
+  EnableIndexTabs();
 }
 
 void CAdrsView::LayoutColumnCaptions() {

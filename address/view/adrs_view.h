@@ -86,7 +86,9 @@ class CAdrsView : public CStatic {
   void OnSplitBarMoved(UINT command);
   void OnListEditMode();
   void OnUpdateListEditMode(CCmdUI* ui);
-  // Places the column-caption buttons over the table's columns (command 40502).
+  // The table's columns changed (command 40502): captions and index tabs follow.
+  void OnColumnsChanged();
+  // Places the column-caption buttons over the table's columns.
   void LayoutColumnCaptions();
   void OnSubIndex(UINT command);
   void OnDeskMemo();
@@ -103,7 +105,8 @@ class CAdrsView : public CStatic {
   void RefreshColumnCaptions();
   // The address tabs over the detail list: home and work, or the shop tab for a shop.
   void PlaceAddressTabs(bool shown);
-  // Enables each index tab exactly where its row holds records.
+  // Enables each index tab exactly where its row holds records; after every rebuild of the
+  // table, as only a rebuild follows a change of the records, the kinds or the secret display.
   void EnableIndexTabs();
   bool AddressBookCurrent() const;
 
