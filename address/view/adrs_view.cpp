@@ -7,6 +7,7 @@
 
 #include "address/card/adrs_card_pane.h"
 #include "address/data/address_book.h"
+#include "address/data/address_messages.h"
 #include "address/data/display_items.h"
 #include "address/detail/adrs_detail_pane.h"
 #include "address/picture/adrs_picture_pane.h"
@@ -64,8 +65,33 @@ BEGIN_MESSAGE_MAP(CAdrsView, CStatic)
   ON_COMMAND(kGroupDataCommand, OnKindFilter)
   ON_COMMAND(kShopDataCommand, OnKindFilter)
   ON_COMMAND(kSecretCommand, OnSecret)
-  ON_COMMAND_RANGE(32855, 32946, OnIndexTab)
-  ON_UPDATE_COMMAND_UI_RANGE(32855, 32946, OnUpdateIndexTab)
+  // The index tabs one by one: other commands lie between their ids.
+  ON_COMMAND_RANGE(32855, 32855, OnIndexTab)
+  ON_COMMAND_RANGE(32857, 32857, OnIndexTab)
+  ON_COMMAND_RANGE(32858, 32858, OnIndexTab)
+  ON_COMMAND_RANGE(32859, 32859, OnIndexTab)
+  ON_COMMAND_RANGE(32862, 32862, OnIndexTab)
+  ON_COMMAND_RANGE(32863, 32863, OnIndexTab)
+  ON_COMMAND_RANGE(32864, 32864, OnIndexTab)
+  ON_COMMAND_RANGE(32865, 32865, OnIndexTab)
+  ON_COMMAND_RANGE(32866, 32866, OnIndexTab)
+  ON_COMMAND_RANGE(32867, 32867, OnIndexTab)
+  ON_COMMAND_RANGE(32944, 32944, OnIndexTab)
+  ON_COMMAND_RANGE(32945, 32945, OnIndexTab)
+  ON_COMMAND_RANGE(32946, 32946, OnIndexTab)
+  ON_UPDATE_COMMAND_UI(32855, OnUpdateIndexTab)
+  ON_UPDATE_COMMAND_UI(32857, OnUpdateIndexTab)
+  ON_UPDATE_COMMAND_UI(32858, OnUpdateIndexTab)
+  ON_UPDATE_COMMAND_UI(32859, OnUpdateIndexTab)
+  ON_UPDATE_COMMAND_UI(32862, OnUpdateIndexTab)
+  ON_UPDATE_COMMAND_UI(32863, OnUpdateIndexTab)
+  ON_UPDATE_COMMAND_UI(32864, OnUpdateIndexTab)
+  ON_UPDATE_COMMAND_UI(32865, OnUpdateIndexTab)
+  ON_UPDATE_COMMAND_UI(32866, OnUpdateIndexTab)
+  ON_UPDATE_COMMAND_UI(32867, OnUpdateIndexTab)
+  ON_UPDATE_COMMAND_UI(32944, OnUpdateIndexTab)
+  ON_UPDATE_COMMAND_UI(32945, OnUpdateIndexTab)
+  ON_UPDATE_COMMAND_UI(32946, OnUpdateIndexTab)
   ON_COMMAND_RANGE(kPreviousTabCommand, kNextTabCommand, OnStepTab)
   ON_COMMAND(kPreviousRowCommand, OnPrevRecord)
   ON_COMMAND(kNextRowCommand, OnNextRecord)
@@ -81,6 +107,7 @@ BEGIN_MESSAGE_MAP(CAdrsView, CStatic)
   ON_UPDATE_COMMAND_UI(kDeleteCommand, OnUpdateRecordRule)
   ON_UPDATE_COMMAND_UI(kChangeAddressCommand, OnUpdateRecordRule)
   ON_COMMAND(kToggleMarkCommand, OnToggleMark)
+  ON_COMMAND(kToggleCurrentMarkCommand, OnToggleCurrentMark)
   ON_COMMAND(kClearMarksCommand, OnClearMarks)
   ON_COMMAND(kCurrentRecordChanged, OnCurrentRecordChanged)
   ON_COMMAND(kColumnsChanged, OnColumnsChanged)
@@ -539,18 +566,46 @@ void CAdrsView::OnLastRecord() {
 void CAdrsView::OnDetailFormat(UINT command) {
   DataPrefs* prefs = CurrentDataPrefs();
   if (prefs == nullptr) return;
+  uint8_t& detail = prefs->addressEntry[0];
+  uint8_t& picture = prefs->addressEntry[1];
+  uint16_t& cardOrLabel = prefs->word2806;
+  // Something stays on: turning the last format off turns the detail list or the picture on.
   switch (command) {
-    case kDetailListCommand: prefs->addressEntry[0] = prefs->addressEntry[0] != 0 ? 0 : 1; break;
-    case kPictureCommand: prefs->addressEntry[1] = prefs->addressEntry[1] != 0 ? 0 : 1; break;
-    case kCardCommand: prefs->word2806 = prefs->word2806 == 1 ? 0 : 1; break;
-    case kLabelCommand:
-      if (!m_printingAvailable) return;
-      prefs->word2806 = prefs->word2806 == 2 ? 0 : 2;
+    case kDetailListCommand:
+      if (detail != 0) {
+        detail = 0;
+        if (cardOrLabel == 0 && picture == 0) picture = 1;
+      } else {
+        detail = 1;
+      }
       break;
+    case kPictureCommand:
+      if (picture != 0) {
+        picture = 0;
+        if (cardOrLabel == 0 && detail == 0) detail = 1;
+      } else {
+        picture = 1;
+        cardOrLabel = 0;
+      }
+      break;
+    case kCardCommand:
+    case kLabelCommand: {
+      uint16_t value = command == kCardCommand ? 1 : 2;
+      if (value == 2 && !m_printingAvailable) return;
+      if (cardOrLabel == value) {
+        cardOrLabel = 0;
+        if (detail == 0) detail = 1;
+      } else {
+        picture = 0;
+        cardOrLabel = value;
+      }
+      break;
+    }
     default: return;
   }
   SetFileDirty(99, 1);
   OnSize(0, m_clientWidth, m_clientHeight);
+  Invalidate(FALSE);
 }
 
 void CAdrsView::OnUpdateDetailFormat(CCmdUI* ui) {
@@ -577,18 +632,31 @@ void CAdrsView::OnUpdateIndexTab(CCmdUI* ui) {
 
 void CAdrsView::OnUpdateRecordRule(CCmdUI* ui) { ui->Enable(m_table != nullptr && m_table->CurrentRecord() > 0); }
 
+void CAdrsView::RefreshStatusAndFocus() {
+  InvalidateRect(&m_layout.status, FALSE);
+  if (AddressBookCurrent()) m_table->SetFocus();
+}
+
 void CAdrsView::OnToggleMark() {
-  if (m_table->ToggleCurrentMark()) {
-    m_table->Invalidate(FALSE);
-    InvalidateRect(&m_layout.status, FALSE);
+  // Each selected entry's mark flips.
+  if (SetRecordMark(2, 0, 2) == 0) {
+    ShowStoreError("住所録データの更新に失敗しました。(内部ｺｰﾄﾞ=%d)");
+    return;
   }
+  m_table->Invalidate(FALSE);
+  RefreshStatusAndFocus();
+}
+
+void CAdrsView::OnToggleCurrentMark() {
+  if (!m_table->ToggleCurrentMark()) return;
+  m_table->Invalidate(FALSE);
+  RefreshStatusAndFocus();
 }
 
 void CAdrsView::OnClearMarks() {
-  if (m_table->ClearAllMarks()) {
-    m_table->Invalidate(FALSE);
-    InvalidateRect(&m_layout.status, FALSE);
-  }
+  if (!m_table->ClearAllMarks()) return;
+  m_table->Invalidate(FALSE);
+  RefreshStatusAndFocus();
 }
 
 void CAdrsView::OnCurrentRecordChanged() {

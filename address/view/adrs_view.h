@@ -78,6 +78,7 @@ class CAdrsView : public CStatic {
   void OnLastRecord();
   void OnDetailFormat(UINT command);
   void OnToggleMark();
+  void OnToggleCurrentMark();
   void OnClearMarks();
   void OnCurrentRecordChanged();
 
@@ -109,6 +110,7 @@ class CAdrsView : public CStatic {
   // table, as only a rebuild follows a change of the records, the kinds or the secret display.
   void EnableIndexTabs();
   bool AddressBookCurrent() const;
+  void RefreshStatusAndFocus();
 
   CTabButton m_indexTabs[13];
   CModeButton m_formatButtons[4];  // by FormatButton

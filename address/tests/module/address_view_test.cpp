@@ -133,6 +133,40 @@ TEST_F(AddressViewTest, StepsBetweenTabsSkipDisabledOnesAndBeepAtTheEnds) {
   EXPECT_EQ(beeps.beeps().size(), before + 1);
 }
 
+TEST_F(AddressViewTest, TheHostsRowAndFormatCommandsReachTheView) {
+  Open(800, 560);
+  auto command = [&](UINT id) {
+    host_->Command(id);
+    host_->Pump();
+  };
+  command(kLastRowCommand);
+  EXPECT_EQ(CurrentName(), "山田太郎");
+  command(kPreviousRowCommand);
+  command(kPreviousRowCommand);
+  EXPECT_EQ(CurrentName(), "佐藤一郎");
+  command(kFirstRowCommand);
+  EXPECT_EQ(CurrentName(), "Smith");
+  command(kNextRowCommand);
+  EXPECT_EQ(CurrentName(), "青木花子");
+  // The formats: the picture beside the detail list, then alone, then the card in its place.
+  struct Step {
+    UINT command;
+    int detail, picture, card;
+  } steps[] = {
+      {kPictureCommand, 1, 1, 0}, {kDetailListCommand, 0, 1, 0}, {kCardCommand, 0, 0, 1},
+      {kCardCommand, 1, 0, 0},    {kDetailListCommand, 0, 1, 0}, {kPictureCommand, 1, 0, 0},
+  };
+  for (const Step& step : steps) {
+    command(step.command);
+    EXPECT_EQ(Prefs().addressEntry[0], step.detail) << step.command;
+    EXPECT_EQ(Prefs().addressEntry[1], step.picture) << step.command;
+    EXPECT_EQ(Prefs().word2806, step.card) << step.command;
+  }
+  // Without a printer the label is not offered.
+  command(kLabelCommand);
+  EXPECT_EQ(Prefs().word2806, 0);
+}
+
 TEST_F(AddressViewTest, TheSplitBarMovesTheTablesShareWithinItsLimits) {
   Prefs().addressPanes[0] = 50;
   Open(800, 560);
