@@ -8,6 +8,7 @@
 #include <cstring>
 #include <map>
 #include <memory>
+#include <utility>
 
 #include "platform/ui/combo_list.h"
 #include "platform/ui/control_support.h"
@@ -75,14 +76,25 @@ void ShowCurrentInEdit(ComboState& s) {
   SetWindowTextA(s.edit, s.items.valid(s.current) ? s.items[s.current].text.c_str() : "");
 }
 
+bool Alive(HWND hwnd) { return IsWindow(hwnd) && States().count(hwnd) != 0; }
+
+// Takes the open list away; its mouse and the keys are the box's again.
+void HideList(HWND hwnd, ComboState& s) {
+  DestroyWindow(std::exchange(s.list, 0));
+  InvalidateRect(hwnd, nullptr, TRUE);
+}
+
+// The owner hears of the list closing after it has gone, so that what its handlers show (a
+// message box) takes the mouse.
+void TellClosed(HWND hwnd, bool accepted) {
+  NotifyParent(hwnd, accepted ? CBN_SELENDOK : CBN_SELENDCANCEL);
+  if (Alive(hwnd)) NotifyParent(hwnd, CBN_CLOSEUP);
+}
+
 void CloseList(HWND hwnd, ComboState& s, bool accept) {
   if (s.list == 0) return;
-  HWND list = s.list;
-  s.list = 0;
-  DestroyWindow(list);
-  NotifyParent(hwnd, accept ? CBN_SELENDOK : CBN_SELENDCANCEL);
-  NotifyParent(hwnd, CBN_CLOSEUP);
-  InvalidateRect(hwnd, nullptr, TRUE);
+  HideList(hwnd, s);
+  TellClosed(hwnd, accept);
 }
 
 void OpenList(HWND hwnd, ComboState& s) {
@@ -110,12 +122,13 @@ void SetCurrent(HWND hwnd, ComboState& s, int index, bool notify) {
   if (notify) NotifyParent(hwnd, CBN_SELCHANGE);
 }
 
-bool Alive(HWND hwnd) { return IsWindow(hwnd) && States().count(hwnd) != 0; }
-
-// A choice from the open list: the new selection first, then the list closes accepting it.
+// A choice from the open list: the list goes, the selection changes, and the closing is told
+// as accepted.
 void Choose(HWND hwnd, ComboState& s, int index) {
+  if (s.list == 0) return;
+  HideList(hwnd, s);
   if (s.items.valid(index)) SetCurrent(hwnd, s, index, true);
-  if (Alive(hwnd)) CloseList(hwnd, s, true);
+  if (Alive(hwnd)) TellClosed(hwnd, true);
 }
 
 // F4 and Alt+Up or Alt+Down open the list, and close it with the highlighted item chosen.

@@ -41,6 +41,7 @@ struct Drawn {
 // owner-drawn items it was asked to draw (a swatch of the item's colour, then its text).
 struct Heard {
   Codes codes;
+  bool heldAtSelChange = false;  // the list still open or holding the mouse when the choice was told
   std::vector<WORD> dialogCommands;
   std::vector<Drawn> drawn;
 };
@@ -48,7 +49,12 @@ Heard* heard = nullptr;
 
 INT_PTR ListeningDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
   if (heard == nullptr) return FALSE;
-  if (message == WM_COMMAND && LOWORD(wParam) == IDC_COMBO) heard->codes.push_back(HIWORD(wParam));
+  if (message == WM_COMMAND && LOWORD(wParam) == IDC_COMBO) {
+    heard->codes.push_back(HIWORD(wParam));
+    if (HIWORD(wParam) == CBN_SELCHANGE) {
+      heard->heldAtSelChange = SendMessageA(HWND(lParam), CB_GETDROPPEDSTATE, 0, 0) || GetCapture() != 0;
+    }
+  }
   if (message == WM_COMMAND && (LOWORD(wParam) == IDOK || LOWORD(wParam) == IDCANCEL)) {
     heard->dialogCommands.push_back(LOWORD(wParam));
     return TRUE;
@@ -237,6 +243,8 @@ TEST_F(ComboBoxListTest, AClickOnAnItemChoosesItAndAClickBesideTheListCancels) {
     EXPECT_EQ(checked, UINT(BST_UNCHECKED)) << "the click went through the open list";
     EXPECT_EQ(checkedLater, UINT(BST_CHECKED));
     EXPECT_TRUE(focused) << "the click beside the list moved the focus";
+    // What the owner does on the choice (a message box) gets the mouse.
+    EXPECT_FALSE(heard_.heldAtSelChange);
   }
 }
 
