@@ -49,11 +49,16 @@ TEST(ComboBoxListProcessTest, TheMouseAndKeysChooseFromAnOpenListOnARealXServer)
     };
     auto click = [&](int atX, int atY) {
       EXPECT_EQ(x.Run("xdotool mousemove " + std::to_string(atX) + " " + std::to_string(atY) + " click 1"), 0);
-      usleep(400 * 1000);
     };
     const int buttonX = right - 8, buttonY = (top + bottom) / 2;
+    // Opens the list with a click on the box's button and waits until it shows.
+    auto open = [&] {
+      click(buttonX, buttonY);
+      EXPECT_EQ(program.ReadLine(10000, &ok), "open");
+      usleep(300 * 1000);
+    };
     // The list drops below the field: a click on its fourth item (京都 under the pointer first).
-    click(buttonX, buttonY);
+    open();
     EXPECT_EQ(x.Run("xdotool mousemove " + std::to_string(left + 30) + " " +
                     std::to_string(bottom + 5 * kItemHeight + 7)),
               0);
@@ -62,19 +67,24 @@ TEST(ComboBoxListProcessTest, TheMouseAndKeysChooseFromAnOpenListOnARealXServer)
     click(left + 30, bottom + 3 * kItemHeight + 7);
     EXPECT_EQ(program.ReadLine(10000, &ok), "closed 3 7,1,9,8");
     // A click on the desktop far beside the list cancels it.
-    click(buttonX, buttonY);
+    open();
     click(1000, 740);
     EXPECT_EQ(program.ReadLine(10000, &ok), "closed 3 7,10,8");
     // Pressed on the button, dragged to the second item and let go there: it is chosen.
-    EXPECT_EQ(x.Run("xdotool mousemove " + std::to_string(buttonX) + " " + std::to_string(buttonY) +
-                    " mousedown 1 sleep 0.4 mousemove " + std::to_string(left + 30) + " " +
-                    std::to_string(bottom + 1 * kItemHeight + 7) + " sleep 0.4 mouseup 1"),
+    EXPECT_EQ(x.Run("xdotool mousemove " + std::to_string(buttonX) + " " + std::to_string(buttonY) + " mousedown 1"),
+              0);
+    EXPECT_EQ(program.ReadLine(10000, &ok), "open");
+    usleep(300 * 1000);
+    EXPECT_EQ(x.Run("xdotool mousemove " + std::to_string(left + 30) + " " +
+                    std::to_string(bottom + 1 * kItemHeight + 7) + " sleep 0.3 mouseup 1"),
               0);
     EXPECT_EQ(program.ReadLine(10000, &ok), "closed 1 7,1,9,8");
     // The keys: F4 opens, the arrows move, Enter chooses; Alt+Down opens, Escape cancels.
     EXPECT_EQ(x.Run("xdotool key --delay 150 F4 Down Down Return"), 0);
+    EXPECT_EQ(program.ReadLine(10000, &ok), "open");
     EXPECT_EQ(program.ReadLine(10000, &ok), "closed 3 7,1,9,8");
     EXPECT_EQ(x.Run("xdotool key --delay 150 alt+Down Down Escape"), 0);
+    EXPECT_EQ(program.ReadLine(10000, &ok), "open");
     EXPECT_EQ(program.ReadLine(10000, &ok), "closed 3 7,10,8");
     screenshot("combo_list_xvfb_after");
     program.Kill();
