@@ -100,7 +100,7 @@ void CloseList(HWND hwnd, ComboState& s, bool accept) {
 void OpenList(HWND hwnd, ComboState& s) {
   if (s.list != 0 || KindOf(hwnd) == CBS_SIMPLE) return;
   NotifyParent(hwnd, CBN_DROPDOWN);
-  if (!IsWindow(hwnd) || s.list != 0) return;
+  if (!Alive(hwnd) || s.list != 0) return;
   RECT r;
   GetWindowRect(hwnd, &r);
   // Whole items: as many as the height below the field holds, and up to kMostDroppedItems
@@ -138,27 +138,28 @@ void ToggleList(HWND hwnd, ComboState& s) {
 }
 
 // The keys of the box: with the list open they move its highlight, Enter chooses and Escape
-// cancels; closed, they step the selection. Returns whether the key was the box's.
-bool HandleKey(HWND hwnd, ComboState& s, UINT key) {
+// cancels; closed, they step the selection.
+void HandleKey(HWND hwnd, ComboState& s, UINT key) {
   if (key == kF4) {
     ToggleList(hwnd, s);
-    return true;
+    return;
   }
   if (s.list != 0) {
     int at = ComboListHighlight(s.list), page = std::max(1, ComboListRows(s.list) - 1);
     switch (key) {
-      case VK_UP: SetComboListHighlight(s.list, std::max(0, at - 1)); return true;
-      case VK_DOWN: SetComboListHighlight(s.list, at + 1); return true;
-      case VK_PRIOR: SetComboListHighlight(s.list, std::max(0, at - page)); return true;
-      case VK_NEXT: SetComboListHighlight(s.list, at + page); return true;
-      case VK_HOME: SetComboListHighlight(s.list, 0); return true;
-      case VK_END: SetComboListHighlight(s.list, s.items.size() - 1); return true;
-      case VK_RETURN: Choose(hwnd, s, at); return true;
-      case VK_ESCAPE: CloseList(hwnd, s, false); return true;
-      default: return false;
+      case VK_UP: SetComboListHighlight(s.list, std::max(0, at - 1)); break;
+      case VK_DOWN: SetComboListHighlight(s.list, at + 1); break;
+      case VK_PRIOR: SetComboListHighlight(s.list, std::max(0, at - page)); break;
+      case VK_NEXT: SetComboListHighlight(s.list, at + page); break;
+      case VK_HOME: SetComboListHighlight(s.list, 0); break;
+      case VK_END: SetComboListHighlight(s.list, s.items.size() - 1); break;
+      case VK_RETURN: Choose(hwnd, s, at); break;
+      case VK_ESCAPE: CloseList(hwnd, s, false); break;
+      default: break;
     }
+    return;
   }
-  if (s.items.size() == 0) return false;
+  if (s.items.size() == 0) return;
   const int last = s.items.size() - 1;
   int to = s.current;
   switch (key) {
@@ -168,10 +169,9 @@ bool HandleKey(HWND hwnd, ComboState& s, UINT key) {
     case VK_NEXT: to = std::min(s.current + kMostDroppedItems - 1, last); break;
     case VK_HOME: to = 0; break;
     case VK_END: to = last; break;
-    default: return false;
+    default: return;
   }
   SetCurrent(hwnd, s, to, true);
-  return true;
 }
 
 // What the dialog manager leaves to the box: Enter and Escape while the list is open.
@@ -441,7 +441,6 @@ LRESULT ComboProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
       InvalidateRect(hwnd, nullptr, TRUE);
       return 0;
     case WM_LBUTTONDOWN:
-    case WM_LBUTTONDBLCLK:
       // While the list is open it holds the mouse, so a press here opens it.
       SetFocus(s.edit != 0 ? s.edit : hwnd);
       if (Alive(hwnd)) OpenList(hwnd, s);
