@@ -10,7 +10,6 @@
 #include "data/store/deletion_records.h"
 #include "data/store/keyed_lookup.h"
 #include "data/store/open_data_type.h"
-#include "data/store/record_delete.h"
 #include "data/store/record_fields.h"
 #include "data/store/record_read.h"
 #include "data/store/record_storage.h"
@@ -23,23 +22,17 @@ constexpr int kDataFileKind = 1;
 
 }  // namespace
 
-bool DeletionRecord::Write(int type, const RecKey* key, int division, bool always) {
-  if (!always && !IsLocalDeletion(type, key, division)) return true;
+int AddDeleteInfo(int type, const RecKey* key, int division) {
   DeleteInfo info;
   int made = MakeDeleteInfo(type, key, division, &info);
-  if (made == 0) return true;
-  if (made < 0 || WriteDBRecord(kDeleteInfoType, &info, sizeof info) != kRecordDone) return false;
-  written_ = true;
-  key_ = info.key;
-  return true;
+  if (made <= 0) return made;
+  if (WriteDBRecord(kDeleteInfoType, &info, sizeof info) == kRecordDone) return 0;
+  return GetFileError();
 }
 
-void DeletionRecord::TakeBack() {
-  if (!written_) return;
-  int32_t error = GetFileError();
-  DeleteStoredRecord(kDeleteInfoType, &key_);
-  ReplaceFileError(error);
-  written_ = false;
+int AddLocalDeleteInfo(int type, const RecKey* key, int division) {
+  if (!IsLocalDeletion(type, key, division)) return 0;
+  return AddDeleteInfo(type, key, division);
 }
 
 namespace {

@@ -80,6 +80,13 @@ std::vector<BYTE> ReadLink(const RecKey* key) {
   return link;
 }
 
+void RecordDeletion(Record how, int type, const RecKey* key, int division) {
+  if (how == Record::kAlways)
+    AddDeleteInfo(type, key, division);
+  else
+    AddLocalDeleteInfo(type, key, division);
+}
+
 // The delete dialog's answer, or the one the situation gives without it.
 int DialogAnswerFor(int type, const RecKey* key, bool quiet) {
   int answer;
@@ -203,8 +210,7 @@ int DeleteDBRecord(int16_t given, const RecKey* key) {
     SetFileUpdateTime(type, static_cast<int32_t>(ClockSeconds()));
 
   if (IsTableRecordType(type)) {
-    DeletionRecord recorded;
-    if (!recorded.Write(type, key, 0, false)) return Exit(kDeleteFailed, "失敗 削除情報");
+    AddLocalDeleteInfo(type, key, 0);
     DebugPrintf("[DeleteDBRecord]: Exit result=%s(%d) %s", Outcome(result), result, "ﾃｰﾌﾞﾙﾃﾞｰﾀ");
     return result;
   }
@@ -228,18 +234,15 @@ int DeleteDBRecord(int16_t given, const RecKey* key) {
       if (stamped) stamped = stamps.Update(link.data() + at + 2, linked, kSynchroChanged);
     }
   }
-  // So is the deletion's record: a deletion that could not be passed on is not made.
-  DeletionRecord recorded;
-  bool noted = stamped && recorded.Write(type, key, division, how == Record::kAlways);
-  bool deleted = noted && DeleteStoredRecord(type, key);
+  bool deleted = stamped && DeleteStoredRecord(type, key);
   if (deleted) {
     ReplaceFileError(saved);
+    RecordDeletion(how, type, key, division);
   } else {
-    recorded.TakeBack();
     stamps.TakeBack();
     int32_t code = GetFileError();
-    // A mark or a deletion record that could not be stored has told the user already.
-    if (code != 0 && noted)
+    // A mark that could not be stored has told the user already.
+    if (code != 0 && stamped)
       ShowRecordIoError(type, kDeleteErrorMessage, static_cast<int>(key->word[1]), code);
     RecKey pending;
     if (!client && type != kDeleteInfoType && code == kErrorNotFound &&

@@ -211,14 +211,12 @@ int DeleteTableData(int16_t tableType, DWORD key) {
   ClearFileError();
   if (IsDebugMode())
     DebugPrintf("[DeleteTableData]: Start FileType=%s Key=%08x", GetRecName(tableType), key);
+  int result = DeleteTableDataIn(static_cast<DataPrefs*>(GetDataPrefsPtr()), tableType, key);
   // The next synchronisation passes the deletion of a local entry on, also of one that is no
-  // longer in the list; an entry whose deletion could not be recorded stays.
-  RecKey deleted = {{0, key}};
-  DeletionRecord recorded;
-  int result = 0;
-  if (recorded.Write(tableType, &deleted, 0, false)) {
-    result = DeleteTableDataIn(static_cast<DataPrefs*>(GetDataPrefsPtr()), tableType, key);
-    if (result != 1) recorded.TakeBack();
+  // longer in the list.
+  if (result == 1) {
+    RecKey deleted = {{0, key}};
+    AddLocalDeleteInfo(tableType, &deleted, 0);
   }
   if (IsDebugMode())
     DebugPrintf("[DeleteTableData]: Exit result=%s code=%d", result ? kSucceeded : kFailed,

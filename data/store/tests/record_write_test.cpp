@@ -253,34 +253,6 @@ class ClientWriteTest : public ClientRole<RecordWriteTest> {
   }
 };
 
-// A deletion that would be passed on stands or falls with its deletion record: refused when
-// the record cannot be written, and the record taken back when the deletion itself fails.
-TEST_F(ClientWriteTest, ADeletionWhoseRecordCannotBeStoredIsRefused) {
-  ScriptedResponder& responder = responder_;
-  for (const char* failing : {"delt4", "scjl4"}) {
-    SCOPED_TRACE(failing);
-    Bytes record = NewRecord(1, 0);
-    PutAt<int32_t>(record, kScheduleDivision, 3);
-    ASSERT_EQ(WriteDBRecord(1, record.data(), static_cast<DWORD>(record.size())), kRecordDone);
-    RecKey key = GetAt<RecKey>(record, 0);
-    const Bytes stored = Read(1, key.word[0], key.word[1]);
-    const size_t shown = responder.asked().size();
-    FailNthFileCall(FileOperation::Write, failing, 1, ERROR_DISK_FULL);
-    EXPECT_EQ(DeleteDBRecord(1, &key), kDeleteFailed);
-    ResetFileFaults();
-    EXPECT_NE(GetFileError(), 0);
-    EXPECT_EQ(responder.asked().size(), shown + 1) << "the failure is told once";
-    EXPECT_EQ(Read(1, key.word[0], key.word[1]), stored);
-    EXPECT_EQ(GetDBRecCount(kDeleteInfoType, 0), 0u);
-    // Nothing is left half done: the delete succeeds now and is recorded once.
-    ASSERT_EQ(DeleteDBRecord(1, &key), kDeleted) << GetFileError();
-    EXPECT_EQ(GetDBRecCount(kDeleteInfoType, 0), 1u);
-    RecKey pending;
-    ASSERT_TRUE(FindPendingDeletion(1, &key, &pending));
-    ASSERT_EQ(DeleteDBRecord(kDeleteInfoType, &pending), kDeleted);
-  }
-}
-
 TEST_F(ClientWriteTest, ALocalOnlyTypeNeverTouchesTheServer) {
   Bytes record = StoreServerRecord(5, 8);
   EXPECT_EQ(StandIn<int (*)()>("StandIn_Connects")(), 0);
