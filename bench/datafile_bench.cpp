@@ -2,8 +2,8 @@
 // memos) opened, read, searched, changed and saved through the library's data-file calls, set
 // up as on a desktop: the data file on disk, the runtime and working folders on tmpfs
 // ($XDG_RUNTIME_DIR, else /dev/shm), backup and fast-save modes as a user has them by default.
-// Beside open and save, a plain copy and a durable copy (write, fsync, rename, folder sync) of
-// the same bytes. The file is built once and kept; every repetition, and every iteration that
+// Beside open and save, a plain copy and a durable copy (one write and fdatasync) of the same
+// bytes. The file is built once and kept; every repetition, and every iteration that
 // changes it, starts again from those bytes, so that --benchmark_repetitions repeats each
 // figure. Records are written as programs write them (WriteDBRecord: type opened and released
 // per call, key issued, time stamped). Every line reports the process's peak resident memory.
@@ -196,14 +196,16 @@ void BM_Find(benchmark::State& state) {
   ReportPeakMemory(state);
 }
 
-// 100 new schedule entries per iteration on the unpacked type; per_record is one write.
+// 100 new records of a type (the argument) per iteration on the unpacked type; per_record is
+// one write.
 void BM_Write(benchmark::State& state) {
+  int type = static_cast<int>(state.range(0));
   Restore();
   Open();
-  FindByKey(kScheduleType, 0);
-  DWORD serial = kFirstSerial + kSchedules;
+  FindByKey(type, 0);
+  DWORD serial = kFirstSerial + kSchedules + kAddresses + kMemos;
   for (auto _ : state) {
-    WriteRecords(kScheduleType, serial, 100);
+    WriteRecords(type, serial, 100);
     serial += 100;
   }
   Close();  // without saving: the next repetition writes the same records again
@@ -234,11 +236,20 @@ void BM_Save(benchmark::State& state) {
   ReportPeakMemory(state);
 }
 
-// The data file's bytes written to a new file, synced, renamed over a file beside the data
-// file and the folder synced: what a save cannot do with less.
+// The data file's bytes written to a new file beside the data file in one write and synced
+// with fdatasync: the least any durable save of them costs.
 void BM_DurableCopy(benchmark::State& state) {
   std::string copy = DataPath() + ".durable";
-  for (auto _ : state) WriteBytes(copy, Pristine(), true);
+  for (auto _ : state) {
+    state.PauseTiming();
+    std::filesystem::remove(copy);
+    state.ResumeTiming();
+    int fd = open(copy.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    Check(fd >= 0, "durable copy");
+    Check(write(fd, Pristine().data(), Pristine().size()) == static_cast<ssize_t>(Pristine().size()), "durable copy");
+    Check(fdatasync(fd) == 0, "durable copy sync");
+    close(fd);
+  }
   std::filesystem::remove(copy);
   ReportPeakMemory(state);
 }
@@ -247,7 +258,7 @@ BENCHMARK(BM_Open)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_OpenAndFirstRead)->Arg(kScheduleType)->Arg(kAddressType)->Arg(kMemoType)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_PlainCopy)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_Find)->Unit(benchmark::kMicrosecond)->Iterations(200);
-BENCHMARK(BM_Write)->Unit(benchmark::kMillisecond)->Iterations(20);
+BENCHMARK(BM_Write)->Arg(kScheduleType)->Arg(kAddressType)->Arg(kMemoType)->Unit(benchmark::kMillisecond)->Iterations(20);
 BENCHMARK(BM_Save)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_DurableCopy)->Unit(benchmark::kMillisecond)->Iterations(5);
 

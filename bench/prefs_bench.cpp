@@ -95,6 +95,28 @@ void BM_InitDBFile(benchmark::State& state) {
 }
 BENCHMARK(BM_InitDBFile)->Unit(benchmark::kMillisecond);
 
+// InitDBFile of the main program on its first start in a new profile: no store, no ini file,
+// every folder new.
+void BM_InitDBFileFirstStart(benchmark::State& state) {
+  UseScratchRoot();
+  const std::string root = std::getenv("VRN_TEST_ROOT");
+  int profile = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    std::string folder = root + "/profile" + std::to_string(++profile);
+    std::filesystem::create_directories(folder);
+    setenv("VRN_TEST_ROOT", folder.c_str(), 1);
+    state.ResumeTiming();
+    if (!InitDBFile(0)) state.SkipWithError("start failed");
+    state.PauseTiming();
+    TerminateDBFile();
+    std::filesystem::remove_all(folder);
+    state.ResumeTiming();
+  }
+  setenv("VRN_TEST_ROOT", root.c_str(), 1);
+}
+BENCHMARK(BM_InitDBFileFirstStart)->Unit(benchmark::kMillisecond);
+
 }  // namespace
 
 BENCHMARK_MAIN();

@@ -201,13 +201,16 @@ void ChooseNextPopupMenuItem(UINT id, std::vector<std::string>* texts) {
 namespace {
 
 // The top-level Qt window of a window and a client point of it in that window's coordinates.
-// The window manager activates an enabled window that is clicked on before the click arrives.
+// The window manager activates an enabled window that is clicked on before the click arrives,
+// unless the window takes no focus (an open drop-down list).
 QWindow* TopLevelAt(HWND hwnd, int x, int y, QPoint* at) {
   QWidget* widget = WidgetOfWindow(hwnd);
   if (widget == nullptr) return nullptr;
   QWidget* top = widget->window();
   *at = widget->mapTo(top, QPoint(x, y));
-  if (top->isEnabled() && QApplication::activeWindow() != top) QApplication::setActiveWindow(top);
+  if (top->isEnabled() && !top->windowFlags().testFlag(Qt::WindowDoesNotAcceptFocus) &&
+      QApplication::activeWindow() != top)
+    QApplication::setActiveWindow(top);
   return top->windowHandle();
 }
 

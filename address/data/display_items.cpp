@@ -342,9 +342,15 @@ int32_t ReadJointNameSlot(const AddressRecord& address, int n, JointNameSlotBloc
 
 namespace {
 
-int FindItemIn(const uint16_t* counts, const HGLOBAL* blocks, int slot, uint16_t item) {
+// The tables lie in the packed preferences, where their arrays need not be aligned: each entry
+// is copied out before use.
+int FindItemIn(const void* counts, const void* blocks, int slot, uint16_t item) {
   if (slot < 0 || slot > 3) return -1;
-  LockedBlock<const uint16_t> items(blocks[slot], counts[slot]);
+  uint16_t count;
+  HGLOBAL block;
+  std::memcpy(&count, static_cast<const char*>(counts) + slot * sizeof count, sizeof count);
+  std::memcpy(&block, static_cast<const char*>(blocks) + slot * sizeof block, sizeof block);
+  LockedBlock<const uint16_t> items(block, count);
   for (uint16_t entry : items)
     if (entry == item) return item;
   return -1;

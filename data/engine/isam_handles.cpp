@@ -45,6 +45,9 @@ struct IsamHandle {
   // The file's write count when the owner of the slot last took in what it holds.
   bool seen = false;
   uint64_t seenWrites = 0;
+  // Which opening of a file the handle is, unique in the process: a parked handle opened
+  // again by name may hold another file.
+  uint64_t opening = 0;
   // Which file a parked entry held: it is opened again by name, and the name must still lead
   // to that file.
   FileIdentity parkedFile;
@@ -53,6 +56,7 @@ struct IsamHandle {
 std::unique_ptr<IsamHandle> g_table[kIsamHandleSlots];
 IsamHandle* g_current = nullptr;
 bool g_initialised = false;
+uint64_t g_openings = 0;
 
 bool IsOpenOrParked(const IsamHandle& entry) { return entry.os != kNotOpen; }
 
@@ -62,6 +66,7 @@ void Attach(IsamHandle& entry, HANDLE handle) {
   entry.counters = IsamSharedCounters(handle);
   entry.lockTest = true;
   entry.seen = false;
+  entry.opening = ++g_openings;
 }
 
 // Transfers test for other handles' locks only while an engine handle may hold one; no
@@ -292,6 +297,19 @@ void IsamNoteFileSeen(SHORT slot) {
   IsamHandle& entry = *g_table[slot];
   entry.seen = entry.counters != nullptr && entry.os != kParked;
   entry.seenWrites = IsamWriteCount(entry.counters);
+}
+
+IsamFileMark IsamMarkFile(SHORT slot) {
+  if (slot < 0 || slot >= kIsamHandleSlots || !g_table[slot]) return {};
+  const IsamHandle& entry = *g_table[slot];
+  if (!entry.counters || entry.os == kParked || entry.os == kNotOpen || IsamLocksPossible(entry.counters)) return {};
+  return {entry.opening, IsamWriteCount(entry.counters)};
+}
+
+bool IsamMarkHolds(SHORT slot, const IsamFileMark& mark) {
+  if (mark.opening == 0 || slot < 0 || slot >= kIsamHandleSlots || !g_table[slot]) return false;
+  const IsamHandle& entry = *g_table[slot];
+  return entry.opening == mark.opening && entry.os != kParked && IsamWriteCount(entry.counters) == mark.writes;
 }
 
 void IsamForgetFileSeen(SHORT slot) {

@@ -74,6 +74,19 @@ struct IsamFileState {
 // The state of the slot's file while IsamFileUnchanged holds; false when it does not (what the
 // owner holds may then be stale already) or the state cannot be had.
 bool IsamUnchangedFileState(SHORT slot, IsamFileState* state);
+// What a reader that keeps bytes of a shared file checks them against: the slot's opening of
+// the file and the writes that had reached the file when the bytes were read.
+struct IsamFileMark {
+  uint64_t opening = 0;  // 0: no mark
+  uint64_t writes = 0;
+};
+// A mark of the slot's file as it stands now, taken before the bytes are read. None when the
+// file could not tell a later write (no shared counters, parked) or an engine handle may hold a
+// lock on it, which a transfer over many records would have to respect.
+IsamFileMark IsamMarkFile(SHORT slot);
+// Whether bytes read after `mark` was taken are still what the file holds: the slot still has
+// the same opening of the file and no write, this process's own included, has reached it since.
+bool IsamMarkHolds(SHORT slot, const IsamFileMark& mark);
 // Makes IsamFileUnchanged false until the next IsamNoteFileSeen (a read that failed).
 void IsamForgetFileSeen(SHORT slot);
 // The length of the slot's file.

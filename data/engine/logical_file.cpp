@@ -182,10 +182,10 @@ SHORT IsamClose(SHORT slot) {
   return 0;
 }
 
-bool IsamUntouched(SHORT slot) {
+bool IsamIdle(SHORT slot) {
   if (slot < 0 || slot >= kLogicalFileSlots || !g_files[slot]) return false;
   const IsamFile& f = *g_files[slot];
-  return !f.changeAsked && !f.locked;
+  return !f.changeFailed && !f.locked;
 }
 
 SHORT IsamStandby(SHORT slot, bool standby) {

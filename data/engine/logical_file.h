@@ -60,8 +60,8 @@ struct IsamFile {
   int endLength = 0;
   BYTE endKey[kKeyValueBytes] = {};
   IsamKeyFilter keyFilter;  // part of the range: goes with the start bound and the key
-  // Whether a write, rewrite or delete was asked of the file since it was opened.
-  bool changeAsked = false;
+  // Whether a write, rewrite or delete of the file failed since it was opened.
+  bool changeFailed = false;
   std::vector<KeyDefinition> keys;  // the parameter file's slots
   char baseName[kMaxBaseNameLength + 1] = {};
 };
@@ -80,9 +80,10 @@ SHORT IsamErase(const char* baseName);
 // Opens a logical file; `slot` receives 0 and up, -1 on failure.
 SHORT IsamOpen(const char* baseName, WORD mode, SHORT* slot);
 SHORT IsamClose(SHORT slot);
-// True when no write, rewrite or delete was asked of the open file since it was opened and it
-// holds no record lock: closing it would change nothing on disk or for another process.
-bool IsamUntouched(SHORT slot);
+// True when the open file holds no record lock and no write, rewrite or delete of it failed
+// since it was opened: every change reached the file whole, so closing it would change nothing
+// on disk or for another process, and what this process keeps of it can be trusted.
+bool IsamIdle(SHORT slot);
 // Lets the open file's files stand aside while the caller keeps it unused, so that other
 // processes may open them exclusively, delete or replace them as if it were closed; or takes
 // them back before the caller uses it again: -1 (-611) when an open made meanwhile excludes one

@@ -30,7 +30,7 @@ struct RecFile {
   Head head{};
   bool hasLocks = false;  // mode 1 only
   LONG locks[kRecordLockSlots] = {};
-  // For a file open exclusively, which nobody else changes: a walk reads it a window at a time.
+  // A walk or a run of reads near each other reads the file a window at a time.
   WindowedReader window;
 };
 
@@ -55,10 +55,9 @@ RecFile* Lookup(SHORT slot) {
 
 bool Shared(const RecFile& f) { return !(f.mode & kIsamExclusive); }
 
-// Reads the file, through the window when it is open exclusively.
+// Reads the file through the window; a shared file's window holds only while nobody writes it.
 SHORT ReadRecordFile(RecFile& f, DWORD offset, void* buffer, WORD count) {
-  if (Shared(f)) return IsamReadFile(f.handle, offset, buffer, count);
-  return f.window.Read(f.handle, f.head.lastUsedByte + 1, offset, buffer, count);
+  return f.window.Read(f.handle, f.head.lastUsedByte + 1, offset, buffer, count, Shared(f));
 }
 
 // Every write of the file goes through here, so that the window never holds what it replaced.

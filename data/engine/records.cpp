@@ -48,13 +48,15 @@ SHORT End(IsamFile& f, SHORT result) {
 // Ends a write, rewrite or delete. One that failed may have been cut short by a lost disk,
 // which undoes writes outside the engine: nothing kept of the index files is trusted after it.
 SHORT EndChange(IsamFile& f, SHORT result) {
-  if (result) IsamIndexDoubtAll();
+  if (result) {
+    f.changeFailed = true;
+    IsamIndexDoubtAll();
+  }
   return End(f, result);
 }
 
 IsamFile* Writable(SHORT slot) {
   IsamFile* f = IsamGetFile(slot);
-  if (f) f->changeAsked = true;
   if (f && !(f->mode & kIsamWrite)) {
     IsamFail(kIsamNotWritable);
     return nullptr;

@@ -1,23 +1,30 @@
 // Reading a file from front to back through a window of many blocks, so that each block costs
-// no transfer of its own. Only for a file that nobody else changes while the window holds it;
-// the owner forgets the window whenever it writes the file itself.
+// no transfer of its own. The window starts at a few blocks and grows while the reads go on
+// past its end, so that reads here and there cost no more than a small transfer each. The
+// owner forgets the window whenever it writes the file itself. A file that others may change
+// (shared) is read through the window only while a mark of its writes holds (isam_handles.h):
+// any write since the window was filled, or a lock that may be held, sends the read to the file.
 #pragma once
 
 #include <vector>
 
+#include "data/engine/isam_handles.h"
 #include "platform/base/types.h"
 
 class WindowedReader {
  public:
   static constexpr DWORD kWindowBytes = 0xF000;
+  static constexpr DWORD kFirstWindowBytes = 0x1000;
 
   // Reads `count` bytes at `position` of the file open in handle slot `slot`, every read lying
   // below `limit`, which bounds the window. 0 or the I/O code.
-  SHORT Read(SHORT slot, DWORD limit, DWORD position, void* out, WORD count);
+  SHORT Read(SHORT slot, DWORD limit, DWORD position, void* out, WORD count, bool shared = false);
   void Forget() { filled_ = 0; }
 
  private:
   std::vector<BYTE> window_;
   SHORT slot_ = -1;
   DWORD start_ = 0, filled_ = 0;
+  DWORD size_ = kFirstWindowBytes;
+  IsamFileMark mark_;
 };

@@ -8,8 +8,10 @@
 #include "data/core/file_error.h"
 #include "data/core/sjis_bytes.h"
 #include "data/settings/registry_roots.h"
+#include "platform/base/atomic_file.h"
 #include "platform/base/files.h"
 #include "platform/base/folders.h"
+#include "platform/base/native_path.h"
 #include "platform/base/profile.h"
 #include "platform/base/registry.h"
 #include "platform/base/tick_count.h"
@@ -153,12 +155,16 @@ int RegKeyCheck(const char* location, const char* section, BOOL registry) {
     RegCloseKey(handle);
     return 1;
   }
-  // A file being replaced by another program may be missing for a moment.
+  if (GetFileAttributesA(location) != INVALID_FILE_ATTRIBUTES) return 1;
+  // Every writer replaces the file whole by a rename, so it is never missing while it is
+  // rewritten; only a file being written for the first time is missing for a moment, while its
+  // writer's temporary file lies beside it. A file nobody is writing is simply not there.
+  if (!ReplacementUnderway(NativePath(location))) return 0;
   DWORD start = GetTickCount();
   for (;;) {
+    Sleep(10);
     if (GetFileAttributesA(location) != INVALID_FILE_ATTRIBUTES) return 1;
     if (GetTickCount() - start >= kExistenceWaitMs) return 0;
-    Sleep(10);
   }
 }
 
@@ -168,6 +174,8 @@ LONG RegKeyWriteString(const char* section, const char* key, const char* text,
   if (!registry) {
     return Finish(WritePrivateProfileStringA(section, key, text, location) ? 0 : LastErrorCode());
   }
+  // A new section and its value go to the store in one replacement.
+  RegistryBatch batch(HKEY_CURRENT_USER);
   HKEY handle;
   LONG result = CreateSection(location, section, &handle);
   if (result != ERROR_SUCCESS) return Finish(result);
@@ -175,7 +183,8 @@ LONG RegKeyWriteString(const char* section, const char* key, const char* text,
   result = RegSetValueExA(handle, key, 0, REG_SZ, reinterpret_cast<const BYTE*>(text),
                           static_cast<DWORD>(std::strlen(text)));
   RegCloseKey(handle);
-  return Finish(result);
+  LONG written = batch.End();
+  return Finish(result != ERROR_SUCCESS ? result : written);
 }
 
 LONG RegKeyWriteInt(const char* section, const char* key, int value, const char* location,
@@ -186,6 +195,8 @@ LONG RegKeyWriteInt(const char* section, const char* key, int value, const char*
     std::snprintf(text, sizeof text, "%d", value);
     return Finish(WritePrivateProfileStringA(section, key, text, location) ? 0 : LastErrorCode());
   }
+  // A new section and its value go to the store in one replacement.
+  RegistryBatch batch(HKEY_CURRENT_USER);
   HKEY handle;
   LONG result = CreateSection(location, section, &handle);
   if (result != ERROR_SUCCESS) return Finish(result);
@@ -193,7 +204,8 @@ LONG RegKeyWriteInt(const char* section, const char* key, int value, const char*
   result = RegSetValueExA(handle, key, 0, REG_DWORD, reinterpret_cast<const BYTE*>(&stored),
                           sizeof stored);
   RegCloseKey(handle);
-  return Finish(result);
+  LONG written = batch.End();
+  return Finish(result != ERROR_SUCCESS ? result : written);
 }
 
 LONG RegKeyEnumDelete(HKEY key, const char* subKey) {

@@ -46,7 +46,7 @@ SHORT KeepOrCloseTypeFile(int type, SHORT engineSlot) {
   uint64_t all = 0, mine = 0;
   // The counts are read while this thread still holds the lock, so that no other take can
   // come between them and the keeping.
-  if (kept == nullptr || file == nullptr || !IsamUntouched(engineSlot) ||
+  if (kept == nullptr || file == nullptr || !IsamIdle(engineSlot) ||
       !CountDataLockTakes(number, &all, &mine) || IsamStandby(engineSlot, true) != 0) {
     guard.unlock();
     return l_tcIfClose(engineSlot, kDataFileKind, type);

@@ -1,6 +1,6 @@
 // The engine files of a data-file type kept open between record calls, so that a screen's run
-// of finds does not open and close them for every call. Only a file nothing was changed through
-// is kept, standing aside (other processes may open it exclusively, delete or replace it as if
+// of finds or a run of writes does not open and close them for every call. Only a file whose
+// changes all reached it whole and that holds no record lock is kept, standing aside (other processes may open it exclusively, delete or replace it as if
 // it were closed) and without the type's cross-process lock. It is used again only by the
 // thread that kept it and only while nobody else has taken the type's lock since, because every
 // change of the files by another process or thread happens under that lock; in this process,
@@ -10,7 +10,7 @@
 #include "platform/base/types.h"
 
 // In place of l_tcIfClose when a record call releases an open type of the data file: keeps
-// the file when it is untouched and gives the type's lock back as a close does. The engine
+// the file when it is idle (IsamIdle) and gives the type's lock back as a close does. The engine
 // code of the close, 0 when kept.
 SHORT KeepOrCloseTypeFile(int type, SHORT engineSlot);
 // In place of l_tcIfOpen for a type of the data file: the kept file, taken back and rewound,

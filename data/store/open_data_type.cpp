@@ -253,7 +253,9 @@ int CloseType(int type, int kind, HWND progress, int start, int end) {
   return 1;
 }
 
-int CloseAllTypes(int kind, BOOL keep, HWND progress, int start, int end) {
+namespace {
+
+int CloseTypes(int kind, BOOL keep, bool markClosed, HWND progress, int start, int end) {
   LibraryState& library = Library();
   ProgressRange steps(progress, start, end);
   steps.At(1, kStoredTypeCount);
@@ -299,7 +301,7 @@ int CloseAllTypes(int kind, BOOL keep, HWND progress, int start, int end) {
     DeleteUserIDFile(kind);
   }
   char* name = kind == kExchangeFileKind ? library.exchangeFileName : library.dataFileName;
-  if (IsWorkingKind(kind) && name[0] != '\0') {
+  if (markClosed && IsWorkingKind(kind) && name[0] != '\0') {
     // The lock file is advisory: without it the mark is cleared all the same.
     int locked = LockOpenFileInfo(name);
     WriteOpenDuplicate(name, FALSE);
@@ -312,3 +314,11 @@ int CloseAllTypes(int kind, BOOL keep, HWND progress, int start, int end) {
   steps.Finish();
   return result;
 }
+
+}  // namespace
+
+int CloseAllTypes(int kind, BOOL keep, HWND progress, int start, int end) {
+  return CloseTypes(kind, keep, true, progress, start, end);
+}
+
+int CloseAllTypesForSave(int kind) { return CloseTypes(kind, TRUE, false, 0, 0, 0); }

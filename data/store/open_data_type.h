@@ -43,3 +43,6 @@ int CloseType(int type, int kind, HWND progress, int start, int end);
 // the large-object and user-ID working files, and records the file as no longer open by this
 // program. 1, or 0 when any type could not be closed.
 int CloseAllTypes(int kind, BOOL keep, HWND progress, int start, int end);
+// CloseAllTypes with the working files kept, for a save of the file, which stays open: its open
+// mark stays as it is, so that no other program sees it closed while it is saved.
+int CloseAllTypesForSave(int kind);

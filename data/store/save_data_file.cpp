@@ -268,7 +268,7 @@ int StoreDBFile(const char* path, void* prefs, int kind, HWND progress, int star
   for (int i = 0; i < kStoredTypeCount; ++i) changedBefore[i] = types[i].changed;
 
   library.keepMark = 1;
-  bool saved = kind != kDataFileKind || CloseAllTypes(kind, TRUE, 0, 0, 0) == 1;
+  bool saved = kind != kDataFileKind || CloseAllTypesForSave(kind) == 1;
   if (saved) {
     char target[MAX_PATH + 8], temp[MAX_PATH + 16], oldPath[MAX_PATH + 8];
     CopyTextCut(target, path, MAX_PATH);
@@ -293,7 +293,7 @@ int StoreDBFile(const char* path, void* prefs, int kind, HWND progress, int star
   if (kind == kDataFileKind) {
     if (library.openOnDemand) library.keepMark = 0;
     OpenTypes(nullptr, kind, nullptr, 0, 0, 0);
-    // Closing the types took the file's open mark; the file is still open here.
+    // The file is open under its name now (a new name was claimed before).
     if (saved || !newName) MarkOpen(library.dataFileName, TRUE);
   }
   steps.Finish();

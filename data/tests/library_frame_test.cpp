@@ -265,6 +265,17 @@ TEST_F(LibraryFrame, AMissingSwitchReadsAsOffAndIsWritten) {
   EXPECT_EQ(ReadDebugMode(), 1);
 }
 
+// What a first start writes to the store (the debug switch under a key new to it) reaches the
+// store's file in one replacement.
+TEST_F(LibraryFrame, AFirstStartReplacesTheStoreOnce) {
+  StartCountingFileCalls();
+  ASSERT_TRUE(InitDBFile(0)) << GetFileError();
+  EXPECT_EQ(CountFileCalls(FileOperation::Move, "current_user.reg"), 1);
+  char location[MAX_PATH];
+  MakePrefsPath("VRN2000.INI", kPrefsInRegistry, location);
+  EXPECT_EQ(RegKeyGetInt("", "DebugLog", -1, location, TRUE), 0);
+}
+
 TEST_F(LibraryFrame, AProgramWithoutWindowsStartsWithNoSettingsDialog) {
   EXPECT_FALSE(DebugSwitchHeld());  // no application: no key counts as down
   SetDebugSwitch(kDebugOverwrite);

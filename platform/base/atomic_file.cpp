@@ -2,12 +2,14 @@
 
 #include <dirent.h>
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
+#include <cstdlib>
 
 #include "platform/base/file_faults.h"
 #include "platform/base/last_error.h"
@@ -49,6 +51,31 @@ bool IsTemporarySuffix(const std::string& suffix) {
   return dash != std::string::npos && digits(suffix.substr(0, dash)) && digits(suffix.substr(dash + 1));
 }
 
+// Calls `visit` with the name and the writer's process id of every temporary file beside
+// `path` until it returns false.
+template <typename Visit>
+void ForEachTemporary(const std::string& path, Visit visit) {
+  std::string folder = FolderOf(path);
+  size_t slash = path.find_last_of('/');
+  std::string prefix = (slash == std::string::npos ? path : path.substr(slash + 1)) + kTemporaryMark;
+  DIR* dir = opendir(folder.c_str());
+  if (dir == nullptr) return;
+  while (dirent* entry = readdir(dir)) {
+    std::string name = entry->d_name;
+    if (name.compare(0, prefix.size(), prefix) != 0) continue;
+    std::string suffix = name.substr(prefix.size());
+    if (!IsTemporarySuffix(suffix)) continue;
+    long pid = std::strtol(suffix.c_str(), nullptr, 10);
+    if (!visit(folder + "/" + name, pid)) break;
+  }
+  closedir(dir);
+}
+
+bool IsRunning(long pid) {
+  if (pid <= 0 || pid > 0x7FFFFFFF) return false;
+  return kill(static_cast<pid_t>(pid), 0) == 0 || errno == EPERM;
+}
+
 }  // namespace
 
 int ReplaceFileAtomically(const std::string& path, std::string_view bytes, int mode) {
@@ -85,18 +112,19 @@ int ReplaceFileAtomically(const std::string& path, std::string_view bytes, int m
 }
 
 void RemoveStaleTemporaries(const std::string& path) {
-  std::string folder = FolderOf(path);
-  size_t slash = path.find_last_of('/');
-  std::string prefix = (slash == std::string::npos ? path : path.substr(slash + 1)) + kTemporaryMark;
-  DIR* dir = opendir(folder.c_str());
-  if (dir == nullptr) return;
-  while (dirent* entry = readdir(dir)) {
-    std::string name = entry->d_name;
-    if (name.compare(0, prefix.size(), prefix) == 0 && IsTemporarySuffix(name.substr(prefix.size()))) {
-      unlink((folder + "/" + name).c_str());
-    }
-  }
-  closedir(dir);
+  ForEachTemporary(path, [](const std::string& temporary, long) {
+    unlink(temporary.c_str());
+    return true;
+  });
+}
+
+bool ReplacementUnderway(const std::string& path) {
+  bool underway = false;
+  ForEachTemporary(path, [&](const std::string&, long pid) {
+    underway = IsRunning(pid);
+    return !underway;
+  });
+  return underway;
 }
 
 int ReadWholeFileLimited(const std::string& path, size_t limit, std::string* bytes) {

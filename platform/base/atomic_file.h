@@ -17,6 +17,10 @@ int ReplaceFileAtomically(const std::string& path, std::string_view bytes, int m
 // that no temporary file found can still be in use.
 void RemoveStaleTemporaries(const std::string& path);
 
+// Whether a process that is still running is replacing `path` now: the temporary file of its
+// replacement lies beside it. A file written for the first time is missing until then.
+bool ReplacementUnderway(const std::string& path);
+
 // Reads a whole file. Returns 0, ENOENT when it does not exist, or another errno value; a file
 // larger than `limit` bytes gives EFBIG.
 int ReadWholeFileLimited(const std::string& path, size_t limit, std::string* bytes);

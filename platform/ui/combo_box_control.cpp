@@ -1,13 +1,15 @@
 // The "ComboBox" class: a field showing the selected item (an edit for the simple and
 // drop-down kinds) and a list that drops down below it. Drawn with GDI; the list is a
-// "ListBox" pop-up. As on Windows, the height a drop-down combo box is made or moved with is
-// its height with the list dropped down: the window itself keeps the closed field's height, and
-// the list takes the rest.
+// "ComboLBox" pop-up (combo_list.h). As on Windows, the height a drop-down combo box is made or
+// moved with is its height with the list dropped down: the window itself keeps the closed
+// field's height, and the list takes the rest, showing at least kMostDroppedItems items where
+// there are that many.
 #include <algorithm>
 #include <cstring>
 #include <map>
 #include <memory>
 
+#include "platform/ui/combo_list.h"
 #include "platform/ui/control_support.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/item_list.h"
@@ -17,7 +19,7 @@
 namespace {
 
 constexpr int kEditId = 1001;
-constexpr int kListId = 1000;
+constexpr UINT kF4 = VK_F1 + 3;
 
 struct ComboState {
   explicit ComboState(bool sorted) : items(sorted) {}
@@ -86,29 +88,109 @@ void CloseList(HWND hwnd, ComboState& s, bool accept) {
 void OpenList(HWND hwnd, ComboState& s) {
   if (s.list != 0 || KindOf(hwnd) == CBS_SIMPLE) return;
   NotifyParent(hwnd, CBN_DROPDOWN);
+  if (!IsWindow(hwnd) || s.list != 0) return;
   RECT r;
   GetWindowRect(hwnd, &r);
-  // Whole items in the height left below the field, at least one; no more than there are.
+  // Whole items: as many as the height below the field holds, and up to kMostDroppedItems
+  // however low the box was made; never more than there are, at least one.
   int room = (s.droppedHeight - FieldHeight(s) - 2) / std::max(1, s.itemHeight);
-  int rows = std::clamp(std::min(room, s.items.size()), 1, std::max(1, room));
-  s.list = CreateWindowExA(0, "ListBox", "", WS_POPUP | WS_BORDER | LBS_NOTIFY, r.left, r.bottom,
-                           std::max<int>(r.right - r.left, s.droppedWidth), rows * s.itemHeight + 2, hwnd, 0, 0,
-                           nullptr);
-  SetPropA(s.list, kNotifyWindowProperty, hwnd);
-  for (int i = 0; i < s.items.size(); ++i) {
-    SendMessageA(s.list, LB_ADDSTRING, 0, LPARAM(s.items[i].text.c_str()));
-  }
-  SendMessageA(s.list, LB_SETCURSEL, WPARAM(s.current), 0);
-  ShowWindow(s.list, SW_SHOWNA);
+  int rows = std::max(1, std::min(s.items.size(), std::max(room, kMostDroppedItems)));
+  RECT place{r.left, r.bottom, r.left + std::max<int>(r.right - r.left, s.droppedWidth),
+             r.bottom + rows * s.itemHeight + 2};
+  s.list = OpenComboList(hwnd, &s.items, s.itemHeight, s.current, place);
+  InvalidateRect(hwnd, nullptr, TRUE);
 }
 
 void SetCurrent(HWND hwnd, ComboState& s, int index, bool notify) {
   if (index == s.current) return;
   s.current = s.items.valid(index) ? index : -1;
   ShowCurrentInEdit(s);
-  if (s.list != 0) SendMessageA(s.list, LB_SETCURSEL, WPARAM(s.current), 0);
+  if (s.list != 0) SetComboListHighlight(s.list, s.current);
   InvalidateRect(hwnd, nullptr, TRUE);
   if (notify) NotifyParent(hwnd, CBN_SELCHANGE);
+}
+
+bool Alive(HWND hwnd) { return IsWindow(hwnd) && States().count(hwnd) != 0; }
+
+// A choice from the open list: the new selection first, then the list closes accepting it.
+void Choose(HWND hwnd, ComboState& s, int index) {
+  if (s.items.valid(index)) SetCurrent(hwnd, s, index, true);
+  if (Alive(hwnd)) CloseList(hwnd, s, true);
+}
+
+// F4 and Alt+Up or Alt+Down open the list, and close it with the highlighted item chosen.
+void ToggleList(HWND hwnd, ComboState& s) {
+  if (s.list == 0) OpenList(hwnd, s);
+  else Choose(hwnd, s, ComboListHighlight(s.list));
+}
+
+// The keys of the box: with the list open they move its highlight, Enter chooses and Escape
+// cancels; closed, they step the selection. Returns whether the key was the box's.
+bool HandleKey(HWND hwnd, ComboState& s, UINT key) {
+  if (key == kF4) {
+    ToggleList(hwnd, s);
+    return true;
+  }
+  if (s.list != 0) {
+    int at = ComboListHighlight(s.list), page = std::max(1, ComboListRows(s.list) - 1);
+    switch (key) {
+      case VK_UP: SetComboListHighlight(s.list, std::max(0, at - 1)); return true;
+      case VK_DOWN: SetComboListHighlight(s.list, at + 1); return true;
+      case VK_PRIOR: SetComboListHighlight(s.list, std::max(0, at - page)); return true;
+      case VK_NEXT: SetComboListHighlight(s.list, at + page); return true;
+      case VK_HOME: SetComboListHighlight(s.list, 0); return true;
+      case VK_END: SetComboListHighlight(s.list, s.items.size() - 1); return true;
+      case VK_RETURN: Choose(hwnd, s, at); return true;
+      case VK_ESCAPE: CloseList(hwnd, s, false); return true;
+      default: return false;
+    }
+  }
+  if (s.items.size() == 0) return false;
+  const int last = s.items.size() - 1;
+  int to = s.current;
+  switch (key) {
+    case VK_UP: to = std::max(s.current - 1, 0); break;
+    case VK_DOWN: to = std::min(s.current + 1, last); break;
+    case VK_PRIOR: to = std::max(s.current - kMostDroppedItems + 1, 0); break;
+    case VK_NEXT: to = std::min(s.current + kMostDroppedItems - 1, last); break;
+    case VK_HOME: to = 0; break;
+    case VK_END: to = last; break;
+    default: return false;
+  }
+  SetCurrent(hwnd, s, to, true);
+  return true;
+}
+
+// What the dialog manager leaves to the box: Enter and Escape while the list is open.
+LRESULT DialogCodeFor(const ComboState& s, LPARAM lParam) {
+  const auto* msg = reinterpret_cast<const MSG*>(lParam);
+  if (s.list != 0 && msg != nullptr && msg->message == WM_KEYDOWN &&
+      (msg->wParam == VK_RETURN || msg->wParam == VK_ESCAPE)) {
+    return DLGC_WANTALLKEYS;
+  }
+  return 0;
+}
+
+// The edit of a drop-down box passes the box's keys on: the arrows that step the selection, F4
+// and Alt+arrow for the list, and while it is open Enter and Escape.
+WNDPROC editClassProc = nullptr;
+
+LRESULT ComboEditProc(HWND edit, UINT message, WPARAM wParam, LPARAM lParam) {
+  HWND combo = GetParent(edit);
+  auto found = States().find(combo);
+  if (found != States().end()) {
+    ComboState& s = *found->second;
+    if (message == WM_GETDLGCODE) {
+      return CallWindowProcA(editClassProc, edit, message, wParam, lParam) | DialogCodeFor(s, lParam);
+    }
+    const bool forwarded =
+        (message == WM_KEYDOWN && (wParam == VK_UP || wParam == VK_DOWN || wParam == VK_PRIOR ||
+                                   wParam == VK_NEXT || wParam == kF4 ||
+                                   (s.list != 0 && (wParam == VK_RETURN || wParam == VK_ESCAPE)))) ||
+        (message == WM_SYSKEYDOWN && (wParam == VK_UP || wParam == VK_DOWN));
+    if (forwarded) return SendMessageA(combo, message, wParam, lParam);
+  }
+  return CallWindowProcA(editClassProc, edit, message, wParam, lParam);
 }
 
 void Paint(HWND hwnd, ComboState& s) {
@@ -163,6 +245,7 @@ LRESULT AddItem(HWND hwnd, ComboState& s, int index, LPARAM lParam, bool insert)
   int at = insert ? s.items.Insert(index, text, data) : s.items.Add(text, data);
   if (at < 0) return CB_ERR;
   if (s.current >= at) ++s.current;
+  if (s.list != 0) InvalidateRect(s.list, nullptr, FALSE);
   return at;
 }
 
@@ -190,6 +273,9 @@ LRESULT ComboProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
         GetClientRect(hwnd, &client);
         s.edit = CreateWindowExA(0, "Edit", "", WS_CHILD | WS_VISIBLE | ES_AUTOHSCROLL, 2, 2,
                                  client.right - ButtonWidth() - 4, s.itemHeight + 2, hwnd, HMENU(kEditId), 0, nullptr);
+        auto previous = reinterpret_cast<WNDPROC>(
+            SetWindowLongPtrA(s.edit, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(ComboEditProc)));
+        if (editClassProc == nullptr) editClassProc = previous;
       }
       Layout(hwnd, s);
       return 0;
@@ -238,9 +324,9 @@ LRESULT ComboProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
         }
         return 0;
       }
-      if (HWND(lParam) == s.list && s.list != 0 && HIWORD(wParam) == LBN_SELCHANGE) {
-        SetCurrent(hwnd, s, int(SendMessageA(s.list, LB_GETCURSEL, 0, 0)), true);
-        CloseList(hwnd, s, true);
+      if (HWND(lParam) == s.list && s.list != 0) {
+        if (HIWORD(wParam) == LBN_SELCHANGE) Choose(hwnd, s, ComboListHighlight(s.list));
+        else if (HIWORD(wParam) == LBN_SELCANCEL) CloseList(hwnd, s, false);
       }
       return 0;
     case CB_ADDSTRING:
@@ -254,6 +340,7 @@ LRESULT ComboProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
       if (s.current == index) s.current = -1;
       else if (s.current > index) --s.current;
       InvalidateRect(hwnd, nullptr, TRUE);
+      if (s.list != 0) InvalidateRect(s.list, nullptr, FALSE);
       return s.items.size();
     }
     case CB_RESETCONTENT:
@@ -261,6 +348,7 @@ LRESULT ComboProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
       s.current = -1;
       ShowCurrentInEdit(s);
       InvalidateRect(hwnd, nullptr, TRUE);
+      if (s.list != 0) InvalidateRect(s.list, nullptr, FALSE);
       return CB_OKAY;
     case CB_GETCOUNT:
       return s.items.size();
@@ -340,15 +428,20 @@ LRESULT ComboProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
       InvalidateRect(hwnd, nullptr, TRUE);
       return 0;
     case WM_LBUTTONDOWN:
+    case WM_LBUTTONDBLCLK:
+      // While the list is open it holds the mouse, so a press here opens it.
       SetFocus(s.edit != 0 ? s.edit : hwnd);
-      if (s.list != 0) CloseList(hwnd, s, false);
-      else OpenList(hwnd, s);
+      if (Alive(hwnd)) OpenList(hwnd, s);
       return 0;
     case WM_KEYDOWN:
-      if (wParam == VK_DOWN) SetCurrent(hwnd, s, std::min(s.current + 1, s.items.size() - 1), true);
-      else if (wParam == VK_UP) SetCurrent(hwnd, s, std::max(s.current - 1, 0), true);
-      else if (wParam == VK_F1 + 3) OpenList(hwnd, s);  // F4 drops the list down
+      HandleKey(hwnd, s, UINT(wParam));
       return 0;
+    case WM_SYSKEYDOWN:
+      if (wParam == VK_UP || wParam == VK_DOWN) {
+        ToggleList(hwnd, s);
+        return 0;
+      }
+      return DefWindowProcA(hwnd, message, wParam, lParam);
     case WM_SETFOCUS:
       s.focused = true;
       InvalidateRect(hwnd, nullptr, TRUE);
@@ -361,7 +454,7 @@ LRESULT ComboProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
       NotifyParent(hwnd, CBN_KILLFOCUS);
       return 0;
     case WM_GETDLGCODE:
-      return DLGC_WANTARROWS | DLGC_WANTCHARS;
+      return DLGC_WANTARROWS | DLGC_WANTCHARS | DialogCodeFor(s, lParam);
     case WM_CTLCOLORLISTBOX:
       return SendMessageA(GetParent(hwnd), message, wParam, lParam);
     default:

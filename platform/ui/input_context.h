@@ -21,7 +21,8 @@ struct InputContext : KernelObject {
   int cursor = 0;  // byte offset in the composition
   std::string result;
   std::string resultReading;
-  // The composition (UTF-8) that last held no kanji: the reading of what is being converted.
+  // The composition (UTF-8) that last held no kanji: the reading of what is being converted;
+  // after a part result, the part of it left for the rest (empty when that is not known).
   std::string pendingReading;
   HWND imeWindow = 0;
   bool statusWindowShown = true;

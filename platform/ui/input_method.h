@@ -8,7 +8,9 @@
 // The reading of a result is what the user typed before converting, as the composition showed
 // it (the last composition without kanji), given as half-width katakana like the Japanese
 // input methods of the system report it: typing やまだ and converting to 山田 gives the result
-// 山田 with the reading ﾔﾏﾀﾞ.
+// 山田 with the reading ﾔﾏﾀﾞ. A result gets a reading only where the typed kana can be its
+// reading in one way alone (reading_split.h); otherwise, as for a prediction chosen after part
+// of the word or a composition the window never saw, it has none (GCS_RESULTREADSTR is empty).
 #pragma once
 
 #include "platform/ui/ui_types.h"

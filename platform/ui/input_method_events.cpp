@@ -7,6 +7,8 @@
 #include <QInputMethodQueryEvent>
 #include <QWidget>
 #include <cstring>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "platform/base/cp932.h"
@@ -18,22 +20,13 @@
 #include "platform/ui/input_method.h"
 #include "platform/ui/message_loop.h"
 #include "platform/ui/message_queue.h"
+#include "platform/ui/reading_split.h"
 #include "platform/ui/window.h"
 #include "platform/ui/window_lifetime.h"
 
 namespace {
 
-bool IsKanji(char32_t c) {
-  return (c >= 0x4E00 && c <= 0x9FFF) || (c >= 0x3400 && c <= 0x4DBF) || (c >= 0xF900 && c <= 0xFAFF) ||
-         (c >= 0x20000 && c <= 0x2FFFF) || c == 0x3005 || c == 0x3006 || c == 0x3007;
-}
-
-bool HoldsKanji(const QString& text) {
-  for (char32_t c : text.toUcs4()) {
-    if (IsKanji(c)) return true;
-  }
-  return false;
-}
+bool HoldsKanji(const QString& text) { return HoldsKanjiLike(text.toStdU32String()); }
 
 // A reading as the system's Japanese input methods give it: half-width katakana.
 std::string ReadingOf(const QString& typed) {
@@ -45,6 +38,29 @@ std::string ReadingOf(const QString& typed) {
   std::string reading(size_t(size), '\0');
   LCMapStringA(LOCALE_USER_DEFAULT, LCMAP_HALFWIDTH | LCMAP_KATAKANA, bytes.data(), int(bytes.size()),
                reading.data(), size);
+  return reading;
+}
+
+struct ResultReading {
+  QString result;  // empty when it cannot be known
+  QString rest;    // of what stays composing
+};
+
+// The reading of a result from what was typed for it (`typed`, the last composition without
+// kanji; empty when none was shown) and of what stays composing after it. Text without kanji
+// is its own reading. Otherwise the typed kana must fit the result and the rest in one way
+// only: a prediction chosen after part of the word (やま for 山田太郎), a split between clauses
+// that could fall in several places, or a result whose composition was never shown (the input
+// method shows it in a window of its own) gives no reading rather than a wrong one.
+ResultReading ReadingOfResult(const QString& typed, const QString& result, const QString& rest) {
+  std::vector<std::u32string> clauses{result.toStdU32String()};
+  if (!rest.isEmpty()) clauses.push_back(rest.toStdU32String());
+  std::optional<std::vector<std::u32string>> split;
+  if (!typed.isEmpty()) split = SplitReading(typed.toStdU32String(), clauses);
+  ResultReading reading;
+  if (!HoldsKanji(result)) reading.result = result;
+  else if (split) reading.result = QString::fromStdU32String((*split)[0]);
+  if (split && split->size() > 1) reading.rest = QString::fromStdU32String((*split)[1]);
   return reading;
 }
 
@@ -176,13 +192,10 @@ void DeliverInputMethodEvent(HWND hwnd, const QInputMethodEvent& event) {
   }
   DWORD changes = 0;
   if (!commit.isEmpty()) {
-    QString reading = QString::fromStdString(context->pendingReading);
-    if (reading.isEmpty() && !HoldsKanji(commit)) reading = commit;
-    // What stays in the composition is not part of this result's reading.
-    if (!preedit.isEmpty() && reading.endsWith(preedit)) reading.chop(preedit.size());
+    ResultReading reading = ReadingOfResult(QString::fromStdString(context->pendingReading), commit, preedit);
     context->result = Cp932Text(commit);
-    context->resultReading = ReadingOf(reading);
-    context->pendingReading.clear();
+    context->resultReading = ReadingOf(reading.result);
+    context->pendingReading = reading.rest.toStdString();
     changes |= GCS_RESULTSTR | GCS_RESULTCLAUSE;
     if (!context->resultReading.empty()) changes |= GCS_RESULTREADSTR | GCS_RESULTREADCLAUSE;
   }

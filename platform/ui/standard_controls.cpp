@@ -1,6 +1,7 @@
 #include <mutex>
 
 #include "platform/ui/animate_control.h"
+#include "platform/ui/combo_list.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/list_view.h"
 #include "platform/ui/scroll_bars.h"
@@ -18,6 +19,7 @@ void RegisterStandardControls() {
     RegisterStaticClasses();
     RegisterListBoxClass();
     RegisterComboBoxClass();
+    RegisterComboListClass();
     RegisterEditClass();
     RegisterRichEditClass();
     RegisterListViewClass();

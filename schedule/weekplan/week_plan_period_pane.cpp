@@ -12,7 +12,7 @@
 #include "schedule/frame/main_wnd.h"
 #include "schedule/module/sched_app.h"
 #include "schedule/records/entry_records.h"
-#include "schedule/view/buffered_paint.h"
+#include "util/paint/buffered_paint.h"
 #include "schedule/view/item_menu.h"
 #include "schedule/view/live_links.h"
 #include "schedule/view/locked_block.h"

@@ -18,7 +18,7 @@
 #include "schedule/module/sched_app.h"
 #include "schedule/records/entry_records.h"
 #include "schedule/records/record_util.h"
-#include "schedule/view/buffered_paint.h"
+#include "util/paint/buffered_paint.h"
 #include "schedule/view/item_menu.h"
 #include "schedule/view/locked_block.h"
 #include "schedule/view/record_list_loader.h"

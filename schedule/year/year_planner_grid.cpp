@@ -14,7 +14,7 @@
 #include "schedule/module/sched_app.h"
 #include "schedule/records/dated_text.h"
 #include "platform/base/global_memory.h"
-#include "schedule/view/buffered_paint.h"
+#include "util/paint/buffered_paint.h"
 #include "schedule/view/item_menu.h"
 #include "schedule/view/record_list_loader.h"
 #include "schedule/view/view_messages.h"

@@ -3,10 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "data/engine/isam_errors.h"
 #include "data/engine/isam_os.h"
 #include "data/engine/tests/index_test_support.h"
+#include "platform/base/file_faults.h"
 #include "testsupport/scratch_folder.h"
 
 namespace {
@@ -222,6 +224,55 @@ TEST_F(RecordFile, TheChangeCounterTellsAnotherOpenOfAChange) {
   LONG found;
   ASSERT_EQ(RecFileNext(reader, 0, &found, &capacity, &length), 0);
   EXPECT_EQ(found, position);
+  EXPECT_EQ(RecFileClose(reader), 0);
+  EXPECT_EQ(RecFileClose(writer), 0);
+}
+
+// Every record of a shared file in file order, each read whole; how many reads reached the file.
+std::vector<std::string> Walk(SHORT slot, int* fileReads) {
+  StartCountingFileCalls();
+  std::vector<std::string> records;
+  DWORD capacity, length;
+  LONG position;
+  for (int next = 0; RecFileNext(slot, next, &position, &capacity, &length) == 0; next = 1) {
+    std::string data(length, '\0');
+    EXPECT_EQ(RecFileRead(slot, position, data.data(), length), 0);
+    records.push_back(data);
+  }
+  *fileReads = CountFileCalls(FileOperation::Read, "t.rec");
+  return records;
+}
+
+// A shared file is read a window of many records at a time while nobody writes it and no lock
+// may be held on it; a write through another open is seen at the next read, and while a lock
+// may be held every read goes to the file and passes over the locked bytes.
+TEST_F(RecordFile, ASharedFileIsReadAWindowAtATimeWhileNobodyWritesOrLocksIt) {
+  SHORT writer = CreateAndOpen(100, 0, kIsamWrite);
+  std::vector<LONG> positions;
+  std::vector<std::string> expected;
+  for (int i = 0; i < 300; ++i) {
+    expected.push_back(std::string(100, static_cast<char>('0' + i % 64)));
+    positions.push_back(Add(writer, expected.back()));
+  }
+  SHORT reader;
+  ASSERT_EQ(RecFileOpen(name.c_str(), kIsamWrite, &reader), 0);
+  int reads = 0;
+  EXPECT_EQ(Walk(reader, &reads), expected);
+  EXPECT_LE(reads, 10);
+
+  char record[100];
+  ASSERT_EQ(RecFileRead(reader, positions[7], record, sizeof record), 0);
+  expected[7] = std::string(100, 'w');
+  ASSERT_EQ(RecFileWrite(writer, positions[7], expected[7].data(), 100), 0);
+  ASSERT_EQ(RecFileRead(reader, positions[7], record, sizeof record), 0);
+  EXPECT_EQ(std::string(record, sizeof record), expected[7]);
+
+  ASSERT_EQ(RecFileLock(writer, positions[100]), 0);
+  EXPECT_EQ(Walk(reader, &reads), expected);
+  EXPECT_GE(reads, 600);
+  ASSERT_EQ(RecFileUnlock(writer, positions[100]), 0);
+  EXPECT_EQ(Walk(reader, &reads), expected);
+  EXPECT_LE(reads, 10);
   EXPECT_EQ(RecFileClose(reader), 0);
   EXPECT_EQ(RecFileClose(writer), 0);
 }

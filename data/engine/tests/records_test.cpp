@@ -11,6 +11,8 @@
 #include "data/engine/key_value.h"
 #include "data/engine/logical_file.h"
 #include "data/engine/tests/engine_test_support.h"
+#include "platform/base/file_faults.h"
+#include "platform/base/last_error.h"
 #include "testsupport/scratch_folder.h"
 
 namespace {
@@ -318,25 +320,35 @@ TEST_F(Records, AKeyFilterPassesOverRefusedEntriesUntilTheRangeChanges) {
   EXPECT_EQ(IsamErrorCode(), kIsamNoSelectedKey);
 }
 
-// A file kept open in place of closing it is untouched until a change is asked of it or it
-// holds a record lock, and rewinding it leaves it as opening leaves it.
-TEST_F(Records, ARewoundFileIsAsOpenedAndOnlyAnUntouchedOneIsTold) {
+// A file kept open in place of closing it is idle until a change of it fails or while it holds
+// a record lock, and rewinding it leaves it as opening leaves it.
+TEST_F(Records, ARewoundFileIsAsOpenedAndOnlyAnIdleOneIsTold) {
   LONG first = Add(Record(1, "a"));
-  EXPECT_FALSE(IsamUntouched(slot));
+  EXPECT_TRUE(IsamIdle(slot));
   SHORT reader;
   ASSERT_EQ(IsamOpen(base.c_str(), 1, &reader), 0);
-  EXPECT_TRUE(IsamUntouched(reader));
+  EXPECT_TRUE(IsamIdle(reader));
+  FailNthFileCall(FileOperation::Write, ".rec", 1, ERROR_DISK_FULL);
+  std::string refused = Record(2, "b");
+  LONG refusedAt;
+  EXPECT_EQ(IsamWrite(reader, refused.data(), kLength, &refusedAt), -1);
+  ResetFileFaults();
+  EXPECT_FALSE(IsamIdle(reader));
+  EXPECT_TRUE(IsamIdle(slot));
+  ASSERT_EQ(IsamClose(reader), 0);
+  ASSERT_EQ(IsamOpen(base.c_str(), 1, &reader), 0);
+  EXPECT_TRUE(IsamIdle(reader));
   IsamGetFile(reader);
   ASSERT_EQ(IsamSelectKey(2), 0);
   std::string low = Record(0, "b");
   ASSERT_EQ(IsamSetStartKey(low.data()), 0);
   ASSERT_EQ(IsamMove(reader, kMoveFirst, 0), -1);
   ASSERT_EQ(IsamGoto(reader, first, 1), 0);
-  EXPECT_FALSE(IsamUntouched(reader));
+  EXPECT_FALSE(IsamIdle(reader));
   EXPECT_EQ(IsamRewind(reader), -1);
   EXPECT_EQ(IsamErrorCode(), kIsamInUse);
   ASSERT_EQ(IsamUnlockCurrent(reader), 0);
-  EXPECT_TRUE(IsamUntouched(reader));
+  EXPECT_TRUE(IsamIdle(reader));
   IsamGetFile(slot);
   ASSERT_EQ(IsamRewind(reader), 0);
   IsamFile* current = IsamCurrentFile();

@@ -2,10 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <cstring>
+#include <fstream>
 #include <string>
 
 #include "data/core/file_error.h"
+#include "platform/base/file_faults.h"
 #include "platform/base/folders.h"
 #include "platform/base/native_path.h"
 #include "platform/base/registry.h"
@@ -158,6 +162,64 @@ TEST(PrefsStoreIni, AnEmptyEntryEndsAnIniList) {
   MakePrefsPath("missing.ini", kPrefsInWindowsFolder, location);
   EXPECT_EQ(RegKeyCheck(location, "", FALSE), 0);
 }
+
+// A value in a new section of the registry store costs one replacement of the store's file,
+// and a replacement that fails is the write's failure.
+TEST(PrefsStoreRegistry, ANewSectionAndItsValueAreOneReplacement) {
+  ScratchFolder scratch;
+  char location[MAX_PATH];
+  MakePrefsPath("VRN2000.INI", kPrefsInRegistry, location);
+  StartCountingFileCalls();
+  EXPECT_EQ(RegKeyWriteInt("新しい区分", "n", 5, location, TRUE), 0);
+  EXPECT_EQ(RegKeyWriteString("別の区分", "s", "値", location, TRUE), 0);
+  EXPECT_EQ(CountFileCalls(FileOperation::Move, "current_user.reg"), 2);
+  EXPECT_EQ(RegKeyGetInt("新しい区分", "n", 0, location, TRUE), 5);
+  FailNthFileCall(FileOperation::Move, "current_user.reg", 1, ERROR_ACCESS_DENIED);
+  EXPECT_NE(RegKeyWriteInt("三つ目の区分", "n", 6, location, TRUE), 0);
+  ResetFileFaults();
+  EXPECT_EQ(RegKeyGetInt("三つ目の区分", "n", 0, location, TRUE), 0);
+  EXPECT_EQ(RegKeyCheck(location, "三つ目の区分", TRUE), 0);
+}
+
+// A process id no process can have: ids stay below the kernel's limit.
+long UnusedProcessId() {
+  long limit = 0;
+  std::ifstream("/proc/sys/kernel/pid_max") >> limit;
+  return limit > 0 ? limit : 0x7FFFFFFF;
+}
+
+struct MissingIni {
+  const char* name;
+  long writer;  // the process whose temporary file lies beside the missing file; 0: none
+  bool looksAgain;
+};
+
+const MissingIni kMissingInis[] = {
+    {"NobodyWritesIt", 0, false},
+    {"ADeadWritersTemporaryLiesBesideIt", -1, false},
+    {"ALiveWriterIsMakingIt", 1, true},
+};
+
+class PrefsStoreMissingIni : public ::testing::TestWithParam<MissingIni> {};
+
+// A missing ini file is looked for once; only while a running writer's replacement is making
+// it is it looked for again, until the wait runs out.
+TEST_P(PrefsStoreMissingIni, IsLookedForAgainOnlyWhileAWriterIsMakingIt) {
+  ScratchFolder scratch;
+  char location[MAX_PATH];
+  MakePrefsPath("alarm.ini", kPrefsInWindowsFolder, location);
+  std::string path = NativePath(location);
+  long writer = GetParam().writer < 0 ? UnusedProcessId() : GetParam().writer > 0 ? getpid() : 0;
+  if (writer != 0) std::ofstream(path + ".tmp-" + std::to_string(writer) + "-0") << "[version]";
+  StartCountingFileCalls();
+  EXPECT_EQ(RegKeyCheck(location, "version", FALSE), 0);
+  int looks = CountFileCalls(FileOperation::GetAttributes, path);
+  if (GetParam().looksAgain) EXPECT_GT(looks, 1);
+  else EXPECT_EQ(looks, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, PrefsStoreMissingIni, ::testing::ValuesIn(kMissingInis),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(PrefsStorePath, LocationsOfTheThreePlaces) {
   ScratchFolder scratch;

@@ -301,6 +301,29 @@ TEST_F(DataFileOps, SavingUnderANewNameMovesTheOpenFileToIt) {
   EXPECT_EQ(ToDos(), 3u);
 }
 
+// The file stays open while it is saved: its open mark in the companion ini file is neither
+// cleared nor written again, in place or when a save under a new name fails.
+TEST_F(DataFileOps, ASaveLeavesTheOpenMarkOfTheOpenFileAsItIs) {
+  StartFile(2);
+  ASSERT_TRUE(SaveDBFile(kAllTypes, path_.c_str(), 0, 0, 100)) << GetFileError();
+  const std::string ini = path_ + ".ini";
+  std::string marked = ReadWholeFile(ini);
+  ASSERT_FALSE(marked.empty());
+  AddToDo(3);
+  StartCountingFileCalls();
+  ASSERT_TRUE(SaveDBFile(kAllTypes, path_.c_str(), 0, 0, 100)) << GetFileError();
+  EXPECT_EQ(CountFileCalls(FileOperation::Move, ini), 0);
+  EXPECT_EQ(CountFileCalls(FileOperation::Delete, ini), 0);
+  EXPECT_EQ(ReadWholeFile(ini), marked);
+  AddToDo(4);
+  std::string other = scratch_.Path("other");
+  FailNthFileCall(FileOperation::Move, other + ".VR4", 1, ERROR_ACCESS_DENIED);
+  EXPECT_FALSE(SaveDBFile(kAllTypes, other.c_str(), 0, 0, 100));
+  ResetFileFaults();
+  EXPECT_EQ(ReadWholeFile(ini), marked);
+  EXPECT_EQ(ToDos(), 4u);
+}
+
 TEST_F(DataFileOps, ANameAnotherProgramHasOpenIsRefused) {
   std::string taken = scratch_.Path("taken");
   ChildProcess holder("vrnfile_helper", {"open_table", taken, "0x3c1"});

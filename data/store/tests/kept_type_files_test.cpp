@@ -1,12 +1,14 @@
-// A type's engine files stay open from one record call to the next, so that a run of finds
-// opens them once; a save, a clear, a write, a close and another thread's or program's take
-// of the type's lock each make the next call open them again, and it reads what the files
-// hold then. A program keeping them does not stop another one from saving.
+// A type's engine files stay open from one record call to the next, so that a run of finds or
+// writes opens them once; a save, a clear, a failed write, a close and another thread's or
+// program's take of the type's lock each make the next call open them again, and it reads what
+// the files hold then. A program keeping them does not stop another one from saving.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <functional>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "data/server/data_file_lock.h"
 #include "data/store/clear_type_data.h"
@@ -14,10 +16,12 @@
 #include "data/store/find_keys.h"
 #include "data/store/find_records.h"
 #include "data/store/record_read.h"
+#include "data/store/record_storage.h"
 #include "data/store/kept_type_files.h"
 #include "data/store/tests/data_file_test.h"
 #include "platform/base/file_faults.h"
 #include "platform/base/global_memory.h"
+#include "platform/base/last_error.h"
 #include "testsupport/child_process.h"
 
 namespace {
@@ -77,6 +81,20 @@ TEST_F(KeptTypeFiles, ASecondFindOpensNothingAndLooksLikeAClosedType) {
   EXPECT_EQ(GetDBRecCount(kType, 0), 2u);
 }
 
+// Records written through the kept files keep them, and the next find reads what was written.
+TEST_F(KeptTypeFiles, WritesKeepTheFilesAndTheNextFindReadsThem) {
+  int opens = 0;
+  ASSERT_EQ(FindAll(&opens), 2);
+  StartCountingFileCalls();
+  Add(3);
+  Add(4);
+  EXPECT_EQ(CountFileCalls(FileOperation::Open, WorkingBase()), 0);
+  EXPECT_NE(KeptTypeFileSlot(kType), kTypeNotOpen);
+  EXPECT_EQ(FindAll(&opens), 4);
+  EXPECT_EQ(opens, 0);
+  EXPECT_EQ(GetDBRecCount(kType, 0), 4u);
+}
+
 struct Between {
   const char* name;
   std::function<void(const KeptTypeFiles&)> event;
@@ -91,7 +109,21 @@ const Between kEvents[] = {
        EXPECT_TRUE(SaveDBFile(kAllTypes, t.path().c_str(), 0, 0, 100)) << GetFileError();
      },
      2},
-    {"AWrite", [](const KeptTypeFiles&) { KeptTypeFiles::Add(3); }, 3},
+    {"AFailedWrite",
+     [](const KeptTypeFiles&) {
+       ASSERT_EQ(OpenDataType(kType, 1), 1) << GetFileError();
+       std::vector<char> record(FindRecordTypeAttr(kType)->fixedSize, 'f');
+       RecKey key{{0, 3}};
+       std::memcpy(record.data(), &key, sizeof key);
+       FailNthFileCall(FileOperation::Write, WorkingBase(), 1, ERROR_DISK_FULL);
+       LONG position = 0;
+       EXPECT_EQ(WriteEngineRecord(kType, kDataFileTable, GetDataTypeState(kType, kDataFileTable)->engineSlot,
+                                   record.data(), static_cast<DWORD>(record.size()), &position),
+                 0);
+       ResetFileFaults();
+       EXPECT_EQ(ReleaseDataType(kType, 1), 1);
+     },
+     2},
     {"AClear", [](const KeptTypeFiles&) { EXPECT_TRUE(ClearAllDBData(kType)); }, 0},
     {"ACloseAndOpen",
      [](const KeptTypeFiles& t) {

@@ -278,12 +278,13 @@ TEST_F(RecordStorage, ARecordFileDamagedUnderAnOpenTypeGivesAnEngineError) {
   SHORT slot = files.Open(5);
   Write(5, slot, PatternRecord(5, 1));
   LONG second = Write(5, slot, PatternRecord(5, 2));
-  RecKey key = Key(2);
-  ASSERT_EQ(LocateRecord(5, slot, &key, 0, kDataFileTable), 1);
-  // The second record's bytes are cut off behind the open type's back.
+  // The second record's bytes are cut off behind the open type's back (outside the engine, so
+  // only what the engine reads from the file from then on can tell).
   std::string rec = ReadWholeFile(files.Base(5) + ".rec");
   ASSERT_GT(rec.size(), static_cast<size_t>(second) + 100);
   ASSERT_TRUE(WriteWholeFile(files.Base(5) + ".rec", rec.substr(0, second + 100)));
+  RecKey key = Key(2);
+  ASSERT_EQ(LocateRecord(5, slot, &key, 0, kDataFileTable), 1);
   Bytes buffer(352);
   DWORD length = 7;
   EXPECT_EQ(ReadCurrentRecord(5, kDataFileTable, slot, buffer.data(), 352, &length), 0);

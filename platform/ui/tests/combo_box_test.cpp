@@ -2,6 +2,7 @@
 // the height it is made or moved with is its height with the list dropped down.
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 #include "platform/ui/tests/test_window.h"
@@ -54,7 +55,7 @@ class ComboBoxTest : public testing::Test {
 };
 
 // The closed field of a combo box in the 9-point font is 20 pixels high, as on Windows; the
-// list below it fills the rest of the height asked for, in whole items.
+// list below it shows all ten items, however low the box was made.
 TEST_F(ComboBoxTest, TheWindowIsTheFieldAndTheListTakesTheRestOfTheHeight) {
   struct Case {
     DWORD style;
@@ -63,9 +64,9 @@ TEST_F(ComboBoxTest, TheWindowIsTheFieldAndTheListTakesTheRestOfTheHeight) {
     LONG droppedBottom;    // the list's bottom below the combo box's top, 0 for no list
   };
   const Case cases[] = {
-      {CBS_DROPDOWNLIST, 80, 20, 120},  // 120 pixels: the field and seven items of 14
-      {CBS_DROPDOWN, 80, 20, 120},
-      {CBS_DROPDOWNLIST, 12, 20, 20 + 14 + 2},  // no room below: one item all the same
+      {CBS_DROPDOWNLIST, 80, 20, 20 + 10 * 14 + 2},  // room for seven items of 14: all ten
+      {CBS_DROPDOWN, 80, 20, 20 + 10 * 14 + 2},
+      {CBS_DROPDOWNLIST, 12, 20, 20 + 10 * 14 + 2},  // no room below: all ten all the same
       {CBS_SIMPLE, 80, 120, 0},
   };
   for (const Case& k : cases) {
@@ -78,7 +79,7 @@ TEST_F(ComboBoxTest, TheWindowIsTheFieldAndTheListTakesTheRestOfTheHeight) {
       ClickAsUser(combo, client.right - 8, 10);  // on the drop-down button
       PumpMessages();
       ASSERT_TRUE(SendMessageA(combo, CB_GETDROPPEDSTATE, 0, 0)) << k.style;
-      HWND list = FindWindowA("ListBox", nullptr);
+      HWND list = FindWindowA("ComboLBox", nullptr);
       ASSERT_NE(list, 0u);
       RECT field, dropped;
       GetWindowRect(combo, &field);
@@ -91,15 +92,17 @@ TEST_F(ComboBoxTest, TheWindowIsTheFieldAndTheListTakesTheRestOfTheHeight) {
   }
 }
 
+// A list of more items than the box shows unasked (30) takes the room the box was made with.
 TEST_F(ComboBoxTest, MovingWithANewHeightChangesTheListNotTheField) {
   HWND dialog = MakeDialog(CBS_DROPDOWNLIST, 80);
   HWND combo = GetDlgItem(dialog, IDC_COMBO);
-  MoveWindow(combo, 15, 15, 150, 20 + 4 * 14 + 2, TRUE);
+  for (int i = 0; i < 30; ++i) SendMessageA(combo, CB_ADDSTRING, 0, LPARAM(std::to_string(i).c_str()));
+  MoveWindow(combo, 15, 15, 150, 20 + 34 * 14 + 2, TRUE);
   EXPECT_EQ(HeightOf(combo), 20);
   SendMessageA(combo, CB_SHOWDROPDOWN, TRUE, 0);
   RECT dropped;
-  GetWindowRect(FindWindowA("ListBox", nullptr), &dropped);
-  EXPECT_EQ(dropped.bottom - dropped.top, 4 * 14 + 2);
+  GetWindowRect(FindWindowA("ComboLBox", nullptr), &dropped);
+  EXPECT_EQ(dropped.bottom - dropped.top, 34 * 14 + 2);
   EXPECT_EQ(dropped.right - dropped.left, 150);
   DestroyWindow(dialog);
 }
@@ -137,7 +140,7 @@ TEST_F(ComboBoxTest, TheEditsFocusIsTheBoxsAndTheListsWidthAndColours) {
   EXPECT_EQ(SendMessageA(combo, CB_SETDROPPEDWIDTH, 220, 0), 220);
   SetFocus(edit);
   SendMessageA(combo, CB_SHOWDROPDOWN, TRUE, 0);
-  HWND list = FindWindowA("ListBox", nullptr);
+  HWND list = FindWindowA("ComboLBox", nullptr);
   ASSERT_NE(list, 0u);
   RECT dropped;
   GetWindowRect(list, &dropped);

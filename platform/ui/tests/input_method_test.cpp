@@ -170,6 +170,10 @@ TEST_F(InputMethodTest, TheReadingIsTheLastCompositionWithoutKanji) {
       {{Utf8(u8"やまだ"), Utf8(u8"山田"), Utf8(u8"山だ"), Utf8(u8"山田")}, Utf8(u8"山田"), "山田", "ﾔﾏﾀﾞ"},  // candidates
       {{Utf8(u8"abc")}, Utf8(u8"abc"), "abc", "abc"},
       {{}, Utf8(u8"日本"), "日本", ""},  // a result with no composition shown has no reading
+      // A prediction chosen after part of the word: the typed kana cannot be its reading.
+      {{Utf8(u8"や"), Utf8(u8"やま")}, Utf8(u8"山田太郎"), "山田太郎", ""},
+      {{Utf8(u8"やま"), Utf8(u8"山田さん")}, Utf8(u8"山田さん"), "山田さん", ""},
+      {{Utf8(u8"やま")}, Utf8(u8"ヤマダ"), "ヤマダ", "ﾔﾏﾀﾞ"},  // kana is its own reading
   };
   for (const Case& c : cases) {
     seen_.clear();
@@ -199,6 +203,65 @@ TEST_F(InputMethodTest, APartResultLeavesTheRestComposingWithItsOwnReading) {
   PumpMessages();
   EXPECT_EQ(seen_.back().reading, "ﾀﾛｳ");
   EXPECT_EQ(Logged(WM_IME_ENDCOMPOSITION).size(), 1u);
+}
+
+// Clause by clause: the first clause is committed while the rest stays composing. The reading
+// splits where the kana of the clauses fix the place, and is left out where it could fall in
+// several places.
+TEST_F(InputMethodTest, AClauseByClauseCommitSplitsTheReadingOnlyWhereTheSplitIsCertain) {
+  struct Step {
+    std::string commit, rest;
+    const char* reading;
+  };
+  struct Case {
+    const char* name;
+    std::string typed, converted;
+    std::vector<Step> steps;
+  };
+  const Case cases[] = {
+      {"kana hold the clauses apart", Utf8(u8"わたしはがくせいです"), Utf8(u8"私は学生です"),
+       {{Utf8(u8"私は"), Utf8(u8"学生です"), "ﾜﾀｼﾊ"}, {Utf8(u8"学生です"), "", "ｶﾞｸｾｲﾃﾞｽ"}}},
+      {"two kanji clauses", Utf8(u8"やまだたろう"), Utf8(u8"山田太郎"),
+       {{Utf8(u8"山田"), Utf8(u8"太郎"), ""}, {Utf8(u8"太郎"), "", ""}}},
+      {"the rest back in kana", Utf8(u8"やまだたろう"), Utf8(u8"山田太郎"),
+       {{Utf8(u8"山田"), Utf8(u8"たろう"), "ﾔﾏﾀﾞ"}, {Utf8(u8"たろう"), "", "ﾀﾛｳ"}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    seen_.clear();
+    ComposeInputText(parent_, c.typed);
+    ComposeInputText(parent_, c.converted);
+    for (const Step& step : c.steps) {
+      CommitInputText(parent_, step.commit, step.rest);
+      PumpMessages();
+      ASSERT_FALSE(seen_.empty());
+      EXPECT_EQ(seen_.back().reading, step.reading) << step.reading;
+      EXPECT_EQ((seen_.back().changes & GCS_RESULTREADSTR) != 0, *step.reading != '\0');
+    }
+  }
+}
+
+// A reading target fills only with readings that are known; the user types the rest.
+TEST_F(InputMethodTest, WithoutAKnownReadingTheReadingFieldIsLeftToTheUser) {
+  HWND name = CreateWindowExA(0, "Edit", "", WS_CHILD | WS_VISIBLE | WS_BORDER, 10, 10, 140, 24, parent_,
+                              HMENU(20324), 0, nullptr);
+  HWND reading = CreateWindowExA(0, "Edit", "", WS_CHILD | WS_VISIBLE | WS_BORDER, 10, 44, 140, 24, parent_,
+                                 HMENU(20325), 0, nullptr);
+  readingTarget = reading;
+  editProcedure = reinterpret_cast<WNDPROC>(
+      SetWindowLongPtrA(name, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(ReadingEditProc)));
+  SetFocus(name);
+  Convert(name, {Utf8(u8"やま")}, Utf8(u8"山田太郎"));  // a prediction
+  EXPECT_EQ(TextOf(name), "山田太郎");
+  EXPECT_EQ(TextOf(reading), "");
+  SetFocus(reading);
+  for (char c : std::string("ﾔﾏﾀﾞﾀﾛｳ")) SendMessageA(reading, WM_CHAR, WPARAM(static_cast<unsigned char>(c)), 1);
+  EXPECT_EQ(TextOf(reading), "ﾔﾏﾀﾞﾀﾛｳ");
+  // A word typed whole after it appends its reading to what the user typed.
+  SetFocus(name);
+  Convert(name, {Utf8(u8"さま"), Utf8(u8"様")}, Utf8(u8"様"));
+  EXPECT_EQ(TextOf(reading), "ﾔﾏﾀﾞﾀﾛｳｻﾏ");
+  SnapshotWindow(parent_, "input_method_reading_left_to_user");
 }
 
 TEST_F(InputMethodTest, ACancelledCompositionEndsWithoutAResult) {

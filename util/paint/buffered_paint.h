@@ -5,7 +5,7 @@
 
 #include "platform/ui/ui.h"
 
-class BufferedPaint {
+class VRN_SHARED BufferedPaint {
  public:
   explicit BufferedPaint(HWND window);
   ~BufferedPaint();

@@ -1,4 +1,4 @@
-#include "schedule/view/buffered_paint.h"
+#include "util/paint/buffered_paint.h"
 
 BufferedPaint::BufferedPaint(HWND window) : window_(window), screen_(::BeginPaint(window, &paint_)) {
   ::GetClientRect(window, &client_);

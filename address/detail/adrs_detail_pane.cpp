@@ -1,0 +1,279 @@
+#include "address/detail/adrs_detail_pane.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+
+#include "address/data/address_book.h"
+#include "address/data/address_messages.h"
+#include "address/data/prefs_tables.h"
+#include "address/frame/address_commands.h"
+#include "address/table/adrs_list_pane.h"
+#include "address/view/view_colours.h"
+#include "platform/base/global_memory.h"
+#include "platform/ui/clipboard.h"
+#include "platform/ui/ui.h"
+#include "util/module_messages.h"
+
+namespace {
+
+constexpr char kFillerRowText[] = "9";
+
+}  // namespace
+
+BEGIN_MESSAGE_MAP(CAdrsDetailPane, CListBox)
+  ON_WM_SIZE()
+  ON_WM_KEYDOWN()
+  ON_WM_LBUTTONDOWN()
+  ON_WM_LBUTTONUP()
+  ON_WM_LBUTTONDBLCLK()
+  ON_WM_MOUSEMOVE()
+  ON_WM_ERASEBKGND()
+END_MESSAGE_MAP()
+
+CAdrsDetailPane::CAdrsDetailPane(CWnd* view, CScrollBar* scrollBar) : m_view(view), m_scrollBar(scrollBar) {
+  Create(WS_CHILD | WS_VISIBLE | WS_TABSTOP | LBS_OWNERDRAWFIXED | LBS_HASSTRINGS | LBS_NOINTEGRALHEIGHT,
+         RECT{0, 0, 0, 0}, view, kDetailPaneId);
+  CreateDetailFont();
+}
+
+CAdrsDetailPane::~CAdrsDetailPane() {
+  if (::IsWindow(m_hWnd)) DestroyWindow();
+}
+
+void CAdrsDetailPane::CreateDetailFont() {
+  const DataPrefs* prefs = CurrentDataPrefs();
+  char face[33] = "ＭＳ ゴシック";
+  int points = 10;
+  if (prefs != nullptr && prefs->addressFonts[1].faceName[0] != '\0') {
+    std::memcpy(face, prefs->addressFonts[1].faceName, 32);
+    face[32] = '\0';
+    if (prefs->addressFonts[1].points > 0 && prefs->addressFonts[1].points < 100) points = prefs->addressFonts[1].points;
+  }
+  m_font.DeleteObject();
+  m_font.CreatePointFont(points * 10, face);
+  HDC dc = ::GetDC(m_hWnd);
+  HGDIOBJ old = ::SelectObject(dc, m_font.m_hObject);
+  ::GetTextMetricsA(dc, &m_textMetrics);
+  ::SelectObject(dc, old);
+  ::ReleaseDC(m_hWnd, dc);
+  SetFont(HFONT(m_font.m_hObject), FALSE);
+  SetItemHeight(0, UINT(m_textMetrics.tmHeight + 7));
+}
+
+HWND CAdrsDetailPane::ModuleFrame() const { return m_view != nullptr ? ::GetParent(m_view->m_hWnd) : 0; }
+
+int CAdrsDetailPane::DetailKind() const {
+  HGLOBAL records = GetRecordsHandle();
+  if (m_currentRecord < 0 || m_currentRecord >= GetRecordCount() || records == 0) return -1;
+  const auto* loaded = static_cast<const AddressRecord*>(GlobalLock(records));
+  int kind = loaded != nullptr ? DetailKindOf(loaded[m_currentRecord], m_formOverride) : -1;
+  if (loaded != nullptr) GlobalUnlock(records);
+  return kind;
+}
+
+void CAdrsDetailPane::Rebuild() {
+  m_dragActive = 0;
+  SetRedraw(FALSE);
+  ResetContent();
+  m_rows.clear();
+  HGLOBAL records = GetRecordsHandle();
+  if (m_currentRecord >= 0 && m_currentRecord < GetRecordCount() && records != 0) {
+    const auto* loaded = static_cast<const AddressRecord*>(GlobalLock(records));
+    if (loaded != nullptr) {
+      m_rows = BuildDetailRows(loaded[m_currentRecord], m_formOverride);
+      GlobalUnlock(records);
+    }
+  }
+  char key[16];
+  for (const DetailRow& row : m_rows) {
+    std::snprintf(key, sizeof key, " %i", row.entry + 100);
+    SetItemData(AddString(key), DWORD_PTR(row.entry + 1));
+  }
+  if (m_scrollBar != nullptr) m_scrollBar->SetScrollRange(0, std::max(0, int(m_rows.size()) - 1), FALSE);
+  for (int i = 0; i < 50; ++i) SetItemData(AddString(kFillerRowText), 0);
+  ScrollTo(0);
+  SetCurSel(0);
+  SetRedraw(TRUE);
+  Invalidate(FALSE);
+}
+
+bool CAdrsDetailPane::Scrollable() const {
+  RECT client;
+  ::GetClientRect(m_hWnd, &client);
+  int height = std::max(1, GetItemHeight(0));
+  return client.bottom / height < GetCount() - 50;
+}
+
+void CAdrsDetailPane::UpdateScrollBar() {
+  if (m_scrollBar == nullptr) return;
+  int rows = GetCount();
+  m_scrollBar->SetScrollRange(0, rows > 50 ? rows - 51 : 0, FALSE);
+  m_scrollBar->EnableScrollBar(Scrollable() ? ESB_ENABLE_BOTH : ESB_DISABLE_BOTH);
+}
+
+void CAdrsDetailPane::ScrollTo(int position) {
+  UpdateScrollBar();
+  if (m_scrollBar != nullptr) m_scrollBar->SetScrollPos(position);
+  SetTopIndex(position);
+}
+
+void CAdrsDetailPane::OnSize(UINT, int, int cy) {
+  Default();
+  int height = std::max(1, GetItemHeight(0));
+  m_rowsPerPage = cy / height + (height - cy % height <= 2 ? 1 : 0);
+  int position = Scrollable() && m_scrollBar != nullptr ? m_scrollBar->GetScrollPos() : 0;
+  ScrollTo(position);
+  SetCurSel(position);
+}
+
+int CAdrsDetailPane::NameColumnWidth() const {
+  int cells = 4;
+  if (m_currentRecord >= 0) {
+    const DetailItem* table = DetailItemTable();
+    for (int i = 0; i < kDetailItemCount; ++i)
+      cells = std::max(cells, int((strnlen(table[i].name, sizeof table[i].name) + 1) / 2));
+  }
+  return cells * m_textMetrics.tmMaxCharWidth;
+}
+
+void CAdrsDetailPane::DrawItem(LPDRAWITEMSTRUCT item) {
+  if (item->itemID == UINT(-1)) return;
+  HDC dc = item->hDC;
+  RECT row = item->rcItem;
+  COLORREF window = GetSysColor(COLOR_WINDOW);
+  HBRUSH brush = CreateSolidBrush(window);
+  FillRect(dc, &row, brush);
+  DeleteObject(brush);
+  SetBkColor(dc, window);
+  int nameWidth = NameColumnWidth();
+  COLORREF shade = GetShadeColor(dc);
+  HPEN pen = CreatePen(PS_SOLID, 1, shade);
+  HGDIOBJ oldPen = SelectObject(dc, pen);
+  MoveToEx(dc, row.left + nameWidth, row.bottom - 1, nullptr);
+  LineTo(dc, row.right, row.bottom - 1);
+  SelectObject(dc, oldPen);
+  DeleteObject(pen);
+  HGDIOBJ oldFont = SelectObject(dc, m_font.m_hObject);
+  if (item->itemData != 0 && item->itemID < m_rows.size()) {
+    const DetailRow& r = m_rows[item->itemID];
+    SetBkMode(dc, TRANSPARENT);
+    SetTextColor(dc, shade);
+    RECT name{row.left + 1, row.top, row.left + nameWidth, row.bottom - 1};
+    DrawTextA(dc, r.name.c_str(), int(r.name.size()), &name, DT_SINGLELINE | DT_BOTTOM | DT_NOPREFIX);
+    SetTextColor(dc, GetSysColor(COLOR_WINDOWTEXT));
+    RECT value{row.left + nameWidth + 1, row.top, row.right - 1, row.bottom - 1};
+    DrawTextA(dc, r.value.c_str(), int(r.value.size()), &value, DT_SINGLELINE | DT_BOTTOM | DT_NOPREFIX);
+  }
+  SelectObject(dc, oldFont);
+  if ((item->itemState & ODS_FOCUS) != 0) {
+    DrawFocusRect(dc, &row);
+    if (m_scrollBar != nullptr) m_scrollBar->SetScrollPos(GetTopIndex());
+  }
+}
+
+BOOL CAdrsDetailPane::CopyAsText() {
+  // Every item row is copied, however many rows the address has.
+  std::string text = DetailRowsText(m_rows);
+  if (!::OpenClipboard(m_hWnd)) return FALSE;
+  EmptyClipboard();
+  HGLOBAL block = GlobalAlloc(GMEM_MOVEABLE | GMEM_DDESHARE, text.size() + 2);
+  if (block == 0) {
+    CloseClipboard();
+    ShowMemoryError();
+    return FALSE;
+  }
+  auto* bytes = static_cast<char*>(GlobalLock(block));
+  std::memcpy(bytes, text.c_str(), text.size() + 1);
+  bytes[text.size() + 1] = '\0';
+  GlobalUnlock(block);
+  BOOL placed = SetClipboardData(CF_TEXT, block) != 0;
+  if (!placed) GlobalFree(block);
+  CloseClipboard();
+  return placed;
+}
+
+void CAdrsDetailPane::OnKeyDown(UINT key, UINT, UINT) {
+  HWND frame = ModuleFrame();
+  int step = std::max(1, m_rowsPerPage - 1);
+  int minimum = 0;
+  int maximum = 0;
+  if (m_scrollBar != nullptr) m_scrollBar->GetScrollRange(&minimum, &maximum);
+  int position = m_scrollBar != nullptr ? m_scrollBar->GetScrollPos() : 0;
+  int current = GetCurSel();
+  switch (key) {
+    case VK_TAB:
+      if (m_view != nullptr) {
+        bool back = (::GetKeyState(VK_SHIFT) & 0x8000) != 0;
+        if (HWND next = ::GetNextDlgTabItem(m_view->m_hWnd, m_hWnd, back); next != 0) ::SetFocus(next);
+      }
+      return;
+    case VK_RETURN:
+      if (m_currentRecord >= 0) ::PostMessageA(frame, WM_COMMAND, kChangeAddressCommand, 0);
+      return;
+    case VK_PRIOR:
+      if (Scrollable()) ScrollTo(std::max(minimum, position + 1 - m_rowsPerPage));
+      return;
+    case VK_NEXT:
+      if (Scrollable()) ScrollTo(std::min(maximum, position + step));
+      return;
+    case VK_UP:
+      if (current > 0 && GetItemData(current - 1) != 0) SetCurSel(current - 1);
+      return;
+    case VK_DOWN:
+      if (current >= 0 && current + 1 < GetCount() && GetItemData(current + 1) != 0) SetCurSel(current + 1);
+      return;
+    case VK_INSERT: ::PostMessageA(frame, WM_COMMAND, kNewAddressCommand, 0); return;
+    case VK_DELETE:
+      if (m_view != nullptr) m_view->PostMessage(WM_COMMAND, kDeleteCommand, 0);
+      if (current > 0 && GetItemData(current - 1) != 0) SetCurSel(current - 1);
+      return;
+    default: return;
+  }
+}
+
+void CAdrsDetailPane::OnLButtonDown(UINT, CPoint point) {
+  SetCapture();
+  SetFocus();
+  int height = std::max(1, GetItemHeight(0));
+  int row = GetTopIndex() + std::max(0, int(point.y)) / height;
+  if (row < GetCount() && GetItemData(row) != 0) {
+    SetCurSel(row);
+    m_dragActive = 1;
+    ::GetClientRect(m_hWnd, &m_dragRect);
+    UpdateWindow();
+    HDC dc = ::GetDC(m_hWnd);
+    ::DrawFocusRect(dc, &m_dragRect);
+    ::ReleaseDC(m_hWnd, dc);
+    m_dragPoint = point;
+  }
+}
+
+void CAdrsDetailPane::OnMouseMove(UINT, CPoint point) {
+  if (::GetCapture() != m_hWnd || !m_dragActive) return;
+  HDC dc = ::GetDC(m_hWnd);
+  ::DrawFocusRect(dc, &m_dragRect);
+  ::OffsetRect(&m_dragRect, point.x - m_dragPoint.x, point.y - m_dragPoint.y);
+  ::DrawFocusRect(dc, &m_dragRect);
+  ::ReleaseDC(m_hWnd, dc);
+  m_dragPoint = point;
+  ::SendMessageA(ModuleFrame(), WM_MAIN_TRASHHITTEST, 1, 0);
+}
+
+void CAdrsDetailPane::OnLButtonUp(UINT, CPoint) {
+  if (::GetCapture() != m_hWnd) return;
+  ::ReleaseCapture();
+  if (m_dragActive) {
+    HDC dc = ::GetDC(m_hWnd);
+    ::DrawFocusRect(dc, &m_dragRect);
+    ::ReleaseDC(m_hWnd, dc);
+    HWND frame = ModuleFrame();
+    if (::SendMessageA(frame, WM_MAIN_TRASHHITTEST, 0, 0) != 0)
+      ::PostMessageA(frame, WM_COMMAND, kDeleteCommand, LPARAM(m_hWnd));
+  }
+  m_dragActive = 0;
+}
+
+void CAdrsDetailPane::OnLButtonDblClk(UINT, CPoint) {
+  ::PostMessageA(ModuleFrame(), WM_COMMAND, m_currentRecord < 0 ? kNewAddressCommand : kChangeAddressCommand, 0);
+}

@@ -1,0 +1,102 @@
+// The command ids of the address screen: the host's menu commands that reach the module, and
+// the private commands between the module's own windows.
+#pragma once
+
+#include "platform/base/types.h"
+
+// The host's file and function commands.
+inline constexpr UINT kImportCommand = 32772;
+inline constexpr UINT kFirstFunctionCommand = 32776;  // 32776, 32777: the host's function switches
+inline constexpr UINT kFileNewCommand = 32778;
+inline constexpr UINT kFileOpenCommand = 32779;
+inline constexpr UINT kFirstViewCommand = 32783;  // 32783-32794: the host's view commands
+inline constexpr UINT kLastViewCommand = 32794;
+inline constexpr UINT kShowAddressBook = 32793;
+inline constexpr UINT kSplitViewCommand = 32942;
+
+// Edit commands.
+inline constexpr UINT kUndoCommand = 32814;
+inline constexpr UINT kCutCommand = 32815;
+inline constexpr UINT kCopyCommand = 32816;
+inline constexpr UINT kPasteCommand = 32817;
+inline constexpr UINT kDeleteCommand = 32820;
+inline constexpr UINT kJumpCommand = 32821;
+inline constexpr UINT kFindCommand = 32822;
+inline constexpr UINT kReplaceCommand = 32963;
+inline constexpr UINT kDeskMemoCommand = 32939;
+inline constexpr UINT kDeskMailCommand = 32979;
+
+// Address book commands.
+inline constexpr UINT kCompanyDataCommand = 32795;
+inline constexpr UINT kPersonalDataCommand = 32796;
+inline constexpr UINT kSecretCommand = 32797;
+inline constexpr UINT kClearExtractCommand = 32798;
+inline constexpr UINT kGroupDataCommand = 32948;
+inline constexpr UINT kShopDataCommand = 33016;
+inline constexpr UINT kNewAddressCommand = 32853;
+inline constexpr UINT kChangeAddressCommand = 32854;
+inline constexpr UINT kPreviousRowCommand = 32868;
+inline constexpr UINT kFirstRowCommand = 32869;
+inline constexpr UINT kNextRowCommand = 32870;
+inline constexpr UINT kLastRowCommand = 32871;
+inline constexpr UINT kDisplayOptionsCommand = 32872;
+inline constexpr UINT kItemNamesCommand = 32873;
+inline constexpr UINT kSenderCommand = 32874;
+inline constexpr UINT kToggleMarkCommand = 32875;
+inline constexpr UINT kClearMarksCommand = 32876;
+inline constexpr UINT kFirstLinkKindCommand = 32877;  // schedule, to-do, address, memo, document
+inline constexpr UINT kNoLinkKindCommand = 32882;
+inline constexpr UINT kLinkJumpCommand = 32883;
+inline constexpr UINT kFirstNewLinkCommand = 32884;
+inline constexpr UINT kLastNewLinkCommand = 32888;
+inline constexpr UINT kPaperCommand = 32889;
+inline constexpr UINT kPrinterCommand = 32890;
+inline constexpr UINT kPrintCommand = 32892;
+inline constexpr UINT kFrameworkPrintCommand = 58112;
+inline constexpr UINT kAddressImageCommand = 32964;
+inline constexpr UINT kListEditCommand = 32966;
+inline constexpr UINT kPostcardCommand = 33017;
+inline constexpr UINT kDetailListCommand = 32938;
+inline constexpr UINT kPictureCommand = 32940;
+inline constexpr UINT kCardCommand = 33018;
+inline constexpr UINT kLabelCommand = 33019;
+inline constexpr UINT kFirstMapCommand = 33024;  // 33024-33026 home, work, company; 33028, 33029
+inline constexpr UINT kLastMapCommand = 33029;
+inline constexpr UINT kDialCommand = 37001;
+inline constexpr UINT kDialWithNumberCommand = 37002;
+inline constexpr UINT kMailCommand = 37005;
+inline constexpr UINT kFirstViewStateCommand = 37010;  // 37010, 37011
+inline constexpr UINT kHostNewEntryCommand = 122;
+
+// The index tabs in screen order: あ か さ た な は ま や ら わ ab 他 全.
+inline constexpr UINT kIndexTabCommands[13] = {32855, 32865, 32857, 32858, 32859, 32862, 32867,
+                                               32944, 32863, 32864, 32945, 32866, 32946};
+inline constexpr UINT kAllTabCommand = 32946;
+// The tab number (1-12, 0 all) of an index-tab command; -1 for another id.
+int IndexTabNumber(UINT command);
+
+// The cells of the index tabs' sub-index pop-ups: five kana of a row, 26 letters, 11 rows.
+inline constexpr UINT kFirstKanaCellCommand = 37100;
+inline constexpr UINT kFirstLetterCellCommand = 37110;
+inline constexpr UINT kFirstRowCellCommand = 37200;
+inline constexpr UINT kLastRowCellCommand = 37210;
+
+// The first column's item, which orders the rows: 35000 + item (35000 name, 35027 company).
+inline constexpr UINT kFirstOrderCommand = 35000;
+inline constexpr UINT kLastOrderCommand = 35027;
+
+// Private commands of the module's windows.
+inline constexpr UINT kPreviousTabCommand = 40100;
+inline constexpr UINT kNextTabCommand = 40101;
+inline constexpr UINT kCurrentRecordChanged = 40142;
+inline constexpr UINT kColumnsChanged = 40502;
+inline constexpr UINT kImageWindowClosed = 40510;
+inline constexpr UINT kHomeAddressTab = 40511;
+inline constexpr UINT kWorkAddressTab = 40512;
+inline constexpr UINT kShopAddressTab = 600;
+inline constexpr UINT kTableControlId = 40006;
+inline constexpr UINT kVerticalSplitBar = 40500;
+inline constexpr UINT kHorizontalSplitBar = 40501;
+inline constexpr UINT kFirstColumnCaption = 40200;
+inline constexpr UINT kPicturePaneId = 40140;
+inline constexpr UINT kViewControlId = 0xFFFF;

@@ -1,0 +1,79 @@
+// The address module's frame object: built on the host's frame window (which it never creates
+// or destroys), it owns the view, places it in the host's client area for the function on
+// screen, loads the address records when a data file is made or opened, loads the postal
+// dictionary once, routes the address book's commands and answers their update queries.
+#pragma once
+
+#include <memory>
+
+#include "address/frame/frame_layout.h"
+#include "address/view/adrs_view.h"
+#include "data/core/rec_key.h"
+#include "platform/afx/cframewnd.h"
+#include "platform/afx/control_classes.h"
+
+class CMainWnd : public CFrameWnd {
+  DECLARE_DYNAMIC(CMainWnd)
+
+ public:
+  explicit CMainWnd(HWND host);
+  ~CMainWnd() override;
+
+  LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+  BOOL PreTranslateMessage(MSG* message) override;
+
+  void InitZipDictionary();
+  BOOL IsZipDictionaryLoaded() const { return m_zipLoaded; }
+  // Lays out and shows or hides the view for the current function; 0 after a repaint.
+  BOOL ShowModuleView(UINT commandId);
+  CAdrsView* View() const { return m_view.get(); }
+  const RECT& ViewRect() const { return m_viewRect; }
+
+  LPARAM m_lastCommandParam = 0;
+  RecKey m_pendingKey{};
+  int m_hasPending = 0;
+  int m_layoutPending = 0;
+
+ protected:
+  LRESULT DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+
+  void OnSize(UINT type, int cx, int cy);
+  void OnPaint();
+  void OnSetFocus(CWnd* old);
+  void OnKeyDown(UINT key, UINT repeat, UINT flags);
+  void OnLButtonDown(UINT flags, CPoint point);
+  void OnDestroy();
+  void OnFileNewOpenCommand(UINT commandId) { OnFileNewOpen(commandId); }
+  BOOL OnFileNewOpen(UINT commandId);
+  void OnFileImport();
+  void OnViewCommand(UINT commandId) { ShowModuleView(commandId); }
+  void OnPaperSettings();
+  void OnPrinterSettings();
+  void OnPrint();
+  void OnSwallowed() {}
+  void OnSendToView(UINT command);
+  void OnPostToView(UINT command);
+  void OnPostUnlessLinkPane(UINT command);
+  void OnUpdatePrinting(CCmdUI* ui);
+  void OnUpdateUndo(CCmdUI* ui);
+  void OnUpdateUnlessLinkPane(CCmdUI* ui);
+  void OnUpdatePaste(CCmdUI* ui);
+  void OnUpdateDeskMemo(CCmdUI* ui);
+  void OnUpdateReplace(CCmdUI* ui);
+  void OnUpdateAlwaysEnabled(CCmdUI* ui);
+  void OnUpdateViewRule(CCmdUI* ui);
+  DECLARE_MESSAGE_MAP()
+
+ private:
+  // The function on screen and the split words of the data-file preferences.
+  SplitState CurrentSplit() const;
+  // Whether the link pane has the focus (no link pane yet: never).
+  bool LinkPaneFocused() const { return false; }
+
+  CToolTipCtrl m_toolTip;
+  RECT m_viewRect{};
+  BOOL m_viewWasVisible = FALSE;
+  BOOL m_zipLoaded = FALSE;
+  std::unique_ptr<CAdrsView> m_view;
+  UINT m_clipboardFormat = 0;
+};

@@ -1,0 +1,244 @@
+#include "address/picture/adrs_picture_pane.h"
+
+#include <cstdio>
+#include <cstring>
+
+#include "address/data/address_book.h"
+#include "address/data/address_messages.h"
+#include "address/data/picture_record.h"
+#include "address/frame/address_commands.h"
+#include "address/picture/linked_bitmap.h"
+#include "address/picture/picture_fit.h"
+#include "address/picture/placeable_metafile.h"
+#include "data/core/record_type_numbers.h"
+#include "data/store/find_keys.h"
+#include "platform/base/global_memory.h"
+#include "platform/ui/ui.h"
+#include "util/dib/dib_helpers.h"
+#include "util/module_messages.h"
+#include "util/picture/pictures.h"
+#include "util/records/found_records.h"
+
+namespace {
+
+constexpr size_t kDataOffset = sizeof(PictureHead);
+
+HGLOBAL BlockOf(const BYTE* bytes, size_t size) {
+  HGLOBAL block = GlobalAlloc(GHND, size);
+  if (block == 0) return 0;
+  std::memcpy(GlobalLock(block), bytes, size);
+  GlobalUnlock(block);
+  return block;
+}
+
+// Whether the packed bitmap block holds a whole bitmap.
+bool BitmapFits(HGLOBAL block) {
+  const void* bytes = GlobalLock(block);
+  bool fits = bytes != nullptr && DibFitsBlock(bytes, GlobalSize(block));
+  if (bytes != nullptr) GlobalUnlock(block);
+  return fits;
+}
+
+}  // namespace
+
+BEGIN_MESSAGE_MAP(CAdrsPicturePane, CButton)
+  ON_WM_KEYDOWN()
+  ON_WM_LBUTTONDOWN()
+  ON_WM_LBUTTONUP()
+  ON_WM_MOUSEMOVE()
+  ON_WM_SHOWWINDOW()
+  ON_WM_SETCURSOR()
+END_MESSAGE_MAP()
+
+CAdrsPicturePane::CAdrsPicturePane(CWnd* view) : m_view(view) {
+  Create("", WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_OWNERDRAW, RECT{0, 0, 32, 32}, view, kPicturePaneId);
+}
+
+CAdrsPicturePane::~CAdrsPicturePane() {
+  FreePicture();
+  if (::IsWindow(m_hWnd)) DestroyWindow();
+}
+
+HWND CAdrsPicturePane::ModuleFrame() const { return m_view != nullptr ? ::GetParent(m_view->m_hWnd) : 0; }
+
+void CAdrsPicturePane::FreePicture() {
+  if (m_bitmap != 0) GlobalFree(m_bitmap);
+  m_bitmap = 0;
+  m_palette.DeleteObject();
+  m_record.clear();
+  m_kind = -1;
+}
+
+bool CAdrsPicturePane::HasPicture() const {
+  switch (m_kind) {
+    case kPackedBitmapPicture: return m_bitmap != 0;
+    case kMetafilePicture:
+    case kClipJpegPicture:
+    case kJpegPicture: return m_record.size() > kDataOffset;
+    default: return false;
+  }
+}
+
+void CAdrsPicturePane::LoadPicture() {
+  m_missingFile = 0;
+  m_dragActive = 0;
+  FreePicture();
+  HGLOBAL records = GetRecordsHandle();
+  if (m_currentRecord >= 0 && m_currentRecord < GetRecordCount() && records != 0) {
+    RecKey key{};
+    if (const auto* loaded = static_cast<const AddressRecord*>(GlobalLock(records)); loaded != nullptr) {
+      key = loaded[m_currentRecord].key;
+      GlobalUnlock(records);
+    }
+    std::vector<RecordBytes> pictures = FindAllRecords(kPictureType, ADRS_FND, &key);
+    if (!pictures.empty() && pictures.front().size() >= kDataOffset) m_record = pictures.front();
+  }
+  if (!m_record.empty()) {
+    m_kind = FieldAt<int16_t>(m_record, offsetof(PictureHead, kind));
+    const BYTE* data = m_record.data() + kDataOffset;
+    size_t size = m_record.size() - kDataOffset;
+    if (m_kind == kBitmapPathPicture) {
+      // The path runs to its NUL, never past the record.
+      std::string path(reinterpret_cast<const char*>(data), strnlen(reinterpret_cast<const char*>(data), size));
+      HGLOBAL bitmap = 0;
+      LinkedBitmapResult read = ReadLinkedBitmap(path.c_str(), &bitmap);
+      if (read == LinkedBitmapResult::kRead) {
+        m_bitmap = bitmap;
+        m_kind = kPackedBitmapPicture;
+      } else if (read == LinkedBitmapResult::kNotReadable) {
+        m_missingPath = path;
+        if (IsWindowVisible()) {
+          ShowMissingFile();
+        } else {
+          m_missingFile = 1;
+        }
+      }
+    } else if (m_kind == kPackedBitmapPicture && size > 1) {
+      // The bitmap fills the record but for its last byte.
+      m_bitmap = BlockOf(data, size - 1);
+      if (m_bitmap != 0 && !BitmapFits(m_bitmap)) {
+        GlobalFree(m_bitmap);
+        m_bitmap = 0;
+      }
+    }
+    if (m_bitmap != 0 && !CreateDIBPalette(m_bitmap, &m_palette)) m_palette.DeleteObject();
+  }
+  Invalidate(FALSE);
+}
+
+void CAdrsPicturePane::ShowMissingFile() {
+  char text[400];
+  std::snprintf(text, sizeof text, "ﾋﾞｯﾄﾏｯﾌﾟﾌｧｲﾙが存在しません。(ﾌｧｲﾙ名=%s)", m_missingPath.c_str());
+  ShowAddressError(text);
+}
+
+void CAdrsPicturePane::DrawItem(LPDRAWITEMSTRUCT item) {
+  HDC dc = item->hDC;
+  int saved = SaveDC(dc);
+  RECT r = item->rcItem;
+  HBRUSH brush = CreateSolidBrush(GetSysColor(COLOR_WINDOW));
+  FillRect(dc, &r, brush);
+  DeleteObject(brush);
+  RECT target{r.left + 1, r.top + 1, r.right - 1, r.bottom - 1};
+  m_drawn = RECT{0, 0, 0, 0};
+  if (m_kind == kPackedBitmapPicture && m_bitmap != 0) {
+    const void* bits = GlobalLock(m_bitmap);
+    int width = bits != nullptr ? int(GetDIBWidth(bits)) : 0;
+    int height = bits != nullptr ? int(GetDIBHeight(bits)) : 0;
+    if (bits != nullptr) GlobalUnlock(m_bitmap);
+    RECT placed = FitPicture(target, width, height);
+    if (placed.right > placed.left && PaintDIB(dc, &placed, m_bitmap, nullptr, m_palette.GetSafeHandle() != 0 ? &m_palette : nullptr))
+      m_drawn = placed;
+  } else if (m_kind == kMetafilePicture && m_record.size() > kDataOffset) {
+    SetMapMode(dc, MM_ANISOTROPIC);
+    RECT bounds;
+    HENHMETAFILE metafile = PlaceableWmfToEmf(m_record.data() + kDataOffset, m_record.size() - kDataOffset, &bounds);
+    if (metafile != 0) {
+      RECT placed = FitPicture(target, bounds.right - bounds.left, bounds.bottom - bounds.top);
+      if (placed.right <= placed.left) placed = target;
+      PlayEnhMetaFile(dc, metafile, &placed);
+      DeleteEnhMetaFile(metafile);
+      m_drawn = placed;
+    }
+  } else if ((m_kind == kClipJpegPicture || m_kind == kJpegPicture) && m_record.size() > kDataOffset) {
+    DWORD length = DWORD(m_record.size() - kDataOffset);
+    HGLOBAL bitmap = U_mem2Bmp(m_record.data() + kDataOffset, &length, target.right - target.left,
+                               target.bottom - target.top);
+    if (bitmap != 0) {
+      U_RenderDIB(dc, bitmap, target.left, target.top, target.right, target.bottom, 1);
+      GlobalFree(bitmap);
+      m_drawn = target;
+    }
+  }
+  RestoreDC(dc, saved);
+  if ((item->itemState & ODS_FOCUS) != 0) DrawFocusRect(dc, &r);
+}
+
+void CAdrsPicturePane::RealizePicturePalette(CWnd* mainWindow) {
+  if (m_palette.GetSafeHandle() == 0 || mainWindow == nullptr) return;
+  HDC dc = ::GetDC(mainWindow->m_hWnd);
+  HPALETTE old = SelectPalette(dc, m_palette.GetSafeHandle(), ::GetFocus() != m_hWnd);
+  if (RealizePalette(dc) != 0) Invalidate(FALSE);
+  SelectPalette(dc, old, TRUE);
+  ::ReleaseDC(mainWindow->m_hWnd, dc);
+}
+
+void CAdrsPicturePane::OnKeyDown(UINT key, UINT, UINT) {
+  if (key == VK_TAB && m_view != nullptr) {
+    bool back = (::GetKeyState(VK_SHIFT) & 0x8000) != 0;
+    if (HWND next = ::GetNextDlgTabItem(m_view->m_hWnd, m_hWnd, back); next != 0) ::SetFocus(next);
+    return;
+  }
+  if (key == VK_DELETE && HasPicture() && m_view != nullptr) m_view->PostMessage(WM_COMMAND, kDeleteCommand, 0);
+  Default();
+}
+
+void CAdrsPicturePane::OnLButtonDown(UINT, CPoint point) {
+  SetFocus();
+  SetCapture();
+  if (!HasPicture()) return;
+  m_dragActive = 1;
+  ::GetClientRect(m_hWnd, &m_dragRect);
+  HDC dc = ::GetDC(m_hWnd);
+  ::DrawFocusRect(dc, &m_dragRect);
+  ::ReleaseDC(m_hWnd, dc);
+  m_dragPoint = point;
+}
+
+void CAdrsPicturePane::OnMouseMove(UINT, CPoint point) {
+  if (::GetCapture() != m_hWnd || !m_dragActive) return;
+  HDC dc = ::GetDC(m_hWnd);
+  ::DrawFocusRect(dc, &m_dragRect);
+  ::OffsetRect(&m_dragRect, point.x - m_dragPoint.x, point.y - m_dragPoint.y);
+  ::DrawFocusRect(dc, &m_dragRect);
+  ::ReleaseDC(m_hWnd, dc);
+  m_dragPoint = point;
+  ::SendMessageA(ModuleFrame(), WM_MAIN_TRASHHITTEST, 1, 0);
+}
+
+void CAdrsPicturePane::OnLButtonUp(UINT, CPoint) {
+  if (::GetCapture() != m_hWnd) return;
+  ::ReleaseCapture();
+  if (m_dragActive) {
+    HDC dc = ::GetDC(m_hWnd);
+    ::DrawFocusRect(dc, &m_dragRect);
+    ::ReleaseDC(m_hWnd, dc);
+    HWND frame = ModuleFrame();
+    if (::SendMessageA(frame, WM_MAIN_TRASHHITTEST, 0, 0) != 0)
+      ::PostMessageA(frame, WM_COMMAND, kDeleteCommand, LPARAM(m_hWnd));
+  }
+  m_dragActive = 0;
+}
+
+void CAdrsPicturePane::OnShowWindow(BOOL show, UINT) {
+  Default();
+  if (show && m_missingFile) {
+    m_missingFile = 0;
+    ShowMissingFile();
+  }
+}
+
+BOOL CAdrsPicturePane::OnSetCursor(CWnd*, UINT, UINT) {
+  ::SetCursor(::LoadCursorA(0, MAKEINTRESOURCEA(IDC_ARROW)));
+  return BOOL(Default());
+}

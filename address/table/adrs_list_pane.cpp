@@ -1,0 +1,311 @@
+// The table's rows: creation, rebuild and order, the current record and its notification,
+// selection and scrolling. Its painting and its mouse and keys have files of their own.
+#include "address/table/adrs_list_pane.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "address/data/address_book.h"
+#include "address/data/address_messages.h"
+#include "address/data/display_list.h"
+#include "address/data/prefs_tables.h"
+#include "address/data/record_marks.h"
+#include "address/frame/address_commands.h"
+#include "address/table/list_columns.h"
+#include "address/table/row_order.h"
+#include "address/view/record_pane.h"
+#include "platform/base/global_memory.h"
+#include "platform/ui/ui.h"
+
+namespace {
+
+constexpr char kRecordRowText[] = "A";
+constexpr char kFillerRowText[] = "B";
+
+}  // namespace
+
+BEGIN_MESSAGE_MAP(CAdrsListPane, CListBox)
+  ON_WM_SIZE()
+  ON_WM_LBUTTONDOWN()
+  ON_WM_LBUTTONUP()
+  ON_WM_LBUTTONDBLCLK()
+  ON_WM_MOUSEMOVE()
+  ON_WM_RBUTTONDOWN()
+  ON_WM_KEYDOWN()
+  ON_WM_ERASEBKGND()
+  ON_COMMAND_RANGE(kFirstOrderCommand, kLastOrderCommand, OnChooseOrder)
+END_MESSAGE_MAP()
+
+CAdrsListPane::CAdrsListPane(CWnd* view, CScrollBar* vScrollBar, CScrollBar* hScrollBar)
+    : m_view(view), m_vScrollBar(vScrollBar), m_hScrollBar(hScrollBar), m_indexTab(kAllTabCommand) {
+  Create(WS_CHILD | WS_VISIBLE | WS_TABSTOP | LBS_OWNERDRAWFIXED | LBS_HASSTRINGS | LBS_NOINTEGRALHEIGHT,
+         RECT{0, 0, 32, 32}, view, kTableControlId);
+  CreateListFont();
+}
+
+CAdrsListPane::~CAdrsListPane() {
+  if (GetDisplayCount() > 0) FreeDisplayList();
+  if (::IsWindow(m_hWnd)) DestroyWindow();
+}
+
+void CAdrsListPane::CreateListFont() {
+  const DataPrefs* prefs = CurrentDataPrefs();
+  char face[33] = "ＭＳ ゴシック";
+  int points = 10;
+  if (prefs != nullptr && prefs->addressFonts[0].faceName[0] != '\0') {
+    std::memcpy(face, prefs->addressFonts[0].faceName, 32);
+    face[32] = '\0';
+    if (prefs->addressFonts[0].points > 0 && prefs->addressFonts[0].points < 100) points = prefs->addressFonts[0].points;
+  }
+  m_listFont.DeleteObject();
+  m_listFont.CreatePointFont(points * 10, face);
+  HDC dc = ::GetDC(m_hWnd);
+  HGDIOBJ old = ::SelectObject(dc, m_listFont.m_hObject);
+  ::GetTextMetricsA(dc, &m_textMetrics);
+  ::SelectObject(dc, old);
+  ::ReleaseDC(m_hWnd, dc);
+  SetFont(HFONT(m_listFont.m_hObject), FALSE);
+  SetItemHeight(0, UINT(m_textMetrics.tmHeight + 7));
+  m_markWidth = 3 * m_textMetrics.tmMaxCharWidth;
+}
+
+HWND CAdrsListPane::ModuleFrame() const { return m_view != nullptr ? ::GetParent(m_view->m_hWnd) : 0; }
+
+void CAdrsListPane::SetIndexTab(UINT tab) {
+  m_indexTab = tab;
+  m_anchorRecord = 0;
+  m_currentRecord = -1;
+  for (RecordPane* pane : m_panes) pane->SetCurrentRecord(-1);
+  SetCurrentPosition(-1);
+}
+
+void CAdrsListPane::ClearSelection() { SetEntrySelection(3, 0, 0); }
+
+void CAdrsListPane::RefreshList() {
+  m_dragActive = m_resizeArmed = 0;
+  m_loaded = 1;
+  if (m_skipNextRefresh == 1) {
+    m_skipNextRefresh = 0;
+    return;
+  }
+  ClearSelection();
+  m_currentRecord = -1;
+  m_anchorRecord = 0;
+  SetRedraw(FALSE);
+  ResetContent();
+
+  int tab = std::max(0, IndexTabNumber(m_indexTab));
+  const DataPrefs* prefs = CurrentDataPrefs();
+  uint16_t kinds = prefs != nullptr ? prefs->addressDivisionFlags : 0;
+  int32_t hideSecret = prefs != nullptr && prefs->showSecret == 0 ? 1 : 0;
+  bool byName = RowsByName();
+  int16_t count = 0;
+  BuildDisplayList(kinds, byName ? 1 : 0, int16_t(tab), hideSecret, &count);
+  count = GetDisplayCount();
+
+  // The rows in reading order, the display list rewritten in that order.
+  HGLOBAL list = GetDisplayListHandle();
+  HGLOBAL records = GetRecordsHandle();
+  int recordCount = GetRecordCount();
+  if (list != 0 && count > 0) {
+    auto* entries = static_cast<DisplayListEntry*>(GlobalLock(list));
+    auto* loaded = records != 0 ? static_cast<const AddressRecord*>(GlobalLock(records)) : nullptr;
+    if (entries != nullptr && loaded != nullptr) {
+      std::vector<int> order = SortedPositions(loaded, recordCount, entries, count, byName);
+      std::vector<DisplayListEntry> sorted;
+      sorted.reserve(order.size());
+      for (int position : order) {
+        int index = entries[position].recordIndex;
+        if (index < 0 || index >= recordCount) continue;
+        sorted.push_back(DisplayListEntry{int16_t(index), 0, 0});
+      }
+      std::copy(sorted.begin(), sorted.end(), entries);
+      for (const DisplayListEntry& entry : sorted) {
+        int row = AddString(kRecordRowText);
+        SetItemData(row, DWORD_PTR(entry.recordIndex + 1));
+      }
+      count = int16_t(sorted.size());
+    }
+    if (loaded != nullptr) GlobalUnlock(records);
+    if (entries != nullptr) GlobalUnlock(list);
+    TheAddressBook().displayCount = count;
+  }
+  for (int i = 0; i < kFillerRows; ++i) SetItemData(AddString(kFillerRowText), 0);
+
+  if (count > 0) {
+    m_currentRecord = int(GetItemData(0));
+    SelectRange(m_currentRecord, 1, false);
+    SetCurSel(0);
+    SetTopIndex(0);
+  } else {
+    SetCurSel(0);
+  }
+  UpdateScrollBars();
+  if (m_vScrollBar != nullptr) m_vScrollBar->SetScrollPos(0);
+  NotifyCurrentRecord();
+  SetRedraw(TRUE);
+  Invalidate(FALSE);
+}
+
+bool CAdrsListPane::Scrollable() const {
+  int rows = GetCount();
+  int itemHeight = std::max(1, GetItemHeight(0));
+  RECT client;
+  ::GetClientRect(m_hWnd, &client);
+  return client.bottom / itemHeight < rows - kFillerRows;
+}
+
+void CAdrsListPane::UpdateScrollBars() {
+  int rows = GetCount();
+  if (m_vScrollBar != nullptr) {
+    int top = rows <= kFillerRows ? 0 : rows - kFillerRows - 1;
+    m_vScrollBar->SetScrollRange(0, top, FALSE);
+    m_vScrollBar->EnableScrollBar(Scrollable() ? ESB_ENABLE_BOTH : ESB_DISABLE_BOTH);
+  }
+  if (m_hScrollBar != nullptr) {
+    int columns = int(CurrentListColumns().size());
+    if (columns < 3) {
+      m_hScrollBar->SetScrollRange(0, 0, FALSE);
+      m_hScrollBar->SetScrollPos(0);
+      m_hScrollBar->EnableScrollBar(ESB_DISABLE_BOTH);
+    } else {
+      m_hScrollBar->EnableScrollBar(ESB_ENABLE_BOTH);
+      m_hScrollBar->SetScrollRange(0, columns - 2, FALSE);
+      m_hScrollBar->SetScrollPos(m_firstColumn - 1);
+    }
+  }
+}
+
+void CAdrsListPane::OnSize(UINT type, int cx, int cy) {
+  Default();
+  (void)type;
+  (void)cx;
+  int itemHeight = std::max(1, GetItemHeight(0));
+  m_visibleRows = cy / itemHeight;
+  if (itemHeight - cy % itemHeight <= 2) ++m_visibleRows;
+  int position = Scrollable() && m_vScrollBar != nullptr ? m_vScrollBar->GetScrollPos() : 0;
+  UpdateScrollBars();
+  if (m_vScrollBar != nullptr) m_vScrollBar->SetScrollPos(position);
+  SetTopIndex(position);
+}
+
+void CAdrsListPane::ScrollTo(int position) {
+  if (m_vScrollBar != nullptr) m_vScrollBar->SetScrollPos(position);
+  SetTopIndex(position);
+}
+
+void CAdrsListPane::SetFirstColumn(int position) {
+  m_firstColumn = position + 1;
+  RECT client;
+  ::GetClientRect(m_hWnd, &client);
+  client.left = m_markWidth;
+  InvalidateRect(&client, FALSE);
+  if (m_view != nullptr) m_view->SendMessage(WM_COMMAND, kColumnsChanged, 0);
+}
+
+void CAdrsListPane::NotifyCurrentRecord() {
+  int index = m_currentRecord > 0 ? m_currentRecord - 1 : -1;
+  for (RecordPane* pane : m_panes) pane->SetCurrentRecord(index);
+  SetCurrentPosition(int16_t(index));
+  if (m_view != nullptr) m_view->PostMessage(WM_COMMAND, kCurrentRecordChanged, 0);
+}
+
+int CAdrsListPane::FindRowOfRecord(int recordNumber) const {
+  int count = GetDisplayCount();
+  for (int row = 0; row < count && row < GetCount(); ++row) {
+    if (int(GetItemData(row)) == recordNumber) return row;
+  }
+  return -1;
+}
+
+void CAdrsListPane::SelectRange(int recordNumber, int32_t value, bool shift) {
+  int row = FindRowOfRecord(recordNumber);
+  if (shift && m_anchorRecord > 0) {
+    int anchor = FindRowOfRecord(m_anchorRecord);
+    if (anchor < 0 || row < 0) return;
+    for (int r = std::min(anchor, row); r <= std::max(anchor, row); ++r) {
+      if (GetItemData(r) != 0) SetEntrySelection(1, r, value);
+    }
+    return;
+  }
+  m_anchorRecord = recordNumber;
+  if (row >= 0) SetEntrySelection(1, row, value);
+}
+
+void CAdrsListPane::EnsureRowVisible(int recordNumber) {
+  int row = std::max(0, FindRowOfRecord(recordNumber));
+  SetCurSel(row);
+  int top = GetTopIndex();
+  int newTop = row;
+  if (row > top) {
+    if (row < top + m_visibleRows) return;
+    newTop = std::max(0, row - m_visibleRows + 1);
+  } else if (row == top) {
+    return;
+  }
+  ScrollTo(newTop);
+}
+
+void CAdrsListPane::SelectRow(int recordNumber, BOOL rebuild) {
+  m_currentRecord = recordNumber == 0 ? -1 : recordNumber;
+  ClearSelection();
+  m_anchorRecord = 0;
+  SelectRange(recordNumber, 1, false);
+  if (m_currentRecord > 0) EnsureRowVisible(m_currentRecord);
+  Invalidate(FALSE);
+  if (rebuild) {
+    RefreshList();
+  } else {
+    NotifyCurrentRecord();
+  }
+}
+
+void CAdrsListPane::SelectRowAt(int row) {
+  int record = row >= 0 && row < GetCount() ? int(GetItemData(row)) : 0;
+  if (record != 0 && record != m_currentRecord) {
+    SelectRow(record, FALSE);
+    SetFocus();
+    return;
+  }
+  MessageBeep(0);
+}
+
+void CAdrsListPane::SelectPreviousRow() {
+  int row = FindRowOfRecord(m_currentRecord);
+  if (row > 0 && int(GetItemData(row - 1)) != 0 && int(GetItemData(row - 1)) != m_currentRecord) {
+    SelectRow(int(GetItemData(row - 1)), FALSE);
+    SetFocus();
+    return;
+  }
+  MessageBeep(0);
+}
+
+void CAdrsListPane::SelectNextRow() {
+  int row = FindRowOfRecord(m_currentRecord);
+  if (row >= 0 && row + 1 < GetDisplayCount() && int(GetItemData(row + 1)) != 0 &&
+      int(GetItemData(row + 1)) != m_currentRecord) {
+    SelectRow(int(GetItemData(row + 1)), FALSE);
+    SetFocus();
+    return;
+  }
+  MessageBeep(0);
+}
+
+BOOL CAdrsListPane::ClearAllMarks() { return SetRecordMark(4, 0, 0) != 0; }
+
+BOOL CAdrsListPane::ToggleCurrentMark() {
+  if (m_currentRecord <= 0) return FALSE;
+  int index = m_currentRecord - 1;
+  return SetRecordMark(1, index, GetRecordMark(index) != 0 ? 0 : 1) != 0;
+}
+
+BOOL CAdrsListPane::OnEraseBkgnd(CDC*) { return TRUE; }
+
+void CAdrsListPane::OnChooseOrder(UINT command) {
+  SetListColumnItem(0, uint16_t(command - kFirstOrderCommand));
+  ClearSelection();
+  m_anchorRecord = 0;
+  m_currentRecord = -1;
+  RefreshList();
+  if (m_view != nullptr) m_view->PostMessage(WM_COMMAND, kCurrentRecordChanged, 0);
+}

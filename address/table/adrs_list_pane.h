@@ -1,0 +1,113 @@
+// The table of the address screen: one row per entry of the display list in reading order (or
+// company reading order), a mark column, the columns of the list-column layout scrolled from
+// the first scrolled column, the multiple selection and the current record, which it tells the
+// other panes and the view. An owner-drawn list box whose record rows are followed by 50
+// filler rows, so that the last record can be scrolled to the top.
+#pragma once
+
+#include <vector>
+
+#include "platform/afx/control_classes.h"
+#include "platform/afx/gdi_classes.h"
+
+class RecordPane;
+
+inline constexpr int kFillerRows = 50;
+
+class CAdrsListPane : public CListBox {
+ public:
+  CAdrsListPane(CWnd* view, CScrollBar* vScrollBar, CScrollBar* hScrollBar);
+  ~CAdrsListPane() override;
+
+  // The panes told of the current record.
+  void AddRecordPane(RecordPane* pane) { m_panes.push_back(pane); }
+  void SetCaptionWindow(CWnd* caption) { m_captionWindow = caption; }
+
+  // A new index tab (command id): nothing current, the rows follow at the next rebuild.
+  void SetIndexTab(UINT tab);
+  UINT IndexTab() const { return m_indexTab; }
+  // Rebuilds the rows from the loaded records: display list, order, selection, scroll bars.
+  void RefreshList();
+  // Makes a record (index + 1) current and the only selected one; rebuilds first with `rebuild`.
+  void SelectRow(int recordNumber, BOOL rebuild);
+  // The record of a row becomes current (a beep for a filler row or the current record).
+  void SelectRowAt(int row);
+  void SelectPreviousRow();
+  void SelectNextRow();
+  int GetVisibleRowCount() const { return m_visibleRows; }
+  // Scrolls the columns: the first shown after column 0 becomes p + 1.
+  void SetFirstColumn(int position);
+  int FirstColumn() const { return m_firstColumn; }
+  // Record index + 1 of the current row, -1 none.
+  int CurrentRecord() const { return m_currentRecord; }
+  int MarkWidth() const { return m_markWidth; }
+  // Clears every record's mark; true when any changed.
+  BOOL ClearAllMarks();
+  // Flips the current record's mark; true when it changed.
+  BOOL ToggleCurrentMark();
+  // Row of a record number among the record rows; -1 none.
+  int FindRowOfRecord(int recordNumber) const;
+  // The vertical scroll bar moved to `position`: the top row follows.
+  void ScrollTo(int position);
+  // Sets a column's width from a border dragged to x (0 for columns passed over).
+  void SetColumnWidth(int column, int x);
+  // The line of a column-border drag, erasing the previous one unless it is the first move.
+  void DrawResizeLine(CPoint point, BOOL firstMove);
+
+  void DrawItem(LPDRAWITEMSTRUCT item) override;
+
+  int m_skipNextRefresh = 0;
+  int m_filterMode = 0;
+  int m_savedFilterMode = 0;
+
+ protected:
+  void OnSize(UINT type, int cx, int cy);
+  void OnLButtonDown(UINT flags, CPoint point);
+  void OnLButtonUp(UINT flags, CPoint point);
+  void OnLButtonDblClk(UINT flags, CPoint point);
+  void OnMouseMove(UINT flags, CPoint point);
+  // The context menu: the record commands with a selection, else new, paste and jump.
+  void OnRButtonDown(UINT flags, CPoint point);
+  void OnKeyDown(UINT key, UINT repeat, UINT flags);
+  BOOL OnEraseBkgnd(CDC* dc);
+  // The first column's item from the order pop-up: the rows follow it.
+  void OnChooseOrder(UINT command);
+  DECLARE_MESSAGE_MAP()
+
+ private:
+  void CreateListFont();
+  void NotifyCurrentRecord();
+  void SelectRange(int recordNumber, int32_t value, bool shift);
+  void EnsureRowVisible(int recordNumber);
+  void ClearSelection();
+  void UpdateScrollBars();
+  // Whether more rows than fit are there to scroll.
+  bool Scrollable() const;
+  // The column whose right border lies within a pixel of x; -1 none.
+  int ColumnBorderAt(int x) const;
+  HWND ModuleFrame() const;
+
+  CWnd* m_view;
+  CScrollBar* m_vScrollBar;
+  CScrollBar* m_hScrollBar;
+  CWnd* m_captionWindow = nullptr;
+  std::vector<RecordPane*> m_panes;
+  TEXTMETRICA m_textMetrics{};
+  CFont m_listFont;
+  int m_dragActive = 0;
+  int m_resizeArmed = 0;
+  int m_resizeFirstMove = 0;
+  CPoint m_lastPoint;
+  int m_currentRecord = -1;
+  int m_firstColumn = 1;
+  UINT m_indexTab = 0;
+  int m_anchorRecord = 0;
+  int m_loaded = 0;
+  int m_visibleRows = 0;
+  int m_resizeColumn = 0;
+  RECT m_dragRect{};
+  CPoint m_dragPoint;
+  int m_markWidth = 0;
+  int m_pendingRow = -1;
+  int m_pendingCtrl = 0;
+};

@@ -1,0 +1,42 @@
+// The address module built into the test program, on a host window of the test's own that
+// answers what the module asks its host (drag feedback over its trash) and records the commands
+// the module's windows post it.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/ui/ui.h"
+
+class AddressHost {
+ public:
+  AddressHost(int width, int height);
+  // WM_DESTROY to the module, the host window destroyed.
+  ~AddressHost();
+  AddressHost(const AddressHost&) = delete;
+  AddressHost& operator=(const AddressHost&) = delete;
+
+  HWND host() const { return host_; }
+  // What the main program sends after loading: WM_SIZE with the client size, then 32779.
+  void Start();
+  // Makes the address book the current function and sends the module its view command.
+  void ShowAddressBook();
+  LRESULT Send(UINT message, WPARAM wParam = 0, LPARAM lParam = 0);
+  LRESULT Command(UINT command, LPARAM lParam = 0) { return Send(WM_COMMAND, command, lParam); }
+  // Handles the queued messages, the module's pre-translation first.
+  void Pump();
+
+  // The module's view (the child of the host with id 0xFFFF) and its table.
+  HWND View() const;
+  HWND Table() const;
+
+  // Whether the pointer is over the host's trash; the questions asked; the commands posted or
+  // sent to the host with their lParam.
+  LRESULT trashAnswer = 0;
+  std::vector<WPARAM> trashQuestions;
+  std::vector<std::pair<UINT, LPARAM>> commands;
+
+ private:
+  static LRESULT CALLBACK HostProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+  HWND host_ = 0;
+};

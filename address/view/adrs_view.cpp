@@ -1,0 +1,666 @@
+// The view: its children, their layout, the painting of background, frames and status line,
+// and the commands that change what the table shows.
+#include "address/view/adrs_view.h"
+
+#include <algorithm>
+#include <cstdio>
+
+#include "address/card/adrs_card_pane.h"
+#include "address/data/address_book.h"
+#include "address/data/display_items.h"
+#include "address/detail/adrs_detail_pane.h"
+#include "address/picture/adrs_picture_pane.h"
+#include "address/data/display_list.h"
+#include "address/data/pending_change.h"
+#include "address/data/prefs_tables.h"
+#include "address/data/record_marks.h"
+#include "address/frame/address_commands.h"
+#include "address/frame/frame_layout.h"
+#include "address/frame/printing_library.h"
+#include "address/table/adrs_list_pane.h"
+#include "address/table/list_columns.h"
+#include "address/view/view_fonts.h"
+#include "data/store/record_bookkeeping.h"
+#include "platform/afx/cmdui.h"
+#include "platform/afx/wait_cursor.h"
+#include "platform/base/global_memory.h"
+#include "platform/ui/ui.h"
+
+namespace {
+
+constexpr const char* kTabCaptions[13] = {"あ", "か", "さ", "た", "な", "は", "ま", "や", "ら", "わ", "ab", "他", "全"};
+// By FormatButton.
+constexpr UINT kFormatCommands[4] = {kDetailListCommand, kCardCommand, kLabelCommand, kPictureCommand};
+constexpr const char* kFormatCaptions[4] = {"明細", "名刺", "宛名", "画像"};
+constexpr COLORREF kViewGrey = RGB(192, 192, 192);
+constexpr COLORREF kBandNavy = RGB(0, 0, 128);
+
+void MoveChild(CWnd& child, const RECT& rect, bool show) {
+  if (!::IsWindow(child.m_hWnd)) return;
+  ::MoveWindow(child.m_hWnd, rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top, TRUE);
+  child.ShowWindow(show ? SW_SHOW : SW_HIDE);
+}
+
+// A frame one pixel outside an area.
+void FrameAround(HDC dc, RECT area) {
+  Rectangle(dc, area.left - 1, area.top - 1, area.right + 1, area.bottom + 1);
+}
+
+}  // namespace
+
+BEGIN_MESSAGE_MAP(CAdrsView, CStatic)
+  ON_WM_CREATE()
+  ON_WM_SIZE()
+  ON_WM_PAINT()
+  ON_WM_SETFOCUS()
+  ON_WM_VSCROLL()
+  ON_WM_HSCROLL()
+  ON_WM_DRAWITEM()
+  ON_COMMAND_RANGE(kFileNewCommand, kFileOpenCommand, OnFileNewOrOpen)
+  ON_COMMAND(kShowAddressBook, OnShowAddressBook)
+  ON_COMMAND(kPersonalDataCommand, OnKindFilter)
+  ON_COMMAND(kCompanyDataCommand, OnKindFilter)
+  ON_COMMAND(kGroupDataCommand, OnKindFilter)
+  ON_COMMAND(kShopDataCommand, OnKindFilter)
+  ON_COMMAND(kSecretCommand, OnSecret)
+  ON_COMMAND_RANGE(32855, 32946, OnIndexTab)
+  ON_UPDATE_COMMAND_UI_RANGE(32855, 32946, OnUpdateIndexTab)
+  ON_COMMAND_RANGE(kPreviousTabCommand, kNextTabCommand, OnStepTab)
+  ON_COMMAND(kPreviousRowCommand, OnPrevRecord)
+  ON_COMMAND(kNextRowCommand, OnNextRecord)
+  ON_COMMAND(kFirstRowCommand, OnFirstRecord)
+  ON_COMMAND(kLastRowCommand, OnLastRecord)
+  ON_COMMAND_RANGE(kDetailListCommand, kDetailListCommand, OnDetailFormat)
+  ON_COMMAND_RANGE(kPictureCommand, kPictureCommand, OnDetailFormat)
+  ON_COMMAND_RANGE(kCardCommand, kLabelCommand, OnDetailFormat)
+  ON_UPDATE_COMMAND_UI(kDetailListCommand, OnUpdateDetailFormat)
+  ON_UPDATE_COMMAND_UI(kPictureCommand, OnUpdateDetailFormat)
+  ON_UPDATE_COMMAND_UI(kCardCommand, OnUpdateDetailFormat)
+  ON_UPDATE_COMMAND_UI(kLabelCommand, OnUpdateDetailFormat)
+  ON_UPDATE_COMMAND_UI(kDeleteCommand, OnUpdateRecordRule)
+  ON_UPDATE_COMMAND_UI(kChangeAddressCommand, OnUpdateRecordRule)
+  ON_COMMAND(kToggleMarkCommand, OnToggleMark)
+  ON_COMMAND(kClearMarksCommand, OnClearMarks)
+  ON_COMMAND(kCurrentRecordChanged, OnCurrentRecordChanged)
+  ON_COMMAND(kColumnsChanged, LayoutColumnCaptions)
+  ON_COMMAND_RANGE(kVerticalSplitBar, kHorizontalSplitBar, OnSplitBarMoved)
+  ON_COMMAND_RANGE(kHomeAddressTab, kWorkAddressTab, OnAddressTab)
+  ON_COMMAND_RANGE(kShopAddressTab, kShopAddressTab, OnAddressTab)
+  ON_COMMAND(kDeskMemoCommand, OnDeskMemo)
+  ON_MESSAGE(WM_SUBINDEX_MENU, OnSubIndexMenu)
+  ON_COMMAND_RANGE(kFirstKanaCellCommand, kLastRowCellCommand, OnSubIndex)
+END_MESSAGE_MAP()
+
+CAdrsView::CAdrsView() : m_currentTab(kAllTabCommand) {}
+
+CAdrsView::~CAdrsView() {
+  m_captions.clear();
+  m_table.reset();
+  m_detail.reset();
+  m_picture.reset();
+  m_card.reset();
+  FreeAddressLists();
+  ClearPendingChange();
+  if (GetRecordCount() > 0 || GetRecordsHandle() != 0) FreeRecordsBuffer();
+  if (::IsWindow(m_hWnd)) DestroyWindow();
+}
+
+BOOL CAdrsView::CreateView(CWnd* frame) {
+  return Create("", WS_CHILD, RECT{0, 0, 32, 32}, frame, kViewControlId);
+}
+
+bool CAdrsView::AddressBookCurrent() const {
+  const DataPrefs* prefs = CurrentDataPrefs();
+  return prefs != nullptr && prefs->activeFunction == kAddressFunction;
+}
+
+int CAdrsView::OnCreate(LPCREATESTRUCTA) {
+  if (Default() == -1) return -1;
+  for (int i = 0; i < 13; ++i) m_indexTabs[i].CreateButton(this, kIndexTabCommands[i], kTabCaptions[i], kMinchoItalic9);
+  m_printingAvailable = ThePrintingLibrary().HasUsablePrinter();
+  for (int i = 0; i < 4; ++i)
+    m_formatButtons[i].CreateButton(this, kFormatCommands[i], kFormatCaptions[i], kProportionalGothic9);
+  if (!m_printingAvailable) m_formatButtons[kLabelButton].EnableWindow(FALSE);
+  m_previousTab.CreateButton(this, kPreviousTabCommand, "", -1);
+  m_previousRow.CreateButton(this, kPreviousRowCommand, "", -1);
+  m_nextRow.CreateButton(this, kNextRowCommand, "", -1);
+  m_nextTab.CreateButton(this, kNextTabCommand, "", -1);
+  m_tableVScroll.Create(WS_CHILD | WS_VISIBLE | SBS_VERT | SBS_RIGHTALIGN, RECT{0, 0, 32, 32}, this, 0xFFFF);
+  m_tableHScroll.Create(WS_CHILD | WS_VISIBLE | SBS_HORZ | SBS_BOTTOMALIGN, RECT{0, 0, 32, 32}, this, 0xFFFF);
+  m_table = std::make_unique<CAdrsListPane>(this, &m_tableVScroll, &m_tableHScroll);
+  m_verticalSplit = std::make_unique<CSplitBar>(this, kVerticalSplitBar, 0);
+  m_horizontalSplit = std::make_unique<CSplitBar>(this, kHorizontalSplitBar, 1);
+  m_homeTab.CreateButton(this, kHomeAddressTab, "自　宅", kGothic10);
+  m_workTab.CreateButton(this, kWorkAddressTab, "勤務先", kGothic10);
+  m_shopTab.CreateButton(this, kShopAddressTab, "社名・店名", kGothic10);
+  m_detailScroll.Create(WS_CHILD | WS_VISIBLE | SBS_VERT | SBS_RIGHTALIGN, RECT{0, 0, 32, 32}, this, 0xFFFF);
+  m_detail = std::make_unique<CAdrsDetailPane>(this, &m_detailScroll);
+  m_table->AddRecordPane(m_detail.get());
+  m_picture = std::make_unique<CAdrsPicturePane>(this);
+  m_table->AddRecordPane(m_picture.get());
+  m_card = std::make_unique<CAdrsCardPane>(this);
+  m_table->AddRecordPane(m_card.get());
+  m_indexTabs[12].SetPressed();
+  return 0;
+}
+
+ViewMetrics CAdrsView::Measure() {
+  ViewMetrics m;
+  m.icon = GetSystemMetrics(SM_CYICON);
+  m.vscroll = GetSystemMetrics(SM_CXVSCROLL);
+  m.hscroll = GetSystemMetrics(SM_CXHSCROLL);
+  HDC dc = ::GetDC(m_hWnd);
+  m.tab = MeasureViewText(dc, "ab", kMinchoItalic9);
+  m.tab.cx += 3;
+  m.tab.cy += 3;
+  m.link = MeasureViewText(dc, "ｽｹｼﾞｭｰﾙ", kGothic10);
+  m.link.cx += 2;
+  m.link.cy += 2;
+  m.mark = MeasureViewText(dc, "あ", kGothic85);
+  m.mark.cx += 1;
+  m.mark.cy += 1;
+  m.editCaption = MeasureViewText(dc, "一覧編集ﾓｰﾄﾞ", kProportionalGothic9).cx;
+  for (int i = 0; i < 4; ++i) m.formatCaption[i] = MeasureViewText(dc, kFormatCaptions[i], kProportionalGothic9).cx;
+  m.filterCaption = MeasureViewText(dc, "抽出表示", kGothic10).cx;
+  ::ReleaseDC(m_hWnd, dc);
+  return m;
+}
+
+ViewSettings CAdrsView::Settings() const {
+  ViewSettings s;
+  s.splitMode = m_splitMode;
+  s.printing = m_printingAvailable != 0;
+  const DataPrefs* prefs = CurrentDataPrefs();
+  if (prefs == nullptr) return s;
+  bool editMode = prefs->addressEditMode != 0;
+  s.tablePercent = prefs->addressPanes[editMode ? 2 : 0];
+  s.detailPercent = prefs->addressPanes[editMode ? 3 : 1];
+  s.detailList = prefs->addressEntry[0] != 0;
+  s.picture = prefs->addressEntry[1] != 0;
+  s.cardOrLabel = prefs->word2806;
+  return s;
+}
+
+void CAdrsView::OnSize(UINT, int cx, int cy) {
+  Default();
+  m_clientWidth = cx;
+  m_clientHeight = cy;
+  m_layout = LayOutView(cx, cy, Measure(), Settings(), &m_layout);
+  PlaceChildren();
+  Invalidate(FALSE);
+}
+
+void CAdrsView::PlaceChildren() {
+  const ViewLayout& l = m_layout;
+  ViewSettings s = Settings();
+  bool card = s.cardOrLabel == 1 || (s.cardOrLabel == 2 && m_printingAvailable);
+  bool other = s.picture || card;
+  // With the detail list beside a picture or card, those two take the screen and the table
+  // is put away.
+  bool table = !l.detailArea || !s.detailList || !other;
+  MoveChild(*m_table, l.table, table);
+  MoveChild(m_tableVScroll, l.tableVScroll, table);
+  MoveChild(m_tableHScroll, l.tableHScroll, table);
+  bool detail = l.detailArea && s.detailList;
+  MoveChild(*m_detail, l.detailList, detail);
+  MoveChild(m_detailScroll, l.detailScroll, detail);
+  PlaceAddressTabs(detail);
+  RECT place = detail ? l.leftPicture : l.rightPlace;
+  RECT cardPlace = detail ? l.leftCard : l.rightPlace;
+  bool picture = l.detailArea && s.picture;
+  MoveChild(*m_picture, place, picture);
+  MoveChild(*m_card, cardPlace, l.detailArea && !s.picture && card);
+  bool vertical = l.verticalSplit.right > l.verticalSplit.left;
+  MoveChild(*m_verticalSplit, l.verticalSplit, vertical);
+  m_verticalSplit->SetPosition(l.splitX, 0);
+  m_verticalSplit->SetLimits(l.limits[0], l.limits[1], l.limits[2], l.limits[3]);
+  MoveChild(*m_horizontalSplit, l.horizontalSplit, detail && l.linkPane.bottom > l.linkPane.top);
+  m_horizontalSplit->SetPosition(l.splitX, l.splitY);
+  m_horizontalSplit->SetLimits(l.limits[0], l.limits[1], l.limits[2], l.limits[3]);
+  LayoutColumnCaptions();
+  for (int i = 0; i < 13; ++i) MoveChild(m_indexTabs[i], l.indexTabs[i], true);
+  for (int i = 0; i < 4; ++i) {
+    bool shown = l.formatButtonsShown && (i != kLabelButton || m_printingAvailable);
+    MoveChild(m_formatButtons[i], l.formatButtons[i], shown);
+  }
+  CArrowButton* arrows[4] = {&m_previousTab, &m_previousRow, &m_nextRow, &m_nextTab};
+  for (int i = 0; i < 4; ++i) MoveChild(*arrows[i], l.navigation[i], l.navigationShown);
+}
+
+void CAdrsView::PlaceAddressTabs(bool shown) {
+  const ViewLayout& l = m_layout;
+  int kind = m_detail->DetailKind();
+  bool shop = kind == 3 && m_detail->FormOverride() == 0;
+  MoveChild(m_homeTab, l.homeTab, shown && !shop);
+  MoveChild(m_workTab, l.workTab, shown && !shop);
+  MoveChild(m_shopTab, l.shopTab, shown && shop);
+  bool work = kind == 1 || m_detail->FormOverride() == 2;
+  CTabButton* pressed = shop ? &m_shopTab : (work ? &m_workTab : &m_homeTab);
+  for (CTabButton* tab : {&m_homeTab, &m_workTab, &m_shopTab}) {
+    bool on = tab == pressed;
+    if (tab->IsPressed() == on) continue;
+    on ? tab->SetPressed() : tab->ClearPressed();
+    tab->Invalidate(FALSE);
+  }
+}
+
+void CAdrsView::OnPaint() {
+  PAINTSTRUCT paint;
+  HDC dc = ::BeginPaint(m_hWnd, &paint);
+  RECT client{0, 0, m_clientWidth, m_clientHeight};
+  const ViewLayout& l = m_layout;
+  int icon = GetSystemMetrics(SM_CYICON);
+  HBRUSH grey = CreateSolidBrush(kViewGrey);
+  FillRect(dc, &client, grey);
+  DeleteObject(grey);
+  HBRUSH black = CreateSolidBrush(RGB(0, 0, 0));
+  FrameRect(dc, &client, black);
+  DeleteObject(black);
+  HBRUSH navy = CreateSolidBrush(kBandNavy);
+  RECT band{1, 1, l.splitX, icon + 8};
+  FillRect(dc, &band, navy);
+  if (l.detailArea) {
+    RECT right{l.splitX + 3, 1, client.right - 1, icon + 8};
+    FillRect(dc, &right, navy);
+  }
+  DeleteObject(navy);
+
+  HGDIOBJ oldBrush = SelectObject(dc, GetStockObject(WHITE_BRUSH));
+  HGDIOBJ oldPen = SelectObject(dc, GetStockObject(BLACK_PEN));
+  ViewSettings shown = Settings();
+  bool otherPane = shown.picture || shown.cardOrLabel != 0;
+  if (l.detailArea) {
+    FrameAround(dc, shown.detailList && otherPane ? l.leftPicture : l.table);
+    if (shown.detailList) {
+      Rectangle(dc, l.detailHeader.left, l.detailHeader.top, l.detailHeader.right, l.detailHeader.bottom);
+      FrameAround(dc, l.detailList);
+    } else if (otherPane) {
+      FrameAround(dc, l.rightPlace);
+    }
+  } else {
+    FrameAround(dc, l.table);
+  }
+  SelectObject(dc, oldPen);
+  SelectObject(dc, oldBrush);
+
+  // The status line: shown and loaded counts at the right, marks at the left.
+  HFONT font = CreateFontA(-10 * GetDeviceCaps(dc, LOGPIXELSY) / 72, 0, 0, 0, 0, FALSE, FALSE, FALSE,
+                           SHIFTJIS_CHARSET, 0, 0, 0, 0, "ＭＳ 明朝");
+  HGDIOBJ oldFont = SelectObject(dc, font);
+  SetTextColor(dc, RGB(0, 0, 0));
+  SetBkColor(dc, kViewGrey);
+  SetBkMode(dc, OPAQUE);
+  char text[64];
+  RECT status = l.status;
+  std::snprintf(text, sizeof text, "%d/%d", int(GetDisplayCount()), int(GetRecordCount()));
+  DrawTextA(dc, text, -1, &status, DT_RIGHT | DT_BOTTOM | DT_SINGLELINE);
+  std::snprintf(text, sizeof text, "ﾏｰｸ:%-5d", int(CountMarkedRecordsInList()));
+  DrawTextA(dc, text, -1, &status, DT_LEFT | DT_BOTTOM | DT_SINGLELINE);
+  if (m_table != nullptr && m_table->m_filterMode != 0) {
+    RECT filter = l.filterLabel;
+    DrawTextA(dc, "抽出表示", -1, &filter, DT_LEFT | DT_BOTTOM | DT_SINGLELINE);
+  }
+  SelectObject(dc, oldFont);
+  DeleteObject(font);
+  ::EndPaint(m_hWnd, &paint);
+
+  // The pressed states of the format buttons follow the settings.
+  ViewSettings s = Settings();
+  bool pressed[4] = {s.detailList, s.cardOrLabel == 1, s.cardOrLabel == 2, s.picture};
+  for (int i = 0; i < 4; ++i) {
+    if (m_formatButtons[i].IsPressed() == pressed[i]) continue;
+    pressed[i] ? m_formatButtons[i].SetPressed() : m_formatButtons[i].ClearPressed();
+    m_formatButtons[i].Invalidate(FALSE);
+  }
+  EnableIndexTabs();
+}
+
+void CAdrsView::EnableIndexTabs() {
+  const DataPrefs* prefs = CurrentDataPrefs();
+  if (prefs == nullptr) return;
+  int kind = GetTopPriorityKind();
+  if (prefs->columnLayouts[kind] == 0) return;
+  int16_t counts[kTabCounters] = {};
+  int32_t hideSecret = prefs->showSecret == 0 ? 1 : 0;
+  CountRecordsOfKinds(prefs->addressDivisionFlags, RowsByName() ? 1 : 0, hideSecret, counts);
+  for (int i = 0; i < 13; ++i) {
+    // The tabs run あ..他 then 全: counts hold tab 1..12 and the total.
+    bool any = counts[i] != 0;
+    if (bool(m_indexTabs[i].IsWindowEnabled()) != any) m_indexTabs[i].EnableWindow(any);
+  }
+}
+
+void CAdrsView::OnDrawItem(int id, LPDRAWITEMSTRUCT item) {
+  CWnd* child = CWnd::FromHandle(item->hwndItem);
+  if (auto* button = dynamic_cast<CButton*>(child); button != nullptr) {
+    button->DrawItem(item);
+    return;
+  }
+  if (auto* list = dynamic_cast<CListBox*>(child); list != nullptr) {
+    list->DrawItem(item);
+    return;
+  }
+  (void)id;
+  Default();
+}
+
+void CAdrsView::OnSetFocus(CWnd*) {
+  Default();
+  if (m_table != nullptr) m_table->SetFocus();
+}
+
+void CAdrsView::OnVScroll(UINT code, UINT position, CWnd* bar) {
+  if (code == SB_ENDSCROLL || bar == nullptr) return;
+  bool table = bar->m_hWnd == m_tableVScroll.m_hWnd;
+  if (!table && bar->m_hWnd != m_detailScroll.m_hWnd) return;
+  CScrollBar& scroll = table ? m_tableVScroll : m_detailScroll;
+  int page = std::max(1, table ? m_table->GetVisibleRowCount() : m_detail->GetLinesPerPage());
+  int minimum = 0;
+  int maximum = 0;
+  scroll.GetScrollRange(&minimum, &maximum);
+  int current = scroll.GetScrollPos();
+  int next = current;
+  switch (code) {
+    case SB_LINEUP: next = current > minimum ? current - 1 : current; break;
+    case SB_LINEDOWN: next = current < maximum ? current + 1 : current; break;
+    case SB_PAGEUP: next = std::max(minimum, current + 1 - page); break;
+    case SB_PAGEDOWN: next = std::min(maximum, current + page - 1); break;
+    case SB_TOP: next = minimum; break;
+    case SB_BOTTOM: next = maximum; break;
+    case SB_THUMBPOSITION:
+    case SB_THUMBTRACK: next = int(position); break;
+    default: break;
+  }
+  if (table) {
+    m_table->ScrollTo(next);
+  } else {
+    m_detail->ScrollTo(next);
+  }
+}
+
+void CAdrsView::OnHScroll(UINT code, UINT position, CWnd* bar) {
+  if (code == SB_ENDSCROLL || bar == nullptr || bar->m_hWnd != m_tableHScroll.m_hWnd) return;
+  int minimum = 0;
+  int maximum = 0;
+  m_tableHScroll.GetScrollRange(&minimum, &maximum);
+  int current = m_tableHScroll.GetScrollPos();
+  int next = current;
+  switch (code) {
+    case SB_LINEUP:
+    case SB_PAGEUP: next = current > minimum ? current - 1 : current; break;
+    case SB_LINEDOWN:
+    case SB_PAGEDOWN: next = current < maximum ? current + 1 : current; break;
+    case SB_TOP: next = minimum; break;
+    case SB_BOTTOM: next = maximum; break;
+    case SB_THUMBPOSITION:
+    case SB_THUMBTRACK: next = int(position); break;
+    default: break;
+  }
+  m_tableHScroll.SetScrollPos(next);
+  m_table->SetFirstColumn(next);
+}
+
+void CAdrsView::RefreshAll() {
+  CWaitCursor wait;
+  if (m_table == nullptr) return;
+  m_table->SetFirstColumn(0);
+  RefreshColumnCaptions();
+  m_table->RefreshList();
+  if (AddressBookCurrent()) m_table->SetFocus();
+  Invalidate(FALSE);
+}
+
+void CAdrsView::OnFileNewOrOpen(UINT) {
+  if (DataPrefs* prefs = CurrentDataPrefs(); prefs != nullptr) {
+    if (prefs->word2806 == 2 && !m_printingAvailable) prefs->word2806 = 1;
+    m_kindFilter = prefs->addressDivisionFlags;
+  }
+  m_table->m_filterMode = m_table->m_savedFilterMode = m_table->m_skipNextRefresh = 0;
+  FreeAddressLists();
+  m_splitMode = 0;
+  for (int i = 0; i < 13; ++i) m_indexTabs[i].ClearPressed();
+  m_indexTabs[12].SetPressed();
+  m_currentTab = kAllTabCommand;
+  RefreshColumnCaptions();
+  m_table->SetIndexTab(m_currentTab);
+  m_table->RefreshList();
+  if (m_frameRight > 0 || m_frameBottom > 0) OnSize(0, m_clientWidth, m_clientHeight);
+  ThePrintingLibrary().GetFormInfo();
+  Invalidate(FALSE);
+}
+
+void CAdrsView::OnShowAddressBook() {
+  const RecKey* wanted = m_recordToShow;
+  m_recordToShow = nullptr;
+  if (wanted == nullptr) ClearPendingChange();
+  RefreshAll();
+  if (wanted == nullptr) return;
+  HGLOBAL list = GetDisplayListHandle();
+  HGLOBAL records = GetRecordsHandle();
+  int count = GetDisplayCount();
+  if (list == 0 || records == 0) return;
+  const auto* entries = static_cast<const DisplayListEntry*>(GlobalLock(list));
+  const auto* loaded = static_cast<const AddressRecord*>(GlobalLock(records));
+  int found = -1;
+  if (entries != nullptr && loaded != nullptr) {
+    for (int i = 0; i < count; ++i) {
+      int index = entries[i].recordIndex;
+      if (index < 0 || index >= GetRecordCount()) continue;
+      if (loaded[index].key.word[0] == wanted->word[0] && loaded[index].key.word[1] == wanted->word[1]) {
+        found = index;
+        break;
+      }
+    }
+  }
+  if (loaded != nullptr) GlobalUnlock(records);
+  if (entries != nullptr) GlobalUnlock(list);
+  if (found >= 0) m_table->SelectRow(found + 1, FALSE);
+}
+
+void CAdrsView::OnKindFilter() {
+  if (const DataPrefs* prefs = CurrentDataPrefs(); prefs != nullptr) m_kindFilter = prefs->addressDivisionFlags;
+  m_table->SetIndexTab(m_currentTab);
+  SetEntrySelection(3, 0, 0);
+  RefreshAll();
+}
+
+void CAdrsView::OnSecret() {
+  m_table->SetIndexTab(m_currentTab);
+  RefreshAll();
+  InvalidateRect(&m_layout.status, FALSE);
+  if (AddressBookCurrent()) m_table->SetFocus();
+}
+
+void CAdrsView::OnIndexTab(UINT command) {
+  int number = IndexTabNumber(command);
+  if (number < 0) return;
+  for (int i = 0; i < 13; ++i) {
+    if (kIndexTabCommands[i] == m_currentTab) {
+      m_indexTabs[i].ClearPressed();
+      m_indexTabs[i].Invalidate(FALSE);
+    }
+  }
+  int chosen = number == 0 ? 12 : number - 1;
+  m_indexTabs[chosen].SetPressed();
+  m_indexTabs[chosen].Invalidate(FALSE);
+  if (command == m_currentTab) return;
+  m_currentTab = command;
+  m_table->SetIndexTab(command);
+  RefreshAll();
+}
+
+void CAdrsView::OnStepTab(UINT command) {
+  // The next enabled tab to the left or right of the current one, all tabs included.
+  int current = 12;
+  for (int i = 0; i < 13; ++i)
+    if (kIndexTabCommands[i] == m_currentTab) current = i;
+  int step = command == kPreviousTabCommand ? -1 : 1;
+  for (int i = current + step; i >= 0 && i < 13; i += step) {
+    if (!m_indexTabs[i].IsWindowEnabled()) continue;
+    OnIndexTab(kIndexTabCommands[i]);
+    return;
+  }
+  MessageBeep(0);
+}
+
+void CAdrsView::OnPrevRecord() { m_table->SelectPreviousRow(); }
+void CAdrsView::OnNextRecord() { m_table->SelectNextRow(); }
+
+void CAdrsView::OnFirstRecord() {
+  int count = GetDisplayCount();
+  int record = count > 0 ? int(m_table->GetItemData(0)) : 0;
+  if (record != 0 && record != m_table->CurrentRecord()) {
+    m_table->SelectRow(record, FALSE);
+    m_table->SetFocus();
+    return;
+  }
+  MessageBeep(0);
+}
+
+void CAdrsView::OnLastRecord() {
+  int count = GetDisplayCount();
+  int record = count > 0 ? int(m_table->GetItemData(count - 1)) : 0;
+  if (record != 0 && record != m_table->CurrentRecord()) {
+    m_table->SelectRow(record, FALSE);
+    m_table->SetFocus();
+    return;
+  }
+  MessageBeep(0);
+}
+
+void CAdrsView::OnDetailFormat(UINT command) {
+  DataPrefs* prefs = CurrentDataPrefs();
+  if (prefs == nullptr) return;
+  switch (command) {
+    case kDetailListCommand: prefs->addressEntry[0] = prefs->addressEntry[0] != 0 ? 0 : 1; break;
+    case kPictureCommand: prefs->addressEntry[1] = prefs->addressEntry[1] != 0 ? 0 : 1; break;
+    case kCardCommand: prefs->word2806 = prefs->word2806 == 1 ? 0 : 1; break;
+    case kLabelCommand:
+      if (!m_printingAvailable) return;
+      prefs->word2806 = prefs->word2806 == 2 ? 0 : 2;
+      break;
+    default: return;
+  }
+  SetFileDirty(99, 1);
+  OnSize(0, m_clientWidth, m_clientHeight);
+}
+
+void CAdrsView::OnUpdateDetailFormat(CCmdUI* ui) {
+  ViewSettings s = Settings();
+  switch (ui->m_nID) {
+    case kDetailListCommand: ui->SetCheck(s.detailList); break;
+    case kPictureCommand: ui->SetCheck(s.picture); break;
+    case kCardCommand: ui->SetCheck(s.cardOrLabel == 1); break;
+    case kLabelCommand:
+      ui->Enable(m_printingAvailable);
+      ui->SetCheck(s.cardOrLabel == 2);
+      break;
+    default: break;
+  }
+}
+
+void CAdrsView::OnUpdateIndexTab(CCmdUI* ui) {
+  for (int i = 0; i < 13; ++i) {
+    if (kIndexTabCommands[i] != ui->m_nID) continue;
+    ui->Enable(m_indexTabs[i].IsWindowEnabled());
+    ui->SetCheck(ui->m_nID == m_currentTab);
+  }
+}
+
+void CAdrsView::OnUpdateRecordRule(CCmdUI* ui) { ui->Enable(m_table != nullptr && m_table->CurrentRecord() > 0); }
+
+void CAdrsView::OnToggleMark() {
+  if (m_table->ToggleCurrentMark()) {
+    m_table->Invalidate(FALSE);
+    InvalidateRect(&m_layout.status, FALSE);
+  }
+}
+
+void CAdrsView::OnClearMarks() {
+  if (m_table->ClearAllMarks()) {
+    m_table->Invalidate(FALSE);
+    InvalidateRect(&m_layout.status, FALSE);
+  }
+}
+
+void CAdrsView::OnCurrentRecordChanged() {
+  // A new record shows its own kind's items.
+  m_detail->SetFormOverride(0);
+  m_detail->Rebuild();
+  m_picture->LoadPicture();
+  m_card->Invalidate(FALSE);
+  PlaceAddressTabs(m_layout.detailArea && Settings().detailList);
+  InvalidateRect(&m_layout.status, FALSE);
+}
+
+void CAdrsView::OnAddressTab(UINT command) {
+  m_detail->SetFormOverride(command == kHomeAddressTab ? 1 : (command == kWorkAddressTab ? 2 : 0));
+  m_detail->Rebuild();
+  PlaceAddressTabs(m_layout.detailArea && Settings().detailList);
+}
+
+void CAdrsView::OnDeskMemo() { m_detail->CopyAsText(); }
+
+void CAdrsView::RefreshColumnCaptions() {
+  std::vector<ListColumn> columns = CurrentListColumns();
+  while (m_captions.size() > columns.size()) m_captions.pop_back();
+  for (size_t i = 0; i < columns.size(); ++i) {
+    char name[64] = {};
+    GetItemName(columns[i].item, name, sizeof name);
+    if (i == m_captions.size()) {
+      m_captions.push_back(std::make_unique<CTabButton>());
+      m_captions.back()->CreateButton(this, kFirstColumnCaption + UINT(i), name, kGothic10);
+    } else {
+      m_captions[i]->SetCaption(name);
+      m_captions[i]->Invalidate(FALSE);
+    }
+  }
+  LayoutColumnCaptions();
+}
+
+void CAdrsView::LayoutColumnCaptions() {
+  if (m_table == nullptr) return;
+  std::vector<ListColumn> columns = CurrentListColumns();
+  ViewSettings s = Settings();
+  bool replaced = m_layout.detailArea && s.detailList && (s.picture || s.cardOrLabel != 0);
+  RECT table = m_layout.table;
+  int x = table.left + m_table->MarkWidth();
+  int y = GetSystemMetrics(SM_CYICON) + 9;
+  int height = m_layout.indexTabs[0].bottom - m_layout.indexTabs[0].top + 2;
+  bool fitted = true;
+  for (size_t i = 0; i < m_captions.size() && i < columns.size(); ++i) {
+    CTabButton& caption = *m_captions[i];
+    bool visible = i == 0 || int(i) >= m_table->FirstColumn();
+    if (!visible) {
+      caption.ShowWindow(SW_HIDE);
+      continue;
+    }
+    int right = std::min<int>(x + columns[i].width, table.right);
+    bool shows = fitted && x < table.right && !replaced && right > x;
+    if (shows) {
+      ::MoveWindow(caption.m_hWnd, x, y, right - x, height, TRUE);
+      caption.ShowWindow(SW_SHOW);
+    } else {
+      caption.ShowWindow(SW_HIDE);
+    }
+    fitted = fitted && x < table.right;
+    x += columns[i].width + 1;
+  }
+}
+
+void CAdrsView::OnSplitBarMoved(UINT command) {
+  DataPrefs* prefs = CurrentDataPrefs();
+  if (prefs == nullptr || m_clientWidth <= 0 || m_clientHeight <= 0) return;
+  bool editMode = prefs->addressEditMode != 0;
+  if (command == kVerticalSplitBar) {
+    int x = m_layout.splitX + m_verticalSplit->GetDragPosition().x;
+    if (x < m_layout.minimumTableWidth) x = m_layout.minimumTableWidth;
+    prefs->addressPanes[editMode ? 2 : 0] = uint16_t(x * 100 / m_clientWidth);
+  } else {
+    int y = m_layout.splitY + m_horizontalSplit->GetDragPosition().y;
+    prefs->addressPanes[editMode ? 3 : 1] = uint16_t(std::max(0, y) * 100 / m_clientHeight);
+  }
+  SetFileDirty(99, 1);
+  OnSize(0, m_clientWidth, m_clientHeight);
+  Invalidate(TRUE);
+}

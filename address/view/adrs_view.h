@@ -1,0 +1,135 @@
+// The address screen's view: a child of the host's frame that owns the table with its scroll
+// bars, the kana index tabs, the detail-format and navigation buttons and the status line,
+// lays them out from its size and the display settings, paints the background, frames and
+// status line, and carries the view state commands.
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "address/view/split_bar.h"
+#include "address/view/view_buttons.h"
+#include "address/view/view_layout.h"
+#include "data/core/rec_key.h"
+#include "platform/afx/control_classes.h"
+
+class CAdrsCardPane;
+class CAdrsDetailPane;
+class CAdrsListPane;
+class CAdrsPicturePane;
+
+class CAdrsView : public CStatic {
+ public:
+  CAdrsView();
+  ~CAdrsView() override;
+
+  // Creates the view hidden in the frame's window, with every child.
+  BOOL CreateView(CWnd* frame);
+
+  CAdrsListPane* Table() const { return m_table.get(); }
+  CAdrsDetailPane* Detail() const { return m_detail.get(); }
+  CAdrsPicturePane* Picture() const { return m_picture.get(); }
+  CAdrsCardPane* Card() const { return m_card.get(); }
+  // The column-caption buttons, one per column of the table.
+  size_t ColumnCaptionCount() const { return m_captions.size(); }
+  CTabButton* ColumnCaption(size_t i) const { return m_captions[i].get(); }
+  CSplitBar* VerticalSplit() const { return m_verticalSplit.get(); }
+  const ViewLayout& Layout() const { return m_layout; }
+  // The record the view selects after the next 32793 (null: none).
+  void SetRecordToShow(const RecKey* key) { m_recordToShow = key; }
+  void SetSplitMode(int mode) { m_splitMode = mode; }
+  int SplitMode() const { return m_splitMode; }
+  BOOL PrintingAvailable() const { return m_printingAvailable; }
+  UINT CurrentIndexTab() const { return m_currentTab; }
+  // The right and bottom of the area the frame last gave the view, for the relayout after a
+  // new or opened file.
+  void SetFrameArea(int right, int bottom) {
+    m_frameRight = right;
+    m_frameBottom = bottom;
+  }
+  // Rebuilds the table at the first scrolled column, focusing it on the address screen.
+  void RefreshAll();
+  CTabButton& IndexTabButton(int i) { return m_indexTabs[i]; }
+  // Finds the first table entry of each sub-index cell of the tab at a position (0-12): the
+  // kana of a row, the letters of "ab", the rows of "全"; the number of cells, 0 for "他".
+  int FillSubIndexCells(int tab);
+
+ protected:
+  int OnCreate(LPCREATESTRUCTA create);
+  void OnSize(UINT type, int cx, int cy);
+  void OnPaint();
+  void OnSetFocus(CWnd* old);
+  void OnVScroll(UINT code, UINT position, CWnd* bar);
+  void OnHScroll(UINT code, UINT position, CWnd* bar);
+  void OnDrawItem(int id, LPDRAWITEMSTRUCT item);
+  void OnFileNewOrOpen(UINT command);
+  void OnShowAddressBook();
+  void OnKindFilter();
+  void OnSecret();
+  void OnIndexTab(UINT command);
+  void OnStepTab(UINT command);
+  void OnPrevRecord();
+  void OnNextRecord();
+  void OnFirstRecord();
+  void OnLastRecord();
+  void OnDetailFormat(UINT command);
+  void OnToggleMark();
+  void OnClearMarks();
+  void OnCurrentRecordChanged();
+
+  void OnAddressTab(UINT command);
+  LRESULT OnSubIndexMenu(WPARAM button, LPARAM position);
+  void OnSplitBarMoved(UINT command);
+  // Places the column-caption buttons over the table's columns (command 40502).
+  void LayoutColumnCaptions();
+  void OnSubIndex(UINT command);
+  void OnDeskMemo();
+  void OnUpdateIndexTab(CCmdUI* ui);
+  void OnUpdateDetailFormat(CCmdUI* ui);
+  void OnUpdateRecordRule(CCmdUI* ui);
+  DECLARE_MESSAGE_MAP()
+
+ private:
+  ViewMetrics Measure();
+  ViewSettings Settings() const;
+  void PlaceChildren();
+  // One caption button per column of the table's layout, with the item's name.
+  void RefreshColumnCaptions();
+  // The address tabs over the detail list: home and work, or the shop tab for a shop.
+  void PlaceAddressTabs(bool shown);
+  // Enables each index tab exactly where its row holds records.
+  void EnableIndexTabs();
+  bool AddressBookCurrent() const;
+
+  CTabButton m_indexTabs[13];
+  CModeButton m_formatButtons[4];  // by FormatButton
+  CArrowButton m_previousTab{false};
+  CArrowButton m_previousRow{false};
+  CArrowButton m_nextRow{true};
+  CArrowButton m_nextTab{true};
+  CScrollBar m_tableVScroll;
+  CScrollBar m_tableHScroll;
+  std::unique_ptr<CAdrsListPane> m_table;
+  std::vector<std::unique_ptr<CTabButton>> m_captions;
+  std::unique_ptr<CSplitBar> m_verticalSplit;
+  std::unique_ptr<CSplitBar> m_horizontalSplit;
+  CTabButton m_homeTab;
+  CTabButton m_workTab;
+  CTabButton m_shopTab;
+  CScrollBar m_detailScroll;
+  std::unique_ptr<CAdrsDetailPane> m_detail;
+  std::unique_ptr<CAdrsPicturePane> m_picture;
+  std::unique_ptr<CAdrsCardPane> m_card;
+  ViewLayout m_layout;
+  UINT m_currentTab = 0;
+  uint16_t m_kindFilter = 0;
+  const RecKey* m_recordToShow = nullptr;
+  int m_splitMode = 0;
+  BOOL m_printingAvailable = FALSE;
+  int m_clientWidth = 0;
+  int m_clientHeight = 0;
+  // The first display entry (1 up) of each cell of the last sub-index pop-up.
+  std::vector<int> m_cellEntries;
+  int m_frameRight = 0;
+  int m_frameBottom = 0;
+};

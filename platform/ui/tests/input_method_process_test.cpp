@@ -1,0 +1,144 @@
+// Types やまだ on a real X server into an edit of a program of the layer, through IBus with its
+// Japanese engine (Anthy) on a session bus of their own, converts it and confirms it: the
+// program gets 山田 with the reading ﾔﾏﾀﾞ. Skipped where Xvfb, xdotool, IBus or Anthy are not
+// installed.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "testsupport/child_process.h"
+#include "testsupport/scoped_variables.h"
+#include "testsupport/scratch_folder.h"
+#include "testsupport/x_session.h"
+
+namespace {
+
+constexpr char kAnthyComponent[] = "/usr/share/ibus/component/anthy.xml";
+
+// Runs a shell command and gives its standard output and whether it succeeded.
+bool Capture(const std::string& command, std::string* output) {
+  FILE* pipe = popen(command.c_str(), "r");
+  if (pipe == nullptr) return false;
+  char buffer[256];
+  size_t n;
+  while ((n = fread(buffer, 1, sizeof buffer, pipe)) > 0) output->append(buffer, n);
+  return pclose(pipe) == 0;
+}
+
+// A session bus and an IBus daemon with Anthy as its engine, for one X display, with their
+// files in a folder of their own.
+class PrivateIBus {
+ public:
+  PrivateIBus(const std::string& display, const std::string& folder) {
+    home_ = folder + "/home";
+    std::string runtime = folder + "/run";
+    mkdir(home_.c_str(), 0700);
+    mkdir(runtime.c_str(), 0700);
+    address_ = "unix:path=" + runtime + "/ibus";
+    // The engine is a Python program of Debian's: its own Python, whatever else is on the path.
+    const char* path = std::getenv("PATH");
+    environment_ = {"DISPLAY=" + display, "HOME=" + home_, "XDG_CONFIG_HOME=" + home_ + "/.config",
+                    "XDG_CACHE_HOME=" + home_ + "/.cache", "XDG_RUNTIME_DIR=" + runtime,
+                    "PATH=/usr/bin:/bin:" + std::string(path != nullptr ? path : "")};
+    std::string started;
+    if (!Capture(Prefix() + " dbus-daemon --session --fork --print-address=1 --print-pid=1 2>/dev/null", &started)) {
+      why_ = "dbus-daemon could not be started";
+      return;
+    }
+    size_t end = started.find('\n');
+    busPid_ = pid_t(std::atoi(started.c_str() + end + 1));
+    environment_.push_back("DBUS_SESSION_BUS_ADDRESS=" + started.substr(0, end));
+    // Anthy starts in Latin input unless told otherwise: hiragana, as a Japanese user sets it.
+    std::string ignored;
+    std::string mode;
+    if (!Capture(Prefix() + " gsettings set org.freedesktop.ibus.engine.anthy.common input-mode 0 2>&1", &ignored) ||
+        !Capture(Prefix() + " gsettings get org.freedesktop.ibus.engine.anthy.common input-mode 2>/dev/null", &mode) ||
+        mode.rfind("0", 0) != 0) {
+      why_ = "Anthy's input mode could not be set (gsettings with dconf)";
+      return;
+    }
+    daemon_ = StartProgram({"ibus-daemon", "--panel=disable", "--emoji-extension=disable", "--address=" + address_},
+                           environment_, folder + "/ibus.log");
+    environment_.push_back("IBUS_ADDRESS=" + address_);
+    // The daemon answers once it has read its engines; Anthy is then made the engine.
+    for (int i = 0; i < 200; ++i) {
+      std::string engine;
+      Capture(Prefix() + " ibus engine anthy >/dev/null 2>&1; " + Prefix() + " ibus engine 2>/dev/null", &engine);
+      if (engine.rfind("anthy", 0) == 0) {
+        started_ = true;
+        return;
+      }
+      usleep(50 * 1000);
+    }
+    why_ = "IBus did not take Anthy as its engine";
+  }
+  ~PrivateIBus() {
+    EndProgram(daemon_);
+    if (busPid_ > 0) kill(busPid_, SIGTERM);
+  }
+
+  bool started() const { return started_; }
+  const std::string& why() const { return why_; }
+  const std::vector<std::string>& environment() const { return environment_; }
+
+ private:
+  std::string Prefix() const {
+    std::string prefix = "env";
+    for (const std::string& v : environment_) prefix += " '" + v + "'";
+    return prefix;
+  }
+
+  std::string home_, address_, why_;
+  std::vector<std::string> environment_;
+  pid_t daemon_ = -1;
+  pid_t busPid_ = -1;
+  bool started_ = false;
+};
+
+TEST(InputMethodProcessTest, TypingYamadaWithIBusAndAnthyGivesYamadaWithItsReading) {
+  for (const char* tool : {"Xvfb", "xdotool", "ibus-daemon", "ibus", "dbus-daemon"}) {
+    if (!ProgramInstalled(tool)) GTEST_SKIP() << tool << " is not installed";
+  }
+  if (access(kAnthyComponent, R_OK) != 0) GTEST_SKIP() << "ibus-anthy is not installed";
+  XSession x;
+  if (!x.started()) GTEST_SKIP() << x.why();
+  ScratchFolder scratch;
+  PrivateIBus ibus(x.display(), scratch.path());
+  if (!ibus.started()) GTEST_SKIP() << ibus.why();
+
+  ScopedVariables variables;
+  for (const std::string& v : ibus.environment()) {
+    size_t equals = v.find('=');
+    variables.Set(v.substr(0, equals), v.c_str() + equals + 1);
+  }
+  variables.Set("QT_QPA_PLATFORM", "xcb");
+  variables.Set("QT_IM_MODULE", "ibus");
+  ChildProcess program("platform_ui_helper", {"reading_edit"});
+  ASSERT_TRUE(program.started());
+  bool ok = false;
+  EXPECT_EQ(program.ReadLine(20000, &ok).rfind("ready", 0), 0u);
+  ASSERT_TRUE(ok);
+  // Anthy takes romaji: y a m a d a is やまだ; Space converts it, Enter confirms 山田.
+  usleep(500 * 1000);
+  EXPECT_EQ(x.Run("xdotool type --delay 120 yamada"), 0);
+  usleep(400 * 1000);
+  EXPECT_EQ(x.Run("xdotool key space"), 0);
+  usleep(400 * 1000);
+  if (const char* screens = std::getenv("VRN_SNAPSHOT_DIR"); screens != nullptr && ProgramInstalled("import")) {
+    x.Run("import -window root " + std::string(screens) + "/input_method_ibus_anthy_converted.png");
+  }
+  EXPECT_EQ(x.Run("xdotool key Return"), 0);
+  std::string line = program.ReadLine(20000, &ok);
+  ASSERT_TRUE(ok) << "no result reached the program";
+  // 山田 and ﾔﾏﾀﾞ in code page 932.
+  EXPECT_EQ(line, "result 8e529363 reading d4cfc0de");
+  program.Kill();
+}
+
+}  // namespace
