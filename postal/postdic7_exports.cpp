@@ -1,5 +1,6 @@
 // The library's load and release: each caller names its own module, in whose folder
 // zipdic7.dat lies.
+#include "platform/base/modules.h"
 #include "postal/postdic7.h"
 #include "postal/zip_dictionary.h"
 

@@ -22,15 +22,6 @@ ZipDictionary& Dictionary() {
 
 bool ZipDictionaryLoaded() { return Dictionary().references > 0; }
 
-std::string GetModuleFolder(HMODULE module) {
-  char name[MAX_PATH] = {};
-  GetModuleFileNameA(module, name, sizeof name);
-  std::string folder(name);
-  size_t separator = folder.find_last_of("/\\");
-  folder.erase(separator == std::string::npos ? 0 : separator + 1);
-  return folder;
-}
-
 int InitZipDictionary(const std::string& folder, HWND progress) {
   ZipDictionary& d = Dictionary();
   if (++d.references > 1) return 1;

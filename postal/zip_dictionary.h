@@ -57,9 +57,6 @@ int InitZipDictionary(const std::string& folder, HWND progress);
 // Drops a reference; the last one frees everything. Returns 1.
 int FreeZipDictionary();
 
-// The drive and folder of a module's file, ending in a separator.
-std::string GetModuleFolder(HMODULE module);
-
 // String `index` (0-based) of string table `table` into `text`; false when there is none.
 bool GetTableString(int table, uint32_t index, std::string* text);
 

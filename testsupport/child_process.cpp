@@ -104,6 +104,10 @@ void ChildProcess::Kill() {
   pid_ = -1;
 }
 
+void ChildProcess::SendKill() {
+  if (pid_ > 0) kill(pid_, SIGKILL);
+}
+
 std::string ReadParentLine() {
   std::string line;
   std::getline(std::cin, line);

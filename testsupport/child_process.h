@@ -28,6 +28,9 @@ class ChildProcess {
   int Wait(int timeoutMs = 10000);
   // Kills the child at once, as a crash would, and reaps it.
   void Kill();
+  // Sends the child a kill and returns at once, as a kill from outside does: the system takes
+  // the child down afterwards. Wait, Kill or the destructor reaps it.
+  void SendKill();
 
  private:
   pid_t pid_ = -1;

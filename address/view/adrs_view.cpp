@@ -18,6 +18,7 @@
 #include "address/frame/frame_layout.h"
 #include "address/frame/printing_library.h"
 #include "address/table/adrs_list_pane.h"
+#include "address/table/list_column_layouts.h"
 #include "address/table/list_columns.h"
 #include "address/view/view_fonts.h"
 #include "data/store/record_bookkeeping.h"
@@ -82,8 +83,12 @@ BEGIN_MESSAGE_MAP(CAdrsView, CStatic)
   ON_COMMAND(kToggleMarkCommand, OnToggleMark)
   ON_COMMAND(kClearMarksCommand, OnClearMarks)
   ON_COMMAND(kCurrentRecordChanged, OnCurrentRecordChanged)
-  ON_COMMAND(kColumnsChanged, LayoutColumnCaptions)
+  ON_COMMAND(kColumnsChanged, OnColumnsChanged)
   ON_COMMAND_RANGE(kVerticalSplitBar, kHorizontalSplitBar, OnSplitBarMoved)
+  ON_COMMAND(kListEditCommand, OnListEditMode)
+  ON_COMMAND(kFirstViewStateCommand + 1, EnterListEditMode)
+  ON_COMMAND(kFirstViewStateCommand, LeaveListEditMode)
+  ON_UPDATE_COMMAND_UI(kListEditCommand, OnUpdateListEditMode)
   ON_COMMAND_RANGE(kHomeAddressTab, kWorkAddressTab, OnAddressTab)
   ON_COMMAND_RANGE(kShopAddressTab, kShopAddressTab, OnAddressTab)
   ON_COMMAND(kDeskMemoCommand, OnDeskMemo)
@@ -121,6 +126,8 @@ int CAdrsView::OnCreate(LPCREATESTRUCTA) {
   for (int i = 0; i < 4; ++i)
     m_formatButtons[i].CreateButton(this, kFormatCommands[i], kFormatCaptions[i], kProportionalGothic9);
   if (!m_printingAvailable) m_formatButtons[kLabelButton].EnableWindow(FALSE);
+  m_editModeButton.CreateButton(this, kListEditCommand, "一覧編集ﾓｰﾄﾞ", kProportionalGothic9);
+  m_editModeButton.ShowWindow(SW_HIDE);
   m_previousTab.CreateButton(this, kPreviousTabCommand, "", -1);
   m_previousRow.CreateButton(this, kPreviousRowCommand, "", -1);
   m_nextRow.CreateButton(this, kNextRowCommand, "", -1);
@@ -312,7 +319,6 @@ void CAdrsView::OnPaint() {
     pressed[i] ? m_formatButtons[i].SetPressed() : m_formatButtons[i].ClearPressed();
     m_formatButtons[i].Invalidate(FALSE);
   }
-  EnableIndexTabs();
 }
 
 void CAdrsView::EnableIndexTabs() {
@@ -406,6 +412,7 @@ void CAdrsView::RefreshAll() {
   m_table->SetFirstColumn(0);
   RefreshColumnCaptions();
   m_table->RefreshList();
+  EnableIndexTabs();
   if (AddressBookCurrent()) m_table->SetFocus();
   Invalidate(FALSE);
 }
@@ -424,6 +431,7 @@ void CAdrsView::OnFileNewOrOpen(UINT) {
   RefreshColumnCaptions();
   m_table->SetIndexTab(m_currentTab);
   m_table->RefreshList();
+  EnableIndexTabs();
   if (m_frameRight > 0 || m_frameBottom > 0) OnSize(0, m_clientWidth, m_clientHeight);
   ThePrintingLibrary().GetFormInfo();
   Invalidate(FALSE);
@@ -618,6 +626,11 @@ void CAdrsView::RefreshColumnCaptions() {
   LayoutColumnCaptions();
 }
 
+void CAdrsView::OnColumnsChanged() {
+  RefreshColumnCaptions();
+  EnableIndexTabs();
+}
+
 void CAdrsView::LayoutColumnCaptions() {
   if (m_table == nullptr) return;
   std::vector<ListColumn> columns = CurrentListColumns();
@@ -664,3 +677,53 @@ void CAdrsView::OnSplitBarMoved(UINT command) {
   OnSize(0, m_clientWidth, m_clientHeight);
   Invalidate(TRUE);
 }
+
+bool CAdrsView::InListEditMode() const {
+  const DataPrefs* prefs = CurrentDataPrefs();
+  return prefs != nullptr && prefs->addressEditMode != 0;
+}
+
+void CAdrsView::OnListEditMode() {
+  if (InListEditMode()) {
+    LeaveListEditMode();
+  } else {
+    EnterListEditMode();
+  }
+}
+
+void CAdrsView::EnterListEditMode() {
+  DataPrefs* prefs = CurrentDataPrefs();
+  if (prefs == nullptr) return;
+  if (prefs->addressEntry[0] != 0 && (prefs->addressEntry[1] != 0 || prefs->word2806 == 1)) {
+    prefs->addressEntry[1] = 0;
+    prefs->word2806 = 0;
+  }
+  prefs->addressEditMode = 1;
+  m_editModeButton.SetPressed();
+  // The user's layout is parked once, however often the mode is entered.
+  if (!m_columnsSaved) {
+    SaveListColumns();
+    m_columnsSaved = 1;
+  }
+  ResetListColumns();
+  RefreshColumnCaptions();
+  Invalidate(FALSE);
+  OnSize(0, m_clientWidth, m_clientHeight);
+  if (int current = m_table->CurrentRecord(); current > 0) m_table->SelectRow(current, FALSE);
+  m_table->Invalidate(FALSE);
+}
+
+void CAdrsView::LeaveListEditMode() {
+  DataPrefs* prefs = CurrentDataPrefs();
+  if (prefs == nullptr || prefs->addressEditMode == 0) return;
+  prefs->addressEditMode = 0;
+  m_editModeButton.ClearPressed();
+  RestoreListColumns();
+  m_columnsSaved = 0;
+  RefreshColumnCaptions();
+  Invalidate(FALSE);
+  OnSize(0, m_clientWidth, m_clientHeight);
+  if (int current = m_table->CurrentRecord(); current > 0) m_table->SelectRow(current, TRUE);
+}
+
+void CAdrsView::OnUpdateListEditMode(CCmdUI* ui) { ui->SetCheck(InListEditMode() ? 1 : 0); }

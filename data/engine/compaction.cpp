@@ -61,8 +61,8 @@ struct Replacement {
 };
 
 Replacement ReplacementOf(const char* recordFile) {
-  return {WithExtension(recordFile, ".~re"), WithExtension(recordFile, ".~vi"), WithExtension(recordFile, ".~ix"),
-          WithExtension(recordFile, ".~ok")};
+  return {WithExtension(recordFile, kCompactionExtensions[0]), WithExtension(recordFile, kCompactionExtensions[1]),
+          WithExtension(recordFile, kCompactionExtensions[2]), WithExtension(recordFile, kCompactionExtensions[kCompactionMark])};
 }
 
 bool Exists(const std::string& name) {
@@ -193,7 +193,7 @@ struct Packer {
 
 // Packs into a new file beside the record file, which replaces it only once complete.
 SHORT PackIntoNewFile(const char* recordFile, SHORT source, RecordFileHead& head) {
-  const std::string packed = WithExtension(recordFile, ".~re");
+  const std::string packed = WithExtension(recordFile, kCompactionExtensions[0]);
   IsamDeleteFile(packed.c_str());
   SHORT target;
   if (IsamCreateFile(packed.c_str()) || IsamOpenFile(packed.c_str(), kExclusiveWrite, &target)) return kRecCreateFailed;
@@ -250,7 +250,8 @@ SHORT BuildPackedRecords(const char* recordFile, bool* packed) {
   bool packing = !failure && DWORD(head.blocksAppended) != 0;
   if (packing) failure = PackIntoNewFile(recordFile, handle, head);
   IsamCloseHandle(handle);
-  if (packing && !failure && WORD(head.variableLength)) failure = CreateEmptySpaceFile(WithExtension(recordFile, ".~vi"));
+  if (packing && !failure && WORD(head.variableLength))
+    failure = CreateEmptySpaceFile(WithExtension(recordFile, kCompactionExtensions[1]));
   *packed = packing && !failure;
   return failure;
 }
@@ -434,7 +435,7 @@ SHORT IsamPurge(const char* baseName) {
   work.keyBytesNeeded = KeyBytesNeeded(work.keys, work.recordLength);
 
   if (FinishCompaction((base + ".rec").c_str())) return -1;
-  const std::string fresh = base + ".~ix";
+  const std::string fresh = base + kCompactionExtensions[2];
   IsamDeleteFile(fresh.c_str());
   // Nobody else can read the new file before it replaces the old one, so its nodes and head
   // are written once, at the end, rather than after every insert.

@@ -9,6 +9,12 @@
 
 #include "platform/base/types.h"
 
+// What a compaction writes beside a logical file while it runs, in place of the base name's
+// extension: the new record, free-space and index files, then the mark that they are
+// complete, which the next open finds and finishes from.
+inline constexpr const char* kCompactionExtensions[] = {".~re", ".~vi", ".~ix", ".~ok"};
+inline constexpr int kCompactionMark = 3;  // the index of the mark in kCompactionExtensions
+
 // Packs one record file (and empties its free-space file); 0 or -1 with the record-file code.
 SHORT RecFileCompact(const char* recordFile);
 // Completes a compaction of the logical file of `recordFile` that was cut short after its new

@@ -244,7 +244,9 @@ BOOL CloseDBFile(SHORT type, SHORT kind, HWND progress, int start, int end) {
     char closing[MAX_PATH];
     CopyTextCut(closing, name, sizeof closing);
     int keep = CheckCloseFile(closing);
-    if (library.sharedOpenResult == 1 && library.programKind != kAlarmProgram) {
+    // The last open of the file takes its working files along, even when it joined another
+    // program's: only while others remain is there anyone to wait for.
+    if (keep == 1 && library.sharedOpenResult == 1 && library.programKind != kAlarmProgram) {
       keep = GetOpenCountState(closing);
       for (DWORD waited = 0; keep == 1 && waited < kHolderPollLimit; waited += kHolderPollWait) {
         Sleep(kHolderPollWait);

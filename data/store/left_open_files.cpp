@@ -2,25 +2,38 @@
 
 #include <cstdio>
 #include <cstring>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "data/core/library_state.h"
+#include "data/core/name_compare.h"
 #include "data/core/record_type_numbers.h"
 #include "data/core/sjis_bytes.h"
 #include "data/core/window_liveness.h"
+#include "data/engine/compaction.h"
 #include "data/settings/program_names.h"
 #include "data/store/open_file_registry.h"
 #include "data/store/open_file_table.h"
 #include "data/store/opener_identity.h"
 #include "data/store/save_data_file.h"
 #include "data/store/work_files.h"
+#include "platform/base/file_owner.h"
 #include "platform/base/files.h"
+#include "platform/base/folders.h"
 #include "platform/base/global_memory.h"
 #include "platform/base/message_box.h"
 #include "platform/base/mutex_object.h"
+#include "platform/base/named_object_file.h"
+#include "platform/base/process_liveness.h"
+#include "platform/base/process_marks.h"
+#include "platform/base/tick_count.h"
 
 namespace {
+
+// How long the repair waits, in all, for the system to take down openers that were killed, so
+// that what they held (lock files, named objects) can go.
+constexpr DWORD kReleaseWait = 5000;
 
 struct Repair {
   OpenFileEntry seen;  // the entry as the repair found it
@@ -39,6 +52,16 @@ bool ReadTable(HANDLE file, OpenFileTable* table) {
   return true;
 }
 
+bool WriteTable(HANDLE file, const OpenFileTable& table) {
+  HGLOBAL block = GlobalAlloc(GHND, sizeof table);
+  if (block == 0) return false;
+  std::memcpy(GlobalLock(block), &table, sizeof table);
+  GlobalUnlock(block);
+  bool written = WriteOpenFileTable(file, block) == 1;
+  GlobalFree(block);
+  return written;
+}
+
 uint16_t CountLiveOpeners(const OpenFileEntry& entry) {
   uint16_t live = 0;
   for (int slot = 0; slot < kOpenFileWindows; ++slot)
@@ -46,20 +69,30 @@ uint16_t CountLiveOpeners(const OpenFileEntry& entry) {
   return live;
 }
 
-// Every working file of a prefix, the user-ID file's records included, and the partial record
-// files of unpacks that did not finish.
-std::vector<std::string> WorkingFileNames(const char* prefix) {
-  std::vector<std::string> names;
-  char files[4][MAX_PATH];
-  for (int i = 0; i < kWorkingFileTypeCount; ++i) {
-    GetPrefixedEngineFileNames(kWorkingFileTypes[i], prefix, files[0], files[1], files[2], files[3]);
-    for (int n = kWorkingFileTypes[i] == kLargeObjectType ? 1 : 0; n < 4; ++n)
-      if (files[n][0] != '\0') names.emplace_back(files[n]);
-    if (kWorkingFileTypes[i] != kLargeObjectType && files[2][0] != '\0') names.push_back(std::string(files[2]) + ".part");
+// Removes a file of this user; another user's file of that name is never ours to remove.
+void DeleteOwnFile(const std::string& name) {
+  if (IsFileOfThisUser(name.c_str())) DeleteFileQuiet(name.c_str());
+}
+
+void DeleteWorkingFiles(const char* prefix) {
+  for (const std::string& name : PrefixedWorkingFileNames(prefix)) DeleteOwnFile(name);
+}
+
+// Of working files that stay for the next open, what no open can use: a partial unpack, which
+// the open makes again, and the files of a compaction that did not get as far as its mark. A
+// compaction with its mark is finished by the next open.
+void DeleteUnfinishedWorkingFiles(const char* prefix) {
+  auto endsWith = [](const std::string& name, const char* tail) {
+    size_t length = std::strlen(tail);
+    return name.size() > length && name.compare(name.size() - length, length, tail) == 0;
+  };
+  const char* mark = kCompactionExtensions[kCompactionMark];
+  for (const std::string& name : PrefixedWorkingFileNames(prefix)) {
+    if (endsWith(name, ".part")) DeleteOwnFile(name);
+    if (!endsWith(name, mark) || IsFilePresent(name.c_str())) continue;
+    std::string base = name.substr(0, name.size() - std::strlen(mark));
+    for (const char* extension : kCompactionExtensions) DeleteOwnFile(base + extension);
   }
-  GetPrefixedEngineFileNames(kUserIdType, prefix, nullptr, nullptr, files[2], nullptr);
-  if (files[2][0] != '\0') names.emplace_back(files[2]);
-  return names;
 }
 
 // What the dead openers of an entry nobody holds any more left beside the data file: the new
@@ -70,7 +103,7 @@ void RemoveLeftovers(const OpenFileEntry& entry) {
   CopyTextCut(target, entry.path, MAX_PATH);
   std::strcat(target, ".VR4");
   GetSaveTempName(target, entry.prefix, temp);
-  DeleteFileQuiet(temp);
+  DeleteOwnFile(temp);
   ClearLeftOpenFileInfo(entry.path);
 }
 
@@ -90,11 +123,13 @@ bool AskToDelete(const OpenFileEntry& entry) {
   return MessageBoxA(owner, text, caption, MB_YESNO | MB_ICONQUESTION | MB_TASKMODAL) == IDYES;
 }
 
-// Decides about every entry without holding the key file: the question may wait for the user.
-std::vector<Repair> Decide(const OpenFileTable& table) {
+// Decides about the entries (of `path` only, when one is given) without holding the key file:
+// the question may wait for the user.
+std::vector<Repair> Decide(const OpenFileTable& table, const char* path) {
   std::vector<Repair> repairs;
   for (const OpenFileEntry& entry : table.entries) {
     if (entry.path[0] == '\0') break;
+    if (path != nullptr && CompareNameNoCase(entry.path, path) != 0) continue;
     uint16_t live = CountLiveOpeners(entry);
     if (entry.openCount <= live) continue;
     Repair repair{entry, live, false, false};
@@ -111,6 +146,22 @@ std::vector<Repair> Decide(const OpenFileTable& table) {
   return repairs;
 }
 
+// Waits for the processes of the dead openers to be taken down, so that nothing they held
+// open is in the way of what goes.
+void WaitForDeadOpeners(const std::vector<Repair>& repairs) {
+  DWORD left = kReleaseWait;
+  for (const Repair& repair : repairs)
+    for (int slot = 0; slot < kOpenFileWindows; ++slot) {
+      HWND opener = repair.seen.windows[slot];  // a copy: the packed field is not aligned
+      ProcessStamp process;
+      if (opener == 0 || !GetOpenerProcess(opener, &process) || IsProcessRunning(process)) continue;
+      DWORD started = GetTickCount();
+      WaitForProcessRelease(process, left);
+      DWORD spent = GetTickCount() - started;
+      left = spent < left ? left - spent : 0;
+    }
+}
+
 int FindSameEntry(const OpenFileTable& table, const OpenFileEntry& seen) {
   for (int i = 0; i < kOpenFileEntries && table.entries[i].path[0] != '\0'; ++i)
     if (std::memcmp(&table.entries[i], &seen, sizeof seen) == 0) return i;
@@ -124,8 +175,11 @@ void Apply(OpenFileTable& table, const std::vector<Repair>& repairs) {
     int index = FindSameEntry(table, repair.seen);
     if (index < 0) continue;
     OpenFileEntry& entry = table.entries[index];
-    if (repair.deleteFiles)
-      for (const std::string& name : WorkingFileNames(entry.prefix)) DeleteFileQuiet(name.c_str());
+    if (repair.deleteFiles) {
+      DeleteWorkingFiles(entry.prefix);
+    } else if (repair.liveCount == 0 && IsValidTempPrefix(entry.prefix)) {
+      DeleteUnfinishedWorkingFiles(entry.prefix);
+    }
     if (repair.liveCount == 0) RemoveLeftovers(entry);
     if (repair.removeEntry) {
       RemoveOpenFileEntry(&table, index);
@@ -137,6 +191,57 @@ void Apply(OpenFileTable& table, const std::vector<Repair>& repairs) {
   }
 }
 
+// Working files of prefixes that no entry names: nobody can open them any more, nor be given
+// their prefix while they are there. Run under the key-file mutex, so that no entry is made
+// meanwhile.
+void RemoveUnnamedWorkingFiles(const OpenFileTable& table) {
+  char folder[MAX_PATH] = {};
+  if (GetTempPathA(MAX_PATH, folder) == 0) return;
+  std::string pattern = std::string(folder) + "d*";
+  std::set<std::string> prefixes;
+  WIN32_FIND_DATAA found;
+  HANDLE find = FindFirstFileA(pattern.c_str(), &found);
+  if (find == INVALID_HANDLE_VALUE) return;
+  do {
+    char prefix[8] = {};
+    std::memcpy(prefix, found.cFileName, 4);
+    if (IsValidTempPrefix(prefix)) prefixes.insert(prefix);
+  } while (FindNextFileA(find, &found));
+  FindClose(find);
+  for (const OpenFileEntry& entry : table.entries) {
+    if (entry.path[0] == '\0') break;
+    prefixes.erase(entry.prefix);
+  }
+  for (const std::string& prefix : prefixes) DeleteWorkingFiles(prefix.c_str());
+}
+
+// Reads the table, decides, waits for the dead openers and applies the decisions under the
+// key-file mutex, then writes the table back. With `sweep`, also removes the working files of
+// prefixes no entry names.
+void RepairEntries(const char* path, bool sweep) {
+  OpenFileTable table;
+  HANDLE file = OpenKeyFile();
+  bool read = file != 0 && ReadTable(file, &table);
+  CloseKeyFile(file);
+  if (!read) return;
+  std::vector<Repair> repairs = Decide(table, path);
+  if (repairs.empty() && !sweep) return;
+  WaitForDeadOpeners(repairs);
+  file = OpenKeyFile();
+  if (file != 0 && ReadTable(file, &table)) {
+    Apply(table, repairs);
+    if (sweep) RemoveUnnamedWorkingFiles(table);
+    if (!repairs.empty()) WriteTable(file, table);
+  }
+  CloseKeyFile(file);
+  // What no running process holds any more in the runtime folder: the marks of dead openers,
+  // the mutexes and mappings that dead programs had open.
+  if (sweep || !repairs.empty()) {
+    RemoveMarksOfGoneProcesses();
+    RemoveUnusedNamedObjects();
+  }
+}
+
 }  // namespace
 
 int16_t CheckLeftOpenFiles() {
@@ -144,31 +249,15 @@ int16_t CheckLeftOpenFiles() {
   if (mutex == 0) return 1;
   DWORD wait = WaitForSingleObject(mutex, INFINITE);
   bool owned = wait == WAIT_OBJECT_0 || wait == WAIT_ABANDONED;
-
-  OpenFileTable table;
-  HANDLE file = OpenKeyFile();
-  bool read = file != 0 && ReadTable(file, &table);
-  CloseKeyFile(file);
-  if (read) {
-    std::vector<Repair> repairs = Decide(table);
-    if (!repairs.empty()) {
-      file = OpenKeyFile();
-      if (file != 0 && ReadTable(file, &table)) {
-        Apply(table, repairs);
-        HGLOBAL block = GlobalAlloc(GHND, sizeof table);
-        if (block != 0) {
-          std::memcpy(GlobalLock(block), &table, sizeof table);
-          GlobalUnlock(block);
-          WriteOpenFileTable(file, block);
-          GlobalFree(block);
-        }
-      }
-      CloseKeyFile(file);
-    }
-  }
+  RepairEntries(nullptr, true);
   if (owned) ReleaseMutex(mutex);
   CloseHandle(mutex);
   return 1;
+}
+
+void CheckLeftOpenFile(const char* path) {
+  if (path == nullptr || path[0] == '\0') return;
+  RepairEntries(path, false);
 }
 
 bool IsFilePresent(const char* name) {

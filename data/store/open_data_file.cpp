@@ -17,6 +17,7 @@
 #include "data/store/container_reader.h"
 #include "data/store/data_type_state.h"
 #include "data/store/large_object_store.h"
+#include "data/store/left_open_files.h"
 #include "data/store/loading_guard.h"
 #include "data/store/old_format_conversion.h"
 #include "data/store/open_data_type.h"
@@ -235,6 +236,14 @@ bool ReadSections(HANDLE container, HGLOBAL header, int kind, ProgressRange& pro
   return ok;
 }
 
+// The types of which working files were kept from openers that died count as changed, so that
+// the program asks to save them rather than show them as the file.
+void MarkKeptTypesChanged(int kind) {
+  DataTypeState* table = GetDataTypeTable(SelectorOfKind(kind));
+  for (int i = 0; table != nullptr && i < kStoredTypeCount; ++i)
+    if (TypeWorkFilesExist(table[i].type, kind)) table[i].changed = 1;
+}
+
 // The new header takes the place of the previous one of its kind.
 void InstallHeader(HGLOBAL header, int kind, void* prefs) {
   LibraryState& library = Library();
@@ -277,6 +286,8 @@ int LoadDBFile(const char* path, int kind, void* prefs, HWND progress, int start
     SetFileError(kErrorWorkingNameTooLong);
     return 0;
   }
+  // Working files whose openers are all dead are never joined as a running program's.
+  CheckLeftOpenFile(path);
   // The lock file is advisory: an open goes on without it (a folder that takes no new file, a
   // lock another program keeps beyond the retries).
   LockOpenFileInfo(path);
@@ -289,7 +300,11 @@ int LoadDBFile(const char* path, int kind, void* prefs, HWND progress, int start
     return 0;
   }
   char prefix[16] = {};
-  int16_t shared = CheckOpenFile(path, prefix, nullptr);
+  OpenFileEntry joined;
+  int16_t shared = CheckOpenFile(path, prefix, &joined);
+  // An entry that counted nobody holds the working files that dead openers left and the user
+  // chose to keep: what they hold was never saved.
+  bool keptWork = shared == 1 && joined.openCount == 1;
   if (shared == -1) {
     ClearPrefix(kind);
     library.sharedOpenResult = 0;
@@ -384,6 +399,7 @@ int LoadDBFile(const char* path, int kind, void* prefs, HWND progress, int start
   if (file != INVALID_HANDLE_VALUE) CloseHandle(file);
   if (result == 1 && header != 0) {
     InstallHeader(header, kind, prefs);
+    if (keptWork) MarkKeptTypesChanged(kind);
   } else if (result == 0) {
     FreeHeaderBlock(header);
     ClearPrefix(kind);

@@ -9,6 +9,7 @@
 #include "data/core/name_compare.h"
 #include "data/core/record_type_numbers.h"
 #include "data/core/sjis_bytes.h"
+#include "data/engine/compaction.h"
 #include "data/store/opener_identity.h"
 #include "data/store/work_files.h"
 #include "platform/base/files.h"
@@ -384,14 +385,28 @@ void RemoveOpenFileEntry(OpenFileTable* table, int index) {
   std::memset(&table->entries[kOpenFileEntries - 1], 0, sizeof(OpenFileEntry));
 }
 
-bool AnyWorkingFileExists(const char* prefix) {
-  char names[4][MAX_PATH];
-  auto exists = [](const char* name) { return name[0] != '\0' && GetFileAttributesA(name) != INVALID_FILE_ATTRIBUTES; };
+std::vector<std::string> PrefixedWorkingFileNames(const char* prefix) {
+  std::vector<std::string> names;
+  char files[4][MAX_PATH];
   for (int i = 0; i < kWorkingFileTypeCount; ++i) {
-    GetPrefixedEngineFileNames(kWorkingFileTypes[i], prefix, names[0], names[1], names[2], names[3]);
-    for (int n = kWorkingFileTypes[i] == kLargeObjectType ? 1 : 0; n < 4; ++n)
-      if (exists(names[n])) return true;
+    int type = kWorkingFileTypes[i];
+    GetPrefixedEngineFileNames(type, prefix, files[0], files[1], files[2], files[3]);
+    if (files[2][0] == '\0') continue;
+    for (int n = type == kLargeObjectType ? 1 : 0; n < 4; ++n)
+      if (files[n][0] != '\0') names.emplace_back(files[n]);
+    if (type == kLargeObjectType) continue;
+    std::string record = files[2];
+    names.push_back(record + ".part");
+    std::string base = record.substr(0, record.size() - 4);  // without ".rec"
+    for (const char* extension : kCompactionExtensions) names.push_back(base + extension);
   }
-  GetPrefixedEngineFileNames(kUserIdType, prefix, nullptr, nullptr, names[2], nullptr);
-  return exists(names[2]);
+  GetPrefixedEngineFileNames(kUserIdType, prefix, nullptr, nullptr, files[2], nullptr);
+  if (files[2][0] != '\0') names.emplace_back(files[2]);
+  return names;
+}
+
+bool AnyWorkingFileExists(const char* prefix) {
+  for (const std::string& name : PrefixedWorkingFileNames(prefix))
+    if (GetFileAttributesA(name.c_str()) != INVALID_FILE_ATTRIBUTES) return true;
+  return false;
 }

@@ -5,6 +5,8 @@
 #pragma once
 
 #include <cstddef>
+#include <string>
+#include <vector>
 
 #include "platform/base/types.h"
 
@@ -71,5 +73,10 @@ void RemoveOpenFileEntry(OpenFileTable* table, int index);
 // and the large-object store), and how many there are.
 extern const int kWorkingFileTypes[];
 extern const int kWorkingFileTypeCount;
+// Every working file a data file can have under a prefix in the temporary folder: the engine
+// files of each type with a partial unpack and what a compaction writes beside them, and the
+// records of the large-object store and of the user-ID file. None for a prefix that this
+// system does not issue.
+std::vector<std::string> PrefixedWorkingFileNames(const char* prefix);
 // Whether any working file named from a prefix exists in the temporary folder.
 bool AnyWorkingFileExists(const char* prefix);

@@ -3,74 +3,78 @@
 #include <cstdio>
 #include <mutex>
 #include <random>
-#include <vector>
 
 #include "data/core/library_state.h"
-#include "platform/base/handle_table.h"
-#include "platform/base/last_error.h"
-#include "platform/base/mutex_object.h"
+#include "platform/base/process_marks.h"
 
 namespace {
 
 // Marks of processes without a window have the high bit set; window handles never do.
 constexpr HWND kProcessMarkBit = 0x80000000u;
 
-struct HeldOpeners {
+struct OwnOpeners {
   std::mutex lock;
-  std::vector<HWND> values;
   HWND processMark = 0;
 };
 
-HeldOpeners& Held() {
-  static HeldOpeners* held = new HeldOpeners;  // held until the process ends
-  return *held;
+OwnOpeners& Own() {
+  static OwnOpeners* own = new OwnOpeners;  // asked until the process ends
+  return *own;
 }
 
-// Creates the mutex of a value for this process; with `fresh`, fails when it exists already.
-bool HoldMutex(HWND opener, bool fresh) {
+bool IsOwnMark(const char* name, const ProcessStamp& self) {
+  ProcessStamp holder;
+  return GetProcessMarkHolder(name, &holder) && holder.processId == self.processId &&
+         holder.startTime == self.startTime;
+}
+
+// Makes sure this process holds the mark of `opener`; with `fresh`, fails when a running
+// process holds it already. The mark is looked at every time: a sweep, or a test's new
+// runtime folder, may have taken it.
+bool HoldOpener(HWND opener, bool fresh) {
   char name[64];
-  OpenerMutexName(opener, name, sizeof name);
-  HANDLE mutex = CreateMutexA(nullptr, FALSE, name);
-  if (mutex == 0) return false;
-  if (fresh && GetLastError() == ERROR_ALREADY_EXISTS) {
-    CloseHandle(mutex);
-    return false;
-  }
-  return true;  // never closed: it lives as long as the process
+  OpenerMarkName(opener, name, sizeof name);
+  ProcessStamp self;
+  if (!GetProcessStamp(0, &self)) return false;
+  if (IsOwnMark(name, self)) return true;
+  if (fresh && IsProcessMarkHeld(name)) return false;
+  return HoldProcessMark(name) != FALSE;
 }
 
-HWND ProcessMark(HeldOpeners& held) {
+HWND ProcessMark(OwnOpeners& own) {
   static std::mt19937 random{std::random_device{}()};
-  while (held.processMark == 0) {
+  if (own.processMark != 0 && HoldOpener(own.processMark, false)) return own.processMark;
+  own.processMark = 0;
+  for (int attempt = 0; own.processMark == 0 && attempt < 64; ++attempt) {
     HWND mark = kProcessMarkBit | (static_cast<HWND>(random()) & ~kProcessMarkBit);
-    if (mark != kProcessMarkBit && HoldMutex(mark, true)) held.processMark = mark;
+    if (mark != kProcessMarkBit && HoldOpener(mark, true)) own.processMark = mark;
   }
-  return held.processMark;
+  return own.processMark;
 }
 
 }  // namespace
 
-void OpenerMutexName(HWND opener, char* name, size_t size) {
+void OpenerMarkName(HWND opener, char* name, size_t size) {
   std::snprintf(name, size, "VrnOpenFileOpener.%08X", static_cast<unsigned>(opener));
 }
 
 HWND CurrentOpener() {
-  HeldOpeners& held = Held();
-  std::lock_guard guard(held.lock);
+  OwnOpeners& own = Own();
+  std::lock_guard guard(own.lock);
   HWND window = Library().ownerWindow;
-  if (window == 0) return ProcessMark(held);
-  for (HWND value : held.values)
-    if (value == window) return window;
-  if (HoldMutex(window, false)) held.values.push_back(window);
+  if (window == 0) return ProcessMark(own);
+  HoldOpener(window, false);
   return window;
 }
 
-bool IsLiveOpener(HWND opener) {
+bool GetOpenerProcess(HWND opener, ProcessStamp* process) {
   if (opener == 0) return false;
   char name[64];
-  OpenerMutexName(opener, name, sizeof name);
-  HANDLE mutex = OpenMutexA(SYNCHRONIZE, FALSE, name);
-  if (mutex == 0) return false;
-  CloseHandle(mutex);
-  return true;
+  OpenerMarkName(opener, name, sizeof name);
+  return GetProcessMarkHolder(name, process) != FALSE;
+}
+
+bool IsLiveOpener(HWND opener) {
+  ProcessStamp process;
+  return GetOpenerProcess(opener, &process) && IsProcessRunning(process);
 }

@@ -1,12 +1,14 @@
 // Who registered an open in the open-file table. A slot of an entry holds the program's window
 // when it named one (SetWindowHandle), else a mark of the program's own process; either way the
-// process that registered a value holds a named mutex for it for the rest of its life, so that
-// a value is live exactly as long as that process runs, and one left by a program that ended
-// is told from one of a program still running without any window layer.
+// process that registered a value holds a process mark of that name (process_marks.h), so that
+// the value is live exactly while that process runs: from the moment a program is killed its
+// values are dead, whatever the system has still to take down of it, and a process that the
+// system gave the dead one's id is not taken for it.
 #pragma once
 
 #include <cstddef>
 
+#include "platform/base/process_liveness.h"
 #include "platform/base/types.h"
 
 // The value this process registers for an open now: its window, or its own mark. Held live
@@ -16,5 +18,9 @@ HWND CurrentOpener();
 // Whether a registered value belongs to a process that still runs (0 never does).
 bool IsLiveOpener(HWND opener);
 
-// The name of the mutex a process holds while a value it registered is live.
-void OpenerMutexName(HWND opener, char* name, size_t size);
+// The process that registered a value, whether it runs or not; false when no process did
+// (or its mark was swept away).
+bool GetOpenerProcess(HWND opener, ProcessStamp* process);
+
+// The name of the process mark of a value.
+void OpenerMarkName(HWND opener, char* name, size_t size);

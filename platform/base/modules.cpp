@@ -130,6 +130,15 @@ bool LibraryFileExists(LPCSTR name) {
   return false;
 }
 
+std::string GetModuleFolder(HMODULE module) {
+  char name[MAX_PATH] = {};
+  GetModuleFileNameA(module, name, sizeof name);
+  std::string folder(name);
+  size_t separator = folder.find_last_of("/\\");
+  folder.erase(separator == std::string::npos ? 0 : separator + 1);
+  return folder;
+}
+
 HMODULE LoadLibraryA(LPCSTR name) {
   if (name == nullptr || *name == '\0') {
     SetLastError(ERROR_INVALID_PARAMETER);

@@ -2,6 +2,8 @@
 // folder first, then where the dynamic loader looks; a name without an extension gets ".so".
 #pragma once
 
+#include <string>
+
 #include "platform/base/types.h"
 
 using FARPROC = void (*)();
@@ -18,6 +20,10 @@ VRN_API HMODULE GetModuleHandleA(LPCSTR name);
 // The full path of a module (the program for 0). Cut to fit with ERROR_INSUFFICIENT_BUFFER
 // when the buffer is too small; returns the bytes copied without the NUL.
 VRN_API DWORD GetModuleFileNameA(HMODULE module, LPSTR buffer, DWORD size);
+
+// The folder of a module's file (the program for 0), ending in a separator; empty when the
+// module is not known. Where a library finds the files that ship beside it.
+std::string GetModuleFolder(HMODULE module);
 
 // The module handle of the library (or program) that contains `address`, so that a library
 // can find its own file and folder.

@@ -16,17 +16,57 @@
 #include "platform/base/handle_table.h"
 #include "platform/base/last_error.h"
 #include "platform/base/named_object_file.h"
+#include "platform/base/process_liveness.h"
 #include "platform/base/threads.h"
 
 namespace {
+
+// The owning process of a mutex in one word: its id in the top bits, the low bits of its start
+// time below (process_liveness.h), 0 while nobody owns it.
+using OwnerWord = uint64_t;
+constexpr int kOwnerIdShift = 42;
+constexpr uint64_t kOwnerStartMask = (uint64_t(1) << kOwnerIdShift) - 1;
 
 // The contents of a named mutex's file.
 struct MutexBlock {
   uint32_t magic;
   uint32_t blockSize;
   pthread_mutex_t mutex;
+  std::atomic<OwnerWord> owner;  // written by the owning thread only
 };
 constexpr uint32_t kMutexMagic = 0x5854554D;  // "MUTX"
+static_assert(std::atomic<OwnerWord>::is_always_lock_free, "the owner word is shared between processes");
+
+// How long a wait goes on for the system to take down a killed owner, whose mutex it then
+// hands over as abandoned.
+constexpr DWORD kOwnerReleaseWait = 5000;
+
+OwnerWord OwnWord() {
+  static std::atomic<pid_t> stampedFor{0};
+  static std::atomic<OwnerWord> word{0};
+  pid_t self = getpid();
+  if (stampedFor.load() != self) {  // the first call, or a forked child
+    ProcessStamp stamp;
+    word.store(GetProcessStamp(0, &stamp) ? (OwnerWord(stamp.processId) << kOwnerIdShift) | (stamp.startTime & kOwnerStartMask) : 0);
+    stampedFor.store(self);
+  }
+  return word.load();
+}
+
+// The stamp of an owner that no longer runs (killed, or ending); false while it runs, or
+// when the word names nobody.
+bool IsGoneOwner(OwnerWord word, ProcessStamp* gone) {
+  if (word == 0) return false;
+  DWORD id = static_cast<DWORD>(word >> kOwnerIdShift);
+  ProcessStamp stamp;
+  if (!GetProcessStamp(id, &stamp) || (stamp.startTime & kOwnerStartMask) != (word & kOwnerStartMask)) {
+    *gone = ProcessStamp{id, 0};  // nothing left to wait for
+    return true;
+  }
+  if (IsProcessRunning(stamp)) return false;
+  *gone = stamp;
+  return true;
+}
 
 // Robust, so that the death of the owner is reported; recursive, so that the owner may wait
 // again.
@@ -103,14 +143,21 @@ class MutexShared {
 
   pthread_mutex_t* mutex() { return &block_->mutex; }
 
-  // Kept by the owning thread, which alone changes them: who in this process owns the mutex.
+  // Kept by the owning thread, which alone changes them: who in this process owns the mutex,
+  // and which process owns it, for the others.
   void NoteAcquired(bool abandoned) {
     depth_ = abandoned ? 1 : depth_ + 1;
     owner_.store(static_cast<pid_t>(GetCurrentThreadId()));
+    if (depth_ == 1) block_->owner.store(OwnWord());
   }
   void NoteReleasing() {
-    if (--depth_ == 0) owner_.store(0);
+    if (--depth_ == 0) {
+      owner_.store(0);
+      block_->owner.store(0);
+    }
   }
+  // The owning process when it no longer runs.
+  bool HasGoneOwner(ProcessStamp* gone) const { return IsGoneOwner(block_->owner.load(), gone); }
   bool IsOwnedByCaller() const { return owner_.load() == static_cast<pid_t>(GetCurrentThreadId()); }
 
  private:
@@ -125,6 +172,20 @@ class MutexObject : public KernelObject {
   explicit MutexObject(std::shared_ptr<MutexShared> shared) : shared(std::move(shared)) {}
 
   DWORD Wait(DWORD milliseconds) override {
+    DWORD result = Take(milliseconds);
+    // An owner that was killed no longer holds the mutex: the wait goes on until the system
+    // has taken the owner down and hands the mutex over, as a wait on Windows finds it
+    // abandoned at once.
+    ProcessStamp gone;
+    if (result == WAIT_TIMEOUT && shared->HasGoneOwner(&gone) && WaitForProcessRelease(gone, kOwnerReleaseWait))
+      result = Take(0);
+    return result;
+  }
+
+  std::shared_ptr<MutexShared> shared;
+
+ private:
+  DWORD Take(DWORD milliseconds) {
     pthread_mutex_t* mutex = shared->mutex();
     int result;
     if (milliseconds == INFINITE) {
@@ -154,8 +215,6 @@ class MutexObject : public KernelObject {
       default: SetLastError(result == EAGAIN ? ERROR_NOT_ENOUGH_MEMORY : ErrorFromErrno(result)); return WAIT_FAILED;
     }
   }
-
-  std::shared_ptr<MutexShared> shared;
 };
 
 // The named mutexes this process has open, by file path.

@@ -1,5 +1,6 @@
 #include "platform/base/named_object_file.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -70,6 +71,15 @@ class FolderLock {
 };
 
 std::string GuardPathOf(const std::string& path) { return path.substr(0, path.find_last_of('/')) + "/named-objects.lock"; }
+
+// The kinds of objects whose files lie in the runtime folder, as their names begin.
+constexpr const char* kObjectKinds[] = {"mutex-", "mapping-"};
+
+bool IsObjectFileName(const char* name) {
+  for (const char* kind : kObjectKinds)
+    if (std::strncmp(name, kind, std::strlen(kind)) == 0) return true;
+  return false;
+}
 
 }  // namespace
 
@@ -150,4 +160,29 @@ void CloseNamedObjectFile(NamedObjectFile& file) {
   if (lock.held() && flock(file.fd, LOCK_EX | LOCK_NB) == 0) unlink(file.path.c_str());
   close(file.fd);
   file.fd = -1;
+}
+
+int RemoveUnusedNamedObjects() {
+  std::string folder = RuntimeFolder();
+  if (folder.empty()) return 0;
+  FolderLock lock(folder + "/named-objects.lock");
+  if (!lock.held()) return 0;
+  DIR* entries = opendir(folder.c_str());
+  if (entries == nullptr) return 0;
+  int removed = 0;
+  while (dirent* entry = readdir(entries)) {
+    if (!IsObjectFileName(entry->d_name)) continue;
+    std::string path = folder + "/" + entry->d_name;
+    int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
+    if (fd < 0) continue;
+    struct stat st;
+    // Every process that has the object open holds a shared lock on its file: an exclusive one
+    // is granted only when none does.
+    if (fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_uid == geteuid() && flock(fd, LOCK_EX | LOCK_NB) == 0 &&
+        unlink(path.c_str()) == 0)
+      ++removed;
+    close(fd);
+  }
+  closedir(entries);
+  return removed;
 }

@@ -32,3 +32,8 @@ NamedObjectFile OpenNamedObjectFile(const std::string& path, bool create,
                                     const std::function<bool(int fd, bool isNew)>& prepare, bool* existed);
 // Gives up this process's use of the object; the last user removes its file.
 void CloseNamedObjectFile(NamedObjectFile& file);
+
+// Removes the files of the runtime folder's named objects that no process has open: what
+// processes that died with objects open left there. A file another user owns is left alone.
+// How many files were removed.
+int RemoveUnusedNamedObjects();

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "platform/base/folders.h"
+#include "platform/base/process_liveness.h"
 #include "platform/ui/message_loop.h"
 #include "platform/ui/message_queue.h"
 #include "platform/ui/window.h"
@@ -177,9 +178,27 @@ void Serve(int fd) {
   close(fd);
 }
 
+bool IsGoneProcess(long pid) {
+  ProcessStamp stamp;
+  return pid <= 0 || !GetProcessStamp(DWORD(pid), &stamp) || !IsProcessRunning(stamp);
+}
+
+// The process a record names: in its name for a socket or a record half written, in its first
+// line otherwise; 0 when it names none.
+long RecordProcess(const std::string& folder, const std::string& name) {
+  size_t half = name.rfind(".new.");
+  if (half != std::string::npos) return std::atol(name.c_str() + half + 5);
+  if (name.size() > 5 && name.compare(name.size() - 5, 5, ".sock") == 0) return std::atol(name.c_str());
+  if (name.rfind("block-", 0) != 0 && name.rfind("top-", 0) != 0) return -1;
+  std::ifstream file(folder + "/" + name);
+  long pid = 0;
+  return file >> pid ? pid : 0;
+}
+
 void Listen() {
   static std::once_flag once;
   std::call_once(once, [] {
+    RemoveRecordsOfGoneProcesses();
     std::string path = SocketPath(getpid());
     unlink(path.c_str());
     sockaddr_un address{};
@@ -237,6 +256,24 @@ Request MakeRequest(Kind kind, HWND hwnd, UINT message, WPARAM wParam, LPARAM lP
 }
 
 }  // namespace
+
+int RemoveRecordsOfGoneProcesses() {
+  std::string folder = RegistryFolder();
+  DIR* dir = opendir(folder.c_str());
+  if (dir == nullptr) return 0;
+  std::vector<std::string> gone;
+  while (dirent* entry = readdir(dir)) {
+    std::string name = entry->d_name;
+    if (name == "." || name == "..") continue;
+    long pid = RecordProcess(folder, name);
+    if (pid >= 0 && IsGoneProcess(pid)) gone.push_back(name);
+  }
+  closedir(dir);
+  int removed = 0;
+  for (const std::string& name : gone)
+    if (unlink((folder + "/" + name).c_str()) == 0) ++removed;
+  return removed;
+}
 
 void ClaimHandleBlock(uint32_t block) {
   WriteAtomically(BlockPath(block), std::to_string(getpid()) + "\n");

@@ -21,8 +21,13 @@ using PCOPYDATASTRUCT = COPYDATASTRUCT*;
 // The largest WM_COPYDATA block that travels between processes.
 inline constexpr DWORD kMaxCopyDataBytes = 16u << 20;
 
-// Records that this process owns a block of window handles, and starts listening.
+// Records that this process owns a block of window handles, and starts listening; the first
+// time, it removes what processes that are gone left in the registry.
 void ClaimHandleBlock(uint32_t block);
+// Removes the registry's records of processes that are gone (ended, or killed though the system
+// may still be taking them down): their sockets, blocks of handles and top-level windows, and
+// records they left half written. How many were removed.
+int RemoveRecordsOfGoneProcesses();
 // Publishes or withdraws a top-level window's class and title for other processes.
 void PublishTopLevel(const Window& window);
 void WithdrawTopLevel(HWND hwnd);

@@ -1,6 +1,8 @@
 // The first strategy: the address checked against the postal dictionary library.
 #include <cstring>
 
+#include "platform/base/cp932.h"
+
 #include "postal/barxlat/barcode_app.h"
 
 namespace {
@@ -23,14 +25,25 @@ constexpr int kDesignatedCityMode = 1;
 }  // namespace
 
 AddressParts CBarcodeApp::SplitByDictionary(const std::string& address, std::string* rest) {
+  // The dictionary splits at most 255 bytes, and a full-width address may be twice as long:
+  // its head is split and what was cut off goes back onto the rest.
+  size_t head = 0;
+  while (head < address.size()) {
+    size_t next = head + size_t(Cp932CharLength(address.c_str() + head));
+    if (next > kLongestCleanAddress) break;
+    head = next;
+  }
   SeparatedAddress split{};
-  m_dictionary->SplitByDictionary(&split, address.c_str(), kDesignatedCityMode);
+  if (m_dictionary->SplitByDictionary(&split, address.substr(0, head).c_str(), kDesignatedCityMode) == 0) {
+    *rest = split.rest + address.substr(head);
+  } else {
+    rest->clear();
+  }
   AddressParts parts;
   parts.prefecture = split.prefecture;
   std::string town = split.town;
   m_tables->FindCounty(town, &parts.county, 0);
   m_tables->FindCity(town, &parts.municipality, parts.county.size());
-  *rest = split.rest;
   return parts;
 }
 

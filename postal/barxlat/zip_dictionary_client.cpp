@@ -1,5 +1,6 @@
 #include "postal/barxlat/zip_dictionary_client.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "platform/afx/data_exchange.h"
@@ -39,15 +40,6 @@ std::string ItemTail(const std::string& item, size_t from) {
 
 }  // namespace
 
-std::string PathBesideModule(HMODULE module, const char* name) {
-  char path[1024] = {};
-  DWORD length = GetModuleFileNameA(module, path, sizeof path);
-  if (length == 0 || length >= sizeof path - 1) return {};
-  std::string folder(path, length);
-  size_t slash = folder.find_last_of("/\\");
-  return (slash == std::string::npos ? std::string(".") : folder.substr(0, slash)) + "/" + name;
-}
-
 CResultListsDlg::CResultListsDlg() : CDialog(IDD_RESULT_LISTS) {}
 
 void CResultListsDlg::DoDataExchange(CDataExchange* dx) {
@@ -81,9 +73,9 @@ void* CZipDictionaryClient::Bind(const char* name) const {
 int CZipDictionaryClient::Load() {
   if (m_library == 0) {
     // Only the copy beside barxlat: it is the one whose dictionary file lies there too.
-    std::string path = PathBesideModule(m_self, "postdic7.DLL");
-    if (path.empty()) return 1;
-    m_library = LoadLibraryA(path.c_str());
+    std::string folder = GetModuleFolder(m_self);
+    if (folder.empty()) return 1;
+    m_library = LoadLibraryA((folder + "postdic7.DLL").c_str());
     if (m_library == 0) return 1;
   }
   auto init = reinterpret_cast<InitProc>(Bind("InitZipAdrsData7"));
@@ -108,7 +100,11 @@ int CZipDictionaryClient::SearchByCode(const char* digits) {
   if (search == nullptr) return 0;
   char code[16] = {};
   std::strncpy(code, digits, sizeof code - 1);
-  return search(m_lists.m_codeResults.m_hWnd, code);
+  int found = search(m_lists.m_codeResults.m_hWnd, code);
+  // The user's own entries stand before the dictionary's and are not counted: the results
+  // are the last `found` items.
+  m_firstCodeResult = std::max(0, m_lists.m_codeResults.GetCount() - std::max(found, 0));
+  return found;
 }
 
 void CZipDictionaryClient::ReadResult(const CListBox& list, int index, std::string* code, std::string* address) {
@@ -120,14 +116,17 @@ void CZipDictionaryClient::ReadResult(const CListBox& list, int index, std::stri
 }
 
 void CZipDictionaryClient::GetCodeResult(int index, std::string* code, std::string* address) const {
-  ReadResult(m_lists.m_codeResults, index, code, address);
+  ReadResult(m_lists.m_codeResults, index < 0 ? index : m_firstCodeResult + index, code, address);
 }
 
 void CZipDictionaryClient::GetAddressResult(int index, std::string* code, std::string* address) const {
   ReadResult(m_lists.m_addressResults, index, code, address);
 }
 
-void CZipDictionaryClient::ResetCodeResults() { m_lists.m_codeResults.ResetContent(); }
+void CZipDictionaryClient::ResetCodeResults() {
+  m_lists.m_codeResults.ResetContent();
+  m_firstCodeResult = 0;
+}
 
 int CZipDictionaryClient::SearchByAddress(char* address) {
   auto search = reinterpret_cast<SearchProc>(Bind("AdrZip_Search_LB7"));

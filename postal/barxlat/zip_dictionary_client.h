@@ -45,8 +45,9 @@ class CZipDictionaryClient {
 
   // The number of dictionary entries of the seven digits, listed by code.
   int SearchByCode(const char* digits);
-  // Code (seven digits) and address of result `index`. The address is emptied first; the code
-  // is left as it was when the index lies outside the list.
+  // Code (seven digits) and address of result `index` (of the dictionary's, after the user's
+  // own entries). The address is emptied first; the code is left as it was when the index
+  // lies outside the list.
   void GetCodeResult(int index, std::string* code, std::string* address) const;
   void GetAddressResult(int index, std::string* code, std::string* address) const;
   void ResetCodeResults();
@@ -72,9 +73,7 @@ class CZipDictionaryClient {
   HMODULE m_self;
   HMODULE m_library = 0;
   bool m_initialised = false;  // InitZipAdrsData7 answered 1: one load to release
+  int m_firstCodeResult = 0;    // the list item of the dictionary's first result by code
   CResultListsDlg m_lists;
   CDictionaryProgressDlg m_progressDialog;
 };
-
-// The native path of a file beside the module (in its folder).
-std::string PathBesideModule(HMODULE module, const char* name);

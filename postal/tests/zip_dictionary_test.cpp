@@ -9,6 +9,7 @@
 
 #include "platform/base/file_faults.h"
 #include "platform/base/files.h"
+#include "platform/base/modules.h"
 #include "platform/ui/ui.h"
 #include "postal/postdic7.h"
 #include "postal/tests/postal_test_support.h"

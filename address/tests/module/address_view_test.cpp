@@ -23,6 +23,7 @@
 #include "address/view/view_buttons.h"
 #include "platform/base/global_memory.h"
 #include "platform/ui/window_snapshot.h"
+#include "testsupport/qt_input.h"
 #include "testsupport/qt_menu_input.h"
 #include "testsupport/scripted_responder.h"
 
@@ -93,6 +94,12 @@ TEST_F(AddressViewTest, TheYaTabsPopUpOffersItsThreeKanaAndJumpsToTheFirstOfOne)
   SendMessageA(Tab(12), WM_RBUTTONDOWN, MK_RBUTTON, MAKELPARAM(3, 3));
   host_->Pump();
   EXPECT_EQ(Texts(shown, true), (std::vector<std::string>{"あ", "さ", "や", "ab"}));
+  // The right button of the mouse on the pressed tab, as the window system delivers it.
+  shown.clear();
+  PickInNextPopupMenu(0, MenuPick::Close, &shown);
+  ClickAsUser(Tab(12), 5, 5, MouseButton::Right);
+  host_->Pump();
+  EXPECT_EQ(Texts(shown).size(), 11u);
   // A tab that is not pressed asks for no pop-up.
   SendMessageA(Tab(0), WM_RBUTTONDOWN, MK_RBUTTON, MAKELPARAM(3, 3));
   MSG asked;

@@ -1,7 +1,8 @@
 // A program killed with a data file open, whatever it was doing, neither blocks nor misleads the
 // next program: the next one opens the saved file without the dead one's unsaved changes (killed
 // while saving: the old file or the new one), and what the dead one left (working files, lock
-// file, new container, open marks) is gone.
+// file, new container, open marks) is gone. And a program that ends normally leaves no working
+// file behind, also when it joined another's.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -61,6 +62,24 @@ TEST_F(KilledProgram, TheNextProgramOpensTheSavedFileAndNothingOfTheDeadOneStays
     EXPECT_EQ(next.ReadLine(), "closed") << doing;
     EXPECT_FALSE(Present(path_ + ".ini")) << doing;
   }
+}
+
+// The main program joins the working files of the alarm program, which closes first: the main
+// program's close is the last, and takes them along.
+TEST_F(KilledProgram, TheLastCloseTakesTheWorkingFilesAlongThoughItJoinedAnother) {
+  ChildProcess alarm("vrnfile_helper", {"next_program", path_, "yes", "1"});
+  std::string first = alarm.ReadLine();
+  ASSERT_EQ(first.rfind("opened 2 ", 0), 0u) << first;
+  std::string prefix = first.substr(first.size() - 4);
+  ChildProcess main("vrnfile_helper", {"next_program", path_, "yes", "0"});
+  EXPECT_EQ(main.ReadLine(), "opened 2 asked 0 other 0 dirty 0 prefix " + prefix);
+  alarm.WriteLine("close");
+  EXPECT_EQ(alarm.ReadLine(), "closed");
+  EXPECT_TRUE(Present(TempFolder() + "/" + prefix + "todo4.rec")) << "the main program still uses them";
+  main.WriteLine("close");
+  EXPECT_EQ(main.ReadLine(), "closed");
+  EXPECT_FALSE(Present(TempFolder() + "/" + prefix + "todo4.rec"));
+  EXPECT_FALSE(Present(TempFolder() + "/" + prefix + "user4.rec"));
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "data/store/left_open_files.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstring>
 #include <memory>
@@ -15,6 +16,7 @@
 #include "platform/base/folders.h"
 #include "platform/base/handle_table.h"
 #include "platform/base/mutex_object.h"
+#include "platform/base/process_marks.h"
 #include "platform/base/profile.h"
 #include "testsupport/child_process.h"
 #include "testsupport/scratch_folder.h"
@@ -22,20 +24,21 @@
 
 namespace {
 
-// An opener that still runs, as its process would show it while it lives.
+// An opener that still runs, as its process would show it while it lives: this process.
 class LiveOpener {
  public:
   explicit LiveOpener(HWND opener) {
     char name[64];
-    OpenerMutexName(opener, name, sizeof name);
-    mutex_ = CreateMutexA(nullptr, FALSE, name);
+    OpenerMarkName(opener, name, sizeof name);
+    path_ = RuntimeFolder() + "/mark-" + name;
+    EXPECT_TRUE(HoldProcessMark(name));
   }
-  ~LiveOpener() { CloseHandle(mutex_); }
+  ~LiveOpener() { unlink(path_.c_str()); }
   LiveOpener(const LiveOpener&) = delete;
   LiveOpener& operator=(const LiveOpener&) = delete;
 
  private:
-  HANDLE mutex_;
+  std::string path_;
 };
 
 std::string KeyFile() { return ConfigFolder() + "/VRNFILE.004"; }
@@ -145,8 +148,8 @@ TEST_F(LeftOpenFilesTest, NoKeepsTheEntryWithCountZeroForTheNextOpenToJoin) {
 }
 
 // Beside the data file, the new container of a save that did not finish, the lock file and the
-// local open marks of the dead openers go whatever the answer; a partial unpack goes with the
-// working files.
+// local open marks of the dead openers go whatever the answer; so does a partial unpack, which
+// no open can use.
 TEST_F(LeftOpenFilesTest, WhatDeadOpenersLeftBesideTheFileGoes) {
   for (int answer : {IDNO, IDYES}) {
     std::string family = scratch.Path("family");
@@ -170,7 +173,7 @@ TEST_F(LeftOpenFilesTest, WhatDeadOpenersLeftBesideTheFileGoes) {
     GetPrivateProfileStringA("OpenFileInfo", "VRNSRVR", "", mark, sizeof mark, ini.c_str());
     EXPECT_STREQ(mark, "Open中(R)") << answer;
     EXPECT_EQ(Exists(Temp("d000scjl4.rec")), answer == IDNO) << answer;
-    EXPECT_EQ(Exists(Temp("d000scjl4.rec.part")), answer == IDNO) << answer;
+    EXPECT_FALSE(Exists(Temp("d000scjl4.rec.part"))) << answer;
   }
 }
 
@@ -222,6 +225,121 @@ TEST_F(LeftOpenFilesTest, AProgramKilledWithItsFileOpenIsCleanedAtTheNextStart) 
   running.WriteLine("close");
   EXPECT_EQ(running.ReadLine(), "closed 0");
   EXPECT_EQ(ReadKeyFile().entries[0].path[0], '\0');
+}
+
+// From the kill on, not once the system has taken the program down: the repair that comes at
+// once asks, and cleans up what the dead one held, once it has let go of it.
+TEST_F(LeftOpenFilesTest, AKilledOpenerIsDeadFromItsKillOn) {
+  for (int round = 0; round < 10; ++round) {
+    ChildProcess killed("vrnfile_helper", {"open_table", "/d/family", "0x101"});
+    ASSERT_EQ(killed.ReadLine().rfind("open 0 d", 0), 0u);
+    killed.SendKill();
+    ScriptedResponder answers;
+    answers.Script({IDYES});
+    CheckLeftOpenFiles();
+    EXPECT_EQ(answers.asked().size(), 1u) << round;
+    EXPECT_EQ(ReadKeyFile().entries[0].path[0], '\0') << round;
+    EXPECT_FALSE(IsProcessMarkHeld("VrnOpenFileOpener.00000101")) << round;
+    EXPECT_FALSE(Exists(RuntimeFolder() + "/mark-VrnOpenFileOpener.00000101")) << round;
+  }
+}
+
+// A mark made by a process of this one's id that started at another time is a dead one's.
+TEST_F(LeftOpenFilesTest, AnIdGivenAgainIsNotTheOpener) {
+  OpenFileTable table = {};
+  SetEntry(table, 0, "/d/family", "d000", 1, {0x101});
+  WriteKeyFile(table);
+  ASSERT_TRUE(WriteWholeFile(Temp("d000scjl4.rec"), "x"));
+  ProcessStamp self;
+  ASSERT_TRUE(GetProcessStamp(0, &self));
+  std::string mark(16, '\0');
+  uint32_t magic = 0x4B52414D;
+  uint64_t otherStart = self.startTime + 1;
+  std::memcpy(&mark[0], &magic, 4);
+  std::memcpy(&mark[4], &self.processId, 4);
+  std::memcpy(&mark[8], &otherStart, 8);
+  ASSERT_TRUE(WriteWholeFile(RuntimeFolder() + "/mark-VrnOpenFileOpener.00000101", mark));
+  responder.Script({IDYES});
+  CheckLeftOpenFiles();
+  EXPECT_EQ(responder.asked().size(), 1u);
+  EXPECT_FALSE(Exists(Temp("d000scjl4.rec")));
+  EXPECT_FALSE(Exists(RuntimeFolder() + "/mark-VrnOpenFileOpener.00000101"));
+}
+
+// Every kind of working file of a dead opener goes on Yes; on No what the next open can use
+// stays whole: a compaction that made its mark is finished by the open, one that did not is
+// of no use and goes.
+TEST_F(LeftOpenFilesTest, EveryKindOfWorkingFileByTheAnswer) {
+  const char* engine[] = {"d000todo4.par", "d000todo4.idx", "d000todo4.rec", "d000adrs4.vix", "d000btmp4.idx",
+                          "d000user4.rec"};
+  const char* marked[] = {"d000todo4.~re", "d000todo4.~ix", "d000todo4.~ok"};
+  const char* unmarked[] = {"d000memo4.~re", "d000memo4.~vi", "d000memo4.~ix", "d000scjl4.rec.part"};
+  for (int answer : {IDNO, IDYES}) {
+    OpenFileTable table = {};
+    SetEntry(table, 0, "/d/family", "d000", 1, {0x101});
+    WriteKeyFile(table);
+    for (const char* name : engine) ASSERT_TRUE(WriteWholeFile(Temp(name), "x"));
+    for (const char* name : marked) ASSERT_TRUE(WriteWholeFile(Temp(name), "x"));
+    for (const char* name : unmarked) ASSERT_TRUE(WriteWholeFile(Temp(name), "x"));
+    responder.Script({answer});
+    CheckLeftOpenFiles();
+    for (const char* name : engine) EXPECT_EQ(Exists(Temp(name)), answer == IDNO) << name << " " << answer;
+    for (const char* name : marked) EXPECT_EQ(Exists(Temp(name)), answer == IDNO) << name << " " << answer;
+    for (const char* name : unmarked) EXPECT_FALSE(Exists(Temp(name))) << name << " " << answer;
+    EXPECT_EQ(int(ReadKeyFile().entries[0].openCount), 0) << answer;
+  }
+}
+
+// What another user put under a working file's name is not this user's to remove.
+TEST_F(LeftOpenFilesTest, OnlyThisUsersFilesGo) {
+  if (geteuid() != 0) GTEST_SKIP() << "giving a file to another user needs the super-user";
+  OpenFileTable table = {};
+  SetEntry(table, 0, "/d/family", "d000", 1, {0x101});
+  WriteKeyFile(table);
+  ASSERT_TRUE(WriteWholeFile(Temp("d000scjl4.rec"), "x"));
+  ASSERT_TRUE(WriteWholeFile(Temp("d000todo4.rec"), "x"));
+  ASSERT_TRUE(WriteWholeFile(Temp("d007todo4.rec"), "x"));
+  ASSERT_EQ(chown(Temp("d000todo4.rec").c_str(), 65534, 65534), 0);
+  ASSERT_EQ(chown(Temp("d007todo4.rec").c_str(), 65534, 65534), 0);
+  responder.Script({IDYES});
+  CheckLeftOpenFiles();
+  EXPECT_FALSE(Exists(Temp("d000scjl4.rec")));
+  EXPECT_TRUE(Exists(Temp("d000todo4.rec")));
+  EXPECT_TRUE(Exists(Temp("d007todo4.rec")));
+}
+
+// Working files of a prefix that no entry names go without a question; those of a running
+// opener's entry and files of other names stay.
+TEST_F(LeftOpenFilesTest, WorkingFilesThatNoEntryNamesGo) {
+  OpenFileTable table = {};
+  SetEntry(table, 0, "/d/work", "d001", 1, {0x202});
+  WriteKeyFile(table);
+  LiveOpener running(0x202);
+  for (const char* name : {"d001scjl4.rec", "d005scjl4.rec", "d005todo4.~ok", "d005user4.rec", "d005notes.txt", "dxyzscjl4.rec"})
+    ASSERT_TRUE(WriteWholeFile(Temp(name), "x"));
+  CheckLeftOpenFiles();
+  EXPECT_TRUE(responder.asked().empty());
+  for (const char* gone : {"d005scjl4.rec", "d005todo4.~ok", "d005user4.rec"}) EXPECT_FALSE(Exists(Temp(gone))) << gone;
+  for (const char* kept : {"d001scjl4.rec", "d005notes.txt", "dxyzscjl4.rec"}) EXPECT_TRUE(Exists(Temp(kept))) << kept;
+}
+
+// Before an open, the entry of that file alone: the program need not have run the start-up
+// repair.
+TEST_F(LeftOpenFilesTest, TheRepairOfOneFileBeforeItIsOpened) {
+  OpenFileTable table = {};
+  SetEntry(table, 0, "/d/family", "d000", 1, {0x101});
+  SetEntry(table, 1, "/d/work", "d001", 1, {0x102});
+  WriteKeyFile(table);
+  ASSERT_TRUE(WriteWholeFile(Temp("d000scjl4.rec"), "x"));
+  ASSERT_TRUE(WriteWholeFile(Temp("d001scjl4.rec"), "x"));
+  responder.Script({IDYES});
+  CheckLeftOpenFile("/D/FAMILY");
+  ASSERT_EQ(responder.asked().size(), 1u);
+  EXPECT_NE(responder.asked()[0].text.find("「family.VR4」"), std::string::npos);
+  EXPECT_FALSE(Exists(Temp("d000scjl4.rec")));
+  EXPECT_TRUE(Exists(Temp("d001scjl4.rec")));
+  table = ReadKeyFile();
+  EXPECT_STREQ(table.entries[0].path, "/d/work");
 }
 
 TEST(OpenFileTableBetweenProcesses, SimultaneousFirstOpensGetTheirOwnEntries) {

@@ -1,5 +1,8 @@
 // Commands of the second processes of the tests that kill a program with its data file open:
 // programs that start the library as the main program does, with the start-up repair.
+#include <unistd.h>
+
+#include <atomic>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -11,23 +14,40 @@
 #include "data/library_frame.h"
 #include "data/store/data_file_ops.h"
 #include "data/store/open_file_registry.h"
+#include "data/store/record_bookkeeping.h"
 #include "data/store/record_read.h"
 #include "data/store/record_write.h"
+#include "data/store/save_modes.h"
+#include "data/store/work_files.h"
+#include "platform/base/file_faults.h"
 #include "testsupport/child_process.h"
 #include "testsupport/helper_command.h"
+#include "testsupport/scripted_responder.h"
 
 namespace {
 
-// Starts the library as the main program and opens data file `path`; false after answering
-// "failed <code>".
-bool StartAndOpen(const std::string& path) {
-  if (!InitDBFile(0)) {
+// Starts the library as a program of `kind` (the main program unless said) and opens data file
+// `path`; false after answering "failed <code>".
+bool StartAndOpen(const std::string& path, int16_t kind = 0) {
+  if (!InitDBFile(kind)) {
     WriteParentLine("failed start " + std::to_string(GetFileError()));
     return false;
   }
   if (OpenDBFile(kAllTypes, path.c_str(), 1, 0, 0, 100) != 1) {
     WriteParentLine("failed " + std::to_string(GetFileError()));
     TerminateDBFile();
+    return false;
+  }
+  return true;
+}
+
+// Adds a to-do of the serial given, unsaved; false after answering "failed write <code>".
+bool WriteTodo(const std::string& serial) {
+  std::vector<char> todo(FindRecordTypeAttr(kTodoType)->fixedSize, 'x');
+  RecKey key{{0, static_cast<DWORD>(std::stoul(serial))}};
+  std::memcpy(todo.data(), &key, sizeof key);
+  if (WriteDBRecord(kTodoType, todo.data(), static_cast<DWORD>(todo.size())) != 1) {
+    WriteParentLine("failed write " + std::to_string(GetFileError()));
     return false;
   }
   return true;
@@ -40,13 +60,7 @@ bool StartAndOpen(const std::string& path) {
 // more in a loop; and waits to be killed.
 HELPER_COMMAND(edit_data_file) {
   if (!StartAndOpen(args.at(0))) return 1;
-  std::vector<char> todo(FindRecordTypeAttr(kTodoType)->fixedSize, 'x');
-  RecKey key{{0, static_cast<DWORD>(std::stoul(args.at(1)))}};
-  std::memcpy(todo.data(), &key, sizeof key);
-  if (WriteDBRecord(kTodoType, todo.data(), static_cast<DWORD>(todo.size())) != 1) {
-    WriteParentLine("failed write " + std::to_string(GetFileError()));
-    return 1;
-  }
+  if (!WriteTodo(args.at(1))) return 1;
   std::string then = args.size() > 2 ? args[2] : "";
   if (then == "lock" && !LockOpenFileInfo(args.at(0).c_str())) {
     WriteParentLine("failed lock");
@@ -65,6 +79,55 @@ HELPER_COMMAND(edit_data_file) {
 HELPER_COMMAND(count_todos) {
   if (!StartAndOpen(args.at(0))) return 1;
   WriteParentLine("opened " + std::to_string(GetDBRecCount(kTodoType, 0)));
+  ReadParentLine();
+  CloseDBFile(kAllTypes, 1, 0, 0, 0);
+  TerminateDBFile();
+  WriteParentLine("closed");
+  return 0;
+}
+
+// Opens data file args[0], adds a to-do of serial args[1] and saves the file in full (fast
+// save off), answering "saving <temp prefix>" first. At the args[2]-th file call of the save it
+// answers "stopped" and stops there, to be killed; a save that ends first answers "saved <file
+// calls it made>".
+HELPER_COMMAND(save_stopped) {
+  if (!StartAndOpen(args.at(0)) || !WriteTodo(args.at(1))) return 1;
+  SetFastSaveMode(0);
+  WriteParentLine("saving " + std::string(Library().extension1));
+  const int stopAt = std::stoi(args.at(2));
+  std::atomic<int> calls{0};
+  SetFileFaultHook([&](const FileCall&) {
+    if (++calls == stopAt) {
+      WriteParentLine("stopped");
+      for (;;) pause();
+    }
+    return FileFault{};
+  });
+  SaveDBFile(kAllTypes, args.at(0).c_str(), 0, 0, 100);
+  SetFileFaultHook({});
+  WriteParentLine("saved " + std::to_string(calls.load()));
+  ReadParentLine();
+  return 0;
+}
+
+// The program that starts next: as a program of kind args[2] (0 the main program, 1 the alarm
+// program), answering the library's questions with args[1] ("yes" or "no"), it opens data file
+// args[0] and answers "opened <to-dos> asked <questions> other <other boxes> dirty <0|1> prefix
+// <temp prefix>"; the question counted is the one about the working files of a program that did
+// not end normally. On a line it closes the file and answers "closed".
+HELPER_COMMAND(next_program) {
+  ScriptedResponder responder;
+  int answer = args.at(1) == "no" ? IDNO : IDYES;
+  responder.Script({answer, answer, answer, answer});
+  if (!StartAndOpen(args.at(0), static_cast<int16_t>(std::stoi(args.at(2))))) return 1;
+  char name[MAX_PATH];
+  GetFileNamePart(args.at(0).c_str(), name);
+  std::string question = std::string("「") + name + ".VR4」のﾌｧｲﾙは前回正常に終了していません。\n中間ﾌｧｲﾙを削除してもよいですか？";
+  int asked = 0, other = 0;
+  for (const MessageBoxRequest& box : responder.asked()) ++(box.text == question ? asked : other);
+  WriteParentLine("opened " + std::to_string(GetDBRecCount(kTodoType, 0)) + " asked " + std::to_string(asked) +
+                  " other " + std::to_string(other) + " dirty " + std::to_string(GetFileDirty(kAllTypes) ? 1 : 0) +
+                  " prefix " + Library().extension1);
   ReadParentLine();
   CloseDBFile(kAllTypes, 1, 0, 0, 0);
   TerminateDBFile();

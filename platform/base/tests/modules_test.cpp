@@ -81,6 +81,12 @@ TEST(Modules, ALibraryFindsItsOwnFileAndTheProgramItsOwn) {
   EXPECT_TRUE(EndsWith(path, "/platform_base_tests")) << path;
   static int here;
   EXPECT_EQ(ModuleOfAddress(&here), GetModuleHandleA(nullptr));
+  // The folder of each, with its separator; none for a module that is not loaded.
+  std::string folder = GetModuleFolder(base);
+  GetModuleFileNameA(base, path, sizeof path);
+  EXPECT_EQ(folder + "vrnbase.so", path);
+  EXPECT_EQ(GetModuleFolder(0), folder) << "the tests' program lies beside the libraries";
+  EXPECT_EQ(GetModuleFolder(HMODULE(0x7FFFFFF0)), "");
   // Too small a buffer: cut, terminated, reported.
   char small[8];
   EXPECT_EQ(GetModuleFileNameA(0, small, sizeof small), sizeof small);

@@ -195,6 +195,24 @@ TEST(MutexBetweenProcesses, TheCreatorsInitialOwnershipHoldsOffOtherProcesses) {
   CloseHandle(mutex);
 }
 
+// The system takes a killed process down after the kill has returned; a wait that comes at
+// once, even one that does not wait, finds the mutex abandoned all the same.
+TEST(MutexBetweenProcesses, AKilledOwnerAbandonsItFromTheKillOn) {
+  ScratchFolder scratch;
+  for (int round = 0; round < 10; ++round) {
+    std::string name = "Instance" + std::to_string(round);
+    HANDLE mutex = CreateMutexA(nullptr, FALSE, name.c_str());
+    ChildProcess child(kHelper, {"mutex_hold", name});
+    ASSERT_EQ(child.ReadLine(), "existed");
+    ASSERT_EQ(child.ReadLine(), "held");
+    EXPECT_EQ(WaitForSingleObject(mutex, 0), WAIT_TIMEOUT);
+    child.SendKill();
+    EXPECT_EQ(WaitForSingleObject(mutex, 0), WAIT_ABANDONED) << round;
+    EXPECT_TRUE(ReleaseMutex(mutex));
+    CloseHandle(mutex);
+  }
+}
+
 TEST(MutexBetweenProcesses, AProcessKilledWhileHoldingItAbandonsItToTheNextWaiter) {
   ScratchFolder scratch;
   HANDLE mutex = CreateMutexA(nullptr, FALSE, "Load-vrn0001.rec");

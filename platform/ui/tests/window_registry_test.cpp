@@ -2,16 +2,20 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstring>
 #include <thread>
 
+#include "platform/base/folders.h"
 #include "platform/base/last_error.h"
 #include "platform/base/process_identity.h"
 #include "platform/ui/message_loop.h"
 #include "platform/ui/tests/test_window.h"
 #include "testsupport/child_process.h"
+#include "testsupport/scratch_folder.h"
 
 namespace {
 
@@ -142,6 +146,40 @@ TEST_F(WindowRegistryTest, AWindowOfAnotherUsersProcessIsFoundButItsUserShows) {
   EXPECT_TRUE(GetProcessUserId(process, &user));
   EXPECT_EQ(user, 65534u);
   EXPECT_FALSE(IsProcessOfThisSession(process));
+}
+
+// What processes that are gone left in the registry goes; the records of running ones stay.
+TEST_F(WindowRegistryTest, RecordsOfGoneProcessesAreRemoved) {
+  ScratchFolder scratch;
+  pid_t gone = fork();
+  if (gone == 0) _exit(0);
+  ASSERT_GT(gone, 0);
+  waitpid(gone, nullptr, 0);
+  std::string folder = RuntimeFolder() + "/windows";
+  ASSERT_TRUE(MakePrivateFolder(folder));
+  std::string dead = std::to_string(gone), self = std::to_string(getpid());
+  struct Record {
+    std::string name, content;
+    bool stays;
+  } records[] = {
+      {dead + ".sock", "", false},
+      {"block-7", dead + "\n", false},
+      {"top-00070010", dead + "\n41\n42\n", false},
+      {"top-00070012.new." + dead, "", false},
+      {"block-8", self + "\n", true},
+      {"top-00080010", self + "\n41\n42\n", true},
+      {"other-file", "x", true},
+  };
+  for (const Record& record : records) ASSERT_TRUE(WriteWholeFile(folder + "/" + record.name, record.content));
+  // This process listens already when an earlier test made a window.
+  struct stat listening;
+  bool listens = stat((folder + "/" + self + ".sock").c_str(), &listening) == 0;
+  EXPECT_GE(RemoveRecordsOfGoneProcesses(), 4) << "those of peers of earlier tests may go too";
+  for (const Record& record : records) {
+    struct stat st;
+    EXPECT_EQ(stat((folder + "/" + record.name).c_str(), &st) == 0, record.stays) << record.name;
+  }
+  EXPECT_EQ(stat((folder + "/" + self + ".sock").c_str(), &listening) == 0, listens);
 }
 
 }  // namespace

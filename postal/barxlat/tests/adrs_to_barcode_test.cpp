@@ -6,9 +6,11 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstring>
 #include <filesystem>
 
 #include "platform/base/folders.h"
+#include "postal/user_dictionary.h"
 #include "postal/barxlat/tests/barcode_library.h"
 #include "postal/barxlat/tests/trace_lines.h"
 
@@ -140,6 +142,32 @@ TEST(AdrsToBarCode, ChecksAgainstTheDictionaryOfTheWholeCountry) {
     EXPECT_TRUE(Contains(lines, c.line));
     EXPECT_FALSE(Contains(lines, "<<< No DIC >>>"));
   }
+}
+
+TEST(AdrsToBarCode, ChecksAnAddressWhoseFullWidthFormOutgrowsTheDictionarysLimit) {
+  ScratchFolder scratch;
+  // 226 bytes as written, 426 once full width: more than the dictionary splits.
+  std::string address = "東京都千代田区千代田１－１" + std::string(200, 'B');
+  Conversion conversion = ConvertIn(ProgramFolder(), "100-0001", address.c_str(), 1);
+  EXPECT_EQ(conversion.result, 0);
+  EXPECT_EQ(conversion.barcode, "!10000011-1&&&&&&&&&&)\"");
+  EXPECT_TRUE(Contains(TraceLines(), "市 [千代田区]"));
+}
+
+TEST(AdrsToBarCode, TakesTheDictionarysEntriesNotTheUsersOwn) {
+  ScratchFolder scratch;
+  // The user's own entry for 100-00, listed before the dictionary's for 100-0001.
+  UserZipRecord record{};
+  record.code = 10000;
+  std::strcpy(record.address, "東京都千代田区丸の内");
+  uint32_t count = 1;
+  std::string file(reinterpret_cast<const char*>(&count), sizeof count);
+  file.append(reinterpret_cast<const char*>(&record), sizeof record);
+  ASSERT_TRUE(WriteWholeFile(ConfigFolder() + "/ZIPUSER.DIC", file));
+  Conversion conversion = ConvertIn(ProgramFolder(), "100-0001", "東京都千代田区千代田１－１", 1);
+  EXPECT_EQ(conversion.result, 0);
+  EXPECT_EQ(conversion.barcode, "!10000011-1&&&&&&&&&&)\"");
+  EXPECT_FALSE(Contains(TraceLines(), "域 [丸の内]"));
 }
 
 TEST(AdrsToBarCode, WithoutTheDictionaryBuildsFromItsOwnTables) {

@@ -10,6 +10,7 @@
 #include "platform/base/handle_table.h"
 #include "platform/base/last_error.h"
 #include "platform/base/mutex_object.h"
+#include "platform/base/process_marks.h"
 #include "testsupport/descriptor_limit.h"
 #include "testsupport/helper_command.h"
 #include "testsupport/child_process.h"
@@ -38,6 +39,15 @@ HELPER_COMMAND(mutex_hold) {
     if (order == "release") WriteParentLine(ReleaseMutex(mutex) ? "released" : "not released");
   }
   CloseHandle(mutex);
+  return 0;
+}
+
+// mark_hold NAME: holds the process mark and reports "held"; "exit" ends the process normally.
+HELPER_COMMAND(mark_hold) {
+  if (args.size() != 1) return 2;
+  WriteParentLine(HoldProcessMark(args[0].c_str()) ? "held" : "failed");
+  while (NextOrder() != "exit") {
+  }
   return 0;
 }
 

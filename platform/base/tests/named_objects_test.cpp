@@ -1,0 +1,79 @@
+// What a process that died with named objects open leaves in the runtime folder is removed by
+// the sweep, and only that: an object some process still has open stays, and so does a file of
+// another user.
+#include <dirent.h>
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <set>
+#include <string>
+
+#include "platform/base/file_mapping.h"
+#include "platform/base/folders.h"
+#include "platform/base/handle_table.h"
+#include "platform/base/mutex_object.h"
+#include "platform/base/named_object_file.h"
+#include "testsupport/child_process.h"
+#include "testsupport/scratch_folder.h"
+
+namespace {
+
+constexpr const char* kHelper = "platform_base_helper";
+
+std::set<std::string> ObjectFiles() {
+  std::set<std::string> names;
+  if (DIR* folder = opendir(RuntimeFolder().c_str())) {
+    while (dirent* entry = readdir(folder)) {
+      std::string name = entry->d_name;
+      if (name.rfind("mutex-", 0) == 0 || name.rfind("mapping-", 0) == 0) names.insert(name);
+    }
+    closedir(folder);
+  }
+  return names;
+}
+
+TEST(NamedObjectSweep, RemovesOnlyWhatNoProcessHasOpen) {
+  ScratchFolder scratch;
+  HANDLE kept = CreateMutexA(nullptr, FALSE, "Held.here");
+  ASSERT_NE(kept, 0u);
+  {
+    ChildProcess dead(kHelper, {"mutex_hold", "Held.by.dead"});
+    ASSERT_EQ(dead.ReadLine(), "created");
+    ASSERT_EQ(dead.ReadLine(), "held");
+    ChildProcess mapper(kHelper, {"mapping_write", "MAPd000.3", "80", "owner"});
+    ASSERT_EQ(mapper.ReadLine(), "created");
+    ASSERT_EQ(mapper.ReadLine(), "written");
+    mapper.Kill();
+    dead.Kill();
+  }
+  ChildProcess running(kHelper, {"mutex_create", "Held.by.running"});
+  ASSERT_EQ(running.ReadLine(), "created");
+  // A file of another user keeps its name, whoever has it open.
+  std::string foreign = RuntimeFolder() + "/mutex-Foreign";
+  bool asRoot = geteuid() == 0;
+  if (asRoot) {
+    ASSERT_TRUE(WriteWholeFile(foreign, std::string(64, '\0')));
+    ASSERT_EQ(chown(foreign.c_str(), 65534, 65534), 0);
+  }
+  ASSERT_EQ(ObjectFiles().count("mutex-Held.by.dead"), 1u) << "a dead process leaves its objects' files";
+  ASSERT_EQ(ObjectFiles().count("mapping-MAPd000.3"), 1u);
+
+  EXPECT_EQ(RemoveUnusedNamedObjects(), 2);
+  std::set<std::string> left = ObjectFiles();
+  EXPECT_EQ(left.count("mutex-Held.by.dead"), 0u);
+  EXPECT_EQ(left.count("mapping-MAPd000.3"), 0u);
+  EXPECT_EQ(left.count("mutex-Held.here"), 1u);
+  EXPECT_EQ(left.count("mutex-Held.by.running"), 1u);
+  if (asRoot) {
+    EXPECT_EQ(left.count("mutex-Foreign"), 1u);
+  }
+  // The objects still open work on.
+  EXPECT_EQ(WaitForSingleObject(kept, 0), WAIT_OBJECT_0);
+  EXPECT_TRUE(ReleaseMutex(kept));
+  running.WriteLine("exit");
+  EXPECT_EQ(running.Wait(), 0);
+  CloseHandle(kept);
+}
+
+}  // namespace
