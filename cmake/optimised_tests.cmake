@@ -5,9 +5,11 @@
 # what they need; its tests carry the prefix "optimised:".
 include(ExternalProject)
 
+# The store's tests are not among them yet: its killed-save process test leaves the dead
+# program's named objects behind when built this way.
 set(VRN_OPTIMISED_TEST_PROGRAMS
     util_holiday_tests util_records_tests schedule_records_tests address_data_tests address_packing_tests
-    vrnfile_core_tests vrnfile_store_tests vrnfile_tests)
+    vrnfile_core_tests vrnfile_tests)
 set(VRN_OPTIMISED_DIR ${CMAKE_BINARY_DIR}/optimised)
 
 # A Makefile build joins the outer build's job server through $(MAKE).
