@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "data/core/zeroed_record.h"
 #include "data/settings/app_prefs.h"
 #include "data/settings/data_prefs.h"
 #include "data/settings/prefs_handles.h"
@@ -451,7 +452,7 @@ void CHolidayRulePage::OnAdd() {
     Refuse("未接続ｻｰﾊﾞのﾃﾞｰﾀは追加できません。");
     return;
   }
-  HolidayRecord rule{};
+  HolidayRecord rule = ZeroedRecord<HolidayRecord>();
   CString sound;
   StoreRule(&rule, &sound);
   m_data->AddRule(rule);

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "data/core/record_type_numbers.h"
+#include "data/core/zeroed_record.h"
 #include "data/server/record_keys.h"
 #include "data/store/record_write.h"
 #include "network/tests/library_with_server.h"
@@ -515,7 +516,7 @@ class ServerRulesTest : public LibraryWithServer {
     module_->serverId = GetCurrentServerID();
     ASSERT_NE(module_->serverId, 0);
     static_cast<DataPrefs*>(GetDataPrefsPtr())->loginServer = int32_t(module_->serverId);
-    HolidayRecord rule{};
+    HolidayRecord rule = ZeroedRecord<HolidayRecord>();
     rule.kind = kHolidayRuleRecord;
     rule.date = 7u << 16 | 1u;
     rule.division = uint32_t(GroupDivision());
