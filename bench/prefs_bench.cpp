@@ -18,14 +18,15 @@
 
 namespace {
 
-// Every folder of the platform layer below a fresh temporary folder.
-void UseScratchRoot() {
+// Every folder of the platform layer below a fresh temporary folder, removed at the end.
+const std::string& UseScratchRoot() {
   static const std::string root = [] {
     std::string path = std::filesystem::temp_directory_path().string() + "/vrn-bench-XXXXXX";
     if (!mkdtemp(path.data())) std::abort();
     setenv("VRN_TEST_ROOT", path.c_str(), 1);
     return path;
   }();
+  return root;
 }
 
 void BM_WriteAppPrefs(benchmark::State& state) {
@@ -98,8 +99,7 @@ BENCHMARK(BM_InitDBFile)->Unit(benchmark::kMillisecond);
 // InitDBFile of the main program on its first start in a new profile: no store, no ini file,
 // every folder new.
 void BM_InitDBFileFirstStart(benchmark::State& state) {
-  UseScratchRoot();
-  const std::string root = std::getenv("VRN_TEST_ROOT");
+  const std::string root = UseScratchRoot();
   int profile = 0;
   for (auto _ : state) {
     state.PauseTiming();
@@ -119,4 +119,12 @@ BENCHMARK(BM_InitDBFileFirstStart)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+  const std::string root = UseScratchRoot();
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  std::error_code ignored;
+  std::filesystem::remove_all(root, ignored);
+  return 0;
+}

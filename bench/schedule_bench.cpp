@@ -57,18 +57,18 @@ StoredEntry Master(int serial) {
   rule.holidayHandling = static_cast<uint16_t>(serial % 4);
   switch (record->repeatKind) {
     case kRepeatNthWeekday:
-      rule.nthWeekday.weeks = static_cast<uint16_t>(1u << (serial % 5));
-      rule.nthWeekday.weekdays = static_cast<uint16_t>(1u << (serial % 7));
+      rule.SetNthWeeks(static_cast<uint16_t>(1u << (serial % 5)));
+      rule.SetNthWeekdays(static_cast<uint16_t>(1u << (serial % 7)));
       break;
     case kRepeatWeekly:
-      rule.weekly.weekdays = static_cast<uint16_t>(0x2A >> (serial % 2));
+      rule.SetWeeklyWeekdays(static_cast<uint16_t>(0x2A >> (serial % 2)));
       break;
     case kRepeatMonthly:
-      rule.monthly.days = 1u << (serial % 31);
-      rule.monthly.monthEnd = serial % 2;
+      rule.SetMonthlyDays(1u << (serial % 31));
+      rule.SetMonthlyMonthEnd(serial % 2);
       break;
     case kRepeatYearly:
-      for (int month = 0; month < 12; ++month) rule.yearly.days[month] = 1u << ((serial + month) % 28);
+      for (int month = 0; month < 12; ++month) rule.SetYearlyDays(month, 1u << ((serial + month) % 28));
       break;
     default:
       break;
@@ -123,7 +123,7 @@ std::vector<StoredEntry> ReadMasters() {
 size_t ExpandYear(const std::vector<StoredEntry>& masters, CHolidayData& holidays) {
   size_t dates = 0;
   DWORD masks[12];
-  const HolidayRecord* year = holidays.GetYear(kYear);
+  const HolidayYearRecord* year = holidays.GetYear(kYear);
   std::memcpy(masks, year->year.monthMasks, sizeof masks);
   for (DWORD division : {1u, 2u}) holidays.MarkRuleDays(masks, kYear, division, year->year.flags);
   WorkingDays personal(holidays, 1), company(holidays, 2);

@@ -1,41 +1,106 @@
 # Checks that a built shared library exports exactly the names of its export list: none missing
-# (a caller could not bind it) and none besides (internals would become an interface).
+# (a caller could not bind it) and none besides (internals would become an interface). C++
+# entries of the list are matched against the demangled names, each must match one at least.
 # Run as: cmake -DLIBRARY=... -DLIST=... -DNODE=... -DNM=... -P check_exports.cmake
+cmake_minimum_required(VERSION 3.22)
 include(${CMAKE_CURRENT_LIST_DIR}/export_list.cmake)
 
-execute_process(COMMAND ${NM} -D --defined-only ${LIBRARY}
-                OUTPUT_VARIABLE table RESULT_VARIABLE status ERROR_VARIABLE error)
-if(NOT status EQUAL 0)
-  message(FATAL_ERROR "${NM} cannot read ${LIBRARY}: ${error}")
-endif()
-
-# Lines read "value type name@@NODE"; the version node itself is listed as an absolute symbol.
-# A lower-case type is a local symbol (the sanitizers' builds leave some in the table): no
-# export; "u" is a unique global one, which is.
-string(REPLACE "\n" ";" lines "${table}")
-set(exported "")
-foreach(line IN LISTS lines)
-  if(line MATCHES "^[0-9a-fA-F]* *[A-Zu] ([^@ ]+)")
-    set(name "${CMAKE_MATCH_1}")
-    if(NOT name STREQUAL NODE)
-      list(APPEND exported "${name}")
-    endif()
+# The defined dynamic symbols, as "name" lines; with `demangle` their demangled names.
+function(read_exports demangle out)
+  set(flags -D --defined-only)
+  if(demangle)
+    list(APPEND flags -C)
   endif()
-endforeach()
-list(REMOVE_DUPLICATES exported)
+  execute_process(COMMAND ${NM} ${flags} ${LIBRARY}
+                  OUTPUT_VARIABLE table RESULT_VARIABLE status ERROR_VARIABLE error)
+  if(NOT status EQUAL 0)
+    message(FATAL_ERROR "${NM} cannot read ${LIBRARY}: ${error}")
+  endif()
+  # Lines read "value type name@@NODE"; the version node itself is listed as an absolute
+  # symbol. A lower-case type is a local symbol (the sanitizers' builds leave some in the
+  # table): no export; "u" is a unique global one, which is. Demangled names hold blanks and
+  # semicolons, so the lines are split by hand.
+  string(REPLACE ";" "<semicolon>" table "${table}")
+  string(REPLACE "\n" ";" lines "${table}")
+  set(names "")
+  foreach(line IN LISTS lines)
+    if(line MATCHES "^[0-9a-fA-F]* *[A-Zu] (.+)$")
+      string(REGEX REPLACE "@.*$" "" name "${CMAKE_MATCH_1}")
+      if(NOT name STREQUAL NODE)
+        list(APPEND names "${name}")
+      endif()
+    endif()
+  endforeach()
+  set(${out} "${names}" PARENT_SCOPE)
+endfunction()
+
+read_exports(FALSE mangled)
+read_exports(TRUE demangled)
+list(LENGTH mangled count)
 
 vrn_read_export_list("${LIST}" listed)
-set(missing ${listed})
-list(REMOVE_ITEM missing ${exported})
-set(extra ${exported})
-list(REMOVE_ITEM extra ${listed})
+vrn_split_export_list("${listed}" listed_c listed_cxx)
 
-list(LENGTH exported count)
+# Each C++ entry as a regular expression over one demangled name.
+set(patterns "")
+foreach(entry IN LISTS listed_cxx)
+  if(entry MATCHES "^\"(.*)\"$")
+    set(text "${CMAKE_MATCH_1}")
+    set(glob FALSE)
+  else()
+    set(text "${entry}")
+    set(glob TRUE)
+  endif()
+  string(REGEX REPLACE "([][+.()^$|\\\\{}])" "\\\\\\1" text "${text}")
+  if(glob)
+    string(REPLACE "*" ".*" text "${text}")
+    string(REPLACE "?" "." text "${text}")
+  else()
+    string(REPLACE "*" "\\*" text "${text}")
+    string(REPLACE "?" "\\?" text "${text}")
+  endif()
+  string(REPLACE ";" "<semicolon>" text "${text}")
+  list(APPEND patterns "^${text}$")
+endforeach()
+
+set(extra "")
+set(matched "")
+set(index 0)
+foreach(name IN LISTS mangled)
+  list(GET demangled ${index} readable)
+  math(EXPR index "${index} + 1")
+  if(name IN_LIST listed_c)
+    continue()
+  endif()
+  set(found FALSE)
+  foreach(pattern IN LISTS patterns)
+    if(readable MATCHES "${pattern}")
+      set(found TRUE)
+      list(APPEND matched "${pattern}")
+    endif()
+  endforeach()
+  if(NOT found)
+    string(REPLACE "<semicolon>" ";" readable "${readable}")
+    list(APPEND extra "${readable}")
+  endif()
+endforeach()
+
+set(missing ${listed_c})
+list(REMOVE_ITEM missing ${mangled})
+set(index 0)
+foreach(pattern IN LISTS patterns)
+  if(NOT pattern IN_LIST matched)
+    list(GET listed_cxx ${index} entry)
+    list(APPEND missing "C++ ${entry}")
+  endif()
+  math(EXPR index "${index} + 1")
+endforeach()
+
 if(missing OR extra)
-  list(JOIN missing " " missing)
-  list(JOIN extra " " extra)
+  list(JOIN missing "\n  " missing)
+  list(JOIN extra "\n  " extra)
   message(FATAL_ERROR "${LIBRARY} exports ${count} names.\n"
-                      "Listed in ${LIST} but not exported: ${missing}\n"
-                      "Exported but not listed: ${extra}")
+                      "Listed in ${LIST} but not exported:\n  ${missing}\n"
+                      "Exported but not listed:\n  ${extra}")
 endif()
 message(STATUS "${LIBRARY} exports exactly the ${count} names of ${LIST}")

@@ -11,3 +11,20 @@ function(vrn_read_export_list file out)
   endforeach()
   set(${out} "${names}" PARENT_SCOPE)
 endfunction()
+
+# Splits the names of an export list into C names and C++ entries. A C++ entry is a line
+# "C++ pattern": the pattern is matched against demangled names, a glob ("CDateBox::*") or,
+# in double quotes, one whole name ("vtable for CDateBox"), as a linker version script has them.
+function(vrn_split_export_list names c_out cxx_out)
+  set(c "")
+  set(cxx "")
+  foreach(name IN LISTS names)
+    if(name MATCHES "^C\\+\\+[ \t]+(.+)$")
+      list(APPEND cxx "${CMAKE_MATCH_1}")
+    else()
+      list(APPEND c "${name}")
+    endif()
+  endforeach()
+  set(${c_out} "${c}" PARENT_SCOPE)
+  set(${cxx_out} "${cxx}" PARENT_SCOPE)
+endfunction()

@@ -27,7 +27,8 @@ endfunction()
 # vrn_shared_library(target [EXPORTS list-file] sources...): with an export list only the names
 # it holds are exported and everything else stays inside the library; a test then checks the
 # built library exports exactly those names. The list holds one name a line; "#" starts a
-# comment. Without a list every symbol is exported.
+# comment; a line "C++ pattern" names C++ symbols by their demangled names (export_list.cmake).
+# Without a list every symbol is exported.
 function(vrn_shared_library target)
   cmake_parse_arguments(PARSE_ARGV 1 arg "" "EXPORTS" "")
   add_library(${target} SHARED ${arg_UNPARSED_ARGUMENTS})
@@ -42,8 +43,19 @@ function(vrn_shared_library target)
   if(arg_EXPORTS)
     get_filename_component(list "${arg_EXPORTS}" ABSOLUTE)
     vrn_read_export_list("${list}" names)
-    list(JOIN names "; " global)
-    vrn_write_if_changed(${script} "${node} { global: ${global}; local: *; };\n")
+    vrn_split_export_list("${names}" c_names cxx_names)
+    set(global "")
+    foreach(name IN LISTS c_names)
+      string(APPEND global " ${name};")
+    endforeach()
+    if(cxx_names)
+      string(APPEND global " extern \"C++\" {")
+      foreach(name IN LISTS cxx_names)
+        string(APPEND global " ${name};")
+      endforeach()
+      string(APPEND global " };")
+    endif()
+    vrn_write_if_changed(${script} "${node} { global:${global} local: *; };\n")
     set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS "${list}")
     if(VRN_BUILD_TESTS)
       add_test(NAME ${target}_exports
@@ -66,14 +78,26 @@ function(vrn_library_load_tests)
   endforeach()
 endfunction()
 
+# Put before every test name of this build (the optimised build's "optimised:").
+set(VRN_TEST_PREFIX "" CACHE STRING "Put before the name of every test of this build")
+
+# Remembers the file through which CTest reads the tests found in a test program, so that
+# another build of the same sources can find its own (cmake/optimised_tests.cmake).
+function(vrn_note_test_list target)
+  get_property(files DIRECTORY PROPERTY TEST_INCLUDE_FILES)
+  list(GET files -1 file)
+  set_property(GLOBAL PROPERTY VRN_TEST_LIST_${target} "${file}")
+endfunction()
+
 # A GoogleTest executable registered with CTest. Tests run in the program folder.
 function(vrn_test target)
   add_executable(${target} ${ARGN})
   vrn_cp932(${target})
   target_link_libraries(${target} PRIVATE GTest::gtest GTest::gtest_main)
-  gtest_discover_tests(${target} WORKING_DIRECTORY ${VRN_BIN_DIR}
+  gtest_discover_tests(${target} WORKING_DIRECTORY ${VRN_BIN_DIR} TEST_PREFIX "${VRN_TEST_PREFIX}"
                        PROPERTIES ENVIRONMENT "VRN_TEST_ROOT=${CMAKE_BINARY_DIR}/testroot"
                        DISCOVERY_TIMEOUT 60)
+  vrn_note_test_list(${target})
 endfunction()
 
 # A GoogleTest executable of window code: its main makes the Qt application, and the tests run
@@ -85,10 +109,11 @@ function(vrn_ui_test target)
   vrn_cp932(${target})
   target_link_libraries(${target} PRIVATE GTest::gtest uitestsupport)
   # Each property takes one value here: a list would be split apart on its way to CTest.
-  gtest_discover_tests(${target} WORKING_DIRECTORY ${VRN_BIN_DIR}
+  gtest_discover_tests(${target} WORKING_DIRECTORY ${VRN_BIN_DIR} TEST_PREFIX "${VRN_TEST_PREFIX}"
                        PROPERTIES ENVIRONMENT "VRN_TEST_ROOT=${CMAKE_BINARY_DIR}/testroot"
                                   ENVIRONMENT_MODIFICATION "QT_QPA_PLATFORM=set:offscreen"
                        DISCOVERY_TIMEOUT 60)
+  vrn_note_test_list(${target})
 endfunction()
 
 # Carries a file's bytes into a target as `const unsigned char NAME[]` with its size in

@@ -44,7 +44,8 @@ bool SameRule(const HolidayRecord& a, const HolidayRecord& b) {
          a.rule.equinox == b.rule.equinox;
 }
 
-bool Add(HolidayRecord& record) {
+template <class Record>
+bool Add(Record& record) {
   RecKey key{};
   if (!MakeNewRecKey(int16_t(kHolidayType), &key, int(record.division), nullptr, nullptr)) return false;
   record.key = key;
@@ -73,11 +74,18 @@ MailHolidayIntake::MailHolidayIntake(HWND owner) : owner_(owner) {
 }
 
 void MailHolidayIntake::Take(const std::vector<BYTE>& converted) {
-  HolidayRecord record;
-  if (converted.size() != sizeof record) return;
-  std::memcpy(&record, converted.data(), sizeof record);
-  if (record.kind == kHolidayRuleRecord) TakeRule(record);
-  else TakeYear(record);
+  if (converted.size() != sizeof(HolidayRecord)) return;
+  uint16_t kind;
+  std::memcpy(&kind, converted.data() + offsetof(HolidayRecord, kind), sizeof kind);
+  if (kind == kHolidayRuleRecord) {
+    HolidayRecord rule;
+    std::memcpy(&rule, converted.data(), sizeof rule);
+    TakeRule(rule);
+  } else {
+    HolidayYearRecord year;
+    std::memcpy(&year, converted.data(), sizeof year);
+    TakeYear(year);
+  }
 }
 
 void MailHolidayIntake::TakeRule(HolidayRecord& rule) {
@@ -86,16 +94,16 @@ void MailHolidayIntake::TakeRule(HolidayRecord& rule) {
   if (Add(rule)) rules_.push_back(rule);
 }
 
-void MailHolidayIntake::TakeYear(HolidayRecord& year) {
+void MailHolidayIntake::TakeYear(HolidayYearRecord& year) {
   if (answer_ == 0) answer_ = ::MessageBoxA(owner_, kMergeQuestion, "ﾒｰﾙ受信", MB_YESNOCANCEL | MB_ICONQUESTION);
   if (answer_ == IDCANCEL) return;
   YearFindKey key{kHolidayYearRecord, year.date};
   std::vector<RecordBytes> found = FindAllRecords(int16_t(kHolidayType), MMDD_FND, &key);
-  if (found.empty() || found[0].size() < sizeof(HolidayRecord)) {
+  if (found.empty() || found[0].size() < sizeof(HolidayYearRecord)) {
     Add(year);
     return;
   }
-  HolidayRecord own;
+  HolidayYearRecord own;
   std::memcpy(&own, found[0].data(), sizeof own);
   if (answer_ == IDYES) {
     own.year.weeklyDaysOff |= year.year.weeklyDaysOff;

@@ -19,7 +19,7 @@ class MailHolidayIntake {
 
  private:
   void TakeRule(HolidayRecord& rule);
-  void TakeYear(HolidayRecord& year);
+  void TakeYear(HolidayYearRecord& year);
 
   HWND owner_;
   std::vector<HolidayRecord> rules_;

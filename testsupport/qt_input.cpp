@@ -285,6 +285,11 @@ void PressAndMoveAsUser(HWND hwnd, POINT from, POINT to) {
   if (window) Mouse(window, end, Qt::LeftButton, Qt::NoButton, QEvent::MouseMove);
 }
 
+void MoveHeldMouseAsUser(HWND hwnd, POINT to) {
+  QPoint at;
+  if (QWindow* window = TopLevelAt(hwnd, to.x, to.y, &at)) Mouse(window, at, Qt::LeftButton, Qt::NoButton, QEvent::MouseMove);
+}
+
 void ReleaseAsUser(HWND hwnd, POINT at) {
   QPoint point;
   if (QPointer<QWindow> window = TopLevelAt(hwnd, at.x, at.y, &point)) Release(window, point, Qt::LeftButton);

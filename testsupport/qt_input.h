@@ -57,6 +57,9 @@ void DragAsUser(HWND window, POINT from, POINT to);
 // move, and the release.
 void PressAndMoveAsUser(HWND window, POINT from, POINT to);
 void ReleaseAsUser(HWND window, POINT at);
+// Moves the mouse on to a client point with the left button still held after
+// PressAndMoveAsUser, as a drag goes on.
+void MoveHeldMouseAsUser(HWND window, POINT to);
 // Presses and releases a key in the active top-level window, as the keyboard does: it reaches
 // the widget that has the focus there. Arguments as for PressKey.
 void PressKeyAsUser(UINT key, const std::string& text = {}, bool shift = false,

@@ -64,6 +64,8 @@ int RecordChangeSet::Delete(int16_t type, RecKey key) {
 bool RecordChangeSet::Undo() {
   if (steps_.empty()) return true;
   int mode = SetMessageEnable(0);
+  // A record put back is the stored copy as it was, its update time and user included.
+  const int32_t keepStamps = SetKeepStampMode(1);
   bool whole = true;
   const int32_t skipMode = GetSeverSkipMode();
   for (auto step = steps_.rbegin(); step != steps_.rend(); ++step) {
@@ -85,6 +87,7 @@ bool RecordChangeSet::Undo() {
     }
   }
   SetSeverSkipMode(skipMode);
+  SetKeepStampMode(keepStamps);
   SetMessageEnable(mode);
   steps_.clear();
   return whole;

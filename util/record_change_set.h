@@ -1,7 +1,7 @@
 // A run of record changes of the open data file that stands or falls as a whole: each step is
 // done at once and remembered, and unless the run is committed the steps done are taken back
 // in reverse order (a write deleted, a rewrite and a delete put back from the stored copy
-// read before them). A failed step changes nothing itself, so taking back the ones before it
+// read before them, with the update time and user that copy has). A failed step changes nothing itself, so taking back the ones before it
 // leaves the records as they were when the run began.
 #pragma once
 

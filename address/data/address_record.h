@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 
 #include "data/core/rec_key.h"
 #include "platform/base/types.h"
@@ -66,16 +67,10 @@ struct AddressRecord {
   uint8_t reserved50[2];
   int32_t updateTime;
   int32_t updateUser;
-  union {
-    char name[32];
-    ForeignName foreignName;
-  };
+  char name[32];  // a foreign-form record's ForeignName (ForeignNameOf)
   char reading[40];  // empty for the foreign form
   char postalCode[20];
-  union {
-    char address[192];  // may hold CR LF
-    ForeignAddress foreignAddress;
-  };
+  char address[192];  // may hold CR LF; a foreign-form record's ForeignAddress (ForeignAddressOf)
   char phones[kPhoneSlots][kPhoneWidth];
   int32_t phoneTypes[kPhoneSlots];  // TelTypeItem ids; 0: slot not in use
   char notes[512];
@@ -85,10 +80,7 @@ struct AddressRecord {
   char companyName[80];
   char companyReading[40];
   char companyPostalCode[20];
-  union {
-    char companyAddress[192];
-    ForeignAddress foreignCompanyAddress;
-  };
+  char companyAddress[192];  // likewise
   char workPhones[kPhoneSlots][kPhoneWidth];
   int32_t workPhoneTypes[kPhoneSlots];
   char extension[10];
@@ -106,12 +98,12 @@ static_assert(offsetof(AddressRecord, classes) == 16 && offsetof(AddressRecord, 
 static_assert(offsetof(AddressRecord, carried36) == 36 && offsetof(AddressRecord, carried44) == 44);
 static_assert(offsetof(AddressRecord, mark) == 48 && offsetof(AddressRecord, updateTime) == 52);
 static_assert(offsetof(AddressRecord, updateUser) == 56 && offsetof(AddressRecord, name) == 60);
-static_assert(offsetof(AddressRecord, foreignName.given) == 76);
+static_assert(offsetof(AddressRecord, name) + offsetof(ForeignName, given) == 76);
 static_assert(offsetof(AddressRecord, reading) == 92 && offsetof(AddressRecord, postalCode) == 132);
 static_assert(offsetof(AddressRecord, address) == 152);
-static_assert(offsetof(AddressRecord, foreignAddress.state) == 183);
-static_assert(offsetof(AddressRecord, foreignAddress.city) == 214);
-static_assert(offsetof(AddressRecord, foreignAddress.street) == 255);
+static_assert(offsetof(AddressRecord, address) + offsetof(ForeignAddress, state) == 183);
+static_assert(offsetof(AddressRecord, address) + offsetof(ForeignAddress, city) == 214);
+static_assert(offsetof(AddressRecord, address) + offsetof(ForeignAddress, street) == 255);
 static_assert(offsetof(AddressRecord, phones) == 344 && offsetof(AddressRecord, phoneTypes) == 856);
 static_assert(offsetof(AddressRecord, notes) == 888 && offsetof(AddressRecord, maidenName) == 1400);
 static_assert(offsetof(AddressRecord, birthday) == 1420 && offsetof(AddressRecord, bloodType) == 1426);
@@ -119,9 +111,29 @@ static_assert(offsetof(AddressRecord, companyName) == 1428);
 static_assert(offsetof(AddressRecord, companyReading) == 1508);
 static_assert(offsetof(AddressRecord, companyPostalCode) == 1548);
 static_assert(offsetof(AddressRecord, companyAddress) == 1568);
-static_assert(offsetof(AddressRecord, foreignCompanyAddress.state) == 1599);
-static_assert(offsetof(AddressRecord, foreignCompanyAddress.city) == 1630);
-static_assert(offsetof(AddressRecord, foreignCompanyAddress.street) == 1671);
+static_assert(offsetof(AddressRecord, companyAddress) + offsetof(ForeignAddress, state) == 1599);
+static_assert(offsetof(AddressRecord, companyAddress) + offsetof(ForeignAddress, city) == 1630);
+static_assert(offsetof(AddressRecord, companyAddress) + offsetof(ForeignAddress, street) == 1671);
+
+// The parts of a foreign-form record's name and addresses, copied out of and into the bytes of
+// the fields that hold them, so that a record is never read through a view it was not written
+// through.
+inline ForeignName ForeignNameOf(const AddressRecord& record) {
+  ForeignName name;
+  std::memcpy(&name, record.name, sizeof name);
+  return name;
+}
+inline void SetForeignName(AddressRecord& record, const ForeignName& name) {
+  std::memcpy(record.name, &name, sizeof name);
+}
+inline ForeignAddress ForeignAddressOf(const char (&field)[192]) {
+  ForeignAddress parts;
+  std::memcpy(&parts, field, sizeof parts);
+  return parts;
+}
+inline void SetForeignAddress(char (&field)[192], const ForeignAddress& parts) {
+  std::memcpy(field, &parts, sizeof parts);
+}
 static_assert(offsetof(AddressRecord, workPhones) == 1760);
 static_assert(offsetof(AddressRecord, workPhoneTypes) == 2272);
 static_assert(offsetof(AddressRecord, extension) == 2304 && offsetof(AddressRecord, department) == 2314);

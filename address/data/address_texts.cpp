@@ -4,15 +4,17 @@
 
 namespace {
 
-void TerminateAddress(char (&whole)[192], ForeignAddress& parts, bool foreign) {
+void TerminateAddress(char (&whole)[192], bool foreign) {
   if (!foreign) {
     TerminateField(whole);
     return;
   }
+  ForeignAddress parts = ForeignAddressOf(whole);
   TerminateField(parts.country);
   TerminateField(parts.state);
   TerminateField(parts.city);
   TerminateField(parts.street);
+  SetForeignAddress(whole, parts);
 }
 
 }  // namespace
@@ -21,21 +23,23 @@ void TerminateAddressTexts(AddressRecord* record) {
   bool foreign = IsForeignForm(*record);
   // A foreign-form shop keeps its name whole.
   if (foreign && record->division != kShopDivision) {
-    TerminateField(record->foreignName.family);
-    TerminateField(record->foreignName.given);
+    ForeignName name = ForeignNameOf(*record);
+    TerminateField(name.family);
+    TerminateField(name.given);
+    SetForeignName(*record, name);
   } else {
     TerminateField(record->name);
   }
   TerminateField(record->reading);
   TerminateField(record->postalCode);
-  TerminateAddress(record->address, record->foreignAddress, foreign);
+  TerminateAddress(record->address, foreign);
   for (auto& phone : record->phones) TerminateField(phone);
   TerminateField(record->notes);
   TerminateField(record->maidenName);
   TerminateField(record->companyName);
   TerminateField(record->companyReading);
   TerminateField(record->companyPostalCode);
-  TerminateAddress(record->companyAddress, record->foreignCompanyAddress, foreign);
+  TerminateAddress(record->companyAddress, foreign);
   for (auto& phone : record->workPhones) TerminateField(phone);
   TerminateField(record->extension);
   TerminateField(record->department);

@@ -92,8 +92,8 @@ class CommitRun {
     if (result == kCommitDone) result = Links();
     if (result == kCommitDone) result = HistoryRows();
     if (result == kCommitDone) result = Pictures();
-    if (result != kCommitDone && result != kCommitCancelled) return result;  // the run takes all back
-    if (!ApplyToLoadedRecords()) return kCommitFailed;
+    if (result != kCommitDone && result != kCommitCancelled) return TakeBack(result);
+    if (!ApplyToLoadedRecords()) return TakeBack(kCommitFailed);
     changes_.Commit();
     UpdateStagedParts();
     if (result == kCommitCancelled) return result;
@@ -111,6 +111,32 @@ class CommitRun {
     int result = changes_.Rewrite(kAddressType, &changed, sizeof changed);
     if (result == kRecordDone) *image = changed;
     return result;
+  }
+
+  // Takes back every step of the run, then the synchronisation records it stamped.
+  int32_t TakeBack(int32_t result) {
+    changes_.Undo();
+    for (auto kept = synchroBefore_.rbegin(); kept != synchroBefore_.rend(); ++kept) {
+      std::vector<char> now = ReadStoredRecord(kSynchroType, kept->key);
+      if (now == kept->bytes) continue;
+      auto size = static_cast<DWORD>(kept->bytes.size());
+      if (kept->bytes.empty())
+        DeleteDBRecord(kSynchroType, &kept->key);
+      else if (now.empty())
+        WriteDBRecord(kSynchroType, kept->bytes.data(), size);
+      else
+        RewriteDBRecord(kSynchroType, kept->bytes.data(), size);
+    }
+    synchroBefore_.clear();
+    return result;
+  }
+
+  // Keeps the synchronisation record of an address as it is before the commit stamps it.
+  void KeepSynchro(const RecKey& address) {
+    RecKey key{{static_cast<DWORD>(kAddressType), address.word[1]}};
+    for (const SynchroBefore& kept : synchroBefore_)
+      if (SameKey(kept.key, key)) return;
+    synchroBefore_.push_back({key, ReadStoredRecord(kSynchroType, key)});
   }
 
   // Step 1.
@@ -134,6 +160,7 @@ class CommitRun {
         return kCommitFailed;
       record.carried36 = 0;
       record.carried40 = 0;
+      KeepSynchro(record.key);
       SetSynchroInf(&record, kAddressType, 0, kSyncAdded, 0);
       int result = changes_.Write(kAddressType, &record, sizeof record);
       if (result != kRecordDone) return result;
@@ -167,10 +194,13 @@ class CommitRun {
       // ends the batch, and what was replaced before stays.
       if (replace && !GroupConfirmed(record, stored)) break;
       record.relatedRecords = 0;
+      KeepSynchro(record.key);
       SetSynchroInf(&record, kAddressType, 0, kSyncChanged, 0);
       int result = changes_.Rewrite(kAddressType, &record, sizeof record);
       if (result != kRecordDone) return result;
       if (!SameKey(record.key, stored.key)) {
+        KeepSynchro(stored.key);
+        KeepSynchro(record.key);
         MoveSyncStateToNewKey(&stored, &record);
         book_.keyChanged = 1;
       }
@@ -185,6 +215,7 @@ class CommitRun {
     int32_t outcome = kCommitDone;
     for (const AddressRecord& record : stagedAddresses_) {
       PumpCommitMessages();
+      KeepSynchro(record.key);
       int result = changes_.Delete(kAddressType, record.key);
       if (result == kDeleteFailed) return kCommitFailed;
       if (result == kDeleteCancelled) {
@@ -424,10 +455,17 @@ class CommitRun {
     }
   }
 
+  // A synchronisation record as it was before the commit, empty when there was none.
+  struct SynchroBefore {
+    RecKey key;
+    std::vector<char> bytes;
+  };
+
   AddressBook& book_;
   PendingChange& pending_;
   bool newKeys_;
   RecordChangeSet changes_;
+  std::vector<SynchroBefore> synchroBefore_;  // in the order first stamped
   bool allDeleted_ = false;
   RecKey lastWritten_{};
   std::vector<AddressRecord> stagedAddresses_;

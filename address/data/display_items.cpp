@@ -45,17 +45,21 @@ struct FieldItem {
   size_t width;
 };
 #define FIELD(id, member) {id, offsetof(AddressRecord, member), sizeof(std::declval<AddressRecord>().member)}
+// A part of a foreign-form field.
+#define PART(id, field, Parts, member) \
+  {id, offsetof(AddressRecord, field) + offsetof(Parts, member), sizeof(std::declval<Parts>().member)}
 constexpr FieldItem kFieldItems[] = {
     FIELD(4, postalCode),        FIELD(27, companyName),   FIELD(30, companyPostalCode),
     FIELD(53, extension),        FIELD(54, department),    FIELD(55, title),
     FIELD(58, notes),            FIELD(60, honorific),     FIELD(1044, maidenName),
-    FIELD(1011, foreignName.family),           FIELD(1012, foreignName.given),
-    FIELD(1021, foreignAddress.country),       FIELD(1022, foreignAddress.state),
-    FIELD(1023, foreignAddress.city),          FIELD(1024, foreignAddress.street),
-    FIELD(1031, foreignCompanyAddress.country), FIELD(1032, foreignCompanyAddress.state),
-    FIELD(1033, foreignCompanyAddress.city),   FIELD(1034, foreignCompanyAddress.street),
+    PART(1011, name, ForeignName, family),             PART(1012, name, ForeignName, given),
+    PART(1021, address, ForeignAddress, country),       PART(1022, address, ForeignAddress, state),
+    PART(1023, address, ForeignAddress, city),          PART(1024, address, ForeignAddress, street),
+    PART(1031, companyAddress, ForeignAddress, country), PART(1032, companyAddress, ForeignAddress, state),
+    PART(1033, companyAddress, ForeignAddress, city),   PART(1034, companyAddress, ForeignAddress, street),
 };
 #undef FIELD
+#undef PART
 
 const char* const kJointFieldNames[] = {"名前", "生年月日", "敬称", "続柄", "印刷有無"};
 constexpr int kJointFieldLimits[] = {31, 17, 7, 15, 1};
@@ -133,8 +137,9 @@ void FormatUpdateTime(int32_t seconds, char* text) {
 // The name of a foreign-form person, company or group: given name, blank, family name.
 void JoinedForeignName(const AddressRecord& record, char* text) {
   char family[16], given[16];
-  CopyField(family, sizeof family, record.foreignName.family);
-  CopyField(given, sizeof given, record.foreignName.given);
+  const ForeignName name = ForeignNameOf(record);
+  CopyField(family, sizeof family, name.family);
+  CopyField(given, sizeof given, name.given);
   std::snprintf(text, kItemTextSize, "%s%s%s", given, given[0] != '\0' && family[0] != '\0' ? " " : "", family);
 }
 
@@ -225,7 +230,7 @@ void JoinForeignAddress(char* out, size_t size, const char (&address)[192], int 
     CopyField(out, size, address);
     return;
   }
-  const auto& parts = reinterpret_cast<const ForeignAddress&>(address);
+  const ForeignAddress parts = ForeignAddressOf(address);
   char pieces[4][89];
   CopyField(pieces[0], sizeof pieces[0], parts.street);
   CopyField(pieces[1], sizeof pieces[1], parts.city);

@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 
 #include "address/data/address_record.h"
 
@@ -39,25 +40,40 @@ struct LogEntryBody {
 };
 static_assert(sizeof(LogEntryBody) == 38);
 
+// The body is one of the two kinds, by `entryKind`; it is copied out and in as that kind
+// (IssueOf, LogOf and their setters), so that a row never holds one kind's view while the
+// other's is read.
 struct HistoryRecord {
   RecKey key;
   RecKey addressKey;
   int16_t entryKind;
   int32_t updateTime;
   int32_t updateUser;
-  union {
-    IssueHistoryBody issue;
-    LogEntryBody log;
-  };
+  uint8_t body[38];
 };
 #pragma pack(pop)
 
 inline constexpr DWORD kHistoryRecordBytes = 64;
+inline constexpr size_t kHistoryBodyAt = 26;
 static_assert(sizeof(HistoryRecord) == kHistoryRecordBytes);
 static_assert(offsetof(HistoryRecord, entryKind) == 16 && offsetof(HistoryRecord, updateTime) == 18);
-static_assert(offsetof(HistoryRecord, issue.year) == 26 && offsetof(HistoryRecord, issue.marks) == 30);
-static_assert(offsetof(HistoryRecord, log.date) == 26 && offsetof(HistoryRecord, log.item) == 32);
-static_assert(offsetof(HistoryRecord, log.content) == 48);
+static_assert(offsetof(HistoryRecord, body) == kHistoryBodyAt);
+static_assert(sizeof(IssueHistoryBody) == sizeof(HistoryRecord::body) && sizeof(LogEntryBody) == sizeof(HistoryRecord::body));
+static_assert(kHistoryBodyAt + offsetof(IssueHistoryBody, marks) == 30);
+static_assert(kHistoryBodyAt + offsetof(LogEntryBody, item) == 32 && kHistoryBodyAt + offsetof(LogEntryBody, content) == 48);
+
+inline IssueHistoryBody IssueOf(const HistoryRecord& row) {
+  IssueHistoryBody issue;
+  std::memcpy(&issue, row.body, sizeof issue);
+  return issue;
+}
+inline void SetIssue(HistoryRecord& row, const IssueHistoryBody& issue) { std::memcpy(row.body, &issue, sizeof issue); }
+inline LogEntryBody LogOf(const HistoryRecord& row) {
+  LogEntryBody log;
+  std::memcpy(&log, row.body, sizeof log);
+  return log;
+}
+inline void SetLog(HistoryRecord& row, const LogEntryBody& log) { std::memcpy(row.body, &log, sizeof log); }
 
 // Whether the history page keeps an entry: a log entry with a date, an item or a content, a
 // year row with any mark.

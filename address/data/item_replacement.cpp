@@ -68,25 +68,29 @@ std::vector<std::string> Pieces(const char* text, const char* separators) {
 }
 
 // A foreign address as it is shown: street, city, state, country.
-void PutForeignAddress(ForeignAddress& address, const char* text) {
+void PutForeignAddress(char (&field)[192], const char* text) {
   std::vector<std::string> parts = Pieces(text, ",");
   parts.resize(4);
+  ForeignAddress address;
   std::memset(&address, 0, sizeof address);
   PutText(address.street, parts[0].c_str());
   PutText(address.city, parts[1].c_str());
   PutText(address.state, parts[2].c_str());
   PutText(address.country, parts[3].c_str());
+  SetForeignAddress(field, address);
 }
 
 // A foreign name as it is shown: the given name, a blank, the family name.
-void PutForeignName(ForeignName& name, const char* text) {
+void PutForeignName(AddressRecord* record, const char* text) {
   std::string whole = text;
   size_t blank = whole.find(' ');
   std::string given = whole.substr(0, blank);
   std::string family = blank == std::string::npos ? "" : whole.substr(blank + 1);
+  ForeignName name;
   std::memset(&name, 0, sizeof name);
   PutText(name.given, given.c_str());
   PutText(name.family, family.c_str());
+  SetForeignName(*record, name);
 }
 
 // The classification of that name; `current` when there is none.
@@ -225,7 +229,7 @@ void SetItemFromText(AddressRecord* record, int id, const char* text) {
   switch (id) {
     case 0:
       if (foreign && record->division != kShopDivision)
-        PutForeignName(record->foreignName, text);
+        PutForeignName(record, text);
       else
         PutText(record->name, text);
       return;
@@ -237,7 +241,7 @@ void SetItemFromText(AddressRecord* record, int id, const char* text) {
       return;
     case 6:
       if (foreign)
-        PutForeignAddress(record->foreignAddress, text);
+        PutForeignAddress(record->address, text);
       else
         PutText(record->address, text);
       return;
@@ -252,7 +256,7 @@ void SetItemFromText(AddressRecord* record, int id, const char* text) {
       return;
     case 32:
       if (foreign)
-        PutForeignAddress(record->foreignCompanyAddress, text);
+        PutForeignAddress(record->companyAddress, text);
       else
         PutText(record->companyAddress, text);
       return;
@@ -382,7 +386,8 @@ int32_t ReplaceJointNameItem(const AddressRecord& record, int id, const char* te
 
 void SetIssueHistoryMark(HistoryRecord* row, int selector, int kind, const char* value) {
   if (selector < 0 || selector >= 4 * kHistoryItems) return;
-  HistoryMarks& marks = row->issue.marks[selector % kHistoryItems];
+  IssueHistoryBody issue = IssueOf(*row);
+  HistoryMarks& marks = issue.marks[selector % kHistoryItems];
   if (std::strcmp(value, "　") == 0) {
     if (kind != 1) marks.received = kNoMark;
     if (kind != 2) marks.issued = kNoMark;
@@ -394,4 +399,5 @@ void SetIssueHistoryMark(HistoryRecord* row, int selector, int kind, const char*
   } else {
     marks.issued = kMarked;
   }
+  SetIssue(*row, issue);
 }

@@ -254,8 +254,9 @@ bool MatchIssueHistory(const AddressRecord& record, const HistoryCondition& cond
   if (group > 3) return isNot;
   int year = CurrentYear() + kYearOffsets[group];
   for (const HistoryRecord& row : HistoryOf(record, kIssueHistoryRow)) {
-    if (row.issue.year != year) continue;
-    const HistoryMarks& marks = row.issue.marks[condition.selector % kHistoryItems];
+    const IssueHistoryBody issue = IssueOf(row);
+    if (issue.year != year) continue;
+    const HistoryMarks& marks = issue.marks[condition.selector % kHistoryItems];
     bool test;
     if (std::strcmp(condition.value, "受") == 0) {
       test = marks.received == kMarked;
@@ -275,8 +276,10 @@ bool MatchIssueHistory(const AddressRecord& record, const HistoryCondition& cond
 bool MatchLogText(const AddressRecord& record, const LogCondition& condition) {
   std::vector<HistoryRecord> rows = HistoryOf(record, kLogEntry);
   bool found = false;
-  for (const HistoryRecord& row : rows)
-    if (Contains(row.log.item, condition.value) || Contains(row.log.content, condition.value)) found = true;
+  for (const HistoryRecord& row : rows) {
+    const LogEntryBody log = LogOf(row);
+    if (Contains(log.item, condition.value) || Contains(log.content, condition.value)) found = true;
+  }
   return condition.matchMode == kContains ? found : !found;
 }
 

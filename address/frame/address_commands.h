@@ -89,6 +89,7 @@ inline constexpr UINT kLastOrderCommand = 35027;
 inline constexpr UINT kPreviousTabCommand = 40100;
 inline constexpr UINT kNextTabCommand = 40101;
 inline constexpr UINT kCurrentRecordChanged = 40142;
+inline constexpr UINT kToggleCurrentMarkCommand = 40508;
 inline constexpr UINT kColumnsChanged = 40502;
 inline constexpr UINT kImageWindowClosed = 40510;
 inline constexpr UINT kHomeAddressTab = 40511;

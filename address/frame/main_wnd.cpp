@@ -10,6 +10,7 @@
 #include "address/frame/postal_dictionary.h"
 #include "address/frame/printing_library.h"
 #include "address/table/adrs_list_pane.h"
+#include "address/table/list_column_layouts.h"
 #include "data/settings/app_prefs.h"
 #include "data/store/record_bookkeeping.h"
 #include "platform/afx/cwinapp.h"
@@ -242,7 +243,11 @@ void CMainWnd::OnLButtonDown(UINT flags, CPoint point) {
 
 void CMainWnd::OnDestroy() {
   if (m_view == nullptr) return;
-  if (DataPrefs* prefs = CurrentDataPrefs(); prefs != nullptr && prefs->addressEditMode != 0) SetFileDirty(99, 1);
+  // The file keeps the user's layout, not the one of list-edit mode.
+  if (DataPrefs* prefs = CurrentDataPrefs(); prefs != nullptr && prefs->addressEditMode != 0) {
+    RestoreListColumns();
+    SetFileDirty(99, 1);
+  }
   ThePrintingLibrary().ImageShow(0);
   m_view.reset();
   // The host's window stays: it is the host's to destroy.

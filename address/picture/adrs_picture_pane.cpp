@@ -80,6 +80,16 @@ bool CAdrsPicturePane::HasPicture() const {
 }
 
 void CAdrsPicturePane::LoadPicture() {
+  // A hidden pane reads nothing: moving through the table stays quick.
+  if (!IsWindowVisible()) {
+    m_loadWhenShown = 1;
+    return;
+  }
+  ReadPicture();
+}
+
+void CAdrsPicturePane::ReadPicture() {
+  m_loadWhenShown = 0;
   m_missingFile = 0;
   m_dragActive = 0;
   FreePicture();
@@ -232,6 +242,7 @@ void CAdrsPicturePane::OnLButtonUp(UINT, CPoint) {
 
 void CAdrsPicturePane::OnShowWindow(BOOL show, UINT) {
   Default();
+  if (show && m_loadWhenShown) ReadPicture();
   if (show && m_missingFile) {
     m_missingFile = 0;
     ShowMissingFile();

@@ -17,7 +17,7 @@ class CAdrsPicturePane : public CButton, public RecordPane {
   ~CAdrsPicturePane() override;
 
   void SetCurrentRecord(int recordIndex) override { m_currentRecord = int16_t(recordIndex); }
-  // Reads the current address's first picture anew.
+  // Reads the current address's first picture anew; while the pane is hidden, when it is shown.
   void LoadPicture();
   // The kind of the picture shown (-1 none) and, for bitmaps, their size.
   int PictureKind() const { return m_kind; }
@@ -39,6 +39,7 @@ class CAdrsPicturePane : public CButton, public RecordPane {
 
  private:
   void FreePicture();
+  void ReadPicture();
   void ShowMissingFile();
   HWND ModuleFrame() const;
 
@@ -52,6 +53,7 @@ class CAdrsPicturePane : public CButton, public RecordPane {
   int m_kind = -1;
   int16_t m_currentRecord = -1;
   int m_missingFile = 0;
+  int m_loadWhenShown = 0;
   std::string m_missingPath;
   RECT m_drawn{};
 };

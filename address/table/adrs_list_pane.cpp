@@ -19,8 +19,11 @@
 
 namespace {
 
-constexpr char kRecordRowText[] = "A";
-constexpr char kFillerRowText[] = "B";
+// The rows hold no text, only their record number (0 for a filler row): a table of 20,000 rows
+// is filled with one message a row.
+int AddRow(CListBox& list, int recordNumber) {
+  return int(list.SendMessage(LB_ADDSTRING, 0, LPARAM(recordNumber)));
+}
 
 }  // namespace
 
@@ -38,13 +41,14 @@ END_MESSAGE_MAP()
 
 CAdrsListPane::CAdrsListPane(CWnd* view, CScrollBar* vScrollBar, CScrollBar* hScrollBar)
     : m_view(view), m_vScrollBar(vScrollBar), m_hScrollBar(hScrollBar), m_indexTab(kAllTabCommand) {
-  Create(WS_CHILD | WS_VISIBLE | WS_TABSTOP | LBS_OWNERDRAWFIXED | LBS_HASSTRINGS | LBS_NOINTEGRALHEIGHT,
-         RECT{0, 0, 32, 32}, view, kTableControlId);
+  Create(WS_CHILD | WS_VISIBLE | WS_TABSTOP | LBS_OWNERDRAWFIXED | LBS_NOINTEGRALHEIGHT, RECT{0, 0, 32, 32}, view,
+         kTableControlId);
   CreateListFont();
 }
 
 CAdrsListPane::~CAdrsListPane() {
   if (GetDisplayCount() > 0) FreeDisplayList();
+  FreeRowBuffer();
   if (::IsWindow(m_hWnd)) DestroyWindow();
 }
 
@@ -93,6 +97,7 @@ void CAdrsListPane::RefreshList() {
   m_anchorRecord = 0;
   SetRedraw(FALSE);
   ResetContent();
+  m_rowOfRecord.assign(size_t(std::max<int>(GetRecordCount(), 0)) + 1, -1);
 
   int tab = std::max(0, IndexTabNumber(m_indexTab));
   const DataPrefs* prefs = CurrentDataPrefs();
@@ -121,8 +126,8 @@ void CAdrsListPane::RefreshList() {
       }
       std::copy(sorted.begin(), sorted.end(), entries);
       for (const DisplayListEntry& entry : sorted) {
-        int row = AddString(kRecordRowText);
-        SetItemData(row, DWORD_PTR(entry.recordIndex + 1));
+        int row = AddRow(*this, entry.recordIndex + 1);
+        if (row >= 0 && m_rowOfRecord[size_t(entry.recordIndex) + 1] < 0) m_rowOfRecord[size_t(entry.recordIndex) + 1] = row;
       }
       count = int16_t(sorted.size());
     }
@@ -130,7 +135,7 @@ void CAdrsListPane::RefreshList() {
     if (entries != nullptr) GlobalUnlock(list);
     TheAddressBook().displayCount = count;
   }
-  for (int i = 0; i < kFillerRows; ++i) SetItemData(AddString(kFillerRowText), 0);
+  for (int i = 0; i < kFillerRows; ++i) AddRow(*this, 0);
 
   if (count > 0) {
     m_currentRecord = int(GetItemData(0));
@@ -211,11 +216,9 @@ void CAdrsListPane::NotifyCurrentRecord() {
 }
 
 int CAdrsListPane::FindRowOfRecord(int recordNumber) const {
-  int count = GetDisplayCount();
-  for (int row = 0; row < count && row < GetCount(); ++row) {
-    if (int(GetItemData(row)) == recordNumber) return row;
-  }
-  return -1;
+  if (recordNumber <= 0 || size_t(recordNumber) >= m_rowOfRecord.size()) return -1;
+  int row = m_rowOfRecord[size_t(recordNumber)];
+  return row < GetDisplayCount() ? row : -1;
 }
 
 void CAdrsListPane::SelectRange(int recordNumber, int32_t value, bool shift) {
@@ -307,5 +310,9 @@ void CAdrsListPane::OnChooseOrder(UINT command) {
   m_anchorRecord = 0;
   m_currentRecord = -1;
   RefreshList();
-  if (m_view != nullptr) m_view->PostMessage(WM_COMMAND, kCurrentRecordChanged, 0);
+  if (m_view != nullptr) {
+    // The first column changed: its caption and the rows the index tabs count follow.
+    m_view->SendMessage(WM_COMMAND, kColumnsChanged, 0);
+    m_view->PostMessage(WM_COMMAND, kCurrentRecordChanged, 0);
+  }
 }

@@ -86,6 +86,9 @@ class CAdrsListPane : public CListBox {
   // The column whose right border lies within a pixel of x; -1 none.
   int ColumnBorderAt(int x) const;
   HWND ModuleFrame() const;
+  // The bitmap a row is drawn into, kept from row to row while the row size stays.
+  HDC RowBuffer(HDC screen, int width, int height);
+  void FreeRowBuffer();
 
   CWnd* m_view;
   CScrollBar* m_vScrollBar;
@@ -110,4 +113,10 @@ class CAdrsListPane : public CListBox {
   int m_markWidth = 0;
   int m_pendingRow = -1;
   int m_pendingCtrl = 0;
+  // The first row of each record number (index), -1 for none; made at every rebuild.
+  std::vector<int> m_rowOfRecord;
+  HDC m_rowDc = 0;
+  HBITMAP m_rowBitmap = 0;
+  HGDIOBJ m_rowOldBitmap = 0;
+  SIZE m_rowSize{};
 };

@@ -13,8 +13,6 @@
 
 namespace {
 
-constexpr UINT kSetMarkCommand = 40508;
-
 // The row under a client point among the rows from the top row; -1 below the last.
 int RowAt(const CListBox& list, CPoint point) {
   int height = std::max(1, list.GetItemHeight(0));
@@ -46,7 +44,7 @@ void CAdrsListPane::OnLButtonDown(UINT flags, CPoint point) {
   if (current >= 0 && GetItemRect(current, &currentRect) != LB_ERR && point.x < currentRect.left + m_markWidth &&
       point.y >= currentRect.top && point.y < currentRect.bottom) {
     if (m_currentRecord > 0 && m_view != nullptr) {
-      UINT command = GetRecordMark(m_currentRecord - 1) != 0 ? kSetMarkCommand : kToggleMarkCommand;
+      UINT command = GetRecordMark(m_currentRecord - 1) != 0 ? kToggleCurrentMarkCommand : kToggleMarkCommand;
       m_view->SendMessage(WM_COMMAND, command, 0);
     }
     return;

@@ -37,6 +37,26 @@ COLORREF RowTextColour(const AddressRecord& record) {
 
 }  // namespace
 
+HDC CAdrsListPane::RowBuffer(HDC screen, int width, int height) {
+  if (m_rowDc != 0 && m_rowSize.cx == width && m_rowSize.cy == height) return m_rowDc;
+  FreeRowBuffer();
+  m_rowDc = CreateCompatibleDC(screen);
+  m_rowBitmap = CreateCompatibleBitmap(screen, width, height);
+  m_rowOldBitmap = SelectObject(m_rowDc, m_rowBitmap);
+  m_rowSize = {width, height};
+  return m_rowDc;
+}
+
+void CAdrsListPane::FreeRowBuffer() {
+  if (m_rowDc == 0) return;
+  SelectObject(m_rowDc, m_rowOldBitmap);
+  DeleteObject(m_rowBitmap);
+  DeleteDC(m_rowDc);
+  m_rowDc = 0;
+  m_rowBitmap = 0;
+  m_rowSize = {};
+}
+
 void CAdrsListPane::DrawItem(LPDRAWITEMSTRUCT item) {
   if (item->itemID == UINT(-1)) return;
   RECT row = item->rcItem;
@@ -44,9 +64,8 @@ void CAdrsListPane::DrawItem(LPDRAWITEMSTRUCT item) {
   int height = row.bottom - row.top;
   if (width <= 0 || height <= 0) return;
   HDC screen = item->hDC;
-  HDC dc = CreateCompatibleDC(screen);
-  HBITMAP bitmap = CreateCompatibleBitmap(screen, width, height);
-  HGDIOBJ oldBitmap = SelectObject(dc, bitmap);
+  HDC dc = RowBuffer(screen, width, height);
+  int saved = SaveDC(dc);
   HGDIOBJ oldFont = SelectObject(dc, m_listFont.m_hObject);
   SetWindowOrgEx(dc, row.left, row.top, nullptr);
 
@@ -125,7 +144,5 @@ void CAdrsListPane::DrawItem(LPDRAWITEMSTRUCT item) {
 
   BitBlt(screen, row.left, row.top, width, height, dc, row.left, row.top, SRCCOPY);
   SelectObject(dc, oldFont);
-  SelectObject(dc, oldBitmap);
-  DeleteObject(bitmap);
-  DeleteDC(dc);
+  RestoreDC(dc, saved);
 }

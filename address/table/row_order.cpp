@@ -1,6 +1,7 @@
 #include "address/table/row_order.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 
 namespace {
@@ -44,17 +45,55 @@ int Compare(const AddressRecord& a, const AddressRecord& b, bool byName) {
 
 bool RowBefore(const AddressRecord& a, const AddressRecord& b, bool byName) { return Compare(a, b, byName) < 0; }
 
+namespace {
+
+// The first 16 bytes of the leading field as two numbers that order as the bytes do (the bytes
+// after a NUL are zero), so that most comparisons need not reach the record.
+struct SortKey {
+  uint64_t high;
+  uint64_t low;
+  const AddressRecord* record;
+  int position;
+};
+
+template <size_t N>
+void Prefix(const char (&field)[N], SortKey* key) {
+  unsigned char bytes[16] = {};
+  for (size_t i = 0; i < sizeof bytes && i < N && field[i] != '\0'; ++i) bytes[i] = static_cast<unsigned char>(field[i]);
+  key->high = key->low = 0;
+  for (int i = 0; i < 8; ++i) key->high = (key->high << 8) | bytes[i];
+  for (int i = 8; i < 16; ++i) key->low = (key->low << 8) | bytes[i];
+}
+
+}  // namespace
+
 std::vector<int> SortedPositions(const AddressRecord* records, int recordCount, const DisplayListEntry* entries,
                                  int count, bool byName) {
-  std::vector<int> positions(size_t(std::max(count, 0)));
-  for (int i = 0; i < count; ++i) positions[size_t(i)] = i;
-  auto valid = [&](int position) {
-    int index = entries[position].recordIndex;
-    return index >= 0 && index < recordCount;
-  };
-  auto end = std::stable_partition(positions.begin(), positions.end(), valid);
-  std::stable_sort(positions.begin(), end, [&](int x, int y) {
-    return RowBefore(records[entries[x].recordIndex], records[entries[y].recordIndex], byName);
+  std::vector<SortKey> keys;
+  std::vector<int> invalid;
+  keys.reserve(size_t(std::max(count, 0)));
+  for (int i = 0; i < count; ++i) {
+    int index = entries[i].recordIndex;
+    if (index < 0 || index >= recordCount) {
+      invalid.push_back(i);
+      continue;
+    }
+    SortKey key{0, 0, &records[index], i};
+    if (byName) {
+      Prefix(records[index].reading, &key);
+    } else {
+      Prefix(records[index].companyReading, &key);
+    }
+    keys.push_back(key);
+  }
+  std::stable_sort(keys.begin(), keys.end(), [byName](const SortKey& x, const SortKey& y) {
+    if (x.high != y.high) return x.high < y.high;
+    if (x.low != y.low) return x.low < y.low;
+    return Compare(*x.record, *y.record, byName) < 0;
   });
+  std::vector<int> positions;
+  positions.reserve(size_t(std::max(count, 0)));
+  for (const SortKey& key : keys) positions.push_back(key.position);
+  positions.insert(positions.end(), invalid.begin(), invalid.end());
   return positions;
 }

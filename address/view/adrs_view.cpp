@@ -7,6 +7,7 @@
 
 #include "address/card/adrs_card_pane.h"
 #include "address/data/address_book.h"
+#include "address/data/address_messages.h"
 #include "address/data/display_items.h"
 #include "address/detail/adrs_detail_pane.h"
 #include "address/picture/adrs_picture_pane.h"
@@ -18,6 +19,7 @@
 #include "address/frame/frame_layout.h"
 #include "address/frame/printing_library.h"
 #include "address/table/adrs_list_pane.h"
+#include "address/table/list_column_layouts.h"
 #include "address/table/list_columns.h"
 #include "address/view/view_fonts.h"
 #include "data/store/record_bookkeeping.h"
@@ -63,8 +65,33 @@ BEGIN_MESSAGE_MAP(CAdrsView, CStatic)
   ON_COMMAND(kGroupDataCommand, OnKindFilter)
   ON_COMMAND(kShopDataCommand, OnKindFilter)
   ON_COMMAND(kSecretCommand, OnSecret)
-  ON_COMMAND_RANGE(32855, 32946, OnIndexTab)
-  ON_UPDATE_COMMAND_UI_RANGE(32855, 32946, OnUpdateIndexTab)
+  // The index tabs one by one: other commands lie between their ids.
+  ON_COMMAND_RANGE(32855, 32855, OnIndexTab)
+  ON_COMMAND_RANGE(32857, 32857, OnIndexTab)
+  ON_COMMAND_RANGE(32858, 32858, OnIndexTab)
+  ON_COMMAND_RANGE(32859, 32859, OnIndexTab)
+  ON_COMMAND_RANGE(32862, 32862, OnIndexTab)
+  ON_COMMAND_RANGE(32863, 32863, OnIndexTab)
+  ON_COMMAND_RANGE(32864, 32864, OnIndexTab)
+  ON_COMMAND_RANGE(32865, 32865, OnIndexTab)
+  ON_COMMAND_RANGE(32866, 32866, OnIndexTab)
+  ON_COMMAND_RANGE(32867, 32867, OnIndexTab)
+  ON_COMMAND_RANGE(32944, 32944, OnIndexTab)
+  ON_COMMAND_RANGE(32945, 32945, OnIndexTab)
+  ON_COMMAND_RANGE(32946, 32946, OnIndexTab)
+  ON_UPDATE_COMMAND_UI(32855, OnUpdateIndexTab)
+  ON_UPDATE_COMMAND_UI(32857, OnUpdateIndexTab)
+  ON_UPDATE_COMMAND_UI(32858, OnUpdateIndexTab)
+  ON_UPDATE_COMMAND_UI(32859, OnUpdateIndexTab)
+  ON_UPDATE_COMMAND_UI(32862, OnUpdateIndexTab)
+  ON_UPDATE_COMMAND_UI(32863, OnUpdateIndexTab)
+  ON_UPDATE_COMMAND_UI(32864, OnUpdateIndexTab)
+  ON_UPDATE_COMMAND_UI(32865, OnUpdateIndexTab)
+  ON_UPDATE_COMMAND_UI(32866, OnUpdateIndexTab)
+  ON_UPDATE_COMMAND_UI(32867, OnUpdateIndexTab)
+  ON_UPDATE_COMMAND_UI(32944, OnUpdateIndexTab)
+  ON_UPDATE_COMMAND_UI(32945, OnUpdateIndexTab)
+  ON_UPDATE_COMMAND_UI(32946, OnUpdateIndexTab)
   ON_COMMAND_RANGE(kPreviousTabCommand, kNextTabCommand, OnStepTab)
   ON_COMMAND(kPreviousRowCommand, OnPrevRecord)
   ON_COMMAND(kNextRowCommand, OnNextRecord)
@@ -80,10 +107,15 @@ BEGIN_MESSAGE_MAP(CAdrsView, CStatic)
   ON_UPDATE_COMMAND_UI(kDeleteCommand, OnUpdateRecordRule)
   ON_UPDATE_COMMAND_UI(kChangeAddressCommand, OnUpdateRecordRule)
   ON_COMMAND(kToggleMarkCommand, OnToggleMark)
+  ON_COMMAND(kToggleCurrentMarkCommand, OnToggleCurrentMark)
   ON_COMMAND(kClearMarksCommand, OnClearMarks)
   ON_COMMAND(kCurrentRecordChanged, OnCurrentRecordChanged)
-  ON_COMMAND(kColumnsChanged, LayoutColumnCaptions)
+  ON_COMMAND(kColumnsChanged, OnColumnsChanged)
   ON_COMMAND_RANGE(kVerticalSplitBar, kHorizontalSplitBar, OnSplitBarMoved)
+  ON_COMMAND(kListEditCommand, OnListEditMode)
+  ON_COMMAND(kFirstViewStateCommand + 1, EnterListEditMode)
+  ON_COMMAND(kFirstViewStateCommand, LeaveListEditMode)
+  ON_UPDATE_COMMAND_UI(kListEditCommand, OnUpdateListEditMode)
   ON_COMMAND_RANGE(kHomeAddressTab, kWorkAddressTab, OnAddressTab)
   ON_COMMAND_RANGE(kShopAddressTab, kShopAddressTab, OnAddressTab)
   ON_COMMAND(kDeskMemoCommand, OnDeskMemo)
@@ -121,6 +153,8 @@ int CAdrsView::OnCreate(LPCREATESTRUCTA) {
   for (int i = 0; i < 4; ++i)
     m_formatButtons[i].CreateButton(this, kFormatCommands[i], kFormatCaptions[i], kProportionalGothic9);
   if (!m_printingAvailable) m_formatButtons[kLabelButton].EnableWindow(FALSE);
+  m_editModeButton.CreateButton(this, kListEditCommand, "一覧編集ﾓｰﾄﾞ", kProportionalGothic9);
+  m_editModeButton.ShowWindow(SW_HIDE);
   m_previousTab.CreateButton(this, kPreviousTabCommand, "", -1);
   m_previousRow.CreateButton(this, kPreviousRowCommand, "", -1);
   m_nextRow.CreateButton(this, kNextRowCommand, "", -1);
@@ -312,7 +346,6 @@ void CAdrsView::OnPaint() {
     pressed[i] ? m_formatButtons[i].SetPressed() : m_formatButtons[i].ClearPressed();
     m_formatButtons[i].Invalidate(FALSE);
   }
-  EnableIndexTabs();
 }
 
 void CAdrsView::EnableIndexTabs() {
@@ -406,6 +439,7 @@ void CAdrsView::RefreshAll() {
   m_table->SetFirstColumn(0);
   RefreshColumnCaptions();
   m_table->RefreshList();
+  EnableIndexTabs();
   if (AddressBookCurrent()) m_table->SetFocus();
   Invalidate(FALSE);
 }
@@ -424,6 +458,7 @@ void CAdrsView::OnFileNewOrOpen(UINT) {
   RefreshColumnCaptions();
   m_table->SetIndexTab(m_currentTab);
   m_table->RefreshList();
+  EnableIndexTabs();
   if (m_frameRight > 0 || m_frameBottom > 0) OnSize(0, m_clientWidth, m_clientHeight);
   ThePrintingLibrary().GetFormInfo();
   Invalidate(FALSE);
@@ -531,18 +566,46 @@ void CAdrsView::OnLastRecord() {
 void CAdrsView::OnDetailFormat(UINT command) {
   DataPrefs* prefs = CurrentDataPrefs();
   if (prefs == nullptr) return;
+  uint8_t& detail = prefs->addressEntry[0];
+  uint8_t& picture = prefs->addressEntry[1];
+  uint16_t& cardOrLabel = prefs->word2806;
+  // Something stays on: turning the last format off turns the detail list or the picture on.
   switch (command) {
-    case kDetailListCommand: prefs->addressEntry[0] = prefs->addressEntry[0] != 0 ? 0 : 1; break;
-    case kPictureCommand: prefs->addressEntry[1] = prefs->addressEntry[1] != 0 ? 0 : 1; break;
-    case kCardCommand: prefs->word2806 = prefs->word2806 == 1 ? 0 : 1; break;
-    case kLabelCommand:
-      if (!m_printingAvailable) return;
-      prefs->word2806 = prefs->word2806 == 2 ? 0 : 2;
+    case kDetailListCommand:
+      if (detail != 0) {
+        detail = 0;
+        if (cardOrLabel == 0 && picture == 0) picture = 1;
+      } else {
+        detail = 1;
+      }
       break;
+    case kPictureCommand:
+      if (picture != 0) {
+        picture = 0;
+        if (cardOrLabel == 0 && detail == 0) detail = 1;
+      } else {
+        picture = 1;
+        cardOrLabel = 0;
+      }
+      break;
+    case kCardCommand:
+    case kLabelCommand: {
+      uint16_t value = command == kCardCommand ? 1 : 2;
+      if (value == 2 && !m_printingAvailable) return;
+      if (cardOrLabel == value) {
+        cardOrLabel = 0;
+        if (detail == 0) detail = 1;
+      } else {
+        picture = 0;
+        cardOrLabel = value;
+      }
+      break;
+    }
     default: return;
   }
   SetFileDirty(99, 1);
   OnSize(0, m_clientWidth, m_clientHeight);
+  Invalidate(FALSE);
 }
 
 void CAdrsView::OnUpdateDetailFormat(CCmdUI* ui) {
@@ -569,18 +632,31 @@ void CAdrsView::OnUpdateIndexTab(CCmdUI* ui) {
 
 void CAdrsView::OnUpdateRecordRule(CCmdUI* ui) { ui->Enable(m_table != nullptr && m_table->CurrentRecord() > 0); }
 
+void CAdrsView::RefreshStatusAndFocus() {
+  InvalidateRect(&m_layout.status, FALSE);
+  if (AddressBookCurrent()) m_table->SetFocus();
+}
+
 void CAdrsView::OnToggleMark() {
-  if (m_table->ToggleCurrentMark()) {
-    m_table->Invalidate(FALSE);
-    InvalidateRect(&m_layout.status, FALSE);
+  // Each selected entry's mark flips.
+  if (SetRecordMark(2, 0, 2) == 0) {
+    ShowStoreError("住所録データの更新に失敗しました。(内部ｺｰﾄﾞ=%d)");
+    return;
   }
+  m_table->Invalidate(FALSE);
+  RefreshStatusAndFocus();
+}
+
+void CAdrsView::OnToggleCurrentMark() {
+  if (!m_table->ToggleCurrentMark()) return;
+  m_table->Invalidate(FALSE);
+  RefreshStatusAndFocus();
 }
 
 void CAdrsView::OnClearMarks() {
-  if (m_table->ClearAllMarks()) {
-    m_table->Invalidate(FALSE);
-    InvalidateRect(&m_layout.status, FALSE);
-  }
+  if (!m_table->ClearAllMarks()) return;
+  m_table->Invalidate(FALSE);
+  RefreshStatusAndFocus();
 }
 
 void CAdrsView::OnCurrentRecordChanged() {
@@ -616,6 +692,11 @@ void CAdrsView::RefreshColumnCaptions() {
     }
   }
   LayoutColumnCaptions();
+}
+
+void CAdrsView::OnColumnsChanged() {
+  RefreshColumnCaptions();
+  EnableIndexTabs();
 }
 
 void CAdrsView::LayoutColumnCaptions() {
@@ -664,3 +745,53 @@ void CAdrsView::OnSplitBarMoved(UINT command) {
   OnSize(0, m_clientWidth, m_clientHeight);
   Invalidate(TRUE);
 }
+
+bool CAdrsView::InListEditMode() const {
+  const DataPrefs* prefs = CurrentDataPrefs();
+  return prefs != nullptr && prefs->addressEditMode != 0;
+}
+
+void CAdrsView::OnListEditMode() {
+  if (InListEditMode()) {
+    LeaveListEditMode();
+  } else {
+    EnterListEditMode();
+  }
+}
+
+void CAdrsView::EnterListEditMode() {
+  DataPrefs* prefs = CurrentDataPrefs();
+  if (prefs == nullptr) return;
+  if (prefs->addressEntry[0] != 0 && (prefs->addressEntry[1] != 0 || prefs->word2806 == 1)) {
+    prefs->addressEntry[1] = 0;
+    prefs->word2806 = 0;
+  }
+  prefs->addressEditMode = 1;
+  m_editModeButton.SetPressed();
+  // The user's layout is parked once, however often the mode is entered.
+  if (!m_columnsSaved) {
+    SaveListColumns();
+    m_columnsSaved = 1;
+  }
+  ResetListColumns();
+  RefreshColumnCaptions();
+  Invalidate(FALSE);
+  OnSize(0, m_clientWidth, m_clientHeight);
+  if (int current = m_table->CurrentRecord(); current > 0) m_table->SelectRow(current, FALSE);
+  m_table->Invalidate(FALSE);
+}
+
+void CAdrsView::LeaveListEditMode() {
+  DataPrefs* prefs = CurrentDataPrefs();
+  if (prefs == nullptr || prefs->addressEditMode == 0) return;
+  prefs->addressEditMode = 0;
+  m_editModeButton.ClearPressed();
+  RestoreListColumns();
+  m_columnsSaved = 0;
+  RefreshColumnCaptions();
+  Invalidate(FALSE);
+  OnSize(0, m_clientWidth, m_clientHeight);
+  if (int current = m_table->CurrentRecord(); current > 0) m_table->SelectRow(current, TRUE);
+}
+
+void CAdrsView::OnUpdateListEditMode(CCmdUI* ui) { ui->SetCheck(InListEditMode() ? 1 : 0); }

@@ -49,6 +49,10 @@ class CAdrsView : public CStatic {
   }
   // Rebuilds the table at the first scrolled column, focusing it on the address screen.
   void RefreshAll();
+  // List-edit mode: the table's own layout in place of the user's, which is parked once.
+  void EnterListEditMode();
+  void LeaveListEditMode();
+  bool InListEditMode() const;
   CTabButton& IndexTabButton(int i) { return m_indexTabs[i]; }
   // Finds the first table entry of each sub-index cell of the tab at a position (0-12): the
   // kana of a row, the letters of "ab", the rows of "全"; the number of cells, 0 for "他".
@@ -74,13 +78,18 @@ class CAdrsView : public CStatic {
   void OnLastRecord();
   void OnDetailFormat(UINT command);
   void OnToggleMark();
+  void OnToggleCurrentMark();
   void OnClearMarks();
   void OnCurrentRecordChanged();
 
   void OnAddressTab(UINT command);
   LRESULT OnSubIndexMenu(WPARAM button, LPARAM position);
   void OnSplitBarMoved(UINT command);
-  // Places the column-caption buttons over the table's columns (command 40502).
+  void OnListEditMode();
+  void OnUpdateListEditMode(CCmdUI* ui);
+  // The table's columns changed (command 40502): captions and index tabs follow.
+  void OnColumnsChanged();
+  // Places the column-caption buttons over the table's columns.
   void LayoutColumnCaptions();
   void OnSubIndex(UINT command);
   void OnDeskMemo();
@@ -97,12 +106,16 @@ class CAdrsView : public CStatic {
   void RefreshColumnCaptions();
   // The address tabs over the detail list: home and work, or the shop tab for a shop.
   void PlaceAddressTabs(bool shown);
-  // Enables each index tab exactly where its row holds records.
+  // Enables each index tab exactly where its row holds records; after every rebuild of the
+  // table, as only a rebuild follows a change of the records, the kinds or the secret display.
   void EnableIndexTabs();
   bool AddressBookCurrent() const;
+  void RefreshStatusAndFocus();
 
   CTabButton m_indexTabs[13];
   CModeButton m_formatButtons[4];  // by FormatButton
+  CModeButton m_editModeButton;
+  int m_columnsSaved = 0;
   CArrowButton m_previousTab{false};
   CArrowButton m_previousRow{false};
   CArrowButton m_nextRow{true};

@@ -25,17 +25,14 @@ void Fill(HDC dc, const RECT& rect, COLORREF colour) {
 
 // Draws a caption in the style's font; returns its extent.
 SIZE DrawCaption(HDC dc, const CString& text, int style, RECT rect, UINT format, COLORREF colour) {
-  HFONT font = CreateViewFont(dc, style);
+  HFONT font = SharedViewFont(style);
   HGDIOBJ old = font != 0 ? SelectObject(dc, font) : 0;
   SetBkMode(dc, TRANSPARENT);
   SetTextColor(dc, colour);
   DrawTextA(dc, text, text.GetLength(), &rect, format | DT_SINGLELINE | DT_NOPREFIX);
   SIZE size{};
   GetTextExtentPoint32A(dc, text, text.GetLength(), &size);
-  if (font != 0) {
-    SelectObject(dc, old);
-    DeleteObject(font);
-  }
+  if (font != 0) SelectObject(dc, old);
   return size;
 }
 

@@ -33,3 +33,14 @@ SIZE MeasureViewText(HDC dc, const char* text, int kind) {
   }
   return size;
 }
+
+HFONT SharedViewFont(int kind) {
+  static HFONT fonts[5] = {};
+  if (kind < 0 || kind >= 5) return 0;
+  if (fonts[kind] == 0) {
+    HDC screen = GetDC(0);
+    fonts[kind] = CreateViewFont(screen, kind);
+    ReleaseDC(0, screen);
+  }
+  return fonts[kind];
+}

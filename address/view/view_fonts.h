@@ -13,5 +13,8 @@ inline constexpr int kMincho85 = 4;
 // A new font of the kind for the context's vertical resolution; the caller deletes it. 0 for
 // another kind.
 HFONT CreateViewFont(HDC dc, int kind);
+// A font of the kind at the screen's resolution, made once and kept for the module's lifetime:
+// the buttons draw with it at every paint. The caller does not delete it; 0 for another kind.
+HFONT SharedViewFont(int kind);
 // The size of a text in a font of the kind (the context's own font for another kind).
 SIZE MeasureViewText(HDC dc, const char* text, int kind);

@@ -45,6 +45,9 @@ struct LibraryState {
   int32_t operationMark = kNoOperation;
   int32_t deferredMessageMode = kNoDeferredMessageMode;
   int32_t serverSkipMode = 0;
+  // 1 while written and rewritten records of local data keep the update time and user they
+  // bring, as a change taken back puts a record back as it was.
+  int32_t keepStamps = 0;
   int32_t backupMode = 0;
   int32_t fastSaveMode = 1;
   // Opening types on demand (off from an open that opens every type until its close); with the

@@ -13,6 +13,23 @@
 
 namespace {
 
+struct FileIdentity {
+  DWORD volume = 0, indexHigh = 0, indexLow = 0;
+  bool known = false;
+  bool operator==(const FileIdentity& other) const {
+    return known && other.known && volume == other.volume && indexHigh == other.indexHigh &&
+           indexLow == other.indexLow;
+  }
+};
+
+FileIdentity IdentityOf(HANDLE handle) {
+  FileIdentity identity;
+  BY_HANDLE_FILE_INFORMATION info;
+  if (!GetFileInformationByHandle(handle, &info)) return identity;
+  identity = {info.dwVolumeSerialNumber, info.nFileIndexHigh, info.nFileIndexLow, true};
+  return identity;
+}
+
 constexpr HANDLE kNotOpen = 0xFFFFFFFFu;
 constexpr HANDLE kParked = 0xFFFFFFFEu;
 
@@ -31,6 +48,9 @@ struct IsamHandle {
   // Which opening of a file the handle is, unique in the process: a parked handle opened
   // again by name may hold another file.
   uint64_t opening = 0;
+  // Which file a parked entry held: it is opened again by name, and the name must still lead
+  // to that file.
+  FileIdentity parkedFile;
 };
 
 std::unique_ptr<IsamHandle> g_table[kIsamHandleSlots];
@@ -90,8 +110,10 @@ SHORT IsamParkHandle(const char* name, WORD mode, HANDLE* handle, WORD* modeWord
     }
   }
   if (!victim) return IsamSetError(kIoTooManyOpen);
+  FileIdentity held = IdentityOf(victim->os);
   if (IsamOsClose(victim->os)) return IsamSetError(kIoParkCloseFailed);
   victim->os = kParked;
+  victim->parkedFile = held;
   if (IsamOsOpen(name, mode, handle, modeWord)) return IsamSetError(kIoReopenFailed);
   return 0;
 }
@@ -127,6 +149,11 @@ SHORT IsamGetHandle(SHORT slot) {
     if (result == kIoTooManyOpen) result = IsamParkHandle(entry->name, entry->mode, &handle, &modeWord);
     else if (result) result = IsamSetError(kIoReopenFailed);
     if (result) return result;
+    // What the slot's owner keeps of the file is not what another file under its name holds.
+    if (!(IdentityOf(handle) == entry->parkedFile)) {
+      IsamOsClose(handle);
+      return IsamSetError(kIoReopenFailed);
+    }
     Attach(*entry, handle);
   }
   return 0;
@@ -159,7 +186,9 @@ SHORT IsamStandbyHandle(SHORT slot, bool standby) {
   IsamClearError();
   if (slot < 0 || slot >= kIsamHandleSlots || !g_table[slot]) return IsamSetError(kIoTooManyOpen);
   IsamHandle& entry = *g_table[slot];
-  if (entry.os == kParked || entry.os == kNotOpen) return 0;
+  if (entry.os == kNotOpen || (entry.os == kParked && standby)) return 0;
+  // A parked file taken back is opened now, so that a file replaced meanwhile is told at once.
+  if (entry.os == kParked) return IsamGetHandle(slot) ? IsamSetError(kIoAccessRefused) : 0;
   if (!SetFileStandby(entry.os, standby ? TRUE : FALSE)) return IsamSetError(kIoAccessRefused);
   if (!standby && !IsFileStillNamed(entry.os)) {
     SetFileStandby(entry.os, TRUE);

@@ -24,11 +24,13 @@ SHORT IsamDeleteFile(const char* name);
 // Opens an existing file into a new slot (`slot` receives it, -1 on failure). An exclusive
 // open of a name already open in this process is -4.
 SHORT IsamOpenFile(const char* name, WORD mode, SHORT* slot);
-// Validates a slot (-3 when it does not exist) and reopens its file if it was parked.
+// Validates a slot (-3 when it does not exist) and reopens its file if it was parked: -34 when
+// it cannot be opened again or its name now leads to another file than the one it held.
 SHORT IsamGetHandle(SHORT slot);
 // Lets the slot's file stand aside while its owner keeps it unused (SetFileStandby), or takes
 // it back: -4 when an open made meanwhile excludes it or its name no longer names the file the
-// slot holds. A parked slot has nothing to give back, and reopens by name on its next use.
+// slot holds. A parked slot has nothing to give back; taken back, it is opened by name at once,
+// -4 as well when the name leads to another file by then.
 SHORT IsamStandbyHandle(SHORT slot, bool standby);
 // Closes the file of a slot and empties the slot.
 SHORT IsamCloseHandle(SHORT slot);

@@ -212,7 +212,15 @@ void RemoveUnnamedWorkingFiles(const OpenFileTable& table) {
     if (entry.path[0] == '\0') break;
     prefixes.erase(entry.prefix);
   }
-  for (const std::string& prefix : prefixes) DeleteWorkingFiles(prefix.c_str());
+  for (const std::string& prefix : prefixes) {
+    // A program that works on the files holds their data-file locks: the table has lost its
+    // entry (a key file removed while programs run), not the program its files.
+    bool held = false;
+    for (const std::string& lockName : {"LOCK" + prefix + ".", "MAP" + prefix + ".", "TAKES" + prefix})
+      held = held || IsAnyNamedObjectInUse(lockName.c_str());
+    if (held) continue;
+    DeleteWorkingFiles(prefix.c_str());
+  }
 }
 
 // Reads the table, decides, waits for the dead openers and applies the decisions under the

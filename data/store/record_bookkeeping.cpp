@@ -47,3 +47,9 @@ int32_t SetSeverSkipMode(int32_t mode) {
 }
 
 int32_t GetSeverSkipMode() { return Library().serverSkipMode; }
+
+int32_t SetKeepStampMode(int32_t keep) {
+  int32_t previous = Library().keepStamps;
+  Library().keepStamps = keep != 0 ? 1 : 0;
+  return previous;
+}

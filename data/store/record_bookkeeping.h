@@ -30,3 +30,6 @@ VRN_API int16_t GetRecordType();
 VRN_API int32_t SetSeverSkipMode(int32_t mode);
 // The server skip mode.
 VRN_API int32_t GetSeverSkipMode();
+// With `keep` 1, writes and rewrites of local data store the update time and user the record
+// brings instead of stamping it anew (for putting records back as they were); the previous mode.
+VRN_API int32_t SetKeepStampMode(int32_t keep);

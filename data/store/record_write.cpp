@@ -287,7 +287,7 @@ int StoreWrite(int type, void* record, DWORD size, bool stamp) {
     SetFileError(kIsamBadSlot);
   } else {
     RecKey key = KeyOf(record);
-    if (stamp && GetRecKeyServer(type, &key) == 0 && !IsServerDeletion(type, record))
+    if (stamp && Library().keepStamps == 0 && GetRecKeyServer(type, &key) == 0 && !IsServerDeletion(type, record))
       StampUpdate(type, record);
     DWORD stored = StoreLargeBody(type, record, size, save);
     LONG position = 0;
@@ -364,7 +364,7 @@ int StoreRewrite(int type, void* record, DWORD size, int divisionServer, bool se
   } else if (LocateRecord(type, state->engineSlot, &key, 1, kDataFileTable)) {
     RecKey source = GetSourceKey(type, record);
     bool takenOver = SourceKeyOffset(type) >= 0 && source.word[0] == 0xFFFFFFFFu;
-    if (GetRecKeyServer(type, &key) == 0 && !takenOver &&
+    if (GetRecKeyServer(type, &key) == 0 && !takenOver && Library().keepStamps == 0 &&
         (ReadRecordUpdateTime(type, record) != 0 || divisionServer == 0 || serverRole))
       StampUpdate(type, record);
     DWORD stored = size;

@@ -193,7 +193,7 @@ bool CConvertDlg::IsHoliday(int32_t day) {
   auto found = m_holidayMasks.find(date.year);
   if (found == m_holidayMasks.end()) {
     std::array<DWORD, 12> masks{};
-    if (HolidayRecord* year = m_holidayData.GetYear(date.year); year != nullptr) {
+    if (HolidayYearRecord* year = m_holidayData.GetYear(date.year); year != nullptr) {
       for (int m = 0; m < 12; ++m) masks[size_t(m)] = year->year.monthMasks[m];
     }
     m_holidayData.MarkRuleDays(masks.data(), date.year, 0, 1);

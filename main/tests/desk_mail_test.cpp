@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "data/core/record_type_numbers.h"
+#include "data/core/zeroed_record.h"
 #include "data/server/record_keys.h"
 #include "data/settings/data_prefs.h"
 #include "data/settings/group_table.h"
@@ -90,7 +91,7 @@ Bytes Block(const std::vector<std::pair<uint16_t, Bytes>>& items) {
 }
 
 HolidayRecord Rule(const char* name, uint32_t monthDay, DWORD division) {
-  HolidayRecord rule{};
+  HolidayRecord rule = ZeroedRecord<HolidayRecord>();
   EXPECT_TRUE(MakeNewRecKey(int16_t(kHolidayType), &rule.key, int(division), nullptr, nullptr));
   rule.kind = kHolidayRuleRecord;
   rule.date = monthDay;
@@ -185,7 +186,7 @@ TEST_F(DeskMailTest, HolidaysGoAsOneItemPerYearThatHasARecord) {
   }
   if (items.empty()) {
     // A file without year records gets one, so that something is sent.
-    HolidayRecord year{};
+    HolidayYearRecord year = ZeroedRecord<HolidayYearRecord>();
     ASSERT_TRUE(MakeNewRecKey(int16_t(kHolidayType), &year.key, 0, nullptr, nullptr));
     year.kind = kHolidayYearRecord;
     year.date = 2030;

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "data/core/record_type_numbers.h"
+#include "data/core/zeroed_record.h"
 #include "data/exchange_layouts.h"
 #include "data/settings/group_table.h"
 #include "data/settings/tel_type_table.h"
@@ -160,8 +161,8 @@ int RulesNamed(const char* name) {
 }
 
 // The year record of a year as the file holds it; kind 0xFFFF when there is none.
-HolidayRecord Year(uint32_t year) {
-  HolidayRecord found{};
+HolidayYearRecord Year(uint32_t year) {
+  HolidayYearRecord found = ZeroedRecord<HolidayYearRecord>();
   found.kind = 0xFFFF;
   uint8_t key[6] = {};
   std::memcpy(key + 2, &year, sizeof year);
@@ -377,7 +378,7 @@ TEST_F(MailIntakeTest, YearRecordsAreMergedReplacedOrIgnoredAsTheUserAnswers) {
   constexpr uint32_t kYear = 2031;
   constexpr uint32_t kOwnDays = 1u << 2;       // 3 May in the file
   constexpr uint32_t kReceivedDays = 1u << 9;  // 10 May in the mail
-  HolidayRecord own{};
+  HolidayYearRecord own = ZeroedRecord<HolidayYearRecord>();
   ASSERT_TRUE(MakeNewRecKey(int16_t(kHolidayType), &own.key, 0, nullptr, nullptr));
   own.kind = kHolidayYearRecord;
   own.date = kYear;
@@ -389,7 +390,7 @@ TEST_F(MailIntakeTest, YearRecordsAreMergedReplacedOrIgnoredAsTheUserAnswers) {
   };
   for (const Case& c : {Case{IDCANCEL, kOwnDays}, Case{IDYES, kOwnDays | kReceivedDays}, Case{IDNO, kReceivedDays}}) {
     SCOPED_TRACE(c.answer);
-    HolidayRecord start = Year(kYear);
+    HolidayYearRecord start = Year(kYear);
     start.year.monthMasks[4] = kOwnDays;
     ASSERT_EQ(RewriteDBRecord(int16_t(kHolidayType), &start, sizeof start), kRecordDone);
     ScriptedResponder responder;

@@ -1,5 +1,7 @@
 #include "platform/afx/cdialog.h"
 
+#include <utility>
+
 #include "platform/afx/cwinapp.h"
 #include "platform/afx/module_state.h"
 
@@ -48,11 +50,30 @@ HWND CDialog::OwnerWindow() const {
 
 INT_PTR CDialog::DoModal() {
   AfxInstallModalFilter();
+  struct ModalScope {
+    bool& modal;
+    bool before;
+    explicit ModalScope(bool& flag) : modal(flag), before(std::exchange(flag, true)) {}
+    ~ModalScope() { modal = before; }
+  } scope(m_modal);
   if (m_lpDialogTemplate != nullptr) {
     return DialogBoxIndirectParamA(0, m_lpDialogTemplate, OwnerWindow(), AfxDialogProc, LPARAM(this));
   }
   LPCSTR name = MAKEINTRESOURCEA(int(m_nIDTemplate));
   return DialogBoxParamA(AfxFindResourceHandle(name, RT_DIALOG), name, OwnerWindow(), AfxDialogProc, LPARAM(this));
+}
+
+void CDialog::CentreAfterInit(const RECT& before, DWORD styleBefore) {
+  // A dialog that placed or showed itself, a child and one shown from the start keep their
+  // places.
+  if ((styleBefore & WS_VISIBLE) || (GetStyle() & (WS_VISIBLE | WS_CHILD))) return;
+  RECT now;
+  ::GetWindowRect(m_hWnd, &now);
+  if (now.left != before.left || now.top != before.top) return;
+  // A modeless dialog beside a working owner stays where its template puts it.
+  HWND owner = ::GetWindow(m_hWnd, GW_OWNER);
+  if (!m_modal && owner != 0 && ::IsWindowEnabled(owner)) return;
+  CenterWindow();
 }
 
 BOOL CDialog::Create(UINT templateId, CWnd* parent) {
@@ -95,7 +116,12 @@ INT_PTR AfxDialogProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
   if (message == WM_INITDIALOG) {
     auto* dialog = reinterpret_cast<CDialog*>(lParam);
     if (dialog == nullptr || !dialog->Attach(hwnd)) return FALSE;
-    return dialog->OnInitDialog();
+    RECT before;
+    ::GetWindowRect(hwnd, &before);
+    auto styleBefore = DWORD(::GetWindowLongA(hwnd, GWL_STYLE));
+    BOOL focus = dialog->OnInitDialog();
+    if (CWnd::FromHandlePermanent(hwnd) == dialog) dialog->CentreAfterInit(before, styleBefore);
+    return focus;
   }
   auto* dialog = static_cast<CDialog*>(CWnd::FromHandlePermanent(hwnd));
   if (dialog == nullptr) return FALSE;

@@ -13,7 +13,10 @@ class CDialog : public CWnd {
   BOOL InitModalIndirect(const void* dialogTemplate, CWnd* parent = nullptr);
 
   // Runs the dialog modally (owned by the parent, else the main window); returns what
-  // EndDialog was given, -1 when it could not be made.
+  // EndDialog was given, -1 when it could not be made. A dialog that OnInitDialog neither
+  // shows nor moves opens in the middle of its owner (of the screen when the owner is hidden
+  // or minimised), as the class library places modal dialogs; a modeless one stays where its
+  // template puts it unless its owner is disabled.
   virtual INT_PTR DoModal();
   // Makes it modeless.
   BOOL Create(UINT templateId, CWnd* parent = nullptr);
@@ -42,7 +45,11 @@ class CDialog : public CWnd {
  private:
   friend INT_PTR AfxDialogProc(HWND, UINT, WPARAM, LPARAM);
   HWND OwnerWindow() const;
+  // After WM_INITDIALOG: centres the dialog as DoModal says, given its rectangle and styles
+  // from before OnInitDialog.
+  void CentreAfterInit(const RECT& before, DWORD styleBefore);
   bool m_unhandled = false;
+  bool m_modal = false;  // DoModal runs it
 };
 
 // The dialog procedure of every CDialog.

@@ -15,6 +15,7 @@
 #include "platform/base/handle_table.h"
 #include "platform/base/last_error.h"
 #include "platform/base/native_path.h"
+#include "platform/base/resources.h"
 
 namespace {
 
@@ -164,6 +165,7 @@ BOOL FreeLibrary(HMODULE handle) {
   if (handle == Index().program) return TRUE;
   if (--module->uses > 0) return TRUE;
   Index().byLibrary.erase(module->library);
+  ForgetResourceModule(handle);
   RemoveHandle(handle);
   return TRUE;
 }

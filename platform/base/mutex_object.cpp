@@ -41,16 +41,19 @@ static_assert(std::atomic<OwnerWord>::is_always_lock_free, "the owner word is sh
 // hands over as abandoned.
 constexpr DWORD kOwnerReleaseWait = 5000;
 
+// This process's word, worked out on first use and again in a forked child, so that taking a
+// mutex costs no system call for it.
+std::atomic<OwnerWord> OwnWordCache{0};
+
 OwnerWord OwnWord() {
-  static std::atomic<pid_t> stampedFor{0};
-  static std::atomic<OwnerWord> word{0};
-  pid_t self = getpid();
-  if (stampedFor.load() != self) {  // the first call, or a forked child
-    ProcessStamp stamp;
-    word.store(GetProcessStamp(0, &stamp) ? (OwnerWord(stamp.processId) << kOwnerIdShift) | (stamp.startTime & kOwnerStartMask) : 0);
-    stampedFor.store(self);
-  }
-  return word.load();
+  OwnerWord word = OwnWordCache.load(std::memory_order_relaxed);
+  if (word != 0) return word;
+  static std::once_flag forks;
+  std::call_once(forks, [] { pthread_atfork(nullptr, nullptr, [] { OwnWordCache.store(0); }); });
+  ProcessStamp stamp;
+  if (GetProcessStamp(0, &stamp)) word = (OwnerWord(stamp.processId) << kOwnerIdShift) | (stamp.startTime & kOwnerStartMask);
+  OwnWordCache.store(word, std::memory_order_relaxed);
+  return word;
 }
 
 // The stamp of an owner that no longer runs (killed, or ending); false while it runs, or

@@ -162,6 +162,30 @@ void CloseNamedObjectFile(NamedObjectFile& file) {
   file.fd = -1;
 }
 
+bool IsAnyNamedObjectInUse(const char* namePrefix) {
+  std::string folder = RuntimeFolder();
+  if (folder.empty() || namePrefix == nullptr) return false;
+  std::string escaped = Escape(namePrefix);
+  FolderLock lock(folder + "/named-objects.lock");
+  DIR* entries = lock.held() ? opendir(folder.c_str()) : nullptr;
+  if (entries == nullptr) return false;
+  bool inUse = false;
+  while (!inUse) {
+    dirent* entry = readdir(entries);
+    if (entry == nullptr) break;
+    std::string name = entry->d_name;
+    bool named = false;
+    for (const char* kind : kObjectKinds) named = named || name.rfind(kind + escaped, 0) == 0;
+    if (!named) continue;
+    int fd = open((folder + "/" + name).c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
+    if (fd < 0) continue;
+    inUse = flock(fd, LOCK_EX | LOCK_NB) != 0;
+    close(fd);
+  }
+  closedir(entries);
+  return inUse;
+}
+
 int RemoveUnusedNamedObjects() {
   std::string folder = RuntimeFolder();
   if (folder.empty()) return 0;

@@ -33,6 +33,9 @@ NamedObjectFile OpenNamedObjectFile(const std::string& path, bool create,
 // Gives up this process's use of the object; the last user removes its file.
 void CloseNamedObjectFile(NamedObjectFile& file);
 
+// Whether a process has open any named object whose name begins with `namePrefix`.
+bool IsAnyNamedObjectInUse(const char* namePrefix);
+
 // Removes the files of the runtime folder's named objects that no process has open: what
 // processes that died with objects open left there. A file another user owns is left alone.
 // How many files were removed.

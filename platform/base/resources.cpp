@@ -224,6 +224,18 @@ void AddModuleResource(HMODULE module, ResourceEntry entry) {
   table->added.push_back(std::make_unique<ResourceEntry>(std::move(entry)));
 }
 
+void ForgetResourceModule(HMODULE module) {
+  Registry& registry = Resources();
+  std::lock_guard guard(registry.lock);
+  for (Table& table : registry.tables) {
+    if (table.module != module) continue;
+    for (const auto& entry : table.added) Forget(entry.get());
+    table.added.clear();
+    table.module = 0;
+  }
+  std::erase_if(registry.tables, [](const Table& t) { return t.tables == nullptr && t.module == 0; });
+}
+
 BOOL EnumResourceNamesA(HMODULE module, LPCSTR type, ENUMRESNAMEPROCA proc, LONG_PTR param) {
   if (type == nullptr || proc == nullptr) {
     SetLastError(ERROR_INVALID_PARAMETER);

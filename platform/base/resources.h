@@ -78,8 +78,12 @@ class ModuleResources {
 };
 
 // Adds a resource to a module's resources at run time (0: the program), replacing one of the
-// same type, name and language.
+// same type, name and language. It lasts as long as the module's handle.
 void AddModuleResource(HMODULE module, ResourceEntry entry);
+
+// Called as a module's handle goes (FreeLibrary): its tables are looked up by address again
+// the next time, since a library that stays mapped gets a new handle when it is loaded again.
+void ForgetResourceModule(HMODULE module);
 
 // The resource of a type and name in the module (0: the program); 0 with
 // ERROR_RESOURCE_TYPE_NOT_FOUND or ERROR_RESOURCE_NAME_NOT_FOUND. Names may also be given as

@@ -8,6 +8,7 @@
 #include <cstring>
 #include <map>
 #include <memory>
+#include <utility>
 
 #include "platform/ui/combo_list.h"
 #include "platform/ui/control_support.h"
@@ -75,20 +76,31 @@ void ShowCurrentInEdit(ComboState& s) {
   SetWindowTextA(s.edit, s.items.valid(s.current) ? s.items[s.current].text.c_str() : "");
 }
 
+bool Alive(HWND hwnd) { return IsWindow(hwnd) && States().count(hwnd) != 0; }
+
+// Takes the open list away; its mouse and the keys are the box's again.
+void HideList(HWND hwnd, ComboState& s) {
+  DestroyWindow(std::exchange(s.list, 0));
+  InvalidateRect(hwnd, nullptr, TRUE);
+}
+
+// The owner hears of the list closing after it has gone, so that what its handlers show (a
+// message box) takes the mouse.
+void TellClosed(HWND hwnd, bool accepted) {
+  NotifyParent(hwnd, accepted ? CBN_SELENDOK : CBN_SELENDCANCEL);
+  if (Alive(hwnd)) NotifyParent(hwnd, CBN_CLOSEUP);
+}
+
 void CloseList(HWND hwnd, ComboState& s, bool accept) {
   if (s.list == 0) return;
-  HWND list = s.list;
-  s.list = 0;
-  DestroyWindow(list);
-  NotifyParent(hwnd, accept ? CBN_SELENDOK : CBN_SELENDCANCEL);
-  NotifyParent(hwnd, CBN_CLOSEUP);
-  InvalidateRect(hwnd, nullptr, TRUE);
+  HideList(hwnd, s);
+  TellClosed(hwnd, accept);
 }
 
 void OpenList(HWND hwnd, ComboState& s) {
   if (s.list != 0 || KindOf(hwnd) == CBS_SIMPLE) return;
   NotifyParent(hwnd, CBN_DROPDOWN);
-  if (!IsWindow(hwnd) || s.list != 0) return;
+  if (!Alive(hwnd) || s.list != 0) return;
   RECT r;
   GetWindowRect(hwnd, &r);
   // Whole items: as many as the height below the field holds, and up to kMostDroppedItems
@@ -110,12 +122,13 @@ void SetCurrent(HWND hwnd, ComboState& s, int index, bool notify) {
   if (notify) NotifyParent(hwnd, CBN_SELCHANGE);
 }
 
-bool Alive(HWND hwnd) { return IsWindow(hwnd) && States().count(hwnd) != 0; }
-
-// A choice from the open list: the new selection first, then the list closes accepting it.
+// A choice from the open list: the list goes, the selection changes, and the closing is told
+// as accepted.
 void Choose(HWND hwnd, ComboState& s, int index) {
+  if (s.list == 0) return;
+  HideList(hwnd, s);
   if (s.items.valid(index)) SetCurrent(hwnd, s, index, true);
-  if (Alive(hwnd)) CloseList(hwnd, s, true);
+  if (Alive(hwnd)) TellClosed(hwnd, true);
 }
 
 // F4 and Alt+Up or Alt+Down open the list, and close it with the highlighted item chosen.
@@ -125,27 +138,28 @@ void ToggleList(HWND hwnd, ComboState& s) {
 }
 
 // The keys of the box: with the list open they move its highlight, Enter chooses and Escape
-// cancels; closed, they step the selection. Returns whether the key was the box's.
-bool HandleKey(HWND hwnd, ComboState& s, UINT key) {
+// cancels; closed, they step the selection.
+void HandleKey(HWND hwnd, ComboState& s, UINT key) {
   if (key == kF4) {
     ToggleList(hwnd, s);
-    return true;
+    return;
   }
   if (s.list != 0) {
     int at = ComboListHighlight(s.list), page = std::max(1, ComboListRows(s.list) - 1);
     switch (key) {
-      case VK_UP: SetComboListHighlight(s.list, std::max(0, at - 1)); return true;
-      case VK_DOWN: SetComboListHighlight(s.list, at + 1); return true;
-      case VK_PRIOR: SetComboListHighlight(s.list, std::max(0, at - page)); return true;
-      case VK_NEXT: SetComboListHighlight(s.list, at + page); return true;
-      case VK_HOME: SetComboListHighlight(s.list, 0); return true;
-      case VK_END: SetComboListHighlight(s.list, s.items.size() - 1); return true;
-      case VK_RETURN: Choose(hwnd, s, at); return true;
-      case VK_ESCAPE: CloseList(hwnd, s, false); return true;
-      default: return false;
+      case VK_UP: SetComboListHighlight(s.list, std::max(0, at - 1)); break;
+      case VK_DOWN: SetComboListHighlight(s.list, at + 1); break;
+      case VK_PRIOR: SetComboListHighlight(s.list, std::max(0, at - page)); break;
+      case VK_NEXT: SetComboListHighlight(s.list, at + page); break;
+      case VK_HOME: SetComboListHighlight(s.list, 0); break;
+      case VK_END: SetComboListHighlight(s.list, s.items.size() - 1); break;
+      case VK_RETURN: Choose(hwnd, s, at); break;
+      case VK_ESCAPE: CloseList(hwnd, s, false); break;
+      default: break;
     }
+    return;
   }
-  if (s.items.size() == 0) return false;
+  if (s.items.size() == 0) return;
   const int last = s.items.size() - 1;
   int to = s.current;
   switch (key) {
@@ -155,10 +169,9 @@ bool HandleKey(HWND hwnd, ComboState& s, UINT key) {
     case VK_NEXT: to = std::min(s.current + kMostDroppedItems - 1, last); break;
     case VK_HOME: to = 0; break;
     case VK_END: to = last; break;
-    default: return false;
+    default: return;
   }
   SetCurrent(hwnd, s, to, true);
-  return true;
 }
 
 // What the dialog manager leaves to the box: Enter and Escape while the list is open.
@@ -428,7 +441,6 @@ LRESULT ComboProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
       InvalidateRect(hwnd, nullptr, TRUE);
       return 0;
     case WM_LBUTTONDOWN:
-    case WM_LBUTTONDBLCLK:
       // While the list is open it holds the mouse, so a press here opens it.
       SetFocus(s.edit != 0 ? s.edit : hwnd);
       if (Alive(hwnd)) OpenList(hwnd, s);

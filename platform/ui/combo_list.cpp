@@ -265,7 +265,9 @@ HWND OpenComboList(HWND combo, const ItemList* items, int itemHeight, int highli
   }
   ShowWindow(list, SW_SHOWNA);
   SetCapture(list);
-  // Presses beside the list, on other windows of the desktop too, come to it.
+  // Presses beside the list come to it: on the program's controls that are Qt's own (an edit),
+  // and on X11 on the other windows of the desktop too. (Qt's offscreen platform says it has no
+  // pointer to grab, and routes the presses all the same.)
   if (QWidget* widget = WidgetOfWindow(list)) widget->grabMouse();
   return list;
 }

@@ -47,19 +47,22 @@ struct ResultReading {
 };
 
 // The reading of a result from what was typed for it (`typed`, the last composition without
-// kanji; empty when none was shown) and of what stays composing after it. Text without kanji
-// is its own reading. Otherwise the typed kana must fit the result and the rest in one way
-// only: a prediction chosen after part of the word (やま for 山田太郎), a split between clauses
-// that could fall in several places, or a result whose composition was never shown (the input
-// method shows it in a window of its own) gives no reading rather than a wrong one.
+// kanji; empty when none was shown) and of what stays composing after it. Kana are their own
+// reading. Otherwise the typed kana must fit the result and the rest in one way only: a
+// prediction chosen after part of the word (やま for 山田太郎), a symbol typed by its name, a
+// split between clauses that could fall in several places, or a result with kanji whose
+// composition was never shown (the input method shows it in a window of its own) gives no
+// reading rather than a wrong one. Text without kanji that came with no composition (Latin
+// letters) is its own reading.
 ResultReading ReadingOfResult(const QString& typed, const QString& result, const QString& rest) {
   std::vector<std::u32string> clauses{result.toStdU32String()};
   if (!rest.isEmpty()) clauses.push_back(rest.toStdU32String());
   std::optional<std::vector<std::u32string>> split;
   if (!typed.isEmpty()) split = SplitReading(typed.toStdU32String(), clauses);
   ResultReading reading;
-  if (!HoldsKanji(result)) reading.result = result;
+  if (IsAllKana(result.toStdU32String())) reading.result = result;
   else if (split) reading.result = QString::fromStdU32String((*split)[0]);
+  else if (typed.isEmpty() && !HoldsKanji(result)) reading.result = result;
   if (split && split->size() > 1) reading.rest = QString::fromStdU32String((*split)[1]);
   return reading;
 }

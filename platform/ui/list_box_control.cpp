@@ -25,6 +25,9 @@ struct ListBoxState {
   int horizontalExtent = 0;  // the width rows can be scrolled across; 0: the client width
   int left = 0;              // how far the rows are scrolled to the left
   bool focused = false;
+  // While WM_SETREDRAW holds the list, changes only note that the rows and bars are to follow.
+  bool redrawOff = false;
+  bool changedWhileOff = false;
 };
 
 std::map<HWND, std::unique_ptr<ListBoxState>>& States() {
@@ -195,7 +198,13 @@ void UpdateScrollBar(HWND hwnd, ListBoxState& s) {
 
 void Changed(HWND hwnd) {
   auto it = States().find(hwnd);
-  if (it != States().end()) UpdateScrollBar(hwnd, *it->second);
+  if (it != States().end()) {
+    if (it->second->redrawOff) {
+      it->second->changedWhileOff = true;
+      return;
+    }
+    UpdateScrollBar(hwnd, *it->second);
+  }
   InvalidateRect(hwnd, nullptr, TRUE);
 }
 
@@ -280,6 +289,15 @@ LRESULT ListBoxProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
       if (!OwnerDrawn(style)) s.itemHeight = DefaultItemHeight(hwnd);
       Changed(hwnd);
       return 0;
+    }
+    case WM_SETREDRAW: {
+      LRESULT result = DefWindowProcA(hwnd, message, wParam, lParam);
+      s.redrawOff = wParam == 0;
+      if (!s.redrawOff && s.changedWhileOff) {
+        s.changedWhileOff = false;
+        Changed(hwnd);
+      }
+      return result;
     }
     case LB_ADDSTRING:
       return AddItem(hwnd, s, -1, lParam, false);

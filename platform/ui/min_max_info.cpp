@@ -9,18 +9,43 @@
 #include "platform/ui/window_messages.h"
 #include "platform/ui/window_styles.h"
 
-void ApplyTrackingLimits(const std::shared_ptr<Window>& window) {
-  if (window->parent != 0 || !window->created || window->destroying || !window->widget) return;
-  bool sizable = !(window->style & WS_POPUP) || (window->style & WS_THICKFRAME);
-  if (!sizable) return;
+namespace {
+
+MINMAXINFO DefaultLimits() {
   int screenWidth = GetSystemMetrics(SM_CXSCREEN), screenHeight = GetSystemMetrics(SM_CYSCREEN);
-  const MINMAXINFO defaults{{0, 0},
-                            {screenWidth, screenHeight},
-                            {0, 0},
-                            {GetSystemMetrics(SM_CXMIN), GetSystemMetrics(SM_CYMIN)},
-                            {GetSystemMetrics(SM_CXVIRTUALSCREEN), GetSystemMetrics(SM_CYVIRTUALSCREEN)}};
-  MINMAXINFO info = defaults;
+  return MINMAXINFO{{0, 0},
+                    {screenWidth, screenHeight},
+                    {0, 0},
+                    {GetSystemMetrics(SM_CXMIN), GetSystemMetrics(SM_CYMIN)},
+                    {GetSystemMetrics(SM_CXVIRTUALSCREEN), GetSystemMetrics(SM_CYVIRTUALSCREEN)}};
+}
+
+void SetQtLimits(QWidget* outer, QSize minimum, QSize maximum) {
+  if (outer->minimumSize() != minimum) outer->setMinimumSize(minimum);
+  if (outer->maximumSize() != maximum) outer->setMaximumSize(maximum);
+}
+
+}  // namespace
+
+bool AsksTrackingLimits(const Window& window) {
+  if (window.parent != 0 || !window.created || window.destroying || !window.widget) return false;
+  return !(window.style & WS_POPUP) || (window.style & WS_THICKFRAME);
+}
+
+MINMAXINFO AskTrackingLimits(const std::shared_ptr<Window>& window) {
+  MINMAXINFO info = DefaultLimits();
   SendMessageA(window->hwnd, WM_GETMINMAXINFO, 0, LPARAM(&info));
+  return info;
+}
+
+void ApplyTrackingLimits(const std::shared_ptr<Window>& window) {
+  if (!AsksTrackingLimits(*window)) return;
+  if (window->ownState != Window::OwnState::kNormal) {
+    SetQtLimits(window->Outer(), QSize(0, 0), QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX));
+    return;
+  }
+  const MINMAXINFO defaults = DefaultLimits();
+  MINMAXINFO info = AskTrackingLimits(window);
   if (!window->widget || window->destroying) return;
   // The window system's own limits stand where the window left the defaults alone.
   // The limits are window sizes; Qt's apply to the widget, which may leave out what the window
@@ -35,6 +60,5 @@ void ApplyTrackingLimits(const std::shared_ptr<Window>& window) {
   if (info.ptMaxTrackSize.x != defaults.ptMaxTrackSize.x) maximum.setWidth(std::max(1, int(info.ptMaxTrackSize.x) - extraWidth));
   if (info.ptMaxTrackSize.y != defaults.ptMaxTrackSize.y) maximum.setHeight(std::max(1, int(info.ptMaxTrackSize.y) - extraHeight));
   maximum = maximum.expandedTo(minimum);
-  if (outer->minimumSize() != minimum) outer->setMinimumSize(minimum);
-  if (outer->maximumSize() != maximum) outer->setMaximumSize(maximum);
+  SetQtLimits(outer, minimum, maximum);
 }

@@ -20,5 +20,10 @@ using LPMINMAXINFO = MINMAXINFO*;
 static_assert(sizeof(MINMAXINFO) == 40);
 
 struct Window;
-// Asks the window (when it is of a kind that is asked) and applies its tracking limits.
+// Whether the window is of the kind that is asked: top-level, made, and sizable by the user.
+bool AsksTrackingLimits(const Window& window);
+// The defaults with the window's answer (only for a window that is asked).
+MINMAXINFO AskTrackingLimits(const std::shared_ptr<Window>& window);
+// Asks the window (when it is of a kind that is asked) and applies its tracking limits. A
+// window that the layer maximised or minimised itself has none while it stays so.
 void ApplyTrackingLimits(const std::shared_ptr<Window>& window);

@@ -11,6 +11,7 @@
 #include "platform/ui/menu_bar.h"
 #include "platform/ui/menu_bar_layout.h"
 #include "platform/ui/message_queue.h"
+#include "platform/ui/move_size_loop.h"
 #include "platform/ui/menus.h"
 #include "platform/ui/non_client_area.h"
 #include "platform/ui/rect.h"
@@ -75,20 +76,6 @@ HCURSOR SizingCursor(LRESULT hit) {
     default: return 0;
   }
   return LoadCursorA(0, LPCSTR(shape));
-}
-
-Qt::Edges SizingEdges(LRESULT hit) {
-  switch (hit) {
-    case HTLEFT: return Qt::LeftEdge;
-    case HTRIGHT: return Qt::RightEdge;
-    case HTTOP: return Qt::TopEdge;
-    case HTBOTTOM: return Qt::BottomEdge;
-    case HTTOPLEFT: return Qt::TopEdge | Qt::LeftEdge;
-    case HTTOPRIGHT: return Qt::TopEdge | Qt::RightEdge;
-    case HTBOTTOMLEFT: return Qt::BottomEdge | Qt::LeftEdge;
-    case HTBOTTOMRIGHT: return Qt::BottomEdge | Qt::RightEdge;
-    default: return {};
-  }
 }
 
 // Opens the menu bar title under a screen point.
@@ -173,7 +160,10 @@ LRESULT DefNonClientProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) 
         // The caption, its buttons, the menu bar and the frame's edges.
         SIZE size{outer.right - outer.left, outer.bottom - outer.top};
         NonClientLayout layout = DefaultNonClientLayout(window->style, window->exStyle, HasMenuBar(*window), size.cx, size.cy);
-        return HitTestNonClient(layout, window->style, window->exStyle, POINT{p.x - outer.left, p.y - outer.top}, size);
+        LRESULT hit = HitTestNonClient(layout, window->style, window->exStyle, POINT{p.x - outer.left, p.y - outer.top}, size);
+        // A window the layer maximised itself fills the screen: its frame sizes nothing.
+        if (window->ownState == Window::OwnState::kMaximized && hit >= HTLEFT && hit <= HTBOTTOMRIGHT) return HTBORDER;
+        return hit;
       }
       if (p.x >= outer.right || p.y >= outer.bottom) return HTNOWHERE;
       POINT client = p;
@@ -214,26 +204,31 @@ LRESULT DefNonClientProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) 
         InvalidateNonClient(*window);
         return 0;
       }
-      QWindow* qtWindow = TopLevelQtWindow(window);
-      if (qtWindow == nullptr) return 0;
-      // The window system may refuse; nothing waits for the move or resize to happen.
-      if (wParam == WPARAM(HTCAPTION)) qtWindow->startSystemMove();
-      else if (Qt::Edges edges = SizingEdges(LRESULT(wParam)); edges) qtWindow->startSystemResize(edges);
+      if (TopLevelQtWindow(window) == nullptr) return 0;
+      if (wParam == WPARAM(HTCAPTION)) {
+        SendMessageA(hwnd, WM_SYSCOMMAND, SC_MOVE | WPARAM(HTCAPTION), lParam);
+      } else if (LRESULT(wParam) >= HTLEFT && LRESULT(wParam) <= HTBOTTOMRIGHT) {
+        SendMessageA(hwnd, WM_SYSCOMMAND, SC_SIZE | (wParam - WPARAM(HTLEFT) + WMSZ_LEFT), lParam);
+      }
       return 0;
     }
     case WM_NCLBUTTONDBLCLK:
-      if (wParam == WPARAM(HTCAPTION) && window->parent == 0 && (window->style & WS_MAXIMIZEBOX)) {
-        ShowWindow(hwnd, IsZoomed(hwnd) ? SW_RESTORE : SW_SHOWMAXIMIZED);
-      }
+      // A double click on the caption restores a minimised window and maximises or restores
+      // another one that has a maximise button.
+      if (wParam != WPARAM(HTCAPTION) || window->parent != 0) return 0;
+      if (IsIconic(hwnd)) SendMessageA(hwnd, WM_SYSCOMMAND, SC_RESTORE, lParam);
+      else if (window->style & WS_MAXIMIZEBOX) SendMessageA(hwnd, WM_SYSCOMMAND, IsZoomed(hwnd) ? SC_RESTORE : SC_MAXIMIZE, lParam);
       return 0;
     case WM_NCLBUTTONUP: {
       LRESULT pressed = std::exchange(window->pressedCaptionButton, 0);
       if (pressed == 0) return 0;
       InvalidateNonClient(*window);
       if (pressed != LRESULT(wParam)) return 0;
-      WPARAM command = pressed == HTCLOSE ? SC_CLOSE : pressed == HTMINBUTTON ? SC_MINIMIZE
-                       : IsZoomed(hwnd)   ? SC_RESTORE
-                                          : SC_MAXIMIZE;
+      // A minimised window's minimise button restores it, as a maximised one's maximise button does.
+      WPARAM command = pressed == HTCLOSE       ? SC_CLOSE
+                       : pressed == HTMINBUTTON ? (IsIconic(hwnd) ? SC_RESTORE : SC_MINIMIZE)
+                       : IsZoomed(hwnd)         ? SC_RESTORE
+                                                : SC_MAXIMIZE;
       SendMessageA(hwnd, WM_SYSCOMMAND, command, lParam);
       return 0;
     }

@@ -37,6 +37,9 @@ bool HasNonClientArea(DWORD style, DWORD exStyle, bool menu) {
 
 NonClientLayout DefaultNonClientLayout(DWORD style, DWORD exStyle, bool menu, int width, int height) {
   NonClientLayout layout;
+  // A minimised window is its caption bar.
+  bool minimized = (style & WS_MINIMIZE) != 0;
+  if (minimized) menu = false;
   layout.frame = FrameWidth(style, exStyle);
   layout.edge = EdgeWidth(exStyle);
   int f = layout.frame;
@@ -71,6 +74,7 @@ NonClientLayout DefaultNonClientLayout(DWORD style, DWORD exStyle, bool menu, in
   }
   int e = layout.edge;
   layout.client = RECT{f + e, top + e, std::max(f + e, width - f - e), std::max(top + e, height - f - e)};
+  if (minimized) layout.client = RECT{f + e, top + e, f + e, top + e};
   return layout;
 }
 
@@ -95,6 +99,8 @@ LRESULT HitTestNonClient(const NonClientLayout& layout, DWORD style, DWORD exSty
     return icon && point.x < layout.icon.right ? HTSYSMENU : HTCAPTION;
   }
   if (in(layout.menuBar)) return HTMENU;
+  // A minimised window is taken by its caption anywhere; it has no size to change.
+  if (style & WS_MINIMIZE) return HTCAPTION;
   bool inFrame = point.x < layout.frame || point.y < layout.frame || point.x >= window.cx - layout.frame ||
                  point.y >= window.cy - layout.frame;
   if (!inFrame || !(style & WS_THICKFRAME)) return HTBORDER;

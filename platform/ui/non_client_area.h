@@ -20,11 +20,12 @@ struct NonClientLayout {
 
 // Whether a top-level window of these styles has a non-client area at all.
 bool HasNonClientArea(DWORD style, DWORD exStyle, bool menu);
-// The layout for a window `width` by `height` pixels.
+// The layout for a window `width` by `height` pixels. With WS_MINIMIZE the window is a caption
+// bar: no menu bar and an empty client area.
 NonClientLayout DefaultNonClientLayout(DWORD style, DWORD exStyle, bool menu, int width, int height);
 // The window size that gives a client area of the size asked for.
 SIZE WindowSizeForClient(DWORD style, DWORD exStyle, bool menu, int clientWidth, int clientHeight);
 // The default answer to WM_NCHITTEST for a point in window coordinates (HT... codes): the
 // client area, the caption and its buttons, the menu bar, the sizing edges and corners of a
-// sizing frame, and the border.
+// sizing frame, and the border; a minimised window's frame is caption.
 LRESULT HitTestNonClient(const NonClientLayout& layout, DWORD style, DWORD exStyle, POINT point, SIZE window);

@@ -15,6 +15,7 @@
 #include "platform/ui/rect.h"
 #include "platform/ui/top_level_frame.h"
 #include "platform/ui/window.h"
+#include "platform/ui/window_geometry.h"
 #include "platform/ui/window_styles.h"
 
 namespace {
@@ -94,8 +95,9 @@ void PaintCaption(HDC dc, Window& window, const NonClientLayout& layout) {
     UINT state = kind | (window.pressedCaptionButton == hit ? DFCS_PUSHED : 0);
     DrawFrameControl(dc, &face, DFC_CAPTION, state);
   };
-  bool zoomed = window.Outer() != nullptr && window.Outer()->isMaximized();
-  button(layout.minimizeButton, DFCS_CAPTIONMIN, HTMINBUTTON);
+  bool zoomed = IsZoomed(window.hwnd) != FALSE;
+  // A minimised window's minimise button restores it.
+  button(layout.minimizeButton, IsIconic(window.hwnd) ? DFCS_CAPTIONRESTORE : DFCS_CAPTIONMIN, HTMINBUTTON);
   button(layout.maximizeButton, zoomed ? DFCS_CAPTIONRESTORE : DFCS_CAPTIONMAX, HTMAXBUTTON);
   button(layout.closeButton, DFCS_CAPTIONCLOSE, HTCLOSE);
 }

@@ -28,10 +28,13 @@ BOOL GetWindowPlacement(HWND hwnd, WINDOWPLACEMENT* placement) {
   if (placement == nullptr || placement->length != sizeof(WINDOWPLACEMENT)) return FailWith(ERROR_INVALID_PARAMETER);
   QWidget* outer = window->Outer();
   placement->flags = 0;
-  placement->showCmd = outer->isMinimized() ? SW_SHOWMINIMIZED : outer->isMaximized() ? SW_SHOWMAXIMIZED : SW_SHOWNORMAL;
+  placement->showCmd = IsIconic(hwnd) ? SW_SHOWMINIMIZED : IsZoomed(hwnd) ? SW_SHOWMAXIMIZED : SW_SHOWNORMAL;
   placement->ptMinPosition = POINT{-1, -1};
   placement->ptMaxPosition = POINT{-1, -1};
-  if (placement->showCmd == SW_SHOWNORMAL || window->parent != 0) {
+  if (window->ownState != Window::OwnState::kNormal) {
+    const QRect& normal = window->ownNormalRect;
+    placement->rcNormalPosition = RECT{normal.left(), normal.top(), normal.left() + normal.width(), normal.top() + normal.height()};
+  } else if (placement->showCmd == SW_SHOWNORMAL || window->parent != 0) {
     GetWindowRect(hwnd, &placement->rcNormalPosition);
   } else {
     QRect normal = outer->normalGeometry();
@@ -48,9 +51,15 @@ BOOL SetWindowPlacement(HWND hwnd, const WINDOWPLACEMENT* placement) {
   if (!window || !window->widget) return FailWith(ERROR_INVALID_WINDOW_HANDLE);
   if (placement == nullptr || placement->length != sizeof(WINDOWPLACEMENT)) return FailWith(ERROR_INVALID_PARAMETER);
   const RECT& r = placement->rcNormalPosition;
-  // The normal rectangle can only be set on a window in its normal state.
-  if (IsZoomed(hwnd) || IsIconic(hwnd)) ShowWindow(hwnd, SW_RESTORE);
-  MoveWindow(hwnd, r.left, r.top, r.right - r.left, r.bottom - r.top, TRUE);
+  if (window->ownState != Window::OwnState::kNormal) {
+    // The layer keeps the normal rectangle of a window it placed itself.
+    window->ownNormalRect = QRect(r.left, r.top, r.right - r.left, r.bottom - r.top);
+    window->ownRestoresMaximized = false;
+  } else {
+    // Qt's normal rectangle can only be set on a window in its normal state.
+    if (IsZoomed(hwnd) || IsIconic(hwnd)) ShowWindow(hwnd, SW_RESTORE);
+    MoveWindow(hwnd, r.left, r.top, r.right - r.left, r.bottom - r.top, TRUE);
+  }
   ShowWindow(hwnd, int(placement->showCmd));
   return TRUE;
 }

@@ -82,6 +82,13 @@ bool IsKanjiLike(char32_t c) {
 
 bool HoldsKanjiLike(const std::u32string& text) { return std::any_of(text.begin(), text.end(), IsKanjiLike); }
 
+bool IsAllKana(const std::u32string& text) {
+  return !text.empty() && std::all_of(text.begin(), text.end(), [](char32_t c) {
+    return (c >= U'ぁ' && c <= U'ゖ') || (c >= U'ァ' && c <= U'ヺ') || c == U'ー' || c == U'ゝ' || c == U'ゞ' ||
+           c == U'ヽ' || c == U'ヾ';
+  });
+}
+
 std::optional<std::vector<std::u32string>> SplitReading(const std::u32string& reading,
                                                         const std::vector<std::u32string>& clauses) {
   if (reading.empty() || clauses.empty()) return std::nullopt;

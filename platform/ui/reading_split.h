@@ -14,6 +14,8 @@ inline constexpr int kMostKanaPerKanji = 6;
 // Kanji, the iteration mark 々 and the like: characters whose reading is not themselves.
 bool IsKanjiLike(char32_t c);
 bool HoldsKanjiLike(const std::u32string& text);
+// Whether the text is all hiragana and katakana (the long vowel mark included): its own reading.
+bool IsAllKana(const std::u32string& text);
 // Splits `reading` over `clauses`, the texts of consecutive clauses: the reading of each
 // clause when exactly one split fits, nothing when none does or several do.
 std::optional<std::vector<std::u32string>> SplitReading(const std::u32string& reading,

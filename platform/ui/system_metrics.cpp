@@ -82,6 +82,8 @@ int GetSystemMetrics(int index) {
     case SM_CYMENU: return 19;
     case SM_CXSIZE:
     case SM_CYSIZE: return 18;
+    case SM_CXMINIMIZED: return 160;
+    case SM_CYMINIMIZED: return 19 + 2 * 4;  // the caption inside a sizing frame
     case SM_CXMIN: return 112;
     case SM_CYMIN: return 27;
     case SM_CXDOUBLECLK:

@@ -14,6 +14,7 @@
 #include "platform/ui/window.h"
 #include "platform/ui/window_messages.h"
 #include "platform/ui/window_placement.h"
+#include "platform/ui/window_styles.h"
 #include "platform/ui/window_widget.h"
 
 namespace {
@@ -89,7 +90,7 @@ void TopLevelFrame::keyPressEvent(QKeyEvent* e) {
 void TopLevelFrame::keyReleaseEvent(QKeyEvent* e) { PostKeyMessage(KeyTarget(hwnd_), e, false); }
 
 bool HasMenuBar(const Window& window) {
-  return window.parent == 0 && window.id != 0 && IsMenu(HMENU(window.id));
+  return window.parent == 0 && window.id != 0 && !(window.style & WS_MINIMIZE) && IsMenu(HMENU(window.id));
 }
 
 TopLevelFrame* TopLevelFrameOf(const Window& window) {

@@ -36,7 +36,8 @@ class TopLevelFrame : public QWidget {
   HWND hwnd_;
 };
 
-// Whether a top-level window shows a menu bar (SetMenu, or the menu it was made with).
+// Whether a top-level window shows a menu bar (SetMenu, or the menu it was made with); a
+// minimised one shows none.
 bool HasMenuBar(const Window& window);
 // The window's top-level frame, or null for a window without one.
 TopLevelFrame* TopLevelFrameOf(const Window& window);

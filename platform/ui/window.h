@@ -83,6 +83,13 @@ struct Window {
   // Parts of the image that want a WM_PAINT.
   QRegion invalid;
   bool eraseNeeded = false;
+  // A top-level window that the layer maximised or minimised itself, there being no window
+  // manager (own_placement.h): that state, the whole window's normal rectangle in screen
+  // coordinates, and whether a minimised window was maximised before.
+  enum class OwnState { kNormal, kMaximized, kMinimized };
+  OwnState ownState = OwnState::kNormal;
+  QRect ownNormalRect;
+  bool ownRestoresMaximized = false;
   // The size and position last reported by WM_SIZE and WM_MOVE.
   int reportedWidth = -1, reportedHeight = -1;
   int reportedX = INT32_MIN, reportedY = INT32_MIN;

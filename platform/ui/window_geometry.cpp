@@ -7,6 +7,7 @@
 #include "platform/base/last_error.h"
 #include "platform/ui/message_loop.h"
 #include "platform/ui/min_max_info.h"
+#include "platform/ui/own_placement.h"
 #include "platform/ui/window_activation.h"
 #include "platform/ui/window.h"
 #include "platform/ui/window_frame.h"
@@ -40,9 +41,7 @@ void ReportGeometry(const std::shared_ptr<Window>& window) {
   if (g.width() != window->reportedWidth || g.height() != window->reportedHeight) {
     window->reportedWidth = g.width();
     window->reportedHeight = g.height();
-    WPARAM kind = window->Outer()->isMaximized()   ? SIZE_MAXIMIZED
-                  : window->Outer()->isMinimized() ? SIZE_MINIMIZED
-                                                  : SIZE_RESTORED;
+    WPARAM kind = IsZoomed(hwnd) ? SIZE_MAXIMIZED : IsIconic(hwnd) ? SIZE_MINIMIZED : SIZE_RESTORED;
     SendMessageA(hwnd, WM_SIZE, kind, MAKELPARAM(g.width(), g.height()));
     ApplyTrackingLimits(window);
   }
@@ -66,12 +65,33 @@ BOOL ShowWindow(HWND hwnd, int command) {
   else window->style &= ~WS_VISIBLE;
   switch (command) {
     case SW_HIDE: widget->hide(); break;
-    case SW_SHOWMAXIMIZED: widget->showMaximized(); break;
+    case SW_SHOWMAXIMIZED:
+      if (PlacesItself(*window)) {
+        MaximizeItself(window);
+        widget->show();
+      } else {
+        widget->showMaximized();
+      }
+      break;
     case SW_SHOWMINIMIZED:
     case SW_MINIMIZE:
-    case SW_SHOWMINNOACTIVE: widget->showMinimized(); break;
+    case SW_SHOWMINNOACTIVE:
+      if (PlacesItself(*window)) {
+        MinimizeItself(window);
+        widget->show();
+      } else {
+        widget->showMinimized();
+      }
+      break;
     case SW_RESTORE:
-    case SW_SHOWNORMAL: widget->showNormal(); break;
+    case SW_SHOWNORMAL:
+      if (window->ownState != Window::OwnState::kNormal) {
+        RestoreItself(window, command == SW_SHOWNORMAL);
+        widget->show();
+      } else {
+        widget->showNormal();
+      }
+      break;
     default: widget->show(); break;
   }
   if (show && window->parent == 0 && command != SW_SHOWNA && command != SW_SHOWNOACTIVATE &&
@@ -94,12 +114,14 @@ BOOL IsWindowVisible(HWND hwnd) {
 
 BOOL IsIconic(HWND hwnd) {
   std::shared_ptr<Window> window = FindWindowObject(hwnd);
-  return window && window->widget && window->Outer()->isMinimized() ? TRUE : FALSE;
+  if (!window || !window->widget) return FALSE;
+  return window->ownState == Window::OwnState::kMinimized || window->Outer()->isMinimized() ? TRUE : FALSE;
 }
 
 BOOL IsZoomed(HWND hwnd) {
   std::shared_ptr<Window> window = FindWindowObject(hwnd);
-  return window && window->widget && window->Outer()->isMaximized() ? TRUE : FALSE;
+  if (!window || !window->widget) return FALSE;
+  return window->ownState == Window::OwnState::kMaximized || window->Outer()->isMaximized() ? TRUE : FALSE;
 }
 
 BOOL MoveWindow(HWND hwnd, int x, int y, int width, int height, BOOL repaint) {

@@ -15,6 +15,7 @@
 #include "platform/ui/menu_keys.h"
 #include "platform/ui/menus.h"
 #include "platform/ui/message_queue.h"
+#include "platform/ui/move_size_loop.h"
 #include "platform/ui/non_client_area.h"
 #include "platform/ui/non_client_paint.h"
 #include "platform/ui/min_max_info.h"
@@ -113,7 +114,9 @@ HWND CreateWindowExA(DWORD exStyle, LPCSTR className, LPCSTR windowName, DWORD s
   auto window = std::make_shared<Window>();
   window->windowClass = windowClass;
   window->proc = windowClass->description.lpfnWndProc;
-  window->style = style & ~WS_VISIBLE;
+  // WS_MINIMIZE in the styles lays the window out as a caption bar: it stands there only while
+  // the layer keeps the window minimised itself.
+  window->style = style & ~(WS_VISIBLE | WS_MINIMIZE);
   window->exStyle = exStyle;
   window->instance = instance;
   window->id = child || IsMenu(menu) ? LONG_PTR(menu) : 0;  // a child's id, a top-level window's menu bar
@@ -353,6 +356,8 @@ LRESULT DefWindowProcA(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
         case SC_MINIMIZE: ShowWindow(hwnd, SW_MINIMIZE); break;
         case SC_MAXIMIZE: ShowWindow(hwnd, SW_SHOWMAXIMIZED); break;
         case SC_RESTORE: ShowWindow(hwnd, SW_RESTORE); break;
+        case SC_MOVE:
+        case SC_SIZE: MoveOrSizeWithMouse(hwnd, wParam, POINT{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)}); break;
         default: break;
       }
       return 0;

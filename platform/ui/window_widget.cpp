@@ -137,7 +137,9 @@ int QtKeyOfVirtualKey(UINT virtualKey) {
 
 void PostMouseMessage(HWND hwnd, QWidget* widget, const QMouseEvent* e, UINT message) {
   if (message != WM_MOUSEMOVE) altAlone = false;
-  QPoint global = widget->mapToGlobal(e->position().toPoint());
+  // The event's own screen point: while the layer moves a window under the mouse, the
+  // widget's idea of where it is may lag behind the window system's.
+  QPoint global = e->globalPosition().toPoint();
   NoteMousePosition(global);
   POINT p{global.x(), global.y()};
   WPARAM keys = KeyStateOf(e->buttons(), e->modifiers());

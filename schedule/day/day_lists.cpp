@@ -110,7 +110,7 @@ void CScheduleListPane::AddHolidayLines() {
   if (visible != 0) GlobalFree(visible);
   // A day off that the law alone makes, in a year whose substitute days are on, has no rule
   // to name it: it gets a holiday line of its own.
-  const HolidayRecord* year = app.m_holidays.GetYear(date.GetYear());
+  const HolidayYearRecord* year = app.m_holidays.GetYear(date.GetYear());
   if (named || year == nullptr || (year->year.flags & kYearSubstituteDays) == 0) return;
   switch (app.m_holidays.LawHolidayOn(DayNumberOf(date.GetYear(), date.GetMonth(), date.GetDay()), 0)) {
     case LawHoliday::kSubstitute:

@@ -264,8 +264,9 @@ void CMainWnd::LayOut(int cx, int cy) {
   auto right = [&](CWnd& panel) { panel.MoveWindow(rightLeft, area.top, area.right - rightLeft, h); };
   switch (function) {
     case kInitialFunction: {
-      RECT client;
-      m_initialPanel.GetClientRect(&client);
+      // A panel without its window has no height: the shorter layout.
+      RECT client{};
+      if (::IsWindow(m_initialPanel.m_hWnd)) m_initialPanel.GetClientRect(&client);
       int x = area.left + (w - 400) / 2;
       if (client.bottom - client.top >= 180) {
         m_initialPanel.MoveWindow(x, area.top + (h - 160) / 2 - 20, 400, 160);

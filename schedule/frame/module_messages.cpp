@@ -168,7 +168,7 @@ LRESULT CMainWnd::OnGetDateKey(WPARAM, LPARAM) { return LRESULT(SchedApp().GetCu
 LRESULT CMainWnd::OnGetHolidayMasks(WPARAM year, LPARAM masksPointer) {
   if (masksPointer == 0 || int(year) < kFirstHolidayYear || int(year) > kLastHolidayYear) return 0;
   DWORD masks[12] = {};
-  if (HolidayRecord* record = SchedApp().m_holidays.GetYear(int(year)); record != nullptr) {
+  if (HolidayYearRecord* record = SchedApp().m_holidays.GetYear(int(year)); record != nullptr) {
     std::memcpy(masks, record->year.monthMasks, sizeof masks);
   }
   SchedApp().m_holidays.MarkRuleDays(masks, int(year), 0, TRUE);

@@ -86,7 +86,7 @@ void CHomeCalendar::Rebuild() {
   int month = date.GetMonth();
   std::memset(m_masks, 0, sizeof m_masks);
   CHolidayData& holidays = SchedApp().m_holidays;
-  if (HolidayRecord* record = holidays.GetYear(year); record != nullptr) {
+  if (HolidayYearRecord* record = holidays.GetYear(year); record != nullptr) {
     std::memcpy(m_masks, record->year.monthMasks, sizeof m_masks);
     BOOL substitute = (record->year.flags & 1) != 0 ? TRUE : FALSE;
     for (DWORD division : ShownDivisions(static_cast<const DataPrefs*>(GetDataPrefsPtr()))) {

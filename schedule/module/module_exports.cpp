@@ -46,6 +46,12 @@ __attribute__((visibility("default"))) LRESULT WindowProc(HWND host, UINT messag
     if (queued == nullptr || theApp.Frame() == nullptr || queued->hwnd == 0) return 0;
     return AfxPreTranslateWindows(queued->hwnd, 0, queued) ? 1 : 0;
   }
+  // A frame object whose host window is gone (the module outlived it) has no screens left to
+  // show: the next host gets a frame object of its own.
+  if (theApp.Frame() != nullptr && !::IsWindow(theApp.Frame()->m_hWnd) && ::IsWindow(host)) {
+    delete theApp.Frame();
+    theApp.m_pMainWnd = nullptr;
+  }
   if (theApp.Frame() == nullptr) {
     if (!::IsWindow(host)) return 0;
     theApp.m_pMainWnd = new CMainWnd(host);

@@ -57,7 +57,7 @@ bool IsOccurrence(uint16_t kind, const Walk& walk, const CalendarDate& date, int
         return false;
       }
       *t += 1;
-      return HasWeekdayBit(walk.rule.weekly.weekdays, day);
+      return HasWeekdayBit(walk.rule.WeeklyWeekdays(), day);
     case kRepeatNthWeekday:
     case kRepeatMonthly: {
       if (MonthsFrom(walk.startDate, date) % walk.interval != 0) {
@@ -68,12 +68,12 @@ bool IsOccurrence(uint16_t kind, const Walk& walk, const CalendarDate& date, int
       *t += 1;
       bool lastOfMonth = date.day == DaysInMonth(date.year, date.month);
       if (kind == kRepeatMonthly)
-        return ((walk.rule.monthly.days >> (date.day - 1)) & 1u) || (walk.rule.monthly.monthEnd == 1 && lastOfMonth);
-      if (!HasWeekdayBit(walk.rule.nthWeekday.weekdays, day)) return false;
+        return ((walk.rule.MonthlyDays() >> (date.day - 1)) & 1u) || (walk.rule.MonthlyMonthEnd() == 1 && lastOfMonth);
+      if (!HasWeekdayBit(walk.rule.NthWeekdays(), day)) return false;
       int week = (date.day - 1) / 7;
       bool lastWeek = date.day + 7 > DaysInMonth(date.year, date.month);
-      return (week < 4 && ((walk.rule.nthWeekday.weeks >> week) & 1u)) ||
-             ((walk.rule.nthWeekday.weeks & kLastWeekBit) && lastWeek);
+      return (week < 4 && ((walk.rule.NthWeeks() >> week) & 1u)) ||
+             ((walk.rule.NthWeeks() & kLastWeekBit) && lastWeek);
     }
     case kRepeatYearly:
       if ((date.year - walk.startDate.year) % walk.interval != 0) {
@@ -81,7 +81,7 @@ bool IsOccurrence(uint16_t kind, const Walk& walk, const CalendarDate& date, int
         return false;
       }
       *t += 1;
-      return (walk.rule.yearly.days[date.month - 1] >> (date.day - 1)) & 1u;
+      return (walk.rule.YearlyDays(date.month - 1) >> (date.day - 1)) & 1u;
     default:
       *t += 1;
       return false;

@@ -13,7 +13,7 @@ WorkingDays::WorkingDays(CHolidayData& holidays, DWORD division)
 void WorkingDays::MarkYear(int index) {
   marked_[static_cast<size_t>(index)] = true;
   const int year = kFirstHolidayYear + index;
-  const HolidayRecord* record = holidays_.GetYear(year);
+  const HolidayYearRecord* record = holidays_.GetYear(year);
   if (record == nullptr) return;
   DWORD holidays[12] = {};
   holidays_.MarkRuleDays(holidays, year, division_, record->year.flags);

@@ -132,12 +132,12 @@ void CRepeatWeeklyPage::EnablePage(BOOL enable) {
 
 void CRepeatWeeklyPage::LoadPage(const RepeatInfo& info) {
   CRepeatPage::LoadPage(info);
-  ShowWeekdays(info.rules[kRepeatWeekly].weekly.weekdays);
+  ShowWeekdays(info.rules[kRepeatWeekly].WeeklyWeekdays());
 }
 
 RepeatRule CRepeatWeeklyPage::ShownRule() {
   RepeatRule rule = CRepeatPage::ShownRule();
-  rule.weekly.weekdays = ShownWeekdays();
+  rule.SetWeeklyWeekdays(ShownWeekdays());
   return rule;
 }
 
@@ -152,16 +152,16 @@ void CRepeatNthWeekPage::EnablePage(BOOL enable) {
 void CRepeatNthWeekPage::LoadPage(const RepeatInfo& info) {
   CRepeatPage::LoadPage(info);
   const RepeatRule& rule = info.rules[kRepeatNthWeekday];
-  ShowWeekdays(rule.nthWeekday.weekdays);
-  for (int bit = 0; bit < 5; ++bit) CheckDlgButton(int(kWeekBoxes[bit]), (rule.nthWeekday.weeks >> bit) & 1u);
+  ShowWeekdays(rule.NthWeekdays());
+  for (int bit = 0; bit < 5; ++bit) CheckDlgButton(int(kWeekBoxes[bit]), (rule.NthWeeks() >> bit) & 1u);
 }
 
 RepeatRule CRepeatNthWeekPage::ShownRule() {
   RepeatRule rule = CRepeatPage::ShownRule();
-  rule.nthWeekday.weekdays = ShownWeekdays();
-  rule.nthWeekday.weeks = 0;
+  rule.SetNthWeekdays(ShownWeekdays());
+  rule.SetNthWeeks(0);
   for (int bit = 0; bit < 5; ++bit)
-    if (IsDlgButtonChecked(int(kWeekBoxes[bit]))) rule.nthWeekday.weeks |= uint16_t(1u << bit);
+    if (IsDlgButtonChecked(int(kWeekBoxes[bit]))) rule.SetNthWeeks(uint16_t(rule.NthWeeks() | uint16_t(1u << bit)));
   return rule;
 }
 
@@ -181,14 +181,14 @@ void CRepeatMonthlyPage::EnablePage(BOOL enable) {
 
 void CRepeatMonthlyPage::LoadPage(const RepeatInfo& info) {
   CRepeatPage::LoadPage(info);
-  m_days.SetSelMask(info.rules[kRepeatMonthly].monthly.days & ~kMarkedDay);
-  CheckDlgButton(int(IDC_MONTH_END), info.rules[kRepeatMonthly].monthly.monthEnd == 1);
+  m_days.SetSelMask(info.rules[kRepeatMonthly].MonthlyDays() & ~kMarkedDay);
+  CheckDlgButton(int(IDC_MONTH_END), info.rules[kRepeatMonthly].MonthlyMonthEnd() == 1);
 }
 
 RepeatRule CRepeatMonthlyPage::ShownRule() {
   RepeatRule rule = CRepeatPage::ShownRule();
-  rule.monthly.days = m_days.GetSelMask();
-  rule.monthly.monthEnd = IsDlgButtonChecked(int(IDC_MONTH_END)) ? 1 : 0;
+  rule.SetMonthlyDays(m_days.GetSelMask());
+  rule.SetMonthlyMonthEnd(IsDlgButtonChecked(int(IDC_MONTH_END)) ? 1 : 0);
   return rule;
 }
 
@@ -221,14 +221,14 @@ void CRepeatYearlyPage::EnablePage(BOOL enable) {
 
 void CRepeatYearlyPage::LoadPage(const RepeatInfo& info) {
   CRepeatPage::LoadPage(info);
-  for (int month = 0; month < 12; ++month) m_masks[month] = info.rules[kRepeatYearly].yearly.days[month];
+  for (int month = 0; month < 12; ++month) m_masks[month] = info.rules[kRepeatYearly].YearlyDays(month);
   m_months.SetCurSel(0);
   ShowMonth(0);
 }
 
 RepeatRule CRepeatYearlyPage::ShownRule() {
   RepeatRule rule = CRepeatPage::ShownRule();
-  for (int month = 0; month < 12; ++month) rule.yearly.days[month] = m_masks[month];
+  for (int month = 0; month < 12; ++month) rule.SetYearlyDays(month, m_masks[month]);
   return rule;
 }
 

@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "data/core/zeroed_record.h"
 #include "data/settings/app_prefs.h"
 #include "data/settings/data_prefs.h"
 #include "data/settings/prefs_handles.h"
@@ -86,9 +87,22 @@ void CHolidayRuleList::DrawItem(LPDRAWITEMSTRUCT item) {
   }
   CString text;
   GetText(int(item->itemID), text);
-  CRect textArea(line.left + 16, line.top, line.right - 18, line.bottom);
-  dc->DrawText(text, &textArea, DT_SINGLELINE | DT_VCENTER | DT_EXPANDTABS | DT_NOPREFIX);
-  if (rule != nullptr && rule->rule.alarmOn != 0) {
+  // The text keeps clear of the alarm mark's place only where there is a mark.
+  const bool alarm = rule != nullptr && rule->rule.alarmOn != 0;
+  CRect textArea(line.left + 16, line.top, line.right - (alarm ? 18 : 2), line.bottom);
+  const int tab = text.Find('\t');
+  if (tab < 0 || m_nameColumn <= 0) {
+    dc->DrawText(text, &textArea, DT_SINGLELINE | DT_VCENTER | DT_EXPANDTABS | DT_NOPREFIX);
+  } else {
+    // The date, then the name in its column: the tabs after a date wider than one tab stop
+    // would leave a long name (建国記念の日) too little room.
+    int name = tab;
+    while (name < text.GetLength() && text[name] == '\t') ++name;
+    dc->DrawText(text.Left(tab), &textArea, DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX);
+    CRect nameArea(textArea.left + m_nameColumn, textArea.top, textArea.right, textArea.bottom);
+    dc->DrawText(text.Mid(name), &nameArea, DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX | DT_END_ELLIPSIS);
+  }
+  if (alarm) {
     HICON mark = LoadIconA(AfxGetResourceHandle(), MAKEINTRESOURCEA(kAlarmMarkIcon));
     if (mark != 0) DrawIconEx(dc->m_hDC, line.right - 16, line.bottom - 14, mark, 12, 12, 0, 0, DI_NORMAL);
   }
@@ -149,15 +163,20 @@ BOOL CHolidayRulePage::OnInitDialog() {
   CheckDlgButton(IDC_RULE_NO_EQUINOX, BST_CHECKED);
   m_groups.EnableWindow(FALSE);
   GetDlgItem(IDC_RULE_GROUP)->EnableWindow(m_groups.GetCount() > 0);
-  // One and a half lines of the list's font per rule.
+  // One and a half lines of the list's font per rule; the names two characters past the
+  // widest date, a date and an n-th weekday.
   TEXTMETRICA metrics{};
+  SIZE widestDate{};
   if (HDC dc = ::GetDC(m_list.m_hWnd)) {
     HGDIOBJ previous = ::SelectObject(dc, HGDIOBJ(m_list.SendMessage(WM_GETFONT)));
     ::GetTextMetricsA(dc, &metrics);
+    const char widest[] = "12月30日 第5水曜";
+    ::GetTextExtentPoint32A(dc, widest, int(sizeof widest - 1), &widestDate);
     ::SelectObject(dc, previous);
     ::ReleaseDC(m_list.m_hWnd, dc);
   }
   if (metrics.tmHeight > 0) m_list.m_lineHeight = metrics.tmHeight * 3 / 2;
+  if (widestDate.cx > 0) m_list.m_nameColumn = int(widestDate.cx + 2 * metrics.tmAveCharWidth);
   m_list.SetItemHeight(0, UINT(m_list.m_lineHeight));
   for (int week = 1; week <= 5; ++week) {
     char text[4];
@@ -433,7 +452,7 @@ void CHolidayRulePage::OnAdd() {
     Refuse("未接続ｻｰﾊﾞのﾃﾞｰﾀは追加できません。");
     return;
   }
-  HolidayRecord rule{};
+  HolidayRecord rule = ZeroedRecord<HolidayRecord>();
   CString sound;
   StoreRule(&rule, &sound);
   m_data->AddRule(rule);

@@ -15,6 +15,9 @@ class CHolidayRuleList : public CListBox {
   void DrawItem(LPDRAWITEMSTRUCT item) override;
   void MeasureItem(LPMEASUREITEMSTRUCT item) override;
   int m_lineHeight = 18;
+  // Where the names begin, right of the text's left end: one column for every line, past the
+  // widest date a rule can show (0: where the tabs put them).
+  int m_nameColumn = 0;
 
  private:
   CHolidayData* m_data;

@@ -56,7 +56,7 @@ BOOL CHolidayYearPage::OnInitDialog() {
   return TRUE;
 }
 
-HolidayRecord* CHolidayYearPage::ShownRecord() { return m_data->GetYear(m_year); }
+HolidayYearRecord* CHolidayYearPage::ShownRecord() { return m_data->GetYear(m_year); }
 
 void CHolidayYearPage::ShowYear(int year) {
   if (year < kFirstYear || year > kLastYear) return;
@@ -64,7 +64,7 @@ void CHolidayYearPage::ShowYear(int year) {
   char text[16];
   wsprintfA(text, "%d", year);
   m_caption.SetWindowText(text);
-  const HolidayRecord* record = ShownRecord();
+  const HolidayYearRecord* record = ShownRecord();
   const unsigned weekly = record != nullptr ? record->year.weeklyDaysOff : 0;
   for (int w = 0; w < 7; ++w) m_weekdays[w].SetCheck((weekly >> w) & 1 ? BST_CHECKED : BST_UNCHECKED);
   m_substitute.SetCheck(record != nullptr && (record->year.flags & kYearSubstituteDays) != 0 ? BST_CHECKED : BST_UNCHECKED);
@@ -75,7 +75,7 @@ void CHolidayYearPage::RedrawCalendar() {
   DWORD holidays[12];
   for (DWORD& mask : holidays) mask = kMarkedDay;
   m_data->MarkRuleDays(holidays, m_year, 0, m_substitute.GetCheck() == BST_CHECKED);
-  const HolidayRecord* record = ShownRecord();
+  const HolidayYearRecord* record = ShownRecord();
   for (int m = 1; m <= 12; ++m) {
     CDayPickListBox& list = Month(m);
     list.InitMonthCalendar(CTime(m_year, m, LastDayOf(m_year, m), 0, 0, 0));
@@ -85,7 +85,7 @@ void CHolidayYearPage::RedrawCalendar() {
 }
 
 void CHolidayYearPage::StoreCalendar() {
-  HolidayRecord* record = ShownRecord();
+  HolidayYearRecord* record = ShownRecord();
   if (record == nullptr) return;
   for (int m = 1; m <= 12; ++m) record->year.monthMasks[m - 1] = Month(m).GetSelMask();
 }
@@ -104,7 +104,7 @@ void CHolidayYearPage::OnForward() {
 
 void CHolidayYearPage::OnWeekday(UINT id) {
   const int weekday = int(id) - IDC_SUNDAY_OFF;
-  HolidayRecord* record = ShownRecord();
+  HolidayYearRecord* record = ShownRecord();
   if (record == nullptr || weekday < 0 || weekday > 6) return;
   // What the user picked in the calendars so far stays.
   StoreCalendar();
@@ -122,7 +122,7 @@ void CHolidayYearPage::OnWeekday(UINT id) {
 }
 
 void CHolidayYearPage::OnSubstitute() {
-  HolidayRecord* record = ShownRecord();
+  HolidayYearRecord* record = ShownRecord();
   if (record == nullptr) return;
   StoreCalendar();
   if (m_substitute.GetCheck() == BST_CHECKED) record->year.flags |= kYearSubstituteDays;

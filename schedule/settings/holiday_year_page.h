@@ -33,7 +33,7 @@ class CHolidayYearPage : public CTabPage {
   DECLARE_MESSAGE_MAP()
 
  private:
-  HolidayRecord* ShownRecord();
+  HolidayYearRecord* ShownRecord();
 
   CHolidayData* m_data;
   int m_year;

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "data/core/zeroed_record.h"
 #include "schedule/records/repeat_info.h"
 #include "testsupport/new_data_file.h"
 #include "testsupport/time_zone.h"
@@ -23,24 +24,24 @@ RepeatRule Rule(uint16_t handling) {
 }
 RepeatRule Weekdays(uint16_t handling, uint16_t weekdays) {
   RepeatRule rule = Rule(handling);
-  rule.weekly.weekdays = weekdays;
+  rule.SetWeeklyWeekdays(weekdays);
   return rule;
 }
 RepeatRule NthWeekday(uint16_t weeks, uint16_t weekdays) {
   RepeatRule rule = Rule(kKeepHolidays);
-  rule.nthWeekday.weeks = weeks;
-  rule.nthWeekday.weekdays = weekdays;
+  rule.SetNthWeeks(weeks);
+  rule.SetNthWeekdays(weekdays);
   return rule;
 }
 RepeatRule MonthDays(uint32_t days, bool monthEnd) {
   RepeatRule rule = Rule(kKeepHolidays);
-  rule.monthly.days = days;
-  rule.monthly.monthEnd = monthEnd ? 1 : 0;
+  rule.SetMonthlyDays(days);
+  rule.SetMonthlyMonthEnd(monthEnd ? 1 : 0);
   return rule;
 }
 RepeatRule YearDays(std::initializer_list<std::pair<int, int>> days) {
   RepeatRule rule = Rule(kKeepHolidays);
-  for (auto [month, day] : days) rule.yearly.days[month - 1] |= 1u << (day - 1);
+  for (auto [month, day] : days) rule.SetYearlyDays(month - 1, rule.YearlyDays(month - 1) | 1u << (day - 1));
   return rule;
 }
 
@@ -172,7 +173,7 @@ TEST_F(RepeatExpansion, ASuccessTakesTheRule) {
   EXPECT_EQ(static_cast<int>(info.interval), 1);
   EXPECT_TRUE(info.rangeStart == c.start);
   EXPECT_TRUE(info.rangeEnd == c.end);
-  EXPECT_EQ(static_cast<int>(info.rules[kRepeatNthWeekday].nthWeekday.weeks), kLastWeekBit);
+  EXPECT_EQ(static_cast<int>(info.rules[kRepeatNthWeekday].NthWeeks()), kLastWeekBit);
 }
 
 TEST_F(RepeatExpansion, ARangeWithoutAMatchingDayFails) {
@@ -188,7 +189,7 @@ TEST_F(RepeatExpansion, ARangeWithoutAMatchingDayFails) {
 }
 
 TEST_F(RepeatExpansion, AHolidayOfTheDivisionOnly) {
-  HolidayRecord rule{};
+  HolidayRecord rule = ZeroedRecord<HolidayRecord>();
   rule.kind = kHolidayRuleRecord;
   rule.date = 6u << 16 | 12u;
   rule.division = 2;

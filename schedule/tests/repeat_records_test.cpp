@@ -255,7 +255,7 @@ TEST_F(RepeatRecordsTest, TheRuleAndTheDatesComeBackFromTheMaster) {
   StoredEntry master = Master("週次");
   RepeatInfo info;
   info.rules[kRepeatWeekly].holidayHandling = kToNextWorkingDay;
-  info.rules[kRepeatWeekly].weekly.weekdays = 0x22;
+  info.rules[kRepeatWeekly].SetWeeklyWeekdays(0x22);
   info.kind = kRepeatWeekly;
   info.interval = 2;
   info.rangeStart = {2024, 6, 3};
@@ -271,7 +271,7 @@ TEST_F(RepeatRecordsTest, TheRuleAndTheDatesComeBackFromTheMaster) {
   EXPECT_EQ(static_cast<int>(loaded.interval), 2);
   EXPECT_TRUE(loaded.rangeEnd == (RecordDate{2024, 7, 31}));
   EXPECT_EQ(static_cast<int>(loaded.rules[kRepeatWeekly].holidayHandling), kToNextWorkingDay);
-  EXPECT_EQ(static_cast<int>(loaded.rules[kRepeatWeekly].weekly.weekdays), 0x22);
+  EXPECT_EQ(static_cast<int>(loaded.rules[kRepeatWeekly].WeeklyWeekdays()), 0x22);
   ASSERT_EQ(loaded.dates.size(), 2u);
   std::vector<std::string> dates;
   for (const RecordDate& date : loaded.dates) dates.push_back(std::to_string(date.month) + "/" + std::to_string(date.day));

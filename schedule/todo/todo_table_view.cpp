@@ -504,7 +504,7 @@ void CToDoTableView::Reload() {
   holidays.LoadRules();
   holidays.LoadYearRecords();
   std::memset(m_holidays, 0, sizeof m_holidays);
-  if (const HolidayRecord* year = holidays.GetYear(first.GetYear())) {
+  if (const HolidayYearRecord* year = holidays.GetYear(first.GetYear())) {
     std::memcpy(m_holidays, year->year.monthMasks, sizeof m_holidays);
     const DataPrefs* prefs = Prefs();
     DWORD shown = prefs != nullptr ? prefs->scheduleDivisionFlags : 0;

@@ -48,7 +48,7 @@ std::vector<DayMarks> ReadDayMarks(CTime first, int count) {
     auto found = years.find(year);
     if (found == years.end()) {
       YearMasks masks;
-      if (HolidayRecord* record = holidays.GetYear(year); record != nullptr) {
+      if (HolidayYearRecord* record = holidays.GetYear(year); record != nullptr) {
         std::memcpy(masks.masks, record->year.monthMasks, sizeof masks.masks);
         BOOL substitute = (record->year.flags & 1) != 0 ? TRUE : FALSE;
         for (size_t d = 1; d < divisions.size(); ++d) holidays.MarkRuleDays(masks.masks, year, divisions[d], substitute);

@@ -87,8 +87,8 @@ void CDateBoxCalendar::LoadHolidays(int year) {
   HolidayFindKey yearKey{kHolidayYearRecord, year};
   bool substitute = true;
   std::vector<RecordBytes> years = FindAllRecords(kHolidayType, MMDD_FND, &yearKey);
-  if (!years.empty() && years.front().size() >= sizeof(HolidayRecord)) {
-    HolidayRecord record;
+  if (!years.empty() && years.front().size() >= sizeof(HolidayYearRecord)) {
+    HolidayYearRecord record;
     std::memcpy(&record, years.front().data(), sizeof record);
     std::memcpy(holidayMasks_, record.year.monthMasks, sizeof record.year.monthMasks);
     substitute = (record.year.flags & kYearSubstituteDays) != 0;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "data/core/zeroed_record.h"
 #include "data/server/record_keys.h"
 #include "data/server/net_state.h"
 #include "data/settings/app_prefs.h"
@@ -52,16 +53,20 @@ class KeepChangedState {
   BOOL changed_;
 };
 
-// The holiday records a find returns, checked against the count before they are copied.
-std::vector<HolidayRecord> FindHolidayRecords(int16_t findType, const void* key) {
-  std::vector<HolidayRecord> records;
+// The holiday records a find returns, of the kind the find asks for, checked against the count
+// before they are copied.
+template <class Record>
+std::vector<Record> FindHolidayRecords(int16_t findType, const void* key) {
+  static_assert(sizeof(Record) == sizeof(HolidayRecord));
+  std::vector<Record> records;
   int16_t count = 0;
   HGLOBAL block = FindDBRecord(kHolidayType, findType, key, &count, 0, 0, 0);
   if (block == 0) return records;
   SIZE_T size = GlobalSize(block);
-  if (count > 0 && size / sizeof(HolidayRecord) >= static_cast<SIZE_T>(count)) {
-    if (const auto* data = static_cast<const HolidayRecord*>(GlobalLock(block))) {
-      records.assign(data, data + count);
+  if (count > 0 && size / sizeof(Record) >= static_cast<SIZE_T>(count)) {
+    if (const auto* data = static_cast<const char*>(GlobalLock(block))) {
+      records.resize(static_cast<size_t>(count));
+      std::memcpy(records.data(), data, records.size() * sizeof(Record));
       GlobalUnlock(block);
     }
   }
@@ -71,11 +76,11 @@ std::vector<HolidayRecord> FindHolidayRecords(int16_t findType, const void* key)
 
 bool YearRecordExists(int year) {
   YearFindKey key{kHolidayYearRecord, static_cast<uint32_t>(year)};
-  return !FindHolidayRecords(MMDD_FND, &key).empty();
+  return !FindHolidayRecords<HolidayYearRecord>(MMDD_FND, &key).empty();
 }
 
-HolidayRecord BuildYearRecord(int year, const AppPrefs* app) {
-  HolidayRecord record{};
+HolidayYearRecord BuildYearRecord(int year, const AppPrefs* app) {
+  HolidayYearRecord record = ZeroedRecord<HolidayYearRecord>();
   record.kind = kHolidayYearRecord;
   record.date = static_cast<uint32_t>(year);
   uint16_t daysOff = app != nullptr ? app->weeklyHolidays : 0;
@@ -92,7 +97,7 @@ HolidayRecord BuildYearRecord(int year, const AppPrefs* app) {
 }
 
 HolidayRecord RuleFromDefault(const HolidayRuleEntry& entry) {
-  HolidayRecord rule{};
+  HolidayRecord rule = ZeroedRecord<HolidayRecord>();
   rule.kind = kHolidayRuleRecord;
   rule.date = (static_cast<uint32_t>(static_cast<uint16_t>(entry.month)) << 16) | static_cast<uint16_t>(entry.day);
   std::memcpy(rule.rule.name, entry.name, sizeof entry.name);
@@ -116,7 +121,7 @@ void CHolidayData::LoadRules() {
   KeepChangedState keep;
   const DataPrefs* prefs = DataPreferences();
   RuleFindKey key{kHolidayRuleRecord, prefs != nullptr && prefs->showSecret == 0 ? 1u : 0u};
-  std::vector<HolidayRecord> stored = FindHolidayRecords(RTYP_FND, &key);
+  std::vector<HolidayRecord> stored = FindHolidayRecords<HolidayRecord>(RTYP_FND, &key);
   if (stored.empty()) {
     if (!YearRecordExists(1988)) AppendDefaultRules();
     return;
@@ -154,12 +159,12 @@ void CHolidayData::LoadYearRecords() {
   const AppPrefs* app = AppPreferences();
   for (int year = kFirstHolidayYear; year <= kLastHolidayYear; ++year) {
     YearFindKey key{kHolidayYearRecord, static_cast<uint32_t>(year)};
-    std::vector<HolidayRecord> found = FindHolidayRecords(MMDD_FND, &key);
+    std::vector<HolidayYearRecord> found = FindHolidayRecords<HolidayYearRecord>(MMDD_FND, &key);
     if (!found.empty()) {
       years_.push_back(found.front());
       continue;
     }
-    HolidayRecord record = BuildYearRecord(year, app);
+    HolidayYearRecord record = BuildYearRecord(year, app);
     if (MakeNewRecKey(kHolidayType, &record.key, 0, nullptr, nullptr)) {
       record.key.word[0] = 0;
       // A year that cannot be written keeps no key: saving the year records writes it then.
@@ -169,7 +174,7 @@ void CHolidayData::LoadYearRecords() {
   }
 }
 
-HolidayRecord* CHolidayData::GetYear(int year) {
+HolidayYearRecord* CHolidayData::GetYear(int year) {
   size_t index = static_cast<size_t>(year - kFirstHolidayYear);
   return year >= kFirstHolidayYear && index < years_.size() ? &years_[index] : nullptr;
 }
@@ -194,7 +199,7 @@ LawHoliday CHolidayData::LawHolidayOn(int32_t dayNumber, DWORD division) const {
 
 BOOL CHolidayData::SaveYearRecords() {
   BOOL all = TRUE;
-  for (HolidayRecord& record : years_) {
+  for (HolidayYearRecord& record : years_) {
     if (record.key.word[1] != 0) {
       all = RewriteDBRecord(kHolidayType, &record, sizeof record) == kRecordDone && all;
       continue;

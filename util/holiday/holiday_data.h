@@ -29,7 +29,7 @@ class VRN_SHARED CHolidayData {
 
   // The year record of 1987 to 2032 (null for another year or before loading). The pointer
   // stays valid until the year records are loaded or cleared again.
-  HolidayRecord* GetYear(int year);
+  HolidayYearRecord* GetYear(int year);
   int GetRuleCount() const { return static_cast<int>(rules_.size()); }
   // The i-th rule, null outside the list; valid until the list changes.
   HolidayRecord* GetRule(int i);
@@ -83,7 +83,7 @@ class VRN_SHARED CHolidayData {
 
   std::vector<RecKey> loadedKeys_;  // of the rules loaded or last saved
   CAlarmSetting alarm_;
-  std::vector<HolidayRecord> years_;
+  std::vector<HolidayYearRecord> years_;
   std::vector<HolidayRecord> rules_;
   std::vector<CString> soundNames_;
 };

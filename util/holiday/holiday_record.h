@@ -56,30 +56,44 @@ struct HolidayRuleBody {
 };
 static_assert(sizeof(HolidayRuleBody) == 314);
 
+// The two kinds share the type and its head; each has a struct of its own, so that a record is
+// only ever written and read as the one kind it is (one body member, no union whose member
+// would switch). A record found by type alone is read as a HolidayRecord for its head, and a
+// year record is copied into a HolidayYearRecord.
 struct HolidayRecord {
   RecKey key;
   uint16_t kind;
-  uint32_t date;      // a year record's year; a rule's month << 16 | day
+  uint32_t date;      // a rule's month << 16 | day; a year record's year
   uint32_t division;  // 0 every division, 1 personal, 2 company, else a group key
   uint8_t head18[12];
   int32_t updateTime;  // kept by the data library
   uint8_t head34[4];
-  union {
-    HolidayYearBody year;
-    HolidayRuleBody rule;
-  };
+  HolidayRuleBody rule;
+};
+
+struct HolidayYearRecord {
+  RecKey key;
+  uint16_t kind;
+  uint32_t date;  // the year
+  uint32_t division;
+  uint8_t head18[12];
+  int32_t updateTime;
+  uint8_t head34[4];
+  HolidayYearBody year;
 };
 #pragma pack(pop)
 
-static_assert(sizeof(HolidayRecord) == 352);
+static_assert(sizeof(HolidayRecord) == 352 && sizeof(HolidayYearRecord) == 352);
 static_assert(offsetof(HolidayRecord, kind) == 8 && offsetof(HolidayRecord, date) == 10);
 static_assert(offsetof(HolidayRecord, division) == 14 && offsetof(HolidayRecord, updateTime) == 30);
-static_assert(offsetof(HolidayRecord, year.weeklyDaysOff) == 38 && offsetof(HolidayRecord, year.monthMasks) == 40);
-static_assert(offsetof(HolidayRecord, year.flags) == 88);
 static_assert(offsetof(HolidayRecord, rule.name) == 38 && offsetof(HolidayRecord, rule.holiday) == 70);
 static_assert(offsetof(HolidayRecord, rule.startYear) == 72 && offsetof(HolidayRecord, rule.week) == 74);
 static_assert(offsetof(HolidayRecord, rule.equinox) == 78 && offsetof(HolidayRecord, rule.alarmOn) == 80);
 static_assert(offsetof(HolidayRecord, rule.soundKey) == 84 && offsetof(HolidayRecord, rule.voiceFile) == 92);
+static_assert(offsetof(HolidayYearRecord, kind) == 8 && offsetof(HolidayYearRecord, date) == 10);
+static_assert(offsetof(HolidayYearRecord, division) == 14 && offsetof(HolidayYearRecord, updateTime) == 30);
+static_assert(offsetof(HolidayYearRecord, year.weeklyDaysOff) == 38 && offsetof(HolidayYearRecord, year.monthMasks) == 40);
+static_assert(offsetof(HolidayYearRecord, year.flags) == 88);
 
 inline int RuleMonth(const HolidayRecord& rule) { return static_cast<int>(rule.date >> 16); }
 inline int RuleDay(const HolidayRecord& rule) { return static_cast<int>(rule.date & 0xFFFF); }

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "data/core/zeroed_record.h"
 #include "data/server/record_keys.h"
 #include "data/settings/data_prefs.h"
 #include "data/settings/prefs_handles.h"
@@ -48,7 +49,7 @@ std::vector<std::string> StoredRules() {
 }
 
 HolidayRecord NewRule(const char* name, int month, int day) {
-  HolidayRecord rule{};
+  HolidayRecord rule = ZeroedRecord<HolidayRecord>();
   rule.kind = kHolidayRuleRecord;
   rule.date = static_cast<uint32_t>(month) << 16 | static_cast<uint32_t>(day);
   std::strcpy(rule.rule.name, name);
@@ -74,7 +75,7 @@ TEST_F(HolidayDataTest, ANewFileGetsItsYearRecordsAndTheDefaultRules) {
   EXPECT_EQ(GetDBRecCount(kHolidayType, 0), static_cast<DWORD>(kYearCount + kDefaultRuleCount));
   // The weekly days off of the preferences (Saturday and Sunday) and the substitute days on.
   for (int year = kFirstHolidayYear; year <= kLastHolidayYear; ++year) {
-    const HolidayRecord* record = data.GetYear(year);
+    const HolidayYearRecord* record = data.GetYear(year);
     ASSERT_NE(record, nullptr) << year;
     EXPECT_EQ(static_cast<uint32_t>(record->date), static_cast<uint32_t>(year));
     EXPECT_EQ(static_cast<int>(record->year.weeklyDaysOff), 0x41);
@@ -116,7 +117,7 @@ TEST_F(HolidayDataTest, LoadingASavedFileChangesNothing) {
   again.LoadRules();
   again.LoadYearRecords();
   for (int year = kFirstHolidayYear; year <= kLastHolidayYear; ++year)
-    EXPECT_EQ(std::memcmp(again.GetYear(year), data.GetYear(year), sizeof(HolidayRecord)), 0) << year;
+    EXPECT_EQ(std::memcmp(again.GetYear(year), data.GetYear(year), sizeof(HolidayYearRecord)), 0) << year;
 }
 
 TEST_F(HolidayDataTest, LoadingKeepsAChangeMadeBefore) {

@@ -9,13 +9,14 @@
 #include <set>
 #include <vector>
 
+#include "data/core/zeroed_record.h"
 #include "platform/base/calendar_days.h"
 #include "util/holiday/holiday_rules.h"
 
 namespace {
 
 HolidayRecord Rule(int month, int day, uint8_t kind = kRuleFixedDate, int week = 0, int weekday = 0) {
-  HolidayRecord rule{};
+  HolidayRecord rule = ZeroedRecord<HolidayRecord>();
   rule.kind = kHolidayRuleRecord;
   rule.date = static_cast<uint32_t>(month) << 16 | static_cast<uint32_t>(day);
   rule.rule.holiday = 1;

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "data/core/record_type_numbers.h"
+#include "data/core/zeroed_record.h"
 #include "data/store/division_table.h"
 #include "data/store/find_keys.h"
 #include "data/store/record_delete.h"
@@ -273,7 +274,7 @@ class BulkDeleteTest : public RecordCursorTest {
  protected:
   // A rule of a division, written with a new key.
   RecKey WriteRule(uint32_t division, uint8_t ruleKind, const char* name) {
-    HolidayRecord rule{};
+    HolidayRecord rule = ZeroedRecord<HolidayRecord>();
     rule.kind = kHolidayRuleRecord;
     rule.date = 7u << 16 | 7u;
     rule.division = division;

@@ -111,14 +111,19 @@ AddressRecord FullAddress(int16_t form) {
     record.workPhoneTypes[i] = 8 - i;
   }
   if (form == kForeignForm) {
-    std::strcpy(record.foreignName.family, "Smith");
-    std::strcpy(record.foreignName.given, "John");
-    std::strcpy(record.foreignAddress.country, "USA");
-    std::strcpy(record.foreignAddress.state, "MA");
-    std::strcpy(record.foreignAddress.city, "Boston");
-    std::strcpy(record.foreignAddress.street, "1 Main St");
-    std::strcpy(record.foreignCompanyAddress.country, "USA");
-    std::strcpy(record.foreignCompanyAddress.city, "Cambridge");
+    ForeignName name{};
+    std::strcpy(name.family, "Smith");
+    std::strcpy(name.given, "John");
+    SetForeignName(record, name);
+    ForeignAddress home{}, work{};
+    std::strcpy(home.country, "USA");
+    std::strcpy(home.state, "MA");
+    std::strcpy(home.city, "Boston");
+    std::strcpy(home.street, "1 Main St");
+    std::strcpy(work.country, "USA");
+    std::strcpy(work.city, "Cambridge");
+    SetForeignAddress(record.address, home);
+    SetForeignAddress(record.companyAddress, work);
   } else {
     std::strcpy(record.name, "山田太郎");
     std::strcpy(record.reading, "ﾔﾏﾀﾞﾀﾛｳ");

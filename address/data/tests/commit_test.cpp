@@ -16,6 +16,9 @@
 #include "address_test_support.h"
 #include "data/core/record_type_numbers.h"
 #include "data/store/find_keys.h"
+#include "data/store/pda_marks.h"
+#include "data/store/record_write.h"
+#include "util/record_change_set.h"
 #include "platform/base/global_memory.h"
 #include "stored_addresses.h"
 #include "testsupport/new_data_file.h"
@@ -50,8 +53,10 @@ class CommitTest : public NewDataFileTest {
   static HistoryRecord LogRow(const char* item) {
     HistoryRecord row{};
     row.entryKind = kLogEntry;
-    row.log.date = {2020, 1, 2};
-    std::strcpy(row.log.item, item);
+    LogEntryBody log{};
+    log.date = {2020, 1, 2};
+    std::strcpy(log.item, item);
+    SetLog(row, log);
     return row;
   }
 
@@ -262,6 +267,37 @@ TEST_F(CommitTest, AFailedDeleteTakesBackWhatItDeleted) {
         ASSERT_EQ(LoadedRecords().size(), 1u);
         EXPECT_STREQ(LoadedRecords()[0].name, "二郎");
         EXPECT_EQ(DisplayedIndexes(), (std::vector<int>{-1, 0, -1}));
+      });
+}
+
+// With a PDA link in use every address the commit writes is marked for it: a commit that fails
+// at any write of the addresses takes the marks back with the records.
+TEST_F(CommitTest, AFailedCommitTakesBackThePdaMarksItSet) {
+  std::vector<char> info = ReadStoredRecord(kPdaInfoType, RecKey{{0, 0}});
+  ASSERT_EQ(info.size(), sizeof(PdaInfoRecord));
+  PdaInfoRecord slots;
+  std::memcpy(&slots, info.data(), sizeof slots);
+  slots.slots[1].pdaType = 4;
+  ASSERT_EQ(RewriteDBRecord(kPdaInfoType, &slots, sizeof slots), kRecordDone);
+  StoreThree();
+  const size_t marked = FindAllRecords(kSynchroType, RKEY_FND, nullptr).size();
+  ASSERT_EQ(marked, 3u);
+  FailEveryWrite(
+      [] { Stage(kAddChange, {Address(kPersonDivision, "四郎"), Address(kPersonDivision, "五郎")}); },
+      [] { EXPECT_EQ(FindAllRecords(kSynchroType, RKEY_FND, nullptr).size(), 5u); });
+  FailEveryWrite(
+      [] {
+        std::vector<AddressRecord> records = LoadedRecords();
+        for (AddressRecord& record : records) std::strcat(record.name, "様");
+        Stage(kUpdateChange, records);
+      },
+      [] {
+        for (const RecordBytes& synchro : FindAllRecords(kSynchroType, RKEY_FND, nullptr)) {
+          SynchroRecord state;
+          ASSERT_EQ(synchro.size(), sizeof state);
+          std::memcpy(&state, synchro.data(), sizeof state);
+          EXPECT_EQ(state.slots[1].state, kSynchroChanged);
+        }
       });
 }
 

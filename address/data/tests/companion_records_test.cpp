@@ -98,9 +98,11 @@ TEST(JointNameRecordTest, ClipboardBlocksHoldWholeRecords) {
 HistoryRecord Log(AddressDate date, const char* item, const char* content) {
   HistoryRecord row{};
   row.entryKind = kLogEntry;
-  row.log.date = date;
-  std::strcpy(row.log.item, item);
-  std::strcpy(row.log.content, content);
+  LogEntryBody log{};
+  log.date = date;
+  std::strcpy(log.item, item);
+  std::strcpy(log.content, content);
+  SetLog(row, log);
   return row;
 }
 
@@ -113,10 +115,13 @@ TEST(HistoryRecordTest, FilledAndEqualEntries) {
 
   HistoryRecord year{};
   year.entryKind = kIssueHistoryRow;
-  year.issue.year = 2020;
+  IssueHistoryBody issue{};
+  issue.year = 2020;
+  SetIssue(year, issue);
   EXPECT_EQ(IsLogEntryFilled(year), 0);
   HistoryRecord marked = year;
-  marked.issue.marks[7].issued = kMourningMark;
+  issue.marks[7].issued = kMourningMark;
+  SetIssue(marked, issue);
   EXPECT_EQ(IsLogEntryFilled(marked), 1);
   EXPECT_EQ(CompareLogEntries(year, marked), 1);
   EXPECT_EQ(CompareLogEntries(marked, marked), 0);
@@ -124,10 +129,10 @@ TEST(HistoryRecordTest, FilledAndEqualEntries) {
 
 TEST(HistoryRecordTest, PastedLogTextsEndInTheirFields) {
   HistoryRecord row = Log({2020, 1, 1}, "", "");
-  std::memset(row.log.item, 'a', sizeof row.log.item + sizeof row.log.content);
+  std::memset(row.body + offsetof(LogEntryBody, item), 'a', sizeof(LogEntryBody::item) + sizeof(LogEntryBody::content));
   TerminateLogTexts(&row);
-  EXPECT_EQ(std::strlen(row.log.item), 15u);
-  EXPECT_EQ(std::strlen(row.log.content), 15u);
+  EXPECT_EQ(std::strlen(LogOf(row).item), 15u);
+  EXPECT_EQ(std::strlen(LogOf(row).content), 15u);
 }
 
 TEST(PictureRecordTest, TheWalkStopsWhereTheSequenceCannotBeRead) {
@@ -169,11 +174,13 @@ TEST(AddressTextsTest, ForeignPartsAndWholeFieldsEndWithinTheirWidth) {
   record.form = kForeignForm;
   record.division = kPersonDivision;
   TerminateAddressTexts(&record);
-  EXPECT_EQ(std::strlen(record.foreignName.family), 15u);
-  EXPECT_EQ(std::strlen(record.foreignName.given), 15u);
-  EXPECT_EQ(std::strlen(record.foreignAddress.country), 30u);
-  EXPECT_EQ(std::strlen(record.foreignAddress.street), 88u);
-  EXPECT_EQ(std::strlen(record.foreignCompanyAddress.city), 40u);
+  const ForeignName name = ForeignNameOf(record);
+  const ForeignAddress home = ForeignAddressOf(record.address), work = ForeignAddressOf(record.companyAddress);
+  EXPECT_EQ(strnlen(name.family, sizeof name.family), 15u);
+  EXPECT_EQ(strnlen(name.given, sizeof name.given), 15u);
+  EXPECT_EQ(strnlen(home.country, sizeof home.country), 30u);
+  EXPECT_EQ(strnlen(home.street, sizeof home.street), 88u);
+  EXPECT_EQ(strnlen(work.city, sizeof work.city), 40u);
   EXPECT_EQ(std::strlen(record.honorific), 7u);
   EXPECT_EQ(std::strlen(record.phones[7]), 63u);
 

@@ -108,7 +108,7 @@ TEST_F(DamagedRecordsTest, UnterminatedLogTextsAreSearchedWithinTheirFields) {
   AddressRecord address = Address(kPersonDivision, "山田");
   StoreAddress(&address);
   HistoryRecord row = StoreHistory(address.key, kLogEntry, 0);
-  std::memset(row.log.item, 'i', sizeof row.log.item + sizeof row.log.content);
+  std::memset(row.body + offsetof(LogEntryBody, item), 'i', sizeof(LogEntryBody::item) + sizeof(LogEntryBody::content));
   ASSERT_EQ(RewriteDBRecord(kHistoryType, &row, sizeof row), kRecordDone);
   SearchConditions& conditions = *GetSearchConditions();
   std::memset(&conditions, 0, sizeof conditions);

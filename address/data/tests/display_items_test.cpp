@@ -82,8 +82,10 @@ TEST_F(DisplayItemsTest, EightFullSlotsFitTheText) {
 TEST_F(DisplayItemsTest, ForeignAddressesJoinWithTheirSeparators) {
   AddressRecord record = Address(kPersonDivision, "");
   record.form = kForeignForm;
-  std::strcpy(record.foreignAddress.city, "Boston");
-  std::strcpy(record.foreignAddress.country, "USA");
+  ForeignAddress parts{};
+  std::strcpy(parts.city, "Boston");
+  std::strcpy(parts.country, "USA");
+  SetForeignAddress(record.address, parts);
   Prefs().addressEditMode = 0;
   EXPECT_EQ(Text(record, 6), "Boston,USA");
   Prefs().addressEditMode = 1;
@@ -107,13 +109,16 @@ TEST_F(DisplayItemsTest, TextsOfTheRecordsFields) {
   std::strcpy(person.honorific, "様");
   AddressRecord foreign = Address(kPersonDivision, "");
   foreign.form = kForeignForm;
-  std::strcpy(foreign.foreignName.family, "Smith");
-  std::strcpy(foreign.foreignName.given, "John");
+  ForeignName name{};
+  std::strcpy(name.family, "Smith");
+  std::strcpy(name.given, "John");
+  SetForeignName(foreign, name);
   std::strcpy(foreign.reading, "ｽﾐｽ");
   AddressRecord foreignShop = foreign;
   foreignShop.division = kShopDivision;
   AddressRecord given = foreign;
-  given.foreignName.family[0] = '\0';
+  name.family[0] = '\0';
+  SetForeignName(given, name);
   AddressRecord group = Address(7, "会員");
   AddressRecord hiddenGroup = Address(8, "会員");
 

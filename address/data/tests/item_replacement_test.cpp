@@ -142,22 +142,25 @@ TEST_F(ItemReplacementTest, ChoicesAndTheirRefusals) {
 TEST_F(ItemReplacementTest, ForeignFormRecordsKeepTheirParts) {
   AddressRecord record = Address(kPersonDivision, "");
   record.form = kForeignForm;
-  std::strcpy(record.foreignName.family, "Smith");
-  std::strcpy(record.foreignName.given, "John");
+  ForeignName name{};
+  std::strcpy(name.family, "Smith");
+  std::strcpy(name.given, "John");
+  SetForeignName(record, name);
   std::strcpy(record.reading, "");
   SetItemFromText(&record, 0, "Mary Ann Jones");
-  EXPECT_STREQ(record.foreignName.given, "Mary");
-  EXPECT_STREQ(record.foreignName.family, "Ann Jones");
+  EXPECT_STREQ(ForeignNameOf(record).given, "Mary");
+  EXPECT_STREQ(ForeignNameOf(record).family, "Ann Jones");
   EXPECT_EQ(Text(record, 0), "Mary Ann Jones");
   SetItemFromText(&record, 6, "1 Main St,Boston,MA,USA");
-  EXPECT_STREQ(record.foreignAddress.street, "1 Main St");
-  EXPECT_STREQ(record.foreignAddress.city, "Boston");
-  EXPECT_STREQ(record.foreignAddress.state, "MA");
-  EXPECT_STREQ(record.foreignAddress.country, "USA");
+  const ForeignAddress home = ForeignAddressOf(record.address);
+  EXPECT_STREQ(home.street, "1 Main St");
+  EXPECT_STREQ(home.city, "Boston");
+  EXPECT_STREQ(home.state, "MA");
+  EXPECT_STREQ(home.country, "USA");
   EXPECT_EQ(Text(record, 6), "1 Main St,Boston,MA,USA");
   SetItemFromText(&record, 32, ",Cambridge");
-  EXPECT_STREQ(record.foreignCompanyAddress.city, "Cambridge");
-  EXPECT_STREQ(record.foreignCompanyAddress.country, "");
+  EXPECT_STREQ(ForeignAddressOf(record.companyAddress).city, "Cambridge");
+  EXPECT_STREQ(ForeignAddressOf(record.companyAddress).country, "");
   SetItemFromText(&record, 1, "ｽﾐｽ");
   SetItemFromText(&record, 28, "ｽﾐｽ");
   EXPECT_STREQ(record.reading, "");
@@ -208,10 +211,12 @@ TEST_F(ItemReplacementTest, IssueHistoryMarks) {
   };
   for (const Case& c : cases) {
     HistoryRecord row{};
-    row.issue.marks[3] = {9, 9};
+    IssueHistoryBody issue{};
+    issue.marks[3] = {9, 9};
+    SetIssue(row, issue);
     SetIssueHistoryMark(&row, 8 + 3, c.kind, c.value);
-    EXPECT_EQ(+row.issue.marks[3].received, c.received) << c.value << c.kind;
-    EXPECT_EQ(+row.issue.marks[3].issued, c.issued) << c.value << c.kind;
+    EXPECT_EQ(+IssueOf(row).marks[3].received, c.received) << c.value << c.kind;
+    EXPECT_EQ(+IssueOf(row).marks[3].issued, c.issued) << c.value << c.kind;
   }
   HistoryRecord row{};
   SetIssueHistoryMark(&row, 32, 0, "出");

@@ -54,16 +54,20 @@ TEST_F(RoundTripTest, ASecondProcessReadsWhatWasCommitted) {
     HistoryRecord year{};
     year.addressKey = loaded[i].key;
     year.entryKind = kIssueHistoryRow;
-    year.issue.year = 2020 + i;
-    year.issue.marks[i] = {kMarked, kMourningMark};
-    year.issue.marks[7] = {kMourningMark, kMarked};
+    IssueHistoryBody issue{};
+    issue.year = static_cast<uint16_t>(2020 + i);
+    issue.marks[i] = {kMarked, kMourningMark};
+    issue.marks[7] = {kMourningMark, kMarked};
+    SetIssue(year, issue);
     rows.push_back(year);
     HistoryRecord log{};
     log.addressKey = loaded[i].key;
     log.entryKind = kLogEntry;
-    log.log.date = {2019, 5, static_cast<int16_t>(6 + i)};
-    std::strcpy(log.log.item, "結婚祝い");
-    std::strcpy(log.log.content, "商品券");
+    LogEntryBody entry{};
+    entry.date = {2019, 5, static_cast<int16_t>(6 + i)};
+    std::strcpy(entry.item, "結婚祝い");
+    std::strcpy(entry.content, "商品券");
+    SetLog(log, entry);
     rows.push_back(log);
   }
   Commit([&](PendingChange& p) { p.history = {kAddChange, static_cast<int16_t>(rows.size()), BlockOf(rows)}; });

@@ -198,10 +198,14 @@ TEST_F(SearchTest, IssueHistoryAndLogAreFoundByTheWholeAddressKey) {
   server.key.word[0] = 0x01000005;
   ASSERT_EQ(WriteDBRecord(kAddressType, &server, sizeof server), kRecordDone);
   HistoryRecord row = StoreHistory(server.key, kIssueHistoryRow, 2024);
-  row.issue.marks[2].issued = kMarked;
+  IssueHistoryBody issue = IssueOf(row);
+  issue.marks[2].issued = kMarked;
+  SetIssue(row, issue);
   ASSERT_EQ(RewriteDBRecord(kHistoryType, &row, sizeof row), kRecordDone);
   HistoryRecord log = StoreHistory(server.key, kLogEntry, 0);
-  std::strcpy(log.log.item, "結婚祝");
+  LogEntryBody entry = LogOf(log);
+  std::strcpy(entry.item, "結婚祝");
+  SetLog(log, entry);
   ASSERT_EQ(RewriteDBRecord(kHistoryType, &log, sizeof log), kRecordDone);
   AddressRecord none = Address(kPersonDivision, "無");
   StoreAddress(&none);

@@ -23,7 +23,9 @@ HistoryRecord StoreHistory(const RecKey& address, int16_t kind, uint16_t year) {
   HistoryRecord row{};
   row.addressKey = address;
   row.entryKind = kind;
-  row.issue.year = year;
+  IssueHistoryBody issue = IssueOf(row);
+  issue.year = year;
+  SetIssue(row, issue);
   EXPECT_TRUE(MakeNewRecKey(kHistoryType, &row.key, 0, &address, nullptr));
   EXPECT_EQ(WriteDBRecord(kHistoryType, &row, sizeof row), kRecordDone);
   return row;
@@ -57,8 +59,8 @@ struct Stamps {
   size_t at;
   size_t length;
 };
-constexpr Stamps kStamps[] = {{kAddressType, 52, 8}, {kHistoryType, 18, 8}, {kPictureType, 18, 8},
-                              {kJointNamesType, 18, 8}, {kLinkType, 288, 8}};
+constexpr Stamps kStamps[] = {{kAddressType, 52, 8},     {kHistoryType, 18, 8}, {kPictureType, 18, 8},
+                              {kJointNamesType, 18, 8}, {kLinkType, 288, 8},   {kSynchroType, 22, 4}};
 
 }  // namespace
 

@@ -20,8 +20,8 @@ void LoadAll();
 std::vector<AddressRecord> LoadedRecords();
 // The display list's record indexes, in order.
 std::vector<int> DisplayedIndexes();
-// Every stored record of the address types (11 to 14, 31), each as its bytes without the
-// stamps, for comparing the file before and after.
+// Every stored record of the address types (11 to 14, 31) and the synchronisation records
+// (41), each as its bytes without the stamps, for comparing the file before and after.
 std::vector<std::string> StoredAddressData();
 // The texts, each with its length before it, one after the other.
 std::string Serialized(const std::vector<std::string>& texts);

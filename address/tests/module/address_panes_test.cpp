@@ -31,6 +31,7 @@
 #include "data/server/record_keys.h"
 #include "data/store/record_write.h"
 #include "platform/base/global_memory.h"
+#include "platform/ui/clipboard.h"
 #include "platform/ui/window_snapshot.h"
 #include "testsupport/scratch_folder.h"
 #include "testsupport/scripted_responder.h"
@@ -155,6 +156,10 @@ TEST_F(AddressPanesTest, TheDetailListShowsEachLineAndOneBlockPerPhoneType) {
   std::strcpy(r.phones[2], "080-5555-6666");
   r.phoneTypes[2] = 502;
   std::strcpy(r.companyName, "株式会社ヴォルナ");
+  // Notes of 70 lines: the address has more rows than the item table has entries.
+  std::string notes;
+  for (int line = 0; line < 70; ++line) notes += std::to_string(line % 10) + "\r\n";
+  std::strcpy(r.notes, notes.c_str());
   ASSERT_EQ(RewriteDBRecord(kAddressType, &r, sizeof r), kRecordDone);
   Open(900, 560);
   Show(1);
@@ -178,9 +183,21 @@ TEST_F(AddressPanesTest, TheDetailListShowsEachLineAndOneBlockPerPhoneType) {
   EXPECT_EQ(shown[size_t(mobile) + 1], (std::pair<std::string, std::string>{"", "080-5555-6666"}));
   EXPECT_EQ(at("自宅"), mobile - 1);
   EXPECT_EQ(at("FAX"), -1);
-  // Every row goes to the desk memo, one line each.
-  std::string text = DetailRowsText(rows);
+  int notesRow = at("備考");
+  ASSERT_GE(notesRow, 0);
+  EXPECT_GT(rows.size(), size_t(notesRow + 70));
+  EXPECT_EQ(rows[size_t(notesRow) + 69].value, "9");
+  // Every row goes to the desk memo, one line each, the notes' last line too.
+  ASSERT_TRUE(View()->Detail()->CopyAsText());
+  std::string text;
+  ASSERT_TRUE(OpenClipboard(0));
+  if (HGLOBAL block = HGLOBAL(GetClipboardData(CF_TEXT)); block != 0) {
+    text = static_cast<const char*>(GlobalLock(block));
+    GlobalUnlock(block);
+  }
+  CloseClipboard();
   EXPECT_EQ(size_t(std::count(text.begin(), text.end(), '\n')), rows.size());
+  EXPECT_NE(text.find("\r\n               9\r\n               0\r\n               1\r\n"), std::string::npos);
   EXPECT_NE(text.find("住所           東京都千代田区丸の内\r\n               一丁目１番１号\r\n"), std::string::npos);
   SnapshotWindow(host_->host(), "address_table_with_detail_list");
 }

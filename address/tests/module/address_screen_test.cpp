@@ -13,6 +13,7 @@
 
 #include "address/data/address_book.h"
 #include "address/data/display_list.h"
+#include "address/data/record_marks.h"
 #include "address/data/tests/address_test_support.h"
 #include "address/data/tests/stored_addresses.h"
 #include "address/frame/address_commands.h"
@@ -122,6 +123,47 @@ TEST_F(AddressScreenTest, AColumnBorderDraggedLeftOfItsColumnLeavesItNoWidth) {
   EXPECT_EQ(after[1].width, 0);
   EXPECT_EQ(after[0].width, before[0].width);
   SnapshotWindow(host_->host(), "address_table_column_dragged_to_nothing");
+}
+
+TEST_F(AddressScreenTest, TheMarkCellAndTheMarkCommandMarkTheRightRecords) {
+  Open(800, 560);
+  auto marks = [&] {
+    std::vector<int> marked;
+    HWND table = host_->Table();
+    for (int row = 0; row < GetDisplayCount(); ++row) {
+      int number = int(SendMessageA(table, LB_GETITEMDATA, WPARAM(row), 0));
+      if (GetRecordMark(number - 1) != 0) marked.push_back(row);
+    }
+    return marked;
+  };
+  // A click in the mark cell of the current row marks it, a second one clears it, and the
+  // selection stays as it was.
+  Click(1, 0);
+  RECT row;
+  SendMessageA(host_->Table(), LB_GETITEMRECT, 1, LPARAM(&row));
+  auto clickMark = [&] {
+    SendMessageA(host_->Table(), WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(row.left + 3, row.top + 3));
+    SendMessageA(host_->Table(), WM_LBUTTONUP, 0, MAKELPARAM(row.left + 3, row.top + 3));
+    host_->Pump();
+  };
+  clickMark();
+  EXPECT_EQ(marks(), std::vector<int>{1});
+  EXPECT_EQ(SelectedRows(), std::vector<int>{1});
+  clickMark();
+  EXPECT_TRUE(marks().empty());
+  // The mark command flips the mark of each selected row; clearing takes every mark.
+  Click(3, MK_SHIFT);
+  host_->Command(kToggleMarkCommand);
+  host_->Pump();
+  EXPECT_EQ(marks(), (std::vector<int>{1, 2, 3}));
+  Click(2, 0);
+  host_->Command(kToggleMarkCommand);
+  host_->Pump();
+  EXPECT_EQ(marks(), (std::vector<int>{1, 3}));
+  SnapshotWindow(host_->host(), "address_table_marks");
+  host_->Command(kClearMarksCommand);
+  host_->Pump();
+  EXPECT_TRUE(marks().empty());
 }
 
 TEST_F(AddressScreenTest, ANarrowWindowAndASplitScreenShowTheTableAlone) {

@@ -23,6 +23,7 @@
 #include "address/view/view_buttons.h"
 #include "platform/base/global_memory.h"
 #include "platform/ui/window_snapshot.h"
+#include "testsupport/qt_input.h"
 #include "testsupport/qt_menu_input.h"
 #include "testsupport/scripted_responder.h"
 
@@ -93,6 +94,12 @@ TEST_F(AddressViewTest, TheYaTabsPopUpOffersItsThreeKanaAndJumpsToTheFirstOfOne)
   SendMessageA(Tab(12), WM_RBUTTONDOWN, MK_RBUTTON, MAKELPARAM(3, 3));
   host_->Pump();
   EXPECT_EQ(Texts(shown, true), (std::vector<std::string>{"あ", "さ", "や", "ab"}));
+  // The right button of the mouse on the pressed tab, as the window system delivers it.
+  shown.clear();
+  PickInNextPopupMenu(0, MenuPick::Close, &shown);
+  ClickAsUser(Tab(12), 5, 5, MouseButton::Right);
+  host_->Pump();
+  EXPECT_EQ(Texts(shown).size(), 11u);
   // A tab that is not pressed asks for no pop-up.
   SendMessageA(Tab(0), WM_RBUTTONDOWN, MK_RBUTTON, MAKELPARAM(3, 3));
   MSG asked;
@@ -124,6 +131,40 @@ TEST_F(AddressViewTest, StepsBetweenTabsSkipDisabledOnesAndBeepAtTheEnds) {
   size_t before = beeps.beeps().size();
   step(kPreviousTabCommand);
   EXPECT_EQ(beeps.beeps().size(), before + 1);
+}
+
+TEST_F(AddressViewTest, TheHostsRowAndFormatCommandsReachTheView) {
+  Open(800, 560);
+  auto command = [&](UINT id) {
+    host_->Command(id);
+    host_->Pump();
+  };
+  command(kLastRowCommand);
+  EXPECT_EQ(CurrentName(), "山田太郎");
+  command(kPreviousRowCommand);
+  command(kPreviousRowCommand);
+  EXPECT_EQ(CurrentName(), "佐藤一郎");
+  command(kFirstRowCommand);
+  EXPECT_EQ(CurrentName(), "Smith");
+  command(kNextRowCommand);
+  EXPECT_EQ(CurrentName(), "青木花子");
+  // The formats: the picture beside the detail list, then alone, then the card in its place.
+  struct Step {
+    UINT command;
+    int detail, picture, card;
+  } steps[] = {
+      {kPictureCommand, 1, 1, 0}, {kDetailListCommand, 0, 1, 0}, {kCardCommand, 0, 0, 1},
+      {kCardCommand, 1, 0, 0},    {kDetailListCommand, 0, 1, 0}, {kPictureCommand, 1, 0, 0},
+  };
+  for (const Step& step : steps) {
+    command(step.command);
+    EXPECT_EQ(Prefs().addressEntry[0], step.detail) << step.command;
+    EXPECT_EQ(Prefs().addressEntry[1], step.picture) << step.command;
+    EXPECT_EQ(Prefs().word2806, step.card) << step.command;
+  }
+  // Without a printer the label is not offered.
+  command(kLabelCommand);
+  EXPECT_EQ(Prefs().word2806, 0);
 }
 
 TEST_F(AddressViewTest, TheSplitBarMovesTheTablesShareWithinItsLimits) {

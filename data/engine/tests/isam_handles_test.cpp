@@ -199,4 +199,14 @@ TEST(IsamHandleParking, FilesAreParkedWhenTheSystemRunsOutOfHandles) {
   EXPECT_EQ(child.Wait(), 0);
 }
 
+// A parked file is opened again by name; when the name leads to another file by then, the slot
+// is not given that file.
+TEST(IsamHandleParking, AParkedFileReplacedUnderItsNameIsNotTakenForIt) {
+  ScratchFolder scratch;
+  ChildProcess child("engine_helper", {"park_replaced", scratch.path()});
+  ASSERT_TRUE(child.started());
+  EXPECT_EQ(child.ReadLine(), "ok");
+  EXPECT_EQ(child.Wait(), 0);
+}
+
 }  // namespace

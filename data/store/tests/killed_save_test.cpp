@@ -93,6 +93,8 @@ class KilledSave : public DataFileTest {
     std::string stop = dead.ReadLine();
     EXPECT_TRUE(stop == "stopped" || stop.rfind("saved ", 0) == 0) << at << ": " << stop;
     dead.SendKill();
+    // Dead is gone: until the kernel has ended it, its locks still say it runs.
+    dead.Wait();
 
     ChildProcess next("vrnfile_helper", {"next_program", path_, answer, nextKind});
     std::string opened = next.ReadLine();

@@ -323,6 +323,19 @@ TEST_F(LeftOpenFilesTest, WorkingFilesThatNoEntryNamesGo) {
   for (const char* kept : {"d001scjl4.rec", "d005notes.txt", "dxyzscjl4.rec"}) EXPECT_TRUE(Exists(Temp(kept))) << kept;
 }
 
+// Files of a prefix that a running program holds data-file locks of stay, though no entry names
+// them (the key file was removed while it ran).
+TEST_F(LeftOpenFilesTest, WorkingFilesOfARunningProgramStayWithoutTheirEntry) {
+  ASSERT_TRUE(WriteWholeFile(Temp("d006scjl4.rec"), "x"));
+  HANDLE lock = CreateMutexA(nullptr, FALSE, "LOCKd006.1");
+  ASSERT_NE(lock, 0u);
+  CheckLeftOpenFiles();
+  EXPECT_TRUE(Exists(Temp("d006scjl4.rec")));
+  CloseHandle(lock);
+  CheckLeftOpenFiles();
+  EXPECT_FALSE(Exists(Temp("d006scjl4.rec")));
+}
+
 // Before an open, the entry of that file alone: the program need not have run the start-up
 // repair.
 TEST_F(LeftOpenFilesTest, TheRepairOfOneFileBeforeItIsOpened) {

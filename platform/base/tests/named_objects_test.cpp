@@ -76,4 +76,24 @@ TEST(NamedObjectSweep, RemovesOnlyWhatNoProcessHasOpen) {
   CloseHandle(kept);
 }
 
+// An object counts as in use while some process has it open, whatever its name goes on with.
+TEST(NamedObjectSweep, TellsWhetherAnObjectOfANameIsInUse) {
+  ScratchFolder scratch;
+  EXPECT_FALSE(IsAnyNamedObjectInUse("LOCKd004."));
+  ChildProcess holder(kHelper, {"mutex_create", "LOCKd004.3"});
+  ASSERT_EQ(holder.ReadLine(), "created");
+  {
+    ChildProcess dead(kHelper, {"mapping_write", "MAPd005.3", "80", "owner"});
+    ASSERT_EQ(dead.ReadLine(), "created");
+    ASSERT_EQ(dead.ReadLine(), "written");
+    dead.Kill();
+  }
+  EXPECT_TRUE(IsAnyNamedObjectInUse("LOCKd004."));
+  EXPECT_FALSE(IsAnyNamedObjectInUse("LOCKd00."));  // the name, not a part of it
+  EXPECT_FALSE(IsAnyNamedObjectInUse("MAPd005.")) << "its only user died";
+  holder.WriteLine("exit");
+  EXPECT_EQ(holder.Wait(), 0);
+  EXPECT_FALSE(IsAnyNamedObjectInUse("LOCKd004."));
+}
+
 }  // namespace

@@ -2,6 +2,7 @@
 // tables with the same ids stay apart, and a library's go when it is unloaded.
 #include "platform/base/resources.h"
 
+#include <dlfcn.h>
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -10,6 +11,7 @@
 
 #include "platform/base/last_error.h"
 #include "platform/base/modules.h"
+#include "platform/base/native_path.h"
 
 namespace {
 
@@ -139,6 +141,23 @@ TEST_F(LibraryResources, AnUnloadedLibraryTakesItsResourcesWithIt) {
   // Loaded again, it has them again.
   library_ = LoadLibraryA("stringmod.dll");
   EXPECT_EQ(String(library_, 203), "ライブラリの文字列");
+}
+
+// A library freed while something else keeps it mapped (here the loader's own reference, as
+// a library that links it would) is not unloaded; loaded again it still has its resources.
+TEST_F(LibraryResources, ALibraryLoadedAgainWhileStillMappedKeepsItsResources) {
+  char path[1024];
+  ASSERT_GT(GetModuleFileNameA(library_, path, sizeof path), 0u);
+  void* held = dlopen(NativePath(path).c_str(), RTLD_NOW | RTLD_NOLOAD);
+  ASSERT_NE(held, nullptr);
+  for (int round = 0; round < 2; ++round) {
+    ASSERT_TRUE(FreeLibrary(library_));
+    library_ = LoadLibraryA("stringmod.dll");
+    ASSERT_NE(library_, 0u);
+    EXPECT_EQ(String(library_, 203), "ライブラリの文字列") << round;
+    EXPECT_EQ(Block(library_, MAKEINTRESOURCEA(100), RT_RCDATA), "module block") << round;
+  }
+  dlclose(held);
 }
 
 TEST(Resources, AStringIsCutToTheBufferAtACharacterBoundary) {

@@ -15,6 +15,7 @@ namespace {
 
 constexpr int IDC_COMBO = 1001;
 constexpr int IDC_BENEATH = 1002;
+constexpr int IDC_NOTE = 1003;
 constexpr int kItemHeight = 14;  // the 12-pixel line of the 9-point dialog font and 2
 
 using Codes = std::vector<WORD>;
@@ -40,6 +41,7 @@ struct Drawn {
 // owner-drawn items it was asked to draw (a swatch of the item's colour, then its text).
 struct Heard {
   Codes codes;
+  bool heldAtSelChange = false;  // the list still open or holding the mouse when the choice was told
   std::vector<WORD> dialogCommands;
   std::vector<Drawn> drawn;
 };
@@ -47,7 +49,12 @@ Heard* heard = nullptr;
 
 INT_PTR ListeningDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
   if (heard == nullptr) return FALSE;
-  if (message == WM_COMMAND && LOWORD(wParam) == IDC_COMBO) heard->codes.push_back(HIWORD(wParam));
+  if (message == WM_COMMAND && LOWORD(wParam) == IDC_COMBO) {
+    heard->codes.push_back(HIWORD(wParam));
+    if (HIWORD(wParam) == CBN_SELCHANGE) {
+      heard->heldAtSelChange = SendMessageA(HWND(lParam), CB_GETDROPPEDSTATE, 0, 0) || GetCapture() != 0;
+    }
+  }
   if (message == WM_COMMAND && (LOWORD(wParam) == IDOK || LOWORD(wParam) == IDCANCEL)) {
     heard->dialogCommands.push_back(LOWORD(wParam));
     return TRUE;
@@ -149,6 +156,7 @@ class ComboBoxListTest : public testing::Test {
     DialogTemplate dialog{WS_POPUP | WS_CAPTION | DS_MODALFRAME, 0, 0, 160, 120, "地域",
                           {{IDC_COMBO, "ComboBox", "", style | WS_TABSTOP | WS_VSCROLL, 10, 10, 100, cy},
                            {IDC_BENEATH, "Button", "郵便", WS_TABSTOP | BS_AUTOCHECKBOX, 115, 30, 40, 10},
+                           {IDC_NOTE, "Edit", "", WS_TABSTOP | WS_BORDER, 115, 50, 40, 12},
                            {IDOK, "Button", "OK", WS_TABSTOP | BS_DEFPUSHBUTTON, 100, 100, 50, 14}}};
     EXPECT_EQ(DialogBoxIndirectParamA(0, &dialog, owner_, ModalDialogProc, 0), IDABORT);
     run = nullptr;
@@ -188,7 +196,7 @@ class ComboBoxListTest : public testing::Test {
 
 // Where a click lands once the list is open, and what it does.
 TEST_F(ComboBoxListTest, AClickOnAnItemChoosesItAndAClickBesideTheListCancels) {
-  enum class Where { ThirdItem, CheckBoxBeside, BoxField, DialogCorner };
+  enum class Where { ThirdItem, CheckBoxBeside, EditBeside, BoxField, DialogCorner };
   struct Case {
     const char* name;
     Where where;
@@ -198,6 +206,7 @@ TEST_F(ComboBoxListTest, AClickOnAnItemChoosesItAndAClickBesideTheListCancels) {
   const Case cases[] = {
       {"item", Where::ThirdItem, 3, {CBN_DROPDOWN, CBN_SELCHANGE, CBN_SELENDOK, CBN_CLOSEUP}},
       {"check box", Where::CheckBoxBeside, 0, {CBN_DROPDOWN, CBN_SELENDCANCEL, CBN_CLOSEUP}},
+      {"edit", Where::EditBeside, 0, {CBN_DROPDOWN, CBN_SELENDCANCEL, CBN_CLOSEUP}},
       {"own field", Where::BoxField, 0, {CBN_DROPDOWN, CBN_SELENDCANCEL, CBN_CLOSEUP}},
       {"dialog", Where::DialogCorner, 0, {CBN_DROPDOWN, CBN_SELENDCANCEL, CBN_CLOSEUP}},
   };
@@ -214,6 +223,7 @@ TEST_F(ComboBoxListTest, AClickOnAnItemChoosesItAndAClickBesideTheListCancels) {
                 switch (c.where) {
                   case Where::ThirdItem: ClickAsUser(list, 30, 3 * kItemHeight + kItemHeight / 2); break;
                   case Where::CheckBoxBeside: ClickAsUser(GetDlgItem(Dialog(), IDC_BENEATH), 5, 5); break;
+                  case Where::EditBeside: ClickAsUser(GetDlgItem(Dialog(), IDC_NOTE), 5, 5); break;
                   case Where::BoxField: ClickAsUser(Combo(), 10, 10); break;
                   case Where::DialogCorner: ClickAsUser(Dialog(), 3, 3); break;
                 }
@@ -232,7 +242,9 @@ TEST_F(ComboBoxListTest, AClickOnAnItemChoosesItAndAClickBesideTheListCancels) {
     EXPECT_FALSE(open) << "the list stays open";
     EXPECT_EQ(checked, UINT(BST_UNCHECKED)) << "the click went through the open list";
     EXPECT_EQ(checkedLater, UINT(BST_CHECKED));
-    EXPECT_TRUE(focused);
+    EXPECT_TRUE(focused) << "the click beside the list moved the focus";
+    // What the owner does on the choice (a message box) gets the mouse.
+    EXPECT_FALSE(heard_.heldAtSelChange);
   }
 }
 

@@ -487,6 +487,26 @@ TEST(ListBoxScrolling, AListBoxWithAScrollBarScrollsItsRows) {
   ResetTestWindows();
 }
 
+TEST(ListBoxScrolling, RowsAddedWhileRedrawIsOffReachTheBarWhenItIsOn) {
+  HWND parent = MakeTopLevel(300, 300);
+  HWND list = CreateWindowExA(0, "ListBox", "", WS_CHILD | WS_VISIBLE | WS_VSCROLL, 0, 0, 120, 100, parent,
+                              HMENU(52), 0, nullptr);
+  SendMessageA(list, WM_SETREDRAW, FALSE, 0);
+  for (int i = 0; i < 40; ++i) SendMessageA(list, LB_ADDSTRING, 0, LPARAM(std::to_string(i).c_str()));
+  SendMessageA(list, LB_DELETESTRING, 0, 0);
+  SendMessageA(list, WM_SETREDRAW, TRUE, 0);
+  int minimum = -1;
+  int maximum = -1;
+  GetScrollRange(list, SB_VERT, &minimum, &maximum);
+  EXPECT_EQ(minimum, 0);
+  EXPECT_EQ(maximum, 38);
+  // Switched on again, every change reaches the bar at once.
+  SendMessageA(list, LB_ADDSTRING, 0, LPARAM("40"));
+  GetScrollRange(list, SB_VERT, &minimum, &maximum);
+  EXPECT_EQ(maximum, 39);
+  ResetTestWindows();
+}
+
 TEST(ListBoxScrolling, ALongLineScrollsAcrossTheHorizontalExtent) {
   HWND parent = MakeTopLevel(300, 300);
   HWND list = CreateWindowExA(0, "ListBox", "", WS_CHILD | WS_VISIBLE | WS_HSCROLL, 0, 0, 120, 100, parent,

@@ -124,7 +124,9 @@ TEST(InputMethodProcessTest, TypingYamadaWithIBusAndAnthyGivesYamadaWithItsReadi
   bool ok = false;
   EXPECT_EQ(program.ReadLine(20000, &ok).rfind("ready", 0), 0u);
   ASSERT_TRUE(ok);
-  // Anthy takes romaji: y a m a d a is やまだ; Space converts it, Enter confirms 山田.
+  // Anthy takes romaji: y a m a d a is やまだ; Space converts it, Enter confirms 山田. The keys go
+  // to the window once the X server shows it.
+  EXPECT_EQ(x.Run("timeout 20 xdotool search --sync --onlyvisible --pid " + std::to_string(program.pid())), 0);
   usleep(500 * 1000);
   EXPECT_EQ(x.Run("xdotool type --delay 120 yamada"), 0);
   usleep(400 * 1000);

@@ -174,6 +174,8 @@ TEST_F(InputMethodTest, TheReadingIsTheLastCompositionWithoutKanji) {
       {{Utf8(u8"や"), Utf8(u8"やま")}, Utf8(u8"山田太郎"), "山田太郎", ""},
       {{Utf8(u8"やま"), Utf8(u8"山田さん")}, Utf8(u8"山田さん"), "山田さん", ""},
       {{Utf8(u8"やま")}, Utf8(u8"ヤマダ"), "ヤマダ", "ﾔﾏﾀﾞ"},  // kana is its own reading
+      {{Utf8(u8"ほし")}, Utf8(u8"★"), "★", ""},              // a symbol typed by its name
+      {{}, Utf8(u8"ABC"), "ABC", "ABC"},                    // Latin letters with no composition
   };
   for (const Case& c : cases) {
     seen_.clear();

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "data/core/record_type_numbers.h"
+#include "data/core/zeroed_record.h"
 #include "data/server/record_keys.h"
 #include "data/store/record_write.h"
 #include "network/tests/library_with_server.h"
@@ -87,6 +88,29 @@ uint32_t SelectedDays(HWND page, int month) {
     if (day != 0 && SendMessageA(list, LB_GETSEL, WPARAM(line), 0) > 0) days |= 1u << (day - 1);
   }
   return days;
+}
+
+// The width of the last run of text on a line of a list as shown (the name after the date,
+// past a gap wider than those between the letters), in pixels.
+int LastTextWidth(const WindowImage& shown, const RECT& line) {
+  auto dark = [&](int x) {
+    for (int y = line.top; y < line.bottom; ++y) {
+      COLORREF c = shown.At(x, y);
+      if (c != CLR_INVALID && GetRValue(c) < 128 && GetGValue(c) < 128 && GetBValue(c) < 128) return true;
+    }
+    return false;
+  };
+  int right = -1, left = -1, gap = 0;
+  for (int x = line.right - 1; x >= line.left; --x) {
+    if (dark(x)) {
+      if (right < 0) right = x;
+      left = x;
+      gap = 0;
+    } else if (right >= 0 && ++gap > 8) {
+      break;
+    }
+  }
+  return right < 0 ? 0 : right - left + 1;
 }
 
 // Bits of the June 2024 Saturdays: the 1st, 8th, 15th, 22nd and 29th.
@@ -176,6 +200,47 @@ TEST_F(HolidaySettingsTest, ADayOffAndARuleSavedAreMarkedByTheCalendarsAndTheDat
   module_->Command(kHolidaySettingsCommand);
   ASSERT_TRUE(again.Done());
   EXPECT_TRUE(listed);
+}
+
+TEST_F(HolidaySettingsTest, EveryRulesNameIsShownWholeInTheList) {
+  std::vector<std::string> cut;
+  size_t checked = 0;
+  ModalScript script({[&] {
+    HWND d = FindDialog(kCaption);
+    ASSERT_NE(d, HWND(0));
+    ShowTab(d, 1);
+    HWND list = GetDlgItem(PageWith(d, IDC_RULE_LIST), IDC_RULE_LIST);
+    ASSERT_NE(list, HWND(0));
+    SendMessageA(list, LB_SETCURSEL, WPARAM(-1), 0);
+    HDC dc = GetDC(list);
+    HGDIOBJ previous = SelectObject(dc, HGDIOBJ(SendMessageA(list, WM_GETFONT, 0, 0)));
+    const std::vector<std::string> lines = Lines(list);
+    for (size_t i = 0; i < lines.size(); ++i) {
+      // Each line in turn at the top, where it is shown.
+      SendMessageA(list, LB_SETTOPINDEX, WPARAM(i), 0);
+      const WindowImage shown = RenderWindow(list);
+      RECT line{};
+      SendMessageA(list, LB_GETITEMRECT, WPARAM(i), LPARAM(&line));
+      const std::string name = lines[i].substr(lines[i].find_last_of('\t') + 1);
+      SIZE extent{};
+      GetTextExtentPoint32A(dc, name.c_str(), int(name.size()), &extent);
+      // The letters' own margins aside (less than half a letter), the name is as wide as its text.
+      if (LastTextWidth(shown, line) < extent.cx - 5) cut.push_back(name);
+      ++checked;
+    }
+    SelectObject(dc, previous);
+    ReleaseDC(list, dc);
+    SendMessageA(list, LB_SETTOPINDEX, 0, 0);
+    SnapshotWindow(d, "schedule_holiday_rule_names");
+    ClickControl(d, IDCANCEL);
+  }});
+  module_->Command(kHolidaySettingsCommand);
+  ASSERT_TRUE(script.Done());
+  // The national holidays of a new data file, 建国記念の日 among them.
+  EXPECT_GE(checked, 15u);
+  std::string names;
+  for (const std::string& name : cut) names += name + " ";
+  EXPECT_TRUE(cut.empty()) << names;
 }
 
 TEST_F(HolidaySettingsTest, RefusedRulesDeletionsCancelledAndTheYearsEdgesChangeNothing) {
@@ -451,7 +516,7 @@ class ServerRulesTest : public LibraryWithServer {
     module_->serverId = GetCurrentServerID();
     ASSERT_NE(module_->serverId, 0);
     static_cast<DataPrefs*>(GetDataPrefsPtr())->loginServer = int32_t(module_->serverId);
-    HolidayRecord rule{};
+    HolidayRecord rule = ZeroedRecord<HolidayRecord>();
     rule.kind = kHolidayRuleRecord;
     rule.date = 7u << 16 | 1u;
     rule.division = uint32_t(GroupDivision());

@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "data/core/record_type_numbers.h"
+#include "data/core/zeroed_record.h"
 #include "data/store/record_write.h"
 #include "platform/base/global_memory.h"
 #include "schedule/module/sched_app.h"
@@ -45,7 +46,7 @@ void ModuleScreenTest::SetHolidays(int month, std::initializer_list<std::pair<in
   CHolidayData& holidays = SchedApp().m_holidays;
   holidays.ClearRules();
   for (const auto& [day, name] : days) {
-    HolidayRecord rule{};
+    HolidayRecord rule = ZeroedRecord<HolidayRecord>();
     rule.kind = kHolidayRuleRecord;
     rule.date = uint32_t(month) << 16 | uint32_t(day);
     rule.rule.holiday = 1;

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "data/core/record_type_numbers.h"
+#include "data/core/zeroed_record.h"
 #include "data/store/record_write.h"
 #include "platform/base/text_encoding.h"
 #include "platform/ui/printer_catalog.h"
@@ -50,7 +51,7 @@ class CalendarPagesTest : public PrintPageFixture {
   }
 
   static HolidayRecord Rule(int month, int day, const char* name, int holiday) {
-    HolidayRecord rule{};
+    HolidayRecord rule = ZeroedRecord<HolidayRecord>();
     rule.kind = kHolidayRuleRecord;
     rule.date = uint32_t(month) << 16 | uint32_t(day);
     rule.rule.holiday = uint8_t(holiday);

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "data/core/record_type_numbers.h"
+#include "data/core/zeroed_record.h"
 #include "platform/base/global_memory.h"
 #include "platform/ui/printer_catalog.h"
 #include "platform/ui/printer_dc.h"
@@ -76,7 +77,7 @@ class SchedulePrintPageTest : public PrintPageFixture {
     prefs_->word510 = 1;      // time and subject on one line
     UsePaper("A4", 210, 297, true);
     SchedApp().m_holidays.ClearRules();
-    HolidayRecord rule{};
+    HolidayRecord rule = ZeroedRecord<HolidayRecord>();
     rule.kind = kHolidayRuleRecord;
     rule.date = 3u << 16 | 3u;  // 3 March
     rule.rule.holiday = 0;  // an anniversary

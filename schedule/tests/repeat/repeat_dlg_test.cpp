@@ -239,9 +239,9 @@ TEST_F(RepeatDlgTest, OkStoresTheShownKindWithItsDatesAndKeepsTheOtherKindsAsThe
   EXPECT_EQ(Text(info_.rangeStart), "2024-06-05");
   EXPECT_EQ(Text(info_.rangeEnd), "2024-07-31");
   const RepeatRule weekly = info_.rules[kRepeatWeekly];
-  EXPECT_EQ(uint16_t(weekly.weekly.weekdays), 1u << 1);
+  EXPECT_EQ(uint16_t(weekly.WeeklyWeekdays()), 1u << 1);
   EXPECT_EQ(uint16_t(weekly.holidayHandling), kKeepHolidays);
-  const uint32_t monthlyDays = info_.rules[kRepeatMonthly].monthly.days;
+  const uint32_t monthlyDays = info_.rules[kRepeatMonthly].MonthlyDays();
   EXPECT_EQ(monthlyDays, 0u);  // only the shown kind is stored
   EXPECT_EQ(Texts(info_.dates), (std::vector<std::string>{"2024-06-10", "2024-06-24", "2024-07-08", "2024-07-22"}));
 }
@@ -283,7 +283,7 @@ TEST_F(RepeatDlgTest, TheYearlyPageKeepsEachMonthsDaysAndFebruaryHasIts29th) {
                  }}),
             IDOK);
   EXPECT_EQ(Texts(info_.dates), std::vector<std::string>{"2004-02-29"});
-  const uint32_t february = info_.rules[kRepeatYearly].yearly.days[1];
+  const uint32_t february = info_.rules[kRepeatYearly].YearlyDays(1);
   EXPECT_EQ(february, 1u << 28);
 }
 
@@ -333,8 +333,8 @@ TEST_F(RepeatDlgTest, AStoredRuleOpensOnItsPage) {
   info_.rangeStart = {2024, 1, 1};
   info_.rangeEnd = {2024, 12, 31};
   info_.rules[kRepeatNthWeekday].holidayHandling = kToNextWorkingDay;
-  info_.rules[kRepeatNthWeekday].nthWeekday.weeks = 1u | kLastWeekBit;
-  info_.rules[kRepeatNthWeekday].nthWeekday.weekdays = 1u << 5;  // Friday
+  info_.rules[kRepeatNthWeekday].SetNthWeeks(1u | kLastWeekBit);
+  info_.rules[kRepeatNthWeekday].SetNthWeekdays(1u << 5);  // Friday
   Run({[&](Shown& s) {
     EXPECT_EQ(dialog_->SelectedKind(), kRepeatNthWeekday);
     EXPECT_EQ(ControlText(s.dialog, IDC_REPEAT_START), "2024.1.1");

@@ -92,7 +92,7 @@ class RepeatListTest : public NewDataFileTest {
 
   RepeatInfo WeeklyOnMondays() {
     RepeatRule rule{};
-    rule.weekly.weekdays = 1u << 1;
+    rule.SetWeeklyWeekdays(1u << 1);
     return Expanded(kRepeatWeekly, {2024, 6, 3}, {2024, 6, 30}, rule);
   }
 

@@ -251,7 +251,7 @@ TEST_F(ToDoTableTest, ASaturdaysNumberTakesTheHolidayColourOnlyAsADayOff) {
   ASSERT_GT(chosen, 0);
   for (bool dayOff : {true, false}) {
     SCOPED_TRACE(dayOff ? "a day off" : "a working day");
-    HolidayRecord* year = holidays.GetYear(year_);
+    HolidayYearRecord* year = holidays.GetYear(year_);
     ASSERT_NE(year, nullptr);
     if (dayOff) year->year.monthMasks[month_ - 1] |= 1u << (chosen - 1);
     else year->year.monthMasks[month_ - 1] &= ~(1u << (chosen - 1));

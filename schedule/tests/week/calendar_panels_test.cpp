@@ -9,6 +9,7 @@
 #include <string>
 
 #include "data/core/record_type_numbers.h"
+#include "data/core/zeroed_record.h"
 #include "data/settings/data_prefs.h"
 #include "data/settings/prefs_handles.h"
 #include "data/store/record_write.h"
@@ -49,7 +50,7 @@ class CalendarPanelsTest : public NewDataFileTest {
     prefs->word510 = 1;
     CHolidayData& holidays = SchedApp().m_holidays;
     holidays.ClearRules();
-    HolidayRecord rule{};
+    HolidayRecord rule = ZeroedRecord<HolidayRecord>();
     rule.kind = kHolidayRuleRecord;
     rule.date = 5u << 16 | 5u;
     rule.rule.holiday = 1;

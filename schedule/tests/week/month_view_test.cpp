@@ -9,6 +9,7 @@
 #include <string>
 
 #include "data/core/record_type_numbers.h"
+#include "data/core/zeroed_record.h"
 #include "data/settings/data_prefs.h"
 #include "data/settings/prefs_handles.h"
 #include "data/store/record_write.h"
@@ -51,7 +52,7 @@ class MonthViewTest : public NewDataFileTest {
     holidays.ClearRules();
     const std::pair<int, const char*> days[] = {{3, "憲法記念日"}, {4, "みどりの日"}, {5, "こどもの日"}};
     for (const auto& [day, name] : days) {
-      HolidayRecord rule{};
+      HolidayRecord rule = ZeroedRecord<HolidayRecord>();
       rule.kind = kHolidayRuleRecord;
       rule.date = 5u << 16 | uint32_t(day);
       rule.rule.holiday = 1;

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "data/core/record_type_numbers.h"
+#include "data/core/zeroed_record.h"
 #include "data/settings/data_prefs.h"
 #include "data/settings/prefs_handles.h"
 #include "data/store/record_write.h"
@@ -60,7 +61,7 @@ class WeekViewTest : public NewDataFileTest {
     holidays.ClearRules();
     const std::pair<int, const char*> days[] = {{3, "憲法記念日"}, {4, "みどりの日"}, {5, "こどもの日"}};
     for (const auto& [day, name] : days) {
-      HolidayRecord rule{};
+      HolidayRecord rule = ZeroedRecord<HolidayRecord>();
       rule.kind = kHolidayRuleRecord;
       rule.date = 5u << 16 | uint32_t(day);
       rule.division = 0;
@@ -69,7 +70,7 @@ class WeekViewTest : public NewDataFileTest {
       std::strncpy(rule.rule.name, name, sizeof rule.rule.name - 1);
       holidays.AddRule(rule);
     }
-    HolidayRecord* year = holidays.GetYear(2024);
+    HolidayYearRecord* year = holidays.GetYear(2024);
     ASSERT_NE(year, nullptr);
     year->year.flags |= kYearSubstituteDays;
   }

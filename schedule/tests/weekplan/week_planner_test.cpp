@@ -61,7 +61,7 @@ class WeekPlannerTest : public ModuleScreenTest {
   // 3 to 5 May; 5 May 2024 is a Sunday, so Monday the 6th is its substitute.
   void AddHolidays() {
     SetHolidays(5, {{3, "憲法記念日"}, {4, "みどりの日"}, {5, "こどもの日"}}, true);
-    HolidayRecord* year = SchedApp().m_holidays.GetYear(2024);
+    HolidayYearRecord* year = SchedApp().m_holidays.GetYear(2024);
     ASSERT_NE(year, nullptr);
     year->year.flags |= kYearSubstituteDays;
   }

@@ -2,6 +2,7 @@
 #include <sys/resource.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <string>
 
 #include "data/engine/isam_errors.h"
@@ -80,5 +81,59 @@ HELPER_COMMAND(park) {
   Answer(IsamLockCount(slots[1]) == 1 ? "ok" : "lock lost");
   AwaitLine();
   for (SHORT slot : slots) IsamCloseHandle(slot);
+  return 0;
+}
+
+// park_replaced FOLDER: with room for only two more open files, opens "kept" and lets it stand
+// aside, opens two more files so that it is parked, then puts another file in its place under
+// its name. Taking it back must refuse (-4) and a read must fail (-34) rather than read the
+// other file; answers "ok" or what happened instead.
+HELPER_COMMAND(park_replaced) {
+  IsamHandleInit();
+  const std::string kept = args.at(0) + "/kept", other = args.at(0) + "/other";
+  for (const std::string& name : {kept, other, args.at(0) + "/q0", args.at(0) + "/q1"}) {
+    if (IsamCreateFile(name.c_str())) {
+      Answer("create " + std::to_string(IsamResult()));
+      return 1;
+    }
+  }
+  if (!LeaveRoomForFiles(2)) {
+    Answer("no limit");
+    return 1;
+  }
+  SHORT slot, q0, q1;
+  if (IsamOpenFile(kept.c_str(), kIsamWrite, &slot) || IsamWriteFile(slot, 0, "k", 1) ||
+      IsamStandbyHandle(slot, true)) {
+    Answer("kept " + std::to_string(IsamResult()));
+    return 1;
+  }
+  if (IsamOpenFile((args.at(0) + "/q0").c_str(), kIsamWrite, &q0) ||
+      IsamOpenFile((args.at(0) + "/q1").c_str(), kIsamWrite, &q1)) {
+    Answer("open " + std::to_string(IsamResult()));
+    return 1;
+  }
+  // The other file, with other bytes, now goes by the kept file's name.
+  {
+    SHORT writer;
+    if (IsamOpenFile(other.c_str(), kIsamWrite, &writer) || IsamWriteFile(writer, 0, "o", 1) ||
+        IsamCloseHandle(writer)) {
+      Answer("other " + std::to_string(IsamResult()));
+      return 1;
+    }
+  }
+  if (rename(other.c_str(), kept.c_str()) != 0) {
+    Answer("rename");
+    return 1;
+  }
+  SHORT takenBack = IsamStandbyHandle(slot, false);
+  char byte = 0;
+  SHORT read = IsamReadFile(slot, 0, &byte, 1);
+  if (takenBack != kIoAccessRefused || read != kIoReopenFailed) {
+    Answer("taken back " + std::to_string(takenBack) + ", read " + std::to_string(read) + " '" +
+           std::string(1, byte) + "'");
+    return 1;
+  }
+  Answer("ok");
+  for (SHORT each : {slot, q0, q1}) IsamCloseHandle(each);
   return 0;
 }

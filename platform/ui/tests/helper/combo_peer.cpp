@@ -1,6 +1,7 @@
 // The program of the drop-down list process test: a dialog with a drop-down list of ten
 // cities. It says where the box is on the screen once it is shown, and what each closing of the
-// list brought: "closed <selection> <notification codes since the last closing>".
+// list brought: "closed <selection> <notification codes since the last closing>"; "open" once
+// an opened list is shown.
 #include <string>
 
 #include "platform/ui/controls.h"
@@ -13,6 +14,7 @@ namespace {
 
 constexpr int IDC_CITY = 1001;
 constexpr UINT_PTR kShownTimer = 1;
+constexpr UINT kOpened = WM_APP + 1;
 std::string codes;
 
 INT_PTR PeerDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM) {
@@ -34,9 +36,13 @@ INT_PTR PeerDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM) {
                       std::to_string(r.right) + " " + std::to_string(r.bottom));
       return TRUE;
     }
+    case kOpened:
+      WriteParentLine("open");
+      return TRUE;
     case WM_COMMAND:
       if (LOWORD(wParam) == IDC_CITY && HIWORD(wParam) != CBN_SETFOCUS && HIWORD(wParam) != CBN_KILLFOCUS) {
         codes += (codes.empty() ? "" : ",") + std::to_string(HIWORD(wParam));
+        if (HIWORD(wParam) == CBN_DROPDOWN) PostMessageA(dialog, kOpened, 0, 0);  // after the list shows
         if (HIWORD(wParam) == CBN_CLOSEUP) {
           int selection = int(SendDlgItemMessageA(dialog, IDC_CITY, CB_GETCURSEL, 0, 0));
           WriteParentLine("closed " + std::to_string(selection) + " " + codes);

@@ -1,0 +1,249 @@
+#include "tools/templates/template_pictures.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "tools/templates/wmf_writer.h"
+
+namespace {
+
+// Values of the drawing calls.
+constexpr int kAnisotropic = 8;
+constexpr int kTransparent = 1;
+constexpr int kAlternate = 1;
+constexpr int kSolid = 0;
+constexpr int kDash = 1;
+constexpr int kNullBrush = 1;
+
+constexpr uint32_t kRed = 0x002020D0;
+constexpr uint32_t kGrey = 0x00808080;
+constexpr uint32_t kBand = 0x00E8F0F8;
+constexpr uint32_t kGreen = 0x00408040;
+
+enum class Kind { Postcard, ReplyCard, LongEnvelope, LargeEnvelope, CourierSlip, LabelSheet, FourPostcards };
+
+struct Design {
+  Kind kind;
+  int width, height;  // the paper, 0.1 mm
+  int columns = 0, rows = 0;
+  bool senderBoxes = false;
+};
+
+// A picture in the making: lengths in 0.1 mm from the sheet's top-left corner
+// become metafile units of the bounding box.
+class Sheet {
+ public:
+  Sheet(const Design& design, int unitsPerInch, int boxWidth, int boxHeight, bool centred)
+      : design_(design), unitsPerInch_(unitsPerInch), boxWidth_(boxWidth), boxHeight_(boxHeight) {
+    left_ = centred ? -boxWidth / 2 : 0;
+    top_ = centred ? -boxHeight / 2 : 0;
+    w_.SaveDC();
+    w_.SetMapMode(kAnisotropic);
+    w_.SetWindowOrg(left_, top_);
+    w_.SetWindowExt(boxWidth, boxHeight);
+    w_.SetBkMode(kTransparent);
+    w_.SetPolyFillMode(kAlternate);
+  }
+
+  int X(int x) const { return left_ + int(std::lround(double(x) * boxWidth_ / design_.width)); }
+  int Y(int y) const { return top_ + int(std::lround(double(y) * boxHeight_ / design_.height)); }
+  int Width(int tenths) const { return std::max(1, int(std::lround(tenths * unitsPerInch_ / 254.0))); }
+
+  // A pen and a brush for what follows; the previous ones are deleted.
+  void Use(int penStyle, int penWidth, uint32_t penColour, bool filled, uint32_t fill = 0xFFFFFF) {
+    const int oldPen = pen_, oldBrush = brush_;
+    pen_ = w_.CreatePen(penStyle, Width(penWidth), penColour);
+    w_.Select(pen_);
+    brush_ = filled ? w_.CreateBrush(kSolid, fill) : w_.CreateBrush(kNullBrush, 0);
+    w_.Select(brush_);
+    if (oldPen >= 0) w_.Delete(oldPen);
+    if (oldBrush >= 0) w_.Delete(oldBrush);
+  }
+  void Box(int left, int top, int width, int height) {
+    w_.Rectangle(X(left), Y(top), X(left + width), Y(top + height));
+  }
+  void Line(int x1, int y1, int x2, int y2) { w_.Polyline({{X(x1), Y(y1)}, {X(x2), Y(y2)}}); }
+  void Triangle(int x1, int y1, int x2, int y2, int x3, int y3) {
+    w_.Polygon({{X(x1), Y(y1)}, {X(x2), Y(y2)}, {X(x3), Y(y3)}});
+  }
+
+  // Puts back the state the picture found.
+  std::vector<uint8_t> Finish() {
+    w_.RestoreDC();
+    return w_.Placeable(int16_t(left_), int16_t(top_), int16_t(left_ + boxWidth_), int16_t(top_ + boxHeight_),
+                        uint16_t(unitsPerInch_));
+  }
+
+ private:
+  const Design& design_;
+  int unitsPerInch_, boxWidth_, boxHeight_, left_ = 0, top_ = 0;
+  WmfWriter w_;
+  int pen_ = -1, brush_ = -1;
+};
+
+// Seven postal-code boxes, three and four with a dash between, starting at `x`.
+void PostalBoxes(Sheet& s, int x, int y, int box, int height, uint32_t colour, int pen) {
+  s.Use(kSolid, pen, colour, false);
+  int at = x;
+  for (int i = 0; i < 7; ++i) {
+    s.Box(at, y, box, height);
+    at += box + box / 8;
+    if (i == 2) {
+      s.Line(at, y + height / 2, at + box / 2, y + height / 2);
+      at += box * 5 / 8;
+    }
+  }
+}
+
+void Stamp(Sheet& s, int x, int y, int width, int height) {
+  s.Use(kDash, 2, kGrey, false);
+  s.Box(x, y, width, height);
+}
+
+void Postcard(Sheet& s, int x, int y, bool sender) {
+  s.Use(kSolid, 3, kGrey, false);
+  s.Box(x, y, 1000, 1480);
+  Stamp(s, x + 80, y + 80, 220, 260);
+  PostalBoxes(s, x + 443, y + 120, 57, 80, kRed, 4);
+  if (sender) PostalBoxes(s, x + 50, y + 1300, 40, 60, kRed, 3);
+}
+
+void ReplyCard(Sheet& s) {
+  Postcard(s, 0, 0, true);
+  Postcard(s, 1000, 0, false);
+  s.Use(kDash, 3, kGreen, false);
+  s.Line(1000, 0, 1000, 1480);
+}
+
+void Envelope(Sheet& s, const Design& d) {
+  s.Use(kSolid, 4, kGrey, false);
+  s.Box(0, 0, d.width, d.height);
+  s.Use(kSolid, 2, kGrey, true, kBand);
+  s.Box(0, 0, d.width, 150);  // the flap's fold
+  Stamp(s, 80, 230, 260, 330);
+  const int box = d.kind == Kind::LargeEnvelope ? 80 : 57;
+  PostalBoxes(s, d.width - 90 - 7 * box - 6 * box / 8 - box * 5 / 8, 230, box, box * 3 / 2, kRed, 4);
+  s.Use(kSolid, 2, kGrey, false);
+  s.Line(d.width / 2, d.height - 40, d.width - 40, d.height - 40);
+}
+
+void CourierSlip(Sheet& s, const Design& d) {
+  s.Use(kSolid, 5, kGreen, false);
+  s.Box(0, 0, d.width, d.height);
+  const int band = d.height / 12;
+  // The recipient's part, the sender's part and the goods, each under a band.
+  for (int part = 0; part < 3; ++part) {
+    const int top = part * d.height * 4 / 12;
+    s.Use(kSolid, 2, kGreen, true, kBand);
+    s.Box(0, top, d.width, band);
+    s.Use(kSolid, 2, kGreen, false);
+    for (int line = 2; line < 4; ++line) s.Line(0, top + line * band, d.width, top + line * band);
+    s.Line(d.width * 2 / 3, top + band, d.width * 2 / 3, top + 2 * band);
+  }
+  PostalBoxes(s, 40, band + 30, 50, 70, kRed, 3);
+  PostalBoxes(s, 40, d.height * 4 / 12 + band + 30, 50, 70, kRed, 3);
+  s.Use(kSolid, 2, kGreen, false);
+  s.Triangle(d.width - 120, d.height - 60, d.width - 40, d.height - 60, d.width - 80, d.height - 130);
+}
+
+void LabelSheet(Sheet& s, const Design& d) {
+  s.Use(kSolid, 3, kGrey, false);
+  s.Box(0, 0, d.width, d.height);
+  const int marginX = 80, marginY = 110;
+  const int cellWidth = (d.width - 2 * marginX) / d.columns, cellHeight = (d.height - 2 * marginY) / d.rows;
+  s.Use(kSolid, 2, kGreen, false);
+  for (int row = 0; row < d.rows; ++row) {
+    for (int column = 0; column < d.columns; ++column) {
+      s.Box(marginX + column * cellWidth + 15, marginY + row * cellHeight + 15, cellWidth - 30, cellHeight - 30);
+    }
+  }
+}
+
+void FourPostcards(Sheet& s, const Design& d) {
+  s.Use(kSolid, 3, kGrey, false);
+  s.Box(0, 0, d.width, d.height);
+  const bool portrait = d.width < d.height;
+  // Two by two cards on the sheet; on its side the cards turn with it.
+  for (int i = 0; i < 4; ++i) {
+    const int column = i % 2, row = i / 2;
+    if (portrait) {
+      Postcard(s, 50 + column * 1000, 20 + row * 1480, false);
+    } else {
+      s.Use(kSolid, 3, kGrey, false);
+      s.Box(20 + column * 1480, 50 + row * 1000, 1480, 1000);
+      PostalBoxes(s, 20 + column * 1480 + 120, 50 + row * 1000 + 80, 57, 80, kRed, 4);
+    }
+  }
+  s.Use(kDash, 2, kGreen, false);
+  if (portrait) {
+    s.Line(d.width / 2, 0, d.width / 2, d.height);
+    s.Line(0, 1500, d.width, 1500);
+  } else {
+    s.Line(1500, 0, 1500, d.height);
+    s.Line(0, d.height / 2, d.width, d.height / 2);
+  }
+}
+
+// Label sheets in turn: columns and rows.
+constexpr int kLabelGrids[][2] = {{2, 5}, {2, 6}, {2, 7},  {2, 8},  {3, 6}, {3, 7},
+                                  {3, 8}, {3, 9}, {4, 10}, {4, 11}, {2, 4}, {1, 5}};
+
+Design DesignOf(int id) {
+  if (id == 411 || id == 419) return {Kind::Postcard, 1000, 1480, 0, 0, id == 419};
+  if (id < 180) return {Kind::Postcard, 1000, 1480, 0, 0, id % 2 == 1};
+  if (id < 211) return {Kind::ReplyCard, 2000, 1480};
+  if (id < 231) return {Kind::LongEnvelope, 1200, 2350};
+  if (id < 260) return {Kind::LargeEnvelope, 2400, 3320};
+  if (id < 400) return {Kind::CourierSlip, 1080, 1780};
+  if (id == 452) return {Kind::FourPostcards, 2100, 3000};
+  if (id == 453) return {Kind::FourPostcards, 3000, 2100};
+  const auto& grid = kLabelGrids[size_t(id - 401) % std::size(kLabelGrids)];
+  return {Kind::LabelSheet, 2100, 2970, grid[0], grid[1]};
+}
+
+// Half a sheet's length in metafile units, rounded up so that the box holds the
+// whole sheet.
+int HalfUnits(int tenths, int unitsPerInch) { return int(std::ceil(tenths / 2.0 * unitsPerInch / 254.0)); }
+
+}  // namespace
+
+const std::vector<int>& TemplatePictureIds() {
+  static const std::vector<int> ids = [] {
+    std::vector<int> all{149, 150, 151, 152, 155, 156, 157};
+    for (int id = 161; id <= 169; ++id) all.push_back(id);
+    for (int id : {180, 182, 183, 184, 185, 187, 188, 191, 192, 193}) all.push_back(id);
+    for (int id = 195; id <= 201; ++id) all.push_back(id);
+    for (int id = 211; id <= 226; ++id) all.push_back(id);
+    for (int id : {228, 230, 233, 236, 238, 240, 243, 246, 248, 250, 252, 254, 257, 259, 262,
+                   264, 267, 269, 272, 274, 276, 278, 280, 282, 286, 290, 294, 298, 302, 306})
+      all.push_back(id);
+    for (int id = 401; id <= 429; ++id) all.push_back(id);
+    all.push_back(452);
+    all.push_back(453);
+    return all;
+  }();
+  return ids;
+}
+
+std::vector<uint8_t> TemplatePicture(int id) {
+  const auto& ids = TemplatePictureIds();
+  if (!std::binary_search(ids.begin(), ids.end(), id)) return {};
+  const Design design = DesignOf(id);
+  // Two of the postcards were drawn at other resolutions, with the origin at
+  // their corner.
+  int unitsPerInch = 1000, boxWidth = 2 * HalfUnits(design.width, 1000), boxHeight = 2 * HalfUnits(design.height, 1000);
+  bool centred = true;
+  if (id == 411) unitsPerInch = 600, boxWidth = 2392, boxHeight = 3524, centred = false;
+  if (id == 419) unitsPerInch = 96, boxWidth = 378, boxHeight = 559, centred = false;
+  Sheet sheet(design, unitsPerInch, boxWidth, boxHeight, centred);
+  switch (design.kind) {
+    case Kind::Postcard: Postcard(sheet, 0, 0, design.senderBoxes); break;
+    case Kind::ReplyCard: ReplyCard(sheet); break;
+    case Kind::LongEnvelope:
+    case Kind::LargeEnvelope: Envelope(sheet, design); break;
+    case Kind::CourierSlip: CourierSlip(sheet, design); break;
+    case Kind::LabelSheet: LabelSheet(sheet, design); break;
+    case Kind::FourPostcards: FourPostcards(sheet, design); break;
+  }
+  return sheet.Finish();
+}
