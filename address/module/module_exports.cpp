@@ -5,6 +5,7 @@
 #include "address/frame/main_wnd.h"
 #include "address/frame/printing_library.h"
 #include "address/module/adrs_app.h"
+#include "platform/afx/library_lifetime.h"
 #include "platform/afx/module_state.h"
 #include "platform/ui/message_loop.h"
 
@@ -14,22 +15,7 @@ class CPrintInfo;
 namespace {
 
 CAdrsApp theApp;
-
-// The library's start and end. InitInstance waits for the first call into the library: while
-// the library is being loaded its own module handle cannot be asked for yet.
-struct LibraryLifetime {
-  bool started = false;
-  void Start() {
-    if (started) return;
-    started = true;
-    theApp.InitInstance();
-  }
-  ~LibraryLifetime() {
-    if (!started) return;
-    AFX_MANAGE_STATE(AfxGetStaticModuleState());
-    theApp.ExitInstance();
-  }
-} lifetime;
+AfxLibraryLifetime lifetime(theApp);
 
 }  // namespace
 

@@ -1,6 +1,7 @@
 // The library's one export and its application object. The object's working parts are made at
 // the first call, inside the library's own module state: while the library is being loaded its
 // module handle cannot be asked for yet.
+#include "platform/afx/library_lifetime.h"
 #include "platform/afx/module_state.h"
 #include "postal/barxlat/barcode_app.h"
 #include "postal/barxlat/barxlat.h"
@@ -8,20 +9,7 @@
 namespace {
 
 CBarcodeApp theApp;
-
-struct LibraryLifetime {
-  bool started = false;
-  void Start() {
-    if (started) return;
-    started = true;
-    theApp.InitInstance();
-  }
-  ~LibraryLifetime() {
-    if (!started) return;
-    AFX_MANAGE_STATE(AfxGetStaticModuleState());
-    theApp.ExitInstance();
-  }
-} lifetime;
+AfxLibraryLifetime lifetime(theApp);
 
 }  // namespace
 

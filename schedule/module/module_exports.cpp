@@ -1,6 +1,7 @@
 // What the schedule module exports to its host: the window procedure through which every
 // message reaches the frame object, and the print callbacks. Each enters the module's own
 // state first, so that its templates, window objects and application object are found.
+#include "platform/afx/library_lifetime.h"
 #include "platform/afx/module_state.h"
 #include "platform/ui/message_loop.h"
 #include "schedule/frame/main_wnd.h"
@@ -12,22 +13,7 @@ class CPrintInfo;
 namespace {
 
 CSchedApp theApp;
-
-// The library's start and end. InitInstance waits for the first call into the library: while
-// the library is being loaded its own module handle cannot be asked for yet.
-struct LibraryLifetime {
-  bool started = false;
-  void Start() {
-    if (started) return;
-    started = true;
-    theApp.InitInstance();
-  }
-  ~LibraryLifetime() {
-    if (!started) return;
-    AFX_MANAGE_STATE(AfxGetStaticModuleState());
-    theApp.ExitInstance();
-  }
-} lifetime;
+AfxLibraryLifetime lifetime(theApp);
 
 }  // namespace
 
