@@ -73,7 +73,7 @@ int CAdrsDetailPane::DetailKind() const {
 }
 
 void CAdrsDetailPane::Rebuild() {
-  m_dragActive = 0;
+  m_trashDrag.active = false;
   SetRedraw(FALSE);
   ResetContent();
   m_rows.clear();
@@ -239,39 +239,23 @@ void CAdrsDetailPane::OnLButtonDown(UINT, CPoint point) {
   int row = GetTopIndex() + std::max(0, int(point.y)) / height;
   if (row < GetCount() && GetItemData(row) != 0) {
     SetCurSel(row);
-    m_dragActive = 1;
-    ::GetClientRect(m_hWnd, &m_dragRect);
+    RECT outline;
+    ::GetClientRect(m_hWnd, &outline);
     UpdateWindow();
-    HDC dc = ::GetDC(m_hWnd);
-    ::DrawFocusRect(dc, &m_dragRect);
-    ::ReleaseDC(m_hWnd, dc);
-    m_dragPoint = point;
+    m_trashDrag.Begin(m_hWnd, outline, point);
   }
 }
 
 void CAdrsDetailPane::OnMouseMove(UINT, CPoint point) {
-  if (::GetCapture() != m_hWnd || !m_dragActive) return;
-  HDC dc = ::GetDC(m_hWnd);
-  ::DrawFocusRect(dc, &m_dragRect);
-  ::OffsetRect(&m_dragRect, point.x - m_dragPoint.x, point.y - m_dragPoint.y);
-  ::DrawFocusRect(dc, &m_dragRect);
-  ::ReleaseDC(m_hWnd, dc);
-  m_dragPoint = point;
-  ::SendMessageA(ModuleFrame(), WM_MAIN_TRASHHITTEST, 1, 0);
+  if (::GetCapture() != m_hWnd || !m_trashDrag.active) return;
+  m_trashDrag.Move(m_hWnd, ModuleFrame(), point);
 }
 
 void CAdrsDetailPane::OnLButtonUp(UINT, CPoint) {
   if (::GetCapture() != m_hWnd) return;
   ::ReleaseCapture();
-  if (m_dragActive) {
-    HDC dc = ::GetDC(m_hWnd);
-    ::DrawFocusRect(dc, &m_dragRect);
-    ::ReleaseDC(m_hWnd, dc);
-    HWND frame = ModuleFrame();
-    if (::SendMessageA(frame, WM_MAIN_TRASHHITTEST, 0, 0) != 0)
-      ::PostMessageA(frame, WM_COMMAND, kDeleteCommand, LPARAM(m_hWnd));
-  }
-  m_dragActive = 0;
+  if (m_trashDrag.active) m_trashDrag.Drop(m_hWnd, ModuleFrame());
+  m_trashDrag.active = false;
 }
 
 void CAdrsDetailPane::OnLButtonDblClk(UINT, CPoint) {

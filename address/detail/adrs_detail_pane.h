@@ -9,6 +9,7 @@
 
 #include "address/detail/detail_rows.h"
 #include "address/view/record_pane.h"
+#include "address/view/trash_drag.h"
 #include "platform/afx/control_classes.h"
 #include "platform/afx/gdi_classes.h"
 
@@ -56,11 +57,9 @@ class CAdrsDetailPane : public CListBox, public RecordPane {
   CScrollBar* m_scrollBar;
   TEXTMETRICA m_textMetrics{};
   CFont m_font;
-  int m_dragActive = 0;
+  TrashDrag m_trashDrag;
   int16_t m_currentRecord = -1;
   int m_rowsPerPage = 0;
-  RECT m_dragRect{};
-  CPoint m_dragPoint;
   int m_formOverride = 0;
   std::vector<DetailRow> m_rows;
 };

@@ -91,7 +91,7 @@ void CAdrsPicturePane::LoadPicture() {
 void CAdrsPicturePane::ReadPicture() {
   m_loadWhenShown = 0;
   m_missingFile = 0;
-  m_dragActive = 0;
+  m_trashDrag.active = false;
   FreePicture();
   HGLOBAL records = GetRecordsHandle();
   if (m_currentRecord >= 0 && m_currentRecord < GetRecordCount() && records != 0) {
@@ -207,37 +207,21 @@ void CAdrsPicturePane::OnLButtonDown(UINT, CPoint point) {
   SetFocus();
   SetCapture();
   if (!HasPicture()) return;
-  m_dragActive = 1;
-  ::GetClientRect(m_hWnd, &m_dragRect);
-  HDC dc = ::GetDC(m_hWnd);
-  ::DrawFocusRect(dc, &m_dragRect);
-  ::ReleaseDC(m_hWnd, dc);
-  m_dragPoint = point;
+  RECT outline;
+  ::GetClientRect(m_hWnd, &outline);
+  m_trashDrag.Begin(m_hWnd, outline, point);
 }
 
 void CAdrsPicturePane::OnMouseMove(UINT, CPoint point) {
-  if (::GetCapture() != m_hWnd || !m_dragActive) return;
-  HDC dc = ::GetDC(m_hWnd);
-  ::DrawFocusRect(dc, &m_dragRect);
-  ::OffsetRect(&m_dragRect, point.x - m_dragPoint.x, point.y - m_dragPoint.y);
-  ::DrawFocusRect(dc, &m_dragRect);
-  ::ReleaseDC(m_hWnd, dc);
-  m_dragPoint = point;
-  ::SendMessageA(ModuleFrame(), WM_MAIN_TRASHHITTEST, 1, 0);
+  if (::GetCapture() != m_hWnd || !m_trashDrag.active) return;
+  m_trashDrag.Move(m_hWnd, ModuleFrame(), point);
 }
 
 void CAdrsPicturePane::OnLButtonUp(UINT, CPoint) {
   if (::GetCapture() != m_hWnd) return;
   ::ReleaseCapture();
-  if (m_dragActive) {
-    HDC dc = ::GetDC(m_hWnd);
-    ::DrawFocusRect(dc, &m_dragRect);
-    ::ReleaseDC(m_hWnd, dc);
-    HWND frame = ModuleFrame();
-    if (::SendMessageA(frame, WM_MAIN_TRASHHITTEST, 0, 0) != 0)
-      ::PostMessageA(frame, WM_COMMAND, kDeleteCommand, LPARAM(m_hWnd));
-  }
-  m_dragActive = 0;
+  if (m_trashDrag.active) m_trashDrag.Drop(m_hWnd, ModuleFrame());
+  m_trashDrag.active = false;
 }
 
 void CAdrsPicturePane::OnShowWindow(BOOL show, UINT) {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "address/view/record_pane.h"
+#include "address/view/trash_drag.h"
 #include "platform/afx/control_classes.h"
 #include "platform/afx/gdi_classes.h"
 
@@ -46,9 +47,7 @@ class CAdrsPicturePane : public CButton, public RecordPane {
   CPalette m_palette;
   HGLOBAL m_bitmap = 0;  // packed bitmap of a kind 0 or linked picture
   CWnd* m_view;
-  int m_dragActive = 0;
-  RECT m_dragRect{};
-  CPoint m_dragPoint;
+  TrashDrag m_trashDrag;
   std::vector<BYTE> m_record;  // the picture record as shown
   int m_kind = -1;
   int16_t m_currentRecord = -1;

@@ -86,7 +86,8 @@ void CAdrsListPane::SetIndexTab(UINT tab) {
 void CAdrsListPane::ClearSelection() { SetEntrySelection(3, 0, 0); }
 
 void CAdrsListPane::RefreshList() {
-  m_dragActive = m_resizeArmed = 0;
+  m_trashDrag.active = false;
+  m_resizeArmed = 0;
   m_loaded = 1;
   if (m_skipNextRefresh == 1) {
     m_skipNextRefresh = 0;

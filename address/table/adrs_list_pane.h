@@ -7,6 +7,7 @@
 
 #include <vector>
 
+#include "address/view/trash_drag.h"
 #include "platform/afx/control_classes.h"
 #include "platform/afx/gdi_classes.h"
 
@@ -97,7 +98,7 @@ class CAdrsListPane : public CListBox {
   std::vector<RecordPane*> m_panes;
   TEXTMETRICA m_textMetrics{};
   CFont m_listFont;
-  int m_dragActive = 0;
+  TrashDrag m_trashDrag;
   int m_resizeArmed = 0;
   int m_resizeFirstMove = 0;
   CPoint m_lastPoint;
@@ -108,8 +109,6 @@ class CAdrsListPane : public CListBox {
   int m_loaded = 0;
   int m_visibleRows = 0;
   int m_resizeColumn = 0;
-  RECT m_dragRect{};
-  CPoint m_dragPoint;
   int m_markWidth = 0;
   int m_pendingRow = -1;
   int m_pendingCtrl = 0;

@@ -81,12 +81,9 @@ void CAdrsListPane::OnLButtonDown(UINT flags, CPoint point) {
     UpdateWindow();
   }
   NotifyCurrentRecord();
-  m_dragActive = 1;
-  GetItemRect(row, &m_dragRect);
-  HDC dc = ::GetDC(m_hWnd);
-  ::DrawFocusRect(dc, &m_dragRect);
-  ::ReleaseDC(m_hWnd, dc);
-  m_dragPoint = point;
+  RECT outline;
+  GetItemRect(row, &outline);
+  m_trashDrag.Begin(m_hWnd, outline, point);
   SetFocus();
 }
 
@@ -104,14 +101,8 @@ void CAdrsListPane::OnMouseMove(UINT, CPoint point) {
     return;
   }
   if (captured != m_hWnd) return;
-  if (m_dragActive) {
-    HDC dc = ::GetDC(m_hWnd);
-    ::DrawFocusRect(dc, &m_dragRect);
-    ::OffsetRect(&m_dragRect, point.x - m_dragPoint.x, point.y - m_dragPoint.y);
-    ::DrawFocusRect(dc, &m_dragRect);
-    ::ReleaseDC(m_hWnd, dc);
-    m_dragPoint = point;
-    ::SendMessageA(ModuleFrame(), WM_MAIN_TRASHHITTEST, 1, 0);
+  if (m_trashDrag.active) {
+    m_trashDrag.Move(m_hWnd, ModuleFrame(), point);
   } else if (m_resizeArmed) {
     ::SetCursor(::LoadCursorA(0, MAKEINTRESOURCEA(IDC_SIZEWE)));
     DrawResizeLine(point, m_resizeFirstMove);
@@ -134,25 +125,18 @@ void CAdrsListPane::OnLButtonUp(UINT, CPoint point) {
       Invalidate(FALSE);
       UpdateWindow();
       NotifyCurrentRecord();
-      m_dragActive = 0;
+      m_trashDrag.active = false;
     }
     m_pendingRow = -1;
   }
-  if (m_dragActive) {
-    HDC dc = ::GetDC(m_hWnd);
-    ::DrawFocusRect(dc, &m_dragRect);
-    ::ReleaseDC(m_hWnd, dc);
-    HWND frame = ModuleFrame();
-    if (::SendMessageA(frame, WM_MAIN_TRASHHITTEST, 0, 0) != 0) {
-      ::PostMessageA(frame, WM_COMMAND, kDeleteCommand, LPARAM(m_hWnd));
-    }
-  }
+  if (m_trashDrag.active) m_trashDrag.Drop(m_hWnd, ModuleFrame());
   if (m_resizeArmed) {
     if (!m_resizeFirstMove) DrawResizeLine(m_lastPoint, FALSE);
     SetColumnWidth(m_resizeColumn, m_lastPoint.x);
   }
   m_lastPoint = point;
-  m_dragActive = m_resizeArmed = 0;
+  m_trashDrag.active = false;
+  m_resizeArmed = 0;
 }
 
 void CAdrsListPane::DrawResizeLine(CPoint point, BOOL firstMove) {
@@ -201,7 +185,7 @@ void CAdrsListPane::SetColumnWidth(int column, int x) {
 }
 
 void CAdrsListPane::OnLButtonDblClk(UINT flags, CPoint point) {
-  m_dragActive = 0;
+  m_trashDrag.active = false;
   if (m_resizeArmed) return;
   HWND frame = ModuleFrame();
   int row = RowAt(*this, point);
