@@ -227,13 +227,21 @@ bool ContainerWriter::AddType(int type, int kind, uint64_t* fingerprint) {
   if (!StoreDataFile(file_, &position_, &header_.typeSizes[index], type, kind, fingerprint != nullptr ? &written : nullptr))
     return Fail();
   if (fingerprint != nullptr) *fingerprint = written.Value();
+  StartWriteBack();
   return true;
 }
 
 bool ContainerWriter::CopyType(HANDLE old, const DataFileHeader& oldHeader, int index) {
   if (index < 0 || index >= kStoredTypeCount || !TakePlace(1 + index)) return Fail();
   if (!CopyStoredType(file_, &position_, &header_.typeSizes[index], old, oldHeader, index)) return Fail();
+  StartWriteBack();
   return true;
+}
+
+void ContainerWriter::StartWriteBack() {
+  // Only a hint: a refusal leaves the final flush more to write, and that flush decides.
+  if (position_ > writtenBack_) StartFileWriteBack(file_, writtenBack_, position_ - writtenBack_);
+  writtenBack_ = position_;
 }
 
 bool ContainerWriter::SetSectionSize(ContainerSection section, LONGLONG written) {

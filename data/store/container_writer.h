@@ -82,10 +82,14 @@ class ContainerWriter {
   // Whether the block at `place` may come next (it must lie after every block written).
   bool TakePlace(int place);
   bool SetSectionSize(ContainerSection section, LONGLONG written);
+  // Has the disk start on the bytes written since the last call while the next blocks are
+  // made, so that the flush at the commit waits for less.
+  void StartWriteBack();
 
   HANDLE file_ = INVALID_HANDLE_VALUE;
   std::string path_;
   ULONGLONG position_ = 0;
+  ULONGLONG writtenBack_ = 0;  // the bytes before it have been handed to the disk
   DataFileHeader header_ = {};
   int lastPlace_ = -1;  // 0 preferences, 1 + index for a type, then the sections
   bool failed_ = false;
