@@ -54,9 +54,9 @@ void CCaptionBar::PaintCaption() {
 }
 
 void CCaptionBar::OnLButtonDown(UINT, CPoint) {
-  // The module's main window is the host's frame, the parent of the view.
+  // The module's main window is the host's frame, the parent of the view. The button is not
+  // pressed: its click would reach the view as a second jump command.
   if (HWND view = ::GetParent(m_hWnd); view != 0) {
     if (HWND frame = ::GetParent(view); frame != 0) ::PostMessageA(frame, WM_COMMAND, kJumpCommand, 0);
   }
-  Default();
 }
