@@ -96,6 +96,9 @@ inline constexpr UINT kLastOrderCommand = 35027;
 
 // Private commands of the module's windows.
 inline constexpr UINT kPreviousTabCommand = 40100;
+inline constexpr UINT kAddLinkCommand = 40102;
+inline constexpr UINT kLinkStepLeftCommand = 40136;
+inline constexpr UINT kLinkStepRightCommand = 40137;
 inline constexpr UINT kNextTabCommand = 40101;
 inline constexpr UINT kCurrentRecordChanged = 40142;
 inline constexpr UINT kToggleCurrentMarkCommand = 40508;

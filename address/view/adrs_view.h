@@ -7,6 +7,8 @@
 #include <memory>
 #include <vector>
 
+#include "address/link/link_modules.h"
+#include "address/view/link_button_row.h"
 #include "address/view/split_bar.h"
 #include "address/view/view_buttons.h"
 #include "address/view/view_layout.h"
@@ -17,6 +19,7 @@ class CAddressImageFrame;
 class CAdrsCardPane;
 class CCaptionBar;
 class CAdrsDetailPane;
+class CAdrsLinkPane;
 class CAdrsListPane;
 class CAdrsPicturePane;
 class CMapDlg;
@@ -34,6 +37,14 @@ class CAdrsView : public CStatic {
   CAdrsPicturePane* Picture() const { return m_picture.get(); }
   CAdrsCardPane* Card() const { return m_card.get(); }
   CAddressImageFrame* LabelFrame() const { return m_label.get(); }
+  CAdrsLinkPane* Links() const { return m_link.get(); }
+  UINT CurrentLinkKind() const { return m_linkKind; }
+  CTabButton& LinkKindButton(int i) { return m_linkButtons[i]; }
+  CStepButton& LinkStepButton(bool right) { return right ? m_linkRight : m_linkLeft; }
+  // Which modules the link kinds can point into; set before the row is laid out.
+  void SetLinkModules(const LinkModules& modules);
+  // Whether the link pane has the focus.
+  bool LinkPaneFocused() const;
   CCaptionBar* CaptionBar() const { return m_caption.get(); }
   // The palette messages of the main window: the panes that show pictures realise theirs.
   void RealizePalettes(CWnd* mainWindow);
@@ -88,8 +99,16 @@ class CAdrsView : public CStatic {
   void OnToggleCurrentMark();
   void OnClearMarks();
   void OnCurrentRecordChanged();
-  // Delete and cut act on the pane that has the focus: the picture pane's picture.
-  void OnDeleteOrCut();
+  // Delete and cut act on the pane that has the focus: the picture pane's picture, the link
+  // pane's link (delete only).
+  void OnDeleteOrCut(UINT command);
+  void OnLinkKind(UINT command);
+  void OnLinkKindDoubleClick(UINT command);
+  void OnNewLinkOfKind(UINT command);
+  void OnJumpToLinkTarget();
+  void OnScrollLinkButtons(UINT command);
+  void OnUpdateLinkKind(CCmdUI* ui);
+  void OnUpdateLinkJump(CCmdUI* ui);
 
   void OnAddressTab(UINT command);
   LRESULT OnSubIndexMenu(WPARAM button, LPARAM position);
@@ -122,6 +141,8 @@ class CAdrsView : public CStatic {
   void PlaceChildren();
   // One caption button per column of the table's layout, with the item's name.
   void RefreshColumnCaptions();
+  // The link-kind tabs and their step buttons along the bottom of the link pane.
+  void PlaceLinkButtons(bool shown);
   // The address tabs over the detail list: home and work, or the shop tab for a shop.
   void PlaceAddressTabs(bool shown);
   // Enables each index tab exactly where its row holds records; after every rebuild of the
@@ -159,6 +180,16 @@ class CAdrsView : public CStatic {
   std::unique_ptr<CAdrsPicturePane> m_picture;
   std::unique_ptr<CAdrsCardPane> m_card;
   std::unique_ptr<CAddressImageFrame> m_label;
+  CScrollBar m_linkScroll;
+  std::unique_ptr<CAdrsLinkPane> m_link;
+  CTabButton m_linkButtons[5];
+  CStepButton m_linkLeft{false};
+  CStepButton m_linkRight{true};
+  UINT m_linkKind;
+  LinkModules m_linkModules;
+  // The first link-kind tab shown, counted among the available ones, and the last row laid out.
+  int m_firstLinkButton = 0;
+  LinkButtonRow m_linkRow;
   std::unique_ptr<CCaptionBar> m_caption;
   std::unique_ptr<CMapDlg> m_map;  // made by the first map command
   ViewLayout m_layout;
