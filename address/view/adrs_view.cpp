@@ -20,10 +20,12 @@
 #include "address/frame/printing_library.h"
 #include "address/link/adrs_link_pane.h"
 #include "address/table/adrs_list_pane.h"
+#include "address/table/column_size_bar.h"
 #include "address/table/list_column_layouts.h"
 #include "address/table/list_columns.h"
 #include "address/view/address_image_frame.h"
 #include "address/view/caption_bar.h"
+#include "address/view/column_menu.h"
 #include "address/view/map_dlg.h"
 #include "address/view/view_fonts.h"
 #include "data/store/record_bookkeeping.h"
@@ -124,6 +126,11 @@ BEGIN_MESSAGE_MAP(CAdrsView, CStatic)
   ON_COMMAND_RANGE(kLinkStepLeftCommand, kLinkStepRightCommand, OnScrollLinkButtons)
   ON_UPDATE_COMMAND_UI_RANGE(kFirstLinkKindCommand, kNoLinkKindCommand, OnUpdateLinkKind)
   ON_UPDATE_COMMAND_UI(kLinkJumpCommand, OnUpdateLinkJump)
+  ON_COMMAND_RANGE(kFirstColumnCaption, kLastColumnCaption, OnColumnCaption)
+  ON_COMMAND_RANGE(kFirstOrderCommand, kLastOrderCommand, OnFirstColumnItem)
+  ON_COMMAND_RANGE(kFirstColumnItemCommand, kLastColumnItemCommand, OnColumnItem)
+  ON_COMMAND_RANGE(kFirstHomePhoneItemCommand, kFirstHomePhoneItemCommand + 99, OnColumnItem)
+  ON_COMMAND_RANGE(kFirstWorkPhoneItemCommand, kFirstWorkPhoneItemCommand + 99, OnColumnItem)
   ON_COMMAND(kColumnsChanged, OnColumnsChanged)
   ON_COMMAND_RANGE(kVerticalSplitBar, kHorizontalSplitBar, OnSplitBarMoved)
   ON_COMMAND(kListEditCommand, OnListEditMode)
@@ -151,6 +158,7 @@ CAdrsView::CAdrsView() : m_linkKind(kNoLinkKindCommand), m_linkModules(FindLinkM
 
 CAdrsView::~CAdrsView() {
   m_captions.clear();
+  m_captionStrip.reset();
   m_table.reset();
   m_detail.reset();
   m_picture.reset();
@@ -190,6 +198,9 @@ int CAdrsView::OnCreate(LPCREATESTRUCTA) {
   m_tableVScroll.Create(WS_CHILD | WS_VISIBLE | SBS_VERT | SBS_RIGHTALIGN, RECT{0, 0, 32, 32}, this, 0xFFFF);
   m_tableHScroll.Create(WS_CHILD | WS_VISIBLE | SBS_HORZ | SBS_BOTTOMALIGN, RECT{0, 0, 32, 32}, this, 0xFFFF);
   m_table = std::make_unique<CAdrsListPane>(this, &m_tableVScroll, &m_tableHScroll);
+  // Under the column captions, which are made later.
+  m_captionStrip = std::make_unique<CColumnSizeBar>(this, m_table.get());
+  m_table->SetCaptionWindow(m_captionStrip.get());
   m_verticalSplit = std::make_unique<CSplitBar>(this, kVerticalSplitBar, 0);
   m_horizontalSplit = std::make_unique<CSplitBar>(this, kHorizontalSplitBar, 1);
   m_homeTab.CreateButton(this, kHomeAddressTab, "自　宅", kGothic10);
@@ -272,6 +283,7 @@ void CAdrsView::PlaceChildren() {
   MoveChild(*m_table, l.table, table);
   MoveChild(m_tableVScroll, l.tableVScroll, table);
   MoveChild(m_tableHScroll, l.tableHScroll, table);
+  MoveChild(*m_captionStrip, l.captionStrip, table);
   bool detail = l.detailArea && s.detailList;
   MoveChild(*m_detail, l.detailList, detail);
   MoveChild(m_detailScroll, l.detailScroll, detail);
@@ -863,17 +875,82 @@ void CAdrsView::RefreshColumnCaptions() {
   std::vector<ListColumn> columns = CurrentListColumns();
   while (m_captions.size() > columns.size()) m_captions.pop_back();
   for (size_t i = 0; i < columns.size(); ++i) {
-    char name[64] = {};
-    GetItemName(columns[i].item, name, sizeof name);
+    // The item's entry in the caption's pop-up; items no pop-up offers (list-edit mode's) by
+    // their names.
+    std::string caption = ColumnItemCaption(i == 0 ? kFirstColumnPopup : kOtherColumnsPopup, columns[i].item);
+    if (caption.empty()) {
+      char name[64] = {};
+      GetItemName(columns[i].item, name, sizeof name);
+      caption = name;
+    }
     if (i == m_captions.size()) {
       m_captions.push_back(std::make_unique<CTabButton>());
-      m_captions.back()->CreateButton(this, kFirstColumnCaption + UINT(i), name, kGothic10);
+      m_captions.back()->CreateButton(this, kFirstColumnCaption + UINT(i), caption.c_str(), kGothic10);
     } else {
-      m_captions[i]->SetCaption(name);
+      m_captions[i]->SetCaption(caption.c_str());
       m_captions[i]->Invalidate(FALSE);
     }
   }
   LayoutColumnCaptions();
+}
+
+void CAdrsView::OnColumnCaption(UINT command) {
+  size_t column = command - kFirstColumnCaption;
+  if (InListEditMode() || column >= m_captions.size()) return;
+  CTabButton& button = *m_captions[column];
+  button.ClearPressed();
+  if (column == 0) {
+    ShowColumnMenu(button, kFirstColumnPopup, 0);
+    return;
+  }
+  m_currentColumn = int(column);
+  ShowColumnMenu(button, kOtherColumnsPopup, int(column));
+}
+
+void CAdrsView::ShowColumnMenu(CTabButton& button, int popup, int column) {
+  std::vector<ListColumn> columns = CurrentListColumns();
+  std::vector<ColumnMenuItem> items = ColumnMenuItems(popup);
+  // Columns of menu items as high as the screen.
+  int itemHeight = std::max(1, GetSystemMetrics(SM_CYMENU));
+  int perColumn = std::max(1, GetSystemMetrics(SM_CYSCREEN) / itemHeight);
+  HMENU menu = CreatePopupMenu();
+  for (size_t i = 0; i < items.size(); ++i) {
+    bool elsewhere = false;
+    for (size_t c = 0; c < columns.size(); ++c)
+      if (int(c) != column && columns[c].item == items[i].item) elsewhere = true;
+    UINT flags = MF_STRING | (elsewhere ? MF_GRAYED : 0) | (i > 0 && i % size_t(perColumn) == 0 ? MF_MENUBARBREAK : 0);
+    AppendMenuA(menu, flags, items[i].command, items[i].text.c_str());
+  }
+  int menuColumns = int((items.size() + size_t(perColumn) - 1) / size_t(perColumn));
+  RECT placed;
+  ::GetWindowRect(button.m_hWnd, &placed);
+  TrackPopupMenu(menu, (menuColumns >= 3 ? TPM_CENTERALIGN : TPM_LEFTALIGN) | TPM_RIGHTBUTTON, placed.left + 2,
+                 placed.bottom - 2, 0, m_hWnd, nullptr);
+  DestroyMenu(menu);
+}
+
+void CAdrsView::OnFirstColumnItem(UINT command) {
+  int item = int(command - kFirstOrderCommand);
+  std::vector<ListColumn> columns = CurrentListColumns();
+  for (size_t c = 1; c < columns.size(); ++c)
+    if (columns[c].item == item) return;
+  // The table takes the item and orders its rows by it; the captions follow.
+  if (!columns.empty() && columns[0].item != item) m_table->SendMessage(WM_COMMAND, command, 0);
+  SetFileDirty(99, 1);
+}
+
+void CAdrsView::OnColumnItem(UINT command) {
+  int item = ColumnItemOfCommand(kOtherColumnsPopup, command);
+  if (item < 0) return;
+  std::vector<ListColumn> columns = CurrentListColumns();
+  size_t column = size_t(m_currentColumn);
+  if (column > 0 && column < columns.size() && columns[column].item != item && columns[0].item != item) {
+    SetListColumnItem(int(column), uint16_t(item));
+    RefreshColumnCaptions();
+    m_table->Invalidate(FALSE);
+  }
+  SaveListColumns();
+  SetFileDirty(99, 1);
 }
 
 void CAdrsView::OnColumnsChanged() {

@@ -22,6 +22,7 @@ class CAdrsDetailPane;
 class CAdrsLinkPane;
 class CAdrsListPane;
 class CAdrsPicturePane;
+class CColumnSizeBar;
 class CMapDlg;
 
 class CAdrsView : public CStatic {
@@ -52,6 +53,7 @@ class CAdrsView : public CStatic {
   size_t ColumnCaptionCount() const { return m_captions.size(); }
   CTabButton* ColumnCaption(size_t i) const { return m_captions[i].get(); }
   CSplitBar* VerticalSplit() const { return m_verticalSplit.get(); }
+  CColumnSizeBar* CaptionStrip() const { return m_captionStrip.get(); }
   const ViewLayout& Layout() const { return m_layout; }
   // The record the view selects after the next 32793 (null: none).
   void SetRecordToShow(const RecKey* key) { m_recordToShow = key; }
@@ -109,6 +111,10 @@ class CAdrsView : public CStatic {
   void OnScrollLinkButtons(UINT command);
   void OnUpdateLinkKind(CCmdUI* ui);
   void OnUpdateLinkJump(CCmdUI* ui);
+  // A column caption pressed: the pop-up of the items the column can show.
+  void OnColumnCaption(UINT command);
+  void OnFirstColumnItem(UINT command);
+  void OnColumnItem(UINT command);
 
   void OnAddressTab(UINT command);
   LRESULT OnSubIndexMenu(WPARAM button, LPARAM position);
@@ -143,6 +149,8 @@ class CAdrsView : public CStatic {
   void RefreshColumnCaptions();
   // The link-kind tabs and their step buttons along the bottom of the link pane.
   void PlaceLinkButtons(bool shown);
+  // Shows a caption's pop-up under its button, the items other columns show greyed.
+  void ShowColumnMenu(CTabButton& button, int popup, int column);
   // The address tabs over the detail list: home and work, or the shop tab for a shop.
   void PlaceAddressTabs(bool shown);
   // Enables each index tab exactly where its row holds records; after every rebuild of the
@@ -169,7 +177,10 @@ class CAdrsView : public CStatic {
   CScrollBar m_tableVScroll;
   CScrollBar m_tableHScroll;
   std::unique_ptr<CAdrsListPane> m_table;
+  std::unique_ptr<CColumnSizeBar> m_captionStrip;
   std::vector<std::unique_ptr<CTabButton>> m_captions;
+  // The column whose caption was pressed last.
+  int m_currentColumn = 0;
   std::unique_ptr<CSplitBar> m_verticalSplit;
   std::unique_ptr<CSplitBar> m_horizontalSplit;
   CTabButton m_homeTab;
