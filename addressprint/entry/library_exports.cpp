@@ -198,10 +198,12 @@ __attribute__((visibility("default"))) BOOL AbortProc(HDC, int) {
 __attribute__((visibility("default"))) BOOL ConfirmAbortProc(HDC dc, int error) { return AbortProc(dc, error); }
 __attribute__((visibility("default"))) BOOL NoConfirmAbortProc(HDC dc, int error) { return AbortProc(dc, error); }
 
+// Asked from the address view's painting: it never shows a message, and without the
+// address-image pane it has no pane to give.
 __attribute__((visibility("default"))) HWND VrnAdrsAtenaImage(HWND parent) {
   AFX_MANAGE_STATE(AfxGetStaticModuleState());
   lifetime.Start();
-  if (!Usable(parent, true)) return 0;
+  (void)parent;
   return 0;
 }
 
