@@ -177,12 +177,14 @@ void CItemRenderer::DrawPictureItem(HDC dc, const RECT& rect, const AddressRecor
     std::memcpy(&first, bytes.data(), sizeof first);
     bytes = TakeBlock(ReadDBRecord(kPictureRecordType, &first));
   }
-  // A record shorter than its header holds no picture.
-  if (bytes.size() <= kPictureRecordHeaderBytes) return;
+  DrawPictureRecord(dc, rect, bytes);
+}
+
+void CItemRenderer::DrawPictureRecord(HDC dc, const RECT& rect, std::string_view record) {
+  if (record.size() <= kPictureRecordHeaderBytes) return;
   int16_t format = 0;
-  std::memcpy(&format, bytes.data() + 16, sizeof format);
-  std::string_view data(bytes);
-  data.remove_prefix(kPictureRecordHeaderBytes);
+  std::memcpy(&format, record.data() + 16, sizeof format);
+  std::string_view data = record.substr(kPictureRecordHeaderBytes);
   if (format == 3 || format == 4) {
     DWORD length = DWORD(data.size());
     const std::string bitmap = TakeBlock(U_mem2Bmp(reinterpret_cast<const BYTE*>(data.data()), &length,

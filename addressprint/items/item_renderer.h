@@ -32,6 +32,9 @@ class CItemRenderer {
   // The kind an item prints as: label sheets print the recipient's codes in the sender's
   // style, and the reply card trades the recipient's and the sender's codes.
   static int KindToDraw(const PrintJobRecord& job, int kind);
+  // The picture of a picture record (its header, then the picture) into a rectangle of device
+  // units; a record no longer than its header draws nothing.
+  void DrawPictureRecord(HDC dc, const RECT& rect, std::string_view record);
 
  private:
   void DrawPictureItem(HDC dc, const RECT& rect, const AddressRecord& record);

@@ -185,7 +185,7 @@ int PreparePrinting(HWND view, CPrintInfo* info) {
   // the driver makes go there, and the host prints with it; its own settings stay.
   DEVMODEA settings{};
   std::string device;
-  if (PrinterSettingsCopy(driverCopies ? &job.copies : nullptr, job.orientation, &settings, &device)) {
+  if (PrinterSettingsCopy(driverCopies ? &job.copies : nullptr, 0, &settings, &device)) {
     FreeJobPrinterSettings();
     g_settings = MakeDevModeBlock(settings);
     if (info != nullptr && info->m_pPD != nullptr && g_settings != 0) info->m_pPD->m_pd.hDevMode = g_settings;
