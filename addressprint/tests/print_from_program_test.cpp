@@ -15,6 +15,7 @@
 #include "data/settings/data_prefs.h"
 #include "data/settings/prefs_handles.h"
 #include "data/store/data_file_ops.h"
+#include "data/store/record_bookkeeping.h"
 #include "data/store/record_write.h"
 #include "main/tests/frame_fixture.h"
 #include "platform/afx/afx.h"
@@ -25,6 +26,7 @@
 #include "platform/ui/ui.h"
 #include "testsupport/file_dialog_answers.h"
 #include "testsupport/scripted_responder.h"
+#include "util/module_messages.h"
 
 namespace {
 
@@ -55,7 +57,7 @@ class AddressPrintFromProgramTest : public FrameTest {
   // A data file of three addresses and a sender whose preferences open the address book and
   // choose the paper; the program is started on it.
   void StartOn(const Paper& paper) {
-    const std::string path = scratch_.Path(NativePath("住所録.VR4"));
+    const std::string path = scratch_.Path("address.VR4");
     ASSERT_TRUE(InitDBFile(0));
     ASSERT_TRUE(CreateDBFile(-1, nullptr, 0, 0, 0));
     ASSERT_EQ(OpenDBFile(-1, nullptr, 1, 0, 0, 0), 1);
@@ -91,7 +93,7 @@ class AddressPrintFromProgramTest : public FrameTest {
     prefs.printSelection.paper = uint16_t(paper.paper);
     prefs.printSelection.form = uint16_t(paper.form);
     SetFileDirty(99, 1);
-    ASSERT_TRUE(SaveDBFile(99, SystemPath(path).c_str(), 0, 0, 0));
+    ASSERT_TRUE(SaveDBFile(99, path.c_str(), 0, 0, 0));
     CloseDBFile(99, 1, 0, 0, 0);
     TerminateDBFile();
     commandLine_ = path;
@@ -118,7 +120,10 @@ TEST_P(EachPaper, ThePrintCommandPrintsEveryAddressOnAPageOfThePapersSize) {
   const Paper& paper = GetParam();
   StartOn(paper);
   ASSERT_FALSE(HasFatalFailure());
+  // The program's printer settings, as the printing library is handed them.
+  ASSERT_NE(frame()->SendMessage(WM_MAIN_GETPRINTERDEFAULTS), 0);
   const std::string settings = HostSettings();
+  ASSERT_FALSE(settings.empty());
   frame()->SendMessage(WM_COMMAND, kAddressPrintCommand);
   Pump();
   ASSERT_EQ(pdfFiles_.asked().size(), 1u);
