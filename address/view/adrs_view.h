@@ -13,10 +13,13 @@
 #include "data/core/rec_key.h"
 #include "platform/afx/control_classes.h"
 
+class CAddressImageFrame;
 class CAdrsCardPane;
+class CCaptionBar;
 class CAdrsDetailPane;
 class CAdrsListPane;
 class CAdrsPicturePane;
+class CMapDlg;
 
 class CAdrsView : public CStatic {
  public:
@@ -30,6 +33,10 @@ class CAdrsView : public CStatic {
   CAdrsDetailPane* Detail() const { return m_detail.get(); }
   CAdrsPicturePane* Picture() const { return m_picture.get(); }
   CAdrsCardPane* Card() const { return m_card.get(); }
+  CAddressImageFrame* LabelFrame() const { return m_label.get(); }
+  CCaptionBar* CaptionBar() const { return m_caption.get(); }
+  // The palette messages of the main window: the panes that show pictures realise theirs.
+  void RealizePalettes(CWnd* mainWindow);
   // The column-caption buttons, one per column of the table.
   size_t ColumnCaptionCount() const { return m_captions.size(); }
   CTabButton* ColumnCaption(size_t i) const { return m_captions[i].get(); }
@@ -81,6 +88,8 @@ class CAdrsView : public CStatic {
   void OnToggleCurrentMark();
   void OnClearMarks();
   void OnCurrentRecordChanged();
+  // Delete and cut act on the pane that has the focus: the picture pane's picture.
+  void OnDeleteOrCut();
 
   void OnAddressTab(UINT command);
   LRESULT OnSubIndexMenu(WPARAM button, LPARAM position);
@@ -96,6 +105,15 @@ class CAdrsView : public CStatic {
   void OnUpdateIndexTab(CCmdUI* ui);
   void OnUpdateDetailFormat(CCmdUI* ui);
   void OnUpdateRecordRule(CCmdUI* ui);
+  // The selected address to the communication library, the host's jump dialog or the map.
+  void OnDial();
+  void OnMail();
+  void OnJump();
+  void OnShowMap(UINT command);
+  void OnUpdateShowMap(CCmdUI* ui);
+  void OnMapSourceWeb();
+  void OnUpdateMapSourceLocal(CCmdUI* ui);
+  void OnUpdateMapSourceWeb(CCmdUI* ui);
   DECLARE_MESSAGE_MAP()
 
  private:
@@ -110,6 +128,13 @@ class CAdrsView : public CStatic {
   // table, as only a rebuild follows a change of the records, the kinds or the secret display.
   void EnableIndexTabs();
   bool AddressBookCurrent() const;
+  // Calls the communication library's entry for kind 1 dial or 2 mail; the message box's
+  // answer when it cannot, else 0.
+  int CallCommFunction(int kind);
+  // Whether a map command of the address kind (kShopMap, kHomeMap, kWorkMap) can show the one
+  // selected record: its address of that kind is given, it is in the Japanese form and of a
+  // division that has such an address.
+  BOOL CanShowMap(int kind);
   void RefreshStatusAndFocus();
 
   CTabButton m_indexTabs[13];
@@ -133,6 +158,9 @@ class CAdrsView : public CStatic {
   std::unique_ptr<CAdrsDetailPane> m_detail;
   std::unique_ptr<CAdrsPicturePane> m_picture;
   std::unique_ptr<CAdrsCardPane> m_card;
+  std::unique_ptr<CAddressImageFrame> m_label;
+  std::unique_ptr<CCaptionBar> m_caption;
+  std::unique_ptr<CMapDlg> m_map;  // made by the first map command
   ViewLayout m_layout;
   UINT m_currentTab = 0;
   uint16_t m_kindFilter = 0;
