@@ -250,16 +250,34 @@ void RepairEntries(const char* path, bool sweep) {
   }
 }
 
+// Runs a start-up repair while no other program runs one.
+template <class Repair>
+void RunAlone(Repair repair) {
+  HANDLE mutex = CreateMutexA(nullptr, FALSE, "VrnStartOpenFileCheck.mtx");
+  if (mutex == 0) return;
+  DWORD wait = WaitForSingleObject(mutex, INFINITE);
+  bool owned = wait == WAIT_OBJECT_0 || wait == WAIT_ABANDONED;
+  repair();
+  if (owned) ReleaseMutex(mutex);
+  CloseHandle(mutex);
+}
+
 }  // namespace
 
 int16_t CheckLeftOpenFiles() {
-  HANDLE mutex = CreateMutexA(nullptr, FALSE, "VrnStartOpenFileCheck.mtx");
-  if (mutex == 0) return 1;
-  DWORD wait = WaitForSingleObject(mutex, INFINITE);
-  bool owned = wait == WAIT_OBJECT_0 || wait == WAIT_ABANDONED;
-  RepairEntries(nullptr, true);
-  if (owned) ReleaseMutex(mutex);
-  CloseHandle(mutex);
+  RunAlone([] { RepairEntries(nullptr, true); });
+  return 1;
+}
+
+int16_t SweepLeftFiles() {
+  RunAlone([] {
+    OpenFileTable table;
+    HANDLE file = OpenKeyFile();
+    if (file != 0 && ReadTable(file, &table)) RemoveUnnamedWorkingFiles(table);
+    CloseKeyFile(file);
+    RemoveMarksOfGoneProcesses();
+    RemoveUnusedNamedObjects();
+  });
   return 1;
 }
 

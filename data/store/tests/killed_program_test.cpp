@@ -84,6 +84,19 @@ TEST_F(KilledProgram, TheLastCloseTakesTheWorkingFilesAlongThoughItJoinedAnother
   EXPECT_FALSE(Present(TempFolder() + "/" + prefix + "user4.rec"));
 }
 
+// The alarm program, which does not run the start-up repair, still sweeps at its start what
+// nothing names and nobody runs with.
+TEST_F(KilledProgram, TheAlarmProgramSweepsWorkingFilesNothingNames) {
+  std::string left = TempFolder() + "/d009scjl4.rec";
+  ASSERT_TRUE(WriteWholeFile(left, "x"));
+  ChildProcess alarm("vrnfile_helper", {"next_program", path_, "yes", "1"});
+  std::string opened = alarm.ReadLine();
+  EXPECT_EQ(opened.rfind("opened 2 asked 0 ", 0), 0u) << opened;
+  EXPECT_FALSE(Present(left));
+  alarm.WriteLine("close");
+  EXPECT_EQ(alarm.ReadLine(), "closed");
+}
+
 // The open-file table loses its entry (its key file removed) while a program has the file
 // open and has made no record call yet: another program's start-up sweep leaves the working
 // files alone, for the running program still holds them.

@@ -336,6 +336,27 @@ TEST_F(LeftOpenFilesTest, WorkingFilesOfARunningProgramStayWithoutTheirEntry) {
   EXPECT_FALSE(Exists(Temp("d006scjl4.rec")));
 }
 
+// The alarm program's sweep asks nothing and leaves the entries: what no entry names and no
+// running program holds goes, an entry of dead openers keeps its files for its file's next open.
+TEST_F(LeftOpenFilesTest, TheSweepWithoutTheRepairAsksNothing) {
+  OpenFileTable table = {};
+  SetEntry(table, 0, "/d/family", "d000", 1, {0x101});
+  WriteKeyFile(table);
+  for (const char* name : {"d000scjl4.rec", "d005scjl4.rec", "d005user4.rec"}) ASSERT_TRUE(WriteWholeFile(Temp(name), "x"));
+  {
+    ChildProcess dead("vrnfile_helper", {"hold_data_lock", "d007", "3"});
+    ASSERT_EQ(dead.ReadLine(), "locked");
+    dead.Kill();
+  }
+  ASSERT_EQ(SweepLeftFiles(), 1);
+  EXPECT_TRUE(responder.asked().empty());
+  EXPECT_TRUE(Exists(Temp("d000scjl4.rec")));
+  EXPECT_FALSE(Exists(Temp("d005scjl4.rec")));
+  EXPECT_FALSE(Exists(Temp("d005user4.rec")));
+  EXPECT_STREQ(ReadKeyFile().entries[0].path, "/d/family");
+  EXPECT_FALSE(Exists(RuntimeFolder() + "/mutex-LOCKd007.3")) << "a dead program's object";
+}
+
 // Before an open, the entry of that file alone: the program need not have run the start-up
 // repair.
 TEST_F(LeftOpenFilesTest, TheRepairOfOneFileBeforeItIsOpened) {
