@@ -192,9 +192,17 @@ void Apply(OpenFileTable& table, const std::vector<Repair>& repairs) {
 }
 
 // Working files of prefixes that no entry names: nobody can open them any more, nor be given
-// their prefix while they are there. Run under the key-file mutex, so that no entry is made
-// meanwhile.
+// their prefix while they are there. Those that all programs name alike go only while no
+// program has a data file open, for any of them may be writing one. Run under the key-file
+// mutex, so that no entry is made meanwhile.
 void RemoveUnnamedWorkingFiles(const OpenFileTable& table) {
+  bool anyOpener = false;
+  for (const OpenFileEntry& entry : table.entries) {
+    if (entry.path[0] == '\0') break;
+    anyOpener = anyOpener || CountLiveOpeners(entry) > 0;
+  }
+  if (!anyOpener)
+    for (const std::string& name : SharedWorkingFileNames()) DeleteOwnFile(name);
   char folder[MAX_PATH] = {};
   if (GetTempPathA(MAX_PATH, folder) == 0) return;
   std::string pattern = std::string(folder) + "d*";
