@@ -192,9 +192,17 @@ void Apply(OpenFileTable& table, const std::vector<Repair>& repairs) {
 }
 
 // Working files of prefixes that no entry names: nobody can open them any more, nor be given
-// their prefix while they are there. Run under the key-file mutex, so that no entry is made
-// meanwhile.
+// their prefix while they are there. Those that all programs name alike go only while no
+// program has a data file open, for any of them may be writing one. Run under the key-file
+// mutex, so that no entry is made meanwhile.
 void RemoveUnnamedWorkingFiles(const OpenFileTable& table) {
+  bool anyOpener = false;
+  for (const OpenFileEntry& entry : table.entries) {
+    if (entry.path[0] == '\0') break;
+    anyOpener = anyOpener || CountLiveOpeners(entry) > 0;
+  }
+  if (!anyOpener)
+    for (const std::string& name : SharedWorkingFileNames()) DeleteOwnFile(name);
   char folder[MAX_PATH] = {};
   if (GetTempPathA(MAX_PATH, folder) == 0) return;
   std::string pattern = std::string(folder) + "d*";
@@ -250,16 +258,34 @@ void RepairEntries(const char* path, bool sweep) {
   }
 }
 
+// Runs a start-up repair while no other program runs one.
+template <class Repair>
+void RunAlone(Repair repair) {
+  HANDLE mutex = CreateMutexA(nullptr, FALSE, "VrnStartOpenFileCheck.mtx");
+  if (mutex == 0) return;
+  DWORD wait = WaitForSingleObject(mutex, INFINITE);
+  bool owned = wait == WAIT_OBJECT_0 || wait == WAIT_ABANDONED;
+  repair();
+  if (owned) ReleaseMutex(mutex);
+  CloseHandle(mutex);
+}
+
 }  // namespace
 
 int16_t CheckLeftOpenFiles() {
-  HANDLE mutex = CreateMutexA(nullptr, FALSE, "VrnStartOpenFileCheck.mtx");
-  if (mutex == 0) return 1;
-  DWORD wait = WaitForSingleObject(mutex, INFINITE);
-  bool owned = wait == WAIT_OBJECT_0 || wait == WAIT_ABANDONED;
-  RepairEntries(nullptr, true);
-  if (owned) ReleaseMutex(mutex);
-  CloseHandle(mutex);
+  RunAlone([] { RepairEntries(nullptr, true); });
+  return 1;
+}
+
+int16_t SweepLeftFiles() {
+  RunAlone([] {
+    OpenFileTable table;
+    HANDLE file = OpenKeyFile();
+    if (file != 0 && ReadTable(file, &table)) RemoveUnnamedWorkingFiles(table);
+    CloseKeyFile(file);
+    RemoveMarksOfGoneProcesses();
+    RemoveUnusedNamedObjects();
+  });
   return 1;
 }
 

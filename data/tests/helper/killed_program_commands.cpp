@@ -86,6 +86,18 @@ HELPER_COMMAND(count_todos) {
   return 0;
 }
 
+// Opens data file args[0] and answers "opened <temp prefix>" without any record call; on a line
+// closes it and answers "closed".
+HELPER_COMMAND(open_only) {
+  if (!StartAndOpen(args.at(0))) return 1;
+  WriteParentLine("opened " + std::string(Library().extension1));
+  ReadParentLine();
+  CloseDBFile(kAllTypes, 1, 0, 0, 0);
+  TerminateDBFile();
+  WriteParentLine("closed");
+  return 0;
+}
+
 // Opens data file args[0], adds a to-do of serial args[1] and saves the file in full (fast
 // save off), answering "saving <temp prefix>" first. At the args[2]-th file call of the save it
 // answers "stopped" and stops there, to be killed; a save that ends first answers "saved <file
