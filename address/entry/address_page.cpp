@@ -51,17 +51,17 @@ CString FieldText(const char (&field)[N]) {
 
 void SetMapOpener(MapOpener opener) { g_mapOpener = opener; }
 
-BEGIN_MESSAGE_MAP(CAdrsPage, CDialog)
+BEGIN_MESSAGE_MAP(CAdrsPage, CEntryPage)
   ON_WM_LBUTTONDOWN()
   ON_WM_LBUTTONDBLCLK()
   ON_WM_DRAWITEM()
 END_MESSAGE_MAP()
 
 CAdrsPage::CAdrsPage(UINT templateId, AddressPageControls controls)
-    : CDialog(templateId), m_controls(std::move(controls)) {}
+    : CEntryPage(templateId), m_controls(std::move(controls)) {}
 
 BOOL CAdrsPage::OnInitDialog() {
-  CDialog::OnInitDialog();
+  CEntryPage::OnInitDialog();
   if (m_controls.candidates != 0) {
     m_candidateList.SubclassDlgItem(m_controls.candidates, this);
     m_candidateList.ShowWindow(SW_HIDE);
@@ -81,11 +81,9 @@ BOOL CAdrsPage::OnInitDialog() {
   return TRUE;
 }
 
-void CAdrsPage::OnCancel() { ::PostMessageA(::GetParent(m_hWnd), WM_COMMAND, IDCANCEL, 0); }
-
 BOOL CAdrsPage::PreTranslateMessage(MSG* msg) {
   if (m_controls.japaneseLayout && m_host != nullptr && m_host->PreTranslatePageMessage(msg)) return TRUE;
-  return CDialog::PreTranslateMessage(msg);
+  return CEntryPage::PreTranslateMessage(msg);
 }
 
 char (&CAdrsPage::PostalField())[20] { return m_controls.workSide ? m_record->companyPostalCode : m_record->postalCode; }
@@ -167,7 +165,7 @@ BOOL CAdrsPage::OnCommand(WPARAM wParam, LPARAM lParam) {
       return TRUE;
     }
   }
-  return CDialog::OnCommand(wParam, lParam);
+  return CEntryPage::OnCommand(wParam, lParam);
 }
 
 void CAdrsPage::OnLButtonDown(UINT, CPoint) {

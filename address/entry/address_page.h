@@ -22,6 +22,7 @@
 #include "address/data/address_record.h"
 #include "address/entry/adrs_field_helper.h"
 #include "address/entry/entry_host.h"
+#include "address/entry/entry_page.h"
 #include "address/entry/phone_slots.h"
 #include "address/entry/reading_controls.h"
 #include "platform/afx/afx.h"
@@ -49,7 +50,7 @@ struct AddressPageControls {
 using MapOpener = void (*)(AddressEntryHost* host, CWnd* page, const char* address);
 void SetMapOpener(MapOpener opener);
 
-class CAdrsPage : public CDialog {
+class CAdrsPage : public CEntryPage {
  public:
   CAdrsPage(UINT templateId, AddressPageControls controls);
 
@@ -81,9 +82,6 @@ class CAdrsPage : public CDialog {
 
  protected:
   BOOL OnInitDialog() override;
-  void OnOK() override {}
-  // Esc on a page cancels the dialog that holds it.
-  void OnCancel() override;
   void OnLButtonDown(UINT flags, CPoint point);
   void OnLButtonDblClk(UINT flags, CPoint point);
   void OnDrawItem(int id, LPDRAWITEMSTRUCT item);
