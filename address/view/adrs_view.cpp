@@ -21,6 +21,7 @@
 #include "address/table/adrs_list_pane.h"
 #include "address/table/list_column_layouts.h"
 #include "address/table/list_columns.h"
+#include "address/view/map_dlg.h"
 #include "address/view/view_fonts.h"
 #include "data/store/record_bookkeeping.h"
 #include "platform/afx/cmdui.h"
@@ -121,6 +122,16 @@ BEGIN_MESSAGE_MAP(CAdrsView, CStatic)
   ON_COMMAND(kDeskMemoCommand, OnDeskMemo)
   ON_MESSAGE(WM_SUBINDEX_MENU, OnSubIndexMenu)
   ON_COMMAND_RANGE(kFirstKanaCellCommand, kLastRowCellCommand, OnSubIndex)
+  ON_COMMAND(kDialCommand, OnDial)
+  ON_COMMAND(kMailCommand, OnMail)
+  ON_COMMAND(kSecondMailCommand, OnMail)
+  ON_COMMAND(kJumpCommand, OnJump)
+  ON_COMMAND_RANGE(kHomeMapCommand, kShopMapCommand, OnShowMap)
+  ON_UPDATE_COMMAND_UI_RANGE(kHomeMapCommand, kShopMapCommand, OnUpdateShowMap)
+  // Without a map program the local source cannot be chosen: 33028 has no command handler.
+  ON_COMMAND(kWebMapSourceCommand, OnMapSourceWeb)
+  ON_UPDATE_COMMAND_UI(kLocalMapSourceCommand, OnUpdateMapSourceLocal)
+  ON_UPDATE_COMMAND_UI(kWebMapSourceCommand, OnUpdateMapSourceWeb)
 END_MESSAGE_MAP()
 
 CAdrsView::CAdrsView() : m_currentTab(kAllTabCommand) {}

@@ -17,6 +17,7 @@ class CAdrsCardPane;
 class CAdrsDetailPane;
 class CAdrsListPane;
 class CAdrsPicturePane;
+class CMapDlg;
 
 class CAdrsView : public CStatic {
  public:
@@ -96,6 +97,15 @@ class CAdrsView : public CStatic {
   void OnUpdateIndexTab(CCmdUI* ui);
   void OnUpdateDetailFormat(CCmdUI* ui);
   void OnUpdateRecordRule(CCmdUI* ui);
+  // The selected address to the communication library, the host's jump dialog or the map.
+  void OnDial();
+  void OnMail();
+  void OnJump();
+  void OnShowMap(UINT command);
+  void OnUpdateShowMap(CCmdUI* ui);
+  void OnMapSourceWeb();
+  void OnUpdateMapSourceLocal(CCmdUI* ui);
+  void OnUpdateMapSourceWeb(CCmdUI* ui);
   DECLARE_MESSAGE_MAP()
 
  private:
@@ -110,6 +120,13 @@ class CAdrsView : public CStatic {
   // table, as only a rebuild follows a change of the records, the kinds or the secret display.
   void EnableIndexTabs();
   bool AddressBookCurrent() const;
+  // Calls the communication library's entry for kind 1 dial or 2 mail; the message box's
+  // answer when it cannot, else 0.
+  int CallCommFunction(int kind);
+  // Whether a map command of the address kind (kShopMap, kHomeMap, kWorkMap) can show the one
+  // selected record: its address of that kind is given, it is in the Japanese form and of a
+  // division that has such an address.
+  BOOL CanShowMap(int kind);
   void RefreshStatusAndFocus();
 
   CTabButton m_indexTabs[13];
@@ -133,6 +150,7 @@ class CAdrsView : public CStatic {
   std::unique_ptr<CAdrsDetailPane> m_detail;
   std::unique_ptr<CAdrsPicturePane> m_picture;
   std::unique_ptr<CAdrsCardPane> m_card;
+  std::unique_ptr<CMapDlg> m_map;  // made by the first map command
   ViewLayout m_layout;
   UINT m_currentTab = 0;
   uint16_t m_kindFilter = 0;
