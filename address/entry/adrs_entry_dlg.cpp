@@ -226,7 +226,7 @@ BOOL CAdrsEntryDlg::OnInitDialog() {
   m_nameEdit.SetFocus();
   UpdateSaveButtons();
   for (CWnd* page : m_pages)
-    if (page->m_hWnd != 0) page->SetWindowPos(&CWnd::wndTop, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
+    if (page->m_hWnd != 0) ::SetWindowPos(page->m_hWnd, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
   return FALSE;
 }
 

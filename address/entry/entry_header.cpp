@@ -9,6 +9,7 @@
 #include "address/entry/adrs_entry_dlg.h"
 #include "address/entry/entry_ids.h"
 #include "data/core/kana_width.h"
+#include "data/core/sjis_bytes.h"
 #include "data/settings/app_prefs.h"
 #include "platform/base/message_box.h"
 
@@ -34,13 +35,7 @@ void CopyText(char (&field)[N], const std::string& text, size_t most = N - 1) {
 
 // The first `limit` bytes of a code page 932 text, never ending inside a character.
 std::string CutAtCharacter(const std::string& text, size_t limit) {
-  size_t at = 0;
-  while (at < text.size()) {
-    const size_t width = IsDBCSLeadByte(BYTE(text[at])) && at + 1 < text.size() ? 2 : 1;
-    if (at + width > limit) break;
-    at += width;
-  }
-  return text.substr(0, at);
+  return text.substr(0, CharBoundaryWithin(text.c_str(), limit));
 }
 
 // One field whose tab stop follows an input item: the page (-1 the dialog) and the control.
