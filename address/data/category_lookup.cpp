@@ -11,25 +11,46 @@ namespace {
 
 constexpr DWORD kSerialMask = 0x00FFFFFF;
 
+// One category list of the data-file preferences, copied out of the packed block and put back.
 struct CategoryList {
-  int32_t* last;
-  uint16_t* count;
-  HGLOBAL* block;
+  int32_t last;  // the last serial issued
+  uint16_t count;
+  HGLOBAL block;
   int16_t type;
 };
 
-bool ListOfKind(DataPrefs& prefs, int kind, CategoryList* list) {
+bool ReadList(const DataPrefs& prefs, int kind, CategoryList* list) {
   switch (kind) {
-    case 1: *list = {&prefs.scheduleCategoryLast, &prefs.scheduleCategoryCount, &prefs.scheduleCategories,
+    case 1: *list = {prefs.scheduleCategoryLast, prefs.scheduleCategoryCount, prefs.scheduleCategories,
                      int16_t(kScheduleCategoryType)};
       return true;
-    case 2: *list = {&prefs.periodCategoryLast, &prefs.periodCategoryCount, &prefs.periodCategories,
+    case 2: *list = {prefs.periodCategoryLast, prefs.periodCategoryCount, prefs.periodCategories,
                      int16_t(kPeriodCategoryType)};
       return true;
-    case 3: *list = {&prefs.todoCategoryLast, &prefs.todoCategoryCount, &prefs.todoCategories,
+    case 3: *list = {prefs.todoCategoryLast, prefs.todoCategoryCount, prefs.todoCategories,
                      int16_t(kTodoCategoryType)};
       return true;
     default: return false;
+  }
+}
+
+void WriteList(DataPrefs& prefs, int kind, const CategoryList& list) {
+  switch (kind) {
+    case 1:
+      prefs.scheduleCategoryLast = list.last;
+      prefs.scheduleCategoryCount = list.count;
+      prefs.scheduleCategories = list.block;
+      break;
+    case 2:
+      prefs.periodCategoryLast = list.last;
+      prefs.periodCategoryCount = list.count;
+      prefs.periodCategories = list.block;
+      break;
+    default:
+      prefs.todoCategoryLast = list.last;
+      prefs.todoCategoryCount = list.count;
+      prefs.todoCategories = list.block;
+      break;
   }
 }
 
@@ -47,25 +68,25 @@ DWORD GetServerOfDivision(DWORD division) {
 DWORD FindCategoryKeyByName(int kind, DWORD division, const char* name) {
   DataPrefs* prefs = CurrentDataPrefs();
   CategoryList list{};
-  if (prefs == nullptr || name == nullptr || !ListOfKind(*prefs, kind, &list)) return 0;
+  if (prefs == nullptr || name == nullptr || !ReadList(*prefs, kind, &list)) return 0;
   const DWORD server = GetServerOfDivision(division) & 0xFF;
-  const uint16_t count = *list.count;
+  const uint16_t count = list.count;
   // The block is the data file's: never read past what it holds.
-  if (*list.block != 0 && GlobalSize(*list.block) < size_t(count) * sizeof(CategoryEntry)) return 0;
+  if (list.block != 0 && GlobalSize(list.block) < size_t(count) * sizeof(CategoryEntry)) return 0;
   DWORD highestOfSet = 0;
-  if (count > 0 && *list.block != 0) {
-    const auto* entries = static_cast<const CategoryEntry*>(GlobalLock(*list.block));
+  if (count > 0 && list.block != 0) {
+    const auto* entries = static_cast<const CategoryEntry*>(GlobalLock(list.block));
     if (entries == nullptr) return 0;
     for (uint16_t i = 0; i < count; ++i) {
       if ((entries[i].key >> 24) != server) continue;
       if (std::strncmp(entries[i].name, name, sizeof entries[i].name) == 0) {
         const DWORD key = entries[i].key;
-        GlobalUnlock(*list.block);
+        GlobalUnlock(list.block);
         return key;
       }
       highestOfSet = std::max(highestOfSet, entries[i].key & kSerialMask);
     }
-    GlobalUnlock(*list.block);
+    GlobalUnlock(list.block);
   }
   CategoryEntry entry{};
   std::strncpy(entry.name, name, sizeof entry.name - 1);
@@ -74,22 +95,25 @@ DWORD FindCategoryKeyByName(int kind, DWORD division, const char* name) {
     entry.key = (server << 24) | ((highestOfSet + 1) & kSerialMask);
   } else {
     // The counter holds the last serial issued.
-    entry.key = DWORD(*list.last + 1) & kSerialMask;
+    entry.key = DWORD(list.last + 1) & kSerialMask;
   }
   const size_t size = (size_t(count) + 1) * sizeof(CategoryEntry);
-  HGLOBAL grown = *list.block != 0 ? GlobalReAlloc(*list.block, size, GMEM_MOVEABLE | GMEM_ZEROINIT)
-                                   : GlobalAlloc(GMEM_MOVEABLE | GMEM_ZEROINIT, size);
+  HGLOBAL grown = list.block != 0 ? GlobalReAlloc(list.block, size, GMEM_MOVEABLE | GMEM_ZEROINIT)
+                                  : GlobalAlloc(GMEM_MOVEABLE | GMEM_ZEROINIT, size);
   auto* entries = grown != 0 ? static_cast<CategoryEntry*>(GlobalLock(grown)) : nullptr;
   if (entries == nullptr) return 0;
-  *list.block = grown;
   entries[count] = entry;
   GlobalUnlock(grown);
-  *list.count = uint16_t(count + 1);
+  list.block = grown;
+  list.count = uint16_t(count + 1);
+  WriteList(*prefs, kind, list);
   if (WriteDBRecord(list.type, &entry, sizeof entry) != 1) {
     // Nothing of a category that is not in the file stays in the list.
-    *list.count = count;
+    list.count = count;
+    WriteList(*prefs, kind, list);
     return 0;
   }
-  if (server == 0) *list.last = int32_t(entry.key);
+  if (server == 0) list.last = int32_t(entry.key);
+  WriteList(*prefs, kind, list);
   return entry.key;
 }

@@ -300,10 +300,12 @@ int CAdrsEntryDlg::ChangeKind(DWORD division) {
     CheckDlgButton(int(kKindRadios[m_kind]), BST_CHECKED);
     return -1;
   }
-  const RecKey key = m_record.key;
+  // Only the key stays: bytes, as the packed record holds it.
+  char key[sizeof(RecKey)];
+  std::memcpy(key, &m_record, sizeof key);
   const int16_t form = m_record.form;
   m_record = AddressRecord{};
-  m_record.key = key;
+  std::memcpy(&m_record, key, sizeof key);
   m_record.division = division;
   m_record.form = form;
   LoadHeader();

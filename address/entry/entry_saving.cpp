@@ -261,7 +261,7 @@ void CAdrsEntryDlg::OnSaveAndCopy() {
     // The next record starts as a copy of this one, less its name and key.
     std::memset(m_record.name, 0, sizeof m_record.name);
     std::memset(m_record.reading, 0, sizeof m_record.reading);
-    m_record.key = RecKey{};
+    std::memset(&m_record, 0, sizeof(RecKey));
     LoadHeader();
     ReloadPages();
     SetNameLabels();

@@ -37,24 +37,31 @@ class CategoryLookupTest : public NewDataFileTest {
 
 }  // namespace
 
-TEST_F(CategoryLookupTest, ANameIsFoundInItsSetOrMadeOnceWithTheSetsNextSerial) {
+TEST_F(CategoryLookupTest, ANameIsFoundInItsSetOrMadeOnceWithTheNextSerial) {
   const size_t before = Categories().size();
   const int32_t last = Prefs().scheduleCategoryLast;
-  const DWORD local = FindCategoryKeyByName(1, 1, "誕生日");
-  EXPECT_EQ(local, DWORD(last + 1));
-  EXPECT_EQ(Prefs().scheduleCategoryLast, last + 1);
-  EXPECT_EQ(FindCategoryKeyByName(1, 2, "誕生日"), local) << "persons and companies share the local set";
-  const DWORD server = FindCategoryKeyByName(1, 5, "誕生日");
-  EXPECT_EQ(server, 0x03000001u);
-  EXPECT_EQ(FindCategoryKeyByName(1, 6, "誕生日"), server) << "the same server's set";
-  const DWORD second = FindCategoryKeyByName(1, 6, "記念日");
-  EXPECT_EQ(second, 0x03000002u) << "no two categories of a set share an id";
-  EXPECT_EQ(FindCategoryKeyByName(1, 7, "誕生日"), local) << "a division not in use is local";
+  const DWORD made = FindCategoryKeyByName(1, 1, "同窓会");
+  EXPECT_EQ(made, DWORD(last + 1));
+  EXPECT_EQ(+Prefs().scheduleCategoryLast, last + 1);
+  EXPECT_EQ(FindCategoryKeyByName(1, 2, "同窓会"), made) << "persons and companies share the local set";
+  EXPECT_EQ(FindCategoryKeyByName(1, 7, "同窓会"), made) << "a division not in use is local";
+  const DWORD next = FindCategoryKeyByName(1, 1, "記念日");
+  EXPECT_EQ(next, made + 1);
   const std::vector<CategoryEntry> after = Categories();
-  ASSERT_EQ(after.size(), before + 3);
+  ASSERT_EQ(after.size(), before + 2);
   EXPECT_STREQ(after.back().name, "記念日");
-  EXPECT_EQ(after.back().colour, 0u);
-  EXPECT_EQ(FindCategoryKeyByName(4, 1, "誕生日"), 0u);
+  EXPECT_EQ(+after.back().colour, 0u);
+  EXPECT_EQ(FindCategoryKeyByName(4, 1, "同窓会"), 0u);
   EXPECT_EQ(GetServerOfDivision(0xFFFFFF), 0u);
   EXPECT_EQ(GetServerOfDivision(6), 3u);
+  EXPECT_EQ(GetServerOfDivision(7), 0u);
+}
+
+TEST_F(CategoryLookupTest, ACategoryThatCannotBeWrittenLeavesNoEntry) {
+  // Without a connection to its server a server's category is not written.
+  const size_t before = Categories().size();
+  const int32_t last = Prefs().scheduleCategoryLast;
+  EXPECT_EQ(FindCategoryKeyByName(1, 5, "同窓会"), 0u);
+  EXPECT_EQ(Categories().size(), before);
+  EXPECT_EQ(+Prefs().scheduleCategoryLast, last);
 }

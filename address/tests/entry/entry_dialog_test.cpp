@@ -203,7 +203,7 @@ TEST_F(AddressEntryTest, TheFormToggleClearsEverythingAndTheNextSaveAdds) {
   boxes_.Script({IDYES});
   Run(dialog, [&](CAdrsEntryDlg& d) {
     Type(d, IDC_NAME_EDIT, "消える名前");
-    Working(d).key = records[0].key;
+    std::memcpy(&Working(d), &records[0], sizeof(RecKey));
     Click(d, IDC_FORM_TOGGLE);
     EXPECT_EQ(Asked(boxes_),
               (std::vector<std::string>{"フォーマットを切り替えます。\n入力された内容は破棄されます。よろしいですか？"}));
