@@ -51,6 +51,11 @@ class CMainWnd : public CFrameWnd {
   void OnPrinterSettings();
   void OnPrint();
   void OnSwallowed() {}
+  // The entry dialog for a new address and for the current one; after a save the view shows
+  // the record last saved.
+  void OnNewEntry();
+  void OnChangeEntry();
+  void ShowSavedRecord(const RecKey& key);
   void OnSendToView(UINT command);
   void OnPostToView(UINT command);
   void OnPostUnlessLinkPane(UINT command);
@@ -67,8 +72,8 @@ class CMainWnd : public CFrameWnd {
  private:
   // The function on screen and the split words of the data-file preferences.
   SplitState CurrentSplit() const;
-  // Whether the link pane has the focus (no link pane yet: never).
-  bool LinkPaneFocused() const { return false; }
+  // Whether the link pane has the focus.
+  bool LinkPaneFocused() const { return m_view != nullptr && m_view->LinkPaneFocused(); }
 
   CToolTipCtrl m_toolTip;
   RECT m_viewRect{};

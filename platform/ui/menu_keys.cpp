@@ -194,8 +194,8 @@ bool ChooseTitle(HWND frame, HMENU bar, int& position) {
 }
 
 // Runs the frame's bar from the keyboard: from the title at `position`, its menu open or the
-// bar only selected.
-void RunMenuBar(HWND frame, int position, bool open) {
+// bar only selected; `pointer` names the title when the pointer opened it.
+void RunMenuBar(HWND frame, int position, bool open, TitleSwitch pointer = {}) {
   HMENU bar = GetMenu(frame);
   SendMessageA(frame, WM_INITMENU, WPARAM(bar), 0);
   while (IsWindow(frame) && GetMenu(frame) == bar && position < GetMenuItemCount(bar)) {
@@ -205,13 +205,23 @@ void RunMenuBar(HWND frame, int position, bool open) {
     if (!open) continue;
     SelectMenuBarTitle(frame, -1);
     BarKey key = BarKey::None;
-    UINT id = RunMenuBarTitle(frame, position, [&key](QMenu& menu) {
-      new TitleMenuKeys(menu, &key);
-      StartFromTheKeyboard(menu);
-    });
+    const bool byMouse = pointer.to >= 0;
+    if (!byMouse) pointer.pressed = true;  // opened by a key: a press on its title closes it
+    UINT id = RunMenuBarTitle(
+        frame, position,
+        [&key, byMouse](QMenu& menu) {
+          new TitleMenuKeys(menu, &key);
+          if (!byMouse) StartFromTheKeyboard(menu);
+        },
+        &pointer);
     if (id != 0) {
       PostMessageA(frame, WM_COMMAND, MAKEWPARAM(int(id), 0), 0);
       break;
+    }
+    // The pointer went on to another title: its menu opens as the mouse opens it.
+    if (pointer.to >= 0) {
+      position = pointer.to;
+      continue;
     }
     int count = GetMenuItemCount(bar);
     if (key == BarKey::Left) position = (position + count - 1) % count;
@@ -223,6 +233,12 @@ void RunMenuBar(HWND frame, int position, bool open) {
 }
 
 }  // namespace
+
+void OpenMenuBarTitleByPointer(HWND frame, int position) {
+  HMENU bar = GetMenu(frame);
+  if (bar == 0 || position < 0 || position >= GetMenuItemCount(bar) || !IsTitleEnabled(bar, position)) return;
+  RunMenuBar(frame, position, true, TitleSwitch{position, true});
+}
 
 bool IsMenuKeyMessage(UINT message, WPARAM wParam) {
   if (message == WM_SYSCOMMAND) return (wParam & 0xFFF0) == SC_KEYMENU;

@@ -7,54 +7,21 @@
 #include <sys/stat.h>
 
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "platform/base/command_line.h"
 #include "platform/base/text_encoding.h"
 #include "testsupport/scratch_folder.h"
+#include "testsupport/stand_in_opener.h"
 
 namespace {
 
 class ShellExecute : public ::testing::Test {
  protected:
-  void SetUp() override {
-    // The stand-in opener writes its argument count and each argument, NUL-ended, then
-    // renames the record into place, so that a half-written one is never read.
-    opener_ = folder_.Path("opener");
-    WriteWholeFile(opener_,
-                   "#!/bin/sh\n"
-                   "out=\"$(dirname \"$0\")/opened\"\n"
-                   "printf '%s\\n' \"$#\" > \"$out.tmp\"\n"
-                   "for a in \"$@\"; do printf '%s\\0' \"$a\" >> \"$out.tmp\"; done\n"
-                   "mv \"$out.tmp\" \"$out\"\n");
-    chmod(opener_.c_str(), 0755);
-    previous_ = SetDesktopOpener(opener_);
-  }
-  void TearDown() override { SetDesktopOpener(previous_); }
-
-  // The arguments the opener was started with, once it has run.
-  std::vector<std::string> Opened() {
-    std::string record;
-    for (int i = 0; i < 500 && (record = ReadWholeFile(folder_.Path("opened"))).empty(); ++i) {
-      std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    }
-    std::remove(folder_.Path("opened").c_str());
-    std::vector<std::string> arguments;
-    size_t newline = record.find('\n');
-    if (newline == std::string::npos) return arguments;
-    for (size_t start = newline + 1; start < record.size();) {
-      size_t end = record.find('\0', start);
-      arguments.push_back(record.substr(start, end - start));
-      start = end + 1;
-    }
-    EXPECT_EQ(std::to_string(arguments.size()), record.substr(0, newline));
-    return arguments;
-  }
+  std::vector<std::string> Opened() { return opener_.Opened(); }
 
   ScratchFolder folder_;
-  std::string opener_;
-  std::string previous_;
+  StandInOpener opener_{folder_.path()};
 };
 
 TEST_F(ShellExecute, ADocumentReachesTheOpenerAsOneArgumentHoweverItIsNamed) {
@@ -132,8 +99,7 @@ TEST_F(ShellExecute, WhatIsNotADocumentOrAWebOrMailLinkIsRefused) {
     EXPECT_FALSE(IsOpenableLink(Utf8ToCp932(c.file).c_str())) << c.file;
   }
   EXPECT_FALSE(IsOpenableLink(nullptr));
-  struct stat info;
-  EXPECT_NE(stat(folder_.Path("opened").c_str(), &info), 0);  // the opener never ran
+  EXPECT_FALSE(opener_.HasRun());
 
   SetDesktopOpener(folder_.Path("no such opener"));
   EXPECT_EQ(ShellExecuteA(0, "open", Utf8ToCp932(document).c_str(), nullptr, nullptr, 1), HINSTANCE(SE_ERR_NOASSOC));

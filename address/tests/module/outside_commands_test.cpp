@@ -1,0 +1,210 @@
+// The view's dial, mail, jump and map commands on the selected addresses: the refusals for no
+// or several selected entries, the communication library that is not there, the jump handed to
+// the host, the map commands' rules and the web map's link as the desktop's opener receives it.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "address/data/display_list.h"
+#include "address/data/tests/address_test_support.h"
+#include "address/data/tests/stored_addresses.h"
+#include "address/frame/address_commands.h"
+#include "address/frame/main_wnd.h"
+#include "address/module/adrs_app.h"
+#include "address/tests/module/address_screen_fixture.h"
+#include "address/view/map_dlg.h"
+#include "data/settings/prefs_handles.h"
+#include "platform/afx/cmdui.h"
+#include "platform/base/profile.h"
+#include "testsupport/scripted_responder.h"
+#include "testsupport/stand_in_opener.h"
+
+namespace {
+
+TEST(WebMapEncoding, TheWholeAddressIsEncodedInEucJp) {
+  struct Case {
+    const char* text;
+    const char* encoded;
+  } cases[] = {
+      {"東京都 1-2\r\n3F", "%C5%EC%B5%FE%C5%D4+1-2%0D%0A3F"},
+      {"Az09*-.@_~/&=+%", "Az09*-.@_%7E%2F%26%3D%2B%25"},
+      // Half-width katakana become full-width, a voiced mark joined only where it can be.
+      {"ｶﾞﾊﾟﾎﾞﾂﾞ", "%A5%AC%A5%D1%A5%DC%A5%C5"},
+      {"ｱﾞﾏﾟｰ", "%A5%A2%A1%AB%A5%DE%A1%AC%A1%BC"},
+      // A double-byte character whose second byte is below 0x40, and a lead byte left alone.
+      {"\x81\x20x\x88", "%81+x%88"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(CMapDlg::EncodeForWebMap(c.text), c.encoded) << c.text;
+  // Far beyond a short query: nothing is cut, no character is split.
+  std::string longAddress;
+  std::string expected;
+  for (int i = 0; i < 60; ++i) {
+    longAddress += "都";
+    expected += "%C5%D4";
+  }
+  EXPECT_EQ(CMapDlg::EncodeForWebMap(longAddress), expected);
+}
+
+class OutsideCommandsTest : public AddressScreenTest {
+ protected:
+  void SetUp() override {
+    AddressScreenTest::SetUp();
+    AddressRecord home = Address(kPersonDivision, "和田優", "ﾜﾀﾞﾕｳ");
+    std::strcpy(home.address, "東京都 1-2\r\n3F");
+    std::strcpy(home.companyAddress, "大阪府");
+    AddressRecord shop = Address(kShopDivision, "若葉屋", "ﾜｶﾊﾞﾔ");
+    std::strcpy(shop.address, "京都府");
+    AddressRecord foreign = Address(kPersonDivision, "Wood", "");
+    foreign.form = kForeignForm;
+    std::strcpy(foreign.address, "London");
+    for (AddressRecord* record : {&home, &shop, &foreign}) StoreAddress(record);
+    App().mapLinkChoice = 0;
+    Open(800, 560);
+  }
+  static AppPrefs& App() { return *static_cast<AppPrefs*>(GetAppPrefsPtr()); }
+  // Selects the row of the name alone, or adds it to the selection.
+  void Select(const std::string& name, bool add = false) {
+    std::vector<std::string> rows = RowNames();
+    for (size_t i = 0; i < rows.size(); ++i) {
+      if (rows[i].compare(0, name.size() + 1, name + "#") == 0) {
+        Click(int(i), add ? MK_CONTROL : 0);
+        return;
+      }
+    }
+    ADD_FAILURE() << "no row " << name;
+  }
+  void ViewCommand(UINT command) {
+    SendMessageA(host_->View(), WM_COMMAND, command, 0);
+    host_->Pump();
+  }
+  // "enabled" or "grayed", with "+checked", of each command as the menu's update shows it.
+  std::vector<std::string> States(std::initializer_list<UINT> commands) {
+    HMENU menu = CreatePopupMenu();
+    for (UINT command : commands) AppendMenuA(menu, MF_STRING, command, "x");
+    UpdateMenuCommands(*AdrsApp().Frame(), menu);
+    std::vector<std::string> states;
+    for (UINT command : commands) {
+      UINT state = GetMenuState(menu, command, MF_BYCOMMAND);
+      states.push_back(std::string((state & MF_GRAYED) ? "grayed" : "enabled") + ((state & MF_CHECKED) ? "+checked" : ""));
+    }
+    DestroyMenu(menu);
+    return states;
+  }
+  std::vector<std::string> MapStates() { return States({kHomeMapCommand, kWorkMapCommand, kShopMapCommand}); }
+};
+
+TEST_F(OutsideCommandsTest, DialAndMailNeedExactlyOneAddressAndTheLibraryIsNotThere) {
+  struct Case {
+    int selected;
+    UINT command;
+    const char* message;
+  } cases[] = {
+      {0, kDialCommand, "ﾀﾞｲｱﾙするﾃﾞｰﾀが選択されていないため､実行できません。"},
+      {0, kMailCommand, "ﾃﾞｰﾀが選択されていないため､実行できません。"},
+      {0, kSecondMailCommand, "ﾃﾞｰﾀが選択されていないため､実行できません。"},
+      {2, kDialCommand, "複数ﾃﾞｰﾀが選択されているため､実行できません。"},
+      {2, kMailCommand, "複数ﾃﾞｰﾀが選択されているため､実行できません。"},
+      {1, kDialCommand, "通信機能は使用できません。"},
+      {1, kMailCommand, "通信機能は使用できません。"},
+  };
+  for (const Case& c : cases) {
+    SetEntrySelection(3, 0, 0);
+    if (c.selected >= 1) Select("和田優");
+    if (c.selected == 2) Select("若葉屋", true);
+    ASSERT_EQ(CountSelectedEntries(), c.selected);
+    ScriptedResponder responder;
+    ViewCommand(c.command);
+    ASSERT_EQ(responder.asked().size(), 1u) << c.command;
+    EXPECT_EQ(responder.asked()[0].text, c.message);
+    EXPECT_EQ(responder.asked()[0].caption, "警告");
+    EXPECT_EQ(responder.asked()[0].type & MB_ICONMASK, UINT(MB_ICONEXCLAMATION));
+  }
+}
+
+TEST_F(OutsideCommandsTest, TheJumpGoesToTheHostsFrame) {
+  host_->commands.clear();
+  ViewCommand(kJumpCommand);
+  ASSERT_EQ(host_->commands.size(), 1u);
+  EXPECT_EQ(host_->commands[0].first, kJumpCommand);
+}
+
+TEST_F(OutsideCommandsTest, TheMapCommandsFollowTheSelectedRecordsKindAndForm) {
+  struct Case {
+    const char* name;  // null: nothing selected; "+" second name added
+    const char* second;
+    std::vector<std::string> states;  // home, work, shop
+  } cases[] = {
+      {nullptr, nullptr, {"grayed", "grayed", "grayed"}},
+      {"和田優", nullptr, {"enabled", "enabled", "grayed"}},
+      {"若葉屋", nullptr, {"grayed", "grayed", "enabled"}},
+      {"Wood", nullptr, {"grayed", "grayed", "grayed"}},
+      // No address given at all.
+      {"青木花子", nullptr, {"grayed", "grayed", "grayed"}},
+      {"和田優", "若葉屋", {"grayed", "grayed", "grayed"}},
+  };
+  for (const Case& c : cases) {
+    SetEntrySelection(3, 0, 0);
+    if (c.name != nullptr) Select(c.name);
+    if (c.second != nullptr) Select(c.second, true);
+    EXPECT_EQ(MapStates(), c.states) << (c.name ? c.name : "none");
+  }
+  // The map program cannot be reached: the local source is off and stays off.
+  App().mapLinkChoice = 0;
+  EXPECT_EQ(States({kLocalMapSourceCommand, kWebMapSourceCommand}),
+            (std::vector<std::string>{"grayed", "enabled+checked"}));
+  EXPECT_EQ(App().mapLinkChoice, 1);
+  host_->Command(kLocalMapSourceCommand);
+  host_->Pump();
+  EXPECT_EQ(App().mapLinkChoice, 1);
+}
+
+TEST_F(OutsideCommandsTest, AMapCommandOpensTheWebMapOfTheAddressOfItsKind) {
+  StandInOpener opener(scratch_.path());
+  ASSERT_NE(WritePrivateProfileStringA(kMapSettingsSection, "Address", "https://maps.example.jp/", kMapSettingsFile), 0);
+  ASSERT_NE(WritePrivateProfileStringA(kMapSettingsSection, "Referrer", "vrn test", kMapSettingsFile), 0);
+  struct Case {
+    const char* name;
+    UINT command;
+    const char* url;
+  } cases[] = {
+      {"和田優", kHomeMapCommand,
+       "https://maps.example.jp/index.cgi?REF=vrn+test&SRCHKIND=SRCH_ADR&PARAM=%C5%EC%B5%FE%C5%D4+1-2%0D%0A3F"},
+      {"和田優", kWorkMapCommand, "https://maps.example.jp/index.cgi?REF=vrn+test&SRCHKIND=SRCH_ADR&PARAM=%C2%E7%BA%E5%C9%DC"},
+      {"若葉屋", kShopMapCommand, "https://maps.example.jp/index.cgi?REF=vrn+test&SRCHKIND=SRCH_ADR&PARAM=%B5%FE%C5%D4%C9%DC"},
+  };
+  for (const Case& c : cases) {
+    SetEntrySelection(3, 0, 0);
+    Select(c.name);
+    host_->Command(c.command);
+    host_->Pump();
+    EXPECT_EQ(opener.Opened(), std::vector<std::string>{c.url}) << c.command;
+  }
+  // A second map of the same view, after the settings are gone: the service's own address.
+  WritePrivateProfileStringA(kMapSettingsSection, nullptr, nullptr, kMapSettingsFile);
+  SetEntrySelection(3, 0, 0);
+  Select("和田優");
+  host_->Command(kWorkMapCommand);
+  host_->Pump();
+  EXPECT_EQ(opener.Opened(), std::vector<std::string>{std::string(kDefaultWebMapAddress) + "/index.cgi?REF=" +
+                                                      kDefaultWebMapReferrer + "&SRCHKIND=SRCH_ADR&PARAM=%C2%E7%BA%E5%C9%DC"});
+}
+
+TEST_F(OutsideCommandsTest, AServiceAddressThatIsNoWebLinkOpensNothing) {
+  StandInOpener opener(scratch_.path());
+  for (const char* service : {"file:///etc/passwd", "$(touch pwned)", "javascript:alert(1)//"}) {
+    WritePrivateProfileStringA(kMapSettingsSection, "Address", service, kMapSettingsFile);
+    SetEntrySelection(3, 0, 0);
+    Select("和田優");
+    host_->Command(kHomeMapCommand);
+    host_->Pump();
+    EXPECT_FALSE(opener.HasRun()) << service;
+  }
+  WritePrivateProfileStringA(kMapSettingsSection, "Address", "http://maps.example.jp", kMapSettingsFile);
+  host_->Command(kHomeMapCommand);
+  host_->Pump();
+  ASSERT_EQ(opener.Opened().size(), 1u);
+}
+
+}  // namespace
