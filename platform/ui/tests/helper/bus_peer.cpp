@@ -9,7 +9,6 @@
 
 #include "platform/base/named_threads.h"
 #include "platform/base/tick_count.h"
-#include "platform/ui/bus_thread.h"
 #include "platform/ui/message_queue.h"
 #include "testsupport/child_process.h"
 #include "testsupport/helper_command.h"
@@ -51,8 +50,7 @@ HELPER_COMMAND(bus_at_exit) {
     return 2;
   }
   std::atexit(SayThreadsLeft);
-  WaitForBusThreadAtExit();
-  EnsureApplication();
+  EnsureApplication();  // arranges the exit's wait for the D-Bus thread
   QDBusConnection bus = QDBusConnection::sessionBus();
   QDBusConnectionInterface* daemon = bus.interface();
   if (!bus.isConnected() || daemon == nullptr) {
