@@ -320,10 +320,12 @@ void EnsureApplication() {
 }
 
 void EndApplication() {
-  delete made;
-  made = nullptr;
-  // The X connection's reader thread: Qt waits for its loop to return, not for its end.
-  WaitForThreadsNamed("QXcbEventQueue", 2000);
+  if (made != nullptr) {
+    delete made;
+    made = nullptr;
+    // The X connection's reader thread: Qt waits for its loop to return, not for its end.
+    WaitForThreadsNamed("QXcbEventQueue", 2000);
+  }
   EndPooledThreads();
 }
 
