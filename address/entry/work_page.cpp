@@ -3,6 +3,7 @@
 #include <cstring>
 #include <string>
 
+#include "address/data/address_book.h"
 #include "address/data/display_items.h"
 #include "address/data/prefs_tables.h"
 #include "address/data/text_fields.h"
@@ -247,6 +248,22 @@ void CAdrsWorkPage::LoadFields() {
   LoadCompanyFields();
   LoadPostalAndAddress();
   LoadPhones();
+}
+
+BOOL CAdrsWorkPage::OnCommand(WPARAM wParam, LPARAM lParam) {
+  if (LOWORD(wParam) == IDC_WORK_ZIP_LOOKUP && HIWORD(wParam) == BN_CLICKED && RefusesLookupCode()) return TRUE;
+  return CWorkPageBase::OnCommand(wParam, lParam);
+}
+
+bool CAdrsWorkPage::RefusesLookupCode() {
+  // The lookup's own checks come first: the dictionary, an empty code, an open list, the length.
+  if (m_host != nullptr) m_host->LoadZipDictionary();
+  const std::string code = LPCSTR(ItemText(IDC_WORK_POSTAL));
+  if (!IsZipDictionaryLoaded() || code.empty() || code.size() > 8 || m_candidateList.IsWindowVisible()) return false;
+  if (code.find_first_not_of("0123456789-") == std::string::npos) return false;
+  MessageBeep(MB_ICONEXCLAMATION);
+  Refuse("７桁会社郵便番号が誤っています。(無効文字)", MB_ICONEXCLAMATION, "警告");
+  return true;
 }
 
 BOOL CAdrsWorkPage::CheckWorkPostalCode() {

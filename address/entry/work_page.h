@@ -52,11 +52,14 @@ class CAdrsWorkPage : public CWorkPageBase {
 
  protected:
   BOOL OnInitDialog() override;
+  BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
   void ShowCompanyAddress(const CompanyEntry& entry) override;
 
  private:
   // Normalises the work postal code and checks it, with the company's messages.
   BOOL CheckWorkPostalCode();
+  // The lookup of a code with a character no code has: refused with the company's message.
+  bool RefusesLookupCode();
   CReadingEdit m_address;
 };
 

@@ -291,6 +291,35 @@ TEST_F(WorkShopPagesTest, TheWorkPostalCodeIsRewrittenAndCheckedWithTheCompanysM
   }
 }
 
+TEST_F(WorkShopPagesTest, TheWorkCodeLookupRefusesWithTheCompanysMessage) {
+  record_ = WorkRecord();
+  Make<CAdrsWorkPage>(IDD_WORK_PAGE, kJapaneseForm);
+  struct Case {
+    const char* code;
+    const char* message;  // null: the lookup runs
+  } cases[] = {
+      {"12a", "７桁会社郵便番号が誤っています。(無効文字)"},
+      {"123456789", "７桁郵便番号が誤っています。"},
+      {"100-0005", nullptr},
+  };
+  for (const Case& c : cases) {
+    SetDlgItemTextA(Page(), int(IDC_WORK_POSTAL), c.code);
+    ScriptedResponder responder;
+    ClickControl(Page(), int(IDC_WORK_ZIP_LOOKUP));
+    if (c.message != nullptr) {
+      ASSERT_EQ(responder.asked().size(), 1u) << c.code;
+      EXPECT_EQ(responder.asked()[0].text, c.message);
+      EXPECT_EQ(responder.asked()[0].caption, "警告");
+    } else {
+      EXPECT_TRUE(responder.asked().empty());
+      // The candidates of the code, the list open over the other block.
+      EXPECT_TRUE(::IsWindowVisible(::GetDlgItem(Page(), int(IDC_WORK_CANDIDATES))));
+      EXPECT_GT(::SendMessageA(::GetDlgItem(Page(), int(IDC_WORK_CANDIDATES)), LB_GETCOUNT, 0, 0), 0);
+      SnapshotWindow(Page(), "address_entry_work_page_lookup");
+    }
+  }
+}
+
 TEST_F(WorkShopPagesTest, ANumberTheTableSetCannotTypeIsNamedNotDropped) {
   record_ = WorkRecord();
   SetPhones(record_.workPhones, record_.workPhoneTypes, {});
