@@ -4,6 +4,7 @@
 // fields, the postal-code and classification checks, the map button's web map, and a picture
 // of each page.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <cstring>
 #include <memory>
@@ -432,6 +433,46 @@ TEST_F(WorkShopPagesTest, TheMapButtonOpensTheWebMapOfTheWorkAddress) {
   ::SendMessageA(address, EM_SETSEL, 0, -1);
   ::SendMessageA(address, EM_REPLACESEL, TRUE, LPARAM(""));
   EXPECT_FALSE(::IsWindowVisible(::GetDlgItem(Page(), int(IDC_WORK_MAP))));
+}
+
+TEST_F(WorkShopPagesTest, TheMailAndUrlButtonsHandOnlyWebLinksAndOnePlainAddressToTheOpener) {
+  StandInOpener opener(scratch_.path());
+  record_ = WorkRecord();
+  Make<CAdrsWorkPage>(IDD_WORK_PAGE, kJapaneseForm);
+  struct Case {
+    UINT edit;
+    UINT button;
+    const char* text;
+    const char* opened;  // null: refused
+  } cases[] = {
+      {IDC_WORK_MAIL, IDC_WORK_MAIL_BUTTON, " taro@example.com ", "mailto:taro@example.com"},
+      {IDC_WORK_MAIL, IDC_WORK_MAIL_BUTTON, "a@b?attach=x", nullptr},
+      {IDC_WORK_MAIL, IDC_WORK_MAIL_BUTTON, "a@b.jp,c@d.jp", nullptr},
+      {IDC_WORK_URL, IDC_WORK_URL_BUTTON, "https://www.example.jp/a?b=1", "https://www.example.jp/a?b=1"},
+      {IDC_WORK_URL, IDC_WORK_URL_BUTTON, "file:///etc/passwd", nullptr},
+      {IDC_WORK_URL, IDC_WORK_URL_BUTTON, "http://x.jp/$(touch pwned)`id`;ls", nullptr},
+      {IDC_WORK_URL, IDC_WORK_URL_BUTTON, "--help", nullptr},
+  };
+  for (const Case& c : cases) {
+    SetDlgItemTextA(Page(), int(c.edit), c.text);
+    ASSERT_TRUE(::IsWindowEnabled(::GetDlgItem(Page(), int(c.button)))) << c.text;
+    ScriptedResponder responder;
+    ClickControl(Page(), int(c.button));
+    if (c.opened != nullptr) {
+      EXPECT_TRUE(responder.asked().empty()) << c.text;
+      EXPECT_EQ(opener.Opened(), std::vector<std::string>{c.opened});
+    } else {
+      ASSERT_EQ(responder.asked().size(), 1u) << c.text;
+      EXPECT_EQ(responder.asked()[0].caption, "エラー");
+      EXPECT_FALSE(opener.HasRun()) << c.text;
+    }
+  }
+  // What was refused never ran: the opener's record holds the last link it was given.
+  SetDlgItemTextA(Page(), int(IDC_WORK_URL), "http://www.example.jp");
+  ClickControl(Page(), int(IDC_WORK_URL_BUTTON));
+  EXPECT_EQ(opener.Opened(), std::vector<std::string>{"http://www.example.jp"});
+  struct stat info;
+  EXPECT_NE(stat(scratch_.Path("pwned").c_str(), &info), 0);
 }
 
 // Shop pages.
