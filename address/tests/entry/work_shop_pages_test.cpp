@@ -339,6 +339,17 @@ TEST_F(WorkShopPagesTest, ANumberTheTableSetCannotTypeIsNamedNotDropped) {
   EXPECT_EQ(responder.asked()[1].text, "電話番号に区切り文字(|)は使用できません。");
 }
 
+TEST_F(WorkShopPagesTest, ANumberOfATypeTheDataFileLacksKeepsItsType) {
+  record_ = WorkRecord();
+  SetPhones(record_.workPhones, record_.workPhoneTypes, {{"zz-1", 99}, {"03-1111", kTel}});
+  Make<CAdrsWorkPage>(IDD_WORK_PAGE, kJapaneseForm);
+  ScriptedResponder responder;
+  ASSERT_TRUE(Save<CAdrsWorkPage>());
+  EXPECT_TRUE(responder.asked().empty());
+  EXPECT_EQ(Phones(record_.workPhones, record_.workPhoneTypes),
+            (std::vector<std::pair<std::string, DWORD>>{{"03-1111", kTel}, {"zz-1", 99}}));
+}
+
 TEST_F(WorkShopPagesTest, PickingACompanyBringsItsReadingPostalCodeAddressAndKnownPhones) {
   record_ = WorkRecord();
   Make<CAdrsWorkPage>(IDD_WORK_PAGE, kJapaneseForm);
