@@ -45,6 +45,12 @@ std::string& Pristine() {
   return bytes;
 }
 
+// The same file after a full save of this process, which compacted every type.
+std::string& Compacted() {
+  static std::string bytes;
+  return bytes;
+}
+
 std::string& FastRoot() {
   static std::string root;
   return root;
@@ -88,7 +94,7 @@ void WriteBytes(const std::string& path, const std::string& bytes, bool durable)
 
 // Puts the data file back as it was built (not timed by the callers), synced, so that no
 // timed sync afterwards pays for writing it back.
-void Restore() { WriteBytes(DataPath() + ".VR4", Pristine(), true); }
+void Restore(const std::string& bytes = Pristine()) { WriteBytes(DataPath() + ".VR4", bytes, true); }
 
 // Copies a file through a buffer, as a plain copy program does, without syncing.
 void CopyPlainly(const std::string& from, const std::string& to) {
@@ -148,6 +154,12 @@ void BuildFile() {
   Check(SaveDBFile(kAllTypes, DataPath().c_str(), 0, 0, 100) != FALSE, "first save");
   Close();
   Pristine() = ReadBytes(DataPath() + ".VR4");
+  SetFastSaveMode(0);
+  Open();
+  Check(SaveDBFile(kAllTypes, DataPath().c_str(), 0, 0, 100) != FALSE, "full save");
+  Close();
+  SetFastSaveMode(-1);
+  Compacted() = ReadBytes(DataPath() + ".VR4");
   std::fprintf(stderr, "data file: %zu bytes in %s; runtime and working folders in %s\n", Pristine().size(),
                root.c_str(), FastRoot().c_str());
 }
@@ -217,12 +229,12 @@ void BM_Write(benchmark::State& state) {
 // One schedule entry changed, then the whole file saved: fast save (argument 1) packs the one
 // unpacked type and copies the rest; a full save (0) unpacks and compacts every type. Each
 // iteration saves the file as it was built plus that one entry.
-void BM_Save(benchmark::State& state) {
-  SetFastSaveMode(static_cast<int>(state.range(0)));
+void SaveOneChange(benchmark::State& state, int fast, const std::string& start) {
+  SetFastSaveMode(fast);
   DWORD serial = kFirstSerial + kSchedules + 500000;
   for (auto _ : state) {
     state.PauseTiming();
-    Restore();
+    Restore(start);
     Open();
     WriteRecords(kScheduleType, serial, 1);
     state.ResumeTiming();
@@ -235,6 +247,12 @@ void BM_Save(benchmark::State& state) {
   SetFastSaveMode(-1);  // back to following the preferences
   ReportPeakMemory(state);
 }
+
+void BM_Save(benchmark::State& state) { SaveOneChange(state, static_cast<int>(state.range(0)), Pristine()); }
+
+// A full save of the file as an earlier full save of this process left it, plus one schedule
+// entry: the types it compacted and nobody touched since are copied as they are.
+void BM_FullSaveAfterFullSave(benchmark::State& state) { SaveOneChange(state, 0, Compacted()); }
 
 // The data file's bytes written to a new file beside the data file in one write and synced
 // with fdatasync: the least any durable save of them costs.
@@ -260,6 +278,7 @@ BENCHMARK(BM_PlainCopy)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_Find)->Unit(benchmark::kMicrosecond)->Iterations(200);
 BENCHMARK(BM_Write)->Arg(kScheduleType)->Arg(kAddressType)->Arg(kMemoType)->Unit(benchmark::kMillisecond)->Iterations(20);
 BENCHMARK(BM_Save)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_FullSaveAfterFullSave)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_DurableCopy)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 }  // namespace

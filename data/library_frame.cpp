@@ -18,6 +18,7 @@
 #include "data/settings/instance_guard.h"
 #include "data/settings/prefs_handles.h"
 #include "data/settings/program_names.h"
+#include "data/store/compact_types.h"
 #include "data/store/data_type_state.h"
 #include "data/store/debug_log_dialog.h"
 #include "data/store/left_open_files.h"
@@ -251,6 +252,7 @@ BOOL TerminateDBFile() {
     if (!stopped) result = FALSE;
   }
 
+  ForgetCompactTypes();
   if (Library().instanceMutex != 0) CloseHandle(Library().instanceMutex);
   Library().instanceMutex = 0;
   if (Library().libraryLockReady) DeleteCriticalSection(&Library().libraryLock);

@@ -26,7 +26,6 @@ inline constexpr UINT WM_MAIN_SETEDITTARGET = 0x0437;    // an edit field got or
 inline constexpr UINT WM_MAIN_SETMODULEWINDOW = 0x0438;  // an on-demand module's window
 inline constexpr UINT WM_ADRS_GETSENDER = 0x052C;
 inline constexpr UINT WM_ADRS_SHOWIMAGE = 11200;
-inline constexpr UINT WM_ADRS_IMAGE_RECORDCHANGED = 11100;  // the preferences changed
 
 // The edit-target states of WM_MAIN_SETEDITTARGET.
 inline constexpr WPARAM kEditTargetFocused = 1;

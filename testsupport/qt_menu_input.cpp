@@ -104,6 +104,18 @@ void PickInNextPopupMenu(const std::vector<int>& path, MenuPick how, std::vector
   timer->start();
 }
 
+void OnNextPopupMenu(std::function<void()> act) {
+  auto* timer = new QTimer;
+  timer->setInterval(5);
+  QObject::connect(timer, &QTimer::timeout, [timer, act = std::move(act)] {
+    if (QApplication::activePopupWidget() == nullptr) return;
+    timer->stop();
+    timer->deleteLater();
+    act();
+  });
+  timer->start();
+}
+
 void PressKeySteps(std::vector<KeyStep> steps, bool* done, bool* stuck) {
   *done = false;
   *stuck = false;

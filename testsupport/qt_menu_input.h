@@ -31,6 +31,10 @@ void PickInNextPopupMenu(int position, MenuPick how, std::vector<ShownMenuItem>*
 void PickInNextPopupMenu(const std::vector<int>& path, MenuPick how, std::vector<ShownMenuItem>* shown,
                          const std::string& snapshot = {});
 
+// Runs `act` once the next popup menu is open (or one is open already), as a person acts on the
+// menu in front of them.
+void OnNextPopupMenu(std::function<void()> act);
+
 // What the screen must show before a step's keys are pressed: a popup menu open, or none.
 enum class Shows { Menu, NoMenu };
 

@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <cstdlib>
 
+#include "platform/ui/pooled_threads.h"
 #include "testsupport/scratch_folder.h"
 
 int main(int argc, char** argv) {
@@ -22,6 +23,11 @@ int main(int argc, char** argv) {
   setenv("VRN_RUNTIME_DIR", session.Path("runtime").c_str(), 0);
   // The desktop's lists (recent documents) are the session's own, never the user's.
   setenv("XDG_DATA_HOME", session.path().c_str(), 1);
-  QApplication application(argc, argv);
-  return RUN_ALL_TESTS();
+  int result = 0;
+  {
+    QApplication application(argc, argv);
+    result = RUN_ALL_TESTS();
+  }
+  EndPooledThreads();  // the application's end leaves the threads of Qt's pool still ending
+  return result;
 }

@@ -11,6 +11,8 @@
 namespace {
 
 constexpr int kTextBuffer = 260;
+// What a row drawer reads of a cell.
+constexpr int kCellTextBuffer = 512;
 
 // The sort state shared by every list of the process (user-interface thread only).
 std::vector<ULONG>& SortAttributes() {
@@ -36,14 +38,19 @@ int TextWidth(HDC dc, const char* text, int bytes) {
   return size.cx;
 }
 
-std::string ItemText(HWND list, int row, int column) {
-  char buffer[kTextBuffer] = "";
+std::string ItemText(HWND list, int row, int column, int limit = kTextBuffer) {
+  std::string buffer(size_t(limit), '\0');
   LVITEMA item{};
   item.iSubItem = column;
-  item.pszText = buffer;
-  item.cchTextMax = kTextBuffer;
+  item.pszText = buffer.data();
+  item.cchTextMax = limit;
   SendMessageA(list, LVM_GETITEMTEXTA, WPARAM(row), LPARAM(&item));
+  buffer.resize(strnlen(buffer.c_str(), buffer.size()));
   return buffer;
+}
+
+std::string ShortenWithBuffer(HDC dc, const std::string& text, int width, int margin) {
+  return CListCtrlEx::MakeShortString(dc, text.c_str(), width, margin);
 }
 
 RECT ItemRect(HWND list, int row, LONG part) {
@@ -129,8 +136,9 @@ LPCSTR CListCtrlEx::MakeShortString(HDC dc, LPCSTR text, int columnWidth, int of
 
 void CListCtrlEx::DrawItem(LPDRAWITEMSTRUCT draw) { DrawSortableListRow(m_hWnd, draw); }
 
-void DrawSortableListRow(HWND list, LPDRAWITEMSTRUCT draw, bool trimFirstColumn) {
-  static char itemText[kTextBuffer];
+void DrawSortableListRow(HWND list, LPDRAWITEMSTRUCT draw, bool trimFirstColumn, CellShortener shorten) {
+  if (shorten == nullptr) shorten = ShortenWithBuffer;
+  static char itemText[kCellTextBuffer];
   HDC dc = draw->hDC;
   int row = int(draw->itemID);
   LVITEMA item{};
@@ -138,7 +146,7 @@ void DrawSortableListRow(HWND list, LPDRAWITEMSTRUCT draw, bool trimFirstColumn)
   item.iItem = row;
   item.stateMask = 0xFFFF;
   item.pszText = itemText;
-  item.cchTextMax = kTextBuffer;
+  item.cchTextMax = kCellTextBuffer;
   itemText[0] = '\0';
   SendMessageA(list, LVM_GETITEMA, 0, LPARAM(&item));
 
@@ -179,23 +187,23 @@ void DrawSortableListRow(HWND list, LPDRAWITEMSTRUCT draw, bool trimFirstColumn)
   RECT first{label.left + 2, label.top, label.right - 2, label.bottom};
   const char* firstText = itemText;
   while (trimFirstColumn && *firstText == ' ') ++firstText;
-  DrawCell(dc, CListCtrlEx::MakeShortString(dc, firstText, int(first.right - first.left), 4), first, DT_LEFT);
+  DrawCell(dc, shorten(dc, firstText, int(first.right - first.left), 4).c_str(), first, DT_LEFT);
   LVCOLUMNA column{};
   column.mask = LVCF_FMT | LVCF_WIDTH;
   LONG left = label.right;
   for (int c = 1; SendMessageA(list, LVM_GETCOLUMNA, WPARAM(c), LPARAM(&column)); ++c) {
     RECT cell{left, bounds.top, left + column.cx, bounds.bottom};
     left = cell.right;
-    std::string text = ItemText(list, row, c);
+    std::string text = ItemText(list, row, c, kCellTextBuffer);
     if (text.empty()) continue;
-    LPCSTR shown = CListCtrlEx::MakeShortString(dc, text.c_str(), column.cx, 12);
+    std::string shown = shorten(dc, text, column.cx, 12);
     UINT alignment = DT_LEFT;
-    if (shown == text.c_str()) {
+    if (shown == text) {
       int format = column.fmt & LVCFMT_JUSTIFYMASK;
       alignment = format == LVCFMT_RIGHT ? DT_RIGHT : format == LVCFMT_CENTER ? DT_CENTER : DT_LEFT;
     }
     RECT inner{cell.left + 6, cell.top, cell.right - 6, cell.bottom};
-    DrawCell(dc, shown, inner, alignment);
+    DrawCell(dc, shown.c_str(), inner, alignment);
   }
   if ((item.state & LVIS_FOCUSED) && ::GetFocus() == list) DrawFocusRect(dc, &band);
   SetTextColor(dc, oldText);

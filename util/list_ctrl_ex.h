@@ -6,6 +6,8 @@
 // passes the list's WM_DRAWITEM and WM_NOTIFY messages to OnChildNotify.
 #pragma once
 
+#include <string>
+
 #include "platform/ui/ui.h"
 #include "platform/afx/cwnd.h"
 
@@ -53,9 +55,14 @@ class CListCtrlEx : public CWnd {
   static int CompareItems(LPARAM first, LPARAM second, LPARAM column);
 };
 
+// How a list shortens a cell text that does not fit `width` with `margin` beside it.
+using CellShortener = std::string (*)(HDC dc, const std::string& text, int width, int margin);
+
 // The row drawing and repainting of these lists, for other list classes that draw alike: one
-// row of an owner-drawn report list (full-row band, cells shortened with "..."; with
-// `trimFirstColumn` the first column's leading blanks, which pad numbers for sorting, are not
-// drawn), and the focused and selected rows repainted.
-void DrawSortableListRow(HWND list, LPDRAWITEMSTRUCT draw, bool trimFirstColumn = false);
+// row of an owner-drawn report list (full-row band, cells shortened with "..." by `shorten`,
+// MakeShortString when none is given; with `trimFirstColumn` the first column's leading
+// blanks, which pad numbers for sorting, are not drawn), and the focused and selected rows
+// repainted. Cell texts are read up to 511 bytes.
+void DrawSortableListRow(HWND list, LPDRAWITEMSTRUCT draw, bool trimFirstColumn = false,
+                         CellShortener shorten = nullptr);
 void RepaintSelectedRows(HWND list);

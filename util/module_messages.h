@@ -23,6 +23,9 @@ inline constexpr UINT WM_MODULE_GETLINKSOURCE = 0x0409;
 inline constexpr UINT WM_MODULE_SELECTRECORD = 0x040C;
 inline constexpr UINT WM_MODULE_GETDATEKEY = 0x040D;
 inline constexpr UINT WM_MODULE_RECORDCHANGED = 0x0413;
+// To the address module: the preferences changed (wParam 0); from it to the printing
+// library's image windows: wParam a movable copy of the current address record, or 0.
+inline constexpr UINT WM_ADRS_IMAGE_RECORDCHANGED = 11100;
 
 // The selectors of WM_MODULE_FINDBYNAME.
 inline constexpr WPARAM kFindDate = 1;

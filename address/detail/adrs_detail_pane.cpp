@@ -9,6 +9,7 @@
 #include "address/data/prefs_tables.h"
 #include "address/frame/address_commands.h"
 #include "address/table/adrs_list_pane.h"
+#include "address/view/module_frame.h"
 #include "address/view/view_colours.h"
 #include "platform/base/global_memory.h"
 #include "platform/ui/clipboard.h"
@@ -60,8 +61,6 @@ void CAdrsDetailPane::CreateDetailFont() {
   SetFont(HFONT(m_font.m_hObject), FALSE);
   SetItemHeight(0, UINT(m_textMetrics.tmHeight + 7));
 }
-
-HWND CAdrsDetailPane::ModuleFrame() const { return m_view != nullptr ? ::GetParent(m_view->m_hWnd) : 0; }
 
 int CAdrsDetailPane::DetailKind() const {
   HGLOBAL records = GetRecordsHandle();
@@ -194,7 +193,7 @@ BOOL CAdrsDetailPane::CopyAsText() {
 }
 
 void CAdrsDetailPane::OnKeyDown(UINT key, UINT, UINT) {
-  HWND frame = ModuleFrame();
+  HWND frame = ModuleFrameOf(m_view);
   int step = std::max(1, m_rowsPerPage - 1);
   int minimum = 0;
   int maximum = 0;
@@ -248,16 +247,16 @@ void CAdrsDetailPane::OnLButtonDown(UINT, CPoint point) {
 
 void CAdrsDetailPane::OnMouseMove(UINT, CPoint point) {
   if (::GetCapture() != m_hWnd || !m_trashDrag.active) return;
-  m_trashDrag.Move(m_hWnd, ModuleFrame(), point);
+  m_trashDrag.Move(m_hWnd, ModuleFrameOf(m_view), point);
 }
 
 void CAdrsDetailPane::OnLButtonUp(UINT, CPoint) {
   if (::GetCapture() != m_hWnd) return;
   ::ReleaseCapture();
-  if (m_trashDrag.active) m_trashDrag.Drop(m_hWnd, ModuleFrame());
+  if (m_trashDrag.active) m_trashDrag.Drop(m_hWnd, ModuleFrameOf(m_view));
   m_trashDrag.active = false;
 }
 
 void CAdrsDetailPane::OnLButtonDblClk(UINT, CPoint) {
-  ::PostMessageA(ModuleFrame(), WM_COMMAND, m_currentRecord < 0 ? kNewAddressCommand : kChangeAddressCommand, 0);
+  ::PostMessageA(ModuleFrameOf(m_view), WM_COMMAND, m_currentRecord < 0 ? kNewAddressCommand : kChangeAddressCommand, 0);
 }

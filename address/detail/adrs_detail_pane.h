@@ -50,7 +50,6 @@ class CAdrsDetailPane : public CListBox, public RecordPane {
   void CreateDetailFont();
   bool Scrollable() const;
   void UpdateScrollBar();
-  HWND ModuleFrame() const;
   int NameColumnWidth() const;
 
   CWnd* m_view;

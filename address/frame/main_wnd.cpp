@@ -93,6 +93,10 @@ LRESULT CMainWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
     OnDestroy();
     return 0;
   }
+  if (message == WM_PALETTECHANGED || message == WM_QUERYNEWPALETTE) {
+    if (m_view != nullptr) m_view->RealizePalettes(this);
+    return message == WM_QUERYNEWPALETTE ? TRUE : 0;
+  }
   return CFrameWnd::WindowProc(message, wParam, lParam);
 }
 

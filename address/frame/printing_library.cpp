@@ -56,6 +56,11 @@ void PrintingLibrary::ImageShow(int show) {
   if (auto imageShow = As<void (*)(int)>(Find("VrnAdrsImageShow"))) imageShow(show);
 }
 
+HWND PrintingLibrary::AtenaImage(HWND frame) {
+  auto atenaImage = As<HWND (*)(HWND)>(Find("VrnAdrsAtenaImage"));
+  return atenaImage != nullptr ? atenaImage(frame) : 0;
+}
+
 void PrintingLibrary::GetFormInfo() {
   if (auto formInfo = As<int (*)()>(Find("GetFormInfo"))) formInfo();
 }

@@ -19,6 +19,8 @@ class PrintingLibrary {
   void FormSet(HWND owner);
   void ImageShow(int show);
   void GetFormInfo();
+  // Makes or refreshes the library's address-label child in `frame`; its window, 0 without it.
+  HWND AtenaImage(HWND frame);
   // The library's pre-translation of a queued message; FALSE without the library.
   BOOL FilterDllMsg(MSG* message);
   BOOL OnPreparePrinting(HWND frame, CPrintInfo* info);

@@ -5,12 +5,16 @@
 
 #include "address/data/address_book.h"
 #include "address/data/address_messages.h"
+#include "address/data/pending_change.h"
 #include "address/data/picture_record.h"
 #include "address/frame/address_commands.h"
 #include "address/picture/linked_bitmap.h"
 #include "address/picture/picture_fit.h"
 #include "address/picture/placeable_metafile.h"
+#include "address/view/module_frame.h"
+#include "address/view/pane_palette.h"
 #include "data/core/record_type_numbers.h"
+#include "data/server/net_state.h"
 #include "data/store/find_keys.h"
 #include "platform/base/global_memory.h"
 #include "platform/ui/ui.h"
@@ -58,8 +62,6 @@ CAdrsPicturePane::~CAdrsPicturePane() {
   FreePicture();
   if (::IsWindow(m_hWnd)) DestroyWindow();
 }
-
-HWND CAdrsPicturePane::ModuleFrame() const { return m_view != nullptr ? ::GetParent(m_view->m_hWnd) : 0; }
 
 void CAdrsPicturePane::FreePicture() {
   if (m_bitmap != 0) GlobalFree(m_bitmap);
@@ -136,6 +138,52 @@ void CAdrsPicturePane::ReadPicture() {
   Invalidate(FALSE);
 }
 
+void CAdrsPicturePane::DeletePicture() {
+  HGLOBAL records = GetRecordsHandle();
+  if (m_currentRecord < 0 || m_currentRecord >= GetRecordCount() || records == 0) return;
+  AddressRecord address{};
+  if (const auto* loaded = static_cast<const AddressRecord*>(GlobalLock(records)); loaded != nullptr) {
+    address = loaded[m_currentRecord];
+    GlobalUnlock(records);
+  }
+  std::vector<RecordBytes> pictures = FindAllRecords(kPictureType, ADRS_FND, &address.key);
+  if (pictures.empty() || pictures.front().size() < sizeof(RecKey)) return;
+  RecordBytes picture = pictures.front();
+  if (pictures.size() > 1) {
+    RecKey key;
+    std::memcpy(&key, picture.data(), sizeof key);
+    picture = ReadRecord(kPictureType, key);
+    if (picture.empty()) return;
+  }
+  // The picture part holds each record behind its byte count.
+  std::vector<BYTE> packed(sizeof(uint32_t) + picture.size());
+  uint32_t size = uint32_t(picture.size());
+  std::memcpy(packed.data(), &size, sizeof size);
+  std::memcpy(packed.data() + sizeof size, picture.data(), picture.size());
+  ClearPendingChange();
+  PendingChange* pending = GetPendingChange();
+  pending->addresses.block = BlockOf(reinterpret_cast<const BYTE*>(&address), sizeof address);
+  pending->pictures.block = BlockOf(packed.data(), packed.size());
+  if (pending->addresses.block == 0 || pending->pictures.block == 0) {
+    ClearPendingChange();
+    ShowMemoryError();
+    return;
+  }
+  pending->addresses.kind = kUpdateChange;
+  pending->addresses.count = 1;
+  pending->pictures.kind = kDeleteChange;
+  pending->pictures.count = 1;
+  StartServerAccessTask(1, kAddressType);
+  int32_t committed = CommitPendingChanges(0);
+  EndServerAccessTask(1, kAddressType);
+  if (committed != kCommitDone && committed != kCommitDoneAllDeleted && committed != kCommitCancelled) {
+    ShowStoreError("住所録データの削除に失敗しました。(内部ｺｰﾄﾞ=%d)");
+    ::SetCursor(::LoadCursorA(0, MAKEINTRESOURCEA(IDC_ARROW)));
+    return;
+  }
+  ReadPicture();
+}
+
 void CAdrsPicturePane::ShowMissingFile() {
   char text[400];
   std::snprintf(text, sizeof text, "ﾋﾞｯﾄﾏｯﾌﾟﾌｧｲﾙが存在しません。(ﾌｧｲﾙ名=%s)", m_missingPath.c_str());
@@ -185,12 +233,7 @@ void CAdrsPicturePane::DrawItem(LPDRAWITEMSTRUCT item) {
 }
 
 void CAdrsPicturePane::RealizePicturePalette(CWnd* mainWindow) {
-  if (m_palette.GetSafeHandle() == 0 || mainWindow == nullptr) return;
-  HDC dc = ::GetDC(mainWindow->m_hWnd);
-  HPALETTE old = SelectPalette(dc, m_palette.GetSafeHandle(), ::GetFocus() != m_hWnd);
-  if (RealizePalette(dc) != 0) Invalidate(FALSE);
-  SelectPalette(dc, old, TRUE);
-  ::ReleaseDC(mainWindow->m_hWnd, dc);
+  RealizePanePalette(m_palette.GetSafeHandle(), m_hWnd, mainWindow != nullptr ? mainWindow->m_hWnd : 0);
 }
 
 void CAdrsPicturePane::OnKeyDown(UINT key, UINT, UINT) {
@@ -214,13 +257,13 @@ void CAdrsPicturePane::OnLButtonDown(UINT, CPoint point) {
 
 void CAdrsPicturePane::OnMouseMove(UINT, CPoint point) {
   if (::GetCapture() != m_hWnd || !m_trashDrag.active) return;
-  m_trashDrag.Move(m_hWnd, ModuleFrame(), point);
+  m_trashDrag.Move(m_hWnd, ModuleFrameOf(m_view), point);
 }
 
 void CAdrsPicturePane::OnLButtonUp(UINT, CPoint) {
   if (::GetCapture() != m_hWnd) return;
   ::ReleaseCapture();
-  if (m_trashDrag.active) m_trashDrag.Drop(m_hWnd, ModuleFrame());
+  if (m_trashDrag.active) m_trashDrag.Drop(m_hWnd, ModuleFrameOf(m_view));
   m_trashDrag.active = false;
 }
 

@@ -26,6 +26,8 @@ class CAdrsPicturePane : public CButton, public RecordPane {
   // The rectangle the picture was last drawn into (empty when nothing was drawn).
   const RECT& DrawnRect() const { return m_drawn; }
   void RealizePicturePalette(CWnd* mainWindow);
+  // Deletes the current address's first picture, without asking, and shows what is left.
+  void DeletePicture();
 
   void DrawItem(LPDRAWITEMSTRUCT item) override;
 
@@ -42,7 +44,6 @@ class CAdrsPicturePane : public CButton, public RecordPane {
   void FreePicture();
   void ReadPicture();
   void ShowMissingFile();
-  HWND ModuleFrame() const;
 
   CPalette m_palette;
   HGLOBAL m_bitmap = 0;  // packed bitmap of a kind 0 or linked picture

@@ -73,8 +73,6 @@ void CAdrsListPane::CreateListFont() {
   m_markWidth = 3 * m_textMetrics.tmMaxCharWidth;
 }
 
-HWND CAdrsListPane::ModuleFrame() const { return m_view != nullptr ? ::GetParent(m_view->m_hWnd) : 0; }
-
 void CAdrsListPane::SetIndexTab(UINT tab) {
   m_indexTab = tab;
   m_anchorRecord = 0;

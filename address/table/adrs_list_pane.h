@@ -86,7 +86,6 @@ class CAdrsListPane : public CListBox {
   bool Scrollable() const;
   // The column whose right border lies within a pixel of x; -1 none.
   int ColumnBorderAt(int x) const;
-  HWND ModuleFrame() const;
   // The bitmap a row is drawn into, kept from row to row while the row size stays.
   HDC RowBuffer(HDC screen, int width, int height);
   void FreeRowBuffer();

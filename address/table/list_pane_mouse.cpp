@@ -2,6 +2,7 @@
 // host's trash, column borders dragged wider or narrower, and the keys of the rows.
 #include <algorithm>
 
+#include "address/view/module_frame.h"
 #include "address/data/address_book.h"
 #include "address/data/display_list.h"
 #include "address/data/record_marks.h"
@@ -102,7 +103,7 @@ void CAdrsListPane::OnMouseMove(UINT, CPoint point) {
   }
   if (captured != m_hWnd) return;
   if (m_trashDrag.active) {
-    m_trashDrag.Move(m_hWnd, ModuleFrame(), point);
+    m_trashDrag.Move(m_hWnd, ModuleFrameOf(m_view), point);
   } else if (m_resizeArmed) {
     ::SetCursor(::LoadCursorA(0, MAKEINTRESOURCEA(IDC_SIZEWE)));
     DrawResizeLine(point, m_resizeFirstMove);
@@ -129,7 +130,7 @@ void CAdrsListPane::OnLButtonUp(UINT, CPoint point) {
     }
     m_pendingRow = -1;
   }
-  if (m_trashDrag.active) m_trashDrag.Drop(m_hWnd, ModuleFrame());
+  if (m_trashDrag.active) m_trashDrag.Drop(m_hWnd, ModuleFrameOf(m_view));
   if (m_resizeArmed) {
     if (!m_resizeFirstMove) DrawResizeLine(m_lastPoint, FALSE);
     SetColumnWidth(m_resizeColumn, m_lastPoint.x);
@@ -187,7 +188,7 @@ void CAdrsListPane::SetColumnWidth(int column, int x) {
 void CAdrsListPane::OnLButtonDblClk(UINT flags, CPoint point) {
   m_trashDrag.active = false;
   if (m_resizeArmed) return;
-  HWND frame = ModuleFrame();
+  HWND frame = ModuleFrameOf(m_view);
   int row = RowAt(*this, point);
   if (row >= 0 && GetItemData(row) != 0) {
     if ((flags & (MK_SHIFT | MK_CONTROL)) != 0) return;
@@ -204,7 +205,7 @@ void CAdrsListPane::OnLButtonDblClk(UINT flags, CPoint point) {
 }
 
 void CAdrsListPane::OnKeyDown(UINT key, UINT, UINT) {
-  HWND frame = ModuleFrame();
+  HWND frame = ModuleFrameOf(m_view);
   int step = std::max(1, m_visibleRows - 1);
   int minimum = 0;
   int maximum = 0;
@@ -259,6 +260,6 @@ void CAdrsListPane::OnRButtonDown(UINT, CPoint point) {
   }
   POINT screen = point;
   ::ClientToScreen(m_hWnd, &screen);
-  TrackPopupMenu(menu, TPM_RIGHTBUTTON, screen.x, screen.y, 0, ModuleFrame(), nullptr);
+  TrackPopupMenu(menu, TPM_RIGHTBUTTON, screen.x, screen.y, 0, ModuleFrameOf(m_view), nullptr);
   DestroyMenu(menu);
 }

@@ -21,6 +21,8 @@
 #include "address/table/adrs_list_pane.h"
 #include "address/table/list_column_layouts.h"
 #include "address/table/list_columns.h"
+#include "address/view/address_image_frame.h"
+#include "address/view/caption_bar.h"
 #include "address/view/map_dlg.h"
 #include "address/view/view_fonts.h"
 #include "data/store/record_bookkeeping.h"
@@ -111,6 +113,8 @@ BEGIN_MESSAGE_MAP(CAdrsView, CStatic)
   ON_COMMAND(kToggleCurrentMarkCommand, OnToggleCurrentMark)
   ON_COMMAND(kClearMarksCommand, OnClearMarks)
   ON_COMMAND(kCurrentRecordChanged, OnCurrentRecordChanged)
+  ON_COMMAND(kDeleteCommand, OnDeleteOrCut)
+  ON_COMMAND(kCutCommand, OnDeleteOrCut)
   ON_COMMAND(kColumnsChanged, OnColumnsChanged)
   ON_COMMAND_RANGE(kVerticalSplitBar, kHorizontalSplitBar, OnSplitBarMoved)
   ON_COMMAND(kListEditCommand, OnListEditMode)
@@ -142,6 +146,8 @@ CAdrsView::~CAdrsView() {
   m_detail.reset();
   m_picture.reset();
   m_card.reset();
+  m_label.reset();
+  m_caption.reset();
   FreeAddressLists();
   ClearPendingChange();
   if (GetRecordCount() > 0 || GetRecordsHandle() != 0) FreeRecordsBuffer();
@@ -159,6 +165,7 @@ bool CAdrsView::AddressBookCurrent() const {
 
 int CAdrsView::OnCreate(LPCREATESTRUCTA) {
   if (Default() == -1) return -1;
+  m_caption = std::make_unique<CCaptionBar>(this, kJumpCommand);
   for (int i = 0; i < 13; ++i) m_indexTabs[i].CreateButton(this, kIndexTabCommands[i], kTabCaptions[i], kMinchoItalic9);
   m_printingAvailable = ThePrintingLibrary().HasUsablePrinter();
   for (int i = 0; i < 4; ++i)
@@ -185,6 +192,8 @@ int CAdrsView::OnCreate(LPCREATESTRUCTA) {
   m_table->AddRecordPane(m_picture.get());
   m_card = std::make_unique<CAdrsCardPane>(this);
   m_table->AddRecordPane(m_card.get());
+  m_label = std::make_unique<CAddressImageFrame>(this);
+  m_table->AddRecordPane(m_label.get());
   m_indexTabs[12].SetPressed();
   return 0;
 }
@@ -238,10 +247,11 @@ void CAdrsView::OnSize(UINT, int cx, int cy) {
 void CAdrsView::PlaceChildren() {
   const ViewLayout& l = m_layout;
   ViewSettings s = Settings();
-  bool card = s.cardOrLabel == 1 || (s.cardOrLabel == 2 && m_printingAvailable);
-  bool other = s.picture || card;
-  // With the detail list beside a picture or card, those two take the screen and the table
-  // is put away.
+  bool card = s.cardOrLabel == 1;
+  bool label = s.cardOrLabel == 2 && m_printingAvailable;
+  bool other = s.picture || card || label;
+  // With the detail list beside a picture, card or label, those two take the screen and the
+  // table is put away.
   bool table = !l.detailArea || !s.detailList || !other;
   MoveChild(*m_table, l.table, table);
   MoveChild(m_tableVScroll, l.tableVScroll, table);
@@ -255,6 +265,8 @@ void CAdrsView::PlaceChildren() {
   bool picture = l.detailArea && s.picture;
   MoveChild(*m_picture, place, picture);
   MoveChild(*m_card, cardPlace, l.detailArea && !s.picture && card);
+  MoveChild(*m_label, cardPlace, l.detailArea && !s.picture && label);
+  MoveChild(*m_caption, l.captionButton, true);
   bool vertical = l.verticalSplit.right > l.verticalSplit.left;
   MoveChild(*m_verticalSplit, l.verticalSplit, vertical);
   m_verticalSplit->SetPosition(l.splitX, 0);
@@ -676,8 +688,18 @@ void CAdrsView::OnCurrentRecordChanged() {
   m_detail->Rebuild();
   m_picture->LoadPicture();
   m_card->Invalidate(FALSE);
+  m_label->Invalidate(FALSE);
   PlaceAddressTabs(m_layout.detailArea && Settings().detailList);
   InvalidateRect(&m_layout.status, FALSE);
+}
+
+void CAdrsView::OnDeleteOrCut() {
+  if (::GetFocus() == m_picture->m_hWnd) m_picture->DeletePicture();
+}
+
+void CAdrsView::RealizePalettes(CWnd* mainWindow) {
+  m_picture->RealizePicturePalette(mainWindow);
+  m_label->RealizeFramePalette(mainWindow);
 }
 
 void CAdrsView::OnAddressTab(UINT command) {

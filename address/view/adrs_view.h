@@ -13,7 +13,9 @@
 #include "data/core/rec_key.h"
 #include "platform/afx/control_classes.h"
 
+class CAddressImageFrame;
 class CAdrsCardPane;
+class CCaptionBar;
 class CAdrsDetailPane;
 class CAdrsListPane;
 class CAdrsPicturePane;
@@ -31,6 +33,10 @@ class CAdrsView : public CStatic {
   CAdrsDetailPane* Detail() const { return m_detail.get(); }
   CAdrsPicturePane* Picture() const { return m_picture.get(); }
   CAdrsCardPane* Card() const { return m_card.get(); }
+  CAddressImageFrame* LabelFrame() const { return m_label.get(); }
+  CCaptionBar* CaptionBar() const { return m_caption.get(); }
+  // The palette messages of the main window: the panes that show pictures realise theirs.
+  void RealizePalettes(CWnd* mainWindow);
   // The column-caption buttons, one per column of the table.
   size_t ColumnCaptionCount() const { return m_captions.size(); }
   CTabButton* ColumnCaption(size_t i) const { return m_captions[i].get(); }
@@ -82,6 +88,8 @@ class CAdrsView : public CStatic {
   void OnToggleCurrentMark();
   void OnClearMarks();
   void OnCurrentRecordChanged();
+  // Delete and cut act on the pane that has the focus: the picture pane's picture.
+  void OnDeleteOrCut();
 
   void OnAddressTab(UINT command);
   LRESULT OnSubIndexMenu(WPARAM button, LPARAM position);
@@ -150,6 +158,8 @@ class CAdrsView : public CStatic {
   std::unique_ptr<CAdrsDetailPane> m_detail;
   std::unique_ptr<CAdrsPicturePane> m_picture;
   std::unique_ptr<CAdrsCardPane> m_card;
+  std::unique_ptr<CAddressImageFrame> m_label;
+  std::unique_ptr<CCaptionBar> m_caption;
   std::unique_ptr<CMapDlg> m_map;  // made by the first map command
   ViewLayout m_layout;
   UINT m_currentTab = 0;

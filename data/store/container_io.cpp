@@ -4,6 +4,7 @@
 #include <thread>
 
 #include "data/core/file_error.h"
+#include "data/store/byte_fingerprint.h"
 #include "data/store/container_layout.h"
 #include "data/store/loading_guard.h"
 #include "data/store/work_files.h"
@@ -42,7 +43,7 @@ bool TruncateHere(HANDLE file) {
 }
 
 // Copies a whole source file into the container at its file pointer, piece by piece.
-LONGLONG CopyFileInto(HANDLE container, const char* source) {
+LONGLONG CopyFileInto(HANDLE container, const char* source, ByteFingerprint* fingerprint) {
   HANDLE in = CreateFileA(source, GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
                           FILE_FLAG_SEQUENTIAL_SCAN, 0);
   if (in == INVALID_HANDLE_VALUE) {
@@ -68,6 +69,7 @@ LONGLONG CopyFileInto(HANDLE container, const char* source) {
   for (ULONGLONG left = size; done && left > 0;) {
     DWORD piece = CopyChunkSize(left);
     done = ReadAll(in, bytes, piece) && WriteAll(container, bytes, piece);
+    if (done && fingerprint != nullptr) fingerprint->Add(bytes, piece);
     left -= piece;
   }
   if (block != 0) {
@@ -182,7 +184,7 @@ HGLOBAL ReadFileBlock(HANDLE file, DWORD size, ULONGLONG offset) {
 }
 
 LONGLONG WriteSaveFile(HANDLE container, const char* source, HGLOBAL block, DWORD size,
-                       ULONGLONG offset, BOOL truncate) {
+                       ULONGLONG offset, BOOL truncate, ByteFingerprint* fingerprint) {
   if (source == nullptr && block == 0) {
     if (size == 0) return 0;
     SetFileError(ERROR_PATH_NOT_FOUND);
@@ -191,7 +193,7 @@ LONGLONG WriteSaveFile(HANDLE container, const char* source, HGLOBAL block, DWOR
   if (!SeekFileTo(container, offset)) return -1;
   LONGLONG written;
   if (source != nullptr) {
-    written = CopyFileInto(container, source);
+    written = CopyFileInto(container, source, fingerprint);
   } else {
     const void* bytes = GlobalLock(block);
     // Never more than the block holds.

@@ -4,6 +4,8 @@
 // missing path.
 #pragma once
 
+class ByteFingerprint;
+
 #include "platform/base/types.h"
 
 // The working-file naming mode (work_files.h) of file kind 1 (data file) or 2 (exchange file).
@@ -35,9 +37,10 @@ HGLOBAL ReadFileBlock(HANDLE file, DWORD size, ULONGLONG offset);
 // Writes into a container at `offset`: with `source`, the whole source file in chunks (a
 // missing or unreadable source counts as empty); else `size` bytes of `block` (neither and a
 // size above 0: file error 3). With `truncate` the container ends after the written bytes.
-// The number of bytes written, or -1.
+// A source file's bytes are also added to `fingerprint` when one is given. The number of bytes
+// written, or -1.
 LONGLONG WriteSaveFile(HANDLE container, const char* source, HGLOBAL block, DWORD size,
-                       ULONGLONG offset, BOOL truncate);
+                       ULONGLONG offset, BOOL truncate, ByteFingerprint* fingerprint = nullptr);
 
 // Appends `size` bytes of `block` to a working file, which `create` makes new (truncating one
 // left over); flushes and closes it. 1, or 0 with a file created here deleted again.

@@ -4,6 +4,7 @@
 #include <thread>
 
 #include "data/core/file_error.h"
+#include "data/store/byte_fingerprint.h"
 #include "data/settings/app_prefs.h"
 #include "data/settings/prefs_handles.h"
 #include "data/store/container_io.h"
@@ -101,7 +102,8 @@ int StoreDataPrefs(HANDLE container, ULONGLONG* position, HGLOBAL* headerBlock, 
   return done ? 1 : 0;
 }
 
-int StoreDataFile(HANDLE container, ULONGLONG* position, TypeBlockSizes* sizes, int type, int kind) {
+int StoreDataFile(HANDLE container, ULONGLONG* position, TypeBlockSizes* sizes, int type, int kind,
+                  ByteFingerprint* fingerprint) {
   const RecordTypeAttr* attr = FindRecordTypeAttr(type);
   if (attr == nullptr) return 0;
   char par[MAX_PATH], idx[MAX_PATH], rec[MAX_PATH], vix[MAX_PATH];
@@ -119,7 +121,7 @@ int StoreDataFile(HANDLE container, ULONGLONG* position, TypeBlockSizes* sizes, 
   ULONGLONG at = *position;
   for (const Part& part : parts) {
     if (part.path[0] == '\0') continue;
-    LONGLONG written = WriteSaveFile(container, part.path, 0, 0, at, TRUE);
+    LONGLONG written = WriteSaveFile(container, part.path, 0, 0, at, TRUE, fingerprint);
     if (written < 0) return 0;
     if (written == 0 && part.required) {
       SetFileError(kContainerDamaged);
@@ -218,17 +220,28 @@ bool ContainerWriter::WritePrefs(HGLOBAL* headerBlock, DataPrefs* currentPrefs) 
   return true;
 }
 
-bool ContainerWriter::AddType(int type, int kind) {
+bool ContainerWriter::AddType(int type, int kind, uint64_t* fingerprint) {
   int index = GetTypeTableIndex(type);
   if (index < 0 || index >= kStoredTypeCount || !TakePlace(1 + index)) return Fail();
-  if (!StoreDataFile(file_, &position_, &header_.typeSizes[index], type, kind)) return Fail();
+  ByteFingerprint written;
+  if (!StoreDataFile(file_, &position_, &header_.typeSizes[index], type, kind, fingerprint != nullptr ? &written : nullptr))
+    return Fail();
+  if (fingerprint != nullptr) *fingerprint = written.Value();
+  StartWriteBack();
   return true;
 }
 
 bool ContainerWriter::CopyType(HANDLE old, const DataFileHeader& oldHeader, int index) {
   if (index < 0 || index >= kStoredTypeCount || !TakePlace(1 + index)) return Fail();
   if (!CopyStoredType(file_, &position_, &header_.typeSizes[index], old, oldHeader, index)) return Fail();
+  StartWriteBack();
   return true;
+}
+
+void ContainerWriter::StartWriteBack() {
+  // Only a hint: a refusal leaves the final flush more to write, and that flush decides.
+  if (position_ > writtenBack_) StartFileWriteBack(file_, writtenBack_, position_ - writtenBack_);
+  writtenBack_ = position_;
 }
 
 bool ContainerWriter::SetSectionSize(ContainerSection section, LONGLONG written) {

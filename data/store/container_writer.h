@@ -3,9 +3,12 @@
 // it in the old one's place only when every byte of it is written.
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "data/store/container_format.h"
+
+class ByteFingerprint;
 
 // Writes the header (magic, version 0x00040000, size 4702, list sizes, the application's
 // default division when loaded) and the 26 non-empty list blocks at `position`, truncating
@@ -17,9 +20,11 @@ int StoreDataPrefs(HANDLE container, ULONGLONG* position, HGLOBAL* headerBlock, 
 
 // Copies the working par, idx, rec and vix files of a type of file kind 1 or 2 to `position`
 // as they stand (compacting is the caller's), recording each size in `sizes` and advancing
-// `position`. An empty par, idx or rec file, or an empty vix file of a type with variable
-// records, fails the type (file error 1101 unless another is stored). 1 or 0.
-int StoreDataFile(HANDLE container, ULONGLONG* position, TypeBlockSizes* sizes, int type, int kind);
+// `position`; with `fingerprint`, the bytes written are added to it. An empty par, idx or rec
+// file, or an empty vix file of a type with variable records, fails the type (file error 1101
+// unless another is stored). 1 or 0.
+int StoreDataFile(HANDLE container, ULONGLONG* position, TypeBlockSizes* sizes, int type, int kind,
+                  ByteFingerprint* fingerprint = nullptr);
 
 // Copies the four stored blocks of the type at data-type index `index` byte for byte from an
 // old container, whose header is checked against its length first, to `position`, recording
@@ -54,8 +59,9 @@ class ContainerWriter {
   bool Begin(const char* path);
   // StoreDataPrefs at offset 0; the new container's type and section sizes start at 0.
   bool WritePrefs(HGLOBAL* headerBlock, DataPrefs* currentPrefs);
-  // The next type from its working files (StoreDataFile), at its data-type index.
-  bool AddType(int type, int kind);
+  // The next type from its working files (StoreDataFile), at its data-type index; with
+  // `fingerprint`, the fingerprint of the bytes written for it.
+  bool AddType(int type, int kind, uint64_t* fingerprint = nullptr);
   // The next type copied from an old container (CopyStoredType).
   bool CopyType(HANDLE old, const DataFileHeader& oldHeader, int index);
   // A section copied whole from a file; a section is never empty (its head at least).
@@ -76,10 +82,14 @@ class ContainerWriter {
   // Whether the block at `place` may come next (it must lie after every block written).
   bool TakePlace(int place);
   bool SetSectionSize(ContainerSection section, LONGLONG written);
+  // Has the disk start on the bytes written since the last call while the next blocks are
+  // made, so that the flush at the commit waits for less.
+  void StartWriteBack();
 
   HANDLE file_ = INVALID_HANDLE_VALUE;
   std::string path_;
   ULONGLONG position_ = 0;
+  ULONGLONG writtenBack_ = 0;  // the bytes before it have been handed to the disk
   DataFileHeader header_ = {};
   int lastPlace_ = -1;  // 0 preferences, 1 + index for a type, then the sections
   bool failed_ = false;

@@ -15,6 +15,7 @@
 #include "data/store/container_io.h"
 #include "data/store/container_layout.h"
 #include "data/store/container_reader.h"
+#include "data/store/compact_types.h"
 #include "data/store/container_writer.h"
 #include "data/store/data_file_ops.h"
 #include "data/store/data_type_state.h"
@@ -104,7 +105,8 @@ bool ClaimNewName(const char* path) {
 constexpr int kSaveSteps = 28;
 
 // Compacts (unless fast save is on) and packs a type from its working files, under the type's
-// cross-process lock so that a process sharing the files waits.
+// cross-process lock so that a process sharing the files waits. The blocks of a compacted type
+// are noted, so that a later full save can copy them as they are.
 bool PackType(ContainerWriter& writer, int type, int kind) {
   int16_t number = TypeLockNumber(type, kind);
   if (!LockDBFile(number)) {
@@ -112,7 +114,8 @@ bool PackType(ContainerWriter& writer, int type, int kind) {
     return false;
   }
   bool done = true;
-  if (GetFastSaveMode() == 0) {
+  bool compacting = GetFastSaveMode() == 0;
+  if (compacting) {
     char base[MAX_PATH];
     GetWorkFolder(type, base, TRUE, WorkModeOfKind(kind));
     if (IsamPurge(base) != 0) {
@@ -120,8 +123,11 @@ bool PackType(ContainerWriter& writer, int type, int kind) {
       done = false;
     }
   }
-  done = done && writer.AddType(type, kind);
+  uint64_t fingerprint = 0;
+  done = done && writer.AddType(type, kind, compacting ? &fingerprint : nullptr);
   UnlockDBFile(number);
+  int index = GetTypeTableIndex(type);
+  if (done && compacting) NoteCompactType(index, writer.header().typeSizes[index], fingerprint);
   return done;
 }
 
@@ -223,11 +229,12 @@ int StoreSaveFile(ContainerWriter& writer, const char* oldPath, int type, int ki
   HANDLE old = OpenMyFile(oldPath, FALSE);
   if (old == INVALID_HANDLE_VALUE) return 0;
   HGLOBAL oldBlock = ReadFileBlock(old, kContainerHeaderSize, 0);
-  bool done = oldBlock != 0;
-  if (done && GetFastSaveMode() == 0) {
-    // Every type is compacted on a full save: an untouched one is unpacked for it.
-    done = LoadDataFile(type, kind, old, static_cast<const DataFileHeader*>(GlobalLock(oldBlock))) == kTypeUnpacked;
-    GlobalUnlock(oldBlock);
+  const auto* oldHeader = oldBlock != 0 ? static_cast<const DataFileHeader*>(GlobalLock(oldBlock)) : nullptr;
+  bool done = oldHeader != nullptr;
+  // Every type is compacted on a full save: an untouched one is unpacked for it, unless its
+  // stored blocks are bytes this process compacted, which compacting again would not change.
+  if (done && GetFastSaveMode() == 0 && !StoredTypeIsCompact(old, *oldHeader, index)) {
+    done = LoadDataFile(type, kind, old, oldHeader) == kTypeUnpacked;
     CloseHandle(old);
     old = INVALID_HANDLE_VALUE;
     if (done) {
@@ -236,13 +243,13 @@ int StoreSaveFile(ContainerWriter& writer, const char* oldPath, int type, int ki
       done = PackType(writer, type, kind);
     }
   } else if (done) {
-    done = writer.CopyType(old, *static_cast<const DataFileHeader*>(GlobalLock(oldBlock)), index);
-    GlobalUnlock(oldBlock);
+    done = writer.CopyType(old, *oldHeader, index);
     if (done) {
       slot->workingCopy = 0;
       slot->changed = 0;
     }
   }
+  if (oldHeader != nullptr) GlobalUnlock(oldBlock);
   if (old != INVALID_HANDLE_VALUE) CloseHandle(old);
   if (oldBlock != 0) GlobalFree(oldBlock);
   return done ? 1 : 0;

@@ -27,7 +27,8 @@ int StoreDBFile(const char* path, void* prefs, int kind, HWND progress, int star
 
 // Puts one type that has no working files into the new container: nothing for a type the old
 // container does not store; with fast save its four blocks copied byte for byte from the old
-// container `oldPath` (with its extension); otherwise unpacked into working files, compacted
+// container `oldPath` (with its extension), and so without fast save when they are bytes this
+// process compacted (see compact_types.h); otherwise unpacked into working files, compacted
 // and packed from them. 1 or 0.
 int StoreSaveFile(ContainerWriter& writer, const char* oldPath, int type, int kind);
 

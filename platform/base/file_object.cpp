@@ -332,6 +332,17 @@ BOOL FlushFileBuffers(HANDLE file) {
   return TRUE;
 }
 
+BOOL StartFileWriteBack(HANDLE file, ULONGLONG offset, ULONGLONG length) {
+  std::shared_ptr<FileObject> object = FindFileObject(file);
+  if (!object) return FALSE;
+  if (!object->canWrite()) return FailWith(ERROR_ACCESS_DENIED);
+  if (offset > ULONGLONG(INT64_MAX) || length > ULONGLONG(INT64_MAX) - offset) return FailWith(ERROR_INVALID_PARAMETER);
+  if (length == 0) return TRUE;
+  if (sync_file_range(object->fd(), static_cast<off64_t>(offset), static_cast<off64_t>(length), SYNC_FILE_RANGE_WRITE) != 0)
+    return FailWithErrno();
+  return TRUE;
+}
+
 BOOL GetFileTime(HANDLE file, FILETIME* creation, FILETIME* access, FILETIME* write) {
   std::shared_ptr<FileObject> object = FindFileObject(file);
   if (!object) return FALSE;

@@ -103,6 +103,10 @@ VRN_API BOOL SetEndOfFile(HANDLE file);
 VRN_API DWORD GetFileSize(HANDLE file, LPDWORD sizeHigh);
 // Forces the file's data to the disk.
 VRN_API BOOL FlushFileBuffers(HANDLE file);
+// Has the system start writing the changed bytes of [offset, offset + length) to the disk
+// without waiting for them, so that a later FlushFileBuffers finds less to wait for. It makes
+// nothing durable: only a flush does. Our own call (no Win32 counterpart).
+VRN_API BOOL StartFileWriteBack(HANDLE file, ULONGLONG offset, ULONGLONG length);
 // Exclusive byte-range locks (64-bit offsets) owned by the handle: every other handle, in any
 // process, is kept from locking, reading and writing the range until the handle unlocks it,
 // closes or its process dies. Locks do not stack: overlapping a held range, even of the same

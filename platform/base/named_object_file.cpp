@@ -110,56 +110,75 @@ NamedObjectFile OpenNamedObjectFile(const std::string& path, bool create,
     FailWithErrno();
     return file;
   }
-  int fd = open(path.c_str(), O_RDWR | O_CLOEXEC | O_NOFOLLOW | (create ? O_CREAT : 0), 0600);
-  if (fd < 0) {
+  int mark = open(path.c_str(), O_RDWR | O_CLOEXEC | O_NOFOLLOW | (create ? O_CREAT : 0), 0600);
+  if (mark < 0) {
     FailWithErrno();
     return file;
   }
   struct stat st;
-  if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || st.st_uid != geteuid()) {
-    close(fd);
+  if (fstat(mark, &st) != 0 || !S_ISREG(st.st_mode) || st.st_uid != geteuid()) {
+    close(mark);
     SetLastError(ERROR_ACCESS_DENIED);
     return file;
   }
   // An exclusive lock is granted only when no process holds the object open.
-  bool isNew = flock(fd, LOCK_EX | LOCK_NB) == 0;
+  bool isNew = flock(mark, LOCK_EX | LOCK_NB) == 0;
   if (isNew && !create) {
     unlink(path.c_str());
-    close(fd);
+    close(mark);
     SetLastError(ERROR_FILE_NOT_FOUND);
     return file;
   }
-  if (isNew && ftruncate(fd, 0) != 0) {
+  if (isNew && ftruncate(mark, 0) != 0) {
     FailWithErrno();
     unlink(path.c_str());
-    close(fd);
+    close(mark);
+    return file;
+  }
+  // The second open finds the same file: under the folder lock nobody removes or replaces it.
+  int fd = open(path.c_str(), O_RDWR | O_CLOEXEC | O_NOFOLLOW);
+  struct stat same;
+  if (fd < 0 || fstat(fd, &same) != 0 || same.st_dev != st.st_dev || same.st_ino != st.st_ino) {
+    if (fd >= 0) {
+      close(fd);
+      SetLastError(ERROR_ACCESS_DENIED);
+    } else {
+      FailWithErrno();
+    }
+    if (isNew) unlink(path.c_str());
+    close(mark);
     return file;
   }
   if (!prepare(fd, isNew)) {
     DWORD error = GetLastError();
     if (isNew) unlink(path.c_str());
     close(fd);
+    close(mark);
     SetLastError(error);
     return file;
   }
   // Turns the exclusive lock of a new object into the shared mark of use; the users of one
   // that existed hold only shared locks, so this does not wait.
-  if (flock(fd, LOCK_SH | LOCK_NB) != 0) {
+  if (flock(mark, LOCK_SH | LOCK_NB) != 0) {
     FailWithErrno();
     close(fd);
+    close(mark);
     return file;
   }
   if (existed != nullptr) *existed = !isNew;
   file.fd = fd;
+  file.markFd = mark;
   return file;
 }
 
 void CloseNamedObjectFile(NamedObjectFile& file) {
   if (file.fd < 0) return;
   FolderLock lock(file.guardPath);
-  if (lock.held() && flock(file.fd, LOCK_EX | LOCK_NB) == 0) unlink(file.path.c_str());
+  if (lock.held() && flock(file.markFd, LOCK_EX | LOCK_NB) == 0) unlink(file.path.c_str());
+  close(file.markFd);
   close(file.fd);
   file.fd = -1;
+  file.markFd = -1;
 }
 
 bool IsAnyNamedObjectInUse(const char* namePrefix) {

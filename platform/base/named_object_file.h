@@ -4,6 +4,10 @@
 // closed it or died, so the object no longer exists: the next create starts it afresh, as a
 // Windows object vanishes with its last handle. Creating, opening and closing run under one
 // exclusive lock of the folder, so that no process sees an object half made or half gone.
+// The flock is held through a descriptor of its own that is never mapped: memory mapped from
+// a file keeps its open file, and so a lock on it, alive as long as the address space lives,
+// and another process (one reading the dead one's /proc files) may keep that of a dead process
+// for a while after it has been reaped. The file table, and with it the mark, goes at exit.
 #pragma once
 
 #include <functional>
@@ -18,7 +22,8 @@
 std::string NamedObjectPath(const char* kind, const char* name);
 
 struct NamedObjectFile {
-  int fd = -1;
+  int fd = -1;      // for sizing, reading and mapping the object
+  int markFd = -1;  // holds the flock that marks the object in use by this process
   std::string path;
   std::string guardPath;
 };

@@ -9,7 +9,10 @@
 #include "platform/ui/control_support.h"
 #include "platform/ui/list_view_layout.h"
 #include "platform/ui/list_view.h"
+#include "platform/ui/scroll_bars.h"
 #include "platform/ui/ui.h"
+#include "platform/ui/window.h"
+#include "platform/ui/window_lifetime.h"
 
 namespace {
 
@@ -59,10 +62,10 @@ void InvalidateItem(HWND hwnd, const ListViewState& s, int index) {
 // Keeps the top row inside the list and, with WS_VSCROLL, the scroll bar on it: one step a row.
 void UpdateScrollBar(HWND hwnd, ListViewState& s) {
   int page = std::max(1, RowsPerPage(hwnd, s));
-  s.top = std::clamp(s.top, 0, std::max(0, s.items.size() - page));
+  int rows = ScrolledRows(hwnd, s);
+  s.top = std::clamp(s.top, 0, std::max(0, rows - page));
   if (!(ListViewStyle(hwnd) & WS_VSCROLL)) return;
-  SCROLLINFO info{sizeof(SCROLLINFO), SIF_RANGE | SIF_PAGE | SIF_POS, 0, std::max(0, s.items.size() - 1),
-                  UINT(page), s.top, 0};
+  SCROLLINFO info{sizeof(SCROLLINFO), SIF_RANGE | SIF_PAGE | SIF_POS, 0, std::max(0, rows - 1), UINT(page), s.top, 0};
   s.top = SetScrollInfo(hwnd, SB_VERT, &info, TRUE);
 }
 
@@ -127,11 +130,11 @@ void SetState(HWND hwnd, ListViewState& s, int index, UINT state, UINT mask) {
 }
 
 void EnsureVisible(HWND hwnd, ListViewState& s, int index) {
-  // The icon view shows every cell where it lies.
-  if (!s.items.valid(index) || IsIconView(hwnd)) return;
+  if (!s.items.valid(index)) return;
   int page = std::max(1, RowsPerPage(hwnd, s));
-  if (index < s.top) s.top = index;
-  else if (index >= s.top + page) s.top = index - page + 1;
+  int row = RowOfItem(hwnd, s, index);
+  if (row < s.top) s.top = row;
+  else if (row >= s.top + page) s.top = row - page + 1;
   Changed(hwnd);
 }
 
@@ -362,6 +365,16 @@ void ButtonUp(HWND hwnd, ListViewState& s, POINT at, WPARAM keys) {
   if (std::exchange(s.clickPending, false)) NotifyActivate(hwnd, s, NM_CLICK, at, keys);
 }
 
+// The icon view scrolls its rows of cells with a bar of its own, shown while they need more
+// room than there is, whether or not its creator asked for one. The bar lives in the frame a
+// bordered control has; a list without a border gets none.
+void GiveIconViewItsScrollBar(HWND hwnd) {
+  std::shared_ptr<Window> window = FindWindowObject(hwnd);
+  if (!window || !IsIconView(hwnd) || (window->style & (WS_VSCROLL | WS_HSCROLL | LVS_ALIGNLEFT))) return;
+  window->style |= WS_VSCROLL;
+  CreateScrollBars(*window);
+}
+
 LRESULT ListViewProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
   // Held here: the parent may destroy the control while it answers a notification.
   std::shared_ptr<ListViewState> keep = States().For(hwnd, message);
@@ -376,6 +389,7 @@ LRESULT ListViewProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
     case WM_CREATE:
       MeasureRows(hwnd, s);
+      GiveIconViewItsScrollBar(hwnd);
       return 0;
     case WM_PAINT:
       PaintListView(hwnd, s);

@@ -14,13 +14,22 @@ int HeaderHeight(HWND hwnd, const ListViewState& s) {
 
 namespace {
 
-// An icon above two lines of label.
+// An icon above two lines of label, at least as wide as the desktop's spacing of large icons
+// (75 pixels), so that a label of six wide characters stays on one line.
 SIZE IconCellSize(const ListViewState& s) {
   SIZE icon = ImageSize(s.normalImages);
-  return SIZE{std::max(icon.cx + 16, LONG(64)), icon.cy + 8 + 2 * s.fontHeight + 4};
+  return SIZE{std::max(icon.cx + 16, LONG(75)), icon.cy + 8 + 2 * s.fontHeight + 4};
 }
 
-// Cells fill the client area row by row, or with LVS_ALIGNLEFT column by column.
+// How many cells go across a row of the client area.
+int IconColumns(HWND hwnd, const ListViewState& s) {
+  RECT client{};
+  GetClientRect(hwnd, &client);
+  return std::max(1, int(client.right / IconCellSize(s).cx));
+}
+
+// Cells fill the client area row by row from the top row shown, or with LVS_ALIGNLEFT column
+// by column.
 RECT IconCell(HWND hwnd, const ListViewState& s, int index) {
   RECT client{};
   GetClientRect(hwnd, &client);
@@ -31,9 +40,9 @@ RECT IconCell(HWND hwnd, const ListViewState& s, int index) {
     column = index / rows;
     row = index % rows;
   } else {
-    int columns = std::max(1, int(client.right / cell.cx));
+    int columns = IconColumns(hwnd, s);
     column = index % columns;
-    row = index / columns;
+    row = index / columns - s.top;
   }
   LONG left = column * cell.cx, top = row * cell.cy;
   return RECT{left, top, left + cell.cx, top + cell.cy};
@@ -142,5 +151,19 @@ int HeaderEdgeAt(HWND hwnd, const ListViewState& s, POINT at) {
 int RowsPerPage(HWND hwnd, const ListViewState& s) {
   RECT client{};
   GetClientRect(hwnd, &client);
-  return std::max(0, int(client.bottom - HeaderHeight(hwnd, s)) / s.rowHeight);
+  int rowHeight = IsIconView(hwnd) ? int(IconCellSize(s).cy) : s.rowHeight;
+  return std::max(0, int(client.bottom - HeaderHeight(hwnd, s)) / rowHeight);
+}
+
+int ScrolledRows(HWND hwnd, const ListViewState& s) {
+  if (!IsIconView(hwnd)) return s.items.size();
+  if (ListViewStyle(hwnd) & LVS_ALIGNLEFT) return 0;
+  int columns = IconColumns(hwnd, s);
+  return (s.items.size() + columns - 1) / columns;
+}
+
+int RowOfItem(HWND hwnd, const ListViewState& s, int index) {
+  if (!IsIconView(hwnd)) return index;
+  if (ListViewStyle(hwnd) & LVS_ALIGNLEFT) return 0;
+  return index / IconColumns(hwnd, s);
 }

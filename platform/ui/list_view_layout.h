@@ -17,7 +17,7 @@ struct ListViewState {
   COLORREF text = 0;
   COLORREF textBackground = 0;
   DWORD extendedStyle = 0;
-  int top = 0;
+  int top = 0;  // the first row shown: an item in the report view, a row of cells in the icon view
   int rowHeight = 16;  // the owner's height for owner-drawn rows, else from the font and images
   int fontHeight = 13;
   int anchor = -1;
@@ -33,7 +33,8 @@ std::shared_ptr<ListViewState> FindListViewState(HWND hwnd);
 
 DWORD ListViewStyle(HWND hwnd);
 // The icon view (LVS_ICON): each item an icon of the normal image list above its label, in
-// cells that fill the client area (without scrolling); else the report view.
+// cells that fill the client area row by row, scrolled by rows (with LVS_ALIGNLEFT column by
+// column, without scrolling); else the report view.
 bool IsIconView(HWND hwnd);
 int HeaderHeight(HWND hwnd, const ListViewState& s);
 // The width of all columns together.
@@ -51,8 +52,12 @@ LVHITTESTINFO HitTest(HWND hwnd, const ListViewState& s, POINT at);
 int HeaderColumnAt(HWND hwnd, const ListViewState& s, POINT at);
 // The column whose right edge in the header lies within a few pixels of a point, -1 when none.
 int HeaderEdgeAt(HWND hwnd, const ListViewState& s, POINT at);
-// How many whole rows fit below the header.
+// How many whole rows (of items, or of the icon view's cells) fit below the header.
 int RowsPerPage(HWND hwnd, const ListViewState& s);
+// How many rows the list scrolls through: its items, or the rows of the icon view's cells.
+int ScrolledRows(HWND hwnd, const ListViewState& s);
+// The row an item lies in, counted as ScrolledRows counts.
+int RowOfItem(HWND hwnd, const ListViewState& s, int index);
 // The size of an image list's pictures, 0 x 0 for none.
 SIZE ImageSize(HIMAGELIST list);
 // Paints the report view: header, rows (or WM_DRAWITEM to the parent for owner-drawn rows); or

@@ -1,5 +1,8 @@
 #include "platform/ui/menu_bar.h"
 
+#include <QApplication>
+#include <QMenu>
+#include <QMouseEvent>
 #include <string>
 
 #include "platform/ui/access_keys.h"
@@ -30,19 +33,17 @@ std::string TitleOf(HMENU bar, int position) {
 // Space on either side of a title's text.
 constexpr int kTitlePadding = 6;
 
-// The title's rectangle in screen coordinates, or an empty one when the frame shows no bar.
-RECT TitleOnScreen(HWND frame, int position) {
+// The rectangles of the frame's titles in screen coordinates; none when it shows no bar.
+std::vector<RECT> TitlesOnScreen(HWND frame) {
   std::shared_ptr<Window> window = FindWindowObject(frame);
-  if (!window || TopLevelFrameOf(*window) == nullptr) return RECT{};
+  if (!window || TopLevelFrameOf(*window) == nullptr || !HasMenuBar(*window)) return {};
   RECT outer;
   GetWindowRect(frame, &outer);
-  NonClientLayout layout = DefaultNonClientLayout(window->style, window->exStyle, HasMenuBar(*window), outer.right - outer.left,
+  NonClientLayout layout = DefaultNonClientLayout(window->style, window->exStyle, true, outer.right - outer.left,
                                                   outer.bottom - outer.top);
   std::vector<RECT> titles = MenuBarTitles(GetMenu(frame), layout.menuBar);
-  if (position < 0 || position >= int(titles.size())) return RECT{};
-  RECT r = titles[size_t(position)];
-  OffsetRect(&r, outer.left, outer.top);
-  return r;
+  for (RECT& title : titles) OffsetRect(&title, outer.left, outer.top);
+  return titles;
 }
 
 // Shows a title pressed while its menu is open, or raised while the keyboard selects it.
@@ -52,6 +53,59 @@ void MarkTitle(HWND frame, int Window::*mark, int position) {
   (*window).*mark = position;
   InvalidateNonClient(*window);
 }
+
+bool OpensAMenu(HMENU bar, int position) {
+  UINT state = GetMenuState(bar, UINT(position), MF_BYPOSITION);
+  return state != UINT(-1) && !(state & (MF_GRAYED | MF_DISABLED)) && GetSubMenu(bar, position) != 0;
+}
+
+// Watches the pointer while a title's menu (or one of its sub-menus) is open, as the bar does
+// where the programs come from: moved over another title that opens a menu, or pressed on any
+// other title, the open menus close and that title is the one to go on with; pressed on the
+// open title, they close, unless the pointer has only just opened it by moving there (a press
+// on another title comes after the move that took the pointer to it). Qt hands the pointer's
+// events to the open menu meanwhile.
+class BarPointer : public QObject {
+ public:
+  BarPointer(QMenu& top, HWND frame, int open, bool openedByPress, TitleSwitch* next)
+      : QObject(&top), top_(top), frame_(frame), open_(open), openedByPress_(openedByPress), next_(next) {
+    qApp->installEventFilter(this);
+  }
+
+  bool eventFilter(QObject* target, QEvent* e) override {
+    bool press = e->type() == QEvent::MouseButtonPress;
+    if (!press && e->type() != QEvent::MouseMove) return false;
+    auto* widget = qobject_cast<QWidget*>(target);
+    if (widget == nullptr || qobject_cast<QMenu*>(widget->window()) == nullptr) return false;
+    QPoint at = static_cast<QMouseEvent*>(e)->globalPosition().toPoint();
+    int title = MenuBarTitleAt(frame_, POINT{at.x(), at.y()});
+    if (title < 0) return false;
+    if (title == open_) {
+      if (!press) return false;
+      if (!openedByPress_) {
+        openedByPress_ = true;  // the next press closes it
+        return true;
+      }
+    } else if (!press && !OpensAMenu(GetMenu(frame_), title)) {
+      return false;
+    } else {
+      *next_ = TitleSwitch{title, press};
+    }
+    // Every open level closes, the deepest first.
+    while (QWidget* open = QApplication::activePopupWidget()) {
+      open->close();
+      if (open == &top_) break;
+    }
+    return true;
+  }
+
+ private:
+  QMenu& top_;
+  HWND frame_;
+  int open_;
+  bool openedByPress_;
+  TitleSwitch* next_;
+};
 
 }  // namespace
 
@@ -76,7 +130,22 @@ std::vector<RECT> MenuBarTitles(HMENU bar, const RECT& area) {
   return titles;
 }
 
-UINT RunMenuBarTitle(HWND frame, int position, const std::function<void(QMenu&)>& prepare) {
+int MenuBarTitleAt(HWND frame, POINT screen) {
+  std::vector<RECT> titles = TitlesOnScreen(frame);
+  for (size_t i = 0; i < titles.size(); ++i) {
+    if (PtInRect(&titles[i], screen)) return int(i);
+  }
+  return -1;
+}
+
+RECT MenuBarTitleOnScreen(HWND frame, int position) {
+  std::vector<RECT> titles = TitlesOnScreen(frame);
+  return position >= 0 && position < int(titles.size()) ? titles[size_t(position)] : RECT{};
+}
+
+UINT RunMenuBarTitle(HWND frame, int position, const std::function<void(QMenu&)>& prepare, TitleSwitch* pointer) {
+  const bool openedByPress = pointer == nullptr || pointer->pressed;
+  if (pointer != nullptr) *pointer = TitleSwitch{};
   HMENU bar = GetMenu(frame);
   UINT state = GetMenuState(bar, UINT(position), MF_BYPOSITION);
   if (state == UINT(-1) || (state & (MF_GRAYED | MF_DISABLED))) return 0;
@@ -86,14 +155,18 @@ UINT RunMenuBarTitle(HWND frame, int position, const std::function<void(QMenu&)>
     return id == UINT(-1) ? 0 : id;
   }
   // Below its title in the bar; below the client area's corner when no bar is shown.
-  RECT title = TitleOnScreen(frame, position);
+  RECT title = MenuBarTitleOnScreen(frame, position);
   POINT corner{title.left, title.bottom};
   if (IsRectEmpty(&title)) {
     corner = POINT{0, 0};
     ClientToScreen(frame, &corner);
   }
   MarkTitle(frame, &Window::openMenuTitle, position);
-  UINT id = RunPopupMenu(sub, TPM_LEFTALIGN | TPM_TOPALIGN, QPoint(corner.x, corner.y), frame, position, prepare);
+  UINT id = RunPopupMenu(sub, TPM_LEFTALIGN | TPM_TOPALIGN, QPoint(corner.x, corner.y), frame, position,
+                         [&](QMenu& menu) {
+                           if (pointer != nullptr) new BarPointer(menu, frame, position, openedByPress, pointer);
+                           if (prepare) prepare(menu);
+                         });
   MarkTitle(frame, &Window::openMenuTitle, -1);
   return id;
 }
@@ -104,7 +177,9 @@ BOOL OpenMenuBarItem(HWND frame, int position) {
   HMENU bar = GetMenu(frame);
   if (bar == 0 || position < 0 || position >= GetMenuItemCount(bar)) return FALSE;
   SendMessageA(frame, WM_INITMENU, WPARAM(bar), 0);
-  UINT id = RunMenuBarTitle(frame, position, {});
+  UINT id = 0;
+  // The pointer may take the bar from title to title while their menus are open.
+  for (TitleSwitch pointer{position, true}; pointer.to >= 0;) id = RunMenuBarTitle(frame, pointer.to, {}, &pointer);
   if (id == 0) return FALSE;
   PostMessageA(frame, WM_COMMAND, MAKEWPARAM(int(id), 0), 0);
   return TRUE;

@@ -198,6 +198,7 @@ bool ChooseTitle(HWND frame, HMENU bar, int& position) {
 void RunMenuBar(HWND frame, int position, bool open) {
   HMENU bar = GetMenu(frame);
   SendMessageA(frame, WM_INITMENU, WPARAM(bar), 0);
+  TitleSwitch pointer;  // where the pointer took the bar from the last title
   while (IsWindow(frame) && GetMenu(frame) == bar && position < GetMenuItemCount(bar)) {
     if (!open && !ChooseTitle(frame, bar, position)) break;
     // A disabled title is selected, never opened.
@@ -205,13 +206,23 @@ void RunMenuBar(HWND frame, int position, bool open) {
     if (!open) continue;
     SelectMenuBarTitle(frame, -1);
     BarKey key = BarKey::None;
-    UINT id = RunMenuBarTitle(frame, position, [&key](QMenu& menu) {
-      new TitleMenuKeys(menu, &key);
-      StartFromTheKeyboard(menu);
-    });
+    const bool byMouse = pointer.to >= 0;
+    if (!byMouse) pointer.pressed = true;  // opened by a key: a press on its title closes it
+    UINT id = RunMenuBarTitle(
+        frame, position,
+        [&key, byMouse](QMenu& menu) {
+          new TitleMenuKeys(menu, &key);
+          if (!byMouse) StartFromTheKeyboard(menu);
+        },
+        &pointer);
     if (id != 0) {
       PostMessageA(frame, WM_COMMAND, MAKEWPARAM(int(id), 0), 0);
       break;
+    }
+    // The pointer went on to another title: its menu opens as the mouse opens it.
+    if (pointer.to >= 0) {
+      position = pointer.to;
+      continue;
     }
     int count = GetMenuItemCount(bar);
     if (key == BarKey::Left) position = (position + count - 1) % count;

@@ -78,22 +78,13 @@ HCURSOR SizingCursor(LRESULT hit) {
   return LoadCursorA(0, LPCSTR(shape));
 }
 
-// Opens the menu bar title under a screen point.
+// Opens the menu bar title under a screen point. While a title's menu is open the bar is that
+// menu's: a press that reaches the frame as it moves to another title opens nothing more.
 void OpenMenuBarTitleAt(HWND hwnd, POINT screen) {
   std::shared_ptr<Window> window = FindWindowObject(hwnd);
-  if (!window || !HasMenuBar(*window)) return;
-  RECT outer;
-  GetWindowRect(hwnd, &outer);
-  NonClientLayout layout = DefaultNonClientLayout(window->style, window->exStyle, true, outer.right - outer.left,
-                                                  outer.bottom - outer.top);
-  std::vector<RECT> titles = MenuBarTitles(GetMenu(hwnd), layout.menuBar);
-  POINT p{screen.x - outer.left, screen.y - outer.top};
-  for (size_t i = 0; i < titles.size(); ++i) {
-    if (PtInRect(&titles[i], p)) {
-      OpenMenuBarItem(hwnd, int(i));
-      return;
-    }
-  }
+  if (!window || window->openMenuTitle >= 0) return;
+  int title = MenuBarTitleAt(hwnd, screen);
+  if (title >= 0) OpenMenuBarItem(hwnd, title);
 }
 
 QWindow* TopLevelQtWindow(const std::shared_ptr<Window>& window) {

@@ -12,8 +12,9 @@ constexpr DWORD kEndLimitMs = 2000;
 }  // namespace
 
 void EndPooledThreads() {
-  QThreadPool* pool = QThreadPool::globalInstance();
-  if (pool == nullptr) return;
-  pool->waitForDone();
+  // The application deletes the pool as it ends, and the pool waits for its threads only until
+  // their work is done: once the pool is gone its threads may still be ending, so they are
+  // waited for by name either way.
+  if (QThreadPool* pool = QThreadPool::globalInstance()) pool->waitForDone();
   WaitForThreadsNamed(kPoolThreadName, kEndLimitMs);
 }

@@ -4,6 +4,7 @@
 // waits until its threads have ended entirely.
 #pragma once
 
-// Waits for the pool's work, removes its threads and waits (a bounded time) until they are gone.
-// The pool can be used again afterwards.
+// Waits for the pool's work, removes its threads and waits (a bounded time) until they are gone;
+// after the application has ended (and deleted the pool), waits for the threads it left ending.
+// The pool can be used again afterwards while the application lives.
 void EndPooledThreads();

@@ -48,13 +48,13 @@ std::vector<DialogItemTemplate> PageItems(const char* unit, std::vector<DialogIt
 // The seven weekday boxes in one row from `y`, Monday first.
 std::vector<DialogItemTemplate> WeekdayBoxes(short y) {
   return {
-      {int(IDC_MONDAY), "Button", "月曜(&I)", kCheck | WS_GROUP, 12, y, 38, 10},
-      {int(IDC_MONDAY + 1), "Button", "火曜(&J)", kCheck, 52, y, 38, 10},
-      {int(IDC_MONDAY + 2), "Button", "水曜(&K)", kCheck, 92, y, 38, 10},
-      {int(IDC_MONDAY + 3), "Button", "木曜(&L)", kCheck, 132, y, 38, 10},
-      {int(IDC_MONDAY + 4), "Button", "金曜(&M)", kCheck, 12, short(y + 12), 38, 10},
-      {int(IDC_MONDAY + 5), "Button", "土曜(&N)", kCheck, 52, short(y + 12), 38, 10},
-      {int(IDC_SUNDAY), "Button", "日曜(&O)", kCheck, 92, short(y + 12), 38, 10},
+      {int(IDC_MONDAY), "Button", "月曜(&I)", kCheck | WS_GROUP, 12, y, 39, 10},
+      {int(IDC_MONDAY + 1), "Button", "火曜(&J)", kCheck, 52, y, 39, 10},
+      {int(IDC_MONDAY + 2), "Button", "水曜(&K)", kCheck, 92, y, 39, 10},
+      {int(IDC_MONDAY + 3), "Button", "木曜(&L)", kCheck, 132, y, 39, 10},
+      {int(IDC_MONDAY + 4), "Button", "金曜(&M)", kCheck, 12, short(y + 12), 39, 10},
+      {int(IDC_MONDAY + 5), "Button", "土曜(&N)", kCheck, 52, short(y + 12), 39, 10},
+      {int(IDC_SUNDAY), "Button", "日曜(&O)", kCheck, 92, short(y + 12), 39, 10},
   };
 }
 
@@ -77,7 +77,7 @@ const DialogTemplate kNthWeekPage =
                          {int(IDC_LAST_WEEK), "Button", "最終(&E)", kCheck, 12, 40, 40, 10}},
                         WeekdayBoxes(58)));
 const DialogTemplate kMonthlyPage = Page("ヶ月毎", {{int(IDC_REPEAT_DAYS), "ListBox", "", kDayList, 12, 26, 112, 66},
-                                                    {int(IDC_MONTH_END), "Button", "月末日(&E)", kCheck, 128, 28, 44, 10}});
+                                                    {int(IDC_MONTH_END), "Button", "月末日(&E)", kCheck, 128, 28, 46, 10}});
 const DialogTemplate kYearlyPage =
     Page("年毎", {{int(IDC_REPEAT_MONTHS), WC_TABCONTROLA, "", TCS_MULTILINE | WS_TABSTOP, 10, 24, 158, 30},
                   {int(IDC_REPEAT_DAYS), "ListBox", "", kDayList, 12, 56, 112, 40}});

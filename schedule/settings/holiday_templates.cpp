@@ -21,7 +21,7 @@ constexpr DWORD kNumber = ES_RIGHT | ES_NUMBER | ES_AUTOHSCROLL | WS_BORDER | WS
 constexpr DWORD kSpin = UDS_SETBUDDYINT | UDS_ALIGNRIGHT | UDS_AUTOBUDDY | UDS_ARROWKEYS | UDS_NOTHOUSANDS;
 constexpr DWORD kDropList = CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP;
 constexpr DWORD kMonthList = LBS_MULTICOLUMN | LBS_MULTIPLESEL | LBS_OWNERDRAWFIXED | LBS_NOINTEGRALHEIGHT | WS_BORDER;
-constexpr short kPageWidth = 356;
+constexpr short kPageWidth = 366;
 constexpr short kPageHeight = 228;
 
 std::vector<DialogItemTemplate> YearPageItems() {
@@ -32,7 +32,7 @@ std::vector<DialogItemTemplate> YearPageItems() {
   };
   const char* const weekdays[] = {"日曜(&S)", "月曜(&M)", "火曜(&T)", "水曜(&W)", "木曜(&H)", "金曜(&F)", "土曜(&A)"};
   for (int w = 0; w < 7; ++w)
-    items.push_back({IDC_SUNDAY_OFF + w, "Button", weekdays[w], kCheck, short(98 + w * 37), 6, 36, 10});
+    items.push_back({IDC_SUNDAY_OFF + w, "Button", weekdays[w], kCheck, short(92 + w * 39), 6, 39, 10});
   items.push_back({IDC_SUBSTITUTE, "Button", "振替休日(&U)", kCheck, 8, 21, 80, 10});
   static const char* const months[] = {"1月", "2月", "3月", "4月", "5月", "6月", "7月", "8月", "9月", "10月", "11月", "12月"};
   for (int m = 0; m < 12; ++m) {
@@ -78,9 +78,9 @@ const DialogTemplate kRulePage = {
         {IDC_RULE_WEEK, "ComboBox", "", kDropList, 188, 132, 30, 100},
         {IDC_RULE_WEEKDAY, "ComboBox", "", kDropList, 222, 132, 44, 100},
         {IDC_RULE_AUTO_LABEL, "Static", "日付の自動計算", SS_LEFT, 176, 150, 60, 8},
-        {IDC_RULE_NO_EQUINOX, "Button", "なし(&0)", kRadio | WS_GROUP | WS_TABSTOP, 238, 149, 36, 10},
-        {IDC_RULE_VERNAL, "Button", "春分(&1)", kRadio, 276, 149, 36, 10},
-        {IDC_RULE_AUTUMNAL, "Button", "秋分(&2)", kRadio, 314, 149, 36, 10},
+        {IDC_RULE_NO_EQUINOX, "Button", "なし(&0)", kRadio | WS_GROUP | WS_TABSTOP, 236, 149, 37, 10},
+        {IDC_RULE_VERNAL, "Button", "春分(&1)", kRadio, 275, 149, 37, 10},
+        {IDC_RULE_AUTUMNAL, "Button", "秋分(&2)", kRadio, 314, 149, 37, 10},
         {-1, "Static", "音声:", SS_LEFT, 176, 166, 26, 8},
         {IDC_RULE_VOICE, "ComboBox", "", kDropList | CBS_SORT | WS_GROUP, 204, 164, 102, 100},
         {IDC_RULE_TEST, "Button", "ﾃｽﾄ", kPush, 310, 163, 38, 14},

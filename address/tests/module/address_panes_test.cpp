@@ -29,12 +29,14 @@
 #include "address/tests/module/address_screen_fixture.h"
 #include "data/core/record_type_numbers.h"
 #include "data/server/record_keys.h"
+#include "data/store/find_keys.h"
 #include "data/store/record_write.h"
 #include "platform/base/global_memory.h"
 #include "platform/ui/clipboard.h"
 #include "platform/ui/window_snapshot.h"
 #include "testsupport/scratch_folder.h"
 #include "testsupport/scripted_responder.h"
+#include "util/records/found_records.h"
 
 namespace {
 
@@ -407,6 +409,46 @@ TEST_F(AddressPanesTest, TheCardDrawsTheShopHomeAndWorkLayouts) {
   EXPECT_EQ(slots[1].text + "|" + slots[2].text, "開発本部 第二開発部|住所録グループ");
   // The department is capped below the company name's size.
   EXPECT_LE(slots[1].heightLimit, slots[0].heightLimit - 2);
+}
+
+TEST_F(AddressPanesTest, DeleteTakesTheFirstPictureOfTheFocusedPaneWithoutAsking) {
+  std::vector<BYTE> first = Bitmap();
+  first.push_back(0);
+  std::vector<BYTE> second = Bitmap(40, 40);
+  second.push_back(0);
+  StorePicture(1, kPackedBitmapPicture, first);
+  StorePicture(1, kPackedBitmapPicture, second);
+  StorePicture(2, kPackedBitmapPicture, first);
+  SetFormats(true, true, 0);
+  Open(900, 560);
+  auto picturesOf = [&](int i) { return FindAllRecords(kPictureType, ADRS_FND, &stored_[size_t(i)].key); };
+  ASSERT_EQ(picturesOf(1).size(), 2u);
+  Show(1);
+  CAdrsPicturePane* picture = View()->Picture();
+  // Delete reaches the picture only while its pane has the focus.
+  SetFocus(View()->Table()->m_hWnd);
+  host_->Command(kDeleteCommand);
+  host_->Pump();
+  EXPECT_EQ(picturesOf(1).size(), 2u);
+  SetFocus(picture->m_hWnd);
+  host_->Command(kDeleteCommand);
+  host_->Pump();
+  std::vector<RecordBytes> left = picturesOf(1);
+  ASSERT_EQ(left.size(), 1u);
+  EXPECT_EQ(std::vector<BYTE>(left[0].begin() + sizeof(PictureHead), left[0].end()), second);
+  EXPECT_EQ(picturesOf(2).size(), 1u);
+  // The pane shows what is left, and cut deletes as delete does.
+  ASSERT_TRUE(picture->HasPicture());
+  RenderWindow(host_->host());
+  EXPECT_EQ(picture->DrawnRect().right - picture->DrawnRect().left, picture->DrawnRect().bottom - picture->DrawnRect().top);
+  host_->Command(kCutCommand);
+  host_->Pump();
+  EXPECT_TRUE(picturesOf(1).empty());
+  EXPECT_FALSE(picture->HasPicture());
+  // Nothing left to delete: nothing happens.
+  picture->DeletePicture();
+  EXPECT_EQ(picturesOf(2).size(), 1u);
+  SnapshotWindow(host_->host(), "address_picture_deleted");
 }
 
 }  // namespace

@@ -19,6 +19,8 @@
 #include "address/table/adrs_list_pane.h"
 #include "address/table/list_columns.h"
 #include "address/tests/module/address_screen_fixture.h"
+#include "address/view/address_image_frame.h"
+#include "address/view/caption_bar.h"
 #include "address/view/index_cells.h"
 #include "address/view/view_buttons.h"
 #include "platform/base/global_memory.h"
@@ -26,6 +28,7 @@
 #include "testsupport/qt_input.h"
 #include "testsupport/qt_menu_input.h"
 #include "testsupport/scripted_responder.h"
+#include "util/module_messages.h"
 
 namespace {
 
@@ -229,6 +232,79 @@ TEST_F(AddressViewTest, TheTablesContextMenuFollowsTheSelection) {
   // The choice goes to the host's frame, which passes it back to the module.
   EXPECT_NE(std::find(host_->commands.begin(), host_->commands.end(), std::pair<UINT, LPARAM>{kNewAddressCommand, 0}),
             host_->commands.end());
+}
+
+TEST_F(AddressViewTest, TheCaptionStripAsksTheHostToJump) {
+  Open(800, 560);
+  CCaptionBar* caption = View()->CaptionBar();
+  RECT placed;
+  GetWindowRect(caption->m_hWnd, &placed);
+  MapWindowPoints(0, host_->View(), reinterpret_cast<POINT*>(&placed), 2);
+  const RECT& wanted = View()->Layout().captionButton;
+  EXPECT_EQ(placed.left, wanted.left);
+  EXPECT_EQ(placed.top, wanted.top);
+  EXPECT_EQ(placed.right, wanted.right);
+  EXPECT_EQ(placed.bottom, wanted.bottom);
+  // Fixed colours: navy ground, white text over a black shadow, whatever the scheme says.
+  WindowImage image = RenderWindow(caption->m_hWnd);
+  RECT all{0, 0, image.width, image.height};
+  EXPECT_GT(image.Count(all, RGB(0, 0, 128)), image.width * image.height / 2);
+  int light = 0;
+  int dark = 0;
+  for (uint32_t pixel : image.pixels) {
+    int r = int(pixel >> 16 & 0xFF), g = int(pixel >> 8 & 0xFF), b = int(pixel & 0xFF);
+    light += r > 200 && g > 200 && b > 200;
+    dark += r < 40 && g < 40 && b < 40;
+  }
+  EXPECT_GT(light, 10);
+  EXPECT_GT(dark, 10);
+  host_->commands.clear();
+  ClickAsUser(caption->m_hWnd, 3, 3);
+  host_->Pump();
+  EXPECT_EQ(std::count(host_->commands.begin(), host_->commands.end(), std::pair<UINT, LPARAM>{kJumpCommand, 0}), 1);
+  SnapshotWindow(host_->host(), "address_caption_strip");
+}
+
+TEST_F(AddressViewTest, TheLabelChildGetsACopyOfEachCurrentRecord) {
+  Open(800, 560);
+  CAddressImageFrame* label = View()->LabelFrame();
+  // Without the printing library there is no label child and the frame stays hidden.
+  RenderWindow(host_->host());
+  EXPECT_EQ(label->LabelImageWindow(), HWND(0));
+  EXPECT_FALSE(label->IsWindowVisible());
+  // A child of our own stands in for the library's.
+  static std::vector<std::string> received;
+  received.clear();
+  WNDCLASSA wc{};
+  wc.lpszClassName = "LabelChildStandIn";
+  wc.lpfnWndProc = [](HWND w, UINT m, WPARAM wp, LPARAM lp) -> LRESULT {
+    if (m != WM_ADRS_IMAGE_RECORDCHANGED) return DefWindowProcA(w, m, wp, lp);
+    HGLOBAL copy = HGLOBAL(wp);
+    if (copy == 0) {
+      received.push_back("-");
+      return 0;
+    }
+    EXPECT_EQ(GlobalSize(copy), sizeof(AddressRecord));
+    received.push_back(static_cast<const AddressRecord*>(GlobalLock(copy))->name);
+    GlobalUnlock(copy);
+    GlobalFree(copy);
+    return 0;
+  };
+  RegisterClassA(&wc);
+  HWND child = CreateWindowExA(0, "LabelChildStandIn", "", WS_CHILD, 0, 0, 10, 10, label->m_hWnd, 0, 0, nullptr);
+  label->SetLabelImageWindow(child);
+  for (int row : {2, 0}) View()->Table()->SelectRowAt(row);
+  host_->Pump();
+  std::vector<std::string> names = RowNames();
+  ASSERT_GE(names.size(), 3u);
+  ASSERT_EQ(received.size(), 2u);
+  EXPECT_EQ(names[2].substr(0, received[0].size()), received[0]);
+  EXPECT_EQ(names[0].substr(0, received[1].size()), received[1]);
+  EXPECT_EQ(label->CurrentPosition() + 1, View()->Table()->CurrentRecord());
+  DestroyWindow(child);
+  // The palette messages are answered for the panes.
+  EXPECT_EQ(host_->Send(WM_QUERYNEWPALETTE), TRUE);
+  EXPECT_EQ(host_->Send(WM_PALETTECHANGED, WPARAM(host_->host())), 0);
 }
 
 }  // namespace

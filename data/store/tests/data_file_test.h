@@ -13,6 +13,7 @@
 #include "data/engine/logical_file.h"
 #include "data/server/net_state.h"
 #include "data/settings/prefs_handles.h"
+#include "data/store/compact_types.h"
 #include "data/store/data_file_ops.h"
 #include "data/store/data_type_state.h"
 #include "data/store/open_data_type.h"
@@ -28,6 +29,8 @@ class DataFileTest : public ContainerTest {
     SHORT version;
     IsamInit(&version);
     ResetDataTypeTable(kDataFileTable);
+    // Each test starts as a new process would: no type known compact.
+    ForgetCompactTypes();
     LibraryState& library = Library();
     library.openOnDemand = 1;
     library.keepMark = 0;

@@ -11,6 +11,7 @@
 #include "data/core/record_type_numbers.h"
 #include "data/engine/logical_file.h"
 #include "data/settings/prefs_handles.h"
+#include "data/store/compact_types.h"
 #include "data/store/container_layout.h"
 #include "data/store/container_reader.h"
 #include "data/store/create_data_file.h"
@@ -190,6 +191,82 @@ TEST_F(SaveDataFile, AFastAndAFullSaveOfAFixedFileWriteTheBytesTheyAlwaysWrote) 
   EXPECT_EQ(TypeAreaHash(fast), 0xeae930fde477079eull);
   EXPECT_EQ(fullLayout.typeEnd - fullLayout.typeStart, 1022785u);
   EXPECT_EQ(TypeAreaHash(full), 0x75d26454a2504b73ull);
+}
+
+// The four stored blocks of a type, with where they start, or an empty string.
+std::string TypeBlocks(const std::string& bytes, int type, ULONGLONG* start = nullptr) {
+  DataFileHeader header;
+  ContainerLayout layout;
+  int index = GetTypeTableIndex(type);
+  if (bytes.size() < sizeof header) return {};
+  std::memcpy(&header, bytes.data(), sizeof header);
+  if (CheckContainerHeader(header, bytes.size(), &layout) != 0) return {};
+  const TypeBlockSizes& sizes = header.typeSizes[index];
+  if (start != nullptr) *start = layout.typeOffset[index];
+  return bytes.substr(layout.typeOffset[index], ULONGLONG(sizes.par) + sizes.idx + sizes.rec + sizes.vix);
+}
+
+TEST_F(SaveDataFile, AFullSaveCopiesAnUntouchedTypeThatAnEarlierFullSaveCompacted) {
+  MakeFile(6);
+  SetFastSaveMode(0);
+  ASSERT_EQ(OpenDBFile(kAllTypes, path_.c_str(), 1, 0, 0, 100), 1) << GetFileError();
+  ASSERT_TRUE(SaveDBFile(kAllTypes, path_.c_str(), 0, 0, 100)) << GetFileError();
+  ASSERT_TRUE(TypeWorkFilesExist(kTodoType, 1));  // unpacked to be compacted
+  ASSERT_TRUE(CloseDBFile(kAllTypes, 1, 0, 0, 0));
+  const std::string compacted = TypeBlocks(ReadWholeFile(Container()), kTodoType);
+  ASSERT_FALSE(compacted.empty());
+
+  // Opened again, one other type changed: the to-dos are copied, not unpacked.
+  ASSERT_EQ(OpenDBFile(kAllTypes, path_.c_str(), 1, 0, 0, 100), 1) << GetFileError();
+  AddRecord(kRepeatType, 1);
+  ASSERT_TRUE(SaveDBFile(kAllTypes, path_.c_str(), 0, 0, 100)) << GetFileError();
+  EXPECT_FALSE(TypeWorkFilesExist(kTodoType, 1));
+  EXPECT_EQ(GetDataTypeState(kTodoType, kDataFileTable)->state, -1);
+  std::string copied = ReadWholeFile(Container());
+  EXPECT_EQ(Inspect(copied).sizeSum, copied.size());
+  EXPECT_TRUE(TypeBlocks(copied, kTodoType) == compacted);
+  EXPECT_EQ(Count(kTodoType), 6u);
+
+  // They are the bytes a compaction writes: a process that never saw them compacts them to
+  // the same.
+  ForgetCompactTypes();
+  ASSERT_TRUE(CloseDBFile(kAllTypes, 1, 0, 0, 0));
+  ASSERT_EQ(OpenDBFile(kAllTypes, path_.c_str(), 1, 0, 0, 100), 1) << GetFileError();
+  ASSERT_TRUE(SaveDBFile(kAllTypes, path_.c_str(), 0, 0, 100)) << GetFileError();
+  EXPECT_TRUE(TypeWorkFilesExist(kTodoType, 1));
+  EXPECT_TRUE(TypeBlocks(ReadWholeFile(Container()), kTodoType) == compacted);
+}
+
+// Stored bytes that differ from those compacted, with every size the same, are compacted again.
+TEST_F(SaveDataFile, AFullSaveCompactsATypeWhoseStoredBytesChangedSinceItsCompaction) {
+  struct Case {
+    const char* what;
+    int from;  // a byte counted from the start (>= 0) or the end (< 0) of the type's blocks
+  };
+  const Case cases[] = {{"the head of the first block", 10}, {"a record's last byte", -1}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ForgetCompactTypes();
+    MakeFile(6);
+    SetFastSaveMode(0);
+    ASSERT_EQ(OpenDBFile(kAllTypes, path_.c_str(), 1, 0, 0, 100), 1) << GetFileError();
+    ASSERT_TRUE(SaveDBFile(kAllTypes, path_.c_str(), 0, 0, 100)) << GetFileError();
+    ASSERT_TRUE(CloseDBFile(kAllTypes, 1, 0, 0, 0));
+    std::string bytes = ReadWholeFile(Container());
+    ULONGLONG start = 0;
+    size_t length = TypeBlocks(bytes, kTodoType, &start).size();
+    ASSERT_GT(length, 0u);
+    size_t at = start + (c.from >= 0 ? size_t(c.from) : length - size_t(-c.from));
+    bytes[at] = static_cast<char>(bytes[at] ^ 0x20);
+    ASSERT_TRUE(WriteWholeFile(Container(), bytes));
+
+    ASSERT_EQ(OpenDBFile(kAllTypes, path_.c_str(), 1, 0, 0, 100), 1) << GetFileError();
+    ASSERT_TRUE(SaveDBFile(kAllTypes, path_.c_str(), 0, 0, 100)) << GetFileError();
+    EXPECT_TRUE(TypeWorkFilesExist(kTodoType, 1));
+    EXPECT_EQ(Count(kTodoType), 6u);
+    ASSERT_TRUE(CloseDBFile(kAllTypes, 1, 0, 0, 0));
+    SetFastSaveMode(1);
+  }
 }
 
 TEST_F(SaveDataFile, WithBackupModeTheBackupEqualsTheSavedFile) {

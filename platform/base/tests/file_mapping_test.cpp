@@ -196,16 +196,16 @@ TEST(FileMappingBetweenProcesses, AMappingEveryProcessClosedIsNewNextTime) {
   CloseHandle(mapping);
 }
 
-// Out of descriptors at each step of the create (the folder lock, the mapping's file), the
-// create fails with the system's reason and the process carries on.
+// Out of descriptors at each step of the create (the folder lock, the mark of use, the file
+// mapped), the create fails with the system's reason and the process carries on.
 TEST(FileMappingBetweenProcesses, ACreateWithoutFreeDescriptorsFailsCleanly) {
   ScratchFolder scratch;
-  for (const char* room : {"0", "1"}) {
+  for (const char* room : {"0", "1", "2"}) {
     ChildProcess child(kHelper, {"mapping_without_room", room, "MAPnofiles"});
     EXPECT_EQ(child.ReadLine(), "failed " + std::to_string(ERROR_TOO_MANY_OPEN_FILES)) << "room " << room;
     EXPECT_EQ(child.Wait(), 0) << "room " << room;
   }
-  ChildProcess roomy(kHelper, {"mapping_without_room", "2", "MAPnofiles"});
+  ChildProcess roomy(kHelper, {"mapping_without_room", "3", "MAPnofiles"});
   EXPECT_EQ(roomy.ReadLine(), "created");
   EXPECT_EQ(roomy.Wait(), 0);
 }

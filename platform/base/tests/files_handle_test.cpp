@@ -203,6 +203,8 @@ TEST(FileHandles, AccessModesAndHandlesAreChecked) {
   EXPECT_EQ(done, 0u);
   EXPECT_FALSE(SetEndOfFile(reader));
   EXPECT_EQ(GetLastError(), ERROR_ACCESS_DENIED);
+  EXPECT_FALSE(StartFileWriteBack(reader, 0, 3));
+  EXPECT_EQ(GetLastError(), ERROR_ACCESS_DENIED);
   HANDLE writer = Open(scratch.Path("m.dat"), OPEN_EXISTING, GENERIC_WRITE);
   ASSERT_NE(writer, INVALID_HANDLE_VALUE);
   char c;
@@ -215,6 +217,8 @@ TEST(FileHandles, AccessModesAndHandlesAreChecked) {
   EXPECT_EQ(GetFileSize(reader, nullptr), INVALID_FILE_SIZE);
   EXPECT_EQ(GetLastError(), ERROR_INVALID_HANDLE);
   EXPECT_EQ(SetFilePointer(reader, 0, nullptr, FILE_BEGIN), INVALID_SET_FILE_POINTER);
+  EXPECT_EQ(GetLastError(), ERROR_INVALID_HANDLE);
+  EXPECT_FALSE(StartFileWriteBack(writer, 0, 3));
   EXPECT_EQ(GetLastError(), ERROR_INVALID_HANDLE);
 }
 

@@ -3,6 +3,7 @@
 // another user.
 #include <dirent.h>
 #include <gtest/gtest.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -12,6 +13,7 @@
 #include "platform/base/file_mapping.h"
 #include "platform/base/folders.h"
 #include "platform/base/handle_table.h"
+#include "platform/base/last_error.h"
 #include "platform/base/mutex_object.h"
 #include "platform/base/named_object_file.h"
 #include "testsupport/child_process.h"
@@ -74,6 +76,35 @@ TEST(NamedObjectSweep, RemovesOnlyWhatNoProcessHasOpen) {
   running.WriteLine("exit");
   EXPECT_EQ(running.Wait(), 0);
   CloseHandle(kept);
+}
+
+// A process's objects stop being in use when it is gone, even while another process still
+// holds its memory (a reader of its /proc files can, for a while after it has been reaped):
+// the sweep removes them, and the next create of a name makes the object afresh.
+TEST(NamedObjectSweep, ADeadProcessWhoseMemoryLivesOnHoldsNoObject) {
+  ScratchFolder scratch;
+  ChildProcess dead(kHelper, {"objects_in_shared_memory", "LOCKd007.3", "MAPd007.3"});
+  std::string shared = dead.ReadLine();
+  ASSERT_EQ(shared.rfind("shared ", 0), 0u) << shared;
+  struct Sharer {
+    pid_t id;
+    ~Sharer() { kill(id, SIGKILL); }
+  } sharer{std::stoi(shared.substr(7))};
+  ASSERT_GT(sharer.id, 0);
+  dead.Kill();
+  EXPECT_FALSE(IsAnyNamedObjectInUse("LOCKd007.")) << "its only user died";
+  EXPECT_FALSE(IsAnyNamedObjectInUse("MAPd007."));
+  EXPECT_EQ(RemoveUnusedNamedObjects(), 2);
+  EXPECT_EQ(ObjectFiles().count("mutex-LOCKd007.3"), 0u);
+  EXPECT_EQ(ObjectFiles().count("mapping-MAPd007.3"), 0u);
+  HANDLE mapping = CreateFileMappingA(INVALID_HANDLE_VALUE, nullptr, PAGE_READWRITE | SEC_COMMIT, 0, 80, "MAPd007.3");
+  ASSERT_NE(mapping, 0u);
+  EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_SUCCESS)) << "a new mapping, not the dead one's";
+  const char* view = static_cast<const char*>(MapViewOfFile(mapping, FILE_MAP_READ, 0, 0, 0));
+  ASSERT_NE(view, nullptr);
+  EXPECT_EQ(view[0], '\0');
+  UnmapViewOfFile(view);
+  CloseHandle(mapping);
 }
 
 // An object counts as in use while some process has it open, whatever its name goes on with.

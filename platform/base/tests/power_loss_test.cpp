@@ -53,6 +53,28 @@ TEST_F(PowerLossTest, UnsyncedChangesAreDroppedAndSyncedOnesStay) {
   EXPECT_EQ(Contents("synced.dat"), "first");
 }
 
+// Starting the write-back early makes nothing durable: the flush alone does.
+TEST_F(PowerLossTest, AStartedWriteBackIsNoSync) {
+  ASSERT_TRUE(WriteWholeFile(scratch_.Path("kept.dat"), "before"));
+  CutPowerAtNthWrite("", 3, PowerLoss::DropUnsynced);
+  HANDLE kept = Open("kept.dat");
+  HANDLE synced = Open("synced.dat");
+  EXPECT_EQ(WriteAt(kept, 0, "BEFORE-and-more"), 0u);  // write 1
+  EXPECT_EQ(WriteAt(synced, 0, "first"), 0u);          // write 2
+  EXPECT_TRUE(StartFileWriteBack(kept, 0, 15));
+  EXPECT_TRUE(StartFileWriteBack(synced, 0, 5));
+  ASSERT_TRUE(FlushFileBuffers(synced));
+  // A range past what a file offset can reach is refused; an empty one asks nothing.
+  EXPECT_FALSE(StartFileWriteBack(kept, 1, 0xFFFFFFFFFFFFFFFFull));
+  EXPECT_EQ(GetLastError(), ERROR_INVALID_PARAMETER);
+  EXPECT_TRUE(StartFileWriteBack(kept, 15, 0));
+  EXPECT_EQ(WriteAt(kept, 0, "cut"), ERROR_NOT_READY);  // write 3: the power fails
+  CloseHandle(kept);
+  CloseHandle(synced);
+  EXPECT_EQ(Contents("kept.dat"), "before");
+  EXPECT_EQ(Contents("synced.dat"), "first");
+}
+
 TEST_F(PowerLossTest, InOrderTheWritesBeforeTheCutStayAndATornOneReachesHalfway) {
   struct Case {
     PowerLoss loss;

@@ -16,6 +16,7 @@
 #include "platform/ui/tests/clipboard_bytes.h"
 #include "platform/ui/tests/test_window.h"
 #include "testsupport/child_process.h"
+#include "testsupport/scoped_variables.h"
 #include "testsupport/scratch_folder.h"
 
 namespace {
@@ -59,6 +60,12 @@ class ClipboardTest : public testing::Test {
     SetDesktopClipboardShared(false);
     ResetTestWindows();
   }
+  // For a test that counts on the numbers of a registry nobody has used yet: the runtime
+  // folder of the test program is shared by all its tests, so this one gets its own until it
+  // ends. Its windows would stay in the program's folder, so such a test makes none.
+  void UseFreshRuntimeFolder(ScopedVariables& variables, const ScratchFolder& folder) {
+    variables.Set("VRN_RUNTIME_DIR", folder.Path("runtime").c_str());
+  }
 
   ScratchFolder scratch_;
 };
@@ -78,6 +85,8 @@ class ClipboardPeerTest : public ClipboardTest {
 };
 
 TEST_F(ClipboardTest, RegisteredFormatsAreNumberedByNameIgnoringCase) {
+  ScopedVariables variables;
+  UseFreshRuntimeFolder(variables, scratch_);
   UINT address = RegisterClipboardFormatA("CF_VRNADRS4");
   UINT history = RegisterClipboardFormatA("CF_VRNREKI4");
   EXPECT_GE(address, 0xC000u);
@@ -391,6 +400,8 @@ TEST_F(ClipboardTest, ADamagedFormatRegistryRegistersNothingAndIsLeftAsItIs) {
                                      std::string("VRNFMTS1\x01\0\0\0\0\0", 14),
                                      std::string("something else")}) {
     ScratchFolder fresh;
+    ScopedVariables variables;
+    UseFreshRuntimeFolder(variables, fresh);
     std::string file = RuntimeFolder() + "/clipboard/formats";
     ASSERT_EQ(RegisterClipboardFormatA("CF_VRNSCJL4"), 0xC000u);  // makes the folder
     ASSERT_TRUE(WriteWholeFile(file, damaged));

@@ -1,6 +1,7 @@
 // The list view's icon view: items stand in cells of an icon above its label, row by row or
 // with LVS_ALIGNLEFT column by column, a click selects the item under it and tells the parent,
-// and the cells are drawn with their pictures and labels.
+// and the cells are drawn with their pictures and labels; cells that need more rows than fit
+// bring their scroll bar and scroll by rows.
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -95,6 +96,44 @@ TEST_F(ListViewIconTest, AClickSelectsTheItemUnderItAndTellsTheParent) {
   WindowImage image = SnapshotWindow(list_, "list_view_icon_view");
   ASSERT_FALSE(image.empty());
   EXPECT_NE(image.At((icon.left + icon.right) / 2, (icon.top + icon.bottom) / 2), image.At(290, 195));
+}
+
+TEST_F(ListViewIconTest, CellsBeyondTheLastRowThatFitsScrollIntoViewByRows) {
+  MakeList(WS_BORDER);
+  RECT client{};
+  GetClientRect(list_, &client);
+  const LONG width = client.right;  // five cells fit: no scroll bar
+  for (int i = 5; i < 12; ++i) {
+    LVITEMA item{LVIF_TEXT | LVIF_IMAGE, i, 0, 0, 0, const_cast<char*>("月カレンダー"), 0, 0, 0};
+    SendMessageA(list_, LVM_INSERTITEMA, WPARAM(i), LPARAM(&item));
+  }
+  GetClientRect(list_, &client);
+  EXPECT_LT(client.right, width) << "the scroll bar takes its room";
+  const RECT first = Part(0, LVIR_BOUNDS);
+  const int across = int(client.right / (first.right - first.left));
+  const int rows = (12 + across - 1) / across, shown = int(client.bottom / (first.bottom - first.top));
+  ASSERT_GT(rows, shown);
+  SCROLLINFO info{sizeof info, SIF_ALL};
+  ASSERT_TRUE(GetScrollInfo(list_, SB_VERT, &info));
+  EXPECT_EQ(info.nMax, rows - 1);
+  EXPECT_EQ(info.nPage, UINT(shown));
+
+  // One row down: the second row is at the top and takes the clicks there.
+  SendMessageA(list_, WM_VSCROLL, SB_LINEDOWN, 0);
+  EXPECT_EQ(Part(across, LVIR_BOUNDS).top, 0);
+  EXPECT_EQ(Part(0, LVIR_BOUNDS).bottom, 0);
+  LVHITTESTINFO hit{{5, 5}, 0, -1, 0};
+  EXPECT_EQ(SendMessageA(list_, LVM_HITTEST, 0, LPARAM(&hit)), across);
+  // Past the end it stops at the last page; the first item brought into view goes back up.
+  SendMessageA(list_, WM_VSCROLL, SB_BOTTOM, 0);
+  RECT last = Part(11, LVIR_BOUNDS);
+  EXPECT_GE(last.top, 0);
+  EXPECT_LE(last.bottom, client.bottom);
+  SendMessageA(list_, LVM_ENSUREVISIBLE, 0, FALSE);
+  EXPECT_EQ(Part(0, LVIR_BOUNDS).top, 0);
+  SendMessageA(list_, LVM_ENSUREVISIBLE, 11, FALSE);
+  EXPECT_EQ(Part(11, LVIR_BOUNDS).top, last.top);
+  EXPECT_FALSE(SnapshotWindow(list_, "list_view_icon_view_scrolled").empty());
 }
 
 }  // namespace

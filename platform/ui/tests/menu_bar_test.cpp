@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/ui/menu_bar_layout.h"
 #include "platform/ui/tests/test_window.h"
+#include "testsupport/qt_input.h"
 #include "testsupport/qt_menu_input.h"
 
 namespace {
@@ -27,6 +29,24 @@ class MenuBarTest : public testing::Test {
     SetMenu(frame_, 0);
     DestroyMenu(bar_);
     ResetTestWindows();
+  }
+
+  // The middle of a title of the bar, in the frame's client coordinates.
+  POINT TitleMiddle(int position) const {
+    RECT title = MenuBarTitleOnScreen(frame_, position);
+    POINT middle{(title.left + title.right) / 2, (title.top + title.bottom) / 2};
+    ScreenToClient(frame_, &middle);
+    return middle;
+  }
+  // The positions of the titles whose menus opened, in order.
+  std::vector<int> OpenedTitles() const {
+    std::vector<int> titles;
+    for (const LoggedMessage& m : Logged(WM_INITMENUPOPUP)) {
+      for (int i = 0; i < GetMenuItemCount(bar_); ++i) {
+        if (HMENU(m.wParam) == GetSubMenu(bar_, i)) titles.push_back(i);
+      }
+    }
+    return titles;
   }
 
   HWND frame_ = 0;
@@ -73,6 +93,46 @@ TEST_F(MenuBarTest, TitlesWithoutAMenuAreCommandsUnlessDisabled) {
   PickInNextPopupMenu(-1, MenuPick::Close, nullptr);
   EXPECT_FALSE(OpenMenuBarItem(frame_, 0));
   EXPECT_FALSE(OpenMenuBarItem(MakeTopLevel(), 0));  // no bar
+}
+
+// With a title's menu open, the pointer moving over another title that has a menu, or pressed on
+// any other title, closes the open menu and goes on with that title; pressed on the open title
+// it closes the menu. Over a title without a menu, or a disabled one, the open menu stays.
+TEST_F(MenuBarTest, WithAMenuOpenThePointerOnAnotherTitleGoesOnWithThatTitle) {
+  struct Case {
+    const char* what;
+    int title;
+    bool press;
+    bool menuAfter;  // a menu is open once the pointer has acted: its first item is chosen
+    std::vector<int> opened;
+    std::vector<WPARAM> commands;
+  };
+  const Case cases[] = {
+      {"moved over the next title", 1, false, true, {0, 1}, {MAKEWPARAM(57634, 0)}},
+      {"pressed on the next title", 1, true, true, {0, 1}, {MAKEWPARAM(57634, 0)}},
+      {"moved over a title that is a command", 2, false, true, {0}, {MAKEWPARAM(57601, 0)}},
+      {"pressed on a title that is a command", 2, true, false, {0}, {MAKEWPARAM(57664, 0)}},
+      {"moved over a disabled title", 3, false, true, {0}, {MAKEWPARAM(57601, 0)}},
+      {"pressed on the open title", 0, true, false, {0}, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    MessageLog().clear();
+    const POINT to = TitleMiddle(c.title);
+    OnNextPopupMenu([&] {
+      if (c.press) ClickAsUser(frame_, to.x, to.y);
+      else MoveMouseAsUser(frame_, to.x, to.y);
+      if (c.menuAfter) PickInNextPopupMenu(0, MenuPick::Enter, nullptr);
+    });
+    const POINT file = TitleMiddle(0);
+    ClickAsUser(frame_, file.x, file.y);
+    PumpMessages();
+    EXPECT_EQ(OpenedTitles(), c.opened);
+    std::vector<WPARAM> commands;
+    for (const LoggedMessage& m : Logged(WM_COMMAND)) commands.push_back(m.wParam);
+    EXPECT_EQ(commands, c.commands);
+    EXPECT_EQ(Logged(WM_INITMENU).size(), 1u) << "one pass over the bar";
+  }
 }
 
 TEST_F(MenuBarTest, AccessKeysFindTheirTitles) {

@@ -7,6 +7,7 @@
 
 #include "platform/base/named_threads.h"
 #include "platform/base/tick_count.h"
+#include "testsupport/child_process.h"
 
 namespace {
 
@@ -28,6 +29,15 @@ TEST(PooledThreads, EndingThePoolLeavesNoneOfItsThreadsAndItWorksAgain) {
   EndPooledThreads();
   EXPECT_EQ(done.load(), 2);
   EXPECT_EQ(CountThreadsNamed("Thread (pooled)"), 0);
+}
+
+// The application deletes the pool at its end without waiting for its threads to be gone: the
+// program's end still waits for them, so none is left ending as the process exits.
+TEST(PooledThreads, TheEndOfTheApplicationLeavesNoPoolThreadEnding) {
+  ChildProcess program("platform_ui_helper", {"pool_at_end"});
+  ASSERT_TRUE(program.started());
+  EXPECT_EQ(program.ReadLine(20000), "pooled 0");
+  EXPECT_EQ(program.Wait(20000), 0);
 }
 
 }  // namespace

@@ -1,5 +1,9 @@
 // Helper commands for the cross-process tests of mutexes and memory mappings. Each reports
 // what it did as lines on standard output and takes further orders from standard input.
+#include <sched.h>
+#include <signal.h>
+#include <sys/mman.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 
 #include <cstring>
@@ -24,7 +28,36 @@ std::string NextOrder() {
   return std::getline(std::cin, line) ? line : std::string("exit");
 }
 
+// A process that shares the helper's memory and nothing else: it lets go of its copies of the
+// descriptors and waits, so that the memory outlives the helper while no file stays open in
+// it, as when another process reads a dying process's /proc files. Only system calls: it runs
+// on the helper's memory and thread data.
+__attribute__((no_sanitize("address", "undefined"))) int HoldMemory(void*) {
+  syscall(SYS_close_range, 0u, ~0u, 0);
+  for (;;) syscall(SYS_pause);
+}
+
 }  // namespace
+
+// objects_in_shared_memory MUTEX MAPPING: creates and takes the mutex, creates the mapping and
+// writes into a view of it, then starts a process that holds its memory, and reports
+// "shared <process id>"; it waits to be killed.
+HELPER_COMMAND(objects_in_shared_memory) {
+  if (args.size() != 2) return 2;
+  HANDLE mutex = CreateMutexA(nullptr, TRUE, args[0].c_str());
+  HANDLE mapping = CreateFileMappingA(INVALID_HANDLE_VALUE, nullptr, PAGE_READWRITE | SEC_COMMIT, 0, 80,
+                                      args[1].c_str());
+  char* view = mapping != 0 ? static_cast<char*>(MapViewOfFile(mapping, FILE_MAP_ALL_ACCESS, 0, 0, 0)) : nullptr;
+  if (mutex == 0 || view == nullptr) return 3;
+  std::memcpy(view, "dead", 5);
+  constexpr size_t kStack = 64 * 1024;
+  void* stack = mmap(nullptr, kStack, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_STACK, -1, 0);
+  if (stack == MAP_FAILED) return 4;
+  int sharer = clone(HoldMemory, static_cast<char*>(stack) + kStack, CLONE_VM | SIGCHLD, nullptr);
+  if (sharer <= 0) return 5;
+  WriteParentLine("shared " + std::to_string(sharer));
+  for (;;) pause();
+}
 
 // mutex_hold NAME: creates the mutex, reports "created" or "existed", takes it and reports
 // "held"; then "release" releases it ("released") and "exit" ends the process.

@@ -1,0 +1,53 @@
+#include "address/view/address_image_frame.h"
+
+#include <cstring>
+
+#include "address/data/address_book.h"
+#include "address/data/address_record.h"
+#include "address/frame/printing_library.h"
+#include "address/view/pane_palette.h"
+#include "platform/base/global_memory.h"
+#include "platform/ui/ui.h"
+#include "util/module_messages.h"
+
+CAddressImageFrame::CAddressImageFrame(CWnd* view) : m_view(view) {
+  Create("", WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_OWNERDRAW, RECT{0, 0, 32, 32}, view, kLabelFrameId);
+}
+
+CAddressImageFrame::~CAddressImageFrame() {
+  if (::IsWindow(m_hWnd)) DestroyWindow();
+}
+
+void CAddressImageFrame::SetCurrentRecord(int recordIndex) {
+  m_currentPosition = int16_t(recordIndex);
+  if (m_labelImage == 0 || !::IsWindow(m_labelImage)) return;
+  // The child frees the copy; without a record, or without memory, it gets none.
+  HGLOBAL copy = 0;
+  HGLOBAL records = GetRecordsHandle();
+  if (recordIndex >= 0 && recordIndex < GetRecordCount() && records != 0) {
+    if (const auto* loaded = static_cast<const AddressRecord*>(GlobalLock(records)); loaded != nullptr) {
+      copy = GlobalAlloc(GHND, sizeof(AddressRecord));
+      if (void* bytes = copy != 0 ? GlobalLock(copy) : nullptr; bytes != nullptr) {
+        std::memcpy(bytes, &loaded[recordIndex], sizeof(AddressRecord));
+        GlobalUnlock(copy);
+      }
+      GlobalUnlock(records);
+    }
+  }
+  if (!::PostMessageA(m_labelImage, WM_ADRS_IMAGE_RECORDCHANGED, WPARAM(copy), 0) && copy != 0) GlobalFree(copy);
+}
+
+void CAddressImageFrame::DrawItem(LPDRAWITEMSTRUCT item) {
+  HDC dc = item->hDC;
+  int saved = SaveDC(dc);
+  RECT inside{item->rcItem.left + 1, item->rcItem.top + 1, item->rcItem.right - 1, item->rcItem.bottom - 1};
+  HBRUSH brush = CreateSolidBrush(GetSysColor(COLOR_WINDOW));
+  FillRect(dc, &inside, brush);
+  DeleteObject(brush);
+  RestoreDC(dc, saved);
+  if (HWND child = ThePrintingLibrary().AtenaImage(m_hWnd); child != 0) m_labelImage = child;
+}
+
+void CAddressImageFrame::RealizeFramePalette(CWnd* mainWindow) {
+  RealizePanePalette(m_palette.GetSafeHandle(), m_hWnd, mainWindow != nullptr ? mainWindow->m_hWnd : 0);
+}

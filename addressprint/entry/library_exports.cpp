@@ -1,0 +1,253 @@
+// The exports of the printing library, through which alone the address module reaches it.
+// Each enters the library's own module state first. The print dialog, the postcard wizard,
+// the paper settings sheet and the address-image windows are not part of the library yet:
+// printing takes the choice stored in the preferences, and the others answer as when their
+// window was cancelled.
+#include "addressprint/entry/adprn_app.h"
+#include "addressprint/job/address_module_link.h"
+#include "addressprint/job/current_job.h"
+#include "addressprint/job/page_dispatch.h"
+#include "addressprint/papers/paper_catalogue.h"
+#include "addressprint/printer/printer_context.h"
+#include "addressprint/report/message_owner.h"
+#include "platform/afx/cprintinfo.h"
+#include "platform/afx/framework_messages.h"
+#include "platform/afx/gdi_classes.h"
+#include "platform/afx/library_lifetime.h"
+#include "platform/afx/module_state.h"
+#include "platform/base/global_memory.h"
+#include "platform/base/message_box.h"
+#include "platform/base/modules.h"
+#include "platform/ui/device_context.h"
+#include "platform/ui/message_loop.h"
+#include "platform/ui/ui.h"
+
+namespace {
+
+CAdprnApp theApp;
+AfxLibraryLifetime lifetime(theApp);
+bool g_zipInitialised = false;
+HGLOBAL g_previewKeys = 0;
+
+constexpr char kNoPrinterText[] = "プリンタが設定されていないため実行できません。";
+
+BOOL CheckPrinter() {
+  PRINTDLGA* information = PrinterInformation();
+  if (information == nullptr) return FALSE;
+  std::string driver, device, port;
+  DEVMODEA settings;
+  if (!ReadDevModeBlock(information->hDevMode, &settings) ||
+      !ReadDevNamesBlock(information->hDevNames, &driver, &device, &port) || !IsLayerPrinterDriver(driver))
+    return FALSE;
+  // Only the layer's driver library, found in the program's folder, is ever loaded.
+  HMODULE library = LoadLibraryA((std::string(kPrinterDriverName) + ".DRV").c_str());
+  if (library == 0) return FALSE;
+  FreeLibrary(library);
+  return TRUE;
+}
+
+// The first step of the exports that open a window or a job: a usable printer, the postal
+// dictionary loaded once.
+bool Usable(HWND owner, bool loadDictionary) {
+  if (PrinterInformation() == nullptr || !CheckPrinter()) {
+    MessageBeep(MB_ICONEXCLAMATION);
+    MessageBoxA(owner, kNoPrinterText, "エラー", MB_OK | MB_ICONEXCLAMATION);
+    return false;
+  }
+  if (loadDictionary && !g_zipInitialised) {
+    g_zipInitialised = true;
+    if (AddressModule().initZip7 != nullptr) AddressModule().initZip7();
+  }
+  return true;
+}
+
+void AttachOwner(HWND host) {
+  if (MessageOwner() == 0) SetMessageOwner(host);
+}
+
+bool ItemOrLabelCategory() {
+  int category = 0, paper = 0;
+  GetCurrentCategoryPaper(&category, &paper);
+  return category >= 1 && category <= 4;
+}
+
+}  // namespace
+
+CAdprnApp& AdprnApp() { return theApp; }
+
+extern "C" {
+
+__attribute__((visibility("default"))) void VrnAdrsPrintInit(PRINTDLGA* host) {
+  AFX_MANAGE_STATE(AfxGetStaticModuleState());
+  lifetime.Start();
+  if (host != nullptr) {
+    OpenPrinterDC(host, nullptr, 0);
+    ClosePrinterDC();
+  }
+  SetPrintInterfaceInitialised(true);
+}
+
+__attribute__((visibility("default"))) HWND VrnAdrsPrintImage(HWND host) {
+  AFX_MANAGE_STATE(AfxGetStaticModuleState());
+  lifetime.Start();
+  if (!Usable(host, true)) return 0;
+  AttachOwner(host);
+  if (!ItemOrLabelCategory()) {
+    MessageBeep(MB_ICONEXCLAMATION);
+    MessageBoxA(host, "選択された用紙では宛名イメージ表示はできません。処理を中止します。", "エラー", MB_OK | MB_ICONEXCLAMATION);
+    return 0;
+  }
+  RefreshDefaultSender();
+  return 0;
+}
+
+__attribute__((visibility("default"))) int VrnAdrsPrintFormSet(HWND host) {
+  AFX_MANAGE_STATE(AfxGetStaticModuleState());
+  lifetime.Start();
+  if (!Usable(host, false)) return 0;
+  AttachOwner(host);
+  return 0;
+}
+
+__attribute__((visibility("default"))) int VrnAdrsPrint(HWND host, int fromSearchResults) {
+  AFX_MANAGE_STATE(AfxGetStaticModuleState());
+  lifetime.Start();
+  if (!Usable(host, true)) return 0;
+  AttachOwner(host);
+  if (RefreshCurrentPaper() == nullptr) return 0;
+  PrintJobRecord& job = CurrentJob();
+  job = PrintJobRecord{};
+  if (!FillJobFromPrefs(&job)) return 0;
+  job.fromWizard = 0;
+  if (fromSearchResults == 1) job.scope += 3;
+  HWND target = fromSearchResults == 1 ? ::GetParent(host) : ::GetAncestor(host, GA_ROOT);
+  if (target == 0) return 0;
+  ::SendMessageA(target, WM_COMMAND, job.preview == 1 ? ID_FILE_PRINT_PREVIEW : ID_FILE_PRINT_DIRECT, 0);
+  return 1;
+}
+
+__attribute__((visibility("default"))) BOOL FilterDllMsg(MSG* message) {
+  AFX_MANAGE_STATE(AfxGetStaticModuleState());
+  lifetime.Start();
+  return message != nullptr ? theApp.PreTranslateMessage(message) : FALSE;
+}
+
+__attribute__((visibility("default"))) void ProcessDllIdle() {
+  AFX_MANAGE_STATE(AfxGetStaticModuleState());
+  lifetime.Start();
+  try {
+    for (LONG count = 0; theApp.OnIdle(count); ++count) {
+    }
+  } catch (...) {
+  }
+}
+
+__attribute__((visibility("default"))) void VrnAdrsBeginPrev() {
+  AFX_MANAGE_STATE(AfxGetStaticModuleState());
+  lifetime.Start();
+  PrintJobRecord& job = CurrentJob();
+  FillJobFromPrefs(&job);
+  job.preview = 1;
+  if (g_previewKeys != 0) GlobalFree(g_previewKeys);
+  g_previewKeys = AddressModule().getKeyTable != nullptr ? AddressModule().getKeyTable(job.scope, job.sortOrder + 1) : 0;
+}
+
+__attribute__((visibility("default"))) void VrnAdrsPrintPrev(HWND view, CDC* dc, CPrintInfo* info) {
+  AFX_MANAGE_STATE(AfxGetStaticModuleState());
+  lifetime.Start();
+  if (dc == nullptr || dc->m_hDC == 0) return;
+  const int mapping = ::SetMapMode(dc->m_hDC, MM_TEXT);
+  const int background = ::SetBkMode(dc->m_hDC, TRANSPARENT);
+  if (PrinterInformation() == nullptr) {
+    MessageBoxA(view, kNoPrinterText, "エラー", MB_OK | MB_ICONEXCLAMATION);
+  } else {
+    PrintJobRecord& job = CurrentJob();
+    FillJobFromPrefs(&job);
+    job.preview = 1;
+    DispatchPrintPage(view, dc, info);
+  }
+  ::SetMapMode(dc->m_hDC, mapping);
+  ::SetBkMode(dc->m_hDC, background);
+}
+
+__attribute__((visibility("default"))) void VrnAdrsEndPrev() {
+  AFX_MANAGE_STATE(AfxGetStaticModuleState());
+  lifetime.Start();
+  if (g_previewKeys != 0) GlobalFree(g_previewKeys);
+  g_previewKeys = 0;
+}
+
+__attribute__((visibility("default"))) void VrnAdrsImageShow(int show) {
+  AFX_MANAGE_STATE(AfxGetStaticModuleState());
+  lifetime.Start();
+  (void)show;  // no address-image window to show or hide
+  OpenPrinterDC(nullptr, nullptr, 0);
+}
+
+// The abort procedures of the library's own print runs: messages are handled between pages,
+// and printing goes on.
+__attribute__((visibility("default"))) BOOL AbortProc(HDC, int) {
+  MSG message;
+  while (::PeekMessageA(&message, 0, 0, 0, PM_REMOVE)) {
+    ::TranslateMessage(&message);
+    ::DispatchMessageA(&message);
+  }
+  return TRUE;
+}
+
+__attribute__((visibility("default"))) BOOL ConfirmAbortProc(HDC dc, int error) { return AbortProc(dc, error); }
+__attribute__((visibility("default"))) BOOL NoConfirmAbortProc(HDC dc, int error) { return AbortProc(dc, error); }
+
+// Asked from the address view's painting: it never shows a message, and without the
+// address-image pane it has no pane to give.
+__attribute__((visibility("default"))) HWND VrnAdrsAtenaImage(HWND parent) {
+  AFX_MANAGE_STATE(AfxGetStaticModuleState());
+  lifetime.Start();
+  (void)parent;
+  return 0;
+}
+
+__attribute__((visibility("default"))) int VrnPostPrint(HWND host) {
+  AFX_MANAGE_STATE(AfxGetStaticModuleState());
+  lifetime.Start();
+  if (!Usable(host, true)) return 0;
+  AttachOwner(host);
+  RefreshDefaultSender();
+  CurrentJob().fromWizard = 1;
+  return 1;
+}
+
+__attribute__((visibility("default"))) int VrnAdrsOnPreparePrinting(HWND view, CPrintInfo* info) {
+  AFX_MANAGE_STATE(AfxGetStaticModuleState());
+  lifetime.Start();
+  return PreparePrinting(view, info);
+}
+
+__attribute__((visibility("default"))) void VrnAdrsOnBeginPrinting(HWND, CDC*, CPrintInfo*) {}
+__attribute__((visibility("default"))) void VrnAdrsOnEndPrinting(HWND, CDC*, CPrintInfo*) {}
+__attribute__((visibility("default"))) void VrnAdrsOnPrepareDC(HWND, CDC*, CPrintInfo*) {}
+
+__attribute__((visibility("default"))) int VrnAdrsOnPrint(HWND view, CDC* dc, CPrintInfo* info) {
+  AFX_MANAGE_STATE(AfxGetStaticModuleState());
+  lifetime.Start();
+  return PrintPage(view, dc, info);
+}
+
+__attribute__((visibility("default"))) int VrnAdrsCheckPrinter() {
+  AFX_MANAGE_STATE(AfxGetStaticModuleState());
+  lifetime.Start();
+  return CheckPrinter();
+}
+
+__attribute__((visibility("default"))) PRINTDLGA* VrnAdrsGetDefaultPrinter() {
+  AFX_MANAGE_STATE(AfxGetStaticModuleState());
+  lifetime.Start();
+  return PrinterInformation();
+}
+
+__attribute__((visibility("default"))) PaperRecord* GetFormInfo() {
+  AFX_MANAGE_STATE(AfxGetStaticModuleState());
+  lifetime.Start();
+  return RefreshCurrentPaper();
+}
+}

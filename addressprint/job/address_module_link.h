@@ -1,0 +1,39 @@
+// What the library asks of the address module vrnadrs, bound by name in the loaded module: the
+// key tables of records to print and the postal dictionary's load. A test host puts its own
+// answers in their place.
+#pragma once
+
+#include <cstdint>
+
+#include "platform/base/types.h"
+
+struct AddressModuleLink {
+  HGLOBAL (*getKeyTable)(int32_t scope, int32_t sort) = nullptr;
+  void (*initZip7)() = nullptr;
+};
+
+// The bound calls; members are null when the module or the export is missing.
+const AddressModuleLink& AddressModule();
+// Replaces the binding (a test host's answers); an empty link binds by name again.
+void SetAddressModuleLink(const AddressModuleLink& link);
+
+// {int32 0; int32 count; count key pairs}, locked for as long as it lives; the count is cut
+// to the pairs the block holds.
+class KeyTableView {
+ public:
+  explicit KeyTableView(HGLOBAL table);
+  ~KeyTableView();
+  KeyTableView(const KeyTableView&) = delete;
+  KeyTableView& operator=(const KeyTableView&) = delete;
+
+  bool valid() const { return base_ != nullptr; }
+  int32_t count() const { return count_; }
+  // Pair `index` (0-based): the record's key.
+  const int32_t* Pair(int32_t index) const { return base_ + 2 + 2 * index; }
+  const int32_t* data() const { return base_; }
+
+ private:
+  HGLOBAL table_;
+  int32_t* base_ = nullptr;
+  int32_t count_ = 0;
+};

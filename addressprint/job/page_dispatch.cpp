@@ -1,0 +1,309 @@
+#include "addressprint/job/page_dispatch.h"
+
+#include <cstdio>
+#include <cstring>
+#include <memory>
+#include <string>
+
+#include "addressprint/forms/form_store.h"
+#include "addressprint/items/item_renderer.h"
+#include "addressprint/job/current_job.h"
+#include "addressprint/job/page_count.h"
+#include "addressprint/printer/printer_context.h"
+#include "addressprint/report/message_owner.h"
+#include "addressprint/report/print_status.h"
+#include "data/store/record_read.h"
+#include "platform/afx/cprintdialog.h"
+#include "platform/afx/cprintinfo.h"
+#include "platform/afx/gdi_classes.h"
+#include "platform/base/global_memory.h"
+#include "platform/base/message_box.h"
+#include "platform/ui/device_context.h"
+#include "platform/ui/gdi_objects.h"
+#include "platform/ui/printer_dc.h"
+#include "platform/ui/ui.h"
+#include "util/module_messages.h"
+
+namespace {
+
+constexpr int16_t kAddressRecordType = 11;
+constexpr size_t kUserTextBytes = 256;
+
+HGLOBAL g_settings = 0;
+
+// A key table of the job's records, freed with the holder.
+struct KeyTable {
+  explicit KeyTable(const PrintJobRecord& job)
+      : handle(AddressModule().getKeyTable != nullptr ? AddressModule().getKeyTable(job.scope, job.sortOrder + 1) : 0),
+        view(std::make_unique<KeyTableView>(handle)) {}
+  ~KeyTable() {
+    view.reset();
+    if (handle != 0) GlobalFree(handle);
+  }
+  HGLOBAL handle;
+  std::unique_ptr<KeyTableView> view;
+};
+
+// The address record of a key; false when it is gone or not a whole address.
+bool ReadAddress(const int32_t* key, AddressRecord* out) {
+  RecKey recKey{{DWORD(key[0]), DWORD(key[1])}};
+  HGLOBAL block = ReadDBRecord(kAddressRecordType, &recKey);
+  if (block == 0) return false;
+  bool ok = false;
+  if (const void* bytes = GlobalLock(block); bytes != nullptr) {
+    if (GlobalSize(block) >= sizeof(AddressRecord)) {
+      std::memcpy(out, bytes, sizeof *out);
+      ok = true;
+    }
+    GlobalUnlock(block);
+  }
+  GlobalFree(block);
+  return ok;
+}
+
+// The item form of the job, with the form file's own message shown when it has one.
+bool LoadJobForm(const PrintJobRecord& job, ItemForm* form) {
+  FormFileStatus status = LoadItemFormFile(job.category, job.paper, job.form, job.formFile, form);
+  if (!status.message.empty()) {
+    MessageBeep(MB_ICONEXCLAMATION);
+    MessageBoxA(MessageOwner(), status.message.c_str(), "ｴﾗｰ", MB_OK | MB_ICONEXCLAMATION);
+  }
+  return status.ok;
+}
+
+// The page's drawing state, set for the items and put back afterwards; the origin counts
+// layout units from the paper's corner, moved by the position adjustment.
+class ItemPageState {
+ public:
+  ItemPageState(HDC dc, const PrintJobRecord& job) : dc_(dc), saved_(SaveDC(dc)) {
+    SetBkMode(dc, TRANSPARENT);
+    SetMapMode(dc, MM_TEXT);
+    SetTextColor(dc, RGB(0, 0, 0));
+    SetBkColor(dc, RGB(255, 255, 255));
+    SelectObject(dc, GetStockObject(BLACK_PEN));
+    SelectObject(dc, GetStockObject(NULL_BRUSH));
+    const RECT clip = ClipToPrintArea(CurrentPrinterMetrics(), MmToDeviceUnits(job.paperWidth * 100, 0),
+                                      MmToDeviceUnits(job.paperHeight * 100, 1));
+    SetWindowOrgEx(dc, clip.left - MmToDeviceUnits(job.offsetX * 100, 0), clip.top - MmToDeviceUnits(job.offsetY * 100, 1),
+                   nullptr);
+  }
+  ~ItemPageState() { RestoreDC(dc_, saved_); }
+  ItemPageState(const ItemPageState&) = delete;
+  ItemPageState& operator=(const ItemPageState&) = delete;
+
+ private:
+  HDC dc_;
+  int saved_;
+};
+
+void DrawForm(HDC dc, const ItemForm& form, const PrintJobRecord& job, const AddressRecord* record, int x, int y) {
+  for (size_t i = 0; i < form.items.size(); ++i) {
+    CItemRenderer renderer(&job, &DefaultSenderCopy(), true);
+    renderer.DrawItem(dc, form.items[i], i < form.pictures.size() ? std::string_view(form.pictures[i]) : std::string_view(),
+                      record, x, y, 1);
+  }
+}
+
+int CountPages(const PrintJobRecord& job) {
+  KeyTable keys(job);
+  const int count = keys.view->count();
+  if (job.testPrint == 1) return count > 0 ? 1 : 0;
+  if (IsMultiCardPaper(job)) return MultiCardPageCount(count);
+  switch (job.category) {
+    case 1:
+    case 2:
+    case 4:
+      return count;
+    case 3: {
+      LabelForm labels;
+      if (!LoadLabelFormFile(job.paper, job.form, job.formFile, &labels).ok) return 0;
+      return LabelPageCount(count, labels.header.columns, labels.header.rows, job.startColumn, job.startRow);
+    }
+    default:
+      // Lists, check lists and refills have no renderer in this library yet.
+      return 0;
+  }
+}
+
+void CopyText(char* to, const std::string& text) {
+  const size_t length = std::min(text.size(), kUserTextBytes - 1);
+  std::memcpy(to, text.data(), length);
+  to[length] = '\0';
+}
+
+}  // namespace
+
+HGLOBAL JobPrinterSettings() { return g_settings; }
+
+void FreeJobPrinterSettings() {
+  if (g_settings != 0) GlobalFree(g_settings);
+  g_settings = 0;
+}
+
+int CheckPrintForm(HWND view) {
+  const PrintJobRecord& job = CurrentJob();
+  bool empty = false;
+  switch (job.category) {
+    case 1:
+    case 2:
+    case 4: {
+      ItemForm form;
+      empty = !LoadJobForm(job, &form) || form.items.empty();
+      break;
+    }
+    case 3: {
+      LabelForm labels;
+      empty = !LoadLabelFormFile(job.paper, job.form, job.formFile, &labels).ok || labels.form.items.empty();
+      break;
+    }
+    case 5: {
+      ListForm list;
+      empty = !LoadListFormFile(job.paper, job.form, job.formFile, job.paperWidth, &list).ok || list.columns.empty();
+      break;
+    }
+    default:
+      break;
+  }
+  if (!empty) return 1;
+  CPrintStatus().ReportPrintError(view, 4, 0);
+  return 0;
+}
+
+int PreparePrinting(HWND view, CPrintInfo* info) {
+  RefreshDefaultSender();
+  PrintJobRecord& job = CurrentJob();
+  if (!CheckPrintForm(view)) return 0;
+  const bool driverCopies = job.preview == 0 && job.copies > 1;
+  HWND main = view != 0 ? ::GetAncestor(view, GA_ROOT) : 0;
+  auto* host = main != 0 ? reinterpret_cast<PRINTDLGA*>(::SendMessageA(main, WM_MAIN_GETPRINTERDEFAULTS, 0, 0)) : nullptr;
+  if (driverCopies && (host == nullptr || host->hDevMode == 0 || host->hDevNames == 0)) {
+    MessageBoxA(0, "通常使うプリンタの設定が正しくありません。\nコントロールパネルを使ってプリンタを設定してください。", "エラー",
+                MB_OK | MB_ICONEXCLAMATION);
+    return 0;
+  }
+  // The job's own copy of the printer's settings: the paper, its orientation and the copies
+  // the driver makes go there, and the host prints with it; its own settings stay.
+  DEVMODEA settings{};
+  std::string device;
+  if (PrinterSettingsCopy(driverCopies ? &job.copies : nullptr, 0, &settings, &device)) {
+    FreeJobPrinterSettings();
+    g_settings = MakeDevModeBlock(settings);
+    if (info != nullptr && info->m_pPD != nullptr && g_settings != 0) info->m_pPD->m_pd.hDevMode = g_settings;
+    HDC measure = CreateDCA(kPrinterDriverName, device.c_str(), nullptr, &settings);
+    SetPrinterMetrics(measure);
+    if (measure != 0) DeleteDC(measure);
+  }
+  const int pages = CountPages(job);
+  if (pages <= 0) {
+    MessageBeep(MB_ICONINFORMATION);
+    MessageBoxA(MessageOwner(), "印刷するデータはありません。", "宛名印刷", MB_OK | MB_ICONINFORMATION);
+    return 0;
+  }
+  if (info != nullptr) {
+    if (auto* texts = static_cast<char*>(info->m_lpUserData); texts != nullptr) {
+      CopyText(texts, "住所録印刷");
+      CopyText(texts + kUserTextBytes, std::string(job.paperName) + " " + job.formName);
+    }
+    info->SetMinPage(1);
+    info->SetMaxPage(UINT(pages));
+  }
+  return 1;
+}
+
+int PrintPage(HWND view, CDC* dc, CPrintInfo* info) {
+  if (dc == nullptr || dc->m_hDC == 0) return 0;
+  const PrintJobRecord& job = CurrentJob();
+  if (job.testPrint == 1 || job.copies < 2 || job.preview == 1) return DispatchPrintPage(view, dc, info);
+  int result = 1;
+  for (int copy = 0; copy < job.copies; ++copy) {
+    if (copy > 0) ::StartPage(dc->m_hDC);
+    result = DispatchPrintPage(view, dc, info);
+    if (result == 0) break;
+    if (copy + 1 < job.copies) ::EndPage(dc->m_hDC);
+  }
+  return result;
+}
+
+int DispatchPrintPage(HWND view, CDC* dc, CPrintInfo* info) {
+  CPrintStatus status;
+  PrintJobRecord& job = CurrentJob();
+  KeyTable keys(job);
+  if (!keys.view->valid()) {
+    status.ReportPrintError(view, 1, 0);
+    return 0;
+  }
+  const int page = info != nullptr ? int(info->m_nCurPage) : 1;
+  if (IsMultiCardPaper(job)) return PrintMultiCardSheet(dc->m_hDC, *keys.view, page, nullptr, 0, 0);
+  switch (job.category) {
+    case 1:
+    case 2:
+    case 4: {
+      AddressRecord record;
+      const bool inTable = page >= 1 && page <= keys.view->count();
+      if (inTable && ReadAddress(keys.view->Pair(page - 1), &record)) {
+        return PrintItemFormPage(dc->m_hDC, &record, view, &job);
+      }
+      const int32_t id = inTable ? keys.view->Pair(page - 1)[0] : 0;
+      const int32_t key = inTable ? keys.view->Pair(page - 1)[1] : 0;
+      return status.ReportFontOrDataError(view, 2, 0, id, key) == IDYES ? 0 : 1;
+    }
+    default:
+      return 0;
+  }
+}
+
+int PrintItemFormPage(HDC dc, const AddressRecord* record, HWND report, const PrintJobRecord* job) {
+  PrintJobRecord& current = CurrentJob();
+  if (job != &current) current = *job;
+  ItemForm form;
+  const bool loaded = LoadJobForm(current, &form);
+  if (!loaded || form.items.empty()) {
+    if (report != 0) CPrintStatus().ReportPrintError(report, loaded ? 4 : 5, 0);
+    return 0;
+  }
+  ItemPageState state(dc, current);
+  DrawForm(dc, form, current, record, 0, 0);
+  return 1;
+}
+
+int PrintMultiCardSheet(HDC dc, const KeyTableView& keys, int page, int* failed, HWND progress, HWND report) {
+  const PrintJobRecord& job = CurrentJob();
+  ItemForm form;
+  const bool loaded = LoadJobForm(job, &form);
+  if (!loaded || form.items.empty()) {
+    if (report != 0) CPrintStatus().ReportPrintError(report, loaded ? 4 : 5, 0);
+    return 0;
+  }
+  const bool upright = job.paperWidth < job.paperHeight;
+  const int w = upright ? 1050 : 1500, h = upright ? 1500 : 1050;
+  const int cells[4][2] = {{0, 0}, {w, 0}, {0, h}, {w, h}};
+  const bool whole = page == -1;
+  int next = whole ? 0 : 4 * (page - 1);
+  if (next < 0) return 0;
+  ItemPageState state(dc, job);
+  while (next < keys.count()) {
+    // A record that cannot be read leaves its cell empty.
+    for (int cell = 0; cell < 4 && next < keys.count(); ++cell) {
+      const int32_t* key = keys.Pair(next++);
+      AddressRecord record;
+      if (!ReadAddress(key, &record)) {
+        if (report != 0 && CPrintStatus().ReportFontOrDataError(report, 2, 0, key[0], key[1]) == IDYES) return 0;
+        continue;
+      }
+      DrawForm(dc, form, job, &record, cells[cell][0], cells[cell][1]);
+    }
+    if (!whole) return 1;
+    if (next >= keys.count() || job.testPrint == 1) break;
+    const int ended = ::EndPage(dc);
+    const int started = ended >= 0 ? ::StartPage(dc) : 0;
+    if (ended < 0 || started == -1) {
+      if (report != 0 && progress != 0 && failed != nullptr) {
+        ::ShowWindow(progress, SW_HIDE);
+        CPrintStatus().ReportPrintError(report, ended < 0 ? ended : -1, ended < 0 ? kEndPageStep : kStartPageStep);
+        *failed = 1;
+      }
+      return 0;
+    }
+  }
+  return 0;
+}
