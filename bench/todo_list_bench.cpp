@@ -17,7 +17,7 @@
 #include "data/store/data_file_ops.h"
 #include "data/store/record_write.h"
 #include "platform/base/calendar_days.h"
-#include "schedule/records/entry_records.h"
+#include "util/records/entry_records.h"
 #include "schedule/records/link_list.h"
 #include "schedule/records/stored_entry.h"
 #include "schedule/todo/todo_list_loader.h"

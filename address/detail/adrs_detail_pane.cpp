@@ -16,51 +16,15 @@
 #include "platform/ui/ui.h"
 #include "util/module_messages.h"
 
-namespace {
-
-constexpr char kFillerRowText[] = "9";
-
-}  // namespace
-
-BEGIN_MESSAGE_MAP(CAdrsDetailPane, CListBox)
-  ON_WM_SIZE()
+BEGIN_MESSAGE_MAP(CAdrsDetailPane, CPaneListBox)
   ON_WM_KEYDOWN()
   ON_WM_LBUTTONDOWN()
   ON_WM_LBUTTONUP()
   ON_WM_LBUTTONDBLCLK()
   ON_WM_MOUSEMOVE()
-  ON_WM_ERASEBKGND()
 END_MESSAGE_MAP()
 
-CAdrsDetailPane::CAdrsDetailPane(CWnd* view, CScrollBar* scrollBar) : m_view(view), m_scrollBar(scrollBar) {
-  Create(WS_CHILD | WS_VISIBLE | WS_TABSTOP | LBS_OWNERDRAWFIXED | LBS_HASSTRINGS | LBS_NOINTEGRALHEIGHT,
-         RECT{0, 0, 0, 0}, view, kDetailPaneId);
-  CreateDetailFont();
-}
-
-CAdrsDetailPane::~CAdrsDetailPane() {
-  if (::IsWindow(m_hWnd)) DestroyWindow();
-}
-
-void CAdrsDetailPane::CreateDetailFont() {
-  const DataPrefs* prefs = CurrentDataPrefs();
-  char face[33] = "ＭＳ ゴシック";
-  int points = 10;
-  if (prefs != nullptr && prefs->addressFonts[1].faceName[0] != '\0') {
-    std::memcpy(face, prefs->addressFonts[1].faceName, 32);
-    face[32] = '\0';
-    if (prefs->addressFonts[1].points > 0 && prefs->addressFonts[1].points < 100) points = prefs->addressFonts[1].points;
-  }
-  m_font.DeleteObject();
-  m_font.CreatePointFont(points * 10, face);
-  HDC dc = ::GetDC(m_hWnd);
-  HGDIOBJ old = ::SelectObject(dc, m_font.m_hObject);
-  ::GetTextMetricsA(dc, &m_textMetrics);
-  ::SelectObject(dc, old);
-  ::ReleaseDC(m_hWnd, dc);
-  SetFont(HFONT(m_font.m_hObject), FALSE);
-  SetItemHeight(0, UINT(m_textMetrics.tmHeight + 7));
-}
+CAdrsDetailPane::CAdrsDetailPane(CWnd* view, CScrollBar* scrollBar) : CPaneListBox(view, scrollBar, kDetailPaneId, 0) {}
 
 int CAdrsDetailPane::DetailKind() const {
   HGLOBAL records = GetRecordsHandle();
@@ -89,41 +53,11 @@ void CAdrsDetailPane::Rebuild() {
     std::snprintf(key, sizeof key, " %i", row.entry + 100);
     SetItemData(AddString(key), DWORD_PTR(row.entry + 1));
   }
-  if (m_scrollBar != nullptr) m_scrollBar->SetScrollRange(0, std::max(0, int(m_rows.size()) - 1), FALSE);
-  for (int i = 0; i < 50; ++i) SetItemData(AddString(kFillerRowText), 0);
+  AddFillerRows();
   ScrollTo(0);
   SetCurSel(0);
   SetRedraw(TRUE);
   Invalidate(FALSE);
-}
-
-bool CAdrsDetailPane::Scrollable() const {
-  RECT client;
-  ::GetClientRect(m_hWnd, &client);
-  int height = std::max(1, GetItemHeight(0));
-  return client.bottom / height < GetCount() - 50;
-}
-
-void CAdrsDetailPane::UpdateScrollBar() {
-  if (m_scrollBar == nullptr) return;
-  int rows = GetCount();
-  m_scrollBar->SetScrollRange(0, rows > 50 ? rows - 51 : 0, FALSE);
-  m_scrollBar->EnableScrollBar(Scrollable() ? ESB_ENABLE_BOTH : ESB_DISABLE_BOTH);
-}
-
-void CAdrsDetailPane::ScrollTo(int position) {
-  UpdateScrollBar();
-  if (m_scrollBar != nullptr) m_scrollBar->SetScrollPos(position);
-  SetTopIndex(position);
-}
-
-void CAdrsDetailPane::OnSize(UINT, int, int cy) {
-  Default();
-  int height = std::max(1, GetItemHeight(0));
-  m_rowsPerPage = cy / height + (height - cy % height <= 2 ? 1 : 0);
-  int position = Scrollable() && m_scrollBar != nullptr ? m_scrollBar->GetScrollPos() : 0;
-  ScrollTo(position);
-  SetCurSel(position);
 }
 
 int CAdrsDetailPane::NameColumnWidth() const {
@@ -193,34 +127,12 @@ BOOL CAdrsDetailPane::CopyAsText() {
 }
 
 void CAdrsDetailPane::OnKeyDown(UINT key, UINT, UINT) {
+  if (MoveByKey(key)) return;
   HWND frame = ModuleFrameOf(m_view);
-  int step = std::max(1, m_rowsPerPage - 1);
-  int minimum = 0;
-  int maximum = 0;
-  if (m_scrollBar != nullptr) m_scrollBar->GetScrollRange(&minimum, &maximum);
-  int position = m_scrollBar != nullptr ? m_scrollBar->GetScrollPos() : 0;
   int current = GetCurSel();
   switch (key) {
-    case VK_TAB:
-      if (m_view != nullptr) {
-        bool back = (::GetKeyState(VK_SHIFT) & 0x8000) != 0;
-        if (HWND next = ::GetNextDlgTabItem(m_view->m_hWnd, m_hWnd, back); next != 0) ::SetFocus(next);
-      }
-      return;
     case VK_RETURN:
       if (m_currentRecord >= 0) ::PostMessageA(frame, WM_COMMAND, kChangeAddressCommand, 0);
-      return;
-    case VK_PRIOR:
-      if (Scrollable()) ScrollTo(std::max(minimum, position + 1 - m_rowsPerPage));
-      return;
-    case VK_NEXT:
-      if (Scrollable()) ScrollTo(std::min(maximum, position + step));
-      return;
-    case VK_UP:
-      if (current > 0 && GetItemData(current - 1) != 0) SetCurSel(current - 1);
-      return;
-    case VK_DOWN:
-      if (current >= 0 && current + 1 < GetCount() && GetItemData(current + 1) != 0) SetCurSel(current + 1);
       return;
     case VK_INSERT: ::PostMessageA(frame, WM_COMMAND, kNewAddressCommand, 0); return;
     case VK_DELETE:
@@ -234,9 +146,8 @@ void CAdrsDetailPane::OnKeyDown(UINT key, UINT, UINT) {
 void CAdrsDetailPane::OnLButtonDown(UINT, CPoint point) {
   SetCapture();
   SetFocus();
-  int height = std::max(1, GetItemHeight(0));
-  int row = GetTopIndex() + std::max(0, int(point.y)) / height;
-  if (row < GetCount() && GetItemData(row) != 0) {
+  int row = RowAt(point);
+  if (row >= 0 && GetItemData(row) != 0) {
     SetCurSel(row);
     RECT outline;
     ::GetClientRect(m_hWnd, &outline);

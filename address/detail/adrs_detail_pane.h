@@ -8,17 +8,15 @@
 #include <vector>
 
 #include "address/detail/detail_rows.h"
+#include "address/view/pane_list_box.h"
 #include "address/view/record_pane.h"
 #include "address/view/trash_drag.h"
-#include "platform/afx/control_classes.h"
-#include "platform/afx/gdi_classes.h"
 
 inline constexpr UINT kDetailPaneId = 40007;
 
-class CAdrsDetailPane : public CListBox, public RecordPane {
+class CAdrsDetailPane : public CPaneListBox, public RecordPane {
  public:
   CAdrsDetailPane(CWnd* view, CScrollBar* scrollBar);
-  ~CAdrsDetailPane() override;
 
   void SetCurrentRecord(int recordIndex) override { m_currentRecord = int16_t(recordIndex); }
   int16_t CurrentRecord() const { return m_currentRecord; }
@@ -30,35 +28,23 @@ class CAdrsDetailPane : public CListBox, public RecordPane {
   void Rebuild();
   // Puts the rows on the clipboard as text; FALSE when the clipboard could not take them.
   BOOL CopyAsText();
-  int GetLinesPerPage() const { return m_rowsPerPage; }
   const std::vector<DetailRow>& Rows() const { return m_rows; }
-  void ScrollTo(int position);
 
   void DrawItem(LPDRAWITEMSTRUCT item) override;
 
  protected:
-  void OnSize(UINT type, int cx, int cy);
   void OnKeyDown(UINT key, UINT repeat, UINT flags);
   void OnLButtonDown(UINT flags, CPoint point);
   void OnLButtonUp(UINT flags, CPoint point);
   void OnLButtonDblClk(UINT flags, CPoint point);
   void OnMouseMove(UINT flags, CPoint point);
-  BOOL OnEraseBkgnd(CDC*) { return TRUE; }
   DECLARE_MESSAGE_MAP()
 
  private:
-  void CreateDetailFont();
-  bool Scrollable() const;
-  void UpdateScrollBar();
   int NameColumnWidth() const;
 
-  CWnd* m_view;
-  CScrollBar* m_scrollBar;
-  TEXTMETRICA m_textMetrics{};
-  CFont m_font;
   TrashDrag m_trashDrag;
   int16_t m_currentRecord = -1;
-  int m_rowsPerPage = 0;
   int m_formOverride = 0;
   std::vector<DetailRow> m_rows;
 };

@@ -96,6 +96,9 @@ inline constexpr UINT kLastOrderCommand = 35027;
 
 // Private commands of the module's windows.
 inline constexpr UINT kPreviousTabCommand = 40100;
+inline constexpr UINT kAddLinkCommand = 40102;
+inline constexpr UINT kLinkStepLeftCommand = 40136;
+inline constexpr UINT kLinkStepRightCommand = 40137;
 inline constexpr UINT kNextTabCommand = 40101;
 inline constexpr UINT kCurrentRecordChanged = 40142;
 inline constexpr UINT kToggleCurrentMarkCommand = 40508;
@@ -108,5 +111,12 @@ inline constexpr UINT kTableControlId = 40006;
 inline constexpr UINT kVerticalSplitBar = 40500;
 inline constexpr UINT kHorizontalSplitBar = 40501;
 inline constexpr UINT kFirstColumnCaption = 40200;
+inline constexpr UINT kLastColumnCaption = 40276;
+// The items of the other columns: 35100 + item below 100 and 35177-35182 for six items past
+// it; the home and work telephones of phone type n at 38000 + n and 39000 + n.
+inline constexpr UINT kFirstColumnItemCommand = 35100;
+inline constexpr UINT kLastColumnItemCommand = 35182;
+inline constexpr UINT kFirstHomePhoneItemCommand = 38000;
+inline constexpr UINT kFirstWorkPhoneItemCommand = 39000;
 inline constexpr UINT kPicturePaneId = 40140;
 inline constexpr UINT kViewControlId = 0xFFFF;

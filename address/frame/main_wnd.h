@@ -67,8 +67,8 @@ class CMainWnd : public CFrameWnd {
  private:
   // The function on screen and the split words of the data-file preferences.
   SplitState CurrentSplit() const;
-  // Whether the link pane has the focus (no link pane yet: never).
-  bool LinkPaneFocused() const { return false; }
+  // Whether the link pane has the focus.
+  bool LinkPaneFocused() const { return m_view != nullptr && m_view->LinkPaneFocused(); }
 
   CToolTipCtrl m_toolTip;
   RECT m_viewRect{};

@@ -52,6 +52,8 @@ class CAdrsListPane : public CListBox {
   void ScrollTo(int position);
   // Sets a column's width from a border dragged to x (0 for columns passed over).
   void SetColumnWidth(int column, int x);
+  // The column whose right border lies within a pixel of x; -1 none.
+  int ColumnBorderAt(int x) const;
   // The line of a column-border drag, erasing the previous one unless it is the first move.
   void DrawResizeLine(CPoint point, BOOL firstMove);
 
@@ -84,8 +86,6 @@ class CAdrsListPane : public CListBox {
   void UpdateScrollBars();
   // Whether more rows than fit are there to scroll.
   bool Scrollable() const;
-  // The column whose right border lies within a pixel of x; -1 none.
-  int ColumnBorderAt(int x) const;
   // The bitmap a row is drawn into, kept from row to row while the row size stays.
   HDC RowBuffer(HDC screen, int width, int height);
   void FreeRowBuffer();

@@ -18,11 +18,14 @@
 #include "address/frame/address_commands.h"
 #include "address/frame/frame_layout.h"
 #include "address/frame/printing_library.h"
+#include "address/link/adrs_link_pane.h"
 #include "address/table/adrs_list_pane.h"
+#include "address/table/column_size_bar.h"
 #include "address/table/list_column_layouts.h"
 #include "address/table/list_columns.h"
 #include "address/view/address_image_frame.h"
 #include "address/view/caption_bar.h"
+#include "address/view/column_menu.h"
 #include "address/view/map_dlg.h"
 #include "address/view/view_fonts.h"
 #include "data/store/record_bookkeeping.h"
@@ -37,6 +40,7 @@ constexpr const char* kTabCaptions[13] = {"あ", "か", "さ", "た", "な", "�
 // By FormatButton.
 constexpr UINT kFormatCommands[4] = {kDetailListCommand, kCardCommand, kLabelCommand, kPictureCommand};
 constexpr const char* kFormatCaptions[4] = {"明細", "名刺", "宛名", "画像"};
+constexpr const char* kLinkKindCaptions[5] = {"ｽｹｼﾞｭｰﾙ", "To-Do", "住所録", "ﾒﾓ帳", "ﾄﾞｷｭﾒﾝﾄ"};
 constexpr COLORREF kViewGrey = RGB(192, 192, 192);
 constexpr COLORREF kBandNavy = RGB(0, 0, 128);
 
@@ -113,8 +117,20 @@ BEGIN_MESSAGE_MAP(CAdrsView, CStatic)
   ON_COMMAND(kToggleCurrentMarkCommand, OnToggleCurrentMark)
   ON_COMMAND(kClearMarksCommand, OnClearMarks)
   ON_COMMAND(kCurrentRecordChanged, OnCurrentRecordChanged)
-  ON_COMMAND(kDeleteCommand, OnDeleteOrCut)
-  ON_COMMAND(kCutCommand, OnDeleteOrCut)
+  ON_COMMAND_RANGE(kDeleteCommand, kDeleteCommand, OnDeleteOrCut)
+  ON_COMMAND_RANGE(kCutCommand, kCutCommand, OnDeleteOrCut)
+  ON_COMMAND_RANGE(kFirstLinkKindCommand, kNoLinkKindCommand, OnLinkKind)
+  ON_CONTROL_RANGE(BN_DOUBLECLICKED, kFirstLinkKindCommand, kNoLinkKindCommand - 1, OnLinkKindDoubleClick)
+  ON_COMMAND_RANGE(kFirstNewLinkCommand, kLastNewLinkCommand, OnNewLinkOfKind)
+  ON_COMMAND(kLinkJumpCommand, OnJumpToLinkTarget)
+  ON_COMMAND_RANGE(kLinkStepLeftCommand, kLinkStepRightCommand, OnScrollLinkButtons)
+  ON_UPDATE_COMMAND_UI_RANGE(kFirstLinkKindCommand, kNoLinkKindCommand, OnUpdateLinkKind)
+  ON_UPDATE_COMMAND_UI(kLinkJumpCommand, OnUpdateLinkJump)
+  ON_COMMAND_RANGE(kFirstColumnCaption, kLastColumnCaption, OnColumnCaption)
+  ON_COMMAND_RANGE(kFirstOrderCommand, kLastOrderCommand, OnFirstColumnItem)
+  ON_COMMAND_RANGE(kFirstColumnItemCommand, kLastColumnItemCommand, OnColumnItem)
+  ON_COMMAND_RANGE(kFirstHomePhoneItemCommand, kFirstHomePhoneItemCommand + 99, OnColumnItem)
+  ON_COMMAND_RANGE(kFirstWorkPhoneItemCommand, kFirstWorkPhoneItemCommand + 99, OnColumnItem)
   ON_COMMAND(kColumnsChanged, OnColumnsChanged)
   ON_COMMAND_RANGE(kVerticalSplitBar, kHorizontalSplitBar, OnSplitBarMoved)
   ON_COMMAND(kListEditCommand, OnListEditMode)
@@ -138,15 +154,17 @@ BEGIN_MESSAGE_MAP(CAdrsView, CStatic)
   ON_UPDATE_COMMAND_UI(kWebMapSourceCommand, OnUpdateMapSourceWeb)
 END_MESSAGE_MAP()
 
-CAdrsView::CAdrsView() : m_currentTab(kAllTabCommand) {}
+CAdrsView::CAdrsView() : m_linkKind(kNoLinkKindCommand), m_linkModules(FindLinkModules()), m_currentTab(kAllTabCommand) {}
 
 CAdrsView::~CAdrsView() {
   m_captions.clear();
+  m_captionStrip.reset();
   m_table.reset();
   m_detail.reset();
   m_picture.reset();
   m_card.reset();
   m_label.reset();
+  m_link.reset();
   m_caption.reset();
   FreeAddressLists();
   ClearPendingChange();
@@ -180,6 +198,9 @@ int CAdrsView::OnCreate(LPCREATESTRUCTA) {
   m_tableVScroll.Create(WS_CHILD | WS_VISIBLE | SBS_VERT | SBS_RIGHTALIGN, RECT{0, 0, 32, 32}, this, 0xFFFF);
   m_tableHScroll.Create(WS_CHILD | WS_VISIBLE | SBS_HORZ | SBS_BOTTOMALIGN, RECT{0, 0, 32, 32}, this, 0xFFFF);
   m_table = std::make_unique<CAdrsListPane>(this, &m_tableVScroll, &m_tableHScroll);
+  // Under the column captions, which are made later.
+  m_captionStrip = std::make_unique<CColumnSizeBar>(this, m_table.get());
+  m_table->SetCaptionWindow(m_captionStrip.get());
   m_verticalSplit = std::make_unique<CSplitBar>(this, kVerticalSplitBar, 0);
   m_horizontalSplit = std::make_unique<CSplitBar>(this, kHorizontalSplitBar, 1);
   m_homeTab.CreateButton(this, kHomeAddressTab, "自　宅", kGothic10);
@@ -194,6 +215,12 @@ int CAdrsView::OnCreate(LPCREATESTRUCTA) {
   m_table->AddRecordPane(m_card.get());
   m_label = std::make_unique<CAddressImageFrame>(this);
   m_table->AddRecordPane(m_label.get());
+  m_linkScroll.Create(WS_CHILD | WS_VISIBLE | SBS_VERT | SBS_RIGHTALIGN, RECT{0, 0, 32, 32}, this, 0xFFFF);
+  m_link = std::make_unique<CAdrsLinkPane>(this, &m_linkScroll);
+  m_table->AddRecordPane(m_link.get());
+  m_linkLeft.CreateButton(this, kLinkStepLeftCommand, "", -1);
+  for (int i = 0; i < 5; ++i) m_linkButtons[i].CreateButton(this, kFirstLinkKindCommand + UINT(i), kLinkKindCaptions[i], kGothic10);
+  m_linkRight.CreateButton(this, kLinkStepRightCommand, "", -1);
   m_indexTabs[12].SetPressed();
   return 0;
 }
@@ -256,6 +283,7 @@ void CAdrsView::PlaceChildren() {
   MoveChild(*m_table, l.table, table);
   MoveChild(m_tableVScroll, l.tableVScroll, table);
   MoveChild(m_tableHScroll, l.tableHScroll, table);
+  MoveChild(*m_captionStrip, l.captionStrip, table);
   bool detail = l.detailArea && s.detailList;
   MoveChild(*m_detail, l.detailList, detail);
   MoveChild(m_detailScroll, l.detailScroll, detail);
@@ -271,7 +299,11 @@ void CAdrsView::PlaceChildren() {
   MoveChild(*m_verticalSplit, l.verticalSplit, vertical);
   m_verticalSplit->SetPosition(l.splitX, 0);
   m_verticalSplit->SetLimits(l.limits[0], l.limits[1], l.limits[2], l.limits[3]);
-  MoveChild(*m_horizontalSplit, l.horizontalSplit, detail && l.linkPane.bottom > l.linkPane.top);
+  bool links = detail && l.linkPane.bottom > l.linkPane.top;
+  MoveChild(*m_horizontalSplit, l.horizontalSplit, links);
+  MoveChild(*m_link, l.linkPane, links);
+  MoveChild(m_linkScroll, l.linkScroll, links);
+  PlaceLinkButtons(links);
   m_horizontalSplit->SetPosition(l.splitX, l.splitY);
   m_horizontalSplit->SetLimits(l.limits[0], l.limits[1], l.limits[2], l.limits[3]);
   LayoutColumnCaptions();
@@ -334,6 +366,7 @@ void CAdrsView::OnPaint() {
     } else if (otherPane) {
       FrameAround(dc, l.rightPlace);
     }
+    if (m_link != nullptr && m_link->IsWindowVisible()) FrameAround(dc, l.linkPane);
   } else {
     FrameAround(dc, l.table);
   }
@@ -408,9 +441,12 @@ void CAdrsView::OnSetFocus(CWnd*) {
 void CAdrsView::OnVScroll(UINT code, UINT position, CWnd* bar) {
   if (code == SB_ENDSCROLL || bar == nullptr) return;
   bool table = bar->m_hWnd == m_tableVScroll.m_hWnd;
-  if (!table && bar->m_hWnd != m_detailScroll.m_hWnd) return;
-  CScrollBar& scroll = table ? m_tableVScroll : m_detailScroll;
-  int page = std::max(1, table ? m_table->GetVisibleRowCount() : m_detail->GetLinesPerPage());
+  CPaneListBox* pane = nullptr;
+  if (bar->m_hWnd == m_detailScroll.m_hWnd) pane = m_detail.get();
+  if (bar->m_hWnd == m_linkScroll.m_hWnd) pane = m_link.get();
+  if (!table && pane == nullptr) return;
+  CScrollBar& scroll = table ? m_tableVScroll : (pane == m_detail.get() ? m_detailScroll : m_linkScroll);
+  int page = std::max(1, table ? m_table->GetVisibleRowCount() : pane->GetLinesPerPage());
   int minimum = 0;
   int maximum = 0;
   scroll.GetScrollRange(&minimum, &maximum);
@@ -430,7 +466,7 @@ void CAdrsView::OnVScroll(UINT code, UINT position, CWnd* bar) {
   if (table) {
     m_table->ScrollTo(next);
   } else {
-    m_detail->ScrollTo(next);
+    pane->ScrollTo(next);
   }
 }
 
@@ -689,12 +725,137 @@ void CAdrsView::OnCurrentRecordChanged() {
   m_picture->LoadPicture();
   m_card->Invalidate(FALSE);
   m_label->Invalidate(FALSE);
+  m_link->PostMessage(WM_COMMAND, m_linkKind, 0);
   PlaceAddressTabs(m_layout.detailArea && Settings().detailList);
   InvalidateRect(&m_layout.status, FALSE);
 }
 
-void CAdrsView::OnDeleteOrCut() {
-  if (::GetFocus() == m_picture->m_hWnd) m_picture->DeletePicture();
+void CAdrsView::OnDeleteOrCut(UINT command) {
+  HWND focus = ::GetFocus();
+  if (focus == m_picture->m_hWnd) {
+    m_picture->DeletePicture();
+  } else if (focus == m_link->m_hWnd && command == kDeleteCommand) {
+    m_link->DeleteLink();
+  }
+}
+
+bool CAdrsView::LinkPaneFocused() const { return m_link != nullptr && ::GetFocus() == m_link->m_hWnd; }
+
+void CAdrsView::SetLinkModules(const LinkModules& modules) {
+  m_linkModules = modules;
+  PlaceLinkButtons(m_link != nullptr && m_link->IsWindowVisible());
+}
+
+void CAdrsView::PlaceLinkButtons(bool shown) {
+  // The tabs that can be shown, in order: schedule and to-do need the schedule module, the
+  // memo tab the memo pad.
+  std::vector<int> available;
+  for (int i = 0; i < 5; ++i) {
+    bool present = i == 2 || i == 4 || (i < 2 && m_linkModules.schedule) || (i == 3 && m_linkModules.memo);
+    if (present) available.push_back(i);
+  }
+  const ViewLayout& l = m_layout;
+  int x0 = l.linkPane.left;
+  HDC dc = ::GetDC(m_hWnd);
+  SIZE link = MeasureViewText(dc, "ｽｹｼﾞｭｰﾙ", kGothic10);
+  ::ReleaseDC(m_hWnd, dc);
+  int width = link.cx + 2;
+  int height = link.cy + 2;
+  int step = width / 4;
+  m_linkRow = ComputeLinkButtonLayout(m_clientWidth, x0, int(available.size()), width, step);
+  m_firstLinkButton = std::clamp(m_firstLinkButton, 0, std::max(0, int(available.size()) - m_linkRow.shown));
+  int y = m_clientHeight - height - 7;
+  int x = x0 + 6;
+  bool steps = shown && m_linkRow.stepButtons;
+  MoveChild(m_linkLeft, RECT{x, y, x + step, y + height}, steps);
+  if (m_linkRow.stepButtons) x = x0 + step + 7;
+  for (int i = 0; i < 5; ++i) {
+    auto at = std::find(available.begin(), available.end(), i);
+    int slot = at == available.end() ? -1 : int(at - available.begin()) - m_firstLinkButton;
+    bool placed = shown && slot >= 0 && slot < m_linkRow.shown;
+    MoveChild(m_linkButtons[i], RECT{x, y, x + m_linkRow.buttonWidth, y + height}, placed);
+    if (placed) x += m_linkRow.buttonWidth + 1;
+  }
+  MoveChild(m_linkRight, RECT{x, y, x + step, y + height + 2}, steps);
+}
+
+void CAdrsView::OnLinkKind(UINT command) {
+  auto button = [&](UINT kind) -> CTabButton* {
+    return kind >= kFirstLinkKindCommand && kind < kNoLinkKindCommand ? &m_linkButtons[kind - kFirstLinkKindCommand] : nullptr;
+  };
+  UINT kind = command;
+  if (command != m_linkKind) {
+    if (CTabButton* old = button(m_linkKind); old != nullptr) {
+      old->ClearPressed();
+      old->Invalidate(FALSE);
+    }
+    if (CTabButton* chosen = button(command); chosen != nullptr) {
+      chosen->SetPressed();
+      chosen->Invalidate(FALSE);
+    }
+  } else if (CTabButton* same = button(command); same != nullptr && same->IsPressed()) {
+    // The kind shown chosen again turns the list off.
+    same->ClearPressed();
+    same->Invalidate(FALSE);
+    kind = kNoLinkKindCommand;
+  }
+  m_link->SetLinkKind(kind);
+  m_link->PostMessage(WM_COMMAND, kind, 0);
+  m_linkKind = kind;
+}
+
+void CAdrsView::OnLinkKindDoubleClick(UINT command) {
+  CTabButton& current = m_linkButtons[command - kFirstLinkKindCommand];
+  if (command == m_linkKind && current.IsPressed()) {
+    m_link->SendMessage(WM_COMMAND, kAddLinkCommand, 0);
+    return;
+  }
+  current.SetPressed();
+  current.Invalidate(FALSE);
+}
+
+void CAdrsView::OnNewLinkOfKind(UINT command) {
+  UINT kind = kFirstLinkKindCommand + (command - kFirstNewLinkCommand);
+  if (kind != m_linkKind && m_linkKind >= kFirstLinkKindCommand && m_linkKind < kNoLinkKindCommand) {
+    m_linkButtons[m_linkKind - kFirstLinkKindCommand].ClearPressed();
+    m_linkButtons[m_linkKind - kFirstLinkKindCommand].Invalidate(FALSE);
+  }
+  m_linkButtons[kind - kFirstLinkKindCommand].SetPressed();
+  m_linkButtons[kind - kFirstLinkKindCommand].Invalidate(FALSE);
+  m_linkKind = kind;
+  m_link->SetLinkKind(kind);
+  m_link->PostMessage(WM_COMMAND, kind, 0);
+  OnLinkKindDoubleClick(kind);
+}
+
+void CAdrsView::OnJumpToLinkTarget() { m_link->PostMessage(WM_COMMAND, kLinkJumpCommand, 0); }
+
+void CAdrsView::OnScrollLinkButtons(UINT command) {
+  int available = 3 + (m_linkModules.schedule ? 2 : 0) + (m_linkModules.memo ? 1 : 0);
+  if (command == kLinkStepLeftCommand) {
+    if (m_firstLinkButton == 0) {
+      MessageBeep(0);
+      return;
+    }
+    --m_firstLinkButton;
+  } else {
+    // The document tab is the last one.
+    if (m_firstLinkButton + m_linkRow.shown >= available) {
+      MessageBeep(0);
+      return;
+    }
+    ++m_firstLinkButton;
+  }
+  PlaceLinkButtons(m_link->IsWindowVisible());
+}
+
+void CAdrsView::OnUpdateLinkKind(CCmdUI* ui) {
+  ui->Enable(TRUE);
+  ui->SetCheck(ui->m_nID == m_linkKind);
+}
+
+void CAdrsView::OnUpdateLinkJump(CCmdUI* ui) {
+  ui->Enable(LinkPaneFocused() && m_link->LinkOfRow(m_link->GetCurSel()) != nullptr);
 }
 
 void CAdrsView::RealizePalettes(CWnd* mainWindow) {
@@ -714,17 +875,82 @@ void CAdrsView::RefreshColumnCaptions() {
   std::vector<ListColumn> columns = CurrentListColumns();
   while (m_captions.size() > columns.size()) m_captions.pop_back();
   for (size_t i = 0; i < columns.size(); ++i) {
-    char name[64] = {};
-    GetItemName(columns[i].item, name, sizeof name);
+    // The item's entry in the caption's pop-up; items no pop-up offers (list-edit mode's) by
+    // their names.
+    std::string caption = ColumnItemCaption(i == 0 ? kFirstColumnPopup : kOtherColumnsPopup, columns[i].item);
+    if (caption.empty()) {
+      char name[64] = {};
+      GetItemName(columns[i].item, name, sizeof name);
+      caption = name;
+    }
     if (i == m_captions.size()) {
       m_captions.push_back(std::make_unique<CTabButton>());
-      m_captions.back()->CreateButton(this, kFirstColumnCaption + UINT(i), name, kGothic10);
+      m_captions.back()->CreateButton(this, kFirstColumnCaption + UINT(i), caption.c_str(), kGothic10);
     } else {
-      m_captions[i]->SetCaption(name);
+      m_captions[i]->SetCaption(caption.c_str());
       m_captions[i]->Invalidate(FALSE);
     }
   }
   LayoutColumnCaptions();
+}
+
+void CAdrsView::OnColumnCaption(UINT command) {
+  size_t column = command - kFirstColumnCaption;
+  if (InListEditMode() || column >= m_captions.size()) return;
+  CTabButton& button = *m_captions[column];
+  button.ClearPressed();
+  if (column == 0) {
+    ShowColumnMenu(button, kFirstColumnPopup, 0);
+    return;
+  }
+  m_currentColumn = int(column);
+  ShowColumnMenu(button, kOtherColumnsPopup, int(column));
+}
+
+void CAdrsView::ShowColumnMenu(CTabButton& button, int popup, int column) {
+  std::vector<ListColumn> columns = CurrentListColumns();
+  std::vector<ColumnMenuItem> items = ColumnMenuItems(popup);
+  // Columns of menu items as high as the screen.
+  int itemHeight = std::max(1, GetSystemMetrics(SM_CYMENU));
+  int perColumn = std::max(1, GetSystemMetrics(SM_CYSCREEN) / itemHeight);
+  HMENU menu = CreatePopupMenu();
+  for (size_t i = 0; i < items.size(); ++i) {
+    bool elsewhere = false;
+    for (size_t c = 0; c < columns.size(); ++c)
+      if (int(c) != column && columns[c].item == items[i].item) elsewhere = true;
+    UINT flags = MF_STRING | (elsewhere ? MF_GRAYED : 0) | (i > 0 && i % size_t(perColumn) == 0 ? MF_MENUBARBREAK : 0);
+    AppendMenuA(menu, flags, items[i].command, items[i].text.c_str());
+  }
+  int menuColumns = int((items.size() + size_t(perColumn) - 1) / size_t(perColumn));
+  RECT placed;
+  ::GetWindowRect(button.m_hWnd, &placed);
+  TrackPopupMenu(menu, (menuColumns >= 3 ? TPM_CENTERALIGN : TPM_LEFTALIGN) | TPM_RIGHTBUTTON, placed.left + 2,
+                 placed.bottom - 2, 0, m_hWnd, nullptr);
+  DestroyMenu(menu);
+}
+
+void CAdrsView::OnFirstColumnItem(UINT command) {
+  int item = int(command - kFirstOrderCommand);
+  std::vector<ListColumn> columns = CurrentListColumns();
+  for (size_t c = 1; c < columns.size(); ++c)
+    if (columns[c].item == item) return;
+  // The table takes the item and orders its rows by it; the captions follow.
+  if (!columns.empty() && columns[0].item != item) m_table->SendMessage(WM_COMMAND, command, 0);
+  SetFileDirty(99, 1);
+}
+
+void CAdrsView::OnColumnItem(UINT command) {
+  int item = ColumnItemOfCommand(kOtherColumnsPopup, command);
+  if (item < 0) return;
+  std::vector<ListColumn> columns = CurrentListColumns();
+  size_t column = size_t(m_currentColumn);
+  if (column > 0 && column < columns.size() && columns[column].item != item && columns[0].item != item) {
+    SetListColumnItem(int(column), uint16_t(item));
+    RefreshColumnCaptions();
+    m_table->Invalidate(FALSE);
+  }
+  SaveListColumns();
+  SetFileDirty(99, 1);
 }
 
 void CAdrsView::OnColumnsChanged() {

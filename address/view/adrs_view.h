@@ -7,6 +7,8 @@
 #include <memory>
 #include <vector>
 
+#include "address/link/link_modules.h"
+#include "address/view/link_button_row.h"
 #include "address/view/split_bar.h"
 #include "address/view/view_buttons.h"
 #include "address/view/view_layout.h"
@@ -17,8 +19,10 @@ class CAddressImageFrame;
 class CAdrsCardPane;
 class CCaptionBar;
 class CAdrsDetailPane;
+class CAdrsLinkPane;
 class CAdrsListPane;
 class CAdrsPicturePane;
+class CColumnSizeBar;
 class CMapDlg;
 
 class CAdrsView : public CStatic {
@@ -34,6 +38,14 @@ class CAdrsView : public CStatic {
   CAdrsPicturePane* Picture() const { return m_picture.get(); }
   CAdrsCardPane* Card() const { return m_card.get(); }
   CAddressImageFrame* LabelFrame() const { return m_label.get(); }
+  CAdrsLinkPane* Links() const { return m_link.get(); }
+  UINT CurrentLinkKind() const { return m_linkKind; }
+  CTabButton& LinkKindButton(int i) { return m_linkButtons[i]; }
+  CStepButton& LinkStepButton(bool right) { return right ? m_linkRight : m_linkLeft; }
+  // Which modules the link kinds can point into; set before the row is laid out.
+  void SetLinkModules(const LinkModules& modules);
+  // Whether the link pane has the focus.
+  bool LinkPaneFocused() const;
   CCaptionBar* CaptionBar() const { return m_caption.get(); }
   // The palette messages of the main window: the panes that show pictures realise theirs.
   void RealizePalettes(CWnd* mainWindow);
@@ -41,6 +53,7 @@ class CAdrsView : public CStatic {
   size_t ColumnCaptionCount() const { return m_captions.size(); }
   CTabButton* ColumnCaption(size_t i) const { return m_captions[i].get(); }
   CSplitBar* VerticalSplit() const { return m_verticalSplit.get(); }
+  CColumnSizeBar* CaptionStrip() const { return m_captionStrip.get(); }
   const ViewLayout& Layout() const { return m_layout; }
   // The record the view selects after the next 32793 (null: none).
   void SetRecordToShow(const RecKey* key) { m_recordToShow = key; }
@@ -88,8 +101,20 @@ class CAdrsView : public CStatic {
   void OnToggleCurrentMark();
   void OnClearMarks();
   void OnCurrentRecordChanged();
-  // Delete and cut act on the pane that has the focus: the picture pane's picture.
-  void OnDeleteOrCut();
+  // Delete and cut act on the pane that has the focus: the picture pane's picture, the link
+  // pane's link (delete only).
+  void OnDeleteOrCut(UINT command);
+  void OnLinkKind(UINT command);
+  void OnLinkKindDoubleClick(UINT command);
+  void OnNewLinkOfKind(UINT command);
+  void OnJumpToLinkTarget();
+  void OnScrollLinkButtons(UINT command);
+  void OnUpdateLinkKind(CCmdUI* ui);
+  void OnUpdateLinkJump(CCmdUI* ui);
+  // A column caption pressed: the pop-up of the items the column can show.
+  void OnColumnCaption(UINT command);
+  void OnFirstColumnItem(UINT command);
+  void OnColumnItem(UINT command);
 
   void OnAddressTab(UINT command);
   LRESULT OnSubIndexMenu(WPARAM button, LPARAM position);
@@ -122,6 +147,10 @@ class CAdrsView : public CStatic {
   void PlaceChildren();
   // One caption button per column of the table's layout, with the item's name.
   void RefreshColumnCaptions();
+  // The link-kind tabs and their step buttons along the bottom of the link pane.
+  void PlaceLinkButtons(bool shown);
+  // Shows a caption's pop-up under its button, the items other columns show greyed.
+  void ShowColumnMenu(CTabButton& button, int popup, int column);
   // The address tabs over the detail list: home and work, or the shop tab for a shop.
   void PlaceAddressTabs(bool shown);
   // Enables each index tab exactly where its row holds records; after every rebuild of the
@@ -148,7 +177,10 @@ class CAdrsView : public CStatic {
   CScrollBar m_tableVScroll;
   CScrollBar m_tableHScroll;
   std::unique_ptr<CAdrsListPane> m_table;
+  std::unique_ptr<CColumnSizeBar> m_captionStrip;
   std::vector<std::unique_ptr<CTabButton>> m_captions;
+  // The column whose caption was pressed last.
+  int m_currentColumn = 0;
   std::unique_ptr<CSplitBar> m_verticalSplit;
   std::unique_ptr<CSplitBar> m_horizontalSplit;
   CTabButton m_homeTab;
@@ -159,6 +191,16 @@ class CAdrsView : public CStatic {
   std::unique_ptr<CAdrsPicturePane> m_picture;
   std::unique_ptr<CAdrsCardPane> m_card;
   std::unique_ptr<CAddressImageFrame> m_label;
+  CScrollBar m_linkScroll;
+  std::unique_ptr<CAdrsLinkPane> m_link;
+  CTabButton m_linkButtons[5];
+  CStepButton m_linkLeft{false};
+  CStepButton m_linkRight{true};
+  UINT m_linkKind;
+  LinkModules m_linkModules;
+  // The first link-kind tab shown, counted among the available ones, and the last row laid out.
+  int m_firstLinkButton = 0;
+  LinkButtonRow m_linkRow;
   std::unique_ptr<CCaptionBar> m_caption;
   std::unique_ptr<CMapDlg> m_map;  // made by the first map command
   ViewLayout m_layout;

@@ -44,7 +44,13 @@ END_MESSAGE_MAP()
 
 BEGIN_MESSAGE_MAP(CTabButton, CViewButton)
   ON_WM_RBUTTONDOWN()
+  ON_WM_LBUTTONDBLCLK()
 END_MESSAGE_MAP()
+
+void CTabButton::OnLButtonDblClk(UINT, CPoint) {
+  if (CWnd* parent = GetParent(); parent != nullptr)
+    parent->SendMessage(WM_COMMAND, MAKEWPARAM(UINT(GetDlgCtrlID()), BN_DOUBLECLICKED), LPARAM(m_hWnd));
+}
 
 void CTabButton::OnRButtonDown(UINT, CPoint) {
   UINT id = UINT(GetDlgCtrlID());
@@ -133,6 +139,43 @@ void CTabButton::DrawItem(LPDRAWITEMSTRUCT item) {
     RECT focus{left, r.top + 2, left + extent.cx + 2, r.bottom - 2};
     DrawFocusRect(dc, &focus);
   }
+}
+
+void CStepButton::DrawItem(LPDRAWITEMSTRUCT item) {
+  HDC dc = item->hDC;
+  RECT r = item->rcItem;
+  int w = r.right - r.left;
+  int h = r.bottom - r.top;
+  Fill(dc, r, RGB(192, 192, 192));
+  Line(dc, r.left, r.bottom - 1, r.right, r.bottom - 1, RGB(128, 128, 128));
+  Line(dc, r.right - 1, r.top, r.right - 1, r.bottom, RGB(128, 128, 128));
+  Line(dc, r.left + 1, r.bottom - 2, r.right - 1, r.bottom - 2, RGB(128, 128, 128));
+  Line(dc, r.right - 2, r.top + 1, r.right - 2, r.bottom - 1, RGB(128, 128, 128));
+  Line(dc, r.left, r.top, r.right, r.top, RGB(255, 255, 255));
+  Line(dc, r.left, r.top, r.left, r.bottom, RGB(255, 255, 255));
+  int b = (w - 1) / 2;
+  int e = (h - 1) / 2;
+  int nearX = int(b * 0.8);
+  int farX = int(w - b * 0.8 - 1);
+  int top = int(e * 0.7);
+  int bottom = int(h - e * 0.7 - 1);
+  POINT points[3];
+  if (m_right) {
+    points[0] = {r.left + nearX, r.top + top};
+    points[1] = {r.left + farX, r.top + e};
+    points[2] = {r.left + nearX, r.top + bottom};
+  } else {
+    points[0] = {r.left + farX, r.top + top};
+    points[1] = {r.left + nearX, r.top + e};
+    points[2] = {r.left + farX, r.top + bottom};
+  }
+  HGDIOBJ oldBrush = SelectObject(dc, GetStockObject(BLACK_BRUSH));
+  HGDIOBJ oldPen = SelectObject(dc, GetStockObject(BLACK_PEN));
+  Polygon(dc, points, 3);
+  SelectObject(dc, oldPen);
+  SelectObject(dc, oldBrush);
+  if ((item->itemState & ODS_FOCUS) != 0) DrawFocusRect(dc, &r);
+  if ((item->itemState & ODS_FOCUS) != 0 && (item->itemState & ODS_SELECTED) != 0) DrawFocusRect(dc, &r);
 }
 
 void CArrowButton::DrawItem(LPDRAWITEMSTRUCT item) {

@@ -40,7 +40,19 @@ class CTabButton : public CViewButton {
 
  protected:
   void OnRButtonDown(UINT flags, CPoint point);
+  // A double click tells the view (BN_DOUBLECLICKED) instead of clicking twice.
+  void OnLButtonDblClk(UINT flags, CPoint point);
   DECLARE_MESSAGE_MAP()
+};
+
+// A button that steps the row of link-kind tabs: grey, a black triangle to the left or right.
+class CStepButton : public CViewButton {
+ public:
+  explicit CStepButton(bool right) : m_right(right) {}
+  void DrawItem(LPDRAWITEMSTRUCT item) override;
+
+ private:
+  bool m_right;
 };
 
 // An arrow of the navigation: left for the previous ones, right for the next ones.

@@ -8,7 +8,7 @@
 #include "platform/afx/ctime.h"
 
 #include "platform/afx/afx.h"
-#include "schedule/records/entry_records.h"
+#include "util/records/entry_records.h"
 
 // The schedule font of the preferences, struck out and slanted as asked.
 void CreateScheduleFont(CFont* font, bool strikeOut = false, bool italic = false);

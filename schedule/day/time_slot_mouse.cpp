@@ -13,7 +13,7 @@
 #include "schedule/day/entry_request.h"
 #include "schedule/frame/main_wnd.h"
 #include "schedule/module/sched_app.h"
-#include "schedule/records/entry_records.h"
+#include "util/records/entry_records.h"
 #include "schedule/view/item_menu.h"
 #include "schedule/view/link_menu.h"
 #include "schedule/view/locked_block.h"

@@ -19,7 +19,7 @@
 #include "schedule/frame/screen_prefs.h"
 #include "schedule/frame/todo_range_query.h"
 #include "schedule/module/sched_app.h"
-#include "schedule/records/entry_records.h"
+#include "util/records/entry_records.h"
 #include "schedule/records/link_list.h"
 #include "schedule/records/record_util.h"
 

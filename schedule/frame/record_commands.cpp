@@ -22,7 +22,7 @@
 #include "schedule/frame/screen_prefs.h"
 #include "data/settings/prefs_handles.h"
 #include "schedule/module/sched_app.h"
-#include "schedule/records/entry_records.h"
+#include "util/records/entry_records.h"
 #include "schedule/records/link_list.h"
 #include "schedule/records/stored_entry.h"
 #include "schedule/view/group_access.h"

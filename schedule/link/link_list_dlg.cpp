@@ -15,7 +15,7 @@
 #include "platform/base/message_box.h"
 #include "platform/base/modules.h"
 #include "platform/ui/list_view_messages.h"
-#include "schedule/records/entry_records.h"
+#include "util/records/entry_records.h"
 #include "schedule/records/stored_entry.h"
 #include "schedule/view/dialog_layout.h"
 #include "schedule/view/locked_block.h"

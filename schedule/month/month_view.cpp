@@ -7,7 +7,7 @@
 #include "data/settings/data_prefs.h"
 #include "schedule/frame/frame_commands.h"
 #include "schedule/module/sched_app.h"
-#include "schedule/records/entry_records.h"
+#include "util/records/entry_records.h"
 #include "schedule/records/rokuyo.h"
 #include "schedule/view/live_links.h"
 #include "schedule/view/view_prefs.h"

@@ -5,7 +5,7 @@
 #include <array>
 
 #include "platform/afx/afx.h"
-#include "schedule/records/entry_records.h"
+#include "util/records/entry_records.h"
 
 // Per slot, the bits of the lanes taken (bit 0, 4 and 8 for lanes 1, 2 and 3).
 using SlotMask = std::array<DWORD, 96>;

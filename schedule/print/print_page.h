@@ -14,7 +14,7 @@
 #include "platform/afx/cstring.h"
 #include "platform/afx/gdi_classes.h"
 #include "platform/afx/geometry.h"
-#include "schedule/records/entry_records.h"
+#include "util/records/entry_records.h"
 #include "schedule/records/stored_entry.h"
 
 struct AppPrefs;

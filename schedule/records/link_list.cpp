@@ -9,7 +9,7 @@
 #include "data/store/record_delete.h"
 #include "data/store/record_write.h"
 #include "platform/base/global_memory.h"
-#include "schedule/records/entry_records.h"
+#include "util/records/entry_records.h"
 #include "util/record_change_set.h"
 
 namespace {
@@ -42,21 +42,6 @@ LinkFindKey ReverseOf(const LinkRecord& link, int16_t ownerType, RecKey ownerKey
 }
 
 }  // namespace
-
-std::vector<LinkRecord> FindLinks(const LinkFindKey& key) {
-  std::vector<LinkRecord> links;
-  int16_t count = 0;
-  HGLOBAL block = FindDBRecord(kLinkType, LINK_FND, &key, &count, 0, 0, 0);
-  if (block == 0) return links;
-  if (count > 0 && GlobalSize(block) / sizeof(LinkRecord) >= static_cast<SIZE_T>(count)) {
-    if (const auto* found = static_cast<const LinkRecord*>(GlobalLock(block))) {
-      links.assign(found, found + count);
-      GlobalUnlock(block);
-    }
-  }
-  GlobalFree(block);
-  return links;
-}
 
 LinkRecord* CLinkList::GetAt(int index) {
   return index >= 0 && static_cast<size_t>(index) < current_.size() ? &current_[static_cast<size_t>(index)] : nullptr;

@@ -9,7 +9,7 @@
 #include "platform/afx/cstring.h"
 #include "platform/base/types.h"
 #include "platform/ui/ui_types.h"
-#include "schedule/records/entry_records.h"
+#include "util/records/entry_records.h"
 #include "schedule/records/stored_entry.h"
 
 class CListBox;

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "platform/base/types.h"
-#include "schedule/records/entry_records.h"
+#include "util/records/entry_records.h"
 #include "schedule/records/repeat_rule.h"
 
 class CHolidayData;

@@ -7,7 +7,7 @@
 
 #include "data/core/rec_key.h"
 #include "platform/base/types.h"
-#include "schedule/records/entry_records.h"
+#include "util/records/entry_records.h"
 
 class StoredEntry {
  public:

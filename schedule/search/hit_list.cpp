@@ -10,7 +10,7 @@
 #include "platform/afx/ctime.h"
 #include "platform/base/global_memory.h"
 #include "platform/base/mbstring.h"
-#include "schedule/records/entry_records.h"
+#include "util/records/entry_records.h"
 #include "schedule/records/record_util.h"
 #include "schedule/view/locked_block.h"
 

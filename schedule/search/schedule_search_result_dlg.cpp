@@ -18,7 +18,7 @@
 #include "platform/base/mbstring.h"
 #include "platform/base/message_box.h"
 #include "platform/ui/list_view_messages.h"
-#include "schedule/records/entry_records.h"
+#include "util/records/entry_records.h"
 #include "schedule/records/link_list.h"
 #include "schedule/records/stored_entry.h"
 #include "schedule/search/schedule_find_dlg.h"

@@ -8,7 +8,7 @@
 #include "data/store/find_records.h"
 #include "data/store/record_delete.h"
 #include "platform/base/global_memory.h"
-#include "schedule/records/entry_records.h"
+#include "util/records/entry_records.h"
 #include "schedule/records/link_list.h"
 #include "schedule/records/repeat_records.h"
 #include "schedule/records/stored_entry.h"

@@ -4,7 +4,7 @@
 #include "data/settings/prefs_handles.h"
 #include "schedule/records/record_util.h"
 #include "schedule/records/repeat_rule.h"
-#include "schedule/records/entry_records.h"
+#include "util/records/entry_records.h"
 
 ToDoFilter CurrentToDoFilter() {
   ToDoFilter filter;

@@ -7,7 +7,7 @@
 #include "data/store/find_records.h"
 #include "data/store/record_read.h"
 #include "platform/base/global_memory.h"
-#include "schedule/records/entry_records.h"
+#include "util/records/entry_records.h"
 #include "schedule/records/record_util.h"
 #include "schedule/records/repeat_rule.h"
 #include "schedule/view/live_links.h"

@@ -12,7 +12,7 @@
 #include "platform/afx/gdi_classes.h"
 #include "platform/base/clock.h"
 #include "platform/ui/ui.h"
-#include "schedule/records/entry_records.h"
+#include "util/records/entry_records.h"
 #include "schedule/records/record_util.h"
 #include "schedule/records/repeat_rule.h"
 #include "schedule/records/stored_entry.h"

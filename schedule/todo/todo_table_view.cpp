@@ -15,7 +15,7 @@
 #include "platform/base/global_memory.h"
 #include "platform/ui/ui.h"
 #include "schedule/records/dated_text.h"
-#include "schedule/records/entry_records.h"
+#include "util/records/entry_records.h"
 #include "schedule/records/record_util.h"
 #include "schedule/todo/todo_find_keys.h"
 #include "schedule/view/bar_text_colour.h"

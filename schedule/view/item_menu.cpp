@@ -6,7 +6,7 @@
 
 #include "platform/base/calendar_days.h"
 #include "platform/base/clock.h"
-#include "schedule/records/entry_records.h"
+#include "util/records/entry_records.h"
 #include "schedule/view/item_texts.h"
 #include "schedule/view/locked_block.h"
 #include "schedule/view/menu_text_drawing.h"

@@ -5,7 +5,7 @@
 #include <cstddef>
 
 #include "platform/afx/cstring.h"
-#include "schedule/records/entry_records.h"
+#include "util/records/entry_records.h"
 
 // The longest line of the item list menu, in bytes.
 inline constexpr int kItemLineBytes = 256;

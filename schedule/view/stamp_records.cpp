@@ -12,7 +12,7 @@
 #include "platform/base/global_memory.h"
 #include "schedule/view/locked_block.h"
 #include "platform/ui/resource_bitmaps.h"
-#include "schedule/records/entry_records.h"
+#include "util/records/entry_records.h"
 #include "schedule/view/stamp_pictures.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include <ctime>
 
 #include "platform/base/types.h"
-#include "schedule/records/entry_records.h"
+#include "util/records/entry_records.h"
 
 // Changes a to-do as the command says, at `now`; false when its state does not allow the
 // command (finish a finished to-do, reopen an open one, postpone a finished one).

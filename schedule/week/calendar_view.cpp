@@ -7,7 +7,7 @@
 #include "schedule/day/entry_request.h"
 #include "schedule/frame/main_wnd.h"
 #include "schedule/module/sched_app.h"
-#include "schedule/records/entry_records.h"
+#include "util/records/entry_records.h"
 #include "schedule/view/live_links.h"
 #include "schedule/view/record_list_loader.h"
 #include "schedule/view/view_fonts.h"

@@ -13,7 +13,7 @@
 #include "platform/base/global_memory.h"
 #include "schedule/frame/screen_prefs.h"
 #include "schedule/module/sched_app.h"
-#include "schedule/records/entry_records.h"
+#include "util/records/entry_records.h"
 #include "schedule/records/record_util.h"
 #include "schedule/view/item_menu.h"
 #include "schedule/view/link_menu.h"

@@ -9,7 +9,7 @@
 #include "platform/base/message_box.h"
 #include "schedule/frame/main_wnd.h"
 #include "schedule/module/sched_app.h"
-#include "schedule/records/entry_records.h"
+#include "util/records/entry_records.h"
 #include "schedule/view/view_messages.h"
 #include "schedule/week/day_list_pane.h"
 #include "schedule/week/module_frame.h"

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "platform/base/global_memory.h"
-#include "schedule/records/entry_records.h"
+#include "util/records/entry_records.h"
 #include "schedule/records/record_util.h"
 #include "schedule/view/bar_text_colour.h"
 #include "schedule/view/todo_line_painter.h"

@@ -11,7 +11,7 @@
 #include "schedule/frame/frame_commands.h"
 #include "schedule/frame/main_wnd.h"
 #include "schedule/module/sched_app.h"
-#include "schedule/records/entry_records.h"
+#include "util/records/entry_records.h"
 #include "util/paint/buffered_paint.h"
 #include "schedule/view/item_menu.h"
 #include "schedule/view/live_links.h"

@@ -12,7 +12,7 @@
 #include "schedule/frame/frame_commands.h"
 #include "schedule/frame/record_lists.h"
 #include "schedule/module/sched_app.h"
-#include "schedule/records/entry_records.h"
+#include "util/records/entry_records.h"
 #include "util/paint/buffered_paint.h"
 #include "schedule/view/item_menu.h"
 #include "schedule/view/locked_block.h"

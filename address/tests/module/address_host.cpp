@@ -1,5 +1,7 @@
 #include "address/tests/module/address_host.h"
 
+#include <cstring>
+
 #include "address/frame/address_commands.h"
 #include "address/frame/frame_layout.h"
 #include "data/settings/data_prefs.h"
@@ -48,6 +50,18 @@ LRESULT CALLBACK AddressHost::HostProc(HWND window, UINT message, WPARAM wParam,
     case WM_COMMAND:
       current->commands.push_back({UINT(LOWORD(wParam)), lParam});
       return 0;
+    case WM_MODULE_EDITLINK: {
+      auto* link = reinterpret_cast<LinkRecord*>(wParam);
+      current->editLinks.push_back(*link);
+      return current->editLinkAnswer(link);
+    }
+    case WM_MODULE_SHOWRECORD: {
+      const char* target = reinterpret_cast<const char*>(lParam);
+      std::vector<char> bytes = wParam == kDocumentLink ? std::vector<char>(target, target + std::strlen(target) + 1)
+                                                         : std::vector<char>(target, target + sizeof(RecKey));
+      current->shownRecords.push_back({wParam, bytes});
+      return 0;
+    }
     default: return DefWindowProcA(window, message, wParam, lParam);
   }
 }

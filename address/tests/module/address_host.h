@@ -3,10 +3,12 @@
 // the module's windows post it.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "platform/ui/ui.h"
+#include "util/records/link_records.h"
 
 class AddressHost {
  public:
@@ -35,6 +37,12 @@ class AddressHost {
   LRESULT trashAnswer = 0;
   std::vector<WPARAM> trashQuestions;
   std::vector<std::pair<UINT, LPARAM>> commands;
+  // The host's pick of a link target: fills the record and answers (0 cancelled); the records
+  // asked about as they came.
+  std::function<LRESULT(LinkRecord*)> editLinkAnswer = [](LinkRecord*) { return LRESULT(0); };
+  std::vector<LinkRecord> editLinks;
+  // The records asked to be shown: the type and the key's 8 bytes or the document's path.
+  std::vector<std::pair<WPARAM, std::vector<char>>> shownRecords;
 
  private:
   static LRESULT CALLBACK HostProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);

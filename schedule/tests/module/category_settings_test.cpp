@@ -25,7 +25,7 @@
 #include "schedule/entry/entry_ids.h"
 #include "schedule/frame/frame_commands.h"
 #include "schedule/frame/screen_prefs.h"
-#include "schedule/records/entry_records.h"
+#include "util/records/entry_records.h"
 #include "schedule/settings/category_ids.h"
 #include "schedule/tests/module/hosted_module.h"
 #include "schedule/todo/todo_panel.h"

@@ -16,7 +16,7 @@
 #include "data/store/record_write.h"
 #include "platform/ui/window_snapshot.h"
 #include "schedule/frame/frame_commands.h"
-#include "schedule/records/entry_records.h"
+#include "util/records/entry_records.h"
 #include "schedule/records/link_list.h"
 #include "schedule/records/repeat_info.h"
 #include "schedule/records/repeat_records.h"

@@ -17,7 +17,7 @@
 #include "platform/base/clock.h"
 #include "schedule/module/sched_app.h"
 #include "schedule/print/todo_pages.h"
-#include "schedule/records/entry_records.h"
+#include "util/records/entry_records.h"
 #include "schedule/records/repeat_rule.h"
 #include "schedule/tests/print/pdf_printer.h"
 #include "schedule/tests/print/print_prefs.h"

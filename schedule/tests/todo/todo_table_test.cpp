@@ -17,7 +17,7 @@
 #include "platform/ui/window_snapshot.h"
 #include "schedule/frame/frame_commands.h"
 #include "schedule/frame/screen_prefs.h"
-#include "schedule/records/entry_records.h"
+#include "util/records/entry_records.h"
 #include "schedule/tests/module/hosted_module.h"
 #include "schedule/todo/todo_panel.h"
 #include "testsupport/fixed_clock.h"

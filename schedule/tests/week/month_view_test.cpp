@@ -18,7 +18,7 @@
 #include "schedule/frame/frame_commands.h"
 #include "schedule/month/month_view.h"
 #include "schedule/module/sched_app.h"
-#include "schedule/records/entry_records.h"
+#include "util/records/entry_records.h"
 #include "schedule/tests/module/hosted_module.h"
 #include "schedule/tests/record_test_support.h"
 #include "testsupport/new_data_file.h"

@@ -15,7 +15,7 @@
 #include "platform/base/global_memory.h"
 #include "platform/ui/window_snapshot.h"
 #include "schedule/module/sched_app.h"
-#include "schedule/records/entry_records.h"
+#include "util/records/entry_records.h"
 #include "schedule/tests/module/hosted_module.h"
 #include "schedule/tests/record_test_support.h"
 #include "schedule/week/week_view.h"

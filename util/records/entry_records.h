@@ -1,7 +1,8 @@
-// The stored entries of the schedule module: the schedule of one day (record type 1), the
-// period schedule (2), the to-do (3) and the repeat master (4) of a repeating entry. Each ends
-// with its subject, NUL-terminated and followed by one more zero byte, so that a record with a
-// subject of n bytes is the struct's size plus n bytes long.
+// The stored entries of the schedule module, which other modules read through their links: the
+// schedule of one day (record type 1), the period schedule (2), the to-do (3) and the repeat
+// master (4) of a repeating entry. Each ends with its subject, NUL-terminated and followed by
+// one more zero byte, so that a record with a subject of n bytes is the struct's size plus n
+// bytes long.
 #pragma once
 
 #include <cstddef>
