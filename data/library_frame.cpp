@@ -190,8 +190,12 @@ BOOL Start(int kind, bool* exitLine) {
   // No exchange file is open.
   ResetDataTypeTable(kExchangeFileTable);
   InitMailLog();
-  // The alarm program leaves the repair of left-over opens to the main and server programs.
-  if (kind != 1) LogStep("CheckLeftOpenFiles", CheckLeftOpenFiles() != 0);
+  // The alarm program leaves the repair of left-over opens, which asks, to the main and server
+  // programs and to its own opens; it sweeps only what no entry and no running program holds.
+  if (kind != 1)
+    LogStep("CheckLeftOpenFiles", CheckLeftOpenFiles() != 0);
+  else
+    SweepLeftFiles();
   return result;
 }
 

@@ -60,8 +60,8 @@ BOOL CPreView::OnPreparePrinting(CPrintInfo* info) {
   if (CDocument* document = GetDocument(); document != nullptr) {
     document->SetTitle(TextIn(m_userBuffer + kJobNameOffset, kUserBufferSize - kJobNameOffset));
   }
-  if (info->m_bPreview) return TRUE;
-  // The module may have changed the printer's settings: the context follows them.
+  // The module may have changed the printer's settings, or given the job settings of its own:
+  // the context follows them, for a preview as for printing.
   if (info->m_pPD->m_pd.hDC != 0) ::DeleteDC(info->m_pPD->m_pd.hDC);
   info->m_pPD->m_pd.hDC = 0;
   return info->m_pPD->CreatePrinterDC() != 0;

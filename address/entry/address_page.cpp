@@ -88,11 +88,8 @@ BOOL CAdrsPage::PreTranslateMessage(MSG* msg) {
 
 char (&CAdrsPage::PostalField())[20] { return m_controls.workSide ? m_record->companyPostalCode : m_record->postalCode; }
 char (&CAdrsPage::AddressField())[192] { return m_controls.workSide ? m_record->companyAddress : m_record->address; }
-char (&CAdrsPage::PhoneTexts())[kPhoneSlots][kPhoneWidth] {
-  return m_controls.workSide ? m_record->workPhones : m_record->phones;
-}
-int32_t (&CAdrsPage::PhoneTypeIds())[kPhoneSlots] {
-  return m_controls.workSide ? m_record->workPhoneTypes : m_record->phoneTypes;
+PhoneSlotsData CAdrsPage::StoredPhones() const {
+  return m_controls.workSide ? WorkPhonesOf(*m_record) : HomePhonesOf(*m_record);
 }
 
 CString CAdrsPage::ItemText(UINT id) const {
@@ -397,8 +394,7 @@ void CAdrsPage::OnLookupKillFocus() {
 
 void CAdrsPage::LoadPhones() {
   if (m_controls.otherValue != 0) m_otherValueEdit.SetWindowText("");
-  m_slots = SplitPhoneSlots(PhoneTexts(), PhoneTypeIds(), m_controls.dedicated, m_controls.slotNames.size(),
-                            m_fieldHelper);
+  m_slots = SplitPhoneSlots(StoredPhones(), m_controls.dedicated, m_controls.slotNames.size(), m_fieldHelper);
   for (size_t i = 0; i < m_controls.dedicated.size(); ++i)
     SetDlgItemText(int(m_controls.dedicated[i].edit), m_slots.dedicated[i].text.c_str());
   FillOtherSlotCombo();
@@ -559,4 +555,9 @@ BOOL CAdrsPage::BuildPhones(std::vector<PhoneNumber>* list) {
   return FALSE;
 }
 
-void CAdrsPage::StorePhones(const std::vector<PhoneNumber>& list) { StorePhoneList(list, PhoneTexts(), PhoneTypeIds()); }
+void CAdrsPage::StorePhones(const std::vector<PhoneNumber>& list) {
+  if (m_controls.workSide)
+    SetWorkPhones(*m_record, SlotsOfList(list));
+  else
+    SetHomePhones(*m_record, SlotsOfList(list));
+}

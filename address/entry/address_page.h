@@ -103,8 +103,7 @@ class CAdrsPage : public CEntryPage {
   // The working record's fields of the page's side.
   char (&PostalField())[20];
   char (&AddressField())[192];
-  char (&PhoneTexts())[kPhoneSlots][kPhoneWidth];
-  int32_t (&PhoneTypeIds())[kPhoneSlots];
+  PhoneSlotsData StoredPhones() const;
   // The text of a control, at most `limit` bytes.
   CString ItemText(UINT id) const;
   // Error box of the page.

@@ -41,6 +41,15 @@ bool StartsWithNoCase(const std::string& text, const char* prefix) {
   return true;
 }
 
+// A web link of plain characters: no byte a shell or a program's command line would read as
+// more than a character of the link, nothing outside printable ASCII.
+bool IsPlainWebLink(const std::string& text) {
+  if (!(StartsWithNoCase(text, "http://") || StartsWithNoCase(text, "https://"))) return false;
+  for (unsigned char c : text)
+    if (c <= 0x20 || c >= 0x7F || std::strchr("`$;|<>\"'\\{}^", c) != nullptr) return false;
+  return IsOpenableLink(text.c_str());
+}
+
 // A push-button frame with a glyph standing for the button's action.
 void DrawActionButton(const DRAWITEMSTRUCT* item, const char* glyph) {
   if (item == nullptr) return;
@@ -156,7 +165,7 @@ void CAdrsFieldHelper::OpenUrl(const char* url, HWND owner) const {
   const std::string text = Trimmed(url);
   if (text.empty()) return;
   // Only web links: a stored text must never name a file or a program for the desktop to start.
-  if (!(StartsWithNoCase(text, "http://") || StartsWithNoCase(text, "https://")) || !IsOpenableLink(text.c_str())) {
+  if (!IsPlainWebLink(text)) {
     Refuse(owner, "URLが正しくないため、開くことができません。");
     return;
   }

@@ -1,18 +1,46 @@
 #include "address/entry/phone_slots.h"
 
+#include <cstddef>
 #include <cstring>
 
 namespace {
+
+PhoneSlotsData SlotsAt(const AddressRecord& record, size_t texts, size_t types) {
+  PhoneSlotsData slots;
+  const auto* bytes = reinterpret_cast<const char*>(&record);
+  std::memcpy(slots.texts, bytes + texts, sizeof slots.texts);
+  std::memcpy(slots.types, bytes + types, sizeof slots.types);
+  return slots;
+}
+
+void PutSlots(AddressRecord& record, size_t texts, size_t types, const PhoneSlotsData& slots) {
+  auto* bytes = reinterpret_cast<char*>(&record);
+  std::memcpy(bytes + texts, slots.texts, sizeof slots.texts);
+  std::memcpy(bytes + types, slots.types, sizeof slots.types);
+}
 
 std::string SlotText(const char (&text)[kPhoneWidth]) { return std::string(text, strnlen(text, kPhoneWidth)); }
 
 }  // namespace
 
-PhoneSlotView SplitPhoneSlots(const char (&texts)[kPhoneSlots][kPhoneWidth], const int32_t (&types)[kPhoneSlots],
-                              const std::vector<DedicatedPhoneField>& fields, size_t otherCount,
-                              const CAdrsFieldHelper& helper) {
+PhoneSlotsData HomePhonesOf(const AddressRecord& record) {
+  return SlotsAt(record, offsetof(AddressRecord, phones), offsetof(AddressRecord, phoneTypes));
+}
+PhoneSlotsData WorkPhonesOf(const AddressRecord& record) {
+  return SlotsAt(record, offsetof(AddressRecord, workPhones), offsetof(AddressRecord, workPhoneTypes));
+}
+void SetHomePhones(AddressRecord& record, const PhoneSlotsData& slots) {
+  PutSlots(record, offsetof(AddressRecord, phones), offsetof(AddressRecord, phoneTypes), slots);
+}
+void SetWorkPhones(AddressRecord& record, const PhoneSlotsData& slots) {
+  PutSlots(record, offsetof(AddressRecord, workPhones), offsetof(AddressRecord, workPhoneTypes), slots);
+}
+
+PhoneSlotView SplitPhoneSlots(const PhoneSlotsData& slots, const std::vector<DedicatedPhoneField>& fields,
+                              size_t otherCount, const CAdrsFieldHelper& helper) {
+  const auto& texts = slots.texts;
   int32_t working[kPhoneSlots];
-  std::memcpy(working, types, sizeof working);
+  std::memcpy(working, slots.types, sizeof working);
   PhoneSlotView view;
   for (const DedicatedPhoneField& field : fields) {
     PhoneNumber number;
@@ -56,13 +84,12 @@ PhoneListError BuildPhoneList(const PhoneSlotView& view, const std::vector<Dedic
   return PhoneListError::kNone;
 }
 
-void StorePhoneList(const std::vector<PhoneNumber>& list, char (&texts)[kPhoneSlots][kPhoneWidth],
-                    int32_t (&types)[kPhoneSlots]) {
-  std::memset(texts, 0, sizeof texts);
-  std::memset(types, 0, sizeof types);
+PhoneSlotsData SlotsOfList(const std::vector<PhoneNumber>& list) {
+  PhoneSlotsData slots{};
   for (size_t i = 0; i < list.size() && i < size_t(kPhoneSlots); ++i) {
     const size_t n = std::min(list[i].text.size(), size_t(kPhoneWidth - 1));
-    std::memcpy(texts[i], list[i].text.data(), n);
-    types[i] = int32_t(list[i].type);
+    std::memcpy(slots.texts[i], list[i].text.data(), n);
+    slots.types[i] = int32_t(list[i].type);
   }
+  return slots;
 }

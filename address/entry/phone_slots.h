@@ -10,6 +10,16 @@
 #include "address/data/address_record.h"
 #include "address/entry/adrs_field_helper.h"
 
+// The eight slots of one side, copied out of the record (whose packed fields are not aligned).
+struct PhoneSlotsData {
+  char texts[kPhoneSlots][kPhoneWidth];
+  int32_t types[kPhoneSlots];
+};
+PhoneSlotsData HomePhonesOf(const AddressRecord& record);
+PhoneSlotsData WorkPhonesOf(const AddressRecord& record);
+void SetHomePhones(AddressRecord& record, const PhoneSlotsData& slots);
+void SetWorkPhones(AddressRecord& record, const PhoneSlotsData& slots);
+
 struct PhoneNumber {
   std::string text;
   DWORD type = 0;  // 0: empty slot
@@ -31,8 +41,8 @@ struct PhoneSlotView {
 
 // Splits the slots: each dedicated field takes the first slot of its kind (in field order),
 // the other numbers fill the other block in slot order and what does not fit is kept.
-PhoneSlotView SplitPhoneSlots(const char (&texts)[kPhoneSlots][kPhoneWidth], const int32_t (&types)[kPhoneSlots],
-                              const std::vector<DedicatedPhoneField>& fields, size_t otherCount,
+PhoneSlotView SplitPhoneSlots(const PhoneSlotsData& slots, const std::vector<DedicatedPhoneField>& fields,
+                              size_t otherCount,
                               const CAdrsFieldHelper& helper);
 
 // Why a phone list cannot be stored.
@@ -50,6 +60,5 @@ PhoneListError BuildPhoneList(const PhoneSlotView& view, const std::vector<Dedic
                               DWORD tableSet, const CAdrsFieldHelper& helper, std::vector<PhoneNumber>* out,
                               size_t* failedField);
 
-// Writes the list into the eight slots, the rest empty with type 0.
-void StorePhoneList(const std::vector<PhoneNumber>& list, char (&texts)[kPhoneSlots][kPhoneWidth],
-                    int32_t (&types)[kPhoneSlots]);
+// The list in the eight slots, the rest empty with type 0.
+PhoneSlotsData SlotsOfList(const std::vector<PhoneNumber>& list);

@@ -4,24 +4,13 @@
 #include <string>
 
 #include "address/entry/entry_ids.h"
-#include "platform/base/cp932.h"
+#include "data/core/sjis_bytes.h"
 #include "platform/ui/input_method.h"
 
 namespace {
 
 // The most bytes of a reading taken from the input method at once.
 constexpr DWORD kReadingBufferBytes = 512;
-
-// The first `limit` bytes of the text, never ending inside a double-byte character.
-size_t WholeCharacters(const std::string& text, size_t limit) {
-  size_t at = 0;
-  while (at < text.size()) {
-    const size_t width = IsDBCSLeadByte(static_cast<BYTE>(text[at])) && at + 1 < text.size() ? 2 : 1;
-    if (at + width > limit) break;
-    at += width;
-  }
-  return at;
-}
 
 }  // namespace
 
@@ -50,7 +39,7 @@ void CReadingEdit::InsertReading(DWORD index) {
   m_readingTarget->GetWindowText(old);
   std::string text = std::string(LPCSTR(old)) + reading;
   const UINT limit = UINT(m_readingTarget->SendMessage(EM_GETLIMITTEXT));
-  if (limit > 0 && text.size() > limit) text.resize(WholeCharacters(text, limit));
+  if (limit > 0 && text.size() > limit) text.resize(CharBoundaryWithin(text.c_str(), limit));
   m_readingTarget->SendMessage(EM_SETSEL, 0, -1);
   m_readingTarget->SendMessage(EM_SCROLLCARET);
   m_readingTarget->SendMessage(EM_REPLACESEL, FALSE, LPARAM(text.c_str()));

@@ -41,16 +41,34 @@ bool Digits(const std::string& text, size_t at, size_t count) {
 
 std::string FormPrefix(int category) { return category >= 1 && category <= 7 ? kPrefixes[category - 1] : ""; }
 
+std::string FormFolderOf(int category, int paper) {
+  if (FormPrefix(category).empty()) return {};
+  return Relative(category, paper);
+}
+
 std::string UserFormFolder(int category, int paper) {
   if (FormPrefix(category).empty()) return {};
-  const std::string folder = DataFolder() + "/" + Relative(category, paper);
+  const std::string folder = DataFolder() + "/" + FormFolderOf(category, paper);
   MakeFolders(folder, 0700);
   return folder;
 }
 
+int PresetFormCount(int category, int paper) {
+  switch (category) {
+    case 1: return paper >= 1 && paper <= 11 ? 8 : paper == 12 ? 4 : 0;
+    case 2: return paper >= 1 && paper <= 8 ? 3 : paper >= 9 && paper <= 14 ? 2 : 0;
+    case 3: return paper >= 1 && paper <= 4 ? 2 : paper >= 5 && paper <= 8 ? 1 : 0;
+    case 4: return paper >= 1 && paper <= 3 ? 3 : 0;
+    case 5: return paper >= 1 && paper <= 13 ? 3 : 0;
+    case 6: return paper >= 1 && paper <= 8 ? 1 : 0;
+    case 7: return paper >= 1 && paper <= 5 ? 1 : 0;
+    default: return 0;
+  }
+}
+
 std::string BuiltInFormFolder(int category, int paper) {
   if (FormPrefix(category).empty()) return {};
-  return ProgramFolder() + "/" + Relative(category, paper);
+  return ProgramFolder() + "/" + FormFolderOf(category, paper);
 }
 
 bool IsFormFileName(int category, const std::string& name) {

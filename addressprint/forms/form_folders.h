@@ -14,6 +14,13 @@ std::string UserFormFolder(int category, int paper);
 // The same folder among the built-in forms; neither made nor checked.
 std::string BuiltInFormFolder(int category, int paper);
 
+// The folder of a paper's forms under a forms root: "FORM/<prefix>/<paper>"; the category's
+// folder for a paper beyond its list. Empty outside the categories.
+std::string FormFolderOf(int category, int paper);
+
+// How many forms of a paper are built in: forms up to this number come with the program.
+int PresetFormCount(int category, int paper);
+
 // Whether `name` is a form file name of the category: its prefix, a two-digit paper and a
 // three-digit form number, maybe a two-digit counter, maybe ".frm"; nothing else, so no
 // name can reach outside its folder.

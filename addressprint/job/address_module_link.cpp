@@ -8,25 +8,24 @@
 namespace {
 
 AddressModuleLink g_link;
-bool g_bound = false;
+bool g_override = false;
 
 }  // namespace
 
 const AddressModuleLink& AddressModule() {
-  if (!g_bound) {
-    HMODULE module = GetModuleHandleA("vrnadrs.dll");
-    if (module != 0) {
-      g_link.getKeyTable = reinterpret_cast<HGLOBAL (*)(int32_t, int32_t)>(GetProcAddress(module, "VrnAdrsGetKeyTable"));
-      g_link.initZip7 = reinterpret_cast<void (*)()>(GetProcAddress(module, "VrnAdrsInitZip7"));
-      g_bound = true;
-    }
+  // Bound afresh at each call: the host may unload the module and load it again elsewhere.
+  if (g_override) return g_link;
+  g_link = AddressModuleLink{};
+  if (HMODULE module = GetModuleHandleA("vrnadrs.dll"); module != 0) {
+    g_link.getKeyTable = reinterpret_cast<HGLOBAL (*)(int32_t, int32_t)>(GetProcAddress(module, "VrnAdrsGetKeyTable"));
+    g_link.initZip7 = reinterpret_cast<void (*)()>(GetProcAddress(module, "VrnAdrsInitZip7"));
   }
   return g_link;
 }
 
 void SetAddressModuleLink(const AddressModuleLink& link) {
   g_link = link;
-  g_bound = link.getKeyTable != nullptr || link.initZip7 != nullptr;
+  g_override = link.getKeyTable != nullptr || link.initZip7 != nullptr;
 }
 
 KeyTableView::KeyTableView(HGLOBAL table) : table_(table) {

@@ -172,6 +172,8 @@ int CheckPrintForm(HWND view) {
 int PreparePrinting(HWND view, CPrintInfo* info) {
   RefreshDefaultSender();
   PrintJobRecord& job = CurrentJob();
+  // The host's preview asks for the job as it stands, drawn once.
+  if (info != nullptr) job.preview = info->m_bPreview ? 1 : job.preview;
   if (!CheckPrintForm(view)) return 0;
   const bool driverCopies = job.preview == 0 && job.copies > 1;
   HWND main = view != 0 ? ::GetAncestor(view, GA_ROOT) : 0;

@@ -259,6 +259,12 @@ void GetLockUser(char* buffer) {
   buffer[sizeof LastOwner.userName - 1] = '\0';
 }
 
+bool HoldDataFileCounts() {
+  std::lock_guard guard(TableLock);
+  FollowPrefix();
+  return CurrentCounts() != nullptr;
+}
+
 bool CountDataLockTakes(int16_t number, uint64_t* all, uint64_t* mine) {
   std::lock_guard guard(TableLock);
   FollowPrefix();

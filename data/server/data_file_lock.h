@@ -34,6 +34,12 @@ VRN_API void UnlockDBFile(int16_t number);
 // Copies the holder name of the last taken or released lock (64 bytes, NUL-terminated).
 VRN_API void GetLockUser(char* buffer);
 
+// Makes this process hold the shared take counts of the open data file's temp prefix, as its
+// first take would: from the open on, the prefix's working files count as in use by a running
+// program, also for a sweep that finds no entry of the open-file table naming them. False when
+// the counts cannot be had.
+bool HoldDataFileCounts();
+
 // The owner record as this process saw it after its last take or release.
 LockOwnerInfo LastLockOwnerInfo();
 

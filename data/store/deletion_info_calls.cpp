@@ -10,6 +10,7 @@
 #include "data/store/deletion_records.h"
 #include "data/store/keyed_lookup.h"
 #include "data/store/open_data_type.h"
+#include "data/store/record_delete.h"
 #include "data/store/record_fields.h"
 #include "data/store/record_read.h"
 #include "data/store/record_storage.h"
@@ -22,17 +23,25 @@ constexpr int kDataFileKind = 1;
 
 }  // namespace
 
-int AddDeleteInfo(int type, const RecKey* key, int division) {
+int AddDeleteInfo(int type, const RecKey* key, int division, WrittenDeleteInfo* note) {
+  *note = WrittenDeleteInfo{};
   DeleteInfo info;
   int made = MakeDeleteInfo(type, key, division, &info);
   if (made <= 0) return made;
-  if (WriteDBRecord(kDeleteInfoType, &info, sizeof info) == kRecordDone) return 0;
-  return GetFileError();
+  if (WriteDBRecord(kDeleteInfoType, &info, sizeof info) != kRecordDone) return GetFileError();
+  // The write leaves the key it stored the record under.
+  *note = WrittenDeleteInfo{true, info.key};
+  return 0;
 }
 
-int AddLocalDeleteInfo(int type, const RecKey* key, int division) {
+int AddLocalDeleteInfo(int type, const RecKey* key, int division, WrittenDeleteInfo* note) {
+  *note = WrittenDeleteInfo{};
   if (!IsLocalDeletion(type, key, division)) return 0;
-  return AddDeleteInfo(type, key, division);
+  return AddDeleteInfo(type, key, division, note);
+}
+
+void TakeBackDeleteInfo(const WrittenDeleteInfo& note) {
+  if (note.written) DeleteStoredRecord(kDeleteInfoType, &note.key);
 }
 
 namespace {

@@ -17,6 +17,12 @@
 // process holds, go too. Only files of this user are removed. 1 done or nothing to do.
 int16_t CheckLeftOpenFiles();
 
+// The part of the start-up repair that asks nothing, for the alarm program, which starts
+// unattended: the working files of prefixes that no entry names, and the process marks and
+// named objects that no running process holds, go; the entries wait for the repair before
+// their file's next open. Once per machine at a time, as the repair. 1 done.
+int16_t SweepLeftFiles();
+
 // The same repair for the entry of one data file (path without extension) only, before it is
 // opened: a program that does not run the start-up repair never joins the working files of
 // openers that are all dead as if they were a running program's.

@@ -6,6 +6,7 @@
 #include "data/core/file_error.h"
 #include "data/core/library_state.h"
 #include "data/core/sjis_bytes.h"
+#include "data/server/data_file_lock.h"
 #include "data/server/data_message_box.h"
 #include "data/settings/data_prefs.h"
 #include "data/settings/prefs_handles.h"
@@ -323,6 +324,8 @@ int LoadDBFile(const char* path, int kind, void* prefs, HWND progress, int start
   }
   library.sharedOpenResult = shared;
   CopyTextCut(PrefixOf(kind), prefix, sizeof library.extension1);
+  // The working files are ours from here on, before any record call takes a lock of them.
+  if (kind != kExchangeFileKind) HoldDataFileCounts();
   if (shared == 1) {
     conflict = CheckOpenDuplicate(path, 0);
     if (conflict == 1 || conflict == 2) {

@@ -405,6 +405,16 @@ std::vector<std::string> PrefixedWorkingFileNames(const char* prefix) {
   return names;
 }
 
+std::vector<std::string> SharedWorkingFileNames() {
+  std::vector<std::string> names;
+  for (int type : {kLargeObjectType, kUserIdType}) {
+    char base[MAX_PATH];
+    GetWorkFolder(type, base, FALSE, kWorkFolderWork);
+    names.push_back(std::string(base) + ".rec");
+  }
+  return names;
+}
+
 bool AnyWorkingFileExists(const char* prefix) {
   for (const std::string& name : PrefixedWorkingFileNames(prefix))
     if (GetFileAttributesA(name.c_str()) != INVALID_FILE_ATTRIBUTES) return true;

@@ -78,5 +78,8 @@ extern const int kWorkingFileTypeCount;
 // records of the large-object store and of the user-ID file. None for a prefix that this
 // system does not issue.
 std::vector<std::string> PrefixedWorkingFileNames(const char* prefix);
+// The working files that every program of the user names alike (the "work" variant): the new
+// large-object file of a compaction and the user-ID scratch file of a conversion.
+std::vector<std::string> SharedWorkingFileNames();
 // Whether any working file named from a prefix exists in the temporary folder.
 bool AnyWorkingFileExists(const char* prefix);

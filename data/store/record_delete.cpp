@@ -80,11 +80,10 @@ std::vector<BYTE> ReadLink(const RecKey* key) {
   return link;
 }
 
-void RecordDeletion(Record how, int type, const RecKey* key, int division) {
-  if (how == Record::kAlways)
-    AddDeleteInfo(type, key, division);
-  else
-    AddLocalDeleteInfo(type, key, division);
+// 0 when the deletion is recorded or nothing is to be recorded.
+int RecordDeletion(Record how, int type, const RecKey* key, int division, WrittenDeleteInfo* note) {
+  return how == Record::kAlways ? AddDeleteInfo(type, key, division, note)
+                                : AddLocalDeleteInfo(type, key, division, note);
 }
 
 // The delete dialog's answer, or the one the situation gives without it.
@@ -210,7 +209,8 @@ int DeleteDBRecord(int16_t given, const RecKey* key) {
     SetFileUpdateTime(type, static_cast<int32_t>(ClockSeconds()));
 
   if (IsTableRecordType(type)) {
-    AddLocalDeleteInfo(type, key, 0);
+    WrittenDeleteInfo note;
+    if (AddLocalDeleteInfo(type, key, 0, &note) != 0) return Exit(kDeleteFailed, nullptr);
     DebugPrintf("[DeleteDBRecord]: Exit result=%s(%d) %s", Outcome(result), result, "ﾃｰﾌﾞﾙﾃﾞｰﾀ");
     return result;
   }
@@ -219,8 +219,8 @@ int DeleteDBRecord(int16_t given, const RecKey* key) {
     if (division < 0) division = kBuiltInDivision;
   }
   int32_t saved = GetFileError();
-  // The marks go first: a deletion they cannot follow is refused, and they are taken back
-  // when the deletion itself fails.
+  // The marks and the deletion information go first: a deletion they cannot follow is
+  // refused, and they are taken back when the deletion itself fails.
   SynchroStamps stamps;
   bool stamped = true;
   if (HasPdaState(type)) {
@@ -234,15 +234,17 @@ int DeleteDBRecord(int16_t given, const RecKey* key) {
       if (stamped) stamped = stamps.Update(link.data() + at + 2, linked, kSynchroChanged);
     }
   }
-  bool deleted = stamped && DeleteStoredRecord(type, key);
+  WrittenDeleteInfo note;
+  bool recorded = stamped && RecordDeletion(how, type, key, division, &note) == 0;
+  bool deleted = recorded && DeleteStoredRecord(type, key);
   if (deleted) {
     ReplaceFileError(saved);
-    RecordDeletion(how, type, key, division);
   } else {
-    stamps.TakeBack();
     int32_t code = GetFileError();
-    // A mark that could not be stored has told the user already.
-    if (code != 0 && stamped)
+    TakeBackDeleteInfo(note);
+    stamps.TakeBack();
+    // A mark or a deletion record that could not be stored has told the user already.
+    if (code != 0 && recorded)
       ShowRecordIoError(type, kDeleteErrorMessage, static_cast<int>(key->word[1]), code);
     RecKey pending;
     if (!client && type != kDeleteInfoType && code == kErrorNotFound &&

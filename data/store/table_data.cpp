@@ -216,7 +216,8 @@ int DeleteTableData(int16_t tableType, DWORD key) {
   // longer in the list.
   if (result == 1) {
     RecKey deleted = {{0, key}};
-    AddLocalDeleteInfo(tableType, &deleted, 0);
+    WrittenDeleteInfo note;
+    AddLocalDeleteInfo(tableType, &deleted, 0, &note);
   }
   if (IsDebugMode())
     DebugPrintf("[DeleteTableData]: Exit result=%s code=%d", result ? kSucceeded : kFailed,

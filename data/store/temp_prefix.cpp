@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "data/core/library_state.h"
+#include "data/server/data_file_lock.h"
 #include "data/store/loading_guard.h"
 #include "data/store/open_file_table.h"
 #include "data/store/work_files.h"
@@ -14,5 +15,7 @@ int EnsureTempPrefix(int kind) {
   char issued[16] = {};
   if (GetTempPrefix(issued) != 0 || !IsValidTempPrefix(issued)) return 0;
   std::strcpy(prefix, issued);
+  // The new file's working files are ours from here on, before any record call takes a lock.
+  if (kind != kExchangeFileKind) HoldDataFileCounts();
   return 1;
 }

@@ -67,6 +67,10 @@ class CPreviewView : public CScrollView {
   UINT GetCurrentPage() const { return m_nCurrentPage; }
   UINT GetPageCount() const { return m_nPages; }
   int GetZoomState() const { return m_nZoomState; }
+  // Draws page `page` on the preview context and keeps it as a bitmap of `width` by `height`
+  // pixels (the view's own; the caller does not delete it); 0 when the document has no such
+  // page.
+  HBITMAP PageBitmap(UINT page, int width, int height);
 
   CPrintPreviewState* m_pPreviewState = nullptr;  // owned, given by DoPrintPreview
   CPreviewBar* m_pToolBar = nullptr;              // deletes itself with its window
@@ -88,9 +92,6 @@ class CPreviewView : public CScrollView {
   friend class CView;
   // The pixels of the screen per printer dot at the zoom state.
   double Scale() const;
-  // Draws page `page` on the preview context and keeps it as a bitmap of `width` by `height`
-  // pixels; 0 when the document has no such page.
-  HBITMAP PageBitmap(UINT page, int width, int height);
   // Where the pages lie in the view's scrolled area, at the current scale.
   CSize PageSize() const;
   CRect PageRect(UINT index) const;  // index 0 or 1 of the pages shown

@@ -71,6 +71,7 @@ QString InstalledFamilyOf(const char* face, BYTE pitchAndFamily, bool* vertical)
     name.erase(0, 1);
   }
   std::string utf8 = Cp932ToUtf8(name);
+  if (const QString own = QString::fromStdString(utf8); !own.isEmpty() && IsRegisteredFontFamily(own)) return own;
   for (const FaceMapping& mapping : kFaces) {
     if (SameAscii(utf8.c_str(), mapping.face)) return QString::fromUtf16(mapping.family);
   }

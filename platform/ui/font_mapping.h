@@ -15,3 +15,6 @@ QString InstalledFamilyOf(const char* face, BYTE pitchAndFamily, bool* vertical)
 // The system's Japanese faces that are mapped onto installed fonts, in code page 932, offered
 // by the font lists as the system offers them.
 const std::vector<std::string>& MappedJapaneseFaces();
+// Whether a family came from a font file the program registered (font_resources.h); such a
+// face is drawn with its own font rather than mapped.
+bool IsRegisteredFontFamily(const QString& family);

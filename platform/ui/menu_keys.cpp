@@ -194,11 +194,10 @@ bool ChooseTitle(HWND frame, HMENU bar, int& position) {
 }
 
 // Runs the frame's bar from the keyboard: from the title at `position`, its menu open or the
-// bar only selected.
-void RunMenuBar(HWND frame, int position, bool open) {
+// bar only selected; `pointer` names the title when the pointer opened it.
+void RunMenuBar(HWND frame, int position, bool open, TitleSwitch pointer = {}) {
   HMENU bar = GetMenu(frame);
   SendMessageA(frame, WM_INITMENU, WPARAM(bar), 0);
-  TitleSwitch pointer;  // where the pointer took the bar from the last title
   while (IsWindow(frame) && GetMenu(frame) == bar && position < GetMenuItemCount(bar)) {
     if (!open && !ChooseTitle(frame, bar, position)) break;
     // A disabled title is selected, never opened.
@@ -234,6 +233,12 @@ void RunMenuBar(HWND frame, int position, bool open) {
 }
 
 }  // namespace
+
+void OpenMenuBarTitleByPointer(HWND frame, int position) {
+  HMENU bar = GetMenu(frame);
+  if (bar == 0 || position < 0 || position >= GetMenuItemCount(bar) || !IsTitleEnabled(bar, position)) return;
+  RunMenuBar(frame, position, true, TitleSwitch{position, true});
+}
 
 bool IsMenuKeyMessage(UINT message, WPARAM wParam) {
   if (message == WM_SYSCOMMAND) return (wParam & 0xFFF0) == SC_KEYMENU;

@@ -15,3 +15,6 @@ bool IsMenuKeyMessage(UINT message, WPARAM wParam);
 // WM_SYSCOMMAND; the top-level window runs its bar's menus there, in a loop of their own that
 // takes the keys until a command is chosen or the menus are left.
 LRESULT DefMenuKeyProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
+// Opens the frame's title at `position` as a click on it does, in the same loop: the keys work
+// the bar from there as they do after Alt and an access key. A disabled title opens nothing.
+void OpenMenuBarTitleByPointer(HWND frame, int position);

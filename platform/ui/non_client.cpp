@@ -10,6 +10,7 @@
 #include "platform/ui/message_loop.h"
 #include "platform/ui/menu_bar.h"
 #include "platform/ui/menu_bar_layout.h"
+#include "platform/ui/menu_keys.h"
 #include "platform/ui/message_queue.h"
 #include "platform/ui/move_size_loop.h"
 #include "platform/ui/menus.h"
@@ -84,7 +85,7 @@ void OpenMenuBarTitleAt(HWND hwnd, POINT screen) {
   std::shared_ptr<Window> window = FindWindowObject(hwnd);
   if (!window || window->openMenuTitle >= 0) return;
   int title = MenuBarTitleAt(hwnd, screen);
-  if (title >= 0) OpenMenuBarItem(hwnd, title);
+  if (title >= 0) OpenMenuBarTitleByPointer(hwnd, title);
 }
 
 QWindow* TopLevelQtWindow(const std::shared_ptr<Window>& window) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "tools/templates/paper_positions.h"
 #include "tools/templates/wmf_writer.h"
 
 namespace {
@@ -95,6 +96,18 @@ void PostalBoxes(Sheet& s, int x, int y, int box, int height, uint32_t colour, i
   }
 }
 
+// A row of code cells as the code printer fills them, its first cell at (x, y).
+void CodeCells(Sheet& s, int x, int y, const CodeCellRow& row, uint32_t colour, int pen) {
+  s.Use(kSolid, pen, colour, false);
+  int at = x;
+  for (int i = 0; i < 7; ++i) {
+    s.Box(at, y, row.cellWidth, row.cellHeight);
+    at += row.cellWidth + (i < 6 ? row.gaps[i] : 0);
+  }
+  const int hyphenLeft = x + 3 * row.cellWidth + row.gaps[0] + row.gaps[1];
+  if (row.gaps[2] > 0) s.Line(hyphenLeft, y + row.cellHeight / 2, hyphenLeft + row.gaps[2], y + row.cellHeight / 2);
+}
+
 void Stamp(Sheet& s, int x, int y, int width, int height) {
   s.Use(kDash, 2, kGrey, false);
   s.Box(x, y, width, height);
@@ -104,8 +117,9 @@ void Postcard(Sheet& s, int x, int y, bool sender) {
   s.Use(kSolid, 3, kGrey, false);
   s.Box(x, y, 1000, 1480);
   Stamp(s, x + 80, y + 80, 220, 260);
-  PostalBoxes(s, x + 443, y + 120, 57, 80, kRed, 4);
-  if (sender) PostalBoxes(s, x + 50, y + 1300, 40, 60, kRed, 3);
+  const PaperPositions& p = kPostcardPositions;
+  CodeCells(s, x + p.recipientCodeLeft, y + p.recipientCodeTop, kRecipientCodeCells, kRed, 4);
+  if (sender) CodeCells(s, x + p.senderCodeLeft, y + p.senderCodeTop, kSenderCodeCells, kRed, 3);
 }
 
 void ReplyCard(Sheet& s) {
@@ -121,8 +135,8 @@ void Envelope(Sheet& s, const Design& d) {
   s.Use(kSolid, 2, kGrey, true, kBand);
   s.Box(0, 0, d.width, 150);  // the flap's fold
   Stamp(s, 80, 230, 260, 330);
-  const int box = d.kind == Kind::LargeEnvelope ? 80 : 57;
-  PostalBoxes(s, d.width - 90 - 7 * box - 6 * box / 8 - box * 5 / 8, 230, box, box * 3 / 2, kRed, 4);
+  const PaperPositions& p = d.kind == Kind::LargeEnvelope ? kLargeEnvelopePositions : kLongEnvelopePositions;
+  CodeCells(s, p.recipientCodeLeft, p.recipientCodeTop, kRecipientCodeCells, kRed, 4);
   s.Use(kSolid, 2, kGrey, false);
   s.Line(d.width / 2, d.height - 40, d.width - 40, d.height - 40);
 }
@@ -171,7 +185,7 @@ void FourPostcards(Sheet& s, const Design& d) {
     } else {
       s.Use(kSolid, 3, kGrey, false);
       s.Box(20 + column * 1480, 50 + row * 1000, 1480, 1000);
-      PostalBoxes(s, 20 + column * 1480 + 120, 50 + row * 1000 + 80, 57, 80, kRed, 4);
+      CodeCells(s, 20 + column * 1480 + 120, 50 + row * 1000 + 80, kRecipientCodeCells, kRed, 4);
     }
   }
   s.Use(kDash, 2, kGreen, false);

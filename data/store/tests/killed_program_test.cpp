@@ -6,7 +6,9 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
+#include "data/store/left_open_files.h"
 #include "data/store/save_data_file.h"
 #include "data/store/tests/data_file_test.h"
 #include "platform/base/folders.h"
@@ -80,6 +82,38 @@ TEST_F(KilledProgram, TheLastCloseTakesTheWorkingFilesAlongThoughItJoinedAnother
   EXPECT_EQ(main.ReadLine(), "closed");
   EXPECT_FALSE(Present(TempFolder() + "/" + prefix + "todo4.rec"));
   EXPECT_FALSE(Present(TempFolder() + "/" + prefix + "user4.rec"));
+}
+
+// The alarm program, which does not run the start-up repair, still sweeps at its start what
+// nothing names and nobody runs with.
+TEST_F(KilledProgram, TheAlarmProgramSweepsWorkingFilesNothingNames) {
+  std::string left = TempFolder() + "/d009scjl4.rec";
+  ASSERT_TRUE(WriteWholeFile(left, "x"));
+  ChildProcess alarm("vrnfile_helper", {"next_program", path_, "yes", "1"});
+  std::string opened = alarm.ReadLine();
+  EXPECT_EQ(opened.rfind("opened 2 asked 0 ", 0), 0u) << opened;
+  EXPECT_FALSE(Present(left));
+  alarm.WriteLine("close");
+  EXPECT_EQ(alarm.ReadLine(), "closed");
+}
+
+// The open-file table loses its entry (its key file removed) while a program has the file
+// open and has made no record call yet: another program's start-up sweep leaves the working
+// files alone, for the running program still holds them.
+TEST_F(KilledProgram, ARunningProgramsWorkingFilesStayWithoutTheirEntry) {
+  ChildProcess running("vrnfile_helper", {"open_only", path_});
+  std::string opened = running.ReadLine();
+  ASSERT_EQ(opened.rfind("opened d", 0), 0u) << opened;
+  std::string prefix = opened.substr(7);
+  const std::vector<std::string> copies = {TempFolder() + "/" + prefix + "user4.rec",
+                                           TempFolder() + "/" + prefix + "btmp4.idx"};
+  for (const std::string& copy : copies) ASSERT_TRUE(Present(copy)) << copy;
+  ASSERT_TRUE(DeleteFileA((ConfigFolder() + "/VRNFILE.004").c_str()));
+  CheckLeftOpenFiles();
+  for (const std::string& copy : copies) EXPECT_TRUE(Present(copy)) << copy;
+  running.WriteLine("close");
+  EXPECT_EQ(running.ReadLine(), "closed");
+  EXPECT_EQ(running.Wait(), 0);
 }
 
 }  // namespace

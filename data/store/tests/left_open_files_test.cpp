@@ -323,6 +323,24 @@ TEST_F(LeftOpenFilesTest, WorkingFilesThatNoEntryNamesGo) {
   for (const char* kept : {"d001scjl4.rec", "d005notes.txt", "dxyzscjl4.rec"}) EXPECT_TRUE(Exists(Temp(kept))) << kept;
 }
 
+// The working files every program names alike ("work" and the base word) go while no program
+// has a data file open, and stay while one has: it may be compacting or converting into them.
+TEST_F(LeftOpenFilesTest, SharedWorkingFilesGoOnlyWhileNoProgramHasAFileOpen) {
+  const std::vector<std::string> shared = {Temp("workbtmp4.rec"), Temp("workuser4.rec")};
+  for (bool running : {true, false}) {
+    SCOPED_TRACE(running ? "a program runs" : "all programs ended");
+    OpenFileTable table = {};
+    SetEntry(table, 0, "/d/family", "d000", 1, {0x101});
+    WriteKeyFile(table);
+    std::unique_ptr<LiveOpener> opener = running ? std::make_unique<LiveOpener>(0x101) : nullptr;
+    for (const std::string& name : shared) ASSERT_TRUE(WriteWholeFile(name, "x"));
+    ASSERT_TRUE(WriteWholeFile(Temp("workscjl4.rec"), "x"));
+    CheckLeftOpenFiles();
+    for (const std::string& name : shared) EXPECT_EQ(Exists(name), running) << name;
+    EXPECT_TRUE(Exists(Temp("workscjl4.rec"))) << "not a name of this system";
+  }
+}
+
 // Files of a prefix that a running program holds data-file locks of stay, though no entry names
 // them (the key file was removed while it ran).
 TEST_F(LeftOpenFilesTest, WorkingFilesOfARunningProgramStayWithoutTheirEntry) {
@@ -334,6 +352,27 @@ TEST_F(LeftOpenFilesTest, WorkingFilesOfARunningProgramStayWithoutTheirEntry) {
   CloseHandle(lock);
   CheckLeftOpenFiles();
   EXPECT_FALSE(Exists(Temp("d006scjl4.rec")));
+}
+
+// The alarm program's sweep asks nothing and leaves the entries: what no entry names and no
+// running program holds goes, an entry of dead openers keeps its files for its file's next open.
+TEST_F(LeftOpenFilesTest, TheSweepWithoutTheRepairAsksNothing) {
+  OpenFileTable table = {};
+  SetEntry(table, 0, "/d/family", "d000", 1, {0x101});
+  WriteKeyFile(table);
+  for (const char* name : {"d000scjl4.rec", "d005scjl4.rec", "d005user4.rec"}) ASSERT_TRUE(WriteWholeFile(Temp(name), "x"));
+  {
+    ChildProcess dead("vrnfile_helper", {"hold_data_lock", "d007", "3"});
+    ASSERT_EQ(dead.ReadLine(), "locked");
+    dead.Kill();
+  }
+  ASSERT_EQ(SweepLeftFiles(), 1);
+  EXPECT_TRUE(responder.asked().empty());
+  EXPECT_TRUE(Exists(Temp("d000scjl4.rec")));
+  EXPECT_FALSE(Exists(Temp("d005scjl4.rec")));
+  EXPECT_FALSE(Exists(Temp("d005user4.rec")));
+  EXPECT_STREQ(ReadKeyFile().entries[0].path, "/d/family");
+  EXPECT_FALSE(Exists(RuntimeFolder() + "/mutex-LOCKd007.3")) << "a dead program's object";
 }
 
 // Before an open, the entry of that file alone: the program need not have run the start-up

@@ -350,6 +350,41 @@ TEST_F(ClientWriteTest, ARecordAndItsPdaMarkAreStoredTogetherOrNotAtAll) {
   }
 }
 
+// A deletion of local data that cannot be recorded is not made, and the record of a deletion
+// that then fails is taken back: the record and its deletion information never disagree, and
+// the caller hears of the failure once.
+TEST_F(ClientWriteTest, ADeletionIsMadeOnlyWithItsDeletionInformation) {
+  const int16_t type = kScheduleType + kLocalOnlyType;
+  struct Case {
+    const char* failing;  // the working files that refuse their next write
+    const char* shown;
+  };
+  for (Case c : {Case{"delt4", "削除情報ﾃﾞｰﾀの書き込み中にエラー"}, Case{"scjl4", "ｽｹｼﾞｭｰﾙﾃﾞｰﾀの削除中にエラー"}}) {
+    SCOPED_TRACE(c.failing);
+    Bytes record = NewRecord(1, 0);
+    PutAt<int32_t>(record, kScheduleDivision, 3);
+    ASSERT_EQ(WriteDBRecord(type, record.data(), static_cast<DWORD>(record.size())), kRecordDone);
+    RecKey key = GetAt<RecKey>(record, 0);
+    const Bytes stored = Read(1, key.word[0], key.word[1]);
+    size_t shownBefore = responder_.asked().size();
+    FailNthFileCall(FileOperation::Write, c.failing, 1, ERROR_DISK_FULL);
+    EXPECT_EQ(DeleteDBRecord(type, &key), kDeleteFailed);
+    ResetFileFaults();
+    EXPECT_EQ(Read(1, key.word[0], key.word[1]), stored);
+    RecKey pending;
+    EXPECT_FALSE(FindPendingDeletion(1, &key, &pending));
+    EXPECT_EQ(GetDBRecCount(kDeleteInfoType, 0), 0u);
+    ASSERT_EQ(responder_.asked().size(), shownBefore + 1);
+    EXPECT_EQ(responder_.asked().back().text.rfind(c.shown, 0), 0u) << responder_.asked().back().text;
+    // Nothing stays locked or half done: the delete goes through now, recorded once.
+    ASSERT_EQ(DeleteDBRecord(type, &key), kDeleted) << GetFileError();
+    EXPECT_TRUE(Read(1, key.word[0], key.word[1]).empty());
+    EXPECT_TRUE(FindPendingDeletion(1, &key, &pending));
+    EXPECT_EQ(GetDBRecCount(kDeleteInfoType, 0), 1u);
+    ASSERT_EQ(WriteDBRecord(type, record.data(), static_cast<DWORD>(record.size())), kRecordDone);
+  }
+}
+
 TEST_F(ClientWriteTest, AWriteForTheCurrentServerTakesTheServersKeyAndTime) {
   StandIn<void (*)(int, int, int, int)>("StandIn_SetServerAnswer")(777, 0x31, 0x32, 0);
   Bytes record = NewRecord(1, 0);

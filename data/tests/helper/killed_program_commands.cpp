@@ -86,10 +86,22 @@ HELPER_COMMAND(count_todos) {
   return 0;
 }
 
+// Opens data file args[0] and answers "opened <temp prefix>" without any record call; on a line
+// closes it and answers "closed".
+HELPER_COMMAND(open_only) {
+  if (!StartAndOpen(args.at(0))) return 1;
+  WriteParentLine("opened " + std::string(Library().extension1));
+  ReadParentLine();
+  CloseDBFile(kAllTypes, 1, 0, 0, 0);
+  TerminateDBFile();
+  WriteParentLine("closed");
+  return 0;
+}
+
 // Opens data file args[0], adds a to-do of serial args[1] and saves the file in full (fast
-// save off), answering "saving <temp prefix>" first. At the args[2]-th file call of the save it
-// answers "stopped" and stops there, to be killed; a save that ends first answers "saved <file
-// calls it made>".
+// save off), under the name args[3] when one is given, answering "saving <temp prefix>" first.
+// At the args[2]-th file call of the save it answers "stopped" and stops there, to be killed; a
+// save that ends first answers "saved <file calls it made>".
 HELPER_COMMAND(save_stopped) {
   if (!StartAndOpen(args.at(0)) || !WriteTodo(args.at(1))) return 1;
   SetFastSaveMode(0);
@@ -103,7 +115,7 @@ HELPER_COMMAND(save_stopped) {
     }
     return FileFault{};
   });
-  SaveDBFile(kAllTypes, args.at(0).c_str(), 0, 0, 100);
+  SaveDBFile(kAllTypes, (args.size() > 3 ? args[3] : args[0]).c_str(), 0, 0, 100);
   SetFileFaultHook({});
   WriteParentLine("saved " + std::to_string(calls.load()));
   ReadParentLine();

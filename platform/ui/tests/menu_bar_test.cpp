@@ -135,6 +135,21 @@ TEST_F(MenuBarTest, WithAMenuOpenThePointerOnAnotherTitleGoesOnWithThatTitle) {
   }
 }
 
+// A menu opened by a click takes the keys as one opened from the keyboard does: Right goes on to
+// the next title's menu.
+TEST_F(MenuBarTest, AMenuOpenedByAClickMovesToTheNextTitleWithTheRightKey) {
+  OnNextPopupMenu([] {
+    PressKeyAsUser(VK_RIGHT);
+    PickInNextPopupMenu(0, MenuPick::Enter, nullptr);
+  });
+  const POINT file = TitleMiddle(0);
+  ClickAsUser(frame_, file.x, file.y);
+  PumpMessages();
+  EXPECT_EQ(OpenedTitles(), (std::vector<int>{0, 1}));
+  ASSERT_EQ(Logged(WM_COMMAND).size(), 1u);
+  EXPECT_EQ(Logged(WM_COMMAND)[0].wParam, MAKEWPARAM(57634, 0));
+}
+
 TEST_F(MenuBarTest, AccessKeysFindTheirTitles) {
   const std::pair<char, int> cases[] = {{'F', 0}, {'f', 0}, {'E', 1}, {'H', -1}, {'Q', 3}, {'Z', -1}};
   for (const auto& [key, position] : cases) {

@@ -6,6 +6,7 @@
 #include <sys/syscall.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cstring>
 #include <iostream>
 #include <string>
@@ -32,8 +33,11 @@ std::string NextOrder() {
 // descriptors and waits, so that the memory outlives the helper while no file stays open in
 // it, as when another process reads a dying process's /proc files. Only system calls: it runs
 // on the helper's memory and thread data.
+std::atomic<bool> SharerLetGo{false};
+
 __attribute__((no_sanitize("address", "undefined"))) int HoldMemory(void*) {
   syscall(SYS_close_range, 0u, ~0u, 0);
+  SharerLetGo.store(true);
   for (;;) syscall(SYS_pause);
 }
 
@@ -55,6 +59,9 @@ HELPER_COMMAND(objects_in_shared_memory) {
   if (stack == MAP_FAILED) return 4;
   int sharer = clone(HoldMemory, static_cast<char*>(stack) + kStack, CLONE_VM | SIGCHLD, nullptr);
   if (sharer <= 0) return 5;
+  // Reported once the sharer has let go of its copies of the descriptors.
+  for (int wait = 0; !SharerLetGo.load() && wait < 10000; ++wait) usleep(1000);
+  if (!SharerLetGo.load()) return 6;
   WriteParentLine("shared " + std::to_string(sharer));
   for (;;) pause();
 }

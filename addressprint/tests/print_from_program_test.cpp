@@ -1,0 +1,242 @@
+// Printing addresses from the running main program with the address book loaded: the print
+// command prints the chosen paper's built-in form for every address to the PDF printer, one
+// page of the paper's own size per address, through the program's own print loop; the
+// program's printer settings stay as they were.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "address/data/address_record.h"
+#include "addressprint/forms/form_store.h"
+#include "addressprint/units/layout_units.h"
+#include "data/core/record_type_numbers.h"
+#include "data/library_frame.h"
+#include "data/server/record_keys.h"
+#include "data/settings/data_prefs.h"
+#include "data/settings/prefs_handles.h"
+#include "data/store/data_file_ops.h"
+#include "data/store/record_bookkeeping.h"
+#include "data/store/record_write.h"
+#include "main/tests/frame_fixture.h"
+#include "platform/afx/afx.h"
+#include "platform/afx/cpreviewview.h"
+#include "platform/base/global_memory.h"
+#include "platform/base/native_path.h"
+#include "platform/ui/printer_catalog.h"
+#include "platform/ui/tests/pdf_probe.h"
+#include "platform/ui/ui.h"
+#include "platform/ui/window_snapshot.h"
+#include "testsupport/file_dialog_answers.h"
+#include "testsupport/scripted_responder.h"
+#include "util/module_messages.h"
+
+namespace {
+
+constexpr UINT kAddressPrintCommand = 32892;
+constexpr int kAddressFunction = 3;
+constexpr double kPointsPerMm = 72.0 / 25.4;
+
+template <size_t N>
+void Put(char (&field)[N], const char* text) {
+  std::strncpy(field, text, N - 1);
+  field[N - 1] = '\0';
+}
+
+struct Paper {
+  int category, paper, form;
+  double width, height;  // mm, as the page lies
+  const char* png;
+};
+
+class AddressPrintFromProgramTest : public FrameTest {
+ protected:
+  void SetUp() override { SetDesktopPrintersForTesting([] { return std::vector<PrinterDescription>{}; }); }
+  void TearDown() override {
+    FrameTest::TearDown();
+    SetDesktopPrintersForTesting(nullptr);
+  }
+
+  // A data file of three addresses and a sender whose preferences open the address book and
+  // choose the paper; the program is started on it.
+  struct Person {
+    const char* name;
+    const char* reading;
+    const char* code;
+    const char* address;
+  };
+  void StartOn(const Paper& paper) {
+    StartOn(paper, {{"山田太郎", "ﾔﾏﾀﾞﾀﾛｳ", "100-0001", "東京都千代田区千代田1-1"},
+                    {"青木花子", "ｱｵｷﾊﾅｺ", "5300001", "大阪府大阪市北区梅田3-2-1"},
+                    {"佐藤一郎", "ｻﾄｳｲﾁﾛｳ", "060-0001", "北海道札幌市中央区北一条西2-12"}});
+  }
+  void StartOn(const Paper& paper, const std::vector<Person>& people) {
+    const std::string path = scratch_.Path("address.VR4");
+    ASSERT_TRUE(InitDBFile(0));
+    ASSERT_TRUE(CreateDBFile(-1, nullptr, 0, 0, 0));
+    ASSERT_EQ(OpenDBFile(-1, nullptr, 1, 0, 0, 0), 1);
+    for (const Person& person : people) {
+      AddressRecord record{};
+      record.division = kPersonDivision;
+      record.form = kJapaneseForm;
+      Put(record.name, person.name);
+      Put(record.reading, person.reading);
+      Put(record.postalCode, person.code);
+      Put(record.address, person.address);
+      Put(record.honorific, "様");
+      ASSERT_TRUE(MakeNewRecKey(kAddressType, &record.key, int(record.division), nullptr, nullptr));
+      ASSERT_EQ(WriteDBRecord(kAddressType, &record, sizeof record), kRecordDone);
+    }
+    auto& prefs = *static_cast<DataPrefs*>(GetDataPrefsPtr());
+    prefs.activeFunction = kAddressFunction;
+    prefs.addressDivisionFlags = 0x1111;
+    SenderRecord& sender = prefs.senders[0];
+    Put(sender.name, "鈴木次郎");
+    Put(sender.postalCode, "2310001");
+    Put(sender.address, "神奈川県横浜市中区新港1-1");
+    sender.isDefault = 1;
+    prefs.printSelection.category = uint16_t(paper.category);
+    prefs.printSelection.paper = uint16_t(paper.paper);
+    prefs.printSelection.form = uint16_t(paper.form);
+    SetFileDirty(99, 1);
+    ASSERT_TRUE(SaveDBFile(99, path.c_str(), 0, 0, 0));
+    CloseDBFile(99, 1, 0, 0, 0);
+    TerminateDBFile();
+    commandLine_ = path;
+    Start({Definition("住所録", "VRNADRS.DLL", kAddressFunction, 1)});
+  }
+
+  std::string HostSettings() const {
+    std::string bytes;
+    for (HGLOBAL block : {app_->m_hDevMode, app_->m_hDevNames}) {
+      if (block == 0) continue;
+      bytes.append(static_cast<const char*>(GlobalLock(block)), GlobalSize(block));
+      GlobalUnlock(block);
+    }
+    return bytes;
+  }
+
+  // Prints with the print command; the PDF file written, empty when none was.
+  std::string Print() {
+    const size_t before = pdfFiles_.asked().size();
+    frame()->SendMessage(WM_COMMAND, kAddressPrintCommand);
+    Pump();
+    return pdfFiles_.asked().size() > before ? pdfFiles_.asked().back().fileName : std::string();
+  }
+
+  ScriptedResponder responder_;
+  FileDialogAnswers pdfFiles_;
+};
+
+// The first dark dot from `from` on, along a row or a column; -1 when there is none.
+int FirstInk(const GreyImage& page, int x, int y, int dx, int dy, int steps) {
+  for (int i = 0; i < steps; ++i, x += dx, y += dy) {
+    if (x < 0 || y < 0 || x >= page.width || y >= page.height) return -1;
+    if (page.At(x, y) < 128) return dx != 0 ? x : y;
+  }
+  return -1;
+}
+
+TEST_F(AddressPrintFromProgramTest, TheRecipientsCodeFillsItsCellsToTheDot) {
+  // Codes of seven digits, with a hyphen, and typed in full width: each in the seven cells.
+  StartOn({1, 2, 1, 100, 148, ""}, {{"阿部一", "ｱﾍﾞﾊｼﾞﾒ", "5300001", "大阪府"},
+                                     {"井上二", "ｲﾉｳｴﾂｷﾞ", "100-0001", "東京都"},
+                                     {"上田三", "ｳｴﾀﾞｿﾞｳ", "１２３－４５６７", "京都府"}});
+  ASSERT_FALSE(HasFatalFailure());
+  // The user's own form of the card: the code in drawn cells where the card's boxes are.
+  FormItem code{};
+  code.kind = 2;
+  code.left = 443;
+  code.top = 104;
+  code.right = 443 + 477;
+  code.bottom = 200;
+  std::strcpy(code.font.faceName, "ＭＳ 明朝");
+  code.font.pointSize = 18;
+  ItemForm form;
+  form.items.push_back(code);
+  form.pictures.emplace_back();
+  ASSERT_TRUE(SaveItemFormFile(1, 2, "pst02001", form).ok);
+  const std::string pdf = Print();
+  ASSERT_EQ(PdfPageSizes(pdf).size(), 3u);
+  // Where the units put the cells at 600 dpi: 5.7 x 8.0 mm, 1.6 mm below the item's top, with
+  // gaps of 1.3, 1.3, 1.9, 1.1, 1.1 and 1.1 mm.
+  auto dots = [](int tenths) { return HundredthsMmToPixels(tenths * 10, 600); };
+  const int gaps[6] = {13, 13, 19, 11, 11, 11};
+  for (int page = 1; page <= 3; ++page) {
+    const GreyImage raster = RenderPdfPage(pdf, page, 600, page == 3 ? "adprn_program_code_cells_full_width" : "");
+    ASSERT_GT(raster.width, 0);
+    const int top = dots(120), bottom = dots(200);
+    int left = 443;
+    for (int cell = 0; cell < 7; ++cell) {
+      const int x = dots(left), right = dots(left + 57);
+      // From the gap before the cell to its left edge, and from inside it to its right edge.
+      EXPECT_NEAR(FirstInk(raster, x - 4, top + 8, 1, 0, 40), x, 1) << "page " << page << " cell " << cell;
+      EXPECT_NEAR(FirstInk(raster, right + 4, top + 8, -1, 0, 40), right, 1) << "page " << page << " cell " << cell;
+      EXPECT_NEAR(FirstInk(raster, x + 20, top - 10, 0, 1, 40), top, 1) << "page " << page << " cell " << cell;
+      EXPECT_NEAR(FirstInk(raster, x + 20, bottom + 10, 0, -1, 40), bottom, 1) << "page " << page << " cell " << cell;
+      if (cell < 6) left += 57 + gaps[cell];
+    }
+  }
+}
+
+class EachPaper : public AddressPrintFromProgramTest, public ::testing::WithParamInterface<Paper> {};
+
+TEST_P(EachPaper, ThePrintCommandPrintsEveryAddressOnAPageOfThePapersSize) {
+  const Paper& paper = GetParam();
+  StartOn(paper);
+  ASSERT_FALSE(HasFatalFailure());
+  // The program's printer settings, as the printing library is handed them.
+  ASSERT_NE(frame()->SendMessage(WM_MAIN_GETPRINTERDEFAULTS), 0);
+  const std::string settings = HostSettings();
+  ASSERT_FALSE(settings.empty());
+  frame()->SendMessage(WM_COMMAND, kAddressPrintCommand);
+  Pump();
+  ASSERT_EQ(pdfFiles_.asked().size(), 1u);
+  const std::string pdf = pdfFiles_.asked()[0].fileName;
+  const auto sizes = PdfPageSizes(pdf);
+  ASSERT_EQ(sizes.size(), 3u);
+  for (const auto& size : sizes) {
+    EXPECT_NEAR(size.first, paper.width * kPointsPerMm, 1.0);
+    EXPECT_NEAR(size.second, paper.height * kPointsPerMm, 1.0);
+  }
+  const GreyImage page = RenderPdfPage(pdf, 1, 600, paper.png);
+  EXPECT_NEAR(page.width, paper.width / 25.4 * 600, 12);
+  EXPECT_EQ(HostSettings(), settings);
+  // Only the PDF printer's note of where the file went.
+  for (const MessageBoxRequest& box : responder_.asked()) EXPECT_NE(box.text.find(".pdf"), std::string::npos) << box.text;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Papers, EachPaper,
+    ::testing::Values(Paper{1, 1, 1, 100, 148, "adprn_program_postcard"},
+                      Paper{1, 10, 1, 200, 148, "adprn_program_reply_card"},
+                      Paper{2, 3, 1, 120, 235, "adprn_program_long_envelope_3"},
+                      Paper{2, 7, 1, 240, 332, "adprn_program_large_envelope_2"},
+                      Paper{4, 1, 1, 201, 102, "adprn_program_courier_slip"}),
+    [](const ::testing::TestParamInfo<Paper>& info) { return std::string(info.param.png).substr(14); });
+
+TEST_F(AddressPrintFromProgramTest, ThePreviewShowsWhatIsPrinted) {
+  StartOn({4, 1, 1, 201, 102, ""});
+  ASSERT_FALSE(HasFatalFailure());
+  const std::string pdf = Print();
+  ASSERT_EQ(PdfPageSizes(pdf).size(), 3u);
+  // The program's preview of the same job: the pages of the slip, as they print.
+  frame()->SendMessage(WM_COMMAND, ID_FILE_PRINT_PREVIEW);
+  Pump();
+  auto* preview = dynamic_cast<CPreviewView*>(frame()->GetActiveView());
+  ASSERT_NE(preview, nullptr);
+  SnapshotWindow(hwnd(), "adprn_program_preview");
+  for (UINT page = 1; page <= 3; ++page) {
+    const GreyImage printed = RenderPdfPage(pdf, int(page), 150, page == 1 ? "adprn_program_preview_printed" : "");
+    ASSERT_GT(printed.width, printed.height);  // the slip lies
+    HBITMAP shown = preview->PageBitmap(page, printed.width, printed.height);
+    ASSERT_NE(shown, 0u);
+    const GreyImage previewed = GreyOfBitmap(shown);
+    EXPECT_LT(InkApart(printed, previewed, 1, 200), 0.02) << page;
+  }
+  frame()->SendMessage(WM_COMMAND, AFX_ID_PREVIEW_CLOSE);
+  Pump({AFX_ID_PREVIEW_CLOSE});
+}
+
+}  // namespace

@@ -1,0 +1,115 @@
+// The built-in forms: every paper of postcards, envelopes and courier slips has the forms its
+// index names, each within the paper and within the paper's preset count, the recipient's code
+// on the cells of the paper's design; the files written at build time are what the program
+// loads when the user has no form of their own.
+#include <gtest/gtest.h>
+
+#include <map>
+#include <set>
+#include <utility>
+
+#include "addressprint/forms/form_folders.h"
+#include "addressprint/forms/form_store.h"
+#include "address/data/locked_block.h"
+#include "data/settings/app_prefs.h"
+#include "data/settings/app_prefs_defaults.h"
+#include "tools/forms/builtin_forms.h"
+#include "tools/templates/paper_positions.h"
+#include "testsupport/scratch_folder.h"
+
+namespace {
+
+std::pair<int, int> Key(int category, int paper) { return {category, paper}; }
+
+TEST(BuiltInForms, EveryPaperHasItsIndexedFormsWithinItsPresetCount) {
+  std::map<std::pair<int, int>, std::set<int>> forms;
+  for (const BuiltInItemForm& form : BuiltInItemForms()) {
+    EXPECT_TRUE(forms[Key(form.category, form.paper)].insert(form.form).second) << form.category << "/" << form.paper;
+    EXPECT_LE(form.form, PresetFormCount(form.category, form.paper)) << form.category << "/" << form.paper;
+    EXPECT_FALSE(form.items.items.empty()) << form.category << "/" << form.paper << "/" << form.form;
+  }
+  const std::set<int> postcard{1, 2, 3, 5, 6, 7};
+  for (int paper = 1; paper <= 11; ++paper) EXPECT_EQ(forms[Key(1, paper)], postcard) << paper;
+  EXPECT_EQ(forms[Key(1, 12)], (std::set<int>{1, 2, 3}));
+  for (int paper = 1; paper <= 8; ++paper) EXPECT_EQ(forms[Key(2, paper)], (std::set<int>{1, 2, 3})) << paper;
+  for (int paper = 9; paper <= 14; ++paper) EXPECT_EQ(forms[Key(2, paper)], (std::set<int>{1, 2})) << paper;
+  for (int paper = 1; paper <= 3; ++paper) EXPECT_EQ(forms[Key(4, paper)], (std::set<int>{1, 2, 3})) << paper;
+}
+
+TEST(BuiltInForms, ThePresetCountsOfEachCategory) {
+  struct Case {
+    int category, paper, count;
+  } cases[] = {{1, 1, 8},  {1, 11, 8}, {1, 12, 4}, {1, 13, 0}, {2, 8, 3}, {2, 9, 2}, {2, 14, 2}, {2, 15, 0},
+               {3, 4, 2},  {3, 5, 1},  {4, 3, 3},  {5, 13, 3}, {6, 8, 1}, {7, 5, 1}, {7, 6, 0},  {0, 1, 0}};
+  for (const Case& c : cases) EXPECT_EQ(PresetFormCount(c.category, c.paper), c.count) << c.category << "/" << c.paper;
+}
+
+TEST(BuiltInForms, TheRecipientsCodeStartsOnTheFirstCellOfThePostcard) {
+  for (const BuiltInItemForm& form : BuiltInItemForms()) {
+    if (form.category != 1 || form.paper > 8) continue;
+    for (const FormItem& item : form.items.items) {
+      if (item.kind != 0) continue;
+      EXPECT_EQ(item.left, kPostcardPositions.recipientCodeLeft) << form.paper << "/" << form.form;
+      EXPECT_EQ(item.top + kRecipientCodeDrop, kPostcardPositions.recipientCodeTop) << form.paper << "/" << form.form;
+    }
+  }
+}
+
+// The papers of the data library's defaults: their sizes (0.1 mm) and the form numbers their
+// index holds.
+struct StoredPaper {
+  int width = 0, height = 0;
+  std::set<int> forms;
+};
+std::map<std::pair<int, int>, StoredPaper> StoredPapers() {
+  HGLOBAL block = 0;
+  uint16_t count = 0, highest = 0;
+  EXPECT_EQ(BuildAdrsPaperCatalogue(&block, &count, &highest), 0u);
+  std::map<std::pair<int, int>, StoredPaper> papers;
+  {
+    LockedBlock<PaperCategoryEntry> categories(block, count);
+    for (const PaperCategoryEntry& category : categories) {
+      LockedBlock<PaperRecord> records(category.papers, category.paperCount);
+      for (const PaperRecord& paper : records) {
+        StoredPaper& stored = papers[Key(category.id, paper.id)];
+        stored.width = paper.width * 10;
+        stored.height = paper.height * 10;
+        LockedBlock<FormIndexEntry> forms(paper.forms, paper.formCount);
+        for (const FormIndexEntry& form : forms) stored.forms.insert(form.id);
+      }
+    }
+  }
+  FreeAdrsPaperCatalogue(&block, &count);
+  return papers;
+}
+
+TEST(BuiltInForms, EachFormIsInItsPapersIndexLiesOnThePaperAndReadsBack) {
+  const auto papers = StoredPapers();
+  ScratchFolder root;
+  ASSERT_TRUE(WriteBuiltInForms(root.path()));
+  for (const BuiltInItemForm& form : BuiltInItemForms()) {
+    const auto paper = papers.find(Key(form.category, form.paper));
+    ASSERT_NE(paper, papers.end()) << form.category << "/" << form.paper;
+    EXPECT_EQ(paper->second.forms.count(form.form), 1u) << form.category << "/" << form.paper << "/" << form.form;
+    const std::string file =
+        root.Path(FormFolderOf(form.category, form.paper) + "/" + FormFileName(form.category, form.paper, form.form));
+    ItemForm read;
+    ASSERT_TRUE(ParseItemForm(ReadWholeFile(file), &read)) << file;
+    ASSERT_EQ(read.items.size(), form.items.items.size()) << file;
+    // On four-postcard sheets the form is one card's, which each cell repeats.
+    const bool cell = form.category == 1 && form.paper >= 11;
+    const int width = cell ? (form.paper == 11 ? 1050 : 1500) : paper->second.width;
+    const int height = cell ? (form.paper == 11 ? 1500 : 1050) : paper->second.height;
+    for (const FormItem& item : read.items) {
+      const int left = item.left, top = item.top, right = item.right, bottom = item.bottom;
+      EXPECT_GE(left, 0) << file << " kind " << item.kind;
+      EXPECT_GE(top, 0) << file << " kind " << item.kind;
+      EXPECT_LT(left, right) << file << " kind " << item.kind;
+      EXPECT_LT(top, bottom) << file << " kind " << item.kind;
+      EXPECT_LE(right, width) << file << " kind " << item.kind;
+      EXPECT_LE(bottom, height) << file << " kind " << item.kind;
+    }
+  }
+}
+
+}  // namespace
