@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -49,6 +50,8 @@ struct Paper {
   double width, height;  // mm, as the page lies
   const char* png;
 };
+
+void PrintTo(const Paper& paper, std::ostream* out) { *out << paper.png; }
 
 class AddressPrintFromProgramTest : public FrameTest {
  protected:
