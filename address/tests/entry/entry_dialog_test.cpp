@@ -380,7 +380,7 @@ TEST_F(AddressEntryTest, TheFourOpeningsShowTheirButtons) {
     dialog.m_singleRecord = c.single;
     Run(dialog, [&](CAdrsEntryDlg& d) {
       // Cancel's place in the template.
-      RECT cancelPlace = {210, 248, 260, 262};
+      RECT cancelPlace = {198, 248, 248, 262};
       MapDialogRect(d.m_hWnd, &cancelPlace);
       RECT ok;
       ::GetWindowRect(::GetDlgItem(d.m_hWnd, IDOK), &ok);
