@@ -1,5 +1,6 @@
 #include "address/data/record_compare.h"
 
+#include <cstddef>
 #include <cstring>
 
 namespace {
@@ -21,8 +22,11 @@ bool PhonesDiffer(const char (&a)[kPhoneSlots][kPhoneWidth], const char (&b)[kPh
   return false;
 }
 
-bool TypesDiffer(const int32_t (&a)[kPhoneSlots], const int32_t (&b)[kPhoneSlots]) {
-  return std::memcmp(a, b, sizeof a) != 0;
+// The phone-type ids at `offset` of both records, as bytes: the packed record does not align
+// them for an int32_t view.
+bool TypesDiffer(const AddressRecord& a, const AddressRecord& b, size_t offset) {
+  return std::memcmp(reinterpret_cast<const char*>(&a) + offset, reinterpret_cast<const char*>(&b) + offset,
+                     kPhoneSlots * sizeof(int32_t)) != 0;
 }
 
 }  // namespace
@@ -36,10 +40,10 @@ int32_t IsRecordChanged(const AddressRecord& a, const AddressRecord& b) {
          RawDiffers(a.name, b.name) || RawDiffers(a.address, b.address) ||
          RawDiffers(a.companyAddress, b.companyAddress) || TextDiffers(a.maidenName, b.maidenName) ||
          TextDiffers(a.companyPostalCode, b.companyPostalCode) || PhonesDiffer(a.workPhones, b.workPhones) ||
-         TypesDiffer(a.workPhoneTypes, b.workPhoneTypes) || TextDiffers(a.extension, b.extension) ||
+         TypesDiffer(a, b, offsetof(AddressRecord, workPhoneTypes)) || TextDiffers(a.extension, b.extension) ||
          TextDiffers(a.department, b.department) || TextDiffers(a.title, b.title) ||
          TextDiffers(a.postalCode, b.postalCode) || PhonesDiffer(a.phones, b.phones) ||
-         TypesDiffer(a.phoneTypes, b.phoneTypes) || a.birthday.year != b.birthday.year ||
+         TypesDiffer(a, b, offsetof(AddressRecord, phoneTypes)) || a.birthday.year != b.birthday.year ||
          a.birthday.month != b.birthday.month || a.birthday.day != b.birthday.day ||
          a.bloodType != b.bloodType || a.addressee != b.addressee ||
          TextDiffers(a.honorific, b.honorific) || a.mark != b.mark || TextDiffers(a.notes, b.notes);

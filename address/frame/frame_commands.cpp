@@ -24,11 +24,11 @@ BEGIN_MESSAGE_MAP(CMainWnd, CFrameWnd)
   ON_COMMAND(kPrinterCommand, OnPrinterSettings)
   ON_COMMAND(kPrintCommand, OnPrint)
   ON_COMMAND(kFrameworkPrintCommand, OnPrint)
-  // The desk-mail command is the address book's to swallow; the dialogs of the address entry,
-  // display options, item names and sender are not part of this library yet.
+  // The desk-mail command is the address book's to swallow; the dialogs of the display options,
+  // item names and sender are not part of this library yet.
   ON_COMMAND(kDeskMailCommand, OnSwallowed)
-  ON_COMMAND(kNewAddressCommand, OnSwallowed)
-  ON_COMMAND(kChangeAddressCommand, OnSwallowed)
+  ON_COMMAND(kNewAddressCommand, OnNewEntry)
+  ON_COMMAND(kChangeAddressCommand, OnChangeEntry)
   ON_COMMAND(kDisplayOptionsCommand, OnSwallowed)
   ON_COMMAND(kItemNamesCommand, OnSwallowed)
   ON_COMMAND(kSenderCommand, OnSwallowed)

@@ -51,6 +51,11 @@ class CMainWnd : public CFrameWnd {
   void OnPrinterSettings();
   void OnPrint();
   void OnSwallowed() {}
+  // The entry dialog for a new address and for the current one; after a save the view shows
+  // the record last saved.
+  void OnNewEntry();
+  void OnChangeEntry();
+  void ShowSavedRecord(const RecKey& key);
   void OnSendToView(UINT command);
   void OnPostToView(UINT command);
   void OnPostUnlessLinkPane(UINT command);

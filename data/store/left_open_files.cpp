@@ -17,6 +17,7 @@
 #include "data/store/open_file_table.h"
 #include "data/store/opener_identity.h"
 #include "data/store/save_data_file.h"
+#include "data/store/save_name_note.h"
 #include "data/store/work_files.h"
 #include "platform/base/file_owner.h"
 #include "platform/base/files.h"
@@ -95,11 +96,29 @@ void DeleteUnfinishedWorkingFiles(const char* prefix) {
   }
 }
 
+bool IsNamedByEntry(const OpenFileTable& table, const char* path) {
+  for (const OpenFileEntry& entry : table.entries) {
+    if (entry.path[0] == '\0') break;
+    if (CompareNameNoCase(entry.path, path) == 0) return true;
+  }
+  return false;
+}
+
 // What the dead openers of an entry nobody holds any more left beside the data file: the new
-// container of a save that did not finish, the lock file, their open marks.
-void RemoveLeftovers(const OpenFileEntry& entry) {
-  if (std::strcmp(entry.path, kNewFileName) == 0) return;
+// container of a save that did not finish, the lock file, their open marks; and the same beside
+// the new name of a save under one, unless an entry names that file now.
+void RemoveLeftovers(const OpenFileTable& table, const OpenFileEntry& entry) {
   char target[MAX_PATH + 8], temp[MAX_PATH + 16];
+  char newName[MAX_PATH];
+  if (ReadNewSaveName(entry.prefix, newName)) {
+    CopyTextCut(target, newName, MAX_PATH);
+    std::strcat(target, ".VR4");
+    GetSaveTempName(target, entry.prefix, temp);
+    DeleteOwnFile(temp);
+    if (!IsNamedByEntry(table, newName)) ClearLeftOpenFileInfo(newName);
+  }
+  ForgetNewSaveName(entry.prefix);
+  if (std::strcmp(entry.path, kNewFileName) == 0) return;
   CopyTextCut(target, entry.path, MAX_PATH);
   std::strcat(target, ".VR4");
   GetSaveTempName(target, entry.prefix, temp);
@@ -180,7 +199,7 @@ void Apply(OpenFileTable& table, const std::vector<Repair>& repairs) {
     } else if (repair.liveCount == 0 && IsValidTempPrefix(entry.prefix)) {
       DeleteUnfinishedWorkingFiles(entry.prefix);
     }
-    if (repair.liveCount == 0) RemoveLeftovers(entry);
+    if (repair.liveCount == 0) RemoveLeftovers(table, entry);
     if (repair.removeEntry) {
       RemoveOpenFileEntry(&table, index);
       continue;
@@ -258,27 +277,32 @@ void RepairEntries(const char* path, bool sweep) {
   }
 }
 
-// Runs a start-up repair while no other program runs one.
+// Runs a start-up repair while no other program runs one, waiting up to `milliseconds` for
+// one that does; false when it did not run.
 template <class Repair>
-void RunAlone(Repair repair) {
+bool RunAlone(DWORD milliseconds, Repair repair) {
   HANDLE mutex = CreateMutexA(nullptr, FALSE, "VrnStartOpenFileCheck.mtx");
-  if (mutex == 0) return;
-  DWORD wait = WaitForSingleObject(mutex, INFINITE);
+  if (mutex == 0) return false;
+  DWORD wait = WaitForSingleObject(mutex, milliseconds);
   bool owned = wait == WAIT_OBJECT_0 || wait == WAIT_ABANDONED;
-  repair();
+  bool ran = owned || milliseconds == INFINITE;
+  if (ran) repair();
   if (owned) ReleaseMutex(mutex);
   CloseHandle(mutex);
+  return ran;
 }
 
 }  // namespace
 
 int16_t CheckLeftOpenFiles() {
-  RunAlone([] { RepairEntries(nullptr, true); });
+  RunAlone(INFINITE, [] { RepairEntries(nullptr, true); });
   return 1;
 }
 
 int16_t SweepLeftFiles() {
-  RunAlone([] {
+  // A repair that runs meanwhile may be waiting for the user's answer, and sweeps the same
+  // when it ends: the alarm program does not wait for it.
+  RunAlone(0, [] {
     OpenFileTable table;
     HANDLE file = OpenKeyFile();
     if (file != 0 && ReadTable(file, &table)) RemoveUnnamedWorkingFiles(table);

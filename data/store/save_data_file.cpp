@@ -27,6 +27,7 @@
 #include "data/store/open_file_table.h"
 #include "data/store/progress_position.h"
 #include "data/store/save_modes.h"
+#include "data/store/save_name_note.h"
 #include "data/store/work_files.h"
 #include "platform/base/files.h"
 #include "platform/base/global_memory.h"
@@ -266,7 +267,12 @@ int StoreDBFile(const char* path, void* prefs, int kind, HWND progress, int star
   char oldName[MAX_PATH];
   CopyTextCut(oldName, CurrentName(kind), sizeof oldName);
   bool newName = lstrcmpiA(path, oldName) != 0;
-  if (newName && !ClaimNewName(path)) return 0;
+  // What a program killed in the save leaves beside a new name is found by this note.
+  bool noted = newName && kind == kDataFileKind && NoteNewSaveName(PrefixOf(kind), path);
+  if (newName && !ClaimNewName(path)) {
+    if (noted) ForgetNewSaveName(PrefixOf(kind));
+    return 0;
+  }
 
   // A save that fails leaves every type marked as changed as it was: its changes are still only
   // in the working files, and the next close must ask for them.
@@ -303,6 +309,7 @@ int StoreDBFile(const char* path, void* prefs, int kind, HWND progress, int star
     // The file is open under its name now (a new name was claimed before).
     if (saved || !newName) MarkOpen(library.dataFileName, TRUE);
   }
+  if (noted) ForgetNewSaveName(PrefixOf(kind));
   steps.Finish();
   return saved ? 1 : 0;
 }

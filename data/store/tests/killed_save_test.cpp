@@ -155,6 +155,40 @@ TEST_F(KilledSave, WorkingFilesKeptAtTheQuestionCountAsUnsaved) {
   KillAtAndStartNext(calls - 1, "no");
 }
 
+// A save under a new name killed at one moment after another: after the next start neither
+// the new container of the save nor the lock file of the new name is left beside it, nor the
+// note that names it.
+TEST_F(KilledSave, NothingStaysBesideTheNewNameOfASaveKilledUnderIt) {
+  const std::string renamed = scratch_.Path("renamed");
+  int calls = 0;
+  for (int nth = 2; calls == 0; nth *= 2) {
+    SCOPED_TRACE(nth);
+    ChildProcess dead("vrnfile_helper", {"save_stopped", path_, "3", std::to_string(nth), renamed});
+    std::string saving = dead.ReadLine();
+    ASSERT_EQ(saving.rfind("saving d", 0), 0u) << saving;
+    std::string stop = dead.ReadLine();
+    ASSERT_TRUE(stop == "stopped" || stop.rfind("saved ", 0) == 0) << stop;
+    if (stop != "stopped") calls = nth;
+    dead.SendKill();
+    dead.Wait();
+    ChildProcess next("vrnfile_helper", {"next_program", path_, "yes", "0"});
+    std::string opened = next.ReadLine();
+    EXPECT_EQ(opened.rfind("opened ", 0), 0u) << opened;
+    char temp[MAX_PATH + 16];
+    GetSaveTempName((renamed + ".VR4").c_str(), saving.substr(7).c_str(), temp);
+    EXPECT_FALSE(Exists(temp));
+    EXPECT_FALSE(Exists(renamed + ".000"));
+    std::vector<std::string> notes;
+    for (const std::string& name : FolderNames(RuntimeFolder()))
+      if (name.rfind("save-", 0) == 0) notes.push_back(name);
+    EXPECT_EQ(Joined(notes), "");
+    next.WriteLine("close");
+    EXPECT_EQ(next.ReadLine(), "closed");
+    EXPECT_EQ(next.Wait(), 0);
+    DeleteFileA((renamed + ".VR4").c_str());
+  }
+}
+
 // The alarm program does not run the start-up repair: it asks when it opens the file.
 TEST_F(KilledSave, AProgramWithoutTheStartUpRepairAsksAtTheOpen) {
   KillAtAndStartNext(40, "yes", "1");

@@ -99,9 +99,9 @@ HELPER_COMMAND(open_only) {
 }
 
 // Opens data file args[0], adds a to-do of serial args[1] and saves the file in full (fast
-// save off), answering "saving <temp prefix>" first. At the args[2]-th file call of the save it
-// answers "stopped" and stops there, to be killed; a save that ends first answers "saved <file
-// calls it made>".
+// save off), under the name args[3] when one is given, answering "saving <temp prefix>" first.
+// At the args[2]-th file call of the save it answers "stopped" and stops there, to be killed; a
+// save that ends first answers "saved <file calls it made>".
 HELPER_COMMAND(save_stopped) {
   if (!StartAndOpen(args.at(0)) || !WriteTodo(args.at(1))) return 1;
   SetFastSaveMode(0);
@@ -115,7 +115,7 @@ HELPER_COMMAND(save_stopped) {
     }
     return FileFault{};
   });
-  SaveDBFile(kAllTypes, args.at(0).c_str(), 0, 0, 100);
+  SaveDBFile(kAllTypes, (args.size() > 3 ? args[3] : args[0]).c_str(), 0, 0, 100);
   SetFileFaultHook({});
   WriteParentLine("saved " + std::to_string(calls.load()));
   ReadParentLine();

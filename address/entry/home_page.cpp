@@ -1,0 +1,138 @@
+#include "address/entry/home_page.h"
+
+#include <cstring>
+
+#include "address/data/display_items.h"
+#include "address/entry/entry_ids.h"
+
+namespace {
+
+const std::vector<const char*> kHomeSlotNames = {"電話番号１", "電話番号２", "電話番号３", "電話番号４"};
+
+AddressPageControls HomeControls() {
+  AddressPageControls c;
+  c.postalEdit = IDC_HOME_POSTAL;
+  c.addressEdit = IDC_HOME_ADDRESS;
+  c.zipLookup = IDC_HOME_ZIP_LOOKUP;
+  c.addressLookup = IDC_HOME_ADDRESS_LOOKUP;
+  c.candidates = IDC_CANDIDATES;
+  c.lookupBottom = IDC_HOME_URL;
+  c.mapButton = IDC_HOME_MAP;
+  c.dedicated = {{IDC_HOME_TEL, IDC_HOME_TEL_DIAL, kTelephoneKind, "TEL"},
+                 {IDC_HOME_MOBILE, IDC_HOME_MOBILE_DIAL, kMobileKind, "携帯"},
+                 {IDC_HOME_MAIL, IDC_HOME_MAIL_BUTTON, kMailKind, "E-Mail"},
+                 {IDC_HOME_URL, IDC_HOME_URL_BUTTON, kUrlKind, "URL"}};
+  c.otherSlots = IDC_OTHER_SLOTS;
+  c.otherType = IDC_OTHER_TYPE;
+  c.otherValue = IDC_OTHER_VALUE;
+  c.slotNames = kHomeSlotNames;
+  return c;
+}
+
+AddressPageControls ForeignHomeControls() {
+  AddressPageControls c;
+  c.japaneseLayout = false;
+  c.postalEdit = IDC_FHOME_POSTAL;
+  c.dedicated = {{IDC_FHOME_TEL, IDC_FHOME_TEL_DIAL, kTelephoneKind, "TEL"},
+                 {IDC_FHOME_MOBILE, IDC_FHOME_MOBILE_DIAL, kMobileKind, "携帯"},
+                 {IDC_FHOME_MAIL, IDC_FHOME_MAIL_BUTTON, kMailKind, "E-Mail"},
+                 {IDC_FHOME_URL, IDC_FHOME_URL_BUTTON, kUrlKind, "URL"}};
+  c.otherSlots = IDC_FHOME_OTHER_SLOTS;
+  c.otherType = IDC_FHOME_OTHER_TYPE;
+  c.otherValue = IDC_FHOME_OTHER_VALUE;
+  c.slotNames = kHomeSlotNames;
+  return c;
+}
+
+// The four parts of a foreign address: control, offset in the area, width.
+struct AddressPart {
+  UINT control;
+  size_t offset;
+  size_t width;
+};
+constexpr AddressPart kParts[] = {
+    {IDC_FHOME_COUNTRY, offsetof(ForeignAddress, country), sizeof(ForeignAddress::country)},
+    {IDC_FHOME_STATE, offsetof(ForeignAddress, state), sizeof(ForeignAddress::state)},
+    {IDC_FHOME_CITY, offsetof(ForeignAddress, city), sizeof(ForeignAddress::city)},
+    {IDC_FHOME_STREET, offsetof(ForeignAddress, street), sizeof(ForeignAddress::street)},
+};
+
+void SetLimit(CWnd* page, UINT id, int item) {
+  ::SendMessageA(::GetDlgItem(page->m_hWnd, int(id)), EM_LIMITTEXT, WPARAM(GetItemMaxLength(item)), 0);
+}
+
+}  // namespace
+
+CAdrsHomePage::CAdrsHomePage()
+    : CHomePageBase(IDD_HOME_PAGE, HomeControls(),
+                    {IDC_HOME_BIRTHDAY, IDC_HOME_AGE, IDC_HOME_BIRTHDAY_ENTRY, IDC_HOME_BLOOD, IDC_HOME_SIGN,
+                     IDC_HOME_ZODIAC}) {}
+
+BOOL CAdrsHomePage::OnInitDialog() {
+  CHomePageBase::OnInitDialog();
+  m_address.SubclassDlgItem(IDC_HOME_ADDRESS, this);
+  m_address.SetInputMode(1, kHiraganaConversion, 1);
+  SetLimit(this, IDC_HOME_ADDRESS, 6);
+  LoadFields();
+  return TRUE;
+}
+
+void CAdrsHomePage::LoadFields() {
+  LoadPostalAndAddress();
+  LoadPhones();
+  LoadBirthday();
+}
+
+BOOL CAdrsHomePage::SaveFields() {
+  if (!CheckPostalCode()) return FALSE;
+  std::vector<PhoneNumber> phones;
+  if (!BuildPhones(&phones)) return FALSE;
+  StorePostalAndAddress();
+  StorePhones(phones);
+  StoreBloodType();
+  return StoreBirthday();
+}
+
+CAdrsForeignHomePage::CAdrsForeignHomePage()
+    : CHomePageBase(IDD_FOREIGN_HOME_PAGE, ForeignHomeControls(),
+                    {IDC_FHOME_BIRTHDAY, IDC_FHOME_AGE, IDC_FHOME_BIRTHDAY_ENTRY, IDC_FHOME_BLOOD, IDC_FHOME_SIGN,
+                     IDC_FHOME_ZODIAC}) {
+  m_greyIconFace = true;
+}
+
+BOOL CAdrsForeignHomePage::OnInitDialog() {
+  CHomePageBase::OnInitDialog();
+  SetLimit(this, IDC_FHOME_POSTAL, 4);
+  SetLimit(this, IDC_FHOME_COUNTRY, 1021);
+  SetLimit(this, IDC_FHOME_STATE, 1022);
+  SetLimit(this, IDC_FHOME_CITY, 1023);
+  SetLimit(this, IDC_FHOME_STREET, 1024);
+  LoadFields();
+  return TRUE;
+}
+
+void CAdrsForeignHomePage::LoadFields() {
+  LoadPostalAndAddress();
+  for (const AddressPart& part : kParts) {
+    const char* text = m_record->address + part.offset;
+    SetDlgItemText(int(part.control), std::string(text, strnlen(text, part.width)).c_str());
+  }
+  LoadPhones();
+  LoadBirthday();
+}
+
+BOOL CAdrsForeignHomePage::SaveFields() {
+  std::vector<PhoneNumber> phones;
+  if (!BuildPhones(&phones)) return FALSE;
+  StorePostalAndAddress();
+  std::memset(m_record->address, 0, sizeof m_record->address);
+  for (const AddressPart& part : kParts) {
+    std::string text = LPCSTR(ItemText(part.control));
+    text.erase(text.find_last_not_of(' ') + 1);
+    std::memcpy(m_record->address + part.offset, text.data(), std::min(text.size(), part.width - 1));
+  }
+  StorePhones(phones);
+  if (!StoreBirthday()) return FALSE;
+  StoreBloodType();
+  return TRUE;
+}

@@ -1,0 +1,73 @@
+// The frame's commands that open the address entry dialog: a new address, and a change of the
+// current one with the display list to browse.
+#include <cstring>
+
+#include "address/data/address_book.h"
+#include "address/data/prefs_tables.h"
+#include "address/entry/adrs_entry_dlg.h"
+#include "address/frame/address_commands.h"
+#include "address/frame/main_wnd.h"
+#include "platform/base/global_memory.h"
+
+namespace {
+
+// The picture tab of a kind: the shop's second tab, the fifth of the others.
+int PictureTab(const AddressRecord& record) { return record.division == kShopDivision ? 1 : 4; }
+
+}  // namespace
+
+void CMainWnd::ShowSavedRecord(const RecKey& key) {
+  m_pendingKey = key;
+  if (m_view == nullptr) return;
+  m_view->SetRecordToShow(key.word[0] != 0 || key.word[1] != 0 ? &m_pendingKey : nullptr);
+  m_view->SendMessage(WM_COMMAND, kShowAddressBook, 0);
+}
+
+void CMainWnd::OnNewEntry() {
+  RecKey saved{};
+  const INT_PTR result = RunAddressEntry(this, kNewEntry, 1, 0, 0, 0, -1, [this] {
+    InitZipDictionary();
+    return IsZipDictionaryLoaded() != FALSE;
+  }, &saved);
+  if (result == IDOK) ShowSavedRecord(saved);
+}
+
+void CMainWnd::OnChangeEntry() {
+  AddressBook& book = TheAddressBook();
+  if (book.currentRecord < 0 || book.currentRecord >= book.recordCount) return;
+  const int16_t count = book.displayCount;
+  HGLOBAL copy = 0;
+  int16_t start = 0;
+  if (count > 0 && book.displayList != 0 && GlobalSize(book.displayList) >= size_t(count) * sizeof(DisplayListEntry)) {
+    copy = GlobalAlloc(GMEM_MOVEABLE | GMEM_ZEROINIT, size_t(count) * sizeof(DisplayListEntry));
+    auto* to = copy != 0 ? static_cast<DisplayListEntry*>(GlobalLock(copy)) : nullptr;
+    const auto* from = static_cast<const DisplayListEntry*>(GlobalLock(book.displayList));
+    if (to != nullptr && from != nullptr) {
+      std::memcpy(to, from, size_t(count) * sizeof(DisplayListEntry));
+      for (int16_t row = 0; row < count; ++row)
+        if (to[row].recordIndex == book.currentRecord) {
+          start = row;
+          break;
+        }
+    }
+    if (from != nullptr) GlobalUnlock(book.displayList);
+    if (to != nullptr) GlobalUnlock(copy);
+  }
+  if (copy == 0) return;
+  int startTab = 0;
+  const auto* records = static_cast<const AddressRecord*>(GlobalLock(book.records));
+  const AddressRecord current = records != nullptr ? records[book.currentRecord] : AddressRecord{};
+  if (records != nullptr) GlobalUnlock(book.records);
+  if (const DataPrefs* prefs = CurrentDataPrefs()) {
+    if (prefs->addressEntry[0] == 0 && prefs->word2806 == 0)
+      startTab = PictureTab(current);
+    else
+      startTab = prefs->word2806 <= 1 ? 0 : 1;
+  }
+  RecKey saved{};
+  const INT_PTR result = RunAddressEntry(this, kChangeEntry, 1, copy, count, start, startTab, [this] {
+    InitZipDictionary();
+    return IsZipDictionaryLoaded() != FALSE;
+  }, &saved);
+  if (result == IDOK) ShowSavedRecord(saved);
+}
