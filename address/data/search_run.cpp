@@ -28,6 +28,11 @@ class Progress {
 
   bool Stopped(int position) {
     if (dialog_ == 0) return false;
+    // The window is served once per step of the bar: a round of messages per record would
+    // cost more than the search.
+    int percent = (position + 1) * 100 / count_;
+    if (position != 0 && percent == percent_) return false;
+    percent_ = percent;
     MSG message;
     while (PeekMessageA(&message, 0, 0, 0, PM_REMOVE)) {
       TranslateMessage(&message);
@@ -36,13 +41,14 @@ class Progress {
     if (GetSearchStopFlag() != 0) return true;
     // The dialog may have gone with the stop.
     if (GetSearchProgressDlg() != 0)
-      SendDlgItemMessageA(dialog_, kSearchProgressBar, PBM_SETPOS, static_cast<WPARAM>((position + 1) * 100 / count_), 0);
+      SendDlgItemMessageA(dialog_, kSearchProgressBar, PBM_SETPOS, static_cast<WPARAM>(percent), 0);
     return false;
   }
 
  private:
   HWND dialog_;
   int count_;
+  int percent_ = -1;
 };
 
 // The entries taken by the test, or -1 when stopped; `taken` gets them.
