@@ -152,6 +152,8 @@ BEGIN_MESSAGE_MAP(CAdrsView, CStatic)
   // Without a map program the local source cannot be chosen: 33028 has no command handler.
   ON_COMMAND(kWebMapSourceCommand, OnMapSourceWeb)
   ON_COMMAND(kFindCommand, OnFind)
+  ON_COMMAND(kClearExtractCommand, OnReleaseFilter)
+  ON_UPDATE_COMMAND_UI(kClearExtractCommand, OnUpdateReleaseFilter)
   ON_UPDATE_COMMAND_UI(kLocalMapSourceCommand, OnUpdateMapSourceLocal)
   ON_UPDATE_COMMAND_UI(kWebMapSourceCommand, OnUpdateMapSourceWeb)
 END_MESSAGE_MAP()

@@ -141,6 +141,9 @@ class CAdrsView : public CStatic {
   // The find command: the search dialogs, then the hits as the filtered table or in the
   // results window.
   void OnFind();
+  // Back from the filtered table to every record.
+  void OnReleaseFilter();
+  void OnUpdateReleaseFilter(CCmdUI* ui);
   void OnUpdateMapSourceLocal(CCmdUI* ui);
   void OnUpdateMapSourceWeb(CCmdUI* ui);
   DECLARE_MESSAGE_MAP()

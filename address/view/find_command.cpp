@@ -1,5 +1,6 @@
 // The view's find command: the simple and the detailed search dialog in turn, then the hits
-// narrow the table (extract) or go to the search results window (search).
+// narrow the table (extract) or go to the search results window (search); and the release of
+// the narrowed table.
 #include <cstring>
 
 #include "address/data/address_book.h"
@@ -14,6 +15,7 @@
 #include "address/table/adrs_list_pane.h"
 #include "address/table/list_columns.h"
 #include "address/view/adrs_view.h"
+#include "platform/afx/cmdui.h"
 #include "platform/base/global_memory.h"
 #include "platform/ui/ui.h"
 
@@ -183,3 +185,13 @@ void CAdrsView::OnFind() {
   if (m_resultDlg == nullptr || !m_resultDlg->HoldsList()) DropWorkingList();
   if (prefs != nullptr && prefs->activeFunction == kAddressFunction) SetFocus();
 }
+
+void CAdrsView::OnReleaseFilter() {
+  m_table->m_filterMode = m_table->m_savedFilterMode = 0;
+  int16_t keptCount = 0;
+  if (HGLOBAL kept = GetSearchResultList(&keptCount); kept != 0) GlobalFree(kept);
+  SetSearchResultList(0, -1);
+  RefreshAll();
+}
+
+void CAdrsView::OnUpdateReleaseFilter(CCmdUI* ui) { ui->Enable(m_table->m_filterMode != 0); }

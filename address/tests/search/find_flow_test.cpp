@@ -215,6 +215,12 @@ TEST_F(FindFlowTest, ExtractNarrowsTheTableAndALaterFindSearchesOnlyThose) {
   EXPECT_EQ(answers_.asked()[0].caption, "エラー");
   EXPECT_EQ(RowNames(), (std::vector<std::string>{"鈴木次郎#" + Subkey(5)})) << "the extraction stays";
   EXPECT_EQ(GetWorkingResultList(&working), HGLOBAL(0));
+
+  host_->Command(kClearExtractCommand);
+  host_->Pump();
+  EXPECT_EQ(RowNames().size(), stored_.size()) << "released, the table shows every record";
+  EXPECT_EQ(GetSearchResultList(&kept), HGLOBAL(0));
+  EXPECT_EQ(kept, -1);
 }
 
 TEST_F(FindFlowTest, SearchShowsTheHitsInTheResultsWindowUntilItIsClosed) {
