@@ -1,5 +1,6 @@
 #include "util/list_ctrl_ex.h"
 
+#include <algorithm>
 #include <cstring>
 #include <map>
 #include <string>
@@ -36,17 +37,6 @@ int TextWidth(HDC dc, const char* text, int bytes) {
   SIZE size{0, 0};
   GetTextExtentPoint32A(dc, text, bytes, &size);
   return size.cx;
-}
-
-std::string ItemText(HWND list, int row, int column, int limit = kTextBuffer) {
-  std::string buffer(size_t(limit), '\0');
-  LVITEMA item{};
-  item.iSubItem = column;
-  item.pszText = buffer.data();
-  item.cchTextMax = limit;
-  SendMessageA(list, LVM_GETITEMTEXTA, WPARAM(row), LPARAM(&item));
-  buffer.resize(strnlen(buffer.c_str(), buffer.size()));
-  return buffer;
 }
 
 std::string ShortenWithBuffer(HDC dc, const std::string& text, int width, int margin) {
@@ -97,7 +87,7 @@ int CListCtrlEx::l_SortItems(PFNLVCOMPARE compare, ULONG column) {
     item.mask = LVIF_PARAM;
     item.iItem = row;
     SendMessageA(m_hWnd, LVM_GETITEMA, 0, LPARAM(&item));
-    texts[item.lParam] = ItemText(m_hWnd, row, int(column));
+    texts[item.lParam] = ListCellText(m_hWnd, row, int(column), kTextBuffer);
   }
   return int(SendMessageA(m_hWnd, LVM_SORTITEMS, WPARAM(column), reinterpret_cast<LPARAM>(compare)));
 }
@@ -194,7 +184,7 @@ void DrawSortableListRow(HWND list, LPDRAWITEMSTRUCT draw, bool trimFirstColumn,
   for (int c = 1; SendMessageA(list, LVM_GETCOLUMNA, WPARAM(c), LPARAM(&column)); ++c) {
     RECT cell{left, bounds.top, left + column.cx, bounds.bottom};
     left = cell.right;
-    std::string text = ItemText(list, row, c, kCellTextBuffer);
+    std::string text = ListCellText(list, row, c, kCellTextBuffer);
     if (text.empty()) continue;
     std::string shown = shorten(dc, text, column.cx, 12);
     UINT alignment = DT_LEFT;
@@ -211,6 +201,17 @@ void DrawSortableListRow(HWND list, LPDRAWITEMSTRUCT draw, bool trimFirstColumn,
 }
 
 void CListCtrlEx::RepaintSelectedItems() { RepaintSelectedRows(m_hWnd); }
+
+std::string ListCellText(HWND list, int row, int column, int limit) {
+  std::string buffer(size_t(std::max(1, limit)), '\0');
+  LVITEMA item{};
+  item.iSubItem = column;
+  item.pszText = buffer.data();
+  item.cchTextMax = int(buffer.size());
+  SendMessageA(list, LVM_GETITEMTEXTA, WPARAM(row), LPARAM(&item));
+  buffer.resize(strnlen(buffer.c_str(), buffer.size()));
+  return buffer;
+}
 
 void RepaintSelectedRows(HWND list) {
   int focused = int(SendMessageA(list, LVM_GETNEXTITEM, WPARAM(-1), LVNI_FOCUSED));

@@ -66,3 +66,5 @@ using CellShortener = std::string (*)(HDC dc, const std::string& text, int width
 void DrawSortableListRow(HWND list, LPDRAWITEMSTRUCT draw, bool trimFirstColumn = false,
                          CellShortener shorten = nullptr);
 void RepaintSelectedRows(HWND list);
+// The text of a report list's cell, at most `limit` - 1 bytes.
+std::string ListCellText(HWND list, int row, int column, int limit);

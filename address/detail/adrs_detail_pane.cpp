@@ -19,9 +19,7 @@
 BEGIN_MESSAGE_MAP(CAdrsDetailPane, CPaneListBox)
   ON_WM_KEYDOWN()
   ON_WM_LBUTTONDOWN()
-  ON_WM_LBUTTONUP()
   ON_WM_LBUTTONDBLCLK()
-  ON_WM_MOUSEMOVE()
 END_MESSAGE_MAP()
 
 CAdrsDetailPane::CAdrsDetailPane(CWnd* view, CScrollBar* scrollBar) : CPaneListBox(view, scrollBar, kDetailPaneId, 0) {}
@@ -148,24 +146,10 @@ void CAdrsDetailPane::OnLButtonDown(UINT, CPoint point) {
   SetFocus();
   int row = RowAt(point);
   if (row >= 0 && GetItemData(row) != 0) {
-    SetCurSel(row);
     RECT outline;
     ::GetClientRect(m_hWnd, &outline);
-    UpdateWindow();
-    m_trashDrag.Begin(m_hWnd, outline, point);
+    BeginTrashDrag(row, outline, point);
   }
-}
-
-void CAdrsDetailPane::OnMouseMove(UINT, CPoint point) {
-  if (::GetCapture() != m_hWnd || !m_trashDrag.active) return;
-  m_trashDrag.Move(m_hWnd, ModuleFrameOf(m_view), point);
-}
-
-void CAdrsDetailPane::OnLButtonUp(UINT, CPoint) {
-  if (::GetCapture() != m_hWnd) return;
-  ::ReleaseCapture();
-  if (m_trashDrag.active) m_trashDrag.Drop(m_hWnd, ModuleFrameOf(m_view));
-  m_trashDrag.active = false;
 }
 
 void CAdrsDetailPane::OnLButtonDblClk(UINT, CPoint) {

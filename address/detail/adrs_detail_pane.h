@@ -10,7 +10,6 @@
 #include "address/detail/detail_rows.h"
 #include "address/view/pane_list_box.h"
 #include "address/view/record_pane.h"
-#include "address/view/trash_drag.h"
 
 inline constexpr UINT kDetailPaneId = 40007;
 
@@ -35,15 +34,12 @@ class CAdrsDetailPane : public CPaneListBox, public RecordPane {
  protected:
   void OnKeyDown(UINT key, UINT repeat, UINT flags);
   void OnLButtonDown(UINT flags, CPoint point);
-  void OnLButtonUp(UINT flags, CPoint point);
   void OnLButtonDblClk(UINT flags, CPoint point);
-  void OnMouseMove(UINT flags, CPoint point);
   DECLARE_MESSAGE_MAP()
 
  private:
   int NameColumnWidth() const;
 
-  TrashDrag m_trashDrag;
   int16_t m_currentRecord = -1;
   int m_formOverride = 0;
   std::vector<DetailRow> m_rows;

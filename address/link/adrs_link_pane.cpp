@@ -40,10 +40,8 @@ HGLOBAL BlockOf(const std::vector<LinkRecord>& links) {
 BEGIN_MESSAGE_MAP(CAdrsLinkPane, CPaneListBox)
   ON_WM_KEYDOWN()
   ON_WM_LBUTTONDOWN()
-  ON_WM_LBUTTONUP()
   ON_WM_LBUTTONDBLCLK()
   ON_WM_RBUTTONDOWN()
-  ON_WM_MOUSEMOVE()
   ON_COMMAND_RANGE(kScheduleLinks, kNoLinks, Fill)
   ON_COMMAND(kAddLinkCommand, AddLink)
   ON_COMMAND(kDeleteCommand, DeleteLink)
@@ -247,23 +245,9 @@ void CAdrsLinkPane::OnLButtonDown(UINT, CPoint point) {
   SetCapture();
   int row = RowAt(point);
   if (LinkOfRow(row) == nullptr) return;
-  SetCurSel(row);
   RECT outline;
   GetItemRect(row, &outline);
-  UpdateWindow();
-  m_trashDrag.Begin(m_hWnd, outline, point);
-}
-
-void CAdrsLinkPane::OnMouseMove(UINT, CPoint point) {
-  if (::GetCapture() != m_hWnd || !m_trashDrag.active) return;
-  m_trashDrag.Move(m_hWnd, ModuleFrameOf(m_view), point);
-}
-
-void CAdrsLinkPane::OnLButtonUp(UINT, CPoint) {
-  if (::GetCapture() != m_hWnd) return;
-  ::ReleaseCapture();
-  if (m_trashDrag.active) m_trashDrag.Drop(m_hWnd, ModuleFrameOf(m_view));
-  m_trashDrag.active = false;
+  BeginTrashDrag(row, outline, point);
 }
 
 void CAdrsLinkPane::OnLButtonDblClk(UINT, CPoint point) {

@@ -10,7 +10,6 @@
 #include "address/link/link_rows.h"
 #include "address/view/pane_list_box.h"
 #include "address/view/record_pane.h"
-#include "address/view/trash_drag.h"
 
 class CAdrsLinkPane : public CPaneListBox, public RecordPane {
  public:
@@ -34,10 +33,8 @@ class CAdrsLinkPane : public CPaneListBox, public RecordPane {
  protected:
   void OnKeyDown(UINT key, UINT repeat, UINT flags);
   void OnLButtonDown(UINT flags, CPoint point);
-  void OnLButtonUp(UINT flags, CPoint point);
   void OnLButtonDblClk(UINT flags, CPoint point);
   void OnRButtonDown(UINT flags, CPoint point);
-  void OnMouseMove(UINT flags, CPoint point);
   DECLARE_MESSAGE_MAP()
 
  private:
@@ -50,6 +47,5 @@ class CAdrsLinkPane : public CPaneListBox, public RecordPane {
   // The copy of a document's link record whose path an open hands the host; kept until the
   // next open, after the host has handled the message.
   LinkRecord m_openedDocument{};
-  TrashDrag m_trashDrag;
   int16_t m_currentRecord = -1;
 };

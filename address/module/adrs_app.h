@@ -2,11 +2,11 @@
 // help path at the module's own help file while the module is loaded and owns the frame object.
 #pragma once
 
-#include "platform/afx/cwinapp.h"
+#include "platform/afx/module_app.h"
 
 class CMainWnd;
 
-class CAdrsApp : public CWinApp {
+class CAdrsApp : public CModuleApp {
  public:
   CAdrsApp();
 
@@ -15,11 +15,6 @@ class CAdrsApp : public CWinApp {
 
   // The module's frame object; null until the host's first call with its window.
   CMainWnd* Frame() const;
-
-  char m_helpPath[260] = {};
-
- private:
-  const char* m_frameworkHelpPath = nullptr;
 };
 
 // The module's application object.

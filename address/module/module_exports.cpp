@@ -6,6 +6,7 @@
 #include "address/frame/printing_library.h"
 #include "address/module/adrs_app.h"
 #include "platform/afx/library_lifetime.h"
+#include "platform/afx/module_frame_proc.h"
 #include "platform/afx/module_state.h"
 #include "platform/ui/message_loop.h"
 
@@ -34,17 +35,7 @@ __attribute__((visibility("default"))) LRESULT WindowProc(HWND host, UINT messag
     if (queued == nullptr || frame == nullptr) return 0;
     return frame->PreTranslateMessage(queued);
   }
-  // A frame whose host window has gone (it let go of it at WM_DESTROY) makes way for one on the
-  // window that calls now.
-  if (theApp.Frame() != nullptr && theApp.Frame()->m_hWnd != host) {
-    delete theApp.Frame();
-    theApp.m_pMainWnd = nullptr;
-  }
-  if (theApp.Frame() == nullptr) {
-    if (!::IsWindow(host)) return 0;
-    theApp.m_pMainWnd = new CMainWnd(host);
-  }
-  return theApp.Frame()->WindowProc(message, wParam, lParam);
+  return PassToModuleFrame<CMainWnd>(theApp, host, message, wParam, lParam);
 }
 
 __attribute__((visibility("default"))) BOOL OnPreparePrinting(CPrintInfo* info) {

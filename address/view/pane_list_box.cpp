@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "address/data/prefs_tables.h"
+#include "address/view/module_frame.h"
 #include "platform/ui/ui.h"
 
 namespace {
@@ -15,6 +16,8 @@ constexpr char kFillerRowText[] = "9";
 BEGIN_MESSAGE_MAP(CPaneListBox, CListBox)
   ON_WM_SIZE()
   ON_WM_ERASEBKGND()
+  ON_WM_MOUSEMOVE()
+  ON_WM_LBUTTONUP()
 END_MESSAGE_MAP()
 
 CPaneListBox::CPaneListBox(CWnd* view, CScrollBar* scrollBar, UINT id, DWORD style) : m_view(view), m_scrollBar(scrollBar) {
@@ -75,6 +78,24 @@ int CPaneListBox::RowAt(CPoint point) const {
   int height = std::max(1, GetItemHeight(0));
   int row = GetTopIndex() + std::max(0, int(point.y)) / height;
   return row < GetCount() ? row : -1;
+}
+
+void CPaneListBox::BeginTrashDrag(int row, const RECT& outline, CPoint point) {
+  SetCurSel(row);
+  UpdateWindow();
+  m_trashDrag.Begin(m_hWnd, outline, point);
+}
+
+void CPaneListBox::OnMouseMove(UINT, CPoint point) {
+  if (::GetCapture() != m_hWnd || !m_trashDrag.active) return;
+  m_trashDrag.Move(m_hWnd, ModuleFrameOf(m_view), point);
+}
+
+void CPaneListBox::OnLButtonUp(UINT, CPoint) {
+  if (::GetCapture() != m_hWnd) return;
+  ::ReleaseCapture();
+  if (m_trashDrag.active) m_trashDrag.Drop(m_hWnd, ModuleFrameOf(m_view));
+  m_trashDrag.active = false;
 }
 
 void CPaneListBox::OnSize(UINT, int, int cy) {

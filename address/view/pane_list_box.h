@@ -3,6 +3,7 @@
 // to the top, and a scroll bar of the view whose range covers the real rows only.
 #pragma once
 
+#include "address/view/trash_drag.h"
 #include "platform/afx/control_classes.h"
 #include "platform/afx/gdi_classes.h"
 
@@ -25,7 +26,12 @@ class CPaneListBox : public CListBox {
   bool MoveByKey(UINT key);
   // The row under a client point, -1 below the last.
   int RowAt(CPoint point) const;
+  // Makes the row current and starts dragging `outline` (client coordinates) to the host's
+  // trash; the mouse moves and the drop are handled here.
+  void BeginTrashDrag(int row, const RECT& outline, CPoint point);
   void OnSize(UINT type, int cx, int cy);
+  void OnMouseMove(UINT flags, CPoint point);
+  void OnLButtonUp(UINT flags, CPoint point);
   BOOL OnEraseBkgnd(CDC*) { return TRUE; }
   DECLARE_MESSAGE_MAP()
 
@@ -34,6 +40,7 @@ class CPaneListBox : public CListBox {
   TEXTMETRICA m_textMetrics{};
   CFont m_font;
   int m_rowsPerPage = 0;
+  TrashDrag m_trashDrag;
 
  private:
   void CreatePaneFont();

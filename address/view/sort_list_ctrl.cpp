@@ -25,17 +25,6 @@ int Width(HDC dc, const char* text, size_t bytes) {
   return size.cx;
 }
 
-std::string CellText(HWND list, int row, int column) {
-  std::string text(kCellBytes, '\0');
-  LVITEMA item{};
-  item.iSubItem = column;
-  item.pszText = text.data();
-  item.cchTextMax = kCellBytes;
-  SendMessageA(list, LVM_GETITEMTEXTA, WPARAM(row), LPARAM(&item));
-  text.resize(strnlen(text.c_str(), text.size()));
-  return text;
-}
-
 }  // namespace
 
 BEGIN_MESSAGE_MAP(CSortListCtrl, CListCtrl)
@@ -91,7 +80,7 @@ void CSortListCtrl::OnColumnClick(NMHDR* header, LRESULT* result) {
   int& direction = g_sortDirections[column];
   direction = direction == kColumnSortedDescending ? kColumnSortedAscending : kColumnSortedDescending;
   g_sortTexts.clear();
-  for (int row = 0, rows = GetItemCount(); row < rows; ++row) g_sortTexts[LPARAM(GetItemData(row))] = CellText(m_hWnd, row, column);
+  for (int row = 0, rows = GetItemCount(); row < rows; ++row) g_sortTexts[LPARAM(GetItemData(row))] = ListCellText(m_hWnd, row, column, kCellBytes);
   SortItems(&CSortListCtrl::CompareRows, DWORD_PTR(column));
   g_sortTexts.clear();
 }

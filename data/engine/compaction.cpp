@@ -232,10 +232,12 @@ SHORT FinishCompaction(const char* recordFile) {
 
 namespace {
 
-// Packs the record file into ".~re" and makes an empty ".~vi" for a variable-length one;
-// `packed` tells whether there was anything to pack. 0 or the record-file code.
-SHORT BuildPackedRecords(const char* recordFile, bool* packed) {
+// Packs the record file into ".~re"; `packed` tells whether there was anything to pack and
+// `variable` whether its records have variable length. Touches only files and their handles,
+// no index file. 0 or the record-file code.
+SHORT PackRecords(const char* recordFile, bool* packed, bool* variable) {
   *packed = false;
+  *variable = false;
   SHORT handle;
   if (IsamOpenFile(recordFile, kExclusiveWrite, &handle)) {
     SHORT io = IsamResult();
@@ -250,9 +252,22 @@ SHORT BuildPackedRecords(const char* recordFile, bool* packed) {
   bool packing = !failure && DWORD(head.blocksAppended) != 0;
   if (packing) failure = PackIntoNewFile(recordFile, handle, head);
   IsamCloseHandle(handle);
-  if (packing && !failure && WORD(head.variableLength))
-    failure = CreateEmptySpaceFile(WithExtension(recordFile, kCompactionExtensions[1]));
   *packed = packing && !failure;
+  *variable = !failure && WORD(head.variableLength) != 0;
+  return failure;
+}
+
+// Makes the empty ".~vi" that goes with packed variable-length records. 0 or the code.
+SHORT AddEmptySpaceFile(const char* recordFile, bool packed, bool variable) {
+  return packed && variable ? CreateEmptySpaceFile(WithExtension(recordFile, kCompactionExtensions[1])) : 0;
+}
+
+// PackRecords and then AddEmptySpaceFile.
+SHORT BuildPackedRecords(const char* recordFile, bool* packed) {
+  bool variable = false;
+  SHORT failure = PackRecords(recordFile, packed, &variable);
+  if (!failure) failure = AddEmptySpaceFile(recordFile, *packed, variable);
+  if (failure) *packed = false;
   return failure;
 }
 
@@ -372,9 +387,15 @@ constexpr unsigned kTreeHelpers = 5;
 // Inserts the keys of a run into every tree, the trees shared out among the caller and up to
 // kTreeHelpers threads; all have finished when it returns. 0, or the code of the first tree
 // in slot order that failed (the others may stop early then). A thread that cannot be started
-// leaves its share to the others.
-SHORT InsertBatch(const std::vector<KeyDefinition>& keys, std::vector<TreeBuild>& builds, const BuildBatch& batch) {
-  if (batch.Count() == 0) return 0;
+// leaves its share to the others. With `besides`, the caller runs it first, while the helpers
+// grow the trees, and then helps them: it must touch no index file.
+template <typename Besides>
+SHORT InsertBatch(const std::vector<KeyDefinition>& keys, std::vector<TreeBuild>& builds, const BuildBatch& batch,
+                  Besides besides) {
+  if (batch.Count() == 0) {
+    besides();
+    return 0;
+  }
   std::atomic<size_t> next{0};
   std::atomic<bool> failed{false};
   auto grow = [&] {
@@ -386,13 +407,14 @@ SHORT InsertBatch(const std::vector<KeyDefinition>& keys, std::vector<TreeBuild>
   std::vector<std::thread> helpers;
   unsigned processors = std::thread::hardware_concurrency();
   unsigned wanted = std::min<unsigned>(kTreeHelpers, processors > 1 ? processors - 1 : 0);
-  while (helpers.size() + 1 < builds.size() && helpers.size() < wanted) {
+  while (helpers.size() < builds.size() && helpers.size() < wanted) {
     try {
       helpers.emplace_back(grow);
     } catch (const std::exception&) {
       break;
     }
   }
+  besides();
   grow();
   for (std::thread& helper : helpers) helper.join();
   for (const TreeBuild& build : builds)
@@ -434,7 +456,11 @@ SHORT IsamPurge(const char* baseName) {
   RecFileGetInfo(work.recordFile, &blocks, &records, &work.recordLength, &work.variableLength, &longest);
   work.keyBytesNeeded = KeyBytesNeeded(work.keys, work.recordLength);
 
-  if (FinishCompaction((base + ".rec").c_str())) return -1;
+  const std::string recordFile = base + ".rec";
+  if (FinishCompaction(recordFile.c_str())) {
+    RecFileClose(work.recordFile);
+    return -1;
+  }
   const std::string fresh = base + kCompactionExtensions[2];
   IsamDeleteFile(fresh.c_str());
   // Nobody else can read the new file before it replaces the old one, so its nodes and head
@@ -447,10 +473,24 @@ SHORT IsamPurge(const char* baseName) {
     failure = BeginTrees(work.keys, builds);
   BuildBatch batch(work.keyBytesNeeded);
   DWORD destination = kFirstRecordPosition;
+  bool recordsOpen = true, packed = false, variable = false;
+  SHORT packFailure = 0;
   for (bool more = true; !failure && more;) {
     more = batch.Read(work.recordFile, destination, &failure);
-    if (!failure) failure = InsertBatch(work.keys, builds, batch);
+    if (failure) break;
+    if (!more) {
+      // Every record has been read: the records are packed beside the old ones while the
+      // last keys go into the trees.
+      RecFileClose(work.recordFile);
+      recordsOpen = false;
+    }
+    failure = InsertBatch(work.keys, builds, batch, [&] {
+      if (!more) packFailure = PackRecords(recordFile.c_str(), &packed, &variable);
+    });
   }
+  if (recordsOpen) RecFileClose(work.recordFile);
+  if (!failure) failure = packFailure;
+  if (!failure) failure = AddEmptySpaceFile(recordFile.c_str(), packed, variable);
   if (!failure) failure = MoveTrees(work.index, work.keys, builds);
   std::vector<SHORT> trees;
   for (const TreeBuild& build : builds) trees.push_back(static_cast<SHORT>(work.keys[build.key].indexNumber));
@@ -459,17 +499,13 @@ SHORT IsamPurge(const char* baseName) {
   for (const TreeBuild& build : builds)
     if (build.slot >= 0) IsamIndexClose(build.slot);
   if (work.index >= 0 && IsamIndexClose(work.index) && !failure) failure = IsamIndexResult();
-  RecFileClose(work.recordFile);
+  // The new record, free-space and index files replace the old ones together.
+  Replacement r = ReplacementOf(recordFile.c_str());
   if (failure) {
-    IsamDeleteFile(fresh.c_str());
+    DropReplacement(r);
     return IsamFail(failure);
   }
-  // The new record, free-space and index files replace the old ones together.
-  const std::string recordFile = base + ".rec";
-  Replacement r = ReplacementOf(recordFile.c_str());
-  bool packed = false;
-  failure = BuildPackedRecords(recordFile.c_str(), &packed);
-  if (!failure) failure = CommitReplacement(recordFile.c_str(), r);
+  failure = CommitReplacement(recordFile.c_str(), r);
   if (failure) {
     if (!Exists(r.mark)) DropReplacement(r);
     return IsamFail(failure);

@@ -36,7 +36,16 @@ HANDLE OpenWithRetries(const char* path, DWORD access, DWORD creation, DWORD fla
   }
 }
 
+// A file that already ends at its pointer is left alone: cutting it there changes nothing, and
+// the system may wait for the disk to finish writing its last page before it answers.
 bool TruncateHere(HANDLE file) {
+  LONG high = 0;
+  SetLastError(ERROR_SUCCESS);
+  DWORD low = SetFilePointer(file, 0, &high, FILE_CURRENT);
+  ULONGLONG size = 0;
+  if ((low != INVALID_SET_FILE_POINTER || GetLastError() == ERROR_SUCCESS) && GetFileSize64(file, &size) &&
+      size == ((ULONGLONG(DWORD(high)) << 32) | low))
+    return true;
   if (SetEndOfFile(file)) return true;
   StoreSystemError();
   return false;

@@ -2,6 +2,7 @@
 // message reaches the frame object, and the print callbacks. Each enters the module's own
 // state first, so that its templates, window objects and application object are found.
 #include "platform/afx/library_lifetime.h"
+#include "platform/afx/module_frame_proc.h"
 #include "platform/afx/module_state.h"
 #include "platform/ui/message_loop.h"
 #include "schedule/frame/main_wnd.h"
@@ -32,17 +33,7 @@ __attribute__((visibility("default"))) LRESULT WindowProc(HWND host, UINT messag
     if (queued == nullptr || theApp.Frame() == nullptr || queued->hwnd == 0) return 0;
     return AfxPreTranslateWindows(queued->hwnd, 0, queued) ? 1 : 0;
   }
-  // A frame object whose host window is gone (the module outlived it) has no screens left to
-  // show: the next host gets a frame object of its own.
-  if (theApp.Frame() != nullptr && !::IsWindow(theApp.Frame()->m_hWnd) && ::IsWindow(host)) {
-    delete theApp.Frame();
-    theApp.m_pMainWnd = nullptr;
-  }
-  if (theApp.Frame() == nullptr) {
-    if (!::IsWindow(host)) return 0;
-    theApp.m_pMainWnd = new CMainWnd(host);
-  }
-  return theApp.Frame()->WindowProc(message, wParam, lParam);
+  return PassToModuleFrame<CMainWnd>(theApp, host, message, wParam, lParam);
 }
 
 __attribute__((visibility("default"))) BOOL OnPreparePrinting(CPrintInfo* info) {

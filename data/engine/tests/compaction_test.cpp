@@ -163,7 +163,9 @@ TEST_F(Compaction, ARecordThatCannotBeIndexedLeavesTheFilesAsTheyWere) {
   EXPECT_EQ(IsamErrorCode(), kIdxDuplicate);
   EXPECT_EQ(ReadWholeFile(base + ".rec"), rec);
   EXPECT_EQ(ReadWholeFile(base + ".idx"), idx);
-  EXPECT_EQ(ReadWholeFile(base + ".~ix"), "");
+  EXPECT_EQ(ReadWholeFile(base + ".vix"), vix);
+  // The records were packed while the keys went in: nothing of the new files stays.
+  for (const char* extension : {".~ix", ".~re", ".~vi", ".~ok"}) EXPECT_EQ(ReadWholeFile(base + extension), "") << extension;
 }
 
 // The rebuilt index holds the bytes that writing the packed records one after another gives:

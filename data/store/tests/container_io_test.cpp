@@ -9,6 +9,7 @@
 #include "data/store/container_layout.h"
 #include "data/store/container_reader.h"
 #include "data/store/tests/container_test_support.h"
+#include "platform/base/file_faults.h"
 #include "platform/base/files.h"
 #include "platform/base/global_memory.h"
 #include "platform/base/last_error.h"
@@ -65,6 +66,25 @@ TEST_F(ContainerIo, SaveFilesAreCopiedOrWrittenAtTheirOffset) {
   CloseHandle(file);
   GlobalFree(block);
   EXPECT_EQ(ReadWholeFile(path), "xxsourcexxblock");
+}
+
+// A write that ends where the file ends leaves the file alone: cutting it there would change
+// nothing, and the system may first wait for the disk to write the file's last page.
+TEST_F(ContainerIo, AFileIsCutOnlyWhereItRunsPastTheWrittenBytes) {
+  std::string path = scratch_.Path("c");
+  ASSERT_TRUE(WriteWholeFile(path, "0123456789"));
+  HANDLE file = OpenMyFile(path.c_str(), TRUE);
+  HGLOBAL block = Block("abc");
+  StartCountingFileCalls();
+  EXPECT_EQ(WriteSaveFile(file, nullptr, block, 3, 10, TRUE), 3);  // at the end
+  EXPECT_EQ(WriteSaveFile(file, nullptr, block, 3, 13, TRUE), 3);
+  EXPECT_EQ(CountFileCalls(FileOperation::SetEnd, path), 0);
+  EXPECT_EQ(WriteSaveFile(file, nullptr, block, 3, 2, TRUE), 3);  // inside: the rest goes
+  EXPECT_EQ(CountFileCalls(FileOperation::SetEnd, path), 1);
+  ResetFileFaults();
+  CloseHandle(file);
+  GlobalFree(block);
+  EXPECT_EQ(ReadWholeFile(path), "01abc");
 }
 
 // Copies move in pieces of at most 3,145,727 bytes; a file of several pieces arrives whole,

@@ -3,44 +3,21 @@
 // frame's messages.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
-#include <thread>
-
 #include "data/core/record_type_numbers.h"
 #include "data/library_frame.h"
-#include "data/settings/program_names.h"
 #include "data/store/data_file_ops.h"
 #include "platform/afx/ctime.h"
-#include "platform/base/folders.h"
 #include "platform/base/native_path.h"
 #include "platform/ui/ui.h"
 #include "schedule/frame/frame_commands.h"
 #include "schedule/tests/module/hosted_module.h"
-#include "testsupport/child_process.h"
+#include "testsupport/main_program_run.h"
 #include "testsupport/scratch_folder.h"
 
 namespace {
 
-using std::chrono::milliseconds;
-
-template <class Ready>
-bool WaitFor(Ready ready, milliseconds limit) {
-  auto end = std::chrono::steady_clock::now() + limit;
-  while (std::chrono::steady_clock::now() < end) {
-    if (ready()) return true;
-    std::this_thread::sleep_for(milliseconds(50));
-  }
-  return ready();
-}
-
 TEST(ScheduleInMainProgram, TheInitialScreenShowsTodaysRecordsAndTheModuleAnswers) {
-  static const std::string session = RuntimeFolder();
-  setenv("VRN_RUNTIME_DIR", session.c_str(), 1);
-  const char* screens = std::getenv("VRN_SNAPSHOT_DIR");
-  const std::string screensFolder = screens != nullptr ? screens : "";
   ScratchFolder scratch;
-  setenv("VRN_SNAPSHOT_DIR", scratch.path().c_str(), 1);
 
   // A saved data file with today's records.
   CTime now = CTime::GetCurrentTime();
@@ -57,28 +34,11 @@ TEST(ScheduleInMainProgram, TheInitialScreenShowsTodaysRecordsAndTheModuleAnswer
   CloseDBFile(99, 1, 0, 0, 0);
   TerminateDBFile();
 
-  const std::string picture = scratch.Path("vornap4_first_screen.png");
-  ChildProcess program("vornap4", {path});
-  ASSERT_TRUE(program.started());
-  char frameClass[64] = {};
-  GetAppWndCalssName(0, 0, frameClass);
-  HWND frame = 0;
-  ASSERT_TRUE(WaitFor(
-      [&] {
-        frame = FindWindowA(frameClass, nullptr);
-        return frame != 0 && std::filesystem::exists(picture);
-      },
-      std::chrono::seconds(30)));
-  // The frame passes the date question to the module, which answers with today.
-  EXPECT_EQ(time_t(SendMessageA(frame, WM_MODULE_GETDATEKEY, 0, 0)),
-            CTime(today.year, today.month, today.day, 0, 0, 0).GetTime());
-  if (!screensFolder.empty()) {
-    std::filesystem::copy_file(picture, screensFolder + "/schedule_in_main_program.png",
-                               std::filesystem::copy_options::overwrite_existing);
-  }
-  ASSERT_TRUE(PostMessageA(frame, WM_CLOSE, 0, 0));
-  EXPECT_EQ(program.Wait(30000), 0);
-  setenv("VRN_SNAPSHOT_DIR", screensFolder.c_str(), 1);
+  RunMainProgram(path, "schedule_in_main_program.png", [&](HWND frame) {
+    // The frame passes the date question to the module, which answers with today.
+    EXPECT_EQ(time_t(SendMessageA(frame, WM_MODULE_GETDATEKEY, 0, 0)),
+              CTime(today.year, today.month, today.day, 0, 0, 0).GetTime());
+  });
 }
 
 }  // namespace
