@@ -1,6 +1,6 @@
 // Printing 1,000 postcards to a PDF file through a host's print loop: the job prepared as the
-// host asks, then one page call per card with the card's built-in form, each address read from
-// the data file, and the file written.
+// host asks, then one page call per card with the card's built-in form (each item drawn by the
+// drawer of its kind), each address read from the data file, and the file written.
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
 
@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "address/data/address_record.h"
+#include "addressprint/items/item_kind_drawers.h"
 #include "addressprint/job/address_module_link.h"
 #include "addressprint/job/current_job.h"
 #include "addressprint/job/page_dispatch.h"
@@ -26,6 +27,7 @@
 #include "platform/base/folders.h"
 #include "platform/base/global_memory.h"
 #include "platform/ui/device_mode.h"
+#include "platform/ui/message_queue.h"
 #include "platform/ui/printer_catalog.h"
 #include "platform/ui/printer_dc.h"
 
@@ -70,6 +72,9 @@ void BuildFile(const std::string& path) {
 }
 
 void BM_PostcardsToPdf(benchmark::State& state) {
+  // The drawers of the item kinds, as the library installs them when it starts in a program.
+  EnsureApplication();
+  InstallItemKindDrawers();
   SetDesktopPrintersForTesting([] { return std::vector<PrinterDescription>{}; });
   SetAddressModuleLink({AllKeys, nullptr});
   DEVMODEA settings{};

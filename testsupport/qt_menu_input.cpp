@@ -116,6 +116,28 @@ void OnNextPopupMenu(std::function<void()> act) {
   timer->start();
 }
 
+namespace {
+
+class FirstWorkOfPopup : public QObject {
+ public:
+  explicit FirstWorkOfPopup(std::function<void()> act) : act_(std::move(act)) { qApp->installEventFilter(this); }
+
+  bool eventFilter(QObject* receiver, QEvent* e) override {
+    if (e->type() != QEvent::MetaCall || receiver != QApplication::activePopupWidget()) return false;
+    qApp->removeEventFilter(this);
+    deleteLater();
+    act_();
+    return false;
+  }
+
+ private:
+  std::function<void()> act_;
+};
+
+}  // namespace
+
+void OnNextPopupMenuFirstWork(std::function<void()> act) { new FirstWorkOfPopup(std::move(act)); }
+
 void PressKeySteps(std::vector<KeyStep> steps, bool* done, bool* stuck) {
   *done = false;
   *stuck = false;

@@ -35,6 +35,11 @@ void PickInNextPopupMenu(const std::vector<int>& path, MenuPick how, std::vector
 // menu in front of them.
 void OnNextPopupMenu(std::function<void()> act);
 
+// Runs `act` (once) as the first work the event loop hands to the next popup menu once it is open
+// is delivered, before the menu handles it: keys a person presses on a menu that has only just
+// appeared, before anything it asked of the loop has been done.
+void OnNextPopupMenuFirstWork(std::function<void()> act);
+
 // What the screen must show before a step's keys are pressed: a popup menu open, or none.
 enum class Shows { Menu, NoMenu };
 

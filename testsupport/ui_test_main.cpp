@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <cstdlib>
 
+#include "platform/ui/bus_thread.h"
 #include "platform/ui/pooled_threads.h"
 #include "testsupport/scratch_folder.h"
 
@@ -24,6 +25,7 @@ int main(int argc, char** argv) {
   // The desktop's lists (recent documents) are the session's own, never the user's.
   setenv("XDG_DATA_HOME", session.path().c_str(), 1);
   int result = 0;
+  WaitForBusThreadAtExit();
   {
     QApplication application(argc, argv);
     result = RUN_ALL_TESTS();

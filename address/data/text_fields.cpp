@@ -33,3 +33,7 @@ void CopyField(char* out, size_t size, const char* field, size_t width) {
   std::memmove(out, field, kept);
   out[kept] = '\0';
 }
+
+std::string CutAtCharacter(const std::string& text, size_t bytes) {
+  return text.substr(0, BoundaryWithin(text.data(), text.size(), bytes));
+}

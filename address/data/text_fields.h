@@ -3,6 +3,8 @@
 #pragma once
 
 #include <cstddef>
+#include <cstring>
+#include <string>
 
 // Ends the text of a field of `width` bytes within it: a text without a terminator is cut at
 // the last character boundary before the field's last byte. Bytes after the terminator stay.
@@ -20,4 +22,15 @@ void CopyField(char* out, size_t size, const char* field, size_t width);
 template <size_t N>
 void CopyField(char* out, size_t size, const char (&field)[N]) {
   CopyField(out, size, field, N);
+}
+
+// The longest start of a text that is at most `bytes` bytes and ends at a character boundary.
+std::string CutAtCharacter(const std::string& text, size_t bytes);
+
+// Writes a text into a field of N bytes, zero-filled and cut at a character boundary.
+template <size_t N>
+void StoreField(char (&field)[N], const std::string& text) {
+  const std::string cut = CutAtCharacter(text, N - 1);
+  std::memset(field, 0, N);
+  std::memcpy(field, cut.data(), cut.size());
 }

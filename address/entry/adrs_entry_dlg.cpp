@@ -6,7 +6,6 @@
 #include "address/data/display_items.h"
 #include "address/data/prefs_tables.h"
 #include "address/entry/entry_ids.h"
-#include "address/entry/page_makers.h"
 #include "platform/base/global_memory.h"
 #include "platform/ui/clipboard.h"
 #include "platform/ui/gdi.h"
@@ -73,20 +72,11 @@ CAdrsEntryDlg::CAdrsEntryDlg(CWnd* parent)
       m_historyPage(IDD_HISTORY_PAGE),
       m_picturePage(IDD_PICTURE_PAGE) {
   g_entryForm = 1;
-  const AddressPageKind kinds[] = {AddressPageKind::kWork, AddressPageKind::kForeignWork, AddressPageKind::kShop,
-                                   AddressPageKind::kForeignShop};
-  const int indexes[] = {kWorkPageIndex, kForeignWorkPageIndex, kShopPageIndex, kForeignShopPageIndex};
-  for (size_t i = 0; i < 4; ++i) {
-    m_madePages[i] = MakeAddressPage(kinds[i]);
-    if (m_madePages[i] != nullptr) {
-      m_pages[size_t(indexes[i])] = m_madePages[i].get();
-    } else {
-      // A tab whose page is not part of this build stays empty.
-      m_emptyPages[i] = std::make_unique<CEntryPage>(IDD_JOINT_NAMES_PAGE);
-      m_pages[size_t(indexes[i])] = m_emptyPages[i].get();
-    }
-  }
   m_pages[kHomePageIndex] = &m_homePage;
+  m_pages[kWorkPageIndex] = &m_workPage;
+  m_pages[kForeignWorkPageIndex] = &m_foreignWorkPage;
+  m_pages[kShopPageIndex] = &m_shopPage;
+  m_pages[kForeignShopPageIndex] = &m_foreignShopPage;
   m_pages[kForeignHomePageIndex] = &m_foreignHomePage;
   m_pages[kJointNamesPageIndex] = &m_jointNamesPage;
   m_pages[kHistoryPageIndex] = &m_historyPage;
@@ -102,10 +92,10 @@ CAdrsPage* CAdrsEntryDlg::AddressPage(int index) const {
   switch (index) {
     case kHomePageIndex: return const_cast<CAdrsHomePage*>(&m_homePage);
     case kForeignHomePageIndex: return const_cast<CAdrsForeignHomePage*>(&m_foreignHomePage);
-    case kWorkPageIndex: return m_madePages[0].get();
-    case kForeignWorkPageIndex: return m_madePages[1].get();
-    case kShopPageIndex: return m_madePages[2].get();
-    case kForeignShopPageIndex: return m_madePages[3].get();
+    case kWorkPageIndex: return const_cast<CAdrsWorkPage*>(&m_workPage);
+    case kForeignWorkPageIndex: return const_cast<CAdrsForeignWorkPage*>(&m_foreignWorkPage);
+    case kShopPageIndex: return const_cast<CShopPage*>(&m_shopPage);
+    case kForeignShopPageIndex: return const_cast<CForeignShopPage*>(&m_foreignShopPage);
     default: return nullptr;
   }
 }
@@ -205,10 +195,7 @@ BOOL CAdrsEntryDlg::OnInitDialog() {
                                       kForeignShopPageIndex};
   for (int index : order) {
     auto* page = static_cast<CDialog*>(m_pages[size_t(index)]);
-    const bool empty = std::find_if(m_emptyPages.begin(), m_emptyPages.end(), [&](const auto& p) {
-                         return p.get() == page;
-                       }) != m_emptyPages.end();
-    if (!page->Create(empty ? IDD_JOINT_NAMES_PAGE : templates[index], this)) continue;
+    if (!page->Create(templates[index], this)) continue;
     page->SetWindowPos(nullptr, area.left, area.top, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
     page->ShowWindow(SW_HIDE);
   }

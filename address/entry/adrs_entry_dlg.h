@@ -16,6 +16,8 @@
 #include "address/entry/other_info_page.h"
 #include "address/entry/page_mask.h"
 #include "address/entry/reading_controls.h"
+#include "address/entry/shop_page.h"
+#include "address/entry/work_page.h"
 #include "platform/afx/afx.h"
 
 // Modes of the dialog.
@@ -148,9 +150,10 @@ class CAdrsEntryDlg : public CDialog, public AddressEntryHost {
   CEntryPage m_jointNamesPage;
   CEntryPage m_historyPage;
   CEntryPage m_picturePage;
-  // The work and shop pages, or empty tabs where their makers are missing.
-  std::array<std::unique_ptr<CAdrsPage>, 4> m_madePages;
-  std::array<std::unique_ptr<CEntryPage>, 4> m_emptyPages;
+  CAdrsWorkPage m_workPage;
+  CAdrsForeignWorkPage m_foreignWorkPage;
+  CShopPage m_shopPage;
+  CForeignShopPage m_foreignShopPage;
   std::array<CWnd*, kEntryPageCount> m_pages{};
 };
 

@@ -163,11 +163,11 @@ const DialogTemplate kEntryDialog = {
         {int(IDC_START_RECORD), "Button", "", BS_OWNERDRAW | WS_TABSTOP, 42, 248, 16, 14},
         {int(IDC_NEXT_RECORD), "Button", "", BS_OWNERDRAW | WS_TABSTOP, 60, 248, 16, 14},
         {int(IDC_LAST_RECORD), "Button", "", BS_OWNERDRAW | WS_TABSTOP, 78, 248, 16, 14},
-        {int(IDC_ENTRY_HELP), "Button", "ﾍﾙﾌﾟ(&H)", kPush, 100, 248, 46, 14},
-        {IDOK, "Button", "OK", BS_DEFPUSHBUTTON | WS_TABSTOP, 156, 248, 50, 14},
-        {IDCANCEL, "Button", "ｷｬﾝｾﾙ", kPush, 210, 248, 50, 14},
-        {int(IDC_SAVE_AND_STAY), "Button", "追加登録(&A)", kPush, 264, 248, 50, 14},
-        {int(IDC_SAVE_AND_COPY), "Button", "登録後複写(&C)", kPush, 318, 248, 50, 14},
+        {int(IDC_ENTRY_HELP), "Button", "ﾍﾙﾌﾟ(&H)", kPush, 98, 248, 42, 14},
+        {IDOK, "Button", "OK", BS_DEFPUSHBUTTON | WS_TABSTOP, 144, 248, 50, 14},
+        {IDCANCEL, "Button", "ｷｬﾝｾﾙ", kPush, 198, 248, 50, 14},
+        {int(IDC_SAVE_AND_STAY), "Button", "追加登録(&A)", kPush, 252, 248, 56, 14},
+        {int(IDC_SAVE_AND_COPY), "Button", "登録後複写(&C)", kPush, 312, 248, 56, 14},
     },
     kFont, 9, WS_EX_CONTROLPARENT};
 

@@ -6,11 +6,13 @@
 
 #include "address/data/address_book.h"
 #include "address/data/prefs_tables.h"
+#include "address/entry/address_page.h"
 #include "address/frame/address_commands.h"
 #include "address/frame/postal_dictionary.h"
 #include "address/frame/printing_library.h"
 #include "address/table/adrs_list_pane.h"
 #include "address/table/list_column_layouts.h"
+#include "address/view/map_dlg.h"
 #include "data/settings/app_prefs.h"
 #include "data/store/record_bookkeeping.h"
 #include "platform/afx/cwinapp.h"
@@ -42,6 +44,9 @@ void MoveView(CWnd& view, const RECT& r, BOOL repaint = TRUE) {
   ::MoveWindow(view.m_hWnd, r.left, r.top, r.right - r.left, r.bottom - r.top, repaint);
 }
 
+// The entry pages' map button: the web map of the address.
+void ShowAddressOnMap(AddressEntryHost*, CWnd*, const char* address) { CMapDlg().ShowAddress(address); }
+
 // Sets the progress bar to 0 and the text of the window before it.
 void StartProgress(HWND progress, const char* text) {
   if (progress == 0 || !::IsWindow(progress)) return;
@@ -59,6 +64,7 @@ CMainWnd::CMainWnd(HWND host) {
   m_clipboardFormat = RegisterClipboardFormatA(kAddressFormatName);
   m_hasPending = 0;
   m_zipLoaded = FALSE;
+  SetMapOpener(&ShowAddressOnMap);
   ThePrintingLibrary().Init(::SendMessageA(host, WM_MAIN_GETPRINTERDEFAULTS, 0, 0));
   m_view = std::make_unique<CAdrsView>();
   m_view->CreateView(this);

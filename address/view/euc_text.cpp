@@ -1,11 +1,10 @@
 #include "address/view/euc_text.h"
 
+#include "platform/base/cp932.h"
 #include "platform/base/mbchar.h"
 
 namespace {
 
-bool IsLeadByte(unsigned char c) { return (c >= 0x81 && c <= 0x9F) || c >= 0xE0; }
-bool IsHalfWidthKana(unsigned char c) { return c >= 0xA1 && c <= 0xDF; }
 bool TakesVoicedMark(unsigned char c) { return (c >= 0xB6 && c <= 0xC4) || (c >= 0xCA && c <= 0xCE); }
 bool TakesSemiVoicedMark(unsigned char c) { return c >= 0xCA && c <= 0xCE; }
 constexpr unsigned char kVoicedMark = 0xDE;
@@ -27,7 +26,7 @@ std::string ConvertSjisToEuc(std::string_view text) {
   out.reserve(text.size() * 2);
   for (size_t i = 0; i < text.size(); ++i) {
     auto c = static_cast<unsigned char>(text[i]);
-    if (IsLeadByte(c) && i + 1 < text.size()) {
+    if (IsCp932LeadByte(c) && i + 1 < text.size()) {
       auto trail = static_cast<unsigned char>(text[i + 1]);
       if (trail < 0x40 || !AppendJis(c * 256u + trail, &out)) out.append(text.substr(i, 2));
       ++i;

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -49,6 +50,8 @@ struct Paper {
   double width, height;  // mm, as the page lies
   const char* png;
 };
+
+void PrintTo(const Paper& paper, std::ostream* out) { *out << paper.png; }
 
 class AddressPrintFromProgramTest : public FrameTest {
  protected:
@@ -215,6 +218,47 @@ INSTANTIATE_TEST_SUITE_P(
                       Paper{2, 7, 1, 240, 332, "adprn_program_large_envelope_2"},
                       Paper{4, 1, 1, 201, 102, "adprn_program_courier_slip"}),
     [](const ::testing::TestParamInfo<Paper>& info) { return std::string(info.param.png).substr(14); });
+
+TEST_F(AddressPrintFromProgramTest, TheCustomerBarcodePrintsItsBarsInsideItsItem) {
+  StartOn({1, 3, 1, 100, 148, ""}, {{"阿部一", "ｱﾍﾞﾊｼﾞﾒ", "1000001", "東京都千代田区千代田1-1"}});
+  ASSERT_FALSE(HasFatalFailure());
+  FormItem barcode{};
+  barcode.kind = 19;
+  barcode.left = 100;
+  barcode.top = 1300;
+  barcode.right = 900;
+  barcode.bottom = 1400;
+  std::strcpy(barcode.font.faceName, "CN-YUBIN");  // the barcode face the program brings
+  barcode.font.pointSize = 9;
+  ItemForm form;
+  form.items.push_back(barcode);
+  form.pictures.emplace_back();
+  ASSERT_TRUE(SaveItemFormFile(1, 3, "pst03001", form).ok);
+  const std::string pdf = Print();
+  ASSERT_EQ(PdfPageSizes(pdf).size(), 1u);
+  const GreyImage page = RenderPdfPage(pdf, 1, 600, "adprn_program_barcode");
+  ASSERT_GT(page.width, 0);
+  auto dots = [](int tenths, int) { return HundredthsMmToPixels(tenths * 10, 600); };
+  const RECT item{dots(100, 0), dots(1300, 1), dots(900, 0), dots(1400, 1)};
+  int inside = 0, outside = 0;
+  RECT ink{page.width, page.height, -1, -1};
+  for (int y = 0; y < page.height; ++y) {
+    for (int x = 0; x < page.width; ++x) {
+      if (page.At(x, y) >= 128) continue;
+      const bool in = x >= item.left - 1 && x <= item.right + 1 && y >= item.top - 1 && y <= item.bottom + 1;
+      (in ? inside : outside) += 1;
+      ink = {std::min<LONG>(ink.left, x), std::min<LONG>(ink.top, y), std::max<LONG>(ink.right, x), std::max<LONG>(ink.bottom, y)};
+    }
+  }
+  EXPECT_GT(inside, 2000);
+  EXPECT_EQ(outside, 0) << ink.left << "," << ink.top << " - " << ink.right << "," << ink.bottom;
+  // Every bar crosses the middle of the row: two of the start, three of each of the 20 code
+  // characters and of the check character, two of the stop.
+  const int middle = (ink.top + ink.bottom) / 2;
+  int bars = 0;
+  for (int x = ink.left; x <= ink.right; ++x) bars += page.At(x, middle) < 128 && page.At(x - 1, middle) >= 128 ? 1 : 0;
+  EXPECT_EQ(bars, 2 + 3 * 21 + 2);
+}
 
 TEST_F(AddressPrintFromProgramTest, ThePreviewShowsWhatIsPrinted) {
   StartOn({4, 1, 1, 201, 102, ""});

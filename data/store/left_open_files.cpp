@@ -277,27 +277,32 @@ void RepairEntries(const char* path, bool sweep) {
   }
 }
 
-// Runs a start-up repair while no other program runs one.
+// Runs a start-up repair while no other program runs one, waiting up to `milliseconds` for
+// one that does; false when it did not run.
 template <class Repair>
-void RunAlone(Repair repair) {
+bool RunAlone(DWORD milliseconds, Repair repair) {
   HANDLE mutex = CreateMutexA(nullptr, FALSE, "VrnStartOpenFileCheck.mtx");
-  if (mutex == 0) return;
-  DWORD wait = WaitForSingleObject(mutex, INFINITE);
+  if (mutex == 0) return false;
+  DWORD wait = WaitForSingleObject(mutex, milliseconds);
   bool owned = wait == WAIT_OBJECT_0 || wait == WAIT_ABANDONED;
-  repair();
+  bool ran = owned || milliseconds == INFINITE;
+  if (ran) repair();
   if (owned) ReleaseMutex(mutex);
   CloseHandle(mutex);
+  return ran;
 }
 
 }  // namespace
 
 int16_t CheckLeftOpenFiles() {
-  RunAlone([] { RepairEntries(nullptr, true); });
+  RunAlone(INFINITE, [] { RepairEntries(nullptr, true); });
   return 1;
 }
 
 int16_t SweepLeftFiles() {
-  RunAlone([] {
+  // A repair that runs meanwhile may be waiting for the user's answer, and sweeps the same
+  // when it ends: the alarm program does not wait for it.
+  RunAlone(0, [] {
     OpenFileTable table;
     HANDLE file = OpenKeyFile();
     if (file != 0 && ReadTable(file, &table)) RemoveUnnamedWorkingFiles(table);

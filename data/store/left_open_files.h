@@ -20,7 +20,8 @@ int16_t CheckLeftOpenFiles();
 // The part of the start-up repair that asks nothing, for the alarm program, which starts
 // unattended: the working files of prefixes that no entry names, and the process marks and
 // named objects that no running process holds, go; the entries wait for the repair before
-// their file's next open. Once per machine at a time, as the repair. 1 done.
+// their file's next open. Not while another program runs the repair, which may be waiting for
+// the user's answer and sweeps the same. 1 done or left to that repair.
 int16_t SweepLeftFiles();
 
 // The same repair for the entry of one data file (path without extension) only, before it is

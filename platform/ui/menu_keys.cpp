@@ -27,52 +27,6 @@ namespace {
 // How the keyboard left a title's menu without choosing.
 enum class BarKey { None, Left, Right, Escape, Leave };
 
-// Watches the keys of a title's menu while it is open: Left on its top level and Right where
-// the current item opens no sub-menu move to the title beside it, Escape on the top level
-// goes back to the bar, Alt and F10 leave the menus. The rest is the Qt menu's own (Up, Down,
-// Enter, access keys, the sub-menus).
-class TitleMenuKeys : public QObject {
- public:
-  TitleMenuKeys(QMenu& top, BarKey* key) : QObject(&top), top_(top), key_(key) { qApp->installEventFilter(this); }
-
-  bool eventFilter(QObject*, QEvent* e) override {
-    if (e->type() != QEvent::KeyPress) return false;
-    auto* open = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-    if (open == nullptr) return false;
-    switch (static_cast<QKeyEvent*>(e)->key()) {
-      case Qt::Key_Left:
-        return open == &top_ && Leave(BarKey::Left);
-      case Qt::Key_Right: {
-        QAction* current = open->activeAction();
-        if (current != nullptr && current->menu() != nullptr && current->isEnabled()) return false;
-        return Leave(BarKey::Right);
-      }
-      case Qt::Key_Escape:
-        if (open == &top_) *key_ = BarKey::Escape;
-        return false;
-      case Qt::Key_Alt:
-      case Qt::Key_F10:
-        return Leave(BarKey::Leave);
-      default:
-        return false;
-    }
-  }
-
- private:
-  bool Leave(BarKey key) {
-    *key_ = key;
-    // Every open level closes, the deepest first.
-    while (QWidget* open = QApplication::activePopupWidget()) {
-      open->close();
-      if (open == &top_) break;
-    }
-    return true;
-  }
-
-  QMenu& top_;
-  BarKey* key_;
-};
-
 Qt::KeyboardModifiers QtModifiers(BYTE held) {
   Qt::KeyboardModifiers modifiers;
   if (held & kShiftDown) modifiers |= Qt::ShiftModifier;
@@ -126,17 +80,90 @@ class KeysTypedAhead {
 };
 
 // A menu the keyboard opens starts on its first item that can be chosen, as Down would make
-// it (a sub-menu there stays closed), and takes the keys typed ahead.
-void StartFromTheKeyboard(QMenu& menu) {
-  auto ahead = std::make_shared<KeysTypedAhead>();
-  QTimer::singleShot(0, &menu, [&menu, ahead] {
-    if (menu.activeAction() == nullptr) {
+// it (a sub-menu there stays closed), and takes the keys typed ahead. That is done once the menu
+// shows, or at its first key if that comes sooner: a key the user presses on the fresh menu
+// acts from the first item, after the keys typed before it.
+class KeyboardStart {
+ public:
+  explicit KeyboardStart(QMenu& menu) : menu_(menu) {}
+  void Run() {
+    if (done_) return;
+    done_ = true;
+    if (menu_.activeAction() == nullptr) {
       QKeyEvent down(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier);
-      QCoreApplication::sendEvent(&menu, &down);
+      QCoreApplication::sendEvent(&menu_, &down);
     }
-    ahead->HandToMenu();
-  });
+    ahead_.HandToMenu();
+  }
+
+ private:
+  QMenu& menu_;
+  KeysTypedAhead ahead_;
+  bool done_ = false;
+};
+
+std::shared_ptr<KeyboardStart> StartFromTheKeyboard(QMenu& menu) {
+  auto start = std::make_shared<KeyboardStart>(menu);
+  QTimer::singleShot(0, &menu, [start] { start->Run(); });
+  return start;
 }
+
+// Watches the keys of a title's menu while it is open: Left on its top level and Right where
+// the current item opens no sub-menu move to the title beside it, Escape on the top level
+// goes back to the bar, Alt and F10 leave the menus. The rest is the Qt menu's own (Up, Down,
+// Enter, access keys, the sub-menus). A menu the keyboard opened is started before its first key.
+class TitleMenuKeys : public QObject {
+ public:
+  TitleMenuKeys(QMenu& top, BarKey* key, std::weak_ptr<KeyboardStart> start)
+      : QObject(&top), top_(top), key_(key), start_(std::move(start)) {
+    qApp->installEventFilter(this);
+  }
+
+  bool eventFilter(QObject*, QEvent* e) override {
+    if (e->type() != QEvent::KeyPress) return false;
+    auto* open = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    if (open == nullptr) return false;
+    if (std::shared_ptr<KeyboardStart> start = open == &top_ ? start_.lock() : nullptr) {
+      start_.reset();
+      start->Run();
+      // The keys typed ahead may have moved on to a sub-menu or closed the menu.
+      open = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+      if (open == nullptr) return false;
+    }
+    switch (static_cast<QKeyEvent*>(e)->key()) {
+      case Qt::Key_Left:
+        return open == &top_ && Leave(BarKey::Left);
+      case Qt::Key_Right: {
+        QAction* current = open->activeAction();
+        if (current != nullptr && current->menu() != nullptr && current->isEnabled()) return false;
+        return Leave(BarKey::Right);
+      }
+      case Qt::Key_Escape:
+        if (open == &top_) *key_ = BarKey::Escape;
+        return false;
+      case Qt::Key_Alt:
+      case Qt::Key_F10:
+        return Leave(BarKey::Leave);
+      default:
+        return false;
+    }
+  }
+
+ private:
+  bool Leave(BarKey key) {
+    *key_ = key;
+    // Every open level closes, the deepest first.
+    while (QWidget* open = QApplication::activePopupWidget()) {
+      open->close();
+      if (open == &top_) break;
+    }
+    return true;
+  }
+
+  QMenu& top_;
+  BarKey* key_;
+  std::weak_ptr<KeyboardStart> start_;  // held by the start's own call until it has run
+};
 
 bool IsButtonMessage(UINT message) {
   return (message >= WM_LBUTTONDOWN && message <= WM_MBUTTONDBLCLK) ||
@@ -210,8 +237,8 @@ void RunMenuBar(HWND frame, int position, bool open, TitleSwitch pointer = {}) {
     UINT id = RunMenuBarTitle(
         frame, position,
         [&key, byMouse](QMenu& menu) {
-          new TitleMenuKeys(menu, &key);
-          if (!byMouse) StartFromTheKeyboard(menu);
+          std::shared_ptr<KeyboardStart> start = byMouse ? nullptr : StartFromTheKeyboard(menu);
+          new TitleMenuKeys(menu, &key, start);
         },
         &pointer);
     if (id != 0) {

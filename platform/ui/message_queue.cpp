@@ -13,7 +13,9 @@
 #include <vector>
 
 #include "platform/base/last_error.h"
+#include "platform/base/named_threads.h"
 #include "platform/base/threads.h"
+#include "platform/ui/bus_thread.h"
 #include "platform/ui/cursor_position.h"
 #include "platform/ui/message_box.h"
 #include "platform/ui/message_loop.h"
@@ -311,14 +313,19 @@ void EnsureApplication() {
   static char name[] = "vrn";
   static char* argv[] = {name, nullptr};
   NameSessionBus();
+  WaitForBusThreadAtExit();
   made = new QApplication(argc, argv);  // lives until EndApplication
   ApplyApplicationLook(*made);
   if (!InstallAnswerScript()) InstallQtQuestionResponder();
 }
 
 void EndApplication() {
-  delete made;
-  made = nullptr;
+  if (made != nullptr) {
+    delete made;
+    made = nullptr;
+    // The X connection's reader thread: Qt waits for its loop to return, not for its end.
+    WaitForThreadsNamed("QXcbEventQueue", 2000);
+  }
   EndPooledThreads();
 }
 

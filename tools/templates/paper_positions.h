@@ -37,13 +37,14 @@ inline constexpr PaperPositions kPostcardPositions{
     {200, 300, 330, 1250},   // the company beside the name
     {170, 780, 320, 1280},   // the sender's address
     {40, 780, 170, 1280}};   // the sender's name
-// Envelopes 長形3号 (120 x 235 mm) and 角形2号 (240 x 332 mm), upright.
+// Envelopes 長形3号 (120 x 235 mm) and 角形2号 (240 x 332 mm), upright: the code below the
+// flap's fold.
 inline constexpr PaperPositions kLongEnvelopePositions{
-    1200, 2350, 1200 - 80 - 477, 120, 80, 2200,
+    1200, 2350, 1200 - 80 - 477, 170, 80, 2200,
     {880, 400, 1120, 1900}, {450, 400, 860, 1900}, {300, 400, 450, 1900},
     {200, 1300, 420, 2150}, {60, 1300, 200, 2150}};
 inline constexpr PaperPositions kLargeEnvelopePositions{
-    2400, 3320, 2400 - 120 - 477, 160, 120, 3150,
+    2400, 3320, 2400 - 120 - 477, 200, 120, 3150,
     {1900, 600, 2250, 2800}, {1100, 600, 1850, 2800}, {850, 600, 1100, 2800},
     {350, 2000, 700, 3050}, {120, 2000, 350, 3050}};
 // A courier slip (201 x 102 mm, lying): the recipient above, the sender below.

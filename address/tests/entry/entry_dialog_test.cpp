@@ -12,6 +12,7 @@
 #include "address/data/tests/stored_addresses.h"
 #include "address/entry/birthday_signs.h"
 #include "address/entry/entry_ids.h"
+#include "address/entry/work_shop_ids.h"
 #include "address/tests/entry/entry_dialog_fixture.h"
 #include "platform/base/global_memory.h"
 #include "platform/ui/window_snapshot.h"
@@ -61,9 +62,9 @@ TEST_F(AddressEntryTest, ANewAddressGoesFromTheFieldsIntoTheFileAndTheTables) {
                   Type(home, IDC_HOME_TEL, "03-1234-5678");
                   Type(home, IDC_HOME_MAIL, "taro@example.jp");
                   TypeAndLeave(home, IDC_HOME_BIRTHDAY, "1970/4/5");
-                  // The work page is another tab's: its fields stand in the record.
-                  std::strcpy(Working(d).title, "営業部長");
-                  std::strcpy(Working(d).companyName, "山田商事");
+                  CWnd& work = *d.Page(kWorkPageIndex);
+                  Type(work, IDC_WORK_COMPANY, "山田商事");
+                  Type(work, IDC_WORK_TITLE, "営業部長");
                   Click(d, IDOK);
                 }),
             IDOK);
@@ -88,19 +89,21 @@ TEST_F(AddressEntryTest, ANewAddressGoesFromTheFieldsIntoTheFileAndTheTables) {
   EXPECT_EQ(Titles().back(), "営業部長");
   int index = -1;
   EXPECT_EQ(FindCompanyEntry(stored, &index), 1);
+  EXPECT_STREQ(stored.companyName, "山田商事");
+  EXPECT_STREQ(stored.title, "営業部長");
 
   // The same title and company again, and a blank title, add nothing.
   CAdrsEntryDlg second;
   Run(second, [&](CAdrsEntryDlg& d) {
     Type(d, IDC_NAME_EDIT, "山田花子");
-    std::strcpy(Working(d).title, "営業部長");
-    std::strcpy(Working(d).companyName, "山田商事");
+    Type(*d.Page(kWorkPageIndex), IDC_WORK_COMPANY, "山田商事");
+    Type(*d.Page(kWorkPageIndex), IDC_WORK_TITLE, "営業部長");
     Click(d, IDOK);
   });
   CAdrsEntryDlg third;
   Run(third, [&](CAdrsEntryDlg& d) {
     Type(d, IDC_NAME_EDIT, "山田次郎");
-    std::strcpy(Working(d).title, "   ");
+    Type(*d.Page(kWorkPageIndex), IDC_WORK_TITLE, "   ");
     Click(d, IDOK);
   });
   EXPECT_EQ(GetRecordCount(), 3);
@@ -377,7 +380,7 @@ TEST_F(AddressEntryTest, TheFourOpeningsShowTheirButtons) {
     dialog.m_singleRecord = c.single;
     Run(dialog, [&](CAdrsEntryDlg& d) {
       // Cancel's place in the template.
-      RECT cancelPlace = {210, 248, 260, 262};
+      RECT cancelPlace = {198, 248, 248, 262};
       MapDialogRect(d.m_hWnd, &cancelPlace);
       RECT ok;
       ::GetWindowRect(::GetDlgItem(d.m_hWnd, IDOK), &ok);

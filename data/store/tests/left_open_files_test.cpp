@@ -4,6 +4,8 @@
 #include <unistd.h>
 
 #include <cstring>
+#include <future>
+#include <thread>
 #include <memory>
 #include <vector>
 #include <set>
@@ -373,6 +375,29 @@ TEST_F(LeftOpenFilesTest, TheSweepWithoutTheRepairAsksNothing) {
   EXPECT_FALSE(Exists(Temp("d005user4.rec")));
   EXPECT_STREQ(ReadKeyFile().entries[0].path, "/d/family");
   EXPECT_FALSE(Exists(RuntimeFolder() + "/mutex-LOCKd007.3")) << "a dead program's object";
+}
+
+// While another program runs the repair (its question may wait for the user), the alarm
+// program's sweep does not wait: that repair sweeps the same.
+TEST_F(LeftOpenFilesTest, TheSweepDoesNotWaitForARepairUnderway) {
+  ASSERT_TRUE(WriteWholeFile(Temp("d005scjl4.rec"), "x"));
+  HANDLE repairing = CreateMutexA(nullptr, FALSE, "VrnStartOpenFileCheck.mtx");
+  ASSERT_NE(repairing, 0u);
+  std::promise<void> taken, done;
+  std::thread other([&] {
+    EXPECT_EQ(WaitForSingleObject(repairing, 0), WAIT_OBJECT_0);
+    taken.set_value();
+    done.get_future().wait();
+    ReleaseMutex(repairing);
+  });
+  taken.get_future().wait();
+  EXPECT_EQ(SweepLeftFiles(), 1);
+  EXPECT_TRUE(Exists(Temp("d005scjl4.rec")));
+  done.set_value();
+  other.join();
+  EXPECT_EQ(SweepLeftFiles(), 1);
+  EXPECT_FALSE(Exists(Temp("d005scjl4.rec")));
+  CloseHandle(repairing);
 }
 
 // Before an open, the entry of that file alone: the program need not have run the start-up

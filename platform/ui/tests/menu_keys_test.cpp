@@ -199,6 +199,20 @@ TEST_F(MenuKeysTest, TheKeysOpenTheTitlesMoveBetweenThemAndChoose) {
        })},
        {0},
        {kSave}},
+      // Keys pressed on a menu that has only just appeared act from its first item.
+      {"Alt+F Enter as the menu appears", {NoMenu([] {
+         OnNextPopupMenuFirstWork(Key(VK_RETURN, "\r"));
+         AltKey('F', "f")();
+       })},
+       {0},
+       {kOpen}},
+      {"Alt+E Left, Enter as the menu appears",
+       {NoMenu(AltKey('E', "e")), Menu([] {
+          OnNextPopupMenuFirstWork(Key(VK_RETURN, "\r"));
+          Key(VK_LEFT)();
+        })},
+       {1, 0},
+       {kOpen}},
       {"F10 Right Down X typed ahead (no such item: the menu stays) Escape Escape",
        {NoMenu([] {
           for (UINT key : {VK_F10, VK_RIGHT, VK_DOWN}) Key(key)();
