@@ -4,12 +4,15 @@
 
 #include <algorithm>
 #include <cstring>
+#include <vector>
 
 #include "address/data/address_book.h"
 #include "address/data/address_messages.h"
 #include "address/data/display_list.h"
+#include "address/data/locked_block.h"
 #include "address/data/prefs_tables.h"
 #include "address/data/record_marks.h"
+#include "address/data/search_run.h"
 #include "address/frame/address_commands.h"
 #include "address/table/list_columns.h"
 #include "address/table/row_order.h"
@@ -83,6 +86,30 @@ void CAdrsListPane::SetIndexTab(UINT tab) {
 
 void CAdrsListPane::ClearSelection() { SetEntrySelection(3, 0, 0); }
 
+namespace {
+
+// The display list of a filtered table: the kept search result's records that the secret and
+// group rules let through, of the kinds and the tab.
+void BuildFilteredDisplayList(uint16_t kinds, int32_t readingSource, int16_t tab, int32_t hideSecret) {
+  AddressBook& book = TheAddressBook();
+  std::vector<DisplayListEntry> shown;
+  {
+    LockedBlock<const AddressRecord> records(book.records, size_t(std::max<int16_t>(book.recordCount, 0)));
+    int16_t keptCount = 0;
+    HGLOBAL kept = GetSearchResultList(&keptCount);
+    size_t usable = kept != 0 && keptCount > 0 ? std::min(size_t(keptCount), GlobalSize(kept) / sizeof(DisplayListEntry)) : 0;
+    LockedBlock<const DisplayListEntry> entries(kept, usable);
+    for (const DisplayListEntry& entry : entries) {
+      if (entry.recordIndex < 0 || size_t(entry.recordIndex) >= records.size()) continue;
+      if (PassesListRules(records[size_t(entry.recordIndex)], readingSource, kAllTabs, hideSecret))
+        shown.push_back({entry.recordIndex, 0, 0});
+    }
+  }
+  RunSearchOnList(kinds, readingSource, tab, hideSecret, shown.data(), int16_t(shown.size()), 1);
+}
+
+}  // namespace
+
 void CAdrsListPane::RefreshList() {
   m_trashDrag.active = false;
   m_resizeArmed = 0;
@@ -104,7 +131,11 @@ void CAdrsListPane::RefreshList() {
   int32_t hideSecret = prefs != nullptr && prefs->showSecret == 0 ? 1 : 0;
   bool byName = RowsByName();
   int16_t count = 0;
-  BuildDisplayList(kinds, byName ? 1 : 0, int16_t(tab), hideSecret, &count);
+  if (m_filterMode == 1) {
+    BuildFilteredDisplayList(kinds, byName ? 1 : 0, int16_t(tab), hideSecret);
+  } else {
+    BuildDisplayList(kinds, byName ? 1 : 0, int16_t(tab), hideSecret, &count);
+  }
   count = GetDisplayCount();
 
   // The rows in reading order, the display list rewritten in that order.

@@ -27,6 +27,7 @@
 #include "address/view/caption_bar.h"
 #include "address/view/column_menu.h"
 #include "address/view/map_dlg.h"
+#include "address/search/search_result_dlg.h"
 #include "address/view/view_fonts.h"
 #include "data/store/record_bookkeeping.h"
 #include "platform/afx/cmdui.h"
@@ -150,6 +151,7 @@ BEGIN_MESSAGE_MAP(CAdrsView, CStatic)
   ON_UPDATE_COMMAND_UI_RANGE(kHomeMapCommand, kShopMapCommand, OnUpdateShowMap)
   // Without a map program the local source cannot be chosen: 33028 has no command handler.
   ON_COMMAND(kWebMapSourceCommand, OnMapSourceWeb)
+  ON_COMMAND(kFindCommand, OnFind)
   ON_UPDATE_COMMAND_UI(kLocalMapSourceCommand, OnUpdateMapSourceLocal)
   ON_UPDATE_COMMAND_UI(kWebMapSourceCommand, OnUpdateMapSourceWeb)
 END_MESSAGE_MAP()

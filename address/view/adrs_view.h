@@ -24,6 +24,7 @@ class CAdrsListPane;
 class CAdrsPicturePane;
 class CColumnSizeBar;
 class CMapDlg;
+class CSearchResultDlg;
 
 class CAdrsView : public CStatic {
  public:
@@ -137,6 +138,9 @@ class CAdrsView : public CStatic {
   void OnShowMap(UINT command);
   void OnUpdateShowMap(CCmdUI* ui);
   void OnMapSourceWeb();
+  // The find command: the search dialogs, then the hits as the filtered table or in the
+  // results window.
+  void OnFind();
   void OnUpdateMapSourceLocal(CCmdUI* ui);
   void OnUpdateMapSourceWeb(CCmdUI* ui);
   DECLARE_MESSAGE_MAP()
@@ -206,6 +210,8 @@ class CAdrsView : public CStatic {
   ViewLayout m_layout;
   UINT m_currentTab = 0;
   uint16_t m_kindFilter = 0;
+  // Made on the first search, kept until the module closes.
+  std::unique_ptr<CSearchResultDlg> m_resultDlg;
   const RecKey* m_recordToShow = nullptr;
   int m_splitMode = 0;
   BOOL m_printingAvailable = FALSE;

@@ -1,0 +1,44 @@
+#include "address/search/search_progress_dlg.h"
+
+#include "address/data/address_book.h"
+#include "address/data/search_run.h"
+#include "platform/ui/controls.h"
+#include "platform/ui/dialog.h"
+#include "platform/ui/dialog_item_styles.h"
+#include "platform/ui/window_styles.h"
+
+namespace {
+
+const DialogTemplate kTemplate = {
+    DS_MODALFRAME | WS_POPUP | WS_CAPTION,
+    0, 0, 180, 60, "検索の実行",
+    {
+        {kSearchProgressText, "Static", "", SS_LEFT, 8, 8, 164, 8},
+        {kSearchProgressBar, "msctls_progress32", "", WS_BORDER, 8, 20, 164, 10},
+        {IDCANCEL, "Button", "中止", BS_PUSHBUTTON | WS_TABSTOP, 65, 38, 50, 14},
+    },
+    "ＭＳ Ｐゴシック", 9};
+
+}  // namespace
+
+CSearchProgressDlg::CSearchProgressDlg(CWnd* parent) : CDialog(&kTemplate, parent) {}
+
+BOOL CSearchProgressDlg::Open(CWnd* parent) {
+  m_pParentWnd = parent;
+  HWND window = CreateDialogIndirectParamA(0, &kTemplate, parent != nullptr ? parent->m_hWnd : 0, AfxDialogProc, LPARAM(this));
+  if (window == 0) return FALSE;
+  ShowWindow(SW_SHOW);
+  SetSearchStopFlag(0);
+  SetSearchProgressDlg(m_hWnd);
+  return TRUE;
+}
+
+void CSearchProgressDlg::Close() {
+  SetSearchProgressDlg(0);
+  if (m_hWnd != 0) DestroyWindow();
+}
+
+void CSearchProgressDlg::OnCancel() {
+  SetSearchStopFlag(1);
+  Close();
+}
