@@ -4,6 +4,7 @@
 
 #include "addressprint/printer/printer_context.h"
 #include "addressprint/render/fitted_text.h"
+#include "addressprint/render/postcode_printer.h"
 #include "platform/base/modules.h"
 
 namespace {
@@ -59,7 +60,9 @@ void BarcodeItemDrawer::Draw(HDC dc, const char* postalCode, const char* address
   RECT device{rect.left * 10, rect.top * 10, rect.right * 10, rect.bottom * 10};
   RectToDeviceUnits(&device);
   char barcode[kBarcodeTextBytes] = {};
-  const int result = CallAdrsToBarCode(postalCode, address, barcode);
+  // barxlat reads half-width digits only: a code typed in full width gets its barcode too.
+  const std::string code = HalfWidthPostalCode(postalCode != nullptr ? postalCode : "");
+  const int result = CallAdrsToBarCode(code.c_str(), address, barcode);
   const bool unchecked = result == kBarcodeDictionaryUnusable || result == kBarcodeCodeUnknown;
   if (!(result == kBarcodeBuilt || (unchecked && strict_ != 1))) return;
   barcode[kBarcodeTextBytes - 1] = '\0';

@@ -1,11 +1,17 @@
 // The drawers of the text item kinds, installed when the printing library starts, with the
 // barcode font and the barcode library found beside the library.
+#include <cstring>
 #include <string>
 
 #include "addressprint/items/item_kind_drawers.h"
+#include "addressprint/render/address_drawer.h"
 #include "addressprint/render/barcode_item.h"
+#include "addressprint/render/company_name_drawer.h"
+#include "addressprint/render/contact_item_drawer.h"
 #include "addressprint/render/item_text_drawer.h"
+#include "addressprint/render/name_block_drawer.h"
 #include "addressprint/render/postcode_printer.h"
+#include "addressprint/render/text_conversion.h"
 #include "platform/base/modules.h"
 #include "platform/ui/font_resources.h"
 
@@ -37,6 +43,74 @@ void DrawBarcode(ItemDrawing& d) {
   else drawer.DrawHorizontal(d.dc, d.text.c_str(), d.secondText.c_str(), r.left, r.top, r.right, r.bottom);
 }
 
+// The address items: widths, kanji numerals and dashes as the job asks, then laid out with
+// automatic breaks or on the address's own lines.
+void DrawAddress(ItemDrawing& d) {
+  constexpr size_t kAddressBytes = 192;
+  std::string text = d.text.substr(0, kAddressBytes);
+  if (d.job->widthConversion == 1) text = NarrowAlphanumerics(text);
+  else if (d.job->widthConversion == 2) text = WidenAlphanumerics(text);
+  if (d.job->kanjiNumerals == 1) DigitsToKanji(text);
+  if (d.job->hyphenToNo == 1) DashToNo(text);
+  else if (d.vertical) FullWidthMinusToHyphen(text);
+  const RECT& r = Rect(d);
+  AddressDrawer drawer(d);
+  if (d.job->autoLineBreak == 1) {
+    if (d.vertical) drawer.DrawWithBreaksVertical(d.dc, text, r.left, r.top, r.right, r.bottom, d.foreign);
+    else drawer.DrawWithBreaks(d.dc, text, r.left, r.top, r.right, r.bottom, d.foreign);
+  } else {
+    if (d.vertical) drawer.DrawLinesVertical(d.dc, text, r.left, r.top, r.right, r.bottom, d.foreign);
+    else drawer.DrawLines(d.dc, text, r.left, r.top, r.right, r.bottom, d.foreign);
+  }
+}
+
+// The company items come with their honorific suffix from the renderer.
+void DrawCompany(ItemDrawing& d) {
+  const RECT& r = Rect(d);
+  CompanyNameDrawer drawer(d);
+  if (d.kind == 5) {
+    if (d.vertical) drawer.DrawRecipientCompanyVertical(d.dc, d.text, r.left, r.top, r.right, r.bottom);
+    else drawer.DrawRecipientCompany(d.dc, d.text, r.left, r.top, r.right, r.bottom);
+  } else {
+    if (d.vertical) drawer.DrawSenderCompanyVertical(d.dc, d.text, r.left, r.top, r.right, r.bottom);
+    else drawer.DrawSenderCompany(d.dc, d.text, r.left, r.top, r.right, r.bottom);
+  }
+}
+
+void DrawRecipientNames(ItemDrawing& d) {
+  const RECT& r = Rect(d);
+  CNameBlockDrawer drawer(d);
+  if (d.kind == 14) drawer.DrawRecipientName(d.dc, *d.record, r.left, r.top, r.right, r.bottom, d.vertical);
+  else if (d.vertical) drawer.DrawRecipientVertical(d.dc, *d.record, r.left, r.top, r.right, r.bottom);
+  else drawer.DrawRecipient(d.dc, *d.record, r.left, r.top, r.right, r.bottom);
+}
+
+void DrawSenderNames(ItemDrawing& d) {
+  const RECT& r = Rect(d);
+  CNameBlockDrawer drawer(d);
+  if (d.kind == 15) drawer.DrawSenderOwnName(d.dc, r.left, r.top, r.right, r.bottom, d.vertical);
+  else if (d.vertical) drawer.DrawSenderVertical(d.dc, r.left, r.top, r.right, r.bottom);
+  else drawer.DrawSender(d.dc, r.left, r.top, r.right, r.bottom);
+}
+
+void DrawContact(ItemDrawing& d) {
+  const RECT& r = Rect(d);
+  CContactItemDrawer drawer(d);
+  const SenderRecord& sender = *d.sender;
+  auto field = [](const char(&f)[64]) { return std::string(f, strnlen(f, sizeof f)); };
+  switch (d.kind) {
+    case 16: drawer.DrawTel(d.dc, *d.record, r.left, r.top, r.right, r.bottom, d.vertical); break;
+    case 6: drawer.DrawTelFax(d.dc, *d.record, r.left, r.top, r.right, r.bottom, d.vertical); break;
+    case 17: drawer.DrawSenderTel(d.dc, field(sender.tel), r.left, r.top, r.right, r.bottom, d.vertical); break;
+    case 13:
+      drawer.DrawSenderTelFax(d.dc, field(sender.tel), field(sender.fax), r.left, r.top, r.right, r.bottom, d.vertical);
+      break;
+    case 21: drawer.DrawMail(d.dc, d.text, r.left, r.top, r.right, r.bottom, d.vertical); break;
+    case 22: drawer.DrawUrl(d.dc, d.text, r.left, r.top, r.right, r.bottom, d.vertical); break;
+    default: break;
+  }
+}
+
 void DrawFreeText(ItemDrawing& d) {
   const RECT& r = Rect(d);
   ItemTextDrawer drawer(d);
@@ -53,5 +127,10 @@ void InstallItemKindDrawers() {
   for (int kind : {0, 1, 2}) SetItemKindDrawer(kind, DrawRecipientCode);
   for (int kind : {7, 8, 9}) SetItemKindDrawer(kind, DrawSenderCode);
   for (int kind : {19, 20}) SetItemKindDrawer(kind, DrawBarcode);
+  for (int kind : {3, 10}) SetItemKindDrawer(kind, DrawAddress);
+  for (int kind : {5, 12}) SetItemKindDrawer(kind, DrawCompany);
+  for (int kind : {4, 14}) SetItemKindDrawer(kind, DrawRecipientNames);
+  for (int kind : {11, 15}) SetItemKindDrawer(kind, DrawSenderNames);
+  for (int kind : {16, 6, 17, 13, 21, 22}) SetItemKindDrawer(kind, DrawContact);
   SetItemKindDrawer(kFreeTextItem, DrawFreeText);
 }

@@ -95,6 +95,10 @@ void ApplyApplicationLook(QApplication& application) {
                 {QPalette::Base, COLOR_WINDOW},         {QPalette::Text, COLOR_WINDOWTEXT},
                 {QPalette::Highlight, COLOR_HIGHLIGHT}, {QPalette::HighlightedText, COLOR_HIGHLIGHTTEXT}};
   for (const auto& role : kRoles) palette.setColor(role.role, ColorOf(GetSysColor(role.colour)));
+  // Setting a role sets it for every state: disabled menu items and texts would be drawn in the
+  // normal text colour, so the disabled state takes the grey text of the layer's own controls.
+  for (QPalette::ColorRole text : {QPalette::WindowText, QPalette::ButtonText, QPalette::Text})
+    palette.setColor(QPalette::Disabled, text, ColorOf(GetSysColor(COLOR_GRAYTEXT)));
   QApplication::setPalette(palette);
   // Qt's dialogs in Japanese, from Qt's own translations, on any machine.
   QLocale::setDefault(QLocale(QLocale::Japanese, QLocale::Japan));

@@ -333,6 +333,17 @@ QString ExpandTabs(const QString& text, const QFontMetricsF& metrics) {
   return out;
 }
 
+// Where DrawText puts a line whose top-left corner is `corner`. A turned font is placed by the
+// text alignment, as its text-out is: with TA_TOP the cell's top, with TA_BOTTOM its bottom, at
+// the corner, so a column of a font turned by 270 degrees lies left or right of it.
+QTransform DrawTextLineTransform(const DeviceContext& dc, QPointF corner, const CellMetrics& cell) {
+  if (EscapementOf(dc) == 0) return LineTransform(dc, QPointF(corner.x(), corner.y() + cell.ascent));
+  QTransform line = LineTransform(dc, corner);
+  const UINT vertical = dc.state.textAlign & TA_BASELINE;
+  line.translate(0, vertical == TA_BOTTOM ? -cell.descent : vertical == TA_BASELINE ? 0 : cell.ascent);
+  return line;
+}
+
 }  // namespace
 
 int DrawTextA(HDC handle, LPCSTR text, int length, LPRECT rect, UINT format) {
@@ -406,7 +417,7 @@ int DrawTextA(HDC handle, LPCSTR text, int length, LPRECT rect, UINT format) {
     if (format & DT_CENTER) x = area.left() + (area.width() - w) / 2;
     else if (format & DT_RIGHT) x = area.left() + area.width() - w;
     FillBackground(*dc, painter, QRectF(x, y, w, lineHeight));
-    DrawLine(*dc, painter, LineTransform(*dc, QPointF(x, y + cell.ascent)), line, font, nullptr);
+    DrawLine(*dc, painter, DrawTextLineTransform(*dc, QPointF(x, y), cell), line, font, nullptr);
     if (underline >= consumed && underline < consumed + line.size()) {
       int at = underline - consumed;
       double ux = x + metrics.horizontalAdvance(line.left(at));

@@ -77,6 +77,41 @@ TEST_F(BarcodeItem, TheStringOfBarxlatIsPrintedExactlyInsideTheItem) {
   EXPECT_EQ(ReadBars(area), expected);
 }
 
+TEST_F(BarcodeItem, ACodeTypedInFullWidthGetsTheSameBarcode) {
+  SetBarcodeLibraryPath("BARXLAT.DLL");
+  const char* address = "千葉市稲毛区緑町3丁目30-8　郵便ビル403号";
+  char expected[kBarcodeTextBytes] = {};
+  CallAdrsToBarCode("263-0023", address, expected);
+  const RECT item{50, 1300, 950, 1400};
+  ItemDrawing& drawing = Item(20, item, kBarcodeFace, 10);
+  BarcodeItemDrawer(drawing, 0).DrawHorizontal(page_.dc(), "２６３－００２３", address, item.left, item.top,
+                                               item.right, item.bottom);
+  page_.Capture();
+  const RECT area{LayoutDots(item.left), LayoutDots(item.top), LayoutDots(item.right), LayoutDots(item.bottom)};
+  EXPECT_EQ(ReadBars(area), expected);
+}
+
+TEST_F(BarcodeItem, AVerticalBarcodeRunsDownTheItemCentredAcrossIt) {
+  SetBarcodeLibraryPath(GetModuleFolder(0) + "fakebarxlat.so");
+  const RECT item{400, 100, 500, 1100};  // 10 x 100 mm
+  ItemDrawing& drawing = Item(20, item, kBarcodeFace, 10, true);
+  BarcodeItemDrawer(drawing, 0).DrawVertical(page_.dc(), "0", "address", item.left, item.top, item.right, item.bottom);
+  page_.Capture();
+  page_.Save("barcode_vertical");
+  const RECT ink = page_.InkBox();
+  ASSERT_GT(ink.bottom, ink.top);
+  const RECT area{LayoutDots(item.left), LayoutDots(item.top), LayoutDots(item.right), LayoutDots(item.bottom)};
+  EXPECT_GE(ink.left, area.left);
+  EXPECT_LE(ink.right, area.right);
+  EXPECT_GE(ink.top, area.top);
+  EXPECT_LE(ink.bottom, area.bottom);
+  // 67 bars at 1.2 mm down the column, 3.6 mm across it, centred.
+  EXPECT_NEAR(ink.right - ink.left, LayoutDots(36), 2);
+  EXPECT_NEAR(ink.bottom - ink.top, LayoutDots(798), 12);
+  EXPECT_NEAR(ink.left - area.left, area.right - ink.right, 3);
+  EXPECT_NEAR(ink.top - area.top, area.bottom - ink.bottom, LayoutDots(7));
+}
+
 TEST_F(BarcodeItem, OnlyCheckedBarcodesPrintOnStrictItems) {
   SetBarcodeLibraryPath(GetModuleFolder(0) + "fakebarxlat.so");
   const struct {

@@ -3,6 +3,8 @@
 // and Qt's own dialogs in Japanese whatever the machine's locale.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDialog>
@@ -143,6 +145,31 @@ TEST_F(ApplicationLookTest, PopupMenusTakeTheMenuBarsFontColoursAndPlainCheckMar
       EXPECT_EQ(ink, 0);
     }
   }
+}
+
+// A disabled menu item is drawn in the grey text colour, an enabled one in the menu's text
+// colour: setting the program's colours must not make every state look enabled.
+TEST_F(ApplicationLookTest, DisabledMenuItemsAreGrey) {
+  QMenu menu;
+  menu.addAction(QString::fromUtf8("有効な項目"));
+  menu.addAction(QString::fromUtf8("無効な項目"))->setEnabled(false);
+  menu.adjustSize();
+  QImage image = menu.grab().toImage();
+  if (const char* folder = std::getenv("VRN_SNAPSHOT_DIR"))
+    image.save(QString::fromUtf8(folder) + QStringLiteral("/menu_disabled_item.png"), "PNG");
+  // The darkest ink of each item's row.
+  auto darkest = [&](QAction* action) {
+    QRect row = menu.actionGeometry(action);
+    int best = 255;
+    for (int y = row.top(); y <= row.bottom(); ++y)
+      for (int x = row.left(); x <= row.right(); ++x) best = std::min(best, qGray(image.pixel(x, y)));
+    return best;
+  };
+  const QList<QAction*> actions = menu.actions();
+  EXPECT_LT(darkest(actions[0]), 40) << "enabled text is black";
+  const int grey = qGray(ColorOf(GetSysColor(COLOR_GRAYTEXT)).rgb());
+  EXPECT_GE(darkest(actions[1]), grey - 8) << "disabled text is no darker than the grey text colour";
+  EXPECT_LT(darkest(actions[1]), 230) << "disabled text is drawn";
 }
 
 }  // namespace
