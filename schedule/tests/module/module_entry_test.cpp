@@ -12,6 +12,7 @@
 #include "schedule/frame/frame_commands.h"
 #include "schedule/frame/screen_prefs.h"
 #include "schedule/tests/module/hosted_module.h"
+#include "testsupport/fixed_clock.h"
 #include "testsupport/new_data_file.h"
 #include "data/server/record_keys.h"
 #include "data/store/record_write.h"
@@ -266,8 +267,9 @@ TEST_F(ModuleEntryTest, TheCalendarMovesTheDateByClickAndArrowsWithinItsMonth) {
 }
 
 TEST_F(ModuleEntryTest, TodaysListShowsTimedToDosFromTheirStartAndDailyRepeatsThroughTheirMasters) {
+  // Mid-afternoon, so that an hour later is still today.
+  FixedClock clock("2026-06-10 15:20");
   CTime now = CTime::GetCurrentTime();
-  if (now.GetHour() >= 22 || (now.GetHour() == 0 && now.GetMinute() < 2)) GTEST_SKIP() << "too near the day's end";
   RecordDate today{uint16_t(now.GetYear()), uint16_t(now.GetMonth()), uint16_t(now.GetDay())};
   uint16_t later = uint16_t(now.GetHour() + 1);
   WriteEntry(3, today, "朝からの仕事", {0, 0}, {23, 59});
