@@ -24,6 +24,21 @@ std::string Field(const char (&field)[N]) {
   return std::string(field, strnlen(field, N));
 }
 
+// Whether a name holds more than blanks, half- or full-width ("　" is 0x81 0x40): a company
+// name of blanks gets no honorific.
+bool HasName(const std::string& name) {
+  for (size_t at = 0; at < name.size();) {
+    if (name[at] == ' ') {
+      ++at;
+    } else if (name.compare(at, 2, "\x81\x40") == 0) {
+      at += 2;
+    } else {
+      return true;
+    }
+  }
+  return false;
+}
+
 // A movable block's bytes, copied out while it is locked; the block is freed.
 std::string TakeBlock(HGLOBAL block) {
   if (block == 0) return {};
@@ -119,11 +134,11 @@ void CItemRenderer::DrawItem(HDC dc, const FormItem& item, std::string_view pict
   } else if (kind == 5) {
     drawing.text = Field(record->companyName);
     if (drawing.text.empty()) draw = false;
-    if (!reply) drawing.text += "　御中";
+    if (!reply && HasName(drawing.text)) drawing.text += "　御中";
   } else if (kind == 12) {
     drawing.text = Field(sender_->company);
     if (drawing.text.empty()) draw = false;
-    if (reply) drawing.text += "　行";
+    if (reply && HasName(drawing.text)) drawing.text += "　行";
   } else if (kind == 18) {
     RECT rect{drawing.rect.left * 10, drawing.rect.top * 10, drawing.rect.right * 10, drawing.rect.bottom * 10};
     RectToDeviceUnits(&rect);

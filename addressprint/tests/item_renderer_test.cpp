@@ -112,6 +112,20 @@ TEST_F(ItemRendererTest, EachKindDrawsAsItsKindWithItsData) {
   }
 }
 
+// A company name of blanks alone, half- or full-width, takes no honorific.
+TEST_F(ItemRendererTest, ACompanyNameOfBlanksTakesNoHonorific) {
+  std::strcpy(record_.companyName, "　 　");
+  std::strcpy(sender_.company, " 　");
+  job_.category = 1;
+  job_.paper = 1;
+  EXPECT_EQ(DrawKind(5, &record_).text, "　 　");
+  job_.paper = 10;
+  EXPECT_EQ(DrawKind(12, &record_).text, " 　");
+  std::strcpy(record_.companyName, "　ヴォルナ ");
+  job_.paper = 1;
+  EXPECT_EQ(DrawKind(5, &record_).text, "　ヴォルナ 　御中");
+}
+
 TEST_F(ItemRendererTest, ItemsAreMovedByTheCellAndNeverUnderlined) {
   const Drawn drawn = DrawKind(3, &record_);
   EXPECT_EQ(drawn.rect.left, 105);
