@@ -24,6 +24,18 @@ void CopyField(char* out, size_t size, const char (&field)[N]) {
   CopyField(out, size, field, N);
 }
 
+// The text of a field of N bytes, up to its terminator or its end.
+template <size_t N>
+std::string FieldText(const char (&field)[N]) {
+  return std::string(field, strnlen(field, N));
+}
+
+// The text without its trailing blanks.
+inline std::string TrimmedRight(std::string text) {
+  text.erase(text.find_last_not_of(' ') + 1);
+  return text;
+}
+
 // The longest start of a text that is at most `bytes` bytes and ends at a character boundary.
 std::string CutAtCharacter(const std::string& text, size_t bytes);
 

@@ -7,6 +7,7 @@
 
 #include "address/data/address_book.h"
 #include "address/data/prefs_tables.h"
+#include "address/data/text_fields.h"
 #include "address/entry/entry_ids.h"
 #include "address/entry/postal_code.h"
 #include "platform/afx/wait_cursor.h"
@@ -40,11 +41,6 @@ template <size_t N>
 void CopyField(char (&field)[N], const CString& text) {
   std::memset(field, 0, N);
   std::strncpy(field, LPCSTR(text), N - 1);
-}
-
-template <size_t N>
-CString FieldText(const char (&field)[N]) {
-  return CString(std::string(field, strnlen(field, N)).c_str());
 }
 
 }  // namespace
@@ -212,8 +208,8 @@ void CAdrsPage::UpdateMapButton() {
 // Postal code and address.
 
 void CAdrsPage::LoadPostalAndAddress() {
-  if (m_controls.postalEdit != 0) SetDlgItemText(int(m_controls.postalEdit), FieldText(PostalField()));
-  if (m_controls.addressEdit != 0) SetDlgItemText(int(m_controls.addressEdit), FieldText(AddressField()));
+  if (m_controls.postalEdit != 0) SetDlgItemText(int(m_controls.postalEdit), FieldText(PostalField()).c_str());
+  if (m_controls.addressEdit != 0) SetDlgItemText(int(m_controls.addressEdit), FieldText(AddressField()).c_str());
   UpdateMapButton();
 }
 
@@ -560,4 +556,22 @@ void CAdrsPage::StorePhones(const std::vector<PhoneNumber>& list) {
     SetWorkPhones(*m_record, SlotsOfList(list));
   else
     SetHomePhones(*m_record, SlotsOfList(list));
+}
+
+void CAdrsPage::LoadForeignAddress(const char (&area)[192], const UINT (&edits)[4]) {
+  const ForeignAddress parts = ForeignAddressOf(area);
+  const std::string texts[4] = {CutAtCharacter(FieldText(parts.country), sizeof parts.country - 1),
+                                CutAtCharacter(FieldText(parts.state), sizeof parts.state - 1),
+                                CutAtCharacter(FieldText(parts.city), sizeof parts.city - 1),
+                                CutAtCharacter(FieldText(parts.street), sizeof parts.street - 1)};
+  for (int i = 0; i < 4; ++i) SetDlgItemText(int(edits[i]), texts[i].c_str());
+}
+
+void CAdrsPage::StoreForeignAddress(char (&area)[192], const UINT (&edits)[4]) const {
+  ForeignAddress parts{};
+  StoreField(parts.country, TrimmedRight(LPCSTR(ItemText(edits[0]))));
+  StoreField(parts.state, TrimmedRight(LPCSTR(ItemText(edits[1]))));
+  StoreField(parts.city, TrimmedRight(LPCSTR(ItemText(edits[2]))));
+  StoreField(parts.street, TrimmedRight(LPCSTR(ItemText(edits[3]))));
+  SetForeignAddress(area, parts);
 }

@@ -106,6 +106,11 @@ class CAdrsPage : public CEntryPage {
   PhoneSlotsData StoredPhones() const;
   // The text of a control, at most `limit` bytes.
   CString ItemText(UINT id) const;
+  // The four edits of a foreign address (country, state, city, street) from an address area,
+  // each part cut at a character to what its field holds; and into the area, each part
+  // without its trailing blanks.
+  void LoadForeignAddress(const char (&area)[192], const UINT (&edits)[4]);
+  void StoreForeignAddress(char (&area)[192], const UINT (&edits)[4]) const;
   // Error box of the page.
   void Refuse(const char* text, UINT icon = MB_ICONEXCLAMATION, const char* caption = "エラー");
   // Tells the main window that a free-text edit has the focus.

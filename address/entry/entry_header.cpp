@@ -3,6 +3,7 @@
 #include <cstring>
 #include <string>
 
+#include "address/data/text_fields.h"
 #include "address/data/display_items.h"
 #include "address/data/new_record_kind.h"
 #include "address/data/prefs_tables.h"
@@ -23,19 +24,9 @@ constexpr UINT kShopClassCombos[3] = {IDC_SHOP_CLASS_1, IDC_SHOP_CLASS_2, IDC_SH
 constexpr UINT kForeignShopClassCombos[3] = {IDC_FSHOP_CLASS_1, IDC_FSHOP_CLASS_2, IDC_FSHOP_CLASS_3};
 
 template <size_t N>
-std::string FieldText(const char (&field)[N]) {
-  return std::string(field, strnlen(field, N));
-}
-
-template <size_t N>
 void CopyText(char (&field)[N], const std::string& text, size_t most = N - 1) {
   std::memset(field, 0, N);
   std::memcpy(field, text.data(), std::min({text.size(), most, N - 1}));
-}
-
-// The first `limit` bytes of a code page 932 text, never ending inside a character.
-std::string CutAtCharacter(const std::string& text, size_t limit) {
-  return text.substr(0, CharBoundaryWithin(text.c_str(), limit));
 }
 
 // One field whose tab stop follows an input item: the page (-1 the dialog) and the control.

@@ -1,3 +1,4 @@
+#include "address/data/text_fields.h"
 #include "address/entry/home_page.h"
 
 #include <cstring>
@@ -44,18 +45,8 @@ AddressPageControls ForeignHomeControls() {
   return c;
 }
 
-// The four parts of a foreign address: control, offset in the area, width.
-struct AddressPart {
-  UINT control;
-  size_t offset;
-  size_t width;
-};
-constexpr AddressPart kParts[] = {
-    {IDC_FHOME_COUNTRY, offsetof(ForeignAddress, country), sizeof(ForeignAddress::country)},
-    {IDC_FHOME_STATE, offsetof(ForeignAddress, state), sizeof(ForeignAddress::state)},
-    {IDC_FHOME_CITY, offsetof(ForeignAddress, city), sizeof(ForeignAddress::city)},
-    {IDC_FHOME_STREET, offsetof(ForeignAddress, street), sizeof(ForeignAddress::street)},
-};
+// The edits of the foreign address: country, state, city, street.
+constexpr UINT kPartEdits[4] = {IDC_FHOME_COUNTRY, IDC_FHOME_STATE, IDC_FHOME_CITY, IDC_FHOME_STREET};
 
 void SetLimit(CWnd* page, UINT id, int item) {
   ::SendMessageA(::GetDlgItem(page->m_hWnd, int(id)), EM_LIMITTEXT, WPARAM(GetItemMaxLength(item)), 0);
@@ -113,10 +104,7 @@ BOOL CAdrsForeignHomePage::OnInitDialog() {
 
 void CAdrsForeignHomePage::LoadFields() {
   LoadPostalAndAddress();
-  for (const AddressPart& part : kParts) {
-    const char* text = m_record->address + part.offset;
-    SetDlgItemText(int(part.control), std::string(text, strnlen(text, part.width)).c_str());
-  }
+  LoadForeignAddress(m_record->address, kPartEdits);
   LoadPhones();
   LoadBirthday();
 }
@@ -125,12 +113,7 @@ BOOL CAdrsForeignHomePage::SaveFields() {
   std::vector<PhoneNumber> phones;
   if (!BuildPhones(&phones)) return FALSE;
   StorePostalAndAddress();
-  std::memset(m_record->address, 0, sizeof m_record->address);
-  for (const AddressPart& part : kParts) {
-    std::string text = LPCSTR(ItemText(part.control));
-    text.erase(text.find_last_not_of(' ') + 1);
-    std::memcpy(m_record->address + part.offset, text.data(), std::min(text.size(), part.width - 1));
-  }
+  StoreForeignAddress(m_record->address, kPartEdits);
   StorePhones(phones);
   if (!StoreBirthday()) return FALSE;
   StoreBloodType();

@@ -1,3 +1,4 @@
+#include "address/data/text_fields.h"
 #include "address/entry/home_page_base.h"
 
 #include <cstring>
@@ -15,11 +16,6 @@ AddressDate Today() {
   SYSTEMTIME now;
   GetLocalTime(&now);
   return {int16_t(now.wYear), int16_t(now.wMonth), int16_t(now.wDay)};
-}
-
-std::string TrimmedRight(const std::string& text) {
-  const size_t last = text.find_last_not_of(' ');
-  return last == std::string::npos ? std::string() : text.substr(0, last + 1);
 }
 
 }  // namespace

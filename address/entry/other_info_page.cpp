@@ -1,3 +1,4 @@
+#include "address/data/text_fields.h"
 #include "address/entry/other_info_page.h"
 
 #include <cstring>
@@ -13,11 +14,6 @@ constexpr UINT kClassCombos[3] = {IDC_CLASS_1, IDC_CLASS_2, IDC_CLASS_3};
 constexpr const char* kHonorifics[] = {"様", "殿", "御中", "行", "宛", "先生", "係", "君",
                                        "くん", "さん", "ちゃん", "各位", "大兄", "尊台", "無し"};
 constexpr char kDuplicateClasses[] = "分類が重複しています。\n";
-
-template <size_t N>
-std::string FieldText(const char (&field)[N]) {
-  return std::string(field, strnlen(field, N));
-}
 
 template <size_t N>
 void CopyField(char (&field)[N], const CString& text) {

@@ -51,30 +51,8 @@ AddressPageControls ForeignShopControls() {
   return c;
 }
 
-// The four parts of a foreign shop address: control, offset in the area, width.
-struct AddressPart {
-  UINT control;
-  size_t offset;
-  size_t width;
-};
-constexpr AddressPart kParts[] = {
-    {IDC_FSHOP_COUNTRY, offsetof(ForeignAddress, country), sizeof(ForeignAddress::country)},
-    {IDC_FSHOP_STATE, offsetof(ForeignAddress, state), sizeof(ForeignAddress::state)},
-    {IDC_FSHOP_CITY, offsetof(ForeignAddress, city), sizeof(ForeignAddress::city)},
-    {IDC_FSHOP_STREET, offsetof(ForeignAddress, street), sizeof(ForeignAddress::street)},
-};
-
-std::string TrimmedRight(std::string text) {
-  text.erase(text.find_last_not_of(' ') + 1);
-  return text;
-}
-
-// The text of a part of a foreign address area.
-std::string PartText(const char (&area)[192], const AddressPart& part) {
-  const char* text = area + part.offset;
-  return std::string(text, strnlen(text, part.width));
-}
-
+// The edits of the foreign address: country, state, city, street.
+constexpr UINT kPartEdits[4] = {IDC_FSHOP_COUNTRY, IDC_FSHOP_STATE, IDC_FSHOP_CITY, IDC_FSHOP_STREET};
 
 void SetLimit(CWnd* page, UINT id, int item) {
   ::SendMessageA(::GetDlgItem(page->m_hWnd, int(id)), EM_LIMITTEXT, WPARAM(GetItemMaxLength(item)), 0);
@@ -227,7 +205,7 @@ void CForeignShopPage::LoadFields() {
   if (m_record == nullptr) return;
   LoadClasses();
   LoadPostalAndAddress();
-  for (const AddressPart& part : kParts) SetDlgItemText(int(part.control), PartText(m_record->address, part).c_str());
+  LoadForeignAddress(m_record->address, kPartEdits);
   LoadPhones();
   LoadNotes();
 }
@@ -239,11 +217,7 @@ BOOL CForeignShopPage::SaveFields() {
   if (!BuildPhones(&phones) || !ChosenClasses(classes)) return FALSE;
   std::memcpy(m_record->classes, classes, sizeof classes);
   StorePostalAndAddress();
-  std::memset(m_record->address, 0, sizeof m_record->address);
-  for (const AddressPart& part : kParts) {
-    const std::string text = CutAtCharacter(TrimmedRight(LPCSTR(ItemText(part.control))), part.width - 1);
-    std::memcpy(m_record->address + part.offset, text.data(), text.size());
-  }
+  StoreForeignAddress(m_record->address, kPartEdits);
   StorePhones(phones);
   StoreNotes();
   return TRUE;

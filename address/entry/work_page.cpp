@@ -64,28 +64,8 @@ AddressPageControls ForeignWorkControls() {
   return c;
 }
 
-// The four parts of a foreign work address: control, offset in the area, width.
-struct AddressPart {
-  UINT control;
-  size_t offset;
-  size_t width;
-};
-constexpr AddressPart kParts[] = {
-    {IDC_FWORK_COUNTRY, offsetof(ForeignAddress, country), sizeof(ForeignAddress::country)},
-    {IDC_FWORK_STATE, offsetof(ForeignAddress, state), sizeof(ForeignAddress::state)},
-    {IDC_FWORK_CITY, offsetof(ForeignAddress, city), sizeof(ForeignAddress::city)},
-    {IDC_FWORK_STREET, offsetof(ForeignAddress, street), sizeof(ForeignAddress::street)},
-};
-
-template <size_t N>
-std::string FieldText(const char (&field)[N]) {
-  return std::string(field, strnlen(field, N));
-}
-
-std::string TrimmedRight(std::string text) {
-  text.erase(text.find_last_not_of(' ') + 1);
-  return text;
-}
+// The edits of the foreign address: country, state, city, street.
+constexpr UINT kPartEdits[4] = {IDC_FWORK_COUNTRY, IDC_FWORK_STATE, IDC_FWORK_CITY, IDC_FWORK_STREET};
 
 std::string WindowText(const CWnd& window) {
   CString text;
@@ -109,13 +89,6 @@ void ShowInCombo(CComboBox& combo, const std::string& text) {
   }
   combo.SetWindowText(text.c_str());
 }
-
-// The text of a part of a foreign address area.
-std::string PartText(const char (&area)[192], const AddressPart& part) {
-  const char* text = area + part.offset;
-  return std::string(text, strnlen(text, part.width));
-}
-
 
 void SetLimit(CWnd* page, UINT id, int item) {
   ::SendMessageA(::GetDlgItem(page->m_hWnd, int(id)), EM_LIMITTEXT, WPARAM(GetItemMaxLength(item)), 0);
@@ -325,8 +298,7 @@ void CAdrsForeignWorkPage::LoadFields() {
   if (m_record == nullptr) return;
   LoadCompanyFields();
   LoadPostalAndAddress();
-  for (const AddressPart& part : kParts)
-    SetDlgItemText(int(part.control), PartText(m_record->companyAddress, part).c_str());
+  LoadForeignAddress(m_record->companyAddress, kPartEdits);
   LoadPhones();
 }
 
@@ -336,11 +308,7 @@ BOOL CAdrsForeignWorkPage::SaveFields() {
   if (!BuildPhones(&phones)) return FALSE;
   StoreCompanyFields();
   StorePostalAndAddress();
-  std::memset(m_record->companyAddress, 0, sizeof m_record->companyAddress);
-  for (const AddressPart& part : kParts) {
-    const std::string text = CutAtCharacter(TrimmedRight(LPCSTR(ItemText(part.control))), part.width - 1);
-    std::memcpy(m_record->companyAddress + part.offset, text.data(), text.size());
-  }
+  StoreForeignAddress(m_record->companyAddress, kPartEdits);
   StorePhones(phones);
   return TRUE;
 }
@@ -362,6 +330,5 @@ void CAdrsForeignWorkPage::ShowCompanyAddress(const CompanyEntry& entry) {
     SetForeignAddress(shown, parts);
   }
   // Each part cut at a character to what its field holds.
-  for (const AddressPart& part : kParts)
-    SetDlgItemText(int(part.control), CutAtCharacter(PartText(shown, part), part.width - 1).c_str());
+  LoadForeignAddress(shown, kPartEdits);
 }
