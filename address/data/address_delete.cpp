@@ -56,19 +56,21 @@ bool StagePart(PendingPart& part, const void* bytes, size_t size, int16_t count)
 }  // namespace
 
 bool StageAddressDelete(const AddressRecord& record) {
+  RecKey key;  // unaligned in the record
+  std::memcpy(&key, &record.key, sizeof key);
   std::vector<HistoryRecord> rows;
   for (int16_t kind : {kIssueHistoryRow, kLogEntry}) {
-    AddressFind find{record.key, kind};
+    AddressFind find{key, kind};
     for (const RecordBytes& bytes : FindAllRecords(kHistoryType, ADRS_FND, &find)) {
       if (bytes.size() < sizeof(HistoryRecord)) continue;
       HistoryRecord row;
       std::memcpy(&row, bytes.data(), sizeof row);
-      if (SameKey(row.addressKey, record.key)) rows.push_back(row);
+      if (SameKey(row.addressKey, key)) rows.push_back(row);
     }
   }
   // The picture part holds each record behind its byte count.
   std::vector<BYTE> picture;
-  AddressFind pictureFind{record.key, kPictureType};
+  AddressFind pictureFind{key, kPictureType};
   std::vector<RecordBytes> pictures = FindAllRecords(kPictureType, ADRS_FND, &pictureFind);
   if (!pictures.empty() && pictures.front().size() >= sizeof(RecKey)) {
     uint32_t size = uint32_t(pictures.front().size());
@@ -76,7 +78,7 @@ bool StageAddressDelete(const AddressRecord& record) {
     std::memcpy(picture.data(), &size, sizeof size);
     std::memcpy(picture.data() + sizeof size, pictures.front().data(), size);
   }
-  std::vector<LinkRecord> links = LinksOf(record.key);
+  std::vector<LinkRecord> links = LinksOf(key);
 
   ClearPendingChange();
   PendingChange& pending = *GetPendingChange();

@@ -368,7 +368,9 @@ int32_t CSearchResultDlg::DeleteOneRecord(const AddressRecord& record) {
   if (result == kCommitDoneAllDeleted) m_messageFlag = 0;
   if (result == kCommitDone || result == kCommitDoneAllDeleted) {
     // The joint names go once the address is gone; a refusal leaves only them behind.
-    DeleteJointNamesOf(record.key);
+    RecKey key;  // unaligned in the record
+    std::memcpy(&key, &record.key, sizeof key);
+    DeleteJointNamesOf(key);
     return result;
   }
   ClearPendingChange();
