@@ -21,6 +21,7 @@
 #include "data/server/net_state.h"
 #include "data/settings/app_prefs.h"
 #include "data/settings/prefs_handles.h"
+#include "platform/afx/module_state.h"
 #include "platform/afx/wait_cursor.h"
 #include "platform/base/format.h"
 #include "platform/base/global_memory.h"
@@ -146,6 +147,7 @@ bool CSearchResultDlg::FillList() {
   m_rows.ShowWindow(SW_HIDE);
   m_rows.DeleteAllItems();
   BuildColumns();
+  if (m_ticks.GetSafeHandle() != 0) m_rows.SendMessage(LVM_SETIMAGELIST, LVSIL_STATE, LPARAM(m_ticks.GetSafeHandle()));
   m_ticked = 0;
   AddressBook& book = TheAddressBook();
   {
@@ -569,6 +571,9 @@ BOOL CSearchResultDlg::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* result) {
 }
 
 LRESULT CSearchResultDlg::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
+  // The window's messages come from the main program's loop: its pictures and the dialogs it
+  // opens are the module's own.
+  AFX_MANAGE_STATE(AfxGetStaticModuleState());
   if (message == WM_SIZE) {
     if (wParam == SIZE_RESTORED) OnSize(LOWORD(lParam), HIWORD(lParam));
     else m_lastWidth = LOWORD(lParam), m_lastHeight = HIWORD(lParam);

@@ -197,6 +197,8 @@ void CAdrsView::OnFind() {
       return;
     }
     m_resultDlg->ShowWindow(SW_SHOW);
+    // Above the module window, which took the activation back from the search dialogs.
+    m_resultDlg->SetForegroundWindow();
     return;
   }
   // Cancel: the working list is the open results' or goes.

@@ -2,6 +2,7 @@
 // do with the ticked records.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -114,6 +115,9 @@ TEST_F(SearchResultsTest, TicksCountAndDecideWhichActionsAreOpen) {
     EXPECT_EQ(Enabled(results, kResultJump), s.jump) << s.count;
     EXPECT_EQ(Enabled(results, kResultDelete), std::string(s.count) != "0/2件") << s.count;
   }
+  // A new search from the open results fills the rows again, ticks and all.
+  ASSERT_EQ(Search("山田"), results);
+  EXPECT_EQ(CountText(results), "0/2件");
   ClickRow(results, 1);
   SnapshotWindow(results, "address_search_results_ticked");
   int16_t count = 0;
@@ -266,26 +270,36 @@ TEST_F(SearchResultsTest, DeletingEveryRowLeavesAnEmptyWindowAndNoWorkingList) {
 
 TEST_F(SearchResultsTest, ADoubleClickOpensTheFirstTickedRowNotTheOneUnderThePointer) {
   Open(900, 560);
-  HWND results = Search("田");  // 山田太郎 twice and 青木花子? no: 山田 only holds 田
+  HWND results = Search("山田");
   ASSERT_NE(results, 0);
   Notify(results, NM_DBLCLK);  // nothing ticked: nothing opens
   host_->Pump();
   std::vector<DWORD> keys = RowKeys(results);
   ASSERT_EQ(keys.size(), 2u);
   ClickRow(results, 1);
-  std::string opened;
+  std::string opened, openedName;
   ModalScript script({[&] {
     HWND entry = GetActiveWindow();
     ASSERT_NE(entry, 0);
     char caption[128] = {};
     GetWindowTextA(entry, caption, sizeof caption);
     opened = caption;
-    SendMessageA(entry, WM_COMMAND, IDCANCEL, 0);
+    char name[64] = {};
+    GetDlgItemTextA(entry, 20324, name, sizeof name);
+    openedName = name;
+    SetDlgItemTextA(entry, 20324, (std::string(name) + "改").c_str());
+    SendMessageA(entry, WM_COMMAND, IDOK, 0);
   }});
   Notify(results, NM_DBLCLK);
   host_->Pump();
   EXPECT_TRUE(script.Done());
-  EXPECT_FALSE(opened.empty());
+  EXPECT_EQ(opened, "住所録") << "the entry dialog opens";
+  EXPECT_EQ(openedName, "山田太郎");
+  // Saved, the rows are filled again with the new name.
+  std::vector<std::string> names = Names(results);
+  EXPECT_EQ(std::count(names.begin(), names.end(), "山田太郎改"), 1);
+  ClickRow(results, 0);
+  SnapshotWindow(results, "address_search_results_after_entry");
 }
 
 TEST_F(SearchResultsTest, TheWindowGrowsButNotBelowItsFirstSize) {
