@@ -99,11 +99,19 @@ BOOL CSearchResultDlg::OnInitDialog() {
   m_resultList = 0;
   m_resultCount = 0;
   m_messageFlag = 1;
-  if (m_ticks.Create(kResultTicksBitmap, 16, 0, RGB(255, 0, 0)))
-    m_rows.SendMessage(LVM_SETIMAGELIST, LVSIL_STATE, LPARAM(m_ticks.GetSafeHandle()));
+  UseTickImages();
   UpdateCheckCount();
   m_ready = true;
   return TRUE;
+}
+
+void CSearchResultDlg::UseTickImages() {
+  if (m_ticks.GetSafeHandle() == 0) {
+    // The tick marks are the module's picture, whichever module's message loop runs.
+    AFX_MANAGE_STATE(AfxGetStaticModuleState());
+    m_ticks.Create(kResultTicksBitmap, 16, 0, RGB(255, 0, 0));
+  }
+  if (m_ticks.GetSafeHandle() != 0) m_rows.SendMessage(LVM_SETIMAGELIST, LVSIL_STATE, LPARAM(m_ticks.GetSafeHandle()));
 }
 
 void CSearchResultDlg::TakeList(HGLOBAL list, int16_t count) {
@@ -147,7 +155,7 @@ bool CSearchResultDlg::FillList() {
   m_rows.ShowWindow(SW_HIDE);
   m_rows.DeleteAllItems();
   BuildColumns();
-  if (m_ticks.GetSafeHandle() != 0) m_rows.SendMessage(LVM_SETIMAGELIST, LVSIL_STATE, LPARAM(m_ticks.GetSafeHandle()));
+  UseTickImages();
   m_ticked = 0;
   AddressBook& book = TheAddressBook();
   {

@@ -83,6 +83,7 @@ class CSearchResultDlg : public CDialog, public SearchResultRows {
   bool CheckSecretRows(int action) const;
   void ShowNotFound(int action, bool noneTicked) const;
   int Warn(const char* text, const char* caption, UINT icon) const;
+  void UseTickImages();
   void BuildColumns();
   void SetRowTexts(int row, const AddressRecord& record, bool first);
   void UpdateCheckCount();
