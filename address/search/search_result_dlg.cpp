@@ -15,6 +15,7 @@
 #include "address/data/prefs_tables.h"
 #include "address/data/search_progress.h"
 #include "address/entry/adrs_entry_dlg.h"
+#include "address/search/replace_dlg.h"
 #include "address/table/list_columns.h"
 #include "data/core/file_error.h"
 #include "data/core/record_type_numbers.h"
@@ -352,6 +353,45 @@ void CSearchResultDlg::OnRowDoubleClick() {
   if (m_refreshView) m_refreshView(&saved);
 }
 
+void CSearchResultDlg::OnReplace() {
+  if (!LockResultData() || !CheckSecretRows(kReplaceAction)) return;
+  std::vector<TickedRow> ticked = TickedRows();
+  bool found = false;
+  {
+    LockedBlock<DisplayListEntry> entries(m_resultList, size_t(m_resultCount));
+    for (const TickedRow& row : ticked)
+      if (row.entry >= 0) {
+        entries[size_t(row.entry)].selected = 1;
+        found = true;
+      }
+  }
+  if (!found) {
+    ShowNotFound(kReplaceAction, ticked.empty());
+    return;
+  }
+  INT_PTR result = 0;
+  {
+    ModuleWindowOff off(m_pParentWnd != nullptr ? m_pParentWnd->m_hWnd : 0);
+    CReplaceDlg dialog(this, 0, m_resultList, m_resultCount);
+    result = dialog.DoModal();
+  }
+  SetFocus();
+  if (result == IDCANCEL) return;
+  if (m_refreshView) m_refreshView(nullptr);
+  // The rows show what the records hold now.
+  CWaitCursor wait;
+  AddressBook& book = TheAddressBook();
+  LockedBlock<const AddressRecord> records(book.records, size_t(std::max<int16_t>(book.recordCount, 0)));
+  for (int row = 0; row < m_rows.GetItemCount(); ++row) {
+    DWORD word = DWORD(m_rows.GetItemData(row));
+    for (const AddressRecord& record : records)
+      if (record.key.word[1] == word) {
+        SetRowTexts(row, record, true);
+        break;
+      }
+  }
+}
+
 void CSearchResultDlg::OnPrint() {
   if (!CheckSecretRows(kPrintAction) || !LockResultData()) return;
   std::vector<TickedRow> ticked = TickedRows();
@@ -553,6 +593,7 @@ BOOL CSearchResultDlg::OnCommand(WPARAM wParam, LPARAM lParam) {
     case kResultJump: OnJump(); return TRUE;
     case kResultDelete: OnDelete(); return TRUE;
     case kResultPrint: OnPrint(); return TRUE;
+    case kResultReplace: OnReplace(); return TRUE;
     case kResearchButton: OnResearch(); return TRUE;
     case IDOK: return TRUE;
     default: return CDialog::OnCommand(wParam, lParam);

@@ -66,6 +66,7 @@ class CSearchResultDlg : public CDialog, public SearchResultRows {
   void OnJump();
   void OnDelete();
   void OnPrint();
+  void OnReplace();
   void OnResearch();
   void OnRowDoubleClick();
   void ToggleRowCheck(int row);

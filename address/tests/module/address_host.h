@@ -43,6 +43,9 @@ class AddressHost {
   std::vector<LinkRecord> editLinks;
   // The records asked to be shown: the type and the key's 8 bytes or the document's path.
   std::vector<std::pair<WPARAM, std::vector<char>>> shownRecords;
+  // The answer to whether a record may go into a division (0: it may not), and those asked.
+  std::function<LRESULT(WPARAM division)> groupAnswer = [](WPARAM) { return LRESULT(0); };
+  std::vector<WPARAM> groupQuestions;
 
  private:
   static LRESULT CALLBACK HostProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
