@@ -20,6 +20,9 @@ struct GreyImage {
 std::vector<std::pair<double, double>> PdfPageSizes(const std::string& path);
 // The text of a PDF as pdftotext finds it (UTF-8): what a search in a viewer finds.
 std::string PdfText(const std::string& path);
+// The text of page `page` (from 1) inside a rectangle given in points from the top left, without
+// the line ends and form feed that close it.
+std::string PdfTextIn(const std::string& path, int page, double x, double y, double width, double height);
 struct PdfFont {
   std::string name;
   bool embedded = false;
