@@ -9,6 +9,7 @@
 
 #include "addressprint/forms/form_store.h"
 #include "addressprint/job/current_job.h"
+#include "addressprint/job/page_dispatch.h"
 #include "addressprint/labels/label_sheet.h"
 #include "addressprint/printer/document_calls.h"
 #include "addressprint/report/print_status.h"
@@ -213,6 +214,26 @@ TEST_F(PrintRunTest, EverySpoolerFailureIsReportedOnceAndNeverAsCompletion) {
     EXPECT_EQ(g_spooler.endDocs, 0) << c.what;
     EXPECT_EQ(g_spooler.abortDocs, c.abortDocs) << c.what;
   }
+}
+
+TEST_F(PrintRunTest, AFourCardSheetReportsASpoolerFailureEvenWithoutAFailureFlag) {
+  AddNumbered(5);
+  ChooseForm(1, 11, 1, FreeTextForm("旗なし"));
+  CurrentJob() = JobFromPrefs();
+  HDC dc = CreatePrinterDC(nullptr, 0);
+  ASSERT_NE(dc, 0u);
+  SetPrinterMetrics(dc);
+  const std::string path = PdfPath("flagless");
+  DOCINFOA document{sizeof(DOCINFOA), "flagless", path.c_str(), nullptr, 0};
+  ASSERT_GT(StartDocA(dc, &document), 0);
+  ASSERT_GT(StartPage(dc), 0);
+  g_spooler.failStep = kStartPageStep;
+  g_spooler.failAt = 1;  // the second sheet
+  JobKeyTable keys(CurrentJob().scope, CurrentJob().sortOrder);
+  EXPECT_EQ(PrintMultiCardSheet(dc, keys.view(), -1, nullptr, 0, mainWindow_), 0);
+  EXPECT_EQ(Texts(), std::vector<std::string>{"印刷中に回復できない異常が発生しました。( CODE = [START PAGE] )\n印刷を中止します。"});
+  AbortDoc(dc);
+  DeleteDC(dc);
 }
 
 TEST_F(PrintRunTest, NoRecordsIsSaidAndTheDocumentIsAbandoned) {
