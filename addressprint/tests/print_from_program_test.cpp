@@ -213,8 +213,8 @@ TEST_P(EachPaper, ThePrintCommandPrintsEveryAddressOnAPageOfThePapersSize) {
   const auto sizes = PdfPageSizes(pdf);
   ASSERT_EQ(sizes.size(), 3u);
   for (const auto& size : sizes) {
-    EXPECT_NEAR(size.first, paper.width * kPointsPerMm, 1.0);
-    EXPECT_NEAR(size.second, paper.height * kPointsPerMm, 1.0);
+    EXPECT_NEAR(size.first, paper.width * kPointsPerMm, 0.01);
+    EXPECT_NEAR(size.second, paper.height * kPointsPerMm, 0.01);
   }
   const GreyImage page = RenderPdfPage(pdf, 1, 600, paper.png);
   EXPECT_NEAR(page.width, paper.width / 25.4 * 600, 12);
