@@ -319,7 +319,8 @@ SearchJointNames::SearchJointNames() {
   for (const RecordBytes& bytes : FindAllRecords(kJointNamesType, RKEY_FND, nullptr)) {
     JointNameRecord record;
     // A damaged record counts as none, as ReadJointNames has it.
-    if (ReadJointNameRecord(bytes.data(), bytes.size(), &record)) names_.emplace(KeyValue(record.head.addressKey), record);
+    if (ReadJointNameRecord(bytes.data(), bytes.size(), &record) == JointNameRead::kWhole)
+      names_.emplace(KeyValue(record.head.addressKey), record);
   }
   g_searchJointNames = &names_;
 }
