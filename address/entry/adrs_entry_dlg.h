@@ -12,6 +12,7 @@
 
 #include "address/data/address_record.h"
 #include "address/entry/entry_host.h"
+#include "address/entry/history_page.h"
 #include "address/entry/home_page.h"
 #include "address/entry/joint_names_page.h"
 #include "address/entry/other_info_page.h"
@@ -52,6 +53,7 @@ class CAdrsEntryDlg : public CDialog, public AddressEntryHost {
   CAdrsForeignHomePage& ForeignHomePage() { return m_foreignHomePage; }
   COtherInfoPage& OtherInfoPage() { return m_otherPage; }
   CJointNamesPage& JointNamesPage() { return m_jointNamesPage; }
+  CHistoryPage& HistoryPage() { return m_historyPage; }
   CAdrsPage* AddressPage(int index) const;
 
   // AddressEntryHost.
@@ -118,8 +120,9 @@ class CAdrsEntryDlg : public CDialog, public AddressEntryHost {
   // Whether a companion page differs from what is stored.
   bool CompanionsChanged() const;
   // After the address's commit: the companion records re-keyed when the address got a new key,
-  // then saved in order. 1 saved, 0 failed, -1 when the user kept a record a delete asked about.
-  int SaveCompanions();
+  // then saved in order. `logBefore`: the log stored under the key before the commit. 1 saved,
+  // 0 failed, -1 when the user kept a record a delete asked about.
+  int SaveCompanions(const std::vector<HistoryRecord>& logBefore);
   void RefreshPhoneTypesOfPages();
   DWORD TableSetOfDivision(DWORD division) const;
   DWORD MapClassToTableSet(DWORD id, DWORD tableSet) const;
@@ -160,7 +163,7 @@ class CAdrsEntryDlg : public CDialog, public AddressEntryHost {
   CAdrsForeignHomePage m_foreignHomePage;
   COtherInfoPage m_otherPage;
   CJointNamesPage m_jointNamesPage;
-  CEntryPage m_historyPage;
+  CHistoryPage m_historyPage;
   CEntryPage m_picturePage;
   CAdrsWorkPage m_workPage;
   CAdrsForeignWorkPage m_foreignWorkPage;

@@ -61,21 +61,21 @@ DialogTemplate JointNameDialog() {
 
 DialogTemplate HistoryPage() {
   Items items = {
-      {kStatic, "Static", "発行履歴", SS_LEFT, 6, 4, 60, 8},
-      {int(IDC_YEARS_BACK), "Button", "<", kPush, 52, 14, 14, 11},
+      {kStatic, "Static", "発行履歴", SS_LEFT, 4, 4, 60, 8},
+      {int(IDC_YEARS_BACK), "Button", "<", kPush, 36, 14, 12, 11},
   };
   for (int y = 0; y < 3; ++y)
-    items.push_back({int(kYearHeaders[y]), "Static", "", SS_CENTER, short(68 + 36 * y), 16, 34, 8});
-  items.push_back({int(IDC_YEARS_ON), "Button", ">", kPush, 176, 14, 14, 11});
+    items.push_back({int(kYearHeaders[y]), "Static", "", SS_CENTER, short(50 + 30 * y), 16, 29, 8});
+  items.push_back({int(IDC_YEARS_ON), "Button", ">", kPush, 142, 14, 12, 11});
   for (int r = 0; r < 8; ++r) {
     const short y = short(28 + 16 * r);
-    items.push_back({int(kHistoryRowLabels[r]), "Static", "", SS_LEFT, 6, short(y + 3), 60, 8});
+    items.push_back({int(kHistoryRowLabels[r]), "Static", "", SS_LEFT, 4, short(y + 3), 44, 8});
     for (int b = 0; b < 6; ++b)
-      items.push_back({int(kMarkButtons[r][b]), "Button", "　", kPush, short(68 + 36 * (b / 2) + 17 * (b % 2)), y, 16,
+      items.push_back({int(kMarkButtons[r][b]), "Button", "　", kPush, short(50 + 30 * (b / 2) + 14 * (b % 2)), y, 14,
                        14});
   }
-  items.push_back({kStatic, "Static", "慶弔記録", SS_LEFT, 198, 4, 60, 8});
-  items.push_back({int(IDC_LOG_LIST), WC_LISTVIEWA, "", kReportList, 198, 14, 152, 148});
+  items.push_back({kStatic, "Static", "慶弔記録", SS_LEFT, 158, 4, 60, 8});
+  items.push_back({int(IDC_LOG_LIST), WC_LISTVIEWA, "", kReportList, 158, 14, 194, 148});
   return Page(std::move(items));
 }
 

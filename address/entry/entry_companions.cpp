@@ -6,25 +6,42 @@
 #include "address/entry/adrs_entry_dlg.h"
 
 void CAdrsEntryDlg::ReloadCompanions(Companions how) {
-  if (m_jointNamesPage.m_hWnd == 0) return;
+  if (m_jointNamesPage.m_hWnd == 0 || m_historyPage.m_hWnd == 0) return;
   switch (how) {
     case Companions::kFromFile:
       m_jointNamesPage.Clear();
       m_jointNamesPage.LoadRecord();
+      m_historyPage.ResetYearRows();
+      m_historyPage.LoadYearRows();
+      m_historyPage.LoadLog();
       break;
-    case Companions::kCleared: m_jointNamesPage.Clear(); break;
+    case Companions::kCleared:
+      m_jointNamesPage.Clear();
+      m_historyPage.ResetYearRows();
+      m_historyPage.FreeLog();
+      break;
     case Companions::kKept: break;
   }
   m_jointNamesPage.FillList();
+  m_historyPage.FillYears();
+  m_historyPage.FillLog();
 }
 
 bool CAdrsEntryDlg::CompanionsChanged() const {
-  return m_jointNamesPage.m_hWnd != 0 && m_jointNamesPage.IsModified() != 0;
+  return (m_jointNamesPage.m_hWnd != 0 && m_jointNamesPage.IsModified() != 0) ||
+         (m_historyPage.m_hWnd != 0 && m_historyPage.IsModified() != 0);
 }
 
-int CAdrsEntryDlg::SaveCompanions() {
-  if (GetKeyChangedFlag()) m_jointNamesPage.FetchStoredKey();
+int CAdrsEntryDlg::SaveCompanions(const std::vector<HistoryRecord>& logBefore) {
+  if (GetKeyChangedFlag()) {
+    m_jointNamesPage.FetchStoredKey();
+    m_historyPage.RekeyHistory(logBefore);
+  }
   const int32_t joint = m_jointNamesPage.SaveRecord();
   if (joint != 1) return joint == kJointNamesKept ? -1 : 0;
+  for (int32_t (CHistoryPage::*save)() : {&CHistoryPage::SaveYearRows, &CHistoryPage::SaveLog}) {
+    const int32_t saved = (m_historyPage.*save)();
+    if (saved != 1) return saved;
+  }
   return 1;
 }

@@ -101,6 +101,8 @@ int CAdrsEntryDlg::SaveRecord(int16_t requestedMode) {
   std::memcpy(staged, &m_record, sizeof m_record);
   GlobalUnlock(block);
   for (PendingPart* part : {&pending->history, &pending->links, &pending->pictures}) part->kind = part->count = 0;
+  // The log as stored under the record's whole key, for re-keying if the commit changes it.
+  const std::vector<HistoryRecord> logBefore = m_historyPage.StoredLog();
 
   int32_t result;
   {
@@ -124,7 +126,7 @@ int CAdrsEntryDlg::SaveRecord(int16_t requestedMode) {
   RegisterTitle(copy);
   RegisterCompany(copy);
   m_savedOnce = 1;
-  return SaveCompanions();
+  return SaveCompanions(logBefore);
 }
 
 void CAdrsEntryDlg::EndAfterFailedSave(const char* verb) {
