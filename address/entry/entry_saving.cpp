@@ -5,12 +5,12 @@
 #include <cstring>
 #include <string>
 
+#include "address/data/address_access_task.h"
 #include "address/data/address_book.h"
 #include "address/data/company_table.h"
 #include "address/data/pending_change.h"
 #include "address/data/prefs_tables.h"
 #include "address/data/record_compare.h"
-#include "address/entry/access_task.h"
 #include "address/entry/adrs_entry_dlg.h"
 #include "address/entry/entry_ids.h"
 #include "address/entry/save_messages.h"

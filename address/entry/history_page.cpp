@@ -8,7 +8,7 @@
 #include "address/data/pending_change.h"
 #include "address/data/prefs_tables.h"
 #include "address/data/text_fields.h"
-#include "address/entry/access_task.h"
+#include "address/data/address_access_task.h"
 #include "address/entry/companion_ids.h"
 #include "address/entry/entry_ids.h"
 #include "address/entry/save_messages.h"

@@ -6,7 +6,7 @@
 #include "address/data/era_dates.h"
 #include "address/data/joint_name_save.h"
 #include "address/data/text_fields.h"
-#include "address/entry/access_task.h"
+#include "address/data/address_access_task.h"
 #include "address/entry/companion_ids.h"
 #include "address/entry/entry_ids.h"
 #include "address/entry/save_messages.h"
