@@ -13,7 +13,7 @@
 
 #include "address/data/address_clipboard.h"
 #include "address/data/address_record.h"
-#include "address/data/joint_name_record.h"
+#include "util/records/joint_name_record.h"
 #include "address/data/tests/address_test_support.h"
 #include "address/data/tests/stored_addresses.h"
 #include "address/frame/address_commands.h"
@@ -124,7 +124,7 @@ TEST(AddressClipboardAcrossPrograms, ACopyInOneProgramPastesInAnotherUnderNewKey
   }
   RecordBytes joint = FindAllRecords(kJointNamesType, RKEY_FND, nullptr)[0];
   JointNameRecord read;
-  ASSERT_TRUE(ReadJointNameRecord(joint.data(), joint.size(), &read));
+  ASSERT_EQ(ReadJointNameRecord(joint.data(), joint.size(), &read), JointNameRead::kWhole);
   EXPECT_EQ(read.head.count, 6);
   EXPECT_STREQ(read.slots[5].name, "連名6");
   CloseDBFile(99, 1, 0, 0, 0);
