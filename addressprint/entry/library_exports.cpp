@@ -65,8 +65,13 @@ bool Usable(HWND owner, bool loadDictionary) {
   return true;
 }
 
+// The host's window, from the first call that gives one: the owner of the library's messages,
+// and the library's main window, through which requests to the program's frame find it.
+CWnd g_host;
+
 void AttachOwner(HWND host) {
   if (MessageOwner() == 0) SetMessageOwner(host);
+  if (g_host.m_hWnd == 0 && host != 0 && g_host.AttachToHostWindow(host)) theApp.m_pMainWnd = &g_host;
 }
 
 bool ItemOrLabelCategory() {
