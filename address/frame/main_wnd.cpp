@@ -89,6 +89,7 @@ LRESULT CMainWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
       m_lastCommandParam = lParam;
     }
   }
+  if (IsAddressImageCommand(message)) return OnImageCommand(message, wParam, lParam);
   if (message == WM_DESTROY) {
     OnDestroy();
     return 0;

@@ -58,6 +58,8 @@ class CAdrsListPane : public CListBox {
   void DrawResizeLine(CPoint point, BOOL firstMove);
 
   void DrawItem(LPDRAWITEMSTRUCT item) override;
+  // Tells the other panes, the module and the view which record is current.
+  void NotifyCurrentRecord();
 
   int m_skipNextRefresh = 0;
   int m_filterMode = 0;
@@ -79,7 +81,6 @@ class CAdrsListPane : public CListBox {
 
  private:
   void CreateListFont();
-  void NotifyCurrentRecord();
   void SelectRange(int recordNumber, int32_t value, bool shift);
   void EnsureRowVisible(int recordNumber);
   void ClearSelection();

@@ -587,6 +587,11 @@ void CAdrsView::OnIndexTab(UINT command) {
   RefreshAll();
 }
 
+void CAdrsView::SetCurrentIndexTab(UINT tab) {
+  m_currentTab = tab;
+  m_table->SetIndexTab(tab);
+}
+
 void CAdrsView::OnStepTab(UINT command) {
   // The next enabled tab to the left or right of the current one, all tabs included.
   int current = 12;

@@ -62,6 +62,9 @@ class CAdrsView : public CStatic {
   int SplitMode() const { return m_splitMode; }
   BOOL PrintingAvailable() const { return m_printingAvailable; }
   UINT CurrentIndexTab() const { return m_currentTab; }
+  // Names the tab the view and the table hold as current without rebuilding, so that the next
+  // tab command rebuilds the rows.
+  void SetCurrentIndexTab(UINT tab);
   // The right and bottom of the area the frame last gave the view, for the relayout after a
   // new or opened file.
   void SetFrameArea(int right, int bottom) {
