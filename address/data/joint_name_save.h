@@ -1,6 +1,6 @@
-// The one writer of joint-name records (type 14): the record staged by the joint-name page,
-// the replacement of joint-name items and the address clipboard is written, rewritten or
-// deleted.
+// The writer of single joint-name records (type 14): the record staged by the joint-name page
+// or the replacement of joint-name items is written, rewritten or deleted. Joint names that go
+// and come with their addresses (cut, delete, paste, undo) are written by the commit.
 #pragma once
 
 #include <cstdint>

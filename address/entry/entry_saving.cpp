@@ -5,6 +5,7 @@
 #include <cstring>
 #include <string>
 
+#include "address/data/address_access_task.h"
 #include "address/data/address_book.h"
 #include "address/data/company_table.h"
 #include "address/data/pending_change.h"
@@ -13,7 +14,6 @@
 #include "address/entry/adrs_entry_dlg.h"
 #include "address/entry/entry_ids.h"
 #include "data/core/file_error.h"
-#include "data/server/net_state.h"
 #include "platform/afx/wait_cursor.h"
 #include "platform/base/global_memory.h"
 #include "platform/base/last_error.h"
@@ -21,8 +21,6 @@
 
 namespace {
 
-constexpr int kAddressTask = 1;
-constexpr int kAddressRecordType = 11;
 constexpr size_t kTitleBytes = 64;
 
 void MemoryMessage(HWND owner) {
@@ -36,15 +34,6 @@ std::string TrimmedLeft(const char* text, size_t size) {
   const size_t first = s.find_first_not_of(' ');
   return first == std::string::npos ? std::string() : s.substr(first);
 }
-
-// Opens the server bracket of the address records for its scope and always closes it.
-class AddressAccessTask {
- public:
-  AddressAccessTask() { StartServerAccessTask(kAddressTask, kAddressRecordType); }
-  ~AddressAccessTask() { EndServerAccessTask(kAddressTask, kAddressRecordType); }
-  AddressAccessTask(const AddressAccessTask&) = delete;
-  AddressAccessTask& operator=(const AddressAccessTask&) = delete;
-};
 
 }  // namespace
 

@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "address/data/address_book.h"
+#include "address/data/address_clipboard.h"
 #include "address/data/prefs_tables.h"
 #include "address/entry/address_page.h"
 #include "address/frame/address_commands.h"
@@ -22,7 +23,6 @@
 
 namespace {
 
-constexpr char kAddressFormatName[] = "CF_VRNADRS4";
 constexpr char kDictionaryText[] = "郵便番号辞書を初期化中...";
 constexpr char kLoadingText[] = "住所録ﾃﾞｰﾀを読み込み中...";
 
@@ -61,7 +61,7 @@ IMPLEMENT_DYNAMIC(CMainWnd, CFrameWnd)
 CMainWnd::CMainWnd(HWND host) {
   m_layoutPending = 0;
   AttachToHostWindow(host);
-  m_clipboardFormat = RegisterClipboardFormatA(kAddressFormatName);
+  m_clipboardFormat = RegisterClipboardFormatA(kAddressClipFormat);
   m_hasPending = 0;
   m_zipLoaded = FALSE;
   SetMapOpener(&ShowAddressOnMap);

@@ -7,6 +7,7 @@
 #include "address/data/locked_block.h"
 #include "address/data/prefs_tables.h"
 #include "address/search/group_select_dlg.h"
+#include "address/search/search_items.h"
 #include "platform/base/global_memory.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/dialog.h"
@@ -30,14 +31,6 @@ constexpr std::array<FixedItem, 23> kFixedItems = {{
     {"備考", 58}, {"マーク", 77},
 }};
 
-constexpr std::array<const char*, 9> kComboItems = {"区分", "血液型", "役職", "敬称", "宛先",
-                                                     "分類１", "分類２", "分類３", "マーク"};
-constexpr std::array<const char*, 10> kJapaneseInputItems = {
-    "全て", "氏名(社名・店名)", "ﾌﾘｶﾞﾅ", "住所", "会社名", "ｶﾅ会社名", "旧姓", "会社住所", "所属", "備考"};
-constexpr std::array<const char*, 4> kDivisionNames = {"個人", "会社", "ｸﾞﾙｰﾌﾟ", "社名・店名"};
-constexpr std::array<const char*, 14> kHonorifics = {"様", "殿", "御中", "行", "宛", "先生", "係",
-                                                     "君", "くん", "さん", "ちゃん", "各位", "大兄", "尊台"};
-
 const DialogTemplate kTemplate = {
     DS_MODALFRAME | WS_POPUP | WS_CAPTION | WS_SYSMENU,
     0, 0, 246, 86, "住所録の簡易検索",
@@ -56,65 +49,6 @@ const DialogTemplate kTemplate = {
     },
     "ＭＳ Ｐゴシック", 9};
 
-template <size_t N>
-bool Among(const std::array<const char*, N>& labels, const std::string& label) {
-  for (const char* l : labels)
-    if (label == l) return true;
-  return false;
-}
-
-std::string ComboText(const CComboBox& combo) {
-  int line = combo.GetCurSel();
-  if (line < 0) return {};
-  int length = combo.GetLBTextLen(line);
-  if (length <= 0) return {};
-  std::string text(size_t(length) + 1, '\0');
-  combo.GetLBText(line, text.data());
-  text.resize(std::strlen(text.c_str()));
-  return text;
-}
-
-// The first line that begins with the text, letter case ignored; -1 for none.
-int LineBeginningWith(const CComboBox& combo, const char* text) {
-  size_t length = std::strlen(text);
-  for (int line = 0; line < combo.GetCount(); ++line) {
-    char buffer[kTextLimit + 1] = {};
-    if (combo.GetLBTextLen(line) > kTextLimit) continue;
-    combo.GetLBText(line, buffer);
-    if (strncasecmp(buffer, text, length) == 0) return line;
-  }
-  return -1;
-}
-
-void CopyText(char* to, size_t size, const std::string& text) {
-  size_t n = std::min(text.size(), size - 1);
-  std::memcpy(to, text.data(), n);
-  to[n] = '\0';
-}
-
-// A new block of the keys of `source`; none when there are none.
-HGLOBAL CopyGroupKeys(HGLOBAL source, int16_t count, int16_t* copiedCount) {
-  *copiedCount = -1;
-  if (source == 0 || count <= 0) return 0;
-  SIZE_T size = GlobalSize(source);
-  if (size < SIZE_T(count) * sizeof(int32_t)) return 0;
-  HGLOBAL copy = GlobalAlloc(GMEM_MOVEABLE | GMEM_ZEROINIT, size);
-  if (copy == 0) return 0;
-  const void* from = GlobalLock(source);
-  void* to = GlobalLock(copy);
-  if (from == nullptr || to == nullptr) {
-    if (from != nullptr) GlobalUnlock(source);
-    if (to != nullptr) GlobalUnlock(copy);
-    GlobalFree(copy);
-    return 0;
-  }
-  std::memcpy(to, from, size);
-  GlobalUnlock(source);
-  GlobalUnlock(copy);
-  *copiedCount = count;
-  return copy;
-}
-
 }  // namespace
 
 CSimpleSearchDlg::CSimpleSearchDlg(CWnd* parent) : CDialog(&kTemplate, parent) {}
@@ -127,7 +61,7 @@ uint16_t CSimpleSearchDlg::ItemIdFromLabel(const std::string& label) {
   return label.compare(0, 4, "会社") == 0 ? 33 : 7;
 }
 
-bool CSimpleSearchDlg::IsComboItem(const std::string& label) { return Among(kComboItems, label); }
+bool CSimpleSearchDlg::IsComboItem(const std::string& label) { return IsListItem(label); }
 
 BOOL CSimpleSearchDlg::OnInitDialog() {
   CDialog::OnInitDialog();
@@ -143,22 +77,7 @@ BOOL CSimpleSearchDlg::OnInitDialog() {
   return TRUE;
 }
 
-void CSimpleSearchDlg::FillItemCombo() {
-  m_itemCombo.ResetContent();
-  for (const char* label : {"全て", "区分", "氏名(社名・店名)", "ﾌﾘｶﾞﾅ", "郵便番号", "住所"}) m_itemCombo.AddString(label);
-  std::vector<std::string> phones;
-  if (const DataPrefs* prefs = CurrentDataPrefs(); prefs != nullptr) {
-    LockedBlock<const TelTypeItem> types = TelTypeTable(*prefs);
-    for (const TelTypeItem& type : types)
-      if (type.key != 0) phones.emplace_back(type.name, strnlen(type.name, sizeof type.name));
-  }
-  for (const std::string& phone : phones) m_itemCombo.AddString(phone.c_str());
-  for (const char* label : {"生年月日", "血液型", "会社名", "ｶﾅ会社名", "所属", "役職", "内線", "会社郵便番号", "会社住所"})
-    m_itemCombo.AddString(label);
-  for (const std::string& phone : phones) m_itemCombo.AddString(("会社" + phone).c_str());
-  for (const char* label : {"分類１", "分類２", "分類３", "宛先", "敬称", "旧姓", "備考", "マーク"}) m_itemCombo.AddString(label);
-  m_itemCombo.SetCurSel(0);
-}
+void CSimpleSearchDlg::FillItemCombo() { FillSearchItems(m_itemCombo, true); }
 
 void CSimpleSearchDlg::RestoreCondition() {
   if (m_conditions == nullptr) return;
@@ -180,63 +99,21 @@ void CSimpleSearchDlg::RestoreCondition() {
 }
 
 void CSimpleSearchDlg::ShowValueControl() {
-  m_valueCombo.ResetContent();
   GetDlgItem(kSearchGroupButton)->ShowWindow(SW_HIDE);
   std::string item = ComboText(m_itemCombo);
-  if (item == "区分") {
-    for (const char* name : kDivisionNames) m_valueCombo.AddString(name);
-    // The combinations in the order person, company, group, shop.
-    static constexpr std::array<std::array<int, 4>, 11> kCombinations = {{
-        {0, 1, -1, -1}, {0, 2, -1, -1}, {1, 2, -1, -1}, {0, 1, 2, -1}, {0, 3, -1, -1}, {1, 3, -1, -1},
-        {0, 1, 3, -1}, {2, 3, -1, -1}, {0, 2, 3, -1}, {1, 2, 3, -1}, {0, 1, 2, 3},
-    }};
-    for (const auto& combination : kCombinations) {
-      std::string line;
-      for (int part : combination) {
-        if (part < 0) break;
-        if (!line.empty()) line += "+";
-        line += kDivisionNames[size_t(part)];
-      }
-      m_valueCombo.AddString(line.c_str());
-    }
-  } else if (item == "血液型") {
-    for (const char* type : {"A型", "B型", "O型", "AB型"}) m_valueCombo.AddString(type);
-  } else if (item == "分類１" || item == "分類２" || item == "分類３") {
-    FillClassValues();
-  } else if (item == "役職") {
-    if (const DataPrefs* prefs = CurrentDataPrefs(); prefs != nullptr) {
-      LockedBlock<const JobTitleEntry> titles(prefs->jobTitles, prefs->jobTitleCount);
-      for (const JobTitleEntry& title : titles)
-        m_valueCombo.AddString(std::string(title.name, strnlen(title.name, sizeof title.name)).c_str());
-    }
-  } else if (item == "敬称") {
-    for (const char* honorific : kHonorifics) m_valueCombo.AddString(honorific);
-  } else if (item == "宛先") {
-    for (const char* to : {"自宅", "勤務先"}) m_valueCombo.AddString(to);
-  } else if (item == "マーク") {
-    for (const char* mark : {"あり", "なし"}) m_valueCombo.AddString(mark);
-  }
-  bool combo = IsComboItem(item);
-  m_valueCombo.ShowWindow(combo ? SW_SHOW : SW_HIDE);
-  m_edit.ShowWindow(combo ? SW_HIDE : SW_SHOW);
-  if (combo) {
+  FillItemValues(m_valueCombo, item);
+  bool list = IsListItem(item);
+  m_valueCombo.ShowWindow(list ? SW_SHOW : SW_HIDE);
+  m_edit.ShowWindow(list ? SW_HIDE : SW_SHOW);
+  if (list) {
     m_valueCombo.SetCurSel(0);
   } else {
-    m_edit.SetInputMode(Among(kJapaneseInputItems, item) ? 1 : 0);
+    m_edit.SetInputMode(TakesJapaneseInput(item) ? 1 : 0);
   }
-}
-
-void CSimpleSearchDlg::FillClassValues() {
-  const DataPrefs* prefs = CurrentDataPrefs();
-  if (prefs == nullptr) return;
-  LockedBlock<const ClassNameRecord> classes = ClassNameTable(*prefs);
-  for (const ClassNameRecord& entry : classes)
-    if (entry.id != 0) m_valueCombo.AddString(std::string(entry.name, strnlen(entry.name, sizeof entry.name)).c_str());
 }
 
 bool CSimpleSearchDlg::IsGroupKindValue() const {
-  if (strcasecmp(ComboText(m_itemCombo).c_str(), "区分") != 0) return false;
-  return ComboText(m_valueCombo).find("ｸﾞﾙｰﾌﾟ") != std::string::npos;
+  return IsGroupKindChoice(ComboText(m_itemCombo), ComboText(m_valueCombo));
 }
 
 void CSimpleSearchDlg::StoreCondition() {

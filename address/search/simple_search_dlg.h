@@ -45,7 +45,6 @@ class CSimpleSearchDlg : public CDialog {
   void ShowValueControl();
   bool IsGroupKindValue() const;
   void StoreCondition();
-  void FillClassValues();
   void ChooseGroups();
   void FreeGroupCopy();
 

@@ -9,6 +9,7 @@
 #include "address/data/prefs_tables.h"
 #include "address/data/search_run.h"
 #include "address/frame/frame_layout.h"
+#include "address/search/search_dlg.h"
 #include "address/search/search_progress_dlg.h"
 #include "address/search/search_result_dlg.h"
 #include "address/search/simple_search_dlg.h"
@@ -113,8 +114,12 @@ void CAdrsView::OnFind() {
     return;
   }
   CSimpleSearchDlg simple(this);
-  simple.m_conditions = &TheAddressBook().conditions;
+  CSearchDlg detailed(this);
+  simple.m_conditions = detailed.m_conditions = &TheAddressBook().conditions;
   INT_PTR result = simple.DoModal();
+  // The user may go between the two forms any number of times; the starting list stays.
+  while (result == kMoreConditions || result == kFewerConditions)
+    result = result == kMoreConditions ? detailed.DoModal() : simple.DoModal();
   const DataPrefs* prefs = CurrentDataPrefs();
   const uint16_t kinds = prefs != nullptr ? prefs->addressDivisionFlags : 0;
   const int32_t byName = RowsByName() ? 1 : 0;
@@ -126,7 +131,7 @@ void CAdrsView::OnFind() {
     else DropWorkingList();
   };
 
-  if (result == kSimpleExtractButton) {
+  if (result == kSimpleExtractButton || result == kDetailExtractButton) {
     int16_t found = RunWithProgress(this, [&](DisplayListEntry* entries, int16_t count) {
       return RunSearchOnList(kinds, byName, kAllTabs, hideSecret, entries, count, 0);
     });
@@ -151,7 +156,7 @@ void CAdrsView::OnFind() {
     }
     return;
   }
-  if (result == kSimpleSearchButton) {
+  if (result == kSimpleSearchButton || result == kDetailSearchButton) {
     if (m_resultDlg == nullptr) {
       m_resultDlg = std::make_unique<CSearchResultDlg>(this);
       m_resultDlg->Make(GetParent());

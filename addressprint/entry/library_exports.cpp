@@ -3,6 +3,8 @@
 // the paper settings sheet and the address-image windows are not part of the library yet:
 // printing takes the choice stored in the preferences, and the others answer as when their
 // window was cancelled.
+#include <optional>
+
 #include "addressprint/entry/adprn_app.h"
 #include "addressprint/job/address_module_link.h"
 #include "addressprint/job/current_job.h"
@@ -10,6 +12,8 @@
 #include "addressprint/papers/paper_catalogue.h"
 #include "addressprint/printer/printer_context.h"
 #include "addressprint/report/message_owner.h"
+#include "addressprint/runs/abort_procs.h"
+#include "addressprint/runs/print_run.h"
 #include "platform/afx/cprintinfo.h"
 #include "platform/afx/framework_messages.h"
 #include "platform/afx/gdi_classes.h"
@@ -164,7 +168,12 @@ __attribute__((visibility("default"))) void VrnAdrsPrintPrev(HWND view, CDC* dc,
     PrintJobRecord& job = CurrentJob();
     FillJobFromPrefs(&job);
     job.preview = 1;
-    DispatchPrintPage(view, dc, info);
+    // The pages come from the table of VrnAdrsBeginPrev, else from one made for this page.
+    KeyTableView kept(g_previewKeys);
+    std::optional<JobKeyTable> own;
+    if (!kept.valid()) own.emplace(job.scope, job.sortOrder);
+    CPrintRun run(CWnd::FromHandle(view), job, 1);
+    if (info != nullptr) run.DrawPreviewPage(dc->m_hDC, kept.valid() ? kept : own->view(), info);
   }
   ::SetMapMode(dc->m_hDC, mapping);
   ::SetBkMode(dc->m_hDC, background);
@@ -184,19 +193,10 @@ __attribute__((visibility("default"))) void VrnAdrsImageShow(int show) {
   OpenPrinterDC(nullptr, nullptr, 0);
 }
 
-// The abort procedures of the library's own print runs: messages are handled between pages,
-// and printing goes on.
-__attribute__((visibility("default"))) BOOL AbortProc(HDC, int) {
-  MSG message;
-  while (::PeekMessageA(&message, 0, 0, 0, PM_REMOVE)) {
-    ::TranslateMessage(&message);
-    ::DispatchMessageA(&message);
-  }
-  return TRUE;
-}
-
-__attribute__((visibility("default"))) BOOL ConfirmAbortProc(HDC dc, int error) { return AbortProc(dc, error); }
-__attribute__((visibility("default"))) BOOL NoConfirmAbortProc(HDC dc, int error) { return AbortProc(dc, error); }
+// The abort procedures of the library's own print runs.
+__attribute__((visibility("default"))) BOOL AbortProc(HDC dc, int error) { return RunAbortProc(dc, error); }
+__attribute__((visibility("default"))) BOOL ConfirmAbortProc(HDC dc, int error) { return ConfirmedRunAbortProc(dc, error); }
+__attribute__((visibility("default"))) BOOL NoConfirmAbortProc(HDC dc, int error) { return UnconfirmedRunAbortProc(dc, error); }
 
 // Asked from the address view's painting: it never shows a message, and without the
 // address-image pane it has no pane to give.

@@ -119,6 +119,8 @@ AddressRecord PrintHostTest::AddAddress(const char* name, const char* code, cons
 
 void PrintHostTest::ListMissingKey(int32_t key, int32_t subkey) { g_listed.push_back(RecKey{{DWORD(key), DWORD(subkey)}}); }
 
+void PrintHostTest::ClearListedKeys() { g_listed.clear(); }
+
 void PrintHostTest::ChooseForm(int category, int paper, int form, const ItemForm& items) {
   Prefs().printSelection.category = uint16_t(category);
   Prefs().printSelection.paper = uint16_t(paper);

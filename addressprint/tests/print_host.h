@@ -24,6 +24,8 @@ class PrintHostTest : public NewDataFileTest {
   AddressRecord AddAddress(const char* name, const char* code, const char* address);
   // Lists a key that has no record.
   void ListMissingKey(int32_t key, int32_t subkey);
+  // Lists no record (those stored stay).
+  void ClearListedKeys();
   // Stores the form as the paper's form file and chooses it.
   void ChooseForm(int category, int paper, int form, const ItemForm& items);
   DataPrefs& Prefs();

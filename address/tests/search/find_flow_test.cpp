@@ -10,44 +10,24 @@
 #include "address/data/tests/address_test_support.h"
 #include "address/data/tests/stored_addresses.h"
 #include "address/frame/address_commands.h"
+#include "address/data/joint_name_record.h"
+#include "address/search/search_dlg.h"
+#include "data/core/record_type_numbers.h"
+#include "data/server/record_keys.h"
+#include "data/store/record_write.h"
 #include "address/search/search_result_dlg.h"
 #include "address/search/simple_search_dlg.h"
 #include "address/tests/module/address_screen_fixture.h"
+#include "address/tests/search/search_steps.h"
 #include "platform/base/global_memory.h"
 #include "platform/ui/ui.h"
 #include "platform/ui/window_snapshot.h"
 #include "testsupport/dialog_controls.h"
+#include "testsupport/fixed_clock.h"
 #include "testsupport/modal_script.h"
 #include "testsupport/scripted_responder.h"
 
 namespace {
-
-// Picks a line of a drop-down list as a person does: the selection and its notification.
-void Choose(HWND dialog, int combo, const char* line) {
-  HWND control = GetDlgItem(dialog, combo);
-  ASSERT_GE(SendMessageA(control, CB_SELECTSTRING, WPARAM(-1), LPARAM(line)), 0) << line;
-  SendMessageA(dialog, WM_COMMAND, MAKEWPARAM(combo, CBN_SELCHANGE), LPARAM(control));
-}
-
-std::string ComboLine(HWND dialog, int combo) {
-  HWND control = GetDlgItem(dialog, combo);
-  int line = int(SendMessageA(control, CB_GETCURSEL, 0, 0));
-  if (line < 0) return {};
-  char text[256] = {};
-  SendMessageA(control, CB_GETLBTEXT, WPARAM(line), LPARAM(text));
-  return text;
-}
-
-std::vector<std::string> ComboLines(HWND dialog, int combo) {
-  HWND control = GetDlgItem(dialog, combo);
-  std::vector<std::string> lines;
-  for (int i = 0; i < int(SendMessageA(control, CB_GETCOUNT, 0, 0)); ++i) {
-    char text[256] = {};
-    SendMessageA(control, CB_GETLBTEXT, WPARAM(i), LPARAM(text));
-    lines.push_back(text);
-  }
-  return lines;
-}
 
 class FindFlowTest : public AddressScreenTest {
  protected:
@@ -119,7 +99,6 @@ TEST_F(FindFlowTest, TheDialogStoresTheItemItsValueAndHowItMatches) {
                                   {"FAX", "06", 7, kContains},
                                   {"敬称", "尊台", 60, kEquals},
                                   {"マーク", "なし", 77, kEquals}}) {
-    SearchConditions seen{};
     ModalScript script({[&] {
       HWND dialog = FindDialog("住所録の簡易検索");
       ASSERT_NE(dialog, 0);
@@ -273,6 +252,144 @@ TEST_F(FindFlowTest, CancelLeavesNoWorkingList) {
   EXPECT_EQ(working, -1);
   EXPECT_EQ(RowNames().size(), stored_.size());
   EXPECT_TRUE(answers_.asked().empty());
+}
+
+// This year's issued New Year card for 青木花子, a log text for Smith and a wife among 佐藤一郎's
+// joint names; the detailed dialog is reached from the simple one and left and reached again.
+TEST_F(FindFlowTest, DetailedConditionsFindThroughTheLoopBetweenTheTwoDialogs) {
+  FixedClock today("2026-06-10 12:00");
+  HistoryRecord row = StoreHistory(stored_[1].key, kIssueHistoryRow, 2026);
+  IssueHistoryBody issue = IssueOf(row);
+  issue.marks[0].issued = kMarked;
+  SetIssue(row, issue);
+  ASSERT_EQ(RewriteDBRecord(kHistoryType, &row, sizeof row), kRecordDone);
+  HistoryRecord lastYear = StoreHistory(stored_[2].key, kIssueHistoryRow, 2025);
+  issue = IssueOf(lastYear);
+  issue.marks[0].issued = kMarked;
+  SetIssue(lastYear, issue);
+  ASSERT_EQ(RewriteDBRecord(kHistoryType, &lastYear, sizeof lastYear), kRecordDone);
+  HistoryRecord log = StoreHistory(stored_[4].key, kLogEntry, 0);
+  LogEntryBody entry = LogOf(log);
+  std::strcpy(entry.item, "結婚祝");
+  SetLog(log, entry);
+  ASSERT_EQ(RewriteDBRecord(kHistoryType, &log, sizeof log), kRecordDone);
+  JointNameRecord names{};
+  names.head.addressKey = stored_[3].key;
+  names.head.count = 1;
+  std::strcpy(names.slots[0].name, "一子");
+  std::strcpy(names.slots[0].relation, "妻");
+  ASSERT_TRUE(MakeNewRecKey(kJointNamesType, &names.head.key, 0, &stored_[3].key, nullptr));
+  ASSERT_EQ(WriteDBRecord(kJointNamesType, &names, JointNameRecordSize(1)), kRecordDone);
+  Open(900, 560);
+
+  struct Case {
+    const char* what;
+    std::function<void(HWND)> conditions;
+    std::vector<std::string> found;
+  };
+  std::vector<Case> cases = {
+      {"company name and name, AND",
+       [](HWND d) {
+         Choose(d, kRow1ItemCombo, "会社名");
+         TypeInto(d, kRow1Edit, "ヴォルナ");
+         ClickControl(d, kRow2Check);
+         Choose(d, kRow2ItemCombo, "氏名(社名・店名)");
+         TypeInto(d, kRow2Edit, "山田");
+       },
+       {"山田太郎", "山田太郎"}},
+      {"one name or another, OR",
+       [](HWND d) {
+         Choose(d, kRow1ItemCombo, "氏名(社名・店名)");
+         TypeInto(d, kRow1Edit, "Smith");
+         Choose(d, kRow1ValueCombo, "に一致する");
+         Choose(d, kRow1Connector, "または");
+         ClickControl(d, kRow2Check);
+         Choose(d, kRow2ItemCombo, "氏名(社名・店名)");
+         TypeInto(d, kRow2Edit, "佐藤");
+       },
+       {"佐藤一郎", "Smith"}},
+      {"this year's issued New Year card",
+       [](HWND d) {
+         ClickControl(d, kRow1Check);
+         ClickControl(d, kHistoryCheck);
+         Choose(d, kHistoryEntryCombo, "今年の年賀");
+         Choose(d, kHistoryMarkCombo, "出");
+       },
+       {"青木花子"}},
+      {"a text of the log",
+       [](HWND d) {
+         ClickControl(d, kRow1Check);
+         ClickControl(d, kLogCheck);
+         TypeInto(d, kLogEdit, "結婚");
+       },
+       {"Smith"}},
+      {"a joint name's relation",
+       [](HWND d) {
+         ClickControl(d, kRow1Check);
+         ClickControl(d, kJointCheck);
+         Choose(d, kJointItemCombo, "続柄");
+         Choose(d, kJointValueCombo, "妻");
+       },
+       {"佐藤一郎"}},
+  };
+  bool first = true;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::string simpleAgain;
+    std::vector<std::function<void()>> steps = {[] {
+      HWND simple = FindDialog("住所録の簡易検索");
+      ASSERT_NE(simple, 0);
+      ClickControl(simple, kMoreConditions);
+    }};
+    if (first) {
+      // There and back: the simple dialog shows the detailed dialog's first row.
+      steps.push_back([] {
+        HWND detailed = FindDialog("住所録の検索");
+        ASSERT_NE(detailed, 0);
+        Choose(detailed, kRow1ValueCombo, "会社");
+        ClickControl(detailed, kFewerConditions);
+      });
+      steps.push_back([&] {
+        HWND simple = FindDialog("住所録の簡易検索");
+        ASSERT_NE(simple, 0);
+        simpleAgain = ComboLine(simple, kSearchItemCombo) + ":" + ComboLine(simple, kSearchValueCombo);
+        ClickControl(simple, kMoreConditions);
+      });
+    }
+    steps.push_back([&] {
+      HWND detailed = FindDialog("住所録の検索");
+      ASSERT_NE(detailed, 0);
+      c.conditions(detailed);
+      ClickControl(detailed, kDetailSearchButton);
+    });
+    ModalScript script(steps);
+    SendMessageA(host_->View(), WM_COMMAND, kFindCommand, 0);
+    host_->Pump();
+    ASSERT_TRUE(script.Done());
+    if (first) EXPECT_EQ(simpleAgain, "区分:会社");
+    first = false;
+    EXPECT_EQ(ResultNames(), c.found);
+    EXPECT_TRUE(answers_.asked().empty());
+    HWND results = FindDialog("検索結果の表示");
+    ASSERT_NE(results, 0);
+    ClickControl(results, kResultClose);
+    host_->Pump();
+  }
+
+  // Extract from the detailed dialog narrows the table.
+  ModalScript script({[] { ClickControl(FindDialog("住所録の簡易検索"), kMoreConditions); },
+                      [] {
+                        HWND detailed = FindDialog("住所録の検索");
+                        ASSERT_NE(detailed, 0);
+                        ClickControl(detailed, kRow1Check);
+                        ClickControl(detailed, kLogCheck);
+                        TypeInto(detailed, kLogEdit, "結婚");
+                        ClickControl(detailed, kDetailExtractButton);
+                      }});
+  SendMessageA(host_->View(), WM_COMMAND, kFindCommand, 0);
+  host_->Pump();
+  ASSERT_TRUE(script.Done());
+  EXPECT_EQ(RowNames(), (std::vector<std::string>{"Smith#" + Subkey(4)}));
 }
 
 }  // namespace
