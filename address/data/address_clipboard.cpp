@@ -132,7 +132,8 @@ bool EncodeAddressClip(const std::vector<AddressRecord>& addresses, const Addres
   const std::vector<char>& stored = companions.jointNames;
   for (const PackedPicture& entry : WalkPackedPictures(stored.data(), stored.size())) {
     JointNameRecord record;
-    if (ReadJointNameRecord(stored.data() + entry.offset, entry.size, &record)) AppendBytes(&blocks->jointNames, record);
+    if (ReadJointNameRecord(stored.data() + entry.offset, entry.size, &record) == JointNameRead::kWhole)
+      AppendBytes(&blocks->jointNames, record);
   }
   return true;
 }

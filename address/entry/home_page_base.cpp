@@ -10,16 +10,6 @@
 #include "platform/ui/rect.h"
 #include "platform/ui/system_metrics.h"
 
-namespace {
-
-AddressDate Today() {
-  SYSTEMTIME now;
-  GetLocalTime(&now);
-  return {int16_t(now.wYear), int16_t(now.wMonth), int16_t(now.wDay)};
-}
-
-}  // namespace
-
 BEGIN_MESSAGE_MAP(CHomePageBase, CAdrsPage)
   ON_WM_DRAWITEM()
 END_MESSAGE_MAP()

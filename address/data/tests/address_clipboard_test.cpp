@@ -156,7 +156,7 @@ TEST_F(AddressClipboardTest, APasteWritesNewKeysAndTheCompanionsFollowThem) {
     if (!SameKey(FieldAt<RecKey>(record, 8), pastedFirst)) continue;
     JointNameRecord read;
     ASSERT_EQ(record.size(), JointNameRecordSize(6));
-    ASSERT_TRUE(ReadJointNameRecord(record.data(), record.size(), &read));
+    ASSERT_EQ(ReadJointNameRecord(record.data(), record.size(), &read), JointNameRead::kWhole);
     EXPECT_STREQ(read.slots[5].name, "連名6");
     EXPECT_EQ(read.slots[5].birthday.day, 6);
   }
