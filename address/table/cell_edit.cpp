@@ -26,9 +26,6 @@
 
 namespace {
 
-// The view's command after a cell was written.
-constexpr UINT kCellWritten = 40509;
-
 // Which editor a column's item takes: 0 the edit, 1 the combo with an edit field, 2 the list.
 int EditorKindOf(int item) {
   const DataPrefs* prefs = CurrentDataPrefs();
@@ -225,12 +222,13 @@ void CAdrsListPane::CommitCellEdit() {
   if (m_activeEditor == nullptr) return;
   const int count = GetDisplayCount();
   HGLOBAL list = GetDisplayListHandle();
-  if (list == 0 || GetRecordCount() <= 0) {
+  const bool adding = m_editRow >= count;
+  // A new address needs no list to join: the first address of an empty file is typed here too.
+  if (!adding && (list == 0 || GetRecordCount() <= 0)) {
     ShowAddressError("対象となる住所録ﾃﾞｰﾀがありません。");
     ResetPendingChange();
     return;
   }
-  const bool adding = m_editRow >= count;
   const int number = adding ? 0 : int(GetItemData(m_editRow));
   AddressRecord record{};
   if (adding) {
@@ -280,7 +278,7 @@ void CAdrsListPane::CommitCellEdit() {
       ShowMemoryError();
       return;
     }
-    {
+    if (list != 0 && count > 0) {
       LockedBlock<const DisplayListEntry> old(list, size_t(count));
       std::copy(old.begin(), old.end(), entries);
     }
@@ -294,7 +292,7 @@ void CAdrsListPane::CommitCellEdit() {
   }
   RECT row;
   if (GetItemRect(m_editRow, &row) != LB_ERR) InvalidateRect(&row, FALSE);
-  if (m_view != nullptr) m_view->SendMessage(WM_COMMAND, kCellWritten, 0);
+  if (m_view != nullptr) m_view->SendMessage(WM_COMMAND, kCellWrittenCommand, 0);
   const int written = adding ? GetRecordCount() : number;
   if (written == m_currentRecord) NotifyCurrentRecord();
 }

@@ -134,6 +134,8 @@ class CAdrsView : public CStatic {
   LRESULT OnSubIndexMenu(WPARAM button, LPARAM position);
   void OnSplitBarMoved(UINT command);
   void OnListEditMode();
+  // A cell of list-edit mode was written: the counts of the status line follow.
+  void OnCellWritten() { InvalidateRect(&m_layout.status, FALSE); }
   void OnUpdateListEditMode(CCmdUI* ui);
   // The table's columns changed (command 40502): captions and index tabs follow.
   void OnColumnsChanged();

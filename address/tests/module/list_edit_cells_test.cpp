@@ -6,6 +6,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -26,6 +27,7 @@
 #include "data/core/record_type_numbers.h"
 #include "platform/base/global_memory.h"
 #include "platform/ui/window_snapshot.h"
+#include "testsupport/new_data_file.h"
 #include "testsupport/qt_input.h"
 #include "testsupport/scripted_responder.h"
 #include "util/records/found_records.h"
@@ -228,6 +230,25 @@ TEST_F(ListEditCellsTest, TheInputMethodsReadingStaysWithinTheReadingBuffer) {
   EXPECT_LE(reading.size(), kReadingBufferBytes - 1);
 }
 
+TEST_F(ListEditCellsTest, LeavingTheModeLeavesACaptionForEachColumnOnly) {
+  Open(1000, 560);
+  auto captions = [&] {
+    int windows = 0;
+    for (UINT id = kFirstColumnCaption; id <= kLastColumnCaption; ++id)
+      if (GetDlgItem(host_->View(), int(id)) != 0) ++windows;
+    return windows;
+  };
+  const int before = captions();
+  ASSERT_EQ(size_t(before), CurrentListColumns().size());
+  SendMessageA(host_->View(), WM_COMMAND, kListEditCommand, 0);
+  host_->Pump();
+  EXPECT_EQ(size_t(captions()), CurrentListColumns().size());
+  EXPECT_GT(captions(), before) << "the list-edit layout has more columns";
+  SendMessageA(host_->View(), WM_COMMAND, kListEditCommand, 0);
+  host_->Pump();
+  EXPECT_EQ(captions(), before);
+}
+
 TEST(ListEditCellValues, PostalCodesAreNormalised) {
   struct Case {
     const char* typed;
@@ -288,6 +309,44 @@ TEST_F(PhoneCellTest, NumbersTakeTheirTypesSlotsThenFreeOrUnknownOnes) {
   // A new address has all eight slots: eight numbers fit, nine do not.
   EXPECT_EQ(CheckPhoneCell(nullptr, kHomeCell, "1|2|3|4|5|6|7|8"), PhoneCellCheck::kFits);
   EXPECT_EQ(CheckPhoneCell(nullptr, kHomeCell, "1|2|3|4|5|6|7|8|9"), PhoneCellCheck::kTooManyNumbers);
+}
+
+}  // namespace
+
+namespace {
+
+// A data file without addresses: the new-address row is the only way in.
+class EmptyFileListEditTest : public NewDataFileTest {
+ protected:
+  void TearDown() override {
+    host_.reset();
+    NewDataFileTest::TearDown();
+  }
+  std::unique_ptr<AddressHost> host_;
+};
+
+TEST_F(EmptyFileListEditTest, TheFirstAddressOfAnEmptyFileIsTypedOnTheNewAddressRow) {
+  host_ = std::make_unique<AddressHost>(1000, 560);
+  host_->Start();
+  host_->ShowAddressBook();
+  SendMessageA(host_->View(), WM_COMMAND, kListEditCommand, 0);
+  host_->Pump();
+  ASSERT_EQ(GetRecordCount(), 0);
+  ScriptedResponder boxes;
+  CAdrsListPane* table = AdrsApp().Frame()->View()->Table();
+  SendMessageA(table->m_hWnd, WM_KEYDOWN, VK_INSERT, 0);
+  host_->Pump();
+  ASSERT_NE(table->ActiveEditor(), nullptr);
+  HWND edit = table->ActiveEditor()->m_hWnd;
+  EXPECT_EQ(table->EditRow(), 0);
+  SetWindowTextA(edit, "新井新");
+  SendMessageA(edit, WM_KEYDOWN, VK_RETURN, 0);
+  host_->Pump();
+  EXPECT_TRUE(boxes.asked().empty()) << boxes.asked()[0].text;
+  ASSERT_EQ(GetRecordCount(), 1);
+  EXPECT_EQ(GetDisplayCount(), 1);
+  EXPECT_EQ(int(table->GetItemData(0)), 1);
+  EXPECT_EQ(DisplayPosToRecordIndex(0), 0);
 }
 
 }  // namespace
