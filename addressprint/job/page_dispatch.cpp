@@ -9,6 +9,7 @@
 #include "addressprint/job/card_sheet.h"
 #include "addressprint/job/item_page.h"
 #include "addressprint/labels/label_renderer.h"
+#include "addressprint/lists/list_renderer.h"
 #include "addressprint/printer/document_calls.h"
 #include "addressprint/job/current_job.h"
 #include "addressprint/job/page_count.h"
@@ -32,7 +33,17 @@ constexpr size_t kUserTextBytes = 256;
 
 HGLOBAL g_settings = 0;
 
-int CountPages(const PrintJobRecord& job) {
+// The pages of the job; -1 when the job cannot print and has said so.
+int CountPages(const PrintJobRecord& job, HWND view, HDC measure) {
+  if (job.category == 5) {
+    // The list's records are measured once, here, and their pages fixed for the page calls.
+    ListKeys keys(job);
+    if (keys.view().count() == 0) return 0;
+    if (measure == 0) return 0;
+    if (!BuildListPageTables(measure, job, keys.view(), view, &CurrentListTables())) return -1;
+    if (job.testPrint == 1) return 1;
+    return ListHostPageCount(job.paper, CurrentListTables().count);
+  }
   JobKeyTable keys(job.scope, job.sortOrder);
   const int count = keys.view().count();
   if (job.testPrint == 1) return count > 0 ? 1 : 0;
@@ -51,7 +62,7 @@ int CountPages(const PrintJobRecord& job) {
       return LabelPageCount(count, labels.header.columns, labels.header.rows, job.startColumn, job.startRow);
     }
     default:
-      // Lists, check lists and refills have no renderer in this library yet.
+      // Check lists and refills have no renderer in this library yet.
       return 0;
   }
 }
@@ -118,16 +129,20 @@ int PreparePrinting(HWND view, CPrintInfo* info) {
   // the driver makes go there, and the host prints with it; its own settings stay.
   DEVMODEA settings{};
   std::string device;
-  if (PrinterSettingsCopy(driverCopies ? &job.copies : nullptr, 0, &settings, &device)) {
+  // The organiser sheets of lists lie sideways, their pages upright side by side.
+  const int orientation = IsListOrganiserPaper(job) ? DMORIENT_LANDSCAPE : 0;
+  HDC measure = 0;
+  if (PrinterSettingsCopy(driverCopies ? &job.copies : nullptr, orientation, &settings, &device)) {
     FreeJobPrinterSettings();
     g_settings = MakeDevModeBlock(settings);
     if (info != nullptr && info->m_pPD != nullptr && g_settings != 0) info->m_pPD->m_pd.hDevMode = g_settings;
-    HDC measure = CreateDCA(kPrinterDriverName, device.c_str(), nullptr, &settings);
+    measure = CreateDCA(kPrinterDriverName, device.c_str(), nullptr, &settings);
     SetPrinterMetrics(measure);
-    if (measure != 0) DeleteDC(measure);
   }
-  const int pages = CountPages(job);
-  if (pages <= 0) {
+  const int pages = CountPages(job, view, measure);
+  if (measure != 0) DeleteDC(measure);
+  if (pages < 0) return 0;
+  if (pages == 0) {
     MessageBeep(MB_ICONINFORMATION);
     MessageBoxA(MessageOwner(), "印刷するデータはありません。", "宛名印刷", MB_OK | MB_ICONINFORMATION);
     return 0;
@@ -182,6 +197,15 @@ int DispatchPrintPage(HWND view, CDC* dc, CPrintInfo* info) {
     }
     case 3:
       return CLabelRenderer(view, 0, &job, DefaultSenderCopy()).PrintPage(dc->m_hDC, keys.view(), page);
+    case 5: {
+      ListKeys list(job);
+      if (list.view().count() == 0) {
+        status.ReportPrintError(view, 1, 0);
+        return 0;
+      }
+      return CListRenderer(view, 0, &job).PrintPage(dc->m_hDC, list.view(), CurrentListTables(),
+                                                    FirstListPageOfSheet(job.paper, page));
+    }
     default:
       return 0;
   }

@@ -6,6 +6,7 @@
 #include "addressprint/job/current_job.h"
 #include "addressprint/job/page_dispatch.h"
 #include "addressprint/labels/label_renderer.h"
+#include "addressprint/lists/list_renderer.h"
 #include "addressprint/printer/document_calls.h"
 #include "addressprint/printer/printer_context.h"
 #include "addressprint/report/print_status.h"
@@ -207,6 +208,10 @@ void CPrintRun::DrawPreviewPage(HDC dc, const KeyTableView& keys, CPrintInfo* in
   }
   if (job_.category == 3) {
     CLabelRenderer(ReportWindow(), 0, &job_, sender_).DrawPreviewPage(dc, keys, info);
+    return;
+  }
+  if (job_.category == 5) {
+    CListRenderer(ReportWindow(), 0, &job_).PreviewPage(dc, keys, info);
     return;
   }
   if (job_.category != 1 && job_.category != 2 && job_.category != 4) return;

@@ -103,7 +103,8 @@ void PrintHostTest::TearDown() {
 
 DataPrefs& PrintHostTest::Prefs() { return *static_cast<DataPrefs*>(GetDataPrefsPtr()); }
 
-AddressRecord PrintHostTest::AddAddress(const char* name, const char* code, const char* address) {
+AddressRecord PrintHostTest::AddAddress(const char* name, const char* code, const char* address, const char* reading,
+                                        const char* notes) {
   AddressRecord record{};
   record.division = kPersonDivision;
   record.form = kJapaneseForm;
@@ -111,6 +112,8 @@ AddressRecord PrintHostTest::AddAddress(const char* name, const char* code, cons
   Put(record.postalCode, code);
   Put(record.address, address);
   Put(record.honorific, "様");
+  Put(record.reading, reading);
+  Put(record.notes, notes);
   EXPECT_TRUE(MakeNewRecKey(kAddressType, &record.key, int(record.division), nullptr, nullptr));
   EXPECT_EQ(WriteDBRecord(kAddressType, &record, sizeof record), kRecordDone);
   g_listed.push_back(record.key);

@@ -21,7 +21,8 @@ class PrintHostTest : public NewDataFileTest {
   void TearDown() override;
 
   // A Japanese-form person with a home address, stored and listed.
-  AddressRecord AddAddress(const char* name, const char* code, const char* address);
+  AddressRecord AddAddress(const char* name, const char* code, const char* address, const char* reading = "",
+                           const char* notes = "");
   // Lists a key that has no record.
   void ListMissingKey(int32_t key, int32_t subkey);
   // Lists no record (those stored stay).
