@@ -5,6 +5,7 @@
 #include <string>
 
 #include "addressprint/forms/form_store.h"
+#include "addressprint/books/book_renderer.h"
 #include "addressprint/job/address_read.h"
 #include "addressprint/job/card_sheet.h"
 #include "addressprint/job/item_page.h"
@@ -47,6 +48,7 @@ int CountPages(const PrintJobRecord& job, HWND view, HDC measure) {
   JobKeyTable keys(job.scope, job.sortOrder);
   const int count = keys.view().count();
   if (job.testPrint == 1) return count > 0 ? 1 : 0;
+  if (IsRefillJob(job)) return BookSheetCount(keys.view(), job);
   if (IsMultiCardPaper(job)) return MultiCardPageCount(count);
   switch (job.category) {
     case 1:
@@ -62,7 +64,7 @@ int CountPages(const PrintJobRecord& job, HWND view, HDC measure) {
       return LabelPageCount(count, labels.header.columns, labels.header.rows, job.startColumn, job.startRow);
     }
     default:
-      // Check lists and refills have no renderer in this library yet.
+      // Check lists have no renderer in this library yet.
       return 0;
   }
 }
@@ -129,8 +131,7 @@ int PreparePrinting(HWND view, CPrintInfo* info) {
   // the driver makes go there, and the host prints with it; its own settings stay.
   DEVMODEA settings{};
   std::string device;
-  // The organiser sheets of lists lie sideways, their pages upright side by side.
-  const int orientation = IsListOrganiserPaper(job) ? DMORIENT_LANDSCAPE : 0;
+  const int orientation = IsSidewaysSheet(job) ? DMORIENT_LANDSCAPE : 0;
   HDC measure = 0;
   if (PrinterSettingsCopy(driverCopies ? &job.copies : nullptr, orientation, &settings, &device)) {
     FreeJobPrinterSettings();
@@ -182,6 +183,7 @@ int DispatchPrintPage(HWND view, CDC* dc, CPrintInfo* info) {
   }
   const int page = info != nullptr ? int(info->m_nCurPage) : 1;
   if (IsMultiCardPaper(job)) return PrintMultiCardSheet(dc->m_hDC, keys.view(), page, nullptr, 0, 0);
+  if (IsRefillJob(job)) return CBookRenderer(view, 0, &job).PrintPage(dc->m_hDC, keys.view(), page);
   switch (job.category) {
     case 1:
     case 2:

@@ -30,7 +30,7 @@ int PaginateList(const std::vector<int>& rows, const std::vector<bool>& newIniti
 }
 
 std::vector<RECT> ListSheetSlots(const PrintJobRecord& job) {
-  if (!IsListOrganiserPaper(job)) return {RECT{0, 0, job.paperWidth * 100, job.paperHeight * 100}};
+  if (!IsSidewaysSheet(job)) return {RECT{0, 0, job.paperWidth * 100, job.paperHeight * 100}};
   // The sheet lies sideways: pages of 95 x 170 mm (paper 12) or 148.5 x 210 mm (paper 13).
   const int width = job.paper == 12 ? 9500 : 14850, height = job.paper == 12 ? 17000 : 21000;
   std::vector<RECT> slots;

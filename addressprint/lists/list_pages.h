@@ -34,7 +34,3 @@ int PaginateList(const std::vector<int>& rows, const std::vector<bool>& newIniti
 // The organiser sheets print sideways, their pages upright in slots side by side; every other
 // paper is one page. The slots of a sheet in 0.01 mm from the sheet's corner as it lies.
 std::vector<RECT> ListSheetSlots(const PrintJobRecord& job);
-// Papers whose sheet lies sideways whatever the paper's orientation says.
-inline bool IsListOrganiserPaper(const PrintJobRecord& job) {
-  return job.category == 5 && (job.paper == 12 || job.paper == 13);
-}

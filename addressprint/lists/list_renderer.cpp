@@ -10,11 +10,11 @@
 #include "addressprint/job/address_read.h"
 #include "addressprint/printer/printer_context.h"
 #include "addressprint/render/fitted_text.h"
+#include "addressprint/render/index_reading.h"
 #include "addressprint/render/joint_names.h"
 #include "addressprint/render/text_conversion.h"
 #include "addressprint/render/text_lines.h"
 #include "addressprint/report/print_status.h"
-#include "data/core/kana_width.h"
 #include "platform/afx/cprintinfo.h"
 #include "platform/base/global_memory.h"
 #include "platform/ui/device_context.h"
@@ -105,7 +105,7 @@ bool MakeListFrame(const ListForm& form, const RECT& slot, int titleHeight, List
 std::vector<RECT> DeviceSlots(const PrintJobRecord& job) {
   std::vector<RECT> slots = ListSheetSlots(job);
   RECT corner{0, 0, 0, 0};
-  if (IsListOrganiserPaper(job))
+  if (IsSidewaysSheet(job))
     corner = ClipToPrintArea(CurrentPrinterMetrics(), Across(job.paperHeight * 100), Down(job.paperWidth * 100));
   for (RECT& slot : slots) {
     slot = RECT{Across(slot.left) - corner.left, Down(slot.top) - corner.top, Across(slot.right) - corner.left,
@@ -121,23 +121,6 @@ double Scale(const PrintJobRecord& job) {
 void ReportRows(HWND report, HWND progress) {
   if (progress != 0) ::ShowWindow(progress, SW_HIDE);
   CPrintStatus().ReportPrintError(report, kListRowsCondition, 0);
-}
-
-// The reading a list is indexed by, in half width (at most 40 bytes).
-std::string IndexReading(const AddressRecord& record, const PrintJobRecord& job) {
-  const std::string reading = job.sortOrder == 0 ? Field(record.reading) : Field(record.companyReading);
-  char half[96] = {};
-  ToHalfWidthString(reading.c_str(), std::min<size_t>(reading.size(), 40), half, sizeof half);
-  return half;
-}
-
-// Whether a record's reading starts another index group than the page's (one byte compared,
-// so voiced kana share the group of the plain ones).
-bool NewInitial(const std::string& reading, const std::string& pageReading) {
-  if (pageReading.empty()) return false;
-  const char first = reading.empty() ? '\0' : reading[0];
-  const std::string normal = NormalizeToHalfWidth(pageReading);
-  return first != pageReading[0] && (normal.empty() || first != normal[0]);
 }
 
 bool LeftOut(const AddressRecord& record, const PrintJobRecord& job) {
@@ -222,10 +205,8 @@ class ListPage {
     SelectObject(dc_, fonts_.small());
     RECT box{f_.area.left + Across(200), f_.band.top, f_.area.right - Across(200), f_.band.bottom - Down(200)};
     if (job_.breakAtInitial == 1 && job_.printIndex == 1 && !pageReading.empty()) {
-      const std::string normal = NormalizeToHalfWidth(pageReading, 40);
-      char full[96] = {};
-      ToFullWidthKana(normal.c_str(), normal.size(), full, sizeof full);
-      DrawTextA(dc_, full, std::min<int>(2, int(strlen(full))), &box, DT_SINGLELINE | DT_BOTTOM);
+      const std::string initial = IndexCharacter(pageReading);
+      DrawTextA(dc_, initial.c_str(), int(initial.size()), &box, DT_SINGLELINE | DT_BOTTOM);
     }
     if (form_.header.pageSuffix[0] != '\0') {
       const std::string number = std::to_string(page) + form_.header.pageSuffix;
@@ -236,7 +217,7 @@ class ListPage {
   void DrawHoles(const RECT& slot) {
     if (job_.printHoles != 1) return;
     SelectObject(dc_, GetStockObject(NULL_BRUSH));
-    if (IsListOrganiserPaper(job_)) {
+    if (IsSidewaysSheet(job_)) {
       Rectangle(dc_, slot.left, slot.top, slot.right, slot.bottom);
       return;
     }

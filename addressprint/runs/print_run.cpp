@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "addressprint/books/book_renderer.h"
 #include "addressprint/job/address_read.h"
 #include "addressprint/job/current_job.h"
 #include "addressprint/job/page_dispatch.h"
@@ -49,7 +50,7 @@ void CPrintRun::Run() {
   const PRINTDLGA* printer = PrinterInformation();
   // The passes make the copies, so the printer is asked for one of each page.
   if (printer != nullptr && printer->hDevMode != 0 && printer->hDevNames != 0)
-    dc_ = Document().createDC(nullptr, job_.orientation);
+    dc_ = Document().createDC(nullptr, IsSidewaysSheet(job_) ? DMORIENT_LANDSCAPE : job_.orientation);
   if (dc_ == 0) {
     CPrintStatus().ReportPrintError(ReportWindow(), 3, 0);
     return;
@@ -149,6 +150,10 @@ int CPrintRun::PrintAllRecords(HDC dc) {
     } else if (job_.category == 3) {
       goOn = labels.PrintPage(dc, keys, -1);
       failed = labels.Failed();
+    } else if (IsRefillJob(job_)) {
+      CBookRenderer book(ReportWindow(), m_hWnd, &job_);
+      goOn = book.PrintPage(dc, keys, -1);
+      failed = book.Failed();
     }
     if (failed || StopFlag() != 0) {
       // A failure was reported where it happened; a cancel is reported here.
@@ -212,6 +217,10 @@ void CPrintRun::DrawPreviewPage(HDC dc, const KeyTableView& keys, CPrintInfo* in
   }
   if (job_.category == 5) {
     CListRenderer(ReportWindow(), 0, &job_).PreviewPage(dc, keys, info);
+    return;
+  }
+  if (IsRefillJob(job_)) {
+    CBookRenderer(ReportWindow(), 0, &job_).PreviewPage(dc, keys, info);
     return;
   }
   if (job_.category != 1 && job_.category != 2 && job_.category != 4) return;

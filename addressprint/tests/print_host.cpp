@@ -124,6 +124,12 @@ void PrintHostTest::ListMissingKey(int32_t key, int32_t subkey) { g_listed.push_
 
 void PrintHostTest::ClearListedKeys() { g_listed.clear(); }
 
+void PrintHostTest::AddRecord(AddressRecord record) {
+  EXPECT_TRUE(MakeNewRecKey(kAddressType, &record.key, int(record.division), nullptr, nullptr));
+  EXPECT_EQ(WriteDBRecord(kAddressType, &record, sizeof record), kRecordDone);
+  g_listed.push_back(record.key);
+}
+
 void PrintHostTest::ChooseForm(int category, int paper, int form, const ItemForm& items) {
   Prefs().printSelection.category = uint16_t(category);
   Prefs().printSelection.paper = uint16_t(paper);

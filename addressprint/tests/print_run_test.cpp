@@ -333,4 +333,16 @@ TEST_F(PrintRunTest, ALabelRunPrintsTheWholeJobSheetAfterSheet) {
   EXPECT_EQ(Texts(), std::vector<std::string>{kDone});
 }
 
+TEST_F(PrintRunTest, ARefillRunPrintsEverySheet) {
+  AddNumbered(20);
+  Prefs().printSelection.category = 7;
+  Prefs().printSelection.paper = 4;
+  Prefs().printSelection.form = 1;
+  EXPECT_TRUE(Run(JobFromPrefs(), "refill_run"));
+  const auto sizes = PdfPageSizes(PdfPath("refill_run"));
+  ASSERT_EQ(sizes.size(), 2u);  // 18 entries side by side, then 2
+  EXPECT_GT(sizes[0].first, sizes[0].second);
+  EXPECT_EQ(Texts(), std::vector<std::string>{kDone});
+}
+
 }  // namespace
