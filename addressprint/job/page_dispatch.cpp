@@ -6,6 +6,7 @@
 
 #include "addressprint/forms/form_store.h"
 #include "addressprint/books/book_renderer.h"
+#include "addressprint/checklists/check_list_renderer.h"
 #include "addressprint/job/address_read.h"
 #include "addressprint/job/card_sheet.h"
 #include "addressprint/job/item_page.h"
@@ -49,6 +50,7 @@ int CountPages(const PrintJobRecord& job, HWND view, HDC measure) {
   const int count = keys.view().count();
   if (job.testPrint == 1) return count > 0 ? 1 : 0;
   if (IsRefillJob(job)) return BookSheetCount(keys.view(), job);
+  if (job.category == 6) return int(CheckListPages(keys.view(), job).size());
   if (IsMultiCardPaper(job)) return MultiCardPageCount(count);
   switch (job.category) {
     case 1:
@@ -64,7 +66,6 @@ int CountPages(const PrintJobRecord& job, HWND view, HDC measure) {
       return LabelPageCount(count, labels.header.columns, labels.header.rows, job.startColumn, job.startRow);
     }
     default:
-      // Check lists have no renderer in this library yet.
       return 0;
   }
 }
@@ -131,7 +132,10 @@ int PreparePrinting(HWND view, CPrintInfo* info) {
   // the driver makes go there, and the host prints with it; its own settings stay.
   DEVMODEA settings{};
   std::string device;
-  const int orientation = IsSidewaysSheet(job) ? DMORIENT_LANDSCAPE : 0;
+  // Sheets lie as their paper says (the organiser sheets sideways); cards, envelopes and slips
+  // keep the rule of their own paper size.
+  const bool sheet = job.category == 3 || job.category >= 5;
+  const int orientation = IsSidewaysSheet(job) ? DMORIENT_LANDSCAPE : sheet ? job.orientation : 0;
   HDC measure = 0;
   if (PrinterSettingsCopy(driverCopies ? &job.copies : nullptr, orientation, &settings, &device)) {
     FreeJobPrinterSettings();
@@ -184,6 +188,11 @@ int DispatchPrintPage(HWND view, CDC* dc, CPrintInfo* info) {
   const int page = info != nullptr ? int(info->m_nCurPage) : 1;
   if (IsMultiCardPaper(job)) return PrintMultiCardSheet(dc->m_hDC, keys.view(), page, nullptr, 0, 0);
   if (IsRefillJob(job)) return CBookRenderer(view, 0, &job).PrintPage(dc->m_hDC, keys.view(), page);
+  if (job.category == 6) {
+    CCheckListRenderer checks(view, 0, &job);
+    return IsPortraitCheckPaper(job.paper) ? checks.PrintPortraitPage(dc->m_hDC, keys.view(), page)
+                                           : checks.PrintLandscapePage(dc->m_hDC, keys.view(), page);
+  }
   switch (job.category) {
     case 1:
     case 2:

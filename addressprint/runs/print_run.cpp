@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "addressprint/books/book_renderer.h"
+#include "addressprint/checklists/check_list_renderer.h"
 #include "addressprint/job/address_read.h"
 #include "addressprint/job/current_job.h"
 #include "addressprint/job/page_dispatch.h"
@@ -154,6 +155,11 @@ int CPrintRun::PrintAllRecords(HDC dc) {
       CBookRenderer book(ReportWindow(), m_hWnd, &job_);
       goOn = book.PrintPage(dc, keys, -1);
       failed = book.Failed();
+    } else if (job_.category == 6) {
+      CCheckListRenderer checks(ReportWindow(), m_hWnd, &job_);
+      goOn = IsPortraitCheckPaper(job_.paper) ? checks.PrintPortraitPage(dc, keys, -1)
+                                               : checks.PrintLandscapePage(dc, keys, -1);
+      failed = checks.Failed();
     }
     if (failed || StopFlag() != 0) {
       // A failure was reported where it happened; a cancel is reported here.
@@ -221,6 +227,10 @@ void CPrintRun::DrawPreviewPage(HDC dc, const KeyTableView& keys, CPrintInfo* in
   }
   if (IsRefillJob(job_)) {
     CBookRenderer(ReportWindow(), 0, &job_).PreviewPage(dc, keys, info);
+    return;
+  }
+  if (job_.category == 6) {
+    CCheckListRenderer(ReportWindow(), 0, &job_).DrawPreviewPage(dc, keys, info);
     return;
   }
   if (job_.category != 1 && job_.category != 2 && job_.category != 4) return;
