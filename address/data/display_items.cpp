@@ -291,7 +291,7 @@ int32_t ReadJointNames(const AddressRecord& address, JointNameRecord* record) {
   int32_t result = -1;
   if (bytes != nullptr) {
     // The find answers by the address's key; the record must name that address too.
-    result = ReadJointNameRecord(bytes, GlobalSize(block), record) &&
+    result = ReadJointNameRecord(bytes, GlobalSize(block), record) == JointNameRead::kWhole &&
                      SameKey(record->head.addressKey, address.key)
                  ? 1
                  : 0;

@@ -5,11 +5,13 @@
 #include <cstring>
 
 #include "address/data/address_book.h"
+#include "address/data/address_clipboard.h"
 #include "address/data/prefs_tables.h"
 #include "address/entry/address_page.h"
 #include "address/frame/address_commands.h"
 #include "address/frame/postal_dictionary.h"
 #include "address/frame/printing_library.h"
+#include "address/frame/send_data.h"
 #include "address/table/adrs_list_pane.h"
 #include "address/table/list_column_layouts.h"
 #include "address/view/map_dlg.h"
@@ -18,11 +20,11 @@
 #include "platform/afx/cwinapp.h"
 #include "platform/ui/clipboard.h"
 #include "platform/ui/ui.h"
+#include "util/main_frame_requests.h"
 #include "util/module_messages.h"
 
 namespace {
 
-constexpr char kAddressFormatName[] = "CF_VRNADRS4";
 constexpr char kDictionaryText[] = "郵便番号辞書を初期化中...";
 constexpr char kLoadingText[] = "住所録ﾃﾞｰﾀを読み込み中...";
 
@@ -61,7 +63,7 @@ IMPLEMENT_DYNAMIC(CMainWnd, CFrameWnd)
 CMainWnd::CMainWnd(HWND host) {
   m_layoutPending = 0;
   AttachToHostWindow(host);
-  m_clipboardFormat = RegisterClipboardFormatA(kAddressFormatName);
+  m_clipboardFormat = RegisterClipboardFormatA(kAddressClipFormat);
   m_hasPending = 0;
   m_zipLoaded = FALSE;
   SetMapOpener(&ShowAddressOnMap);
@@ -97,6 +99,7 @@ LRESULT CMainWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
     if (m_view != nullptr) m_view->RealizePalettes(this);
     return message == WM_QUERYNEWPALETTE ? TRUE : 0;
   }
+  if (message == WM_MODULE_GETSENDDATA) return LRESULT(AddressSendData(lParam));
   return CFrameWnd::WindowProc(message, wParam, lParam);
 }
 

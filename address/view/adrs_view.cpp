@@ -120,6 +120,10 @@ BEGIN_MESSAGE_MAP(CAdrsView, CStatic)
   ON_COMMAND(kCurrentRecordChanged, OnCurrentRecordChanged)
   ON_COMMAND_RANGE(kDeleteCommand, kDeleteCommand, OnDeleteOrCut)
   ON_COMMAND_RANGE(kCutCommand, kCutCommand, OnDeleteOrCut)
+  ON_COMMAND(kCopyCommand, OnEditCopy)
+  ON_COMMAND(kPasteCommand, OnEditPaste)
+  ON_COMMAND(kUndoCommand, OnEditUndo)
+  ON_UPDATE_COMMAND_UI(kUndoCommand, OnUpdateUndo)
   ON_COMMAND_RANGE(kFirstLinkKindCommand, kNoLinkKindCommand, OnLinkKind)
   ON_CONTROL_RANGE(BN_DOUBLECLICKED, kFirstLinkKindCommand, kNoLinkKindCommand - 1, OnLinkKindDoubleClick)
   ON_COMMAND_RANGE(kFirstNewLinkCommand, kLastNewLinkCommand, OnNewLinkOfKind)
@@ -738,8 +742,12 @@ void CAdrsView::OnDeleteOrCut(UINT command) {
   HWND focus = ::GetFocus();
   if (focus == m_picture->m_hWnd) {
     m_picture->DeletePicture();
-  } else if (focus == m_link->m_hWnd && command == kDeleteCommand) {
-    m_link->DeleteLink();
+  } else if (focus == m_link->m_hWnd) {
+    if (command == kDeleteCommand) m_link->DeleteLink();
+  } else if (command == kDeleteCommand) {
+    OnEditDelete();
+  } else {
+    OnEditCut();
   }
 }
 

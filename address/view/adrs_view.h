@@ -7,6 +7,7 @@
 #include <memory>
 #include <vector>
 
+#include "address/data/address_record.h"
 #include "address/link/link_modules.h"
 #include "address/view/link_button_row.h"
 #include "address/view/split_bar.h"
@@ -105,6 +106,15 @@ class CAdrsView : public CStatic {
   // Delete and cut act on the pane that has the focus: the picture pane's picture, the link
   // pane's link (delete only).
   void OnDeleteOrCut(UINT command);
+  // Whole address entries with their history, pictures, joint names (and, for cut and delete,
+  // link pairs) through the address clipboard formats; the undo of the last change.
+  void OnEditCopy();
+  void OnEditCut();
+  void OnEditPaste();
+  void OnEditUndo();
+  void OnUpdateUndo(CCmdUI* ui);
+  // Deletes the selected addresses with every companion, as the undo can bring them back.
+  void OnEditDelete();
   void OnLinkKind(UINT command);
   void OnLinkKindDoubleClick(UINT command);
   void OnNewLinkOfKind(UINT command);
@@ -172,6 +182,9 @@ class CAdrsView : public CStatic {
   // division that has such an address.
   BOOL CanShowMap(int kind);
   void RefreshStatusAndFocus();
+  // After addresses were added or deleted: the deleted entries (null: none) leave the kept search
+  // results, and the table is rebuilt on the current tab.
+  void AfterAddressChange(const std::vector<DisplayListEntry>* removed);
 
   CTabButton m_indexTabs[13];
   CModeButton m_formatButtons[4];  // by FormatButton

@@ -47,6 +47,9 @@ LRESULT CALLBACK AddressHost::HostProc(HWND window, UINT message, WPARAM wParam,
       current->trashQuestions.push_back(wParam);
       return current->trashAnswer;
     case WM_MAIN_GETPRINTERDEFAULTS: return 0;
+    case WM_MAIN_CONFIRMGROUP:
+      current->groupQuestions.push_back(wParam);
+      return current->groupAnswer;
     case WM_COMMAND:
       current->commands.push_back({UINT(LOWORD(wParam)), lParam});
       return 0;

@@ -37,6 +37,9 @@ class AddressHost {
   LRESULT trashAnswer = 0;
   std::vector<WPARAM> trashQuestions;
   std::vector<std::pair<UINT, LPARAM>> commands;
+  // The answer to the group check (0 refused) and the divisions asked about.
+  LRESULT groupAnswer = 1;
+  std::vector<WPARAM> groupQuestions;
   // The host's pick of a link target: fills the record and answers (0 cancelled); the records
   // asked about as they came.
   std::function<LRESULT(LinkRecord*)> editLinkAnswer = [](LinkRecord*) { return LRESULT(0); };
