@@ -132,6 +132,8 @@ class CAdrsEntryDlg : public CDialog, public AddressEntryHost {
 
   // Saving.
   int SaveRecord(int16_t requestedMode);
+  // The birthday entry of the committed record, by the home page of its form.
+  void SaveBirthdayEntry();
   void RegisterTitle(const AddressRecord& saved);
   void RegisterCompany(const AddressRecord& saved);
   void EndAfterFailedSave(const char* verb);

@@ -126,7 +126,18 @@ int CAdrsEntryDlg::SaveRecord(int16_t requestedMode) {
   RegisterTitle(copy);
   RegisterCompany(copy);
   m_savedOnce = 1;
-  return SaveCompanions(logBefore);
+  const int companions = SaveCompanions(logBefore);
+  if (companions != 1) return companions;
+  SaveBirthdayEntry();
+  return 1;
+}
+
+void CAdrsEntryDlg::SaveBirthdayEntry() {
+  CHomePageBase& home = m_record.form == kJapaneseForm ? static_cast<CHomePageBase&>(m_homePage)
+                                                       : static_cast<CHomePageBase&>(m_foreignHomePage);
+  // The address stays saved whatever the schedule says: a failed change of the entry leaves the
+  // schedule as it was, and the data library has reported the write that failed.
+  if (home.m_hWnd != 0) home.SaveBirthdayEntry(m_record);
 }
 
 void CAdrsEntryDlg::EndAfterFailedSave(const char* verb) {
