@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "address/data/address_book.h"
+#include "address/data/address_clipboard.h"
 #include "address/data/prefs_tables.h"
 #include "address/entry/address_page.h"
 #include "address/frame/address_commands.h"
@@ -18,11 +19,11 @@
 #include "platform/afx/cwinapp.h"
 #include "platform/ui/clipboard.h"
 #include "platform/ui/ui.h"
+#include "util/main_frame_requests.h"
 #include "util/module_messages.h"
 
 namespace {
 
-constexpr char kAddressFormatName[] = "CF_VRNADRS4";
 constexpr char kDictionaryText[] = "郵便番号辞書を初期化中...";
 constexpr char kLoadingText[] = "住所録ﾃﾞｰﾀを読み込み中...";
 
@@ -61,7 +62,7 @@ IMPLEMENT_DYNAMIC(CMainWnd, CFrameWnd)
 CMainWnd::CMainWnd(HWND host) {
   m_layoutPending = 0;
   AttachToHostWindow(host);
-  m_clipboardFormat = RegisterClipboardFormatA(kAddressFormatName);
+  m_clipboardFormat = RegisterClipboardFormatA(kAddressClipFormat);
   m_hasPending = 0;
   m_zipLoaded = FALSE;
   SetMapOpener(&ShowAddressOnMap);
@@ -89,6 +90,7 @@ LRESULT CMainWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
       m_lastCommandParam = lParam;
     }
   }
+  if (IsAddressImageCommand(message)) return OnImageCommand(message, wParam, lParam);
   if (message == WM_DESTROY) {
     OnDestroy();
     return 0;

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "address/data/address_book.h"
+#include "address/data/address_companions.h"
 #include "address/data/address_messages.h"
 #include "address/data/display_items.h"
 #include "address/data/display_list.h"
@@ -38,7 +39,6 @@
 
 namespace {
 
-constexpr UINT WM_MAIN_CONFIRMGROUP = 0x0405;
 constexpr int kPhoneNumberBytes = 63;
 
 constexpr std::array<const char*, 4> kYearWords = {"今年の", "昨年の", "一昨年の", "来年の"};
@@ -338,16 +338,10 @@ bool CReplaceDlg::Validate() {
   return true;
 }
 
-bool CReplaceDlg::GroupAllows(DWORD division) {
-  if (division < 3) return true;
-  auto known = m_groupAnswers.find(division);
-  if (known != m_groupAnswers.end()) return known->second;
+bool CReplaceDlg::GroupAllows(const AddressRecord& record) {
   // The program's window at the top of the owners and parents of the window that opened us.
   HWND opener = m_pParentWnd != nullptr ? m_pParentWnd->m_hWnd : 0;
-  HWND main = opener != 0 ? ::GetAncestor(opener, GA_ROOTOWNER) : 0;
-  bool allowed = main == 0 || SendMessageA(main, WM_MAIN_CONFIRMGROUP, WPARAM(division), 0) != 0;
-  m_groupAnswers[division] = allowed;
-  return allowed;
+  return GroupAccessConfirmed(opener != 0 ? ::GetAncestor(opener, GA_ROOTOWNER) : 0, {record});
 }
 
 void CReplaceDlg::RunReplace() {
@@ -412,7 +406,7 @@ void CReplaceDlg::RunReplace() {
   std::vector<HistoryRecord> rows;
   for (AddressRecord& record : targets) {
     // Every write for a record of a group waits for the group's leave.
-    if (!GroupAllows(record.division)) continue;
+    if (!GroupAllows(record)) continue;
     RecKey key;  // unaligned in the record
     std::memcpy(&key, &record.key, sizeof key);
     if (haveFirst) SetItemFromText(&record, firstId, value.c_str());

@@ -5,9 +5,9 @@
 // a group is written only once the group allows it.
 #pragma once
 
-#include <map>
 #include <string>
 
+#include "address/data/address_record.h"
 #include "address/entry/reading_controls.h"
 #include "platform/afx/afx.h"
 
@@ -58,7 +58,7 @@ class CReplaceDlg : public CDialog {
   void OnReplaceCheck();
   bool Validate();
   void RunReplace();
-  bool GroupAllows(DWORD division);
+  bool GroupAllows(const AddressRecord& record);
 
   int m_fromView;
   int m_target = kReplaceAll;
@@ -66,5 +66,4 @@ class CReplaceDlg : public CDialog {
   int16_t m_resultCount;
   CReadingEdit m_valueEdit, m_jointEdit;
   CComboBox m_item, m_valueList, m_slot, m_jointItem, m_jointList, m_historyEntry, m_historyKind, m_historyMark;
-  std::map<DWORD, bool> m_groupAnswers;  // the group check's answer per group, for one run
 };

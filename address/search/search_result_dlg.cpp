@@ -6,7 +6,7 @@
 #include <map>
 #include <string>
 
-#include "address/data/address_delete.h"
+#include "address/data/address_companions.h"
 #include "address/data/address_messages.h"
 #include "address/data/display_items.h"
 #include "address/data/display_list.h"
@@ -32,6 +32,7 @@
 #include "platform/ui/dialog_item_styles.h"
 #include "platform/ui/list_view_messages.h"
 #include "platform/ui/window_styles.h"
+#include "platform/ui/window_tree.h"
 #include "util/module_messages.h"
 
 namespace {
@@ -412,20 +413,15 @@ void CSearchResultDlg::OnPrint() {
 }
 
 int32_t CSearchResultDlg::DeleteOneRecord(const AddressRecord& record) {
-  if (!StageAddressDelete(record)) return 0;
   SetMessageEnable(m_messageFlag);
-  int32_t result = CommitPendingChanges(0);
+  // The address goes with its history, picture, joint names and links, once its group allows.
+  HWND opener = m_pParentWnd != nullptr ? m_pParentWnd->m_hWnd : 0;
+  int32_t result = DeleteAddressesWithCompanions(opener != 0 ? ::GetAncestor(opener, GA_ROOTOWNER) : 0, {record});
   if (result == kCommitDoneAllDeleted) m_messageFlag = 0;
-  if (result == kCommitDone || result == kCommitDoneAllDeleted) {
-    // The joint names go once the address is gone; a refusal leaves only them behind.
-    RecKey key;  // unaligned in the record
-    std::memcpy(&key, &record.key, sizeof key);
-    DeleteJointNamesOf(key);
-    return result;
-  }
+  if (result == kCommitDone || result == kCommitDoneAllDeleted) return result;
   ClearPendingChange();
   if (result == kCommitFailed && GetFileError() != 0) {
-    ModuleWindowOff off(m_pParentWnd != nullptr ? m_pParentWnd->m_hWnd : 0);
+    ModuleWindowOff off(opener);
     ShowStoreError("住所録データの削除に失敗しました。(内部ｺｰﾄﾞ=%d)");
   }
   return result;
@@ -451,7 +447,6 @@ void CSearchResultDlg::OnDelete() {
   }
   if (work.empty()) return;
   EnableWindow(FALSE);
-  StartServerAccessTask(1, kAddressType);
   int messages = GetMessageEnable();
   m_messageFlag = 1;
   std::vector<Work> deleted;
@@ -463,7 +458,6 @@ void CSearchResultDlg::OnDelete() {
       deleted.push_back(item);
     }
   }
-  EndServerAccessTask(1, kAddressType);
   SetMessageEnable(messages);
   ClearPendingChange();
   EnableWindow(TRUE);

@@ -1,15 +1,19 @@
 // The exports of the printing library, through which alone the address module reaches it.
-// Each enters the library's own module state first. The print dialog, the postcard wizard,
-// the paper settings sheet and the address-image windows are not part of the library yet:
-// printing takes the choice stored in the preferences, and the others answer as when their
-// window was cancelled.
+// Each enters the library's own module state first. The postcard wizard, the paper settings
+// sheet and the address-image windows are not part of the library yet: they answer as when
+// their window was cancelled.
+#include <optional>
+
 #include "addressprint/entry/adprn_app.h"
 #include "addressprint/job/address_module_link.h"
 #include "addressprint/job/current_job.h"
 #include "addressprint/job/page_dispatch.h"
 #include "addressprint/papers/paper_catalogue.h"
+#include "addressprint/printdlg/address_print_dlg.h"
 #include "addressprint/printer/printer_context.h"
 #include "addressprint/report/message_owner.h"
+#include "addressprint/runs/abort_procs.h"
+#include "addressprint/runs/print_run.h"
 #include "platform/afx/cprintinfo.h"
 #include "platform/afx/framework_messages.h"
 #include "platform/afx/gdi_classes.h"
@@ -61,8 +65,13 @@ bool Usable(HWND owner, bool loadDictionary) {
   return true;
 }
 
+// The host's window, from the first call that gives one: the owner of the library's messages,
+// and the library's main window, through which requests to the program's frame find it.
+CWnd g_host;
+
 void AttachOwner(HWND host) {
   if (MessageOwner() == 0) SetMessageOwner(host);
+  if (g_host.m_hWnd == 0 && host != 0 && g_host.AttachToHostWindow(host)) theApp.m_pMainWnd = &g_host;
 }
 
 bool ItemOrLabelCategory() {
@@ -114,12 +123,11 @@ __attribute__((visibility("default"))) int VrnAdrsPrint(HWND host, int fromSearc
   lifetime.Start();
   if (!Usable(host, true)) return 0;
   AttachOwner(host);
-  if (RefreshCurrentPaper() == nullptr) return 0;
   PrintJobRecord& job = CurrentJob();
-  job = PrintJobRecord{};
-  if (!FillJobFromPrefs(&job)) return 0;
   job.fromWizard = 0;
-  if (fromSearchResults == 1) job.scope += 3;
+  CAddressPrintDlg dialog(CWnd::FromHandle(host), &job, 0, fromSearchResults == 1 ? kFromSearchResults : kFromMainView);
+  if (dialog.DoModal() != IDOK) return 0;
+  // Without the address-image window a job chosen to show in it prints as any other.
   HWND target = fromSearchResults == 1 ? ::GetParent(host) : ::GetAncestor(host, GA_ROOT);
   if (target == 0) return 0;
   ::SendMessageA(target, WM_COMMAND, job.preview == 1 ? ID_FILE_PRINT_PREVIEW : ID_FILE_PRINT_DIRECT, 0);
@@ -164,7 +172,12 @@ __attribute__((visibility("default"))) void VrnAdrsPrintPrev(HWND view, CDC* dc,
     PrintJobRecord& job = CurrentJob();
     FillJobFromPrefs(&job);
     job.preview = 1;
-    DispatchPrintPage(view, dc, info);
+    // The pages come from the table of VrnAdrsBeginPrev, else from one made for this page.
+    KeyTableView kept(g_previewKeys);
+    std::optional<JobKeyTable> own;
+    if (!kept.valid()) own.emplace(job.scope, job.sortOrder);
+    CPrintRun run(CWnd::FromHandle(view), job, 1);
+    if (info != nullptr) run.DrawPreviewPage(dc->m_hDC, kept.valid() ? kept : own->view(), info);
   }
   ::SetMapMode(dc->m_hDC, mapping);
   ::SetBkMode(dc->m_hDC, background);
@@ -184,19 +197,10 @@ __attribute__((visibility("default"))) void VrnAdrsImageShow(int show) {
   OpenPrinterDC(nullptr, nullptr, 0);
 }
 
-// The abort procedures of the library's own print runs: messages are handled between pages,
-// and printing goes on.
-__attribute__((visibility("default"))) BOOL AbortProc(HDC, int) {
-  MSG message;
-  while (::PeekMessageA(&message, 0, 0, 0, PM_REMOVE)) {
-    ::TranslateMessage(&message);
-    ::DispatchMessageA(&message);
-  }
-  return TRUE;
-}
-
-__attribute__((visibility("default"))) BOOL ConfirmAbortProc(HDC dc, int error) { return AbortProc(dc, error); }
-__attribute__((visibility("default"))) BOOL NoConfirmAbortProc(HDC dc, int error) { return AbortProc(dc, error); }
+// The abort procedures of the library's own print runs.
+__attribute__((visibility("default"))) BOOL AbortProc(HDC dc, int error) { return RunAbortProc(dc, error); }
+__attribute__((visibility("default"))) BOOL ConfirmAbortProc(HDC dc, int error) { return ConfirmedRunAbortProc(dc, error); }
+__attribute__((visibility("default"))) BOOL NoConfirmAbortProc(HDC dc, int error) { return UnconfirmedRunAbortProc(dc, error); }
 
 // Asked from the address view's painting: it never shows a message, and without the
 // address-image pane it has no pane to give.

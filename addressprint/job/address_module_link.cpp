@@ -41,3 +41,12 @@ KeyTableView::KeyTableView(HGLOBAL table) : table_(table) {
 KeyTableView::~KeyTableView() {
   if (base_ != nullptr) GlobalUnlock(table_);
 }
+
+JobKeyTable::JobKeyTable(int32_t scope, int32_t sortOrder)
+    : handle_(AddressModule().getKeyTable != nullptr ? AddressModule().getKeyTable(scope, sortOrder + 1) : 0),
+      view_(std::make_unique<KeyTableView>(handle_)) {}
+
+JobKeyTable::~JobKeyTable() {
+  view_.reset();
+  if (handle_ != 0) GlobalFree(handle_);
+}

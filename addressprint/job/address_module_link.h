@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 
 #include "platform/base/types.h"
 
@@ -36,4 +37,20 @@ class KeyTableView {
   HGLOBAL table_;
   int32_t* base_ = nullptr;
   int32_t count_ = 0;
+};
+
+// The key table of a job's scope in its sort order, asked of the module and freed with the
+// holder; empty when the module gives none.
+class JobKeyTable {
+ public:
+  JobKeyTable(int32_t scope, int32_t sortOrder);
+  ~JobKeyTable();
+  JobKeyTable(const JobKeyTable&) = delete;
+  JobKeyTable& operator=(const JobKeyTable&) = delete;
+
+  const KeyTableView& view() const { return *view_; }
+
+ private:
+  HGLOBAL handle_;
+  std::unique_ptr<KeyTableView> view_;
 };

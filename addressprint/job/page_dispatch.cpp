@@ -2,17 +2,22 @@
 
 #include <cstdio>
 #include <cstring>
-#include <memory>
 #include <string>
 
 #include "addressprint/forms/form_store.h"
-#include "addressprint/items/item_renderer.h"
+#include "addressprint/books/book_renderer.h"
+#include "addressprint/checklists/check_list_renderer.h"
+#include "addressprint/job/address_read.h"
+#include "addressprint/job/card_sheet.h"
+#include "addressprint/job/item_page.h"
+#include "addressprint/labels/label_renderer.h"
+#include "addressprint/lists/list_renderer.h"
+#include "addressprint/printer/document_calls.h"
 #include "addressprint/job/current_job.h"
 #include "addressprint/job/page_count.h"
 #include "addressprint/printer/printer_context.h"
 #include "addressprint/report/message_owner.h"
 #include "addressprint/report/print_status.h"
-#include "data/store/record_read.h"
 #include "platform/afx/cprintdialog.h"
 #include "platform/afx/cprintinfo.h"
 #include "platform/afx/gdi_classes.h"
@@ -26,88 +31,26 @@
 
 namespace {
 
-constexpr int16_t kAddressRecordType = 11;
 constexpr size_t kUserTextBytes = 256;
 
 HGLOBAL g_settings = 0;
 
-// A key table of the job's records, freed with the holder.
-struct KeyTable {
-  explicit KeyTable(const PrintJobRecord& job)
-      : handle(AddressModule().getKeyTable != nullptr ? AddressModule().getKeyTable(job.scope, job.sortOrder + 1) : 0),
-        view(std::make_unique<KeyTableView>(handle)) {}
-  ~KeyTable() {
-    view.reset();
-    if (handle != 0) GlobalFree(handle);
+// The pages of the job; -1 when the job cannot print and has said so.
+int CountPages(const PrintJobRecord& job, HWND view, HDC measure) {
+  if (job.category == 5) {
+    // The list's records are measured once, here, and their pages fixed for the page calls.
+    ListKeys keys(job);
+    if (keys.view().count() == 0) return 0;
+    if (measure == 0) return 0;
+    if (!BuildListPageTables(measure, job, keys.view(), view, &CurrentListTables())) return -1;
+    if (job.testPrint == 1) return 1;
+    return ListHostPageCount(job.paper, CurrentListTables().count);
   }
-  HGLOBAL handle;
-  std::unique_ptr<KeyTableView> view;
-};
-
-// The address record of a key; false when it is gone or not a whole address.
-bool ReadAddress(const int32_t* key, AddressRecord* out) {
-  RecKey recKey{{DWORD(key[0]), DWORD(key[1])}};
-  HGLOBAL block = ReadDBRecord(kAddressRecordType, &recKey);
-  if (block == 0) return false;
-  bool ok = false;
-  if (const void* bytes = GlobalLock(block); bytes != nullptr) {
-    if (GlobalSize(block) >= sizeof(AddressRecord)) {
-      std::memcpy(out, bytes, sizeof *out);
-      ok = true;
-    }
-    GlobalUnlock(block);
-  }
-  GlobalFree(block);
-  return ok;
-}
-
-// The item form of the job, with the form file's own message shown when it has one.
-bool LoadJobForm(const PrintJobRecord& job, ItemForm* form) {
-  FormFileStatus status = LoadItemFormFile(job.category, job.paper, job.form, job.formFile, form);
-  if (!status.message.empty()) {
-    MessageBeep(MB_ICONEXCLAMATION);
-    MessageBoxA(MessageOwner(), status.message.c_str(), "ｴﾗｰ", MB_OK | MB_ICONEXCLAMATION);
-  }
-  return status.ok;
-}
-
-// The page's drawing state, set for the items and put back afterwards; the origin counts
-// layout units from the paper's corner, moved by the position adjustment.
-class ItemPageState {
- public:
-  ItemPageState(HDC dc, const PrintJobRecord& job) : dc_(dc), saved_(SaveDC(dc)) {
-    SetBkMode(dc, TRANSPARENT);
-    SetMapMode(dc, MM_TEXT);
-    SetTextColor(dc, RGB(0, 0, 0));
-    SetBkColor(dc, RGB(255, 255, 255));
-    SelectObject(dc, GetStockObject(BLACK_PEN));
-    SelectObject(dc, GetStockObject(NULL_BRUSH));
-    const RECT clip = ClipToPrintArea(CurrentPrinterMetrics(), MmToDeviceUnits(job.paperWidth * 100, 0),
-                                      MmToDeviceUnits(job.paperHeight * 100, 1));
-    SetWindowOrgEx(dc, clip.left - MmToDeviceUnits(job.offsetX * 100, 0), clip.top - MmToDeviceUnits(job.offsetY * 100, 1),
-                   nullptr);
-  }
-  ~ItemPageState() { RestoreDC(dc_, saved_); }
-  ItemPageState(const ItemPageState&) = delete;
-  ItemPageState& operator=(const ItemPageState&) = delete;
-
- private:
-  HDC dc_;
-  int saved_;
-};
-
-void DrawForm(HDC dc, const ItemForm& form, const PrintJobRecord& job, const AddressRecord* record, int x, int y) {
-  for (size_t i = 0; i < form.items.size(); ++i) {
-    CItemRenderer renderer(&job, &DefaultSenderCopy(), true);
-    renderer.DrawItem(dc, form.items[i], i < form.pictures.size() ? std::string_view(form.pictures[i]) : std::string_view(),
-                      record, x, y, 1);
-  }
-}
-
-int CountPages(const PrintJobRecord& job) {
-  KeyTable keys(job);
-  const int count = keys.view->count();
+  JobKeyTable keys(job.scope, job.sortOrder);
+  const int count = keys.view().count();
   if (job.testPrint == 1) return count > 0 ? 1 : 0;
+  if (IsRefillJob(job)) return BookSheetCount(keys.view(), job);
+  if (job.category == 6) return int(CheckListPages(keys.view(), job).size());
   if (IsMultiCardPaper(job)) return MultiCardPageCount(count);
   switch (job.category) {
     case 1:
@@ -116,11 +59,13 @@ int CountPages(const PrintJobRecord& job) {
       return count;
     case 3: {
       LabelForm labels;
-      if (!LoadLabelFormFile(job.paper, job.form, job.formFile, &labels).ok) return 0;
+      LabelSheet sheet;
+      if (!LoadLabelFormFile(job.paper, job.form, job.formFile, &labels).ok ||
+          !MakeLabelSheet(labels.header, job, &sheet))
+        return 0;
       return LabelPageCount(count, labels.header.columns, labels.header.rows, job.startColumn, job.startRow);
     }
     default:
-      // Lists, check lists and refills have no renderer in this library yet.
       return 0;
   }
 }
@@ -187,16 +132,22 @@ int PreparePrinting(HWND view, CPrintInfo* info) {
   // the driver makes go there, and the host prints with it; its own settings stay.
   DEVMODEA settings{};
   std::string device;
-  if (PrinterSettingsCopy(driverCopies ? &job.copies : nullptr, 0, &settings, &device)) {
+  // Sheets lie as their paper says (the organiser sheets sideways); cards, envelopes and slips
+  // keep the rule of their own paper size.
+  const bool sheet = job.category == 3 || job.category >= 5;
+  const int orientation = IsSidewaysSheet(job) ? DMORIENT_LANDSCAPE : sheet ? job.orientation : 0;
+  HDC measure = 0;
+  if (PrinterSettingsCopy(driverCopies ? &job.copies : nullptr, orientation, &settings, &device)) {
     FreeJobPrinterSettings();
     g_settings = MakeDevModeBlock(settings);
     if (info != nullptr && info->m_pPD != nullptr && g_settings != 0) info->m_pPD->m_pd.hDevMode = g_settings;
-    HDC measure = CreateDCA(kPrinterDriverName, device.c_str(), nullptr, &settings);
+    measure = CreateDCA(kPrinterDriverName, device.c_str(), nullptr, &settings);
     SetPrinterMetrics(measure);
-    if (measure != 0) DeleteDC(measure);
   }
-  const int pages = CountPages(job);
-  if (pages <= 0) {
+  const int pages = CountPages(job, view, measure);
+  if (measure != 0) DeleteDC(measure);
+  if (pages < 0) return 0;
+  if (pages == 0) {
     MessageBeep(MB_ICONINFORMATION);
     MessageBoxA(MessageOwner(), "印刷するデータはありません。", "宛名印刷", MB_OK | MB_ICONINFORMATION);
     return 0;
@@ -229,25 +180,42 @@ int PrintPage(HWND view, CDC* dc, CPrintInfo* info) {
 int DispatchPrintPage(HWND view, CDC* dc, CPrintInfo* info) {
   CPrintStatus status;
   PrintJobRecord& job = CurrentJob();
-  KeyTable keys(job);
-  if (!keys.view->valid()) {
+  JobKeyTable keys(job.scope, job.sortOrder);
+  if (!keys.view().valid()) {
     status.ReportPrintError(view, 1, 0);
     return 0;
   }
   const int page = info != nullptr ? int(info->m_nCurPage) : 1;
-  if (IsMultiCardPaper(job)) return PrintMultiCardSheet(dc->m_hDC, *keys.view, page, nullptr, 0, 0);
+  if (IsMultiCardPaper(job)) return PrintMultiCardSheet(dc->m_hDC, keys.view(), page, nullptr, 0, 0);
+  if (IsRefillJob(job)) return CBookRenderer(view, 0, &job).PrintPage(dc->m_hDC, keys.view(), page);
+  if (job.category == 6) {
+    CCheckListRenderer checks(view, 0, &job);
+    return IsPortraitCheckPaper(job.paper) ? checks.PrintPortraitPage(dc->m_hDC, keys.view(), page)
+                                           : checks.PrintLandscapePage(dc->m_hDC, keys.view(), page);
+  }
   switch (job.category) {
     case 1:
     case 2:
     case 4: {
       AddressRecord record;
-      const bool inTable = page >= 1 && page <= keys.view->count();
-      if (inTable && ReadAddress(keys.view->Pair(page - 1), &record)) {
+      const bool inTable = page >= 1 && page <= keys.view().count();
+      if (inTable && ReadAddressRecord(keys.view().Pair(page - 1), &record)) {
         return PrintItemFormPage(dc->m_hDC, &record, view, &job);
       }
-      const int32_t id = inTable ? keys.view->Pair(page - 1)[0] : 0;
-      const int32_t key = inTable ? keys.view->Pair(page - 1)[1] : 0;
+      const int32_t id = inTable ? keys.view().Pair(page - 1)[0] : 0;
+      const int32_t key = inTable ? keys.view().Pair(page - 1)[1] : 0;
       return status.ReportFontOrDataError(view, 2, 0, id, key) == IDYES ? 0 : 1;
+    }
+    case 3:
+      return CLabelRenderer(view, 0, &job, DefaultSenderCopy()).PrintPage(dc->m_hDC, keys.view(), page);
+    case 5: {
+      ListKeys list(job);
+      if (list.view().count() == 0) {
+        status.ReportPrintError(view, 1, 0);
+        return 0;
+      }
+      return CListRenderer(view, 0, &job).PrintPage(dc->m_hDC, list.view(), CurrentListTables(),
+                                                    FirstListPageOfSheet(job.paper, page));
     }
     default:
       return 0;
@@ -274,36 +242,41 @@ int PrintMultiCardSheet(HDC dc, const KeyTableView& keys, int page, int* failed,
   const bool loaded = LoadJobForm(job, &form);
   if (!loaded || form.items.empty()) {
     if (report != 0) CPrintStatus().ReportPrintError(report, loaded ? 4 : 5, 0);
+    if (failed != nullptr) *failed = 1;
     return 0;
   }
-  const bool upright = job.paperWidth < job.paperHeight;
-  const int w = upright ? 1050 : 1500, h = upright ? 1500 : 1050;
-  const int cells[4][2] = {{0, 0}, {w, 0}, {0, h}, {w, h}};
   const bool whole = page == -1;
-  int next = whole ? 0 : 4 * (page - 1);
+  int next = whole ? 0 : kCardsPerSheet * (page - 1);
   if (next < 0) return 0;
-  ItemPageState state(dc, job);
   while (next < keys.count()) {
-    // A record that cannot be read leaves its cell empty.
-    for (int cell = 0; cell < 4 && next < keys.count(); ++cell) {
-      const int32_t* key = keys.Pair(next++);
-      AddressRecord record;
-      if (!ReadAddress(key, &record)) {
-        if (report != 0 && CPrintStatus().ReportFontOrDataError(report, 2, 0, key[0], key[1]) == IDYES) return 0;
-        continue;
+    {
+      ItemPageState state(dc, job);
+      // A record that cannot be read leaves its cell empty.
+      for (int cell = 0; cell < kCardsPerSheet && next < keys.count(); ++cell) {
+        const int32_t* key = keys.Pair(next++);
+        AddressRecord record;
+        if (!ReadAddressRecord(key, &record)) {
+          if (report != 0 && CPrintStatus().ReportFontOrDataError(report, 2, 0, key[0], key[1]) == IDYES) {
+            if (failed != nullptr) *failed = 1;
+            return 0;
+          }
+          continue;
+        }
+        const RECT place = CardSheetCell(job, cell);
+        DrawForm(dc, form, job, &record, place.left, place.top);
       }
-      DrawForm(dc, form, job, &record, cells[cell][0], cells[cell][1]);
     }
     if (!whole) return 1;
     if (next >= keys.count() || job.testPrint == 1) break;
-    const int ended = ::EndPage(dc);
-    const int started = ended >= 0 ? ::StartPage(dc) : 0;
-    if (ended < 0 || started == -1) {
-      if (report != 0 && progress != 0 && failed != nullptr) {
-        ::ShowWindow(progress, SW_HIDE);
+    const int ended = Document().endPage(dc);
+    const int started = ended >= 0 ? Document().startPage(dc) : 0;
+    if (ended < 0 || started <= 0) {
+      // Reported whenever there is a window to report to, so that a failed sheet never passes
+      // for a printed one.
+      if (progress != 0) ::ShowWindow(progress, SW_HIDE);
+      if (report != 0)
         CPrintStatus().ReportPrintError(report, ended < 0 ? ended : -1, ended < 0 ? kEndPageStep : kStartPageStep);
-        *failed = 1;
-      }
+      if (failed != nullptr) *failed = 1;
       return 0;
     }
   }

@@ -1,7 +1,7 @@
 // Printing addresses from the running main program with the address book loaded: the print
-// command prints the chosen paper's built-in form for every address to the PDF printer, one
-// page of the paper's own size per address, through the program's own print loop; the
-// program's printer settings stay as they were.
+// command, through the print dialog's OK, prints the chosen paper's built-in form for every
+// address to the PDF printer, one page of the paper's own size per address, through the
+// program's own print loop; the program's printer settings stay as they were.
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "address/data/address_record.h"
+#include "addressprint/forms/form_folders.h"
 #include "addressprint/forms/form_store.h"
 #include "addressprint/units/layout_units.h"
 #include "data/core/record_type_numbers.h"
@@ -29,7 +30,9 @@
 #include "platform/ui/tests/pdf_probe.h"
 #include "platform/ui/ui.h"
 #include "platform/ui/window_snapshot.h"
+#include "testsupport/dialog_controls.h"
 #include "testsupport/file_dialog_answers.h"
+#include "testsupport/modal_script.h"
 #include "testsupport/scripted_responder.h"
 #include "util/module_messages.h"
 
@@ -120,17 +123,40 @@ class AddressPrintFromProgramTest : public FrameTest {
     return bytes;
   }
 
-  // Prints with the print command; the PDF file written, empty when none was.
+  // Prints with the print command, taking the print dialog's choice with OK; the PDF file
+  // written, empty when none was.
   std::string Print() {
     const size_t before = pdfFiles_.asked().size();
+    ModalScript script({[] {
+      HWND dialog = FindDialog("印刷");
+      ASSERT_NE(dialog, 0);
+      // The address book counts its addresses for the dialog: there are some, none is marked.
+      EXPECT_TRUE(IsWindowEnabled(GetDlgItem(dialog, IDOK)));
+      EXPECT_TRUE(IsWindowEnabled(GetDlgItem(dialog, 101)));
+      EXPECT_FALSE(IsWindowEnabled(GetDlgItem(dialog, 103)));
+      ClickControl(dialog, IDOK);
+    }});
     frame()->SendMessage(WM_COMMAND, kAddressPrintCommand);
     Pump();
+    EXPECT_TRUE(script.Done());
     return pdfFiles_.asked().size() > before ? pdfFiles_.asked().back().fileName : std::string();
   }
 
   ScriptedResponder responder_;
   FileDialogAnswers pdfFiles_;
 };
+
+FormItem LabelItem(int kind, int left, int top, int right, int bottom) {
+  FormItem item{};
+  item.kind = kind;
+  item.left = left;
+  item.top = top;
+  item.right = right;
+  item.bottom = bottom;
+  Put(item.font.faceName, "ＭＳ 明朝");
+  item.font.pointSize = 11;
+  return item;
+}
 
 // The first dark dot from `from` on, along a row or a column; -1 when there is none.
 int FirstInk(const GreyImage& page, int x, int y, int dx, int dy, int steps) {
@@ -193,15 +219,13 @@ TEST_P(EachPaper, ThePrintCommandPrintsEveryAddressOnAPageOfThePapersSize) {
   ASSERT_NE(frame()->SendMessage(WM_MAIN_GETPRINTERDEFAULTS), 0);
   const std::string settings = HostSettings();
   ASSERT_FALSE(settings.empty());
-  frame()->SendMessage(WM_COMMAND, kAddressPrintCommand);
-  Pump();
+  const std::string pdf = Print();
   ASSERT_EQ(pdfFiles_.asked().size(), 1u);
-  const std::string pdf = pdfFiles_.asked()[0].fileName;
   const auto sizes = PdfPageSizes(pdf);
   ASSERT_EQ(sizes.size(), 3u);
   for (const auto& size : sizes) {
-    EXPECT_NEAR(size.first, paper.width * kPointsPerMm, 1.0);
-    EXPECT_NEAR(size.second, paper.height * kPointsPerMm, 1.0);
+    EXPECT_NEAR(size.first, paper.width * kPointsPerMm, 0.01);
+    EXPECT_NEAR(size.second, paper.height * kPointsPerMm, 0.01);
   }
   const GreyImage page = RenderPdfPage(pdf, 1, 600, paper.png);
   EXPECT_NEAR(page.width, paper.width / 25.4 * 600, 12);
@@ -281,6 +305,30 @@ TEST_F(AddressPrintFromProgramTest, ThePreviewShowsWhatIsPrinted) {
     // lighter than in the PDF's rendering: a few percent of their ink falls on either side.
     EXPECT_LT(InkApart(printed, previewed, 1, 200), 0.03) << page;
   }
+  frame()->SendMessage(WM_COMMAND, AFX_ID_PREVIEW_CLOSE);
+  Pump({AFX_ID_PREVIEW_CLOSE});
+}
+
+TEST_F(AddressPrintFromProgramTest, ALabelSheetsPreviewShowsWhatIsPrinted) {
+  StartOn({3, 5, 1, 210, 297, ""});
+  ASSERT_FALSE(HasFatalFailure());
+  // Two columns of six labels, each the recipient's code and address.
+  LabelForm labels;
+  labels.header = {6, 2, 10, 10, 5, 5, 3, 3, 3, 3, 2};
+  labels.form.items = {LabelItem(0, 0, 0, 400, 60), LabelItem(3, 0, 80, 900, 300)};
+  labels.form.pictures.resize(2);
+  ASSERT_TRUE(SaveLabelFormFile(5, FormFileName(3, 5, 1), labels).ok);
+  const std::string pdf = Print();
+  ASSERT_EQ(PdfPageSizes(pdf).size(), 1u);  // three labels on one sheet
+  frame()->SendMessage(WM_COMMAND, ID_FILE_PRINT_PREVIEW);
+  Pump();
+  auto* preview = dynamic_cast<CPreviewView*>(frame()->GetActiveView());
+  ASSERT_NE(preview, nullptr);
+  const GreyImage printed = RenderPdfPage(pdf, 1, 150, "adprn_program_labels_printed");
+  ASSERT_LT(printed.width, printed.height);
+  HBITMAP shown = preview->PageBitmap(1, printed.width, printed.height);
+  ASSERT_NE(shown, 0u);
+  EXPECT_LT(InkApart(printed, GreyOfBitmap(shown), 1, 200), 0.03);
   frame()->SendMessage(WM_COMMAND, AFX_ID_PREVIEW_CLOSE);
   Pump({AFX_ID_PREVIEW_CLOSE});
 }

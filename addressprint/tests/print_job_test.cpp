@@ -14,8 +14,8 @@
 namespace {
 
 constexpr double kPointsPerMm = 72.0 / 25.4;
-// The PDF writer sizes pages in whole points: a page is the paper to within one point.
-constexpr double kPagePoints = 1.0;
+// A page is the paper to the hundredth of a point that the PDF's reader shows.
+constexpr double kPagePoints = 0.01;
 
 ItemForm FreeTextForm(const char* text) {
   ItemForm form;

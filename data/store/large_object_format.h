@@ -23,6 +23,11 @@ inline constexpr DWORD kStubMarker = 0xFFFFFFFFu;
 inline constexpr DWORD kStoredStubSize = 9;
 inline constexpr DWORD kStubSize = 12;
 
+// A compaction writes the new bitmap file beside the old one under this extension: one name per
+// temp prefix, so that programs of other data files compacting at the same moment never meet
+// in one file, and the start-up sweep knows it as the prefix's own.
+inline constexpr char kBitmapCompactionExtension[] = ".~bm";
+
 // Slots of the entry table come and grow in steps of this many.
 inline constexpr DWORD kBitmapTableStep = 50;
 

@@ -55,8 +55,8 @@ void WorkFileName(int mode, const char* extension, char* path) {
   CopyTextCut(path, name.c_str(), MAX_PATH);
 }
 
-// The new bitmap file of a compaction: the "work" variant of the name.
-void GetCompactionName(char* path) { WorkFileName(kWorkFolderWork, ".rec", path); }
+// The new bitmap file of a kind's compaction, beside its bitmap file.
+void GetCompactionName(int kind, char* path) { WorkFileName(WorkModeOfKind(kind), kBitmapCompactionExtension, path); }
 
 // Opens a working file that must exist; a missing one is removed again (file error 2).
 HANDLE OpenExisting(const char* path) {
@@ -399,7 +399,7 @@ int WriteBitmapIndexFile(int kind) {
       char bitmap[MAX_PATH];
       char work[MAX_PATH];
       GetBitmapFileName(kind, bitmap);
-      GetCompactionName(work);
+      GetCompactionName(kind, work);
       // A failed compaction keeps the old file and offsets; the index is written regardless.
       CompactBitmapFile(bitmap, work, view.size() > 0 ? &view[0] : nullptr, view.size());
     }

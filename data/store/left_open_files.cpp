@@ -13,6 +13,7 @@
 #include "data/core/window_liveness.h"
 #include "data/engine/compaction.h"
 #include "data/settings/program_names.h"
+#include "data/store/large_object_format.h"
 #include "data/store/open_file_registry.h"
 #include "data/store/open_file_table.h"
 #include "data/store/opener_identity.h"
@@ -80,7 +81,8 @@ void DeleteWorkingFiles(const char* prefix) {
 }
 
 // Of working files that stay for the next open, what no open can use: a partial unpack, which
-// the open makes again, and the files of a compaction that did not get as far as its mark. A
+// the open makes again, the files of a compaction that did not get as far as its mark, and the
+// new bitmap file of a large-object compaction, which the old file still stands for. A
 // compaction with its mark is finished by the next open.
 void DeleteUnfinishedWorkingFiles(const char* prefix) {
   auto endsWith = [](const std::string& name, const char* tail) {
@@ -89,7 +91,7 @@ void DeleteUnfinishedWorkingFiles(const char* prefix) {
   };
   const char* mark = kCompactionExtensions[kCompactionMark];
   for (const std::string& name : PrefixedWorkingFileNames(prefix)) {
-    if (endsWith(name, ".part")) DeleteOwnFile(name);
+    if (endsWith(name, ".part") || endsWith(name, kBitmapCompactionExtension)) DeleteOwnFile(name);
     if (!endsWith(name, mark) || IsFilePresent(name.c_str())) continue;
     std::string base = name.substr(0, name.size() - std::strlen(mark));
     for (const char* extension : kCompactionExtensions) DeleteOwnFile(base + extension);

@@ -10,6 +10,7 @@
 #include "data/core/record_type_numbers.h"
 #include "data/core/sjis_bytes.h"
 #include "data/engine/compaction.h"
+#include "data/store/large_object_format.h"
 #include "data/store/opener_identity.h"
 #include "data/store/work_files.h"
 #include "platform/base/files.h"
@@ -394,8 +395,11 @@ std::vector<std::string> PrefixedWorkingFileNames(const char* prefix) {
     if (files[2][0] == '\0') continue;
     for (int n = type == kLargeObjectType ? 1 : 0; n < 4; ++n)
       if (files[n][0] != '\0') names.emplace_back(files[n]);
-    if (type == kLargeObjectType) continue;
     std::string record = files[2];
+    if (type == kLargeObjectType) {
+      names.push_back(record.substr(0, record.size() - 4) + kBitmapCompactionExtension);
+      continue;
+    }
     names.push_back(record + ".part");
     std::string base = record.substr(0, record.size() - 4);  // without ".rec"
     for (const char* extension : kCompactionExtensions) names.push_back(base + extension);

@@ -74,12 +74,13 @@ void RemoveOpenFileEntry(OpenFileTable* table, int index);
 extern const int kWorkingFileTypes[];
 extern const int kWorkingFileTypeCount;
 // Every working file a data file can have under a prefix in the temporary folder: the engine
-// files of each type with a partial unpack and what a compaction writes beside them, and the
-// records of the large-object store and of the user-ID file. None for a prefix that this
+// files of each type with a partial unpack and what a compaction writes beside them, the files
+// of the large-object store with the new bitmap file of its compaction, and the user-ID file. None for a prefix that this
 // system does not issue.
 std::vector<std::string> PrefixedWorkingFileNames(const char* prefix);
-// The working files that every program of the user names alike (the "work" variant): the new
-// large-object file of a compaction and the user-ID scratch file of a conversion.
+// The working files that every program of the user names alike (the "work" variant): the
+// user-ID scratch file of a conversion, and the new large-object file of a compaction as earlier
+// versions named it (one that died meanwhile left it behind).
 std::vector<std::string> SharedWorkingFileNames();
 // Whether any working file named from a prefix exists in the temporary folder.
 bool AnyWorkingFileExists(const char* prefix);

@@ -11,6 +11,7 @@
 #include "platform/base/atomic_file.h"
 #include "platform/base/folders.h"
 #include "platform/base/text_encoding.h"
+#include "platform/ui/pdf_media_box.h"
 #include "platform/ui/print_page_size.h"
 #include "platform/ui/printer_dc.h"
 
@@ -95,7 +96,8 @@ class PrinterOutput : public PrintOutput {
 // document leaves no half-written file and an old file of that name stays whole until then.
 class PdfFileOutput : public PrintOutput {
  public:
-  PdfFileOutput(const PrinterSettings& settings, const std::string& title, std::string path) : path_(std::move(path)) {
+  PdfFileOutput(const PrinterSettings& settings, const std::string& title, std::string path)
+      : path_(std::move(path)), sheet_(SheetPoints(settings)) {
     std::string folder = TempFolder();
     if (folder.empty()) return;
     scratch_.setFileTemplate(QString::fromStdString(folder + "/print-XXXXXX.pdf"));
@@ -113,13 +115,23 @@ class PdfFileOutput : public PrintOutput {
     if (int error = printer_->Finish(); error != 0) return error;
     std::string bytes;
     if (ReadWholeFileLimited(scratch_.fileName().toStdString(), kLargestPdf, &bytes) != 0) return SP_ERROR;
+    // Should Qt ever lay its file out otherwise, the sheets keep its whole points.
+    SetExactMediaBoxes(&bytes, sheet_.width(), sheet_.height());
     int error = ReplaceFileAtomically(path_, bytes);
     if (error == ENOSPC || error == EDQUOT) return SP_OUTOFDISK;
     return error == 0 ? 0 : SP_ERROR;
   }
 
  private:
+  // The sheet as it lies, in points with their fractions.
+  static QSizeF SheetPoints(const PrinterSettings& settings) {
+    QSizeF mm = PageSizeOf(settings.paper, settings.width, settings.length).size(QPageSize::Millimeter);
+    if (settings.landscape) mm.transpose();
+    return mm * (72.0 / 25.4);
+  }
+
   std::string path_;
+  QSizeF sheet_;
   QTemporaryFile scratch_;  // removed with the output
   std::unique_ptr<PrinterOutput> printer_;  // null when no scratch file could be made
 };

@@ -2,14 +2,11 @@
 
 #include <cstring>
 
-#include "data/server/record_keys.h"
 #include "data/server/net_state.h"
-#include "data/store/find_keys.h"
-#include "data/store/find_records.h"
 #include "data/store/record_delete.h"
 #include "data/store/record_write.h"
-#include "platform/base/global_memory.h"
 #include "util/records/entry_records.h"
+#include "util/records/link_pairs.h"
 #include "util/record_change_set.h"
 
 namespace {
@@ -19,23 +16,6 @@ constexpr int kAsk = 1;
 constexpr int kRepeatLastAnswer = 3;
 
 bool Deleted(int result) { return result != kDeleteFailed && result != kDeleteCancelled; }
-
-// The first stored link that matches, if any.
-bool FindFirstLink(const LinkFindKey& key, LinkRecord* link) {
-  std::vector<LinkRecord> links = FindLinks(key);
-  if (links.empty()) return false;
-  *link = links.front();
-  return true;
-}
-
-// A new key for a link, its server number taken from the records it joins. The keys are
-// copied out of the packed record, where they need not lie on a word boundary.
-bool IssueLinkKey(LinkRecord* link) {
-  RecKey key{}, owner = link->ownerKey, target = link->targetKey;
-  if (!MakeNewRecKey(kLinkType, &key, 0, &owner, &target)) return false;
-  link->key = key;
-  return true;
-}
 
 LinkFindKey ReverseOf(const LinkRecord& link, int16_t ownerType, RecKey ownerKey) {
   return {link.targetType, link.targetKey, static_cast<uint16_t>(ownerType), ownerKey};
@@ -141,43 +121,4 @@ BOOL CLinkList::Write(int16_t ownerType, RecKey ownerKey, BOOL keepMessageMode) 
     }
   }
   return finish(TRUE);
-}
-
-bool DeleteRecordLinks(RecordChangeSet& changes, int16_t ownerType, RecKey ownerKey) {
-  std::vector<LinkRecord> links =
-      FindLinks({static_cast<uint16_t>(ownerType), ownerKey, kAnyTargetType, RecKey{{0, 0}}});
-  for (const LinkRecord& link : links)
-    if (!Deleted(changes.Delete(kLinkType, link.key))) return false;
-  for (const LinkRecord& link : links) {
-    LinkRecord reverse;
-    if (link.targetType != kDocumentLink && FindFirstLink(ReverseOf(link, ownerType, ownerKey), &reverse) &&
-        !Deleted(changes.Delete(kLinkType, reverse.key)))
-      return false;
-  }
-  return true;
-}
-
-BOOL DeleteRecordLinks(int16_t ownerType, RecKey ownerKey) {
-  RecordChangeSet changes;
-  if (!DeleteRecordLinks(changes, ownerType, ownerKey)) return FALSE;
-  changes.Commit();
-  return TRUE;
-}
-
-std::vector<LinkRecord> LinksBothWays(int16_t type, const RecKey& key) {
-  std::vector<LinkRecord> links = FindLinks(LinkFindKey{uint16_t(type), key, kAnyTargetType, RecKey{}});
-  std::vector<LinkRecord> reverse;
-  auto targetKey = [](const LinkRecord& link) {
-    RecKey target;  // unaligned in the record
-    std::memcpy(&target, reinterpret_cast<const char*>(&link) + offsetof(LinkRecord, targetKey), sizeof target);
-    return target;
-  };
-  for (const LinkRecord& link : links) {
-    if (link.targetType == kDocumentLink) continue;
-    for (const LinkRecord& back : FindLinks(LinkFindKey{link.targetType, targetKey(link), kAnyTargetType, RecKey{}})) {
-      if (back.targetType == uint16_t(type) && SameKey(targetKey(back), key)) reverse.push_back(back);
-    }
-  }
-  links.insert(links.end(), reverse.begin(), reverse.end());
-  return links;
 }

@@ -7,7 +7,7 @@
 
 #include "data/core/rec_key.h"
 #include "platform/base/types.h"
-#include "util/records/link_records.h"
+#include "util/records/link_pairs.h"
 
 class CLinkList {
  public:
@@ -38,16 +38,3 @@ class CLinkList {
   std::vector<LinkRecord> current_;
   int mode_;
 };
-
-class RecordChangeSet;
-
-// The stored links between a record and others, in both directions: its own and their reverse
-// records.
-std::vector<LinkRecord> LinksBothWays(int16_t type, const RecKey& key);
-
-// Removes every link of a record and the reverse record of each; all of them or, on a failure,
-// none (FALSE).
-BOOL DeleteRecordLinks(int16_t ownerType, RecKey ownerKey);
-// The same as steps of a larger run of changes; false at the first failure, after which the
-// run is to be taken back.
-bool DeleteRecordLinks(RecordChangeSet& changes, int16_t ownerType, RecKey ownerKey);

@@ -1,26 +1,15 @@
 #include "schedule/records/repeat_records.h"
 
 #include "data/server/record_keys.h"
-#include "data/store/find_keys.h"
-#include "data/store/find_records.h"
 #include "data/store/record_bookkeeping.h"
 #include "data/store/record_delete.h"
 #include "data/store/record_write.h"
-#include "platform/base/global_memory.h"
 #include "schedule/records/link_list.h"
-#include "schedule/records/repeat_rule.h"
+#include "util/records/repeat_rule.h"
 #include "util/record_change_set.h"
+#include "util/records/repeat_occurrences.h"
 
 namespace {
-
-#pragma pack(push, 1)
-// The find key of the entries of a master.
-struct OccurrenceFindKey {
-  RecKey master;
-  uint32_t hideSecret;  // 0: secret entries too
-};
-#pragma pack(pop)
-static_assert(sizeof(OccurrenceFindKey) == 12);
 
 bool Deleted(int result) { return result != kDeleteFailed && result != kDeleteCancelled; }
 
@@ -47,18 +36,11 @@ bool IssueKey(StoredEntry& entry) {
 
 std::vector<StoredEntry> FindOccurrencesOf(int16_t type, RecKey masterKey) {
   std::vector<StoredEntry> entries;
-  OccurrenceFindKey key{masterKey, 0};
-  int16_t count = 0;
-  for (HGLOBAL hit = FindDBRecord(type, REPT_FND, &key, &count, 0, 0, 0); hit != 0;
-       hit = FindDBRecord(type, NEXT_FND, &key, &count, 0, 0, 0)) {
-    if (const void* bytes = GlobalLock(hit)) {
-      StoredEntry entry = StoredEntry::FromBytes(type, bytes, GlobalSize(hit));
-      GlobalUnlock(hit);
-      // The find matches the key; a record that says otherwise is not taken for the master's.
-      if (SameKey(entry.repeatKey(), masterKey)) entries.push_back(std::move(entry));
-    }
-    GlobalFree(hit);
-  }
+  ForEachFoundOccurrence(type, masterKey, [&](const void* bytes, size_t size) {
+    StoredEntry entry = StoredEntry::FromBytes(type, bytes, size);
+    // The find matches the key; a record that says otherwise is not taken for the master's.
+    if (SameKey(entry.repeatKey(), masterKey)) entries.push_back(std::move(entry));
+  });
   return entries;
 }
 

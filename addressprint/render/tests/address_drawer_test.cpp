@@ -1,7 +1,9 @@
 // The address item on a 600 dpi raster: the candidate lines it builds, one line at the nominal
 // size when it fits, a break at the best blank with the last line flush right, a break before
 // the house number, a font shrunk until a line fits, and in vertical writing the first column
-// at the frame's right edge with the last ending at 95 % of the frame's height.
+// at the frame's right edge with the last ending at 95 % of the frame's height; without
+// automatic breaks, the address's own lines at the largest size that fits, the last of two or
+// more flush with the frame's end.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -135,6 +137,77 @@ TEST_F(AddressItem, VerticalColumnsStartAtTheRightEdgeAndTheLastEndsAtNinetyFive
   const RECT last = page_.InkBox(RECT{columns.front().first, 0, columns.front().second, page_.height()});
   const int frameTop = LayoutDots(item.top), frameHeight = LayoutDots(item.bottom) - frameTop;
   EXPECT_NEAR(last.bottom, frameTop + frameHeight * 95 / 100, 12);
+}
+
+TEST_F(AddressItem, OwnLinesAreDrawnAsTheyStandWithTheLastFlushRight) {
+  struct Case {
+    const char* name;
+    RECT item;
+    int points;
+    bool shrinks;
+  };
+  const Case cases[] = {
+      {"fits", RECT{100, 300, 900, 700}, 12, false},
+      {"too low for three lines", RECT{100, 300, 900, 420}, 14, true},
+      {"too narrow for the widest line", RECT{100, 300, 400, 700}, 14, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    DcRaster page(page_.width(), page_.height());
+    ItemDrawing& d = Item(3, c.item, "ＭＳ 明朝", c.points);
+    d.dc = page.dc();
+    // The second line would fit beside the first: drawn on its own, the lines stand as typed.
+    AddressDrawer(d).DrawLines(page.dc(), "東京都港区芝公園\r\n4-2-8\r\n東京タワービル", c.item.left, c.item.top,
+                               c.item.right, c.item.bottom, false);
+    page.Capture();
+    if (c.shrinks) page.Save(std::string("address_own_lines_") + (c.item.bottom == 420 ? "low" : "narrow"));
+    const RECT frame = Dots(c.item);
+    std::vector<std::pair<int, int>> rows;
+    int start = -1;
+    for (int y = 0; y <= page.height(); ++y) {
+      const RECT line = y < page.height() ? page.InkBox(RECT{0, y, page.width(), y + 1}) : RECT{};
+      const bool ink = line.right > line.left;
+      if (ink && start < 0) start = y;
+      if (!ink && start >= 0) rows.emplace_back(start, y), start = -1;
+    }
+    ASSERT_EQ(rows.size(), 3u);
+    EXPECT_EQ(d.font->pointSize < c.points, c.shrinks);
+    const RECT ink = page.InkBox();
+    EXPECT_GE(ink.top, frame.top - 2);
+    EXPECT_LE(ink.bottom, frame.bottom);
+    EXPECT_LE(ink.right, frame.right + 2);
+    const RECT first = page.InkBox(RECT{0, rows[0].first, page.width(), rows[0].second});
+    const RECT second = page.InkBox(RECT{0, rows[1].first, page.width(), rows[1].second});
+    const RECT last = page.InkBox(RECT{0, rows[2].first, page.width(), rows[2].second});
+    EXPECT_NEAR(first.left, frame.left, 8);
+    EXPECT_NEAR(second.left, frame.left, 8);
+    EXPECT_NEAR(last.right, frame.right, 8);
+    EXPECT_GT(last.left, frame.left + 20);
+  }
+}
+
+TEST_F(AddressItem, OwnLinesInVerticalWritingAreColumnsFromTheRightWithTheLastAtTheBottom) {
+  const RECT item{500, 200, 800, 1200};
+  ItemDrawing& d = Item(3, item, "ＭＳ 明朝", 16, true);
+  AddressDrawer drawer(d);
+  drawer.DrawLinesVertical(page_.dc(), "東京都千代田区\r\n永田町一丁目\r\n国会議事堂", item.left, item.top, item.right,
+                           item.bottom, false);
+  page_.Capture();
+  page_.Save("address_own_lines_vertical");
+  const RECT frame = Dots(item);
+  const auto columns = page_.InkColumns(frame.top, frame.bottom + 1);
+  ASSERT_EQ(columns.size(), 3u);
+  EXPECT_EQ(d.font->pointSize, 16);
+  EXPECT_NEAR(columns.back().second, frame.right, 10);  // the first line hugs the right edge
+  const RECT lastColumn = page_.InkBox(RECT{columns.front().first, 0, columns.front().second, page_.height()});
+  const RECT middle = page_.InkBox(RECT{columns[1].first, 0, columns[1].second, page_.height()});
+  // The last line ends at the frame's bottom, but for the space below the glyphs in their cells.
+  const int em = int(NominalHeight(*d.font, d.scale));
+  EXPECT_LE(lastColumn.bottom, frame.bottom);
+  EXPECT_GT(lastColumn.bottom, frame.bottom - em / 2);
+  EXPECT_NEAR(middle.top, frame.top, 10);            // the others start at its top
+  // Columns two character widths apart.
+  EXPECT_NEAR(columns[2].first - columns[1].first, columns[1].first - columns[0].first, 6);
 }
 
 }  // namespace

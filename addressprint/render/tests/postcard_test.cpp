@@ -15,7 +15,7 @@
 #include "addressprint/render/barcode_item.h"
 #include "addressprint/render/postcode_printer.h"
 #include "addressprint/tests/print_host.h"
-#include "address/data/joint_name_record.h"
+#include "util/records/joint_name_record.h"
 #include "data/core/record_type_numbers.h"
 #include "data/server/record_keys.h"
 #include "data/store/record_write.h"
@@ -127,11 +127,10 @@ TEST_F(Postcard, TheRecipientsCodeBoxesTheVerticalNamesAndTheBarcode) {
   ASSERT_EQ(PrintToPdf(job, "postcard"), 1);
   const auto sizes = PdfPageSizes(PdfPath("postcard"));
   ASSERT_EQ(sizes.size(), 1u);
-  EXPECT_NEAR(sizes[0].first, 100 / 25.4 * 72, 1.0);
-  EXPECT_NEAR(sizes[0].second, 148 / 25.4 * 72, 1.0);
+  EXPECT_NEAR(sizes[0].first, 100 / 25.4 * 72, 0.01);
+  EXPECT_NEAR(sizes[0].second, 148 / 25.4 * 72, 0.01);
   const GreyImage page = RenderPdfPage(PdfPath("postcard"), 1, kDpi, "postcard_vertical");
   ASSERT_GT(page.width, 0);
-  // The sheet in the PDF's whole points.
   EXPECT_NEAR(page.width, sizes[0].first * kDpi / 72, 1);
   EXPECT_NEAR(page.height, sizes[0].second * kDpi / 72, 1);
 

@@ -275,7 +275,8 @@ TEST_F(LeftOpenFilesTest, EveryKindOfWorkingFileByTheAnswer) {
   const char* engine[] = {"d000todo4.par", "d000todo4.idx", "d000todo4.rec", "d000adrs4.vix", "d000btmp4.idx",
                           "d000user4.rec"};
   const char* marked[] = {"d000todo4.~re", "d000todo4.~ix", "d000todo4.~ok"};
-  const char* unmarked[] = {"d000memo4.~re", "d000memo4.~vi", "d000memo4.~ix", "d000scjl4.rec.part"};
+  const char* unmarked[] = {"d000memo4.~re", "d000memo4.~vi", "d000memo4.~ix", "d000scjl4.rec.part",
+                            "d000btmp4.~bm"};
   for (int answer : {IDNO, IDYES}) {
     OpenFileTable table = {};
     SetEntry(table, 0, "/d/family", "d000", 1, {0x101});
@@ -317,16 +318,20 @@ TEST_F(LeftOpenFilesTest, WorkingFilesThatNoEntryNamesGo) {
   SetEntry(table, 0, "/d/work", "d001", 1, {0x202});
   WriteKeyFile(table);
   LiveOpener running(0x202);
-  for (const char* name : {"d001scjl4.rec", "d005scjl4.rec", "d005todo4.~ok", "d005user4.rec", "d005notes.txt", "dxyzscjl4.rec"})
+  for (const char* name : {"d001scjl4.rec", "d001btmp4.~bm", "d005scjl4.rec", "d005todo4.~ok", "d005user4.rec",
+                           "d005btmp4.~bm", "d005notes.txt", "dxyzscjl4.rec"})
     ASSERT_TRUE(WriteWholeFile(Temp(name), "x"));
   CheckLeftOpenFiles();
   EXPECT_TRUE(responder.asked().empty());
-  for (const char* gone : {"d005scjl4.rec", "d005todo4.~ok", "d005user4.rec"}) EXPECT_FALSE(Exists(Temp(gone))) << gone;
-  for (const char* kept : {"d001scjl4.rec", "d005notes.txt", "dxyzscjl4.rec"}) EXPECT_TRUE(Exists(Temp(kept))) << kept;
+  for (const char* gone : {"d005scjl4.rec", "d005todo4.~ok", "d005user4.rec", "d005btmp4.~bm"})
+    EXPECT_FALSE(Exists(Temp(gone))) << gone;
+  for (const char* kept : {"d001scjl4.rec", "d001btmp4.~bm", "d005notes.txt", "dxyzscjl4.rec"})
+    EXPECT_TRUE(Exists(Temp(kept))) << kept;
 }
 
 // The working files every program names alike ("work" and the base word) go while no program
-// has a data file open, and stay while one has: it may be compacting or converting into them.
+// has a data file open, and stay while one has: it may be converting into the one, or, of an
+// earlier version, compacting into the other.
 TEST_F(LeftOpenFilesTest, SharedWorkingFilesGoOnlyWhileNoProgramHasAFileOpen) {
   const std::vector<std::string> shared = {Temp("workbtmp4.rec"), Temp("workuser4.rec")};
   for (bool running : {true, false}) {

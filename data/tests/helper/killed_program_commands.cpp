@@ -1,5 +1,6 @@
-// Commands of the second processes of the tests that kill a program with its data file open:
-// programs that start the library as the main program does, with the start-up repair.
+// Commands of the second processes of the tests that kill a program with its data file open, or
+// run two at once: programs that start the library as the main program does, with the start-up
+// repair.
 #include <unistd.h>
 
 #include <atomic>
@@ -13,8 +14,10 @@
 #include "data/core/record_types.h"
 #include "data/library_frame.h"
 #include "data/store/data_file_ops.h"
+#include "data/store/large_object_format.h"
 #include "data/store/open_file_registry.h"
 #include "data/store/record_bookkeeping.h"
+#include "data/store/record_delete.h"
 #include "data/store/record_read.h"
 #include "data/store/record_write.h"
 #include "data/store/save_modes.h"
@@ -140,6 +143,45 @@ HELPER_COMMAND(next_program) {
   WriteParentLine("opened " + std::to_string(GetDBRecCount(kTodoType, 0)) + " asked " + std::to_string(asked) +
                   " other " + std::to_string(other) + " dirty " + std::to_string(GetFileDirty(kAllTypes) ? 1 : 0) +
                   " prefix " + Library().extension1);
+  ReadParentLine();
+  CloseDBFile(kAllTypes, 1, 0, 0, 0);
+  TerminateDBFile();
+  WriteParentLine("closed");
+  return 0;
+}
+
+// As a program of kind args[2], opens data file args[0], writes two pictures large enough for
+// the large-object store, their bytes after the fixed part all args[1], deletes the first and answers "written <key words of
+// the second>". Then it saves (the save compacts the store's bitmap file), answering "held" and
+// waiting for a line when the compaction is about to put its new file in place, and "saved
+// <result>" after. On a line it closes the file and answers "closed".
+HELPER_COMMAND(save_compaction_held) {
+  if (!StartAndOpen(args.at(0), static_cast<int16_t>(std::stoi(args.at(2))))) return 1;
+  RecKey keys[2] = {};
+  for (RecKey& key : keys) {
+    std::vector<char> picture(kPictureStoreThreshold + 4000, args.at(1).at(0));
+    std::memset(picture.data(), 0, kPictureStubOffset);
+    if (WriteDBRecord(kPictureType, picture.data(), static_cast<DWORD>(picture.size())) != 1) {
+      WriteParentLine("failed write " + std::to_string(GetFileError()));
+      return 1;
+    }
+    std::memcpy(&key, picture.data(), sizeof key);
+  }
+  if (DeleteDBRecord(kPictureType, &keys[0]) != 1) {
+    WriteParentLine("failed delete " + std::to_string(GetFileError()));
+    return 1;
+  }
+  WriteParentLine("written " + std::to_string(keys[1].word[0]) + " " + std::to_string(keys[1].word[1]));
+  SetFileFaultHook([](const FileCall& call) {
+    if (call.operation == FileOperation::Move && call.target.find("btmp4.rec") != std::string::npos) {
+      WriteParentLine("held");
+      ReadParentLine();
+    }
+    return FileFault{};
+  });
+  int saved = SaveDBFile(kAllTypes, args.at(0).c_str(), 0, 0, 100);
+  SetFileFaultHook({});
+  WriteParentLine("saved " + std::to_string(saved));
   ReadParentLine();
   CloseDBFile(kAllTypes, 1, 0, 0, 0);
   TerminateDBFile();

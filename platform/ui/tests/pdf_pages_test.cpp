@@ -1,7 +1,7 @@
 // The PDF printer's file: pages keep their order and their drawing lies where it was drawn on
 // the sheet, with nothing of the pages before; pages are vectors, in colour unless the printer
 // prints in black and white, and dots only where an operation read the page; a document
-// without pages is one blank sheet.
+// without pages is one blank sheet; sheets have their size in fractions of a point.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -16,12 +16,12 @@ namespace {
 
 constexpr short kDpi = 150;
 
-HDC PdfPrinter(short color, short paper = DMPAPER_A5) {
+HDC PdfPrinter(short color, short paper = DMPAPER_A5, short orientation = DMORIENT_PORTRAIT) {
   DEVMODEA devMode{};
   devMode.dmSize = sizeof devMode;
   devMode.dmFields = DM_PAPERSIZE | DM_ORIENTATION | DM_PRINTQUALITY | DM_COLOR;
   devMode.dmPaperSize = paper;
-  devMode.dmOrientation = DMORIENT_PORTRAIT;
+  devMode.dmOrientation = orientation;
   devMode.dmPrintQuality = kDpi;
   devMode.dmColor = color;
   return CreateDCA(kPrinterDriverName, kPdfPrinterName, nullptr, &devMode);
@@ -143,14 +143,21 @@ TEST_F(PdfPagesTest, AnOperationThatReadsThePageTurnsItIntoDotsWithWhatWasDrawnB
   EXPECT_TRUE(InkAt(second, corner, 60, 150));
 }
 
-TEST_F(PdfPagesTest, ADocumentWithoutPagesIsOneBlankSheetOfThePapersSize) {
-  // Qt's PDF writer gives sheets in whole points.
+TEST_F(PdfPagesTest, ADocumentWithoutPagesIsOneBlankSheetOfThePapersExactSize) {
   struct Case {
     short paper;
-    double width, height;
+    bool landscape;
+    double width, height;  // points: mm * 72 / 25.4
   };
-  for (const Case& c : {Case{DMPAPER_A5, 419.528, 595.276}, Case{DMPAPER_JAPANESE_POSTCARD, 283.465, 419.528}}) {
-    HDC dc = PdfPrinter(DMCOLOR_COLOR, c.paper);
+  const Case cases[] = {
+      {DMPAPER_A5, false, 419.528, 595.276},
+      {DMPAPER_JAPANESE_POSTCARD, false, 283.465, 419.528},
+      {DMPAPER_JAPANESE_POSTCARD, true, 419.528, 283.465},
+      {DMPAPER_JENV_CHOU3, false, 340.157, 666.142},
+      {DMPAPER_B5, false, 515.906, 728.504},
+  };
+  for (const Case& c : cases) {
+    HDC dc = PdfPrinter(DMCOLOR_COLOR, c.paper, c.landscape ? DMORIENT_LANDSCAPE : DMORIENT_PORTRAIT);
     std::string path = folder_.Path("blank" + std::to_string(c.paper) + ".pdf");
     DOCINFOA info{sizeof info, "白紙", path.c_str(), nullptr, 0};
     ASSERT_GT(StartDocA(dc, &info), 0);
@@ -158,9 +165,37 @@ TEST_F(PdfPagesTest, ADocumentWithoutPagesIsOneBlankSheetOfThePapersSize) {
     DeleteDC(dc);
     auto sizes = PdfPageSizes(path);
     ASSERT_EQ(sizes.size(), 1u) << c.paper;
-    EXPECT_NEAR(sizes[0].first, c.width, 1.0) << c.paper;
-    EXPECT_NEAR(sizes[0].second, c.height, 1.0) << c.paper;
+    EXPECT_NEAR(sizes[0].first, c.width, 0.01) << c.paper << " " << c.landscape;
+    EXPECT_NEAR(sizes[0].second, c.height, 0.01) << c.paper << " " << c.landscape;
     EXPECT_EQ(PdfImageCount(path), 0) << c.paper;
+  }
+}
+
+TEST_F(PdfPagesTest, APostcardsDrawingKeepsItsPlaceOnTheExactSheet) {
+  // Boxes at the printable area's top and bottom edges, on every page: the sheet's fraction
+  // of a point must not move them.
+  HDC dc = PdfPrinter(DMCOLOR_COLOR, DMPAPER_JAPANESE_POSTCARD);
+  POINT corner{};
+  ASSERT_GT(Escape(dc, GETPRINTINGOFFSET, 0, nullptr, &corner), 0);
+  const int height = GetDeviceCaps(dc, VERTRES);
+  std::string path = folder_.Path("postcard.pdf");
+  DOCINFOA info{sizeof info, "はがき", path.c_str(), nullptr, 0};
+  ASSERT_GT(StartDocA(dc, &info), 0);
+  for (int sheet = 0; sheet < 2; ++sheet) {
+    ASSERT_GT(StartPage(dc), 0);
+    RECT top{40, 0, 80, 6}, bottom{40, height - 6, 80, height};
+    FillRect(dc, &top, HBRUSH(GetStockObject(BLACK_BRUSH)));
+    FillRect(dc, &bottom, HBRUSH(GetStockObject(BLACK_BRUSH)));
+    ASSERT_GT(EndPage(dc), 0);
+  }
+  ASSERT_GT(EndDoc(dc), 0);
+  DeleteDC(dc);
+  for (int page = 1; page <= 2; ++page) {
+    GreyImage image = RenderPdfPage(path, page, kDpi, page == 1 ? "pdf_postcard_exact_sheet" : "");
+    // 148 mm at 150 dpi are 874.02 dots, which the renderer makes 875 (419 pt would be 873).
+    ASSERT_EQ(image.height, 875) << page;
+    for (int y : {0, 4, height - 5, height - 1}) EXPECT_TRUE(InkAt(image, corner, 60, y)) << page << " at " << y;
+    for (int y : {-2, 8, height - 8, height + 1}) EXPECT_FALSE(InkAt(image, corner, 60, y)) << page << " at " << y;
   }
 }
 

@@ -20,6 +20,9 @@ struct GreyImage {
 std::vector<std::pair<double, double>> PdfPageSizes(const std::string& path);
 // The text of a PDF as pdftotext finds it (UTF-8): what a search in a viewer finds.
 std::string PdfText(const std::string& path);
+// The text of page `page` (from 1) inside a rectangle given in points from the top left, without
+// the line ends and form feed that close it.
+std::string PdfTextIn(const std::string& path, int page, double x, double y, double width, double height);
 struct PdfFont {
   std::string name;
   bool embedded = false;
@@ -35,7 +38,7 @@ GreyImage RenderPdfPage(const std::string& path, int page, int dpi, const std::s
 GreyImage RenderPdfPage(const std::string& path, int page, double dpiX, double dpiY, const std::string& name);
 // Page `page` as a print preview bitmap of `width` by `height` pixels shows it: rendered at the
 // scale of that bitmap to the printer's sheet of `sheetWidth` by `sheetHeight` dots at `dpi`, and
-// cut or filled with white to the bitmap's size (the PDF's sheet is in whole points).
+// cut or filled with white to the bitmap's size (the renderer gives a fraction of a dot a dot).
 GreyImage RenderPdfPageAsPreview(const std::string& path, int page, int dpi, int sheetWidth, int sheetHeight,
                                  int width, int height, const std::string& name);
 // Whether page `page` rendered at `dpi` has a pixel of colour (red, green and blue apart by

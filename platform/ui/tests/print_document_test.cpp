@@ -65,8 +65,8 @@ TEST_F(PrintDocumentTest, EveryPageOfADocumentIsASheetOfThePaperAndOrientationAs
   std::vector<std::pair<double, double>> sizes = PdfPageSizes(path);
   ASSERT_EQ(sizes.size(), 3u);
   for (const auto& [width, height] : sizes) {
-    EXPECT_NEAR(width, 419.5, 1.0);
-    EXPECT_NEAR(height, 283.5, 1.0);
+    EXPECT_NEAR(width, 419.53, 0.01);
+    EXPECT_NEAR(height, 283.46, 0.01);
   }
   // The context prints a second document after the first.
   std::string second = folder_.Path("second.pdf");
@@ -114,9 +114,8 @@ TEST_F(PrintDocumentTest, EachPaperOfTheListPrintsOnASheetOfItsOwnSize) {
     DeleteDC(dc);
     std::vector<std::pair<double, double>> sizes = PdfPageSizes(path);
     ASSERT_EQ(sizes.size(), 1u);
-    // The PDF writer gives sheets in whole points.
-    EXPECT_NEAR(sizes[0].first, c.widthMm * kPointsPerMm, 1.0);
-    EXPECT_NEAR(sizes[0].second, c.heightMm * kPointsPerMm, 1.0);
+    EXPECT_NEAR(sizes[0].first, c.widthMm * kPointsPerMm, 0.01);
+    EXPECT_NEAR(sizes[0].second, c.heightMm * kPointsPerMm, 0.01);
   }
 }
 

@@ -238,9 +238,8 @@ TEST_F(PrinterTest, APagePrintedToPdfHasTheSheetAskedForAndLooksAsThePreviewShow
 
     std::vector<std::pair<double, double>> sizes = PdfPageSizes(path);
     ASSERT_EQ(sizes.size(), 1u);
-    // The PDF writer gives sheets in whole points (a point is 0.35 mm).
-    EXPECT_NEAR(sizes[0].first, c.widthPoints, 1.0);
-    EXPECT_NEAR(sizes[0].second, c.heightPoints, 1.0);
+    EXPECT_NEAR(sizes[0].first, c.widthPoints, 0.01);
+    EXPECT_NEAR(sizes[0].second, c.heightPoints, 0.01);
 
     HDC preview = CreatePreviewDC(dc);
     ASSERT_GT(StartPage(preview), 0);

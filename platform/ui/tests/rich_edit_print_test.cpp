@@ -153,8 +153,8 @@ TEST_F(RichEditPrintTest, ALongMemoPrintedToPdfAt600DotsPerInchLooksAsThePreview
 
   std::vector<std::pair<double, double>> sizes = PdfPageSizes(path);
   ASSERT_EQ(sizes.size(), printed.size());
-  EXPECT_NEAR(sizes[0].first, 419.53, 1.0);  // A5, in points
-  EXPECT_NEAR(sizes[0].second, 595.28, 1.0);
+  EXPECT_NEAR(sizes[0].first, 419.53, 0.01);  // A5, in points
+  EXPECT_NEAR(sizes[0].second, 595.28, 0.01);
 
   // The preview breaks the pages at the same places and draws the first one alike.
   ASSERT_GT(StartPage(preview), 0);
@@ -163,7 +163,10 @@ TEST_F(RichEditPrintTest, ALongMemoPrintedToPdfAt600DotsPerInchLooksAsThePreview
   FORMATRANGE first{preview, preview, area, area, {0, -1}};
   EXPECT_EQ(SendMessageA(edit_, EM_FORMATRANGE, TRUE, LPARAM(&first)), printed[1]);
   ASSERT_GT(EndPage(preview), 0);
-  GreyImage page = RenderPdfPage(path, 1, 60, "rich_edit_print_pdf_page_1");
+  // The print at the preview bitmap's scale: a sheet of 60 dots to the inch, to the nearest dot.
+  const int sheetWidth = GetDeviceCaps(dc, PHYSICALWIDTH), sheetHeight = GetDeviceCaps(dc, PHYSICALHEIGHT);
+  GreyImage page = RenderPdfPageAsPreview(path, 1, 600, sheetWidth, sheetHeight, (sheetWidth + 5) / 10,
+                                          (sheetHeight + 5) / 10, "rich_edit_print_pdf_page_1");
   ASSERT_GT(page.width, 0);
   HBITMAP shown = CreatePreviewPageBitmap(preview, page.width, page.height);
   ASSERT_NE(shown, 0u);

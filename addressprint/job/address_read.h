@@ -1,0 +1,11 @@
+// Reading the address record a key table names.
+#pragma once
+
+#include <cstdint>
+
+#include "address/data/address_record.h"
+
+inline constexpr int16_t kAddressRecordType = 11;
+
+// The record of the key pair; false when it is gone or not a whole address.
+bool ReadAddressRecord(const int32_t* key, AddressRecord* out);

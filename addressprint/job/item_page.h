@@ -1,0 +1,29 @@
+// What every page drawn from an item form shares: the form of the job, the drawing state of
+// the page with its origin at the paper's corner, and the items drawn for one record.
+#pragma once
+
+#include "addressprint/forms/form_formats.h"
+#include "addressprint/job/print_job_record.h"
+#include "address/data/address_record.h"
+#include "platform/ui/ui_types.h"
+
+// The item form of the job, with the form file's own message shown when it has one.
+bool LoadJobForm(const PrintJobRecord& job, ItemForm* form);
+
+// The page's drawing state, set for the items and put back afterwards; the origin counts
+// layout units from the paper's corner where the printable area starts, moved by the
+// position adjustment.
+class ItemPageState {
+ public:
+  ItemPageState(HDC dc, const PrintJobRecord& job);
+  ~ItemPageState();
+  ItemPageState(const ItemPageState&) = delete;
+  ItemPageState& operator=(const ItemPageState&) = delete;
+
+ private:
+  HDC dc_;
+  int saved_;
+};
+
+// Every item of the form for the record, moved by (x, y) layout units.
+void DrawForm(HDC dc, const ItemForm& form, const PrintJobRecord& job, const AddressRecord* record, int x, int y);

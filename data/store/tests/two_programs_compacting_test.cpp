@@ -1,0 +1,86 @@
+// Two programs, each with its own data file, saving at the same moment: each save compacts its
+// large-object store, and each keeps its own pictures, however the two compactions interleave.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "data/store/large_object_format.h"
+#include "data/store/record_read.h"
+#include "data/store/tests/data_file_test.h"
+#include "platform/base/global_memory.h"
+#include "testsupport/child_process.h"
+
+namespace {
+
+class TwoProgramsCompacting : public DataFileTest {
+ protected:
+  // A saved data file without records.
+  std::string NewFile(const std::string& name) {
+    std::string path = scratch_.Path(name);
+    EXPECT_TRUE(CreateDBFile(kNewUnnamedFile, nullptr, 0, 0, 100)) << GetFileError();
+    EXPECT_EQ(OpenDBFile(kNewUnnamedFile, nullptr, 1, 0, 0, 100), 1) << GetFileError();
+    EXPECT_TRUE(SaveDBFile(kAllTypes, path.c_str(), 0, 0, 100)) << GetFileError();
+    EXPECT_TRUE(CloseDBFile(kAllTypes, 1, 0, 0, 0));
+    return path;
+  }
+
+  // What the picture of the key holds after its fixed part, read from the saved file.
+  static std::string StoredPicture(const std::string& path, const RecKey& key) {
+    EXPECT_EQ(OpenDBFile(kAllTypes, path.c_str(), 1, 0, 0, 100), 1) << GetFileError();
+    std::string bytes;
+    if (HGLOBAL record = ReadDBRecord(kPictureType, &key)) {
+      const char* start = static_cast<const char*>(GlobalLock(record));
+      SIZE_T size = GlobalSize(record);
+      if (size > kPictureStubOffset) bytes.assign(start + kPictureStubOffset, size - kPictureStubOffset);
+      GlobalUnlock(record);
+      GlobalFree(record);
+    }
+    EXPECT_TRUE(CloseDBFile(kAllTypes, 1, 0, 0, 0));
+    return bytes;
+  }
+};
+
+struct Program {
+  std::string path;
+  char fill;
+  const char* kind;
+  std::unique_ptr<ChildProcess> process;
+  RecKey kept = {};
+};
+
+// Both compactions have written and closed their new files before either puts its file in place:
+// the moment at which one fixed name for every program's new file let the first program take
+// the second one's file for its own.
+TEST_F(TwoProgramsCompacting, EachKeepsItsOwnBitmapFile) {
+  // The main program and the file maintenance tool, which may run beside it.
+  Program programs[2] = {{NewFile("first"), 'a', "0", nullptr}, {NewFile("second"), 'b', "5", nullptr}};
+  for (Program& program : programs) {
+    program.process = std::make_unique<ChildProcess>(
+        "vrnfile_helper", std::vector<std::string>{"save_compaction_held", program.path, std::string(1, program.fill), program.kind});
+    std::string written = program.process->ReadLine();
+    unsigned long first = 0, second = 0;
+    ASSERT_EQ(std::sscanf(written.c_str(), "written %lu %lu", &first, &second), 2) << written;
+    program.kept = RecKey{{static_cast<DWORD>(first), static_cast<DWORD>(second)}};
+    ASSERT_EQ(program.process->ReadLine(), "held") << program.fill;
+  }
+  for (Program& program : programs) {
+    program.process->WriteLine("go on");
+    EXPECT_EQ(program.process->ReadLine(), "saved 1") << program.fill;
+  }
+  for (Program& program : programs) {
+    program.process->WriteLine("close");
+    EXPECT_EQ(program.process->ReadLine(), "closed") << program.fill;
+    EXPECT_EQ(program.process->Wait(), 0) << program.fill;
+  }
+  for (const Program& program : programs) {
+    std::string picture = StoredPicture(program.path, program.kept);
+    EXPECT_EQ(picture.size(), kPictureStoreThreshold + 4000 - kPictureStubOffset) << program.fill;
+    EXPECT_EQ(picture.find_first_not_of(program.fill), std::string::npos)
+        << program.fill << " holds " << picture.substr(0, 16);
+  }
+}
+
+}  // namespace
