@@ -617,6 +617,13 @@ LRESULT CSearchResultDlg::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
   // The window's messages come from the main program's loop: its pictures and the dialogs it
   // opens are the module's own.
   AFX_MANAGE_STATE(AfxGetStaticModuleState());
+  if (message == kRaiseResults) {
+    if (IsWindowVisible()) {
+      ::BringWindowToTop(m_hWnd);
+      ::SetActiveWindow(m_hWnd);
+    }
+    return 0;
+  }
   if (message == WM_SIZE) {
     if (wParam == SIZE_RESTORED) OnSize(LOWORD(lParam), HIWORD(lParam));
     else m_lastWidth = LOWORD(lParam), m_lastHeight = HIWORD(lParam);
