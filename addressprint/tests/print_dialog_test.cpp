@@ -388,10 +388,13 @@ TEST_F(AddressPrintDialogTest, ReopenedAsAPreviewEndsTheJobIsAsItWas) {
   EXPECT_EQ(job_.scope, 1);
   EXPECT_EQ(job_.preview, 0);
   host.DestroyWindow();
-  // Made at any other time, the job starts afresh from the stored selection.
+  // Made at any other time, the job starts afresh from the stored selection; made silently,
+  // it is never shown.
   CAddressPrintDlg fresh(CWnd::FromHandle(frameWindow_), &job_, 1, kFromMainView);
   EXPECT_EQ(job_.copies, 1);
   EXPECT_EQ(job_.scope, 0);
+  EXPECT_EQ(fresh.DoModal(), IDCANCEL);
+  EXPECT_EQ(FindDialog("印刷"), HWND(0));
 }
 
 TEST_F(AddressPrintDialogTest, ATestPrintStoresOnlyTheRangeAndTheLabelStart) {
