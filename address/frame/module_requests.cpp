@@ -184,10 +184,13 @@ LRESULT CMainWnd::OnShowRecordRequest(WPARAM, LPARAM lParam) {
   return 0;
 }
 
-LRESULT CMainWnd::OnEditLinkRequest(WPARAM wParam, LPARAM) {
+LRESULT CMainWnd::OnEditLinkRequest(WPARAM wParam, LPARAM lParam) {
   auto* link = reinterpret_cast<LinkRecord*>(wParam);
   if (link == nullptr) return 0;
-  CAdrsLinkSelectDlg dialog(this);
+  // A dialog that asks (the schedule's link list) names itself: the dialog runs over it, as it
+  // is the window the user works in and the frame is disabled under it.
+  HWND requester = HWND(lParam);
+  CAdrsLinkSelectDlg dialog(requester != 0 && ::IsWindow(requester) ? CWnd::FromHandle(requester) : this);
   dialog.m_link = link;
   dialog.m_mainWindow = m_hWnd;
   dialog.m_runNewAddress = m_runNewAddress;
