@@ -8,16 +8,9 @@
 
 #include "data/core/rec_key.h"
 #include "platform/base/types.h"
+#include "util/records/record_date.h"
 
 #pragma pack(push, 1)
-
-// Year 0 means no date.
-struct AddressDate {
-  int16_t year;
-  int16_t month;
-  int16_t day;
-};
-static_assert(sizeof(AddressDate) == 6);
 
 // The name of a foreign-form record of a person, company or group, in two parts.
 struct ForeignName {

@@ -10,6 +10,7 @@
 #include "address/data/address_messages.h"
 #include "address/data/commit_pump.h"
 #include "address/data/history_record.h"
+#include "address/data/joint_name_record.h"
 #include "address/data/locked_block.h"
 #include "address/data/picture_record.h"
 #include "address/data/prefs_tables.h"
@@ -92,6 +93,7 @@ class CommitRun {
     if (result == kCommitDone) result = Links();
     if (result == kCommitDone) result = HistoryRows();
     if (result == kCommitDone) result = Pictures();
+    if (result == kCommitDone) result = JointNames();
     if (result != kCommitDone && result != kCommitCancelled) return TakeBack(result);
     if (!ApplyToLoadedRecords()) return TakeBack(kCommitFailed);
     changes_.Commit();
@@ -156,6 +158,7 @@ class CommitRun {
     stagedAddresses_ = StagedRecords<AddressRecord>(pending_.addresses);
     for (AddressRecord& record : stagedAddresses_) {
       PumpCommitMessages();
+      RecKey staged = record.key;
       if (newKeys_ && !MakeNewRecKey(kAddressType, &record.key, static_cast<int>(record.division), nullptr, nullptr))
         return kCommitFailed;
       record.carried36 = 0;
@@ -165,6 +168,7 @@ class CommitRun {
       int result = changes_.Write(kAddressType, &record, sizeof record);
       if (result != kRecordDone) return result;
       lastWritten_ = record.key;
+      rekeyed_.emplace_back(staged, record.key);
       added_.push_back(record);
     }
     return kCommitDone;
@@ -285,7 +289,7 @@ class CommitRun {
       PumpCommitMessages();
       int32_t result = kCommitDone;
       if (part.kind == kAddChange) {
-        if (addressesAdded) row.addressKey = lastWritten_;
+        if (!FollowAddedAddress(&row.addressKey) && addressesAdded) row.addressKey = lastWritten_;
         RecKey owner = row.addressKey;
         if (newKeys_ && !MakeNewRecKey(kHistoryType, &row.key, 0, &owner, nullptr)) return kCommitFailed;
         if (SetRelatedFlag(row.addressKey, 0) != kRecordDone) return kCommitFailed;
@@ -325,6 +329,10 @@ class CommitRun {
       char* picture = copy.data();
       RecKey address = KeyAt(picture, offsetof(PictureHead, addressKey));
       int32_t result = kCommitDone;
+      if (part.kind == kAddChange && FollowAddedAddress(&address)) {
+        std::memcpy(picture + offsetof(PictureHead, addressKey), &address, sizeof address);
+        std::memcpy(pictureBytes_.data() + packed.offset + offsetof(PictureHead, addressKey), &address, sizeof address);
+      }
       if (part.kind == kAddChange) {
         if (newKeys_ && !MakeNewRecKey(kPictureType, reinterpret_cast<RecKey*>(picture), 0, &address, nullptr))
           return kCommitFailed;
@@ -344,6 +352,46 @@ class CommitRun {
       if (result != kCommitDone) return result;
     }
     return kCommitDone;
+  }
+
+  // Step 5: the joint names, whole stored records in the packed form of the pictures.
+  int32_t JointNames() {
+    PendingPart& part = pending_.jointNames;
+    if (part.kind != kAddChange && part.kind != kDeleteChange) return kCommitDone;
+    jointNameBytes_ = StagedBytes(part.block);
+    for (const PackedPicture& packed : WalkPackedPictures(jointNameBytes_.data(), jointNameBytes_.size())) {
+      PumpCommitMessages();
+      if (packed.size < sizeof(JointNameHead)) return kCommitFailed;
+      char* stored = jointNameBytes_.data() + packed.offset;
+      std::vector<char> record(stored, stored + packed.size);
+      JointNameHead head;
+      std::memcpy(&head, record.data(), sizeof head);
+      if (SetRelatedFlag(head.addressKey, 0) != kRecordDone) return kCommitFailed;
+      if (part.kind == kDeleteChange) {
+        int32_t result = Deleted(changes_.Delete(kJointNamesType, head.key));
+        if (result != kCommitDone) return result;
+        continue;
+      }
+      FollowAddedAddress(&head.addressKey);
+      if (newKeys_ && !MakeNewRecKey(kJointNamesType, &head.key, 0, &head.addressKey, nullptr)) return kCommitFailed;
+      std::memcpy(record.data(), &head, sizeof head);
+      int written = changes_.Write(kJointNamesType, record.data(), packed.size);
+      if (written != kRecordDone) return written == kRecordCancelled ? kCommitCancelled : kCommitFailed;
+      // The keys written go back into the staged sequence, for the undo.
+      std::memcpy(stored, &head, sizeof head);
+    }
+    return kCommitDone;
+  }
+
+  // A companion that names an address this commit added, by the key it was staged with, takes
+  // the key the address was written with; false when it names no added address.
+  bool FollowAddedAddress(RecKey* address) const {
+    for (const auto& [staged, written] : rekeyed_) {
+      if (!SameKey(staged, *address)) continue;
+      *address = written;
+      return true;
+    }
+    return false;
   }
 
   static void MissingRecordMessage(const char* format) {
@@ -447,11 +495,15 @@ class CommitRun {
     PendingPart& history = pending_.history;
     if (history.kind == kAddChange) WriteBack(history, stagedHistory_);
     if (history.kind == kUpdateChange) WriteBack(history, historyBefore_);
-    if (pending_.pictures.kind == kAddChange && !pictureBytes_.empty()) {
-      if (char* bytes = static_cast<char*>(GlobalLock(pending_.pictures.block))) {
-        std::memcpy(bytes, pictureBytes_.data(), std::min<size_t>(pictureBytes_.size(), GlobalSize(pending_.pictures.block)));
-        GlobalUnlock(pending_.pictures.block);
-      }
+    if (pending_.pictures.kind == kAddChange) WriteBackBytes(pending_.pictures, pictureBytes_);
+    if (pending_.jointNames.kind == kAddChange) WriteBackBytes(pending_.jointNames, jointNameBytes_);
+  }
+
+  static void WriteBackBytes(PendingPart& part, const std::vector<char>& bytes) {
+    if (bytes.empty()) return;
+    if (char* staged = static_cast<char*>(GlobalLock(part.block))) {
+      std::memcpy(staged, bytes.data(), std::min<size_t>(bytes.size(), GlobalSize(part.block)));
+      GlobalUnlock(part.block);
     }
   }
 
@@ -472,6 +524,8 @@ class CommitRun {
   std::vector<HistoryRecord> stagedHistory_;
   std::vector<HistoryRecord> historyBefore_;
   std::vector<char> pictureBytes_;
+  std::vector<char> jointNameBytes_;
+  std::vector<std::pair<RecKey, RecKey>> rekeyed_;  // added addresses: staged key, written key
   std::vector<AddressRecord> added_;
   std::vector<std::pair<RecKey, AddressRecord>> replaced_;  // by the key stored before
   std::vector<RecKey> deleted_;

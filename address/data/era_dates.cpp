@@ -90,13 +90,13 @@ int FindEra(const std::vector<EraEntry>& eras, const char* text, size_t* length)
   return -1;
 }
 
+}  // namespace
+
 AddressDate Today() {
   SYSTEMTIME now;
   GetLocalTime(&now);
   return {static_cast<int16_t>(now.wYear), static_cast<int16_t>(now.wMonth), static_cast<int16_t>(now.wDay)};
 }
-
-}  // namespace
 
 int32_t DateToEra(const AddressDate& date, AddressDate* eraDate, char* name, char* letter) {
   const EraEntry* found = nullptr;

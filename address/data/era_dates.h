@@ -6,6 +6,9 @@
 
 #include "address/data/address_record.h"
 
+// Today's local date by the platform clock.
+AddressDate Today();
+
 // 1 with the date in the era it falls in (era year, month, day), the era's name (10 bytes) and
 // letter; 0 when no era starts on or before the date or there is no era table. `name` and
 // `letter` may be null.

@@ -3,6 +3,21 @@
 #include <cstring>
 
 #include "address/data/text_fields.h"
+#include "data/core/record_type_numbers.h"
+#include "data/store/find_keys.h"
+#include "util/records/entry_records.h"
+#include "util/records/found_records.h"
+
+namespace {
+
+#pragma pack(push, 1)
+struct AddressFind {
+  RecKey address;
+  int16_t kind;
+};
+#pragma pack(pop)
+
+}  // namespace
 
 int32_t IsLogEntryFilled(const HistoryRecord& row) {
   if (row.entryKind != kIssueHistoryRow) {
@@ -33,4 +48,18 @@ void TerminateLogTexts(HistoryRecord* row) {
   TerminateField(log.item);
   TerminateField(log.content);
   SetLog(*row, log);
+}
+
+std::vector<HistoryRecord> StoredHistory(RecKey address, int16_t kind) {
+  AddressFind find{address, kind};
+  std::vector<HistoryRecord> rows;
+  for (const RecordBytes& bytes : FindAllRecords(kHistoryType, ADRS_FND, &find)) {
+    if (bytes.size() < sizeof(HistoryRecord)) continue;
+    HistoryRecord row;
+    std::memcpy(&row, bytes.data(), sizeof row);
+    if (row.entryKind != kind || !SameKey(row.addressKey, address)) continue;
+    TerminateLogTexts(&row);
+    rows.push_back(row);
+  }
+  return rows;
 }

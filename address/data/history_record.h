@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <vector>
 
 #include "address/data/address_record.h"
 
@@ -83,3 +84,7 @@ int32_t IsLogEntryFilled(const HistoryRecord& row);
 int32_t CompareLogEntries(const HistoryRecord& a, const HistoryRecord& b);
 // Ends the texts of a log entry that came from a file or the clipboard within their fields.
 void TerminateLogTexts(HistoryRecord* row);
+// The stored history records of an address of one kind (year rows or log entries), found by
+// its whole key (a server's address has a server key word too), in the order stored, each text
+// ending within its field.
+std::vector<HistoryRecord> StoredHistory(RecKey address, int16_t kind);

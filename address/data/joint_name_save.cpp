@@ -66,6 +66,7 @@ int32_t SaveJointNameRecords(int32_t newKey, int32_t size) {
     case kDeleteJointNames: {
       int result = DeleteDBRecord(kJointNamesType, &head.key);
       if (result == kDeleteFailed) return 0;
+      if (result == kDeleteCancelled) return kJointNamesKept;
       return result == kDeletedForSelection ? 2 : 1;
     }
     default:

@@ -1,6 +1,6 @@
-// The one writer of joint-name records (type 14): the record staged by the joint-name page,
-// the replacement of joint-name items and the address clipboard is written, rewritten or
-// deleted.
+// The writer of single joint-name records (type 14): the record staged by the joint-name page
+// or the replacement of joint-name items is written, rewritten or deleted. Joint names that go
+// and come with their addresses (cut, delete, paste, undo) are written by the commit.
 #pragma once
 
 #include <cstdint>
@@ -19,9 +19,12 @@ struct JointNameStage {
 };
 JointNameStage* GetJointNameStage();
 
+// The result of a delete the user answered by keeping the record.
+inline constexpr int32_t kJointNamesKept = -1;
+
 // Writes (mode 1, with a new key when `newKey` is non-zero), rewrites (2) or deletes (3) the
 // staged record of `size` bytes, first clearing the owning address's related-records flag;
-// frees the staged block. 1 done (also when the user kept a record the delete asked about),
-// 2 done with a delete answered "delete all", 0 on failure or when `size` does not fit the
-// staged block and its count.
+// frees the staged block. 1 done, 2 done with a delete answered "delete all", kJointNamesKept
+// when the user cancelled the delete (the record stays), 0 on failure or when `size` does not
+// fit the staged block and its count.
 int32_t SaveJointNameRecords(int32_t newKey, int32_t size);

@@ -1,7 +1,8 @@
 // The one staging area of every change the address book makes to the data file: addresses,
-// their history rows, schedule links and pictures, written by CommitPendingChanges.
+// their history rows, schedule links, pictures and joint names, written by CommitPendingChanges.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
 #include "data/core/rec_key.h"
@@ -18,13 +19,15 @@ inline constexpr int16_t kReplaceChange = 4;  // addresses only: the replace dia
 struct PendingPart {
   int16_t kind;
   int16_t count;
-  HGLOBAL block;  // count records; pictures: {uint32 size, record} one after another
+  HGLOBAL block;  // count records; pictures, joint names: {uint32 size, record} one after another
 };
 struct PendingChange {
   PendingPart addresses;
   PendingPart history;
   PendingPart links;
   PendingPart pictures;
+  // The joint names that go and come back with their addresses (cut, delete, paste, undo).
+  PendingPart jointNames;
 };
 #pragma pack(pop)
 
@@ -40,13 +43,22 @@ PendingChange* GetPendingChange();
 // Frees the staged blocks and sets every kind and count to 0.
 void ClearPendingChange();
 void ResetPendingChange();
+// Fills an empty part with `count` records of `size` bytes in all, of the kind; no records leave
+// it empty. False when the block cannot be allocated or the count does not fit the part.
+bool StagePart(PendingPart& part, int16_t kind, const void* bytes, size_t size, size_t count);
 
-// Writes what is staged: addresses, then links, history rows and pictures, and keeps the loaded
-// records in step. With `newKeys` added records get new keys first. 1 done, 2 done with a
+// Writes what is staged: addresses, then links, history rows, pictures and joint names, and
+// keeps the loaded records in step. With `newKeys` added records get new keys first; added
+// history rows, pictures and joint names that name an added address by the key it was staged
+// with follow it to the key it is written with. 1 done, 2 done with a
 // delete answered "delete all", -1 the user cancelled (what was done before stays done),
 // 0 or the data store's own answer for a failure: then everything the commit wrote is taken
 // back and the loaded records are as before.
 int32_t CommitPendingChanges(int32_t newKeys);
+// The undo of the last change: adds and deletes swap in every part and the change is committed
+// keeping the keys, so deleted records come back under their keys and added ones go. On failure
+// the kinds swap back, so that the change can be undone again. The commit's result.
+int32_t UndoPendingChange();
 // 1 when the last address commit gave a record a new key.
 int32_t GetKeyChangedFlag();
 // Sets (value non-zero) or clears the related-records flag of the loaded address with that key,

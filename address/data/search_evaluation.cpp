@@ -218,29 +218,6 @@ bool MatchDivision(const AddressRecord& record, const char* value, HGLOBAL group
   return false;
 }
 
-#pragma pack(push, 1)
-struct AddressFind {
-  RecKey address;
-  int16_t kind;
-};
-#pragma pack(pop)
-
-// The address's history records of a kind, found by its whole key: a server's address has a
-// server key word too.
-std::vector<HistoryRecord> HistoryOf(const AddressRecord& record, int16_t kind) {
-  AddressFind find{record.key, kind};
-  std::vector<HistoryRecord> rows;
-  for (const RecordBytes& bytes : FindAllRecords(kHistoryType, ADRS_FND, &find)) {
-    if (bytes.size() < sizeof(HistoryRecord)) continue;
-    HistoryRecord row;
-    std::memcpy(&row, bytes.data(), sizeof row);
-    if (row.entryKind != kind || !SameKey(row.addressKey, record.key)) continue;
-    TerminateLogTexts(&row);
-    rows.push_back(row);
-  }
-  return rows;
-}
-
 int CurrentYear() {
   SYSTEMTIME now;
   GetLocalTime(&now);
@@ -253,7 +230,7 @@ bool MatchIssueHistory(const AddressRecord& record, const HistoryCondition& cond
   int group = condition.selector / kHistoryItems;
   if (group > 3) return isNot;
   int year = CurrentYear() + kYearOffsets[group];
-  for (const HistoryRecord& row : HistoryOf(record, kIssueHistoryRow)) {
+  for (const HistoryRecord& row : StoredHistory(record.key, kIssueHistoryRow)) {
     const IssueHistoryBody issue = IssueOf(row);
     if (issue.year != year) continue;
     const HistoryMarks& marks = issue.marks[condition.selector % kHistoryItems];
@@ -274,7 +251,7 @@ bool MatchIssueHistory(const AddressRecord& record, const HistoryCondition& cond
 }
 
 bool MatchLogText(const AddressRecord& record, const LogCondition& condition) {
-  std::vector<HistoryRecord> rows = HistoryOf(record, kLogEntry);
+  std::vector<HistoryRecord> rows = StoredHistory(record.key, kLogEntry);
   bool found = false;
   for (const HistoryRecord& row : rows) {
     const LogEntryBody log = LogOf(row);
@@ -319,7 +296,8 @@ SearchJointNames::SearchJointNames() {
   for (const RecordBytes& bytes : FindAllRecords(kJointNamesType, RKEY_FND, nullptr)) {
     JointNameRecord record;
     // A damaged record counts as none, as ReadJointNames has it.
-    if (ReadJointNameRecord(bytes.data(), bytes.size(), &record)) names_.emplace(KeyValue(record.head.addressKey), record);
+    if (ReadJointNameRecord(bytes.data(), bytes.size(), &record) == JointNameRead::kWhole)
+      names_.emplace(KeyValue(record.head.addressKey), record);
   }
   g_searchJointNames = &names_;
 }

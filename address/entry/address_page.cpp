@@ -252,9 +252,11 @@ void CAdrsPage::PlaceCandidates(UINT topEdit) {
   ScreenToClient(&address);
   ScreenToClient(&top);
   ScreenToClient(&bottom);
-  const int height = std::max(bottom.bottom - top.bottom, 24);
-  ::SetWindowPos(m_candidateList.m_hWnd, HWND_TOP, address.left, top.bottom, address.right - address.left, height,
-                               SWP_NOACTIVATE);
+  const bool underAddress = topEdit == m_controls.addressEdit && m_controls.addressListOffset > 0;
+  const int listTop = underAddress ? address.top + m_controls.addressListOffset : top.bottom;
+  const int height = std::max(bottom.bottom - listTop, 24);
+  ::SetWindowPos(m_candidateList.m_hWnd, HWND_TOP, address.left, listTop, address.right - address.left, height,
+                 SWP_NOACTIVATE);
 }
 
 void CAdrsPage::OnZipToAddress() {
@@ -407,7 +409,11 @@ void CAdrsPage::FillOtherSlotCombo() {
   ::SendMessageA(combo, CB_RESETCONTENT, 0, 0);
   for (size_t i = 0; i < m_controls.slotNames.size(); ++i) {
     const PhoneNumber& slot = m_slots.other[i];
-    const bool used = slot.type != 0 && !TrimmedLeft(slot.text).empty();
+    const bool typed = slot.type != 0;
+    const bool written = !TrimmedLeft(slot.text).empty();
+    const bool used = m_controls.slotMark == SlotMark::kTypeOnly   ? typed
+                      : m_controls.slotMark == SlotMark::kTextOnly ? written
+                                                                   : typed && written;
     const std::string line = std::string(used ? "●" : "　") + m_controls.slotNames[i];
     ::SendMessageA(combo, CB_ADDSTRING, 0, LPARAM(line.c_str()));
   }

@@ -27,6 +27,10 @@
 #include "address/entry/reading_controls.h"
 #include "platform/afx/afx.h"
 
+// What the "●" of an other slot says: a number of a type (home and shop pages), a slot with a
+// type whatever its text (work page), a number whatever its type (foreign work page).
+enum class SlotMark { kTypeAndText, kTypeOnly, kTextOnly };
+
 // Which record fields and controls a page uses. A control id of 0 means the page has none.
 struct AddressPageControls {
   bool workSide = false;       // the work postal code, address and phones, else the home ones
@@ -37,12 +41,16 @@ struct AddressPageControls {
   UINT addressLookup = 0;  // "▼" beside the address: address to postal code
   UINT candidates = 0;     // the candidate list (a CLookupListBox)
   UINT lookupBottom = 0;   // the edit whose bottom edge ends the candidate list
+  // The list of addresses for a postal code starts this many pixels below the address's top
+  // edge (inside a two-line address edit); 0: at its bottom edge.
+  int addressListOffset = 0;
   UINT mapButton = 0;
   std::vector<DedicatedPhoneField> dedicated;  // in the order they are stored
   UINT otherSlots = 0;  // the other-slot combo
   UINT otherType = 0;   // the phone-type combo of the other block
   UINT otherValue = 0;  // the number of the other block (a CForwardEdit)
   std::vector<const char*> slotNames;  // one per other slot: "電話番号１"...
+  SlotMark slotMark = SlotMark::kTypeAndText;
 };
 
 // Shows an address on a map for a page; the map link installs it. Without one the map button

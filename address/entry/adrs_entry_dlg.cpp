@@ -49,12 +49,6 @@ void SetHelpRow(UINT control, DWORD topic) {
     if (g_helpTable[i] == control) g_helpTable[i + 1] = topic;
 }
 
-const char* HelpFile() {
-  static std::string file;
-  if (CWinApp* app = AfxGetApp(); app != nullptr && app->m_pszHelpFilePath != nullptr) file = app->m_pszHelpFilePath;
-  return file.c_str();
-}
-
 }  // namespace
 
 BEGIN_MESSAGE_MAP(CAdrsEntryDlg, CDialog)
@@ -67,10 +61,7 @@ BEGIN_MESSAGE_MAP(CAdrsEntryDlg, CDialog)
 END_MESSAGE_MAP()
 
 CAdrsEntryDlg::CAdrsEntryDlg(CWnd* parent)
-    : CDialog(IDD_ADDRESS_ENTRY, parent),
-      m_jointNamesPage(IDD_JOINT_NAMES_PAGE),
-      m_historyPage(IDD_HISTORY_PAGE),
-      m_picturePage(IDD_PICTURE_PAGE) {
+    : CDialog(IDD_ADDRESS_ENTRY, parent) {
   g_entryForm = 1;
   m_pages[kHomePageIndex] = &m_homePage;
   m_pages[kWorkPageIndex] = &m_workPage;
@@ -183,6 +174,9 @@ BOOL CAdrsEntryDlg::OnInitDialog() {
     if (CAdrsPage* page = AddressPage(i)) page->SetEntry(this, m_mode, &m_record);
   }
   m_otherPage.SetEntry(this, m_mode, &m_record);
+  m_jointNamesPage.SetEntry(&m_record);
+  m_historyPage.SetEntry(&m_record);
+  m_picturePage.SetEntry(&m_record);
   const UINT templates[kEntryPageCount] = {IDD_HOME_PAGE,       IDD_FOREIGN_HOME_PAGE, IDD_WORK_PAGE,
                                            IDD_FOREIGN_WORK_PAGE, IDD_JOINT_NAMES_PAGE, IDD_HISTORY_PAGE,
                                            IDD_PICTURE_PAGE,    IDD_OTHER_INFO_PAGE,   IDD_SHOP_PAGE,
@@ -262,7 +256,7 @@ BOOL CAdrsEntryDlg::OnCommand(WPARAM wParam, LPARAM lParam) {
       return TRUE;
     case IDC_ENTRY_HELP:
       if (code == BN_CLICKED)
-        WinHelp(m_hWnd, HelpFile(), 1, HelpTopic(m_kind == 0, g_entryForm == 2, m_curTab < 0 ? 0 : m_curTab));
+        WinHelp(m_hWnd, EntryHelpFile(), 1, HelpTopic(m_kind == 0, g_entryForm == 2, m_curTab < 0 ? 0 : m_curTab));
       return TRUE;
     case IDC_NAME_EDIT:
     case IDC_READING_EDIT:
@@ -471,11 +465,11 @@ BOOL CAdrsEntryDlg::OnHelpInfo(HELPINFO* info) {
   SetHelpRow(IDC_READING_EDIT, second);
   SetHelpRow(IDC_READING_LABEL, second);
   if (info != nullptr)
-    WinHelp(HWND(info->hItemHandle), HelpFile(), 12, ULONG_PTR(g_helpTable));
+    WinHelp(HWND(info->hItemHandle), EntryHelpFile(), 12, ULONG_PTR(g_helpTable));
   return TRUE;
 }
 
 void CAdrsEntryDlg::OnContextMenu(CWnd* window, CPoint) {
   OnHelpInfo(nullptr);
-  if (window != nullptr) WinHelp(window->m_hWnd, HelpFile(), 10, ULONG_PTR(g_helpTable));
+  if (window != nullptr) WinHelp(window->m_hWnd, EntryHelpFile(), 10, ULONG_PTR(g_helpTable));
 }

@@ -12,9 +12,12 @@
 
 #include "address/data/address_record.h"
 #include "address/entry/entry_host.h"
+#include "address/entry/history_page.h"
 #include "address/entry/home_page.h"
+#include "address/entry/joint_names_page.h"
 #include "address/entry/other_info_page.h"
 #include "address/entry/page_mask.h"
+#include "address/entry/picture_page.h"
 #include "address/entry/reading_controls.h"
 #include "address/entry/shop_page.h"
 #include "address/entry/work_page.h"
@@ -50,6 +53,9 @@ class CAdrsEntryDlg : public CDialog, public AddressEntryHost {
   CAdrsHomePage& HomePage() { return m_homePage; }
   CAdrsForeignHomePage& ForeignHomePage() { return m_foreignHomePage; }
   COtherInfoPage& OtherInfoPage() { return m_otherPage; }
+  CJointNamesPage& JointNamesPage() { return m_jointNamesPage; }
+  CHistoryPage& HistoryPage() { return m_historyPage; }
+  CPicturePage& PicturePage() { return m_picturePage; }
   CAdrsPage* AddressPage(int index) const;
 
   // AddressEntryHost.
@@ -108,6 +114,17 @@ class CAdrsEntryDlg : public CDialog, public AddressEntryHost {
   // Every page's fields from the record, the data-file pages (joint names, history, picture)
   // aside.
   void ReloadPages();
+  // The pages of the address's companion records (joint names, history, picture): read again
+  // from the data file, emptied (a kind change, a form toggle, a new address), or kept as they
+  // are for the next address (save-and-copy).
+  enum class Companions { kFromFile, kCleared, kKept };
+  void ReloadCompanions(Companions how);
+  // Whether a companion page differs from what is stored.
+  bool CompanionsChanged() const;
+  // After the address's commit: the companion records re-keyed when the address got a new key,
+  // then saved in order. `logBefore`: the log stored under the key before the commit. 1 saved,
+  // 0 failed, -1 when the user kept a record a delete asked about.
+  int SaveCompanions(const std::vector<HistoryRecord>& logBefore);
   void RefreshPhoneTypesOfPages();
   DWORD TableSetOfDivision(DWORD division) const;
   DWORD MapClassToTableSet(DWORD id, DWORD tableSet) const;
@@ -115,6 +132,8 @@ class CAdrsEntryDlg : public CDialog, public AddressEntryHost {
 
   // Saving.
   int SaveRecord(int16_t requestedMode);
+  // The birthday entry of the committed record, by the home page of its form.
+  void SaveBirthdayEntry();
   void RegisterTitle(const AddressRecord& saved);
   void RegisterCompany(const AddressRecord& saved);
   void EndAfterFailedSave(const char* verb);
@@ -147,9 +166,9 @@ class CAdrsEntryDlg : public CDialog, public AddressEntryHost {
   CAdrsHomePage m_homePage;
   CAdrsForeignHomePage m_foreignHomePage;
   COtherInfoPage m_otherPage;
-  CEntryPage m_jointNamesPage;
-  CEntryPage m_historyPage;
-  CEntryPage m_picturePage;
+  CJointNamesPage m_jointNamesPage;
+  CHistoryPage m_historyPage;
+  CPicturePage m_picturePage;
   CAdrsWorkPage m_workPage;
   CAdrsForeignWorkPage m_foreignWorkPage;
   CShopPage m_shopPage;

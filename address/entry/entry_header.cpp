@@ -301,6 +301,7 @@ int CAdrsEntryDlg::ChangeKind(DWORD division) {
   m_record.form = form;
   LoadHeader();
   ReloadPages();
+  ReloadCompanions(Companions::kCleared);
   for (UINT radio : kKindRadios) CheckDlgButton(int(radio), BST_UNCHECKED);
   CheckDlgButton(int(kKindRadios[toShop ? 0 : division == kPersonDivision ? 1 : division == kCompanyDivision ? 2 : 3]),
                  BST_CHECKED);
@@ -331,6 +332,7 @@ void CAdrsEntryDlg::OnFormToggle() {
   LoadHeader();
   m_mode = kNewEntry;
   ReloadPages();
+  ReloadCompanions(Companions::kCleared);
   ShowPagesByMask();
 }
 

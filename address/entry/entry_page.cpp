@@ -1,5 +1,13 @@
 #include "address/entry/entry_page.h"
 
+#include <string>
+
 int16_t g_entryForm = 1;
+
+const char* EntryHelpFile() {
+  static std::string file;
+  if (CWinApp* app = AfxGetApp(); app != nullptr && app->m_pszHelpFilePath != nullptr) file = app->m_pszHelpFilePath;
+  return file.c_str();
+}
 
 void CEntryPage::OnCancel() { ::PostMessageA(::GetParent(m_hWnd), WM_COMMAND, IDCANCEL, 0); }

@@ -16,3 +16,6 @@ class CEntryPage : public CDialog {
 // The record form of the dialog now open: 1 Japanese, 2 foreign. The dialog sets it; its pages
 // read it. One entry dialog is open at a time.
 extern int16_t g_entryForm;
+
+// The help file of the application the entry dialog and its dialogs call help with.
+const char* EntryHelpFile();

@@ -5,6 +5,7 @@
 #include <cstring>
 #include <string>
 
+#include "address/data/address_access_task.h"
 #include "address/data/address_book.h"
 #include "address/data/company_table.h"
 #include "address/data/pending_change.h"
@@ -12,39 +13,20 @@
 #include "address/data/record_compare.h"
 #include "address/entry/adrs_entry_dlg.h"
 #include "address/entry/entry_ids.h"
-#include "data/core/file_error.h"
-#include "data/server/net_state.h"
+#include "address/entry/save_messages.h"
 #include "platform/afx/wait_cursor.h"
 #include "platform/base/global_memory.h"
-#include "platform/base/last_error.h"
 #include "platform/base/message_box.h"
 
 namespace {
 
-constexpr int kAddressTask = 1;
-constexpr int kAddressRecordType = 11;
 constexpr size_t kTitleBytes = 64;
-
-void MemoryMessage(HWND owner) {
-  char text[128];
-  std::snprintf(text, sizeof text, "メモリを確保できませんでした。(内部ｺｰﾄﾞ=%d)", int(GetLastError()));
-  MessageBoxA(owner, text, "エラー", MB_OK | MB_ICONEXCLAMATION);
-}
 
 std::string TrimmedLeft(const char* text, size_t size) {
   std::string s(text, strnlen(text, size));
   const size_t first = s.find_first_not_of(' ');
   return first == std::string::npos ? std::string() : s.substr(first);
 }
-
-// Opens the server bracket of the address records for its scope and always closes it.
-class AddressAccessTask {
- public:
-  AddressAccessTask() { StartServerAccessTask(kAddressTask, kAddressRecordType); }
-  ~AddressAccessTask() { EndServerAccessTask(kAddressTask, kAddressRecordType); }
-  AddressAccessTask(const AddressAccessTask&) = delete;
-  AddressAccessTask& operator=(const AddressAccessTask&) = delete;
-};
 
 }  // namespace
 
@@ -110,7 +92,7 @@ int CAdrsEntryDlg::SaveRecord(int16_t requestedMode) {
                       : GlobalAlloc(GMEM_MOVEABLE | GMEM_ZEROINIT, kAddressRecordBytes);
   void* staged = block != 0 ? GlobalLock(block) : nullptr;
   if (staged == nullptr) {
-    MemoryMessage(m_hWnd);
+    ShowMemoryMessage(m_hWnd);
     pending->addresses.kind = kNoChange;
     pending->addresses.count = 0;
     return 0;
@@ -119,6 +101,8 @@ int CAdrsEntryDlg::SaveRecord(int16_t requestedMode) {
   std::memcpy(staged, &m_record, sizeof m_record);
   GlobalUnlock(block);
   for (PendingPart* part : {&pending->history, &pending->links, &pending->pictures}) part->kind = part->count = 0;
+  // The log as stored under the record's whole key, for re-keying if the commit changes it.
+  const std::vector<HistoryRecord> logBefore = m_historyPage.StoredLog();
 
   int32_t result;
   {
@@ -127,18 +111,14 @@ int CAdrsEntryDlg::SaveRecord(int16_t requestedMode) {
   }
   if (result == kCommitCancelled) return -1;
   if (result == kCommitFailed) {
-    if (const int32_t code = GetFileError(); code != 0) {
-      char text[128];
-      std::snprintf(text, sizeof text, "住所録データの登録に失敗しました。(内部ｺｰﾄﾞ=%d)", int(code));
-      MessageBoxA(m_hWnd, text, "エラー", MB_OK | MB_ICONEXCLAMATION);
-    }
+    ShowStoreFailure(m_hWnd, "住所録データの登録に失敗しました。(内部ｺｰﾄﾞ=%d)");
     return 0;
   }
   pending->addresses.kind = kNoChange;
   pending->addresses.count = 0;
   const void* committed = GlobalLock(pending->addresses.block);
   if (committed == nullptr) {
-    MemoryMessage(m_hWnd);
+    ShowMemoryMessage(m_hWnd);
     return 0;
   }
   std::memcpy(&m_record, committed, sizeof m_record);
@@ -146,7 +126,18 @@ int CAdrsEntryDlg::SaveRecord(int16_t requestedMode) {
   RegisterTitle(copy);
   RegisterCompany(copy);
   m_savedOnce = 1;
+  const int companions = SaveCompanions(logBefore);
+  if (companions != 1) return companions;
+  SaveBirthdayEntry();
   return 1;
+}
+
+void CAdrsEntryDlg::SaveBirthdayEntry() {
+  CHomePageBase& home = m_record.form == kJapaneseForm ? static_cast<CHomePageBase&>(m_homePage)
+                                                       : static_cast<CHomePageBase&>(m_foreignHomePage);
+  // The address stays saved whatever the schedule says: a failed change of the entry leaves the
+  // schedule as it was, and the data library has reported the write that failed.
+  if (home.m_hWnd != 0) home.SaveBirthdayEntry(m_record);
 }
 
 void CAdrsEntryDlg::EndAfterFailedSave(const char* verb) {
@@ -194,7 +185,7 @@ bool CAdrsEntryDlg::AddBrowseRow() {
                       : GlobalAlloc(GMEM_MOVEABLE | GMEM_ZEROINIT, sizeof(DisplayListEntry));
   auto* rows = grown != 0 ? static_cast<DisplayListEntry*>(GlobalLock(grown)) : nullptr;
   if (rows == nullptr) {
-    MemoryMessage(m_hWnd);
+    ShowMemoryMessage(m_hWnd);
     return false;
   }
   m_browseList = grown;
@@ -231,6 +222,7 @@ void CAdrsEntryDlg::OnSaveAndStay() {
       }
       EnableNavButtons();
     }
+    ReloadCompanions(m_mode == kNewEntry ? Companions::kCleared : Companions::kFromFile);
     LoadHeader();
     ReloadPages();
     SetNameLabels();
@@ -264,6 +256,7 @@ void CAdrsEntryDlg::OnSaveAndCopy() {
     std::memset(&m_record, 0, sizeof(RecKey));
     LoadHeader();
     ReloadPages();
+    ReloadCompanions(Companions::kKept);
     SetNameLabels();
     BuildTabs();
     ApplyInputItemTabStops(KindIndex());
@@ -285,7 +278,7 @@ void CAdrsEntryDlg::OnBrowse(UINT id) {
   if (!StorePages()) return;
   AddressRecord loaded{};
   const bool known = LoadedRecordOfRow(m_curPos, &loaded);
-  if (!known || IsRecordChanged(loaded, m_record)) {
+  if (!known || IsRecordChanged(loaded, m_record) || CompanionsChanged()) {
     // A record that cannot be saved keeps the dialog on it, with everything typed.
     if (SaveRecord(kChangeEntry) != 1) {
       Enable();
@@ -312,6 +305,7 @@ void CAdrsEntryDlg::OnBrowse(UINT id) {
   LoadHeader();
   m_curTab = tab;
   ReloadPages();
+  ReloadCompanions(Companions::kFromFile);
   SetNameLabels();
   BuildTabs();
   ApplyInputItemTabStops(KindIndex());

@@ -1,6 +1,6 @@
-// The templates of the address entry dialog and of its home, other-information and stand-in
-// pages. The header (kinds, group, name, reading, secret flag, form button) sits above the
-// tabs; the browse buttons and the save buttons below them.
+// The templates of the address entry dialog and of its home and other-information pages. The
+// header (kinds, group, name, reading, secret flag, form button) sits above the tabs; the
+// browse buttons and the save buttons below them.
 #include <vector>
 
 #include "address/entry/entry_ids.h"
@@ -140,9 +140,6 @@ DialogTemplate OtherInfoPage() {
   });
 }
 
-// The tabs whose pages come later: joint names, history and the picture.
-DialogTemplate EmptyPage() { return Page({}); }
-
 const DialogTemplate kEntryDialog = {
     kModal, 0, 0, 372, 268, "住所録",
     {
@@ -174,7 +171,6 @@ const DialogTemplate kEntryDialog = {
 const DialogTemplate kHomePage = HomePage();
 const DialogTemplate kForeignHomePage = ForeignHomePage();
 const DialogTemplate kOtherInfoPage = OtherInfoPage();
-const DialogTemplate kEmptyPage = EmptyPage();
 
 ResourceEntry Template(UINT id, const DialogTemplate& dialog) {
   return {RT_DIALOG, MAKEINTRESOURCEA(int(id)), &dialog, DWORD(sizeof dialog)};
@@ -185,9 +181,6 @@ const ModuleResources kEntryResources({
     Template(IDD_HOME_PAGE, kHomePage),
     Template(IDD_FOREIGN_HOME_PAGE, kForeignHomePage),
     Template(IDD_OTHER_INFO_PAGE, kOtherInfoPage),
-    Template(IDD_JOINT_NAMES_PAGE, kEmptyPage),
-    Template(IDD_HISTORY_PAGE, kEmptyPage),
-    Template(IDD_PICTURE_PAGE, kEmptyPage),
 });
 
 }  // namespace

@@ -5,20 +5,12 @@
 
 #include "address/data/era_dates.h"
 #include "address/entry/birthday_signs.h"
+#include "address/entry/birthday_sync.h"
 #include "platform/base/system_time.h"
+#include "util/records/entry_records.h"
 #include "platform/ui/gdi.h"
 #include "platform/ui/rect.h"
 #include "platform/ui/system_metrics.h"
-
-namespace {
-
-AddressDate Today() {
-  SYSTEMTIME now;
-  GetLocalTime(&now);
-  return {int16_t(now.wYear), int16_t(now.wMonth), int16_t(now.wDay)};
-}
-
-}  // namespace
 
 BEGIN_MESSAGE_MAP(CHomePageBase, CAdrsPage)
   ON_WM_DRAWITEM()
@@ -66,6 +58,8 @@ void CHomePageBase::LoadBirthday() {
     UpdateAge(birth);
     ShowSigns(birth);
   }
+  RememberLoaded(*m_record);
+  CheckDlgButton(int(m_birthday.scheduleCheck), m_hadEntry ? BST_CHECKED : BST_UNCHECKED);
   ::EnableWindow(::GetDlgItem(m_hWnd, int(m_birthday.scheduleCheck)), ItemText(m_birthday.age).IsEmpty() ? FALSE : TRUE);
   m_bloodType = m_record->bloodType >= 1 && m_record->bloodType <= 4 ? m_record->bloodType : 0;
   m_bloodIcon = BloodTypeIcon(m_bloodType);
@@ -85,6 +79,23 @@ BOOL CHomePageBase::StoreBirthday() {
   }
   m_record->birthday = date;
   return TRUE;
+}
+
+void CHomePageBase::RememberLoaded(const AddressRecord& record) {
+  std::memcpy(&m_loadedKey, &record.key, sizeof m_loadedKey);  // the packed key is not aligned
+  std::memcpy(m_loadedName, record.name, sizeof record.name);
+  m_loadedName[sizeof record.name] = '\0';
+  m_loadedBirthday = record.birthday;
+  m_hadEntry = CBirthdaySync().HasBirthdayEntry(record);
+}
+
+int CHomePageBase::SaveBirthdayEntry(const AddressRecord& committed) {
+  const int checked = IsDlgButtonChecked(int(m_birthday.scheduleCheck)) == BST_CHECKED ? 1 : 0;
+  const RecKey key = committed.key;
+  const int had = SameKey(key, m_loadedKey) ? m_hadEntry : 0;
+  const int result = CBirthdaySync().SyncBirthdayToSchedule(committed, m_loadedName, m_loadedBirthday, had, checked);
+  RememberLoaded(committed);
+  return result;
 }
 
 void CHomePageBase::OnBirthdayKillFocus() {

@@ -24,12 +24,18 @@ class CHomePageBase : public CAdrsPage {
   int ConstellationIcon() const { return m_constellationIcon; }
   int ZodiacIcon() const { return m_zodiacIcon; }
 
+  // After the record was committed: the birthday entry in the schedule brought in step with the
+  // record and the check box (see CBirthdaySync); its result. The committed record becomes the
+  // state the next save compares with.
+  int SaveBirthdayEntry(const AddressRecord& committed);
+
  protected:
   BOOL OnInitDialog() override;
   BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
   void OnDrawItem(int id, LPDRAWITEMSTRUCT item);
 
-  // The birthday, age, icons and blood type from the record.
+  // The birthday, age, icons, blood type and schedule box from the record, which becomes the
+  // state the next save compares with.
   void LoadBirthday();
   void StoreBloodType() { m_record->bloodType = int16_t(m_bloodType); }
   // Writes the birthday (none for an empty edit); FALSE after the message when it does not
@@ -49,6 +55,14 @@ class CHomePageBase : public CAdrsPage {
 
  private:
   void DrawIconButton(LPDRAWITEMSTRUCT item, int icon);
+  // Keeps the key, the name, the birthday and whether the record has an entry, as of this load
+  // or save: each record shown by browsing is compared with itself, not with the first one
+  // opened, and a record a save added anew had no entry.
+  void RememberLoaded(const AddressRecord& record);
+  RecKey m_loadedKey{};
+  char m_loadedName[sizeof(AddressRecord::name) + 1] = {};
+  AddressDate m_loadedBirthday{};
+  int m_hadEntry = 0;
   int m_bloodType = 0;
   int m_bloodIcon;
   int m_constellationIcon;

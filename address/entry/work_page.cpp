@@ -40,6 +40,7 @@ AddressPageControls WorkControls() {
   c.addressLookup = IDC_WORK_ADDRESS_LOOKUP;
   c.candidates = IDC_WORK_CANDIDATES;
   c.lookupBottom = IDC_WORK_URL;
+  c.addressListOffset = 30;
   c.mapButton = IDC_WORK_MAP;
   c.dedicated = WorkPhones(IDC_WORK_TEL, IDC_WORK_TEL_DIAL, IDC_WORK_MOBILE, IDC_WORK_MOBILE_DIAL, IDC_WORK_FAX,
                            IDC_WORK_MAIL, IDC_WORK_MAIL_BUTTON, IDC_WORK_URL, IDC_WORK_URL_BUTTON);
@@ -47,6 +48,7 @@ AddressPageControls WorkControls() {
   c.otherType = IDC_WORK_OTHER_TYPE;
   c.otherValue = IDC_WORK_OTHER_VALUE;
   c.slotNames = kWorkSlotNames;
+  c.slotMark = SlotMark::kTypeOnly;
   return c;
 }
 
@@ -61,6 +63,7 @@ AddressPageControls ForeignWorkControls() {
   c.otherType = IDC_FWORK_OTHER_TYPE;
   c.otherValue = IDC_FWORK_OTHER_VALUE;
   c.slotNames = kWorkSlotNames;
+  c.slotMark = SlotMark::kTextOnly;
   return c;
 }
 

@@ -5,12 +5,12 @@
 #include <cstring>
 
 #include "address/data/address_book.h"
+#include "address/data/address_clipboard.h"
 #include "address/data/prefs_tables.h"
 #include "address/entry/address_page.h"
 #include "address/frame/address_commands.h"
 #include "address/frame/postal_dictionary.h"
 #include "address/frame/printing_library.h"
-#include "address/frame/send_data.h"
 #include "address/table/adrs_list_pane.h"
 #include "address/table/list_column_layouts.h"
 #include "address/view/map_dlg.h"
@@ -24,7 +24,6 @@
 
 namespace {
 
-constexpr char kAddressFormatName[] = "CF_VRNADRS4";
 constexpr char kDictionaryText[] = "郵便番号辞書を初期化中...";
 constexpr char kLoadingText[] = "住所録ﾃﾞｰﾀを読み込み中...";
 
@@ -63,7 +62,7 @@ IMPLEMENT_DYNAMIC(CMainWnd, CFrameWnd)
 CMainWnd::CMainWnd(HWND host) {
   m_layoutPending = 0;
   AttachToHostWindow(host);
-  m_clipboardFormat = RegisterClipboardFormatA(kAddressFormatName);
+  m_clipboardFormat = RegisterClipboardFormatA(kAddressClipFormat);
   m_hasPending = 0;
   m_zipLoaded = FALSE;
   SetMapOpener(&ShowAddressOnMap);
@@ -91,6 +90,7 @@ LRESULT CMainWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
       m_lastCommandParam = lParam;
     }
   }
+  if (IsAddressImageCommand(message)) return OnImageCommand(message, wParam, lParam);
   if (message == WM_DESTROY) {
     OnDestroy();
     return 0;
@@ -99,7 +99,6 @@ LRESULT CMainWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
     if (m_view != nullptr) m_view->RealizePalettes(this);
     return message == WM_QUERYNEWPALETTE ? TRUE : 0;
   }
-  if (message == WM_MODULE_GETSENDDATA) return LRESULT(AddressSendData(lParam));
   return CFrameWnd::WindowProc(message, wParam, lParam);
 }
 

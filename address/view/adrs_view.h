@@ -7,6 +7,7 @@
 #include <memory>
 #include <vector>
 
+#include "address/data/address_record.h"
 #include "address/link/link_modules.h"
 #include "address/view/link_button_row.h"
 #include "address/view/split_bar.h"
@@ -62,6 +63,11 @@ class CAdrsView : public CStatic {
   int SplitMode() const { return m_splitMode; }
   BOOL PrintingAvailable() const { return m_printingAvailable; }
   UINT CurrentIndexTab() const { return m_currentTab; }
+  // The search results window, null before the first search.
+  CSearchResultDlg* ResultDialog() const { return m_resultDlg.get(); }
+  // Names the tab the view and the table hold as current without rebuilding, so that the next
+  // tab command rebuilds the rows.
+  void SetCurrentIndexTab(UINT tab);
   // The right and bottom of the area the frame last gave the view, for the relayout after a
   // new or opened file.
   void SetFrameArea(int right, int bottom) {
@@ -105,6 +111,15 @@ class CAdrsView : public CStatic {
   // Delete and cut act on the pane that has the focus: the picture pane's picture, the link
   // pane's link (delete only).
   void OnDeleteOrCut(UINT command);
+  // Whole address entries with their history, pictures, joint names (and, for cut and delete,
+  // link pairs) through the address clipboard formats; the undo of the last change.
+  void OnEditCopy();
+  void OnEditCut();
+  void OnEditPaste();
+  void OnEditUndo();
+  void OnUpdateUndo(CCmdUI* ui);
+  // Deletes the selected addresses with every companion, as the undo can bring them back.
+  void OnEditDelete();
   void OnLinkKind(UINT command);
   void OnLinkKindDoubleClick(UINT command);
   void OnNewLinkOfKind(UINT command);
@@ -121,6 +136,8 @@ class CAdrsView : public CStatic {
   LRESULT OnSubIndexMenu(WPARAM button, LPARAM position);
   void OnSplitBarMoved(UINT command);
   void OnListEditMode();
+  // A cell of list-edit mode was written: the counts of the status line follow.
+  void OnCellWritten() { InvalidateRect(&m_layout.status, FALSE); }
   void OnUpdateListEditMode(CCmdUI* ui);
   // The table's columns changed (command 40502): captions and index tabs follow.
   void OnColumnsChanged();
@@ -172,6 +189,9 @@ class CAdrsView : public CStatic {
   // division that has such an address.
   BOOL CanShowMap(int kind);
   void RefreshStatusAndFocus();
+  // After addresses were added or deleted: the deleted entries (null: none) leave the kept search
+  // results, and the table is rebuilt on the current tab.
+  void AfterAddressChange(const std::vector<DisplayListEntry>* removed);
 
   CTabButton m_indexTabs[13];
   CModeButton m_formatButtons[4];  // by FormatButton

@@ -7,20 +7,12 @@
 #include "data/core/record_type_numbers.h"
 #include "data/store/find_keys.h"
 #include "data/store/find_records.h"
+#include "util/records/joint_name_record.h"
 #include "platform/base/global_memory.h"
 
 namespace {
 
-constexpr size_t kSlotsOffset = offsetof(JointNameRecord, slots);
 constexpr size_t kCountOffset = offsetof(JointNameHead, count);
-
-// A text of a fixed field ends inside it.
-template <size_t N>
-void EndInside(char (&field)[N]) {
-  size_t end = strnlen(field, N);
-  if (end == N) end = N - 1;
-  std::memset(field + end, 0, N - end);
-}
 
 }  // namespace
 
@@ -45,20 +37,12 @@ int ReadJointNameRecord(const RecKey& key, unsigned char (&header)[kJointHeaderB
   }
   GlobalFree(block);
   if (hits <= 0 || bytes.size() < kJointHeaderBytes) return 0;
-  JointNameHead head;
-  std::memcpy(&head, bytes.data(), sizeof head);
-  // The find answers by the address's key; the record must name that address too.
-  if (head.addressKey.word[0] != key.word[0] || head.addressKey.word[1] != key.word[1]) return 0;
-  std::memcpy(header, bytes.data(), kJointHeaderBytes);
   // The record's own count is trusted only as far as its bytes and the six slots go.
-  const size_t held = (bytes.size() - kSlotsOffset) / sizeof(JointNameSlot);
-  const int count = int(std::min<size_t>({size_t(JointSlotCount(header)), held, size_t(kMaxJointNames)}));
-  const uint16_t taken = uint16_t(count);
-  std::memcpy(header + kCountOffset, &taken, sizeof taken);
-  for (int i = 0; i < count; ++i) {
-    std::memcpy(&slots[i], bytes.data() + kSlotsOffset + size_t(i) * sizeof(JointNameSlot), sizeof(JointNameSlot));
-    EndInside(slots[i].name);
-    EndInside(slots[i].honorific);
-  }
+  JointNameRecord record;
+  if (ReadJointNameRecord(bytes.data(), bytes.size(), &record) == JointNameRead::kRefused) return 0;
+  // The find answers by the address's key; the record must name that address too.
+  if (record.head.addressKey.word[0] != key.word[0] || record.head.addressKey.word[1] != key.word[1]) return 0;
+  std::memcpy(header, &record, kJointHeaderBytes);
+  std::memcpy(slots, record.slots, sizeof slots);
   return 1;
 }

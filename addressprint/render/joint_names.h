@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "address/data/joint_name_record.h"
+#include "util/records/joint_name_record.h"
 #include "data/core/rec_key.h"
 
 inline constexpr size_t kJointHeaderBytes = 94;  // the head and the first slot

@@ -14,35 +14,6 @@
 
 namespace {
 
-#pragma pack(push, 1)
-struct PlaceableHeader {
-  uint32_t key;
-  uint16_t handle;
-  int16_t left, top, right, bottom;
-  uint16_t unitsPerInch;
-  uint32_t reserved;
-  uint16_t checksum;
-};
-#pragma pack(pop)
-static_assert(sizeof(PlaceableHeader) == kPlaceableHeaderBytes);
-
-PlaceableHeader HeaderOf(std::string_view data) {
-  PlaceableHeader header;
-  std::memcpy(&header, data.data(), sizeof header);
-  return header;
-}
-
-// The Windows metafile after the placeable header: its own size (16-bit words at its byte 6)
-// bounded by the bytes there are; empty when it claims more.
-std::string_view MetafileBits(std::string_view data) {
-  std::string_view bits = data.substr(kPlaceableHeaderBytes);
-  if (bits.size() < 18) return {};
-  uint32_t words = 0;
-  std::memcpy(&words, bits.data() + 6, 4);
-  if (uint64_t(words) * 2 > bits.size() || words < 9) return {};
-  return bits.substr(0, size_t(words) * 2);
-}
-
 // A movable block holding the bytes, for the bitmap calls that take one.
 HGLOBAL BlockOf(std::string_view data) {
   HGLOBAL block = GlobalAlloc(GMEM_MOVEABLE, data.size());
@@ -87,10 +58,6 @@ void DrawBitmap(HDC dc, std::string_view data, const RECT& rect) {
 
 }  // namespace
 
-bool IsPlaceableMetafile(std::string_view data) {
-  return data.size() >= kPlaceableHeaderBytes && HeaderOf(data).key == kPlaceableKey;
-}
-
 RECT FitKeepAspectCentred(const RECT& box, const RECT& target) {
   const double boxWidth = double(box.right - box.left), boxHeight = double(box.bottom - box.top);
   const double width = double(target.right - target.left), height = double(target.bottom - target.top);
@@ -119,9 +86,9 @@ void CIllustDrawer::Draw(HDC dc, std::string_view data, const RECT& rect, bool d
 }
 
 void CIllustDrawer::PlayIllustrationMetafile(HDC dc, std::string_view data, const RECT& rect, bool directPlay) {
-  const std::string_view bits = MetafileBits(data);
+  const std::string_view bits = WindowsMetafileBits(data.substr(kPlaceableHeaderBytes));
   if (bits.empty()) return;
-  const PlaceableHeader header = HeaderOf(data);
+  const PlaceableHeader header = PlaceableHeaderOf(data);
   if (directPlay) {
     HMETAFILE metafile = SetMetaFileBitsEx(UINT(bits.size()), reinterpret_cast<const BYTE*>(bits.data()));
     if (metafile == 0) return;

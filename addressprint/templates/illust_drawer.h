@@ -7,12 +7,7 @@
 #include <string_view>
 
 #include "platform/ui/ui_types.h"
-
-inline constexpr uint32_t kPlaceableKey = 0x9AC6CDD7;
-inline constexpr size_t kPlaceableHeaderBytes = 22;
-
-// Whether the bytes start with the placeable-metafile key and hold its header.
-bool IsPlaceableMetafile(std::string_view data);
+#include "util/picture/placeable_header.h"
 
 // `box` fitted into `target` with its proportions kept and centred in it.
 RECT FitKeepAspectCentred(const RECT& box, const RECT& target);

@@ -4,7 +4,7 @@
 #include "schedule/entry/entry_ids.h"
 #include "schedule/entry/schedule_entry_dlg.h"
 #include "schedule/records/repeat_info.h"
-#include "schedule/records/repeat_rule.h"
+#include "util/records/repeat_rule.h"
 
 namespace {
 

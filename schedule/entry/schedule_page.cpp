@@ -9,7 +9,7 @@
 #include "schedule/entry/overlap_check.h"
 #include "schedule/entry/schedule_entry_dlg.h"
 #include "schedule/records/repeat_info.h"
-#include "schedule/records/repeat_rule.h"
+#include "util/records/repeat_rule.h"
 #include "schedule/view/warning_dlg.h"
 
 namespace {

@@ -12,7 +12,7 @@
 #include "schedule/alarm/alarm_dlg.h"
 #include "schedule/entry/schedule_entry_dlg.h"
 #include "schedule/records/repeat_info.h"
-#include "schedule/records/repeat_rule.h"
+#include "util/records/repeat_rule.h"
 #include "schedule/view/locked_block.h"
 
 namespace {

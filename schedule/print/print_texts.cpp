@@ -10,7 +10,7 @@
 #include "platform/base/mbstring.h"
 #include "schedule/print/print_page.h"
 #include "schedule/records/record_util.h"
-#include "schedule/records/repeat_rule.h"
+#include "util/records/repeat_rule.h"
 #include "schedule/view/item_texts.h"
 #include "schedule/view/locked_block.h"
 #include "schedule/view/todo_line_painter.h"

@@ -11,7 +11,7 @@
 #include "platform/base/calendar_days.h"
 #include "platform/base/clock.h"
 #include "schedule/print/todo_pages.h"
-#include "schedule/records/repeat_rule.h"
+#include "util/records/repeat_rule.h"
 #include "schedule/view/todo_line_painter.h"
 #include "util/record_dates.h"
 

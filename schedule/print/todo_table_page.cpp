@@ -13,7 +13,7 @@
 #include "schedule/print/todo_pages.h"
 #include "schedule/records/dated_text.h"
 #include "schedule/records/record_util.h"
-#include "schedule/records/repeat_rule.h"
+#include "util/records/repeat_rule.h"
 #include "schedule/week/day_marks.h"
 #include "util/record_dates.h"
 

@@ -15,7 +15,7 @@
 #include "platform/base/string_functions.h"
 #include "platform/ui/device_context.h"
 #include "schedule/records/dated_text.h"
-#include "schedule/records/repeat_rule.h"
+#include "util/records/repeat_rule.h"
 
 namespace {
 

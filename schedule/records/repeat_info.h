@@ -6,7 +6,7 @@
 
 #include "platform/base/types.h"
 #include "util/records/entry_records.h"
-#include "schedule/records/repeat_rule.h"
+#include "util/records/repeat_rule.h"
 
 class CHolidayData;
 class WorkingDays;

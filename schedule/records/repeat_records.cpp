@@ -5,7 +5,7 @@
 #include "data/store/record_delete.h"
 #include "data/store/record_write.h"
 #include "schedule/records/link_list.h"
-#include "schedule/records/repeat_rule.h"
+#include "util/records/repeat_rule.h"
 #include "util/record_change_set.h"
 #include "util/records/repeat_occurrences.h"
 

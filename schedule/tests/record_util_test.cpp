@@ -12,7 +12,7 @@
 #include "platform/base/calendar_days.h"
 #include "platform/base/global_memory.h"
 #include "schedule/records/record_util.h"
-#include "schedule/records/repeat_rule.h"
+#include "util/records/repeat_rule.h"
 #include "testsupport/fixed_clock.h"
 #include "testsupport/new_data_file.h"
 

@@ -3,7 +3,7 @@
 #include "data/settings/data_prefs.h"
 #include "data/settings/prefs_handles.h"
 #include "schedule/records/record_util.h"
-#include "schedule/records/repeat_rule.h"
+#include "util/records/repeat_rule.h"
 #include "util/records/entry_records.h"
 
 ToDoFilter CurrentToDoFilter() {

@@ -9,7 +9,7 @@
 #include "platform/base/global_memory.h"
 #include "util/records/entry_records.h"
 #include "schedule/records/record_util.h"
-#include "schedule/records/repeat_rule.h"
+#include "util/records/repeat_rule.h"
 #include "schedule/view/live_links.h"
 #include "schedule/view/locked_block.h"
 #include "schedule/view/record_list_loader.h"

@@ -14,7 +14,7 @@
 #include "platform/ui/ui.h"
 #include "util/records/entry_records.h"
 #include "schedule/records/record_util.h"
-#include "schedule/records/repeat_rule.h"
+#include "util/records/repeat_rule.h"
 #include "schedule/records/stored_entry.h"
 #include "schedule/todo/todo_list_loader.h"
 #include "schedule/todo/todo_panel.h"

@@ -14,7 +14,7 @@
 #include "platform/base/mbstring.h"
 #include "schedule/records/dated_text.h"
 #include "schedule/records/record_util.h"
-#include "schedule/records/repeat_rule.h"
+#include "util/records/repeat_rule.h"
 #include "schedule/view/view_messages.h"
 #include "schedule/view/view_prefs.h"
 

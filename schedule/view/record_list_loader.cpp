@@ -10,7 +10,7 @@
 #include "platform/base/global_memory.h"
 #include "schedule/records/link_list.h"
 #include "schedule/records/record_util.h"
-#include "schedule/records/repeat_rule.h"
+#include "util/records/repeat_rule.h"
 #include "schedule/view/item_texts.h"
 #include "schedule/view/live_links.h"
 #include "schedule/view/locked_block.h"

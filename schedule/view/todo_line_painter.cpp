@@ -9,7 +9,7 @@
 #include "platform/base/calendar_days.h"
 #include "platform/base/clock.h"
 #include "schedule/records/dated_text.h"
-#include "schedule/records/repeat_rule.h"
+#include "util/records/repeat_rule.h"
 #include "schedule/view/item_texts.h"
 #include "schedule/view/locked_block.h"
 #include "schedule/view/record_list_pane.h"

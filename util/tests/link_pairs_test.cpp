@@ -51,7 +51,7 @@ TEST_F(LinkPairTest, AFailedWriteOfEitherRecordLeavesNoLinkBehind) {
       EXPECT_TRUE(fault.Fired()) << failing;
     }
     EXPECT_FALSE(written) << failing;
-    EXPECT_TRUE(FindAllRecords(kLinkType, ALLF_FND, nullptr).empty()) << failing;
+    EXPECT_TRUE(FindAllRecords(kLinkType, RKEY_FND, nullptr).empty()) << failing;
   }
 }
 

@@ -34,29 +34,31 @@ std::vector<char> StoredJointNames(uint16_t count, size_t size) {
   return bytes;
 }
 
-TEST(JointNameRecordTest, ReadsWhatItsBytesHoldAndRefusesTheRest) {
+TEST(JointNameRecordTest, ReadsWhatItsBytesHoldSixAtMostAndSaysWhenItCut) {
   struct Case {
     const char* what;
     uint16_t count;
     size_t size;
-    bool read;
+    JointNameRead read;
+    int taken;
   } cases[] = {
-      {"no slot in 94 bytes", 0, 94, true},
-      {"one slot in 94 bytes", 1, 94, true},
-      {"two slots in 160 bytes", 2, 160, true},
-      {"six slots in 424 bytes", 6, 424, true},
-      {"two slots in 94 bytes", 2, 94, false},
-      {"a count of 9", 9, 28 + 66 * 9, false},
-      {"shorter than the head", 0, 20, false},
+      {"no slot in 94 bytes", 0, 94, JointNameRead::kWhole, 0},
+      {"one slot in 94 bytes", 1, 94, JointNameRead::kWhole, 1},
+      {"two slots in 160 bytes", 2, 160, JointNameRead::kWhole, 2},
+      {"six slots in 424 bytes", 6, 424, JointNameRead::kWhole, 6},
+      {"two slots in 94 bytes", 2, 94, JointNameRead::kCut, 1},
+      {"a count of 9 with its bytes", 9, 28 + 66 * 9, JointNameRead::kCut, 6},
+      {"a count of 9 in 160 bytes", 9, 160, JointNameRead::kCut, 2},
+      {"shorter than the head", 0, 20, JointNameRead::kRefused, 0},
   };
   for (const Case& c : cases) {
     std::vector<char> bytes = StoredJointNames(c.count, c.size);
     JointNameRecord record;
     ASSERT_EQ(ReadJointNameRecord(bytes.data(), bytes.size(), &record), c.read) << c.what;
-    if (!c.read) continue;
+    EXPECT_EQ(+record.head.count, c.taken) << c.what;
     for (int i = 0; i < kMaxJointNames; ++i) {
       JointNameSlot empty{};
-      if (i >= c.count) {
+      if (i >= c.taken) {
         EXPECT_EQ(std::memcmp(&record.slots[i], &empty, sizeof empty), 0) << c.what << " slot " << i;
       } else {
         EXPECT_STREQ(record.slots[i].name, (std::string("連名") + std::to_string(i + 1)).c_str());
@@ -72,7 +74,7 @@ TEST(JointNameRecordTest, UnterminatedTextsAreCutAtACharacterBoundary) {
   for (int i = 0; i < 16; ++i) std::memcpy(slot->name + 2 * i, "山", 2);
   std::memset(slot->relation, 'x', sizeof slot->relation);
   JointNameRecord record;
-  ASSERT_TRUE(ReadJointNameRecord(bytes.data(), bytes.size(), &record));
+  ASSERT_EQ(ReadJointNameRecord(bytes.data(), bytes.size(), &record), JointNameRead::kWhole);
   EXPECT_EQ(std::strlen(record.slots[0].name), 30u);
   EXPECT_EQ(std::strlen(record.slots[0].relation), 15u);
 }

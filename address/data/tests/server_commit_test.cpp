@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "address/data/history_record.h"
+#include "address/data/joint_name_record.h"
+#include "address/data/joint_name_save.h"
 #include "address/data/pending_change.h"
 #include "address/data/picture_record.h"
 #include "address_test_support.h"
@@ -107,6 +109,33 @@ TEST_F(ServerCommitTest, ACancelledDeleteOfALinkAHistoryRowOrAPictureEndsTheComm
     EXPECT_EQ(FindAllRecords(c.type, RKEY_FND, nullptr).size(), 1u) << c.what;
   }
   EXPECT_EQ(boxes.asked().size(), 1u);
+}
+
+// The user's "cancel" to the delete of a joint-name record is told to the caller as such, not
+// as a delete done: the record stays.
+TEST_F(ServerCommitTest, ACancelledDeleteOfJointNamesIsReportedAndTheRecordStays) {
+  const AddressRecord owner = LoadedRecords()[0];
+  JointNameRecord names{};
+  std::memcpy(&names.head.addressKey, &owner.key, sizeof owner.key);
+  names.head.count = 1;
+  std::strcpy(names.slots[0].name, "花子");
+  JointNameStage& stage = *GetJointNameStage();
+  const auto stageOf = [&](const JointNameRecord& record, int16_t mode) {
+    stage = {BlockOf(std::vector<JointNameRecord>{record}), 1, mode};
+  };
+  stageOf(names, kWriteJointNames);
+  ASSERT_EQ(SaveJointNameRecords(1, int32_t(JointNameRecordSize(1))), 1);
+  std::vector<RecordBytes> stored = FindAllRecords(kJointNamesType, RKEY_FND, nullptr);
+  ASSERT_EQ(stored.size(), 1u);
+  std::memcpy(&names, stored[0].data(), std::min(stored[0].size(), sizeof names));
+
+  ScriptedResponder boxes;
+  boxes.Script({IDCANCEL});
+  stageOf(names, kDeleteJointNames);
+  EXPECT_EQ(SaveJointNameRecords(1, int32_t(JointNameRecordSize(1))), kJointNamesKept);
+  EXPECT_EQ(boxes.asked().size(), 1u);
+  EXPECT_EQ(FindAllRecords(kJointNamesType, RKEY_FND, nullptr), stored);
+  EXPECT_EQ(stage.block, HGLOBAL(0)) << "the staged block is freed";
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstring>
 
 #include "address/data/address_book.h"
@@ -13,6 +14,7 @@
 #include "data/store/find_keys.h"
 #include "data/store/record_write.h"
 #include "util/records/found_records.h"
+#include "util/records/link_records.h"
 
 void StoreAddress(AddressRecord* record) {
   ASSERT_TRUE(MakeNewRecKey(kAddressType, &record->key, static_cast<int>(record->division), nullptr, nullptr));
@@ -29,6 +31,51 @@ HistoryRecord StoreHistory(const RecKey& address, int16_t kind, uint16_t year) {
   EXPECT_TRUE(MakeNewRecKey(kHistoryType, &row.key, 0, &address, nullptr));
   EXPECT_EQ(WriteDBRecord(kHistoryType, &row, sizeof row), kRecordDone);
   return row;
+}
+
+std::vector<char> PictureOf(const RecKey& address, size_t dataBytes, int16_t kind) {
+  std::vector<char> picture(sizeof(PictureHead) + dataBytes, 'p');
+  PictureHead head{};
+  head.addressKey = address;
+  head.kind = kind;
+  std::memcpy(picture.data(), &head, sizeof head);
+  return picture;
+}
+
+void StorePicture(const RecKey& address, size_t dataBytes) {
+  std::vector<char> picture = PictureOf(address, dataBytes);
+  ASSERT_TRUE(MakeNewRecKey(kPictureType, reinterpret_cast<RecKey*>(picture.data()), 0, &address, nullptr));
+  ASSERT_EQ(WriteDBRecord(kPictureType, picture.data(), static_cast<DWORD>(picture.size())), kRecordDone);
+}
+
+JointNameRecord JointNamesOf(const RecKey& address, uint16_t count) {
+  JointNameRecord record{};
+  record.head.addressKey = address;
+  record.head.count = count;
+  for (uint16_t i = 0; i < count; ++i) {
+    std::snprintf(record.slots[i].name, sizeof record.slots[i].name, "連名%d", i + 1);
+    std::strcpy(record.slots[i].honorific, "様");
+    record.slots[i].birthday = {1980, 2, static_cast<int16_t>(i + 1)};
+  }
+  return record;
+}
+
+void StoreJointNames(const RecKey& address, uint16_t count) {
+  JointNameRecord record = JointNamesOf(address, count);
+  ASSERT_TRUE(MakeNewRecKey(kJointNamesType, &record.head.key, 0, &address, nullptr));
+  ASSERT_EQ(WriteDBRecord(kJointNamesType, &record, JointNameRecordSize(count)), kRecordDone);
+}
+
+void StoreLinkPair(uint16_t ownerType, const RecKey& owner, uint16_t targetType, const RecKey& target) {
+  for (bool reverse : {false, true}) {
+    LinkRecord link{};
+    link.ownerType = reverse ? targetType : ownerType;
+    link.ownerKey = reverse ? target : owner;
+    link.targetType = reverse ? ownerType : targetType;
+    link.targetKey = reverse ? owner : target;
+    ASSERT_TRUE(MakeNewRecKey(kLinkType, &link.key, 0, &link.ownerKey, &link.targetKey));
+    ASSERT_EQ(WriteDBRecord(kLinkType, &link, sizeof link), kRecordDone);
+  }
 }
 
 void LoadAll() {

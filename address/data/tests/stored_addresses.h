@@ -8,12 +8,24 @@
 
 #include "address/data/address_record.h"
 #include "address/data/history_record.h"
+#include "address/data/joint_name_record.h"
+#include "address/data/picture_record.h"
 #include "platform/base/global_memory.h"
 
 // Writes the record with a new key; the key is written back. Fails the test when it cannot.
 void StoreAddress(AddressRecord* record);
 // Writes a history row of the address with a new key.
 HistoryRecord StoreHistory(const RecKey& address, int16_t kind, uint16_t year);
+// A picture record of the address with that many bytes of data behind its head.
+std::vector<char> PictureOf(const RecKey& address, size_t dataBytes, int16_t kind = kJpegPicture);
+// Writes a picture of the address with a new key.
+void StorePicture(const RecKey& address, size_t dataBytes);
+// A joint-name record of the address with `count` named slots, each with a birthday.
+JointNameRecord JointNamesOf(const RecKey& address, uint16_t count);
+// Writes the joint names of the address at their stored size, with a new key.
+void StoreJointNames(const RecKey& address, uint16_t count);
+// Writes both records of a link pair between an owner and a target, with new keys.
+void StoreLinkPair(uint16_t ownerType, const RecKey& owner, uint16_t targetType, const RecKey& target);
 // Loads every address and builds the display list of every kind.
 void LoadAll();
 // The loaded records, in order.

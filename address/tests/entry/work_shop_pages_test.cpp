@@ -321,6 +321,56 @@ TEST_F(WorkShopPagesTest, TheWorkCodeLookupRefusesWithTheCompanysMessage) {
   }
 }
 
+TEST_F(WorkShopPagesTest, TheWorkCodeLookupListOpensInsideTheTwoLineAddress) {
+  record_ = WorkRecord();
+  Make<CAdrsWorkPage>(IDD_WORK_PAGE, kJapaneseForm);
+  auto clientRect = [this](UINT id) {
+    RECT r;
+    ::GetWindowRect(::GetDlgItem(Page(), int(id)), &r);
+    POINT corners[2] = {{r.left, r.top}, {r.right, r.bottom}};
+    for (POINT& corner : corners) ::ScreenToClient(Page(), &corner);
+    r = {corners[0].x, corners[0].y, corners[1].x, corners[1].y};
+    return r;
+  };
+  SetDlgItemTextA(Page(), int(IDC_WORK_POSTAL), "100-0005");
+  ClickControl(Page(), int(IDC_WORK_ZIP_LOOKUP));
+  ASSERT_TRUE(::IsWindowVisible(::GetDlgItem(Page(), int(IDC_WORK_CANDIDATES))));
+  const RECT address = clientRect(IDC_WORK_ADDRESS);
+  RECT list = clientRect(IDC_WORK_CANDIDATES);
+  EXPECT_EQ(list.top, address.top + 30);
+  EXPECT_EQ(list.left, address.left);
+  EXPECT_EQ(list.right, address.right);
+  EXPECT_EQ(list.bottom, clientRect(IDC_WORK_URL).bottom);
+  // The other way the list starts under the postal code.
+  ::SendMessageA(Page(), WM_COMMAND, kLookupEscapeCommand, 0);
+  ClickControl(Page(), int(IDC_WORK_ADDRESS_LOOKUP));
+  if (::IsWindowVisible(::GetDlgItem(Page(), int(IDC_WORK_CANDIDATES)))) {
+    list = clientRect(IDC_WORK_CANDIDATES);
+    EXPECT_EQ(list.top, clientRect(IDC_WORK_POSTAL).bottom);
+  }
+}
+
+TEST_F(WorkShopPagesTest, EachWorkLayoutMarksItsOtherPositionsByItsOwnRule) {
+  // Position 1 has a type and only blanks, position 2 a number, position 3 nothing.
+  struct Case {
+    bool foreign;
+    std::vector<std::string> lines;
+  } cases[] = {
+      {false, {"●電話番号１", "●電話番号２", "　電話番号３"}},  // by type only
+      {true, {"　電話番号１", "●電話番号２", "　電話番号３"}},   // by text only
+  };
+  for (const Case& c : cases) {
+    record_ = WorkRecord();
+    record_.form = c.foreign ? kForeignForm : kJapaneseForm;
+    SetPhones(record_.workPhones, record_.workPhoneTypes, {{"03-6666", kTel}, {"  ", kOther}, {"p-5555", kPager}});
+    if (c.foreign)
+      Make<CAdrsForeignWorkPage>(IDD_FOREIGN_WORK_PAGE, kForeignForm);
+    else
+      Make<CAdrsWorkPage>(IDD_WORK_PAGE, kJapaneseForm);
+    EXPECT_EQ(ComboLines(Page(), c.foreign ? IDC_FWORK_OTHER_SLOTS : IDC_WORK_OTHER_SLOTS), c.lines) << c.foreign;
+  }
+}
+
 TEST_F(WorkShopPagesTest, ANumberTheTableSetCannotTypeIsNamedNotDropped) {
   record_ = WorkRecord();
   SetPhones(record_.workPhones, record_.workPhoneTypes, {});

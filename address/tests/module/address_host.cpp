@@ -47,6 +47,9 @@ LRESULT CALLBACK AddressHost::HostProc(HWND window, UINT message, WPARAM wParam,
       current->trashQuestions.push_back(wParam);
       return current->trashAnswer;
     case WM_MAIN_GETPRINTERDEFAULTS: return 0;
+    case WM_MAIN_CONFIRMGROUP:
+      current->groupQuestions.push_back(wParam);
+      return current->groupAnswer;
     case WM_COMMAND:
       current->commands.push_back({UINT(LOWORD(wParam)), lParam});
       return 0;
@@ -55,6 +58,9 @@ LRESULT CALLBACK AddressHost::HostProc(HWND window, UINT message, WPARAM wParam,
       current->editLinks.push_back(*link);
       return current->editLinkAnswer(link);
     }
+    case WM_MODULE_SELECTRECORD:
+      current->selectedKeys.push_back(*reinterpret_cast<const RecKey*>(lParam));
+      return 0;
     case WM_MODULE_SHOWRECORD: {
       const char* target = reinterpret_cast<const char*>(lParam);
       std::vector<char> bytes = wParam == kDocumentLink ? std::vector<char>(target, target + std::strlen(target) + 1)

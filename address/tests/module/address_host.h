@@ -37,12 +37,17 @@ class AddressHost {
   LRESULT trashAnswer = 0;
   std::vector<WPARAM> trashQuestions;
   std::vector<std::pair<UINT, LPARAM>> commands;
+  // The answer to the group check (0 refused) and the divisions asked about.
+  LRESULT groupAnswer = 1;
+  std::vector<WPARAM> groupQuestions;
   // The host's pick of a link target: fills the record and answers (0 cancelled); the records
   // asked about as they came.
   std::function<LRESULT(LinkRecord*)> editLinkAnswer = [](LinkRecord*) { return LRESULT(0); };
   std::vector<LinkRecord> editLinks;
   // The records asked to be shown: the type and the key's 8 bytes or the document's path.
   std::vector<std::pair<WPARAM, std::vector<char>>> shownRecords;
+  // The keys the module asked its list to select.
+  std::vector<RecKey> selectedKeys;
 
  private:
   static LRESULT CALLBACK HostProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);

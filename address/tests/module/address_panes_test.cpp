@@ -425,11 +425,18 @@ TEST_F(AddressPanesTest, DeleteTakesTheFirstPictureOfTheFocusedPaneWithoutAsking
   ASSERT_EQ(picturesOf(1).size(), 2u);
   Show(1);
   CAdrsPicturePane* picture = View()->Picture();
-  // Delete reaches the picture only while its pane has the focus.
+  // With the focus in the table, delete takes the address with both its pictures, and the
+  // undo brings them back.
   SetFocus(View()->Table()->m_hWnd);
   host_->Command(kDeleteCommand);
   host_->Pump();
+  EXPECT_TRUE(picturesOf(1).empty());
+  EXPECT_EQ(RecordNumberOf(1), 0);
+  host_->Command(kUndoCommand);
+  host_->Pump();
   EXPECT_EQ(picturesOf(1).size(), 2u);
+  Show(1);
+  // Delete reaches the picture only while its pane has the focus.
   SetFocus(picture->m_hWnd);
   host_->Command(kDeleteCommand);
   host_->Pump();

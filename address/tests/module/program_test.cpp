@@ -3,12 +3,14 @@
 // schedule with the address book beside it, shows the table and ends cleanly.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <cstring>
 #include <functional>
 
 #include "address/data/address_record.h"
 #include "address/data/tests/address_test_support.h"
 #include "address/data/tests/stored_addresses.h"
+#include "address/entry/birthday_sync.h"
 #include "address/frame/frame_layout.h"
 #include "data/library_frame.h"
 #include "data/store/data_file_ops.h"
@@ -60,6 +62,23 @@ TEST(AddressBookInMainProgram, TheAddressBookSitsBesideTheWeekSchedule) {
         prefs.scheduleSplitPosition = 60;
       },
       "address_beside_week_schedule.png");
+}
+
+// The birthday entry the address book writes is what the schedule shows: on the birthday of
+// the month shown, with its subject, in the running program on a day held by the clock.
+TEST(AddressBookInMainProgram, ABirthdayEntryShowsOnItsDayInTheMonthSchedule) {
+  setenv("VRN_CLOCK", "2026-05-01 12:00", 1);
+  RunOnAddresses(
+      [](DataPrefs& prefs) {
+        AddressRecord person = Address(kPersonDivision, "誕生花子", "ﾀﾝｼﾞｮｳﾊﾅｺ");
+        person.birthday = {1950, 5, 3};
+        StoreAddress(&person);
+        EXPECT_EQ(CBirthdaySync().AddBirthdayToSchedule(person), 1);
+        prefs.activeFunction = kScheduleFunction;
+        prefs.scheduleView = 2;  // the month schedule
+      },
+      "birthday_in_month_schedule.png");
+  unsetenv("VRN_CLOCK");
 }
 
 }  // namespace

@@ -15,7 +15,7 @@
 #include "addressprint/render/barcode_item.h"
 #include "addressprint/render/postcode_printer.h"
 #include "addressprint/tests/print_host.h"
-#include "address/data/joint_name_record.h"
+#include "util/records/joint_name_record.h"
 #include "data/core/record_type_numbers.h"
 #include "data/server/record_keys.h"
 #include "data/store/record_write.h"

@@ -16,7 +16,7 @@
 #include "schedule/alarm/alarm_dlg.h"
 #include "schedule/alarm/entry_alarm.h"
 #include "schedule/records/repeat_records.h"
-#include "schedule/records/repeat_rule.h"
+#include "util/records/repeat_rule.h"
 #include "schedule/tests/record_test_support.h"
 #include "schedule/tests/view/view_test_support.h"
 #include "testsupport/dialog_controls.h"

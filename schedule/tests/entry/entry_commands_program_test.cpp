@@ -19,7 +19,7 @@
 #include "schedule/entry/entry_ids.h"
 #include "schedule/frame/screen_prefs.h"
 #include "schedule/records/repeat_records.h"
-#include "schedule/records/repeat_rule.h"
+#include "util/records/repeat_rule.h"
 #include "schedule/repeat/repeat_list_dlg.h"
 #include "schedule/tests/module/hosted_module.h"
 #include "schedule/tests/record_test_support.h"

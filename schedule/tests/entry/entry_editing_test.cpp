@@ -24,7 +24,7 @@
 #include "schedule/records/link_list.h"
 #include "schedule/records/repeat_info.h"
 #include "schedule/records/repeat_records.h"
-#include "schedule/records/repeat_rule.h"
+#include "util/records/repeat_rule.h"
 #include "schedule/tests/entry/entry_test_support.h"
 #include "schedule/tests/record_test_support.h"
 #include "testsupport/write_faults.h"

@@ -18,7 +18,7 @@
 #include "schedule/module/sched_app.h"
 #include "schedule/print/todo_pages.h"
 #include "util/records/entry_records.h"
-#include "schedule/records/repeat_rule.h"
+#include "util/records/repeat_rule.h"
 #include "schedule/tests/print/pdf_printer.h"
 #include "schedule/tests/print/print_prefs.h"
 #include "schedule/tests/record_test_support.h"

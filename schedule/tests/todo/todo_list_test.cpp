@@ -20,7 +20,7 @@
 #include "schedule/frame/frame_commands.h"
 #include "schedule/frame/screen_prefs.h"
 #include "util/records/entry_records.h"
-#include "schedule/records/repeat_rule.h"
+#include "util/records/repeat_rule.h"
 #include "schedule/tests/module/hosted_module.h"
 #include "testsupport/fixed_clock.h"
 #include "testsupport/new_data_file.h"

@@ -17,7 +17,7 @@
 #include "platform/base/clock.h"
 #include "platform/base/global_memory.h"
 #include "schedule/records/link_list.h"
-#include "schedule/records/repeat_rule.h"
+#include "util/records/repeat_rule.h"
 #include "schedule/tests/record_test_support.h"
 #include "schedule/tests/view/view_test_support.h"
 #include "schedule/view/live_links.h"

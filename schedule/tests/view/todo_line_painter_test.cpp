@@ -13,7 +13,7 @@
 #include "platform/base/clock.h"
 #include "platform/base/global_memory.h"
 #include "platform/ui/window_snapshot.h"
-#include "schedule/records/repeat_rule.h"
+#include "util/records/repeat_rule.h"
 #include "schedule/tests/view/view_test_support.h"
 #include "schedule/view/record_list_pane.h"
 #include "schedule/view/todo_line_painter.h"

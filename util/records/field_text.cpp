@@ -1,4 +1,4 @@
-#include "address/data/text_fields.h"
+#include "util/records/field_text.h"
 
 #include <cstring>
 

@@ -1,0 +1,64 @@
+// Whole address entries on the clipboard, under four registered formats that every instance of
+// the address book knows by name: the addresses, their history rows, their pictures and their
+// joint names. A block read back may come from any program of the session that registers the
+// same names: every size, count and text of it is checked before a byte is used.
+#pragma once
+
+#include <cstddef>
+#include <vector>
+
+#include "address/data/address_companions.h"
+#include "address/data/address_record.h"
+#include "address/data/history_record.h"
+
+inline constexpr char kAddressClipFormat[] = "CF_VRNADRS4";       // 2,468-byte address records
+inline constexpr char kHistoryClipFormat[] = "CF_VRNREKI4";       // 64-byte history records
+inline constexpr char kPictureClipFormat[] = "CF_VRNPICT4";       // {uint32 size, picture record}
+inline constexpr char kJointNameClipFormat[] = "CF_VRNRENMEI4";   // 424-byte joint-name records
+// The bound of the picture block, which copy and cut refuse to pass.
+inline constexpr size_t kMostClipPictureBytes = 5120000;
+
+// The bytes of the four formats; an empty one is not on the clipboard.
+struct AddressClipBlocks {
+  std::vector<char> addresses;
+  std::vector<char> history;
+  std::vector<char> pictures;
+  std::vector<char> jointNames;
+};
+
+// The blocks of a copy of the addresses (in the order given) with their companions: the history
+// rows as collected, the first picture of each address, each joint-name record widened to all six
+// slots (a stored one that cannot be read stays off the clipboard). False when the picture block
+// would pass kMostClipPictureBytes.
+bool EncodeAddressClip(const std::vector<AddressRecord>& addresses, const AddressCompanions& companions,
+                       AddressClipBlocks* blocks);
+
+// What a paste writes: the addresses under the keys they were copied with, and the companions
+// that name one of them, their own keys cleared; pictures and joint names (at their stored
+// size) packed as {uint32 size, record}, at most one of each per address.
+struct AddressPaste {
+  std::vector<AddressRecord> addresses;
+  std::vector<HistoryRecord> history;
+  std::vector<char> pictures;
+  std::vector<char> jointNames;
+};
+
+// Why blocks from the clipboard are refused.
+enum class ClipDamage {
+  kNone,
+  kAddresses,     // no whole record, more than the list holds, or one key twice
+  kUnknownGroup,  // an address of a group division the file does not have
+  kHistory,       // not whole records, or a record of an unknown kind
+  kPictures,      // an entry past the block or too short, an unknown kind, or above the bound
+  kJointNames,    // not whole records, or more slots than six or than the record holds
+};
+
+// Reads the blocks: the whole address records (a partial one at the end is left out, as are
+// trailing records without a key, keeping at least one), every text ended within its field.
+// Anything damaged refuses the whole paste, with `paste` empty.
+ClipDamage DecodeAddressClip(const AddressClipBlocks& blocks, AddressPaste* paste);
+
+// Stages the paste in the pending change, which it empties first: addresses, history rows,
+// pictures and joint names to add, so that one commit with new keys writes it whole and the undo
+// deletes it whole. False, with the pending change empty, when a block cannot be allocated.
+bool StageAddressPaste(const AddressPaste& paste);

@@ -1,0 +1,92 @@
+#include "address/data/address_companions.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "address/data/address_access_task.h"
+#include "address/data/address_messages.h"
+#include "address/data/picture_record.h"
+#include "address/data/pending_change.h"
+#include "data/core/record_type_numbers.h"
+#include "platform/ui/ui.h"
+#include "util/memo/memo_record.h"
+#include "util/module_messages.h"
+#include "util/records/address_parts.h"
+#include "util/records/link_pairs.h"
+
+namespace {
+
+bool Contains(const std::vector<LinkRecord>& links, const RecKey& key) {
+  return std::any_of(links.begin(), links.end(), [&](const LinkRecord& link) { return SameKey(link.key, key); });
+}
+
+void AddLinks(std::vector<LinkRecord>& links, const std::vector<LinkRecord>& found) {
+  for (const LinkRecord& link : found)
+    if (!Contains(links, link.key)) links.push_back(link);
+}
+
+
+}  // namespace
+
+AddressCompanions CollectCompanions(const std::vector<AddressRecord>& addresses) {
+  AddressCompanions companions;
+  for (const AddressRecord& address : addresses) {
+    for (uint16_t kind : {kIssueHistoryPart, kLogPart}) {
+      for (const RecordBytes& row : FindAddressPartRecords(kHistoryType, address.key, kind)) {
+        if (row.size() < sizeof(HistoryRecord)) continue;
+        HistoryRecord record;
+        std::memcpy(&record, row.data(), sizeof record);
+        companions.history.push_back(record);
+      }
+    }
+    for (const RecordBytes& picture : FindAddressPartRecords(kPictureType, address.key, kPicturePart))
+      if (picture.size() >= kSmallestPictureRecord)
+        AppendPackedPicture(&companions.pictures, picture.data(), static_cast<DWORD>(picture.size()));
+    std::vector<RecordBytes> joint = FindAddressPartRecords(kJointNamesType, address.key, kJointNamesPart);
+    if (!joint.empty() && joint[0].size() >= kSmallestPictureRecord)
+      AppendPackedPicture(&companions.jointNames, joint[0].data(), static_cast<DWORD>(joint[0].size()));
+
+    AddLinks(companions.links, LinksBothWays(kAddressType, address.key));
+  }
+  return companions;
+}
+
+bool StageAddressDeletion(const std::vector<AddressRecord>& addresses, const AddressCompanions& companions) {
+  ClearPendingChange();
+  PendingChange& pending = *GetPendingChange();
+  bool staged =
+      !addresses.empty() &&
+      StagePart(pending.addresses, kDeleteChange, addresses.data(), addresses.size() * sizeof(AddressRecord), addresses.size()) &&
+      StagePart(pending.history, kDeleteChange, companions.history.data(), companions.history.size() * sizeof(HistoryRecord),
+                   companions.history.size()) &&
+      StagePart(pending.links, kDeleteChange, companions.links.data(), companions.links.size() * sizeof(LinkRecord),
+                   companions.links.size()) &&
+      StagePart(pending.pictures, kDeleteChange, companions.pictures.data(), companions.pictures.size(),
+                   companions.pictures.empty() ? 0 : 1) &&
+      StagePart(pending.jointNames, kDeleteChange, companions.jointNames.data(), companions.jointNames.size(),
+                   WalkPackedPictures(companions.jointNames.data(), companions.jointNames.size()).size());
+  if (!staged) ClearPendingChange();
+  return staged;
+}
+
+bool GroupAccessConfirmed(HWND frame, const std::vector<AddressRecord>& addresses) {
+  if (frame == 0) return true;
+  for (const AddressRecord& address : addresses)
+    if (address.division >= kFirstGroupDivision &&
+        SendMessageA(frame, WM_MAIN_CONFIRMGROUP, address.division, 0) == 0)
+      return false;
+  return true;
+}
+
+int32_t DeleteAddressesWithCompanions(HWND frame, const std::vector<AddressRecord>& addresses) {
+  if (!GroupAccessConfirmed(frame, addresses)) {
+    ClearPendingChange();
+    return kCommitFailed;
+  }
+  if (!StageAddressDeletion(addresses, CollectCompanions(addresses))) {
+    ShowMemoryError();
+    return kCommitFailed;
+  }
+  AddressAccessTask task;
+  return CommitPendingChanges(0);
+}

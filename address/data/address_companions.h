@@ -1,0 +1,42 @@
+// The records that go with an address wherever it goes: its history rows, its picture, its
+// joint names and the link pairs that join it to other records. A cut or a delete takes them
+// out with the address and stages them, so that the undo brings every one back under its key.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "address/data/address_record.h"
+#include "address/data/history_record.h"
+#include "platform/ui/ui_types.h"
+#include "util/records/link_records.h"
+
+struct AddressCompanions {
+  // By address in the order given: issue-history rows, then log entries.
+  std::vector<HistoryRecord> history;
+  // {uint32 size, record} one after another, every picture of each address.
+  std::vector<char> pictures;
+  // The stored joint-name records, whole, in the same packed form; at most one per address.
+  std::vector<char> jointNames;
+  // Every link record owned by one of the addresses and the reverse record of each, once each.
+  std::vector<LinkRecord> links;
+};
+
+// The stored companions of the addresses.
+AddressCompanions CollectCompanions(const std::vector<AddressRecord>& addresses);
+
+// Stages the deletion of the addresses with their companions in the pending change, which it
+// empties first: every part of kind 3 that has records. False, with the pending change empty,
+// when a block cannot be allocated or the counts do not fit.
+bool StageAddressDeletion(const std::vector<AddressRecord>& addresses, const AddressCompanions& companions);
+
+// Asks the main program's frame for every address of a group division whether the user may work
+// on that group; false at the first refusal. True without a frame.
+bool GroupAccessConfirmed(HWND frame, const std::vector<AddressRecord>& addresses);
+
+// Deletes the addresses with their history, picture, joint names and link pairs in one commit
+// that keeps the keys, within a server access task: the pending change holds them afterwards, so
+// that the undo of the address book brings them back. The commit's result; kCommitFailed with
+// nothing deleted when the staging fails (after the memory message) or a group is refused.
+// `frame` is the main program's frame, which is asked about groups.
+int32_t DeleteAddressesWithCompanions(HWND frame, const std::vector<AddressRecord>& addresses);

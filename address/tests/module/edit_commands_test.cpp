@@ -1,0 +1,273 @@
+// The edit commands of the address screen, driven as the host sends them: copy and paste carry
+// addresses with their history, picture and joint names under new keys; cut and delete take
+// every companion and link pair along and the undo brings them back under their keys; a locked
+// group, a picture block above the bound and damaged clipboard blocks write nothing.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstring>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "address/data/address_book.h"
+#include "address/data/address_clipboard.h"
+#include "address/data/display_list.h"
+#include "address/data/tests/address_test_support.h"
+#include "address/data/tests/stored_addresses.h"
+#include "address/frame/address_commands.h"
+#include "address/tests/module/address_screen_fixture.h"
+#include "data/core/record_type_numbers.h"
+#include "data/store/find_keys.h"
+#include "platform/base/global_memory.h"
+#include "platform/ui/clipboard.h"
+#include "platform/ui/window_snapshot.h"
+#include "testsupport/scripted_responder.h"
+#include "util/records/found_records.h"
+
+namespace {
+
+constexpr DWORD kLockedGroup = 7;
+
+size_t CountOf(int16_t type) { return FindAllRecords(type, RKEY_FND, nullptr).size(); }
+
+std::vector<std::string> StoredRecords() {
+  std::vector<std::string> records = StoredAddressData();
+  records.erase(std::remove_if(records.begin(), records.end(), [](const std::string& r) { return r.rfind("41:", 0) == 0; }),
+                records.end());
+  return records;
+}
+
+bool Offered(const char* format) { return IsClipboardFormatAvailable(RegisterClipboardFormatA(format)) != FALSE; }
+
+std::vector<char> ClipBytes(const char* format) {
+  std::vector<char> bytes;
+  if (!OpenClipboard(0)) return bytes;
+  HANDLE block = GetClipboardData(RegisterClipboardFormatA(format));
+  if (block != 0) {
+    const auto* data = static_cast<const char*>(GlobalLock(block));
+    bytes.assign(data, data + GlobalSize(block));
+    GlobalUnlock(block);
+  }
+  CloseClipboard();
+  return bytes;
+}
+
+// Puts the blocks on the clipboard as another program would.
+void PutClip(const AddressClipBlocks& blocks) {
+  ASSERT_TRUE(OpenClipboard(0));
+  EmptyClipboard();
+  for (auto [format, bytes] : {std::pair{kAddressClipFormat, &blocks.addresses}, std::pair{kHistoryClipFormat, &blocks.history},
+                               std::pair{kPictureClipFormat, &blocks.pictures}, std::pair{kJointNameClipFormat, &blocks.jointNames}}) {
+    if (bytes->empty()) continue;
+    HGLOBAL block = GlobalAlloc(GMEM_MOVEABLE, bytes->size());
+    std::memcpy(GlobalLock(block), bytes->data(), bytes->size());
+    GlobalUnlock(block);
+    ASSERT_NE(SetClipboardData(RegisterClipboardFormatA(format), block), HANDLE(0));
+  }
+  CloseClipboard();
+}
+
+class EditCommandsTest : public AddressScreenTest {
+ protected:
+  void SetUp() override {
+    AddressScreenTest::SetUp();
+    SetGroups({Group(kLockedGroup, "営業部")});
+    AddressRecord grouped = Address(kLockedGroup, "田中課長", "ﾀﾅｶ");
+    StoreAddress(&grouped);
+    stored_.push_back(grouped);
+    // The first address has every kind of companion and a link to a schedule.
+    const RecKey& first = stored_[0].key;
+    StoreHistory(first, kIssueHistoryRow, 2020);
+    StoreHistory(first, kLogEntry, 2021);
+    StorePicture(first, 300);
+    StoreJointNames(first, 6);
+    StoreLinkPair(kAddressType, first, kScheduleType, RecKey{{1, 4242}});
+    StoreLinkPair(kAddressType, first, kAddressType, stored_[1].key);
+    ASSERT_TRUE(OpenClipboard(0));
+    EmptyClipboard();
+    CloseClipboard();
+  }
+
+  // Selects the stored address i alone, as a click on its row does.
+  void Select(int i) {
+    HWND table = host_->Table();
+    int rows = int(SendMessageA(table, LB_GETCOUNT, 0, 0));
+    const auto* records = static_cast<const AddressRecord*>(GlobalLock(GetRecordsHandle()));
+    int row = -1;
+    for (int r = 0; r < rows && row < 0; ++r) {
+      int number = int(SendMessageA(table, LB_GETITEMDATA, WPARAM(r), 0));
+      if (number > 0 && records[number - 1].key.word[1] == stored_[size_t(i)].key.word[1]) row = r;
+    }
+    GlobalUnlock(GetRecordsHandle());
+    ASSERT_GE(row, 0);
+    Click(row, 0);
+  }
+  void Run(UINT command) {
+    host_->Command(command);
+    host_->Pump();
+  }
+};
+
+TEST_F(EditCommandsTest, CopyAndPasteWriteNewKeysWithTheCompanionsAndUndoTakesThemAway) {
+  Open(900, 560);
+  Select(0);
+  Run(kCopyCommand);
+  EXPECT_TRUE(Offered(kAddressClipFormat));
+  EXPECT_TRUE(Offered(kHistoryClipFormat));
+  EXPECT_TRUE(Offered(kPictureClipFormat));
+  EXPECT_TRUE(Offered(kJointNameClipFormat));
+  EXPECT_FALSE(IsClipboardFormatAvailable(CF_TEXT));
+  EXPECT_EQ(ClipBytes(kAddressClipFormat).size(), sizeof(AddressRecord));
+
+  // Pasted twice: two independent sets under keys of their own.
+  Run(kPasteCommand);
+  Run(kPasteCommand);
+  EXPECT_EQ(GetRecordCount(), 8);
+  EXPECT_EQ(CountOf(kHistoryType), 6u);
+  EXPECT_EQ(CountOf(kPictureType), 3u);
+  EXPECT_EQ(CountOf(kJointNamesType), 3u);
+  EXPECT_EQ(CountOf(kLinkType), 4u);  // links stay with the original
+  std::vector<std::string> names = RowNames();
+  EXPECT_EQ(std::count_if(names.begin(), names.end(), [](const std::string& n) { return n.rfind("山田太郎#", 0) == 0; }), 4);
+  SnapshotWindow(host_->host(), "address_pasted_twice");
+
+  // The undo takes the last paste away whole; the first stays.
+  Run(kUndoCommand);
+  EXPECT_EQ(GetRecordCount(), 7);
+  EXPECT_EQ(CountOf(kHistoryType), 4u);
+  EXPECT_EQ(CountOf(kJointNamesType), 2u);
+  // A second undo right after does nothing.
+  Run(kUndoCommand);
+  EXPECT_EQ(GetRecordCount(), 7);
+}
+
+TEST_F(EditCommandsTest, CopyWithNoRowSelectedLeavesTheClipboardAsItWas) {
+  Open(900, 560);
+  SetEntrySelection(0, 0, 0);
+  ASSERT_TRUE(OpenClipboard(0));
+  EmptyClipboard();
+  HGLOBAL text = GlobalAlloc(GMEM_MOVEABLE, 5);
+  std::memcpy(GlobalLock(text), "memo", 5);
+  GlobalUnlock(text);
+  ASSERT_NE(SetClipboardData(CF_TEXT, text), HANDLE(0));
+  CloseClipboard();
+  for (UINT command : {kCopyCommand, kCutCommand}) {
+    Run(command);
+    EXPECT_TRUE(IsClipboardFormatAvailable(CF_TEXT)) << command;
+    EXPECT_FALSE(Offered(kAddressClipFormat)) << command;
+  }
+  EXPECT_EQ(GetRecordCount(), 6);
+}
+
+TEST_F(EditCommandsTest, CutAndDeleteTakeEveryCompanionAndUndoRestoresThemUnderTheirKeys) {
+  for (UINT command : {kCutCommand, kDeleteCommand}) {
+    ASSERT_TRUE(OpenClipboard(0));
+    EmptyClipboard();
+    CloseClipboard();
+    Open(900, 560);
+    std::vector<std::string> before = StoredRecords();
+    Select(0);
+    Run(command);
+    EXPECT_EQ(GetRecordCount(), 5) << command;
+    EXPECT_EQ(CountOf(kHistoryType), 0u) << command;
+    EXPECT_EQ(CountOf(kPictureType), 0u) << command;
+    EXPECT_EQ(CountOf(kJointNamesType), 0u) << command;
+    EXPECT_EQ(CountOf(kLinkType), 0u) << command;
+    EXPECT_EQ(Offered(kJointNameClipFormat), command == kCutCommand) << command;
+    if (command == kCutCommand) SnapshotWindow(host_->host(), "address_cut");
+    Run(kUndoCommand);
+    EXPECT_EQ(StoredRecords(), before) << command;
+    EXPECT_EQ(GetRecordCount(), 6) << command;
+    host_.reset();
+    ForgetAddresses();
+  }
+}
+
+TEST_F(EditCommandsTest, ALockedGroupRefusesCutDeleteAndPaste) {
+  Open(900, 560);
+  host_->groupAnswer = 0;
+  std::vector<std::string> before = StoredRecords();
+  Select(5);
+  for (UINT command : {kCutCommand, kDeleteCommand}) {
+    host_->groupQuestions.clear();
+    Run(command);
+    EXPECT_EQ(host_->groupQuestions, std::vector<WPARAM>{kLockedGroup}) << command;
+    EXPECT_EQ(StoredRecords(), before) << command;
+    EXPECT_FALSE(Offered(kAddressClipFormat)) << command;
+  }
+  // Copy asks nothing; the paste of the group's address is refused.
+  Run(kCopyCommand);
+  ASSERT_TRUE(Offered(kAddressClipFormat));
+  Run(kPasteCommand);
+  EXPECT_EQ(StoredRecords(), before);
+  EXPECT_EQ(GetRecordCount(), 6);
+  host_->groupAnswer = 1;
+  Run(kPasteCommand);
+  EXPECT_EQ(GetRecordCount(), 7);
+}
+
+TEST_F(EditCommandsTest, PicturesAboveFiveMegabytesAreNeitherCopiedNorCut) {
+  StorePicture(stored_[1].key, kMostClipPictureBytes);
+  Open(900, 560);
+  std::vector<std::string> before = StoredRecords();
+  Select(1);
+  struct Case {
+    UINT command;
+    const char* text;
+  };
+  for (const Case& c : {Case{kCopyCommand, "画像ﾃﾞｰﾀの合計が５Mﾊﾞｲﾄを超えるコピーは出来ません。"},
+                        Case{kCutCommand, "画像ﾃﾞｰﾀの合計が５Mﾊﾞｲﾄを超える切り取りは出来ません。"}}) {
+    ScriptedResponder boxes;
+    Run(c.command);
+    ASSERT_EQ(boxes.asked().size(), 1u) << c.command;
+    EXPECT_EQ(boxes.asked()[0].text, c.text);
+    EXPECT_EQ(boxes.asked()[0].caption, "エラー");
+    EXPECT_FALSE(Offered(kAddressClipFormat));
+    EXPECT_EQ(StoredRecords(), before);
+  }
+}
+
+TEST_F(EditCommandsTest, DamagedBlocksFromAnotherProgramAreRefusedAndNothingIsWritten) {
+  Open(900, 560);
+  Select(0);
+  Run(kCopyCommand);
+  AddressClipBlocks copied{ClipBytes(kAddressClipFormat), ClipBytes(kHistoryClipFormat), ClipBytes(kPictureClipFormat),
+                           ClipBytes(kJointNameClipFormat)};
+  ASSERT_FALSE(copied.pictures.empty());
+  struct Case {
+    const char* what;
+    std::function<void(AddressClipBlocks&)> damage;
+  };
+  const Case cases[] = {
+      {"2,000 bytes of addresses", [](AddressClipBlocks& b) { b = {std::vector<char>(2000, 'a'), {}, {}, {}}; }},
+      {"a joint-name count of 9",
+       [](AddressClipBlocks& b) {
+         uint16_t count = 9;
+         std::memcpy(b.jointNames.data() + offsetof(JointNameHead, count), &count, sizeof count);
+       }},
+      {"a picture entry past its block",
+       [](AddressClipBlocks& b) {
+         DWORD size = DWORD(b.pictures.size());
+         std::memcpy(b.pictures.data(), &size, sizeof size);
+       }},
+  };
+  std::vector<std::string> before = StoredRecords();
+  for (const Case& c : cases) {
+    AddressClipBlocks blocks = copied;
+    c.damage(blocks);
+    PutClip(blocks);
+    ScriptedResponder boxes;
+    Run(kPasteCommand);
+    ASSERT_EQ(boxes.asked().size(), 1u) << c.what;
+    EXPECT_EQ(boxes.asked()[0].caption, "エラー") << c.what;
+    EXPECT_EQ(StoredRecords(), before) << c.what;
+    EXPECT_EQ(GetRecordCount(), 6) << c.what;
+  }
+  // The whole copy pastes.
+  PutClip(copied);
+  Run(kPasteCommand);
+  EXPECT_EQ(GetRecordCount(), 7);
+}
+
+}  // namespace

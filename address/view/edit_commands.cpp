@@ -1,0 +1,254 @@
+// The view's edit commands on whole address entries: copy, cut and paste through the address
+// clipboard formats, delete, and the undo of the last change of the address list.
+#include <algorithm>
+#include <cstring>
+#include <vector>
+
+#include "address/data/address_access_task.h"
+#include "address/data/address_book.h"
+#include "address/data/address_clipboard.h"
+#include "address/data/address_companions.h"
+#include "address/data/address_messages.h"
+#include "address/data/display_list.h"
+#include "address/data/locked_block.h"
+#include "address/data/pending_change.h"
+#include "address/frame/address_commands.h"
+#include "address/link/adrs_link_pane.h"
+#include "address/picture/adrs_picture_pane.h"
+#include "address/table/adrs_list_pane.h"
+#include "address/view/adrs_view.h"
+#include "address/view/module_frame.h"
+#include "data/core/record_type_numbers.h"
+#include "platform/afx/cmdui.h"
+#include "platform/afx/wait_cursor.h"
+#include "platform/base/global_memory.h"
+#include "platform/ui/clipboard.h"
+#include "platform/ui/ui.h"
+#include "util/module_messages.h"
+
+namespace {
+
+constexpr UINT WM_MAIN_PLAYDELETE = 0x0402;
+
+constexpr char kDeleteFailed[] = "住所録データの削除に失敗しました。(内部ｺｰﾄﾞ=%d)";
+constexpr char kAddFailed[] = "住所録データの追加に失敗しました。(内部ｺｰﾄﾞ=%d)";
+constexpr char kUpdateFailed[] = "住所録データの更新に失敗しました。(内部ｺｰﾄﾞ=%d)";
+constexpr char kCopyTooLarge[] = "画像ﾃﾞｰﾀの合計が５Mﾊﾞｲﾄを超えるコピーは出来ません。";
+constexpr char kCutTooLarge[] = "画像ﾃﾞｰﾀの合計が５Mﾊﾞｲﾄを超える切り取りは出来ません。";
+constexpr char kDamagedClip[] = "クリップボードの住所録データが壊れているため、貼り付けできません。";
+
+// The clipboard open for the view for its scope, closed on every way out.
+class OpenedClipboard {
+ public:
+  explicit OpenedClipboard(HWND owner) : open_(OpenClipboard(owner) != FALSE) {}
+  ~OpenedClipboard() {
+    if (open_) CloseClipboard();
+  }
+  OpenedClipboard(const OpenedClipboard&) = delete;
+  OpenedClipboard& operator=(const OpenedClipboard&) = delete;
+  bool open() const { return open_; }
+
+ private:
+  bool open_;
+};
+
+
+// The loaded records of the selected display entries, in display order.
+std::vector<AddressRecord> SelectedRecords() {
+  std::vector<AddressRecord> selected;
+  int16_t shown = GetDisplayCount();
+  LockedBlock<const AddressRecord> records(GetRecordsHandle(), static_cast<size_t>(std::max<int16_t>(GetRecordCount(), 0)));
+  for (int position = 0; position < shown; ++position) {
+    if (GetEntrySelection(position) != 1) continue;
+    int index = DisplayPosToRecordIndex(position);
+    if (index >= 0 && static_cast<size_t>(index) < records.size()) selected.push_back(records[static_cast<size_t>(index)]);
+  }
+  return selected;
+}
+
+// A copy of the display list, to take the deleted records out of the kept search results.
+std::vector<DisplayListEntry> DisplayEntries() {
+  LockedBlock<const DisplayListEntry> list(GetDisplayListHandle(), static_cast<size_t>(std::max<int16_t>(GetDisplayCount(), 0)));
+  return std::vector<DisplayListEntry>(list.begin(), list.end());
+}
+
+bool PutOnClipboard(const char* formatName, const std::vector<char>& bytes) {
+  if (bytes.empty()) return true;
+  HGLOBAL block = GlobalAlloc(GMEM_MOVEABLE, bytes.size());
+  void* data = block != 0 ? GlobalLock(block) : nullptr;
+  if (data == nullptr) {
+    if (block != 0) GlobalFree(block);
+    return false;
+  }
+  std::memcpy(data, bytes.data(), bytes.size());
+  GlobalUnlock(block);
+  if (SetClipboardData(RegisterClipboardFormatA(formatName), block) != 0) return true;
+  GlobalFree(block);
+  return false;
+}
+
+// Every block on the clipboard, or none: a failed one empties it again.
+bool PutBlocks(const AddressClipBlocks& blocks) {
+  bool put = PutOnClipboard(kAddressClipFormat, blocks.addresses) && PutOnClipboard(kHistoryClipFormat, blocks.history) &&
+             PutOnClipboard(kPictureClipFormat, blocks.pictures) && PutOnClipboard(kJointNameClipFormat, blocks.jointNames);
+  if (!put) {
+    EmptyClipboard();
+    ShowMemoryError();
+  }
+  return put;
+}
+
+std::vector<char> ClipboardBytes(const char* formatName) {
+  std::vector<char> bytes;
+  HANDLE block = GetClipboardData(RegisterClipboardFormatA(formatName));
+  if (block == 0) return bytes;
+  const auto* data = static_cast<const char*>(GlobalLock(block));
+  if (data != nullptr) bytes.assign(data, data + GlobalSize(block));
+  GlobalUnlock(block);
+  return bytes;
+}
+
+// The frame's trash plays its sound and effect when the pointer is over it.
+void PlayTrash(HWND frame) {
+  if (frame != 0 && SendMessageA(frame, WM_MAIN_TRASHHITTEST, 0, 0) != 0) PostMessageA(frame, WM_MAIN_PLAYDELETE, 0, 0);
+}
+
+}  // namespace
+
+void CAdrsView::OnEditCopy() {
+  if (CountSelectedEntries() == 0) return;
+  OpenedClipboard clipboard(m_hWnd);
+  if (!clipboard.open()) return;
+  CWaitCursor wait;
+  EmptyClipboard();
+  std::vector<AddressRecord> selected = SelectedRecords();
+  AddressClipBlocks blocks;
+  if (!EncodeAddressClip(selected, CollectCompanions(selected), &blocks)) {
+    ShowAddressError(kCopyTooLarge);
+    return;
+  }
+  PutBlocks(blocks);
+}
+
+void CAdrsView::OnEditCut() {
+  if (CountSelectedEntries() == 0) return;
+  OpenedClipboard clipboard(m_hWnd);
+  if (!clipboard.open()) return;
+  CWaitCursor wait;
+  EmptyClipboard();
+  std::vector<AddressRecord> selected = SelectedRecords();
+  std::vector<DisplayListEntry> entries = DisplayEntries();
+  if (!GroupAccessConfirmed(ModuleFrameOf(this), selected)) return;
+  AddressCompanions companions = CollectCompanions(selected);
+  AddressClipBlocks blocks;
+  if (!EncodeAddressClip(selected, companions, &blocks)) {
+    ShowAddressError(kCutTooLarge);
+    return;
+  }
+  if (!StageAddressDeletion(selected, companions)) {
+    ShowMemoryError();
+    return;
+  }
+  if (!PutBlocks(blocks)) {
+    ClearPendingChange();
+    return;
+  }
+  // The joint names go with the addresses in the one commit, so that the undo has them.
+  int32_t result;
+  {
+    AddressAccessTask task;
+    result = CommitPendingChanges(0);
+  }
+  if (result != kCommitDone && result != kCommitDoneAllDeleted) {
+    ShowStoreError(kDeleteFailed);
+    return;
+  }
+  AfterAddressChange(&entries);
+}
+
+void CAdrsView::OnEditPaste() {
+  AddressClipBlocks blocks;
+  {
+    OpenedClipboard clipboard(m_hWnd);
+    if (!clipboard.open()) return;
+    blocks.addresses = ClipboardBytes(kAddressClipFormat);
+    if (blocks.addresses.empty()) return;
+    blocks.history = ClipboardBytes(kHistoryClipFormat);
+    blocks.pictures = ClipboardBytes(kPictureClipFormat);
+    blocks.jointNames = ClipboardBytes(kJointNameClipFormat);
+  }
+  CWaitCursor wait;
+  AddressPaste paste;
+  if (DecodeAddressClip(blocks, &paste) != ClipDamage::kNone) {
+    ShowAddressError(kDamagedClip);
+    return;
+  }
+  if (!GroupAccessConfirmed(ModuleFrameOf(this), paste.addresses)) return;
+  if (!StageAddressPaste(paste)) {
+    ShowMemoryError();
+    return;
+  }
+  // One commit writes the addresses with every companion: a failure takes all of it back.
+  int32_t result;
+  {
+    AddressAccessTask task;
+    result = CommitPendingChanges(1);
+  }
+  if (result != kCommitDone) {
+    ClearPendingChange();
+    ShowStoreError(kAddFailed);
+    return;
+  }
+  AfterAddressChange(nullptr);
+}
+
+void CAdrsView::OnEditUndo() {
+  CWaitCursor wait;
+  const PendingChange& pending = *GetPendingChange();
+  int32_t result;
+  {
+    AddressAccessTask task;
+    result = UndoPendingChange();
+  }
+  if (result != kCommitDone && result != kCommitDoneAllDeleted) {
+    ShowStoreError(kUpdateFailed);
+    return;
+  }
+  if (pending.addresses.kind != kNoChange) {
+    ClearPendingChange();
+    AfterAddressChange(nullptr);
+    return;
+  }
+  if (pending.links.kind != kNoChange) m_link->SendMessage(WM_COMMAND, m_linkKind, 0);
+  if (pending.pictures.kind != kNoChange) m_picture->SendMessage(WM_COMMAND, kShowAddressBook, 0);
+  ClearPendingChange();
+}
+
+void CAdrsView::OnUpdateUndo(CCmdUI* ui) {
+  const PendingChange& pending = *GetPendingChange();
+  ui->Enable(pending.addresses.kind != kNoChange || pending.links.kind != kNoChange ||
+             pending.pictures.kind != kNoChange || pending.history.kind != kNoChange);
+}
+
+void CAdrsView::OnEditDelete() {
+  if (CountSelectedEntries() == 0 || GetRecordCount() == 0 || GetDisplayCount() == 0) return;
+  CWaitCursor wait;
+  std::vector<AddressRecord> selected = SelectedRecords();
+  std::vector<DisplayListEntry> entries = DisplayEntries();
+  int32_t result = DeleteAddressesWithCompanions(ModuleFrameOf(this), selected);
+  if (result != kCommitDone && result != kCommitDoneAllDeleted) {
+    if (result != kCommitCancelled) ShowStoreError(kDeleteFailed);
+    return;
+  }
+  PlayTrash(ModuleFrameOf(this));
+  AfterAddressChange(&entries);
+}
+
+void CAdrsView::AfterAddressChange(const std::vector<DisplayListEntry>* removed) {
+  // The kept search results lose the records that left the loaded block.
+  if (removed != nullptr && !removed->empty())
+    RemoveFromSearchResults(removed->data(), static_cast<int16_t>(removed->size()));
+  m_table->SetIndexTab(m_currentTab);
+  RefreshAll();
+  RefreshStatusAndFocus();
+}
