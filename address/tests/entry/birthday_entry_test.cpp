@@ -15,9 +15,12 @@
 #include "address/tests/entry/entry_dialog_fixture.h"
 #include "data/core/record_type_numbers.h"
 #include "data/store/find_keys.h"
+#include "data/store/record_read.h"
+#include "data/store/record_write.h"
 #include "platform/base/calendar_days.h"
 #include "platform/ui/window_snapshot.h"
 #include "testsupport/write_faults.h"
+#include "util/alarm/alarm_setting.h"
 #include "util/record_change_set.h"
 #include "util/records/entry_records.h"
 #include "util/records/found_records.h"
@@ -215,6 +218,26 @@ TEST_F(BirthdayEntryTest, TheEntryFollowsTheNameTheBirthdayAndTheBoxAndNothingEl
     EXPECT_EQ(Date(EntryDates(schedule).at(0)), Date({1988, 4, uint16_t(address.birthday.day)})) << label;
     ASSERT_EQ(sync_.DeleteBirthdayEntries(address), 1);
   }
+}
+
+// Clearing the birthday of a record with an entry deletes the master with the sound file it
+// was given in the schedule, its entries and both links.
+TEST_F(BirthdayEntryTest, AClearedBirthdayTakesTheMasterItsSoundEntriesAndLinks) {
+  AddressRecord address = StoredPerson("音鳴", {1999, 12, 1});
+  ASSERT_EQ(sync_.AddBirthdayToSchedule(address), 1);
+  RecordBytes master = Stored().masters.at(0);
+  RecKey sound{};
+  CAlarmSetting alarm;
+  ASSERT_EQ(alarm.WriteSoundFile(&sound, "/tmp/chime.wav", kPersonDivision), 1);
+  std::memcpy(master.data() + offsetof(RepeatRecord, soundKey), &sound, sizeof sound);
+  ASSERT_EQ(RewriteDBRecord(kRepeatType, master.data(), DWORD(master.size())), 1);
+  ASSERT_EQ(GetDBRecCount(kSoundType, 0), 1u);
+
+  const AddressRecord loaded = address;
+  address.birthday = {0, 0, 0};
+  EXPECT_EQ(sync_.SyncBirthdayToSchedule(address, loaded.name, loaded.birthday, 1, 1), 1);
+  EXPECT_EQ(Stored(), StoredSchedule{});
+  EXPECT_EQ(GetDBRecCount(kSoundType, 0), 0u);
 }
 
 // A write refused anywhere in an addition leaves nothing: no entries without their master, no
