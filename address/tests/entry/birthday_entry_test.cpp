@@ -385,6 +385,28 @@ TEST_F(BirthdayEntryTest, TheHomePagesBoxHonorificAndNameChangesInTheDialog) {
   EXPECT_EQ(Stored(), StoredSchedule{});
 }
 
+// A record of the foreign form has its box on the foreign home page, which the save asks.
+TEST_F(BirthdayEntryTest, TheForeignHomePagesBoxAddsTheEntry) {
+  std::vector<AddressRecord> records = {Address(kPersonDivision, "Smith")};
+  records[0].form = kForeignForm;
+  records[0].birthday = {1975, 11, 30};
+  StoreAll(records);
+  CAdrsEntryDlg dialog;
+  OpenOnRows(dialog, 0);
+  Run(dialog, [&](CAdrsEntryDlg& d) {
+    EXPECT_TRUE(Enabled(d.ForeignHomePage(), IDC_FHOME_BIRTHDAY_ENTRY));
+    Click(d.ForeignHomePage(), IDC_FHOME_BIRTHDAY_ENTRY);
+    Click(d, IDOK);
+  });
+  const AddressRecord stored = LoadedRecords().at(0);
+  const StoredSchedule schedule = Stored();
+  ASSERT_EQ(schedule.masters.size(), 1u);
+  EXPECT_EQ(SubjectAt(schedule.masters[0], offsetof(RepeatRecord, subject)),
+            std::string(stored.name, strnlen(stored.name, sizeof stored.name)) + " 誕生日");
+  EXPECT_EQ(Date(EntryDates(schedule).front()), "1988-11-30");
+  EXPECT_EQ(sync_.HasBirthdayEntry(stored), 1);
+}
+
 // Browsing compares each record with itself as loaded: a record with an entry reached by the
 // next button and saved keeps its one entry, and one without gets none.
 TEST_F(BirthdayEntryTest, BrowsingComparesEachRecordWithItsOwnLoadedState) {
