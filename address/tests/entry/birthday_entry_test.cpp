@@ -385,6 +385,30 @@ TEST_F(BirthdayEntryTest, TheHomePagesBoxHonorificAndNameChangesInTheDialog) {
   EXPECT_EQ(Stored(), StoredSchedule{});
 }
 
+// A schedule write that fails after the address was committed leaves the address saved, the
+// schedule as it was and the dialog closed as after any save; the data library said what failed.
+TEST_F(BirthdayEntryTest, AFailedEntryKeepsTheSavedAddressAndTheSchedule) {
+  std::vector<AddressRecord> records = {Address(kPersonDivision, "失敗")};
+  records[0].form = kJapaneseForm;
+  std::strcpy(records[0].honorific, "様");
+  records[0].birthday = {1985, 6, 1};
+  StoreAll(records);
+  CAdrsEntryDlg dialog;
+  OpenOnRows(dialog, 0);
+  FailingWrite fault({"rept4"}, 1);
+  EXPECT_EQ(Run(dialog,
+                [&](CAdrsEntryDlg& d) {
+                  Type(d, IDC_NAME_EDIT, "失敗後");
+                  Click(d.HomePage(), IDC_HOME_BIRTHDAY_ENTRY);
+                  Click(d, IDOK);
+                }),
+            IDOK);
+  EXPECT_TRUE(fault.Fired());
+  EXPECT_STREQ(LoadedRecords().at(0).name, "失敗後");
+  EXPECT_EQ(Stored(), StoredSchedule{});
+  EXPECT_FALSE(Asked(boxes_).empty());
+}
+
 // A record of the foreign form has its box on the foreign home page, which the save asks.
 TEST_F(BirthdayEntryTest, TheForeignHomePagesBoxAddsTheEntry) {
   std::vector<AddressRecord> records = {Address(kPersonDivision, "Smith")};
