@@ -296,7 +296,7 @@ TEST_F(BirthdayEntryTest, AReplacementIsWholeOrTheOldEntryStays) {
 }
 
 // A repeat the user linked to the address is not its birthday: the box leaves it alone. A
-// record without a key has no entry.
+// record without a key or with a birthday no year has gets no entry.
 TEST_F(BirthdayEntryTest, OnlyBirthdayMastersAreTakenForTheEntry) {
   const AddressRecord address = StoredPerson("高橋", {1980, 9, 9});
   std::vector<char> weekly(sizeof(RepeatRecord) + 4, 0);
@@ -318,6 +318,15 @@ TEST_F(BirthdayEntryTest, OnlyBirthdayMastersAreTakenForTheEntry) {
   unsaved.key = RecKey{};
   EXPECT_EQ(sync_.HasBirthdayEntry(unsaved), 0);
   EXPECT_EQ(sync_.AddBirthdayToSchedule(unsaved), 0);
+  EXPECT_EQ(Stored(), linked);
+
+  // A stored birthday that is no day of any year gets no entry.
+  for (AddressDate impossible : {AddressDate{1990, 13, 1}, AddressDate{1990, 0, 5}, AddressDate{1990, 4, 31},
+                                 AddressDate{1990, 2, 30}, AddressDate{1990, 6, 0}}) {
+    AddressRecord odd = address;
+    odd.birthday = impossible;
+    EXPECT_EQ(sync_.AddBirthdayToSchedule(odd), 0) << impossible.month << "/" << impossible.day;
+  }
   EXPECT_EQ(Stored(), linked);
 }
 
