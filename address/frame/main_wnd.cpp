@@ -11,6 +11,7 @@
 #include "address/frame/address_commands.h"
 #include "address/frame/postal_dictionary.h"
 #include "address/frame/printing_library.h"
+#include "address/frame/send_data.h"
 #include "address/table/adrs_list_pane.h"
 #include "address/table/list_column_layouts.h"
 #include "address/view/map_dlg.h"
@@ -19,6 +20,7 @@
 #include "platform/afx/cwinapp.h"
 #include "platform/ui/clipboard.h"
 #include "platform/ui/ui.h"
+#include "util/main_frame_requests.h"
 #include "util/module_messages.h"
 
 namespace {
@@ -97,6 +99,7 @@ LRESULT CMainWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
     if (m_view != nullptr) m_view->RealizePalettes(this);
     return message == WM_QUERYNEWPALETTE ? TRUE : 0;
   }
+  if (message == WM_MODULE_GETSENDDATA) return LRESULT(AddressSendData(lParam));
   return CFrameWnd::WindowProc(message, wParam, lParam);
 }
 

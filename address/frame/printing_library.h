@@ -15,7 +15,7 @@ class PrintingLibrary {
   // Whether a default printer is known and usable.
   BOOL HasUsablePrinter();
   // Runs the print dialog and prints; without the library, the no-printer message and 0.
-  int Print(HWND owner);
+  int Print(HWND owner, int fromSearchResults = 0);
   void FormSet(HWND owner);
   void ImageShow(int show);
   void GetFormInfo();

@@ -25,5 +25,6 @@ int CAdprnApp::ExitInstance() {
   ClosePrinterDC();
   FreeCurrentPaper();
   FreeJobPrinterSettings();
+  m_pMainWnd = nullptr;  // the host's window, which the library never owned
   return CWinApp::ExitInstance();
 }

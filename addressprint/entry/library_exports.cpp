@@ -1,8 +1,7 @@
 // The exports of the printing library, through which alone the address module reaches it.
-// Each enters the library's own module state first. The print dialog, the postcard wizard,
-// the paper settings sheet and the address-image windows are not part of the library yet:
-// printing takes the choice stored in the preferences, and the others answer as when their
-// window was cancelled.
+// Each enters the library's own module state first. The postcard wizard, the paper settings
+// sheet and the address-image windows are not part of the library yet: they answer as when
+// their window was cancelled.
 #include <optional>
 
 #include "addressprint/entry/adprn_app.h"
@@ -10,6 +9,7 @@
 #include "addressprint/job/current_job.h"
 #include "addressprint/job/page_dispatch.h"
 #include "addressprint/papers/paper_catalogue.h"
+#include "addressprint/printdlg/address_print_dlg.h"
 #include "addressprint/printer/printer_context.h"
 #include "addressprint/report/message_owner.h"
 #include "addressprint/runs/abort_procs.h"
@@ -65,8 +65,13 @@ bool Usable(HWND owner, bool loadDictionary) {
   return true;
 }
 
+// The host's window, from the first call that gives one: the owner of the library's messages,
+// and the library's main window, through which requests to the program's frame find it.
+CWnd g_host;
+
 void AttachOwner(HWND host) {
   if (MessageOwner() == 0) SetMessageOwner(host);
+  if (g_host.m_hWnd == 0 && host != 0 && g_host.AttachToHostWindow(host)) theApp.m_pMainWnd = &g_host;
 }
 
 bool ItemOrLabelCategory() {
@@ -118,12 +123,11 @@ __attribute__((visibility("default"))) int VrnAdrsPrint(HWND host, int fromSearc
   lifetime.Start();
   if (!Usable(host, true)) return 0;
   AttachOwner(host);
-  if (RefreshCurrentPaper() == nullptr) return 0;
   PrintJobRecord& job = CurrentJob();
-  job = PrintJobRecord{};
-  if (!FillJobFromPrefs(&job)) return 0;
   job.fromWizard = 0;
-  if (fromSearchResults == 1) job.scope += 3;
+  CAddressPrintDlg dialog(CWnd::FromHandle(host), &job, 0, fromSearchResults == 1 ? kFromSearchResults : kFromMainView);
+  if (dialog.DoModal() != IDOK) return 0;
+  // Without the address-image window a job chosen to show in it prints as any other.
   HWND target = fromSearchResults == 1 ? ::GetParent(host) : ::GetAncestor(host, GA_ROOT);
   if (target == 0) return 0;
   ::SendMessageA(target, WM_COMMAND, job.preview == 1 ? ID_FILE_PRINT_PREVIEW : ID_FILE_PRINT_DIRECT, 0);

@@ -1,7 +1,7 @@
 // Printing addresses from the running main program with the address book loaded: the print
-// command prints the chosen paper's built-in form for every address to the PDF printer, one
-// page of the paper's own size per address, through the program's own print loop; the
-// program's printer settings stay as they were.
+// command, through the print dialog's OK, prints the chosen paper's built-in form for every
+// address to the PDF printer, one page of the paper's own size per address, through the
+// program's own print loop; the program's printer settings stay as they were.
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -30,7 +30,9 @@
 #include "platform/ui/tests/pdf_probe.h"
 #include "platform/ui/ui.h"
 #include "platform/ui/window_snapshot.h"
+#include "testsupport/dialog_controls.h"
 #include "testsupport/file_dialog_answers.h"
+#include "testsupport/modal_script.h"
 #include "testsupport/scripted_responder.h"
 #include "util/module_messages.h"
 
@@ -121,11 +123,22 @@ class AddressPrintFromProgramTest : public FrameTest {
     return bytes;
   }
 
-  // Prints with the print command; the PDF file written, empty when none was.
+  // Prints with the print command, taking the print dialog's choice with OK; the PDF file
+  // written, empty when none was.
   std::string Print() {
     const size_t before = pdfFiles_.asked().size();
+    ModalScript script({[] {
+      HWND dialog = FindDialog("印刷");
+      ASSERT_NE(dialog, 0);
+      // The address book counts its addresses for the dialog: there are some, none is marked.
+      EXPECT_TRUE(IsWindowEnabled(GetDlgItem(dialog, IDOK)));
+      EXPECT_TRUE(IsWindowEnabled(GetDlgItem(dialog, 101)));
+      EXPECT_FALSE(IsWindowEnabled(GetDlgItem(dialog, 103)));
+      ClickControl(dialog, IDOK);
+    }});
     frame()->SendMessage(WM_COMMAND, kAddressPrintCommand);
     Pump();
+    EXPECT_TRUE(script.Done());
     return pdfFiles_.asked().size() > before ? pdfFiles_.asked().back().fileName : std::string();
   }
 
@@ -206,10 +219,8 @@ TEST_P(EachPaper, ThePrintCommandPrintsEveryAddressOnAPageOfThePapersSize) {
   ASSERT_NE(frame()->SendMessage(WM_MAIN_GETPRINTERDEFAULTS), 0);
   const std::string settings = HostSettings();
   ASSERT_FALSE(settings.empty());
-  frame()->SendMessage(WM_COMMAND, kAddressPrintCommand);
-  Pump();
+  const std::string pdf = Print();
   ASSERT_EQ(pdfFiles_.asked().size(), 1u);
-  const std::string pdf = pdfFiles_.asked()[0].fileName;
   const auto sizes = PdfPageSizes(pdf);
   ASSERT_EQ(sizes.size(), 3u);
   for (const auto& size : sizes) {

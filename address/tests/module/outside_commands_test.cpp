@@ -1,12 +1,15 @@
 // The view's dial, mail, jump and map commands on the selected addresses: the refusals for no
 // or several selected entries, the communication library that is not there, the jump handed to
-// the host, the map commands' rules and the web map's link as the desktop's opener receives it.
+// the host, the map commands' rules and the web map's link as the desktop's opener receives it;
+// the frame's send-data request answered with the keys of all, the selected or the marked
+// addresses.
 #include <gtest/gtest.h>
 
 #include <cstring>
 #include <string>
 #include <vector>
 
+#include "address/data/address_book.h"
 #include "address/data/display_list.h"
 #include "address/data/tests/address_test_support.h"
 #include "address/data/tests/stored_addresses.h"
@@ -18,7 +21,9 @@
 #include "data/settings/prefs_handles.h"
 #include "platform/afx/cmdui.h"
 #include "platform/base/profile.h"
+#include "platform/base/global_memory.h"
 #include "testsupport/scripted_responder.h"
+#include "util/main_frame_requests.h"
 #include "testsupport/stand_in_opener.h"
 
 namespace {
@@ -205,6 +210,30 @@ TEST_F(OutsideCommandsTest, AServiceAddressThatIsNoWebLinkOpensNothing) {
   host_->Command(kHomeMapCommand);
   host_->Pump();
   ASSERT_EQ(opener.Opened().size(), 1u);
+}
+
+TEST_F(OutsideCommandsTest, TheSendDataRequestGivesTheKeysOfTheAddressesOfItsKind) {
+  // The keys of the answer up to its zero key; -1 for no answer at all.
+  auto keysOf = [](LPARAM kind) {
+    HGLOBAL list = HGLOBAL(AdrsApp().Frame()->WindowProc(WM_MODULE_GETSENDDATA, MAKEWPARAM(0, 3), kind));
+    if (list == 0) return -1;
+    const auto* words = static_cast<const DWORD*>(GlobalLock(list));
+    const int room = int(GlobalSize(list) / 8);
+    int count = 0;
+    while (count < room && words[2 * count + 1] != 0) ++count;
+    EXPECT_LT(count, room) << "ended by a zero key";
+    GlobalUnlock(list);
+    GlobalFree(list);
+    return count;
+  };
+  SetEntrySelection(3, 0, 0);
+  Select("和田優");
+  Select("若葉屋", true);
+  EXPECT_EQ(keysOf(0), TheAddressBook().recordCount);
+  EXPECT_GE(TheAddressBook().recordCount, 3);
+  EXPECT_EQ(keysOf(1), 2);
+  EXPECT_EQ(keysOf(3), -1) << "nothing marked";
+  EXPECT_EQ(keysOf(2), -1) << "no kind of the address book";
 }
 
 }  // namespace

@@ -1,0 +1,3 @@
+#include "addressprint/printdlg/paper_settings.h"
+
+int RunPaperSettings(HWND) { return 0; }
