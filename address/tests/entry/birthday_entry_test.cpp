@@ -394,6 +394,29 @@ TEST_F(BirthdayEntryTest, TheHomePagesBoxHonorificAndNameChangesInTheDialog) {
   EXPECT_EQ(Stored(), StoredSchedule{});
 }
 
+// A kind change that empties the record keeps its key: the save compares with the record as it
+// was opened, so the entry of the birthday that was cleared goes.
+TEST_F(BirthdayEntryTest, AClearingKindChangeRemovesTheEntryOfTheClearedBirthday) {
+  std::vector<AddressRecord> records = {Address(kPersonDivision, "店主")};
+  records[0].form = kJapaneseForm;
+  std::strcpy(records[0].honorific, "様");
+  records[0].birthday = {1970, 1, 15};
+  StoreAll(records);
+  ASSERT_EQ(sync_.AddBirthdayToSchedule(LoadedRecords()[0]), 1);
+  CAdrsEntryDlg dialog;
+  OpenOnRows(dialog, 0);
+  Run(dialog, [&](CAdrsEntryDlg& d) {
+    boxes_.Script({IDYES});
+    CheckDlgButton(d.m_hWnd, IDC_SHOP_KIND, BST_CHECKED);
+    Click(d, IDC_SHOP_KIND);
+    ASSERT_EQ(TextOf(d, IDC_NAME_EDIT), "");
+    Type(d, IDC_NAME_EDIT, "山田商店");
+    Click(d, IDOK);
+  });
+  EXPECT_EQ(LoadedRecords().at(0).birthday.year, 0);
+  EXPECT_EQ(Stored(), StoredSchedule{});
+}
+
 // A schedule write that fails after the address was committed leaves the address saved, the
 // schedule as it was and the dialog closed as after any save; the data library said what failed.
 TEST_F(BirthdayEntryTest, AFailedEntryKeepsTheSavedAddressAndTheSchedule) {
