@@ -1,9 +1,12 @@
-// Printing 1,000 postcards to a PDF file through a host's print loop: the job prepared as the
-// host asks, then one page call per card with the card's built-in form (each item drawn by the
-// drawer of its kind), each address read from the data file, and the file written.
+// Printing to a PDF file: 1,000 postcards through a host's print loop (the job prepared as the
+// host asks, then one page call per card with the card's built-in form, each item drawn by the
+// drawer of its kind) and through the library's own print run with its status dialog, and a
+// list of 5,000 addresses (every record measured once for its rows, then drawn page by page).
+// Each address is read from the data file, and the file is written.
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -14,7 +17,9 @@
 #include "addressprint/job/current_job.h"
 #include "addressprint/job/page_dispatch.h"
 #include "addressprint/papers/paper_catalogue.h"
+#include "addressprint/printer/document_calls.h"
 #include "addressprint/printer/printer_context.h"
+#include "addressprint/runs/print_run.h"
 #include "bench/bench_data_file.h"
 #include "data/core/record_type_numbers.h"
 #include "data/server/record_keys.h"
@@ -26,6 +31,7 @@
 #include "platform/afx/gdi_classes.h"
 #include "platform/base/folders.h"
 #include "platform/base/global_memory.h"
+#include "platform/base/message_box.h"
 #include "platform/ui/device_mode.h"
 #include "platform/ui/message_queue.h"
 #include "platform/ui/printer_catalog.h"
@@ -34,13 +40,16 @@
 namespace {
 
 constexpr int kCards = 1000;
+constexpr int kListed = 5000;
 std::vector<RecKey> g_keys;
+size_t g_printed = kCards;  // how many of the addresses a job prints
 
 HGLOBAL AllKeys(int32_t, int32_t) {
-  HGLOBAL block = GlobalAlloc(GMEM_MOVEABLE | GMEM_ZEROINIT, 8 + 8 * g_keys.size());
+  const size_t count = std::min(g_printed, g_keys.size());
+  HGLOBAL block = GlobalAlloc(GMEM_MOVEABLE | GMEM_ZEROINIT, 8 + 8 * count);
   auto* table = static_cast<int32_t*>(GlobalLock(block));
-  table[1] = int32_t(g_keys.size());
-  std::memcpy(table + 2, g_keys.data(), 8 * g_keys.size());
+  table[1] = int32_t(count);
+  std::memcpy(table + 2, g_keys.data(), 8 * count);
   GlobalUnlock(block);
   return block;
 }
@@ -49,11 +58,12 @@ void BuildFile(const std::string& path) {
   StartNewDataFile();
   const char* towns[] = {"東京都千代田区千代田1-1", "大阪府大阪市北区梅田3-2-1", "北海道札幌市中央区北一条西2-12",
                          "福岡県福岡市博多区博多駅前1-1-1"};
-  for (int serial = 0; serial < kCards; ++serial) {
+  for (int serial = 0; serial < kListed; ++serial) {
     AddressRecord record{};
     record.division = kPersonDivision;
     record.form = kJapaneseForm;
     std::snprintf(record.name, sizeof record.name, "山田太郎%d", serial);
+    std::snprintf(record.reading, sizeof record.reading, "ﾔﾏﾀﾞﾀﾛｳ%d", serial);
     std::snprintf(record.postalCode, sizeof record.postalCode, "%03d-%04d", 100 + serial % 800, serial);
     std::strcpy(record.address, towns[serial % 4]);
     std::strcpy(record.honorific, "様");
@@ -63,38 +73,43 @@ void BuildFile(const std::string& path) {
   }
   SaveAndReopen(path);
   auto* prefs = static_cast<DataPrefs*>(GetDataPrefsPtr());
-  prefs->printSelection.category = 1;
-  prefs->printSelection.paper = 1;
   prefs->printSelection.form = 1;
   std::strcpy(prefs->senders[0].name, "鈴木次郎");
   std::strcpy(prefs->senders[0].postalCode, "2310001");
   std::strcpy(prefs->senders[0].address, "神奈川県横浜市中区新港1-1");
 }
 
-void BM_PostcardsToPdf(benchmark::State& state) {
-  // The drawers of the item kinds, as the library installs them when it starts in a program.
-  EnsureApplication();
-  InstallItemKindDrawers();
-  SetDesktopPrintersForTesting([] { return std::vector<PrinterDescription>{}; });
-  SetAddressModuleLink({AllKeys, nullptr});
-  DEVMODEA settings{};
-  char device[] = "PDF";
-  DocumentPropertiesA(0, 0, device, &settings, nullptr, DM_OUT_BUFFER);
-  PRINTDLGA host{};
-  host.hDevMode = MakeDevModeBlock(settings);
-  host.hDevNames = MakeDevNamesBlock(kPrinterDriverName, kPdfPrinterName, kPdfPrinterPort, true);
-  SetPrinterInformation(&host);
-  SetPrintInterfaceInitialised(true);
-  const std::string path = TempFolder() + "/postcards.pdf";
-  int pages = 0;
-  for (auto _ : state) {
-    PrintJobRecord& job = CurrentJob();
-    job = PrintJobRecord{};
-    CheckStep(FillJobFromPrefs(&job), "job");
+// The PDF printer as the host's printer, the drawers installed and the module's key tables.
+class PrintHost {
+ public:
+  PrintHost() {
+    EnsureApplication();
+    InstallItemKindDrawers();
+    SetDesktopPrintersForTesting([] { return std::vector<PrinterDescription>{}; });
+    SetAddressModuleLink({AllKeys, nullptr});
+    DEVMODEA settings{};
+    char device[] = "PDF";
+    DocumentPropertiesA(0, 0, device, &settings, nullptr, DM_OUT_BUFFER);
+    host_.hDevMode = MakeDevModeBlock(settings);
+    host_.hDevNames = MakeDevNamesBlock(kPrinterDriverName, kPdfPrinterName, kPdfPrinterPort, true);
+    SetPrinterInformation(&host_);
+    SetPrintInterfaceInitialised(true);
+  }
+  ~PrintHost() {
+    FreeJobPrinterSettings();
+    SetPrinterInformation(nullptr);
+    GlobalFree(host_.hDevMode);
+    GlobalFree(host_.hDevNames);
+    SetAddressModuleLink({});
+  }
+  // The job of the stored choice on `category` / `paper`, through the host's print loop; the
+  // pages printed.
+  int PrintThroughHost(int category, int paper, const std::string& path) {
+    Choose(category, paper);
     CPrintInfo info;
     info.m_bDirect = TRUE;
-    info.m_pPD->m_pd.hDevMode = host.hDevMode;
-    info.m_pPD->m_pd.hDevNames = host.hDevNames;
+    info.m_pPD->m_pd.hDevMode = host_.hDevMode;
+    info.m_pPD->m_pd.hDevNames = host_.hDevNames;
     char texts[512] = {};
     info.m_lpUserData = texts;
     CheckStep(PreparePrinting(0, &info) == 1, "preparation");
@@ -104,7 +119,7 @@ void BM_PostcardsToPdf(benchmark::State& state) {
     CDC dc;
     dc.Attach(printer);
     dc.m_bPrinting = TRUE;
-    pages = 0;
+    int pages = 0;
     for (UINT page = info.GetMinPage(); page <= info.GetMaxPage(); ++page) {
       info.m_nCurPage = page;
       StartPage(printer);
@@ -114,16 +129,73 @@ void BM_PostcardsToPdf(benchmark::State& state) {
     }
     EndDoc(printer);
     dc.Detach();
+    return pages;
   }
+  void Choose(int category, int paper) {
+    auto* prefs = static_cast<DataPrefs*>(GetDataPrefsPtr());
+    prefs->printSelection.category = uint16_t(category);
+    prefs->printSelection.paper = uint16_t(paper);
+    PrintJobRecord& job = CurrentJob();
+    job = PrintJobRecord{};
+    CheckStep(FillJobFromPrefs(&job), "job");
+  }
+
+ private:
+  PRINTDLGA host_{};
+};
+
+void BM_PostcardsToPdf(benchmark::State& state) {
+  PrintHost host;
+  g_printed = kCards;
+  const std::string path = TempFolder() + "/postcards.pdf";
+  int pages = 0;
+  for (auto _ : state) pages = host.PrintThroughHost(1, 1, path);
   state.counters["pages"] = pages;
-  FreeJobPrinterSettings();
-  SetPrinterInformation(nullptr);
-  GlobalFree(host.hDevMode);
-  GlobalFree(host.hDevNames);
-  SetAddressModuleLink({});
+}
+
+// The run's own document goes to the file, and its completion box is answered at once.
+std::string g_runFile;
+class AnswerOk : public QuestionResponder {
+ public:
+  int Answer(const MessageBoxRequest&) override { return IDOK; }
+};
+
+void BM_PostcardsThroughPrintRun(benchmark::State& state) {
+  PrintHost host;
+  g_printed = kCards;
+  g_runFile = TempFolder() + "/run.pdf";
+  DocumentCalls toFile;
+  toFile.startDoc = [](HDC dc, const DOCINFOA* info) {
+    DOCINFOA document = *info;
+    document.lpszOutput = g_runFile.c_str();
+    return StartDocA(dc, &document);
+  };
+  SetDocumentCalls(toFile);
+  AnswerOk answers;
+  QuestionResponder* before = SetQuestionResponder(&answers);
+  bool completed = false;
+  for (auto _ : state) {
+    host.Choose(1, 1);
+    CPrintRun run(nullptr, CurrentJob(), 0);
+    completed = run.Completed();
+  }
+  CheckStep(completed, "run");
+  SetQuestionResponder(before);
+  SetDocumentCalls(DocumentCalls{});
+}
+
+void BM_ListToPdf(benchmark::State& state) {
+  PrintHost host;
+  g_printed = kListed;
+  const std::string path = TempFolder() + "/list.pdf";
+  int pages = 0;
+  for (auto _ : state) pages = host.PrintThroughHost(5, 1, path);
+  state.counters["pages"] = pages;
 }
 
 BENCHMARK(BM_PostcardsToPdf)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PostcardsThroughPrintRun)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ListToPdf)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -61,6 +61,11 @@ HWND PrintingLibrary::AtenaImage(HWND frame) {
   return atenaImage != nullptr ? atenaImage(frame) : 0;
 }
 
+HWND PrintingLibrary::PrintImage(HWND frame) {
+  auto printImage = As<HWND (*)(HWND)>(Find("VrnAdrsPrintImage"));
+  return printImage != nullptr ? printImage(frame) : 0;
+}
+
 void PrintingLibrary::GetFormInfo() {
   if (auto formInfo = As<int (*)()>(Find("GetFormInfo"))) formInfo();
 }

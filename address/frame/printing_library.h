@@ -18,6 +18,8 @@ class PrintingLibrary {
   int Print(HWND owner, int fromSearchResults = 0);
   void FormSet(HWND owner);
   void ImageShow(int show);
+  // Makes the library's address-image window on `frame`; its window, 0 without it.
+  HWND PrintImage(HWND frame);
   void GetFormInfo();
   // Makes or refreshes the library's address-label child in `frame`; its window, 0 without it.
   HWND AtenaImage(HWND frame);

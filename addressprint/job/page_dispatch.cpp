@@ -5,10 +5,13 @@
 #include <string>
 
 #include "addressprint/forms/form_store.h"
+#include "addressprint/books/book_renderer.h"
+#include "addressprint/checklists/check_list_renderer.h"
 #include "addressprint/job/address_read.h"
 #include "addressprint/job/card_sheet.h"
 #include "addressprint/job/item_page.h"
 #include "addressprint/labels/label_renderer.h"
+#include "addressprint/lists/list_renderer.h"
 #include "addressprint/printer/document_calls.h"
 #include "addressprint/job/current_job.h"
 #include "addressprint/job/page_count.h"
@@ -32,10 +35,22 @@ constexpr size_t kUserTextBytes = 256;
 
 HGLOBAL g_settings = 0;
 
-int CountPages(const PrintJobRecord& job) {
+// The pages of the job; -1 when the job cannot print and has said so.
+int CountPages(const PrintJobRecord& job, HWND view, HDC measure) {
+  if (job.category == 5) {
+    // The list's records are measured once, here, and their pages fixed for the page calls.
+    ListKeys keys(job);
+    if (keys.view().count() == 0) return 0;
+    if (measure == 0) return 0;
+    if (!BuildListPageTables(measure, job, keys.view(), view, &CurrentListTables())) return -1;
+    if (job.testPrint == 1) return 1;
+    return ListHostPageCount(job.paper, CurrentListTables().count);
+  }
   JobKeyTable keys(job.scope, job.sortOrder);
   const int count = keys.view().count();
   if (job.testPrint == 1) return count > 0 ? 1 : 0;
+  if (IsRefillJob(job)) return BookSheetCount(keys.view(), job);
+  if (job.category == 6) return int(CheckListPages(keys.view(), job).size());
   if (IsMultiCardPaper(job)) return MultiCardPageCount(count);
   switch (job.category) {
     case 1:
@@ -51,7 +66,6 @@ int CountPages(const PrintJobRecord& job) {
       return LabelPageCount(count, labels.header.columns, labels.header.rows, job.startColumn, job.startRow);
     }
     default:
-      // Lists, check lists and refills have no renderer in this library yet.
       return 0;
   }
 }
@@ -118,16 +132,22 @@ int PreparePrinting(HWND view, CPrintInfo* info) {
   // the driver makes go there, and the host prints with it; its own settings stay.
   DEVMODEA settings{};
   std::string device;
-  if (PrinterSettingsCopy(driverCopies ? &job.copies : nullptr, 0, &settings, &device)) {
+  // Sheets lie as their paper says (the organiser sheets sideways); cards, envelopes and slips
+  // keep the rule of their own paper size.
+  const bool sheet = job.category == 3 || job.category >= 5;
+  const int orientation = IsSidewaysSheet(job) ? DMORIENT_LANDSCAPE : sheet ? job.orientation : 0;
+  HDC measure = 0;
+  if (PrinterSettingsCopy(driverCopies ? &job.copies : nullptr, orientation, &settings, &device)) {
     FreeJobPrinterSettings();
     g_settings = MakeDevModeBlock(settings);
     if (info != nullptr && info->m_pPD != nullptr && g_settings != 0) info->m_pPD->m_pd.hDevMode = g_settings;
-    HDC measure = CreateDCA(kPrinterDriverName, device.c_str(), nullptr, &settings);
+    measure = CreateDCA(kPrinterDriverName, device.c_str(), nullptr, &settings);
     SetPrinterMetrics(measure);
-    if (measure != 0) DeleteDC(measure);
   }
-  const int pages = CountPages(job);
-  if (pages <= 0) {
+  const int pages = CountPages(job, view, measure);
+  if (measure != 0) DeleteDC(measure);
+  if (pages < 0) return 0;
+  if (pages == 0) {
     MessageBeep(MB_ICONINFORMATION);
     MessageBoxA(MessageOwner(), "印刷するデータはありません。", "宛名印刷", MB_OK | MB_ICONINFORMATION);
     return 0;
@@ -167,6 +187,12 @@ int DispatchPrintPage(HWND view, CDC* dc, CPrintInfo* info) {
   }
   const int page = info != nullptr ? int(info->m_nCurPage) : 1;
   if (IsMultiCardPaper(job)) return PrintMultiCardSheet(dc->m_hDC, keys.view(), page, nullptr, 0, 0);
+  if (IsRefillJob(job)) return CBookRenderer(view, 0, &job).PrintPage(dc->m_hDC, keys.view(), page);
+  if (job.category == 6) {
+    CCheckListRenderer checks(view, 0, &job);
+    return IsPortraitCheckPaper(job.paper) ? checks.PrintPortraitPage(dc->m_hDC, keys.view(), page)
+                                           : checks.PrintLandscapePage(dc->m_hDC, keys.view(), page);
+  }
   switch (job.category) {
     case 1:
     case 2:
@@ -182,6 +208,15 @@ int DispatchPrintPage(HWND view, CDC* dc, CPrintInfo* info) {
     }
     case 3:
       return CLabelRenderer(view, 0, &job, DefaultSenderCopy()).PrintPage(dc->m_hDC, keys.view(), page);
+    case 5: {
+      ListKeys list(job);
+      if (list.view().count() == 0) {
+        status.ReportPrintError(view, 1, 0);
+        return 0;
+      }
+      return CListRenderer(view, 0, &job).PrintPage(dc->m_hDC, list.view(), CurrentListTables(),
+                                                    FirstListPageOfSheet(job.paper, page));
+    }
     default:
       return 0;
   }

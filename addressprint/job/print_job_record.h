@@ -42,3 +42,10 @@ inline bool IsReplyCard(const PrintJobRecord& job) { return job.category == 1 &&
 inline bool IsMultiCardPaper(const PrintJobRecord& job) {
   return job.category == 1 && (job.paper == 11 || job.paper == 12);
 }
+// Organiser sheets that carry several list or refill pages: they print lying sideways, their
+// pages upright side by side.
+inline bool IsSidewaysSheet(const PrintJobRecord& job) {
+  return (job.category == 5 && (job.paper == 12 || job.paper == 13)) || (job.category == 7 && (job.paper == 4 || job.paper == 5));
+}
+// Refills, and the check-list papers that print as refills.
+inline bool IsRefillJob(const PrintJobRecord& job) { return job.category == 7 || (job.category == 6 && job.paper > 8); }

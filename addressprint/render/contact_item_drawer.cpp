@@ -23,7 +23,10 @@ std::string Field(const char (&field)[N]) {
   return std::string(field, strnlen(field, N));
 }
 
-// The data file's telephone types, as many as its table's bytes hold.
+std::string Blanks(int n) { return std::string(size_t(std::max(n, 0)), ' '); }
+
+}  // namespace
+
 std::vector<TelTypeItem> TelephoneTypes() {
   std::vector<TelTypeItem> types;
   const auto* prefs = static_cast<const DataPrefs*>(GetDataPrefsPtr());
@@ -36,10 +39,6 @@ std::vector<TelTypeItem> TelephoneTypes() {
   }
   return types;
 }
-
-std::string Blanks(int n) { return std::string(size_t(std::max(n, 0)), ' '); }
-
-}  // namespace
 
 void FindPhoneByKind(int kind, const int32_t (&types)[8], const char (&numbers)[8][64], std::string& label,
                      std::string& number) {

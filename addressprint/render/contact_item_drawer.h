@@ -33,6 +33,8 @@ class CContactItemDrawer {
   ItemDrawing& drawing_;
 };
 
+// The data file's telephone types, as many as its table's bytes hold.
+std::vector<TelTypeItem> TelephoneTypes();
 // The label and number of the first phone slot whose type (of the data file's telephone-type
 // table) has the kind (0 telephone, 3 FAX), a name, and whose number is not empty; both empty
 // when none has.

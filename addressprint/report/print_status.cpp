@@ -55,6 +55,8 @@ int CPrintStatus::ReportPrintError(HWND window, int condition, int step) {
       return Show(window, "印刷が完了しました。", "宛名印刷", MB_OK | MB_ICONEXCLAMATION);
     case 12:
       return Warn(window, "選択された用紙ではイメージ表示ができません。イメージ表示を終了します。");
+    case kListRowsCondition:
+      return Warn(window, "一覧表の行の高さが低すぎるため、１ページに１件も印刷できません。\n印刷を中止します。");
     case -1:
       return WarnWithStep(window, "印刷中に回復できない異常が発生しました。( CODE = [%s] )\n印刷を中止します。", step);
     case -2:

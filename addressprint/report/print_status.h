@@ -20,6 +20,9 @@ class CPrintStatus {
   int ReportFontOrDataError(HWND window, int condition, int step, int32_t id, int32_t key);
 };
 
+// A list form whose rows are too low to hold one record a page.
+inline constexpr int kListRowsCondition = 13;
+
 // The texts of the conditions the page code checks for.
 inline constexpr char kNoRecordsText[] = "印刷対象となる住所録データはありません。";
 inline constexpr char kNoItemsText[] = "選択されたフォームに印刷項目が設定されていません。\n印刷を中止します。";

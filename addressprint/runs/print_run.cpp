@@ -2,10 +2,13 @@
 
 #include <algorithm>
 
+#include "addressprint/books/book_renderer.h"
+#include "addressprint/checklists/check_list_renderer.h"
 #include "addressprint/job/address_read.h"
 #include "addressprint/job/current_job.h"
 #include "addressprint/job/page_dispatch.h"
 #include "addressprint/labels/label_renderer.h"
+#include "addressprint/lists/list_renderer.h"
 #include "addressprint/printer/document_calls.h"
 #include "addressprint/printer/printer_context.h"
 #include "addressprint/report/print_status.h"
@@ -48,7 +51,7 @@ void CPrintRun::Run() {
   const PRINTDLGA* printer = PrinterInformation();
   // The passes make the copies, so the printer is asked for one of each page.
   if (printer != nullptr && printer->hDevMode != 0 && printer->hDevNames != 0)
-    dc_ = Document().createDC(nullptr, job_.orientation);
+    dc_ = Document().createDC(nullptr, IsSidewaysSheet(job_) ? DMORIENT_LANDSCAPE : job_.orientation);
   if (dc_ == 0) {
     CPrintStatus().ReportPrintError(ReportWindow(), 3, 0);
     return;
@@ -148,6 +151,15 @@ int CPrintRun::PrintAllRecords(HDC dc) {
     } else if (job_.category == 3) {
       goOn = labels.PrintPage(dc, keys, -1);
       failed = labels.Failed();
+    } else if (IsRefillJob(job_)) {
+      CBookRenderer book(ReportWindow(), m_hWnd, &job_);
+      goOn = book.PrintPage(dc, keys, -1);
+      failed = book.Failed();
+    } else if (job_.category == 6) {
+      CCheckListRenderer checks(ReportWindow(), m_hWnd, &job_);
+      goOn = IsPortraitCheckPaper(job_.paper) ? checks.PrintPortraitPage(dc, keys, -1)
+                                               : checks.PrintLandscapePage(dc, keys, -1);
+      failed = checks.Failed();
     }
     if (failed || StopFlag() != 0) {
       // A failure was reported where it happened; a cancel is reported here.
@@ -207,6 +219,18 @@ void CPrintRun::DrawPreviewPage(HDC dc, const KeyTableView& keys, CPrintInfo* in
   }
   if (job_.category == 3) {
     CLabelRenderer(ReportWindow(), 0, &job_, sender_).DrawPreviewPage(dc, keys, info);
+    return;
+  }
+  if (job_.category == 5) {
+    CListRenderer(ReportWindow(), 0, &job_).PreviewPage(dc, keys, info);
+    return;
+  }
+  if (IsRefillJob(job_)) {
+    CBookRenderer(ReportWindow(), 0, &job_).PreviewPage(dc, keys, info);
+    return;
+  }
+  if (job_.category == 6) {
+    CCheckListRenderer(ReportWindow(), 0, &job_).DrawPreviewPage(dc, keys, info);
     return;
   }
   if (job_.category != 1 && job_.category != 2 && job_.category != 4) return;

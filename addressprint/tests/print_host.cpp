@@ -103,7 +103,8 @@ void PrintHostTest::TearDown() {
 
 DataPrefs& PrintHostTest::Prefs() { return *static_cast<DataPrefs*>(GetDataPrefsPtr()); }
 
-AddressRecord PrintHostTest::AddAddress(const char* name, const char* code, const char* address) {
+AddressRecord PrintHostTest::AddAddress(const char* name, const char* code, const char* address, const char* reading,
+                                        const char* notes) {
   AddressRecord record{};
   record.division = kPersonDivision;
   record.form = kJapaneseForm;
@@ -111,6 +112,8 @@ AddressRecord PrintHostTest::AddAddress(const char* name, const char* code, cons
   Put(record.postalCode, code);
   Put(record.address, address);
   Put(record.honorific, "様");
+  Put(record.reading, reading);
+  Put(record.notes, notes);
   EXPECT_TRUE(MakeNewRecKey(kAddressType, &record.key, int(record.division), nullptr, nullptr));
   EXPECT_EQ(WriteDBRecord(kAddressType, &record, sizeof record), kRecordDone);
   g_listed.push_back(record.key);
@@ -120,6 +123,12 @@ AddressRecord PrintHostTest::AddAddress(const char* name, const char* code, cons
 void PrintHostTest::ListMissingKey(int32_t key, int32_t subkey) { g_listed.push_back(RecKey{{DWORD(key), DWORD(subkey)}}); }
 
 void PrintHostTest::ClearListedKeys() { g_listed.clear(); }
+
+void PrintHostTest::AddRecord(AddressRecord record) {
+  EXPECT_TRUE(MakeNewRecKey(kAddressType, &record.key, int(record.division), nullptr, nullptr));
+  EXPECT_EQ(WriteDBRecord(kAddressType, &record, sizeof record), kRecordDone);
+  g_listed.push_back(record.key);
+}
 
 void PrintHostTest::ChooseForm(int category, int paper, int form, const ItemForm& items) {
   Prefs().printSelection.category = uint16_t(category);

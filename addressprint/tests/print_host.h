@@ -21,7 +21,10 @@ class PrintHostTest : public NewDataFileTest {
   void TearDown() override;
 
   // A Japanese-form person with a home address, stored and listed.
-  AddressRecord AddAddress(const char* name, const char* code, const char* address);
+  AddressRecord AddAddress(const char* name, const char* code, const char* address, const char* reading = "",
+                           const char* notes = "");
+  // Stores a record of the test's own under a new key and lists it.
+  void AddRecord(AddressRecord record);
   // Lists a key that has no record.
   void ListMissingKey(int32_t key, int32_t subkey);
   // Lists no record (those stored stay).

@@ -15,10 +15,12 @@
 #include "addressprint/report/print_status.h"
 #include "addressprint/runs/abort_procs.h"
 #include "addressprint/runs/print_run.h"
+#include "addressprint/runs/run_status_template.h"
 #include "addressprint/tests/print_host.h"
 #include "platform/afx/afx.h"
 #include "platform/ui/tests/pdf_probe.h"
 #include "platform/ui/ui.h"
+#include "platform/ui/window_snapshot.h"
 
 void InstallItemKindDrawers();
 
@@ -34,6 +36,8 @@ struct Spooler {
   int failAt = 0;     // the n-th call of that step (from 1)
   int cancelAtEndPage = 0;
   int copiesAsked = -1;
+  bool keepStatus = false;  // the status dialog's texts and picture at the first page's end
+  std::string statusTexts;
   int startPages = 0, endPages = 0, endDocs = 0, abortDocs = 0;
 };
 Spooler g_spooler;
@@ -58,6 +62,15 @@ const DocumentCalls kWatched = [] {
   calls.startPage = [](HDC dc) { return Fails(kStartPageStep, ++g_spooler.startPages) ? SP_ERROR : ::StartPage(dc); };
   calls.endPage = [](HDC dc) {
     ++g_spooler.endPages;
+    if (g_spooler.keepStatus && g_spooler.endPages == 1) {
+      const HWND status = AbortStatusWindow(RunKind::kWholeRun);
+      for (int id : {kRunWhatText, kRunFormText, kRunStepText}) {
+        char text[128] = {};
+        GetDlgItemTextA(status, id, text, sizeof text);
+        g_spooler.statusTexts += std::string(text) + "|";
+      }
+      SnapshotWindow(status, "adprn_run_status_dialog");
+    }
     if (Fails(kEndPageStep, g_spooler.endPages)) return SP_ERROR;
     // The user presses Cancel while the page goes to the printer.
     if (g_spooler.cancelAtEndPage == g_spooler.endPages)
@@ -158,6 +171,18 @@ TEST_F(PrintRunTest, CopiesArePassesOverTheRecordsWithOneCompletionAtTheEnd) {
   EXPECT_EQ(PdfPageSizes(PdfPath("copies")).size(), 6u);
   EXPECT_EQ(g_spooler.endDocs, 1);
   EXPECT_EQ(Texts(), std::vector<std::string>{kDone});
+}
+
+TEST_F(PrintRunTest, TheStatusDialogNamesWhatPrintsWhileItPrints) {
+  AddNumbered(2);
+  ChooseForm(1, 1, 1, FreeTextForm("状況"));
+  g_spooler.keepStatus = true;
+  const PrintJobRecord job = JobFromPrefs();
+  EXPECT_TRUE(Run(job, "status"));
+  EXPECT_EQ(g_spooler.statusTexts,
+            std::string("\"住所録\"|\"") + job.paperName + " " + job.formName + "\"|を\n\n印刷中|");
+  // The owner can be used again once the run is over.
+  EXPECT_TRUE(IsWindowEnabled(mainWindow_));
 }
 
 TEST_F(PrintRunTest, ATestPrintPrintsOnePageOfOneCopy) {
@@ -305,6 +330,18 @@ TEST_F(PrintRunTest, ALabelRunPrintsTheWholeJobSheetAfterSheet) {
   EXPECT_NE(LabelText("label_run", 2, 0, 0).find("108"), std::string::npos);
   EXPECT_NE(LabelText("label_run", 3, 2, 1).find("125"), std::string::npos);
   EXPECT_EQ(LabelText("label_run", 3, 3, 0), "");
+  EXPECT_EQ(Texts(), std::vector<std::string>{kDone});
+}
+
+TEST_F(PrintRunTest, ARefillRunPrintsEverySheet) {
+  AddNumbered(20);
+  Prefs().printSelection.category = 7;
+  Prefs().printSelection.paper = 4;
+  Prefs().printSelection.form = 1;
+  EXPECT_TRUE(Run(JobFromPrefs(), "refill_run"));
+  const auto sizes = PdfPageSizes(PdfPath("refill_run"));
+  ASSERT_EQ(sizes.size(), 2u);  // 18 entries side by side, then 2
+  EXPECT_GT(sizes[0].first, sizes[0].second);
   EXPECT_EQ(Texts(), std::vector<std::string>{kDone});
 }
 

@@ -1,0 +1,115 @@
+// Address-book refills through the host's print loop to PDF, in each of their five formats:
+// entries a page, organiser sheets of three and two pages lying sideways, index groups on
+// pages of their own, and the work address for records addressed there.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+
+#include "addressprint/books/book_renderer.h"
+#include "addressprint/forms/form_store.h"
+#include "addressprint/tests/print_host.h"
+#include "platform/base/text_encoding.h"
+#include "platform/ui/tests/pdf_probe.h"
+
+namespace {
+
+constexpr double kPointsPerMm = 72.0 / 25.4;
+
+class BookPrintTest : public PrintHostTest {
+ protected:
+  void ChooseBook(int paper) {
+    Prefs().printSelection.category = 7;
+    Prefs().printSelection.paper = uint16_t(paper);
+    Prefs().printSelection.form = 1;
+  }
+  void AddNumbered(int count) {
+    for (int i = 1; i <= count; ++i) {
+      AddAddress(("宛名" + std::to_string(i) + "号").c_str(), "1000001", "東京都千代田区千代田1-1", "ｱﾃﾅ");
+    }
+  }
+  std::string TextIn(const std::string& name, int page, double leftMm, double widthMm, double heightMm) {
+    return Utf8ToCp932(
+        PdfTextIn(PdfPath(name), page, leftMm * kPointsPerMm, 0, widthMm * kPointsPerMm, heightMm * kPointsPerMm));
+  }
+  bool Shows(const std::string& text, int record) const {
+    return text.find("宛名" + std::to_string(record) + "号") != std::string::npos;
+  }
+};
+
+TEST_F(BookPrintTest, EachFormatPrintsItsEntriesOnPagesOfItsPaper) {
+  struct Case {
+    int paper;
+    double width, height;  // mm, as the page lies: the notebook pages are cut from A4 sheets
+    int records, pages;
+  } cases[] = {{1, 210, 297, 13, 3}, {2, 210, 297, 7, 2}, {3, 210, 297, 10, 3}, {4, 297, 210, 20, 2}, {5, 297, 210, 15, 2}};
+  for (const Case& c : cases) {
+    ClearListedKeys();
+    AddNumbered(c.records);
+    ChooseBook(c.paper);
+    const std::string name = "refill_" + std::to_string(c.paper);
+    ASSERT_EQ(PrintToPdf(JobFromPrefs(), name), c.pages) << name;
+    const auto sizes = PdfPageSizes(PdfPath(name));
+    ASSERT_EQ(int(sizes.size()), c.pages) << name;
+    EXPECT_NEAR(sizes[0].first, c.width * kPointsPerMm, 1.0) << name;
+    EXPECT_NEAR(sizes[0].second, c.height * kPointsPerMm, 1.0) << name;
+    RenderPdfPage(PdfPath(name), 1, 100, "adprn_" + name);
+  }
+  EXPECT_TRUE(responder_.asked().empty());
+}
+
+TEST_F(BookPrintTest, PocketPagesHoldFourEntriesAndSheetsOfThreeHoldSixEachSideBySide) {
+  AddNumbered(10);
+  ChooseBook(3);
+  ASSERT_EQ(PrintToPdf(JobFromPrefs(), "pocket"), 3);
+  EXPECT_TRUE(Shows(TextIn("pocket", 2, 0, 80, 126), 5));
+  EXPECT_TRUE(Shows(TextIn("pocket", 2, 0, 80, 126), 8));
+  EXPECT_FALSE(Shows(TextIn("pocket", 2, 0, 80, 126), 9));
+  EXPECT_TRUE(Shows(TextIn("pocket", 3, 0, 80, 126), 10));
+  ClearListedKeys();
+  AddNumbered(20);
+  ChooseBook(4);
+  ASSERT_EQ(PrintToPdf(JobFromPrefs(), "three"), 2);
+  for (int slot = 0; slot < 3; ++slot) {
+    const std::string text = TextIn("three", 1, 95.0 * slot, 95, 170);
+    EXPECT_TRUE(Shows(text, 6 * slot + 1)) << slot;
+    EXPECT_TRUE(Shows(text, 6 * slot + 6)) << slot;
+    EXPECT_FALSE(Shows(text, 6 * slot + 7)) << slot;
+  }
+  EXPECT_TRUE(Shows(TextIn("three", 2, 0, 95, 170), 20));
+  EXPECT_EQ(TextIn("three", 2, 95, 190, 170), "");
+}
+
+TEST_F(BookPrintTest, AnIndexGroupStartsAPageAndVoicedKanaStayInTheirGroup) {
+  AddAddress("柿本", "1000001", "東京都", "ｶｷﾓﾄ");
+  AddAddress("学田", "1000001", "東京都", "ｶﾞｸﾀ");
+  AddAddress("菊池", "1000001", "東京都", "ｷｸﾁ");
+  ChooseBook(1);
+  PrintJobRecord job = JobFromPrefs();
+  job.breakAtInitial = 1;
+  job.printIndex = 1;
+  ASSERT_EQ(PrintToPdf(job, "groups"), 2);
+  const std::string first = TextIn("groups", 1, 0, 95, 171), second = TextIn("groups", 2, 0, 95, 171);
+  EXPECT_NE(first.find("学田"), std::string::npos);
+  EXPECT_EQ(first.find("菊池"), std::string::npos);
+  EXPECT_NE(second.find("菊池"), std::string::npos);
+  EXPECT_NE(second.find("キ"), std::string::npos);  // the page's index character
+  RenderPdfPage(PdfPath("groups"), 1, 100, "adprn_refill_index_group");
+}
+
+TEST_F(BookPrintTest, ARecordAddressedAtWorkShowsTheCompanysAddressAndCode) {
+  AddressRecord record = AddAddress("山田太郎", "1000001", "東京都千代田区", "ﾔﾏﾀﾞ");
+  ClearListedKeys();  // listed once more below, addressed at work
+  std::strcpy(record.companyAddress, "大阪府大阪市北区梅田");
+  std::strcpy(record.companyPostalCode, "5300001");
+  record.addressee = 1;
+  AddRecord(record);
+  ChooseBook(2);
+  ASSERT_EQ(PrintToPdf(JobFromPrefs(), "work"), 1);
+  const std::string text = TextIn("work", 1, 0, 80, 171);
+  EXPECT_NE(text.find("大阪府大阪市北区梅田"), std::string::npos) << text;
+  EXPECT_NE(text.find("5300001"), std::string::npos) << text;
+  EXPECT_EQ(text.find("東京都千代田区"), std::string::npos) << text;
+}
+
+}  // namespace

@@ -1,0 +1,105 @@
+// Check lists through the host's print loop to PDF, portrait and landscape: a person's data
+// sheet and the history pages its 300 log entries fill, each entry on the page it falls on.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+
+#include "address/data/history_record.h"
+#include "addressprint/tests/print_host.h"
+#include "data/core/record_type_numbers.h"
+#include "data/server/record_keys.h"
+#include "data/store/record_write.h"
+#include "platform/base/text_encoding.h"
+#include "platform/ui/tests/pdf_probe.h"
+
+namespace {
+
+class CheckPrintTest : public PrintHostTest {
+ protected:
+  // Log entries "記録1" ... of an address.
+  void AddLog(const AddressRecord& address, int count) {
+    for (int i = 1; i <= count; ++i) {
+      HistoryRecord record{};
+      record.addressKey = address.key;
+      record.entryKind = kLogEntry;
+      LogEntryBody entry{};
+      entry.date = {2026, 1, int16_t(1 + i % 28)};
+      std::strcpy(entry.item, "慶事");
+      std::snprintf(entry.content, sizeof entry.content, "記録%d", i);
+      std::memcpy(record.body, &entry, sizeof entry);
+      ASSERT_TRUE(MakeNewRecKey(kHistoryType, &record.key, 0, nullptr, nullptr));
+      ASSERT_EQ(WriteDBRecord(kHistoryType, &record, sizeof record), kRecordDone);
+    }
+  }
+  std::string PageText(const std::string& name, int page) {
+    return Utf8ToCp932(PdfTextIn(PdfPath(name), page, 0, 0, 900, 900));
+  }
+  static bool Holds(const std::string& text, int entry) {
+    const std::string mark = "記録" + std::to_string(entry);
+    for (size_t at = text.find(mark); at != std::string::npos; at = text.find(mark, at + 1)) {
+      const char after = at + mark.size() < text.size() ? text[at + mark.size()] : ' ';
+      if (after < '0' || after > '9') return true;
+    }
+    return false;
+  }
+};
+
+TEST_F(CheckPrintTest, ThreeHundredLogEntriesFillThreeHistoryPagesAfterTheDataSheet) {
+  const AddressRecord person = AddAddress("山田太郎", "1000001", "東京都千代田区千代田1-1", "ﾔﾏﾀﾞﾀﾛｳ");
+  AddLog(person, 300);
+  struct Case {
+    int paper;
+    bool portrait;
+    int first, further;  // log rows of the first and every further history page
+  } cases[] = {{1, true, 108, 128}, {2, false, 96, 123}};
+  for (const Case& c : cases) {
+    Prefs().printSelection.category = 6;
+    Prefs().printSelection.paper = uint16_t(c.paper);
+    Prefs().printSelection.form = 1;
+    const std::string name = c.portrait ? "check_portrait" : "check_landscape";
+    ASSERT_EQ(PrintToPdf(JobFromPrefs(), name), 4) << name;
+    const auto sizes = PdfPageSizes(PdfPath(name));
+    ASSERT_EQ(sizes.size(), 4u) << name;
+    EXPECT_EQ(sizes[0].first < sizes[0].second, c.portrait) << name;
+    EXPECT_NE(PageText(name, 1).find("山田太郎"), std::string::npos) << name;
+    EXPECT_FALSE(Holds(PageText(name, 1), 1)) << name;  // the data sheet shows no log
+    // History page n holds the entries from its first to the next page's first.
+    const int starts[4] = {1, c.first + 1, c.first + c.further + 1, 301};
+    for (int n = 1; n <= 3; ++n) {
+      const std::string text = PageText(name, n + 1);
+      EXPECT_TRUE(Holds(text, starts[n - 1])) << name << " page " << n;
+      EXPECT_TRUE(Holds(text, starts[n] - 1)) << name << " page " << n;
+      if (n < 3) {
+        EXPECT_FALSE(Holds(text, starts[n])) << name << " page " << n;
+      }
+      char number[16];
+      std::snprintf(number, sizeof number, "PAGE:%2d", n);
+      EXPECT_NE(text.find(number), std::string::npos) << name << " page " << n;
+    }
+    RenderPdfPage(PdfPath(name), 1, 100, "adprn_" + name + "_sheet");
+    RenderPdfPage(PdfPath(name), 2, 100, "adprn_" + name + "_history");
+  }
+  EXPECT_TRUE(responder_.asked().empty());
+}
+
+TEST_F(CheckPrintTest, TheFormsChooseTheSheetTheHistoryOrBoth) {
+  const AddressRecord person = AddAddress("山田太郎", "1000001", "東京都", "ﾔﾏﾀﾞ");
+  AddLog(person, 120);
+  AddressRecord shop{};
+  shop.division = 0;
+  shop.form = kJapaneseForm;
+  std::strcpy(shop.name, "山田商店");
+  AddRecord(shop);
+  struct Case {
+    int form, pages;
+  } cases[] = {{1, 4}, {2, 2}, {3, 2}};
+  for (const Case& c : cases) {
+    Prefs().printSelection.category = 6;
+    Prefs().printSelection.paper = 1;
+    Prefs().printSelection.form = uint16_t(c.form);
+    EXPECT_EQ(PrintToPdf(JobFromPrefs(), "forms"), c.pages) << c.form;
+  }
+}
+
+}  // namespace

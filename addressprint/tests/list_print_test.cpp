@@ -1,0 +1,129 @@
+// Lists through the host's print loop to PDF: index groups on pages of their own, organiser
+// sheets of three list pages lying sideways, a record of several rows kept whole, and forms
+// whose rows cannot hold a record refused.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+
+#include "addressprint/forms/form_store.h"
+#include "addressprint/lists/list_pages.h"
+#include "addressprint/tests/print_host.h"
+#include "platform/base/text_encoding.h"
+#include "platform/ui/tests/pdf_probe.h"
+
+namespace {
+
+constexpr double kPointsPerMm = 72.0 / 25.4;
+
+FormFontBlock Font(int points) {
+  FormFontBlock font{};
+  std::strcpy(font.faceName, "ＭＳ 明朝");
+  font.pointSize = int16_t(points);
+  return font;
+}
+
+CTblColumn Column(int field, int width, int wrap, const char* caption) {
+  CTblColumn column{};
+  column.field = field;
+  column.width = width;
+  column.wrap = wrap;
+  std::strcpy(column.caption, caption);
+  return column;
+}
+
+class ListPrintTest : public PrintHostTest {
+ protected:
+  // A list of number, name and notes over `width` (0.1 mm), rows of `rowHeight`.
+  void ChooseList(int paper, int width, int rowHeight) {
+    Prefs().printSelection.category = 5;
+    Prefs().printSelection.paper = uint16_t(paper);
+    Prefs().printSelection.form = 1;
+    ListForm list;
+    ListFormHeader& h = list.header;
+    h.top = h.bottom = h.left = h.right = 5;
+    h.titleFont = Font(14);
+    h.headingFont = h.detailFont = Font(9);
+    std::strcpy(h.title, "住所一覧");
+    std::strcpy(h.pageSuffix, "ﾍﾟｰｼﾞ");
+    h.rowHeight = rowHeight;
+    list.columns = {Column(100, 100, 0, "No."), Column(0, 300, 0, "氏名"), Column(58, width - 400, 1, "備考")};
+    h.count = int32_t(list.columns.size());
+    ASSERT_TRUE(SaveListFormFile(paper, JobFromPrefs().formFile, list).ok);
+  }
+  std::string TextIn(const std::string& name, int page, double leftMm, double widthMm, double heightMm) {
+    return Utf8ToCp932(
+        PdfTextIn(PdfPath(name), page, leftMm * kPointsPerMm, 0, widthMm * kPointsPerMm, heightMm * kPointsPerMm));
+  }
+};
+
+TEST_F(ListPrintTest, SevenIndexGroupsOnAnOrganiserSheetMakeThreeSheetsOfThreePages) {
+  const char* readings[] = {"ｱｲ", "ｲｹ", "ｳﾐ", "ｴﾀﾞ", "ｵｶ", "ｶﾞｸ", "ｷﾀ"};
+  for (int i = 0; i < 7; ++i) AddAddress(("宛名" + std::to_string(i + 1)).c_str(), "1000001", "東京都", readings[i]);
+  ChooseList(12, 850, 80);
+  PrintJobRecord job = JobFromPrefs();
+  job.breakAtInitial = 1;
+  job.printIndex = 1;
+  ASSERT_EQ(PrintToPdf(job, "organiser"), 3);
+  EXPECT_EQ(CurrentListTables().count, 7);
+  const auto sizes = PdfPageSizes(PdfPath("organiser"));
+  ASSERT_EQ(sizes.size(), 3u);
+  EXPECT_NEAR(sizes[0].first, 297 * kPointsPerMm, 1.0);  // the sheet lies sideways
+  EXPECT_NEAR(sizes[0].second, 210 * kPointsPerMm, 1.0);
+  // Host page 2 draws list pages 4, 5 and 6 side by side, 95 mm apart.
+  for (int slot = 0; slot < 3; ++slot) {
+    const std::string text = TextIn("organiser", 2, 95.0 * slot, 95, 170);
+    EXPECT_NE(text.find("宛名" + std::to_string(4 + slot)), std::string::npos) << slot << ": " << text;
+    EXPECT_NE(text.find(std::to_string(4 + slot) + "ﾍﾟｰｼﾞ"), std::string::npos) << slot << ": " << text;
+  }
+  // The third sheet holds list page 7 alone.
+  EXPECT_NE(TextIn("organiser", 3, 0, 95, 170).find("宛名7"), std::string::npos);
+  EXPECT_EQ(TextIn("organiser", 3, 95, 190, 170), "");
+  RenderPdfPage(PdfPath("organiser"), 2, 60, "adprn_list_organiser_sheet");
+  EXPECT_TRUE(responder_.asked().empty());
+}
+
+TEST_F(ListPrintTest, ARecordOfSeveralRowsIsNeverSplitAcrossPages) {
+  const std::string longNotes(200, 'x');
+  // A5: rows of 10 mm; find how many records of one row a page takes, then let a tall record
+  // reach past the end of the first page.
+  AddAddress("一行", "1000001", "東京都");
+  ChooseList(3, 1380, 100);
+  ASSERT_EQ(PrintToPdf(JobFromPrefs(), "probe"), 1);
+  ClearListedKeys();
+  const int perPage = [&] {
+    for (int n = 2; n < 40; ++n) {
+      AddAddress(("行" + std::to_string(n)).c_str(), "1000001", "東京都");
+    }
+    PrintToPdf(JobFromPrefs(), "count");
+    int first = 0;
+    while (first < int(CurrentListTables().pages.size()) && CurrentListTables().pages[first] == 1) ++first;
+    return first;
+  }();
+  ASSERT_GT(perPage, 2);
+  ClearListedKeys();
+  for (int n = 1; n < perPage; ++n) AddAddress(("前" + std::to_string(n)).c_str(), "1000001", "東京都");
+  AddAddress("長い備考", "1000001", "東京都", "", longNotes.c_str());
+  ASSERT_EQ(PrintToPdf(JobFromPrefs(), "tall"), 2);
+  const ListPageTables& tables = CurrentListTables();
+  ASSERT_EQ(int(tables.rows.size()), perPage);
+  EXPECT_GT(tables.rows.back(), 1);
+  EXPECT_EQ(tables.pages.back(), 2);
+  EXPECT_EQ(TextIn("tall", 1, 0, 148, 210).find("長い備考"), std::string::npos);
+  EXPECT_NE(TextIn("tall", 2, 0, 148, 210).find("長い備考"), std::string::npos);
+  RenderPdfPage(PdfPath("tall"), 2, 100, "adprn_list_tall_record");
+}
+
+TEST_F(ListPrintTest, RowsThatCannotHoldARecordAreRefusedWithTheirMessage) {
+  AddAddress("山田太郎", "1000001", "東京都");
+  for (int rowHeight : {0, -100, 2500}) {
+    ScriptedResponder responder;
+    ChooseList(1, 2000, rowHeight);
+    EXPECT_EQ(PrintToPdf(JobFromPrefs(), "low"), -1) << rowHeight;
+    ASSERT_EQ(responder.asked().size(), 1u) << rowHeight;
+    EXPECT_EQ(responder.asked()[0].text, "一覧表の行の高さが低すぎるため、１ページに１件も印刷できません。\n印刷を中止します。")
+        << rowHeight;
+  }
+}
+
+}  // namespace
