@@ -61,6 +61,7 @@ class CMainWnd : public CFrameWnd {
   // the record last saved.
   void OnNewEntry();
   void OnChangeEntry();
+  void OnItemNames();
   void ShowSavedRecord(const RecKey& key);
   void OnSendToView(UINT command);
   void OnPostToView(UINT command);

@@ -1,0 +1,32 @@
+#include "address/settings/list_column_repair.h"
+
+#include <vector>
+
+#include "address/data/locked_block.h"
+#include "address/settings/settings_page.h"
+
+namespace {
+
+// The first two columns a new data file gives each kind (person, company, group, shop).
+constexpr AddressColumn kFirstColumns[4][2] = {
+    {{0, 150}, {27, 150}}, {{27, 150}, {0, 150}}, {{0, 150}, {27, 150}}, {{0, 150}, {100, 100}}};
+
+}  // namespace
+
+void RepairListColumns(DataPrefs& prefs) {
+  for (int kind = 0; kind < 4; ++kind) {
+    std::vector<AddressColumn> columns;
+    {
+      LockedBlock<const AddressColumn> layout(prefs.columnLayouts[kind], prefs.columnLayoutCounts[kind]);
+      columns.assign(layout.begin(), layout.end());
+    }
+    if (columns.empty())
+      columns.assign(std::begin(kFirstColumns[kind]), std::end(kFirstColumns[kind]));
+    else if (columns.size() == 1)
+      columns.push_back({uint16_t(columns[0].item == 0 ? 27 : 0), 80});
+    const PrefsTable table = ReplaceTable({prefs.columnLayoutCounts[kind], prefs.columnLayouts[kind]}, columns.data(),
+                                          columns.size(), sizeof(AddressColumn));
+    prefs.columnLayoutCounts[kind] = table.count;
+    prefs.columnLayouts[kind] = table.block;
+  }
+}
