@@ -8,6 +8,11 @@ BOOL CSettingsPage::Make(CWnd* dialog) {
   return CreateDialogIndirectParamA(0, m_lpDialogTemplate, dialog->m_hWnd, AfxDialogProc, LPARAM(this)) != 0;
 }
 
+BOOL CSettingsPage::PreTranslateMessage(MSG* msg) {
+  if (m_pParentWnd != nullptr && m_pParentWnd->PreTranslateMessage(msg)) return TRUE;
+  return CDialog::PreTranslateMessage(msg);
+}
+
 void CSettingsPage::OnCancel() { ::PostMessageA(::GetParent(m_hWnd), WM_COMMAND, IDCANCEL, 0); }
 
 PrefsTable ReplaceTable(PrefsTable old, const void* entries, size_t entryCount, size_t entrySize) {

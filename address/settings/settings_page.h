@@ -1,6 +1,6 @@
 // A page of a settings dialog: a modeless child dialog that edits a private copy of its table
-// and writes it into the data preferences only when its dialog is confirmed. Esc on a page
-// cancels the dialog that holds it.
+// and writes it into the data preferences only when its dialog is confirmed. Its keys go to the
+// dialog first, so that Enter confirms and Esc cancels the dialog and Tab walks all its controls.
 #pragma once
 
 #include "data/settings/data_prefs.h"
@@ -14,6 +14,7 @@ class CSettingsPage : public CDialog {
   virtual void SaveToPrefs(DataPrefs& prefs) = 0;
   void OnOK() override {}
   void OnCancel() override;
+  BOOL PreTranslateMessage(MSG* msg) override;
 };
 
 // A table of the data preferences: its count and block (the preferences are packed, so tables

@@ -214,6 +214,21 @@ TEST_F(ItemNamesTest, TheTwoHundredthTitleIsTheLast) {
   EXPECT_EQ(GlobalSize(Prefs().jobTitles), 200u * kTitleBytes);
 }
 
+TEST_F(ItemNamesTest, EnterInAPageConfirmsTheDialogAndEscCancelsIt) {
+  for (int key : {VK_RETURN, VK_ESCAPE}) {
+    SetTitles({"主任"});
+    CItemNamesDlg dialog;
+    ModalScript script({[&] {
+      HWND page = dialog.PageWindow(0);
+      TypeInto(page, kTitleEdit, "係長");
+      ClickControl(page, kTitleAdd);
+      PostMessageA(GetDlgItem(page, kTitleEdit), WM_KEYDOWN, WPARAM(key), 0);
+    }});
+    EXPECT_EQ(dialog.DoModal(), key == VK_RETURN ? IDOK : IDCANCEL);
+    EXPECT_EQ(Titles().size(), key == VK_RETURN ? 2u : 1u);
+  }
+}
+
 TEST_F(ItemNamesTest, NoTitlesLeaveNoBlock) {
   SetTitles({"主任"});
   Run([&](CItemNamesDlg& dialog, HWND window) {
