@@ -1,6 +1,7 @@
 // The find command of the address screen on a data file of 20,000 addresses: a one-item search
 // extracted into the table (under 100 ms) and a search of about 1,100 hits shown in the results
-// window (under 300 ms), each from the press of the dialog's button to the painted screen.
+// window with its columns and ticks (under 300 ms), each from the press of the dialog's button
+// to the painted screen.
 #include <benchmark/benchmark.h>
 
 #include <stdlib.h>
@@ -15,6 +16,7 @@
 #include "bench/address_module_host.h"
 #include "bench/bench_data_file.h"
 #include "platform/base/global_memory.h"
+#include "platform/ui/list_view_messages.h"
 #include "platform/ui/ui.h"
 
 namespace {
@@ -71,7 +73,7 @@ void BM_ThousandHitsIntoResults(benchmark::State& state) {
     Find("氏名(社名・店名)", "山田 19", kSimpleSearchButton);
     state.PauseTiming();
     HWND results = FindWindowA(nullptr, "検索結果の表示");
-    state.counters["hits"] = double(SendDlgItemMessageA(results, kResultList, LB_GETCOUNT, 0, 0));
+    state.counters["hits"] = double(SendDlgItemMessageA(results, kResultList, LVM_GETITEMCOUNT, 0, 0));
     SendMessageA(GetDlgItem(results, kResultClose), BM_CLICK, 0, 0);
     PumpAddressModule();
     state.ResumeTiming();

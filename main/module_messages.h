@@ -24,8 +24,6 @@ inline constexpr UINT WM_MODULE_SCHEDULE_411 = 0x0411;
 inline constexpr UINT WM_MAIN_CONVERTWIDTH = 0x0436;     // full/half width of an edit's selection
 inline constexpr UINT WM_MAIN_SETEDITTARGET = 0x0437;    // an edit field got or lost the focus
 inline constexpr UINT WM_MAIN_SETMODULEWINDOW = 0x0438;  // an on-demand module's window
-inline constexpr UINT WM_ADRS_GETSENDER = 0x052C;
-inline constexpr UINT WM_ADRS_SHOWIMAGE = 11200;
 
 // The edit-target states of WM_MAIN_SETEDITTARGET.
 inline constexpr WPARAM kEditTargetFocused = 1;

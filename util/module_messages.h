@@ -26,6 +26,17 @@ inline constexpr UINT WM_MODULE_RECORDCHANGED = 0x0413;
 // To the address module: the preferences changed (wParam 0); from it to the printing
 // library's image windows: wParam a movable copy of the current address record, or 0.
 inline constexpr UINT WM_ADRS_IMAGE_RECORDCHANGED = 11100;
+// Answered by the address module: the view placed in a client area of the size in lParam; the
+// two sender records sent by WM_COPYDATA to the window in wParam; the address-image window
+// shown; and the image window's commands passed on to it.
+inline constexpr UINT WM_MODULE_LAYOUT = 0x0464;
+inline constexpr UINT WM_ADRS_GETSENDER = 0x052C;
+inline constexpr UINT WM_ADRS_SHOWIMAGE = 11200;
+inline constexpr UINT WM_ADRS_IMAGE_COMMAND_FIRST = 11300;  // 11300-11302 and 11310-11312
+inline constexpr UINT WM_ADRS_IMAGE_COMMAND_LAST = 11312;
+inline bool IsAddressImageCommand(UINT message) {
+  return (message >= 11300 && message <= 11302) || (message >= 11310 && message <= 11312);
+}
 
 // The selectors of WM_MODULE_FINDBYNAME.
 inline constexpr WPARAM kFindDate = 1;

@@ -12,6 +12,7 @@
 #include "util/memo/memo_record.h"
 #include "util/module_messages.h"
 #include "util/records/address_parts.h"
+#include "util/records/link_pairs.h"
 
 namespace {
 
@@ -45,12 +46,7 @@ AddressCompanions CollectCompanions(const std::vector<AddressRecord>& addresses)
     if (!joint.empty() && joint[0].size() >= kSmallestPictureRecord)
       AppendPackedPicture(&companions.jointNames, joint[0].data(), static_cast<DWORD>(joint[0].size()));
 
-    std::vector<LinkRecord> owned = FindLinks({static_cast<uint16_t>(kAddressType), address.key, kAnyTargetType, {}});
-    AddLinks(companions.links, owned);
-    for (const LinkRecord& link : owned) {
-      if (link.targetType == kDocumentLink) continue;
-      AddLinks(companions.links, FindLinks({link.targetType, link.targetKey, static_cast<uint16_t>(kAddressType), address.key}));
-    }
+    AddLinks(companions.links, LinksBothWays(kAddressType, address.key));
   }
   return companions;
 }

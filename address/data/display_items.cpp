@@ -73,41 +73,6 @@ const NamedItem* FindItem(int id) {
 
 DataPrefs* Prefs() { return CurrentDataPrefs(); }
 
-// The phone type an item names: its index in the phone-type table and home or work; -1 for
-// no phone item.
-int PhoneTypeIndex(int id, bool* home) {
-  DataPrefs* prefs = Prefs();
-  int count = prefs != nullptr ? prefs->telTypeCount : 0;
-  if (id >= kHomePhoneByIndex && id < kHomePhoneByIndex + kPhoneTypesByIndex) {
-    *home = true;
-    return id - kHomePhoneByIndex;
-  }
-  if (id >= kWorkPhoneByIndex && id < kWorkPhoneByIndex + kPhoneTypesByIndex) {
-    *home = false;
-    return id - kWorkPhoneByIndex;
-  }
-  if (id >= kHomePhoneOfType && id < kHomePhoneOfType + count) {
-    *home = true;
-    return id - kHomePhoneOfType;
-  }
-  if (id >= kWorkPhoneOfType && id < kWorkPhoneOfType + count) {
-    *home = false;
-    return id - kWorkPhoneOfType;
-  }
-  return -1;
-}
-
-// The phone type at an index of the table; an id of 0 when there is none.
-TelTypeItem PhoneTypeAt(int index) {
-  TelTypeItem item{};
-  DataPrefs* prefs = Prefs();
-  if (prefs == nullptr || index < 0) return item;
-  auto types = TelTypeTable(*prefs);
-  if (static_cast<size_t>(index) < types.size()) item = types[index];
-  item.name[sizeof item.name - 1] = '\0';
-  return item;
-}
-
 // The name of classification `id`, false when it is 0 or not in the table.
 bool ClassName(int32_t id, char* text) {
   DataPrefs* prefs = Prefs();
@@ -144,6 +109,38 @@ void JoinedForeignName(const AddressRecord& record, char* text) {
 }
 
 }  // namespace
+
+int PhoneTypeIndex(int id, bool* home) {
+  DataPrefs* prefs = Prefs();
+  int count = prefs != nullptr ? prefs->telTypeCount : 0;
+  if (id >= kHomePhoneByIndex && id < kHomePhoneByIndex + kPhoneTypesByIndex) {
+    *home = true;
+    return id - kHomePhoneByIndex;
+  }
+  if (id >= kWorkPhoneByIndex && id < kWorkPhoneByIndex + kPhoneTypesByIndex) {
+    *home = false;
+    return id - kWorkPhoneByIndex;
+  }
+  if (id >= kHomePhoneOfType && id < kHomePhoneOfType + count) {
+    *home = true;
+    return id - kHomePhoneOfType;
+  }
+  if (id >= kWorkPhoneOfType && id < kWorkPhoneOfType + count) {
+    *home = false;
+    return id - kWorkPhoneOfType;
+  }
+  return -1;
+}
+
+TelTypeItem PhoneTypeAt(int index) {
+  TelTypeItem item{};
+  DataPrefs* prefs = Prefs();
+  if (prefs == nullptr || index < 0) return item;
+  auto types = TelTypeTable(*prefs);
+  if (static_cast<size_t>(index) < types.size()) item = types[index];
+  item.name[sizeof item.name - 1] = '\0';
+  return item;
+}
 
 bool JointNameItemField(int id, int* slot, int* field) {
   if (id == 61) {

@@ -8,6 +8,7 @@
 
 #include "address/data/address_record.h"
 #include "address/data/joint_name_record.h"
+#include "data/settings/data_prefs.h"
 
 // Numbers that are not a plain field.
 inline constexpr int kHomePhoneByIndex = 7;     // 7-26: home phones of phone type 0-19
@@ -26,6 +27,11 @@ inline constexpr size_t kItemTextSize = 512;
 void GetItemName(int id, char* name, size_t size);
 // The most bytes an input control takes for the item; 1 for choices and unknown numbers.
 int32_t GetItemMaxLength(int id);
+// The phone type an item names (7-26, 33-52, 100 + n, 200 + n): its index in the phone-type
+// table and home or work; -1 for no phone item.
+int PhoneTypeIndex(int id, bool* home);
+// The phone type at an index of the table; an id of 0 when there is none.
+TelTypeItem PhoneTypeAt(int index);
 // Whether the item may hold line breaks (6, 32, 54, 58).
 bool IsMultiLineItem(int id);
 

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <cstring>
 
 #include "platform/base/global_memory.h"
 
@@ -32,3 +33,16 @@ class LockedBlock {
   T* entries_ = nullptr;
   size_t count_ = 0;
 };
+
+// A new movable block holding a copy of the bytes; 0 when memory fails.
+inline HGLOBAL NewBlockOf(const void* bytes, size_t size) {
+  HGLOBAL block = GlobalAlloc(GMEM_MOVEABLE | GMEM_ZEROINIT, size);
+  void* to = block != 0 ? GlobalLock(block) : nullptr;
+  if (to == nullptr) {
+    if (block != 0) GlobalFree(block);
+    return 0;
+  }
+  std::memcpy(to, bytes, size);
+  GlobalUnlock(block);
+  return block;
+}

@@ -8,6 +8,7 @@
 #include "address/data/address_messages.h"
 #include "address/data/locked_block.h"
 #include "address/data/search_evaluation.h"
+#include "address/data/search_progress.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/dialog.h"
 #include "platform/ui/message_loop.h"
@@ -16,47 +17,12 @@ namespace {
 
 enum class Test { Search, Refilter, SearchAll };
 
-// Shows the search's progress and answers whether the user stopped it. Without a progress
-// dialog nothing is shown and nothing stops the search.
-class Progress {
- public:
-  explicit Progress(int count) : dialog_(GetSearchProgressDlg()), count_(count) {
-    if (dialog_ == 0) return;
-    SetDlgItemTextA(dialog_, kSearchProgressText, "住所録ﾃﾞｰﾀを検索中です...");
-    SendDlgItemMessageA(dialog_, kSearchProgressBar, PBM_SETPOS, 0, 0);
-  }
-
-  bool Stopped(int position) {
-    if (dialog_ == 0) return false;
-    // The window is served once per step of the bar: a round of messages per record would
-    // cost more than the search.
-    int percent = (position + 1) * 100 / count_;
-    if (position != 0 && percent == percent_) return false;
-    percent_ = percent;
-    MSG message;
-    while (PeekMessageA(&message, 0, 0, 0, PM_REMOVE)) {
-      TranslateMessage(&message);
-      DispatchMessageA(&message);
-    }
-    if (GetSearchStopFlag() != 0) return true;
-    // The dialog may have gone with the stop.
-    if (GetSearchProgressDlg() != 0)
-      SendDlgItemMessageA(dialog_, kSearchProgressBar, PBM_SETPOS, static_cast<WPARAM>(percent), 0);
-    return false;
-  }
-
- private:
-  HWND dialog_;
-  int count_;
-  int percent_ = -1;
-};
-
 // The entries taken by the test, or -1 when stopped; `taken` gets them.
 int Run(Test test, uint16_t kindMask, int32_t readingSource, int16_t tab, int32_t hideSecret,
         const DisplayListEntry* list, int16_t count, std::vector<DisplayListEntry>* taken) {
   AddressBook& book = TheAddressBook();
   LockedBlock<const AddressRecord> records(book.records, static_cast<size_t>(book.recordCount));
-  Progress progress(count);
+  SearchProgress progress(count, "住所録ﾃﾞｰﾀを検索中です...");
   std::optional<SearchJointNames> jointNames;
   if (test != Test::Refilter) jointNames.emplace();
   taken->reserve(static_cast<size_t>(count));

@@ -61,8 +61,7 @@ BEGIN_MESSAGE_MAP(CAdrsEntryDlg, CDialog)
 END_MESSAGE_MAP()
 
 CAdrsEntryDlg::CAdrsEntryDlg(CWnd* parent)
-    : CDialog(IDD_ADDRESS_ENTRY, parent),
-      m_picturePage(IDD_PICTURE_PAGE) {
+    : CDialog(IDD_ADDRESS_ENTRY, parent) {
   g_entryForm = 1;
   m_pages[kHomePageIndex] = &m_homePage;
   m_pages[kWorkPageIndex] = &m_workPage;
@@ -177,6 +176,7 @@ BOOL CAdrsEntryDlg::OnInitDialog() {
   m_otherPage.SetEntry(this, m_mode, &m_record);
   m_jointNamesPage.SetEntry(&m_record);
   m_historyPage.SetEntry(&m_record);
+  m_picturePage.SetEntry(&m_record);
   const UINT templates[kEntryPageCount] = {IDD_HOME_PAGE,       IDD_FOREIGN_HOME_PAGE, IDD_WORK_PAGE,
                                            IDD_FOREIGN_WORK_PAGE, IDD_JOINT_NAMES_PAGE, IDD_HISTORY_PAGE,
                                            IDD_PICTURE_PAGE,    IDD_OTHER_INFO_PAGE,   IDD_SHOP_PAGE,

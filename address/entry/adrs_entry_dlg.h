@@ -17,6 +17,7 @@
 #include "address/entry/joint_names_page.h"
 #include "address/entry/other_info_page.h"
 #include "address/entry/page_mask.h"
+#include "address/entry/picture_page.h"
 #include "address/entry/reading_controls.h"
 #include "address/entry/shop_page.h"
 #include "address/entry/work_page.h"
@@ -54,6 +55,7 @@ class CAdrsEntryDlg : public CDialog, public AddressEntryHost {
   COtherInfoPage& OtherInfoPage() { return m_otherPage; }
   CJointNamesPage& JointNamesPage() { return m_jointNamesPage; }
   CHistoryPage& HistoryPage() { return m_historyPage; }
+  CPicturePage& PicturePage() { return m_picturePage; }
   CAdrsPage* AddressPage(int index) const;
 
   // AddressEntryHost.
@@ -166,7 +168,7 @@ class CAdrsEntryDlg : public CDialog, public AddressEntryHost {
   COtherInfoPage m_otherPage;
   CJointNamesPage m_jointNamesPage;
   CHistoryPage m_historyPage;
-  CEntryPage m_picturePage;
+  CPicturePage m_picturePage;
   CAdrsWorkPage m_workPage;
   CAdrsForeignWorkPage m_foreignWorkPage;
   CShopPage m_shopPage;

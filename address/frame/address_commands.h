@@ -103,6 +103,7 @@ inline constexpr UINT kNextTabCommand = 40101;
 inline constexpr UINT kCurrentRecordChanged = 40142;
 inline constexpr UINT kToggleCurrentMarkCommand = 40508;
 inline constexpr UINT kColumnsChanged = 40502;
+inline constexpr UINT kCellWrittenCommand = 40509;  // list-edit mode wrote a cell
 inline constexpr UINT kImageWindowClosed = 40510;
 inline constexpr UINT kHomeAddressTab = 40511;
 inline constexpr UINT kWorkAddressTab = 40512;

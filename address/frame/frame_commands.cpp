@@ -8,6 +8,7 @@
 #include "platform/afx/cmdui.h"
 #include "platform/ui/clipboard.h"
 #include "platform/ui/ui.h"
+#include "util/module_messages.h"
 
 BEGIN_MESSAGE_MAP(CMainWnd, CFrameWnd)
   ON_WM_SIZE()
@@ -15,6 +16,17 @@ BEGIN_MESSAGE_MAP(CMainWnd, CFrameWnd)
   ON_WM_SETFOCUS()
   ON_WM_KEYDOWN()
   ON_WM_LBUTTONDOWN()
+  ON_MESSAGE(WM_MODULE_SHOWRECORD, OnShowRecordRequest)
+  ON_MESSAGE(WM_MODULE_EDITLINK, OnEditLinkRequest)
+  ON_MESSAGE(WM_MODULE_FINDBYNAME, OnFindByNameRequest)
+  ON_MESSAGE(WM_MODULE_GETLINKSOURCE, OnGetLinkSourceRequest)
+  ON_MESSAGE(WM_MODULE_SELECTRECORD, OnSelectRecordRequest)
+  ON_MESSAGE(WM_MODULE_RECORDCHANGED, OnRecordChangedRequest)
+  ON_MESSAGE(WM_MODULE_GETSENDDATA, OnGetSendDataRequest)
+  ON_MESSAGE(WM_MODULE_LAYOUT, OnLayoutRequest)
+  ON_MESSAGE(WM_ADRS_GETSENDER, OnGetSenderRequest)
+  ON_MESSAGE(WM_ADRS_IMAGE_RECORDCHANGED, OnImageRecordChangedRequest)
+  ON_MESSAGE(WM_ADRS_SHOWIMAGE, OnShowImageRequest)
   ON_COMMAND_RANGE(kFileNewCommand, kFileOpenCommand, OnFileNewOpenCommand)
   ON_COMMAND(kImportCommand, OnFileImport)
   ON_COMMAND_RANGE(kFirstFunctionCommand, kFirstFunctionCommand + 1, OnViewCommand)

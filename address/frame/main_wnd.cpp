@@ -11,7 +11,6 @@
 #include "address/frame/address_commands.h"
 #include "address/frame/postal_dictionary.h"
 #include "address/frame/printing_library.h"
-#include "address/frame/send_data.h"
 #include "address/table/adrs_list_pane.h"
 #include "address/table/list_column_layouts.h"
 #include "address/view/map_dlg.h"
@@ -91,6 +90,7 @@ LRESULT CMainWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
       m_lastCommandParam = lParam;
     }
   }
+  if (IsAddressImageCommand(message)) return OnImageCommand(message, wParam, lParam);
   if (message == WM_DESTROY) {
     OnDestroy();
     return 0;
@@ -99,7 +99,6 @@ LRESULT CMainWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
     if (m_view != nullptr) m_view->RealizePalettes(this);
     return message == WM_QUERYNEWPALETTE ? TRUE : 0;
   }
-  if (message == WM_MODULE_GETSENDDATA) return LRESULT(AddressSendData(lParam));
   return CFrameWnd::WindowProc(message, wParam, lParam);
 }
 

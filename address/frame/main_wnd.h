@@ -4,9 +4,12 @@
 // dictionary once, routes the address book's commands and answers their update queries.
 #pragma once
 
+#include <functional>
 #include <memory>
+#include <vector>
 
 #include "address/frame/frame_layout.h"
+#include "address/data/address_record.h"
 #include "address/view/adrs_view.h"
 #include "data/core/rec_key.h"
 #include "platform/afx/cframewnd.h"
@@ -33,6 +36,9 @@ class CMainWnd : public CFrameWnd {
   RecKey m_pendingKey{};
   int m_hasPending = 0;
   int m_layoutPending = 0;
+  // The entry dialog the link target dialog runs for a new address (null: the module's own);
+  // replaceable for tests.
+  std::function<INT_PTR(CWnd* parent, RecKey* saved)> m_runNewAddress;
 
  protected:
   LRESULT DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
@@ -67,9 +73,28 @@ class CMainWnd : public CFrameWnd {
   void OnUpdateReplace(CCmdUI* ui);
   void OnUpdateAlwaysEnabled(CCmdUI* ui);
   void OnUpdateViewRule(CCmdUI* ui);
+  // The private messages of the host and the other modules.
+  LRESULT OnShowRecordRequest(WPARAM type, LPARAM key);
+  LRESULT OnEditLinkRequest(WPARAM link, LPARAM);
+  LRESULT OnFindByNameRequest(WPARAM function, LPARAM name);
+  LRESULT OnGetLinkSourceRequest(WPARAM link, LPARAM);
+  LRESULT OnSelectRecordRequest(WPARAM, LPARAM key);
+  LRESULT OnRecordChangedRequest(WPARAM, LPARAM);
+  LRESULT OnGetSendDataRequest(WPARAM, LPARAM scope);
+  LRESULT OnLayoutRequest(WPARAM, LPARAM size);
+  LRESULT OnGetSenderRequest(WPARAM window, LPARAM);
+  LRESULT OnImageRecordChangedRequest(WPARAM, LPARAM);
+  LRESULT OnShowImageRequest(WPARAM, LPARAM);
+  LRESULT OnImageCommand(UINT message, WPARAM wParam, LPARAM lParam);
   DECLARE_MESSAGE_MAP()
 
  private:
+  // Makes the loaded record the view's record to show and selects its row (rebuilding the
+  // table when it does not list it).
+  void SelectShownRecord(const std::vector<AddressRecord>& records, int index, bool focus);
+  // Keeps the key until the module gets its next command, and asks the host for the address book.
+  void ParkRecord(const RecKey& key);
+
   // The function on screen and the split words of the data-file preferences.
   SplitState CurrentSplit() const;
   // Whether the link pane has the focus.
@@ -81,4 +106,7 @@ class CMainWnd : public CFrameWnd {
   BOOL m_zipLoaded = FALSE;
   std::unique_ptr<CAdrsView> m_view;
   UINT m_clipboardFormat = 0;
+  // The record last shown for a request; the view and the host read it after the request.
+  RecKey m_shownKey{};
+  HWND m_imageWindow = 0;
 };

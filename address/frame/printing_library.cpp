@@ -42,8 +42,8 @@ BOOL PrintingLibrary::HasUsablePrinter() {
   return known != nullptr && usable != nullptr && known() && usable();
 }
 
-int PrintingLibrary::Print(HWND owner) {
-  if (auto print = As<int (*)(HWND, int)>(Find("VrnAdrsPrint"))) return print(owner, 0);
+int PrintingLibrary::Print(HWND owner, int fromSearchResults) {
+  if (auto print = As<int (*)(HWND, int)>(Find("VrnAdrsPrint"))) return print(owner, fromSearchResults);
   MessageBoxA(owner, kNoPrinterText, "エラー", MB_OK | MB_ICONEXCLAMATION);
   return 0;
 }
@@ -59,6 +59,11 @@ void PrintingLibrary::ImageShow(int show) {
 HWND PrintingLibrary::AtenaImage(HWND frame) {
   auto atenaImage = As<HWND (*)(HWND)>(Find("VrnAdrsAtenaImage"));
   return atenaImage != nullptr ? atenaImage(frame) : 0;
+}
+
+HWND PrintingLibrary::PrintImage(HWND frame) {
+  auto printImage = As<HWND (*)(HWND)>(Find("VrnAdrsPrintImage"));
+  return printImage != nullptr ? printImage(frame) : 0;
 }
 
 void PrintingLibrary::GetFormInfo() {

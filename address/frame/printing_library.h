@@ -15,9 +15,11 @@ class PrintingLibrary {
   // Whether a default printer is known and usable.
   BOOL HasUsablePrinter();
   // Runs the print dialog and prints; without the library, the no-printer message and 0.
-  int Print(HWND owner);
+  int Print(HWND owner, int fromSearchResults = 0);
   void FormSet(HWND owner);
   void ImageShow(int show);
+  // Makes the library's address-image window on `frame`; its window, 0 without it.
+  HWND PrintImage(HWND frame);
   void GetFormInfo();
   // Makes or refreshes the library's address-label child in `frame`; its window, 0 without it.
   HWND AtenaImage(HWND frame);

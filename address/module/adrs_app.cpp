@@ -3,6 +3,7 @@
 #include "address/data/address_book.h"
 #include "address/frame/main_wnd.h"
 #include "address/frame/postal_dictionary.h"
+#include "platform/afx/ole_dispatch_driver.h"
 #include "platform/base/global_memory.h"
 
 namespace {
@@ -19,6 +20,10 @@ void FreeBlock(HGLOBAL* block) {
 CAdrsApp::CAdrsApp() : CModuleApp(kHelpFileName) {}
 
 BOOL CAdrsApp::InitInstance() {
+  // JPEG pictures are drawn and read through the imaging control, which the module hosts; the
+  // module cannot rely on another one having started the object library in the process.
+  AfxOleInit();
+  AfxEnableControlContainer();
   TheAddressBook().conditions = SearchConditions{};
   return CModuleApp::InitInstance();
 }

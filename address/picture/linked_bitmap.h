@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstddef>
+#include <vector>
 
 #include "platform/base/types.h"
 
@@ -16,5 +17,10 @@ enum class LinkedBitmapResult {
   kNotABitmap,   // read, but no whole bitmap file
 };
 
+// The size of the regular file at the absolute path; -1 when there is none (missing, not
+// absolute, a folder, a device or a pipe).
+long long RegularFileSize(const char* path);
+// The whole regular file at the absolute path, when it holds at most `limit` bytes.
+bool ReadRegularFile(const char* path, size_t limit, std::vector<BYTE>* bytes);
 // The packed bitmap of the file (without its file header) in a new movable block in `*bitmap`.
 LinkedBitmapResult ReadLinkedBitmap(const char* path, HGLOBAL* bitmap);

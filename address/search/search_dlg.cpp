@@ -143,16 +143,10 @@ uint16_t CSearchDlg::MatchModeFromText(const std::string& text) {
 uint16_t CSearchDlg::ConnectorFromText(const std::string& text) { return text == "かつ" ? kAnd : kOr; }
 
 uint16_t CSearchDlg::JointItemIdFromLabels(const std::string& slot, const std::string& item) {
-  if (slot == kAllJointPrint) return 61;
-  // Per slot the fields in the order name, birthday, honorific, relation, print flag.
-  static constexpr uint16_t kFirstIds[] = {62, 67, 72, 2031, 2041, 2051};
-  static constexpr std::array<const char*, 5> kFieldOrder = {"名前", "生年月日", "敬称", "続柄", "印刷有無"};
-  size_t s = 0;
-  while (s < 6 && slot != kJointSlots[s]) ++s;
-  size_t f = 0;
-  while (f < kFieldOrder.size() && item != kFieldOrder[f]) ++f;
-  if (s == 6 || f == kFieldOrder.size()) return 0;
-  return uint16_t(kFirstIds[s] + f);
+  int16_t id = 0;
+  // The print-all flag has an item of its own, whatever the item combo shows.
+  if (ItemIdFromLabels(slot.c_str(), item.empty() ? "名前" : item.c_str(), &id) != 1) return 0;
+  return uint16_t(id);
 }
 
 uint16_t CSearchDlg::HistorySelectorFromEntry(const std::string& entry) {

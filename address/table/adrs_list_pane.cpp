@@ -14,6 +14,8 @@
 #include "address/data/record_marks.h"
 #include "address/data/search_run.h"
 #include "address/frame/address_commands.h"
+#include "address/table/in_place_combo.h"
+#include "address/table/in_place_edit.h"
 #include "address/table/list_columns.h"
 #include "address/table/row_order.h"
 #include "address/view/record_pane.h"
@@ -40,6 +42,7 @@ BEGIN_MESSAGE_MAP(CAdrsListPane, CListBox)
   ON_WM_KEYDOWN()
   ON_WM_ERASEBKGND()
   ON_COMMAND_RANGE(kFirstOrderCommand, kLastOrderCommand, OnChooseOrder)
+  ON_COMMAND_RANGE(kCellUpCommand, kCellCommitCommand, OnCellCommand)
 END_MESSAGE_MAP()
 
 CAdrsListPane::CAdrsListPane(CWnd* view, CScrollBar* vScrollBar, CScrollBar* hScrollBar)
@@ -47,6 +50,19 @@ CAdrsListPane::CAdrsListPane(CWnd* view, CScrollBar* vScrollBar, CScrollBar* hSc
   Create(WS_CHILD | WS_VISIBLE | WS_TABSTOP | LBS_OWNERDRAWFIXED | LBS_NOINTEGRALHEIGHT, RECT{0, 0, 32, 32}, view,
          kTableControlId);
   CreateListFont();
+  m_cellEdit = std::make_unique<CInPlaceEdit>();
+  m_cellEdit->Make(this);
+  m_cellDropDown = std::make_unique<CInPlaceCombo>(1);
+  m_cellDropDown->Make(this);
+  m_cellDropList = std::make_unique<CInPlaceCombo>(2);
+  m_cellDropList->Make(this);
+  SetEditorFonts();
+}
+
+void CAdrsListPane::SetEditorFonts() {
+  for (CWnd* editor : {static_cast<CWnd*>(m_cellEdit.get()), static_cast<CWnd*>(m_cellDropDown.get()),
+                       static_cast<CWnd*>(m_cellDropList.get())})
+    if (editor != nullptr && editor->m_hWnd != 0) editor->SetFont(HFONT(m_listFont.m_hObject), FALSE);
 }
 
 CAdrsListPane::~CAdrsListPane() {
@@ -74,6 +90,7 @@ void CAdrsListPane::CreateListFont() {
   SetFont(HFONT(m_listFont.m_hObject), FALSE);
   SetItemHeight(0, UINT(m_textMetrics.tmHeight + 7));
   m_markWidth = 3 * m_textMetrics.tmMaxCharWidth;
+  SetEditorFonts();
 }
 
 void CAdrsListPane::SetIndexTab(UINT tab) {
@@ -225,11 +242,13 @@ void CAdrsListPane::OnSize(UINT type, int cx, int cy) {
 }
 
 void CAdrsListPane::ScrollTo(int position) {
+  HideEditors();
   if (m_vScrollBar != nullptr) m_vScrollBar->SetScrollPos(position);
   SetTopIndex(position);
 }
 
 void CAdrsListPane::SetFirstColumn(int position) {
+  HideEditors();
   m_firstColumn = position + 1;
   RECT client;
   ::GetClientRect(m_hWnd, &client);

@@ -5,12 +5,15 @@
 // filler rows, so that the last record can be scrolled to the top.
 #pragma once
 
+#include <memory>
 #include <vector>
 
 #include "address/view/trash_drag.h"
 #include "platform/afx/control_classes.h"
 #include "platform/afx/gdi_classes.h"
 
+class CInPlaceCombo;
+class CInPlaceEdit;
 class RecordPane;
 
 inline constexpr int kFillerRows = 50;
@@ -58,6 +61,30 @@ class CAdrsListPane : public CListBox {
   void DrawResizeLine(CPoint point, BOOL firstMove);
 
   void DrawItem(LPDRAWITEMSTRUCT item) override;
+  // Tells the other panes, the module and the view which record is current.
+  void NotifyCurrentRecord();
+
+  // List-edit mode. Starts the editor of a cell: 0 the cell at the edit row and column, 1 the
+  // previous column, 2 the next, 3 the row above, 4 the row below or the new-address row
+  // after the last record.
+  void BeginCellEdit(int direction);
+  // Writes the edited cell's value into its address (or a new one) at once.
+  void CommitCellEdit();
+  // 0 with the new-address cell (the row after the last record, the name's column); 1 when no
+  // column shows the name.
+  int FindNewEntryCell(int* row, int* column) const;
+  void HideEditors();
+  void SetEditCell(int row, int column) {
+    m_editRow = row;
+    m_editColumn = column;
+  }
+  int EditRow() const { return m_editRow; }
+  int EditColumn() const { return m_editColumn; }
+  // The editor of the cell being edited (null before the first edit).
+  CWnd* ActiveEditor() const { return m_activeEditor; }
+  CInPlaceEdit& CellEdit() const { return *m_cellEdit; }
+  CInPlaceCombo& CellDropDown() const { return *m_cellDropDown; }
+  CInPlaceCombo& CellDropList() const { return *m_cellDropList; }
 
   int m_skipNextRefresh = 0;
   int m_filterMode = 0;
@@ -79,7 +106,18 @@ class CAdrsListPane : public CListBox {
 
  private:
   void CreateListFont();
-  void NotifyCurrentRecord();
+  // The cell commands of the editors (40503-40507).
+  void OnCellCommand(UINT command);
+  // The column under x among those shown; -1 none.
+  int ColumnAtX(int x) const;
+  // The left and right of a column as drawn; false when it is not shown.
+  bool ColumnSpan(int column, int* left, int* right) const;
+  // A double click, Enter or Insert in list-edit mode.
+  void StartCellEditAt(int row, int column);
+  void StartNewEntryEdit();
+  bool InListEditMode() const;
+  // The editors take the list font.
+  void SetEditorFonts();
   void SelectRange(int recordNumber, int32_t value, bool shift);
   void EnsureRowVisible(int recordNumber);
   void ClearSelection();
@@ -117,4 +155,11 @@ class CAdrsListPane : public CListBox {
   HBITMAP m_rowBitmap = 0;
   HGDIOBJ m_rowOldBitmap = 0;
   SIZE m_rowSize{};
+  std::unique_ptr<CInPlaceEdit> m_cellEdit;
+  std::unique_ptr<CInPlaceCombo> m_cellDropDown;
+  std::unique_ptr<CInPlaceCombo> m_cellDropList;
+  CWnd* m_activeEditor = nullptr;
+  int m_editItem = -1;
+  int m_editRow = 0;
+  int m_editColumn = 0;
 };

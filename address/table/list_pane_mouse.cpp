@@ -190,6 +190,10 @@ void CAdrsListPane::OnLButtonDblClk(UINT flags, CPoint point) {
   if (m_resizeArmed) return;
   HWND frame = ModuleFrameOf(m_view);
   int row = RowAt(*this, point);
+  if (InListEditMode()) {
+    StartCellEditAt(row, ColumnAtX(point.x));
+    return;
+  }
   if (row >= 0 && GetItemData(row) != 0) {
     if ((flags & (MK_SHIFT | MK_CONTROL)) != 0) return;
     if (row == FindRowOfRecord(m_currentRecord)) {
@@ -218,6 +222,10 @@ void CAdrsListPane::OnKeyDown(UINT key, UINT, UINT) {
       }
       return;
     case VK_RETURN:
+      if (InListEditMode()) {
+        if (int row = FindRowOfRecord(m_currentRecord); row >= 0) StartCellEditAt(row, 0);
+        return;
+      }
       if (m_currentRecord > 0) ::PostMessageA(frame, WM_COMMAND, kChangeAddressCommand, 0);
       return;
     case VK_PRIOR:
@@ -228,7 +236,13 @@ void CAdrsListPane::OnKeyDown(UINT key, UINT, UINT) {
       return;
     case VK_UP: SelectPreviousRow(); return;
     case VK_DOWN: SelectNextRow(); return;
-    case VK_INSERT: ::PostMessageA(frame, WM_COMMAND, kNewAddressCommand, 0); return;
+    case VK_INSERT:
+      if (InListEditMode()) {
+        StartNewEntryEdit();
+        return;
+      }
+      ::PostMessageA(frame, WM_COMMAND, kNewAddressCommand, 0);
+      return;
     case VK_DELETE: ::PostMessageA(frame, WM_COMMAND, kDeleteCommand, 0); return;
     default: return;
   }

@@ -139,6 +139,7 @@ BEGIN_MESSAGE_MAP(CAdrsView, CStatic)
   ON_COMMAND(kColumnsChanged, OnColumnsChanged)
   ON_COMMAND_RANGE(kVerticalSplitBar, kHorizontalSplitBar, OnSplitBarMoved)
   ON_COMMAND(kListEditCommand, OnListEditMode)
+  ON_COMMAND(kCellWrittenCommand, OnCellWritten)
   ON_COMMAND(kFirstViewStateCommand + 1, EnterListEditMode)
   ON_COMMAND(kFirstViewStateCommand, LeaveListEditMode)
   ON_UPDATE_COMMAND_UI(kListEditCommand, OnUpdateListEditMode)
@@ -591,6 +592,11 @@ void CAdrsView::OnIndexTab(UINT command) {
   RefreshAll();
 }
 
+void CAdrsView::SetCurrentIndexTab(UINT tab) {
+  m_currentTab = tab;
+  m_table->SetIndexTab(tab);
+}
+
 void CAdrsView::OnStepTab(UINT command) {
   // The next enabled tab to the left or right of the current one, all tabs included.
   int current = 12;
@@ -885,7 +891,11 @@ void CAdrsView::OnDeskMemo() { m_detail->CopyAsText(); }
 
 void CAdrsView::RefreshColumnCaptions() {
   std::vector<ListColumn> columns = CurrentListColumns();
-  while (m_captions.size() > columns.size()) m_captions.pop_back();
+  // A caption the layout no longer has goes with its window.
+  while (m_captions.size() > columns.size()) {
+    if (::IsWindow(m_captions.back()->m_hWnd)) m_captions.back()->DestroyWindow();
+    m_captions.pop_back();
+  }
   for (size_t i = 0; i < columns.size(); ++i) {
     // The item's entry in the caption's pop-up; items no pop-up offers (list-edit mode's) by
     // their names.

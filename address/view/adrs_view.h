@@ -63,6 +63,9 @@ class CAdrsView : public CStatic {
   int SplitMode() const { return m_splitMode; }
   BOOL PrintingAvailable() const { return m_printingAvailable; }
   UINT CurrentIndexTab() const { return m_currentTab; }
+  // Names the tab the view and the table hold as current without rebuilding, so that the next
+  // tab command rebuilds the rows.
+  void SetCurrentIndexTab(UINT tab);
   // The right and bottom of the area the frame last gave the view, for the relayout after a
   // new or opened file.
   void SetFrameArea(int right, int bottom) {
@@ -131,6 +134,8 @@ class CAdrsView : public CStatic {
   LRESULT OnSubIndexMenu(WPARAM button, LPARAM position);
   void OnSplitBarMoved(UINT command);
   void OnListEditMode();
+  // A cell of list-edit mode was written: the counts of the status line follow.
+  void OnCellWritten() { InvalidateRect(&m_layout.status, FALSE); }
   void OnUpdateListEditMode(CCmdUI* ui);
   // The table's columns changed (command 40502): captions and index tabs follow.
   void OnColumnsChanged();

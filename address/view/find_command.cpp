@@ -8,7 +8,9 @@
 #include "address/data/display_list.h"
 #include "address/data/prefs_tables.h"
 #include "address/data/search_run.h"
+#include "address/frame/address_commands.h"
 #include "address/frame/frame_layout.h"
+#include "address/frame/printing_library.h"
 #include "address/search/search_dlg.h"
 #include "address/search/search_progress_dlg.h"
 #include "address/search/search_result_dlg.h"
@@ -160,6 +162,13 @@ void CAdrsView::OnFind() {
     if (m_resultDlg == nullptr) {
       m_resultDlg = std::make_unique<CSearchResultDlg>(this);
       m_resultDlg->Make(GetParent());
+      m_resultDlg->m_refreshView = [this](const RecKey* key) {
+        SetRecordToShow(key);
+        SendMessage(WM_COMMAND, kShowAddressBook, 0);
+      };
+      m_resultDlg->m_loadZipDictionary = [] { return IsZipDictionaryLoaded() != 0; };
+      m_resultDlg->m_print = [](HWND owner) { ThePrintingLibrary().Print(owner, 1); };
+      m_resultDlg->m_research = [this] { PostMessage(WM_COMMAND, kFindCommand, 0); };
       SetSearchResultDlg(m_resultDlg.get());
     }
     int16_t found = RunWithProgress(this, [&](DisplayListEntry* entries, int16_t count) {
@@ -179,11 +188,17 @@ void CAdrsView::OnFind() {
     int16_t count = 0;
     HGLOBAL list = GetWorkingResultList(&count);
     m_resultDlg->TakeList(list, count);
-    if (!m_resultDlg->FillList()) {
+    CSearchProgressDlg progress(this);
+    progress.Open(this);
+    bool filled = m_resultDlg->FillList();
+    progress.Close();
+    if (!filled) {
       m_resultDlg->Finish();
       return;
     }
     m_resultDlg->ShowWindow(SW_SHOW);
+    // Above the module window, which took the activation back from the search dialogs.
+    m_resultDlg->SetForegroundWindow();
     return;
   }
   // Cancel: the working list is the open results' or goes.

@@ -10,6 +10,7 @@
 #include "platform/ui/up_down.h"
 #include "platform/ui/list_view_messages.h"
 #include "platform/ui/resource_bitmaps.h"
+#include "platform/ui/tick_box_art.h"
 #include "schedule/repeat/repeat_dlg.h"
 #include "schedule/repeat/repeat_list_dlg.h"
 #include "platform/ui/dialog_item_styles.h"
@@ -120,31 +121,8 @@ const DialogTemplate kRepeatList = {
     },
     kFont, 9};
 
-// The two tick marks of the list's rows, 16 pixels each: an empty box and a ticked one, on red
-// that the image list leaves out.
-const BitmapArt kTicks = {
-    {{'r', RGB(255, 0, 0)}, {'w', RGB(255, 255, 255)}, {'k', RGB(64, 64, 64)}, {'g', RGB(0, 128, 0)}},
-    {
-        "rrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrr",
-        "rrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrr",
-        "rrkkkkkkkkkkkrrrrrkkkkkkkkkkkrrr",
-        "rrkwwwwwwwwwkrrrrrkwwwwwwwwwkrgr",
-        "rrkwwwwwwwwwkrrrrrkwwwwwwwwwkggr",
-        "rrkwwwwwwwwwkrrrrrkwwwwwwwwgggkr",
-        "rrkwwwwwwwwwkrrrrrkwwwwwwwgggwkr",
-        "rrkwwwwwwwwwkrrrrrkwgwwwwgggwwkr",
-        "rrkwwwwwwwwwkrrrrrkwggwwgggwwwkr",
-        "rrkwwwwwwwwwkrrrrrkwgggggggwwwkr",
-        "rrkwwwwwwwwwkrrrrrkwwgggggwwwwkr",
-        "rrkwwwwwwwwwkrrrrrkwwwgggwwwwwkr",
-        "rrkwwwwwwwwwkrrrrrkwwwwgwwwwwwkr",
-        "rrkkkkkkkkkkkrrrrrkkkkkkkkkkkkkr",
-        "rrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrr",
-        "rrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrr",
-    }};
-
 const ModuleResources kRepeatResources({
-    DrawnBitmap(MAKEINTRESOURCEA(int(IDB_REPEAT_TICKS)), kTicks),
+    DrawnBitmap(MAKEINTRESOURCEA(int(IDB_REPEAT_TICKS)), kTickBoxArt),
     {RT_DIALOG, MAKEINTRESOURCEA(int(IDD_REPEAT_LIST)), &kRepeatList, DWORD(sizeof kRepeatList)},
     {RT_DIALOG, MAKEINTRESOURCEA(int(IDD_REPEAT)), &kRepeatDialog, DWORD(sizeof kRepeatDialog)},
     {RT_DIALOG, MAKEINTRESOURCEA(int(IDD_REPEAT_DAILY)), &kDailyPage, DWORD(sizeof kDailyPage)},

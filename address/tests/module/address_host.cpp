@@ -58,6 +58,9 @@ LRESULT CALLBACK AddressHost::HostProc(HWND window, UINT message, WPARAM wParam,
       current->editLinks.push_back(*link);
       return current->editLinkAnswer(link);
     }
+    case WM_MODULE_SELECTRECORD:
+      current->selectedKeys.push_back(*reinterpret_cast<const RecKey*>(lParam));
+      return 0;
     case WM_MODULE_SHOWRECORD: {
       const char* target = reinterpret_cast<const char*>(lParam);
       std::vector<char> bytes = wParam == kDocumentLink ? std::vector<char>(target, target + std::strlen(target) + 1)

@@ -46,6 +46,8 @@ class AddressHost {
   std::vector<LinkRecord> editLinks;
   // The records asked to be shown: the type and the key's 8 bytes or the document's path.
   std::vector<std::pair<WPARAM, std::vector<char>>> shownRecords;
+  // The keys the module asked its list to select.
+  std::vector<RecKey> selectedKeys;
 
  private:
   static LRESULT CALLBACK HostProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);

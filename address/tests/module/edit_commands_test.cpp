@@ -12,6 +12,7 @@
 
 #include "address/data/address_book.h"
 #include "address/data/address_clipboard.h"
+#include "address/data/display_list.h"
 #include "address/data/tests/address_test_support.h"
 #include "address/data/tests/stored_addresses.h"
 #include "address/frame/address_commands.h"
@@ -139,6 +140,24 @@ TEST_F(EditCommandsTest, CopyAndPasteWriteNewKeysWithTheCompanionsAndUndoTakesTh
   // A second undo right after does nothing.
   Run(kUndoCommand);
   EXPECT_EQ(GetRecordCount(), 7);
+}
+
+TEST_F(EditCommandsTest, CopyWithNoRowSelectedLeavesTheClipboardAsItWas) {
+  Open(900, 560);
+  SetEntrySelection(0, 0, 0);
+  ASSERT_TRUE(OpenClipboard(0));
+  EmptyClipboard();
+  HGLOBAL text = GlobalAlloc(GMEM_MOVEABLE, 5);
+  std::memcpy(GlobalLock(text), "memo", 5);
+  GlobalUnlock(text);
+  ASSERT_NE(SetClipboardData(CF_TEXT, text), HANDLE(0));
+  CloseClipboard();
+  for (UINT command : {kCopyCommand, kCutCommand}) {
+    Run(command);
+    EXPECT_TRUE(IsClipboardFormatAvailable(CF_TEXT)) << command;
+    EXPECT_FALSE(Offered(kAddressClipFormat)) << command;
+  }
+  EXPECT_EQ(GetRecordCount(), 6);
 }
 
 TEST_F(EditCommandsTest, CutAndDeleteTakeEveryCompanionAndUndoRestoresThemUnderTheirKeys) {

@@ -55,16 +55,9 @@ class FindFlowTest : public AddressScreenTest {
   }
 
   std::vector<std::string> ResultNames() const {
-    std::vector<std::string> names;
     HWND dialog = FindDialog("検索結果の表示");
-    if (dialog == 0 || !IsWindowVisible(dialog)) return names;
-    HWND list = GetDlgItem(dialog, kResultList);
-    for (int i = 0; i < int(SendMessageA(list, LB_GETCOUNT, 0, 0)); ++i) {
-      char text[256] = {};
-      SendMessageA(list, LB_GETTEXT, WPARAM(i), LPARAM(text));
-      names.push_back(text);
-    }
-    return names;
+    if (dialog == 0 || !IsWindowVisible(dialog)) return {};
+    return ResultRowTexts(dialog, 0);
   }
 
   ScriptedResponder answers_;
@@ -307,7 +300,7 @@ TEST_F(FindFlowTest, DetailedConditionsFindThroughTheLoopBetweenTheTwoDialogs) {
          Choose(d, kRow2ItemCombo, "氏名(社名・店名)");
          TypeInto(d, kRow2Edit, "佐藤");
        },
-       {"佐藤一郎", "Smith"}},
+       {"Smith", "佐藤一郎"}},
       {"this year's issued New Year card",
        [](HWND d) {
          ClickControl(d, kRow1Check);
@@ -366,7 +359,9 @@ TEST_F(FindFlowTest, DetailedConditionsFindThroughTheLoopBetweenTheTwoDialogs) {
     SendMessageA(host_->View(), WM_COMMAND, kFindCommand, 0);
     host_->Pump();
     ASSERT_TRUE(script.Done());
-    if (first) EXPECT_EQ(simpleAgain, "区分:会社");
+    if (first) {
+      EXPECT_EQ(simpleAgain, "区分:会社");
+    }
     first = false;
     EXPECT_EQ(ResultNames(), c.found);
     EXPECT_TRUE(answers_.asked().empty());

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/ui/list_view_messages.h"
 #include "platform/ui/ui.h"
 
 // Picks a line of a drop-down list: the selection and its notification.
@@ -38,3 +39,19 @@ inline std::vector<std::string> ComboLines(HWND dialog, int combo) {
 inline bool Checked(HWND dialog, int box) { return IsDlgButtonChecked(dialog, box) == BST_CHECKED; }
 inline bool Shown(HWND dialog, int control) { return IsWindowVisible(GetDlgItem(dialog, control)) != FALSE; }
 inline bool Enabled(HWND dialog, int control) { return IsWindowEnabled(GetDlgItem(dialog, control)) != FALSE; }
+
+// The texts of a column of the search results' rows, top first.
+inline std::vector<std::string> ResultRowTexts(HWND dialog, int column) {
+  HWND list = GetDlgItem(dialog, 20538);
+  std::vector<std::string> texts;
+  for (int row = 0; row < int(SendMessageA(list, LVM_GETITEMCOUNT, 0, 0)); ++row) {
+    char text[256] = {};
+    LVITEMA item{};
+    item.iSubItem = column;
+    item.pszText = text;
+    item.cchTextMax = sizeof text;
+    SendMessageA(list, LVM_GETITEMTEXTA, WPARAM(row), LPARAM(&item));
+    texts.push_back(text);
+  }
+  return texts;
+}

@@ -1,0 +1,134 @@
+// Addresses copied in one running main program are pasted in another, each a process of its own
+// on its own data file and folders: the pasted address gets a key of the second file and its
+// history, picture and joint names follow it there.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "address/data/address_clipboard.h"
+#include "address/data/address_record.h"
+#include "util/records/joint_name_record.h"
+#include "address/data/tests/address_test_support.h"
+#include "address/data/tests/stored_addresses.h"
+#include "address/frame/address_commands.h"
+#include "address/frame/frame_layout.h"
+#include "data/core/record_type_numbers.h"
+#include "data/library_frame.h"
+#include "data/store/data_file_ops.h"
+#include "data/store/find_keys.h"
+#include "data/store/record_bookkeeping.h"
+#include "platform/base/global_memory.h"
+#include "platform/base/native_path.h"
+#include "platform/ui/clipboard.h"
+#include "platform/ui/ui.h"
+#include "testsupport/main_program_run.h"
+#include "testsupport/scratch_folder.h"
+#include "util/memo/memo_record.h"
+#include "util/records/found_records.h"
+
+namespace {
+
+// A data file that opens on the address book with the named addresses; with `companions` the
+// first one has a history row, a log entry, a picture and six joint names.
+std::string MakeDataFile(const std::string& folder, const char* file, const std::vector<const char*>& names,
+                         bool companions) {
+  std::string path = folder + "/" + NativePath(file);
+  EXPECT_TRUE(InitDBFile(0));
+  EXPECT_TRUE(CreateDBFile(-1, nullptr, 0, 0, 0));
+  EXPECT_EQ(OpenDBFile(-1, nullptr, 1, 0, 0, 0), 1);
+  for (size_t i = 0; i < names.size(); ++i) {
+    AddressRecord record = Address(kPersonDivision, names[i], "ｱ");
+    StoreAddress(&record);
+    if (i != 0 || !companions) continue;
+    StoreHistory(record.key, kIssueHistoryRow, 2020);
+    StoreHistory(record.key, kLogEntry, 2021);
+    StorePicture(record.key, 500);
+    StoreJointNames(record.key, 6);
+  }
+  Prefs().addressDivisionFlags = 0x1111;
+  Prefs().activeFunction = kAddressFunction;
+  SetFileDirty(99, 1);
+  EXPECT_TRUE(SaveDBFile(99, SystemPath(path).c_str(), 0, 0, 0));
+  CloseDBFile(99, 1, 0, 0, 0);
+  TerminateDBFile();
+  return path;
+}
+
+template <class Ready>
+bool WaitFor(Ready ready) {
+  auto end = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+  while (std::chrono::steady_clock::now() < end) {
+    if (ready()) return true;
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  }
+  return ready();
+}
+
+TEST(AddressClipboardAcrossPrograms, ACopyInOneProgramPastesInAnotherUnderNewKeys) {
+  ScratchFolder scratch;
+  std::string from = MakeDataFile(scratch.path(), "送り元.VR4", {"山田太郎"}, true);
+  std::string to = MakeDataFile(scratch.path(), "送り先.VR4", {"青木花子", "佐藤一郎", "鈴木次郎"}, false);
+  ASSERT_TRUE(OpenClipboard(0));
+  EmptyClipboard();
+  CloseClipboard();
+  const UINT addressFormat = RegisterClipboardFormatA(kAddressClipFormat);
+
+  // The first program copies its one address, the current row.
+  RunMainProgram(from, "address_copy_program.png", [&](HWND frame) {
+    SendMessageA(frame, WM_COMMAND, kCopyCommand, 0);
+    EXPECT_TRUE(WaitFor([&] { return IsClipboardFormatAvailable(addressFormat) != FALSE; }));
+  });
+  for (const char* format : {kHistoryClipFormat, kPictureClipFormat, kJointNameClipFormat})
+    EXPECT_TRUE(IsClipboardFormatAvailable(RegisterClipboardFormatA(format))) << format;
+  RecKey copied{};
+  ASSERT_TRUE(OpenClipboard(0));
+  if (HANDLE block = GetClipboardData(addressFormat); block != 0 && GlobalSize(block) == sizeof(AddressRecord)) {
+    std::memcpy(&copied, GlobalLock(block), sizeof copied);
+    GlobalUnlock(block);
+  }
+  CloseClipboard();
+  ASSERT_NE(copied.word[1], 0u);
+
+  // The second pastes it and saves its file when it is closed.
+  std::string answers = scratch.Path("answers");
+  std::ofstream(answers) << "6\n";
+  setenv("VRN_ANSWER_SCRIPT", answers.c_str(), 1);
+  RunMainProgram(to, "address_paste_program.png", [&](HWND frame) { SendMessageA(frame, WM_COMMAND, kPasteCommand, 0); });
+  unsetenv("VRN_ANSWER_SCRIPT");
+  std::ifstream asked(answers + ".asked");
+  std::string question((std::istreambuf_iterator<char>(asked)), std::istreambuf_iterator<char>());
+  // The file of questions is UTF-8: the one question is whether to save.
+  EXPECT_NE(question.find(reinterpret_cast<const char*>(u8"保存しますか")), std::string::npos) << question;
+  EXPECT_EQ(std::count(question.begin(), question.end(), '\n'), 1) << question;
+
+  ASSERT_TRUE(InitDBFile(0));
+  ASSERT_EQ(OpenDBFile(99, SystemPath(to).c_str(), 1, 0, 0, 0), 1);
+  std::vector<RecordBytes> addresses = FindAllRecords(kAddressType, RKEY_FND, nullptr);
+  RecKey pasted{};
+  for (const RecordBytes& address : addresses)
+    if (std::strcmp(reinterpret_cast<const char*>(address.data()) + offsetof(AddressRecord, name), "山田太郎") == 0)
+      pasted = FieldAt<RecKey>(address, 0);
+  EXPECT_EQ(addresses.size(), 4u);
+  EXPECT_NE(pasted.word[1], 0u);
+  EXPECT_FALSE(SameKey(pasted, copied));
+  for (auto [type, count] : {std::pair{kHistoryType, 2u}, std::pair{kPictureType, 1u}, std::pair{kJointNamesType, 1u}}) {
+    std::vector<RecordBytes> parts = FindAllRecords(static_cast<int16_t>(type), RKEY_FND, nullptr);
+    ASSERT_EQ(parts.size(), count) << type;
+    for (const RecordBytes& part : parts) EXPECT_TRUE(SameKey(FieldAt<RecKey>(part, 8), pasted)) << type;
+  }
+  RecordBytes joint = FindAllRecords(kJointNamesType, RKEY_FND, nullptr)[0];
+  JointNameRecord read;
+  ASSERT_EQ(ReadJointNameRecord(joint.data(), joint.size(), &read), JointNameRead::kWhole);
+  EXPECT_EQ(read.head.count, 6);
+  EXPECT_STREQ(read.slots[5].name, "連名6");
+  CloseDBFile(99, 1, 0, 0, 0);
+  TerminateDBFile();
+}
+
+}  // namespace
