@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <ctime>
 
 #include "addressprint/forms/form_store.h"
 #include "addressprint/items/item_renderer.h"
@@ -11,12 +12,14 @@
 #include "addressprint/printer/printer_context.h"
 #include "addressprint/render/fitted_text.h"
 #include "addressprint/render/index_reading.h"
+#include "addressprint/render/joint_names.h"
 #include "addressprint/render/text_lines.h"
 #include "addressprint/report/print_status.h"
 #include "data/core/record_type_numbers.h"
 #include "data/store/find_keys.h"
 #include "data/store/find_records.h"
 #include "platform/afx/cprintinfo.h"
+#include "platform/base/clock.h"
 #include "platform/base/global_memory.h"
 #include "platform/ui/device_context.h"
 #include "platform/ui/gdi_drawing.h"
@@ -108,6 +111,55 @@ class Sheet {
   int top_;
 };
 
+// Whole years since the birth date by the layer's clock; -1 without a date.
+int AgeOf(const AddressDate& birth) {
+  if (birth.year <= 0 || birth.month <= 0 || birth.day <= 0) return -1;
+  const time_t now = ClockSeconds();
+  std::tm today{};
+  localtime_r(&now, &today);
+  int age = today.tm_year + 1900 - birth.year;
+  if (today.tm_mon + 1 < birth.month || (today.tm_mon + 1 == birth.month && today.tm_mday < birth.day)) --age;
+  return age;
+}
+
+// The sign of a birth date: each row's sign ends on its day of the month, the next begins.
+std::string ZodiacOf(const AddressDate& birth) {
+  static const struct {
+    int lastDay;
+    const char* sign;
+  } kSigns[12] = {{20, "山羊座"}, {18, "水瓶座"}, {20, "魚座"}, {20, "牡羊座"}, {21, "牡牛座"}, {21, "双子座"},
+                  {22, "蟹座"},   {22, "獅子座"}, {23, "乙女座"}, {23, "天秤座"}, {22, "蠍座"},   {21, "射手座"}};
+  if (birth.month < 1 || birth.month > 12 || birth.day <= 0) return {};
+  int row = birth.month - 1;
+  if (birth.day > kSigns[row].lastDay) row = (row + 1) % 12;
+  return kSigns[row].sign;
+}
+
+void DrawJointNames(Sheet& s, const AddressRecord& r) {
+  s.Row({{0, "連名", 0, ""}, {1500, "氏名", 0, ""}, {9000, "生年月日", 0, ""}, {11300, "続柄", 0, ""},
+         {14300, "敬称", 0, ""}, {16000, "印刷", 0, ""}});
+  unsigned char header[kJointHeaderBytes] = {};
+  JointNameSlot slots[kMaxJointNames] = {};
+  const bool read = ReadJointNameRecord(r.key, header, slots) == 1;
+  // Only the slots the record really holds, whatever its count says.
+  const int held = read ? JointSlotCount(header) : 0;
+  for (int k = 0; k < kMaxJointNames; ++k) {
+    if (k >= held) {
+      s.Row({});
+      continue;
+    }
+    const JointNameSlot& slot = slots[k];
+    s.Row({{1500, "", 1500, Field(slot.name)},
+           {9000, "", 9000, DateText(slot.birthday)},
+           {11300, "", 11300, Field(slot.relation)},
+           {14300, "", 14300, Field(slot.honorific)},
+           {16000, "", 16000, slot.printFlag != 0 ? "有" : "無"}});
+  }
+  int16_t family = 0;
+  std::memcpy(&family, header + 16, sizeof family);
+  s.Row({{0, "　　　　御一同様印刷：", 4000, read ? (family == 1 ? "有" : "無") : ""}});
+}
+
 void DrawDataSheet(Sheet& s, const AddressRecord& r) {
   const bool shop = r.division == 0;
   const bool foreign = r.form == kForeignForm;
@@ -122,7 +174,13 @@ void DrawDataSheet(Sheet& s, const AddressRecord& r) {
          {6700, "旧姓　：", 7900, Field(r.maidenName)},
          {13600, "敬称　：", 14900, Field(r.honorific)},
          {17000, "宛先：", 17900, r.addressee != 0 ? "勤務先" : "自宅"}});
-  s.Row({{0, "生年月日　：", 1800, DateText(r.birthday)}, {6700, "血液型：", 7900, blood}});
+  const int age = AgeOf(r.birthday);
+  char ageText[16] = {};
+  if (age >= 0 && !DateText(r.birthday).empty()) std::snprintf(ageText, sizeof ageText, "%3d", age);
+  s.Row({{0, "生年月日　：", 1800, DateText(r.birthday)},
+         {5000, "歳", 4400, ageText},
+         {6700, "血液型：", 7900, blood},
+         {13600, "星座　：", 14900, ZodiacOf(r.birthday)}});
   s.Rule();
   s.Row({{0, "自宅", 4500, ""}, {1450, "〒", 4500, Field(r.postalCode)}});
   s.Row({{1450, "住所", 4500, address(r.address)}});
@@ -141,6 +199,10 @@ void DrawDataSheet(Sheet& s, const AddressRecord& r) {
     if (r.workPhones[slot][0] != '\0') s.Row({{1450, "TEL", 4500, Field(r.workPhones[slot])}});
   }
   s.Rule();
+  if (!shop) {
+    DrawJointNames(s, r);
+    s.Rule();
+  }
   s.Box("備考", Field(r.notes), 1350);
   s.Rule();
 }
