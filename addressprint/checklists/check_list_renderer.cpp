@@ -26,6 +26,8 @@
 #include "platform/ui/gdi_objects.h"
 #include "platform/ui/gdi_text.h"
 #include "platform/ui/ui.h"
+#include "data/settings/data_prefs.h"
+#include "data/settings/prefs_handles.h"
 
 namespace {
 
@@ -92,6 +94,7 @@ class Sheet {
     top_ += Down(height + kGap);
   }
   int top() const { return top_; }
+  const RECT& frame() const { return frame_; }
   void MoveTo(int top) { top_ = top; }
   void Draw(HFONT font, const std::string& text, int x, UINT flags = 0) {
     if (text.empty()) return;
@@ -207,6 +210,70 @@ void DrawDataSheet(Sheet& s, const AddressRecord& r) {
   s.Rule();
 }
 
+// The issue history of the first five history rows found, newest year first: a column pair of
+// received and sent marks under each year, a row for each of the eight issue items.
+void DrawIssueGrid(Sheet& s, const AddressRecord& r, HFONT labels, HFONT values) {
+  unsigned char rows[5 * kHistoryRecordBytes] = {};
+  int held = 0;
+#pragma pack(push, 1)
+  struct {
+    RecKey address;
+    int16_t kind;
+  } find{r.key, kIssueHistoryRow};
+#pragma pack(pop)
+  int16_t count = 0;
+  if (HGLOBAL block = FindDBRecord(kHistoryType, ADRS_FND, &find, &count, 0, 0, 0); block != 0) {
+    // Only whole records of the address that the block holds count, five at most.
+    const size_t whole = std::min<size_t>(size_t(std::max<int16_t>(count, 0)), GlobalSize(block) / kHistoryRecordBytes);
+    if (const auto* bytes = static_cast<const unsigned char*>(GlobalLock(block)); bytes != nullptr) {
+      for (size_t i = 0; i < whole && held < 5; ++i) {
+        HistoryRecord record;
+        std::memcpy(&record, bytes + i * kHistoryRecordBytes, sizeof record);
+        if (record.entryKind != kIssueHistoryRow || record.addressKey.word[0] != r.key.word[0] ||
+            record.addressKey.word[1] != r.key.word[1])
+          continue;
+        std::memcpy(rows + size_t(held++) * kHistoryRecordBytes, &record, sizeof record);
+      }
+      GlobalUnlock(block);
+    }
+    GlobalFree(block);
+  }
+  int order[5] = {-1, -1, -1, -1, -1};
+  RankHistoryEntries(rows, held, order);
+  s.MoveTo(s.top() + Down(200) - Down(kSection) + Down(kGap));
+  s.Draw(labels, "発行履歴", 0);
+  s.Draw(labels, "名称", 2500);
+  for (int column = 0; column < 5; ++column) {
+    if (order[column] < 0) continue;
+    HistoryRecord record;
+    std::memcpy(&record, rows + size_t(order[column]) * kHistoryRecordBytes, sizeof record);
+    IssueHistoryBody body;
+    std::memcpy(&body, record.body, sizeof body);
+    s.Draw(labels, std::to_string(body.year), 6500 + 2500 * column);
+  }
+  s.MoveTo(s.top() + Down(kRow + kLogGap));
+  const auto* prefs = static_cast<const DataPrefs*>(GetDataPrefsPtr());
+  const int gridTop = s.top();
+  for (int item = 0; item < kHistoryItems; ++item) {
+    s.MoveTo(gridTop + Down((kRow + kLogGap) * item));
+    if (prefs != nullptr) s.Draw(labels, Field(prefs->greetingNames[item]), 2500);
+    for (int column = 0; column < 5; ++column) {
+      if (order[column] < 0) continue;
+      HistoryRecord record;
+      std::memcpy(&record, rows + size_t(order[column]) * kHistoryRecordBytes, sizeof record);
+      IssueHistoryBody body;
+      std::memcpy(&body, record.body, sizeof body);
+      const HistoryMarks& marks = body.marks[item];
+      const char* received = marks.received == kMarked ? "受" : marks.received == kMourningMark ? "喪" : "";
+      const char* sent = marks.issued == kMarked ? "出" : marks.issued == kMourningMark ? "喪" : "";
+      s.Draw(values, received, 6500 + 2500 * column);
+      s.Draw(values, sent, 6900 + 2500 * column);
+    }
+  }
+  s.MoveTo(gridTop + Down((kRow + kLogGap) * kHistoryItems));
+  s.Rule();
+}
+
 // History page `page`: who it is, the page number, and the log entries from `*next` in the
 // page's columns, top to bottom then left to right; `*next` moves past what was drawn.
 void DrawHistoryPage(Sheet& s, const AddressRecord& r, int page, bool portrait, const std::vector<LogEntryBody>& logs,
@@ -217,10 +284,17 @@ void DrawHistoryPage(Sheet& s, const AddressRecord& r, int page, bool portrait, 
   s.Row({{0, "氏名　　　：", 1800, r.form == kForeignForm ? JoinNameParts(r.name) : Field(r.name)}});
   s.Row({{0, "ﾌﾘｶﾞﾅ 　　：", 1800, Field(r.reading)}});
   s.Rule();
+  if (page == 1) {
+    DrawIssueGrid(s, r, labels, values);
+    // The log area lies below the grid, where the first page's rows fit.
+    s.MoveTo(s.frame().bottom + Down(portrait ? 6200 : 5450) + Down(200));
+  } else {
+    s.MoveTo(s.top() + Down(200) - Down(kSection));
+  }
   const HistoryCapacity capacity = HistoryCapacityOf(portrait);
   const std::vector<int> columns = portrait ? std::vector<int>{2500, 11500} : std::vector<int>{2500, 11200, 19900};
   const int rowsPerColumn = (page == 1 ? capacity.first : capacity.further) / int(columns.size());
-  s.Row({{0, "慶弔記録", 0, ""}});
+  s.Draw(labels, "慶弔記録", 0);
   for (int x : columns) {
     s.Draw(labels, "日付", x);
     s.Draw(labels, "項目", x + 2500);

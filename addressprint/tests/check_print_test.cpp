@@ -137,4 +137,32 @@ TEST_F(CheckPrintTest, TheDataSheetShowsAgeSignAndTheJointNamesTheRecordHolds) {
   EXPECT_TRUE(responder_.asked().empty());
 }
 
+TEST_F(CheckPrintTest, TheFirstHistoryPageShowsTheIssueMarksOfTheFirstFiveRowsNewestFirst) {
+  const AddressRecord person = AddAddress("山田太郎", "1000001", "東京都", "ﾔﾏﾀﾞ");
+  // Seven years of issue history, written oldest first: the first five found are 2019-2023.
+  for (int year = 2019; year <= 2025; ++year) {
+    HistoryRecord record{};
+    record.addressKey = person.key;
+    record.entryKind = kIssueHistoryRow;
+    IssueHistoryBody body{};
+    body.year = uint16_t(year);
+    body.marks[0] = {kMarked, year == 2021 ? kMourningMark : kMarked};
+    std::memcpy(record.body, &body, sizeof body);
+    ASSERT_TRUE(MakeNewRecKey(kHistoryType, &record.key, 0, nullptr, nullptr));
+    ASSERT_EQ(WriteDBRecord(kHistoryType, &record, sizeof record), kRecordDone);
+  }
+  std::strcpy(Prefs().greetingNames[0], "年賀状");
+  Prefs().printSelection.category = 6;
+  Prefs().printSelection.paper = 1;
+  Prefs().printSelection.form = 3;
+  ASSERT_EQ(PrintToPdf(JobFromPrefs(), "issues"), 1);
+  const std::string text = PageText("issues", 1);
+  for (const char* shown : {"発行履歴", "年賀状", "2023", "2019", "受", "出", "喪"})
+    EXPECT_NE(text.find(shown), std::string::npos) << shown << "\n" << text;
+  EXPECT_EQ(text.find("2024"), std::string::npos);
+  EXPECT_EQ(text.find("2025"), std::string::npos);
+  EXPECT_LT(text.find("2023"), text.find("2019"));  // newest first
+  RenderPdfPage(PdfPath("issues"), 1, 100, "adprn_check_issue_grid");
+}
+
 }  // namespace
