@@ -39,11 +39,6 @@ struct Name {
 
 class JointNamesPageTest : public AddressEntryTest {
  protected:
-  static void ShowTab(CAdrsEntryDlg& d, int tab) {
-    ::SendDlgItemMessageA(d.m_hWnd, IDC_PAGE_TABS, TCM_SETCURSEL, WPARAM(tab), 0);
-    NMHDR header{::GetDlgItem(d.m_hWnd, IDC_PAGE_TABS), IDC_PAGE_TABS, TCN_SELCHANGE};
-    d.SendMessage(WM_NOTIFY, IDC_PAGE_TABS, LPARAM(&header));
-  }
   // Add on the page with the dialog filled as a person fills it; `look` sees the dialog before
   // OK.
   static void AddName(CJointNamesPage& page, const Name& n, const std::function<void(HWND)>& look = {}) {

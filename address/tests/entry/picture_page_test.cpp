@@ -19,7 +19,6 @@
 #include "data/server/record_keys.h"
 #include "data/store/find_keys.h"
 #include "data/store/record_write.h"
-#include "platform/afx/ole_dispatch_driver.h"
 #include "platform/base/global_memory.h"
 #include "platform/ui/clipboard.h"
 #include "platform/ui/dib.h"
@@ -113,16 +112,6 @@ std::string PlaceableMetafile() {
 
 class PicturePageTest : public AddressEntryTest {
  protected:
-  // JPEG pictures go through the imaging control, a control the module's application hosts.
-  static void SetUpTestSuite() {
-    AfxOleInit();
-    AfxEnableControlContainer();
-  }
-  static void ShowTab(CAdrsEntryDlg& d, int tab) {
-    ::SendDlgItemMessageA(d.m_hWnd, IDC_PAGE_TABS, TCM_SETCURSEL, WPARAM(tab), 0);
-    NMHDR header{::GetDlgItem(d.m_hWnd, IDC_PAGE_TABS), IDC_PAGE_TABS, TCN_SELCHANGE};
-    d.SendMessage(WM_NOTIFY, IDC_PAGE_TABS, LPARAM(&header));
-  }
   std::string File(const std::string& name, const std::string& bytes) {
     const std::string path = scratch_.Path(name);
     EXPECT_TRUE(WriteWholeFile(path, bytes));
