@@ -256,6 +256,41 @@ TEST_F(PicturePageTest, PastedPicturesKeepTheirKindAndADamagedBitmapIsRefused) {
   });
 }
 
+TEST_F(PicturePageTest, AMetafileCopiedToTheClipboardPastesBackAsTheSameDrawing) {
+  const std::string metafile = PlaceableMetafile();
+  CAdrsEntryDlg dialog;
+  Run(dialog, [&](CAdrsEntryDlg& d) {
+    Type(d, IDC_NAME_EDIT, "山田太郎");
+    ShowTab(d, 4);
+    CPicturePage& page = d.PicturePage();
+    files_.Script({File("drawing.wmf", metafile)});
+    Click(page, IDC_PICTURE_LOAD);
+    ASSERT_EQ(KindOf(page.Picture()), kMetafilePicture);
+    Click(page, IDC_PICTURE_COPY);
+    Click(page, IDC_PICTURE_DELETE);
+    EXPECT_TRUE(page.Picture().empty());
+    const size_t asked = boxes_.asked().size();
+    Click(page, IDC_PICTURE_PASTE);
+    EXPECT_TRUE(AskedSince(asked).empty());
+    ASSERT_EQ(KindOf(page.Picture()), kMetafilePicture);
+    // A placeable header of the clipboard's size at 1000 units to the inch, then the metafile.
+    const std::string pasted = DataOf(page.Picture(), 1);
+    ASSERT_GT(pasted.size(), 22u);
+    int16_t box[4];
+    std::memcpy(box, pasted.data() + 6, sizeof box);
+    EXPECT_EQ(box[0], 0);
+    EXPECT_EQ(box[1], 0);
+    EXPECT_EQ(box[2], 2000);
+    EXPECT_EQ(box[3], 1000);
+    uint16_t perInch;
+    std::memcpy(&perInch, pasted.data() + 14, sizeof perInch);
+    EXPECT_EQ(perInch, 1000);
+    EXPECT_EQ(pasted.substr(22), metafile.substr(22));
+    EXPECT_EQ(page.Description(), "Windows Meta File");
+    Click(d, IDCANCEL);
+  });
+}
+
 TEST_F(PicturePageTest, ASavedPictureIsShownAgainCopiedBackAndDeletedAndAnUnchangedOneIsNotWritten) {
   const std::string jpeg = JpegBytes();
   std::vector<AddressRecord> records = {Address(kPersonDivision, "山田太郎")};
