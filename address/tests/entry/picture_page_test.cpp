@@ -291,6 +291,29 @@ TEST_F(PicturePageTest, AMetafileCopiedToTheClipboardPastesBackAsTheSameDrawing)
   });
 }
 
+TEST_F(PicturePageTest, ThePasteButtonFollowsTheClipboardAtEachTick) {
+  CAdrsEntryDlg dialog;
+  Run(dialog, [&](CAdrsEntryDlg& d) {
+    ShowTab(d, 4);
+    struct Case {
+      UINT format;  // 0: an empty clipboard
+      bool enabled;
+    } cases[] = {{CF_DIB, true}, {0, false}, {CF_TEXT, false}, {CF_DIB, true}};
+    for (const Case& c : cases) {
+      if (c.format != 0) {
+        PutOnClipboard(d.m_hWnd, c.format, c.format == CF_DIB ? PackedDib(24) : std::string("text"));
+      } else {
+        ASSERT_TRUE(OpenClipboard(d.m_hWnd));
+        EmptyClipboard();
+        CloseClipboard();
+      }
+      d.SendMessage(WM_TIMER, 1, 0);
+      EXPECT_EQ(Enabled(d.PicturePage(), IDC_PICTURE_PASTE), c.enabled) << c.format;
+    }
+    Click(d, IDCANCEL);
+  });
+}
+
 TEST_F(PicturePageTest, ASavedPictureIsShownAgainCopiedBackAndDeletedAndAnUnchangedOneIsNotWritten) {
   const std::string jpeg = JpegBytes();
   std::vector<AddressRecord> records = {Address(kPersonDivision, "山田太郎")};
