@@ -234,6 +234,8 @@ TEST_F(PicturePageTest, PastedPicturesKeepTheirKindAndADamagedBitmapIsRefused) {
         {"CF_VRNJPEG4", jpeg, kJpegPicture},
         {"CF_DIB", PackedDib(16), kPackedBitmapPicture},
         {"CF_DIB", damaged, -1},
+        // More than a picture may have, from another program.
+        {"CF_VRNJPEG4", jpeg + std::string(kMostPictureFileBytes + 1 - jpeg.size(), '\0'), -1},
     };
     int kindBefore = -1;
     for (const Case& c : cases) {
