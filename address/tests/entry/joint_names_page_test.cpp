@@ -231,6 +231,44 @@ TEST_F(JointNamesPageTest, AStoredRecordOfNineNamesShowsSixAndStaysWholeUntilThe
   }
 }
 
+TEST_F(JointNamesPageTest, WithSixNamesADoubleClickBesideTheRowsOpensNothingAndADeleteEnablesAddAgain) {
+  std::vector<AddressRecord> records = {Address(kPersonDivision, "山田太郎")};
+  StoreAll(records);
+  StoreNames(records[0], 6);
+  CAdrsEntryDlg dialog;
+  OpenOnRows(dialog, 0);
+  Run(dialog, [&](CAdrsEntryDlg& d) {
+    ShowTab(d, 2);
+    CJointNamesPage& page = d.JointNamesPage();
+    ASSERT_EQ(Rows(page), 6);
+    EXPECT_FALSE(Enabled(page, IDC_JOINT_ADD));
+    HWND list = ::GetDlgItem(page.m_hWnd, IDC_JOINT_LIST);
+    LVITEMA none{};
+    none.stateMask = LVIS_SELECTED;
+    for (int i = 0; i < 6; ++i) ::SendMessageA(list, LVM_SETITEMSTATE, WPARAM(i), LPARAM(&none));
+    // A dialog that opened would be closed here and counted.
+    bool opened = false;
+    ModalScript script({[&] {
+      if (HWND joint = FindDialog("連名の設定")) {
+        opened = true;
+        ClickControl(joint, IDCANCEL);
+      }
+    }});
+    NMHDR click{list, IDC_JOINT_LIST, NM_DBLCLK};
+    page.SendMessage(WM_NOTIFY, IDC_JOINT_LIST, LPARAM(&click));
+    EXPECT_FALSE(opened);
+    ::SendMessageA(list, LVM_SETITEMSTATE, 2, LPARAM(&none));
+    LVITEMA select{};
+    select.stateMask = select.state = LVIS_SELECTED;
+    ::SendMessageA(list, LVM_SETITEMSTATE, 2, LPARAM(&select));
+    Click(page, IDC_JOINT_DELETE);
+    EXPECT_EQ(Rows(page), 5);
+    EXPECT_TRUE(Enabled(page, IDC_JOINT_ADD));
+    EXPECT_EQ(page.IsModified(), 1);
+    Click(d, IDCANCEL);
+  });
+}
+
 TEST_F(JointNamesPageTest, AfterAKindChangeTheNewNamesRewriteTheStoredRecordUnderItsOwnKey) {
   std::vector<AddressRecord> records = {Address(kPersonDivision, "山田太郎")};
   StoreAll(records);
