@@ -55,6 +55,8 @@ BEGIN_MESSAGE_MAP(CAdrsEntryDlg, CDialog)
   ON_NOTIFY(TCN_SELCHANGE, IDC_PAGE_TABS, OnTabChanged)
   ON_WM_DRAWITEM()
   ON_WM_TIMER()
+  ON_WM_PALETTECHANGED()
+  ON_WM_QUERYNEWPALETTE()
   ON_WM_DESTROY()
   ON_WM_HELPINFO()
   ON_WM_CONTEXTMENU()
@@ -404,6 +406,14 @@ void CAdrsEntryDlg::OnTimer(UINT_PTR id) {
   } else if (paste != 0) {
     ::EnableWindow(paste, FALSE);
   }
+}
+
+// The picture page's palette follows the system's.
+void CAdrsEntryDlg::OnPaletteChanged(CWnd*) { m_picturePage.RealizePicturePalette(); }
+
+BOOL CAdrsEntryDlg::OnQueryNewPalette() {
+  m_picturePage.RealizePicturePalette();
+  return TRUE;
 }
 
 void CAdrsEntryDlg::OnDrawItem(int id, LPDRAWITEMSTRUCT item) {

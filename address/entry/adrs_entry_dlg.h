@@ -87,6 +87,8 @@ class CAdrsEntryDlg : public CDialog, public AddressEntryHost {
   void OnBrowse(UINT id);
   void OnDrawItem(int id, LPDRAWITEMSTRUCT item);
   void OnTimer(UINT_PTR id);
+  void OnPaletteChanged(CWnd* changer);
+  BOOL OnQueryNewPalette();
   void OnDestroy();
   BOOL OnHelpInfo(HELPINFO* info);
   void OnContextMenu(CWnd* window, CPoint point);

@@ -4,27 +4,15 @@
 
 #include "address/entry/companion_ids.h"
 #include "address/entry/entry_ids.h"
-#include "platform/base/resources.h"
-#include "platform/ui/controls.h"
-#include "platform/ui/dialog.h"
-#include "platform/ui/dialog_item_styles.h"
+#include "address/entry/entry_template_parts.h"
 #include "platform/ui/list_view_messages.h"
-#include "platform/ui/window_styles.h"
 
 namespace {
 
-constexpr const char* kFont = "ＭＳ Ｐゴシック";
-constexpr short kPageWidth = 356;
-constexpr short kPageHeight = 168;
+using namespace entry_templates;
+
 constexpr DWORD kReportList =
     LVS_REPORT | LVS_SINGLESEL | LVS_SHOWSELALWAYS | LVS_OWNERDRAWFIXED | WS_BORDER | WS_TABSTOP;
-constexpr DWORD kEditCombo = CBS_DROPDOWN | CBS_AUTOHSCROLL | WS_VSCROLL | WS_TABSTOP;
-
-using Items = std::vector<DialogItemTemplate>;
-
-DialogTemplate Page(Items items) {
-  return DialogTemplate{kPage, 0, 0, kPageWidth, kPageHeight, "", std::move(items), kFont, 9, WS_EX_CONTROLPARENT};
-}
 
 DialogTemplate JointNamesPage() {
   return Page({
@@ -113,10 +101,6 @@ const DialogTemplate kJointNameDialog = JointNameDialog();
 const DialogTemplate kHistoryPage = HistoryPage();
 const DialogTemplate kLogEntryDialog = LogEntryDialog();
 const DialogTemplate kPicturePage = PicturePage();
-
-ResourceEntry Template(UINT id, const DialogTemplate& dialog) {
-  return {RT_DIALOG, MAKEINTRESOURCEA(int(id)), &dialog, DWORD(sizeof dialog)};
-}
 
 const ModuleResources kCompanionResources({
     Template(IDD_JOINT_NAMES_PAGE, kJointNamesPage),

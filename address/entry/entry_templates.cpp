@@ -4,29 +4,14 @@
 #include <vector>
 
 #include "address/entry/entry_ids.h"
-#include "platform/base/resources.h"
-#include "platform/ui/controls.h"
-#include "platform/ui/dialog.h"
-#include "platform/ui/dialog_item_styles.h"
+#include "address/entry/entry_template_parts.h"
 #include "platform/ui/tab_control.h"
-#include "platform/ui/window_styles.h"
 
 namespace {
 
-constexpr const char* kFont = "ＭＳ Ｐゴシック";
-constexpr short kPageWidth = 356;
-constexpr short kPageHeight = 168;
-constexpr DWORD kOwnerButton = BS_OWNERDRAW | WS_TABSTOP;
+using namespace entry_templates;
+
 constexpr DWORD kIconButton = BS_OWNERDRAW;
-constexpr DWORD kMultiLine = ES_MULTILINE | ES_AUTOVSCROLL | ES_WANTRETURN | WS_VSCROLL | WS_BORDER | WS_TABSTOP;
-constexpr DWORD kCandidateList = LBS_NOTIFY | WS_VSCROLL | WS_HSCROLL | WS_BORDER;
-constexpr DWORD kEditCombo = CBS_DROPDOWN | CBS_AUTOHSCROLL | WS_VSCROLL | WS_TABSTOP;
-
-using Items = std::vector<DialogItemTemplate>;
-
-DialogTemplate Page(Items items) {
-  return DialogTemplate{kPage, 0, 0, kPageWidth, kPageHeight, "", std::move(items), kFont, 9, WS_EX_CONTROLPARENT};
-}
 
 // A dedicated phone field with its label and button, on row `y`.
 void AddPhoneRow(Items& items, const char* label, int edit, int button, short y) {
@@ -171,10 +156,6 @@ const DialogTemplate kEntryDialog = {
 const DialogTemplate kHomePage = HomePage();
 const DialogTemplate kForeignHomePage = ForeignHomePage();
 const DialogTemplate kOtherInfoPage = OtherInfoPage();
-
-ResourceEntry Template(UINT id, const DialogTemplate& dialog) {
-  return {RT_DIALOG, MAKEINTRESOURCEA(int(id)), &dialog, DWORD(sizeof dialog)};
-}
 
 const ModuleResources kEntryResources({
     Template(IDD_ADDRESS_ENTRY, kEntryDialog),

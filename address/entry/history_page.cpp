@@ -11,6 +11,7 @@
 #include "address/data/address_access_task.h"
 #include "address/entry/companion_ids.h"
 #include "address/entry/entry_ids.h"
+#include "address/entry/packed_keys.h"
 #include "address/entry/save_messages.h"
 #include "platform/base/global_memory.h"
 #include "platform/ui/list_view.h"
@@ -28,16 +29,9 @@ struct ColumnSpec {
 };
 constexpr ColumnSpec kLogColumns[] = {{"項目", 104}, {"内容", 93}, {"日付", 90}};
 
-// Keys of packed records are copied by their bytes: they may lie at any address.
-RecKey KeyAt(const void* at) {
-  RecKey key;
-  std::memcpy(&key, at, sizeof key);
-  return key;
-}
-void PutKey(void* at, const RecKey& key) { std::memcpy(at, &key, sizeof key); }
-RecKey RowKey(const HistoryRecord& row) { return KeyAt(&row); }
+RecKey RowKey(const HistoryRecord& row) { return PackedKeyAt(&row); }
 void SetAddressKey(HistoryRecord& row, const RecKey& key) {
-  PutKey(reinterpret_cast<char*>(&row) + offsetof(HistoryRecord, addressKey), key);
+  PutPackedKey(reinterpret_cast<char*>(&row) + offsetof(HistoryRecord, addressKey), key);
 }
 bool Keyed(const HistoryRecord& row) { return RowKey(row).word[1] != 0 || RowKey(row).word[0] != 0; }
 
@@ -112,8 +106,8 @@ CHistoryPage::CHistoryPage() : CEntryPage(IDD_HISTORY_PAGE), m_dialog(this) {
 }
 
 std::vector<HistoryRecord> CHistoryPage::StoredLog() const {
-  if (m_record == nullptr || KeyAt(m_record).word[1] == 0) return {};
-  return StoredHistory(KeyAt(m_record), kLogEntry);
+  if (m_record == nullptr || PackedKeyAt(m_record).word[1] == 0) return {};
+  return StoredHistory(PackedKeyAt(m_record), kLogEntry);
 }
 
 void CHistoryPage::ResetYearRows() {
@@ -121,7 +115,7 @@ void CHistoryPage::ResetYearRows() {
   for (int i = 0; i < kHistoryYears; ++i) {
     HistoryRecord& row = m_rows[size_t(i)];
     row.entryKind = kIssueHistoryRow;
-    if (m_record != nullptr) SetAddressKey(row, KeyAt(m_record));
+    if (m_record != nullptr) SetAddressKey(row, PackedKeyAt(m_record));
     IssueHistoryBody body{};
     body.year = uint16_t(m_firstYear + i);
     SetIssue(row, body);
@@ -130,8 +124,8 @@ void CHistoryPage::ResetYearRows() {
 }
 
 void CHistoryPage::LoadYearRows() {
-  if (m_record == nullptr || KeyAt(m_record).word[1] == 0) return;
-  for (const HistoryRecord& stored : StoredHistory(KeyAt(m_record), kIssueHistoryRow)) {
+  if (m_record == nullptr || PackedKeyAt(m_record).word[1] == 0) return;
+  for (const HistoryRecord& stored : StoredHistory(PackedKeyAt(m_record), kIssueHistoryRow)) {
     const int index = YearOf(stored) - m_firstYear;
     // Of two stored rows of one year the later one found is shown.
     if (index >= 0 && index < kHistoryYears) m_rows[size_t(index)] = stored;
@@ -285,8 +279,8 @@ BOOL CHistoryPage::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* result) {
 }
 
 int32_t CHistoryPage::IsModified() const {
-  if (m_record == nullptr || KeyAt(m_record).word[1] == 0) return 0;
-  const std::vector<HistoryRecord> rows = StoredHistory(KeyAt(m_record), kIssueHistoryRow);
+  if (m_record == nullptr || PackedKeyAt(m_record).word[1] == 0) return 0;
+  const std::vector<HistoryRecord> rows = StoredHistory(PackedKeyAt(m_record), kIssueHistoryRow);
   for (const HistoryRecord& row : m_rows) {
     const HistoryRecord* stored = nullptr;
     for (const HistoryRecord& candidate : rows)
@@ -306,10 +300,10 @@ int32_t CHistoryPage::IsModified() const {
 }
 
 void CHistoryPage::RekeyHistory(const std::vector<HistoryRecord>& oldLog) {
-  if (!GetKeyChangedFlag() || m_record == nullptr || KeyAt(m_record).word[1] == 0) return;
-  for (const HistoryRecord& stored : StoredHistory(KeyAt(m_record), kIssueHistoryRow)) {
+  if (!GetKeyChangedFlag() || m_record == nullptr || PackedKeyAt(m_record).word[1] == 0) return;
+  for (const HistoryRecord& stored : StoredHistory(PackedKeyAt(m_record), kIssueHistoryRow)) {
     const int index = YearOf(stored) - m_firstYear;
-    if (index >= 0 && index < kHistoryYears) PutKey(&m_rows[size_t(index)], RowKey(stored));
+    if (index >= 0 && index < kHistoryYears) PutPackedKey(&m_rows[size_t(index)], RowKey(stored));
   }
   const std::vector<HistoryRecord> now = StoredLog();
   if (m_log.empty() || now.size() != m_log.size()) return;
@@ -317,7 +311,7 @@ void CHistoryPage::RekeyHistory(const std::vector<HistoryRecord>& oldLog) {
     for (const HistoryRecord& successor : now) {
       if (CompareLogEntries(old, successor) != 0) continue;
       for (HistoryRecord& entry : m_log)
-        if (SameKey(RowKey(entry), RowKey(old))) PutKey(&entry, RowKey(successor));
+        if (SameKey(RowKey(entry), RowKey(old))) PutPackedKey(&entry, RowKey(successor));
       break;
     }
   }
@@ -325,7 +319,7 @@ void CHistoryPage::RekeyHistory(const std::vector<HistoryRecord>& oldLog) {
 
 int32_t CHistoryPage::SaveRows(std::vector<HistoryRecord>& page, int16_t kind, const char* failure,
                                const char* deleteFailure) {
-  const RecKey address = KeyAt(m_record);
+  const RecKey address = PackedKeyAt(m_record);
   const std::vector<HistoryRecord> stored = StoredHistory(address, kind);
   auto storedWithKey = [&](const HistoryRecord& row) -> const HistoryRecord* {
     if (!Keyed(row)) return nullptr;
@@ -375,7 +369,7 @@ int32_t CHistoryPage::SaveRows(std::vector<HistoryRecord>& page, int16_t kind, c
         ShowStoreFailure(m_hWnd, change.kind == kDeleteChange ? deleteFailure : failure);
         return 0;
       }
-      if (change.onPage != nullptr) PutKey(change.onPage, RowKey(change.row));
+      if (change.onPage != nullptr) PutPackedKey(change.onPage, RowKey(change.row));
     }
   }
   run.Keep();

@@ -9,12 +9,14 @@
 #include "address/data/address_access_task.h"
 #include "address/entry/companion_ids.h"
 #include "address/entry/entry_ids.h"
+#include "address/entry/packed_keys.h"
 #include "address/entry/save_messages.h"
 #include "data/core/record_type_numbers.h"
 #include "data/store/find_keys.h"
 #include "data/store/find_records.h"
 #include "platform/base/global_memory.h"
 #include "platform/ui/list_view.h"
+#include "util/records/entry_records.h"
 
 namespace {
 
@@ -37,15 +39,6 @@ struct JointNameFind {
 };
 #pragma pack(pop)
 
-// Keys of packed records are copied by their bytes: they may lie at any address.
-RecKey KeyAt(const void* at) {
-  RecKey key;
-  std::memcpy(&key, at, sizeof key);
-  return key;
-}
-void PutKey(void* at, const RecKey& key) { std::memcpy(at, &key, sizeof key); }
-bool SameKey(const void* a, const void* b) { return std::memcmp(a, b, sizeof(RecKey)) == 0; }
-
 constexpr size_t kKeyAt = offsetof(JointNameHead, key);
 constexpr size_t kAddressKeyAt = offsetof(JointNameHead, addressKey);
 
@@ -63,7 +56,7 @@ CJointNamesPage::CJointNamesPage() : CEntryPage(IDD_JOINT_NAMES_PAGE), m_dialog(
 bool CJointNamesPage::FindStored(JointNameRecord* stored, JointNameRead* read) const {
   *read = JointNameRead::kRefused;
   if (m_record == nullptr || m_record->key.word[1] == 0) return false;
-  const JointNameFind find{KeyAt(m_record), kJointNamesType};
+  const JointNameFind find{PackedKeyAt(m_record), kJointNamesType};
   int16_t count = 0;
   HGLOBAL block = FindDBRecord(kJointNamesType, ADRS_FND, &find, &count, 0, 0, 0);
   if (block == 0) return false;
@@ -72,7 +65,7 @@ bool CJointNamesPage::FindStored(JointNameRecord* stored, JointNameRead* read) c
     *read = count != 0 ? ReadJointNameRecord(bytes, GlobalSize(block), stored) : JointNameRead::kRefused;
     // The find answers by the address's key; the record must name that address too.
     found = *read != JointNameRead::kRefused &&
-            SameKey(reinterpret_cast<const char*>(stored) + kAddressKeyAt, m_record);
+            SameKey(PackedKeyAt(reinterpret_cast<const char*>(stored) + kAddressKeyAt), PackedKeyAt(m_record));
     GlobalUnlock(block);
   }
   GlobalFree(block);
@@ -81,7 +74,7 @@ bool CJointNamesPage::FindStored(JointNameRecord* stored, JointNameRead* read) c
 
 void CJointNamesPage::Clear() {
   m_staged = JointNameRecord{};
-  if (m_record != nullptr) PutKey(reinterpret_cast<char*>(&m_staged) + kAddressKeyAt, KeyAt(m_record));
+  if (m_record != nullptr) PutPackedKey(reinterpret_cast<char*>(&m_staged) + kAddressKeyAt, PackedKeyAt(m_record));
   m_loadedCut = false;
   m_modified = 0;
 }
@@ -99,7 +92,7 @@ int32_t CJointNamesPage::FetchStoredKey() {
   JointNameRecord stored;
   JointNameRead read;
   if (!FindStored(&stored, &read)) return 0;
-  PutKey(reinterpret_cast<char*>(&m_staged) + kKeyAt, KeyAt(&stored));
+  PutPackedKey(reinterpret_cast<char*>(&m_staged) + kKeyAt, PackedKeyAt(&stored));
   return 1;
 }
 
@@ -279,14 +272,14 @@ int32_t CJointNamesPage::SaveRecord() {
   AddressAccessTask bracket;
   const int16_t printAllBefore = m_staged.head.printAll;
   CollectList();
-  PutKey(reinterpret_cast<char*>(&m_staged) + kAddressKeyAt, KeyAt(m_record));
+  PutPackedKey(reinterpret_cast<char*>(&m_staged) + kAddressKeyAt, PackedKeyAt(m_record));
   const bool filled = m_staged.head.printAll != 0 || m_staged.head.count != 0;
   int16_t mode;
   if (isStored && filled) {
     // A record holding more names than the page shows keeps them while the page is unchanged.
     if (m_loadedCut && m_modified == 0 && m_staged.head.printAll == printAllBefore) return 1;
     // The stored record's own key: after a kind change the staged one is 0.
-    PutKey(reinterpret_cast<char*>(&m_staged) + kKeyAt, KeyAt(&stored));
+    PutPackedKey(reinterpret_cast<char*>(&m_staged) + kKeyAt, PackedKeyAt(&stored));
     mode = kRewriteJointNames;
   } else if (isStored) {
     m_staged = stored;

@@ -11,6 +11,7 @@
 #include "address/data/picture_record.h"
 #include "address/entry/companion_ids.h"
 #include "address/entry/entry_ids.h"
+#include "address/entry/packed_keys.h"
 #include "address/entry/save_messages.h"
 #include "address/picture/linked_bitmap.h"
 #include "address/picture/placeable_metafile.h"
@@ -36,12 +37,6 @@ namespace {
 constexpr size_t kDataAt = sizeof(PictureHead);
 constexpr size_t kKindAt = offsetof(PictureHead, kind);
 constexpr size_t kAddressKeyAt = offsetof(PictureHead, addressKey);
-
-RecKey KeyAt(const void* at) {
-  RecKey key;
-  std::memcpy(&key, at, sizeof key);
-  return key;
-}
 
 UINT JpegFormat() { return RegisterClipboardFormatA("CF_VRNJPEG4"); }
 UINT CompressedJpegFormat() { return RegisterClipboardFormatA("CF_VRNZJPEG4"); }
@@ -142,11 +137,11 @@ void CPicturePage::OnDestroy() {
 
 bool CPicturePage::FindStored(std::vector<BYTE>* stored) const {
   stored->clear();
-  if (m_record == nullptr || KeyAt(m_record).word[1] == 0) return false;
-  const RecKey address = KeyAt(m_record);
+  if (m_record == nullptr || PackedKeyAt(m_record).word[1] == 0) return false;
+  const RecKey address = PackedKeyAt(m_record);
   for (const RecordBytes& record : FindAllRecords(kPictureType, ADRS_FND, &address)) {
     // The find answers by the address's key; the record must name that address too.
-    if (record.size() < kDataAt || !SameKey(KeyAt(record.data() + kAddressKeyAt), address)) continue;
+    if (record.size() < kDataAt || !SameKey(PackedKeyAt(record.data() + kAddressKeyAt), address)) continue;
     *stored = record;
     return true;
   }
@@ -580,7 +575,7 @@ int32_t CPicturePage::SavePicture() {
   if (!m_picture.empty()) {
     if (isStored && m_changed == 0) return 1;
     record = m_picture;
-    const RecKey address = KeyAt(m_record);
+    const RecKey address = PackedKeyAt(m_record);
     std::memcpy(record.data() + kAddressKeyAt, &address, sizeof address);
     if (isStored) std::memcpy(record.data(), stored.data(), sizeof(RecKey));
     kind = isStored ? kUpdateChange : kAddChange;

@@ -3,28 +3,12 @@
 #include <vector>
 
 #include "address/entry/entry_ids.h"
+#include "address/entry/entry_template_parts.h"
 #include "address/entry/work_shop_ids.h"
-#include "platform/base/resources.h"
-#include "platform/ui/controls.h"
-#include "platform/ui/dialog.h"
-#include "platform/ui/dialog_item_styles.h"
-#include "platform/ui/window_styles.h"
 
 namespace {
 
-constexpr const char* kFont = "ＭＳ Ｐゴシック";
-constexpr short kPageWidth = 356;
-constexpr short kPageHeight = 168;
-constexpr DWORD kOwnerButton = BS_OWNERDRAW | WS_TABSTOP;
-constexpr DWORD kMultiLine = ES_MULTILINE | ES_AUTOVSCROLL | ES_WANTRETURN | WS_VSCROLL | WS_BORDER | WS_TABSTOP;
-constexpr DWORD kCandidateList = LBS_NOTIFY | WS_VSCROLL | WS_HSCROLL | WS_BORDER;
-constexpr DWORD kEditCombo = CBS_DROPDOWN | CBS_AUTOHSCROLL | WS_VSCROLL | WS_TABSTOP;
-
-using Items = std::vector<DialogItemTemplate>;
-
-DialogTemplate Page(Items items) {
-  return DialogTemplate{kPage, 0, 0, kPageWidth, kPageHeight, "", std::move(items), kFont, 9, WS_EX_CONTROLPARENT};
-}
+using namespace entry_templates;
 
 void AddLabel(Items& items, const char* text, short x, short y) {
   items.push_back({kStatic, "Static", text, SS_LEFT, x, short(y + 2), 50, 8});
@@ -169,10 +153,6 @@ const DialogTemplate kWorkPage = WorkPage();
 const DialogTemplate kForeignWorkPage = ForeignWorkPage();
 const DialogTemplate kShopPage = ShopPage();
 const DialogTemplate kForeignShopPage = ForeignShopPage();
-
-ResourceEntry Template(UINT id, const DialogTemplate& dialog) {
-  return {RT_DIALOG, MAKEINTRESOURCEA(int(id)), &dialog, DWORD(sizeof dialog)};
-}
 
 const ModuleResources kWorkShopResources({
     Template(IDD_WORK_PAGE, kWorkPage),

@@ -455,6 +455,13 @@ LRESULT ComboProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
       }
       return DefWindowProcA(hwnd, message, wParam, lParam);
     case WM_SETFOCUS:
+      // A combo box with an edit hands the focus on to it, its text selected, as the system's
+      // does: keys then go into the edit, which reports the focus for the combo.
+      if (s.edit != 0) {
+        SetFocus(s.edit);
+        SendMessageA(s.edit, EM_SETSEL, 0, -1);
+        return 0;
+      }
       s.focused = true;
       InvalidateRect(hwnd, nullptr, TRUE);
       NotifyParent(hwnd, CBN_SETFOCUS);

@@ -503,6 +503,9 @@ HWND GetNextDlgTabItem(HWND dialog, HWND control, BOOL previous) {
   CollectTabItems(dialog, children);
   if (children.empty()) return 0;
   auto at = std::find(children.begin(), children.end(), control);
+  // The focus may be inside a control (the edit of a combo box): the control stands for it.
+  for (HWND up = control; at == children.end() && up != 0 && up != dialog; up = GetParent(up))
+    at = std::find(children.begin(), children.end(), up);
   int n = int(children.size());
   int start = at == children.end() ? (previous ? 0 : n - 1) : int(at - children.begin());
   for (int k = 1; k <= n; ++k) {

@@ -17,7 +17,6 @@
 #include "data/core/record_type_numbers.h"
 #include "data/library_frame.h"
 #include "data/store/data_file_ops.h"
-#include "platform/afx/ole_dispatch_driver.h"
 #include "platform/ui/list_view_messages.h"
 #include "platform/ui/tab_control.h"
 #include "platform/ui/window_snapshot.h"
@@ -32,15 +31,6 @@ namespace {
 
 class CompanionsRoundTripTest : public AddressEntryTest {
  protected:
-  static void SetUpTestSuite() {
-    AfxOleInit();
-    AfxEnableControlContainer();
-  }
-  static void ShowTab(CAdrsEntryDlg& d, int tab) {
-    ::SendDlgItemMessageA(d.m_hWnd, IDC_PAGE_TABS, TCM_SETCURSEL, WPARAM(tab), 0);
-    NMHDR header{::GetDlgItem(d.m_hWnd, IDC_PAGE_TABS), IDC_PAGE_TABS, TCN_SELCHANGE};
-    d.SendMessage(WM_NOTIFY, IDC_PAGE_TABS, LPARAM(&header));
-  }
   static void InDialog(const char* caption, const std::function<void(HWND)>& steps, const std::function<void()>& open) {
     ModalScript script({[&] {
       HWND dialog = FindDialog(caption);

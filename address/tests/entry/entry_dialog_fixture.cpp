@@ -5,12 +5,18 @@
 #include "address/data/address_book.h"
 #include "address/data/display_list.h"
 #include "address/data/tests/stored_addresses.h"
+#include "address/entry/entry_ids.h"
+#include "platform/afx/ole_dispatch_driver.h"
 #include "platform/base/global_memory.h"
+#include "platform/ui/tab_control.h"
 #include "testsupport/dialog_controls.h"
 #include "testsupport/modal_script.h"
 
 void AddressEntryTest::SetUp() {
   NewDataFileTest::SetUp();
+  // As the module's application does: JPEG pictures go through the imaging control it hosts.
+  AfxOleInit();
+  AfxEnableControlContainer();
   app_ = std::make_unique<CWinApp>("vrnadrs");
   clock_ = std::make_unique<FixedClock>("2026-06-10 12:00");
   eras_ = std::make_unique<EraTableScope>(std::initializer_list<EraEntry>{
@@ -31,6 +37,12 @@ INT_PTR AddressEntryTest::Run(CAdrsEntryDlg& dialog, const std::function<void(CA
   const INT_PTR result = dialog.DoModal();
   EXPECT_TRUE(script.Done());
   return result;
+}
+
+void AddressEntryTest::ShowTab(CAdrsEntryDlg& dialog, int tab) {
+  ::SendDlgItemMessageA(dialog.m_hWnd, IDC_PAGE_TABS, TCM_SETCURSEL, WPARAM(tab), 0);
+  NMHDR header{::GetDlgItem(dialog.m_hWnd, IDC_PAGE_TABS), IDC_PAGE_TABS, TCN_SELCHANGE};
+  dialog.SendMessage(WM_NOTIFY, IDC_PAGE_TABS, LPARAM(&header));
 }
 
 void AddressEntryTest::StoreAll(std::vector<AddressRecord>& records) {

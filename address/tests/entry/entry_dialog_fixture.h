@@ -25,6 +25,8 @@ class AddressEntryTest : public NewDataFileTest {
   void OpenOnRows(CAdrsEntryDlg& dialog, int16_t row, int16_t singleRecord = 1);
   // Stores the records and loads them as the module does when a file opens.
   void StoreAll(std::vector<AddressRecord>& records);
+  // Selects a tab of the dialog as a click on it does.
+  static void ShowTab(CAdrsEntryDlg& dialog, int tab);
 
   // The dialog's working record and save state.
   static AddressRecord& Working(CAdrsEntryDlg& dialog) { return dialog.m_record; }

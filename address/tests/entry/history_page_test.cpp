@@ -36,11 +36,6 @@ using Entry = std::tuple<int, int, int, std::string, std::string>;  // date, ite
 
 class HistoryPageTest : public AddressEntryTest {
  protected:
-  static void ShowTab(CAdrsEntryDlg& d, int tab) {
-    ::SendDlgItemMessageA(d.m_hWnd, IDC_PAGE_TABS, TCM_SETCURSEL, WPARAM(tab), 0);
-    NMHDR header{::GetDlgItem(d.m_hWnd, IDC_PAGE_TABS), IDC_PAGE_TABS, TCN_SELCHANGE};
-    d.SendMessage(WM_NOTIFY, IDC_PAGE_TABS, LPARAM(&header));
-  }
   // Opens the log dialog on the selected row (or none), lets `steps` act in it.
   static void EditLog(CHistoryPage& page, const std::function<void(HWND)>& steps) {
     ModalScript script({[&] {

@@ -39,11 +39,6 @@ struct Name {
 
 class JointNamesPageTest : public AddressEntryTest {
  protected:
-  static void ShowTab(CAdrsEntryDlg& d, int tab) {
-    ::SendDlgItemMessageA(d.m_hWnd, IDC_PAGE_TABS, TCM_SETCURSEL, WPARAM(tab), 0);
-    NMHDR header{::GetDlgItem(d.m_hWnd, IDC_PAGE_TABS), IDC_PAGE_TABS, TCN_SELCHANGE};
-    d.SendMessage(WM_NOTIFY, IDC_PAGE_TABS, LPARAM(&header));
-  }
   // Add on the page with the dialog filled as a person fills it; `look` sees the dialog before
   // OK.
   static void AddName(CJointNamesPage& page, const Name& n, const std::function<void(HWND)>& look = {}) {
@@ -234,6 +229,44 @@ TEST_F(JointNamesPageTest, AStoredRecordOfNineNamesShowsSixAndStaysWholeUntilThe
       EXPECT_EQ(std::memcmp(stored[0].data(), before[0].data(), 16), 0) << "the same record of the same address";
     }
   }
+}
+
+TEST_F(JointNamesPageTest, WithSixNamesADoubleClickBesideTheRowsOpensNothingAndADeleteEnablesAddAgain) {
+  std::vector<AddressRecord> records = {Address(kPersonDivision, "山田太郎")};
+  StoreAll(records);
+  StoreNames(records[0], 6);
+  CAdrsEntryDlg dialog;
+  OpenOnRows(dialog, 0);
+  Run(dialog, [&](CAdrsEntryDlg& d) {
+    ShowTab(d, 2);
+    CJointNamesPage& page = d.JointNamesPage();
+    ASSERT_EQ(Rows(page), 6);
+    EXPECT_FALSE(Enabled(page, IDC_JOINT_ADD));
+    HWND list = ::GetDlgItem(page.m_hWnd, IDC_JOINT_LIST);
+    LVITEMA none{};
+    none.stateMask = LVIS_SELECTED;
+    for (int i = 0; i < 6; ++i) ::SendMessageA(list, LVM_SETITEMSTATE, WPARAM(i), LPARAM(&none));
+    // A dialog that opened would be closed here and counted.
+    bool opened = false;
+    ModalScript script({[&] {
+      if (HWND joint = FindDialog("連名の設定")) {
+        opened = true;
+        ClickControl(joint, IDCANCEL);
+      }
+    }});
+    NMHDR click{list, IDC_JOINT_LIST, NM_DBLCLK};
+    page.SendMessage(WM_NOTIFY, IDC_JOINT_LIST, LPARAM(&click));
+    EXPECT_FALSE(opened);
+    ::SendMessageA(list, LVM_SETITEMSTATE, 2, LPARAM(&none));
+    LVITEMA select{};
+    select.stateMask = select.state = LVIS_SELECTED;
+    ::SendMessageA(list, LVM_SETITEMSTATE, 2, LPARAM(&select));
+    Click(page, IDC_JOINT_DELETE);
+    EXPECT_EQ(Rows(page), 5);
+    EXPECT_TRUE(Enabled(page, IDC_JOINT_ADD));
+    EXPECT_EQ(page.IsModified(), 1);
+    Click(d, IDCANCEL);
+  });
 }
 
 TEST_F(JointNamesPageTest, AfterAKindChangeTheNewNamesRewriteTheStoredRecordUnderItsOwnKey) {

@@ -19,7 +19,6 @@
 #include "data/server/record_keys.h"
 #include "data/store/find_keys.h"
 #include "data/store/record_write.h"
-#include "platform/afx/ole_dispatch_driver.h"
 #include "platform/base/global_memory.h"
 #include "platform/ui/clipboard.h"
 #include "platform/ui/dib.h"
@@ -113,16 +112,6 @@ std::string PlaceableMetafile() {
 
 class PicturePageTest : public AddressEntryTest {
  protected:
-  // JPEG pictures go through the imaging control, a control the module's application hosts.
-  static void SetUpTestSuite() {
-    AfxOleInit();
-    AfxEnableControlContainer();
-  }
-  static void ShowTab(CAdrsEntryDlg& d, int tab) {
-    ::SendDlgItemMessageA(d.m_hWnd, IDC_PAGE_TABS, TCM_SETCURSEL, WPARAM(tab), 0);
-    NMHDR header{::GetDlgItem(d.m_hWnd, IDC_PAGE_TABS), IDC_PAGE_TABS, TCN_SELCHANGE};
-    d.SendMessage(WM_NOTIFY, IDC_PAGE_TABS, LPARAM(&header));
-  }
   std::string File(const std::string& name, const std::string& bytes) {
     const std::string path = scratch_.Path(name);
     EXPECT_TRUE(WriteWholeFile(path, bytes));
@@ -245,6 +234,8 @@ TEST_F(PicturePageTest, PastedPicturesKeepTheirKindAndADamagedBitmapIsRefused) {
         {"CF_VRNJPEG4", jpeg, kJpegPicture},
         {"CF_DIB", PackedDib(16), kPackedBitmapPicture},
         {"CF_DIB", damaged, -1},
+        // More than a picture may have, from another program.
+        {"CF_VRNJPEG4", jpeg + std::string(kMostPictureFileBytes + 1 - jpeg.size(), '\0'), -1},
     };
     int kindBefore = -1;
     for (const Case& c : cases) {
@@ -263,6 +254,64 @@ TEST_F(PicturePageTest, PastedPicturesKeepTheirKindAndADamagedBitmapIsRefused) {
       kindBefore = c.kind;
     }
     EXPECT_EQ(page.Description(), "True Color(24ﾋﾞｯﾄ)ﾋﾞｯﾄﾏｯﾌﾟ");
+    Click(d, IDCANCEL);
+  });
+}
+
+TEST_F(PicturePageTest, AMetafileCopiedToTheClipboardPastesBackAsTheSameDrawing) {
+  const std::string metafile = PlaceableMetafile();
+  CAdrsEntryDlg dialog;
+  Run(dialog, [&](CAdrsEntryDlg& d) {
+    Type(d, IDC_NAME_EDIT, "山田太郎");
+    ShowTab(d, 4);
+    CPicturePage& page = d.PicturePage();
+    files_.Script({File("drawing.wmf", metafile)});
+    Click(page, IDC_PICTURE_LOAD);
+    ASSERT_EQ(KindOf(page.Picture()), kMetafilePicture);
+    Click(page, IDC_PICTURE_COPY);
+    Click(page, IDC_PICTURE_DELETE);
+    EXPECT_TRUE(page.Picture().empty());
+    const size_t asked = boxes_.asked().size();
+    Click(page, IDC_PICTURE_PASTE);
+    EXPECT_TRUE(AskedSince(asked).empty());
+    ASSERT_EQ(KindOf(page.Picture()), kMetafilePicture);
+    // A placeable header of the clipboard's size at 1000 units to the inch, then the metafile.
+    const std::string pasted = DataOf(page.Picture(), 1);
+    ASSERT_GT(pasted.size(), 22u);
+    int16_t box[4];
+    std::memcpy(box, pasted.data() + 6, sizeof box);
+    EXPECT_EQ(box[0], 0);
+    EXPECT_EQ(box[1], 0);
+    EXPECT_EQ(box[2], 2000);
+    EXPECT_EQ(box[3], 1000);
+    uint16_t perInch;
+    std::memcpy(&perInch, pasted.data() + 14, sizeof perInch);
+    EXPECT_EQ(perInch, 1000);
+    EXPECT_EQ(pasted.substr(22), metafile.substr(22));
+    EXPECT_EQ(page.Description(), "Windows Meta File");
+    Click(d, IDCANCEL);
+  });
+}
+
+TEST_F(PicturePageTest, ThePasteButtonFollowsTheClipboardAtEachTick) {
+  CAdrsEntryDlg dialog;
+  Run(dialog, [&](CAdrsEntryDlg& d) {
+    ShowTab(d, 4);
+    struct Case {
+      UINT format;  // 0: an empty clipboard
+      bool enabled;
+    } cases[] = {{CF_DIB, true}, {0, false}, {CF_TEXT, false}, {CF_DIB, true}};
+    for (const Case& c : cases) {
+      if (c.format != 0) {
+        PutOnClipboard(d.m_hWnd, c.format, c.format == CF_DIB ? PackedDib(24) : std::string("text"));
+      } else {
+        ASSERT_TRUE(OpenClipboard(d.m_hWnd));
+        EmptyClipboard();
+        CloseClipboard();
+      }
+      d.SendMessage(WM_TIMER, 1, 0);
+      EXPECT_EQ(Enabled(d.PicturePage(), IDC_PICTURE_PASTE), c.enabled) << c.format;
+    }
     Click(d, IDCANCEL);
   });
 }
