@@ -160,6 +160,8 @@ void CAdrsView::OnEditCut() {
     result = CommitPendingChanges(0);
   }
   if (result != kCommitDone && result != kCommitDoneAllDeleted) {
+    // A failed commit took back all it did: there is nothing to undo.
+    if (result != kCommitCancelled) ClearPendingChange();
     ShowStoreError(kDeleteFailed);
     return;
   }
