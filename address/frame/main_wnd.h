@@ -75,7 +75,7 @@ class CMainWnd : public CFrameWnd {
   void OnUpdateViewRule(CCmdUI* ui);
   // The private messages of the host and the other modules.
   LRESULT OnShowRecordRequest(WPARAM type, LPARAM key);
-  LRESULT OnEditLinkRequest(WPARAM link, LPARAM);
+  LRESULT OnEditLinkRequest(WPARAM link, LPARAM requester);
   LRESULT OnFindByNameRequest(WPARAM function, LPARAM name);
   LRESULT OnGetLinkSourceRequest(WPARAM link, LPARAM);
   LRESULT OnSelectRecordRequest(WPARAM, LPARAM key);

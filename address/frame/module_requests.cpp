@@ -19,6 +19,7 @@
 #include "address/frame/printing_library.h"
 #include "address/link/adrs_link_pane.h"
 #include "address/link/adrs_link_select_dlg.h"
+#include "address/search/search_result_dlg.h"
 #include "address/table/adrs_list_pane.h"
 #include "address/table/list_columns.h"
 #include "address/view/address_image_frame.h"
@@ -184,10 +185,13 @@ LRESULT CMainWnd::OnShowRecordRequest(WPARAM, LPARAM lParam) {
   return 0;
 }
 
-LRESULT CMainWnd::OnEditLinkRequest(WPARAM wParam, LPARAM) {
+LRESULT CMainWnd::OnEditLinkRequest(WPARAM wParam, LPARAM lParam) {
   auto* link = reinterpret_cast<LinkRecord*>(wParam);
   if (link == nullptr) return 0;
-  CAdrsLinkSelectDlg dialog(this);
+  // A dialog that asks (the schedule's link list) names itself: the dialog runs over it, as it
+  // is the window the user works in and the frame is disabled under it.
+  HWND requester = HWND(lParam);
+  CAdrsLinkSelectDlg dialog(requester != 0 && ::IsWindow(requester) ? CWnd::FromHandle(requester) : this);
   dialog.m_link = link;
   dialog.m_mainWindow = m_hWnd;
   dialog.m_runNewAddress = m_runNewAddress;
@@ -327,9 +331,12 @@ LRESULT CMainWnd::OnGetSendDataRequest(WPARAM, LPARAM scope) {
       break;
     }
     case 2: {
-      const SearchResultRows* dialog = TheAddressBook().resultDialog;
+      CSearchResultDlg* dialog = m_view->ResultDialog();
+      if (dialog == nullptr || dialog->m_hWnd == 0 || !dialog->IsWindowVisible()) return 0;
+      // The ticks of the rows are their entries' check states from here on.
+      dialog->StoreCheckStates();
       int16_t count = 0;
-      HGLOBAL rows = dialog != nullptr ? dialog->ResultRows(&count) : 0;
+      HGLOBAL rows = dialog->ResultRows(&count);
       if (rows == 0 || count <= 0) return 0;
       std::vector<DisplayListEntry> entries;
       {

@@ -63,6 +63,8 @@ class CAdrsView : public CStatic {
   int SplitMode() const { return m_splitMode; }
   BOOL PrintingAvailable() const { return m_printingAvailable; }
   UINT CurrentIndexTab() const { return m_currentTab; }
+  // The search results window, null before the first search.
+  CSearchResultDlg* ResultDialog() const { return m_resultDlg.get(); }
   // Names the tab the view and the table hold as current without rebuilding, so that the next
   // tab command rebuilds the rows.
   void SetCurrentIndexTab(UINT tab);

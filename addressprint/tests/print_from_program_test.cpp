@@ -333,4 +333,41 @@ TEST_F(AddressPrintFromProgramTest, ALabelSheetsPreviewShowsWhatIsPrinted) {
   Pump({AFX_ID_PREVIEW_CLOSE});
 }
 
+TEST_F(AddressPrintFromProgramTest, AsThePreviewEndsThePrintDialogComesBackWithTheJobAsItWas) {
+  StartOn({1, 1, 1, 100, 148, ""});
+  ASSERT_FALSE(HasFatalFailure());
+  {
+    ModalScript choose({[] {
+      HWND dialog = FindDialog("印刷");
+      ASSERT_NE(dialog, 0);
+      TypeInto(dialog, 1154, "3");
+      CheckRadioButton(dialog, 101, 103, 102);
+      ClickControl(dialog, 4008);  // the preview
+    }});
+    frame()->SendMessage(WM_COMMAND, kAddressPrintCommand);
+    Pump();
+    EXPECT_TRUE(choose.Done());
+  }
+  ASSERT_NE(dynamic_cast<CPreviewView*>(frame()->GetActiveView()), nullptr);
+  // The preview ends; the program posts the command on to the address book, which prints
+  // again: the dialog comes back.
+  frame()->SendMessage(WM_COMMAND, AFX_ID_PREVIEW_CLOSE);
+  ASSERT_EQ(Pump({AFX_ID_PREVIEW_CLOSE}), std::vector<UINT>{AFX_ID_PREVIEW_CLOSE});
+  std::string copies;
+  bool selected = false;
+  ModalScript look({[&] {
+    HWND dialog = FindDialog("印刷");
+    ASSERT_NE(dialog, 0);
+    copies = ControlText(dialog, 1154);
+    selected = IsDlgButtonChecked(dialog, 102) == BST_CHECKED;
+    SnapshotWindow(dialog, "adprn_program_print_dialog_after_preview");
+    ClickControl(dialog, IDCANCEL);
+  }});
+  frame()->SendMessage(WM_COMMAND, AFX_ID_PREVIEW_CLOSE);
+  Pump();
+  EXPECT_TRUE(look.Done());
+  EXPECT_EQ(copies, "3");
+  EXPECT_TRUE(selected);
+}
+
 }  // namespace

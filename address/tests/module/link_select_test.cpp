@@ -67,9 +67,9 @@ class LinkSelectTest : public AddressScreenTest {
   }
   // Sends the module the request for a link owned by the stored address i; the steps act in the
   // dialog; the module's answer.
-  LRESULT Edit(LinkRecord* link, const std::vector<std::function<void()>>& steps) {
+  LRESULT Edit(LinkRecord* link, const std::vector<std::function<void()>>& steps, HWND requester = 0) {
     ModalScript script(steps);
-    LRESULT answer = host_->Send(WM_MODULE_EDITLINK, WPARAM(link));
+    LRESULT answer = host_->Send(WM_MODULE_EDITLINK, WPARAM(link), LPARAM(requester));
     EXPECT_TRUE(script.Done());
     return answer;
   }
@@ -119,22 +119,28 @@ TEST_F(LinkSelectTest, OffersEveryAddressButTheOwnerTheLinkedAndTheSecretInReadi
   }
 }
 
-TEST_F(LinkSelectTest, AChoiceBecomesTheTargetKeyAndTheLinkPaneIsRefilled) {
+TEST_F(LinkSelectTest, AChoiceBecomesTheTargetKeyAndTheDialogRunsOverItsRequester) {
   Open(900, 560);
   // A schedule entry asks for an address: its own type is not the address book's.
   LinkRecord link{};
   link.ownerType = kScheduleType;
   link.ownerKey = RecKey{0, 4242};
   link.targetType = kAddressType;
+  // The schedule's link list asks, naming itself: the dialog is its own.
+  HWND requester = CreateWindowExA(0, "Static", "ﾘﾝｸの一覧", WS_POPUP | WS_VISIBLE, 0, 0, 300, 200, 0, 0, 0, nullptr);
+  HWND owner = 0;
   EXPECT_EQ(Edit(&link, {[&] {
               HWND dialog = FindDialog("ﾘﾝｸの設定");
               ASSERT_NE(dialog, 0);
+              owner = GetWindow(dialog, GW_OWNER);
               std::vector<std::string> names = Names(dialog);
               ASSERT_EQ(names.size(), 5u);
               Choose(dialog, int(std::find(names.begin(), names.end(), "佐藤一郎") - names.begin()));
               ClickControl(dialog, IDOK);
-            }}),
+            }}, requester),
             1);
+  EXPECT_EQ(owner, requester);
+  DestroyWindow(requester);
   EXPECT_TRUE(SameKey(link.targetKey, stored_[3].key));
   EXPECT_EQ(link.targetType, kAddressType);
   EXPECT_EQ(link.ownerType, kScheduleType);

@@ -22,6 +22,11 @@
 #include "data/settings/program_names.h"
 #include "platform/base/global_memory.h"
 #include "platform/ui/window_registry.h"
+#include "address/search/search_result_dlg.h"
+#include "address/search/simple_search_dlg.h"
+#include "address/tests/search/search_steps.h"
+#include "testsupport/dialog_controls.h"
+#include "testsupport/modal_script.h"
 #include "testsupport/scripted_responder.h"
 #include "util/module_messages.h"
 #include "util/records/link_records.h"
@@ -261,6 +266,39 @@ TEST_F(ModuleRequestsTest, SendDataListsTheKeysOfEachScope) {
   // Marked entries: none marked, no list.
   Prefs().addressDivisionFlags = kPersonBit | kCompanyBit | kShopBit | kGroupBit;
   EXPECT_EQ(host_->Send(WM_MODULE_GETSENDDATA, 0x30000, 3), 0);
+}
+
+TEST_F(ModuleRequestsTest, SendDataOfTheSearchResultsTakesTheTickedRowsOrAllOfThem) {
+  Open(900, 560);
+  // No results window: no list.
+  EXPECT_EQ(host_->Send(WM_MODULE_GETSENDDATA, 0x30000, 2), 0);
+  ModalScript script({[&] {
+    HWND dialog = FindDialog("住所録の簡易検索");
+    ASSERT_NE(dialog, 0);
+    Choose(dialog, kSearchItemCombo, "氏名(社名・店名)");
+    TypeInto(dialog, kSearchTextEdit, "山田");
+    ClickControl(dialog, kSimpleSearchButton);
+  }});
+  SendMessageA(host_->View(), WM_COMMAND, kFindCommand, 0);
+  host_->Pump();
+  ASSERT_TRUE(script.Done());
+  HWND results = FindDialog("検索結果の表示");
+  ASSERT_NE(results, 0);
+  std::vector<RecKey> all = Pairs(host_->Send(WM_MODULE_GETSENDDATA, 0x30000, 2));
+  ASSERT_EQ(all.size(), 2u) << "nothing ticked: every row";
+  for (const RecKey& key : all) EXPECT_TRUE(SameKey(key, stored_[0].key) || SameKey(key, stored_[2].key));
+  // A ticked row alone.
+  NMITEMACTIVATE click{};
+  click.hdr.hwndFrom = GetDlgItem(results, kResultList);
+  click.hdr.idFrom = UINT_PTR(kResultList);
+  click.hdr.code = NM_CLICK;
+  click.iItem = 1;
+  SendMessageA(results, WM_NOTIFY, WPARAM(kResultList), LPARAM(&click));
+  std::vector<RecKey> ticked = Pairs(host_->Send(WM_MODULE_GETSENDDATA, 0x30000, 2));
+  ASSERT_EQ(ticked.size(), 1u);
+  SendMessageA(results, WM_COMMAND, kResultClose, 0);
+  host_->Pump();
+  EXPECT_EQ(host_->Send(WM_MODULE_GETSENDDATA, 0x30000, 2), 0) << "the window is closed";
 }
 
 TEST_F(ModuleRequestsTest, SenderRecordsReachOnlyAWindowOfTheSystemsPrograms) {
