@@ -87,6 +87,12 @@ int32_t DeleteAddressesWithCompanions(HWND frame, const std::vector<AddressRecor
     ShowMemoryError();
     return kCommitFailed;
   }
-  AddressAccessTask task;
-  return CommitPendingChanges(0);
+  int32_t result;
+  {
+    AddressAccessTask task;
+    result = CommitPendingChanges(0);
+  }
+  // A failed commit took back all it did: there is nothing to undo.
+  if (result != kCommitDone && result != kCommitDoneAllDeleted && result != kCommitCancelled) ClearPendingChange();
+  return result;
 }

@@ -18,7 +18,6 @@
 #include "address/table/adrs_list_pane.h"
 #include "address/view/adrs_view.h"
 #include "address/view/module_frame.h"
-#include "data/core/record_type_numbers.h"
 #include "platform/afx/cmdui.h"
 #include "platform/afx/wait_cursor.h"
 #include "platform/base/global_memory.h"
@@ -27,8 +26,6 @@
 #include "util/module_messages.h"
 
 namespace {
-
-constexpr UINT WM_MAIN_PLAYDELETE = 0x0402;
 
 constexpr char kDeleteFailed[] = "住所録データの削除に失敗しました。(内部ｺｰﾄﾞ=%d)";
 constexpr char kAddFailed[] = "住所録データの追加に失敗しました。(内部ｺｰﾄﾞ=%d)";
@@ -51,7 +48,6 @@ class OpenedClipboard {
  private:
   bool open_;
 };
-
 
 // The loaded records of the selected display entries, in display order.
 std::vector<AddressRecord> SelectedRecords() {
@@ -110,7 +106,7 @@ std::vector<char> ClipboardBytes(const char* formatName) {
 
 // The frame's trash plays its sound and effect when the pointer is over it.
 void PlayTrash(HWND frame) {
-  if (frame != 0 && SendMessageA(frame, WM_MAIN_TRASHHITTEST, 0, 0) != 0) PostMessageA(frame, WM_MAIN_PLAYDELETE, 0, 0);
+  if (frame != 0 && SendMessageA(frame, WM_MAIN_TRASHHITTEST, 0, 0) != 0) PostMessageA(frame, WM_MAIN_TRASHED, 0, 0);
 }
 
 }  // namespace
@@ -160,6 +156,8 @@ void CAdrsView::OnEditCut() {
     result = CommitPendingChanges(0);
   }
   if (result != kCommitDone && result != kCommitDoneAllDeleted) {
+    // A failed commit took back all it did: there is nothing to undo.
+    if (result != kCommitCancelled) ClearPendingChange();
     ShowStoreError(kDeleteFailed);
     return;
   }

@@ -22,6 +22,7 @@
 #include "data/store/record_write.h"
 #include "stored_addresses.h"
 #include "testsupport/new_data_file.h"
+#include "testsupport/scripted_responder.h"
 #include "testsupport/write_faults.h"
 #include "util/memo/memo_record.h"
 #include "util/records/found_records.h"
@@ -90,6 +91,33 @@ TEST_F(AddressClipboardTest, ADeleteTakesEveryCompanionAndTheUndoBringsAllBackUn
   ASSERT_EQ(UndoPendingChange(), kCommitDone);
   EXPECT_EQ(StoredRecords(), before);
   EXPECT_EQ(LoadedRecords().size(), 3u);
+}
+
+TEST_F(AddressClipboardTest, AFailedDeleteLeavesEverythingAndNothingToUndo) {
+  std::vector<std::string> before = StoredRecords();
+  for (int failing = 1; failing < 100; ++failing) {
+    int32_t result;
+    bool fired;
+    {
+      FailingWrite fault(kAddressFiles, failing);
+      result = DeleteAddressesWithCompanions(0, {stored_[0], stored_[1]});
+      fired = fault.Fired();
+    }
+    if (result == kCommitDone) {
+      ASSERT_FALSE(fired);
+      break;
+    }
+    ASSERT_EQ(StoredRecords(), before) << "write " << failing;
+    // An undo now has nothing to do, so it cannot fail either.
+    {
+      ScriptedResponder boxes;
+      ASSERT_EQ(UndoPendingChange(), kCommitDone) << "write " << failing;
+      ASSERT_TRUE(boxes.asked().empty()) << "write " << failing;
+    }
+    ASSERT_EQ(StoredRecords(), before) << "write " << failing;
+    ASSERT_EQ(LoadedRecords().size(), 3u);
+  }
+  EXPECT_EQ(CountOf(kAddressType), 1u);
 }
 
 TEST_F(AddressClipboardTest, ALinkBetweenTwoDeletedAddressesIsStagedOnce) {

@@ -1,5 +1,6 @@
 #include "address/tests/module/address_host.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "address/frame/address_commands.h"
@@ -49,6 +50,8 @@ LRESULT CALLBACK AddressHost::HostProc(HWND window, UINT message, WPARAM wParam,
     case WM_MAIN_GETPRINTERDEFAULTS: return 0;
     case WM_MAIN_CONFIRMGROUP:
       current->groupQuestions.push_back(wParam);
+      if (std::find(current->lockedGroups.begin(), current->lockedGroups.end(), wParam) != current->lockedGroups.end())
+        return 0;
       return current->groupAnswer;
     case WM_COMMAND:
       current->commands.push_back({UINT(LOWORD(wParam)), lParam});

@@ -37,8 +37,10 @@ class AddressHost {
   LRESULT trashAnswer = 0;
   std::vector<WPARAM> trashQuestions;
   std::vector<std::pair<UINT, LPARAM>> commands;
-  // The answer to the group check (0 refused) and the divisions asked about.
+  // The answer to the group check (0 refused), the groups refused whatever it is, and the
+  // divisions asked about.
   LRESULT groupAnswer = 1;
+  std::vector<WPARAM> lockedGroups;
   std::vector<WPARAM> groupQuestions;
   // The host's pick of a link target: fills the record and answers (0 cancelled); the records
   // asked about as they came.

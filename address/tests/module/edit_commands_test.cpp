@@ -8,6 +8,7 @@
 #include <cstring>
 #include <functional>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "address/data/address_book.h"
@@ -28,6 +29,7 @@
 namespace {
 
 constexpr DWORD kLockedGroup = 7;
+constexpr DWORD kOpenGroup = 8;
 
 size_t CountOf(int16_t type) { return FindAllRecords(type, RKEY_FND, nullptr).size(); }
 
@@ -72,10 +74,13 @@ class EditCommandsTest : public AddressScreenTest {
  protected:
   void SetUp() override {
     AddressScreenTest::SetUp();
-    SetGroups({Group(kLockedGroup, "営業部")});
-    AddressRecord grouped = Address(kLockedGroup, "田中課長", "ﾀﾅｶ");
-    StoreAddress(&grouped);
-    stored_.push_back(grouped);
+    SetGroups({Group(kLockedGroup, "営業部"), Group(kOpenGroup, "総務部")});
+    // Stored 5 and 6: 田中 of a group that may be locked, 青山 of an open one, shown before him.
+    for (auto [division, name, reading] : {std::tuple{kLockedGroup, "田中課長", "ﾀﾅｶ"}, std::tuple{kOpenGroup, "青山部長", "ｱｵﾔﾏ"}}) {
+      AddressRecord grouped = Address(division, name, reading);
+      StoreAddress(&grouped);
+      stored_.push_back(grouped);
+    }
     // The first address has every kind of companion and a link to a schedule.
     const RecKey& first = stored_[0].key;
     StoreHistory(first, kIssueHistoryRow, 2020);
@@ -89,8 +94,8 @@ class EditCommandsTest : public AddressScreenTest {
     CloseClipboard();
   }
 
-  // Selects the stored address i alone, as a click on its row does.
-  void Select(int i) {
+  // Selects the stored address i alone, as a click on its row does; with `keys` as that click.
+  void Select(int i, WPARAM keys = 0) {
     HWND table = host_->Table();
     int rows = int(SendMessageA(table, LB_GETCOUNT, 0, 0));
     const auto* records = static_cast<const AddressRecord*>(GlobalLock(GetRecordsHandle()));
@@ -101,7 +106,7 @@ class EditCommandsTest : public AddressScreenTest {
     }
     GlobalUnlock(GetRecordsHandle());
     ASSERT_GE(row, 0);
-    Click(row, 0);
+    Click(row, keys);
   }
   void Run(UINT command) {
     host_->Command(command);
@@ -123,7 +128,7 @@ TEST_F(EditCommandsTest, CopyAndPasteWriteNewKeysWithTheCompanionsAndUndoTakesTh
   // Pasted twice: two independent sets under keys of their own.
   Run(kPasteCommand);
   Run(kPasteCommand);
-  EXPECT_EQ(GetRecordCount(), 8);
+  EXPECT_EQ(GetRecordCount(), 9);
   EXPECT_EQ(CountOf(kHistoryType), 6u);
   EXPECT_EQ(CountOf(kPictureType), 3u);
   EXPECT_EQ(CountOf(kJointNamesType), 3u);
@@ -134,12 +139,12 @@ TEST_F(EditCommandsTest, CopyAndPasteWriteNewKeysWithTheCompanionsAndUndoTakesTh
 
   // The undo takes the last paste away whole; the first stays.
   Run(kUndoCommand);
-  EXPECT_EQ(GetRecordCount(), 7);
+  EXPECT_EQ(GetRecordCount(), 8);
   EXPECT_EQ(CountOf(kHistoryType), 4u);
   EXPECT_EQ(CountOf(kJointNamesType), 2u);
   // A second undo right after does nothing.
   Run(kUndoCommand);
-  EXPECT_EQ(GetRecordCount(), 7);
+  EXPECT_EQ(GetRecordCount(), 8);
 }
 
 TEST_F(EditCommandsTest, CopyWithNoRowSelectedLeavesTheClipboardAsItWas) {
@@ -157,7 +162,7 @@ TEST_F(EditCommandsTest, CopyWithNoRowSelectedLeavesTheClipboardAsItWas) {
     EXPECT_TRUE(IsClipboardFormatAvailable(CF_TEXT)) << command;
     EXPECT_FALSE(Offered(kAddressClipFormat)) << command;
   }
-  EXPECT_EQ(GetRecordCount(), 6);
+  EXPECT_EQ(GetRecordCount(), 7);
 }
 
 TEST_F(EditCommandsTest, CutAndDeleteTakeEveryCompanionAndUndoRestoresThemUnderTheirKeys) {
@@ -169,7 +174,7 @@ TEST_F(EditCommandsTest, CutAndDeleteTakeEveryCompanionAndUndoRestoresThemUnderT
     std::vector<std::string> before = StoredRecords();
     Select(0);
     Run(command);
-    EXPECT_EQ(GetRecordCount(), 5) << command;
+    EXPECT_EQ(GetRecordCount(), 6) << command;
     EXPECT_EQ(CountOf(kHistoryType), 0u) << command;
     EXPECT_EQ(CountOf(kPictureType), 0u) << command;
     EXPECT_EQ(CountOf(kJointNamesType), 0u) << command;
@@ -178,7 +183,7 @@ TEST_F(EditCommandsTest, CutAndDeleteTakeEveryCompanionAndUndoRestoresThemUnderT
     if (command == kCutCommand) SnapshotWindow(host_->host(), "address_cut");
     Run(kUndoCommand);
     EXPECT_EQ(StoredRecords(), before) << command;
-    EXPECT_EQ(GetRecordCount(), 6) << command;
+    EXPECT_EQ(GetRecordCount(), 7) << command;
     host_.reset();
     ForgetAddresses();
   }
@@ -201,10 +206,29 @@ TEST_F(EditCommandsTest, ALockedGroupRefusesCutDeleteAndPaste) {
   ASSERT_TRUE(Offered(kAddressClipFormat));
   Run(kPasteCommand);
   EXPECT_EQ(StoredRecords(), before);
-  EXPECT_EQ(GetRecordCount(), 6);
+  EXPECT_EQ(GetRecordCount(), 7);
   host_->groupAnswer = 1;
   Run(kPasteCommand);
-  EXPECT_EQ(GetRecordCount(), 7);
+  EXPECT_EQ(GetRecordCount(), 8);
+}
+
+TEST_F(EditCommandsTest, ASelectionSpanningAnOpenAndALockedGroupStopsAtTheLockedOneAndDeletesNothing) {
+  Open(900, 560);
+  host_->lockedGroups = {kLockedGroup};
+  std::vector<std::string> before = StoredRecords();
+  Select(6);
+  Select(5, MK_CONTROL);
+  for (UINT command : {kCutCommand, kDeleteCommand}) {
+    host_->groupQuestions.clear();
+    Run(command);
+    EXPECT_EQ(host_->groupQuestions, (std::vector<WPARAM>{kOpenGroup, kLockedGroup})) << command;
+    EXPECT_EQ(StoredRecords(), before) << command;
+    EXPECT_EQ(GetRecordCount(), 7) << command;
+  }
+  // The open group alone goes.
+  Select(6);
+  Run(kDeleteCommand);
+  EXPECT_EQ(GetRecordCount(), 6);
 }
 
 TEST_F(EditCommandsTest, PicturesAboveFiveMegabytesAreNeitherCopiedNorCut) {
@@ -262,12 +286,12 @@ TEST_F(EditCommandsTest, DamagedBlocksFromAnotherProgramAreRefusedAndNothingIsWr
     ASSERT_EQ(boxes.asked().size(), 1u) << c.what;
     EXPECT_EQ(boxes.asked()[0].caption, "エラー") << c.what;
     EXPECT_EQ(StoredRecords(), before) << c.what;
-    EXPECT_EQ(GetRecordCount(), 6) << c.what;
+    EXPECT_EQ(GetRecordCount(), 7) << c.what;
   }
   // The whole copy pastes.
   PutClip(copied);
   Run(kPasteCommand);
-  EXPECT_EQ(GetRecordCount(), 7);
+  EXPECT_EQ(GetRecordCount(), 8);
 }
 
 }  // namespace

@@ -301,6 +301,8 @@ TEST_F(LinkPaneTest, DeleteTakesTheReverseRecordWhenThereIsOne) {
   EXPECT_TRUE(Rows().empty());
   EXPECT_TRUE(LinksOf(1, kScheduleType).empty());
   EXPECT_TRUE(boxes.asked().empty());
+  // The link went, not the address.
+  EXPECT_EQ(size_t(GetRecordCount()), stored_.size());
 }
 
 TEST_F(LinkPaneTest, OpeningPostsTheTargetToTheHost) {
