@@ -211,6 +211,32 @@ TEST_F(ListEditCellsTest, AListCellStoresTheChosenPosition) {
   EXPECT_EQ(Stored(1).bloodType, 2);
 }
 
+TEST_F(ListEditCellsTest, AClassificationStoresTheKeyOfTheNameShownAndAnHonorificItsText) {
+  // The second entry of the table belongs to another group's set: the list leaves it out.
+  SetClassNames({ClassName(1, "友人"), ClassName(0x05000002, "取引先"), ClassName(3, "家族")});
+  OpenInListEditMode();
+  const int last = int(CurrentListColumns().size()) - 1;
+  ASSERT_TRUE(SetListColumnItem(last, 2));
+  ASSERT_TRUE(SetListColumnItem(last - 1, 60));
+  SendMessageA(host_->View(), WM_COMMAND, kColumnsChanged, 0);
+  HWND list = Edit(RowOf(1), 2);
+  ASSERT_EQ(list, Table()->CellDropList().m_hWnd);
+  EXPECT_EQ(Table()->CellDropList().Entries(), (std::vector<std::string>{"友人", "家族"}));
+  SendMessageA(list, CB_SETCURSEL, 1, 0);
+  Key(list, VK_RETURN);
+  EXPECT_EQ(Stored(1).classes[0], 3);
+  // The honorific's combo has an edit field, whose keys serve the combo.
+  HWND combo = Edit(RowOf(1), 60);
+  ASSERT_EQ(combo, Table()->CellDropDown().m_hWnd);
+  EXPECT_EQ(Table()->CellDropDown().Entries().size(), 15u);
+  SendMessageA(combo, CB_SETCURSEL, 5, 0);  // 先生
+  HWND field = Table()->CellDropDown().Edit().m_hWnd;
+  ASSERT_NE(field, 0);
+  Key(field, VK_RETURN);
+  EXPECT_STREQ(Stored(1).honorific, "先生");
+  EXPECT_EQ(Table()->EditColumn(), last) << "Enter moves on to the next column";
+}
+
 TEST_F(ListEditCellsTest, TheInputMethodsReadingStaysWithinTheReadingBuffer) {
   OpenInListEditMode();
   HWND edit = Edit(RowOf(1), kNameItem);
