@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "address/data/address_book.h"
+#include "address/data/company_table.h"
 #include "address/data/display_list.h"
 #include "address/data/new_record_kind.h"
 #include "address/data/tests/address_test_support.h"
@@ -237,6 +238,35 @@ TEST_F(ListEditCellsTest, AClassificationStoresTheKeyOfTheNameShownAndAnHonorifi
   EXPECT_EQ(Table()->EditColumn(), last) << "Enter moves on to the next column";
 }
 
+TEST_F(ListEditCellsTest, AChosenCompanyBringsItsDataFromTheCompanyTable) {
+  AddressRecord company = Address(kCompanyDivision, "社員一", "ｼｬｲﾝ");
+  std::strcpy(company.companyName, "株式会社テスト");
+  std::strcpy(company.companyReading, "ﾃｽﾄ");
+  std::strcpy(company.companyPostalCode, "100-0001");
+  std::strcpy(company.companyAddress, "東京都千代田区");
+  std::strcpy(company.workPhones[0], "03-5555-0000");
+  company.workPhoneTypes[0] = 501;
+  const CompanyEntry entry = MakeCompanyEntry(company);
+  HGLOBAL table = GlobalAlloc(GHND, sizeof entry);
+  std::memcpy(GlobalLock(table), &entry, sizeof entry);
+  GlobalUnlock(table);
+  Prefs().companies = table;
+  Prefs().companyCount = 1;
+  OpenInListEditMode();
+  HWND combo = Edit(RowOf(1), kCompanyNameItem);
+  ASSERT_EQ(combo, Table()->CellDropDown().m_hWnd);
+  EXPECT_EQ(Table()->CellDropDown().Entries(), (std::vector<std::string>{"株式会社テスト"}));
+  SendMessageA(combo, CB_SETCURSEL, 0, 0);
+  Key(Table()->CellDropDown().Edit().m_hWnd, VK_RETURN);
+  AddressRecord stored = Stored(1);
+  EXPECT_STREQ(stored.companyName, "株式会社テスト");
+  EXPECT_STREQ(stored.companyReading, "ﾃｽﾄ");
+  EXPECT_STREQ(stored.companyPostalCode, "100-0001");
+  EXPECT_STREQ(stored.companyAddress, "東京都千代田区");
+  EXPECT_STREQ(stored.workPhones[0], "03-5555-0000");
+  EXPECT_EQ(stored.workPhoneTypes[0], 501);
+}
+
 TEST_F(ListEditCellsTest, TheInputMethodsReadingStaysWithinTheReadingBuffer) {
   OpenInListEditMode();
   HWND edit = Edit(RowOf(1), kNameItem);
@@ -282,6 +312,42 @@ TEST(ListEditCellValues, PostalCodesAreNormalised) {
   } cases[] = {{"1234567", "123-4567"}, {" 12-34567 ", "123-4567"}, {"123", "123"},
                {"1234", "123-4"},       {"12a45", "12"},            {"", ""}};
   for (const Case& c : cases) EXPECT_EQ(NormalisePostalCode(c.typed), c.stored) << c.typed;
+}
+
+TEST(ListEditCellValues, AForeignFormRecordKeepsItsNameAndAddressInParts) {
+  struct Case {
+    DWORD division;
+    const char* typed;
+    const char* given;
+    const char* family;
+    const char* reading;
+  } names[] = {
+      {kPersonDivision, "John Smith", "John", "Smith", "John Smith"},
+      {kPersonDivision, "ジョン スミス", "ジョン", "スミス", "ｼﾞｮﾝ ｽﾐｽ"},
+      {kPersonDivision, "Madonna", "Madonna", "", "Madonna"},
+  };
+  for (const Case& c : names) {
+    AddressRecord record{};
+    record.division = c.division;
+    record.form = kForeignForm;
+    ASSERT_TRUE(StoreEditCell(&record, kNameItem, c.typed, ""));
+    ForeignName name = ForeignNameOf(record);
+    EXPECT_STREQ(name.given, c.given) << c.typed;
+    EXPECT_STREQ(name.family, c.family) << c.typed;
+    EXPECT_STREQ(record.reading, c.reading) << c.typed;
+  }
+  AddressRecord shop{};
+  shop.division = kShopDivision;
+  shop.form = kForeignForm;
+  ASSERT_TRUE(StoreEditCell(&shop, kNameItem, "Cafe Volna", ""));
+  EXPECT_STREQ(shop.name, "Cafe Volna");
+  EXPECT_STREQ(shop.reading, "Cafe Volna");
+  ASSERT_TRUE(StoreEditCell(&shop, 6, "1 Main St,Springfield,IL,USA", ""));
+  ForeignAddress address = ForeignAddressOf(shop.address);
+  EXPECT_STREQ(address.street, "1 Main St");
+  EXPECT_STREQ(address.city, "Springfield");
+  EXPECT_STREQ(address.state, "IL");
+  EXPECT_STREQ(address.country, "USA");
 }
 
 class PhoneCellTest : public AddressScreenTest {};
