@@ -137,6 +137,44 @@ TEST_F(ListEditCellsTest, EnterWritesTheCellAndMovesOnEscAndABlankNameWriteNothi
   EXPECT_STREQ(Stored(1).name, "青木花江");
 }
 
+TEST_F(ListEditCellsTest, ADoubleClickOrEnterOpensTheCellAndAForeignReadingIsRefused) {
+  AddressRecord foreign = Address(kPersonDivision, "", "");
+  foreign.form = kForeignForm;
+  SetForeignName(foreign, ForeignName{"Smith", "Anna"});
+  StoreAddress(&foreign);
+  stored_.push_back(foreign);
+  OpenInListEditMode();
+  // The middle of the address column's cell of a row.
+  auto doubleClick = [&](int row, int item) {
+    RECT cell;
+    Table()->GetItemRect(row, &cell);
+    std::vector<ListColumn> columns = CurrentListColumns();
+    int x = Table()->MarkWidth();
+    for (int i = 0; i < ColumnOf(item); ++i) x += columns[size_t(i)].width + 1;
+    x += columns[size_t(ColumnOf(item))].width / 2;
+    SendMessageA(Table()->m_hWnd, WM_LBUTTONDBLCLK, MK_LBUTTON, MAKELPARAM(x, (cell.top + cell.bottom) / 2));
+    host_->Pump();
+  };
+  doubleClick(RowOf(1), 6);
+  ASSERT_NE(Table()->ActiveEditor(), nullptr);
+  EXPECT_TRUE(Table()->ActiveEditor()->IsWindowVisible());
+  EXPECT_EQ(Table()->EditRow(), RowOf(1));
+  EXPECT_EQ(Table()->EditColumn(), ColumnOf(6));
+  Key(Table()->ActiveEditor()->m_hWnd, VK_ESCAPE);
+  // Enter on the table opens the name of the current row.
+  Table()->SelectRow(Table()->GetItemData(RowOf(3)), FALSE);
+  SendMessageA(Table()->m_hWnd, WM_KEYDOWN, VK_RETURN, 0);
+  host_->Pump();
+  EXPECT_EQ(Table()->EditRow(), RowOf(3));
+  EXPECT_EQ(Table()->EditColumn(), 0);
+  EXPECT_TRUE(Table()->CellEdit().IsWindowVisible());
+  Key(Table()->CellEdit().m_hWnd, VK_ESCAPE);
+  // A foreign-form record's reading follows its name: its cell does not open.
+  doubleClick(RowOf(5), 1);
+  EXPECT_FALSE(Table()->CellEdit().IsWindowVisible());
+  EXPECT_NE(Table()->EditRow(), RowOf(5));
+}
+
 TEST_F(ListEditCellsTest, DownFromTheLastRowTypesANewAddressThatKeepsItsRow) {
   OpenInListEditMode();
   ScriptedResponder boxes;
