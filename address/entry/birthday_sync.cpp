@@ -40,9 +40,10 @@ RecordDate DateOf(const AddressDate& date) {
 }
 
 std::string SubjectOf(const AddressRecord& record) {
-  char subject[sizeof record.name + kSubjectEndBytes + 1];
-  std::snprintf(subject, sizeof subject, "%.*s%s", int(strnlen(record.name, sizeof record.name)), record.name,
-                kSubjectEnd);
+  char name[sizeof record.name + 1] = {};
+  std::memcpy(name, record.name, sizeof record.name);
+  char subject[sizeof name + kSubjectEndBytes];
+  std::snprintf(subject, sizeof subject, "%s 誕生日", name);
   return subject;
 }
 

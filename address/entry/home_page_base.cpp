@@ -58,8 +58,12 @@ void CHomePageBase::LoadBirthday() {
     UpdateAge(birth);
     ShowSigns(birth);
   }
-  RememberLoaded(*m_record);
-  CheckDlgButton(int(m_birthday.scheduleCheck), m_hadEntry ? BST_CHECKED : BST_UNCHECKED);
+  // Another record is compared with itself as loaded; the same record emptied by a kind change
+  // or the form toggle still with what it was, so that the entry of what was cleared goes.
+  RecKey key;
+  std::memcpy(&key, &m_record->key, sizeof key);
+  if (!SameKey(key, m_loadedKey)) RememberLoaded(*m_record);
+  CheckDlgButton(int(m_birthday.scheduleCheck), CBirthdaySync().HasBirthdayEntry(*m_record) ? BST_CHECKED : BST_UNCHECKED);
   ::EnableWindow(::GetDlgItem(m_hWnd, int(m_birthday.scheduleCheck)), ItemText(m_birthday.age).IsEmpty() ? FALSE : TRUE);
   m_bloodType = m_record->bloodType >= 1 && m_record->bloodType <= 4 ? m_record->bloodType : 0;
   m_bloodIcon = BloodTypeIcon(m_bloodType);

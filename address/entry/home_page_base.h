@@ -34,8 +34,8 @@ class CHomePageBase : public CAdrsPage {
   BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
   void OnDrawItem(int id, LPDRAWITEMSTRUCT item);
 
-  // The birthday, age, icons, blood type and schedule box from the record, which becomes the
-  // state the next save compares with.
+  // The birthday, age, icons, blood type and schedule box from the record; a record of another
+  // key becomes the state the next save compares with.
   void LoadBirthday();
   void StoreBloodType() { m_record->bloodType = int16_t(m_bloodType); }
   // Writes the birthday (none for an empty edit); FALSE after the message when it does not
@@ -55,9 +55,9 @@ class CHomePageBase : public CAdrsPage {
 
  private:
   void DrawIconButton(LPDRAWITEMSTRUCT item, int icon);
-  // Keeps the key, the name, the birthday and whether the record has an entry, as of this load
-  // or save: each record shown by browsing is compared with itself, not with the first one
-  // opened, and a record a save added anew had no entry.
+  // Keeps the key, the name, the birthday and whether the record has an entry, as of its first
+  // load or its save: each record shown by browsing is compared with itself, not with the first
+  // one opened, and a record a save added anew had no entry.
   void RememberLoaded(const AddressRecord& record);
   RecKey m_loadedKey{};
   char m_loadedName[sizeof(AddressRecord::name) + 1] = {};

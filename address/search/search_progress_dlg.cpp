@@ -13,9 +13,12 @@ const DialogTemplate kTemplate = {
     DS_MODALFRAME | WS_POPUP | WS_CAPTION,
     0, 0, 180, 60, "検索の実行",
     {
-        {kSearchProgressText, "Static", "", SS_LEFT, 8, 8, 164, 8},
-        {kSearchProgressBar, "msctls_progress32", "", WS_BORDER, 8, 20, 164, 10},
-        {IDCANCEL, "Button", "中止", BS_PUSHBUTTON | WS_TABSTOP, 65, 38, 50, 14},
+        {kSearchProgressText, "Static", "住所録ﾃﾞｰﾀを検索中です...", SS_LEFT, 8, 6, 164, 8},
+        {kSearchProgressBar, "msctls_progress32", "", WS_BORDER, 8, 17, 164, 10},
+        {kStatic, "Static", "0", SS_LEFT, 8, 29, 20, 8},
+        {kStatic, "Static", "50", SS_CENTER, 80, 29, 20, 8},
+        {kStatic, "Static", "100%", SS_RIGHT, 142, 29, 30, 8},
+        {IDCANCEL, "Button", "ｷｬﾝｾﾙ", BS_PUSHBUTTON | WS_TABSTOP, 65, 40, 50, 14},
     },
     "ＭＳ Ｐゴシック", 9};
 

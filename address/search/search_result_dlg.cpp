@@ -6,7 +6,7 @@
 #include <map>
 #include <string>
 
-#include "address/data/address_delete.h"
+#include "address/data/address_companions.h"
 #include "address/data/address_messages.h"
 #include "address/data/display_items.h"
 #include "address/data/display_list.h"
@@ -15,6 +15,7 @@
 #include "address/data/prefs_tables.h"
 #include "address/data/search_progress.h"
 #include "address/entry/adrs_entry_dlg.h"
+#include "address/search/replace_dlg.h"
 #include "address/table/list_columns.h"
 #include "data/core/file_error.h"
 #include "data/core/record_type_numbers.h"
@@ -31,6 +32,7 @@
 #include "platform/ui/dialog_item_styles.h"
 #include "platform/ui/list_view_messages.h"
 #include "platform/ui/window_styles.h"
+#include "platform/ui/window_tree.h"
 #include "util/module_messages.h"
 
 namespace {
@@ -352,6 +354,45 @@ void CSearchResultDlg::OnRowDoubleClick() {
   if (m_refreshView) m_refreshView(&saved);
 }
 
+void CSearchResultDlg::OnReplace() {
+  if (!LockResultData() || !CheckSecretRows(kReplaceAction)) return;
+  std::vector<TickedRow> ticked = TickedRows();
+  bool found = false;
+  {
+    LockedBlock<DisplayListEntry> entries(m_resultList, size_t(m_resultCount));
+    for (const TickedRow& row : ticked)
+      if (row.entry >= 0) {
+        entries[size_t(row.entry)].selected = 1;
+        found = true;
+      }
+  }
+  if (!found) {
+    ShowNotFound(kReplaceAction, ticked.empty());
+    return;
+  }
+  INT_PTR result = 0;
+  {
+    ModuleWindowOff off(m_pParentWnd != nullptr ? m_pParentWnd->m_hWnd : 0);
+    CReplaceDlg dialog(this, 0, m_resultList, m_resultCount);
+    result = dialog.DoModal();
+  }
+  SetFocus();
+  if (result == IDCANCEL) return;
+  if (m_refreshView) m_refreshView(nullptr);
+  // The rows show what the records hold now.
+  CWaitCursor wait;
+  AddressBook& book = TheAddressBook();
+  LockedBlock<const AddressRecord> records(book.records, size_t(std::max<int16_t>(book.recordCount, 0)));
+  for (int row = 0; row < m_rows.GetItemCount(); ++row) {
+    DWORD word = DWORD(m_rows.GetItemData(row));
+    for (const AddressRecord& record : records)
+      if (record.key.word[1] == word) {
+        SetRowTexts(row, record, true);
+        break;
+      }
+  }
+}
+
 void CSearchResultDlg::OnPrint() {
   if (!CheckSecretRows(kPrintAction) || !LockResultData()) return;
   std::vector<TickedRow> ticked = TickedRows();
@@ -372,20 +413,15 @@ void CSearchResultDlg::OnPrint() {
 }
 
 int32_t CSearchResultDlg::DeleteOneRecord(const AddressRecord& record) {
-  if (!StageAddressDelete(record)) return 0;
   SetMessageEnable(m_messageFlag);
-  int32_t result = CommitPendingChanges(0);
+  // The address goes with its history, picture, joint names and links, once its group allows.
+  HWND opener = m_pParentWnd != nullptr ? m_pParentWnd->m_hWnd : 0;
+  int32_t result = DeleteAddressesWithCompanions(opener != 0 ? ::GetAncestor(opener, GA_ROOTOWNER) : 0, {record});
   if (result == kCommitDoneAllDeleted) m_messageFlag = 0;
-  if (result == kCommitDone || result == kCommitDoneAllDeleted) {
-    // The joint names go once the address is gone; a refusal leaves only them behind.
-    RecKey key;  // unaligned in the record
-    std::memcpy(&key, &record.key, sizeof key);
-    DeleteJointNamesOf(key);
-    return result;
-  }
+  if (result == kCommitDone || result == kCommitDoneAllDeleted) return result;
   ClearPendingChange();
   if (result == kCommitFailed && GetFileError() != 0) {
-    ModuleWindowOff off(m_pParentWnd != nullptr ? m_pParentWnd->m_hWnd : 0);
+    ModuleWindowOff off(opener);
     ShowStoreError("住所録データの削除に失敗しました。(内部ｺｰﾄﾞ=%d)");
   }
   return result;
@@ -411,7 +447,6 @@ void CSearchResultDlg::OnDelete() {
   }
   if (work.empty()) return;
   EnableWindow(FALSE);
-  StartServerAccessTask(1, kAddressType);
   int messages = GetMessageEnable();
   m_messageFlag = 1;
   std::vector<Work> deleted;
@@ -423,7 +458,6 @@ void CSearchResultDlg::OnDelete() {
       deleted.push_back(item);
     }
   }
-  EndServerAccessTask(1, kAddressType);
   SetMessageEnable(messages);
   ClearPendingChange();
   EnableWindow(TRUE);
@@ -553,6 +587,7 @@ BOOL CSearchResultDlg::OnCommand(WPARAM wParam, LPARAM lParam) {
     case kResultJump: OnJump(); return TRUE;
     case kResultDelete: OnDelete(); return TRUE;
     case kResultPrint: OnPrint(); return TRUE;
+    case kResultReplace: OnReplace(); return TRUE;
     case kResearchButton: OnResearch(); return TRUE;
     case IDOK: return TRUE;
     default: return CDialog::OnCommand(wParam, lParam);
@@ -582,6 +617,13 @@ LRESULT CSearchResultDlg::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
   // The window's messages come from the main program's loop: its pictures and the dialogs it
   // opens are the module's own.
   AFX_MANAGE_STATE(AfxGetStaticModuleState());
+  if (message == kRaiseResults) {
+    if (IsWindowVisible()) {
+      ::BringWindowToTop(m_hWnd);
+      ::SetActiveWindow(m_hWnd);
+    }
+    return 0;
+  }
   if (message == WM_SIZE) {
     if (wParam == SIZE_RESTORED) OnSize(LOWORD(lParam), HIWORD(lParam));
     else m_lastWidth = LOWORD(lParam), m_lastHeight = HIWORD(lParam);

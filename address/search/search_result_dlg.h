@@ -25,6 +25,9 @@ inline constexpr int kResultReplace = 20599;
 inline constexpr UINT kResultTicksBitmap = 195;
 inline constexpr int kRowUnticked = 1;
 inline constexpr int kRowTicked = 2;
+// Posted when the window is shown: it comes above the module window once the search dialogs
+// have given the activation back.
+inline constexpr UINT kRaiseResults = WM_APP + 0x52;
 
 class CSearchResultDlg : public CDialog, public SearchResultRows {
  public:
@@ -66,6 +69,7 @@ class CSearchResultDlg : public CDialog, public SearchResultRows {
   void OnJump();
   void OnDelete();
   void OnPrint();
+  void OnReplace();
   void OnResearch();
   void OnRowDoubleClick();
   void ToggleRowCheck(int row);

@@ -157,6 +157,7 @@ BEGIN_MESSAGE_MAP(CAdrsView, CStatic)
   // Without a map program the local source cannot be chosen: 33028 has no command handler.
   ON_COMMAND(kWebMapSourceCommand, OnMapSourceWeb)
   ON_COMMAND(kFindCommand, OnFind)
+  ON_COMMAND(kReplaceCommand, OnReplace)
   ON_COMMAND(kClearExtractCommand, OnReleaseFilter)
   ON_UPDATE_COMMAND_UI(kClearExtractCommand, OnUpdateReleaseFilter)
   ON_UPDATE_COMMAND_UI(kLocalMapSourceCommand, OnUpdateMapSourceLocal)

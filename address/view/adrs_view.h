@@ -158,6 +158,7 @@ class CAdrsView : public CStatic {
   // The find command: the search dialogs, then the hits as the filtered table or in the
   // results window.
   void OnFind();
+  void OnReplace();
   // Back from the filtered table to every record.
   void OnReleaseFilter();
   void OnUpdateReleaseFilter(CCmdUI* ui);

@@ -197,8 +197,9 @@ void CAdrsView::OnFind() {
       return;
     }
     m_resultDlg->ShowWindow(SW_SHOW);
-    // Above the module window, which took the activation back from the search dialogs.
+    // Above the module window, which takes the activation back from the search dialogs.
     m_resultDlg->SetForegroundWindow();
+    m_resultDlg->PostMessage(kRaiseResults);
     return;
   }
   // Cancel: the working list is the open results' or goes.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <ctime>
 
 #include "addressprint/forms/form_store.h"
 #include "addressprint/items/item_renderer.h"
@@ -11,18 +12,22 @@
 #include "addressprint/printer/printer_context.h"
 #include "addressprint/render/fitted_text.h"
 #include "addressprint/render/index_reading.h"
+#include "addressprint/render/joint_names.h"
 #include "addressprint/render/text_lines.h"
 #include "addressprint/report/print_status.h"
 #include "data/core/record_type_numbers.h"
 #include "data/store/find_keys.h"
 #include "data/store/find_records.h"
 #include "platform/afx/cprintinfo.h"
+#include "platform/base/clock.h"
 #include "platform/base/global_memory.h"
 #include "platform/ui/device_context.h"
 #include "platform/ui/gdi_drawing.h"
 #include "platform/ui/gdi_objects.h"
 #include "platform/ui/gdi_text.h"
 #include "platform/ui/ui.h"
+#include "data/settings/data_prefs.h"
+#include "data/settings/prefs_handles.h"
 
 namespace {
 
@@ -89,6 +94,7 @@ class Sheet {
     top_ += Down(height + kGap);
   }
   int top() const { return top_; }
+  const RECT& frame() const { return frame_; }
   void MoveTo(int top) { top_ = top; }
   void Draw(HFONT font, const std::string& text, int x, UINT flags = 0) {
     if (text.empty()) return;
@@ -108,6 +114,55 @@ class Sheet {
   int top_;
 };
 
+// Whole years since the birth date by the layer's clock; -1 without a date.
+int AgeOf(const AddressDate& birth) {
+  if (birth.year <= 0 || birth.month <= 0 || birth.day <= 0) return -1;
+  const time_t now = ClockSeconds();
+  std::tm today{};
+  localtime_r(&now, &today);
+  int age = today.tm_year + 1900 - birth.year;
+  if (today.tm_mon + 1 < birth.month || (today.tm_mon + 1 == birth.month && today.tm_mday < birth.day)) --age;
+  return age;
+}
+
+// The sign of a birth date: each row's sign ends on its day of the month, the next begins.
+std::string ZodiacOf(const AddressDate& birth) {
+  static const struct {
+    int lastDay;
+    const char* sign;
+  } kSigns[12] = {{20, "山羊座"}, {18, "水瓶座"}, {20, "魚座"}, {20, "牡羊座"}, {21, "牡牛座"}, {21, "双子座"},
+                  {22, "蟹座"},   {22, "獅子座"}, {23, "乙女座"}, {23, "天秤座"}, {22, "蠍座"},   {21, "射手座"}};
+  if (birth.month < 1 || birth.month > 12 || birth.day <= 0) return {};
+  int row = birth.month - 1;
+  if (birth.day > kSigns[row].lastDay) row = (row + 1) % 12;
+  return kSigns[row].sign;
+}
+
+void DrawJointNames(Sheet& s, const AddressRecord& r) {
+  s.Row({{0, "連名", 0, ""}, {1500, "氏名", 0, ""}, {9000, "生年月日", 0, ""}, {11300, "続柄", 0, ""},
+         {14300, "敬称", 0, ""}, {16000, "印刷", 0, ""}});
+  unsigned char header[kJointHeaderBytes] = {};
+  JointNameSlot slots[kMaxJointNames] = {};
+  const bool read = ReadJointNameRecord(r.key, header, slots) == 1;
+  // Only the slots the record really holds, whatever its count says.
+  const int held = read ? JointSlotCount(header) : 0;
+  for (int k = 0; k < kMaxJointNames; ++k) {
+    if (k >= held) {
+      s.Row({});
+      continue;
+    }
+    const JointNameSlot& slot = slots[k];
+    s.Row({{1500, "", 1500, Field(slot.name)},
+           {9000, "", 9000, DateText(slot.birthday)},
+           {11300, "", 11300, Field(slot.relation)},
+           {14300, "", 14300, Field(slot.honorific)},
+           {16000, "", 16000, slot.printFlag != 0 ? "有" : "無"}});
+  }
+  int16_t family = 0;
+  std::memcpy(&family, header + 16, sizeof family);
+  s.Row({{0, "　　　　御一同様印刷：", 4000, read ? (family == 1 ? "有" : "無") : ""}});
+}
+
 void DrawDataSheet(Sheet& s, const AddressRecord& r) {
   const bool shop = r.division == 0;
   const bool foreign = r.form == kForeignForm;
@@ -122,7 +177,13 @@ void DrawDataSheet(Sheet& s, const AddressRecord& r) {
          {6700, "旧姓　：", 7900, Field(r.maidenName)},
          {13600, "敬称　：", 14900, Field(r.honorific)},
          {17000, "宛先：", 17900, r.addressee != 0 ? "勤務先" : "自宅"}});
-  s.Row({{0, "生年月日　：", 1800, DateText(r.birthday)}, {6700, "血液型：", 7900, blood}});
+  const int age = AgeOf(r.birthday);
+  char ageText[16] = {};
+  if (age >= 0 && !DateText(r.birthday).empty()) std::snprintf(ageText, sizeof ageText, "%3d", age);
+  s.Row({{0, "生年月日　：", 1800, DateText(r.birthday)},
+         {5000, "歳", 4400, ageText},
+         {6700, "血液型：", 7900, blood},
+         {13600, "星座　：", 14900, ZodiacOf(r.birthday)}});
   s.Rule();
   s.Row({{0, "自宅", 4500, ""}, {1450, "〒", 4500, Field(r.postalCode)}});
   s.Row({{1450, "住所", 4500, address(r.address)}});
@@ -141,7 +202,75 @@ void DrawDataSheet(Sheet& s, const AddressRecord& r) {
     if (r.workPhones[slot][0] != '\0') s.Row({{1450, "TEL", 4500, Field(r.workPhones[slot])}});
   }
   s.Rule();
+  if (!shop) {
+    DrawJointNames(s, r);
+    s.Rule();
+  }
   s.Box("備考", Field(r.notes), 1350);
+  s.Rule();
+}
+
+// The issue history of the first five history rows found, newest year first: a column pair of
+// received and sent marks under each year, a row for each of the eight issue items.
+void DrawIssueGrid(Sheet& s, const AddressRecord& r, HFONT labels, HFONT values) {
+  unsigned char rows[5 * kHistoryRecordBytes] = {};
+  int held = 0;
+#pragma pack(push, 1)
+  struct {
+    RecKey address;
+    int16_t kind;
+  } find{r.key, kIssueHistoryRow};
+#pragma pack(pop)
+  int16_t count = 0;
+  if (HGLOBAL block = FindDBRecord(kHistoryType, ADRS_FND, &find, &count, 0, 0, 0); block != 0) {
+    // Only whole records of the address that the block holds count, five at most.
+    const size_t whole = std::min<size_t>(size_t(std::max<int16_t>(count, 0)), GlobalSize(block) / kHistoryRecordBytes);
+    if (const auto* bytes = static_cast<const unsigned char*>(GlobalLock(block)); bytes != nullptr) {
+      for (size_t i = 0; i < whole && held < 5; ++i) {
+        HistoryRecord record;
+        std::memcpy(&record, bytes + i * kHistoryRecordBytes, sizeof record);
+        if (record.entryKind != kIssueHistoryRow || record.addressKey.word[0] != r.key.word[0] ||
+            record.addressKey.word[1] != r.key.word[1])
+          continue;
+        std::memcpy(rows + size_t(held++) * kHistoryRecordBytes, &record, sizeof record);
+      }
+      GlobalUnlock(block);
+    }
+    GlobalFree(block);
+  }
+  int order[5] = {-1, -1, -1, -1, -1};
+  RankHistoryEntries(rows, held, order);
+  s.MoveTo(s.top() + Down(200) - Down(kSection) + Down(kGap));
+  s.Draw(labels, "発行履歴", 0);
+  s.Draw(labels, "名称", 2500);
+  for (int column = 0; column < 5; ++column) {
+    if (order[column] < 0) continue;
+    HistoryRecord record;
+    std::memcpy(&record, rows + size_t(order[column]) * kHistoryRecordBytes, sizeof record);
+    IssueHistoryBody body;
+    std::memcpy(&body, record.body, sizeof body);
+    s.Draw(labels, std::to_string(body.year), 6500 + 2500 * column);
+  }
+  s.MoveTo(s.top() + Down(kRow + kLogGap));
+  const auto* prefs = static_cast<const DataPrefs*>(GetDataPrefsPtr());
+  const int gridTop = s.top();
+  for (int item = 0; item < kHistoryItems; ++item) {
+    s.MoveTo(gridTop + Down((kRow + kLogGap) * item));
+    if (prefs != nullptr) s.Draw(labels, Field(prefs->greetingNames[item]), 2500);
+    for (int column = 0; column < 5; ++column) {
+      if (order[column] < 0) continue;
+      HistoryRecord record;
+      std::memcpy(&record, rows + size_t(order[column]) * kHistoryRecordBytes, sizeof record);
+      IssueHistoryBody body;
+      std::memcpy(&body, record.body, sizeof body);
+      const HistoryMarks& marks = body.marks[item];
+      const char* received = marks.received == kMarked ? "受" : marks.received == kMourningMark ? "喪" : "";
+      const char* sent = marks.issued == kMarked ? "出" : marks.issued == kMourningMark ? "喪" : "";
+      s.Draw(values, received, 6500 + 2500 * column);
+      s.Draw(values, sent, 6900 + 2500 * column);
+    }
+  }
+  s.MoveTo(gridTop + Down((kRow + kLogGap) * kHistoryItems));
   s.Rule();
 }
 
@@ -155,10 +284,17 @@ void DrawHistoryPage(Sheet& s, const AddressRecord& r, int page, bool portrait, 
   s.Row({{0, "氏名　　　：", 1800, r.form == kForeignForm ? JoinNameParts(r.name) : Field(r.name)}});
   s.Row({{0, "ﾌﾘｶﾞﾅ 　　：", 1800, Field(r.reading)}});
   s.Rule();
+  if (page == 1) {
+    DrawIssueGrid(s, r, labels, values);
+    // The log area lies below the grid, where the first page's rows fit.
+    s.MoveTo(s.frame().bottom + Down(portrait ? 6200 : 5450) + Down(200));
+  } else {
+    s.MoveTo(s.top() + Down(200) - Down(kSection));
+  }
   const HistoryCapacity capacity = HistoryCapacityOf(portrait);
   const std::vector<int> columns = portrait ? std::vector<int>{2500, 11500} : std::vector<int>{2500, 11200, 19900};
   const int rowsPerColumn = (page == 1 ? capacity.first : capacity.further) / int(columns.size());
-  s.Row({{0, "慶弔記録", 0, ""}});
+  s.Draw(labels, "慶弔記録", 0);
   for (int x : columns) {
     s.Draw(labels, "日付", x);
     s.Draw(labels, "項目", x + 2500);

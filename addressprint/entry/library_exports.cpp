@@ -71,7 +71,10 @@ CWnd g_host;
 
 void AttachOwner(HWND host) {
   if (MessageOwner() == 0) SetMessageOwner(host);
-  if (g_host.m_hWnd == 0 && host != 0 && g_host.AttachToHostWindow(host)) theApp.m_pMainWnd = &g_host;
+  if (host == 0 || (g_host.m_hWnd != 0 && ::IsWindow(g_host.m_hWnd))) return;
+  // A host window gone since (the program made its frame anew) gives way to the new one.
+  if (g_host.m_hWnd != 0) g_host.Detach();
+  if (g_host.AttachToHostWindow(host)) theApp.m_pMainWnd = &g_host;
 }
 
 bool ItemOrLabelCategory() {

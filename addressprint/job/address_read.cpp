@@ -20,3 +20,15 @@ bool ReadAddressRecord(const int32_t* key, AddressRecord* out) {
   GlobalFree(block);
   return ok;
 }
+
+HGLOBAL ReadAddressBlock(const int32_t* key) {
+  AddressRecord record;
+  if (!ReadAddressRecord(key, &record)) return 0;
+  HGLOBAL block = GlobalAlloc(GMEM_MOVEABLE, sizeof record);
+  if (block == 0) return 0;
+  if (void* bytes = GlobalLock(block); bytes != nullptr) {
+    std::memcpy(bytes, &record, sizeof record);
+    GlobalUnlock(block);
+  }
+  return block;
+}

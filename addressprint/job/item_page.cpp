@@ -35,9 +35,10 @@ ItemPageState::ItemPageState(HDC dc, const PrintJobRecord& job) : dc_(dc), saved
 
 ItemPageState::~ItemPageState() { RestoreDC(dc_, saved_); }
 
-void DrawForm(HDC dc, const ItemForm& form, const PrintJobRecord& job, const AddressRecord* record, int x, int y) {
+void DrawForm(HDC dc, const ItemForm& form, const PrintJobRecord& job, const AddressRecord* record, int x, int y,
+              const SenderRecord* sender) {
   for (size_t i = 0; i < form.items.size(); ++i) {
-    CItemRenderer renderer(&job, &DefaultSenderCopy(), true);
+    CItemRenderer renderer(&job, sender != nullptr ? sender : &DefaultSenderCopy(), true);
     renderer.DrawItem(dc, form.items[i], i < form.pictures.size() ? std::string_view(form.pictures[i]) : std::string_view(),
                       record, x, y, 1);
   }

@@ -5,6 +5,7 @@
 #include "addressprint/forms/form_formats.h"
 #include "addressprint/job/print_job_record.h"
 #include "address/data/address_record.h"
+#include "data/settings/data_prefs.h"
 #include "platform/ui/ui_types.h"
 
 // The item form of the job, with the form file's own message shown when it has one.
@@ -25,5 +26,7 @@ class ItemPageState {
   int saved_;
 };
 
-// Every item of the form for the record, moved by (x, y) layout units.
-void DrawForm(HDC dc, const ItemForm& form, const PrintJobRecord& job, const AddressRecord* record, int x, int y);
+// Every item of the form for the record, moved by (x, y) layout units, with the sender given
+// (the default sender's copy when none is).
+void DrawForm(HDC dc, const ItemForm& form, const PrintJobRecord& job, const AddressRecord* record, int x, int y,
+              const SenderRecord* sender = nullptr);

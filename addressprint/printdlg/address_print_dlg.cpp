@@ -158,6 +158,8 @@ CAddressPrintDlg::CAddressPrintDlg(CWnd* parent, PrintJobRecord* job, int silent
 
 CAddressPrintDlg::~CAddressPrintDlg() = default;
 
+INT_PTR CAddressPrintDlg::DoModal() { return m_silent != 0 ? IDCANCEL : CDialog::DoModal(); }
+
 void CAddressPrintDlg::LoadJob() {
   DataPrefs* prefs = Data();
   if (prefs != nullptr) {

@@ -61,6 +61,8 @@ class CAddressPrintDlg : public CDialog {
   CAddressPrintDlg(CWnd* parent, PrintJobRecord* job, int silent, int launchMode);
   ~CAddressPrintDlg() override;
 
+  // A dialog made silently is never shown: it answers IDCANCEL.
+  INT_PTR DoModal() override;
   BOOL OnInitDialog() override;
   BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
   LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;

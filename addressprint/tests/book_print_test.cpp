@@ -9,6 +9,7 @@
 #include "addressprint/books/book_renderer.h"
 #include "addressprint/forms/form_store.h"
 #include "addressprint/tests/print_host.h"
+#include "platform/base/global_memory.h"
 #include "platform/base/text_encoding.h"
 #include "platform/ui/tests/pdf_probe.h"
 
@@ -110,6 +111,47 @@ TEST_F(BookPrintTest, ARecordAddressedAtWorkShowsTheCompanysAddressAndCode) {
   EXPECT_NE(text.find("大阪府大阪市北区梅田"), std::string::npos) << text;
   EXPECT_NE(text.find("5300001"), std::string::npos) << text;
   EXPECT_EQ(text.find("東京都千代田区"), std::string::npos) << text;
+}
+
+TEST_F(BookPrintTest, ALongPhoneTakesItsOwnLineAndLeavesRoomForTwoRegularOnes) {
+  const HGLOBAL savedTypes = Prefs().telTypes;
+  const uint16_t savedCount = Prefs().telTypeCount;
+  const struct {
+    DWORD key;
+    const char* name;
+    uint16_t kind;
+  } types[] = {{11, "TEL", 0}, {12, "携帯", 1}, {13, "FAX", 3}, {14, "E-mail", 5}};
+  HGLOBAL block = GlobalAlloc(GMEM_MOVEABLE | GMEM_ZEROINIT, sizeof types / sizeof types[0] * sizeof(TelTypeItem));
+  auto* items = static_cast<TelTypeItem*>(GlobalLock(block));
+  for (size_t i = 0; i < sizeof types / sizeof types[0]; ++i) {
+    items[i].key = types[i].key;
+    std::strcpy(items[i].name, types[i].name);
+    items[i].telType = types[i].kind;
+  }
+  GlobalUnlock(block);
+  Prefs().telTypes = block;
+  Prefs().telTypeCount = 4;
+  AddressRecord record{};
+  record.division = kPersonDivision;
+  record.form = kJapaneseForm;
+  std::strcpy(record.name, "山田太郎");
+  std::strcpy(record.reading, "ﾔﾏﾀﾞ");
+  const char* numbers[] = {"03-1111", "090-2222", "03-3333", "taro@example.jp"};
+  for (int slot = 0; slot < 4; ++slot) {
+    std::strcpy(record.phones[slot], numbers[slot]);
+    record.phoneTypes[slot] = int32_t(types[slot].key);
+  }
+  AddRecord(record);
+  ChooseBook(1);
+  ASSERT_EQ(PrintToPdf(JobFromPrefs(), "phones"), 1);
+  const std::string text = TextIn("phones", 1, 0, 95, 171);
+  EXPECT_NE(text.find("TEL:03-1111"), std::string::npos) << text;
+  EXPECT_NE(text.find("携帯:090-2222"), std::string::npos) << text;
+  EXPECT_NE(text.find("E-mail:taro@example.jp"), std::string::npos) << text;
+  EXPECT_EQ(text.find("03-3333"), std::string::npos) << text;
+  GlobalFree(Prefs().telTypes);
+  Prefs().telTypes = savedTypes;
+  Prefs().telTypeCount = savedCount;
 }
 
 }  // namespace

@@ -6,6 +6,8 @@
 #include <string>
 
 #include "address/data/history_record.h"
+#include "util/records/joint_name_record.h"
+#include "testsupport/fixed_clock.h"
 #include "addressprint/tests/print_host.h"
 #include "data/core/record_type_numbers.h"
 #include "data/server/record_keys.h"
@@ -100,6 +102,67 @@ TEST_F(CheckPrintTest, TheFormsChooseTheSheetTheHistoryOrBoth) {
     Prefs().printSelection.form = uint16_t(c.form);
     EXPECT_EQ(PrintToPdf(JobFromPrefs(), "forms"), c.pages) << c.form;
   }
+}
+
+TEST_F(CheckPrintTest, TheDataSheetShowsAgeSignAndTheJointNamesTheRecordHolds) {
+  FixedClock today("2026-06-10 12:00");
+  AddressRecord person{};
+  person.division = kPersonDivision;
+  person.form = kJapaneseForm;
+  std::strcpy(person.name, "山田太郎");
+  person.birthday = {1980, 6, 11};  // a day short of 46
+  AddRecord(person);
+  const AddressRecord& stored = ListedRecord(0);
+  // The joint-name record claims six names and holds two.
+  JointNameRecord joint{};
+  joint.head.addressKey = stored.key;
+  joint.head.count = 6;
+  joint.head.printAll = 1;
+  std::strcpy(joint.slots[0].name, "花子");
+  std::strcpy(joint.slots[0].relation, "妻");
+  joint.slots[0].printFlag = 1;
+  std::strcpy(joint.slots[1].name, "一郎");
+  std::strcpy(joint.slots[1].relation, "長男");
+  ASSERT_TRUE(MakeNewRecKey(kJointNamesType, &joint.head.key, 0, &joint.head.addressKey, nullptr));
+  ASSERT_EQ(WriteDBRecord(kJointNamesType, &joint, DWORD(sizeof(JointNameHead) + 2 * sizeof(JointNameSlot))), kRecordDone);
+  Prefs().printSelection.category = 6;
+  Prefs().printSelection.paper = 1;
+  Prefs().printSelection.form = 2;
+  ASSERT_EQ(PrintToPdf(JobFromPrefs(), "joint"), 1);
+  const std::string text = PageText("joint", 1);
+  EXPECT_NE(text.find("45"), std::string::npos) << text;  // 46 from the next day on
+  EXPECT_NE(text.find("双子座"), std::string::npos) << text;
+  for (const char* shown : {"花子", "妻", "一郎", "長男", "有", "無"}) EXPECT_NE(text.find(shown), std::string::npos) << shown;
+  RenderPdfPage(PdfPath("joint"), 1, 100, "adprn_check_joint_names");
+  EXPECT_TRUE(responder_.asked().empty());
+}
+
+TEST_F(CheckPrintTest, TheFirstHistoryPageShowsTheIssueMarksOfTheFirstFiveRowsNewestFirst) {
+  const AddressRecord person = AddAddress("山田太郎", "1000001", "東京都", "ﾔﾏﾀﾞ");
+  // Seven years of issue history, written oldest first: the first five found are 2019-2023.
+  for (int year = 2019; year <= 2025; ++year) {
+    HistoryRecord record{};
+    record.addressKey = person.key;
+    record.entryKind = kIssueHistoryRow;
+    IssueHistoryBody body{};
+    body.year = uint16_t(year);
+    body.marks[0] = {kMarked, year == 2021 ? kMourningMark : kMarked};
+    std::memcpy(record.body, &body, sizeof body);
+    ASSERT_TRUE(MakeNewRecKey(kHistoryType, &record.key, 0, nullptr, nullptr));
+    ASSERT_EQ(WriteDBRecord(kHistoryType, &record, sizeof record), kRecordDone);
+  }
+  std::strcpy(Prefs().greetingNames[0], "年賀状");
+  Prefs().printSelection.category = 6;
+  Prefs().printSelection.paper = 1;
+  Prefs().printSelection.form = 3;
+  ASSERT_EQ(PrintToPdf(JobFromPrefs(), "issues"), 1);
+  const std::string text = PageText("issues", 1);
+  for (const char* shown : {"発行履歴", "年賀状", "2023", "2019", "受", "出", "喪"})
+    EXPECT_NE(text.find(shown), std::string::npos) << shown << "\n" << text;
+  EXPECT_EQ(text.find("2024"), std::string::npos);
+  EXPECT_EQ(text.find("2025"), std::string::npos);
+  EXPECT_LT(text.find("2023"), text.find("2019"));  // newest first
+  RenderPdfPage(PdfPath("issues"), 1, 100, "adprn_check_issue_grid");
 }
 
 }  // namespace

@@ -35,10 +35,10 @@ CTblColumn Column(int field, int width, int wrap, const char* caption) {
 class ListPrintTest : public PrintHostTest {
  protected:
   // A list of number, name and notes over `width` (0.1 mm), rows of `rowHeight`.
-  void ChooseList(int paper, int width, int rowHeight) {
+  void ChooseList(int paper, int width, int rowHeight, int formNumber = 1) {
     Prefs().printSelection.category = 5;
     Prefs().printSelection.paper = uint16_t(paper);
-    Prefs().printSelection.form = 1;
+    Prefs().printSelection.form = uint16_t(formNumber);
     ListForm list;
     ListFormHeader& h = list.header;
     h.top = h.bottom = h.left = h.right = 5;
@@ -124,6 +124,30 @@ TEST_F(ListPrintTest, RowsThatCannotHoldARecordAreRefusedWithTheirMessage) {
     EXPECT_EQ(responder.asked()[0].text, "一覧表の行の高さが低すぎるため、１ページに１件も印刷できません。\n印刷を中止します。")
         << rowHeight;
   }
+}
+
+TEST_F(ListPrintTest, TheCompanyListLeavesOutPeopleWithoutACompany) {
+  AddAddress("会社なし", "1000001", "東京都");
+  AddressRecord employee{};
+  employee.division = kPersonDivision;
+  employee.form = kJapaneseForm;
+  std::strcpy(employee.name, "会社員");
+  std::strcpy(employee.companyName, "山田商事");
+  AddRecord(employee);
+  AddressRecord shop{};
+  shop.division = 0;
+  shop.form = kJapaneseForm;
+  std::strcpy(shop.name, "山田商店");
+  AddRecord(shop);
+  ChooseList(1, 2000, 80, 2);
+  ASSERT_EQ(PrintToPdf(JobFromPrefs(), "companies"), 1);
+  EXPECT_EQ(CurrentListTables().rows.size(), 2u);
+  const std::string text = TextIn("companies", 1, 0, 210, 297);
+  EXPECT_EQ(text.find("会社なし"), std::string::npos) << text;
+  EXPECT_NE(text.find("会社員"), std::string::npos) << text;
+  EXPECT_NE(text.find("山田商店"), std::string::npos) << text;
+  // Numbers count the records printed.
+  EXPECT_NE(text.find("2 山田商店"), std::string::npos) << text;
 }
 
 }  // namespace

@@ -388,10 +388,13 @@ TEST_F(AddressPrintDialogTest, ReopenedAsAPreviewEndsTheJobIsAsItWas) {
   EXPECT_EQ(job_.scope, 1);
   EXPECT_EQ(job_.preview, 0);
   host.DestroyWindow();
-  // Made at any other time, the job starts afresh from the stored selection.
+  // Made at any other time, the job starts afresh from the stored selection; made silently,
+  // it is never shown.
   CAddressPrintDlg fresh(CWnd::FromHandle(frameWindow_), &job_, 1, kFromMainView);
   EXPECT_EQ(job_.copies, 1);
   EXPECT_EQ(job_.scope, 0);
+  EXPECT_EQ(fresh.DoModal(), IDCANCEL);
+  EXPECT_EQ(FindDialog("印刷"), HWND(0));
 }
 
 TEST_F(AddressPrintDialogTest, ATestPrintStoresOnlyTheRangeAndTheLabelStart) {
@@ -407,6 +410,27 @@ TEST_F(AddressPrintDialogTest, ATestPrintStoresOnlyTheRangeAndTheLabelStart) {
   EXPECT_EQ(Prefs().printSelection.scope, 2);
   EXPECT_EQ(Prefs().printSelection.form, 2) << "the form is not stored by a test print";
   EXPECT_TRUE(g_frameMessages.empty());
+}
+
+TEST_F(AddressPrintDialogTest, AStoredPaperThatIsNotThereIsReportedAndTheDialogStaysUsable) {
+  Prefs().printSelection.paper = 40;
+  const size_t before = responder_.asked().size();
+  EXPECT_EQ(Run(kFromMainView,
+                [&](HWND dialog) {
+                  ASSERT_EQ(responder_.asked().size(), before + 2);
+                  EXPECT_EQ(responder_.asked()[before].text, "用紙情報が存在しませんでした。");
+                  EXPECT_EQ(responder_.asked()[before + 1].text, "用紙情報の読み込みｴﾗｰ。設定を終了して下さい。");
+                  EXPECT_EQ(responder_.asked()[before + 1].caption, "警告");
+                  EXPECT_EQ(SendDlgItemMessageA(dialog, kFormCombo, CB_GETCOUNT, 0, 0), 0);
+                  // A paper that is there gives its forms again.
+                  Choose(dialog, kPaperCombo, 1);
+                  EXPECT_EQ(SendDlgItemMessageA(dialog, kFormCombo, CB_GETCOUNT, 0, 0), 6);
+                  Click(dialog, IDOK);
+                }),
+            IDOK);
+  EXPECT_EQ(job_.paper, 2);
+  EXPECT_STREQ(job_.paperName, "官製はがき");
+  EXPECT_EQ(Prefs().printSelection.paper, 2);
 }
 
 }  // namespace

@@ -333,4 +333,65 @@ TEST_F(AddressPrintFromProgramTest, ALabelSheetsPreviewShowsWhatIsPrinted) {
   Pump({AFX_ID_PREVIEW_CLOSE});
 }
 
+TEST_F(AddressPrintFromProgramTest, AnOrganiserListsPreviewShowsTheSheetAsItPrints) {
+  StartOn({5, 12, 1, 297, 210, ""});
+  ASSERT_FALSE(HasFatalFailure());
+  ListForm list = DefaultListForm(95);
+  list.header.top = list.header.bottom = list.header.left = list.header.right = 5;
+  ASSERT_TRUE(SaveListFormFile(12, FormFileName(5, 12, 1), list).ok);
+  const std::string pdf = Print();
+  const auto sizes = PdfPageSizes(pdf);
+  ASSERT_EQ(sizes.size(), 1u);
+  EXPECT_GT(sizes[0].first, sizes[0].second);  // the sheet lies sideways
+  frame()->SendMessage(WM_COMMAND, ID_FILE_PRINT_PREVIEW);
+  Pump();
+  auto* preview = dynamic_cast<CPreviewView*>(frame()->GetActiveView());
+  ASSERT_NE(preview, nullptr);
+  SnapshotWindow(hwnd(), "adprn_program_list_preview");
+  const GreyImage printed = RenderPdfPage(pdf, 1, 150, "adprn_program_list_printed");
+  ASSERT_GT(printed.width, printed.height);
+  HBITMAP shown = preview->PageBitmap(1, printed.width, printed.height);
+  ASSERT_NE(shown, 0u);
+  EXPECT_LT(InkApart(printed, GreyOfBitmap(shown), 1, 200), 0.03);
+  frame()->SendMessage(WM_COMMAND, AFX_ID_PREVIEW_CLOSE);
+  Pump({AFX_ID_PREVIEW_CLOSE});
+}
+
+TEST_F(AddressPrintFromProgramTest, AsThePreviewEndsThePrintDialogComesBackWithTheJobAsItWas) {
+  StartOn({1, 1, 1, 100, 148, ""});
+  ASSERT_FALSE(HasFatalFailure());
+  {
+    ModalScript choose({[] {
+      HWND dialog = FindDialog("印刷");
+      ASSERT_NE(dialog, 0);
+      TypeInto(dialog, 1154, "3");
+      CheckRadioButton(dialog, 101, 103, 102);
+      ClickControl(dialog, 4008);  // the preview
+    }});
+    frame()->SendMessage(WM_COMMAND, kAddressPrintCommand);
+    Pump();
+    EXPECT_TRUE(choose.Done());
+  }
+  ASSERT_NE(dynamic_cast<CPreviewView*>(frame()->GetActiveView()), nullptr);
+  // The preview ends; the program posts the command on to the address book, which prints
+  // again: the dialog comes back.
+  frame()->SendMessage(WM_COMMAND, AFX_ID_PREVIEW_CLOSE);
+  ASSERT_EQ(Pump({AFX_ID_PREVIEW_CLOSE}), std::vector<UINT>{AFX_ID_PREVIEW_CLOSE});
+  std::string copies;
+  bool selected = false;
+  ModalScript look({[&] {
+    HWND dialog = FindDialog("印刷");
+    ASSERT_NE(dialog, 0);
+    copies = ControlText(dialog, 1154);
+    selected = IsDlgButtonChecked(dialog, 102) == BST_CHECKED;
+    SnapshotWindow(dialog, "adprn_program_print_dialog_after_preview");
+    ClickControl(dialog, IDCANCEL);
+  }});
+  frame()->SendMessage(WM_COMMAND, AFX_ID_PREVIEW_CLOSE);
+  Pump();
+  EXPECT_TRUE(look.Done());
+  EXPECT_EQ(copies, "3");
+  EXPECT_TRUE(selected);
+}
+
 }  // namespace

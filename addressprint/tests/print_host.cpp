@@ -12,6 +12,7 @@
 #include "data/core/record_type_numbers.h"
 #include "data/settings/prefs_handles.h"
 #include "data/server/record_keys.h"
+#include "data/store/record_read.h"
 #include "data/store/record_write.h"
 #include "platform/afx/cprintdialog.h"
 #include "platform/afx/cprintinfo.h"
@@ -123,6 +124,19 @@ AddressRecord PrintHostTest::AddAddress(const char* name, const char* code, cons
 void PrintHostTest::ListMissingKey(int32_t key, int32_t subkey) { g_listed.push_back(RecKey{{DWORD(key), DWORD(subkey)}}); }
 
 void PrintHostTest::ClearListedKeys() { g_listed.clear(); }
+
+AddressRecord PrintHostTest::ListedRecord(size_t index) const {
+  AddressRecord record{};
+  if (index < g_listed.size()) {
+    HGLOBAL block = ReadDBRecord(kAddressType, &g_listed[index]);
+    if (block != 0) {
+      std::memcpy(&record, GlobalLock(block), std::min<size_t>(sizeof record, GlobalSize(block)));
+      GlobalUnlock(block);
+      GlobalFree(block);
+    }
+  }
+  return record;
+}
 
 void PrintHostTest::AddRecord(AddressRecord record) {
   EXPECT_TRUE(MakeNewRecKey(kAddressType, &record.key, int(record.division), nullptr, nullptr));

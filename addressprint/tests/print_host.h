@@ -25,6 +25,8 @@ class PrintHostTest : public NewDataFileTest {
                            const char* notes = "");
   // Stores a record of the test's own under a new key and lists it.
   void AddRecord(AddressRecord record);
+  // The record listed at `index`, as stored.
+  AddressRecord ListedRecord(size_t index) const;
   // Lists a key that has no record.
   void ListMissingKey(int32_t key, int32_t subkey);
   // Lists no record (those stored stay).

@@ -18,6 +18,7 @@
 #include "addressprint/runs/run_status_template.h"
 #include "addressprint/tests/print_host.h"
 #include "platform/afx/afx.h"
+#include "platform/afx/cprintinfo.h"
 #include "platform/ui/tests/pdf_probe.h"
 #include "platform/ui/ui.h"
 #include "platform/ui/window_snapshot.h"
@@ -343,6 +344,49 @@ TEST_F(PrintRunTest, ARefillRunPrintsEverySheet) {
   ASSERT_EQ(sizes.size(), 2u);  // 18 entries side by side, then 2
   EXPECT_GT(sizes[0].first, sizes[0].second);
   EXPECT_EQ(Texts(), std::vector<std::string>{kDone});
+}
+
+TEST_F(PrintRunTest, APreviewPageDrawsTheRecordsOfItsNumberAndKeepsTheRangeAhead) {
+  AddNumbered(50);
+  struct Case {
+    int category, paper, page;
+    int first, last;  // the records shown (from 1)
+    UINT maxPage;     // the range after the page
+  } cases[] = {{1, 11, 12, 45, 48, 13}, {1, 11, 13, 49, 50, 1}, {3, 5, 2, 13, 24, 3}};
+  for (const Case& c : cases) {
+    if (c.category == 3) {
+      ChooseLabels(6, 2, 1, 1);
+    } else {
+      ChooseForm(c.category, c.paper, 1, [] {
+        ItemForm form;
+        form.items.push_back(Item(3, 100, 100, 900, 300, "ＭＳ 明朝", 12));
+        form.pictures.emplace_back();
+        return form;
+      }());
+    }
+    const PrintJobRecord job = c.category == 3 ? LabelJob() : JobFromPrefs();
+    HDC dc = CreatePrinterDC(nullptr, 0);
+    ASSERT_NE(dc, 0u);
+    SetPrinterMetrics(dc);
+    const std::string path = PdfPath("preview_page");
+    DOCINFOA document{sizeof(DOCINFOA), "preview", path.c_str(), nullptr, 0};
+    ASSERT_GT(StartDocA(dc, &document), 0);
+    StartPage(dc);
+    CPrintInfo info;
+    info.SetMaxPage(1);
+    info.m_nCurPage = UINT(c.page);
+    JobKeyTable keys(job.scope, job.sortOrder);
+    CPrintRun(CWnd::FromHandle(mainWindow_), job, 1).DrawPreviewPage(dc, keys.view(), &info);
+    EndPage(dc);
+    EndDoc(dc);
+    DeleteDC(dc);
+    const std::string text = PdfText(path);
+    for (int record = c.first - 1; record <= c.last + 1; ++record) {
+      const bool shown = text.find(std::to_string(100 + record)) != std::string::npos;
+      EXPECT_EQ(shown, record >= c.first && record <= c.last) << c.category << " page " << c.page << " record " << record;
+    }
+    EXPECT_EQ(info.GetMaxPage(), c.maxPage) << c.category << " page " << c.page;
+  }
 }
 
 }  // namespace

@@ -231,11 +231,17 @@ bool IsClass(HWND window, const char* name) {
 }
 
 // Alt and a label's access key: a push button is pressed, a check box or radio button gets the
-// focus and is clicked, and a label gives the focus to the control after it. False when no
-// visible, enabled button or label of the dialog carries the key.
-bool ChooseByAccessKey(HWND dialog, char key) {
-  for (HWND child = GetWindow(dialog, GW_CHILD); child != 0; child = GetWindow(child, GW_HWNDNEXT)) {
+// focus and is clicked, and a label gives the focus to the control after it. The controls of a
+// shown child that holds controls of its own (WS_EX_CONTROLPARENT, as a page) are searched in
+// its place, a page's button pressed for the page. False when no visible, enabled button or
+// label carries the key.
+bool ChooseByAccessKey(HWND dialog, HWND parent, char key) {
+  for (HWND child = GetWindow(parent, GW_CHILD); child != 0; child = GetWindow(child, GW_HWNDNEXT)) {
     if (!IsWindowVisible(child) || !IsWindowEnabled(child)) continue;
+    if (GetWindowLongA(child, GWL_EXSTYLE) & WS_EX_CONTROLPARENT) {
+      if (ChooseByAccessKey(dialog, child, key)) return true;
+      continue;
+    }
     DWORD style = DWORD(GetWindowLongA(child, GWL_STYLE));
     bool button = IsClass(child, "Button") && (style & BS_TYPEMASK) != BS_GROUPBOX;
     bool label = IsClass(child, "Static") && !(style & SS_NOPREFIX);
@@ -247,7 +253,7 @@ bool ChooseByAccessKey(HWND dialog, char key) {
     if (label) {
       MoveFocus(GetNextDlgTabItem(dialog, child, FALSE));
     } else if (kind == BS_PUSHBUTTON || kind == BS_DEFPUSHBUTTON || kind == BS_OWNERDRAW) {
-      Press(dialog, GetDlgCtrlID(child));
+      Press(parent, GetDlgCtrlID(child));
     } else {
       SetFocus(child);
       SendMessageA(child, BM_CLICK, 0, 0);
@@ -406,7 +412,7 @@ BOOL IsDialogMessageA(HWND dialog, LPMSG msg) {
   }
   // Alt and a key, or the key alone while a button has the focus, choose by access key.
   bool onButton = msg->message == WM_CHAR && IsClass(target, "Button");
-  if ((msg->message == WM_SYSCHAR || onButton) && ChooseByAccessKey(dialog, char(msg->wParam))) return TRUE;
+  if ((msg->message == WM_SYSCHAR || onButton) && ChooseByAccessKey(dialog, dialog, char(msg->wParam))) return TRUE;
   TranslateMessage(msg);
   DispatchMessageA(msg);
   return TRUE;

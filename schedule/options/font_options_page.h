@@ -6,7 +6,7 @@
 
 #include "schedule/options/options_ids.h"
 #include "schedule/options/options_page.h"
-#include "schedule/view/font_combos.h"
+#include "util/combo/font_combos.h"
 
 class CFontOptionsPage : public COptionsPage {
  public:

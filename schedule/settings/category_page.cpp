@@ -20,6 +20,7 @@
 #include "schedule/settings/list_lines.h"
 #include "schedule/settings/voice_folder.h"
 #include "schedule/view/category_table.h"
+#include "schedule/view/view_host.h"
 
 namespace {
 
@@ -64,7 +65,7 @@ BEGIN_MESSAGE_MAP(CCategoryPage, CTabPage)
   ON_BN_CLICKED(IDC_CATEGORY_TEST, OnTest)
 END_MESSAGE_MAP()
 
-CCategoryPage::CCategoryPage(int kind) : m_kind(kind == 1 || kind == 2 ? kind : 3) { m_list.m_listKind = m_kind; }
+CCategoryPage::CCategoryPage(int kind) : m_kind(kind == 1 || kind == 2 ? kind : 3), m_target(ViewFrameWindow()) { m_list.m_listKind = m_kind; }
 
 BOOL CCategoryPage::Create(CWnd* parent) { return CTabPage::Create(IDD_CATEGORY_PAGE, parent); }
 

@@ -13,6 +13,7 @@
 #include "schedule/view/category_list_box.h"
 #include "schedule/view/color_combos.h"
 #include "schedule/view/group_combos.h"
+#include "util/combo/local_group_combo.h"
 #include "schedule/view/ime_controls.h"
 
 class CCategoryPage : public CTabPage {

@@ -53,28 +53,3 @@ uint32_t CGroupCombo::ConfirmSelection(uint32_t previous) {
   const uint32_t selected = GetGroupAt(GetCurSel());
   return ConfirmGroupAccess(ViewFrameWindow(), selected, previous) ? selected : 0;
 }
-
-CLocalGroupCombo::CLocalGroupCombo() { m_serverId = int(SendMessageA(ViewFrameWindow(), WM_MAIN_GETSERVERID, 0, 0)); }
-
-void CLocalGroupCombo::Fill() {
-  ResetContent();
-  SetItemData(AddString("ﾛｰｶﾙ"), 0);
-  if (const DataPrefs* prefs = Prefs()) {
-    ForEachEntry<ServerInf>(prefs->servers, prefs->serverCount, [this](const ServerInf& server) {
-      // A server never synchronised has no time of its last synchronisation.
-      if (server.state != 0 || server.number == 0 || server.lastSync == 0) return;
-      std::string name(server.name, strnlen(server.name, sizeof server.name));
-      name = name.substr(0, name.find('~'));
-      int line = AddString(name.c_str());
-      if (line >= 0) SetItemData(line, DWORD_PTR(server.number));
-    });
-  }
-  SetCurSel(0);
-  EnableWindow(GetCount() > 1);
-}
-
-int CLocalGroupCombo::GetSelectedGroup() {
-  const int line = GetCurSel();
-  m_selectedTarget = line >= 0 ? int(GetItemData(line)) : 0;
-  return m_selectedTarget;
-}

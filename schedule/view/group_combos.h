@@ -1,6 +1,5 @@
-// The group choosers of the schedule dialogs: the groups of the division list, whose change
-// the main window confirms (group password); and the registration target of categories, "ﾛｰｶﾙ"
-// and the servers with which the data file has been synchronised.
+// The group chooser of the schedule dialogs: the groups of the division list, whose change the
+// main window confirms (group password).
 #pragma once
 
 #include <cstdint>
@@ -20,19 +19,4 @@ class CGroupCombo : public CComboBox {
  protected:
   // Adds the groups in use that are shown, after the lines already there.
   void PreSubclassWindow() override;
-};
-
-class CLocalGroupCombo : public CComboBox {
- public:
-  // The main window is asked for the logged-in server's id.
-  CLocalGroupCombo();
-
-  int m_selectedTarget = 0;
-  int m_serverId = 0;
-
-  // "ﾛｰｶﾙ" and every listed server that has been synchronised; line 0 selected; enabled only
-  // with a server to choose.
-  void Fill();
-  // The selected line's target (0 for "ﾛｰｶﾙ" or none), remembered.
-  int GetSelectedGroup();
 };

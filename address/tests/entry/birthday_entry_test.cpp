@@ -15,9 +15,12 @@
 #include "address/tests/entry/entry_dialog_fixture.h"
 #include "data/core/record_type_numbers.h"
 #include "data/store/find_keys.h"
+#include "data/store/record_read.h"
+#include "data/store/record_write.h"
 #include "platform/base/calendar_days.h"
 #include "platform/ui/window_snapshot.h"
 #include "testsupport/write_faults.h"
+#include "util/alarm/alarm_setting.h"
 #include "util/record_change_set.h"
 #include "util/records/entry_records.h"
 #include "util/records/found_records.h"
@@ -217,6 +220,26 @@ TEST_F(BirthdayEntryTest, TheEntryFollowsTheNameTheBirthdayAndTheBoxAndNothingEl
   }
 }
 
+// Clearing the birthday of a record with an entry deletes the master with the sound file it
+// was given in the schedule, its entries and both links.
+TEST_F(BirthdayEntryTest, AClearedBirthdayTakesTheMasterItsSoundEntriesAndLinks) {
+  AddressRecord address = StoredPerson("音鳴", {1999, 12, 1});
+  ASSERT_EQ(sync_.AddBirthdayToSchedule(address), 1);
+  RecordBytes master = Stored().masters.at(0);
+  RecKey sound{};
+  CAlarmSetting alarm;
+  ASSERT_EQ(alarm.WriteSoundFile(&sound, "/tmp/chime.wav", kPersonDivision), 1);
+  std::memcpy(master.data() + offsetof(RepeatRecord, soundKey), &sound, sizeof sound);
+  ASSERT_EQ(RewriteDBRecord(kRepeatType, master.data(), DWORD(master.size())), 1);
+  ASSERT_EQ(GetDBRecCount(kSoundType, 0), 1u);
+
+  const AddressRecord loaded = address;
+  address.birthday = {0, 0, 0};
+  EXPECT_EQ(sync_.SyncBirthdayToSchedule(address, loaded.name, loaded.birthday, 1, 1), 1);
+  EXPECT_EQ(Stored(), StoredSchedule{});
+  EXPECT_EQ(GetDBRecCount(kSoundType, 0), 0u);
+}
+
 // A write refused anywhere in an addition leaves nothing: no entries without their master, no
 // link pair to a master that was never written.
 TEST_F(BirthdayEntryTest, AnAdditionIsWholeOrNothingIsWritten) {
@@ -273,7 +296,7 @@ TEST_F(BirthdayEntryTest, AReplacementIsWholeOrTheOldEntryStays) {
 }
 
 // A repeat the user linked to the address is not its birthday: the box leaves it alone. A
-// record without a key has no entry.
+// record without a key or with a birthday no year has gets no entry.
 TEST_F(BirthdayEntryTest, OnlyBirthdayMastersAreTakenForTheEntry) {
   const AddressRecord address = StoredPerson("高橋", {1980, 9, 9});
   std::vector<char> weekly(sizeof(RepeatRecord) + 4, 0);
@@ -295,6 +318,15 @@ TEST_F(BirthdayEntryTest, OnlyBirthdayMastersAreTakenForTheEntry) {
   unsaved.key = RecKey{};
   EXPECT_EQ(sync_.HasBirthdayEntry(unsaved), 0);
   EXPECT_EQ(sync_.AddBirthdayToSchedule(unsaved), 0);
+  EXPECT_EQ(Stored(), linked);
+
+  // A stored birthday that is no day of any year gets no entry.
+  for (AddressDate impossible : {AddressDate{1990, 13, 1}, AddressDate{1990, 0, 5}, AddressDate{1990, 4, 31},
+                                 AddressDate{1990, 2, 30}, AddressDate{1990, 6, 0}}) {
+    AddressRecord odd = address;
+    odd.birthday = impossible;
+    EXPECT_EQ(sync_.AddBirthdayToSchedule(odd), 0) << impossible.month << "/" << impossible.day;
+  }
   EXPECT_EQ(Stored(), linked);
 }
 
@@ -360,6 +392,75 @@ TEST_F(BirthdayEntryTest, TheHomePagesBoxHonorificAndNameChangesInTheDialog) {
     Click(d, IDOK);
   });
   EXPECT_EQ(Stored(), StoredSchedule{});
+}
+
+// A kind change that empties the record keeps its key: the save compares with the record as it
+// was opened, so the entry of the birthday that was cleared goes.
+TEST_F(BirthdayEntryTest, AClearingKindChangeRemovesTheEntryOfTheClearedBirthday) {
+  std::vector<AddressRecord> records = {Address(kPersonDivision, "店主")};
+  records[0].form = kJapaneseForm;
+  std::strcpy(records[0].honorific, "様");
+  records[0].birthday = {1970, 1, 15};
+  StoreAll(records);
+  ASSERT_EQ(sync_.AddBirthdayToSchedule(LoadedRecords()[0]), 1);
+  CAdrsEntryDlg dialog;
+  OpenOnRows(dialog, 0);
+  Run(dialog, [&](CAdrsEntryDlg& d) {
+    boxes_.Script({IDYES});
+    CheckDlgButton(d.m_hWnd, IDC_SHOP_KIND, BST_CHECKED);
+    Click(d, IDC_SHOP_KIND);
+    ASSERT_EQ(TextOf(d, IDC_NAME_EDIT), "");
+    Type(d, IDC_NAME_EDIT, "山田商店");
+    Click(d, IDOK);
+  });
+  EXPECT_EQ(LoadedRecords().at(0).birthday.year, 0);
+  EXPECT_EQ(Stored(), StoredSchedule{});
+}
+
+// A schedule write that fails after the address was committed leaves the address saved, the
+// schedule as it was and the dialog closed as after any save; the data library said what failed.
+TEST_F(BirthdayEntryTest, AFailedEntryKeepsTheSavedAddressAndTheSchedule) {
+  std::vector<AddressRecord> records = {Address(kPersonDivision, "失敗")};
+  records[0].form = kJapaneseForm;
+  std::strcpy(records[0].honorific, "様");
+  records[0].birthday = {1985, 6, 1};
+  StoreAll(records);
+  CAdrsEntryDlg dialog;
+  OpenOnRows(dialog, 0);
+  FailingWrite fault({"rept4"}, 1);
+  EXPECT_EQ(Run(dialog,
+                [&](CAdrsEntryDlg& d) {
+                  Type(d, IDC_NAME_EDIT, "失敗後");
+                  Click(d.HomePage(), IDC_HOME_BIRTHDAY_ENTRY);
+                  Click(d, IDOK);
+                }),
+            IDOK);
+  EXPECT_TRUE(fault.Fired());
+  EXPECT_STREQ(LoadedRecords().at(0).name, "失敗後");
+  EXPECT_EQ(Stored(), StoredSchedule{});
+  EXPECT_FALSE(Asked(boxes_).empty());
+}
+
+// A record of the foreign form has its box on the foreign home page, which the save asks.
+TEST_F(BirthdayEntryTest, TheForeignHomePagesBoxAddsTheEntry) {
+  std::vector<AddressRecord> records = {Address(kPersonDivision, "Smith")};
+  records[0].form = kForeignForm;
+  records[0].birthday = {1975, 11, 30};
+  StoreAll(records);
+  CAdrsEntryDlg dialog;
+  OpenOnRows(dialog, 0);
+  Run(dialog, [&](CAdrsEntryDlg& d) {
+    EXPECT_TRUE(Enabled(d.ForeignHomePage(), IDC_FHOME_BIRTHDAY_ENTRY));
+    Click(d.ForeignHomePage(), IDC_FHOME_BIRTHDAY_ENTRY);
+    Click(d, IDOK);
+  });
+  const AddressRecord stored = LoadedRecords().at(0);
+  const StoredSchedule schedule = Stored();
+  ASSERT_EQ(schedule.masters.size(), 1u);
+  EXPECT_EQ(SubjectAt(schedule.masters[0], offsetof(RepeatRecord, subject)),
+            std::string(stored.name, strnlen(stored.name, sizeof stored.name)) + " 誕生日");
+  EXPECT_EQ(Date(EntryDates(schedule).front()), "1988-11-30");
+  EXPECT_EQ(sync_.HasBirthdayEntry(stored), 1);
 }
 
 // Browsing compares each record with itself as loaded: a record with an entry reached by the

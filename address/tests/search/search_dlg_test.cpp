@@ -10,7 +10,10 @@
 #include "address/data/search_conditions.h"
 #include "address/data/tests/address_test_support.h"
 #include "address/search/group_select_dlg.h"
+#include "address/data/address_book.h"
 #include "address/search/search_dlg.h"
+#include "address/search/search_progress_dlg.h"
+#include "platform/ui/controls.h"
 #include "address/tests/search/search_steps.h"
 #include "platform/base/global_memory.h"
 #include "platform/ui/ui.h"
@@ -352,6 +355,24 @@ TEST(SearchDlgLabels, ModesConnectorsAndJointItems) {
                                     {"連名３", "続柄", 75}, {"連名４", "名前", 2031}, {"連名６", "印刷有無", 2055},
                                     {"御一同様印刷", "続柄", 61}})
     EXPECT_EQ(CSearchDlg::JointItemIdFromLabels(j.slot, j.item), j.id) << j.slot << j.item;
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(SearchDlgTest, TheProgressWindowShowsItsScaleAndItsButtonStopsTheSearch) {
+  CSearchProgressDlg progress(nullptr);
+  ASSERT_TRUE(progress.Open(nullptr));
+  EXPECT_EQ(GetSearchProgressDlg(), progress.m_hWnd);
+  EXPECT_EQ(GetSearchStopFlag(), 0);
+  EXPECT_EQ(ControlText(progress.m_hWnd, IDCANCEL), "ｷｬﾝｾﾙ");
+  EXPECT_EQ(ControlText(progress.m_hWnd, 1017), "住所録ﾃﾞｰﾀを検索中です...");
+  SendDlgItemMessageA(progress.m_hWnd, 1015, PBM_SETPOS, 50, 0);
+  SnapshotWindow(progress.m_hWnd, "address_search_progress");
+  ClickControl(progress.m_hWnd, IDCANCEL);
+  EXPECT_EQ(GetSearchStopFlag(), 1);
+  EXPECT_EQ(GetSearchProgressDlg(), HWND(0));
 }
 
 }  // namespace

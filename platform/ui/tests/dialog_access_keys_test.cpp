@@ -1,5 +1,6 @@
 // Access keys in dialogs: Alt and the underlined character of a label or button choose it, as
-// the keyboard delivers them; a disabled button, a group box and an edit's own typing are left.
+// the keyboard delivers them, also on a shown page the dialog holds; a disabled button, a group
+// box, a hidden page and an edit's own typing are left.
 #include <gtest/gtest.h>
 
 #include "platform/ui/access_keys.h"
@@ -28,6 +29,26 @@ const DialogTemplate kKeysDialog{
         {IDOK, "Button", "OK", WS_TABSTOP | BS_DEFPUSHBUTTON, 143, 78, 50, 14},
     },
 };
+
+constexpr int IDC_PAGE_ADDRESS = 1301;
+constexpr int IDC_PAGE_ENTRY = 1302;
+constexpr int IDC_PAGE_LOOKUP = 1303;
+constexpr int IDC_HIDDEN_BOX = 1304;
+
+// Pages as a tabbed dialog holds them: child dialogs whose controls the dialog's keys reach.
+const DialogTemplate kShownPage{
+    WS_CHILD | WS_VISIBLE | DS_CONTROL, 0, 60, 200, 40, "",
+    {
+        {-1, "Static", "住所(&A):", SS_LEFT, 7, 4, 40, 8},
+        {IDC_PAGE_ADDRESS, "Edit", "", WS_BORDER | WS_TABSTOP | ES_AUTOHSCROLL, 50, 2, 100, 12},
+        {IDC_PAGE_ENTRY, "Button", "登録する(&V)", WS_TABSTOP | BS_AUTOCHECKBOX, 7, 18, 80, 10},
+        {IDC_PAGE_LOOKUP, "Button", "検索(&L)", WS_TABSTOP | BS_PUSHBUTTON, 100, 18, 50, 14},
+    },
+    nullptr, 9, WS_EX_CONTROLPARENT};
+const DialogTemplate kHiddenPage{
+    WS_CHILD | DS_CONTROL, 0, 60, 200, 40, "",
+    {{IDC_HIDDEN_BOX, "Button", "隠れ(&H)", WS_TABSTOP | BS_AUTOCHECKBOX, 7, 4, 80, 10}},
+    nullptr, 9, WS_EX_CONTROLPARENT};
 
 std::vector<int> commands;
 
@@ -73,6 +94,27 @@ TEST_F(DialogAccessKeysTest, AltAndTheKeyPressAButtonClickACheckBoxOrFocusAfterA
   Type('D', "d", true);
   Type('W', "w", true);
   EXPECT_EQ(commands, (std::vector<int>{})) << "a disabled button and a group box are not chosen";
+}
+
+TEST_F(DialogAccessKeysTest, TheKeysOfAShownPageAreChosenInItsPlace) {
+  HWND shown = CreateDialogIndirectParamA(0, &kShownPage, dialog_, KeysDialogProc, 0);
+  HWND hidden = CreateDialogIndirectParamA(0, &kHiddenPage, dialog_, KeysDialogProc, 0);
+  ASSERT_NE(shown, 0u);
+  ASSERT_NE(hidden, 0u);
+  SetFocus(Item(IDC_NAME));
+  Type('V', "v", true);
+  EXPECT_EQ(IsDlgButtonChecked(shown, IDC_PAGE_ENTRY), UINT(BST_CHECKED));
+  EXPECT_EQ(GetFocus(), GetDlgItem(shown, IDC_PAGE_ENTRY));
+  EXPECT_EQ(commands, (std::vector<int>{IDC_PAGE_ENTRY})) << "the page hears its box clicked";
+  commands.clear();
+  Type('A', "a", true);
+  EXPECT_EQ(GetFocus(), GetDlgItem(shown, IDC_PAGE_ADDRESS));
+  Type('L', "l", true);
+  EXPECT_EQ(commands, (std::vector<int>{IDC_PAGE_LOOKUP}));
+  Type('H', "h", true);
+  EXPECT_EQ(IsDlgButtonChecked(hidden, IDC_HIDDEN_BOX), UINT(BST_UNCHECKED)) << "a hidden page is left";
+  Type('R', "r", true);
+  EXPECT_EQ(commands, (std::vector<int>{IDC_PAGE_LOOKUP, IDC_ADD})) << "the dialog's own keys still work";
 }
 
 TEST_F(DialogAccessKeysTest, AKeyAloneChoosesOnlyFromAButton) {

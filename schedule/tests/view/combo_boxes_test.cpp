@@ -17,6 +17,7 @@
 #include "schedule/view/category_combo.h"
 #include "schedule/view/color_combos.h"
 #include "schedule/view/group_combos.h"
+#include "util/combo/local_group_combo.h"
 #include "schedule/view/ime_controls.h"
 #include "schedule/view/view_messages.h"
 #include "testsupport/new_data_file.h"
@@ -165,7 +166,7 @@ TEST_F(ComboBoxes, OnlySynchronisedServersAreRegistrationTargets) {
   prefs_->servers = Block<ServerInf>({Server(1, "本社~main", 1700000000), Server(2, "未同期", 0),
                                       Server(3, "外した", 1700000000, 1), Server(0, "番号なし", 1700000000)});
   prefs_->serverCount = 4;
-  CLocalGroupCombo targets;
+  CLocalGroupCombo targets(ViewFrameWindow());
   EXPECT_EQ(targets.m_serverId, 7);
   Make(&targets, CBS_DROPDOWNLIST | CBS_HASSTRINGS, 10, 10);
   targets.Fill();

@@ -10,7 +10,7 @@
 
 #include "platform/ui/window_snapshot.h"
 #include "schedule/tests/view/view_test_support.h"
-#include "schedule/view/font_combos.h"
+#include "util/combo/font_combos.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "schedule/view/font_combos.h"
+#include "util/combo/font_combos.h"
 
 #include <cmath>
 #include <cstdio>

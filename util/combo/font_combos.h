@@ -1,4 +1,4 @@
-// The font choosers of the schedule dialogs: the font families of a device context (no raster
+// The font choosers of the schedule and address book dialogs: the font families of a device context (no raster
 // fonts, no vertical "@" forms), and the sizes of a face, read and written in twentieths of a
 // point.
 #pragma once
