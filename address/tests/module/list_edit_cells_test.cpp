@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "address/data/address_book.h"
+#include "address/data/company_table.h"
 #include "address/data/display_list.h"
 #include "address/data/new_record_kind.h"
 #include "address/data/tests/address_test_support.h"
@@ -136,6 +137,44 @@ TEST_F(ListEditCellsTest, EnterWritesTheCellAndMovesOnEscAndABlankNameWriteNothi
   EXPECT_STREQ(Stored(1).name, "青木花江");
 }
 
+TEST_F(ListEditCellsTest, ADoubleClickOrEnterOpensTheCellAndAForeignReadingIsRefused) {
+  AddressRecord foreign = Address(kPersonDivision, "", "");
+  foreign.form = kForeignForm;
+  SetForeignName(foreign, ForeignName{"Smith", "Anna"});
+  StoreAddress(&foreign);
+  stored_.push_back(foreign);
+  OpenInListEditMode();
+  // The middle of the address column's cell of a row.
+  auto doubleClick = [&](int row, int item) {
+    RECT cell;
+    Table()->GetItemRect(row, &cell);
+    std::vector<ListColumn> columns = CurrentListColumns();
+    int x = Table()->MarkWidth();
+    for (int i = 0; i < ColumnOf(item); ++i) x += columns[size_t(i)].width + 1;
+    x += columns[size_t(ColumnOf(item))].width / 2;
+    SendMessageA(Table()->m_hWnd, WM_LBUTTONDBLCLK, MK_LBUTTON, MAKELPARAM(x, (cell.top + cell.bottom) / 2));
+    host_->Pump();
+  };
+  doubleClick(RowOf(1), 6);
+  ASSERT_NE(Table()->ActiveEditor(), nullptr);
+  EXPECT_TRUE(Table()->ActiveEditor()->IsWindowVisible());
+  EXPECT_EQ(Table()->EditRow(), RowOf(1));
+  EXPECT_EQ(Table()->EditColumn(), ColumnOf(6));
+  Key(Table()->ActiveEditor()->m_hWnd, VK_ESCAPE);
+  // Enter on the table opens the name of the current row.
+  Table()->SelectRow(Table()->GetItemData(RowOf(3)), FALSE);
+  SendMessageA(Table()->m_hWnd, WM_KEYDOWN, VK_RETURN, 0);
+  host_->Pump();
+  EXPECT_EQ(Table()->EditRow(), RowOf(3));
+  EXPECT_EQ(Table()->EditColumn(), 0);
+  EXPECT_TRUE(Table()->CellEdit().IsWindowVisible());
+  Key(Table()->CellEdit().m_hWnd, VK_ESCAPE);
+  // A foreign-form record's reading follows its name: its cell does not open.
+  doubleClick(RowOf(5), 1);
+  EXPECT_FALSE(Table()->CellEdit().IsWindowVisible());
+  EXPECT_NE(Table()->EditRow(), RowOf(5));
+}
+
 TEST_F(ListEditCellsTest, DownFromTheLastRowTypesANewAddressThatKeepsItsRow) {
   OpenInListEditMode();
   ScriptedResponder boxes;
@@ -211,6 +250,61 @@ TEST_F(ListEditCellsTest, AListCellStoresTheChosenPosition) {
   EXPECT_EQ(Stored(1).bloodType, 2);
 }
 
+TEST_F(ListEditCellsTest, AClassificationStoresTheKeyOfTheNameShownAndAnHonorificItsText) {
+  // The second entry of the table belongs to another group's set: the list leaves it out.
+  SetClassNames({ClassName(1, "友人"), ClassName(0x05000002, "取引先"), ClassName(3, "家族")});
+  OpenInListEditMode();
+  const int last = int(CurrentListColumns().size()) - 1;
+  ASSERT_TRUE(SetListColumnItem(last, 2));
+  ASSERT_TRUE(SetListColumnItem(last - 1, 60));
+  SendMessageA(host_->View(), WM_COMMAND, kColumnsChanged, 0);
+  HWND list = Edit(RowOf(1), 2);
+  ASSERT_EQ(list, Table()->CellDropList().m_hWnd);
+  EXPECT_EQ(Table()->CellDropList().Entries(), (std::vector<std::string>{"友人", "家族"}));
+  SendMessageA(list, CB_SETCURSEL, 1, 0);
+  Key(list, VK_RETURN);
+  EXPECT_EQ(Stored(1).classes[0], 3);
+  // The honorific's combo has an edit field, whose keys serve the combo.
+  HWND combo = Edit(RowOf(1), 60);
+  ASSERT_EQ(combo, Table()->CellDropDown().m_hWnd);
+  EXPECT_EQ(Table()->CellDropDown().Entries().size(), 15u);
+  SendMessageA(combo, CB_SETCURSEL, 5, 0);  // 先生
+  HWND field = Table()->CellDropDown().Edit().m_hWnd;
+  ASSERT_NE(field, 0);
+  Key(field, VK_RETURN);
+  EXPECT_STREQ(Stored(1).honorific, "先生");
+  EXPECT_EQ(Table()->EditColumn(), last) << "Enter moves on to the next column";
+}
+
+TEST_F(ListEditCellsTest, AChosenCompanyBringsItsDataFromTheCompanyTable) {
+  AddressRecord company = Address(kCompanyDivision, "社員一", "ｼｬｲﾝ");
+  std::strcpy(company.companyName, "株式会社テスト");
+  std::strcpy(company.companyReading, "ﾃｽﾄ");
+  std::strcpy(company.companyPostalCode, "100-0001");
+  std::strcpy(company.companyAddress, "東京都千代田区");
+  std::strcpy(company.workPhones[0], "03-5555-0000");
+  company.workPhoneTypes[0] = 501;
+  const CompanyEntry entry = MakeCompanyEntry(company);
+  HGLOBAL table = GlobalAlloc(GHND, sizeof entry);
+  std::memcpy(GlobalLock(table), &entry, sizeof entry);
+  GlobalUnlock(table);
+  Prefs().companies = table;
+  Prefs().companyCount = 1;
+  OpenInListEditMode();
+  HWND combo = Edit(RowOf(1), kCompanyNameItem);
+  ASSERT_EQ(combo, Table()->CellDropDown().m_hWnd);
+  EXPECT_EQ(Table()->CellDropDown().Entries(), (std::vector<std::string>{"株式会社テスト"}));
+  SendMessageA(combo, CB_SETCURSEL, 0, 0);
+  Key(Table()->CellDropDown().Edit().m_hWnd, VK_RETURN);
+  AddressRecord stored = Stored(1);
+  EXPECT_STREQ(stored.companyName, "株式会社テスト");
+  EXPECT_STREQ(stored.companyReading, "ﾃｽﾄ");
+  EXPECT_STREQ(stored.companyPostalCode, "100-0001");
+  EXPECT_STREQ(stored.companyAddress, "東京都千代田区");
+  EXPECT_STREQ(stored.workPhones[0], "03-5555-0000");
+  EXPECT_EQ(stored.workPhoneTypes[0], 501);
+}
+
 TEST_F(ListEditCellsTest, TheInputMethodsReadingStaysWithinTheReadingBuffer) {
   OpenInListEditMode();
   HWND edit = Edit(RowOf(1), kNameItem);
@@ -256,6 +350,42 @@ TEST(ListEditCellValues, PostalCodesAreNormalised) {
   } cases[] = {{"1234567", "123-4567"}, {" 12-34567 ", "123-4567"}, {"123", "123"},
                {"1234", "123-4"},       {"12a45", "12"},            {"", ""}};
   for (const Case& c : cases) EXPECT_EQ(NormalisePostalCode(c.typed), c.stored) << c.typed;
+}
+
+TEST(ListEditCellValues, AForeignFormRecordKeepsItsNameAndAddressInParts) {
+  struct Case {
+    DWORD division;
+    const char* typed;
+    const char* given;
+    const char* family;
+    const char* reading;
+  } names[] = {
+      {kPersonDivision, "John Smith", "John", "Smith", "John Smith"},
+      {kPersonDivision, "ジョン スミス", "ジョン", "スミス", "ｼﾞｮﾝ ｽﾐｽ"},
+      {kPersonDivision, "Madonna", "Madonna", "", "Madonna"},
+  };
+  for (const Case& c : names) {
+    AddressRecord record{};
+    record.division = c.division;
+    record.form = kForeignForm;
+    ASSERT_TRUE(StoreEditCell(&record, kNameItem, c.typed, ""));
+    ForeignName name = ForeignNameOf(record);
+    EXPECT_STREQ(name.given, c.given) << c.typed;
+    EXPECT_STREQ(name.family, c.family) << c.typed;
+    EXPECT_STREQ(record.reading, c.reading) << c.typed;
+  }
+  AddressRecord shop{};
+  shop.division = kShopDivision;
+  shop.form = kForeignForm;
+  ASSERT_TRUE(StoreEditCell(&shop, kNameItem, "Cafe Volna", ""));
+  EXPECT_STREQ(shop.name, "Cafe Volna");
+  EXPECT_STREQ(shop.reading, "Cafe Volna");
+  ASSERT_TRUE(StoreEditCell(&shop, 6, "1 Main St,Springfield,IL,USA", ""));
+  ForeignAddress address = ForeignAddressOf(shop.address);
+  EXPECT_STREQ(address.street, "1 Main St");
+  EXPECT_STREQ(address.city, "Springfield");
+  EXPECT_STREQ(address.state, "IL");
+  EXPECT_STREQ(address.country, "USA");
 }
 
 class PhoneCellTest : public AddressScreenTest {};

@@ -1,0 +1,148 @@
+// List-edit mode in the running program on a real X server (Xvfb), with a window manager
+// (openbox) and without one, typed into as a person does, the keys coming from the X server
+// (xdotool): Insert opens the new-address row, the typed name is written when Return is pressed,
+// Ctrl+S saves it and the saved file holds it. Skipped where the X tools are not installed.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "address/data/address_book.h"
+#include "address/data/address_record.h"
+#include "address/data/tests/address_test_support.h"
+#include "address/data/tests/stored_addresses.h"
+#include "address/frame/address_commands.h"
+#include "address/frame/frame_layout.h"
+#include "data/library_frame.h"
+#include "data/store/data_file_ops.h"
+#include "data/store/record_bookkeeping.h"
+#include "data/settings/program_names.h"
+#include "platform/base/folders.h"
+#include "platform/base/global_memory.h"
+#include "platform/base/native_path.h"
+#include "platform/ui/ui.h"
+#include "testsupport/child_process.h"
+#include "testsupport/scoped_variables.h"
+#include "testsupport/scratch_folder.h"
+#include "testsupport/x_session.h"
+
+namespace {
+
+using std::chrono::milliseconds;
+using std::chrono::seconds;
+
+template <class Ready>
+bool WaitFor(Ready ready, milliseconds limit = seconds(30)) {
+  auto end = std::chrono::steady_clock::now() + limit;
+  while (std::chrono::steady_clock::now() < end) {
+    if (ready()) return true;
+    std::this_thread::sleep_for(milliseconds(50));
+  }
+  return ready();
+}
+
+long long ModifiedAt(const std::string& path) {
+  struct stat info{};
+  if (stat(path.c_str(), &info) != 0) return 0;
+  return (long long)info.st_mtim.tv_sec * 1000000000LL + info.st_mtim.tv_nsec;
+}
+
+class ListEditDesktopTest : public testing::TestWithParam<bool> {
+ protected:
+  void SetUp() override {
+    x_ = std::make_unique<XSession>(GetParam());
+    if (!x_->started()) GTEST_SKIP() << x_->why();
+    if (!ProgramInstalled("xdotool")) GTEST_SKIP() << "xdotool is not installed";
+    static const std::string session = RuntimeFolder();
+    variables_.Set("VRN_RUNTIME_DIR", session.c_str());
+    scratch_ = std::make_unique<ScratchFolder>();
+    if (std::getenv("VRN_SNAPSHOT_DIR") == nullptr) variables_.Set("VRN_SNAPSHOT_DIR", scratch_->path().c_str());
+    variables_.Set("DISPLAY", x_->display().c_str());
+    variables_.Set("QT_QPA_PLATFORM", "xcb");
+  }
+  void TearDown() override {
+    program_.reset();
+    scratch_.reset();
+    x_.reset();
+  }
+  void Keys(const std::string& keys) { ASSERT_EQ(x_->Run("xdotool key --delay 150 " + keys), 0) << keys; }
+  void Type(const std::string& text) { ASSERT_EQ(x_->Run("xdotool type --delay 80 '" + text + "'"), 0) << text; }
+  void Screenshot(const std::string& name) {
+    if (!ProgramInstalled("import")) return;
+    x_->Run("import -window root '" + std::string(std::getenv("VRN_SNAPSHOT_DIR")) + "/address_list_edit_desktop_" +
+            (GetParam() ? "openbox_" : "bare_") + name + ".png'");
+  }
+
+  std::unique_ptr<XSession> x_;
+  ScopedVariables variables_;
+  std::unique_ptr<ScratchFolder> scratch_;
+  std::unique_ptr<ChildProcess> program_;
+};
+
+TEST_P(ListEditDesktopTest, ANameTypedOnTheNewAddressRowIsSavedWithTheFile) {
+  const std::string path = scratch_->Path("list_edit.VR4");
+  ASSERT_TRUE(InitDBFile(0));
+  ASSERT_TRUE(CreateDBFile(-1, nullptr, 0, 0, 0));
+  ASSERT_EQ(OpenDBFile(-1, nullptr, 1, 0, 0, 0), 1);
+  AddressRecord first = Address(kPersonDivision, "青木花子", "ｱｵｷﾊﾅｺ");
+  StoreAddress(&first);
+  Prefs().addressDivisionFlags = 0x1111;
+  Prefs().activeFunction = kAddressFunction;
+  SetFileDirty(99, 1);
+  ASSERT_TRUE(SaveDBFile(99, SystemPath(path).c_str(), 0, 0, 0));
+  CloseDBFile(99, 1, 0, 0, 0);
+  TerminateDBFile();
+
+  const std::string firstScreen = std::string(std::getenv("VRN_SNAPSHOT_DIR")) + "/vornap4_first_screen.png";
+  std::filesystem::remove(firstScreen);
+  program_ = std::make_unique<ChildProcess>("vornap4", std::vector<std::string>{path});
+  ASSERT_TRUE(program_->started());
+  char frameClass[64] = {};
+  GetAppWndCalssName(0, 0, frameClass);
+  HWND frame = 0;
+  ASSERT_TRUE(WaitFor([&] { return (frame = FindWindowA(frameClass, nullptr)) != 0 && std::filesystem::exists(firstScreen); },
+                      seconds(60)));
+  std::this_thread::sleep_for(seconds(2));
+  ASSERT_EQ(x_->Run("xdotool search --sync --onlyvisible --pid " + std::to_string(program_->pid()) + " . windowfocus --sync"), 0);
+  ASSERT_TRUE(PostMessageA(frame, WM_COMMAND, kListEditCommand, 0));
+  std::this_thread::sleep_for(seconds(2));
+  Keys("Insert");
+  std::this_thread::sleep_for(seconds(1));
+  Type("Sakura Taro");
+  Screenshot("typed");
+  Keys("Return Escape");
+  std::this_thread::sleep_for(seconds(1));
+  Screenshot("written");
+  const long long before = ModifiedAt(path);
+  Keys("ctrl+s");
+  EXPECT_TRUE(WaitFor([&] { return ModifiedAt(path) != before; }, seconds(15))) << "Ctrl+S did not save";
+  Keys("alt+F4");
+  EXPECT_EQ(program_->Wait(30000), 0);
+
+  ASSERT_TRUE(InitDBFile(0));
+  ASSERT_EQ(OpenDBFile(99, SystemPath(path).c_str(), 1, 0, 0, 0), 1);
+  ASSERT_TRUE(LoadAddressRecords(0, 0, 100));
+  std::vector<std::string> names;
+  {
+    auto* records = static_cast<const AddressRecord*>(GlobalLock(GetRecordsHandle()));
+    for (int i = 0; i < GetRecordCount(); ++i) names.push_back(records[i].name);
+    GlobalUnlock(GetRecordsHandle());
+  }
+  FreeRecordsBuffer();
+  CloseDBFile(99, 1, 0, 0, 0);
+  TerminateDBFile();
+  EXPECT_EQ(names, (std::vector<std::string>{"青木花子", "Sakura Taro"}));
+}
+
+INSTANTIATE_TEST_SUITE_P(WindowManagers, ListEditDesktopTest, testing::Bool(),
+                         [](const testing::TestParamInfo<bool>& info) {
+                           return info.param ? std::string("Openbox") : std::string("NoWindowManager");
+                         });
+
+}  // namespace
