@@ -1,10 +1,12 @@
 #include "data/store/large_object_store.h"
 
 #include <cstring>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "data/core/file_error.h"
+#include "data/core/library_state.h"
 #include "data/core/record_type_numbers.h"
 #include "data/core/sjis_bytes.h"
 #include "data/store/container_io.h"
@@ -12,9 +14,11 @@
 #include "data/store/large_object_compaction.h"
 #include "data/store/loading_guard.h"
 #include "data/store/work_files.h"
+#include "platform/base/file_lock.h"
 #include "platform/base/files.h"
 #include "platform/base/global_memory.h"
 #include "platform/base/last_error.h"
+#include "platform/base/native_path.h"
 #include "platform/base/record_time.h"
 
 namespace {
@@ -26,6 +30,7 @@ struct LargeObjectSide {
   HGLOBAL table = 0;  // capacity x 26 bytes
   DWORD capacity = 0;
   DWORD count = 0;  // live entries
+  bool unpublished = false;  // the index file could not take the last change: the table is newer
 };
 
 constinit LargeObjectSide Sides[2];
@@ -261,6 +266,83 @@ bool ReadIndexBack(int kind, LargeObjectSide& side, DWORD slotCount) {
   return true;
 }
 
+// Writes the index file from every slot with a key; a failure marks the table newer than the
+// file, so that it is not taken from the file until a write succeeds.
+bool WriteTable(int kind, LargeObjectSide& side) {
+  std::vector<BitmapEntry> slots;
+  {
+    TableView view(side);
+    for (DWORD n = 0; n < view.size(); ++n)
+      if (view[n].key != 0) slots.push_back(view[n]);
+  }
+  BitmapIndexHead head = side.head;
+  head.version = kBitmapVersion;
+  head.count = static_cast<DWORD>(slots.size());
+  side.unpublished = !WriteIndexSlots(kind, head, slots);
+  return !side.unpublished;
+}
+
+// Programs that share a data file share its working files, the store's among them, but each
+// keeps a table: between saves the index working file holds the table as the last call of any
+// of them left it (deleted entries included, so that whichever saves next compacts them away),
+// and every call takes the table from it under the file's lock and puts it back after a change.
+// Without a written index file (a new store) the table in memory is the only one.
+class SharedIndex {
+ public:
+  SharedIndex(int kind, LargeObjectSide& side) : kind_(kind), side_(side) {
+    char path[MAX_PATH];
+    GetBitmapIndexName(kind, path);
+    if (GetFileAttributesA(path) == INVALID_FILE_ATTRIBUTES) return;
+    lock_ = std::make_unique<ExclusiveFileLock>(NativePath(path));
+    if (lock_->locked() && !side.unpublished) TakeFromFile(path);
+  }
+  SharedIndex(const SharedIndex&) = delete;
+  SharedIndex& operator=(const SharedIndex&) = delete;
+
+  // Whether the table came from the file.
+  bool taken() const { return taken_; }
+
+  // Puts the changed table back for the others. 1, or 0 with the file error stored.
+  bool Publish() { return lock_ == nullptr || !lock_->locked() || WriteTable(kind_, side_); }
+
+ private:
+  // The file is foreign input: a head whose count does not fit the file leaves the table
+  // in memory as it is (and the next change writes it over the damaged file).
+  void TakeFromFile(const char* path) {
+    HANDLE file = OpenSharedWorkFile(path, OPEN_EXISTING);
+    if (file == INVALID_HANDLE_VALUE) return;
+    ULONGLONG size = 0;
+    BitmapIndexHead head = {};
+    bool done = GetFileSize64(file, &size) && size >= sizeof head && ReadAll(file, &head, sizeof head) &&
+                head.count <= (size - sizeof head) / sizeof(BitmapEntry);
+    std::vector<BitmapEntry> slots(done ? head.count : 0);
+    done = done && (slots.empty() ||
+                    ReadAll(file, slots.data(), static_cast<DWORD>(slots.size() * sizeof(BitmapEntry))));
+    CloseHandle(file);
+    if (!done) return;
+    std::vector<BitmapEntry> kept;
+    DWORD live = 0;
+    for (const BitmapEntry& slot : slots) {
+      if (slot.key == 0) continue;
+      kept.push_back(slot);
+      if (slot.deleted == 0) ++live;
+      if (slot.key > head.lastKey) head.lastKey = slot.key;
+    }
+    DWORD count = static_cast<DWORD>(kept.size());
+    if (!NewTable(side_, count / kBitmapTableStep * kBitmapTableStep + kBitmapTableStep)) return;
+    TableView view(side_);
+    for (DWORD n = 0; n < count; ++n) view[n] = kept[n];
+    side_.head = head;
+    side_.count = live;
+    taken_ = true;
+  }
+
+  int kind_;
+  LargeObjectSide& side_;
+  std::unique_ptr<ExclusiveFileLock> lock_;
+  bool taken_ = false;
+};
+
 }  // namespace
 
 bool IsLargeObjectRecord(int type, DWORD length) {
@@ -287,6 +369,7 @@ int CreateBitmapIndex(int kind) {
   side->head = {};
   side->head.written = RecordTimeNow();
   side->count = 0;
+  side->unpublished = false;
   return 1;
 }
 
@@ -321,7 +404,14 @@ int OpenBitmapFile(int kind) {
 
 int LoadBitmapIndex(int kind, HGLOBAL block, DWORD size) {
   LargeObjectSide* side = SideOf(kind);
-  if (side == nullptr || !CreateBitmapIndex(kind)) return 0;
+  if (side == nullptr) return 0;
+  // A program joining another's working files takes the table they hold: the section is only
+  // what was last saved.
+  if (kind == kDataFileKind && Library().sharedOpenResult == 1) {
+    SharedIndex shared(kind, *side);
+    if (shared.taken()) return 1;
+  }
+  if (!CreateBitmapIndex(kind)) return 0;
   if (block == 0) {
     SetFileError(ERROR_FILE_NOT_FOUND);
     return 0;
@@ -356,12 +446,14 @@ int LoadBitmapIndex(int kind, HGLOBAL block, DWORD size) {
   bool done = file != INVALID_HANDLE_VALUE && WriteAll(file, bytes, size);
   GlobalUnlock(block);
   if (file != INVALID_HANDLE_VALUE) done = CloseChecked(file) && done;
-  done = done && ReadIndexBack(kind, *side, slotCount);
+  // Written again from the table: the section's count may leave out entries that follow.
+  done = done && ReadIndexBack(kind, *side, slotCount) && WriteTable(kind, *side);
   if (!done) {
     DeleteFileA(path);
     NewTable(*side, kBitmapTableStep);
     side->head = {};
     side->count = 0;
+    side->unpublished = false;
   }
   return done ? 1 : 0;
 }
@@ -389,6 +481,7 @@ int LoadBitmapFile(int kind, HGLOBAL block, DWORD size, BOOL first) {
 int WriteBitmapIndexFile(int kind) {
   LargeObjectSide* side = SideOf(kind);
   if (side == nullptr) return 0;
+  SharedIndex shared(kind, *side);
   std::vector<BitmapEntry> kept;
   {
     TableView view(*side);
@@ -410,7 +503,12 @@ int WriteBitmapIndexFile(int kind) {
   head.version = kBitmapVersion;
   head.written = RecordTimeNow();
   head.count = static_cast<DWORD>(kept.size());
-  if (!WriteIndexSlots(kind, head, kept)) return 0;
+  if (!WriteIndexSlots(kind, head, kept)) {
+    // A compaction may have moved the parts: only the table knows where they are now.
+    side->unpublished = true;
+    return 0;
+  }
+  side->unpublished = false;
   DWORD capacity = (head.count + kBitmapTableStep - 1) / kBitmapTableStep * kBitmapTableStep;
   if (!NewTable(*side, capacity != 0 ? capacity : kBitmapTableStep)) return 0;
   TableView view(*side);
@@ -445,11 +543,16 @@ DWORD WriteBitmapData(int kind, int type, void* record, DWORD length) {
     return 0;
   }
   RecKey recKey = RecKeyOf(record);
+  SharedIndex shared(kind, *side);
   if (!IsLargeObjectRecord(type, length)) {
-    TableView view(*side);
-    DWORD at = view.FindRecord(type, recKey);
-    if (at != kNoSlot) ReleaseSlot(*side, view[at]);
-    return length;
+    bool released = false;
+    {
+      TableView view(*side);
+      DWORD at = view.FindRecord(type, recKey);
+      if (at != kNoSlot) ReleaseSlot(*side, view[at]);
+      released = at != kNoSlot;
+    }
+    return !released || shared.Publish() ? length : 0;
   }
   DWORD stubAt = StubOffsetOf(type);
   if (stubAt == 0) {
@@ -499,6 +602,8 @@ DWORD WriteBitmapData(int kind, int type, void* record, DWORD length) {
       ++side->count;
     }
   }
+  // Only a table the others see may name the part.
+  if (!shared.Publish()) return 0;
   BitmapStub stub = {kStubMarker, key, {0, 0, 0, 0}};
   std::memcpy(static_cast<BYTE*>(record) + stubAt, &stub, sizeof stub);
   return key;
@@ -508,6 +613,7 @@ HGLOBAL ReadBitmapData(int kind, int type, HGLOBAL record) {
   LargeObjectSide* side = SideOf(kind);
   DWORD key = 0;
   if (side == nullptr || !StubKeyOf(type, record, &key)) return 0;
+  SharedIndex shared(kind, *side);
   BitmapEntry entry;
   if (!FindStubEntry(*side, key, &entry)) return 0;
   DWORD stubAt = StubOffsetOf(type);
@@ -553,17 +659,21 @@ HGLOBAL ReadBitmapData(int kind, int type, HGLOBAL record) {
 int DeleteBitmapData(int kind, int type, const void* record) {
   LargeObjectSide* side = SideOf(kind);
   if (side == nullptr || record == nullptr) return 0;
-  TableView view(*side);
-  DWORD at = view.FindRecord(type, RecKeyOf(record));
-  if (at == kNoSlot) return 0;
-  ReleaseSlot(*side, view[at]);
-  return 1;
+  SharedIndex shared(kind, *side);
+  {
+    TableView view(*side);
+    DWORD at = view.FindRecord(type, RecKeyOf(record));
+    if (at == kNoSlot) return 0;
+    ReleaseSlot(*side, view[at]);
+  }
+  return shared.Publish() ? 1 : 0;
 }
 
 int GetBitmapEntry(int kind, int type, HGLOBAL record, BitmapEntry* entry) {
   LargeObjectSide* side = SideOf(kind);
   DWORD key = 0;
   if (side == nullptr || entry == nullptr || !StubKeyOf(type, record, &key)) return 0;
+  SharedIndex shared(kind, *side);
   return FindStubEntry(*side, key, entry) ? 1 : 0;
 }
 

@@ -2,8 +2,11 @@
 // records too large for the engine, kept in two working files per file kind, the bitmap index
 // and the bitmap file, while the engine keeps the fixed part and a stub naming the entry.
 // Kind 1 is the data file's store, kind 2 the exchange file's; other kinds fail with
-// ERROR_INVALID_PARAMETER. The entry table lives in memory; the index file is written only at
-// creation, loading and saving. Both files are opened and closed within every call. Errors
+// ERROR_INVALID_PARAMETER. Programs sharing a data file share both files: each keeps the entry
+// table in memory, takes it from the index file under that file's lock at every call and
+// writes it back after a change (deleted entries kept until a save compacts them), so that
+// keys stay unique and no save drops another program's parts. Both files are opened and
+// closed within every call. Errors
 // follow the file-error rule (first wins): the system code, 2 for a missing working file or
 // a stub that names no live entry, 1101 for a short transfer or sizes that do not add up.
 #pragma once

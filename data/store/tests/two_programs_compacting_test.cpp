@@ -1,10 +1,12 @@
-// Two programs, each with its own data file, saving at the same moment: each save compacts its
-// large-object store, and each keeps its own pictures, however the two compactions interleave.
+// Two programs saving large-object stores: each with its own data file at the same moment, each
+// keeps its own pictures, however the two compactions interleave; two on one data file share
+// its store, and neither's save drops the other's pictures.
 #include <gtest/gtest.h>
 
 #include <cstdio>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "data/store/large_object_format.h"
@@ -80,6 +82,65 @@ TEST_F(TwoProgramsCompacting, EachKeepsItsOwnBitmapFile) {
     EXPECT_EQ(picture.size(), kPictureStoreThreshold + 4000 - kPictureStubOffset) << program.fill;
     EXPECT_EQ(picture.find_first_not_of(program.fill), std::string::npos)
         << program.fill << " holds " << picture.substr(0, 16);
+  }
+}
+
+struct SharedCase {
+  const char* name;
+  bool compacting;  // the second program deletes a picture that was saved before, then saves
+};
+
+// The main program and the alarm program on one data file, which holds a picture: the first
+// stores another picture and saves; the second, opened before that save, then saves. A fresh
+// program reads the first program's picture from the file, and the older one unless deleted.
+TEST_F(TwoProgramsCompacting, SharingOneFileNeitherDropsTheOthersPictures) {
+  const SharedCase cases[] = {{"saving", false}, {"compacting", true}};
+  for (const SharedCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::string path = NewFile(c.name);
+    auto written = [](ChildProcess& program, char fill) {
+      program.WriteLine(std::string("write ") + fill);
+      std::string line = program.ReadLine();
+      unsigned long one = 0, two = 0;
+      EXPECT_EQ(std::sscanf(line.c_str(), "written %lu %lu", &one, &two), 2) << line;
+      return RecKey{{static_cast<DWORD>(one), static_cast<DWORD>(two)}};
+    };
+    auto close = [](ChildProcess& program) {
+      program.WriteLine("close");
+      EXPECT_EQ(program.ReadLine(), "closed");
+      EXPECT_EQ(program.Wait(), 0);
+    };
+    RecKey olderKey;
+    {
+      ChildProcess earlier("vrnfile_helper", {"large_object_session", path, "0"});
+      ASSERT_EQ(earlier.ReadLine(), "opened");
+      olderKey = written(earlier, 'p');
+      earlier.WriteLine("save");
+      EXPECT_EQ(earlier.ReadLine(), "saved 1");
+      close(earlier);
+    }
+    ChildProcess first("vrnfile_helper", {"large_object_session", path, "0"});
+    ASSERT_EQ(first.ReadLine(), "opened");
+    ChildProcess second("vrnfile_helper", {"large_object_session", path, "1"});
+    ASSERT_EQ(second.ReadLine(), "opened");
+    RecKey firstKey = written(first, 'a');
+    first.WriteLine("save");
+    EXPECT_EQ(first.ReadLine(), "saved 1");
+    if (c.compacting) {
+      second.WriteLine("delete " + std::to_string(olderKey.word[0]) + " " + std::to_string(olderKey.word[1]));
+      EXPECT_EQ(second.ReadLine(), "deleted");
+    }
+    second.WriteLine("save");
+    EXPECT_EQ(second.ReadLine(), "saved 1");
+    close(second);
+    close(first);
+    std::vector<std::pair<RecKey, char>> kept = {{firstKey, 'a'}};
+    if (!c.compacting) kept.push_back({olderKey, 'p'});
+    for (const auto& [key, fill] : kept) {
+      std::string picture = StoredPicture(path, key);
+      EXPECT_EQ(picture.size(), kPictureStoreThreshold + 4000 - kPictureStubOffset) << fill;
+      EXPECT_EQ(picture.find_first_not_of(fill), std::string::npos) << fill << " holds " << picture.substr(0, 16);
+    }
   }
 }
 

@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <cstdio>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -187,4 +188,40 @@ HELPER_COMMAND(save_compaction_held) {
   TerminateDBFile();
   WriteParentLine("closed");
   return 0;
+}
+
+// As a program of kind args[1], opens data file args[0] and answers "opened", then serves lines:
+// "write <fill>" writes a picture large enough for the large-object store, its bytes after the
+// fixed part all <fill>, and answers "written <key words>"; "delete <key words>" deletes a
+// picture ("deleted"); "save" saves ("saved <result>"); any other line closes ("closed").
+HELPER_COMMAND(large_object_session) {
+  if (!StartAndOpen(args.at(0), static_cast<int16_t>(std::stoi(args.at(1))))) return 1;
+  WriteParentLine("opened");
+  for (;;) {
+    std::string line = ReadParentLine();
+    if (line.rfind("write ", 0) == 0 && line.size() > 6) {
+      std::vector<char> picture(kPictureStoreThreshold + 4000, line[6]);
+      std::memset(picture.data(), 0, kPictureStubOffset);
+      if (WriteDBRecord(kPictureType, picture.data(), static_cast<DWORD>(picture.size())) != 1) {
+        WriteParentLine("failed write " + std::to_string(GetFileError()));
+        continue;
+      }
+      RecKey key;
+      std::memcpy(&key, picture.data(), sizeof key);
+      WriteParentLine("written " + std::to_string(key.word[0]) + " " + std::to_string(key.word[1]));
+    } else if (line.rfind("delete ", 0) == 0) {
+      unsigned long first = 0, second = 0;
+      std::sscanf(line.c_str() + 7, "%lu %lu", &first, &second);
+      RecKey key{{static_cast<DWORD>(first), static_cast<DWORD>(second)}};
+      int deleted = DeleteDBRecord(kPictureType, &key);
+      WriteParentLine(deleted == 1 ? "deleted" : "failed delete " + std::to_string(GetFileError()));
+    } else if (line == "save") {
+      WriteParentLine("saved " + std::to_string(SaveDBFile(kAllTypes, args.at(0).c_str(), 0, 0, 100)));
+    } else {
+      CloseDBFile(kAllTypes, 1, 0, 0, 0);
+      TerminateDBFile();
+      WriteParentLine("closed");
+      return 0;
+    }
+  }
 }
