@@ -185,9 +185,26 @@ bool FillJobFromPrefs(PrintJobRecord* job) {
   return false;
 }
 
+namespace {
+
+// The system-notebook pages of one page a sheet: lists 9 to 11, check lists drawn as refills
+// from 9 on, refills 1 to 3. They print on a page of the paper's own size, as the cards do; the
+// organiser sheets that carry several of them stay on A4.
+bool IsNotebookPage(int category, int paper) {
+  return ((category == 5 || category == 6) && paper >= 9 && paper <= 11) || (category == 7 && paper >= 1 && paper <= 3);
+}
+
+// The longest side in mm whose tenths a DEVMODE size holds.
+constexpr int kLongestPaperMm = 3276;
+
+}  // namespace
+
 void ApplyPaperToDevMode(int category, int paper, int paperWidthMm, int paperHeightMm, DEVMODEA* devMode) {
+  const bool card = category == 1 || category == 2 || category == 4;
+  const bool ownSize = (card || IsNotebookPage(category, paper)) && paperWidthMm > 0 && paperHeightMm > 0 &&
+                       paperWidthMm <= kLongestPaperMm && paperHeightMm <= kLongestPaperMm;
   short code = 0;
-  switch (category) {
+  switch (ownSize ? 0 : category) {
     case 3:
       code = (paper == 7 || paper == 8) ? DMPAPER_B5 : DMPAPER_A4;
       break;
@@ -204,7 +221,14 @@ void ApplyPaperToDevMode(int category, int paper, int paperWidthMm, int paperHei
     default:
       break;
   }
-  if (code != 0) {
+  if (ownSize) {
+    // The card or notebook page itself, upright; the orientation below turns it.
+    devMode->dmPaperSize = DMPAPER_USER;
+    devMode->dmPaperWidth = short(std::min(paperWidthMm, paperHeightMm) * 10);
+    devMode->dmPaperLength = short(std::max(paperWidthMm, paperHeightMm) * 10);
+    devMode->dmFormName[0] = 0;
+    devMode->dmFields |= DM_PAPERSIZE | DM_PAPERWIDTH | DM_PAPERLENGTH;
+  } else if (code != 0) {
     const PaperSize* size = FindPaperSize(code);
     devMode->dmPaperSize = code;
     devMode->dmFields |= DM_PAPERSIZE | DM_FORMNAME;
@@ -212,21 +236,14 @@ void ApplyPaperToDevMode(int category, int paper, int paperWidthMm, int paperHei
       std::strncpy(reinterpret_cast<char*>(devMode->dmFormName), size->formName, CCHFORMNAME - 1);
       devMode->dmFormName[CCHFORMNAME - 1] = 0;
     }
-  } else if ((category == 1 || category == 2 || category == 4) && paperWidthMm > 0 && paperHeightMm > 0) {
-    // The card itself, upright; the orientation below turns it.
-    devMode->dmPaperSize = DMPAPER_USER;
-    devMode->dmPaperWidth = short(std::min(paperWidthMm, paperHeightMm) * 10);
-    devMode->dmPaperLength = short(std::max(paperWidthMm, paperHeightMm) * 10);
-    devMode->dmFormName[0] = 0;
-    devMode->dmFields |= DM_PAPERSIZE | DM_PAPERWIDTH | DM_PAPERLENGTH;
   }
   const bool landscape = (category == 1 && paper == 12) || (category == 2 && paper % 2 == 0) ||
                          (category == 3 && paper == 4) || category == 4 || (category == 5 && paper % 2 == 0 && paper <= 8) ||
-                         ((category == 1 || category == 2 || category == 4) && paperWidthMm > paperHeightMm);
+                         (ownSize && paperWidthMm > paperHeightMm);
   if (landscape) {
     devMode->dmOrientation = DMORIENT_LANDSCAPE;
     devMode->dmFields |= DM_ORIENTATION;
-  } else if (code == 0 && (category == 1 || category == 2 || category == 4)) {
+  } else if (ownSize || card) {
     devMode->dmOrientation = DMORIENT_PORTRAIT;
     devMode->dmFields |= DM_ORIENTATION;
   }

@@ -36,6 +36,7 @@ void GetDefaultSender(SenderRecord* out);
 bool FillJobFromPrefs(PrintJobRecord* job);
 
 // The printer settings for the paper chosen: label sheets, lists, check lists and refills
-// take the sizes of the table below; postcards, envelopes and courier slips take the paper's
-// own size, so that a page is the card. Landscape papers turn the sheet.
+// take the sizes of the table below; postcards, envelopes, courier slips and the system-notebook
+// pages take the paper's own size, so that a page is the card or the notebook page. Landscape
+// papers turn the sheet.
 void ApplyPaperToDevMode(int category, int paper, int paperWidthMm, int paperHeightMm, DEVMODEA* devMode);

@@ -16,6 +16,8 @@
 namespace {
 
 constexpr double kPointsPerMm = 72.0 / 25.4;
+// A page is the paper to the hundredth of a point that the PDF's reader shows.
+constexpr double kPagePoints = 0.01;
 
 class BookPrintTest : public PrintHostTest {
  protected:
@@ -41,9 +43,10 @@ class BookPrintTest : public PrintHostTest {
 TEST_F(BookPrintTest, EachFormatPrintsItsEntriesOnPagesOfItsPaper) {
   struct Case {
     int paper;
-    double width, height;  // mm, as the page lies: the notebook pages are cut from A4 sheets
+    double width, height;  // mm, as the page lies: a notebook page is its own, a sheet A4 sideways
     int records, pages;
-  } cases[] = {{1, 210, 297, 13, 3}, {2, 210, 297, 7, 2}, {3, 210, 297, 10, 3}, {4, 297, 210, 20, 2}, {5, 297, 210, 15, 2}};
+  } cases[] = {{1, 95, 171, 13, 3}, {2, 80, 171, 7, 2}, {3, 80, 126, 10, 3}, {4, 297, 210, 20, 2}, {5, 297, 210, 15, 2}};
+  const std::string hostSettings = HostSettingsBytes();
   for (const Case& c : cases) {
     ClearListedKeys();
     AddNumbered(c.records);
@@ -52,10 +55,13 @@ TEST_F(BookPrintTest, EachFormatPrintsItsEntriesOnPagesOfItsPaper) {
     ASSERT_EQ(PrintToPdf(JobFromPrefs(), name), c.pages) << name;
     const auto sizes = PdfPageSizes(PdfPath(name));
     ASSERT_EQ(int(sizes.size()), c.pages) << name;
-    EXPECT_NEAR(sizes[0].first, c.width * kPointsPerMm, 1.0) << name;
-    EXPECT_NEAR(sizes[0].second, c.height * kPointsPerMm, 1.0) << name;
+    for (const auto& size : sizes) {
+      EXPECT_NEAR(size.first, c.width * kPointsPerMm, kPagePoints) << name;
+      EXPECT_NEAR(size.second, c.height * kPointsPerMm, kPagePoints) << name;
+    }
     RenderPdfPage(PdfPath(name), 1, 100, "adprn_" + name);
   }
+  EXPECT_EQ(HostSettingsBytes(), hostSettings);
   EXPECT_TRUE(responder_.asked().empty());
 }
 

@@ -3,6 +3,7 @@
 // whose rows cannot hold a record refused.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 
@@ -80,6 +81,31 @@ TEST_F(ListPrintTest, SevenIndexGroupsOnAnOrganiserSheetMakeThreeSheetsOfThreePa
   EXPECT_NE(TextIn("organiser", 3, 0, 95, 170).find("宛名7"), std::string::npos);
   EXPECT_EQ(TextIn("organiser", 3, 95, 190, 170), "");
   RenderPdfPage(PdfPath("organiser"), 2, 60, "adprn_list_organiser_sheet");
+  EXPECT_TRUE(responder_.asked().empty());
+}
+
+TEST_F(ListPrintTest, NotebookListsPrintOnPagesOfTheirOwnSizeAndOrganiserSheetsOnA4) {
+  struct Case {
+    int paper;
+    double width, height;  // mm, as the page lies
+  } cases[] = {{9, 95, 171}, {10, 80, 171}, {11, 80, 126}, {12, 297, 210}, {13, 297, 210}};
+  AddAddress("山田太郎", "1000001", "東京都千代田区千代田1-1", "ﾔﾏﾀﾞ");
+  AddAddress("青木花子", "5300001", "大阪府大阪市北区梅田1-2-3", "ｱｵｷ");
+  const std::string hostSettings = HostSettingsBytes();
+  for (const Case& c : cases) {
+    ChooseList(c.paper, 600, 80);
+    const std::string name = "notebook_list_" + std::to_string(c.paper);
+    ASSERT_EQ(PrintToPdf(JobFromPrefs(), name), 1) << name;
+    const auto sizes = PdfPageSizes(PdfPath(name));
+    ASSERT_EQ(sizes.size(), 1u) << name;
+    EXPECT_NEAR(sizes[0].first, c.width * kPointsPerMm, 0.01) << name;
+    EXPECT_NEAR(sizes[0].second, c.height * kPointsPerMm, 0.01) << name;
+    const std::string text = TextIn(name, 1, 0, std::min(c.width, 95.0), c.height);
+    EXPECT_NE(text.find("山田太郎"), std::string::npos) << name << ": " << text;
+    EXPECT_NE(text.find("青木花子"), std::string::npos) << name << ": " << text;
+    RenderPdfPage(PdfPath(name), 1, 100, "adprn_" + name);
+  }
+  EXPECT_EQ(HostSettingsBytes(), hostSettings);
   EXPECT_TRUE(responder_.asked().empty());
 }
 

@@ -101,12 +101,25 @@ TEST_F(PapersTest, EachPaperAsksThePrinterForItsSizeAndOrientation) {
   struct Case {
     int category, paper, width, height;
     short code, paperWidth, paperLength, orientation;
+    short host = DMORIENT_PORTRAIT;
   } cases[] = {
       {5, 8, 257, 182, DMPAPER_B5, 0, 0, DMORIENT_LANDSCAPE},
       {3, 7, 182, 257, DMPAPER_B5, 0, 0, DMORIENT_PORTRAIT},
       {3, 4, 297, 210, DMPAPER_A4, 0, 0, DMORIENT_LANDSCAPE},
       {6, 5, 257, 364, DMPAPER_B4, 0, 0, DMORIENT_PORTRAIT},
-      {7, 2, 80, 171, DMPAPER_A4, 0, 0, DMORIENT_PORTRAIT},
+      {7, 1, 95, 171, DMPAPER_USER, 950, 1710, DMORIENT_PORTRAIT, DMORIENT_LANDSCAPE},
+      {7, 2, 80, 171, DMPAPER_USER, 800, 1710, DMORIENT_PORTRAIT},
+      {7, 3, 80, 126, DMPAPER_USER, 800, 1260, DMORIENT_PORTRAIT},
+      {7, 4, 210, 297, DMPAPER_A4, 0, 0, DMORIENT_PORTRAIT},
+      {7, 5, 210, 297, DMPAPER_A4, 0, 0, DMORIENT_PORTRAIT},
+      {7, 1, 0, 0, DMPAPER_A4, 0, 0, DMORIENT_PORTRAIT},
+      {5, 9, 95, 171, DMPAPER_USER, 950, 1710, DMORIENT_PORTRAIT, DMORIENT_LANDSCAPE},
+      {5, 10, 80, 171, DMPAPER_USER, 800, 1710, DMORIENT_PORTRAIT},
+      {5, 11, 80, 126, DMPAPER_USER, 800, 1260, DMORIENT_PORTRAIT},
+      {5, 11, 80, 4000, DMPAPER_A4, 0, 0, DMORIENT_PORTRAIT},
+      {5, 12, 210, 297, DMPAPER_A4, 0, 0, DMORIENT_PORTRAIT},
+      {5, 13, 210, 297, DMPAPER_A4, 0, 0, DMORIENT_PORTRAIT},
+      {6, 10, 80, 171, DMPAPER_USER, 800, 1710, DMORIENT_PORTRAIT},
       {1, 1, 100, 148, DMPAPER_USER, 1000, 1480, DMORIENT_PORTRAIT},
       {1, 9, 200, 148, DMPAPER_USER, 1480, 2000, DMORIENT_LANDSCAPE},
       {2, 3, 120, 235, DMPAPER_USER, 1200, 2350, DMORIENT_PORTRAIT},
@@ -114,7 +127,7 @@ TEST_F(PapersTest, EachPaperAsksThePrinterForItsSizeAndOrientation) {
   };
   for (const Case& c : cases) {
     DEVMODEA settings{};
-    settings.dmOrientation = DMORIENT_PORTRAIT;
+    settings.dmOrientation = c.host;
     settings.dmPaperSize = DMPAPER_LETTER;
     ApplyPaperToDevMode(c.category, c.paper, c.width, c.height, &settings);
     EXPECT_EQ(+settings.dmPaperSize, c.code) << c.category << "/" << c.paper;
