@@ -15,6 +15,7 @@
 #include "platform/ui/font_metrics.h"
 #include "platform/ui/vertical_glyphs.h"
 #include "platform/ui/gdi_objects.h"
+#include "platform/ui/printer_page.h"
 #include "platform/ui/shaped_text.h"
 
 namespace {
@@ -72,7 +73,7 @@ void DrawUpright(QPainter& painter, const QFont& font, const CellMetrics& cell, 
     run.setRawFont(RawFontOf(font));
     run.setGlyphIndexes({glyph.index});
     run.setPositions({QPointF(0, 0)});
-    painter.drawGlyphRun(glyph.origin, run);
+    DrawGlyphRunOn(painter, glyph.origin, run);
   } else {
     QFontMetricsF metrics(font);
     QString one(c);

@@ -15,7 +15,7 @@ PrinterPage PrinterPage::Dots(QImage image) {
   return page;
 }
 
-QPicture* PrinterPage::NextPicture() { return recorded() ? &pictures_.emplace_back() : nullptr; }
+PagePicture* PrinterPage::NextPicture() { return recorded() ? &pictures_.emplace_back() : nullptr; }
 
 QImage* PrinterPage::ToDots(QImage blank) {
   if (!dots_.isNull()) return &dots_;
@@ -35,7 +35,7 @@ void PrinterPage::Draw(QPainter& painter) const {
     return;
   }
   const QPaintDevice* device = painter.device();
-  for (const QPicture& picture : pictures_) {
+  for (const PagePicture& picture : pictures_) {
     painter.save();
     // A picture scales itself from the resolution it was recorded at to the device's; its
     // coordinates are the page's dots already.
@@ -43,10 +43,37 @@ void PrinterPage::Draw(QPainter& painter) const {
                   double(picture.logicalDpiY()) / device->logicalDpiY());
     painter.drawPicture(0, 0, picture);
     painter.restore();
+    for (const PagePicture::Glyphs& glyphs : picture.glyphs) {
+      painter.save();
+      if (glyphs.clipped) painter.setClipPath(glyphs.clip, Qt::IntersectClip);
+      painter.setTransform(glyphs.transform, true);
+      painter.setPen(glyphs.pen);
+      painter.setOpacity(glyphs.opacity);
+      painter.setRenderHints(glyphs.hints);
+      painter.drawGlyphRun(glyphs.origin, glyphs.run);
+      painter.restore();
+    }
   }
 }
 
 bool PaintsIntoPicture(const QPainter& painter) {
   const QPaintEngine* engine = painter.paintEngine();
   return engine != nullptr && engine->type() == QPaintEngine::Picture;
+}
+
+void DrawGlyphRunOn(QPainter& painter, QPointF origin, const QGlyphRun& run) {
+  auto* picture = PaintsIntoPicture(painter) ? dynamic_cast<PagePicture*>(painter.device()) : nullptr;
+  if (picture == nullptr) {
+    painter.drawGlyphRun(origin, run);
+    return;
+  }
+  PagePicture::Glyphs& glyphs = picture->glyphs.emplace_back();
+  glyphs.run = run;
+  glyphs.origin = origin;
+  glyphs.transform = painter.combinedTransform();
+  glyphs.clipped = painter.hasClipping();
+  if (glyphs.clipped) glyphs.clip = glyphs.transform.map(painter.clipPath());
+  glyphs.pen = painter.pen();
+  glyphs.opacity = painter.opacity();
+  glyphs.hints = painter.renderHints();
 }

@@ -4,11 +4,32 @@
 // first, with everything recorded so far drawn into it, and the page goes on as dots.
 #pragma once
 
+#include <QGlyphRun>
 #include <QImage>
 #include <QPainter>
+#include <QPainterPath>
 #include <QPicture>
 #include <QSize>
 #include <deque>
+#include <vector>
+
+// One drawing call's recording. A picture keeps a glyph run only as the outlines of its glyphs,
+// which makes it large and reaches a PDF as shapes; the call's glyph runs are kept beside it as
+// they are, with the painter's state they were drawn in, and drawn over the rest of the call.
+class PagePicture : public QPicture {
+ public:
+  struct Glyphs {
+    QGlyphRun run;
+    QPointF origin;
+    QTransform transform;  // from the run's coordinates to the page's dots
+    bool clipped = false;
+    QPainterPath clip;  // in the page's dots
+    QPen pen;
+    qreal opacity = 1;
+    QPainter::RenderHints hints;
+  };
+  std::vector<Glyphs> glyphs;
+};
 
 class PrinterPage {
  public:
@@ -24,7 +45,7 @@ class PrinterPage {
 
   // A picture at the end of the recording for the next drawing call, in the page's dots. Only
   // for a recorded page.
-  QPicture* NextPicture();
+  PagePicture* NextPicture();
   // The page as dots: a recorded page is drawn into `blank` (white, of the page's size) and is
   // dots from then on. Null when the page is null or `blank` is.
   QImage* ToDots(QImage blank);
@@ -36,10 +57,13 @@ class PrinterPage {
 
  private:
   QSize size_;
-  std::deque<QPicture> pictures_;  // a deque: a picture being recorded stays where it is
+  std::deque<PagePicture> pictures_;  // a deque: a picture being recorded stays where it is
   QImage dots_;
 };
 
 // Whether `painter` records into a picture: text drawn there is given as text, not glyphs,
 // for the recording keeps glyphs only as outlines.
 bool PaintsIntoPicture(const QPainter& painter);
+
+// Draws `run` at `origin` with `painter`; into a page's recording, it is kept as a glyph run.
+void DrawGlyphRunOn(QPainter& painter, QPointF origin, const QGlyphRun& run);

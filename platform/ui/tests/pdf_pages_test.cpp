@@ -4,7 +4,9 @@
 // without pages is one blank sheet; sheets have their size in fractions of a point.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <string>
+#include <vector>
 
 #include "platform/ui/gdi.h"
 #include "platform/ui/printer_catalog.h"
@@ -200,3 +202,57 @@ TEST_F(PdfPagesTest, APostcardsDrawingKeepsItsPlaceOnTheExactSheet) {
 }
 
 }  // namespace
+
+// Vertical text stands its wide characters upright in the font's vertical forms. Recorded, the
+// page gives them to the PDF as the font's glyphs, where and as clipped as they were drawn: the
+// same marks as the page drawn as dots shows.
+TEST_F(PdfPagesTest, UprightCharactersOfVerticalTextPrintAsTheFontsGlyphsWhereTheyWereDrawn) {
+  struct Case {
+    const char* name;
+    bool clipped;  // to a box around the first character only
+  };
+  const Case cases[] = {{"whole column", false}, {"clipped to its first character", true}};
+  for (const Case& c : cases) {
+    HDC dc = PdfPrinter(DMCOLOR_COLOR);
+    POINT corner{};
+    ASSERT_GT(Escape(dc, GETPRINTINGOFFSET, 0, nullptr, &corner), 0);
+    std::string path = folder_.Path("vertical.pdf");
+    DOCINFOA info{sizeof info, "縦書き", path.c_str(), nullptr, 0};
+    ASSERT_GT(StartDocA(dc, &info), 0) << c.name;
+    LOGFONTA lf{};
+    lf.lfHeight = -60;
+    lf.lfEscapement = 2700;
+    lf.lfWeight = FW_NORMAL;
+    lf.lfCharSet = SHIFTJIS_CHARSET;
+    std::strcpy(lf.lfFaceName, "@ＭＳ 明朝");
+    HFONT font = CreateFontIndirectA(&lf);
+    // The first page recorded, the second turned into dots before it is drawn.
+    for (int sheet = 0; sheet < 2; ++sheet) {
+      ASSERT_GT(StartPage(dc), 0);
+      if (sheet == 1) GetPixel(dc, 0, 0);
+      HGDIOBJ old = SelectObject(dc, font);
+      RECT first{60, 30, 160, 95};
+      const char text[] = "山田様、「一」";
+      ASSERT_TRUE(ExtTextOutA(dc, 130, 40, c.clipped ? ETO_CLIPPED : 0, &first, text, UINT(std::strlen(text)), nullptr));
+      SelectObject(dc, old);
+      ASSERT_GT(EndPage(dc), 0);
+    }
+    DeleteObject(font);
+    ASSERT_GT(EndDoc(dc), 0);
+    DeleteDC(dc);
+    EXPECT_EQ(PdfImageCount(path), 1) << c.name;
+    std::vector<PdfFont> fonts = PdfFonts(path);
+    ASSERT_FALSE(fonts.empty()) << c.name << ": the characters are text, not outlines";
+    for (const PdfFont& f : fonts) EXPECT_TRUE(f.embedded) << c.name << " " << f.name;
+    GreyImage recorded = RenderPdfPage(path, 1, kDpi, c.clipped ? "pdf_vertical_clipped" : "pdf_vertical");
+    GreyImage dots = RenderPdfPage(path, 2, kDpi, "");
+    ASSERT_GT(recorded.width, 0) << c.name;
+    EXPECT_LT(InkApart(recorded, dots, 2, 128), 0.02) << c.name;
+    // The column runs down past the box, unless it is clipped to it.
+    bool inkBelow = false;
+    for (int y = 100; y < 400 && !inkBelow; ++y) {
+      for (int x = 60; x < 160 && !inkBelow; ++x) inkBelow = InkAt(recorded, corner, x, y);
+    }
+    EXPECT_EQ(inkBelow, !c.clipped) << c.name;
+  }
+}
