@@ -13,16 +13,26 @@ bool EndsInSeparator(const std::string& folder) {
   return !folder.empty() && (folder.back() == '/' || folder.back() == '\\');
 }
 
+// Set when the dictionary's static object is destroyed at the program's end: a module that
+// loaded the dictionary gives its load back at its own end, which may come after that.
+bool ended = false;
+
+struct DictionaryStore {
+  ZipDictionary dictionary;
+  ~DictionaryStore() { ended = true; }
+};
+
 }  // namespace
 
 ZipDictionary& Dictionary() {
-  static ZipDictionary dictionary;
-  return dictionary;
+  static DictionaryStore store;
+  return store.dictionary;
 }
 
-bool ZipDictionaryLoaded() { return Dictionary().references > 0; }
+bool ZipDictionaryLoaded() { return !ended && Dictionary().references > 0; }
 
 int InitZipDictionary(const std::string& folder, HWND progress) {
+  if (ended) return 0;
   ZipDictionary& d = Dictionary();
   if (++d.references > 1) return 1;
   d.folder = folder;
@@ -38,6 +48,7 @@ int InitZipDictionary(const std::string& folder, HWND progress) {
 }
 
 int FreeZipDictionary() {
+  if (ended) return 1;  // freed with the program's static objects
   ZipDictionary& d = Dictionary();
   if (--d.references > 0) return 1;
   if (d.references < 0) {

@@ -9,6 +9,7 @@
 #include "main/tests/frame_fixture.h"
 #include "platform/base/native_path.h"
 #include "platform/ui/ui.h"
+#include "testsupport/qt_input.h"
 #include "testsupport/scripted_responder.h"
 
 #include <filesystem>
@@ -234,6 +235,32 @@ TEST_F(ModuleHostTest, TheScheduleAndToDoFunctionsShareOneLibrary) {
   EXPECT_EQ(frame()->LoadModule(1, 0), 1);
   EXPECT_TRUE(frame()->IsModuleLoaded(2));
   EXPECT_EQ(frame()->GetModuleProc(2), frame()->GetModuleProc(1));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ModuleHostTest, TheCommunicationKeysOfTheAddressBookReachIt) {
+  Start({Definition("住所録", "recmod.dll", 3, 1), Definition("通信", "recmod.dll", 7, 1)});
+  frame()->SendMessage(WM_COMMAND, ID_VIEW_ADDRESS);
+  Pump();
+  ::SetFocus(hwnd());
+  struct Case {
+    UINT key;
+    UINT command;
+  };
+  const Case cases[] = {{'D', ID_TOOL_DIAL}, {'L', ID_ADDRESS_SEND_MAIL}};
+  for (const Case& c : cases) {
+    ClearRecorded();
+    PressKeyAsUser(c.key, "", false, true, false);
+    Pump();
+    std::vector<RecordedCall> calls = Recorded();
+    bool reached = std::any_of(calls.begin(), calls.end(), [&](const RecordedCall& call) {
+      return call.message == WM_COMMAND && LOWORD(call.wParam) == c.command;
+    });
+    EXPECT_TRUE(reached) << char(c.key);
+  }
 }
 
 }  // namespace

@@ -11,7 +11,6 @@
 #include "platform/ui/list_view.h"
 #include "platform/ui/scroll_bars.h"
 #include "platform/ui/ui.h"
-#include "platform/ui/window.h"
 #include "platform/ui/window_lifetime.h"
 
 namespace {
@@ -305,11 +304,23 @@ void KeyDown(HWND hwnd, ListViewState& s, WPARAM key) {
   down.wVKey = WORD(key);
   Notify(hwnd, down.hdr, LVN_KEYDOWN);
   int current = s.items.Next(-1, LVNI_FOCUSED);
-  int page = std::max(1, RowsPerPage(hwnd, s));
+  // Up and down go a row, which in the icon view holds several items; there an arrow with no
+  // item in its direction leaves the focus where it is.
+  const int across = ItemsPerRow(hwnd, s);
+  const int page = std::max(1, RowsPerPage(hwnd, s)) * across;
+  const bool icons = IsIconView(hwnd);
   int index = current;
   switch (key) {
-    case VK_UP: index = std::max(0, current - 1); break;
-    case VK_DOWN: index = current + 1; break;
+    case VK_UP: index = current < 0 ? 0 : current >= across ? current - across : current; break;
+    case VK_DOWN: index = current < 0 ? 0 : current + across < s.items.size() ? current + across : current; break;
+    case VK_LEFT:
+      if (!icons) return;
+      index = std::max(0, current - 1);
+      break;
+    case VK_RIGHT:
+      if (!icons) return;
+      index = current + 1;
+      break;
     case VK_PRIOR: index = std::max(0, current - page); break;
     case VK_NEXT: index = current + page; break;
     case VK_HOME: index = 0; break;
@@ -366,13 +377,11 @@ void ButtonUp(HWND hwnd, ListViewState& s, POINT at, WPARAM keys) {
 }
 
 // The icon view scrolls its rows of cells with a bar of its own, shown while they need more
-// room than there is, whether or not its creator asked for one. The bar lives in the frame a
-// bordered control has; a list without a border gets none.
-void GiveIconViewItsScrollBar(HWND hwnd) {
-  std::shared_ptr<Window> window = FindWindowObject(hwnd);
-  if (!window || !IsIconView(hwnd) || (window->style & (WS_VSCROLL | WS_HSCROLL | LVS_ALIGNLEFT))) return;
-  window->style |= WS_VSCROLL;
-  CreateScrollBars(*window);
+// room than there is, whether or not its creator asked for one (or for a border to hold it).
+DWORD ListViewCreationStyle(DWORD style) {
+  bool icons = (style & LVS_TYPEMASK) == LVS_ICON;
+  if (icons && !(style & (WS_VSCROLL | WS_HSCROLL | LVS_ALIGNLEFT))) style |= WS_VSCROLL;
+  return style;
 }
 
 LRESULT ListViewProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
@@ -389,7 +398,6 @@ LRESULT ListViewProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
     case WM_CREATE:
       MeasureRows(hwnd, s);
-      GiveIconViewItsScrollBar(hwnd);
       return 0;
     case WM_PAINT:
       PaintListView(hwnd, s);
@@ -573,5 +581,5 @@ void RegisterListViewClass() {
   wc.style = CS_DBLCLKS;
   wc.lpfnWndProc = ListViewProc;
   wc.lpszClassName = WC_LISTVIEWA;
-  RegisterBuiltInClass(wc, nullptr);
+  RegisterBuiltInClass(wc, nullptr, ListViewCreationStyle);
 }

@@ -162,6 +162,11 @@ int ScrolledRows(HWND hwnd, const ListViewState& s) {
   return (s.items.size() + columns - 1) / columns;
 }
 
+int ItemsPerRow(HWND hwnd, const ListViewState& s) {
+  if (!IsIconView(hwnd) || (ListViewStyle(hwnd) & LVS_ALIGNLEFT)) return 1;
+  return IconColumns(hwnd, s);
+}
+
 int RowOfItem(HWND hwnd, const ListViewState& s, int index) {
   if (!IsIconView(hwnd)) return index;
   if (ListViewStyle(hwnd) & LVS_ALIGNLEFT) return 0;

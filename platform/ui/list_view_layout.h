@@ -56,6 +56,8 @@ int HeaderEdgeAt(HWND hwnd, const ListViewState& s, POINT at);
 int RowsPerPage(HWND hwnd, const ListViewState& s);
 // How many rows the list scrolls through: its items, or the rows of the icon view's cells.
 int ScrolledRows(HWND hwnd, const ListViewState& s);
+// How many items stand side by side in a row: the cells across the icon view, else one.
+int ItemsPerRow(HWND hwnd, const ListViewState& s);
 // The row an item lies in, counted as ScrolledRows counts.
 int RowOfItem(HWND hwnd, const ListViewState& s, int index);
 // The size of an image list's pictures, 0 x 0 for none.

@@ -31,7 +31,7 @@ bool SameName(const std::string& a, const char* b) {
   return i == a.size() && b[i] == '\0';
 }
 
-ATOM Register(const WNDCLASSA& description, WidgetFactory factory) {
+ATOM Register(const WNDCLASSA& description, WidgetFactory factory, StyleAdjuster adjustStyle = nullptr) {
   if (description.lpszClassName == nullptr || description.lpszClassName[0] == '\0' ||
       description.lpfnWndProc == nullptr || description.cbWndExtra < 0 ||
       description.cbClsExtra < 0) {
@@ -53,6 +53,7 @@ ATOM Register(const WNDCLASSA& description, WidgetFactory factory) {
   c->description.lpszMenuName = nullptr;
   c->atom = table.nextAtom++;
   c->widgetFactory = std::move(factory);
+  c->adjustStyle = adjustStyle;
   table.classes.push_back(c);
   return c->atom;
 }
@@ -69,8 +70,8 @@ std::shared_ptr<WindowClass> FindWindowClass(const char* name) {
   return nullptr;
 }
 
-ATOM RegisterBuiltInClass(const WNDCLASSA& description, WidgetFactory factory) {
-  return Register(description, std::move(factory));
+ATOM RegisterBuiltInClass(const WNDCLASSA& description, WidgetFactory factory, StyleAdjuster adjustStyle) {
+  return Register(description, std::move(factory), adjustStyle);
 }
 
 ATOM RegisterClassA(const WNDCLASSA* windowClass) {

@@ -46,16 +46,20 @@ VRN_API DWORD SetClassLongA(HWND window, int index, LONG value);
 
 // Makes the Qt widget of a new window of a class; null for the plain window widget.
 using WidgetFactory = std::function<QWidget*(HWND window, QWidget* parent)>;
+// The styles a new window of a built-in class takes, from those its creator asked for: what
+// the control needs from its frame at creation (a scroll bar of its own) is decided there.
+using StyleAdjuster = DWORD (*)(DWORD style);
 
 struct WindowClass {
   std::string name;  // as registered (code page 932)
   WNDCLASSA description{};
   ATOM atom = 0;
   WidgetFactory widgetFactory;
+  StyleAdjuster adjustStyle = nullptr;
   int windowCount = 0;
 };
 
 // The class of a name, or null.
 std::shared_ptr<WindowClass> FindWindowClass(const char* name);
 // Registers one of the layer's own classes (a standard control) with its widget factory.
-ATOM RegisterBuiltInClass(const WNDCLASSA& description, WidgetFactory factory);
+ATOM RegisterBuiltInClass(const WNDCLASSA& description, WidgetFactory factory, StyleAdjuster adjustStyle = nullptr);

@@ -105,6 +105,7 @@ HWND CreateWindowExA(DWORD exStyle, LPCSTR className, LPCSTR windowName, DWORD s
     SetLastError(ERROR_INVALID_WINDOW_HANDLE);
     return 0;
   }
+  if (windowClass->adjustStyle) style = windowClass->adjustStyle(style);
   bool child = (style & WS_CHILD) != 0;
   if (child && !parentWindow) {
     SetLastError(ERROR_TLW_WITH_WSCHILD);

@@ -136,4 +136,54 @@ TEST_F(ListViewIconTest, CellsBeyondTheLastRowThatFitsScrollIntoViewByRows) {
   EXPECT_FALSE(SnapshotWindow(list_, "list_view_icon_view_scrolled").empty());
 }
 
+// A list made without a border still scrolls its rows: by the bar, the wheel and the keys,
+// which go a whole row up or down.
+TEST_F(ListViewIconTest, WithoutABorderTheRowsScrollByTheBarTheWheelAndTheArrows) {
+  MakeList(0);
+  for (int i = 5; i < 30; ++i) {
+    LVITEMA item{LVIF_TEXT | LVIF_IMAGE, i, 0, 0, 0, const_cast<char*>("月カレンダー"), 0, 0, 0};
+    SendMessageA(list_, LVM_INSERTITEMA, WPARAM(i), LPARAM(&item));
+  }
+  RECT client{};
+  GetClientRect(list_, &client);
+  EXPECT_LT(client.right, 300) << "the scroll bar takes its room";
+  const RECT first = Part(0, LVIR_BOUNDS);
+  const int across = int(client.right / (first.right - first.left));
+  ASSERT_GT(across, 1);
+  ASSERT_GT((30 + across - 1) / across, int(client.bottom / (first.bottom - first.top)));
+
+  ClickScrollBar(list_, true, true);
+  EXPECT_EQ(Part(across, LVIR_BOUNDS).top, 0) << "the bar's arrow brings the second row up";
+  SendMessageA(list_, WM_MOUSEWHEEL, MAKEWPARAM(0, WORD(-WHEEL_DELTA)), 0);
+  EXPECT_EQ(Part(4 * across, LVIR_BOUNDS).top, 0) << "a notch of the wheel, three rows more";
+  EXPECT_FALSE(SnapshotWindow(list_, "list_view_icon_view_borderless").empty());
+
+  SendMessageA(list_, WM_VSCROLL, SB_TOP, 0);
+  auto focused = [&] { return int(SendMessageA(list_, LVM_GETNEXTITEM, WPARAM(-1), LVNI_FOCUSED)); };
+  const int last = 29, lastRowStart = last / across * across;
+  struct Step {
+    UINT key;
+    int from;
+    int to;
+  };
+  const Step steps[] = {
+      {VK_DOWN, 0, across},
+      {VK_DOWN, 1, 1 + across},
+      {VK_UP, across + 1, 1},
+      {VK_UP, 1, 1},  // no row above
+      {VK_RIGHT, 1, 2},
+      {VK_LEFT, 2, 1},
+      {VK_DOWN, lastRowStart, lastRowStart},  // no row below
+  };
+  for (const Step& step : steps) {
+    LVITEMA move{};
+    move.mask = LVIF_STATE;
+    move.state = move.stateMask = LVIS_FOCUSED | LVIS_SELECTED;
+    SendMessageA(list_, LVM_SETITEMSTATE, WPARAM(step.from), LPARAM(&move));
+    ASSERT_EQ(focused(), step.from);
+    SendMessageA(list_, WM_KEYDOWN, step.key, 0);
+    EXPECT_EQ(focused(), step.to) << step.key << " from " << step.from;
+  }
+}
+
 }  // namespace
