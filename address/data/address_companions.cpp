@@ -9,10 +9,13 @@
 #include "address/data/pending_change.h"
 #include "data/core/record_type_numbers.h"
 #include "platform/ui/ui.h"
-#include "util/memo/memo_record.h"
 #include "util/module_messages.h"
+#include "util/record_change_set.h"
 #include "util/records/address_parts.h"
+#include "util/records/birthday_master.h"
+#include "util/records/entry_records.h"
 #include "util/records/link_pairs.h"
+#include "util/records/repeat_occurrences.h"
 
 namespace {
 
@@ -25,11 +28,52 @@ void AddLinks(std::vector<LinkRecord>& links, const std::vector<LinkRecord>& fou
     if (!Contains(links, link.key)) links.push_back(link);
 }
 
+void AppendBirthdayRecord(std::vector<char>* sequence, int16_t type, const char* bytes, size_t size) {
+  std::vector<char> typed(sizeof type + size);
+  std::memcpy(typed.data(), &type, sizeof type);
+  std::memcpy(typed.data() + sizeof type, bytes, size);
+  AppendPackedPicture(sequence, typed.data(), static_cast<DWORD>(typed.size()));
+}
+
+// The birthday masters the address links to, each with its sound record, its entries and the
+// links of all of them. Masters already taken (`masters`) are not taken twice.
+void CollectBirthdays(const RecKey& address, std::vector<RecKey>& masters, AddressCompanions& companions) {
+  for (const LinkRecord& link : FindLinks({kAddressType, address, kRepeatType, RecKey{}})) {
+    const RecKey masterKey = link.targetKey;
+    if (!IsRecordKeySet(masterKey) ||
+        std::any_of(masters.begin(), masters.end(), [&](const RecKey& k) { return SameKey(k, masterKey); }))
+      continue;
+    const std::vector<char> master = ReadStoredRecord(kRepeatType, masterKey);
+    if (master.size() < offsetof(RepeatRecord, trailer) || !IsBirthdayMaster(master)) continue;
+    masters.push_back(masterKey);
+    AppendBirthdayRecord(&companions.birthdays, kRepeatType, master.data(), master.size());
+    AddLinks(companions.links, LinksBothWays(kRepeatType, masterKey));
+    RecKey soundKey;
+    std::memcpy(&soundKey, master.data() + offsetof(RepeatRecord, soundKey), sizeof soundKey);
+    if (IsRecordKeySet(soundKey)) {
+      const std::vector<char> sound = ReadStoredRecord(kSoundType, soundKey);
+      if (!sound.empty()) AppendBirthdayRecord(&companions.birthdays, kSoundType, sound.data(), sound.size());
+    }
+    std::vector<RecKey> entries;
+    constexpr size_t kRepeatKeyAt = offsetof(ScheduleRecord, repeatKey);
+    ForEachFoundOccurrence(kScheduleType, masterKey, [&](const void* bytes, size_t size) {
+      if (size < kRepeatKeyAt + sizeof(RecKey)) return;
+      RecKey key, repeatKey;
+      std::memcpy(&key, bytes, sizeof key);
+      std::memcpy(&repeatKey, static_cast<const char*>(bytes) + kRepeatKeyAt, sizeof repeatKey);
+      if (!SameKey(repeatKey, masterKey)) return;
+      entries.push_back(key);
+      AppendBirthdayRecord(&companions.birthdays, kScheduleType, static_cast<const char*>(bytes), size);
+    });
+    for (const RecKey& entry : entries) AddLinks(companions.links, LinksBothWays(kScheduleType, entry));
+  }
+}
 
 }  // namespace
 
 AddressCompanions CollectCompanions(const std::vector<AddressRecord>& addresses) {
   AddressCompanions companions;
+  std::vector<RecKey> birthdayMasters;
   for (const AddressRecord& address : addresses) {
     for (uint16_t kind : {kIssueHistoryPart, kLogPart}) {
       for (const RecordBytes& row : FindAddressPartRecords(kHistoryType, address.key, kind)) {
@@ -47,6 +91,7 @@ AddressCompanions CollectCompanions(const std::vector<AddressRecord>& addresses)
       AppendPackedPicture(&companions.jointNames, joint[0].data(), static_cast<DWORD>(joint[0].size()));
 
     AddLinks(companions.links, LinksBothWays(kAddressType, address.key));
+    CollectBirthdays(address.key, birthdayMasters, companions);
   }
   return companions;
 }
@@ -64,7 +109,9 @@ bool StageAddressDeletion(const std::vector<AddressRecord>& addresses, const Add
       StagePart(pending.pictures, kDeleteChange, companions.pictures.data(), companions.pictures.size(),
                    companions.pictures.empty() ? 0 : 1) &&
       StagePart(pending.jointNames, kDeleteChange, companions.jointNames.data(), companions.jointNames.size(),
-                   WalkPackedPictures(companions.jointNames.data(), companions.jointNames.size()).size());
+                   WalkPackedPictures(companions.jointNames.data(), companions.jointNames.size()).size()) &&
+      StagePart(pending.birthdays, kDeleteChange, companions.birthdays.data(), companions.birthdays.size(),
+                   WalkPackedPictures(companions.birthdays.data(), companions.birthdays.size()).size());
   if (!staged) ClearPendingChange();
   return staged;
 }

@@ -1,5 +1,6 @@
 // The records that go with an address wherever it goes: its history rows, its picture, its
-// joint names and the link pairs that join it to other records. A cut or a delete takes them
+// joint names, the link pairs that join it to other records and its birthday entry in the
+// schedule (a cut or delete only: the clipboard does not carry it). A cut or a delete takes them
 // out with the address and stages them, so that the undo brings every one back under its key.
 #pragma once
 
@@ -19,7 +20,11 @@ struct AddressCompanions {
   // The stored joint-name records, whole, in the same packed form; at most one per address.
   std::vector<char> jointNames;
   // Every link record owned by one of the addresses and the reverse record of each, once each.
+  // The links of the birthday entries are among them.
   std::vector<LinkRecord> links;
+  // Every birthday master an address links to, whole, with its sound record and its entries,
+  // each as {uint32 size, int16 type, record}.
+  std::vector<char> birthdays;
 };
 
 // The stored companions of the addresses.
@@ -34,7 +39,8 @@ bool StageAddressDeletion(const std::vector<AddressRecord>& addresses, const Add
 // on that group; false at the first refusal. True without a frame.
 bool GroupAccessConfirmed(HWND frame, const std::vector<AddressRecord>& addresses);
 
-// Deletes the addresses with their history, picture, joint names and link pairs in one commit
+// Deletes the addresses with their history, picture, joint names, link pairs and birthday
+// entries in one commit
 // that keeps the keys, within a server access task: the pending change holds them afterwards, so
 // that the undo of the address book brings them back. A failed commit leaves nothing deleted and
 // the pending change empty. The commit's result; kCommitFailed with

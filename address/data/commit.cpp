@@ -94,6 +94,7 @@ class CommitRun {
     if (result == kCommitDone) result = HistoryRows();
     if (result == kCommitDone) result = Pictures();
     if (result == kCommitDone) result = JointNames();
+    if (result == kCommitDone) result = Birthdays();
     if (result != kCommitDone && result != kCommitCancelled) return TakeBack(result);
     if (!ApplyToLoadedRecords()) return TakeBack(kCommitFailed);
     changes_.Commit();
@@ -379,6 +380,31 @@ class CommitRun {
       if (written != kRecordDone) return written == kRecordCancelled ? kCommitCancelled : kCommitFailed;
       // The keys written go back into the staged sequence, for the undo.
       std::memcpy(stored, &head, sizeof head);
+    }
+    return kCommitDone;
+  }
+
+  // Step 6: the birthday entries of deleted addresses, gone with them and back under their keys.
+  int32_t Birthdays() {
+    PendingPart& part = pending_.birthdays;
+    if (part.kind != kAddChange && part.kind != kDeleteChange) return kCommitDone;
+    std::vector<char> bytes = StagedBytes(part.block);
+    for (const PackedPicture& packed : WalkPackedPictures(bytes.data(), bytes.size())) {
+      PumpCommitMessages();
+      int16_t type;
+      if (packed.size < sizeof type + sizeof(RecKey)) return kCommitFailed;
+      std::memcpy(&type, bytes.data() + packed.offset, sizeof type);
+      if (type != kRepeatType && type != kScheduleType && type != kSoundType) return kCommitFailed;
+      // In a block of its own: in the sequence the record lies unaligned.
+      std::vector<char> record(bytes.begin() + static_cast<ptrdiff_t>(packed.offset + sizeof type),
+                               bytes.begin() + static_cast<ptrdiff_t>(packed.offset + packed.size));
+      if (part.kind == kDeleteChange) {
+        int32_t result = Deleted(changes_.Delete(type, KeyAt(record.data(), 0)));
+        if (result != kCommitDone) return result;
+        continue;
+      }
+      int written = changes_.Write(type, record.data(), static_cast<DWORD>(record.size()));
+      if (written != kRecordDone) return written == kRecordCancelled ? kCommitCancelled : kCommitFailed;
     }
     return kCommitDone;
   }

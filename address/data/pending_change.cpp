@@ -11,7 +11,7 @@ PendingChange* GetPendingChange() { return &TheAddressBook().pending; }
 void ClearPendingChange() {
   PendingChange& pending = TheAddressBook().pending;
   for (PendingPart* part : {&pending.addresses, &pending.history, &pending.links, &pending.pictures,
-                             &pending.jointNames}) {
+                             &pending.jointNames, &pending.birthdays}) {
     if (part->block != 0) GlobalFree(part->block);
     *part = {kNoChange, 0, 0};
   }
@@ -22,7 +22,8 @@ void ResetPendingChange() { ClearPendingChange(); }
 namespace {
 
 void SwapAddsAndDeletes(PendingChange& pending) {
-  for (PendingPart* part : {&pending.addresses, &pending.history, &pending.links, &pending.pictures, &pending.jointNames}) {
+  for (PendingPart* part : {&pending.addresses, &pending.history, &pending.links, &pending.pictures, &pending.jointNames,
+                            &pending.birthdays}) {
     if (part->kind == kAddChange)
       part->kind = kDeleteChange;
     else if (part->kind == kDeleteChange)

@@ -1,5 +1,5 @@
 // The one staging area of every change the address book makes to the data file: addresses,
-// their history rows, schedule links, pictures and joint names, written by CommitPendingChanges.
+// their history rows, schedule links, pictures, joint names and birthday entries, written by CommitPendingChanges.
 #pragma once
 
 #include <cstddef>
@@ -28,6 +28,9 @@ struct PendingChange {
   PendingPart pictures;
   // The joint names that go and come back with their addresses (cut, delete, paste, undo).
   PendingPart jointNames;
+  // The birthday entries of deleted addresses, whole stored records: masters, their sound
+  // records and entries, each as {uint32 size, int16 type, record}.
+  PendingPart birthdays;
 };
 #pragma pack(pop)
 
@@ -47,7 +50,8 @@ void ResetPendingChange();
 // it empty. False when the block cannot be allocated or the count does not fit the part.
 bool StagePart(PendingPart& part, int16_t kind, const void* bytes, size_t size, size_t count);
 
-// Writes what is staged: addresses, then links, history rows, pictures and joint names, and
+// Writes what is staged: addresses, then links, history rows, pictures, joint names and
+// birthday entries, and
 // keeps the loaded records in step. With `newKeys` added records get new keys first; added
 // history rows, pictures and joint names that name an added address by the key it was staged
 // with follow it to the key it is written with. 1 done, 2 done with a

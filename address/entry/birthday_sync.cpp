@@ -16,6 +16,7 @@
 #include "platform/afx/afx.h"
 #include "platform/base/calendar_days.h"
 #include "util/record_change_set.h"
+#include "util/records/birthday_master.h"
 #include "util/records/entry_records.h"
 #include "util/records/link_pairs.h"
 #include "util/records/repeat_occurrences.h"
@@ -52,19 +53,6 @@ T FieldAt(const std::vector<char>& bytes, size_t offset) {
   T value{};
   if (bytes.size() >= offset + sizeof value) std::memcpy(&value, bytes.data() + offset, sizeof value);
   return value;
-}
-
-// A master this writer made: a yearly repeat of schedules whose subject ends in the birthday
-// word. Other masters an address may be linked to are not its birthday and are left alone.
-bool IsBirthdayMaster(const std::vector<char>& master) {
-  constexpr size_t kSubjectAt = offsetof(RepeatRecord, subject);
-  if (master.size() <= kSubjectAt) return false;
-  if (FieldAt<uint16_t>(master, offsetof(RepeatRecord, entryKind)) != kRepeatOfSchedules ||
-      FieldAt<uint16_t>(master, offsetof(RepeatRecord, repeatKind)) != kRepeatYearly)
-    return false;
-  const size_t length = strnlen(master.data() + kSubjectAt, master.size() - kSubjectAt);
-  return length >= kSubjectEndBytes &&
-         std::memcmp(master.data() + kSubjectAt + length - kSubjectEndBytes, kSubjectEnd, kSubjectEndBytes) == 0;
 }
 
 // Where an occurrence of each entry type names its master.

@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "address/data/address_companions.h"
+#include "address/data/pending_change.h"
 #include "address/data/tests/stored_addresses.h"
 #include "address/entry/birthday_sync.h"
 #include "address/entry/entry_ids.h"
@@ -328,6 +330,121 @@ TEST_F(BirthdayEntryTest, OnlyBirthdayMastersAreTakenForTheEntry) {
     EXPECT_EQ(sync_.AddBirthdayToSchedule(odd), 0) << impossible.month << "/" << impossible.day;
   }
   EXPECT_EQ(Stored(), linked);
+}
+
+// The stored schedule with the sound records.
+struct ScheduleWithSounds {
+  StoredSchedule schedule;
+  std::vector<RecordBytes> sounds;
+  bool operator==(const ScheduleWithSounds&) const = default;
+};
+ScheduleWithSounds StoredWithSounds() { return {Stored(), FindAllRecords(kSoundType, RKEY_FND, nullptr)}; }
+
+bool Names(const RecordBytes& record, size_t offset, const RecKey& key) { return SameKey(FieldAt<RecKey>(record, offset), key); }
+
+// Deleting or cutting an address takes its birthday master with the master's sound record, its
+// entries and every link of them; the undo brings all back under their keys. Another address's
+// entry and a repeat the user linked to the address stay.
+class BirthdayDeleteTest : public BirthdayEntryTest, public testing::WithParamInterface<bool> {};
+
+TEST_P(BirthdayDeleteTest, ADeletedOrCutAddressTakesItsBirthdayEntryAndTheUndoBringsItBack) {
+  const bool cut = GetParam();
+  {
+    AddressRecord gone = StoredPerson("音鳴", {1999, 12, 1});
+    AddressRecord kept = StoredPerson("静香", {2001, 3, 4});
+    ASSERT_EQ(sync_.AddBirthdayToSchedule(gone), 1);
+    ASSERT_EQ(sync_.AddBirthdayToSchedule(kept), 1);
+    RecKey goneMaster{};
+    for (const RecordBytes& master : Stored().masters)
+      if (SubjectAt(master, offsetof(RepeatRecord, subject)) == "音鳴 誕生日") goneMaster = KeyOf(master);
+    RecordBytes master = ReadRecord(kRepeatType, goneMaster);
+    RecKey sound{};
+    CAlarmSetting alarm;
+    ASSERT_EQ(alarm.WriteSoundFile(&sound, "/tmp/chime.wav", kPersonDivision), 1);
+    std::memcpy(master.data() + offsetof(RepeatRecord, soundKey), &sound, sizeof sound);
+    ASSERT_EQ(RewriteDBRecord(kRepeatType, master.data(), DWORD(master.size())), 1);
+    // A repeat the user linked to the address, and a link from one of its birthday's entries
+    // to the other address.
+    std::vector<char> weekly(sizeof(RepeatRecord) + 4, 0);
+    auto* meeting = reinterpret_cast<RepeatRecord*>(weekly.data());
+    meeting->repeatKind = 1;
+    meeting->division = kPersonDivision;
+    std::strcpy(weekly.data() + offsetof(RepeatRecord, subject), "定例");
+    RecKey goneEntry{};
+    for (const RecordBytes& entry : Stored().entries)
+      if (Names(entry, offsetof(ScheduleRecord, repeatKey), goneMaster)) goneEntry = KeyOf(entry);
+    RecordChangeSet changes;
+    ASSERT_EQ(changes.Write(kRepeatType, weekly.data(), DWORD(weekly.size())), 1);
+    ASSERT_TRUE(WriteLinkPair(changes, kAddressType, gone.key, kRepeatType, meeting->key));
+    ASSERT_TRUE(WriteLinkPair(changes, kScheduleType, goneEntry, kAddressType, kept.key));
+    changes.Commit();
+    const RecKey meetingKey = meeting->key;
+    LoadAll();
+    const ScheduleWithSounds before = StoredWithSounds();
+
+    if (cut) {
+      ASSERT_TRUE(StageAddressDeletion({gone}, CollectCompanions({gone})));
+      ASSERT_EQ(CommitPendingChanges(0), kCommitDone);
+    } else {
+      ASSERT_EQ(DeleteAddressesWithCompanions(0, {gone}), kCommitDone);
+    }
+    const ScheduleWithSounds after = StoredWithSounds();
+    EXPECT_TRUE(after.sounds.empty());
+    ASSERT_EQ(after.schedule.masters.size(), 2u);
+    for (const RecordBytes& left : after.schedule.masters) EXPECT_FALSE(SameKey(KeyOf(left), goneMaster));
+    EXPECT_TRUE(std::any_of(after.schedule.masters.begin(), after.schedule.masters.end(),
+                            [&](const RecordBytes& m) { return SameKey(KeyOf(m), meetingKey); }));
+    EXPECT_EQ(after.schedule.entries.size(), size_t(kLastBirthdayYear - 2001 + 1));
+    for (const RecordBytes& entry : after.schedule.entries)
+      EXPECT_FALSE(Names(entry, offsetof(ScheduleRecord, repeatKey), goneMaster));
+    // Only the pair of the other address's birthday is left.
+    ASSERT_EQ(after.schedule.links.size(), 2u);
+    for (const RecordBytes& link : after.schedule.links)
+      for (size_t at : {offsetof(LinkRecord, ownerKey), offsetof(LinkRecord, targetKey)}) {
+        EXPECT_FALSE(Names(link, at, gone.key));
+        EXPECT_FALSE(Names(link, at, goneMaster));
+        EXPECT_FALSE(Names(link, at, goneEntry));
+      }
+    EXPECT_EQ(sync_.HasBirthdayEntry(kept), 1);
+
+    ASSERT_EQ(UndoPendingChange(), kCommitDone);
+    EXPECT_EQ(StoredWithSounds(), before);
+    EXPECT_EQ(sync_.HasBirthdayEntry(gone), 1);
+    ClearPendingChange();
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(DeleteAndCut, BirthdayDeleteTest, testing::Bool(),
+                         [](const testing::TestParamInfo<bool>& info) { return info.param ? "Cut" : "Delete"; });
+
+// An address without a birthday entry leaves the schedule as it is, the repeat it links to
+// included; only its own link pair goes.
+TEST_F(BirthdayEntryTest, AnAddressWithoutABirthdayEntryLeavesTheSchedule) {
+  AddressRecord plain = StoredPerson("高橋", {1980, 9, 9});
+  AddressRecord other = StoredPerson("静香", {2001, 3, 4});
+  ASSERT_EQ(sync_.AddBirthdayToSchedule(other), 1);
+  std::vector<char> weekly(sizeof(RepeatRecord) + 4, 0);
+  auto* meeting = reinterpret_cast<RepeatRecord*>(weekly.data());
+  meeting->repeatKind = 1;
+  meeting->division = kPersonDivision;
+  std::strcpy(weekly.data() + offsetof(RepeatRecord, subject), "定例");
+  const StoredSchedule unlinked = Stored();
+  RecordChangeSet changes;
+  ASSERT_EQ(changes.Write(kRepeatType, weekly.data(), DWORD(weekly.size())), 1);
+  ASSERT_TRUE(WriteLinkPair(changes, kAddressType, plain.key, kRepeatType, meeting->key));
+  changes.Commit();
+  LoadAll();
+  const StoredSchedule linked = Stored();
+
+  ASSERT_EQ(DeleteAddressesWithCompanions(0, {plain}), kCommitDone);
+  StoredSchedule after = Stored();
+  EXPECT_EQ(after.entries, unlinked.entries);
+  EXPECT_EQ(after.links, unlinked.links);
+  EXPECT_EQ(after.masters.size(), 2u);
+  EXPECT_EQ(GetPendingChange()->birthdays.kind, kNoChange);
+  ASSERT_EQ(UndoPendingChange(), kCommitDone);
+  EXPECT_EQ(Stored(), linked);
+  ClearPendingChange();
 }
 
 int MastersOf(const char* subject) {
