@@ -417,6 +417,51 @@ TEST_P(BirthdayDeleteTest, ADeletedOrCutAddressTakesItsBirthdayEntryAndTheUndoBr
 INSTANTIATE_TEST_SUITE_P(DeleteAndCut, BirthdayDeleteTest, testing::Bool(),
                          [](const testing::TestParamInfo<bool>& info) { return info.param ? "Cut" : "Delete"; });
 
+// A write refused anywhere in the delete or in its undo leaves the address and its birthday
+// entry as they were before that commit.
+TEST_F(BirthdayEntryTest, AFailedDeleteOrUndoLeavesTheBirthdayEntryWhole) {
+  AddressRecord gone = StoredPerson("音鳴", {2030, 12, 1});
+  ASSERT_EQ(sync_.AddBirthdayToSchedule(gone), 1);
+  LoadAll();
+  const StoredSchedule before = Stored();
+  std::vector<std::string> files = kScheduleFiles;
+  files.push_back("adrs4");
+  bool deleted = false;
+  for (int failing = 1; failing < 400 && !deleted; ++failing) {
+    int32_t result;
+    {
+      FailingWrite fault(files, failing);
+      result = DeleteAddressesWithCompanions(0, {gone});
+      deleted = !fault.Fired();
+    }
+    if (deleted) {
+      ASSERT_EQ(result, kCommitDone);
+    } else {
+      ASSERT_EQ(Stored(), before) << "write " << failing;
+      ASSERT_EQ(sync_.HasBirthdayEntry(gone), 1);
+    }
+  }
+  ASSERT_TRUE(deleted);
+  const StoredSchedule after = Stored();
+  ASSERT_TRUE(after.masters.empty());
+  bool undone = false;
+  for (int failing = 1; failing < 400 && !undone; ++failing) {
+    int32_t result;
+    {
+      FailingWrite fault(files, failing);
+      result = UndoPendingChange();
+      undone = !fault.Fired();
+    }
+    if (undone)
+      ASSERT_EQ(result, kCommitDone);
+    else
+      ASSERT_EQ(Stored(), after) << "write " << failing;
+  }
+  ASSERT_TRUE(undone);
+  EXPECT_EQ(Stored(), before);
+  ClearPendingChange();
+}
+
 // An address without a birthday entry leaves the schedule as it is, the repeat it links to
 // included; only its own link pair goes.
 TEST_F(BirthdayEntryTest, AnAddressWithoutABirthdayEntryLeavesTheSchedule) {
