@@ -145,10 +145,7 @@ void GetDefaultSender(SenderRecord* out) {
   *out = prefs->senders[second ? 1 : 0];
 }
 
-bool FillJobFromPrefs(PrintJobRecord* job) {
-  const DataPrefs* prefs = Data();
-  if (prefs == nullptr) return false;
-  const PrintSelection& s = prefs->printSelection;
+void CopySelectionChoices(const PrintSelection& s, PrintJobRecord* job) {
   job->category = int16_t(s.category);
   job->paper = int16_t(s.paper);
   job->form = int16_t(s.form);
@@ -158,12 +155,19 @@ bool FillJobFromPrefs(PrintJobRecord* job) {
   job->widthConversion = s.widthConversion;
   job->startColumn = s.labelColumn;
   job->startRow = s.labelRow;
-  job->testPrint = s.testPrint;
   job->sortOrder = s.sortOrder;
   job->breakAtInitial = s.breakAtInitial;
   job->printIndex = s.printIndex;
   job->scope = s.scope;
   job->confirmEachPage = s.confirmPages;
+}
+
+bool FillJobFromPrefs(PrintJobRecord* job) {
+  const DataPrefs* prefs = Data();
+  if (prefs == nullptr) return false;
+  const PrintSelection& s = prefs->printSelection;
+  CopySelectionChoices(s, job);
+  job->testPrint = s.testPrint;
   // The copies are one 16-bit count; the word after them is the selection's own.
   job->copies = std::clamp<int>(s.copies, 1, 99);
   PaperRecord paper{};

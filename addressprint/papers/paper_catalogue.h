@@ -33,6 +33,8 @@ void GetDefaultSender(SenderRecord* out);
 // The job as the preferences have it: the selection's choices and options, the paper's name,
 // size, position adjustment and orientation, and the form's number, name and file. False when
 // the paper or the form is not found (the job then holds what was found).
+// The choices a job takes from the stored selection: category, paper, form and the print options.
+void CopySelectionChoices(const PrintSelection& selection, PrintJobRecord* job);
 bool FillJobFromPrefs(PrintJobRecord* job);
 
 // The printer settings for the paper chosen: label sheets, lists, check lists and refills

@@ -504,21 +504,8 @@ void CAddressPrintDlg::ReadSelectionBack() {
   const DataPrefs* prefs = Data();
   if (prefs == nullptr) return;
   const PrintSelection& s = prefs->printSelection;
-  m_job->category = int16_t(s.category);
-  m_job->paper = int16_t(s.paper);
-  m_job->form = int16_t(s.form);
-  m_job->kanjiNumerals = s.kanjiNumerals;
-  m_job->hyphenToNo = s.hyphenToNo;
-  m_job->autoLineBreak = s.autoLineBreak;
-  m_job->widthConversion = s.widthConversion;
-  m_job->startColumn = s.labelColumn;
-  m_job->startRow = s.labelRow;
-  m_job->sortOrder = s.sortOrder;
-  m_job->breakAtInitial = s.breakAtInitial;
-  m_job->printIndex = s.printIndex;
-  m_job->scope = s.scope;
+  CopySelectionChoices(s, m_job);
   m_job->showImage = s.throughImageWindow;
-  m_job->confirmEachPage = s.confirmPages;
   m_job->testPrint = 0;
 }
 
