@@ -36,14 +36,14 @@ BEGIN_MESSAGE_MAP(CMainWnd, CFrameWnd)
   ON_COMMAND(kPrinterCommand, OnPrinterSettings)
   ON_COMMAND(kPrintCommand, OnPrint)
   ON_COMMAND(kFrameworkPrintCommand, OnPrint)
-  // The desk-mail command is the address book's to swallow; the dialogs of the display options
-  // and the sender are not part of this library yet.
+  // The desk-mail command is the address book's to swallow; the dialog of the display options
+  // is not part of this library yet.
   ON_COMMAND(kDeskMailCommand, OnSwallowed)
   ON_COMMAND(kNewAddressCommand, OnNewEntry)
   ON_COMMAND(kChangeAddressCommand, OnChangeEntry)
   ON_COMMAND(kDisplayOptionsCommand, OnSwallowed)
   ON_COMMAND(kItemNamesCommand, OnItemNames)
-  ON_COMMAND(kSenderCommand, OnSwallowed)
+  ON_COMMAND(kSenderCommand, OnSender)
   ON_COMMAND_RANGE(kUndoCommand, kPasteCommand, OnPostUnlessLinkPane)
   ON_COMMAND_RANGE(kToggleMarkCommand, kToggleMarkCommand, OnPostUnlessLinkPane)
   ON_COMMAND_RANGE(kSecondMailCommand, kDialCommand, OnPostUnlessLinkPane)
