@@ -373,6 +373,39 @@ TEST_F(SenderDlgTest, TheCodeLookupFillsTheCodeAndTheAddressFromTheChosenLine) {
             IDCANCEL);
 }
 
+TEST_F(SenderDlgTest, DownAndEnterInTheListTakeALineAndTheDialogStaysOpen) {
+  CSenderDlg dialog(nullptr, &EnsurePostalDictionary);
+  HWND list = 0;
+  ModalScript script({
+      [&] {
+        HWND page = dialog.Page(0).m_hWnd;
+        list = dialog.Page(0).LookupList();
+        TypeInto(page, int(kSenderPage1Ids.postalCode), "100-0005");
+        ClickControl(page, int(kSenderPage1Ids.zipLookup));
+        ASSERT_EQ(GetFocus(), list);
+        ASSERT_EQ(SendMessageA(list, LB_GETCURSEL, 0, 0), LB_ERR);
+        // Through the dialog's loop, as typed keys come.
+        PostMessageA(list, WM_KEYDOWN, VK_DOWN, 0);
+      },
+      [&] {
+        EXPECT_TRUE(IsWindowVisible(list)) << "Down stays in the list";
+        EXPECT_EQ(GetFocus(), list);
+        EXPECT_EQ(SendMessageA(list, LB_GETCURSEL, 0, 0), 0);
+        PostMessageA(list, WM_KEYDOWN, VK_RETURN, 0);
+      },
+      [&] {
+        HWND page = dialog.Page(0).m_hWnd;
+        EXPECT_FALSE(IsWindowVisible(list));
+        EXPECT_EQ(ControlText(page, int(kSenderPage1Ids.postalCode)), "100-0005");
+        EXPECT_EQ(ControlText(page, int(kSenderPage1Ids.address)).rfind("東京都千代田区", 0), 0u);
+        EXPECT_EQ(GetFocus(), GetDlgItem(page, int(kSenderPage1Ids.address)));
+        ClickControl(dialog.m_hWnd, IDCANCEL);
+      },
+  });
+  EXPECT_EQ(dialog.DoModal(), IDCANCEL) << "Enter took the line, not the dialog's OK";
+  EXPECT_TRUE(script.Done());
+}
+
 TEST_F(SenderDlgTest, TheAddressLookupFillsTheCodeOnTheSecondPage) {
   EXPECT_EQ(Run([&](CSenderDlg& dialog, HWND window) {
               ClickControl(window, kSenderUseSecond);
