@@ -38,7 +38,7 @@ constexpr int kSmallestGesture = 7;  // pixels: bands and frames no larger chang
 constexpr int kCellOverlap = 3;      // pixels a cell item keeps on the canvas
 constexpr int kIllustrationSide = 300;  // 0.1 mm
 constexpr int kScreenDpi = 96;
-constexpr int kMoveHandle = 8;
+constexpr int kMoveHandle = -1;  // for SnapItem: the whole item moved
 
 RECT Grown(const RECT& rect, int by) { return {rect.left - by, rect.top - by, rect.right + by, rect.bottom + by}; }
 
@@ -196,6 +196,11 @@ void CCanvas::MapRect(int direction, RECT* rect) {
   }
 }
 
+LONG CCanvas::MapLength(LONG pixels) {
+  if (!PrepareMapping()) return 0;
+  return Scale(pixels, mapExtent_.cx, mapViewport_.cx);
+}
+
 void CCanvas::DeviceToLayout(RECT* rect) {
   RectPixelsToMm(CurrentPrinterMetrics(), rect);
   *rect = {rect->left / 10, rect->top / 10, rect->right / 10, rect->bottom / 10};
@@ -264,12 +269,15 @@ void CCanvas::LoadItems() {
 
 bool CCanvas::StoreItems() {
   if (context_ == nullptr) return false;
+  // Without the printer's resolution every rectangle would come out as 0: keep the form.
+  UseItemsPrinter();
+  const PrinterMetrics& metrics = CurrentPrinterMetrics();
+  if (metrics.dpiX <= 0 || metrics.dpiY <= 0 || !PrepareMapping()) return false;
   ItemForm stored;
   try {
     // Built whole before the context's items are touched: a failure leaves them as they were.
     stored.items.resize(items_.size());
     stored.pictures.resize(items_.size());
-    UseItemsPrinter();
     for (size_t i = 0; i < items_.size(); ++i) {
       items_[i].ToFormItem(BoxToLayout(items_[i].box), &stored.items[i], &stored.pictures[i]);
     }
@@ -662,8 +670,8 @@ void CCanvas::EndMove(POINT point) {
     RepaintGrown(item.tracker.m_rect);
     RECT r = item.tracker.m_rect;
     OffsetRect(&r, dx, dy);
-    RECT box = r;
-    MapRect(1, &box);
+    RECT box = item.box;
+    OffsetRect(&box, MapLength(dx), MapLength(dy));
     item.SetRectAndBox(r, box);
     SnapItem(int(i), kMoveHandle);
     RepaintGrown(item.tracker.m_rect);
@@ -686,11 +694,26 @@ void CCanvas::EndResize(POINT point) {
   if (!StrictlyInside(point, clientBox_) || !Acceptable(rect) || !LargerThanGesture(rect)) return;
   if (resizeIndex_ < 0 || resizeIndex_ >= int(items_.size())) return;
   CanvasItem& item = items_[size_t(resizeIndex_)];
-  if (!FixPostcodeSize(item.kind, item.vertical != 0, resizeHandle_, &rect)) return;
+  // The edges the handle moves follow the mouse; the others keep their place exactly.
+  const LONG dx = MapLength(point.x - pressPoint_.x), dy = MapLength(point.y - pressPoint_.y);
+  RECT box = item.box;
+  switch (resizeHandle_) {
+    case 0: box.left += dx; box.top += dy; break;
+    case 1: box.right += dx; box.top += dy; break;
+    case 2: box.right += dx; box.bottom += dy; break;
+    case 3: box.left += dx; box.bottom += dy; break;
+    case 4: box.top += dy; break;
+    case 5: box.right += dx; break;
+    case 6: box.bottom += dy; break;
+    case 7: box.left += dx; break;
+    default: break;
+  }
+  box = Normalised({box.left, box.top}, {box.right, box.bottom});
+  if (!FixPostcodeSize(item.kind, item.vertical != 0, resizeHandle_, &box)) return;
+  rect = box;
+  MapRect(0, &rect);
   if (!formPage_ || StrictlyInside(rect, clientBox_)) {
     RepaintGrown(resizeStartBox_);
-    RECT box = rect;
-    MapRect(1, &box);
     item.SetRectAndBox(rect, box);
     SnapItem(resizeIndex_, GridHandle(resizeHandle_));
     RepaintGrown(item.tracker.m_rect);
@@ -721,7 +744,7 @@ void CCanvas::SnapItem(int index, int handle) {
   item.SetRectAndBox(rect, box);
 }
 
-bool CCanvas::FixToSize(int widthHundredths, int heightHundredths, int anchor, RECT* rect) {
+bool CCanvas::FixToSize(int widthHundredths, int heightHundredths, int anchor, RECT* box) {
   RECT paper = GetPaperBox();
   if (paper.right - paper.left == 0 && paper.bottom - paper.top == 0) {
     Warn(kPostcodeSizeMessage);
@@ -729,22 +752,13 @@ bool CCanvas::FixToSize(int widthHundredths, int heightHundredths, int anchor, R
   }
   RECT size{0, 0, widthHundredths / 10, heightHundredths / 10};
   LayoutToDevice(&size);
-  RECT box = *rect;
-  MapRect(1, &box);
-  bool changed = false;
-  if (box.right - box.left != size.right) {
-    if (anchor == 1 || anchor == 2 || anchor == 5) box.right = box.left + size.right;
-    else box.left = box.right - size.right;
-    changed = true;
+  if (box->right - box->left != size.right) {
+    if (anchor == 1 || anchor == 2 || anchor == 5) box->right = box->left + size.right;
+    else box->left = box->right - size.right;
   }
-  if (box.bottom - box.top != size.bottom) {
-    if (anchor == 2 || anchor == 3 || anchor == 6) box.bottom = box.top + size.bottom;
-    else box.top = box.bottom - size.bottom;
-    changed = true;
-  }
-  if (changed) {
-    MapRect(0, &box);
-    *rect = box;
+  if (box->bottom - box->top != size.bottom) {
+    if (anchor == 2 || anchor == 3 || anchor == 6) box->bottom = box->top + size.bottom;
+    else box->top = box->bottom - size.bottom;
   }
   return true;
 }
@@ -795,15 +809,18 @@ void CCanvas::AddField(RECT band) {
   if (pressPoint_.x == band.left && pressPoint_.y == band.top) anchor = 2;
   else if (pressPoint_.x == band.left && pressPoint_.y == band.bottom) anchor = 1;
   else if (pressPoint_.x == band.right && pressPoint_.y == band.top) anchor = 3;
-  RECT rect = band;
-  if (!FixPostcodeSize(kind, vertical != 0, anchor, &rect)) return;
+  RECT box = band;
+  MapRect(1, &box);
+  if (!FixPostcodeSize(kind, vertical != 0, anchor, &box)) return;
+  RECT rect = box;
+  MapRect(0, &rect);
   if (formPage_ && !StrictlyInside(rect, clientBox_)) {
     Warn(kOutsideMessage);
     return;
   }
-  if (!FixBarcodeSize(kind, vertical != 0, anchor, &rect)) return;
-  RECT box = rect;
-  MapRect(1, &box);
+  if (!FixBarcodeSize(kind, vertical != 0, anchor, &box)) return;
+  rect = box;
+  MapRect(0, &rect);
   const int category = CategoryIndex(), paper = PaperIndex();
   if (!formPage_ && kind <= 2) {
     items_.push_back(CanvasItem::NewCellItem(kind, vertical != 0, rect, box));
@@ -860,18 +877,20 @@ void CCanvas::OnLButtonDblClk(UINT, POINT point) {
   int kind = item.kind, vertical = item.vertical;
   if (!dialogs_->EditItemKind(GetParent(), &kind, &vertical, AllowsVerticalPostcode())) return;
   if (kind == item.kind && vertical == item.vertical) return;
-  RECT rect = item.tracker.m_rect;
+  RECT box = item.box;
   const int anchor = 2;  // the top-left corner stays
-  if (!FixPostcodeSize(kind, vertical != 0, anchor, &rect)) return;
+  if (!FixPostcodeSize(kind, vertical != 0, anchor, &box)) return;
+  RECT rect = box;
+  MapRect(0, &rect);
   if (formPage_ && !StrictlyInside(rect, clientBox_)) {
     Warn(kOutsideMessage);
     return;
   }
-  if (!FixBarcodeSize(kind, vertical != 0, anchor, &rect)) return;
+  if (!FixBarcodeSize(kind, vertical != 0, anchor, &box)) return;
+  rect = box;
+  MapRect(0, &rect);
   const bool barcodeTurned = IsBarcodeKind(kind) && vertical != item.vertical;
   RepaintGrown(item.tracker.m_rect);
-  RECT box = rect;
-  MapRect(1, &box);
   item.kind = kind;
   item.vertical = vertical;
   item.SetRectAndBox(rect, box);
@@ -933,7 +952,8 @@ void CCanvas::PasteIllustration(const RECT& rect) {
   MapRect(0, &band);
   PickIllustration(band, &box);
   DeselectAllForGesture();
-  const POINT corner{band.right, band.bottom};
+  // The last pixel inside the new frame: its edge itself belongs to no item.
+  const POINT corner{band.right - 1, band.bottom - 1};
   const int index = HitTest(corner);
   if (index >= 0) SelectItem(index, true);
   mode_ = index >= 0 ? kCanvasOne : kCanvasNone;

@@ -71,7 +71,8 @@ class CCanvas : public CWnd {
   // The context's items afresh; the edits made since are dropped.
   void LoadItems();
   // The canvas items into the context. The new list is built whole before it replaces the old
-  // one: on failure (the memory message) the context keeps its items and the result is false.
+  // one: on failure (no printer resolution to convert with, or the memory message) the context
+  // keeps its items and the result is false.
   bool StoreItems();
 
   int GetItemCount() const { return int(items_.size()); }
@@ -125,6 +126,8 @@ class CCanvas : public CWnd {
   int CategoryIndex() const;
   int PaperIndex() const;
   bool PrepareMapping();
+  // A length in window pixels in logical units.
+  LONG MapLength(LONG pixels);
   void UseItemsPrinter() const;
 
   void OnPaint();
@@ -152,9 +155,12 @@ class CCanvas : public CWnd {
   void AddField(RECT band);
   void AddText(RECT band);
   void PickIllustration(const RECT& band, const RECT* box);
-  bool FixPostcodeSize(int kind, bool vertical, int anchor, RECT* rect);
-  bool FixBarcodeSize(int kind, bool vertical, int anchor, RECT* rect);
-  bool FixToSize(int widthHundredths, int heightHundredths, int anchor, RECT* rect);
+  // The fixed sizes of postal-code boxes and barcodes, on a box in logical units; `anchor` is
+  // the handle that moved (the opposite corner stays). False after the message of a paper
+  // picture of no size.
+  bool FixPostcodeSize(int kind, bool vertical, int anchor, RECT* box);
+  bool FixBarcodeSize(int kind, bool vertical, int anchor, RECT* box);
+  bool FixToSize(int widthHundredths, int heightHundredths, int anchor, RECT* box);
   bool AllowsVerticalPostcode() const;
   void SnapItem(int index, int handle);
   void Warn(const char* text);
