@@ -418,6 +418,37 @@ TEST_F(DisplayOptionsTest, ANewFilesFontsAreOfferedAndKeptByOk) {
   EXPECT_EQ(+Prefs().addressFonts[1].points, 10);
 }
 
+TEST_F(DisplayOptionsTest, ConfirmedSettingsAreSavedWithTheFile) {
+  Run(0, [&](HWND window, HWND) {
+    CDisplayOptionsDlg* dialog = static_cast<CDisplayOptionsDlg*>(CWnd::FromHandlePermanent(window));
+    HWND columns = dialog->PageWindow(0);
+    ClickControl(columns, kColumnShopRadio);
+    PickRow(columns, kColumnList, 1);
+    ClickControl(columns, kColumnUp);
+    HWND input = dialog->PageWindow(1);
+    ToggleRow(input, kInputList, 3);
+    HWND priority = dialog->PageWindow(2);
+    PickLine(priority, kFirstRankCombo + 3, 0);
+    HWND detail = dialog->PageWindow(3);
+    ToggleRow(detail, kDetailList, 40);
+    HWND fonts = dialog->PageWindow(4);
+    SetDlgItemTextA(fonts, kDetailSizeCombo, "12");
+    ClickControl(window, IDOK);
+  });
+  const std::vector<AddressColumn> shop = Layout(kShopKind);
+  EXPECT_EQ(shop, (std::vector<AddressColumn>{{0, 150}, {6, 200}, {100, 100}}));
+  const std::vector<uint16_t> input = Table(Prefs().secondItemCounts[0], Prefs().secondItems[0]);
+  const std::vector<uint16_t> detail = Table(Prefs().firstItemCounts[0], Prefs().firstItems[0]);
+  const uint16_t priority = Prefs().displayPriority;
+  EXPECT_EQ(priority, 21);
+  SaveAndReopen();
+  EXPECT_EQ(Layout(kShopKind), shop);
+  EXPECT_EQ(Table(Prefs().secondItemCounts[0], Prefs().secondItems[0]), input);
+  EXPECT_EQ(Table(Prefs().firstItemCounts[0], Prefs().firstItems[0]), detail);
+  EXPECT_EQ(+Prefs().displayPriority, priority);
+  EXPECT_EQ(+Prefs().addressFonts[1].points, 12);
+}
+
 class DisplayOptionsCommandTest : public AddressScreenTest {
  protected:
   CAdrsView* View() const { return AdrsApp().Frame()->View(); }
