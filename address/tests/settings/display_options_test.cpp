@@ -28,6 +28,7 @@
 #include "testsupport/modal_script.h"
 #include "testsupport/new_data_file.h"
 #include "testsupport/scripted_responder.h"
+#include "util/tests/recording_help_viewer.h"
 
 inline bool operator==(const AddressColumn& a, const AddressColumn& b) { return a.item == b.item && a.width == b.width; }
 inline std::ostream& operator<<(std::ostream& out, const AddressColumn& c) { return out << c.item << ":" << c.width; }
@@ -447,6 +448,35 @@ TEST_F(DisplayOptionsTest, ConfirmedSettingsAreSavedWithTheFile) {
   EXPECT_EQ(Table(Prefs().firstItemCounts[0], Prefs().firstItems[0]), detail);
   EXPECT_EQ(+Prefs().displayPriority, priority);
   EXPECT_EQ(+Prefs().addressFonts[1].points, 12);
+}
+
+TEST_F(DisplayOptionsTest, HelpShowsTheTopicOfTheTabOnShow) {
+  const std::string folder = scratch_.path() + "/";
+  ASSERT_TRUE(WriteWholeFile(folder + "Vornap.chm", "help"));
+  const std::string helpPath = folder + "raveder3";
+  CWinApp app("vrn");
+  app.m_pszHelpFilePath = helpPath.c_str();
+  RecordingHelpViewer viewer;
+  HWND list = 0;
+  Run(3, [&](HWND window, HWND page) {
+    viewer.Answer({window, window, window});
+    ClickControl(window, kDisplayOptionsHelp);
+    list = GetDlgItem(page, kDetailList);
+    HELPINFO info{sizeof(HELPINFO), HELPINFO_WINDOW, kDetailList, HANDLE(list), 0, {0, 0}};
+    SendMessageA(list, WM_HELP, 0, LPARAM(&info));
+    ClickControl(window, IDCANCEL);
+  });
+  // The topic, the contents pane beside it, then the pop-up.
+  ASSERT_EQ(viewer.calls().size(), 3u);
+  EXPECT_EQ(viewer.calls()[0].command, HH_HELP_CONTEXT);
+  EXPECT_EQ(viewer.calls()[0].data, 6090u);
+  EXPECT_EQ(viewer.calls()[2].caller, list);
+  const auto* topics = reinterpret_cast<const DWORD*>(viewer.calls()[2].data);
+  std::vector<std::pair<DWORD, DWORD>> pairs;
+  for (int i = 0; topics[i] != 0 || topics[i + 1] != 0; i += 2) pairs.emplace_back(topics[i], topics[i + 1]);
+  EXPECT_EQ(std::count(pairs.begin(), pairs.end(), std::pair<DWORD, DWORD>(kDetailList, 1303)), 1);
+  EXPECT_EQ(std::count(pairs.begin(), pairs.end(), std::pair<DWORD, DWORD>(kDisplayOptionsTabs, 1300)), 1)
+      << "the tab control's pop-up follows the tab";
 }
 
 class DisplayOptionsCommandTest : public AddressScreenTest {
