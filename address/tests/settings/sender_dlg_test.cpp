@@ -206,6 +206,25 @@ TEST_F(SenderDlgTest, EveryFieldGoesBackAsShownAndCancelWritesNothing) {
   }
 }
 
+TEST_F(SenderDlgTest, ConfirmedSendersAreInTheFileSavedAndOpenedAgain) {
+  Prefs().senders[0] = Filled("佐藤 一郎", "231-0001");
+  EXPECT_EQ(Run([&](CSenderDlg& dialog, HWND window) {
+              HWND page = PageOf(dialog, 1);
+              TypeInto(page, int(kSenderPage2Ids.name), "山田 花子");
+              TypeInto(page, int(kSenderPage2Ids.address), "大阪府大阪市北区梅田3-2-1\r\n梅田ビル");
+              TypeInto(page, int(kSenderPage2Ids.jointNames[5]), "連名六");
+              ClickControl(window, kSenderUseSecond);
+              ClickControl(window, IDOK);
+            }),
+            IDOK);
+  SenderRecord confirmed[2];
+  std::memcpy(confirmed, Prefs().senders, sizeof confirmed);
+  SaveAndReopen();
+  EXPECT_EQ(std::memcmp(Prefs().senders, confirmed, sizeof confirmed), 0);
+  EXPECT_EQ(Text(Prefs().senders[1].address), "大阪府大阪市北区梅田3-2-1\r\n梅田ビル");
+  EXPECT_EQ(DefaultSenderIndex(Prefs()), 1);
+}
+
 TEST_F(SenderDlgTest, StoredTextsAreShownWithinTheirFieldsAndTheLimitsHold) {
   // From the file: a name filling its field with no terminator, an address of 191 bytes
   // with line breaks.
