@@ -135,6 +135,29 @@ TEST_F(SenderDlgTest, ANewFileOpensOnTheFirstSender) {
             IDCANCEL);
 }
 
+TEST_F(SenderDlgTest, TheInputMethodOpensInTheTextFieldsAndClosesInTheNumbers) {
+  Run([&](CSenderDlg& dialog, HWND window) {
+    for (int tab = 0; tab < 2; ++tab) {
+      const SenderPageIds& ids = IdsOf(tab);
+      const struct {
+        UINT id;
+        int imeOnFocus;
+      } cases[] = {{ids.name, 1},        {ids.company, 1},       {ids.affiliation, 1},   {ids.address, 1},
+                   {ids.jointNames[0], 1}, {ids.jointNames[5], 1}, {ids.postalCode, 0}, {ids.tel, 0},
+                   {ids.fax, 0}};
+      for (const auto& c : cases) {
+        auto* edit = dynamic_cast<CReadingEdit*>(CWnd::FromHandlePermanent(GetDlgItem(PageOf(dialog, tab), int(c.id))));
+        ASSERT_NE(edit, nullptr) << c.id;
+        EXPECT_EQ(edit->ImeOnFocus(), c.imeOnFocus) << c.id;
+        EXPECT_EQ(edit->ConversionKind(), kHiraganaConversion) << c.id;
+        EXPECT_EQ(edit->FullShape(), 1) << c.id;
+        EXPECT_EQ(edit->ReadingTarget(), nullptr) << c.id;
+      }
+    }
+    ClickControl(window, IDCANCEL);
+  });
+}
+
 TEST_F(SenderDlgTest, ChoosingTheSecondSenderShowsItsPageAndOkStoresTheChoice) {
   Prefs().senders[1] = Filled("山田 花子", "100-0005");
   SetFileDirty(99, FALSE);
