@@ -1,6 +1,8 @@
-// The forms the library holds in memory: the current form, the postcard wizard's form and a
-// second form the form pages compare with and restore from. The wizard's form stands in for
-// the current one while the wizard runs; the item accessors below work on whichever is active.
+// The form an editor works on: the paper it is laid out for and its items (category, paper and
+// form count from 1; item rectangles are 0.1 mm on the paper). The library holds three of them:
+// the current form, the postcard wizard's form and a second form the form pages compare with
+// and restore from. The wizard's form stands in for the current one while the wizard runs; the
+// item accessors below work on whichever is active.
 #pragma once
 
 #include <string_view>

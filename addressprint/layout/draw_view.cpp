@@ -11,7 +11,7 @@
 #include "addressprint/papers/editor_settings.h"
 #include "addressprint/papers/paper_catalogue.h"
 #include "addressprint/printer/printer_context.h"
-#include "addressprint/templates/template_pictures.h"
+#include "addressprint/templates/paper_template.h"
 
 namespace {
 

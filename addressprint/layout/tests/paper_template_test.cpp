@@ -5,7 +5,7 @@
 
 #include "addressprint/forms/form_context.h"
 #include "addressprint/papers/editor_settings.h"
-#include "addressprint/templates/template_pictures.h"
+#include "addressprint/templates/paper_template.h"
 #include "addressprint/tests/print_host.h"
 
 namespace {
@@ -66,7 +66,7 @@ TEST(TemplatePictures, NumbersAndIdsWithoutAPictureDrawNothing) {
   EXPECT_EQ(TemplateIdOf(0), 406);
   EXPECT_EQ(TemplateIdOf(76), 420);
   EXPECT_EQ(TemplateIdOf(169), 0);
-  for (int number : {41, -1, kTemplateNumbers, 100000}) EXPECT_EQ(TemplateIdOf(number), 0) << number;
+  for (int number : {41, -1, kTemplateIdCount, 100000}) EXPECT_EQ(TemplateIdOf(number), 0) << number;
   EXPECT_EQ(LoadTemplateMetafile(0), HENHMETAFILE(0));
   EXPECT_EQ(LoadTemplateMetafile(227), HENHMETAFILE(0));  // an id the library has no picture of
   HENHMETAFILE picture = LoadTemplateMetafile(TemplateIdOf(0));
