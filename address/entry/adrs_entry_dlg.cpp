@@ -265,7 +265,7 @@ BOOL CAdrsEntryDlg::OnCommand(WPARAM wParam, LPARAM lParam) {
       if (code == EN_CHANGE || code == EN_KILLFOCUS) UpdateSaveButtons();
       if (id == IDC_NAME_EDIT && code == EN_SETFOCUS)
         if (CWnd* main = AfxGetMainWnd(); main != nullptr && main->m_hWnd != 0)
-          ::PostMessageA(main->m_hWnd, WM_MAIN_SETINPUTTARGET, 1, LPARAM(m_nameEdit.m_hWnd));
+          ::PostMessageA(main->m_hWnd, WM_MAIN_SETDIALOGWINDOW, 1, LPARAM(m_nameEdit.m_hWnd));
       return TRUE;
     default: break;
   }

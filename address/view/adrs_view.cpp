@@ -1,6 +1,7 @@
 // The view: its children, their layout, the painting of background, frames and status line,
 // and the commands that change what the table shows.
 #include "address/view/adrs_view.h"
+#include "address/view/module_frame.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -1049,6 +1050,16 @@ void CAdrsView::OnListEditMode() {
   }
 }
 
+void CAdrsView::RedrawEditModeButtons() {
+  // The host frame's "ｶｰﾄﾞ編集" and "一覧編集" buttons show which mode is on.
+  HWND frame = ModuleFrameOf(this);
+  if (!AddressBookCurrent() || frame == 0) return;
+  for (HWND child = ::GetWindow(frame, GW_CHILD); child != 0; child = ::GetWindow(child, GW_HWNDNEXT)) {
+    const UINT id = UINT(::GetDlgCtrlID(child));
+    if (id == kFirstViewStateCommand || id == kFirstViewStateCommand + 1) ::InvalidateRect(child, nullptr, FALSE);
+  }
+}
+
 void CAdrsView::EnterListEditMode() {
   DataPrefs* prefs = CurrentDataPrefs();
   if (prefs == nullptr) return;
@@ -1067,6 +1078,7 @@ void CAdrsView::EnterListEditMode() {
   RefreshColumnCaptions();
   Invalidate(FALSE);
   OnSize(0, m_clientWidth, m_clientHeight);
+  RedrawEditModeButtons();
   if (int current = m_table->CurrentRecord(); current > 0) m_table->SelectRow(current, FALSE);
   m_table->Invalidate(FALSE);
 }
@@ -1081,6 +1093,7 @@ void CAdrsView::LeaveListEditMode() {
   RefreshColumnCaptions();
   Invalidate(FALSE);
   OnSize(0, m_clientWidth, m_clientHeight);
+  RedrawEditModeButtons();
   if (int current = m_table->CurrentRecord(); current > 0) m_table->SelectRow(current, TRUE);
 }
 
