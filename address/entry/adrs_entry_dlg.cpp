@@ -400,7 +400,7 @@ void CAdrsEntryDlg::EnableNavButtons() {
 void CAdrsEntryDlg::OnTimer(UINT_PTR id) {
   if (id != kClipboardTimer || m_picturePage.m_hWnd == 0) return;
   HWND paste = ::GetDlgItem(m_picturePage.m_hWnd, int(IDC_PICTURE_PASTE));
-  if ((IsClipboardFormatAvailable(CF_DIB) || IsClipboardFormatAvailable(CF_METAFILEPICT)) && OpenClipboard(m_hWnd)) {
+  if (CPicturePage::ClipboardHoldsPicture() && OpenClipboard(m_hWnd)) {
     if (paste != 0) ::EnableWindow(paste, TRUE);
     CloseClipboard();
   } else if (paste != 0) {

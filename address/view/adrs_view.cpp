@@ -754,19 +754,6 @@ void CAdrsView::OnCurrentRecordChanged() {
   InvalidateRect(&m_layout.status, FALSE);
 }
 
-void CAdrsView::OnDeleteOrCut(UINT command) {
-  HWND focus = ::GetFocus();
-  if (focus == m_picture->m_hWnd) {
-    m_picture->DeletePicture();
-  } else if (focus == m_link->m_hWnd) {
-    if (command == kDeleteCommand) m_link->DeleteLink();
-  } else if (command == kDeleteCommand) {
-    OnEditDelete();
-  } else {
-    OnEditCut();
-  }
-}
-
 bool CAdrsView::LinkPaneFocused() const { return m_link != nullptr && ::GetFocus() == m_link->m_hWnd; }
 
 void CAdrsView::SetLinkModules(const LinkModules& modules) {

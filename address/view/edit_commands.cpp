@@ -247,6 +247,21 @@ void CAdrsView::OnUpdateUndo(CCmdUI* ui) {
              pending.pictures.kind != kNoChange || pending.history.kind != kNoChange);
 }
 
+void CAdrsView::OnDeleteOrCut(UINT command) {
+  HWND focus = ::GetFocus();
+  const bool picture = focus == m_picture->m_hWnd;
+  const bool link = focus == m_link->m_hWnd;
+  if (!picture && !link) {
+    command == kDeleteCommand ? OnEditDelete() : OnEditCut();
+    return;
+  }
+  // The pane deletes its own picture or link; a delete there plays the trash as one of
+  // addresses does. The link pane has nothing to cut.
+  if (command == kDeleteCommand) PlayTrash(ModuleFrameOf(this));
+  if (picture) m_picture->DeletePicture();
+  else if (command == kDeleteCommand) m_link->DeleteLink();
+}
+
 void CAdrsView::OnEditDelete() {
   if (CountSelectedEntries() == 0 || GetRecordCount() == 0 || GetDisplayCount() == 0) return;
   CWaitCursor wait;

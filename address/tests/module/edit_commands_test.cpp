@@ -18,6 +18,10 @@
 #include "address/data/tests/stored_addresses.h"
 #include "address/entry/birthday_sync.h"
 #include "address/frame/address_commands.h"
+#include "address/frame/main_wnd.h"
+#include "address/module/adrs_app.h"
+#include "address/table/adrs_list_pane.h"
+#include "address/view/adrs_view.h"
 #include "address/tests/module/address_screen_fixture.h"
 #include "data/core/record_type_numbers.h"
 #include "data/store/find_keys.h"
@@ -298,6 +302,33 @@ TEST_F(EditCommandsTest, DamagedBlocksFromAnotherProgramAreRefusedAndNothingIsWr
   PutClip(copied);
   Run(kPasteCommand);
   EXPECT_EQ(GetRecordCount(), 8);
+}
+
+// A delete the user declines (a group not unlocked) leaves the selection as it was: the same
+// rows selected and the same row current.
+TEST_F(EditCommandsTest, ADeclinedDeleteLeavesTheSelectionAsItWas) {
+  Open(900, 560);
+  host_->lockedGroups = {kLockedGroup};
+  Select(6);
+  Select(1, MK_CONTROL);
+  Select(5, MK_CONTROL);
+  HWND table = host_->Table();
+  auto selection = [&] {
+    std::vector<int> rows;
+    for (int position = 0; position < GetDisplayCount(); ++position)
+      if (GetEntrySelection(position) == 1) rows.push_back(position);
+    rows.push_back(-1);
+    rows.push_back(int(SendMessageA(table, LB_GETCARETINDEX, 0, 0)));
+    rows.push_back(AdrsApp().Frame()->View()->Table()->CurrentRecord());
+    return rows;
+  };
+  const std::vector<int> before = selection();
+  ASSERT_EQ(before.size(), 6u) << testing::PrintToString(before);
+  for (UINT command : {kDeleteCommand, kCutCommand}) {
+    Run(command);
+    EXPECT_EQ(GetRecordCount(), 7) << command;
+    EXPECT_EQ(selection(), before) << command;
+  }
 }
 
 // An address whose birthday entry is on takes it along: the paste writes the entry anew for the
