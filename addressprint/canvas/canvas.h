@@ -120,7 +120,13 @@ class CCanvas : public CWnd {
   LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
 
  private:
-  struct Paper;
+  // The paper's size in mm: the paper record's (one card of the four-card sheets), the cell's,
+  // or 100 x 148 when the paper is not found.
+  struct Paper {
+    int widthMm = 100;
+    int heightMm = 148;
+    bool found = false;
+  };
   void Construct(CWnd* parent, UINT id, const RECT& rect);
   Paper PaperSize() const;
   int CategoryIndex() const;
