@@ -91,6 +91,9 @@ bool CCanvas::PrepareMapping() {
   UseItemsPrinter();
   POINT extent{paper.widthMm * 100, paper.heightMm * 100};
   MmToPixels(CurrentPrinterMetrics(), &extent);
+  // Kept with the mapping: painting must not make a printer context each time.
+  printAreaMm_ = CurrentPrinterMetrics().printArea;
+  RectPixelsToMm(CurrentPrinterMetrics(), &printAreaMm_);
   const RECT box = GetPaperBox();
   mapExtent_ = {extent.x, extent.y};
   mapViewport_ = {box.right - box.left, box.bottom - box.top};

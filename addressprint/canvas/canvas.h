@@ -197,6 +197,7 @@ class CCanvas : public CWnd {
   RECT paperBox_{0, 0, 0, 0};
   bool readOnly_ = false;
   RECT printableBox_{0, 0, 0, 0};
+  RECT printAreaMm_{0, 0, 0, 0};  // the printer's printable area, 0.01 mm, with the mapping
   bool bandDrawn_ = false;
 };
 

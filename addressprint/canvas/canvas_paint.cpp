@@ -6,7 +6,6 @@
 #include <cstring>
 
 #include "addressprint/canvas/canvas_shared.h"
-#include "addressprint/printer/printer_context.h"
 #include "addressprint/templates/paper_template.h"
 #include "platform/base/global_memory.h"
 #include "platform/ui/device_context.h"
@@ -58,11 +57,8 @@ void CCanvas::OnPaint() {
     }
     // The printer's printable area, in the picture's pixels.
     printableBox_ = {0, 0, 0, 0};
-    if (paper.found && paper.widthMm > 0 && paper.heightMm > 0) {
-      UseItemsPrinter();
-      const PrinterMetrics& metrics = CurrentPrinterMetrics();
-      RECT area = metrics.printArea;
-      RectPixelsToMm(metrics, &area);
+    if (paper.found && paper.widthMm > 0 && paper.heightMm > 0 && PrepareMapping()) {
+      const RECT& area = printAreaMm_;
       const double boxWidth = paperBox_.right - paperBox_.left, boxHeight = paperBox_.bottom - paperBox_.top;
       auto x = [&](LONG v) { return LONG(std::lround(v * boxWidth / paper.widthMm * 0.01)) + paperBox_.left; };
       auto y = [&](LONG v) { return LONG(std::lround(v * boxHeight / paper.heightMm * 0.01)) + paperBox_.top; };
