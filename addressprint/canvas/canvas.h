@@ -107,14 +107,13 @@ class CCanvas : public CWnd {
   // Where the paper picture lies (window pixels), as last painted or computed.
   RECT GetPaperBox();
 
-  // Moved and resized items end on this grid (0.01 mm steps, a step of 0 counting as 10 mm);
-  // without snapping on 0.1 mm.
+  // Moved and resized items end on this grid of the paper (steps in mm, a step of 0 counting
+  // as 10); without snapping on whole 0.1 mm.
   void SetGrid(const GridSteps& grid) { grid_ = grid; }
   void SetItemDialogs(CanvasItemDialogs* dialogs) { dialogs_ = dialogs; }
 
   int GetMode() const { return mode_; }
   int GetFontState() const { return fontState_; }
-  bool IsReadOnly() const { return readOnly_; }
 
  protected:
   LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
