@@ -238,6 +238,15 @@ TEST_F(CanvasEditTest, DeletingTheSelectionTellsTheHost) {
   EXPECT_TRUE(Stored().empty());
 }
 
+TEST_F(CanvasEditTest, RepaintingAPairTellsTheHostUnlessBothAreEmpty) {
+  Open({});
+  canvas_->InvalidatePair({0, 0, 0, 0}, {5, 5, 5, 5});
+  EXPECT_TRUE(notices_.empty());
+  canvas_->InvalidatePair({0, 0, 0, 0}, {5, 5, 40, 40});
+  ASSERT_EQ(notices_.size(), 1u);
+  EXPECT_EQ(notices_[0], 0u);
+}
+
 TEST_F(CanvasEditTest, AReadOnlyCanvasIgnoresTheMouseAndTheFontButton) {
   Open({Item(kAddress, 100, 200, 400, 900, "ＭＳ 明朝", 20, true)});
   canvas_->SetContextReadOnly(&context_, true);
