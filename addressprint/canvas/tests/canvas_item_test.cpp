@@ -89,6 +89,35 @@ TEST(CanvasItemTest, AHorizontalPostalCodeShowsItsSampleCentred) {
   EXPECT_NEAR(ink.right - ink.left, 7 * ScreenFontHeight(18), 2 * ScreenFontHeight(18));
 }
 
+// A vertical postal code runs down from the top on envelopes and up from the bottom on other
+// papers: the dash after the third digit lies in the upper or the lower half of the column.
+TEST(CanvasItemTest, AVerticalPostalCodeRunsWithItsPaper) {
+  for (int category : {kEnvelopes, kPostcards}) {
+    CanvasItem item = CanvasItem::NewItem(category, 0, 1, true, nullptr, {120, 20, 180, 280}, {0, 0, 0, 0});
+    DcRaster page(300, 300);
+    item.Draw(page.dc(), {300, 300}, {300, 300}, category);
+    page.Capture();
+    page.Save(category == kEnvelopes ? "canvas_item_postal_code_envelope" : "canvas_item_postal_code_postcard");
+    const RECT ink = page.InkBox();
+    ASSERT_GT(ink.bottom - ink.top, 4 * (ink.right - ink.left)) << category;  // a column
+    // The dash, turned, is the longest run of rows holding a thin stroke only.
+    int best = 0, bestEnd = 0, run = 0;
+    for (int y = ink.top; y < ink.bottom; ++y) {
+      int count = 0;
+      for (int x = ink.left; x < ink.right; ++x) count += page.Ink(x, y) ? 1 : 0;
+      run = count >= 1 && count <= 2 ? run + 1 : 0;
+      if (run > best) best = run, bestEnd = y;
+    }
+    ASSERT_GT(best, 4) << category;
+    const int dash = bestEnd - best / 2, middle = (ink.top + ink.bottom) / 2;
+    if (category == kEnvelopes) {
+      EXPECT_LT(dash, middle) << "runs down";
+    } else {
+      EXPECT_GT(dash, middle) << "runs up";
+    }
+  }
+}
+
 TEST(CanvasItemTest, AnIllustrationWithoutAPictureDrawsNothing) {
   const CanvasItem item = CanvasItem::NewIllustration("", true, {20, 20, 280, 280}, {0, 0, 0, 0});
   DcRaster page(300, 300);
