@@ -10,6 +10,7 @@
 
 #include "platform/base/handle_table.h"
 #include "platform/base/last_error.h"
+#include "platform/base/memory_faults.h"
 
 namespace {
 
@@ -60,7 +61,7 @@ char* Allocate(SIZE_T bytes, bool zero) {
 }  // namespace
 
 HGLOBAL GlobalAlloc(UINT flags, SIZE_T bytes) {
-  if (bytes > kMaxGlobalBlock) {
+  if (bytes > kMaxGlobalBlock || CheckMemoryFault(bytes)) {
     SetLastError(ERROR_NOT_ENOUGH_MEMORY);
     return 0;
   }
@@ -87,7 +88,7 @@ HGLOBAL GlobalReAlloc(HGLOBAL handle, SIZE_T bytes, UINT flags) {
     if (flags & GMEM_MOVEABLE) block->flags |= GMEM_MOVEABLE;
     return handle;
   }
-  if (bytes > kMaxGlobalBlock) {
+  if (bytes > kMaxGlobalBlock || CheckMemoryFault(bytes)) {
     SetLastError(ERROR_NOT_ENOUGH_MEMORY);
     return 0;
   }

@@ -19,6 +19,7 @@
 #include "platform/afx/cwinapp.h"
 #include "platform/base/files.h"
 #include "platform/base/global_memory.h"
+#include "platform/base/memory_faults.h"
 #include "platform/ui/tab_control.h"
 #include "platform/ui/ui.h"
 #include "platform/ui/window_snapshot.h"
@@ -527,6 +528,27 @@ TEST_F(NamePagesTest, ConfirmedTablesComeBackEqualAfterSavingAndReopening) {
   EXPECT_EQ(Ids(ClassTable()), Ids(classes));
   EXPECT_EQ(Names(PhoneTable()), Names(phones));
   EXPECT_EQ(Ids(PhoneTable()), Ids(phones));
+}
+
+TEST_F(NamePagesTest, TablesThatCannotBeSizedStayAsTheyWere) {
+  const std::vector<ClassNameRecord> classes = ClassTable();
+  const std::vector<TelTypeItem> phones = PhoneTable();
+  Run([&](CItemNamesDlg& dialog, HWND window) {
+    TypeInto(dialog.PageWindow(0), kClassEdit, "新規分類");
+    ClickControl(dialog.PageWindow(0), kClassAdd);
+    TypeInto(dialog.PageWindow(2), kPhoneEdit, "勤務先");
+    ClickControl(dialog.PageWindow(2), kPhoneAdd);
+    const SIZE_T classBytes = (classes.size() + 1) * sizeof(ClassNameRecord);
+    const SIZE_T phoneBytes = (phones.size() + 1) * sizeof(TelTypeItem);
+    SetMemoryFaultHook([=](SIZE_T bytes) { return bytes == classBytes || bytes == phoneBytes; });
+    ClickControl(window, IDOK);
+    SetMemoryFaultHook({});
+  });
+  EXPECT_EQ(Names(ClassTable()), Names(classes));
+  EXPECT_EQ(Ids(ClassTable()), Ids(classes));
+  EXPECT_EQ(Names(PhoneTable()), Names(phones));
+  EXPECT_EQ(int(Prefs().telTypeCount), int(phones.size()));
+  EXPECT_EQ(GlobalSize(Prefs().telTypes), phones.size() * sizeof(TelTypeItem));
 }
 
 TEST_F(NamePagesTest, HelpFollowsTheTabAndTheControl) {

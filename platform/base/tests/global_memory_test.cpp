@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "platform/base/last_error.h"
+#include "platform/base/memory_faults.h"
 
 namespace {
 
@@ -77,6 +78,29 @@ TEST(GlobalMemory, InvalidHandlesAndOversizeRequestsFail) {
   ASSERT_NE(empty, 0u);
   EXPECT_EQ(GlobalSize(empty), 0u);
   GlobalFree(empty);
+}
+
+TEST(GlobalMemory, TheFaultHookFailsTheRequestsItChoosesAndLeavesTheBlockWhole) {
+  HGLOBAL h = GlobalAlloc(GHND, 8);
+  ASSERT_NE(h, 0u);
+  std::memcpy(GlobalLock(h), "1234567", 8);
+  GlobalUnlock(h);
+  SetMemoryFaultHook([](SIZE_T bytes) { return bytes == 64; });
+  SetLastError(0);
+  EXPECT_EQ(GlobalAlloc(GHND, 64), 0u);
+  EXPECT_EQ(GetLastError(), DWORD(ERROR_NOT_ENOUGH_MEMORY));
+  EXPECT_EQ(GlobalReAlloc(h, 64, GMEM_MOVEABLE), 0u);
+  EXPECT_EQ(GlobalSize(h), 8u);
+  EXPECT_STREQ(static_cast<const char*>(GlobalLock(h)), "1234567");
+  GlobalUnlock(h);
+  HGLOBAL other = GlobalAlloc(GHND, 65);
+  EXPECT_NE(other, 0u) << "other sizes pass";
+  SetMemoryFaultHook({});
+  HGLOBAL after = GlobalAlloc(GHND, 64);
+  EXPECT_NE(after, 0u);
+  GlobalFree(after);
+  GlobalFree(other);
+  GlobalFree(h);
 }
 
 TEST(GlobalMemory, StatusReportsPhysicalMemory) {
