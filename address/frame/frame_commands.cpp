@@ -36,12 +36,12 @@ BEGIN_MESSAGE_MAP(CMainWnd, CFrameWnd)
   ON_COMMAND(kPrinterCommand, OnPrinterSettings)
   ON_COMMAND(kPrintCommand, OnPrint)
   ON_COMMAND(kFrameworkPrintCommand, OnPrint)
-  // The desk-mail command is the address book's to swallow; the dialogs of the display options
-  // and the sender are not part of this library yet.
+  // The desk-mail command is the address book's to swallow; the sender dialog is not part of
+  // this library yet.
   ON_COMMAND(kDeskMailCommand, OnSwallowed)
   ON_COMMAND(kNewAddressCommand, OnNewEntry)
   ON_COMMAND(kChangeAddressCommand, OnChangeEntry)
-  ON_COMMAND(kDisplayOptionsCommand, OnSwallowed)
+  ON_COMMAND(kDisplayOptionsCommand, OnDisplayOptions)
   ON_COMMAND(kItemNamesCommand, OnItemNames)
   ON_COMMAND(kSenderCommand, OnSwallowed)
   ON_COMMAND_RANGE(kUndoCommand, kPasteCommand, OnPostUnlessLinkPane)

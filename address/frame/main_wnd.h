@@ -62,6 +62,7 @@ class CMainWnd : public CFrameWnd {
   void OnNewEntry();
   void OnChangeEntry();
   void OnItemNames();
+  void OnDisplayOptions();
   void ShowSavedRecord(const RecKey& key);
   void OnSendToView(UINT command);
   void OnPostToView(UINT command);

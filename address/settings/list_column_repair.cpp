@@ -4,14 +4,7 @@
 
 #include "address/data/locked_block.h"
 #include "address/settings/settings_page.h"
-
-namespace {
-
-// The first two columns a new data file gives each kind (person, company, group, shop).
-constexpr AddressColumn kFirstColumns[4][2] = {
-    {{0, 150}, {27, 150}}, {{27, 150}, {0, 150}}, {{0, 150}, {27, 150}}, {{0, 150}, {100, 100}}};
-
-}  // namespace
+#include "data/settings/column_layout_defaults.h"
 
 void RepairListColumns(DataPrefs& prefs) {
   for (int kind = 0; kind < 4; ++kind) {
@@ -20,10 +13,13 @@ void RepairListColumns(DataPrefs& prefs) {
       LockedBlock<const AddressColumn> layout(prefs.columnLayouts[kind], prefs.columnLayoutCounts[kind]);
       columns.assign(layout.begin(), layout.end());
     }
-    if (columns.empty())
-      columns.assign(std::begin(kFirstColumns[kind]), std::end(kFirstColumns[kind]));
-    else if (columns.size() == 1)
+    if (columns.empty()) {
+      // The first two columns a new data file gives the kind.
+      const std::span<const AddressColumn> defaults = DefaultColumnLayout(kind);
+      columns.assign(defaults.begin(), defaults.begin() + 2);
+    } else if (columns.size() == 1) {
       columns.push_back({uint16_t(columns[0].item == 0 ? 27 : 0), 80});
+    }
     const PrefsTable table = ReplaceTable({prefs.columnLayoutCounts[kind], prefs.columnLayouts[kind]}, columns.data(),
                                           columns.size(), sizeof(AddressColumn));
     prefs.columnLayoutCounts[kind] = table.count;

@@ -104,8 +104,11 @@ class CAdrsListPane : public CListBox {
   void OnChooseOrder(UINT command);
   DECLARE_MESSAGE_MAP()
 
- private:
+ public:
+  // The list font anew from the preferences, with the row height it gives.
   void CreateListFont();
+
+ private:
   // The cell commands of the editors (40503-40507).
   void OnCellCommand(UINT command);
   // The column under x among those shown; -1 none.

@@ -69,6 +69,7 @@ BEGIN_MESSAGE_MAP(CAdrsView, CStatic)
   ON_COMMAND_RANGE(kFileNewCommand, kFileOpenCommand, OnFileNewOrOpen)
   ON_COMMAND(kShowAddressBook, OnShowAddressBook)
   ON_COMMAND(kItemNamesCommand, RefreshAll)
+  ON_COMMAND(kDisplayOptionsCommand, RefreshAll)
   ON_COMMAND(kPersonalDataCommand, OnKindFilter)
   ON_COMMAND(kCompanyDataCommand, OnKindFilter)
   ON_COMMAND(kGroupDataCommand, OnKindFilter)
@@ -501,6 +502,12 @@ void CAdrsView::OnHScroll(UINT code, UINT position, CWnd* bar) {
   }
   m_tableHScroll.SetScrollPos(next);
   m_table->SetFirstColumn(next);
+}
+
+void CAdrsView::RefreshFonts(bool list, bool detail) {
+  if (list && m_table != nullptr) m_table->CreateListFont();
+  if (detail && m_detail != nullptr) m_detail->CreatePaneFont();
+  if (detail && m_link != nullptr) m_link->CreatePaneFont();
 }
 
 void CAdrsView::RefreshAll() {

@@ -76,6 +76,8 @@ class CAdrsView : public CStatic {
   }
   // Rebuilds the table at the first scrolled column, focusing it on the address screen.
   void RefreshAll();
+  // The fonts of the table, and of the detail and link panes, anew from the preferences.
+  void RefreshFonts(bool list, bool detail);
   // List-edit mode: the table's own layout in place of the user's, which is parked once.
   void EnterListEditMode();
   void LeaveListEditMode();

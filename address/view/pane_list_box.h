@@ -42,7 +42,10 @@ class CPaneListBox : public CListBox {
   int m_rowsPerPage = 0;
   TrashDrag m_trashDrag;
 
- private:
+ public:
+  // The pane's font anew from the preferences' detail font, with the row height it gives.
   void CreatePaneFont();
+
+ private:
   void UpdateScrollBar();
 };

@@ -6,6 +6,7 @@
 
 #include "data/core/file_error.h"
 #include "data/settings/app_prefs.h"
+#include "data/settings/column_layout_defaults.h"
 #include "data/settings/prefs_blocks.h"
 #include "data/settings/prefs_handles.h"
 #include "platform/base/global_memory.h"
@@ -96,13 +97,6 @@ const BuiltInTelType kTelTypes[] = {{1, "TEL", 0}, {2, "携帯", 1},  {3, "ﾎ�
 
 const char* const kGreetingNames[8] = {"年賀",   "暑中",    "中元",    "歳暮",
                                        "その他", "その他1", "その他2", "その他3"};
-
-const std::vector<AddressColumn> kColumnLayouts[4] = {
-    {{0, 150}, {27, 150}, {100, 100}, {6, 200}},
-    {{27, 150}, {0, 150}, {200, 100}, {32, 200}},
-    {{0, 150}, {27, 150}, {200, 100}, {32, 200}},
-    {{0, 150}, {100, 100}, {6, 200}},
-};
 
 std::vector<uint16_t> Range(int first, int last) {
   std::vector<uint16_t> items;
@@ -355,7 +349,10 @@ DWORD FillDataPrefsDefaults(DataPrefs* p, AppPrefs* app) {
 
   p->todoSplitPosition = 50;
   p->addressDivisionFlags = 4113;
-  for (int i = 0; i < 4; ++i) SetList(p, kColumnLayoutList + i, kColumnLayouts[i]);
+  for (int i = 0; i < 4; ++i) {
+    const std::span<const AddressColumn> columns = DefaultColumnLayout(i);
+    SetList(p, kColumnLayoutList + i, std::vector<AddressColumn>(columns.begin(), columns.end()));
+  }
   const std::vector<uint16_t>* firstTables[4] = {&kTableB, &kTableC, &kTableC, &kTableD};
   const std::vector<uint16_t>* secondTables[4] = {&TableA(), &TableA(), &TableA(), &kTableD};
   for (int i = 0; i < 4; ++i) {

@@ -154,6 +154,8 @@ int CFontSizeCombo::GetSize() {
   if (end == text) return -2;
   while (*end == ' ' || *end == '\t') ++end;
   if (*end != '\0') return -2;
+  // "inf", "nan" and numbers past any font size are no size (and no int).
+  if (!(points > -1e6 && points < 1e6)) return -2;
   const int size = int(points * 20);
   return size < 0 ? 0 : size;
 }

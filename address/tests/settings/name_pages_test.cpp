@@ -19,7 +19,7 @@
 #include "platform/afx/cwinapp.h"
 #include "platform/base/files.h"
 #include "platform/base/global_memory.h"
-#include "platform/base/memory_faults.h"
+#include "platform/base/global_memory_faults.h"
 #include "platform/ui/tab_control.h"
 #include "platform/ui/ui.h"
 #include "platform/ui/window_snapshot.h"
@@ -540,9 +540,9 @@ TEST_F(NamePagesTest, TablesThatCannotBeSizedStayAsTheyWere) {
     ClickControl(dialog.PageWindow(2), kPhoneAdd);
     const SIZE_T classBytes = (classes.size() + 1) * sizeof(ClassNameRecord);
     const SIZE_T phoneBytes = (phones.size() + 1) * sizeof(TelTypeItem);
-    SetMemoryFaultHook([=](SIZE_T bytes) { return bytes == classBytes || bytes == phoneBytes; });
+    SetGlobalAllocFault([=](SIZE_T bytes) { return bytes == classBytes || bytes == phoneBytes; });
     ClickControl(window, IDOK);
-    SetMemoryFaultHook({});
+    SetGlobalAllocFault({});
   });
   EXPECT_EQ(Names(ClassTable()), Names(classes));
   EXPECT_EQ(Ids(ClassTable()), Ids(classes));

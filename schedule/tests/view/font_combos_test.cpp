@@ -92,7 +92,8 @@ TEST_F(FontCombos, SizeTextsAreTwentiethsOfAPoint) {
     const char* text;
     int size;
   };
-  const Case cases[] = {{" 10.5 ", 210}, {"10pt", -2}, {"   ", -1}, {"-3", 0}, {"\t12\t", 240}, {"", -1}, {"abc", -2}};
+  const Case cases[] = {{" 10.5 ", 210}, {"10pt", -2}, {"   ", -1}, {"-3", 0}, {"\t12\t", 240}, {"", -1}, {"abc", -2},
+                        {"inf", -2}, {"nan", -2}, {"9e99", -2}, {"1e3", 20000}};
   for (const Case& c : cases) {
     sizes.SetCurSel(-1);
     sizes.SetWindowText(c.text);
