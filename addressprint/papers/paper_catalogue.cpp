@@ -9,6 +9,7 @@
 #include "platform/base/global_memory.h"
 #include "platform/base/message_box.h"
 #include "platform/ui/paper_sizes.h"
+#include "util/records/sender_records.h"
 
 namespace {
 
@@ -130,6 +131,8 @@ int GetPaperCount(int category) {
   return int(papers.size());
 }
 
+bool GetPaperById(int categoryId, int paperId, PaperRecord* out) { return FindPaper(categoryId, paperId, out) == 0; }
+
 int GetPaperOrientation(int categoryId, int paperId) {
   PaperRecord paper{};
   return FindPaper(categoryId, paperId, &paper) == 0 ? paper.orientation : 0;
@@ -141,8 +144,7 @@ void GetDefaultSender(SenderRecord* out) {
     *out = SenderRecord{};
     return;
   }
-  const bool second = prefs->senders[0].isDefault == 0 && prefs->senders[1].isDefault == 1;
-  *out = prefs->senders[second ? 1 : 0];
+  *out = prefs->senders[DefaultSenderIndex(*prefs)];
 }
 
 void CopySelectionChoices(const PrintSelection& s, PrintJobRecord* job) {

@@ -4,6 +4,7 @@
 // program's own print loop; the program's printer settings stay as they were.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <ostream>
 #include <string>
@@ -25,7 +26,9 @@
 #include "platform/afx/afx.h"
 #include "platform/afx/cpreviewview.h"
 #include "platform/base/global_memory.h"
+#include "platform/base/cp932.h"
 #include "platform/base/native_path.h"
+#include "platform/base/text_encoding.h"
 #include "platform/ui/printer_catalog.h"
 #include "platform/ui/tests/pdf_probe.h"
 #include "platform/ui/ui.h"
@@ -287,6 +290,73 @@ TEST_F(AddressPrintFromProgramTest, TheCustomerBarcodePrintsItsBarsInsideItsItem
   int bars = 0;
   for (int x = ink.left; x <= ink.right; ++x) bars += page.At(x, middle) < 128 && page.At(x - 1, middle) >= 128 ? 1 : 0;
   EXPECT_EQ(bars, 2 + 3 * 21 + 2);
+}
+
+// The sender entered in the address book's sender dialog, chosen there for printing, is the one
+// the postcard carries; the sender used before is not printed.
+TEST_F(AddressPrintFromProgramTest, ASenderEnteredInTheSenderDialogIsPrintedOnThePostcard) {
+  StartOn({1, 1, 1, 100, 148, ""}, {{"阿部一", "ｱﾍﾞﾊｼﾞﾒ", "5300001", "大阪府大阪市北区梅田3-2-1"}});
+  ASSERT_FALSE(HasFatalFailure());
+  ModalScript script({[this] {
+    HWND dialog = FindDialog("差出人");
+    ASSERT_NE(dialog, 0);
+    HWND first = 0, second = 0;
+    for (HWND child = GetWindow(dialog, GW_CHILD); child != 0; child = GetWindow(child, GW_HWNDNEXT)) {
+      if (GetDlgItem(child, 20137) != 0) first = child;   // the first sender's name
+      if (GetDlgItem(child, 20107) != 0) second = child;  // the second's
+    }
+    ASSERT_NE(second, 0);
+    // The first sender's code was stored without its hyphen: OK refuses it until it is typed again.
+    ClickControl(dialog, IDOK);
+    EXPECT_TRUE(IsWindowVisible(dialog));
+    ASSERT_EQ(responder_.asked().size(), 1u);
+    EXPECT_EQ(responder_.asked()[0].text, "７桁郵便番号が誤っています。(XXX-XXXX形ｴﾗｰ）");
+    TypeInto(first, 20141, ControlText(first, 20141));
+    ClickControl(dialog, 20106);  // "差出人２(&B)"
+    TypeInto(second, 20107, "高橋三郎");
+    TypeInto(second, 20110, "1000005");
+    TypeInto(second, 20118, "東京都千代田区丸の内1-1");
+    EXPECT_EQ(ControlText(first, 20141), "231-0001");
+    EXPECT_EQ(ControlText(second, 20110), "100-0005");
+    ClickControl(dialog, IDOK);
+    if (IsWindowVisible(dialog)) {
+      ADD_FAILURE() << "OK was refused";
+      ClickControl(dialog, IDCANCEL);
+    }
+  }});
+  frame()->SendMessage(WM_COMMAND, 32874);
+  Pump();
+  ASSERT_TRUE(script.Done());
+  const auto& prefs = *static_cast<const DataPrefs*>(GetDataPrefsPtr());
+  EXPECT_EQ(int32_t(prefs.senders[1].isDefault), 1);
+  const std::string pdf = Print();
+  ASSERT_EQ(PdfPageSizes(pdf).size(), 1u);
+  RenderPdfPage(pdf, 1, 200, "adprn_program_sender_from_dialog");
+  // The sender's columns at the bottom left, each read alone (their characters come a line each),
+  // and its code beneath them.
+  auto textIn = [&](double leftMm, double topMm, double widthMm, double heightMm) {
+    std::string text = Utf8ToCp932(PdfTextIn(pdf, 1, leftMm * kPointsPerMm, topMm * kPointsPerMm,
+                                             widthMm * kPointsPerMm, heightMm * kPointsPerMm));
+    std::erase_if(text, [](char c) { return c == '\n' || c == ' ' || c == '\f'; });
+    return text;
+  };
+  EXPECT_EQ(textIn(8, 75, 10, 50), "高橋三郎");
+  // The address breaks after the ward into two columns, which come out line by line across
+  // both: their characters are compared.
+  auto characters = [](const std::string& text) {
+    std::vector<std::string> all;
+    for (size_t i = 0; i < text.size();) {
+      const size_t width = IsCp932LeadByte(BYTE(text[i])) && i + 1 < text.size() ? 2 : 1;
+      all.push_back(text.substr(i, width));
+      i += width;
+    }
+    std::sort(all.begin(), all.end());
+    return all;
+  };
+  EXPECT_EQ(characters(textIn(19, 75, 14, 50)), characters("東京都千代田区丸の内1-1"));
+  EXPECT_EQ(textIn(0, 128, 40, 8), "1000005");
+  const std::string text = Utf8ToCp932(PdfText(pdf));
+  EXPECT_EQ(text.find("鈴木次郎"), std::string::npos) << text;
 }
 
 TEST_F(AddressPrintFromProgramTest, ThePreviewShowsWhatIsPrinted) {

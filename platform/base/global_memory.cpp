@@ -5,9 +5,11 @@
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <functional>
 #include <mutex>
 #include <unordered_map>
 
+#include "platform/base/global_memory_faults.h"
 #include "platform/base/handle_table.h"
 #include "platform/base/last_error.h"
 
@@ -51,6 +53,26 @@ std::shared_ptr<GlobalBlock> Find(HGLOBAL handle) {
   return block;
 }
 
+struct AllocFault {
+  std::mutex lock;
+  std::function<bool(SIZE_T)> fault;
+};
+
+AllocFault& Fault() {
+  static AllocFault* fault = new AllocFault;
+  return *fault;
+}
+
+// Whether the test hook fails this request.
+bool FaultFails(SIZE_T bytes) {
+  std::function<bool(SIZE_T)> fault;
+  {
+    std::lock_guard guard(Fault().lock);
+    fault = Fault().fault;
+  }
+  return fault && fault(bytes);
+}
+
 // Never hands out a null address, even for an empty block.
 char* Allocate(SIZE_T bytes, bool zero) {
   SIZE_T real = std::max<SIZE_T>(bytes, 1);
@@ -59,8 +81,13 @@ char* Allocate(SIZE_T bytes, bool zero) {
 
 }  // namespace
 
+void SetGlobalAllocFault(std::function<bool(SIZE_T bytes)> fault) {
+  std::lock_guard guard(Fault().lock);
+  Fault().fault = std::move(fault);
+}
+
 HGLOBAL GlobalAlloc(UINT flags, SIZE_T bytes) {
-  if (bytes > kMaxGlobalBlock) {
+  if (bytes > kMaxGlobalBlock || FaultFails(bytes)) {
     SetLastError(ERROR_NOT_ENOUGH_MEMORY);
     return 0;
   }
@@ -88,6 +115,10 @@ HGLOBAL GlobalReAlloc(HGLOBAL handle, SIZE_T bytes, UINT flags) {
     return handle;
   }
   if (bytes > kMaxGlobalBlock) {
+    SetLastError(ERROR_NOT_ENOUGH_MEMORY);
+    return 0;
+  }
+  if (bytes > block->size && FaultFails(bytes)) {
     SetLastError(ERROR_NOT_ENOUGH_MEMORY);
     return 0;
   }

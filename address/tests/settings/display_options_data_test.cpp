@@ -19,6 +19,7 @@
 #include "address/settings/item_choices.h"
 #include "address/settings/kind_priority_choice.h"
 #include "platform/base/global_memory.h"
+#include "platform/base/global_memory_faults.h"
 #include "testsupport/new_data_file.h"
 
 inline bool operator==(const AddressColumn& a, const AddressColumn& b) { return a.item == b.item && a.width == b.width; }
@@ -227,6 +228,38 @@ TEST_F(DisplayOptionsDataTest, ChosenItemsAreStoredInCatalogOrderAndOthersDroppe
   const PrefsTable none = StoreItemTable(written, catalog, ItemFlags(catalog.size(), 0));
   EXPECT_EQ(none.count, 0);
   EXPECT_EQ(none.block, HGLOBAL(0));
+}
+
+// Every allocation fails while it lives.
+struct NoMemory {
+  NoMemory() { SetGlobalAllocFault([](SIZE_T) { return true; }); }
+  ~NoMemory() { SetGlobalAllocFault({}); }
+};
+
+TEST_F(DisplayOptionsDataTest, AFailedAllocationKeepsEveryStoredTableWhole) {
+  ColumnLayout layouts[4];
+  LoadColumnLayouts(Prefs(), layouts);
+  const std::vector<AddressColumn> person = Stored(kPersonKind);
+  const HGLOBAL personBlock = Prefs().columnLayouts[kPersonKind];
+  layouts[kPersonKind].columns.push_back({58, 80});
+  const ItemCatalog catalog = InputCatalog(kPersonKind);
+  const PrefsTable input{Prefs().secondItemCounts[0], Prefs().secondItems[0]};
+  const std::vector<uint16_t> inputItems = [&] {
+    LockedBlock<const uint16_t> items(input.block, input.count);
+    return std::vector<uint16_t>(items.begin(), items.end());
+  }();
+  PrefsTable written{};
+  {
+    NoMemory failing;
+    StoreColumnLayouts(Prefs(), layouts);
+    written = StoreItemTable(input, catalog, ItemFlags(catalog.size(), 1));
+  }
+  EXPECT_EQ(+Prefs().columnLayouts[kPersonKind], personBlock);
+  EXPECT_EQ(Stored(kPersonKind), person);
+  EXPECT_EQ(written.count, input.count);
+  EXPECT_EQ(written.block, input.block);
+  LockedBlock<const uint16_t> items(written.block, written.count);
+  EXPECT_EQ(std::vector<uint16_t>(items.begin(), items.end()), inputItems) << "the old table, 13 and all";
 }
 
 TEST(KindPriorityChoiceTest, ARankTakingAnotherKindSwapsTheTwo) {

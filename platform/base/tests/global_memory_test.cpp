@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <vector>
 
+#include "platform/base/global_memory_faults.h"
 #include "platform/base/last_error.h"
 
 namespace {
@@ -77,6 +79,33 @@ TEST(GlobalMemory, InvalidHandlesAndOversizeRequestsFail) {
   ASSERT_NE(empty, 0u);
   EXPECT_EQ(GlobalSize(empty), 0u);
   GlobalFree(empty);
+}
+
+TEST(GlobalMemory, TheFaultHookFailsTheRequestsItChoosesAndChangesNothing) {
+  HGLOBAL kept = GlobalAlloc(GMEM_MOVEABLE, 8);
+  ASSERT_NE(kept, 0u);
+  std::memcpy(GlobalLock(kept), "12345678", 8);
+  GlobalUnlock(kept);
+  std::vector<SIZE_T> asked;
+  SetGlobalAllocFault([&](SIZE_T bytes) {
+    asked.push_back(bytes);
+    return bytes >= 100;
+  });
+  SetLastError(0);
+  EXPECT_EQ(GlobalAlloc(GMEM_MOVEABLE, 100), 0u);
+  EXPECT_EQ(GetLastError(), DWORD(ERROR_NOT_ENOUGH_MEMORY));
+  EXPECT_EQ(GlobalReAlloc(kept, 200, GMEM_MOVEABLE), 0u);
+  EXPECT_EQ(GlobalSize(kept), 8u);
+  EXPECT_EQ(std::memcmp(GlobalLock(kept), "12345678", 8), 0);
+  GlobalUnlock(kept);
+  HGLOBAL small = GlobalAlloc(GMEM_MOVEABLE, 99);
+  EXPECT_NE(small, 0u) << "the hook chose to let it pass";
+  EXPECT_EQ(GlobalReAlloc(kept, 4, GMEM_MOVEABLE), kept) << "shrinking asks nothing";
+  EXPECT_EQ(asked, (std::vector<SIZE_T>{100, 200, 99}));
+  SetGlobalAllocFault({});
+  HGLOBAL large = GlobalAlloc(GMEM_MOVEABLE, 100);
+  EXPECT_NE(large, 0u);
+  for (HGLOBAL block : {kept, small, large}) GlobalFree(block);
 }
 
 TEST(GlobalMemory, StatusReportsPhysicalMemory) {
