@@ -97,7 +97,7 @@ void CAdrsPage::Refuse(const char* text, UINT icon, const char* caption) {
 
 void CAdrsPage::PostFocusNotice(HWND edit) {
   if (CWnd* main = AfxGetMainWnd(); main != nullptr && main->m_hWnd != 0)
-    ::PostMessageA(main->m_hWnd, WM_MAIN_SETINPUTTARGET, 1, LPARAM(edit));
+    ::PostMessageA(main->m_hWnd, WM_MAIN_SETDIALOGWINDOW, 1, LPARAM(edit));
 }
 
 BOOL CAdrsPage::OnCommand(WPARAM wParam, LPARAM lParam) {

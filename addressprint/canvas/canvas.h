@@ -107,20 +107,25 @@ class CCanvas : public CWnd {
   // Where the paper picture lies (window pixels), as last painted or computed.
   RECT GetPaperBox();
 
-  // Moved and resized items end on this grid (0.01 mm steps, a step of 0 counting as 10 mm);
-  // without snapping on 0.1 mm.
+  // Moved and resized items end on this grid of the paper (steps in mm, a step of 0 counting
+  // as 10); without snapping on whole 0.1 mm.
   void SetGrid(const GridSteps& grid) { grid_ = grid; }
   void SetItemDialogs(CanvasItemDialogs* dialogs) { dialogs_ = dialogs; }
 
   int GetMode() const { return mode_; }
   int GetFontState() const { return fontState_; }
-  bool IsReadOnly() const { return readOnly_; }
 
  protected:
   LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
 
  private:
-  struct Paper;
+  // The paper's size in mm: the paper record's (one card of the four-card sheets), the cell's,
+  // or 100 x 148 when the paper is not found.
+  struct Paper {
+    int widthMm = 100;
+    int heightMm = 148;
+    bool found = false;
+  };
   void Construct(CWnd* parent, UINT id, const RECT& rect);
   Paper PaperSize() const;
   int CategoryIndex() const;
@@ -191,6 +196,7 @@ class CCanvas : public CWnd {
   RECT paperBox_{0, 0, 0, 0};
   bool readOnly_ = false;
   RECT printableBox_{0, 0, 0, 0};
+  RECT printAreaMm_{0, 0, 0, 0};  // the printer's printable area, 0.01 mm, with the mapping
   bool bandDrawn_ = false;
 };
 

@@ -36,7 +36,7 @@ HGLOBAL ReadBitmapFile(const char* path) {
 
 }  // namespace
 
-int OpenPixlook(HWND owner, const char*, const PixlookAlbum* albums, int, PixlookPickedProc picked,
+int OpenPixlook(HWND owner, const char* activeAlbum, const PixlookAlbum* albums, int, PixlookPickedProc picked,
                 PixlookClosedProc closed, void* data) {
   char path[MAX_PATH] = {};
   OPENFILENAMEA dialog{};
@@ -45,7 +45,15 @@ int OpenPixlook(HWND owner, const char*, const PixlookAlbum* albums, int, Pixloo
   dialog.lpstrFilter = kFilter;
   dialog.lpstrFile = path;
   dialog.nMaxFile = sizeof path;
-  dialog.lpstrInitialDir = albums != nullptr ? albums[0].folder : nullptr;
+  // The album shown is the active one: its name is the dialog's title, its folder the start.
+  dialog.lpstrTitle = activeAlbum;
+  dialog.lpstrInitialDir = nullptr;
+  for (const PixlookAlbum* album = albums; album != nullptr && album->folder != nullptr; ++album) {
+    if (activeAlbum == nullptr || album->name == nullptr || std::strcmp(album->name, activeAlbum) == 0) {
+      dialog.lpstrInitialDir = album->folder;
+      break;
+    }
+  }
   dialog.Flags = OFN_FILEMUSTEXIST | OFN_HIDEREADONLY | OFN_NOCHANGEDIR;
   if (GetOpenFileNameA(&dialog)) {
     HGLOBAL block = HasWmfExtension(path) ? [&] {

@@ -97,6 +97,50 @@ TEST_F(CanvasEditTest, CancelledOrTinyBandsAddNothing) {
   EXPECT_EQ(dialogs_.answers.size(), 1u);  // the dialog was not asked
 }
 
+TEST_F(CanvasEditTest, APostalCodeThatItsSizeWouldPushOffTheCanvasIsRefused) {
+  Open({});
+  dialogs_.answers = {{0, 0, ""}};
+  canvas_->BeginAddField();
+  const RECT paper = canvas_->GetPaperBox();
+  // 47.7 mm from a band near the right edge runs past the canvas.
+  Drag({paper.right - 40, paper.top + 60}, {paper.right - 10, paper.top + 90});
+  EXPECT_EQ(canvas_->GetItemCount(), 0);
+  EXPECT_EQ(canvas_->GetMode(), kCanvasNone);
+  ASSERT_EQ(responder_.asked().size(), 1u);
+  EXPECT_EQ(responder_.asked()[0].text, "^変更後の項目の位置が領域外になります。");
+  EXPECT_EQ(responder_.asked()[0].caption, "警告");
+}
+
+TEST_F(CanvasEditTest, LeavingAnInsertModeReturnsToTheSelection) {
+  Open({Item(kAddress, 100, 200, 400, 900, "ＭＳ 明朝", 20, true)});
+  Press(Centre(0));
+  Release(Centre(0));
+  canvas_->BeginAddText();
+  EXPECT_EQ(canvas_->GetMode(), kCanvasAddText);
+  canvas_->EndInsertMode();
+  EXPECT_EQ(canvas_->GetMode(), kCanvasOne);
+  // A band in an insertion mode ends it: nothing selected when the dialog is cancelled.
+  canvas_->BeginAddField();
+  Band(60, 90);
+  EXPECT_EQ(canvas_->GetMode(), kCanvasNone);
+  EXPECT_EQ(canvas_->GetItem(0).selected, 0);
+}
+
+TEST_F(CanvasEditTest, TheSelectedBoxIsWhereTheHostShowsTheItem) {
+  Open({Item(kAddress, 100, 200, 400, 900, "ＭＳ 明朝", 20, true), Item(14, 450, 250, 650, 1100, "ＭＳ 明朝", 26, true)});
+  RECT box{-1, -1, -1, -1};
+  canvas_->GetSelectedBox(&box);
+  EXPECT_EQ(box.left, -1);  // nothing selected: unchanged
+  Press(Centre(1));
+  Release(Centre(1));
+  canvas_->GetSelectedBox(&box);
+  const RECT layout = canvas_->BoxToLayout(box);
+  EXPECT_EQ(layout.left, 450);
+  EXPECT_EQ(layout.top, 250);
+  EXPECT_EQ(layout.right, 650);
+  EXPECT_EQ(layout.bottom, 1100);
+}
+
 TEST_F(CanvasEditTest, AnAddedTextIsAVerticalMinchoTextOfTwelvePoints) {
   Open({});
   dialogs_.answers = {{0, 1, "謹賀新年\r\n元旦"}};
@@ -113,6 +157,20 @@ TEST_F(CanvasEditTest, AnAddedTextIsAVerticalMinchoTextOfTwelvePoints) {
   EXPECT_EQ(canvas_->GetFontState(), kFontText);
   EXPECT_TRUE(IsWindowEnabled(GetDlgItem(hostWindow_, kHostFontButton)));
   SnapshotWindow(hostWindow_, "canvas_vertical_text");
+}
+
+TEST_F(CanvasEditTest, ADoubleClickEditsATextAndItsDirection) {
+  Open({Item(kFreeTextItem, 200, 300, 500, 900, "ＭＳ 明朝", 14, true, "賀正")});
+  Press(Centre(0));
+  Release(Centre(0));
+  dialogs_.answers = {{0, 0, "謹賀新年"}};
+  DoubleClick(Centre(0));
+  const FormItem item = Stored()[0];
+  EXPECT_STREQ(item.text, "謹賀新年");
+  EXPECT_EQ(int(item.vertical), 0);
+  EXPECT_EQ(item.font.pointSize, 14);
+  EXPECT_EQ(item.left, 200);
+  EXPECT_EQ(item.right, 500);
 }
 
 TEST_F(CanvasEditTest, ADoubleClickReTypesTheItem) {
@@ -178,6 +236,15 @@ TEST_F(CanvasEditTest, DeletingTheSelectionTellsTheHost) {
   EXPECT_EQ(canvas_->GetItemCount(), 0);
   EXPECT_FALSE(IsWindowEnabled(GetDlgItem(hostWindow_, kHostFineAdjustButton)));
   EXPECT_TRUE(Stored().empty());
+}
+
+TEST_F(CanvasEditTest, RepaintingAPairTellsTheHostUnlessBothAreEmpty) {
+  Open({});
+  canvas_->InvalidatePair({0, 0, 0, 0}, {5, 5, 5, 5});
+  EXPECT_TRUE(notices_.empty());
+  canvas_->InvalidatePair({0, 0, 0, 0}, {5, 5, 40, 40});
+  ASSERT_EQ(notices_.size(), 1u);
+  EXPECT_EQ(notices_[0], 0u);
 }
 
 TEST_F(CanvasEditTest, AReadOnlyCanvasIgnoresTheMouseAndTheFontButton) {

@@ -70,6 +70,9 @@ void CanvasTest::TearDown() {
 }
 
 void CanvasTest::Open(std::vector<FormItem> items, int category, int paper) {
+  // The paper the host edits is the chosen one, which the printer's page follows.
+  Prefs().printSelection.category = uint16_t(category);
+  Prefs().printSelection.paper = uint16_t(paper);
   context_.category = category;
   context_.paper = paper;
   context_.form = 1;

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
 
 #include "addressprint/canvas/tests/canvas_host.h"
 #include "platform/ui/window_snapshot.h"
@@ -45,6 +46,28 @@ TEST_F(CanvasTest, LoadsItemsWhereTheFormHasThemAndStoresThemBackUnchanged) {
     OffsetRect(&frame, 10 + 2, 10 + 2);
     InflateRect(&frame, -3, -3);
     EXPECT_GT(image.CountOther(frame, RGB(255, 255, 255)), 20) << i;
+  }
+}
+
+// The paper picture keeps the proportions of the paper the canvas shows: one card of the
+// sheets of four, an envelope upright or lying; the picture's own design is drawn into it.
+TEST_F(CanvasTest, ThePaperPictureHasTheProportionsOfThePaper) {
+  const struct {
+    int category, paper;
+    double widthMm, heightMm;
+  } cases[] = {{1, 1, 100, 148}, {1, 11, 105, 150}, {1, 12, 150, 105}, {1, 10, 200, 148}, {2, 1, 90, 205},
+               {2, 2, 205, 90}, {4, 1, 201, 102}};
+  for (const auto& c : cases) {
+    Open({}, c.category, c.paper);
+    const RECT box = canvas_->GetPaperBox();
+    const double ratio = double(box.right - box.left) / double(box.bottom - box.top);
+    EXPECT_NEAR(ratio, c.widthMm / c.heightMm, 0.05 * c.widthMm / c.heightMm) << c.category << "/" << c.paper;
+    const WindowImage image = SnapshotWindow(hostWindow_, "canvas_paper_" + std::to_string(c.category) + "_" +
+                                                              std::to_string(c.paper));
+    RECT inside = box;
+    OffsetRect(&inside, 10 + 1, 10 + 1);
+    InflateRect(&inside, -3, -3);
+    EXPECT_GT(image.CountOther(inside, RGB(255, 255, 255)), 50) << "no design on " << c.category << "/" << c.paper;
   }
 }
 

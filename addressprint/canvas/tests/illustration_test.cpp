@@ -89,6 +89,7 @@ TEST_F(IllustrationTest, APickedPictureIsPlacedThirtyMillimetresSquare) {
     Paste(Stamp(c.name, c.bytes));
     ASSERT_EQ(answers_.asked().size(), asked + 1);
     EXPECT_EQ(answers_.asked().back().folder, program_ + "/STAMP");
+    EXPECT_EQ(answers_.asked().back().title, "スタンプ");
     ASSERT_EQ(canvas_->GetItemCount(), 3) << c.name;
     // A metafile goes on top; a bitmap under every text.
     const int index = c.metafile ? 2 : 0;
