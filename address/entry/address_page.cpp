@@ -10,18 +10,12 @@
 #include "address/data/text_fields.h"
 #include "address/entry/entry_ids.h"
 #include "address/entry/postal_code.h"
-#include "platform/afx/wait_cursor.h"
 #include "platform/base/message_box.h"
 #include "platform/base/text_compare.h"
-#include "postal/postdic7.h"
 
 namespace {
 
 MapOpener g_mapOpener = nullptr;
-
-// What the lookups read of their fields.
-constexpr int kPostalLookupBytes = 19;
-constexpr int kAddressLookupBytes = 511;
 
 std::string TrimmedLeft(const std::string& text) {
   const size_t first = text.find_first_not_of(' ');
@@ -56,8 +50,12 @@ CAdrsPage::CAdrsPage(UINT templateId, AddressPageControls controls)
 BOOL CAdrsPage::OnInitDialog() {
   CEntryPage::OnInitDialog();
   if (m_controls.candidates != 0) {
-    m_candidateList.SubclassDlgItem(m_controls.candidates, this);
-    m_candidateList.ShowWindow(SW_HIDE);
+    // The list lies over the other block's combos.
+    m_lookup.Attach(this, {.postalEdit = m_controls.postalEdit, .addressEdit = m_controls.addressEdit,
+                           .zipLookup = m_controls.zipLookup, .addressLookup = m_controls.addressLookup,
+                           .list = m_controls.candidates, .listBottom = m_controls.lookupBottom,
+                           .addressListOffset = m_controls.addressListOffset,
+                           .covered = {m_controls.otherSlots, m_controls.otherType}});
   }
   if (m_controls.otherValue != 0) {
     m_otherValueEdit.SubclassDlgItem(m_controls.otherValue, this);
@@ -104,11 +102,12 @@ BOOL CAdrsPage::OnCommand(WPARAM wParam, LPARAM lParam) {
   const UINT id = LOWORD(wParam);
   const UINT code = HIWORD(wParam);
   const AddressPageControls& c = m_controls;
+  if (m_lookup.OnCommand(id, code, lParam)) {
+    if (id == kLookupTakeCommand) UpdateMapButton();
+    return TRUE;
+  }
   if (lParam == 0 && code == 0) {
     switch (id) {
-      case kLookupTakeCommand: OnLookupEnter(); return TRUE;
-      case kLookupTabCommand: OnLookupTab(); return TRUE;
-      case kLookupEscapeCommand: OnLookupEscape(); return TRUE;
       case kForwardUpCommand: StepTypeCombo(-1); return TRUE;
       case kForwardDownCommand: StepTypeCombo(1); return TRUE;
       default: break;
@@ -120,10 +119,6 @@ BOOL CAdrsPage::OnCommand(WPARAM wParam, LPARAM lParam) {
   }
   if (id != 0 && id == c.addressLookup && code == BN_CLICKED) {
     OnAddressToZip();
-    return TRUE;
-  }
-  if (id != 0 && id == c.candidates && code == LBN_KILLFOCUS) {
-    OnLookupKillFocus();
     return TRUE;
   }
   if (id != 0 && id == c.postalEdit && code == EN_KILLFOCUS && c.japaneseLayout) NormalizePostalCodeField();
@@ -159,12 +154,12 @@ BOOL CAdrsPage::OnCommand(WPARAM wParam, LPARAM lParam) {
 }
 
 void CAdrsPage::OnLButtonDown(UINT, CPoint) {
-  CloseCandidates();
+  m_lookup.Close();
   Default();
 }
 
 void CAdrsPage::OnLButtonDblClk(UINT, CPoint) {
-  CloseCandidates();
+  m_lookup.Close();
   Default();
 }
 
@@ -239,149 +234,16 @@ BOOL CAdrsPage::CheckPostalCode() {
 
 // Lookups.
 
-void CAdrsPage::PlaceCandidates(UINT topEdit) {
-  RECT address;
-  RECT top;
-  RECT bottom;
-  ::GetWindowRect(::GetDlgItem(m_hWnd, int(m_controls.addressEdit)), &address);
-  ::GetWindowRect(::GetDlgItem(m_hWnd, int(topEdit)), &top);
-  ::GetWindowRect(::GetDlgItem(m_hWnd, int(m_controls.lookupBottom != 0 ? m_controls.lookupBottom : topEdit)), &bottom);
-  ScreenToClient(&address);
-  ScreenToClient(&top);
-  ScreenToClient(&bottom);
-  const bool underAddress = topEdit == m_controls.addressEdit && m_controls.addressListOffset > 0;
-  const int listTop = underAddress ? address.top + m_controls.addressListOffset : top.bottom;
-  const int height = std::max(bottom.bottom - listTop, 24);
-  ::SetWindowPos(m_candidateList.m_hWnd, HWND_TOP, address.left, listTop, address.right - address.left, height,
-                 SWP_NOACTIVATE);
-}
-
 void CAdrsPage::OnZipToAddress() {
   if (m_controls.candidates == 0) return;
   if (m_host != nullptr) m_host->LoadZipDictionary();
-  if (!IsZipDictionaryLoaded()) return;
-  const CString text = ItemText(m_controls.postalEdit);
-  HWND postal = ::GetDlgItem(m_hWnd, int(m_controls.postalEdit));
-  if (text.IsEmpty()) {
-    ::SetFocus(postal);
-    return;
-  }
-  if (m_candidateList.IsWindowVisible()) {
-    CloseCandidates();
-    return;
-  }
-  if (text.GetLength() > 8) {
-    MessageBeep(MB_ICONEXCLAMATION);
-    Refuse("７桁郵便番号が誤っています。", MB_ICONEXCLAMATION, "警告");
-    return;
-  }
-  if (std::string(LPCSTR(text)).find_first_not_of("0123456789-") != std::string::npos) {
-    MessageBeep(MB_ICONEXCLAMATION);
-    Refuse("７桁郵便番号が誤っています。(無効文字)", MB_ICONEXCLAMATION, "警告");
-    return;
-  }
-  m_lookupMode = 7;
-  PlaceCandidates(m_controls.addressEdit);
-  char code[kPostalLookupBytes + 1] = {};
-  std::strncpy(code, LPCSTR(text), kPostalLookupBytes);
-  int found;
-  {
-    CWaitCursor wait;
-    found = ZipAdr_Search_LB7(m_candidateList.m_hWnd, code);
-  }
-  if (found > 0) {
-    ShowCandidates();
-  } else {
-    Refuse("指定された郵便番号の住所は\n見つかりませんでした。", MB_ICONINFORMATION, "郵便番号検索");
-  }
+  if (IsZipDictionaryLoaded()) m_lookup.ZipToAddress();
 }
 
 void CAdrsPage::OnAddressToZip() {
   if (m_controls.candidates == 0) return;
   if (m_host != nullptr) m_host->LoadZipDictionary();
-  if (!IsZipDictionaryLoaded()) return;
-  const CString text = ItemText(m_controls.addressEdit);
-  if (text.IsEmpty()) {
-    ::SetFocus(::GetDlgItem(m_hWnd, int(m_controls.addressEdit)));
-    return;
-  }
-  if (m_candidateList.IsWindowVisible()) {
-    CloseCandidates();
-    return;
-  }
-  m_lookupMode = 0;
-  PlaceCandidates(m_controls.postalEdit);
-  char address[kAddressLookupBytes + 1] = {};
-  std::strncpy(address, LPCSTR(text), kAddressLookupBytes);
-  int found;
-  {
-    CWaitCursor wait;
-    found = AdrZip_Search_LB7(m_candidateList.m_hWnd, address);
-  }
-  if (found > 0) {
-    ShowCandidates();
-  } else {
-    Refuse("指定された住所の郵便番号は\n見つかりませんでした。", MB_ICONINFORMATION, "郵便番号検索");
-  }
-}
-
-void CAdrsPage::ShowCandidates() {
-  // The list lies over the other block's combos.
-  ::ShowWindow(::GetDlgItem(m_hWnd, int(m_controls.otherSlots)), SW_HIDE);
-  ::ShowWindow(::GetDlgItem(m_hWnd, int(m_controls.otherType)), SW_HIDE);
-  m_candidateList.ShowWindow(SW_SHOW);
-  m_candidateList.SetFocus();
-}
-
-void CAdrsPage::CloseCandidates() {
-  if (m_candidateList.m_hWnd == 0 || !m_candidateList.IsWindowVisible()) return;
-  m_candidateList.ShowWindow(SW_HIDE);
-  ::ShowWindow(::GetDlgItem(m_hWnd, int(m_controls.otherSlots)), SW_SHOW);
-  ::ShowWindow(::GetDlgItem(m_hWnd, int(m_controls.otherType)), SW_SHOW);
-}
-
-void CAdrsPage::OnLookupEnter() {
-  const int line = m_candidateList.GetCurSel();
-  if (line == LB_ERR) return;
-  CString text;
-  m_candidateList.GetText(line, text);
-  const std::string candidate = LPCSTR(text);
-  const std::string code = CandidateCode(candidate);
-  HWND postal = ::GetDlgItem(m_hWnd, int(m_controls.postalEdit));
-  HWND address = ::GetDlgItem(m_hWnd, int(m_controls.addressEdit));
-  CloseCandidates();
-  if (m_lookupMode == 7) {
-    const std::string rest = CandidateAddress(candidate);
-    ::SetWindowTextA(address, rest.c_str());
-    UpdateMapButton();
-    ::SetWindowTextA(postal, code.c_str());
-    ::SetFocus(address);
-    ::SendMessageA(address, EM_SETSEL, 0, -1);
-  } else {
-    ::SetWindowTextA(postal, code.c_str());
-    ::SetFocus(postal);
-    ::SendMessageA(postal, EM_SETSEL, 0, -1);
-  }
-}
-
-void CAdrsPage::OnLookupTab() {
-  HWND field = ::GetDlgItem(m_hWnd, int(m_lookupMode == 7 ? m_controls.addressEdit : m_controls.postalEdit));
-  ::SetFocus(field);
-  const bool back = (::GetKeyState(VK_SHIFT) & 0x8000) != 0;
-  if (HWND next = ::GetNextDlgTabItem(::GetParent(m_hWnd), field, back ? TRUE : FALSE)) ::SetFocus(next);
-}
-
-void CAdrsPage::OnLookupEscape() {
-  ::SetFocus(::GetDlgItem(m_hWnd, int(m_lookupMode == 7 ? m_controls.addressEdit : m_controls.postalEdit)));
-}
-
-void CAdrsPage::OnLookupKillFocus() {
-  HWND focus = ::GetFocus();
-  // The "▼" buttons close the list themselves: they toggle it.
-  if (focus != 0 && (focus == ::GetDlgItem(m_hWnd, int(m_controls.zipLookup)) ||
-                     focus == ::GetDlgItem(m_hWnd, int(m_controls.addressLookup))))
-    return;
-  CloseCandidates();
+  if (IsZipDictionaryLoaded()) m_lookup.AddressToZip();
 }
 
 // Phone slots.

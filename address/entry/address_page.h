@@ -24,6 +24,7 @@
 #include "address/entry/entry_host.h"
 #include "address/entry/entry_page.h"
 #include "address/entry/phone_slots.h"
+#include "address/entry/postal_lookup_list.h"
 #include "address/entry/reading_controls.h"
 #include "platform/afx/afx.h"
 
@@ -85,7 +86,6 @@ class CAdrsPage : public CEntryPage {
   // The lookups, open to the dialog's tests as the buttons run them.
   void OnZipToAddress();
   void OnAddressToZip();
-  int LookupMode() const { return m_lookupMode; }
   const PhoneSlotView& Slots() const { return m_slots; }
 
  protected:
@@ -133,19 +133,11 @@ class CAdrsPage : public CEntryPage {
   // The data file's phone types, taken once when the page is made (empty entries skipped).
   std::vector<TelTypeItem> m_phoneTypes;
   PhoneSlotView m_slots;
-  int m_lookupMode = 7;
-  CLookupListBox m_candidateList;
+  CPostalLookupList m_lookup;
   CForwardEdit m_otherValueEdit;
   DECLARE_MESSAGE_MAP()
 
  private:
-  void CloseCandidates();
-  void ShowCandidates();
-  void PlaceCandidates(UINT topEdit);
-  void OnLookupEnter();
-  void OnLookupTab();
-  void OnLookupEscape();
-  void OnLookupKillFocus();
   void NormalizePostalCodeField();
   void FillOtherSlotCombo();
   int SelectedSlot() const;

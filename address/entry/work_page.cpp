@@ -235,7 +235,7 @@ bool CAdrsWorkPage::RefusesLookupCode() {
   // The lookup's own checks come first: the dictionary, an empty code, an open list, the length.
   if (m_host != nullptr) m_host->LoadZipDictionary();
   const std::string code = LPCSTR(ItemText(IDC_WORK_POSTAL));
-  if (!IsZipDictionaryLoaded() || code.empty() || code.size() > 8 || m_candidateList.IsWindowVisible()) return false;
+  if (!IsZipDictionaryLoaded() || code.empty() || code.size() > 8 || m_lookup.IsOpen()) return false;
   if (code.find_first_not_of("0123456789-") == std::string::npos) return false;
   MessageBeep(MB_ICONEXCLAMATION);
   Refuse("７桁会社郵便番号が誤っています。(無効文字)", MB_ICONEXCLAMATION, "警告");

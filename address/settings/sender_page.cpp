@@ -1,27 +1,20 @@
 #include "address/settings/sender_page.h"
 
-#include <algorithm>
-#include <cstring>
 #include <string>
 
 #include "address/data/address_book.h"
 #include "address/data/text_fields.h"
-#include "address/entry/entry_ids.h"
 #include "address/entry/postal_code.h"
-#include "platform/afx/wait_cursor.h"
 #include "platform/base/message_box.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/dialog.h"
 #include "platform/ui/dialog_item_styles.h"
 #include "platform/ui/window_styles.h"
-#include "postal/postdic7.h"
 
 namespace {
 
-// What the lookups read of their fields.
-constexpr int kCodeLookupBytes = 19;
-constexpr int kAddressLookupBytes = 511;
-constexpr int kLongestCode = 8;
+// The longest postal code a taken line writes.
+constexpr size_t kLongestCode = 8;
 
 // The address and the affiliation take line breaks.
 constexpr DWORD kMultiLine = ES_MULTILINE | ES_AUTOVSCROLL | ES_WANTRETURN | WS_VSCROLL | WS_BORDER | WS_TABSTOP;
@@ -99,8 +92,10 @@ CSenderPage2::CSenderPage2() : CSenderPage1(&kPage2, kSenderPage2Ids, 1) {}
 
 BOOL CSenderPage1::OnInitDialog() {
   CDialog::OnInitDialog();
-  m_lookupList.SubclassDlgItem(m_ids.lookupList, this);
-  m_lookupList.ShowWindow(SW_HIDE);
+  m_lookup.Attach(this, {.postalEdit = m_ids.postalCode, .addressEdit = m_ids.address, .zipLookup = m_ids.zipLookup,
+                         .addressLookup = m_ids.addressLookup, .list = m_ids.lookupList,
+                         .listBottom = m_ids.jointNames[3], .codeBytes = kLongestCode,
+                         .addressBytes = sizeof(SenderRecord::address) - 1});
   int n = 0;
   for (const EditField& field : kEditFields) {
     CReadingEdit& edit = m_edits[n++];
@@ -176,13 +171,11 @@ BOOL CSenderPage1::OnCommand(WPARAM wParam, LPARAM lParam) {
   const UINT code = HIWORD(wParam);
   if (lParam == 0 && code == 0) {
     switch (id) {
-      case kSenderSurfaceClicked: HideList(); return TRUE;
-      case kLookupTakeCommand: OnTakeLine(); return TRUE;
-      case kLookupTabCommand: OnListTab(); return TRUE;
-      case kLookupEscapeCommand: OnListEscape(); return TRUE;
+      case kSenderSurfaceClicked: m_lookup.Close(); return TRUE;
       default: break;
     }
   }
+  if (m_lookup.OnCommand(id, code, lParam)) return TRUE;
   if (id == m_ids.zipLookup && code == BN_CLICKED) {
     OnCodeToAddress();
     return TRUE;
@@ -191,21 +184,17 @@ BOOL CSenderPage1::OnCommand(WPARAM wParam, LPARAM lParam) {
     OnAddressToCode();
     return TRUE;
   }
-  if (id == m_ids.lookupList && code == LBN_KILLFOCUS) {
-    OnListKillFocus();
-    return TRUE;
-  }
   if (id == m_ids.postalCode && code == EN_KILLFOCUS) NormalizePostalCode();
   return CSettingsPage::OnCommand(wParam, lParam);
 }
 
 void CSenderPage1::OnLButtonDown(UINT, CPoint) {
-  HideList();
+  m_lookup.Close();
   Default();
 }
 
 void CSenderPage1::OnLButtonDblClk(UINT, CPoint) {
-  HideList();
+  m_lookup.Close();
   Default();
 }
 
@@ -217,124 +206,9 @@ bool CSenderPage1::DictionaryReady() {
 }
 
 void CSenderPage1::OnCodeToAddress() {
-  if (!DictionaryReady()) return;
-  const std::string code = std::string(LPCSTR(Text(m_ids.postalCode))).substr(0, kCodeLookupBytes);
-  if (code.empty()) {
-    ::SetFocus(::GetDlgItem(m_hWnd, int(m_ids.postalCode)));
-    return;
-  }
-  if (m_lookupList.IsWindowVisible()) {
-    HideList();
-    return;
-  }
-  if (code.size() > size_t(kLongestCode)) {
-    Warn("７桁郵便番号が誤っています。");
-    return;
-  }
-  if (code.find_first_not_of("0123456789-") != std::string::npos) {
-    Warn("７桁郵便番号が誤っています。(無効文字)");
-    return;
-  }
-  m_listServesAddress = true;
-  PlaceList(m_ids.address);
-  char buffer[kCodeLookupBytes + 1] = {};
-  std::memcpy(buffer, code.data(), code.size());
-  int found;
-  {
-    CWaitCursor wait;
-    found = ZipAdr_Search_LB7(m_lookupList.m_hWnd, buffer);
-  }
-  if (found > 0)
-    ShowList();
-  else
-    MessageBoxA(m_hWnd, "指定された郵便番号の住所は\n見つかりませんでした。", "郵便番号検索", MB_OK | MB_ICONINFORMATION);
+  if (DictionaryReady()) m_lookup.ZipToAddress();
 }
 
 void CSenderPage1::OnAddressToCode() {
-  if (!DictionaryReady()) return;
-  const std::string address = std::string(LPCSTR(Text(m_ids.address))).substr(0, kAddressLookupBytes);
-  if (address.empty()) {
-    ::SetFocus(::GetDlgItem(m_hWnd, int(m_ids.address)));
-    return;
-  }
-  if (m_lookupList.IsWindowVisible()) {
-    HideList();
-    return;
-  }
-  m_listServesAddress = false;
-  PlaceList(m_ids.postalCode);
-  char buffer[kAddressLookupBytes + 1] = {};
-  std::memcpy(buffer, address.data(), address.size());
-  int found;
-  {
-    CWaitCursor wait;
-    found = AdrZip_Search_LB7(m_lookupList.m_hWnd, buffer);
-  }
-  if (found > 0)
-    ShowList();
-  else if (found == 0)
-    MessageBoxA(m_hWnd, "指定された住所の郵便番号は\n見つかりませんでした。", "郵便番号検索", MB_OK | MB_ICONINFORMATION);
-}
-
-void CSenderPage1::PlaceList(UINT below) {
-  auto rectOf = [this](UINT id) {
-    RECT r;
-    ::GetWindowRect(::GetDlgItem(m_hWnd, int(id)), &r);
-    ScreenToClient(&r);
-    return r;
-  };
-  const RECT address = rectOf(m_ids.address);
-  const RECT top = rectOf(below);
-  const RECT bottom = rectOf(m_ids.jointNames[3]);
-  ::SetWindowPos(m_lookupList.m_hWnd, HWND_TOP, address.left, top.bottom, address.right - address.left,
-                 std::max<int>(bottom.bottom - top.bottom, 24), SWP_NOACTIVATE);
-}
-
-void CSenderPage1::ShowList() {
-  m_lookupList.ShowWindow(SW_SHOW);
-  m_lookupList.SetFocus();
-}
-
-void CSenderPage1::HideList() {
-  if (m_lookupList.m_hWnd != 0 && m_lookupList.IsWindowVisible()) m_lookupList.ShowWindow(SW_HIDE);
-}
-
-void CSenderPage1::OnTakeLine() {
-  const int line = m_lookupList.GetCurSel();
-  if (line == LB_ERR) return;
-  CString text;
-  m_lookupList.GetText(line, text);
-  const std::string candidate = LPCSTR(text);
-  HWND postal = ::GetDlgItem(m_hWnd, int(m_ids.postalCode));
-  HWND address = ::GetDlgItem(m_hWnd, int(m_ids.address));
-  HideList();
-  // The fields take what fits them, cut at a character.
-  ::SetWindowTextA(postal, CutAtCharacter(CandidateCode(candidate), kLongestCode).c_str());
-  HWND target = postal;
-  if (m_listServesAddress) {
-    ::SetWindowTextA(address, CutAtCharacter(CandidateAddress(candidate), sizeof(SenderRecord::address) - 1).c_str());
-    target = address;
-  }
-  ::SetFocus(target);
-  ::SendMessageA(target, EM_SETSEL, 0, -1);
-}
-
-void CSenderPage1::OnListTab() {
-  HWND field = ::GetDlgItem(m_hWnd, int(m_listServesAddress ? m_ids.address : m_ids.postalCode));
-  ::SetFocus(field);
-  const bool back = (::GetKeyState(VK_SHIFT) & 0x8000) != 0;
-  if (HWND next = ::GetNextDlgTabItem(::GetParent(m_hWnd), field, back ? TRUE : FALSE)) ::SetFocus(next);
-}
-
-void CSenderPage1::OnListEscape() {
-  ::SetFocus(::GetDlgItem(m_hWnd, int(m_listServesAddress ? m_ids.address : m_ids.postalCode)));
-}
-
-void CSenderPage1::OnListKillFocus() {
-  HWND focus = ::GetFocus();
-  // The "▼" buttons toggle the list themselves.
-  if (focus != 0 &&
-      (focus == ::GetDlgItem(m_hWnd, int(m_ids.zipLookup)) || focus == ::GetDlgItem(m_hWnd, int(m_ids.addressLookup))))
-    return;
-  HideList();
+  if (DictionaryReady()) m_lookup.AddressToZip();
 }

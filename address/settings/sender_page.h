@@ -3,6 +3,7 @@
 // edits its fields only; the dialog checks both pages and then writes both records.
 #pragma once
 
+#include "address/entry/postal_lookup_list.h"
 #include "address/entry/reading_controls.h"
 #include "address/settings/sender_ids.h"
 #include "address/settings/settings_page.h"
@@ -34,8 +35,8 @@ class CSenderPage1 : public CSettingsPage {
   void NormalizePostalCode();
   const SenderPageIds& Ids() const { return m_ids; }
   // Which button opened the list last: true for postal code to address.
-  bool ListServesAddress() const { return m_listServesAddress; }
-  HWND LookupList() const { return m_lookupList.m_hWnd; }
+  bool ListServesAddress() const { return m_lookup.ServesAddress(); }
+  HWND LookupList() const { return m_lookup.Handle(); }
 
  protected:
   CSenderPage1(const DialogTemplate* page, const SenderPageIds& ids, int index);
@@ -45,13 +46,6 @@ class CSenderPage1 : public CSettingsPage {
 
  private:
   bool DictionaryReady();
-  void PlaceList(UINT below);
-  void ShowList();
-  void HideList();
-  void OnTakeLine();
-  void OnListTab();
-  void OnListEscape();
-  void OnListKillFocus();
   CString Text(UINT id) const;
   void Warn(const char* text);
 
@@ -60,8 +54,7 @@ class CSenderPage1 : public CSettingsPage {
   DataPrefs* m_prefs = nullptr;
   ZipDictionaryLoader m_loadDictionary = nullptr;
   CReadingEdit m_edits[7 + kSenderJointNames];
-  CLookupListBox m_lookupList;
-  bool m_listServesAddress = true;
+  CPostalLookupList m_lookup;
 };
 
 // The second sender: the same page with its own control ids.
