@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "address/data/locked_block.h"
+#include "addressprint/dialogs/library_help.h"
 #include "addressprint/forms/form_store.h"
 #include "addressprint/papers/paper_catalogue.h"
 #include "addressprint/printdlg/paper_settings.h"
@@ -14,7 +15,6 @@
 #include "data/settings/prefs_handles.h"
 #include "platform/afx/framework_messages.h"
 #include "platform/base/message_box.h"
-#include "platform/base/modules.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/device_mode.h"
 #include "platform/ui/dialog.h"
@@ -142,10 +142,6 @@ void TakePaperRecord(PrintJobRecord* job, const PaperRecord& paper) {
 int AddressCount(int kind) {
   short condition = 0;
   return U_GetVRNRecCnt(kAddressType, kind, &condition);
-}
-
-std::string HelpFile() {
-  return GetModuleFolder(ModuleOfAddress(reinterpret_cast<const void*>(&HelpFile))) + "vornap.chm";
 }
 
 }  // namespace
@@ -564,7 +560,7 @@ void CAddressPrintDlg::OnPaperSettings() {
 }
 
 void CAddressPrintDlg::OnHelpButton() {
-  WinHelp(m_owner != 0 ? m_owner : m_hWnd, HelpFile().c_str(), HELP_CONTEXT, kHelpContext);
+  WinHelp(m_owner != 0 ? m_owner : m_hWnd, LibraryHelpFile().c_str(), HELP_CONTEXT, kHelpContext);
 }
 
 BOOL CAddressPrintDlg::OnCommand(WPARAM wParam, LPARAM lParam) {
@@ -617,11 +613,11 @@ LRESULT CAddressPrintDlg::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
   if (message == WM_HELP) {
     const auto* info = reinterpret_cast<const HELPINFO*>(lParam);
     if (info != nullptr && info->iContextType == HELPINFO_WINDOW)
-      WinHelp(HWND(info->hItemHandle), HelpFile().c_str(), HELP_WM_HELP, ULONG_PTR(kHelpIds));
+      WinHelp(HWND(info->hItemHandle), LibraryHelpFile().c_str(), HELP_WM_HELP, ULONG_PTR(kHelpIds));
     return TRUE;
   }
   if (message == WM_CONTEXTMENU) {
-    WinHelp(HWND(wParam), HelpFile().c_str(), HELP_CONTEXTMENU, ULONG_PTR(kHelpIds));
+    WinHelp(HWND(wParam), LibraryHelpFile().c_str(), HELP_CONTEXTMENU, ULONG_PTR(kHelpIds));
     return 0;
   }
   return CDialog::WindowProc(message, wParam, lParam);
