@@ -6,6 +6,7 @@
 
 #include "address/data/locked_block.h"
 #include "addressprint/dialogs/library_help.h"
+#include "addressprint/dialogs/number_edit.h"
 #include "addressprint/forms/form_store.h"
 #include "addressprint/papers/paper_catalogue.h"
 #include "addressprint/printdlg/paper_settings.h"
@@ -436,22 +437,6 @@ void CAddressPrintDlg::ShowPrinterName() {
   ::SetDlgItemTextA(m_hWnd, kPrinterName, name.c_str());
 }
 
-void CAddressPrintDlg::CheckNumberEdit(int edit, int upDown, int largest) {
-  if (m_checking) return;
-  char text[32] = {};
-  ::GetDlgItemTextA(m_hWnd, edit, text, sizeof text);
-  if (text[0] == '\0') return;  // being typed
-  const long value = std::strtol(text, nullptr, 10);
-  int corrected = 0;
-  if (value >= largest + 1) corrected = largest;
-  if (value <= 0) corrected = 1;
-  if (corrected == 0) return;
-  m_checking = true;
-  ::SendDlgItemMessageA(m_hWnd, upDown, UDM_SETPOS, 0, MAKELONG(corrected, 0));
-  ::SetDlgItemInt(m_hWnd, edit, UINT(corrected), FALSE);
-  m_checking = false;
-}
-
 void CAddressPrintDlg::Collect() {
   int range = ::IsDlgButtonChecked(m_hWnd, kAllRadio) == BST_CHECKED        ? 0
               : ::IsDlgButtonChecked(m_hWnd, kSelectedRadio) == BST_CHECKED ? 1
@@ -576,13 +561,13 @@ BOOL CAddressPrintDlg::OnCommand(WPARAM wParam, LPARAM lParam) {
       if (code == CBN_SELCHANGE) OnFormChanged();
       return TRUE;
     case kCopiesEdit:
-      if (code == EN_CHANGE) CheckNumberEdit(kCopiesEdit, kCopiesUpDown, kLargestCopies);
+      if (code == EN_CHANGE) KeepNumberInRange(m_hWnd, kCopiesEdit, kCopiesUpDown, kLargestCopies);
       return TRUE;
     case kStartRowEdit:
-      if (code == EN_CHANGE) CheckNumberEdit(kStartRowEdit, kStartRowUpDown, m_largestRow);
+      if (code == EN_CHANGE) KeepNumberInRange(m_hWnd, kStartRowEdit, kStartRowUpDown, m_largestRow);
       return TRUE;
     case kStartColumnEdit:
-      if (code == EN_CHANGE) CheckNumberEdit(kStartColumnEdit, kStartColumnUpDown, m_largestColumn);
+      if (code == EN_CHANGE) KeepNumberInRange(m_hWnd, kStartColumnEdit, kStartColumnUpDown, m_largestColumn);
       return TRUE;
     case kNoImageRadio:
     case kImageRadio:
