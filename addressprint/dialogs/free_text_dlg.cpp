@@ -12,16 +12,16 @@ namespace {
 
 const DialogTemplate kTemplate = {
     kModal,
-    0, 0, 220, 108, "ﾃｷｽﾄ設定",
+    0, 0, 220, 86, "ﾃｷｽﾄ設定",
     {
         {kStatic, "Static", "文字列(&T)：", SS_LEFT, 8, 8, 60, 10},
         {kFreeTextEdit, "Edit", "", ES_MULTILINE | ES_AUTOVSCROLL | ES_WANTRETURN | WS_VSCROLL | WS_BORDER | WS_TABSTOP,
-         8, 20, 204, 44},
-        {kVerticalRadio, "Button", "縦書き(&V)", kRadio | WS_GROUP | WS_TABSTOP, 8, 70, 60, 10},
-        {kHorizontalRadio, "Button", "横書き(&L)", kRadio, 74, 70, 60, 10},
-        {IDOK, "Button", "OK", BS_DEFPUSHBUTTON | WS_GROUP | WS_TABSTOP, 52, 88, 50, 14},
-        {IDCANCEL, "Button", "ｷｬﾝｾﾙ", kPush, 108, 88, 50, 14},
-        {IDHELP, "Button", "ﾍﾙﾌﾟ(&H)", kPush, 164, 88, 50, 14},
+         8, 20, 204, 22},
+        {kVerticalRadio, "Button", "縦書き(&V)", kRadio | WS_GROUP | WS_TABSTOP, 8, 48, 60, 10},
+        {kHorizontalRadio, "Button", "横書き(&L)", kRadio, 74, 48, 60, 10},
+        {IDOK, "Button", "OK", BS_DEFPUSHBUTTON | WS_GROUP | WS_TABSTOP, 52, 66, 50, 14},
+        {IDCANCEL, "Button", "ｷｬﾝｾﾙ", kPush, 108, 66, 50, 14},
+        {IDHELP, "Button", "ﾍﾙﾌﾟ(&H)", kPush, 164, 66, 50, 14},
     },
     "ＭＳ Ｐゴシック", 9};
 
@@ -40,6 +40,9 @@ BOOL CFreeTextDlg::OnInitDialog() {
   std::memcpy(shown, text_, kFreeTextBytes - 1);
   ::SetDlgItemTextA(m_hWnd, kFreeTextEdit, shown);
   ::SendDlgItemMessageA(m_hWnd, kFreeTextEdit, EM_LIMITTEXT, kFreeTextBytes - 1, 0);
+  // A long text opens on its last two lines.
+  const LRESULT lines = ::SendDlgItemMessageA(m_hWnd, kFreeTextEdit, EM_GETLINECOUNT, 0, 0);
+  if (lines > 2) ::SendDlgItemMessageA(m_hWnd, kFreeTextEdit, EM_LINESCROLL, 0, lines - 2);
   ::SetFocus(::GetDlgItem(m_hWnd, kFreeTextEdit));
   return FALSE;
 }

@@ -59,6 +59,25 @@ TEST(FreeTextDialog, StoresAtMostWhatTheItemHolds) {
   }
 }
 
+TEST(FreeTextDialog, OpensOnTheLastTwoLinesOfALongText) {
+  const struct {
+    const char* text;
+    int firstLine;
+  } cases[] = {{"一行", 0}, {"一\r\n二", 0}, {"一\r\n二\r\n三", 1}, {"1\r\n2\r\n3\r\n4\r\n5", 3}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    char text[kFreeTextBytes] = {};
+    std::strcpy(text, c.text);
+    int vertical = 0;
+    CFreeTextDlg dialog(nullptr, text, &vertical);
+    RunDialog(dialog, "ﾃｷｽﾄ設定", [&](HWND window) {
+      EXPECT_EQ(::SendDlgItemMessageA(window, kFreeTextEdit, EM_GETFIRSTVISIBLELINE, 0, 0), c.firstLine);
+      if (c.firstLine == 3) SnapshotWindow(window, "free_text_dialog_long_text");
+      ClickControl(window, IDCANCEL);
+    });
+  }
+}
+
 TEST(FreeTextDialog, AnItemTextWithoutItsEndIsShownUpToTheField) {
   char text[kFreeTextBytes];
   std::memset(text, 'z', sizeof text);
