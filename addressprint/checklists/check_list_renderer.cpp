@@ -3,25 +3,20 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
-#include <ctime>
 
 #include "addressprint/checklists/check_sheet.h"
 #include "addressprint/checklists/data_sheets.h"
 #include "addressprint/forms/form_store.h"
-#include "addressprint/items/item_renderer.h"
 #include "addressprint/job/address_read.h"
 #include "addressprint/printer/document_calls.h"
 #include "addressprint/printer/printer_context.h"
-#include "addressprint/render/fitted_text.h"
 #include "addressprint/render/index_reading.h"
-#include "addressprint/render/joint_names.h"
 #include "addressprint/render/text_lines.h"
 #include "addressprint/report/print_status.h"
 #include "data/core/record_type_numbers.h"
 #include "data/store/find_keys.h"
 #include "data/store/find_records.h"
 #include "platform/afx/cprintinfo.h"
-#include "platform/base/clock.h"
 #include "platform/base/global_memory.h"
 #include "platform/ui/device_context.h"
 #include "platform/ui/gdi_drawing.h"
@@ -32,8 +27,6 @@
 #include "data/settings/prefs_handles.h"
 
 namespace {
-
-using L = CheckSheet;
 
 template <size_t N>
 std::string Field(const char (&text)[N]) {
@@ -88,20 +81,20 @@ void DrawIssueGrid(CheckSheet& s, const AddressRecord& r) {
   const int rowHeight = Down(kCheckRow);
   s.Skip(200);
   const int headingTop = s.top();
-  s.Row({L::L(0, "発行履歴"), L::L(2500, "名称")});
+  s.Row({CheckSheet::L(0, "発行履歴"), CheckSheet::L(2500, "名称")});
   for (int column = 0; column < 5; ++column)
-    if (order[column] >= 0) s.Draw(L::L(6500 + 2500 * column, std::to_string(years[column].year), 2000), headingTop, rowHeight);
+    if (order[column] >= 0) s.Draw(CheckSheet::L(6500 + 2500 * column, std::to_string(years[column].year), 2000), headingTop, rowHeight);
   const auto* prefs = static_cast<const DataPrefs*>(GetDataPrefsPtr());
   for (int item = 0; item < kHistoryItems; ++item) {
     const int top = s.top();
-    s.Row({L::L(2500, prefs != nullptr ? Field(prefs->greetingNames[item]) : "", 3500)});
+    s.Row({CheckSheet::L(2500, prefs != nullptr ? Field(prefs->greetingNames[item]) : "", 3500)});
     for (int column = 0; column < 5; ++column) {
       if (order[column] < 0) continue;
       const HistoryMarks& marks = years[column].marks[item];
       const char* received = marks.received == kMarked ? "受" : marks.received == kMourningMark ? "喪" : "";
       const char* sent = marks.issued == kMarked ? "出" : marks.issued == kMourningMark ? "喪" : "";
-      s.Draw(L::V(6500 + 2500 * column, received, 1000), top, rowHeight);
-      s.Draw(L::V(6900 + 2500 * column, sent, 1000), top, rowHeight);
+      s.Draw(CheckSheet::V(6500 + 2500 * column, received, 1000), top, rowHeight);
+      s.Draw(CheckSheet::V(6900 + 2500 * column, sent, 1000), top, rowHeight);
     }
   }
   s.Rule(100);
@@ -114,7 +107,7 @@ void DrawHistoryPage(CheckSheet& s, const AddressRecord& r, int page, bool portr
                      const std::vector<LogEntryBody>& logs, size_t* next) {
   char number[16];
   std::snprintf(number, sizeof number, "PAGE:%2d", page);
-  CheckSheet::Text pageNumber = L::L(0, number);
+  CheckSheet::Text pageNumber = CheckSheet::L(0, number);
   pageNumber.flags = DT_SINGLELINE | DT_VCENTER | DT_RIGHT;
   s.Row({pageNumber});
   DrawIdentityRows(s, r, portrait, true);
@@ -130,10 +123,10 @@ void DrawHistoryPage(CheckSheet& s, const AddressRecord& r, int page, bool portr
   const std::vector<int> columns = portrait ? std::vector<int>{2500, 11500} : std::vector<int>{2500, 11200, 19900};
   const int rowsPerColumn = (page == 1 ? capacity.first : capacity.further) / int(columns.size());
   const int headingTop = s.top();
-  s.Row({L::L(0, "慶弔記録")});
+  s.Row({CheckSheet::L(0, "慶弔記録")});
   for (int x : columns) {
     for (const auto& [offset, label] : {std::pair{0, "日付"}, std::pair{2500, "項目"}, std::pair{5500, "内容"}})
-      s.Draw(L::L(x + offset, label), headingTop, Down(kCheckRow));
+      s.Draw(CheckSheet::L(x + offset, label), headingTop, Down(kCheckRow));
   }
   const int first = s.top();
   const int pitch = Down(kCheckRow + kHistoryGap);
@@ -141,9 +134,9 @@ void DrawHistoryPage(CheckSheet& s, const AddressRecord& r, int page, bool portr
     for (int row = 0; row < rowsPerColumn && *next < logs.size(); ++row, ++*next) {
       const LogEntryBody& entry = logs[*next];
       const int top = first + pitch * row;
-      s.Draw(L::V(columns[c], DateText(entry.date), 2500), top, Down(kCheckRow));
-      s.Draw(L::V(columns[c] + 2500, Field(entry.item), 3000), top, Down(kCheckRow));
-      s.Draw(L::V(columns[c] + 5500, Field(entry.content), 3000), top, Down(kCheckRow));
+      s.Draw(CheckSheet::V(columns[c], DateText(entry.date), 2500), top, Down(kCheckRow));
+      s.Draw(CheckSheet::V(columns[c] + 2500, Field(entry.item), 3000), top, Down(kCheckRow));
+      s.Draw(CheckSheet::V(columns[c] + 5500, Field(entry.content), 3000), top, Down(kCheckRow));
     }
   }
   s.EndRowsAt(first + pitch * rowsPerColumn - Down(kHistoryGap));

@@ -131,6 +131,8 @@ int GetPaperCount(int category) {
   return int(papers.size());
 }
 
+bool GetPaperById(int categoryId, int paperId, PaperRecord* out) { return FindPaper(categoryId, paperId, out) == 0; }
+
 int GetPaperOrientation(int categoryId, int paperId) {
   PaperRecord paper{};
   return FindPaper(categoryId, paperId, &paper) == 0 ? paper.orientation : 0;

@@ -23,6 +23,8 @@ bool IsMultiCardPostcard();
 // handle is the stored one's), -1 when there is none.
 int GetPaperInfo(int category, int paper, PaperRecord* out);
 int GetPaperCount(int category);
+// The paper of those ids (1-based), copied without a message; false when it is not there.
+bool GetPaperById(int categoryId, int paperId, PaperRecord* out);
 // The orientation of a paper by ids; 0 when it is not found.
 int GetPaperOrientation(int categoryId, int paperId);
 

@@ -1,7 +1,9 @@
 #include "addressprint/templates/paper_template.h"
 
+#include <cstdlib>
 #include <cstring>
 
+#include "addressprint/papers/editor_settings.h"
 #include "addressprint/papers/paper_catalogue.h"
 #include "addressprint/templates/illust_drawer.h"
 #include "addressprint/vrnprnrc/vrnprnrc.h"
@@ -111,4 +113,52 @@ BOOL PaperTemplateRect(const RECT& rect, int categoryIndex, int paperIndex, RECT
 
 BOOL DrawPaperTemplate(HDC dc, const RECT& rect, int categoryIndex, int paperIndex, RECT* fitted) {
   return PlaceTemplate(dc, rect, categoryIndex, paperIndex, fitted);
+}
+
+namespace {
+
+HENHMETAFILE CurrentTemplate() {
+  const int number = GetTemplateIndex();
+  return number < 0 ? 0 : LoadTemplateMetafile(TemplateIdOf(number));
+}
+
+}  // namespace
+
+void FitRectKeepAspect(const RECT& source, RECT* target, bool fit, bool centre) {
+  const int64_t sw = std::abs(int64_t(source.right) - source.left), sh = std::abs(int64_t(source.bottom) - source.top);
+  if (!fit || sw == 0 || sh == 0) return;
+  const int64_t w = int64_t(target->right) - target->left, h = int64_t(target->bottom) - target->top;
+  int64_t newWidth = w, newHeight = h;
+  if (std::abs(h * sw) < std::abs(w * sh)) newWidth = h * sw / sh;
+  else newHeight = w * sh / sw;
+  if (centre) {
+    target->left = LONG((w - newWidth) / 2);
+    target->top = LONG((h - newHeight) / 2);
+  }
+  target->right = LONG(target->left + newWidth);
+  target->bottom = LONG(target->top + newHeight);
+}
+
+void PlayTemplateMetafile(HDC dc, HENHMETAFILE metafile, RECT* rect, bool fit, bool centre) {
+  if (metafile == 0) return;
+  FitRectKeepAspect(FrameOf(metafile), rect, fit, centre);
+  PlayEnhMetaFile(dc, metafile, rect);
+}
+
+void DrawTemplateInRect(HDC dc, const RECT& rect) {
+  HBRUSH grey = CreateSolidBrush(RGB(128, 128, 128));
+  FillRect(dc, &rect, grey);
+  DeleteObject(grey);
+  if (HENHMETAFILE metafile = CurrentTemplate()) {
+    RECT target = rect;
+    PlayTemplateMetafile(dc, metafile, &target, false, false);
+    DeleteEnhMetaFile(metafile);
+  }
+}
+
+void GetTemplateRect(RECT* rect) {
+  if (HENHMETAFILE metafile = CurrentTemplate()) {
+    FitRectKeepAspect(FrameOf(metafile), rect, true, false);
+    DeleteEnhMetaFile(metafile);
+  }
 }

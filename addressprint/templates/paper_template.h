@@ -28,3 +28,15 @@ BOOL DrawPaperTemplate(HDC dc, const RECT& rect, int categoryIndex, int paperInd
 // Where the paper's picture would go inside `rect` (2 pixels in, fitted and centred), without
 // drawing. FALSE when the paper is not found.
 BOOL PaperTemplateRect(const RECT& rect, int categoryIndex, int paperIndex, RECT* fitted);
+
+// `target` becomes the largest rectangle of `source`'s proportions within it; with `centre`
+// its corner is half the spare size from 0 (not from the target's corner). Nothing happens
+// without `fit` or for a source without width or height.
+void FitRectKeepAspect(const RECT& source, RECT* target, bool fit, bool centre);
+// Plays the picture into `rect`, first fitted to its proportions when `fit`; 0 plays nothing.
+void PlayTemplateMetafile(HDC dc, HENHMETAFILE metafile, RECT* rect, bool fit, bool centre);
+// The current paper's picture (GetTemplateIndex) stretched into the rectangle, on grey.
+void DrawTemplateInRect(HDC dc, const RECT& rect);
+// The part of `rect` that the current paper's picture takes, its top left kept; unchanged
+// when the paper has no picture.
+void GetTemplateRect(RECT* rect);

@@ -310,4 +310,42 @@ TEST_F(CheckSheetTest, AShopSheetPrintsItsFirstOtherPhoneOnTheFaxRow) {
   }
 }
 
+TEST_F(CheckPrintTest, EachPaperSizeScalesTheReferencePageOntoThePaperLessItsMargins) {
+  AddAddress("山田太郎", "1000001", "東京都千代田区千代田1-1", "ﾔﾏﾀﾞﾀﾛｳ");
+  struct Case {
+    int paper;
+    double width, height;  // mm
+  } cases[] = {{1, 210, 297}, {3, 148, 210}, {5, 257, 364}, {7, 182, 257}, {8, 257, 182}};
+  // Printer lengths take 25.45 mm to the inch.
+  constexpr double kDots = 100 / 25.45;
+  for (const Case& c : cases) {
+    Prefs().printSelection.category = 6;
+    Prefs().printSelection.paper = uint16_t(c.paper);
+    Prefs().printSelection.form = 2;
+    const std::string name = "check_paper_" + std::to_string(c.paper);
+    ASSERT_EQ(PrintToPdf(JobFromPrefs(), name), 1) << name;
+    const auto sizes = PdfPageSizes(PdfPath(name));
+    ASSERT_EQ(sizes.size(), 1u) << name;
+    EXPECT_NEAR(sizes[0].first, c.width * 72 / 25.4, 0.5) << name;
+    EXPECT_NEAR(sizes[0].second, c.height * 72 / 25.4, 0.5) << name;
+    const GreyImage page = RenderPdfPage(PdfPath(name), 1, 100, "adprn_" + name);
+    ASSERT_GT(page.width, 0) << name;
+    // The title's rule lies 9 mm down the reference page and runs from 5 to 205 mm across
+    // (landscape 292): scaled onto the paper less the margins of 5 mm.
+    const bool portrait = c.paper % 2 == 1;
+    const double scaleX = (c.width - 10) / (portrait ? 210 : 297), scaleY = (c.height - 10) / (portrait ? 297 : 210);
+    const int middle = int(c.width / 2 * 100 / 25.4);
+    int rule = -1;
+    for (int y = 0; y < page.height && rule < 0; ++y)
+      if (page.At(middle, y) < 160) rule = y;
+    EXPECT_NEAR(rule, (5 + 9 * scaleY) * kDots, 1.5) << name;
+    int left = middle, right = middle;
+    while (left > 0 && page.At(left - 1, rule) < 160) --left;
+    while (right + 1 < page.width && page.At(right + 1, rule) < 160) ++right;
+    EXPECT_NEAR(left, (5 + 5 * scaleX) * kDots, 1.5) << name;
+    // A line ends a dot short of its end point.
+    EXPECT_NEAR(right, (5 + ((portrait ? 210 : 297) - 5) * scaleX) * kDots - 1, 1.5) << name;
+  }
+}
+
 }  // namespace

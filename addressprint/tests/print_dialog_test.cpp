@@ -239,7 +239,7 @@ TEST_F(AddressPrintDialogTest, CopiesAreHeldBetweenOneAndNinetyNineWhileTyped) {
 }
 
 TEST_F(AddressPrintDialogTest, CancelPutsBackTheStoredSelectionWhateverWasChosenMeanwhile) {
-  Prefs().editorValue2888 = 77;
+  Prefs().layoutFrames = 77;
   Prefs().printSelection.copies = 5;
   const auto before = StoredBytes();
   EXPECT_EQ(Run(kFromMainView,

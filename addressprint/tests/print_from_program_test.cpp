@@ -489,6 +489,36 @@ INSTANTIATE_TEST_SUITE_P(Papers, NotebookPaperTest,
                                            Paper{7, 1, 1, 95, 171, "adprn_program_notebook_refill"},
                                            Paper{7, 3, 1, 80, 126, "adprn_program_pocket_refill"}));
 
+class CheckListPaperTest : public AddressPrintFromProgramTest, public ::testing::WithParamInterface<Paper> {};
+
+TEST_P(CheckListPaperTest, ThePreviewShowsTheDataSheetAndTheHistoryPageAsTheyPrint) {
+  const Paper paper = GetParam();
+  StartOn(paper);
+  ASSERT_FALSE(HasFatalFailure());
+  const std::string pdf = Print();
+  // A data sheet and a history page for each of the three people.
+  ASSERT_EQ(PdfPageSizes(pdf).size(), 6u);
+  frame()->SendMessage(WM_COMMAND, ID_FILE_PRINT_PREVIEW);
+  Pump();
+  auto* preview = dynamic_cast<CPreviewView*>(frame()->GetActiveView());
+  ASSERT_NE(preview, nullptr);
+  SnapshotWindow(hwnd(), std::string(paper.png) + "_preview");
+  for (UINT page = 1; page <= 2; ++page) {
+    const GreyImage printed = RenderPdfPage(pdf, int(page), 150, page == 1 ? paper.png : "");
+    ASSERT_GT(printed.width, 0);
+    EXPECT_EQ(printed.width > printed.height, paper.width > paper.height);
+    HBITMAP shown = preview->PageBitmap(page, printed.width, printed.height);
+    ASSERT_NE(shown, 0u);
+    EXPECT_LT(InkApart(printed, GreyOfBitmap(shown), 1, 200), 0.03) << page;
+  }
+  frame()->SendMessage(WM_COMMAND, AFX_ID_PREVIEW_CLOSE);
+  Pump({AFX_ID_PREVIEW_CLOSE});
+}
+
+INSTANTIATE_TEST_SUITE_P(Papers, CheckListPaperTest,
+                         ::testing::Values(Paper{6, 1, 1, 210, 297, "adprn_program_check_portrait"},
+                                           Paper{6, 2, 1, 297, 210, "adprn_program_check_landscape"}));
+
 TEST_F(AddressPrintFromProgramTest, AsThePreviewEndsThePrintDialogComesBackWithTheJobAsItWas) {
   StartOn({1, 1, 1, 100, 148, ""});
   ASSERT_FALSE(HasFatalFailure());

@@ -10,9 +10,14 @@ int Clamp(int64_t value) { return int(std::clamp<int64_t>(value, INT32_MIN, INT3
 
 int Snap(int value, int step) { return step * (value / step); }
 
+// Steps come from the preferences of a data file: one that is not a length on a paper (0 among
+// them) counts as 10 mm, and none is so large that its hundredths would overflow.
+constexpr int kLargestGridStepMm = 1000;
+
 int StepOf(bool snap, int stepMm) {
   if (!snap) return 10;
-  return (stepMm == 0 ? 10 : stepMm) * 100;
+  if (stepMm <= 0 || stepMm > kLargestGridStepMm) stepMm = 10;
+  return stepMm * 100;
 }
 
 }  // namespace
@@ -80,6 +85,10 @@ void SnapToGrid(const GridSteps& grid, POINT* point) {
   point->x = Snap(point->x, StepOf(grid.snap, grid.stepXMm));
   point->y = Snap(point->y, StepOf(grid.snap, grid.stepYMm));
 }
+
+int GridStepOf(const GridSteps& grid, int axis) { return StepOf(grid.snap, axis == 0 ? grid.stepXMm : grid.stepYMm); }
+
+int SnapToStep(int value, int step) { return Snap(value, step); }
 
 void SnapRectToGrid(const GridSteps& grid, RECT* rect, int handle) {
   const int x = StepOf(grid.snap, grid.stepXMm), y = StepOf(grid.snap, grid.stepYMm);

@@ -45,6 +45,10 @@ struct GridSteps {
   int stepYMm = 0;
 };
 void SnapToGrid(const GridSteps& grid, POINT* point);
+// The step of one axis (0 across, 1 down) in 0.01 mm: never 0.
+int GridStepOf(const GridSteps& grid, int axis);
+// `value` truncated to a multiple of `step` (toward 0); `step` must not be 0.
+int SnapToStep(int value, int step);
 // `handle` names what moved: 1 bottom-right, 2 bottom, 3 right, 4 bottom-left,
 // 5 top-right, 6 left, 7 top, 8 top-left; other handles change nothing.
 void SnapRectToGrid(const GridSteps& grid, RECT* rect, int handle);

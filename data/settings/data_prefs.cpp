@@ -388,8 +388,8 @@ DWORD FillDataPrefsDefaults(DataPrefs* p, AppPrefs* app) {
   p->printSelection.form = 1;
   p->printSelection.autoLineBreak = 1;
   p->printSelection.copies = 1;
-  p->labelStartRow = 1;
-  p->labelStartColumn = 1;
+  p->gridStepX = 1;
+  p->gridStepY = 1;
   for (FontSetting& font : p->addressFonts) font = DefaultFont();
 
   p->memoDivisionFlags = 17;

@@ -251,10 +251,10 @@ struct DataPrefs {
   uint16_t addressSplitPosition;
   uint16_t addressPane2820;
   PrintSelection printSelection;
-  int32_t editorValue2888;
-  int32_t printOrder;
-  int32_t labelStartRow;
-  int32_t labelStartColumn;
+  int32_t layoutFrames;  // the form editors show every item's frame
+  int32_t snapToGrid;
+  int32_t gridStepX;  // mm between the vertical grid lines
+  int32_t gridStepY;  // mm between the horizontal grid lines
   int32_t addressPrintValues[4];
   uint16_t addressEditMode;  // 0 card editing, 1 list editing
   FontSetting addressFonts[2];
@@ -344,9 +344,8 @@ static_assert(offsetof(DataPrefs, companies) == 2800 && offsetof(DataPrefs, addr
 static_assert(offsetof(DataPrefs, addressPanes) == 2808 && offsetof(DataPrefs, addressSplit) == 2816);
 static_assert(offsetof(DataPrefs, addressSplitPosition) == 2818);
 static_assert(offsetof(DataPrefs, printSelection) == 2822);
-static_assert(offsetof(DataPrefs, printOrder) == 2892);
-static_assert(offsetof(DataPrefs, labelStartRow) == 2896);
-static_assert(offsetof(DataPrefs, labelStartColumn) == 2900);
+static_assert(offsetof(DataPrefs, layoutFrames) == 2888 && offsetof(DataPrefs, snapToGrid) == 2892);
+static_assert(offsetof(DataPrefs, gridStepX) == 2896 && offsetof(DataPrefs, gridStepY) == 2900);
 static_assert(offsetof(DataPrefs, addressPrintValues) == 2904);
 static_assert(offsetof(DataPrefs, addressEditMode) == 2920 && offsetof(DataPrefs, addressFonts) == 2922);
 static_assert(offsetof(DataPrefs, memoDivisionFlags) == 3008);

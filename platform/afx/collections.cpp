@@ -24,6 +24,8 @@ void CPtrArray::RemoveAt(int index, int count) {
   items_.erase(items_.begin() + index, items_.begin() + index + count);
 }
 
+IMPLEMENT_DYNAMIC(CObList, CObject)
+
 CObList::~CObList() { RemoveAll(); }
 
 POSITION CObList::PositionOf(Items::const_iterator cit) const {

@@ -40,10 +40,13 @@ class CPtrArray {
   std::vector<void*> items_;
 };
 
-class CObList {
+// A CObject itself, so that a list can travel where an object is expected (a view's hint).
+class CObList : public CObject {
+  DECLARE_DYNAMIC(CObList)
+
  public:
   explicit CObList(int blockSize = 10) { (void)blockSize; }
-  ~CObList();
+  ~CObList() override;
   CObList(const CObList&) = delete;
   CObList& operator=(const CObList&) = delete;
 

@@ -141,6 +141,18 @@ CPoint CDC::SetViewportOrg(int x, int y) {
   return old;
 }
 
+CPoint CDC::OffsetViewportOrg(int dx, int dy) {
+  POINT old{};
+  ::OffsetViewportOrgEx(m_hDC, dx, dy, &old);
+  return old;
+}
+
+CPoint CDC::SetBrushOrg(int x, int y) {
+  POINT old{};
+  ::SetBrushOrgEx(m_hDC, x, y, &old);
+  return old;
+}
+
 CSize CDC::SetWindowExt(int x, int y) {
   SIZE old{};
   ::SetWindowExtEx(m_hDC, x, y, &old);

@@ -153,6 +153,9 @@ class CDC {
   int SetMapMode(int mode) { return ::SetMapMode(m_hDC, mode); }
   CPoint SetWindowOrg(int x, int y);
   CPoint SetViewportOrg(int x, int y);
+  // Moves the viewport origin by (dx, dy); returns the old origin.
+  CPoint OffsetViewportOrg(int dx, int dy);
+  CPoint SetBrushOrg(int x, int y);
   CSize SetWindowExt(int x, int y);
   CSize SetViewportExt(int x, int y);
   void LPtoDP(LPPOINT points, int count = 1) const { ::LPtoDP(m_hDC, points, count); }

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+
 #include "addressprint/units/label_size.h"
 
 namespace {
@@ -108,6 +110,28 @@ TEST(LayoutUnitsTest, SnappingFollowsTheGridOrTenthsOfAMillimetre) {
     EXPECT_EQ(rect.top, m.expected.top);
     EXPECT_EQ(rect.right, m.expected.right);
     EXPECT_EQ(rect.bottom, m.expected.bottom);
+  }
+}
+
+// Steps read from a data file's preferences: nothing outside a paper's lengths is taken as
+// it stands, so no step divides by 0 or overflows in hundredths.
+TEST(LayoutUnitsTest, AGridStepThatIsNoLengthOnAPaperCountsAsTenMillimetres) {
+  const struct {
+    GridSteps grid;
+    int across, down;
+  } cases[] = {
+      {{true, 5, 7}, 500, 700},          {{true, 0, 0}, 1000, 1000},         {{true, -3, 1000}, 1000, 100000},
+      {{true, 1001, 1}, 1000, 100},      {{true, INT32_MAX, INT32_MIN}, 1000, 1000},
+      {{false, 0, INT32_MAX}, 10, 10},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.grid.snap << " " << c.grid.stepXMm << " " << c.grid.stepYMm);
+    EXPECT_EQ(GridStepOf(c.grid, 0), c.across);
+    EXPECT_EQ(GridStepOf(c.grid, 1), c.down);
+    POINT point{123456, 123456};
+    SnapToGrid(c.grid, &point);
+    EXPECT_EQ(point.x, 123456 / c.across * c.across);
+    EXPECT_EQ(point.y, 123456 / c.down * c.down);
   }
 }
 

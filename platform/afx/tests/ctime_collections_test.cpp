@@ -75,4 +75,18 @@ TEST(Collections, AnObjectListWalksBothWaysAndRemovesWhileWalking) {
   EXPECT_EQ(list.Find(&two), nullptr);
 }
 
+// A list is an object of its own: handed on as a CObject (a view's update hint), it is known
+// again by its class, and an item is not taken for a list.
+TEST(Collections, AnObjectListTravelsAsAnObjectAndIsKnownByItsClass) {
+  Item one(1);
+  CObList list;
+  list.AddTail(&one);
+  CObject* hint = &list;
+  EXPECT_TRUE(hint->IsKindOf(RUNTIME_CLASS(CObList)));
+  EXPECT_FALSE(static_cast<CObject*>(&one)->IsKindOf(RUNTIME_CLASS(CObList)));
+  auto* back = dynamic_cast<CObList*>(hint);
+  ASSERT_NE(back, nullptr);
+  EXPECT_EQ(back->GetHead(), &one);
+}
+
 }  // namespace

@@ -83,4 +83,28 @@ TEST(GdiClasses, ObjectsDeleteTheirHandlesAndPointFontsFollowTheMapping) {
   EXPECT_NEAR(lf.lfHeight, -32, 1);  // 12 pixels in tenths of a millimetre
 }
 
+// Drawing into a bitmap of part of a window: the viewport moved by the part's corner puts what
+// lies there at the bitmap's origin; the brush origin answers with the old one.
+TEST(GdiClasses, TheViewportOriginMovesByAnOffsetAndTheBrushOriginIsKept) {
+  CDC memory;
+  ASSERT_TRUE(memory.CreateCompatibleDC(nullptr));
+  CBitmap bitmap;
+  ASSERT_TRUE(bitmap.CreateCompatibleBitmap(&memory, 20, 20));
+  CBitmap* old = memory.SelectObject(&bitmap);
+  memory.SetViewportOrg(-5, -7);
+  EXPECT_EQ(memory.OffsetViewportOrg(-30, -40), CPoint(-5, -7));
+  POINT origin{};
+  GetViewportOrgEx(memory.m_hDC, &origin);
+  EXPECT_EQ(CPoint(origin), CPoint(-35, -47));
+  memory.FillSolidRect(0, 0, 100, 100, RGB(255, 255, 255));
+  memory.FillSolidRect(40, 50, 2, 2, RGB(0, 0, 255));  // lands at (5, 3) of the bitmap
+  EXPECT_EQ(GetPixel(memory.m_hDC, 40, 50), RGB(0, 0, 255));
+  memory.SetViewportOrg(0, 0);
+  EXPECT_EQ(GetPixel(memory.m_hDC, 5, 3), RGB(0, 0, 255));
+  EXPECT_EQ(GetPixel(memory.m_hDC, 4, 3), RGB(255, 255, 255));
+  EXPECT_EQ(memory.SetBrushOrg(3, 4), CPoint(0, 0));
+  EXPECT_EQ(memory.SetBrushOrg(0, 0), CPoint(3, 4));
+  memory.SelectObject(old);
+}
+
 }  // namespace

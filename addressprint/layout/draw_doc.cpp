@@ -1,0 +1,109 @@
+#include "addressprint/layout/draw_doc.h"
+
+#include "addressprint/forms/form_context.h"
+#include "addressprint/layout/draw_view.h"
+#include "addressprint/layout/layout_geometry.h"
+#include "addressprint/layout/paper_printer.h"
+#include "addressprint/papers/editor_settings.h"
+#include "addressprint/papers/paper_catalogue.h"
+
+namespace {
+
+CRect ItemPixels(const FormItem& item) {
+  return HundredthsToPixels(RECT{item.left * 10, item.top * 10, item.right * 10, item.bottom * 10});
+}
+
+}  // namespace
+
+IMPLEMENT_DYNAMIC(CDrawDoc, CDocument)
+
+CDrawDoc::CDrawDoc(int documentMode) : mode(documentMode) {
+  // The view owns its document: its leaving must not delete it.
+  m_bAutoDelete = FALSE;
+  ResetFormContexts(1);
+  LoadItems();
+}
+
+CDrawDoc::~CDrawDoc() {
+  while (!objects.IsEmpty()) static_cast<CDrawObj*>(objects.RemoveHead())->Remove();
+  ResetFormContexts(1);
+}
+
+void CDrawDoc::LoadItems() {
+  RefreshCurrentPaper();
+  const PaperPrinter printer;
+  for (int index = 0; index < FormItemCount(); ++index) {
+    FormItem item{};
+    if (!GetFormItem(index, &item)) continue;
+    auto* object = new CDrawRect(ItemPixels(item), index);
+    object->fontBlock = item.font;
+    object->drawnSelected = 0;
+    Add(object);
+  }
+  int width = 0, height = 0;
+  GetCurrentPaperSize(&width, &height);
+  if (width == paperWidthMm && height == paperHeightMm) return;
+  paperWidthMm = width;
+  paperHeightMm = height;
+  for (POSITION p = GetFirstViewPosition(); p != nullptr;) {
+    if (auto* view = dynamic_cast<CDrawView*>(GetNextView(p))) view->SetScrollAndUpdate(width, height);
+  }
+  UpdateAllViews(nullptr);
+}
+
+void CDrawDoc::ReloadGeometry() {
+  for (POSITION p = objects.GetHeadPosition(); p != nullptr;) {
+    auto* object = static_cast<CDrawObj*>(objects.GetNext(p));
+    FormItem item{};
+    if (!GetFormItem(object->itemIndex, &item)) continue;
+    object->position = ItemPixels(item);
+    object->fontBlock = item.font;
+  }
+}
+
+void CDrawDoc::WriteBackChanged() {
+  for (POSITION p = objects.GetHeadPosition(); p != nullptr;) {
+    auto* object = static_cast<CDrawObj*>(objects.GetNext(p));
+    if (object->changed != 1) continue;
+    SetFormItemRect(object->itemIndex, HundredthsToTenths(PixelsToHundredths(object->position)));
+    SetFormItemFont(object->itemIndex, object->fontBlock);
+  }
+}
+
+void CDrawDoc::Draw(CDC* dc, CDrawView* view, int pass) {
+  for (POSITION p = objects.GetHeadPosition(); p != nullptr;) {
+    auto* object = static_cast<CDrawObj*>(objects.GetNext(p));
+    if (FormItemIsPlaceableMetafile(object->itemIndex) != (pass == 1)) continue;
+    object->Draw(dc, pass);
+    if (view != nullptr && view->IsActive() && !dc->IsPrinting() && view->IsSelected(object)) {
+      object->drawnSelected = 1;
+      object->DrawTracker(dc, 1);
+    } else {
+      object->drawnSelected = 0;
+    }
+  }
+}
+
+void CDrawDoc::Add(CDrawObj* object) {
+  objects.AddTail(object);
+  object->document = this;
+  object->readOnly = mode;
+  SetModifiedFlag(TRUE);
+}
+
+void CDrawDoc::Remove(CDrawObj* object) {
+  if (POSITION p = objects.Find(object)) objects.RemoveAt(p);
+  SetModifiedFlag(TRUE);
+  for (POSITION p = GetFirstViewPosition(); p != nullptr;) {
+    if (auto* view = dynamic_cast<CDrawView*>(GetNextView(p))) view->Deselect(object);
+  }
+}
+
+CDrawObj* CDrawDoc::ObjectAt(POINT point) {
+  const CRect probe(point.x, point.y, point.x + 1, point.y + 1);
+  for (POSITION p = objects.GetTailPosition(); p != nullptr;) {
+    auto* object = static_cast<CDrawObj*>(objects.GetPrev(p));
+    if (object->Intersects(probe)) return object;
+  }
+  return nullptr;
+}
