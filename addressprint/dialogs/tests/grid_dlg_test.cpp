@@ -65,6 +65,7 @@ TEST_F(GridDialogTest, AStepOutsideOneToFiftyIsPutBackToTheNearerEnd) {
   };
   for (const LimitCase& c : cases) {
     SCOPED_TRACE(c.typed);
+    Prefs().gridStepX = 7;
     ScriptedResponder responder;
     CGridDlg dialog(nullptr);
     EXPECT_EQ(RunDialog(dialog, "ｸﾞﾘｯﾄﾞの設定",
