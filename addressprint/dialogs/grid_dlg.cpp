@@ -15,7 +15,7 @@ constexpr DWORD kNumberStyle = ES_NUMBER | ES_AUTOHSCROLL | WS_BORDER | WS_TABST
 
 const DialogTemplate kTemplate = {
     kModal,
-    0, 0, 150, 64, "ｸﾞﾘｯﾄﾞの設定",
+    0, 0, 150, 48, "ｸﾞﾘｯﾄﾞの設定",
     {
         {kStatic, "Static", "縦：", SS_RIGHT, 8, 12, 20, 10},
         {kGridXEdit, "Edit", "", kNumberStyle, 30, 10, 30, 12},
