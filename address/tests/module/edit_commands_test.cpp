@@ -331,6 +331,43 @@ TEST_F(EditCommandsTest, ADeclinedDeleteLeavesTheSelectionAsItWas) {
   }
 }
 
+// What a delete the data store partly declines relies on: the rebuild after it selects the
+// records kept again, the current one current, instead of the first row; once.
+TEST_F(EditCommandsTest, TheRebuildAfterADeleteSelectsTheKeptRecordsAgain) {
+  Open(900, 560);
+  CAdrsListPane* table = AdrsApp().Frame()->View()->Table();
+  const std::vector<std::string> names = RowNames();
+  auto rowOf = [&](int stored) {
+    return int(std::find(names.begin(), names.end(), std::string(stored_[size_t(stored)].name) + "#" + Subkey(stored)) -
+               names.begin());
+  };
+  struct Case {
+    std::vector<int> kept;
+    int current;  // stored index, -1: not among them
+    std::vector<int> selected;
+    int currentAfter;
+  };
+  const Case cases[] = {
+      {{1, 3}, 3, {1, 3}, 3},
+      {{1, 3}, -1, {1, 3}, 1},
+      {{4}, 4, {4}, 4},
+  };
+  for (const Case& c : cases) {
+    std::vector<RecKey> keys;
+    for (int i : c.kept) keys.push_back(stored_[size_t(i)].key);
+    table->SetReselectKeys(keys, c.current >= 0 ? stored_[size_t(c.current)].key : RecKey{});
+    table->RefreshList();
+    std::vector<int> expected;
+    for (int i : c.selected) expected.push_back(rowOf(i));
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(SelectedRows(), expected) << c.current;
+    EXPECT_TRUE(SameKey(table->CurrentKey(), stored_[size_t(c.currentAfter)].key)) << c.current;
+    // The keys are used once: the next rebuild starts at the first row.
+    table->RefreshList();
+    EXPECT_EQ(SelectedRows(), std::vector<int>{0}) << c.current;
+  }
+}
+
 // An address whose birthday entry is on takes it along: the paste writes the entry anew for the
 // new address, as the entry dialog's save does, in the paste's one commit; the undo of the
 // paste takes it away. A cut and paste leaves one entry, a copy and paste two.
