@@ -169,6 +169,7 @@ void CAdrsView::OnEditCut() {
     ShowStoreError(kDeleteFailed);
     return;
   }
+  if (GetPendingChange()->birthdays.kind != kNoChange) RequestScheduleRedraw();
   AfterAddressChange(&entries);
 }
 
@@ -236,6 +237,8 @@ void CAdrsView::OnEditUndo() {
     ShowStoreError(kUpdateFailed);
     return;
   }
+  // Birthday entries came back or went: the schedule shows what it holds now.
+  if (pending.birthdays.kind != kNoChange) RequestScheduleRedraw();
   if (pending.addresses.kind != kNoChange) {
     ClearPendingChange();
     AfterAddressChange(nullptr);
@@ -296,6 +299,7 @@ void CAdrsView::OnEditDelete() {
     if (std::any_of(kept.begin(), kept.end(), [&](const RecKey& k) { return SameKey(k, entryKeys[i]); }))
       entries[i].selected = 0;
   if (result != kCommitCancelled) PlayTrash(ModuleFrameOf(this));
+  if (GetPendingChange()->birthdays.kind != kNoChange) RequestScheduleRedraw();
   m_table->SetReselectKeys(std::move(kept), current);
   AfterAddressChange(&entries);
 }

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cstring>
 #include <functional>
+#include <memory>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -25,6 +26,7 @@
 #include "address/tests/module/address_screen_fixture.h"
 #include "data/core/record_type_numbers.h"
 #include "data/store/find_keys.h"
+#include "platform/afx/afx.h"
 #include "platform/base/global_memory.h"
 #include "platform/ui/clipboard.h"
 #include "platform/ui/window_snapshot.h"
@@ -394,9 +396,34 @@ TEST_F(EditCommandsTest, APastedAddressGetsItsBirthdayEntryAnew) {
     const int index = int(stored_.size()) - 1;
     const size_t links = CountOf(kLinkType);
     Open(900, 560);
+    // The host is the application's main window, which is asked to redraw the schedule
+    // whenever birthday entries go or come.
+    struct MainWindow {
+      explicit MainWindow(HWND window) {
+        main.m_hWnd = window;
+        if (AfxGetThread() == nullptr) own = std::make_unique<CWinThread>();
+        thread = AfxGetThread();
+        before = thread->m_pMainWnd;
+        thread->m_pMainWnd = &main;
+      }
+      ~MainWindow() {
+        thread->m_pMainWnd = before;
+        main.m_hWnd = 0;
+      }
+      std::unique_ptr<CWinThread> own;
+      CWinThread* thread = nullptr;
+      CWnd* before = nullptr;
+      CWnd main;
+    } mainWindow(host_->host());
+    auto redraws = [&] {
+      return std::count_if(host_->commands.begin(), host_->commands.end(),
+                           [](const std::pair<UINT, LPARAM>& command) { return command.first == 40162; });
+    };
     Select(index);
     Run(c.command);
+    EXPECT_EQ(redraws(), c.command == kCutCommand && c.entry ? 1 : 0);
     Run(kPasteCommand);
+    EXPECT_EQ(redraws(), c.entry ? (c.command == kCutCommand ? 2 : 1) : 0);
     std::vector<RecordBytes> masters = FindAllRecords(kRepeatType, RKEY_FND, nullptr);
     ASSERT_EQ(masters.size(), c.mastersAfterPaste);
     // The pasted address under its new key, and the master linked to it both ways.
@@ -416,6 +443,7 @@ TEST_F(EditCommandsTest, APastedAddressGetsItsBirthdayEntryAnew) {
       EXPECT_EQ(CountOf(kLinkType), links + (c.command == kCutCommand ? 0u : 2u));
     }
     Run(kUndoCommand);
+    EXPECT_EQ(redraws(), c.entry ? (c.command == kCutCommand ? 3 : 2) : 0);
     EXPECT_EQ(FindAllRecords(kRepeatType, RKEY_FND, nullptr).size(), c.mastersAfterUndo);
     EXPECT_EQ(CountOf(kScheduleType), (kLastBirthdayYear - kFirstBirthdayYear + 1) * c.mastersAfterUndo);
     EXPECT_EQ(CountOf(kLinkType), links - (c.command == kCutCommand && c.entry ? 2u : 0u));
