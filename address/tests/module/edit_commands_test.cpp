@@ -398,21 +398,22 @@ TEST_F(EditCommandsTest, APastedAddressGetsItsBirthdayEntryAnew) {
     Open(900, 560);
     // The host is the application's main window, which is asked to redraw the schedule
     // whenever birthday entries go or come.
+    // (The module's frame is that window when the test program's thread has it; else the host
+    // stands in for it.)
     struct MainWindow {
       explicit MainWindow(HWND window) {
         main.m_hWnd = window;
+        if (AfxGetMainWnd() != nullptr) return;
         if (AfxGetThread() == nullptr) own = std::make_unique<CWinThread>();
         thread = AfxGetThread();
-        before = thread->m_pMainWnd;
         thread->m_pMainWnd = &main;
       }
       ~MainWindow() {
-        thread->m_pMainWnd = before;
+        if (thread != nullptr) thread->m_pMainWnd = nullptr;
         main.m_hWnd = 0;
       }
       std::unique_ptr<CWinThread> own;
       CWinThread* thread = nullptr;
-      CWnd* before = nullptr;
       CWnd main;
     } mainWindow(host_->host());
     auto redraws = [&] {
