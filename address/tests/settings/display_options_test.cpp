@@ -234,6 +234,23 @@ TEST_F(DisplayOptionsTest, Column1RefusesAnItemListedBelowIt) {
   EXPECT_EQ(Layout(kGroupKind), (std::vector<AddressColumn>{{27, 120}, {0, 150}}));
 }
 
+TEST_F(DisplayOptionsTest, AnEmptyLayoutTakesNoColumnsAndKeepsItsTable) {
+  if (Prefs().columnLayouts[kGroupKind] != 0) GlobalFree(Prefs().columnLayouts[kGroupKind]);
+  Prefs().columnLayouts[kGroupKind] = 0;
+  Prefs().columnLayoutCounts[kGroupKind] = 7;  // a count without a block
+  Run(0, [&](HWND window, HWND page) {
+    ClickControl(page, kColumnGroupRadio);
+    EXPECT_TRUE(ListRows(page, kColumnList).empty());
+    EXPECT_EQ(ComboLine(page, kFirstColumnCombo), -1);
+    EXPECT_FALSE(Enabled(page, kColumnAdd));
+    ClickControl(page, kColumnPersonRadio);
+    EXPECT_TRUE(Enabled(page, kColumnAdd));
+    ClickControl(window, IDOK);
+  });
+  EXPECT_EQ(+Prefs().columnLayoutCounts[kGroupKind], 7);
+  EXPECT_EQ(+Prefs().columnLayouts[kGroupKind], HGLOBAL(0));
+}
+
 TEST_F(DisplayOptionsTest, AColumnWithoutACatalogEntryStaysWhereItIsWhileItsNeighboursChange) {
   // 250 names no telephone type of the file.
   SetLayout(kPersonKind, {{0, 150}, {27, 150}, {250, 60}, {6, 200}, {58, 90}});
