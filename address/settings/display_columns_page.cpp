@@ -144,7 +144,7 @@ void CDisplayColumnsPage::OnChange() {
   const int kind = CurrentKind();
   const int row = SelectedRow();
   if (row < 0 || size_t(row) >= m_rowPositions.size()) return;
-  // The last row stays as it is, as it always has.
+  // Change leaves the last row alone.
   if (size_t(row) + 1 == m_rowPositions.size()) return;
   PrepareItemList(CItemListDlg::kChange);
   m_itemList.SetOwner(GetParent());
