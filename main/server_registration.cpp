@@ -107,7 +107,6 @@ class ServerDivisions {
 
 RecKey KeyAt(const RecordBytes& record, size_t at) { return FieldAt<RecKey>(record, at); }
 void PutAt(RecordBytes& record, size_t at, const void* value, size_t size) { std::memcpy(record.data() + at, value, size); }
-bool SameKey(const RecKey& a, const RecKey& b) { return a.word[0] == b.word[0] && a.word[1] == b.word[1]; }
 // A key of a server's record carries the server's number in the top byte of its key word.
 bool HasServer(const RecKey& key) { return ((key.word[0] != 0 ? key.word[0] : key.word[1]) >> 24) != 0; }
 

@@ -214,8 +214,13 @@ QWindow* TopLevelAt(HWND hwnd, int x, int y, QPoint* at) {
   return top->windowHandle();
 }
 
-// The window that takes the keyboard: the active one.
+// The window that takes the keyboard: an open popup, which holds the keyboard as the window
+// system gives it to a menu, else the active one. Whether a window is active follows the
+// popups only once the window system's activation events have been handled: a key pressed on
+// a menu that has only just replaced another would find no active window yet.
 QWindow* KeyboardWindow() {
+  if (QWidget* popup = QApplication::activePopupWidget(); popup != nullptr && popup->windowHandle() != nullptr)
+    return popup->windowHandle();
   QWidget* active = QApplication::activeWindow();
   return active != nullptr ? active->windowHandle() : QGuiApplication::focusWindow();
 }

@@ -38,7 +38,7 @@ int RecordChangeSet::Write(int16_t type, void* record, DWORD size) {
   if (result != kRecordDone) return result;
   RecKey key;
   std::memcpy(&key, record, sizeof key);
-  steps_.push_back({Kind::Written, type, key, {}, GetSeverSkipMode()});
+  steps_.push_back({Kind::Written, type, key, {}, GetSeverSkipMode(), {}});
   return result;
 }
 
@@ -48,7 +48,7 @@ int RecordChangeSet::Rewrite(int16_t type, void* record, DWORD size) {
   std::vector<char> before = StoredCopy(type, key);
   if (before.empty()) return kRecordFailed;
   int result = RewriteDBRecord(type, record, size);
-  if (result == kRecordDone) steps_.push_back({Kind::Rewritten, type, key, std::move(before), GetSeverSkipMode()});
+  if (result == kRecordDone) steps_.push_back({Kind::Rewritten, type, key, std::move(before), GetSeverSkipMode(), {}});
   return result;
 }
 
@@ -57,8 +57,12 @@ int RecordChangeSet::Delete(int16_t type, RecKey key) {
   if (before.empty()) return kDeleteFailed;
   int result = DeleteDBRecord(type, &key);
   if (result != kDeleteFailed && result != kDeleteCancelled)
-    steps_.push_back({Kind::Deleted, type, key, std::move(before), GetSeverSkipMode()});
+    steps_.push_back({Kind::Deleted, type, key, std::move(before), GetSeverSkipMode(), {}});
   return result;
+}
+
+void RecordChangeSet::OnTakeBack(std::function<void()> takeBack) {
+  steps_.push_back({Kind::Other, 0, RecKey{}, {}, GetSeverSkipMode(), std::move(takeBack)});
 }
 
 bool RecordChangeSet::Undo() {
@@ -83,6 +87,9 @@ bool RecordChangeSet::Undo() {
         break;
       case Kind::Deleted:
         whole = WriteDBRecord(step->type, step->before.data(), size) == kRecordDone && whole;
+        break;
+      case Kind::Other:
+        step->takeBack();
         break;
     }
   }

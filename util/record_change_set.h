@@ -5,6 +5,7 @@
 // leaves the records as they were when the run began.
 #pragma once
 
+#include <functional>
 #include <vector>
 
 #include "data/core/rec_key.h"
@@ -27,6 +28,10 @@ class VRN_SHARED RecordChangeSet {
   // also when the record cannot be read first). Any other result means the record is gone.
   int Delete(int16_t type, RecKey key);
 
+  // A change outside the records (a list held in memory beside them) that the run takes back
+  // with its records: `takeBack` runs, in its place among the steps, unless the run is kept.
+  void OnTakeBack(std::function<void()> takeBack);
+
   // Keeps every step done.
   void Commit() { steps_.clear(); }
   // Takes back every step done so far, in reverse order, with the data library asking nothing
@@ -35,13 +40,14 @@ class VRN_SHARED RecordChangeSet {
   bool Undo();
 
  private:
-  enum class Kind { Written, Rewritten, Deleted };
+  enum class Kind { Written, Rewritten, Deleted, Other };
   struct Step {
     Kind kind;
     int16_t type;
     RecKey key;
     std::vector<char> before;  // the stored record before a rewrite or a delete
     int32_t skipMode;          // the data library's server skip mode when the step was done
+    std::function<void()> takeBack;  // Other
   };
   std::vector<Step> steps_;
 };

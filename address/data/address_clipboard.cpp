@@ -111,6 +111,19 @@ ClipDamage ReadJointNames(const std::vector<char>& block, const std::vector<Addr
   return ClipDamage::kNone;
 }
 
+ClipDamage ReadBirthdays(const std::vector<char>& block, const std::vector<AddressRecord>& addresses,
+                         std::vector<RecKey>* birthdays) {
+  if (block.size() % sizeof(RecKey) != 0 || block.size() / sizeof(RecKey) > addresses.size())
+    return ClipDamage::kBirthdays;
+  std::vector<RecKey> taken;
+  for (size_t at = 0; at < block.size(); at += sizeof(RecKey)) {
+    RecKey key;
+    std::memcpy(&key, block.data() + at, sizeof key);
+    if (Pasted(addresses, key) != nullptr && !Taken(taken, key)) birthdays->push_back(key);
+  }
+  return ClipDamage::kNone;
+}
+
 }  // namespace
 
 bool EncodeAddressClip(const std::vector<AddressRecord>& addresses, const AddressCompanions& companions,
@@ -135,6 +148,7 @@ bool EncodeAddressClip(const std::vector<AddressRecord>& addresses, const Addres
     if (ReadJointNameRecord(stored.data() + entry.offset, entry.size, &record) == JointNameRead::kWhole)
       AppendBytes(&blocks->jointNames, record);
   }
+  for (const RecKey& key : companions.withBirthday) AppendBytes(&blocks->birthdays, key);
   return true;
 }
 
@@ -145,6 +159,7 @@ ClipDamage DecodeAddressClip(const AddressClipBlocks& blocks, AddressPaste* past
   if (damage == ClipDamage::kNone) damage = ReadHistory(blocks.history, read.addresses, &read.history);
   if (damage == ClipDamage::kNone) damage = ReadPictures(blocks.pictures, read.addresses, &read.pictures);
   if (damage == ClipDamage::kNone) damage = ReadJointNames(blocks.jointNames, read.addresses, &read.jointNames);
+  if (damage == ClipDamage::kNone) damage = ReadBirthdays(blocks.birthdays, read.addresses, &read.birthdays);
   if (damage == ClipDamage::kNone) *paste = std::move(read);
   return damage;
 }

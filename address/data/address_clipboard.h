@@ -1,6 +1,6 @@
-// Whole address entries on the clipboard, under four registered formats that every instance of
-// the address book knows by name: the addresses, their history rows, their pictures and their
-// joint names. A block read back may come from any program of the session that registers the
+// Whole address entries on the clipboard, under formats that every instance of the address book
+// knows by name: the addresses, their history rows, their pictures, their joint names and which
+// of them have a birthday entry in the schedule (the paste makes it anew for the new address). A block read back may come from any program of the session that registers the
 // same names: every size, count and text of it is checked before a byte is used.
 #pragma once
 
@@ -15,20 +15,23 @@ inline constexpr char kAddressClipFormat[] = "CF_VRNADRS4";       // 2,468-byte 
 inline constexpr char kHistoryClipFormat[] = "CF_VRNREKI4";       // 64-byte history records
 inline constexpr char kPictureClipFormat[] = "CF_VRNPICT4";       // {uint32 size, picture record}
 inline constexpr char kJointNameClipFormat[] = "CF_VRNRENMEI4";   // 424-byte joint-name records
+inline constexpr char kBirthdayClipFormat[] = "CF_VRNBIRTHDAY4";  // 8-byte keys of the addresses
 // The bound of the picture block, which copy and cut refuse to pass.
 inline constexpr size_t kMostClipPictureBytes = 5120000;
 
-// The bytes of the four formats; an empty one is not on the clipboard.
+// The bytes of the formats; an empty one is not on the clipboard.
 struct AddressClipBlocks {
   std::vector<char> addresses;
   std::vector<char> history;
   std::vector<char> pictures;
   std::vector<char> jointNames;
+  std::vector<char> birthdays;
 };
 
 // The blocks of a copy of the addresses (in the order given) with their companions: the history
 // rows as collected, the first picture of each address, each joint-name record widened to all six
-// slots (a stored one that cannot be read stays off the clipboard). False when the picture block
+// slots (a stored one that cannot be read stays off the clipboard), the keys of those with a
+// birthday entry. False when the picture block
 // would pass kMostClipPictureBytes.
 bool EncodeAddressClip(const std::vector<AddressRecord>& addresses, const AddressCompanions& companions,
                        AddressClipBlocks* blocks);
@@ -41,6 +44,8 @@ struct AddressPaste {
   std::vector<HistoryRecord> history;
   std::vector<char> pictures;
   std::vector<char> jointNames;
+  // The keys (as copied) of the addresses whose birthday entry the paste writes.
+  std::vector<RecKey> birthdays;
 };
 
 // Why blocks from the clipboard are refused.
@@ -51,6 +56,7 @@ enum class ClipDamage {
   kHistory,       // not whole records, or a record of an unknown kind
   kPictures,      // an entry past the block or too short, an unknown kind, or above the bound
   kJointNames,    // not whole records, or more slots than six or than the record holds
+  kBirthdays,     // not whole keys, or more of them than addresses
 };
 
 // Reads the blocks: the whole address records (a partial one at the end is left out, as are

@@ -37,14 +37,18 @@ void AppendBirthdayRecord(std::vector<char>* sequence, int16_t type, const char*
 
 // The birthday masters the address links to, each with its sound record, its entries and the
 // links of all of them. Masters already taken (`masters`) are not taken twice.
-void CollectBirthdays(const RecKey& address, std::vector<RecKey>& masters, AddressCompanions& companions) {
+bool CollectBirthdays(const RecKey& address, std::vector<RecKey>& masters, AddressCompanions& companions) {
+  bool linked = false;
   for (const LinkRecord& link : FindLinks({kAddressType, address, kRepeatType, RecKey{}})) {
     const RecKey masterKey = link.targetKey;
-    if (!IsRecordKeySet(masterKey) ||
-        std::any_of(masters.begin(), masters.end(), [&](const RecKey& k) { return SameKey(k, masterKey); }))
+    if (!IsRecordKeySet(masterKey)) continue;
+    if (std::any_of(masters.begin(), masters.end(), [&](const RecKey& k) { return SameKey(k, masterKey); })) {
+      linked = true;
       continue;
+    }
     const std::vector<char> master = ReadStoredRecord(kRepeatType, masterKey);
     if (master.size() < offsetof(RepeatRecord, trailer) || !IsBirthdayMaster(master)) continue;
+    linked = true;
     masters.push_back(masterKey);
     AppendBirthdayRecord(&companions.birthdays, kRepeatType, master.data(), master.size());
     AddLinks(companions.links, LinksBothWays(kRepeatType, masterKey));
@@ -67,6 +71,7 @@ void CollectBirthdays(const RecKey& address, std::vector<RecKey>& masters, Addre
     });
     for (const RecKey& entry : entries) AddLinks(companions.links, LinksBothWays(kScheduleType, entry));
   }
+  return linked;
 }
 
 }  // namespace
@@ -91,9 +96,22 @@ AddressCompanions CollectCompanions(const std::vector<AddressRecord>& addresses)
       AppendPackedPicture(&companions.jointNames, joint[0].data(), static_cast<DWORD>(joint[0].size()));
 
     AddLinks(companions.links, LinksBothWays(kAddressType, address.key));
-    CollectBirthdays(address.key, birthdayMasters, companions);
+    if (CollectBirthdays(address.key, birthdayMasters, companions)) companions.withBirthday.push_back(address.key);
   }
   return companions;
+}
+
+bool StageWrittenBirthdays(const std::vector<AddressRecord>& addresses) {
+  AddressCompanions written;
+  std::vector<RecKey> masters;
+  for (const AddressRecord& address : addresses) CollectBirthdays(address.key, masters, written);
+  PendingChange& pending = *GetPendingChange();
+  if (written.birthdays.empty()) return true;
+  if (pending.links.kind != kNoChange || pending.birthdays.kind != kNoChange) return false;
+  return StagePart(pending.links, kAddChange, written.links.data(), written.links.size() * sizeof(LinkRecord),
+                   written.links.size()) &&
+         StagePart(pending.birthdays, kAddChange, written.birthdays.data(), written.birthdays.size(),
+                   WalkPackedPictures(written.birthdays.data(), written.birthdays.size()).size());
 }
 
 bool StageAddressDeletion(const std::vector<AddressRecord>& addresses, const AddressCompanions& companions) {

@@ -1,6 +1,6 @@
 // The records that go with an address wherever it goes: its history rows, its picture, its
 // joint names, the link pairs that join it to other records and its birthday entry in the
-// schedule (a cut or delete only: the clipboard does not carry it). A cut or a delete takes them
+// schedule (which the clipboard names only: a paste makes the entry anew). A cut or a delete takes them
 // out with the address and stages them, so that the undo brings every one back under its key.
 #pragma once
 
@@ -25,6 +25,8 @@ struct AddressCompanions {
   // Every birthday master an address links to, whole, with its sound record and its entries,
   // each as {uint32 size, int16 type, record}.
   std::vector<char> birthdays;
+  // The addresses that link to a birthday master, in the order given.
+  std::vector<RecKey> withBirthday;
 };
 
 // The stored companions of the addresses.
@@ -34,6 +36,12 @@ AddressCompanions CollectCompanions(const std::vector<AddressRecord>& addresses)
 // empties first: every part of kind 3 that has records. False, with the pending change empty,
 // when a block cannot be allocated or the counts do not fit.
 bool StageAddressDeletion(const std::vector<AddressRecord>& addresses, const AddressCompanions& companions);
+
+// After a commit that added the addresses (under the keys they hold) and wrote their birthday
+// entries, stages those entries with their links as added, so that the undo takes them away with
+// the addresses. False when the links or birthday parts are already in use or a block cannot be
+// allocated.
+bool StageWrittenBirthdays(const std::vector<AddressRecord>& addresses);
 
 // Asks the main program's frame for every address of a group division whether the user may work
 // on that group; false at the first refusal. True without a frame.

@@ -6,6 +6,7 @@
 #include "data/core/record_type_numbers.h"
 #include "data/store/record_write.h"
 #include "platform/base/global_memory.h"
+#include "util/record_change_set.h"
 
 namespace {
 
@@ -65,7 +66,9 @@ DWORD GetServerOfDivision(DWORD division) {
   return 0;
 }
 
-DWORD FindCategoryKeyByName(int kind, DWORD division, const char* name) {
+namespace {
+
+DWORD FindOrMakeCategory(RecordChangeSet* changes, int kind, DWORD division, const char* name) {
   DataPrefs* prefs = CurrentDataPrefs();
   CategoryList list{};
   if (prefs == nullptr || name == nullptr || !ReadList(*prefs, kind, &list)) return 0;
@@ -107,13 +110,35 @@ DWORD FindCategoryKeyByName(int kind, DWORD division, const char* name) {
   list.block = grown;
   list.count = uint16_t(count + 1);
   WriteList(*prefs, kind, list);
+  // A category lives in the list; its write only keeps the file's books.
   if (WriteDBRecord(list.type, &entry, sizeof entry) != 1) {
     // Nothing of a category that is not in the file stays in the list.
     list.count = count;
     WriteList(*prefs, kind, list);
     return 0;
   }
+  const int32_t lastBefore = list.last;
   if (server == 0) list.last = int32_t(entry.key);
   WriteList(*prefs, kind, list);
+  if (changes != nullptr) {
+    changes->OnTakeBack([kind, count, lastBefore] {
+      DataPrefs* now = CurrentDataPrefs();
+      CategoryList taken{};
+      if (now == nullptr || !ReadList(*now, kind, &taken) || taken.count != count + 1) return;
+      taken.count = count;
+      taken.last = lastBefore;
+      WriteList(*now, kind, taken);
+    });
+  }
   return entry.key;
+}
+
+}  // namespace
+
+DWORD FindCategoryKeyByName(int kind, DWORD division, const char* name) {
+  return FindOrMakeCategory(nullptr, kind, division, name);
+}
+
+DWORD FindCategoryKeyByName(RecordChangeSet& changes, int kind, DWORD division, const char* name) {
+  return FindOrMakeCategory(&changes, kind, division, name);
 }

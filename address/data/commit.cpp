@@ -24,13 +24,13 @@
 #include "platform/ui/message_loop.h"
 #include "util/main_window_box.h"
 #include "util/memo/memo_record.h"
+#include "util/module_messages.h"
 #include "util/record_change_set.h"
 
 namespace {
 
 constexpr int16_t kSyncAdded = 5;
 constexpr int16_t kSyncChanged = 4;
-constexpr UINT WM_MAIN_CONFIRMGROUP = 0x0405;
 
 // Offsets in a link record.
 constexpr size_t kLinkOwnerKeyAt = 10;
@@ -86,7 +86,8 @@ RecKey KeyAt(const char* bytes, size_t offset) {
 // whole; the loaded records follow only what stands.
 class CommitRun {
  public:
-  CommitRun(AddressBook& book, bool newKeys) : book_(book), pending_(book.pending), newKeys_(newKeys) {}
+  CommitRun(AddressBook& book, bool newKeys, const AddedAddressWrites* alsoWrite)
+      : book_(book), pending_(book.pending), newKeys_(newKeys), alsoWrite_(alsoWrite) {}
 
   int32_t Run() {
     int32_t result = Addresses();
@@ -95,6 +96,7 @@ class CommitRun {
     if (result == kCommitDone) result = Pictures();
     if (result == kCommitDone) result = JointNames();
     if (result == kCommitDone) result = Birthdays();
+    if (result == kCommitDone) result = AlsoWritten();
     if (result != kCommitDone && result != kCommitCancelled) return TakeBack(result);
     if (!ApplyToLoadedRecords()) return TakeBack(kCommitFailed);
     changes_.Commit();
@@ -409,6 +411,16 @@ class CommitRun {
     return kCommitDone;
   }
 
+  // Last: what the caller writes for each added address.
+  int32_t AlsoWritten() {
+    if (alsoWrite_ == nullptr || !*alsoWrite_) return kCommitDone;
+    for (size_t i = 0; i < added_.size() && i < rekeyed_.size(); ++i) {
+      PumpCommitMessages();
+      if (!(*alsoWrite_)(changes_, rekeyed_[i].first, added_[i])) return kCommitFailed;
+    }
+    return kCommitDone;
+  }
+
   // A companion that names an address this commit added, by the key it was staged with, takes
   // the key the address was written with; false when it names no added address.
   bool FollowAddedAddress(RecKey* address) const {
@@ -542,6 +554,7 @@ class CommitRun {
   AddressBook& book_;
   PendingChange& pending_;
   bool newKeys_;
+  const AddedAddressWrites* alsoWrite_;
   RecordChangeSet changes_;
   std::vector<SynchroBefore> synchroBefore_;  // in the order first stamped
   bool allDeleted_ = false;
@@ -560,7 +573,12 @@ class CommitRun {
 }  // namespace
 
 int32_t CommitPendingChanges(int32_t newKeys) {
-  CommitRun run(TheAddressBook(), newKeys != 0);
+  CommitRun run(TheAddressBook(), newKeys != 0, nullptr);
+  return run.Run();
+}
+
+int32_t CommitPendingChanges(int32_t newKeys, const AddedAddressWrites& alsoWrite) {
+  CommitRun run(TheAddressBook(), newKeys != 0, &alsoWrite);
   return run.Run();
 }
 

@@ -4,7 +4,9 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 
+#include "address/data/address_record.h"
 #include "data/core/rec_key.h"
 #include "platform/base/types.h"
 
@@ -14,6 +16,8 @@ inline constexpr int16_t kAddChange = 1;
 inline constexpr int16_t kUpdateChange = 2;
 inline constexpr int16_t kDeleteChange = 3;
 inline constexpr int16_t kReplaceChange = 4;  // addresses only: the replace dialog's batch
+
+class RecordChangeSet;
 
 #pragma pack(push, 1)
 struct PendingPart {
@@ -59,6 +63,11 @@ bool StagePart(PendingPart& part, int16_t kind, const void* bytes, size_t size, 
 // 0 or the data store's own answer for a failure: then everything the commit wrote is taken
 // back and the loaded records are as before.
 int32_t CommitPendingChanges(int32_t newKeys);
+// What a commit writes for each address it added, in the same run of changes, after the staged
+// parts: called with the run, the key the address was staged with and the address as written;
+// false fails the commit (everything is then taken back).
+using AddedAddressWrites = std::function<bool(RecordChangeSet& changes, const RecKey& staged, const AddressRecord& written)>;
+int32_t CommitPendingChanges(int32_t newKeys, const AddedAddressWrites& alsoWrite);
 // The undo of the last change: adds and deletes swap in every part and the change is committed
 // keeping the keys, so deleted records come back under their keys and added ones go. On failure
 // the kinds swap back, so that the change can be undone again. The commit's result.

@@ -22,9 +22,6 @@ MapOpener g_mapOpener = nullptr;
 // What the lookups read of their fields.
 constexpr int kPostalLookupBytes = 19;
 constexpr int kAddressLookupBytes = 511;
-// A candidate line: the code in its first 8 characters, the address from the twelfth.
-constexpr size_t kCandidateCodeChars = 8;
-constexpr size_t kCandidateAddressStart = 11;
 
 std::string TrimmedLeft(const std::string& text) {
   const size_t first = text.find_first_not_of(' ');
@@ -100,7 +97,7 @@ void CAdrsPage::Refuse(const char* text, UINT icon, const char* caption) {
 
 void CAdrsPage::PostFocusNotice(HWND edit) {
   if (CWnd* main = AfxGetMainWnd(); main != nullptr && main->m_hWnd != 0)
-    ::PostMessageA(main->m_hWnd, WM_MAIN_SETINPUTTARGET, 1, LPARAM(edit));
+    ::PostMessageA(main->m_hWnd, WM_MAIN_SETDIALOGWINDOW, 1, LPARAM(edit));
 }
 
 BOOL CAdrsPage::OnCommand(WPARAM wParam, LPARAM lParam) {
@@ -349,13 +346,12 @@ void CAdrsPage::OnLookupEnter() {
   CString text;
   m_candidateList.GetText(line, text);
   const std::string candidate = LPCSTR(text);
-  std::string code = candidate.substr(0, std::min(candidate.size(), kCandidateCodeChars));
-  code.erase(code.find_last_not_of(' ') + 1);
+  const std::string code = CandidateCode(candidate);
   HWND postal = ::GetDlgItem(m_hWnd, int(m_controls.postalEdit));
   HWND address = ::GetDlgItem(m_hWnd, int(m_controls.addressEdit));
   CloseCandidates();
   if (m_lookupMode == 7) {
-    const std::string rest = candidate.size() > kCandidateAddressStart ? candidate.substr(kCandidateAddressStart) : "";
+    const std::string rest = CandidateAddress(candidate);
     ::SetWindowTextA(address, rest.c_str());
     UpdateMapButton();
     ::SetWindowTextA(postal, code.c_str());

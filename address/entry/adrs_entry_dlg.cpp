@@ -265,7 +265,7 @@ BOOL CAdrsEntryDlg::OnCommand(WPARAM wParam, LPARAM lParam) {
       if (code == EN_CHANGE || code == EN_KILLFOCUS) UpdateSaveButtons();
       if (id == IDC_NAME_EDIT && code == EN_SETFOCUS)
         if (CWnd* main = AfxGetMainWnd(); main != nullptr && main->m_hWnd != 0)
-          ::PostMessageA(main->m_hWnd, WM_MAIN_SETINPUTTARGET, 1, LPARAM(m_nameEdit.m_hWnd));
+          ::PostMessageA(main->m_hWnd, WM_MAIN_SETDIALOGWINDOW, 1, LPARAM(m_nameEdit.m_hWnd));
       return TRUE;
     default: break;
   }
@@ -400,7 +400,7 @@ void CAdrsEntryDlg::EnableNavButtons() {
 void CAdrsEntryDlg::OnTimer(UINT_PTR id) {
   if (id != kClipboardTimer || m_picturePage.m_hWnd == 0) return;
   HWND paste = ::GetDlgItem(m_picturePage.m_hWnd, int(IDC_PICTURE_PASTE));
-  if ((IsClipboardFormatAvailable(CF_DIB) || IsClipboardFormatAvailable(CF_METAFILEPICT)) && OpenClipboard(m_hWnd)) {
+  if (CPicturePage::ClipboardHoldsPicture() && OpenClipboard(m_hWnd)) {
     if (paste != 0) ::EnableWindow(paste, TRUE);
     CloseClipboard();
   } else if (paste != 0) {

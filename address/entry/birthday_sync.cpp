@@ -64,12 +64,12 @@ size_t RepeatKeyOffset(int16_t type) {
   }
 }
 
+}  // namespace
+
 void RequestScheduleRedraw() {
   if (CWnd* main = AfxGetMainWnd(); main != nullptr && main->m_hWnd != 0)
     main->SendMessage(WM_COMMAND, kReloadScheduleCommand, 0);
 }
-
-}  // namespace
 
 AddressDate BirthdayInYear(const AddressDate& birthday, int16_t year) {
   const bool noLeapDay = birthday.month == 2 && birthday.day == 29 && !IsLeapYear(year);
@@ -82,7 +82,8 @@ bool CBirthdaySync::AddEntry(RecordChangeSet& changes, const AddressRecord& reco
   if (!IsRecordKeySet(addressKey) || !IsValidBirthday(birthday)) return false;
   const int16_t startYear = std::clamp(birthday.year, kFirstBirthdayYear, kLastBirthdayYear);
   const std::string subject = SubjectOf(record);
-  const DWORD category = FindCategoryKeyByName(kScheduleCategories, record.division, "誕生日");
+  // A category made for the entry is part of the run: a failure takes it back with the rest.
+  const DWORD category = FindCategoryKeyByName(changes, kScheduleCategories, record.division, "誕生日");
 
   std::vector<char> master(StoredLength<RepeatRecord>(subject.size()), 0);
   auto* repeat = reinterpret_cast<RepeatRecord*>(master.data());
@@ -193,6 +194,11 @@ int CBirthdaySync::AddBirthdayToSchedule(const AddressRecord& record) {
   changes.Commit();
   RequestScheduleRedraw();
   return 1;
+}
+
+bool CBirthdaySync::AddBirthdayEntry(RecordChangeSet& changes, const AddressRecord& record) {
+  const AddressDate birthday = record.birthday;
+  return !IsValidBirthday(birthday) || AddEntry(changes, record);
 }
 
 int CBirthdaySync::HasBirthdayEntry(const AddressRecord& record) {

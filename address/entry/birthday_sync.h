@@ -20,6 +20,9 @@ inline constexpr int16_t kLastBirthdayYear = 2031;
 // The day a birthday falls on in `year`: 29 February is 28 February in a common year.
 AddressDate BirthdayInYear(const AddressDate& birthday, int16_t year);
 
+// Asks the application's main window to show the schedule's changed entries.
+void RequestScheduleRedraw();
+
 class CBirthdaySync {
  public:
   virtual ~CBirthdaySync() = default;
@@ -45,6 +48,9 @@ class CBirthdaySync {
   // The entry made anew for the record's name and birthday: the old entries go and the new one
   // comes in one run, so that on a failure the old entry stays as it was. 1 replaced, else 0.
   int ReplaceBirthdayEntry(const AddressRecord& record);
+  // The same as a step of a larger run (a paste): true when written, or when the record has no
+  // valid birthday and nothing is to be written; false when a write failed.
+  bool AddBirthdayEntry(RecordChangeSet& changes, const AddressRecord& record);
   // Writes the link from the address (table `ownerType`) to the master (table `targetType`)
   // and its reverse; both or neither. 1 written, else 0.
   int WriteLinkPair(int16_t ownerType, const AddressRecord& record, int16_t targetType, RecKey masterKey);

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "platform/base/types.h"
+#include "util/module_messages.h"
 
 // Templates.
 inline constexpr UINT IDD_ADDRESS_ENTRY = 20308;
@@ -24,10 +25,7 @@ inline constexpr UINT kLookupEscapeCommand = 40557;
 inline constexpr UINT kForwardUpCommand = 40559;
 inline constexpr UINT kForwardDownCommand = 40560;
 
-// Messages to the application's main window.
-inline constexpr UINT WM_MAIN_CONFIRMGROUP = 0x0405;
-inline constexpr UINT WM_MAIN_GETSERVERID = 0x040B;
-inline constexpr UINT WM_MAIN_SETINPUTTARGET = 0x0437;
+// Commands to the application's main window (its messages are in util/module_messages.h).
 inline constexpr UINT kReloadScheduleCommand = 40162;
 inline constexpr UINT kReloadAddressesCommand = 40164;
 

@@ -8,6 +8,7 @@
 #include "address/data/address_access_task.h"
 #include "address/data/address_book.h"
 #include "address/data/company_table.h"
+#include "address/data/job_titles.h"
 #include "address/data/pending_change.h"
 #include "address/data/prefs_tables.h"
 #include "address/data/record_compare.h"
@@ -19,8 +20,6 @@
 #include "platform/base/message_box.h"
 
 namespace {
-
-constexpr size_t kTitleBytes = 64;
 
 std::string TrimmedLeft(const char* text, size_t size) {
   std::string s(text, strnlen(text, size));
@@ -324,33 +323,13 @@ void CAdrsEntryDlg::OnBrowse(UINT id) {
 }
 
 void CAdrsEntryDlg::RegisterTitle(const AddressRecord& saved) {
-  const std::string title = TrimmedLeft(saved.title, sizeof saved.title);
-  DataPrefs* prefs = CurrentDataPrefs();
-  if (title.empty() || prefs == nullptr) return;
   const std::string stored(saved.title, strnlen(saved.title, sizeof saved.title));
-  const uint16_t count = prefs->jobTitleCount;
-  if (prefs->jobTitles != 0 && GlobalSize(prefs->jobTitles) >= count * kTitleBytes) {
-    const auto* titles = static_cast<const char*>(GlobalLock(prefs->jobTitles));
-    bool found = false;
-    for (uint16_t i = 0; titles != nullptr && i < count && !found; ++i)
-      found = stored == std::string(titles + i * kTitleBytes, strnlen(titles + i * kTitleBytes, kTitleBytes));
-    if (titles != nullptr) GlobalUnlock(prefs->jobTitles);
-    if (found) return;
-  }
-  const size_t size = (size_t(count) + 1) * kTitleBytes;
-  HGLOBAL grown = prefs->jobTitles != 0 ? GlobalReAlloc(prefs->jobTitles, size, GMEM_MOVEABLE | GMEM_ZEROINIT)
-                                        : GlobalAlloc(GMEM_MOVEABLE | GMEM_ZEROINIT, size);
-  auto* titles = grown != 0 ? static_cast<char*>(GlobalLock(grown)) : nullptr;
-  if (titles == nullptr) {
-    prefs->jobTitleCount = count;
+  const TitleRegistration registration = RegisterJobTitle(stored);
+  if (registration == TitleRegistration::kNoMemory) {
     MessageBoxA(m_hWnd, "ﾒﾓﾘ不足のため、役職名を登録できません。", "エラー", MB_OK | MB_ICONINFORMATION);
     return;
   }
-  prefs->jobTitles = grown;
-  std::memset(titles + count * kTitleBytes, 0, kTitleBytes);
-  std::memcpy(titles + count * kTitleBytes, stored.data(), std::min(stored.size(), kTitleBytes - 1));
-  GlobalUnlock(grown);
-  prefs->jobTitleCount = uint16_t(count + 1);
+  if (registration != TitleRegistration::kAdded) return;
   for (int page : {kWorkPageIndex, kForeignWorkPageIndex})
     if (CWnd* work = m_pages[size_t(page)]; work->m_hWnd != 0)
       if (HWND combo = ::GetDlgItem(work->m_hWnd, page == kWorkPageIndex ? 20366 : 1142))

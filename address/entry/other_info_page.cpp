@@ -52,7 +52,7 @@ BOOL COtherInfoPage::OnCommand(WPARAM wParam, LPARAM lParam) {
   }
   if (id == IDC_NOTES && code == EN_SETFOCUS) {
     if (CWnd* main = AfxGetMainWnd(); main != nullptr && main->m_hWnd != 0)
-      ::PostMessageA(main->m_hWnd, WM_MAIN_SETINPUTTARGET, 1, lParam);
+      ::PostMessageA(main->m_hWnd, WM_MAIN_SETDIALOGWINDOW, 1, lParam);
   }
   return CEntryPage::OnCommand(wParam, lParam);
 }

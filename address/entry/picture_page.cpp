@@ -423,6 +423,12 @@ void CPicturePage::OnCopy() {
   }
 }
 
+bool CPicturePage::ClipboardHoldsPicture() {
+  for (UINT format : {CompressedJpegFormat(), JpegFormat(), UINT(CF_DIB), UINT(CF_METAFILEPICT)})
+    if (IsClipboardFormatAvailable(format)) return true;
+  return false;
+}
+
 void CPicturePage::OnPaste() {
   if (!OpenClipboard(m_hWnd)) return;
   std::vector<BYTE> record;

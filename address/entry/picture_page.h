@@ -43,6 +43,10 @@ class CPicturePage : public CEntryPage {
   const std::vector<BYTE>& Picture() const { return m_picture; }
   std::string Description() const;
 
+  // Whether the clipboard holds a picture the paste takes: a JPEG of this system, a bitmap or
+  // a metafile.
+  static bool ClipboardHoldsPicture();
+
   // The buttons, open to the dialog's tests as a click runs them.
   void OnCopy();
   void OnPaste();

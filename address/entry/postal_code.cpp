@@ -1,5 +1,7 @@
 #include "address/entry/postal_code.h"
 
+#include <algorithm>
+
 namespace {
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
@@ -27,7 +29,17 @@ const char* PostalCodeError(const std::string& code) {
   if (code.size() != 8) return kShape;
   for (char c : code)
     if (!IsDigit(c) && c != '-') return kInvalid;
+  // Eight digits would pass the other checks and print as a wrong code.
+  if (code[3] != '-') return kShape;
   for (size_t i = 0; i < code.size(); ++i)
     if (code[i] == '-' && i != 3) return kShape;
   return nullptr;
 }
+
+std::string CandidateCode(const std::string& line) {
+  std::string code = line.substr(0, std::min<size_t>(line.size(), 8));
+  code.erase(code.find_last_not_of(' ') + 1);
+  return code;
+}
+
+std::string CandidateAddress(const std::string& line) { return line.size() > 11 ? line.substr(11) : std::string(); }

@@ -36,14 +36,13 @@ BEGIN_MESSAGE_MAP(CMainWnd, CFrameWnd)
   ON_COMMAND(kPrinterCommand, OnPrinterSettings)
   ON_COMMAND(kPrintCommand, OnPrint)
   ON_COMMAND(kFrameworkPrintCommand, OnPrint)
-  // The desk-mail command is the address book's to swallow; the sender dialog is not part of
-  // this library yet.
+  // The desk-mail command is the address book's to swallow.
   ON_COMMAND(kDeskMailCommand, OnSwallowed)
   ON_COMMAND(kNewAddressCommand, OnNewEntry)
   ON_COMMAND(kChangeAddressCommand, OnChangeEntry)
   ON_COMMAND(kDisplayOptionsCommand, OnDisplayOptions)
   ON_COMMAND(kItemNamesCommand, OnItemNames)
-  ON_COMMAND(kSenderCommand, OnSwallowed)
+  ON_COMMAND(kSenderCommand, OnSender)
   ON_COMMAND_RANGE(kUndoCommand, kPasteCommand, OnPostUnlessLinkPane)
   ON_COMMAND_RANGE(kToggleMarkCommand, kToggleMarkCommand, OnPostUnlessLinkPane)
   ON_COMMAND_RANGE(kSecondMailCommand, kDialCommand, OnPostUnlessLinkPane)

@@ -56,6 +56,8 @@ class CMainWnd : public CFrameWnd {
   void OnPaperSettings();
   void OnPrinterSettings();
   void OnPrint();
+  // The sender dialog; after OK the address image shows the sender now used.
+  void OnSender();
   void OnSwallowed() {}
   // The entry dialog for a new address and for the current one; after a save the view shows
   // the record last saved.

@@ -37,8 +37,6 @@ namespace {
 
 constexpr size_t kLongestName = 511;
 
-bool SameKey(RecKey a, RecKey b) { return a.word[0] == b.word[0] && a.word[1] == b.word[1]; }
-
 // A copy of the loaded records, so that nothing below holds the block locked while it sends.
 std::vector<AddressRecord> LoadedRecords() {
   std::vector<AddressRecord> records;

@@ -7,6 +7,7 @@
 #include "address/frame/address_commands.h"
 #include "address/frame/frame_layout.h"
 #include "address/frame/main_wnd.h"
+#include "address/frame/printing_library.h"
 #include "address/settings/display_options_dlg.h"
 #include "address/settings/item_names_dlg.h"
 
@@ -29,6 +30,8 @@ void CMainWnd::OnItemNames() {
   CItemNamesDlg dialog(this);
   if (dialog.DoModal() == IDOK) {
     if (m_view != nullptr) m_view->SendMessage(WM_COMMAND, kItemNamesCommand, 0);
+    // The address image shows names and telephone items too.
+    ThePrintingLibrary().ImageShow(1);
     return;
   }
   const DataPrefs* prefs = CurrentDataPrefs();

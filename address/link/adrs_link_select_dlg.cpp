@@ -13,6 +13,7 @@
 #include "platform/ui/list_view_messages.h"
 #include "platform/ui/window_styles.h"
 #include "util/module_messages.h"
+#include "util/records/entry_records.h"
 #include "util/vrnutl.h"
 #include "util/win_help_commands.h"
 
@@ -46,8 +47,6 @@ template <size_t N>
 std::string Field(const char (&field)[N]) {
   return std::string(field, strnlen(field, N));
 }
-
-bool SameKey(RecKey a, RecKey b) { return a.word[0] == b.word[0] && a.word[1] == b.word[1]; }
 
 }  // namespace
 
@@ -91,7 +90,9 @@ void CAdrsLinkSelectDlg::Fill() {
   CWaitCursor wait;
   if (m_link == nullptr) return;
   const LinkRecord link = *m_link;
-  std::vector<LinkRecord> linked = FindLinks(LinkFindKey{link.ownerType, link.ownerKey, kAddressType, RecKey{}});
+  // An owner not saved yet has no links; a find with its empty key would name every owner's.
+  std::vector<LinkRecord> linked;
+  if (IsRecordKeySet(link.ownerKey)) linked = FindLinks(LinkFindKey{link.ownerType, link.ownerKey, kAddressType, RecKey{}});
   const DataPrefs* prefs = CurrentDataPrefs();
   const bool showSecret = prefs != nullptr && prefs->showSecret != 0;
   HGLOBAL block = GetRecordsHandle();

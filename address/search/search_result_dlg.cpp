@@ -15,6 +15,7 @@
 #include "address/data/prefs_tables.h"
 #include "address/data/search_progress.h"
 #include "address/entry/adrs_entry_dlg.h"
+#include "address/entry/dialog_help.h"
 #include "address/search/replace_dlg.h"
 #include "address/table/list_columns.h"
 #include "data/core/file_error.h"
@@ -36,6 +37,10 @@
 #include "util/module_messages.h"
 
 namespace {
+
+// Pop-up help: pairs of control and topic.
+const DWORD kHelpPairs[] = {20538, 1560, 20600, 1562, 20599, 1563, 20598, 1564, 20597, 1565, 20596, 1566, 20588, 1567, 20539, 1561, 0, 0};
+const DialogHelp kHelp = {6190, kHelpPairs};
 
 constexpr int kRowTextLimit = 255;
 
@@ -617,6 +622,7 @@ LRESULT CSearchResultDlg::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
   // The window's messages come from the main program's loop: its pictures and the dialogs it
   // opens are the module's own.
   AFX_MANAGE_STATE(AfxGetStaticModuleState());
+  if (AnswerDialogHelp(m_hWnd, message, wParam, lParam, kHelp)) return TRUE;
   if (message == kRaiseResults) {
     if (IsWindowVisible()) {
       ::BringWindowToTop(m_hWnd);

@@ -6,6 +6,7 @@
 
 #include "address/data/locked_block.h"
 #include "address/data/prefs_tables.h"
+#include "address/entry/dialog_help.h"
 #include "address/search/group_select_dlg.h"
 #include "address/search/search_items.h"
 #include "platform/base/global_memory.h"
@@ -15,6 +16,10 @@
 #include "platform/ui/window_styles.h"
 
 namespace {
+
+// Pop-up help: pairs of control and topic.
+const DWORD kHelpPairs[] = {20525, 1500, 20527, 1500, 20529, 1501, 20531, 1502, 36001, 1503, 36002, 1504, 20545, 1507, 0, 0};
+const DialogHelp kHelp = {6170, kHelpPairs};
 
 constexpr int kTextLimit = 255;
 
@@ -191,6 +196,7 @@ BOOL CSimpleSearchDlg::OnCommand(WPARAM wParam, LPARAM lParam) {
 }
 
 LRESULT CSimpleSearchDlg::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
+  if (AnswerDialogHelp(m_hWnd, message, wParam, lParam, kHelp)) return TRUE;
   if (message == WM_DESTROY) FreeGroupCopy();
   return CDialog::WindowProc(message, wParam, lParam);
 }

@@ -1,5 +1,7 @@
 #include "address/settings/item_names_dlg.h"
 
+#include <algorithm>
+
 #include "address/data/prefs_tables.h"
 #include "address/entry/entry_page.h"
 #include "address/settings/list_column_repair.h"
@@ -31,12 +33,38 @@ struct Tab {
   const char* text;
   DWORD helpContext;
 };
-constexpr Tab kTabs[] = {{"役職", 6120}, {"発行履歴の項目名称", 6140}, {"会社名", 6150}};
+constexpr Tab kTabs[] = {
+    {"分類", 6110}, {"役職", 6120}, {"電話番号の項目名称", 6130}, {"発行履歴の項目名称", 6140}, {"会社名", 6150}};
 constexpr int kTabCount = int(std::size(kTabs));
+
+// Pairs of control and pop-up topic for F1 and the context menu; the tab control's topic follows
+// the chosen tab.
+DWORD g_helpTable[] = {
+    kItemNamesTabs, 1360,
+    kClassList, 1361, kClassTarget, 1372, kClassEdit, 1364, kClassColour, 1365, kClassAdd, 1366,
+    kClassChange, 1367, kClassDelete, 1368, kClassUp, 1369, kClassDown, 1370, kClassMakeColour, 1371,
+    kTitleList, 1381, kTitleEdit, 1382, kTitleAdd, 1383, kTitleChange, 1384, kTitleDelete, 1385,
+    kTitleUp, 1386, kTitleDown, 1387,
+    kPhoneList, 1401, kPhoneTarget, 1411, kPhoneEdit, 1404, kPhoneKind, 1405, kPhoneAdd, 1406,
+    kPhoneChange, 1407, kPhoneDelete, 1408, kPhoneUp, 1409, kPhoneDown, 1410,
+    kHistoryNameEdits[0], 1421, kHistoryNameEdits[1], 1422, kHistoryNameEdits[2], 1423, kHistoryNameEdits[3], 1424,
+    kHistoryNameEdits[4], 1425, kHistoryNameEdits[5], 1426, kHistoryNameEdits[6], 1427, kHistoryNameEdits[7], 1428,
+    kCompanyList, 1441, kCompanyDelete, 1442,
+    0, 0};
 
 }  // namespace
 
+BEGIN_MESSAGE_MAP(CItemNamesDlg, CDialog)
+  ON_WM_HELPINFO()
+  ON_WM_CONTEXTMENU()
+END_MESSAGE_MAP()
+
 CItemNamesDlg::CItemNamesDlg(CWnd* parent) : CDialog(&kTemplate, parent) {}
+
+CSettingsPage* CItemNamesDlg::Page(int tab) {
+  CSettingsPage* pages[kTabCount] = {&m_classPage, &m_titlesPage, &m_phonePage, &m_historyPage, &m_companyPage};
+  return tab >= 0 && tab < kTabCount ? pages[tab] : nullptr;
+}
 
 BOOL CItemNamesDlg::OnInitDialog() {
   CDialog::OnInitDialog();
@@ -48,14 +76,14 @@ BOOL CItemNamesDlg::OnInitDialog() {
   RECT tabs;
   m_tabs.GetWindowRect(&tabs);
   ScreenToClient(&tabs);
-  CSettingsPage* pages[kTabCount] = {&m_titlesPage, &m_historyPage, &m_companyPage};
-  for (CSettingsPage* page : pages) {
+  for (int tab = 0; tab < kTabCount; ++tab) {
+    CSettingsPage* page = Page(tab);
     if (!page->Make(this)) continue;
     page->SetWindowPos(nullptr, tabs.left + place.left, tabs.top + place.top, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
   }
   ShowTab(0);
   ::SetWindowPos(m_tabs.m_hWnd, HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
-  if (CWnd* list = m_titlesPage.GetDlgItem(kTitleList)) list->SetFocus();
+  if (CWnd* list = m_classPage.GetDlgItem(kClassList)) list->SetFocus();
   return FALSE;
 }
 
@@ -63,21 +91,22 @@ void CItemNamesDlg::ShowTab(int tab) {
   if (tab < 0 || tab >= kTabCount) return;
   m_shownTab = tab;
   m_tabs.SetCurSel(tab);
-  CSettingsPage* pages[kTabCount] = {&m_titlesPage, &m_historyPage, &m_companyPage};
   for (int i = 0; i < kTabCount; ++i)
-    if (pages[i]->m_hWnd != 0) pages[i]->ShowWindow(i == tab ? SW_SHOW : SW_HIDE);
+    if (Page(i)->m_hWnd != 0) Page(i)->ShowWindow(i == tab ? SW_SHOW : SW_HIDE);
 }
 
 HWND CItemNamesDlg::PageWindow(int tab) const {
-  const CSettingsPage* pages[kTabCount] = {&m_titlesPage, &m_historyPage, &m_companyPage};
-  return tab >= 0 && tab < kTabCount ? pages[tab]->m_hWnd : 0;
+  CSettingsPage* page = const_cast<CItemNamesDlg*>(this)->Page(tab);
+  return page != nullptr ? page->m_hWnd : 0;
 }
 
 void CItemNamesDlg::OnOK() {
   CWaitCursor wait;
   EnableWindow(FALSE);
   if (DataPrefs* prefs = CurrentDataPrefs(); prefs != nullptr) {
+    m_classPage.SaveToPrefs(*prefs);
     m_titlesPage.SaveToPrefs(*prefs);
+    m_phonePage.SaveToPrefs(*prefs);
     m_historyPage.SaveToPrefs(*prefs);
     m_companyPage.SaveToPrefs(*prefs);
     RepairListColumns(*prefs);
@@ -109,4 +138,15 @@ LRESULT CItemNamesDlg::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
   // Coming back to the dialog shows the page of the tab chosen last.
   if (message == WM_ACTIVATE && LOWORD(wParam) != WA_INACTIVE && m_tabs.m_hWnd != 0) ShowTab(m_shownTab);
   return result;
+}
+
+BOOL CItemNamesDlg::OnHelpInfo(HELPINFO* info) {
+  g_helpTable[1] = DWORD(1360 + 20 * std::max(0, m_tabs.GetCurSel()));
+  if (info != nullptr) WinHelp(HWND(info->hItemHandle), EntryHelpFile(), 12, ULONG_PTR(g_helpTable));
+  return TRUE;
+}
+
+void CItemNamesDlg::OnContextMenu(CWnd* window, CPoint) {
+  OnHelpInfo(nullptr);
+  if (window != nullptr) WinHelp(window->m_hWnd, EntryHelpFile(), 10, ULONG_PTR(g_helpTable));
 }

@@ -1,10 +1,12 @@
-// The lists offered while addresses are entered, one page each on a tab: job titles, the
-// issue-history item names and the registered companies. OK writes every page, repairs the
+// The lists offered while addresses are entered, one page each on a tab: classification names,
+// job titles, telephone item names, the issue-history item names and the registered companies. OK writes every page, repairs the
 // list-column layouts and marks the data preferences changed; Cancel writes nothing.
 #pragma once
 
+#include "address/settings/class_names_page.h"
 #include "address/settings/company_names_page.h"
 #include "address/settings/history_names_page.h"
+#include "address/settings/phone_items_page.h"
 #include "address/settings/title_names_page.h"
 #include "platform/afx/afx.h"
 
@@ -19,14 +21,23 @@ class CItemNamesDlg : public CDialog {
   LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
 
   int ShownTab() const { return m_shownTab; }
-  // The page window of a tab (0 titles, 1 history names, 2 companies), 0 before the start.
+  // The page window of a tab (0 classifications, 1 titles, 2 telephone items, 3 history names,
+  // 4 companies), 0 before the start.
   HWND PageWindow(int tab) const;
+
+ protected:
+  BOOL OnHelpInfo(HELPINFO* info);
+  void OnContextMenu(CWnd* window, CPoint point);
+  DECLARE_MESSAGE_MAP()
 
  private:
   void ShowTab(int tab);
+  CSettingsPage* Page(int tab);
 
   CTabCtrl m_tabs;
+  CClassNamesPage m_classPage;
   CTitleNamesPage m_titlesPage;
+  CItemNamesPage m_phonePage;
   CHistoryNamesPage m_historyPage;
   CCompanyNamesPage m_companyPage;
   int m_shownTab = 0;

@@ -19,3 +19,31 @@ inline constexpr int kCompanyDelete = 20009;
 
 // A set of the lists these pages edit holds at most this many entries.
 inline constexpr int kSettingsListLimit = 200;
+
+// The 登録先 label of the classification and telephone item pages.
+inline constexpr int kTargetLabel = 1019;
+
+inline constexpr int kClassList = 20036;
+inline constexpr int kClassTarget = 1049;
+inline constexpr int kClassEdit = 20012;
+inline constexpr int kClassColour = 20037;
+inline constexpr int kClassMakeColour = 20017;
+inline constexpr int kClassAdd = 20007;
+inline constexpr int kClassChange = 20008;
+inline constexpr int kClassDelete = 20038;
+inline constexpr int kClassUp = 1074;
+inline constexpr int kClassDown = 1075;
+
+inline constexpr int kPhoneList = 20022;
+inline constexpr int kPhoneTarget = 1048;
+inline constexpr int kPhoneEdit = 20024;
+inline constexpr int kPhoneKind = 20033;
+inline constexpr int kPhoneAdd = 20026;
+inline constexpr int kPhoneChange = 20029;
+inline constexpr int kPhoneDelete = 20031;
+inline constexpr int kPhoneUp = 20011;
+inline constexpr int kPhoneDown = 20015;
+
+// Telephone items are shown as display items 100 + n and 200 + n: more than this many would
+// make the two ranges meet.
+inline constexpr int kPhoneItemLimit = 100;

@@ -9,6 +9,7 @@
 #include "address/data/company_table.h"
 #include "address/data/display_items.h"
 #include "address/data/era_dates.h"
+#include "address/data/job_titles.h"
 #include "address/data/new_record_kind.h"
 #include "address/data/locked_block.h"
 #include "address/data/prefs_tables.h"
@@ -17,8 +18,6 @@
 #include "platform/base/global_memory.h"
 
 namespace {
-
-constexpr size_t kTitleBytes = 64;
 
 std::vector<std::string> SplitNumbers(const std::string& text) {
   std::vector<std::string> numbers;
@@ -240,29 +239,6 @@ bool StoreEditCell(AddressRecord* record, int item, const std::string& text, con
   if (PhoneTypeIndex(item, &home) < 0) return false;
   StorePhoneCell(record, item, text);
   if (!home) UpdateCompanyEntry(*record, item);
-  return true;
-}
-
-bool RegisterJobTitle(const std::string& title) {
-  DataPrefs* prefs = CurrentDataPrefs();
-  if (prefs == nullptr || title.empty()) return true;
-  const uint16_t count = prefs->jobTitleCount;
-  if (prefs->jobTitles != 0 && GlobalSize(prefs->jobTitles) >= count * kTitleBytes) {
-    LockedBlock<const char> titles(prefs->jobTitles, size_t(count) * kTitleBytes);
-    for (uint16_t i = 0; i < count; ++i)
-      if (title == std::string(titles.begin() + i * kTitleBytes, strnlen(titles.begin() + i * kTitleBytes, kTitleBytes)))
-        return true;
-  }
-  const size_t size = (size_t(count) + 1) * kTitleBytes;
-  HGLOBAL grown = prefs->jobTitles != 0 ? GlobalReAlloc(prefs->jobTitles, size, GMEM_MOVEABLE | GMEM_ZEROINIT)
-                                        : GlobalAlloc(GMEM_MOVEABLE | GMEM_ZEROINIT, size);
-  auto* titles = grown != 0 ? static_cast<char*>(GlobalLock(grown)) : nullptr;
-  if (titles == nullptr) return false;
-  prefs->jobTitles = grown;
-  std::memset(titles + count * kTitleBytes, 0, kTitleBytes);
-  std::memcpy(titles + count * kTitleBytes, title.data(), std::min(title.size(), kTitleBytes - 1));
-  GlobalUnlock(grown);
-  prefs->jobTitleCount = uint16_t(count + 1);
   return true;
 }
 

@@ -32,10 +32,6 @@ void StorePhoneCell(AddressRecord* record, int item, const std::string& text);
 // the edit field does not write.
 bool StoreEditCell(AddressRecord* record, int item, const std::string& text, const std::string& reading);
 
-// Appends a title to the data file's title list unless it is there; false when the list cannot
-// grow.
-bool RegisterJobTitle(const std::string& title);
-
 // A copy of the loaded record at the index; false (record untouched) outside them.
 bool CopyLoadedRecord(int index, AddressRecord* record);
 // The division of an address added on the new-address row.

@@ -5,6 +5,7 @@
 #include "address/data/company_table.h"
 #include "address/data/display_items.h"
 #include "address/data/display_list.h"
+#include "address/data/job_titles.h"
 #include "address/data/locked_block.h"
 #include "address/data/prefs_tables.h"
 #include "address/data/text_fields.h"

@@ -1,6 +1,7 @@
 // The view: its children, their layout, the painting of background, frames and status line,
 // and the commands that change what the table shows.
 #include "address/view/adrs_view.h"
+#include "address/view/module_frame.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -753,19 +754,6 @@ void CAdrsView::OnCurrentRecordChanged() {
   InvalidateRect(&m_layout.status, FALSE);
 }
 
-void CAdrsView::OnDeleteOrCut(UINT command) {
-  HWND focus = ::GetFocus();
-  if (focus == m_picture->m_hWnd) {
-    m_picture->DeletePicture();
-  } else if (focus == m_link->m_hWnd) {
-    if (command == kDeleteCommand) m_link->DeleteLink();
-  } else if (command == kDeleteCommand) {
-    OnEditDelete();
-  } else {
-    OnEditCut();
-  }
-}
-
 bool CAdrsView::LinkPaneFocused() const { return m_link != nullptr && ::GetFocus() == m_link->m_hWnd; }
 
 void CAdrsView::SetLinkModules(const LinkModules& modules) {
@@ -1049,6 +1037,16 @@ void CAdrsView::OnListEditMode() {
   }
 }
 
+void CAdrsView::RedrawEditModeButtons() {
+  // The host frame's "ｶｰﾄﾞ編集" and "一覧編集" buttons show which mode is on.
+  HWND frame = ModuleFrameOf(this);
+  if (!AddressBookCurrent() || frame == 0) return;
+  for (HWND child = ::GetWindow(frame, GW_CHILD); child != 0; child = ::GetWindow(child, GW_HWNDNEXT)) {
+    const UINT id = UINT(::GetDlgCtrlID(child));
+    if (id == kFirstViewStateCommand || id == kFirstViewStateCommand + 1) ::InvalidateRect(child, nullptr, FALSE);
+  }
+}
+
 void CAdrsView::EnterListEditMode() {
   DataPrefs* prefs = CurrentDataPrefs();
   if (prefs == nullptr) return;
@@ -1067,6 +1065,7 @@ void CAdrsView::EnterListEditMode() {
   RefreshColumnCaptions();
   Invalidate(FALSE);
   OnSize(0, m_clientWidth, m_clientHeight);
+  RedrawEditModeButtons();
   if (int current = m_table->CurrentRecord(); current > 0) m_table->SelectRow(current, FALSE);
   m_table->Invalidate(FALSE);
 }
@@ -1081,6 +1080,7 @@ void CAdrsView::LeaveListEditMode() {
   RefreshColumnCaptions();
   Invalidate(FALSE);
   OnSize(0, m_clientWidth, m_clientHeight);
+  RedrawEditModeButtons();
   if (int current = m_table->CurrentRecord(); current > 0) m_table->SelectRow(current, TRUE);
 }
 

@@ -184,6 +184,7 @@ class CAdrsView : public CStatic {
   // table, as only a rebuild follows a change of the records, the kinds or the secret display.
   void EnableIndexTabs();
   bool AddressBookCurrent() const;
+  void RedrawEditModeButtons();
   // Calls the communication library's entry for kind 1 dial or 2 mail; the message box's
   // answer when it cannot, else 0.
   int CallCommFunction(int kind);

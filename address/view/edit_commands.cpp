@@ -12,6 +12,7 @@
 #include "address/data/display_list.h"
 #include "address/data/locked_block.h"
 #include "address/data/pending_change.h"
+#include "address/entry/birthday_sync.h"
 #include "address/frame/address_commands.h"
 #include "address/link/adrs_link_pane.h"
 #include "address/picture/adrs_picture_pane.h"
@@ -24,6 +25,7 @@
 #include "platform/ui/clipboard.h"
 #include "platform/ui/ui.h"
 #include "util/module_messages.h"
+#include "util/record_change_set.h"
 
 namespace {
 
@@ -86,7 +88,8 @@ bool PutOnClipboard(const char* formatName, const std::vector<char>& bytes) {
 // Every block on the clipboard, or none: a failed one empties it again.
 bool PutBlocks(const AddressClipBlocks& blocks) {
   bool put = PutOnClipboard(kAddressClipFormat, blocks.addresses) && PutOnClipboard(kHistoryClipFormat, blocks.history) &&
-             PutOnClipboard(kPictureClipFormat, blocks.pictures) && PutOnClipboard(kJointNameClipFormat, blocks.jointNames);
+             PutOnClipboard(kPictureClipFormat, blocks.pictures) && PutOnClipboard(kJointNameClipFormat, blocks.jointNames) &&
+             PutOnClipboard(kBirthdayClipFormat, blocks.birthdays);
   if (!put) {
     EmptyClipboard();
     ShowMemoryError();
@@ -174,6 +177,7 @@ void CAdrsView::OnEditPaste() {
     blocks.history = ClipboardBytes(kHistoryClipFormat);
     blocks.pictures = ClipboardBytes(kPictureClipFormat);
     blocks.jointNames = ClipboardBytes(kJointNameClipFormat);
+    blocks.birthdays = ClipboardBytes(kBirthdayClipFormat);
   }
   CWaitCursor wait;
   AddressPaste paste;
@@ -186,16 +190,31 @@ void CAdrsView::OnEditPaste() {
     ShowMemoryError();
     return;
   }
-  // One commit writes the addresses with every companion: a failure takes all of it back.
+  // One commit writes the addresses with every companion and the birthday entries of those
+  // that had one, as the entry dialog's save writes it: a failure takes all of it back.
+  bool birthdays = false;
+  auto birthdayEntry = [&](RecordChangeSet& changes, const RecKey& copied, const AddressRecord& written) {
+    if (std::none_of(paste.birthdays.begin(), paste.birthdays.end(), [&](const RecKey& k) { return SameKey(k, copied); }))
+      return true;
+    birthdays = true;
+    return CBirthdaySync().AddBirthdayEntry(changes, written);
+  };
   int32_t result;
   {
     AddressAccessTask task;
-    result = CommitPendingChanges(1);
+    result = CommitPendingChanges(1, birthdayEntry);
   }
   if (result != kCommitDone) {
     ClearPendingChange();
     ShowStoreError(kAddFailed);
     return;
+  }
+  if (birthdays) {
+    // The undo takes the entries away with the addresses.
+    const PendingPart& added = GetPendingChange()->addresses;
+    LockedBlock<const AddressRecord> written(added.block, size_t(std::max<int16_t>(added.count, 0)));
+    if (!StageWrittenBirthdays(std::vector<AddressRecord>(written.begin(), written.end()))) ShowMemoryError();
+    RequestScheduleRedraw();
   }
   AfterAddressChange(nullptr);
 }
@@ -226,6 +245,21 @@ void CAdrsView::OnUpdateUndo(CCmdUI* ui) {
   const PendingChange& pending = *GetPendingChange();
   ui->Enable(pending.addresses.kind != kNoChange || pending.links.kind != kNoChange ||
              pending.pictures.kind != kNoChange || pending.history.kind != kNoChange);
+}
+
+void CAdrsView::OnDeleteOrCut(UINT command) {
+  HWND focus = ::GetFocus();
+  const bool picture = focus == m_picture->m_hWnd;
+  const bool link = focus == m_link->m_hWnd;
+  if (!picture && !link) {
+    command == kDeleteCommand ? OnEditDelete() : OnEditCut();
+    return;
+  }
+  // The pane deletes its own picture or link; a delete there plays the trash as one of
+  // addresses does. The link pane has nothing to cut.
+  if (command == kDeleteCommand) PlayTrash(ModuleFrameOf(this));
+  if (picture) m_picture->DeletePicture();
+  else if (command == kDeleteCommand) m_link->DeleteLink();
 }
 
 void CAdrsView::OnEditDelete() {

@@ -157,8 +157,7 @@ __attribute__((visibility("default"))) void VrnAdrsBeginPrev() {
   AFX_MANAGE_STATE(AfxGetStaticModuleState());
   lifetime.Start();
   PrintJobRecord& job = CurrentJob();
-  FillJobFromPrefs(&job);
-  job.preview = 1;
+  LoadPreviewJob(nullptr, &job);
   if (g_previewKeys != 0) GlobalFree(g_previewKeys);
   g_previewKeys = AddressModule().getKeyTable != nullptr ? AddressModule().getKeyTable(job.scope, job.sortOrder + 1) : 0;
 }
@@ -173,8 +172,7 @@ __attribute__((visibility("default"))) void VrnAdrsPrintPrev(HWND view, CDC* dc,
     MessageBoxA(view, kNoPrinterText, "エラー", MB_OK | MB_ICONEXCLAMATION);
   } else {
     PrintJobRecord& job = CurrentJob();
-    FillJobFromPrefs(&job);
-    job.preview = 1;
+    LoadPreviewJob(CWnd::FromHandle(view), &job);
     // The pages come from the table of VrnAdrsBeginPrev, else from one made for this page.
     KeyTableView kept(g_previewKeys);
     std::optional<JobKeyTable> own;

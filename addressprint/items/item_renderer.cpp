@@ -142,7 +142,7 @@ void CItemRenderer::DrawItem(HDC dc, const FormItem& item, std::string_view pict
   } else if (kind == 18) {
     RECT rect{drawing.rect.left * 10, drawing.rect.top * 10, drawing.rect.right * 10, drawing.rect.bottom * 10};
     RectToDeviceUnits(&rect);
-    DrawPictureItem(dc, rect, *record);
+    DrawAddressPicture(dc, rect, *record);
     draw = false;
   } else if (kind == 19 || kind == 20) {
     drawing.withCheck = kind == 19;
@@ -177,7 +177,7 @@ void CItemRenderer::DrawItem(HDC dc, const FormItem& item, std::string_view pict
   SelectObject(dc, pen);
 }
 
-void CItemRenderer::DrawPictureItem(HDC dc, const RECT& rect, const AddressRecord& record) {
+void CItemRenderer::DrawAddressPicture(HDC dc, const RECT& rect, const AddressRecord& record) {
   int16_t hits = 0;
   HGLOBAL found = FindDBRecord(kPictureRecordType, kFindOfAddress, &record.key, &hits, 0, 0, 0);
   if (found == 0 || hits <= 0) {

@@ -35,9 +35,10 @@ class CItemRenderer {
   // The picture of a picture record (its header, then the picture) into a rectangle of device
   // units; a record no longer than its header draws nothing.
   void DrawPictureRecord(HDC dc, const RECT& rect, std::string_view record);
+  // The address's first picture into a rectangle of device units; nothing without one.
+  void DrawAddressPicture(HDC dc, const RECT& rect, const AddressRecord& record);
 
  private:
-  void DrawPictureItem(HDC dc, const RECT& rect, const AddressRecord& record);
 
   const PrintJobRecord* job_;
   const SenderRecord* sender_;

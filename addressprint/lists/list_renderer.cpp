@@ -12,6 +12,7 @@
 #include "addressprint/render/fitted_text.h"
 #include "addressprint/render/index_reading.h"
 #include "addressprint/render/joint_names.h"
+#include "addressprint/render/record_fields.h"
 #include "addressprint/render/text_conversion.h"
 #include "addressprint/render/text_lines.h"
 #include "addressprint/report/print_status.h"
@@ -403,6 +404,12 @@ std::string CListRenderer::FieldText(int field, const AddressRecord& r, const Re
       return foreign && company ? JoinNameParts(r.name) : Field(r.name);
     case 1:
       return Field(r.reading);
+    case 2:
+      return ClassificationName(r.classes[0]);
+    case 1042:
+      return ClassificationName(r.classes[1]);
+    case 1043:
+      return ClassificationName(r.classes[2]);
     case 4:
       return Field(r.postalCode);
     case 6:
@@ -425,10 +432,8 @@ std::string CListRenderer::FieldText(int field, const AddressRecord& r, const Re
       return Field(r.title);
     case 56:
       return date(r.birthday);
-    case 57: {
-      static const char* const kTypes[] = {"？型", "Ａ型", "Ｂ型", "Ｏ型", "ＡＢ型"};
-      return r.bloodType >= 0 && r.bloodType <= 4 ? kTypes[r.bloodType] : "";
-    }
+    case 57:
+      return BloodTypeText(r.bloodType);
     case 58:
       return Field(r.notes);
     case 59:
@@ -440,12 +445,8 @@ std::string CListRenderer::FieldText(int field, const AddressRecord& r, const Re
     default:
       break;
   }
-  if ((field >= 7 && field <= 26) || (field >= 33 && field <= 52)) {
-    const bool work = field >= 33;
-    const int slot = field - (work ? 33 : 7);
-    if (slot >= kPhoneSlots) return "";
-    return work ? Field(r.workPhones[slot]) : Field(r.phones[slot]);
-  }
+  if (field >= 7 && field <= 26) return FormatPhoneField(field - 7, r);
+  if (field >= 33 && field <= 52) return FormatPhoneField(1000 + field - 33, r);
   // The joint names: slots 0-5 at 2001 + 10k, and 0-2 also at 62 + 5k; 61 says whether the
   // whole family is named.
   int slot = -1, part = 0;
@@ -455,6 +456,10 @@ std::string CListRenderer::FieldText(int field, const AddressRecord& r, const Re
   } else if (field >= 62 && field <= 76) {
     slot = (field - 62) / 5;
     part = (field - 62) % 5;
+  } else if (field >= 200 && field < 400) {
+    return FormatPhoneField(field - 200, r);  // the phone type at that entry of the table
+  } else if (field >= 400) {
+    return FormatPhoneField(1000 + field - 400, r);
   } else if (field != 61) {
     return "";
   }

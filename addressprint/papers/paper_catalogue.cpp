@@ -9,6 +9,7 @@
 #include "platform/base/global_memory.h"
 #include "platform/base/message_box.h"
 #include "platform/ui/paper_sizes.h"
+#include "util/records/sender_records.h"
 
 namespace {
 
@@ -141,8 +142,7 @@ void GetDefaultSender(SenderRecord* out) {
     *out = SenderRecord{};
     return;
   }
-  const bool second = prefs->senders[0].isDefault == 0 && prefs->senders[1].isDefault == 1;
-  *out = prefs->senders[second ? 1 : 0];
+  *out = prefs->senders[DefaultSenderIndex(*prefs)];
 }
 
 void CopySelectionChoices(const PrintSelection& s, PrintJobRecord* job) {

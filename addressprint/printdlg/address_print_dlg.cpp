@@ -203,6 +203,11 @@ void CAddressPrintDlg::LoadJob() {
   m_job->preview = 0;
 }
 
+void LoadPreviewJob(CWnd* parent, PrintJobRecord* job) {
+  { CAddressPrintDlg loader(parent, job, 1, kFromMainView); }
+  job->preview = 1;
+}
+
 BOOL CAddressPrintDlg::OnInitDialog() {
   CDialog::OnInitDialog();
   m_categories.SubclassDlgItem(kCategoryCombo, this);

@@ -113,3 +113,8 @@ class CAddressPrintDlg : public CDialog {
   CComboBox m_papers;
   CComboBox m_forms;
 };
+
+// The job of a preview that the host draws itself: loaded as the silent dialog loads it (one
+// copy, all addresses, no test print, holes or pictures; the stored form, else the paper's
+// last), then marked as a preview.
+void LoadPreviewJob(CWnd* parent, PrintJobRecord* job);

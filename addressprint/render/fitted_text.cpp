@@ -5,10 +5,12 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <unordered_map>
 
 #include "platform/base/cp932.h"
 #include "platform/ui/device_context.h"
 #include "platform/ui/font_families.h"
+#include "platform/ui/font_resources.h"
 #include "platform/ui/rect.h"
 #include "platform/ui/gdi_text.h"
 #include "data/core/kana_width.h"
@@ -250,13 +252,25 @@ void DrawTextLayout(HDC dc, TextLayout& layout) {
 }
 
 bool FindFontByName(HDC dc, const char* face, LOGFONTA* font) {
-  FoundFont result;
-  LOGFONTA match{};
-  match.lfCharSet = DEFAULT_CHARSET;
-  std::strncpy(match.lfFaceName, face, LF_FACESIZE - 1);
-  EnumFontFamiliesExA(dc, &match, CopyFont, LPARAM(&result), 0);
-  if (result.found) *font = result.font;
-  return result.found;
+  // Every item asks for its face, and the answer walks all installed families: it is kept
+  // until fonts are registered or removed. Faces come from form files, so only so many.
+  constexpr size_t kKeptFaces = 256;
+  static std::unordered_map<std::string, FoundFont> kept;
+  static unsigned keptGeneration = FontResourceGeneration();
+  if (const unsigned now = FontResourceGeneration(); now != keptGeneration || kept.size() >= kKeptFaces) {
+    kept.clear();
+    keptGeneration = now;
+  }
+  const std::string name(face, strnlen(face, LF_FACESIZE - 1));
+  auto [entry, added] = kept.try_emplace(name);
+  if (added) {
+    LOGFONTA match{};
+    match.lfCharSet = DEFAULT_CHARSET;
+    std::memcpy(match.lfFaceName, name.data(), name.size());
+    EnumFontFamiliesExA(dc, &match, CopyFont, LPARAM(&entry->second), 0);
+  }
+  if (entry->second.found) *font = entry->second.font;
+  return entry->second.found;
 }
 
 HFONT CreateLayoutFont(HDC dc, const TextLayout& layout) {

@@ -8,7 +8,9 @@
 #include "address/data/history_record.h"
 #include "util/records/joint_name_record.h"
 #include "testsupport/fixed_clock.h"
+#include "addressprint/items/item_renderer.h"
 #include "addressprint/tests/print_host.h"
+#include "addressprint/vrnprnrc/vrnprnrc.h"
 #include "data/core/record_type_numbers.h"
 #include "data/server/record_keys.h"
 #include "data/store/record_write.h"
@@ -163,6 +165,149 @@ TEST_F(CheckPrintTest, TheFirstHistoryPageShowsTheIssueMarksOfTheFirstFiveRowsNe
   EXPECT_EQ(text.find("2025"), std::string::npos);
   EXPECT_LT(text.find("2023"), text.find("2019"));  // newest first
   RenderPdfPage(PdfPath("issues"), 1, 100, "adprn_check_issue_grid");
+}
+
+// A person of the test's tables: classes, telephone entries of every kind in a mixed order,
+// and a picture.
+class CheckSheetTest : public CheckPrintTest {
+ protected:
+  void SetUp() override {
+    CheckPrintTest::SetUp();
+    UsePhoneTypes({PhoneType(11, "自宅TEL", 0), PhoneType(12, "携帯", 1), PhoneType(13, "メール", 5),
+                   PhoneType(14, "HP", 7), PhoneType(15, "別宅", 0), PhoneType(16, "ﾎﾟｹﾍﾞﾙ", 2),
+                   PhoneType(17, "", 0), PhoneType(18, "会社FAX", 3)});
+    UseClassNames({ClassName(1, "友人"), ClassName(2, "仕事"), ClassName(5, "取引先")}, 3);
+  }
+  AddressRecord Person() {
+    AddressRecord r{};
+    r.division = kPersonDivision;
+    r.form = kJapaneseForm;
+    std::strcpy(r.name, "山田太郎");
+    std::strcpy(r.reading, "ﾔﾏﾀﾞﾀﾛｳ");
+    std::strcpy(r.postalCode, "1000001");
+    std::strcpy(r.address, "東京都千代田区千代田1-1");
+    std::strcpy(r.companyName, "山田商事");
+    r.classes[0] = 2;
+    r.classes[1] = 1;
+    r.classes[2] = 5;  // above the table's highest id
+    const struct {
+      const char* number;
+      int32_t type;
+    } home[] = {{"090-1111", 12}, {"03-1111", 11}, {"03-2222", 15}, {"099-0000", 17},
+                {"taro@example.jp", 13}, {"0120-11", 16}, {"taro.example.jp", 14}};
+    for (size_t i = 0; i < std::size(home); ++i) {
+      std::strcpy(r.phones[i], home[i].number);
+      r.phoneTypes[i] = home[i].type;
+    }
+    std::strcpy(r.workPhones[0], "06-3333");
+    r.workPhoneTypes[0] = 18;
+    std::strcpy(r.workPhones[1], "06-4444");
+    r.workPhoneTypes[1] = 11;
+    return r;
+  }
+  void AddPicture(const AddressRecord& owner) {
+    const BYTE* picture = GetMetaFileResource(149);
+    uint32_t words = 0;
+    std::memcpy(&words, picture + 22 + 6, 4);
+    std::string record(kPictureRecordHeaderBytes, '\0');
+    std::memcpy(&record[8], &owner.key, 8);
+    record[16] = 1;  // a metafile
+    record.append(reinterpret_cast<const char*>(picture), 22 + size_t(words) * 2);
+    RecKey key{};
+    ASSERT_TRUE(MakeNewRecKey(kPictureRecordType, &key, 0, &owner.key, nullptr));
+    std::memcpy(&record[0], &key, 8);
+    ASSERT_EQ(WriteDBRecord(kPictureRecordType, record.data(), DWORD(record.size())), kRecordDone);
+  }
+  PrintJobRecord Job(int paper, int pictures) {
+    Prefs().printSelection.category = 6;
+    Prefs().printSelection.paper = uint16_t(paper);
+    Prefs().printSelection.form = 2;
+    PrintJobRecord job = JobFromPrefs();
+    job.printPictures = pictures;
+    return job;
+  }
+  // The line of the page that holds `text`.
+  std::string LineOf(const std::string& name, const std::string& text) {
+    for (const std::string& line : PdfLines(PdfPath(name), 1))
+      if (Utf8ToCp932(line).find(text) != std::string::npos) return Utf8ToCp932(line);
+    return {};
+  }
+  // Ink in a rectangle of the page rendered at 50 dpi (mm).
+  static bool Ink(const GreyImage& image, double left, double top, double right, double bottom) {
+    EXPECT_GT(image.width, 0);
+    const double dots = 50 / 25.4;
+    for (int y = int(top * dots); y < int(bottom * dots) && y < image.height; ++y)
+      for (int x = int(left * dots); x < int(right * dots) && x < image.width; ++x)
+        if (image.At(x, y) < 224) return true;
+    return false;
+  }
+};
+
+TEST_F(CheckSheetTest, ThePortraitSheetShowsClassNamesSortedPhonesAndThePicture) {
+  AddRecord(Person());
+  AddPicture(ListedRecord(0));
+  ASSERT_EQ(PrintToPdf(Job(1, 1), "sheet_portrait"), 1);
+  const std::string text = PageText("sheet_portrait", 1);
+  // Each line of the sheet holds its label and its value; the first of each kind has its
+  // own row, the others follow under their type names, an unnamed type is left out.
+  const struct {
+    const char* label;
+    const char* value;
+  } rows[] = {{"分類１", "仕事"}, {"分類２", "友人"}, {"TEL", "03-1111"}, {"携帯", "090-1111"},
+              {"E-MAIL", "taro@example.jp"}, {"URL", "taro.example.jp"}, {"別宅", "03-2222"},
+              {"ﾎﾟｹﾍﾞﾙ", "0120-11"}, {"FAX", "06-3333"}};
+  for (const auto& row : rows) {
+    const std::string line = LineOf("sheet_portrait", row.value);
+    EXPECT_NE(line.find(row.label), std::string::npos) << row.value << ": " << line;
+  }
+  EXPECT_EQ(text.find("取引先"), std::string::npos);
+  EXPECT_EQ(text.find("099-0000"), std::string::npos);
+  EXPECT_EQ(text.find("自宅TEL"), std::string::npos);  // the TEL row has its fixed label
+  EXPECT_NE(text.find("画像"), std::string::npos);
+  const GreyImage withPicture = RenderPdfPage(PdfPath("sheet_portrait"), 1, 50, "adprn_check_sheet_portrait");
+  // The picture box lies under the notes, from 25 mm to 195 mm of the reference page.
+  EXPECT_TRUE(Ink(withPicture, 30, 230, 190, 285));
+  RenderPdfPage(PdfPath("sheet_portrait"), 1, 100, "adprn_check_sheet_portrait");
+  ASSERT_EQ(PrintToPdf(Job(1, 0), "sheet_portrait_bare"), 1);
+  EXPECT_EQ(PageText("sheet_portrait_bare", 1).find("画像"), std::string::npos);
+  EXPECT_FALSE(Ink(RenderPdfPage(PdfPath("sheet_portrait_bare"), 1, 50, "adprn_check_sheet_portrait_bare"), 30, 230, 190, 285));
+  EXPECT_TRUE(responder_.asked().empty());
+}
+
+TEST_F(CheckSheetTest, TheLandscapeSheetHasRowsOfItsOwn) {
+  AddRecord(Person());
+  AddPicture(ListedRecord(0));
+  ASSERT_EQ(PrintToPdf(Job(2, 1), "sheet_landscape"), 1);
+  // Classes share the division's row; the mobile number shares the TEL row, and the work
+  // FAX the work TEL row.
+  const std::string first = LineOf("sheet_landscape", "個人");
+  for (const char* shown : {"区分", "シークレット", "仕事", "友人"}) EXPECT_NE(first.find(shown), std::string::npos) << first;
+  const std::string tel = LineOf("sheet_landscape", "03-1111");
+  EXPECT_NE(tel.find("090-1111"), std::string::npos) << tel;
+  const std::string work = LineOf("sheet_landscape", "06-4444");
+  EXPECT_NE(work.find("06-3333"), std::string::npos) << work;
+  EXPECT_NE(LineOf("sheet_landscape", "東京都千代田区千代田1-1").find("住所"), std::string::npos);
+  // The picture lies right of the joint names and the notes.
+  const GreyImage page = RenderPdfPage(PdfPath("sheet_landscape"), 1, 50, "adprn_check_sheet_landscape");
+  EXPECT_TRUE(Ink(page, 170, 130, 270, 190));
+  RenderPdfPage(PdfPath("sheet_landscape"), 1, 100, "adprn_check_sheet_landscape");
+  EXPECT_TRUE(responder_.asked().empty());
+}
+
+TEST_F(CheckSheetTest, AShopSheetPrintsItsFirstOtherPhoneOnTheFaxRow) {
+  AddressRecord shop = Person();
+  shop.division = 0;
+  std::strcpy(shop.name, "山田商店");
+  shop.phoneTypes[0] = 18;  // the FAX type first
+  AddRecord(shop);
+  for (int paper : {1, 2}) {
+    const std::string name = "shop_" + std::to_string(paper);
+    ASSERT_EQ(PrintToPdf(Job(paper, 0), name), 1) << paper;
+    EXPECT_NE(LineOf(name, "090-1111").find("FAX"), std::string::npos) << paper;
+    EXPECT_NE(LineOf(name, "山田商店").find("社名・店名"), std::string::npos) << paper;
+    EXPECT_NE(LineOf(name, "03-1111").find("TEL"), std::string::npos) << paper;
+    RenderPdfPage(PdfPath(name), 1, 100, "adprn_check_" + name);
+  }
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 
 #include "addressprint/forms/form_store.h"
 #include "addressprint/lists/list_pages.h"
+#include "addressprint/lists/list_renderer.h"
 #include "addressprint/tests/print_host.h"
 #include "platform/base/text_encoding.h"
 #include "platform/ui/tests/pdf_probe.h"
@@ -174,6 +175,83 @@ TEST_F(ListPrintTest, TheCompanyListLeavesOutPeopleWithoutACompany) {
   EXPECT_NE(text.find("山田商店"), std::string::npos) << text;
   // Numbers count the records printed.
   EXPECT_NE(text.find("2 山田商店"), std::string::npos) << text;
+}
+
+// Phone columns: entry 0 "自宅" also takes the numbers of another type of that name, a free
+// entry of the table takes nothing, the company columns take the work numbers.
+class ListFieldTest : public ListPrintTest {
+ protected:
+  void SetUp() override {
+    ListPrintTest::SetUp();
+    UsePhoneTypes({PhoneType(11, "自宅", 0), PhoneType(12, "携帯", 1), PhoneType(13, "FAX", 3),
+                   PhoneType(14, "自宅", 0), PhoneType(0, "", 0)});
+    UseClassNames({ClassName(1, "友人"), ClassName(2, "仕事"), ClassName(5, "取引先")}, 3);
+    person_.division = kPersonDivision;
+    person_.form = kJapaneseForm;
+    std::strcpy(person_.name, "山田太郎");
+    const struct {
+      const char* number;
+      int32_t type;
+    } home[] = {{"03-1111", 11}, {"090-2222", 12}, {"03-3333", 14}, {"099-9999", 0}},
+      work[] = {{"06-4444", 13}, {"06-5555", 11}};
+    for (int i = 0; i < 4; ++i) {
+      std::strcpy(person_.phones[i], home[i].number);
+      person_.phoneTypes[i] = home[i].type;
+    }
+    for (int i = 0; i < 2; ++i) {
+      std::strcpy(person_.workPhones[i], work[i].number);
+      person_.workPhoneTypes[i] = work[i].type;
+    }
+    person_.classes[0] = 2;
+    person_.classes[1] = 5;  // above the table's highest id
+    person_.classes[2] = 1;
+  }
+  AddressRecord person_{};
+};
+
+TEST_F(ListFieldTest, ClassAndPhoneColumnsPrintTheirTypesNumbers) {
+  const struct {
+    int field;
+    const char* text;
+  } cases[] = {
+      {2, "仕事"},      {1042, ""},          {1043, "友人"},  {7, "03-1111/03-3333"}, {8, "090-2222"},
+      {9, ""},          {11, ""},            {33, "06-5555"}, {35, "06-4444"},          {200, "03-1111/03-3333"},
+      {201, "090-2222"}, {202, ""},          {204, ""},       {400, "06-5555"},         {402, "06-4444"},
+      {405, ""},        {2010, ""},
+  };
+  const RecKey key{};
+  for (const auto& c : cases) EXPECT_EQ(CListRenderer::FieldText(c.field, person_, key), c.text) << c.field;
+  // A shop's company columns are its own numbers.
+  AddressRecord shop = person_;
+  shop.division = 0;
+  EXPECT_EQ(CListRenderer::FieldText(33, shop, key), "03-1111/03-3333");
+  EXPECT_EQ(CListRenderer::FieldText(401, shop, key), "090-2222");
+}
+
+TEST_F(ListFieldTest, ThePrintedListShowsClassesAndPhonesInTheirColumns) {
+  AddRecord(person_);
+  Prefs().printSelection.category = 5;
+  Prefs().printSelection.paper = 2;  // A4 landscape
+  Prefs().printSelection.form = 1;
+  ListForm list;
+  ListFormHeader& h = list.header;
+  h.top = h.bottom = h.left = h.right = 5;
+  h.titleFont = Font(14);
+  h.headingFont = h.detailFont = Font(9);
+  std::strcpy(h.title, "電話一覧");
+  h.rowHeight = 80;
+  // Columns of 40 mm from the left margin.
+  list.columns = {Column(0, 400, 0, "氏名"),    Column(2, 400, 0, "分類1"),    Column(1043, 400, 0, "分類3"),
+                  Column(7, 400, 0, "TEL1"),    Column(201, 400, 0, "携帯"), Column(35, 400, 0, "会社TEL3")};
+  h.count = int32_t(list.columns.size());
+  ASSERT_TRUE(SaveListFormFile(2, JobFromPrefs().formFile, list).ok);
+  ASSERT_EQ(PrintToPdf(JobFromPrefs(), "phone_columns"), 1);
+  const char* expected[] = {"山田太郎", "仕事", "友人", "03-1111/03-3333", "090-2222", "06-4444"};
+  for (int column = 0; column < 6; ++column) {
+    const std::string text = TextIn("phone_columns", 1, 5 + 40.0 * column + 1, 38, 200);
+    EXPECT_NE(text.find(expected[column]), std::string::npos) << column << ": " << text;
+  }
+  RenderPdfPage(PdfPath("phone_columns"), 1, 100, "adprn_list_phone_columns");
 }
 
 }  // namespace

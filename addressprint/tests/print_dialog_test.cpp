@@ -433,4 +433,34 @@ TEST_F(AddressPrintDialogTest, AStoredPaperThatIsNotThereIsReportedAndTheDialogS
   EXPECT_EQ(Prefs().printSelection.paper, 2);
 }
 
+TEST_F(AddressPrintDialogTest, APreviewOfTheHostTakesTheStoredPaperAndFormButNotTheStoredRunChoices) {
+  // A test print of three copies of the marked addresses was the last stored choice, on a form
+  // number the paper does not have.
+  PrintSelection& stored = Prefs().printSelection;
+  stored.category = 5;
+  stored.paper = 3;
+  stored.form = 99;
+  stored.scope = 2;
+  stored.testPrint = 1;
+  stored.copies = 3;
+  stored.sortOrder = 1;
+  job_.printPictures = job_.printHoles = 1;
+  LoadPreviewJob(nullptr, &job_);
+  EXPECT_EQ(job_.category, 5);
+  EXPECT_EQ(job_.paper, 3);
+  EXPECT_EQ(job_.sortOrder, 1);
+  EXPECT_EQ(job_.preview, 1);
+  const struct {
+    const char* what;
+    int value, expected;
+  } cases[] = {{"copies", job_.copies, 1},           {"scope", job_.scope, 0},
+               {"test print", job_.testPrint, 0},    {"pictures", job_.printPictures, 0},
+               {"holes", job_.printHoles, 0},        {"form", job_.form, 3}};
+  for (const auto& c : cases) EXPECT_EQ(c.value, c.expected) << c.what;
+  // The paper's last form stands in for the missing one.
+  EXPECT_STRNE(job_.formFile, "");
+  EXPECT_EQ(job_.paperWidth, 148);
+  EXPECT_TRUE(responder_.asked().empty());
+}
+
 }  // namespace

@@ -4,6 +4,7 @@
 // program's own print loop; the program's printer settings stay as they were.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <ostream>
 #include <string>
@@ -25,7 +26,9 @@
 #include "platform/afx/afx.h"
 #include "platform/afx/cpreviewview.h"
 #include "platform/base/global_memory.h"
+#include "platform/base/cp932.h"
 #include "platform/base/native_path.h"
+#include "platform/base/text_encoding.h"
 #include "platform/ui/printer_catalog.h"
 #include "platform/ui/tests/pdf_probe.h"
 #include "platform/ui/ui.h"
@@ -41,6 +44,7 @@ namespace {
 constexpr UINT kAddressPrintCommand = 32892;
 constexpr int kAddressFunction = 3;
 constexpr double kPointsPerMm = 72.0 / 25.4;
+constexpr int kHolesCheck = 1053;  // the print dialog's "綴じ穴・用紙枠を印刷する"
 
 template <size_t N>
 void Put(char (&field)[N], const char* text) {
@@ -125,15 +129,19 @@ class AddressPrintFromProgramTest : public FrameTest {
 
   // Prints with the print command, taking the print dialog's choice with OK; the PDF file
   // written, empty when none was.
-  std::string Print() {
+  std::string Print(bool holes = false) {
     const size_t before = pdfFiles_.asked().size();
-    ModalScript script({[] {
+    ModalScript script({[holes] {
       HWND dialog = FindDialog("印刷");
       ASSERT_NE(dialog, 0);
       // The address book counts its addresses for the dialog: there are some, none is marked.
       EXPECT_TRUE(IsWindowEnabled(GetDlgItem(dialog, IDOK)));
       EXPECT_TRUE(IsWindowEnabled(GetDlgItem(dialog, 101)));
       EXPECT_FALSE(IsWindowEnabled(GetDlgItem(dialog, 103)));
+      if (holes) {
+        ASSERT_TRUE(IsWindowVisible(GetDlgItem(dialog, kHolesCheck)));
+        ClickControl(dialog, kHolesCheck);
+      }
       ClickControl(dialog, IDOK);
     }});
     frame()->SendMessage(WM_COMMAND, kAddressPrintCommand);
@@ -284,6 +292,73 @@ TEST_F(AddressPrintFromProgramTest, TheCustomerBarcodePrintsItsBarsInsideItsItem
   EXPECT_EQ(bars, 2 + 3 * 21 + 2);
 }
 
+// The sender entered in the address book's sender dialog, chosen there for printing, is the one
+// the postcard carries; the sender used before is not printed.
+TEST_F(AddressPrintFromProgramTest, ASenderEnteredInTheSenderDialogIsPrintedOnThePostcard) {
+  StartOn({1, 1, 1, 100, 148, ""}, {{"阿部一", "ｱﾍﾞﾊｼﾞﾒ", "5300001", "大阪府大阪市北区梅田3-2-1"}});
+  ASSERT_FALSE(HasFatalFailure());
+  ModalScript script({[this] {
+    HWND dialog = FindDialog("差出人");
+    ASSERT_NE(dialog, 0);
+    HWND first = 0, second = 0;
+    for (HWND child = GetWindow(dialog, GW_CHILD); child != 0; child = GetWindow(child, GW_HWNDNEXT)) {
+      if (GetDlgItem(child, 20137) != 0) first = child;   // the first sender's name
+      if (GetDlgItem(child, 20107) != 0) second = child;  // the second's
+    }
+    ASSERT_NE(second, 0);
+    // The first sender's code was stored without its hyphen: OK refuses it until it is typed again.
+    ClickControl(dialog, IDOK);
+    EXPECT_TRUE(IsWindowVisible(dialog));
+    ASSERT_EQ(responder_.asked().size(), 1u);
+    EXPECT_EQ(responder_.asked()[0].text, "７桁郵便番号が誤っています。(XXX-XXXX形ｴﾗｰ）");
+    TypeInto(first, 20141, ControlText(first, 20141));
+    ClickControl(dialog, 20106);  // "差出人２(&B)"
+    TypeInto(second, 20107, "高橋三郎");
+    TypeInto(second, 20110, "1000005");
+    TypeInto(second, 20118, "東京都千代田区丸の内1-1");
+    EXPECT_EQ(ControlText(first, 20141), "231-0001");
+    EXPECT_EQ(ControlText(second, 20110), "100-0005");
+    ClickControl(dialog, IDOK);
+    if (IsWindowVisible(dialog)) {
+      ADD_FAILURE() << "OK was refused";
+      ClickControl(dialog, IDCANCEL);
+    }
+  }});
+  frame()->SendMessage(WM_COMMAND, 32874);
+  Pump();
+  ASSERT_TRUE(script.Done());
+  const auto& prefs = *static_cast<const DataPrefs*>(GetDataPrefsPtr());
+  EXPECT_EQ(int32_t(prefs.senders[1].isDefault), 1);
+  const std::string pdf = Print();
+  ASSERT_EQ(PdfPageSizes(pdf).size(), 1u);
+  RenderPdfPage(pdf, 1, 200, "adprn_program_sender_from_dialog");
+  // The sender's columns at the bottom left, each read alone (their characters come a line each),
+  // and its code beneath them.
+  auto textIn = [&](double leftMm, double topMm, double widthMm, double heightMm) {
+    std::string text = Utf8ToCp932(PdfTextIn(pdf, 1, leftMm * kPointsPerMm, topMm * kPointsPerMm,
+                                             widthMm * kPointsPerMm, heightMm * kPointsPerMm));
+    std::erase_if(text, [](char c) { return c == '\n' || c == ' ' || c == '\f'; });
+    return text;
+  };
+  EXPECT_EQ(textIn(8, 75, 10, 50), "高橋三郎");
+  // The address breaks after the ward into two columns, which come out line by line across
+  // both: their characters are compared.
+  auto characters = [](const std::string& text) {
+    std::vector<std::string> all;
+    for (size_t i = 0; i < text.size();) {
+      const size_t width = IsCp932LeadByte(BYTE(text[i])) && i + 1 < text.size() ? 2 : 1;
+      all.push_back(text.substr(i, width));
+      i += width;
+    }
+    std::sort(all.begin(), all.end());
+    return all;
+  };
+  EXPECT_EQ(characters(textIn(19, 75, 14, 50)), characters("東京都千代田区丸の内1-1"));
+  EXPECT_EQ(textIn(0, 128, 40, 8), "1000005");
+  const std::string text = Utf8ToCp932(PdfText(pdf));
+  EXPECT_EQ(text.find("鈴木次郎"), std::string::npos) << text;
+}
+
 TEST_F(AddressPrintFromProgramTest, ThePreviewShowsWhatIsPrinted) {
   StartOn({4, 1, 1, 201, 102, ""});
   ASSERT_FALSE(HasFatalFailure());
@@ -356,6 +431,63 @@ TEST_F(AddressPrintFromProgramTest, AnOrganiserListsPreviewShowsTheSheetAsItPrin
   frame()->SendMessage(WM_COMMAND, AFX_ID_PREVIEW_CLOSE);
   Pump({AFX_ID_PREVIEW_CLOSE});
 }
+
+class NotebookPaperTest : public AddressPrintFromProgramTest, public ::testing::WithParamInterface<Paper> {};
+
+TEST_P(NotebookPaperTest, HolesAndThePaperFramePrintWhenAskedAndThePreviewShowsThePageAsItPrints) {
+  const Paper paper = GetParam();
+  StartOn(paper);
+  ASSERT_FALSE(HasFatalFailure());
+  if (paper.category == 5) {
+    // Clear of the holes, as a notebook list is set up.
+    ListForm list = DefaultListForm(int(paper.width));
+    list.header.left = 12;
+    list.header.top = list.header.bottom = list.header.right = 5;
+    ASSERT_TRUE(SaveListFormFile(paper.paper, FormFileName(5, paper.paper, 1), list).ok);
+  }
+  const bool pocket = paper.height < 150;
+  // Circles of 5 mm (pocket: 4 mm) from 4 mm (3 mm) of the edge, the first from 19 mm (14 mm).
+  const double holeLeft = pocket ? 3 : 4, holeMiddle = pocket ? 16 : 21.5;
+  constexpr double kDots = 150 / 25.4;
+  auto dot = [](double mm) { return int(mm * kDots + 0.5); };
+  // The thin lines come out grey at this resolution.
+  auto mark = [](const GreyImage& page, int x, int y, int dx, int dy, int steps) {
+    for (int i = 0; i < steps && x >= 0 && y >= 0 && x < page.width && y < page.height; ++i, x += dx, y += dy)
+      if (page.At(x, y) < 224) return dx != 0 ? x : y;
+    return -1;
+  };
+  const std::string bare = Print(false);
+  const GreyImage plain = RenderPdfPage(bare, 1, 150, "");
+  ASSERT_GT(plain.width, 0);
+  EXPECT_EQ(mark(plain, dot(1), dot(holeMiddle), 1, 0, dot(8)), -1);  // no hole without being asked
+  const std::string pdf = Print(true);
+  const auto sizes = PdfPageSizes(pdf);
+  ASSERT_FALSE(sizes.empty());
+  EXPECT_NEAR(sizes[0].first, paper.width * kPointsPerMm, 0.5);
+  EXPECT_NEAR(sizes[0].second, paper.height * kPointsPerMm, 0.5);
+  const GreyImage printed = RenderPdfPage(pdf, 1, 150, paper.png);
+  ASSERT_GT(printed.width, 0);
+  // The hole's left edge on its middle row; the frame along the paper's right edge and bottom.
+  EXPECT_NEAR(mark(printed, dot(1), dot(holeMiddle), 1, 0, dot(10)), dot(holeLeft), 2);
+  EXPECT_NE(mark(printed, printed.width - 1, printed.height / 2, -1, 0, 8), -1);
+  EXPECT_NE(mark(printed, printed.width / 2, printed.height - 1, 0, -1, 8), -1);
+  EXPECT_EQ(mark(plain, plain.width - 1, plain.height / 2, -1, 0, 8), -1);
+  frame()->SendMessage(WM_COMMAND, ID_FILE_PRINT_PREVIEW);
+  Pump();
+  auto* preview = dynamic_cast<CPreviewView*>(frame()->GetActiveView());
+  ASSERT_NE(preview, nullptr);
+  HBITMAP shown = preview->PageBitmap(1, printed.width, printed.height);
+  ASSERT_NE(shown, 0u);
+  EXPECT_LT(InkApart(printed, GreyOfBitmap(shown), 1, 200), 0.03);
+  frame()->SendMessage(WM_COMMAND, AFX_ID_PREVIEW_CLOSE);
+  Pump({AFX_ID_PREVIEW_CLOSE});
+}
+
+INSTANTIATE_TEST_SUITE_P(Papers, NotebookPaperTest,
+                         ::testing::Values(Paper{5, 9, 1, 95, 171, "adprn_program_notebook_list"},
+                                           Paper{5, 11, 1, 80, 126, "adprn_program_pocket_list"},
+                                           Paper{7, 1, 1, 95, 171, "adprn_program_notebook_refill"},
+                                           Paper{7, 3, 1, 80, 126, "adprn_program_pocket_refill"}));
 
 TEST_F(AddressPrintFromProgramTest, AsThePreviewEndsThePrintDialogComesBackWithTheJobAsItWas) {
   StartOn({1, 1, 1, 100, 148, ""});

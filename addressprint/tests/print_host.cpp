@@ -66,6 +66,48 @@ FormItem Item(int kind, int left, int top, int right, int bottom, const char* fa
   return item;
 }
 
+TelTypeItem PhoneType(DWORD key, const char* name, uint16_t kind) {
+  TelTypeItem type{};
+  type.key = key;
+  Put(type.name, name);
+  type.telType = kind;
+  return type;
+}
+
+ClassNameRecord ClassName(DWORD id, const char* name) {
+  ClassNameRecord entry{};
+  entry.id = id;
+  Put(entry.name, name);
+  return entry;
+}
+
+namespace {
+
+template <class T>
+HGLOBAL BlockOf(const std::vector<T>& entries) {
+  HGLOBAL block = GlobalAlloc(GMEM_MOVEABLE | GMEM_ZEROINIT, std::max<size_t>(1, entries.size()) * sizeof(T));
+  if (!entries.empty()) std::memcpy(GlobalLock(block), entries.data(), entries.size() * sizeof(T));
+  if (!entries.empty()) GlobalUnlock(block);
+  return block;
+}
+
+}  // namespace
+
+void PrintHostTest::UsePhoneTypes(const std::vector<TelTypeItem>& types) {
+  if (!savedTypes_.replaced) savedTypes_ = {Prefs().telTypes, Prefs().telTypeCount, 0, true};
+  else GlobalFree(Prefs().telTypes);
+  Prefs().telTypes = BlockOf(types);
+  Prefs().telTypeCount = uint16_t(types.size());
+}
+
+void PrintHostTest::UseClassNames(const std::vector<ClassNameRecord>& classes, int32_t lastClass) {
+  if (!savedClasses_.replaced) savedClasses_ = {Prefs().classes, Prefs().classCount, Prefs().classLast, true};
+  else GlobalFree(Prefs().classes);
+  Prefs().classes = BlockOf(classes);
+  Prefs().classCount = uint16_t(classes.size());
+  Prefs().classLast = lastClass;
+}
+
 void PrintHostTest::SetUp() {
   NewDataFileTest::SetUp();
   SetDesktopPrintersForTesting([] { return std::vector<PrinterDescription>{}; });
@@ -88,6 +130,17 @@ void PrintHostTest::SetUp() {
 }
 
 void PrintHostTest::TearDown() {
+  if (savedTypes_.replaced) {
+    GlobalFree(Prefs().telTypes);
+    Prefs().telTypes = savedTypes_.block;
+    Prefs().telTypeCount = savedTypes_.count;
+  }
+  if (savedClasses_.replaced) {
+    GlobalFree(Prefs().classes);
+    Prefs().classes = savedClasses_.block;
+    Prefs().classCount = savedClasses_.count;
+    Prefs().classLast = savedClasses_.last;
+  }
   FreeJobPrinterSettings();
   ClosePrinterDC();
   FreeCurrentPaper();

@@ -34,6 +34,10 @@ class PrintHostTest : public NewDataFileTest {
   // Stores the form as the paper's form file and chooses it.
   void ChooseForm(int category, int paper, int form, const ItemForm& items);
   DataPrefs& Prefs();
+  // The data file's telephone types and classification names for this test (the highest
+  // classification id is `lastClass`); the file's own come back at the end.
+  void UsePhoneTypes(const std::vector<TelTypeItem>& types);
+  void UseClassNames(const std::vector<ClassNameRecord>& classes, int32_t lastClass);
 
   // The job as the preferences give it.
   PrintJobRecord JobFromPrefs();
@@ -45,10 +49,19 @@ class PrintHostTest : public NewDataFileTest {
   std::string HostSettingsBytes() const;
 
   PRINTDLGA host_{};
+  struct SavedTable {
+    HGLOBAL block = 0;
+    uint16_t count = 0;
+    int32_t last = 0;
+    bool replaced = false;
+  } savedTypes_, savedClasses_;
   HWND mainWindow_ = 0;
   ScriptedResponder responder_;
 };
 
+// A telephone type and a classification name of the data file's tables.
+TelTypeItem PhoneType(DWORD key, const char* name, uint16_t kind);
+ClassNameRecord ClassName(DWORD id, const char* name);
 // An item of a kind at a rectangle (0.1 mm) with a font.
 FormItem Item(int kind, int left, int top, int right, int bottom, const char* face = "ＭＳ 明朝", int points = 12,
               bool vertical = false, const char* text = "");

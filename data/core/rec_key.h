@@ -11,6 +11,9 @@ struct RecKey {
 };
 static_assert(sizeof(RecKey) == 8);
 
+// By value: keys often lie unaligned in packed records.
+inline bool SameKey(RecKey a, RecKey b) { return a.word[0] == b.word[0] && a.word[1] == b.word[1]; }
+
 inline constexpr DWORD kMaxKeySerial = 0xFFFFFF;
 
 inline DWORD MakeRecKeyWord(DWORD serial, DWORD server) {

@@ -6,6 +6,7 @@
 
 #include "data/core/file_error.h"
 #include "data/core/record_types.h"
+#include "data/server/shared_key_counters.h"
 #include "data/settings/data_prefs.h"
 #include "data/settings/prefs_handles.h"
 #include "platform/base/global_memory.h"
@@ -233,7 +234,15 @@ DataPrefs* PrefsInForce() { return static_cast<DataPrefs*>(GetDataPrefsPtr()); }
 
 BOOL MakeNewRecKey(int16_t type, RecKey* key, int division, const void* owner,
                    const void* secondOwner) {
-  return MakeNewRecKeyIn(PrefsInForce(), type, key, division, owner, secondOwner);
+  DataPrefs* prefs = PrefsInForce();
+  std::lock_guard<std::recursive_mutex> hold(KeyLock());
+  // Another program on the same data file may have issued keys since: without its counters a
+  // key could be one it stored.
+  SharedKeyCounters shared(prefs);
+  if (!shared.held()) return FALSE;
+  BOOL issued = MakeNewRecKeyIn(prefs, type, key, division, owner, secondOwner);
+  if (issued) shared.Publish();
+  return issued;
 }
 
 int GetServerkeyFromDivision(int division) {

@@ -49,7 +49,9 @@ int ServerFormatVersion();
 // 1 when the server speaks the previous record layout (format version 1 or lower).
 BOOL IsPreviousLayoutServer();
 
-// The exported calls, on the data-file preferences in force.
+// The exported calls, on the data-file preferences in force. MakeNewRecKey counts on from the
+// counters of every program sharing the open data file (a lock that cannot be had refuses the
+// key, with its file error).
 extern "C" BOOL MakeNewRecKey(int16_t type, RecKey* key, int division, const void* owner,
                               const void* secondOwner);
 extern "C" int GetServerkeyFromDivision(int division);

@@ -76,6 +76,9 @@ class ContainerWriter {
 
   // The header as the new container holds it.
   const DataFileHeader& header() const { return header_; }
+  // The preferences the final header is written with, for what is known only once the types
+  // are written.
+  DataPrefs& headerPrefs() { return header_.prefs; }
 
  private:
   bool Fail();

@@ -12,6 +12,7 @@
 #include "data/engine/logical_file.h"
 #include "data/server/data_message_box.h"
 #include "data/server/net_state.h"
+#include "data/server/shared_key_counters.h"
 #include "data/settings/prefs_handles.h"
 #include "data/settings/program_names.h"
 #include "data/store/container_format.h"
@@ -256,6 +257,7 @@ BOOL CloseDBFile(SHORT type, SHORT kind, HWND progress, int start, int end) {
     if (kind == kKeepTypesOpenKind) library.openOnDemand = 1;
     result = CloseAllTypes(work, keep != 0 ? TRUE : FALSE, progress, start, end);
     std::memset(PrefixOf(work), 0, sizeof library.extension1);
+    if (work == kDataFileKind) ForgetSharedKeyCounters();
   }
   DebugPrintf("[CloseDBFile]: Exit result=%s", Result(result == 1));
   return result == 1 ? TRUE : FALSE;

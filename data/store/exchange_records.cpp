@@ -2,6 +2,7 @@
 
 #include <cstring>
 #include <ctime>
+#include <optional>
 #include <vector>
 
 #include "data/core/debug_log.h"
@@ -59,6 +60,7 @@ class StoredForm {
     if (!large && !(always && holdsBody)) return true;
     const auto* bytes = static_cast<const BYTE*>(record);
     copy_.assign(bytes, bytes + size);
+    hold_.emplace(kExchangeFileKind);
     if (WriteBitmapData(kExchangeFileKind, type, copy_.data(), size) == 0) return false;
     record_ = copy_.data();
     if (large) size_ = LargeObjectStoredLength(type);
@@ -66,8 +68,13 @@ class StoredForm {
   }
   const void* record() const { return record_; }
   DWORD size() const { return size_; }
+  // The record the engine refused or could not store: the store goes back to what it was.
+  void Undo() {
+    if (hold_) hold_->Restore();
+  }
 
  private:
+  std::optional<LargeObjectHold> hold_;
   std::vector<BYTE> copy_;
   const void* record_ = nullptr;
   DWORD size_ = 0;
@@ -106,6 +113,7 @@ BOOL WriteIEPortRecord(int16_t type, void* record, DWORD size) {
       state->changed = 1;
       done = true;
     }
+    if (!done) stored.Undo();
   }
   int32_t code = GetFileError();
   if (!done && code != 0 && code != kErrorDuplicateKey)
@@ -132,6 +140,7 @@ BOOL RewriteIEPortRecord(int16_t type, void* record, DWORD size) {
         state->changed = 1;
         done = true;
       }
+      if (!done) stored.Undo();
       // A failed large-object store leaves the record locked; others must get it at once.
       if (!done) ReleaseLocatedRecord(state->engineSlot);
     }

@@ -282,6 +282,17 @@ bool WriteTable(int kind, LargeObjectSide& side) {
   return !side.unpublished;
 }
 
+// The store's file lock as a hold of this thread has it (see LargeObjectHold): the calls within
+// the hold take it no second time, which would wait for the hold itself.
+struct ThreadHold {
+  int depth = 0;
+  std::unique_ptr<ExclusiveFileLock> lock;
+  bool shared = false;  // the table is the one of the index file, and goes back to it
+};
+thread_local ThreadHold Holds[2];
+
+ThreadHold& HoldOf(int kind) { return Holds[kind == kExchangeFileKind ? 1 : 0]; }
+
 // Programs that share a data file share its working files, the store's among them, but each
 // keeps a table: between saves the index working file holds the table as the last call of any
 // of them left it (deleted entries included, so that whichever saves next compacts them away),
@@ -290,11 +301,18 @@ bool WriteTable(int kind, LargeObjectSide& side) {
 class SharedIndex {
  public:
   SharedIndex(int kind, LargeObjectSide& side) : kind_(kind), side_(side) {
+    ThreadHold& hold = HoldOf(kind);
+    if (hold.depth > 0) {
+      // The hold took the table when it began, and nobody else has changed it since.
+      shared_ = hold.shared;
+      return;
+    }
     char path[MAX_PATH];
     GetBitmapIndexName(kind, path);
     if (GetFileAttributesA(path) == INVALID_FILE_ATTRIBUTES) return;
     lock_ = std::make_unique<ExclusiveFileLock>(NativePath(path));
-    if (lock_->locked() && !side.unpublished) TakeFromFile(path);
+    shared_ = lock_->locked();
+    if (shared_ && !side.unpublished) TakeFromFile(path);
   }
   SharedIndex(const SharedIndex&) = delete;
   SharedIndex& operator=(const SharedIndex&) = delete;
@@ -303,7 +321,11 @@ class SharedIndex {
   bool taken() const { return taken_; }
 
   // Puts the changed table back for the others. 1, or 0 with the file error stored.
-  bool Publish() { return lock_ == nullptr || !lock_->locked() || WriteTable(kind_, side_); }
+  bool Publish() { return !shared_ || WriteTable(kind_, side_); }
+
+  // The lock, for a hold that keeps it beyond this object.
+  std::unique_ptr<ExclusiveFileLock> TakeLock() { return std::move(lock_); }
+  bool shared() const { return shared_; }
 
  private:
   // The file is foreign input: a head whose count does not fit the file leaves the table
@@ -340,8 +362,28 @@ class SharedIndex {
   int kind_;
   LargeObjectSide& side_;
   std::unique_ptr<ExclusiveFileLock> lock_;
+  bool shared_ = false;
   bool taken_ = false;
 };
+
+// The size of a working file, or false when it cannot be had.
+bool WorkFileSize(const char* path, ULONGLONG* size) {
+  HANDLE file = OpenSharedWorkFile(path, OPEN_EXISTING);
+  if (file == INVALID_HANDLE_VALUE) return false;
+  bool done = GetFileSize64(file, size);
+  CloseHandle(file);
+  return done;
+}
+
+// Cuts a working file back to `size` when it grew beyond it.
+bool CutWorkFile(const char* path, ULONGLONG size) {
+  HANDLE file = OpenSharedWorkFile(path, OPEN_EXISTING);
+  if (file == INVALID_HANDLE_VALUE) return false;
+  ULONGLONG now = 0;
+  bool done = GetFileSize64(file, &now) && (now <= size || (SeekFileTo(file, size) && SetEndOfFile(file)));
+  if (!done) StoreSystemError();
+  return CloseChecked(file) && done;
+}
 
 }  // namespace
 
@@ -693,3 +735,67 @@ int DeleteBitmapFile(int kind) {
   GetBitmapFileName(kind, path);
   return DeleteFileA(path) || GetFileAttributesA(path) == INVALID_FILE_ATTRIBUTES ? 1 : 0;
 }
+
+struct LargeObjectHold::Before {
+  BitmapIndexHead head;
+  DWORD count;
+  bool unpublished;
+  std::vector<BitmapEntry> slots;
+  bool sized;
+  ULONGLONG bitmapSize;
+};
+
+LargeObjectHold::LargeObjectHold(int kind) : kind_(kind) {
+  LargeObjectSide* side = SideOf(kind);
+  if (side == nullptr) return;
+  ThreadHold& hold = HoldOf(kind);
+  if (hold.depth == 0) {
+    SharedIndex shared(kind, *side);
+    hold.shared = shared.shared();
+    hold.lock = shared.TakeLock();
+  }
+  ++hold.depth;
+  active_ = true;
+  before_ = std::make_unique<Before>();
+  before_->head = side->head;
+  before_->count = side->count;
+  before_->unpublished = side->unpublished;
+  {
+    TableView view(*side);
+    for (DWORD n = 0; n < view.size(); ++n) before_->slots.push_back(view[n]);
+  }
+  char path[MAX_PATH];
+  GetBitmapFileName(kind, path);
+  before_->sized = WorkFileSize(path, &before_->bitmapSize);
+}
+
+LargeObjectHold::~LargeObjectHold() {
+  if (!active_) return;
+  ThreadHold& hold = HoldOf(kind_);
+  if (--hold.depth == 0) {
+    hold.lock.reset();
+    hold.shared = false;
+  }
+}
+
+bool LargeObjectHold::Restore() {
+  if (!active_) return true;
+  LargeObjectSide& side = *SideOf(kind_);
+  const Before& before = *before_;
+  DWORD capacity = static_cast<DWORD>(before.slots.size());
+  if (!NewTable(side, capacity != 0 ? capacity : kBitmapTableStep)) return false;
+  {
+    TableView view(side);
+    for (DWORD n = 0; n < capacity; ++n) view[n] = before.slots[n];
+  }
+  side.head = before.head;
+  side.count = before.count;
+  side.unpublished = before.unpublished;
+  // The parts written since lie behind every part the table names.
+  char path[MAX_PATH];
+  GetBitmapFileName(kind_, path);
+  bool cut = !before.sized || CutWorkFile(path, before.bitmapSize);
+  bool published = !HoldOf(kind_).shared || WriteTable(kind_, side);
+  return cut && published;
+}
+

@@ -11,6 +11,8 @@
 // a stub that names no live entry, 1101 for a short transfer or sizes that do not add up.
 #pragma once
 
+#include <memory>
+
 #include "data/store/large_object_format.h"
 
 // Whether a record of this type and whole length keeps its variable part in the store: a memo
@@ -77,3 +79,25 @@ VRN_API int GetBitmapEntry(int kind, int type, HGLOBAL record, BitmapEntry* entr
 // left.
 VRN_API int DeleteBitmapIndex(int kind);
 VRN_API int DeleteBitmapFile(int kind);
+
+// Holds a kind's store for one record call or for the two sections of a save: this thread keeps
+// the store's file lock to the end of the hold (the store calls within take it no second time),
+// so that another program's calls and compactions wait for it. Restore puts the table and the
+// bitmap file back as the hold found them, for a record call whose record step failed after its
+// large-object step; false when they could not be put back (file error stored).
+class LargeObjectHold {
+ public:
+  explicit LargeObjectHold(int kind);
+  ~LargeObjectHold();
+  LargeObjectHold(const LargeObjectHold&) = delete;
+  LargeObjectHold& operator=(const LargeObjectHold&) = delete;
+
+  bool Restore();
+
+ private:
+  struct Before;
+  int kind_;
+  bool active_ = false;
+  std::unique_ptr<Before> before_;
+};
+

@@ -2,6 +2,7 @@
 
 #include <cstring>
 #include <ctime>
+#include <optional>
 #include <vector>
 
 #include "data/core/debug_log.h"
@@ -262,12 +263,18 @@ bool DeleteStoredRecord(int type, const RecKey* key) {
   if (state == nullptr || state->engineSlot == kTypeNotOpen) {
     SetFileError(kIsamBadSlot);
   } else if (LocateRecord(type, state->engineSlot, key, 1, kDataFileTable)) {
-    if (type == kMemoType || type == kPictureType) DeleteBitmapData(kDataFileKind, type, key);
+    // A record that stays keeps its part: a delete that fails puts the entry back.
+    std::optional<LargeObjectHold> hold;
+    if (type == kMemoType || type == kPictureType) {
+      hold.emplace(kDataFileKind);
+      DeleteBitmapData(kDataFileKind, type, key);
+    }
     if (IsamDelete(state->engineSlot) == 0) {
       ok = true;
       SetFileDirty(static_cast<int16_t>(type), TRUE);
     } else {
       SetFileError(IsamErrorCode());
+      if (hold) hold->Restore();
       // A delete refused before it began keeps the record locked; others must get it at once.
       ReleaseLocatedRecord(state->engineSlot);
     }

@@ -50,8 +50,6 @@ RecKey KeyAt(const BYTE* bytes, size_t at) {
 
 void PutKey(BYTE* bytes, size_t at, const RecKey& key) { std::memcpy(bytes + at, &key, sizeof key); }
 
-bool SameKey(const RecKey& a, const RecKey& b) { return std::memcmp(&a, &b, sizeof a) == 0; }
-
 int SoundKeyOffset(int type) {
   switch (type) {
     case 1: return 52;

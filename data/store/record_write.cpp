@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 #include <ctime>
+#include <optional>
 #include <vector>
 
 #include "data/core/debug_log.h"
@@ -18,6 +19,7 @@
 #include "data/server/record_server_keys.h"
 #include "data/server/server_lists.h"
 #include "data/server/server_record_calls.h"
+#include "data/server/shared_key_counters.h"
 #include "data/settings/data_prefs.h"
 #include "data/settings/prefs_handles.h"
 #include "data/store/call_frame.h"
@@ -170,12 +172,14 @@ void AfterStore(int type, void* record) {
 int IssueLocalKey(int type, void* record) {
   auto* key = static_cast<RecKey*>(record);
   if (!IsNewRecKey(key) || key->word[0] != 0 || GetRecKeyServer(type, key) != 0) return 1;
-  // The root memo keeps the key 0, 0 while no memo was numbered.
-  const auto* prefs = static_cast<const BYTE*>(GetDataPrefsPtr());
+  // The root memo keeps the key 0, 0 while no memo was numbered, by any program on the file.
+  auto* prefs = static_cast<DataPrefs*>(GetDataPrefsPtr());
   int counter = RecKeyCounterOffset(type);
   if (type == kMemoType && prefs != nullptr && counter >= 0) {
+    SharedKeyCounters shared(prefs);
+    if (!shared.held()) return 0;
     int32_t issued;
-    std::memcpy(&issued, prefs + counter, sizeof issued);
+    std::memcpy(&issued, reinterpret_cast<const BYTE*>(prefs) + counter, sizeof issued);
     if (issued == 0) return 1;
   }
   return MakeNewRecKey(static_cast<int16_t>(type), key, GetDivisionOf(type, record), nullptr,
@@ -289,6 +293,10 @@ int StoreWrite(int type, void* record, DWORD size, bool stamp) {
     RecKey key = KeyOf(record);
     if (stamp && Library().keepStamps == 0 && GetRecKeyServer(type, &key) == 0 && !IsServerDeletion(type, record))
       StampUpdate(type, record);
+    // A record the engine refuses (its key stored already) must not have changed the part of
+    // the record that holds the key.
+    std::optional<LargeObjectHold> hold;
+    if (IsLargeObjectRecord(type, size)) hold.emplace(kDataFileKind);
     DWORD stored = StoreLargeBody(type, record, size, save);
     LONG position = 0;
     if (stored != 0 &&
@@ -296,6 +304,7 @@ int StoreWrite(int type, void* record, DWORD size, bool stamp) {
       AfterStore(type, record);
       result = kRecordDone;
     }
+    if (result != kRecordDone && hold) hold->Restore();
   }
   ReleaseDataType(type, kDataFileKind);
   // The caller's record keeps its whole body: the stub is only what the engine stores.
@@ -368,7 +377,10 @@ int StoreRewrite(int type, void* record, DWORD size, int divisionServer, bool se
         (ReadRecordUpdateTime(type, record) != 0 || divisionServer == 0 || serverRole))
       StampUpdate(type, record);
     DWORD stored = size;
+    // The stored record keeps naming its part: a rewrite that fails puts the part back.
+    std::optional<LargeObjectHold> hold;
     if (type == kMemoType || type == kPictureType) {
+      hold.emplace(kDataFileKind);
       if (IsLargeObjectRecord(type, size)) save.Save(type, record);
       stored = WriteBitmapData(kDataFileKind, type, record, size) == 0 ? 0
                : IsLargeObjectRecord(type, size)                       ? LargeObjectStoredLength(type)
@@ -380,6 +392,7 @@ int StoreRewrite(int type, void* record, DWORD size, int divisionServer, bool se
       AfterStore(type, record);
       result = kRecordDone;
     }
+    if (result != kRecordDone && hold) hold->Restore();
     // A failed large-object store leaves the record locked; others must get it at once.
     if (result != kRecordDone) ReleaseLocatedRecord(state->engineSlot);
   }

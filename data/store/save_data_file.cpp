@@ -10,6 +10,7 @@
 #include "data/engine/logical_file.h"
 #include "data/server/data_file_lock.h"
 #include "data/server/data_message_box.h"
+#include "data/server/shared_key_counters.h"
 #include "data/settings/prefs_handles.h"
 #include "data/settings/program_names.h"
 #include "data/store/container_io.h"
@@ -184,13 +185,24 @@ bool WriteContainer(ContainerWriter& writer, const char* temp, const char* targe
     slot.changed = 0;
     progress.Step();
   }
+  // Keys that the programs sharing the file issued are in the types just written: the counters
+  // the new container is read with go past every one of them.
+  if (kind == kDataFileKind) {
+    SharedKeyCounters counters(&writer.headerPrefs());
+    if (!counters.held()) return false;
+  }
   char index[MAX_PATH], file[MAX_PATH];
   GetBitmapIndexName(kind, index);
   GetBitmapFileName(kind, file);
-  if (!WriteBitmapIndexFile(kind) || !writer.AddSection(ContainerSection::BitmapIndex, index))
-    return false;
-  progress.Step();
-  if (!writer.AddSection(ContainerSection::BitmapFile, file)) return false;
+  {
+    // The index copied names the parts where the bitmap file copied next holds them: no other
+    // program may compact or change the store between the two.
+    LargeObjectHold hold(kind);
+    if (!WriteBitmapIndexFile(kind) || !writer.AddSection(ContainerSection::BitmapIndex, index))
+      return false;
+    progress.Step();
+    if (!writer.AddSection(ContainerSection::BitmapFile, file)) return false;
+  }
   progress.Step();
   if (!writer.AddUserIds(kind)) return false;
   progress.Step();

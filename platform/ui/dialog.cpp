@@ -394,7 +394,7 @@ BOOL IsDialogMessageA(HWND dialog, LPMSG msg) {
       case VK_UP:
       case VK_RIGHT:
       case VK_DOWN:
-        if (code & DLGC_WANTARROWS) break;
+        if (wantsAll || (code & DLGC_WANTARROWS)) break;
         // A group lies within the dialog or page that holds the control.
         if (HWND next = GetNextDlgGroupItem(target != dialog ? GetParent(target) : dialog, target,
                                             msg->wParam == VK_LEFT || msg->wParam == VK_UP)) {

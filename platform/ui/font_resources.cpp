@@ -3,6 +3,7 @@
 #include <QFontDatabase>
 #include <QStringList>
 
+#include <atomic>
 #include <map>
 #include <mutex>
 #include <string>
@@ -27,6 +28,8 @@ std::map<std::string, RegisteredFile>& Files() {
   return files;
 }
 
+std::atomic<unsigned> g_generation{0};
+
 }  // namespace
 
 int AddFontResourceExA(LPCSTR path, DWORD, void*) {
@@ -42,6 +45,7 @@ int AddFontResourceExA(LPCSTR path, DWORD, void*) {
     return 0;
   }
   Files()[key] = RegisteredFile{id, families};
+  ++g_generation;
   return int(families.size());
 }
 
@@ -52,8 +56,11 @@ BOOL RemoveFontResourceExA(LPCSTR path, DWORD, void*) {
   if (found == Files().end()) return FALSE;
   QFontDatabase::removeApplicationFont(found->second.id);
   Files().erase(found);
+  ++g_generation;
   return TRUE;
 }
+
+unsigned FontResourceGeneration() { return g_generation.load(); }
 
 bool IsRegisteredFontFamily(const QString& family) {
   std::lock_guard<std::mutex> guard(Lock());

@@ -13,3 +13,6 @@ inline constexpr DWORD FR_NOT_ENUM = 0x20;
 VRN_API int AddFontResourceExA(LPCSTR path, DWORD flags, void* reserved);
 // Removes the fonts of a file registered with AddFontResourceExA; FALSE when it was not.
 VRN_API BOOL RemoveFontResourceExA(LPCSTR path, DWORD flags, void* reserved);
+// A number that changes whenever a file's fonts are registered or removed: what was looked up
+// by face name holds while it stays the same.
+VRN_API unsigned FontResourceGeneration();

@@ -21,7 +21,7 @@ constexpr uint32_t kGrey = 0x00808080;
 constexpr uint32_t kBand = 0x00E8F0F8;
 constexpr uint32_t kGreen = 0x00408040;
 
-enum class Kind { Postcard, ReplyCard, LongEnvelope, LargeEnvelope, CourierSlip, LabelSheet, FourPostcards };
+enum class Kind { Postcard, TurnedPostcard, ReplyCard, LongEnvelope, LargeEnvelope, CourierSlip, LabelSheet, FourPostcards };
 
 struct Design {
   Kind kind;
@@ -122,6 +122,13 @@ void Postcard(Sheet& s, int x, int y, bool sender) {
   if (sender) CodeCells(s, x + p.senderCodeLeft, y + p.senderCodeTop, kSenderCodeCells, kRed, 3);
 }
 
+// A postcard on its side, as the landscape sheet of four holds it.
+void TurnedPostcard(Sheet& s, int x, int y) {
+  s.Use(kSolid, 3, kGrey, false);
+  s.Box(x, y, 1480, 1000);
+  CodeCells(s, x + 120, y + 80, kRecipientCodeCells, kRed, 4);
+}
+
 void ReplyCard(Sheet& s) {
   Postcard(s, 0, 0, true);
   Postcard(s, 1000, 0, false);
@@ -183,9 +190,7 @@ void FourPostcards(Sheet& s, const Design& d) {
     if (portrait) {
       Postcard(s, 50 + column * 1000, 20 + row * 1480, false);
     } else {
-      s.Use(kSolid, 3, kGrey, false);
-      s.Box(20 + column * 1480, 50 + row * 1000, 1480, 1000);
-      CodeCells(s, 20 + column * 1480 + 120, 50 + row * 1000 + 80, kRecipientCodeCells, kRed, 4);
+      TurnedPostcard(s, 20 + column * 1480, 50 + row * 1000);
     }
   }
   s.Use(kDash, 2, kGreen, false);
@@ -202,8 +207,51 @@ void FourPostcards(Sheet& s, const Design& d) {
 constexpr int kLabelGrids[][2] = {{2, 5}, {2, 6}, {2, 7},  {2, 8},  {3, 6}, {3, 7},
                                   {3, 8}, {3, 9}, {4, 10}, {4, 11}, {2, 4}, {1, 5}};
 
+// The pictures the papers name through their template numbers (address printing's table of
+// template ids): the front of each paper and the second picture of its paper button, drawn as
+// that paper. Postcards 1-8, the reply card's two halves, the sheets of four and the one card
+// the layout canvas shows of them, the envelopes upright and lying, label sheets, courier
+// slips.
+struct PaperPicture {
+  int id;
+  Design design;
+};
+const PaperPicture kPaperPictures[] = {
+    {412, {Kind::Postcard, 1000, 1480}}, {414, {Kind::Postcard, 1000, 1480}},
+    {415, {Kind::Postcard, 1000, 1480}}, {417, {Kind::Postcard, 1000, 1480}},
+    {418, {Kind::Postcard, 1000, 1480}}, {420, {Kind::Postcard, 1000, 1480}},
+    {423, {Kind::Postcard, 1000, 1480}}, {282, {Kind::Postcard, 1000, 1480}},
+    {286, {Kind::Postcard, 1000, 1480}}, {290, {Kind::Postcard, 1000, 1480}},
+    {294, {Kind::Postcard, 1000, 1480}}, {298, {Kind::Postcard, 1000, 1480}},
+    {416, {Kind::ReplyCard, 2000, 1480}}, {421, {Kind::ReplyCard, 2000, 1480}},
+    {302, {Kind::ReplyCard, 2000, 1480}},
+    {401, {Kind::Postcard, 1000, 1480}}, {403, {Kind::TurnedPostcard, 1480, 1000}},
+    {402, {Kind::FourPostcards, 2100, 3000}}, {404, {Kind::FourPostcards, 3000, 2100}},
+    {409, {Kind::LongEnvelope, 900, 2050}}, {259, {Kind::LongEnvelope, 900, 2050}},
+    {410, {Kind::LongEnvelope, 2050, 900}},
+    {406, {Kind::LongEnvelope, 1200, 2350}}, {254, {Kind::LongEnvelope, 1200, 2350}},
+    {407, {Kind::LongEnvelope, 2350, 1200}}, {197, {Kind::LongEnvelope, 2350, 1200}},
+    {240, {Kind::LargeEnvelope, 2160, 2770}}, {269, {Kind::LargeEnvelope, 2160, 2770}},
+    {184, {Kind::LargeEnvelope, 2770, 2160}},
+    {236, {Kind::LargeEnvelope, 2400, 3320}}, {264, {Kind::LargeEnvelope, 2400, 3320}},
+    {183, {Kind::LargeEnvelope, 3320, 2400}}, {191, {Kind::LargeEnvelope, 3320, 2400}},
+    {428, {Kind::LongEnvelope, 1050, 2350}}, {162, {Kind::LongEnvelope, 1050, 2350}},
+    {429, {Kind::LongEnvelope, 2350, 1050}}, {196, {Kind::LongEnvelope, 2350, 1050}},
+    {426, {Kind::LongEnvelope, 1140, 1620}}, {278, {Kind::LongEnvelope, 1140, 1620}},
+    {427, {Kind::LongEnvelope, 1620, 1140}}, {195, {Kind::LongEnvelope, 1620, 1140}},
+    {424, {Kind::LongEnvelope, 1200, 1760}}, {274, {Kind::LongEnvelope, 1200, 1760}},
+    {425, {Kind::LongEnvelope, 1760, 1200}}, {193, {Kind::LongEnvelope, 1760, 1200}},
+    {200, {Kind::LabelSheet, 2100, 2970, 2, 6}}, {199, {Kind::LabelSheet, 2100, 2970, 2, 5}},
+    {198, {Kind::LabelSheet, 2970, 2100, 4, 5}},
+    {156, {Kind::CourierSlip, 2010, 1020}}, {157, {Kind::CourierSlip, 1750, 1020}},
+    {161, {Kind::CourierSlip, 1880, 1140}},
+};
+
 Design DesignOf(int id) {
   if (id == 411 || id == 419) return {Kind::Postcard, 1000, 1480, 0, 0, id == 419};
+  for (const PaperPicture& picture : kPaperPictures) {
+    if (picture.id == id) return picture.design;
+  }
   if (id < 180) return {Kind::Postcard, 1000, 1480, 0, 0, id % 2 == 1};
   if (id < 211) return {Kind::ReplyCard, 2000, 1480};
   if (id < 231) return {Kind::LongEnvelope, 1200, 2350};
@@ -252,6 +300,7 @@ std::vector<uint8_t> TemplatePicture(int id) {
   Sheet sheet(design, unitsPerInch, boxWidth, boxHeight, centred);
   switch (design.kind) {
     case Kind::Postcard: Postcard(sheet, 0, 0, design.senderBoxes); break;
+    case Kind::TurnedPostcard: TurnedPostcard(sheet, 0, 0); break;
     case Kind::ReplyCard: ReplyCard(sheet); break;
     case Kind::LongEnvelope:
     case Kind::LargeEnvelope: Envelope(sheet, design); break;

@@ -40,4 +40,3 @@ inline constexpr uint8_t kRootFolderKind = 1;
 inline constexpr size_t kMemoTextAt = offsetof(MemoChain, text);
 
 inline bool HasKey(const RecKey& key) { return key.word[1] != 0; }
-inline bool SameKey(const RecKey& a, const RecKey& b) { return a.word[0] == b.word[0] && a.word[1] == b.word[1]; }

@@ -188,4 +188,3 @@ inline int16_t OccurrenceType(uint16_t entryKind) {
 
 // Whether a record key names a record: its second word is set.
 inline bool IsRecordKeySet(RecKey key) { return key.word[1] != 0; }
-inline bool SameKey(RecKey a, RecKey b) { return a.word[0] == b.word[0] && a.word[1] == b.word[1]; }

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <string>
 #include <vector>
 
 #include "data/core/record_type_numbers.h"
@@ -71,6 +72,43 @@ TEST_F(ChangeTakenBackTest, RecordsPutBackKeepTheStampsTheyHad) {
   ASSERT_EQ(RewriteDBRecord(kScheduleType, changed.data(), DWORD(changed.size())), kRecordDone);
   std::memcpy(&user, ReadStoredRecord(kScheduleType, key).data() + kUpdateUserAt, sizeof user);
   EXPECT_EQ(user, 9);
+}
+
+// A change kept in memory beside the records is taken back with them, in its place among the
+// steps; a run that is kept keeps it.
+TEST_F(ChangeTakenBackTest, ChangesBesideTheRecordsAreTakenBackInTheirPlace) {
+  const int32_t personal = 1;
+  auto write = [&](RecordChangeSet& changes) {
+    std::vector<char> record(kSubjectAt + 32, 0);
+    std::memcpy(record.data() + kDivisionAt, &personal, sizeof personal);
+    RecKey key{};
+    EXPECT_TRUE(MakeNewRecKey(kScheduleType, &key, personal, nullptr, nullptr));
+    std::memcpy(record.data(), &key, sizeof key);
+    EXPECT_EQ(changes.Write(kScheduleType, record.data(), DWORD(record.size())), kRecordDone);
+    return key;
+  };
+  for (bool kept : {false, true}) {
+    std::vector<std::string> list = {"仕事"};
+    RecKey before{}, after{};
+    bool bothStoredWhenTakenBack = true;
+    {
+      RecordChangeSet changes;
+      before = write(changes);
+      list.push_back("誕生日");
+      changes.OnTakeBack([&] {
+        // After the record written after it, before the one written before it.
+        bothStoredWhenTakenBack = false;
+        EXPECT_TRUE(ReadStoredRecord(kScheduleType, after).empty());
+        EXPECT_FALSE(ReadStoredRecord(kScheduleType, before).empty());
+        list.pop_back();
+      });
+      after = write(changes);
+      if (kept) changes.Commit();
+    }
+    EXPECT_EQ(list.size(), kept ? 2u : 1u) << kept;
+    EXPECT_EQ(bothStoredWhenTakenBack, kept);
+    for (const RecKey& key : {before, after}) EXPECT_EQ(ReadStoredRecord(kScheduleType, key).empty(), !kept) << kept;
+  }
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 
 #include "address/data/address_companions.h"
 #include "address/data/pending_change.h"
+#include "address/data/prefs_tables.h"
 #include "address/data/tests/stored_addresses.h"
 #include "address/entry/birthday_sync.h"
 #include "address/entry/entry_ids.h"
@@ -20,6 +21,7 @@
 #include "data/store/record_read.h"
 #include "data/store/record_write.h"
 #include "platform/base/calendar_days.h"
+#include "platform/base/global_memory.h"
 #include "platform/ui/window_snapshot.h"
 #include "testsupport/write_faults.h"
 #include "util/alarm/alarm_setting.h"
@@ -265,6 +267,43 @@ TEST_F(BirthdayEntryTest, AnAdditionIsWholeOrNothingIsWritten) {
     EXPECT_EQ(Stored(), StoredSchedule{}) << failing;
     EXPECT_EQ(sync_.HasBirthdayEntry(address), 0) << failing;
   }
+}
+
+// The "誕生日" category an entry makes is part of its run: a failed entry leaves no place in the
+// list behind, and the next entry makes it under the same id.
+TEST_F(BirthdayEntryTest, AFailedEntryLeavesNoCategoryBehind) {
+  const AddressRecord address = StoredPerson("山田花子", {2020, 8, 8});
+  DataPrefs* prefs = CurrentDataPrefs();
+  ASSERT_NE(prefs, nullptr);
+  auto named = [&] {
+    std::vector<DWORD> keys;
+    const auto* entries = static_cast<CategoryEntry*>(GlobalLock(prefs->scheduleCategories));
+    for (uint16_t i = 0; entries != nullptr && i < prefs->scheduleCategoryCount; ++i)
+      if (std::strcmp(entries[i].name, "誕生日") == 0) keys.push_back(entries[i].key);
+    GlobalUnlock(prefs->scheduleCategories);
+    return keys;
+  };
+  // A file whose list has no "誕生日" yet.
+  auto* entries = static_cast<CategoryEntry*>(GlobalLock(prefs->scheduleCategories));
+  ASSERT_NE(entries, nullptr);
+  for (uint16_t i = 0; i < prefs->scheduleCategoryCount; ++i)
+    if (std::strcmp(entries[i].name, "誕生日") == 0) std::strcpy(entries[i].name, "記念日");
+  GlobalUnlock(prefs->scheduleCategories);
+  const uint16_t listed = prefs->scheduleCategoryCount;
+  const int32_t last = prefs->scheduleCategoryLast;
+  for (const char* file : {"rept4", "scjl4", "link4"}) {
+    FailingWrite fault({file}, 1);
+    EXPECT_EQ(sync_.AddBirthdayToSchedule(address), 0) << file;
+    EXPECT_TRUE(fault.Fired()) << file;
+    EXPECT_EQ(uint16_t(prefs->scheduleCategoryCount), listed) << file;
+    EXPECT_EQ(int32_t(prefs->scheduleCategoryLast), last) << file;
+    EXPECT_TRUE(named().empty()) << file;
+  }
+  ASSERT_EQ(sync_.AddBirthdayToSchedule(address), 1);
+  EXPECT_EQ(uint16_t(prefs->scheduleCategoryCount), listed + 1);
+  const DWORD made = DWORD(last + 1);
+  EXPECT_EQ(named(), std::vector<DWORD>{made});
+  EXPECT_EQ(FieldAt<uint32_t>(Stored().masters.at(0), offsetof(RepeatRecord, group)), made);
 }
 
 // A new name replaces the entry in one run: a refused write at any point keeps the old entry

@@ -27,6 +27,7 @@ TEST(PostalCodeTest, OnlyThreeDigitsADashAndFourDigitsOrNothingAreStored) {
   } cases[] = {
       {"", nullptr},       {"123-4567", nullptr}, {"123-4", shape},   {"12a45", shape},
       {"12a-4567", invalid}, {"1234-567", shape}, {"123-45-7", shape}, {"123456789", shape},
+      {"12345678", shape},   {"--------", shape},
   };
   for (const auto& c : cases) {
     const char* error = PostalCodeError(c.code);
@@ -34,6 +35,24 @@ TEST(PostalCodeTest, OnlyThreeDigitsADashAndFourDigitsOrNothingAreStored) {
       EXPECT_EQ(error, nullptr) << c.code;
     else
       EXPECT_STREQ(error, c.error) << c.code;
+  }
+}
+
+TEST(PostalCodeTest, ALookupLineGivesItsCodeAndItsAddress) {
+  const struct {
+    const char* line;
+    const char* code;
+    const char* address;
+  } cases[] = {
+      {"100-0005 : 東京都千代田区丸の内", "100-0005", "東京都千代田区丸の内"},
+      {"100      : 東京都千代田区", "100", "東京都千代田区"},
+      {"100-0005 : ", "100-0005", ""},
+      {"100", "100", ""},
+      {"", "", ""},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(CandidateCode(c.line), c.code) << c.line;
+    EXPECT_EQ(CandidateAddress(c.line), c.address) << c.line;
   }
 }
 

@@ -297,13 +297,16 @@ TEST_F(PicturePageTest, ThePasteButtonFollowsTheClipboardAtEachTick) {
   CAdrsEntryDlg dialog;
   Run(dialog, [&](CAdrsEntryDlg& d) {
     ShowTab(d, 4);
+    const UINT jpeg = RegisterClipboardFormatA("CF_VRNJPEG4");
+    const UINT compressed = RegisterClipboardFormatA("CF_VRNZJPEG4");
     struct Case {
       UINT format;  // 0: an empty clipboard
       bool enabled;
-    } cases[] = {{CF_DIB, true}, {0, false}, {CF_TEXT, false}, {CF_DIB, true}};
+    } cases[] = {{CF_DIB, true}, {0, false}, {CF_TEXT, false}, {jpeg, true}, {0, false}, {compressed, true}, {CF_DIB, true}};
     for (const Case& c : cases) {
       if (c.format != 0) {
-        PutOnClipboard(d.m_hWnd, c.format, c.format == CF_DIB ? PackedDib(24) : std::string("text"));
+        PutOnClipboard(d.m_hWnd, c.format,
+                       c.format == CF_DIB ? PackedDib(24) : c.format == CF_TEXT ? std::string("text") : JpegBytes());
       } else {
         ASSERT_TRUE(OpenClipboard(d.m_hWnd));
         EmptyClipboard();

@@ -436,10 +436,13 @@ TEST_F(AddressPanesTest, DeleteTakesTheFirstPictureOfTheFocusedPaneWithoutAsking
   host_->Pump();
   EXPECT_EQ(picturesOf(1).size(), 2u);
   Show(1);
-  // Delete reaches the picture only while its pane has the focus.
+  // Delete reaches the picture only while its pane has the focus, and asks the host about its
+  // trash as a delete of addresses does.
   SetFocus(picture->m_hWnd);
+  host_->trashQuestions.clear();
   host_->Command(kDeleteCommand);
   host_->Pump();
+  EXPECT_EQ(host_->trashQuestions, std::vector<WPARAM>{0});
   std::vector<RecordBytes> left = picturesOf(1);
   ASSERT_EQ(left.size(), 1u);
   EXPECT_EQ(std::vector<BYTE>(left[0].begin() + sizeof(PictureHead), left[0].end()), second);

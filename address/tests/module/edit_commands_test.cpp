@@ -16,7 +16,12 @@
 #include "address/data/display_list.h"
 #include "address/data/tests/address_test_support.h"
 #include "address/data/tests/stored_addresses.h"
+#include "address/entry/birthday_sync.h"
 #include "address/frame/address_commands.h"
+#include "address/frame/main_wnd.h"
+#include "address/module/adrs_app.h"
+#include "address/table/adrs_list_pane.h"
+#include "address/view/adrs_view.h"
 #include "address/tests/module/address_screen_fixture.h"
 #include "data/core/record_type_numbers.h"
 #include "data/store/find_keys.h"
@@ -24,7 +29,9 @@
 #include "platform/ui/clipboard.h"
 #include "platform/ui/window_snapshot.h"
 #include "testsupport/scripted_responder.h"
+#include "util/records/entry_records.h"
 #include "util/records/found_records.h"
+#include "util/records/link_pairs.h"
 
 namespace {
 
@@ -60,7 +67,8 @@ void PutClip(const AddressClipBlocks& blocks) {
   ASSERT_TRUE(OpenClipboard(0));
   EmptyClipboard();
   for (auto [format, bytes] : {std::pair{kAddressClipFormat, &blocks.addresses}, std::pair{kHistoryClipFormat, &blocks.history},
-                               std::pair{kPictureClipFormat, &blocks.pictures}, std::pair{kJointNameClipFormat, &blocks.jointNames}}) {
+                               std::pair{kPictureClipFormat, &blocks.pictures}, std::pair{kJointNameClipFormat, &blocks.jointNames},
+                               std::pair{kBirthdayClipFormat, &blocks.birthdays}}) {
     if (bytes->empty()) continue;
     HGLOBAL block = GlobalAlloc(GMEM_MOVEABLE, bytes->size());
     std::memcpy(GlobalLock(block), bytes->data(), bytes->size());
@@ -257,14 +265,16 @@ TEST_F(EditCommandsTest, DamagedBlocksFromAnotherProgramAreRefusedAndNothingIsWr
   Select(0);
   Run(kCopyCommand);
   AddressClipBlocks copied{ClipBytes(kAddressClipFormat), ClipBytes(kHistoryClipFormat), ClipBytes(kPictureClipFormat),
-                           ClipBytes(kJointNameClipFormat)};
+                           ClipBytes(kJointNameClipFormat), ClipBytes(kBirthdayClipFormat)};
   ASSERT_FALSE(copied.pictures.empty());
   struct Case {
     const char* what;
     std::function<void(AddressClipBlocks&)> damage;
   };
   const Case cases[] = {
-      {"2,000 bytes of addresses", [](AddressClipBlocks& b) { b = {std::vector<char>(2000, 'a'), {}, {}, {}}; }},
+      {"2,000 bytes of addresses", [](AddressClipBlocks& b) { b = {std::vector<char>(2000, 'a'), {}, {}, {}, {}}; }},
+      {"a birthday block of 9 bytes", [](AddressClipBlocks& b) { b.birthdays.assign(9, 0); }},
+      {"two birthday keys for one address", [](AddressClipBlocks& b) { b.birthdays.assign(16, 0); }},
       {"a joint-name count of 9",
        [](AddressClipBlocks& b) {
          uint16_t count = 9;
@@ -292,6 +302,92 @@ TEST_F(EditCommandsTest, DamagedBlocksFromAnotherProgramAreRefusedAndNothingIsWr
   PutClip(copied);
   Run(kPasteCommand);
   EXPECT_EQ(GetRecordCount(), 8);
+}
+
+// A delete the user declines (a group not unlocked) leaves the selection as it was: the same
+// rows selected and the same row current.
+TEST_F(EditCommandsTest, ADeclinedDeleteLeavesTheSelectionAsItWas) {
+  Open(900, 560);
+  host_->lockedGroups = {kLockedGroup};
+  Select(6);
+  Select(1, MK_CONTROL);
+  Select(5, MK_CONTROL);
+  HWND table = host_->Table();
+  auto selection = [&] {
+    std::vector<int> rows;
+    for (int position = 0; position < GetDisplayCount(); ++position)
+      if (GetEntrySelection(position) == 1) rows.push_back(position);
+    rows.push_back(-1);
+    rows.push_back(int(SendMessageA(table, LB_GETCARETINDEX, 0, 0)));
+    rows.push_back(AdrsApp().Frame()->View()->Table()->CurrentRecord());
+    return rows;
+  };
+  const std::vector<int> before = selection();
+  ASSERT_EQ(before.size(), 6u) << testing::PrintToString(before);
+  for (UINT command : {kDeleteCommand, kCutCommand}) {
+    Run(command);
+    EXPECT_EQ(GetRecordCount(), 7) << command;
+    EXPECT_EQ(selection(), before) << command;
+  }
+}
+
+// An address whose birthday entry is on takes it along: the paste writes the entry anew for the
+// new address, as the entry dialog's save does, in the paste's one commit; the undo of the
+// paste takes it away. A cut and paste leaves one entry, a copy and paste two.
+TEST_F(EditCommandsTest, APastedAddressGetsItsBirthdayEntryAnew) {
+  struct Case {
+    const char* name;
+    UINT command;
+    bool entry;
+    size_t mastersAfterPaste, mastersAfterUndo;
+  };
+  const Case cases[] = {
+      {"誕生一郎", kCutCommand, true, 1, 0},
+      {"誕生二郎", kCopyCommand, true, 2, 1},
+      {"誕生三郎", kCutCommand, false, 0, 0},
+      {"誕生四郎", kCopyCommand, false, 0, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    AddressRecord born = Address(kPersonDivision, c.name, "ﾀﾝｼﾞｮｳ");
+    born.birthday = {1950, 4, 1};
+    StoreAddress(&born);
+    if (c.entry) ASSERT_EQ(CBirthdaySync().AddBirthdayToSchedule(born), 1);
+    stored_.push_back(born);
+    const int index = int(stored_.size()) - 1;
+    const size_t links = CountOf(kLinkType);
+    Open(900, 560);
+    Select(index);
+    Run(c.command);
+    Run(kPasteCommand);
+    std::vector<RecordBytes> masters = FindAllRecords(kRepeatType, RKEY_FND, nullptr);
+    ASSERT_EQ(masters.size(), c.mastersAfterPaste);
+    // The pasted address under its new key, and the master linked to it both ways.
+    AddressRecord pasted{};
+    const AddressRecord* loaded = static_cast<const AddressRecord*>(GlobalLock(GetRecordsHandle()));
+    for (int i = 0; i < GetRecordCount(); ++i)
+      if (std::strcmp(loaded[i].name, c.name) == 0 && !SameKey(loaded[i].key, born.key)) pasted = loaded[i];
+    GlobalUnlock(GetRecordsHandle());
+    ASSERT_TRUE(IsRecordKeySet(pasted.key));
+    EXPECT_EQ(CBirthdaySync().HasBirthdayEntry(pasted), c.entry ? 1 : 0);
+    if (c.entry) {
+      std::vector<LinkRecord> forward = FindLinks({kAddressType, pasted.key, kRepeatType, RecKey{}});
+      ASSERT_EQ(forward.size(), 1u);
+      std::vector<LinkRecord> reverse = FindLinks({kRepeatType, forward[0].targetKey, kAddressType, pasted.key});
+      EXPECT_EQ(reverse.size(), 1u);
+      EXPECT_EQ(CountOf(kScheduleType), (kLastBirthdayYear - kFirstBirthdayYear + 1) * c.mastersAfterPaste);
+      EXPECT_EQ(CountOf(kLinkType), links + (c.command == kCutCommand ? 0u : 2u));
+    }
+    Run(kUndoCommand);
+    EXPECT_EQ(FindAllRecords(kRepeatType, RKEY_FND, nullptr).size(), c.mastersAfterUndo);
+    EXPECT_EQ(CountOf(kScheduleType), (kLastBirthdayYear - kFirstBirthdayYear + 1) * c.mastersAfterUndo);
+    EXPECT_EQ(CountOf(kLinkType), links - (c.command == kCutCommand && c.entry ? 2u : 0u));
+    host_.reset();
+    ForgetAddresses();
+    // The next case starts from a file without the entry.
+    if (c.command == kCopyCommand && c.entry) ASSERT_EQ(CBirthdaySync().DeleteBirthdayEntries(born), 1);
+    stored_.pop_back();
+  }
 }
 
 }  // namespace

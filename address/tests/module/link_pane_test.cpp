@@ -295,9 +295,13 @@ TEST_F(LinkPaneTest, DeleteTakesTheReverseRecordWhenThereIsOne) {
   host_->Pump();
   EXPECT_EQ(Rows(), (std::vector<std::string>{" [ｽｹ]2024.03.06 09:30～10:00 報告会"}));
   EXPECT_TRUE(ReverseLinks(kScheduleType, first).empty());
-  // Without a reverse record the forward one goes alone.
+  // Without a reverse record the forward one goes alone; the host is asked whether the pointer
+  // is over its trash, as for a delete of addresses.
+  host_->trashAnswer = 1;
+  host_->trashQuestions.clear();
   host_->Command(kDeleteCommand);
   host_->Pump();
+  EXPECT_EQ(host_->trashQuestions, std::vector<WPARAM>{0});
   EXPECT_TRUE(Rows().empty());
   EXPECT_TRUE(LinksOf(1, kScheduleType).empty());
   EXPECT_TRUE(boxes.asked().empty());

@@ -33,8 +33,6 @@ constexpr int kEntryName = 20324;
 constexpr int kEntrySaveAndStay = 20315;
 constexpr int kEntrySaveAndCopy = 20317;
 
-bool SameKey(RecKey a, RecKey b) { return a.word[0] == b.word[0] && a.word[1] == b.word[1]; }
-
 class LinkSelectTest : public AddressScreenTest {
  protected:
   CMainWnd* Frame() const { return AdrsApp().Frame(); }
@@ -144,6 +142,48 @@ TEST_F(LinkSelectTest, AChoiceBecomesTheTargetKeyAndTheDialogRunsOverItsRequeste
   EXPECT_TRUE(SameKey(link.targetKey, stored_[3].key));
   EXPECT_EQ(link.targetType, kAddressType);
   EXPECT_EQ(link.ownerType, kScheduleType);
+}
+
+// An entry not saved yet (its key still 0) has no links: the addresses other entries of its
+// type link to are offered all the same.
+TEST_F(LinkSelectTest, AnEntryNotSavedYetHasNoLinksToLeaveOut) {
+  for (DWORD schedule : {4242u, 4343u}) {
+    LinkRecord stored{};
+    stored.ownerType = kScheduleType;
+    stored.ownerKey = RecKey{{0, schedule}};
+    stored.targetType = kAddressType;
+    stored.targetKey = stored_[schedule == 4242u ? 4 : 1].key;
+    RecKey from = stored.ownerKey;
+    ASSERT_TRUE(MakeNewRecKey(kLinkType, &stored.key, 0, &from, &stored.targetKey));
+    ASSERT_EQ(WriteDBRecord(kLinkType, &stored, sizeof stored), kRecordDone);
+  }
+  Open(900, 560);
+  struct Case {
+    RecKey owner;
+    std::vector<std::string> offered;
+  };
+  const Case cases[] = {
+      {RecKey{}, {"青木花子", "佐藤一郎", "山田太郎", "山田太郎", "Smith"}},
+      {RecKey{{0, 4242}}, {"青木花子", "佐藤一郎", "山田太郎", "山田太郎"}},
+  };
+  for (const Case& c : cases) {
+    LinkRecord link{};
+    link.ownerType = kScheduleType;
+    link.ownerKey = c.owner;
+    link.targetType = kAddressType;
+    std::vector<std::string> names;
+    EXPECT_EQ(Edit(&link, {[&] {
+                HWND dialog = FindDialog("ﾘﾝｸの設定");
+                ASSERT_NE(dialog, 0);
+                names = Names(dialog);
+                ClickControl(dialog, IDCANCEL);
+              }}),
+              0);
+    std::sort(names.begin(), names.end());
+    std::vector<std::string> expected = c.offered;
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(names, expected) << c.owner.word[1];
+  }
 }
 
 TEST_F(LinkSelectTest, ANewAddressIsMadeInTheEntryDialogForOneRecord) {

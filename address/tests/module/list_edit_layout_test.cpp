@@ -66,6 +66,28 @@ TEST_F(ListEditLayoutTest, TelephoneColumnsFollowTheFilesTypes) {
   Toggle();
 }
 
+// The host's "ｶｰﾄﾞ編集" and "一覧編集" buttons show the mode: each change of it has them drawn
+// again, so that the one of the mode now on is the highlighted one.
+TEST_F(ListEditLayoutTest, EachChangeOfTheModeRedrawsTheHostsModeButtons) {
+  Open(800, 560);
+  HWND buttons[2];
+  for (int i = 0; i < 2; ++i)
+    buttons[i] = CreateWindowExA(0, "Button", i == 0 ? "ｶｰﾄﾞ編集" : "一覧編集", WS_CHILD | WS_VISIBLE | BS_OWNERDRAW,
+                                 i * 50, 0, 41, 46, host_->host(), HMENU(UINT_PTR(kFirstViewStateCommand + i)), 0, nullptr);
+  for (bool entering : {true, false}) {
+    for (HWND button : buttons) {
+      UpdateWindow(button);
+      ASSERT_FALSE(GetUpdateRect(button, nullptr, FALSE));
+    }
+    // Before the loop draws them.
+    SendMessageA(host_->View(), WM_COMMAND, kListEditCommand, 0);
+    EXPECT_EQ(Prefs().addressEditMode, entering ? 1 : 0);
+    for (HWND button : buttons) EXPECT_TRUE(GetUpdateRect(button, nullptr, FALSE)) << entering;
+    host_->Pump();
+  }
+  for (HWND button : buttons) DestroyWindow(button);
+}
+
 TEST_F(ListEditLayoutTest, LeavingTheModePutsBackEveryColumnOfEveryKind) {
   // Far more columns than a list-edit layout has, and more than 80.
   std::vector<ListColumn> many;

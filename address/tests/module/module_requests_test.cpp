@@ -33,8 +33,6 @@
 
 namespace {
 
-bool SameKey(RecKey a, RecKey b) { return a.word[0] == b.word[0] && a.word[1] == b.word[1]; }
-
 // What a window was handed by WM_COPYDATA.
 struct Received {
   WPARAM from = 0;

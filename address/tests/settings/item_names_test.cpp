@@ -132,13 +132,17 @@ const std::vector<std::string> kNewFileTitles = {"主任", "係長", "次長", "
 TEST_F(ItemNamesTest, TitlesAreAddedChangedMovedAndDeletedAndStoredOnOk) {
   SetFileDirty(99, FALSE);
   EXPECT_EQ(Run([&](CItemNamesDlg& dialog, HWND window) {
-              HWND page = dialog.PageWindow(0);
+              HWND page = dialog.PageWindow(1);
               HWND list = GetDlgItem(page, kTitleList);
               EXPECT_EQ(ListRows(list), kNewFileTitles);
               EXPECT_EQ(SelectedRows(list), std::vector<int>{0});
               EXPECT_EQ(ControlText(page, kTitleEdit), "主任");
               EXPECT_FALSE(Enabled(page, kTitleUp));
               EXPECT_TRUE(Enabled(page, kTitleDown));
+              SendDlgItemMessageA(window, kItemNamesTabs, TCM_SETCURSEL, 1, 0);
+              NMHDR change{GetDlgItem(window, kItemNamesTabs), UINT_PTR(kItemNamesTabs), TCN_SELCHANGE};
+              SendMessageA(window, WM_NOTIFY, kItemNamesTabs, LPARAM(&change));
+              EXPECT_TRUE(IsWindowVisible(page));
               SnapshotWindow(window, "address_item_names_titles");
 
               SelectRows(list, {3});
@@ -169,7 +173,7 @@ TEST_F(ItemNamesTest, TitlesAreAddedChangedMovedAndDeletedAndStoredOnOk) {
 
 TEST_F(ItemNamesTest, ADuplicateTitleIsRefusedButARowKeepsItsOwnName) {
   EXPECT_EQ(Run([&](CItemNamesDlg& dialog, HWND window) {
-              HWND page = dialog.PageWindow(0);
+              HWND page = dialog.PageWindow(1);
               HWND list = GetDlgItem(page, kTitleList);
               TypeInto(page, kTitleEdit, "課長");
               ClickControl(page, kTitleAdd);
@@ -198,7 +202,7 @@ TEST_F(ItemNamesTest, TheTwoHundredthTitleIsTheLast) {
   for (int i = 1; i <= 199; ++i) titles.push_back("役職" + std::to_string(i));
   SetTitles(titles);
   EXPECT_EQ(Run([&](CItemNamesDlg& dialog, HWND window) {
-              HWND page = dialog.PageWindow(0);
+              HWND page = dialog.PageWindow(1);
               EXPECT_TRUE(Enabled(page, kTitleAdd));
               TypeInto(page, kTitleEdit, "最後");
               ClickControl(page, kTitleAdd);
@@ -219,7 +223,7 @@ TEST_F(ItemNamesTest, EnterInAPageConfirmsTheDialogAndEscCancelsIt) {
     SetTitles({"主任"});
     CItemNamesDlg dialog;
     ModalScript script({[&] {
-      HWND page = dialog.PageWindow(0);
+      HWND page = dialog.PageWindow(1);
       TypeInto(page, kTitleEdit, "係長");
       ClickControl(page, kTitleAdd);
       PostMessageA(GetDlgItem(page, kTitleEdit), WM_KEYDOWN, WPARAM(key), 0);
@@ -232,7 +236,7 @@ TEST_F(ItemNamesTest, EnterInAPageConfirmsTheDialogAndEscCancelsIt) {
 TEST_F(ItemNamesTest, NoTitlesLeaveNoBlock) {
   SetTitles({"主任"});
   Run([&](CItemNamesDlg& dialog, HWND window) {
-    HWND page = dialog.PageWindow(0);
+    HWND page = dialog.PageWindow(1);
     ClickControl(page, kTitleDelete);
     EXPECT_EQ(ControlText(page, kTitleEdit), "");
     EXPECT_TRUE(Enabled(page, kTitleAdd));
@@ -249,14 +253,14 @@ TEST_F(ItemNamesTest, HistoryNamesKeepTheStoredNameWhenEmptied) {
   std::strcpy(Prefs().greetingNames[1], "暑中");
   std::strcpy(Prefs().greetingNames[5], "喪中");
   EXPECT_EQ(Run([&](CItemNamesDlg& dialog, HWND window) {
-              HWND page = dialog.PageWindow(1);
+              HWND page = dialog.PageWindow(3);
               const std::vector<std::string> shown = {"年賀", "暑中", "", "", "", "喪中", "その他２", "その他３"};
               for (int n = 0; n < 8; ++n) EXPECT_EQ(ControlText(page, kHistoryNameEdits[n]), shown[size_t(n)]) << n;
-              SendDlgItemMessageA(window, kItemNamesTabs, TCM_SETCURSEL, 1, 0);
+              SendDlgItemMessageA(window, kItemNamesTabs, TCM_SETCURSEL, 3, 0);
               NMHDR change{GetDlgItem(window, kItemNamesTabs), UINT_PTR(kItemNamesTabs), TCN_SELCHANGE};
               SendMessageA(window, WM_NOTIFY, kItemNamesTabs, LPARAM(&change));
               EXPECT_TRUE(IsWindowVisible(page));
-              EXPECT_FALSE(IsWindowVisible(dialog.PageWindow(0)));
+              EXPECT_FALSE(IsWindowVisible(dialog.PageWindow(1)));
               SnapshotWindow(window, "address_item_names_history");
               TypeInto(page, kHistoryNameEdits[0], "");
               TypeInto(page, kHistoryNameEdits[1], "残暑");
@@ -271,10 +275,10 @@ TEST_F(ItemNamesTest, HistoryNamesKeepTheStoredNameWhenEmptied) {
 TEST_F(ItemNamesTest, CompaniesCanOnlyBeRemoved) {
   SetCompanies({"山田商事", "鈴木工業", "佐藤物産"});
   EXPECT_EQ(Run([&](CItemNamesDlg& dialog, HWND window) {
-              HWND page = dialog.PageWindow(2);
+              HWND page = dialog.PageWindow(4);
               HWND list = GetDlgItem(page, kCompanyList);
               EXPECT_EQ(SendMessageA(list, LB_GETCOUNT, 0, 0), 3);
-              SendDlgItemMessageA(window, kItemNamesTabs, TCM_SETCURSEL, 2, 0);
+              SendDlgItemMessageA(window, kItemNamesTabs, TCM_SETCURSEL, 4, 0);
               NMHDR change{GetDlgItem(window, kItemNamesTabs), UINT_PTR(kItemNamesTabs), TCN_SELCHANGE};
               SendMessageA(window, WM_NOTIFY, kItemNamesTabs, LPARAM(&change));
               SnapshotWindow(window, "address_item_names_companies");
@@ -296,7 +300,7 @@ TEST_F(ItemNamesTest, DeletingEveryCompanyFreesTheTableButCancelKeepsIt) {
   for (int answer : {IDCANCEL, IDOK}) {
     SetCompanies({"山田商事", "鈴木工業"});
     EXPECT_EQ(Run([&](CItemNamesDlg& dialog, HWND window) {
-                HWND page = dialog.PageWindow(2);
+                HWND page = dialog.PageWindow(4);
                 for (int i = 0; i < 2; ++i) {
                   SendDlgItemMessageA(page, kCompanyList, LB_SETCURSEL, 0, 0);
                   ClickControl(page, kCompanyDelete);

@@ -6,6 +6,9 @@
 
 #include "addressprint/render/fitted_text.h"
 #include "addressprint/render/tests/render_fixture.h"
+#include "platform/ui/device_context.h"
+#include "platform/ui/font_families.h"
+#include "platform/ui/font_resources.h"
 
 namespace {
 
@@ -112,6 +115,52 @@ TEST_F(FittedText, MeasuringGivesTheMetricsOfTheNominalSize) {
   EXPECT_NEAR(height, int(NominalHeight(font, scale)), 1);
   EXPECT_GT(width, height / 3);
   EXPECT_LE(width, height / 2 + 1);
+}
+
+// The face lookups are kept: each answer is the one a walk of the installed fonts gives, also
+// after a font file is removed and registered again.
+TEST_F(FittedText, AFaceLookupAnswersAsTheFontWalkDoes) {
+  HDC dc = CreateCompatibleDC(0);
+  auto walk = [dc](const char* face, LOGFONTA* font) {
+    struct Found {
+      LOGFONTA font{};
+      bool found = false;
+    } found;
+    LOGFONTA match{};
+    match.lfCharSet = DEFAULT_CHARSET;
+    std::strncpy(match.lfFaceName, face, LF_FACESIZE - 1);
+    EnumFontFamiliesExA(
+        dc, &match,
+        [](const LOGFONTA* f, const TEXTMETRICA*, DWORD, LPARAM data) {
+          auto* into = reinterpret_cast<Found*>(data);
+          into->font = *f;
+          into->found = true;
+          return 1;
+        },
+        LPARAM(&found), 0);
+    *font = found.font;
+    return found.found;
+  };
+  auto same = [&](const char* face, const char* when) {
+    for (int ask = 0; ask < 2; ++ask) {
+      LOGFONTA kept{}, walked{};
+      const bool found = FindFontByName(dc, face, &kept);
+      ASSERT_EQ(found, walk(face, &walked)) << face << " " << when;
+      if (found) {
+        EXPECT_EQ(std::memcmp(&kept, &walked, sizeof kept), 0) << face << " " << when;
+      }
+    }
+  };
+  for (const char* face : {"ＭＳ 明朝", "@ＭＳ 明朝", "標準明朝", "ＭＳ ゴシック", "無い書体", kBarcodeFace}) same(face, "");
+  LOGFONTA font{};
+  ASSERT_TRUE(FindFontByName(dc, kBarcodeFace, &font));
+  ASSERT_TRUE(RemoveFontResourceExA("cnyubin.ttf", FR_PRIVATE, nullptr));
+  EXPECT_FALSE(FindFontByName(dc, kBarcodeFace, &font));
+  same(kBarcodeFace, "removed");
+  ASSERT_EQ(AddFontResourceExA("cnyubin.ttf", FR_PRIVATE, nullptr), 1);
+  EXPECT_TRUE(FindFontByName(dc, kBarcodeFace, &font));
+  same(kBarcodeFace, "registered again");
+  DeleteDC(dc);
 }
 
 }  // namespace

@@ -92,7 +92,7 @@ TEST(MetafileResourceTest, EveryPictureHasASoundPlaceableHeaderAndFraming) {
 }
 
 TEST(MetafileResourceTest, AnA4LabelSheetStartsAtTheSheetsCorner) {
-  const BYTE* p = GetMetaFileResource(401);
+  const BYTE* p = GetMetaFileResource(200);
   ASSERT_NE(p, nullptr);
   EXPECT_EQ(Signed(p, 6), -4134);
   EXPECT_EQ(Signed(p, 8), -5847);

@@ -9,8 +9,10 @@
 
 #include "data/core/debug_log.h"
 #include "data/core/file_error.h"
+#include "data/core/library_state.h"
 #include "data/server/record_server_keys.h"
 #include "data/server/server_lists.h"
+#include "data/server/shared_key_counters.h"
 #include "data/settings/data_prefs.h"
 #include "data/settings/debug_mode.h"
 #include "data/settings/prefs_handles.h"
@@ -116,6 +118,38 @@ TEST_F(RecordKeys, AGroupCounterBelowTheBuiltInDivisionsSkipsThem) {
     EXPECT_EQ(key.word[1], c.serial);
     EXPECT_EQ(CounterAt(56), c.serial);
   }
+}
+
+// Two programs' preferences on one open data file (its temp prefix set): each new key counts on
+// from the keys the other issued, per type; another data file starts from its own counters, and
+// without an open file each counts alone.
+TEST_F(RecordKeys, KeysOfAnOpenDataFileCountOnFromEveryProgramSharingIt) {
+  DataPrefs other;
+  FillDataPrefsDefaults(&other, nullptr);
+  auto issue = [](DataPrefs* in, int16_t type) {
+    SetDataPrefsPtr(in);
+    RecKey key{};
+    EXPECT_TRUE(MakeNewRecKey(type, &key, 1, nullptr, nullptr)) << GetFileError();
+    return key.word[1];
+  };
+  std::strcpy(Library().extension1, "d901");
+  EXPECT_EQ(issue(prefs.get(), 1), 1u);
+  EXPECT_EQ(issue(&other, 1), 2u);
+  EXPECT_EQ(issue(&other, 3), 1u);
+  EXPECT_EQ(issue(prefs.get(), 1), 3u);
+  EXPECT_EQ(issue(prefs.get(), 3), 2u);
+  ForgetSharedKeyCounters();
+  std::strcpy(Library().extension1, "d902");
+  DataPrefs fresh;
+  FillDataPrefsDefaults(&fresh, nullptr);
+  EXPECT_EQ(issue(&fresh, 1), 1u);
+  ForgetSharedKeyCounters();
+  Library().extension1[0] = '\0';
+  EXPECT_EQ(issue(&fresh, 1), 2u);
+  EXPECT_EQ(issue(&other, 1), 3u);
+  SetDataPrefsPtr(nullptr);
+  FreeDataPrefsHandles(&other);
+  FreeDataPrefsHandles(&fresh);
 }
 
 TEST_F(RecordKeys, TheServerLoggedInToNumbersItsDivisionsRecords) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -21,6 +22,8 @@
 #include "data/store/record_read.h"
 #include "data/store/record_storage.h"
 #include "data/store/tests/record_api_fixture.h"
+#include "platform/base/file_faults.h"
+#include "platform/base/last_error.h"
 #include "testsupport/child_process.h"
 #include "testsupport/scripted_responder.h"
 
@@ -159,6 +162,32 @@ TEST_F(ExchangeFileTest, ARewriteReplacesTheRecordAndMovesItsBodyInAndOutOfTheSt
   Bytes missing = PatternRecord(kMemoType, 400);
   EXPECT_FALSE(RewriteIEPortRecord(kMemoType, missing.data(), static_cast<DWORD>(missing.size())));
   EXPECT_NE(GetFileError(), 0);
+}
+
+// A large memo written again under its key is refused, and a rewrite whose engine step fails
+// changes nothing: the stored memo keeps its own text.
+TEST_F(ExchangeFileTest, AFailedWriteLeavesTheStoredBodyAsItWas) {
+  ASSERT_TRUE(OpenIEPortFile(kWhole, path_.c_str(), kExchangeExport));
+  ASSERT_TRUE(OpenIEPortFile(kMemoType, nullptr, 0));
+  Bytes memo = PatternRecord(kMemoType, 300, kLargeMemoSize);
+  Export(memo, kMemoType);
+  const Bytes kept = memo;
+  RecKey key = GetAt<RecKey>(memo, 0);
+  for (const char* call : {"write", "rewrite"}) {
+    for (DWORD size : {kLargeMemoSize, kLargeMemoSize - 10, kLargeMemoSize + 10}) {
+      SCOPED_TRACE(std::string(call) + " " + std::to_string(size));
+      Bytes other = PatternRecord(kMemoType, 300, size);
+      std::fill(other.begin() + 206, other.end(), 'q');
+      if (std::string(call) == "write") {
+        EXPECT_FALSE(WriteIEPortRecord(kMemoType, other.data(), size));
+      } else {
+        FailNthFileCall(FileOperation::Write, "memo4", 1, ERROR_DISK_FULL);
+        EXPECT_FALSE(RewriteIEPortRecord(kMemoType, other.data(), size));
+        ResetFileFaults();
+      }
+      EXPECT_TRUE(TakeBlock(ReadIEPortRecord(kMemoType, &key)) == kept);
+    }
+  }
 }
 
 TEST_F(ExchangeFileTest, AnUnknownDirectionOpensNothing) {

@@ -12,6 +12,9 @@
 #include "data/store/tests/client_role_fixture.h"
 #include "data/store/record_delete.h"
 #include "data/store/record_read.h"
+#include "data/store/large_object_format.h"
+#include "data/store/large_object_store.h"
+#include "data/store/loading_guard.h"
 #include "data/store/tests/record_api_fixture.h"
 #include "data/store/update_times.h"
 #include "platform/base/file_faults.h"
@@ -171,6 +174,46 @@ TEST_F(RecordWriteTest, ALongMemoIsStoredApartAndComesBackWhole) {
   memo[30000] = 'z';
   ASSERT_EQ(RewriteDBRecord(21, memo.data(), static_cast<DWORD>(memo.size())), kRecordDone);
   EXPECT_EQ(Read(21, 0, serial), memo);
+}
+
+// A write refused because its key is stored already, and a rewrite or delete whose engine step
+// fails: the stored picture keeps its own bytes, also once the store is compacted.
+TEST_F(RecordWriteTest, AFailedRecordCallLeavesTheStoredPictureAsItWas) {
+  ScriptedResponder responder;
+  const DWORD stored = kPictureStoreThreshold + 4000;
+  struct Case {
+    const char* call;
+    DWORD length;  // of the record the call is given
+  };
+  const Case cases[] = {{"write", stored},          {"write", stored - 1000},   {"write", stored + 1000},
+                        {"rewrite", stored},        {"rewrite", stored - 1000}, {"rewrite", stored + 1000},
+                        {"rewrite", 100},           {"delete", 0}};
+  for (const Case& c : cases) {
+    const std::string call = c.call;
+    SCOPED_TRACE(call + " " + std::to_string(c.length));
+    Bytes picture = NewRecord(kPictureType, 0, stored);
+    std::fill(picture.begin() + kPictureStubOffset, picture.end(), 'a');
+    ASSERT_EQ(WriteDBRecord(kPictureType, picture.data(), stored), kRecordDone) << GetFileError();
+    RecKey key = GetAt<RecKey>(picture, 0);
+    Bytes other = NewRecord(kPictureType, 0, std::max<DWORD>(c.length, FindRecordTypeAttr(kPictureType)->fixedSize));
+    PutAt(other, 0, key);
+    std::fill(other.begin() + kPictureStubOffset, other.end(), 'b');
+    const DWORD size = static_cast<DWORD>(other.size());
+    int result;
+    if (call == "write") {
+      result = WriteDBRecord(kPictureType, other.data(), size);
+      EXPECT_EQ(GetFileError(), -110);
+    } else {
+      FailNthFileCall(FileOperation::Write, "pict4", 1, ERROR_DISK_FULL);
+      result = call == "rewrite" ? RewriteDBRecord(kPictureType, other.data(), size) : DeleteDBRecord(kPictureType, &key);
+      ResetFileFaults();
+    }
+    EXPECT_EQ(result, call == "delete" ? kDeleteFailed : kRecordFailed);
+    EXPECT_TRUE(Read(kPictureType, key.word[0], key.word[1]) == picture);
+    ASSERT_EQ(WriteBitmapIndexFile(kDataFileKind), 1) << GetFileError();
+    EXPECT_TRUE(Read(kPictureType, key.word[0], key.word[1]) == picture);
+    DeleteDBRecord(kPictureType, &key);
+  }
 }
 
 TEST_F(RecordWriteTest, ADeletionOfLocalDataIsRecordedUntilTheKeyIsWrittenAgain) {

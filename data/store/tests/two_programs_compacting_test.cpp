@@ -1,6 +1,6 @@
 // Two programs saving large-object stores: each with its own data file at the same moment, each
 // keeps its own pictures, however the two compactions interleave; two on one data file share
-// its store, and neither's save drops the other's pictures.
+// its store, and neither's save drops the other's pictures, nor compacts it under the other's.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -142,6 +142,59 @@ TEST_F(TwoProgramsCompacting, SharingOneFileNeitherDropsTheOthersPictures) {
       EXPECT_EQ(picture.find_first_not_of(fill), std::string::npos) << fill << " holds " << picture.substr(0, 16);
     }
   }
+}
+
+// The main program saves under a new name and stops between copying the bitmap index and the
+// bitmap file into its container; meanwhile the alarm program deletes the older picture and
+// saves, which compacts the bitmap file. The new file holds the two pictures as they were at
+// its save, whichever comes first.
+TEST_F(TwoProgramsCompacting, ACompactionWaitsForASaveBetweenItsTwoSections) {
+  std::string path = NewFile("family");
+  std::string copy = scratch_.Path("copy");
+  auto written = [](ChildProcess& program, char fill) {
+    program.WriteLine(std::string("write ") + fill);
+    std::string line = program.ReadLine();
+    unsigned long one = 0, two = 0;
+    EXPECT_EQ(std::sscanf(line.c_str(), "written %lu %lu", &one, &two), 2) << line;
+    return RecKey{{static_cast<DWORD>(one), static_cast<DWORD>(two)}};
+  };
+  ChildProcess main("vrnfile_helper", {"large_object_session", path, "0"});
+  ASSERT_EQ(main.ReadLine(), "opened");
+  RecKey olderKey = written(main, 'p');
+  RecKey newerKey = written(main, 'a');
+  main.WriteLine("save");
+  ASSERT_EQ(main.ReadLine(), "saved 1");
+  ChildProcess alarm("vrnfile_helper", {"large_object_session", path, "1"});
+  ASSERT_EQ(alarm.ReadLine(), "opened");
+  main.WriteLine("save as " + copy);
+  ASSERT_EQ(main.ReadLine(), "held");
+  alarm.WriteLine("delete " + std::to_string(olderKey.word[0]) + " " + std::to_string(olderKey.word[1]));
+  alarm.WriteLine("save");
+  // A compaction that does not wait answers at once; one that waits answers after the save.
+  bool answered = false;
+  std::string deleted = alarm.ReadLine(3000, &answered);
+  std::string saved = answered ? alarm.ReadLine() : "";
+  main.WriteLine("go on");
+  EXPECT_EQ(main.ReadLine(), "saved 1");
+  if (!answered) {
+    deleted = alarm.ReadLine();
+    saved = alarm.ReadLine();
+  }
+  EXPECT_EQ(deleted, "deleted");
+  EXPECT_EQ(saved, "saved 1");
+  for (ChildProcess* program : {&alarm, &main}) {
+    program->WriteLine("close");
+    EXPECT_EQ(program->ReadLine(), "closed");
+    EXPECT_EQ(program->Wait(), 0);
+  }
+  for (const auto& [key, fill] : {std::pair{olderKey, 'p'}, std::pair{newerKey, 'a'}}) {
+    std::string picture = StoredPicture(copy, key);
+    EXPECT_EQ(picture.size(), kPictureStoreThreshold + 4000 - kPictureStubOffset) << fill;
+    EXPECT_EQ(picture.find_first_not_of(fill), std::string::npos) << fill << " holds " << picture.substr(0, 16);
+  }
+  std::string kept = StoredPicture(path, newerKey);
+  EXPECT_EQ(kept.find_first_not_of('a'), std::string::npos) << kept.substr(0, 16);
+  EXPECT_TRUE(StoredPicture(path, olderKey).empty());
 }
 
 }  // namespace

@@ -192,23 +192,41 @@ HELPER_COMMAND(save_compaction_held) {
 
 // As a program of kind args[1], opens data file args[0] and answers "opened", then serves lines:
 // "write <fill>" writes a picture large enough for the large-object store, its bytes after the
-// fixed part all <fill>, and answers "written <key words>"; "delete <key words>" deletes a
-// picture ("deleted"); "save" saves ("saved <result>"); any other line closes ("closed").
+// fixed part all <fill>, and answers "written <key words>"; "todo" writes a to-do the same way;
+// "delete <key words>" deletes a picture ("deleted"); "save" saves ("saved <result>"); "save as
+// <path>" saves under that name, answering "held" and waiting for a line when it is about to copy
+// the bitmap file into the container; any other line closes ("closed").
 HELPER_COMMAND(large_object_session) {
   if (!StartAndOpen(args.at(0), static_cast<int16_t>(std::stoi(args.at(1))))) return 1;
   WriteParentLine("opened");
   for (;;) {
     std::string line = ReadParentLine();
-    if (line.rfind("write ", 0) == 0 && line.size() > 6) {
-      std::vector<char> picture(kPictureStoreThreshold + 4000, line[6]);
-      std::memset(picture.data(), 0, kPictureStubOffset);
-      if (WriteDBRecord(kPictureType, picture.data(), static_cast<DWORD>(picture.size())) != 1) {
+    bool todo = line == "todo";
+    if (todo || (line.rfind("write ", 0) == 0 && line.size() > 6)) {
+      int type = todo ? kTodoType : kPictureType;
+      std::vector<char> record(todo ? FindRecordTypeAttr(kTodoType)->fixedSize : kPictureStoreThreshold + 4000,
+                               todo ? 'x' : line[6]);
+      std::memset(record.data(), 0, todo ? sizeof(RecKey) : kPictureStubOffset);
+      if (WriteDBRecord(static_cast<int16_t>(type), record.data(), static_cast<DWORD>(record.size())) != 1) {
         WriteParentLine("failed write " + std::to_string(GetFileError()));
         continue;
       }
       RecKey key;
-      std::memcpy(&key, picture.data(), sizeof key);
+      std::memcpy(&key, record.data(), sizeof key);
       WriteParentLine("written " + std::to_string(key.word[0]) + " " + std::to_string(key.word[1]));
+    } else if (line.rfind("save as ", 0) == 0) {
+      std::atomic<bool> held{false};
+      SetFileFaultHook([&](const FileCall& call) {
+        if (!held && call.operation == FileOperation::Open && call.path.find("btmp4.rec") != std::string::npos) {
+          held = true;
+          WriteParentLine("held");
+          ReadParentLine();
+        }
+        return FileFault{};
+      });
+      int saved = SaveDBFile(kAllTypes, line.c_str() + 8, 0, 0, 100);
+      SetFileFaultHook({});
+      WriteParentLine("saved " + std::to_string(saved));
     } else if (line.rfind("delete ", 0) == 0) {
       unsigned long first = 0, second = 0;
       std::sscanf(line.c_str() + 7, "%lu %lu", &first, &second);

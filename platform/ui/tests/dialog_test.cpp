@@ -221,6 +221,36 @@ TEST_F(DialogTest, FOneAsksForHelpAndRightClickForAContextMenu) {
   DestroyWindow(dialog);
 }
 
+// A control that wants all keys: its window procedure answers so and counts the keys it gets.
+WNDPROC g_checkProc = nullptr;
+int g_keysTaken = 0;
+LRESULT CALLBACK WantsAllKeys(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+  if (message == WM_GETDLGCODE) return DLGC_WANTALLKEYS;
+  if (message == WM_KEYDOWN) ++g_keysTaken;
+  return CallWindowProcA(g_checkProc, window, message, wParam, lParam);
+}
+
+TEST_F(DialogTest, AControlThatWantsAllKeysGetsTheArrowsEnterAndEscape) {
+  int pressed = 0;
+  behaviour = [&](HWND, UINT message, WPARAM wParam, LPARAM) -> INT_PTR {
+    if (message == WM_COMMAND && (LOWORD(wParam) == IDOK || LOWORD(wParam) == IDCANCEL)) pressed = LOWORD(wParam);
+    return FALSE;
+  };
+  HWND dialog = CreateDialogParamA(0, MAKEINTRESOURCEA(IDD_TEST), owner_, TestDialogProc, 0);
+  HWND check = GetDlgItem(dialog, IDC_AGREE);
+  g_checkProc = reinterpret_cast<WNDPROC>(SetWindowLongPtrA(check, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(WantsAllKeys)));
+  g_keysTaken = 0;
+  for (WPARAM key : {VK_DOWN, VK_UP, VK_LEFT, VK_RIGHT, VK_RETURN, VK_ESCAPE, VK_TAB}) {
+    SetFocus(check);
+    MSG msg{check, WM_KEYDOWN, key, 0, 0, {0, 0}};
+    IsDialogMessageA(dialog, &msg);
+    EXPECT_EQ(GetFocus(), check) << key;
+    EXPECT_EQ(pressed, 0) << key;
+  }
+  EXPECT_EQ(g_keysTaken, 7);
+  DestroyWindow(dialog);
+}
+
 TEST_F(DialogTest, EndingInsideInitDialogReturnsAtOnce) {
   behaviour = [](HWND dialog, UINT message, WPARAM, LPARAM) -> INT_PTR {
     if (message == WM_INITDIALOG) EndDialog(dialog, 7);

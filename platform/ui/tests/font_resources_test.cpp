@@ -63,4 +63,22 @@ TEST(FontResources, FilesWithoutAFontAreRefused) {
   EXPECT_EQ(AddFontResourceExA(nullptr, FR_PRIVATE, nullptr), 0);
 }
 
+TEST(FontResources, TheGenerationChangesWithEveryFileRegisteredOrRemoved) {
+  ScratchFolder folder;
+  const std::string path = folder.Path("counted.ttf");
+  ASSERT_TRUE(WriteWholeFile(path, ReadWholeFile(kIpaGothic)));
+  const unsigned start = FontResourceGeneration();
+  ASSERT_EQ(AddFontResourceExA(path.c_str(), FR_PRIVATE, nullptr), 1);
+  const unsigned added = FontResourceGeneration();
+  EXPECT_NE(added, start);
+  // Nothing changes for a file registered again, a file without fonts, or one not registered.
+  AddFontResourceExA(path.c_str(), FR_PRIVATE, nullptr);
+  AddFontResourceExA(folder.Path("missing.ttf").c_str(), FR_PRIVATE, nullptr);
+  RemoveFontResourceExA(folder.Path("missing.ttf").c_str(), FR_PRIVATE, nullptr);
+  EXPECT_EQ(FontResourceGeneration(), added);
+  ASSERT_TRUE(RemoveFontResourceExA(path.c_str(), FR_PRIVATE, nullptr));
+  EXPECT_NE(FontResourceGeneration(), added);
+  EXPECT_NE(FontResourceGeneration(), start);
+}
+
 }  // namespace

@@ -62,6 +62,15 @@ std::string PdfTextIn(const std::string& path, int page, double x, double y, dou
   return text;
 }
 
+std::vector<std::string> PdfLines(const std::string& path, int page) {
+  const std::string pages = " -f " + std::to_string(page) + " -l " + std::to_string(page) + " ";
+  std::istringstream text(Run("pdftotext -q -layout" + pages + Quoted(path) + " - 2>/dev/null"));
+  std::vector<std::string> lines;
+  for (std::string line; std::getline(text, line);)
+    if (line.find_first_not_of(" \f") != std::string::npos) lines.push_back(line);
+  return lines;
+}
+
 std::vector<PdfFont> PdfFonts(const std::string& path) {
   std::vector<PdfFont> fonts;
   std::istringstream list(Run("pdffonts " + Quoted(path) + " 2>/dev/null"));

@@ -1,0 +1,105 @@
+// Two programs on one data file take new record keys in turn: neither is ever given a key the
+// other has stored, and the saved file counts on past every key of both.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstring>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "data/store/large_object_format.h"
+#include "data/store/record_read.h"
+#include "data/store/record_write.h"
+#include "data/store/tests/data_file_test.h"
+#include "platform/base/global_memory.h"
+#include "testsupport/child_process.h"
+
+namespace {
+
+class TwoProgramsKeys : public DataFileTest {
+ protected:
+  // A saved data file without records.
+  std::string NewFile(const std::string& name) {
+    std::string path = scratch_.Path(name);
+    EXPECT_TRUE(CreateDBFile(kNewUnnamedFile, nullptr, 0, 0, 100)) << GetFileError();
+    EXPECT_EQ(OpenDBFile(kNewUnnamedFile, nullptr, 1, 0, 0, 100), 1) << GetFileError();
+    EXPECT_TRUE(SaveDBFile(kAllTypes, path.c_str(), 0, 0, 100)) << GetFileError();
+    EXPECT_TRUE(CloseDBFile(kAllTypes, 1, 0, 0, 0));
+    return path;
+  }
+};
+
+// "written <key words>" of a program's write, or the empty key when it failed.
+RecKey Written(ChildProcess& program, const std::string& command) {
+  program.WriteLine(command);
+  std::string line = program.ReadLine();
+  unsigned long one = 0, two = 0;
+  EXPECT_EQ(std::sscanf(line.c_str(), "written %lu %lu", &one, &two), 2) << command << ": " << line;
+  return RecKey{{static_cast<DWORD>(one), static_cast<DWORD>(two)}};
+}
+
+void Close(ChildProcess& program) {
+  program.WriteLine("close");
+  EXPECT_EQ(program.ReadLine(), "closed");
+  EXPECT_EQ(program.Wait(), 0);
+}
+
+struct KeyCase {
+  const char* name;
+  int type;  // a picture's bytes after its fixed part are all 'a' in the main program, 'b' in the other
+};
+
+// The main program writes first and the alarm program, opened beside it, next; the alarm
+// program saves, then the main program. A fresh program finds both records with their own
+// bytes, and its own new record takes a key of neither.
+TEST_F(TwoProgramsKeys, NewRecordsOfTwoProgramsNeverShareAKey) {
+  const KeyCase cases[] = {{"picture", kPictureType}, {"to-do", kTodoType}};
+  for (const KeyCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::string path = NewFile(c.name);
+    ChildProcess main("vrnfile_helper", {"large_object_session", path, "0"});
+    ASSERT_EQ(main.ReadLine(), "opened");
+    ChildProcess alarm("vrnfile_helper", {"large_object_session", path, "1"});
+    ASSERT_EQ(alarm.ReadLine(), "opened");
+    const bool picture = c.type == kPictureType;
+    RecKey mainKey = Written(main, picture ? "write a" : "todo");
+    RecKey alarmKey = Written(alarm, picture ? "write b" : "todo");
+    EXPECT_NE(mainKey.word[1], alarmKey.word[1]);
+    alarm.WriteLine("save");
+    EXPECT_EQ(alarm.ReadLine(), "saved 1");
+    main.WriteLine("save");
+    EXPECT_EQ(main.ReadLine(), "saved 1");
+    Close(alarm);
+    Close(main);
+
+    ASSERT_EQ(OpenDBFile(kAllTypes, path.c_str(), 1, 0, 0, 100), 1) << GetFileError();
+    const std::pair<RecKey, char> stored[] = {{mainKey, 'a'}, {alarmKey, 'b'}};
+    for (const auto& [key, fill] : stored) {
+      HGLOBAL record = ReadDBRecord(static_cast<int16_t>(c.type), &key);
+      if (record == 0) {
+        ADD_FAILURE() << key.word[1] << " is not stored: " << GetFileError();
+        continue;
+      }
+      std::string bytes(static_cast<const char*>(GlobalLock(record)), GlobalSize(record));
+      GlobalUnlock(record);
+      GlobalFree(record);
+      EXPECT_EQ(bytes.size(), picture ? kPictureStoreThreshold + 4000 : FindRecordTypeAttr(c.type)->fixedSize);
+      if (picture) {
+        EXPECT_EQ(bytes.find_first_not_of(fill, kPictureStubOffset), std::string::npos)
+            << key.word[1] << " holds " << bytes.substr(kPictureStubOffset, 16);
+      }
+    }
+    std::vector<char> fresh(picture ? kPictureStoreThreshold + 4000 : FindRecordTypeAttr(c.type)->fixedSize, 0);
+    if (picture) std::memset(fresh.data() + kPictureStubOffset, 'z', fresh.size() - kPictureStubOffset);
+    EXPECT_EQ(WriteDBRecord(static_cast<int16_t>(c.type), fresh.data(), static_cast<DWORD>(fresh.size())), kRecordDone)
+        << GetFileError();
+    RecKey freshKey;
+    std::memcpy(&freshKey, fresh.data(), sizeof freshKey);
+    EXPECT_NE(freshKey.word[1], mainKey.word[1]);
+    EXPECT_NE(freshKey.word[1], alarmKey.word[1]);
+    EXPECT_TRUE(CloseDBFile(kAllTypes, 1, 0, 0, 0));
+  }
+}
+
+}  // namespace
