@@ -176,8 +176,7 @@ int IssueLocalKey(int type, void* record) {
   auto* prefs = static_cast<DataPrefs*>(GetDataPrefsPtr());
   int counter = RecKeyCounterOffset(type);
   if (type == kMemoType && prefs != nullptr && counter >= 0) {
-    SharedKeyCounters shared(prefs);
-    if (!shared.held()) return 0;
+    if (!RaiseToSharedKeyCounters(prefs)) return 0;
     int32_t issued;
     std::memcpy(&issued, reinterpret_cast<const BYTE*>(prefs) + counter, sizeof issued);
     if (issued == 0) return 1;
