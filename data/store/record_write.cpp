@@ -292,8 +292,8 @@ int StoreWrite(int type, void* record, DWORD size, bool stamp) {
     RecKey key = KeyOf(record);
     if (stamp && Library().keepStamps == 0 && GetRecKeyServer(type, &key) == 0 && !IsServerDeletion(type, record))
       StampUpdate(type, record);
-    // A record the engine refuses (its key stored already) must not have changed the part of
-    // the record that holds the key.
+    // A record the engine refuses (its key is stored already) leaves the store as it was: the
+    // large-object step met the stored record's entry under that key and rewrote it.
     std::optional<LargeObjectHold> hold;
     if (IsLargeObjectRecord(type, size)) hold.emplace(kDataFileKind);
     DWORD stored = StoreLargeBody(type, record, size, save);
