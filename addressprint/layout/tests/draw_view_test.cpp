@@ -321,6 +321,24 @@ TEST_F(DrawViewTest, TheSelectedItemsCoordinatesAreShownInTheWindow) {
   EXPECT_EQ(CoordinatesShown(), "左上X座標：  15.0mm\n左上Y座標：  35.0mm\n右下X座標：  90.0mm\n右下Y座標：  55.0mm");
 }
 
+// The window reloads the form and saves it through the document: only edited objects write
+// their rectangles back, and every object takes its item's rectangle again after a reload.
+TEST_F(DrawViewTest, OnlyEditedObjectsAreWrittenBackAndAllAreReloaded) {
+  ShowForm(PostcardItems());
+  Click(ClientOfCentre(kName));
+  Key(VK_RIGHT, false);
+  ExpectRect(StoredRect(kName), RECT{250, 550, 900, 750});
+  // The form read again from its file, and the address moved there meanwhile.
+  SetFormItemRect(kName, RECT{200, 550, 850, 750});
+  SetFormItemRect(kAddress, RECT{100, 300, 600, 400});
+  Doc()->WriteBackChanged();
+  ExpectRect(StoredRect(kName), RECT{250, 550, 900, 750});
+  ExpectRect(StoredRect(kAddress), RECT{100, 300, 600, 400});
+  Doc()->ReloadGeometry();
+  ExpectRect(PixelsToHundredths(Object(kAddress)->position), RECT{1000, 3000, 6000, 4000});
+  ExpectRect(PixelsToHundredths(Object(kName)->position), RECT{2500, 5500, 9000, 7500});
+}
+
 // Turning the frames off empties the selection; 11004 deletes every object.
 TEST_F(DrawViewTest, FramesOffEmptyTheSelectionAndDeletingAllEmptiesTheDocument) {
   ShowForm(PostcardItems());
