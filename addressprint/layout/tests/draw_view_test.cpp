@@ -125,7 +125,8 @@ TEST_F(DrawViewTest, APostcardFormIsDrawnWithTheRecordOverItsTemplate) {
   EXPECT_EQ(DarkPixels(drawn, between), DarkPixels(blank, between));
 
   // With the frames shown and the name selected: its frame and handles.
-  Prefs().layoutFrames = 1;
+  view_->SendMessage(WM_LAYOUT_TOGGLE_FRAMES);
+  ASSERT_EQ(Prefs().layoutFrames, 1);
   Click(ClientOfCentre(kName));
   EXPECT_TRUE(view_->IsSelected(Object(kName)));
   SnapshotWindow(view_->m_hWnd, "layout_view_postcard_selected");
