@@ -394,7 +394,11 @@ LRESULT CMainWnd::OnImageRecordChangedRequest(WPARAM, LPARAM) {
   if (m_view == nullptr) return 0;
   int current = m_view->Table()->CurrentRecord();
   m_view->LabelFrame()->SetCurrentRecord(current > 0 ? current - 1 : -1);
-  if (m_imageWindow != 0 && ::IsWindow(m_imageWindow)) ::PostMessageA(m_imageWindow, WM_ADRS_IMAGE_RECORDCHANGED, 0, 0);
+  if (m_imageWindow != 0 && ::IsWindow(m_imageWindow)) {
+    // The window shows the record it is given; it owns the copy once the message is posted.
+    HGLOBAL copy = VrnAdrsGetSelectRecord();
+    if (!::PostMessageA(m_imageWindow, WM_ADRS_IMAGE_RECORDCHANGED, WPARAM(copy), 0) && copy != 0) GlobalFree(copy);
+  }
   return 0;
 }
 

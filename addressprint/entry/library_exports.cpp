@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "addressprint/entry/adprn_app.h"
+#include "addressprint/image/address_image_wnd.h"
 #include "addressprint/job/address_module_link.h"
 #include "addressprint/job/current_job.h"
 #include "addressprint/job/page_dispatch.h"
@@ -107,10 +108,17 @@ __attribute__((visibility("default"))) HWND VrnAdrsPrintImage(HWND host) {
   if (!ItemOrLabelCategory()) {
     MessageBeep(MB_ICONEXCLAMATION);
     MessageBoxA(host, "選択された用紙では宛名イメージ表示はできません。処理を中止します。", "エラー", MB_OK | MB_ICONEXCLAMATION);
+    if (CAddressImageWnd* window = CAddressImageWnd::Current()) window->PostMessage(WM_COMMAND, IDCANCEL, 0);
     return 0;
   }
   RefreshDefaultSender();
-  return 0;
+  CAddressImageWnd* window = CAddressImageWnd::Current();
+  if (window != nullptr) {
+    window->SetActiveWindow();
+    return window->m_hWnd;
+  }
+  window = CAddressImageWnd::Open(&g_host);
+  return window != nullptr ? window->m_hWnd : 0;
 }
 
 __attribute__((visibility("default"))) int VrnAdrsPrintFormSet(HWND host) {
@@ -194,8 +202,12 @@ __attribute__((visibility("default"))) void VrnAdrsEndPrev() {
 __attribute__((visibility("default"))) void VrnAdrsImageShow(int show) {
   AFX_MANAGE_STATE(AfxGetStaticModuleState());
   lifetime.Start();
-  (void)show;  // no address-image window to show or hide
   OpenPrinterDC(nullptr, nullptr, 0);
+  CAddressImageWnd* window = CAddressImageWnd::Current();
+  if (window == nullptr) return;
+  if (show == 0) window->ShowWindow(SW_HIDE);
+  else if (show == 1 && ::IsWindowVisible(window->m_hWnd)) window->SendMessage(WM_ADRS_IMAGE_REFRESH, 0, 0);
+  else if (show == 1) window->ShowWindow(SW_SHOW);
 }
 
 // The abort procedures of the library's own print runs.
