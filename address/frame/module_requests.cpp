@@ -403,9 +403,12 @@ LRESULT CMainWnd::OnImageRecordChangedRequest(WPARAM, LPARAM) {
 }
 
 LRESULT CMainWnd::OnShowImageRequest(WPARAM, LPARAM) {
+  m_imageWindow = 0;
   if (m_view != nullptr) m_view->SendMessage(WM_COMMAND, kImageWindowClosed, 0);
   return 0;
 }
+
+void CMainWnd::OnOpenImageWindow() { m_imageWindow = ThePrintingLibrary().PrintImage(m_hWnd); }
 
 LRESULT CMainWnd::OnImageCommand(UINT message, WPARAM wParam, LPARAM lParam) {
   if (m_imageWindow == 0 || !::IsWindow(m_imageWindow)) m_imageWindow = ThePrintingLibrary().PrintImage(m_hWnd);

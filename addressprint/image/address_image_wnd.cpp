@@ -2,12 +2,17 @@
 
 #include <cstdio>
 
+#include "addressprint/dialogs/grid_dlg.h"
 #include "addressprint/forms/form_context.h"
 #include "addressprint/image/current_form.h"
 #include "addressprint/job/address_module_link.h"
+#include "addressprint/job/item_page.h"
 #include "addressprint/layout/layout_accelerators.h"
 #include "addressprint/papers/editor_settings.h"
 #include "addressprint/papers/paper_catalogue.h"
+#include "addressprint/printdlg/address_print_dlg.h"
+#include "addressprint/runs/image_run_messages.h"
+#include "addressprint/runs/progress_print_dlg.h"
 #include "data/settings/data_prefs.h"
 #include "data/settings/prefs_handles.h"
 #include "platform/base/global_memory.h"
@@ -94,6 +99,8 @@ ON_BN_CLICKED(kImageZoomOut, OnZoomOut)
 ON_BN_CLICKED(kImageFramesCheck, OnFrames)
 ON_BN_CLICKED(kImageSnapCheck, OnSnap)
 ON_BN_CLICKED(kImageSaveForm, OnSaveForm)
+ON_BN_CLICKED(kImagePrint, OnPrint)
+ON_BN_CLICKED(kImageGridButton, OnGrid)
 ON_WM_SIZE()
 ON_WM_GETMINMAXINFO()
 ON_WM_DESTROY()
@@ -284,6 +291,42 @@ void CAddressImageWnd::OnSaveForm() {
   LoadCurrentForm(kKeptFormSlot);
   view_->GetDocument()->WriteBackChanged();
   if (SaveCurrentForm(kActiveFormSlot) && parent_ != nullptr) parent_->SendMessage(WM_MODULE_RECORDCHANGED);
+}
+
+void CAddressImageWnd::OnGrid() {
+  CGridDlg grid(this);
+  if (grid.DoModal() == IDOK && view_ != nullptr) view_->Invalidate(TRUE);
+}
+
+void CAddressImageWnd::OnPrint() {
+  if (view_ == nullptr) return;
+  if (FormItemCount() == 0) {
+    MessageBeep(MB_ICONEXCLAMATION);
+    MessageBox("選択されたフォームに印刷項目が設定されていません。印刷を中止します。", "エラー", MB_OK | MB_ICONEXCLAMATION);
+    return;
+  }
+  CDrawDoc* doc = view_->GetDocument();
+  if (doc->recordHandle == 0) return;
+  EnableWindow(FALSE);
+  // The record prints as the view shows it; the form file stays as the user last saved it.
+  doc->WriteBackChanged();
+  Enable(m_hWnd, kImagePrint, false);
+  const HWND hostTop = parent_ != nullptr ? ::GetAncestor(parent_->m_hWnd, GA_ROOT) : 0;
+  if (hostTop != 0) ::EnableWindow(hostTop, FALSE);
+  PrintJobRecord job{};
+  { CAddressPrintDlg fromSelection(this, &job, 1, 0); }
+  job.copies = 1;
+  {
+    const FormInMemory edited(job, ActiveFormContext().items);
+    if (CPrintProgressDlg* run = CPrintProgressDlg::StartForRecord(this, job, doc->recordHandle)) {
+      run->SendMessage(WM_ADRS_IMAGE_RUNRECORD, WPARAM(doc->recordHandle), 1);
+      run->DestroyWindow();
+    }
+  }
+  if (hostTop != 0) ::EnableWindow(hostTop, TRUE);
+  Enable(m_hWnd, kImagePrint, true);
+  EnableWindow(TRUE);
+  view_->Invalidate(TRUE);
 }
 
 void CAddressImageWnd::LayOut(int width, int height) {

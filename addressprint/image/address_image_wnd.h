@@ -6,12 +6,10 @@
 
 #include "addressprint/layout/draw_view.h"
 #include "platform/afx/afx.h"
+#include "util/module_messages.h"
 
 inline constexpr UINT WM_ADRS_IMAGE_REFRESH = 11004;
 inline constexpr UINT WM_ADRS_IMAGE_INIT = 11006;
-inline constexpr UINT WM_ADRS_IMAGE_RECORDCHANGED = 11100;
-inline constexpr UINT WM_ADRS_SHOWIMAGE = 11200;
-inline constexpr UINT WM_MODULE_RECORDCHANGED = 1043;
 
 // Controls of the window.
 inline constexpr int kImageFramesCheck = 1004;
@@ -57,6 +55,8 @@ class CAddressImageWnd : public CDialog {
   void OnFrames();
   void OnSnap();
   void OnSaveForm();
+  void OnPrint();
+  void OnGrid();
   void OnSize(UINT kind, int cx, int cy);
   void OnGetMinMaxInfo(MINMAXINFO* info);
   void OnDestroy();

@@ -12,13 +12,18 @@
 #include "addressprint/forms/form_context.h"
 #include "addressprint/forms/form_folders.h"
 #include "addressprint/forms/form_store.h"
+#include "addressprint/dialogs/grid_dlg.h"
 #include "addressprint/image/address_image_wnd.h"
 #include "addressprint/job/address_module_link.h"
+#include "addressprint/printer/document_calls.h"
 #include "addressprint/tests/print_host.h"
 #include "platform/base/global_memory.h"
 #include "platform/ui/system_metrics.h"
+#include "platform/ui/tests/pdf_probe.h"
 #include "platform/ui/ui.h"
 #include "platform/ui/window_snapshot.h"
+#include "testsupport/dialog_controls.h"
+#include "testsupport/modal_script.h"
 
 void InstallItemKindDrawers();
 
@@ -310,6 +315,104 @@ TEST_F(AddressImageWndTest, SavingOnNoLeavesTheFormFileByteForByte) {
   // Stepping on keeps the file as it was too.
   Click(window, kImageNext);
   EXPECT_EQ(FileBytes(formPath_), before);
+}
+
+// Printing the shown record goes to this file.
+std::string g_printOutput;
+
+DocumentCalls ToFile() {
+  DocumentCalls calls;
+  calls.startDoc = [](HDC dc, const DOCINFOA* info) {
+    DOCINFOA toFile = *info;
+    toFile.lpszOutput = g_printOutput.c_str();
+    return ::StartDocA(dc, &toFile);
+  };
+  return calls;
+}
+
+std::string Utf8(const char8_t* text) { return reinterpret_cast<const char*>(text); }
+
+// Points of a length in mm.
+double Points(double mm) { return mm * 72.0 / 25.4; }
+
+using AddressImagePrintTest = AddressImageWndTest;
+
+TEST_F(AddressImagePrintTest, TheShownRecordPrintsWithTheUnsavedEditsAndTheFileStaysAsItWas) {
+  SetDocumentCalls(ToFile());
+  const std::string before = FileBytes(formPath_);
+  struct Case {
+    bool moved;
+    const char* name;
+  };
+  for (const Case c : {Case{false, "image_print_as_saved"}, Case{true, "image_print_edited"}}) {
+    SCOPED_TRACE(c.name);
+    g_printOutput = PdfPath(c.name);
+    CAddressImageWnd* window = Open();
+    if (c.moved) MoveName(window);
+    Click(window, kImagePrint);
+    EXPECT_TRUE(IsWindowEnabled(window->m_hWnd));
+    window->DestroyWindow();
+    ASSERT_EQ(PdfPageSizes(g_printOutput).size(), 1u);
+    // The name item spans 20 to 85 mm across as saved, 30 to 95 mm moved; its band is 55 to 75 mm down.
+    const std::string pastSavedEdge = PdfTextIn(g_printOutput, 1, Points(86), Points(53), Points(12), Points(24));
+    // The PDF's text is UTF-8.
+    EXPECT_EQ(pastSavedEdge.find(Utf8(u8"様")) != std::string::npos, c.moved);
+    EXPECT_NE(PdfText(g_printOutput).find(Utf8(u8"佐藤")), std::string::npos);
+    EXPECT_EQ(FileBytes(formPath_), before);
+  }
+  RenderPdfPage(PdfPath("image_print_edited"), 1, 100, "address_image_printed_edited");
+  SetDocumentCalls(DocumentCalls{});
+}
+
+TEST_F(AddressImagePrintTest, AFormWithoutItemsIsNotPrinted) {
+  ChooseForm(1, 1, 1, FormFromItems({}));
+  CAddressImageWnd* window = Open();
+  Click(window, kImagePrint);
+  ASSERT_FALSE(responder_.asked().empty());
+  EXPECT_EQ(responder_.asked().back().text, "選択されたフォームに印刷項目が設定されていません。印刷を中止します。");
+  EXPECT_EQ(responder_.asked().back().caption, "エラー");
+}
+
+TEST_F(AddressImageWndTest, TheGridDialogKeepsTheSpacingInRangeAndStoresItOnOkOnly) {
+  Prefs().gridStepX = 5;
+  Prefs().gridStepY = 5;
+  struct Case {
+    const char* typedX;
+    const char* typedY;
+    bool ok;
+    int storedX, storedY;
+  };
+  const Case cases[] = {
+      {"60", "8", true, 50, 8},  // past the largest: 50
+      {"0", "12", true, 1, 12},  // below the smallest: 1
+      {"7", "9", false, 5, 5},   // Cancel stores nothing
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.typedX);
+    Prefs().gridStepX = 5;
+    Prefs().gridStepY = 5;
+    CAddressImageWnd* window = Open();
+    std::string shownX, shownY, correctedX;
+    ModalScript script({[&] {
+      HWND dialog = FindDialog("ｸﾞﾘｯﾄﾞの設定");
+      ASSERT_NE(dialog, HWND(0));
+      shownX = ControlText(dialog, kGridVerticalEdit);
+      shownY = ControlText(dialog, kGridHorizontalEdit);
+      TypeInto(dialog, kGridVerticalEdit, c.typedX);
+      TypeInto(dialog, kGridHorizontalEdit, c.typedY);
+      correctedX = ControlText(dialog, kGridVerticalEdit);
+      SnapshotWindow(dialog, "grid_dialog");
+      ::SendMessageA(dialog, WM_COMMAND, c.ok ? IDOK : IDCANCEL, 0);
+    }});
+    Click(window, kImageGridButton);
+    EXPECT_TRUE(script.Done());
+    EXPECT_EQ(shownX, "5");
+    EXPECT_EQ(shownY, "5");
+    EXPECT_EQ(correctedX, std::to_string(c.ok ? c.storedX : 7));
+    EXPECT_EQ(Prefs().gridStepX, c.storedX);
+    EXPECT_EQ(Prefs().gridStepY, c.storedY);
+    window->DestroyWindow();
+  }
 }
 
 }  // namespace
