@@ -4,12 +4,11 @@
 // the form in memory until the user saves them.
 #pragma once
 
+#include "addressprint/image/image_messages.h"
 #include "addressprint/layout/draw_view.h"
 #include "platform/afx/afx.h"
 #include "util/module_messages.h"
 
-inline constexpr UINT WM_ADRS_IMAGE_REFRESH = 11004;
-inline constexpr UINT WM_ADRS_IMAGE_INIT = 11006;
 
 // Controls of the window.
 inline constexpr int kImageFramesCheck = 1004;
