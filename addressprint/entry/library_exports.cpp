@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "addressprint/entry/adprn_app.h"
+#include "addressprint/image/address_image_pane.h"
 #include "addressprint/image/address_image_wnd.h"
 #include "addressprint/job/address_module_link.h"
 #include "addressprint/job/current_job.h"
@@ -215,13 +216,26 @@ __attribute__((visibility("default"))) BOOL AbortProc(HDC dc, int error) { retur
 __attribute__((visibility("default"))) BOOL ConfirmAbortProc(HDC dc, int error) { return ConfirmedRunAbortProc(dc, error); }
 __attribute__((visibility("default"))) BOOL NoConfirmAbortProc(HDC dc, int error) { return UnconfirmedRunAbortProc(dc, error); }
 
-// Asked from the address view's painting: it never shows a message, and without the
-// address-image pane it has no pane to give.
+// Asked from the address view's painting: the pane over the asking window's client area.
 __attribute__((visibility("default"))) HWND VrnAdrsAtenaImage(HWND parent) {
   AFX_MANAGE_STATE(AfxGetStaticModuleState());
   lifetime.Start();
-  (void)parent;
-  return 0;
+  CAddressImagePane* pane = CAddressImagePane::Current();
+  if (!ItemOrLabelCategory()) {
+    if (pane != nullptr) {
+      pane->Invalidate(TRUE);
+      pane->PostMessage(WM_COMMAND, IDCANCEL, 0);
+    }
+    return 0;
+  }
+  if (parent == 0 || !::IsWindow(parent)) return 0;
+  if (pane == nullptr) pane = CAddressImagePane::Open(CWnd::FromHandle(parent));
+  if (pane == nullptr) return 0;
+  RECT client{};
+  ::GetClientRect(parent, &client);
+  pane->MoveWindow(client);
+  pane->ShowWindow(SW_SHOW);
+  return pane->m_hWnd;
 }
 
 __attribute__((visibility("default"))) int VrnPostPrint(HWND host) {

@@ -3,6 +3,7 @@
 // refuses, and saving the moved items — only on Yes, and then exactly what was shown.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <iterator>
@@ -13,6 +14,7 @@
 #include "addressprint/forms/form_folders.h"
 #include "addressprint/forms/form_store.h"
 #include "addressprint/dialogs/grid_dlg.h"
+#include "addressprint/image/address_image_pane.h"
 #include "addressprint/image/address_image_wnd.h"
 #include "addressprint/job/address_module_link.h"
 #include "addressprint/printer/document_calls.h"
@@ -123,8 +125,9 @@ class AddressImageWndTest : public PrintHostTest {
     return text;
   }
   // The list index of the record shown, -1 for none.
-  static int ShownIndex(CAddressImageWnd* window) {
-    HGLOBAL block = window->View()->GetDocument()->recordHandle;
+  static int ShownIndex(CAddressImageWnd* window) { return ShownIndexOf(window->View()); }
+  static int ShownIndexOf(CDrawView* view) {
+    HGLOBAL block = view->GetDocument()->recordHandle;
     if (block == 0) return -1;
     const int index = IndexOf(static_cast<const int32_t*>(GlobalLock(block)));
     GlobalUnlock(block);
@@ -413,6 +416,40 @@ TEST_F(AddressImageWndTest, TheGridDialogKeepsTheSpacingInRangeAndStoresItOnOkOn
     EXPECT_EQ(Prefs().gridStepY, c.storedY);
     window->DestroyWindow();
   }
+}
+
+TEST_F(AddressImageWndTest, ThePaneShowsTheCurrentRecordCentredOnTheCardAndFollowsIt) {
+  parent_.MoveWindow(0, 0, 420, 560);
+  CAddressImagePane* pane = CAddressImagePane::Open(&parent_);
+  ASSERT_NE(pane, nullptr);
+  RECT client{};
+  parent_.GetClientRect(&client);
+  pane->MoveWindow(client);
+  pane->ShowWindow(SW_SHOW);
+  EXPECT_EQ(ShownIndexOf(pane->View()), 1);
+  RECT view{};
+  ::GetWindowRect(pane->View()->m_hWnd, &view);
+  RECT paneRect{};
+  pane->GetWindowRect(&paneRect);
+  // Centred across, with the card's proportions (100 by 148 mm).
+  EXPECT_LE(std::abs((view.left - paneRect.left) - (paneRect.right - view.right)), 1);
+  EXPECT_NEAR(double(view.right - view.left) / (view.bottom - view.top), 100.0 / 148.0, 0.02);
+  pane->SendMessage(WM_ADRS_IMAGE_RECORDCHANGED, WPARAM(CopyOf(g_list[2])), 0);
+  EXPECT_EQ(ShownIndexOf(pane->View()), 2);
+  SnapshotWindow(parent_.m_hWnd, "address_image_pane");
+  // On a paper of another kind it says so once, however often it is asked, and stays.
+  Prefs().printSelection.category = 5;
+  for (int i = 0; i < 2; ++i) {
+    pane->SendMessage(WM_ADRS_IMAGE_REFRESH, 0, 0);
+    MSG message;
+    while (PeekMessageA(&message, 0, 0, 0, PM_REMOVE)) DispatchMessageA(&message);
+  }
+  int said = 0;
+  for (const auto& asked : responder_.asked()) said += asked.text == "選択された用紙ではイメージ表示ができません。イメージ表示を終了します。";
+  EXPECT_EQ(said, 1);
+  EXPECT_TRUE(IsWindow(pane->m_hWnd));
+  pane->DestroyWindow();
+  EXPECT_EQ(CAddressImagePane::Current(), nullptr);
 }
 
 }  // namespace
