@@ -97,6 +97,8 @@ void CDisplayColumnsPage::Refresh() {
     ::SendMessageA(list, LB_ADDSTRING, 0, LPARAM(FindCatalogEntry(catalog, layout.columns[position].item)->name));
   ::ShowWindow(list, SW_SHOW);
   ::EnableWindow(::GetDlgItem(m_hWnd, kColumnDelete), m_rowPositions.size() >= 2);
+  // Without a column 1 there is nothing to add after (a damaged file's empty layout).
+  ::EnableWindow(::GetDlgItem(m_hWnd, kColumnAdd), !layout.columns.empty());
 }
 
 void CDisplayColumnsPage::UpdateMoveButtons() {
@@ -120,6 +122,7 @@ void CDisplayColumnsPage::PrepareItemList(CItemListDlg::Mode mode) {
 void CDisplayColumnsPage::OnAdd() {
   const int kind = CurrentKind();
   const int row = SelectedRow();
+  if (m_layouts[kind].columns.empty()) return;
   PrepareItemList(CItemListDlg::kAdd);
   m_itemList.SetOwner(GetParent());
   if (m_itemList.DoModal() != IDOK || m_itemList.ChosenCount() == 0) return;
@@ -141,7 +144,7 @@ void CDisplayColumnsPage::OnChange() {
   const int kind = CurrentKind();
   const int row = SelectedRow();
   if (row < 0 || size_t(row) >= m_rowPositions.size()) return;
-  // The last row stays as it is, as it always has.
+  // Change leaves the last row alone.
   if (size_t(row) + 1 == m_rowPositions.size()) return;
   PrepareItemList(CItemListDlg::kChange);
   m_itemList.SetOwner(GetParent());

@@ -1,5 +1,8 @@
 #include "address/settings/item_choice_page.h"
 
+#include <iterator>
+#include <utility>
+
 #include "address/data/locked_block.h"
 #include "address/data/prefs_tables.h"
 #include "address/settings/display_options_ids.h"

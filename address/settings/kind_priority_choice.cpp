@@ -1,7 +1,5 @@
 #include "address/settings/kind_priority_choice.h"
 
-#include <algorithm>
-
 #include "address/data/kind_priority.h"
 
 std::array<int, 4> KindsByRank(int row) {

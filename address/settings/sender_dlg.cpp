@@ -126,8 +126,9 @@ void CSenderDlg::OnOK() {
   CWaitCursor wait;
   EnableWindow(FALSE);
   SetDefaultSender(*m_prefs, IsDlgButtonChecked(kSenderUseFirst) == BST_CHECKED ? 0 : 1);
-  m_page1.SaveToPrefs(*m_prefs);
-  m_page2.SaveToPrefs(*m_prefs);
+  // A page that could not be made shows nothing and keeps its record.
+  for (int tab = 0; tab < 2; ++tab)
+    if (Page(tab).m_hWnd != 0) Page(tab).SaveToPrefs(*m_prefs);
   SetFileDirty(99, TRUE);
   EndDialog(IDOK);
 }

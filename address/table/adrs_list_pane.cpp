@@ -14,6 +14,7 @@
 #include "address/data/record_marks.h"
 #include "address/data/search_run.h"
 #include "address/frame/address_commands.h"
+#include "address/table/cell_values.h"
 #include "address/table/in_place_combo.h"
 #include "address/table/in_place_edit.h"
 #include "address/table/list_columns.h"
@@ -127,6 +128,33 @@ void BuildFilteredDisplayList(uint16_t kinds, int32_t readingSource, int16_t tab
 
 }  // namespace
 
+RecKey CAdrsListPane::CurrentKey() const {
+  AddressRecord record{};
+  if (m_currentRecord <= 0 || !CopyLoadedRecord(m_currentRecord - 1, &record)) return RecKey{};
+  return record.key;
+}
+
+void CAdrsListPane::Reselect(int count) {
+  std::vector<RecKey> keys = std::move(m_reselectKeys);
+  m_reselectKeys.clear();
+  int first = -1, current = -1;
+  for (int row = 0; row < count; ++row) {
+    AddressRecord record{};
+    const int number = int(GetItemData(row));
+    if (number <= 0 || !CopyLoadedRecord(number - 1, &record)) continue;
+    if (std::none_of(keys.begin(), keys.end(), [&](const RecKey& k) { return SameKey(k, record.key); })) continue;
+    SetEntrySelection(1, row, 1);
+    if (first < 0) first = row;
+    if (SameKey(record.key, m_reselectCurrent)) current = row;
+  }
+  const int row = current >= 0 ? current : std::max(first, 0);
+  m_currentRecord = int(GetItemData(row));
+  if (first < 0) SelectRange(m_currentRecord, 1, false);
+  m_anchorRecord = m_currentRecord;
+  SetCurSel(row);
+  EnsureRowVisible(m_currentRecord);
+}
+
 void CAdrsListPane::RefreshList() {
   m_trashDrag.active = false;
   m_resizeArmed = 0;
@@ -184,7 +212,9 @@ void CAdrsListPane::RefreshList() {
   }
   for (int i = 0; i < kFillerRows; ++i) AddRow(*this, 0);
 
-  if (count > 0) {
+  if (count > 0 && !m_reselectKeys.empty()) {
+    Reselect(count);
+  } else if (count > 0) {
     m_currentRecord = int(GetItemData(0));
     SelectRange(m_currentRecord, 1, false);
     SetCurSel(0);

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "address/view/trash_drag.h"
+#include "data/core/rec_key.h"
 #include "platform/afx/control_classes.h"
 #include "platform/afx/gdi_classes.h"
 
@@ -32,6 +33,12 @@ class CAdrsListPane : public CListBox {
   UINT IndexTab() const { return m_indexTab; }
   // Rebuilds the rows from the loaded records: display list, order, selection, scroll bars.
   void RefreshList();
+  // The records (by key) the next rebuild selects again, the first of them current, instead of
+  // the first row; `current`, when among them, stays current. Used once, then dropped.
+  void SetReselectKeys(std::vector<RecKey> keys, RecKey current) {
+    m_reselectKeys = std::move(keys);
+    m_reselectCurrent = current;
+  }
   // Makes a record (index + 1) current and the only selected one; rebuilds first with `rebuild`.
   void SelectRow(int recordNumber, BOOL rebuild);
   // The record of a row becomes current (a beep for a filler row or the current record).
@@ -44,6 +51,8 @@ class CAdrsListPane : public CListBox {
   int FirstColumn() const { return m_firstColumn; }
   // Record index + 1 of the current row, -1 none.
   int CurrentRecord() const { return m_currentRecord; }
+  // The key of the current record; none (0, 0) without one.
+  RecKey CurrentKey() const;
   int MarkWidth() const { return m_markWidth; }
   // Clears every record's mark; true when any changed.
   BOOL ClearAllMarks();
@@ -154,6 +163,9 @@ class CAdrsListPane : public CListBox {
   int m_pendingCtrl = 0;
   // The first row of each record number (index), -1 for none; made at every rebuild.
   std::vector<int> m_rowOfRecord;
+  void Reselect(int count);
+  std::vector<RecKey> m_reselectKeys;
+  RecKey m_reselectCurrent{};
   HDC m_rowDc = 0;
   HBITMAP m_rowBitmap = 0;
   HGDIOBJ m_rowOldBitmap = 0;

@@ -64,6 +64,11 @@ std::vector<AddressRecord> SelectedRecords() {
   return selected;
 }
 
+bool IsLoaded(const RecKey& key) {
+  LockedBlock<const AddressRecord> records(GetRecordsHandle(), static_cast<size_t>(std::max<int16_t>(GetRecordCount(), 0)));
+  return std::any_of(records.begin(), records.end(), [&](const AddressRecord& r) { return SameKey(r.key, key); });
+}
+
 // A copy of the display list, to take the deleted records out of the kept search results.
 std::vector<DisplayListEntry> DisplayEntries() {
   LockedBlock<const DisplayListEntry> list(GetDisplayListHandle(), static_cast<size_t>(std::max<int16_t>(GetDisplayCount(), 0)));
@@ -164,6 +169,7 @@ void CAdrsView::OnEditCut() {
     ShowStoreError(kDeleteFailed);
     return;
   }
+  if (GetPendingChange()->birthdays.kind != kNoChange) RequestScheduleRedraw();
   AfterAddressChange(&entries);
 }
 
@@ -231,6 +237,8 @@ void CAdrsView::OnEditUndo() {
     ShowStoreError(kUpdateFailed);
     return;
   }
+  // Birthday entries came back or went: the schedule shows what it holds now.
+  if (pending.birthdays.kind != kNoChange) RequestScheduleRedraw();
   if (pending.addresses.kind != kNoChange) {
     ClearPendingChange();
     AfterAddressChange(nullptr);
@@ -267,12 +275,32 @@ void CAdrsView::OnEditDelete() {
   CWaitCursor wait;
   std::vector<AddressRecord> selected = SelectedRecords();
   std::vector<DisplayListEntry> entries = DisplayEntries();
+  std::vector<RecKey> entryKeys;
+  {
+    LockedBlock<const AddressRecord> records(GetRecordsHandle(), static_cast<size_t>(std::max<int16_t>(GetRecordCount(), 0)));
+    for (const DisplayListEntry& entry : entries)
+      entryKeys.push_back(entry.recordIndex >= 0 && size_t(entry.recordIndex) < records.size()
+                              ? records[size_t(entry.recordIndex)].key
+                              : RecKey{});
+  }
+  const RecKey current = m_table->CurrentKey();
   int32_t result = DeleteAddressesWithCompanions(ModuleFrameOf(this), selected);
-  if (result != kCommitDone && result != kCommitDoneAllDeleted) {
-    if (result != kCommitCancelled) ShowStoreError(kDeleteFailed);
+  if (result != kCommitDone && result != kCommitDoneAllDeleted && result != kCommitCancelled) {
+    ShowStoreError(kDeleteFailed);
     return;
   }
-  PlayTrash(ModuleFrameOf(this));
+  // The records the user kept (declining their delete) stay selected, the current one current.
+  std::vector<RecKey> kept;
+  for (const AddressRecord& record : selected)
+    if (IsLoaded(record.key)) kept.push_back(record.key);
+  if (kept.size() == selected.size()) return;
+  // Only the records that went leave the kept search results.
+  for (size_t i = 0; i < entries.size(); ++i)
+    if (std::any_of(kept.begin(), kept.end(), [&](const RecKey& k) { return SameKey(k, entryKeys[i]); }))
+      entries[i].selected = 0;
+  if (result != kCommitCancelled) PlayTrash(ModuleFrameOf(this));
+  if (GetPendingChange()->birthdays.kind != kNoChange) RequestScheduleRedraw();
+  m_table->SetReselectKeys(std::move(kept), current);
   AfterAddressChange(&entries);
 }
 

@@ -6,8 +6,8 @@
 #include "addressprint/canvas/canvas_shared.h"
 #include "addressprint/canvas/illustration_pick.h"
 #include "addressprint/canvas/kind_samples.h"
+#include "addressprint/dialogs/form_font_dlg.h"
 #include "addressprint/papers/paper_catalogue.h"
-#include "platform/ui/font_dialog.h"
 #include "platform/ui/rect.h"
 
 using namespace canvas;
@@ -181,20 +181,18 @@ void CCanvas::EditFont() {
   font.lfWeight = from.font.bold ? FW_BOLD : FW_NORMAL;
   font.lfItalic = from.font.italic;
   font.lfCharSet = SHIFTJIS_CHARSET;
-  CHOOSEFONTA choose{};
-  choose.lStructSize = sizeof choose;
-  choose.hwndOwner = GetParent() != nullptr ? GetParent()->m_hWnd : m_hWnd;
-  choose.lpLogFont = &font;
-  choose.Flags = CF_BOTH | CF_EFFECTS | CF_INITTOLOGFONTSTRUCT;
-  choose.rgbColors = from.font.colour;
-  if (!ChooseFontA(&choose)) return;
+  CFontDlg dialog(&font, kFormFontFlags, nullptr, GetParent() != nullptr ? GetParent() : this,
+                  from.kind == kFreeTextItem ? kFreeTextFontTemplate : kItemFontTemplate);
+  dialog.m_cf.rgbColors = from.font.colour;
+  if (dialog.DoModal() != IDOK) return;
+  dialog.GetCurrentFont(&font);
   for (CanvasItem& item : items_) {
     if (!item.selected || !TakesFont(item.kind)) continue;
     CopyIntoField(item.font.faceName, sizeof item.font.faceName, font.lfFaceName);
     item.font.bold = font.lfWeight >= FW_BOLD ? 1 : 0;
     item.font.italic = font.lfItalic ? 1 : 0;
-    item.font.colour = choose.rgbColors;
-    if (item.kind == kFreeTextItem && choose.iPointSize > 0) item.font.pointSize = int16_t(choose.iPointSize / 10);
+    item.font.colour = dialog.GetColor();
+    if (item.kind == kFreeTextItem && dialog.GetSize() > 0) item.font.pointSize = int16_t(dialog.GetSize() / 10);
     RepaintGrown(item.tracker.m_rect);
   }
 }

@@ -1,28 +1,24 @@
-// The grid settings dialog "ｸﾞﾘｯﾄﾞの設定": the spacing in mm (1 to 50) of the grid that moved
-// and resized layout items snap to, kept in the data file's preferences.
+// "ｸﾞﾘｯﾄﾞの設定": the spacing of the grid that the form editors snap items to, in mm, kept in
+// the data file's preferences.
 #pragma once
 
-#include "platform/afx/afx.h"
+#include "addressprint/dialogs/helped_item_dialog.h"
 
-inline constexpr int kGridVerticalEdit = 1014;
-inline constexpr int kGridVerticalUpDown = 1003;
-inline constexpr int kGridHorizontalEdit = 1015;
-inline constexpr int kGridHorizontalUpDown = 1004;
+inline constexpr int kGridXEdit = 1014;
+inline constexpr int kGridXUpDown = 1003;
+inline constexpr int kGridYEdit = 1015;
+inline constexpr int kGridYUpDown = 1004;
+inline constexpr int kLargestGridStep = 50;
 
-class CGridDlg : public CDialog {
+class CGridDlg : public CHelpedItemDialog {
  public:
   explicit CGridDlg(CWnd* parent);
 
   BOOL OnInitDialog() override;
+  // Stores both steps; without a data file nothing.
   void OnOK() override;
-
- protected:
-  void OnVerticalChanged() { Correct(kGridVerticalEdit, kGridVerticalUpDown); }
-  void OnHorizontalChanged() { Correct(kGridHorizontalEdit, kGridHorizontalUpDown); }
-  DECLARE_MESSAGE_MAP()
+  BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
 
  private:
-  // A typed value past the range is put back inside it.
-  void Correct(int edit, int upDown);
-  bool correcting_ = false;
+  int Step(int edit, int upDown) const;
 };

@@ -5,6 +5,8 @@
 #include <cstring>
 
 #include "address/data/locked_block.h"
+#include "addressprint/dialogs/library_help.h"
+#include "addressprint/dialogs/number_edit.h"
 #include "addressprint/forms/form_store.h"
 #include "addressprint/papers/paper_catalogue.h"
 #include "addressprint/printdlg/paper_settings.h"
@@ -14,7 +16,6 @@
 #include "data/settings/prefs_handles.h"
 #include "platform/afx/framework_messages.h"
 #include "platform/base/message_box.h"
-#include "platform/base/modules.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/device_mode.h"
 #include "platform/ui/dialog.h"
@@ -142,10 +143,6 @@ void TakePaperRecord(PrintJobRecord* job, const PaperRecord& paper) {
 int AddressCount(int kind) {
   short condition = 0;
   return U_GetVRNRecCnt(kAddressType, kind, &condition);
-}
-
-std::string HelpFile() {
-  return GetModuleFolder(ModuleOfAddress(reinterpret_cast<const void*>(&HelpFile))) + "vornap.chm";
 }
 
 }  // namespace
@@ -440,22 +437,6 @@ void CAddressPrintDlg::ShowPrinterName() {
   ::SetDlgItemTextA(m_hWnd, kPrinterName, name.c_str());
 }
 
-void CAddressPrintDlg::CheckNumberEdit(int edit, int upDown, int largest) {
-  if (m_checking) return;
-  char text[32] = {};
-  ::GetDlgItemTextA(m_hWnd, edit, text, sizeof text);
-  if (text[0] == '\0') return;  // being typed
-  const long value = std::strtol(text, nullptr, 10);
-  int corrected = 0;
-  if (value >= largest + 1) corrected = largest;
-  if (value <= 0) corrected = 1;
-  if (corrected == 0) return;
-  m_checking = true;
-  ::SendDlgItemMessageA(m_hWnd, upDown, UDM_SETPOS, 0, MAKELONG(corrected, 0));
-  ::SetDlgItemInt(m_hWnd, edit, UINT(corrected), FALSE);
-  m_checking = false;
-}
-
 void CAddressPrintDlg::Collect() {
   int range = ::IsDlgButtonChecked(m_hWnd, kAllRadio) == BST_CHECKED        ? 0
               : ::IsDlgButtonChecked(m_hWnd, kSelectedRadio) == BST_CHECKED ? 1
@@ -564,7 +545,7 @@ void CAddressPrintDlg::OnPaperSettings() {
 }
 
 void CAddressPrintDlg::OnHelpButton() {
-  WinHelp(m_owner != 0 ? m_owner : m_hWnd, HelpFile().c_str(), HELP_CONTEXT, kHelpContext);
+  WinHelp(m_owner != 0 ? m_owner : m_hWnd, LibraryHelpFile().c_str(), HELP_CONTEXT, kHelpContext);
 }
 
 BOOL CAddressPrintDlg::OnCommand(WPARAM wParam, LPARAM lParam) {
@@ -580,13 +561,13 @@ BOOL CAddressPrintDlg::OnCommand(WPARAM wParam, LPARAM lParam) {
       if (code == CBN_SELCHANGE) OnFormChanged();
       return TRUE;
     case kCopiesEdit:
-      if (code == EN_CHANGE) CheckNumberEdit(kCopiesEdit, kCopiesUpDown, kLargestCopies);
+      if (code == EN_CHANGE) KeepNumberInRange(m_hWnd, kCopiesEdit, kCopiesUpDown, kLargestCopies);
       return TRUE;
     case kStartRowEdit:
-      if (code == EN_CHANGE) CheckNumberEdit(kStartRowEdit, kStartRowUpDown, m_largestRow);
+      if (code == EN_CHANGE) KeepNumberInRange(m_hWnd, kStartRowEdit, kStartRowUpDown, m_largestRow);
       return TRUE;
     case kStartColumnEdit:
-      if (code == EN_CHANGE) CheckNumberEdit(kStartColumnEdit, kStartColumnUpDown, m_largestColumn);
+      if (code == EN_CHANGE) KeepNumberInRange(m_hWnd, kStartColumnEdit, kStartColumnUpDown, m_largestColumn);
       return TRUE;
     case kNoImageRadio:
     case kImageRadio:
@@ -617,11 +598,11 @@ LRESULT CAddressPrintDlg::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
   if (message == WM_HELP) {
     const auto* info = reinterpret_cast<const HELPINFO*>(lParam);
     if (info != nullptr && info->iContextType == HELPINFO_WINDOW)
-      WinHelp(HWND(info->hItemHandle), HelpFile().c_str(), HELP_WM_HELP, ULONG_PTR(kHelpIds));
+      WinHelp(HWND(info->hItemHandle), LibraryHelpFile().c_str(), HELP_WM_HELP, ULONG_PTR(kHelpIds));
     return TRUE;
   }
   if (message == WM_CONTEXTMENU) {
-    WinHelp(HWND(wParam), HelpFile().c_str(), HELP_CONTEXTMENU, ULONG_PTR(kHelpIds));
+    WinHelp(HWND(wParam), LibraryHelpFile().c_str(), HELP_CONTEXTMENU, ULONG_PTR(kHelpIds));
     return 0;
   }
   return CDialog::WindowProc(message, wParam, lParam);

@@ -89,7 +89,6 @@ class CAddressPrintDlg : public CDialog {
   void ApplyRangeRules();
   void ShowOrientation();
   void ShowPrinterName();
-  void CheckNumberEdit(int edit, int upDown, int largest);
   void Collect();
   bool WriteSelection(bool everything);
   void ReadSelectionBack();
@@ -108,7 +107,6 @@ class CAddressPrintDlg : public CDialog {
   std::array<uint8_t, kSavedSelectionSize> m_saved{};
   int m_largestRow = 1;
   int m_largestColumn = 1;
-  bool m_checking = false;  // while an edit's text is being put right
   CComboBox m_categories;
   CComboBox m_papers;
   CComboBox m_forms;

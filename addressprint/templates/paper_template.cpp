@@ -146,14 +146,20 @@ void PlayTemplateMetafile(HDC dc, HENHMETAFILE metafile, RECT* rect, bool fit, b
 }
 
 void DrawTemplateInRect(HDC dc, const RECT& rect) {
-  HBRUSH grey = CreateSolidBrush(RGB(128, 128, 128));
-  FillRect(dc, &rect, grey);
-  DeleteObject(grey);
+  // The pictures draw the printed parts only: the card itself is white, framed in grey.
+  FillRect(dc, &rect, HBRUSH(GetStockObject(WHITE_BRUSH)));
   if (HENHMETAFILE metafile = CurrentTemplate()) {
     RECT target = rect;
     PlayTemplateMetafile(dc, metafile, &target, false, false);
     DeleteEnhMetaFile(metafile);
   }
+  HPEN grey = CreatePen(PS_SOLID, 0, RGB(128, 128, 128));
+  const HGDIOBJ oldPen = SelectObject(dc, grey);
+  const HGDIOBJ oldBrush = SelectObject(dc, GetStockObject(NULL_BRUSH));
+  Rectangle(dc, rect.left, rect.top, rect.right, rect.bottom);
+  SelectObject(dc, oldBrush);
+  SelectObject(dc, oldPen);
+  DeleteObject(grey);
 }
 
 void GetTemplateRect(RECT* rect) {

@@ -35,7 +35,8 @@ BOOL PaperTemplateRect(const RECT& rect, int categoryIndex, int paperIndex, RECT
 void FitRectKeepAspect(const RECT& source, RECT* target, bool fit, bool centre);
 // Plays the picture into `rect`, first fitted to its proportions when `fit`; 0 plays nothing.
 void PlayTemplateMetafile(HDC dc, HENHMETAFILE metafile, RECT* rect, bool fit, bool centre);
-// The current paper's picture (GetTemplateIndex) stretched into the rectangle, on grey.
+// The current paper's picture (GetTemplateIndex) stretched into the rectangle: a white card
+// framed in grey.
 void DrawTemplateInRect(HDC dc, const RECT& rect);
 // The part of `rect` that the current paper's picture takes, its top left kept; unchanged
 // when the paper has no picture.

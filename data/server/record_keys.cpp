@@ -1,6 +1,7 @@
 #include "data/server/record_keys.h"
 
 #include <atomic>
+#include <cstddef>
 #include <cstring>
 #include <mutex>
 
@@ -236,13 +237,30 @@ BOOL MakeNewRecKey(int16_t type, RecKey* key, int division, const void* owner,
                    const void* secondOwner) {
   DataPrefs* prefs = PrefsInForce();
   std::lock_guard<std::recursive_mutex> hold(KeyLock());
-  // Another program on the same data file may have issued keys since: without its counters a
-  // key could be one it stored.
-  SharedKeyCounters shared(prefs);
-  if (!shared.held()) return FALSE;
-  BOOL issued = MakeNewRecKeyIn(prefs, type, key, division, owner, secondOwner);
-  if (issued) shared.Publish();
-  return issued;
+  bool failed = false;
+  DWORD* block = SharedKeyBlock(&failed);
+  int offset = RecKeyCounterOffset(type);
+  if (failed) return FALSE;
+  if (block == nullptr || prefs == nullptr || key == nullptr || offset < 0)
+    return MakeNewRecKeyIn(prefs, type, key, division, owner, secondOwner);
+  // Another program on the same data file may have issued keys since: a key is issued from the
+  // higher counter and stands once the block has moved on from the value it was issued from.
+  DWORD& counter = *Counter(prefs, type);
+  DWORD& shared = block[(offset - offsetof(DataPrefs, keyCounters)) / sizeof(DWORD)];
+  const DWORD own = counter;
+  for (;;) {
+    DWORD seen = __atomic_load_n(&shared, __ATOMIC_ACQUIRE);
+    if (seen > counter) counter = seen;
+    DWORD from = counter;
+    RecKey issued = *key;
+    if (!MakeNewRecKeyIn(prefs, type, &issued, division, owner, secondOwner)) return FALSE;
+    if (counter == from ||
+        __atomic_compare_exchange_n(&shared, &seen, counter, false, __ATOMIC_ACQ_REL, __ATOMIC_ACQUIRE)) {
+      *key = issued;
+      return TRUE;
+    }
+    counter = own;
+  }
 }
 
 int GetServerkeyFromDivision(int division) {

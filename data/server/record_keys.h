@@ -50,8 +50,8 @@ int ServerFormatVersion();
 BOOL IsPreviousLayoutServer();
 
 // The exported calls, on the data-file preferences in force. MakeNewRecKey counts on from the
-// counters of every program sharing the open data file (a lock that cannot be had refuses the
-// key, with its file error).
+// counters of every program sharing the open data file (their shared counters that cannot be
+// had refuse the key, with the file error).
 extern "C" BOOL MakeNewRecKey(int16_t type, RecKey* key, int division, const void* owner,
                               const void* secondOwner);
 extern "C" int GetServerkeyFromDivision(int division);

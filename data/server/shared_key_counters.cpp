@@ -1,13 +1,11 @@
 #include "data/server/shared_key_counters.h"
 
 #include <cstdio>
-#include <cstring>
 #include <mutex>
 #include <string>
 
 #include "data/core/file_error.h"
 #include "data/core/library_state.h"
-#include "data/server/data_file_lock.h"
 #include "data/settings/data_prefs.h"
 #include "platform/base/file_mapping.h"
 #include "platform/base/folders.h"
@@ -37,8 +35,17 @@ void LetGo() {
   Kept = KeptBlock{};
 }
 
-// The block of the open data file, opened or made on first use; null when it cannot be had.
-DWORD* CurrentBlock(const char* prefix) {
+void StoreSystemError() {
+  DWORD error = GetLastError();
+  SetFileError(error != 0 ? static_cast<int32_t>(error) : static_cast<int32_t>(ERROR_NOT_ENOUGH_MEMORY));
+}
+
+}  // namespace
+
+DWORD* SharedKeyBlock(bool* failed) {
+  *failed = false;
+  const char* prefix = Library().extension1;
+  if (prefix[0] == '\0') return nullptr;
   std::lock_guard guard(BlockLock);
   std::string folder = RuntimeFolderPath();
   if (Kept.counters != nullptr && Kept.prefix == prefix && Kept.folder == folder) return Kept.counters;
@@ -46,47 +53,27 @@ DWORD* CurrentBlock(const char* prefix) {
   char name[64];
   std::snprintf(name, sizeof name, "KEYS%.5s", prefix);
   HANDLE mapping = CreateFileMappingA(INVALID_HANDLE_VALUE, nullptr, PAGE_READWRITE | SEC_COMMIT, 0, kBlockSize, name);
-  if (mapping == 0) return nullptr;
-  // A view of the whole block fails on a block made shorter than ours.
-  auto* counters = static_cast<DWORD*>(MapViewOfFile(mapping, FILE_MAP_ALL_ACCESS, 0, 0, kBlockSize));
+  // A view of the whole block fails on a block that another made shorter.
+  auto* counters = mapping != 0 ? static_cast<DWORD*>(MapViewOfFile(mapping, FILE_MAP_ALL_ACCESS, 0, 0, kBlockSize)) : nullptr;
   if (counters == nullptr) {
-    CloseHandle(mapping);
+    StoreSystemError();
+    if (mapping != 0) CloseHandle(mapping);
+    *failed = true;
     return nullptr;
   }
   Kept = KeptBlock{mapping, counters, prefix, std::move(folder)};
   return counters;
 }
 
-}  // namespace
-
-SharedKeyCounters::SharedKeyCounters(DataPrefs* prefs) {
-  const char* prefix = Library().extension1;
-  if (prefs == nullptr || prefix[0] == '\0') return;
-  if (!LockDBFile(kKeyCounterLock)) {
-    held_ = false;
-    return;
+bool RaiseToSharedKeyCounters(DataPrefs* prefs) {
+  bool failed = false;
+  DWORD* block = SharedKeyBlock(&failed);
+  if (block == nullptr || prefs == nullptr) return !failed;
+  for (size_t n = 0; n < kCounterCount; ++n) {
+    DWORD shared = __atomic_load_n(&block[n], __ATOMIC_ACQUIRE);
+    if (shared > prefs->keyCounters[n]) prefs->keyCounters[n] = shared;
   }
-  locked_ = true;
-  block_ = CurrentBlock(prefix);
-  if (block_ == nullptr) {
-    DWORD error = GetLastError();
-    SetFileError(error != 0 ? static_cast<int32_t>(error) : static_cast<int32_t>(ERROR_NOT_ENOUGH_MEMORY));
-    held_ = false;
-    return;
-  }
-  prefs_ = prefs;
-  for (size_t n = 0; n < kCounterCount; ++n)
-    if (block_[n] > prefs->keyCounters[n]) prefs->keyCounters[n] = block_[n];
-}
-
-SharedKeyCounters::~SharedKeyCounters() {
-  if (locked_) UnlockDBFile(kKeyCounterLock);
-}
-
-void SharedKeyCounters::Publish() {
-  if (prefs_ == nullptr) return;
-  for (size_t n = 0; n < kCounterCount; ++n)
-    if (prefs_->keyCounters[n] > block_[n]) block_[n] = prefs_->keyCounters[n];
+  return true;
 }
 
 void ForgetSharedKeyCounters() {

@@ -176,8 +176,7 @@ int IssueLocalKey(int type, void* record) {
   auto* prefs = static_cast<DataPrefs*>(GetDataPrefsPtr());
   int counter = RecKeyCounterOffset(type);
   if (type == kMemoType && prefs != nullptr && counter >= 0) {
-    SharedKeyCounters shared(prefs);
-    if (!shared.held()) return 0;
+    if (!RaiseToSharedKeyCounters(prefs)) return 0;
     int32_t issued;
     std::memcpy(&issued, reinterpret_cast<const BYTE*>(prefs) + counter, sizeof issued);
     if (issued == 0) return 1;
@@ -293,8 +292,8 @@ int StoreWrite(int type, void* record, DWORD size, bool stamp) {
     RecKey key = KeyOf(record);
     if (stamp && Library().keepStamps == 0 && GetRecKeyServer(type, &key) == 0 && !IsServerDeletion(type, record))
       StampUpdate(type, record);
-    // A record the engine refuses (its key stored already) must not have changed the part of
-    // the record that holds the key.
+    // A record the engine refuses (its key is stored already) leaves the store as it was: the
+    // large-object step met the stored record's entry under that key and rewrote it.
     std::optional<LargeObjectHold> hold;
     if (IsLargeObjectRecord(type, size)) hold.emplace(kDataFileKind);
     DWORD stored = StoreLargeBody(type, record, size, save);

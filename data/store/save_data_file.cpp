@@ -187,10 +187,7 @@ bool WriteContainer(ContainerWriter& writer, const char* temp, const char* targe
   }
   // Keys that the programs sharing the file issued are in the types just written: the counters
   // the new container is read with go past every one of them.
-  if (kind == kDataFileKind) {
-    SharedKeyCounters counters(&writer.headerPrefs());
-    if (!counters.held()) return false;
-  }
+  if (kind == kDataFileKind && !RaiseToSharedKeyCounters(&writer.headerPrefs())) return false;
   char index[MAX_PATH], file[MAX_PATH];
   GetBitmapIndexName(kind, index);
   GetBitmapFileName(kind, file);

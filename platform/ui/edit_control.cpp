@@ -4,6 +4,7 @@
 // Qt's one "\n"; its texts, positions and limit count each as Win32 does, the two bytes CR LF.
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QScrollBar>
 #include <QTextBlock>
 #include <algorithm>
 #include <cstring>
@@ -300,6 +301,15 @@ LRESULT EditProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
       return 0;
     case EM_GETLINECOUNT:
       return s.text != nullptr ? s.text->document()->blockCount() : 1;
+    case EM_LINESCROLL: {
+      // The bar of a plain text editor counts lines; it stops at either end.
+      if (s.text == nullptr) return FALSE;
+      QScrollBar* bar = s.text->verticalScrollBar();
+      bar->setValue(bar->value() + int(LONG(lParam)));
+      return TRUE;
+    }
+    case EM_GETFIRSTVISIBLELINE:
+      return s.text != nullptr ? s.text->verticalScrollBar()->value() : 0;
     case EM_LINEINDEX: {
       if (s.line != nullptr) return int(LONG(wParam)) <= 0 ? 0 : -1;
       int line = int(LONG(wParam));

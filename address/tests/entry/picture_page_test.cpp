@@ -314,6 +314,7 @@ TEST_F(PicturePageTest, ThePasteButtonFollowsTheClipboardAtEachTick) {
       }
       d.SendMessage(WM_TIMER, 1, 0);
       EXPECT_EQ(Enabled(d.PicturePage(), IDC_PICTURE_PASTE), c.enabled) << c.format;
+      if (c.format == jpeg) SnapshotWindow(d.m_hWnd, "address_entry_picture_paste_jpeg_only");
     }
     Click(d, IDCANCEL);
   });

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cstring>
 #include <functional>
+#include <memory>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -25,6 +26,7 @@
 #include "address/tests/module/address_screen_fixture.h"
 #include "data/core/record_type_numbers.h"
 #include "data/store/find_keys.h"
+#include "platform/afx/afx.h"
 #include "platform/base/global_memory.h"
 #include "platform/ui/clipboard.h"
 #include "platform/ui/window_snapshot.h"
@@ -331,6 +333,43 @@ TEST_F(EditCommandsTest, ADeclinedDeleteLeavesTheSelectionAsItWas) {
   }
 }
 
+// What a delete the data store partly declines relies on: the rebuild after it selects the
+// records kept again, the current one current, instead of the first row; once.
+TEST_F(EditCommandsTest, TheRebuildAfterADeleteSelectsTheKeptRecordsAgain) {
+  Open(900, 560);
+  CAdrsListPane* table = AdrsApp().Frame()->View()->Table();
+  const std::vector<std::string> names = RowNames();
+  auto rowOf = [&](int stored) {
+    return int(std::find(names.begin(), names.end(), std::string(stored_[size_t(stored)].name) + "#" + Subkey(stored)) -
+               names.begin());
+  };
+  struct Case {
+    std::vector<int> kept;
+    int current;  // stored index, -1: not among them
+    std::vector<int> selected;
+    int currentAfter;
+  };
+  const Case cases[] = {
+      {{1, 3}, 3, {1, 3}, 3},
+      {{1, 3}, -1, {1, 3}, 1},
+      {{4}, 4, {4}, 4},
+  };
+  for (const Case& c : cases) {
+    std::vector<RecKey> keys;
+    for (int i : c.kept) keys.push_back(stored_[size_t(i)].key);
+    table->SetReselectKeys(keys, c.current >= 0 ? stored_[size_t(c.current)].key : RecKey{});
+    table->RefreshList();
+    std::vector<int> expected;
+    for (int i : c.selected) expected.push_back(rowOf(i));
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(SelectedRows(), expected) << c.current;
+    EXPECT_TRUE(SameKey(table->CurrentKey(), stored_[size_t(c.currentAfter)].key)) << c.current;
+    // The keys are used once: the next rebuild starts at the first row.
+    table->RefreshList();
+    EXPECT_EQ(SelectedRows(), std::vector<int>{0}) << c.current;
+  }
+}
+
 // An address whose birthday entry is on takes it along: the paste writes the entry anew for the
 // new address, as the entry dialog's save does, in the paste's one commit; the undo of the
 // paste takes it away. A cut and paste leaves one entry, a copy and paste two.
@@ -357,9 +396,35 @@ TEST_F(EditCommandsTest, APastedAddressGetsItsBirthdayEntryAnew) {
     const int index = int(stored_.size()) - 1;
     const size_t links = CountOf(kLinkType);
     Open(900, 560);
+    // The host is the application's main window, which is asked to redraw the schedule
+    // whenever birthday entries go or come.
+    // (The module's frame is that window when the test program's thread has it; else the host
+    // stands in for it.)
+    struct MainWindow {
+      explicit MainWindow(HWND window) {
+        main.m_hWnd = window;
+        if (AfxGetMainWnd() != nullptr) return;
+        if (AfxGetThread() == nullptr) own = std::make_unique<CWinThread>();
+        thread = AfxGetThread();
+        thread->m_pMainWnd = &main;
+      }
+      ~MainWindow() {
+        if (thread != nullptr) thread->m_pMainWnd = nullptr;
+        main.m_hWnd = 0;
+      }
+      std::unique_ptr<CWinThread> own;
+      CWinThread* thread = nullptr;
+      CWnd main;
+    } mainWindow(host_->host());
+    auto redraws = [&] {
+      return std::count_if(host_->commands.begin(), host_->commands.end(),
+                           [](const std::pair<UINT, LPARAM>& command) { return command.first == 40162; });
+    };
     Select(index);
     Run(c.command);
+    EXPECT_EQ(redraws(), c.command == kCutCommand && c.entry ? 1 : 0);
     Run(kPasteCommand);
+    EXPECT_EQ(redraws(), c.entry ? (c.command == kCutCommand ? 2 : 1) : 0);
     std::vector<RecordBytes> masters = FindAllRecords(kRepeatType, RKEY_FND, nullptr);
     ASSERT_EQ(masters.size(), c.mastersAfterPaste);
     // The pasted address under its new key, and the master linked to it both ways.
@@ -379,6 +444,7 @@ TEST_F(EditCommandsTest, APastedAddressGetsItsBirthdayEntryAnew) {
       EXPECT_EQ(CountOf(kLinkType), links + (c.command == kCutCommand ? 0u : 2u));
     }
     Run(kUndoCommand);
+    EXPECT_EQ(redraws(), c.entry ? (c.command == kCutCommand ? 3 : 2) : 0);
     EXPECT_EQ(FindAllRecords(kRepeatType, RKEY_FND, nullptr).size(), c.mastersAfterUndo);
     EXPECT_EQ(CountOf(kScheduleType), (kLastBirthdayYear - kFirstBirthdayYear + 1) * c.mastersAfterUndo);
     EXPECT_EQ(CountOf(kLinkType), links - (c.command == kCutCommand && c.entry ? 2u : 0u));

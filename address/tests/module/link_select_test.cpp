@@ -25,6 +25,7 @@
 #include "testsupport/modal_script.h"
 #include "testsupport/scripted_responder.h"
 #include "util/module_messages.h"
+#include "util/records/entry_records.h"
 
 namespace {
 
@@ -176,6 +177,7 @@ TEST_F(LinkSelectTest, AnEntryNotSavedYetHasNoLinksToLeaveOut) {
                 HWND dialog = FindDialog("ﾘﾝｸの設定");
                 ASSERT_NE(dialog, 0);
                 names = Names(dialog);
+                if (!IsRecordKeySet(c.owner)) SnapshotWindow(dialog, "address_link_target_unsaved_owner");
                 ClickControl(dialog, IDCANCEL);
               }}),
               0);

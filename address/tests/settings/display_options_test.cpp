@@ -18,6 +18,8 @@
 #include "address/settings/display_options_ids.h"
 #include "address/table/list_columns.h"
 #include "address/tests/module/address_screen_fixture.h"
+#include "address/detail/adrs_detail_pane.h"
+#include "address/link/adrs_link_pane.h"
 #include "address/view/adrs_view.h"
 #include "data/store/record_bookkeeping.h"
 #include "platform/base/global_memory.h"
@@ -232,6 +234,23 @@ TEST_F(DisplayOptionsTest, Column1RefusesAnItemListedBelowIt) {
             IDOK);
   EXPECT_EQ(Layout(kPersonKind), (std::vector<AddressColumn>{{0, 150}, {27, 150}, {6, 200}}));
   EXPECT_EQ(Layout(kGroupKind), (std::vector<AddressColumn>{{27, 120}, {0, 150}}));
+}
+
+TEST_F(DisplayOptionsTest, AnEmptyLayoutTakesNoColumnsAndKeepsItsTable) {
+  if (Prefs().columnLayouts[kGroupKind] != 0) GlobalFree(Prefs().columnLayouts[kGroupKind]);
+  Prefs().columnLayouts[kGroupKind] = 0;
+  Prefs().columnLayoutCounts[kGroupKind] = 7;  // a count without a block
+  Run(0, [&](HWND window, HWND page) {
+    ClickControl(page, kColumnGroupRadio);
+    EXPECT_TRUE(ListRows(page, kColumnList).empty());
+    EXPECT_EQ(ComboLine(page, kFirstColumnCombo), -1);
+    EXPECT_FALSE(Enabled(page, kColumnAdd));
+    ClickControl(page, kColumnPersonRadio);
+    EXPECT_TRUE(Enabled(page, kColumnAdd));
+    ClickControl(window, IDOK);
+  });
+  EXPECT_EQ(+Prefs().columnLayoutCounts[kGroupKind], 7);
+  EXPECT_EQ(+Prefs().columnLayouts[kGroupKind], HGLOBAL(0));
 }
 
 TEST_F(DisplayOptionsTest, AColumnWithoutACatalogEntryStaysWhereItIsWhileItsNeighboursChange) {
@@ -494,6 +513,10 @@ TEST_F(DisplayOptionsCommandTest, OkRedrawsTheTableWithTheNewColumnsAndFontCance
   Open(900, 560);
   const std::vector<std::string> before = Captions();
   const LRESULT rowHeight = SendMessageA(host_->Table(), LB_GETITEMHEIGHT, 0, 0);
+  HWND detail = View()->Detail()->m_hWnd;
+  HWND links = View()->Links()->m_hWnd;
+  const LRESULT detailHeight = SendMessageA(detail, LB_GETITEMHEIGHT, 0, 0);
+  const LRESULT linkHeight = SendMessageA(links, LB_GETITEMHEIGHT, 0, 0);
   for (int answer : {IDCANCEL, IDOK}) {
     ModalScript script({[&] {
       HWND window = FindDialog(kCaption);
@@ -511,6 +534,7 @@ TEST_F(DisplayOptionsCommandTest, OkRedrawsTheTableWithTheNewColumnsAndFontCance
       PickRow(columns, kColumnList, 0);
       ClickControl(columns, kColumnDelete);
       SetDlgItemTextA(fonts, kListSizeCombo, "20");
+      SetDlgItemTextA(fonts, kDetailSizeCombo, "16");
       ClickControl(window, answer);
     }});
     host_->Command(kDisplayOptionsCommand);
@@ -525,6 +549,8 @@ TEST_F(DisplayOptionsCommandTest, OkRedrawsTheTableWithTheNewColumnsAndFontCance
   after.erase(after.begin() + 1);
   EXPECT_EQ(Captions(), after) << "the company column is gone";
   EXPECT_GT(SendMessageA(host_->Table(), LB_GETITEMHEIGHT, 0, 0), rowHeight);
+  EXPECT_GT(SendMessageA(detail, LB_GETITEMHEIGHT, 0, 0), detailHeight) << "the detail pane's font";
+  EXPECT_GT(SendMessageA(links, LB_GETITEMHEIGHT, 0, 0), linkHeight) << "the link pane's font";
   EXPECT_TRUE(IsWindowVisible(host_->Table()));
   SnapshotWindow(host_->host(), "address_display_options_applied");
 }

@@ -3,6 +3,7 @@
 // lookups with their list, and the frame command that runs it.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <functional>
 #include <string>
@@ -23,6 +24,7 @@
 #include "testsupport/new_data_file.h"
 #include "testsupport/scripted_responder.h"
 #include "util/records/sender_records.h"
+#include "util/tests/recording_help_viewer.h"
 
 namespace {
 
@@ -133,6 +135,29 @@ TEST_F(SenderDlgTest, ANewFileOpensOnTheFirstSender) {
             IDCANCEL);
 }
 
+TEST_F(SenderDlgTest, TheInputMethodOpensInTheTextFieldsAndClosesInTheNumbers) {
+  Run([&](CSenderDlg& dialog, HWND window) {
+    for (int tab = 0; tab < 2; ++tab) {
+      const SenderPageIds& ids = IdsOf(tab);
+      const struct {
+        UINT id;
+        int imeOnFocus;
+      } cases[] = {{ids.name, 1},        {ids.company, 1},       {ids.affiliation, 1},   {ids.address, 1},
+                   {ids.jointNames[0], 1}, {ids.jointNames[5], 1}, {ids.postalCode, 0}, {ids.tel, 0},
+                   {ids.fax, 0}};
+      for (const auto& c : cases) {
+        auto* edit = dynamic_cast<CReadingEdit*>(CWnd::FromHandlePermanent(GetDlgItem(PageOf(dialog, tab), int(c.id))));
+        ASSERT_NE(edit, nullptr) << c.id;
+        EXPECT_EQ(edit->ImeOnFocus(), c.imeOnFocus) << c.id;
+        EXPECT_EQ(edit->ConversionKind(), kHiraganaConversion) << c.id;
+        EXPECT_EQ(edit->FullShape(), 1) << c.id;
+        EXPECT_EQ(edit->ReadingTarget(), nullptr) << c.id;
+      }
+    }
+    ClickControl(window, IDCANCEL);
+  });
+}
+
 TEST_F(SenderDlgTest, ChoosingTheSecondSenderShowsItsPageAndOkStoresTheChoice) {
   Prefs().senders[1] = Filled("山田 花子", "100-0005");
   SetFileDirty(99, FALSE);
@@ -202,6 +227,25 @@ TEST_F(SenderDlgTest, EveryFieldGoesBackAsShownAndCancelWritesNothing) {
     EXPECT_EQ(std::memcmp(&Prefs().senders[1], &second, sizeof second), 0) << answer;
     EXPECT_EQ(GetFileDirty(99) != FALSE, answer == IDOK);
   }
+}
+
+TEST_F(SenderDlgTest, ConfirmedSendersAreInTheFileSavedAndOpenedAgain) {
+  Prefs().senders[0] = Filled("佐藤 一郎", "231-0001");
+  EXPECT_EQ(Run([&](CSenderDlg& dialog, HWND window) {
+              HWND page = PageOf(dialog, 1);
+              TypeInto(page, int(kSenderPage2Ids.name), "山田 花子");
+              TypeInto(page, int(kSenderPage2Ids.address), "大阪府大阪市北区梅田3-2-1\r\n梅田ビル");
+              TypeInto(page, int(kSenderPage2Ids.jointNames[5]), "連名六");
+              ClickControl(window, kSenderUseSecond);
+              ClickControl(window, IDOK);
+            }),
+            IDOK);
+  SenderRecord confirmed[2];
+  std::memcpy(confirmed, Prefs().senders, sizeof confirmed);
+  SaveAndReopen();
+  EXPECT_EQ(std::memcmp(Prefs().senders, confirmed, sizeof confirmed), 0);
+  EXPECT_EQ(Text(Prefs().senders[1].address), "大阪府大阪市北区梅田3-2-1\r\n梅田ビル");
+  EXPECT_EQ(DefaultSenderIndex(Prefs()), 1);
 }
 
 TEST_F(SenderDlgTest, StoredTextsAreShownWithinTheirFieldsAndTheLimitsHold) {
@@ -485,6 +529,39 @@ TEST_F(SenderDlgTest, EscInAPageCancelsAndEnterConfirms) {
     EXPECT_EQ(dialog.DoModal(), key == VK_RETURN ? IDOK : IDCANCEL);
     EXPECT_EQ(Text(Prefs().senders[0].name), key == VK_RETURN ? "鈴木" : "");
   }
+}
+
+TEST_F(SenderDlgTest, HelpShowsTheTopicAndEachControlsPopUpOfEitherPage) {
+  const std::string folder = scratch_.path() + "/";
+  ASSERT_TRUE(WriteWholeFile(folder + "Vornap.chm", "help"));
+  const std::string helpPath = folder + "raveder3";
+  CWinApp app("vrn");
+  app.m_pszHelpFilePath = helpPath.c_str();
+  RecordingHelpViewer viewer;
+  HWND name = 0;
+  Run([&](CSenderDlg& dialog, HWND window) {
+    viewer.Answer({window, window, window, window});
+    ClickControl(window, kSenderHelpButton);
+    ClickControl(window, kSenderUseSecond);
+    name = GetDlgItem(PageOf(dialog, 1), int(kSenderPage2Ids.name));
+    HELPINFO info{sizeof(HELPINFO), HELPINFO_WINDOW, int(kSenderPage2Ids.name), HANDLE(name), 0, {0, 0}};
+    SendMessageA(name, WM_HELP, 0, LPARAM(&info));
+    ClickControl(window, IDCANCEL);
+  });
+  // The topic, the contents pane beside it, then the pop-up of the second page's name.
+  ASSERT_EQ(viewer.calls().size(), 3u);
+  EXPECT_EQ(viewer.calls()[0].command, HH_HELP_CONTEXT);
+  EXPECT_EQ(viewer.calls()[0].data, 6160u);
+  EXPECT_EQ(viewer.calls()[2].caller, name);
+  const auto* topics = reinterpret_cast<const DWORD*>(viewer.calls()[2].data);
+  std::vector<std::pair<DWORD, DWORD>> pairs;
+  for (int i = 0; topics[i] != 0 || topics[i + 1] != 0; i += 2) pairs.emplace_back(topics[i], topics[i + 1]);
+  const std::vector<std::pair<DWORD, DWORD>> expected = {
+      {20107, 1464}, {20137, 1464}, {20122, 1485}, {20157, 1485}, {20555, 1473}, {20552, 1473},
+      {20105, 1462}, {20106, 1463}, {20104, 1461}};
+  for (const auto& pair : expected)
+    EXPECT_EQ(std::count(pairs.begin(), pairs.end(), pair), 1) << pair.first << " " << pair.second;
+  EXPECT_EQ(pairs.size(), 3u + 2 * 16u);
 }
 
 class SenderCommandTest : public AddressScreenTest {

@@ -198,8 +198,9 @@ TEST_F(CanvasEditTest, TheFontDialogGivesTheSelectedItemsTheirFont) {
   Drag({a.left - 3, a.top - 3}, {c.right + 3, c.bottom + 3});
   ASSERT_EQ(canvas_->GetMode(), kCanvasSeveral);
   ModalScript script({[] {
-    HWND dialog = FindDialog("フォント");
+    HWND dialog = FindDialog("ﾌｫﾝﾄ設定");
     ASSERT_NE(dialog, 0);
+    EXPECT_EQ(GetDlgItem(dialog, kFontSizeLabel), HWND(0));  // the item layout: a barcode is the model
     for (auto [list, text] : {std::pair{kFontFaceList, "ＭＳ ゴシック"}, {kFontStyleList, "太字"}, {kFontSizeList, "16"}}) {
       HWND combo = GetDlgItem(dialog, list);
       ASSERT_NE(SendMessageA(combo, CB_SELECTSTRING, WPARAM(-1), LPARAM(text)), CB_ERR) << text;

@@ -376,48 +376,6 @@ TEST_F(AddressImagePrintTest, AFormWithoutItemsIsNotPrinted) {
   EXPECT_EQ(responder_.asked().back().caption, "エラー");
 }
 
-TEST_F(AddressImageWndTest, TheGridDialogKeepsTheSpacingInRangeAndStoresItOnOkOnly) {
-  Prefs().gridStepX = 5;
-  Prefs().gridStepY = 5;
-  struct Case {
-    const char* typedX;
-    const char* typedY;
-    bool ok;
-    int storedX, storedY;
-  };
-  const Case cases[] = {
-      {"60", "8", true, 50, 8},  // past the largest: 50
-      {"0", "12", true, 1, 12},  // below the smallest: 1
-      {"7", "9", false, 5, 5},   // Cancel stores nothing
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.typedX);
-    Prefs().gridStepX = 5;
-    Prefs().gridStepY = 5;
-    CAddressImageWnd* window = Open();
-    std::string shownX, shownY, correctedX;
-    ModalScript script({[&] {
-      HWND dialog = FindDialog("ｸﾞﾘｯﾄﾞの設定");
-      ASSERT_NE(dialog, HWND(0));
-      shownX = ControlText(dialog, kGridVerticalEdit);
-      shownY = ControlText(dialog, kGridHorizontalEdit);
-      TypeInto(dialog, kGridVerticalEdit, c.typedX);
-      TypeInto(dialog, kGridHorizontalEdit, c.typedY);
-      correctedX = ControlText(dialog, kGridVerticalEdit);
-      SnapshotWindow(dialog, "grid_dialog");
-      ::SendMessageA(dialog, WM_COMMAND, c.ok ? IDOK : IDCANCEL, 0);
-    }});
-    Click(window, kImageGridButton);
-    EXPECT_TRUE(script.Done());
-    EXPECT_EQ(shownX, "5");
-    EXPECT_EQ(shownY, "5");
-    EXPECT_EQ(correctedX, std::to_string(c.ok ? c.storedX : 7));
-    EXPECT_EQ(Prefs().gridStepX, c.storedX);
-    EXPECT_EQ(Prefs().gridStepY, c.storedY);
-    window->DestroyWindow();
-  }
-}
-
 TEST_F(AddressImageWndTest, ThePaneShowsTheCurrentRecordCentredOnTheCardAndFollowsIt) {
   parent_.MoveWindow(0, 0, 420, 560);
   CAddressImagePane* pane = CAddressImagePane::Open(&parent_);

@@ -43,6 +43,16 @@ void ExpectRect(const RECT& actual, const RECT& expected) {
 
 bool IsDark(COLORREF colour) { return GetRValue(colour) < 96 && GetGValue(colour) < 96 && GetBValue(colour) < 96; }
 
+bool IsRed(COLORREF colour) { return GetRValue(colour) > 150 && GetGValue(colour) < 100 && GetBValue(colour) < 100; }
+
+int RedPixels(const WindowImage& image, const RECT& area) {
+  int red = 0;
+  for (int y = area.top; y < area.bottom; ++y) {
+    for (int x = area.left; x < area.right; ++x) red += IsRed(image.At(x, y)) ? 1 : 0;
+  }
+  return red;
+}
+
 int DarkPixels(const WindowImage& image, const RECT& area) {
   int dark = 0;
   for (int y = area.top; y < area.bottom; ++y) {
@@ -101,9 +111,9 @@ TEST_F(DrawViewTest, APostcardFormIsDrawnWithTheRecordOverItsTemplate) {
                HundredthsToPixels(RECT{item.left * 10, item.top * 10, item.right * 10, item.bottom * 10}));
   }
   const WindowImage drawn = SnapshotWindow(view_->m_hWnd, "layout_view_postcard");
-  // The template lies under the paper: the blank card is not plain white.
-  const RECT paper{0, 0, 300, 444};
-  EXPECT_GT(blank.CountOther(paper, RGB(255, 255, 255)), 2000);
+  // The template lies under the paper: the card's red code boxes at its top right.
+  EXPECT_GT(RedPixels(blank, RECT{140, 0, 300, 80}), 100);
+  EXPECT_EQ(RedPixels(blank, RECT{0, 120, 300, 440}), 0);  // and nothing red below them
   // Each item draws its text from the record inside its own rectangle.
   for (int i : {kPostalCode, kAddress, kName, kGreeting}) {
     SCOPED_TRACE(i);
@@ -115,11 +125,50 @@ TEST_F(DrawViewTest, APostcardFormIsDrawnWithTheRecordOverItsTemplate) {
   EXPECT_EQ(DarkPixels(drawn, between), DarkPixels(blank, between));
 
   // With the frames shown and the name selected: its frame and handles.
-  Prefs().layoutFrames = 1;
+  view_->SendMessage(WM_LAYOUT_TOGGLE_FRAMES);
+  ASSERT_EQ(Prefs().layoutFrames, 1);
   Click(ClientOfCentre(kName));
   EXPECT_TRUE(view_->IsSelected(Object(kName)));
   SnapshotWindow(view_->m_hWnd, "layout_view_postcard_selected");
   SnapshotWindow(host_.m_hWnd, "layout_view_host");
+}
+
+// What the paper shows besides the items, counted by colour.
+struct PaperMarks {
+  int dots, lines, red;
+};
+
+// The grid shows only while the zoomed paper is at least the window: as dots, and as lines from
+// about 115 % with spacings over 4 mm (a spacing of 0 counting as 10 mm). The printable area is
+// outlined only with the frames shown from the whole-paper zoom on.
+TEST_F(DrawViewTest, TheGridAndThePrintableAreaShowByZoomAndSpacing) {
+  ShowForm({});
+  auto marks = [&](int zoom, bool snap, int stepMm, bool frames) {
+    SetGrid(snap, stepMm);
+    Prefs().layoutFrames = frames ? 1 : 0;
+    view_->SetZoomAndRedraw(zoom);
+    const WindowImage image = RenderWindow(view_->m_hWnd);
+    const RECT all{0, 0, image.width, image.height};
+    return PaperMarks{image.Count(all, GetSysColor(COLOR_WINDOWTEXT)), image.Count(all, RGB(0xC0, 0xC0, 0xC0)),
+                      image.Count(all, RGB(255, 0, 0))};
+  };
+  const struct {
+    int zoom, stepMm;
+    bool frames;
+    const char* grid;  // "none", "dots" or "lines"
+    bool outline;
+  } cases[] = {
+      {4, 5, true, "none", false}, {5, 5, true, "dots", true},  {6, 5, false, "lines", false},
+      {6, 4, true, "dots", true},  {6, 0, false, "lines", false}, {5, 5, false, "dots", false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << "zoom " << c.zoom << " grid " << c.stepMm << " frames " << c.frames);
+    const PaperMarks plain = marks(c.zoom, false, c.stepMm, false);
+    const PaperMarks shown = marks(c.zoom, true, c.stepMm, c.frames);
+    const std::string grid = shown.lines > plain.lines + 100 ? "lines" : shown.dots > plain.dots + 100 ? "dots" : "none";
+    EXPECT_EQ(grid, c.grid);
+    EXPECT_EQ(shown.red > plain.red + 100, c.outline);
+  }
 }
 
 // Dragging an item moves it by the distance cut to the grid step: 12.34 mm becomes 10 mm on a
@@ -271,6 +320,24 @@ TEST_F(DrawViewTest, TheSelectedItemsCoordinatesAreShownInTheWindow) {
   EXPECT_EQ(CoordinatesShown(), "左上X座標：  15.0mm\n左上Y座標：  30.0mm\n右下X座標：  90.0mm\n右下Y座標：  50.0mm");
   WithMessageLoop([&] { PressKeyAsUser(VK_DOWN); });
   EXPECT_EQ(CoordinatesShown(), "左上X座標：  15.0mm\n左上Y座標：  35.0mm\n右下X座標：  90.0mm\n右下Y座標：  55.0mm");
+}
+
+// The window reloads the form and saves it through the document: only edited objects write
+// their rectangles back, and every object takes its item's rectangle again after a reload.
+TEST_F(DrawViewTest, OnlyEditedObjectsAreWrittenBackAndAllAreReloaded) {
+  ShowForm(PostcardItems());
+  Click(ClientOfCentre(kName));
+  Key(VK_RIGHT, false);
+  ExpectRect(StoredRect(kName), RECT{250, 550, 900, 750});
+  // The form read again from its file, and the address moved there meanwhile.
+  SetFormItemRect(kName, RECT{200, 550, 850, 750});
+  SetFormItemRect(kAddress, RECT{100, 300, 600, 400});
+  Doc()->WriteBackChanged();
+  ExpectRect(StoredRect(kName), RECT{250, 550, 900, 750});
+  ExpectRect(StoredRect(kAddress), RECT{100, 300, 600, 400});
+  Doc()->ReloadGeometry();
+  ExpectRect(PixelsToHundredths(Object(kAddress)->position), RECT{1000, 3000, 6000, 4000});
+  ExpectRect(PixelsToHundredths(Object(kName)->position), RECT{2500, 5500, 9000, 7500});
 }
 
 // Turning the frames off empties the selection; 11004 deletes every object.

@@ -4,6 +4,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -100,6 +101,32 @@ TEST_F(TwoProgramsKeys, NewRecordsOfTwoProgramsNeverShareAKey) {
     EXPECT_NE(freshKey.word[1], alarmKey.word[1]);
     EXPECT_TRUE(CloseDBFile(kAllTypes, 1, 0, 0, 0));
   }
+}
+
+// Both programs write to-dos as fast as they can at the same time: every write is stored, each
+// under a key of its own.
+TEST_F(TwoProgramsKeys, KeysTakenAtTheSameMomentAreStillApart) {
+  constexpr int kWrites = 60;
+  std::string path = NewFile("together");
+  ChildProcess main("vrnfile_helper", {"large_object_session", path, "0"});
+  ASSERT_EQ(main.ReadLine(), "opened");
+  ChildProcess alarm("vrnfile_helper", {"large_object_session", path, "1"});
+  ASSERT_EQ(alarm.ReadLine(), "opened");
+  for (int n = 0; n < kWrites; ++n) {
+    main.WriteLine("todo");
+    alarm.WriteLine("todo");
+  }
+  std::set<DWORD> serials;
+  for (ChildProcess* program : {&main, &alarm}) {
+    for (int n = 0; n < kWrites; ++n) {
+      std::string line = program->ReadLine();
+      unsigned long one = 0, two = 0;
+      ASSERT_EQ(std::sscanf(line.c_str(), "written %lu %lu", &one, &two), 2) << line;
+      EXPECT_TRUE(serials.insert(static_cast<DWORD>(two)).second) << two;
+    }
+  }
+  Close(alarm);
+  Close(main);
 }
 
 }  // namespace

@@ -1,0 +1,23 @@
+// "ﾃｷｽﾄ設定": the text of a free-text item of a form and whether it is written vertically.
+#pragma once
+
+#include "addressprint/dialogs/helped_item_dialog.h"
+
+inline constexpr int kFreeTextEdit = 1056;
+inline constexpr int kFreeTextBytes = 256;  // the item's text field, NUL included
+
+class CFreeTextDlg : public CHelpedItemDialog {
+ public:
+  // `text` holds kFreeTextBytes bytes; on OK it and `vertical` change.
+  CFreeTextDlg(CWnd* parent, char* text, int* vertical);
+
+  BOOL OnInitDialog() override;
+  void OnOK() override;
+
+ protected:
+  bool HelpKeyHandled() const override { return true; }
+
+ private:
+  char* text_;
+  int* vertical_;
+};
