@@ -90,6 +90,8 @@ class CMainWnd : public CFrameWnd {
   LRESULT OnImageRecordChangedRequest(WPARAM, LPARAM);
   LRESULT OnShowImageRequest(WPARAM, LPARAM);
   LRESULT OnImageCommand(UINT message, WPARAM wParam, LPARAM lParam);
+  // Opens the printing library's address-image window, or brings the open one forward.
+  void OnOpenImageWindow();
   DECLARE_MESSAGE_MAP()
 
  private:

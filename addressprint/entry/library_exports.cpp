@@ -5,6 +5,8 @@
 #include <optional>
 
 #include "addressprint/entry/adprn_app.h"
+#include "addressprint/image/address_image_pane.h"
+#include "addressprint/image/address_image_wnd.h"
 #include "addressprint/job/address_module_link.h"
 #include "addressprint/job/current_job.h"
 #include "addressprint/job/page_dispatch.h"
@@ -107,10 +109,17 @@ __attribute__((visibility("default"))) HWND VrnAdrsPrintImage(HWND host) {
   if (!ItemOrLabelCategory()) {
     MessageBeep(MB_ICONEXCLAMATION);
     MessageBoxA(host, "選択された用紙では宛名イメージ表示はできません。処理を中止します。", "エラー", MB_OK | MB_ICONEXCLAMATION);
+    if (CAddressImageWnd* window = CAddressImageWnd::Current()) window->PostMessage(WM_COMMAND, IDCANCEL, 0);
     return 0;
   }
   RefreshDefaultSender();
-  return 0;
+  CAddressImageWnd* window = CAddressImageWnd::Current();
+  if (window != nullptr) {
+    window->SetActiveWindow();
+    return window->m_hWnd;
+  }
+  window = CAddressImageWnd::Open(&g_host);
+  return window != nullptr ? window->m_hWnd : 0;
 }
 
 __attribute__((visibility("default"))) int VrnAdrsPrintFormSet(HWND host) {
@@ -194,8 +203,12 @@ __attribute__((visibility("default"))) void VrnAdrsEndPrev() {
 __attribute__((visibility("default"))) void VrnAdrsImageShow(int show) {
   AFX_MANAGE_STATE(AfxGetStaticModuleState());
   lifetime.Start();
-  (void)show;  // no address-image window to show or hide
   OpenPrinterDC(nullptr, nullptr, 0);
+  CAddressImageWnd* window = CAddressImageWnd::Current();
+  if (window == nullptr) return;
+  if (show == 0) window->ShowWindow(SW_HIDE);
+  else if (show == 1 && ::IsWindowVisible(window->m_hWnd)) window->SendMessage(WM_ADRS_IMAGE_REFRESH, 0, 0);
+  else if (show == 1) window->ShowWindow(SW_SHOW);
 }
 
 // The abort procedures of the library's own print runs.
@@ -203,13 +216,26 @@ __attribute__((visibility("default"))) BOOL AbortProc(HDC dc, int error) { retur
 __attribute__((visibility("default"))) BOOL ConfirmAbortProc(HDC dc, int error) { return ConfirmedRunAbortProc(dc, error); }
 __attribute__((visibility("default"))) BOOL NoConfirmAbortProc(HDC dc, int error) { return UnconfirmedRunAbortProc(dc, error); }
 
-// Asked from the address view's painting: it never shows a message, and without the
-// address-image pane it has no pane to give.
+// Asked from the address view's painting: the pane over the asking window's client area.
 __attribute__((visibility("default"))) HWND VrnAdrsAtenaImage(HWND parent) {
   AFX_MANAGE_STATE(AfxGetStaticModuleState());
   lifetime.Start();
-  (void)parent;
-  return 0;
+  CAddressImagePane* pane = CAddressImagePane::Current();
+  if (!ItemOrLabelCategory()) {
+    if (pane != nullptr) {
+      pane->Invalidate(TRUE);
+      pane->PostMessage(WM_COMMAND, IDCANCEL, 0);
+    }
+    return 0;
+  }
+  if (parent == 0 || !::IsWindow(parent)) return 0;
+  if (pane == nullptr) pane = CAddressImagePane::Open(CWnd::FromHandle(parent));
+  if (pane == nullptr) return 0;
+  RECT client{};
+  ::GetClientRect(parent, &client);
+  pane->MoveWindow(client);
+  pane->ShowWindow(SW_SHOW);
+  return pane->m_hWnd;
 }
 
 __attribute__((visibility("default"))) int VrnPostPrint(HWND host) {

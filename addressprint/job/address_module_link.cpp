@@ -19,13 +19,18 @@ const AddressModuleLink& AddressModule() {
   if (HMODULE module = GetModuleHandleA("vrnadrs.dll"); module != 0) {
     g_link.getKeyTable = reinterpret_cast<HGLOBAL (*)(int32_t, int32_t)>(GetProcAddress(module, "VrnAdrsGetKeyTable"));
     g_link.initZip7 = reinterpret_cast<void (*)()>(GetProcAddress(module, "VrnAdrsInitZip7"));
+    g_link.selectRecord = reinterpret_cast<HGLOBAL (*)()>(GetProcAddress(module, "VrnAdrsGetSelectRecord"));
+    g_link.recordBefore = reinterpret_cast<HGLOBAL (*)(const int32_t*)>(GetProcAddress(module, "VrnAdrsGetNextRecord"));
+    g_link.recordAfter = reinterpret_cast<HGLOBAL (*)(const int32_t*)>(GetProcAddress(module, "VrnAdrsGetPriorRecord"));
+    g_link.keyToListPos = reinterpret_cast<int32_t (*)(const int32_t*)>(GetProcAddress(module, "VrnAdrsKeyToListPos"));
+    g_link.listCount = reinterpret_cast<int16_t (*)()>(GetProcAddress(module, "VrnAdrsGetListCount"));
   }
   return g_link;
 }
 
 void SetAddressModuleLink(const AddressModuleLink& link) {
   g_link = link;
-  g_override = link.getKeyTable != nullptr || link.initZip7 != nullptr;
+  g_override = link.getKeyTable != nullptr || link.initZip7 != nullptr || link.selectRecord != nullptr;
 }
 
 KeyTableView::KeyTableView(HGLOBAL table) : table_(table) {

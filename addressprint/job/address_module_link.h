@@ -11,6 +11,14 @@
 struct AddressModuleLink {
   HGLOBAL (*getKeyTable)(int32_t scope, int32_t sort) = nullptr;
   void (*initZip7)() = nullptr;
+  // The display list as the address-image windows step through it: the current record, the
+  // entries before and after a key pair (copies of the record, the caller's to free), the
+  // position of a key pair (-1 when not listed) and the list's length.
+  HGLOBAL (*selectRecord)() = nullptr;
+  HGLOBAL (*recordBefore)(const int32_t* key) = nullptr;
+  HGLOBAL (*recordAfter)(const int32_t* key) = nullptr;
+  int32_t (*keyToListPos)(const int32_t* key) = nullptr;
+  int16_t (*listCount)() = nullptr;
 };
 
 // The bound calls; members are null when the module or the export is missing.

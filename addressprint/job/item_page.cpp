@@ -11,7 +11,28 @@
 #include "platform/ui/device_context.h"
 #include "platform/ui/gdi_objects.h"
 
+namespace {
+
+const FormInMemory* g_formInMemory = nullptr;
+
+}  // namespace
+
+FormInMemory::FormInMemory(const PrintJobRecord& job, const ItemForm& form)
+    : category_(job.category), paper_(job.paper), form_number_(job.form), form_(form), previous_(g_formInMemory) {
+  g_formInMemory = this;
+}
+
+FormInMemory::~FormInMemory() { g_formInMemory = previous_; }
+
+bool FormInMemory::Serves(const PrintJobRecord& job) const {
+  return job.category == category_ && job.paper == paper_ && job.form == form_number_;
+}
+
 bool LoadJobForm(const PrintJobRecord& job, ItemForm* form) {
+  if (g_formInMemory != nullptr && g_formInMemory->Serves(job)) {
+    *form = g_formInMemory->form();
+    return true;
+  }
   FormFileStatus status = LoadItemFormFile(job.category, job.paper, job.form, job.formFile, form);
   if (!status.message.empty()) {
     MessageBeep(MB_ICONEXCLAMATION);

@@ -11,6 +11,24 @@
 // The item form of the job, with the form file's own message shown when it has one.
 bool LoadJobForm(const PrintJobRecord& job, ItemForm* form);
 
+// While it lives, jobs of its category, paper and form print this form instead of the file's:
+// the address-image window prints edits the user has not saved (nor may want to).
+class FormInMemory {
+ public:
+  FormInMemory(const PrintJobRecord& job, const ItemForm& form);
+  ~FormInMemory();
+  FormInMemory(const FormInMemory&) = delete;
+  FormInMemory& operator=(const FormInMemory&) = delete;
+
+  bool Serves(const PrintJobRecord& job) const;
+  const ItemForm& form() const { return form_; }
+
+ private:
+  int category_, paper_, form_number_;
+  const ItemForm& form_;
+  const FormInMemory* previous_;
+};
+
 // The page's drawing state, set for the items and put back afterwards; the origin counts
 // layout units from the paper's corner where the printable area starts, moved by the
 // position adjustment.

@@ -266,9 +266,11 @@ TEST_F(AddressViewTest, TheCaptionStripAsksTheHostToJump) {
 }
 
 TEST_F(AddressViewTest, TheLabelChildGetsACopyOfEachCurrentRecord) {
+  // A list paper: the printing library, when it is there, has no image pane for it.
+  Prefs().printSelection.category = 5;
   Open(800, 560);
   CAddressImageFrame* label = View()->LabelFrame();
-  // Without the printing library there is no label child and the frame stays hidden.
+  // Without a pane from the printing library there is no label child and the frame stays hidden.
   RenderWindow(host_->host());
   EXPECT_EQ(label->LabelImageWindow(), HWND(0));
   EXPECT_FALSE(label->IsWindowVisible());

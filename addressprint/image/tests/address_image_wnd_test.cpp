@@ -1,0 +1,413 @@
+// The address-image window on a postcard form of three listed people: what it opens with, the
+// stepping through the list and its ends, the zoom steps, the stored window size it takes or
+// refuses, and saving the moved items — only on Yes, and then exactly what was shown.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "addressprint/forms/form_context.h"
+#include "addressprint/forms/form_folders.h"
+#include "addressprint/forms/form_store.h"
+#include "addressprint/dialogs/grid_dlg.h"
+#include "addressprint/image/address_image_pane.h"
+#include "addressprint/image/address_image_wnd.h"
+#include "addressprint/job/address_module_link.h"
+#include "addressprint/printer/document_calls.h"
+#include "addressprint/tests/print_host.h"
+#include "platform/base/global_memory.h"
+#include "platform/ui/system_metrics.h"
+#include "platform/ui/tests/pdf_probe.h"
+#include "platform/ui/ui.h"
+#include "platform/ui/window_snapshot.h"
+#include "testsupport/dialog_controls.h"
+#include "testsupport/modal_script.h"
+
+void InstallItemKindDrawers();
+
+namespace {
+
+constexpr int kName = 2;
+
+std::vector<FormItem> PostcardItems() {
+  return {
+      Item(0, 430, 120, 907, 220, "ＭＳ 明朝", 14),  // the postal-code boxes
+      Item(3, 150, 300, 900, 500, "ＭＳ 明朝", 12),  // the address
+      Item(14, 200, 550, 850, 750, "ＭＳ 明朝", 20),  // the name
+  };
+}
+
+// The address module as the window sees it: the test's listed records and the current one.
+std::vector<AddressRecord> g_list;
+int g_current = 0;
+
+HGLOBAL CopyOf(const AddressRecord& record) {
+  HGLOBAL block = GlobalAlloc(GMEM_MOVEABLE, sizeof record);
+  std::memcpy(GlobalLock(block), &record, sizeof record);
+  GlobalUnlock(block);
+  return block;
+}
+
+int IndexOf(const int32_t* key) {
+  for (size_t i = 0; i < g_list.size(); ++i) {
+    if (std::memcmp(&g_list[i].key, key, 8) == 0) return int(i);
+  }
+  return -1;
+}
+
+HGLOBAL Selected() { return g_current >= 0 && g_current < int(g_list.size()) ? CopyOf(g_list[g_current]) : 0; }
+HGLOBAL Before(const int32_t* key) {
+  const int i = IndexOf(key);
+  return i > 0 ? CopyOf(g_list[i - 1]) : 0;
+}
+HGLOBAL After(const int32_t* key) {
+  const int i = IndexOf(key);
+  return i >= 0 && i + 1 < int(g_list.size()) ? CopyOf(g_list[i + 1]) : 0;
+}
+int32_t Position(const int32_t* key) { return IndexOf(key); }
+int16_t Count() { return int16_t(g_list.size()); }
+
+std::string FileBytes(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+class AddressImageWndTest : public PrintHostTest {
+ protected:
+  void SetUp() override {
+    PrintHostTest::SetUp();
+    InstallItemKindDrawers();
+    g_list = {AddAddress("山田太郎", "1000001", "東京都千代田区千代田1-1"),
+              AddAddress("佐藤花子", "5300001", "大阪府大阪市北区梅田1-2"),
+              AddAddress("鈴木一郎", "0600001", "北海道札幌市中央区北一条西3")};
+    g_current = 1;
+    AddressModuleLink link = AddressModule();
+    link.selectRecord = Selected;
+    link.recordBefore = Before;
+    link.recordAfter = After;
+    link.keyToListPos = Position;
+    link.listCount = Count;
+    SetAddressModuleLink(link);
+    Prefs().layoutFrames = 1;
+    Prefs().snapToGrid = 0;
+    std::memset(Prefs().addressPrintValues, 0, sizeof Prefs().addressPrintValues);
+    ChooseForm(1, 1, 1, FormFromItems(PostcardItems()));
+    formPath_ = UserFormFolder(1, 1) + "/" + JobFromPrefs().formFile;
+    if (formPath_.size() < 4 || formPath_.substr(formPath_.size() - 4) != ".frm") formPath_ += ".frm";
+    ASSERT_TRUE(parent_.CreateEx(0, nullptr, "住所録", WS_POPUP | WS_VISIBLE, 0, 0, 800, 700, 0, 0));
+  }
+  void TearDown() override {
+    if (CAddressImageWnd* window = CAddressImageWnd::Current()) window->DestroyWindow();
+    parent_.DestroyWindow();
+    SetAddressModuleLink({});
+    PrintHostTest::TearDown();
+  }
+  static ItemForm FormFromItems(const std::vector<FormItem>& items) {
+    ItemForm form;
+    form.items = items;
+    form.pictures.assign(items.size(), {});
+    return form;
+  }
+  CAddressImageWnd* Open() {
+    CAddressImageWnd* window = CAddressImageWnd::Open(&parent_);
+    EXPECT_NE(window, nullptr);
+    return window;
+  }
+  static void Click(CAddressImageWnd* window, int id) { window->SendMessage(WM_COMMAND, MAKEWPARAM(id, BN_CLICKED), 0); }
+  static bool Enabled(CAddressImageWnd* window, int id) { return ::IsWindowEnabled(::GetDlgItem(window->m_hWnd, id)) != FALSE; }
+  static std::string Text(CAddressImageWnd* window, int id) {
+    char text[200] = "";
+    ::GetDlgItemTextA(window->m_hWnd, id, text, sizeof text);
+    return text;
+  }
+  // The list index of the record shown, -1 for none.
+  static int ShownIndex(CAddressImageWnd* window) { return ShownIndexOf(window->View()); }
+  static int ShownIndexOf(CDrawView* view) {
+    HGLOBAL block = view->GetDocument()->recordHandle;
+    if (block == 0) return -1;
+    const int index = IndexOf(static_cast<const int32_t*>(GlobalLock(block)));
+    GlobalUnlock(block);
+    return index;
+  }
+  CDrawObj* NameObject(CAddressImageWnd* window) {
+    CObList& objects = window->View()->GetDocument()->objects;
+    for (POSITION p = objects.GetHeadPosition(); p != nullptr;) {
+      auto* object = static_cast<CDrawObj*>(objects.GetNext(p));
+      if (object->itemIndex == kName) return object;
+    }
+    return nullptr;
+  }
+  // The name item moved 10 mm to the right in the view.
+  void MoveName(CAddressImageWnd* window) {
+    CDrawObj* name = NameObject(window);
+    ASSERT_NE(name, nullptr);
+    window->View()->Select(name);
+    window->View()->MoveSelection(1000, 0);
+    window->View()->WriteBackSelection();  // as the mouse's release does
+  }
+  RECT SavedNameRect() const {
+    ItemForm form;
+    EXPECT_TRUE(LoadItemFormFile(1, 1, 1, JobFromPrefsConst(), &form).ok);
+    if (form.items.size() <= size_t(kName)) return RECT{};
+    const FormItem& item = form.items[kName];
+    return RECT{item.left, item.top, item.right, item.bottom};
+  }
+  std::string JobFromPrefsConst() const { return const_cast<AddressImageWndTest*>(this)->JobFromPrefs().formFile; }
+
+  CWnd parent_;
+  std::string formPath_;
+};
+
+TEST_F(AddressImageWndTest, OpensOnTheCurrentRecordAndDrawsItOnThePostcard) {
+  CAddressImageWnd* window = Open();
+  ASSERT_NE(window, nullptr);
+  char caption[64] = "";
+  ::GetWindowTextA(window->m_hWnd, caption, sizeof caption);
+  EXPECT_STREQ(caption, "宛名ｲﾒｰｼﾞ");
+  EXPECT_EQ(ShownIndex(window), 1);
+  EXPECT_EQ(Text(window, kImagePositionText), "  2／  3頁");
+  EXPECT_TRUE(Enabled(window, kImagePrevious));
+  EXPECT_TRUE(Enabled(window, kImageNext));
+  EXPECT_TRUE(Enabled(window, kImagePrint));
+  EXPECT_TRUE(Enabled(window, kImageSaveForm));
+  EXPECT_EQ(window->View()->GetDocument()->objects.GetCount(), 3);
+  const WindowImage whole = SnapshotWindow(window->m_hWnd, "address_image_window");
+  const WindowImage view = RenderWindow(window->View()->m_hWnd);
+  ASSERT_GT(view.width, 0);
+  // The name and address are drawn in ink over the white card.
+  EXPECT_GT(view.CountOther(RECT{0, 0, view.width, view.height}, RGB(255, 255, 255)), 500);
+  EXPECT_GT(whole.width, view.width);
+}
+
+TEST_F(AddressImageWndTest, SteppingWalksTheListAndStopsAtItsEnds) {
+  struct Case {
+    int start;
+    int button;
+    int shown;
+    const char* position;
+    bool previous, next;
+  };
+  const Case cases[] = {
+      {1, kImagePrevious, 0, "  1／  3頁", false, true},
+      {1, kImageNext, 2, "  3／  3頁", true, false},
+      {0, kImageNext, 1, "  2／  3頁", true, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.start * 10 + c.button);
+    g_current = c.start;
+    CAddressImageWnd* window = Open();
+    ASSERT_NE(window, nullptr);
+    Click(window, c.button);
+    EXPECT_EQ(ShownIndex(window), c.shown);
+    EXPECT_EQ(Text(window, kImagePositionText), c.position);
+    EXPECT_EQ(Enabled(window, kImagePrevious), c.previous);
+    EXPECT_EQ(Enabled(window, kImageNext), c.next);
+    window->DestroyWindow();
+  }
+  g_current = 2;
+  CAddressImageWnd* window = Open();
+  EXPECT_FALSE(Enabled(window, kImageNext));
+  SnapshotWindow(window->m_hWnd, "address_image_window_last");
+}
+
+TEST_F(AddressImageWndTest, NoRecordDisablesSteppingPrintingAndSaving) {
+  CAddressImageWnd* window = Open();
+  window->SendMessage(WM_ADRS_IMAGE_RECORDCHANGED, 0, 0);
+  EXPECT_EQ(ShownIndex(window), -1);
+  EXPECT_EQ(Text(window, kImagePositionText), "   ／   頁");
+  for (int id : {kImagePrevious, kImageNext, kImagePrint, kImageSaveForm}) EXPECT_FALSE(Enabled(window, id)) << id;
+}
+
+TEST_F(AddressImageWndTest, ZoomRunsThroughItsStepsAndStopsAtTheEnds) {
+  CAddressImageWnd* window = Open();
+  for (int expected : {7, 9, 11}) {
+    EXPECT_TRUE(Enabled(window, kImageZoomIn));
+    Click(window, kImageZoomIn);
+    EXPECT_EQ(window->Zoom(), expected);
+    EXPECT_EQ(window->View()->GetZoomStep(), expected);
+  }
+  EXPECT_FALSE(Enabled(window, kImageZoomIn));
+  EXPECT_TRUE(Enabled(window, kImageZoomOut));
+  SnapshotWindow(window->m_hWnd, "address_image_window_zoom11");
+  for (int expected : {9, 7, 5, 4, 3, 2}) {
+    Click(window, kImageZoomOut);
+    EXPECT_EQ(window->Zoom(), expected);
+  }
+  EXPECT_FALSE(Enabled(window, kImageZoomOut));
+  EXPECT_TRUE(Enabled(window, kImageZoomIn));
+}
+
+TEST_F(AddressImageWndTest, TheStoredSizeIsTakenOnlyWhenItIsOnScreenAndLargeEnough) {
+  CAddressImageWnd* probe = Open();
+  RECT opened{};
+  probe->GetWindowRect(&opened);
+  probe->DestroyWindow();
+  const int w = opened.right - opened.left, h = opened.bottom - opened.top;
+  const int screenW = GetSystemMetrics(SM_CXVIRTUALSCREEN);
+  struct Case {
+    RECT stored;
+    bool taken;
+  };
+  const Case cases[] = {
+      {{10, 10, 10 + w + 60, 10 + h + 40}, true},
+      {{10, 10, 10 + w + 60, 10 + h - 20}, false},                     // lower than the smallest
+      {{screenW + 100, 10, screenW + 100 + w + 60, 10 + h + 40}, false},  // right of every screen
+      {{-5000, -5000, -5000 + w + 60, -5000 + h + 40}, false},          // above and left of it
+      {{0, 0, 0, 0}, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.stored.left);
+    std::memcpy(Prefs().addressPrintValues, &c.stored, sizeof c.stored);
+    CAddressImageWnd* window = Open();
+    RECT now{};
+    window->GetWindowRect(&now);
+    const int expectedW = c.taken ? c.stored.right - c.stored.left : w;
+    const int expectedH = c.taken ? c.stored.bottom - c.stored.top : h;
+    EXPECT_EQ(now.right - now.left, expectedW);
+    EXPECT_EQ(now.bottom - now.top, expectedH);
+    window->DestroyWindow();
+  }
+}
+
+TEST_F(AddressImageWndTest, ClosingStoresTheRectangleAndTheSwitches) {
+  CAddressImageWnd* window = Open();
+  RECT shown{};
+  window->GetWindowRect(&shown);
+  ::SendMessageA(::GetDlgItem(window->m_hWnd, kImageFramesCheck), BM_CLICK, 0, 0);  // frames off
+  window->SendMessage(WM_COMMAND, IDCANCEL, 0);
+  EXPECT_EQ(CAddressImageWnd::Current(), nullptr);
+  EXPECT_EQ(Prefs().layoutFrames, 0);
+  EXPECT_EQ(std::memcmp(Prefs().addressPrintValues, &shown, sizeof shown), 0);
+}
+
+TEST_F(AddressImageWndTest, SavingOnYesWritesExactlyTheShownRectanglesAndReopeningShowsThem) {
+  CAddressImageWnd* window = Open();
+  MoveName(window);
+  const RECT moved = NameObject(window)->position;
+  responder_.Script({IDYES});
+  Click(window, kImageSaveForm);
+  ASSERT_FALSE(responder_.asked().empty());
+  EXPECT_EQ(responder_.asked().back().text, "フォームを保存しますか？");
+  EXPECT_EQ(responder_.asked().back().caption, "宛名イメージ");
+  const RECT saved = SavedNameRect();
+  EXPECT_EQ(saved.left, 300);
+  EXPECT_EQ(saved.right, 950);
+  EXPECT_EQ(saved.top, 550);
+  EXPECT_EQ(saved.bottom, 750);
+  window->DestroyWindow();
+  window = Open();
+  const RECT reopened = NameObject(window)->position;
+  EXPECT_EQ(reopened.left, moved.left);
+  EXPECT_EQ(reopened.right, moved.right);
+  EXPECT_EQ(reopened.top, moved.top);
+  SnapshotWindow(window->m_hWnd, "address_image_window_saved");
+}
+
+TEST_F(AddressImageWndTest, SavingOnNoLeavesTheFormFileByteForByte) {
+  const std::string before = FileBytes(formPath_);
+  ASSERT_FALSE(before.empty());
+  CAddressImageWnd* window = Open();
+  MoveName(window);
+  responder_.Script({IDNO});
+  Click(window, kImageSaveForm);
+  EXPECT_EQ(FileBytes(formPath_), before);
+  // Stepping on keeps the file as it was too.
+  Click(window, kImageNext);
+  EXPECT_EQ(FileBytes(formPath_), before);
+}
+
+// Printing the shown record goes to this file.
+std::string g_printOutput;
+
+DocumentCalls ToFile() {
+  DocumentCalls calls;
+  calls.startDoc = [](HDC dc, const DOCINFOA* info) {
+    DOCINFOA toFile = *info;
+    toFile.lpszOutput = g_printOutput.c_str();
+    return ::StartDocA(dc, &toFile);
+  };
+  return calls;
+}
+
+std::string Utf8(const char8_t* text) { return reinterpret_cast<const char*>(text); }
+
+// Points of a length in mm.
+double Points(double mm) { return mm * 72.0 / 25.4; }
+
+using AddressImagePrintTest = AddressImageWndTest;
+
+TEST_F(AddressImagePrintTest, TheShownRecordPrintsWithTheUnsavedEditsAndTheFileStaysAsItWas) {
+  SetDocumentCalls(ToFile());
+  const std::string before = FileBytes(formPath_);
+  struct Case {
+    bool moved;
+    const char* name;
+  };
+  for (const Case c : {Case{false, "image_print_as_saved"}, Case{true, "image_print_edited"}}) {
+    SCOPED_TRACE(c.name);
+    g_printOutput = PdfPath(c.name);
+    CAddressImageWnd* window = Open();
+    if (c.moved) MoveName(window);
+    Click(window, kImagePrint);
+    EXPECT_TRUE(IsWindowEnabled(window->m_hWnd));
+    window->DestroyWindow();
+    ASSERT_EQ(PdfPageSizes(g_printOutput).size(), 1u);
+    // The name item spans 20 to 85 mm across as saved, 30 to 95 mm moved; its band is 55 to 75 mm down.
+    const std::string pastSavedEdge = PdfTextIn(g_printOutput, 1, Points(86), Points(53), Points(12), Points(24));
+    // The PDF's text is UTF-8.
+    EXPECT_EQ(pastSavedEdge.find(Utf8(u8"様")) != std::string::npos, c.moved);
+    EXPECT_NE(PdfText(g_printOutput).find(Utf8(u8"佐藤")), std::string::npos);
+    EXPECT_EQ(FileBytes(formPath_), before);
+  }
+  RenderPdfPage(PdfPath("image_print_edited"), 1, 100, "address_image_printed_edited");
+  SetDocumentCalls(DocumentCalls{});
+}
+
+TEST_F(AddressImagePrintTest, AFormWithoutItemsIsNotPrinted) {
+  ChooseForm(1, 1, 1, FormFromItems({}));
+  CAddressImageWnd* window = Open();
+  Click(window, kImagePrint);
+  ASSERT_FALSE(responder_.asked().empty());
+  EXPECT_EQ(responder_.asked().back().text, "選択されたフォームに印刷項目が設定されていません。印刷を中止します。");
+  EXPECT_EQ(responder_.asked().back().caption, "エラー");
+}
+
+TEST_F(AddressImageWndTest, ThePaneShowsTheCurrentRecordCentredOnTheCardAndFollowsIt) {
+  parent_.MoveWindow(0, 0, 420, 560);
+  CAddressImagePane* pane = CAddressImagePane::Open(&parent_);
+  ASSERT_NE(pane, nullptr);
+  RECT client{};
+  parent_.GetClientRect(&client);
+  pane->MoveWindow(client);
+  pane->ShowWindow(SW_SHOW);
+  EXPECT_EQ(ShownIndexOf(pane->View()), 1);
+  RECT view{};
+  ::GetWindowRect(pane->View()->m_hWnd, &view);
+  RECT paneRect{};
+  pane->GetWindowRect(&paneRect);
+  // Centred across, with the card's proportions (100 by 148 mm).
+  EXPECT_LE(std::abs((view.left - paneRect.left) - (paneRect.right - view.right)), 1);
+  EXPECT_NEAR(double(view.right - view.left) / (view.bottom - view.top), 100.0 / 148.0, 0.02);
+  pane->SendMessage(WM_ADRS_IMAGE_RECORDCHANGED, WPARAM(CopyOf(g_list[2])), 0);
+  EXPECT_EQ(ShownIndexOf(pane->View()), 2);
+  SnapshotWindow(parent_.m_hWnd, "address_image_pane");
+  // On a paper of another kind it says so once, however often it is asked, and stays.
+  Prefs().printSelection.category = 5;
+  for (int i = 0; i < 2; ++i) {
+    pane->SendMessage(WM_ADRS_IMAGE_REFRESH, 0, 0);
+    MSG message;
+    while (PeekMessageA(&message, 0, 0, 0, PM_REMOVE)) DispatchMessageA(&message);
+  }
+  int said = 0;
+  for (const auto& asked : responder_.asked()) said += asked.text == "選択された用紙ではイメージ表示ができません。イメージ表示を終了します。";
+  EXPECT_EQ(said, 1);
+  EXPECT_TRUE(IsWindow(pane->m_hWnd));
+  pane->DestroyWindow();
+  EXPECT_EQ(CAddressImagePane::Current(), nullptr);
+}
+
+}  // namespace

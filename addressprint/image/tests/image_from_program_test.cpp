@@ -1,0 +1,118 @@
+// The address-image window opened from the running main program with the address book loaded
+// on a postcard: the command opens it on the current address, drawn on the card, it steps
+// through the list, and closing it stores its rectangle.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+
+#include "address/data/address_record.h"
+#include "data/core/record_type_numbers.h"
+#include "data/library_frame.h"
+#include "data/server/record_keys.h"
+#include "data/settings/data_prefs.h"
+#include "data/settings/prefs_handles.h"
+#include "data/store/data_file_ops.h"
+#include "data/store/record_bookkeeping.h"
+#include "data/store/record_write.h"
+#include "main/tests/frame_fixture.h"
+#include "platform/ui/ui.h"
+#include "platform/ui/window_snapshot.h"
+#include "testsupport/dialog_controls.h"
+#include "testsupport/scripted_responder.h"
+
+namespace {
+
+constexpr UINT kAddressImageCommand = 32964;
+constexpr int kAddressFunction = 3;
+constexpr int kPositionText = 1006, kNext = 1010, kPrevious = 1011, kView = 1100;
+
+template <size_t N>
+void Put(char (&field)[N], const char* text) {
+  std::strncpy(field, text, N - 1);
+  field[N - 1] = '\0';
+}
+
+class ImageFromProgramTest : public FrameTest {
+ protected:
+  // A data file of three people on the postcard's first form; the program started on it.
+  void StartOnPostcard() {
+    const std::string path = scratch_.Path("address.VR4");
+    ASSERT_TRUE(InitDBFile(0));
+    ASSERT_TRUE(CreateDBFile(-1, nullptr, 0, 0, 0));
+    ASSERT_EQ(OpenDBFile(-1, nullptr, 1, 0, 0, 0), 1);
+    const char* people[][4] = {{"山田太郎", "ﾔﾏﾀﾞﾀﾛｳ", "100-0001", "東京都千代田区千代田1-1"},
+                               {"青木花子", "ｱｵｷﾊﾅｺ", "5300001", "大阪府大阪市北区梅田3-2-1"},
+                               {"佐藤一郎", "ｻﾄｳｲﾁﾛｳ", "060-0001", "北海道札幌市中央区北一条西2-12"}};
+    for (const auto& person : people) {
+      AddressRecord record{};
+      record.division = kPersonDivision;
+      record.form = kJapaneseForm;
+      Put(record.name, person[0]);
+      Put(record.reading, person[1]);
+      Put(record.postalCode, person[2]);
+      Put(record.address, person[3]);
+      Put(record.honorific, "様");
+      ASSERT_TRUE(MakeNewRecKey(kAddressType, &record.key, int(record.division), nullptr, nullptr));
+      ASSERT_EQ(WriteDBRecord(kAddressType, &record, sizeof record), kRecordDone);
+    }
+    auto& prefs = *static_cast<DataPrefs*>(GetDataPrefsPtr());
+    prefs.activeFunction = kAddressFunction;
+    prefs.addressDivisionFlags = 0x1111;
+    prefs.printSelection.category = 1;
+    prefs.printSelection.paper = 1;
+    prefs.printSelection.form = 1;
+    SetFileDirty(99, 1);
+    ASSERT_TRUE(SaveDBFile(99, path.c_str(), 0, 0, 0));
+    CloseDBFile(99, 1, 0, 0, 0);
+    TerminateDBFile();
+    commandLine_ = path;
+    Start({Definition("住所録", "VRNADRS.DLL", kAddressFunction, 1)});
+  }
+  HWND OpenImage() {
+    frame()->SendMessage(WM_COMMAND, kAddressImageCommand);
+    Pump();
+    return FindDialog("宛名ｲﾒｰｼﾞ");
+  }
+  ScriptedResponder responder_;
+};
+
+TEST_F(ImageFromProgramTest, TheCommandOpensTheWindowOnTheCurrentAddressAndItStepsThroughTheList) {
+  StartOnPostcard();
+  ASSERT_FALSE(HasFatalFailure());
+  HWND image = OpenImage();
+  ASSERT_NE(image, HWND(0));
+  const std::string first = ControlText(image, kPositionText);
+  ASSERT_NE(first.find("／  3頁"), std::string::npos) << first;
+  const WindowImage drawn = SnapshotWindow(image, "address_image_from_program");
+  const WindowImage view = RenderWindow(::GetDlgItem(image, kView));
+  EXPECT_GT(view.CountOther(RECT{0, 0, view.width, view.height}, RGB(255, 255, 255)), 500);
+  // To the first, then along to the last and back one.
+  while (IsWindowEnabled(GetDlgItem(image, kPrevious))) {
+    ClickControl(image, kPrevious);
+    Pump();
+  }
+  EXPECT_EQ(ControlText(image, kPositionText), "  1／  3頁");
+  ClickControl(image, kNext);
+  Pump();
+  EXPECT_EQ(ControlText(image, kPositionText), "  2／  3頁");
+  ClickControl(image, kNext);
+  Pump();
+  EXPECT_EQ(ControlText(image, kPositionText), "  3／  3頁");
+  EXPECT_FALSE(IsWindowEnabled(GetDlgItem(image, kNext)));
+  ClickControl(image, kPrevious);
+  Pump();
+  EXPECT_EQ(ControlText(image, kPositionText), "  2／  3頁");
+  SnapshotWindow(image, "address_image_from_program_stepped");
+  // The command again brings the same window forward.
+  EXPECT_EQ(OpenImage(), image);
+  RECT shown{};
+  GetWindowRect(image, &shown);
+  ClickControl(image, IDCANCEL);
+  Pump();
+  EXPECT_FALSE(IsWindow(image));
+  const auto& prefs = *static_cast<const DataPrefs*>(GetDataPrefsPtr());
+  EXPECT_EQ(std::memcmp(prefs.addressPrintValues, &shown, sizeof shown), 0);
+}
+
+}  // namespace
