@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cstring>
+#include <deque>
 #include <exception>
 #include <memory>
 #include <string>
@@ -20,6 +21,7 @@
 #include "data/engine/parameter_file.h"
 #include "data/engine/record_file.h"
 #include "data/engine/record_file_format.h"
+#include "data/engine/tree_builder.h"
 #include "data/engine/windowed_reader.h"
 #include "platform/base/files.h"
 #include "platform/base/last_error.h"
@@ -290,11 +292,6 @@ SHORT RecFileCompact(const char* recordFile) {
 
 namespace {
 
-// The order in which record-by-record insertion, every key of a record before the next
-// record, would make a node: trees are made first (record 0), then records from 1, each key in
-// slot order.
-uint64_t BuildOrder(DWORD record, size_t key) { return (uint64_t(record) << 16) | key; }
-
 // The key bytes of a run of records read in file order, with the positions the records will
 // have once packed. A run holds as many records as fit in a few megabytes.
 struct BuildBatch {
@@ -304,7 +301,6 @@ struct BuildBatch {
 
   DWORD stride;
   DWORD capacity;
-  DWORD firstRecord = 1;  // the number of the run's first record, counted from 1
   int next = 0;
   std::vector<BYTE> bytes;
   std::vector<DWORD> lengths;
@@ -315,7 +311,6 @@ struct BuildBatch {
   // Reads the next run; false once the record file has no more. `failure` receives the
   // record-file code of a failed read. `destination` is where the next record will be packed.
   bool Read(SHORT recordFile, DWORD& destination, SHORT* failure) {
-    firstRecord += Count();
     lengths.clear();
     positions.clear();
     LONG position;
@@ -341,41 +336,47 @@ struct BuildBatch {
   }
 };
 
-// One tree of the new index, built in an in-memory file of its own and moved into the new index
-// once complete, so that the trees can grow side by side on threads of their own.
+// One tree of the new index: its entries gathered run by run, then built at once in an
+// in-memory file of its own and moved into the new index, so that the trees can be built side
+// by side on threads of their own.
 struct TreeBuild {
+  TreeBuild(size_t key, bool duplicates) : key(key), entries(duplicates) {}
   size_t key;  // the key-definition slot
+  IsamTreeBuilder entries;
   SHORT slot = -1;
   SHORT failure = 0;  // the engine's code of the first failure
 };
 
-// Makes the tree of every key-definition slot in use, in slot order. 0 or the engine's code.
-SHORT BeginTrees(const std::vector<KeyDefinition>& keys, std::vector<TreeBuild>& builds) {
+// Opens the in-memory file of every key-definition slot in use, in slot order. 0 or the
+// engine's code.
+SHORT BeginTrees(const std::vector<KeyDefinition>& keys, std::deque<TreeBuild>& builds) {
   for (size_t k = 0; k < keys.size(); ++k) {
     if (keys[k].indexNumber == kFreeKeySlot) continue;
-    builds.push_back({k});
+    builds.emplace_back(k, keys[k].duplicates != 0);
     TreeBuild& build = builds.back();
     if (IsamIndexOpenInMemory(&build.slot) || IsamSetFileOption(build.slot, static_cast<SHORT>(keys[k].indexNumber), 1))
       return IsamIndexResult();
-    IsamNoteAllocationOrder(build.slot, BuildOrder(0, k));
-    if (IsamIndexCreateTree(build.slot, keys[k].duplicates)) return IsamIndexResult();
   }
   return 0;
 }
 
-// Inserts the keys of a run into one tree, noting each node's order so that the file comes
-// out as record-by-record insertion makes it. 0 or the engine's error code. Touches nothing but
-// the tree's own in-memory file.
-SHORT InsertIntoTree(const TreeBuild& build, const KeyDefinition& key, const BuildBatch& batch) {
+// Gathers the entries of a run's keys for one tree and, after the last run, builds the tree.
+// 0 or the engine's error code: the first that inserting the keys record by record would
+// meet, -110 before any other as an equal entry always comes before the failing one here.
+// Touches nothing but the tree's own entries and in-memory file.
+SHORT GrowTree(TreeBuild& build, const KeyDefinition& key, const BuildBatch& batch, bool last) {
   for (DWORD r = 0; r < batch.Count(); ++r) {
-    IsamNoteAllocationOrder(build.slot, BuildOrder(batch.firstRecord + r, build.key));
     const BYTE* record = batch.bytes.data() + size_t(batch.stride) * r;
     for (int e = 0; e < KeyElements(key); ++e) {
       BYTE value[kKeyValueBytes];
       int n = IsamBuildKey(record, batch.lengths[r], key, e, true, value);
-      if (n && IsamIndexInsert(build.slot, value, n, batch.positions[r])) return IsamIndexResult();
+      if (n && build.entries.Add(value, n, batch.positions[r])) {
+        SHORT code = IsamIndexResult();
+        return build.entries.Sort() ? kIdxDuplicate : code;
+      }
     }
   }
+  if (last && build.entries.Build(build.slot)) return IsamIndexResult();
   return 0;
 }
 
@@ -384,15 +385,17 @@ SHORT InsertIntoTree(const TreeBuild& build, const KeyDefinition& key, const Bui
 // processors, and only for the short time the trees grow.
 constexpr unsigned kTreeHelpers = 5;
 
-// Inserts the keys of a run into every tree, the trees shared out among the caller and up to
+// Grows every tree by a run (GrowTree), the trees shared out among the caller and up to
 // kTreeHelpers threads; all have finished when it returns. 0, or the code of the first tree
 // in slot order that failed (the others may stop early then). A thread that cannot be started
 // leaves its share to the others. With `besides`, the caller runs it first, while the helpers
 // grow the trees, and then helps them: it must touch no index file.
 template <typename Besides>
-SHORT InsertBatch(const std::vector<KeyDefinition>& keys, std::vector<TreeBuild>& builds, const BuildBatch& batch,
-                  Besides besides) {
-  if (batch.Count() == 0) {
+SHORT GrowTrees(const std::vector<KeyDefinition>& keys, std::deque<TreeBuild>& builds, const BuildBatch& batch,
+                bool last, Besides besides) {
+  bool entries = batch.Count() > 0;
+  for (const TreeBuild& build : builds) entries = entries || (last && build.entries.Count() > 0);
+  if (!entries && !last) {
     besides();
     return 0;
   }
@@ -400,13 +403,14 @@ SHORT InsertBatch(const std::vector<KeyDefinition>& keys, std::vector<TreeBuild>
   std::atomic<bool> failed{false};
   auto grow = [&] {
     for (size_t t; !failed && (t = next++) < builds.size();) {
-      builds[t].failure = InsertIntoTree(builds[t], keys[builds[t].key], batch);
+      builds[t].failure = GrowTree(builds[t], keys[builds[t].key], batch, last);
       if (builds[t].failure) failed = true;
     }
   };
   std::vector<std::thread> helpers;
   unsigned processors = std::thread::hardware_concurrency();
-  unsigned wanted = std::min<unsigned>(kTreeHelpers, processors > 1 ? processors - 1 : 0);
+  // Trees without entries are made at once, by the caller alone.
+  unsigned wanted = !entries ? 0 : std::min<unsigned>(kTreeHelpers, processors > 1 ? processors - 1 : 0);
   while (helpers.size() < builds.size() && helpers.size() < wanted) {
     try {
       helpers.emplace_back(grow);
@@ -423,7 +427,7 @@ SHORT InsertBatch(const std::vector<KeyDefinition>& keys, std::vector<TreeBuild>
 }
 
 // Moves the built trees into the new index, in slot order. 0 or the engine's code.
-SHORT MoveTrees(SHORT index, const std::vector<KeyDefinition>& keys, const std::vector<TreeBuild>& builds) {
+SHORT MoveTrees(SHORT index, const std::vector<KeyDefinition>& keys, const std::deque<TreeBuild>& builds) {
   for (const TreeBuild& build : builds) {
     if (IsamSetFileOption(index, static_cast<SHORT>(keys[build.key].indexNumber), 1) || IsamMoveTree(build.slot))
       return IsamIndexResult();
@@ -464,8 +468,8 @@ SHORT IsamPurge(const char* baseName) {
   const std::string fresh = base + kCompactionExtensions[2];
   IsamDeleteFile(fresh.c_str());
   // Nobody else can read the new file before it replaces the old one, so its nodes and head
-  // are written once, at the end, rather than after every insert.
-  std::vector<TreeBuild> builds;
+  // are written once, at the end.
+  std::deque<TreeBuild> builds;
   if (IsamIndexCreate(fresh.c_str()) ||
       IsamIndexOpen(fresh.c_str(), kExclusiveWrite | kIsamIndexDeferNodes | kIsamIndexDeferHead, &work.index))
     failure = IsamIndexResult();
@@ -480,11 +484,11 @@ SHORT IsamPurge(const char* baseName) {
     if (failure) break;
     if (!more) {
       // Every record has been read: the records are packed beside the old ones while the
-      // last keys go into the trees.
+      // trees are built.
       RecFileClose(work.recordFile);
       recordsOpen = false;
     }
-    failure = InsertBatch(work.keys, builds, batch, [&] {
+    failure = GrowTrees(work.keys, builds, batch, !more, [&] {
       if (!more) packFailure = PackRecords(recordFile.c_str(), &packed, &variable);
     });
   }
@@ -492,10 +496,6 @@ SHORT IsamPurge(const char* baseName) {
   if (!failure) failure = packFailure;
   if (!failure) failure = AddEmptySpaceFile(recordFile.c_str(), packed, variable);
   if (!failure) failure = MoveTrees(work.index, work.keys, builds);
-  std::vector<SHORT> trees;
-  for (const TreeBuild& build : builds) trees.push_back(static_cast<SHORT>(work.keys[build.key].indexNumber));
-  if (!failure && (!IsamIndexLookup(work.index) || IsamOrderDeferredNodes(trees)))
-    failure = IsamIndexResult();
   for (const TreeBuild& build : builds)
     if (build.slot >= 0) IsamIndexClose(build.slot);
   if (work.index >= 0 && IsamIndexClose(work.index) && !failure) failure = IsamIndexResult();

@@ -141,54 +141,7 @@ class alignas(64) DeferredNodes {
   }
   void Clear() {
     nodes_.clear();
-    allocations_.clear();
-    noting_ = false;
     endMark = 0;
-  }
-  void NoteOrder(uint64_t order) {
-    order_ = order;
-    noting_ = true;
-  }
-  void Allocated(DWORD offset) {
-    if (noting_) allocations_.push_back({order_, offset});
-  }
-  // See IsamOrderDeferredNodes; false, changing nothing, when a node of the file was allocated
-  // without an order or out of turn (from a free list).
-  bool Renumber(DWORD lastUsedByte, std::vector<DWORD>& moved) {
-    size_t count = (lastUsedByte + 1 - kIndexHeadBytes) / kNodeBytes;
-    if (!AllocatedInTurn(count)) return false;
-    std::vector<size_t> byOrder(count);
-    for (size_t n = 0; n < count; ++n) byOrder[n] = n;
-    std::stable_sort(byOrder.begin(), byOrder.end(),
-                     [&](size_t a, size_t b) { return allocations_[a].order < allocations_[b].order; });
-    moved.assign(count, 0);
-    for (size_t rank = 0; rank < count; ++rank) moved[byOrder[rank]] = Offset(rank);
-    auto follow = [&](DWORD offset) { return Number(offset) < count ? moved[Number(offset)] : offset; };
-    std::vector<std::unique_ptr<KeptNode>> renumbered(count);
-    for (size_t n = 0; n < nodes_.size() && n < count; ++n) {
-      if (!nodes_[n]) continue;
-      NodeImage& image = nodes_[n]->image;
-      image.link = moved[n];
-      if (image.level > 0 && image.level != kFreeNodeLevel)
-        for (int at = 0; at < image.used; at += EntryLength(image.entries + at))
-          SetEntryValue(image.entries + at, follow(EntryValue(image.entries + at)));
-      renumbered[Number(moved[n])] = std::move(nodes_[n]);
-    }
-    nodes_ = std::move(renumbered);
-    allocations_.clear();
-    noting_ = false;
-    return true;
-  }
-  // For moving a tree from one file into another: how many nodes this file allocated, each
-  // with the order it was noted under, and whether they were allocated one after another from
-  // the first (as in a file that only grows).
-  size_t Allocations() const { return allocations_.size(); }
-  uint64_t OrderOf(size_t n) const { return allocations_[n].order; }
-  bool AllocatedInTurn(size_t count) const {
-    if (allocations_.size() != count) return false;
-    for (size_t n = 0; n < count; ++n)
-      if (Number(allocations_[n].offset) != n) return false;
-    return true;
   }
   // The kept node of number `n`, handed over (null when none is kept), and one taken in.
   std::unique_ptr<KeptNode> Take(size_t n) { return n < nodes_.size() ? std::move(nodes_[n]) : nullptr; }
@@ -198,7 +151,6 @@ class alignas(64) DeferredNodes {
     nodes_[n] = std::move(node);
   }
   static size_t Number(DWORD offset) { return (offset - kIndexHeadBytes) / kNodeBytes; }
-  static DWORD Offset(size_t number) { return kIndexHeadBytes + static_cast<DWORD>(number) * kNodeBytes; }
   // Calls `visit` with every kept image, in file order.
   template <typename Visit>
   bool ForEach(Visit visit) const {
@@ -208,14 +160,7 @@ class alignas(64) DeferredNodes {
   }
 
  private:
-  struct Allocation {
-    uint64_t order;
-    DWORD offset;
-  };
   std::vector<std::unique_ptr<KeptNode>> nodes_;
-  std::vector<Allocation> allocations_;  // in the order made
-  uint64_t order_ = 0;
-  bool noting_ = false;
 
  public:
   // Where the last growth of the file marked its new end; 0 when it has not grown.
@@ -652,12 +597,7 @@ SHORT IsamAllocNode(DWORD* offset) {
     RewriteHead(oldFree, oldUsed, oldAllocated);
     return IsamIndexFail(kIdxHeadWriteFailed);
   }
-  if (Defers(f)) g_deferred[f->slot].Allocated(*offset);
   return 0;
-}
-
-void IsamNoteAllocationOrder(SHORT slot, uint64_t order) {
-  if (slot >= 0 && slot < kAllIndexFileSlots) g_deferred[slot].NoteOrder(order);
 }
 
 
@@ -766,27 +706,6 @@ bool IsamIsNodeCached(SHORT slot, DWORD offset) {
   return false;
 }
 
-SHORT IsamOrderDeferredNodes(const std::vector<SHORT>& keys) {
-  IsamIndexFile* f = IsamIndexCurrent();
-  const SHORT slot = f->slot;
-  std::vector<DWORD> moved;
-  if (!Defers(f) || InMemory(f) || f->freeHead != 0 || !g_deferred[slot].Renumber(f->lastUsedByte, moved))
-    return IsamIndexFail(kIdxWriteFailed);
-  // Nothing but the kept images may be taken for the file's nodes from now on.
-  if (TheCache().ownerOfSlot[slot] >= 0) ReleaseAll(TheCache().ownerOfSlot[slot]);
-  f->pathAtCurrent = false;
-  f->currentKey = -1;
-  for (SHORT key : keys) {
-    if (IsamSetFileOption(slot, key, 1)) return -1;
-    f = IsamIndexCurrent();
-    size_t number = (f->root - kIndexHeadBytes) / kNodeBytes;
-    if (f->root == 0 || number >= moved.size()) continue;
-    f->root = moved[number];
-    if (IsamWriteKeyRecord()) return IsamIndexFail(kIdxHeadWriteFailed);
-  }
-  return 0;
-}
-
 SHORT IsamMoveTree(SHORT from) {
   IsamIndexFile* to = IsamIndexCurrent();
   IsamIndexFile* part = IsamIndexLookup(from);
@@ -795,15 +714,13 @@ SHORT IsamMoveTree(SHORT from) {
   if (to->root) return IsamIndexFail(kIdxTreeExists);
   if (!part->root) return IsamIndexFail(kIdxNoTree);
   DeferredNodes& source = g_deferred[from];
+  // An in-memory file only grows, so its nodes lie in the order it allocated them. Every node
+  // is allocated here first, in that order, as if this file had made it; then the links of the
+  // inner nodes can follow.
   const size_t count = (part->lastUsedByte + 1 - kIndexHeadBytes) / kNodeBytes;
-  if (!source.AllocatedInTurn(count)) return IsamIndexFail(kIdxWriteFailed);
-  // Every node is allocated here first, in turn and under its order, as if this file had made
-  // it; then the links of the inner nodes can follow.
   std::vector<DWORD> moved(count);
-  for (size_t n = 0; n < count; ++n) {
-    g_deferred[to->slot].NoteOrder(source.OrderOf(n));
+  for (size_t n = 0; n < count; ++n)
     if (IsamAllocNode(&moved[n])) return -1;
-  }
   auto follow = [&](DWORD offset) {
     size_t n = DeferredNodes::Number(offset);
     return n < count ? moved[n] : offset;

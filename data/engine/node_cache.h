@@ -12,9 +12,6 @@
 // read outside a node.
 #pragma once
 
-#include <cstdint>
-#include <vector>
-
 #include "data/engine/index_format.h"
 
 inline constexpr int kNodeCacheEntries = 1024;
@@ -51,19 +48,11 @@ bool IsamInsertIntoKeptNode(int level, DWORD offset, int at, const BYTE* entry, 
 SHORT IsamWriteDeferredNodes();
 // Takes a node off the free list, or grows the file; `offset` receives it.
 SHORT IsamAllocNode(DWORD* offset);
-// Notes `order` for the nodes that the file of `slot`, which defers its nodes, allocates from
-// now on, for IsamOrderDeferredNodes.
-void IsamNoteAllocationOrder(SHORT slot, uint64_t order);
-// Numbers the kept nodes of the current file, all allocated under noted orders and none freed,
-// as if they had been allocated in the order noted (those of one order as they were): each
-// node moves to its new offset, the links of the inner nodes and the roots of `keys` follow.
-// The file then holds what it would had its trees been built in that order.
-SHORT IsamOrderDeferredNodes(const std::vector<SHORT>& keys);
 // Moves the tree selected in the in-memory file `from` (IsamIndexOpenInMemory), with every node
 // that file keeps, into the selected key of the current file, which defers its nodes and has
-// no tree there yet: the current file allocates the nodes in the order `from` did, each under
-// the order noted for it there (IsamNoteAllocationOrder), and the links follow. `from` is left
-// without nodes. The current file then holds what it would had it built the tree itself.
+// no tree there yet: the current file allocates the nodes in the order `from` did, and the
+// links follow. `from` is left without nodes. The current file then holds what it would had it
+// built the tree itself.
 SHORT IsamMoveTree(SHORT from);
 // Puts a node on the free list (its cached copy is dropped).
 SHORT IsamFreeNode(const NodeImage& node);

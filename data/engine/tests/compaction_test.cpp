@@ -6,7 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "data/engine/index_file.h"
 #include "data/engine/isam_errors.h"
+#include "data/engine/isam_os.h"
 #include "data/engine/logical_file.h"
 #include "data/engine/record_file_format.h"
 #include "data/engine/records.h"
@@ -168,10 +170,10 @@ TEST_F(Compaction, ARecordThatCannotBeIndexedLeavesTheFilesAsTheyWere) {
   for (const char* extension : {".~ix", ".~re", ".~vi", ".~ok"}) EXPECT_EQ(ReadWholeFile(base + extension), "") << extension;
 }
 
-// The rebuilt index holds the bytes that writing the packed records one after another gives:
-// trees growing side by side, their nodes allocated in turn, with ascending, scattered and
-// repeated keys.
-TEST_F(Compaction, TheRebuiltIndexIsTheOneWritingTheRecordsInTurnGives) {
+// The rebuilt index finds what writing the packed records one after another gives, in fewer
+// nodes: trees built side by side, with ascending, scattered and repeated keys. Compacting it
+// again changes no byte.
+TEST_F(Compaction, TheRebuiltIndexFindsWhatWritingTheRecordsInTurnGives) {
   auto make = [&](const std::string& name) {
     ASSERT_EQ(IsamBuild(name.c_str(), 12, false), 0);
     SHORT n;
@@ -199,8 +201,33 @@ TEST_F(Compaction, TheRebuiltIndexIsTheOneWritingTheRecordsInTurnGives) {
   write(through, 3000, 6000);
   ASSERT_EQ(IsamPurge(base.c_str()), 0) << IsamErrorCode();
   std::string rebuilt = ReadWholeFile(base + ".idx");
-  ASSERT_GT(NodeCount(rebuilt), 100);
-  EXPECT_TRUE(rebuilt == ReadWholeFile(through + ".idx"));
+  std::string reference = ReadWholeFile(through + ".idx");
+  ASSERT_GT(NodeCount(rebuilt), 50);
+  EXPECT_LT(NodeCount(rebuilt) * 10, NodeCount(reference) * 9);
+  SHORT slots[2];
+  ASSERT_EQ(IsamOpen(base.c_str(), 1, &slots[0]), 0);
+  ASSERT_EQ(IsamOpen(through.c_str(), 1, &slots[1]), 0);
+  for (SHORT key = 0; key <= 3; ++key) {
+    std::vector<std::string> found = All(slots[0], key);
+    EXPECT_EQ(found.size(), 6000u) << key;
+    EXPECT_EQ(found, All(slots[1], key)) << key;
+  }
+  ASSERT_EQ(IsamClose(slots[0]), 0);
+  ASSERT_EQ(IsamClose(slots[1]), 0);
+  for (int tree = 1; tree <= 3; ++tree) {
+    EXPECT_EQ(CheckTree(rebuilt, tree).problem, "") << tree;
+    SHORT index[2];
+    ASSERT_EQ(IsamIndexOpen((base + ".idx").c_str(), kIsamWrite | kIsamExclusive, &index[0]), 0);
+    ASSERT_EQ(IsamIndexOpen((through + ".idx").c_str(), kIsamWrite | kIsamExclusive, &index[1]), 0);
+    for (SHORT slot : index) ASSERT_EQ(IsamSetFileOption(slot, static_cast<SHORT>(tree), 1), 0);
+    // Entries and their record positions alike.
+    std::string walked = WalkSelectedTree(index[0]);
+    EXPECT_GT(walked.size(), 6000u * 4);
+    EXPECT_EQ(walked, WalkSelectedTree(index[1])) << tree;
+    for (SHORT slot : index) ASSERT_EQ(IsamIndexClose(slot), 0);
+  }
+  ASSERT_EQ(IsamPurge(base.c_str()), 0) << IsamErrorCode();
+  EXPECT_TRUE(ReadWholeFile(base + ".idx") == rebuilt);
 }
 
 TEST_F(Compaction, AFileWithoutRecordsIsLeftAlone) {

@@ -1,9 +1,8 @@
 // Trees grown in in-memory index files, each on a thread of its own, and moved into a file that
-// defers its nodes give that file the bytes of the same trees grown in it record by record; an
-// in-memory file takes no slot of the files on disk and frees no node.
+// defers its nodes give that file the bytes of the same trees grown in it one after the other;
+// an in-memory file takes no slot of the files on disk and frees no node.
 #include <gtest/gtest.h>
 
-#include <cstdint>
 #include <string>
 #include <thread>
 #include <vector>
@@ -27,14 +26,10 @@ std::string KeyOf(int key, int record) {
   return key == 0 ? scattered : scattered.substr(0, 41) + std::to_string(record % 7);
 }
 
-uint64_t Order(int record, int key) { return (uint64_t(record) << 16) | uint64_t(key); }
-
-// Grows the tree of `key` in `slot` as record-by-record writing would, noting each node's order.
+// Grows the tree of `key` in `slot`, record by record.
 SHORT Grow(SHORT slot, int key) {
-  IsamNoteAllocationOrder(slot, Order(0, key));
   if (IsamIndexCreateTree(slot, key == 1)) return IsamIndexResult();
   for (int record = 1; record <= kRecords; ++record) {
-    IsamNoteAllocationOrder(slot, Order(record, key));
     std::string k = KeyOf(key, record);
     if (IsamIndexInsert(slot, k.data(), static_cast<int>(k.size()), record)) return IsamIndexResult();
   }
@@ -53,14 +48,7 @@ TEST(InMemoryIndex, TreesGrownApartOnThreadsAndMovedInAreTheTreesGrownInPlace) {
   ASSERT_EQ(IsamIndexOpen(through.c_str(), kExclusiveWrite, &reference), 0);
   for (int key = 0; key < 2; ++key) {
     ASSERT_EQ(IsamSetFileOption(reference, static_cast<SHORT>(key), 1), 0);
-    ASSERT_EQ(IsamIndexCreateTree(reference, key == 1), 0);
-  }
-  for (int record = 1; record <= kRecords; ++record) {
-    for (int key = 0; key < 2; ++key) {
-      ASSERT_EQ(IsamSetFileOption(reference, static_cast<SHORT>(key), 1), 0);
-      std::string k = KeyOf(key, record);
-      ASSERT_EQ(IsamIndexInsert(reference, k.data(), static_cast<int>(k.size()), record), 0) << record;
-    }
+    ASSERT_EQ(Grow(reference, key), 0) << key;
   }
   std::string walked[2];
   for (int key = 0; key < 2; ++key) {
@@ -91,7 +79,6 @@ TEST(InMemoryIndex, TreesGrownApartOnThreadsAndMovedInAreTheTreesGrownInPlace) {
   // A key that has its tree takes no second one.
   EXPECT_EQ(IsamMoveTree(parts[0]), -1);
   EXPECT_EQ(IsamIndexResult(), kIdxTreeExists);
-  ASSERT_EQ(IsamOrderDeferredNodes({0, 1}), 0);
   for (SHORT part : parts) EXPECT_EQ(IsamIndexClose(part), 0);
   ASSERT_EQ(IsamIndexClose(target), 0);
 

@@ -189,8 +189,8 @@ TEST_F(SaveDataFile, AFastAndAFullSaveOfAFixedFileWriteTheBytesTheyAlwaysWrote) 
   Layout fastLayout = Inspect(fast), fullLayout = Inspect(full);
   EXPECT_EQ(fastLayout.typeEnd - fastLayout.typeStart, 1027600u);
   EXPECT_EQ(TypeAreaHash(fast), 0xeae930fde477079eull);
-  EXPECT_EQ(fullLayout.typeEnd - fullLayout.typeStart, 1022785u);
-  EXPECT_EQ(TypeAreaHash(full), 0x75d26454a2504b73ull);
+  EXPECT_EQ(fullLayout.typeEnd - fullLayout.typeStart, 817985u);
+  EXPECT_EQ(TypeAreaHash(full), 0x60d0ccbd08885840ull);
 }
 
 // The four stored blocks of a type, with where they start, or an empty string.
