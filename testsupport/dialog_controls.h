@@ -4,6 +4,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "platform/ui/ui.h"
 
@@ -15,3 +16,8 @@ void TypeInto(HWND dialog, int control, const std::string& text);
 // script must be made before.
 void ClickControl(HWND dialog, int control);
 std::string ControlText(HWND dialog, int control);
+bool Enabled(HWND dialog, int control);
+// The lines of a combo box's list, top first.
+std::vector<std::string> ComboLines(HWND dialog, int combo);
+// Chooses a line of a drop-down list by its index and tells the dialog, as a click on it does.
+void ChooseComboLine(HWND dialog, int combo, int line);
