@@ -4,6 +4,12 @@
 
 HWND FindDialog(const char* caption) { return ::FindWindowA(nullptr, caption); }
 
+HWND PageWithControl(HWND dialog, int control) {
+  for (HWND child = ::GetWindow(dialog, GW_CHILD); child != 0; child = ::GetWindow(child, GW_HWNDNEXT))
+    if (::GetDlgItem(child, control) != 0) return child;
+  return 0;
+}
+
 void TypeInto(HWND dialog, int control, const std::string& text) {
   HWND edit = ::GetDlgItem(dialog, control);
   ::SetFocus(edit);

@@ -10,6 +10,8 @@
 
 // The top-level dialog of the process with this caption (code page 932), or 0.
 HWND FindDialog(const char* caption);
+// The child window of the dialog (a page) that holds the control, or 0.
+HWND PageWithControl(HWND dialog, int control);
 // Puts the focus into the control and sets its text (code page 932).
 void TypeInto(HWND dialog, int control, const std::string& text);
 // Clicks a button (BM_CLICK): a dialog that a click opens runs inside this call, so its own

@@ -511,11 +511,7 @@ TEST_F(DisplayOptionsCommandTest, OkRedrawsTheTableWithTheNewColumnsAndFontCance
     ModalScript script({[&] {
       HWND window = FindDialog(kCaption);
       ASSERT_NE(window, 0);
-      HWND columns = 0, fonts = 0;
-      for (HWND child = GetWindow(window, GW_CHILD); child != 0; child = GetWindow(child, GW_HWNDNEXT)) {
-        if (GetDlgItem(child, kColumnList) != 0) columns = child;
-        if (GetDlgItem(child, kListSizeCombo) != 0) fonts = child;
-      }
+      HWND columns = PageWithControl(window, kColumnList), fonts = PageWithControl(window, kListSizeCombo);
       if (columns == 0 || fonts == 0) {
         ADD_FAILURE() << "no page of the columns or the fonts";
         ClickControl(window, IDCANCEL);
@@ -554,9 +550,7 @@ TEST_F(DisplayOptionsCommandTest, InListEditModeTheUsersOwnLayoutIsEditedAndTheL
   ModalScript script({[&] {
     HWND window = FindDialog(kCaption);
     ASSERT_NE(window, 0);
-    HWND columns = 0;
-    for (HWND child = GetWindow(window, GW_CHILD); child != 0; child = GetWindow(child, GW_HWNDNEXT))
-      if (GetDlgItem(child, kColumnList) != 0) columns = child;
+    HWND columns = PageWithControl(window, kColumnList);
     if (columns == 0) {
       ADD_FAILURE() << "no page of the columns";
       ClickControl(window, IDCANCEL);

@@ -347,9 +347,7 @@ TEST_F(ItemNamesCommandTest, TheFrameCommandRunsTheDialogAndTheViewStaysUsable) 
     ModalScript script({[&] {
       HWND window = FindDialog(kCaption);
       ASSERT_NE(window, 0);
-      HWND page = 0;
-      for (HWND child = GetWindow(window, GW_CHILD); child != 0; child = GetWindow(child, GW_HWNDNEXT))
-        if (GetDlgItem(child, kCompanyList) != 0) page = child;
+      HWND page = PageWithControl(window, kCompanyList);
       ASSERT_NE(page, 0);
       SendDlgItemMessageA(page, kCompanyList, LB_SETCURSEL, 0, 0);
       ClickControl(page, kCompanyDelete);

@@ -573,9 +573,7 @@ TEST_F(SenderCommandTest, TheFrameCommandRunsTheDialogAndAConfirmedSenderIsStore
     ModalScript script({[&] {
       HWND window = FindDialog(kCaption);
       ASSERT_NE(window, 0);
-      HWND page = 0;
-      for (HWND child = GetWindow(window, GW_CHILD); child != 0; child = GetWindow(child, GW_HWNDNEXT))
-        if (GetDlgItem(child, int(kSenderPage2Ids.name)) != 0) page = child;
+      HWND page = PageWithControl(window, int(kSenderPage2Ids.name));
       ASSERT_NE(page, 0);
       ClickControl(window, kSenderUseSecond);
       TypeInto(page, int(kSenderPage2Ids.name), "高橋 三郎");
