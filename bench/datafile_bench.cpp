@@ -255,8 +255,10 @@ void BM_Save(benchmark::State& state) { SaveOneChange(state, static_cast<int>(st
 void BM_FullSaveAfterFullSave(benchmark::State& state) { SaveOneChange(state, 0, Compacted()); }
 
 // The data file's bytes written to a new file beside the data file in one write and synced
-// with fdatasync: the least any durable save of them costs.
+// with fdatasync: the least any durable save of them costs. Argument 0: the file as built;
+// 1: as a full save writes it.
 void BM_DurableCopy(benchmark::State& state) {
+  const std::string& bytes = state.range(0) == 0 ? Pristine() : Compacted();
   std::string copy = DataPath() + ".durable";
   for (auto _ : state) {
     state.PauseTiming();
@@ -264,7 +266,7 @@ void BM_DurableCopy(benchmark::State& state) {
     state.ResumeTiming();
     int fd = open(copy.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
     Check(fd >= 0, "durable copy");
-    Check(write(fd, Pristine().data(), Pristine().size()) == static_cast<ssize_t>(Pristine().size()), "durable copy");
+    Check(write(fd, bytes.data(), bytes.size()) == static_cast<ssize_t>(bytes.size()), "durable copy");
     Check(fdatasync(fd) == 0, "durable copy sync");
     close(fd);
   }
@@ -279,7 +281,7 @@ BENCHMARK(BM_Find)->Unit(benchmark::kMicrosecond)->Iterations(200);
 BENCHMARK(BM_Write)->Arg(kScheduleType)->Arg(kAddressType)->Arg(kMemoType)->Unit(benchmark::kMillisecond)->Iterations(20);
 BENCHMARK(BM_Save)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_FullSaveAfterFullSave)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(BM_DurableCopy)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_DurableCopy)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 }  // namespace
 

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "data/engine/index_file.h"
+#include "data/engine/index_format.h"
 #include "data/engine/isam_errors.h"
 #include "data/engine/isam_os.h"
 #include "data/engine/key_tree.h"
@@ -160,6 +161,10 @@ TEST_F(TreeBuilder, FindsWhatInsertingTheEntriesOneByOneFindsInFewerNodes) {
     if (c.entries.size() == 8000) {
       EXPECT_EQ(report.height, 4);
     }
+    // No node but the root is left much less than half full, the last of a level included.
+    unsigned root = BigEndianAt(bytes, 274, 4);
+    for (size_t at = 4096; at < 4096 + size_t(NodeCount(bytes)) * 2048; at += 2048)
+      if (at != root) EXPECT_GE(BigEndianAt(bytes, at + 4, 2), unsigned(kUnderflowBytes - kMaxEntryBytes)) << at;
 
     ASSERT_EQ(IsamIndexOpen(built.c_str(), kExclusiveWrite, &b), 0);
     EXPECT_EQ(WalkSelectedTree(b), WalkSelectedTree(a));

@@ -172,8 +172,10 @@ uint64_t TypeAreaHash(const std::string& bytes) {
 }
 
 
-// The type areas a fast and a full save write for a fixed data file, as they were before the
-// engine and the save were made faster: the container's bytes must not move with speed work.
+// The type areas a fast and a full save write for a fixed data file: the fast save's as they
+// were before the engine and the save were made faster, the full save's since its compaction
+// builds each tree at once in full nodes (same records, same format, fewer index nodes). The
+// container's bytes must not move with speed work unnoticed.
 TEST_F(SaveDataFile, AFastAndAFullSaveOfAFixedFileWriteTheBytesTheyAlwaysWrote) {
   ASSERT_TRUE(CreateDBFile(kNewUnnamedFile, nullptr, 0, 0, 100)) << GetFileError();
   ASSERT_EQ(OpenDBFile(kNewUnnamedFile, nullptr, 1, 0, 0, 100), 1) << GetFileError();
