@@ -365,6 +365,7 @@ SHORT BeginTrees(const std::vector<KeyDefinition>& keys, std::deque<TreeBuild>& 
 // meet, -110 before any other as an equal entry always comes before the failing one here.
 // Touches nothing but the tree's own entries and in-memory file.
 SHORT GrowTree(TreeBuild& build, const KeyDefinition& key, const BuildBatch& batch, bool last) {
+  build.entries.Expect(batch.Count());
   for (DWORD r = 0; r < batch.Count(); ++r) {
     const BYTE* record = batch.bytes.data() + size_t(batch.stride) * r;
     for (int e = 0; e < KeyElements(key); ++e) {

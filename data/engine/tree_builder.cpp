@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <exception>
 #include <new>
 
 #include "data/engine/index_entry.h"
@@ -11,8 +12,6 @@
 #include "data/engine/node_cache.h"
 
 namespace {
-
-constexpr int kHeadBytes = 16;
 
 // Eight key bytes from `from` as a big-endian number, zeros past the key's end: of two keys
 // the one with the smaller numbers is the smaller, and equal numbers leave it to the rest.
@@ -73,12 +72,16 @@ SHORT LayLevel(int level, const std::vector<const BYTE*>& items, std::vector<BYT
 
 }  // namespace
 
-bool IsamTreeBuilder::Less(const Item& a, const Item& b) const {
-  if (a.head[0] != b.head[0]) return a.head[0] < b.head[0];
-  if (a.head[1] != b.head[1]) return a.head[1] < b.head[1];
-  // Keys whose first bytes are all their bytes are ordered by length, then by position.
-  if ((a.tail >> 32) <= kHeadBytes && (b.tail >> 32) <= kHeadBytes) return a.tail < b.tail;
+bool IsamTreeBuilder::LessByBytes(const Item& a, const Item& b) const {
   return CompareEntry(bytes_.data() + a.at, bytes_.data() + b.at, duplicates_, true) < 0;
+}
+
+void IsamTreeBuilder::Expect(size_t more) {
+  try {
+    items_.reserve(items_.size() + more);
+  } catch (const std::exception&) {
+    // Without room made, the entries find it as they come, or fail there.
+  }
 }
 
 SHORT IsamTreeBuilder::Add(const BYTE* key, int length, LONG position) {

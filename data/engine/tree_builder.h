@@ -18,6 +18,8 @@ class IsamTreeBuilder {
   // (-114, -115, as for IsamIndexInsert).
   SHORT Add(const BYTE* key, int length, LONG position);
   size_t Count() const { return items_.size(); }
+  // Makes room for `more` entries at once rather than as they come; only a hint.
+  void Expect(size_t more);
   // Sorts the entries gathered; -1 with -110 when two are equal (the same key, and in a tree
   // with duplicates the same position too), as inserting the second would fail.
   SHORT Sort();
@@ -37,7 +39,17 @@ class IsamTreeBuilder {
     uint64_t tail;
     uint32_t at;
   };
-  bool Less(const Item& a, const Item& b) const;
+  static constexpr uint64_t kHeadBytes = 16;
+  // Sorting calls it a million times for a large type: the numbers decide it here, the bytes
+  // only for long keys alike in their first bytes.
+  bool Less(const Item& a, const Item& b) const {
+    if (a.head[0] != b.head[0]) return a.head[0] < b.head[0];
+    if (a.head[1] != b.head[1]) return a.head[1] < b.head[1];
+    // Keys whose first bytes are all their bytes are ordered by length, then by position.
+    if ((a.tail >> 32) <= kHeadBytes && (b.tail >> 32) <= kHeadBytes) return a.tail < b.tail;
+    return LessByBytes(a, b);
+  }
+  bool LessByBytes(const Item& a, const Item& b) const;
   SHORT LayNodes(DWORD* root, WORD* height);
 
   bool duplicates_;
