@@ -2,7 +2,7 @@
 
 #include "addressprint/papers/paper_catalogue.h"
 #include "addressprint/templates/paper_button.h"
-#include "addressprint/wizard/form_page.h"
+#include "addressprint/wizard/wizard_form_page.h"
 #include "data/settings/prefs_handles.h"
 #include "platform/base/message_box.h"
 #include "platform/ui/controls.h"
@@ -91,7 +91,7 @@ void CCardTypePage::ChoosePaper(int paper) {
 }
 
 void CCardTypePage::OnNext() {
-  CFormPage next(this, &run_);
+  CWizardFormPage next(this, &run_);
   RunNext(next);
 }
 

@@ -18,7 +18,7 @@
 #include "addressprint/tests/print_host.h"
 #include "addressprint/wizard/address_page.h"
 #include "addressprint/wizard/card_type_page.h"
-#include "addressprint/wizard/form_page.h"
+#include "addressprint/wizard/wizard_form_page.h"
 #include "addressprint/wizard/postcard_print.h"
 #include "addressprint/wizard/printer_page.h"
 #include "addressprint/wizard/range_page.h"

@@ -1,4 +1,4 @@
-#include "addressprint/wizard/form_page.h"
+#include "addressprint/wizard/wizard_form_page.h"
 
 #include <string>
 
@@ -34,14 +34,14 @@ std::string FieldText(const char (&field)[N]) {
 
 }  // namespace
 
-CFormPage::CFormPage(CWnd* parent, WizardRun* run) : CWizardPage(&Template(), parent, run, kHelpContext, kHelpIds) {}
+CWizardFormPage::CWizardFormPage(CWnd* parent, WizardRun* run) : CWizardPage(&Template(), parent, run, kHelpContext, kHelpIds) {}
 
-CFormPage::~CFormPage() {
+CWizardFormPage::~CWizardFormPage() {
   canvas_.reset();
   ResetFormContext(&FormContextAt(kWizardFormContext));
 }
 
-BOOL CFormPage::OnInitDialog() {
+BOOL CWizardFormPage::OnInitDialog() {
   CWizardPage::OnInitDialog();
   forms_.SubclassDlgItem(kFormList, this);
   if (!FillForms()) return TRUE;
@@ -54,7 +54,7 @@ BOOL CFormPage::OnInitDialog() {
   return TRUE;
 }
 
-bool CFormPage::FillForms() {
+bool CWizardFormPage::FillForms() {
   PaperRecord paper{};
   if (GetPaperInfo(job().category - 1, job().paper - 1, &paper) != 0) {
     WarnPaperRead();
@@ -77,7 +77,7 @@ bool CFormPage::FillForms() {
   return true;
 }
 
-void CFormPage::LoadPreview() {
+void CWizardFormPage::LoadPreview() {
   FormContext& context = FormContextAt(kWizardFormContext);
   ResetFormContext(&context);
   context.category = job().category;
@@ -89,7 +89,7 @@ void CFormPage::LoadPreview() {
   canvas_->LoadItems();
 }
 
-void CFormPage::OnFormChosen() {
+void CWizardFormPage::OnFormChosen() {
   const int line = forms_.GetCurSel();
   if (line < 0 || canvas_ == nullptr) return;
   const int number = int(forms_.GetItemData(line));
@@ -112,12 +112,12 @@ void CFormPage::OnFormChosen() {
   canvas_->Invalidate(TRUE);
 }
 
-void CFormPage::OnNext() {
+void CWizardFormPage::OnNext() {
   CRangePage next(this, run_);
   RunNext(next);
 }
 
-BOOL CFormPage::OnCommand(WPARAM wParam, LPARAM lParam) {
+BOOL CWizardFormPage::OnCommand(WPARAM wParam, LPARAM lParam) {
   if (LOWORD(wParam) == kFormList && HIWORD(wParam) == LBN_SELCHANGE) {
     OnFormChosen();
     return TRUE;

@@ -10,10 +10,10 @@
 inline constexpr int kFormList = 1057;
 inline constexpr int kPreviewFrame = 1012;
 
-class CFormPage : public CWizardPage {
+class CWizardFormPage : public CWizardPage {
  public:
-  CFormPage(CWnd* parent, WizardRun* run);
-  ~CFormPage() override;
+  CWizardFormPage(CWnd* parent, WizardRun* run);
+  ~CWizardFormPage() override;
 
   BOOL OnInitDialog() override;
   BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
