@@ -414,4 +414,22 @@ TEST_F(TblViewTest, RemainingWidthAndHeightFollowTheMarginsAndFonts) {
   EXPECT_EQ(responder_.asked().back().text, "明細の文字幅が項目幅より大きくなるため変更できません。");
 }
 
+// The red outline is the printable area of the form's own paper, whatever paper is chosen for
+// printing now: on A4 it runs close to the page's edges.
+TEST_F(TblViewTest, ThePrintableAreaIsThatOfTheFormsPaper) {
+  Open(ThreeColumns());
+  Prefs().printSelection.category = 1;
+  Prefs().printSelection.paper = 1;
+  view_->AttachForm(&form_);
+  const WindowImage image = SnapshotWindow(hostWindow_, SnapshotName("print_area"));
+  RECT p = view_->GetPreviewRect();
+  OffsetRect(&p, kPlaceholder.left + 1, kPlaceholder.top + 1);
+  const int width = p.right - p.left, height = p.bottom - p.top;
+  // Red dots along the right and the bottom edge, within a tenth of the page from them.
+  const RECT right{p.right - width / 10, p.top + height / 4, p.right, p.bottom - height / 4};
+  const RECT bottom{p.left + width / 4, p.bottom - height / 10, p.right - width / 4, p.bottom};
+  EXPECT_GT(image.Count(right, RGB(255, 0, 0)), height / 8);
+  EXPECT_GT(image.Count(bottom, RGB(255, 0, 0)), width / 8);
+}
+
 }  // namespace
