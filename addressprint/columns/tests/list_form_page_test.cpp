@@ -19,6 +19,7 @@
 #include "addressprint/papersheet/tests/form_page_host.h"
 #include "platform/base/text_encoding.h"
 #include "platform/ui/controls.h"
+#include "platform/ui/font_dialog.h"
 #include "platform/ui/tests/pdf_probe.h"
 #include "platform/ui/up_down.h"
 #include "platform/ui/window_snapshot.h"
@@ -285,6 +286,60 @@ TEST_F(ListFormPageTest, ANewFormOnANarrowPaperHasColumnsThatFit) {
     EXPECT_EQ(form.columns[0].width, 233);
     EXPECT_EQ(form.columns[2].width, 134);
     SnapshotWindow(::GetParent(page), "columns_page_new_form");
+    ClickControl(::GetParent(page), IDCANCEL);
+  }});
+}
+
+// Answers "ﾌｫﾝﾄ設定" opened by a font button with a face and a size.
+void ChooseFont(HWND page, int button, const char* face, const char* size) {
+  ModalScript script({[=] {
+    HWND dialog = FindDialog("ﾌｫﾝﾄ設定");
+    ASSERT_NE(dialog, HWND(0));
+    for (auto [list, text] : {std::pair{kFontFaceList, face}, {kFontSizeList, size}}) {
+      HWND combo = ::GetDlgItem(dialog, list);
+      ASSERT_NE(::SendMessageA(combo, CB_SELECTSTRING, WPARAM(-1), LPARAM(text)), CB_ERR) << text;
+      ::SendMessageA(dialog, WM_COMMAND, MAKEWPARAM(list, CBN_SELCHANGE), LPARAM(combo));
+    }
+    ClickControl(dialog, IDOK);
+  }});
+  ClickControl(page, button);
+  EXPECT_TRUE(script.Done());
+}
+
+TEST_F(ListFormPageTest, FontsAreTakenOnlyWhileTheTableStillHoldsThem) {
+  Write(1, {Column(0, 150, "氏名"), Column(6, 700, "住所"), Column(58, 1050, "備考")});
+  host_.Run({[&](HWND page) {
+    ::SetDlgItemTextA(page, kListTopEdit, "250");
+    ASSERT_EQ(ControlText(page, kListTopEdit), "250");
+    const struct {
+      int button;
+      const char* size;
+      int points;  // what the form holds afterwards
+      const char* message;
+    } cases[] = {
+        {kPageHeadingFontButton, "16", 16, nullptr},
+        {kPageDetailFontButton, "12", 12, nullptr},
+        {kPageDetailFontButton, "72", 12, "明細の文字幅が項目幅より大きくなるため変更できません。"},
+        {kPageTitleFontButton, "16", 16, nullptr},
+        {kPageTitleFontButton, "72", 16, nullptr},  // two rows would no longer fit below it
+    };
+    for (const auto& c : cases) {
+      SCOPED_TRACE(testing::Message() << c.button << " " << c.size);
+      const size_t asked = responder_.asked().size();
+      ChooseFont(page, c.button, "ＭＳ ゴシック", c.size);
+      const ListFormHeader h = page_.WorkingForm().header;
+      const FormFontBlock& font = c.button == kPageTitleFontButton     ? h.titleFont
+                                  : c.button == kPageHeadingFontButton ? h.headingFont
+                                                                       : h.detailFont;
+      EXPECT_EQ(int(font.pointSize), c.points);
+      if (c.message == nullptr) {
+        EXPECT_EQ(responder_.asked().size(), asked);
+        EXPECT_STREQ(font.faceName, "ＭＳ ゴシック");
+      } else {
+        ASSERT_EQ(responder_.asked().size(), asked + 1);
+        EXPECT_EQ(responder_.asked().back().text, c.message);
+      }
+    }
     ClickControl(::GetParent(page), IDCANCEL);
   }});
 }
