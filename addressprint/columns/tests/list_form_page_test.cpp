@@ -344,6 +344,34 @@ TEST_F(ListFormPageTest, FontsAreTakenOnlyWhileTheTableStillHoldsThem) {
   }});
 }
 
+TEST_F(ListFormPageTest, RevertBringsTheSavedColumnsBackAndLeavingHandsTheEditsToTheSheet) {
+  Write(1, {Column(0, 400, "氏名"), Column(6, 700, "住所"), Column(58, 800, "備考")});
+  auto fields = [&] {
+    std::vector<int> out;
+    for (const CTblColumn& column : page_.Editor()->columns()) out.push_back(column.field);
+    return out;
+  };
+  host_.Run({[&](HWND page) {
+    Drag(InColumn(2), InColumn(0));
+    EXPECT_EQ(fields(), (std::vector<int>{58, 0, 6}));
+    responder_.Script({IDYES});
+    ClickControl(page, kListRevertButton);
+    EXPECT_EQ(responder_.asked().back().text, "保存ﾌｧｲﾙの状態に戻しますか?");
+    EXPECT_EQ(fields(), (std::vector<int>{0, 6, 58}));
+    EXPECT_EQ(::GetFocus(), ::GetDlgItem(page, kFormNameCombo));
+    Drag(InColumn(0), InColumn(2));
+    ClickControl(::GetParent(page), IDOK);
+  }});
+  // Taken into the working form and handed over; the file stays as it was until saved.
+  std::vector<int> working;
+  for (const CTblColumn& column : page_.WorkingForm().columns) working.push_back(column.field);
+  EXPECT_EQ(working, (std::vector<int>{6, 0, 58}));
+  bool collected = false;
+  for (const auto& [message, kind] : host_.told) collected = collected || message == WM_PAPERSHEET_COLLECT;
+  EXPECT_TRUE(collected);
+  EXPECT_EQ(Read(1).columns[0].field, 0);
+}
+
 // By hand on a display (--gtest_also_run_disabled_tests): the page stays open for mouse and
 // keys until the sheet is closed; a form saved meanwhile must read back as the page held it.
 // The editor's screen position and its boundaries are printed for scripted input.
