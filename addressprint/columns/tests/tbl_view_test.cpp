@@ -107,6 +107,13 @@ TEST_F(TblViewTest, AClickSelectsTheTitleThePageTextOrAColumnAndElsewhereNothing
   EXPECT_TRUE(Enabled(kPageTitleFontButton));
   EXPECT_TRUE(Enabled(kPageDetailFontButton));
   SnapshotWindow(hostWindow_, SnapshotName("first_selected"));
+  // A click in the editor closes the form list when it is open.
+  HWND combo = GetDlgItem(hostWindow_, kPageFormCombo);
+  SendMessageA(combo, CB_ADDSTRING, 0, LPARAM("個人ﾘｽﾄ"));
+  SendMessageA(combo, CB_SHOWDROPDOWN, TRUE, 0);
+  ASSERT_NE(SendMessageA(combo, CB_GETDROPPEDSTATE, 0, 0), 0);
+  Click(InColumn(2));
+  EXPECT_EQ(SendMessageA(combo, CB_GETDROPPEDSTATE, 0, 0), 0);
 }
 
 struct BoundaryCase {
@@ -291,7 +298,18 @@ TEST_F(TblViewTest, ADeletedColumnLeavesItsWidthToItsRightOrForTheLastItsLeftNei
     view_->DeleteSelected();
     EXPECT_FALSE(view_->HasField(part));
     EXPECT_TRUE(view_->HasField(kSelectedTitle + kSelectedPage - part));
+    // Without a title there is no title font to choose.
+    EXPECT_EQ(Enabled(kPageTitleFontButton), part != kSelectedTitle);
   }
+  // Without columns neither is there a heading or detail font.
+  for (int i = 0; i < 3; ++i) {
+    Click(InColumn(0));
+    responder_.Script({IDYES});
+    view_->DeleteSelected();
+  }
+  EXPECT_TRUE(view_->columns().empty());
+  EXPECT_FALSE(Enabled(kPageHeadingFontButton));
+  EXPECT_FALSE(Enabled(kPageDetailFontButton));
   view_->DeleteSelected();
   EXPECT_EQ(responder_.asked().back().text, "削除項目が指定されていません。");
 }
