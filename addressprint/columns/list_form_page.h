@@ -1,7 +1,9 @@
 // CPrintForm3: the "ﾌｫｰﾑ設定" page of the paper settings sheet for lists. It edits a list
 // form: the page margins, the fonts of the title, the heading row and the detail rows, and the
 // columns, which the column-table editor shows on the scaled page. Choosing, making, saving,
-// deleting and reverting forms are the form pages' own.
+// deleting and reverting forms are the form pages' own. The sheet may forward every Delete key
+// (WM_KEYDOWN, VK_DELETE): the page deletes the editor's selection unless a margin edit has
+// the focus or nothing is selected.
 #pragma once
 
 #include <memory>
