@@ -5,6 +5,7 @@
 
 #include "addressprint/canvas/canvas_item.h"
 #include "addressprint/dialogs/form_font_dlg.h"
+#include "addressprint/dialogs/library_help.h"
 #include "addressprint/dialogs/list_item_dlg.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/dialog.h"
@@ -13,6 +14,8 @@
 #include "platform/ui/up_down.h"
 #include "platform/ui/window_styles.h"
 #include "util/records/field_text.h"
+#include "util/vrnutl.h"
+#include "util/win_help_commands.h"
 
 namespace {
 
@@ -52,6 +55,14 @@ const DialogTemplate kTemplate = {
         {kListRevertButton, "Button", "復帰(&U)", kPush, 178, 172, 116, 14},
     },
     "ＭＳ Ｐゴシック", 9};
+
+// Control and help topic pairs for F1 and right-click help, ended by zeroes.
+constexpr DWORD kListPageHelpIds[] = {
+    kFormNameCombo, 2060, kListEditorFrame, 2061, kTblViewId, 2061, kListTopEdit, 2062, kListTopUpDown, 2062,
+    kListBottomEdit, 2063, kListBottomUpDown, 2063, kListLeftEdit, 2064, kListLeftUpDown, 2064, kListRightEdit, 2065,
+    kListRightUpDown, 2065, kListAddButton, 2066, kPageDeleteButton, 2067, kPageTitleFontButton, 2068,
+    kPageHeadingFontButton, 2069, kPageDetailFontButton, 2070, kPageMagnifyButton, 2071, kListRevertButton, 2072,
+    kFormSaveButton, 2073, kFormDeleteButton, 2074, 0, 0};
 
 constexpr int kMarginEdits[4] = {kListTopEdit, kListBottomEdit, kListLeftEdit, kListRightEdit};
 
@@ -269,6 +280,16 @@ BOOL CPrintForm3::OnCommand(WPARAM wParam, LPARAM lParam) {
 LRESULT CPrintForm3::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
   if (message == WM_PAPERSHEET_HELP) {
     OpenHelp(kListPageHelp);
+    return 0;
+  }
+  if (message == WM_HELP) {
+    const auto* info = reinterpret_cast<const HELPINFO*>(lParam);
+    if (info != nullptr && info->iContextType == HELPINFO_WINDOW)
+      WinHelp(HWND(info->hItemHandle), LibraryHelpFile().c_str(), HELP_WM_HELP, ULONG_PTR(kListPageHelpIds));
+    return TRUE;
+  }
+  if (message == WM_CONTEXTMENU) {
+    WinHelp(HWND(wParam), LibraryHelpFile().c_str(), HELP_CONTEXTMENU, ULONG_PTR(kListPageHelpIds));
     return 0;
   }
   // The sheet forwards Delete while the editor has a selection.

@@ -13,10 +13,12 @@
 
 #include "addressprint/columns/tests/tbl_view_host.h"
 #include "addressprint/dialogs/form_name_dlg.h"
+#include "addressprint/dialogs/library_help.h"
 #include "addressprint/dialogs/list_item_dlg.h"
 #include "addressprint/papers/form_index.h"
 #include "addressprint/forms/form_store.h"
 #include "addressprint/papersheet/tests/form_page_host.h"
+#include "platform/base/files.h"
 #include "platform/base/text_encoding.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/font_dialog.h"
@@ -25,6 +27,8 @@
 #include "platform/ui/window_snapshot.h"
 #include "testsupport/dialog_controls.h"
 #include "testsupport/modal_script.h"
+#include "testsupport/scratch_folder.h"
+#include "util/tests/recording_help_viewer.h"
 
 namespace {
 
@@ -370,6 +374,55 @@ TEST_F(ListFormPageTest, RevertBringsTheSavedColumnsBackAndLeavingHandsTheEditsT
   for (const auto& [message, kind] : host_.told) collected = collected || message == WM_PAPERSHEET_COLLECT;
   EXPECT_TRUE(collected);
   EXPECT_EQ(Read(1).columns[0].field, 0);
+}
+
+DWORD TopicIn(DWORD_PTR pairs, int control) {
+  const auto* pair = reinterpret_cast<const DWORD*>(pairs);
+  for (; pair[0] != 0; pair += 2)
+    if (pair[0] == DWORD(control)) return pair[1];
+  return 0;
+}
+
+TEST_F(ListFormPageTest, HelpOpensThePagesTopicAndEachControlsPopUp) {
+  // The library's help file stands beside it; made here when the build has none.
+  struct MadeHelpFile {
+    std::string path = LibraryHelpFile();
+    bool made = GetFileAttributesA(path.c_str()) == INVALID_FILE_ATTRIBUTES && WriteWholeFile(path, "help");
+    ~MadeHelpFile() {
+      if (made) DeleteFileA(path.c_str());
+    }
+  } helpFile;
+  Write(1, {Column(0, 400, "氏名"), Column(6, 1500, "住所")});
+  RecordingHelpViewer viewer;
+  const struct {
+    int control;
+    DWORD topic;
+  } cases[] = {{kListAddButton, 2066}, {kTblViewId, 2061}, {kListLeftEdit, 2064}, {kFormDeleteButton, 2074}};
+  host_.Run({[&](HWND page) {
+    // The topic opens first (the contents beside it follow).
+    ::SendMessageA(page, WM_PAPERSHEET_HELP, 0, 0);
+    EXPECT_FALSE(viewer.calls().empty());
+    if (!viewer.calls().empty()) {
+      EXPECT_EQ(viewer.calls()[0].command, HH_HELP_CONTEXT);
+      EXPECT_EQ(viewer.calls()[0].data, 6400u);
+    }
+    for (const auto& c : cases) {
+      SCOPED_TRACE(c.control);
+      HWND control = ::GetDlgItem(page, c.control);
+      EXPECT_NE(control, HWND(0));
+      const size_t before = viewer.calls().size();
+      HELPINFO info{sizeof(HELPINFO), HELPINFO_WINDOW, c.control, HANDLE(control), 0, {0, 0}};
+      ::SendMessageA(control, WM_HELP, 0, LPARAM(&info));
+      ::SendMessageA(control, WM_CONTEXTMENU, WPARAM(control), MAKELPARAM(10, 10));
+      EXPECT_EQ(viewer.calls().size(), before + 2);
+      for (size_t i = before; i < viewer.calls().size(); ++i) {
+        EXPECT_EQ(viewer.calls()[i].caller, control);
+        EXPECT_EQ(TopicIn(viewer.calls()[i].data, c.control), c.topic);
+      }
+    }
+    // The sheet closes whatever was found, so that a failure cannot hold the test.
+    ClickControl(::GetParent(page), IDCANCEL);
+  }});
 }
 
 // By hand on a display (--gtest_also_run_disabled_tests): the page stays open for mouse and
