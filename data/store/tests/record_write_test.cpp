@@ -2,9 +2,11 @@
 
 #include "data/core/file_error.h"
 #include "data/core/record_type_numbers.h"
+#include "data/core/record_types.h"
 #include "data/server/net_client.h"
 #include "data/server/record_keys.h"
 #include "data/settings/app_prefs.h"
+#include "data/settings/data_prefs.h"
 #include "data/store/deletion_info_calls.h"
 #include "data/store/deletion_records.h"
 #include "data/store/pda_marks.h"
@@ -473,6 +475,34 @@ TEST_F(ClientWriteTest, DataOfAnUnreachableServerIsKeptLocallyWhenTheUserAgrees)
   EXPECT_EQ(GetAt<int32_t>(record, kScheduleTime), 0);
   EXPECT_EQ(record[9], 0x70);
   EXPECT_EQ(StandIn<int (*)()>("StandIn_Connects")(), 0);
+}
+
+TEST_F(ClientWriteTest, ATableEntryOfAnUnreachableServerKeptLocallyKeepsItsNameByteForByte) {
+  // A table entry's key is its first 4 bytes; its name follows at once.
+  struct Case {
+    int type;
+    size_t size;
+  } cases[] = {{kScheduleCategoryType, sizeof(CategoryEntry)},
+               {kAddressCategoryType, sizeof(ClassNameRecord)},
+               {kTelTypeTableType, sizeof(TelTypeItem)}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.type);
+    responder_.Script({IDYES});
+    Bytes entry(c.size);
+    for (size_t i = 0; i < entry.size(); ++i) entry[i] = static_cast<uint8_t>(0x41 + i % 26);
+    PutAt(entry, 0, MakeRecKeyWord(0, 9));
+    Bytes expected = entry;
+    PutAt(expected, 0, DWORD{0});
+    PutAt(expected, size_t(FindRecordHeader(c.type)->updateTime), int32_t{0});
+    size_t asked = responder_.asked().size();
+    ASSERT_EQ(WriteDBRecord(static_cast<int16_t>(c.type), entry.data(), static_cast<DWORD>(entry.size())),
+              kRecordDone);
+    EXPECT_EQ(responder_.asked().size(), asked + 1);
+    // Local now, with no number yet: the table's owner numbers its local entries.
+    EXPECT_EQ(entry, expected);
+  }
+  EXPECT_EQ(StandIn<int (*)()>("StandIn_Connects")(), 0);
+  EXPECT_FALSE(IsNetFlag());
 }
 
 TEST_F(ClientWriteTest, DeletingASelectionAsksOnceAndTheNextReadPutsTheModeBack) {
