@@ -60,7 +60,6 @@ constexpr size_t kMemoTitleOffset = 70;
 constexpr size_t kMemoTitleBytes = 136;
 constexpr size_t kDivisionServerOffset = 80;
 constexpr size_t kTodoPersonOffset = 60;
-constexpr size_t kTableEntryKeyBytes = 4;
 constexpr int32_t kErrorServerConflict = -1500;
 constexpr int32_t kErrorDuplicateKey = -110;
 constexpr UINT kWriteErrorMessage = 101;
@@ -503,20 +502,18 @@ int WriteDBRecord(int16_t given, void* record, DWORD size) {
         if (AnswerLocalOnly(type, server, quiet, WriteAnswer) == IDNO) {
           return ExitWrite(kRecordCancelled, type, record, nullptr);
         }
+        // No local key can be issued for a table entry (the store keeps no counter for tables,
+        // their owners number them), and its key is only its first 4 bytes, its name follows:
+        // it goes back as it came.
+        if (IsTableRecordType(type)) return ExitWrite(kRecordFailed, type, record, nullptr);
         ClearRecordUpdateTime(type, record);
-        if (IsTableRecordType(type)) {
-          // A table entry's key is its first 4 bytes, its name follows; the store keeps no
-          // counter for tables: the table's owner numbers its local entries.
-          std::memset(record, 0, kTableEntryKeyBytes);
-        } else {
-          static_cast<RecKey*>(record)->word[0] = 0;
-          static_cast<RecKey*>(record)->word[1] = 0;
-          if (!MakeNewRecKey(static_cast<int16_t>(type), static_cast<RecKey*>(record), 0, nullptr,
-                             nullptr)) {
-            return ExitWrite(kRecordFailed, type, record, nullptr);
-          }
-          keyIssued = true;
+        static_cast<RecKey*>(record)->word[0] = 0;
+        static_cast<RecKey*>(record)->word[1] = 0;
+        if (!MakeNewRecKey(static_cast<int16_t>(type), static_cast<RecKey*>(record), 0, nullptr,
+                           nullptr)) {
+          return ExitWrite(kRecordFailed, type, record, nullptr);
         }
+        keyIssued = true;
         SetLocalChangeMark(type, record);
       } else {
         int at = SourceKeyOffset(type);

@@ -2,7 +2,6 @@
 
 #include "data/core/file_error.h"
 #include "data/core/record_type_numbers.h"
-#include "data/core/record_types.h"
 #include "data/server/net_client.h"
 #include "data/server/record_keys.h"
 #include "data/settings/app_prefs.h"
@@ -477,8 +476,10 @@ TEST_F(ClientWriteTest, DataOfAnUnreachableServerIsKeptLocallyWhenTheUserAgrees)
   EXPECT_EQ(StandIn<int (*)()>("StandIn_Connects")(), 0);
 }
 
+// The store issues no local key for a table entry (its owner numbers the table): one of an
+// unreachable server that the user would keep locally is refused and goes back whole, its name
+// right after its 4-byte key included.
 TEST_F(ClientWriteTest, ATableEntryOfAnUnreachableServerKeptLocallyKeepsItsNameByteForByte) {
-  // A table entry's key is its first 4 bytes; its name follows at once.
   struct Case {
     int type;
     size_t size;
@@ -490,16 +491,13 @@ TEST_F(ClientWriteTest, ATableEntryOfAnUnreachableServerKeptLocallyKeepsItsNameB
     responder_.Script({IDYES});
     Bytes entry(c.size);
     for (size_t i = 0; i < entry.size(); ++i) entry[i] = static_cast<uint8_t>(0x41 + i % 26);
-    PutAt(entry, 0, MakeRecKeyWord(0, 9));
-    Bytes expected = entry;
-    PutAt(expected, 0, DWORD{0});
-    PutAt(expected, size_t(FindRecordHeader(c.type)->updateTime), int32_t{0});
+    PutAt(entry, 0, MakeRecKeyWord(3, 9));
+    const Bytes given = entry;
     size_t asked = responder_.asked().size();
-    ASSERT_EQ(WriteDBRecord(static_cast<int16_t>(c.type), entry.data(), static_cast<DWORD>(entry.size())),
-              kRecordDone);
+    EXPECT_EQ(WriteDBRecord(static_cast<int16_t>(c.type), entry.data(), static_cast<DWORD>(entry.size())),
+              kRecordFailed);
     EXPECT_EQ(responder_.asked().size(), asked + 1);
-    // Local now, with no number yet: the table's owner numbers its local entries.
-    EXPECT_EQ(entry, expected);
+    EXPECT_EQ(entry, given);
   }
   EXPECT_EQ(StandIn<int (*)()>("StandIn_Connects")(), 0);
   EXPECT_FALSE(IsNetFlag());
