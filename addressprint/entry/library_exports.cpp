@@ -1,7 +1,6 @@
 // The exports of the printing library, through which alone the address module reaches it.
-// Each enters the library's own module state first. The postcard wizard, the paper settings
-// sheet and the address-image windows are not part of the library yet: they answer as when
-// their window was cancelled.
+// Each enters the library's own module state first. The postcard wizard and the paper settings
+// sheet are not part of the library yet: they answer as when their window was cancelled.
 #include <optional>
 
 #include "addressprint/entry/adprn_app.h"
@@ -139,7 +138,11 @@ __attribute__((visibility("default"))) int VrnAdrsPrint(HWND host, int fromSearc
   job.fromWizard = 0;
   CAddressPrintDlg dialog(CWnd::FromHandle(host), &job, 0, fromSearchResults == 1 ? kFromSearchResults : kFromMainView);
   if (dialog.DoModal() != IDOK) return 0;
-  // Without the address-image window a job chosen to show in it prints as any other.
+  if (job.showImage == 1) {
+    const bool existed = CAddressImageWnd::Current() != nullptr;
+    if (VrnAdrsPrintImage(host) == 0) return 0;
+    return CAddressImageWnd::PrintJob(job, !existed) ? 1 : 0;
+  }
   HWND target = fromSearchResults == 1 ? ::GetParent(host) : ::GetAncestor(host, GA_ROOT);
   if (target == 0) return 0;
   ::SendMessageA(target, WM_COMMAND, job.preview == 1 ? ID_FILE_PRINT_PREVIEW : ID_FILE_PRINT_DIRECT, 0);

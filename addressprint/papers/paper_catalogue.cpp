@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "addressprint/forms/form_context.h"
 #include "addressprint/report/message_owner.h"
 #include "address/data/locked_block.h"
 #include "data/settings/prefs_handles.h"
@@ -100,6 +101,12 @@ PaperRecord* RefreshCurrentPaper() {
 }
 
 void GetCurrentCategoryPaper(int* category, int* paper) {
+  // A form edited away from the selection (the wizard's, a form page's) is shown on its own paper.
+  if (const FormContext& wizard = FormContextAt(kWizardFormContext); WizardFormActive() && wizard.category >= 1) {
+    *category = wizard.category;
+    *paper = wizard.paper;
+    return;
+  }
   const DataPrefs* prefs = Data();
   *category = prefs != nullptr ? prefs->printSelection.category : 0;
   *paper = prefs != nullptr ? prefs->printSelection.paper : 0;

@@ -14,7 +14,8 @@
 PaperRecord* RefreshCurrentPaper();
 void FreeCurrentPaper();
 
-// The category and paper chosen now (1-based); 0, 0 without data-file preferences.
+// The category and paper chosen now (1-based): the active wizard form's while one is active,
+// else the selection's; 0, 0 without data-file preferences.
 void GetCurrentCategoryPaper(int* category, int* paper);
 // Category 1, papers above 10.
 bool IsMultiCardPostcard();
