@@ -1,6 +1,14 @@
 #include "testsupport/dialog_controls.h"
 
+#include "platform/ui/controls.h"
+
 HWND FindDialog(const char* caption) { return ::FindWindowA(nullptr, caption); }
+
+HWND PageWithControl(HWND dialog, int control) {
+  for (HWND child = ::GetWindow(dialog, GW_CHILD); child != 0; child = ::GetWindow(child, GW_HWNDNEXT))
+    if (::GetDlgItem(child, control) != 0) return child;
+  return 0;
+}
 
 void TypeInto(HWND dialog, int control, const std::string& text) {
   HWND edit = ::GetDlgItem(dialog, control);
@@ -16,4 +24,24 @@ std::string ControlText(HWND dialog, int control) {
   char text[512] = "";
   ::GetDlgItemTextA(dialog, control, text, sizeof text);
   return text;
+}
+
+bool Enabled(HWND dialog, int control) { return ::IsWindowEnabled(::GetDlgItem(dialog, control)) != FALSE; }
+
+std::vector<std::string> ComboLines(HWND dialog, int combo) {
+  HWND control = ::GetDlgItem(dialog, combo);
+  std::vector<std::string> lines;
+  const int count = int(::SendMessageA(control, CB_GETCOUNT, 0, 0));
+  for (int line = 0; line < count; ++line) {
+    char text[512] = {};
+    ::SendMessageA(control, CB_GETLBTEXT, WPARAM(line), LPARAM(text));
+    lines.push_back(text);
+  }
+  return lines;
+}
+
+void ChooseComboLine(HWND dialog, int combo, int line) {
+  HWND control = ::GetDlgItem(dialog, combo);
+  ::SendMessageA(control, CB_SETCURSEL, WPARAM(line), 0);
+  ::SendMessageA(dialog, WM_COMMAND, MAKEWPARAM(combo, CBN_SELCHANGE), LPARAM(control));
 }

@@ -3,38 +3,20 @@
 #include <algorithm>
 
 #include "address/data/prefs_tables.h"
+#include "address/settings/name_set_layout.h"
 #include "address/settings/settings_ids.h"
 #include "platform/afx/common_dialogs.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/dialog.h"
 #include "platform/ui/dialog_item_styles.h"
-#include "platform/ui/window_styles.h"
 
 namespace {
 
-const DialogTemplate kTemplate = {
-    kPage, 0, 0, 300, 160, "",
-    {
-        {kClassList, WC_LISTVIEWA, "",
-         LVS_REPORT | LVS_OWNERDRAWFIXED | LVS_SHOWSELALWAYS | LVS_NOSORTHEADER | WS_BORDER | WS_TABSTOP, 6, 6, 200,
-         100},
-        {kTargetLabel, "Static", "登録先(&K)：", SS_LEFT, 6, 114, 50, 8},
-        {kClassTarget, "ComboBox", "ﾛｰｶﾙ", kDropList, 58, 112, 148, 80},
-        {20039, "Static", "分類名称(&G)：", SS_LEFT, 6, 130, 50, 8},
-        {kClassEdit, "Edit", "", kEdit, 58, 128, 148, 12},
-        {20040, "Static", "色(&O)：", SS_LEFT, 6, 146, 50, 8},
-        {kClassColour, "ComboBox", "", kDropList | CBS_OWNERDRAWFIXED, 58, 144, 80, 120},
-        {kClassMakeColour, "Button", "色作成(&E)", kPush, 146, 143, 60, 14},
-        {kClassAdd, "Button", "追加(&A)", kPush, 214, 6, 76, 14},
-        {kClassChange, "Button", "変更(&C)", kPush, 214, 24, 76, 14},
-        {kClassDelete, "Button", "削除(&D)", kPush, 214, 42, 76, 14},
-        {kClassUp, "Button", "１つ上に(&U)", kPush, 214, 70, 76, 14},
-        {kClassDown, "Button", "１つ下に(&W)", kPush, 214, 88, 76, 14},
-    },
-    "ＭＳ Ｐゴシック", 9, WS_EX_CONTROLPARENT};
-
 constexpr NameSetControls kControls = {kClassList, kClassTarget, kTargetLabel, kClassEdit, kClassColour,
                                        kClassAdd,  kClassChange, kClassDelete, kClassUp,   kClassDown};
+const DialogTemplate kTemplate =
+    NameSetTemplate(kControls, {"登録先(&K)：", 20039, "分類名称(&G)：", 20040, "色(&O)：", CBS_OWNERDRAWFIXED,
+                                {{kClassMakeColour, "Button", "色作成(&E)", kPush, 146, 143, 60, 14}}});
 constexpr int kNameLimit = 31;
 // SelectColor looks for a colour among this many lines.
 constexpr int kSearchedLines = 16;

@@ -5,37 +5,18 @@
 #include <cstring>
 
 #include "address/data/prefs_tables.h"
+#include "address/settings/name_set_layout.h"
 #include "address/settings/settings_ids.h"
 #include "data/settings/tel_type_table.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/dialog.h"
-#include "platform/ui/dialog_item_styles.h"
-#include "platform/ui/window_styles.h"
 
 namespace {
 
-const DialogTemplate kTemplate = {
-    kPage, 0, 0, 300, 160, "",
-    {
-        {kPhoneList, WC_LISTVIEWA, "",
-         LVS_REPORT | LVS_OWNERDRAWFIXED | LVS_SHOWSELALWAYS | LVS_NOSORTHEADER | WS_BORDER | WS_TABSTOP, 6, 6, 200,
-         100},
-        {kTargetLabel, "Static", "登録先(&T)：", SS_LEFT, 6, 114, 50, 8},
-        {kPhoneTarget, "ComboBox", "ﾛｰｶﾙ", kDropList, 58, 112, 148, 80},
-        {20042, "Static", "項目名称(&N)：", SS_LEFT, 6, 130, 50, 8},
-        {kPhoneEdit, "Edit", "", kEdit, 58, 128, 148, 12},
-        {20043, "Static", "項目区分(&K)：", SS_LEFT, 6, 146, 50, 8},
-        {kPhoneKind, "ComboBox", "", kDropList, 58, 144, 80, 120},
-        {kPhoneAdd, "Button", "追加(&A)", kPush, 214, 6, 76, 14},
-        {kPhoneChange, "Button", "変更(&C)", kPush, 214, 24, 76, 14},
-        {kPhoneDelete, "Button", "削除(&D)", kPush, 214, 42, 76, 14},
-        {kPhoneUp, "Button", "１つ上に(&U)", kPush, 214, 70, 76, 14},
-        {kPhoneDown, "Button", "１つ下に(&W)", kPush, 214, 88, 76, 14},
-    },
-    "ＭＳ Ｐゴシック", 9, WS_EX_CONTROLPARENT};
-
 constexpr NameSetControls kControls = {kPhoneList, kPhoneTarget, kTargetLabel, kPhoneEdit, kPhoneKind,
                                        kPhoneAdd,  kPhoneChange, kPhoneDelete, kPhoneUp,   kPhoneDown};
+const DialogTemplate kTemplate =
+    NameSetTemplate(kControls, {"登録先(&T)：", 20042, "項目名称(&N)：", 20043, "項目区分(&K)：", 0, {}});
 constexpr int kNameLimit = 11;
 
 // Texts of the kinds, by kind number.

@@ -1,7 +1,5 @@
 // The exports of the printing library, through which alone the address module reaches it.
-// Each enters the library's own module state first. The postcard wizard, the paper settings
-// sheet and the address-image windows are not part of the library yet: they answer as when
-// their window was cancelled.
+// Each enters the library's own module state first.
 #include <optional>
 
 #include "addressprint/entry/adprn_app.h"
@@ -17,6 +15,7 @@
 #include "addressprint/report/message_owner.h"
 #include "addressprint/runs/abort_procs.h"
 #include "addressprint/runs/print_run.h"
+#include "addressprint/wizard/postcard_print.h"
 #include "platform/afx/cprintinfo.h"
 #include "platform/afx/framework_messages.h"
 #include "platform/afx/gdi_classes.h"
@@ -140,7 +139,11 @@ __attribute__((visibility("default"))) int VrnAdrsPrint(HWND host, int fromSearc
   job.fromWizard = 0;
   CAddressPrintDlg dialog(CWnd::FromHandle(host), &job, 0, fromSearchResults == 1 ? kFromSearchResults : kFromMainView);
   if (dialog.DoModal() != IDOK) return 0;
-  // Without the address-image window a job chosen to show in it prints as any other.
+  if (job.showImage == 1) {
+    const bool existed = CAddressImageWnd::Current() != nullptr;
+    if (VrnAdrsPrintImage(host) == 0) return 0;
+    return CAddressImageWnd::PrintJob(job, !existed) ? 1 : 0;
+  }
   HWND target = fromSearchResults == 1 ? ::GetParent(host) : ::GetAncestor(host, GA_ROOT);
   if (target == 0) return 0;
   ::SendMessageA(target, WM_COMMAND, job.preview == 1 ? ID_FILE_PRINT_PREVIEW : ID_FILE_PRINT_DIRECT, 0);
@@ -245,7 +248,7 @@ __attribute__((visibility("default"))) int VrnPostPrint(HWND host) {
   if (!Usable(host, true)) return 0;
   AttachOwner(host);
   RefreshDefaultSender();
-  CurrentJob().fromWizard = 1;
+  RunPostcardPrint(&g_host);
   return 1;
 }
 

@@ -15,6 +15,7 @@ struct FormContext {
   int category = -1, paper = -1, form = -1;  // from 1; -1 while none is loaded
   LabelFormHeader label{};                   // label sheets: their grid and margins
   ItemForm items;                            // the items, each with its illustration data
+  ListForm list;                             // lists: margins, fonts, texts, row height, columns
 };
 
 inline constexpr int kCurrentFormContext = 0;

@@ -4,6 +4,8 @@
 
 #include "addressprint/dialogs/grid_dlg.h"
 #include "addressprint/forms/form_context.h"
+#include "addressprint/dialogs/library_help.h"
+#include "addressprint/image/address_image_pane.h"
 #include "addressprint/image/current_form.h"
 #include "addressprint/job/address_module_link.h"
 #include "addressprint/job/item_page.h"
@@ -13,6 +15,8 @@
 #include "addressprint/printdlg/address_print_dlg.h"
 #include "addressprint/runs/image_run_messages.h"
 #include "addressprint/runs/progress_print_dlg.h"
+#include "util/vrnutl.h"
+#include "util/win_help_commands.h"
 #include "data/settings/data_prefs.h"
 #include "data/settings/prefs_handles.h"
 #include "platform/base/global_memory.h"
@@ -53,6 +57,16 @@ const DialogTemplate kTemplate = {
 constexpr int kRightAligned[] = {kImagePrevious, kImageNext, kImagePrint, IDCANCEL, kImageZoomOut,
                                  kImageZoomIn, kImageFramesCheck, kImageSnapCheck, kImageGridButton, kImageSaveForm};
 
+// Control and help context pairs for F1 and right-click help, ended by zeroes.
+constexpr DWORD kImageWindowHelpIds[] = {
+    kImagePlaceholder, 2210, kImagePrevious, 2211, kImageNext, 2212, kImageZoomIn, 2213, kImageZoomOut, 2214,
+    kImagePrint, 2215, IDCANCEL, 2216, kImageFramesCheck, 2217, kImageSnapCheck, 2218, kImageGridButton, 2219,
+    kImageSaveForm, 2220, kCoordinates, 2221, kImagePositionText, 2225, 0, 0};
+constexpr DWORD kFineAdjustHelpIds[] = {
+    kImagePlaceholder, 1850, kImagePrevious, 1851, kImageNext, 1852, kImageZoomIn, 1853, kImageZoomOut, 1854,
+    kImagePrint, 1855, IDCANCEL, DWORD(-1), kImageFramesCheck, 1857, kImageSnapCheck, 1858, kImageGridButton, 1859,
+    kCoordinates, 1860, kImagePositionText, 1864, 0, 0};
+
 CAddressImageWnd* g_window = nullptr;
 
 DataPrefs* Prefs() { return static_cast<DataPrefs*>(GetDataPrefsPtr()); }
@@ -92,6 +106,10 @@ BEGIN_MESSAGE_MAP(CAddressImageWnd, CDialog)
 ON_MESSAGE(WM_ADRS_IMAGE_INIT, OnInit)
 ON_MESSAGE(WM_ADRS_IMAGE_REFRESH, OnRefresh)
 ON_MESSAGE(WM_ADRS_IMAGE_RECORDCHANGED, OnRecordChanged)
+ON_MESSAGE(WM_ADRS_IMAGE_PRINT, OnPrintJob)
+ON_MESSAGE(WM_ADRS_IMAGE_RUNSTART, OnRunStart)
+ON_MESSAGE(WM_ADRS_IMAGE_RUNRECORD, OnRunRecord)
+ON_MESSAGE(WM_ADRS_IMAGE_RUNEND, OnRunEnd)
 ON_BN_CLICKED(kImagePrevious, OnPrevious)
 ON_BN_CLICKED(kImageNext, OnNext)
 ON_BN_CLICKED(kImageZoomIn, OnZoomIn)
@@ -112,9 +130,25 @@ CAddressImageWnd::CAddressImageWnd(CWnd* parent) : CDialog(&kTemplate, parent), 
   SetWizardFormActive(false);
 }
 
+CAddressImageWnd::CAddressImageWnd(CWnd* parent, FormContext* fineAdjust)
+    : CDialog(&kTemplate, parent), parent_(parent), fine_(fineAdjust) {
+  m_pParentWnd = parent;
+  accel_ = LayoutAccelerators();
+  // The page's form stands in for the current one while it is adjusted.
+  FormContextAt(kWizardFormContext) = *fineAdjust;
+  SetWizardFormActive(true);
+}
+
 CAddressImageWnd::~CAddressImageWnd() {
+  if (fine_ != nullptr) ResetFormContext(&FormContextAt(kWizardFormContext));
   SetWizardFormActive(false);
   if (g_window == this) g_window = nullptr;
+}
+
+int CAddressImageWnd::FineAdjust(CWnd* parent, FormContext* form) {
+  if (form == nullptr) return IDCANCEL;
+  CAddressImageWnd window(parent, form);
+  return window.DoModal() == IDOK ? IDOK : IDCANCEL;
 }
 
 CAddressImageWnd* CAddressImageWnd::Open(CWnd* parent) {
@@ -131,6 +165,16 @@ CAddressImageWnd* CAddressImageWnd::Current() { return g_window; }
 
 BOOL CAddressImageWnd::OnInitDialog() {
   CDialog::OnInitDialog();
+  if (DataPrefs* prefs = Prefs(); prefs != nullptr) {
+    savedFrame_ = prefs->layoutFrames;
+    savedSnap_ = prefs->snapToGrid;
+    savedGridX_ = prefs->gridStepX;
+    savedGridY_ = prefs->gridStepY;
+  }
+  if (fine_ != nullptr) {
+    SetLayoutFramesShown(true);
+    SetSnapToGrid(false);
+  }
   CheckDlgButton(kImageFramesCheck, LayoutFramesShown() ? BST_CHECKED : BST_UNCHECKED);
   CheckDlgButton(kImageSnapCheck, CurrentGridSteps().snap ? BST_CHECKED : BST_UNCHECKED);
   zoom_ = kZoomWholePaper;
@@ -165,35 +209,44 @@ bool CAddressImageWnd::StoredSize(SIZE* size) const {
 
 LRESULT CAddressImageWnd::OnInit(WPARAM, LPARAM) {
   view_->RecordClientSize();
-  if (SIZE stored{}; StoredSize(&stored)) SetWindowPos(nullptr, 0, 0, stored.cx, stored.cy, SWP_NOMOVE | SWP_NOZORDER);
+  if (fine_ != nullptr) {
+    SetWindowText("位置の微調整");
+    ::SetDlgItemTextA(m_hWnd, kImagePrint, "OK");
+    ::SetDlgItemTextA(m_hWnd, IDCANCEL, "ｷｬﾝｾﾙ");
+    ::ShowWindow(::GetDlgItem(m_hWnd, kImageSaveForm), SW_HIDE);
+  } else if (SIZE stored{}; StoredSize(&stored)) {
+    SetWindowPos(nullptr, 0, 0, stored.cx, stored.cy, SWP_NOMOVE | SWP_NOZORDER);
+  }
   Enable(m_hWnd, kImagePrint, true);
   Enable(m_hWnd, kImageSaveForm, true);
   CRect client;
   GetClientRect(&client);
   LayOut(client.Width(), client.Height());
   SendMessage(WM_ADRS_IMAGE_REFRESH, 0, 0);
-  int width = 0, height = 0;
-  GetCurrentPaperSize(&width, &height);
-  char text[64];
-  std::snprintf(text, sizeof text, "用紙：%3d×%3dmm", width, height);
-  ::SetDlgItemTextA(m_hWnd, kImagePaperSizeText, text);
+  if (fine_ == nullptr) ShowPaperSize();
   CenterWindow(parent_);
   ShowWindow(SW_SHOW);
   return 0;
 }
 
 LRESULT CAddressImageWnd::OnRefresh(WPARAM block, LPARAM showGiven) {
-  if (view_ == nullptr) return 1;
+  if (view_ == nullptr || running_) {
+    // The block is this window's to free, shown or not.
+    if (block != 0) GlobalFree(HGLOBAL(block));
+    return 1;
+  }
   CDrawDoc* doc = view_->GetDocument();
   EnableWindow(FALSE);
   if (showGiven == 0) {
     if (block != 0) GlobalFree(HGLOBAL(block));
     view_->SendMessage(WM_LAYOUT_DELETE_ALL);
-    LoadCurrentForm(kActiveFormSlot);
+    // A form page's form is what is adjusted, never the file's.
+    if (fine_ == nullptr) LoadCurrentForm(kActiveFormSlot);
     doc->LoadItems();
     view_->SetScrollAndUpdate(doc->paperWidthMm, doc->paperHeightMm);
     view_->SetZoom(zoom_);
     block = AddressModule().selectRecord != nullptr ? WPARAM(AddressModule().selectRecord()) : 0;
+    if (fine_ == nullptr) ShowPaperSize();
   }
   if (!ItemCategory()) {
     if (block != 0) GlobalFree(HGLOBAL(block));
@@ -218,14 +271,22 @@ LRESULT CAddressImageWnd::OnRefresh(WPARAM block, LPARAM showGiven) {
   } else {
     Enable(m_hWnd, kImageNext, false);
     Enable(m_hWnd, kImagePrevious, false);
-    Enable(m_hWnd, kImagePrint, false);
-    Enable(m_hWnd, kImageSaveForm, false);
+    Enable(m_hWnd, kImagePrint, fine_ != nullptr);
+    Enable(m_hWnd, kImageSaveForm, fine_ != nullptr);
   }
   ShowPositionText();
   view_->ShowCoordinates();
   view_->Invalidate(TRUE);
   EnableWindow(TRUE);
   return 1;
+}
+
+void CAddressImageWnd::ShowPaperSize() {
+  int width = 0, height = 0;
+  GetCurrentPaperSize(&width, &height);
+  char text[64];
+  std::snprintf(text, sizeof text, "用紙：%3d×%3dmm", width, height);
+  ::SetDlgItemTextA(m_hWnd, kImagePaperSizeText, text);
 }
 
 void CAddressImageWnd::ShowPositionText() {
@@ -235,20 +296,43 @@ void CAddressImageWnd::ShowPositionText() {
 }
 
 LRESULT CAddressImageWnd::OnRecordChanged(WPARAM block, LPARAM) {
-  if (view_ == nullptr) {
+  if (view_ == nullptr || running_) {
     if (block != 0) GlobalFree(HGLOBAL(block));
     return 1;
   }
-  LoadCurrentForm(kActiveFormSlot);
-  view_->GetDocument()->ReloadGeometry();
+  // The fine adjustment keeps the page's form and the moves made on it.
+  if (fine_ == nullptr) {
+    LoadCurrentForm(kActiveFormSlot);
+    view_->GetDocument()->ReloadGeometry();
+  }
   return OnRefresh(block, 1);
+}
+
+bool CAddressImageWnd::EditsSettledBeforeStep() {
+  if (fine_ != nullptr || !ActiveFormHasUnsavedEdits()) return true;
+  switch (MessageBox("フォームを保存しますか？", "宛名イメージ", MB_YESNOCANCEL | MB_ICONQUESTION)) {
+    case IDYES:
+      if (!SaveEdits()) return false;
+      // The pane of the module shows the saved form too.
+      if (CAddressImagePane* pane = CAddressImagePane::Current()) pane->SendMessage(WM_ADRS_IMAGE_REFRESH, 0, 0);
+      return true;
+    case IDNO:
+      return true;  // the step reloads the form as the file has it
+    default:
+      return false;
+  }
 }
 
 void CAddressImageWnd::Step(bool forward) {
   GetDlgItem(kImageGridButton)->SetFocus();
   if (view_ == nullptr) return;
+  if (running_) {
+    StepRun(forward);
+    return;
+  }
   int32_t key[2];
   if (!KeyOf(view_->GetDocument()->recordHandle, key)) return;
+  if (!EditsSettledBeforeStep()) return;
   // The display list names its neighbours from the list's end: "next" is the entry before.
   const auto neighbour = forward ? AddressModule().recordAfter : AddressModule().recordBefore;
   if (neighbour == nullptr) return;
@@ -286,11 +370,17 @@ void CAddressImageWnd::OnSnap() {
   if (view_ != nullptr) view_->SendMessage(WM_LAYOUT_TOGGLE_SNAP);
 }
 
-void CAddressImageWnd::OnSaveForm() {
-  if (MessageBox("フォームを保存しますか？", "宛名イメージ", MB_YESNO | MB_ICONQUESTION) != IDYES || view_ == nullptr) return;
+bool CAddressImageWnd::SaveEdits() {
+  if (view_ == nullptr) return false;
   LoadCurrentForm(kKeptFormSlot);
   view_->GetDocument()->WriteBackChanged();
-  if (SaveCurrentForm(kActiveFormSlot) && parent_ != nullptr) parent_->SendMessage(WM_MODULE_RECORDCHANGED);
+  return SaveCurrentForm(kActiveFormSlot);
+}
+
+void CAddressImageWnd::OnSaveForm() {
+  if (fine_ != nullptr || running_) return;
+  if (MessageBox("フォームを保存しますか？", "宛名イメージ", MB_YESNO | MB_ICONQUESTION) != IDYES) return;
+  if (SaveEdits() && parent_ != nullptr) parent_->SendMessage(WM_MODULE_RECORDCHANGED);
 }
 
 void CAddressImageWnd::OnGrid() {
@@ -300,6 +390,21 @@ void CAddressImageWnd::OnGrid() {
 
 void CAddressImageWnd::OnPrint() {
   if (view_ == nullptr) return;
+  if (fine_ != nullptr) {
+    // OK: the page's form takes the moves.
+    view_->GetDocument()->WriteBackChanged();
+    *fine_ = ActiveFormContext();
+    EndDialog(IDOK);
+    return;
+  }
+  if (running_) {
+    if (confirming_) PrintShownInRun();
+    return;
+  }
+  PrintShownRecord();
+}
+
+void CAddressImageWnd::PrintShownRecord() {
   if (FormItemCount() == 0) {
     MessageBeep(MB_ICONEXCLAMATION);
     MessageBox("選択されたフォームに印刷項目が設定されていません。印刷を中止します。", "エラー", MB_OK | MB_ICONEXCLAMATION);
@@ -371,6 +476,15 @@ BOOL CAddressImageWnd::PreTranslateMessage(MSG* msg) {
 }
 
 void CAddressImageWnd::OnCancel() {
+  if (running_) {
+    StopRun();
+    return;
+  }
+  if (fine_ != nullptr) {
+    if (parent_ != nullptr) parent_->BringWindowToTop();
+    EndDialog(IDCANCEL);
+    return;
+  }
   if (DataPrefs* prefs = Prefs(); prefs != nullptr) {
     SetLayoutFramesShown(IsDlgButtonChecked(kImageFramesCheck) == BST_CHECKED);
     SetSnapToGrid(IsDlgButtonChecked(kImageSnapCheck) == BST_CHECKED);
@@ -385,15 +499,41 @@ void CAddressImageWnd::OnCancel() {
 }
 
 void CAddressImageWnd::OnDestroy() {
+  if (fine_ != nullptr) {
+    if (DataPrefs* prefs = Prefs(); prefs != nullptr) {
+      prefs->layoutFrames = savedFrame_;
+      prefs->snapToGrid = savedSnap_;
+      prefs->gridStepX = savedGridX_;
+      prefs->gridStepY = savedGridY_;
+    }
+  }
   if (view_ != nullptr) {
     CDrawDoc* doc = view_->GetDocument();
     if (doc->recordHandle != 0) GlobalFree(doc->recordHandle);
     doc->recordHandle = 0;
   }
   view_ = nullptr;  // the view goes with its window
-  if (parent_ != nullptr && ::IsWindow(parent_->m_hWnd)) parent_->PostMessage(WM_ADRS_SHOWIMAGE);
-  if (g_window == this) g_window = nullptr;
+  if (fine_ == nullptr) {
+    if (runWindow_ == 0 && parent_ != nullptr && ::IsWindow(parent_->m_hWnd)) parent_->PostMessage(WM_ADRS_SHOWIMAGE);
+    if (g_window == this) g_window = nullptr;
+  }
   Default();
 }
 
-void CAddressImageWnd::PostNcDestroy() { delete this; }
+void CAddressImageWnd::PostNcDestroy() {
+  // The fine adjustment is an object of its caller.
+  if (fine_ == nullptr) delete this;
+}
+
+LRESULT CAddressImageWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
+  const DWORD* pairs = fine_ != nullptr ? kFineAdjustHelpIds : kImageWindowHelpIds;
+  if (message == WM_HELP) {
+    const auto* info = reinterpret_cast<const HELPINFO*>(lParam);
+    if (info != nullptr && info->iContextType == HELPINFO_WINDOW)
+      WinHelp(HWND(info->hItemHandle), LibraryHelpFile().c_str(), HELP_WM_HELP, ULONG_PTR(pairs));
+  } else if (message == WM_CONTEXTMENU) {
+    WinHelp(HWND(wParam), LibraryHelpFile().c_str(), HELP_CONTEXTMENU, ULONG_PTR(pairs));
+    return 0;
+  }
+  return CDialog::WindowProc(message, wParam, lParam);
+}

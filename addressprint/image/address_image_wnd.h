@@ -1,10 +1,17 @@
 // The address-image window "宛名ｲﾒｰｼﾞ": the address module's current record laid out on the
 // current item form in an editable layout view, with stepping through the display list, zoom,
 // layout frames and grid snapping, and saving the moved items into the form file. Edits stay in
-// the form in memory until the user saves them.
+// the form in memory until the user saves them. The same window shows a print run record by
+// record, and serves a form page as its modal fine adjustment "位置の微調整".
 #pragma once
 
+#include <functional>
+#include <memory>
+
+#include "addressprint/forms/form_context.h"
 #include "addressprint/image/image_messages.h"
+#include "addressprint/job/item_page.h"
+#include "addressprint/job/print_job_record.h"
 #include "addressprint/layout/draw_view.h"
 #include "platform/afx/afx.h"
 #include "util/module_messages.h"
@@ -32,6 +39,10 @@ class CAddressImageWnd : public CDialog {
   static CAddressImageWnd* Open(CWnd* parent);
   // The one open window, or null.
   static CAddressImageWnd* Current();
+  // Prints `job` through the open window once it is active (closing it after the run when `closeAfterRun`); `atEnd` runs once when the run is over, however it ended; false when no window can take a run now.
+  static bool PrintJob(const PrintJobRecord& job, bool closeAfterRun, std::function<void()> atEnd = {});
+  // A form page's fine adjustment "位置の微調整", modal on `parent`: IDOK with the moved items in `form`, else IDCANCEL and `form` untouched.
+  static int FineAdjust(CWnd* parent, FormContext* form);
 
   BOOL OnInitDialog() override;
   void OnCancel() override;
@@ -42,6 +53,8 @@ class CAddressImageWnd : public CDialog {
   int Zoom() const { return zoom_; }
   int ListPosition() const { return listPos_; }
   int ListCount() const { return listCount_; }
+  // A print run is shown, from its start until its end has been handled.
+  bool Running() const { return running_; }
 
  protected:
   LRESULT OnInit(WPARAM, LPARAM);
@@ -60,12 +73,35 @@ class CAddressImageWnd : public CDialog {
   void OnGetMinMaxInfo(MINMAXINFO* info);
   void OnDestroy();
   void PostNcDestroy() override;
+  LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+  // The run role.
+  LRESULT OnPrintJob(WPARAM job, LPARAM closeAfterRun);
+  LRESULT OnRunStart(WPARAM count, LPARAM run);
+  LRESULT OnRunRecord(WPARAM block, LPARAM number);
+  LRESULT OnRunEnd(WPARAM, LPARAM);
   DECLARE_MESSAGE_MAP()
 
  private:
+  CAddressImageWnd(CWnd* parent, FormContext* fineAdjust);
+  bool StartRun(const PrintJobRecord& job, bool closeAfterRun, std::function<void()> atEnd);
+  // The shown record printed as the view shows it, by the run or on its own.
+  void PrintShownInRun();
+  void PrintShownRecord();
+  // Stepping in the run: the run shows the record it takes next.
+  void StepRun(bool forward);
+  // The user stops the run from the window.
+  void StopRun();
+  // The records are through: said, and the run ended.
+  void RunRecordsDone();
+  void EnableRunControls(bool enable);
+  // The view's moves written into the form file; false when it could not be written (said).
+  bool SaveEdits();
+  // Before a step drops the view's moves: false when the user stays on the record.
+  bool EditsSettledBeforeStep();
   void Step(bool forward);
   void LayOut(int width, int height);
   void ShowPositionText();
+  void ShowPaperSize();
   // The window's stored rectangle when it is one to take: inside a screen and not below the
   // smallest size.
   bool StoredSize(SIZE* size) const;
@@ -77,4 +113,22 @@ class CAddressImageWnd : public CDialog {
   int listCount_ = 0;
   int listPos_ = -1;
   HACCEL accel_ = 0;
+
+  // Fine adjustment: the form page's form (not owned) and the switches found at creation.
+  FormContext* fine_ = nullptr;
+  int savedFrame_ = 0, savedSnap_ = 0, savedGridX_ = 0, savedGridY_ = 0;
+
+  // The run shown: its window, job, record count and the shown record's number.
+  bool running_ = false;
+  bool stopping_ = false;  // the user has stopped it; its end is on the way
+  bool confirming_ = false;  // record by record, each printed on the user's word
+  bool closeAfterRun_ = false;
+  HWND runWindow_ = 0;
+  HWND hostTop_ = 0;
+  PrintJobRecord runJob_{};
+  int runTotal_ = 0, runPage_ = -1;
+  std::function<void()> atRunEnd_;
+  // What the run prints: the form as the view shows it, not the file's.
+  ItemForm runItems_;
+  std::unique_ptr<FormInMemory> runForm_;
 };

@@ -9,3 +9,5 @@
 inline constexpr UINT WM_ADRS_IMAGE_REFRESH = 11004;
 // Sent to itself at creation: the first layout and record.
 inline constexpr UINT WM_ADRS_IMAGE_INIT = 11006;
+// wParam the PrintJobRecord to print (copied), lParam 1 to close the window after the run.
+inline constexpr UINT WM_ADRS_IMAGE_PRINT = 11008;

@@ -14,7 +14,8 @@
 PaperRecord* RefreshCurrentPaper();
 void FreeCurrentPaper();
 
-// The category and paper chosen now (1-based); 0, 0 without data-file preferences.
+// The category and paper chosen now (1-based): the active wizard form's while one is active,
+// else the selection's; 0, 0 without data-file preferences.
 void GetCurrentCategoryPaper(int* category, int* paper);
 // Category 1, papers above 10.
 bool IsMultiCardPostcard();
@@ -38,6 +39,10 @@ void GetDefaultSender(SenderRecord* out);
 // The choices a job takes from the stored selection: category, paper, form and the print options.
 void CopySelectionChoices(const PrintSelection& selection, PrintJobRecord* job);
 bool FillJobFromPrefs(PrintJobRecord* job);
+// The paper's name, size, position adjustment and orientation into the job.
+void TakePaperIntoJob(const PaperRecord& paper, PrintJobRecord* job);
+// The form's number, name and file name into the job.
+void TakeFormIntoJob(const FormIndexEntry& form, PrintJobRecord* job);
 
 // The printer settings for the paper chosen: label sheets, lists, check lists and refills
 // take the sizes of the table below; postcards, envelopes, courier slips and the system-notebook

@@ -2,7 +2,6 @@
 
 #include <cstring>
 
-#include "addressprint/job/address_read.h"
 #include "addressprint/job/current_job.h"
 #include "addressprint/printer/document_calls.h"
 #include "addressprint/printer/printer_context.h"
@@ -10,6 +9,7 @@
 #include "addressprint/runs/abort_procs.h"
 #include "addressprint/runs/card_printer.h"
 #include "addressprint/runs/image_run_messages.h"
+#include "addressprint/runs/run_record.h"
 #include "platform/base/global_memory.h"
 #include "platform/ui/device_context.h"
 #include "platform/ui/ui.h"
@@ -62,9 +62,6 @@ BOOL CImagePrintDlg::OnInitDialog() {
   const KeyTableView& keys = keys_->view();
   bool started = false;
   if (keys.count() > 0) {
-    ::PostMessageA(parent, WM_ADRS_IMAGE_RUNSTART, WPARAM(keys.count()), LPARAM(this));
-    number_ = 0;
-    RequestNext();
     StopFlag() = 0;
     status_ = std::make_unique<CLoadingDlg>(m_pParentWnd, job_.paperName, job_.formName, &StopFlag());
     status_->CenterWindow();
@@ -82,6 +79,9 @@ BOOL CImagePrintDlg::OnInitDialog() {
         started = Document().startDoc(dc_, &document) > 0;
         if (!started) CPrintStatus().ReportPrintError(parent, -1, kStartDocStep);
       }
+    } else {
+      // Without a printer nothing prints; the user hears why.
+      CPrintStatus().ReportPrintError(parent, 3, 0);
     }
   } else {
     CPrintStatus().ReportPrintError(parent, 1, 0);
@@ -89,9 +89,13 @@ BOOL CImagePrintDlg::OnInitDialog() {
   open_ = started;
   if (!started) {
     lastResult_ = -1;
-    ::PostMessageA(parent, WM_ADRS_IMAGE_RUNEND, 0, 0);
-    PostMessage(WM_ADRS_IMAGE_RUNEND, 0, 0);
+    Stop();
+    return TRUE;
   }
+  // The document is open before the window shows the first record.
+  ::PostMessageA(parent, WM_ADRS_IMAGE_RUNSTART, WPARAM(keys.count()), LPARAM(this));
+  number_ = 0;
+  RequestNext();
   return TRUE;
 }
 
@@ -169,13 +173,18 @@ void CImagePrintDlg::Stop() {
 
 void CImagePrintDlg::RequestNext() {
   const KeyTableView& keys = keys_->view();
+  const HWND parent = m_pParentWnd != nullptr ? m_pParentWnd->m_hWnd : 0;
   HGLOBAL block = 0;
   while (block == 0) {
     if (number_ < keys.count()) {
       ++number_;
-      block = ReadAddressBlock(keys.Pair(number_ - 1));
-      // A record that cannot be read ends the pass, as the image window takes no block.
-      if (block != 0) break;
+      bool stop = false;
+      block = ReadRunRecord(parent, keys.Pair(number_ - 1), &stop);
+      if (stop) {
+        Stop();
+        return;
+      }
+      continue;
     }
     if (copy_ < job_.copies) {
       ++copy_;
@@ -184,23 +193,27 @@ void CImagePrintDlg::RequestNext() {
     }
     break;
   }
-  const HWND parent = m_pParentWnd != nullptr ? m_pParentWnd->m_hWnd : 0;
-  if (block == 0 && open_) {
-    // The end: a sheet of fewer than four cards is closed, then the document.
-    bool ended = true;
+  if (block == 0) {
+    // The end: a sheet of fewer than four cards is closed, then the document. A failure of
+    // either is said and stops the run; only a document gone to the printer whole is done.
+    int failedStep = -1;
     if (position_ > 0) {
       position_ = 0;
       lastResult_ = Document().endPage(dc_);
-      if (lastResult_ < 0) {
-        if (status_ != nullptr && status_->m_hWnd != 0) status_->ShowWindow(SW_HIDE);
-        CPrintStatus().ReportPrintError(parent, lastResult_, kEndPageStep);
-        ended = false;
-      }
+      if (lastResult_ < 0) failedStep = kEndPageStep;
     }
-    if (ended && Document().endDoc(dc_) > 0) {
-      open_ = false;
-      g_completed = true;
+    if (failedStep < 0) {
+      lastResult_ = Document().endDoc(dc_);
+      if (lastResult_ <= 0) failedStep = kEndDocStep;
     }
+    if (failedStep >= 0) {
+      if (status_ != nullptr && status_->m_hWnd != 0) status_->ShowWindow(SW_HIDE);
+      CPrintStatus().ReportPrintError(parent, lastResult_ < 0 ? lastResult_ : -1, failedStep);
+      Stop();
+      return;
+    }
+    open_ = false;
+    g_completed = true;
     EnableParent();
     SetAbortStatusWindow(RunKind::kUnconfirmed, 0);
     status_.reset();

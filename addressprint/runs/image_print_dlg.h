@@ -1,7 +1,9 @@
 // The run that prints the whole key table as one document while the address-image window
 // shows each record in turn: the window sends back every record once it has shown it, the run
 // prints it and asks for the next. Copies are whole passes over the table; a four-card sheet
-// is closed when the records end part way.
+// is closed when the records end part way. The window hears the end as no record after the
+// last one when the document went to the printer whole, else as WM_ADRS_IMAGE_RUNEND once the
+// run has said why it stopped (a spooler failure, Cancel, an unreadable record).
 #pragma once
 
 #include <memory>

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cstring>
 
-#include "addressprint/job/address_read.h"
 #include "addressprint/job/current_job.h"
 #include "addressprint/job/page_dispatch.h"
 #include "addressprint/printer/document_calls.h"
@@ -11,6 +10,7 @@
 #include "addressprint/report/print_status.h"
 #include "addressprint/runs/abort_procs.h"
 #include "addressprint/runs/image_run_messages.h"
+#include "addressprint/runs/run_record.h"
 #include "platform/base/global_memory.h"
 #include "platform/ui/device_context.h"
 #include "platform/ui/ui.h"
@@ -61,12 +61,19 @@ BOOL CPrintProgressDlg::OnInitDialog() {
   if (walk_) {
     keys_ = std::make_unique<JobKeyTable>(job_.scope, job_.sortOrder);
     if (keys_->view().count() == 0) {
-      PostMessage(WM_ADRS_IMAGE_RUNEND, 0, 0);
+      CPrintStatus().ReportPrintError(Parent(), 1, 0);
+      End();
+      return TRUE;
+    }
+    number_ = 0;
+    bool stopped = false;
+    const HGLOBAL first = Step(1, &stopped);
+    if (stopped) {
+      End();
       return TRUE;
     }
     ::PostMessageA(Parent(), WM_ADRS_IMAGE_RUNSTART, WPARAM(keys_->view().count()), LPARAM(this));
-    number_ = 1;
-    ::PostMessageA(Parent(), WM_ADRS_IMAGE_RUNRECORD, WPARAM(ReadAddressBlock(keys_->view().Pair(0))), 1);
+    ::PostMessageA(Parent(), WM_ADRS_IMAGE_RUNRECORD, WPARAM(first), LPARAM(number_));
   }
   if (!statusPerRecord_) {
     status_ = std::make_unique<CLoadingDlg>(m_pParentWnd, job_.paperName, job_.formName, &StopFlag());
@@ -75,10 +82,35 @@ BOOL CPrintProgressDlg::OnInitDialog() {
   return TRUE;
 }
 
+HGLOBAL CPrintProgressDlg::Step(int direction, bool* stopped) {
+  *stopped = false;
+  const KeyTableView& keys = keys_->view();
+  for (int number = number_ + direction; number >= 1 && number <= keys.count(); number += direction) {
+    const HGLOBAL block = ReadRunRecord(Parent(), keys.Pair(number - 1), stopped);
+    if (*stopped) return 0;
+    if (block != 0) {
+      number_ = number;
+      return block;
+    }
+  }
+  return 0;
+}
+
+void CPrintProgressDlg::End() {
+  // The run has said why it stops; the image window only ends it.
+  ::PostMessageA(Parent(), WM_ADRS_IMAGE_RUNEND, 0, 0);
+  PostMessage(WM_ADRS_IMAGE_RUNEND, 0, 0);
+}
+
 void CPrintProgressDlg::PrintDocument(const AddressRecord& record) {
   const HWND parent = Parent();
   HDC dc = Document().createDC(nullptr, job_.orientation);
-  if (dc == 0) return;
+  if (dc == 0) {
+    // Nothing could print: the walk does not go on as if it had.
+    CPrintStatus().ReportPrintError(parent, 3, 0);
+    StopFlag() = 1;
+    return;
+  }
   SetPrinterMetrics(dc);
   SetBkMode(dc, TRANSPARENT);
   bool open = false;
@@ -157,30 +189,36 @@ LRESULT CPrintProgressDlg::OnRunRecord(WPARAM block, LPARAM) {
   ::SetActiveWindow(parent);
   if (walk_ && StopFlag() == 0) {
     OnRunNext(0, 0);
-  } else if (StopFlag() != 0) {
-    // The image window stops walking.
-    ::PostMessageA(parent, WM_ADRS_IMAGE_RUNRECORD, 0, LPARAM(number_));
+  } else if (walk_) {
+    End();
   }
   return 0;
 }
 
 LRESULT CPrintProgressDlg::OnRunPrev(WPARAM, LPARAM) {
-  if (!walk_ || number_ <= 1) return 0;
-  --number_;
-  const HGLOBAL block = ReadAddressBlock(keys_->view().Pair(number_ - 1));
-  if (statusPerRecord_)
+  if (!walk_) return 0;
+  bool stopped = false;
+  const HGLOBAL block = Step(-1, &stopped);
+  if (stopped) {
+    End();
+  } else if (block == 0) {
+    // Nothing readable before the shown record: it stays.
+  } else if (statusPerRecord_) {
     ::PostMessageA(Parent(), WM_ADRS_IMAGE_RUNRECORD, WPARAM(block), LPARAM(number_));
-  else
+  } else {
     ::SendMessageA(Parent(), WM_ADRS_IMAGE_RUNRECORD, WPARAM(block), LPARAM(number_));
+  }
   return 0;
 }
 
 LRESULT CPrintProgressDlg::OnRunNext(WPARAM, LPARAM) {
   if (!walk_) return 0;
-  HGLOBAL block = 0;
-  if (number_ < keys_->view().count()) {
-    ++number_;
-    block = ReadAddressBlock(keys_->view().Pair(number_ - 1));
+  bool stopped = false;
+  // No block tells the image window that the records are through.
+  const HGLOBAL block = Step(1, &stopped);
+  if (stopped) {
+    End();
+    return 0;
   }
   ::PostMessageA(Parent(), WM_ADRS_IMAGE_RUNRECORD, WPARAM(block), LPARAM(number_));
   return 0;

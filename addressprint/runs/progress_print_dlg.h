@@ -1,6 +1,9 @@
 // The run that prints what the address-image window shows, one record a document: the window
 // walks the key table with it and hands over each record to print once it has been shown (and,
-// with per-page confirmation, confirmed), or it prints the one record it was given.
+// with per-page confirmation, confirmed), or it prints the one record it was given. A walk
+// tells the window its end: no record after the last one when every record went through,
+// WM_ADRS_IMAGE_RUNEND when it stopped (a failure, Cancel or an unreadable record, each said
+// to the user already).
 #pragma once
 
 #include <memory>
@@ -33,6 +36,11 @@ class CPrintProgressDlg : public CDialog {
 
  private:
   static CPrintProgressDlg* Make(CPrintProgressDlg* run);
+  // The next readable record in `direction` from the current one (its number becomes current),
+  // 0 when there is none; `stopped` when the user chose to stop at an unreadable one.
+  HGLOBAL Step(int direction, bool* stopped);
+  // Ends the walk after a stop.
+  void End();
   // The record as one document of the job's copies.
   void PrintDocument(const AddressRecord& record);
   HWND Parent() const { return m_pParentWnd != nullptr ? m_pParentWnd->m_hWnd : 0; }

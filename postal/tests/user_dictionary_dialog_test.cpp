@@ -47,7 +47,6 @@ std::vector<std::string> ListItems(HWND dialog) {
   return items;
 }
 
-bool Enabled(HWND dialog, int id) { return IsWindowEnabled(GetDlgItem(dialog, id)) != 0; }
 
 void ClickListItem(HWND dialog, int index) {
   HWND list = GetDlgItem(dialog, IDC_ZIPUSER_LIST);

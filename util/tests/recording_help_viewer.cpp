@@ -22,3 +22,10 @@ HWND RecordingHelpViewer::Show(HWND caller, LPCSTR file, UINT command, DWORD_PTR
   answers_.pop_front();
   return answer;
 }
+
+std::vector<std::pair<DWORD, DWORD>> TopicPairs(DWORD_PTR table) {
+  const auto* topics = reinterpret_cast<const DWORD*>(table);
+  std::vector<std::pair<DWORD, DWORD>> pairs;
+  for (int i = 0; topics[i] != 0 || topics[i + 1] != 0; i += 2) pairs.emplace_back(topics[i], topics[i + 1]);
+  return pairs;
+}

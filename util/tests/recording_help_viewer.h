@@ -4,6 +4,7 @@
 
 #include <deque>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/ui/html_help.h"
@@ -35,3 +36,6 @@ class RecordingHelpViewer : public HelpViewer {
   std::deque<HWND> answers_;
   std::vector<HelpCall> calls_;
 };
+
+// The control and topic pairs of a pop-up call's table, up to its closing pair of zeros.
+std::vector<std::pair<DWORD, DWORD>> TopicPairs(DWORD_PTR table);

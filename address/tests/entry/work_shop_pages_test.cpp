@@ -96,17 +96,6 @@ std::vector<std::pair<std::string, DWORD>> Phones(const char (&texts)[kPhoneSlot
   return phones;
 }
 
-std::vector<std::string> ComboLines(HWND page, UINT id) {
-  HWND combo = ::GetDlgItem(page, int(id));
-  std::vector<std::string> lines;
-  for (int i = 0; i < int(::SendMessageA(combo, CB_GETCOUNT, 0, 0)); ++i) {
-    char line[128] = {};
-    ::SendMessageA(combo, CB_GETLBTEXT, WPARAM(i), LPARAM(line));
-    lines.push_back(line);
-  }
-  return lines;
-}
-
 CompanyEntry Company(const char* name, const char* reading, const char* postal, uint8_t postalGiven,
                      const std::vector<Phone>& phones) {
   CompanyEntry entry{};

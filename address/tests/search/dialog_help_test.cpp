@@ -16,26 +16,14 @@
 #include "testsupport/modal_script.h"
 #include "testsupport/new_data_file.h"
 #include "testsupport/scripted_responder.h"
+#include "util/tests/help_file_app.h"
 #include "util/tests/recording_help_viewer.h"
 
 namespace {
 
 class DialogHelpTest : public NewDataFileTest {
  protected:
-  void SetUp() override {
-    NewDataFileTest::SetUp();
-    const std::string folder = scratch_.path() + "/";
-    ASSERT_TRUE(WriteWholeFile(folder + "Vornap.chm", "help"));
-    helpPath_ = folder + "raveder3";
-    app_.m_pszHelpFilePath = helpPath_.c_str();
-  }
-  void TearDown() override {
-    app_.m_pszHelpFilePath = nullptr;
-    NewDataFileTest::TearDown();
-  }
-
-  CWinApp app_{"vrn"};
-  std::string helpPath_;
+  HelpFileApp help_{scratch_.path()};
   ScriptedResponder answers_;
 };
 

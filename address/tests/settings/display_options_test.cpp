@@ -30,6 +30,7 @@
 #include "testsupport/modal_script.h"
 #include "testsupport/new_data_file.h"
 #include "testsupport/scripted_responder.h"
+#include "util/tests/help_file_app.h"
 #include "util/tests/recording_help_viewer.h"
 
 inline bool operator==(const AddressColumn& a, const AddressColumn& b) { return a.item == b.item && a.width == b.width; }
@@ -81,10 +82,6 @@ void PickRow(HWND page, int id, int row) {
   SendDlgItemMessageA(page, id, LB_SETCURSEL, WPARAM(row), 0);
   SendMessageA(page, WM_COMMAND, MAKEWPARAM(id, LBN_SELCHANGE), LPARAM(GetDlgItem(page, id)));
 }
-void PickLine(HWND page, int id, int line) {
-  SendDlgItemMessageA(page, id, CB_SETCURSEL, WPARAM(line), 0);
-  SendMessageA(page, WM_COMMAND, MAKEWPARAM(id, CBN_SELCHANGE), LPARAM(GetDlgItem(page, id)));
-}
 // Toggles a row of a multiple-selection list.
 void ToggleRow(HWND page, int id, int row) {
   const BOOL selected = SendDlgItemMessageA(page, id, LB_GETSEL, WPARAM(row), 0) > 0;
@@ -97,7 +94,6 @@ std::string ComboText(HWND page, int id) {
   if (line >= 0) SendDlgItemMessageA(page, id, CB_GETLBTEXT, WPARAM(line), LPARAM(text));
   return text;
 }
-bool Enabled(HWND page, int control) { return IsWindowEnabled(GetDlgItem(page, control)) != FALSE; }
 
 class DisplayOptionsTest : public NewDataFileTest {
  protected:
@@ -211,7 +207,7 @@ TEST_F(DisplayOptionsTest, Column1RefusesAnItemListedBelowIt) {
   SetLayout(kPersonKind, {{0, 150}, {27, 150}, {6, 200}});
   SetLayout(kGroupKind, {{27, 120}, {0, 150}});
   EXPECT_EQ(Run(0, [&](HWND window, HWND page) {
-              PickLine(page, kFirstColumnCombo, 1);
+              ChooseComboLine(page, kFirstColumnCombo, 1);
               EXPECT_EQ(answers_.asked().size(), 1u);
               EXPECT_EQ(Asked(0).text, "会社名は列２～に選択されています｡");
               EXPECT_EQ(Asked(0).caption, "エラー");
@@ -220,7 +216,7 @@ TEST_F(DisplayOptionsTest, Column1RefusesAnItemListedBelowIt) {
               ClickControl(page, kColumnGroupRadio);
               EXPECT_EQ(ListRows(page, kColumnList), std::vector<std::string>{"氏名"});
               EXPECT_FALSE(Enabled(page, kColumnDelete));
-              PickLine(page, kFirstColumnCombo, 0);
+              ChooseComboLine(page, kFirstColumnCombo, 0);
               EXPECT_EQ(answers_.asked().size(), 2u);
               EXPECT_EQ(Asked(1).text, "氏名は列２～に選択されています｡");
               EXPECT_EQ(ComboText(page, kFirstColumnCombo), "会社名");
@@ -366,11 +362,11 @@ TEST_F(DisplayOptionsTest, ChoosingAKindForARankSwapsItWithTheKindThatHadIt) {
   Run(2, [&](HWND window, HWND page) {
     for (int rank = 0; rank < 4; ++rank) EXPECT_EQ(ComboLine(page, kFirstRankCombo + rank), rank);
     EXPECT_FALSE(IsWindowVisible(GetDlgItem(page, kOrderCombo)));
-    PickLine(page, kFirstRankCombo, 1);
+    ChooseComboLine(page, kFirstRankCombo, 1);
     EXPECT_EQ(ComboText(page, kFirstRankCombo), "会社");
     EXPECT_EQ(ComboText(page, kFirstRankCombo + 1), "個人");
     EXPECT_EQ(ComboText(page, kOrderCombo), "会社 > 個人 > ｸﾞﾙｰﾌﾟ > 社名・店名");
-    PickLine(page, kFirstRankCombo + 1, 0);  // what it shows already
+    ChooseComboLine(page, kFirstRankCombo + 1, 0);  // what it shows already
     EXPECT_EQ(ComboLine(page, kOrderCombo), 6);
     SnapshotWindow(window, "address_display_options_priority");
     ClickControl(window, IDOK);
@@ -448,7 +444,7 @@ TEST_F(DisplayOptionsTest, ConfirmedSettingsAreSavedWithTheFile) {
     HWND input = dialog->PageWindow(1);
     ToggleRow(input, kInputList, 3);
     HWND priority = dialog->PageWindow(2);
-    PickLine(priority, kFirstRankCombo + 3, 0);
+    ChooseComboLine(priority, kFirstRankCombo + 3, 0);
     HWND detail = dialog->PageWindow(3);
     ToggleRow(detail, kDetailList, 40);
     HWND fonts = dialog->PageWindow(4);
@@ -470,11 +466,7 @@ TEST_F(DisplayOptionsTest, ConfirmedSettingsAreSavedWithTheFile) {
 }
 
 TEST_F(DisplayOptionsTest, HelpShowsTheTopicOfTheTabOnShow) {
-  const std::string folder = scratch_.path() + "/";
-  ASSERT_TRUE(WriteWholeFile(folder + "Vornap.chm", "help"));
-  const std::string helpPath = folder + "raveder3";
-  CWinApp app("vrn");
-  app.m_pszHelpFilePath = helpPath.c_str();
+  HelpFileApp help(scratch_.path());
   RecordingHelpViewer viewer;
   HWND list = 0;
   Run(3, [&](HWND window, HWND page) {
@@ -490,9 +482,7 @@ TEST_F(DisplayOptionsTest, HelpShowsTheTopicOfTheTabOnShow) {
   EXPECT_EQ(viewer.calls()[0].command, HH_HELP_CONTEXT);
   EXPECT_EQ(viewer.calls()[0].data, 6090u);
   EXPECT_EQ(viewer.calls()[2].caller, list);
-  const auto* topics = reinterpret_cast<const DWORD*>(viewer.calls()[2].data);
-  std::vector<std::pair<DWORD, DWORD>> pairs;
-  for (int i = 0; topics[i] != 0 || topics[i + 1] != 0; i += 2) pairs.emplace_back(topics[i], topics[i + 1]);
+  const std::vector<std::pair<DWORD, DWORD>> pairs = TopicPairs(viewer.calls()[2].data);
   EXPECT_EQ(std::count(pairs.begin(), pairs.end(), std::pair<DWORD, DWORD>(kDetailList, 1303)), 1);
   EXPECT_EQ(std::count(pairs.begin(), pairs.end(), std::pair<DWORD, DWORD>(kDisplayOptionsTabs, 1300)), 1)
       << "the tab control's pop-up follows the tab";
@@ -521,11 +511,7 @@ TEST_F(DisplayOptionsCommandTest, OkRedrawsTheTableWithTheNewColumnsAndFontCance
     ModalScript script({[&] {
       HWND window = FindDialog(kCaption);
       ASSERT_NE(window, 0);
-      HWND columns = 0, fonts = 0;
-      for (HWND child = GetWindow(window, GW_CHILD); child != 0; child = GetWindow(child, GW_HWNDNEXT)) {
-        if (GetDlgItem(child, kColumnList) != 0) columns = child;
-        if (GetDlgItem(child, kListSizeCombo) != 0) fonts = child;
-      }
+      HWND columns = PageWithControl(window, kColumnList), fonts = PageWithControl(window, kListSizeCombo);
       if (columns == 0 || fonts == 0) {
         ADD_FAILURE() << "no page of the columns or the fonts";
         ClickControl(window, IDCANCEL);
@@ -564,9 +550,7 @@ TEST_F(DisplayOptionsCommandTest, InListEditModeTheUsersOwnLayoutIsEditedAndTheL
   ModalScript script({[&] {
     HWND window = FindDialog(kCaption);
     ASSERT_NE(window, 0);
-    HWND columns = 0;
-    for (HWND child = GetWindow(window, GW_CHILD); child != 0; child = GetWindow(child, GW_HWNDNEXT))
-      if (GetDlgItem(child, kColumnList) != 0) columns = child;
+    HWND columns = PageWithControl(window, kColumnList);
     if (columns == 0) {
       ADD_FAILURE() << "no page of the columns";
       ClickControl(window, IDCANCEL);

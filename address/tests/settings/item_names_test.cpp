@@ -21,6 +21,7 @@
 #include "platform/ui/ui.h"
 #include "platform/ui/window_snapshot.h"
 #include "testsupport/dialog_controls.h"
+#include "testsupport/list_view_rows.h"
 #include "testsupport/modal_script.h"
 #include "testsupport/new_data_file.h"
 #include "testsupport/scripted_responder.h"
@@ -71,42 +72,6 @@ std::vector<std::string> HistoryNames() {
   return names;
 }
 
-std::vector<std::string> ListRows(HWND list) {
-  std::vector<std::string> rows;
-  const int count = int(SendMessageA(list, LVM_GETITEMCOUNT, 0, 0));
-  for (int row = 0; row < count; ++row) {
-    char text[80] = {};
-    LVITEMA item{};
-    item.iSubItem = 0;
-    item.pszText = text;
-    item.cchTextMax = sizeof text;
-    SendMessageA(list, LVM_GETITEMTEXTA, WPARAM(row), LPARAM(&item));
-    rows.emplace_back(text);
-  }
-  return rows;
-}
-
-std::vector<int> SelectedRows(HWND list) {
-  std::vector<int> rows;
-  for (int row = int(SendMessageA(list, LVM_GETNEXTITEM, WPARAM(-1), LVNI_SELECTED)); row >= 0;
-       row = int(SendMessageA(list, LVM_GETNEXTITEM, WPARAM(row), LVNI_SELECTED)))
-    rows.push_back(row);
-  return rows;
-}
-
-void SelectRows(HWND list, const std::vector<int>& rows) {
-  LVITEMA clear{};
-  clear.stateMask = LVIS_SELECTED | LVIS_FOCUSED;
-  SendMessageA(list, LVM_SETITEMSTATE, WPARAM(-1), LPARAM(&clear));
-  for (int row : rows) {
-    LVITEMA item{};
-    item.state = LVIS_SELECTED;
-    item.stateMask = LVIS_SELECTED;
-    SendMessageA(list, LVM_SETITEMSTATE, WPARAM(row), LPARAM(&item));
-  }
-}
-
-bool Enabled(HWND page, int control) { return IsWindowEnabled(GetDlgItem(page, control)) != FALSE; }
 
 class ItemNamesTest : public NewDataFileTest {
  protected:
@@ -134,8 +99,8 @@ TEST_F(ItemNamesTest, TitlesAreAddedChangedMovedAndDeletedAndStoredOnOk) {
   EXPECT_EQ(Run([&](CItemNamesDlg& dialog, HWND window) {
               HWND page = dialog.PageWindow(1);
               HWND list = GetDlgItem(page, kTitleList);
-              EXPECT_EQ(ListRows(list), kNewFileTitles);
-              EXPECT_EQ(SelectedRows(list), std::vector<int>{0});
+              EXPECT_EQ(ListViewTexts(list), kNewFileTitles);
+              EXPECT_EQ(ListViewSelection(list), std::vector<int>{0});
               EXPECT_EQ(ControlText(page, kTitleEdit), "主任");
               EXPECT_FALSE(Enabled(page, kTitleUp));
               EXPECT_TRUE(Enabled(page, kTitleDown));
@@ -145,23 +110,23 @@ TEST_F(ItemNamesTest, TitlesAreAddedChangedMovedAndDeletedAndStoredOnOk) {
               EXPECT_TRUE(IsWindowVisible(page));
               SnapshotWindow(window, "address_item_names_titles");
 
-              SelectRows(list, {3});
+              SelectListViewRows(list, {3});
               EXPECT_EQ(ControlText(page, kTitleEdit), "課長") << "a selected row's title goes into the edit";
               TypeInto(page, kTitleEdit, "部長代理");
               ClickControl(page, kTitleAdd);
-              EXPECT_EQ(ListRows(list)[3], "部長代理") << "inserted at the selected row";
-              EXPECT_EQ(SelectedRows(list), std::vector<int>{3});
+              EXPECT_EQ(ListViewTexts(list)[3], "部長代理") << "inserted at the selected row";
+              EXPECT_EQ(ListViewSelection(list), std::vector<int>{3});
 
               TypeInto(page, kTitleEdit, "担当");
               ClickControl(page, kTitleChange);
               ClickControl(page, kTitleUp);
-              EXPECT_EQ(SelectedRows(list), std::vector<int>{2});
-              SelectRows(list, {0, 1});
+              EXPECT_EQ(ListViewSelection(list), std::vector<int>{2});
+              SelectListViewRows(list, {0, 1});
               EXPECT_FALSE(Enabled(page, kTitleAdd));
               EXPECT_FALSE(Enabled(page, kTitleChange));
               EXPECT_FALSE(Enabled(page, kTitleUp));
               ClickControl(page, kTitleDelete);
-              EXPECT_EQ(SelectedRows(list), std::vector<int>{0}) << "the row at the smallest deleted index";
+              EXPECT_EQ(ListViewSelection(list), std::vector<int>{0}) << "the row at the smallest deleted index";
               ClickControl(window, IDOK);
             }),
             IDOK);
@@ -181,7 +146,7 @@ TEST_F(ItemNamesTest, ADuplicateTitleIsRefusedButARowKeepsItsOwnName) {
               EXPECT_EQ(answers_.asked()[0].text, "入力された役職は既に登録されています。");
               EXPECT_EQ(answers_.asked()[0].caption, "ｴﾗｰ");
               EXPECT_EQ(answers_.beeps().size(), 1u);
-              SelectRows(list, {1});
+              SelectListViewRows(list, {1});
               TypeInto(page, kTitleEdit, "主任");
               ClickControl(page, kTitleChange);
               EXPECT_EQ(answers_.asked().size(), 2u) << "another row's title is a duplicate";
@@ -190,7 +155,7 @@ TEST_F(ItemNamesTest, ADuplicateTitleIsRefusedButARowKeepsItsOwnName) {
               TypeInto(page, kTitleEdit, "課長 ");
               ClickControl(page, kTitleAdd);
               EXPECT_EQ(answers_.asked().size(), 2u) << "the row's own name and a different text pass";
-              EXPECT_EQ(ListRows(list).size(), kNewFileTitles.size() + 1);
+              EXPECT_EQ(ListViewTexts(list).size(), kNewFileTitles.size() + 1);
               ClickControl(window, IDCANCEL);
             }),
             IDCANCEL);
@@ -209,7 +174,7 @@ TEST_F(ItemNamesTest, TheTwoHundredthTitleIsTheLast) {
               EXPECT_FALSE(Enabled(page, kTitleAdd));
               TypeInto(page, kTitleEdit, "超過");
               ClickControl(page, kTitleAdd);
-              EXPECT_EQ(ListRows(GetDlgItem(page, kTitleList)).size(), 200u);
+              EXPECT_EQ(ListViewTexts(GetDlgItem(page, kTitleList)).size(), 200u);
               ClickControl(window, IDOK);
             }),
             IDOK);
@@ -382,9 +347,7 @@ TEST_F(ItemNamesCommandTest, TheFrameCommandRunsTheDialogAndTheViewStaysUsable) 
     ModalScript script({[&] {
       HWND window = FindDialog(kCaption);
       ASSERT_NE(window, 0);
-      HWND page = 0;
-      for (HWND child = GetWindow(window, GW_CHILD); child != 0; child = GetWindow(child, GW_HWNDNEXT))
-        if (GetDlgItem(child, kCompanyList) != 0) page = child;
+      HWND page = PageWithControl(window, kCompanyList);
       ASSERT_NE(page, 0);
       SendDlgItemMessageA(page, kCompanyList, LB_SETCURSEL, 0, 0);
       ClickControl(page, kCompanyDelete);

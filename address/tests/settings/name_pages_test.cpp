@@ -24,11 +24,13 @@
 #include "platform/ui/ui.h"
 #include "platform/ui/window_snapshot.h"
 #include "testsupport/dialog_controls.h"
+#include "testsupport/list_view_rows.h"
 #include "testsupport/modal_script.h"
 #include "testsupport/new_data_file.h"
 #include "testsupport/scripted_responder.h"
 #include "testsupport/write_faults.h"
 #include "util/module_messages.h"
+#include "util/tests/help_file_app.h"
 #include "util/tests/recording_help_viewer.h"
 
 namespace {
@@ -105,64 +107,11 @@ void AddServers() {
   Prefs().serverCounter = kServer + 1;
 }
 
-std::vector<std::string> ListRows(HWND list, int column = 0) {
-  std::vector<std::string> rows;
-  const int count = int(SendMessageA(list, LVM_GETITEMCOUNT, 0, 0));
-  for (int row = 0; row < count; ++row) {
-    char text[80] = {};
-    LVITEMA item{};
-    item.iSubItem = column;
-    item.pszText = text;
-    item.cchTextMax = sizeof text;
-    SendMessageA(list, LVM_GETITEMTEXTA, WPARAM(row), LPARAM(&item));
-    rows.emplace_back(text);
-  }
-  return rows;
-}
-
-void SelectRows(HWND list, const std::vector<int>& rows) {
-  LVITEMA clear{};
-  clear.stateMask = LVIS_SELECTED | LVIS_FOCUSED;
-  SendMessageA(list, LVM_SETITEMSTATE, WPARAM(-1), LPARAM(&clear));
-  for (int row : rows) {
-    LVITEMA item{};
-    item.state = LVIS_SELECTED;
-    item.stateMask = LVIS_SELECTED;
-    SendMessageA(list, LVM_SETITEMSTATE, WPARAM(row), LPARAM(&item));
-  }
-}
-
-std::vector<int> SelectedRows(HWND list) {
-  std::vector<int> rows;
-  for (int row = int(SendMessageA(list, LVM_GETNEXTITEM, WPARAM(-1), LVNI_SELECTED)); row >= 0;
-       row = int(SendMessageA(list, LVM_GETNEXTITEM, WPARAM(row), LVNI_SELECTED)))
-    rows.push_back(row);
-  return rows;
-}
-
-bool Enabled(HWND page, int control) { return IsWindowEnabled(GetDlgItem(page, control)) != FALSE; }
 
 void ChooseTab(HWND window, int tab) {
   SendDlgItemMessageA(window, kItemNamesTabs, TCM_SETCURSEL, WPARAM(tab), 0);
   NMHDR change{GetDlgItem(window, kItemNamesTabs), UINT_PTR(kItemNamesTabs), TCN_SELCHANGE};
   SendMessageA(window, WM_NOTIFY, kItemNamesTabs, LPARAM(&change));
-}
-
-// Picks a line of a drop-down list as the user does, telling its page.
-void ChooseLine(HWND page, int combo, int line) {
-  SendDlgItemMessageA(page, combo, CB_SETCURSEL, WPARAM(line), 0);
-  SendMessageA(page, WM_COMMAND, MAKEWPARAM(combo, CBN_SELCHANGE), LPARAM(GetDlgItem(page, combo)));
-}
-
-std::vector<std::string> ComboLines(HWND page, int combo) {
-  std::vector<std::string> lines;
-  const int count = int(SendDlgItemMessageA(page, combo, CB_GETCOUNT, 0, 0));
-  for (int line = 0; line < count; ++line) {
-    char text[64] = {};
-    SendDlgItemMessageA(page, combo, CB_GETLBTEXT, WPARAM(line), LPARAM(text));
-    lines.emplace_back(text);
-  }
-  return lines;
 }
 
 // The main window, as far as the pages ask it: the server logged in to.
@@ -182,15 +131,10 @@ class NamePagesTest : public NewDataFileTest {
   void SetUp() override {
     NewDataFileTest::SetUp();
     ASSERT_TRUE(main_.CreateEx(0, nullptr, "main", WS_POPUP, 0, 0, 100, 100, 0, 0));
-    app_.m_pMainWnd = &main_;
-    folder_ = scratch_.path() + "/";
-    ASSERT_TRUE(WriteWholeFile(folder_ + "Vornap.chm", "help"));
-    helpPath_ = folder_ + "raveder3";
-    app_.m_pszHelpFilePath = helpPath_.c_str();
+    help_.app.m_pMainWnd = &main_;
   }
   void TearDown() override {
-    app_.m_pMainWnd = nullptr;
-    app_.m_pszHelpFilePath = nullptr;
+    help_.app.m_pMainWnd = nullptr;
     main_.DestroyWindow();
     NewDataFileTest::TearDown();
   }
@@ -208,10 +152,8 @@ class NamePagesTest : public NewDataFileTest {
     return result;
   }
 
-  CWinApp app_{"vrn"};
+  HelpFileApp help_{scratch_.path()};
   MainWindow main_;
-  std::string folder_;
-  std::string helpPath_;
   ScriptedResponder answers_;
 };
 
@@ -324,22 +266,22 @@ TEST_F(NamePagesTest, ClassificationsAreEditedAndWrittenOnOkOnly) {
                 HWND page = dialog.PageWindow(0);
                 HWND list = GetDlgItem(page, kClassList);
                 EXPECT_TRUE(IsWindowVisible(page));
-                EXPECT_EQ(ListRows(list), (std::vector<std::string>{"取引先", "上司", "同僚"}));
+                EXPECT_EQ(ListViewTexts(list), (std::vector<std::string>{"取引先", "上司", "同僚"}));
                 EXPECT_EQ(ControlText(page, kClassEdit), "取引先");
                 EXPECT_FALSE(Enabled(page, kClassTarget)) << "no server to choose";
                 EXPECT_FALSE(Enabled(page, kTargetLabel));
                 // The colour that is not a standard one is offered first.
                 EXPECT_EQ(COLORREF(SendDlgItemMessageA(page, kClassColour, CB_GETITEMDATA, 0, 0)), RGB(12, 34, 56));
                 EXPECT_EQ(SendDlgItemMessageA(page, kClassColour, CB_GETCOUNT, 0, 0), 16);
-                SelectRows(list, {1});
+                SelectListViewRows(list, {1});
                 EXPECT_EQ(ControlText(page, kClassEdit), "上司");
                 EXPECT_EQ(SendDlgItemMessageA(page, kClassColour, CB_GETCURSEL, 0, 0), 0);
 
                 TypeInto(page, kClassEdit, "顧客");
-                ChooseLine(page, kClassColour, 4);
+                ChooseComboLine(page, kClassColour, 4);
                 ClickControl(page, kClassAdd);
-                EXPECT_EQ(ListRows(list), (std::vector<std::string>{"取引先", "顧客", "上司", "同僚"}));
-                EXPECT_EQ(SelectedRows(list), std::vector<int>{1});
+                EXPECT_EQ(ListViewTexts(list), (std::vector<std::string>{"取引先", "顧客", "上司", "同僚"}));
+                EXPECT_EQ(ListViewSelection(list), std::vector<int>{1});
                 TypeInto(page, kClassEdit, "上司");
                 ClickControl(page, kClassChange);
                 ASSERT_EQ(answers_.asked().size(), asked + 1);
@@ -348,13 +290,13 @@ TEST_F(NamePagesTest, ClassificationsAreEditedAndWrittenOnOkOnly) {
                 TypeInto(page, kClassEdit, "お客様");
                 ClickControl(page, kClassChange);
                 ClickControl(page, kClassDown);
-                EXPECT_EQ(SelectedRows(list), std::vector<int>{2});
-                SelectRows(list, {0, 3});
+                EXPECT_EQ(ListViewSelection(list), std::vector<int>{2});
+                SelectListViewRows(list, {0, 3});
                 EXPECT_FALSE(Enabled(page, kClassAdd));
                 EXPECT_FALSE(Enabled(page, kClassUp));
                 ClickControl(page, kClassDelete);
-                EXPECT_EQ(ListRows(list), (std::vector<std::string>{"上司", "お客様"}));
-                EXPECT_EQ(SelectedRows(list), std::vector<int>{0});
+                EXPECT_EQ(ListViewTexts(list), (std::vector<std::string>{"上司", "お客様"}));
+                EXPECT_EQ(ListViewSelection(list), std::vector<int>{0});
                 SnapshotWindow(window, "address_item_names_classes");
                 ClickControl(window, answer);
               }),
@@ -380,22 +322,22 @@ TEST_F(NamePagesTest, TelephoneItemsShowTheirKindsAndTakeAnEmptyName) {
               HWND page = dialog.PageWindow(2);
               HWND list = GetDlgItem(page, kPhoneList);
               ChooseTab(window, 2);
-              EXPECT_EQ(ListRows(list), (std::vector<std::string>{"TEL", "携帯", "ﾎﾟｹﾍﾞﾙ", "FAX", "NIFTY", "E-Mail",
+              EXPECT_EQ(ListViewTexts(list), (std::vector<std::string>{"TEL", "携帯", "ﾎﾟｹﾍﾞﾙ", "FAX", "NIFTY", "E-Mail",
                                                                   "URL", "その他"}));
-              EXPECT_EQ(ListRows(list, 1), (std::vector<std::string>{"TEL", "携帯", "ﾎﾟｹﾍﾞﾙ", "FAX", "Nifty", "E-mail",
+              EXPECT_EQ(ListViewTexts(list, 1), (std::vector<std::string>{"TEL", "携帯", "ﾎﾟｹﾍﾞﾙ", "FAX", "Nifty", "E-mail",
                                                                      "URL", "その他"}));
               EXPECT_EQ(ComboLines(page, kPhoneKind), (std::vector<std::string>{"TEL", "携帯", "ﾎﾟｹﾍﾞﾙ", "FAX", "Nifty",
                                                                                 "E-mail", "URL", "その他"}));
-              SelectRows(list, {6});
+              SelectListViewRows(list, {6});
               EXPECT_EQ(SendDlgItemMessageA(page, kPhoneKind, CB_GETCURSEL, 0, 0), 6) << "URL";
               SnapshotWindow(window, "address_item_names_phones");
               TypeInto(page, kPhoneEdit, "");
-              ChooseLine(page, kPhoneKind, 7);
+              ChooseComboLine(page, kPhoneKind, 7);
               ClickControl(page, kPhoneAdd);
-              EXPECT_EQ(ListRows(list).size(), 9u);
-              EXPECT_EQ(ListRows(list, 1)[6], "その他");
+              EXPECT_EQ(ListViewTexts(list).size(), 9u);
+              EXPECT_EQ(ListViewTexts(list, 1)[6], "その他");
               TypeInto(page, kPhoneEdit, "自宅FAX123456");
-              ChooseLine(page, kPhoneKind, 3);
+              ChooseComboLine(page, kPhoneKind, 3);
               ClickControl(page, kPhoneChange);
               ClickControl(window, IDOK);
             }),
@@ -432,14 +374,14 @@ TEST_F(NamePagesTest, TheTwoHundredFirstEntryOfASetIsRefused) {
     const size_t asked = answers_.asked().size();
     Run([&](CItemNamesDlg& dialog, HWND window) {
       HWND page = dialog.PageWindow(0);
-      if (c.set != 0) ChooseLine(page, kClassTarget, 1);
+      if (c.set != 0) ChooseComboLine(page, kClassTarget, 1);
       EXPECT_TRUE(Enabled(page, kClassAdd));
       TypeInto(page, kClassEdit, "二百");
       ClickControl(page, kClassAdd);
       EXPECT_FALSE(Enabled(page, kClassAdd)) << "200 rows";
       TypeInto(page, kClassEdit, "二百一");
       SendMessageA(page, WM_COMMAND, MAKEWPARAM(kClassAdd, BN_CLICKED), LPARAM(GetDlgItem(page, kClassAdd)));
-      EXPECT_EQ(ListRows(GetDlgItem(page, kClassList)).size(), 200u);
+      EXPECT_EQ(ListViewTexts(GetDlgItem(page, kClassList)).size(), 200u);
       ClickControl(window, IDOK);
     });
     std::vector<std::string> refusals;
@@ -490,16 +432,16 @@ TEST_F(NamePagesTest, AnotherServersSetIsOnlyReorderedAndItsRecordsAreNotRewritt
               EXPECT_EQ(ComboLines(page, kClassTarget), (std::vector<std::string>{"ﾛｰｶﾙ", "本社", "支社"}));
               EXPECT_TRUE(Enabled(page, kClassTarget));
               EXPECT_TRUE(Enabled(page, kTargetLabel));
-              ChooseLine(page, kClassTarget, 2);
-              EXPECT_EQ(ListRows(list), (std::vector<std::string>{"支社A", "支社B"}));
+              ChooseComboLine(page, kClassTarget, 2);
+              EXPECT_EQ(ListViewTexts(list), (std::vector<std::string>{"支社A", "支社B"}));
               for (int control : {kClassAdd, kClassChange, kClassDelete}) EXPECT_FALSE(Enabled(page, control));
               EXPECT_TRUE(Enabled(page, kClassDown));
               ClickControl(page, kClassDown);
               SnapshotWindow(window, "address_item_names_classes_server");
-              ChooseLine(page, kClassTarget, 1);
+              ChooseComboLine(page, kClassTarget, 1);
               TypeInto(page, kClassEdit, "本社B");
               ClickControl(page, kClassAdd);
-              EXPECT_EQ(ListRows(list), (std::vector<std::string>{"本社B", "本社A"}));
+              EXPECT_EQ(ListViewTexts(list), (std::vector<std::string>{"本社B", "本社A"}));
               ClickControl(window, IDOK);
             }),
             IDOK);
@@ -515,7 +457,7 @@ TEST_F(NamePagesTest, ConfirmedTablesComeBackEqualAfterSavingAndReopening) {
     TypeInto(classes, kClassEdit, "新規分類");
     ClickControl(classes, kClassAdd);
     HWND phones = dialog.PageWindow(2);
-    SelectRows(GetDlgItem(phones, kPhoneList), {4});
+    SelectListViewRows(GetDlgItem(phones, kPhoneList), {4});
     ClickControl(phones, kPhoneDelete);
     ClickControl(window, IDOK);
   });

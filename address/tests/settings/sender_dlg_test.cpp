@@ -24,6 +24,7 @@
 #include "testsupport/new_data_file.h"
 #include "testsupport/scripted_responder.h"
 #include "util/records/sender_records.h"
+#include "util/tests/help_file_app.h"
 #include "util/tests/recording_help_viewer.h"
 
 namespace {
@@ -532,11 +533,7 @@ TEST_F(SenderDlgTest, EscInAPageCancelsAndEnterConfirms) {
 }
 
 TEST_F(SenderDlgTest, HelpShowsTheTopicAndEachControlsPopUpOfEitherPage) {
-  const std::string folder = scratch_.path() + "/";
-  ASSERT_TRUE(WriteWholeFile(folder + "Vornap.chm", "help"));
-  const std::string helpPath = folder + "raveder3";
-  CWinApp app("vrn");
-  app.m_pszHelpFilePath = helpPath.c_str();
+  HelpFileApp help(scratch_.path());
   RecordingHelpViewer viewer;
   HWND name = 0;
   Run([&](CSenderDlg& dialog, HWND window) {
@@ -553,9 +550,7 @@ TEST_F(SenderDlgTest, HelpShowsTheTopicAndEachControlsPopUpOfEitherPage) {
   EXPECT_EQ(viewer.calls()[0].command, HH_HELP_CONTEXT);
   EXPECT_EQ(viewer.calls()[0].data, 6160u);
   EXPECT_EQ(viewer.calls()[2].caller, name);
-  const auto* topics = reinterpret_cast<const DWORD*>(viewer.calls()[2].data);
-  std::vector<std::pair<DWORD, DWORD>> pairs;
-  for (int i = 0; topics[i] != 0 || topics[i + 1] != 0; i += 2) pairs.emplace_back(topics[i], topics[i + 1]);
+  const std::vector<std::pair<DWORD, DWORD>> pairs = TopicPairs(viewer.calls()[2].data);
   const std::vector<std::pair<DWORD, DWORD>> expected = {
       {20107, 1464}, {20137, 1464}, {20122, 1485}, {20157, 1485}, {20555, 1473}, {20552, 1473},
       {20105, 1462}, {20106, 1463}, {20104, 1461}};
@@ -578,9 +573,7 @@ TEST_F(SenderCommandTest, TheFrameCommandRunsTheDialogAndAConfirmedSenderIsStore
     ModalScript script({[&] {
       HWND window = FindDialog(kCaption);
       ASSERT_NE(window, 0);
-      HWND page = 0;
-      for (HWND child = GetWindow(window, GW_CHILD); child != 0; child = GetWindow(child, GW_HWNDNEXT))
-        if (GetDlgItem(child, int(kSenderPage2Ids.name)) != 0) page = child;
+      HWND page = PageWithControl(window, int(kSenderPage2Ids.name));
       ASSERT_NE(page, 0);
       ClickControl(window, kSenderUseSecond);
       TypeInto(page, int(kSenderPage2Ids.name), "高橋 三郎");

@@ -21,4 +21,3 @@ inline INT_PTR RunDialog(CDialog& dialog, const char* caption, const std::functi
 }
 
 inline bool Checked(HWND dialog, int control) { return ::IsDlgButtonChecked(dialog, control) == BST_CHECKED; }
-inline bool Enabled(HWND dialog, int control) { return ::IsWindowEnabled(::GetDlgItem(dialog, control)) != FALSE; }

@@ -14,6 +14,7 @@
 #include "addressprint/forms/form_folders.h"
 #include "addressprint/forms/form_store.h"
 #include "addressprint/dialogs/grid_dlg.h"
+#include "addressprint/image/tests/image_window_host.h"
 #include "addressprint/image/address_image_pane.h"
 #include "addressprint/image/address_image_wnd.h"
 #include "addressprint/job/address_module_link.h"
@@ -27,140 +28,8 @@
 #include "testsupport/dialog_controls.h"
 #include "testsupport/modal_script.h"
 
-void InstallItemKindDrawers();
 
 namespace {
-
-constexpr int kName = 2;
-
-std::vector<FormItem> PostcardItems() {
-  return {
-      Item(0, 430, 120, 907, 220, "ＭＳ 明朝", 14),  // the postal-code boxes
-      Item(3, 150, 300, 900, 500, "ＭＳ 明朝", 12),  // the address
-      Item(14, 200, 550, 850, 750, "ＭＳ 明朝", 20),  // the name
-  };
-}
-
-// The address module as the window sees it: the test's listed records and the current one.
-std::vector<AddressRecord> g_list;
-int g_current = 0;
-
-HGLOBAL CopyOf(const AddressRecord& record) {
-  HGLOBAL block = GlobalAlloc(GMEM_MOVEABLE, sizeof record);
-  std::memcpy(GlobalLock(block), &record, sizeof record);
-  GlobalUnlock(block);
-  return block;
-}
-
-int IndexOf(const int32_t* key) {
-  for (size_t i = 0; i < g_list.size(); ++i) {
-    if (std::memcmp(&g_list[i].key, key, 8) == 0) return int(i);
-  }
-  return -1;
-}
-
-HGLOBAL Selected() { return g_current >= 0 && g_current < int(g_list.size()) ? CopyOf(g_list[g_current]) : 0; }
-HGLOBAL Before(const int32_t* key) {
-  const int i = IndexOf(key);
-  return i > 0 ? CopyOf(g_list[i - 1]) : 0;
-}
-HGLOBAL After(const int32_t* key) {
-  const int i = IndexOf(key);
-  return i >= 0 && i + 1 < int(g_list.size()) ? CopyOf(g_list[i + 1]) : 0;
-}
-int32_t Position(const int32_t* key) { return IndexOf(key); }
-int16_t Count() { return int16_t(g_list.size()); }
-
-std::string FileBytes(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
-class AddressImageWndTest : public PrintHostTest {
- protected:
-  void SetUp() override {
-    PrintHostTest::SetUp();
-    InstallItemKindDrawers();
-    g_list = {AddAddress("山田太郎", "1000001", "東京都千代田区千代田1-1"),
-              AddAddress("佐藤花子", "5300001", "大阪府大阪市北区梅田1-2"),
-              AddAddress("鈴木一郎", "0600001", "北海道札幌市中央区北一条西3")};
-    g_current = 1;
-    AddressModuleLink link = AddressModule();
-    link.selectRecord = Selected;
-    link.recordBefore = Before;
-    link.recordAfter = After;
-    link.keyToListPos = Position;
-    link.listCount = Count;
-    SetAddressModuleLink(link);
-    Prefs().layoutFrames = 1;
-    Prefs().snapToGrid = 0;
-    std::memset(Prefs().addressPrintValues, 0, sizeof Prefs().addressPrintValues);
-    ChooseForm(1, 1, 1, FormFromItems(PostcardItems()));
-    formPath_ = UserFormFolder(1, 1) + "/" + JobFromPrefs().formFile;
-    if (formPath_.size() < 4 || formPath_.substr(formPath_.size() - 4) != ".frm") formPath_ += ".frm";
-    ASSERT_TRUE(parent_.CreateEx(0, nullptr, "住所録", WS_POPUP | WS_VISIBLE, 0, 0, 800, 700, 0, 0));
-  }
-  void TearDown() override {
-    if (CAddressImageWnd* window = CAddressImageWnd::Current()) window->DestroyWindow();
-    parent_.DestroyWindow();
-    SetAddressModuleLink({});
-    PrintHostTest::TearDown();
-  }
-  static ItemForm FormFromItems(const std::vector<FormItem>& items) {
-    ItemForm form;
-    form.items = items;
-    form.pictures.assign(items.size(), {});
-    return form;
-  }
-  CAddressImageWnd* Open() {
-    CAddressImageWnd* window = CAddressImageWnd::Open(&parent_);
-    EXPECT_NE(window, nullptr);
-    return window;
-  }
-  static void Click(CAddressImageWnd* window, int id) { window->SendMessage(WM_COMMAND, MAKEWPARAM(id, BN_CLICKED), 0); }
-  static bool Enabled(CAddressImageWnd* window, int id) { return ::IsWindowEnabled(::GetDlgItem(window->m_hWnd, id)) != FALSE; }
-  static std::string Text(CAddressImageWnd* window, int id) {
-    char text[200] = "";
-    ::GetDlgItemTextA(window->m_hWnd, id, text, sizeof text);
-    return text;
-  }
-  // The list index of the record shown, -1 for none.
-  static int ShownIndex(CAddressImageWnd* window) { return ShownIndexOf(window->View()); }
-  static int ShownIndexOf(CDrawView* view) {
-    HGLOBAL block = view->GetDocument()->recordHandle;
-    if (block == 0) return -1;
-    const int index = IndexOf(static_cast<const int32_t*>(GlobalLock(block)));
-    GlobalUnlock(block);
-    return index;
-  }
-  CDrawObj* NameObject(CAddressImageWnd* window) {
-    CObList& objects = window->View()->GetDocument()->objects;
-    for (POSITION p = objects.GetHeadPosition(); p != nullptr;) {
-      auto* object = static_cast<CDrawObj*>(objects.GetNext(p));
-      if (object->itemIndex == kName) return object;
-    }
-    return nullptr;
-  }
-  // The name item moved 10 mm to the right in the view.
-  void MoveName(CAddressImageWnd* window) {
-    CDrawObj* name = NameObject(window);
-    ASSERT_NE(name, nullptr);
-    window->View()->Select(name);
-    window->View()->MoveSelection(1000, 0);
-    window->View()->WriteBackSelection();  // as the mouse's release does
-  }
-  RECT SavedNameRect() const {
-    ItemForm form;
-    EXPECT_TRUE(LoadItemFormFile(1, 1, 1, JobFromPrefsConst(), &form).ok);
-    if (form.items.size() <= size_t(kName)) return RECT{};
-    const FormItem& item = form.items[kName];
-    return RECT{item.left, item.top, item.right, item.bottom};
-  }
-  std::string JobFromPrefsConst() const { return const_cast<AddressImageWndTest*>(this)->JobFromPrefs().formFile; }
-
-  CWnd parent_;
-  std::string formPath_;
-};
 
 TEST_F(AddressImageWndTest, OpensOnTheCurrentRecordAndDrawsItOnThePostcard) {
   CAddressImageWnd* window = Open();
@@ -315,7 +184,8 @@ TEST_F(AddressImageWndTest, SavingOnNoLeavesTheFormFileByteForByte) {
   responder_.Script({IDNO});
   Click(window, kImageSaveForm);
   EXPECT_EQ(FileBytes(formPath_), before);
-  // Stepping on keeps the file as it was too.
+  // Stepping on, answered No too, keeps the file as it was.
+  responder_.Script({IDNO});
   Click(window, kImageNext);
   EXPECT_EQ(FileBytes(formPath_), before);
 }
@@ -408,6 +278,68 @@ TEST_F(AddressImageWndTest, ThePaneShowsTheCurrentRecordCentredOnTheCardAndFollo
   EXPECT_TRUE(IsWindow(pane->m_hWnd));
   pane->DestroyWindow();
   EXPECT_EQ(CAddressImagePane::Current(), nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(AddressImageWndTest, TheFineAdjustmentMovesThePagesFormOnOkOnlyAndPutsTheSwitchesBack) {
+  for (const int answer : {IDOK, IDCANCEL}) {
+    SCOPED_TRACE(answer);
+    // The page's form is not the file's: its name starts at 10 mm, the file's at 20 mm.
+    FormContext form;
+    form.category = 1;
+    form.paper = 1;
+    form.form = 1;
+    ASSERT_TRUE(LoadItemFormFile(1, 1, 1, JobFromPrefs().formFile, &form.items).ok);
+    form.items.items[kName].left = 100;
+    form.items.items[kName].right = 750;
+    Prefs().layoutFrames = 0;
+    Prefs().snapToGrid = 1;
+    Prefs().gridStepX = 7;
+    Prefs().gridStepY = 3;
+    const std::string before = FileBytes(formPath_);
+    ModalScript script({[&] {
+      HWND window = FindDialog("位置の微調整");
+      ASSERT_NE(window, 0);
+      char text[64] = "";
+      ::GetDlgItemTextA(window, kImagePrint, text, sizeof text);
+      EXPECT_STREQ(text, "OK");
+      ::GetDlgItemTextA(window, IDCANCEL, text, sizeof text);
+      EXPECT_STREQ(text, "ｷｬﾝｾﾙ");
+      EXPECT_FALSE(::IsWindowVisible(::GetDlgItem(window, kImageSaveForm)));
+      // Frames on and snapping off while adjusting.
+      EXPECT_EQ(::IsDlgButtonChecked(window, kImageFramesCheck), BST_CHECKED);
+      EXPECT_EQ(::IsDlgButtonChecked(window, kImageSnapCheck), BST_UNCHECKED);
+      auto* view = dynamic_cast<CDrawView*>(CWnd::FromHandlePermanent(::GetDlgItem(window, kLayoutViewId)));
+      ASSERT_NE(view, nullptr);
+      CDrawObj* name = nullptr;
+      for (POSITION p = view->GetDocument()->objects.GetHeadPosition(); p != nullptr;) {
+        auto* object = static_cast<CDrawObj*>(view->GetDocument()->objects.GetNext(p));
+        if (object->itemIndex == kName) name = object;
+      }
+      ASSERT_NE(name, nullptr);
+      view->Select(name);
+      view->MoveSelection(1000, 0);
+      view->WriteBackSelection();
+      view->ShowCoordinates();
+      if (answer == IDOK) SnapshotWindow(window, "address_image_fine_adjustment");
+      ::SendMessageA(window, WM_COMMAND, MAKEWPARAM(answer == IDOK ? kImagePrint : IDCANCEL, BN_CLICKED), 0);
+    }});
+    EXPECT_EQ(CAddressImageWnd::FineAdjust(&parent_, &form), answer);
+    EXPECT_TRUE(script.Done());
+    EXPECT_EQ(form.items.items[kName].left, answer == IDOK ? 200 : 100);
+    EXPECT_EQ(form.items.items[kName].right, answer == IDOK ? 850 : 750);
+    EXPECT_EQ(form.category, 1);
+    EXPECT_EQ(FileBytes(formPath_), before);
+    EXPECT_EQ(Prefs().layoutFrames, 0);
+    EXPECT_EQ(Prefs().snapToGrid, 1);
+    EXPECT_EQ(Prefs().gridStepX, 7);
+    EXPECT_EQ(Prefs().gridStepY, 3);
+    EXPECT_FALSE(WizardFormActive());
+    EXPECT_EQ(CAddressImageWnd::Current(), nullptr);
+  }
 }
 
 }  // namespace

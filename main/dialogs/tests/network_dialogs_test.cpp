@@ -68,7 +68,6 @@ void StoreAddresses(const std::vector<std::string>& addresses) {
   ASSERT_EQ(SetBroadcastAddress(kTcpIpValue, entries.data(), int(addresses.size())), 0);
 }
 
-bool Enabled(HWND dialog, int control) { return ::IsWindowEnabled(::GetDlgItem(dialog, control)) != 0; }
 
 class NetworkDialogTest : public FrameTest {
  protected:

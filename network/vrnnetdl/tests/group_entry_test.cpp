@@ -35,7 +35,6 @@ constexpr char kSetCaption[] = "ｸﾞﾙｰﾌﾟﾊﾟｽﾜｰﾄﾞの設定
 constexpr char kReenterCaption[] = "ﾊﾟｽﾜｰﾄﾞの再入力";
 constexpr int IDC_LIST = 1009;
 
-bool Enabled(HWND dialog, int control) { return ::IsWindowEnabled(::GetDlgItem(dialog, control)); }
 
 int ItemCount(HWND dialog) { return int(::SendMessageA(::GetDlgItem(dialog, IDC_LIST), LB_GETCOUNT, 0, 0)); }
 

@@ -57,7 +57,6 @@ void DoubleClickSelected(HWND dialog) {
 }
 
 bool Checked(HWND dialog, int control) { return ::SendMessageA(::GetDlgItem(dialog, control), BM_GETCHECK, 0, 0) == BST_CHECKED; }
-bool Enabled(HWND dialog, int control) { return ::IsWindowEnabled(::GetDlgItem(dialog, control)); }
 
 std::vector<DWORD> Keys(const std::vector<DivisionInf>& entries) {
   std::vector<DWORD> keys;

@@ -28,7 +28,6 @@ void ClickItem(HWND dialog, int item) {
 }
 
 bool Checked(HWND dialog, int control) { return ::SendMessageA(::GetDlgItem(dialog, control), BM_GETCHECK, 0, 0) == BST_CHECKED; }
-bool Enabled(HWND dialog, int control) { return ::IsWindowEnabled(::GetDlgItem(dialog, control)); }
 
 // The password dialog that a release opens, answered with each text in turn, then cancelled
 // if it is still open.

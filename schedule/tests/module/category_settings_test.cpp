@@ -144,7 +144,6 @@ void Add(HWND page, const char* name) {
   ClickControl(page, IDC_CATEGORY_ADD);
 }
 
-bool Enabled(HWND page, int control) { return IsWindowEnabled(GetDlgItem(page, control)) != FALSE; }
 
 class CategorySettingsTest : public NewDataFileTest {
  protected:

@@ -32,7 +32,6 @@ namespace {
 constexpr char kPrintCaption[] = "印刷";
 constexpr char kPaperCaption[] = "用紙の設定";
 
-bool Enabled(HWND dialog, int id) { return ::IsWindowEnabled(::GetDlgItem(dialog, id)) != FALSE; }
 bool Checked(HWND dialog, int id) { return ::IsDlgButtonChecked(dialog, id) == BST_CHECKED; }
 
 // Chooses a list entry as a person does: the selection, then the notification.

@@ -1,6 +1,7 @@
 // The repeat dialog shows a page per kind, checks and expands the rule on OK, and keeps every kind's settings.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <functional>
 #include <memory>
@@ -20,6 +21,7 @@
 #include "testsupport/scratch_folder.h"
 #include "testsupport/scripted_responder.h"
 #include "util/holiday/holiday_data.h"
+#include "util/tests/help_file_app.h"
 #include "util/tests/recording_help_viewer.h"
 
 namespace {
@@ -350,11 +352,7 @@ TEST_F(RepeatDlgTest, AStoredRuleOpensOnItsPage) {
 }
 
 TEST_F(RepeatDlgTest, HelpFollowsTheSelectedKind) {
-  const std::string folder = scratch_.path() + "/";
-  ASSERT_TRUE(WriteWholeFile(folder + "Vornap.chm", "help"));
-  const std::string helpPath = folder + "raveder3";
-  CWinApp app("vrn");
-  app.m_pszHelpFilePath = helpPath.c_str();
+  HelpFileApp help(scratch_.path());
   RecordingHelpViewer viewer;
   viewer.Answer({host_->frame.m_hWnd, host_->frame.m_hWnd, host_->frame.m_hWnd});
   HWND interval = 0;
@@ -370,10 +368,8 @@ TEST_F(RepeatDlgTest, HelpFollowsTheSelectedKind) {
   EXPECT_EQ(viewer.calls()[0].command, HH_HELP_CONTEXT);
   EXPECT_EQ(viewer.calls()[0].data, 5060u);
   EXPECT_EQ(viewer.calls()[2].caller, interval);
-  const auto* topics = reinterpret_cast<const DWORD*>(viewer.calls()[2].data);
-  bool found = false;
-  for (int i = 0; topics[i] != 0 || topics[i + 1] != 0; i += 2) found |= topics[i] == IDC_REPEAT_INTERVAL && topics[i + 1] == 340;
-  EXPECT_TRUE(found);
+  const std::vector<std::pair<DWORD, DWORD>> pairs = TopicPairs(viewer.calls()[2].data);
+  EXPECT_NE(std::find(pairs.begin(), pairs.end(), std::pair<DWORD, DWORD>(IDC_REPEAT_INTERVAL, 340)), pairs.end());
 }
 
 }  // namespace
