@@ -1,5 +1,7 @@
 // How the pages of the paper settings sheet "印刷用紙の設定" talk to it: each page sends these
-// to its parent sheet (the sheet sends only WM_PAPERSHEET_HELP, to the page shown).
+// to its parent sheet (the sheet sends only WM_PAPERSHEET_HELP, to the page shown). Some share
+// their numbers with the PSM_ messages of property sheets (WM_PAPERSHEET_FILL is PSM_SETCURSEL):
+// the paper sheet answers them itself, so pages change only by their tabs.
 #pragma once
 
 #include "platform/ui/ui_types.h"
