@@ -150,9 +150,7 @@ void CPrintForm1::OnFineAdjust() {
   ShowCorners(false);
   canvas_->StoreItems();
   FormContext copy = working_;
-  const int* switches = reinterpret_cast<const int*>(
-      AskPaperSheet(m_hWnd, WM_PAPERSHEET_FILL, kFormPageKind, kLayoutSwitchesRequest));
-  if (AdjustFormInImageWindow(m_hWnd, &copy, switches)) {
+  if (AdjustFormInImageWindow(this, &copy)) {
     working_.items = std::move(copy.items);
     canvas_->LoadItems();
     ::InvalidateRect(canvas_->m_hWnd, nullptr, TRUE);

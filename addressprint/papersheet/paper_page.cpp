@@ -10,7 +10,7 @@
 #include "addressprint/papers/form_index.h"
 #include "addressprint/papers/paper_catalogue.h"
 #include "addressprint/papersheet/sheet_link.h"
-#include "addressprint/templates/paper_buttons.h"
+#include "addressprint/templates/paper_button.h"
 #include "data/settings/prefs_handles.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/dialog.h"
@@ -257,8 +257,8 @@ void CPrintPaperPage::OnFormChosen() {
 void CPrintPaperPage::DrawButton(const DRAWITEMSTRUCT& item) {
   const int button = int(item.CtlID) - kFirstPaperButton;
   if ((item.itemAction & ODA_DRAWENTIRE) != 0) {
-    const int drawn = values_.category < 4 ? DrawPaperButton(item, values_.paper, first_, values_.category, paperCount_)
-                                           : DrawPaperPicture(item, values_.paper, first_, values_.category, paperCount_);
+    const int drawn = values_.category < 4 ? DrawPaperButton(&item, values_.paper, first_, values_.category, paperCount_)
+                                           : DrawPaperPicture(&item, values_.paper, first_, values_.category, paperCount_);
     std::string name;
     PaperRecord paper{};
     if (drawn != -1 && GetPaperInfo(values_.category, first_ + button, &paper) == 0)

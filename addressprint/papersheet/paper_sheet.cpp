@@ -199,7 +199,6 @@ void CPrintPaper::Apply() {
 LRESULT CPrintPaper::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
     case WM_PAPERSHEET_FILL:
-      if (int(wParam) == kFormPageKind && lParam == kLayoutSwitchesRequest) return LRESULT(values_.switches);
       return LRESULT(&values_);
     case WM_PAPERSHEET_COLLECT:
       Collect(int(wParam));

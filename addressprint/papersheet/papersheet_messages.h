@@ -10,7 +10,7 @@
 // working form's category index.
 inline constexpr UINT WM_PAPERSHEET_COLLECT = 0x464;
 // wParam page kind, lParam form page type: returns the sheet's values for the page (a
-// PaperSheetValues pointer); for a form page with lParam 4, the five layout switches.
+// PaperSheetValues pointer).
 inline constexpr UINT WM_PAPERSHEET_FILL = 0x465;
 // wParam category index: asks whether to save a changed form; -1 when the user cancels, else
 // 0; the sheet then holds no form.
@@ -32,8 +32,6 @@ inline constexpr int kPaperPageKind = 0;
 inline constexpr int kPositionPageKind = 1;
 inline constexpr int kLayoutPageKind = 2;
 inline constexpr int kFormPageKind = 3;
-// lParam of WM_PAPERSHEET_FILL from a form page asking for the layout switches.
-inline constexpr LPARAM kLayoutSwitchesRequest = 4;
 
 // Form page types, by the category they serve.
 inline constexpr int kItemFormPageType = 0;   // postcards, envelopes, courier slips

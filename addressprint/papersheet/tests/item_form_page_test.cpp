@@ -10,6 +10,8 @@
 #include "addressprint/dialogs/form_name_dlg.h"
 #include "addressprint/dialogs/free_text_dlg.h"
 #include "addressprint/forms/form_folders.h"
+#include "addressprint/image/address_image_wnd.h"
+#include "addressprint/layout/draw_view.h"
 #include "addressprint/papers/form_index.h"
 #include "addressprint/papersheet/tests/sheet_steps.h"
 #include "addressprint/tests/print_host.h"
@@ -175,6 +177,43 @@ TEST_F(ItemFormPageTest, TheCornersOfTheOneSelectedItemAreShownInMillimetres) {
                       EXPECT_EQ(ControlText(page, kItemLeftText), "");
                       ClickControl(::GetParent(page), IDCANCEL);
                     }});
+}
+
+// "位置の微調整" takes the page's items to the image window and back: moved there and OK, they
+// are moved on the canvas; cancelled, they stay. The file is not written either way.
+TEST_F(ItemFormPageTest, TheFineAdjustmentMovesTheCanvasItemsOnOkOnly) {
+  ItemForm form;
+  form.items = {Item(kFreeTextItem, 100, 200, 600, 400, "ＭＳ 明朝", 12, false, "一")};
+  form.pictures.assign(1, std::string());
+  ChooseForm(1, 1, 1, form);
+  for (const int answer : {IDOK, IDCANCEL}) {
+    SCOPED_TRACE(answer);
+    CPrintPaper sheet(nullptr);
+    RunSheet(sheet, {[&](HWND window) { ShowPage(window, 1); },
+                     [&](HWND) {
+                       CPrintForm1& page = sheet.ItemFormPage();
+                       ASSERT_TRUE(IsEnabled(page.m_hWnd, kItemFineAdjustButton));
+                       ModalScript adjust({[&] {
+                         HWND window = FindDialog("位置の微調整");
+                         ASSERT_NE(window, HWND(0));
+                         auto* view = dynamic_cast<CDrawView*>(CWnd::FromHandlePermanent(::GetDlgItem(window, kLayoutViewId)));
+                         ASSERT_NE(view, nullptr);
+                         POSITION at = view->GetDocument()->objects.GetHeadPosition();
+                         ASSERT_NE(at, nullptr);
+                         view->Select(static_cast<CDrawObj*>(view->GetDocument()->objects.GetNext(at)));
+                         view->MoveSelection(1000, 0);
+                         view->WriteBackSelection();
+                         ::SendMessageA(window, WM_COMMAND, MAKEWPARAM(answer == IDOK ? kImagePrint : IDCANCEL, BN_CLICKED), 0);
+                       }});
+                       ClickControl(page.m_hWnd, kItemFineAdjustButton);
+                       EXPECT_TRUE(adjust.Done());
+                       page.Canvas()->StoreItems();
+                       ASSERT_EQ(page.WorkingForm().items.items.size(), 1u);
+                       EXPECT_EQ(page.WorkingForm().items.items[0].left, answer == IDOK ? 200 : 100);
+                       ClickControl(::GetParent(page.m_hWnd), IDCANCEL);
+                     }});
+    EXPECT_EQ(Stored(1).items[0].left, 100);
+  }
 }
 
 }  // namespace

@@ -13,7 +13,7 @@
 #include "addressprint/papers/paper_catalogue.h"
 #include "addressprint/papersheet/tests/sheet_steps.h"
 #include "addressprint/printdlg/paper_settings.h"
-#include "addressprint/templates/paper_buttons.h"
+#include "addressprint/templates/paper_button.h"
 #include "addressprint/tests/print_host.h"
 #include "platform/base/global_memory.h"
 #include "platform/ui/tests/pdf_probe.h"
