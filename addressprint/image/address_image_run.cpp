@@ -7,6 +7,7 @@
 #include <cstdio>
 
 #include "addressprint/image/current_form.h"
+#include "addressprint/image/image_windows.h"
 #include "addressprint/job/address_module_link.h"
 #include "addressprint/report/print_status.h"
 #include "addressprint/runs/image_print_dlg.h"
@@ -181,11 +182,7 @@ LRESULT CAddressImageWnd::OnRunEnd(WPARAM, LPARAM) {
     DestroyWindow();
     return 0;
   }
-  if (view_ != nullptr) {
-    CDrawDoc* doc = view_->GetDocument();
-    if (doc->recordHandle != 0) GlobalFree(doc->recordHandle);
-    doc->recordHandle = 0;
-  }
+  FreeShownRecord(view_);
   runTotal_ = 0;
   runPage_ = -1;
   SetWindowText("宛名ｲﾒｰｼﾞ");
