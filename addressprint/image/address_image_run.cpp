@@ -97,7 +97,7 @@ void CAddressImageWnd::EnableRunControls(bool enable) {
 }
 
 LRESULT CAddressImageWnd::OnRunRecord(WPARAM block, LPARAM number) {
-  if (!running_ || view_ == nullptr) {
+  if (!running_ || stopping_ || view_ == nullptr) {
     if (block != 0) GlobalFree(HGLOBAL(block));
     return 0;
   }
@@ -159,10 +159,11 @@ void CAddressImageWnd::PrintShownInRun() {
 void CAddressImageWnd::StopRun() {
   if (stopping_) return;
   stopping_ = true;
-  if (::IsWindow(runWindow_)) ::PostMessageA(runWindow_, WM_ADRS_IMAGE_RUNEND, 0, 0);
-  PostMessage(WM_ADRS_IMAGE_RUNEND);
-  // The user ended the run before its records were through.
+  // The run stops at once; the user hears it while the run is still shown, then it ends.
+  if (::IsWindow(runWindow_)) ::SendMessageA(runWindow_, WM_ADRS_IMAGE_RUNEND, 0, 0);
+  runWindow_ = 0;
   CPrintStatus().ReportPrintError(m_hWnd, -2, kEndPageStep);
+  PostMessage(WM_ADRS_IMAGE_RUNEND);
 }
 
 LRESULT CAddressImageWnd::OnRunEnd(WPARAM, LPARAM) {
