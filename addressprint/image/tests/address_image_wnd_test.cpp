@@ -1,6 +1,7 @@
 // The address-image window on a postcard form of three listed people: what it opens with, the
-// stepping through the list and its ends, the zoom steps, the stored window size it takes or
-// refuses, and saving the moved items — only on Yes, and then exactly what was shown.
+// stepping through the list and its ends (asking first to save moves not yet saved), the zoom
+// steps, the stored window size it takes or refuses, saving the moved items — only on Yes, and
+// then exactly what was shown —, the help topics, and its fine adjustment of a form page's form.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
