@@ -1,6 +1,5 @@
 // The exports of the printing library, through which alone the address module reaches it.
-// Each enters the library's own module state first. The postcard wizard and the paper settings
-// sheet are not part of the library yet: they answer as when their window was cancelled.
+// Each enters the library's own module state first.
 #include <optional>
 
 #include "addressprint/entry/adprn_app.h"
@@ -16,6 +15,7 @@
 #include "addressprint/report/message_owner.h"
 #include "addressprint/runs/abort_procs.h"
 #include "addressprint/runs/print_run.h"
+#include "addressprint/wizard/postcard_print.h"
 #include "platform/afx/cprintinfo.h"
 #include "platform/afx/framework_messages.h"
 #include "platform/afx/gdi_classes.h"
@@ -242,7 +242,7 @@ __attribute__((visibility("default"))) int VrnPostPrint(HWND host) {
   if (!Usable(host, true)) return 0;
   AttachOwner(host);
   RefreshDefaultSender();
-  CurrentJob().fromWizard = 1;
+  RunPostcardPrint(&g_host);
   return 1;
 }
 

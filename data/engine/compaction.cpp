@@ -380,9 +380,10 @@ SHORT InsertIntoTree(const TreeBuild& build, const KeyDefinition& key, const Bui
 }
 
 // Threads that grow trees besides the caller's: the trees are independent, and a record type
-// has up to a dozen, six or so of them large. With the caller, never more threads than
-// processors, and only for the short time the trees grow.
-constexpr unsigned kTreeHelpers = 5;
+// has up to a dozen, six or so of them large. One for each tree, so that the slowest tree
+// alone sets the time, as the caller packs the records meanwhile; with the caller, never more
+// threads than processors, and only for the short time the trees grow.
+constexpr unsigned kTreeHelpers = 12;
 
 // Inserts the keys of a run into every tree, the trees shared out among the caller and up to
 // kTreeHelpers threads; all have finished when it returns. 0, or the code of the first tree
