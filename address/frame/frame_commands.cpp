@@ -55,7 +55,7 @@ BEGIN_MESSAGE_MAP(CMainWnd, CFrameWnd)
   ON_COMMAND_RANGE(kPreviousRowCommand, kLastRowCommand, OnPostToView)
   ON_COMMAND_RANGE(kClearMarksCommand, kClearMarksCommand, OnPostToView)
   ON_COMMAND(kAddressImageCommand, OnOpenImageWindow)
-  ON_COMMAND_RANGE(kPostcardCommand, kPostcardCommand, OnPostToView)
+  ON_COMMAND(kPostcardCommand, OnPostcardPrint)
   ON_COMMAND_RANGE(kFirstLinkKindCommand, kLastNewLinkCommand, OnPostToView)
   ON_COMMAND_RANGE(kMailCommand, kMailCommand, OnPostToView)
   ON_COMMAND_RANGE(kFirstViewStateCommand, kFirstViewStateCommand + 1, OnPostToView)
@@ -98,6 +98,7 @@ END_MESSAGE_MAP()
 void CMainWnd::OnPaperSettings() { ThePrintingLibrary().FormSet(m_hWnd); }
 void CMainWnd::OnPrinterSettings() { ThePrintingLibrary().ImageShow(1); }
 void CMainWnd::OnPrint() { ThePrintingLibrary().Print(m_hWnd); }
+void CMainWnd::OnPostcardPrint() { ThePrintingLibrary().PostPrint(m_hWnd); }
 
 void CMainWnd::OnSendToView(UINT command) {
   if (m_view != nullptr) m_view->SendMessage(WM_COMMAND, command, 0);

@@ -56,6 +56,7 @@ class CMainWnd : public CFrameWnd {
   void OnPaperSettings();
   void OnPrinterSettings();
   void OnPrint();
+  void OnPostcardPrint();
   // The sender dialog; after OK the address image shows the sender now used.
   void OnSender();
   void OnSwallowed() {}

@@ -48,6 +48,14 @@ int PrintingLibrary::Print(HWND owner, int fromSearchResults) {
   return 0;
 }
 
+void PrintingLibrary::PostPrint(HWND owner) {
+  if (auto postPrint = As<int (*)(HWND)>(Find("VrnPostPrint"))) {
+    postPrint(owner);
+    return;
+  }
+  MessageBoxA(owner, kNoPrinterText, "エラー", MB_OK | MB_ICONEXCLAMATION);
+}
+
 void PrintingLibrary::FormSet(HWND owner) {
   if (auto formSet = As<void (*)(HWND)>(Find("VrnAdrsPrintFormSet"))) formSet(owner);
 }

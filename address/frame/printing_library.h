@@ -17,6 +17,8 @@ class PrintingLibrary {
   // Runs the print dialog and prints; without the library, the no-printer message and 0.
   int Print(HWND owner, int fromSearchResults = 0);
   void FormSet(HWND owner);
+  // Runs the postcard wizard and prints; without the library, the no-printer message.
+  void PostPrint(HWND owner);
   void ImageShow(int show);
   // Makes the library's address-image window on `frame`; its window, 0 without it.
   HWND PrintImage(HWND frame);

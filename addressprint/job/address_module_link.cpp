@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "addressprint/job/wizard_selection.h"
 #include "platform/base/global_memory.h"
 #include "platform/base/modules.h"
 
@@ -47,11 +48,24 @@ KeyTableView::~KeyTableView() {
   if (base_ != nullptr) GlobalUnlock(table_);
 }
 
+namespace {
+
+HGLOBAL AskedKeyTable(int32_t scope, int32_t sortOrder) {
+  return AddressModule().getKeyTable != nullptr ? AddressModule().getKeyTable(scope, sortOrder + 1) : 0;
+}
+
+}  // namespace
+
 JobKeyTable::JobKeyTable(int32_t scope, int32_t sortOrder)
-    : handle_(AddressModule().getKeyTable != nullptr ? AddressModule().getKeyTable(scope, sortOrder + 1) : 0),
+    : handle_(AskedKeyTable(scope, sortOrder)),
+      view_(std::make_unique<KeyTableView>(handle_)) {}
+
+JobKeyTable::JobKeyTable(const PrintJobRecord& job)
+    : handle_(PrintsWizardSelection(job) ? WizardSelection() : AskedKeyTable(job.scope, job.sortOrder)),
+      owned_(!PrintsWizardSelection(job)),
       view_(std::make_unique<KeyTableView>(handle_)) {}
 
 JobKeyTable::~JobKeyTable() {
   view_.reset();
-  if (handle_ != 0) GlobalFree(handle_);
+  if (handle_ != 0 && owned_) GlobalFree(handle_);
 }

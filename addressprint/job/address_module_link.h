@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "addressprint/job/print_job_record.h"
 #include "platform/base/types.h"
 
 struct AddressModuleLink {
@@ -48,10 +49,12 @@ class KeyTableView {
 };
 
 // The key table of a job's scope in its sort order, asked of the module and freed with the
-// holder; empty when the module gives none.
+// holder; empty when the module gives none. A wizard job of picked addresses reads the
+// wizard's selection instead, which stays the wizard's.
 class JobKeyTable {
  public:
   JobKeyTable(int32_t scope, int32_t sortOrder);
+  explicit JobKeyTable(const PrintJobRecord& job);
   ~JobKeyTable();
   JobKeyTable(const JobKeyTable&) = delete;
   JobKeyTable& operator=(const JobKeyTable&) = delete;
@@ -60,5 +63,6 @@ class JobKeyTable {
 
  private:
   HGLOBAL handle_;
+  bool owned_ = true;
   std::unique_ptr<KeyTableView> view_;
 };

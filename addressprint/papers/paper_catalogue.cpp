@@ -171,6 +171,21 @@ void CopySelectionChoices(const PrintSelection& s, PrintJobRecord* job) {
   job->confirmEachPage = s.confirmPages;
 }
 
+void TakePaperIntoJob(const PaperRecord& paper, PrintJobRecord* job) {
+  CopyField(job->paperName, paper.name);
+  job->paperWidth = paper.width;
+  job->paperHeight = paper.height;
+  job->offsetX = paper.value1;
+  job->offsetY = paper.value2;
+  job->orientation = paper.orientation;
+}
+
+void TakeFormIntoJob(const FormIndexEntry& form, PrintJobRecord* job) {
+  job->form = int16_t(form.id);
+  CopyField(job->formName, form.name);
+  CopyField(job->formFile, form.fileName);
+}
+
 bool FillJobFromPrefs(PrintJobRecord* job) {
   const DataPrefs* prefs = Data();
   if (prefs == nullptr) return false;
@@ -181,17 +196,11 @@ bool FillJobFromPrefs(PrintJobRecord* job) {
   job->copies = std::clamp<int>(s.copies, 1, 99);
   PaperRecord paper{};
   if (FindPaper(s.category, s.paper, &paper) != 0) return false;
-  CopyField(job->paperName, paper.name);
-  job->paperWidth = paper.width;
-  job->paperHeight = paper.height;
-  job->offsetX = paper.value1;
-  job->offsetY = paper.value2;
-  job->orientation = paper.orientation;
+  TakePaperIntoJob(paper, job);
   LockedBlock<FormIndexEntry> forms(paper.forms, paper.formCount);
   for (const FormIndexEntry& form : forms) {
     if (form.id != s.form) continue;
-    CopyField(job->formName, form.name);
-    CopyField(job->formFile, form.fileName);
+    TakeFormIntoJob(form, job);
     return true;
   }
   job->formName[0] = job->formFile[0] = '\0';

@@ -39,6 +39,10 @@ void GetDefaultSender(SenderRecord* out);
 // The choices a job takes from the stored selection: category, paper, form and the print options.
 void CopySelectionChoices(const PrintSelection& selection, PrintJobRecord* job);
 bool FillJobFromPrefs(PrintJobRecord* job);
+// The paper's name, size, position adjustment and orientation into the job.
+void TakePaperIntoJob(const PaperRecord& paper, PrintJobRecord* job);
+// The form's number, name and file name into the job.
+void TakeFormIntoJob(const FormIndexEntry& form, PrintJobRecord* job);
 
 // The printer settings for the paper chosen: label sheets, lists, check lists and refills
 // take the sizes of the table below; postcards, envelopes, courier slips and the system-notebook

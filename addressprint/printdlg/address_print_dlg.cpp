@@ -105,13 +105,6 @@ void Warn(HWND owner, const char* text) {
   MessageBoxA(owner, text, "警告", MB_OK | MB_ICONEXCLAMATION);
 }
 
-template <size_t N, size_t M>
-void CopyField(char (&to)[N], const char (&from)[M]) {
-  const size_t length = strnlen(from, std::min(N - 1, M));
-  std::memcpy(to, from, length);
-  to[length] = '\0';
-}
-
 template <size_t N>
 std::string FieldText(const char (&field)[N]) {
   return std::string(field, strnlen(field, N));
@@ -124,20 +117,8 @@ const FormIndexEntry* FindFormEntry(const LockedBlock<FormIndexEntry>& forms, in
   return forms.size() > 0 ? &forms[forms.size() - 1] : nullptr;
 }
 
-void TakeForm(PrintJobRecord* job, const FormIndexEntry& entry) {
-  job->form = int16_t(entry.id);
-  CopyField(job->formName, entry.name);
-  CopyField(job->formFile, entry.fileName);
-}
-
-void TakePaperRecord(PrintJobRecord* job, const PaperRecord& paper) {
-  CopyField(job->paperName, paper.name);
-  job->paperWidth = paper.width;
-  job->paperHeight = paper.height;
-  job->offsetX = paper.value1;
-  job->offsetY = paper.value2;
-  job->orientation = paper.orientation;
-}
+void TakeForm(PrintJobRecord* job, const FormIndexEntry& entry) { TakeFormIntoJob(entry, job); }
+void TakePaperRecord(PrintJobRecord* job, const PaperRecord& paper) { TakePaperIntoJob(paper, job); }
 
 // How many addresses the address module has of a kind (all, selected, marked).
 int AddressCount(int kind) {

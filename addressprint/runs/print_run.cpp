@@ -108,7 +108,7 @@ bool CPrintRun::PrintPasses() {
 }
 
 int CPrintRun::PrintAllRecords(HDC dc) {
-  JobKeyTable table(job_.scope, job_.sortOrder);
+  JobKeyTable table(job_);
   const KeyTableView& keys = table.view();
   if (!keys.valid() || keys.count() == 0) {
     Hide();
