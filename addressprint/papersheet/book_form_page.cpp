@@ -1,4 +1,5 @@
 #include "addressprint/papersheet/book_form_page.h"
+#include "addressprint/papersheet/page_help.h"
 
 #include <cstring>
 
@@ -41,6 +42,13 @@ const DialogTemplate kTemplate = {
         {kBookSaveButton, "Button", "ﾌｫｰﾑの保存(&S)", kPush, 224, 12, 68, 14},
     },
     "ＭＳ Ｐゴシック", 9};
+
+constexpr DWORD kCheckListHelpPairs[] = {kFormNameCombo, 2110, kBookTitleEdit, 2111, kBookSaveButton, 2112, 1012, DWORD(-1),
+    kBookTopEdit, 2113, 1013, 2113, 1051, 2113, kBookBottomEdit, 2114, 1014, 2114, 1019, 2114,
+    kBookLeftEdit, 2115, 1015, 2115, 1021, 2115, kBookRightEdit, 2116, 1016, 2116, 1023, 2116, 0, 0};
+constexpr DWORD kRefillHelpPairs[] = {kFormNameCombo, 2120, kBookTitleEdit, 2121, kBookSaveButton, 2122, 1012, DWORD(-1),
+    kBookTopEdit, 2123, 1013, 2123, 1051, 2123, kBookBottomEdit, 2124, 1014, 2124, 1019, 2124,
+    kBookLeftEdit, 2125, 1015, 2125, 1021, 2125, kBookRightEdit, 2126, 1016, 2126, 1023, 2126, 0, 0};
 
 }  // namespace
 
@@ -144,6 +152,7 @@ BOOL CPrintForm4::OnCommand(WPARAM wParam, LPARAM lParam) {
 }
 
 LRESULT CPrintForm4::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
+  if (AnswerControlHelp(message, wParam, lParam, CategoryIndex() == 6 ? kRefillHelpPairs : kCheckListHelpPairs)) return message == WM_HELP ? TRUE : 0;
   if (message == WM_PAPERSHEET_HELP) {
     OpenHelp(CategoryIndex() == 6 ? 6425 : 6420);
     return 0;

@@ -1,4 +1,5 @@
 #include "addressprint/papersheet/item_form_page.h"
+#include "addressprint/papersheet/page_help.h"
 
 #include <cstdio>
 
@@ -44,6 +45,12 @@ const DialogTemplate kTemplate = {
     },
     "ＭＳ Ｐゴシック", 9};
 
+constexpr DWORD kHelpPairs[] = {kFormNameCombo, 1651, kItemCanvasFrame, 1652, kCanvasId, 1652, kItemAddFieldButton, 1653,
+    kItemAddFieldButtonOld, 1653, kItemAddTextButton, 1654, kItemFontButton, 1655, kItemIllustrationButton, 1656,
+    kItemLeftText, 1657, kItemTopText, 1658, kItemRightText, 1659, kItemBottomText, 1660, kItemFineAdjustButton, 1661,
+    kItemRevertButton, 1662, kFormSaveButton, 1663, kFormDeleteButton, 1664, 1088, DWORD(-1), 1000, DWORD(-1),
+    1029, DWORD(-1), 1030, DWORD(-1), 1033, DWORD(-1), 1039, DWORD(-1), 1040, DWORD(-1), 1041, DWORD(-1),
+    1042, DWORD(-1), 0, 0};
 constexpr int kCornerTexts[] = {kItemLeftText, kItemTopText, kItemRightText, kItemBottomText};
 constexpr DWORD kHelpContexts[] = {6270, 6272, 0, 6274};  // postcards, envelopes, -, courier slips
 
@@ -186,6 +193,7 @@ BOOL CPrintForm1::OnCommand(WPARAM wParam, LPARAM lParam) {
 }
 
 LRESULT CPrintForm1::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
+  if (AnswerControlHelp(message, wParam, lParam, kHelpPairs)) return message == WM_HELP ? TRUE : 0;
   switch (message) {
     case WM_DRAWITEM:
       if (const auto* item = reinterpret_cast<const DRAWITEMSTRUCT*>(lParam);

@@ -1,4 +1,5 @@
 #include "addressprint/papersheet/label_form_page.h"
+#include "addressprint/papersheet/page_help.h"
 
 #include <cstring>
 
@@ -66,6 +67,12 @@ const DialogTemplate kTemplate = {
         {kFormDeleteButton, "Button", "ﾌｫｰﾑ削除(&D)", kPush, 260, 172, 52, 14},
     },
     "ＭＳ Ｐゴシック", 9};
+
+constexpr DWORD kHelpPairs[] = {kFormNameCombo, 2000, kLabelColumnsEdit, 2001, 1072, 2001, kLabelRowsEdit, 2002, 1073, 2002,
+    kLabelTopEdit, 2003, 1051, 2003, kLabelBottomEdit, 2004, 1068, 2004, kLabelLeftEdit, 2005, 1021, 2005,
+    kLabelRightEdit, 2006, 1023, 2006, kLabelInnerTopEdit, 2007, 1037, 2007, kLabelInnerBottomEdit, 2008, 1039, 2008,
+    kLabelInnerLeftEdit, 2009, 1041, 2009, kLabelInnerRightEdit, 2010, 1071, 2010, kLabelPreview, 2011,
+    kLabelItemsButton, 2012, kLabelRevertButton, 2013, kFormSaveButton, 2014, kFormDeleteButton, 2015, 0, 0};
 
 // The label sheet with its margins, in a fresh order: LabelGeometry's.
 LabelGeometry GeometryOf(const LabelFormHeader& h) {
@@ -292,6 +299,7 @@ BOOL CPrintForm2::OnCommand(WPARAM wParam, LPARAM lParam) {
 }
 
 LRESULT CPrintForm2::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
+  if (AnswerControlHelp(message, wParam, lParam, kHelpPairs)) return message == WM_HELP ? TRUE : 0;
   if (message == WM_DRAWITEM) {
     if (const auto* item = reinterpret_cast<const DRAWITEMSTRUCT*>(lParam); item != nullptr && item->CtlID == UINT(kLabelPreview)) {
       DrawPreview(*item);

@@ -1,4 +1,5 @@
 #include "addressprint/papersheet/layout_page.h"
+#include "addressprint/papersheet/page_help.h"
 
 #include "addressprint/dialogs/library_help.h"
 #include "addressprint/papersheet/sheet_link.h"
@@ -26,6 +27,9 @@ const DialogTemplate kTemplate = {
         {kToFullRadio, "Button", "半角英数字 =>全角英数字に変換する(&U)", BS_AUTORADIOBUTTON, 36, 108, 250, 10},
     },
     "ＭＳ Ｐゴシック", 9};
+
+constexpr DWORD kHelpPairs[] = {kKanjiCheck, 2151, kHyphenCheck, 2152, kLineBreakCheck, 2153, kWidthCheck, 2154,
+                                 kToHalfRadio, 2155, kToFullRadio, 2156, 0, 0};
 
 bool Checked(HWND page, int id) { return ::IsDlgButtonChecked(page, id) == BST_CHECKED; }
 void Check(HWND page, int id, bool on) { ::CheckDlgButton(page, id, on ? BST_CHECKED : BST_UNCHECKED); }
@@ -77,6 +81,7 @@ BOOL CAutoLayoutPage::OnCommand(WPARAM wParam, LPARAM lParam) {
 }
 
 LRESULT CAutoLayoutPage::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
+  if (AnswerControlHelp(message, wParam, lParam, kHelpPairs)) return message == WM_HELP ? TRUE : 0;
   if (message == WM_PAPERSHEET_HELP) {
     WinHelp(m_hWnd, LibraryHelpFile().c_str(), HELP_CONTEXT, 6440);
     return 0;

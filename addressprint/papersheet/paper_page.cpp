@@ -1,4 +1,5 @@
 #include "addressprint/papersheet/paper_page.h"
+#include "addressprint/papersheet/page_help.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -58,6 +59,13 @@ const DialogTemplate kTemplate = {
         {kIndexPrintCheck, "Button", "ｲﾝﾃﾞｯｸｽ(50音)を印刷する(&P)", BS_AUTOCHECKBOX | WS_TABSTOP, 12, 188, 200, 10},
     },
     "ＭＳ Ｐゴシック", 9};
+
+constexpr DWORD kHelpPairs[] = {1088, 1621, kPaperNameText, 1621, 11, 1622, kSheetCategoryCombo, 1622,
+    kPaperCounterText, 1623, kScrollBackButton, 1624, kScrollOnButton, 1625, kFirstPaperButton, 1626,
+    kFirstPaperButton + 1, 1626, kFirstPaperButton + 2, 1626, kFirstPaperButton + 3, 1626, 15, 1627,
+    kPaperWidthText, 1627, 18, 1627, kPaperHeightText, 1627, 21, 1627, 17, 1628, kPaperFormCombo, 1628, 16, 1629,
+    kOrderCombo, 1629, kIndexBreakCheck, 1630, kIndexPrintCheck, 1631, 1000, DWORD(-1), kPaperLabel, DWORD(-1),
+    kPaperLabel + 1, DWORD(-1), kPaperLabel + 2, DWORD(-1), kPaperLabel + 3, DWORD(-1), 0, 0};
 
 DataPrefs* Data() { return static_cast<DataPrefs*>(GetDataPrefsPtr()); }
 AppPrefs* App() { return static_cast<AppPrefs*>(GetAppPrefsPtr()); }
@@ -309,6 +317,7 @@ BOOL CPrintPaperPage::OnCommand(WPARAM wParam, LPARAM lParam) {
 }
 
 LRESULT CPrintPaperPage::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
+  if (AnswerControlHelp(message, wParam, lParam, kHelpPairs)) return message == WM_HELP ? TRUE : 0;
   if (message == WM_DRAWITEM) {
     const auto* item = reinterpret_cast<const DRAWITEMSTRUCT*>(lParam);
     if (item != nullptr && int(item->CtlID) >= kFirstPaperButton && int(item->CtlID) < kFirstPaperButton + kPaperButtonCount) {

@@ -37,8 +37,9 @@ CFormPage* CPrintPaper::FormPageOf(int type) const {
   switch (type) {
     case kItemFormPageType: return const_cast<CPrintForm1*>(&itemPage_);
     case kLabelFormPageType: return const_cast<CPrintForm2*>(&labelPage_);
+    case kListFormPageType: return const_cast<CPrintForm3*>(&listPage_);
     case kBookFormPageType: return const_cast<CPrintForm4*>(&bookPage_);
-    default: return nullptr;  // the list form page plugs in here
+    default: return nullptr;
   }
 }
 
@@ -107,10 +108,20 @@ bool CPrintPaper::Inside(int control, const MSG& msg) const {
   return at.x >= rect.left && at.x < rect.right && at.y >= rect.top && at.y < rect.bottom && msg.hwnd == button;
 }
 
+bool CPrintPaper::ListPageTakesDelete() {
+  CTblView* editor = listPage_.Editor();
+  if (editor == nullptr || !editor->HasSelection()) return false;
+  const int focused = ::GetDlgCtrlID(::GetFocus());
+  return focused != kListTopEdit && focused != kListBottomEdit && focused != kListLeftEdit && focused != kListRightEdit;
+}
+
 BOOL CPrintPaper::PreTranslateMessage(MSG* msg) {
   CPropertyPage* active = GetActivePage();
-  if (msg->message == WM_KEYDOWN && msg->wParam == VK_DELETE && active == &itemPage_) {
-    itemPage_.SendMessage(WM_KEYDOWN, VK_DELETE, msg->lParam);
+  // The item page deletes its selected items; the list page its selected column unless a
+  // margin is being typed, which it knows itself.
+  if (msg->message == WM_KEYDOWN && msg->wParam == VK_DELETE &&
+      (active == &itemPage_ || (active == &listPage_ && ListPageTakesDelete()))) {
+    active->SendMessage(WM_KEYDOWN, VK_DELETE, msg->lParam);
     return TRUE;
   }
   if (msg->message == WM_SYSKEYDOWN && (msg->wParam == 'H' || msg->wParam == 'G')) {

@@ -5,6 +5,7 @@
 // preferences (the address data marked changed), the shifts in the paper's record.
 #pragma once
 
+#include "addressprint/columns/list_form_page.h"
 #include "addressprint/papersheet/book_form_page.h"
 #include "addressprint/papersheet/item_form_page.h"
 #include "addressprint/papersheet/label_form_page.h"
@@ -18,11 +19,12 @@ class CPrintPaper : public CPropertySheet {
   ~CPrintPaper() override;
 
   const PaperSheetValues& Values() const { return values_; }
-  // The form page now in the sheet; null for a category whose page is not there.
+  // The form page now in the sheet.
   CFormPage* FormPage() const { return FormPageOf(formPageType_); }
   CPrintPaperPage& PaperPage() { return paperPage_; }
   CPrintForm1& ItemFormPage() { return itemPage_; }
   CPrintForm2& LabelFormPage() { return labelPage_; }
+  CPrintForm3& ListFormPage() { return listPage_; }
   CPrintForm4& BookFormPage() { return bookPage_; }
   CPrintPosPage& PositionPage() { return positionPage_; }
   CAutoLayoutPage& LayoutPage() { return layoutPage_; }
@@ -40,6 +42,8 @@ class CPrintPaper : public CPropertySheet {
   void StoreOffsets(int category, int paper);
   void LoadOffsets(int category, int paper);
   bool Inside(int control, const MSG& msg) const;
+  // A column is selected and no margin is being typed.
+  bool ListPageTakesDelete();
 
   PaperSheetValues values_;
   int formPageType_ = kItemFormPageType;
@@ -49,6 +53,7 @@ class CPrintPaper : public CPropertySheet {
   CPrintPaperPage paperPage_;
   CPrintForm1 itemPage_;
   CPrintForm2 labelPage_;
+  CPrintForm3 listPage_;
   CPrintForm4 bookPage_;
   CPrintPosPage positionPage_;
   CAutoLayoutPage layoutPage_;

@@ -1,4 +1,5 @@
 #include "addressprint/papersheet/position_page.h"
+#include "addressprint/papersheet/page_help.h"
 
 #include <algorithm>
 #include <cctype>
@@ -43,6 +44,9 @@ const DialogTemplate kTemplate = {
         {kShiftResetButton, "Button", "初期位置に戻す(&R)", kPush, 180, 90, 96, 14},
     },
     "ＭＳ Ｐゴシック", 9};
+
+constexpr DWORD kHelpPairs[] = {kShiftPicture, 2131, 4071, 2131, 4072, 2131, kShiftLeftEdit, 2132, kShiftUpEdit, 2133,
+                                 kShiftResetButton, 2134, 1088, 2132, 1000, 2133, 1029, DWORD(-1), 1030, DWORD(-1), 0, 0};
 
 // A whole number of at most three digits with an optional sign, else false.
 bool ParseShift(const char* text, int* value) {
@@ -190,6 +194,7 @@ BOOL CPrintPosPage::OnCommand(WPARAM wParam, LPARAM lParam) {
 }
 
 LRESULT CPrintPosPage::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
+  if (AnswerControlHelp(message, wParam, lParam, kHelpPairs)) return message == WM_HELP ? TRUE : 0;
   switch (message) {
     case WM_HSCROLL:
     case WM_VSCROLL:

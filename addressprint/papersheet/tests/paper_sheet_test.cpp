@@ -25,8 +25,6 @@ void InstallItemKindDrawers();
 
 namespace {
 
-constexpr int kPageCounts[7] = {4, 4, 4, 4, 3, 4, 4};  // lists have no form page of their own yet
-
 class PaperSheetTest : public PrintHostTest {
  protected:
   void Select(int category, int paper, int form = 1) {
@@ -56,7 +54,7 @@ TEST_F(PaperSheetTest, EveryPageOfEveryCategoryIsShown) {
     Select(category, 1);
     CPrintPaper sheet(nullptr);
     std::vector<std::function<void(HWND)>> steps = {[&](HWND window) {
-      ASSERT_EQ(sheet.GetPageCount(), kPageCounts[category - 1]);
+      ASSERT_EQ(sheet.GetPageCount(), 4);
       HWND paper = Page(sheet);
       EXPECT_EQ(int(::SendDlgItemMessageA(paper, kSheetCategoryCombo, CB_GETCURSEL, 0, 0)), category - 1);
       const WindowImage image = RenderWindow(paper);
@@ -64,7 +62,7 @@ TEST_F(PaperSheetTest, EveryPageOfEveryCategoryIsShown) {
       EXPECT_EQ(ButtonPixels(paper, image, 1, kChosenPaperColour), 0);
       SnapshotWindow(window, "papersheet_c" + std::to_string(category) + "_p0");
     }};
-    for (int index = 1; index < kPageCounts[category - 1]; ++index) {
+    for (int index = 1; index < 4; ++index) {
       steps.push_back([index](HWND window) { ShowPage(window, index); });
       steps.push_back([&, index](HWND window) {
         EXPECT_EQ(sheet.GetActiveIndex(), index);
@@ -73,7 +71,10 @@ TEST_F(PaperSheetTest, EveryPageOfEveryCategoryIsShown) {
     }
     steps.push_back([](HWND window) { ClickControl(window, IDCANCEL); });
     RunSheet(sheet, steps);
-    EXPECT_EQ(sheet.FormPage() != nullptr, category != 5);
+    const CFormPage* expected[7] = {&sheet.ItemFormPage(), &sheet.ItemFormPage(), &sheet.LabelFormPage(),
+                                    &sheet.ItemFormPage(), &sheet.ListFormPage(), &sheet.BookFormPage(),
+                                    &sheet.BookFormPage()};
+    EXPECT_EQ(sheet.FormPage(), expected[category - 1]);
   }
 }
 
@@ -261,7 +262,7 @@ TEST_F(PaperSheetTest, TheLayoutPageShowsAndStoresTheWidthConversion) {
 TEST_F(PaperSheetTest, ListsHaveNoAddressLayout) {
   Select(5, 1);
   CPrintPaper sheet(nullptr);
-  RunSheet(sheet, {[&](HWND window) { ShowPage(window, 2); },
+  RunSheet(sheet, {[&](HWND window) { ShowPage(window, 3); },
                    [&](HWND window) {
     HWND page = Page(sheet);
     for (int id : {kKanjiCheck, kHyphenCheck, kLineBreakCheck, kWidthCheck, kToHalfRadio, kToFullRadio})

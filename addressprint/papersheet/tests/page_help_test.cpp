@@ -1,0 +1,72 @@
+// F1 and right-click help on the controls of the paper settings pages: each control opens its
+// own topic, the same from either.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <vector>
+
+#include "addressprint/dialogs/library_help.h"
+#include "addressprint/papersheet/tests/sheet_steps.h"
+#include "addressprint/templates/paper_button.h"
+#include "addressprint/tests/print_host.h"
+#include "platform/base/native_path.h"
+#include "testsupport/dialog_controls.h"
+#include "util/html_help_dispatch.h"
+#include "util/tests/recording_help_viewer.h"
+
+namespace {
+
+// The topic F1 and the context menu give a control of the page shown, 0 when they differ.
+DWORD TopicOf(HWND page, int id) {
+  RecordingHelpViewer viewer;
+  viewer.Answer({page, page});
+  HWND control = ::GetDlgItem(page, id);
+  HELPINFO info{sizeof(HELPINFO), HELPINFO_WINDOW, id, HANDLE(control), 0, {0, 0}};
+  ::SendMessageA(page, WM_HELP, 0, LPARAM(&info));
+  ::SendMessageA(page, WM_CONTEXTMENU, WPARAM(control), MAKELPARAM(10, 10));
+  if (viewer.calls().size() != 2) return 0;
+  DWORD topics[2] = {0, 0};
+  for (int call = 0; call < 2; ++call)
+    for (const auto& [control_id, topic] : TopicPairs(viewer.calls()[size_t(call)].data))
+      if (control_id == DWORD(id)) topics[call] = topic;
+  return topics[0] == topics[1] ? topics[0] : 0;
+}
+
+using PageHelpTest = PrintHostTest;
+
+TEST_F(PageHelpTest, EachControlOpensItsOwnTopic) {
+  const std::string helpFile = LibraryHelpFile();
+  const bool made = !HelpFileExists(helpFile);
+  if (made) ASSERT_TRUE(WriteWholeFile(NativePath(helpFile.c_str()), "help"));
+  struct Case {
+    int category;  // from 1
+    int page;      // tab index
+    std::vector<std::pair<int, DWORD>> topics;
+  } cases[] = {
+      {1, 0, {{kSheetCategoryCombo, 1622}, {kFirstPaperButton + 2, 1626}, {kIndexPrintCheck, 1631}, {kPaperLabel, DWORD(-1)}}},
+      {1, 1, {{kFormNameCombo, 1651}, {kItemLeftText, 1657}, {kItemFineAdjustButton, 1661}, {kFormDeleteButton, 1664}}},
+      {1, 2, {{kShiftPicture, 2131}, {kShiftLeftEdit, 2132}, {kShiftUpEdit, 2133}, {kShiftResetButton, 2134}}},
+      {1, 3, {{kKanjiCheck, 2151}, {kToFullRadio, 2156}}},
+      {3, 1, {{kLabelColumnsEdit, 2001}, {kLabelInnerRightEdit, 2010}, {kLabelPreview, 2011}, {kLabelRevertButton, 2013}}},
+      {6, 1, {{kBookTitleEdit, 2111}, {kBookRightEdit, 2116}}},
+      {7, 1, {{kBookTitleEdit, 2121}, {kBookRightEdit, 2126}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.category << " " << c.page);
+    Prefs().printSelection.category = uint16_t(c.category);
+    Prefs().printSelection.paper = 1;
+    Prefs().printSelection.form = 1;
+    CPrintPaper sheet(nullptr);
+    std::vector<std::function<void(HWND)>> steps;
+    if (c.page != 0) steps.push_back([&](HWND window) { ShowPage(window, c.page); });
+    steps.push_back([&](HWND window) {
+      HWND page = sheet.GetActivePage()->m_hWnd;
+      for (const auto& [id, topic] : c.topics) EXPECT_EQ(TopicOf(page, id), topic) << id;
+      ClickControl(window, IDCANCEL);
+    });
+    RunSheet(sheet, steps);
+  }
+  if (made) std::remove(NativePath(helpFile.c_str()).c_str());
+}
+
+}  // namespace
