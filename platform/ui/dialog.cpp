@@ -2,12 +2,14 @@
 
 #include <QGuiApplication>
 #include <QScreen>
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <strings.h>
 #include <map>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "platform/base/last_error.h"
 #include "platform/base/text_encoding.h"
@@ -15,6 +17,7 @@
 #include "platform/ui/controls.h"
 #include "platform/ui/message_queue.h"
 #include "platform/ui/non_client_area.h"
+#include "platform/ui/tab_control.h"
 #include "platform/ui/dialog.h"
 #include "platform/ui/ui.h"
 
@@ -138,6 +141,8 @@ HWND Create(HINSTANCE instance, const DialogTemplate* t, HWND owner, DLGPROC pro
   DWORD style = t->style & ~WS_VISIBLE;
   if (!(style & WS_CHILD)) style |= WS_POPUP;
   DWORD exStyle = t->exStyle | ((t->style & DS_MODALFRAME) ? WS_EX_DLGMODALFRAME : 0);
+  // A dialog made to lie inside another (a page) takes part in that one's keyboard navigation.
+  if ((style & WS_CHILD) && (style & DS_CONTROL)) exStyle |= WS_EX_CONTROLPARENT;
   // The template gives the client area; the frame and caption lie around it.
   SIZE outer = (style & WS_CHILD) ? SIZE{pixelsX(t->cx), pixelsY(t->cy)}
                                   : WindowSizeForClient(style, exStyle, false, pixelsX(t->cx), pixelsY(t->cy));
@@ -230,6 +235,9 @@ bool IsClass(HWND window, const char* name) {
   return strcasecmp(found, name) == 0;
 }
 
+// A page, or another child that lays out controls of its own among its dialog's.
+bool HoldsControls(HWND window) { return (GetWindowLongA(window, GWL_EXSTYLE) & WS_EX_CONTROLPARENT) != 0; }
+
 // Alt and a label's access key: a push button is pressed, a check box or radio button gets the
 // focus and is clicked, and a label gives the focus to the control after it. The controls of a
 // shown child that holds controls of its own (WS_EX_CONTROLPARENT, as a page) are searched in
@@ -238,7 +246,7 @@ bool IsClass(HWND window, const char* name) {
 bool ChooseByAccessKey(HWND dialog, HWND parent, char key) {
   for (HWND child = GetWindow(parent, GW_CHILD); child != 0; child = GetWindow(child, GW_HWNDNEXT)) {
     if (!IsWindowVisible(child) || !IsWindowEnabled(child)) continue;
-    if (GetWindowLongA(child, GWL_EXSTYLE) & WS_EX_CONTROLPARENT) {
+    if (HoldsControls(child)) {
       if (ChooseByAccessKey(dialog, child, key)) return true;
       continue;
     }
@@ -368,10 +376,16 @@ BOOL IsDialogMessageA(HWND dialog, LPMSG msg) {
   bool wantsAll = (code & DLGC_WANTALLKEYS) != 0;
   if (msg->message == WM_KEYDOWN) {
     switch (msg->wParam) {
-      case VK_TAB:
+      case VK_TAB: {
         if (code & (DLGC_WANTTAB | DLGC_WANTALLKEYS)) break;
-        MoveFocus(GetNextDlgTabItem(dialog, GetFocus(), (GetKeyState(VK_SHIFT) < 0 ? TRUE : FALSE)));
+        // A page moves on in the order of the dialog that holds it.
+        HWND root = dialog;
+        while ((GetWindowLongA(root, GWL_STYLE) & WS_CHILD) && HoldsControls(root) && GetParent(root) != 0 &&
+               IsClass(GetParent(root), kDialogClass))
+          root = GetParent(root);
+        MoveFocus(GetNextDlgTabItem(root, GetFocus(), (GetKeyState(VK_SHIFT) < 0 ? TRUE : FALSE)));
         return TRUE;
+      }
       case VK_RETURN:
         if (wantsAll) break;
         if (code & DLGC_DEFPUSHBUTTON || code & DLGC_UNDEFPUSHBUTTON) {
@@ -485,12 +499,38 @@ LRESULT SendDlgItemMessageA(HWND dialog, int id, UINT message, WPARAM wParam, LP
 
 namespace {
 
+// Moves the pages lying over a tab control to right after it: they are made after the dialog's
+// buttons, or the tab control is put below them so that they paint over it, yet the tab control
+// leads into the page it shows.
+void PutPagesAfterTheirTabs(std::vector<HWND>& children) {
+  for (size_t t = 0; t < children.size(); ++t) {
+    HWND tabs = children[t];
+    if (!IsClass(tabs, WC_TABCONTROLA)) continue;
+    RECT area;
+    GetWindowRect(tabs, &area);
+    std::vector<HWND> pages;
+    for (HWND c : children) {
+      RECT r;
+      if (c == tabs || !HoldsControls(c) || !GetWindowRect(c, &r)) continue;
+      if (PtInRect(&area, POINT{(r.left + r.right) / 2, (r.top + r.bottom) / 2})) pages.push_back(c);
+    }
+    if (pages.empty()) continue;
+    std::erase_if(children, [&](HWND c) { return std::find(pages.begin(), pages.end(), c) != pages.end(); });
+    auto at = std::find(children.begin(), children.end(), tabs);
+    children.insert(at + 1, pages.begin(), pages.end());
+    t = size_t(at - children.begin()) + pages.size();
+  }
+}
+
 // The controls of a dialog in tab order; a shown child that holds controls of its own
-// (WS_EX_CONTROLPARENT, as a property sheet's page) stands for them.
+// (WS_EX_CONTROLPARENT, as a page) stands for them.
 void CollectTabItems(HWND parent, std::vector<HWND>& items) {
-  for (HWND c = GetWindow(parent, GW_CHILD); c != 0; c = GetWindow(c, GW_HWNDNEXT)) {
+  std::vector<HWND> children;
+  for (HWND c = GetWindow(parent, GW_CHILD); c != 0; c = GetWindow(c, GW_HWNDNEXT)) children.push_back(c);
+  PutPagesAfterTheirTabs(children);
+  for (HWND c : children) {
     DWORD style = DWORD(GetWindowLongA(c, GWL_STYLE));
-    bool holdsControls = (GetWindowLongA(c, GWL_EXSTYLE) & WS_EX_CONTROLPARENT) != 0;
+    bool holdsControls = HoldsControls(c);
     if (holdsControls && (style & WS_VISIBLE) && !(style & WS_DISABLED)) CollectTabItems(c, items);
     else if (!holdsControls) items.push_back(c);
   }

@@ -333,7 +333,7 @@ TEST_F(PropertySheetTest, TabMovesFromTheTabsIntoThePageShown) {
   });
   EXPECT_EQ(Run(PSH_NOAPPLYNOW, ThreePages()), 0);
   EXPECT_TRUE(script.Done());
-  EXPECT_EQ(order, (std::vector<int>{IDOK, IDCANCEL, IDC_NAME}));
+  EXPECT_EQ(order, (std::vector<int>{IDC_NAME, IDC_ALARM, IDOK}));
 }
 
 TEST_F(PropertySheetTest, AWizardLeadsThroughItsPagesWithItsButtons) {
