@@ -1,7 +1,8 @@
 // Printing to a PDF file: 1,000 postcards through a host's print loop (the job prepared as the
 // host asks, then one page call per card with the card's built-in form, each item drawn by the
-// drawer of its kind) and through the library's own print run with its status dialog, and a
-// list of 5,000 addresses (every record measured once for its rows, then drawn page by page).
+// drawer of its kind), through the library's own print run with its status dialog, and picked
+// one by one in the postcard wizard, and a list of 5,000 addresses (every record measured once
+// for its rows, then drawn page by page).
 // Each address is read from the data file, and the file is written.
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
@@ -20,6 +21,11 @@
 #include "addressprint/printer/document_calls.h"
 #include "addressprint/printer/printer_context.h"
 #include "addressprint/runs/print_run.h"
+#include "addressprint/wizard/address_page.h"
+#include "addressprint/wizard/postcard_print.h"
+#include "addressprint/wizard/printer_page.h"
+#include "addressprint/wizard/range_page.h"
+#include "addressprint/wizard/wizard_page.h"
 #include "bench/bench_data_file.h"
 #include "data/core/record_type_numbers.h"
 #include "data/server/record_keys.h"
@@ -36,6 +42,8 @@
 #include "platform/ui/message_queue.h"
 #include "platform/ui/printer_catalog.h"
 #include "platform/ui/printer_dc.h"
+#include "platform/ui/timers.h"
+#include "platform/ui/ui.h"
 
 namespace {
 
@@ -184,6 +192,69 @@ void BM_PostcardsThroughPrintRun(benchmark::State& state) {
   SetDocumentCalls(DocumentCalls{});
 }
 
+// The wizard driven as a person would: a timer acts once on each page shown, leaving it with a
+// posted click so that the next page runs in a loop of its own.
+HWND g_actedOn = 0;
+
+HWND ShownWizardPage() {
+  HWND found = 0;
+  EnumWindows(
+      [](HWND window, LPARAM data) -> BOOL {
+        char caption[64] = {};
+        GetWindowTextA(window, caption, sizeof caption);
+        if (!IsWindowVisible(window) || std::strcmp(caption, kWizardCaption) != 0) return TRUE;
+        *reinterpret_cast<HWND*>(data) = window;
+        return FALSE;
+      },
+      LPARAM(&found));
+  return found;
+}
+
+void CALLBACK StepWizard(HWND, UINT, UINT_PTR, DWORD) {
+  HWND page = ShownWizardPage();
+  if (page == 0 || page == g_actedOn) return;
+  g_actedOn = page;
+  CWnd* shown = CWnd::FromHandlePermanent(page);
+  auto leave = [page](int id) { PostMessageA(GetDlgItem(page, id), BM_CLICK, 0, 0); };
+  if (dynamic_cast<CRangePage*>(shown) != nullptr) {
+    SendMessageA(GetDlgItem(page, kPickedAddresses), BM_CLICK, 0, 0);
+    leave(kWizardNext);
+  } else if (dynamic_cast<CAddressPage*>(shown) != nullptr) {
+    SendMessageA(GetDlgItem(page, kTickAll), BM_CLICK, 0, 0);  // every address under "全"
+    leave(kWizardNext);
+  } else if (dynamic_cast<CPrinterPage*>(shown) != nullptr) {
+    leave(kWizardPrint);
+  } else {
+    leave(kWizardNext);
+  }
+}
+
+void BM_PostcardsThroughWizard(benchmark::State& state) {
+  PrintHost host;
+  g_printed = kCards;
+  g_runFile = TempFolder() + "/wizard.pdf";
+  DocumentCalls toFile;
+  toFile.startDoc = [](HDC dc, const DOCINFOA* info) {
+    DOCINFOA document = *info;
+    document.lpszOutput = g_runFile.c_str();
+    return StartDocA(dc, &document);
+  };
+  SetDocumentCalls(toFile);
+  AnswerOk answers;
+  QuestionResponder* before = SetQuestionResponder(&answers);
+  bool printed = false;
+  for (auto _ : state) {
+    host.Choose(1, 1);
+    g_actedOn = 0;
+    const UINT_PTR timer = SetTimer(0, 0, 1, StepWizard);
+    printed = RunPostcardPrint(nullptr);
+    KillTimer(0, timer);
+  }
+  CheckStep(printed, "wizard");
+  SetQuestionResponder(before);
+  SetDocumentCalls(DocumentCalls{});
+}
+
 void BM_ListToPdf(benchmark::State& state) {
   PrintHost host;
   g_printed = kListed;
@@ -195,6 +266,7 @@ void BM_ListToPdf(benchmark::State& state) {
 
 BENCHMARK(BM_PostcardsToPdf)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PostcardsThroughPrintRun)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PostcardsThroughWizard)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ListToPdf)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "addressprint/job/page_dispatch.h"
 #include "addressprint/papers/paper_catalogue.h"
 #include "addressprint/printdlg/address_print_dlg.h"
+#include "addressprint/printdlg/paper_settings.h"
 #include "addressprint/printer/printer_context.h"
 #include "addressprint/report/message_owner.h"
 #include "addressprint/runs/abort_procs.h"
@@ -121,7 +122,7 @@ __attribute__((visibility("default"))) int VrnAdrsPrintFormSet(HWND host) {
   lifetime.Start();
   if (!Usable(host, false)) return 0;
   AttachOwner(host);
-  return 0;
+  return RunPaperSettings(host);
 }
 
 __attribute__((visibility("default"))) int VrnAdrsPrint(HWND host, int fromSearchResults) {

@@ -58,7 +58,7 @@ BOOL CImagePrintDlg::OnInitDialog() {
   const HWND parent = m_pParentWnd != nullptr ? m_pParentWnd->m_hWnd : 0;
   if (parent != 0) ::EnableWindow(parent, FALSE);
   CurrentJob() = job_;
-  keys_ = std::make_unique<JobKeyTable>(job_.scope, job_.sortOrder);
+  keys_ = std::make_unique<JobKeyTable>(job_);
   const KeyTableView& keys = keys_->view();
   bool started = false;
   if (keys.count() > 0) {

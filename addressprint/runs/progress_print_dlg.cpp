@@ -59,7 +59,7 @@ CPrintProgressDlg::~CPrintProgressDlg() = default;
 BOOL CPrintProgressDlg::OnInitDialog() {
   CurrentJob() = job_;
   if (walk_) {
-    keys_ = std::make_unique<JobKeyTable>(job_.scope, job_.sortOrder);
+    keys_ = std::make_unique<JobKeyTable>(job_);
     if (keys_->view().count() == 0) {
       CPrintStatus().ReportPrintError(Parent(), 1, 0);
       End();

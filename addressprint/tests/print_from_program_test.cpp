@@ -1,11 +1,13 @@
 // Printing addresses from the running main program with the address book loaded: the print
 // command, through the print dialog's OK, prints the chosen paper's built-in form for every
 // address to the PDF printer, one page of the paper's own size per address, through the
-// program's own print loop; the program's printer settings stay as they were.
+// program's own print loop; the program's printer settings stay as they were. The postcard
+// command prints the addresses picked in its wizard.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstring>
+#include <functional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -42,6 +44,7 @@
 namespace {
 
 constexpr UINT kAddressPrintCommand = 32892;
+constexpr UINT kPostcardCommand = 33017;
 constexpr int kAddressFunction = 3;
 constexpr double kPointsPerMm = 72.0 / 25.4;
 constexpr int kHolesCheck = 1053;  // the print dialog's "綴じ穴・用紙枠を印刷する"
@@ -554,6 +557,82 @@ TEST_F(AddressPrintFromProgramTest, AsThePreviewEndsThePrintDialogComesBackWithT
   EXPECT_TRUE(look.Done());
   EXPECT_EQ(copies, "3");
   EXPECT_TRUE(selected);
+}
+
+// The wizard's page now shown.
+HWND ShownWizardPage() {
+  HWND found = 0;
+  EnumWindows(
+      [](HWND window, LPARAM data) -> BOOL {
+        char caption[64] = {};
+        GetWindowTextA(window, caption, sizeof caption);
+        if (!IsWindowVisible(window) || std::strcmp(caption, "はがきの印刷") != 0) return TRUE;
+        *reinterpret_cast<HWND*>(data) = window;
+        return FALSE;
+      },
+      LPARAM(&found));
+  return found;
+}
+
+// The characters of a page's text, its spaces and line ends left out.
+std::string PageText(const std::string& pdf, int page) {
+  std::string text;
+  for (const std::string& line : PdfLines(pdf, page)) text += Utf8ToCp932(line);
+  std::erase_if(text, [](char c) { return c == ' ' || c == '\n' || c == '\f'; });
+  return text;
+}
+
+TEST_F(AddressPrintFromProgramTest, ThePostcardCommandPrintsTheAddressesPickedInTheWizard) {
+  StartOn({1, 1, 1, 100, 148, ""});
+  ASSERT_FALSE(HasFatalFailure());
+  // Each button that leaves a page is posted, so that the next page's step runs in its loop.
+  auto leave = [](HWND page, int id) { PostMessageA(GetDlgItem(page, id), BM_CLICK, 0, 0); };
+  auto clickRow = [](HWND page, int row) {
+    HWND list = GetDlgItem(page, 1061);
+    RECT rect{LVIR_BOUNDS, 0, 0, 0};
+    SendMessageA(list, LVM_GETITEMRECT, WPARAM(row), LPARAM(&rect));
+    const LPARAM at = MAKELPARAM(rect.left + 30, (rect.top + rect.bottom) / 2);
+    SendMessageA(list, WM_LBUTTONDOWN, MK_LBUTTON, at);
+    SendMessageA(list, WM_LBUTTONUP, 0, at);
+  };
+  auto rows = [](HWND page) { return int(SendDlgItemMessageA(page, 1061, LVM_GETITEMCOUNT, 0, 0)); };
+  std::vector<std::function<void()>> steps = {
+      [&] { leave(ShownWizardPage(), 1051); },
+      [&] { leave(ShownWizardPage(), 1051); },
+      [&] {
+        HWND page = ShownWizardPage();
+        ClickControl(page, 104);  // "選択する(&L)"
+        leave(page, 1051);
+      },
+      [&] {
+        HWND page = ShownWizardPage();
+        ASSERT_NE(page, 0);
+        EXPECT_EQ(rows(page), 3);  // the address book's own list
+        ClickControl(page, 12001);  // "あ": 青木花子
+        ASSERT_EQ(rows(page), 1);
+        clickRow(page, 0);
+        ClickControl(page, 12003);  // "さ": 佐藤一郎
+        ASSERT_EQ(rows(page), 1);
+        clickRow(page, 0);
+        leave(page, 1051);
+      },
+      [&] { leave(ShownWizardPage(), 1053); },  // "印刷(&P)"
+  };
+  ModalScript script(std::move(steps));
+  const size_t before = pdfFiles_.asked().size();
+  frame()->SendMessage(WM_COMMAND, kPostcardCommand);
+  Pump();
+  EXPECT_TRUE(script.Done());
+  ASSERT_GT(pdfFiles_.asked().size(), before);
+  const std::string pdf = pdfFiles_.asked().back().fileName;
+  ASSERT_EQ(PdfPageSizes(pdf).size(), 2u);
+  RenderPdfPage(pdf, 1, 150, "adprn_program_wizard_postcard");
+  const std::string first = PageText(pdf, 1), second = PageText(pdf, 2);
+  // 花 and 藤 are in the picked names alone, 太 in the one left out.
+  EXPECT_NE((first + second).find("花"), std::string::npos);
+  EXPECT_NE((first + second).find("藤"), std::string::npos);
+  EXPECT_EQ((first + second).find("太"), std::string::npos);
+  EXPECT_NE(first.find("花") == std::string::npos, second.find("花") == std::string::npos);
 }
 
 }  // namespace

@@ -1,7 +1,8 @@
 // The postcard wizard "はがきの印刷" driven page by page as a person would, on a data file,
 // forms and the PDF printer of the test's own: each page rendered; addresses picked under index
-// buttons and printed as postcards; picks told apart by the whole key pair and kept by "戻る";
-// "終了" on any page printing nothing and leaving no selection.
+// buttons and printed as postcards, by the library's run or through the address-image window
+// with the stored print choice back afterwards; picks told apart by the whole key pair and kept
+// by "戻る"; "終了" on any page printing nothing and leaving no selection.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -11,6 +12,7 @@
 #include <vector>
 
 #include "addressprint/canvas/canvas.h"
+#include "addressprint/image/address_image_wnd.h"
 #include "addressprint/job/address_read.h"
 #include "addressprint/job/current_job.h"
 #include "addressprint/job/wizard_selection.h"
@@ -24,6 +26,7 @@
 #include "addressprint/wizard/range_page.h"
 #include "data/core/record_type_numbers.h"
 #include "data/server/record_keys.h"
+#include "data/settings/prefs_handles.h"
 #include "data/store/record_write.h"
 #include "platform/afx/afx.h"
 #include "platform/base/global_memory.h"
@@ -40,6 +43,7 @@ namespace {
 // Where the run's document goes, and how many documents were started.
 std::string g_output;
 int g_documents = 0;
+std::vector<uint16_t> g_storedPaperAtPages;  // the stored choice's paper as each page started
 
 const DocumentCalls kToFile = [] {
   DocumentCalls calls;
@@ -125,6 +129,7 @@ class PostcardWizardTest : public PrintHostTest {
     FreeWizardSelection();
   }
   void TearDown() override {
+    if (CAddressImageWnd* window = CAddressImageWnd::Current()) window->DestroyWindow();
     FreeWizardSelection();
     SetDocumentCalls(DocumentCalls{});
     PrintHostTest::TearDown();
@@ -554,6 +559,64 @@ TEST_F(PostcardWizardTest, TheConfirmationFollowsTheImageChoiceAndStaysOffForFou
     EXPECT_EQ(job.copies, 12);
     EXPECT_EQ(run.printRequested, 0);
   }
+}
+
+TEST_F(PostcardWizardTest, ThroughTheImageWindowThePicksPrintAndTheStoredChoiceComesBack) {
+  for (const auto& [name, reading] : kBook) AddAddress(name, "1000001", "東京都千代田区千代田1-1", reading);
+  // The user's own choice: the ordinary postcards' second form, to be printed through the window.
+  Prefs().printSelection.paper = 2;
+  Prefs().printSelection.form = 1;
+  Prefs().printSelection.throughImageWindow = 1;
+  Prefs().printSelection.sortOrder = 0;
+  Prefs().printSelection.copies = 1;
+  const PrintSelection before = Prefs().printSelection;
+  g_storedPaperAtPages.clear();
+  DocumentCalls calls = kToFile;
+  calls.startPage = [](HDC dc) {
+    g_storedPaperAtPages.push_back(static_cast<const DataPrefs*>(GetDataPrefsPtr())->printSelection.paper);
+    return ::StartPage(dc);
+  };
+  SetDocumentCalls(calls);
+  const bool started = Run({
+      [](HWND page) {
+        ClickControl(page, kNewYearCardButton);
+        Next(page);
+      },
+      [](HWND page) { Next(page); },
+      [](HWND page) {
+        ClickControl(page, kPickedAddresses);
+        Next(page);
+      },
+      [](HWND page) {
+        ClickControl(page, int(kFirstIndexButton) + 1);  // "か"
+        ClickControl(page, kTickAll);
+        Next(page);
+      },
+      [](HWND page) {
+        EXPECT_TRUE(Checked(page, kWizardImage));  // the stored choice
+        Press(page, kWizardPrint);
+      },
+  });
+  ASSERT_TRUE(started);
+  // The run goes on in the window opened for it, which closes at its end.
+  MSG message;
+  for (int spins = 0; spins < 200000 && CAddressImageWnd::Current() != nullptr; ++spins) {
+    while (PeekMessageA(&message, 0, 0, 0, PM_REMOVE)) {
+      TranslateMessage(&message);
+      DispatchMessageA(&message);
+    }
+  }
+  ASSERT_EQ(CAddressImageWnd::Current(), nullptr);
+  // Printed on the wizard's paper, with the user's choice back afterwards, byte for byte.
+  EXPECT_EQ(g_storedPaperAtPages, std::vector<uint16_t>(6, 1));
+  EXPECT_EQ(std::memcmp(&Prefs().printSelection, &before, sizeof before), 0);
+  EXPECT_EQ(WizardSelection(), HGLOBAL(0));
+  std::vector<std::string> candidates;
+  for (const auto& entry : kBook) candidates.push_back(entry.first);
+  EXPECT_EQ(PrintedNames(candidates),
+            (std::vector<std::string>{"加藤一", "木村二", "小林三", "久保四", "後藤五", "河合六"}));
+  ASSERT_FALSE(responder_.asked().empty());
+  EXPECT_EQ(responder_.asked().back().text, "印刷が完了しました。");
 }
 
 }  // namespace
