@@ -1,11 +1,13 @@
 // The address-image window opened from the running main program with the address book loaded
 // on a postcard: the command opens it on the current address, drawn on the card, it steps
-// through the list, and closing it stores its rectangle.
+// through the list, and closing it stores its rectangle; a print job chosen to show in it
+// prints through it; the 宛名 tab shows the pane in the module's frame, following the address.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "address/data/address_record.h"
 #include "data/core/record_type_numbers.h"
@@ -21,7 +23,10 @@
 #include "platform/ui/window_styles.h"
 #include "platform/ui/window_tree.h"
 #include "platform/ui/window_snapshot.h"
+#include "platform/ui/tests/pdf_probe.h"
 #include "testsupport/dialog_controls.h"
+#include "testsupport/file_dialog_answers.h"
+#include "testsupport/modal_script.h"
 #include "testsupport/scripted_responder.h"
 
 namespace {
@@ -29,7 +34,8 @@ namespace {
 constexpr UINT kAddressImageCommand = 32964;
 constexpr int kAddressFunction = 3;
 constexpr int kPositionText = 1006, kNext = 1010, kPrevious = 1011, kView = 1100, kPaneMarker = 1050;
-constexpr UINT kLastRowCommand = 32871;
+constexpr UINT kLastRowCommand = 32871, kAddressPrintCommand = 32892;
+constexpr int kImageRadio = 119;  // the print dialog's "あり(&Y)" of the image during printing
 
 template <size_t N>
 void Put(char (&field)[N], const char* text) {
@@ -163,6 +169,32 @@ TEST_F(ImageFromProgramTest, TheAddressTabShowsThePaneInTheModulesFrameOnTheCurr
   EXPECT_NE(last.pixels, first.pixels);
   SnapshotWindow(frame()->m_hWnd, "address_pane_in_frame_last");
   EXPECT_TRUE(responder_.asked().empty());
+}
+
+TEST_F(ImageFromProgramTest, AJobToShowInTheWindowPrintsEveryAddressThroughItAndSaysItIsComplete) {
+  StartOnPostcard();
+  ASSERT_FALSE(HasFatalFailure());
+  FileDialogAnswers pdfFiles;
+  ModalScript script({[] {
+    HWND dialog = FindDialog("印刷");
+    ASSERT_NE(dialog, 0);
+    ClickControl(dialog, kImageRadio);
+    ClickControl(dialog, IDOK);
+  }});
+  frame()->SendMessage(WM_COMMAND, kAddressPrintCommand);
+  Pump();
+  EXPECT_TRUE(script.Done());
+  ASSERT_EQ(pdfFiles.asked().size(), 1u);
+  EXPECT_EQ(PdfPageSizes(pdfFiles.asked()[0].fileName).size(), 3u);
+  // The PDF printer's note of where the file went, then the run's end.
+  std::vector<std::string> said;
+  for (const MessageBoxRequest& box : responder_.asked()) said.push_back(box.text);
+  ASSERT_EQ(said.size(), 2u);
+  EXPECT_NE(said[0].find(".pdf"), std::string::npos) << said[0];
+  EXPECT_EQ(said[1], "印刷が完了しました。");
+  // Opened for the run, the window is gone with it.
+  EXPECT_EQ(FindDialog("宛名ｲﾒｰｼﾞ"), HWND(0));
+  EXPECT_EQ(FindDialog("印刷データのプレビュー"), HWND(0));
 }
 
 }  // namespace
