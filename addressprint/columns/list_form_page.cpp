@@ -1,6 +1,7 @@
 #include "addressprint/columns/list_form_page.h"
 
 #include <cctype>
+#include <cstdlib>
 #include <cstring>
 
 #include "addressprint/canvas/canvas_item.h"
