@@ -40,6 +40,15 @@ std::vector<std::string> ComboLines(HWND dialog, int combo) {
   return lines;
 }
 
+std::string ChosenLine(HWND dialog, int combo) {
+  HWND control = ::GetDlgItem(dialog, combo);
+  const LRESULT line = ::SendMessageA(control, CB_GETCURSEL, 0, 0);
+  if (line == CB_ERR) return "(none)";
+  char text[512] = {};
+  ::SendMessageA(control, CB_GETLBTEXT, WPARAM(line), LPARAM(text));
+  return text;
+}
+
 void ChooseComboLine(HWND dialog, int combo, int line) {
   HWND control = ::GetDlgItem(dialog, combo);
   ::SendMessageA(control, CB_SETCURSEL, WPARAM(line), 0);

@@ -15,6 +15,7 @@
 #include "platform/ui/tests/test_window.h"
 #include "platform/ui/ui.h"
 #include "platform/ui/window_snapshot.h"
+#include "testsupport/dialog_controls.h"
 #include "testsupport/qt_input.h"
 #include "testsupport/scripted_responder.h"
 
@@ -55,10 +56,7 @@ UINT_PTR TestHook(HWND dialog, UINT message, WPARAM, LPARAM) {
 }
 
 void Click(HWND dialog, int id) {
-  HWND control = GetDlgItem(dialog, id);
-  RECT r;
-  GetClientRect(control, &r);
-  ClickAsUser(control, r.right / 2, r.bottom / 2);
+  ClickMiddleAsUser(GetDlgItem(dialog, id));
 }
 
 // Runs `act` once the input given so far has arrived: it waits in the queue of the dialog's
@@ -87,14 +85,6 @@ void ChoosePaper(HWND dialog, const std::string& name) {
 std::string Text(HWND dialog, int id) {
   char text[128] = "";
   GetDlgItemTextA(dialog, id, text, int(sizeof text));
-  return text;
-}
-
-std::string Selected(HWND dialog, int id) {
-  LRESULT index = SendDlgItemMessageA(dialog, id, CB_GETCURSEL, 0, 0);
-  if (index == CB_ERR) return "(none)";
-  char text[128] = "";
-  SendDlgItemMessageA(dialog, id, CB_GETLBTEXT, WPARAM(index), LPARAM(text));
   return text;
 }
 
@@ -185,8 +175,8 @@ TEST_F(PageSetupDialogTest, WrongStructuresAreRefused) {
 TEST_F(PageSetupDialogTest, PaperOrientationAndMarginsChosenInMillimetresComeBack) {
   psd_.Flags |= PSD_INHUNDREDTHSOFMILLIMETERS;
   onShown = [](HWND dialog) {
-    EXPECT_EQ(Selected(dialog, kSetupPaperList), "A4");
-    EXPECT_EQ(Selected(dialog, kSetupSourceList), "自動選択");
+    EXPECT_EQ(ChosenLine(dialog, kSetupPaperList), "A4");
+    EXPECT_EQ(ChosenLine(dialog, kSetupSourceList), "自動選択");
     EXPECT_EQ(IsDlgButtonChecked(dialog, kSetupPortrait), UINT(BST_CHECKED));
     EXPECT_EQ(Text(dialog, kPageSetupLeft), "25");
     EXPECT_EQ(Text(dialog, 1072), "余白 (mm)");
@@ -198,7 +188,7 @@ TEST_F(PageSetupDialogTest, PaperOrientationAndMarginsChosenInMillimetresComeBac
     Type(dialog, kPageSetupRight, "2");  // inside the printer's 12.7 mm: raised
     Type(dialog, kPageSetupBottom, "12.25");
     AfterInput([dialog] {
-      EXPECT_EQ(Selected(dialog, kSetupPaperList), "はがき");
+      EXPECT_EQ(ChosenLine(dialog, kSetupPaperList), "はがき");
       SnapshotWindow(dialog, "page_setup_dialog_chosen");
       Click(dialog, IDOK);
     });
@@ -300,7 +290,7 @@ TEST_F(PageSetupDialogTest, ThePrinterButtonChoosesAnotherPrinterAndItsPapers) {
                    LPARAM(GetDlgItem(setup, kSetupPrinterList)));
       Click(setup, IDOK);
       OnceIdle([dialog] {
-        EXPECT_EQ(Selected(dialog, kSetupPaperList), "A4");
+        EXPECT_EQ(ChosenLine(dialog, kSetupPaperList), "A4");
         EXPECT_EQ(SendDlgItemMessageA(dialog, kSetupPaperList, CB_GETCOUNT, 0, 0), 3);
         // The page setup dialog need not be active again on this desktop: the list by messages.
         SendDlgItemMessageA(dialog, kSetupPaperList, CB_SELECTSTRING, WPARAM(-1), LPARAM("B4 (JIS)"));

@@ -254,12 +254,7 @@ TEST_F(CategorySettingsTest, ServerAndLocalCategoriesGetIdsOfTheirOwnThatTheReop
     while (page != 0 && !(IsWindowVisible(page) && GetDlgItem(page, IDC_ENTRY_SUBJECT) != 0))
       page = GetWindow(page, GW_HWNDNEXT);
     ASSERT_NE(page, HWND(0));
-    HWND combo = GetDlgItem(page, IDC_ENTRY_CATEGORY);
-    for (int i = 0; i < int(SendMessageA(combo, CB_GETCOUNT, 0, 0)); ++i) {
-      char text[64] = {};
-      SendMessageA(combo, CB_GETLBTEXT, WPARAM(i), LPARAM(text));
-      offered.push_back(text);
-    }
+    offered = ComboLines(page, IDC_ENTRY_CATEGORY);
     ClickControl(d, IDCANCEL);
   }});
   module_->Command(ID_ENTRY_NEW);
@@ -392,13 +387,7 @@ TEST_F(CategorySettingsTest, FromTheToDoScreenPersonsAreEditedAndTheToDoScreenLi
   EXPECT_EQ(periods.count, 0);
   EXPECT_EQ(periods.block, HGLOBAL(0));
   // The to-do screen's category box lists the new names.
-  HWND combo = GetDlgItem(todoPanel, IDC_TODO_CATEGORY);
-  std::vector<std::string> offered;
-  for (int i = 0; i < int(SendMessageA(combo, CB_GETCOUNT, 0, 0)); ++i) {
-    char text[64] = {};
-    SendMessageA(combo, CB_GETLBTEXT, WPARAM(i), LPARAM(text));
-    offered.push_back(text);
-  }
+  const std::vector<std::string> offered = ComboLines(todoPanel, IDC_TODO_CATEGORY);
   EXPECT_EQ(offered, (std::vector<std::string>{"全て", "定例", "至急案件"}));
   EXPECT_EQ(module_->alarmUpdates.back(), WPARAM(7));
   SnapshotWindow(todoPanel, "schedule_category_todo_screen_after");
