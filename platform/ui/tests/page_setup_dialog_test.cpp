@@ -82,12 +82,6 @@ void ChoosePaper(HWND dialog, const std::string& name) {
   for (int i = int(SendMessageA(list, CB_GETCURSEL, 0, 0)); i < wanted; ++i) PressKeyAsUser(VK_DOWN);
 }
 
-std::string Text(HWND dialog, int id) {
-  char text[128] = "";
-  GetDlgItemTextA(dialog, id, text, int(sizeof text));
-  return text;
-}
-
 DEVMODEA ModeOf(HGLOBAL block) {
   DEVMODEA devMode{};
   ReadDevModeBlock(block, &devMode);
@@ -178,8 +172,8 @@ TEST_F(PageSetupDialogTest, PaperOrientationAndMarginsChosenInMillimetresComeBac
     EXPECT_EQ(ChosenLine(dialog, kSetupPaperList), "A4");
     EXPECT_EQ(ChosenLine(dialog, kSetupSourceList), "自動選択");
     EXPECT_EQ(IsDlgButtonChecked(dialog, kSetupPortrait), UINT(BST_CHECKED));
-    EXPECT_EQ(Text(dialog, kPageSetupLeft), "25");
-    EXPECT_EQ(Text(dialog, 1072), "余白 (mm)");
+    EXPECT_EQ(ControlText(dialog, kPageSetupLeft), "25");
+    EXPECT_EQ(ControlText(dialog, 1072), "余白 (mm)");
     SnapshotWindow(dialog, "page_setup_dialog");
     ChoosePaper(dialog, "はがき");
     Click(dialog, kSetupLandscape);
@@ -213,9 +207,9 @@ TEST_F(PageSetupDialogTest, MarginsInInchesKeepTheCallersMinimum) {
   psd_.rtMinMargin = RECT{500, 400, 500, 400};
   psd_.rtMargin = RECT{250, 1000, 750, 1250};  // the left one below the minimum
   onShown = [](HWND dialog) {
-    EXPECT_EQ(Text(dialog, 1072), "余白 (インチ)");
-    EXPECT_EQ(Text(dialog, kPageSetupLeft), "0.5");
-    EXPECT_EQ(Text(dialog, kPageSetupBottom), "1.25");
+    EXPECT_EQ(ControlText(dialog, 1072), "余白 (インチ)");
+    EXPECT_EQ(ControlText(dialog, kPageSetupLeft), "0.5");
+    EXPECT_EQ(ControlText(dialog, kPageSetupBottom), "1.25");
     Type(dialog, kPageSetupTop, "0.1");
     Type(dialog, kPageSetupRight, "x");  // no number: the minimum
     OnceIdle([dialog] {
