@@ -12,6 +12,7 @@
 #include "platform/base/global_memory.h"
 #include "platform/ui/page_setup_dialog.h"
 #include "platform/ui/printer_catalog.h"
+#include "platform/ui/printer_choice.h"
 #include "platform/ui/tests/test_window.h"
 #include "platform/ui/ui.h"
 #include "platform/ui/window_snapshot.h"
@@ -164,6 +165,37 @@ TEST_F(PageSetupDialogTest, WrongStructuresAreRefused) {
   noTemplate.lpPageSetupTemplateName = "NO_SUCH_TEMPLATE";
   EXPECT_FALSE(PageSetupDlgA(&noTemplate));
   EXPECT_EQ(CommDlgExtendedError(), CDERR_FINDRESFAILURE);
+}
+
+TEST_F(PageSetupDialogTest, ItStartsFromThePrinterAndSettingsTheCallersBlocksName) {
+  struct Case {
+    PrinterDescription printer;
+    short paper;
+    bool landscape;
+    const char* paperShown;
+  };
+  const Case cases[] = {{Laser(), DMPAPER_A5, true, "A5"}, {Inkjet(), DMPAPER_B5, false, "B5 (JIS)"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.printer.name);
+    PrinterSettings asked = DefaultSettings(c.printer);
+    asked.paper = c.paper;
+    asked.landscape = c.landscape;
+    SettingsBlocks given = WriteSettingsBlocks(psd_.hDevMode, psd_.hDevNames, c.printer, asked);
+    ASSERT_NE(given.devMode, HGLOBAL(0));
+    ASSERT_NE(given.devNames, HGLOBAL(0));
+    psd_.hDevMode = given.devMode;
+    psd_.hDevNames = given.devNames;
+    onShown = [&](HWND dialog) {
+      EXPECT_EQ(ChosenLine(dialog, kSetupPaperList), c.paperShown);
+      EXPECT_EQ(IsDlgButtonChecked(dialog, kSetupLandscape), UINT(c.landscape ? BST_CHECKED : BST_UNCHECKED));
+      Click(dialog, IDOK);
+    };
+    ASSERT_TRUE(PageSetupDlgA(&psd_));
+    EXPECT_EQ(DeviceOf(psd_.hDevNames), c.printer.name);
+    DEVMODEA chosen = ModeOf(psd_.hDevMode);
+    EXPECT_EQ(chosen.dmPaperSize, c.paper);
+    EXPECT_EQ(chosen.dmOrientation, c.landscape ? DMORIENT_LANDSCAPE : DMORIENT_PORTRAIT);
+  }
 }
 
 TEST_F(PageSetupDialogTest, PaperOrientationAndMarginsChosenInMillimetresComeBack) {
