@@ -1,5 +1,7 @@
 #include "testsupport/dialog_controls.h"
 
+#include <cstring>
+
 #include "platform/ui/controls.h"
 
 HWND FindDialog(const char* caption) { return ::FindWindowA(nullptr, caption); }
@@ -39,6 +41,30 @@ std::vector<std::string> ComboLines(HWND dialog, int combo) {
   }
   return lines;
 }
+
+std::string ChosenLine(HWND dialog, int combo) {
+  HWND control = ::GetDlgItem(dialog, combo);
+  const LRESULT line = ::SendMessageA(control, CB_GETCURSEL, 0, 0);
+  if (line == CB_ERR) return "(none)";
+  char text[512] = {};
+  ::SendMessageA(control, CB_GETLBTEXT, WPARAM(line), LPARAM(text));
+  return text;
+}
+
+std::vector<std::string> ListBoxLines(HWND list) {
+  std::vector<std::string> lines;
+  const int count = int(::SendMessageA(list, LB_GETCOUNT, 0, 0));
+  for (int line = 0; line < count; ++line) {
+    const LRESULT length = ::SendMessageA(list, LB_GETTEXTLEN, WPARAM(line), 0);
+    std::string text(size_t(length > 0 ? length : 0) + 1, '\0');
+    ::SendMessageA(list, LB_GETTEXT, WPARAM(line), LPARAM(text.data()));
+    text.resize(std::strlen(text.c_str()));
+    lines.push_back(text);
+  }
+  return lines;
+}
+
+std::vector<std::string> ListBoxLines(HWND dialog, int list) { return ListBoxLines(::GetDlgItem(dialog, list)); }
 
 void ChooseComboLine(HWND dialog, int combo, int line) {
   HWND control = ::GetDlgItem(dialog, combo);

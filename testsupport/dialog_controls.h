@@ -21,5 +21,10 @@ std::string ControlText(HWND dialog, int control);
 bool Enabled(HWND dialog, int control);
 // The lines of a combo box's list, top first.
 std::vector<std::string> ComboLines(HWND dialog, int combo);
+// The text of the chosen line of a combo box's list, or "(none)".
+std::string ChosenLine(HWND dialog, int combo);
+// The lines of a list box, top first.
+std::vector<std::string> ListBoxLines(HWND list);
+std::vector<std::string> ListBoxLines(HWND dialog, int list);
 // Chooses a line of a drop-down list by its index and tells the dialog, as a click on it does.
 void ChooseComboLine(HWND dialog, int combo, int line);

@@ -16,6 +16,7 @@
 
 #include "platform/base/text_encoding.h"
 #include "platform/ui/window.h"
+#include "platform/ui/window_geometry.h"
 #include "platform/ui/window_messages.h"
 
 namespace {
@@ -262,6 +263,12 @@ void ClickAsUser(HWND hwnd, int x, int y, MouseButton button) {
   Press(window, at, QtButton(button));
   if (window) Release(window, at, QtButton(button));
   inputTime += kPause;
+}
+
+void ClickMiddleAsUser(HWND hwnd, MouseButton button) {
+  RECT r{};
+  GetClientRect(hwnd, &r);
+  ClickAsUser(hwnd, r.right / 2, r.bottom / 2, button);
 }
 
 void DoubleClickAsUser(HWND hwnd, int x, int y) {

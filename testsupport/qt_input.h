@@ -50,6 +50,8 @@ void ChooseNextPopupMenuItem(UINT id, std::vector<std::string>* texts);
 // the non-client area included).
 void ClickAsUser(HWND window, int x, int y, MouseButton button = MouseButton::Left);
 void DoubleClickAsUser(HWND window, int x, int y);
+// Clicks the middle of the window's client area, as a person clicks a button.
+void ClickMiddleAsUser(HWND window, MouseButton button = MouseButton::Left);
 void MoveMouseAsUser(HWND window, int x, int y);
 // Presses a button at `from`, moves to `to` with it held and releases it there.
 void DragAsUser(HWND window, POINT from, POINT to);

@@ -6,7 +6,6 @@
 // status. Pictures of the screen go to the snapshot folder. Skipped where the X tools are not
 // installed.
 #include <gtest/gtest.h>
-#include <sys/stat.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -20,14 +19,12 @@
 #include "data/settings/prefs_handles.h"
 #include "data/settings/program_names.h"
 #include "data/store/data_file_ops.h"
-#include "platform/base/folders.h"
 #include "platform/base/native_path.h"
 #include "platform/ui/ui.h"
 #include "testsupport/child_process.h"
-#include "testsupport/scoped_variables.h"
+#include "testsupport/desktop_program_test.h"
 #include "testsupport/scratch_folder.h"
 #include "testsupport/wait_for.h"
-#include "testsupport/x_session.h"
 
 namespace {
 
@@ -40,36 +37,9 @@ std::string FrameClass() {
   return name;
 }
 
-long long ModifiedAt(const std::string& path) {
-  struct stat info{};
-  if (stat(path.c_str(), &info) != 0) return 0;
-  return (long long)info.st_mtim.tv_sec * 1000000000LL + info.st_mtim.tv_nsec;
-}
-
-class DesktopSessionTest : public testing::TestWithParam<bool> {
+class DesktopSessionTest : public DesktopProgramTest {
  protected:
-  bool WithWindowManager() const { return GetParam(); }
-
-  void SetUp() override {
-    x_ = std::make_unique<XSession>(WithWindowManager());
-    if (!x_->started()) GTEST_SKIP() << x_->why();
-    for (const char* tool : {"xdotool", "xprop"}) {
-      if (!ProgramInstalled(tool)) GTEST_SKIP() << tool << " is not installed";
-    }
-    static const std::string session = RuntimeFolder();
-    variables_.Set("VRN_RUNTIME_DIR", session.c_str());
-    scratch_ = std::make_unique<ScratchFolder>();
-    if (std::getenv("VRN_SNAPSHOT_DIR") == nullptr) variables_.Set("VRN_SNAPSHOT_DIR", scratch_->path().c_str());
-    // The program runs on the X server; the test itself stays offscreen.
-    variables_.Set("DISPLAY", x_->display().c_str());
-    variables_.Set("QT_QPA_PLATFORM", "xcb");
-  }
-
-  void TearDown() override {
-    program_.reset();
-    scratch_.reset();
-    x_.reset();
-  }
+  DesktopSessionTest() : DesktopProgramTest({"xdotool", "xprop"}, "desktop_session_") {}
 
   std::string MakeDataFile(const std::string& name) {
     std::string path = scratch_->Path(name);
@@ -80,17 +50,6 @@ class DesktopSessionTest : public testing::TestWithParam<bool> {
     CloseDBFile(99, 1, 0, 0, 0);
     TerminateDBFile();
     return path;
-  }
-
-  // Keys as the X server delivers them to the window with the keyboard (xdotool's names).
-  void Keys(const std::string& keys) { ASSERT_EQ(x_->Run("xdotool key --delay 150 " + keys), 0) << keys; }
-
-  // The picture of the whole screen, kept in the snapshot folder.
-  void Screenshot(const std::string& name) {
-    if (!ProgramInstalled("import")) return;
-    std::string file = std::string(std::getenv("VRN_SNAPSHOT_DIR")) + "/desktop_session_" +
-                       (WithWindowManager() ? "openbox_" : "bare_") + name + ".png";
-    x_->Run("import -window root '" + file + "'");
   }
 
   // The jump dialog opens on what was typed, is pictured and closes on Escape.
@@ -105,11 +64,6 @@ class DesktopSessionTest : public testing::TestWithParam<bool> {
     Keys("Escape");
     EXPECT_TRUE(WaitFor([&] { return !IsWindow(dialog); }, seconds(15))) << "the dialog stayed";
   }
-
-  std::unique_ptr<XSession> x_;
-  ScopedVariables variables_;
-  std::unique_ptr<ScratchFolder> scratch_;
-  std::unique_ptr<ChildProcess> program_;
 };
 
 TEST_P(DesktopSessionTest, MenuKeysAndShortcutsWorkFromTheKeyboardAndAltF4Ends) {

@@ -62,9 +62,7 @@ class PrintPassThroughTest : public FrameTest {
     HWND bar = ::GetDlgItem(hwnd(), int(AFX_IDW_PREVIEW_BAR));
     HWND button = ::GetDlgItem(bar, int(id));
     ASSERT_NE(button, 0u);
-    RECT r;
-    ::GetClientRect(button, &r);
-    ClickAsUser(button, r.right / 2, r.bottom / 2);
+    ClickMiddleAsUser(button);
     ProcessQtEvents();
   }
 

@@ -36,17 +36,6 @@ std::string FileOf(const std::vector<UserZipRecord>& records) {
   return bytes;
 }
 
-std::vector<std::string> ListItems(HWND dialog) {
-  std::vector<std::string> items;
-  HWND list = GetDlgItem(dialog, IDC_ZIPUSER_LIST);
-  for (LRESULT i = 0; i < SendMessageA(list, LB_GETCOUNT, 0, 0); ++i) {
-    char text[300] = {};
-    SendMessageA(list, LB_GETTEXT, WPARAM(i), LPARAM(text));
-    items.push_back(text);
-  }
-  return items;
-}
-
 
 void ClickListItem(HWND dialog, int index) {
   HWND list = GetDlgItem(dialog, IDC_ZIPUSER_LIST);
@@ -81,7 +70,7 @@ TEST_F(UserDictionaryDialogTest, AddShowDeleteAndCloseLeaveTheFileAsShown) {
   ModalScript script({
       [&] {
         HWND d = FindDialog(kCaption);
-        opened = ListItems(d);
+        opened = ListBoxLines(d, IDC_ZIPUSER_LIST);
         deleteAtFirst = Enabled(d, IDC_ZIPUSER_DELETE);
         deleteAllAtFirst = Enabled(d, IDC_ZIPUSER_DELETE_ALL);
         hiddenShown = IsWindowVisible(GetDlgItem(d, IDC_ZIPUSER_HIDDEN_LIST)) != 0;
@@ -93,7 +82,7 @@ TEST_F(UserDictionaryDialogTest, AddShowDeleteAndCloseLeaveTheFileAsShown) {
         narrowed = ControlText(d, IDC_ZIPUSER_CODE);
         TypeInto(d, IDC_ZIPUSER_ADDRESS, "新宿の倉庫");
         ClickControl(d, IDC_ZIPUSER_ADD);
-        added = ListItems(d);
+        added = ListBoxLines(d, IDC_ZIPUSER_LIST);
         keptCode = ControlText(d, IDC_ZIPUSER_CODE);
         keptAddress = ControlText(d, IDC_ZIPUSER_ADDRESS);
         ClickListItem(d, 0);
@@ -105,7 +94,7 @@ TEST_F(UserDictionaryDialogTest, AddShowDeleteAndCloseLeaveTheFileAsShown) {
         deleteOnSelect = Enabled(d, IDC_ZIPUSER_DELETE);
         SnapshotWindow(d, "zip_user_dictionary");
         ClickControl(d, IDC_ZIPUSER_DELETE);
-        afterDelete = ListItems(d);
+        afterDelete = ListBoxLines(d, IDC_ZIPUSER_LIST);
         clearedCode = ControlText(d, IDC_ZIPUSER_CODE);
         ClickControl(d, IDOK);
       },
@@ -143,9 +132,9 @@ TEST_F(UserDictionaryDialogTest, DeleteAllAsksAndEmptiesTheDictionary) {
   ModalScript script({[&] {
     HWND d = FindDialog(kCaption);
     ClickControl(d, IDC_ZIPUSER_DELETE_ALL);
-    afterNo = ListItems(d);
+    afterNo = ListBoxLines(d, IDC_ZIPUSER_LIST);
     ClickControl(d, IDC_ZIPUSER_DELETE_ALL);
-    afterYes = ListItems(d);
+    afterYes = ListBoxLines(d, IDC_ZIPUSER_LIST);
     deleteAllAfter = Enabled(d, IDC_ZIPUSER_DELETE_ALL);
     ClickControl(d, IDC_ZIPUSER_DELETE_ALL);  // nothing left: no question
     ClickControl(d, IDOK);
@@ -172,7 +161,7 @@ TEST_F(UserDictionaryDialogTest, ACodeOfAnotherShapeIsRefusedAndEscapeDoesNotClo
         TypeInto(d, IDC_ZIPUSER_ADDRESS, "どこか");
         TypeInto(d, IDC_ZIPUSER_CODE, "1234");
         ClickControl(d, IDC_ZIPUSER_ADD);
-        items = ListItems(d);
+        items = ListBoxLines(d, IDC_ZIPUSER_LIST);
         code = ControlText(d, IDC_ZIPUSER_CODE);
         address = ControlText(d, IDC_ZIPUSER_ADDRESS);
         PressKey(GetDlgItem(d, IDC_ZIPUSER_CODE), VK_ESCAPE);
@@ -200,7 +189,7 @@ TEST_F(UserDictionaryDialogTest, AFullDictionaryTakesNoMoreRecords) {
     HWND d = FindDialog(kCaption);
     TypeInto(d, IDC_ZIPUSER_CODE, "999");
     ClickControl(d, IDC_ZIPUSER_ADD);
-    listed = ListItems(d).size();
+    listed = ListBoxLines(d, IDC_ZIPUSER_LIST).size();
     ClickControl(d, IDOK);
   }});
   EXPECT_EQ(ZipAdrUserDicDialog7(0), 1);
@@ -233,7 +222,7 @@ TEST_F(UserDictionaryDialogTest, WithoutTheDictionaryTheDialogEditsTheFilesRecor
   std::vector<std::string> opened;
   ModalScript script({[&] {
     HWND d = FindDialog(kCaption);
-    opened = ListItems(d);
+    opened = ListBoxLines(d, IDC_ZIPUSER_LIST);
     ClickControl(d, IDOK);
   }});
   EXPECT_EQ(ZipAdrUserDicDialog7(0), 1);

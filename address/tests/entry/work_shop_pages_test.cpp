@@ -9,6 +9,7 @@
 #include <cstring>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "address/data/company_table.h"
@@ -105,6 +106,18 @@ CompanyEntry Company(const char* name, const char* reading, const char* postal, 
   entry.inUse = postalGiven;
   SetPhones(entry.phones, entry.phoneTypes, phones);
   return entry;
+}
+
+// The edits of a foreign layout take no more than their fields hold: the postal code and the
+// country, state, city and street of the address area.
+void ExpectForeignLimits(HWND page, UINT postal, const UINT (&parts)[4]) {
+  const std::pair<UINT, size_t> limits[] = {{postal, sizeof AddressRecord{}.postalCode - 1},
+                                            {parts[0], sizeof ForeignAddress{}.country - 1},
+                                            {parts[1], sizeof ForeignAddress{}.state - 1},
+                                            {parts[2], sizeof ForeignAddress{}.city - 1},
+                                            {parts[3], sizeof ForeignAddress{}.street - 1}};
+  for (const auto& [id, bytes] : limits)
+    EXPECT_EQ(::SendDlgItemMessageA(page, int(id), EM_GETLIMITTEXT, 0, 0), LRESULT(bytes)) << id;
 }
 
 class WorkShopPagesTest : public AddressScreenTest {
@@ -423,6 +436,7 @@ TEST_F(WorkShopPagesTest, TheForeignWorkPageFitsAPickedCompanysAddressIntoItsPar
   record_.form = kForeignForm;
   std::memset(record_.companyAddress, 0, sizeof record_.companyAddress);
   Make<CAdrsForeignWorkPage>(IDD_FOREIGN_WORK_PAGE, kForeignForm);
+  ExpectForeignLimits(Page(), IDC_FWORK_POSTAL, {IDC_FWORK_COUNTRY, IDC_FWORK_STATE, IDC_FWORK_CITY, IDC_FWORK_STREET});
   // A Japanese address the dictionary splits: the town part and the rest.
   Pick(IDC_FWORK_COMPANY, 0);
   EXPECT_EQ(Shown(IDC_FWORK_CITY), "千代田区");
@@ -657,6 +671,7 @@ TEST_F(ShopPagesTest, TheForeignShopPageKeepsItsPartsAndAFreePostalCode) {
   std::strcpy(parts.country, "UK");
   SetForeignAddress(record_.address, parts);
   MakeShop<CForeignShopPage>(IDD_FOREIGN_SHOP_PAGE, kForeignForm, kForeignShopCombos);
+  ExpectForeignLimits(Page(), IDC_FSHOP_POSTAL, {IDC_FSHOP_COUNTRY, IDC_FSHOP_STATE, IDC_FSHOP_CITY, IDC_FSHOP_STREET});
   EXPECT_EQ(Shown(IDC_FSHOP_STREET), "221B Baker St");
   EXPECT_EQ(Shown(IDC_FSHOP_CITY), "London");
   EXPECT_EQ(Shown(IDC_FSHOP_COUNTRY), "UK");

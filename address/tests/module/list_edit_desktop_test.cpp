@@ -3,7 +3,6 @@
 // (xdotool): Insert opens the new-address row, the typed name is written when Return is pressed,
 // Ctrl+S saves it and the saved file holds it. Skipped where the X tools are not installed.
 #include <gtest/gtest.h>
-#include <sys/stat.h>
 
 #include <cstdlib>
 #include <cstring>
@@ -23,57 +22,23 @@
 #include "data/store/data_file_ops.h"
 #include "data/store/record_bookkeeping.h"
 #include "data/settings/program_names.h"
-#include "platform/base/folders.h"
 #include "platform/base/global_memory.h"
 #include "platform/base/native_path.h"
 #include "platform/ui/ui.h"
 #include "testsupport/child_process.h"
-#include "testsupport/scoped_variables.h"
+#include "testsupport/desktop_program_test.h"
 #include "testsupport/scratch_folder.h"
 #include "testsupport/wait_for.h"
-#include "testsupport/x_session.h"
 
 namespace {
 
 using std::chrono::milliseconds;
 using std::chrono::seconds;
 
-long long ModifiedAt(const std::string& path) {
-  struct stat info{};
-  if (stat(path.c_str(), &info) != 0) return 0;
-  return (long long)info.st_mtim.tv_sec * 1000000000LL + info.st_mtim.tv_nsec;
-}
-
-class ListEditDesktopTest : public testing::TestWithParam<bool> {
+class ListEditDesktopTest : public DesktopProgramTest {
  protected:
-  void SetUp() override {
-    x_ = std::make_unique<XSession>(GetParam());
-    if (!x_->started()) GTEST_SKIP() << x_->why();
-    if (!ProgramInstalled("xdotool")) GTEST_SKIP() << "xdotool is not installed";
-    static const std::string session = RuntimeFolder();
-    variables_.Set("VRN_RUNTIME_DIR", session.c_str());
-    scratch_ = std::make_unique<ScratchFolder>();
-    if (std::getenv("VRN_SNAPSHOT_DIR") == nullptr) variables_.Set("VRN_SNAPSHOT_DIR", scratch_->path().c_str());
-    variables_.Set("DISPLAY", x_->display().c_str());
-    variables_.Set("QT_QPA_PLATFORM", "xcb");
-  }
-  void TearDown() override {
-    program_.reset();
-    scratch_.reset();
-    x_.reset();
-  }
-  void Keys(const std::string& keys) { ASSERT_EQ(x_->Run("xdotool key --delay 150 " + keys), 0) << keys; }
+  ListEditDesktopTest() : DesktopProgramTest({"xdotool"}, "address_list_edit_desktop_") {}
   void Type(const std::string& text) { ASSERT_EQ(x_->Run("xdotool type --delay 80 '" + text + "'"), 0) << text; }
-  void Screenshot(const std::string& name) {
-    if (!ProgramInstalled("import")) return;
-    x_->Run("import -window root '" + std::string(std::getenv("VRN_SNAPSHOT_DIR")) + "/address_list_edit_desktop_" +
-            (GetParam() ? "openbox_" : "bare_") + name + ".png'");
-  }
-
-  std::unique_ptr<XSession> x_;
-  ScopedVariables variables_;
-  std::unique_ptr<ScratchFolder> scratch_;
-  std::unique_ptr<ChildProcess> program_;
 };
 
 TEST_P(ListEditDesktopTest, ANameTypedOnTheNewAddressRowIsSavedWithTheFile) {

@@ -357,10 +357,6 @@ TEST(SearchDlgLabels, ModesConnectorsAndJointItems) {
     EXPECT_EQ(CSearchDlg::JointItemIdFromLabels(j.slot, j.item), j.id) << j.slot << j.item;
 }
 
-}  // namespace
-
-namespace {
-
 TEST_F(SearchDlgTest, TheProgressWindowShowsItsScaleAndItsButtonStopsTheSearch) {
   CSearchProgressDlg progress(nullptr);
   ASSERT_TRUE(progress.Open(nullptr));

@@ -57,20 +57,8 @@ std::vector<uint16_t> Table(uint16_t count, HGLOBAL block) {
   return std::vector<uint16_t>(items.begin(), items.end());
 }
 
-std::vector<std::string> ListRows(HWND dialog, int id) {
-  std::vector<std::string> rows;
-  HWND list = GetDlgItem(dialog, id);
-  const int count = int(SendMessageA(list, LB_GETCOUNT, 0, 0));
-  for (int row = 0; row < count; ++row) {
-    char text[80] = {};
-    SendMessageA(list, LB_GETTEXT, WPARAM(row), LPARAM(text));
-    rows.emplace_back(text);
-  }
-  return rows;
-}
-
 std::vector<std::string> SelectedRows(HWND dialog, int id) {
-  std::vector<std::string> rows = ListRows(dialog, id);
+  std::vector<std::string> rows = ListBoxLines(dialog, id);
   std::vector<std::string> selected;
   for (size_t row = 0; row < rows.size(); ++row)
     if (SendDlgItemMessageA(dialog, id, LB_GETSEL, WPARAM(row), 0) > 0) selected.push_back(rows[row]);
@@ -131,7 +119,7 @@ TEST_F(DisplayOptionsTest, ColumnsAreAddedBeforeTheSelectedRowMovedChangedAndSto
   SetFileDirty(99, FALSE);
   EXPECT_EQ(Run(0, [&](HWND window, HWND page) {
               EXPECT_EQ(ComboText(page, kFirstColumnCombo), "氏名");
-              EXPECT_EQ(ListRows(page, kColumnList), (std::vector<std::string>{"会社名", "TEL", "住所"}));
+              EXPECT_EQ(ListBoxLines(page, kColumnList), (std::vector<std::string>{"会社名", "TEL", "住所"}));
               EXPECT_TRUE(Enabled(page, kColumnDelete));
               EXPECT_EQ(GetFocus(), GetDlgItem(page, kColumnPersonRadio));
               SnapshotWindow(window, "address_display_options_columns");
@@ -145,7 +133,7 @@ TEST_F(DisplayOptionsTest, ColumnsAreAddedBeforeTheSelectedRowMovedChangedAndSto
                 for (int row : {0, 2, 3}) SendMessageA(box, LB_SETSEL, TRUE, row);
                 ClickControl(list, kItemListOk);
               });
-              EXPECT_EQ(ListRows(page, kColumnList),
+              EXPECT_EQ(ListBoxLines(page, kColumnList),
                         (std::vector<std::string>{"会社名", "TEL", "ﾌﾘｶﾞﾅ", "ｼｰｸﾚｯﾄ", "郵便番号", "住所"}));
               EXPECT_EQ(SendDlgItemMessageA(page, kColumnList, LB_GETCURSEL, 0, 0), 2);
               EXPECT_TRUE(Enabled(page, kColumnUp));
@@ -181,13 +169,13 @@ TEST_F(DisplayOptionsTest, EachKindKeepsItsEditsAndCancelDiscardsThemAll) {
   EXPECT_EQ(Run(0, [&](HWND window, HWND page) {
               ClickControl(page, kColumnCompanyRadio);
               EXPECT_EQ(ComboText(page, kFirstColumnCombo), "会社名");
-              EXPECT_EQ(ListRows(page, kColumnList), (std::vector<std::string>{"氏名", "会社TEL", "会社住所"}));
+              EXPECT_EQ(ListBoxLines(page, kColumnList), (std::vector<std::string>{"氏名", "会社TEL", "会社住所"}));
               PickRow(page, kColumnList, 0);
               ClickControl(page, kColumnDelete);
               ClickControl(page, kColumnShopRadio);
               EXPECT_EQ(ComboText(page, kFirstColumnCombo), "社名・店名");
               EXPECT_FALSE(Enabled(page, kFirstColumnCombo));
-              EXPECT_EQ(ListRows(page, kColumnList), (std::vector<std::string>{"TEL", "住所"}));
+              EXPECT_EQ(ListBoxLines(page, kColumnList), (std::vector<std::string>{"TEL", "住所"}));
               SnapshotWindow(window, "address_display_options_columns_shop");
               WithItemList(page, kColumnAdd, [&](HWND list) {
                 // The shop catalog less the shop's three columns.
@@ -195,7 +183,7 @@ TEST_F(DisplayOptionsTest, EachKindKeepsItsEditsAndCancelDiscardsThemAll) {
                 ClickControl(list, kItemListCancel);
               });
               ClickControl(page, kColumnCompanyRadio);
-              EXPECT_EQ(ListRows(page, kColumnList), (std::vector<std::string>{"会社TEL", "会社住所"}));
+              EXPECT_EQ(ListBoxLines(page, kColumnList), (std::vector<std::string>{"会社TEL", "会社住所"}));
               ClickControl(window, IDCANCEL);
             }),
             IDCANCEL);
@@ -214,7 +202,7 @@ TEST_F(DisplayOptionsTest, Column1RefusesAnItemListedBelowIt) {
               EXPECT_EQ(ComboText(page, kFirstColumnCombo), "氏名");
               // Two columns: one row, and it cannot be deleted.
               ClickControl(page, kColumnGroupRadio);
-              EXPECT_EQ(ListRows(page, kColumnList), std::vector<std::string>{"氏名"});
+              EXPECT_EQ(ListBoxLines(page, kColumnList), std::vector<std::string>{"氏名"});
               EXPECT_FALSE(Enabled(page, kColumnDelete));
               ChooseComboLine(page, kFirstColumnCombo, 0);
               EXPECT_EQ(answers_.asked().size(), 2u);
@@ -224,7 +212,7 @@ TEST_F(DisplayOptionsTest, Column1RefusesAnItemListedBelowIt) {
               // The last row is not changed: no item list opens.
               PickRow(page, kColumnList, 0);
               ClickControl(page, kColumnChange);
-              EXPECT_EQ(ListRows(page, kColumnList), std::vector<std::string>{"氏名"});
+              EXPECT_EQ(ListBoxLines(page, kColumnList), std::vector<std::string>{"氏名"});
               ClickControl(window, IDOK);
             }),
             IDOK);
@@ -238,7 +226,7 @@ TEST_F(DisplayOptionsTest, AnEmptyLayoutTakesNoColumnsAndKeepsItsTable) {
   Prefs().columnLayoutCounts[kGroupKind] = 7;  // a count without a block
   Run(0, [&](HWND window, HWND page) {
     ClickControl(page, kColumnGroupRadio);
-    EXPECT_TRUE(ListRows(page, kColumnList).empty());
+    EXPECT_TRUE(ListBoxLines(page, kColumnList).empty());
     EXPECT_EQ(ComboLine(page, kFirstColumnCombo), -1);
     EXPECT_FALSE(Enabled(page, kColumnAdd));
     ClickControl(page, kColumnPersonRadio);
@@ -253,12 +241,12 @@ TEST_F(DisplayOptionsTest, AColumnWithoutACatalogEntryStaysWhereItIsWhileItsNeig
   // 250 names no telephone type of the file.
   SetLayout(kPersonKind, {{0, 150}, {27, 150}, {250, 60}, {6, 200}, {58, 90}});
   Run(0, [&](HWND window, HWND page) {
-    EXPECT_EQ(ListRows(page, kColumnList), (std::vector<std::string>{"会社名", "住所", "備考"}));
+    EXPECT_EQ(ListBoxLines(page, kColumnList), (std::vector<std::string>{"会社名", "住所", "備考"}));
     PickRow(page, kColumnList, 1);
     ClickControl(page, kColumnUp);
     PickRow(page, kColumnList, 2);
     ClickControl(page, kColumnDelete);
-    EXPECT_EQ(ListRows(page, kColumnList), (std::vector<std::string>{"住所", "会社名"}));
+    EXPECT_EQ(ListBoxLines(page, kColumnList), (std::vector<std::string>{"住所", "会社名"}));
     ClickControl(window, IDOK);
   });
   EXPECT_EQ(Layout(kPersonKind), (std::vector<AddressColumn>{{0, 150}, {6, 200}, {250, 60}, {27, 150}}));
@@ -282,9 +270,9 @@ TEST_F(DisplayOptionsTest, TheItemListIsEmptyWhenEveryItemIsAColumnAndALayoutSto
     EXPECT_EQ(answers_.asked().size(), 1u) << "two more would make 81";
     EXPECT_EQ(Asked(0).text, "表示できる列は80列までです｡");
     EXPECT_EQ(Asked(0).caption, "エラー");
-    EXPECT_EQ(ListRows(page, kColumnList), std::vector<std::string>{"会社名"});
+    EXPECT_EQ(ListBoxLines(page, kColumnList), std::vector<std::string>{"会社名"});
     addRows({0});
-    EXPECT_EQ(ListRows(page, kColumnList), (std::vector<std::string>{"会社名", "ﾌﾘｶﾞﾅ"}));
+    EXPECT_EQ(ListBoxLines(page, kColumnList), (std::vector<std::string>{"会社名", "ﾌﾘｶﾞﾅ"}));
     addRows({0});
     EXPECT_EQ(answers_.asked().size(), 2u) << "the 81st";
     ClickControl(page, kColumnShopRadio);
@@ -305,7 +293,7 @@ TEST_F(DisplayOptionsTest, DetailItemsKeepEachPlacesChoiceAndStoreInCatalogOrder
   const std::vector<uint16_t> slot2 = Table(Prefs().firstItemCounts[2], Prefs().firstItems[2]);
   Run(3, [&](HWND window, HWND page) {
     const std::vector<std::string> home = SelectedRows(page, kDetailList);
-    EXPECT_EQ(ListRows(page, kDetailList).size(), 41u);
+    EXPECT_EQ(ListBoxLines(page, kDetailList).size(), 41u);
     EXPECT_EQ(home.empty() ? "" : home[0], "氏名");
     SnapshotWindow(window, "address_display_options_detail");
     ToggleRow(page, kDetailList, 0);   // 氏名 off
@@ -341,11 +329,11 @@ TEST_F(DisplayOptionsTest, InputItemsDropWhatTheCatalogLacksAndAnEmptyKindHasNoB
   const std::vector<uint16_t> stored = Table(Prefs().secondItemCounts[0], Prefs().secondItems[0]);
   ASSERT_EQ(std::count(stored.begin(), stored.end(), 13), 1) << "a new file's person items hold 13";
   Run(1, [&](HWND window, HWND page) {
-    EXPECT_EQ(ListRows(page, kInputList).size(), 32u);
+    EXPECT_EQ(ListBoxLines(page, kInputList).size(), 32u);
     EXPECT_EQ(SelectedRows(page, kInputList).size(), 32u);
     SnapshotWindow(window, "address_display_options_input");
     ClickControl(page, kInputShopRadio);
-    EXPECT_EQ(ListRows(page, kInputList).size(), 13u);
+    EXPECT_EQ(ListBoxLines(page, kInputList).size(), 13u);
     for (int row = 0; row < 13; ++row) SendDlgItemMessageA(page, kInputList, LB_SETSEL, FALSE, row);
     ClickControl(window, IDOK);
   });
@@ -556,7 +544,7 @@ TEST_F(DisplayOptionsCommandTest, InListEditModeTheUsersOwnLayoutIsEditedAndTheL
       ClickControl(window, IDCANCEL);
       return;
     }
-    EXPECT_EQ(ListRows(columns, kColumnList), (std::vector<std::string>{"会社名", "TEL", "住所"}));
+    EXPECT_EQ(ListBoxLines(columns, kColumnList), (std::vector<std::string>{"会社名", "TEL", "住所"}));
     PickRow(columns, kColumnList, 0);
     ClickControl(columns, kColumnDelete);
     ClickControl(window, IDOK);

@@ -77,9 +77,7 @@ class GroupPickerTest : public FrameTest {
   CGroupPickerDlg* Open() {
     HWND button = ::GetDlgItem(hwnd(), ID_VIEW_GROUP);
     EXPECT_NE(button, 0u);
-    RECT rect;
-    ::GetClientRect(button, &rect);
-    ClickAsUser(button, rect.right / 2, rect.bottom / 2, MouseButton::Right);
+    ClickMiddleAsUser(button, MouseButton::Right);
     Pump();
     return CGroupPickerDlg::OpenPicker();
   }

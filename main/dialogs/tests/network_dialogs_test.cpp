@@ -40,17 +40,6 @@ void Choose(HWND dialog, int control, const char* text) {
   ::SendMessageA(dialog, WM_COMMAND, MAKEWPARAM(control, CBN_SELCHANGE), LPARAM(list));
 }
 
-std::vector<std::string> Listed(HWND dialog) {
-  HWND list = ::GetDlgItem(dialog, IDC_ADDRESS_LIST);
-  std::vector<std::string> texts;
-  for (int i = 0; i < int(::SendMessageA(list, LB_GETCOUNT, 0, 0)); ++i) {
-    char text[64] = {};
-    ::SendMessageA(list, LB_GETTEXT, WPARAM(i), LPARAM(text));
-    texts.push_back(text);
-  }
-  return texts;
-}
-
 // The TCP/IP addresses the connection client keeps.
 std::vector<std::string> StoredAddresses() {
   char* entries = nullptr;
@@ -191,13 +180,13 @@ TEST_F(NetworkDialogTest, TheServerAddressesTakeTenWellFormedAddressesAndAreStor
     addresses = std::make_unique<ModalScript>(std::vector<std::function<void()>>{[&] {
       HWND a = FindDialog("VRNｻｰﾊﾞｱﾄﾞﾚｽの設定");
       ASSERT_NE(a, 0u);
-      EXPECT_EQ(Listed(a), std::vector<std::string>{"10.0.0.255"});
+      EXPECT_EQ(ListBoxLines(a, IDC_ADDRESS_LIST), std::vector<std::string>{"10.0.0.255"});
       EXPECT_FALSE(Enabled(a, IDC_ADDRESS_ADD)) << "nothing typed yet";
       EXPECT_TRUE(Enabled(a, IDC_ADDRESS_REMOVE)) << "the first entry is selected";
       TypeInto(a, IDC_ADDRESS, "10.01.002.3");
       EXPECT_TRUE(Enabled(a, IDC_ADDRESS_ADD));
       ClickControl(a, IDC_ADDRESS_ADD);
-      EXPECT_EQ(Listed(a).back(), "10.1.2.3");
+      EXPECT_EQ(ListBoxLines(a, IDC_ADDRESS_LIST).back(), "10.1.2.3");
       for (const char* wrong : {" 10.1.2.3", "1.2.3", "1.2.3.4.5", "1.2.3.256", "1234567890.1.2.3"}) {
         size_t before = responder_.asked().size();
         TypeInto(a, IDC_ADDRESS, wrong);
@@ -206,17 +195,17 @@ TEST_F(NetworkDialogTest, TheServerAddressesTakeTenWellFormedAddressesAndAreStor
         EXPECT_EQ(responder_.asked().back().text, "入力されたアドレスが正しくありません。\nもう一度入力してください。");
         EXPECT_EQ(responder_.asked().back().caption, "エラー");
       }
-      EXPECT_EQ(Listed(a).size(), 2u);
+      EXPECT_EQ(ListBoxLines(a, IDC_ADDRESS_LIST).size(), 2u);
       for (int i = 3; i <= 10; ++i) {
         TypeInto(a, IDC_ADDRESS, "192.168.1." + std::to_string(i));
         ClickControl(a, IDC_ADDRESS_ADD);
       }
-      EXPECT_EQ(Listed(a).size(), 10u);
+      EXPECT_EQ(ListBoxLines(a, IDC_ADDRESS_LIST).size(), 10u);
       EXPECT_FALSE(Enabled(a, IDC_ADDRESS_ADD)) << "the eleventh cannot be added";
       TypeInto(a, IDC_ADDRESS, "192.168.1.11");
       EXPECT_FALSE(Enabled(a, IDC_ADDRESS_ADD)) << "not even after more typing";
       ClickControl(a, IDC_ADDRESS_ADD);
-      EXPECT_EQ(Listed(a).size(), 10u);
+      EXPECT_EQ(ListBoxLines(a, IDC_ADDRESS_LIST).size(), 10u);
       SnapshotWindow(a, "server_address");
       // The first entry goes; then one more fits.
       ::SendDlgItemMessageA(a, IDC_ADDRESS_LIST, LB_SETCURSEL, 0, 0);
@@ -250,11 +239,11 @@ TEST_F(NetworkDialogTest, WithoutAProtocolTheAddressesStayUntouched) {
       HWND a = FindDialog("VRNｻｰﾊﾞｱﾄﾞﾚｽの設定");
       // NetBIOS keeps no addresses: the list is empty and closed.
       Choose(a, IDC_PROTOCOL, "NETBIOS");
-      EXPECT_TRUE(Listed(a).empty());
+      EXPECT_TRUE(ListBoxLines(a, IDC_ADDRESS_LIST).empty());
       EXPECT_FALSE(Enabled(a, IDC_ADDRESS_LIST));
       EXPECT_FALSE(Enabled(a, IDC_ADDRESS_ADD));
       Choose(a, IDC_PROTOCOL, "TCP/IP");
-      EXPECT_EQ(Listed(a), std::vector<std::string>{"10.0.0.255"});
+      EXPECT_EQ(ListBoxLines(a, IDC_ADDRESS_LIST), std::vector<std::string>{"10.0.0.255"});
       EXPECT_TRUE(Enabled(a, IDC_ADDRESS_LIST));
       // Without a selected protocol the dialog does not close.
       ::SendDlgItemMessageA(a, IDC_PROTOCOL, CB_SETCURSEL, WPARAM(-1), 0);

@@ -48,17 +48,6 @@ void ClickTab(HWND sheet, int index) {
   ::SendMessageA(sheet, WM_NOTIFY, WPARAM(IDC_PREFS_TABS), LPARAM(&header));
 }
 
-std::vector<std::string> ListLines(HWND list) {
-  std::vector<std::string> lines;
-  int count = int(::SendMessageA(list, LB_GETCOUNT, 0, 0));
-  for (int i = 0; i < count; ++i) {
-    char line[128] = "";
-    ::SendMessageA(list, LB_GETTEXT, WPARAM(i), LPARAM(line));
-    lines.push_back(line);
-  }
-  return lines;
-}
-
 class PrefsDialogTest : public FrameTest {
  protected:
   void SetUp() override { Start({}); }
@@ -234,7 +223,7 @@ TEST_F(PrefsDialogTest, TheEraPageKeepsTheBuiltInErasAndTakesANewOne) {
       [&] { ClickTab(sheet.m_hWnd, 2); },
       [&] {
         HWND page = sheet.m_eraPage.m_hWnd;
-        lines = ListLines(::GetDlgItem(page, IDC_ERA_LIST));
+        lines = ListBoxLines(::GetDlgItem(page, IDC_ERA_LIST));
         changeEnabled = ::IsWindowEnabled(::GetDlgItem(page, IDC_ERA_CHANGE));
         deleteEnabled = ::IsWindowEnabled(::GetDlgItem(page, IDC_ERA_DELETE));
         add("新元", "H", "2030.01.01");

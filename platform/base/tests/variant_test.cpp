@@ -12,50 +12,40 @@
 
 namespace {
 
-VARIANT Long(LONG value) {
+VARIANT OfType(VARTYPE vt) {
   VARIANT v;
   VariantInit(&v);
-  v.vt = VT_I4;
+  v.vt = vt;
+  return v;
+}
+
+VARIANT Long(LONG value) {
+  VARIANT v = OfType(VT_I4);
   v.lVal = value;
   return v;
 }
 
 VARIANT Double(double value) {
-  VARIANT v;
-  VariantInit(&v);
-  v.vt = VT_R8;
+  VARIANT v = OfType(VT_R8);
   v.dblVal = value;
   return v;
 }
 
 VARIANT Float(float value) {
-  VARIANT v;
-  VariantInit(&v);
-  v.vt = VT_R4;
+  VARIANT v = OfType(VT_R4);
   v.fltVal = value;
   return v;
 }
 
 VARIANT Bool(bool value) {
-  VARIANT v;
-  VariantInit(&v);
-  v.vt = VT_BOOL;
+  VARIANT v = OfType(VT_BOOL);
   v.boolVal = value ? VARIANT_TRUE : VARIANT_FALSE;
   return v;
 }
 
 VARIANT Text(const char* cp932) {
-  VARIANT v;
-  VariantInit(&v);
-  v.vt = VT_BSTR;
+  VARIANT v = OfType(VT_BSTR);
   v.bstrVal = SysAllocStringFromCp932(cp932);
-  return v;
-}
-
-VARIANT OfType(VARTYPE vt) {
-  VARIANT v;
-  VariantInit(&v);
-  v.vt = vt;
   return v;
 }
 

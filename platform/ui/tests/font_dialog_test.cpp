@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/ui/tests/test_window.h"
+#include "testsupport/dialog_controls.h"
 
 namespace {
 
@@ -18,25 +19,6 @@ std::function<void(HWND, CHOOSEFONTA*)> onCreate;
 UINT_PTR TestHook(HWND dialog, UINT message, WPARAM, LPARAM lParam) {
   if (message == WM_INITDIALOG) onCreate(dialog, reinterpret_cast<CHOOSEFONTA*>(lParam));
   return 0;
-}
-
-std::vector<std::string> Faces(HWND dialog) {
-  std::vector<std::string> faces;
-  int count = int(SendDlgItemMessageA(dialog, kFontFaceList, CB_GETCOUNT, 0, 0));
-  for (int i = 0; i < count; ++i) {
-    char face[LF_FACESIZE] = "";
-    SendDlgItemMessageA(dialog, kFontFaceList, CB_GETLBTEXT, WPARAM(i), LPARAM(face));
-    faces.push_back(face);
-  }
-  return faces;
-}
-
-std::string Selected(HWND dialog, int id) {
-  LRESULT index = SendDlgItemMessageA(dialog, id, CB_GETCURSEL, 0, 0);
-  if (index == CB_ERR) return "(none)";
-  char text[LF_FACESIZE] = "";
-  SendDlgItemMessageA(dialog, id, CB_GETLBTEXT, WPARAM(index), LPARAM(text));
-  return text;
 }
 
 // The caller's filter: every face with an at-sign goes, the selected face stays selected.
@@ -84,10 +66,10 @@ TEST_F(FontDialogTest, TheCallerFiltersTheFaceListAndTheSelectedFaceStays) {
   std::string selected;
   onCreate = [&](HWND dialog, CHOOSEFONTA* font) {
     EXPECT_EQ(font, &font_);
-    before = Faces(dialog);
+    before = ComboLines(dialog, kFontFaceList);
     RemoveVerticalFaces(dialog);
-    after = Faces(dialog);
-    selected = Selected(dialog, kFontFaceList);
+    after = ComboLines(dialog, kFontFaceList);
+    selected = ChosenLine(dialog, kFontFaceList);
     PostMessageA(dialog, WM_COMMAND, IDOK, 0);
   };
   ASSERT_TRUE(ChooseFontA(&font_));
@@ -114,8 +96,8 @@ TEST_F(FontDialogTest, TheCallerFiltersTheFaceListAndTheSelectedFaceStays) {
 TEST_F(FontDialogTest, AHookReadsTheShownFontAndTheChoiceComesBack) {
   LOGFONTA shown{};
   onCreate = [&](HWND dialog, CHOOSEFONTA* font) {
-    EXPECT_EQ(Selected(dialog, kFontStyleList), "標準");
-    EXPECT_EQ(Selected(dialog, kFontSizeList), "12");
+    EXPECT_EQ(ChosenLine(dialog, kFontStyleList), "標準");
+    EXPECT_EQ(ChosenLine(dialog, kFontSizeList), "12");
     SendDlgItemMessageA(dialog, kFontFaceList, CB_SELECTSTRING, WPARAM(-1), LPARAM("ＭＳ Ｐゴシック"));
     SendDlgItemMessageA(dialog, kFontStyleList, CB_SELECTSTRING, WPARAM(-1), LPARAM("太字 斜体"));
     SendDlgItemMessageA(dialog, kFontSizeList, CB_SELECTSTRING, WPARAM(-1), LPARAM("24"));
@@ -141,7 +123,7 @@ TEST_F(FontDialogTest, WithoutAFaceOkIsRefusedAndCancelLeavesTheFont) {
   std::string selected;
   onCreate = [&](HWND dialog, CHOOSEFONTA*) {
     RemoveVerticalFaces(dialog);
-    selected = Selected(dialog, kFontFaceList);
+    selected = ChosenLine(dialog, kFontFaceList);
     PostMessageA(dialog, WM_COMMAND, IDOK, 0);
     PostMessageA(dialog, WM_COMMAND, IDCANCEL, 0);
   };

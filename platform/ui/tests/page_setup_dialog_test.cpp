@@ -12,9 +12,11 @@
 #include "platform/base/global_memory.h"
 #include "platform/ui/page_setup_dialog.h"
 #include "platform/ui/printer_catalog.h"
+#include "platform/ui/printer_choice.h"
 #include "platform/ui/tests/test_window.h"
 #include "platform/ui/ui.h"
 #include "platform/ui/window_snapshot.h"
+#include "testsupport/dialog_controls.h"
 #include "testsupport/qt_input.h"
 #include "testsupport/scripted_responder.h"
 
@@ -55,10 +57,7 @@ UINT_PTR TestHook(HWND dialog, UINT message, WPARAM, LPARAM) {
 }
 
 void Click(HWND dialog, int id) {
-  HWND control = GetDlgItem(dialog, id);
-  RECT r;
-  GetClientRect(control, &r);
-  ClickAsUser(control, r.right / 2, r.bottom / 2);
+  ClickMiddleAsUser(GetDlgItem(dialog, id));
 }
 
 // Runs `act` once the input given so far has arrived: it waits in the queue of the dialog's
@@ -82,20 +81,6 @@ void ChoosePaper(HWND dialog, const std::string& name) {
   int wanted = int(SendMessageA(list, CB_FINDSTRINGEXACT, WPARAM(-1), LPARAM(name.c_str())));
   ASSERT_NE(wanted, CB_ERR) << name;
   for (int i = int(SendMessageA(list, CB_GETCURSEL, 0, 0)); i < wanted; ++i) PressKeyAsUser(VK_DOWN);
-}
-
-std::string Text(HWND dialog, int id) {
-  char text[128] = "";
-  GetDlgItemTextA(dialog, id, text, int(sizeof text));
-  return text;
-}
-
-std::string Selected(HWND dialog, int id) {
-  LRESULT index = SendDlgItemMessageA(dialog, id, CB_GETCURSEL, 0, 0);
-  if (index == CB_ERR) return "(none)";
-  char text[128] = "";
-  SendDlgItemMessageA(dialog, id, CB_GETLBTEXT, WPARAM(index), LPARAM(text));
-  return text;
 }
 
 DEVMODEA ModeOf(HGLOBAL block) {
@@ -182,14 +167,45 @@ TEST_F(PageSetupDialogTest, WrongStructuresAreRefused) {
   EXPECT_EQ(CommDlgExtendedError(), CDERR_FINDRESFAILURE);
 }
 
+TEST_F(PageSetupDialogTest, ItStartsFromThePrinterAndSettingsTheCallersBlocksName) {
+  struct Case {
+    PrinterDescription printer;
+    short paper;
+    bool landscape;
+    const char* paperShown;
+  };
+  const Case cases[] = {{Laser(), DMPAPER_A5, true, "A5"}, {Inkjet(), DMPAPER_B5, false, "B5 (JIS)"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.printer.name);
+    PrinterSettings asked = DefaultSettings(c.printer);
+    asked.paper = c.paper;
+    asked.landscape = c.landscape;
+    SettingsBlocks given = WriteSettingsBlocks(psd_.hDevMode, psd_.hDevNames, c.printer, asked);
+    ASSERT_NE(given.devMode, HGLOBAL(0));
+    ASSERT_NE(given.devNames, HGLOBAL(0));
+    psd_.hDevMode = given.devMode;
+    psd_.hDevNames = given.devNames;
+    onShown = [&](HWND dialog) {
+      EXPECT_EQ(ChosenLine(dialog, kSetupPaperList), c.paperShown);
+      EXPECT_EQ(IsDlgButtonChecked(dialog, kSetupLandscape), UINT(c.landscape ? BST_CHECKED : BST_UNCHECKED));
+      Click(dialog, IDOK);
+    };
+    ASSERT_TRUE(PageSetupDlgA(&psd_));
+    EXPECT_EQ(DeviceOf(psd_.hDevNames), c.printer.name);
+    DEVMODEA chosen = ModeOf(psd_.hDevMode);
+    EXPECT_EQ(chosen.dmPaperSize, c.paper);
+    EXPECT_EQ(chosen.dmOrientation, c.landscape ? DMORIENT_LANDSCAPE : DMORIENT_PORTRAIT);
+  }
+}
+
 TEST_F(PageSetupDialogTest, PaperOrientationAndMarginsChosenInMillimetresComeBack) {
   psd_.Flags |= PSD_INHUNDREDTHSOFMILLIMETERS;
   onShown = [](HWND dialog) {
-    EXPECT_EQ(Selected(dialog, kSetupPaperList), "A4");
-    EXPECT_EQ(Selected(dialog, kSetupSourceList), "自動選択");
+    EXPECT_EQ(ChosenLine(dialog, kSetupPaperList), "A4");
+    EXPECT_EQ(ChosenLine(dialog, kSetupSourceList), "自動選択");
     EXPECT_EQ(IsDlgButtonChecked(dialog, kSetupPortrait), UINT(BST_CHECKED));
-    EXPECT_EQ(Text(dialog, kPageSetupLeft), "25");
-    EXPECT_EQ(Text(dialog, 1072), "余白 (mm)");
+    EXPECT_EQ(ControlText(dialog, kPageSetupLeft), "25");
+    EXPECT_EQ(ControlText(dialog, 1072), "余白 (mm)");
     SnapshotWindow(dialog, "page_setup_dialog");
     ChoosePaper(dialog, "はがき");
     Click(dialog, kSetupLandscape);
@@ -198,7 +214,7 @@ TEST_F(PageSetupDialogTest, PaperOrientationAndMarginsChosenInMillimetresComeBac
     Type(dialog, kPageSetupRight, "2");  // inside the printer's 12.7 mm: raised
     Type(dialog, kPageSetupBottom, "12.25");
     AfterInput([dialog] {
-      EXPECT_EQ(Selected(dialog, kSetupPaperList), "はがき");
+      EXPECT_EQ(ChosenLine(dialog, kSetupPaperList), "はがき");
       SnapshotWindow(dialog, "page_setup_dialog_chosen");
       Click(dialog, IDOK);
     });
@@ -223,9 +239,9 @@ TEST_F(PageSetupDialogTest, MarginsInInchesKeepTheCallersMinimum) {
   psd_.rtMinMargin = RECT{500, 400, 500, 400};
   psd_.rtMargin = RECT{250, 1000, 750, 1250};  // the left one below the minimum
   onShown = [](HWND dialog) {
-    EXPECT_EQ(Text(dialog, 1072), "余白 (インチ)");
-    EXPECT_EQ(Text(dialog, kPageSetupLeft), "0.5");
-    EXPECT_EQ(Text(dialog, kPageSetupBottom), "1.25");
+    EXPECT_EQ(ControlText(dialog, 1072), "余白 (インチ)");
+    EXPECT_EQ(ControlText(dialog, kPageSetupLeft), "0.5");
+    EXPECT_EQ(ControlText(dialog, kPageSetupBottom), "1.25");
     Type(dialog, kPageSetupTop, "0.1");
     Type(dialog, kPageSetupRight, "x");  // no number: the minimum
     OnceIdle([dialog] {
@@ -300,7 +316,7 @@ TEST_F(PageSetupDialogTest, ThePrinterButtonChoosesAnotherPrinterAndItsPapers) {
                    LPARAM(GetDlgItem(setup, kSetupPrinterList)));
       Click(setup, IDOK);
       OnceIdle([dialog] {
-        EXPECT_EQ(Selected(dialog, kSetupPaperList), "A4");
+        EXPECT_EQ(ChosenLine(dialog, kSetupPaperList), "A4");
         EXPECT_EQ(SendDlgItemMessageA(dialog, kSetupPaperList, CB_GETCOUNT, 0, 0), 3);
         // The page setup dialog need not be active again on this desktop: the list by messages.
         SendDlgItemMessageA(dialog, kSetupPaperList, CB_SELECTSTRING, WPARAM(-1), LPARAM("B4 (JIS)"));

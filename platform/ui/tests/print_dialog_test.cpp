@@ -14,6 +14,7 @@
 #include "platform/ui/tests/test_window.h"
 #include "platform/ui/ui.h"
 #include "platform/ui/window_snapshot.h"
+#include "testsupport/dialog_controls.h"
 #include "testsupport/qt_input.h"
 #include "testsupport/scripted_responder.h"
 
@@ -49,10 +50,7 @@ UINT_PTR TestHook(HWND dialog, UINT message, WPARAM, LPARAM lParam) {
 
 // Clicks the middle of a control as a person does.
 void Click(HWND dialog, int id) {
-  HWND control = GetDlgItem(dialog, id);
-  RECT r;
-  GetClientRect(control, &r);
-  ClickAsUser(control, r.right / 2, r.bottom / 2);
+  ClickMiddleAsUser(GetDlgItem(dialog, id));
 }
 
 // Replaces the text of an edit by typing, as a person does: clears what is there, then types.
@@ -61,14 +59,6 @@ void Type(HWND dialog, int id, const std::string& text) {
   PressKeyAsUser(VK_END);
   for (int i = 0; i < 6; ++i) PressKeyAsUser(VK_BACK, "\b");
   for (char c : text) PressKeyAsUser(UINT(c), std::string(1, c));
-}
-
-std::string Selected(HWND dialog, int id) {
-  LRESULT index = SendDlgItemMessageA(dialog, id, CB_GETCURSEL, 0, 0);
-  if (index == CB_ERR) return "(none)";
-  char text[128] = "";
-  SendDlgItemMessageA(dialog, id, CB_GETLBTEXT, WPARAM(index), LPARAM(text));
-  return text;
 }
 
 std::string DeviceOf(HGLOBAL names) {
@@ -151,7 +141,7 @@ TEST_F(PrintDialogTest, PrinterPagesAndCopiesChosenInTheDialogComeBack) {
   pd_.Flags |= PD_RETURNDC | PD_USEDEVMODECOPIES | PD_COLLATE;
   bool copiesOpenOnInkjet = false, copiesOpenOnPdf = true;
   onShown = [&](HWND dialog) {
-    EXPECT_EQ(Selected(dialog, kPrintPrinterList), kInkjet);
+    EXPECT_EQ(ChosenLine(dialog, kPrintPrinterList), kInkjet);
     EXPECT_EQ(IsDlgButtonChecked(dialog, kPrintAll), BST_CHECKED);
     EXPECT_EQ(IsDlgButtonChecked(dialog, kPrintCollate), BST_CHECKED);
     copiesOpenOnInkjet = IsWindowEnabled(GetDlgItem(dialog, kPrintCopies));
@@ -160,7 +150,7 @@ TEST_F(PrintDialogTest, PrinterPagesAndCopiesChosenInTheDialogComeBack) {
     SetFocus(GetDlgItem(dialog, kPrintPrinterList));
     PressKeyAsUser(VK_DOWN);
     OnceIdle([&, dialog] {
-      EXPECT_EQ(Selected(dialog, kPrintPrinterList), kPdfPrinterName);
+      EXPECT_EQ(ChosenLine(dialog, kPrintPrinterList), kPdfPrinterName);
       copiesOpenOnPdf = IsWindowEnabled(GetDlgItem(dialog, kPrintCopies));
       SendDlgItemMessageA(dialog, kPrintPrinterList, CB_SETCURSEL, 0, 0);
       SendMessageA(dialog, WM_COMMAND, MAKEWPARAM(kPrintPrinterList, CBN_SELCHANGE),
@@ -229,13 +219,8 @@ TEST_F(PrintDialogTest, TheSetupDialogChoosesPaperOrientationAndResolutionInTheC
   pd_.Flags |= PD_PRINTSETUP;
   std::vector<std::string> papers;
   onShown = [&](HWND dialog) {
-    EXPECT_EQ(Selected(dialog, kSetupPaperList), "A4");
-    int count = int(SendDlgItemMessageA(dialog, kSetupPaperList, CB_GETCOUNT, 0, 0));
-    for (int i = 0; i < count; ++i) {
-      char text[64] = "";
-      SendDlgItemMessageA(dialog, kSetupPaperList, CB_GETLBTEXT, WPARAM(i), LPARAM(text));
-      papers.push_back(text);
-    }
+    EXPECT_EQ(ChosenLine(dialog, kSetupPaperList), "A4");
+    papers = ComboLines(dialog, kSetupPaperList);
     SendDlgItemMessageA(dialog, kSetupPaperList, CB_SELECTSTRING, WPARAM(-1), LPARAM("はがき"));
     SendMessageA(dialog, WM_COMMAND, MAKEWPARAM(kSetupPaperList, CBN_SELCHANGE), LPARAM(GetDlgItem(dialog, kSetupPaperList)));
     SendDlgItemMessageA(dialog, 1140, CB_SETCURSEL, 0, 0);
@@ -273,12 +258,7 @@ TEST_F(PrintDialogTest, TheSetupDialogOffersTheDesktopsPrintersAndThePdfFileAndS
   pd_.Flags |= PD_PRINTSETUP;
   std::vector<std::string> listed, where;
   onShown = [&](HWND dialog) {
-    int count = int(SendDlgItemMessageA(dialog, kSetupPrinterList, CB_GETCOUNT, 0, 0));
-    for (int i = 0; i < count; ++i) {
-      char text[64] = "";
-      SendDlgItemMessageA(dialog, kSetupPrinterList, CB_GETLBTEXT, WPARAM(i), LPARAM(text));
-      listed.push_back(text);
-    }
+    listed = ComboLines(dialog, kSetupPrinterList);
     // Down the list with the keys, as a person looks at each printer.
     auto look = [&, dialog] {
       char text[128] = "";
@@ -293,7 +273,7 @@ TEST_F(PrintDialogTest, TheSetupDialogOffersTheDesktopsPrintersAndThePdfFileAndS
       PressKeyAsUser(VK_DOWN);
       OnceIdle([&, dialog, look] {
         look();
-        EXPECT_EQ(Selected(dialog, kSetupPrinterList), kPdfPrinterName);
+        EXPECT_EQ(ChosenLine(dialog, kSetupPrinterList), kPdfPrinterName);
         SnapshotWindow(dialog, "print_setup_dialog_pdf_file");
         Click(dialog, IDOK);
       });

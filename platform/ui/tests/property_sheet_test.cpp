@@ -90,11 +90,7 @@ PROPSHEETPAGEA PageDescription(int page, DWORD flags = 0) {
 
 HWND ActiveSheet() { return GetParent(pageWindows.begin()->second); }
 
-void ClickControl(HWND control) {
-  RECT r{};
-  GetClientRect(control, &r);
-  ClickAsUser(control, r.right / 2, r.bottom / 2);
-}
+void ClickControl(HWND control) { ClickMiddleAsUser(control); }
 
 void ClickButton(int id) { ClickControl(GetDlgItem(ActiveSheet(), id)); }
 

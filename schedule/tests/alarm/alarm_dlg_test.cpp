@@ -31,25 +31,6 @@ constexpr char kUnsavedNotice[] = "新規ﾌｧｲﾙの場合、ﾌｧｲﾙを
 // A name a shell would run a command from: it is only ever a file to the sound call.
 const std::string kOddName = "$(touch PLANTED);x.WAV";
 
-std::vector<std::string> Lines(HWND combo) {
-  std::vector<std::string> lines;
-  const int count = int(SendMessageA(combo, CB_GETCOUNT, 0, 0));
-  for (int i = 0; i < count; ++i) {
-    char text[300] = "";
-    SendMessageA(combo, CB_GETLBTEXT, WPARAM(i), LPARAM(text));
-    lines.push_back(text);
-  }
-  return lines;
-}
-
-std::string Selected(HWND combo) {
-  const int line = int(SendMessageA(combo, CB_GETCURSEL, 0, 0));
-  if (line < 0) return "(none)";
-  char text[300] = "";
-  SendMessageA(combo, CB_GETLBTEXT, WPARAM(line), LPARAM(text));
-  return text;
-}
-
 // Chooses a line of a drop-down list as a person does: the selection and its notification.
 void Choose(HWND dialog, int control, const char* text) {
   HWND combo = GetDlgItem(dialog, control);
@@ -139,11 +120,11 @@ TEST_F(AlarmDlgTest, TheSettingIsShownWithTheOfferedUnitsAndTheFoldersSounds) {
                     std::replace(name.begin(), name.end(), ' ', '_');
                     SnapshotWindow(d, name.rfind("alarm_", 0) == 0 ? name : "alarm_" + name);
                     checked = IsDlgButtonChecked(d, IDC_ALARM_ON) == BST_CHECKED;
-                    unitLines = Lines(GetDlgItem(d, IDC_ALARM_UNIT));
-                    unitShown = Selected(GetDlgItem(d, IDC_ALARM_UNIT));
+                    unitLines = ComboLines(d, IDC_ALARM_UNIT);
+                    unitShown = ChosenLine(d, IDC_ALARM_UNIT);
                     amountShown = ControlText(d, IDC_ALARM_AMOUNT);
-                    sounds = Lines(GetDlgItem(d, IDC_ALARM_SOUND));
-                    soundShown = Selected(GetDlgItem(d, IDC_ALARM_SOUND));
+                    sounds = ComboLines(d, IDC_ALARM_SOUND);
+                    soundShown = ChosenLine(d, IDC_ALARM_SOUND);
                     soundEnabled = IsWindowEnabled(GetDlgItem(d, IDC_ALARM_SOUND));
                     testEnabled = IsWindowEnabled(GetDlgItem(d, IDC_ALARM_TEST));
                   }),

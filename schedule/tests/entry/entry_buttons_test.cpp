@@ -21,18 +21,6 @@
 
 namespace {
 
-// The lines of a combo box.
-std::vector<std::string> Lines(HWND box) {
-  std::vector<std::string> lines;
-  const int count = int(::SendMessageA(box, CB_GETCOUNT, 0, 0));
-  for (int i = 0; i < count; ++i) {
-    char text[64] = {};
-    ::SendMessageA(box, CB_GETLBTEXT, WPARAM(i), LPARAM(text));
-    lines.push_back(text);
-  }
-  return lines;
-}
-
 // The page of the repeat dialog that shows its holiday options.
 HWND RepeatPage(HWND dialog) {
   for (HWND child = ::GetWindow(dialog, GW_CHILD); child != 0; child = ::GetWindow(child, GW_HWNDNEXT))
@@ -64,7 +52,7 @@ TEST_F(EntryButtons, TheAlarmSettingsOfferTheUnitsTheEntryAllowsAndTheSummaryFol
       ModalScript alarm({[&] {
         HWND box = FindDialog("ｱﾗｰﾑの設定");
         ASSERT_NE(box, 0u);
-        units = Lines(::GetDlgItem(box, IDC_ALARM_UNIT));
+        units = ComboLines(box, IDC_ALARM_UNIT);
         CheckDlgButton(box, IDC_ALARM_ON, BST_CHECKED);
         TypeInto(box, IDC_ALARM_AMOUNT, "15");
         if (c.tab == 1 && c.timed) SnapshotWindow(box, "entry_alarm_settings");

@@ -114,17 +114,6 @@ void ShowTab(HWND dialog, int tab) {
   SendMessageA(dialog, WM_NOTIFY, IDC_CATEGORY_TABS, LPARAM(&change));
 }
 
-std::vector<std::string> Lines(HWND page) {
-  HWND list = GetDlgItem(page, IDC_CATEGORY_LIST);
-  std::vector<std::string> lines;
-  for (int i = 0; i < int(SendMessageA(list, LB_GETCOUNT, 0, 0)); ++i) {
-    char text[64] = {};
-    SendMessageA(list, LB_GETTEXT, WPARAM(i), LPARAM(text));
-    lines.push_back(text);
-  }
-  return lines;
-}
-
 // Selects exactly `lines` of the page's list as a click and shift-clicks would.
 void SelectLines(HWND page, std::initializer_list<int> lines) {
   HWND list = GetDlgItem(page, IDC_CATEGORY_LIST);
@@ -191,14 +180,14 @@ TEST_F(CategorySettingsTest, ServerAndLocalCategoriesGetIdsOfTheirOwnThatTheReop
     ASSERT_NE(d, HWND(0));
     HWND page = ShownPage(d);
     ASSERT_NE(page, HWND(0));
-    EXPECT_EQ(Lines(page), (std::vector<std::string>{"会議", "外出"}));
+    EXPECT_EQ(ListBoxLines(page, IDC_CATEGORY_LIST), (std::vector<std::string>{"会議", "外出"}));
     // Nothing selected: the new category goes to the top.
     SelectLines(page, {});
     Add(page, "研修");
     ChooseTarget(page, 1);
     Add(page, "支社会議");
     Add(page, "全社行事");
-    serverLines = Lines(page);
+    serverLines = ListBoxLines(page, IDC_CATEGORY_LIST);
     HWND list = GetDlgItem(page, IDC_CATEGORY_LIST);
     for (int line = 0; line < int(SendMessageA(list, LB_GETCOUNT, 0, 0)); ++line)
       serverIds.push_back(reinterpret_cast<const CategoryEntry*>(SendMessageA(list, LB_GETITEMDATA, WPARAM(line), 0))->key);
@@ -219,7 +208,7 @@ TEST_F(CategorySettingsTest, ServerAndLocalCategoriesGetIdsOfTheirOwnThatTheReop
     TypeInto(page, IDC_CATEGORY_NAME, "外出・直帰");
     ClickControl(page, IDC_CATEGORY_CHANGE);
     for (int i = 0; i < 3; ++i) ClickControl(page, IDC_CATEGORY_UP);
-    EXPECT_EQ(Lines(page), (std::vector<std::string>{"外出・直帰", "研修", "会議", "来客"}));
+    EXPECT_EQ(ListBoxLines(page, IDC_CATEGORY_LIST), (std::vector<std::string>{"外出・直帰", "研修", "会議", "来客"}));
     SnapshotWindow(d, "schedule_category_settings");
     ClickControl(d, IDOK);
   }});
@@ -254,12 +243,7 @@ TEST_F(CategorySettingsTest, ServerAndLocalCategoriesGetIdsOfTheirOwnThatTheReop
     while (page != 0 && !(IsWindowVisible(page) && GetDlgItem(page, IDC_ENTRY_SUBJECT) != 0))
       page = GetWindow(page, GW_HWNDNEXT);
     ASSERT_NE(page, HWND(0));
-    HWND combo = GetDlgItem(page, IDC_ENTRY_CATEGORY);
-    for (int i = 0; i < int(SendMessageA(combo, CB_GETCOUNT, 0, 0)); ++i) {
-      char text[64] = {};
-      SendMessageA(combo, CB_GETLBTEXT, WPARAM(i), LPARAM(text));
-      offered.push_back(text);
-    }
+    offered = ComboLines(page, IDC_ENTRY_CATEGORY);
     ClickControl(d, IDCANCEL);
   }});
   module_->Command(ID_ENTRY_NEW);
@@ -310,7 +294,7 @@ TEST_F(CategorySettingsTest, ACategoryInUseStaysAServerNotLoggedInToOnlyMovesAnd
     // The first of three goes; the second is used by a schedule and stops the deletion.
     SelectLines(page, {0, 1, 2});
     ClickControl(page, IDC_CATEGORY_DELETE);
-    afterDelete = Lines(page);
+    afterDelete = ListBoxLines(page, IDC_CATEGORY_LIST);
     ChooseTarget(page, 1);
     SelectLines(page, {0});
     addOffline = Enabled(page, IDC_CATEGORY_ADD);
@@ -318,7 +302,7 @@ TEST_F(CategorySettingsTest, ACategoryInUseStaysAServerNotLoggedInToOnlyMovesAnd
     deleteOffline = Enabled(page, IDC_CATEGORY_DELETE);
     downOffline = Enabled(page, IDC_CATEGORY_DOWN);
     ClickControl(page, IDC_CATEGORY_DOWN);
-    serverLines = Lines(page);
+    serverLines = ListBoxLines(page, IDC_CATEGORY_LIST);
     SnapshotWindow(d, "schedule_category_settings_offline");
     ClickControl(d, IDCANCEL);
   }});
@@ -354,7 +338,7 @@ TEST_F(CategorySettingsTest, FromTheToDoScreenPersonsAreEditedAndTheToDoScreenLi
     ASSERT_NE(d, HWND(0));
     HWND page = ShownPage(d);
     // The to-do screen opens on the to-do categories.
-    categoryLines = Lines(page);
+    categoryLines = ListBoxLines(page, IDC_CATEGORY_LIST);
     SelectLines(page, {0});
     TypeInto(page, IDC_CATEGORY_NAME, "至急案件");
     ClickControl(page, IDC_CATEGORY_CHANGE);
@@ -367,7 +351,7 @@ TEST_F(CategorySettingsTest, FromTheToDoScreenPersonsAreEditedAndTheToDoScreenLi
     TypeInto(people, IDC_CATEGORY_NAME, "");
     ClickControl(people, IDC_CATEGORY_ADD);
     ClickControl(people, IDC_CATEGORY_DOWN);
-    persons = Lines(people);
+    persons = ListBoxLines(people, IDC_CATEGORY_LIST);
     SnapshotWindow(d, "schedule_category_persons");
     // The period schedules' categories all deleted: the table is emptied.
     ShowTab(d, 1);
@@ -392,13 +376,7 @@ TEST_F(CategorySettingsTest, FromTheToDoScreenPersonsAreEditedAndTheToDoScreenLi
   EXPECT_EQ(periods.count, 0);
   EXPECT_EQ(periods.block, HGLOBAL(0));
   // The to-do screen's category box lists the new names.
-  HWND combo = GetDlgItem(todoPanel, IDC_TODO_CATEGORY);
-  std::vector<std::string> offered;
-  for (int i = 0; i < int(SendMessageA(combo, CB_GETCOUNT, 0, 0)); ++i) {
-    char text[64] = {};
-    SendMessageA(combo, CB_GETLBTEXT, WPARAM(i), LPARAM(text));
-    offered.push_back(text);
-  }
+  const std::vector<std::string> offered = ComboLines(todoPanel, IDC_TODO_CATEGORY);
   EXPECT_EQ(offered, (std::vector<std::string>{"全て", "定例", "至急案件"}));
   EXPECT_EQ(module_->alarmUpdates.back(), WPARAM(7));
   SnapshotWindow(todoPanel, "schedule_category_todo_screen_after");

@@ -63,18 +63,8 @@ void GoToYear(HWND page, int year) {
   }
 }
 
-std::vector<std::string> Lines(HWND list) {
-  std::vector<std::string> lines;
-  for (int i = 0; i < int(SendMessageA(list, LB_GETCOUNT, 0, 0)); ++i) {
-    char text[200] = {};
-    SendMessageA(list, LB_GETTEXT, WPARAM(i), LPARAM(text));
-    lines.push_back(text);
-  }
-  return lines;
-}
-
 bool HasLine(HWND list, const std::string& part) {
-  for (const std::string& line : Lines(list))
+  for (const std::string& line : ListBoxLines(list))
     if (line.find(part) != std::string::npos) return true;
   return false;
 }
@@ -214,7 +204,7 @@ TEST_F(HolidaySettingsTest, EveryRulesNameIsShownWholeInTheList) {
     SendMessageA(list, LB_SETCURSEL, WPARAM(-1), 0);
     HDC dc = GetDC(list);
     HGDIOBJ previous = SelectObject(dc, HGDIOBJ(SendMessageA(list, WM_GETFONT, 0, 0)));
-    const std::vector<std::string> lines = Lines(list);
+    const std::vector<std::string> lines = ListBoxLines(list);
     for (size_t i = 0; i < lines.size(); ++i) {
       // Each line in turn at the top, where it is shown.
       SendMessageA(list, LB_SETTOPINDEX, WPARAM(i), 0);
@@ -361,7 +351,7 @@ void ChooseGroup(HWND rules) {
 
 void SelectRuleLine(HWND rules, const std::string& part) {
   HWND list = GetDlgItem(rules, IDC_RULE_LIST);
-  const std::vector<std::string> lines = Lines(list);
+  const std::vector<std::string> lines = ListBoxLines(list);
   for (size_t i = 0; i < lines.size(); ++i)
     if (lines[i].find(part) != std::string::npos) SendMessageA(list, LB_SETCURSEL, WPARAM(i), 0);
   SendMessageA(rules, WM_COMMAND, MAKEWPARAM(IDC_RULE_LIST, LBN_SELCHANGE), LPARAM(list));

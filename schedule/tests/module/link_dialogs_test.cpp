@@ -63,17 +63,6 @@ void ChooseKind(HWND dialog, const char* name) {
   SendMessageA(dialog, WM_COMMAND, MAKEWPARAM(IDC_LINK_KIND, CBN_SELCHANGE), LPARAM(kinds));
 }
 
-std::vector<std::string> KindNames(HWND dialog) {
-  HWND kinds = GetDlgItem(dialog, IDC_LINK_KIND);
-  std::vector<std::string> names;
-  for (int i = 0; i < int(SendMessageA(kinds, CB_GETCOUNT, 0, 0)); ++i) {
-    char text[64] = {};
-    SendMessageA(kinds, CB_GETLBTEXT, WPARAM(i), LPARAM(text));
-    names.push_back(text);
-  }
-  return names;
-}
-
 class LinkDialogsTest : public NewDataFileTest {
  protected:
   void SetUp() override {
@@ -137,7 +126,7 @@ TEST_F(LinkDialogsTest, FollowingALinkShowsItsRecordOrOpensItsDocumentThroughThe
   ModalScript script({[&] {
                         HWND d = FindDialog(kLinkListCaption);
                         ASSERT_NE(d, HWND(0));
-                        kinds = KindNames(d);
+                        kinds = ComboLines(d, IDC_LINK_KIND);
                         // Following only: nothing to add or remove here.
                         EXPECT_FALSE(IsWindowEnabled(GetDlgItem(d, IDC_LINK_ADD)));
                         EXPECT_FALSE(IsWindowEnabled(GetDlgItem(d, IDC_LINK_REMOVE)));

@@ -41,17 +41,6 @@ void Choose(HWND dialog, int id, const char* text) {
   ::SendMessageA(dialog, WM_COMMAND, MAKEWPARAM(id, CBN_SELCHANGE), LPARAM(combo));
 }
 
-std::vector<std::string> Entries(HWND dialog, int id) {
-  HWND combo = ::GetDlgItem(dialog, id);
-  std::vector<std::string> entries;
-  for (int i = 0; i < int(::SendMessageA(combo, CB_GETCOUNT, 0, 0)); ++i) {
-    char text[128] = "";
-    ::SendMessageA(combo, CB_GETLBTEXT, WPARAM(i), LPARAM(text));
-    entries.push_back(text);
-  }
-  return entries;
-}
-
 std::string Selected(HWND dialog, int id) {
   HWND combo = ::GetDlgItem(dialog, id);
   int item = int(::SendMessageA(combo, CB_GETCURSEL, 0, 0));
@@ -110,13 +99,13 @@ TEST_F(PrintDialogsTest, TheLayoutDecidesTheTypesAndTheOptionsItTakes) {
   Run(dialog, kPrintCaption,
       {[&](HWND shown) {
         // The stored year plan type, not the default.
-        EXPECT_EQ(Entries(shown, IDC_PRINT_TYPE).size(), 7u);
+        EXPECT_EQ(ComboLines(shown, IDC_PRINT_TYPE).size(), 7u);
         EXPECT_EQ(Selected(shown, IDC_PRINT_TYPE), "３ヶ月（概要）");
         EXPECT_EQ(ControlText(shown, IDC_PRINTER_NAME), "PDF");
         EXPECT_EQ(ControlText(shown, IDC_RANGE_START), "2027.3.8");
         SnapshotWindow(shown, "schedule_print_dialog");
         ChooseLayout(shown, 8);
-        EXPECT_EQ(Entries(shown, IDC_PRINT_TYPE), (std::vector<std::string>{"６行×２列", "３行×４列", "４行×３列"}));
+        EXPECT_EQ(ComboLines(shown, IDC_PRINT_TYPE), (std::vector<std::string>{"６行×２列", "３行×４列", "４行×３列"}));
         EXPECT_EQ(Selected(shown, IDC_PRINT_TYPE), "４行×３列");
         EXPECT_TRUE(Enabled(shown, IDC_FILL_HOLIDAYS));
         EXPECT_FALSE(Enabled(shown, IDC_FILL_BANNERS));
@@ -273,7 +262,7 @@ TEST_F(PrintDialogsTest, ThePaperDialogShowsAndStoresSizesAsThePaperLies) {
   prefs_->activeFunction = 2;
   CPaperDlg command(nullptr);
   Run(command, kPaperCaption, {[&](HWND shown) {
-        for (const std::string& entry : Entries(shown, IDC_PAPER_NAME))
+        for (const std::string& entry : ComboLines(shown, IDC_PAPER_NAME))
           EXPECT_EQ(entry.find("ｼｽﾃﾑ手帳"), std::string::npos) << entry;
         Choose(shown, IDC_PAPER_NAME, "B5");
         EXPECT_EQ(ControlText(shown, IDC_PAPER_HEIGHT), "257");
@@ -295,7 +284,7 @@ TEST_F(PrintDialogsTest, TheToDoDialogFollowsTheFormAndTheOrder) {
                   EXPECT_FALSE(Enabled(shown, IDC_DATE_FONT));
                   EXPECT_FALSE(Enabled(shown, IDC_CALENDAR_FONT));
                   EXPECT_TRUE(Enabled(shown, IDC_CONTENT_FONT));
-                  for (const std::string& entry : Entries(shown, IDC_PRINT_PAPER))
+                  for (const std::string& entry : ComboLines(shown, IDC_PRINT_PAPER))
                     EXPECT_EQ(entry.find("ｼｽﾃﾑ手帳"), std::string::npos) << entry;
                   EXPECT_TRUE(Checked(shown, IDC_TODO_PAGE_BREAK));
                   SnapshotWindow(shown, "todo_print_dialog");

@@ -295,10 +295,7 @@ TEST_F(StampIcons, RegisteringTakesTheClipboardsBitmapIntoTheChosenCategory) {
   ScriptedResponder responder;
   EmptyTheClipboard();
   auto clickRegister = [this] {
-    CWnd* button = dialog_.GetDlgItem(IDC_STAMP_REGISTER);
-    RECT rect;
-    button->GetClientRect(&rect);
-    ClickAsUser(button->m_hWnd, rect.right / 2, rect.bottom / 2);
+    ClickMiddleAsUser(dialog_.GetDlgItem(IDC_STAMP_REGISTER)->m_hWnd);
     ProcessQtEvents();
   };
   clickRegister();  // "全て" chosen
