@@ -11,20 +11,11 @@
 #include "platform/ui/ui.h"
 #include "testsupport/child_process.h"
 #include "testsupport/scratch_folder.h"
+#include "testsupport/wait_for.h"
 
 namespace {
 
 using std::chrono::milliseconds;
-
-template <class Ready>
-bool WaitFor(Ready ready, milliseconds limit) {
-  auto end = std::chrono::steady_clock::now() + limit;
-  while (std::chrono::steady_clock::now() < end) {
-    if (ready()) return true;
-    std::this_thread::sleep_for(milliseconds(50));
-  }
-  return ready();
-}
 
 // The snapshot folder of the test for the time of the run, the program's own scratch one.
 class SnapshotFolder {

@@ -28,7 +28,7 @@ bool KnownDivision(DWORD division) {
   return false;
 }
 
-const AddressRecord* Pasted(const std::vector<AddressRecord>& addresses, const RecKey& key) {
+const AddressRecord* Listed(const std::vector<AddressRecord>& addresses, const RecKey& key) {
   for (const AddressRecord& address : addresses)
     if (SameKey(address.key, key)) return &address;
   return nullptr;
@@ -57,7 +57,7 @@ ClipDamage ReadHistory(const std::vector<char>& block, const std::vector<Address
     HistoryRecord row;
     std::memcpy(&row, block.data() + at, sizeof row);
     if (row.entryKind != kIssueHistoryRow && row.entryKind != kLogEntry) return ClipDamage::kHistory;
-    if (Pasted(addresses, row.addressKey) == nullptr) continue;
+    if (Listed(addresses, row.addressKey) == nullptr) continue;
     TerminateLogTexts(&row);
     row.key = RecKey{};
     history->push_back(row);
@@ -90,7 +90,7 @@ ClipDamage ReadPictures(const std::vector<char>& block, const std::vector<Addres
     // A path must end within its record.
     if (head.kind == kBitmapPathPicture && std::find(record.begin() + sizeof head, record.end(), '\0') == record.end())
       return ClipDamage::kPictures;
-    if (Pasted(addresses, head.addressKey) == nullptr || Taken(taken, head.addressKey)) continue;
+    if (Listed(addresses, head.addressKey) == nullptr || Taken(taken, head.addressKey)) continue;
     head.key = RecKey{};
     std::memcpy(record.data(), &head, sizeof head);
     AppendPackedPicture(pictures, record.data(), entry.size);
@@ -104,7 +104,7 @@ ClipDamage ReadJointNames(const std::vector<char>& block, const std::vector<Addr
   if (!ReadJointNameClipboard(block.data(), block.size(), &records)) return ClipDamage::kJointNames;
   std::vector<RecKey> taken;
   for (JointNameRecord& record : records) {
-    if (Pasted(addresses, record.head.addressKey) == nullptr || Taken(taken, record.head.addressKey)) continue;
+    if (Listed(addresses, record.head.addressKey) == nullptr || Taken(taken, record.head.addressKey)) continue;
     record.head.key = RecKey{};
     AppendPackedPicture(jointNames, &record, JointNameRecordSize(record.head.count));
   }
@@ -119,7 +119,7 @@ ClipDamage ReadBirthdays(const std::vector<char>& block, const std::vector<Addre
   for (size_t at = 0; at < block.size(); at += sizeof(RecKey)) {
     RecKey key;
     std::memcpy(&key, block.data() + at, sizeof key);
-    if (Pasted(addresses, key) != nullptr && !Taken(taken, key)) birthdays->push_back(key);
+    if (Listed(addresses, key) != nullptr && !Taken(taken, key)) birthdays->push_back(key);
   }
   return ClipDamage::kNone;
 }
@@ -136,19 +136,23 @@ bool EncodeAddressClip(const std::vector<AddressRecord>& addresses, const Addres
   for (const PackedPicture& entry : WalkPackedPictures(all.data(), all.size())) {
     PictureHead head;
     std::memcpy(&head, all.data() + entry.offset, sizeof head);
-    if (!Taken(taken, head.addressKey)) AppendPackedPicture(&pictures, all.data() + entry.offset, entry.size);
+    if (Listed(addresses, head.addressKey) != nullptr && !Taken(taken, head.addressKey))
+      AppendPackedPicture(&pictures, all.data() + entry.offset, entry.size);
     if (pictures.size() > kMostClipPictureBytes) return false;
   }
   for (const AddressRecord& address : addresses) AppendBytes(&blocks->addresses, address);
-  for (const HistoryRecord& row : companions.history) AppendBytes(&blocks->history, row);
+  for (const HistoryRecord& row : companions.history)
+    if (Listed(addresses, row.addressKey) != nullptr) AppendBytes(&blocks->history, row);
   blocks->pictures = std::move(pictures);
   const std::vector<char>& stored = companions.jointNames;
   for (const PackedPicture& entry : WalkPackedPictures(stored.data(), stored.size())) {
     JointNameRecord record;
-    if (ReadJointNameRecord(stored.data() + entry.offset, entry.size, &record) == JointNameRead::kWhole)
+    if (ReadJointNameRecord(stored.data() + entry.offset, entry.size, &record) == JointNameRead::kWhole &&
+        Listed(addresses, record.head.addressKey) != nullptr)
       AppendBytes(&blocks->jointNames, record);
   }
-  for (const RecKey& key : companions.withBirthday) AppendBytes(&blocks->birthdays, key);
+  for (const RecKey& key : companions.withBirthday)
+    if (Listed(addresses, key) != nullptr) AppendBytes(&blocks->birthdays, key);
   return true;
 }
 

@@ -28,11 +28,11 @@ struct AddressClipBlocks {
   std::vector<char> birthdays;
 };
 
-// The blocks of a copy of the addresses (in the order given) with their companions: the history
-// rows as collected, the first picture of each address, each joint-name record widened to all six
-// slots (a stored one that cannot be read stays off the clipboard), the keys of those with a
-// birthday entry. False when the picture block
-// would pass kMostClipPictureBytes.
+// The blocks of a copy of the addresses (in the order given) with those of the companions that
+// name one of them: the history rows as collected, the first picture of each address, each
+// joint-name record widened to all six slots (a stored one that cannot be read stays off the
+// clipboard), the keys of those with a birthday entry. False when the picture block would pass
+// kMostClipPictureBytes.
 bool EncodeAddressClip(const std::vector<AddressRecord>& addresses, const AddressCompanions& companions,
                        AddressClipBlocks* blocks);
 

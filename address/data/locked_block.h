@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstring>
+#include <vector>
 
 #include "platform/base/global_memory.h"
 
@@ -33,6 +34,14 @@ class LockedBlock {
   T* entries_ = nullptr;
   size_t count_ = 0;
 };
+
+// A copy of the block's first `count` entries (as many as it holds); none for a count below 1.
+template <class T>
+std::vector<T> CopyOfBlock(HGLOBAL block, int count) {
+  if (count <= 0) return {};
+  LockedBlock<const T> entries(block, size_t(count));
+  return std::vector<T>(entries.begin(), entries.end());
+}
 
 // A new movable block holding a copy of the bytes; 0 when memory fails.
 inline HGLOBAL NewBlockOf(const void* bytes, size_t size) {

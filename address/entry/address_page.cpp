@@ -6,6 +6,7 @@
 #include <string>
 
 #include "address/data/address_book.h"
+#include "address/data/display_items.h"
 #include "address/data/prefs_tables.h"
 #include "address/data/text_fields.h"
 #include "address/entry/entry_ids.h"
@@ -91,6 +92,15 @@ CString CAdrsPage::ItemText(UINT id) const {
 
 void CAdrsPage::Refuse(const char* text, UINT icon, const char* caption) {
   MessageBoxA(m_hWnd, text, caption, MB_OK | icon);
+}
+
+void CAdrsPage::LimitToItem(UINT id, int item) {
+  ::SendMessageA(::GetDlgItem(m_hWnd, int(id)), EM_LIMITTEXT, WPARAM(GetItemMaxLength(item)), 0);
+}
+
+void CAdrsPage::LimitForeignAddress(int postalItem, int firstPart, const UINT (&edits)[4]) {
+  LimitToItem(m_controls.postalEdit, postalItem);
+  for (int part = 0; part < 4; ++part) LimitToItem(edits[part], firstPart + part);
 }
 
 void CAdrsPage::PostFocusNotice(HWND edit) {

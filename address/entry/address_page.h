@@ -119,6 +119,11 @@ class CAdrsPage : public CEntryPage {
   // without its trailing blanks.
   void LoadForeignAddress(const char (&area)[192], const UINT (&edits)[4]);
   void StoreForeignAddress(char (&area)[192], const UINT (&edits)[4]) const;
+  // Limits an edit to what the item's field holds.
+  void LimitToItem(UINT id, int item);
+  // Limits the postal edit to its item, and the four edits of a foreign address to the items
+  // from `firstPart` on, one each.
+  void LimitForeignAddress(int postalItem, int firstPart, const UINT (&edits)[4]);
   // Error box of the page.
   void Refuse(const char* text, UINT icon = MB_ICONEXCLAMATION, const char* caption = "エラー");
   // Tells the main window that a free-text edit has the focus.

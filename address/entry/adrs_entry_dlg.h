@@ -8,6 +8,7 @@
 
 #include <array>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "address/data/address_record.h"
@@ -134,6 +135,10 @@ class CAdrsEntryDlg : public CDialog, public AddressEntryHost {
 
   // Saving.
   int SaveRecord(int16_t requestedMode);
+  // What the buttons that save and go on first do: stores the header and the pages and saves
+  // the record as a new entry. The save's result; none when the button is done (a field was
+  // refused, or the dialog ended after a failed save).
+  std::optional<int> StoreAndSaveNew();
   // The birthday entry of the committed record, by the home page of its form.
   void SaveBirthdayEntry();
   void RegisterTitle(const AddressRecord& saved);

@@ -3,6 +3,7 @@
 // three save buttons and browsing that call it.
 #include <cstdio>
 #include <cstring>
+#include <optional>
 #include <string>
 
 #include "address/data/address_access_task.h"
@@ -195,20 +196,27 @@ bool CAdrsEntryDlg::AddBrowseRow() {
   return true;
 }
 
-void CAdrsEntryDlg::OnSaveAndStay() {
+std::optional<int> CAdrsEntryDlg::StoreAndSaveNew() {
   Disable();
   if (!StoreHeader()) {
     Enable();
     m_nameEdit.SetFocus();
-    return;
+    return std::nullopt;
   }
-  if (!StorePages()) return;
+  if (!StorePages()) return std::nullopt;
   m_savedOnce = 0;
   const int result = SaveRecord(kNewEntry);
   if (result == 0 && m_savedOnce == 1) {
     EndAfterFailedSave("登録");
-    return;
+    return std::nullopt;
   }
+  return result;
+}
+
+void CAdrsEntryDlg::OnSaveAndStay() {
+  const std::optional<int> saved = StoreAndSaveNew();
+  if (!saved) return;
+  const int result = *saved;
   if (result == 1) {
     if (m_mode == kNewEntry) {
       m_record = AddressRecord{};
@@ -235,19 +243,9 @@ void CAdrsEntryDlg::OnSaveAndStay() {
 }
 
 void CAdrsEntryDlg::OnSaveAndCopy() {
-  Disable();
-  if (!StoreHeader()) {
-    Enable();
-    m_nameEdit.SetFocus();
-    return;
-  }
-  if (!StorePages()) return;
-  m_savedOnce = 0;
-  const int result = SaveRecord(kNewEntry);
-  if (result == 0 && m_savedOnce == 1) {
-    EndAfterFailedSave("登録");
-    return;
-  }
+  const std::optional<int> saved = StoreAndSaveNew();
+  if (!saved) return;
+  const int result = *saved;
   if (result == 1) {
     // The next record starts as a copy of this one, less its name and key.
     std::memset(m_record.name, 0, sizeof m_record.name);

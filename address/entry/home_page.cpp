@@ -48,10 +48,6 @@ AddressPageControls ForeignHomeControls() {
 // The edits of the foreign address: country, state, city, street.
 constexpr UINT kPartEdits[4] = {IDC_FHOME_COUNTRY, IDC_FHOME_STATE, IDC_FHOME_CITY, IDC_FHOME_STREET};
 
-void SetLimit(CWnd* page, UINT id, int item) {
-  ::SendMessageA(::GetDlgItem(page->m_hWnd, int(id)), EM_LIMITTEXT, WPARAM(GetItemMaxLength(item)), 0);
-}
-
 }  // namespace
 
 CAdrsHomePage::CAdrsHomePage()
@@ -63,7 +59,7 @@ BOOL CAdrsHomePage::OnInitDialog() {
   CHomePageBase::OnInitDialog();
   m_address.SubclassDlgItem(IDC_HOME_ADDRESS, this);
   m_address.SetInputMode(1, kHiraganaConversion, 1);
-  SetLimit(this, IDC_HOME_ADDRESS, 6);
+  LimitToItem(IDC_HOME_ADDRESS, 6);
   LoadFields();
   return TRUE;
 }
@@ -93,11 +89,7 @@ CAdrsForeignHomePage::CAdrsForeignHomePage()
 
 BOOL CAdrsForeignHomePage::OnInitDialog() {
   CHomePageBase::OnInitDialog();
-  SetLimit(this, IDC_FHOME_POSTAL, 4);
-  SetLimit(this, IDC_FHOME_COUNTRY, 1021);
-  SetLimit(this, IDC_FHOME_STATE, 1022);
-  SetLimit(this, IDC_FHOME_CITY, 1023);
-  SetLimit(this, IDC_FHOME_STREET, 1024);
+  LimitForeignAddress(4, 1021, kPartEdits);
   LoadFields();
   return TRUE;
 }

@@ -54,10 +54,6 @@ AddressPageControls ForeignShopControls() {
 // The edits of the foreign address: country, state, city, street.
 constexpr UINT kPartEdits[4] = {IDC_FSHOP_COUNTRY, IDC_FSHOP_STATE, IDC_FSHOP_CITY, IDC_FSHOP_STREET};
 
-void SetLimit(CWnd* page, UINT id, int item) {
-  ::SendMessageA(::GetDlgItem(page->m_hWnd, int(id)), EM_LIMITTEXT, WPARAM(GetItemMaxLength(item)), 0);
-}
-
 }  // namespace
 
 CShopPageBase::CShopPageBase(UINT templateId, AddressPageControls controls, const UINT (&classCombos)[3], UINT notes)
@@ -158,7 +154,7 @@ BOOL CShopPage::OnInitDialog() {
   m_address.SubclassDlgItem(IDC_SHOP_ADDRESS, this);
   m_address.SetInputMode(1, kHiraganaConversion, 1);
   m_notes.SetInputMode(1, kHiraganaConversion, 1);
-  SetLimit(this, IDC_SHOP_ADDRESS, 6);
+  LimitToItem(IDC_SHOP_ADDRESS, 6);
   LoadFields();
   return TRUE;
 }
@@ -192,11 +188,7 @@ BOOL CForeignShopPage::OnInitDialog() {
   CShopPageBase::OnInitDialog();
   // No field of this layout opens the input method, the notes included.
   m_notes.SetInputMode(0);
-  SetLimit(this, IDC_FSHOP_POSTAL, 4);
-  SetLimit(this, IDC_FSHOP_COUNTRY, 1021);
-  SetLimit(this, IDC_FSHOP_STATE, 1022);
-  SetLimit(this, IDC_FSHOP_CITY, 1023);
-  SetLimit(this, IDC_FSHOP_STREET, 1024);
+  LimitForeignAddress(4, 1021, kPartEdits);
   LoadFields();
   return TRUE;
 }

@@ -93,10 +93,6 @@ void ShowInCombo(CComboBox& combo, const std::string& text) {
   combo.SetWindowText(text.c_str());
 }
 
-void SetLimit(CWnd* page, UINT id, int item) {
-  ::SendMessageA(::GetDlgItem(page->m_hWnd, int(id)), EM_LIMITTEXT, WPARAM(GetItemMaxLength(item)), 0);
-}
-
 }  // namespace
 
 BEGIN_MESSAGE_MAP(CWorkPageBase, CAdrsPage)
@@ -214,7 +210,7 @@ BOOL CAdrsWorkPage::OnInitDialog() {
   m_department.SetInputMode(1, kHiraganaConversion, 1);
   m_title.SetInputMode(1, kHiraganaConversion, 1);
   m_address.SetInputMode(1, kHiraganaConversion, 1);
-  SetLimit(this, IDC_WORK_ADDRESS, 32);
+  LimitToItem(IDC_WORK_ADDRESS, 32);
   LoadFields();
   return TRUE;
 }
@@ -288,11 +284,7 @@ BOOL CAdrsForeignWorkPage::OnInitDialog() {
   m_company.SetInputMode(1, kRomanConversion, 0);
   for (CReadingEdit* edit : {&m_reading, &m_department}) edit->SetInputMode(0);
   m_title.SetInputMode(0);
-  SetLimit(this, IDC_FWORK_POSTAL, 30);
-  SetLimit(this, IDC_FWORK_COUNTRY, 1031);
-  SetLimit(this, IDC_FWORK_STATE, 1032);
-  SetLimit(this, IDC_FWORK_CITY, 1033);
-  SetLimit(this, IDC_FWORK_STREET, 1034);
+  LimitForeignAddress(30, 1031, kPartEdits);
   LoadFields();
   return TRUE;
 }

@@ -38,24 +38,10 @@ namespace {
 constexpr size_t kLongestName = 511;
 
 // A copy of the loaded records, so that nothing below holds the block locked while it sends.
-std::vector<AddressRecord> LoadedRecords() {
-  std::vector<AddressRecord> records;
-  HGLOBAL block = GetRecordsHandle();
-  int count = std::min<int>(GetRecordCount(), block != 0 ? int(GlobalSize(block) / sizeof(AddressRecord)) : 0);
-  if (count <= 0) return records;
-  LockedBlock<const AddressRecord> loaded(block, size_t(count));
-  records.assign(loaded.begin(), loaded.end());
-  return records;
-}
+std::vector<AddressRecord> LoadedRecords() { return CopyOfBlock<AddressRecord>(GetRecordsHandle(), GetRecordCount()); }
 
 std::vector<DisplayListEntry> DisplayEntries() {
-  std::vector<DisplayListEntry> entries;
-  HGLOBAL block = GetDisplayListHandle();
-  int count = std::min<int>(GetDisplayCount(), block != 0 ? int(GlobalSize(block) / sizeof(DisplayListEntry)) : 0);
-  if (count <= 0) return entries;
-  LockedBlock<const DisplayListEntry> list(block, size_t(count));
-  entries.assign(list.begin(), list.end());
-  return entries;
+  return CopyOfBlock<DisplayListEntry>(GetDisplayListHandle(), GetDisplayCount());
 }
 
 int FindRecordByKey(const std::vector<AddressRecord>& records, const RecKey& key) {

@@ -23,6 +23,7 @@ bool PostalDictionaryTried() { return tried; }
 
 void ReleasePostalDictionary() {
   if (taken) FreeZipAdrsData7();
+  if (tried) SetZipDictionaryLoaded(0);
   taken = false;
   tried = false;
 }

@@ -46,16 +46,6 @@ const DialogHelp kHelp = {6200, kHelpPairs};
 
 constexpr int kPhoneNumberBytes = 63;
 
-constexpr std::array<const char*, 4> kYearWords = {"今年の", "昨年の", "一昨年の", "来年の"};
-constexpr std::array<const char*, 7> kJointSlots = {"連名１", "連名２", "連名３", "連名４", "連名５", "連名６", "御一同様印刷"};
-constexpr char kAllJointPrint[] = "御一同様印刷";
-constexpr std::array<const char*, 5> kJointItems = {"名前", "生年月日", "続柄", "敬称", "印刷有無"};
-constexpr std::array<const char*, 23> kRelations = {"　", "妻", "夫", "父", "母", "長男", "長女", "次男",
-                                                    "次女", "三男", "三女", "祖父", "祖母", "兄", "姉", "妹",
-                                                    "弟", "孫", "叔父", "叔母", "姪", "甥", "従兄弟"};
-const std::array<std::vector<const char*>, 3> kHistoryMarks = {{
-    {"　", "受", "喪", "出"}, {"　", "喪", "出"}, {"　", "受", "喪"},
-}};
 constexpr std::array<const char*, 7> kJapaneseInputItems = {"氏名(社名・店名)", "旧姓", "住所", "会社名",
                                                             "会社住所", "所属", "備考"};
 
@@ -107,19 +97,6 @@ DialogTemplate MakeTemplate(bool fromView) {
 
 const DialogTemplate kFromViewTemplate = MakeTemplate(true);
 const DialogTemplate kFromResultsTemplate = MakeTemplate(false);
-
-template <size_t N>
-void FillLines(CComboBox& combo, const std::array<const char*, N>& lines) {
-  combo.ResetContent();
-  for (const char* line : lines) combo.AddString(line);
-}
-
-void FillLines(CComboBox& combo, const std::vector<const char*>& lines) {
-  combo.ResetContent();
-  for (const char* line : lines) combo.AddString(line);
-}
-
-bool IsJointListItem(const std::string& item) { return item == "続柄" || item == "敬称" || item == "印刷有無"; }
 
 void FillJointValues(CComboBox& combo, const std::string& item) {
   combo.ResetContent();

@@ -24,17 +24,6 @@ const DialogHelp kHelp = {6180, kHelpPairs};
 constexpr int kTextLimit = 255;
 
 constexpr std::array<const char*, 6> kMatchModes = {"を含む", "を含まない", "に一致する", "一致しない", "より大きい", "より小さい"};
-constexpr std::array<const char*, 4> kYearWords = {"今年の", "昨年の", "一昨年の", "来年の"};
-constexpr std::array<const char*, 7> kJointSlots = {"連名１", "連名２", "連名３", "連名４", "連名５", "連名６", "御一同様印刷"};
-constexpr char kAllJointPrint[] = "御一同様印刷";
-constexpr std::array<const char*, 5> kJointItems = {"名前", "生年月日", "続柄", "敬称", "印刷有無"};
-constexpr std::array<const char*, 23> kRelations = {"　", "妻", "夫", "父", "母", "長男", "長女", "次男",
-                                                    "次女", "三男", "三女", "祖父", "祖母", "兄", "姉", "妹",
-                                                    "弟", "孫", "叔父", "叔母", "姪", "甥", "従兄弟"};
-// The marks offered by each history kind: both halves, the issued half, the received half.
-const std::array<std::vector<const char*>, 3> kHistoryMarks = {{
-    {"　", "受", "喪", "出"}, {"　", "喪", "出"}, {"　", "受", "喪"},
-}};
 
 constexpr short kItemRowY[2] = {8, 26};
 
@@ -100,18 +89,6 @@ bool Among(const std::array<const char*, N>& labels, const std::string& label) {
   for (const char* l : labels)
     if (label == l) return true;
   return false;
-}
-
-bool IsJointListItem(const std::string& item) { return item == "続柄" || item == "敬称" || item == "印刷有無"; }
-
-void FillLines(CComboBox& combo, const char* const* lines, size_t count) {
-  combo.ResetContent();
-  for (size_t i = 0; i < count; ++i) combo.AddString(lines[i]);
-}
-
-template <size_t N>
-void FillLines(CComboBox& combo, const std::array<const char*, N>& lines) {
-  FillLines(combo, lines.data(), N);
 }
 
 void FillJointValues(CComboBox& combo, const std::string& item) {

@@ -148,3 +148,10 @@ HGLOBAL CopyGroupKeys(HGLOBAL source, int16_t count, int16_t* copiedCount) {
   *copiedCount = count;
   return copy;
 }
+
+bool IsJointListItem(const std::string& item) { return item == "続柄" || item == "敬称" || item == "印刷有無"; }
+
+void FillLines(CComboBox& combo, const char* const* lines, size_t count) {
+  combo.ResetContent();
+  for (size_t i = 0; i < count; ++i) combo.AddString(lines[i]);
+}

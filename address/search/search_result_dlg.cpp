@@ -252,6 +252,21 @@ void CSearchResultDlg::StoreCheckStates() {
       entries[size_t(row.entry)].selected = 1;
 }
 
+bool CSearchResultDlg::MarkTickedRows(int action) {
+  std::vector<TickedRow> ticked = TickedRows();
+  bool found = false;
+  {
+    LockedBlock<DisplayListEntry> entries(m_resultList, size_t(m_resultCount));
+    for (const TickedRow& row : ticked)
+      if (row.entry >= 0) {
+        entries[size_t(row.entry)].selected = 1;
+        found = true;
+      }
+  }
+  if (!found) ShowNotFound(action, ticked.empty());
+  return found;
+}
+
 int CSearchResultDlg::Warn(const char* text, const char* caption, UINT icon) const {
   ModuleWindowOff off(m_pParentWnd != nullptr ? m_pParentWnd->m_hWnd : 0);
   if (std::strcmp(caption, "警告") == 0) MessageBeep(icon);
@@ -361,20 +376,7 @@ void CSearchResultDlg::OnRowDoubleClick() {
 
 void CSearchResultDlg::OnReplace() {
   if (!LockResultData() || !CheckSecretRows(kReplaceAction)) return;
-  std::vector<TickedRow> ticked = TickedRows();
-  bool found = false;
-  {
-    LockedBlock<DisplayListEntry> entries(m_resultList, size_t(m_resultCount));
-    for (const TickedRow& row : ticked)
-      if (row.entry >= 0) {
-        entries[size_t(row.entry)].selected = 1;
-        found = true;
-      }
-  }
-  if (!found) {
-    ShowNotFound(kReplaceAction, ticked.empty());
-    return;
-  }
+  if (!MarkTickedRows(kReplaceAction)) return;
   INT_PTR result = 0;
   {
     ModuleWindowOff off(m_pParentWnd != nullptr ? m_pParentWnd->m_hWnd : 0);
@@ -400,20 +402,7 @@ void CSearchResultDlg::OnReplace() {
 
 void CSearchResultDlg::OnPrint() {
   if (!CheckSecretRows(kPrintAction) || !LockResultData()) return;
-  std::vector<TickedRow> ticked = TickedRows();
-  bool found = false;
-  {
-    LockedBlock<DisplayListEntry> entries(m_resultList, size_t(m_resultCount));
-    for (const TickedRow& row : ticked)
-      if (row.entry >= 0) {
-        entries[size_t(row.entry)].selected = 1;
-        found = true;
-      }
-  }
-  if (!found) {
-    ShowNotFound(kPrintAction, ticked.empty());
-    return;
-  }
+  if (!MarkTickedRows(kPrintAction)) return;
   if (m_print) m_print(m_hWnd);
 }
 

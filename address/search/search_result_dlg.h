@@ -86,6 +86,9 @@ class CSearchResultDlg : public CDialog, public SearchResultRows {
   bool LockResultData() const;
   bool CheckSecretRows(int action) const;
   void ShowNotFound(int action, bool noneTicked) const;
+  // Marks the ticked rows' entries as chosen for the action; false, having said so, when no
+  // ticked row has its record still.
+  bool MarkTickedRows(int action);
   int Warn(const char* text, const char* caption, UINT icon) const;
   void UseTickImages();
   void BuildColumns();

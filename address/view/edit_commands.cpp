@@ -69,10 +69,43 @@ bool IsLoaded(const RecKey& key) {
   return std::any_of(records.begin(), records.end(), [&](const AddressRecord& r) { return SameKey(r.key, key); });
 }
 
-// A copy of the display list, to take the deleted records out of the kept search results.
-std::vector<DisplayListEntry> DisplayEntries() {
+// The display list before a delete or a cut, with the record of each entry, to take the records
+// that went out of the kept search results afterwards; and the current record.
+struct RemovalStart {
+  std::vector<DisplayListEntry> entries;
+  std::vector<RecKey> keys;
+  RecKey current;
+};
+
+RemovalStart StartRemoval(const RecKey& current) {
+  RemovalStart start;
+  start.current = current;
   LockedBlock<const DisplayListEntry> list(GetDisplayListHandle(), static_cast<size_t>(std::max<int16_t>(GetDisplayCount(), 0)));
-  return std::vector<DisplayListEntry>(list.begin(), list.end());
+  start.entries.assign(list.begin(), list.end());
+  LockedBlock<const AddressRecord> records(GetRecordsHandle(), static_cast<size_t>(std::max<int16_t>(GetRecordCount(), 0)));
+  for (const DisplayListEntry& entry : start.entries)
+    start.keys.push_back(entry.recordIndex >= 0 && size_t(entry.recordIndex) < records.size()
+                             ? records[size_t(entry.recordIndex)].key
+                             : RecKey{});
+  return start;
+}
+
+// Those of the selected records that are still loaded: the user or the data store kept them.
+std::vector<RecKey> KeptRecords(const std::vector<AddressRecord>& selected) {
+  std::vector<RecKey> kept;
+  for (const AddressRecord& record : selected)
+    if (IsLoaded(record.key)) kept.push_back(record.key);
+  return kept;
+}
+
+bool IsAmong(const std::vector<RecKey>& keys, const RecKey& key) {
+  return std::any_of(keys.begin(), keys.end(), [&](const RecKey& k) { return SameKey(k, key); });
+}
+
+// Only the records that went leave the kept search results.
+void KeepInResults(RemovalStart* start, const std::vector<RecKey>& kept) {
+  for (size_t i = 0; i < start->entries.size(); ++i)
+    if (IsAmong(kept, start->keys[i])) start->entries[i].selected = 0;
 }
 
 bool PutOnClipboard(const char* formatName, const std::vector<char>& bytes) {
@@ -141,7 +174,7 @@ void CAdrsView::OnEditCut() {
   CWaitCursor wait;
   EmptyClipboard();
   std::vector<AddressRecord> selected = SelectedRecords();
-  std::vector<DisplayListEntry> entries = DisplayEntries();
+  RemovalStart start = StartRemoval(m_table->CurrentKey());
   if (!GroupAccessConfirmed(ModuleFrameOf(this), selected)) return;
   AddressCompanions companions = CollectCompanions(selected);
   AddressClipBlocks blocks;
@@ -163,14 +196,29 @@ void CAdrsView::OnEditCut() {
     AddressAccessTask task;
     result = CommitPendingChanges(0);
   }
-  if (result != kCommitDone && result != kCommitDoneAllDeleted) {
-    // A failed commit took back all it did: there is nothing to undo.
-    if (result != kCommitCancelled) ClearPendingChange();
+  if (result != kCommitDone && result != kCommitDoneAllDeleted && result != kCommitCancelled) {
+    // A failed commit took back all it did: nothing was cut, and there is nothing to undo.
+    EmptyClipboard();
+    ClearPendingChange();
     ShowStoreError(kDeleteFailed);
     return;
   }
+  // The data store may have kept some of the records (a server's the user may not delete): only
+  // those that went are on the clipboard, and the kept ones stay selected.
+  std::vector<RecKey> kept = KeptRecords(selected);
+  if (!kept.empty()) {
+    EmptyClipboard();
+    if (kept.size() == selected.size()) return;
+    std::vector<AddressRecord> cut;
+    for (const AddressRecord& record : selected)
+      if (!IsAmong(kept, record.key)) cut.push_back(record);
+    // Fewer than were encoded before: the pictures stay within the bound.
+    if (EncodeAddressClip(cut, companions, &blocks)) PutBlocks(blocks);
+    KeepInResults(&start, kept);
+    m_table->SetReselectKeys(std::move(kept), start.current);
+  }
   if (GetPendingChange()->birthdays.kind != kNoChange) RequestScheduleRedraw();
-  AfterAddressChange(&entries);
+  AfterAddressChange(&start.entries);
 }
 
 void CAdrsView::OnEditPaste() {
@@ -274,34 +322,20 @@ void CAdrsView::OnEditDelete() {
   if (CountSelectedEntries() == 0 || GetRecordCount() == 0 || GetDisplayCount() == 0) return;
   CWaitCursor wait;
   std::vector<AddressRecord> selected = SelectedRecords();
-  std::vector<DisplayListEntry> entries = DisplayEntries();
-  std::vector<RecKey> entryKeys;
-  {
-    LockedBlock<const AddressRecord> records(GetRecordsHandle(), static_cast<size_t>(std::max<int16_t>(GetRecordCount(), 0)));
-    for (const DisplayListEntry& entry : entries)
-      entryKeys.push_back(entry.recordIndex >= 0 && size_t(entry.recordIndex) < records.size()
-                              ? records[size_t(entry.recordIndex)].key
-                              : RecKey{});
-  }
-  const RecKey current = m_table->CurrentKey();
+  RemovalStart start = StartRemoval(m_table->CurrentKey());
   int32_t result = DeleteAddressesWithCompanions(ModuleFrameOf(this), selected);
   if (result != kCommitDone && result != kCommitDoneAllDeleted && result != kCommitCancelled) {
     ShowStoreError(kDeleteFailed);
     return;
   }
   // The records the user kept (declining their delete) stay selected, the current one current.
-  std::vector<RecKey> kept;
-  for (const AddressRecord& record : selected)
-    if (IsLoaded(record.key)) kept.push_back(record.key);
+  std::vector<RecKey> kept = KeptRecords(selected);
   if (kept.size() == selected.size()) return;
-  // Only the records that went leave the kept search results.
-  for (size_t i = 0; i < entries.size(); ++i)
-    if (std::any_of(kept.begin(), kept.end(), [&](const RecKey& k) { return SameKey(k, entryKeys[i]); }))
-      entries[i].selected = 0;
+  KeepInResults(&start, kept);
   if (result != kCommitCancelled) PlayTrash(ModuleFrameOf(this));
   if (GetPendingChange()->birthdays.kind != kNoChange) RequestScheduleRedraw();
-  m_table->SetReselectKeys(std::move(kept), current);
-  AfterAddressChange(&entries);
+  m_table->SetReselectKeys(std::move(kept), start.current);
+  AfterAddressChange(&start.entries);
 }
 
 void CAdrsView::AfterAddressChange(const std::vector<DisplayListEntry>* removed) {

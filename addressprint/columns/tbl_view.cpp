@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <new>
+#include <string>
 
 #include "addressprint/columns/tbl_view_shared.h"
 #include "addressprint/papers/paper_catalogue.h"
@@ -9,6 +10,7 @@
 #include "platform/base/message_box.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/device_context.h"
+#include "platform/ui/device_mode.h"
 #include "platform/ui/gdi.h"
 #include "platform/ui/window_attributes.h"
 #include "platform/ui/window_geometry.h"
@@ -41,22 +43,7 @@ void CTblView::AttachForm(FormContext* form) {
   if (paperKnown_ && form != nullptr) FitColumnWidths(ListTableWidth(paperWidthMm_, form->list.header), &columns_);
   selected_ = -1;
   dragMode_ = kTblDragNone;
-  // The printable area is read once: painting must not make a printer context each time. The
-  // editor's own context leaves the library's metrics as they are.
-  printAreaMm_ = {0, 0, 0, 0};
-  if (form != nullptr && paperKnown_) {
-    if (HDC dc = CreatePrinterDC(nullptr, GetPaperOrientation(form->category, form->paper)); dc != 0) {
-      const int dpiX = GetDeviceCaps(dc, LOGPIXELSX), dpiY = GetDeviceCaps(dc, LOGPIXELSY);
-      RECT area = PrintableArea(dpiX, dpiY, GetDeviceCaps(dc, PHYSICALOFFSETX), GetDeviceCaps(dc, PHYSICALOFFSETY),
-                                GetDeviceCaps(dc, HORZSIZE), GetDeviceCaps(dc, VERTSIZE),
-                                GetDeviceCaps(dc, PHYSICALWIDTH), GetDeviceCaps(dc, PHYSICALHEIGHT));
-      if (dpiX > 0 && dpiY > 0) {
-        printAreaMm_ = {PixelsToHundredthsMm(area.left, dpiX), PixelsToHundredthsMm(area.top, dpiY),
-                        PixelsToHundredthsMm(area.right, dpiX), PixelsToHundredthsMm(area.bottom, dpiY)};
-      }
-      DeleteDC(dc);
-    }
-  }
+  printAreaMm_ = ReadPrintArea();
   if (m_hWnd != 0) Repaint();
 }
 
@@ -72,6 +59,30 @@ bool CTblView::StoreColumns() {
   }
   form_->list.header.count = int32_t(form_->list.columns.size());
   return true;
+}
+
+RECT CTblView::ReadPrintArea() const {
+  // The organiser sheets print their pages side by side: the sheet's margins say nothing
+  // about one page.
+  if (form_ == nullptr || !paperKnown_ || form_->paper == 12 || form_->paper == 13) return {0, 0, 0, 0};
+  // Read once, on a context of the editor's own for the form's paper (which need not be the
+  // one chosen for printing), so the library's metrics stay as they are.
+  const int orientation = GetPaperOrientation(form_->category, form_->paper);
+  DEVMODEA settings{};
+  std::string device;
+  if (!PrinterSettingsCopy(nullptr, orientation, &settings, &device)) return {0, 0, 0, 0};
+  ApplyPaperToDevMode(form_->category, form_->paper, paperWidthMm_, paperHeightMm_, &settings);
+  if (orientation == DMORIENT_PORTRAIT || orientation == DMORIENT_LANDSCAPE) settings.dmOrientation = short(orientation);
+  HDC dc = CreateDCA(kPrinterDriverName, device.c_str(), nullptr, &settings);
+  if (dc == 0) return {0, 0, 0, 0};
+  const int dpiX = GetDeviceCaps(dc, LOGPIXELSX), dpiY = GetDeviceCaps(dc, LOGPIXELSY);
+  const RECT area = PrintableArea(dpiX, dpiY, GetDeviceCaps(dc, PHYSICALOFFSETX), GetDeviceCaps(dc, PHYSICALOFFSETY),
+                                  GetDeviceCaps(dc, HORZSIZE), GetDeviceCaps(dc, VERTSIZE),
+                                  GetDeviceCaps(dc, PHYSICALWIDTH), GetDeviceCaps(dc, PHYSICALHEIGHT));
+  DeleteDC(dc);
+  if (dpiX <= 0 || dpiY <= 0) return {0, 0, 0, 0};
+  return {PixelsToHundredthsMm(area.left, dpiX), PixelsToHundredthsMm(area.top, dpiY),
+          PixelsToHundredthsMm(area.right, dpiX), PixelsToHundredthsMm(area.bottom, dpiY)};
 }
 
 ListPageSize CTblView::Page() const {

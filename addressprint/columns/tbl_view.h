@@ -52,7 +52,8 @@ class CTblView : public CWnd {
   BOOL Create(CWnd* parent, UINT id, const RECT& rect);
 
   // The form stays the caller's and must outlive the editor or the next AttachForm. Its
-  // category and paper (from 1) give the page; the printer's printable area is read once here.
+  // category and paper (from 1) give the page; the printer's printable area on that paper is
+  // read once here.
   void AttachForm(FormContext* form);
   // The columns into the form, fitted between its margins. False after the memory message, the
   // form's columns then unchanged.
@@ -73,6 +74,8 @@ class CTblView : public CWnd {
   int RemainingHeight(int topMm, int bottomMm, const FormFontBlock& titleFont) const;
   // A character of the font on the unmagnified page.
   int CharWidth(const FormFontBlock& font) const;
+  // The form's row height on the unmagnified page.
+  int RowPixels() const { return Layout().row; }
   // TRUE (after its warning) when a column before the last would be narrower than a
   // character of the font.
   BOOL CheckDetailFont(const FormFontBlock& font) const;
@@ -108,6 +111,8 @@ class CTblView : public CWnd {
     int row = 1;  // the row height in pixels
   };
   ListPageSize Page() const;
+  // The printer's printable area on the form's paper, 0.01 mm; empty without a printer.
+  RECT ReadPrintArea() const;
   // 0.1 mm across or down as pixels of the unmagnified page, and back.
   int AcrossPixels(long long tenths) const;
   int DownPixels(long long tenths) const;

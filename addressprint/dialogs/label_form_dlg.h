@@ -42,7 +42,6 @@ class CLabelFormDlg : public CHelpedItemDialog {
 
  private:
   void PlaceUnderParentsOk();
-  void DrawAddButton(const DRAWITEMSTRUCT& item);
 
   int widthMm_, heightMm_;
   FormContext* form_;

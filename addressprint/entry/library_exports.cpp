@@ -5,11 +5,13 @@
 #include "addressprint/entry/adprn_app.h"
 #include "addressprint/image/address_image_pane.h"
 #include "addressprint/image/address_image_wnd.h"
+#include "addressprint/image/image_windows.h"
 #include "addressprint/job/address_module_link.h"
 #include "addressprint/job/current_job.h"
 #include "addressprint/job/page_dispatch.h"
 #include "addressprint/papers/paper_catalogue.h"
 #include "addressprint/printdlg/address_print_dlg.h"
+#include "addressprint/printdlg/paper_settings.h"
 #include "addressprint/printer/printer_context.h"
 #include "addressprint/report/message_owner.h"
 #include "addressprint/runs/abort_procs.h"
@@ -78,12 +80,6 @@ void AttachOwner(HWND host) {
   if (g_host.AttachToHostWindow(host)) theApp.m_pMainWnd = &g_host;
 }
 
-bool ItemOrLabelCategory() {
-  int category = 0, paper = 0;
-  GetCurrentCategoryPaper(&category, &paper);
-  return category >= 1 && category <= 4;
-}
-
 }  // namespace
 
 CAdprnApp& AdprnApp() { return theApp; }
@@ -105,7 +101,7 @@ __attribute__((visibility("default"))) HWND VrnAdrsPrintImage(HWND host) {
   lifetime.Start();
   if (!Usable(host, true)) return 0;
   AttachOwner(host);
-  if (!ItemOrLabelCategory()) {
+  if (!ImageablePaper()) {
     MessageBeep(MB_ICONEXCLAMATION);
     MessageBoxA(host, "選択された用紙では宛名イメージ表示はできません。処理を中止します。", "エラー", MB_OK | MB_ICONEXCLAMATION);
     if (CAddressImageWnd* window = CAddressImageWnd::Current()) window->PostMessage(WM_COMMAND, IDCANCEL, 0);
@@ -126,7 +122,7 @@ __attribute__((visibility("default"))) int VrnAdrsPrintFormSet(HWND host) {
   lifetime.Start();
   if (!Usable(host, false)) return 0;
   AttachOwner(host);
-  return 0;
+  return RunPaperSettings(host);
 }
 
 __attribute__((visibility("default"))) int VrnAdrsPrint(HWND host, int fromSearchResults) {
@@ -224,7 +220,7 @@ __attribute__((visibility("default"))) HWND VrnAdrsAtenaImage(HWND parent) {
   AFX_MANAGE_STATE(AfxGetStaticModuleState());
   lifetime.Start();
   CAddressImagePane* pane = CAddressImagePane::Current();
-  if (!ItemOrLabelCategory()) {
+  if (!ImageablePaper()) {
     if (pane != nullptr) {
       pane->Invalidate(TRUE);
       pane->PostMessage(WM_COMMAND, IDCANCEL, 0);

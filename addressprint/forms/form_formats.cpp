@@ -208,3 +208,9 @@ int LoadedPointSize(int category, int paper, int kind, int stored) {
   }
   return stored;
 }
+
+bool ItemFormChanged(const ItemForm& edited, const ItemForm& original) {
+  if (edited.items.size() != original.items.size() || edited.pictures != original.pictures) return true;
+  return !edited.items.empty() &&
+         std::memcmp(edited.items.data(), original.items.data(), edited.items.size() * sizeof(FormItem)) != 0;
+}

@@ -37,6 +37,9 @@ std::string LabelFormBytes(const LabelForm& form);
 std::string ListFormBytes(const ListForm& form);
 std::string BookFormBytes(const BookForm& form);
 
+// Whether two item forms differ in any item byte or illustration byte.
+bool ItemFormChanged(const ItemForm& edited, const ItemForm& original);
+
 // The forms written when a form's file is missing.
 ItemForm DefaultItemForm();
 LabelForm DefaultLabelForm();

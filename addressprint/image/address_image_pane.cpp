@@ -3,11 +3,9 @@
 #include "addressprint/forms/form_context.h"
 #include "addressprint/image/current_form.h"
 #include "addressprint/image/image_messages.h"
+#include "addressprint/image/image_windows.h"
 #include "addressprint/job/address_module_link.h"
-#include "addressprint/papers/paper_catalogue.h"
 #include "addressprint/templates/paper_template.h"
-#include "data/settings/data_prefs.h"
-#include "data/settings/prefs_handles.h"
 #include "platform/base/global_memory.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/gdi_objects.h"
@@ -22,13 +20,7 @@ const DialogTemplate kTemplate = {
     {{kReadOnlyPaneMarker, "Static", "", 0, 0, 0, 200, 200, 0, true}},
     "ＭＳ Ｐゴシック", 9, WS_EX_TRANSPARENT};
 
-CAddressImagePane* g_pane = nullptr;
-
-bool ItemCategory() {
-  int category = 0, paper = 0;
-  GetCurrentCategoryPaper(&category, &paper);
-  return category >= 1 && category <= 4;
-}
+CDialog* g_pane = nullptr;
 
 }  // namespace
 
@@ -52,28 +44,17 @@ CAddressImagePane::~CAddressImagePane() {
 }
 
 CAddressImagePane* CAddressImagePane::Open(CWnd* parent) {
-  auto* pane = new CAddressImagePane(parent);
-  if (CreateDialogIndirectParamA(0, &kTemplate, parent != nullptr ? parent->m_hWnd : 0, AfxDialogProc, LPARAM(pane)) == 0) {
-    delete pane;
-    return nullptr;
-  }
-  g_pane = pane;
-  return pane;
+  return static_cast<CAddressImagePane*>(OpenOnce(new CAddressImagePane(parent), kTemplate, parent, &g_pane));
 }
 
-CAddressImagePane* CAddressImagePane::Current() { return g_pane; }
+CAddressImagePane* CAddressImagePane::Current() { return static_cast<CAddressImagePane*>(g_pane); }
 
 BOOL CAddressImagePane::OnInitDialog() {
   CDialog::OnInitDialog();
   if (::GetDlgItem(m_hWnd, kReadOnlyPaneMarker) == 0) return TRUE;
-  view_ = new CDrawView(kLayoutReadOnly);
-  if (!view_->Create(nullptr, nullptr, WS_CHILD | WS_VISIBLE | WS_DISABLED | WS_HSCROLL | WS_VSCROLL | WS_TABSTOP,
-                     RECT{0, 0, 0, 0}, this, kLayoutViewId)) {
-    view_ = nullptr;
-    MessageBeep(MB_ICONEXCLAMATION);
-    MessageBox("ダイアログの作成に失敗しました。", "エラー", MB_OK | MB_ICONEXCLAMATION);
-    return TRUE;
-  }
+  view_ = MakeImageView(this, kLayoutReadOnly, WS_CHILD | WS_VISIBLE | WS_DISABLED | WS_HSCROLL | WS_VSCROLL | WS_TABSTOP,
+                        RECT{0, 0, 0, 0});
+  if (view_ == nullptr) return TRUE;
   LayOut();
   SendMessage(WM_ADRS_IMAGE_INIT);
   return TRUE;
@@ -125,7 +106,7 @@ LRESULT CAddressImagePane::OnRefresh(WPARAM block, LPARAM showGiven) {
     if (block != 0) GlobalFree(HGLOBAL(block));
     block = 0;
     view_->SendMessage(WM_LAYOUT_DELETE_ALL);
-    if (ItemCategory()) {
+    if (ImageablePaper()) {
       LoadCurrentForm(kActiveFormSlot);
       doc->LoadItems();
     }
@@ -133,7 +114,7 @@ LRESULT CAddressImagePane::OnRefresh(WPARAM block, LPARAM showGiven) {
     view_->SetZoom(zoom_);
     if (AddressModule().selectRecord != nullptr) block = WPARAM(AddressModule().selectRecord());
   }
-  if (!ItemCategory()) {
+  if (!ImageablePaper()) {
     if (block != 0) GlobalFree(HGLOBAL(block));
     // Painting asks for the pane again and again: the paper is said to be unusable once.
     if (!warned_) {
@@ -161,7 +142,7 @@ LRESULT CAddressImagePane::OnRecordChanged(WPARAM block, LPARAM) {
     if (block != 0) GlobalFree(HGLOBAL(block));
     return 1;
   }
-  if (ItemCategory()) {
+  if (ImageablePaper()) {
     LoadCurrentForm(kActiveFormSlot);
     view_->GetDocument()->ReloadGeometry();
   }
@@ -182,22 +163,11 @@ void CAddressImagePane::OnPaint() {
 
 void CAddressImagePane::OnCancel() {
   // The pane stays with its host; its place is kept as the image window's.
-  if (DataPrefs* prefs = static_cast<DataPrefs*>(GetDataPrefsPtr()); prefs != nullptr) {
-    RECT window{};
-    GetWindowRect(&window);
-    prefs->addressPrintValues[0] = window.left;
-    prefs->addressPrintValues[1] = window.top;
-    prefs->addressPrintValues[2] = window.right;
-    prefs->addressPrintValues[3] = window.bottom;
-  }
+  StoreWindowRect(this);
 }
 
 void CAddressImagePane::OnDestroy() {
-  if (view_ != nullptr) {
-    CDrawDoc* doc = view_->GetDocument();
-    if (doc->recordHandle != 0) GlobalFree(doc->recordHandle);
-    doc->recordHandle = 0;
-  }
+  FreeShownRecord(view_);
   view_ = nullptr;
   if (g_pane == this) g_pane = nullptr;
   Default();

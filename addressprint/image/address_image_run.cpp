@@ -7,6 +7,7 @@
 #include <cstdio>
 
 #include "addressprint/image/current_form.h"
+#include "addressprint/image/image_windows.h"
 #include "addressprint/job/address_module_link.h"
 #include "addressprint/report/print_status.h"
 #include "addressprint/runs/image_print_dlg.h"
@@ -96,7 +97,7 @@ void CAddressImageWnd::EnableRunControls(bool enable) {
 }
 
 LRESULT CAddressImageWnd::OnRunRecord(WPARAM block, LPARAM number) {
-  if (!running_ || view_ == nullptr) {
+  if (!running_ || stopping_ || view_ == nullptr) {
     if (block != 0) GlobalFree(HGLOBAL(block));
     return 0;
   }
@@ -158,10 +159,11 @@ void CAddressImageWnd::PrintShownInRun() {
 void CAddressImageWnd::StopRun() {
   if (stopping_) return;
   stopping_ = true;
-  if (::IsWindow(runWindow_)) ::PostMessageA(runWindow_, WM_ADRS_IMAGE_RUNEND, 0, 0);
-  PostMessage(WM_ADRS_IMAGE_RUNEND);
-  // The user ended the run before its records were through.
+  // The run stops at once; the user hears it while the run is still shown, then it ends.
+  if (::IsWindow(runWindow_)) ::SendMessageA(runWindow_, WM_ADRS_IMAGE_RUNEND, 0, 0);
+  runWindow_ = 0;
   CPrintStatus().ReportPrintError(m_hWnd, -2, kEndPageStep);
+  PostMessage(WM_ADRS_IMAGE_RUNEND);
 }
 
 LRESULT CAddressImageWnd::OnRunEnd(WPARAM, LPARAM) {
@@ -181,11 +183,7 @@ LRESULT CAddressImageWnd::OnRunEnd(WPARAM, LPARAM) {
     DestroyWindow();
     return 0;
   }
-  if (view_ != nullptr) {
-    CDrawDoc* doc = view_->GetDocument();
-    if (doc->recordHandle != 0) GlobalFree(doc->recordHandle);
-    doc->recordHandle = 0;
-  }
+  FreeShownRecord(view_);
   runTotal_ = 0;
   runPage_ = -1;
   SetWindowText("宛名ｲﾒｰｼﾞ");

@@ -7,6 +7,7 @@
 #include "addressprint/dialogs/library_help.h"
 #include "addressprint/image/address_image_pane.h"
 #include "addressprint/image/current_form.h"
+#include "addressprint/image/image_windows.h"
 #include "addressprint/job/address_module_link.h"
 #include "addressprint/job/item_page.h"
 #include "addressprint/layout/layout_accelerators.h"
@@ -67,15 +68,9 @@ constexpr DWORD kFineAdjustHelpIds[] = {
     kImagePrint, 1855, IDCANCEL, DWORD(-1), kImageFramesCheck, 1857, kImageSnapCheck, 1858, kImageGridButton, 1859,
     kCoordinates, 1860, kImagePositionText, 1864, 0, 0};
 
-CAddressImageWnd* g_window = nullptr;
+CDialog* g_window = nullptr;
 
 DataPrefs* Prefs() { return static_cast<DataPrefs*>(GetDataPrefsPtr()); }
-
-bool ItemCategory() {
-  int category = 0, paper = 0;
-  GetCurrentCategoryPaper(&category, &paper);
-  return category >= 1 && category <= 4;
-}
 
 // The key pair at the head of a record block; false when the block is too small to hold one.
 bool KeyOf(HGLOBAL block, int32_t key[2]) {
@@ -152,16 +147,10 @@ int CAddressImageWnd::FineAdjust(CWnd* parent, FormContext* form) {
 }
 
 CAddressImageWnd* CAddressImageWnd::Open(CWnd* parent) {
-  auto* window = new CAddressImageWnd(parent);
-  if (CreateDialogIndirectParamA(0, &kTemplate, parent != nullptr ? parent->m_hWnd : 0, AfxDialogProc, LPARAM(window)) == 0) {
-    delete window;
-    return nullptr;
-  }
-  g_window = window;
-  return window;
+  return static_cast<CAddressImageWnd*>(OpenOnce(new CAddressImageWnd(parent), kTemplate, parent, &g_window));
 }
 
-CAddressImageWnd* CAddressImageWnd::Current() { return g_window; }
+CAddressImageWnd* CAddressImageWnd::Current() { return static_cast<CAddressImageWnd*>(g_window); }
 
 BOOL CAddressImageWnd::OnInitDialog() {
   CDialog::OnInitDialog();
@@ -182,14 +171,9 @@ BOOL CAddressImageWnd::OnInitDialog() {
   RECT window{};
   GetWindowRect(&window);
   minTrack_ = SIZE{coordinates.right - coordinates.left + 110, window.bottom - window.top};
-  view_ = new CDrawView(kLayoutEditable);
-  if (!view_->Create(nullptr, nullptr, WS_CHILD | WS_VISIBLE | WS_BORDER | WS_HSCROLL | WS_VSCROLL | WS_TABSTOP,
-                     ChildRect(m_hWnd, kImagePlaceholder), this, kLayoutViewId)) {
-    view_ = nullptr;  // a failed view deletes itself
-    MessageBeep(MB_ICONEXCLAMATION);
-    MessageBox("ダイアログの作成に失敗しました。", "エラー", MB_OK | MB_ICONEXCLAMATION);
-    return TRUE;
-  }
+  view_ = MakeImageView(this, kLayoutEditable, WS_CHILD | WS_VISIBLE | WS_BORDER | WS_HSCROLL | WS_VSCROLL | WS_TABSTOP,
+                        ChildRect(m_hWnd, kImagePlaceholder));
+  if (view_ == nullptr) return TRUE;
   SendMessage(WM_ADRS_IMAGE_INIT);
   return TRUE;
 }
@@ -248,7 +232,7 @@ LRESULT CAddressImageWnd::OnRefresh(WPARAM block, LPARAM showGiven) {
     block = AddressModule().selectRecord != nullptr ? WPARAM(AddressModule().selectRecord()) : 0;
     if (fine_ == nullptr) ShowPaperSize();
   }
-  if (!ItemCategory()) {
+  if (!ImageablePaper()) {
     if (block != 0) GlobalFree(HGLOBAL(block));
     EnableWindow(TRUE);
     MessageBeep(MB_ICONEXCLAMATION);
@@ -485,16 +469,9 @@ void CAddressImageWnd::OnCancel() {
     EndDialog(IDCANCEL);
     return;
   }
-  if (DataPrefs* prefs = Prefs(); prefs != nullptr) {
-    SetLayoutFramesShown(IsDlgButtonChecked(kImageFramesCheck) == BST_CHECKED);
-    SetSnapToGrid(IsDlgButtonChecked(kImageSnapCheck) == BST_CHECKED);
-    RECT window{};
-    GetWindowRect(&window);
-    prefs->addressPrintValues[0] = window.left;
-    prefs->addressPrintValues[1] = window.top;
-    prefs->addressPrintValues[2] = window.right;
-    prefs->addressPrintValues[3] = window.bottom;
-  }
+  SetLayoutFramesShown(IsDlgButtonChecked(kImageFramesCheck) == BST_CHECKED);
+  SetSnapToGrid(IsDlgButtonChecked(kImageSnapCheck) == BST_CHECKED);
+  StoreWindowRect(this);
   DestroyWindow();
 }
 
@@ -507,11 +484,7 @@ void CAddressImageWnd::OnDestroy() {
       prefs->gridStepY = savedGridY_;
     }
   }
-  if (view_ != nullptr) {
-    CDrawDoc* doc = view_->GetDocument();
-    if (doc->recordHandle != 0) GlobalFree(doc->recordHandle);
-    doc->recordHandle = 0;
-  }
+  FreeShownRecord(view_);
   view_ = nullptr;  // the view goes with its window
   if (fine_ == nullptr) {
     if (runWindow_ == 0 && parent_ != nullptr && ::IsWindow(parent_->m_hWnd)) parent_->PostMessage(WM_ADRS_SHOWIMAGE);

@@ -7,6 +7,7 @@
 #include "addressprint/dialogs/library_help.h"
 #include "addressprint/forms/form_folders.h"
 #include "addressprint/papers/form_index.h"
+#include "addressprint/papersheet/sheet_link.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/ui.h"
 #include "util/vrnutl.h"
@@ -41,8 +42,7 @@ BOOL CFormPage::OnInitDialog() {
 void CFormPage::TellSheet(UINT message, WPARAM wParam, LPARAM lParam) const { AskSheet(message, wParam, lParam); }
 
 LRESULT CFormPage::AskSheet(UINT message, WPARAM wParam, LPARAM lParam) const {
-  HWND sheet = m_hWnd != 0 ? ::GetParent(m_hWnd) : 0;
-  return sheet != 0 ? ::SendMessageA(sheet, message, wParam, lParam) : 0;
+  return AskPaperSheet(m_hWnd, message, wParam, lParam);
 }
 
 bool CFormPage::Report(const FormFileStatus& status, int formNumber) {
@@ -94,7 +94,7 @@ void CFormPage::UpdateDeleteButton() {
 
 BOOL CFormPage::OnSetActive() {
   CPropertyPage::OnSetActive();
-  if (const auto* values = reinterpret_cast<const PaperSheetValues*>(AskSheet(WM_PAPERSHEET_FILL, kFormPageKind, pageType_))) {
+  if (const PaperSheetValues* values = PaperSheetValuesFor(m_hWnd, kFormPageKind, pageType_)) {
     if (holding_ && (values->category != category_ || values->paper != paper_ || values->form != form_)) {
       DropForms();
       holding_ = false;
@@ -110,9 +110,7 @@ BOOL CFormPage::OnSetActive() {
 
 BOOL CFormPage::OnKillActive() {
   TakeEdits();
-  TellSheet(WM_PAPERSHEET_COLLECT, kFormPageKind, pageType_);
-  if (AskSheet(WM_PAPERSHEET_OKCLICKED, 0) != 0 && AskSheet(WM_PAPERSHEET_ASKSAVE, WPARAM(category_)) == -1) return FALSE;
-  return TRUE;
+  return LeavePaperSheetPage(m_hWnd, kFormPageKind, pageType_);
 }
 
 int CFormPage::AskSave() {

@@ -1,5 +1,7 @@
 // How the pages of the paper settings sheet "印刷用紙の設定" talk to it: each page sends these
-// to its parent sheet (the sheet sends only WM_PAPERSHEET_HELP, to the page shown).
+// to its parent sheet (the sheet sends only WM_PAPERSHEET_HELP, to the page shown). Some share
+// their numbers with the PSM_ messages of property sheets (WM_PAPERSHEET_FILL is PSM_SETCURSEL):
+// the paper sheet answers them itself, so pages change only by their tabs.
 #pragma once
 
 #include "platform/ui/ui_types.h"
@@ -8,7 +10,7 @@
 // working form's category index.
 inline constexpr UINT WM_PAPERSHEET_COLLECT = 0x464;
 // wParam page kind, lParam form page type: returns the sheet's values for the page (a
-// PaperSheetValues pointer); for a form page with lParam 4, the five layout switches.
+// PaperSheetValues pointer).
 inline constexpr UINT WM_PAPERSHEET_FILL = 0x465;
 // wParam category index: asks whether to save a changed form; -1 when the user cancels, else
 // 0; the sheet then holds no form.
@@ -30,8 +32,6 @@ inline constexpr int kPaperPageKind = 0;
 inline constexpr int kPositionPageKind = 1;
 inline constexpr int kLayoutPageKind = 2;
 inline constexpr int kFormPageKind = 3;
-// lParam of WM_PAPERSHEET_FILL from a form page asking for the layout switches.
-inline constexpr LPARAM kLayoutSwitchesRequest = 4;
 
 // Form page types, by the category they serve.
 inline constexpr int kItemFormPageType = 0;   // postcards, envelopes, courier slips

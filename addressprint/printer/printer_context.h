@@ -1,7 +1,8 @@
 // The printer every layout is measured against: the host's printer information (its
 // PRINTDLG, handed over at start), a device context made from a copy of its settings with the
 // current paper's orientation and copies, and the resolution and printable area read from that
-// context. The host's own settings are never written: every change goes into the copy.
+// context. Printing never writes the host's own settings: every change goes into the copy
+// (only the paper settings sheet sets the host's paper, when the user chose another size).
 #pragma once
 
 #include "addressprint/units/layout_units.h"

@@ -29,19 +29,46 @@ void PlayCentred(HDC dc, int templateNumber, const RECT& inner) {
   DeleteEnhMetaFile(metafile);
 }
 
+// The paper of the button, its background cyan when chosen and white otherwise; false, white,
+// past the last paper or for a paper that cannot be read.
+bool PaperOf(const DRAWITEMSTRUCT& draw, int selectedIndex, int firstIndex, int categoryIndex, int paperCount,
+             PaperRecord* paper) {
+  const int index = firstIndex + (int(draw.CtlID) - kFirstPaperButton);
+  if (index < 0 || index >= paperCount || GetPaperInfo(categoryIndex, index, paper) != 0) {
+    Fill(draw.hDC, draw.rcItem, RGB(255, 255, 255));
+    return false;
+  }
+  Fill(draw.hDC, draw.rcItem, index == selectedIndex ? kChosenPaperColour : RGB(255, 255, 255));
+  return true;
+}
+
 }  // namespace
 
 int DrawPaperButton(const DRAWITEMSTRUCT* draw, int selectedIndex, int firstIndex, int categoryIndex, int paperCount) {
-  if (draw == nullptr) return -1;
-  const int index = firstIndex + (int(draw->CtlID) - kFirstPaperButton);
   PaperRecord paper{};
-  if (index < 0 || index >= paperCount || GetPaperInfo(categoryIndex, index, &paper) != 0) {
-    Fill(draw->hDC, draw->rcItem, RGB(255, 255, 255));
-    return -1;
-  }
-  Fill(draw->hDC, draw->rcItem, index == selectedIndex ? RGB(0, 255, 255) : RGB(255, 255, 255));
+  if (draw == nullptr || !PaperOf(*draw, selectedIndex, firstIndex, categoryIndex, paperCount, &paper)) return -1;
   const RECT inner{draw->rcItem.left + 2, draw->rcItem.top + 2, draw->rcItem.right - 2, draw->rcItem.bottom - 2};
   PlayCentred(draw->hDC, paper.frontTemplate, inner);
   if (paper.secondTemplate != paper.frontTemplate) PlayCentred(draw->hDC, paper.secondTemplate, inner);
+  return 0;
+}
+
+int DrawPaperPicture(const DRAWITEMSTRUCT* draw, int selectedIndex, int firstIndex, int categoryIndex, int paperCount) {
+  PaperRecord paper{};
+  if (draw == nullptr || !PaperOf(*draw, selectedIndex, firstIndex, categoryIndex, paperCount, &paper)) return -1;
+  const RECT& button = draw->rcItem;
+  const int64_t buttonWidth = button.right - button.left;
+  const int width = int(int64_t(paper.width) * 10 * buttonWidth / 4500);
+  const int height = int(int64_t(paper.height) * 10 * buttonWidth / 4500);
+  const int left = (button.left + button.right) / 2 - width / 2, top = (button.top + button.bottom) / 2 - height / 2;
+  HDC dc = draw->hDC;
+  const HGDIOBJ oldPen = SelectObject(dc, GetStockObject(BLACK_PEN));
+  const HGDIOBJ oldBrush = SelectObject(dc, GetStockObject(DKGRAY_BRUSH));
+  Rectangle(dc, left + width, top + 2, left + width + 2, top + height + 2);
+  Rectangle(dc, left + 2, top + height, left + width + 2, top + height + 2);
+  SelectObject(dc, GetStockObject(NULL_BRUSH));
+  Rectangle(dc, left, top, left + width, top + height);
+  SelectObject(dc, oldBrush);
+  SelectObject(dc, oldPen);
   return 0;
 }

@@ -249,7 +249,13 @@ TEST_F(AddressPrintDialogTest, CancelPutsBackTheStoredSelectionWhateverWasChosen
                   EXPECT_EQ(Prefs().printSelection.paper, 3);
                   CheckRadioButton(dialog, kAllRadio, kMarkedRadio, kSelectedRadio);
                   Click(dialog, kPrinterSetupButton);  // stores the whole job
+                  ModalScript settings({[] {
+                    HWND sheet = FindDialog("印刷用紙の設定");
+                    ASSERT_NE(sheet, HWND(0));
+                    Click(sheet, IDCANCEL);
+                  }});
                   Click(dialog, kPaperSettingsButton);
+                  EXPECT_TRUE(settings.Done());
                   EXPECT_NE(StoredBytes(), before);
                   Click(dialog, IDCANCEL);
                 }),

@@ -74,16 +74,6 @@ const char* const kSetKeys[10] = {"ﾃﾞｨﾚｸﾄﾘ", "朝", "夜",    "春
                                   "秋",      "冬", "ｸﾘｽﾏｽ", "正月", "誕生日"};
 constexpr char kDefaultFont[] = "ＭＳ 明朝,10,0,0,0,0,0,0,0";
 
-template <typename Table>
-void ReadFields(const PrefsLocation& store, void* record, const Table& fields) {
-  for (const PlainField& field : fields) ReadPlainField(store, record, field);
-}
-
-template <typename Table>
-void WriteFields(PrefsWriter& writer, const void* record, const Table& fields) {
-  for (const PlainField& field : fields) WritePlainField(writer, record, field);
-}
-
 std::string Decimal(int value) { return std::to_string(value); }
 
 std::string SetSection(int set) { return std::string(kAnimation) + "\\" + kSetNames[set]; }
@@ -337,13 +327,13 @@ int ReadAlermPrefsFrom(const PrefsLocation& store, AlermPrefs* prefs) {
     ParseIntList("2.05", ".", 2, version);
   prefs->version = MAKELONG(static_cast<WORD>(version[0]), static_cast<WORD>(version[1]));
 
-  ReadFields(store, prefs, kAlarmFields);
+  ReadPlainFields(store, prefs, kAlarmFields);
   HGLOBAL alarms = 0;
   int alarmCount = 0;
   bool ok = ReadEntries<AlarmEntry>(store, kAlarm, "ｱﾗｰﾑ", ParseAlarm, &alarms, &alarmCount);
   prefs->alarms = alarms;
   prefs->alarmCount = static_cast<uint16_t>(alarmCount);
-  ReadFields(store, prefs, kAlarmLaterFields);
+  ReadPlainFields(store, prefs, kAlarmLaterFields);
   ReadIntListField(store, prefs, kWorldCities);
   ReadIntListField(store, prefs, kSummerTimes);
   ReadFont(store, prefs);
@@ -351,11 +341,11 @@ int ReadAlermPrefsFrom(const PrefsLocation& store, AlermPrefs* prefs) {
   ReadAnimationSets(store, prefs);
   ReadIntListField(store, prefs, kClockRect);
 
-  ReadFields(store, prefs, kMailFields);
+  ReadPlainFields(store, prefs, kMailFields);
   std::string password;
   if (!LoadMailPassword(&password)) password = ReadPrefsText(store, kMail, kPasswordKey, "");
   PutFieldText(prefs->mailPassword, password.c_str());
-  ReadFields(store, prefs, kMailLaterFields);
+  ReadPlainFields(store, prefs, kMailLaterFields);
   ReadIntListField(store, prefs, kMailColour);
   SetBuiltInMailLogs(prefs);
   for (const auto& [key, offset] : {std::pair{"受信ﾛｸﾞ", 3082}, std::pair{"送信ﾛｸﾞ", 3342}}) {
@@ -363,7 +353,7 @@ int ReadAlermPrefsFrom(const PrefsLocation& store, AlermPrefs* prefs) {
     WriteRecordText(prefs, offset, 260, ReadPrefsText(store, kMail, key, builtIn.c_str()).c_str());
   }
   ok = ok && ReadAddressBook(store, prefs);
-  ReadFields(store, prefs, kMailLastFields);
+  ReadPlainFields(store, prefs, kMailLastFields);
   HGLOBAL kinds = 0;
   int kindCount = 0;
   ok = ok && ReadEntries<AlarmKindEntry>(store, kKinds, "区分", ParseKind, &kinds, &kindCount);
@@ -384,9 +374,9 @@ BOOL WriteAlermPrefsTo(const PrefsLocation& store, AlermPrefs* prefs, bool ownSt
   char version[16];
   snprintf(version, sizeof version, "%02d.%02d", LOWORD(prefs->version), HIWORD(prefs->version));
   w.Text(kVersion, kVersion, version);
-  WriteFields(w, prefs, kAlarmFields);
+  WritePlainFields(w, prefs, kAlarmFields);
   WriteEntries<AlarmEntry>(w, kAlarm, "ｱﾗｰﾑ", prefs->alarms, prefs->alarmCount, AlarmText);
-  WriteFields(w, prefs, kAlarmLaterFields);
+  WritePlainFields(w, prefs, kAlarmLaterFields);
   WriteIntListField(w, prefs, kWorldCities);
   WriteIntListField(w, prefs, kSummerTimes);
   WriteFont(w, prefs);
@@ -394,17 +384,17 @@ BOOL WriteAlermPrefsTo(const PrefsLocation& store, AlermPrefs* prefs, bool ownSt
   WriteAnimationSets(w, prefs);
   WriteIntListField(w, prefs, kClockRect);
 
-  WriteFields(w, prefs, kMailFields);
+  WritePlainFields(w, prefs, kMailFields);
   // The password lives in its own protected store; the value here only clears a plain
   // password an earlier version left.
   bool passwordKept = !ownStore || SaveMailPassword(FieldText(prefs->mailPassword));
   w.Text(kMail, kPasswordKey, "");
-  WriteFields(w, prefs, kMailLaterFields);
+  WritePlainFields(w, prefs, kMailLaterFields);
   WriteIntListField(w, prefs, kMailColour);
   w.Text(kMail, "受信ﾛｸﾞ", ReadRecordText(prefs, 3082, 260).c_str());
   w.Text(kMail, "送信ﾛｸﾞ", ReadRecordText(prefs, 3342, 260).c_str());
   WriteAddressBook(w, prefs);
-  WriteFields(w, prefs, kMailLastFields);
+  WritePlainFields(w, prefs, kMailLastFields);
   WriteEntries<AlarmKindEntry>(w, kKinds, "区分", prefs->kinds, prefs->kindCount, KindText);
   LONG stored = batch.End();
   if (stored != ERROR_SUCCESS) SetFileError(stored);

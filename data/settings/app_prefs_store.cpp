@@ -118,16 +118,6 @@ const char* const kAnimationKeys[11] = {"ﾃﾞｨﾚｸﾄﾘ", "終了", "朝"
 
 std::string windowOffsetsDefault = "0,0,0,0";
 
-template <typename Table>
-void ReadFields(const PrefsLocation& store, void* record, const Table& fields) {
-  for (const PlainField& field : fields) ReadPlainField(store, record, field);
-}
-
-template <typename Table>
-void WriteFields(PrefsWriter& writer, const void* record, const Table& fields) {
-  for (const PlainField& field : fields) WritePlainField(writer, record, field);
-}
-
 // ---- list entries and their stored texts ----
 
 std::string Decimal(int value) { return std::to_string(value); }
@@ -516,11 +506,11 @@ int ReadAppPrefsFrom(const PrefsLocation& store, AppPrefs* prefs, const char* wi
   char productName[64] = {};
   GetAppName(0, productName);
   WriteRecordText(prefs, 7683, 64, ReadPrefsText(store, kProduct, "製品名", productName).c_str());
-  ReadFields(store, prefs, kProductFields);
+  ReadPlainFields(store, prefs, kProductFields);
 
-  ReadFields(store, prefs, kUserFields);
+  ReadPlainFields(store, prefs, kUserFields);
   ReadIntListField(store, prefs, kBirthday);
-  ReadFields(store, prefs, kUserAddressFields);
+  ReadPlainFields(store, prefs, kUserAddressFields);
   for (int n = 1; n <= 8; ++n) {
     WriteRecordText(prefs, 434 + 64 * (n - 1), 64,
                     ReadPrefsText(store, kUser, NumberedKey("TEL", n).c_str(), "").c_str());
@@ -532,13 +522,13 @@ int ReadAppPrefsFrom(const PrefsLocation& store, AppPrefs* prefs, const char* wi
   WriteRecordText(prefs, kDataGroupOffset, kPathSize,
                   ReadPrefsText(store, kEnvironment, "ﾃﾞｰﾀｸﾞﾙｰﾌﾟ", "").c_str());
   CutDataExtension(prefs->dataFileName, 0);
-  ReadFields(store, prefs, kSavingFields);
+  ReadPlainFields(store, prefs, kSavingFields);
   SetBuiltInFolders(prefs);
   for (const FolderField& folder : kFolders) {
     std::string text = ReadPrefsText(store, kEnvironment, folder.key, "");
     if (!text.empty()) WriteRecordText(prefs, folder.offset, kPathSize, text.c_str());
   }
-  ReadFields(store, prefs, kEnvironmentFields);
+  ReadPlainFields(store, prefs, kEnvironmentFields);
   if (ReadRecordInt(prefs, kFrameTypeOffset, 2, false) > 3)
     WriteRecordInt(prefs, kFrameTypeOffset, 2, 0);
   for (int n = 1; n <= 8; ++n)
@@ -567,7 +557,7 @@ int ReadAppPrefsFrom(const PrefsLocation& store, AppPrefs* prefs, const char* wi
   ReadIntListField(store, prefs, kWindowRect);
   IntListField offsets = {kWindow, "OFFSET", 3639, 4, 4, 4, ",", windowOffsetsDefault.c_str()};
   ReadIntListField(store, prefs, offsets);
-  ReadFields(store, prefs, kWindowFields);
+  ReadPlainFields(store, prefs, kWindowFields);
 
   ReadList eras =
       ReadNumberedList(store, kEras, "元号", BuiltInEraList(), 5, EraFields, ParseEra, KeepAll);
@@ -595,7 +585,7 @@ int ReadAppPrefsFrom(const PrefsLocation& store, AppPrefs* prefs, const char* wi
 
   ReadAnimationSets(store, prefs);
   for (int kind = 0; kind < 5; ++kind) ReadIntListField(store, prefs, DuplicateField(kind));
-  ReadFields(store, prefs, kCommunicationFields);
+  ReadPlainFields(store, prefs, kCommunicationFields);
   for (int n = 1; n <= 4; ++n)
     WriteRecordText(prefs, 6643 + kPathSize * (n - 1), kPathSize,
                     ReadPrefsText(store, kFileList, NumberedKey(kFileList, n).c_str(), "").c_str());
@@ -623,11 +613,11 @@ BOOL WriteAppPrefsTo(const PrefsLocation& store, AppPrefs* prefs) {
   RegistryBatch batch(store.registry ? HKEY_CURRENT_USER : 0);
   PrefsWriter w(store, true);
   w.Text(kProduct, "製品名", ReadRecordText(prefs, 7683, 64).c_str());
-  WriteFields(w, prefs, kProductFields);
+  WritePlainFields(w, prefs, kProductFields);
 
-  WriteFields(w, prefs, kUserFields);
+  WritePlainFields(w, prefs, kUserFields);
   WriteIntListField(w, prefs, kBirthday);
-  WriteFields(w, prefs, kUserAddressFields);
+  WritePlainFields(w, prefs, kUserAddressFields);
   for (int n = 1; n <= 8; ++n) {
     w.Text(kUser, NumberedKey("TEL", n).c_str(),
            ReadRecordText(prefs, 434 + 64 * (n - 1), 64).c_str());
@@ -642,10 +632,10 @@ BOOL WriteAppPrefsTo(const PrefsLocation& store, AppPrefs* prefs) {
       strnlen(group, kPathSize) + 5 <= static_cast<size_t>(kPathSize) && CutDataExtension(group, 1);
   w.Text(kEnvironment, "ﾃﾞｰﾀｸﾞﾙｰﾌﾟ", ReadRecordText(prefs, kDataGroupOffset, kPathSize).c_str());
   if (restored) CutDataExtension(group, 0);
-  WriteFields(w, prefs, kSavingFields);
+  WritePlainFields(w, prefs, kSavingFields);
   for (const FolderField& folder : kFolders)
     w.Text(kEnvironment, folder.key, ReadRecordText(prefs, folder.offset, kPathSize).c_str());
-  WriteFields(w, prefs, kEnvironmentFields);
+  WritePlainFields(w, prefs, kEnvironmentFields);
   for (int n = 1; n <= 8; ++n)
     w.Text(kEnvironment, NumberedKey("音声", n).c_str(),
            ReadRecordText(prefs, 3353 + 32 * (n - 1), 32).c_str());
@@ -657,7 +647,7 @@ BOOL WriteAppPrefsTo(const PrefsLocation& store, AppPrefs* prefs) {
   WriteIntListField(w, prefs, kWindowRect);
   IntListField offsets = {kWindow, "OFFSET", 3639, 4, 4, 4, ",", "0,0,0,0"};
   WriteIntListField(w, prefs, offsets);
-  WriteFields(w, prefs, kWindowFields);
+  WritePlainFields(w, prefs, kWindowFields);
 
   WriteNumberedList<EraEntry>(w, kEras, "元号", prefs->eras, prefs->eraCount, EraFields, true);
   int32_t days[7];
@@ -674,7 +664,7 @@ BOOL WriteAppPrefsTo(const PrefsLocation& store, AppPrefs* prefs) {
 
   WriteAnimationSets(w, prefs);
   for (int kind = 0; kind < 5; ++kind) WriteIntListField(w, prefs, DuplicateField(kind));
-  WriteFields(w, prefs, kCommunicationFields);
+  WritePlainFields(w, prefs, kCommunicationFields);
   for (int n = 1; n <= 4; ++n)
     w.Text(kFileList, NumberedKey(kFileList, n).c_str(),
            ReadRecordText(prefs, 6643 + kPathSize * (n - 1), kPathSize).c_str());

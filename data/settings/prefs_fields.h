@@ -79,6 +79,15 @@ struct IntListField {
 
 void ReadPlainField(const PrefsLocation& store, void* record, const PlainField& field);
 void WritePlainField(PrefsWriter& writer, const void* record, const PlainField& field);
+// Every field of a table, in its order.
+template <typename Table>
+void ReadPlainFields(const PrefsLocation& store, void* record, const Table& fields) {
+  for (const PlainField& field : fields) ReadPlainField(store, record, field);
+}
+template <typename Table>
+void WritePlainFields(PrefsWriter& writer, const void* record, const Table& fields) {
+  for (const PlainField& field : fields) WritePlainField(writer, record, field);
+}
 void ReadIntListField(const PrefsLocation& store, void* record, const IntListField& field);
 void WriteIntListField(PrefsWriter& writer, const void* record, const IntListField& field);
 // Splits a list text into `count` numbers; false when the text holds no digit.

@@ -502,6 +502,10 @@ int WriteDBRecord(int16_t given, void* record, DWORD size) {
         if (AnswerLocalOnly(type, server, quiet, WriteAnswer) == IDNO) {
           return ExitWrite(kRecordCancelled, type, record, nullptr);
         }
+        // No local key can be issued for a table entry (the store keeps no counter for tables,
+        // their owners number them), and its key is only its first 4 bytes, its name follows:
+        // it goes back as it came.
+        if (IsTableRecordType(type)) return ExitWrite(kRecordFailed, type, record, nullptr);
         ClearRecordUpdateTime(type, record);
         static_cast<RecKey*>(record)->word[0] = 0;
         static_cast<RecKey*>(record)->word[1] = 0;

@@ -26,22 +26,13 @@
 #include "testsupport/child_process.h"
 #include "testsupport/scoped_variables.h"
 #include "testsupport/scratch_folder.h"
+#include "testsupport/wait_for.h"
 #include "testsupport/x_session.h"
 
 namespace {
 
 using std::chrono::milliseconds;
 using std::chrono::seconds;
-
-template <class Ready>
-bool WaitFor(Ready ready, milliseconds limit = seconds(30)) {
-  auto end = std::chrono::steady_clock::now() + limit;
-  while (std::chrono::steady_clock::now() < end) {
-    if (ready()) return true;
-    std::this_thread::sleep_for(milliseconds(50));
-  }
-  return ready();
-}
 
 std::string FrameClass() {
   char name[64] = {};

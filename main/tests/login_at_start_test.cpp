@@ -27,22 +27,13 @@
 #include "platform/ui/ui.h"
 #include "testsupport/child_process.h"
 #include "testsupport/scratch_folder.h"
+#include "testsupport/wait_for.h"
 
 namespace {
 
 constexpr int32_t kServerId = 5;
 constexpr int16_t kTcpIp = 0;
 constexpr int16_t kNoProtocol = -1;  // 65535: none chosen
-
-template <class Ready>
-bool WaitFor(Ready ready) {
-  auto end = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-  while (std::chrono::steady_clock::now() < end) {
-    if (ready()) return true;
-    std::this_thread::sleep_for(std::chrono::milliseconds(50));
-  }
-  return ready();
-}
 
 uint32_t IntAt(const std::string& bytes, size_t at) {
   uint32_t value = 0;

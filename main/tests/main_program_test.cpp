@@ -17,22 +17,12 @@
 #include "platform/ui/ui.h"
 #include "testsupport/child_process.h"
 #include "testsupport/scratch_folder.h"
+#include "testsupport/wait_for.h"
 
 namespace {
 
 using std::chrono::milliseconds;
 using std::chrono::seconds;
-
-// Waits until `ready` holds, for at most `limit`.
-template <class Ready>
-bool WaitFor(Ready ready, std::chrono::milliseconds limit) {
-  auto end = std::chrono::steady_clock::now() + limit;
-  while (std::chrono::steady_clock::now() < end) {
-    if (ready()) return true;
-    std::this_thread::sleep_for(milliseconds(50));
-  }
-  return ready();
-}
 
 std::string FrameClass() {
   char name[64] = {};

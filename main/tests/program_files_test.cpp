@@ -28,6 +28,7 @@
 #include "platform/ui/ui.h"
 #include "testsupport/child_process.h"
 #include "testsupport/scratch_folder.h"
+#include "testsupport/wait_for.h"
 
 namespace {
 
@@ -38,16 +39,6 @@ constexpr UINT kOpen = 32779;
 constexpr UINT kRecentFile1 = 32981;
 constexpr UINT kRecentFile2 = 32982;
 constexpr UINT kNewAddress = 32853;
-
-template <class Ready>
-bool WaitFor(Ready ready, std::chrono::milliseconds limit = std::chrono::seconds(30)) {
-  auto end = std::chrono::steady_clock::now() + limit;
-  while (std::chrono::steady_clock::now() < end) {
-    if (ready()) return true;
-    std::this_thread::sleep_for(std::chrono::milliseconds(50));
-  }
-  return ready();
-}
 
 class ProgramFilesTest : public ::testing::Test {
  protected:

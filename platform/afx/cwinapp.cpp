@@ -121,11 +121,15 @@ int CWinThread::Run() {
   }
 }
 
-CWinApp::CWinApp(const char* appName, AFX_MODULE_STATE* state) : m_pszAppName(appName), m_pModuleState(state) {
+CWinApp::CWinApp(AFX_MODULE_STATE* state, ModuleOnly) : m_pModuleState(state) {
   // An application is its thread through AfxGetApp, by module state: a library's application,
   // made when the library loads, must not become the thread of the program that loads it.
   if (currentThread == this) currentThread = nullptr;
   m_pModuleState->m_pCurrentWinApp = this;
+}
+
+CWinApp::CWinApp(const char* appName, AFX_MODULE_STATE* state) : CWinApp(state, ModuleOnly{}) {
+  m_pszAppName = appName;
   // The program's code may have a state of its own besides the one the class library keeps.
   if (AddressIsInProgram(state)) AfxGetAppModuleState()->m_pCurrentWinApp = this;
 }

@@ -110,6 +110,12 @@ class CWinApp : public CWinThread {
   // printer chosen is gone.
   void UpdatePrinterSelection(BOOL forceDefaults);
 
+ protected:
+  // The application of a library module alone (CModuleApp): it never becomes the program's
+  // application, not even where the module's code is linked into the program itself.
+  struct ModuleOnly {};
+  CWinApp(AFX_MODULE_STATE* state, ModuleOnly);
+
  private:
   AFX_MODULE_STATE* m_pModuleState;
   std::vector<CDocTemplate*> m_templates;

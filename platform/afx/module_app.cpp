@@ -4,7 +4,8 @@
 
 #include "platform/base/modules.h"
 
-CModuleApp::CModuleApp(const char* helpFileName) : CWinApp(nullptr), m_helpFileName(helpFileName) {}
+CModuleApp::CModuleApp(const char* helpFileName, AFX_MODULE_STATE* state)
+    : CWinApp(state, ModuleOnly{}), m_helpFileName(helpFileName) {}
 
 BOOL CModuleApp::InitInstance() {
   // The module's folder followed by the help file's name.

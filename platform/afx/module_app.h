@@ -7,8 +7,10 @@
 
 class CModuleApp : public CWinApp {
  public:
-  // `helpFileName` is the help file's name in the module's folder.
-  explicit CModuleApp(const char* helpFileName);
+  // `helpFileName` is the help file's name in the module's folder. The object is the
+  // application of `state` only, by default the state of the module whose code makes it (the
+  // default argument is taken where the derived class is), never the program's.
+  explicit CModuleApp(const char* helpFileName, AFX_MODULE_STATE* state = AfxGetStaticModuleState());
 
   // Points the help path at the module's help file; no frame object yet.
   BOOL InitInstance() override;

@@ -63,11 +63,8 @@ const DialogTemplate& PageSetupTemplate() {
 }
 
 // What the dialog shows and the caller gets back; margins and sizes in the caller's units.
-struct PageSetupState {
+struct PageSetupState : PrinterChoice {
   PAGESETUPDLGA* dialog = nullptr;
-  std::vector<PrinterDescription> printers;
-  size_t printer = 0;
-  PrinterSettings settings;
   bool inches = false;
   LONG margins[4] = {};  // left, top, right, bottom
 };
@@ -81,8 +78,6 @@ PageSetupState* StateOf(HWND dialog) {
   auto it = States().find(dialog);
   return it != States().end() ? it->second : nullptr;
 }
-
-const PrinterDescription& Printer(const PageSetupState& s) { return s.printers[s.printer]; }
 
 // A length in tenths of a millimetre in the caller's units; `up` for a minimum, which must not
 // come out below what the printer needs.
@@ -107,7 +102,7 @@ void MinimumMargins(const PageSetupState& s, LONG minimum[4]) {
     for (int i = 0; i < 4; ++i) minimum[i] = std::max<LONG>(values[i], 0);
     return;
   }
-  const int* m = Printer(s).margins;
+  const int* m = s.Shown().margins;
   int turned[4] = {m[1], m[2], m[3], m[0]};
   const int* edges = s.settings.landscape ? turned : m;
   for (int i = 0; i < 4; ++i) minimum[i] = InUnits(edges[i], s.inches, true);
@@ -175,7 +170,7 @@ void Enable(HWND dialog, int id, bool enable) {
 }
 
 void FillDialog(HWND dialog, const PageSetupState& s) {
-  FillPaperLists(dialog, kSetupPaperList, kSetupSourceList, Printer(s), s.settings);
+  FillPaperLists(dialog, kSetupPaperList, kSetupSourceList, s.Shown(), s.settings);
   CheckRadioButton(dialog, kSetupPortrait, kSetupLandscape, s.settings.landscape ? kSetupLandscape : kSetupPortrait);
   ShowMargins(dialog, s);
 }
@@ -196,7 +191,7 @@ void Initialize(HWND dialog, const PageSetupState& s) {
 
 // The print setup dialog for another printer or its settings, started from what is shown.
 void ChooseAnotherPrinter(HWND dialog, PageSetupState& s) {
-  SettingsBlocks shown = WriteSettingsBlocks(0, 0, Printer(s), s.settings);
+  SettingsBlocks shown = WriteSettingsBlocks(0, 0, s.Shown(), s.settings);
   PRINTDLGA pd{};
   pd.lStructSize = sizeof pd;
   pd.hwndOwner = dialog;
@@ -204,11 +199,7 @@ void ChooseAnotherPrinter(HWND dialog, PageSetupState& s) {
   pd.hDevNames = shown.devNames;
   pd.Flags = PD_PRINTSETUP;
   if (shown.devMode != 0 && shown.devNames != 0 && PrintDlgA(&pd)) {
-    s.printers = Printers();
-    s.printer = PrinterNamedBy(s.printers, pd.hDevNames, pd.hDevMode);
-    s.settings = DefaultSettings(Printer(s));
-    DEVMODEA chosen;
-    if (ReadDevModeBlock(pd.hDevMode, &chosen)) ApplyDevMode(Printer(s), chosen, &s.settings);
+    s.TakeNamedBy(pd.hDevNames, pd.hDevMode);
     RaiseToMinimum(s);
     FillDialog(dialog, s);
   }
@@ -280,7 +271,7 @@ void SetUnitFlag(const PageSetupState& s) {
 bool Deliver(PageSetupState& s) {
   PAGESETUPDLGA& psd = *s.dialog;
   // The structure is packed: its members are read and written whole, never through pointers.
-  SettingsBlocks blocks = WriteSettingsBlocks(psd.hDevMode, psd.hDevNames, Printer(s), s.settings);
+  SettingsBlocks blocks = WriteSettingsBlocks(psd.hDevMode, psd.hDevNames, s.Shown(), s.settings);
   psd.hDevMode = blocks.devMode;
   psd.hDevNames = blocks.devNames;
   if (blocks.devMode == 0 || blocks.devNames == 0) {
@@ -311,9 +302,8 @@ BOOL PageSetupDlgA(LPPAGESETUPDLGA dialog) {
       SetCommonDialogError(PDERR_RETDEFFAILURE);
       return FALSE;
     }
-    state.printers = {DefaultPrinter()};
-    state.settings = DefaultSettings(state.printers[0]);
-    SettingsBlocks blocks = WriteSettingsBlocks(0, 0, state.printers[0], state.settings);
+    state.TakeDefault();
+    SettingsBlocks blocks = WriteSettingsBlocks(0, 0, state.Shown(), state.settings);
     dialog->hDevMode = blocks.devMode;
     dialog->hDevNames = blocks.devNames;
     if (blocks.devMode == 0 || blocks.devNames == 0) {
@@ -329,11 +319,7 @@ BOOL PageSetupDlgA(LPPAGESETUPDLGA dialog) {
     return FALSE;
   }
   RefreshPrinters();
-  state.printers = Printers();
-  state.printer = PrinterNamedBy(state.printers, dialog->hDevNames, dialog->hDevMode);
-  state.settings = DefaultSettings(Printer(state));
-  DEVMODEA given;
-  if (ReadDevModeBlock(dialog->hDevMode, &given)) ApplyDevMode(Printer(state), given, &state.settings);
+  state.TakeNamedBy(dialog->hDevNames, dialog->hDevMode);
   if (flags & PSD_MARGINS) {
     RECT m = dialog->rtMargin;
     LONG values[4] = {m.left, m.top, m.right, m.bottom};

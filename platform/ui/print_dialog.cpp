@@ -87,11 +87,8 @@ const DialogTemplate& SetupTemplate() {
 }
 
 // What a print or setup dialog shows and the caller gets back.
-struct DialogState {
+struct DialogState : PrinterChoice {
   PRINTDLGA* dialog = nullptr;
-  std::vector<PrinterDescription> printers;
-  size_t printer = 0;
-  PrinterSettings settings;
   bool setup = false;       // the setup dialog
   bool properties = false;  // the setup dialog opened from the print dialog's properties button
 };
@@ -119,26 +116,31 @@ void Enable(HWND dialog, int id, bool enable) {
   if (HWND item = GetDlgItem(dialog, id)) EnableWindow(item, enable ? TRUE : FALSE);
 }
 
-const PrinterDescription& Printer(const DialogState& s) { return s.printers[s.printer]; }
-
 // Takes another printer, keeping the paper and orientation shown when it takes them.
 void ChoosePrinter(DialogState& s, size_t index) {
   if (index >= s.printers.size() || index == s.printer) return;
-  s.settings = CarrySettings(Printer(s), s.settings, s.printers[index]);
+  s.settings = CarrySettings(s.Shown(), s.settings, s.printers[index]);
   s.printer = index;
+}
+
+// Takes the printer chosen in a printer list and shows where it prints.
+void TakeChosenPrinter(HWND dialog, int list, DialogState& s) {
+  LRESULT index = Send(dialog, list, CB_GETCURSEL);
+  if (index != CB_ERR) ChoosePrinter(s, size_t(index));
+  SetDlgItemTextA(dialog, kPrinterPort, s.Shown().where.c_str());
 }
 
 void FillPrinters(HWND dialog, const DialogState& s, int id) {
   Send(dialog, id, CB_RESETCONTENT);
   for (const PrinterDescription& printer : s.printers) Send(dialog, id, CB_ADDSTRING, 0, LPARAM(printer.name.c_str()));
   Send(dialog, id, CB_SETCURSEL, WPARAM(s.printer));
-  SetDlgItemTextA(dialog, kPrinterPort, Printer(s).where.c_str());
+  SetDlgItemTextA(dialog, kPrinterPort, s.Shown().where.c_str());
 }
 
 void FillSetup(HWND dialog, const DialogState& s) {
-  FillPaperLists(dialog, kSetupPaperList, kSetupSourceList, Printer(s), s.settings);
+  FillPaperLists(dialog, kSetupPaperList, kSetupSourceList, s.Shown(), s.settings);
   Send(dialog, kSetupResolutionList, CB_RESETCONTENT);
-  for (int dpi : Printer(s).resolutions) {
+  for (int dpi : s.Shown().resolutions) {
     std::string text = std::to_string(dpi) + " dpi";
     int index = int(Send(dialog, kSetupResolutionList, CB_ADDSTRING, 0, LPARAM(text.c_str())));
     Send(dialog, kSetupResolutionList, CB_SETITEMDATA, WPARAM(index), LPARAM(dpi));
@@ -149,12 +151,12 @@ void FillSetup(HWND dialog, const DialogState& s) {
 
 // Copies the print dialog would start with: the printer's own when it makes them.
 bool PrinterMakesCopies(const DialogState& s) {
-  return (s.dialog->Flags & PD_USEDEVMODECOPIES) && Printer(s).maxCopies > 1;
+  return (s.dialog->Flags & PD_USEDEVMODECOPIES) && s.Shown().maxCopies > 1;
 }
 
 void UpdateCopies(HWND dialog, const DialogState& s) {
   // A printer that cannot make copies gets none asked of it.
-  bool canAsk = !(s.dialog->Flags & PD_USEDEVMODECOPIES) || Printer(s).maxCopies > 1;
+  bool canAsk = !(s.dialog->Flags & PD_USEDEVMODECOPIES) || s.Shown().maxCopies > 1;
   Enable(dialog, kPrintCopies, canAsk);
   Enable(dialog, kPrintCollate, canAsk);
   if (!canAsk) SetDlgItemInt(dialog, kPrintCopies, 1, FALSE);
@@ -186,7 +188,7 @@ void FillPrint(HWND dialog, DialogState& s) {
 // Hands the printer and its settings to the caller's blocks, and a context when asked.
 bool Deliver(DialogState& s) {
   PRINTDLGA& pd = *s.dialog;
-  const PrinterDescription& printer = Printer(s);
+  const PrinterDescription& printer = s.Shown();
   DEVMODEA devMode = DevModeOf(printer, s.settings);
   // The block is packed: its handles are read and written whole, never through pointers.
   SettingsBlocks blocks = WriteSettingsBlocks(pd.hDevMode, pd.hDevNames, printer, s.settings);
@@ -297,9 +299,7 @@ INT_PTR PrintDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam)
   switch (LOWORD(wParam)) {
     case kPrintPrinterList:
       if (HIWORD(wParam) == CBN_SELCHANGE) {
-        LRESULT index = Send(dialog, kPrintPrinterList, CB_GETCURSEL);
-        if (index != CB_ERR) ChoosePrinter(s, size_t(index));
-        SetDlgItemTextA(dialog, kPrinterPort, Printer(s).where.c_str());
+        TakeChosenPrinter(dialog, kPrintPrinterList, s);
         UpdateCopies(dialog, s);
       }
       return TRUE;
@@ -347,9 +347,7 @@ INT_PTR SetupDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam)
   switch (LOWORD(wParam)) {
     case kSetupPrinterList:
       if (HIWORD(wParam) == CBN_SELCHANGE) {
-        LRESULT index = Send(dialog, kSetupPrinterList, CB_GETCURSEL);
-        if (index != CB_ERR) ChoosePrinter(s, size_t(index));
-        SetDlgItemTextA(dialog, kPrinterPort, Printer(s).where.c_str());
+        TakeChosenPrinter(dialog, kSetupPrinterList, s);
         FillSetup(dialog, s);
       }
       return TRUE;
@@ -395,8 +393,7 @@ BOOL PrintDlgA(LPPRINTDLGA dialog) {
       SetCommonDialogError(PDERR_RETDEFFAILURE);
       return FALSE;
     }
-    state.printers = {DefaultPrinter()};
-    state.settings = DefaultSettings(state.printers[0]);
+    state.TakeDefault();
     return Deliver(state) ? TRUE : FALSE;
   }
   bool hooked = state.setup ? (dialog->Flags & PD_ENABLESETUPHOOK) && dialog->lpfnSetupHook == nullptr
@@ -406,11 +403,7 @@ BOOL PrintDlgA(LPPRINTDLGA dialog) {
     return FALSE;
   }
   RefreshPrinters();
-  state.printers = Printers();
-  state.printer = PrinterNamedBy(state.printers, dialog->hDevNames, dialog->hDevMode);
-  state.settings = DefaultSettings(Printer(state));
-  DEVMODEA given;
-  if (ReadDevModeBlock(dialog->hDevMode, &given)) ApplyDevMode(Printer(state), given, &state.settings);
+  state.TakeNamedBy(dialog->hDevNames, dialog->hDevMode);
   dialog->hDC = 0;
   DLGPROC procedure = state.setup ? SetupDialogProc : PrintDialogProc;
   bool ownTemplate = state.setup ? (dialog->Flags & PD_ENABLESETUPTEMPLATE) : (dialog->Flags & PD_ENABLEPRINTTEMPLATE);

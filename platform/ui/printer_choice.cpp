@@ -34,6 +34,20 @@ HGLOBAL WriteBlock(HGLOBAL block, HGLOBAL made) {
 
 }  // namespace
 
+void PrinterChoice::TakeNamedBy(HGLOBAL devNames, HGLOBAL devMode) {
+  printers = Printers();
+  printer = PrinterNamedBy(printers, devNames, devMode);
+  settings = DefaultSettings(Shown());
+  DEVMODEA given;
+  if (ReadDevModeBlock(devMode, &given)) ApplyDevMode(Shown(), given, &settings);
+}
+
+void PrinterChoice::TakeDefault() {
+  printers = {DefaultPrinter()};
+  printer = 0;
+  settings = DefaultSettings(Shown());
+}
+
 const char* DialogText(const char* utf8) {
   static std::deque<std::string> texts;
   return texts.emplace_back(Utf8ToCp932(utf8)).c_str();

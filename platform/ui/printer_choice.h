@@ -27,6 +27,20 @@ void FillPaperLists(HWND dialog, int paperList, int sourceList, const PrinterDes
 // Takes the paper chosen in a paper list into `settings`.
 void TakeChosenPaper(HWND dialog, int paperList, PrinterSettings* settings);
 
+// The printers a dialog offers, the one it shows and that one's settings.
+struct PrinterChoice {
+  std::vector<PrinterDescription> printers;
+  size_t printer = 0;
+  PrinterSettings settings;
+
+  const PrinterDescription& Shown() const { return printers[printer]; }
+  // Takes the printers known now, the one the caller's blocks name and its settings as the
+  // DEVMODEA block asks, where that printer takes them.
+  void TakeNamedBy(HGLOBAL devNames, HGLOBAL devMode);
+  // Takes the default printer alone, with its own settings.
+  void TakeDefault();
+};
+
 struct SettingsBlocks {
   HGLOBAL devMode;
   HGLOBAL devNames;

@@ -241,6 +241,42 @@ TEST_F(AddressClipboardTest, PicturesAboveTheBoundTogetherAreNotCopied) {
   EXPECT_TRUE(blocks.addresses.empty());
 }
 
+// What a cut the data store declined in part puts on the clipboard: the companions collected for
+// the whole selection, of which only those of the addresses cut travel.
+TEST_F(AddressClipboardTest, OnlyTheCompanionsOfTheAddressesGivenTravel) {
+  const AddressCompanions all = CollectCompanions(stored_);
+  struct Case {
+    std::vector<size_t> given;
+    size_t historyRows;
+    size_t pictures;
+    std::vector<size_t> jointNamesOf;
+  } cases[] = {{{1}, 0, 0, {1}}, {{0}, 2, 1, {0}}, {{2}, 0, 0, {}}, {{0, 1, 2}, 2, 1, {0, 1}}};
+  for (const Case& c : cases) {
+    std::vector<AddressRecord> given;
+    for (size_t i : c.given) given.push_back(stored_[i]);
+    SCOPED_TRACE(testing::PrintToString(c.given));
+    AddressClipBlocks blocks;
+    ASSERT_TRUE(EncodeAddressClip(given, all, &blocks));
+    EXPECT_EQ(blocks.addresses.size(), given.size() * sizeof(AddressRecord));
+    ASSERT_EQ(blocks.history.size(), c.historyRows * sizeof(HistoryRecord));
+    for (size_t at = 0; at < blocks.history.size(); at += sizeof(HistoryRecord)) {
+      HistoryRecord row;
+      std::memcpy(&row, blocks.history.data() + at, sizeof row);
+      EXPECT_TRUE(SameKey(row.addressKey, stored_[0].key));
+    }
+    EXPECT_EQ(WalkPackedPictures(blocks.pictures.data(), blocks.pictures.size()).size(), c.pictures);
+    ASSERT_EQ(blocks.jointNames.size(), c.jointNamesOf.size() * sizeof(JointNameRecord));
+    for (size_t k = 0; k < c.jointNamesOf.size(); ++k) {
+      JointNameRecord record;
+      std::memcpy(&record, blocks.jointNames.data() + k * sizeof record, sizeof record);
+      EXPECT_TRUE(SameKey(record.head.addressKey, stored_[c.jointNamesOf[k]].key)) << k;
+    }
+    // What travels pastes whole.
+    AddressPaste paste;
+    EXPECT_EQ(DecodeAddressClip(blocks, &paste), ClipDamage::kNone);
+  }
+}
+
 TEST(AddressClipDecodeTest, PartialRecordsAndTextsAreMendedAndKeylessTrailersDropped) {
   AddressRecord first = Address(kPersonDivision, "一郎");
   first.key = {{0, 5}};

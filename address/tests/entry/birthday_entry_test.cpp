@@ -63,11 +63,16 @@ std::vector<RecordDate> EntryDates(const StoredSchedule& schedule) {
 
 class BirthdayEntryTest : public AddressEntryTest {
  protected:
-  AddressRecord StoredPerson(const char* name, AddressDate birthday) {
+  // A person of the Japanese form with the honorific 様 and a birthday.
+  static AddressRecord Person(const char* name, AddressDate birthday) {
     AddressRecord record = Address(kPersonDivision, name);
     record.form = kJapaneseForm;
     std::strcpy(record.honorific, "様");
     record.birthday = birthday;
+    return record;
+  }
+  AddressRecord StoredPerson(const char* name, AddressDate birthday) {
+    AddressRecord record = Person(name, birthday);
     StoreAddress(&record);
     return record;
   }
@@ -541,10 +546,7 @@ int MastersOf(const char* subject) {
 // Through the dialog: the box adds the entry, the honorific leaves it, the name replaces it,
 // clearing the box removes it.
 TEST_F(BirthdayEntryTest, TheHomePagesBoxHonorificAndNameChangesInTheDialog) {
-  std::vector<AddressRecord> records = {Address(kPersonDivision, "山田太郎")};
-  records[0].form = kJapaneseForm;
-  std::strcpy(records[0].honorific, "様");
-  records[0].birthday = {1950, 5, 3};
+  std::vector<AddressRecord> records = {Person("山田太郎", {1950, 5, 3})};
   StoreAll(records);
   const auto open = [&](const std::function<void(CAdrsEntryDlg&)>& steps) {
     CAdrsEntryDlg dialog;
@@ -598,10 +600,7 @@ TEST_F(BirthdayEntryTest, TheHomePagesBoxHonorificAndNameChangesInTheDialog) {
 // A kind change that empties the record keeps its key: the save compares with the record as it
 // was opened, so the entry of the birthday that was cleared goes.
 TEST_F(BirthdayEntryTest, AClearingKindChangeRemovesTheEntryOfTheClearedBirthday) {
-  std::vector<AddressRecord> records = {Address(kPersonDivision, "店主")};
-  records[0].form = kJapaneseForm;
-  std::strcpy(records[0].honorific, "様");
-  records[0].birthday = {1970, 1, 15};
+  std::vector<AddressRecord> records = {Person("店主", {1970, 1, 15})};
   StoreAll(records);
   ASSERT_EQ(sync_.AddBirthdayToSchedule(LoadedRecords()[0]), 1);
   CAdrsEntryDlg dialog;
@@ -621,10 +620,7 @@ TEST_F(BirthdayEntryTest, AClearingKindChangeRemovesTheEntryOfTheClearedBirthday
 // A schedule write that fails after the address was committed leaves the address saved, the
 // schedule as it was and the dialog closed as after any save; the data library said what failed.
 TEST_F(BirthdayEntryTest, AFailedEntryKeepsTheSavedAddressAndTheSchedule) {
-  std::vector<AddressRecord> records = {Address(kPersonDivision, "失敗")};
-  records[0].form = kJapaneseForm;
-  std::strcpy(records[0].honorific, "様");
-  records[0].birthday = {1985, 6, 1};
+  std::vector<AddressRecord> records = {Person("失敗", {1985, 6, 1})};
   StoreAll(records);
   CAdrsEntryDlg dialog;
   OpenOnRows(dialog, 0);
@@ -667,12 +663,7 @@ TEST_F(BirthdayEntryTest, TheForeignHomePagesBoxAddsTheEntry) {
 // Browsing compares each record with itself as loaded: a record with an entry reached by the
 // next button and saved keeps its one entry, and one without gets none.
 TEST_F(BirthdayEntryTest, BrowsingComparesEachRecordWithItsOwnLoadedState) {
-  std::vector<AddressRecord> records = {Address(kPersonDivision, "青木"), Address(kPersonDivision, "佐藤")};
-  for (AddressRecord& record : records) {
-    record.form = kJapaneseForm;
-    std::strcpy(record.honorific, "様");
-    record.birthday = {1960, 10, 10};
-  }
+  std::vector<AddressRecord> records = {Person("青木", {1960, 10, 10}), Person("佐藤", {1960, 10, 10})};
   StoreAll(records);
   ASSERT_EQ(sync_.AddBirthdayToSchedule(LoadedRecords()[1]), 1);
   const StoredSchedule before = Stored();
@@ -693,10 +684,7 @@ TEST_F(BirthdayEntryTest, BrowsingComparesEachRecordWithItsOwnLoadedState) {
 // Save-and-stay adds a copy of the record shown: the copy gets an entry of its own, though its
 // name and birthday are those of the record whose entry the page had loaded.
 TEST_F(BirthdayEntryTest, ACopyAddedBySaveAndStayGetsItsOwnEntry) {
-  std::vector<AddressRecord> records = {Address(kPersonDivision, "木村")};
-  records[0].form = kJapaneseForm;
-  std::strcpy(records[0].honorific, "様");
-  records[0].birthday = {2020, 7, 7};
+  std::vector<AddressRecord> records = {Person("木村", {2020, 7, 7})};
   StoreAll(records);
   ASSERT_EQ(sync_.AddBirthdayToSchedule(LoadedRecords()[0]), 1);
   CAdrsEntryDlg dialog;

@@ -35,6 +35,7 @@
 #include "platform/ui/ui.h"
 #include "testsupport/main_program_run.h"
 #include "testsupport/scratch_folder.h"
+#include "testsupport/wait_for.h"
 #include "util/memo/memo_record.h"
 #include "util/records/entry_records.h"
 #include "util/records/found_records.h"
@@ -80,16 +81,6 @@ std::string MakeDataFile(const std::string& folder, const char* file, const std:
   return path;
 }
 
-template <class Ready>
-bool WaitFor(Ready ready) {
-  auto end = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-  while (std::chrono::steady_clock::now() < end) {
-    if (ready()) return true;
-    std::this_thread::sleep_for(std::chrono::milliseconds(50));
-  }
-  return ready();
-}
-
 TEST(AddressClipboardAcrossPrograms, ACopyInOneProgramPastesInAnotherUnderNewKeys) {
   ScratchFolder scratch;
   std::string from = MakeDataFile(scratch.path(), "送り元.VR4", {"山田太郎"}, true);
@@ -102,7 +93,7 @@ TEST(AddressClipboardAcrossPrograms, ACopyInOneProgramPastesInAnotherUnderNewKey
   // The first program copies its one address, the current row.
   RunMainProgram(from, "address_copy_program.png", [&](HWND frame) {
     SendMessageA(frame, WM_COMMAND, kCopyCommand, 0);
-    EXPECT_TRUE(WaitFor([&] { return IsClipboardFormatAvailable(addressFormat) != FALSE; }));
+    EXPECT_TRUE(WaitFor([&] { return IsClipboardFormatAvailable(addressFormat) != FALSE; }, std::chrono::seconds(20)));
   });
   for (const char* format : {kHistoryClipFormat, kPictureClipFormat, kJointNameClipFormat, kBirthdayClipFormat})
     EXPECT_TRUE(IsClipboardFormatAvailable(RegisterClipboardFormatA(format))) << format;

@@ -24,7 +24,9 @@
 #include "address/table/adrs_list_pane.h"
 #include "address/view/adrs_view.h"
 #include "address/tests/module/address_screen_fixture.h"
+#include "data/core/rec_key.h"
 #include "data/core/record_type_numbers.h"
+#include "data/store/record_write.h"
 #include "data/store/find_keys.h"
 #include "platform/afx/afx.h"
 #include "platform/base/global_memory.h"
@@ -453,6 +455,82 @@ TEST_F(EditCommandsTest, APastedAddressGetsItsBirthdayEntryAnew) {
     // The next case starts from a file without the entry.
     if (c.command == kCopyCommand && c.entry) ASSERT_EQ(CBirthdaySync().DeleteBirthdayEntries(born), 1);
     stored_.pop_back();
+  }
+}
+
+// The main program's client role, here with no server reached: the addresses of server 9 go only
+// when the user agrees to delete them here alone.
+class ClientCutTest : public EditCommandsTest {
+ protected:
+  static constexpr DWORD kServer = 9;
+  void SetUp() override {
+    EditCommandsTest::SetUp();
+    AddressRecord record = Address(kPersonDivision, "渡辺次郎", "ﾜﾀﾅﾍﾞｼﾞﾛｳ");
+    record.key = {{0, MakeRecKeyWord(41, kServer)}};
+    // Stored as the server's own, as a synchronisation leaves it.
+    ASSERT_EQ(WriteDBRecord(int16_t(kAddressType + kLocalOnlyType), &record, sizeof record), kRecordDone);
+    stored_.push_back(record);
+  }
+  static std::vector<std::string> ClipNames() {
+    std::vector<std::string> names;
+    std::vector<char> bytes = ClipBytes(kAddressClipFormat);
+    for (size_t at = 0; at + sizeof(AddressRecord) <= bytes.size(); at += sizeof(AddressRecord)) {
+      AddressRecord record;
+      std::memcpy(&record, bytes.data() + at, sizeof record);
+      names.emplace_back(record.name);
+    }
+    return names;
+  }
+
+  ScriptedResponder answers_;
+};
+
+// A cut of local addresses with one of the unreached server: declined, that one stays (and the
+// store stops there); agreed, it goes with them. Only what went is on the clipboard, the table
+// shows what is left and the kept one stays selected. Each case cuts other local addresses, none
+// with companions.
+TEST_F(ClientCutTest, OnlyWhatWasCutGoesToTheClipboardAndTheTableShowsWhatIsLeft) {
+  constexpr size_t kServerAddress = 7;
+  struct Case {
+    int answer;
+    std::vector<size_t> selected;
+    std::vector<std::string> cut;
+  } cases[] = {
+      {IDNO, {kServerAddress}, {}},
+      {IDNO, {4, kServerAddress}, {"Smith"}},
+      {IDYES, {2, kServerAddress}, {"山田太郎", "渡辺次郎"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::PrintToString(c.cut));
+    ASSERT_TRUE(OpenClipboard(0));
+    EmptyClipboard();
+    CloseClipboard();
+    Open(900, 560);
+    const int loaded = GetRecordCount();
+    Select(int(c.selected[0]));
+    for (size_t i = 1; i < c.selected.size(); ++i) Select(int(c.selected[i]), MK_CONTROL);
+    const size_t asked = answers_.asked().size();
+    answers_.Script({c.answer});
+    Run(kCutCommand);
+    ASSERT_EQ(answers_.asked().size(), asked + 1);
+    EXPECT_EQ(answers_.asked().back().caption, "ﾈｯﾄﾜｰｸ");
+    EXPECT_EQ(ClipNames(), c.cut);
+    EXPECT_EQ(Offered(kAddressClipFormat), !c.cut.empty());
+    EXPECT_EQ(GetRecordCount(), loaded - int(c.cut.size()));
+    const std::vector<std::string> rows = RowNames();
+    for (size_t i : c.selected) {
+      const std::string row = std::string(stored_[i].name) + "#" + Subkey(int(i));
+      const bool wasCut = std::find(c.cut.begin(), c.cut.end(), stored_[i].name) != c.cut.end();
+      const auto at = std::find(rows.begin(), rows.end(), row);
+      EXPECT_EQ(at == rows.end(), wasCut) << row;
+      // What the store kept stays selected.
+      if (!wasCut && at != rows.end()) {
+        EXPECT_EQ(SelectedRows(), std::vector<int>{int(at - rows.begin())}) << row;
+      }
+    }
+    if (c.cut.size() == 1) SnapshotWindow(host_->host(), "address_cut_in_part");
+    host_.reset();
+    ForgetAddresses();
   }
 }
 

@@ -167,7 +167,7 @@ TEST_F(ReplaceTest, ALockedGroupIsAskedAndARefusalWritesNothingForIt) {
   stored_.push_back(member);
   Open(900, 560);
   // The host is the program's window, which is asked; it refuses the group alone.
-  host_->groupAnswer = 0;
+  host_->lockedGroups = {3};
   answers_.Script({IDYES});
   ReplaceFromView([](HWND dialog) {
     ClickControl(dialog, kReplace1Check);

@@ -15,6 +15,7 @@
 #include "address/settings/list_column_repair.h"
 #include "address/settings/settings_ids.h"
 #include "address/tests/module/address_screen_fixture.h"
+#include "address/tests/settings/item_names_fixture.h"
 #include "data/store/record_bookkeeping.h"
 #include "platform/base/global_memory.h"
 #include "platform/ui/tab_control.h"
@@ -29,8 +30,6 @@
 inline bool operator==(const AddressColumn& a, const AddressColumn& b) { return a.item == b.item && a.width == b.width; }
 
 namespace {
-
-constexpr const char* kCaption = "役職・項目名称の設定";
 
 std::vector<std::string> Titles() {
   std::vector<std::string> titles;
@@ -73,23 +72,7 @@ std::vector<std::string> HistoryNames() {
 }
 
 
-class ItemNamesTest : public NewDataFileTest {
- protected:
-  // Runs the dialog; `steps` act in it with the dialog and its pages; returns its result.
-  INT_PTR Run(const std::function<void(CItemNamesDlg&, HWND)>& steps) {
-    CItemNamesDlg dialog;
-    ModalScript script({[&] {
-      HWND window = FindDialog(kCaption);
-      ASSERT_NE(window, 0);
-      steps(dialog, window);
-    }});
-    INT_PTR result = dialog.DoModal();
-    EXPECT_TRUE(script.Done());
-    return result;
-  }
-
-  ScriptedResponder answers_;
-};
+class ItemNamesTest : public ItemNamesDialogTest {};
 
 const std::vector<std::string> kNewFileTitles = {"主任", "係長", "次長", "課長", "課長代理", "部長",
                                                  "常務", "専務", "代表取締役", "社長", "会長"};
@@ -104,9 +87,7 @@ TEST_F(ItemNamesTest, TitlesAreAddedChangedMovedAndDeletedAndStoredOnOk) {
               EXPECT_EQ(ControlText(page, kTitleEdit), "主任");
               EXPECT_FALSE(Enabled(page, kTitleUp));
               EXPECT_TRUE(Enabled(page, kTitleDown));
-              SendDlgItemMessageA(window, kItemNamesTabs, TCM_SETCURSEL, 1, 0);
-              NMHDR change{GetDlgItem(window, kItemNamesTabs), UINT_PTR(kItemNamesTabs), TCN_SELCHANGE};
-              SendMessageA(window, WM_NOTIFY, kItemNamesTabs, LPARAM(&change));
+              ChooseItemNamesTab(window, 1);
               EXPECT_TRUE(IsWindowVisible(page));
               SnapshotWindow(window, "address_item_names_titles");
 
@@ -221,9 +202,7 @@ TEST_F(ItemNamesTest, HistoryNamesKeepTheStoredNameWhenEmptied) {
               HWND page = dialog.PageWindow(3);
               const std::vector<std::string> shown = {"年賀", "暑中", "", "", "", "喪中", "その他２", "その他３"};
               for (int n = 0; n < 8; ++n) EXPECT_EQ(ControlText(page, kHistoryNameEdits[n]), shown[size_t(n)]) << n;
-              SendDlgItemMessageA(window, kItemNamesTabs, TCM_SETCURSEL, 3, 0);
-              NMHDR change{GetDlgItem(window, kItemNamesTabs), UINT_PTR(kItemNamesTabs), TCN_SELCHANGE};
-              SendMessageA(window, WM_NOTIFY, kItemNamesTabs, LPARAM(&change));
+              ChooseItemNamesTab(window, 3);
               EXPECT_TRUE(IsWindowVisible(page));
               EXPECT_FALSE(IsWindowVisible(dialog.PageWindow(1)));
               SnapshotWindow(window, "address_item_names_history");
@@ -243,9 +222,7 @@ TEST_F(ItemNamesTest, CompaniesCanOnlyBeRemoved) {
               HWND page = dialog.PageWindow(4);
               HWND list = GetDlgItem(page, kCompanyList);
               EXPECT_EQ(SendMessageA(list, LB_GETCOUNT, 0, 0), 3);
-              SendDlgItemMessageA(window, kItemNamesTabs, TCM_SETCURSEL, 4, 0);
-              NMHDR change{GetDlgItem(window, kItemNamesTabs), UINT_PTR(kItemNamesTabs), TCN_SELCHANGE};
-              SendMessageA(window, WM_NOTIFY, kItemNamesTabs, LPARAM(&change));
+              ChooseItemNamesTab(window, 4);
               SnapshotWindow(window, "address_item_names_companies");
               ClickControl(page, kCompanyDelete);
               EXPECT_EQ(SendMessageA(list, LB_GETCOUNT, 0, 0), 3) << "nothing selected, nothing removed";
@@ -345,7 +322,7 @@ TEST_F(ItemNamesCommandTest, TheFrameCommandRunsTheDialogAndTheViewStaysUsable) 
   Open(900, 560);
   for (int answer : {IDCANCEL, IDOK}) {
     ModalScript script({[&] {
-      HWND window = FindDialog(kCaption);
+      HWND window = FindDialog(kItemNamesCaption);
       ASSERT_NE(window, 0);
       HWND page = PageWithControl(window, kCompanyList);
       ASSERT_NE(page, 0);

@@ -13,6 +13,7 @@
 #include "address/settings/name_sets.h"
 #include "address/settings/phone_items_page.h"
 #include "address/settings/settings_ids.h"
+#include "address/tests/settings/item_names_fixture.h"
 #include "data/settings/app_prefs.h"
 #include "data/settings/prefs_handles.h"
 #include "data/store/record_bookkeeping.h"
@@ -35,7 +36,6 @@
 
 namespace {
 
-constexpr const char* kCaption = "役職・項目名称の設定";
 constexpr int kServer = 3;
 
 DataPrefs& Prefs() { return *CurrentDataPrefs(); }
@@ -108,12 +108,6 @@ void AddServers() {
 }
 
 
-void ChooseTab(HWND window, int tab) {
-  SendDlgItemMessageA(window, kItemNamesTabs, TCM_SETCURSEL, WPARAM(tab), 0);
-  NMHDR change{GetDlgItem(window, kItemNamesTabs), UINT_PTR(kItemNamesTabs), TCN_SELCHANGE};
-  SendMessageA(window, WM_NOTIFY, kItemNamesTabs, LPARAM(&change));
-}
-
 // The main window, as far as the pages ask it: the server logged in to.
 class MainWindow : public CWnd {
  public:
@@ -126,7 +120,7 @@ class MainWindow : public CWnd {
   }
 };
 
-class NamePagesTest : public NewDataFileTest {
+class NamePagesTest : public ItemNamesDialogTest {
  protected:
   void SetUp() override {
     NewDataFileTest::SetUp();
@@ -139,22 +133,8 @@ class NamePagesTest : public NewDataFileTest {
     NewDataFileTest::TearDown();
   }
 
-  // Runs the dialog; `steps` act in it; returns its result.
-  INT_PTR Run(const std::function<void(CItemNamesDlg&, HWND)>& steps) {
-    CItemNamesDlg dialog;
-    ModalScript script({[&] {
-      HWND window = FindDialog(kCaption);
-      ASSERT_NE(window, 0);
-      steps(dialog, window);
-    }});
-    INT_PTR result = dialog.DoModal();
-    EXPECT_TRUE(script.Done());
-    return result;
-  }
-
   HelpFileApp help_{scratch_.path()};
   MainWindow main_;
-  ScriptedResponder answers_;
 };
 
 // The working copy on its own.
@@ -321,7 +301,7 @@ TEST_F(NamePagesTest, TelephoneItemsShowTheirKindsAndTakeAnEmptyName) {
   EXPECT_EQ(Run([&](CItemNamesDlg& dialog, HWND window) {
               HWND page = dialog.PageWindow(2);
               HWND list = GetDlgItem(page, kPhoneList);
-              ChooseTab(window, 2);
+              ChooseItemNamesTab(window, 2);
               EXPECT_EQ(ListViewTexts(list), (std::vector<std::string>{"TEL", "携帯", "ﾎﾟｹﾍﾞﾙ", "FAX", "NIFTY", "E-Mail",
                                                                   "URL", "その他"}));
               EXPECT_EQ(ListViewTexts(list, 1), (std::vector<std::string>{"TEL", "携帯", "ﾎﾟｹﾍﾞﾙ", "FAX", "Nifty", "E-mail",
@@ -499,7 +479,7 @@ TEST_F(NamePagesTest, HelpFollowsTheTabAndTheControl) {
   viewer.Answer({frame, frame, frame, frame});
   HWND list = 0;
   Run([&](CItemNamesDlg& dialog, HWND window) {
-    ChooseTab(window, 2);
+    ChooseItemNamesTab(window, 2);
     ClickControl(window, 9);
     list = GetDlgItem(dialog.PageWindow(2), kPhoneList);
     // What F1 on the list sends it; the list and its page hand it up to the dialog.

@@ -8,6 +8,7 @@
 #include <functional>
 #include <string>
 
+#include "address/data/address_book.h"
 #include "address/data/tests/address_test_support.h"
 #include "address/entry/entry_ids.h"
 #include "address/frame/address_commands.h"
@@ -416,6 +417,17 @@ TEST_F(SenderDlgTest, TheCodeLookupFillsTheCodeAndTheAddressFromTheChosenLine) {
               ClickControl(window, IDCANCEL);
             }),
             IDCANCEL);
+}
+
+// Given back, the dictionary is no longer reported loaded: the next lookup loads it again
+// instead of searching one that is gone.
+TEST_F(SenderDlgTest, AGivenBackDictionaryIsLoadedAgainForTheNextLookup) {
+  for (int round = 0; round < 2; ++round) {
+    ASSERT_EQ(EnsurePostalDictionary(), 1) << round;
+    EXPECT_EQ(IsZipDictionaryLoaded(), 1) << round;
+    ReleasePostalDictionary();
+    EXPECT_EQ(IsZipDictionaryLoaded(), 0) << round;
+  }
 }
 
 TEST_F(SenderDlgTest, DownAndEnterInTheListTakeALineAndTheDialogStaysOpen) {

@@ -107,6 +107,13 @@ TEST_F(TblViewTest, AClickSelectsTheTitleThePageTextOrAColumnAndElsewhereNothing
   EXPECT_TRUE(Enabled(kPageTitleFontButton));
   EXPECT_TRUE(Enabled(kPageDetailFontButton));
   SnapshotWindow(hostWindow_, SnapshotName("first_selected"));
+  // A click in the editor closes the form list when it is open.
+  HWND combo = GetDlgItem(hostWindow_, kPageFormCombo);
+  SendMessageA(combo, CB_ADDSTRING, 0, LPARAM("個人ﾘｽﾄ"));
+  SendMessageA(combo, CB_SHOWDROPDOWN, TRUE, 0);
+  ASSERT_NE(SendMessageA(combo, CB_GETDROPPEDSTATE, 0, 0), 0);
+  Click(InColumn(2));
+  EXPECT_EQ(SendMessageA(combo, CB_GETDROPPEDSTATE, 0, 0), 0);
 }
 
 struct BoundaryCase {
@@ -291,7 +298,18 @@ TEST_F(TblViewTest, ADeletedColumnLeavesItsWidthToItsRightOrForTheLastItsLeftNei
     view_->DeleteSelected();
     EXPECT_FALSE(view_->HasField(part));
     EXPECT_TRUE(view_->HasField(kSelectedTitle + kSelectedPage - part));
+    // Without a title there is no title font to choose.
+    EXPECT_EQ(Enabled(kPageTitleFontButton), part != kSelectedTitle);
   }
+  // Without columns neither is there a heading or detail font.
+  for (int i = 0; i < 3; ++i) {
+    Click(InColumn(0));
+    responder_.Script({IDYES});
+    view_->DeleteSelected();
+  }
+  EXPECT_TRUE(view_->columns().empty());
+  EXPECT_FALSE(Enabled(kPageHeadingFontButton));
+  EXPECT_FALSE(Enabled(kPageDetailFontButton));
   view_->DeleteSelected();
   EXPECT_EQ(responder_.asked().back().text, "削除項目が指定されていません。");
 }
@@ -412,6 +430,24 @@ TEST_F(TblViewTest, RemainingWidthAndHeightFollowTheMarginsAndFonts) {
   EXPECT_TRUE(view_->CheckDetailFont(ListFont(150)));
   ASSERT_FALSE(responder_.asked().empty());
   EXPECT_EQ(responder_.asked().back().text, "明細の文字幅が項目幅より大きくなるため変更できません。");
+}
+
+// The red outline is the printable area of the form's own paper, whatever paper is chosen for
+// printing now: on A4 it runs close to the page's edges.
+TEST_F(TblViewTest, ThePrintableAreaIsThatOfTheFormsPaper) {
+  Open(ThreeColumns());
+  Prefs().printSelection.category = 1;
+  Prefs().printSelection.paper = 1;
+  view_->AttachForm(&form_);
+  const WindowImage image = SnapshotWindow(hostWindow_, SnapshotName("print_area"));
+  RECT p = view_->GetPreviewRect();
+  OffsetRect(&p, kPlaceholder.left + 1, kPlaceholder.top + 1);
+  const int width = p.right - p.left, height = p.bottom - p.top;
+  // Red dots along the right and the bottom edge, within a tenth of the page from them.
+  const RECT right{p.right - width / 10, p.top + height / 4, p.right, p.bottom - height / 4};
+  const RECT bottom{p.left + width / 4, p.bottom - height / 10, p.right - width / 4, p.bottom};
+  EXPECT_GT(image.Count(right, RGB(255, 0, 0)), height / 8);
+  EXPECT_GT(image.Count(bottom, RGB(255, 0, 0)), width / 8);
 }
 
 }  // namespace

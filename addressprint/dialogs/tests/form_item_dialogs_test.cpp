@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "addressprint/canvas/tests/canvas_host.h"
 #include "addressprint/dialogs/free_text_dlg.h"
 #include "addressprint/dialogs/item_kind_dlg.h"
@@ -49,6 +51,27 @@ TEST_F(FormItemDialogsTest, AFieldItemTakesTheKindAndDirectionChosen) {
   const FormItem item = Stored()[0];
   EXPECT_EQ(int(item.kind), 1);
   EXPECT_EQ(int(item.vertical), 0);
+}
+
+TEST_F(FormItemDialogsTest, ACancelledDialogLeavesNoBandOnTheCanvas) {
+  OpenWithDialogs();
+  const WindowImage before = RenderWindow(canvas_->m_hWnd);
+  for (const char* caption : {"項目設定", "ﾃｷｽﾄ設定"}) {
+    SCOPED_TRACE(caption);
+    if (std::string(caption) == "項目設定") canvas_->BeginAddField();
+    else canvas_->BeginAddText();
+    ModalScript cancelled({[caption] {
+      HWND dialog = FindDialog(caption);
+      ASSERT_NE(dialog, HWND(0));
+      ClickControl(dialog, IDCANCEL);
+    }});
+    DrawBand();
+    EXPECT_TRUE(cancelled.Done());
+    const WindowImage after = RenderWindow(canvas_->m_hWnd);
+    ASSERT_EQ(after.pixels.size(), before.pixels.size());
+    EXPECT_EQ(after.pixels, before.pixels);
+  }
+  EXPECT_EQ(canvas_->GetItemCount(), 0);
 }
 
 TEST_F(FormItemDialogsTest, AFreeTextTakesTheTypedTextAndCancelAddsNothing) {

@@ -205,6 +205,7 @@ TEST_F(AddressImageRunTest, ARunThatStopsSaysWhyOnceAndNeverThatItIsComplete) {
        {"印刷中に回復できない異常が発生しました。( CODE = [START PAGE] )\n印刷を中止します。"}, 0, true},
       {"confirmed, no printer", 0, false, false, true, false, 0,
        {"通常使うプリンタの設定が正しくありません。\nコントロールパネルを使ってプリンタを設定してください。"}, 0, true},
+      {"confirmed, missing record, stop", 0, false, false, false, true, IDYES, {unreadable}, 1, true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -228,7 +229,7 @@ TEST_F(AddressImageRunTest, ARunThatStopsSaysWhyOnceAndNeverThatItIsComplete) {
     int ends = 0;
     ASSERT_TRUE(CAddressImageWnd::PrintJob(RunJob(c.confirm), false, [&] { ++ends; }));
     if (c.confirm) {
-      ASSERT_TRUE(PumpUntil([&] { return Text(window, kImagePositionText) == "  1／  2頁"; }));
+      ASSERT_TRUE(PumpUntil([&] { return Text(window, kImagePositionText).rfind("  1／", 0) == 0; }));
       Click(window, kImagePrint);
     }
     ASSERT_TRUE(PumpUntil([&] { return RunOver(window); }));

@@ -1,6 +1,7 @@
 // The address-image window on a postcard form of three listed people: what it opens with, the
-// stepping through the list and its ends, the zoom steps, the stored window size it takes or
-// refuses, and saving the moved items — only on Yes, and then exactly what was shown.
+// stepping through the list and its ends (asking first to save moves not yet saved), the zoom
+// steps, the stored window size it takes or refuses, saving the moved items — only on Yes, and
+// then exactly what was shown —, the help topics, and its fine adjustment of a form page's form.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -27,6 +28,11 @@
 #include "platform/ui/window_snapshot.h"
 #include "testsupport/dialog_controls.h"
 #include "testsupport/modal_script.h"
+#include "testsupport/scratch_folder.h"
+#include "util/html_help_dispatch.h"
+#include "util/tests/recording_help_viewer.h"
+#include "addressprint/dialogs/library_help.h"
+#include "platform/base/native_path.h"
 
 
 namespace {
@@ -340,6 +346,108 @@ TEST_F(AddressImageWndTest, TheFineAdjustmentMovesThePagesFormOnOkOnlyAndPutsThe
     EXPECT_FALSE(WizardFormActive());
     EXPECT_EQ(CAddressImageWnd::Current(), nullptr);
   }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(AddressImageWndTest, SteppingWithUnsavedMovesAsksToSaveThemFirst) {
+  struct Case {
+    int answer;
+    int shown;   // the list index shown afterwards
+    bool saved;  // the file holds the move
+    bool kept;   // the view still shows the move
+  };
+  const Case cases[] = {{IDYES, 2, true, true}, {IDNO, 2, false, false}, {IDCANCEL, 1, false, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.answer);
+    ChooseForm(1, 1, 1, FormFromItems(PostcardItems()));
+    const std::string before = FileBytes(formPath_);
+    g_current = 1;
+    CAddressImageWnd* window = Open();
+    ASSERT_NE(window, nullptr);
+    const LONG savedLeft = NameObject(window)->position.left;
+    MoveName(window);
+    const LONG movedLeft = NameObject(window)->position.left;
+    ASSERT_NE(movedLeft, savedLeft);
+    ScriptedResponder responder;
+    responder.Script({c.answer});
+    Click(window, kImageNext);
+    ASSERT_EQ(responder.asked().size(), 1u);
+    EXPECT_EQ(responder.asked()[0].text, "フォームを保存しますか？");
+    EXPECT_EQ(responder.asked()[0].caption, "宛名イメージ");
+    EXPECT_EQ(responder.asked()[0].type & 0xF, UINT(MB_YESNOCANCEL));
+    EXPECT_EQ(ShownIndex(window), c.shown);
+    EXPECT_EQ(NameObject(window)->position.left, c.kept ? movedLeft : savedLeft);
+    if (c.saved) {
+      EXPECT_EQ(SavedNameRect().left, 300);
+    } else {
+      EXPECT_EQ(FileBytes(formPath_), before);
+    }
+    // Nothing unsaved is left after Yes or No: the next step asks nothing.
+    if (c.answer != IDCANCEL) {
+      Click(window, kImagePrevious);
+      EXPECT_EQ(responder.asked().size(), 1u);
+      EXPECT_EQ(ShownIndex(window), 1);
+    }
+    if (c.answer == IDYES) SnapshotWindow(window->m_hWnd, "address_image_window_stepped_saved");
+    window->DestroyWindow();
+  }
+}
+
+DWORD TopicIn(DWORD_PTR table, int control) {
+  for (const auto& [id, topic] : TopicPairs(table))
+    if (id == DWORD(control)) return topic;
+  return 0;
+}
+
+// F1 and the context menu on each control, the topics the viewer was given.
+std::vector<DWORD> AskHelp(HWND window, const std::vector<int>& controls) {
+  std::vector<DWORD> topics;
+  for (int id : controls) {
+    RecordingHelpViewer viewer;
+    viewer.Answer({window, window});
+    HWND control = ::GetDlgItem(window, id);
+    HELPINFO info{sizeof(HELPINFO), HELPINFO_WINDOW, id, HANDLE(control), 0, {0, 0}};
+    ::SendMessageA(window, WM_HELP, 0, LPARAM(&info));
+    ::SendMessageA(window, WM_CONTEXTMENU, WPARAM(control), MAKELPARAM(10, 10));
+    EXPECT_EQ(viewer.calls().size(), 2u) << id;
+    if (viewer.calls().size() != 2) {
+      topics.push_back(0);
+      continue;
+    }
+    EXPECT_EQ(viewer.calls()[0].command, UINT(HH_TP_HELP_CONTEXTMENU)) << id;
+    EXPECT_EQ(viewer.calls()[1].command, UINT(HH_TP_HELP_CONTEXTMENU)) << id;
+    EXPECT_EQ(viewer.calls()[0].caller, control) << id;
+    EXPECT_EQ(TopicIn(viewer.calls()[1].data, id), TopicIn(viewer.calls()[0].data, id)) << id;
+    topics.push_back(TopicIn(viewer.calls()[0].data, id));
+  }
+  return topics;
+}
+
+TEST_F(AddressImageWndTest, HelpOnAControlOpensItsTopicOfTheWindowOrOfTheFineAdjustment) {
+  // The viewer is asked only for a help file that is there.
+  const std::string helpFile = LibraryHelpFile();
+  const bool made = !HelpFileExists(helpFile);
+  if (made) ASSERT_TRUE(WriteWholeFile(NativePath(helpFile.c_str()), "help"));
+  const std::vector<int> controls = {kImagePlaceholder, kImagePrevious, kImageZoomIn, kImagePrint, IDCANCEL,
+                                     kImageSnapCheck,   kImageGridButton, kImagePositionText};
+  CAddressImageWnd* window = Open();
+  ASSERT_NE(window, nullptr);
+  EXPECT_EQ(AskHelp(window->m_hWnd, controls),
+            (std::vector<DWORD>{2210, 2211, 2213, 2215, 2216, 2218, 2219, 2225}));
+  window->DestroyWindow();
+  FormContext form = ActiveFormContext();
+  ModalScript script({[&] {
+    HWND fine = FindDialog("位置の微調整");
+    ASSERT_NE(fine, 0);
+    EXPECT_EQ(AskHelp(fine, controls), (std::vector<DWORD>{1850, 1851, 1853, 1855, DWORD(-1), 1858, 1859, 1864}));
+    ::SendMessageA(fine, WM_COMMAND, IDCANCEL, 0);
+  }});
+  CAddressImageWnd::FineAdjust(&parent_, &form);
+  EXPECT_TRUE(script.Done());
+  if (made) std::remove(NativePath(helpFile.c_str()).c_str());
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 // through the list, and closing it stores its rectangle.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <cstring>
 #include <string>
 
@@ -17,6 +18,8 @@
 #include "data/store/record_write.h"
 #include "main/tests/frame_fixture.h"
 #include "platform/ui/ui.h"
+#include "platform/ui/window_styles.h"
+#include "platform/ui/window_tree.h"
 #include "platform/ui/window_snapshot.h"
 #include "testsupport/dialog_controls.h"
 #include "testsupport/scripted_responder.h"
@@ -25,7 +28,8 @@ namespace {
 
 constexpr UINT kAddressImageCommand = 32964;
 constexpr int kAddressFunction = 3;
-constexpr int kPositionText = 1006, kNext = 1010, kPrevious = 1011, kView = 1100;
+constexpr int kPositionText = 1006, kNext = 1010, kPrevious = 1011, kView = 1100, kPaneMarker = 1050;
+constexpr UINT kLastRowCommand = 32871;
 
 template <size_t N>
 void Put(char (&field)[N], const char* text) {
@@ -35,8 +39,9 @@ void Put(char (&field)[N], const char* text) {
 
 class ImageFromProgramTest : public FrameTest {
  protected:
-  // A data file of three people on the postcard's first form; the program started on it.
-  void StartOnPostcard() {
+  // A data file of three people on the postcard's first form; the program started on it, with
+  // the address module's 宛名 tab on when `addressTab`.
+  void StartOnPostcard(bool addressTab = false) {
     const std::string path = scratch_.Path("address.VR4");
     ASSERT_TRUE(InitDBFile(0));
     ASSERT_TRUE(CreateDBFile(-1, nullptr, 0, 0, 0));
@@ -62,6 +67,7 @@ class ImageFromProgramTest : public FrameTest {
     prefs.printSelection.category = 1;
     prefs.printSelection.paper = 1;
     prefs.printSelection.form = 1;
+    if (addressTab) prefs.word2806 = 2;
     SetFileDirty(99, 1);
     ASSERT_TRUE(SaveDBFile(99, path.c_str(), 0, 0, 0));
     CloseDBFile(99, 1, 0, 0, 0);
@@ -113,6 +119,50 @@ TEST_F(ImageFromProgramTest, TheCommandOpensTheWindowOnTheCurrentAddressAndItSte
   EXPECT_FALSE(IsWindow(image));
   const auto& prefs = *static_cast<const DataPrefs*>(GetDataPrefsPtr());
   EXPECT_EQ(std::memcmp(prefs.addressPrintValues, &shown, sizeof shown), 0);
+}
+
+// The first window below `window` (itself included) that has a child of id `id`, or 0.
+HWND HolderOf(HWND window, int id) {
+  if (window == 0) return 0;
+  if (::GetDlgItem(window, id) != 0) return window;
+  for (HWND child = ::GetWindow(window, GW_CHILD); child != 0; child = ::GetWindow(child, GW_HWNDNEXT)) {
+    if (HWND found = HolderOf(child, id)) return found;
+  }
+  return 0;
+}
+
+TEST_F(ImageFromProgramTest, TheAddressTabShowsThePaneInTheModulesFrameOnTheCurrentAddress) {
+  StartOnPostcard(true);
+  ASSERT_FALSE(HasFatalFailure());
+  Pump();
+  // The pane is the window holding the read-only view and the pane's marker.
+  HWND pane = HolderOf(frame()->m_hWnd, kPaneMarker);
+  ASSERT_NE(pane, HWND(0));
+  HWND view = ::GetDlgItem(pane, kView);
+  ASSERT_NE(view, HWND(0));
+  EXPECT_TRUE(IsWindowVisible(pane));
+  EXPECT_FALSE(IsWindowEnabled(view));
+  // It fills its host's client area, and the card sits centred across it in its proportions.
+  HWND host = ::GetParent(pane);
+  RECT hostClient{}, paneRect{}, viewRect{};
+  ::GetClientRect(host, &hostClient);
+  ::GetWindowRect(pane, &paneRect);
+  ::GetWindowRect(view, &viewRect);
+  EXPECT_EQ(paneRect.right - paneRect.left, hostClient.right);
+  EXPECT_EQ(paneRect.bottom - paneRect.top, hostClient.bottom);
+  EXPECT_LE(std::abs((viewRect.left - paneRect.left) - (paneRect.right - viewRect.right)), 1);
+  EXPECT_NEAR(double(viewRect.right - viewRect.left) / (viewRect.bottom - viewRect.top), 100.0 / 148.0, 0.02);
+  const WindowImage first = RenderWindow(view);
+  EXPECT_GT(first.CountOther(RECT{0, 0, first.width, first.height}, RGB(255, 255, 255)), 500);
+  SnapshotWindow(frame()->m_hWnd, "address_pane_in_frame");
+  // The module's last row: the pane follows with that address.
+  frame()->SendMessage(WM_COMMAND, kLastRowCommand);
+  Pump();
+  const WindowImage last = RenderWindow(view);
+  ASSERT_EQ(last.pixels.size(), first.pixels.size());
+  EXPECT_NE(last.pixels, first.pixels);
+  SnapshotWindow(frame()->m_hWnd, "address_pane_in_frame_last");
+  EXPECT_TRUE(responder_.asked().empty());
 }
 
 }  // namespace

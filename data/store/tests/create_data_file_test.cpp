@@ -17,6 +17,7 @@
 #include "data/store/loading_guard.h"
 #include "data/store/record_storage.h"
 #include "data/store/tests/container_test_support.h"
+#include "data/store/tests/default_prefs_fixture.h"
 #include "platform/base/files.h"
 #include "platform/base/global_memory.h"
 #include "platform/base/last_error.h"
@@ -25,25 +26,14 @@ namespace {
 
 constexpr int kMemoCounterOffset = 44;
 
-class CreateDataFileTest : public ContainerTest {
+class CreateDataFileTest : public DefaultPrefsTest {
  protected:
   void SetUp() override {
     ContainerTest::SetUp();
-    SHORT version;
-    IsamInit(&version);
-    ResetDataTypeTable(kDataFileTable);
-    prefsBlock_ = AllocDefaultDataPrefs();
-    prefs_ = static_cast<DataPrefs*>(GlobalLock(prefsBlock_));
-    SetDataPrefsPtr(prefs_);
+    StartWithDefaultPrefs();
   }
   void TearDown() override {
-    for (const RecordTypeAttr* attr = RecordTypeAttrTable; attr->type != 0; ++attr)
-      for (int part = 0; part < 4; ++part) DeleteFileA(WorkingName(attr->type, part).c_str());
-    ResetDataTypeTable(kDataFileTable);
-    SetDataPrefsPtr(nullptr);
-    FreeDataPrefsHandles(prefs_);
-    GlobalUnlock(prefsBlock_);
-    GlobalFree(prefsBlock_);
+    EndDefaultPrefs();
     ContainerTest::TearDown();
   }
 
@@ -71,8 +61,6 @@ class CreateDataFileTest : public ContainerTest {
     return records;
   }
 
-  HGLOBAL prefsBlock_ = 0;
-  DataPrefs* prefs_ = nullptr;
 };
 
 MemoOwnerRecord AsMemo(const std::string& bytes) {

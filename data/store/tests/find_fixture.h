@@ -19,6 +19,7 @@
 #include "data/store/open_data_type.h"
 #include "data/store/record_storage.h"
 #include "data/store/tests/container_test_support.h"
+#include "data/store/tests/default_prefs_fixture.h"
 #include "data/store/todo_day_passes.h"
 #include "platform/base/files.h"
 #include "platform/base/global_memory.h"
@@ -74,16 +75,11 @@ class DivisionList {
   HGLOBAL block_;
 };
 
-class FindTest : public ContainerTest {
+class FindTest : public DefaultPrefsTest {
  protected:
   void SetUp() override {
     ContainerTest::SetUp();
-    SHORT version;
-    IsamInit(&version);
-    ResetDataTypeTable(kDataFileTable);
-    prefsBlock_ = AllocDefaultDataPrefs();
-    prefs_ = static_cast<DataPrefs*>(GlobalLock(prefsBlock_));
-    SetDataPrefsPtr(prefs_);
+    StartWithDefaultPrefs();
     Library().openOnDemand = 1;
     Library().keepMark = 0;
     ResetTodoPasses();
@@ -96,13 +92,7 @@ class FindTest : public ContainerTest {
   void TearDown() override {
     Library().keepMark = 0;
     CloseAllTypes(1, FALSE, 0, 0, 0);
-    for (const RecordTypeAttr* attr = RecordTypeAttrTable; attr->type != 0; ++attr)
-      for (int part = 0; part < 4; ++part) DeleteFileA(WorkingName(attr->type, part).c_str());
-    ResetDataTypeTable(kDataFileTable);
-    SetDataPrefsPtr(nullptr);
-    FreeDataPrefsHandles(prefs_);
-    GlobalUnlock(prefsBlock_);
-    GlobalFree(prefsBlock_);
+    EndDefaultPrefs();
     ResetTodoPasses();
     MemoWalk() = {};
     ContainerTest::TearDown();
@@ -136,6 +126,4 @@ class FindTest : public ContainerTest {
     return serials;
   }
 
-  HGLOBAL prefsBlock_ = 0;
-  DataPrefs* prefs_ = nullptr;
 };

@@ -15,37 +15,27 @@
 #include "data/store/memo_owner.h"
 #include "data/store/record_storage.h"
 #include "data/store/tests/container_test_support.h"
+#include "data/store/tests/default_prefs_fixture.h"
 #include "platform/base/files.h"
 #include "platform/base/global_memory.h"
 #include "testsupport/child_process.h"
 
 namespace {
 
-class OpenDataTypeTest : public ContainerTest {
+class OpenDataTypeTest : public DefaultPrefsTest {
  protected:
   void SetUp() override {
     ContainerTest::SetUp();
-    SHORT version;
-    IsamInit(&version);
-    ResetDataTypeTable(kDataFileTable);
-    prefsBlock_ = AllocDefaultDataPrefs();
-    prefs_ = static_cast<DataPrefs*>(GlobalLock(prefsBlock_));
-    SetDataPrefsPtr(prefs_);
+    StartWithDefaultPrefs();
     Library().openOnDemand = 1;
     Library().keepMark = 0;
   }
   void TearDown() override {
     Library().keepMark = 0;
     CloseAllTypes(1, FALSE, 0, 0, 0);
-    for (const RecordTypeAttr* attr = RecordTypeAttrTable; attr->type != 0; ++attr)
-      for (int part = 0; part < 4; ++part) DeleteFileA(WorkingName(attr->type, part).c_str());
-    ResetDataTypeTable(kDataFileTable);
     if (Library().dataFileHeader != 0) GlobalFree(Library().dataFileHeader);
     Library().dataFileHeader = 0;
-    SetDataPrefsPtr(nullptr);
-    FreeDataPrefsHandles(prefs_);
-    GlobalUnlock(prefsBlock_);
-    GlobalFree(prefsBlock_);
+    EndDefaultPrefs();
     ContainerTest::TearDown();
   }
 
@@ -69,8 +59,6 @@ class OpenDataTypeTest : public ContainerTest {
     return records;
   }
 
-  HGLOBAL prefsBlock_ = 0;
-  DataPrefs* prefs_ = nullptr;
 };
 
 TEST_F(OpenDataTypeTest, ANewFileUnpacksOnlyTheTypesThatAreUsed) {

@@ -18,21 +18,17 @@
 #include "data/store/open_data_type.h"
 #include "data/store/record_bookkeeping.h"
 #include "data/store/tests/container_test_support.h"
+#include "data/store/tests/default_prefs_fixture.h"
 #include "data/store/tests/record_bytes.h"
 #include "platform/base/files.h"
 #include "platform/base/global_memory.h"
 
-class RecordApiTest : public ContainerTest {
+class RecordApiTest : public DefaultPrefsTest {
  protected:
   void SetUp() override {
     ContainerTest::SetUp();
-    SHORT version;
-    IsamInit(&version);
-    ResetDataTypeTable(kDataFileTable);
+    StartWithDefaultPrefs();
     ResetServerAccessState();
-    prefsBlock_ = AllocDefaultDataPrefs();
-    prefs_ = static_cast<DataPrefs*>(GlobalLock(prefsBlock_));
-    SetDataPrefsPtr(prefs_);
     Library().openOnDemand = 1;
     Library().keepMark = 0;
     Library().operationMark = kNoOperation;
@@ -45,13 +41,7 @@ class RecordApiTest : public ContainerTest {
   void TearDown() override {
     Library().keepMark = 0;
     CloseAllTypes(1, FALSE, 0, 0, 0);
-    for (const RecordTypeAttr* attr = RecordTypeAttrTable; attr->type != 0; ++attr)
-      for (int part = 0; part < 4; ++part) DeleteFileA(WorkingName(attr->type, part).c_str());
-    ResetDataTypeTable(kDataFileTable);
-    SetDataPrefsPtr(nullptr);
-    FreeDataPrefsHandles(prefs_);
-    GlobalUnlock(prefsBlock_);
-    GlobalFree(prefsBlock_);
+    EndDefaultPrefs();
     SetRecordType(kReadWholeRecords);
     SetSeverSkipMode(kSkipNone);
     ResetServerAccessState();
@@ -66,6 +56,4 @@ class RecordApiTest : public ContainerTest {
     return record;
   }
 
-  HGLOBAL prefsBlock_ = 0;
-  DataPrefs* prefs_ = nullptr;
 };

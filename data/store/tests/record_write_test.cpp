@@ -5,6 +5,7 @@
 #include "data/server/net_client.h"
 #include "data/server/record_keys.h"
 #include "data/settings/app_prefs.h"
+#include "data/settings/data_prefs.h"
 #include "data/store/deletion_info_calls.h"
 #include "data/store/deletion_records.h"
 #include "data/store/pda_marks.h"
@@ -473,6 +474,33 @@ TEST_F(ClientWriteTest, DataOfAnUnreachableServerIsKeptLocallyWhenTheUserAgrees)
   EXPECT_EQ(GetAt<int32_t>(record, kScheduleTime), 0);
   EXPECT_EQ(record[9], 0x70);
   EXPECT_EQ(StandIn<int (*)()>("StandIn_Connects")(), 0);
+}
+
+// The store issues no local key for a table entry (its owner numbers the table): one of an
+// unreachable server that the user would keep locally is refused and goes back whole, its name
+// right after its 4-byte key included.
+TEST_F(ClientWriteTest, ATableEntryOfAnUnreachableServerKeptLocallyKeepsItsNameByteForByte) {
+  struct Case {
+    int type;
+    size_t size;
+  } cases[] = {{kScheduleCategoryType, sizeof(CategoryEntry)},
+               {kAddressCategoryType, sizeof(ClassNameRecord)},
+               {kTelTypeTableType, sizeof(TelTypeItem)}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.type);
+    responder_.Script({IDYES});
+    Bytes entry(c.size);
+    for (size_t i = 0; i < entry.size(); ++i) entry[i] = static_cast<uint8_t>(0x41 + i % 26);
+    PutAt(entry, 0, MakeRecKeyWord(3, 9));
+    const Bytes given = entry;
+    size_t asked = responder_.asked().size();
+    EXPECT_EQ(WriteDBRecord(static_cast<int16_t>(c.type), entry.data(), static_cast<DWORD>(entry.size())),
+              kRecordFailed);
+    EXPECT_EQ(responder_.asked().size(), asked + 1);
+    EXPECT_EQ(entry, given);
+  }
+  EXPECT_EQ(StandIn<int (*)()>("StandIn_Connects")(), 0);
+  EXPECT_FALSE(IsNetFlag());
 }
 
 TEST_F(ClientWriteTest, DeletingASelectionAsksOnceAndTheNextReadPutsTheModeBack) {

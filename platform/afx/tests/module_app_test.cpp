@@ -37,6 +37,21 @@ class HostedApp : public CModuleApp {
 
 HWND HostWindow() { return CreateWindowExA(0, "STATIC", "", WS_POPUP, 0, 0, 40, 40, 0, 0, 0, nullptr); }
 
+// The states of two libraries loaded into the program.
+AFX_MODULE_STATE* FirstLibrary() {
+  static AFX_MODULE_STATE state(&state);
+  return &state;
+}
+AFX_MODULE_STATE* SecondLibrary() {
+  static AFX_MODULE_STATE state(&state);
+  return &state;
+}
+
+std::string FileName(const char* path) {
+  std::string text = path != nullptr ? path : "";
+  return text.substr(text.find_last_of('/') + 1);
+}
+
 TEST(ModuleApp, TheHelpPathNamesTheModulesHelpFileWhileItRuns) {
   HostedApp app;
   const char* framework = app.m_pszHelpFilePath;
@@ -55,6 +70,40 @@ TEST(ModuleApp, TheHelpPathNamesTheModulesHelpFileWhileItRuns) {
   EXPECT_EQ(app.m_pMainWnd, nullptr);
   EXPECT_EQ(app.m_pszHelpFilePath, framework);
   DestroyWindow(host);
+}
+
+TEST(ModuleApp, EachModuleFindsItsOwnApplicationAndHelpFileAndTheProgramKeepsItsOwn) {
+  CWinApp program("地図帳");
+  CModuleApp first("first.chm", FirstLibrary());
+  CModuleApp second("second.chm", SecondLibrary());
+  // A module whose code is linked into the program itself, as in the tests of a module.
+  CModuleApp linked("linked.chm");
+  struct Case {
+    AFX_MODULE_STATE* state;
+    CModuleApp* app;
+    const char* helpFile;
+  };
+  const Case cases[] = {{FirstLibrary(), &first, "first.chm"},
+                        {SecondLibrary(), &second, "second.chm"},
+                        {AfxGetStaticModuleState(), &linked, "linked.chm"}};
+  for (const Case& c : cases) {
+    AFX_MANAGE_STATE(c.state);
+    ASSERT_TRUE(c.app->InitInstance());
+  }
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.helpFile);
+    AFX_MANAGE_STATE(c.state);
+    ASSERT_EQ(AfxGetApp(), c.app);
+    EXPECT_EQ(FileName(AfxGetApp()->m_pszHelpFilePath), c.helpFile);
+  }
+  // Outside every module's state the program's application is the one found.
+  EXPECT_EQ(AfxGetApp(), &program);
+  EXPECT_EQ(AfxGetAppModuleState()->m_pCurrentWinApp, &program);
+  EXPECT_EQ(AfxGetThread(), &program);
+  for (const Case& c : cases) {
+    AFX_MANAGE_STATE(c.state);
+    c.app->ExitInstance();
+  }
 }
 
 TEST(ModuleApp, TheFrameIsBuiltOnTheCallingHostAndAnewWhenItsWindowIsGone) {

@@ -18,6 +18,7 @@
 #include "schedule/module/sched_app.h"
 #include "schedule/tests/module/hosted_module.h"
 #include "schedule/tests/record_test_support.h"
+#include "schedule/tests/week/calendar_test_support.h"
 #include "testsupport/new_data_file.h"
 #include "util/holiday/holiday_record.h"
 
@@ -41,23 +42,8 @@ class CalendarPanelsTest : public NewDataFileTest {
     NewDataFileTest::SetUp();
     module_ = std::make_unique<HostedModule>(&WindowProc);
     module_->Start();
-    auto* prefs = static_cast<DataPrefs*>(GetDataPrefsPtr());
-    prefs->scheduleDivisionFlags = 0x0011;
-    prefs->bytes178[0] = 0;
-    for (int i = 0; i < 6; ++i) prefs->longs118[i] = 1;
-    for (int i = 0; i < 3; ++i) prefs->longs498[i] = 1;
-    prefs->longs512[2] = 1;
-    prefs->word510 = 1;
-    CHolidayData& holidays = SchedApp().m_holidays;
-    holidays.ClearRules();
-    HolidayRecord rule = ZeroedRecord<HolidayRecord>();
-    rule.kind = kHolidayRuleRecord;
-    rule.date = 5u << 16 | 5u;
-    rule.rule.holiday = 1;
-    rule.rule.substitute = 1;
-    std::strncpy(rule.rule.name, "こどもの日", sizeof rule.rule.name - 1);
-    holidays.AddRule(rule);
-    holidays.GetYear(2024)->year.flags |= kYearSubstituteDays;
+    ShowEveryEntryKind(*static_cast<DataPrefs*>(GetDataPrefsPtr()));
+    SetMayHolidays(SchedApp().m_holidays, {{5, "こどもの日"}});
     StoredEntry period = WriteEntry(kPeriodScheduleType, {2024, 5, 10}, "週末をまたぐ全国営業推進会議と懇親会");
     period.As<PeriodScheduleRecord>()->endDate = {2024, 5, 13};
     RewriteDBRecord(kPeriodScheduleType, period.data(), period.size());

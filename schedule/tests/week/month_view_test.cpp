@@ -21,6 +21,7 @@
 #include "util/records/entry_records.h"
 #include "schedule/tests/module/hosted_module.h"
 #include "schedule/tests/record_test_support.h"
+#include "schedule/tests/week/calendar_test_support.h"
 #include "testsupport/new_data_file.h"
 #include "util/holiday/holiday_record.h"
 
@@ -39,29 +40,11 @@ class MonthViewTest : public NewDataFileTest {
     module_ = std::make_unique<HostedModule>(&WindowProc);
     module_->Start();
     auto* prefs = static_cast<DataPrefs*>(GetDataPrefsPtr());
-    prefs->scheduleDivisionFlags = 0x0011;
-    prefs->bytes178[0] = 0;
-    for (int i = 0; i < 6; ++i) prefs->longs118[i] = 1;
-    for (int i = 0; i < 3; ++i) prefs->longs498[i] = 1;
-    prefs->longs512[2] = 1;
-    prefs->word510 = 1;
+    ShowEveryEntryKind(*prefs);
     prefs->homeWords[3] = 0;
     SetMonthStart(1);
     module_->ShowScheduleView(2);
-    CHolidayData& holidays = SchedApp().m_holidays;
-    holidays.ClearRules();
-    const std::pair<int, const char*> days[] = {{3, "憲法記念日"}, {4, "みどりの日"}, {5, "こどもの日"}};
-    for (const auto& [day, name] : days) {
-      HolidayRecord rule = ZeroedRecord<HolidayRecord>();
-      rule.kind = kHolidayRuleRecord;
-      rule.date = 5u << 16 | uint32_t(day);
-      rule.rule.holiday = 1;
-      rule.rule.substitute = 1;
-      std::strncpy(rule.rule.name, name, sizeof rule.rule.name - 1);
-      holidays.AddRule(rule);
-    }
-    ASSERT_NE(holidays.GetYear(2024), nullptr);
-    holidays.GetYear(2024)->year.flags |= kYearSubstituteDays;
+    SetMayHolidays(SchedApp().m_holidays, {{3, "憲法記念日"}, {4, "みどりの日"}, {5, "こどもの日"}});
   }
   void TearDown() override {
     view_.DestroyPanes();

@@ -18,6 +18,7 @@
 #include "util/records/entry_records.h"
 #include "schedule/tests/module/hosted_module.h"
 #include "schedule/tests/record_test_support.h"
+#include "schedule/tests/week/calendar_test_support.h"
 #include "schedule/week/week_view.h"
 #include "testsupport/new_data_file.h"
 #include "util/holiday/holiday_record.h"
@@ -36,16 +37,12 @@ class WeekViewTest : public NewDataFileTest {
     module_ = std::make_unique<HostedModule>(&WindowProc);
     module_->Start();
     auto* prefs = static_cast<DataPrefs*>(GetDataPrefsPtr());
-    prefs->scheduleDivisionFlags = 0x0011;
-    prefs->bytes178[0] = 0;  // weeks start on Sunday
-    for (int i = 0; i < 6; ++i) prefs->longs118[i] = 1;  // week and month: every kind of entry
-    for (int i = 0; i < 3; ++i) prefs->longs498[i] = 1;  // times, categories, subjects
-    prefs->longs512[2] = 1;  // period subjects
-    prefs->word510 = 1;
+    ShowEveryEntryKind(*prefs);
     prefs->homeWords[0] = 0;
     prefs->homeWords[3] = 0;
     module_->ShowScheduleView(1);
-    AddHolidays();
+    // 5 May 2024 is a Sunday, so the 6th is its substitute.
+    SetMayHolidays(SchedApp().m_holidays, {{3, "憲法記念日"}, {4, "みどりの日"}, {5, "こどもの日"}});
   }
   void TearDown() override {
     view_.DestroyPanes();
@@ -53,26 +50,6 @@ class WeekViewTest : public NewDataFileTest {
     module_.reset();
     SchedApp().ExitInstance();
     NewDataFileTest::TearDown();
-  }
-
-  // 3, 4 and 5 May national holidays; 5 May 2024 is a Sunday, so the 6th is its substitute.
-  void AddHolidays() {
-    CHolidayData& holidays = SchedApp().m_holidays;
-    holidays.ClearRules();
-    const std::pair<int, const char*> days[] = {{3, "憲法記念日"}, {4, "みどりの日"}, {5, "こどもの日"}};
-    for (const auto& [day, name] : days) {
-      HolidayRecord rule = ZeroedRecord<HolidayRecord>();
-      rule.kind = kHolidayRuleRecord;
-      rule.date = 5u << 16 | uint32_t(day);
-      rule.division = 0;
-      rule.rule.holiday = 1;
-      rule.rule.substitute = 1;
-      std::strncpy(rule.rule.name, name, sizeof rule.rule.name - 1);
-      holidays.AddRule(rule);
-    }
-    HolidayYearRecord* year = holidays.GetYear(2024);
-    ASSERT_NE(year, nullptr);
-    year->year.flags |= kYearSubstituteDays;
   }
 
   void Period(RecordDate from, RecordDate to, const char* subject) {
