@@ -229,6 +229,8 @@ void CALLBACK StepWizard(HWND, UINT, UINT_PTR, DWORD) {
   }
 }
 
+int g_wizardPages = 0;
+
 void BM_PostcardsThroughWizard(benchmark::State& state) {
   PrintHost host;
   g_printed = kCards;
@@ -237,7 +239,12 @@ void BM_PostcardsThroughWizard(benchmark::State& state) {
   toFile.startDoc = [](HDC dc, const DOCINFOA* info) {
     DOCINFOA document = *info;
     document.lpszOutput = g_runFile.c_str();
+    g_wizardPages = 0;
     return StartDocA(dc, &document);
+  };
+  toFile.startPage = [](HDC dc) {
+    ++g_wizardPages;
+    return StartPage(dc);
   };
   SetDocumentCalls(toFile);
   AnswerOk answers;
@@ -250,7 +257,8 @@ void BM_PostcardsThroughWizard(benchmark::State& state) {
     printed = RunPostcardPrint(nullptr);
     KillTimer(0, timer);
   }
-  CheckStep(printed, "wizard");
+  CheckStep(printed && g_wizardPages == kCards, "wizard");
+  state.counters["pages"] = g_wizardPages;
   SetQuestionResponder(before);
   SetDocumentCalls(DocumentCalls{});
 }

@@ -619,4 +619,57 @@ TEST_F(PostcardWizardTest, ThroughTheImageWindowThePicksPrintAndTheStoredChoiceC
   EXPECT_EQ(responder_.asked().back().text, "印刷が完了しました。");
 }
 
+// The host's frame as the printer setup command finds it: it turns the printer's paper sideways.
+DEVMODEA* g_setupDevMode = nullptr;
+int g_setupCommands = 0;
+LRESULT CALLBACK SetupHostProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+  if (message == WM_COMMAND && LOWORD(wParam) == 32890) {
+    ++g_setupCommands;
+    if (g_setupDevMode != nullptr) {
+      g_setupDevMode->dmFields |= DM_ORIENTATION;
+      g_setupDevMode->dmOrientation = DMORIENT_LANDSCAPE;
+    }
+    return 0;
+  }
+  return DefWindowProcA(window, message, wParam, lParam);
+}
+
+TEST_F(PostcardWizardTest, ThePrinterSetupGoesToTheHostAndItsOrientationIsShown) {
+  WNDCLASSA windowClass{};
+  windowClass.lpfnWndProc = SetupHostProc;
+  windowClass.lpszClassName = "WizardSetupHost";
+  RegisterClassA(&windowClass);
+  HWND host = CreateWindowExA(0, "WizardSetupHost", "住所録", WS_OVERLAPPEDWINDOW, 0, 0, 300, 200, 0, 0, 0, nullptr);
+  ASSERT_NE(host, HWND(0));
+  g_setupCommands = 0;
+  g_setupDevMode = static_cast<DEVMODEA*>(GlobalLock(host_.hDevMode));
+  for (HWND top : {HWND(0), host}) {
+    g_setupDevMode->dmOrientation = DMORIENT_PORTRAIT;
+    PrintJobRecord job = JobFromPrefs();
+    job.orientation = 1;
+    WizardRun run;
+    run.job = &job;
+    run.hostTop = top;
+    CPrinterPage page(CWnd::FromHandle(mainWindow_), &run);
+    ModalScript script({[&] {
+      HWND window = ShownPage();
+      ASSERT_NE(window, 0);
+      EXPECT_EQ(ControlText(window, kWizardPrinterName), "PDF");
+      EXPECT_TRUE(Checked(window, kWizardPortrait));
+      ClickControl(window, kWizardPrinterSetup);
+      // Without a host window there is nobody to ask.
+      EXPECT_EQ(Checked(window, kWizardLandscape), top != 0);
+      Press(window, kWizardPrint);
+    }});
+    EXPECT_EQ(page.DoModal(), IDCANCEL);
+    EXPECT_TRUE(script.Done());
+    EXPECT_EQ(run.printRequested, 1);
+    EXPECT_EQ(job.orientation, top != 0 ? 2 : 1);
+  }
+  EXPECT_EQ(g_setupCommands, 1);
+  GlobalUnlock(host_.hDevMode);
+  g_setupDevMode = nullptr;
+  DestroyWindow(host);
+}
+
 }  // namespace
