@@ -24,10 +24,12 @@
 #include "platform/base/global_memory.h"
 #include "platform/ui/system_metrics.h"
 #include "platform/ui/tests/pdf_probe.h"
+#include "platform/ui/message_box.h"
 #include "platform/ui/ui.h"
 #include "platform/ui/window_snapshot.h"
 #include "testsupport/dialog_controls.h"
 #include "testsupport/modal_script.h"
+#include "testsupport/qt_message_box.h"
 #include "testsupport/scratch_folder.h"
 #include "util/html_help_dispatch.h"
 #include "util/tests/recording_help_viewer.h"
@@ -595,6 +597,25 @@ TEST_F(AddressImageWndTest, ARecordSentWhileTheQuestionIsOpenIsTheOneShownAfterI
     EXPECT_EQ(ShownIndex(window), c.shown);
     window->DestroyWindow();
   }
+}
+
+TEST_F(AddressImageWndTest, TheRealQuestionOnARecordChangeIsAnsweredByItsCancelButtonAndKeepsTheRecord) {
+  g_current = 1;
+  CAddressImageWnd* window = Open();
+  ASSERT_NE(window, nullptr);
+  MoveName(window);
+  const LONG movedLeft = NameObject(window)->position.left;
+  QtQuestionResponder real;
+  QuestionResponder* previous = SetQuestionResponder(&real);
+  std::string caption, text;
+  PressNextQtMessageBoxButton(IDCANCEL, &caption, &text, "address_image_record_change_question");
+  window->SendMessage(WM_ADRS_IMAGE_RECORDCHANGED, WPARAM(CopyOf(g_list[0])), 0);
+  SetQuestionResponder(previous);
+  EXPECT_EQ(caption, "宛名イメージ");
+  EXPECT_EQ(text, "フォームを保存しますか？");
+  EXPECT_EQ(ShownIndex(window), 1);
+  EXPECT_EQ(NameObject(window)->position.left, movedLeft);
+  window->DestroyWindow();
 }
 
 }  // namespace
