@@ -99,7 +99,7 @@ void Enable(HWND dialog, int id, bool enable) { ::EnableWindow(::GetDlgItem(dial
 
 BEGIN_MESSAGE_MAP(CAddressImageWnd, CDialog)
 ON_MESSAGE(WM_ADRS_IMAGE_INIT, OnInit)
-ON_MESSAGE(WM_ADRS_IMAGE_REFRESH, OnRefresh)
+ON_MESSAGE(WM_ADRS_IMAGE_REFRESH, OnRefreshRequest)
 ON_MESSAGE(WM_ADRS_IMAGE_RECORDCHANGED, OnRecordChanged)
 ON_MESSAGE(WM_ADRS_IMAGE_PRINT, OnPrintJob)
 ON_MESSAGE(WM_ADRS_IMAGE_RUNSTART, OnRunStart)
@@ -206,11 +206,19 @@ LRESULT CAddressImageWnd::OnInit(WPARAM, LPARAM) {
   CRect client;
   GetClientRect(&client);
   LayOut(client.Width(), client.Height());
-  SendMessage(WM_ADRS_IMAGE_REFRESH, 0, 0);
+  // Moves left in the form by an earlier window were dropped with it.
+  OnRefresh(0, 0);
   if (fine_ == nullptr) ShowPaperSize();
   CenterWindow(parent_);
   ShowWindow(SW_SHOW);
   return 0;
+}
+
+LRESULT CAddressImageWnd::OnRefreshRequest(WPARAM block, LPARAM showGiven) {
+  if (showGiven != 0 || view_ == nullptr || running_ || (!asking_ && EditsSettledBeforeReload())) return OnRefresh(block, showGiven);
+  // Asked already, or the user keeps the moves: the form and record stay as shown.
+  if (block != 0) GlobalFree(HGLOBAL(block));
+  return 1;
 }
 
 LRESULT CAddressImageWnd::OnRefresh(WPARAM block, LPARAM showGiven) {
@@ -284,24 +292,55 @@ LRESULT CAddressImageWnd::OnRecordChanged(WPARAM block, LPARAM) {
     if (block != 0) GlobalFree(HGLOBAL(block));
     return 1;
   }
+  if (asking_) {
+    // The module moved on while the user is asked: its newest record is the one to show then.
+    if (pendingRecord_ != 0) GlobalFree(pendingRecord_);
+    pendingRecord_ = HGLOBAL(block);
+    return 1;
+  }
+  const bool settled = EditsSettledBeforeReload();
+  if (HGLOBAL newer = TakePendingRecord(); newer != 0) {
+    if (block != 0) GlobalFree(HGLOBAL(block));
+    block = WPARAM(newer);
+  }
+  if (!settled) {
+    // The moves and the record they were made on stay until the next change.
+    if (block != 0) GlobalFree(HGLOBAL(block));
+    return 1;
+  }
+  ShowChangedRecord(block);
+  return 1;
+}
+
+void CAddressImageWnd::ShowChangedRecord(WPARAM block) {
   // The fine adjustment keeps the page's form and the moves made on it.
   if (fine_ == nullptr) {
     LoadCurrentForm(kActiveFormSlot);
     view_->GetDocument()->ReloadGeometry();
   }
-  return OnRefresh(block, 1);
+  OnRefresh(block, 1);
 }
 
-bool CAddressImageWnd::EditsSettledBeforeStep() {
+HGLOBAL CAddressImageWnd::TakePendingRecord() {
+  HGLOBAL pending = pendingRecord_;
+  pendingRecord_ = 0;
+  return pending;
+}
+
+bool CAddressImageWnd::EditsSettledBeforeReload() {
   if (fine_ != nullptr || !ActiveFormHasUnsavedEdits()) return true;
-  switch (MessageBox("フォームを保存しますか？", "宛名イメージ", MB_YESNOCANCEL | MB_ICONQUESTION)) {
+  asking_ = true;
+  const int answer = MessageBox("フォームを保存しますか？", "宛名イメージ", MB_YESNOCANCEL | MB_ICONQUESTION);
+  asking_ = false;
+  switch (answer) {
     case IDYES:
       if (!SaveEdits()) return false;
-      // The pane of the module shows the saved form too.
+      // The pane of the module shows the saved form too; the module is not told, as its answer
+      // would take this window back to the module's record.
       if (CAddressImagePane* pane = CAddressImagePane::Current()) pane->SendMessage(WM_ADRS_IMAGE_REFRESH, 0, 0);
       return true;
     case IDNO:
-      return true;  // the step reloads the form as the file has it
+      return true;  // the reload takes the form as the file has it
     default:
       return false;
   }
@@ -316,11 +355,14 @@ void CAddressImageWnd::Step(bool forward) {
   }
   int32_t key[2];
   if (!KeyOf(view_->GetDocument()->recordHandle, key)) return;
-  if (!EditsSettledBeforeStep()) return;
+  const bool settled = EditsSettledBeforeReload();
+  // The user's step wins over a record the module sent while the question was open.
+  if (HGLOBAL newer = TakePendingRecord(); newer != 0) GlobalFree(newer);
+  if (!settled) return;
   // The display list names its neighbours from the list's end: "next" is the entry before.
   const auto neighbour = forward ? AddressModule().recordAfter : AddressModule().recordBefore;
   if (neighbour == nullptr) return;
-  OnRecordChanged(WPARAM(neighbour(key)), 0);
+  ShowChangedRecord(WPARAM(neighbour(key)));
 }
 
 void CAddressImageWnd::OnPrevious() { Step(false); }
@@ -485,6 +527,7 @@ void CAddressImageWnd::OnDestroy() {
     }
   }
   FreeShownRecord(view_);
+  if (HGLOBAL pending = TakePendingRecord(); pending != 0) GlobalFree(pending);
   view_ = nullptr;  // the view goes with its window
   if (fine_ == nullptr) {
     if (runWindow_ == 0 && parent_ != nullptr && ::IsWindow(parent_->m_hWnd)) parent_->PostMessage(WM_ADRS_SHOWIMAGE);

@@ -58,6 +58,8 @@ class CAddressImageWnd : public CDialog {
 
  protected:
   LRESULT OnInit(WPARAM, LPARAM);
+  // The refresh asked from outside: moves not yet saved are asked about before a rebuild drops them.
+  LRESULT OnRefreshRequest(WPARAM block, LPARAM showGiven);
   LRESULT OnRefresh(WPARAM block, LPARAM showGiven);
   LRESULT OnRecordChanged(WPARAM block, LPARAM);
   void OnPrevious();
@@ -96,8 +98,13 @@ class CAddressImageWnd : public CDialog {
   void EnableRunControls(bool enable);
   // The view's moves written into the form file; false when it could not be written (said).
   bool SaveEdits();
-  // Before a step drops the view's moves: false when the user stays on the record.
-  bool EditsSettledBeforeStep();
+  // Before a step, a record change or a rebuild drops the view's moves: false when the user
+  // keeps them and the record shown.
+  bool EditsSettledBeforeReload();
+  // The form reloaded and `block` shown (or no record for 0).
+  void ShowChangedRecord(WPARAM block);
+  // A record the module sent while the question was open, or 0; the caller owns it.
+  HGLOBAL TakePendingRecord();
   void Step(bool forward);
   void LayOut(int width, int height);
   void ShowPositionText();
@@ -113,6 +120,8 @@ class CAddressImageWnd : public CDialog {
   int listCount_ = 0;
   int listPos_ = -1;
   HACCEL accel_ = 0;
+  bool asking_ = false;  // the save question is open
+  HGLOBAL pendingRecord_ = 0;
 
   // Fine adjustment: the form page's form (not owned) and the switches found at creation.
   FormContext* fine_ = nullptr;

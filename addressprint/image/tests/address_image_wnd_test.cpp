@@ -24,10 +24,12 @@
 #include "platform/base/global_memory.h"
 #include "platform/ui/system_metrics.h"
 #include "platform/ui/tests/pdf_probe.h"
+#include "platform/ui/message_box.h"
 #include "platform/ui/ui.h"
 #include "platform/ui/window_snapshot.h"
 #include "testsupport/dialog_controls.h"
 #include "testsupport/modal_script.h"
+#include "testsupport/qt_message_box.h"
 #include "testsupport/scratch_folder.h"
 #include "util/html_help_dispatch.h"
 #include "util/tests/recording_help_viewer.h"
@@ -448,6 +450,172 @@ TEST_F(AddressImageWndTest, HelpOnAControlOpensItsTopicOfTheWindowOrOfTheFineAdj
   CAddressImageWnd::FineAdjust(&parent_, &form);
   EXPECT_TRUE(script.Done());
   if (made) std::remove(NativePath(helpFile.c_str()).c_str());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(AddressImageWndTest, ARecordChangeFromTheModuleWithUnsavedMovesAsksToSaveThemFirst) {
+  struct Case {
+    int answer;
+    int shown;   // the list index shown afterwards
+    bool saved;  // the file holds the move
+    bool kept;   // the view still shows the move
+  };
+  const Case cases[] = {{IDYES, 0, true, true}, {IDNO, 0, false, false}, {IDCANCEL, 1, false, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.answer);
+    ChooseForm(1, 1, 1, FormFromItems(PostcardItems()));
+    const std::string before = FileBytes(formPath_);
+    g_current = 1;
+    CAddressImageWnd* window = Open();
+    ASSERT_NE(window, nullptr);
+    const LONG savedLeft = NameObject(window)->position.left;
+    MoveName(window);
+    const LONG movedLeft = NameObject(window)->position.left;
+    ScriptedResponder responder;
+    responder.Script({c.answer});
+    window->SendMessage(WM_ADRS_IMAGE_RECORDCHANGED, WPARAM(CopyOf(g_list[0])), 0);
+    ASSERT_EQ(responder.asked().size(), 1u);
+    EXPECT_EQ(responder.asked()[0].text, "フォームを保存しますか？");
+    EXPECT_EQ(responder.asked()[0].caption, "宛名イメージ");
+    EXPECT_EQ(responder.asked()[0].type & 0xF, UINT(MB_YESNOCANCEL));
+    EXPECT_EQ(ShownIndex(window), c.shown);
+    EXPECT_EQ(NameObject(window)->position.left, c.kept ? movedLeft : savedLeft);
+    if (c.saved) {
+      EXPECT_EQ(SavedNameRect().left, 300);
+    } else {
+      EXPECT_EQ(FileBytes(formPath_), before);
+    }
+    if (c.answer == IDCANCEL) {
+      // The moves are still unsaved: the next change asks again, and No drops them then.
+      responder.Script({IDNO});
+      window->SendMessage(WM_ADRS_IMAGE_RECORDCHANGED, WPARAM(CopyOf(g_list[2])), 0);
+      EXPECT_EQ(responder.asked().size(), 2u);
+      EXPECT_EQ(ShownIndex(window), 2);
+      EXPECT_EQ(NameObject(window)->position.left, savedLeft);
+      EXPECT_EQ(FileBytes(formPath_), before);
+    }
+    window->DestroyWindow();
+  }
+}
+
+TEST_F(AddressImageWndTest, ARecordChangeWithoutUnsavedMovesAsksNothing) {
+  struct Case {
+    bool moved;  // a move made and then saved
+  };
+  for (const Case c : {Case{false}, Case{true}}) {
+    SCOPED_TRACE(c.moved);
+    ChooseForm(1, 1, 1, FormFromItems(PostcardItems()));
+    g_current = 1;
+    CAddressImageWnd* window = Open();
+    ASSERT_NE(window, nullptr);
+    if (c.moved) {
+      MoveName(window);
+      responder_.Script({IDYES});
+      Click(window, kImageSaveForm);
+    }
+    const std::string before = FileBytes(formPath_);
+    const LONG left = NameObject(window)->position.left;
+    ScriptedResponder responder;
+    window->SendMessage(WM_ADRS_IMAGE_RECORDCHANGED, WPARAM(CopyOf(g_list[2])), 0);
+    EXPECT_TRUE(responder.asked().empty());
+    EXPECT_EQ(ShownIndex(window), 2);
+    EXPECT_EQ(NameObject(window)->position.left, left);
+    EXPECT_EQ(FileBytes(formPath_), before);
+    window->DestroyWindow();
+  }
+}
+
+TEST_F(AddressImageWndTest, ARebuildAskedFromOutsideWithUnsavedMovesAsksToSaveThemFirst) {
+  struct Case {
+    int answer;
+    bool saved, kept;
+  };
+  const Case cases[] = {{IDYES, true, true}, {IDNO, false, false}, {IDCANCEL, false, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.answer);
+    ChooseForm(1, 1, 1, FormFromItems(PostcardItems()));
+    const std::string before = FileBytes(formPath_);
+    g_current = 1;
+    CAddressImageWnd* window = Open();
+    ASSERT_NE(window, nullptr);
+    const LONG savedLeft = NameObject(window)->position.left;
+    MoveName(window);
+    const LONG movedLeft = NameObject(window)->position.left;
+    ScriptedResponder responder;
+    responder.Script({c.answer});
+    window->SendMessage(WM_ADRS_IMAGE_REFRESH, 0, 0);
+    ASSERT_EQ(responder.asked().size(), 1u);
+    EXPECT_EQ(responder.asked()[0].text, "フォームを保存しますか？");
+    EXPECT_EQ(NameObject(window)->position.left, c.kept ? movedLeft : savedLeft);
+    EXPECT_EQ(ShownIndex(window), 1);
+    if (c.saved) {
+      EXPECT_EQ(SavedNameRect().left, 300);
+    } else {
+      EXPECT_EQ(FileBytes(formPath_), before);
+    }
+    window->DestroyWindow();
+  }
+}
+
+// Answers as scripted, after the module has sent the window another record while it asks.
+class ChangingWhileAsked : public ScriptedResponder {
+ public:
+  ChangingWhileAsked(HWND window, int record) : window_(window), record_(record) {}
+  int Answer(const MessageBoxRequest& request) override {
+    ::SendMessageA(window_, WM_ADRS_IMAGE_RECORDCHANGED, WPARAM(CopyOf(g_list[record_])), 0);
+    return ScriptedResponder::Answer(request);
+  }
+
+ private:
+  HWND window_;
+  int record_;
+};
+
+TEST_F(AddressImageWndTest, ARecordSentWhileTheQuestionIsOpenIsTheOneShownAfterIt) {
+  struct Case {
+    int answer;
+    bool step;  // the question came from "次へ", else from a record change to the first entry
+    int shown;
+  };
+  // The newest record from the module wins over the change asked about, the user's step over both.
+  const Case cases[] = {{IDNO, false, 2}, {IDCANCEL, false, 1}, {IDNO, true, 2}, {IDCANCEL, true, 1}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.answer * 10 + c.step);
+    ChooseForm(1, 1, 1, FormFromItems(PostcardItems()));
+    g_current = 1;
+    CAddressImageWnd* window = Open();
+    ASSERT_NE(window, nullptr);
+    MoveName(window);
+    ChangingWhileAsked responder(window->m_hWnd, c.step ? 0 : 2);
+    responder.Script({c.answer});
+    if (c.step) Click(window, kImageNext);
+    else window->SendMessage(WM_ADRS_IMAGE_RECORDCHANGED, WPARAM(CopyOf(g_list[0])), 0);
+    EXPECT_EQ(responder.asked().size(), 1u);
+    EXPECT_EQ(ShownIndex(window), c.shown);
+    window->DestroyWindow();
+  }
+}
+
+TEST_F(AddressImageWndTest, TheRealQuestionOnARecordChangeIsAnsweredByItsCancelButtonAndKeepsTheRecord) {
+  g_current = 1;
+  CAddressImageWnd* window = Open();
+  ASSERT_NE(window, nullptr);
+  MoveName(window);
+  const LONG movedLeft = NameObject(window)->position.left;
+  QtQuestionResponder real;
+  QuestionResponder* previous = SetQuestionResponder(&real);
+  std::string caption, text;
+  PressNextQtMessageBoxButton(IDCANCEL, &caption, &text, "address_image_record_change_question");
+  window->SendMessage(WM_ADRS_IMAGE_RECORDCHANGED, WPARAM(CopyOf(g_list[0])), 0);
+  SetQuestionResponder(previous);
+  EXPECT_EQ(caption, "宛名イメージ");
+  EXPECT_EQ(text, "フォームを保存しますか？");
+  EXPECT_EQ(ShownIndex(window), 1);
+  EXPECT_EQ(NameObject(window)->position.left, movedLeft);
+  window->DestroyWindow();
 }
 
 }  // namespace
