@@ -355,46 +355,20 @@ TEST_F(AddressImageWndTest, TheFineAdjustmentMovesThePagesFormOnOkOnlyAndPutsThe
 namespace {
 
 TEST_F(AddressImageWndTest, SteppingWithUnsavedMovesAsksToSaveThemFirst) {
-  struct Case {
-    int answer;
-    int shown;   // the list index shown afterwards
-    bool saved;  // the file holds the move
-    bool kept;   // the view still shows the move
-  };
-  const Case cases[] = {{IDYES, 2, true, true}, {IDNO, 2, false, false}, {IDCANCEL, 1, false, true}};
-  for (const Case& c : cases) {
+  const SaveAnswer cases[] = {{IDYES, 2, true, true}, {IDNO, 2, false, false}, {IDCANCEL, 1, false, true}};
+  for (const SaveAnswer& c : cases) {
     SCOPED_TRACE(c.answer);
-    ChooseForm(1, 1, 1, FormFromItems(PostcardItems()));
-    const std::string before = FileBytes(formPath_);
-    g_current = 1;
-    CAddressImageWnd* window = Open();
-    ASSERT_NE(window, nullptr);
-    const LONG savedLeft = NameObject(window)->position.left;
-    MoveName(window);
-    const LONG movedLeft = NameObject(window)->position.left;
-    ASSERT_NE(movedLeft, savedLeft);
-    ScriptedResponder responder;
-    responder.Script({c.answer});
-    Click(window, kImageNext);
-    ASSERT_EQ(responder.asked().size(), 1u);
-    EXPECT_EQ(responder.asked()[0].text, "フォームを保存しますか？");
-    EXPECT_EQ(responder.asked()[0].caption, "宛名イメージ");
-    EXPECT_EQ(responder.asked()[0].type & 0xF, UINT(MB_YESNOCANCEL));
-    EXPECT_EQ(ShownIndex(window), c.shown);
-    EXPECT_EQ(NameObject(window)->position.left, c.kept ? movedLeft : savedLeft);
-    if (c.saved) {
-      EXPECT_EQ(SavedNameRect().left, 300);
-    } else {
-      EXPECT_EQ(FileBytes(formPath_), before);
-    }
-    // Nothing unsaved is left after Yes or No: the next step asks nothing.
-    if (c.answer != IDCANCEL) {
-      Click(window, kImagePrevious);
-      EXPECT_EQ(responder.asked().size(), 1u);
-      EXPECT_EQ(ShownIndex(window), 1);
-    }
-    if (c.answer == IDYES) SnapshotWindow(window->m_hWnd, "address_image_window_stepped_saved");
-    window->DestroyWindow();
+    AnswerSaveQuestion(
+        c, [](CAddressImageWnd* window) { Click(window, kImageNext); },
+        [&](CAddressImageWnd* window, ScriptedResponder& responder, LONG, const std::string&) {
+          // Nothing unsaved is left after Yes or No: the next step asks nothing.
+          if (c.answer != IDCANCEL) {
+            Click(window, kImagePrevious);
+            EXPECT_EQ(responder.asked().size(), 1u);
+            EXPECT_EQ(ShownIndex(window), 1);
+          }
+          if (c.answer == IDYES) SnapshotWindow(window->m_hWnd, "address_image_window_stepped_saved");
+        });
   }
 }
 
@@ -457,47 +431,24 @@ TEST_F(AddressImageWndTest, HelpOnAControlOpensItsTopicOfTheWindowOrOfTheFineAdj
 namespace {
 
 TEST_F(AddressImageWndTest, ARecordChangeFromTheModuleWithUnsavedMovesAsksToSaveThemFirst) {
-  struct Case {
-    int answer;
-    int shown;   // the list index shown afterwards
-    bool saved;  // the file holds the move
-    bool kept;   // the view still shows the move
-  };
-  const Case cases[] = {{IDYES, 0, true, true}, {IDNO, 0, false, false}, {IDCANCEL, 1, false, true}};
-  for (const Case& c : cases) {
+  const SaveAnswer cases[] = {{IDYES, 0, true, true}, {IDNO, 0, false, false}, {IDCANCEL, 1, false, true}};
+  for (const SaveAnswer& c : cases) {
     SCOPED_TRACE(c.answer);
-    ChooseForm(1, 1, 1, FormFromItems(PostcardItems()));
-    const std::string before = FileBytes(formPath_);
-    g_current = 1;
-    CAddressImageWnd* window = Open();
-    ASSERT_NE(window, nullptr);
-    const LONG savedLeft = NameObject(window)->position.left;
-    MoveName(window);
-    const LONG movedLeft = NameObject(window)->position.left;
-    ScriptedResponder responder;
-    responder.Script({c.answer});
-    window->SendMessage(WM_ADRS_IMAGE_RECORDCHANGED, WPARAM(CopyOf(g_list[0])), 0);
-    ASSERT_EQ(responder.asked().size(), 1u);
-    EXPECT_EQ(responder.asked()[0].text, "フォームを保存しますか？");
-    EXPECT_EQ(responder.asked()[0].caption, "宛名イメージ");
-    EXPECT_EQ(responder.asked()[0].type & 0xF, UINT(MB_YESNOCANCEL));
-    EXPECT_EQ(ShownIndex(window), c.shown);
-    EXPECT_EQ(NameObject(window)->position.left, c.kept ? movedLeft : savedLeft);
-    if (c.saved) {
-      EXPECT_EQ(SavedNameRect().left, 300);
-    } else {
-      EXPECT_EQ(FileBytes(formPath_), before);
-    }
-    if (c.answer == IDCANCEL) {
-      // The moves are still unsaved: the next change asks again, and No drops them then.
-      responder.Script({IDNO});
-      window->SendMessage(WM_ADRS_IMAGE_RECORDCHANGED, WPARAM(CopyOf(g_list[2])), 0);
-      EXPECT_EQ(responder.asked().size(), 2u);
-      EXPECT_EQ(ShownIndex(window), 2);
-      EXPECT_EQ(NameObject(window)->position.left, savedLeft);
-      EXPECT_EQ(FileBytes(formPath_), before);
-    }
-    window->DestroyWindow();
+    AnswerSaveQuestion(
+        c,
+        [](CAddressImageWnd* window) {
+          window->SendMessage(WM_ADRS_IMAGE_RECORDCHANGED, WPARAM(CopyOf(g_list[0])), 0);
+        },
+        [&](CAddressImageWnd* window, ScriptedResponder& responder, LONG savedLeft, const std::string& before) {
+          if (c.answer != IDCANCEL) return;
+          // The moves are still unsaved: the next change asks again, and No drops them then.
+          responder.Script({IDNO});
+          window->SendMessage(WM_ADRS_IMAGE_RECORDCHANGED, WPARAM(CopyOf(g_list[2])), 0);
+          EXPECT_EQ(responder.asked().size(), 2u);
+          EXPECT_EQ(ShownIndex(window), 2);
+          EXPECT_EQ(NameObject(window)->position.left, savedLeft);
+          EXPECT_EQ(FileBytes(formPath_), before);
+        });
   }
 }
 
@@ -529,34 +480,11 @@ TEST_F(AddressImageWndTest, ARecordChangeWithoutUnsavedMovesAsksNothing) {
 }
 
 TEST_F(AddressImageWndTest, ARebuildAskedFromOutsideWithUnsavedMovesAsksToSaveThemFirst) {
-  struct Case {
-    int answer;
-    bool saved, kept;
-  };
-  const Case cases[] = {{IDYES, true, true}, {IDNO, false, false}, {IDCANCEL, false, true}};
-  for (const Case& c : cases) {
+  // The rebuild keeps the record shown whatever the answer.
+  const SaveAnswer cases[] = {{IDYES, 1, true, true}, {IDNO, 1, false, false}, {IDCANCEL, 1, false, true}};
+  for (const SaveAnswer& c : cases) {
     SCOPED_TRACE(c.answer);
-    ChooseForm(1, 1, 1, FormFromItems(PostcardItems()));
-    const std::string before = FileBytes(formPath_);
-    g_current = 1;
-    CAddressImageWnd* window = Open();
-    ASSERT_NE(window, nullptr);
-    const LONG savedLeft = NameObject(window)->position.left;
-    MoveName(window);
-    const LONG movedLeft = NameObject(window)->position.left;
-    ScriptedResponder responder;
-    responder.Script({c.answer});
-    window->SendMessage(WM_ADRS_IMAGE_REFRESH, 0, 0);
-    ASSERT_EQ(responder.asked().size(), 1u);
-    EXPECT_EQ(responder.asked()[0].text, "フォームを保存しますか？");
-    EXPECT_EQ(NameObject(window)->position.left, c.kept ? movedLeft : savedLeft);
-    EXPECT_EQ(ShownIndex(window), 1);
-    if (c.saved) {
-      EXPECT_EQ(SavedNameRect().left, 300);
-    } else {
-      EXPECT_EQ(FileBytes(formPath_), before);
-    }
-    window->DestroyWindow();
+    AnswerSaveQuestion(c, [](CAddressImageWnd* window) { window->SendMessage(WM_ADRS_IMAGE_REFRESH, 0, 0); });
   }
 }
 

@@ -6,6 +6,7 @@
 
 #include <cstring>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <string>
 #include <vector>
@@ -18,6 +19,7 @@
 #include "addressprint/tests/print_host.h"
 #include "platform/base/global_memory.h"
 #include "platform/ui/ui.h"
+#include "testsupport/qt_message_box.h"
 
 void InstallItemKindDrawers();
 
@@ -147,6 +149,46 @@ class AddressImageWndTest : public PrintHostTest {
     return RECT{item.left, item.top, item.right, item.bottom};
   }
   std::string JobFromPrefsConst() const { return const_cast<AddressImageWndTest*>(this)->JobFromPrefs().formFile; }
+
+  // What an answer to the save question leaves.
+  struct SaveAnswer {
+    int answer;
+    int shown;   // the list index shown afterwards
+    bool saved;  // the file holds the move
+    bool kept;   // the view still shows the move
+  };
+  using AfterAnswer = std::function<void(CAddressImageWnd* window, ScriptedResponder& responder, LONG savedLeft,
+                                         const std::string& before)>;
+  // The window on the middle record with the name moved and not saved, then `change` answered with
+  // c.answer: checks the one question and what the answer left, runs `then` and closes the window.
+  void AnswerSaveQuestion(const SaveAnswer& c, const std::function<void(CAddressImageWnd*)>& change,
+                          const AfterAnswer& then = {}) {
+    ChooseForm(1, 1, 1, FormFromItems(PostcardItems()));
+    const std::string before = FileBytes(formPath_);
+    g_current = 1;
+    CAddressImageWnd* window = Open();
+    ASSERT_NE(window, nullptr);
+    const LONG savedLeft = NameObject(window)->position.left;
+    MoveName(window);
+    const LONG movedLeft = NameObject(window)->position.left;
+    ASSERT_NE(movedLeft, savedLeft);
+    ScriptedResponder responder;
+    responder.Script({c.answer});
+    change(window);
+    ASSERT_EQ(responder.asked().size(), 1u);
+    EXPECT_EQ(responder.asked()[0].text, "フォームを保存しますか？");
+    EXPECT_EQ(responder.asked()[0].caption, "宛名イメージ");
+    EXPECT_EQ(responder.asked()[0].type & 0xF, UINT(MB_YESNOCANCEL));
+    EXPECT_EQ(ShownIndex(window), c.shown);
+    EXPECT_EQ(NameObject(window)->position.left, c.kept ? movedLeft : savedLeft);
+    if (c.saved) {
+      EXPECT_EQ(SavedNameRect().left, 300);
+    } else {
+      EXPECT_EQ(FileBytes(formPath_), before);
+    }
+    if (then) then(window, responder, savedLeft, before);
+    window->DestroyWindow();
+  }
 
   CWnd parent_;
   std::string formPath_;
