@@ -175,6 +175,15 @@ class PostcardWizardTest : public PrintHostTest {
     EXPECT_TRUE(script.Done());
     return printed;
   }
+  // The card type and form pages as given, then straight on to the print; whether it printed.
+  bool RunToPrint(std::function<void(HWND)> cardType, std::function<void(HWND)> form) {
+    return Run({std::move(cardType), std::move(form), [](HWND page) { Next(page); },
+                [](HWND page) { Press(page, kWizardPrint); }});
+  }
+  // Whether the printed pages hold `text`.
+  static bool Printed(const char* text) {
+    return Utf8ToCp932(PdfText(g_output)).find(text) != std::string::npos;
+  }
 
   // A click on a row of the address list, as the mouse gives it.
   static void ClickRow(HWND page, int row) {
@@ -458,24 +467,21 @@ TEST_F(PostcardWizardTest, ExitOnAnyPagePrintsNothingAndLeavesNoSelection) {
 TEST_F(PostcardWizardTest, TheStoredFormPrintsEvenWhenItIsNotTheFirst) {
   AddAddress("加藤一", "1000001", "東京都千代田区千代田1-1", "かとう");
   Prefs().printSelection.form = 2;
-  const bool printed = Run({
+  const bool printed = RunToPrint(
       [](HWND page) { Next(page); },
       [](HWND page) {
         const int line = int(SendDlgItemMessageA(page, kFormList, LB_GETCURSEL, 0, 0));
         EXPECT_EQ(SendDlgItemMessageA(page, kFormList, LB_GETITEMDATA, WPARAM(line), 0), 2);
         Next(page);
-      },
-      [](HWND page) { Next(page); },
-      [](HWND page) { Press(page, kWizardPrint); },
-  });
+      });
   ASSERT_TRUE(printed);
-  EXPECT_NE(Utf8ToCp932(PdfText(g_output)).find("二番"), std::string::npos);
-  EXPECT_EQ(Utf8ToCp932(PdfText(g_output)).find("一番"), std::string::npos);
+  EXPECT_TRUE(Printed("二番"));
+  EXPECT_FALSE(Printed("一番"));
 }
 
 TEST_F(PostcardWizardTest, OrdinaryPostcardsAndAnotherFormAreWhatPrints) {
   AddAddress("加藤一", "1000001", "東京都千代田区千代田1-1", "かとう");
-  const bool printed = Run({
+  const bool printed = RunToPrint(
       [](HWND page) {
         ClickControl(page, kOrdinaryCardButton);
         EXPECT_EQ(CurrentJob().paper, 2);
@@ -486,12 +492,9 @@ TEST_F(PostcardWizardTest, OrdinaryPostcardsAndAnotherFormAreWhatPrints) {
         // Paper 1's second form, then back to the first of the ordinary postcards.
         EXPECT_EQ(SendDlgItemMessageA(page, kFormList, LB_GETITEMDATA, 0, 0), 1);
         Next(page);
-      },
-      [](HWND page) { Next(page); },
-      [](HWND page) { Press(page, kWizardPrint); },
-  });
+      });
   ASSERT_TRUE(printed);
-  EXPECT_NE(Utf8ToCp932(PdfText(g_output)).find("官製"), std::string::npos);
+  EXPECT_TRUE(Printed("官製"));
 }
 
 TEST_F(PostcardWizardTest, ChoosingAnotherFormShowsItAndPrintsIt) {
@@ -501,7 +504,7 @@ TEST_F(PostcardWizardTest, ChoosingAnotherFormShowsItAndPrintsIt) {
   three.pictures.emplace_back();
   ChooseForm(1, 1, 3, three);
   Prefs().printSelection.form = 1;
-  const bool printed = Run({
+  const bool printed = RunToPrint(
       [](HWND page) { Next(page); },
       [](HWND page) {
         const int line = int(SendDlgItemMessageA(page, kFormList, LB_FINDSTRINGEXACT, WPARAM(-1),
@@ -514,12 +517,9 @@ TEST_F(PostcardWizardTest, ChoosingAnotherFormShowsItAndPrintsIt) {
         ASSERT_NE(canvas, nullptr);
         EXPECT_EQ(canvas->GetItemCount(), 3);
         Next(page);
-      },
-      [](HWND page) { Next(page); },
-      [](HWND page) { Press(page, kWizardPrint); },
-  });
+      });
   ASSERT_TRUE(printed);
-  EXPECT_NE(Utf8ToCp932(PdfText(g_output)).find("三番"), std::string::npos);
+  EXPECT_TRUE(Printed("三番"));
 }
 
 TEST_F(PostcardWizardTest, TheConfirmationFollowsTheImageChoiceAndStaysOffForFourCards) {
