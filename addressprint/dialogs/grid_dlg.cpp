@@ -10,9 +10,6 @@
 
 namespace {
 
-constexpr DWORD kUpDownStyle = UDS_SETBUDDYINT | UDS_ALIGNRIGHT | UDS_AUTOBUDDY | UDS_ARROWKEYS | UDS_NOTHOUSANDS;
-constexpr DWORD kNumberStyle = ES_NUMBER | ES_AUTOHSCROLL | WS_BORDER | WS_TABSTOP;
-
 const DialogTemplate kTemplate = {
     kModal,
     0, 0, 150, 48, "ｸﾞﾘｯﾄﾞの設定",

@@ -13,8 +13,6 @@
 
 namespace {
 
-constexpr DWORD kUpDownStyle = UDS_SETBUDDYINT | UDS_ALIGNRIGHT | UDS_AUTOBUDDY | UDS_ARROWKEYS | UDS_NOTHOUSANDS;
-constexpr DWORD kNumberStyle = ES_NUMBER | ES_AUTOHSCROLL | WS_BORDER | WS_TABSTOP;
 constexpr int kTitleLongest = sizeof(BookForm::title) - 1;
 
 const DialogTemplate kTemplate = {

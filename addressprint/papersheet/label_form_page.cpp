@@ -19,9 +19,6 @@
 
 namespace {
 
-constexpr DWORD kUpDownStyle = UDS_SETBUDDYINT | UDS_ALIGNRIGHT | UDS_AUTOBUDDY | UDS_ARROWKEYS | UDS_NOTHOUSANDS;
-constexpr DWORD kNumberStyle = ES_NUMBER | ES_AUTOHSCROLL | WS_BORDER | WS_TABSTOP;
-
 const DialogTemplate kTemplate = {
     WS_CHILD | DS_SETFONT,
     0, 0, 320, 210, "ﾌｫｰﾑ設定",

@@ -40,9 +40,6 @@ constexpr DWORD kHelpContext = 6450;
 constexpr int kLargestCopies = 99;
 constexpr int kLargestStart = 99;  // the edits hold two digits
 
-constexpr DWORD kUpDownStyle = UDS_SETBUDDYINT | UDS_ALIGNRIGHT | UDS_AUTOBUDDY | UDS_ARROWKEYS | UDS_NOTHOUSANDS;
-constexpr DWORD kNumberStyle = ES_NUMBER | ES_AUTOHSCROLL | WS_BORDER | WS_TABSTOP;
-
 const DialogTemplate kTemplate = {
     DS_MODALFRAME | WS_POPUP | WS_CAPTION | WS_SYSMENU,
     0, 0, 324, 222, "印刷",

@@ -9,6 +9,7 @@
 #include "addressprint/printer/printer_context.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/device_mode.h"
+#include "platform/ui/dialog_item_styles.h"
 #include "platform/ui/up_down.h"
 #include "platform/ui/window_styles.h"
 
@@ -20,8 +21,6 @@ constexpr DWORD kHelpIds[] = {112, 2180, 1024, 2191, 1010, 2200, 1011, 2201, 115
                               119, 2187, 120, 2188, 9,    2195, 1,    DWORD(-1), 1053, DWORD(-1), 2, DWORD(-1), 0, 0};
 constexpr UINT kPrinterSetupCommand = 32890;
 constexpr int kLargestCopies = 99;
-
-constexpr DWORD kUpDownStyle = UDS_SETBUDDYINT | UDS_ALIGNRIGHT | UDS_AUTOBUDDY | UDS_ARROWKEYS | UDS_NOTHOUSANDS;
 
 const DialogTemplate& Template() {
   static const DialogTemplate dialog = [] {
@@ -35,7 +34,7 @@ const DialogTemplate& Template() {
             {kWizardPortrait, "Button", "縦(&V)", BS_AUTORADIOBUTTON | WS_GROUP | WS_TABSTOP, 26, 57, 40, 10},
             {kWizardLandscape, "Button", "横(&L)", BS_AUTORADIOBUTTON, 72, 57, 40, 10},
             {-1, "Static", "部数(&C)：", SS_LEFT, 138, 57, 40, 9},
-            {kWizardCopies, "Edit", "", ES_NUMBER | ES_AUTOHSCROLL | WS_BORDER | WS_TABSTOP | WS_GROUP, 180, 55, 34, 12},
+            {kWizardCopies, "Edit", "", kNumberStyle | WS_GROUP, 180, 55, 34, 12},
             {kWizardCopiesSpin, UPDOWN_CLASSA, "", kUpDownStyle, 0, 0, 10, 12},
             {-1, "Button", "印刷中のｲﾒｰｼﾞ表示：", BS_GROUPBOX, 16, 82, 232, 56},
             {kWizardNoImage, "Button", "なし(&N)", BS_AUTORADIOBUTTON | WS_GROUP | WS_TABSTOP, 26, 96, 50, 10},

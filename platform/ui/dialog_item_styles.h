@@ -4,6 +4,7 @@
 
 #include "platform/ui/controls.h"
 #include "platform/ui/dialog.h"
+#include "platform/ui/up_down.h"
 #include "platform/ui/window_styles.h"
 
 // A modal dialog with a title bar and a close box.
@@ -14,6 +15,9 @@ inline constexpr DWORD kPage = WS_CHILD | DS_CONTROL | DS_SETFONT | DS_3DLOOK;
 inline constexpr int kStatic = 0xFFFF;
 
 inline constexpr DWORD kEdit = ES_AUTOHSCROLL | WS_BORDER | WS_TABSTOP;
+// A number typed in, and the arrows after it that step it (the number is their buddy).
+inline constexpr DWORD kNumberStyle = ES_NUMBER | ES_AUTOHSCROLL | WS_BORDER | WS_TABSTOP;
+inline constexpr DWORD kUpDownStyle = UDS_SETBUDDYINT | UDS_ALIGNRIGHT | UDS_AUTOBUDDY | UDS_ARROWKEYS | UDS_NOTHOUSANDS;
 inline constexpr DWORD kPasswordEdit = ES_PASSWORD | ES_AUTOHSCROLL | WS_BORDER | WS_TABSTOP;
 inline constexpr DWORD kPush = BS_PUSHBUTTON | WS_TABSTOP;
 inline constexpr DWORD kCheck = BS_AUTOCHECKBOX | WS_TABSTOP;
