@@ -4,11 +4,11 @@
 #include <new>
 
 #include "addressprint/canvas/canvas_shared.h"
+#include "addressprint/canvas/editor_message_owner.h"
 #include "addressprint/papers/paper_catalogue.h"
 #include "addressprint/printer/printer_context.h"
 #include "addressprint/templates/illust_drawer.h"
 #include "addressprint/templates/paper_template.h"
-#include "platform/base/message_box.h"
 #include "platform/ui/rect.h"
 #include "platform/ui/window_attributes.h"
 #include "platform/ui/window_geometry.h"
@@ -236,10 +236,7 @@ void CCanvas::EndInsertMode() {
   savedMode_ = kCanvasNone;
 }
 
-void CCanvas::Warn(const char* text) {
-  CWnd* parent = GetParent();
-  MessageBoxA(parent != nullptr ? parent->m_hWnd : m_hWnd, text, kWarningCaption, MB_OK | MB_ICONWARNING);
-}
+void CCanvas::Warn(const char* text) { WarnOverEditor(*this, text); }
 
 void CCanvas::RepaintGrown(const RECT& rect) {
   const RECT grown = Grown(rect, 1);

@@ -10,7 +10,6 @@
 
 namespace canvas {
 
-inline constexpr char kWarningCaption[] = "警告";
 inline constexpr char kOutsideMessage[] = "^変更後の項目の位置が領域外になります。";
 inline constexpr char kPostcodeSizeMessage[] = "指定された矩形ｻｲｽﾞでは郵便番号は印刷できません。";
 inline constexpr char kMemoryMessage[] = "メモリが足りなくなりました。アプリケーションを終了して下さい。";

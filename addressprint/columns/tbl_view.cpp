@@ -4,6 +4,7 @@
 #include <new>
 #include <string>
 
+#include "addressprint/canvas/editor_message_owner.h"
 #include "addressprint/columns/tbl_view_shared.h"
 #include "addressprint/papers/paper_catalogue.h"
 #include "addressprint/printer/printer_context.h"
@@ -239,9 +240,7 @@ void CTblView::DeleteSelected() {
     Warn(kNothingToDelete);
     return;
   }
-  CWnd* parent = GetParent();
-  if (MessageBoxA(parent != nullptr ? parent->m_hWnd : m_hWnd, kDeleteQuestion, kDeleteCaption,
-                  MB_YESNO | MB_ICONQUESTION) != IDYES) {
+  if (MessageBoxA(EditorMessageOwner(*this), kDeleteQuestion, kDeleteCaption, MB_YESNO | MB_ICONQUESTION) != IDYES) {
     Repaint();
     return;
   }
@@ -322,10 +321,7 @@ void CTblView::Repaint() {
   ::UpdateWindow(m_hWnd);
 }
 
-void CTblView::Warn(const char* text) const {
-  CWnd* parent = GetParent();
-  MessageBoxA(parent != nullptr ? parent->m_hWnd : m_hWnd, text, kWarningCaption, MB_OK | MB_ICONWARNING);
-}
+void CTblView::Warn(const char* text) const { WarnOverEditor(*this, text); }
 
 LRESULT CTblView::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
   const POINT point{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
