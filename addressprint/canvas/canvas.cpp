@@ -203,7 +203,7 @@ bool CCanvas::StoreItems() {
       items_[i].ToFormItem(BoxToLayout(items_[i].box), &stored.items[i], &stored.pictures[i]);
     }
   } catch (const std::bad_alloc&) {
-    Warn(kMemoryMessage);
+    Warn(kEditorMemoryMessage);
     return false;
   }
   context_->items.items.swap(stored.items);

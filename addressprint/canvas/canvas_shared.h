@@ -12,7 +12,6 @@ namespace canvas {
 
 inline constexpr char kOutsideMessage[] = "^変更後の項目の位置が領域外になります。";
 inline constexpr char kPostcodeSizeMessage[] = "指定された矩形ｻｲｽﾞでは郵便番号は印刷できません。";
-inline constexpr char kMemoryMessage[] = "メモリが足りなくなりました。アプリケーションを終了して下さい。";
 
 inline constexpr int kPostcards = 0, kEnvelopes = 1, kLabelSheets = 2, kCourierSlips = 3;
 inline constexpr int kFourCardFirstIndex = 10;

@@ -4,6 +4,8 @@
 
 #include "platform/afx/cwnd.h"
 
+inline constexpr char kEditorMemoryMessage[] = "メモリが足りなくなりました。アプリケーションを終了して下さい。";
+
 // The editor's parent, else the editor itself.
 HWND EditorMessageOwner(const CWnd& editor);
 // An editor's warning, with its one OK button.

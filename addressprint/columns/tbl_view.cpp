@@ -55,7 +55,7 @@ bool CTblView::StoreColumns() {
     if (paperKnown_) FitColumnWidths(ListTableWidth(paperWidthMm_, form_->list.header), &stored);
     form_->list.columns = std::move(stored);
   } catch (const std::bad_alloc&) {
-    Warn(kMemoryMessage);
+    Warn(kEditorMemoryMessage);
     return false;
   }
   form_->list.header.count = int32_t(form_->list.columns.size());

@@ -5,7 +5,6 @@
 
 namespace tblview {
 
-inline constexpr char kMemoryMessage[] = "メモリが足りなくなりました。アプリケーションを終了して下さい。";
 inline constexpr char kDeleteQuestion[] = "削除しますか?";
 inline constexpr char kDeleteCaption[] = "項目の削除";
 inline constexpr char kNothingToDelete[] = "削除項目が指定されていません。";

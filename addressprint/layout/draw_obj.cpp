@@ -34,6 +34,14 @@ Edges EdgesOf(int handle) {
 
 int ValidHandle(int handle) { return handle >= 1 && handle <= kDrawHandles ? handle : kDrawHandles; }
 
+// The grid line nearest to `minimum` away from `fixed` in `direction` (+1 or -1), stepped on
+// outwards until the two edges are at least `minimum` apart (all in 0.01 mm).
+int EdgeAtLeastApart(int fixed, int minimum, int step, int direction) {
+  int edge = SnapToStep(fixed + direction * minimum, step);
+  while (direction * (edge - fixed) < minimum) edge = SnapToStep(edge + direction * step, step);
+  return edge;
+}
+
 // A face name cut to fit the item's font block without splitting a double-byte character.
 void CopyFaceName(const char* face, char (&out)[32]) {
   size_t length = 0;
@@ -163,24 +171,16 @@ void CDrawObj::MoveHandleTo(int handle, POINT point, CDrawView* view) {
   const RECT back = PixelsToHundredths(moved);
   if (back.right - back.left < minimum.cx) {
     if (handle == 1 || handle == 3 || handle == 5) {
-      int right = SnapToStep(back.left + minimum.cx, gx);
-      while (right - back.left < minimum.cx) right = SnapToStep(right + gx, gx);
-      moved.right = HundredthsToPixels(right, 0);
+      moved.right = HundredthsToPixels(EdgeAtLeastApart(back.left, minimum.cx, gx, +1), 0);
     } else if (handle == 4 || handle == 6 || handle == 8) {
-      int left = SnapToStep(back.right - minimum.cx, gx);
-      while (back.right - left < minimum.cx) left = SnapToStep(left - gx, gx);
-      moved.left = HundredthsToPixels(left, 0);
+      moved.left = HundredthsToPixels(EdgeAtLeastApart(back.right, minimum.cx, gx, -1), 0);
     }
   }
   if (back.bottom - back.top < minimum.cy) {
     if (handle == 1 || handle == 2 || handle == 4) {
-      int bottom = SnapToStep(back.top + minimum.cy, gy);
-      while (bottom - back.top < minimum.cy) bottom = SnapToStep(bottom + gy, gy);
-      moved.bottom = HundredthsToPixels(bottom, 1);
+      moved.bottom = HundredthsToPixels(EdgeAtLeastApart(back.top, minimum.cy, gy, +1), 1);
     } else if (handle == 5 || handle == 7 || handle == 8) {
-      int top = SnapToStep(back.bottom - minimum.cy, gy);
-      while (back.bottom - top < minimum.cy) top = SnapToStep(top - gy, gy);
-      moved.top = HundredthsToPixels(top, 1);
+      moved.top = HundredthsToPixels(EdgeAtLeastApart(back.bottom, minimum.cy, gy, -1), 1);
     }
   }
 
