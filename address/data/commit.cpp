@@ -3,12 +3,14 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <optional>
 #include <utility>
 #include <vector>
 
 #include "address/data/address_book.h"
 #include "address/data/address_messages.h"
 #include "address/data/commit_pump.h"
+#include "address/data/companion_owners.h"
 #include "address/data/history_record.h"
 #include "address/data/joint_name_record.h"
 #include "address/data/locked_block.h"
@@ -44,15 +46,6 @@ template <class T>
 std::vector<T> StagedRecords(const PendingPart& part) {
   LockedBlock<const T> staged(part.block, static_cast<size_t>(part.count > 0 ? part.count : 0));
   return std::vector<T>(staged.begin(), staged.end());
-}
-
-std::vector<char> StagedBytes(HGLOBAL block) {
-  std::vector<char> bytes;
-  if (block == 0) return bytes;
-  const auto* data = static_cast<const char*>(GlobalLock(block));
-  if (data != nullptr) bytes.assign(data, data + GlobalSize(block));
-  GlobalUnlock(block);
-  return bytes;
 }
 
 // Puts records back into a staged block (their new keys, or the rows as they were).
@@ -91,12 +84,20 @@ class CommitRun {
 
   int32_t Run() {
     int32_t result = Addresses();
+    // A delete of addresses that the user stopped part way still takes the companions of those
+    // that went, so that nothing is left naming a record that is gone; the kept ones keep theirs.
+    const bool stopped = result == kCommitCancelled && pending_.addresses.kind == kDeleteChange;
+    if (stopped) {
+      owners_.emplace(pending_, deleted_);
+      result = kCommitDone;
+    }
     if (result == kCommitDone) result = Links();
     if (result == kCommitDone) result = HistoryRows();
     if (result == kCommitDone) result = Pictures();
     if (result == kCommitDone) result = JointNames();
     if (result == kCommitDone) result = Birthdays();
     if (result == kCommitDone) result = AlsoWritten();
+    if (stopped && result == kCommitDone) result = kCommitCancelled;
     if (result != kCommitDone && result != kCommitCancelled) return TakeBack(result);
     if (!ApplyToLoadedRecords()) return TakeBack(kCommitFailed);
     changes_.Commit();
@@ -249,7 +250,7 @@ class CommitRun {
   int32_t Links() {
     PendingPart& part = pending_.links;
     if (part.kind == kNoChange) return kCommitDone;
-    std::vector<char> bytes = StagedBytes(part.block);
+    std::vector<char> bytes = BytesOfBlock(part.block);
     size_t count = std::min<size_t>(part.count > 0 ? part.count : 0, bytes.size() / kLinkRecordBytes);
     for (size_t i = 0; i < count; ++i) {
       PumpCommitMessages();
@@ -267,18 +268,24 @@ class CommitRun {
         int result = changes_.Write(kLinkType, link, kLinkRecordBytes);
         if (result != kRecordDone) return result == kRecordCancelled ? kCommitCancelled : kCommitFailed;
       } else if (part.kind == kDeleteChange) {
-        int32_t result = Deleted(changes_.Delete(kLinkType, KeyAt(link, 0)));
+        LinkRecord record;
+        std::memcpy(&record, link, sizeof record);
+        if (owners_ && !owners_->OwnsLink(record)) continue;
+        int32_t result = DeleteCompanion(kLinkType, record.key);
         if (result != kCommitDone) return result;
       }
     }
     return kCommitDone;
   }
 
-  // What a delete of a link, history row or picture means for the commit.
-  int32_t Deleted(int result) {
+  // Deletes a link, history row, picture, joint-name or birthday record, noting it when it went;
+  // what that delete means for the commit.
+  int32_t DeleteCompanion(int16_t type, RecKey key) {
+    int result = changes_.Delete(type, key);
     if (result == kDeleteFailed) return kCommitFailed;
     if (result == kDeleteCancelled) return kCommitCancelled;
     if (result == kDeletedForSelection) allDeleted_ = true;
+    companionsGone_.push_back({type, key});
     return kCommitDone;
   }
 
@@ -311,8 +318,9 @@ class CommitRun {
         if (rewritten != kRecordDone) result = rewritten == kRecordCancelled ? kCommitCancelled : kCommitFailed;
         historyBefore_.push_back(before);
       } else if (part.kind == kDeleteChange) {
+        if (owners_ && !owners_->OwnsPartOf(row.addressKey)) continue;
         if (SetRelatedFlag(row.addressKey, 0) != kRecordDone) return kCommitFailed;
-        result = Deleted(changes_.Delete(kHistoryType, row.key));
+        result = DeleteCompanion(kHistoryType, row.key);
       }
       if (result != kCommitDone) return result;
     }
@@ -323,7 +331,7 @@ class CommitRun {
   int32_t Pictures() {
     PendingPart& part = pending_.pictures;
     if (part.kind == kNoChange) return kCommitDone;
-    pictureBytes_ = StagedBytes(part.block);
+    pictureBytes_ = BytesOfBlock(part.block);
     for (const PackedPicture& packed : WalkPackedPictures(pictureBytes_.data(), pictureBytes_.size())) {
       PumpCommitMessages();
       // Each record is worked on in a block of its own: in the sequence its key lies unaligned.
@@ -349,8 +357,9 @@ class CommitRun {
         int rewritten = changes_.Rewrite(kPictureType, picture, packed.size);
         if (rewritten != kRecordDone) result = rewritten == kRecordCancelled ? kCommitCancelled : kCommitFailed;
       } else if (part.kind == kDeleteChange) {
+        if (owners_ && !owners_->OwnsPartOf(address)) continue;
         if (SetRelatedFlag(address, 0) != kRecordDone) return kCommitFailed;
-        result = Deleted(changes_.Delete(kPictureType, KeyAt(picture, 0)));
+        result = DeleteCompanion(kPictureType, KeyAt(picture, 0));
       }
       if (result != kCommitDone) return result;
     }
@@ -361,7 +370,7 @@ class CommitRun {
   int32_t JointNames() {
     PendingPart& part = pending_.jointNames;
     if (part.kind != kAddChange && part.kind != kDeleteChange) return kCommitDone;
-    jointNameBytes_ = StagedBytes(part.block);
+    jointNameBytes_ = BytesOfBlock(part.block);
     for (const PackedPicture& packed : WalkPackedPictures(jointNameBytes_.data(), jointNameBytes_.size())) {
       PumpCommitMessages();
       if (packed.size < sizeof(JointNameHead)) return kCommitFailed;
@@ -369,9 +378,11 @@ class CommitRun {
       std::vector<char> record(stored, stored + packed.size);
       JointNameHead head;
       std::memcpy(&head, record.data(), sizeof head);
-      if (SetRelatedFlag(head.addressKey, 0) != kRecordDone) return kCommitFailed;
+      const RecKey address = head.addressKey;
+      if (part.kind == kDeleteChange && owners_ && !owners_->OwnsPartOf(address)) continue;
+      if (SetRelatedFlag(address, 0) != kRecordDone) return kCommitFailed;
       if (part.kind == kDeleteChange) {
-        int32_t result = Deleted(changes_.Delete(kJointNamesType, head.key));
+        int32_t result = DeleteCompanion(kJointNamesType, head.key);
         if (result != kCommitDone) return result;
         continue;
       }
@@ -390,7 +401,7 @@ class CommitRun {
   int32_t Birthdays() {
     PendingPart& part = pending_.birthdays;
     if (part.kind != kAddChange && part.kind != kDeleteChange) return kCommitDone;
-    std::vector<char> bytes = StagedBytes(part.block);
+    std::vector<char> bytes = BytesOfBlock(part.block);
     for (const PackedPicture& packed : WalkPackedPictures(bytes.data(), bytes.size())) {
       PumpCommitMessages();
       int16_t type;
@@ -401,7 +412,9 @@ class CommitRun {
       std::vector<char> record(bytes.begin() + static_cast<ptrdiff_t>(packed.offset + sizeof type),
                                bytes.begin() + static_cast<ptrdiff_t>(packed.offset + packed.size));
       if (part.kind == kDeleteChange) {
-        int32_t result = Deleted(changes_.Delete(type, KeyAt(record.data(), 0)));
+        const RecKey key = KeyAt(record.data(), 0);
+        if (owners_ && !owners_->OwnsBirthdayRecord(type, key)) continue;
+        int32_t result = DeleteCompanion(type, key);
         if (result != kCommitDone) return result;
         continue;
       }
@@ -524,10 +537,19 @@ class CommitRun {
       --book_.currentRecord;
   }
 
-  // The staged parts take what the commit made of them: new keys, the addresses a delete
-  // handled, the history rows as they were before an update.
+  // The staged parts take what the commit made of them: new keys, the addresses and companions a
+  // delete took, the history rows as they were before an update.
   void UpdateStagedParts() {
     PendingPart& addresses = pending_.addresses;
+    // The undo brings back what went, and a companion only with its address: none that a delete
+    // kept, none of an address the data store deleted here alone (which the undo leaves gone).
+    std::optional<CompanionOwners> undone;
+    if (addresses.kind == kDeleteChange) {
+      std::vector<RecKey> keys;
+      for (const AddressRecord& record : stagedAddresses_) keys.push_back(record.key);
+      undone.emplace(pending_, keys);
+    }
+    KeepCompanionsThatWent(undone ? &*undone : nullptr);
     if (addresses.kind == kAddChange) WriteBack(addresses, stagedAddresses_);
     if (addresses.kind == kDeleteChange) ReplaceStaged(addresses, stagedAddresses_);
     PendingPart& history = pending_.history;
@@ -535,6 +557,70 @@ class CommitRun {
     if (history.kind == kUpdateChange) WriteBack(history, historyBefore_);
     if (pending_.pictures.kind == kAddChange) WriteBackBytes(pending_.pictures, pictureBytes_);
     if (pending_.jointNames.kind == kAddChange) WriteBackBytes(pending_.jointNames, jointNameBytes_);
+  }
+
+  bool WentInThisCommit(int16_t type, RecKey key) const {
+    return std::any_of(companionsGone_.begin(), companionsGone_.end(),
+                       [&](const auto& gone) { return gone.first == type && SameKey(gone.second, key); });
+  }
+
+  // The staged deletes of companions keep what this commit deleted and, with `owners`, only
+  // what belongs to them.
+  void KeepCompanionsThatWent(const CompanionOwners* owners) {
+    if (PendingPart& history = pending_.history; history.kind == kDeleteChange) {
+      std::vector<HistoryRecord> rows = StagedRecords<HistoryRecord>(history), kept;
+      for (const HistoryRecord& row : rows)
+        if (WentInThisCommit(kHistoryType, row.key) && (owners == nullptr || owners->OwnsPartOf(row.addressKey)))
+          kept.push_back(row);
+      if (kept.size() != rows.size()) ReplaceStaged(history, kept);
+    }
+    if (PendingPart& links = pending_.links; links.kind == kDeleteChange) {
+      std::vector<LinkRecord> staged = StagedRecords<LinkRecord>(links), kept;
+      for (const LinkRecord& link : staged)
+        if (WentInThisCommit(kLinkType, link.key) && (owners == nullptr || owners->OwnsLink(link))) kept.push_back(link);
+      if (kept.size() != staged.size()) ReplaceStaged(links, kept);
+    }
+    KeepPacked(pending_.pictures, true, [&](const char* record, DWORD) {
+      return WentInThisCommit(kPictureType, KeyAt(record, 0)) &&
+             (owners == nullptr || owners->OwnsPartOf(KeyAt(record, offsetof(PictureHead, addressKey))));
+    });
+    KeepPacked(pending_.jointNames, false, [&](const char* record, DWORD size) {
+      return size >= sizeof(JointNameHead) && WentInThisCommit(kJointNamesType, KeyAt(record, 0)) &&
+             (owners == nullptr || owners->OwnsPartOf(KeyAt(record, offsetof(JointNameHead, addressKey))));
+    });
+    KeepPacked(pending_.birthdays, false, [&](const char* record, DWORD size) {
+      int16_t type;
+      if (size < sizeof type + sizeof(RecKey)) return false;
+      std::memcpy(&type, record, sizeof type);
+      const RecKey key = KeyAt(record, sizeof type);
+      return WentInThisCommit(type, key) && (owners == nullptr || owners->OwnsBirthdayRecord(type, key));
+    });
+  }
+
+  // Keeps of a staged delete of packed records those that `keep` takes (record, size); the count
+  // is 1 for a filled picture part, else the number of records.
+  template <class Keep>
+  static void KeepPacked(PendingPart& part, bool countOne, Keep keep) {
+    if (part.kind != kDeleteChange) return;
+    const std::vector<char> bytes = BytesOfBlock(part.block);
+    std::vector<char> kept;
+    size_t all = 0, taken = 0;
+    for (const PackedPicture& packed : WalkPackedPictures(bytes.data(), bytes.size())) {
+      ++all;
+      if (!keep(bytes.data() + packed.offset, packed.size)) continue;
+      AppendPackedPicture(&kept, bytes.data() + packed.offset, packed.size);
+      ++taken;
+    }
+    if (taken == all) return;
+    if (kept.empty()) {
+      GlobalFree(part.block);
+      part = {kNoChange, 0, 0};
+      return;
+    }
+    HGLOBAL block = NewBlockOf(kept.data(), kept.size());
+    if (block == 0) return;
+    GlobalFree(part.block);
+    part = {part.kind, static_cast<int16_t>(countOne ? 1 : taken), block};
   }
 
   static void WriteBackBytes(PendingPart& part, const std::vector<char>& bytes) {
@@ -568,6 +654,9 @@ class CommitRun {
   std::vector<AddressRecord> added_;
   std::vector<std::pair<RecKey, AddressRecord>> replaced_;  // by the key stored before
   std::vector<RecKey> deleted_;
+  // The companions that go with the addresses that went, when a delete of addresses stopped.
+  std::optional<CompanionOwners> owners_;
+  std::vector<std::pair<int16_t, RecKey>> companionsGone_;  // deleted by this commit
 };
 
 }  // namespace

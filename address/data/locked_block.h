@@ -43,6 +43,17 @@ std::vector<T> CopyOfBlock(HGLOBAL block, int count) {
   return std::vector<T>(entries.begin(), entries.end());
 }
 
+// A copy of every byte of the block; none for no block or one that cannot be locked.
+inline std::vector<char> BytesOfBlock(HGLOBAL block) {
+  std::vector<char> bytes;
+  if (block == 0) return bytes;
+  const auto* data = static_cast<const char*>(GlobalLock(block));
+  if (data == nullptr) return bytes;
+  bytes.assign(data, data + GlobalSize(block));
+  GlobalUnlock(block);
+  return bytes;
+}
+
 // A new movable block holding a copy of the bytes; 0 when memory fails.
 inline HGLOBAL NewBlockOf(const void* bytes, size_t size) {
   HGLOBAL block = GlobalAlloc(GMEM_MOVEABLE | GMEM_ZEROINIT, size);

@@ -59,9 +59,12 @@ bool StagePart(PendingPart& part, int16_t kind, const void* bytes, size_t size, 
 // keeps the loaded records in step. With `newKeys` added records get new keys first; added
 // history rows, pictures and joint names that name an added address by the key it was staged
 // with follow it to the key it is written with. 1 done, 2 done with a
-// delete answered "delete all", -1 the user cancelled (what was done before stays done),
-// 0 or the data store's own answer for a failure: then everything the commit wrote is taken
-// back and the loaded records are as before.
+// delete answered "delete all", -1 the user cancelled (what was done before stays done; a delete
+// of addresses stopped part way still deletes the companions of the addresses that went and
+// keeps those of the others), 0 or the data store's own answer for a failure: then everything
+// the commit wrote is taken back and the loaded records are as before. After a delete the staged
+// parts hold what it deleted and the undo can bring back: no record the data store kept, and no
+// companion of an address it deleted here alone.
 int32_t CommitPendingChanges(int32_t newKeys);
 // What a commit writes for each address it added, in the same run of changes, after the staged
 // parts: called with the run, the key the address was staged with and the address as written;

@@ -135,9 +135,10 @@ const DialogTemplate kEntryDialog = {
         {int(IDC_SHOP_KIND), "Button", "社名・店名(&I)", kRadio | WS_GROUP | WS_TABSTOP, 246, 6, 70, 10},
         {int(IDC_NAME_LABEL), "Static", "氏名(&N)：", SS_LEFT, 6, 24, 56, 8},
         {int(IDC_NAME_EDIT), "Edit", "", kEdit | WS_GROUP, 64, 22, 140, 12},
-        {int(IDC_SECRET_CHECK), "Button", "ｼｰｸﾚｯﾄ(&S)", kCheck, 214, 23, 56, 10},
+        // The reading follows the name in the Tab order: without an input method it is typed next.
         {int(IDC_READING_LABEL), "Static", "ﾌﾘｶﾞﾅ(&K)：", SS_LEFT, 6, 40, 56, 8},
         {int(IDC_READING_EDIT), "Edit", "", kEdit, 64, 38, 140, 12},
+        {int(IDC_SECRET_CHECK), "Button", "ｼｰｸﾚｯﾄ(&S)", kCheck, 214, 23, 56, 10},
         {int(IDC_FORM_TOGGLE), "Button", "ﾌｫｰﾑB(&9)", kPush, 300, 21, 62, 14},
         {int(IDC_PAGE_TABS), WC_TABCONTROLA, "", WS_TABSTOP, 4, 56, 364, 186},
         {int(IDC_FIRST_RECORD), "Button", "", BS_OWNERDRAW | WS_TABSTOP, 6, 248, 16, 14},

@@ -1,6 +1,7 @@
 #include "addressprint/image/address_image_pane.h"
 
 #include "addressprint/forms/form_context.h"
+#include "addressprint/image/address_image_wnd.h"
 #include "addressprint/image/current_form.h"
 #include "addressprint/image/image_messages.h"
 #include "addressprint/image/image_windows.h"
@@ -142,7 +143,9 @@ LRESULT CAddressImagePane::OnRecordChanged(WPARAM block, LPARAM) {
     if (block != 0) GlobalFree(HGLOBAL(block));
     return 1;
   }
-  if (ImageablePaper()) {
+  // The form is the image window's too: moves it has not saved yet are its to ask about, not
+  // for the pane to read over.
+  if (ImageablePaper() && !CAddressImageWnd::HoldsUnsavedMoves()) {
     LoadCurrentForm(kActiveFormSlot);
     view_->GetDocument()->ReloadGeometry();
   }

@@ -327,23 +327,55 @@ HGLOBAL CAddressImageWnd::TakePendingRecord() {
   return pending;
 }
 
-bool CAddressImageWnd::EditsSettledBeforeReload() {
+bool CAddressImageWnd::EditsSettledBeforeReload(bool* dropped) {
   if (fine_ != nullptr || !ActiveFormHasUnsavedEdits()) return true;
   asking_ = true;
   const int answer = MessageBox("フォームを保存しますか？", "宛名イメージ", MB_YESNOCANCEL | MB_ICONQUESTION);
   asking_ = false;
-  switch (answer) {
-    case IDYES:
-      if (!SaveEdits()) return false;
-      // The pane of the module shows the saved form too; the module is not told, as its answer
-      // would take this window back to the module's record.
-      if (CAddressImagePane* pane = CAddressImagePane::Current()) pane->SendMessage(WM_ADRS_IMAGE_REFRESH, 0, 0);
-      return true;
-    case IDNO:
-      return true;  // the reload takes the form as the file has it
-    default:
-      return false;
+  if (answer != IDYES && answer != IDNO) return false;
+  if (answer == IDYES && !SaveEdits()) return false;
+  if (dropped != nullptr) *dropped = answer == IDNO;
+  // The pane of the module shows the form as its file has it now; the module is not told, as
+  // its answer would take this window back to the module's record.
+  if (CAddressImagePane* pane = CAddressImagePane::Current()) pane->SendMessage(WM_ADRS_IMAGE_REFRESH, 0, 0);
+  return true;
+}
+
+bool CAddressImageWnd::HoldsUnsavedMoves() {
+  const CAddressImageWnd* window = Current();
+  return window != nullptr && window->view_ != nullptr && !window->running_ && ActiveFormHasUnsavedEdits();
+}
+
+bool CAddressImageWnd::SettleEditsBeforeSelecting(int category, int paper, int form) {
+  CAddressImageWnd* window = Current();
+  const DataPrefs* prefs = Prefs();
+  if (window == nullptr || prefs == nullptr) return true;
+  const PrintSelection& now = prefs->printSelection;
+  if (now.category == category && now.paper == paper && now.form == form) return true;
+  return window->SettleEditsBeforeFormChange();
+}
+
+bool CAddressImageWnd::SettleEditsBeforeFormChange() {
+  if (view_ == nullptr || running_) return true;
+  // The question is open already: the moves stay until it is answered.
+  if (asking_) return false;
+  bool dropped = false;
+  const bool settled = EditsSettledBeforeReload(&dropped);
+  HGLOBAL newer = TakePendingRecord();
+  if (!settled) {
+    if (newer != 0) GlobalFree(newer);
+    return false;
   }
+  if (newer != 0) {
+    ShowChangedRecord(WPARAM(newer));
+  } else if (dropped) {
+    // The form shown as its file has it, until the new selection's form replaces it.
+    LoadCurrentForm(kActiveFormSlot);
+    view_->GetDocument()->ReloadGeometry();
+    view_->ShowCoordinates();
+    view_->Invalidate(TRUE);
+  }
+  return true;
 }
 
 void CAddressImageWnd::Step(bool forward) {
@@ -400,7 +432,7 @@ bool CAddressImageWnd::SaveEdits() {
   if (view_ == nullptr) return false;
   LoadCurrentForm(kKeptFormSlot);
   view_->GetDocument()->WriteBackChanged();
-  return SaveCurrentForm(kActiveFormSlot);
+  return SaveFormInSlot(kActiveFormSlot);
 }
 
 void CAddressImageWnd::OnSaveForm() {

@@ -41,6 +41,13 @@ class CAddressImageWnd : public CDialog {
   static CAddressImageWnd* Current();
   // Prints `job` through the open window once it is active (closing it after the run when `closeAfterRun`); `atEnd` runs once when the run is over, however it ended; false when no window can take a run now.
   static bool PrintJob(const PrintJobRecord& job, bool closeAfterRun, std::function<void()> atEnd = {});
+  // Before the print selection moves to (category, paper, form), all from 1: moves the open
+  // window holds on the form it shows are saved into that form's file or dropped, as the user
+  // answers the window's save question. False when the user keeps them, and with them the
+  // selection as it is; true at once without an open window or without a change.
+  static bool SettleEditsBeforeSelecting(int category, int paper, int form);
+  // The open window holds moves not yet saved in the form it shares with the pane.
+  static bool HoldsUnsavedMoves();
   // A form page's fine adjustment "位置の微調整", modal on `parent`: IDOK with the moved items in `form`, else IDCANCEL and `form` untouched.
   static int FineAdjust(CWnd* parent, FormContext* form);
 
@@ -99,8 +106,11 @@ class CAddressImageWnd : public CDialog {
   // The view's moves written into the form file; false when it could not be written (said).
   bool SaveEdits();
   // Before a step, a record change or a rebuild drops the view's moves: false when the user
-  // keeps them and the record shown.
-  bool EditsSettledBeforeReload();
+  // keeps them and the record shown; `dropped` tells whether the user let them go unsaved.
+  bool EditsSettledBeforeReload(bool* dropped = nullptr);
+  // The same before the form shown stops being the selection's; the form is shown as its file
+  // has it when the moves are dropped.
+  bool SettleEditsBeforeFormChange();
   // The form reloaded and `block` shown (or no record for 0).
   void ShowChangedRecord(WPARAM block);
   // A record the module sent while the question was open, or 0; the caller owns it.

@@ -31,16 +31,10 @@ struct CurrentForm {
   std::string fileName;
 };
 
-// False after the message of what is missing; `loading` says the number check quietly.
-bool FindCurrentForm(CurrentForm* out, bool loading) {
-  const auto* prefs = static_cast<const DataPrefs*>(GetDataPrefsPtr());
-  if (prefs == nullptr) {
-    Say("データ情報がありません。", true);
-    return false;
-  }
-  GetCurrentCategoryPaper(&out->category, &out->paper);
+// The file of `out`'s category, paper and form; false after the message of what is missing,
+// `loading` saying the number check quietly.
+bool FindFormFile(CurrentForm* out, bool loading) {
   if (out->category < 1 || out->category > 4) return false;
-  out->form = prefs->printSelection.form;
   PaperRecord paper{};
   if (!GetPaperById(out->category, out->paper, &paper) || paper.forms == 0) {
     Say("フォーム情報がありません。", true);
@@ -62,6 +56,18 @@ bool FindCurrentForm(CurrentForm* out, bool loading) {
   }
   Say("フォーム情報が存在しませんでした。", true);
   return false;
+}
+
+// The selection's form in the current paper's form index.
+bool FindCurrentForm(CurrentForm* out, bool loading) {
+  const auto* prefs = static_cast<const DataPrefs*>(GetDataPrefsPtr());
+  if (prefs == nullptr) {
+    Say("データ情報がありません。", true);
+    return false;
+  }
+  GetCurrentCategoryPaper(&out->category, &out->paper);
+  out->form = prefs->printSelection.form;
+  return FindFormFile(out, loading);
 }
 
 // The file's items of the form, without messages.
@@ -99,10 +105,13 @@ bool LoadCurrentForm(int slot) {
   return true;
 }
 
-bool SaveCurrentForm(int slot) {
-  CurrentForm current;
-  if (!FindCurrentForm(&current, false)) return false;
+bool SaveFormInSlot(int slot) {
   const FormContext& context = Slot(slot);
+  CurrentForm current;
+  current.category = context.category;
+  current.paper = context.paper;
+  current.form = context.form;
+  if (!FindFormFile(&current, false)) return false;
   if (current.category == 3) {
     LabelForm labels;
     labels.header = context.label;

@@ -8,6 +8,7 @@
 
 #include "address/data/locked_block.h"
 #include "addressprint/dialogs/library_help.h"
+#include "addressprint/image/address_image_wnd.h"
 #include "addressprint/papers/form_index.h"
 #include "addressprint/papers/paper_catalogue.h"
 #include "addressprint/papersheet/sheet_link.h"
@@ -181,6 +182,14 @@ void CPrintPaperPage::FocusOk() {
 
 void CPrintPaperPage::PickPaper(int button) {
   const int paper = first_ + button;
+  // The pick is stored at once: moves the image window holds on the stored form are settled
+  // first, or the pick does not happen. The same paper keeps the page's form.
+  if (paper < paperCount_ &&
+      !CAddressImageWnd::SettleEditsBeforeSelecting(values_.category + 1, paper + 1,
+                                                    paper == values_.paper ? values_.form + 1 : 0)) {
+    FocusOk();
+    return;
+  }
   if (paper != values_.paper) {
     if (AskSheet(WM_PAPERSHEET_ASKSAVE, WPARAM(values_.category)) == -1) {
       FocusOk();
@@ -333,7 +342,12 @@ LRESULT CPrintPaperPage::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) 
   return CPropertyPage::WindowProc(message, wParam, lParam);
 }
 
-void CPrintPaperPage::OnOK() { AskSheet(WM_PAPERSHEET_APPLY, 0); }
+BOOL CPrintPaperPage::OnApply() {
+  // The sheet stays open when the user keeps the image window's moves.
+  if (AskSheet(WM_PAPERSHEET_APPLY, 0) == -1) return FALSE;
+  SetModified(FALSE);
+  return TRUE;
+}
 
 void CPrintPaperPage::OnReset() {
   // The papers picked were stored at once; Cancel takes them back.

@@ -38,7 +38,8 @@ class CPrintPaperPage : public CPropertyPage {
   BOOL OnSetActive() override;
   BOOL OnKillActive() override;
   BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
-  void OnOK() override;
+  // OK: the sheet stores everything, or keeps the user in it.
+  BOOL OnApply() override;
   void OnReset() override;
 
  protected:

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "addressprint/image/address_image_wnd.h"
 #include "addressprint/papers/form_index.h"
 #include "addressprint/papers/paper_catalogue.h"
 #include "addressprint/report/message_owner.h"
@@ -189,7 +190,10 @@ void CPrintPaper::Collect(int kind) {
   }
 }
 
-void CPrintPaper::Apply() {
+bool CPrintPaper::Apply() {
+  // Moves the image window holds on the stored form are settled before another replaces it.
+  if (!CAddressImageWnd::SettleEditsBeforeSelecting(values_.category + 1, values_.paper + 1, values_.form + 1))
+    return false;
   SetFileDirty(int16_t(kAddressType), 1);
   if (DataPrefs* prefs = Data()) {
     PrintSelection& s = prefs->printSelection;
@@ -205,6 +209,7 @@ void CPrintPaper::Apply() {
     s.widthConversion = values_.switches[3] != 0 ? 1 : values_.switches[4] != 0 ? 2 : 0;
   }
   StoreOffsets(values_.category, values_.paper);
+  return true;
 }
 
 LRESULT CPrintPaper::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
@@ -221,8 +226,7 @@ LRESULT CPrintPaper::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
       if (CFormPage* page = FormPage()) values_.form = page->FormIndex();
       return 0;
     case WM_PAPERSHEET_APPLY:
-      Apply();
-      return 0;
+      return Apply() ? 0 : -1;
     case WM_PAPERSHEET_STOREOFFSETS:
       StoreOffsets(int(wParam), int(lParam));
       return 0;

@@ -38,7 +38,8 @@ class CPrintPaper : public CPropertySheet {
   void LoadSelection();
   void UseFormPageOf(int category);
   void Collect(int kind);
-  void Apply();
+  // Stores everything; false, storing nothing, when the user keeps the image window's moves.
+  bool Apply();
   void StoreOffsets(int category, int paper);
   void LoadOffsets(int category, int paper);
   bool Inside(int control, const MSG& msg) const;

@@ -17,7 +17,8 @@ inline constexpr UINT WM_PAPERSHEET_FILL = 0x465;
 inline constexpr UINT WM_PAPERSHEET_ASKSAVE = 0x46E;
 // wParam the form kind written (kFormSaved...): the page's form is the saved form now.
 inline constexpr UINT WM_PAPERSHEET_FORMSAVED = 0x46F;
-// Stores everything (the paper page sends it when the sheet ends with OK).
+// Stores everything (the paper page sends it when the sheet ends with OK); -1 when the user
+// keeps moves of the image window on the stored form, and nothing is stored, else 0.
 inline constexpr UINT WM_PAPERSHEET_APPLY = 0x470;
 // wParam category index, lParam paper index: the shifts into or out of the paper's record.
 inline constexpr UINT WM_PAPERSHEET_STOREOFFSETS = 0x473;

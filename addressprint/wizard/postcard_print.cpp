@@ -18,6 +18,12 @@ DataPrefs* Data() { return static_cast<DataPrefs*>(GetDataPrefsPtr()); }
 bool PrintThroughImageWindow(CWnd* host, const PrintJobRecord& job) {
   DataPrefs* prefs = Data();
   if (prefs == nullptr) return false;
+  // Moves an open window holds on the user's form are settled before the wizard's replaces it;
+  // when the user keeps them, the run does not start.
+  if (!CAddressImageWnd::SettleEditsBeforeSelecting(1, job.paper, job.form)) {
+    FreeWizardSelection();
+    return false;
+  }
   const PrintSelection saved = prefs->printSelection;
   auto putBack = [saved] {
     if (DataPrefs* now = Data()) now->printSelection = saved;

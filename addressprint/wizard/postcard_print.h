@@ -7,5 +7,6 @@
 #include "platform/afx/afx.h"
 
 // Runs the wizard over `host` and starts the print it chose; true when one was started. A run
-// through the image window goes on after the call returns.
+// through the image window goes on after the call returns; it does not start when the user
+// keeps moves the open window holds on another form.
 bool RunPostcardPrint(CWnd* host);

@@ -270,3 +270,7 @@ int GetServerkeyFromDivision(int division) {
 int GetDivisionServerForKey(int division) {
   return GetDivisionServerForKeyIn(PrefsInForce(), division);
 }
+
+KeyLockHold::KeyLockHold() { KeyLock().lock(); }
+
+KeyLockHold::~KeyLockHold() { KeyLock().unlock(); }

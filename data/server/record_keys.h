@@ -61,3 +61,13 @@ extern "C" int GetCurrentUserID();
 
 // Server number that new keys of a division take, on the data-file preferences in force.
 int GetDivisionServerForKey(int division);
+
+// Holds the key lock (re-entrant) for a step that issues a key together with other changes of
+// the counters' preferences, so that no other thread of the process comes between them.
+class KeyLockHold {
+ public:
+  KeyLockHold();
+  ~KeyLockHold();
+  KeyLockHold(const KeyLockHold&) = delete;
+  KeyLockHold& operator=(const KeyLockHold&) = delete;
+};

@@ -1,9 +1,11 @@
 #include "data/server/server_lists.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "data/core/debug_log.h"
 #include "data/core/file_error.h"
+#include "data/core/record_type_numbers.h"
 #include "data/server/record_keys.h"
 #include "data/settings/data_prefs.h"
 #include "data/settings/prefs_blocks.h"
@@ -18,6 +20,17 @@ constexpr int kGroupListKeyOffset = 84;
 
 // A list block grown by one zeroed entry (an empty list first gets a 1-byte block); 0 when it
 // cannot grow, the block then being as it was.
+// The entries of a list that its block really holds: the count comes from a data file.
+int EntriesHeld(HGLOBAL block, int count, size_t entrySize) {
+  return static_cast<int>(std::min<size_t>(static_cast<size_t>(count), GlobalSize(block) / entrySize));
+}
+
+// Whether a fixed text field, which need not end in a NUL, holds `text`.
+template <size_t N>
+bool FieldHolds(const char (&field)[N], const char* text) {
+  return strncmp(field, text, N) == 0 && (strlen(text) < N || text[N] == '\0');
+}
+
 HGLOBAL GrowList(HGLOBAL* block, int count, size_t entrySize) {
   if (*block == 0) {
     *block = GlobalAlloc(GHND, 1);
@@ -35,8 +48,9 @@ int MakeDivisionKeyIn(DataPrefs* prefs, void* groupRecord) {
   memcpy(name, record + kGroupNameOffset, sizeof name - 1);
   if (prefs->divisions != 0) {
     auto* entries = static_cast<const DivisionInf*>(GlobalLock(prefs->divisions));
-    for (int i = 0; entries != nullptr && i < prefs->divisionCount; ++i) {
-      if (entries[i].state == 0 && strcmp(entries[i].name, name) == 0) {
+    int held = EntriesHeld(prefs->divisions, prefs->divisionCount, sizeof(DivisionInf));
+    for (int i = 0; entries != nullptr && i < held; ++i) {
+      if (entries[i].state == 0 && FieldHolds(entries[i].name, name)) {
         int key = static_cast<int>(entries[i].key);
         GlobalUnlock(prefs->divisions);
         return key;
@@ -74,13 +88,20 @@ int MakeDivisionKeyIn(DataPrefs* prefs, void* groupRecord) {
   return key;
 }
 
-int AddServerEntryIn(DataPrefs* prefs, const char* name) {
+namespace {
+
+// The in-use entry of a server by name, or a new one whose type-61 key comes from `issue`
+// (bool(RecKey*)); 0 when the list cannot be locked or grown or no key is issued, the list and
+// counter then being as they were.
+template <typename Issue>
+int FindOrAddServerEntry(DataPrefs* prefs, const char* name, Issue issue) {
   if (prefs == nullptr || name == nullptr) return 0;
   if (prefs->servers != 0) {
     auto* entries = static_cast<const ServerInf*>(GlobalLock(prefs->servers));
     if (entries == nullptr) return 0;
-    for (int i = 0; i < prefs->serverCount; ++i) {
-      if (entries[i].state == 0 && strcmp(entries[i].name, name) == 0) {
+    int held = EntriesHeld(prefs->servers, prefs->serverCount, sizeof(ServerInf));
+    for (int i = 0; i < held; ++i) {
+      if (entries[i].state == 0 && FieldHolds(entries[i].name, name)) {
         int number = static_cast<int>(entries[i].number);
         GlobalUnlock(prefs->servers);
         return number;
@@ -93,9 +114,9 @@ int AddServerEntryIn(DataPrefs* prefs, const char* name) {
   prefs->servers = servers;
   if (grown == 0) return 0;
   prefs->servers = grown;
-  int number = ++prefs->serverCounter;
   RecKey key{};
-  MakeNewRecKeyIn(prefs, 61, &key, 0, nullptr, nullptr);
+  if (!issue(&key)) return 0;
+  int number = ++prefs->serverCounter;
   auto* entries = static_cast<ServerInf*>(GlobalLock(prefs->servers));
   ServerInf& entry = entries[prefs->serverCount];
   entry = ServerInf{};
@@ -108,12 +129,25 @@ int AddServerEntryIn(DataPrefs* prefs, const char* name) {
   return number;
 }
 
+}  // namespace
+
+int AddServerEntryIn(DataPrefs* prefs, const char* name) {
+  return FindOrAddServerEntry(prefs, name, [prefs](RecKey* key) {
+    return MakeNewRecKeyIn(prefs, kServerType, key, 0, nullptr, nullptr) != FALSE;
+  });
+}
+
 int MakeDivisionKey(void* groupRecord) {
   return MakeDivisionKeyIn(static_cast<DataPrefs*>(GetDataPrefsPtr()), groupRecord);
 }
 
 int AddServerEntry(const char* name) {
-  return AddServerEntryIn(static_cast<DataPrefs*>(GetDataPrefsPtr()), name);
+  // The key of a new entry counts on from every program sharing the open data file, and no
+  // other thread adds the same server meanwhile.
+  KeyLockHold hold;
+  return FindOrAddServerEntry(static_cast<DataPrefs*>(GetDataPrefsPtr()), name, [](RecKey* key) {
+    return MakeNewRecKey(kServerType, key, 0, nullptr, nullptr) != FALSE;
+  });
 }
 
 DivisionListMark MarkDivisionList() {

@@ -11,10 +11,13 @@ struct DataPrefs;
 // 84. 0 when the list cannot grow (file error set; the list stays as it was).
 int MakeDivisionKeyIn(DataPrefs* prefs, void* groupRecord);
 // Server number of a server by name: the in-use entry of that name, or a new entry with the
-// next number and a new type-61 key. 0 when the list cannot be locked or grown.
+// next number and a new type-61 key from the counters of `prefs`. 0 when the list cannot be
+// locked or grown or no key can be issued.
 int AddServerEntryIn(DataPrefs* prefs, const char* name);
 
-// The same on the data-file preferences in force.
+// The same on the data-file preferences in force. AddServerEntry works under the key lock and
+// issues the key as MakeNewRecKey does, from the counters of every program sharing the open
+// data file.
 int MakeDivisionKey(void* groupRecord);
 int AddServerEntry(const char* name);
 

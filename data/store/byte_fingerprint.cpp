@@ -41,7 +41,12 @@ void ByteFingerprint::Add(const void* bytes, size_t count) {
     Mix(pending_);
     pendingSize_ = 0;
   }
-  for (; count >= kStripe; in += kStripe, count -= kStripe) Mix(in);
+  // The lanes kept in locals: written through `this`, they would be read back after every
+  // stripe, as the bytes read may be taken to alias them.
+  uint64_t lanes[4] = {lanes_[0], lanes_[1], lanes_[2], lanes_[3]};
+  for (; count >= kStripe; in += kStripe, count -= kStripe)
+    for (int i = 0; i < 4; ++i) lanes[i] = Round(lanes[i], Word(in + 8 * i));
+  std::memcpy(lanes_, lanes, sizeof lanes);
   std::memcpy(pending_, in, count);
   pendingSize_ = count;
 }

@@ -98,7 +98,9 @@ int32_t GetFileUpdateTime(int type) {
 void SetFileUpdateTime(int type, int32_t time) {
   UpdateSlots slots;
   uint8_t* prefs = Locate(type, &slots);
-  if (prefs == nullptr || uint32_t(time) <= uint32_t(ReadSlot(prefs, slots.localTime))) return;
+  // Stored times are signed, as every other reader of them takes them (finds by update time
+  // run up to 0x7FFFFFFF): a stored time with the top bit set is no later than any real one.
+  if (prefs == nullptr || time <= ReadSlot(prefs, slots.localTime)) return;
   WriteSlot(prefs, slots.localTime, time);
   WriteSlot(prefs, slots.localUser, GetCurrentUserID());
 }

@@ -23,10 +23,10 @@ int SetRecordUpdateTime(int type, void* record, int fileFlag);
 
 // 0 without data-file preferences or slot.
 VRN_API int32_t GetFileUpdateTime(int type);
-// Stores a time later than the stored one (compared unsigned) with the current user id.
+// Stores a time later than the stored one (signed, as stored) with the current user id.
 VRN_API void SetFileUpdateTime(int type, int32_t time);
 VRN_API int32_t GetSrvrUpdateTime(int type);
-// Stores a time later than the stored one (compared signed).
+// Stores a time later than the stored one (signed, as stored).
 VRN_API void SetSrvrUpdateTime(int type, int32_t time);
 VRN_API int32_t GetFileUpdateUser(int type);
 // Stores the user id and returns the previous one; 0 and nothing stored without a slot.

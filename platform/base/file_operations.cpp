@@ -9,6 +9,7 @@
 #include <memory>
 #include <random>
 
+#include "platform/base/background_close.h"
 #include "platform/base/byte_range_locks.h"
 #include "platform/base/file_errors.h"
 #include "platform/base/file_faults.h"
@@ -22,6 +23,16 @@ namespace {
 
 bool IsReadOnly(const struct stat& st) { return (st.st_mode & S_IWUSR) == 0; }
 
+// Closes a descriptor of a file whose name is gone. The last close of a large one gives back
+// its space, which can take many milliseconds that nobody needs to wait for; a small one is
+// closed at once, so that descriptors never pile up.
+void CloseRemoved(int fd, const struct stat& st) {
+  constexpr off_t kLargeFileBytes = 1 << 20;
+  if (fd < 0) return;
+  if (st.st_size >= kLargeFileBytes) CloseInBackground(fd);
+  else close(fd);
+}
+
 // A file opened only to check its share marks and to hold its guard while it is removed or
 // replaced, so that no open slips in between the check and the change of name.
 class HeldFile {
@@ -29,6 +40,13 @@ class HeldFile {
   ~HeldFile() {
     guard_.reset();
     if (fd_ >= 0) close(fd_);
+  }
+  // Gives up the guard and hands the descriptor to the caller (CloseRemoved).
+  int LetGo() {
+    guard_.reset();
+    int fd = fd_;
+    fd_ = -1;
+    return fd;
   }
   // 0 when the regular file at `path` (whose lstat is `st`) may be deleted or replaced, else
   // ERROR_SHARING_VIOLATION.
@@ -145,6 +163,7 @@ BOOL CopyInto(const std::string& source, const std::string& target, bool failIfE
   if (!RenamePath(temporary, target, !failIfExists)) {
     return failClosed(errno == EEXIST ? ERROR_FILE_EXISTS : FileErrorFromErrno(errno, target));
   }
+  CloseRemoved(held.LetGo(), targetStat);
   return TRUE;
 }
 
@@ -158,6 +177,7 @@ BOOL DeletePath(const std::string& path) {
     if (DWORD error = held.Hold(path, st); error != 0) return FailWith(error);
   }
   if (unlink(path.c_str()) != 0) return FailWithFileErrno(path);
+  CloseRemoved(held.LetGo(), st);
   return TRUE;
 }
 
@@ -177,6 +197,7 @@ BOOL MovePath(const std::string& source, const std::string& target, DWORD flags)
     if (S_ISREG(targetStat.st_mode) && IsReadOnly(targetStat)) return FailWith(ERROR_ACCESS_DENIED);
   }
   bool renamed = false;
+  int replaced = -1;  // the file that had the target's name, closed once the move is done
   {
     // Guards are taken in inode order, so that two moves between the same files cannot
     // deadlock. They are held only around the rename.
@@ -199,6 +220,7 @@ BOOL MovePath(const std::string& source, const std::string& target, DWORD flags)
     renamed = RenamePath(source, target, replace);
     if (!renamed && errno == EEXIST) return FailWith(ERROR_ALREADY_EXISTS);
     if (!renamed && errno != EXDEV) return FailWithFileErrno(target);
+    if (renamed) replaced = heldTarget.LetGo();
   }
   if (!renamed) {
     if ((flags & MOVEFILE_COPY_ALLOWED) == 0 || !S_ISREG(sourceStat.st_mode)) {
@@ -219,6 +241,7 @@ BOOL MovePath(const std::string& source, const std::string& target, DWORD flags)
     SyncFolder(target);
     if (FolderOf(source) != FolderOf(target)) SyncFolder(source);
   }
+  CloseRemoved(replaced, targetStat);
   return TRUE;
 }
 

@@ -60,13 +60,14 @@ PaperPositions Scaled(const PaperPositions& p, int width, int height) {
 }
 
 // An upright card or envelope: vertical texts, the name with its joint names or the company.
+// A person's name block shows the company itself when the card goes to the work address; a
+// company item beside it would add "御中" to a card addressed to a person.
 ItemForm Upright(const PaperPositions& p, bool recipient, bool sender, bool company, int x = 0) {
   ItemForm form;
   if (recipient) {
     form.items.push_back(Item(kCode, Move(RecipientCode(p.recipientCodeLeft, p.recipientCodeTop), x, 0), false));
     form.items.push_back(Item(kAddress, Move(p.address, x, 0), true));
     form.items.push_back(Item(company ? kCompanyOnly : kNameWithJoint, Move(company ? p.company : p.name, x, 0), true));
-    if (!company) form.items.push_back(Item(kCompanyOnly, Move(p.company, x, 0), true));
   }
   if (sender) {
     form.items.push_back(Item(kSenderCode, Move(SenderCode(p.senderCodeLeft, p.senderCodeTop), x, 0), false));

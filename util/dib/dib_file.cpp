@@ -1,3 +1,6 @@
+#include <cstring>
+#include <vector>
+
 #include "platform/base/files.h"
 #include "platform/base/global_memory.h"
 #include "platform/base/last_error.h"
@@ -26,9 +29,27 @@ HGLOBAL LoadDIBFromFile(HANDLE file) {
   void* dib = GlobalLock(block);
   DWORD rest = length - DWORD(sizeof header);
   read = 0;
-  bool complete = dib != nullptr && ReadFile(file, dib, rest, &read, nullptr) && read == rest &&
-                  DibFitsBlock(dib, rest);
+  bool whole = dib != nullptr && ReadFile(file, dib, rest, &read, nullptr) && read == rest;
+  bool complete = whole && DibFitsBlock(dib, rest);
+  // The drawing functions find bit-field pixels past the masks only in the plain form.
+  std::vector<BYTE> plain;
+  if (whole && NeedsPlainDibForm(dib, rest)) {
+    plain = PlainDibForm(dib, rest);
+    complete = false;
+  }
   if (dib != nullptr) GlobalUnlock(block);
+  if (!plain.empty()) {
+    GlobalFree(block);
+    block = GlobalAlloc(GHND, plain.size());
+    void* copy = block != 0 ? GlobalLock(block) : nullptr;
+    if (copy == nullptr) {
+      if (block != 0) GlobalFree(block);
+      return 0;
+    }
+    std::memcpy(copy, plain.data(), plain.size());
+    complete = DibFitsBlock(copy, plain.size());
+    GlobalUnlock(block);
+  }
   if (!complete) {
     GlobalFree(block);
     return 0;

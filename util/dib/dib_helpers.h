@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstddef>
+#include <vector>
 
 #include "platform/base/types.h"
 #include "platform/ui/dib.h"
@@ -42,7 +43,15 @@ BOOL PaintDIB(HDC dc, const RECT* destination, HGLOBAL dib, const RECT* source,
 // Creates a palette with the colours of the DIB's colour table and attaches it to `palette`.
 // FALSE for a null block, a DIB without colour table or one that does not fit its block.
 BOOL CreateDIBPalette(HGLOBAL dib, CPalette* palette);
+// True for a sound information-header DIB in a form that DibFitsBlock refuses but today's
+// programs write: a version 4 or 5 header, bit-field pixels, or rows stored top-down.
+bool NeedsPlainDibForm(const void* dib, size_t size);
+// Such a DIB rewritten with a 40-byte information header and bottom-up rows; bit-field pixels
+// become 24-bit colours (any alpha is dropped). Empty when it needs no rewriting or its pixels
+// do not fit the `size` bytes.
+std::vector<BYTE> PlainDibForm(const void* dib, size_t size);
 // Reads a bitmap file ("BM" file header, then the packed DIB) from the current position of an
-// open file into a new movable block of the file's length. Null when the file is short, not a
+// open file into a new movable block of the file's length; a DIB that NeedsPlainDibForm comes
+// in its plain form, in a block of that form's length. Null when the file is short, not a
 // bitmap, or its DIB does not fit the bytes read.
 HGLOBAL LoadDIBFromFile(HANDLE file);

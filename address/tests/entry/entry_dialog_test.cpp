@@ -16,6 +16,8 @@
 #include "address/tests/entry/entry_dialog_fixture.h"
 #include "platform/base/global_memory.h"
 #include "platform/ui/window_snapshot.h"
+#include "testsupport/modal_script.h"
+#include "testsupport/qt_input.h"
 #include "testsupport/write_faults.h"
 
 namespace {
@@ -44,6 +46,39 @@ AddressRecord Person(const char* name, const char* reading = "") {
 }
 
 }  // namespace
+
+TEST_F(AddressEntryTest, TabGoesFromTheNameToItsReadingAndThenToTheSecretBox) {
+  LoadAll();
+  CAdrsEntryDlg dialog;
+  std::vector<int> order;
+  auto note = [&] { order.push_back(::GetDlgCtrlID(::GetFocus())); };
+  ModalScript script({
+      [&] {
+        ::SetFocus(::GetDlgItem(dialog.m_hWnd, IDC_NAME_EDIT));
+        PressKeyAsUser(VK_TAB, "\t");
+      },
+      [&] {
+        note();
+        PressKeyAsUser(VK_TAB, "\t");
+      },
+      [&] {
+        note();
+        PressKeyAsUser(VK_TAB, "\t", true);
+      },
+      [&] {
+        note();
+        PressKeyAsUser(VK_TAB, "\t", true);
+      },
+      [&] {
+        note();
+        dialog.EndDialog(IDCANCEL);
+      },
+  });
+  dialog.DoModal();
+  EXPECT_TRUE(script.Done());
+  // The reading is typed right after the name when no input method fills it.
+  EXPECT_EQ(order, (std::vector<int>{IDC_READING_EDIT, IDC_SECRET_CHECK, IDC_READING_EDIT, IDC_NAME_EDIT}));
+}
 
 TEST_F(AddressEntryTest, ANewAddressGoesFromTheFieldsIntoTheFileAndTheTables) {
   LoadAll();

@@ -482,6 +482,27 @@ class ClientCutTest : public EditCommandsTest {
     return names;
   }
 
+  // A history row and a link pair of the server's address, stored as the server's own.
+  void StoreServerCompanions() {
+    const RecKey address = stored_[kServerAddress].key;
+    HistoryRecord row{};
+    row.key = {{0, MakeRecKeyWord(42, kServer)}};
+    row.addressKey = address;
+    row.entryKind = kLogEntry;
+    ASSERT_EQ(WriteDBRecord(int16_t(kHistoryType + kLocalOnlyType), &row, sizeof row), kRecordDone);
+    const RecKey schedule{{1, 4343}};
+    for (bool reverse : {false, true}) {
+      LinkRecord link{};
+      link.key = {{0, MakeRecKeyWord(reverse ? 44 : 43, kServer)}};
+      link.ownerType = reverse ? kScheduleType : kAddressType;
+      link.ownerKey = reverse ? schedule : address;
+      link.targetType = reverse ? kAddressType : kScheduleType;
+      link.targetKey = reverse ? address : schedule;
+      ASSERT_EQ(WriteDBRecord(int16_t(kLinkType + kLocalOnlyType), &link, sizeof link), kRecordDone);
+    }
+  }
+
+  static constexpr size_t kServerAddress = 7;
   ScriptedResponder answers_;
 };
 
@@ -490,7 +511,6 @@ class ClientCutTest : public EditCommandsTest {
 // shows what is left and the kept one stays selected. Each case cuts other local addresses, none
 // with companions.
 TEST_F(ClientCutTest, OnlyWhatWasCutGoesToTheClipboardAndTheTableShowsWhatIsLeft) {
-  constexpr size_t kServerAddress = 7;
   struct Case {
     int answer;
     std::vector<size_t> selected;
@@ -529,6 +549,64 @@ TEST_F(ClientCutTest, OnlyWhatWasCutGoesToTheClipboardAndTheTableShowsWhatIsLeft
       }
     }
     if (c.cut.size() == 1) SnapshotWindow(host_->host(), "address_cut_in_part");
+    host_.reset();
+    ForgetAddresses();
+  }
+}
+
+// A delete or a cut of the first address (every companion and two link pairs) with the server's
+// address (a history row and a link pair of its own), declined for the server's: the first goes
+// with all of its companions, the server's keeps all of its, and the undo brings back exactly
+// what went, asking nothing. Declined for the server's alone, nothing changes and the undo has
+// nothing to do.
+TEST_F(ClientCutTest, ADeleteOrCutDeclinedInPartTakesTheCompanionsOfWhatWentAndTheUndoBringsThemBack) {
+  StoreServerCompanions();
+  struct Case {
+    UINT command;
+    std::vector<size_t> selected;
+    bool firstGoes;
+  } cases[] = {
+      {kDeleteCommand, {0, kServerAddress}, true},
+      {kCutCommand, {0, kServerAddress}, true},
+      {kDeleteCommand, {kServerAddress}, false},
+      {kCutCommand, {kServerAddress}, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::PrintToString(c.selected) + (c.command == kCutCommand ? " cut" : " delete"));
+    ASSERT_TRUE(OpenClipboard(0));
+    EmptyClipboard();
+    CloseClipboard();
+    Open(900, 560);
+    const std::vector<std::string> before = StoredRecords();
+    const int loaded = GetRecordCount();
+    Select(int(c.selected[0]));
+    for (size_t i = 1; i < c.selected.size(); ++i) Select(int(c.selected[i]), MK_CONTROL);
+    const size_t asked = answers_.asked().size();
+    answers_.Script({IDNO});
+    Run(c.command);
+    ASSERT_EQ(answers_.asked().size(), asked + 1);
+    EXPECT_EQ(answers_.asked().back().caption, "ﾈｯﾄﾜｰｸ");
+    if (c.firstGoes) {
+      // What is left is the server address's own: its history row and link pair.
+      EXPECT_EQ(GetRecordCount(), loaded - 1);
+      EXPECT_EQ(CountOf(kHistoryType), 1u);
+      EXPECT_EQ(CountOf(kPictureType), 0u);
+      EXPECT_EQ(CountOf(kJointNamesType), 0u);
+      EXPECT_EQ(CountOf(kLinkType), 2u);
+      EXPECT_EQ(FindLinks({kAddressType, stored_[kServerAddress].key, kScheduleType, RecKey{}}).size(), 1u);
+      EXPECT_EQ(ClipNames(), (c.command == kCutCommand ? std::vector<std::string>{"山田太郎"} : std::vector<std::string>{}));
+      const std::vector<std::string> rows = RowNames();
+      EXPECT_EQ(std::count(rows.begin(), rows.end(), std::string(stored_[0].name) + "#" + Subkey(0)), 0);
+      if (c.command == kDeleteCommand) SnapshotWindow(host_->host(), "address_delete_in_part");
+    } else {
+      EXPECT_EQ(StoredRecords(), before);
+      EXPECT_FALSE(Offered(kAddressClipFormat));
+    }
+    Run(kUndoCommand);
+    EXPECT_EQ(answers_.asked().size(), asked + 1) << "the undo asks nothing and reports no failure";
+    EXPECT_EQ(StoredRecords(), before);
+    EXPECT_EQ(GetRecordCount(), loaded);
+    if (c.firstGoes && c.command == kDeleteCommand) SnapshotWindow(host_->host(), "address_delete_in_part_undone");
     host_.reset();
     ForgetAddresses();
   }

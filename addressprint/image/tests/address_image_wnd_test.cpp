@@ -184,6 +184,24 @@ TEST_F(AddressImageWndTest, SavingOnYesWritesExactlyTheShownRectanglesAndReopeni
   SnapshotWindow(window->m_hWnd, "address_image_window_saved");
 }
 
+TEST_F(AddressImageWndTest, SavingAfterTheSelectionMovedOnWritesTheFormTheMovesWereMadeOn) {
+  ChooseForm(1, 1, 2, FormFromItems(PostcardItems()));
+  const std::string otherPath = SelectedFormPath();
+  const std::string other = FileBytes(otherPath);
+  ASSERT_FALSE(other.empty());
+  Prefs().printSelection.form = 1;
+  CAddressImageWnd* window = Open();
+  MoveName(window);
+  // Another dialog chooses form 2 without the window's knowing.
+  Prefs().printSelection.form = 2;
+  responder_.Script({IDYES});
+  Click(window, kImageSaveForm);
+  EXPECT_EQ(FileBytes(otherPath), other);
+  Prefs().printSelection.form = 1;
+  EXPECT_EQ(SavedNameRect().left, 300);
+  window->DestroyWindow();
+}
+
 TEST_F(AddressImageWndTest, SavingOnNoLeavesTheFormFileByteForByte) {
   const std::string before = FileBytes(formPath_);
   ASSERT_FALSE(before.empty());

@@ -88,8 +88,7 @@ class AddressImageWndTest : public PrintHostTest {
     Prefs().snapToGrid = 0;
     std::memset(Prefs().addressPrintValues, 0, sizeof Prefs().addressPrintValues);
     ChooseForm(1, 1, 1, FormFromItems(PostcardItems()));
-    formPath_ = UserFormFolder(1, 1) + "/" + JobFromPrefs().formFile;
-    if (formPath_.size() < 4 || formPath_.substr(formPath_.size() - 4) != ".frm") formPath_ += ".frm";
+    formPath_ = SelectedFormPath();
     ASSERT_TRUE(parent_.CreateEx(0, nullptr, "住所録", WS_POPUP | WS_VISIBLE, 0, 0, 800, 700, 0, 0));
   }
   void TearDown() override {
@@ -97,6 +96,13 @@ class AddressImageWndTest : public PrintHostTest {
     parent_.DestroyWindow();
     SetAddressModuleLink({});
     PrintHostTest::TearDown();
+  }
+  // The file of the selection's form.
+  std::string SelectedFormPath() {
+    std::string path = UserFormFolder(Prefs().printSelection.category, Prefs().printSelection.paper) + "/" +
+                       JobFromPrefs().formFile;
+    if (path.size() < 4 || path.substr(path.size() - 4) != ".frm") path += ".frm";
+    return path;
   }
   static ItemForm FormFromItems(const std::vector<FormItem>& items) {
     ItemForm form;

@@ -9,6 +9,9 @@
 
 #include <string>
 
+#include "addressprint/forms/form_folders.h"
+#include "addressprint/forms/form_store.h"
+#include "addressprint/image/address_image_wnd.h"
 #include "addressprint/papers/form_index.h"
 #include "addressprint/papers/paper_catalogue.h"
 #include "addressprint/papersheet/tests/sheet_steps.h"
@@ -19,6 +22,9 @@
 #include "platform/ui/tests/pdf_probe.h"
 #include "platform/ui/window_snapshot.h"
 #include "testsupport/dialog_controls.h"
+#include "testsupport/modal_script.h"
+#include "testsupport/scratch_folder.h"
+#include "testsupport/scripted_responder.h"
 
 // The item drawers of the rendering library (it installs them when the library loads).
 void InstallItemKindDrawers();
@@ -325,6 +331,103 @@ TEST_F(PaperSheetTest, OkClickedOnAChangedFormAsksAndCancelKeepsTheSheetOpen) {
                              }}),
             IDOK);
   EXPECT_EQ(saveQuestions(), 2);
+}
+
+// The image window open on postcard form 1 with its first item moved 10 mm and not saved, while
+// the sheet changes the selection: by a paper picked (stored at once) or by another form chosen
+// and OK. The window's question comes before the change; the form files are checked as bytes.
+TEST_F(PaperSheetTest, MovesInTheImageWindowAreAskedAboutBeforeTheSelectionChanges) {
+  struct Case {
+    bool pick;  // a paper picked, else form 2 chosen and OK
+    int answer;
+    bool saved;    // form 1's file holds the move
+    bool changed;  // the selection and the window moved on
+  };
+  const Case cases[] = {{true, IDYES, true, true},   {true, IDNO, false, true},   {true, IDCANCEL, false, false},
+                        {false, IDYES, true, true},  {false, IDNO, false, true},  {false, IDCANCEL, false, false}};
+  InstallItemKindDrawers();
+  auto form = [](int left) {
+    ItemForm items;
+    items.items.push_back(Item(14, left, 550, left + 650, 750, "ＭＳ 明朝", 16));
+    items.pictures.emplace_back();
+    return items;
+  };
+  auto path = [&] {
+    std::string file = UserFormFolder(1, Prefs().printSelection.paper) + "/" + JobFromPrefs().formFile;
+    return file.size() >= 4 && file.substr(file.size() - 4) == ".frm" ? file : file + ".frm";
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.pick) + " " + std::to_string(c.answer));
+    ChooseForm(1, 2, 1, form(100));
+    const std::string otherPaper = path();
+    ChooseForm(1, 1, 2, form(150));
+    const std::string otherForm = path();
+    ChooseForm(1, 1, 1, form(200));
+    const std::string shown = path();
+    const std::string shownBytes = ReadWholeFile(shown), paperBytes = ReadWholeFile(otherPaper),
+                      formBytes = ReadWholeFile(otherForm);
+    const PrintSelection before = Prefs().printSelection;
+    CAddressImageWnd* window = CAddressImageWnd::Open(CWnd::FromHandle(mainWindow_));
+    ASSERT_NE(window, nullptr);
+    CDrawView* view = window->View();
+    auto* item = static_cast<CDrawObj*>(view->GetDocument()->objects.GetHead());
+    const LONG savedLeft = item->position.left;
+    view->Select(item);
+    view->MoveSelection(1000, 0);
+    view->WriteBackSelection();
+    const LONG movedLeft = item->position.left;
+    ScriptedResponder responder;
+    responder.Script({c.answer});
+    std::vector<std::function<void()>> steps;
+    steps.push_back([&] {
+      HWND sheet = FindDialog("印刷用紙の設定");
+      ASSERT_NE(sheet, 0);
+      HWND page = PageWithControl(sheet, kPaperFormCombo);
+      if (c.pick) {
+        ClickControl(page, kFirstPaperButton + 1);
+        EXPECT_EQ(Prefs().printSelection.paper, c.changed ? 2 : 1);
+        ClickControl(sheet, c.changed ? IDOK : IDCANCEL);
+        return;
+      }
+      ChooseLine(page, kPaperFormCombo, LineWithData(page, kPaperFormCombo, 2));
+      ClickControl(sheet, IDOK);
+      if (c.changed) return;
+      // Cancel in the question keeps the sheet open.
+      EXPECT_TRUE(::IsWindow(sheet));
+      SnapshotWindow(sheet, "papersheet_image_moves_kept");
+      ClickControl(sheet, IDCANCEL);
+    });
+    ModalScript script(steps);
+    EXPECT_EQ(RunPaperSettings(mainWindow_), c.changed ? 1 : 0);
+    EXPECT_TRUE(script.Done());
+    ASSERT_EQ(responder.asked().size(), 1u);
+    EXPECT_EQ(responder.asked()[0].text, "フォームを保存しますか？");
+    EXPECT_EQ(responder.asked()[0].caption, "宛名イメージ");
+    ASSERT_EQ(CAddressImageWnd::Current(), window);
+    // The other forms' files are never written; the shown one only on Yes.
+    EXPECT_EQ(ReadWholeFile(otherPaper), paperBytes);
+    EXPECT_EQ(ReadWholeFile(otherForm), formBytes);
+    if (c.saved) {
+      ItemForm saved;
+      ASSERT_TRUE(LoadItemFormFile(1, 1, 1, BuildFormFileName(0, 0, 0), &saved).ok);
+      ASSERT_EQ(saved.items.size(), 1u);
+      EXPECT_EQ(saved.items[0].left, 300);
+    } else {
+      EXPECT_EQ(ReadWholeFile(shown), shownBytes);
+    }
+    const FormContext& active = ActiveFormContext();
+    if (c.changed) {
+      EXPECT_EQ(std::make_pair(active.paper, active.form), c.pick ? std::make_pair(2, 1) : std::make_pair(1, 2));
+      EXPECT_NE(std::memcmp(&Prefs().printSelection, &before, sizeof before), 0);
+    } else {
+      EXPECT_EQ(std::memcmp(&Prefs().printSelection, &before, sizeof before), 0);
+      EXPECT_EQ(std::make_pair(active.paper, active.form), std::make_pair(1, 1));
+      EXPECT_EQ(item->position.left, movedLeft);
+      EXPECT_NE(item->position.left, savedLeft);
+    }
+    window->DestroyWindow();
+    Prefs().printSelection = before;
+  }
 }
 
 }  // namespace

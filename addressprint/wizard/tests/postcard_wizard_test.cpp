@@ -15,6 +15,8 @@
 
 #include "addressprint/canvas/canvas.h"
 #include "addressprint/dialogs/library_help.h"
+#include "addressprint/forms/form_folders.h"
+#include "addressprint/forms/form_store.h"
 #include "addressprint/image/address_image_wnd.h"
 #include "addressprint/job/address_read.h"
 #include "addressprint/job/current_job.h"
@@ -221,6 +223,13 @@ class PostcardWizardTest : public PrintHostTest {
     if (row < 0) return false;
     const UINT state = UINT(SendDlgItemMessageA(page, kAddressList, LVM_GETITEMSTATE, WPARAM(row), LVIS_STATEIMAGEMASK));
     return (state >> 12) == 2;
+  }
+  // The file of the selection's form.
+  std::string SelectedFormPath() {
+    std::string path = UserFormFolder(Prefs().printSelection.category, Prefs().printSelection.paper) + "/" +
+                       JobFromPrefs().formFile;
+    if (path.size() < 4 || path.substr(path.size() - 4) != ".frm") path += ".frm";
+    return path;
   }
   static int Rows(HWND page) { return int(SendDlgItemMessageA(page, kAddressList, LVM_GETITEMCOUNT, 0, 0)); }
 
@@ -625,6 +634,83 @@ TEST_F(PostcardWizardTest, ThroughTheImageWindowThePicksPrintAndTheStoredChoiceC
             (std::vector<std::string>{"加藤一", "木村二", "小林三", "久保四", "後藤五", "河合六"}));
   ASSERT_FALSE(responder_.asked().empty());
   EXPECT_EQ(responder_.asked().back().text, "印刷が完了しました。");
+}
+
+// What the wizard prints and leaves in the form files when the image window holds a move on the
+// user's own form and the wizard prints the ordinary postcards through it.
+TEST_F(PostcardWizardTest, MovesInTheImageWindowAreAskedAboutBeforeTheWizardsFormReplacesThem) {
+  struct Case {
+    int answer;
+    bool printed;  // the run went on through the window
+    bool saved;    // the user's form file holds the move
+  };
+  const Case cases[] = {{IDYES, true, true}, {IDNO, true, false}, {IDCANCEL, false, false}};
+  AddAddress("加藤一", "1000001", "東京都千代田区千代田1-1", "かとう");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.answer);
+    ChooseForm(1, 2, 1, NameForm("官製"));
+    ChooseForm(1, 1, 1, NameForm("一番"));
+    Prefs().printSelection.throughImageWindow = 1;
+    Prefs().printSelection.confirmPages = 0;
+    const PrintSelection before = Prefs().printSelection;
+    const std::string userForm = SelectedFormPath();
+    Prefs().printSelection.paper = 2;
+    const std::string wizardForm = SelectedFormPath();
+    Prefs().printSelection = before;
+    const std::string userBytes = ReadWholeFile(userForm), wizardBytes = ReadWholeFile(wizardForm);
+    ASSERT_FALSE(userBytes.empty());
+    ASSERT_FALSE(wizardBytes.empty());
+    std::remove(g_output.c_str());
+    g_documents = 0;
+    CAddressImageWnd* window = CAddressImageWnd::Open(CWnd::FromHandle(mainWindow_));
+    ASSERT_NE(window, nullptr);
+    CDrawView* view = window->View();
+    auto* name = static_cast<CDrawObj*>(view->GetDocument()->objects.GetHead());
+    view->Select(name);
+    view->MoveSelection(1000, 0);  // 10 mm to the right
+    view->WriteBackSelection();
+    const LONG movedLeft = name->position.left;
+    ScriptedResponder responder;
+    responder.Script({c.answer});
+    const bool started = RunToPrint(
+        [](HWND page) {
+          ClickControl(page, kOrdinaryCardButton);
+          Next(page);
+        },
+        [](HWND page) { Next(page); });
+    EXPECT_EQ(started, c.printed);
+    MSG message;
+    for (int spins = 0; spins < 200000 && window->Running(); ++spins) {
+      while (PeekMessageA(&message, 0, 0, 0, PM_REMOVE)) {
+        TranslateMessage(&message);
+        DispatchMessageA(&message);
+      }
+    }
+    ASSERT_EQ(CAddressImageWnd::Current(), window);
+    ASSERT_FALSE(responder.asked().empty());
+    EXPECT_EQ(responder.asked()[0].text, "フォームを保存しますか？");
+    EXPECT_EQ(responder.asked()[0].caption, "宛名イメージ");
+    EXPECT_EQ(g_documents > 0, c.printed);
+    if (c.printed) EXPECT_TRUE(Printed("官製"));
+    // The wizard's form file is never written; the user's only on Yes.
+    EXPECT_EQ(ReadWholeFile(wizardForm), wizardBytes);
+    if (c.saved) {
+      ItemForm saved;
+      ASSERT_TRUE(LoadItemFormFile(1, 1, 1, JobFromPrefs().formFile, &saved).ok);
+      EXPECT_EQ(saved.items[0].left, 300);
+    } else {
+      EXPECT_EQ(ReadWholeFile(userForm), userBytes);
+    }
+    EXPECT_EQ(std::memcmp(&Prefs().printSelection, &before, sizeof before), 0);
+    EXPECT_EQ(WizardSelection(), HGLOBAL(0));
+    if (!c.printed) {
+      // Cancel keeps the moves on the user's form as they were.
+      EXPECT_EQ(name->position.left, movedLeft);
+      EXPECT_EQ(ActiveFormContext().paper, 1);
+      SnapshotWindow(window->m_hWnd, "adprn_wizard_image_window_kept_moves");
+    }
+    window->DestroyWindow();
+  }
 }
 
 // The host's frame as the printer setup command finds it: it turns the printer's paper sideways.

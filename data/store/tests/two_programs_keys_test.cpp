@@ -4,6 +4,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <map>
 #include <set>
 #include <string>
 #include <utility>
@@ -123,6 +124,60 @@ TEST_F(TwoProgramsKeys, KeysTakenAtTheSameMomentAreStillApart) {
       unsigned long one = 0, two = 0;
       ASSERT_EQ(std::sscanf(line.c_str(), "written %lu %lu", &one, &two), 2) << line;
       EXPECT_TRUE(serials.insert(static_cast<DWORD>(two)).second) << two;
+    }
+  }
+  Close(alarm);
+  Close(main);
+}
+
+struct ServerEntry {
+  int number = 0;
+  RecKey key = {};
+};
+
+// "server <number> <key words>" of a program's server entry.
+ServerEntry ReadServerEntry(ChildProcess& program) {
+  std::string line = program.ReadLine();
+  unsigned long number = 0, one = 0, two = 0;
+  EXPECT_EQ(std::sscanf(line.c_str(), "server %lu %lu %lu", &number, &one, &two), 3) << line;
+  return {static_cast<int>(number), RecKey{{static_cast<DWORD>(one), static_cast<DWORD>(two)}}};
+}
+
+// The main program and the alarm program add the servers they log in to, in turn and then at
+// the same moment: each new entry's server record gets a key that neither program has given
+// another, and each program finds every entry it added under its number and key.
+TEST_F(TwoProgramsKeys, NewServerEntriesOfTwoProgramsNeverShareAKey) {
+  constexpr int kEntries = 20;
+  std::string path = NewFile("servers");
+  ChildProcess main("vrnfile_helper", {"large_object_session", path, "0"});
+  ASSERT_EQ(main.ReadLine(), "opened");
+  ChildProcess alarm("vrnfile_helper", {"large_object_session", path, "1"});
+  ASSERT_EQ(alarm.ReadLine(), "opened");
+  std::map<std::string, ServerEntry> added[2];
+  ChildProcess* programs[2] = {&main, &alarm};
+  auto name = [](int program, int n) { return std::string(program == 0 ? "main-" : "alarm-") + std::to_string(n); };
+  for (int n = 0; n < kEntries; ++n) {
+    for (int p = 0; p < 2; ++p) {
+      if (n < kEntries / 2) {
+        programs[p]->WriteLine("server " + name(p, n));
+        added[p][name(p, n)] = ReadServerEntry(*programs[p]);
+      } else {
+        programs[p]->WriteLine("server " + name(p, n));  // both at once: answers read below
+      }
+    }
+  }
+  for (int p = 0; p < 2; ++p)
+    for (int n = kEntries / 2; n < kEntries; ++n) added[p][name(p, n)] = ReadServerEntry(*programs[p]);
+  std::set<DWORD> serials;
+  for (int p = 0; p < 2; ++p) {
+    for (const auto& [entryName, entry] : added[p]) {
+      EXPECT_EQ(entry.key.word[0], 0u) << entryName;
+      EXPECT_NE(entry.key.word[1], 0u) << entryName;
+      EXPECT_TRUE(serials.insert(entry.key.word[1]).second) << entryName << " has key " << entry.key.word[1];
+      programs[p]->WriteLine("server " + entryName);
+      ServerEntry found = ReadServerEntry(*programs[p]);
+      EXPECT_EQ(found.number, entry.number) << entryName;
+      EXPECT_EQ(found.key.word[1], entry.key.word[1]) << entryName;
     }
   }
   Close(alarm);

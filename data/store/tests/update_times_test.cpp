@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -36,18 +37,52 @@ TEST_F(UpdateTimesTest, ALaterTimeIsStoredWithTheCurrentUser) {
   SetFileUpdateTime(11, 999);
   EXPECT_EQ(GetFileUpdateTime(11), 1000);
   EXPECT_EQ(GetFileUpdateUser(11), 7);
-  // Times compare unsigned: a time with the top bit set counts as later.
-  SetFileUpdateTime(11, -5);
-  EXPECT_EQ(GetFileUpdateTime(11), -5);
+  SetFileUpdateTime(11, 1001);
+  EXPECT_EQ(GetFileUpdateTime(11), 1001);
   EXPECT_EQ(SetFileUpdateUser(11, 3), 8);
   EXPECT_EQ(GetFileUpdateUser(11), 3);
 }
 
-TEST_F(UpdateTimesTest, ServerTimesCompareSigned) {
-  SetSrvrUpdateTime(110, 50);
-  EXPECT_EQ(ReadAt(prefs.data(), 3988 + 4 * 19, 4), 50);
-  SetSrvrUpdateTime(110, -1);
-  EXPECT_EQ(GetSrvrUpdateTime(110), 50);
+struct TimeCase {
+  const char* name;
+  int32_t stored;
+  int32_t given;
+  bool taken;
+};
+
+// Both kinds of update time compare as the signed 32-bit times they are stored as: a stored
+// time with the top bit set (before 1970, or -1) never keeps a real time out, and such a time
+// never replaces a real one or "none" (0).
+TEST_F(UpdateTimesTest, LocalAndServerTimesCompareAsTheSignedTimesStored) {
+  const TimeCase cases[] = {
+      {"first time", 0, 1000, true},
+      {"earlier", 1000, 999, false},
+      {"same", 1000, 1000, false},
+      {"later", 1000, 1001, true},
+      {"stored -1", -1, 1000, true},
+      {"stored top bit", INT32_MIN, 1, true},
+      {"given -1 over none", 0, -1, false},
+      {"given top bit over real", 1000, -5, false},
+      {"latest over earliest", INT32_MIN, INT32_MAX, true},
+      {"earliest over latest", INT32_MAX, INT32_MIN, false},
+  };
+  constexpr int kType = 21;  // slot 10
+  constexpr int kLocal = 3828 + 4 * 10, kUser = 3908 + 4 * 10, kServer = 3988 + 4 * 10;
+  for (const TimeCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::memcpy(prefs.data() + kLocal, &c.stored, 4);
+    std::memcpy(prefs.data() + kServer, &c.stored, 4);
+    const int32_t before = 4;
+    std::memcpy(prefs.data() + kUser, &before, 4);
+    SetCurrentUserID(9);
+    SetFileUpdateTime(kType, c.given);
+    SetSrvrUpdateTime(kType, c.given);
+    const int32_t expected = c.taken ? c.given : c.stored;
+    EXPECT_EQ(GetFileUpdateTime(kType), expected);
+    EXPECT_EQ(GetFileUpdateUser(kType), c.taken ? 9 : 4);
+    EXPECT_EQ(GetSrvrUpdateTime(kType), expected);
+  }
+  SetCurrentUserID(0);
 }
 
 TEST_F(UpdateTimesTest, TypesBeyondTheArraysNeverTouchTheirNeighbours) {

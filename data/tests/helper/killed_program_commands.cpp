@@ -14,6 +14,9 @@
 #include "data/core/record_type_numbers.h"
 #include "data/core/record_types.h"
 #include "data/library_frame.h"
+#include "data/server/server_lists.h"
+#include "data/settings/data_prefs.h"
+#include "data/settings/prefs_handles.h"
 #include "data/store/data_file_ops.h"
 #include "data/store/large_object_format.h"
 #include "data/store/open_file_registry.h"
@@ -24,11 +27,31 @@
 #include "data/store/save_modes.h"
 #include "data/store/work_files.h"
 #include "platform/base/file_faults.h"
+#include "platform/base/global_memory.h"
 #include "testsupport/child_process.h"
 #include "testsupport/helper_command.h"
 #include "testsupport/scripted_responder.h"
 
 namespace {
+
+// "server <number> <key words>" of the server-list entry of a name, found or added; "failed
+// server <code>" when none could be had.
+void AnswerServerEntry(const std::string& name) {
+  int number = AddServerEntry(name.c_str());
+  const auto* prefs = static_cast<const DataPrefs*>(GetDataPrefsPtr());
+  const auto* entries =
+      number != 0 && prefs != nullptr ? static_cast<const ServerInf*>(GlobalLock(prefs->servers)) : nullptr;
+  for (int i = 0; entries != nullptr && i < prefs->serverCount; ++i) {
+    if (static_cast<int>(entries[i].number) != number) continue;
+    std::string answer = "server " + std::to_string(number) + " " + std::to_string(entries[i].recordKey[0]) + " " +
+                         std::to_string(entries[i].recordKey[1]);
+    GlobalUnlock(prefs->servers);
+    WriteParentLine(answer);
+    return;
+  }
+  if (entries != nullptr) GlobalUnlock(prefs->servers);
+  WriteParentLine("failed server " + std::to_string(GetFileError()));
+}
 
 // Starts the library as a program of `kind` (the main program unless said) and opens data file
 // `path`; false after answering "failed <code>".
@@ -214,6 +237,8 @@ HELPER_COMMAND(large_object_session) {
       RecKey key;
       std::memcpy(&key, record.data(), sizeof key);
       WriteParentLine("written " + std::to_string(key.word[0]) + " " + std::to_string(key.word[1]));
+    } else if (line.rfind("server ", 0) == 0) {
+      AnswerServerEntry(line.substr(7));
     } else if (line.rfind("save as ", 0) == 0) {
       std::atomic<bool> held{false};
       SetFileFaultHook([&](const FileCall& call) {

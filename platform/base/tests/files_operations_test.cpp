@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <dirent.h>
 #include <unistd.h>
 
+#include <functional>
 #include <string>
 
+#include "platform/base/background_close.h"
 #include "platform/base/files.h"
 #include "platform/base/last_error.h"
 #include "testsupport/scratch_folder.h"
@@ -12,6 +15,21 @@
 namespace {
 
 bool Exists(const std::string& path) { return access(path.c_str(), F_OK) == 0; }
+
+// Whether any descriptor of this process is open on the file `st` describes.
+bool OpenHere(const struct stat& st) {
+  DIR* folder = opendir("/proc/self/fd");
+  if (folder == nullptr) return false;
+  bool found = false;
+  for (dirent* entry; !found && (entry = readdir(folder)) != nullptr;) {
+    struct stat open;
+    std::string path = std::string("/proc/self/fd/") + entry->d_name;
+    found = entry->d_name[0] != '.' && stat(path.c_str(), &open) == 0 && open.st_dev == st.st_dev &&
+            open.st_ino == st.st_ino;
+  }
+  closedir(folder);
+  return found;
+}
 
 TEST(FileOperations, CopyFileCopiesAndHonoursFailIfExists) {
   ScratchFolder scratch;
@@ -84,6 +102,41 @@ TEST(FileOperations, MoveFileRefusesAnExistingTargetUnlessReplacing) {
   EXPECT_EQ(GetLastError(), ERROR_FILE_NOT_FOUND);
   EXPECT_FALSE(MoveFileExA(scratch.Path("c.dat").c_str(), nullptr, 0));
   EXPECT_EQ(GetLastError(), ERROR_INVALID_PARAMETER);
+}
+
+// A file that loses its last name to a move, a copy or a delete is closed by this process
+// once the closes handed to the background are done, large or small.
+TEST(FileOperations, AFileWhoseNameIsGoneIsLetGo) {
+  struct Case {
+    const char* what;
+    size_t oldBytes;
+    std::function<BOOL(const std::string& from, const std::string& to)> change;
+    bool targetStays;
+  };
+  const Case cases[] = {
+      {"move over large", 3 << 20,
+       [](auto& from, auto& to) { return MoveFileExA(from.c_str(), to.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH); }, true},
+      {"move over small", 100,
+       [](auto& from, auto& to) { return MoveFileExA(from.c_str(), to.c_str(), MOVEFILE_REPLACE_EXISTING); }, true},
+      {"copy over large", 3 << 20, [](auto& from, auto& to) { return CopyFileA(from.c_str(), to.c_str(), FALSE); }, true},
+      {"delete large", 3 << 20, [](auto&, auto& to) { return DeleteFileA(to.c_str()); }, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ScratchFolder scratch;
+    std::string from = scratch.Path("new.dat"), to = scratch.Path("old.dat");
+    ASSERT_TRUE(WriteWholeFile(from, "new"));
+    ASSERT_TRUE(WriteWholeFile(to, std::string(c.oldBytes, 'o')));
+    struct stat old;
+    ASSERT_EQ(stat(to.c_str(), &old), 0);
+    ASSERT_TRUE(c.change(from, to));
+    FinishBackgroundCloses();
+    EXPECT_FALSE(OpenHere(old));
+    EXPECT_EQ(Exists(to), c.targetStays);
+    if (c.targetStays) {
+      EXPECT_EQ(ReadWholeFile(to), "new");
+    }
+  }
 }
 
 TEST(FileOperations, MoveFileRenamesFolders) {

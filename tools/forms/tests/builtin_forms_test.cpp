@@ -55,6 +55,25 @@ TEST(BuiltInForms, TheRecipientsCodeStartsOnTheFirstCellOfThePostcard) {
   }
 }
 
+TEST(BuiltInForms, APersonsFormNamesTheCompanyOnlyThroughTheNameBlock) {
+  constexpr int kNameWithJoint = 4, kCompanyOnly = 5, kName = 14;
+  int companyForms = 0;
+  for (const BuiltInItemForm& form : BuiltInItemForms()) {
+    bool name = false, company = false;
+    for (const FormItem& item : form.items.items) {
+      name = name || item.kind == kNameWithJoint || item.kind == kName;
+      company = company || item.kind == kCompanyOnly;
+    }
+    // The company item adds "御中", which a card to a person must not carry.
+    EXPECT_FALSE(name && company) << form.category << "/" << form.paper << "/" << form.form;
+    if (form.category == 1 && form.paper <= 8 && (form.form == 3 || form.form == 7)) {
+      EXPECT_TRUE(company && !name) << form.paper << "/" << form.form;
+      ++companyForms;
+    }
+  }
+  EXPECT_EQ(companyForms, 16) << "the company forms of the eight single postcards";
+}
+
 // The papers of the data library's defaults: their sizes (0.1 mm) and the form numbers their
 // index holds.
 struct StoredPaper {
