@@ -221,10 +221,15 @@ constexpr int kLongestPaperMm = 3276;
 
 }  // namespace
 
+bool PrintsOnItsOwnPage(int category, int paper, int paperWidthMm, int paperHeightMm) {
+  const bool card = category == 1 || category == 2 || category == 4;
+  return (card || IsNotebookPage(category, paper)) && paperWidthMm > 0 && paperHeightMm > 0 &&
+         paperWidthMm <= kLongestPaperMm && paperHeightMm <= kLongestPaperMm;
+}
+
 void ApplyPaperToDevMode(int category, int paper, int paperWidthMm, int paperHeightMm, DEVMODEA* devMode) {
   const bool card = category == 1 || category == 2 || category == 4;
-  const bool ownSize = (card || IsNotebookPage(category, paper)) && paperWidthMm > 0 && paperHeightMm > 0 &&
-                       paperWidthMm <= kLongestPaperMm && paperHeightMm <= kLongestPaperMm;
+  const bool ownSize = PrintsOnItsOwnPage(category, paper, paperWidthMm, paperHeightMm);
   short code = 0;
   switch (ownSize ? 0 : category) {
     case 3:
