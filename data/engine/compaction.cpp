@@ -297,7 +297,15 @@ namespace {
 struct BuildBatch {
   static constexpr DWORD kBatchBytes = 8u << 20;
 
-  explicit BuildBatch(DWORD keyBytes) : stride(std::max<DWORD>(keyBytes, 1)), capacity(std::max<DWORD>(kBatchBytes / stride, 1)) {}
+  // `records`, the live records the file's head counts, sizes the run's memory at once rather
+  // than as it fills; only a hint.
+  BuildBatch(DWORD keyBytes, DWORD records)
+      : stride(std::max<DWORD>(keyBytes, 1)), capacity(std::max<DWORD>(kBatchBytes / stride, 1)) {
+    size_t expected = std::min(capacity, records);
+    bytes.reserve(expected * stride);
+    lengths.reserve(expected);
+    positions.reserve(expected);
+  }
 
   DWORD stride;
   DWORD capacity;
@@ -477,7 +485,7 @@ SHORT IsamPurge(const char* baseName) {
     failure = IsamIndexResult();
   else
     failure = BeginTrees(work.keys, builds);
-  BuildBatch batch(work.keyBytesNeeded);
+  BuildBatch batch(work.keyBytesNeeded, records);
   DWORD destination = kFirstRecordPosition;
   bool recordsOpen = true, packed = false, variable = false;
   SHORT packFailure = 0;
