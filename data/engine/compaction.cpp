@@ -454,6 +454,10 @@ SHORT IsamPurge(const char* baseName) {
   IsamFileExists((base + ".par").c_str(), &parExists);
   IsamFileExists((base + ".rec").c_str(), &recExists);
   if (!parExists || !recExists) return IsamFail(kIsamMissing);
+  // A compaction cut short after its new files were complete is finished first, before the
+  // record file is open here: an open file cannot be replaced.
+  const std::string recordFile = base + ".rec";
+  if (FinishCompaction(recordFile.c_str())) return -1;
 
   // The new index is built first, beside the old one, for the positions the records will
   // have once packed.
@@ -470,11 +474,6 @@ SHORT IsamPurge(const char* baseName) {
   RecFileGetInfo(work.recordFile, &blocks, &records, &work.recordLength, &work.variableLength, &longest);
   work.keyBytesNeeded = KeyBytesNeeded(work.keys, work.recordLength);
 
-  const std::string recordFile = base + ".rec";
-  if (FinishCompaction(recordFile.c_str())) {
-    RecFileClose(work.recordFile);
-    return -1;
-  }
   const std::string fresh = base + kCompactionExtensions[2];
   IsamDeleteFile(fresh.c_str());
   // Nobody else can read the new file before it replaces the old one, so its nodes and head
