@@ -447,7 +447,7 @@ SHORT MoveTrees(SHORT index, const std::vector<KeyDefinition>& keys, const std::
 
 }  // namespace
 
-SHORT IsamPurge(const char* baseName) {
+SHORT IsamPurge(const char* baseName, const std::function<void()>& meanwhile) {
   if (std::strlen(baseName) > kMaxBaseNameLength) return IsamFail(kIsamNameTooLong);
   const std::string base = baseName;
   int parExists = 0, recExists = 0;
@@ -498,7 +498,9 @@ SHORT IsamPurge(const char* baseName) {
       recordsOpen = false;
     }
     failure = GrowTrees(work.keys, builds, batch, !more, [&] {
-      if (!more) packFailure = PackRecords(recordFile.c_str(), &packed, &variable);
+      if (more) return;
+      packFailure = PackRecords(recordFile.c_str(), &packed, &variable);
+      if (meanwhile) meanwhile();
     });
   }
   if (recordsOpen) RecFileClose(work.recordFile);
