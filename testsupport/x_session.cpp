@@ -7,12 +7,80 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <xcb/xcb.h>
+
 #include <cstdlib>
 #include <cstring>
+#include <memory>
 
 extern char** environ;
 
 namespace {
+
+struct FreeReply {
+  void operator()(void* reply) const { std::free(reply); }
+};
+template <class Reply>
+using ReplyOf = std::unique_ptr<Reply, FreeReply>;
+
+// A connection of the test's own to the session's server, closed with the object.
+class Connection {
+ public:
+  explicit Connection(const std::string& display) : c_(xcb_connect(display.c_str(), nullptr)) {
+    if (xcb_connection_has_error(c_) == 0) {
+      xcb_screen_iterator_t screens = xcb_setup_roots_iterator(xcb_get_setup(c_));
+      if (screens.rem > 0) root_ = screens.data->root;
+    }
+  }
+  ~Connection() { xcb_disconnect(c_); }
+  Connection(const Connection&) = delete;
+  Connection& operator=(const Connection&) = delete;
+  bool ok() const { return root_ != 0; }
+  xcb_connection_t* get() const { return c_; }
+  xcb_window_t root() const { return root_; }
+
+  std::vector<xcb_window_t> Children(xcb_window_t window) const {
+    ReplyOf<xcb_query_tree_reply_t> tree(xcb_query_tree_reply(c_, xcb_query_tree(c_, window), nullptr));
+    if (!tree) return {};
+    xcb_window_t* children = xcb_query_tree_children(tree.get());
+    return std::vector<xcb_window_t>(children, children + xcb_query_tree_children_length(tree.get()));
+  }
+
+  std::string Title(xcb_window_t window) const {
+    ReplyOf<xcb_get_property_reply_t> name(xcb_get_property_reply(
+        c_, xcb_get_property(c_, 0, window, XCB_ATOM_WM_NAME, XCB_GET_PROPERTY_TYPE_ANY, 0, 256), nullptr));
+    if (!name || name->format != 8) return {};
+    return std::string(static_cast<const char*>(xcb_get_property_value(name.get())),
+                       size_t(xcb_get_property_value_length(name.get())));
+  }
+
+  // The title of the window or of the first titled window inside it (a manager's frame).
+  std::string TitleWithin(xcb_window_t window, int depth = 3) const {
+    std::string title = Title(window);
+    if (!title.empty() || depth == 0) return title;
+    for (xcb_window_t child : Children(window)) {
+      title = TitleWithin(child, depth - 1);
+      if (!title.empty()) break;
+    }
+    return title;
+  }
+
+  bool Viewable(xcb_window_t window) const {
+    ReplyOf<xcb_get_window_attributes_reply_t> attributes(
+        xcb_get_window_attributes_reply(c_, xcb_get_window_attributes(c_, window), nullptr));
+    return attributes && attributes->map_state == XCB_MAP_STATE_VIEWABLE;
+  }
+
+  xcb_atom_t Atom(const char* name) const {
+    ReplyOf<xcb_intern_atom_reply_t> atom(
+        xcb_intern_atom_reply(c_, xcb_intern_atom(c_, 1, uint16_t(std::strlen(name)), name), nullptr));
+    return atom ? atom->atom : xcb_atom_t(XCB_ATOM_NONE);
+  }
+
+ private:
+  xcb_connection_t* c_;
+  xcb_window_t root_ = 0;
+};
 
 // Reads what Xvfb writes to -displayfd: the display number and a newline.
 std::string ReadDisplayNumber(int fd, int timeoutMs) {
@@ -120,13 +188,65 @@ XSession::XSession(bool windowManager) {
     return;
   }
   display_ = ":" + number;
-  if (windowManager) {
-    windowManager_ = StartProgram({"openbox"}, {"DISPLAY=" + display_});
-    // The window manager is up once it has named itself on the root window.
-    for (int i = 0; i < 100 && Run("xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id'") != 0; ++i) {
-      usleep(50 * 1000);
-    }
+  if (windowManager) StartWindowManager();
+}
+
+bool XSession::StartWindowManager() {
+  if (!started() || !ProgramInstalled("openbox")) return false;
+  if (windowManager_ <= 0) windowManager_ = StartProgram({"openbox", "--sm-disable"}, {"DISPLAY=" + display_});
+  // The window manager is up once it has named itself on the root window.
+  for (int i = 0; i < 200; ++i) {
+    if (Run("xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id'") == 0) return true;
+    usleep(50 * 1000);
   }
+  return false;
+}
+
+std::vector<std::string> XSession::StackedWindows() const {
+  Connection c(display_);
+  std::vector<std::string> titles;
+  if (!c.ok()) return titles;
+  // The server lists the root's children from the bottom to the top.
+  for (xcb_window_t window : c.Children(c.root())) {
+    if (!c.Viewable(window)) continue;
+    std::string title = c.TitleWithin(window);
+    if (!title.empty()) titles.push_back(title);
+  }
+  return titles;
+}
+
+bool XSession::SyncWindowManager() const {
+  Connection c(display_);
+  xcb_atom_t number = c.ok() ? c.Atom("_NET_NUMBER_OF_DESKTOPS") : xcb_atom_t(XCB_ATOM_NONE);
+  if (number == XCB_ATOM_NONE) return false;
+  auto desktops = [&]() -> uint32_t {
+    ReplyOf<xcb_get_property_reply_t> value(xcb_get_property_reply(
+        c.get(), xcb_get_property(c.get(), 0, c.root(), number, XCB_ATOM_CARDINAL, 0, 1), nullptr));
+    if (!value || value->format != 32 || xcb_get_property_value_length(value.get()) != 4) return 0;
+    return *static_cast<const uint32_t*>(xcb_get_property_value(value.get()));
+  };
+  uint32_t wanted = desktops() == 1 ? 2 : 1;
+  if (Run("xdotool set_num_desktops " + std::to_string(wanted)) != 0) return false;
+  for (int i = 0; i < 200; ++i) {
+    if (desktops() == wanted) return true;
+    usleep(20 * 1000);
+  }
+  return false;
+}
+
+bool XSession::Managed(const std::string& title) const {
+  Connection c(display_);
+  xcb_atom_t list = c.ok() ? c.Atom("_NET_CLIENT_LIST") : xcb_atom_t(XCB_ATOM_NONE);
+  if (list == XCB_ATOM_NONE) return false;
+  ReplyOf<xcb_get_property_reply_t> clients(xcb_get_property_reply(
+      c.get(), xcb_get_property(c.get(), 0, c.root(), list, XCB_ATOM_WINDOW, 0, 1024), nullptr));
+  if (!clients || clients->format != 32) return false;
+  auto* windows = static_cast<const xcb_window_t*>(xcb_get_property_value(clients.get()));
+  int count = xcb_get_property_value_length(clients.get()) / 4;
+  for (int i = 0; i < count; ++i) {
+    if (c.Title(windows[i]) == title) return true;
+  }
+  return false;
 }
 
 XSession::~XSession() {

@@ -1,6 +1,7 @@
 // A real X server for process tests of what only a window system shows (the mouse on open
-// lists, the desktop's input method): Xvfb on a display of its own, with or without a window
-// manager, ended with the object. Tests skip where Xvfb is not installed.
+// lists, the desktop's input method, which window stands above which): Xvfb on a display of
+// its own, with or without a window manager, ended with the object. Tests skip where Xvfb is
+// not installed.
 #pragma once
 
 #include <sys/types.h>
@@ -22,6 +23,18 @@ class XSession {
   const std::string& display() const { return display_; }
   // Runs a command (an xdotool or import call) on this display; returns its exit code.
   int Run(const std::string& command) const;
+  // Starts openbox on the display (also later than the server) and waits until it has named
+  // itself on the root window; false when it is not installed or did not come up.
+  bool StartWindowManager();
+  // The titles of the shown top-level windows, from the bottom of the stack to the top (with a
+  // window manager, of the windows in its frames); windows without a title are left out.
+  std::vector<std::string> StackedWindows() const;
+  // Whether the window manager lists a window of this title among those it manages.
+  bool Managed(const std::string& title) const;
+  // Waits until the window manager has handled what the server gave it so far (a click it
+  // raises a window for, say): it is asked for another number of desktops and answers in
+  // turn. False when it did not answer in time.
+  bool SyncWindowManager() const;
 
  private:
   std::string display_;

@@ -13,6 +13,7 @@
 #include "data/settings/prefs_handles.h"
 #include "data/store/create_data_file.h"
 #include "data/store/data_file_ops.h"
+#include "data/store/data_type_state.h"
 #include "data/store/loading_guard.h"
 #include "data/store/open_data_file.h"
 #include "data/store/open_data_type.h"
@@ -98,7 +99,9 @@ bool OpenWholeFile(const char* path, int direction) {
   // Nothing of the exchange file stays: working files, its open and its blocks.
   int32_t error = GetFileError();
   library.keepMark = 0;
-  CloseAllTypes(kExchangeFileKind, FALSE, 0, 0, 0);
+  // What cannot be removed now goes with the next start-up sweep; the open's error stands.
+  if (!CloseAllTypes(kExchangeFileKind, FALSE, 0, 0, 0))
+    DebugPrintf(" <OpenIEPortFile> 作業ﾌｧｲﾙ削除失敗 code=%d", GetFileError());
   CheckCloseFile(direction == kExchangeImport ? path : "");
   FreeExchangeBlocks();
   ForgetExchangeFile();
@@ -166,7 +169,12 @@ BOOL CloseIEPortFile(int16_t type) {
     }
     int32_t storeError = GetFileError();
     int16_t keep = CheckCloseFile(library.exchangeFileName);
-    if (!CloseAllTypes(kExchangeFileKind, keep != 0 ? TRUE : FALSE, 0, 0, 0)) result = false;
+    if (!CloseAllTypes(kExchangeFileKind, keep != 0 ? TRUE : FALSE, 0, 0, 0)) {
+      result = false;
+      // The exchange file is forgotten all the same: working files that stay go with the next
+      // start-up sweep, and the next exchange file starts from types of its own.
+      ResetDataTypeTable(kExchangeFileTable);
+    }
     // Why the write failed outlasts what closing the types may clear.
     if (storeError != 0) ReplaceFileError(storeError);
     FreeExchangeBlocks();

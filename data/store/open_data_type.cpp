@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "data/core/debug_log.h"
 #include "data/core/file_error.h"
 #include "data/core/library_state.h"
 #include "data/core/sjis_bytes.h"
@@ -255,6 +256,21 @@ int CloseType(int type, int kind, HWND progress, int start, int end) {
 
 namespace {
 
+// Removes the large-object and user-ID working files of a kind. One that stays fails the close
+// with the system's code, as an engine file does; no entry names its prefix any more, so the
+// next start-up sweep takes it.
+bool DeleteStoreFiles(int kind) {
+  bool gone = true;
+  for (int (*remove)(int) : {DeleteBitmapIndex, DeleteBitmapFile, DeleteUserIDFile}) {
+    if (remove(kind) == 1) continue;
+    DWORD error = GetLastError();
+    SetFileError(error != 0 ? static_cast<int32_t>(error) : static_cast<int32_t>(ERROR_ACCESS_DENIED));
+    DebugPrintf(" <CloseAllTypes> Kind=%d 作業ﾌｧｲﾙ削除失敗 code=%lu", kind, static_cast<unsigned long>(error));
+    gone = false;
+  }
+  return gone;
+}
+
 int CloseTypes(int kind, BOOL keep, bool markClosed, HWND progress, int start, int end) {
   LibraryState& library = Library();
   ProgressRange steps(progress, start, end);
@@ -295,11 +311,7 @@ int CloseTypes(int kind, BOOL keep, bool markClosed, HWND progress, int start, i
     ResetSlot(slot);
     slot.state = -1;
   }
-  if (!onlyMark && deleteFiles) {
-    DeleteBitmapIndex(kind);
-    DeleteBitmapFile(kind);
-    DeleteUserIDFile(kind);
-  }
+  if (!onlyMark && deleteFiles && !DeleteStoreFiles(kind)) result = 0;
   char* name = kind == kExchangeFileKind ? library.exchangeFileName : library.dataFileName;
   if (markClosed && IsWorkingKind(kind) && name[0] != '\0') {
     // The lock file is advisory: without it the mark is cleared all the same.

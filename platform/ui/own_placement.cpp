@@ -4,6 +4,7 @@
 #include <QScreen>
 
 #include "platform/ui/min_max_info.h"
+#include "platform/ui/owned_window.h"
 #include "platform/ui/system_metrics.h"
 #include "platform/ui/top_level_frame.h"
 #include "platform/ui/window.h"
@@ -49,7 +50,7 @@ void Place(const std::shared_ptr<Window>& window, Window::OwnState state, const 
   ApplyTrackingLimits(window);
   window->reportedWidth = -1;
   PlaceWindow(*window, rect);
-  if (state != Window::OwnState::kMinimized) window->Outer()->raise();
+  if (state != Window::OwnState::kMinimized) RaiseWithOwnedWindows(*window);
   InvalidateNonClient(*window);
 }
 

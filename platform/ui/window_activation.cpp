@@ -6,6 +6,7 @@
 
 #include "platform/ui/focus_capture.h"
 #include "platform/ui/message_loop.h"
+#include "platform/ui/owned_window.h"
 #include "platform/ui/window_attributes.h"
 #include "platform/ui/window.h"
 #include "platform/ui/window_geometry.h"
@@ -91,7 +92,7 @@ HWND SetActiveWindow(HWND hwnd) {
   std::shared_ptr<Window> window = FindWindowObject(hwnd);
   if (!window) return 0;
   if (window->widget) {
-    window->Outer()->raise();
+    RaiseWithOwnedWindows(*window);
     window->Outer()->activateWindow();
   }
   MoveToFront(hwnd);

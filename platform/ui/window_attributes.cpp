@@ -7,6 +7,7 @@
 
 #include "platform/base/last_error.h"
 #include "platform/ui/message_loop.h"
+#include "platform/ui/owned_window.h"
 #include "platform/ui/window.h"
 #include "platform/ui/window_messages.h"
 #include "platform/ui/window_registry.h"
@@ -69,7 +70,11 @@ bool WriteField(Window& window, int index, LONG_PTR value) {
     case GWL_EXSTYLE: window.exStyle = DWORD(value); return true;
     case GWLP_USERDATA: window.userData = value; return true;
     case GWLP_HWNDPARENT:
-      if (window.parent == 0) window.owner = HWND(value);
+      if (window.parent == 0) {
+        window.owner = HWND(value);
+        std::shared_ptr<Window> owner = FindWindowObject(window.owner);
+        if (window.widget) StayAboveOwner(window.Outer(), owner && owner->widget ? owner->Outer() : nullptr);
+      }
       return true;
     default: return false;
   }

@@ -8,6 +8,7 @@
 #include "platform/ui/message_loop.h"
 #include "platform/ui/min_max_info.h"
 #include "platform/ui/own_placement.h"
+#include "platform/ui/owned_window.h"
 #include "platform/ui/window_activation.h"
 #include "platform/ui/window.h"
 #include "platform/ui/window_frame.h"
@@ -61,6 +62,11 @@ BOOL ShowWindow(HWND hwnd, int command) {
   if (!FindWindowObject(hwnd) || !window->widget) return wasVisible ? TRUE : FALSE;
   QWidget* widget = window->Outer();
   if (show) ApplyTrackingLimits(window);
+  // The owner's Qt window may have been made anew since (Qt writes the relation as it shows).
+  if (show && window->parent == 0 && window->owner != 0) {
+    if (std::shared_ptr<Window> owner = FindWindowObject(window->owner); owner && owner->widget)
+      StayAboveOwner(widget, owner->Outer());
+  }
   if (show) window->style |= WS_VISIBLE;
   else window->style &= ~WS_VISIBLE;
   switch (command) {
@@ -154,7 +160,7 @@ BOOL SetWindowPos(HWND hwnd, HWND insertAfter, int x, int y, int width, int heig
   }
   PlaceWindow(*window, QRect(x, y, width, height));
   if (!(flags & SWP_NOZORDER)) {
-    if (insertAfter == HWND_TOP || insertAfter == HWND_TOPMOST) widget->raise();
+    if (insertAfter == HWND_TOP || insertAfter == HWND_TOPMOST) RaiseWithOwnedWindows(*window);
     else if (insertAfter == HWND_BOTTOM) widget->lower();
     else if (std::shared_ptr<Window> after = FindWindowObject(insertAfter); after && after->widget)
       widget->stackUnder(after->Outer());

@@ -36,6 +36,7 @@
 #include "platform/ui/scroll_bars.h"
 #include "platform/ui/session_end.h"
 #include "platform/ui/window_frame.h"
+#include "platform/ui/window_manager_frames.h"
 #include "platform/ui/window_widget.h"
 
 namespace {
@@ -155,10 +156,13 @@ HWND CreateWindowExA(DWORD exStyle, LPCSTR className, LPCSTR windowName, DWORD s
     if (child) CreateScrollBars(*window);
   }
   if (!child) {
+    WatchWindowManagerFrames();
     // The layer draws the caption and frame itself; the window system adds none.
     Qt::WindowFlags flags = Qt::Window | Qt::FramelessWindowHint;
     if (exStyle & WS_EX_TOPMOST) flags |= Qt::WindowStaysOnTopHint;
     if (exStyle & WS_EX_TOOLWINDOW) flags |= Qt::Tool;
+    // An owned window is a dialog to the window system, which keeps it above its owner.
+    else if (window->owner != 0) flags |= Qt::Dialog;
     QWidget* outer = window->frame ? window->frame.data() : widget;
     outer->setWindowFlags(flags);
     if (std::shared_ptr<Window> owner = FindWindowObject(window->owner)) {

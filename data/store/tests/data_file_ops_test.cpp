@@ -17,10 +17,14 @@
 #include "data/store/data_type_state.h"
 #include "data/store/find_keys.h"
 #include "data/store/find_records.h"
+#include "data/store/large_object_format.h"
+#include "data/store/large_object_store.h"
 #include "data/store/loading_guard.h"
 #include "data/store/open_data_type.h"
 #include "data/store/open_file_table.h"
+#include "data/store/record_read.h"
 #include "data/store/record_storage.h"
+#include "data/store/record_write.h"
 #include "data/store/save_data_file.h"
 #include "data/store/save_modes.h"
 #include "data/store/tests/data_file_test.h"
@@ -196,6 +200,38 @@ TEST_F(DataFileOps, AFolderThatTakesNoNewFileStillOpensAndRefusesASave) {
   EXPECT_TRUE(ReadWholeFile(path_ + ".VR4") == saved);
   EXPECT_TRUE(CloseDBFile(kAllTypes, 1, 0, 0, 0));
   ResetFileFaults();
+}
+
+// A large-object working file that the close cannot remove fails the close with the system's
+// code (this program keeps the prefix's named objects, so the sweep of the next start takes the
+// file); the saved file opens again whole over what stayed.
+TEST_F(DataFileOps, AStoreFileTheCloseCannotRemoveFailsTheCloseUntilTheSweepTakesIt) {
+  StartFile(0);
+  std::vector<char> picture(kPictureStoreThreshold + 4000, 'p');
+  std::memset(picture.data(), 0, kPictureStubOffset);
+  ASSERT_EQ(WriteDBRecord(kPictureType, picture.data(), static_cast<DWORD>(picture.size())), 1) << GetFileError();
+  RecKey key;
+  std::memcpy(&key, picture.data(), sizeof key);
+  ASSERT_TRUE(SaveDBFile(kAllTypes, path_.c_str(), 0, 0, 100)) << GetFileError();
+  char stuck[MAX_PATH];
+  GetBitmapFileName(kDataFileKind, stuck);
+  ASSERT_NE(GetFileAttributesA(stuck), INVALID_FILE_ATTRIBUTES) << stuck;
+  std::string name = stuck;
+  FailNthFileCall(FileOperation::Delete, name.substr(name.find_last_of("/\\") + 1), 1, ERROR_ACCESS_DENIED);
+  EXPECT_FALSE(CloseDBFile(kAllTypes, 1, 0, 0, 0));
+  EXPECT_EQ(GetFileError(), static_cast<int32_t>(ERROR_ACCESS_DENIED));
+  ResetFileFaults();
+  EXPECT_NE(GetFileAttributesA(stuck), INVALID_FILE_ATTRIBUTES);
+  ASSERT_EQ(OpenDBFile(kAllTypes, path_.c_str(), 1, 0, 0, 100), 1) << GetFileError();
+  HGLOBAL stored = ReadDBRecord(kPictureType, &key);
+  ASSERT_NE(stored, 0u) << GetFileError();
+  std::string bytes(static_cast<const char*>(GlobalLock(stored)), GlobalSize(stored));
+  GlobalUnlock(stored);
+  GlobalFree(stored);
+  EXPECT_EQ(bytes.size(), picture.size());
+  EXPECT_EQ(bytes.find_first_not_of('p', kPictureStubOffset), std::string::npos);
+  EXPECT_TRUE(CloseDBFile(kAllTypes, 1, 0, 0, 0)) << GetFileError();
+  DeleteFileA(stuck);
 }
 
 TEST_F(DataFileOps, CloseAndSaveDuringServerCommunicationChangeNothing) {

@@ -18,6 +18,7 @@
 #include "data/store/exchange_records.h"
 #include "data/store/find_keys.h"
 #include "data/store/large_object_store.h"
+#include "data/store/left_open_files.h"
 #include "data/store/open_file_table.h"
 #include "data/store/record_read.h"
 #include "data/store/record_storage.h"
@@ -252,6 +253,68 @@ TEST_F(ExchangeFileTest, AnExportThatCannotBeWrittenIsClosedWithNothingLeftBehin
   EXPECT_FALSE(Exists(working));
   EXPECT_EQ(GetOpenCountState(""), -1);
   EXPECT_EQ(GetIEPortDirection(), kNoExchange);
+}
+
+struct StuckFileCase {
+  const char* name;
+  // The working file that cannot be removed, by the exchange file's names.
+  std::string (*path)();
+};
+
+std::string BitmapIndexOfExchange() {
+  char path[MAX_PATH];
+  GetBitmapIndexName(2, path);
+  return path;
+}
+
+std::string BitmapFileOfExchange() {
+  char path[MAX_PATH];
+  GetBitmapFileName(2, path);
+  return path;
+}
+
+std::string MemoRecordFileOfExchange() { return WorkingName(kMemoType, 2, 2); }
+
+// A working file of the exchange file that the close cannot remove fails the close with the
+// system's code (the exchange file itself is written all the same); the file stays until the
+// next start-up sweep, which takes it, and the exchange file reads back whole.
+TEST_F(ExchangeFileTest, AWorkingFileTheCloseCannotRemoveFailsTheCloseUntilTheSweepTakesIt) {
+  const StuckFileCase cases[] = {
+      {"bitmap index", BitmapIndexOfExchange},
+      {"bitmap file", BitmapFileOfExchange},
+      {"memo records", MemoRecordFileOfExchange},
+  };
+  for (const StuckFileCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::memset(Library().extension2, 0, sizeof Library().extension2);
+    ASSERT_TRUE(OpenIEPortFile(kWhole, path_.c_str(), kExchangeExport)) << GetFileError();
+    ASSERT_TRUE(OpenIEPortFile(kMemoType, nullptr, 0));
+    Bytes memo = PatternRecord(kMemoType, 300, kLargeMemoSize);
+    Export(memo, kMemoType);
+    CloseIEPortFile(kMemoType);
+    const std::string stuck = c.path();
+    ASSERT_TRUE(Exists(stuck)) << stuck;
+    std::string native = stuck;
+    for (char& ch : native)
+      if (ch == '\\') ch = '/';
+    FailNthFileCall(FileOperation::Delete, native.substr(native.rfind('/') + 1), 1, ERROR_ACCESS_DENIED);
+    EXPECT_FALSE(CloseIEPortFile(kWhole));
+    EXPECT_EQ(GetFileError(), static_cast<int32_t>(ERROR_ACCESS_DENIED));
+    ResetFileFaults();
+    EXPECT_EQ(GetIEPortDirection(), kNoExchange);
+    EXPECT_TRUE(Exists(stuck));
+    EXPECT_TRUE(Exists(Container()));
+
+    ASSERT_EQ(SweepLeftFiles(), 1);
+    EXPECT_FALSE(Exists(stuck));
+    std::memset(Library().extension2, 0, sizeof Library().extension2);
+    ASSERT_TRUE(OpenIEPortFile(kWhole, path_.c_str(), kExchangeImport)) << GetFileError();
+    ASSERT_TRUE(OpenIEPortFile(kMemoType, nullptr, 0));
+    RecKey key = GetAt<RecKey>(memo, 0);
+    EXPECT_TRUE(TakeBlock(ReadIEPortRecord(kMemoType, &key)) == memo);
+    CloseExchange();
+    DeleteFileA(Container().c_str());
+  }
 }
 
 TEST_F(ExchangeFileTest, AnExportThatIsNeverClosedWritesNothing) {

@@ -4,7 +4,6 @@
 // processes of their own, driven with xdotool as a person's mouse; the X server's view of the
 // window is compared with the window's own. Skipped where Xvfb or xdotool is not installed.
 #include <gtest/gtest.h>
-#include <signal.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -16,6 +15,8 @@
 #include "platform/ui/ui.h"
 #include "testsupport/child_process.h"
 #include "testsupport/scoped_variables.h"
+#include "testsupport/wait_for.h"
+#include "testsupport/x_session.h"
 
 namespace {
 
@@ -33,8 +34,6 @@ std::string Output(const std::string& command) {
   return text;
 }
 
-// The program's path, or empty when it is not installed.
-std::string Find(const std::string& program) { return Output("command -v " + program + " 2>/dev/null"); }
 
 struct Place {
   std::string state;
@@ -57,46 +56,22 @@ Place PlaceOf(const std::string& line) {
 class CaptionOnXTest : public testing::Test {
  protected:
   void SetUp() override {
-    xvfb_ = Find("Xvfb");
-    if (xvfb_.empty() || Find("xdotool").empty()) GTEST_SKIP() << "Xvfb and xdotool are needed";
-    // The server picks a free display and writes its number to its standard output.
-    server_ = std::make_unique<ChildProcess>(
-        xvfb_, std::vector<std::string>{"-displayfd", "1", "-screen", "0",
-                                        std::to_string(kScreenWidth) + "x" + std::to_string(kScreenHeight) + "x24",
-                                        "-nolisten", "tcp"});
-    bool ok = false;
-    std::string number = server_->ReadLine(kWait, &ok);
-    ASSERT_TRUE(ok) << "Xvfb did not start";
-    display_ = ":" + number;
+    if (!ProgramInstalled("xdotool")) GTEST_SKIP() << "xdotool is needed";
+    x_ = std::make_unique<XSession>();
+    if (!x_->started()) GTEST_SKIP() << x_->why();
+    display_ = x_->display();
     variables_.Set("DISPLAY", display_.c_str());
     variables_.Set("QT_QPA_PLATFORM", "xcb");
   }
 
   void TearDown() override {
     window_.reset();
-    // Ended as asked, the server and the manager take their lock and socket files with them.
-    for (std::unique_ptr<ChildProcess>* process : {&manager_, &server_}) {
-      if (*process && (*process)->started()) {
-        kill((*process)->pid(), SIGTERM);
-        (*process)->Wait(kWait);
-      }
-      process->reset();
-    }
+    x_.reset();  // ends the manager and the server, which take their lock and socket files along
   }
 
   void StartManager() {
-    std::string openbox = Find("openbox");
-    if (openbox.empty()) GTEST_SKIP() << "openbox is not installed";
-    manager_ = std::make_unique<ChildProcess>(openbox, std::vector<std::string>{"--sm-disable"});
-    // It runs once the root window names its check window (xprop tells; without it, a pause).
-    if (Find("xprop").empty()) {
-      std::this_thread::sleep_for(std::chrono::seconds(3));
-      return;
-    }
-    for (int i = 0; i < 300; ++i) {
-      if (Output("xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null").find("window id") != std::string::npos) return;
-      std::this_thread::sleep_for(std::chrono::milliseconds(100));
-    }
+    if (!ProgramInstalled("openbox")) GTEST_SKIP() << "openbox is not installed";
+    ASSERT_TRUE(x_->StartWindowManager()) << "openbox did not start";
   }
 
   // Starts the window and waits until it is shown; returns what it says of the manager.
@@ -113,17 +88,32 @@ class CaptionOnXTest : public testing::Test {
     EXPECT_TRUE(ok) << "the window did not start";
     id_ = Output(std::string("timeout 30 xdotool search --sync --onlyvisible --name '^") + kTitle + "$' | head -1");
     EXPECT_FALSE(id_.empty()) << "the X server shows no window";
+    // A manager takes the window into a frame and places it; until it has, the server's
+    // rectangle of the window may be the frame's passing one.
+    bool settled = ::WaitFor([&] {
+      if (x_->Managed(kTitle) || ready != "ready managed") {
+        RECT x = XRect();
+        if (EqualRect(&x, &last_.rect)) return true;
+      }
+      ReadReport(200);
+      return false;
+    });
+    EXPECT_TRUE(settled) << "the window says " << last_ << ", the server otherwise";
     return ok ? ready.substr(6) : std::string();
+  }
+
+  // Takes the window's next report, if one comes within `timeoutMs`; false if none did.
+  bool ReadReport(int timeoutMs) {
+    bool ok = false;
+    std::string line = window_->ReadLine(timeoutMs, &ok);
+    if (ok && line.rfind("placed ", 0) == 0) last_ = PlaceOf(line);
+    return ok;
   }
 
   // Reads the window's reports until one is `expected` (the last one may be); returns the
   // last one read.
   Place WaitFor(const Place& expected) {
-    while (!(last_ == expected)) {
-      bool ok = false;
-      std::string line = window_->ReadLine(kWait, &ok);
-      if (!ok) break;
-      last_ = PlaceOf(line);
+    while (!(last_ == expected) && ReadReport(kWait)) {
     }
     return last_;
   }
@@ -146,12 +136,32 @@ class CaptionOnXTest : public testing::Test {
 
   void Click(POINT at) { Mouse("mousemove --sync " + std::to_string(at.x) + " " + std::to_string(at.y) + " click 1"); }
 
-  // Presses at `from`, moves by (dx, dy) in two steps with the button held and lets go, with
-  // pauses as a hand makes them.
-  void Drag(POINT from, int dx, int dy) {
+  // Presses at `from` and, once the window follows the mouse, moves by (dx, dy) until the
+  // window stands at `expected`, then lets go. The mouse is moved again while the window has not
+  // got there: a window manager follows only once it has taken the mouse, which may be later
+  // than the first moves on a busy machine.
+  void Drag(POINT from, int dx, int dy, const Place& expected) {
     auto at = [&](int x, int y) { return "mousemove --sync " + std::to_string(x) + " " + std::to_string(y) + " "; };
-    Mouse(at(from.x, from.y) + "mousedown 1 sleep 1 " + at(from.x + dx / 2, from.y + dy / 2) + "sleep 0.3 " +
-          at(from.x + dx, from.y + dy) + "sleep 0.5 mouseup 1");
+    Mouse(at(from.x, from.y) + "mousedown 1");
+    bool following = false;
+    for (bool ok = true; ok && !following;) {
+      std::string line = window_->ReadLine(kWait, &ok);
+      following = line == "following";
+      if (line.rfind("placed ", 0) == 0) last_ = PlaceOf(line);
+    }
+    EXPECT_TRUE(following) << "the press did not begin a move or size";
+    Mouse(at(from.x + dx / 2, from.y + dy / 2) + at(from.x + dx, from.y + dy));
+    // The server shows where the window is: a manager tells the window of a move only once
+    // the button is let go.
+    RECT x{};
+    bool there = ::WaitFor([&] {
+      x = XRect();
+      if (EqualRect(&x, &expected.rect)) return true;
+      if (!ReadReport(300)) Mouse(at(from.x + dx + 1, from.y + dy) + at(from.x + dx, from.y + dy));
+      return false;
+    });
+    EXPECT_TRUE(there) << "the window stopped at " << Place{"", x};
+    Mouse("mouseup 1");
   }
 
   // A caption button's middle on the screen, for the window's rectangle.
@@ -165,18 +175,18 @@ class CaptionOnXTest : public testing::Test {
 
   void Screenshot(const std::string& name) {
     const char* folder = std::getenv("VRN_SNAPSHOT_DIR");
-    if (folder == nullptr || Find("import").empty()) return;
+    if (folder == nullptr || !ProgramInstalled("import")) return;
     std::this_thread::sleep_for(std::chrono::milliseconds(500));  // painted by then
     std::system(("import -display " + display_ + " -window root " + folder + "/" + name + ".png").c_str());
   }
 
   static constexpr const char* kTitle = "caption-test";
-  std::string xvfb_;
+  std::unique_ptr<XSession> x_;
   std::string display_;
   std::string id_;
   Place last_;  // the window's last report
   ScopedVariables variables_;
-  std::unique_ptr<ChildProcess> server_, manager_, window_;
+  std::unique_ptr<ChildProcess> window_;
 };
 
 TEST_F(CaptionOnXTest, WithoutAWindowManagerTheLayerMaximisesMinimisesMovesAndSizesTheWindow) {
@@ -209,13 +219,13 @@ TEST_F(CaptionOnXTest, WithoutAWindowManagerTheLayerMaximisesMinimisesMovesAndSi
   EXPECT_EQ(WaitFor(normal), normal);
 
   // The bottom-right corner dragged out, then the caption dragged.
-  Drag(POINT{normal.rect.right - 2, normal.rect.bottom - 2}, 60, 40);
   const Place sized{"normal", {100, 80, 560, 420}};
+  Drag(POINT{normal.rect.right - 2, normal.rect.bottom - 2}, 60, 40, sized);
   EXPECT_EQ(WaitFor(sized), sized);
   x = XRect();
   EXPECT_TRUE(EqualRect(&x, &sized.rect));
-  Drag(POINT{250, 90}, 50, 30);
   const Place moved{"normal", {150, 110, 610, 450}};
+  Drag(POINT{250, 90}, 50, 30, moved);
   EXPECT_EQ(WaitFor(moved), moved);
   x = XRect();
   EXPECT_TRUE(EqualRect(&x, &moved.rect));
@@ -241,12 +251,12 @@ TEST_F(CaptionOnXTest, WithAWindowManagerTheManagerMaximisesMovesAndSizesTheWind
   Click(ButtonAt(maximized.rect, &NonClientLayout::maximizeButton));
   EXPECT_EQ(WaitFor(normal), normal);
 
-  Drag(POINT{normal.rect.right - 2, normal.rect.bottom - 2}, 60, 40);
   Place sized{"normal", {normal.rect.left, normal.rect.top, normal.rect.right + 60, normal.rect.bottom + 40}};
+  Drag(POINT{normal.rect.right - 2, normal.rect.bottom - 2}, 60, 40, sized);
   EXPECT_EQ(WaitFor(sized), sized);
-  Drag(POINT{normal.rect.left + 150, normal.rect.top + 10}, 50, 30);
   RECT moved = sized.rect;
   OffsetRect(&moved, 50, 30);
+  Drag(POINT{normal.rect.left + 150, normal.rect.top + 10}, 50, 30, Place{"normal", moved});
   EXPECT_EQ(WaitFor(Place{"normal", moved}), (Place{"normal", moved}));
   RECT x = XRect();
   EXPECT_TRUE(EqualRect(&x, &moved));

@@ -1,6 +1,7 @@
 // The second process of the caption tests on a real X server: a top-level window with a caption,
-// its buttons and a sizing frame, which says on standard output whether a window manager runs
-// and, whenever it is moved or sized, its state and its window rectangle in screen coordinates.
+// its buttons and a sizing frame, which says on standard output whether a window manager runs,
+// when a press begins to move or size it, and, whenever it is moved or sized, its state and its
+// window rectangle in screen coordinates.
 #include <string>
 #include <thread>
 
@@ -25,6 +26,18 @@ LRESULT CaptionProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_SIZE:
     case WM_MOVE:
       ReportPlace(hwnd);
+      break;
+    case WM_SYSCOMMAND:
+      // A press on the caption or the frame begins a move or a size: the test moves the mouse
+      // only after this line. A window manager takes its start from the mouse as the request
+      // is made, so the line follows the request; the layer's own loop returns only when the
+      // button is let go, so the line comes first.
+      if ((wParam & 0xFFF0) == SC_MOVE || (wParam & 0xFFF0) == SC_SIZE) {
+        if (!WindowManagerPresent()) WriteParentLine("following");
+        LRESULT result = DefWindowProcA(hwnd, message, wParam, lParam);
+        if (WindowManagerPresent()) WriteParentLine("following");
+        return result;
+      }
       break;
     case WM_DESTROY:
       PostQuitMessage(0);
