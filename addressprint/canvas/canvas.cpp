@@ -66,7 +66,7 @@ CCanvas::Paper CCanvas::PaperSize() const {
 
 void CCanvas::UseItemsPrinter() const {
   if (context_ == nullptr) return;
-  OpenPrinterDC(nullptr, nullptr, GetPaperOrientation(context_->category, context_->paper));
+  OpenPrinterDCForPaper(context_->category, context_->paper);
 }
 
 RECT CCanvas::GetPaperBox() {

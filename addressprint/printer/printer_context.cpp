@@ -19,6 +19,8 @@ HDC g_dc = 0;
 bool g_hold = false;
 bool g_warnResolution = true;
 PrinterMetrics g_metrics;
+// The paper the context is made for while OpenPrinterDCForPaper makes it; 0, 0: the current one.
+int g_paperCategory = 0, g_paperNumber = 0;
 
 constexpr char kBrokenPrinterText[] =
     "通常使うプリンタの設定が正しくありません。\nコントロールパネルを使ってプリンタを設定してください。";
@@ -66,8 +68,8 @@ bool PrinterSettingsCopy(int* copies, int orientation, DEVMODEA* out, std::strin
     out->dmCopies = short(copies != nullptr ? *copies : 1);
     if (copies != nullptr) *copies = 1;
   }
-  int category = 0, paper = 0;
-  GetCurrentCategoryPaper(&category, &paper);
+  int category = g_paperCategory, paper = g_paperNumber;
+  if (category == 0) GetCurrentCategoryPaper(&category, &paper);
   PaperRecord record{};
   const bool known = GetPaperInfo(category - 1, paper - 1, &record) == 0 && record.id == paper;
   ApplyPaperToDevMode(category, paper, known ? record.width : 0, known ? record.height : 0, out);
@@ -114,6 +116,13 @@ void OpenPrinterDC(PRINTDLGA* host, int* copies, int orientation) {
     return;
   }
   if (!g_hold) SetPrinterMetrics(g_dc);
+}
+
+void OpenPrinterDCForPaper(int category, int paper) {
+  g_paperCategory = category;
+  g_paperNumber = paper;
+  OpenPrinterDC(nullptr, nullptr, GetPaperOrientation(category, paper));
+  g_paperCategory = g_paperNumber = 0;
 }
 
 HDC GetPrinterDC() {

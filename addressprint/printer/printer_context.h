@@ -18,7 +18,8 @@ void SetPrinterInformation(PRINTDLGA* host);
 PRINTDLGA* PrinterInformation();
 
 // The host's settings copied, with `copies` (when the driver makes copies; the count is then
-// set to 1), `orientation` (1, 2; 0 keeps) and the current paper applied. False without
+// set to 1), `orientation` (1, 2; 0 keeps) and the current paper (or the one OpenPrinterDCForPaper
+// names) applied. False without
 // printer information, or when its blocks cannot be read or name a driver other than the
 // layer's (the only driver library loaded).
 bool PrinterSettingsCopy(int* copies, int orientation, DEVMODEA* out, std::string* device);
@@ -29,6 +30,10 @@ HDC CreatePrinterDC(int* copies, int orientation);
 // Makes the library's context afresh (storing `host` when given) and reads its metrics
 // unless they are held.
 void OpenPrinterDC(PRINTDLGA* host, int* copies, int orientation);
+// The same for a paper (category and paper numbers) other than the current one, with that
+// paper's size and orientation: a form page measures the paper it edits, which is chosen
+// only once the sheet is left.
+void OpenPrinterDCForPaper(int category, int paper);
 // The library's context, made when there is none; 0 when none can be made.
 HDC GetPrinterDC();
 void ClosePrinterDC();

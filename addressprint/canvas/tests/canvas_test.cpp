@@ -1,8 +1,9 @@
 // The layout canvas on an ordinary postcard: items loaded where the form has them and stored
-// back unchanged, selection by click, band and Ctrl, and moves and resizes by mouse, on and off
-// the grid.
+// back unchanged, the printable area of the paper shown, selection by click, band and Ctrl, and
+// moves and resizes by mouse, on and off the grid.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -68,6 +69,33 @@ TEST_F(CanvasTest, ThePaperPictureHasTheProportionsOfThePaper) {
     OffsetRect(&inside, 10 + 1, 10 + 1);
     InflateRect(&inside, -3, -3);
     EXPECT_GT(image.CountOther(inside, RGB(255, 255, 255)), 50) << "no design on " << c.category << "/" << c.paper;
+  }
+}
+
+// The printable area drawn on the paper is the printer's for the paper shown, whichever paper is
+// chosen for printing: a courier slip (201 x 102 mm, on its side) shown while postcards are
+// chosen, as the form page shows a paper picked in the sheet not left yet, is printable across.
+TEST_F(CanvasTest, ThePrintableAreaIsThePrintersForThePaperShown) {
+  for (const auto [category, paper] : {std::pair{4, 1}, std::pair{1, 1}}) {
+    SCOPED_TRACE(testing::Message() << category << "/" << paper);
+    Open({}, category, paper);
+    Prefs().printSelection.category = 1;
+    Prefs().printSelection.paper = 1;
+    canvas_->SetContext(&context_);  // measured afresh, postcards chosen
+    const RECT box = canvas_->GetPaperBox();
+    const WindowImage image = SnapshotWindow(canvas_->m_hWnd, "canvas_printable_area_" + std::to_string(category));
+    // The printable area's frame is drawn in pure red, dotted; the papers' own red is darker.
+    RECT frame{image.width, image.height, -1, -1};
+    for (int y = 0; y < image.height; ++y)
+      for (int x = 0; x < image.width; ++x)
+        if (image.At(x, y) == RGB(255, 0, 0))
+          frame = {std::min(frame.left, LONG(x)), std::min(frame.top, LONG(y)), std::max(frame.right, LONG(x)),
+                   std::max(frame.bottom, LONG(y))};
+    ASSERT_GE(frame.right, frame.left);
+    EXPECT_LE(frame.left, box.left + 2);
+    EXPECT_GE(frame.right, box.right - 3);
+    EXPECT_LE(frame.top, box.top + 2);
+    EXPECT_GE(frame.bottom, box.bottom - 3);
   }
 }
 
