@@ -93,6 +93,8 @@ class CMainWnd : public CFrameWnd {
   LRESULT OnImageCommand(UINT message, WPARAM wParam, LPARAM lParam);
   // Opens the printing library's address-image window, or brings the open one forward.
   void OnOpenImageWindow();
+  // Opens (or brings forward) the printing library's address-image window; 0 when it cannot.
+  HWND OpenImageWindow();
   DECLARE_MESSAGE_MAP()
 
  private:
@@ -115,5 +117,4 @@ class CMainWnd : public CFrameWnd {
   UINT m_clipboardFormat = 0;
   // The record last shown for a request; the view and the host read it after the request.
   RecKey m_shownKey{};
-  HWND m_imageWindow = 0;
 };

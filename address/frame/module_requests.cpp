@@ -380,24 +380,29 @@ LRESULT CMainWnd::OnImageRecordChangedRequest(WPARAM, LPARAM) {
   if (m_view == nullptr) return 0;
   int current = m_view->Table()->CurrentRecord();
   m_view->LabelFrame()->SetCurrentRecord(current > 0 ? current - 1 : -1);
-  if (m_imageWindow != 0 && ::IsWindow(m_imageWindow)) {
-    // The window shows the record it is given; it owns the copy once the message is posted.
-    HGLOBAL copy = VrnAdrsGetSelectRecord();
-    if (!::PostMessageA(m_imageWindow, WM_ADRS_IMAGE_RECORDCHANGED, WPARAM(copy), 0) && copy != 0) GlobalFree(copy);
-  }
+  m_view->Table()->ResendImage();
   return 0;
 }
 
 LRESULT CMainWnd::OnShowImageRequest(WPARAM, LPARAM) {
-  m_imageWindow = 0;
-  if (m_view != nullptr) m_view->SendMessage(WM_COMMAND, kImageWindowClosed, 0);
+  if (m_view == nullptr) return 0;
+  m_view->Table()->SetImageWindow(0);
+  m_view->SendMessage(WM_COMMAND, kImageWindowClosed, 0);
   return 0;
 }
 
-void CMainWnd::OnOpenImageWindow() { m_imageWindow = ThePrintingLibrary().PrintImage(m_hWnd); }
+HWND CMainWnd::OpenImageWindow() {
+  // The table tells the window of every record that becomes current.
+  HWND window = ThePrintingLibrary().PrintImage(m_hWnd);
+  if (m_view != nullptr) m_view->Table()->SetImageWindow(window);
+  return window;
+}
+
+void CMainWnd::OnOpenImageWindow() { OpenImageWindow(); }
 
 LRESULT CMainWnd::OnImageCommand(UINT message, WPARAM wParam, LPARAM lParam) {
-  if (m_imageWindow == 0 || !::IsWindow(m_imageWindow)) m_imageWindow = ThePrintingLibrary().PrintImage(m_hWnd);
-  if (m_imageWindow != 0) ::PostMessageA(m_imageWindow, message, wParam, lParam);
+  HWND window = m_view != nullptr ? m_view->Table()->ImageWindow() : 0;
+  if (window == 0) window = OpenImageWindow();
+  if (window != 0) ::PostMessageA(window, message, wParam, lParam);
   return 0;
 }

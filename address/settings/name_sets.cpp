@@ -211,8 +211,9 @@ std::vector<Entry> NameSets<Entry>::Save(const std::vector<Entry>& old) {
     Entry copy = entry;
     if (IsProvisional(IdOf(copy))) SetIdOf(copy, MakeRecKeyWord(0, DWORD(SetOfId(IdOf(copy)))));
     const int result = WriteDBRecord(type, &copy, sizeof copy);
-    // Only what the store completes is taken back: a local-only write of a server's entry
-    // clears a whole record key, more than the id a table entry has.
+    // Only what the store completes is taken back. A refused write (a server's entry that
+    // cannot be kept locally, a busy server) gives the entry back as it came, so it stays as
+    // it was; a new entry of a server's set still takes the id it was sent with.
     if (result != kRecordDone && !IsProvisional(IdOf(entry))) continue;
     const DWORD issued = IdOf(copy) != 0 ? IdOf(copy) : MakeRecKeyWord(0, DWORD(SetOfId(IdOf(entry))));
     TakeBackStamps(entry, copy);

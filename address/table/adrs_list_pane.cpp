@@ -9,6 +9,7 @@
 #include "address/data/address_book.h"
 #include "address/data/address_messages.h"
 #include "address/data/display_list.h"
+#include "address/data/list_exports.h"
 #include "address/data/locked_block.h"
 #include "address/data/prefs_tables.h"
 #include "address/data/record_marks.h"
@@ -22,6 +23,7 @@
 #include "address/view/record_pane.h"
 #include "platform/base/global_memory.h"
 #include "platform/ui/ui.h"
+#include "util/module_messages.h"
 
 namespace {
 
@@ -291,7 +293,17 @@ void CAdrsListPane::NotifyCurrentRecord() {
   int index = m_currentRecord > 0 ? m_currentRecord - 1 : -1;
   for (RecordPane* pane : m_panes) pane->SetCurrentRecord(index);
   SetCurrentPosition(int16_t(index));
+  ResendImage();
   if (m_view != nullptr) m_view->PostMessage(WM_COMMAND, kCurrentRecordChanged, 0);
+}
+
+HWND CAdrsListPane::ImageWindow() const { return m_imageWindow != 0 && ::IsWindow(m_imageWindow) ? m_imageWindow : 0; }
+
+void CAdrsListPane::ResendImage() {
+  HWND window = ImageWindow();
+  if (window == 0) return;
+  HGLOBAL copy = VrnAdrsGetSelectRecord();
+  if (!::PostMessageA(window, WM_ADRS_IMAGE_RECORDCHANGED, WPARAM(copy), 0) && copy != 0) GlobalFree(copy);
 }
 
 int CAdrsListPane::FindRowOfRecord(int recordNumber) const {

@@ -70,8 +70,16 @@ class CAdrsListPane : public CListBox {
   void DrawResizeLine(CPoint point, BOOL firstMove);
 
   void DrawItem(LPDRAWITEMSTRUCT item) override;
-  // Tells the other panes, the module and the view which record is current.
+  // Tells the other panes, the module, the open address-image window and the view which record
+  // is current.
   void NotifyCurrentRecord();
+  // The printing library's address-image window the module opened, told of every record that
+  // becomes current; 0 while none is open.
+  void SetImageWindow(HWND window) { m_imageWindow = window; }
+  HWND ImageWindow() const;
+  // Posts the open image window a copy of the current record (the window frees it), or 0
+  // without a current record.
+  void ResendImage();
 
   // List-edit mode. Starts the editor of a cell: 0 the cell at the edit row and column, 1 the
   // previous column, 2 the next, 3 the row above, 4 the row below or the new-address row
@@ -145,6 +153,7 @@ class CAdrsListPane : public CListBox {
   CScrollBar* m_hScrollBar;
   CWnd* m_captionWindow = nullptr;
   std::vector<RecordPane*> m_panes;
+  HWND m_imageWindow = 0;
   TEXTMETRICA m_textMetrics{};
   CFont m_listFont;
   TrashDrag m_trashDrag;

@@ -1,6 +1,7 @@
 #include "addressprint/forms/form_context.h"
 
 #include <array>
+#include <optional>
 
 #include "util/picture/placeable_header.h"
 
@@ -8,6 +9,7 @@ namespace {
 
 std::array<FormContext, 3> g_contexts;
 bool g_wizardActive = false;
+std::optional<LayoutSwitches> g_wizardSwitches;
 
 FormItem* ItemAt(int index) {
   FormContext& context = ActiveFormContext();
@@ -22,8 +24,15 @@ FormContext& FormContextAt(int index) {
   return g_contexts[size_t(index)];
 }
 
-void SetWizardFormActive(bool active) { g_wizardActive = active; }
+void SetWizardFormActive(bool active) {
+  g_wizardActive = active;
+  if (!active) g_wizardSwitches.reset();
+}
 bool WizardFormActive() { return g_wizardActive; }
+
+void SetWizardSwitches(const LayoutSwitches& switches) { g_wizardSwitches = switches; }
+
+const LayoutSwitches* WizardSwitches() { return g_wizardActive && g_wizardSwitches ? &*g_wizardSwitches : nullptr; }
 
 FormContext& ActiveFormContext() { return FormContextAt(g_wizardActive ? kWizardFormContext : kCurrentFormContext); }
 

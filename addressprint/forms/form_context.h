@@ -5,11 +5,23 @@
 // item accessors below work on whichever is active.
 #pragma once
 
+#include <cstdint>
 #include <string_view>
 
 #include "addressprint/forms/form_formats.h"
 #include "addressprint/forms/form_records.h"
 #include "platform/ui/ui_types.h"
+
+// The layout switches a form is drawn with (0 or 1 each), as the paper sheet's automatic
+// layout page holds them.
+struct LayoutSwitches {
+  int32_t kanjiNumerals = 0;
+  int32_t hyphenToNo = 0;
+  int32_t autoLineBreak = 0;
+  int32_t fullToHalf = 0;
+  int32_t halfToFull = 0;
+};
+static_assert(sizeof(LayoutSwitches) == 20);
 
 struct FormContext {
   int category = -1, paper = -1, form = -1;  // from 1; -1 while none is loaded
@@ -25,8 +37,14 @@ inline constexpr int kSecondFormContext = 2;
 // One of the three; an index outside them gives the current form.
 FormContext& FormContextAt(int index);
 // Which of the current and the wizard's form the accessors use.
+// Ending the wizard's form also ends its switches.
 void SetWizardFormActive(bool active);
 bool WizardFormActive();
+// The switches the wizard's form is drawn with while it is active, in place of the selection's
+// (a form page's fine adjustment gives the page's).
+void SetWizardSwitches(const LayoutSwitches& switches);
+// Those switches while the wizard's form is active; null otherwise or when none were given.
+const LayoutSwitches* WizardSwitches();
 FormContext& ActiveFormContext();
 
 // Empties a context: no items, no indices.

@@ -125,13 +125,14 @@ CAddressImageWnd::CAddressImageWnd(CWnd* parent) : CDialog(&kTemplate, parent), 
   SetWizardFormActive(false);
 }
 
-CAddressImageWnd::CAddressImageWnd(CWnd* parent, FormContext* fineAdjust)
+CAddressImageWnd::CAddressImageWnd(CWnd* parent, FormContext* fineAdjust, const LayoutSwitches* switches)
     : CDialog(&kTemplate, parent), parent_(parent), fine_(fineAdjust) {
   m_pParentWnd = parent;
   accel_ = LayoutAccelerators();
-  // The page's form stands in for the current one while it is adjusted.
+  // The page's form, with the page's switches, stands in for the current one while it is adjusted.
   FormContextAt(kWizardFormContext) = *fineAdjust;
   SetWizardFormActive(true);
+  if (switches != nullptr) SetWizardSwitches(*switches);
 }
 
 CAddressImageWnd::~CAddressImageWnd() {
@@ -140,9 +141,9 @@ CAddressImageWnd::~CAddressImageWnd() {
   if (g_window == this) g_window = nullptr;
 }
 
-int CAddressImageWnd::FineAdjust(CWnd* parent, FormContext* form) {
+int CAddressImageWnd::FineAdjust(CWnd* parent, FormContext* form, const LayoutSwitches* switches) {
   if (form == nullptr) return IDCANCEL;
-  CAddressImageWnd window(parent, form);
+  CAddressImageWnd window(parent, form, switches);
   return window.DoModal() == IDOK ? IDOK : IDCANCEL;
 }
 

@@ -49,7 +49,8 @@ class CAddressImageWnd : public CDialog {
   // The open window holds moves not yet saved in the form it shares with the pane.
   static bool HoldsUnsavedMoves();
   // A form page's fine adjustment "位置の微調整", modal on `parent`: IDOK with the moved items in `form`, else IDCANCEL and `form` untouched.
-  static int FineAdjust(CWnd* parent, FormContext* form);
+  // The items are drawn with the page's `switches` (the selection's when null).
+  static int FineAdjust(CWnd* parent, FormContext* form, const LayoutSwitches* switches = nullptr);
 
   BOOL OnInitDialog() override;
   void OnCancel() override;
@@ -91,7 +92,7 @@ class CAddressImageWnd : public CDialog {
   DECLARE_MESSAGE_MAP()
 
  private:
-  CAddressImageWnd(CWnd* parent, FormContext* fineAdjust);
+  CAddressImageWnd(CWnd* parent, FormContext* fineAdjust, const LayoutSwitches* switches);
   bool StartRun(const PrintJobRecord& job, bool closeAfterRun, std::function<void()> atEnd);
   // The shown record printed as the view shows it, by the run or on its own.
   void PrintShownInRun();

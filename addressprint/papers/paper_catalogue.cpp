@@ -191,6 +191,13 @@ bool FillJobFromPrefs(PrintJobRecord* job) {
   if (prefs == nullptr) return false;
   const PrintSelection& s = prefs->printSelection;
   CopySelectionChoices(s, job);
+  // A form edited away from the selection is drawn with its editor's switches.
+  if (const LayoutSwitches* own = WizardSwitches()) {
+    job->kanjiNumerals = own->kanjiNumerals;
+    job->hyphenToNo = own->hyphenToNo;
+    job->autoLineBreak = own->autoLineBreak;
+    job->widthConversion = own->fullToHalf == 1 ? 1 : own->halfToFull == 1 ? 2 : 0;
+  }
   job->testPrint = s.testPrint;
   // The copies are one 16-bit count; the word after them is the selection's own.
   job->copies = std::clamp<int>(s.copies, 1, 99);
@@ -221,10 +228,15 @@ constexpr int kLongestPaperMm = 3276;
 
 }  // namespace
 
+bool PrintsOnItsOwnPage(int category, int paper, int paperWidthMm, int paperHeightMm) {
+  const bool card = category == 1 || category == 2 || category == 4;
+  return (card || IsNotebookPage(category, paper)) && paperWidthMm > 0 && paperHeightMm > 0 &&
+         paperWidthMm <= kLongestPaperMm && paperHeightMm <= kLongestPaperMm;
+}
+
 void ApplyPaperToDevMode(int category, int paper, int paperWidthMm, int paperHeightMm, DEVMODEA* devMode) {
   const bool card = category == 1 || category == 2 || category == 4;
-  const bool ownSize = (card || IsNotebookPage(category, paper)) && paperWidthMm > 0 && paperHeightMm > 0 &&
-                       paperWidthMm <= kLongestPaperMm && paperHeightMm <= kLongestPaperMm;
+  const bool ownSize = PrintsOnItsOwnPage(category, paper, paperWidthMm, paperHeightMm);
   short code = 0;
   switch (ownSize ? 0 : category) {
     case 3:

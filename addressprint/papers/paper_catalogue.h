@@ -49,3 +49,5 @@ void TakeFormIntoJob(const FormIndexEntry& form, PrintJobRecord* job);
 // pages take the paper's own size, so that a page is the card or the notebook page. Landscape
 // papers turn the sheet.
 void ApplyPaperToDevMode(int category, int paper, int paperWidthMm, int paperHeightMm, DEVMODEA* devMode);
+// Whether the paper prints on a page of its own size (see ApplyPaperToDevMode).
+bool PrintsOnItsOwnPage(int category, int paper, int paperWidthMm, int paperHeightMm);

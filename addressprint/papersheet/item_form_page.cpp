@@ -157,7 +157,14 @@ void CPrintForm1::OnFineAdjust() {
   ShowCorners(false);
   canvas_->StoreItems();
   FormContext copy = working_;
-  if (AdjustFormInImageWindow(this, &copy)) {
+  // The items are drawn as the sheet's automatic layout now says, whatever is stored.
+  const PaperSheetValues* values = PaperSheetValuesFor(m_hWnd, kFormPageKind, kItemFormPageType);
+  LayoutSwitches switches;
+  if (values != nullptr) {
+    const int* s = values->switches;
+    switches = LayoutSwitches{s[0], s[1], s[2], s[3], s[4]};
+  }
+  if (AdjustFormInImageWindow(this, &copy, values != nullptr ? &switches : nullptr)) {
     working_.items = std::move(copy.items);
     canvas_->LoadItems();
     ::InvalidateRect(canvas_->m_hWnd, nullptr, TRUE);

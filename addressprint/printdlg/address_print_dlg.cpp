@@ -8,6 +8,7 @@
 #include "addressprint/dialogs/library_help.h"
 #include "addressprint/dialogs/number_edit.h"
 #include "addressprint/forms/form_store.h"
+#include "addressprint/image/address_image_wnd.h"
 #include "addressprint/papers/paper_catalogue.h"
 #include "addressprint/printdlg/paper_settings.h"
 #include "addressprint/printer/printer_context.h"
@@ -321,7 +322,10 @@ void CAddressPrintDlg::OnPaperChanged() {
     for (int id : {kImageGroup, kNoImageRadio, kImageRadio}) ::EnableWindow(::GetDlgItem(m_hWnd, id), !multi);
     if (multi) ::EnableWindow(::GetDlgItem(m_hWnd, kConfirmCheck), FALSE);
   }
-  if (DataPrefs* prefs = Data()) {
+  // Stored at once, unless the user keeps moves the image window holds on the stored form: then
+  // the choice waits for OK.
+  DataPrefs* prefs = Data();
+  if (prefs != nullptr && CAddressImageWnd::SettleEditsBeforeSelecting(m_job->category, m_job->paper, m_job->form)) {
     prefs->printSelection.category = uint16_t(m_job->category);
     prefs->printSelection.paper = uint16_t(m_job->paper);
     prefs->printSelection.form = uint16_t(m_job->form);
@@ -449,6 +453,8 @@ bool CAddressPrintDlg::WriteSelection(bool everything) {
   s.labelRow = m_job->startRow;
   s.scope = m_job->scope;
   if (!everything) return true;
+  // Moves the image window holds on the stored form are settled before another replaces it.
+  if (!CAddressImageWnd::SettleEditsBeforeSelecting(m_job->category, m_job->paper, m_job->form)) return false;
   s.category = uint16_t(m_job->category);
   s.paper = uint16_t(m_job->paper);
   s.form = uint16_t(m_job->form);

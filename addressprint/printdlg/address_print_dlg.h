@@ -90,6 +90,8 @@ class CAddressPrintDlg : public CDialog {
   void ShowOrientation();
   void ShowPrinterName();
   void Collect();
+  // Stores the range and label start, and with `everything` the whole choice; false, storing no
+  // choice, when the user keeps moves the image window holds on the stored form.
   bool WriteSelection(bool everything);
   void ReadSelectionBack();
   void TakePaper(int paperIndex);

@@ -71,6 +71,12 @@ bool PrinterSettingsCopy(int* copies, int orientation, DEVMODEA* out, std::strin
   PaperRecord record{};
   const bool known = GetPaperInfo(category - 1, paper - 1, &record) == 0 && record.id == paper;
   ApplyPaperToDevMode(category, paper, known ? record.width : 0, known ? record.height : 0, out);
+  // A page of the paper's own size lies as the paper does: a courier slip on its side, whose
+  // record says upright, would otherwise print on a page no wider than the slip is high.
+  if ((orientation == DMORIENT_PORTRAIT || orientation == DMORIENT_LANDSCAPE) && known &&
+      PrintsOnItsOwnPage(category, paper, record.width, record.height)) {
+    orientation = record.width > record.height ? DMORIENT_LANDSCAPE : DMORIENT_PORTRAIT;
+  }
   if (orientation == DMORIENT_PORTRAIT || orientation == DMORIENT_LANDSCAPE) {
     out->dmOrientation = short(orientation);
     out->dmFields |= DM_ORIENTATION;

@@ -1,7 +1,8 @@
 // The print dialog "印刷", driven by its controls' messages in both launch modes: what it shows
 // of the stored selection, the ranges the address module's counts allow, the copies held to
-// 1-99, the label start held to the sheet, the image-window rules, Cancel putting the stored
-// selection back byte for byte, and the job kept as it was when reopened as a preview ends.
+// 1-99, the label start held to the sheet, the image-window rules, the image window's unsaved
+// moves asked about before a choice is stored, Cancel putting the stored selection back byte for
+// byte, and the job kept as it was when reopened as a preview ends.
 #include <gtest/gtest.h>
 
 #include <array>
@@ -11,7 +12,9 @@
 #include <vector>
 
 #include "address/data/locked_block.h"
+#include "addressprint/forms/form_folders.h"
 #include "addressprint/forms/form_store.h"
+#include "addressprint/image/address_image_wnd.h"
 #include "addressprint/papers/paper_catalogue.h"
 #include "addressprint/printdlg/address_print_dlg.h"
 #include "addressprint/tests/print_host.h"
@@ -24,6 +27,8 @@
 #include "platform/ui/window_snapshot.h"
 #include "testsupport/dialog_controls.h"
 #include "testsupport/modal_script.h"
+#include "testsupport/scratch_folder.h"
+#include "testsupport/scripted_responder.h"
 #include "util/main_frame_requests.h"
 #include "util/module_messages.h"
 #include "util/records/record_cursor.h"
@@ -116,6 +121,12 @@ class AddressPrintDialogTest : public PrintHostTest {
     return result;
   }
 
+  // The file of the stored form.
+  std::string FormPath() {
+    std::string path = UserFormFolder(Prefs().printSelection.category, Prefs().printSelection.paper) + "/" +
+                       JobFromPrefs().formFile;
+    return path.size() >= 4 && path.substr(path.size() - 4) == ".frm" ? path : path + ".frm";
+  }
   std::array<uint8_t, kSavedSelectionSize> StoredBytes() {
     std::array<uint8_t, kSavedSelectionSize> bytes{};
     std::memcpy(bytes.data(), reinterpret_cast<const uint8_t*>(&Prefs()) + kSavedSelectionOffset, bytes.size());
@@ -274,6 +285,64 @@ TEST_F(AddressPrintDialogTest, CancelPutsBackTheStoredSelectionWhateverWasChosen
   EXPECT_EQ(Prefs().printSelection.paper, 3);
   EXPECT_EQ(job_.paperWidth, 120);
   EXPECT_STREQ(job_.paperName, "封筒長３(縦)");
+}
+
+// The image window open on the stored form with its first item moved 10 mm and not saved: a
+// paper chosen asks first (Cancel leaves the stored choice for OK), and OK asks again; the form
+// files are checked as bytes.
+TEST_F(AddressPrintDialogTest, MovesInTheImageWindowAreAskedAboutBeforeTheChoiceIsStored) {
+  struct Case {
+    int answer;  // at OK
+    bool saved;  // the stored form's file holds the move
+    INT_PTR result;
+  };
+  const Case cases[] = {{IDYES, true, IDOK}, {IDNO, false, IDOK}, {IDCANCEL, false, IDCANCEL}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.answer);
+    ItemForm items;
+    items.items.push_back(Item(14, 200, 550, 850, 750, "ＭＳ 明朝", 16));
+    items.pictures.emplace_back();
+    ChooseForm(1, 2, 1, items);
+    const std::string other = ReadWholeFile(FormPath());
+    ChooseForm(1, 1, 2, items);
+    const std::string shown = FormPath(), shownBytes = ReadWholeFile(shown);
+    const PrintSelection before = Prefs().printSelection;
+    CAddressImageWnd* window = CAddressImageWnd::Open(CWnd::FromHandle(mainWindow_));
+    ASSERT_NE(window, nullptr);
+    CDrawView* view = window->View();
+    view->Select(static_cast<CDrawObj*>(view->GetDocument()->objects.GetHead()));
+    view->MoveSelection(1000, 0);
+    view->WriteBackSelection();
+    ScriptedResponder responder;
+    responder.Script({IDCANCEL, c.answer});
+    EXPECT_EQ(Run(kFromMainView,
+                  [&](HWND dialog) {
+                    Choose(dialog, kPaperCombo, 1);  // 官製はがき
+                    EXPECT_EQ(std::memcmp(&Prefs().printSelection, &before, sizeof before), 0);
+                    Click(dialog, IDOK);
+                    if (c.result == IDOK) return;
+                    EXPECT_TRUE(::IsWindow(dialog));
+                    SnapshotWindow(dialog, "address_print_dialog_image_moves_kept");
+                    Click(dialog, IDCANCEL);
+                  }),
+              c.result);
+    ASSERT_EQ(responder.asked().size(), 2u);
+    for (const MessageBoxRequest& asked : responder.asked()) EXPECT_EQ(asked.text, "フォームを保存しますか？");
+    EXPECT_EQ(Prefs().printSelection.paper, c.result == IDOK ? 2 : 1);
+    Prefs().printSelection = before;
+    if (c.saved) {
+      ItemForm saved;
+      ASSERT_TRUE(LoadItemFormFile(1, 1, 2, JobFromPrefs().formFile, &saved).ok);
+      EXPECT_EQ(saved.items[0].left, 300);
+    } else {
+      EXPECT_EQ(ReadWholeFile(shown), shownBytes);
+    }
+    Prefs().printSelection.paper = 2;
+    Prefs().printSelection.form = 1;
+    EXPECT_EQ(ReadWholeFile(FormPath()), other);
+    Prefs().printSelection = before;
+    window->DestroyWindow();
+  }
 }
 
 TEST_F(AddressPrintDialogTest, TheLabelStartIsHeldToTheSheetsRowsAndColumns) {

@@ -1,7 +1,7 @@
 // The library's own print runs to the PDF printer, with the spooler calls watched and made to
 // fail: copies as passes, one completion only after a whole document, Cancel and every
-// spooler failure reported once and the document abandoned; and label sheets from any start
-// position, each address in its label.
+// spooler failure reported once and the document abandoned; label sheets from any start
+// position, each address in its label; a courier slip on a page of the whole slip.
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -11,14 +11,18 @@
 #include "addressprint/job/current_job.h"
 #include "addressprint/job/page_dispatch.h"
 #include "addressprint/labels/label_sheet.h"
+#include "addressprint/papers/paper_catalogue.h"
 #include "addressprint/printer/document_calls.h"
+#include "addressprint/printer/printer_context.h"
 #include "addressprint/report/print_status.h"
 #include "addressprint/runs/abort_procs.h"
 #include "addressprint/runs/print_run.h"
 #include "addressprint/runs/run_status_template.h"
 #include "addressprint/tests/print_host.h"
+#include "addressprint/units/layout_units.h"
 #include "platform/afx/afx.h"
 #include "platform/afx/cprintinfo.h"
+#include "platform/base/text_encoding.h"
 #include "platform/ui/tests/pdf_probe.h"
 #include "platform/ui/ui.h"
 #include "platform/ui/window_snapshot.h"
@@ -160,6 +164,37 @@ class PrintRunTest : public PrintHostTest {
   LabelSheet sheet_;
   int startRow_ = 1, startColumn_ = 1;
 };
+
+// A courier slip lies on its side (201 x 102 mm) though its paper record says upright: the run
+// prints it on a page of the whole slip, a text at its right end included, and the printable
+// area the layouts are measured in is the slip's as the printer reports it.
+TEST_F(PrintRunTest, ACourierSlipPrintsOnAPageOfTheWholeSlip) {
+  AddNumbered(1);
+  ItemForm form;
+  form.items.push_back(Item(kFreeTextItem, 1800, 700, 1990, 900, "ＭＳ 明朝", 14, false, "右端"));
+  form.pictures.emplace_back();
+  ChooseForm(4, 1, 1, form);
+  const PrintJobRecord job = JobFromPrefs();
+  ASSERT_EQ(job.paperWidth, 201);
+  ASSERT_EQ(job.paperHeight, 102);
+  EXPECT_EQ(job.orientation, 1) << "as the paper record keeps it";
+  EXPECT_TRUE(Run(job, "courier"));
+  RenderPdfPage(PdfPath("courier"), 1, 100, "adprn_courier_slip_printed");
+  const auto sizes = PdfPageSizes(PdfPath("courier"));
+  ASSERT_EQ(sizes.size(), 1u);
+  EXPECT_NEAR(sizes[0].first, 2010 * kPointsPerTenthMm, 0.01);
+  EXPECT_NEAR(sizes[0].second, 1020 * kPointsPerTenthMm, 0.01);
+  EXPECT_NE(Utf8ToCp932(PdfTextIn(PdfPath("courier"), 1, 1790 * kPointsPerTenthMm, 690 * kPointsPerTenthMm, 210 * kPointsPerTenthMm,
+                      220 * kPointsPerTenthMm))
+                .find("右端"),
+            std::string::npos);
+  OpenPrinterDC(nullptr, nullptr, GetPaperOrientation(4, 1));
+  RECT area = CurrentPrinterMetrics().printArea;
+  RectPixelsToMm(CurrentPrinterMetrics(), &area);
+  ClosePrinterDC();
+  EXPECT_GE(area.right, 20000) << "the whole width, in 0.01 mm";
+  EXPECT_GE(area.bottom, 10100);
+}
 
 TEST_F(PrintRunTest, CopiesArePassesOverTheRecordsWithOneCompletionAtTheEnd) {
   AddNumbered(2);

@@ -20,8 +20,9 @@ constexpr uint32_t kRed = 0x002020D0;
 constexpr uint32_t kGrey = 0x00808080;
 constexpr uint32_t kBand = 0x00E8F0F8;
 constexpr uint32_t kGreen = 0x00408040;
+constexpr uint32_t kInk = 0x00602010;  // the printer's: dark blue, apart from the card's own colours
 
-enum class Kind { Postcard, TurnedPostcard, ReplyCard, LongEnvelope, LargeEnvelope, CourierSlip, LabelSheet, FourPostcards };
+enum class Kind { Postcard, TurnedPostcard, ReplyCard, LongEnvelope, LargeEnvelope, CourierSlip, LabelSheet, FourPostcards, PrintOnCard };
 
 struct Design {
   Kind kind;
@@ -136,6 +137,63 @@ void ReplyCard(Sheet& s) {
   s.Line(1000, 0, 1000, 1480);
 }
 
+// A stand-in for one printed character in a cell of `size` at (x, y): strokes of a kanji,
+// varied by `shape` so that a column reads as text.
+void Character(Sheet& s, int x, int y, int size, int shape) {
+  const int inset = size / 8, right = x + size - inset, bottom = y + size - inset;
+  const int left = x + inset, top = y + inset, middle = x + size / 2, centre = y + size / 2;
+  switch (shape % 3) {
+    case 0:  // 田
+      s.Box(left, top, size - 2 * inset, size - 2 * inset);
+      s.Line(left, centre, right, centre);
+      s.Line(middle, top, middle, bottom);
+      break;
+    case 1:  // 十 under a roof
+      s.Line(left, top + inset, right, top + inset);
+      s.Line(left, centre, right, centre);
+      s.Line(middle, top, middle, bottom);
+      break;
+    default:  // 三 beside a stroke
+      for (int row = 0; row < 3; ++row) s.Line(left + size / 4, top + row * (bottom - top) / 2, right, top + row * (bottom - top) / 2);
+      s.Line(left, top, left, bottom);
+      break;
+  }
+}
+
+// A column of `count` characters of `size` down from (x, y).
+void Column(Sheet& s, int x, int y, int size, int count, int firstShape) {
+  for (int i = 0; i < count; ++i) Character(s, x, y + i * size * 11 / 10, size, firstShape + i);
+}
+
+// What a print puts on a postcard, without the card: the digits in the code cells, the address
+// in two columns at the right, the name large down the middle and the sender in the lower left
+// corner, all in the printer's ink. The print-position page moves it over the blank card.
+void PrintOnCard(Sheet& s) {
+  const PaperPositions& p = kPostcardPositions;
+  const CodeCellRow& cells = kRecipientCodeCells;
+  s.Use(kSolid, 5, kInk, false);
+  int at = p.recipientCodeLeft;
+  const char digits[] = "1000001";
+  for (int i = 0; i < 7; ++i) {
+    const int left = at + cells.cellWidth / 4, right = at + cells.cellWidth * 3 / 4;
+    const int top = p.recipientCodeTop + cells.cellHeight / 6, bottom = p.recipientCodeTop + cells.cellHeight * 5 / 6;
+    if (digits[i] == '1') {
+      s.Line((left + right) / 2, top, (left + right) / 2, bottom);
+    } else {
+      s.Box(left, top, right - left, bottom - top);
+    }
+    at += cells.cellWidth + (i < 6 ? cells.gaps[i] : 0);
+  }
+  s.Use(kSolid, 4, kInk, false);
+  Column(s, p.address.right - 90, p.address.top, 80, 10, 0);
+  Column(s, p.address.right - 200, p.address.top + 260, 80, 6, 1);
+  s.Use(kSolid, 8, kInk, false);
+  Column(s, (p.name.left + p.name.right) / 2 - 80, p.name.top + 40, 160, 5, 2);
+  s.Use(kSolid, 3, kInk, false);
+  Column(s, p.senderAddress.right - 60, p.senderAddress.top, 50, 9, 1);
+  Column(s, p.senderName.right - 80, p.senderName.top + 60, 70, 5, 0);
+}
+
 void Envelope(Sheet& s, const Design& d) {
   s.Use(kSolid, 4, kGrey, false);
   s.Box(0, 0, d.width, d.height);
@@ -248,6 +306,7 @@ const PaperPicture kPaperPictures[] = {
 };
 
 Design DesignOf(int id) {
+  if (id == 150) return {Kind::PrintOnCard, 1000, 1480};
   if (id == 411 || id == 419) return {Kind::Postcard, 1000, 1480, 0, 0, id == 419};
   for (const PaperPicture& picture : kPaperPictures) {
     if (picture.id == id) return picture.design;
@@ -307,6 +366,7 @@ std::vector<uint8_t> TemplatePicture(int id) {
     case Kind::CourierSlip: CourierSlip(sheet, design); break;
     case Kind::LabelSheet: LabelSheet(sheet, design); break;
     case Kind::FourPostcards: FourPostcards(sheet, design); break;
+    case Kind::PrintOnCard: PrintOnCard(sheet); break;
   }
   return sheet.Finish();
 }

@@ -1,7 +1,9 @@
 // The template pictures of address printing: the blank design of each paper
 // (postcards, reply cards, envelopes 長形3号 and 角形2号, courier slips, label
 // sheets, sheets of four postcards) as a placeable Windows metafile, kept under
-// its template id. The sheet's centre is the origin of most of them.
+// its template id, and under id 150 what a print puts on a postcard (the
+// print-position page moves it over the blank card, id 151). The sheet's centre
+// is the origin of most of them.
 #pragma once
 
 #include <cstdint>

@@ -39,3 +39,6 @@ class RecordingHelpViewer : public HelpViewer {
 
 // The control and topic pairs of a pop-up call's table, up to its closing pair of zeros.
 std::vector<std::pair<DWORD, DWORD>> TopicPairs(DWORD_PTR table);
+// The topic that F1 (WM_HELP) and the context menu both give `control` of `window`, through a
+// viewer of its own; 0 when either asks no viewer or the two differ.
+DWORD ControlHelpTopic(HWND window, int control);

@@ -1,5 +1,6 @@
 // The address screen's commands open the entry dialog: a new address saved from it is in the
-// table, selected; a change of the current address opens on its row of the display list.
+// table, selected; a change of the current address opens on its row of the display list; Tab
+// in a postal candidate list steps on inside the page.
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -10,7 +11,9 @@
 #include "address/frame/address_commands.h"
 #include "address/tests/module/address_screen_fixture.h"
 #include "testsupport/dialog_controls.h"
+#include "platform/ui/window_snapshot.h"
 #include "testsupport/modal_script.h"
+#include "testsupport/qt_input.h"
 
 TEST_F(AddressScreenTest, ANewAddressFromTheCommandIsSelectedInTheTable) {
   Open(900, 560);
@@ -57,4 +60,56 @@ TEST_F(AddressScreenTest, AChangeOpensOnTheCurrentRowAndSavesIt) {
   EXPECT_EQ(seen, name);
   EXPECT_EQ(std::string(LoadedRecords()[size_t(current)].name), name + "様");
   EXPECT_EQ(GetRecordCount(), int16_t(stored_.size()));
+}
+
+// The page of the entry dialog that holds a control.
+HWND PageHolding(HWND dialog, int control) {
+  for (HWND child = ::GetWindow(dialog, GW_CHILD); child != 0; child = ::GetWindow(child, GW_HWNDNEXT))
+    if (::IsWindowVisible(child) && ::GetDlgItem(child, control) != 0) return child;
+  return 0;
+}
+
+// Tab or Shift+Tab typed in a postal candidate list moves on from the field the list fills (the
+// address for the addresses of a code, the code for the codes of an address) to its neighbour
+// in the page, as a person steps through the page.
+TEST_F(AddressScreenTest, TabFromThePostalCandidatesStepsOnInsideThePage) {
+  Open(900, 560);
+  struct Case {
+    int lookup, typedInto;
+    const char* typed;
+    bool shift;
+    int focused;
+  } cases[] = {
+      {int(IDC_HOME_ZIP_LOOKUP), int(IDC_HOME_POSTAL), "1000001", false, int(IDC_HOME_ADDRESS_LOOKUP)},
+      {int(IDC_HOME_ZIP_LOOKUP), int(IDC_HOME_POSTAL), "1000001", true, int(IDC_HOME_ZIP_LOOKUP)},
+      {int(IDC_HOME_ADDRESS_LOOKUP), int(IDC_HOME_ADDRESS), "東京都千代田区千代田", false, int(IDC_HOME_ZIP_LOOKUP)},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.lookup << (c.shift ? " shift" : ""));
+    HWND page = 0;
+    ModalScript script({[&] {
+                          HWND dialog = FindDialog("住所録");
+                          ASSERT_NE(dialog, 0);
+                          page = PageHolding(dialog, c.typedInto);
+                          ASSERT_NE(page, 0);
+                          HWND field = ::GetDlgItem(page, c.typedInto);
+                          ClickAsUser(field, 4, 4);  // the dialog takes the keys
+                          ::SetWindowTextA(field, c.typed);
+                          ClickControl(page, c.lookup);
+                          HWND list = ::GetDlgItem(page, int(IDC_CANDIDATES));
+                          ASSERT_TRUE(::IsWindowVisible(list));
+                          ASSERT_EQ(::GetFocus(), list);
+                          PressKeyAsUser(VK_TAB, "\t", c.shift);
+                        },
+                        [&] {
+                          HWND dialog = FindDialog("住所録");
+                          EXPECT_EQ(::GetFocus(), ::GetDlgItem(page, c.focused));
+                          EXPECT_FALSE(::IsWindowVisible(::GetDlgItem(page, int(IDC_CANDIDATES))));
+                          if (!c.shift && c.lookup == int(IDC_HOME_ZIP_LOOKUP)) SnapshotWindow(dialog, "address_entry_tab_from_candidates");
+                          ClickControl(dialog, IDCANCEL);
+                        }});
+    host_->Command(kNewAddressCommand);
+    host_->Pump();
+    EXPECT_TRUE(script.Done());
+  }
 }

@@ -249,6 +249,57 @@ TEST_F(SearchResultsTest, ARefusedDeleteKeepsItsRecordInTheExtractionAndTheResul
   EXPECT_EQ(shown.word[1], stored_[2].key.word[1]) << "a later jump reaches the right record";
 }
 
+// The second 山田太郎 (2) is deleted by another program and the module reads the book again
+// while its row stays ticked: every action says the record is gone (print in the other
+// words), delete and open pass it by, and nothing else changes.
+TEST_F(SearchResultsTest, ATickedRowWhoseRecordVanishedIsSaidGoneByEveryAction) {
+  Open(900, 560);
+  HWND results = Search("山田");
+  ASSERT_NE(results, 0);
+  auto* dialog = dynamic_cast<CSearchResultDlg*>(CWnd::FromHandlePermanent(results));
+  ASSERT_NE(dialog, nullptr);
+  int prints = 0;
+  dialog->m_print = [&](HWND) { ++prints; };
+  const std::vector<DWORD> keys = RowKeys(results);
+  const auto vanished = std::find(keys.begin(), keys.end(), stored_[2].key.word[1]);
+  ASSERT_NE(vanished, keys.end());
+  ClickRow(results, int(vanished - keys.begin()));
+  ASSERT_EQ(DeleteDBRecord(kAddressType, &stored_[2].key), 1);
+  ASSERT_TRUE(LoadAddressRecords(0, 0, 0));
+  ASSERT_EQ(GetRecordCount(), int(stored_.size()) - 1);
+  const std::string moved = "選択された住所録は削除されているか、区分を\nﾛｰｶﾙからｻﾞｰﾊﾞ、ｻｰﾊﾞからﾛｰｶﾙに変更されています。\n検索を再実行してください。";
+  struct Case {
+    int button;
+    std::string text;  // empty: nothing is said
+  } cases[] = {
+      {kResultJump, "選択されたｼﾞｬﾝﾌﾟ先は削除されているか、区分を\nﾛｰｶﾙからｻﾞｰﾊﾞ、ｻｰﾊﾞからﾛｰｶﾙに変更されています。\n検索を再実行してください。"},
+      {kResultReplace, moved},
+      {kResultPrint, "選択された住所録は削除されています。"},
+      {kResultDelete, ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.button);
+    const size_t asked = answers_.asked().size();
+    ClickControl(results, c.button);
+    host_->Pump();
+    if (c.text.empty()) {
+      EXPECT_EQ(answers_.asked().size(), asked);
+      continue;
+    }
+    ASSERT_EQ(answers_.asked().size(), asked + 1);
+    EXPECT_EQ(answers_.asked().back().text, c.text);
+    EXPECT_EQ(answers_.asked().back().caption, "エラー");
+  }
+  Notify(results, NM_DBLCLK);  // no entry dialog opens
+  host_->Pump();
+  EXPECT_EQ(prints, 0);
+  EXPECT_TRUE(host_->shownRecords.empty());
+  EXPECT_EQ(RowKeys(results), keys) << "the rows stay, the tick too";
+  EXPECT_EQ(CountText(results), "1/2件");
+  for (size_t i = 0; i < stored_.size(); ++i)
+    if (i != 2) EXPECT_EQ(ReadRecord(kAddressType, stored_[i].key).size(), sizeof(AddressRecord)) << i;
+}
+
 TEST_F(SearchResultsTest, DeletingEveryRowLeavesAnEmptyWindowAndNoWorkingList) {
   Open(900, 560);
   HWND results = Search("山田");

@@ -1,7 +1,8 @@
 // The address-image window opened from the running main program with the address book loaded
 // on a postcard: the command opens it on the current address, drawn on the card, it steps
-// through the list, and closing it stores its rectangle; a print job chosen to show in it
-// prints through it; the 宛名 tab shows the pane in the module's frame, following the address.
+// through the list, follows the address clicked in the list (asking about unsaved moves first),
+// and closing it stores its rectangle; a print job chosen to show in it prints through it; the
+// 宛名 tab shows the pane in the module's frame, following the address.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -27,6 +28,7 @@
 #include "testsupport/dialog_controls.h"
 #include "testsupport/file_dialog_answers.h"
 #include "testsupport/modal_script.h"
+#include "testsupport/qt_input.h"
 #include "testsupport/scripted_responder.h"
 
 namespace {
@@ -169,6 +171,75 @@ TEST_F(ImageFromProgramTest, TheAddressTabShowsThePaneInTheModulesFrameOnTheCurr
   EXPECT_NE(last.pixels, first.pixels);
   SnapshotWindow(frame()->m_hWnd, "address_pane_in_frame_last");
   EXPECT_TRUE(responder_.asked().empty());
+}
+
+// The table of the address screen, found by its control id under the frame.
+HWND AddressTable(HWND frame) {
+  constexpr int kTableId = 40006;
+  HWND view = HolderOf(frame, kTableId);
+  return view != 0 ? ::GetDlgItem(view, kTableId) : 0;
+}
+
+// A click on the middle of a row of the table, past its mark column.
+void ClickRow(HWND table, int row) {
+  RECT r{};
+  ASSERT_NE(::SendMessageA(table, LB_GETITEMRECT, WPARAM(row), LPARAM(&r)), LB_ERR);
+  ClickWindow(table, (r.left + r.right) / 2, (r.top + r.bottom) / 2);
+}
+
+// A point of the view where an item draws dark ink (the name or address), or (-1, -1).
+POINT InkedPoint(HWND view) {
+  const WindowImage image = RenderWindow(view);
+  for (int y = image.height / 3; y < image.height; ++y) {
+    for (int x = image.width / 3; x < image.width; ++x) {
+      const COLORREF c = image.At(x, y);
+      if (GetRValue(c) < 64 && GetGValue(c) < 64 && GetBValue(c) < 64) return POINT{x, y};
+    }
+  }
+  return POINT{-1, -1};
+}
+
+TEST_F(ImageFromProgramTest, TheWindowFollowsTheAddressClickedInTheListAndAsksAboutUnsavedMovesFirst) {
+  // The 宛名 tab's pane is open too: it shares the window's form.
+  StartOnPostcard(true);
+  ASSERT_FALSE(HasFatalFailure());
+  HWND image = OpenImage();
+  ASSERT_NE(image, HWND(0));
+  HWND table = AddressTable(frame()->m_hWnd);
+  ASSERT_NE(table, HWND(0));
+  // The rows in reading order: 青木, 佐藤, 山田.
+  const char* positions[] = {"  1／  3頁", "  2／  3頁", "  3／  3頁"};
+  std::vector<std::vector<uint32_t>> drawn;
+  for (const int row : {2, 0, 1}) {
+    ClickRow(table, row);
+    Pump();
+    EXPECT_EQ(ControlText(image, kPositionText), positions[row]) << row;
+    drawn.push_back(RenderWindow(::GetDlgItem(image, kView)).pixels);
+  }
+  EXPECT_NE(drawn[0], drawn[1]);
+  EXPECT_NE(drawn[1], drawn[2]);
+  SnapshotWindow(image, "address_image_follows_list");
+  // An item dragged 15 pixels to the right and not saved: another row asks first. Cancel keeps
+  // the address shown with the move; No follows the list.
+  HWND view = ::GetDlgItem(image, kView);
+  const POINT at = InkedPoint(view);
+  ASSERT_GE(at.x, 0);
+  DragAsUser(view, at, POINT{at.x + 15, at.y});
+  Pump();
+  const std::vector<uint32_t> moved = RenderWindow(view).pixels;
+  ASSERT_NE(moved, drawn[2]);
+  responder_.Script({IDCANCEL, IDNO});
+  ClickRow(table, 2);
+  Pump();
+  ASSERT_EQ(responder_.asked().size(), 1u);
+  EXPECT_EQ(responder_.asked()[0].text, "フォームを保存しますか？");
+  EXPECT_EQ(ControlText(image, kPositionText), positions[1]);
+  EXPECT_EQ(RenderWindow(view).pixels, moved);
+  ClickRow(table, 0);
+  Pump();
+  EXPECT_EQ(responder_.asked().size(), 2u);
+  EXPECT_EQ(ControlText(image, kPositionText), positions[0]);
+  SnapshotWindow(frame()->m_hWnd, "address_image_follows_list_frame");
 }
 
 TEST_F(ImageFromProgramTest, AJobToShowInTheWindowPrintsEveryAddressThroughItAndSaysItIsComplete) {

@@ -11,13 +11,20 @@
 #include "addressprint/dialogs/free_text_dlg.h"
 #include "addressprint/forms/form_folders.h"
 #include "addressprint/image/address_image_wnd.h"
+#include "addressprint/job/address_module_link.h"
 #include "addressprint/layout/draw_view.h"
 #include "addressprint/papers/form_index.h"
+#include "addressprint/papers/paper_catalogue.h"
 #include "addressprint/papersheet/tests/sheet_steps.h"
 #include "addressprint/tests/print_host.h"
 #include "platform/base/files.h"
+#include "platform/base/global_memory.h"
 #include "platform/ui/window_snapshot.h"
 #include "testsupport/dialog_controls.h"
+#include "testsupport/modal_script.h"
+
+// The item drawers of the rendering library (it installs them when the library loads).
+void InstallItemKindDrawers();
 
 namespace {
 
@@ -214,6 +221,65 @@ TEST_F(ItemFormPageTest, TheFineAdjustmentMovesTheCanvasItemsOnOkOnly) {
                      }});
     EXPECT_EQ(Stored(1).items[0].left, 100);
   }
+}
+
+// The record the fine adjustment shows.
+AddressRecord g_shownRecord{};
+HGLOBAL ShownRecord() {
+  HGLOBAL block = GlobalAlloc(GMEM_MOVEABLE, sizeof g_shownRecord);
+  std::memcpy(GlobalLock(block), &g_shownRecord, sizeof g_shownRecord);
+  GlobalUnlock(block);
+  return block;
+}
+
+// "位置の微調整" draws the address as the sheet's automatic layout page now says, not as the
+// stored selection does: in kanji numerals and with "の" only when the page has them on.
+TEST_F(ItemFormPageTest, TheFineAdjustmentDrawsWithTheSheetsLayoutSwitches) {
+  InstallItemKindDrawers();
+  ItemForm form;
+  form.items = {Item(3, 100, 300, 900, 500, "ＭＳ 明朝", 14)};  // the address
+  form.pictures.assign(1, std::string());
+  ChooseForm(1, 1, 1, form);
+  Prefs().printSelection.kanjiNumerals = 0;
+  Prefs().printSelection.hyphenToNo = 0;
+  g_shownRecord = AddAddress("山田太郎", "1000001", "東京都千代田区千代田1-1");
+  AddressModuleLink link = AddressModule();
+  link.selectRecord = ShownRecord;
+  SetAddressModuleLink(link);
+  std::vector<std::vector<uint32_t>> drawn;
+  for (const bool on : {false, true}) {
+    SCOPED_TRACE(on);
+    CPrintPaper sheet(nullptr);
+    RunSheet(sheet, {[&](HWND window) { ShowPage(window, 3); },
+                     [&](HWND window) {
+                       HWND layout = sheet.GetActivePage()->m_hWnd;
+                       ::CheckDlgButton(layout, 1000, on ? BST_CHECKED : BST_UNCHECKED);  // kanji numerals
+                       ::CheckDlgButton(layout, 1001, on ? BST_CHECKED : BST_UNCHECKED);  // "-" to "の"
+                       ShowPage(window, 1);
+                     },
+                     [&](HWND window) {
+                       ModalScript adjust({[&] {
+                         HWND fine = FindDialog("位置の微調整");
+                         ASSERT_NE(fine, HWND(0));
+                         PrintJobRecord job{};
+                         FillJobFromPrefs(&job);
+                         EXPECT_EQ(job.kanjiNumerals, on ? 1 : 0);
+                         EXPECT_EQ(job.hyphenToNo, on ? 1 : 0);
+                         drawn.push_back(RenderWindow(::GetDlgItem(fine, kLayoutViewId)).pixels);
+                         if (on) SnapshotWindow(fine, "address_image_fine_adjustment_kanji");
+                         ::SendMessageA(fine, WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), 0);
+                       }});
+                       ClickControl(sheet.ItemFormPage().m_hWnd, kItemFineAdjustButton);
+                       EXPECT_TRUE(adjust.Done());
+                       ClickControl(window, IDCANCEL);
+                     }});
+    // Outside the adjustment the selection's switches are drawn again.
+    PrintJobRecord job{};
+    FillJobFromPrefs(&job);
+    EXPECT_EQ(job.kanjiNumerals, 0);
+  }
+  ASSERT_EQ(drawn.size(), 2u);
+  EXPECT_NE(drawn[0], drawn[1]);
 }
 
 }  // namespace

@@ -16,22 +16,6 @@
 
 namespace {
 
-// The topic F1 and the context menu give a control of the page shown, 0 when they differ.
-DWORD TopicOf(HWND page, int id) {
-  RecordingHelpViewer viewer;
-  viewer.Answer({page, page});
-  HWND control = ::GetDlgItem(page, id);
-  HELPINFO info{sizeof(HELPINFO), HELPINFO_WINDOW, id, HANDLE(control), 0, {0, 0}};
-  ::SendMessageA(page, WM_HELP, 0, LPARAM(&info));
-  ::SendMessageA(page, WM_CONTEXTMENU, WPARAM(control), MAKELPARAM(10, 10));
-  if (viewer.calls().size() != 2) return 0;
-  DWORD topics[2] = {0, 0};
-  for (int call = 0; call < 2; ++call)
-    for (const auto& [control_id, topic] : TopicPairs(viewer.calls()[size_t(call)].data))
-      if (control_id == DWORD(id)) topics[call] = topic;
-  return topics[0] == topics[1] ? topics[0] : 0;
-}
-
 using PageHelpTest = PrintHostTest;
 
 TEST_F(PageHelpTest, EachControlOpensItsOwnTopic) {
@@ -61,7 +45,7 @@ TEST_F(PageHelpTest, EachControlOpensItsOwnTopic) {
     if (c.page != 0) steps.push_back([&](HWND window) { ShowPage(window, c.page); });
     steps.push_back([&](HWND window) {
       HWND page = sheet.GetActivePage()->m_hWnd;
-      for (const auto& [id, topic] : c.topics) EXPECT_EQ(TopicOf(page, id), topic) << id;
+      for (const auto& [id, topic] : c.topics) EXPECT_EQ(ControlHelpTopic(page, id), topic) << id;
       ClickControl(window, IDCANCEL);
     });
     RunSheet(sheet, steps);

@@ -144,7 +144,10 @@ QImage Played(int id, int width) {
 
 bool Inked(const QImage& image, int x, int y) { return (image.pixel(x, y) & 0xFFFFFF) != 0xFFFFFF; }
 
+// Every paper's picture draws the sheet's outline; the print on a postcard (150), which the
+// print-position page moves over the blank card (151), draws none, only what a print puts there.
 TEST(MetafileResourceTest, EveryPictureDrawsTheSheetOutlineInsideItsBox) {
+  constexpr int kPrintOnCard = 150;
   for (int id : ExpectedIds()) {
     SCOPED_TRACE(id);
     const QImage image = Played(id, 240);
@@ -158,10 +161,34 @@ TEST(MetafileResourceTest, EveryPictureDrawsTheSheetOutlineInsideItsBox) {
     for (int y = 2; y < h - 2; ++y) {
       for (int x = 2; x < w - 2; ++x) inked += Inked(image, x, y);
     }
-    EXPECT_GT(edges, (w + h) * 9 / 10);
+    if (id == kPrintOnCard) {
+      EXPECT_EQ(edges, 0);
+    } else {
+      EXPECT_GT(edges, (w + h) * 9 / 10);
+    }
     EXPECT_GT(inked, w * h / 300);  // some design beyond the outline
     EXPECT_LT(inked, w * h / 2);
   }
+}
+
+// The print and the blank card share no ink: laid over each other at the same size, each is
+// told from the other by its colours, and most of the print falls on blank card.
+TEST(MetafileResourceTest, ThePrintOnACardIsToldApartFromTheBlankCard) {
+  const QImage print = Played(150, 240), card = Played(151, 240);
+  ASSERT_FALSE(print.isNull());
+  ASSERT_EQ(print.size(), card.size());
+  int printed = 0, onBlank = 0, sameColour = 0;
+  for (int y = 0; y < print.height(); ++y) {
+    for (int x = 0; x < print.width(); ++x) {
+      if (!Inked(print, x, y)) continue;
+      ++printed;
+      if (!Inked(card, x, y)) ++onBlank;
+      if (Inked(card, x, y) && print.pixel(x, y) == card.pixel(x, y)) ++sameColour;
+    }
+  }
+  ASSERT_GT(printed, 0);
+  EXPECT_GT(onBlank, printed * 8 / 10);
+  EXPECT_LT(sameColour, printed / 50);
 }
 
 }  // namespace

@@ -2,7 +2,8 @@
 // forms and the PDF printer of the test's own: each page rendered; addresses picked under index
 // buttons and printed as postcards, by the library's run or through the address-image window
 // with the stored print choice back afterwards; picks told apart by the whole key pair and kept
-// by "戻る"; "終了" on any page printing nothing and leaving no selection.
+// by "戻る"; "終了" on any page printing nothing and leaving no selection; unreadable paper
+// information said on its page; help on every page.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -13,6 +14,7 @@
 #include <vector>
 
 #include "addressprint/canvas/canvas.h"
+#include "addressprint/dialogs/library_help.h"
 #include "addressprint/forms/form_folders.h"
 #include "addressprint/forms/form_store.h"
 #include "addressprint/image/address_image_wnd.h"
@@ -28,17 +30,21 @@
 #include "addressprint/wizard/printer_page.h"
 #include "addressprint/wizard/range_page.h"
 #include "data/core/record_type_numbers.h"
+#include "data/settings/app_prefs.h"
 #include "data/server/record_keys.h"
 #include "data/settings/prefs_handles.h"
 #include "data/store/record_write.h"
 #include "platform/afx/afx.h"
 #include "platform/base/global_memory.h"
+#include "platform/base/native_path.h"
 #include "platform/base/text_encoding.h"
 #include "platform/ui/tests/pdf_probe.h"
 #include "platform/ui/window_snapshot.h"
 #include "testsupport/dialog_controls.h"
 #include "testsupport/modal_script.h"
 #include "testsupport/scratch_folder.h"
+#include "util/html_help_dispatch.h"
+#include "util/tests/recording_help_viewer.h"
 
 void InstallItemKindDrawers();
 
@@ -758,6 +764,105 @@ TEST_F(PostcardWizardTest, ThePrinterSetupGoesToTheHostAndItsOrientationIsShown)
   GlobalUnlock(host_.hDevMode);
   g_setupDevMode = nullptr;
   DestroyWindow(host);
+}
+
+// Paper information that cannot be read is said on the page that needs it, in the page's own
+// words, and "終了" still leaves: without categories the card buttons and the form list both
+// fail; with papers but no forms only the form page does.
+TEST_F(PostcardWizardTest, UnreadablePaperInformationIsSaidOnItsPageAndExitStillLeaves) {
+  AddAddress("加藤一", "1000001", "東京都千代田区千代田1-1", "かとう");
+  auto* app = static_cast<AppPrefs*>(GetAppPrefsPtr());
+  ASSERT_NE(app, nullptr);
+  const uint16_t categories = app->categoryCount;
+  auto* entries = static_cast<PaperCategoryEntry*>(GlobalLock(app->categories));
+  ASSERT_NE(entries, nullptr);
+  auto* papers = static_cast<PaperRecord*>(GlobalLock(entries[0].papers));
+  ASSERT_NE(papers, nullptr);
+  const uint16_t forms = papers[0].formCount;
+  struct Case {
+    bool categories;  // false: no category can be read
+    bool forms;       // false: the paper lists no form
+    bool cardPageWarns;
+  } cases[] = {{false, true, true}, {true, false, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.categories ? "no forms" : "no categories");
+    app->categoryCount = c.categories ? categories : 0;
+    papers[0].formCount = c.forms ? forms : 0;
+    const size_t before = responder_.asked().size();
+    size_t afterCardPage = 0;
+    const bool printed = Run({
+        [&](HWND page) {
+          RenderWindow(page);  // the paper buttons are drawn
+          afterCardPage = responder_.asked().size();
+          EXPECT_EQ(afterCardPage > before, c.cardPageWarns);
+          Next(page);
+        },
+        [&](HWND page) {
+          EXPECT_EQ(SendDlgItemMessageA(page, kFormList, LB_GETCOUNT, 0, 0), 0);
+          EXPECT_EQ(GetDlgItem(page, kCanvasId), HWND(0));
+          SnapshotWindow(page, c.categories ? "adprn_wizard_2_no_forms" : "adprn_wizard_2_no_categories");
+          Press(page, kWizardExit);
+        },
+    });
+    EXPECT_FALSE(printed);
+    EXPECT_EQ(g_documents, 0);
+    ASSERT_GT(responder_.asked().size(), afterCardPage);  // the form page said it too
+    for (size_t i = before; i < responder_.asked().size(); ++i) {
+      EXPECT_EQ(responder_.asked()[i].text, "用紙情報の読み込みｴﾗｰ。設定を終了して下さい。");
+      EXPECT_EQ(responder_.asked()[i].caption, "警告");
+      EXPECT_EQ(responder_.asked()[i].type & MB_ICONMASK, UINT(MB_ICONEXCLAMATION));
+    }
+    EXPECT_EQ(VisiblePages(), 0);
+  }
+  app->categoryCount = categories;
+  papers[0].formCount = forms;
+  GlobalUnlock(entries[0].papers);
+  GlobalUnlock(app->categories);
+}
+
+// F1 and the context menu on each page's controls open their own topics, and the page's
+// "ﾍﾙﾌﾟ" opens the page's topic.
+TEST_F(PostcardWizardTest, EveryPageHelpsOnItsControlsAndItsHelpButton) {
+  const std::string helpFile = LibraryHelpFile();
+  const bool made = !HelpFileExists(helpFile);
+  if (made) {
+    ASSERT_TRUE(WriteWholeFile(NativePath(helpFile.c_str()), "help"));
+  }
+  AddAddress("加藤一", "1000001", "東京都千代田区千代田1-1", "かとう");
+  struct Case {
+    DWORD context;
+    std::vector<std::pair<int, DWORD>> topics;
+  } cases[] = {
+      {6520, {{kNewYearCardButton, 9620}, {kOrdinaryCardButton, 9621}, {kWizardNext, 9622}, {kWizardExit, 9623}, {kWizardHelp, 9624}}},
+      {6530, {{kCanvasId, 9640}, {kFormList, 9641}, {kWizardBack, 9642}, {kWizardNext, 9643}, {kWizardHelp, 9645}}},
+      {6540, {{kAllAddresses, 9660}, {kPickedAddresses, 9663}, {kWizardBack, 9664}, {kWizardExit, 9666}}},
+      {6550, {{int(kFirstIndexButton), 9680}, {int(kAllIndexButton), 9680}, {kAddressList, 9681}, {kTickAll, 9682},
+              {kUntickAll, 9683}, {kWizardHelp, 9687}}},
+      {6560, {{kWizardPrinterSetup, 2191}, {kWizardCopies, 2193}, {kWizardPrint, DWORD(-1)}}},
+  };
+  std::vector<std::function<void(HWND)>> pages;
+  for (size_t index = 0; index < std::size(cases); ++index) {
+    pages.push_back([&, index](HWND page) {
+      const Case& c = cases[index];
+      SCOPED_TRACE(c.context);
+      for (const auto& [id, topic] : c.topics) EXPECT_EQ(ControlHelpTopic(page, id), topic) << id;
+      RecordingHelpViewer viewer;
+      ClickControl(page, kWizardHelp);
+      EXPECT_FALSE(viewer.calls().empty());  // the topic, then the contents pane
+      if (!viewer.calls().empty()) {
+        EXPECT_EQ(viewer.calls()[0].command, UINT(HH_HELP_CONTEXT));
+        EXPECT_EQ(viewer.calls()[0].data, DWORD_PTR(c.context));
+      }
+      if (index == 2) ClickControl(page, kPickedAddresses);
+      if (index == std::size(cases) - 1) {
+        Press(page, kWizardExit);
+      } else {
+        Next(page);
+      }
+    });
+  }
+  EXPECT_FALSE(Run(pages));
+  if (made) std::remove(NativePath(helpFile.c_str()).c_str());
 }
 
 }  // namespace
