@@ -144,9 +144,10 @@ bool GroupAccessConfirmed(HWND frame, const std::vector<AddressRecord>& addresse
 }
 
 int32_t DeleteAddressesWithCompanions(HWND frame, const std::vector<AddressRecord>& addresses) {
+  // A group the user does not unlock is the user's answer, not a failure of the store.
   if (!GroupAccessConfirmed(frame, addresses)) {
     ClearPendingChange();
-    return kCommitFailed;
+    return kCommitCancelled;
   }
   if (!StageAddressDeletion(addresses, CollectCompanions(addresses))) {
     ShowMemoryError();

@@ -51,7 +51,8 @@ bool GroupAccessConfirmed(HWND frame, const std::vector<AddressRecord>& addresse
 // entries in one commit
 // that keeps the keys, within a server access task: the pending change holds them afterwards, so
 // that the undo of the address book brings them back. A failed commit leaves nothing deleted and
-// the pending change empty. The commit's result; kCommitFailed with
-// nothing deleted when the staging fails (after the memory message) or a group is refused.
-// `frame` is the main program's frame, which is asked about groups.
+// the pending change empty. The commit's result; kCommitFailed with nothing deleted when the
+// staging fails (after the memory message), kCommitCancelled with nothing deleted and the
+// pending change empty when a group is refused. `frame` is the main program's frame, which is
+// asked about groups.
 int32_t DeleteAddressesWithCompanions(HWND frame, const std::vector<AddressRecord>& addresses);

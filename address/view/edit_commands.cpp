@@ -136,13 +136,7 @@ bool PutBlocks(const AddressClipBlocks& blocks) {
 }
 
 std::vector<char> ClipboardBytes(const char* formatName) {
-  std::vector<char> bytes;
-  HANDLE block = GetClipboardData(RegisterClipboardFormatA(formatName));
-  if (block == 0) return bytes;
-  const auto* data = static_cast<const char*>(GlobalLock(block));
-  if (data != nullptr) bytes.assign(data, data + GlobalSize(block));
-  GlobalUnlock(block);
-  return bytes;
+  return BytesOfBlock(GetClipboardData(RegisterClipboardFormatA(formatName)));
 }
 
 // The frame's trash plays its sound and effect when the pointer is over it.

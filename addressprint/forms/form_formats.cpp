@@ -74,6 +74,18 @@ void WriteItems(const ItemForm& form, std::string* out) {
   }
 }
 
+// The sheet and label geometry the form pages can give a form; a file past it is damaged, and
+// a sheet of millions of labels would never be drawn.
+constexpr int32_t kMostLabelColumns = 9, kMostLabelRows = 50, kLargestMarginMm = 99;
+
+bool MarginSound(int32_t mm) { return mm >= 0 && mm <= kLargestMarginMm; }
+
+bool LabelGeometrySound(const LabelFormHeader& h) {
+  return h.columns >= 1 && h.columns <= kMostLabelColumns && h.rows >= 1 && h.rows <= kMostLabelRows &&
+         MarginSound(h.top) && MarginSound(h.bottom) && MarginSound(h.left) && MarginSound(h.right) &&
+         MarginSound(h.innerTop) && MarginSound(h.innerBottom) && MarginSound(h.innerLeft) && MarginSound(h.innerRight);
+}
+
 FormFontBlock Font(const char* face, int size) {
   FormFontBlock font{};
   Copy(font.faceName, face);
@@ -100,7 +112,8 @@ bool ParseItemForm(std::string_view bytes, ItemForm* form) {
 bool ParseLabelForm(std::string_view bytes, LabelForm* form) {
   Reader reader(bytes);
   LabelForm read;
-  if (!reader.Take(&read.header) || !ReadItems(reader, read.header.count, &read.form)) return false;
+  if (!reader.Take(&read.header) || !LabelGeometrySound(read.header) || !ReadItems(reader, read.header.count, &read.form))
+    return false;
   *form = std::move(read);
   return true;
 }
@@ -124,7 +137,9 @@ bool ParseListForm(std::string_view bytes, ListForm* form) {
 bool ParseBookForm(std::string_view bytes, BookForm* form) {
   Reader reader(bytes);
   BookForm read{};
-  if (!reader.Take(&read) || !Terminated(read.title)) return false;
+  if (!reader.Take(&read) || !Terminated(read.title) || !MarginSound(read.top) || !MarginSound(read.bottom) ||
+      !MarginSound(read.left) || !MarginSound(read.right))
+    return false;
   *form = read;
   return true;
 }

@@ -165,15 +165,17 @@ void CPrintPosPage::OnReset() { ShowShifts(resetUp_, resetLeft_); }
 void CPrintPosPage::DrawPicture(const DRAWITEMSTRUCT& item) {
   if ((item.itemAction & ODA_DRAWENTIRE) == 0) return;
   ::FillRect(item.hDC, &item.rcItem, HBRUSH(::GetStockObject(WHITE_BRUSH)));
+  RECT card = item.rcItem;
   if (HENHMETAFILE paper = LoadTemplateMetafile(kPaperPictureId)) {
-    RECT whole = item.rcItem;
-    PlayTemplateMetafile(item.hDC, paper, &whole, true, true);
+    PlayTemplateMetafile(item.hDC, paper, &card, true, true);
     DeleteEnhMetaFile(paper);
   }
   if (HENHMETAFILE print = LoadTemplateMetafile(kPrintPictureId)) {
-    RECT moved = item.rcItem;
+    // The print is drawn on the card's frame, moved by the shift. Fitted itself it would be
+    // centred from the origin whatever the shift, and never move.
+    RECT moved = card;
     ::OffsetRect(&moved, ::GetScrollPos(horizontal_, SB_CTL), ::GetScrollPos(vertical_, SB_CTL));
-    PlayTemplateMetafile(item.hDC, print, &moved, true, true);
+    PlayTemplateMetafile(item.hDC, print, &moved, false, false);
     DeleteEnhMetaFile(print);
   }
 }

@@ -63,7 +63,19 @@ bool RunPostcardPrint(CWnd* host) {
     return false;
   }
   if (job.showImage == 1) return PrintThroughImageWindow(host, job);
+  // The run's printer takes its paper from the stored print choice: for the run it is the
+  // wizard's postcard, whatever the user last printed on, and the user's own comes back after.
+  DataPrefs* prefs = Data();
+  const PrintSelection saved = prefs != nullptr ? prefs->printSelection : PrintSelection{};
+  if (prefs != nullptr) {
+    prefs->printSelection.category = 1;
+    prefs->printSelection.paper = uint16_t(job.paper);
+    prefs->printSelection.form = uint16_t(job.form);
+  }
   { CPrintRun run(host, job, 0); }
+  if (prefs != nullptr) {
+    if (DataPrefs* now = Data()) now->printSelection = saved;
+  }
   FreeWizardSelection();
   return true;
 }

@@ -297,7 +297,15 @@ namespace {
 struct BuildBatch {
   static constexpr DWORD kBatchBytes = 8u << 20;
 
-  explicit BuildBatch(DWORD keyBytes) : stride(std::max<DWORD>(keyBytes, 1)), capacity(std::max<DWORD>(kBatchBytes / stride, 1)) {}
+  // `records`, the live records the file's head counts, sizes the run's memory at once rather
+  // than as it fills; only a hint.
+  BuildBatch(DWORD keyBytes, DWORD records)
+      : stride(std::max<DWORD>(keyBytes, 1)), capacity(std::max<DWORD>(kBatchBytes / stride, 1)) {
+    size_t expected = std::min(capacity, records);
+    bytes.reserve(expected * stride);
+    lengths.reserve(expected);
+    positions.reserve(expected);
+  }
 
   DWORD stride;
   DWORD capacity;
@@ -439,13 +447,17 @@ SHORT MoveTrees(SHORT index, const std::vector<KeyDefinition>& keys, const std::
 
 }  // namespace
 
-SHORT IsamPurge(const char* baseName) {
+SHORT IsamPurge(const char* baseName, const std::function<void()>& meanwhile) {
   if (std::strlen(baseName) > kMaxBaseNameLength) return IsamFail(kIsamNameTooLong);
   const std::string base = baseName;
   int parExists = 0, recExists = 0;
   IsamFileExists((base + ".par").c_str(), &parExists);
   IsamFileExists((base + ".rec").c_str(), &recExists);
   if (!parExists || !recExists) return IsamFail(kIsamMissing);
+  // A compaction cut short after its new files were complete is finished first, before the
+  // record file is open here: an open file cannot be replaced.
+  const std::string recordFile = base + ".rec";
+  if (FinishCompaction(recordFile.c_str())) return -1;
 
   // The new index is built first, beside the old one, for the positions the records will
   // have once packed.
@@ -462,11 +474,6 @@ SHORT IsamPurge(const char* baseName) {
   RecFileGetInfo(work.recordFile, &blocks, &records, &work.recordLength, &work.variableLength, &longest);
   work.keyBytesNeeded = KeyBytesNeeded(work.keys, work.recordLength);
 
-  const std::string recordFile = base + ".rec";
-  if (FinishCompaction(recordFile.c_str())) {
-    RecFileClose(work.recordFile);
-    return -1;
-  }
   const std::string fresh = base + kCompactionExtensions[2];
   IsamDeleteFile(fresh.c_str());
   // Nobody else can read the new file before it replaces the old one, so its nodes and head
@@ -477,7 +484,7 @@ SHORT IsamPurge(const char* baseName) {
     failure = IsamIndexResult();
   else
     failure = BeginTrees(work.keys, builds);
-  BuildBatch batch(work.keyBytesNeeded);
+  BuildBatch batch(work.keyBytesNeeded, records);
   DWORD destination = kFirstRecordPosition;
   bool recordsOpen = true, packed = false, variable = false;
   SHORT packFailure = 0;
@@ -491,7 +498,9 @@ SHORT IsamPurge(const char* baseName) {
       recordsOpen = false;
     }
     failure = GrowTrees(work.keys, builds, batch, !more, [&] {
-      if (!more) packFailure = PackRecords(recordFile.c_str(), &packed, &variable);
+      if (more) return;
+      packFailure = PackRecords(recordFile.c_str(), &packed, &variable);
+      if (meanwhile) meanwhile();
     });
   }
   if (recordsOpen) RecFileClose(work.recordFile);

@@ -7,6 +7,8 @@
 // opener ever meets a record file of one state with an index of the other.
 #pragma once
 
+#include <functional>
+
 #include "platform/base/types.h"
 
 // What a compaction writes beside a logical file while it runs, in place of the base name's
@@ -21,5 +23,7 @@ SHORT RecFileCompact(const char* recordFile);
 // files were complete (a crash, a failed rename); nothing when none was. 0 or -1.
 SHORT FinishCompaction(const char* recordFile);
 // Compacts a whole logical file that no other process has open; 0 or -1 with the engine's
-// error code.
-SHORT IsamPurge(const char* baseName);
+// error code. `meanwhile`, when given, is called at most once, on the calling thread while the
+// trees of the new index grow on others: work of the caller's own, which must use no engine
+// file and whose outcome does not touch the compaction's.
+SHORT IsamPurge(const char* baseName, const std::function<void()>& meanwhile = {});

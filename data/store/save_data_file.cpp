@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <functional>
 
 #include "data/core/file_error.h"
 #include "data/core/library_state.h"
@@ -109,8 +110,9 @@ constexpr int kSaveSteps = 28;
 
 // Compacts (unless fast save is on) and packs a type from its working files, under the type's
 // cross-process lock so that a process sharing the files waits. The blocks of a compacted type
-// are noted, so that a later full save can copy them as they are.
-bool PackType(ContainerWriter& writer, int type, int kind) {
+// are noted, so that a later full save can copy them as they are. `meanwhile` is the save's
+// own work done while the compaction's trees grow (IsamPurge).
+bool PackType(ContainerWriter& writer, int type, int kind, const std::function<void()>& meanwhile = {}) {
   int16_t number = TypeLockNumber(type, kind);
   if (!LockDBFile(number)) {
     SetFileError(kErrorTypeLockRefused);
@@ -121,7 +123,7 @@ bool PackType(ContainerWriter& writer, int type, int kind) {
   if (compacting) {
     char base[MAX_PATH];
     GetWorkFolder(type, base, TRUE, WorkModeOfKind(kind));
-    if (IsamPurge(base) != 0) {
+    if (IsamPurge(base, meanwhile) != 0) {
       SetFileError(IsamErrorCode());
       done = false;
     }
@@ -181,6 +183,21 @@ void AdoptNewSizes(HGLOBAL block, const DataFileHeader& written) {
   GlobalUnlock(block);
 }
 
+// Unpacks the type of table place `from` or the first after it that the save does not pass by,
+// when it is one the save would unpack itself to compact it: the save then finds its working
+// files and packs it from them. Done while an earlier type is compacted; one that cannot be
+// unpacked now is left to the save, which meets the failure there.
+void UnpackAhead(DataTypeState* table, int from, const DataFileHeader& old, const char* oldPath, int kind) {
+  if (GetFastSaveMode() != 0) return;
+  for (int i = from; i < kStoredTypeCount; ++i) {
+    DataTypeState& slot = table[i];
+    bool working = TypeWorkFilesExist(slot.type, kind) != FALSE;
+    if (IsTypeEmpty(old, i) && slot.state == -1 && !working) continue;
+    if (!working && !IsTypeEmpty(old, i)) UnpackToCompact(oldPath, slot.type, kind);
+    return;
+  }
+}
+
 // Writes every block of the new container and puts it in place of `target`.
 bool WriteContainer(ContainerWriter& writer, const char* temp, const char* target, const char* oldPath,
                     void* prefs, int kind, ProgressRange& progress) {
@@ -215,7 +232,9 @@ bool WriteContainer(ContainerWriter& writer, const char* temp, const char* targe
       slot.changed = 0;
       continue;
     }
-    if (!(working ? PackType(writer, slot.type, kind) : StoreSaveFile(writer, oldPath, slot.type, kind)))
+    // The next type to unpack is unpacked while this one's trees grow.
+    auto ahead = [&, i] { UnpackAhead(table, i + 1, old, oldPath, kind); };
+    if (!(working ? PackType(writer, slot.type, kind, ahead) : StoreSaveFile(writer, oldPath, slot.type, kind, ahead)))
       return false;
     slot.changed = 0;
     progress.Step();
@@ -254,7 +273,36 @@ void GetSaveTempName(const char* target, const char* prefix, char* dest) {
   CopyTextCut(dest, name, MAX_PATH);
 }
 
-int StoreSaveFile(ContainerWriter& writer, const char* oldPath, int type, int kind) {
+int UnpackToCompact(const char* oldPath, int type, int kind) {
+  DataTypeState* slot = GetDataTypeState(type, SelectorOfKind(kind));
+  int index = GetTypeTableIndex(type);
+  if (slot == nullptr || index < 0 || index >= kStoredTypeCount) {
+    SetFileError(kErrorTypeNotAvailable);
+    return -1;
+  }
+  if (GetFastSaveMode() != 0) return 0;
+  HANDLE old = OpenMyFile(oldPath, FALSE);
+  if (old == INVALID_HANDLE_VALUE) return -1;
+  HGLOBAL oldBlock = ReadFileBlock(old, kContainerHeaderSize, 0);
+  const auto* oldHeader = oldBlock != 0 ? static_cast<const DataFileHeader*>(GlobalLock(oldBlock)) : nullptr;
+  int result = oldHeader != nullptr ? 0 : -1;
+  // An untouched type is unpacked, unless its stored blocks are bytes this process compacted,
+  // which compacting again would not change.
+  if (oldHeader != nullptr && !StoredTypeIsCompact(old, *oldHeader, index)) {
+    result = LoadDataFile(type, kind, old, oldHeader) == kTypeUnpacked ? 1 : -1;
+    if (result == 1) {
+      slot->workingCopy = 1;
+      slot->state = 0;
+    }
+  }
+  if (oldHeader != nullptr) GlobalUnlock(oldBlock);
+  CloseHandle(old);
+  if (oldBlock != 0) GlobalFree(oldBlock);
+  return result;
+}
+
+int StoreSaveFile(ContainerWriter& writer, const char* oldPath, int type, int kind,
+                  const std::function<void()>& meanwhile) {
   DataTypeState* slot = GetDataTypeState(type, SelectorOfKind(kind));
   int index = GetTypeTableIndex(type);
   HGLOBAL block = *HeaderBlockOf(kind);
@@ -272,31 +320,20 @@ int StoreSaveFile(ContainerWriter& writer, const char* oldPath, int type, int ki
     slot->changed = 0;
     return 1;
   }
+  // Every type is compacted on a full save.
+  int unpacked = UnpackToCompact(oldPath, type, kind);
+  if (unpacked != 0) return unpacked == 1 && PackType(writer, type, kind, meanwhile) ? 1 : 0;
   HANDLE old = OpenMyFile(oldPath, FALSE);
   if (old == INVALID_HANDLE_VALUE) return 0;
   HGLOBAL oldBlock = ReadFileBlock(old, kContainerHeaderSize, 0);
   const auto* oldHeader = oldBlock != 0 ? static_cast<const DataFileHeader*>(GlobalLock(oldBlock)) : nullptr;
-  bool done = oldHeader != nullptr;
-  // Every type is compacted on a full save: an untouched one is unpacked for it, unless its
-  // stored blocks are bytes this process compacted, which compacting again would not change.
-  if (done && GetFastSaveMode() == 0 && !StoredTypeIsCompact(old, *oldHeader, index)) {
-    done = LoadDataFile(type, kind, old, oldHeader) == kTypeUnpacked;
-    CloseHandle(old);
-    old = INVALID_HANDLE_VALUE;
-    if (done) {
-      slot->workingCopy = 1;
-      slot->state = 0;
-      done = PackType(writer, type, kind);
-    }
-  } else if (done) {
-    done = writer.CopyType(old, *oldHeader, index);
-    if (done) {
-      slot->workingCopy = 0;
-      slot->changed = 0;
-    }
+  bool done = oldHeader != nullptr && writer.CopyType(old, *oldHeader, index);
+  if (done) {
+    slot->workingCopy = 0;
+    slot->changed = 0;
   }
   if (oldHeader != nullptr) GlobalUnlock(oldBlock);
-  if (old != INVALID_HANDLE_VALUE) CloseHandle(old);
+  CloseHandle(old);
   if (oldBlock != 0) GlobalFree(oldBlock);
   return done ? 1 : 0;
 }

@@ -4,6 +4,8 @@
 // any moment leaves the target either the old file or the new one, whole.
 #pragma once
 
+#include <functional>
+
 #include "platform/base/types.h"
 
 class ContainerWriter;
@@ -29,8 +31,14 @@ int StoreDBFile(const char* path, void* prefs, int kind, HWND progress, int star
 // container does not store; with fast save its four blocks copied byte for byte from the old
 // container `oldPath` (with its extension), and so without fast save when they are bytes this
 // process compacted (see compact_types.h); otherwise unpacked into working files, compacted
-// and packed from them. 1 or 0.
-int StoreSaveFile(ContainerWriter& writer, const char* oldPath, int type, int kind);
+// and packed from them, `meanwhile` done while it is compacted (IsamPurge). 1 or 0.
+int StoreSaveFile(ContainerWriter& writer, const char* oldPath, int type, int kind,
+                  const std::function<void()>& meanwhile = {});
+
+// Unpacks a type stored in the old container `oldPath` into working files for a full save to
+// compact, unless fast save is on or its stored blocks are bytes this process compacted:
+// 1 unpacked (the type then has a working copy), 0 left to be copied as stored, -1 failed.
+int UnpackToCompact(const char* oldPath, int type, int kind);
 
 // The save of the whole data file: StoreDBFile (name, prefs, 1, ...); an empty or missing name
 // fails with file error -606.

@@ -54,9 +54,13 @@ void StayAboveOwner(QWidget* owned, QWidget* owner) {
     ownerWindow = owner->window()->windowHandle();
   }
   QWindow* window = owned->windowHandle();
-  if (window == nullptr || window->transientParent() == ownerWindow) return;
-  window->setTransientParent(ownerWindow);
-  TellShownWindow(window, ownerWindow);
+  if (window == nullptr) return;
+  bool changed = window->transientParent() != ownerWindow;
+  if (changed) window->setTransientParent(ownerWindow);
+  // Qt writes the property as it shows a dialog or a tool window, and takes it from a window
+  // of the normal type.
+  bool writtenByQt = window->type() == Qt::Dialog || window->type() == Qt::Tool;
+  if (changed || !writtenByQt) TellShownWindow(window, ownerWindow);
 }
 
 void RaiseWithOwnedWindows(const Window& window) {

@@ -63,10 +63,12 @@ BOOL ShowWindow(HWND hwnd, int command) {
   QWidget* widget = window->Outer();
   if (show) ApplyTrackingLimits(window);
   // The owner's Qt window may have been made anew since (Qt writes the relation as it shows).
-  if (show && window->parent == 0 && window->owner != 0) {
+  auto stayAboveOwner = [&] {
+    if (!show || window->parent != 0 || window->owner == 0) return;
     if (std::shared_ptr<Window> owner = FindWindowObject(window->owner); owner && owner->widget)
       StayAboveOwner(widget, owner->Outer());
-  }
+  };
+  stayAboveOwner();
   if (show) window->style |= WS_VISIBLE;
   else window->style &= ~WS_VISIBLE;
   switch (command) {
@@ -100,6 +102,7 @@ BOOL ShowWindow(HWND hwnd, int command) {
       break;
     default: widget->show(); break;
   }
+  stayAboveOwner();  // a window of the normal type lost it as Qt showed it
   if (show && window->parent == 0 && command != SW_SHOWNA && command != SW_SHOWNOACTIVATE &&
       command != SW_SHOWMINNOACTIVE) {
     NoteShownActive(hwnd);

@@ -1,6 +1,6 @@
 // The commit of addresses of a group server's division, logged in to the server: the user's
 // "cancel" to the delete of a link, a history row or a picture ends the commit as cancelled,
-// and the record stays.
+// the record stays and the undo has nothing to bring back.
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -107,6 +107,9 @@ TEST_F(ServerCommitTest, ACancelledDeleteOfALinkAHistoryRowOrAPictureEndsTheComm
     }
     EXPECT_EQ(CommitPendingChanges(0), kCommitCancelled) << c.what;
     EXPECT_EQ(FindAllRecords(c.type, RKEY_FND, nullptr).size(), 1u) << c.what;
+    // Nothing went, so the undo has nothing to bring back.
+    EXPECT_EQ(UndoPendingChange(), kCommitDone) << c.what;
+    EXPECT_EQ(FindAllRecords(c.type, RKEY_FND, nullptr), stored) << c.what;
   }
   EXPECT_EQ(boxes.asked().size(), 1u);
 }

@@ -208,10 +208,13 @@ TEST_F(EditCommandsTest, ALockedGroupRefusesCutDeleteAndPaste) {
   Select(5);
   for (UINT command : {kCutCommand, kDeleteCommand}) {
     host_->groupQuestions.clear();
+    ScriptedResponder boxes;
     Run(command);
     EXPECT_EQ(host_->groupQuestions, std::vector<WPARAM>{kLockedGroup}) << command;
     EXPECT_EQ(StoredRecords(), before) << command;
     EXPECT_FALSE(Offered(kAddressClipFormat)) << command;
+    // The refusal was the user's answer: no failure is reported.
+    EXPECT_TRUE(boxes.asked().empty()) << command;
   }
   // Copy asks nothing; the paste of the group's address is refused.
   Run(kCopyCommand);
@@ -232,10 +235,12 @@ TEST_F(EditCommandsTest, ASelectionSpanningAnOpenAndALockedGroupStopsAtTheLocked
   Select(5, MK_CONTROL);
   for (UINT command : {kCutCommand, kDeleteCommand}) {
     host_->groupQuestions.clear();
+    ScriptedResponder boxes;
     Run(command);
     EXPECT_EQ(host_->groupQuestions, (std::vector<WPARAM>{kOpenGroup, kLockedGroup})) << command;
     EXPECT_EQ(StoredRecords(), before) << command;
     EXPECT_EQ(GetRecordCount(), 7) << command;
+    EXPECT_TRUE(boxes.asked().empty()) << command;
   }
   // The open group alone goes.
   Select(6);

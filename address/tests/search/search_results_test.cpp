@@ -379,3 +379,23 @@ TEST_F(SearchResultsTest, TheWindowGrowsButNotBelowItsFirstSize) {
 }
 
 }  // namespace
+
+// A record of a group the user does not unlock stays in the file and in the results, and no
+// failure is reported for it: the refusal was the user's answer.
+TEST_F(SearchResultsTest, ARecordOfAGroupNotUnlockedStaysAndNoFailureIsShown) {
+  constexpr DWORD kLockedGroup = 7;
+  SetGroups({Group(kLockedGroup, "営業部")});
+  AddressRecord grouped = Address(kLockedGroup, "山田部長", "ﾔﾏﾀﾞ");
+  StoreAddress(&grouped);
+  Open(900, 560);
+  host_->groupAnswer = 0;
+  HWND results = Search("部長");
+  ASSERT_NE(results, 0);
+  ClickRow(results, 0);
+  ClickControl(results, kResultDelete);
+  host_->Pump();
+  EXPECT_EQ(host_->groupQuestions, std::vector<WPARAM>{kLockedGroup});
+  EXPECT_FALSE(ReadRecord(kAddressType, grouped.key).empty());
+  EXPECT_EQ(RowKeys(results), std::vector<DWORD>{grouped.key.word[1]});
+  EXPECT_TRUE(answers_.asked().empty());
+}

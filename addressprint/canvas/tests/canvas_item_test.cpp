@@ -1,5 +1,6 @@
 // Canvas items on their own: the sizes a new item of a kind starts with on each kind of paper,
-// and how free texts and samples are drawn in the editor.
+// and how free texts and samples are drawn in the editor, vertical texts at their font size
+// however small the paper is shown.
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -64,6 +65,33 @@ TEST(CanvasItemTest, AVerticalTextRunsInColumnsFromTheRight) {
   const RECT all = page.InkBox();
   EXPECT_NEAR(all.right, 280, 3);
   EXPECT_GT(all.bottom - all.top, h);  // the characters run downwards
+}
+
+// A vertical free text is drawn at its font size wherever the paper is shown smaller than its
+// screen pixels (as the form pages and the wizard show it): its column is as wide as the same
+// horizontal text is high, and as long as that text is wide, about one character height each.
+TEST(CanvasItemTest, AVerticalTextIsDrawnAtTheSizeOfTheSameHorizontalText) {
+  const struct {
+    int scale;  // the paper's screen pixels per pixel of its picture
+    int points;
+  } cases[] = {{1, 12}, {1, 20}, {1, 40}, {2, 20}, {2, 40}, {3, 40}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << "1/" << c.scale << " at " << c.points << " points");
+    DcRaster down(300, 300), across(300, 300);
+    for (bool vertical : {true, false}) {
+      CanvasItem item = TextItem("謹賀新年", vertical);
+      item.font.pointSize = int16_t(c.points);
+      DcRaster& page = vertical ? down : across;
+      item.Draw(page.dc(), {300 * c.scale, 300 * c.scale}, {300, 300}, kPostcards);
+      page.Capture();
+    }
+    if (c.scale == 2 && c.points == 40) down.Save("canvas_item_vertical_text_scaled");
+    const RECT v = down.InkBox(), h = across.InkBox();
+    const double character = double(ScreenFontHeight(c.points)) / c.scale;
+    EXPECT_NEAR(v.bottom - v.top, h.right - h.left, character / 4);
+    EXPECT_NEAR(v.right - v.left, h.bottom - h.top, 2 + character / 10);
+    EXPECT_NEAR(h.right - h.left, 4 * character, character / 2);
+  }
 }
 
 TEST(CanvasItemTest, AHorizontalTextRunsInLinesFromTheTopLeft) {

@@ -77,7 +77,7 @@ std::string Filled(std::string bytes, size_t at, size_t count) {
   return bytes;
 }
 
-TEST(FormFormatsTest, CutFilesCountsPastTheEndAndUnterminatedTextsAreRefused) {
+TEST(FormFormatsTest, CutFilesCountsPastTheEndUnterminatedTextsAndUnsoundGeometriesAreRefused) {
   const std::string items = ItemFormBytes(TwoItems());
   const size_t second = 4 + sizeof(FormItem);
   const std::string list = ListFormBytes(DefaultListForm(210));
@@ -121,6 +121,14 @@ TEST(FormFormatsTest, CutFilesCountsPastTheEndAndUnterminatedTextsAreRefused) {
       {"text without its end", item, Filled(items, second + 66, 256)},
       {"label cut in its header", labelParse, label.substr(0, 43)},
       {"label count past the file", labelParse, WithInt(label, 40, 3)},
+      {"label without rows", labelParse, WithInt(label, 0, 0)},
+      {"label of 51 rows", labelParse, WithInt(label, 0, 51)},
+      {"label of millions of rows", labelParse, WithInt(label, 0, 0x7FFFFFFF)},
+      {"label of 10 columns", labelParse, WithInt(label, 4, 10)},
+      {"label of negative columns", labelParse, WithInt(label, 4, -2)},
+      {"label top margin of 100", labelParse, WithInt(label, 8, 100)},
+      {"label negative right margin", labelParse, WithInt(label, 20, -1)},
+      {"label inner right margin of 100", labelParse, WithInt(label, 36, 100)},
       {"list count past the file", listParse, WithInt(list, 242, 4)},
       {"list negative count", listParse, WithInt(list, 242, -3)},
       {"list title without its end", listParse, Filled(list, 142, 64)},
@@ -129,8 +137,13 @@ TEST(FormFormatsTest, CutFilesCountsPastTheEndAndUnterminatedTextsAreRefused) {
       {"caption without its end", listParse, Filled(list, 246 + 76 + 12, 64)},
       {"short form cut", book, BookFormBytes(DefaultBookForm()).substr(0, 79)},
       {"short title without its end", book, Filled(BookFormBytes(DefaultBookForm()), 16, 64)},
+      {"short top margin of 100", book, WithInt(BookFormBytes(DefaultBookForm()), 0, 100)},
+      {"short negative right margin", book, WithInt(BookFormBytes(DefaultBookForm()), 12, -1)},
   };
   for (const Bad& bad : cases) EXPECT_FALSE(bad.parse(bad.bytes)) << bad.what;
+  // The edges of the pages' ranges are sound.
+  EXPECT_TRUE(labelParse(WithInt(WithInt(WithInt(WithInt(label, 0, 50), 4, 9), 8, 99), 12, 0)));
+  EXPECT_TRUE(book(WithInt(WithInt(BookFormBytes(DefaultBookForm()), 0, 99), 12, 0)));
   // A picture size on an item that is no illustration carries no data.
   ItemForm read;
   EXPECT_TRUE(ParseItemForm(WithInt(items, 4 + 322, 1000), &read));

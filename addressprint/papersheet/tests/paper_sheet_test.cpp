@@ -1,12 +1,13 @@
 // The paper settings sheet on the library's own papers: every page of every category shown,
 // the paper buttons with the chosen one on cyan, scrolling, a paper picked stored at once and
 // taken back by Cancel, the host's printer paper set only when the sheet size changes, print
-// shifts stored in the paper and seen in the next print, the layout switches, and the form
-// page following the category.
+// shifts stored in the paper and seen in the next print and in the position picture, the layout
+// switches, and the form page following the category.
 #include "addressprint/papersheet/paper_sheet.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "addressprint/forms/form_folders.h"
@@ -214,6 +215,40 @@ TEST_F(PaperSheetTest, AShiftIsStoredInThePaperAndSeenInTheNextPrint) {
   const int after = firstDarkRow(RenderPdfPage(PdfPath("after"), 1, 72, "papersheet_shift_after"));
   ASSERT_GT(before, 0);
   EXPECT_NEAR(before - after, 28, 3);
+}
+
+// The print in the position page's picture moves over the blank card with the shift: up for a
+// shift up, right for a shift to the left's negative.
+TEST_F(PaperSheetTest, ThePrintInThePositionPictureMovesWithTheShift) {
+  const COLORREF ink = RGB(16, 32, 96);  // the print's, apart from the card's own colours
+  // The box of the print's pixels in the page's rendering.
+  auto printBox = [&](HWND page) {
+    const WindowImage image = RenderWindow(page);
+    RECT box{image.width, image.height, -1, -1};
+    for (int y = 0; y < image.height; ++y)
+      for (int x = 0; x < image.width; ++x)
+        if (image.At(x, y) == ink) box = {std::min(box.left, LONG(x)), std::min(box.top, LONG(y)),
+                                          std::max(box.right, LONG(x)), std::max(box.bottom, LONG(y))};
+    return box;
+  };
+  Select(1, 1);
+  CPrintPaper sheet(nullptr);
+  RunSheet(sheet, {[&](HWND window) { ShowPage(window, 2); },
+                   [&](HWND window) {
+                     HWND page = Page(sheet);
+                     const RECT before = printBox(page);
+                     ASSERT_GE(before.right, before.left);
+                     TypeInto(page, kShiftUpEdit, "10");
+                     TypeInto(page, kShiftLeftEdit, "-3");
+                     const RECT after = printBox(page);
+                     EXPECT_EQ(after.top - before.top, -10);
+                     EXPECT_EQ(after.left - before.left, 3);
+                     ClickControl(page, kShiftResetButton);
+                     const RECT back = printBox(page);
+                     EXPECT_EQ(back.top, before.top);
+                     EXPECT_EQ(back.left, before.left);
+                     ClickControl(window, IDCANCEL);
+                   }});
 }
 
 TEST_F(PaperSheetTest, ShiftsAreHeldToTheirRangeWhenTheEditIsLeft) {

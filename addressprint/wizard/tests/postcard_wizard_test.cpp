@@ -496,6 +496,28 @@ TEST_F(PostcardWizardTest, TheStoredFormPrintsEvenWhenItIsNotTheFirst) {
   EXPECT_FALSE(Printed("一番"));
 }
 
+TEST_F(PostcardWizardTest, PostcardsPrintOnPostcardPagesWhateverWasPrintedBefore) {
+  AddAddress("加藤一", "1000001", "東京都千代田区千代田1-1", "かとう");
+  struct Case {
+    const char* name;
+    uint16_t category, paper, form;
+  } cases[] = {{"after an A4 list", 5, 1, 1}, {"after a long envelope", 2, 1, 1}, {"after postcards", 1, 1, 2}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Prefs().printSelection.category = c.category;
+    Prefs().printSelection.paper = c.paper;
+    Prefs().printSelection.form = c.form;
+    const PrintSelection before = Prefs().printSelection;
+    const bool printed = RunToPrint([](HWND page) { Next(page); }, [](HWND page) { Next(page); });
+    ASSERT_TRUE(printed);
+    const auto sizes = PdfPageSizes(g_output);
+    ASSERT_EQ(sizes.size(), 1u);
+    EXPECT_NEAR(sizes[0].first, 100 * 72 / 25.4, 3);
+    EXPECT_NEAR(sizes[0].second, 148 * 72 / 25.4, 3);
+    EXPECT_EQ(std::memcmp(&Prefs().printSelection, &before, sizeof before), 0) << "the user's print choice comes back";
+  }
+}
+
 TEST_F(PostcardWizardTest, OrdinaryPostcardsAndAnotherFormAreWhatPrints) {
   AddAddress("加藤一", "1000001", "東京都千代田区千代田1-1", "かとう");
   const bool printed = RunToPrint(

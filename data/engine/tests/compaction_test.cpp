@@ -226,7 +226,12 @@ TEST_F(Compaction, TheRebuiltIndexFindsWhatWritingTheRecordsInTurnGives) {
     EXPECT_EQ(walked, WalkSelectedTree(index[1])) << tree;
     for (SHORT slot : index) ASSERT_EQ(IsamIndexClose(slot), 0);
   }
-  ASSERT_EQ(IsamPurge(base.c_str()), 0) << IsamErrorCode();
+  // Compacting again gives the same bytes, with the caller's own work done while the trees grow.
+  int calls = 0;
+  std::string other = scratch.Path("other.dat");
+  ASSERT_EQ(IsamPurge(base.c_str(), [&] { calls += WriteWholeFile(other, "meanwhile") ? 1 : 100; }), 0) << IsamErrorCode();
+  EXPECT_EQ(calls, 1);
+  EXPECT_EQ(ReadWholeFile(other), "meanwhile");
   EXPECT_TRUE(ReadWholeFile(base + ".idx") == rebuilt);
 }
 

@@ -400,13 +400,15 @@ TEST_F(WriteFaults, CompactingLeavesTheFilesAsTheyWere) {
 
 // The new record, free-space and index files of a compaction replace the old ones together: a
 // compaction cut short between its renames (a crash, a failed rename) is finished by the next
-// open, which never meets a record file of one state with an index or free-space file of the
-// other.
+// open or the next compaction, and no open ever meets a record file of one state with an index
+// or free-space file of the other.
 TEST_F(WriteFaults, ACompactionCutShortBetweenItsRenamesIsFinishedByTheNextOpen) {
-  for (int n = 1; n <= 3; ++n) {
-    std::string where = "rename " + std::to_string(n);
+  for (int step = 0; step < 6; ++step) {
+    int n = step % 3 + 1;
+    bool compactNext = step >= 3;
+    std::string where = "rename " + std::to_string(n) + (compactNext ? ", then a compaction" : "");
     SHORT slot;
-    std::string base = Prepare(200 + n, &slot);
+    std::string base = Prepare(200 + step, &slot);
     ASSERT_EQ(LockById(slot, 2), 0);
     ASSERT_EQ(IsamDelete(slot), 0);
     std::string before = State(slot);
@@ -414,6 +416,7 @@ TEST_F(WriteFaults, ACompactionCutShortBetweenItsRenamesIsFinishedByTheNextOpen)
     FailNthFileCall(FileOperation::Move, base, n, ERROR_ACCESS_DENIED);
     EXPECT_EQ(IsamPurge(base.c_str()), -1) << where;
     ResetFileFaults();
+    if (compactNext) EXPECT_EQ(IsamPurge(base.c_str()), 0) << where << ": " << IsamErrorCode();
     ASSERT_EQ(IsamOpen(base.c_str(), 1, &slot), 0) << where << ": " << IsamErrorCode();
     EXPECT_EQ(State(slot), before) << where;
     ASSERT_EQ(IsamClose(slot), 0);

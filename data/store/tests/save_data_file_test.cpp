@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <iterator>
 #include <string>
 #include <thread>
 #include <utility>
@@ -386,7 +387,13 @@ TEST_F(SaveDataFile, AFaultAtAnyStepLeavesEitherTheOldOrTheNewFileWhole) {
                           {FileOperation::Open, ERROR_ACCESS_DENIED},  {FileOperation::Read, ERROR_ACCESS_DENIED},
                           {FileOperation::Seek, ERROR_ACCESS_DENIED},  {FileOperation::GetSize, ERROR_ACCESS_DENIED}};
   DWORD serial = 10;
-  for (const Fault& fault : faults) {
+  // With fast save as the preferences have it, and as a full save, which unpacks and compacts
+  // every type (the next one unpacked while one is compacted).
+  for (int step = 0; step < 2 * static_cast<int>(std::size(faults)); ++step) {
+    const Fault& fault = faults[step % std::size(faults)];
+    int fast = step < static_cast<int>(std::size(faults)) ? -1 : 0;
+    SCOPED_TRACE(fast);
+    SetFastSaveMode(fast);
     ASSERT_EQ(OpenDBFile(kAllTypes, path_.c_str(), 1, 0, 0, 100), 1) << GetFileError();
     AddRecord(kRepeatType, ++serial);
     SetFileDirty(kRepeatType, TRUE);  // as the record calls mark a write
@@ -414,6 +421,7 @@ TEST_F(SaveDataFile, AFaultAtAnyStepLeavesEitherTheOldOrTheNewFileWhole) {
     EXPECT_EQ(Count(kTodoType), 2u);
     ASSERT_TRUE(CloseDBFile(kAllTypes, 1, 0, 0, 0));
   }
+  SetFastSaveMode(-1);
 
   ASSERT_EQ(OpenDBFile(kAllTypes, path_.c_str(), 1, 0, 0, 100), 1) << GetFileError();
   AddRecord(kRepeatType, ++serial);

@@ -149,12 +149,18 @@ TEST_P(OwnedWindowsOnXTest, AWindowGivenAnotherOwnerStaysAboveTheNewOne) {
   Window("main", "-", 100, 80, 600, 400);
   Window("other", "-", 150, 120, 600, 400);
   Window("image", "main", 500, 300, 300, 200);
+  // One made without an owner gets one, and is shown again after.
+  Window("pad", "-", 600, 100, 200, 150);
   Ask("owner image other", "owned image");
-  ASSERT_TRUE(AllManaged({"main", "other", "image"}));
+  Ask("owner pad other", "owned pad");
+  Ask("hide pad", "hiden pad");
+  Ask("show pad", "shown pad");
+  ASSERT_TRUE(AllManaged({"main", "other", "image", "pad"}));
   ASSERT_EQ(x_->Run("xdotool mousemove --sync 200 160 click 1"), 0);
   ASSERT_FALSE(Await("active other").empty());
   std::vector<std::string> stack = x_->StackedWindows();
   EXPECT_TRUE(Above(stack, "image", "other")) << Joined(stack);
+  EXPECT_TRUE(Above(stack, "pad", "other")) << Joined(stack);
 }
 
 // The server starts bare; the manager comes during the test.

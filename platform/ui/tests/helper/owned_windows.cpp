@@ -9,6 +9,7 @@
 //   end NAME                    ends a modal dialog (a chain's page ends the pages before it);
 //                               "ended NAME" follows once the dialog or chain NAME has ended
 //   owner NAME OWNER            gives a window another owner
+//   hide NAME, show NAME        ShowWindow; "hiden NAME", "shown NAME" follow
 //   activate NAME               SetActiveWindow
 //   rect NAME                   says where the window stands now
 // A window made by "window" also says when it becomes active ("active NAME").
@@ -162,6 +163,9 @@ void Run(const std::string& line) {
   } else if (verb == "activate") {
     SetActiveWindow(hwnd);
     Report("activated " + name);
+  } else if (verb == "hide" || verb == "show") {
+    ShowWindow(hwnd, verb == "hide" ? SW_HIDE : SW_SHOW);
+    Report(verb + "n " + name);
   } else if (verb == "rect") {
     Report("rect " + name + " " + RectText(hwnd));
   }
