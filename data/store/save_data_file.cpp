@@ -6,6 +6,7 @@
 
 #include "data/core/file_error.h"
 #include "data/core/library_state.h"
+#include "data/core/record_type_numbers.h"
 #include "data/core/sjis_bytes.h"
 #include "data/engine/compaction.h"
 #include "data/engine/logical_file.h"
@@ -135,6 +136,38 @@ bool PackType(ContainerWriter& writer, int type, int kind, const std::function<v
   return done;
 }
 
+// The cross-process locks of the types whose records keep parts in the large-object store,
+// each held from before its records are written into the container until the store's sections
+// are: a record call takes its type's lock before the store's, so that no program can delete a
+// part whose record the container already holds.
+class StoreTypeLocks {
+ public:
+  explicit StoreTypeLocks(int kind) : kind_(kind) {}
+  ~StoreTypeLocks() { Release(); }
+  StoreTypeLocks(const StoreTypeLocks&) = delete;
+  StoreTypeLocks& operator=(const StoreTypeLocks&) = delete;
+
+  // Takes the lock of such a type; false (file error set) when it is refused.
+  bool Take(int type) {
+    if (type != kPictureType && type != kMemoType) return true;
+    int16_t number = TypeLockNumber(type, kind_);
+    if (!LockDBFile(number)) {
+      SetFileError(kErrorTypeLockRefused);
+      return false;
+    }
+    held_[count_++] = number;
+    return true;
+  }
+  void Release() {
+    while (count_ > 0) UnlockDBFile(held_[--count_]);
+  }
+
+ private:
+  int kind_;
+  int16_t held_[2] = {};
+  int count_ = 0;
+};
+
 // The new container's sizes become the header block's, now that it is the file on disk.
 void AdoptNewSizes(HGLOBAL block, const DataFileHeader& written) {
   auto* header = static_cast<DataFileHeader*>(GlobalLock(block));
@@ -190,8 +223,10 @@ bool WriteContainer(ContainerWriter& writer, const char* temp, const char* targe
   GlobalUnlock(*headerBlock);
 
   DataTypeState* table = GetDataTypeTable(SelectorOfKind(kind));
+  StoreTypeLocks storeTypes(kind);
   for (int i = 0; i < kStoredTypeCount; ++i) {
     DataTypeState& slot = table[i];
+    if (!storeTypes.Take(slot.type)) return false;
     bool working = TypeWorkFilesExist(slot.type, kind) != FALSE;
     if (IsTypeEmpty(old, i) && slot.state == -1 && !working) {
       slot.changed = 0;
@@ -219,6 +254,7 @@ bool WriteContainer(ContainerWriter& writer, const char* temp, const char* targe
     progress.Step();
     if (!writer.AddSection(ContainerSection::BitmapFile, file)) return false;
   }
+  storeTypes.Release();
   progress.Step();
   if (!writer.AddUserIds(kind)) return false;
   progress.Step();

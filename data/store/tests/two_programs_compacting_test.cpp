@@ -197,4 +197,49 @@ TEST_F(TwoProgramsCompacting, ACompactionWaitsForASaveBetweenItsTwoSections) {
   EXPECT_TRUE(StoredPicture(path, olderKey).empty());
 }
 
+// The main program saves under a new name and stops after writing its types into the new
+// container, before it writes the store; meanwhile the alarm program deletes a picture. The
+// delete waits for the save (or gives up), so the new file never holds a picture record whose
+// part is gone.
+TEST_F(TwoProgramsCompacting, APictureIsNotDeletedBetweenASavesTypesAndItsStore) {
+  std::string path = NewFile("between");
+  std::string copy = scratch_.Path("between-copy");
+  auto written = [](ChildProcess& program, char fill) {
+    program.WriteLine(std::string("write ") + fill);
+    std::string line = program.ReadLine();
+    unsigned long one = 0, two = 0;
+    EXPECT_EQ(std::sscanf(line.c_str(), "written %lu %lu", &one, &two), 2) << line;
+    return RecKey{{static_cast<DWORD>(one), static_cast<DWORD>(two)}};
+  };
+  ChildProcess main("vrnfile_helper", {"large_object_session", path, "0"});
+  ASSERT_EQ(main.ReadLine(), "opened");
+  RecKey olderKey = written(main, 'p');
+  RecKey newerKey = written(main, 'a');
+  main.WriteLine("save");
+  ASSERT_EQ(main.ReadLine(), "saved 1");
+  ChildProcess alarm("vrnfile_helper", {"large_object_session", path, "1"});
+  ASSERT_EQ(alarm.ReadLine(), "opened");
+  main.WriteLine("save before the store as " + copy);
+  ASSERT_EQ(main.ReadLine(), "held");
+  alarm.WriteLine("delete " + std::to_string(olderKey.word[0]) + " " + std::to_string(olderKey.word[1]));
+  // Waiting for the type's lock, the delete cannot answer before its first 1.5 s of tries end.
+  bool answered = false;
+  std::string deleted = alarm.ReadLine(1200, &answered);
+  EXPECT_FALSE(answered) << "the delete did not wait for the save: " << deleted;
+  main.WriteLine("go on");
+  EXPECT_EQ(main.ReadLine(), "saved 1");
+  if (!answered) deleted = alarm.ReadLine();
+  EXPECT_TRUE(deleted == "deleted" || deleted.rfind("failed delete", 0) == 0) << deleted;
+  for (ChildProcess* program : {&alarm, &main}) {
+    program->WriteLine("close");
+    EXPECT_EQ(program->ReadLine(), "closed");
+    EXPECT_EQ(program->Wait(), 0);
+  }
+  for (const auto& [key, fill] : {std::pair{olderKey, 'p'}, std::pair{newerKey, 'a'}}) {
+    std::string picture = StoredPicture(copy, key);
+    EXPECT_EQ(picture.size(), kPictureStoreThreshold + 4000 - kPictureStubOffset) << fill;
+    EXPECT_EQ(picture.find_first_not_of(fill), std::string::npos) << fill << " holds " << picture.substr(0, 16);
+  }
+}
+
 }  // namespace

@@ -239,17 +239,22 @@ HELPER_COMMAND(large_object_session) {
       WriteParentLine("written " + std::to_string(key.word[0]) + " " + std::to_string(key.word[1]));
     } else if (line.rfind("server ", 0) == 0) {
       AnswerServerEntry(line.substr(7));
-    } else if (line.rfind("save as ", 0) == 0) {
+    } else if (line.rfind("save as ", 0) == 0 || line.rfind("save before the store as ", 0) == 0) {
+      // Held where the save first opens the bitmap file (between the store's two sections), or
+      // first looks for the bitmap index (after the types, before it takes the store's lock).
+      bool beforeStore = line.rfind("save before the store as ", 0) == 0;
+      const char* heldAt = beforeStore ? "btmp4.idx" : "btmp4.rec";
+      FileOperation heldOn = beforeStore ? FileOperation::GetAttributes : FileOperation::Open;
       std::atomic<bool> held{false};
       SetFileFaultHook([&](const FileCall& call) {
-        if (!held && call.operation == FileOperation::Open && call.path.find("btmp4.rec") != std::string::npos) {
+        if (!held && call.operation == heldOn && call.path.find(heldAt) != std::string::npos) {
           held = true;
           WriteParentLine("held");
           ReadParentLine();
         }
         return FileFault{};
       });
-      int saved = SaveDBFile(kAllTypes, line.c_str() + 8, 0, 0, 100);
+      int saved = SaveDBFile(kAllTypes, line.c_str() + (beforeStore ? 25 : 8), 0, 0, 100);
       SetFileFaultHook({});
       WriteParentLine("saved " + std::to_string(saved));
     } else if (line.rfind("delete ", 0) == 0) {
