@@ -220,6 +220,39 @@ TEST_F(AddressPrintFromProgramTest, TheRecipientsCodeFillsItsCellsToTheDot) {
   }
 }
 
+TEST_F(AddressPrintFromProgramTest, TheBuiltInCardFormPrintsEachDigitInsideItsCell) {
+  // A new user's card: the built-in form copied from the program folder, the file's own
+  // selection (the first postcard and its first form).
+  StartOn({1, 1, 1, 100, 148, ""}, {{"山田太郎", "ﾔﾏﾀﾞﾀﾛｳ", "100-0001", "東京都千代田区千代田"},
+                                     {"青木花子", "ｱｵｷﾊﾅｺ", "5300001", "大阪府大阪市北区梅田"}});
+  ASSERT_FALSE(HasFatalFailure());
+  const std::string pdf = Print();
+  ASSERT_EQ(PdfPageSizes(pdf).size(), 2u);
+  auto dots = [](int tenths) { return HundredthsMmToPixels(tenths * 10, 600); };
+  const int gaps[6] = {13, 13, 19, 11, 11, 11};
+  for (int page = 1; page <= 2; ++page) {
+    const GreyImage raster = RenderPdfPage(pdf, page, 600, page == 1 ? "adprn_program_builtin_card_code" : "");
+    ASSERT_GT(raster.width, 0);
+    int left = 443;
+    for (int cell = 0; cell < 7; ++cell) {
+      // The digit's ink, from the card's top edge down to below the cells: all of it inside
+      // the cell, and some.
+      int first = -1, last = -1;
+      for (int y = 0; y < dots(300); ++y) {
+        for (int x = dots(left) - 6; x < dots(left + 57) + 6; ++x) {
+          if (raster.At(x, y) >= 128) continue;
+          if (first < 0) first = y;
+          last = y;
+        }
+      }
+      EXPECT_GT(first, dots(120)) << "page " << page << " cell " << cell;
+      EXPECT_LT(last, dots(200)) << "page " << page << " cell " << cell;
+      EXPECT_GT(last - first, dots(20)) << "page " << page << " cell " << cell;
+      if (cell < 6) left += 57 + gaps[cell];
+    }
+  }
+}
+
 class EachPaper : public AddressPrintFromProgramTest, public ::testing::WithParamInterface<Paper> {};
 
 TEST_P(EachPaper, ThePrintCommandPrintsEveryAddressOnAPageOfThePapersSize) {

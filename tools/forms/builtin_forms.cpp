@@ -3,6 +3,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <string>
 
 #include "addressprint/forms/form_folders.h"
 #include "tools/templates/paper_positions.h"
@@ -199,15 +200,50 @@ std::vector<BuiltInItemForm> BuiltInItemForms() {
   return all;
 }
 
-bool WriteBuiltInForms(const std::string& root) {
+std::string BuiltInFormFault(const BuiltInItemForm& form) {
+  const std::string where = std::to_string(form.category) + "/" + std::to_string(form.paper) + "/" + std::to_string(form.form);
+  for (const FormItem& item : form.items.items) {
+    const std::string what = where + " kind " + std::to_string(item.kind);
+    if (item.left < 0 || item.top < 0 || item.left >= item.right || item.top >= item.bottom) return what + ": no area";
+    // A single postcard's recipient code must print into the card's own cells.
+    if (form.category == 1 && form.paper <= 8 && item.kind == kCode) {
+      const PaperPositions& card = kPostcardPositions;
+      if (item.left != card.recipientCodeLeft || item.top + kRecipientCodeDrop != card.recipientCodeTop ||
+          item.bottom != card.recipientCodeTop + kRecipientCodeCells.cellHeight) {
+        return what + ": off the code cells";
+      }
+    }
+  }
+  return {};
+}
+
+bool WriteBuiltInForms(const std::string& root, std::string* fault) {
   for (const BuiltInItemForm& form : BuiltInItemForms()) {
     const std::string folder = root + "/" + FormFolderOf(form.category, form.paper);
     std::error_code error;
     std::filesystem::create_directories(folder, error);
-    std::ofstream file(folder + "/" + FormFileName(form.category, form.paper, form.form), std::ios::binary | std::ios::trunc);
+    const std::string path = folder + "/" + FormFileName(form.category, form.paper, form.form);
+    std::ofstream file(path, std::ios::binary | std::ios::trunc);
     const std::string bytes = ItemFormBytes(form.items);
     file.write(bytes.data(), std::streamsize(bytes.size()));
-    if (!file) return false;
+    if (!file) {
+      *fault = path + ": cannot be written";
+      return false;
+    }
+    // What the file holds, read back as the program reads it: a form the build got wrong
+    // must not reach the program folder.
+    BuiltInItemForm written{form.category, form.paper, form.form, {}};
+    if (!ParseItemForm(bytes, &written.items)) {
+      *fault = path + ": does not read back";
+      return false;
+    }
+    *fault = BuiltInFormFault(written);
+    if (!fault->empty()) {
+      file.close();
+      std::filesystem::remove(path, error);
+      *fault = path + ": " + *fault;
+      return false;
+    }
   }
   return true;
 }

@@ -14,6 +14,9 @@ struct BuiltInItemForm {
 
 // Every built-in item form.
 std::vector<BuiltInItemForm> BuiltInItemForms();
-// Writes them under `root` as the program's forms folder holds them; false when one cannot be
-// written.
-bool WriteBuiltInForms(const std::string& root);
+// What is wrong with a form: an item without area, or a single postcard's recipient code off
+// the card's cells; empty when nothing is.
+std::string BuiltInFormFault(const BuiltInItemForm& form);
+// Writes them under `root` as the program's forms folder holds them, each read back and
+// checked; false with `fault` saying which file when one cannot be written or is wrong.
+bool WriteBuiltInForms(const std::string& root, std::string* fault);

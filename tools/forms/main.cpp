@@ -1,5 +1,6 @@
 // Writes the built-in forms into a program folder: builtin_forms FOLDER.
 #include <cstdio>
+#include <string>
 
 #include "tools/forms/builtin_forms.h"
 
@@ -8,8 +9,9 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "usage: builtin_forms FOLDER\n");
     return 2;
   }
-  if (!WriteBuiltInForms(argv[1])) {
-    std::fprintf(stderr, "builtin_forms: cannot write the forms under %s\n", argv[1]);
+  std::string fault;
+  if (!WriteBuiltInForms(argv[1], &fault)) {
+    std::fprintf(stderr, "builtin_forms: %s\n", fault.c_str());
     return 1;
   }
   return 0;

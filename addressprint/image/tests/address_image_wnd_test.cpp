@@ -4,6 +4,8 @@
 // then exactly what was shown —, the help topics, and its fine adjustment of a form page's form.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
@@ -309,6 +311,48 @@ TEST_F(AddressImageWndTest, ThePaneShowsTheCurrentRecordCentredOnTheCardAndFollo
 }  // namespace
 
 namespace {
+
+TEST_F(AddressImageWndTest, ThePaneDrawsTheBuiltInFormsCodeInsideTheCardsCells) {
+  // A new user's card: no form of their own, so the built-in one is copied and drawn.
+  ASSERT_EQ(std::remove(formPath_.c_str()), 0);
+  parent_.MoveWindow(0, 0, 420, 560);
+  CAddressImagePane* pane = CAddressImagePane::Open(&parent_);
+  ASSERT_NE(pane, nullptr);
+  RECT client{};
+  parent_.GetClientRect(&client);
+  pane->MoveWindow(client);
+  pane->ShowWindow(SW_SHOW);
+  SnapshotWindow(parent_.m_hWnd, "address_image_pane_builtin_form");
+  const WindowImage view = RenderWindow(pane->View()->m_hWnd);
+  ASSERT_GT(view.height, 0);
+  // The card's red cells (12 mm under its edge) in its top fifth, and the digits' ink across them.
+  auto red = [](COLORREF c) { return GetRValue(c) > 180 && GetGValue(c) < 100 && GetBValue(c) < 100; };
+  auto ink = [](COLORREF c) { return GetRValue(c) < 100 && GetGValue(c) < 100 && GetBValue(c) < 100; };
+  int cellsTop = -1, cellsBottom = -1, cellsLeft = view.width, cellsRight = -1;
+  for (int y = 0; y < view.height / 5; ++y) {
+    for (int x = view.width / 3; x < view.width; ++x) {
+      if (!red(view.At(x, y))) continue;
+      if (cellsTop < 0) cellsTop = y;
+      cellsBottom = y;
+      cellsLeft = std::min(cellsLeft, x);
+      cellsRight = std::max(cellsRight, x);
+    }
+  }
+  ASSERT_GT(cellsTop, 0);
+  // From below the card's edge (its frame) down: the digits printed at the item's top would lie
+  // a few millimetres under the edge.
+  int inkTop = -1, inkBottom = -1;
+  for (int y = std::max(3, cellsTop / 5); y < view.height / 5; ++y) {
+    for (int x = cellsLeft; x <= cellsRight; ++x) {
+      if (!ink(view.At(x, y))) continue;
+      if (inkTop < 0) inkTop = y;
+      inkBottom = y;
+    }
+  }
+  EXPECT_GT(inkTop, cellsTop);
+  EXPECT_LT(inkBottom, cellsBottom);
+  EXPECT_GT(inkBottom - inkTop, (cellsBottom - cellsTop) / 3);
+}
 
 TEST_F(AddressImageWndTest, TheFineAdjustmentMovesThePagesFormOnOkOnlyAndPutsTheSwitchesBack) {
   for (const int answer : {IDOK, IDCANCEL}) {

@@ -6,6 +6,7 @@
 
 #include <map>
 #include <set>
+#include <string>
 #include <utility>
 
 #include "addressprint/forms/form_folders.h"
@@ -52,6 +53,44 @@ TEST(BuiltInForms, TheRecipientsCodeStartsOnTheFirstCellOfThePostcard) {
       EXPECT_EQ(item.left, kPostcardPositions.recipientCodeLeft) << form.paper << "/" << form.form;
       EXPECT_EQ(item.top + kRecipientCodeDrop, kPostcardPositions.recipientCodeTop) << form.paper << "/" << form.form;
     }
+  }
+}
+
+TEST(BuiltInForms, AFormWhoseItemLostItsPlaceIsFound) {
+  const BuiltInItemForm sound = BuiltInItemForms().front();
+  ASSERT_EQ(sound.category, 1);
+  ASSERT_EQ(sound.items.items.front().kind, 0);
+  EXPECT_EQ(BuiltInFormFault(sound), "");
+  struct Case {
+    int top, right, bottom;
+    const char* fault;
+  } cases[] = {
+      {0, 0, 0, "1/1/1 kind 0: no area"},  // only the left edge kept, as an optimiser once wrote it
+      {104, 443, 200, "1/1/1 kind 0: no area"},
+      {200, 920, 104, "1/1/1 kind 0: no area"},
+      {24, 920, 120, "1/1/1 kind 0: off the code cells"},  // a cell height above the cells
+      {104, 920, 300, "1/1/1 kind 0: off the code cells"},
+  };
+  for (const Case& c : cases) {
+    BuiltInItemForm broken = sound;
+    FormItem& code = broken.items.items.front();
+    code.top = c.top;
+    code.right = c.right;
+    code.bottom = c.bottom;
+    EXPECT_EQ(BuiltInFormFault(broken), c.fault) << c.top << " " << c.right << " " << c.bottom;
+  }
+}
+
+TEST(BuiltInForms, TheProgramFoldersFormsAreTheSoundOnes) {
+  // What a new user's forms are copied from: the files the build wrote, read as the program
+  // reads them.
+  for (const BuiltInItemForm& form : BuiltInItemForms()) {
+    const std::string file = BuiltInFormFolder(form.category, form.paper) + "/" + FormFileName(form.category, form.paper, form.form);
+    const std::string bytes = ReadWholeFile(file);
+    EXPECT_EQ(bytes, ItemFormBytes(form.items)) << file;
+    BuiltInItemForm read{form.category, form.paper, form.form, {}};
+    ASSERT_TRUE(ParseItemForm(bytes, &read.items)) << file;
+    EXPECT_EQ(BuiltInFormFault(read), "") << file;
   }
 }
 
@@ -105,7 +144,8 @@ std::map<std::pair<int, int>, StoredPaper> StoredPapers() {
 TEST(BuiltInForms, EachFormIsInItsPapersIndexLiesOnThePaperAndReadsBack) {
   const auto papers = StoredPapers();
   ScratchFolder root;
-  ASSERT_TRUE(WriteBuiltInForms(root.path()));
+  std::string fault;
+  ASSERT_TRUE(WriteBuiltInForms(root.path(), &fault)) << fault;
   for (const BuiltInItemForm& form : BuiltInItemForms()) {
     const auto paper = papers.find(Key(form.category, form.paper));
     ASSERT_NE(paper, papers.end()) << form.category << "/" << form.paper;
