@@ -166,6 +166,9 @@ class CCanvas : public CWnd {
   bool FixPostcodeSize(int kind, bool vertical, int anchor, RECT* box);
   bool FixBarcodeSize(int kind, bool vertical, int anchor, RECT* box);
   bool FixToSize(int widthHundredths, int heightHundredths, int anchor, RECT* box);
+  // Moves a box (logical units) that its fixed size pushed past the paper back onto it; false
+  // when it is larger than the paper.
+  bool MoveInsidePaper(RECT* box);
   bool AllowsVerticalPostcode() const;
   void SnapItem(int index, int handle);
   void Warn(const char* text);

@@ -57,6 +57,19 @@ bool CCanvas::FixBarcodeSize(int kind, bool vertical, int anchor, RECT* rect) {
   return FixToSize(vertical ? 1000 : 8000, vertical ? 8000 : 1000, anchor, rect);
 }
 
+bool CCanvas::MoveInsidePaper(RECT* box) {
+  RECT paper = GetPaperBox();
+  MapRect(1, &paper);
+  if (box->right - box->left > paper.right - paper.left || box->bottom - box->top > paper.bottom - paper.top) return false;
+  auto shift = [](LONG low, LONG high, LONG from, LONG to) {
+    if (high > to) return to - high;
+    if (low < from) return from - low;
+    return LONG(0);
+  };
+  OffsetRect(box, shift(box->left, box->right, paper.left, paper.right), shift(box->top, box->bottom, paper.top, paper.bottom));
+  return true;
+}
+
 bool CCanvas::AllowsVerticalPostcode() const {
   if (!formPage_ || context_ == nullptr) return false;
   const int category = CategoryIndex();
@@ -87,6 +100,10 @@ void CCanvas::AddField(RECT band) {
     return;
   }
   if (!FixBarcodeSize(kind, vertical != 0, anchor, &box)) return;
+  if (formPage_ && IsBarcodeKind(kind) && !MoveInsidePaper(&box)) {
+    Warn(kOutsideMessage);
+    return;
+  }
   rect = box;
   MapRect(0, &rect);
   const int category = CategoryIndex(), paper = PaperIndex();
@@ -155,6 +172,10 @@ void CCanvas::OnLButtonDblClk(UINT, POINT point) {
     return;
   }
   if (!FixBarcodeSize(kind, vertical != 0, anchor, &box)) return;
+  if (formPage_ && IsBarcodeKind(kind) && !MoveInsidePaper(&box)) {
+    Warn(kOutsideMessage);
+    return;
+  }
   rect = box;
   MapRect(0, &rect);
   const bool barcodeTurned = IsBarcodeKind(kind) && vertical != item.vertical;

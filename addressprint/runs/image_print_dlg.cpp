@@ -9,6 +9,7 @@
 #include "addressprint/runs/abort_procs.h"
 #include "addressprint/runs/card_printer.h"
 #include "addressprint/runs/image_run_messages.h"
+#include "addressprint/runs/run_document.h"
 #include "addressprint/runs/run_record.h"
 #include "platform/base/global_memory.h"
 #include "platform/ui/device_context.h"
@@ -75,9 +76,9 @@ BOOL CImagePrintDlg::OnInitDialog() {
       if (aborting < 0) {
         CPrintStatus().ReportPrintError(parent, aborting, kAbortDocStep);
       } else {
-        DOCINFOA document{sizeof(DOCINFOA), job_.formName, nullptr, nullptr, 0};
-        started = Document().startDoc(dc_, &document) > 0;
-        if (!started) CPrintStatus().ReportPrintError(parent, -1, kStartDocStep);
+        const RunDocument start = StartRunDocument(dc_, job_.formName);
+        started = start == RunDocument::kOpen;
+        ReportUnopenedDocument(parent, start);
       }
     } else {
       // Without a printer nothing prints; the user hears why.

@@ -13,6 +13,7 @@
 #include "addressprint/printer/printer_context.h"
 #include "addressprint/report/print_status.h"
 #include "addressprint/runs/abort_procs.h"
+#include "addressprint/runs/run_document.h"
 #include "addressprint/runs/run_status_template.h"
 #include "platform/afx/cprintinfo.h"
 #include "platform/ui/device_context.h"
@@ -68,11 +69,11 @@ void CPrintRun::Run() {
     Hide();
     CPrintStatus().ReportPrintError(ReportWindow(), aborting, kAbortDocStep);
   } else {
-    DOCINFOA document{sizeof(DOCINFOA), job_.formName, nullptr, nullptr, 0};
-    opened = Document().startDoc(dc_, &document) > 0;
+    const RunDocument start = StartRunDocument(dc_, job_.formName);
+    opened = start == RunDocument::kOpen;
     if (!opened) {
       Hide();
-      CPrintStatus().ReportPrintError(ReportWindow(), -1, kStartDocStep);
+      ReportUnopenedDocument(ReportWindow(), start);
     }
   }
   if (opened) {

@@ -10,6 +10,7 @@
 #include "addressprint/report/print_status.h"
 #include "addressprint/runs/abort_procs.h"
 #include "addressprint/runs/image_run_messages.h"
+#include "addressprint/runs/run_document.h"
 #include "addressprint/runs/run_record.h"
 #include "platform/base/global_memory.h"
 #include "platform/ui/device_context.h"
@@ -118,9 +119,9 @@ void CPrintProgressDlg::PrintDocument(const AddressRecord& record) {
   if (aborting < 0) {
     CPrintStatus().ReportPrintError(parent, aborting, kAbortDocStep);
   } else {
-    DOCINFOA document{sizeof(DOCINFOA), job_.formName, nullptr, nullptr, 0};
-    open = Document().startDoc(dc, &document) > 0;
-    if (!open) CPrintStatus().ReportPrintError(parent, -1, kStartDocStep);
+    const RunDocument start = StartRunDocument(dc, job_.formName);
+    open = start == RunDocument::kOpen;
+    ReportUnopenedDocument(parent, start);
   }
   if (!open) {
     StopFlag() = 1;

@@ -16,6 +16,7 @@
 #include "addressprint/runs/image_run_messages.h"
 #include "addressprint/runs/progress_print_dlg.h"
 #include "addressprint/tests/print_host.h"
+#include "testsupport/file_dialog_answers.h"
 #include "platform/base/global_memory.h"
 #include "platform/ui/message_loop.h"
 #include "platform/ui/tests/pdf_probe.h"
@@ -36,6 +37,7 @@ struct Watch {
   std::string output;
   int failStartPageAt = 0;
   bool cancelAtFirstEndPage = false;
+  bool askWhere = false;  // the PDF printer asks where the document goes
   int copiesAsked = -1;
   int startDocs = 0, startPages = 0, endPages = 0, endDocs = 0, abortDocs = 0;
 };
@@ -79,6 +81,7 @@ const DocumentCalls kWatched = [] {
   };
   calls.startDoc = [](HDC dc, const DOCINFOA* info) {
     ++g_watch.startDocs;
+    if (g_watch.askWhere) return ::StartDocA(dc, info);
     DOCINFOA toFile = *info;
     toFile.lpszOutput = g_watch.output.c_str();
     return ::StartDocA(dc, &toFile);
@@ -135,11 +138,11 @@ class ImageRunTest : public PrintHostTest {
   void Run(const PrintJobRecord& job, const std::string& name, bool confirmed = false) {
     // The run ends when the window has its last answer and the run's window is gone.
     g_watch.output = PdfPath(name);
-    if (confirmed) {
-      ASSERT_NE(CPrintProgressDlg::Start(CWnd::FromHandle(image_), job), nullptr);
-    } else {
-      ASSERT_NE(CImagePrintDlg::Start(CWnd::FromHandle(image_), job), nullptr);
-    }
+    CWnd* run = confirmed ? static_cast<CWnd*>(CPrintProgressDlg::Start(CWnd::FromHandle(image_), job))
+                          : static_cast<CWnd*>(CImagePrintDlg::Start(CWnd::FromHandle(image_), job));
+    ASSERT_NE(run, nullptr);
+    // A run whose document never opened tells the window nothing of its start.
+    if (g_watch.run == 0) g_watch.run = run->m_hWnd;
     MSG message;
     auto over = [&] { return g_watch.ended && g_watch.run != 0 && !IsWindow(g_watch.run); };
     for (int spins = 0; spins < 200000 && !over(); ++spins) {
@@ -213,6 +216,32 @@ TEST_F(ImageRunTest, CancelOrASpoolerFailureIsSaidOnceAndTheDocumentAbandoned) {
     EXPECT_EQ(g_watch.abortDocs, 1) << c.what;
     EXPECT_EQ(g_watch.startPages, c.cancel ? 1 : 2) << c.what;
     EXPECT_FALSE(CImagePrintDlg::LastRunCompleted()) << c.what;
+  }
+}
+
+// Cancelling the PDF printer's question of where the document goes is the user's stop, said as
+// Cancel says it; nothing is printed and no fault is reported.
+TEST_F(ImageRunTest, CancellingWhereThePdfGoesStopsTheRunAsCancelDoes) {
+  for (const bool confirmed : {false, true}) {
+    ScriptedResponder responder;
+    FileDialogAnswers files;
+    files.Script({""});
+    ClearListedKeys();
+    AddNamed(2);
+    ChooseForm(1, 1, 1, FreeTextForm("取消"));
+    for (HGLOBAL block : g_watch.blocks) GlobalFree(block);
+    g_watch = Watch{};
+    g_watch.askWhere = true;
+    PrintJobRecord job = JobFromPrefs();
+    job.confirmEachPage = confirmed ? 1 : 0;
+    Run(job, "image_not_asked", confirmed);
+    EXPECT_EQ(files.asked().size(), 1u) << confirmed;
+    ASSERT_EQ(responder.asked().size(), 1u) << confirmed;
+    EXPECT_EQ(responder.asked()[0].text, "印刷を中止しました。") << confirmed;
+    EXPECT_EQ(g_watch.startDocs, 1) << confirmed;  // a confirmed walk stops at its first record
+    EXPECT_EQ(g_watch.startPages, 0) << confirmed;
+    EXPECT_EQ(g_watch.endDocs, 0) << confirmed;
+    EXPECT_FALSE(CImagePrintDlg::LastRunCompleted()) << confirmed;
   }
 }
 

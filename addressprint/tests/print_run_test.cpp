@@ -19,9 +19,11 @@
 #include "addressprint/runs/print_run.h"
 #include "addressprint/runs/run_status_template.h"
 #include "addressprint/tests/print_host.h"
+#include "testsupport/file_dialog_answers.h"
 #include "addressprint/units/layout_units.h"
 #include "platform/afx/afx.h"
 #include "platform/afx/cprintinfo.h"
+#include "platform/base/last_error.h"
 #include "platform/base/text_encoding.h"
 #include "platform/ui/tests/pdf_probe.h"
 #include "platform/ui/ui.h"
@@ -40,6 +42,8 @@ struct Spooler {
   int failStep = -1;  // a PrintStep
   int failAt = 0;     // the n-th call of that step (from 1)
   int cancelAtEndPage = 0;
+  bool askWhere = false;  // the PDF printer asks where the document goes
+  bool staleCancel = false;  // an earlier call left the cancel as the last error
   int copiesAsked = -1;
   bool keepStatus = false;  // the status dialog's texts and picture at the first page's end
   std::string statusTexts;
@@ -56,10 +60,12 @@ const DocumentCalls kWatched = [] {
     return CreatePrinterDC(copies, orientation);
   };
   calls.setAbortProc = [](HDC dc, ABORTPROC procedure) {
+    if (g_spooler.staleCancel) SetLastError(ERROR_CANCELLED);
     return Fails(kAbortDocStep, 1) ? SP_ERROR : ::SetAbortProc(dc, procedure);
   };
   calls.startDoc = [](HDC dc, const DOCINFOA* info) {
     if (Fails(kStartDocStep, 1)) return SP_ERROR;
+    if (g_spooler.askWhere) return ::StartDocA(dc, info);
     DOCINFOA toFile = *info;
     toFile.lpszOutput = g_spooler.output.c_str();
     return ::StartDocA(dc, &toFile);
@@ -241,6 +247,42 @@ TEST_F(PrintRunTest, CancelInTheStatusDialogAbandonsTheDocumentWithoutCompletion
   EXPECT_EQ(g_spooler.startPages, 2);  // nothing after the cancelled page
   EXPECT_EQ(Texts(), std::vector<std::string>{"印刷を中止しました。"});
   EXPECT_TRUE(PdfPageSizes(PdfPath("cancel")).empty());
+}
+
+// Cancelling the PDF printer's question of where the document goes is the user's stop: said as
+// Cancel says it, nothing printed. A document that fails to start after a cancel was left as
+// the last error is still a fault.
+TEST_F(PrintRunTest, ACancelledQuestionOfWhereThePdfGoesIsAStopNotAFault) {
+  const struct {
+    const char* what;
+    bool askWhere, staleCancel;
+    const char* text;
+  } cases[] = {
+      {"cancelled", true, false, "印刷を中止しました。"},
+      {"failed after a cancel", false, true, "印刷中に回復できない異常が発生しました。( CODE = [START DOC] )\n印刷を中止します。"},
+  };
+  for (const auto& c : cases) {
+    ScriptedResponder responder;
+    FileDialogAnswers files;
+    files.Script({""});
+    ClearListedKeys();
+    AddNumbered(2);
+    ChooseForm(1, 1, 1, FreeTextForm("取消"));
+    g_spooler = Spooler{};
+    g_spooler.askWhere = c.askWhere;
+    g_spooler.staleCancel = c.staleCancel;
+    if (!c.askWhere) {
+      g_spooler.failStep = kStartDocStep;
+      g_spooler.failAt = 1;
+    }
+    EXPECT_FALSE(Run(JobFromPrefs(), "not_asked")) << c.what;
+    EXPECT_EQ(files.asked().size(), c.askWhere ? 1u : 0u) << c.what;
+    ASSERT_EQ(responder.asked().size(), 1u) << c.what;
+    EXPECT_EQ(responder.asked()[0].text, c.text) << c.what;
+    EXPECT_EQ(g_spooler.startPages, 0) << c.what;
+    EXPECT_EQ(g_spooler.endDocs + g_spooler.abortDocs, 0) << c.what;
+    EXPECT_TRUE(PdfPageSizes(PdfPath("not_asked")).empty()) << c.what;
+  }
 }
 
 TEST_F(PrintRunTest, EverySpoolerFailureIsReportedOnceAndNeverAsCompletion) {

@@ -111,6 +111,55 @@ TEST_F(CanvasEditTest, APostalCodeThatItsSizeWouldPushOffTheCanvasIsRefused) {
   EXPECT_EQ(responder_.asked()[0].caption, "警告");
 }
 
+// A barcode takes its 80 x 10 mm (10 x 80 mm upright) after the canvas check; one that would
+// then run past the 100 x 148 mm postcard is moved back onto it, added or re-typed alike.
+TEST_F(CanvasEditTest, ABarcodeItsSizePushesPastThePaperIsMovedBackOntoIt) {
+  const struct {
+    const char* what;
+    bool retype;
+    int vertical;
+    int fromX, fromY;  // 0.1 mm from the paper's corner
+    int left, top;     // where the item ends, 0.1 mm; -1: unchanged from the band
+  } cases[] = {
+      {"band at 36 mm", false, 0, 360, 200, 200, -1},
+      {"upright band at 100 mm down", false, 1, 300, 1000, -1, 680},
+      {"re-typed at 36 mm", true, 0, 360, 300, 200, 300},
+      {"band that fits", false, 0, 100, 200, -1, -1},
+  };
+  for (const auto& c : cases) {
+    if (c.retype) {
+      Open({Item(kAddress, c.fromX, c.fromY, c.fromX + 300, c.fromY + 400, "ＭＳ 明朝", 20, true)});
+      Press(Centre(0));
+      Release(Centre(0));
+      dialogs_.answers = {{19, c.vertical, ""}};
+      DoubleClick(Centre(0));
+    } else {
+      Open({});
+      const double scale = PixelsPerTenthMm();
+      const RECT paper = canvas_->GetPaperBox();
+      const POINT from{paper.left + LONG(c.fromX * scale + 0.5), paper.top + LONG(c.fromY * scale + 0.5)};
+      dialogs_.answers = {{19, c.vertical, ""}};
+      canvas_->BeginAddField();
+      Drag(from, {from.x + 40, from.y + 30});
+    }
+    ASSERT_EQ(canvas_->GetItemCount(), 1) << c.what;
+    EXPECT_TRUE(responder_.asked().empty()) << c.what;
+    const FormItem item = Stored()[0];
+    EXPECT_EQ(item.kind, 19) << c.what;
+    EXPECT_NEAR(item.right - item.left, c.vertical ? 100 : 800, 1) << c.what;
+    EXPECT_NEAR(item.bottom - item.top, c.vertical ? 800 : 100, 1) << c.what;
+    EXPECT_GE(item.left, 0) << c.what;
+    EXPECT_GE(item.top, 0) << c.what;
+    EXPECT_LE(item.right, 1000) << c.what;
+    // Down the card the picture's height is whole pixels of the width's scale.
+    const double pixel = 1 / PixelsPerTenthMm();
+    EXPECT_LE(item.bottom, 1480 + pixel) << c.what;
+    EXPECT_NEAR(item.left, c.left >= 0 ? c.left : c.fromX, 2) << c.what;
+    EXPECT_NEAR(item.top, c.top >= 0 ? c.top : c.fromY, 2 + pixel) << c.what;
+    if (!c.retype && c.vertical == 0 && c.fromX == 360) SnapshotWindow(hostWindow_, "canvas_barcode_moved_onto_card");
+  }
+}
+
 TEST_F(CanvasEditTest, LeavingAnInsertModeReturnsToTheSelection) {
   Open({Item(kAddress, 100, 200, 400, 900, "ＭＳ 明朝", 20, true)});
   Press(Centre(0));
