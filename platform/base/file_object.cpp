@@ -91,7 +91,8 @@ bool TakeOffset(FileObject& object, const OVERLAPPED* overlapped) {
 }  // namespace
 
 FileObject::FileObject(int fd, std::string nativePath, DWORD access, DWORD shareMode,
-                       bool writableDescription, bool writeThrough)
+                       bool writableDescription, bool writeThrough, ULONGLONG device,
+                       ULONGLONG inode)
     : fd_(fd),
       path_(std::move(nativePath)),
       canRead_((access & GENERIC_READ) != 0),
@@ -100,7 +101,9 @@ FileObject::FileObject(int fd, std::string nativePath, DWORD access, DWORD share
       writeThrough_(writeThrough),
       othersMayLock_((shareMode & (FILE_SHARE_READ | FILE_SHARE_WRITE)) != 0),
       access_(access & (GENERIC_READ | GENERIC_WRITE)),
-      shareMode_(shareMode) {}
+      shareMode_(shareMode),
+      device_(device),
+      inode_(inode) {}
 
 FileObject::~FileObject() { close(fd_); }
 
@@ -143,7 +146,9 @@ std::shared_ptr<FileObject> OpenFileObject(const std::string& nativePath, DWORD 
   }
   if (existed) *existed = !opened.created;
   return std::make_shared<FileObject>(opened.fd, nativePath, access, shareMode, opened.writable,
-                                      (flags & FILE_FLAG_WRITE_THROUGH) != 0);
+                                      (flags & FILE_FLAG_WRITE_THROUGH) != 0,
+                                      static_cast<ULONGLONG>(st.st_dev),
+                                      static_cast<ULONGLONG>(st.st_ino));
 }
 
 std::shared_ptr<FileObject> FindFileObject(HANDLE file) {

@@ -17,8 +17,9 @@ struct LockedRange {
 
 class FileObject : public KernelObject {
  public:
+  // `device` and `inode` are the descriptor's, as fstat gave them at the open.
   FileObject(int fd, std::string nativePath, DWORD access, DWORD shareMode,
-             bool writableDescription, bool writeThrough);
+             bool writableDescription, bool writeThrough, ULONGLONG device, ULONGLONG inode);
   ~FileObject() override;  // closing the description drops its marks and locks
   FileObject(const FileObject&) = delete;
   FileObject& operator=(const FileObject&) = delete;
@@ -34,6 +35,9 @@ class FileObject : public KernelObject {
   bool othersMayLock() const { return othersMayLock_; }
   DWORD access() const { return access_; }
   DWORD shareMode() const { return shareMode_; }
+  // What the descriptor holds never changes, so it is asked once, at the open.
+  ULONGLONG device() const { return device_; }
+  ULONGLONG inode() const { return inode_; }
 
   // Guards the file pointer and the locked ranges.
   std::mutex lock;
@@ -54,6 +58,8 @@ class FileObject : public KernelObject {
   bool othersMayLock_;
   DWORD access_;
   DWORD shareMode_;
+  ULONGLONG device_;
+  ULONGLONG inode_;
 };
 
 // Opens a file as CreateFileA does, without asking the fault hook. On success `existed` tells

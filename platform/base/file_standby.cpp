@@ -35,7 +35,10 @@ BOOL SetFileStandby(HANDLE file, BOOL standby) {
 BOOL IsFileStillNamed(HANDLE file) {
   std::shared_ptr<FileObject> object = FindFileObject(file);
   if (!object) return FALSE;
-  struct stat opened, named;
-  if (fstat(object->fd(), &opened) != 0 || stat(object->path().c_str(), &named) != 0) return FALSE;
-  return opened.st_dev == named.st_dev && opened.st_ino == named.st_ino ? TRUE : FALSE;
+  struct stat named;
+  if (stat(object->path().c_str(), &named) != 0) return FALSE;
+  return object->device() == static_cast<ULONGLONG>(named.st_dev) &&
+                 object->inode() == static_cast<ULONGLONG>(named.st_ino)
+             ? TRUE
+             : FALSE;
 }
