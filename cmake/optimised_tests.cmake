@@ -1,15 +1,19 @@
 # A second, optimised build without sanitizers of a few test programs, whose tests CTest runs
 # beside the others: code that is only wrong under the optimiser's assumptions (reading a
 # member whose lifetime never began, an aliasing slip) passes the sanitized build but not this
-# one. It builds the same sources in build/optimised, with -O2, only the programs named and
-# what they need; its tests carry the prefix "optimised:".
+# one. It builds the same sources in build/optimised with CMake's own Release flags, the ones
+# the shipped program is built with (-O3 -DNDEBUG): a fault that only -O3 brings out, like the
+# packed form records the generator once wrote wrong, must fail here and not first in the
+# shipped files. Only the programs named and what they need are built; their tests carry the
+# prefix "optimised:".
 include(ExternalProject)
 
 # The store's tests are not among them yet: its killed-save process test leaves the dead
 # program's named objects behind when built this way.
 set(VRN_OPTIMISED_TEST_PROGRAMS
     util_holiday_tests util_records_tests schedule_records_tests address_data_tests address_packing_tests
-    vrnfile_core_tests vrnfile_tests)
+    vrnfile_core_tests vrnfile_tests
+    builtin_forms_tests barcode_font_tests postal_table_tests)
 set(VRN_OPTIMISED_DIR ${CMAKE_BINARY_DIR}/optimised)
 
 # A Makefile build joins the outer build's job server through $(MAKE).
@@ -25,8 +29,9 @@ ExternalProject_Add(optimised_tests
   CMAKE_GENERATOR ${CMAKE_GENERATOR}
   CMAKE_CACHE_ARGS
     -DCMAKE_BUILD_TYPE:STRING=Release
-    -DCMAKE_CXX_FLAGS_RELEASE:STRING=-O2
-    -DCMAKE_C_FLAGS_RELEASE:STRING=-O2
+    # Spelled out so that a build dir made before keeps no other flags in its cache.
+    "-DCMAKE_CXX_FLAGS_RELEASE:STRING=-O3 -DNDEBUG"
+    "-DCMAKE_C_FLAGS_RELEASE:STRING=-O3 -DNDEBUG"
     -DCMAKE_CXX_COMPILER:FILEPATH=${CMAKE_CXX_COMPILER}
     -DCMAKE_C_COMPILER:FILEPATH=${CMAKE_C_COMPILER}
     -DCMAKE_CXX_COMPILER_LAUNCHER:STRING=${CMAKE_CXX_COMPILER_LAUNCHER}
