@@ -43,6 +43,28 @@ class TwoProgramsCompacting : public DataFileTest {
     EXPECT_TRUE(CloseDBFile(kAllTypes, 1, 0, 0, 0));
     return bytes;
   }
+
+  // A saved picture of the fill reads back whole, past its fixed part.
+  static void ExpectWholePicture(const std::string& path, const RecKey& key, char fill) {
+    std::string picture = StoredPicture(path, key);
+    EXPECT_EQ(picture.size(), kPictureStoreThreshold + 4000 - kPictureStubOffset) << fill;
+    EXPECT_EQ(picture.find_first_not_of(fill), std::string::npos) << fill << " holds " << picture.substr(0, 16);
+  }
+
+  // A helper program stores a picture of the fill and names its key.
+  static RecKey WritePicture(ChildProcess& program, char fill) {
+    program.WriteLine(std::string("write ") + fill);
+    std::string line = program.ReadLine();
+    unsigned long one = 0, two = 0;
+    EXPECT_EQ(std::sscanf(line.c_str(), "written %lu %lu", &one, &two), 2) << line;
+    return RecKey{{static_cast<DWORD>(one), static_cast<DWORD>(two)}};
+  }
+
+  static void CloseProgram(ChildProcess& program) {
+    program.WriteLine("close");
+    EXPECT_EQ(program.ReadLine(), "closed");
+    EXPECT_EQ(program.Wait(), 0);
+  }
 };
 
 struct Program {
@@ -77,12 +99,7 @@ TEST_F(TwoProgramsCompacting, EachKeepsItsOwnBitmapFile) {
     EXPECT_EQ(program.process->ReadLine(), "closed") << program.fill;
     EXPECT_EQ(program.process->Wait(), 0) << program.fill;
   }
-  for (const Program& program : programs) {
-    std::string picture = StoredPicture(program.path, program.kept);
-    EXPECT_EQ(picture.size(), kPictureStoreThreshold + 4000 - kPictureStubOffset) << program.fill;
-    EXPECT_EQ(picture.find_first_not_of(program.fill), std::string::npos)
-        << program.fill << " holds " << picture.substr(0, 16);
-  }
+  for (const Program& program : programs) ExpectWholePicture(program.path, program.kept, program.fill);
 }
 
 struct SharedCase {
@@ -98,32 +115,20 @@ TEST_F(TwoProgramsCompacting, SharingOneFileNeitherDropsTheOthersPictures) {
   for (const SharedCase& c : cases) {
     SCOPED_TRACE(c.name);
     std::string path = NewFile(c.name);
-    auto written = [](ChildProcess& program, char fill) {
-      program.WriteLine(std::string("write ") + fill);
-      std::string line = program.ReadLine();
-      unsigned long one = 0, two = 0;
-      EXPECT_EQ(std::sscanf(line.c_str(), "written %lu %lu", &one, &two), 2) << line;
-      return RecKey{{static_cast<DWORD>(one), static_cast<DWORD>(two)}};
-    };
-    auto close = [](ChildProcess& program) {
-      program.WriteLine("close");
-      EXPECT_EQ(program.ReadLine(), "closed");
-      EXPECT_EQ(program.Wait(), 0);
-    };
     RecKey olderKey;
     {
       ChildProcess earlier("vrnfile_helper", {"large_object_session", path, "0"});
       ASSERT_EQ(earlier.ReadLine(), "opened");
-      olderKey = written(earlier, 'p');
+      olderKey = WritePicture(earlier, 'p');
       earlier.WriteLine("save");
       EXPECT_EQ(earlier.ReadLine(), "saved 1");
-      close(earlier);
+      CloseProgram(earlier);
     }
     ChildProcess first("vrnfile_helper", {"large_object_session", path, "0"});
     ASSERT_EQ(first.ReadLine(), "opened");
     ChildProcess second("vrnfile_helper", {"large_object_session", path, "1"});
     ASSERT_EQ(second.ReadLine(), "opened");
-    RecKey firstKey = written(first, 'a');
+    RecKey firstKey = WritePicture(first, 'a');
     first.WriteLine("save");
     EXPECT_EQ(first.ReadLine(), "saved 1");
     if (c.compacting) {
@@ -132,15 +137,11 @@ TEST_F(TwoProgramsCompacting, SharingOneFileNeitherDropsTheOthersPictures) {
     }
     second.WriteLine("save");
     EXPECT_EQ(second.ReadLine(), "saved 1");
-    close(second);
-    close(first);
+    CloseProgram(second);
+    CloseProgram(first);
     std::vector<std::pair<RecKey, char>> kept = {{firstKey, 'a'}};
     if (!c.compacting) kept.push_back({olderKey, 'p'});
-    for (const auto& [key, fill] : kept) {
-      std::string picture = StoredPicture(path, key);
-      EXPECT_EQ(picture.size(), kPictureStoreThreshold + 4000 - kPictureStubOffset) << fill;
-      EXPECT_EQ(picture.find_first_not_of(fill), std::string::npos) << fill << " holds " << picture.substr(0, 16);
-    }
+    for (const auto& [key, fill] : kept) ExpectWholePicture(path, key, fill);
   }
 }
 
@@ -151,17 +152,10 @@ TEST_F(TwoProgramsCompacting, SharingOneFileNeitherDropsTheOthersPictures) {
 TEST_F(TwoProgramsCompacting, ACompactionWaitsForASaveBetweenItsTwoSections) {
   std::string path = NewFile("family");
   std::string copy = scratch_.Path("copy");
-  auto written = [](ChildProcess& program, char fill) {
-    program.WriteLine(std::string("write ") + fill);
-    std::string line = program.ReadLine();
-    unsigned long one = 0, two = 0;
-    EXPECT_EQ(std::sscanf(line.c_str(), "written %lu %lu", &one, &two), 2) << line;
-    return RecKey{{static_cast<DWORD>(one), static_cast<DWORD>(two)}};
-  };
   ChildProcess main("vrnfile_helper", {"large_object_session", path, "0"});
   ASSERT_EQ(main.ReadLine(), "opened");
-  RecKey olderKey = written(main, 'p');
-  RecKey newerKey = written(main, 'a');
+  RecKey olderKey = WritePicture(main, 'p');
+  RecKey newerKey = WritePicture(main, 'a');
   main.WriteLine("save");
   ASSERT_EQ(main.ReadLine(), "saved 1");
   ChildProcess alarm("vrnfile_helper", {"large_object_session", path, "1"});
@@ -182,16 +176,8 @@ TEST_F(TwoProgramsCompacting, ACompactionWaitsForASaveBetweenItsTwoSections) {
   }
   EXPECT_EQ(deleted, "deleted");
   EXPECT_EQ(saved, "saved 1");
-  for (ChildProcess* program : {&alarm, &main}) {
-    program->WriteLine("close");
-    EXPECT_EQ(program->ReadLine(), "closed");
-    EXPECT_EQ(program->Wait(), 0);
-  }
-  for (const auto& [key, fill] : {std::pair{olderKey, 'p'}, std::pair{newerKey, 'a'}}) {
-    std::string picture = StoredPicture(copy, key);
-    EXPECT_EQ(picture.size(), kPictureStoreThreshold + 4000 - kPictureStubOffset) << fill;
-    EXPECT_EQ(picture.find_first_not_of(fill), std::string::npos) << fill << " holds " << picture.substr(0, 16);
-  }
+  for (ChildProcess* program : {&alarm, &main}) CloseProgram(*program);
+  for (const auto& [key, fill] : {std::pair{olderKey, 'p'}, std::pair{newerKey, 'a'}}) ExpectWholePicture(copy, key, fill);
   std::string kept = StoredPicture(path, newerKey);
   EXPECT_EQ(kept.find_first_not_of('a'), std::string::npos) << kept.substr(0, 16);
   EXPECT_TRUE(StoredPicture(path, olderKey).empty());
@@ -204,17 +190,10 @@ TEST_F(TwoProgramsCompacting, ACompactionWaitsForASaveBetweenItsTwoSections) {
 TEST_F(TwoProgramsCompacting, APictureIsNotDeletedBetweenASavesTypesAndItsStore) {
   std::string path = NewFile("between");
   std::string copy = scratch_.Path("between-copy");
-  auto written = [](ChildProcess& program, char fill) {
-    program.WriteLine(std::string("write ") + fill);
-    std::string line = program.ReadLine();
-    unsigned long one = 0, two = 0;
-    EXPECT_EQ(std::sscanf(line.c_str(), "written %lu %lu", &one, &two), 2) << line;
-    return RecKey{{static_cast<DWORD>(one), static_cast<DWORD>(two)}};
-  };
   ChildProcess main("vrnfile_helper", {"large_object_session", path, "0"});
   ASSERT_EQ(main.ReadLine(), "opened");
-  RecKey olderKey = written(main, 'p');
-  RecKey newerKey = written(main, 'a');
+  RecKey olderKey = WritePicture(main, 'p');
+  RecKey newerKey = WritePicture(main, 'a');
   main.WriteLine("save");
   ASSERT_EQ(main.ReadLine(), "saved 1");
   ChildProcess alarm("vrnfile_helper", {"large_object_session", path, "1"});
@@ -230,16 +209,8 @@ TEST_F(TwoProgramsCompacting, APictureIsNotDeletedBetweenASavesTypesAndItsStore)
   EXPECT_EQ(main.ReadLine(), "saved 1");
   if (!answered) deleted = alarm.ReadLine();
   EXPECT_TRUE(deleted == "deleted" || deleted.rfind("failed delete", 0) == 0) << deleted;
-  for (ChildProcess* program : {&alarm, &main}) {
-    program->WriteLine("close");
-    EXPECT_EQ(program->ReadLine(), "closed");
-    EXPECT_EQ(program->Wait(), 0);
-  }
-  for (const auto& [key, fill] : {std::pair{olderKey, 'p'}, std::pair{newerKey, 'a'}}) {
-    std::string picture = StoredPicture(copy, key);
-    EXPECT_EQ(picture.size(), kPictureStoreThreshold + 4000 - kPictureStubOffset) << fill;
-    EXPECT_EQ(picture.find_first_not_of(fill), std::string::npos) << fill << " holds " << picture.substr(0, 16);
-  }
+  for (ChildProcess* program : {&alarm, &main}) CloseProgram(*program);
+  for (const auto& [key, fill] : {std::pair{olderKey, 'p'}, std::pair{newerKey, 'a'}}) ExpectWholePicture(copy, key, fill);
 }
 
 }  // namespace
