@@ -27,6 +27,7 @@
 #include "platform/ui/window_snapshot.h"
 #include "testsupport/dialog_controls.h"
 #include "testsupport/modal_script.h"
+#include "testsupport/program_help_file.h"
 #include "testsupport/scratch_folder.h"
 #include "util/tests/recording_help_viewer.h"
 
@@ -385,13 +386,8 @@ DWORD TopicIn(DWORD_PTR pairs, int control) {
 
 TEST_F(ListFormPageTest, HelpOpensThePagesTopicAndEachControlsPopUp) {
   // The library's help file stands beside it; made here when the build has none.
-  struct MadeHelpFile {
-    std::string path = LibraryHelpFile();
-    bool made = GetFileAttributesA(path.c_str()) == INVALID_FILE_ATTRIBUTES && WriteWholeFile(path, "help");
-    ~MadeHelpFile() {
-      if (made) DeleteFileA(path.c_str());
-    }
-  } helpFile;
+  const ProgramHelpFile helpFile(LibraryHelpFile());
+  ASSERT_TRUE(helpFile.Present());
   Write(1, {Column(0, 400, "氏名"), Column(6, 1500, "住所")});
   RecordingHelpViewer viewer;
   const struct {

@@ -37,6 +37,7 @@
 #include "util/tests/recording_help_viewer.h"
 #include "addressprint/dialogs/library_help.h"
 #include "platform/base/native_path.h"
+#include "testsupport/program_help_file.h"
 
 
 namespace {
@@ -466,9 +467,8 @@ std::vector<DWORD> AskHelp(HWND window, const std::vector<int>& controls) {
 
 TEST_F(AddressImageWndTest, HelpOnAControlOpensItsTopicOfTheWindowOrOfTheFineAdjustment) {
   // The viewer is asked only for a help file that is there.
-  const std::string helpFile = LibraryHelpFile();
-  const bool made = !HelpFileExists(helpFile);
-  if (made) ASSERT_TRUE(WriteWholeFile(NativePath(helpFile.c_str()), "help"));
+  const ProgramHelpFile helpFile(LibraryHelpFile());
+  ASSERT_TRUE(helpFile.Present());
   const std::vector<int> controls = {kImagePlaceholder, kImagePrevious, kImageZoomIn, kImagePrint, IDCANCEL,
                                      kImageSnapCheck,   kImageGridButton, kImagePositionText};
   CAddressImageWnd* window = Open();
@@ -485,7 +485,6 @@ TEST_F(AddressImageWndTest, HelpOnAControlOpensItsTopicOfTheWindowOrOfTheFineAdj
   }});
   CAddressImageWnd::FineAdjust(&parent_, &form);
   EXPECT_TRUE(script.Done());
-  if (made) std::remove(NativePath(helpFile.c_str()).c_str());
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "addressprint/templates/paper_button.h"
 #include "addressprint/tests/print_host.h"
 #include "platform/base/native_path.h"
+#include "testsupport/program_help_file.h"
 #include "testsupport/dialog_controls.h"
 #include "util/html_help_dispatch.h"
 #include "util/tests/recording_help_viewer.h"
@@ -19,9 +20,8 @@ namespace {
 using PageHelpTest = PrintHostTest;
 
 TEST_F(PageHelpTest, EachControlOpensItsOwnTopic) {
-  const std::string helpFile = LibraryHelpFile();
-  const bool made = !HelpFileExists(helpFile);
-  if (made) ASSERT_TRUE(WriteWholeFile(NativePath(helpFile.c_str()), "help"));
+  const ProgramHelpFile helpFile(LibraryHelpFile());
+  ASSERT_TRUE(helpFile.Present());
   struct Case {
     int category;  // from 1
     int page;      // tab index
@@ -50,7 +50,6 @@ TEST_F(PageHelpTest, EachControlOpensItsOwnTopic) {
     });
     RunSheet(sheet, steps);
   }
-  if (made) std::remove(NativePath(helpFile.c_str()).c_str());
 }
 
 }  // namespace

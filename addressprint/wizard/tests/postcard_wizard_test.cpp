@@ -36,6 +36,7 @@
 #include "data/store/record_write.h"
 #include "platform/afx/afx.h"
 #include "platform/base/global_memory.h"
+#include "testsupport/program_help_file.h"
 #include "platform/base/native_path.h"
 #include "platform/base/text_encoding.h"
 #include "platform/ui/tests/pdf_probe.h"
@@ -845,11 +846,8 @@ TEST_F(PostcardWizardTest, UnreadablePaperInformationIsSaidOnItsPageAndExitStill
 // F1 and the context menu on each page's controls open their own topics, and the page's
 // "ﾍﾙﾌﾟ" opens the page's topic.
 TEST_F(PostcardWizardTest, EveryPageHelpsOnItsControlsAndItsHelpButton) {
-  const std::string helpFile = LibraryHelpFile();
-  const bool made = !HelpFileExists(helpFile);
-  if (made) {
-    ASSERT_TRUE(WriteWholeFile(NativePath(helpFile.c_str()), "help"));
-  }
+  const ProgramHelpFile helpFile(LibraryHelpFile());
+  ASSERT_TRUE(helpFile.Present());
   AddAddress("加藤一", "1000001", "東京都千代田区千代田1-1", "かとう");
   struct Case {
     DWORD context;
@@ -884,7 +882,6 @@ TEST_F(PostcardWizardTest, EveryPageHelpsOnItsControlsAndItsHelpButton) {
     });
   }
   EXPECT_FALSE(Run(pages));
-  if (made) std::remove(NativePath(helpFile.c_str()).c_str());
 }
 
 }  // namespace

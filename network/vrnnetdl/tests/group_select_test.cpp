@@ -14,6 +14,7 @@
 #include "network/vrnnetdl/vrnnetdl.h"
 #include "platform/ui/window_snapshot.h"
 #include "testsupport/modal_script.h"
+#include "testsupport/program_help_file.h"
 #include "testsupport/qt_input.h"
 
 namespace {
@@ -227,6 +228,8 @@ TEST_F(GroupSelectTest, AListLongerThanItsBlockIsNotReadAndOnlyCancelActs) {
 }
 
 TEST_F(GroupSelectTest, HelpComesFromTheProgramsHelpFile) {
+  // Other test programs make the file for their own help tests meanwhile.
+  const ProgramHelpFileLock noneMade(GetHelpFilePath());
   ModalScript script({[&] {
     HWND d = FindDialog(kCaption);
     ClickControl(d, IDHELP);
