@@ -281,16 +281,7 @@ LRESULT CPrintForm3::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
     OpenHelp(kListPageHelp);
     return 0;
   }
-  if (message == WM_HELP) {
-    const auto* info = reinterpret_cast<const HELPINFO*>(lParam);
-    if (info != nullptr && info->iContextType == HELPINFO_WINDOW)
-      WinHelp(HWND(info->hItemHandle), LibraryHelpFile().c_str(), HELP_WM_HELP, ULONG_PTR(kListPageHelpIds));
-    return TRUE;
-  }
-  if (message == WM_CONTEXTMENU) {
-    WinHelp(HWND(wParam), LibraryHelpFile().c_str(), HELP_CONTEXTMENU, ULONG_PTR(kListPageHelpIds));
-    return 0;
-  }
+  if (AnswerControlHelp(message, wParam, lParam, kListPageHelpIds)) return message == WM_HELP ? TRUE : 0;
   // The sheet forwards Delete while the editor has a selection.
   if (message == WM_KEYDOWN && wParam == VK_DELETE && editor_ != nullptr && editor_->HasSelection() &&
       !MarginEditHasFocus()) {

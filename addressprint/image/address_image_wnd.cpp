@@ -576,13 +576,7 @@ void CAddressImageWnd::PostNcDestroy() {
 
 LRESULT CAddressImageWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
   const DWORD* pairs = fine_ != nullptr ? kFineAdjustHelpIds : kImageWindowHelpIds;
-  if (message == WM_HELP) {
-    const auto* info = reinterpret_cast<const HELPINFO*>(lParam);
-    if (info != nullptr && info->iContextType == HELPINFO_WINDOW)
-      WinHelp(HWND(info->hItemHandle), LibraryHelpFile().c_str(), HELP_WM_HELP, ULONG_PTR(pairs));
-  } else if (message == WM_CONTEXTMENU) {
-    WinHelp(HWND(wParam), LibraryHelpFile().c_str(), HELP_CONTEXTMENU, ULONG_PTR(pairs));
-    return 0;
-  }
+  // Help goes on to the dialog as well; the context menu ends here.
+  if (AnswerControlHelp(message, wParam, lParam, pairs) && message == WM_CONTEXTMENU) return 0;
   return CDialog::WindowProc(message, wParam, lParam);
 }

@@ -1,5 +1,5 @@
 #include "addressprint/papersheet/book_form_page.h"
-#include "addressprint/papersheet/page_help.h"
+#include "addressprint/dialogs/library_help.h"
 
 #include <cstring>
 

@@ -1,5 +1,4 @@
 #include "addressprint/papersheet/layout_page.h"
-#include "addressprint/papersheet/page_help.h"
 
 #include "addressprint/dialogs/library_help.h"
 #include "addressprint/papersheet/sheet_link.h"

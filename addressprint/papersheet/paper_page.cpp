@@ -1,5 +1,4 @@
 #include "addressprint/papersheet/paper_page.h"
-#include "addressprint/papersheet/page_help.h"
 
 #include <algorithm>
 #include <cstdio>

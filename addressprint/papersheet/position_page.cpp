@@ -1,5 +1,4 @@
 #include "addressprint/papersheet/position_page.h"
-#include "addressprint/papersheet/page_help.h"
 
 #include <algorithm>
 #include <cctype>

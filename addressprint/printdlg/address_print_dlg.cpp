@@ -579,15 +579,6 @@ BOOL CAddressPrintDlg::OnCommand(WPARAM wParam, LPARAM lParam) {
 }
 
 LRESULT CAddressPrintDlg::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
-  if (message == WM_HELP) {
-    const auto* info = reinterpret_cast<const HELPINFO*>(lParam);
-    if (info != nullptr && info->iContextType == HELPINFO_WINDOW)
-      WinHelp(HWND(info->hItemHandle), LibraryHelpFile().c_str(), HELP_WM_HELP, ULONG_PTR(kHelpIds));
-    return TRUE;
-  }
-  if (message == WM_CONTEXTMENU) {
-    WinHelp(HWND(wParam), LibraryHelpFile().c_str(), HELP_CONTEXTMENU, ULONG_PTR(kHelpIds));
-    return 0;
-  }
+  if (AnswerControlHelp(message, wParam, lParam, kHelpIds)) return message == WM_HELP ? TRUE : 0;
   return CDialog::WindowProc(message, wParam, lParam);
 }

@@ -62,15 +62,10 @@ LRESULT CWizardPage::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
       if (wParam != 0 && m_pParentWnd != nullptr && dynamic_cast<CWizardPage*>(m_pParentWnd) != nullptr)
         m_pParentWnd->ShowWindow(SW_HIDE);
       break;
-    case WM_HELP: {
-      const auto* info = reinterpret_cast<const HELPINFO*>(lParam);
-      if (info != nullptr && info->iContextType == HELPINFO_WINDOW)
-        WinHelp(HWND(info->hItemHandle), LibraryHelpFile().c_str(), HELP_WM_HELP, ULONG_PTR(helpIds_));
-      return TRUE;
-    }
+    case WM_HELP:
     case WM_CONTEXTMENU:
-      WinHelp(HWND(wParam), LibraryHelpFile().c_str(), HELP_CONTEXTMENU, ULONG_PTR(helpIds_));
-      return 0;
+      AnswerControlHelp(message, wParam, lParam, helpIds_);
+      return message == WM_HELP ? TRUE : 0;
     default:
       break;
   }
