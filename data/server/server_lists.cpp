@@ -1,12 +1,14 @@
 #include "data/server/server_lists.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 
 #include "data/core/debug_log.h"
 #include "data/core/file_error.h"
 #include "data/core/record_type_numbers.h"
 #include "data/server/record_keys.h"
+#include "data/server/shared_server_list.h"
 #include "data/settings/data_prefs.h"
 #include "data/settings/prefs_blocks.h"
 #include "data/settings/prefs_handles.h"
@@ -88,51 +90,87 @@ int MakeDivisionKeyIn(DataPrefs* prefs, void* groupRecord) {
   return key;
 }
 
-namespace {
-
-// The in-use entry of a server by name, or a new one whose type-61 key comes from `issue`
-// (bool(RecKey*)); 0 when the list cannot be locked or grown or no key is issued, the list and
-// counter then being as they were.
-template <typename Issue>
-int FindOrAddServerEntry(DataPrefs* prefs, const char* name, Issue issue) {
+int AppendServerInf(DataPrefs* prefs, DWORD number, const DWORD recordKey[2], const char* name, bool emptyFirst) {
   if (prefs == nullptr || name == nullptr) return 0;
-  if (prefs->servers != 0) {
-    auto* entries = static_cast<const ServerInf*>(GlobalLock(prefs->servers));
-    if (entries == nullptr) return 0;
-    int held = EntriesHeld(prefs->servers, prefs->serverCount, sizeof(ServerInf));
-    for (int i = 0; i < held; ++i) {
-      if (entries[i].state == 0 && FieldHolds(entries[i].name, name)) {
-        int number = static_cast<int>(entries[i].number);
-        GlobalUnlock(prefs->servers);
-        return number;
-      }
-    }
-    GlobalUnlock(prefs->servers);
-  }
-  HGLOBAL servers = prefs->servers;
-  HGLOBAL grown = GrowList(&servers, prefs->serverCount, sizeof(ServerInf));
-  prefs->servers = servers;
+  int count = prefs->servers != 0 ? EntriesHeld(prefs->servers, prefs->serverCount, sizeof(ServerInf)) : 0;
+  if (count >= 0xFFFF - 1) return 0;
+  int first = count == 0 && emptyFirst ? 1 : count;
+  size_t bytes = static_cast<size_t>(first + 1) * sizeof(ServerInf);
+  HGLOBAL grown = prefs->servers == 0 ? GlobalAlloc(GHND, bytes)
+                                      : GlobalReAlloc(prefs->servers, bytes, GMEM_MOVEABLE | GMEM_ZEROINIT);
   if (grown == 0) return 0;
   prefs->servers = grown;
-  RecKey key{};
-  if (!issue(&key)) return 0;
-  int number = ++prefs->serverCounter;
-  auto* entries = static_cast<ServerInf*>(GlobalLock(prefs->servers));
-  ServerInf& entry = entries[prefs->serverCount];
+  auto* entries = static_cast<ServerInf*>(GlobalLock(grown));
+  if (entries == nullptr) return 0;
+  for (int i = count; i < first; ++i) entries[i] = ServerInf{};
+  ServerInf& entry = entries[first];
   entry = ServerInf{};
-  entry.number = static_cast<DWORD>(number);
-  entry.numberCopy = static_cast<DWORD>(number);
-  memcpy(entry.recordKey, key.word, sizeof entry.recordKey);
+  entry.number = number;
+  entry.numberCopy = number;
+  if (recordKey != nullptr) memcpy(entry.recordKey, recordKey, sizeof entry.recordKey);
   SetFixedText(entry.name, name);
+  GlobalUnlock(grown);
+  prefs->serverCount = static_cast<uint16_t>(first + 1);
+  return 1;
+}
+
+namespace {
+
+// The number of the entry of a server by name in the list of `prefs`: from `from` on, in use
+// only when `inUse`; 0 when none. -1 when the list cannot be locked.
+int OwnServerNumber(const DataPrefs* prefs, const char* name, int from, bool inUse) {
+  if (prefs->servers == 0) return 0;
+  auto* entries = static_cast<const ServerInf*>(GlobalLock(prefs->servers));
+  if (entries == nullptr) return -1;
+  int held = EntriesHeld(prefs->servers, prefs->serverCount, sizeof(ServerInf));
+  int number = 0;
+  for (int i = from; i < held && number == 0; ++i)
+    if ((!inUse || entries[i].state == 0) && FieldHolds(entries[i].name, name)) number = static_cast<int>(entries[i].number);
   GlobalUnlock(prefs->servers);
-  ++prefs->serverCount;
+  return number;
+}
+
+// The entry of a server by name, or a new one whose type-61 key comes from `issue`
+// (bool(RecKey*)); 0 when the list cannot be locked or grown or no key is issued, the list and
+// counter then being as they were. With `shared`, a server another program on the data file
+// added takes that program's entry, and a new one is numbered past every program's and
+// added for the others. `listed` looks the list up as the connection dialog does (from the
+// second entry, whatever its state, an empty list first getting its empty first entry) and
+// issues no key.
+template <typename Issue>
+int FindOrAddServerEntry(DataPrefs* prefs, const char* name, SharedServerList* shared, bool listed, Issue issue) {
+  if (prefs == nullptr || name == nullptr) return 0;
+  if (shared != nullptr && shared->failed()) return 0;
+  int number = OwnServerNumber(prefs, name, listed ? 1 : 0, !listed);
+  if (number != 0) return number > 0 ? number : 0;
+  if (shared != nullptr && shared->present()) {
+    if (const SharedServerEntry* known = shared->Find(name)) {
+      if (static_cast<DWORD>(prefs->serverCounter) < shared->counter())
+        prefs->serverCounter = static_cast<int32_t>(shared->counter());
+      return AppendServerInf(prefs, known->number, known->recordKey, name, listed) != 0 ? static_cast<int>(known->number) : 0;
+    }
+    if (!shared->HasRoom()) {
+      SetFileError(static_cast<int32_t>(ERROR_NOT_ENOUGH_MEMORY));
+      return 0;
+    }
+  }
+  RecKey key{};
+  if (!listed && !issue(&key)) return 0;
+  int32_t counter = prefs->serverCounter;
+  if (shared != nullptr && static_cast<DWORD>(counter) < shared->counter()) counter = static_cast<int32_t>(shared->counter());
+  // A counter that a damaged file left at the end (or below 0) numbers nothing: 0 is local data.
+  if (counter < 0 || counter == INT32_MAX) return 0;
+  number = counter + 1;
+  if (AppendServerInf(prefs, static_cast<DWORD>(number), key.word, name, listed) == 0) return 0;
+  prefs->serverCounter = number;
+  if (shared != nullptr && shared->present()) shared->Add(static_cast<DWORD>(number), key.word, name);
   return number;
 }
 
 }  // namespace
 
 int AddServerEntryIn(DataPrefs* prefs, const char* name) {
-  return FindOrAddServerEntry(prefs, name, [prefs](RecKey* key) {
+  return FindOrAddServerEntry(prefs, name, nullptr, false, [prefs](RecKey* key) {
     return MakeNewRecKeyIn(prefs, kServerType, key, 0, nullptr, nullptr) != FALSE;
   });
 }
@@ -143,11 +181,19 @@ int MakeDivisionKey(void* groupRecord) {
 
 int AddServerEntry(const char* name) {
   // The key of a new entry counts on from every program sharing the open data file, and no
-  // other thread adds the same server meanwhile.
+  // other thread or program adds a server meanwhile.
   KeyLockHold hold;
-  return FindOrAddServerEntry(static_cast<DataPrefs*>(GetDataPrefsPtr()), name, [](RecKey* key) {
+  SharedServerList shared;
+  return FindOrAddServerEntry(static_cast<DataPrefs*>(GetDataPrefsPtr()), name, &shared, false, [](RecKey* key) {
     return MakeNewRecKey(kServerType, key, 0, nullptr, nullptr) != FALSE;
   });
+}
+
+int AddListedServer(const char* name) {
+  KeyLockHold hold;
+  SharedServerList shared;
+  return FindOrAddServerEntry(static_cast<DataPrefs*>(GetDataPrefsPtr()), name, &shared, true,
+                              [](RecKey*) { return true; });
 }
 
 DivisionListMark MarkDivisionList() {

@@ -15,11 +15,21 @@ int MakeDivisionKeyIn(DataPrefs* prefs, void* groupRecord);
 // locked or grown or no key can be issued.
 int AddServerEntryIn(DataPrefs* prefs, const char* name);
 
+// Appends an in-use server entry to the list of `prefs` (an empty list first gets its empty
+// first entry when `emptyFirst`); `recordKey` may be null. 0 when the list cannot grow, the
+// list then being as it was.
+int AppendServerInf(DataPrefs* prefs, DWORD number, const DWORD recordKey[2], const char* name, bool emptyFirst);
+
 // The same on the data-file preferences in force. AddServerEntry works under the key lock and
 // issues the key as MakeNewRecKey does, from the counters of every program sharing the open
-// data file.
+// data file; the number of a server new to this program is the one another program on the
+// file gave it, or a number none of them gave, and 0 when their shared list cannot be had.
 int MakeDivisionKey(void* groupRecord);
 int AddServerEntry(const char* name);
+// The number of a server the connection dialog lists: the entry of that name after the first
+// (whatever its state), or a new entry without a record key, numbered as AddServerEntry numbers
+// (an empty list first gets its empty first entry). 0 when none can be had.
+VRN_API int AddListedServer(const char* name);
 
 // The division list's length and key counter, so that an entry made for a record whose write
 // then failed can be taken back.

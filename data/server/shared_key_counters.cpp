@@ -65,6 +65,12 @@ DWORD* SharedKeyBlock(bool* failed) {
   return counters;
 }
 
+bool HoldSharedKeyCounters() {
+  bool failed = false;
+  SharedKeyBlock(&failed);
+  return !failed;
+}
+
 bool RaiseToSharedKeyCounters(DataPrefs* prefs) {
   bool failed = false;
   DWORD* block = SharedKeyBlock(&failed);

@@ -16,6 +16,11 @@ struct DataPrefs;
 // `*failed` set (and the system's code as file error) when the block could not be had.
 DWORD* SharedKeyBlock(bool* failed);
 
+// Makes this process keep the block of the open data file from now on, as its first use would:
+// the keys a program that has closed the file issued stay counted for those still on it. False
+// when the block cannot be had.
+bool HoldSharedKeyCounters();
+
 // Raises the counters of `prefs` to the block's; false when the block could not be had.
 bool RaiseToSharedKeyCounters(DataPrefs* prefs);
 

@@ -13,6 +13,7 @@
 #include "data/server/data_message_box.h"
 #include "data/server/net_state.h"
 #include "data/server/shared_key_counters.h"
+#include "data/server/shared_server_list.h"
 #include "data/settings/prefs_handles.h"
 #include "data/settings/program_names.h"
 #include "data/store/container_format.h"
@@ -257,7 +258,10 @@ BOOL CloseDBFile(SHORT type, SHORT kind, HWND progress, int start, int end) {
     if (kind == kKeepTypesOpenKind) library.openOnDemand = 1;
     result = CloseAllTypes(work, keep != 0 ? TRUE : FALSE, progress, start, end);
     std::memset(PrefixOf(work), 0, sizeof library.extension1);
-    if (work == kDataFileKind) ForgetSharedKeyCounters();
+    if (work == kDataFileKind) {
+      ForgetSharedKeyCounters();
+      ForgetSharedServerList();
+    }
   }
   DebugPrintf("[CloseDBFile]: Exit result=%s", Result(result == 1));
   return result == 1 ? TRUE : FALSE;

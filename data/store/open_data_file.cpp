@@ -8,6 +8,8 @@
 #include "data/core/sjis_bytes.h"
 #include "data/server/data_file_lock.h"
 #include "data/server/data_message_box.h"
+#include "data/server/shared_key_counters.h"
+#include "data/server/shared_server_list.h"
 #include "data/settings/data_prefs.h"
 #include "data/settings/prefs_handles.h"
 #include "data/settings/program_names.h"
@@ -325,7 +327,13 @@ int LoadDBFile(const char* path, int kind, void* prefs, HWND progress, int start
   library.sharedOpenResult = shared;
   CopyTextCut(PrefixOf(kind), prefix, sizeof library.extension1);
   // The working files are ours from here on, before any record call takes a lock of them.
-  if (kind != kExchangeFileKind) HoldDataFileCounts();
+  if (kind != kExchangeFileKind) {
+    HoldDataFileCounts();
+    // What the other programs on the file count stays while this one has it open, though they
+    // close it first (a block that cannot be had now refuses its first use).
+    HoldSharedKeyCounters();
+    HoldSharedServerList();
+  }
   if (shared == 1) {
     conflict = CheckOpenDuplicate(path, 0);
     if (conflict == 1 || conflict == 2) {

@@ -13,6 +13,7 @@
 #include "data/server/data_file_lock.h"
 #include "data/server/data_message_box.h"
 #include "data/server/shared_key_counters.h"
+#include "data/server/shared_server_list.h"
 #include "data/settings/prefs_handles.h"
 #include "data/settings/program_names.h"
 #include "data/store/container_io.h"
@@ -206,6 +207,8 @@ bool WriteContainer(ContainerWriter& writer, const char* temp, const char* targe
   HGLOBAL before = *headerBlock;
   if (!writer.Begin(temp)) return false;
   progress.Step();
+  // The list stored holds the servers that the other programs on the file numbered too.
+  if (kind == kDataFileKind && !MergeSharedServers(static_cast<DataPrefs*>(prefs))) return false;
   bool written = writer.WritePrefs(headerBlock, static_cast<DataPrefs*>(prefs));
   if (*headerBlock != before && kind == kDataFileKind) {
     // The new block took the lists of the separate record: it is the file's header from now on.

@@ -4,6 +4,8 @@
 
 #include "data/core/library_state.h"
 #include "data/server/data_file_lock.h"
+#include "data/server/shared_key_counters.h"
+#include "data/server/shared_server_list.h"
 #include "data/store/loading_guard.h"
 #include "data/store/open_file_table.h"
 #include "data/store/work_files.h"
@@ -16,6 +18,12 @@ int EnsureTempPrefix(int kind) {
   if (GetTempPrefix(issued) != 0 || !IsValidTempPrefix(issued)) return 0;
   std::strcpy(prefix, issued);
   // The new file's working files are ours from here on, before any record call takes a lock.
-  if (kind != kExchangeFileKind) HoldDataFileCounts();
+  if (kind != kExchangeFileKind) {
+    HoldDataFileCounts();
+    // What the other programs on the file count stays while this one has it open, though they
+    // close it first (a block that cannot be had now refuses its first use).
+    HoldSharedKeyCounters();
+    HoldSharedServerList();
+  }
   return 1;
 }

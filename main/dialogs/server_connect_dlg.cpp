@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "data/core/record_type_numbers.h"
+#include "data/server/server_lists.h"
 #include "data/server/server_searches.h"
 #include "data/settings/app_prefs.h"
 #include "data/settings/data_prefs.h"
@@ -195,35 +196,8 @@ std::string CServerConnectDlg::ServerName(int32_t id) const {
 }
 
 int32_t CServerConnectDlg::ServerId(const char* name) {
-  auto* data = static_cast<DataPrefs*>(GetDataPrefsPtr());
-  if (data == nullptr) return 0;
-  size_t count = data->servers != 0 ? std::min<size_t>(data->serverCount, GlobalSize(data->servers) / sizeof(ServerInf)) : 0;
-  if (count > 0) {
-    const auto* entries = static_cast<const ServerInf*>(GlobalLock(data->servers));
-    for (size_t i = 1; entries != nullptr && i < count; ++i) {
-      if (FixedName(entries[i].name, sizeof entries[i].name) == name) {
-        int32_t id = int32_t(entries[i].number);
-        GlobalUnlock(data->servers);
-        return id;
-      }
-    }
-    if (entries != nullptr) GlobalUnlock(data->servers);
-  }
-  // A server the file does not know yet gets the next id; the first entry stays empty.
-  size_t grown = count == 0 ? 2 : count + 1;
-  HGLOBAL list = data->servers == 0 ? GlobalAlloc(GHND, grown * sizeof(ServerInf))
-                                    : GlobalReAlloc(data->servers, grown * sizeof(ServerInf), GMEM_MOVEABLE | GMEM_ZEROINIT);
-  if (list == 0) return 0;
-  data->servers = list;
-  auto* entries = static_cast<ServerInf*>(GlobalLock(list));
-  ServerInf& entry = entries[grown - 1];
-  entry = ServerInf{};
-  int32_t id = ++data->serverCounter;
-  entry.number = DWORD(id);
-  std::strncpy(entry.name, name, sizeof entry.name - 1);
-  GlobalUnlock(list);
-  data->serverCount = uint16_t(grown);
-  return id;
+  // A server the file does not know yet gets the next id of every program on the data file.
+  return int32_t(AddListedServer(name));
 }
 
 void CServerConnectDlg::OnTimer(UINT_PTR id) {

@@ -10,6 +10,9 @@
 #include <utility>
 #include <vector>
 
+#include "data/server/server_lists.h"
+#include "data/settings/data_prefs.h"
+#include "data/settings/prefs_handles.h"
 #include "data/store/large_object_format.h"
 #include "data/store/record_read.h"
 #include "data/store/record_write.h"
@@ -182,6 +185,88 @@ TEST_F(TwoProgramsKeys, NewServerEntriesOfTwoProgramsNeverShareAKey) {
   }
   Close(alarm);
   Close(main);
+}
+
+// The main program and the alarm program log in to servers, one after the other and then to
+// the same servers at the same moment: a server has one number in both, two servers never
+// share one, and the file saved by both holds every server under its number, a new one
+// numbered past them all.
+TEST_F(TwoProgramsKeys, ServersOfTwoProgramsNeverShareANumber) {
+  constexpr int kTogether = 10;
+  std::string path = NewFile("numbers");
+  ChildProcess main("vrnfile_helper", {"large_object_session", path, "0"});
+  ASSERT_EQ(main.ReadLine(), "opened");
+  ChildProcess alarm("vrnfile_helper", {"large_object_session", path, "1"});
+  ASSERT_EQ(alarm.ReadLine(), "opened");
+  std::map<std::string, int> numbers;
+  auto expectNumber = [&](ChildProcess& program, const std::string& name) {
+    program.WriteLine("server " + name);
+    int number = ReadServerEntry(program).number;
+    EXPECT_GT(number, 0) << name;
+    auto [at, added] = numbers.emplace(name, number);
+    EXPECT_EQ(at->second, number) << name << " has two numbers";
+  };
+  expectNumber(main, "east");
+  expectNumber(alarm, "west");
+  expectNumber(alarm, "east");
+  expectNumber(main, "west");
+  for (int n = 0; n < kTogether; ++n) {
+    main.WriteLine("server shared-" + std::to_string(n));
+    alarm.WriteLine("server shared-" + std::to_string(n));
+  }
+  for (ChildProcess* program : {&main, &alarm}) {
+    for (int n = 0; n < kTogether; ++n) {
+      std::string name = "shared-" + std::to_string(n);
+      int number = ReadServerEntry(*program).number;
+      auto [at, added] = numbers.emplace(name, number);
+      EXPECT_EQ(at->second, number) << name << " has two numbers";
+    }
+  }
+  std::set<int> distinct;
+  for (const auto& [name, number] : numbers) EXPECT_TRUE(distinct.insert(number).second) << name << " shares " << number;
+  alarm.WriteLine("save");
+  EXPECT_EQ(alarm.ReadLine(), "saved 1");
+  main.WriteLine("save");
+  EXPECT_EQ(main.ReadLine(), "saved 1");
+  Close(alarm);
+  Close(main);
+
+  ASSERT_EQ(OpenDBFile(kAllTypes, path.c_str(), 1, 0, 0, 100), 1) << GetFileError();
+  auto* prefs = static_cast<DataPrefs*>(GetDataPrefsPtr());
+  ASSERT_NE(prefs, nullptr);
+  std::map<std::string, int> stored;
+  const auto* entries = static_cast<const ServerInf*>(GlobalLock(prefs->servers));
+  ASSERT_NE(entries, nullptr);
+  for (int i = 0; i < prefs->serverCount; ++i) {
+    if (entries[i].number == 0) continue;
+    std::string name(entries[i].name, strnlen(entries[i].name, sizeof entries[i].name));
+    EXPECT_TRUE(stored.emplace(name, static_cast<int>(entries[i].number)).second) << name << " is stored twice";
+  }
+  GlobalUnlock(prefs->servers);
+  EXPECT_EQ(stored, numbers);
+  int fresh = AddServerEntry("north");
+  EXPECT_GT(fresh, *distinct.rbegin());
+  EXPECT_TRUE(CloseDBFile(kAllTypes, 1, 0, 0, 0));
+}
+
+// A program that closes the file first takes nothing with it: the one still on it numbers past
+// the servers and keys the other gave, though it had given none itself.
+TEST_F(TwoProgramsKeys, WhatAProgramThatClosedGaveStaysTaken) {
+  std::string path = NewFile("closed first");
+  ChildProcess main("vrnfile_helper", {"large_object_session", path, "0"});
+  ASSERT_EQ(main.ReadLine(), "opened");
+  ChildProcess alarm("vrnfile_helper", {"large_object_session", path, "1"});
+  ASSERT_EQ(alarm.ReadLine(), "opened");
+  main.WriteLine("server east");
+  int east = ReadServerEntry(main).number;
+  RecKey mainKey = Written(main, "todo");
+  Close(main);
+  alarm.WriteLine("server west");
+  EXPECT_NE(ReadServerEntry(alarm).number, east);
+  alarm.WriteLine("server east");
+  EXPECT_EQ(ReadServerEntry(alarm).number, east);
+  EXPECT_NE(Written(alarm, "todo").word[1], mainKey.word[1]);
+  Close(alarm);
 }
 
 }  // namespace
