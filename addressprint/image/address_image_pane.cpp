@@ -1,5 +1,8 @@
 #include "addressprint/image/address_image_pane.h"
 
+#include <optional>
+#include <utility>
+
 #include "addressprint/forms/form_context.h"
 #include "addressprint/image/address_image_wnd.h"
 #include "addressprint/image/current_form.h"
@@ -108,8 +111,13 @@ LRESULT CAddressImagePane::OnRefresh(WPARAM block, LPARAM showGiven) {
     block = 0;
     view_->SendMessage(WM_LAYOUT_DELETE_ALL);
     if (ImageablePaper()) {
+      // The pane shows the form as its file has it; moves the image window has not saved stay
+      // in the form for that window to save or drop.
+      std::optional<FormContext> held;
+      if (CAddressImageWnd::HoldsUnsavedMoves()) held = ActiveFormContext();
       LoadCurrentForm(kActiveFormSlot);
       doc->LoadItems();
+      if (held) ActiveFormContext() = std::move(*held);
     }
     view_->SetScrollAndUpdate(doc->paperWidthMm, doc->paperHeightMm);
     view_->SetZoom(zoom_);

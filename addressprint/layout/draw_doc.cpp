@@ -13,6 +13,10 @@ CRect ItemPixels(const FormItem& item) {
   return HundredthsToPixels(RECT{item.left * 10, item.top * 10, item.right * 10, item.bottom * 10});
 }
 
+// Layout documents alive. The image window and the module's pane share the current form: only
+// the first made and the last gone may empty it, or one would drop the other's unsaved moves.
+int g_liveDocuments = 0;
+
 }  // namespace
 
 IMPLEMENT_DYNAMIC(CDrawDoc, CDocument)
@@ -20,13 +24,13 @@ IMPLEMENT_DYNAMIC(CDrawDoc, CDocument)
 CDrawDoc::CDrawDoc(int documentMode) : mode(documentMode) {
   // The view owns its document: its leaving must not delete it.
   m_bAutoDelete = FALSE;
-  ResetFormContexts(1);
+  if (g_liveDocuments++ == 0) ResetFormContexts(1);
   LoadItems();
 }
 
 CDrawDoc::~CDrawDoc() {
   while (!objects.IsEmpty()) static_cast<CDrawObj*>(objects.RemoveHead())->Remove();
-  ResetFormContexts(1);
+  if (--g_liveDocuments == 0) ResetFormContexts(1);
 }
 
 void CDrawDoc::LoadItems() {

@@ -21,10 +21,12 @@ class CDrawDoc : public CDocument {
   DECLARE_DYNAMIC(CDrawDoc)
 
  public:
-  // `mode` kLayoutEditable or kLayoutReadOnly. Outside the postcard wizard the current and
-  // second forms are emptied first; then the objects of the current form are made.
+  // `mode` kLayoutEditable or kLayoutReadOnly. Outside the postcard wizard, when no other layout
+  // document is alive, the current and second forms are emptied first; then the objects of the
+  // current form are made.
   explicit CDrawDoc(int mode);
-  // Deletes every object and, outside the wizard, empties the current and second forms.
+  // Deletes every object and, outside the wizard, when it is the last layout document alive,
+  // empties the current and second forms.
   ~CDrawDoc() override;
 
   // Appends an object per item of the current form and takes the current paper's size

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 #include <cstring>
 #include <functional>
 #include <ostream>
@@ -286,6 +287,56 @@ INSTANTIATE_TEST_SUITE_P(
                       Paper{2, 7, 1, 240, 332, "adprn_program_large_envelope_2"},
                       Paper{4, 1, 1, 201, 102, "adprn_program_courier_slip"}),
     [](const ::testing::TestParamInfo<Paper>& info) { return std::string(info.param.png).substr(14); });
+
+// A new user's first print on a label sheet: the sheet's built-in label form, copied from the
+// program folder, prints a label for every address on one sheet.
+class EachLabelSheet : public AddressPrintFromProgramTest, public ::testing::WithParamInterface<Paper> {};
+
+TEST_P(EachLabelSheet, TheBuiltInLabelFormPrintsALabelForEveryAddress) {
+  const Paper& paper = GetParam();
+  StartOn(paper);
+  ASSERT_FALSE(HasFatalFailure());
+  const std::string pdf = Print();
+  ASSERT_FALSE(pdf.empty());
+  const auto sizes = PdfPageSizes(pdf);
+  ASSERT_EQ(sizes.size(), 1u);
+  EXPECT_NEAR(sizes[0].first, paper.width * kPointsPerMm, 0.01);
+  EXPECT_NEAR(sizes[0].second, paper.height * kPointsPerMm, 0.01);
+  RenderPdfPage(pdf, 1, 100, paper.png);
+  // The page's characters: a name spread across its box comes out of the PDF among its
+  // neighbours' characters, so each is counted on its own.
+  const std::string text = Utf8ToCp932(PdfText(pdf));
+  std::map<std::string, int> characters;
+  for (size_t i = 0; i < text.size();) {
+    const size_t width = IsCp932LeadByte(BYTE(text[i])) && i + 1 < text.size() ? 2 : 1;
+    ++characters[text.substr(i, width)];
+    i += width;
+  }
+  // Every character of `what` at least `times` times.
+  auto printed = [&](const std::string& what, int times) {
+    for (size_t i = 0; i + 1 < what.size(); i += 2)
+      if (characters[what.substr(i, 2)] < times) return false;
+    return true;
+  };
+  if (paper.form == 1) {
+    for (const char* name : {"山田太郎", "青木花子", "佐藤一郎", "梅田", "札幌"}) EXPECT_TRUE(printed(name, 1)) << name;
+    EXPECT_FALSE(printed("鈴木次郎", 1));
+  } else {
+    EXPECT_TRUE(printed("鈴木次郎", 3));  // the sender on each of the three labels
+    EXPECT_TRUE(printed("横浜", 3));
+    EXPECT_FALSE(printed("梅田", 1));
+  }
+  // Only the PDF printer's note of where the file went: no form without items.
+  for (const MessageBoxRequest& box : responder_.asked()) EXPECT_NE(box.text.find(".pdf"), std::string::npos) << box.text;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Sheets, EachLabelSheet,
+    ::testing::Values(Paper{3, 1, 1, 210, 297, "adprn_program_labels_builtin_twelve"},
+                      Paper{3, 2, 2, 210, 297, "adprn_program_labels_builtin_ten_sender"},
+                      Paper{3, 4, 1, 297, 210, "adprn_program_labels_builtin_twenty"},
+                      Paper{3, 7, 1, 182, 257, "adprn_program_labels_builtin_user_b5"}),
+    [](const ::testing::TestParamInfo<Paper>& info) { return std::string(info.param.png).substr(21); });
 
 TEST_F(AddressPrintFromProgramTest, TheCustomerBarcodePrintsItsBarsInsideItsItem) {
   StartOn({1, 3, 1, 100, 148, ""}, {{"阿部一", "ｱﾍﾞﾊｼﾞﾒ", "1000001", "東京都千代田区千代田1-1"}});

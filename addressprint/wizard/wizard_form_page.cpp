@@ -44,7 +44,11 @@ CWizardFormPage::~CWizardFormPage() {
 BOOL CWizardFormPage::OnInitDialog() {
   CWizardPage::OnInitDialog();
   forms_.SubclassDlgItem(kFormList, this);
-  if (!FillForms()) return TRUE;
+  if (!FillForms()) {
+    // Without the paper's forms the job has no form to print: the way on is closed.
+    ::EnableWindow(::GetDlgItem(m_hWnd, kWizardNext), FALSE);
+    return TRUE;
+  }
   RECT frame{};
   ::GetWindowRect(::GetDlgItem(m_hWnd, kPreviewFrame), &frame);
   ::MapWindowPoints(0, m_hWnd, reinterpret_cast<POINT*>(&frame), 2);
@@ -113,6 +117,11 @@ void CWizardFormPage::OnFormChosen() {
 }
 
 void CWizardFormPage::OnNext() {
+  // The key that presses the default button reaches here with "次へ" disabled too.
+  if (canvas_ == nullptr) {
+    WarnPaperRead();
+    return;
+  }
   CRangePage next(this, run_);
   RunNext(next);
 }

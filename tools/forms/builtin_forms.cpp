@@ -1,5 +1,6 @@
 #include "tools/forms/builtin_forms.h"
 
+#include <algorithm>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -189,7 +190,89 @@ void AddCourierSlips(std::vector<BuiltInItemForm>* all) {
   }
 }
 
+// A label sheet's size (mm) and grid, as its label form's header holds it.
+struct LabelSheetDesign {
+  int width, height;
+  LabelFormHeader header;
+};
+
+// The label sheets by paper number: the A4 sheets of twelve and of ten labels of the makers'
+// common 86.4 mm width in whole millimetres, the landscape sheet of twenty, and the user's own
+// A4 and B5 sheets on the grid a new label form has.
+LabelSheetDesign LabelSheetOf(int paper) {
+  // rows, columns, top, bottom, left, right, inner top, bottom, left, right
+  const LabelFormHeader twelve{6, 2, 22, 23, 19, 19, 3, 3, 3, 3, 0};
+  const LabelFormHeader ten{5, 2, 23, 24, 19, 19, 3, 3, 3, 3, 0};
+  // The sheet of twenty has no margins of its own: its labels keep clear of the printer's edge.
+  const LabelFormHeader twenty{5, 4, 0, 0, 0, 0, 5, 5, 5, 5, 0};
+  const LabelFormHeader fresh = DefaultLabelForm().header;
+  switch (paper) {
+    case 1: return {210, 297, twelve};
+    case 2: return {210, 297, ten};
+    case 3: return {210, 297, twelve};
+    case 4: return {297, 210, twenty};
+    case 5:
+    case 6: return {210, 297, fresh};
+    default: return {182, 257, fresh};
+  }
+}
+
+// The inside of one label (0.1 mm), where the items lie: the paper less its margins, shared in
+// whole millimetres, less the label's inner margins.
+struct Inside {
+  int width, height;
+};
+Inside LabelInside(const LabelSheetDesign& d) {
+  const LabelFormHeader& h = d.header;
+  if (h.columns <= 0 || h.rows <= 0) return {0, 0};
+  const int width = (d.width - h.left - h.right) / h.columns - h.innerLeft - h.innerRight;
+  const int height = (d.height - h.top - h.bottom) / h.rows - h.innerTop - h.innerBottom;
+  return {width * 10, height * 10};
+}
+
+// One label's fields across: the code over the address over the name, the recipient's or the
+// sender's.
+LabelForm LabelFields(const LabelSheetDesign& d, bool sender) {
+  const Inside inside = LabelInside(d);
+  const int w = inside.width, h = inside.height;
+  LabelForm form;
+  form.header = d.header;
+  form.form.items = {
+      Item(sender ? kSenderCodeWithHyphen : kCodeWithHyphen, {0, 0, std::min(w, 350), h * 22 / 100}, false),
+      Item(sender ? kSenderAddress : kAddress, {0, h * 25 / 100, w, h * 58 / 100}, false),
+      Item(sender ? kSenderWithJoint : kNameWithJoint, {0, h * 62 / 100, w, h}, false),
+  };
+  form.form.pictures.resize(form.form.items.size());
+  form.header.count = int32_t(form.form.items.size());
+  return form;
+}
+
 }  // namespace
+
+std::vector<BuiltInLabelForm> BuiltInLabelForms() {
+  std::vector<BuiltInLabelForm> all;
+  for (int paper = 1; paper <= 8; ++paper) {
+    const LabelSheetDesign design = LabelSheetOf(paper);
+    all.push_back({paper, 1, LabelFields(design, false)});
+    // The makers' sheets also come with a sender's form; the user's own only with the recipient's.
+    if (paper <= 4) all.push_back({paper, 2, LabelFields(design, true)});
+  }
+  return all;
+}
+
+std::string BuiltInLabelFormFault(const BuiltInLabelForm& form) {
+  const std::string where = "3/" + std::to_string(form.paper) + "/" + std::to_string(form.form);
+  LabelSheetDesign design = LabelSheetOf(form.paper);
+  design.header = form.labels.header;
+  const Inside inside = LabelInside(design);
+  if (inside.width <= 0 || inside.height <= 0) return where + ": no label on the sheet";
+  for (const FormItem& item : form.labels.form.items) {
+    const std::string what = where + " kind " + std::to_string(item.kind);
+    if (item.left < 0 || item.top < 0 || item.left >= item.right || item.top >= item.bottom) return what + ": no area";
+    if (item.right > inside.width || item.bottom > inside.height) return what + ": past the label";
+  }
+  return {};
+}
 
 std::vector<BuiltInItemForm> BuiltInItemForms() {
   std::vector<BuiltInItemForm> all;
@@ -217,19 +300,33 @@ std::string BuiltInFormFault(const BuiltInItemForm& form) {
   return {};
 }
 
+namespace {
+
+// Writes the bytes of a form into its file under `root`; false with `fault` when they cannot be.
+bool WriteFormFile(const std::string& root, int category, int paper, int form, const std::string& bytes,
+                   std::string* path, std::string* fault) {
+  const std::string folder = root + "/" + FormFolderOf(category, paper);
+  std::error_code error;
+  std::filesystem::create_directories(folder, error);
+  *path = folder + "/" + FormFileName(category, paper, form);
+  std::ofstream file(*path, std::ios::binary | std::ios::trunc);
+  file.write(bytes.data(), std::streamsize(bytes.size()));
+  file.close();
+  if (!file) {
+    *fault = *path + ": cannot be written";
+    return false;
+  }
+  return true;
+}
+
+}  // namespace
+
 bool WriteBuiltInForms(const std::string& root, std::string* fault) {
   for (const BuiltInItemForm& form : BuiltInItemForms()) {
-    const std::string folder = root + "/" + FormFolderOf(form.category, form.paper);
-    std::error_code error;
-    std::filesystem::create_directories(folder, error);
-    const std::string path = folder + "/" + FormFileName(form.category, form.paper, form.form);
-    std::ofstream file(path, std::ios::binary | std::ios::trunc);
     const std::string bytes = ItemFormBytes(form.items);
-    file.write(bytes.data(), std::streamsize(bytes.size()));
-    if (!file) {
-      *fault = path + ": cannot be written";
-      return false;
-    }
+    std::string path;
+    if (!WriteFormFile(root, form.category, form.paper, form.form, bytes, &path, fault)) return false;
+    std::error_code error;
     // What the file holds, read back as the program reads it: a form the build got wrong
     // must not reach the program folder.
     BuiltInItemForm written{form.category, form.paper, form.form, {}};
@@ -239,7 +336,24 @@ bool WriteBuiltInForms(const std::string& root, std::string* fault) {
     }
     *fault = BuiltInFormFault(written);
     if (!fault->empty()) {
-      file.close();
+      std::filesystem::remove(path, error);
+      *fault = path + ": " + *fault;
+      return false;
+    }
+  }
+  for (const BuiltInLabelForm& form : BuiltInLabelForms()) {
+    const std::string bytes = LabelFormBytes(form.labels);
+    std::string path;
+    if (!WriteFormFile(root, 3, form.paper, form.form, bytes, &path, fault)) return false;
+    std::error_code error;
+    BuiltInLabelForm written{form.paper, form.form, {}};
+    if (!ParseLabelForm(bytes, &written.labels)) {
+      std::filesystem::remove(path, error);
+      *fault = path + ": does not read back";
+      return false;
+    }
+    *fault = BuiltInLabelFormFault(written);
+    if (!fault->empty()) {
       std::filesystem::remove(path, error);
       *fault = path + ": " + *fault;
       return false;

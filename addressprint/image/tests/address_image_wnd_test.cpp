@@ -608,3 +608,48 @@ TEST_F(AddressImageWndTest, TheRealQuestionOnARecordChangeIsAnsweredByItsCancelB
 }
 
 }  // namespace
+
+namespace {
+
+// The item of a view's document drawn for the name, or null.
+CDrawObj* NameObjectOf(CDrawView* view) {
+  CObList& objects = view->GetDocument()->objects;
+  for (POSITION p = objects.GetHeadPosition(); p != nullptr;) {
+    auto* object = static_cast<CDrawObj*>(objects.GetNext(p));
+    if (object->itemIndex == kName) return object;
+  }
+  return nullptr;
+}
+
+TEST_F(AddressImageWndTest, APaneMadeAndClosedWhileTheWindowHoldsMovesLeavesThemToTheWindow) {
+  g_current = 1;
+  CAddressImageWnd* window = Open();
+  ASSERT_NE(window, nullptr);
+  const LONG savedLeft = NameObject(window)->position.left;
+  MoveName(window);
+  const LONG movedLeft = NameObject(window)->position.left;
+  ASSERT_TRUE(CAddressImageWnd::HoldsUnsavedMoves());
+
+  CAddressImagePane* pane = CAddressImagePane::Open(&parent_);
+  ASSERT_NE(pane, nullptr);
+  // The pane shows the form as its file has it, the window its moves.
+  ASSERT_NE(NameObjectOf(pane->View()), nullptr);
+  EXPECT_EQ(NameObjectOf(pane->View())->position.left, savedLeft);
+  EXPECT_EQ(NameObject(window)->position.left, movedLeft);
+  EXPECT_TRUE(CAddressImageWnd::HoldsUnsavedMoves());
+  pane->DestroyWindow();
+  EXPECT_TRUE(CAddressImageWnd::HoldsUnsavedMoves());
+
+  // The moves are still the window's to ask about, and Yes saves them.
+  ScriptedResponder responder;
+  responder.Script({IDYES});
+  window->SendMessage(WM_ADRS_IMAGE_RECORDCHANGED, WPARAM(CopyOf(g_list[2])), 0);
+  ASSERT_EQ(responder.asked().size(), 1u);
+  EXPECT_EQ(responder.asked()[0].text, "フォームを保存しますか？");
+  EXPECT_EQ(SavedNameRect().left, 300);
+  EXPECT_EQ(ShownIndex(window), 2);
+  EXPECT_EQ(NameObject(window)->position.left, movedLeft);
+  window->DestroyWindow();
+}
+
+}  // namespace

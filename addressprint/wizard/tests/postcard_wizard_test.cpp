@@ -812,7 +812,8 @@ TEST_F(PostcardWizardTest, UnreadablePaperInformationIsSaidOnItsPageAndExitStill
     app->categoryCount = c.categories ? categories : 0;
     papers[0].formCount = c.forms ? forms : 0;
     const size_t before = responder_.asked().size();
-    size_t afterCardPage = 0;
+    size_t afterCardPage = 0, warnedBeforeNext = 0;
+    HWND formPage = 0;
     const bool printed = Run({
         [&](HWND page) {
           RenderWindow(page);  // the paper buttons are drawn
@@ -823,7 +824,18 @@ TEST_F(PostcardWizardTest, UnreadablePaperInformationIsSaidOnItsPageAndExitStill
         [&](HWND page) {
           EXPECT_EQ(SendDlgItemMessageA(page, kFormList, LB_GETCOUNT, 0, 0), 0);
           EXPECT_EQ(GetDlgItem(page, kCanvasId), HWND(0));
+          // There is no form to go on with: "次へ" is closed, and the key that would press it
+          // only says why.
+          EXPECT_FALSE(Enabled(page, kWizardNext));
+          EXPECT_TRUE(Enabled(page, kWizardExit));
           SnapshotWindow(page, c.categories ? "adprn_wizard_2_no_forms" : "adprn_wizard_2_no_categories");
+          formPage = page;
+          warnedBeforeNext = responder_.asked().size();
+          PostMessageA(page, WM_COMMAND, MAKEWPARAM(kWizardNext, BN_CLICKED), 0);
+        },
+        [&](HWND page) {
+          EXPECT_EQ(page, formPage);
+          EXPECT_EQ(responder_.asked().size(), warnedBeforeNext + 1);
           Press(page, kWizardExit);
         },
     });

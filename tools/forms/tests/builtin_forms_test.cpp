@@ -1,7 +1,8 @@
 // The built-in forms: every paper of postcards, envelopes and courier slips has the forms its
 // index names, each within the paper and within the paper's preset count, the recipient's code
-// on the cells of the paper's design; the files written at build time are what the program
-// loads when the user has no form of their own.
+// on the cells of the paper's design; every label sheet has its label forms, their items inside
+// one label of the sheet; the files written at build time are what the program loads when the
+// user has no form of their own.
 #include <gtest/gtest.h>
 
 #include <map>
@@ -11,6 +12,7 @@
 
 #include "addressprint/forms/form_folders.h"
 #include "addressprint/forms/form_store.h"
+#include "addressprint/units/label_size.h"
 #include "address/data/locked_block.h"
 #include "data/settings/app_prefs.h"
 #include "data/settings/app_prefs_defaults.h"
@@ -168,6 +170,85 @@ TEST(BuiltInForms, EachFormIsInItsPapersIndexLiesOnThePaperAndReadsBack) {
       EXPECT_LE(right, width) << file << " kind " << item.kind;
       EXPECT_LE(bottom, height) << file << " kind " << item.kind;
     }
+  }
+}
+
+TEST(BuiltInForms, EveryLabelSheetHasItsIndexedFormsWithTheirItemsInsideOneLabel) {
+  const auto papers = StoredPapers();
+  std::map<int, std::set<int>> forms;
+  for (const BuiltInLabelForm& form : BuiltInLabelForms()) {
+    const std::string where = "3/" + std::to_string(form.paper) + "/" + std::to_string(form.form);
+    EXPECT_TRUE(forms[form.paper].insert(form.form).second) << where;
+    EXPECT_LE(form.form, PresetFormCount(3, form.paper)) << where;
+    EXPECT_EQ(BuiltInLabelFormFault(form), "") << where;
+    const auto paper = papers.find(Key(3, form.paper));
+    ASSERT_NE(paper, papers.end()) << where;
+    EXPECT_EQ(paper->second.forms.count(form.form), 1u) << where;
+    // The label as the printing shares the catalogue's paper among the sheet's labels.
+    const LabelFormHeader& h = form.labels.header;
+    const SIZE label = LabelSize({paper->second.width / 10, paper->second.height / 10, h.left, h.top, h.right, h.bottom,
+                                  h.columns, h.rows, h.innerLeft, h.innerTop, h.innerRight, h.innerBottom});
+    ASSERT_GT(label.cx, 0) << where;
+    ASSERT_GT(label.cy, 0) << where;
+    EXPECT_EQ(h.count, int(form.labels.form.items.size())) << where;
+    ASSERT_EQ(form.labels.form.items.size(), 3u) << where;
+    for (const FormItem& item : form.labels.form.items) {
+      const int kind = item.kind, right = item.right, bottom = item.bottom, vertical = item.vertical;
+      EXPECT_LE(right, label.cx * 10) << where << " kind " << kind;
+      EXPECT_LE(bottom, label.cy * 10) << where << " kind " << kind;
+      EXPECT_EQ(vertical, 0) << where << " kind " << kind;
+    }
+    // The recipient's code, address and name, or the sender's.
+    const std::set<int> kinds{form.labels.form.items[0].kind, form.labels.form.items[1].kind, form.labels.form.items[2].kind};
+    EXPECT_EQ(kinds, form.form == 1 ? (std::set<int>{1, 3, 4}) : (std::set<int>{8, 10, 11})) << where;
+  }
+  for (int paper = 1; paper <= 4; ++paper) EXPECT_EQ(forms[paper], (std::set<int>{1, 2})) << paper;
+  for (int paper = 5; paper <= 8; ++paper) EXPECT_EQ(forms[paper], (std::set<int>{1})) << paper;
+  // The sheets' grids: twelve, ten and twenty labels, and a new label form's on the user's own.
+  std::map<int, std::pair<int, int>> grids;
+  for (const BuiltInLabelForm& form : BuiltInLabelForms()) grids[form.paper] = {form.labels.header.columns, form.labels.header.rows};
+  EXPECT_EQ(grids[1], std::make_pair(2, 6));
+  EXPECT_EQ(grids[2], std::make_pair(2, 5));
+  EXPECT_EQ(grids[3], std::make_pair(2, 6));
+  EXPECT_EQ(grids[4], std::make_pair(4, 5));
+  for (int paper = 5; paper <= 8; ++paper)
+    EXPECT_EQ(grids[paper], std::make_pair(DefaultLabelForm().header.columns, DefaultLabelForm().header.rows)) << paper;
+}
+
+TEST(BuiltInForms, ALabelFormThatLeavesItsLabelIsFound) {
+  const BuiltInLabelForm sound = BuiltInLabelForms().front();
+  ASSERT_EQ(sound.paper, 1);
+  ASSERT_EQ(BuiltInLabelFormFault(sound), "");
+  struct Case {
+    int rows;    // of the sheet
+    int right;   // of the first item
+    int bottom;  // of the first item
+    const char* fault;
+  } cases[] = {
+      {6, 800, 79, ""},                          // the label's whole width: 86 mm less 2 x 3 mm
+      {6, 801, 79, "3/1/1 kind 1: past the label"},
+      {6, 300, 361, "3/1/1 kind 1: past the label"},  // 42 mm less 2 x 3 mm high
+      {6, 0, 79, "3/1/1 kind 1: no area"},
+      {50, 300, 79, "3/1/1: no label on the sheet"},  // 50 rows of 5 mm leave nothing inside
+  };
+  for (const Case& c : cases) {
+    BuiltInLabelForm broken = sound;
+    broken.labels.header.rows = c.rows;
+    FormItem& code = broken.labels.form.items.front();
+    code.right = c.right;
+    code.bottom = c.bottom;
+    EXPECT_EQ(BuiltInLabelFormFault(broken), c.fault) << c.rows << " " << c.right << " " << c.bottom;
+  }
+}
+
+TEST(BuiltInForms, TheProgramFoldersLabelFormsAreTheSoundOnes) {
+  for (const BuiltInLabelForm& form : BuiltInLabelForms()) {
+    const std::string file = BuiltInFormFolder(3, form.paper) + "/" + FormFileName(3, form.paper, form.form);
+    const std::string bytes = ReadWholeFile(file);
+    EXPECT_EQ(bytes, LabelFormBytes(form.labels)) << file;
+    BuiltInLabelForm read{form.paper, form.form, {}};
+    ASSERT_TRUE(ParseLabelForm(bytes, &read.labels)) << file;
+    EXPECT_EQ(BuiltInLabelFormFault(read), "") << file;
   }
 }
 
