@@ -241,17 +241,20 @@ int CloseType(int type, int kind, HWND progress, int start, int end) {
     if (slot->findState == 1) slot->findState = 2;
     return 1;
   }
+  int result = 1;
   if (IsWorkingKind(kind) && slot->workingCopy) {
     char base[MAX_PATH];
     WorkingBase(type, kind, base);
+    // A file that stays is left to the start-up sweep; the slot lets go of the engine file it
+    // closed all the same, whose number the next opening of any type may get.
     if (!DeleteEngineFiles(base)) {
       SetFileError(static_cast<int32_t>(GetLastError()));
-      return 0;
+      result = 0;
     }
     slot->state = -1;
   }
   ResetSlot(*slot);
-  return 1;
+  return result;
 }
 
 namespace {
@@ -302,10 +305,10 @@ int CloseTypes(int kind, BOOL keep, bool markClosed, HWND progress, int start, i
     if (deleteFiles && slot.workingCopy) {
       char base[MAX_PATH];
       WorkingBase(slot.type, kind, base);
+      // As in CloseType: the slot is reset whether or not every file went.
       if (!DeleteEngineFiles(base)) {
         SetFileError(static_cast<int32_t>(GetLastError()));
         result = 0;
-        continue;
       }
     }
     ResetSlot(slot);

@@ -187,14 +187,16 @@ void AdoptNewSizes(HGLOBAL block, const DataFileHeader& written) {
 // Unpacks the type of table place `from` or the first after it that the save does not pass by,
 // when it is one the save would unpack itself to compact it: the save then finds its working
 // files and packs it from them. Done while an earlier type is compacted; one that cannot be
-// unpacked now is left to the save, which meets the failure there.
-void UnpackAhead(DataTypeState* table, int from, const DataFileHeader& old, const char* oldPath, int kind) {
+// unpacked now is left to the save, which meets the failure there. A type found to be compact
+// is marked in `compact`, so that the save does not read its blocks again to tell.
+void UnpackAhead(DataTypeState* table, int from, const DataFileHeader& old, const char* oldPath, int kind,
+                 bool* compact) {
   if (GetFastSaveMode() != 0) return;
   for (int i = from; i < kStoredTypeCount; ++i) {
     DataTypeState& slot = table[i];
     bool working = TypeWorkFilesExist(slot.type, kind) != FALSE;
     if (IsTypeEmpty(old, i) && slot.state == -1 && !working) continue;
-    if (!working && !IsTypeEmpty(old, i)) UnpackToCompact(oldPath, slot.type, kind);
+    if (!working && !IsTypeEmpty(old, i) && UnpackToCompact(oldPath, slot.type, kind) == 0) compact[i] = true;
     return;
   }
 }
@@ -227,6 +229,7 @@ bool WriteContainer(ContainerWriter& writer, const char* temp, const char* targe
 
   DataTypeState* table = GetDataTypeTable(SelectorOfKind(kind));
   StoreTypeLocks storeTypes(kind);
+  bool compact[kStoredTypeCount] = {};
   for (int i = 0; i < kStoredTypeCount; ++i) {
     DataTypeState& slot = table[i];
     if (!storeTypes.Take(slot.type)) return false;
@@ -236,8 +239,9 @@ bool WriteContainer(ContainerWriter& writer, const char* temp, const char* targe
       continue;
     }
     // The next type to unpack is unpacked while this one's trees grow.
-    auto ahead = [&, i] { UnpackAhead(table, i + 1, old, oldPath, kind); };
-    if (!(working ? PackType(writer, slot.type, kind, ahead) : StoreSaveFile(writer, oldPath, slot.type, kind, ahead)))
+    auto ahead = [&, i] { UnpackAhead(table, i + 1, old, oldPath, kind, compact); };
+    if (!(working ? PackType(writer, slot.type, kind, ahead)
+                  : StoreSaveFile(writer, oldPath, slot.type, kind, ahead, compact[i])))
       return false;
     slot.changed = 0;
     progress.Step();
@@ -305,7 +309,7 @@ int UnpackToCompact(const char* oldPath, int type, int kind) {
 }
 
 int StoreSaveFile(ContainerWriter& writer, const char* oldPath, int type, int kind,
-                  const std::function<void()>& meanwhile) {
+                  const std::function<void()>& meanwhile, bool knownCompact) {
   DataTypeState* slot = GetDataTypeState(type, SelectorOfKind(kind));
   int index = GetTypeTableIndex(type);
   HGLOBAL block = *HeaderBlockOf(kind);
@@ -324,7 +328,7 @@ int StoreSaveFile(ContainerWriter& writer, const char* oldPath, int type, int ki
     return 1;
   }
   // Every type is compacted on a full save.
-  int unpacked = UnpackToCompact(oldPath, type, kind);
+  int unpacked = knownCompact ? 0 : UnpackToCompact(oldPath, type, kind);
   if (unpacked != 0) return unpacked == 1 && PackType(writer, type, kind, meanwhile) ? 1 : 0;
   HANDLE old = OpenMyFile(oldPath, FALSE);
   if (old == INVALID_HANDLE_VALUE) return 0;

@@ -31,9 +31,11 @@ int StoreDBFile(const char* path, void* prefs, int kind, HWND progress, int star
 // container does not store; with fast save its four blocks copied byte for byte from the old
 // container `oldPath` (with its extension), and so without fast save when they are bytes this
 // process compacted (see compact_types.h); otherwise unpacked into working files, compacted
-// and packed from them, `meanwhile` done while it is compacted (IsamPurge). 1 or 0.
+// and packed from them, `meanwhile` done while it is compacted (IsamPurge). `knownCompact`:
+// the save already found its stored blocks to be such bytes (UnpackToCompact gave 0), and
+// they are not read to tell again. 1 or 0.
 int StoreSaveFile(ContainerWriter& writer, const char* oldPath, int type, int kind,
-                  const std::function<void()>& meanwhile = {});
+                  const std::function<void()>& meanwhile = {}, bool knownCompact = false);
 
 // Unpacks a type stored in the old container `oldPath` into working files for a full save to
 // compact, unless fast save is on or its stored blocks are bytes this process compacted:

@@ -28,6 +28,7 @@
 #include "data/store/save_data_file.h"
 #include "data/store/save_modes.h"
 #include "data/store/tests/data_file_test.h"
+#include "data/store/work_files.h"
 #include "platform/base/file_faults.h"
 #include "platform/base/files.h"
 #include "platform/base/global_memory.h"
@@ -232,6 +233,45 @@ TEST_F(DataFileOps, AStoreFileTheCloseCannotRemoveFailsTheCloseUntilTheSweepTake
   EXPECT_EQ(bytes.find_first_not_of('p', kPictureStubOffset), std::string::npos);
   EXPECT_TRUE(CloseDBFile(kAllTypes, 1, 0, 0, 0)) << GetFileError();
   DeleteFileA(stuck);
+}
+
+// A working engine file that the close cannot remove fails the close with the system's code and
+// stays for the start-up sweep; the type's slot lets go of the engine file it closed all the
+// same, so that nothing reaches through it whatever later gets that file's number.
+TEST_F(DataFileOps, AnEngineFileTheCloseCannotRemoveStillLetsGoOfItsSlot) {
+  struct Case {
+    const char* what;
+    SHORT closed;
+  };
+  const Case cases[] = {{"the whole file", kAllTypes}, {"the type alone", kTodoType}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    StartFile(2);
+    ASSERT_TRUE(SaveDBFile(kAllTypes, path_.c_str(), 0, 0, 100)) << GetFileError();
+    ASSERT_TRUE(CloseDBFile(kAllTypes, 1, 0, 0, 0)) << GetFileError();
+    ASSERT_EQ(OpenDBFile(kAllTypes, path_.c_str(), 1, 0, 0, 100), 1) << GetFileError();
+    AddToDo(3);
+    const DataTypeState* slot = GetDataTypeState(kTodoType, kDataFileTable);
+    ASSERT_EQ(slot->workingCopy, 1);
+    char base[MAX_PATH];
+    GetWorkFolder(kTodoType, base, TRUE, kWorkDataFile);
+    std::string stuck = std::string(base) + ".idx";
+    FailNthFileCall(FileOperation::Delete, stuck.substr(stuck.find_last_of("/\\") + 1), 1, ERROR_ACCESS_DENIED);
+    EXPECT_FALSE(CloseDBFile(c.closed, 1, 0, 0, 0));
+    EXPECT_EQ(GetFileError(), static_cast<int32_t>(ERROR_ACCESS_DENIED));
+    ResetFileFaults();
+    EXPECT_NE(GetFileAttributesA(stuck.c_str()), INVALID_FILE_ATTRIBUTES);
+    EXPECT_EQ(slot->engineSlot, kTypeNotOpen);
+    EXPECT_EQ(slot->workingCopy, 0);
+    EXPECT_EQ(slot->state, -1);
+    if (c.closed != kAllTypes) {
+      EXPECT_TRUE(CloseDBFile(kAllTypes, 1, 0, 0, 0)) << GetFileError();
+    }
+    DeleteFileA(stuck.c_str());
+    ASSERT_EQ(OpenDBFile(kAllTypes, path_.c_str(), 1, 0, 0, 100), 1) << GetFileError();
+    EXPECT_EQ(ToDos(), 2u);
+    EXPECT_TRUE(CloseDBFile(kAllTypes, 1, 0, 0, 0)) << GetFileError();
+  }
 }
 
 TEST_F(DataFileOps, CloseAndSaveDuringServerCommunicationChangeNothing) {

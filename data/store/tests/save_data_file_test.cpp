@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <cstring>
 #include <iterator>
 #include <string>
@@ -26,6 +27,7 @@
 #include "data/store/record_storage.h"
 #include "data/store/save_modes.h"
 #include "data/store/tests/data_file_test.h"
+#include "platform/base/file_faults.h"
 #include "platform/base/files.h"
 #include "platform/base/folders.h"
 #include "platform/base/last_error.h"
@@ -238,6 +240,46 @@ TEST_F(SaveDataFile, AFullSaveCopiesAnUntouchedTypeThatAnEarlierFullSaveCompacte
   ASSERT_TRUE(SaveDBFile(kAllTypes, path_.c_str(), 0, 0, 100)) << GetFileError();
   EXPECT_TRUE(TypeWorkFilesExist(kTodoType, 1));
   EXPECT_TRUE(TypeBlocks(ReadWholeFile(Container()), kTodoType) == compacted);
+}
+
+// A full save tells an untouched type that it compacted before by reading its stored blocks once,
+// and copies them with a second read: whichever step of the save first looks at the type, it
+// is not read a third time.
+TEST_F(SaveDataFile, AFullSaveReadsACompactTypeOnceToTellItAndOnceToCopyIt) {
+  MakeFile(6);
+  SetFastSaveMode(0);
+  ASSERT_EQ(OpenDBFile(kAllTypes, path_.c_str(), 1, 0, 0, 100), 1) << GetFileError();
+  ASSERT_TRUE(SaveDBFile(kAllTypes, path_.c_str(), 0, 0, 100)) << GetFileError();
+  ASSERT_TRUE(CloseDBFile(kAllTypes, 1, 0, 0, 0));
+  const std::string compacted = TypeBlocks(ReadWholeFile(Container()), kTodoType);
+  ASSERT_FALSE(compacted.empty());
+
+  ASSERT_EQ(OpenDBFile(kAllTypes, path_.c_str(), 1, 0, 0, 100), 1) << GetFileError();
+  // A type before the to-dos changed: the to-dos are first looked at while it is compacted.
+  ASSERT_LT(GetTypeTableIndex(kScheduleType), GetTypeTableIndex(kTodoType));
+  AddRecord(kScheduleType, 1);
+  const std::string container = Container();
+  std::atomic<ULONGLONG> read{0};
+  SetFileFaultHook([&](const FileCall& call) {
+    bool ofContainer = call.path.size() >= 4 && call.path.compare(call.path.size() - 4, 4, ".VR4") == 0;
+    if (call.operation == FileOperation::Read && ofContainer && call.bytes != kContainerHeaderSize) read += call.bytes;
+    return FileFault{};
+  });
+  bool saved = SaveDBFile(kAllTypes, path_.c_str(), 0, 0, 100);
+  SetFileFaultHook({});
+  ASSERT_TRUE(saved) << GetFileError();
+  EXPECT_FALSE(TypeWorkFilesExist(kTodoType, 1));
+  const std::string bytes = ReadWholeFile(Container());
+  EXPECT_TRUE(TypeBlocks(bytes, kTodoType) == compacted);
+  // Every other stored type but the changed one was copied too, each read at most twice.
+  ULONGLONG copied = 0;
+  const DataTypeState* table = GetDataTypeTable(kDataFileTable);
+  for (int i = 0; i < kStoredTypeCount; ++i)
+    if (table[i].type != kScheduleType) copied += TypeBlocks(bytes, table[i].type).size();
+  EXPECT_GE(read.load(), copied);
+  EXPECT_LE(read.load(), 2 * copied);
+  EXPECT_EQ(Count(kTodoType), 6u);
+  ASSERT_TRUE(CloseDBFile(kAllTypes, 1, 0, 0, 0));
 }
 
 // Stored bytes that differ from those compacted, with every size the same, are compacted again.
