@@ -184,6 +184,7 @@ void CCanvas::LoadItems() {
     MapRect(0, &rect);
     const std::string& picture = i < form.pictures.size() ? form.pictures[i] : std::string();
     items_.push_back(CanvasItem::FromFormItem(item, picture, rect, box));
+    items_.back().PlaceFrom(RECT{item.left, item.top, item.right, item.bottom});
   }
   if (m_hWnd != 0) Invalidate();
 }
@@ -200,7 +201,7 @@ bool CCanvas::StoreItems() {
     stored.items.resize(items_.size());
     stored.pictures.resize(items_.size());
     for (size_t i = 0; i < items_.size(); ++i) {
-      items_[i].ToFormItem(BoxToLayout(items_[i].box), &stored.items[i], &stored.pictures[i]);
+      items_[i].ToFormItem(ItemLayout(items_[i]), &stored.items[i], &stored.pictures[i]);
     }
   } catch (const std::bad_alloc&) {
     Warn(kEditorMemoryMessage);
@@ -219,6 +220,18 @@ void CCanvas::GetSelectedBox(RECT* box) const {
     }
   }
 }
+
+bool CCanvas::GetSelectedLayout(RECT* tenths) {
+  for (const CanvasItem& item : items_) {
+    if (item.selected) {
+      *tenths = ItemLayout(item);
+      return true;
+    }
+  }
+  return false;
+}
+
+RECT CCanvas::ItemLayout(const CanvasItem& item) { return item.placedFromLayout ? item.layout : BoxToLayout(item.box); }
 
 void CCanvas::BeginAddField() {
   if (mode_ <= kCanvasSeveral) savedMode_ = mode_;
@@ -290,7 +303,7 @@ void CCanvas::NotifySelection(bool one) {
 void CCanvas::SnapItem(int index, int handle) {
   CanvasItem& item = items_[size_t(index)];
   // The grid lies on the paper in 0.01 mm: the box goes there, snaps and comes back.
-  RECT layout = BoxToLayout(item.box);
+  RECT layout = ItemLayout(item);
   RECT hundredths{layout.left * 10, layout.top * 10, layout.right * 10, layout.bottom * 10};
   if (handle == kMoveHandle) {
     POINT corner{hundredths.left, hundredths.top};
@@ -299,7 +312,8 @@ void CCanvas::SnapItem(int index, int handle) {
   } else {
     SnapRectToGrid(grid_, &hundredths, handle);
   }
-  RECT box{hundredths.left / 10, hundredths.top / 10, hundredths.right / 10, hundredths.bottom / 10};
+  const RECT tenths{hundredths.left / 10, hundredths.top / 10, hundredths.right / 10, hundredths.bottom / 10};
+  RECT box = tenths;
   LayoutToDevice(&box);
   RECT origin = GetPaperBox();
   MapRect(1, &origin);
@@ -307,6 +321,7 @@ void CCanvas::SnapItem(int index, int handle) {
   RECT rect = box;
   MapRect(0, &rect);
   item.SetRectAndBox(rect, box);
+  item.PlaceFrom(tenths);
 }
 
 LRESULT CCanvas::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {

@@ -79,6 +79,11 @@ class CCanvas : public CWnd {
   const CanvasItem& GetItem(int index) const { return items_[size_t(index)]; }
   // The box (logical units) of the lowest selected item; `box` unchanged when none is.
   void GetSelectedBox(RECT* box) const;
+  // The rectangle (0.1 mm on the paper) of the lowest selected item, as StoreItems writes it;
+  // false, `tenths` unchanged, when none is selected.
+  bool GetSelectedLayout(RECT* tenths);
+  // An item's rectangle in 0.1 mm on the paper: the one it was placed from while it stays there.
+  RECT ItemLayout(const CanvasItem& item);
   // A box in logical units as 0.1 mm on the paper, as StoreItems writes it.
   RECT BoxToLayout(const RECT& box);
 

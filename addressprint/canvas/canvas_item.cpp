@@ -178,6 +178,7 @@ void CanvasItem::Select(bool on) {
 
 void CanvasItem::SetRectAndBox(const RECT& rect, const RECT& newBox) {
   tracker.m_rect = rect;
+  if (!EqualRect(&box, &newBox)) placedFromLayout = false;
   box = newBox;
 }
 

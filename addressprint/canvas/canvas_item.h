@@ -28,6 +28,10 @@ struct CanvasItem {
   CRectTracker tracker;
   std::string picture;
   RECT box{0, 0, 0, 0};
+  // The 0.1 mm rectangle on the paper the box was placed from, while the box stays there: what
+  // the host shows and the form gets back, not a reading of the box through printer dots.
+  RECT layout{0, 0, 0, 0};
+  bool placedFromLayout = false;
 
   // A loaded form item: not selected, its rectangle already in window pixels in `rect`.
   static CanvasItem FromFormItem(const FormItem& item, const std::string& picture, const RECT& rect, const RECT& box);
@@ -44,7 +48,12 @@ struct CanvasItem {
   void Select(bool on);
   RECT GetRect() const { return tracker.m_rect; }
   RECT GetBox() const { return box; }
+  // A box that moves leaves the rectangle it was placed from.
   void SetRectAndBox(const RECT& rect, const RECT& newBox);
+  void PlaceFrom(const RECT& tenths) {
+    layout = tenths;
+    placedFromLayout = true;
+  }
   // Whether the frame lies strictly inside the rectangle.
   bool IsInside(const RECT& outer) const;
   // The frame's hit code: -1 nothing, 0-7 handles, 8 inside.

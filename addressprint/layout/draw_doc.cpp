@@ -19,6 +19,13 @@ int g_liveDocuments = 0;
 
 }  // namespace
 
+RECT ObjectTenths(const CDrawObj& object) {
+  // Pixels of a coarse printer would put an unmoved item a little off its stored place.
+  if (FormItem item{}; object.placedFromItem && GetFormItem(object.itemIndex, &item))
+    return RECT{item.left, item.top, item.right, item.bottom};
+  return HundredthsToTenths(PixelsToHundredths(object.position));
+}
+
 IMPLEMENT_DYNAMIC(CDrawDoc, CDocument)
 
 CDrawDoc::CDrawDoc(int documentMode) : mode(documentMode) {
@@ -42,6 +49,7 @@ void CDrawDoc::LoadItems() {
     auto* object = new CDrawRect(ItemPixels(item), index);
     object->fontBlock = item.font;
     object->drawnSelected = 0;
+    object->placedFromItem = true;
     Add(object);
   }
   int width = 0, height = 0;
@@ -61,6 +69,7 @@ void CDrawDoc::ReloadGeometry() {
     FormItem item{};
     if (!GetFormItem(object->itemIndex, &item)) continue;
     object->position = ItemPixels(item);
+    object->placedFromItem = true;
     object->fontBlock = item.font;
   }
 }
@@ -69,7 +78,7 @@ void CDrawDoc::WriteBackChanged() {
   for (POSITION p = objects.GetHeadPosition(); p != nullptr;) {
     auto* object = static_cast<CDrawObj*>(objects.GetNext(p));
     if (object->changed != 1) continue;
-    SetFormItemRect(object->itemIndex, HundredthsToTenths(PixelsToHundredths(object->position)));
+    SetFormItemRect(object->itemIndex, ObjectTenths(*object));
     SetFormItemFont(object->itemIndex, object->fontBlock);
   }
 }

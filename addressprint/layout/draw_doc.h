@@ -17,6 +17,10 @@ inline constexpr LPARAM kHintObject = 1;       // hint object: a CDrawObj
 inline constexpr LPARAM kHintObjects = 2;      // hint object: a CObList of them, or null
 inline constexpr LPARAM kHintDeleting = 3;     // hint object: a CObList of them
 
+// An object's rectangle in 0.1 mm as its item takes it: the item's own while the object is
+// where the item placed it, else its printer pixels read back.
+RECT ObjectTenths(const CDrawObj& object);
+
 class CDrawDoc : public CDocument {
   DECLARE_DYNAMIC(CDrawDoc)
 

@@ -124,6 +124,7 @@ void CDrawObj::MoveTo(const RECT& rect, CDrawView* view) {
   };
   repaint();
   position = rect;
+  placedFromItem = false;
   repaint();
   if (document != nullptr) document->SetModifiedFlag(TRUE);
 }

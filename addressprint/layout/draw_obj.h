@@ -51,6 +51,9 @@ class CDrawObj : public CObject {
   FormFontBlock fontBlock{};
   int drawnSelected = 0;  // drawn with its handles
   int changed = 0;        // written back into its item after an edit
+  // Still where its item's rectangle placed it: the rectangle in 0.1 mm is the item's own, not
+  // one read back from printer pixels.
+  bool placedFromItem = false;
   int itemIndex = -1;
   int readOnly = 0;  // the document's mode when added
   int hasPen = 1;

@@ -496,7 +496,7 @@ void CDrawView::WriteBackSelection() {
   for (POSITION p = selection.GetHeadPosition(); p != nullptr;) {
     auto* object = static_cast<CDrawObj*>(selection.GetNext(p));
     object->changed = 1;
-    SetFormItemRect(object->itemIndex, HundredthsToTenths(PixelsToHundredths(object->position)));
+    SetFormItemRect(object->itemIndex, ObjectTenths(*object));
   }
 }
 
@@ -505,7 +505,8 @@ void CDrawView::ShowCoordinates() {
   if (parent == nullptr || ::GetDlgItem(parent->m_hWnd, kImagePlaceholder) == 0) return;
   char text[160] = "左上X座標：      mm\n左上Y座標：      mm\n右下X座標：      mm\n右下Y座標：      mm";
   if (selection.GetCount() == 1) {
-    const RECT rect = PixelsToHundredths(static_cast<CDrawObj*>(selection.GetHead())->position);
+    const RECT tenths = ObjectTenths(*static_cast<const CDrawObj*>(selection.GetHead()));
+    const RECT rect{tenths.left * 10, tenths.top * 10, tenths.right * 10, tenths.bottom * 10};
     char left[16], top[16], right[16], bottom[16];
     FormatCoordinate(rect.left, left);
     FormatCoordinate(rect.top, top);

@@ -139,9 +139,8 @@ void CPrintForm1::UpdateFineAdjustButton() {
 void CPrintForm1::ShowCorners(bool one) {
   for (int id : kCornerTexts) ::SetDlgItemTextA(m_hWnd, id, "");
   if (!one || !canvas_) return;
-  RECT box{};
-  canvas_->GetSelectedBox(&box);
-  const RECT tenths = canvas_->BoxToLayout(box);
+  RECT tenths{};
+  if (!canvas_->GetSelectedLayout(&tenths)) return;
   const LONG values[] = {tenths.left, tenths.top, tenths.right, tenths.bottom};
   for (int i = 0; i < 4; ++i) {
     char text[32];

@@ -129,6 +129,15 @@ void PrintHostTest::SetUp() {
   SetPrintInterfaceInitialised(true);
 }
 
+void PrintHostTest::UsePrinterResolution(int dpi) {
+  auto* settings = static_cast<DEVMODEA*>(GlobalLock(host_.hDevMode));
+  ASSERT_NE(settings, nullptr);
+  settings->dmFields |= DM_PRINTQUALITY | DM_YRESOLUTION;
+  settings->dmPrintQuality = short(dpi);
+  settings->dmYResolution = short(dpi);
+  GlobalUnlock(host_.hDevMode);
+}
+
 void PrintHostTest::TearDown() {
   if (savedTypes_.replaced) {
     GlobalFree(Prefs().telTypes);

@@ -39,6 +39,8 @@ class PrintHostTest : public NewDataFileTest {
   void UsePhoneTypes(const std::vector<TelTypeItem>& types);
   void UseClassNames(const std::vector<ClassNameRecord>& classes, int32_t lastClass);
 
+  // The host's printer prints at `dpi` from now on (the PDF printer takes 150, 300 and 600).
+  void UsePrinterResolution(int dpi);
   // The job as the preferences give it.
   PrintJobRecord JobFromPrefs();
   // The host's print loop: the job prepared and printed page by page into `name`.pdf in the

@@ -4,6 +4,7 @@
 // steps, the coordinates shown, the font dialog, and the form holding exactly the result.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstring>
 #include <functional>
 #include <string>
@@ -11,6 +12,7 @@
 
 #include "addressprint/forms/form_context.h"
 #include "addressprint/layout/layout_geometry.h"
+#include "addressprint/printer/printer_context.h"
 #include "addressprint/layout/tests/layout_host.h"
 #include "platform/ui/ui.h"
 #include "platform/ui/window_snapshot.h"
@@ -320,6 +322,32 @@ TEST_F(DrawViewTest, TheSelectedItemsCoordinatesAreShownInTheWindow) {
   EXPECT_EQ(CoordinatesShown(), "左上X座標：  15.0mm\n左上Y座標：  30.0mm\n右下X座標：  90.0mm\n右下Y座標：  50.0mm");
   WithMessageLoop([&] { PressKeyAsUser(VK_DOWN); });
   EXPECT_EQ(CoordinatesShown(), "左上X座標：  15.0mm\n左上Y座標：  35.0mm\n右下X座標：  90.0mm\n右下Y座標：  55.0mm");
+}
+
+// On a printer whose dots are coarser than 0.1 mm an item read back from its pixels would lie a
+// little off: an item not moved shows and keeps the place its form gives it, one moved shows
+// where it went.
+TEST_F(DrawViewTest, OnACoarsePrinterAnUnmovedItemShowsAndKeepsItsStoredPlace) {
+  UsePrinterResolution(150);
+  ShowForm({Item(3, 123, 201, 904, 613, "ＭＳ 明朝", 12)});
+  ASSERT_EQ(CurrentPrinterMetrics().dpiY, 150);
+  // 12.3 and 20.1 mm come back from 150 dpi as 12.2 and 20.0.
+  ASSERT_NE(PixelsToHundredths(Object(0)->position).left, 1230);
+  Click(ClientOfCentre(0));
+  ASSERT_TRUE(view_->IsSelected(Object(0)));
+  EXPECT_EQ(CoordinatesShown(), "左上X座標：  12.3mm\n左上Y座標：  20.1mm\n右下X座標：  90.4mm\n右下Y座標：  61.3mm");
+  // The click's write-back leaves the item as it was.
+  ExpectRect(StoredRect(0), RECT{123, 201, 904, 613});
+  Doc()->WriteBackChanged();
+  ExpectRect(StoredRect(0), RECT{123, 201, 904, 613});
+  // Moved down by a 5 mm step, it shows what it now holds.
+  WithMessageLoop([&] { PressKeyAsUser(VK_DOWN); });
+  const RECT moved = StoredRect(0);
+  EXPECT_NE(moved.top, 201);
+  char expected[160];
+  std::snprintf(expected, sizeof expected, "左上X座標：%6.1fmm\n左上Y座標：%6.1fmm\n右下X座標：%6.1fmm\n右下Y座標：%6.1fmm",
+                moved.left * 0.1, moved.top * 0.1, moved.right * 0.1, moved.bottom * 0.1);
+  EXPECT_EQ(CoordinatesShown(), expected);
 }
 
 // The window reloads the form and saves it through the document: only edited objects write

@@ -16,6 +16,7 @@
 #include "addressprint/papers/form_index.h"
 #include "addressprint/papers/paper_catalogue.h"
 #include "addressprint/papersheet/tests/sheet_steps.h"
+#include "addressprint/printer/printer_context.h"
 #include "addressprint/tests/print_host.h"
 #include "platform/base/files.h"
 #include "platform/base/global_memory.h"
@@ -184,6 +185,42 @@ TEST_F(ItemFormPageTest, TheCornersOfTheOneSelectedItemAreShownInMillimetres) {
                       EXPECT_EQ(ControlText(page, kItemLeftText), "");
                       ClickControl(::GetParent(page), IDCANCEL);
                     }});
+}
+
+// On a printer whose dots are coarser than 0.1 mm an item read back from the canvas would lie a
+// little off its stored place: an item only clicked shows that place, and the form it leaves
+// is the one it was, so nothing asks to be saved.
+TEST_F(ItemFormPageTest, OnACoarsePrinterAClickedItemShowsItsStoredCornersAndStaysUnchanged) {
+  UsePrinterResolution(150);
+  ItemForm form;
+  form.items = {Item(kFreeTextItem, 123, 201, 600, 613, "ＭＳ 明朝", 12, false, "一")};
+  form.pictures.assign(1, std::string());
+  ChooseForm(1, 1, 1, form);
+  RunSheet(sheet_, {[&](HWND window) { ShowPage(window, 1); },
+                    [&](HWND) {
+                      HWND page = Page();
+                      ASSERT_EQ(Canvas()->GetItemCount(), 1);
+                      ASSERT_EQ(CurrentPrinterMetrics().dpiY, 150);
+                      // 12.3 and 20.1 mm come back from 150 dpi as 12.2 and 20.0.
+                      ASSERT_NE(Canvas()->BoxToLayout(Canvas()->GetItem(0).GetBox()).left, 123);
+                      const POINT centre = Centre(Canvas(), 0);
+                      Press(Canvas(), centre, WM_LBUTTONDOWN);
+                      Press(Canvas(), centre, WM_LBUTTONUP);
+                      EXPECT_EQ(ControlText(page, kItemLeftText), "12.3");
+                      EXPECT_EQ(ControlText(page, kItemTopText), "20.1");
+                      EXPECT_EQ(ControlText(page, kItemRightText), "60.0");
+                      EXPECT_EQ(ControlText(page, kItemBottomText), "61.3");
+                      // Another form: the clicked one has nothing to save.
+                      ChooseLine(page, kFormNameCombo, LineWithData(page, kFormNameCombo, 2));
+                      ClickControl(::GetParent(page), IDCANCEL);
+                    }});
+  for (const MessageBoxRequest& asked : responder_.asked()) EXPECT_NE(asked.text, "保存しますか?");
+  const ItemForm stored = Stored(1);
+  ASSERT_EQ(stored.items.size(), 1u);
+  const RECT kept{stored.items[0].left, stored.items[0].top, stored.items[0].right, stored.items[0].bottom};
+  EXPECT_EQ(kept.left, 123);
+  EXPECT_EQ(kept.top, 201);
+  EXPECT_EQ(kept.bottom, 613);
 }
 
 // "位置の微調整" takes the page's items to the image window and back: moved there and OK, they
