@@ -4,7 +4,9 @@
 
 #include <cstring>
 #include <memory>
+#include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "data/core/debug_log.h"
@@ -13,6 +15,7 @@
 #include "data/server/record_server_keys.h"
 #include "data/server/server_lists.h"
 #include "data/server/shared_key_counters.h"
+#include "data/server/shared_server_list.h"
 #include "data/settings/data_prefs.h"
 #include "data/settings/debug_mode.h"
 #include "data/settings/prefs_handles.h"
@@ -295,6 +298,54 @@ TEST(CurrentUser, KeptPerThreadInTheServerProgram) {
   EXPECT_EQ(GetCurrentUserID(), 11);
   SetCurrentUserID(0);
   SetUserIdPerThread(FALSE);
+}
+
+// Name and number of each server entry of a list, the empty first entry included.
+std::vector<std::pair<std::string, DWORD>> ServerList(const DataPrefs& prefs) {
+  std::vector<std::pair<std::string, DWORD>> list;
+  if (prefs.servers == 0) return list;
+  const auto* entries = static_cast<const ServerInf*>(GlobalLock(prefs.servers));
+  for (int i = 0; i < prefs.serverCount; ++i)
+    list.emplace_back(std::string(entries[i].name, strnlen(entries[i].name, sizeof entries[i].name)), DWORD{entries[i].number});
+  GlobalUnlock(prefs.servers);
+  return list;
+}
+
+// Two programs' preferences on one open data file: the servers the connection dialog lists and
+// those logged in to are numbered on from every number either gave, a server keeps the number
+// the other gave it, and a merge takes the other's entries in. Another data file counts alone.
+TEST_F(RecordKeys, ServersOfAnOpenDataFileAreNumberedAcrossEveryProgramOnIt) {
+  DataPrefs other;
+  FillDataPrefsDefaults(&other, nullptr);
+  std::strcpy(Library().extension1, "d903");
+  SetDataPrefsPtr(prefs.get());
+  EXPECT_EQ(AddServerEntry("east"), 1);
+  SetDataPrefsPtr(&other);
+  EXPECT_EQ(AddListedServer("west"), 2);
+  EXPECT_EQ(AddListedServer("east"), 1);
+  EXPECT_EQ(AddServerEntry("west"), 2);
+  EXPECT_EQ(int32_t{other.serverCounter}, 2);
+  using List = std::vector<std::pair<std::string, DWORD>>;
+  EXPECT_EQ(ServerList(other), (List{{"", 0}, {"west", 2}, {"east", 1}}));
+  SetDataPrefsPtr(prefs.get());
+  EXPECT_EQ(AddListedServer("south"), 3);
+  EXPECT_TRUE(MergeSharedServers(&other));
+  EXPECT_EQ(int32_t{other.serverCounter}, 3);
+  EXPECT_EQ(ServerList(other), (List{{"", 0}, {"west", 2}, {"east", 1}, {"south", 3}}));
+  EXPECT_TRUE(MergeSharedServers(prefs.get()));
+  EXPECT_EQ(ServerList(*prefs), (List{{"east", 1}, {"south", 3}, {"west", 2}}));
+  ForgetSharedServerList();
+
+  std::strcpy(Library().extension1, "d904");
+  DataPrefs fresh;
+  FillDataPrefsDefaults(&fresh, nullptr);
+  SetDataPrefsPtr(&fresh);
+  EXPECT_EQ(AddServerEntry("east"), 1);
+  ForgetSharedServerList();
+  Library().extension1[0] = '\0';
+  SetDataPrefsPtr(nullptr);
+  FreeDataPrefsHandles(&other);
+  FreeDataPrefsHandles(&fresh);
 }
 
 TEST_F(RecordKeys, GroupsAndServersAreFoundOrAddedByName) {
