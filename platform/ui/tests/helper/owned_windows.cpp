@@ -12,6 +12,7 @@
 //   hide NAME, show NAME        ShowWindow; "hiden NAME", "shown NAME" follow
 //   activate NAME               SetActiveWindow
 //   rect NAME                   says where the window stands now
+//   place NAME                  says its state (normal, minimized, maximized) and where it stands
 // A window made by "window" also says when it becomes active ("active NAME").
 #include <xcb/xcb.h>
 
@@ -144,7 +145,8 @@ void Run(const std::string& line) {
     int x = 0, y = 0, width = 0, height = 0;
     in >> ownerName >> x >> y >> width >> height;
     HWND owner = Named(ownerName);
-    DWORD style = owner != 0 ? WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_THICKFRAME : WS_OVERLAPPEDWINDOW;
+    DWORD style = owner != 0 ? WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_THICKFRAME | WS_MINIMIZEBOX | WS_MAXIMIZEBOX
+                             : WS_OVERLAPPEDWINDOW;
     hwnd = CreateWindowExA(0, "VrnOwnedWindow", name.c_str(), style, x, y, width, height, owner, 0, 0, nullptr);
     windows[name] = hwnd;
     ShowWindow(hwnd, SW_SHOW);
@@ -168,6 +170,9 @@ void Run(const std::string& line) {
     Report(verb + "n " + name);
   } else if (verb == "rect") {
     Report("rect " + name + " " + RectText(hwnd));
+  } else if (verb == "place") {
+    const char* state = IsIconic(hwnd) ? "minimized" : IsZoomed(hwnd) ? "maximized" : "normal";
+    Report("place " + name + " " + state + " " + RectText(hwnd));
   }
 }
 
