@@ -17,6 +17,7 @@
 #include "platform/ui/input_method_events.h"
 #include "platform/ui/message_loop.h"
 #include "platform/ui/message_queue.h"
+#include "platform/ui/move_size_loop.h"
 #include "platform/ui/non_client.h"
 #include "platform/ui/window.h"
 #include "platform/ui/window_geometry.h"
@@ -137,9 +138,13 @@ int QtKeyOfVirtualKey(UINT virtualKey) {
 
 void PostMouseMessage(HWND hwnd, QWidget* widget, const QMouseEvent* e, UINT message) {
   if (message != WM_MOUSEMOVE) altAlone = false;
-  // The event's own screen point: while the layer moves a window under the mouse, the
-  // widget's idea of where it is may lag behind the window system's.
-  QPoint global = e->globalPosition().toPoint();
+  // The point on the screen as the layer has its windows: the widget's place plus the point in
+  // it. A window manager may have moved the frame without Qt hearing of it yet (its notice
+  // comes later or not at all); the X server's screen point would then miss the widget in
+  // hit tests and client points taken from the layer's rectangles. While the layer moves a
+  // window under the mouse it is the other way round: the widget's idea of where it is runs
+  // ahead of the window system's, and the event's own screen point is the one to follow.
+  QPoint global = LayerFollowsMouse() ? e->globalPosition().toPoint() : widget->mapToGlobal(e->position().toPoint());
   NoteMousePosition(global);
   POINT p{global.x(), global.y()};
   WPARAM keys = KeyStateOf(e->buttons(), e->modifiers());

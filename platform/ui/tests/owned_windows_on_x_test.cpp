@@ -296,7 +296,32 @@ TEST_P(OwnedWindowsOnXTest, AnOwnedWindowMinimisesOnItsOwnToACaptionBar) {
   EXPECT_TRUE(Above(stack, "image", "main")) << Joined(stack);
 }
 
+// A window manager may move a frame and tell the window later, or not at all (a notice sent
+// before its last move, or lost): meanwhile the layer has the window where it no longer is.
+// A click on a check box in it still reaches the box the X server shows under the mouse.
+TEST_P(OwnedWindowsOnXTest, AClickReachesACheckBoxWhileTheLayerHasItsWindowElsewhere) {
+  Window("main", "-", 100, 80, 600, 400);
+  Rect image = Window("image", "main", 300, 200, 300, 200);
+  Ask("box print image 20 20 120 20", "box print");
+  ASSERT_TRUE(AllManaged({"main", "image"}));
+  ASSERT_TRUE(Reaches("image", "normal", image));
+  Rect off = image;
+  off.left += 40, off.right += 40, off.top += 30, off.bottom += 30;
+  ASSERT_EQ(RectOf(Ask("misplace image 40 30", "misplaced image")), off);
+  ASSERT_EQ(XRectOf("image"), image);
+  NonClientLayout layout =
+      DefaultNonClientLayout(kOwnedStyle, 0, false, image.right - image.left, image.bottom - image.top);
+  const POINT box{image.left + layout.client.left + 30, image.top + layout.client.top + 30};
+  Click(box);
+  if (HasFatalFailure()) return;
+  EXPECT_EQ(Await("checked print"), "1");
+  // Again where the mouse is (a move to the same place would wait for a move that never comes).
+  ASSERT_EQ(x_->Run("xdotool click 1"), 0);
+  EXPECT_EQ(Await("checked print"), "0");
+}
+
 INSTANTIATE_TEST_SUITE_P(WindowManager, OwnedWindowsOnXTest, testing::Bool(),
                          [](const testing::TestParamInfo<bool>& info) { return info.param ? "Openbox" : "Bare"; });
 
 }  // namespace
+
