@@ -10,6 +10,7 @@
 
 #include "platform/base/message_box.h"
 #include "platform/base/native_path.h"
+#include "platform/base/string_copy_warnings.h"
 #include "platform/base/text_encoding.h"
 #include "platform/ui/message_queue.h"
 #include "platform/ui/modal_owner.h"
@@ -112,7 +113,9 @@ BOOL RunFileDialog(LPOPENFILENAMEA dialog, bool save) {
   size_t nameStart = choice.path.rfind('/') + 1;  // npos + 1 == 0
   if (!request.defaultExtension.empty() &&
       choice.path.find('.', nameStart) == std::string::npos) {
+    VRN_STRING_COPY_WARNINGS_OFF
     choice.path += "." + Cp932ToUtf8(request.defaultExtension);
+    VRN_STRING_COPY_WARNINGS_ON
   }
   // A name that code page 932 cannot hold would come back as another file's name.
   std::string path = SystemPath(choice.path);

@@ -11,6 +11,7 @@
 #include <QWheelEvent>
 #include <vector>
 
+#include "platform/base/string_copy_warnings.h"
 #include "platform/base/text_encoding.h"
 #include "platform/ui/cursor_position.h"
 #include "platform/ui/focus_capture.h"
@@ -190,7 +191,9 @@ bool PostKeyMessage(HWND hwnd, const QKeyEvent* e, bool down) {
     text = std::string(1, char(key - 'A' + 1));
   }
   // Ctrl+Enter types a line feed, as the keyboard does on Windows.
+  VRN_STRING_COPY_WARNINGS_OFF
   if (down && (e->modifiers() & Qt::ControlModifier) && key == VK_RETURN) text = "\n";
+  VRN_STRING_COPY_WARNINGS_ON
   BYTE modifiers = 0;
   if (e->modifiers() & Qt::ShiftModifier) modifiers |= kShiftDown;
   if (control) modifiers |= kControlDown;
