@@ -2,8 +2,12 @@
 
 #include <sys/stat.h>
 
+#include <QAbstractItemModel>
 #include <QFileDialog>
+#include <QHeaderView>
 #include <QStringList>
+#include <QTimer>
+#include <QTreeView>
 
 #include <cstring>
 #include <mutex>
@@ -20,6 +24,29 @@
 namespace {
 
 QString Utf16(const std::string& cp932) { return QString::fromStdString(Cp932ToUtf8(cp932)); }
+
+// The date column of the dialog's detailed list (name, size, type, date).
+constexpr int kDateColumn = 3;
+
+// Qt leaves the list's 更新日 column as wide as its heading, which cuts the dates and times it
+// shows; it is widened to the widest one shown whenever the list changes, never narrowed.
+void WidenDateColumn(QFileDialog& dialog) {
+  auto* tree = dialog.findChild<QTreeView*>(QStringLiteral("treeView"));
+  if (tree == nullptr || tree->model() == nullptr) return;
+  auto* later = new QTimer(tree);  // once for a run of changes, after the view has taken them
+  later->setSingleShot(true);
+  later->setInterval(0);
+  QObject::connect(later, &QTimer::timeout, tree, [tree] {
+    int wanted = static_cast<QAbstractItemView*>(tree)->sizeHintForColumn(kDateColumn);
+    if (wanted > tree->header()->sectionSize(kDateColumn)) tree->header()->resizeSection(kDateColumn, wanted);
+  });
+  auto start = [later] { later->start(); };
+  QAbstractItemModel* model = tree->model();
+  QObject::connect(model, &QAbstractItemModel::rowsInserted, later, start);
+  QObject::connect(model, &QAbstractItemModel::dataChanged, later, start);
+  QObject::connect(model, &QAbstractItemModel::layoutChanged, later, start);
+  QObject::connect(model, &QAbstractItemModel::modelReset, later, start);
+}
 
 bool QtFileDialog(const FileDialogRequest& request, FileDialogChoice* choice) {
   EnsureApplication();
@@ -41,6 +68,7 @@ bool QtFileDialog(const FileDialogRequest& request, FileDialogChoice* choice) {
     dialog.selectNameFilter(filters.value(request.filterIndex, filters.front()));
   }
   if (!request.fileName.empty()) dialog.selectFile(QString::fromStdString(request.fileName));
+  WidenDateColumn(dialog);
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return false;
   choice->path = dialog.selectedFiles().front().toStdString();
   choice->filterIndex = std::max<int>(0, int(filters.indexOf(dialog.selectedNameFilter())));
