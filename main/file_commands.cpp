@@ -237,7 +237,7 @@ void CMainWnd::OnFileSaveAs() {
   GetSaveFolder(folder);
   char chosen[MAX_PATH] = {};
   // The current name is proposed only for a file of another format, which is saved anew.
-  if (otherFormat) std::strncpy(chosen, app->dataFileName, sizeof chosen - 1);
+  if (otherFormat) std::memcpy(chosen, app->dataFileName, strnlen(app->dataFileName, sizeof chosen - 1));
   OPENFILENAMEA dialog{};
   dialog.lStructSize = sizeof dialog;
   dialog.hwndOwner = m_hWnd;

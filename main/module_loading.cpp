@@ -19,6 +19,7 @@
 #include "platform/base/native_path.h"
 #include "platform/base/processes.h"
 #include "platform/base/registry.h"
+#include "platform/base/string_copy_warnings.h"
 
 namespace {
 
@@ -268,7 +269,9 @@ BOOL CMainWnd::RunProgram(int type) {
     return FALSE;
   }
   std::string commandLine = QuoteArgument(path);
+  VRN_STRING_COPY_WARNINGS_OFF
   for (const std::string& argument : command.arguments) commandLine += " " + QuoteArgument(argument);
+  VRN_STRING_COPY_WARNINGS_ON
   STARTUPINFOA startup{};
   startup.cb = sizeof startup;
   PROCESS_INFORMATION process{};

@@ -7,6 +7,7 @@
 #include "data/settings/prefs_handles.h"
 #include "main/command_ids.h"
 #include "main/main_wnd.h"
+#include "platform/base/string_copy_warnings.h"
 
 void CMainWnd::OnRecentFile(UINT id) {
   const auto* app = static_cast<const AppPrefs*>(GetAppPrefsPtr());
@@ -30,7 +31,9 @@ void CMainWnd::OnUpdateRecentFile(CCmdUI* ui) {
   }
   // The path shows as it is: an '&' of its own is doubled so the menu takes it for no access
   // key ('&' is never the second byte of a code page 932 character).
+  VRN_STRING_COPY_WARNINGS_OFF
   std::string text = "&" + std::to_string(index + 1) + " ";
+  VRN_STRING_COPY_WARNINGS_ON
   for (const char* c = path; *c != '\0'; ++c) {
     if (*c == '&') text += '&';
     text += *c;

@@ -200,7 +200,7 @@ void CHistoryPage::FillLog() {
     const LogEntryBody log = LogOf(m_log[i]);
     const int row = m_list.InsertItem(int(i), FieldText(log.item).c_str());
     m_list.SetItemText(row, 1, FieldText(log.content).c_str());
-    char date[16] = "";
+    char date[24] = "";  // room for the widest words a damaged record may hold
     if (log.date.year != 0) std::snprintf(date, sizeof date, "%04d.%02d.%02d", log.date.year, log.date.month, log.date.day);
     m_list.SetItemText(row, 2, date);
     m_list.SetItemData(row, DWORD_PTR(i));

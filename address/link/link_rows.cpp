@@ -6,6 +6,7 @@
 
 #include "address/data/address_record.h"
 #include "data/core/record_type_numbers.h"
+#include "platform/base/string_copy_warnings.h"
 #include "util/memo/memo_record.h"
 #include "util/records/entry_records.h"
 #include "util/records/found_records.h"
@@ -100,7 +101,9 @@ void AddLinks(uint16_t type, const RecKey& address, bool showSecret, LinkRows* f
     found->links.push_back(link);
     std::string text;
     if (type == kDocumentLink) {
+      VRN_STRING_COPY_WARNINGS_OFF
       text = " " + std::string(link.path, strnlen(link.path, sizeof link.path));
+      VRN_STRING_COPY_WARNINGS_ON
     } else {
       RecKey target = link.targetKey;
       if (!RowText(type, ReadRecord(int16_t(type), target), showSecret, &text)) continue;

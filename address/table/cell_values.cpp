@@ -16,6 +16,7 @@
 #include "address/data/text_fields.h"
 #include "data/core/kana_width.h"
 #include "platform/base/global_memory.h"
+#include "platform/base/string_copy_warnings.h"
 
 namespace {
 
@@ -122,7 +123,9 @@ std::string NormalisePostalCode(const std::string& text) {
   size_t end = 0;
   while (end < digits.size() && std::isdigit(static_cast<unsigned char>(digits[end]))) ++end;
   digits.resize(end);
+  VRN_STRING_COPY_WARNINGS_OFF
   if (digits.size() > 3) digits.insert(3, "-");
+  VRN_STRING_COPY_WARNINGS_ON
   return digits;
 }
 

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "platform/base/string_copy_warnings.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/window_styles.h"
 
@@ -24,5 +25,7 @@ const DialogTemplate& RunStatusTemplate() { return kTemplate; }
 
 void ShowRunTexts(HWND dialog, const char* paperName, const char* formName) {
   ::SetDlgItemTextA(dialog, kRunWhatText, "\"住所録\"");
+  VRN_STRING_COPY_WARNINGS_OFF
   ::SetDlgItemTextA(dialog, kRunFormText, ("\"" + std::string(paperName) + " " + formName + "\"").c_str());
+  VRN_STRING_COPY_WARNINGS_ON
 }

@@ -24,6 +24,7 @@
 #include "platform/base/message_box.h"
 #include "platform/base/native_path.h"
 #include "platform/base/registry.h"
+#include "platform/base/string_copy_warnings.h"
 
 namespace {
 
@@ -653,7 +654,9 @@ BOOL WriteAppPrefsTo(const PrefsLocation& store, AppPrefs* prefs) {
   int32_t days[7];
   for (int d = 0; d < 7; ++d) days[d] = (prefs->weeklyHolidays >> d) & 1;
   std::string dayText;
+  VRN_STRING_COPY_WARNINGS_OFF
   for (int d = 0; d < 7; ++d) dayText += (d > 0 ? "," : "") + std::to_string(days[d]);
+  VRN_STRING_COPY_WARNINGS_ON
   w.Text(kHolidays, "休日曜日", dayText.c_str());
   WritePlainField(w, prefs, kSubstitute);
   WriteNumberedList<HolidayRuleEntry>(w, kHolidays, "祝日", prefs->holidays, prefs->holidayCount,

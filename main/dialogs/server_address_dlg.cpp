@@ -199,7 +199,8 @@ void CServerAddressDlg::OnOK() {
       char text[256] = {};
       if (::SendMessageA(list, LB_GETTEXTLEN, WPARAM(i), 0) >= LRESULT(sizeof text)) continue;
       ::SendMessageA(list, LB_GETTEXT, WPARAM(i), LPARAM(text));
-      std::strncpy(m_addresses[i], text, kAddressSize - 1);
+      // The text is zero past its end: the entry keeps its first bytes and its terminator.
+      std::memcpy(m_addresses[i], text, kAddressSize - 1);
     }
     m_addressCount = count;
   }

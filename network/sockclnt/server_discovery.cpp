@@ -136,7 +136,7 @@ SocketAddress FollowUpTarget(const Setup& setup, const DiscoveredServer& server)
 // Whether a datagram came from `expected` (address and port); NetBIOS and IPX senders are
 // not compared, as their addresses never reach this platform.
 bool CameFrom(const SocketAddress& expected, const ws::sockaddr_in& sender) {
-  if (expected.plain.sa_family != ws::AF_INET) return true;
+  if (expected.family() != ws::AF_INET) return true;
   return sender.sin_port == expected.in.sin_port && sender.sin_addr.s_addr == expected.in.sin_addr.s_addr;
 }
 
@@ -320,7 +320,7 @@ int Vrnet_Broadcast(int port, int timeoutMs, int requestKind, const char* extraA
       if (!ExtraTarget(setup, extraAddresses + i * kExtraAddressSize, port, &to)) continue;
       if (ws::sendto(s.get(), reinterpret_cast<const char*>(&tag), sizeof tag, 0, to.get(), to.length) != sizeof tag)
         return fail(net_error::kBroadcastFailed);
-      if (to.plain.sa_family == ws::AF_INET) asked.push_back(to.in.sin_addr.s_addr);
+      if (to.family() == ws::AF_INET) asked.push_back(to.in.sin_addr.s_addr);
     }
   }
   ws::u_long nonBlocking = 1;

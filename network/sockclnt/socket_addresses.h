@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <cstring>
 
 #include "platform/base/winsock.h"
 
@@ -18,6 +19,13 @@ struct SocketAddress {
   };
   int length = 0;
   const winsock::sockaddr* get() const { return &plain; }
+  // The family, the first field of every kind, read as bytes: the member written is the one
+  // of its kind, and reading another member's field would switch members.
+  winsock::u_short family() const {
+    winsock::u_short value;
+    std::memcpy(&value, &plain, sizeof value);
+    return value;
+  }
 };
 
 // The broadcast node of IPX: six 0xFF bytes.

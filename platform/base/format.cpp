@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/base/cp932.h"
+#include "platform/base/string_copy_warnings.h"
 
 namespace {
 
@@ -124,7 +125,9 @@ int wvsprintfA(LPSTR out, LPCSTR format, va_list arguments) {
         if (isShort) value = static_cast<uint16_t>(value);
         unsigned base = conversion == 'u' ? 10 : 16;
         std::string prefix;
+        VRN_STRING_COPY_WARNINGS_OFF
         if (field.alternate && base == 16 && value != 0) prefix = conversion == 'X' ? "0X" : "0x";
+        VRN_STRING_COPY_WARNINGS_ON
         AppendPadded(text, field, prefix, Digits(value, base, conversion == 'X', field.precision),
                      field.precision < 0);
         break;

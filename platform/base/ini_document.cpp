@@ -1,6 +1,7 @@
 #include "platform/base/ini_document.h"
 
 #include "platform/base/ascii_fold.h"
+#include "platform/base/string_copy_warnings.h"
 
 std::string_view TrimBlanks(std::string_view text) {
   size_t start = text.find_first_not_of(" \t");
@@ -129,7 +130,9 @@ bool IniDocument::SetValue(std::string_view section, std::string_view key, std::
   std::string keyName(TrimBlanks(key));
   size_t header = FindSection(section);
   if (header == std::string::npos) {
+    VRN_STRING_COPY_WARNINGS_OFF
     lines_.push_back(Classify("[" + std::string(TrimBlanks(section)) + "]"));
+    VRN_STRING_COPY_WARNINGS_ON
     lines_.push_back(Classify(keyName + "=" + std::string(value)));
     return true;
   }
@@ -182,7 +185,9 @@ bool IniDocument::ReplaceSection(std::string_view section, const std::vector<std
   std::string before = Serialize();
   size_t header = FindSection(section);
   if (header == std::string::npos) {
+    VRN_STRING_COPY_WARNINGS_OFF
     lines_.push_back(Classify("[" + std::string(TrimBlanks(section)) + "]"));
+    VRN_STRING_COPY_WARNINGS_ON
     header = lines_.size() - 1;
   }
   // Blank lines that part this section from the next one stay where they are.

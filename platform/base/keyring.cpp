@@ -12,6 +12,14 @@ const SecretSchema kSchema = {
     .name = "jp.vrn.Secret",
     .flags = SECRET_SCHEMA_NONE,
     .attributes = {{"owner", SECRET_SCHEMA_ATTRIBUTE_STRING}, {"name", SECRET_SCHEMA_ATTRIBUTE_STRING}},
+    .reserved = 0,
+    .reserved1 = nullptr,
+    .reserved2 = nullptr,
+    .reserved3 = nullptr,
+    .reserved4 = nullptr,
+    .reserved5 = nullptr,
+    .reserved6 = nullptr,
+    .reserved7 = nullptr,
 };
 
 // The session bus this process would reach: the variable, else the socket systemd gives the

@@ -14,6 +14,7 @@
 #include "platform/base/file_lock.h"
 #include "platform/base/folders.h"
 #include "platform/base/last_error.h"
+#include "platform/base/string_copy_warnings.h"
 
 RegistryKey* RegistryKey::FindSubKey(std::string_view keyName) const {
   auto it = subKeys.find(FoldAsciiCase(keyName));
@@ -151,7 +152,9 @@ void SerializeKey(const RegistryKey& key, std::string& path, std::string& out) {
   }
   for (const auto& [folded, sub] : key.subKeys) {
     size_t mark = path.size();
+    VRN_STRING_COPY_WARNINGS_OFF
     path += " " + EscapeName(sub->name);
+    VRN_STRING_COPY_WARNINGS_ON
     SerializeKey(*sub, path, out);
     path.resize(mark);
   }
@@ -360,7 +363,9 @@ LONG RegistryStore::SetAsideDamaged(const std::string& reason) {
   std::string aside;
   bool kept = false;
   for (int n = 0; n < 1000 && !kept; ++n) {
+    VRN_STRING_COPY_WARNINGS_OFF
     aside = path_ + ".damaged-" + stamp + (n == 0 ? std::string() : "-" + std::to_string(n));
+    VRN_STRING_COPY_WARNINGS_ON
     // link() never replaces an earlier copy; rename() is the fallback where links are refused.
     if (link(path_.c_str(), aside.c_str()) == 0) {
       kept = unlink(path_.c_str()) == 0;

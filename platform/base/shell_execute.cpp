@@ -13,6 +13,7 @@
 #include "platform/base/mail_address.h"
 #include "platform/base/native_path.h"
 #include "platform/base/processes.h"
+#include "platform/base/string_copy_warnings.h"
 #include "platform/base/text_encoding.h"
 
 namespace {
@@ -118,7 +119,9 @@ HINSTANCE ShellExecuteA(HWND, LPCSTR verb, LPCSTR file, LPCSTR parameters, LPCST
     program = opener;
   }
   // The command line carries exactly two arguments, the opener and the target.
+  VRN_STRING_COPY_WARNINGS_OFF
   std::string commandLine = "\"" + Utf8ToCp932(program) + "\" " + QuoteArgument(argument);
+  VRN_STRING_COPY_WARNINGS_ON
   STARTUPINFOA startup{};
   startup.cb = sizeof startup;
   PROCESS_INFORMATION started{};

@@ -5,6 +5,7 @@
 
 #include "platform/base/cp932_unicode.h"
 #include "platform/base/last_error.h"
+#include "platform/base/string_copy_warnings.h"
 
 namespace {
 
@@ -210,7 +211,9 @@ int WideCharToMultiByte(UINT codePage, DWORD flags, LPCWSTR source, int sourceLe
     if ((flags & ~known) != 0) return FailWith(ERROR_INVALID_FLAGS);
     std::string fallback = "?";
     if (defaultChar != nullptr && *defaultChar != '\0') {
+      VRN_STRING_COPY_WARNINGS_OFF
       fallback.assign(defaultChar, Cp932CharLength(defaultChar));
+      VRN_STRING_COPY_WARNINGS_ON
     }
     bool defaulted = false;
     EncodeCp932(source, length, fallback, &defaulted, result);

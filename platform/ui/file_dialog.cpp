@@ -2,14 +2,19 @@
 
 #include <sys/stat.h>
 
+#include <QAbstractItemModel>
 #include <QFileDialog>
+#include <QHeaderView>
 #include <QStringList>
+#include <QTimer>
+#include <QTreeView>
 
 #include <cstring>
 #include <mutex>
 
 #include "platform/base/message_box.h"
 #include "platform/base/native_path.h"
+#include "platform/base/string_copy_warnings.h"
 #include "platform/base/text_encoding.h"
 #include "platform/ui/message_queue.h"
 #include "platform/ui/modal_owner.h"
@@ -19,6 +24,29 @@
 namespace {
 
 QString Utf16(const std::string& cp932) { return QString::fromStdString(Cp932ToUtf8(cp932)); }
+
+// The date column of the dialog's detailed list (name, size, type, date).
+constexpr int kDateColumn = 3;
+
+// Qt leaves the list's 更新日 column as wide as its heading, which cuts the dates and times it
+// shows; it is widened to the widest one shown whenever the list changes, never narrowed.
+void WidenDateColumn(QFileDialog& dialog) {
+  auto* tree = dialog.findChild<QTreeView*>(QStringLiteral("treeView"));
+  if (tree == nullptr || tree->model() == nullptr) return;
+  auto* later = new QTimer(tree);  // once for a run of changes, after the view has taken them
+  later->setSingleShot(true);
+  later->setInterval(0);
+  QObject::connect(later, &QTimer::timeout, tree, [tree] {
+    int wanted = static_cast<QAbstractItemView*>(tree)->sizeHintForColumn(kDateColumn);
+    if (wanted > tree->header()->sectionSize(kDateColumn)) tree->header()->resizeSection(kDateColumn, wanted);
+  });
+  auto start = [later] { later->start(); };
+  QAbstractItemModel* model = tree->model();
+  QObject::connect(model, &QAbstractItemModel::rowsInserted, later, start);
+  QObject::connect(model, &QAbstractItemModel::dataChanged, later, start);
+  QObject::connect(model, &QAbstractItemModel::layoutChanged, later, start);
+  QObject::connect(model, &QAbstractItemModel::modelReset, later, start);
+}
 
 bool QtFileDialog(const FileDialogRequest& request, FileDialogChoice* choice) {
   EnsureApplication();
@@ -40,6 +68,7 @@ bool QtFileDialog(const FileDialogRequest& request, FileDialogChoice* choice) {
     dialog.selectNameFilter(filters.value(request.filterIndex, filters.front()));
   }
   if (!request.fileName.empty()) dialog.selectFile(QString::fromStdString(request.fileName));
+  WidenDateColumn(dialog);
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return false;
   choice->path = dialog.selectedFiles().front().toStdString();
   choice->filterIndex = std::max<int>(0, int(filters.indexOf(dialog.selectedNameFilter())));
@@ -112,7 +141,9 @@ BOOL RunFileDialog(LPOPENFILENAMEA dialog, bool save) {
   size_t nameStart = choice.path.rfind('/') + 1;  // npos + 1 == 0
   if (!request.defaultExtension.empty() &&
       choice.path.find('.', nameStart) == std::string::npos) {
+    VRN_STRING_COPY_WARNINGS_OFF
     choice.path += "." + Cp932ToUtf8(request.defaultExtension);
+    VRN_STRING_COPY_WARNINGS_ON
   }
   // A name that code page 932 cannot hold would come back as another file's name.
   std::string path = SystemPath(choice.path);

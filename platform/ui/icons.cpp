@@ -11,6 +11,7 @@
 
 #include "platform/base/handle_table.h"
 #include "platform/base/last_error.h"
+#include "platform/base/string_copy_warnings.h"
 #include "platform/ui/device_context_object.h"
 #include "platform/ui/focus_capture.h"
 #include "platform/ui/gdi_drawing.h"
@@ -39,7 +40,9 @@ Loaded& LoadedIcons() {
 }
 
 std::tuple<HINSTANCE, int, std::string> KeyOf(HINSTANCE instance, bool cursor, LPCSTR name) {
+  VRN_STRING_COPY_WARNINGS_OFF
   if (IS_INTRESOURCE(name)) return {instance, cursor, "#" + std::to_string(uintptr_t(name))};
+  VRN_STRING_COPY_WARNINGS_ON
   std::string text = name;
   for (char& c : text) c = char(std::toupper(static_cast<unsigned char>(c)));
   return {instance, cursor, text};

@@ -3,6 +3,7 @@
 #include <QWidget>
 #include <QWindow>
 #include <algorithm>
+#include <atomic>
 
 #include "platform/ui/focus_capture.h"
 #include "platform/ui/message_loop.h"
@@ -20,6 +21,8 @@ namespace {
 
 // One move or size at a time: the loop takes the mouse for itself.
 thread_local bool tracking = false;
+// Loops following the mouse on any thread: the mouse input the Qt thread reads meanwhile.
+std::atomic<int> following{0};
 
 Qt::Edges EdgesOf(WPARAM edge) {
   switch (edge) {
@@ -72,6 +75,7 @@ void Track(const std::shared_ptr<Window>& window, Qt::Edges edges, POINT start) 
   GetWindowRect(hwnd, &from);
   MINMAXINFO limits = AskTrackingLimits(window);
   tracking = true;
+  ++following;
   SetCapture(hwnd);
   MSG msg;
   bool done = false;
@@ -108,10 +112,13 @@ void Track(const std::shared_ptr<Window>& window, Qt::Edges edges, POINT start) 
     }
   }
   tracking = false;
+  --following;
   if (GetCapture() == hwnd) ReleaseCapture();
 }
 
 }  // namespace
+
+bool LayerFollowsMouse() { return following.load() > 0; }
 
 void MoveOrSizeWithMouse(HWND hwnd, WPARAM command, POINT start) {
   std::shared_ptr<Window> window = FindWindowObject(hwnd);

@@ -22,3 +22,5 @@ inline constexpr WPARAM WMSZ_BOTTOMRIGHT = 8;
 // `command` is SC_MOVE | HTCAPTION or SC_SIZE | a WMSZ_ edge; `start` the screen point of the
 // press. Returns once the move or size has ended (at once when the window system does it).
 void MoveOrSizeWithMouse(HWND window, WPARAM command, POINT start);
+// Whether the layer moves or sizes a window with the mouse now (on any thread).
+bool LayerFollowsMouse();

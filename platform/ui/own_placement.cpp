@@ -58,6 +58,10 @@ void Place(const std::shared_ptr<Window>& window, Window::OwnState state, const 
 
 bool PlacesItself(const Window& window) { return window.parent == 0 && !WindowManagerPresent(); }
 
+bool MinimizesItself(const Window& window) {
+  return window.parent == 0 && (window.owner != 0 || !WindowManagerPresent());
+}
+
 void MaximizeItself(const std::shared_ptr<Window>& window) {
   if (window->ownState == Window::OwnState::kNormal) window->ownNormalRect = WholeRect(*window);
   window->ownRestoresMaximized = false;
@@ -66,8 +70,16 @@ void MaximizeItself(const std::shared_ptr<Window>& window) {
 
 void MinimizeItself(const std::shared_ptr<Window>& window) {
   if (window->ownState == Window::OwnState::kMinimized) return;
-  if (window->ownState == Window::OwnState::kNormal) window->ownNormalRect = WholeRect(*window);
-  window->ownRestoresMaximized = window->ownState == Window::OwnState::kMaximized;
+  // One a window manager maximised is taken back to its normal rectangle first, and maximised
+  // again on restore.
+  bool managerMaximized = window->ownState == Window::OwnState::kNormal && window->Outer()->isMaximized();
+  if (managerMaximized) {
+    window->ownNormalRect = window->Outer()->normalGeometry();
+    window->Outer()->showNormal();
+  } else if (window->ownState == Window::OwnState::kNormal) {
+    window->ownNormalRect = WholeRect(*window);
+  }
+  window->ownRestoresMaximized = managerMaximized || window->ownState == Window::OwnState::kMaximized;
   Place(window, Window::OwnState::kMinimized, FreeMinimizedPlace(*window, AvailableArea(*window)));
 }
 
@@ -75,7 +87,13 @@ void RestoreItself(const std::shared_ptr<Window>& window, bool normal) {
   if (window->ownState == Window::OwnState::kNormal) return;
   if (window->ownState == Window::OwnState::kMinimized && window->ownRestoresMaximized && !normal) {
     window->ownRestoresMaximized = false;
-    Place(window, Window::OwnState::kMaximized, AvailableArea(*window));
+    if (PlacesItself(*window)) {
+      Place(window, Window::OwnState::kMaximized, AvailableArea(*window));
+    } else {
+      // The window manager maximises it, as it did before.
+      Place(window, Window::OwnState::kNormal, window->ownNormalRect);
+      window->Outer()->showMaximized();
+    }
     return;
   }
   window->ownRestoresMaximized = false;

@@ -13,6 +13,11 @@ struct Window;
 // Whether the layer maximises and minimises this window itself: a top-level window, and no
 // window manager runs.
 bool PlacesItself(const Window& window);
+// Whether the layer minimises this window itself: where it places windows itself, and an owned
+// top-level window everywhere. Window managers iconify no transient window on its own (openbox
+// iconifies its owner along with it); as on Windows, an owned window shrinks alone to a
+// caption bar, above its owner, which stays as it was.
+bool MinimizesItself(const Window& window);
 void MaximizeItself(const std::shared_ptr<Window>& window);
 void MinimizeItself(const std::shared_ptr<Window>& window);
 // Back to the normal rectangle; a minimised window that was maximised before is maximised

@@ -78,13 +78,15 @@ BOOL ShowWindow(HWND hwnd, int command) {
         MaximizeItself(window);
         widget->show();
       } else {
+        // An owned window the layer minimised comes back first, for the manager to maximise.
+        if (window->ownState != Window::OwnState::kNormal) RestoreItself(window, true);
         widget->showMaximized();
       }
       break;
     case SW_SHOWMINIMIZED:
     case SW_MINIMIZE:
     case SW_SHOWMINNOACTIVE:
-      if (PlacesItself(*window)) {
+      if (MinimizesItself(*window)) {
         MinimizeItself(window);
         widget->show();
       } else {

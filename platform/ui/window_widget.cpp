@@ -11,12 +11,14 @@
 #include <QWheelEvent>
 #include <vector>
 
+#include "platform/base/string_copy_warnings.h"
 #include "platform/base/text_encoding.h"
 #include "platform/ui/cursor_position.h"
 #include "platform/ui/focus_capture.h"
 #include "platform/ui/input_method_events.h"
 #include "platform/ui/message_loop.h"
 #include "platform/ui/message_queue.h"
+#include "platform/ui/move_size_loop.h"
 #include "platform/ui/non_client.h"
 #include "platform/ui/window.h"
 #include "platform/ui/window_geometry.h"
@@ -137,9 +139,13 @@ int QtKeyOfVirtualKey(UINT virtualKey) {
 
 void PostMouseMessage(HWND hwnd, QWidget* widget, const QMouseEvent* e, UINT message) {
   if (message != WM_MOUSEMOVE) altAlone = false;
-  // The event's own screen point: while the layer moves a window under the mouse, the
-  // widget's idea of where it is may lag behind the window system's.
-  QPoint global = e->globalPosition().toPoint();
+  // The point on the screen as the layer has its windows: the widget's place plus the point in
+  // it. A window manager may have moved the frame without Qt hearing of it yet (its notice
+  // comes later or not at all); the X server's screen point would then miss the widget in
+  // hit tests and client points taken from the layer's rectangles. While the layer moves a
+  // window under the mouse it is the other way round: the widget's idea of where it is runs
+  // ahead of the window system's, and the event's own screen point is the one to follow.
+  QPoint global = LayerFollowsMouse() ? e->globalPosition().toPoint() : widget->mapToGlobal(e->position().toPoint());
   NoteMousePosition(global);
   POINT p{global.x(), global.y()};
   WPARAM keys = KeyStateOf(e->buttons(), e->modifiers());
@@ -185,7 +191,9 @@ bool PostKeyMessage(HWND hwnd, const QKeyEvent* e, bool down) {
     text = std::string(1, char(key - 'A' + 1));
   }
   // Ctrl+Enter types a line feed, as the keyboard does on Windows.
+  VRN_STRING_COPY_WARNINGS_OFF
   if (down && (e->modifiers() & Qt::ControlModifier) && key == VK_RETURN) text = "\n";
+  VRN_STRING_COPY_WARNINGS_ON
   BYTE modifiers = 0;
   if (e->modifiers() & Qt::ShiftModifier) modifiers |= kShiftDown;
   if (control) modifiers |= kControlDown;

@@ -11,6 +11,7 @@
 #include "data/store/record_write.h"
 #include "platform/afx/gdi_classes.h"
 #include "platform/base/clock.h"
+#include "platform/base/string_copy_warnings.h"
 #include "platform/ui/ui.h"
 #include "util/records/entry_records.h"
 #include "schedule/records/record_util.h"
@@ -246,7 +247,9 @@ void CToDoListView::DrawItem(LPDRAWITEMSTRUCT item) {
       }
     } else if (const auto* todo = block.As<ToDoRecord>()) {
       if (char mark = GetPDAMark(todo->pdaOrigin); mark != 0) {
+        VRN_STRING_COPY_WARNINGS_OFF
         fields.prefix = "[";
+        VRN_STRING_COPY_WARNINGS_ON
         fields.prefix += mark;
         fields.prefix += "]";
       }

@@ -56,7 +56,7 @@ void CHourBarListBox::DrawItem(LPDRAWITEMSTRUCT item) {
                rect.bottom};
   dc->FillSolidRect(&tick, GetSysColor(COLOR_GRAYTEXT));
   // The hour stands over both of its cells: each cell draws its half of it.
-  char text[4];
+  char text[12];  // room for any int, though hours have two digits
   std::snprintf(text, sizeof text, "%d", cell / 2);
   const int width = rect.right - rect.left;
   const int left = rect.left - (cell % 2) * width;

@@ -13,8 +13,6 @@ namespace {
 // Bitmap files and packed DIBs larger than this in either direction are refused as damaged.
 constexpr LONG kLargestSide = 32768;
 
-QRgb FromQuad(const RGBQUAD& q) { return qRgb(q.rgbRed, q.rgbGreen, q.rgbBlue); }
-
 }  // namespace
 
 QImage ImageFromPackedDib(const void* dib, size_t size) {

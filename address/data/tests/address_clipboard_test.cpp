@@ -358,7 +358,7 @@ TEST(AddressClipDecodeTest, DamagedBlocksAreRefusedWhole) {
   };
   for (const Case& c : cases) {
     AddressClipBlocks blocks{oneAddress, BytesOf(std::vector<HistoryRecord>{row}), pictures,
-                             BytesOf(std::vector<JointNameRecord>{joint})};
+                             BytesOf(std::vector<JointNameRecord>{joint}), {}};
     AddressPaste paste;
     ASSERT_EQ(DecodeAddressClip(blocks, &paste), ClipDamage::kNone) << c.what;
     ASSERT_EQ(paste.history.size(), 1u);

@@ -11,6 +11,7 @@
 
 #include "network/protocol/wire_protocol.h"
 #include "network/tests/group_server/server_store.h"
+#include "platform/base/string_copy_warnings.h"
 
 namespace {
 
@@ -236,7 +237,9 @@ void GroupServer::HandleDatagram(int fd, uint16_t port) {
       return;
     }
     for (int copy = 1; copy <= copies; ++copy) {
+      VRN_STRING_COPY_WARNINGS_OFF
       std::string suffix = "-" + std::to_string(copy);
+      VRN_STRING_COPY_WARNINGS_ON
       std::string named = bytes;
       wire::PutText(named.data(), 64, (options_.serverName + suffix).c_str());
       wire::PutText(named.data() + 88, 64, (options_.displayName + suffix).c_str());

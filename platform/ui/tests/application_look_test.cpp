@@ -7,13 +7,19 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QCoreApplication>
 #include <QDialog>
+#include <QFileDialog>
+#include <QHeaderView>
 #include <QImage>
 #include <QLabel>
 #include <QMenu>
 #include <QPainter>
 #include <QStyleOption>
+#include <QTreeView>
 #include <cstdlib>
+#include <ctime>
+#include <utime.h>
 
 #include "platform/ui/color_dialog.h"
 #include "platform/ui/control_support.h"
@@ -26,6 +32,8 @@
 #include "platform/ui/tests/test_window.h"
 #include "platform/ui/ui.h"
 #include "platform/ui/window_snapshot.h"
+#include "testsupport/scratch_folder.h"
+#include "testsupport/wait_for.h"
 
 namespace {
 
@@ -75,6 +83,51 @@ TEST_F(ApplicationLookTest, QtsOwnDialogsSpeakJapanese) {
   colour.lpCustColors = custom;
   EXPECT_FALSE(ChooseColorA(&colour));
   EXPECT_TRUE(AnyContains(colourTexts, "基本カラー")) << colourTexts.join('|').toStdString();
+}
+
+// The file dialog's list shows each file's date and time whole in its 更新日 column, for the
+// widest date there is (two-digit month and day, and hour), in the locale's short form.
+TEST_F(ApplicationLookTest, TheFileDialogsDateColumnShowsItsDatesWhole) {
+  ScratchFolder folder;
+  const std::string file = folder.Path("予定表.VR4");
+  ASSERT_TRUE(WriteWholeFile(file, "data"));
+  std::tm late{};
+  late.tm_year = 2026 - 1900, late.tm_mon = 11, late.tm_mday = 28, late.tm_hour = 23, late.tm_min = 59;
+  late.tm_isdst = -1;
+  utimbuf times{std::mktime(&late), std::mktime(&late)};
+  ASSERT_EQ(utime(file.c_str(), &times), 0);
+
+  QString heading, date;
+  int width = 0, wanted = 0;
+  LookAtNextQtDialog([&](QDialog* dialog) {
+    auto* files = qobject_cast<QFileDialog*>(dialog);
+    auto* tree = dialog->findChild<QTreeView*>(QStringLiteral("treeView"));
+    if (files == nullptr || tree == nullptr) return;
+    files->setViewMode(QFileDialog::Detail);
+    ASSERT_TRUE(WaitFor([&] {
+      QCoreApplication::processEvents();
+      return tree->model()->rowCount(tree->rootIndex()) == 1;
+    }));
+    QCoreApplication::processEvents();
+    heading = tree->model()->headerData(3, Qt::Horizontal).toString();
+    date = tree->model()->index(0, 3, tree->rootIndex()).data().toString();
+    width = tree->header()->sectionSize(3);
+    wanted = static_cast<QAbstractItemView*>(tree)->sizeHintForColumn(3);
+    TextsOf(dialog, "qt_file_dialog_dates");
+  });
+  char chosen[260] = "";
+  const std::string start = folder.path();
+  OPENFILENAMEA open{};
+  open.lStructSize = sizeof open;
+  open.lpstrFile = chosen;
+  open.nMaxFile = sizeof chosen;
+  open.lpstrInitialDir = start.c_str();
+  open.hwndOwner = MakeTopLevel();
+  EXPECT_FALSE(GetOpenFileNameA(&open));
+  EXPECT_TRUE(heading.startsWith(QString::fromUtf8("更新日"))) << heading.toStdString();
+  EXPECT_TRUE(date.contains(QStringLiteral("28"))) << date.toStdString();
+  EXPECT_GT(wanted, 0);
+  EXPECT_GE(width, wanted) << date.toStdString();
 }
 
 // A single-line and a multi-line edit box with a border, focused or not: the two-pixel sunken

@@ -1,17 +1,21 @@
 // On a real X server, with a window manager (openbox) and without, owned windows and dialogs
-// stay above their owner when the owner is clicked or a manager starts later, and a modal
-// dialog opens in the middle of its owner however soon after the owner was shown. The windows
+// stay above their owner when the owner is clicked or a manager starts later, a modal dialog
+// opens in the middle of its owner however soon after the owner was shown, and an owned window
+// minimises on its own to a caption bar, its owner staying on the screen. The windows
 // live in a second process driven line by line; the X server tells the stacking. Skipped where
 // Xvfb, openbox or xdotool is not installed.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "platform/ui/non_client_area.h"
+#include "platform/ui/ui.h"
 #include "testsupport/child_process.h"
 #include "testsupport/scoped_variables.h"
 #include "testsupport/wait_for.h"
@@ -20,6 +24,9 @@
 namespace {
 
 constexpr int kWait = 30000;  // milliseconds: a sanitised Qt program starts slowly on a busy machine
+constexpr int kScreenWidth = 1024, kScreenHeight = 768;
+// The owned windows the peer makes.
+constexpr DWORD kOwnedStyle = WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_THICKFRAME | WS_MINIMIZEBOX | WS_MAXIMIZEBOX;
 
 struct Rect {
   int left = 0, top = 0, right = 0, bottom = 0;
@@ -40,6 +47,30 @@ Rect CentredIn(const Rect& around, int width, int height) {
 bool Above(const std::vector<std::string>& stack, const std::string& upper, const std::string& lower) {
   auto u = std::find(stack.begin(), stack.end(), upper), l = std::find(stack.begin(), stack.end(), lower);
   return u != stack.end() && l != stack.end() && u > l;
+}
+
+std::string Output(const std::string& command) {
+  std::string text;
+  FILE* pipe = popen(command.c_str(), "r");
+  if (pipe == nullptr) return text;
+  char chunk[256];
+  while (size_t n = fread(chunk, 1, sizeof chunk, pipe)) text.append(chunk, n);
+  pclose(pipe);
+  while (!text.empty() && (text.back() == '\n' || text.back() == ' ')) text.pop_back();
+  return text;
+}
+
+std::string Text(const Rect& r) {
+  return std::to_string(r.left) + " " + std::to_string(r.top) + " " + std::to_string(r.right) + " " +
+         std::to_string(r.bottom);
+}
+
+// The middle of a caption button of an owned window standing at `window`.
+POINT ButtonOf(const Rect& window, RECT NonClientLayout::*button, bool minimized) {
+  NonClientLayout layout = DefaultNonClientLayout(kOwnedStyle | (minimized ? WS_MINIMIZE : 0), 0, false,
+                                                  window.right - window.left, window.bottom - window.top);
+  const RECT& r = layout.*button;
+  return POINT{window.left + (r.left + r.right) / 2, window.top + (r.top + r.bottom) / 2};
 }
 
 std::string Joined(const std::vector<std::string>& stack) {
@@ -110,6 +141,33 @@ class OwnedWindowsOnXTest : public testing::TestWithParam<bool> {
     return WaitFor([&] {
       return std::all_of(titles.begin(), titles.end(), [&](const std::string& t) { return x_->Managed(t); });
     });
+  }
+
+  // The window's rectangle as the X server has it (the shown window of that title).
+  Rect XRectOf(const std::string& title) {
+    std::string id = Output("timeout 30 xdotool search --sync --onlyvisible --name '^" + title + "$' | head -1");
+    if (id.empty()) return {};
+    std::istringstream in(Output("xdotool getwindowgeometry --shell " + id));
+    int x = 0, y = 0, width = 0, height = 0;
+    for (std::string line; std::getline(in, line);) {
+      std::sscanf(line.c_str(), "X=%d", &x);
+      std::sscanf(line.c_str(), "Y=%d", &y);
+      std::sscanf(line.c_str(), "WIDTH=%d", &width);
+      std::sscanf(line.c_str(), "HEIGHT=%d", &height);
+    }
+    return Rect{x, y, x + width, y + height};
+  }
+
+  void Click(POINT at) {
+    ASSERT_EQ(x_->Run("xdotool mousemove --sync " + std::to_string(at.x) + " " + std::to_string(at.y) + " click 1"), 0);
+  }
+
+  // Until the peer says the window is in `state` at `where`; false when it did not get there.
+  bool Reaches(const std::string& name, const std::string& state, const Rect& where) {
+    std::string expected = state + " " + Text(where), said;
+    bool reached = WaitFor([&] { return (said = Ask("place " + name, "place " + name)) == expected; });
+    if (!reached) ADD_FAILURE() << name << " is " << said << ", not " << expected;
+    return reached;
   }
 
   void Screenshot(const std::string& name) {
@@ -207,7 +265,63 @@ TEST_P(OwnedWindowsOnXTest, ModalDialogsOpenedOneFromAnotherOpenInTheMiddleOfThe
   }
 }
 
+// As on Windows, the minimise box of an owned window shrinks that window alone to a caption bar
+// at the bottom left of the screen, above its owner, which stays as it was; the bar's restore
+// box brings it back. Window managers iconify no transient window on its own (openbox iconifies
+// the owner along with it), so the layer minimises an owned window itself with one running too.
+TEST_P(OwnedWindowsOnXTest, AnOwnedWindowMinimisesOnItsOwnToACaptionBar) {
+  Rect main = Window("main", "-", 100, 80, 600, 400);
+  Rect image = Window("image", "main", 500, 300, 300, 200);
+  ASSERT_TRUE(AllManaged({"main", "image"}));
+  ASSERT_TRUE(Reaches("image", "normal", image));
+  Click(ButtonOf(image, &NonClientLayout::minimizeButton, false));
+  if (HasFatalFailure()) return;
+  const int barWidth = GetSystemMetrics(SM_CXMINIMIZED), barHeight = GetSystemMetrics(SM_CYMINIMIZED);
+  const Rect bar{0, kScreenHeight - barHeight, barWidth, kScreenHeight};
+  ASSERT_TRUE(Reaches("image", "minimized", bar));
+  EXPECT_TRUE(WaitFor([&] { return XRectOf("image") == bar; })) << XRectOf("image");
+  // The owner stays shown where it was, not minimised with it, and the bar above it.
+  EXPECT_TRUE(Reaches("main", "normal", main));
+  std::vector<std::string> stack = x_->StackedWindows();
+  EXPECT_TRUE(Above(stack, "image", "main")) << Joined(stack);
+  Screenshot(std::string(WithWindowManager() ? "openbox" : "bare") + "_owned_minimised");
+
+  // The bar's restore box, where the minimise box was.
+  Click(ButtonOf(bar, &NonClientLayout::minimizeButton, true));
+  if (HasFatalFailure()) return;
+  ASSERT_TRUE(Reaches("image", "normal", image));
+  EXPECT_TRUE(WaitFor([&] { return XRectOf("image") == image; })) << XRectOf("image");
+  EXPECT_TRUE(Reaches("main", "normal", main));
+  stack = x_->StackedWindows();
+  EXPECT_TRUE(Above(stack, "image", "main")) << Joined(stack);
+}
+
+// A window manager may move a frame and tell the window later, or not at all (a notice sent
+// before its last move, or lost): meanwhile the layer has the window where it no longer is.
+// A click on a check box in it still reaches the box the X server shows under the mouse.
+TEST_P(OwnedWindowsOnXTest, AClickReachesACheckBoxWhileTheLayerHasItsWindowElsewhere) {
+  Window("main", "-", 100, 80, 600, 400);
+  Rect image = Window("image", "main", 300, 200, 300, 200);
+  Ask("box print image 20 20 120 20", "box print");
+  ASSERT_TRUE(AllManaged({"main", "image"}));
+  ASSERT_TRUE(Reaches("image", "normal", image));
+  Rect off = image;
+  off.left += 40, off.right += 40, off.top += 30, off.bottom += 30;
+  ASSERT_EQ(RectOf(Ask("misplace image 40 30", "misplaced image")), off);
+  ASSERT_EQ(XRectOf("image"), image);
+  NonClientLayout layout =
+      DefaultNonClientLayout(kOwnedStyle, 0, false, image.right - image.left, image.bottom - image.top);
+  const POINT box{image.left + layout.client.left + 30, image.top + layout.client.top + 30};
+  Click(box);
+  if (HasFatalFailure()) return;
+  EXPECT_EQ(Await("checked print"), "1");
+  // Again where the mouse is (a move to the same place would wait for a move that never comes).
+  ASSERT_EQ(x_->Run("xdotool click 1"), 0);
+  EXPECT_EQ(Await("checked print"), "0");
+}
+
 INSTANTIATE_TEST_SUITE_P(WindowManager, OwnedWindowsOnXTest, testing::Bool(),
                          [](const testing::TestParamInfo<bool>& info) { return info.param ? "Openbox" : "Bare"; });
 
 }  // namespace
+

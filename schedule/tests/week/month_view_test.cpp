@@ -150,6 +150,65 @@ TEST_F(MonthViewTest, MayWithItsHolidaysBarsAndDayLists) {
   EXPECT_GT(inkIn((whole - 1) * lineHeight, whole * lineHeight), 20);
 }
 
+// The day numbers take the Saturday colour and style on Saturdays, the holiday ones on days
+// off: a Saturday that the year's days off hold (a weekly day off, as new files have it) shows
+// as a holiday, one that is a working day in the Saturday colour, as the heading "土" always is.
+TEST_F(MonthViewTest, SaturdaysTakeTheSaturdayStyleUnlessTheyAreDaysOff) {
+  auto* prefs = static_cast<DataPrefs*>(GetDataPrefsPtr());
+  prefs->calendarColours[1] = ColourSetting{{0, 1, 0, 0}, RGB(255, 0, 0)};  // holidays red, italic
+  prefs->calendarColours[2] = ColourSetting{{0, 0, 0, 0}, RGB(255, 0, 0)};  // Sundays red
+  prefs->calendarColours[3] = ColourSetting{{0, 0, 0, 0}, RGB(0, 0, 255)};  // Saturdays blue
+  HolidayYearRecord* year = SchedApp().m_holidays.GetYear(2024);
+  ASSERT_NE(year, nullptr);
+  constexpr uint32_t kJuneSaturdays = 1u << 0 | 1u << 7 | 1u << 14 | 1u << 21 | 1u << 28;
+  // Which of red and blue the pixels of a rectangle lean to, and how many of each.
+  auto inks = [](const WindowImage& image, RECT r) {
+    std::pair<int, int> redBlue{0, 0};
+    for (int y = r.top; y < r.bottom; ++y)
+      for (int x = r.left; x < r.right; ++x) {
+        COLORREF c = image.At(x, y);
+        int red = GetRValue(c), green = GetGValue(c), blue = GetBValue(c);
+        if (red > 150 && green < 110 && blue < 110) ++redBlue.first;
+        if (blue > 150 && green < 110 && red < 110) ++redBlue.second;
+      }
+    return redBlue;
+  };
+  struct Case {
+    const char* name;
+    bool saturdayOff;
+  } cases[] = {{"schedule_month_saturdays_working", false}, {"schedule_month_saturdays_off", true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    year->year.weeklyDaysOff = c.saturdayOff ? 0x41 : 0x01;
+    if (c.saturdayOff) year->year.monthMasks[5] |= kJuneSaturdays;
+    else year->year.monthMasks[5] &= ~kJuneSaturdays;
+    if (view_.m_hWnd == 0) Show(2024, 6, 12);
+    else view_.SendMessage(WM_COMMAND, kMonthView);
+    const int saturday = 13;  // 8 June 2024; the cells start on Sunday 26 May
+    ASSERT_EQ(view_.CellDate(saturday).GetTime(), Day(2024, 6, 8));
+    EXPECT_EQ(view_.Marks(saturday).holiday, c.saturdayOff);
+    view_.Invalidate();
+    view_.UpdateWindow();
+    WindowImage image = SnapshotWindow(view_.m_hWnd, c.name);
+    ASSERT_FALSE(image.empty());
+    RECT cell = view_.CellRect(saturday);
+    RECT number = {cell.left, cell.bottom - 16, (cell.left + cell.right) / 2, cell.bottom};
+    auto [red, blue] = inks(image, number);
+    if (c.saturdayOff) {
+      EXPECT_GT(red, 5);
+      EXPECT_EQ(blue, 0);
+    } else {
+      EXPECT_GT(blue, 5);
+      EXPECT_EQ(red, 0);
+    }
+    // The heading over the Saturday column is in the Saturday colour either way.
+    RECT heading = {cell.left, 0, cell.right, view_.CellRect(6).top};
+    auto [headingRed, headingBlue] = inks(image, heading);
+    EXPECT_GT(headingBlue, 5);
+    EXPECT_EQ(headingRed, 0);
+  }
+}
+
 TEST_F(MonthViewTest, AMonthStartingOnThe21stAndItsHalfMonthSteps) {
   SetMonthStart(21);
   Show(2024, 5, 10);

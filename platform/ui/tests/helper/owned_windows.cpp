@@ -12,11 +12,19 @@
 //   hide NAME, show NAME        ShowWindow; "hiden NAME", "shown NAME" follow
 //   activate NAME               SetActiveWindow
 //   rect NAME                   says where the window stands now
+//   place NAME                  says its state (normal, minimized, maximized) and where it stands
+//   box NAME OWNER X Y W H      an automatic check box in window OWNER at client X, Y; "box NAME"
+//                               follows; "checked NAME 0|1" follows each click on it
+//   misplace NAME DX DY         tells the window's Qt window it stands DX, DY off, as a window
+//                               manager's late notice of a frame move would; "misplaced NAME" follows
 // A window made by "window" also says when it becomes active ("active NAME").
 #include <xcb/xcb.h>
 
 #include <QGuiApplication>
+#include <QWindow>
 #include <QtGui/qguiapplication_platform.h>
+#include <chrono>
+#include <cstring>
 #include <deque>
 #include <map>
 #include <mutex>
@@ -144,7 +152,8 @@ void Run(const std::string& line) {
     int x = 0, y = 0, width = 0, height = 0;
     in >> ownerName >> x >> y >> width >> height;
     HWND owner = Named(ownerName);
-    DWORD style = owner != 0 ? WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_THICKFRAME : WS_OVERLAPPEDWINDOW;
+    DWORD style = owner != 0 ? WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_THICKFRAME | WS_MINIMIZEBOX | WS_MAXIMIZEBOX
+                             : WS_OVERLAPPEDWINDOW;
     hwnd = CreateWindowExA(0, "VrnOwnedWindow", name.c_str(), style, x, y, width, height, owner, 0, 0, nullptr);
     windows[name] = hwnd;
     ShowWindow(hwnd, SW_SHOW);
@@ -168,11 +177,58 @@ void Run(const std::string& line) {
     Report(verb + "n " + name);
   } else if (verb == "rect") {
     Report("rect " + name + " " + RectText(hwnd));
+  } else if (verb == "box") {
+    int x = 0, y = 0, width = 0, height = 0;
+    in >> ownerName >> x >> y >> width >> height;
+    hwnd = CreateWindowExA(0, "Button", name.c_str(), WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_AUTOCHECKBOX, x, y,
+                           width, height, Named(ownerName), HMENU(100), 0, nullptr);
+    windows[name] = hwnd;
+    UpdateWindow(hwnd);
+    Report("box " + name);
+  } else if (verb == "misplace") {
+    int dx = 0, dy = 0;
+    in >> dx >> dy;
+    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    for (QWindow* window : QGuiApplication::topLevelWindows()) {
+      if (x11 == nullptr || window->title().toStdString() != name || !window->isVisible()) continue;
+      QRect r = window->geometry();
+      xcb_configure_notify_event_t notice{};
+      notice.response_type = XCB_CONFIGURE_NOTIFY;
+      notice.event = notice.window = xcb_window_t(window->winId());
+      notice.x = int16_t(r.x() + dx);
+      notice.y = int16_t(r.y() + dy);
+      notice.width = uint16_t(r.width());
+      notice.height = uint16_t(r.height());
+      char event[32] = {};
+      std::memcpy(event, &notice, sizeof notice);
+      xcb_send_event(x11->connection(), 0, notice.window, XCB_EVENT_MASK_STRUCTURE_NOTIFY, event);
+      xcb_flush(x11->connection());
+    }
+    // Until Qt has read the notice (on a busy machine it may take a while).
+    const std::string before = RectText(hwnd);
+    auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (RectText(hwnd) == before && std::chrono::steady_clock::now() < until) {
+      MSG msg;
+      while (PeekMessageA(&msg, 0, 0, 0, PM_REMOVE)) {
+        TranslateMessage(&msg);
+        DispatchMessageA(&msg);
+      }
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    Report("misplaced " + name + " " + RectText(hwnd));
+  } else if (verb == "place") {
+    const char* state = IsIconic(hwnd) ? "minimized" : IsZoomed(hwnd) ? "maximized" : "normal";
+    Report("place " + name + " " + state + " " + RectText(hwnd));
   }
 }
 
 // The test's windows say when they become active (by a click, too).
 LRESULT CALLBACK WindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+  if (message == WM_COMMAND && HIWORD(wParam) == BN_CLICKED) {
+    char title[64] = {};
+    GetWindowTextA(HWND(lParam), title, sizeof title);
+    Report(std::string("checked ") + title + " " + (SendMessageA(HWND(lParam), BM_GETCHECK, 0, 0) == BST_CHECKED ? "1" : "0"));
+  }
   if (message == WM_ACTIVATE && LOWORD(wParam) != WA_INACTIVE) {
     char title[64] = {};
     GetWindowTextA(hwnd, title, sizeof title);
