@@ -35,6 +35,8 @@ std::vector<int> DisplayedIndexes();
 // Every stored record of the address types (11 to 14, 31) and the synchronisation records
 // (41), each as its bytes without the stamps, for comparing the file before and after.
 std::vector<std::string> StoredAddressData();
+// The same without the synchronisation records.
+std::vector<std::string> StoredAddressBook();
 // The texts, each with its length before it, one after the other.
 std::string Serialized(const std::vector<std::string>& texts);
 // The bytes of a record, its stamps cleared.
