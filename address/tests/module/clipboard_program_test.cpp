@@ -33,8 +33,10 @@
 #include "platform/base/native_path.h"
 #include "platform/ui/clipboard.h"
 #include "platform/ui/ui.h"
+#include "testsupport/fixed_clock.h"
 #include "testsupport/main_program_run.h"
 #include "testsupport/scratch_folder.h"
+#include "testsupport/scoped_variables.h"
 #include "testsupport/wait_for.h"
 #include "util/memo/memo_record.h"
 #include "util/records/entry_records.h"
@@ -83,6 +85,10 @@ std::string MakeDataFile(const std::string& folder, const char* file, const std:
 
 TEST(AddressClipboardAcrossPrograms, ACopyInOneProgramPastesInAnotherUnderNewKeys) {
   ScratchFolder scratch;
+  // The records' update times, in this process and in the programs, are those of every run.
+  FixedClock clock("2026-06-10 12:00");
+  ScopedVariables variables;
+  variables.Set("VRN_CLOCK", "2026-06-10 12:00");
   std::string from = MakeDataFile(scratch.path(), "送り元.VR4", {"山田太郎"}, true);
   std::string to = MakeDataFile(scratch.path(), "送り先.VR4", {"青木花子", "佐藤一郎", "鈴木次郎"}, false);
   ASSERT_TRUE(OpenClipboard(0));
