@@ -151,14 +151,14 @@ TEST(AddressClipboardAcrossPrograms, ACopyInOneProgramPastesInAnotherUnderNewKey
   ASSERT_EQ(masters.size(), 1u);
   EXPECT_STREQ(reinterpret_cast<const char*>(masters[0].data()) + offsetof(RepeatRecord, subject), "山田太郎 誕生日");
   EXPECT_EQ(FindAllRecords(kScheduleType, RKEY_FND, nullptr).size(), 44u);
-  const RecKey master = FieldAt<RecKey>(masters[0], 0);
+  const RecKey master = KeyOf(masters[0]);
   EXPECT_EQ(FindLinks({kAddressType, pasted, kRepeatType, RecKey{}}).size(), 1u);
   EXPECT_EQ(FindLinks({kRepeatType, master, kAddressType, pasted}).size(), 1u);
   EXPECT_TRUE(FindLinks({kAddressType, copied, kRepeatType, RecKey{}}).empty());
   for (auto [type, count] : {std::pair{kHistoryType, 2u}, std::pair{kPictureType, 1u}, std::pair{kJointNamesType, 1u}}) {
     std::vector<RecordBytes> parts = FindAllRecords(static_cast<int16_t>(type), RKEY_FND, nullptr);
     ASSERT_EQ(parts.size(), count) << type;
-    for (const RecordBytes& part : parts) EXPECT_TRUE(SameKey(FieldAt<RecKey>(part, 8), pasted)) << type;
+    for (const RecordBytes& part : parts) EXPECT_TRUE(SameKey(AddressKeyOf(part), pasted)) << type;
   }
   RecordBytes joint = FindAllRecords(kJointNamesType, RKEY_FND, nullptr)[0];
   JointNameRecord read;
