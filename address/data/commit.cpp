@@ -97,6 +97,10 @@ class CommitRun {
     if (result == kCommitDone) result = JointNames();
     if (result == kCommitDone) result = Birthdays();
     if (result == kCommitDone) result = AlsoWritten();
+    // A companion the user keeps ends the delete there; the addresses went, and that is done:
+    // what went is staged for the undo, the rest of the companions stay.
+    if (!stopped && result == kCommitCancelled && pending_.addresses.kind == kDeleteChange && !deleted_.empty())
+      result = kCommitDone;
     if (stopped && result == kCommitDone) result = kCommitCancelled;
     if (result != kCommitDone && result != kCommitCancelled) return TakeBack(result);
     if (!ApplyToLoadedRecords()) return TakeBack(kCommitFailed);

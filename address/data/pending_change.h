@@ -61,7 +61,8 @@ bool StagePart(PendingPart& part, int16_t kind, const void* bytes, size_t size, 
 // with follow it to the key it is written with. 1 done, 2 done with a
 // delete answered "delete all", -1 the user cancelled (what was done before stays done; a delete
 // of addresses stopped part way still deletes the companions of the addresses that went and
-// keeps those of the others), 0 or the data store's own answer for a failure: then everything
+// keeps those of the others; a companion the user keeps ends a delete of addresses there, and
+// that is done, with the addresses gone), 0 or the data store's own answer for a failure: then everything
 // the commit wrote is taken back and the loaded records are as before. After a delete the staged
 // parts hold what it deleted and the undo can bring back: no record the data store kept, and no
 // companion of an address it deleted here alone.
@@ -73,7 +74,9 @@ using AddedAddressWrites = std::function<bool(RecordChangeSet& changes, const Re
 int32_t CommitPendingChanges(int32_t newKeys, const AddedAddressWrites& alsoWrite);
 // The undo of the last change: adds and deletes swap in every part and the change is committed
 // keeping the keys, so deleted records come back under their keys and added ones go. On failure
-// the kinds swap back, so that the change can be undone again. The commit's result.
+// the kinds swap back, so that the change can be undone again. Stopped by the user on the way
+// (-1), the change keeps only what the undo did not reach, so that the next undo takes back the
+// rest. The commit's result.
 int32_t UndoPendingChange();
 // 1 when the last address commit gave a record a new key.
 int32_t GetKeyChangedFlag();

@@ -270,25 +270,30 @@ void CAdrsView::OnEditPaste() {
 void CAdrsView::OnEditUndo() {
   CWaitCursor wait;
   const PendingChange& pending = *GetPendingChange();
+  const bool addresses = pending.addresses.kind != kNoChange, links = pending.links.kind != kNoChange;
+  const bool pictures = pending.pictures.kind != kNoChange, birthdays = pending.birthdays.kind != kNoChange;
   int32_t result;
   {
     AddressAccessTask task;
     result = UndoPendingChange();
   }
-  if (result != kCommitDone && result != kCommitDoneAllDeleted) {
+  // Stopped by the user on the way, the undo did what it did: the screen follows, and what it
+  // did not reach stays for the next undo.
+  const bool stopped = result == kCommitCancelled;
+  if (!stopped && result != kCommitDone && result != kCommitDoneAllDeleted) {
     ShowStoreError(kUpdateFailed);
     return;
   }
   // Birthday entries came back or went: the schedule shows what it holds now.
-  if (pending.birthdays.kind != kNoChange) RequestScheduleRedraw();
-  if (pending.addresses.kind != kNoChange) {
-    ClearPendingChange();
+  if (birthdays) RequestScheduleRedraw();
+  if (addresses) {
+    if (!stopped) ClearPendingChange();
     AfterAddressChange(nullptr);
     return;
   }
-  if (pending.links.kind != kNoChange) m_link->SendMessage(WM_COMMAND, m_linkKind, 0);
-  if (pending.pictures.kind != kNoChange) m_picture->SendMessage(WM_COMMAND, kShowAddressBook, 0);
-  ClearPendingChange();
+  if (links) m_link->SendMessage(WM_COMMAND, m_linkKind, 0);
+  if (pictures) m_picture->SendMessage(WM_COMMAND, kShowAddressBook, 0);
+  if (!stopped) ClearPendingChange();
 }
 
 void CAdrsView::OnUpdateUndo(CCmdUI* ui) {

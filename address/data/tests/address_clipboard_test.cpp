@@ -172,7 +172,7 @@ TEST_F(AddressClipboardTest, APasteWritesNewKeysAndTheCompanionsFollowThem) {
   for (int16_t type : {kHistoryType, kPictureType, kJointNamesType}) {
     size_t ofNew = 0, ofOld = 0;
     for (const RecordBytes& record : FindAllRecords(type, RKEY_FND, nullptr)) {
-      RecKey owner = FieldAt<RecKey>(record, 8);
+      RecKey owner = AddressKeyOf(record);
       ofNew += SameKey(owner, pastedFirst);
       ofOld += SameKey(owner, stored_[0].key);
     }
@@ -181,7 +181,7 @@ TEST_F(AddressClipboardTest, APasteWritesNewKeysAndTheCompanionsFollowThem) {
   }
   // The six joint names came over whole, at their stored size.
   for (const RecordBytes& record : FindAllRecords(kJointNamesType, RKEY_FND, nullptr)) {
-    if (!SameKey(FieldAt<RecKey>(record, 8), pastedFirst)) continue;
+    if (!SameKey(AddressKeyOf(record), pastedFirst)) continue;
     JointNameRecord read;
     ASSERT_EQ(record.size(), JointNameRecordSize(6));
     ASSERT_EQ(ReadJointNameRecord(record.data(), record.size(), &read), JointNameRead::kWhole);

@@ -129,8 +129,7 @@ TEST_F(CommitTest, AnAddedAddressWithAHistoryRowJoinsTheLoadedRecords) {
   EXPECT_EQ(+staged[0].key.word[1], loaded[3].key.word[1]);
   std::vector<RecordBytes> rows = FindAllRecords(kHistoryType, RKEY_FND, nullptr);
   ASSERT_EQ(rows.size(), 1u);
-  EXPECT_EQ(FieldAt<RecKey>(rows[0], 8).word[1], loaded[3].key.word[1]);
-  EXPECT_EQ(FieldAt<RecKey>(rows[0], 8).word[0], loaded[3].key.word[0]);
+  EXPECT_TRUE(SameKey(AddressKeyOf(rows[0]), loaded[3].key));
 }
 
 TEST_F(CommitTest, UpdatesReplaceTheLoadedRecord) {

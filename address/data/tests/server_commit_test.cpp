@@ -4,8 +4,11 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <iterator>
+#include <string>
 #include <vector>
 
+#include "address/data/address_companions.h"
 #include "address/data/history_record.h"
 #include "address/data/joint_name_record.h"
 #include "address/data/joint_name_save.h"
@@ -21,6 +24,8 @@
 #include "util/records/found_records.h"
 
 namespace {
+
+size_t CountOf(int16_t type) { return FindAllRecords(type, RKEY_FND, nullptr).size(); }
 
 HGLOBAL BlockOfBytes(const std::vector<char>& bytes) {
   HGLOBAL block = GlobalAlloc(GHND, bytes.size());
@@ -139,6 +144,90 @@ TEST_F(ServerCommitTest, ACancelledDeleteOfJointNamesIsReportedAndTheRecordStays
   EXPECT_EQ(boxes.asked().size(), 1u);
   EXPECT_EQ(FindAllRecords(kJointNamesType, RKEY_FND, nullptr), stored);
   EXPECT_EQ(stage.block, HGLOBAL(0)) << "the staged block is freed";
+}
+
+// A new address has a link pair with another, a history row, a picture and joint names, all
+// of the server's. Its delete is agreed and a companion's delete is then cancelled: the delete
+// ends there, done, as the address went; the companions not reached stay, and the undo brings
+// back what went (under the keys the server gives them).
+TEST_F(ServerCommitTest, ACompanionKeptEndsTheDeleteOfItsAddressThereAsDone) {
+  struct Case {
+    const char* kept;
+    std::vector<int> answers;  // the address, then each link and the joint names as asked
+    size_t linksGone, historyGone, picturesGone;
+  } cases[] = {
+      // History rows and pictures follow the answer the last delete question got.
+      {"the first link", {IDYES, IDCANCEL}, 0, 0, 0},
+      {"the second link", {IDYES, IDYES, IDCANCEL}, 1, 0, 0},
+      {"the joint names", {IDYES, IDYES, IDYES, IDCANCEL}, 2, 1, 1},
+  };
+  const int16_t types[] = {kAddressType, kLinkType, kHistoryType, kPictureType, kJointNamesType};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.kept);
+    AddressRecord address = Address(DWORD(division_), "削除先");
+    StoreAddress(&address);
+    StoreLinkPair(kAddressType, address.key, kAddressType, LoadedRecords()[0].key);
+    StoreHistory(address.key, kLogEntry, 2024);
+    StorePicture(address.key, 40);
+    StoreJointNames(address.key, 2);
+    LoadAll();
+    const size_t loaded = LoadedRecords().size();
+    std::vector<size_t> before;
+    for (int16_t type : types) before.push_back(CountOf(type));
+
+    ScriptedResponder boxes;
+    for (int answer : c.answers) boxes.Script({answer});
+    EXPECT_EQ(DeleteAddressesWithCompanions(0, {address}), kCommitDone);
+    EXPECT_EQ(boxes.asked().size(), c.answers.size());
+    EXPECT_EQ(LoadedRecords().size(), loaded - 1);
+    const std::vector<size_t> gone = {1, c.linksGone, c.historyGone, c.picturesGone, 0};
+    for (size_t i = 0; i < std::size(types); ++i) EXPECT_EQ(CountOf(types[i]), before[i] - gone[i]) << types[i];
+
+    EXPECT_EQ(UndoPendingChange(), kCommitDone);
+    EXPECT_EQ(boxes.asked().size(), c.answers.size()) << "the undo asks nothing";
+    for (size_t i = 0; i < std::size(types); ++i) EXPECT_EQ(CountOf(types[i]), before[i]) << types[i];
+    EXPECT_EQ(LoadedRecords().size(), loaded);
+    ClearPendingChange();
+  }
+}
+
+// Two addresses added with a history row each, as a paste adds them. The undo's delete is agreed
+// for the first and cancelled for the second: the undo stops there and the second stays. The
+// next undo takes back the rest, and the file is as before the add.
+TEST_F(ServerCommitTest, AnUndoStoppedOnTheWayLeavesTheRestForTheNextUndo) {
+  const std::vector<std::string> before = StoredAddressBook();
+  std::vector<AddressRecord> added = {Address(DWORD(division_), "新規一"), Address(DWORD(division_), "新規二")};
+  std::vector<HistoryRecord> rows(2);
+  for (size_t i = 0; i < added.size(); ++i) {
+    added[i].key = {{0, DWORD(90 + i)}};  // the keys of the copies, which the add replaces
+    rows[i].addressKey = added[i].key;
+    rows[i].entryKind = kLogEntry;
+  }
+  PendingChange& pending = *GetPendingChange();
+  pending.addresses = {kAddChange, 2, BlockOf(added)};
+  pending.history = {kAddChange, 2, BlockOf(rows)};
+  ASSERT_EQ(CommitPendingChanges(1), kCommitDone);
+  ASSERT_EQ(LoadedRecords().size(), 4u);
+  ASSERT_EQ(CountOf(kHistoryType), 2u);
+  const AddressRecord kept = LoadedRecords()[3];
+
+  ScriptedResponder boxes;
+  boxes.Script({IDYES, IDCANCEL});
+  EXPECT_EQ(UndoPendingChange(), kCommitCancelled);
+  EXPECT_EQ(boxes.asked().size(), 2u);
+  ASSERT_EQ(LoadedRecords().size(), 3u);
+  EXPECT_TRUE(SameKey(LoadedRecords()[2].key, kept.key));
+  // The history rows follow the cancel: both stay, the first's with what is left to undo.
+  EXPECT_EQ(CountOf(kHistoryType), 2u);
+  EXPECT_EQ(pending.addresses.kind, kAddChange);
+  EXPECT_EQ(pending.addresses.count, 1);
+  EXPECT_EQ(pending.history.count, 2);
+
+  boxes.Script({IDYES});
+  EXPECT_EQ(UndoPendingChange(), kCommitDone);
+  EXPECT_EQ(boxes.asked().size(), 3u);
+  EXPECT_EQ(LoadedRecords().size(), 2u);
+  EXPECT_EQ(StoredAddressBook(), before);
 }
 
 }  // namespace

@@ -126,6 +126,14 @@ std::vector<std::string> StoredAddressData() {
   return all;
 }
 
+std::vector<std::string> StoredAddressBook() {
+  std::vector<std::string> records = StoredAddressData();
+  const std::string synchro = std::to_string(kSynchroType) + ":";
+  records.erase(std::remove_if(records.begin(), records.end(), [&](const std::string& r) { return r.rfind(synchro, 0) == 0; }),
+                records.end());
+  return records;
+}
+
 std::string Serialized(const std::vector<std::string>& texts) {
   std::string all;
   for (const std::string& text : texts) all += std::to_string(text.size()) + ":" + text;

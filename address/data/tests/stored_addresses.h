@@ -11,6 +11,7 @@
 #include "address/data/joint_name_record.h"
 #include "address/data/picture_record.h"
 #include "platform/base/global_memory.h"
+#include "util/records/found_records.h"
 
 // Writes the record with a new key; the key is written back. Fails the test when it cannot.
 void StoreAddress(AddressRecord* record);
@@ -26,6 +27,10 @@ JointNameRecord JointNamesOf(const RecKey& address, uint16_t count);
 void StoreJointNames(const RecKey& address, uint16_t count);
 // Writes both records of a link pair between an owner and a target, with new keys.
 void StoreLinkPair(uint16_t ownerType, const RecKey& owner, uint16_t targetType, const RecKey& target);
+// The key of a stored record; the address key that a history row, picture or joint-name record
+// names (the default keys of a record that is too short to hold them).
+inline RecKey KeyOf(const RecordBytes& record) { return FieldAt<RecKey>(record, 0); }
+inline RecKey AddressKeyOf(const RecordBytes& record) { return FieldAt<RecKey>(record, 8); }
 // Loads every address and builds the display list of every kind.
 void LoadAll();
 // The loaded records, in order.
@@ -35,6 +40,8 @@ std::vector<int> DisplayedIndexes();
 // Every stored record of the address types (11 to 14, 31) and the synchronisation records
 // (41), each as its bytes without the stamps, for comparing the file before and after.
 std::vector<std::string> StoredAddressData();
+// The same without the synchronisation records.
+std::vector<std::string> StoredAddressBook();
 // The texts, each with its length before it, one after the other.
 std::string Serialized(const std::vector<std::string>& texts);
 // The bytes of a record, its stamps cleared.

@@ -48,7 +48,6 @@ RecordDate DateAt(const RecordBytes& record, size_t offset) { return FieldAt<Rec
 std::string Date(const RecordDate& date) {
   return std::to_string(date.year) + "-" + std::to_string(date.month) + "-" + std::to_string(date.day);
 }
-RecKey KeyOf(const RecordBytes& record) { return FieldAt<RecKey>(record, 0); }
 std::string SubjectAt(const RecordBytes& record, size_t offset) {
   return std::string(reinterpret_cast<const char*>(record.data()) + offset);
 }

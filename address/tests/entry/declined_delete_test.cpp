@@ -81,7 +81,7 @@ std::vector<RecordId> Owned(const AddressRecord& address) {
   if (!ReadRecord(kAddressType, address.key).empty()) owned.push_back({kAddressType, address.key});
   for (int16_t type : {kHistoryType, kPictureType, kJointNamesType})
     for (const RecordBytes& record : FindAllRecords(type, RKEY_FND, nullptr))
-      if (SameKey(FieldAt<RecKey>(record, 8), address.key)) owned.push_back({type, FieldAt<RecKey>(record, 0)});
+      if (SameKey(AddressKeyOf(record), address.key)) owned.push_back({type, KeyOf(record)});
   for (const LinkRecord& link : FindLinks({kAddressType, address.key, kRepeatType, RecKey{}})) {
     const RecKey masterKey = link.targetKey;
     const RecordBytes master = ReadRecord(kRepeatType, masterKey);
@@ -91,14 +91,14 @@ std::vector<RecordId> Owned(const AddressRecord& address) {
     if (IsRecordKeySet(sound)) owned.push_back({kSoundType, sound});
     for (const RecordBytes& entry : FindAllRecords(kScheduleType, RKEY_FND, nullptr))
       if (SameKey(FieldAt<RecKey>(entry, offsetof(ScheduleRecord, repeatKey)), masterKey))
-        owned.push_back({kScheduleType, FieldAt<RecKey>(entry, 0)});
+        owned.push_back({kScheduleType, KeyOf(entry)});
   }
   for (const RecordBytes& bytes : FindAllRecords(kLinkType, RKEY_FND, nullptr)) {
     const RecKey owner = FieldAt<RecKey>(bytes, offsetof(LinkRecord, ownerKey));
     const RecKey target = FieldAt<RecKey>(bytes, offsetof(LinkRecord, targetKey));
     if (Among(owned, FieldAt<int16_t>(bytes, offsetof(LinkRecord, ownerType)), owner) ||
         Among(owned, FieldAt<int16_t>(bytes, offsetof(LinkRecord, targetType)), target))
-      owned.push_back({kLinkType, FieldAt<RecKey>(bytes, 0)});
+      owned.push_back({kLinkType, KeyOf(bytes)});
   }
   return owned;
 }

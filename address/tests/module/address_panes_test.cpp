@@ -34,6 +34,7 @@
 #include "platform/base/global_memory.h"
 #include "platform/ui/clipboard.h"
 #include "platform/ui/window_snapshot.h"
+#include "testsupport/fixed_clock.h"
 #include "testsupport/scratch_folder.h"
 #include "testsupport/scripted_responder.h"
 #include "util/records/found_records.h"
@@ -162,6 +163,8 @@ TEST_F(AddressPanesTest, TheDetailListShowsEachLineAndOneBlockPerPhoneType) {
   std::string notes;
   for (int line = 0; line < 70; ++line) notes += std::to_string(line % 10) + "\r\n";
   std::strcpy(r.notes, notes.c_str());
+  // The rewrite stamps the clock's now, which the last row shows.
+  FixedClock later("2026-06-11 09:30:15");
   ASSERT_EQ(RewriteDBRecord(kAddressType, &r, sizeof r), kRecordDone);
   Open(900, 560);
   Show(1);
@@ -189,6 +192,9 @@ TEST_F(AddressPanesTest, TheDetailListShowsEachLineAndOneBlockPerPhoneType) {
   ASSERT_GE(notesRow, 0);
   EXPECT_GT(rows.size(), size_t(notesRow + 70));
   EXPECT_EQ(rows[size_t(notesRow) + 69].value, "9");
+  const int updated = at("最終更新日時");
+  ASSERT_GE(updated, 0);
+  EXPECT_EQ(shown[size_t(updated)].second, "2026年6月11日 9時30分15秒");
   // Every row goes to the desk memo, one line each, the notes' last line too.
   ASSERT_TRUE(View()->Detail()->CopyAsText());
   std::string text;

@@ -11,6 +11,8 @@
 #include "platform/base/global_memory.h"
 
 void AddressScreenTest::SetUp() {
+  // The records' update times, which the detail list shows, are the same on every run.
+  clock_ = std::make_unique<FixedClock>("2026-06-10 12:00");
   NewDataFileTest::SetUp();
   // Two 山田 equal in every compared field: the later subkey goes second.
   for (auto [division, name, reading] : std::vector<std::tuple<DWORD, const char*, const char*>>{
@@ -32,6 +34,7 @@ void AddressScreenTest::SetUp() {
 void AddressScreenTest::TearDown() {
   host_.reset();
   NewDataFileTest::TearDown();
+  clock_.reset();
 }
 
 void AddressScreenTest::Open(int width, int height) {

@@ -1,5 +1,6 @@
 // The address screen in the module built into the test program on a new data file of known
-// addresses: the host, the addresses stored, and what the tests read of the table.
+// addresses, its clock held at 2026-06-10 12:00 local time: the host, the addresses stored, and
+// what the tests read of the table.
 #pragma once
 
 #include <memory>
@@ -8,6 +9,7 @@
 
 #include "address/data/address_record.h"
 #include "address/tests/module/address_host.h"
+#include "testsupport/fixed_clock.h"
 #include "testsupport/new_data_file.h"
 
 class AddressScreenTest : public NewDataFileTest {
@@ -24,6 +26,7 @@ class AddressScreenTest : public NewDataFileTest {
   void Click(int row, WPARAM keys);
   std::string Subkey(int i) const { return std::to_string(stored_[size_t(i)].key.word[1]); }
 
+  std::unique_ptr<FixedClock> clock_;
   std::vector<AddressRecord> stored_;
   std::unique_ptr<AddressHost> host_;
 };

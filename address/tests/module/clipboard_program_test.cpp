@@ -33,8 +33,10 @@
 #include "platform/base/native_path.h"
 #include "platform/ui/clipboard.h"
 #include "platform/ui/ui.h"
+#include "testsupport/fixed_clock.h"
 #include "testsupport/main_program_run.h"
 #include "testsupport/scratch_folder.h"
+#include "testsupport/scoped_variables.h"
 #include "testsupport/wait_for.h"
 #include "util/memo/memo_record.h"
 #include "util/records/entry_records.h"
@@ -83,6 +85,10 @@ std::string MakeDataFile(const std::string& folder, const char* file, const std:
 
 TEST(AddressClipboardAcrossPrograms, ACopyInOneProgramPastesInAnotherUnderNewKeys) {
   ScratchFolder scratch;
+  // The records' update times, in this process and in the programs, are those of every run.
+  FixedClock clock("2026-06-10 12:00");
+  ScopedVariables variables;
+  variables.Set("VRN_CLOCK", "2026-06-10 12:00");
   std::string from = MakeDataFile(scratch.path(), "送り元.VR4", {"山田太郎"}, true);
   std::string to = MakeDataFile(scratch.path(), "送り先.VR4", {"青木花子", "佐藤一郎", "鈴木次郎"}, false);
   ASSERT_TRUE(OpenClipboard(0));
@@ -145,14 +151,14 @@ TEST(AddressClipboardAcrossPrograms, ACopyInOneProgramPastesInAnotherUnderNewKey
   ASSERT_EQ(masters.size(), 1u);
   EXPECT_STREQ(reinterpret_cast<const char*>(masters[0].data()) + offsetof(RepeatRecord, subject), "山田太郎 誕生日");
   EXPECT_EQ(FindAllRecords(kScheduleType, RKEY_FND, nullptr).size(), 44u);
-  const RecKey master = FieldAt<RecKey>(masters[0], 0);
+  const RecKey master = KeyOf(masters[0]);
   EXPECT_EQ(FindLinks({kAddressType, pasted, kRepeatType, RecKey{}}).size(), 1u);
   EXPECT_EQ(FindLinks({kRepeatType, master, kAddressType, pasted}).size(), 1u);
   EXPECT_TRUE(FindLinks({kAddressType, copied, kRepeatType, RecKey{}}).empty());
   for (auto [type, count] : {std::pair{kHistoryType, 2u}, std::pair{kPictureType, 1u}, std::pair{kJointNamesType, 1u}}) {
     std::vector<RecordBytes> parts = FindAllRecords(static_cast<int16_t>(type), RKEY_FND, nullptr);
     ASSERT_EQ(parts.size(), count) << type;
-    for (const RecordBytes& part : parts) EXPECT_TRUE(SameKey(FieldAt<RecKey>(part, 8), pasted)) << type;
+    for (const RecordBytes& part : parts) EXPECT_TRUE(SameKey(AddressKeyOf(part), pasted)) << type;
   }
   RecordBytes joint = FindAllRecords(kJointNamesType, RKEY_FND, nullptr)[0];
   JointNameRecord read;

@@ -44,13 +44,6 @@ constexpr DWORD kOpenGroup = 8;
 
 size_t CountOf(int16_t type) { return FindAllRecords(type, RKEY_FND, nullptr).size(); }
 
-std::vector<std::string> StoredRecords() {
-  std::vector<std::string> records = StoredAddressData();
-  records.erase(std::remove_if(records.begin(), records.end(), [](const std::string& r) { return r.rfind("41:", 0) == 0; }),
-                records.end());
-  return records;
-}
-
 bool Offered(const char* format) { return IsClipboardFormatAvailable(RegisterClipboardFormatA(format)) != FALSE; }
 
 std::vector<char> ClipBytes(const char* format) {
@@ -183,7 +176,7 @@ TEST_F(EditCommandsTest, CutAndDeleteTakeEveryCompanionAndUndoRestoresThemUnderT
     EmptyClipboard();
     CloseClipboard();
     Open(900, 560);
-    std::vector<std::string> before = StoredRecords();
+    std::vector<std::string> before = StoredAddressBook();
     Select(0);
     Run(command);
     EXPECT_EQ(GetRecordCount(), 6) << command;
@@ -194,7 +187,7 @@ TEST_F(EditCommandsTest, CutAndDeleteTakeEveryCompanionAndUndoRestoresThemUnderT
     EXPECT_EQ(Offered(kJointNameClipFormat), command == kCutCommand) << command;
     if (command == kCutCommand) SnapshotWindow(host_->host(), "address_cut");
     Run(kUndoCommand);
-    EXPECT_EQ(StoredRecords(), before) << command;
+    EXPECT_EQ(StoredAddressBook(), before) << command;
     EXPECT_EQ(GetRecordCount(), 7) << command;
     host_.reset();
     ForgetAddresses();
@@ -204,14 +197,14 @@ TEST_F(EditCommandsTest, CutAndDeleteTakeEveryCompanionAndUndoRestoresThemUnderT
 TEST_F(EditCommandsTest, ALockedGroupRefusesCutDeleteAndPaste) {
   Open(900, 560);
   host_->groupAnswer = 0;
-  std::vector<std::string> before = StoredRecords();
+  std::vector<std::string> before = StoredAddressBook();
   Select(5);
   for (UINT command : {kCutCommand, kDeleteCommand}) {
     host_->groupQuestions.clear();
     ScriptedResponder boxes;
     Run(command);
     EXPECT_EQ(host_->groupQuestions, std::vector<WPARAM>{kLockedGroup}) << command;
-    EXPECT_EQ(StoredRecords(), before) << command;
+    EXPECT_EQ(StoredAddressBook(), before) << command;
     EXPECT_FALSE(Offered(kAddressClipFormat)) << command;
     // The refusal was the user's answer: no failure is reported.
     EXPECT_TRUE(boxes.asked().empty()) << command;
@@ -220,7 +213,7 @@ TEST_F(EditCommandsTest, ALockedGroupRefusesCutDeleteAndPaste) {
   Run(kCopyCommand);
   ASSERT_TRUE(Offered(kAddressClipFormat));
   Run(kPasteCommand);
-  EXPECT_EQ(StoredRecords(), before);
+  EXPECT_EQ(StoredAddressBook(), before);
   EXPECT_EQ(GetRecordCount(), 7);
   host_->groupAnswer = 1;
   Run(kPasteCommand);
@@ -230,7 +223,7 @@ TEST_F(EditCommandsTest, ALockedGroupRefusesCutDeleteAndPaste) {
 TEST_F(EditCommandsTest, ASelectionSpanningAnOpenAndALockedGroupStopsAtTheLockedOneAndDeletesNothing) {
   Open(900, 560);
   host_->lockedGroups = {kLockedGroup};
-  std::vector<std::string> before = StoredRecords();
+  std::vector<std::string> before = StoredAddressBook();
   Select(6);
   Select(5, MK_CONTROL);
   for (UINT command : {kCutCommand, kDeleteCommand}) {
@@ -238,7 +231,7 @@ TEST_F(EditCommandsTest, ASelectionSpanningAnOpenAndALockedGroupStopsAtTheLocked
     ScriptedResponder boxes;
     Run(command);
     EXPECT_EQ(host_->groupQuestions, (std::vector<WPARAM>{kOpenGroup, kLockedGroup})) << command;
-    EXPECT_EQ(StoredRecords(), before) << command;
+    EXPECT_EQ(StoredAddressBook(), before) << command;
     EXPECT_EQ(GetRecordCount(), 7) << command;
     EXPECT_TRUE(boxes.asked().empty()) << command;
   }
@@ -251,7 +244,7 @@ TEST_F(EditCommandsTest, ASelectionSpanningAnOpenAndALockedGroupStopsAtTheLocked
 TEST_F(EditCommandsTest, PicturesAboveFiveMegabytesAreNeitherCopiedNorCut) {
   StorePicture(stored_[1].key, kMostClipPictureBytes);
   Open(900, 560);
-  std::vector<std::string> before = StoredRecords();
+  std::vector<std::string> before = StoredAddressBook();
   Select(1);
   struct Case {
     UINT command;
@@ -265,7 +258,7 @@ TEST_F(EditCommandsTest, PicturesAboveFiveMegabytesAreNeitherCopiedNorCut) {
     EXPECT_EQ(boxes.asked()[0].text, c.text);
     EXPECT_EQ(boxes.asked()[0].caption, "エラー");
     EXPECT_FALSE(Offered(kAddressClipFormat));
-    EXPECT_EQ(StoredRecords(), before);
+    EXPECT_EQ(StoredAddressBook(), before);
   }
 }
 
@@ -295,7 +288,7 @@ TEST_F(EditCommandsTest, DamagedBlocksFromAnotherProgramAreRefusedAndNothingIsWr
          std::memcpy(b.pictures.data(), &size, sizeof size);
        }},
   };
-  std::vector<std::string> before = StoredRecords();
+  std::vector<std::string> before = StoredAddressBook();
   for (const Case& c : cases) {
     AddressClipBlocks blocks = copied;
     c.damage(blocks);
@@ -304,7 +297,7 @@ TEST_F(EditCommandsTest, DamagedBlocksFromAnotherProgramAreRefusedAndNothingIsWr
     Run(kPasteCommand);
     ASSERT_EQ(boxes.asked().size(), 1u) << c.what;
     EXPECT_EQ(boxes.asked()[0].caption, "エラー") << c.what;
-    EXPECT_EQ(StoredRecords(), before) << c.what;
+    EXPECT_EQ(StoredAddressBook(), before) << c.what;
     EXPECT_EQ(GetRecordCount(), 7) << c.what;
   }
   // The whole copy pastes.
@@ -582,7 +575,7 @@ TEST_F(ClientCutTest, ADeleteOrCutDeclinedInPartTakesTheCompanionsOfWhatWentAndT
     EmptyClipboard();
     CloseClipboard();
     Open(900, 560);
-    const std::vector<std::string> before = StoredRecords();
+    const std::vector<std::string> before = StoredAddressBook();
     const int loaded = GetRecordCount();
     Select(int(c.selected[0]));
     for (size_t i = 1; i < c.selected.size(); ++i) Select(int(c.selected[i]), MK_CONTROL);
@@ -604,17 +597,109 @@ TEST_F(ClientCutTest, ADeleteOrCutDeclinedInPartTakesTheCompanionsOfWhatWentAndT
       EXPECT_EQ(std::count(rows.begin(), rows.end(), std::string(stored_[0].name) + "#" + Subkey(0)), 0);
       if (c.command == kDeleteCommand) SnapshotWindow(host_->host(), "address_delete_in_part");
     } else {
-      EXPECT_EQ(StoredRecords(), before);
+      EXPECT_EQ(StoredAddressBook(), before);
       EXPECT_FALSE(Offered(kAddressClipFormat));
     }
     Run(kUndoCommand);
     EXPECT_EQ(answers_.asked().size(), asked + 1) << "the undo asks nothing and reports no failure";
-    EXPECT_EQ(StoredRecords(), before);
+    EXPECT_EQ(StoredAddressBook(), before);
     EXPECT_EQ(GetRecordCount(), loaded);
     if (c.firstGoes && c.command == kDeleteCommand) SnapshotWindow(host_->host(), "address_delete_in_part_undone");
     host_.reset();
     ForgetAddresses();
   }
+}
+
+// The first address (every companion) and the server's (a history row, a link pair and joint
+// names of its own) are deleted, the server's here alone; the delete of its joint names is then
+// declined. The delete ends there and is done: both addresses left the table, the trash is
+// asked about as for any delete, the joint names stay, and the undo brings back what went.
+TEST_F(ClientCutTest, AKeptCompanionEndsTheDeleteThereWithTheAddressesGone) {
+  StoreServerCompanions();
+  JointNameRecord names = JointNamesOf(stored_[kServerAddress].key, 2);
+  names.head.key = {{0, MakeRecKeyWord(45, kServer)}};
+  ASSERT_EQ(WriteDBRecord(int16_t(kJointNamesType + kLocalOnlyType), &names, JointNameRecordSize(2)), kRecordDone);
+  Open(900, 560);
+  host_->trashAnswer = 1;
+  const int loaded = GetRecordCount();
+  Select(0);
+  Select(int(kServerAddress), MK_CONTROL);
+  // Here alone for the address; the joint names ask again.
+  answers_.Script({IDYES, IDNO});
+  const size_t trashAsked = host_->trashQuestions.size();
+  Run(kDeleteCommand);
+  ASSERT_EQ(answers_.asked().size(), 2u);
+  EXPECT_EQ(answers_.pending(), 0u);
+  EXPECT_EQ(host_->trashQuestions.size(), trashAsked + 1) << "a delete done asks about the trash";
+  EXPECT_EQ(GetRecordCount(), loaded - 2);
+  const std::vector<std::string> rows = RowNames();
+  for (size_t i : {size_t(0), kServerAddress})
+    EXPECT_EQ(std::count(rows.begin(), rows.end(), std::string(stored_[i].name) + "#" + Subkey(int(i))), 0) << i;
+  EXPECT_EQ(CountOf(kHistoryType), 0u);
+  EXPECT_EQ(CountOf(kLinkType), 0u);
+  EXPECT_EQ(CountOf(kPictureType), 0u);
+  ASSERT_EQ(CountOf(kJointNamesType), 1u) << "the server's joint names stay";
+  SnapshotWindow(host_->host(), "address_delete_companion_kept");
+  // The server's address, deleted here alone, stays gone with what went of its own; the first
+  // comes back with all of its companions.
+  Run(kUndoCommand);
+  EXPECT_EQ(answers_.asked().size(), 2u) << "the undo asks nothing and reports no failure";
+  EXPECT_EQ(GetRecordCount(), loaded - 1);
+  EXPECT_EQ(CountOf(kHistoryType), 2u);
+  EXPECT_EQ(CountOf(kPictureType), 1u);
+  EXPECT_EQ(CountOf(kJointNamesType), 2u);
+  EXPECT_EQ(CountOf(kLinkType), 4u);
+  EXPECT_EQ(FindLinks({kAddressType, stored_[0].key, kAnyTargetType, RecKey{}}).size(), 2u);
+}
+
+// Two addresses of the unreached server's group are pasted here alone. The undo's delete here
+// is agreed for the first and declined for the second: the undo stops there without a failure,
+// the table keeps the second, and the next undo takes it away, leaving the file as before.
+TEST_F(ClientCutTest, AnUndoOfAPasteStoppedOnTheWayLeavesTheRestForTheNextUndo) {
+  constexpr DWORD kServerGroup = 9;
+  DivisionInf group = Group(kServerGroup, "本社");
+  group.serverNumber = kServer;
+  SetGroups({Group(kLockedGroup, "営業部"), Group(kOpenGroup, "総務部"), group});
+  AddressClipBlocks blocks;
+  for (const char* name : {"本社一郎", "本社二郎"}) {
+    AddressRecord copy = Address(kServerGroup, name, "ﾎﾝｼｬ");
+    copy.key = {{0, DWORD(blocks.addresses.size() / sizeof copy + 1)}};
+    const auto* bytes = reinterpret_cast<const char*>(&copy);
+    blocks.addresses.insert(blocks.addresses.end(), bytes, bytes + sizeof copy);
+  }
+  PutClip(blocks);
+  Open(900, 560);
+  const std::vector<std::string> before = StoredAddressBook();
+  const int loaded = GetRecordCount();
+  auto pastedRows = [&] {
+    std::vector<std::string> pasted;
+    for (const std::string& row : RowNames())
+      if (row.rfind("本社", 0) == 0) pasted.push_back(row.substr(0, row.find('#')));
+    return pasted;
+  };
+  answers_.Script({IDYES, IDYES});
+  Run(kPasteCommand);
+  ASSERT_EQ(GetRecordCount(), loaded + 2);
+  ASSERT_EQ(answers_.asked().size(), 2u);
+
+  answers_.Script({IDYES, IDNO});
+  Run(kUndoCommand);
+  ASSERT_EQ(answers_.asked().size(), 4u) << "no failure is reported";
+  EXPECT_EQ(answers_.asked().back().caption, "ﾈｯﾄﾜｰｸ");
+  EXPECT_EQ(GetRecordCount(), loaded + 1);
+  EXPECT_EQ(pastedRows(), std::vector<std::string>{"本社二郎"});
+  SnapshotWindow(host_->host(), "address_undo_of_paste_stopped");
+
+  answers_.Script({IDYES});
+  Run(kUndoCommand);
+  ASSERT_EQ(answers_.asked().size(), 5u) << "no failure is reported";
+  EXPECT_EQ(GetRecordCount(), loaded);
+  EXPECT_TRUE(pastedRows().empty());
+  EXPECT_EQ(StoredAddressBook(), before);
+  // Nothing is left to undo.
+  Run(kUndoCommand);
+  EXPECT_EQ(answers_.asked().size(), 5u);
+  EXPECT_EQ(GetRecordCount(), loaded);
 }
 
 }  // namespace

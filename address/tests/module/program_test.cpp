@@ -16,15 +16,22 @@
 #include "data/store/data_file_ops.h"
 #include "data/store/record_bookkeeping.h"
 #include "platform/base/native_path.h"
+#include "testsupport/fixed_clock.h"
 #include "testsupport/main_program_run.h"
 #include "testsupport/scratch_folder.h"
+#include "testsupport/scoped_variables.h"
 
 namespace {
 
 // Runs the main program on a data file of known addresses whose preferences `arrange` set, and
-// keeps its first screen as `png` in the screens folder.
-void RunOnAddresses(const std::function<void(DataPrefs&)>& arrange, const std::string& png) {
+// keeps its first screen as `png` in the screens folder. This process and the program read one
+// clock, held at `now`: the records' update times and the day shown are those of every run.
+void RunOnAddresses(const std::function<void(DataPrefs&)>& arrange, const std::string& png,
+                    const char* now = "2026-06-10 12:00") {
   ScratchFolder scratch;
+  FixedClock clock(now);
+  ScopedVariables variables;
+  variables.Set("VRN_CLOCK", now);
 
   std::string path = scratch.Path(NativePath("住所録.VR4"));
   ASSERT_TRUE(InitDBFile(0));
@@ -67,7 +74,6 @@ TEST(AddressBookInMainProgram, TheAddressBookSitsBesideTheWeekSchedule) {
 // The birthday entry the address book writes is what the schedule shows: on the birthday of
 // the month shown, with its subject, in the running program on a day held by the clock.
 TEST(AddressBookInMainProgram, ABirthdayEntryShowsOnItsDayInTheMonthSchedule) {
-  setenv("VRN_CLOCK", "2026-05-01 12:00", 1);
   RunOnAddresses(
       [](DataPrefs& prefs) {
         AddressRecord person = Address(kPersonDivision, "誕生花子", "ﾀﾝｼﾞｮｳﾊﾅｺ");
@@ -77,8 +83,7 @@ TEST(AddressBookInMainProgram, ABirthdayEntryShowsOnItsDayInTheMonthSchedule) {
         prefs.activeFunction = kScheduleFunction;
         prefs.scheduleView = 2;  // the month schedule
       },
-      "birthday_in_month_schedule.png");
-  unsetenv("VRN_CLOCK");
+      "birthday_in_month_schedule.png", "2026-05-01 12:00");
 }
 
 }  // namespace

@@ -23,7 +23,6 @@
 #include "platform/ui/ui.h"
 #include "platform/ui/window_snapshot.h"
 #include "testsupport/dialog_controls.h"
-#include "testsupport/fixed_clock.h"
 #include "testsupport/modal_script.h"
 #include "testsupport/scripted_responder.h"
 
@@ -250,7 +249,6 @@ TEST_F(FindFlowTest, CancelLeavesNoWorkingList) {
 // This year's issued New Year card for 青木花子, a log text for Smith and a wife among 佐藤一郎's
 // joint names; the detailed dialog is reached from the simple one and left and reached again.
 TEST_F(FindFlowTest, DetailedConditionsFindThroughTheLoopBetweenTheTwoDialogs) {
-  FixedClock today("2026-06-10 12:00");
   HistoryRecord row = StoreHistory(stored_[1].key, kIssueHistoryRow, 2026);
   IssueHistoryBody issue = IssueOf(row);
   issue.marks[0].issued = kMarked;

@@ -26,7 +26,6 @@
 #include "platform/ui/ui.h"
 #include "platform/ui/window_snapshot.h"
 #include "testsupport/dialog_controls.h"
-#include "testsupport/fixed_clock.h"
 #include "testsupport/modal_script.h"
 #include "testsupport/scripted_responder.h"
 #include "util/records/found_records.h"
@@ -161,7 +160,6 @@ TEST_F(ReplaceTest, ANumberWithTheStoredDelimiterIsRefused) {
 }
 
 TEST_F(ReplaceTest, ALockedGroupIsAskedAndARefusalWritesNothingForIt) {
-  FixedClock today("2026-06-10 12:00");
   AddressRecord member = Address(3, "同窓生", "ﾄﾞｳｿｳｾｲ");
   StoreAddress(&member);
   stored_.push_back(member);
