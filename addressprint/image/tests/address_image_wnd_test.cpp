@@ -637,6 +637,12 @@ TEST_F(AddressImageWndTest, APaneMadeAndClosedWhileTheWindowHoldsMovesLeavesThem
   EXPECT_EQ(NameObjectOf(pane->View())->position.left, savedLeft);
   EXPECT_EQ(NameObject(window)->position.left, movedLeft);
   EXPECT_TRUE(CAddressImageWnd::HoldsUnsavedMoves());
+  RECT client{};
+  parent_.GetClientRect(&client);
+  pane->MoveWindow(RECT{0, 0, 300, client.bottom});
+  pane->ShowWindow(SW_SHOW);
+  SnapshotWindow(parent_.m_hWnd, "address_image_pane_beside_unsaved_moves");
+  SnapshotWindow(window->m_hWnd, "address_image_window_moves_kept_from_pane");
   pane->DestroyWindow();
   EXPECT_TRUE(CAddressImageWnd::HoldsUnsavedMoves());
 

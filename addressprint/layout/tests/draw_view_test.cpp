@@ -336,6 +336,7 @@ TEST_F(DrawViewTest, OnACoarsePrinterAnUnmovedItemShowsAndKeepsItsStoredPlace) {
   Click(ClientOfCentre(0));
   ASSERT_TRUE(view_->IsSelected(Object(0)));
   EXPECT_EQ(CoordinatesShown(), "左上X座標：  12.3mm\n左上Y座標：  20.1mm\n右下X座標：  90.4mm\n右下Y座標：  61.3mm");
+  SnapshotWindow(host_.m_hWnd, "layout_view_coarse_printer_coordinates");
   // The click's write-back leaves the item as it was.
   ExpectRect(StoredRect(0), RECT{123, 201, 904, 613});
   Doc()->WriteBackChanged();

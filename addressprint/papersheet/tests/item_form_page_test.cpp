@@ -210,6 +210,7 @@ TEST_F(ItemFormPageTest, OnACoarsePrinterAClickedItemShowsItsStoredCornersAndSta
                       EXPECT_EQ(ControlText(page, kItemTopText), "20.1");
                       EXPECT_EQ(ControlText(page, kItemRightText), "60.0");
                       EXPECT_EQ(ControlText(page, kItemBottomText), "61.3");
+                      SnapshotWindow(::GetParent(page), "papersheet_item_selected_coarse_printer");
                       // Another form: the clicked one has nothing to save.
                       ChooseLine(page, kFormNameCombo, LineWithData(page, kFormNameCombo, 2));
                       ClickControl(::GetParent(page), IDCANCEL);
