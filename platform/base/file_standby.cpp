@@ -23,7 +23,7 @@ BOOL SetFileStandby(HANDLE file, BOOL standby) {
     object->standby = true;
     return TRUE;
   }
-  DWORD error = AcquireShareMode(object->fd(), object->writableDescription(), object->access(), object->shareMode());
+  DWORD error = ResumeShareMode(object->fd(), object->writableDescription(), object->access(), object->shareMode());
   if (error != 0) {
     SetLastError(error);
     return FALSE;

@@ -124,8 +124,9 @@ VRN_API BOOL SetFileLockTest(HANDLE file, BOOL test);
 // owner need not close it and open it again. Standing aside gives its share marks back: other
 // opens, deletes and renames then go ahead as if the handle were closed, and the owner must not
 // use it until it takes it back (`standby` FALSE), which marks its share mode again and fails
-// with ERROR_SHARING_VIOLATION when an open made meanwhile excludes it. A handle holding
-// byte-range locks cannot stand aside (ERROR_LOCK_VIOLATION).
+// with ERROR_SHARING_VIOLATION when an open made meanwhile excludes it; an owner that must not
+// use a file deleted or replaced meanwhile asks IsFileStillNamed after taking it back. A handle
+// holding byte-range locks cannot stand aside (ERROR_LOCK_VIOLATION).
 VRN_API BOOL SetFileStandby(HANDLE file, BOOL standby);
 // Not in Win32: TRUE when the name the file was opened by still names the file the handle has
 // open, that is when nothing deleted, renamed or replaced it since.

@@ -9,14 +9,20 @@
 
 namespace {
 
+// The marks in their order on the reserved bytes. Only our own programs read them, so the
+// order is free: it puts the marks a usual open takes side by side, and the refusals it must
+// not meet beside the guard, so that each is one lock call.
 enum Mark : off_t {
-  kGuard = 0,
   kHasRead,
   kHasWrite,
-  kDeniesRead,
-  kDeniesWrite,
   kDeniesDelete,
+  kDeniesWrite,
+  kDeniesRead,
+  kGuard,
 };
+
+using Marks = unsigned;
+constexpr Marks Bit(Mark mark) { return Marks(1) << mark; }
 
 flock Range(short type, off_t mark, off_t count = 1) {
   flock lock{};
@@ -43,22 +49,51 @@ bool OthersHold(int fd, off_t mark, off_t count = 1) {
   return lock.l_type != F_UNLCK;
 }
 
-// Tests the marks a pair of wishes meets (`first` for the first wish, the next mark for the
-// second); a pair of adjacent marks wished both is asked in one question.
-bool OthersHoldPair(int fd, bool first, bool second, off_t firstMark) {
-  if (first && second) return OthersHold(fd, firstMark, 2);
-  return (first && OthersHold(fd, firstMark)) || (second && OthersHold(fd, firstMark + 1));
+// Calls `step(first, count)` for each run of adjacent marks, until one returns false.
+template <typename Step>
+bool EachRun(Marks marks, Step step) {
+  off_t mark = 0;
+  while ((marks >> mark) != 0) {
+    if (((marks >> mark) & 1) == 0) {
+      ++mark;
+      continue;
+    }
+    off_t end = mark;
+    while (((marks >> end) & 1) != 0) ++end;
+    if (!step(mark, end - mark)) return false;
+    mark = end;
+  }
+  return true;
 }
 
-bool SetPair(int fd, bool first, bool second, off_t firstMark) {
-  if (first && second) return SetLock(fd, F_RDLCK, firstMark, false, 2);
-  return (!first || SetLock(fd, F_RDLCK, firstMark, false)) && (!second || SetLock(fd, F_RDLCK, firstMark + 1, false));
+bool OthersHoldAny(int fd, Marks marks) {
+  return !EachRun(marks, [fd](off_t mark, off_t count) { return !OthersHold(fd, mark, count); });
 }
 
-static_assert(kHasWrite == kHasRead + 1 && kDeniesWrite == kDeniesRead + 1);
+bool SetMarks(int fd, Marks marks) {
+  return EachRun(marks, [fd](off_t mark, off_t count) { return SetLock(fd, F_RDLCK, mark, false, count); });
+}
 
-bool Conflicts(int fd, bool reads, bool writes, bool deniesRead, bool deniesWrite) {
-  return OthersHoldPair(fd, reads, writes, kDeniesRead) || OthersHoldPair(fd, deniesRead, deniesWrite, kHasRead);
+// What an open marks, and the marks of others it must not meet.
+struct Wishes {
+  Marks own = 0;
+  Marks conflicting = 0;
+};
+
+Wishes WishesOf(DWORD access, DWORD shareMode) {
+  Wishes wishes;
+  auto wish = [&wishes](bool wished, Mark own, Mark conflicting) {
+    if (!wished) return;
+    wishes.own |= Bit(own);
+    wishes.conflicting |= Bit(conflicting);
+  };
+  wish((access & GENERIC_READ) != 0, kHasRead, kDeniesRead);
+  wish((access & GENERIC_WRITE) != 0, kHasWrite, kDeniesWrite);
+  wish((shareMode & FILE_SHARE_READ) == 0, kDeniesRead, kHasRead);
+  wish((shareMode & FILE_SHARE_WRITE) == 0, kDeniesWrite, kHasWrite);
+  // A refused delete is checked by the delete, under the guard.
+  if ((shareMode & FILE_SHARE_DELETE) == 0) wishes.own |= Bit(kDeniesDelete);
+  return wishes;
 }
 
 }  // namespace
@@ -74,27 +109,39 @@ ShareModeGuard::~ShareModeGuard() {
 }
 
 DWORD AcquireShareMode(int fd, bool writableDescription, DWORD access, DWORD shareMode) {
-  bool reads = (access & GENERIC_READ) != 0;
-  bool writes = (access & GENERIC_WRITE) != 0;
-  bool deniesRead = (shareMode & FILE_SHARE_READ) == 0;
-  bool deniesWrite = (shareMode & FILE_SHARE_WRITE) == 0;
-  bool deniesDelete = (shareMode & FILE_SHARE_DELETE) == 0;
+  Wishes wishes = WishesOf(access, shareMode);
   ShareModeGuard guard(fd, writableDescription);
   if (!guard.held()) return LocksUnsupported(errno) ? 0 : LockErrorFromErrno(errno);
-  if (writableDescription && Conflicts(fd, reads, writes, deniesRead, deniesWrite)) {
-    return ERROR_SHARING_VIOLATION;
-  }
-  bool marked = SetPair(fd, reads, writes, kHasRead) && SetPair(fd, deniesRead, deniesWrite, kDeniesRead) &&
-                (!deniesDelete || SetLock(fd, F_RDLCK, kDeniesDelete, false));
-  DWORD error = marked ? 0 : LockErrorFromErrno(errno);
-  if (error == 0 && !writableDescription && Conflicts(fd, reads, writes, deniesRead, deniesWrite)) {
+  if (writableDescription && OthersHoldAny(fd, wishes.conflicting)) return ERROR_SHARING_VIOLATION;
+  DWORD error = SetMarks(fd, wishes.own) ? 0 : LockErrorFromErrno(errno);
+  if (error == 0 && !writableDescription && OthersHoldAny(fd, wishes.conflicting)) {
     error = ERROR_SHARING_VIOLATION;
   }
   if (error != 0) ReleaseShareMode(fd);
   return error;
 }
 
-void ReleaseShareMode(int fd) { SetLock(fd, F_UNLCK, kHasRead, false, kDeniesDelete - kHasRead + 1); }
+// Marks first and looks afterwards, without the guard. Every change that must stop a take-back
+// happens in a way this sees, whatever the order of the lock calls:
+//  - an open that checks under the guard and then marks (a writable description) either sees
+//    these marks, or has checked before them; then it still holds the guard when this looks, or
+//    its marks are already there;
+//  - an open that marks and then checks (a read-only description, or another take-back) sees
+//    these marks, or its own were there before this looks;
+//  - a delete, move or replacement checks the refused deletes under the guard and changes the
+//    name before giving the guard back: it sees these marks, or its guard is still held when
+//    this looks, or the name has already changed, which the caller's name check that follows
+//    (IsFileStillNamed) tells.
+// Whatever is seen, or a lock call that fails, goes the slow way, which waits for the guard and
+// tells a true refusal from a guard held for a moment.
+DWORD ResumeShareMode(int fd, bool writableDescription, DWORD access, DWORD shareMode) {
+  Wishes wishes = WishesOf(access, shareMode);
+  if (SetMarks(fd, wishes.own) && !OthersHoldAny(fd, wishes.conflicting | Bit(kGuard))) return 0;
+  ReleaseShareMode(fd);
+  return AcquireShareMode(fd, writableDescription, access, shareMode);
+}
+
+void ReleaseShareMode(int fd) { SetLock(fd, F_UNLCK, kHasRead, false, kGuard - kHasRead); }
 
 DWORD LockErrorFromErrno(int errnoValue) {
   switch (errnoValue) {

@@ -17,6 +17,12 @@ inline constexpr off_t kReservedLockBase = off_t(1) << 62;
 // cannot lock at all the open goes ahead unmarked.
 DWORD AcquireShareMode(int fd, bool writableDescription, DWORD access, DWORD shareMode);
 
+// Marks again an open whose marks were given back (SetFileStandby): the same answer as
+// AcquireShareMode, in two lock calls for a usual open when nothing stands in its way. The
+// caller then checks that the name still leads to its file, for a delete or replacement it
+// may have just missed.
+DWORD ResumeShareMode(int fd, bool writableDescription, DWORD access, DWORD shareMode);
+
 // Gives back every mark of the open on `fd`, as closing its description would.
 void ReleaseShareMode(int fd);
 

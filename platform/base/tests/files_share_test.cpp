@@ -158,6 +158,134 @@ TEST(FileShareModes, AHandleStandingAsideExcludesNothingUntilItIsTakenBack) {
   CloseHandle(kept);
 }
 
+// Another program's opens and deletes meet a handle of this one standing aside as a closed
+// handle, and a taken-back handle as an open one; a killed program's taken-back handle blocks
+// nobody.
+TEST(FileShareModes, AnotherProcessTakesBackOnlyWhatNobodyExcludes) {
+  ScratchFolder scratch;
+  std::string path = scratch.Path("aside.dat");
+  ASSERT_TRUE(WriteWholeFile(path, "kept"));
+  ChildProcess child("platform_base_helper",
+                     {"files_session", path, std::to_string(R | W), std::to_string(SR | SW)});
+  ASSERT_EQ(child.ReadLine(), "open");
+  child.WriteLine("aside");
+  ASSERT_EQ(child.ReadLine(), "ok");
+  HANDLE exclusive = Open(path, R | W, 0);
+  ASSERT_NE(exclusive, INVALID_HANDLE_VALUE);
+  child.WriteLine("back");
+  EXPECT_EQ(child.ReadLine(), "error 32");
+  // A read-only open that refuses writers excludes it too.
+  CloseHandle(exclusive);
+  HANDLE reader = Open(path, R, SR);
+  ASSERT_NE(reader, INVALID_HANDLE_VALUE);
+  child.WriteLine("back");
+  EXPECT_EQ(child.ReadLine(), "error 32");
+  CloseHandle(reader);
+  child.WriteLine("back");
+  ASSERT_EQ(child.ReadLine(), "ok");
+  EXPECT_EQ(Open(path, R | W, 0), INVALID_HANDLE_VALUE);
+  EXPECT_EQ(GetLastError(), ERROR_SHARING_VIOLATION);
+  EXPECT_FALSE(DeleteFileA(path.c_str()));
+  EXPECT_EQ(GetLastError(), ERROR_SHARING_VIOLATION);
+  HANDLE sharer = Open(path, R | W, SR | SW);
+  EXPECT_NE(sharer, INVALID_HANDLE_VALUE);
+  CloseHandle(sharer);
+
+  // Aside, it may be deleted and the name used again; taking it back then fails.
+  child.WriteLine("aside");
+  ASSERT_EQ(child.ReadLine(), "ok");
+  ASSERT_TRUE(DeleteFileA(path.c_str()));
+  ASSERT_TRUE(WriteWholeFile(path, "new"));
+  child.WriteLine("back");
+  EXPECT_EQ(child.ReadLine(), "error 2");
+  child.Kill();
+
+  ChildProcess second("platform_base_helper",
+                      {"files_session", path, std::to_string(R | W), std::to_string(SR | SW)});
+  ASSERT_EQ(second.ReadLine(), "open");
+  second.WriteLine("aside");
+  ASSERT_EQ(second.ReadLine(), "ok");
+  second.WriteLine("back");
+  ASSERT_EQ(second.ReadLine(), "ok");
+  second.Kill();
+  HANDLE after = Open(path, R | W, 0);
+  EXPECT_NE(after, INVALID_HANDLE_VALUE);
+  CloseHandle(after);
+  EXPECT_EQ(ReadWholeFile(path), "new");
+}
+
+// Taking a handle back races with exclusive opens and with replacements of the file: a handle
+// taken back and still named is never open beside an exclusive open of the named file, nor
+// replaced under it. (Each side counts only while the file it holds is the named one.)
+TEST(FileShareModes, TakingBackRacesWithExclusiveOpensAndReplacementsSafely) {
+  ScratchFolder scratch;
+  std::string path = scratch.Path("race.dat");
+  std::string fresh = scratch.Path("fresh.dat");
+  ASSERT_TRUE(WriteWholeFile(path, "x"));
+  std::atomic<int> exclusiveHolders{0};
+  std::atomic<bool> keeperHolds{false};
+  std::atomic<bool> overlapped{false};
+  std::atomic<bool> replacedUnderIt{false};
+  std::atomic<bool> done{false};
+  std::atomic<int> takenBack{0};
+  std::atomic<int> exclusiveOpens{0};
+  std::atomic<int> replacements{0};
+  std::thread keeper([&] {
+    HANDLE kept = INVALID_HANDLE_VALUE;
+    for (int i = 0; i < 20000; ++i) {
+      if (kept == INVALID_HANDLE_VALUE) {
+        kept = Open(path, R | W, SR | SW);
+        if (kept != INVALID_HANDLE_VALUE) SetFileStandby(kept, TRUE);
+        continue;
+      }
+      if (!SetFileStandby(kept, FALSE)) continue;
+      if (!IsFileStillNamed(kept)) {
+        SetFileStandby(kept, TRUE);
+        CloseHandle(kept);
+        kept = INVALID_HANDLE_VALUE;
+        continue;
+      }
+      keeperHolds = true;
+      if (exclusiveHolders.load() != 0) overlapped = true;
+      ++takenBack;
+      if (!IsFileStillNamed(kept)) replacedUnderIt = true;
+      keeperHolds = false;
+      SetFileStandby(kept, TRUE);
+    }
+    if (kept != INVALID_HANDLE_VALUE) CloseHandle(kept);
+    done = true;
+  });
+  std::vector<std::thread> others;
+  for (int t = 0; t < 2; ++t) {
+    others.emplace_back([&] {
+      while (!done) {
+        HANDLE file = Open(path, R | W, 0);
+        if (file == INVALID_HANDLE_VALUE) continue;
+        if (IsFileStillNamed(file)) {
+          exclusiveHolders.fetch_add(1);
+          if (keeperHolds) overlapped = true;
+          ++exclusiveOpens;
+          exclusiveHolders.fetch_sub(1);
+        }
+        CloseHandle(file);
+      }
+    });
+  }
+  others.emplace_back([&] {
+    while (!done) {
+      if (!WriteWholeFile(fresh, "y")) continue;
+      if (MoveFileExA(fresh.c_str(), path.c_str(), MOVEFILE_REPLACE_EXISTING)) ++replacements;
+    }
+  });
+  keeper.join();
+  for (std::thread& thread : others) thread.join();
+  EXPECT_FALSE(overlapped);
+  EXPECT_FALSE(replacedUnderIt);
+  EXPECT_GT(takenBack.load(), 0);
+  EXPECT_GT(exclusiveOpens.load(), 0);
+  EXPECT_GT(replacements.load(), 0);
+}
+
 TEST(FileShareModes, AHandleHoldingALockCannotStandAside) {
   ScratchFolder scratch;
   std::string path = scratch.Path("l.dat");

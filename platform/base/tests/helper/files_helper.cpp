@@ -1,6 +1,7 @@
 // Second process of the file tests: opens one file and then obeys the test line by line.
 //   files_session PATH ACCESS SHARE  ->  "open" or "error N", then per line:
-//   "lock OFFSET LENGTH", "unlock OFFSET LENGTH", "read OFFSET COUNT"  ->  "ok" or "error N"
+//   "lock OFFSET LENGTH", "unlock OFFSET LENGTH", "read OFFSET COUNT", "aside" (stand aside),
+//   "back" (take back, and check the name)  ->  "ok" or "error N"
 //   "quit" (or end of input) ends the process.
 #include <cstdlib>
 #include <sstream>
@@ -46,6 +47,16 @@ HELPER_COMMAND(files_session) {
       DWORD done = 0;
       WriteParentLine(
           Result(ReadFile(file, buffer.data(), static_cast<DWORD>(count), &done, nullptr)));
+    } else if (verb == "aside") {
+      WriteParentLine(Result(SetFileStandby(file, TRUE)));
+    } else if (verb == "back") {
+      BOOL back = SetFileStandby(file, FALSE);
+      if (back && !IsFileStillNamed(file)) {
+        SetFileStandby(file, TRUE);
+        SetLastError(ERROR_FILE_NOT_FOUND);
+        back = FALSE;
+      }
+      WriteParentLine(Result(back));
     } else {
       break;
     }
