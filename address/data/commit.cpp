@@ -86,11 +86,18 @@ class CommitRun {
     int32_t result = Addresses();
     // A delete of addresses that the user stopped part way still takes the companions of those
     // that went, so that nothing is left naming a record that is gone; the kept ones keep theirs.
-    const bool stopped = result == kCommitCancelled && pending_.addresses.kind == kDeleteChange;
-    if (stopped) {
-      owners_.emplace(pending_, deleted_);
-      result = kCommitDone;
+    // An add stopped so still writes the companions of the addresses written, and none of the
+    // others: each address written is whole, and the undo takes back just that.
+    const bool stopped = result == kCommitCancelled &&
+                         (pending_.addresses.kind == kDeleteChange || pending_.addresses.kind == kAddChange);
+    if (stopped && pending_.addresses.kind == kDeleteChange) owners_.emplace(pending_, deleted_);
+    if (stopped && pending_.addresses.kind == kAddChange) {
+      addStopped_ = true;
+      std::vector<RecKey> written;
+      for (const auto& [staged, key] : rekeyed_) written.push_back(staged);
+      owners_.emplace(pending_, written);
     }
+    if (stopped) result = kCommitDone;
     if (result == kCommitDone) result = Links();
     if (result == kCommitDone) result = HistoryRows();
     if (result == kCommitDone) result = Pictures();
@@ -164,7 +171,8 @@ class CommitRun {
 
   int32_t AddAddresses() {
     stagedAddresses_ = StagedRecords<AddressRecord>(pending_.addresses);
-    for (AddressRecord& record : stagedAddresses_) {
+    for (size_t i = 0; i < stagedAddresses_.size(); ++i) {
+      AddressRecord& record = stagedAddresses_[i];
       PumpCommitMessages();
       RecKey staged = record.key;
       if (newKeys_ && !MakeNewRecKey(kAddressType, &record.key, static_cast<int>(record.division), nullptr, nullptr))
@@ -174,6 +182,11 @@ class CommitRun {
       KeepSynchro(record.key);
       SetSynchroInf(&record, kAddressType, 0, kSyncAdded, 0);
       int result = changes_.Write(kAddressType, &record, sizeof record);
+      if (result == kRecordCancelled) {
+        // Neither this address nor those after it are written.
+        unwritten_.push_back(staged);
+        for (size_t later = i + 1; later < stagedAddresses_.size(); ++later) unwritten_.push_back(stagedAddresses_[later].key);
+      }
       if (result != kRecordDone) return result;
       lastWritten_ = record.key;
       rekeyed_.emplace_back(staged, record.key);
@@ -260,6 +273,7 @@ class CommitRun {
       PumpCommitMessages();
       char* link = bytes.data() + i * kLinkRecordBytes;
       if (part.kind == kAddChange) {
+        if (addStopped_ && !JoinsWritten(link)) continue;
         RecKey* key = reinterpret_cast<RecKey*>(link);
         RecKey owner = KeyAt(link, kLinkOwnerKeyAt);
         RecKey target = KeyAt(link, kLinkTargetKeyAt);
@@ -271,6 +285,7 @@ class CommitRun {
           std::memcpy(link + kLinkTargetSecondWordAt, prefs + kDocumentLinkWordAt, sizeof(int32_t));
         int result = changes_.Write(kLinkType, link, kLinkRecordBytes);
         if (result != kRecordDone) return result == kRecordCancelled ? kCommitCancelled : kCommitFailed;
+        linksWritten_.insert(linksWritten_.end(), link, link + kLinkRecordBytes);
       } else if (part.kind == kDeleteChange) {
         LinkRecord record;
         std::memcpy(&record, link, sizeof record);
@@ -303,12 +318,14 @@ class CommitRun {
       PumpCommitMessages();
       int32_t result = kCommitDone;
       if (part.kind == kAddChange) {
+        if (addStopped_ && NamesUnwritten(row.addressKey)) continue;
         if (!FollowAddedAddress(&row.addressKey) && addressesAdded) row.addressKey = lastWritten_;
         RecKey owner = row.addressKey;
         if (newKeys_ && !MakeNewRecKey(kHistoryType, &row.key, 0, &owner, nullptr)) return kCommitFailed;
         if (SetRelatedFlag(row.addressKey, 0) != kRecordDone) return kCommitFailed;
         int written = changes_.Write(kHistoryType, &row, sizeof row);
         if (written != kRecordDone) result = written == kRecordCancelled ? kCommitCancelled : kCommitFailed;
+        if (written == kRecordDone) historyWritten_.push_back(row);
       } else if (part.kind == kUpdateChange) {
         std::vector<char> stored = ReadStoredRecord(kHistoryType, row.key);
         if (stored.size() < sizeof(HistoryRecord)) {
@@ -344,6 +361,7 @@ class CommitRun {
       char* picture = copy.data();
       RecKey address = KeyAt(picture, offsetof(PictureHead, addressKey));
       int32_t result = kCommitDone;
+      if (part.kind == kAddChange && addStopped_ && NamesUnwritten(address)) continue;
       if (part.kind == kAddChange && FollowAddedAddress(&address)) {
         std::memcpy(picture + offsetof(PictureHead, addressKey), &address, sizeof address);
         std::memcpy(pictureBytes_.data() + packed.offset + offsetof(PictureHead, addressKey), &address, sizeof address);
@@ -356,6 +374,7 @@ class CommitRun {
         if (SetRelatedFlag(address, 0) != kRecordDone) return kCommitFailed;
         int written = changes_.Write(kPictureType, picture, packed.size);
         if (written != kRecordDone) result = written == kRecordCancelled ? kCommitCancelled : kCommitFailed;
+        if (written == kRecordDone) AppendPackedPicture(&picturesWritten_, picture, packed.size);
       } else if (part.kind == kUpdateChange) {
         if (SetRelatedFlag(address, 0) != kRecordDone) return kCommitFailed;
         int rewritten = changes_.Rewrite(kPictureType, picture, packed.size);
@@ -384,6 +403,7 @@ class CommitRun {
       std::memcpy(&head, record.data(), sizeof head);
       const RecKey address = head.addressKey;
       if (part.kind == kDeleteChange && owners_ && !owners_->OwnsPartOf(address)) continue;
+      if (part.kind == kAddChange && addStopped_ && NamesUnwritten(address)) continue;
       if (SetRelatedFlag(address, 0) != kRecordDone) return kCommitFailed;
       if (part.kind == kDeleteChange) {
         int32_t result = DeleteCompanion(kJointNamesType, head.key);
@@ -397,6 +417,7 @@ class CommitRun {
       if (written != kRecordDone) return written == kRecordCancelled ? kCommitCancelled : kCommitFailed;
       // The keys written go back into the staged sequence, for the undo.
       std::memcpy(stored, &head, sizeof head);
+      AppendPackedPicture(&jointNamesWritten_, record.data(), packed.size);
     }
     return kCommitDone;
   }
@@ -422,8 +443,10 @@ class CommitRun {
         if (result != kCommitDone) return result;
         continue;
       }
+      if (addStopped_ && !owners_->OwnsBirthdayRecord(type, KeyAt(record.data(), 0))) continue;
       int written = changes_.Write(type, record.data(), static_cast<DWORD>(record.size()));
       if (written != kRecordDone) return written == kRecordCancelled ? kCommitCancelled : kCommitFailed;
+      AppendPackedPicture(&birthdaysWritten_, bytes.data() + packed.offset, packed.size);
     }
     return kCommitDone;
   }
@@ -447,6 +470,21 @@ class CommitRun {
       return true;
     }
     return false;
+  }
+
+  // An address of an add stopped part way that was not written, by the key it was staged with.
+  bool NamesUnwritten(const RecKey& address) const {
+    return std::any_of(unwritten_.begin(), unwritten_.end(), [&](const RecKey& key) { return SameKey(key, address); });
+  }
+
+  // A staged link of an add stopped part way that is to be written: one of an address written
+  // (or of its birthday records) that names no address left unwritten.
+  bool JoinsWritten(const char* link) const {
+    LinkRecord record;
+    std::memcpy(&record, link, sizeof record);
+    if (record.ownerType == kAddressType && NamesUnwritten(record.ownerKey)) return false;
+    if (record.targetType == kAddressType && NamesUnwritten(record.targetKey)) return false;
+    return owners_->OwnsLink(record);
   }
 
   static void MissingRecordMessage(const char* format) {
@@ -545,6 +583,10 @@ class CommitRun {
   // delete took, the history rows as they were before an update.
   void UpdateStagedParts() {
     PendingPart& addresses = pending_.addresses;
+    if (addStopped_) {
+      KeepWritten();
+      return;
+    }
     // The undo brings back what went, and a companion only with its address: none that a delete
     // kept, none of an address the data store deleted here alone (which the undo leaves gone).
     std::optional<CompanionOwners> undone;
@@ -561,6 +603,22 @@ class CommitRun {
     if (history.kind == kUpdateChange) WriteBack(history, historyBefore_);
     if (pending_.pictures.kind == kAddChange) WriteBackBytes(pending_.pictures, pictureBytes_);
     if (pending_.jointNames.kind == kAddChange) WriteBackBytes(pending_.jointNames, jointNameBytes_);
+  }
+
+  // An add stopped part way: the staged parts become what it wrote, with the keys written.
+  void KeepWritten() {
+    ReplaceStaged(pending_.addresses, added_);
+    if (pending_.history.kind == kAddChange) ReplaceStaged(pending_.history, historyWritten_);
+    const auto replace = [](PendingPart& part, const std::vector<char>& bytes, size_t count) {
+      if (part.kind != kAddChange) return;
+      if (part.block != 0) GlobalFree(part.block);
+      HGLOBAL block = count == 0 ? 0 : NewBlockOf(bytes.data(), bytes.size());
+      part = block == 0 ? PendingPart{kNoChange, 0, 0} : PendingPart{kAddChange, static_cast<int16_t>(count), block};
+    };
+    replace(pending_.links, linksWritten_, linksWritten_.size() / kLinkRecordBytes);
+    replace(pending_.pictures, picturesWritten_, picturesWritten_.empty() ? 0 : 1);
+    replace(pending_.jointNames, jointNamesWritten_, WalkPackedPictures(jointNamesWritten_.data(), jointNamesWritten_.size()).size());
+    replace(pending_.birthdays, birthdaysWritten_, WalkPackedPictures(birthdaysWritten_.data(), birthdaysWritten_.size()).size());
   }
 
   bool WentInThisCommit(int16_t type, RecKey key) const {
@@ -661,6 +719,12 @@ class CommitRun {
   // The companions that go with the addresses that went, when a delete of addresses stopped.
   std::optional<CompanionOwners> owners_;
   std::vector<std::pair<int16_t, RecKey>> companionsGone_;  // deleted by this commit
+  // An add of addresses that the user stopped part way: the staged keys of the addresses not
+  // written, and what was written of the companions of the others, as written.
+  bool addStopped_ = false;
+  std::vector<RecKey> unwritten_;
+  std::vector<HistoryRecord> historyWritten_;
+  std::vector<char> linksWritten_, picturesWritten_, jointNamesWritten_, birthdaysWritten_;
 };
 
 }  // namespace

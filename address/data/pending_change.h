@@ -61,8 +61,10 @@ bool StagePart(PendingPart& part, int16_t kind, const void* bytes, size_t size, 
 // with follow it to the key it is written with. 1 done, 2 done with a
 // delete answered "delete all", -1 the user cancelled (what was done before stays done; a delete
 // of addresses stopped part way still deletes the companions of the addresses that went and
-// keeps those of the others; a companion the user keeps ends a delete of addresses there, and
-// that is done, with the addresses gone), 0 or the data store's own answer for a failure: then everything
+// keeps those of the others; an add of addresses stopped so still writes the companions of the
+// addresses written and none of the others, and the staged parts then hold just what it wrote; a
+// companion the user keeps ends a delete of addresses there, and that is done, with the
+// addresses gone), 0 or the data store's own answer for a failure: then everything
 // the commit wrote is taken back and the loaded records are as before. After a delete the staged
 // parts hold what it deleted and the undo can bring back: no record the data store kept, and no
 // companion of an address it deleted here alone.

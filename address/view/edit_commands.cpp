@@ -252,9 +252,15 @@ void CAdrsView::OnEditPaste() {
     AddressAccessTask task;
     result = CommitPendingChanges(1, birthdayEntry);
   }
-  if (result != kCommitDone) {
+  // Stopped by the user on the way, the paste stored the addresses before it, each whole: those
+  // are what the undo takes back.
+  if (result != kCommitDone && result != kCommitCancelled) {
     ClearPendingChange();
     ShowStoreError(kAddFailed);
+    return;
+  }
+  if (GetPendingChange()->addresses.kind == kNoChange) {
+    ClearPendingChange();
     return;
   }
   if (birthdays) {

@@ -702,4 +702,52 @@ TEST_F(ClientCutTest, AnUndoOfAPasteStoppedOnTheWayLeavesTheRestForTheNextUndo) 
   EXPECT_EQ(GetRecordCount(), loaded);
 }
 
+// 山田太郎 (every companion) and 和田 of the unreached server's group are copied and pasted, and
+// the paste here alone of 和田 is declined. The paste stops there: the copy of 山田太郎 is stored
+// whole, with its history, picture and joint names, 和田's is not, and no failure is shown; the
+// undo takes back exactly what the paste stored, and a second undo has nothing to do.
+TEST_F(ClientCutTest, APasteStoppedOnTheWayStoresWholeAddressesAndTheUndoTakesBackJustThose) {
+  constexpr DWORD kServerGroup = 9;
+  DivisionInf group = Group(kServerGroup, "本社");
+  group.serverNumber = kServer;
+  SetGroups({Group(kLockedGroup, "営業部"), Group(kOpenGroup, "総務部"), group});
+  AddressRecord member = Address(kServerGroup, "和田", "ﾜﾀﾞ");
+  member.key = {{0, MakeRecKeyWord(47, kServer)}};
+  ASSERT_EQ(WriteDBRecord(int16_t(kAddressType + kLocalOnlyType), &member, sizeof member), kRecordDone);
+  stored_.push_back(member);
+  Open(900, 560);
+  Select(0);
+  Select(int(stored_.size() - 1), MK_CONTROL);
+  Run(kCopyCommand);
+  ASSERT_EQ(ClipNames(), (std::vector<std::string>{"山田太郎", "和田"}));
+  const std::vector<std::string> before = StoredAddressBook();
+  const int loaded = GetRecordCount();
+  const size_t history = CountOf(kHistoryType), pictures = CountOf(kPictureType), joint = CountOf(kJointNamesType);
+  auto rowsNamed = [&](const std::string& name) {
+    const std::vector<std::string> rows = RowNames();
+    return std::count_if(rows.begin(), rows.end(), [&](const std::string& row) { return row.rfind(name + "#", 0) == 0; });
+  };
+
+  answers_.Script({IDNO});
+  Run(kPasteCommand);
+  ASSERT_EQ(answers_.asked().size(), 1u) << "no failure is reported";
+  EXPECT_EQ(answers_.asked()[0].caption, "ﾈｯﾄﾜｰｸ");
+  EXPECT_EQ(GetRecordCount(), loaded + 1);
+  EXPECT_EQ(rowsNamed("山田太郎"), 3);
+  EXPECT_EQ(rowsNamed("和田"), 1);
+  EXPECT_EQ(CountOf(kHistoryType), history + 2);
+  EXPECT_EQ(CountOf(kPictureType), pictures + 1);
+  EXPECT_EQ(CountOf(kJointNamesType), joint + 1);
+  SnapshotWindow(host_->host(), "address_paste_stopped");
+
+  Run(kUndoCommand);
+  EXPECT_EQ(answers_.asked().size(), 1u);
+  EXPECT_EQ(GetRecordCount(), loaded);
+  EXPECT_EQ(rowsNamed("山田太郎"), 2);
+  EXPECT_EQ(StoredAddressBook(), before);
+  Run(kUndoCommand);
+  EXPECT_EQ(answers_.asked().size(), 1u);
+  EXPECT_EQ(StoredAddressBook(), before);
+}
+
 }  // namespace

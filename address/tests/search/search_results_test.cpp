@@ -18,6 +18,7 @@
 #include "address/tests/search/search_steps.h"
 #include "data/core/record_type_numbers.h"
 #include "data/server/record_keys.h"
+#include "data/store/find_keys.h"
 #include "data/store/record_delete.h"
 #include "data/store/record_write.h"
 #include "platform/base/global_memory.h"
@@ -247,6 +248,34 @@ TEST_F(SearchResultsTest, ARefusedDeleteKeepsItsRecordInTheExtractionAndTheResul
   RecKey shown;
   std::memcpy(&shown, host_->shownRecords[0].second.data(), sizeof shown);
   EXPECT_EQ(shown.word[1], stored_[2].key.word[1]) << "a later jump reaches the right record";
+}
+
+// 渡辺次郎 is the unreached server's, with joint names of the server's own. Its delete here
+// alone is agreed and that of its joint names declined: the delete is done, the address went,
+// so its row leaves the results and the table, and no failure is shown; the joint names stay.
+TEST_F(SearchResultsTest, ADeleteWhoseCompanionIsKeptTakesTheRowOutOfTheResults) {
+  constexpr DWORD kServer = 9;
+  AddressRecord server = Address(kPersonDivision, "渡辺次郎", "ﾜﾀﾅﾍﾞｼﾞﾛｳ");
+  server.key = {{0, MakeRecKeyWord(41, kServer)}};
+  ASSERT_EQ(WriteDBRecord(int16_t(kAddressType + kLocalOnlyType), &server, sizeof server), kRecordDone);
+  JointNameRecord names = JointNamesOf(server.key, 2);
+  names.head.key = {{0, MakeRecKeyWord(45, kServer)}};
+  ASSERT_EQ(WriteDBRecord(int16_t(kJointNamesType + kLocalOnlyType), &names, JointNameRecordSize(2)), kRecordDone);
+  Open(900, 560);
+  HWND results = Search("渡辺");
+  ASSERT_NE(results, 0);
+  ASSERT_EQ(Names(results), std::vector<std::string>{"渡辺次郎"});
+  ClickRow(results, 0);
+  answers_.Script({IDYES, IDNO});
+  ClickControl(results, kResultDelete);
+  host_->Pump();
+  EXPECT_EQ(answers_.asked().size(), 2u) << "no failure is shown";
+  EXPECT_TRUE(ReadRecord(kAddressType, server.key).empty());
+  EXPECT_EQ(FindAllRecords(kJointNamesType, RKEY_FND, nullptr).size(), 1u);
+  EXPECT_TRUE(Names(results).empty());
+  EXPECT_EQ(CountText(results), "0/0件");
+  EXPECT_EQ(RowNames().size(), stored_.size());
+  SnapshotWindow(results, "address_search_results_companion_kept");
 }
 
 // The second 山田太郎 (2) is deleted by another program and the module reads the book again
