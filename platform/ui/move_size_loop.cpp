@@ -127,6 +127,9 @@ void MoveOrSizeWithMouse(HWND hwnd, WPARAM command, POINT start) {
   Qt::Edges edges = sizing ? EdgesOf(command & 0x000F) : Qt::Edges();
   if (sizing && !edges) return;
   if (WindowManagerPresent()) {
+    // A manager asked after the button was let go would take the mouse and move the window
+    // with it, the button up, until the next click: a quick click or a tap moves nothing.
+    if (!PrimaryButtonHeldOnServer()) return;
     // The window system may refuse; nothing waits for the move or resize to happen.
     if (QWindow* qtWindow = window->Outer()->windowHandle()) {
       if (sizing) qtWindow->startSystemResize(edges);

@@ -55,3 +55,16 @@ bool WindowManagerPresent() {
 }
 
 void SetWindowManagerPresentForTesting(std::optional<bool> present) { forced = present; }
+
+bool PrimaryButtonHeldOnServer() {
+  EnsureApplication();
+  auto* x11 = qGuiApp != nullptr ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
+  if (x11 == nullptr || x11->connection() == nullptr) return true;
+  xcb_connection_t* connection = x11->connection();
+  xcb_screen_iterator_t screens = xcb_setup_roots_iterator(xcb_get_setup(connection));
+  if (screens.rem == 0) return true;
+  xcb_query_pointer_cookie_t cookie = xcb_query_pointer(connection, screens.data->root);
+  std::unique_ptr<xcb_query_pointer_reply_t, FreeReply> reply(xcb_query_pointer_reply(connection, cookie, nullptr));
+  if (!reply) return true;
+  return (reply->mask & XCB_BUTTON_MASK_1) != 0;
+}

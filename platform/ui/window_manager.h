@@ -12,3 +12,7 @@
 bool WindowManagerPresent();
 // Tests: fixes the answer (nullopt asks the display again).
 void SetWindowManagerPresentForTesting(std::optional<bool> present);
+// Whether the first mouse button is down on the X server now: later news than the mouse
+// messages taken so far, whose release may still be on its way. True where there is no X
+// server to ask.
+bool PrimaryButtonHeldOnServer();

@@ -265,4 +265,34 @@ TEST_F(CaptionOnXTest, WithAWindowManagerTheManagerMaximisesMovesAndSizesTheWind
   EXPECT_EQ(window_->Wait(kWait), 0);
 }
 
+// A click on the caption, let go before the window manager takes the mouse (a quick click, a
+// tap on a touchpad), moves nothing: the window stays put while the mouse goes on without its
+// button.
+TEST_F(CaptionOnXTest, WithAWindowManagerAClickOnTheCaptionLeavesTheWindowWhereItIs) {
+  StartManager();
+  if (IsSkipped()) return;
+  ASSERT_EQ(StartWindow(100, 80, 400, 300), "managed");
+  const RECT placed = XRect();
+  const POINT caption{placed.left + 150, placed.top + 10};
+  for (int click = 0; click < 3; ++click) {
+    Click(caption);
+    bool ok = true;
+    for (std::string line; ok && line != "following";) line = window_->ReadLine(kWait, &ok);
+    ASSERT_TRUE(ok) << "the click reached no move";
+    // Time for a manager that was asked to move the window to take the mouse.
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    Mouse("mousemove --sync " + std::to_string(caption.x + 60) + " " + std::to_string(caption.y + 40) +
+          " mousemove --sync " + std::to_string(caption.x + 120) + " " + std::to_string(caption.y + 80));
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    RECT x = XRect();
+    EXPECT_TRUE(EqualRect(&x, &placed)) << "after click " << click << " the window went to " << Place{"", x};
+    if (!EqualRect(&x, &placed)) {
+      Click(POINT{caption.x + 120, caption.y + 80});  // lets the stuck move go
+      return;
+    }
+  }
+  Click(ButtonAt(placed, &NonClientLayout::closeButton));
+  EXPECT_EQ(window_->Wait(kWait), 0);
+}
+
 }  // namespace
