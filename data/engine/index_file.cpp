@@ -219,14 +219,15 @@ SHORT IsamIndexClose(SHORT slot) {
   IsamIndexClear();
   IsamIndexFile* f = IsamIndexLookup(slot);
   if (!f) return -1;
+  // Nodes still gathered go first; a failed run of them leaves nothing kept for a later open.
+  SHORT failure = IsamSendNodeWrites(slot) ? IsamIndexResult() : 0;
   if (InMemory(*f)) {
     IsamDropCachedNodes(slot);
     FreeSlot(slot);
     return 0;
   }
-  SHORT failure = 0;
-  if ((f->mode & kIsamIndexDeferNodes) && IsamWriteDeferredNodes()) failure = IsamIndexResult();
-  else if ((f->mode & kIsamIndexDeferHead) && IsamWriteIndexHead()) failure = kIdxHeadWriteFailed;
+  if (!failure && (f->mode & kIsamIndexDeferNodes) && IsamWriteDeferredNodes()) failure = IsamIndexResult();
+  else if (!failure && (f->mode & kIsamIndexDeferHead) && IsamWriteIndexHead()) failure = kIdxHeadWriteFailed;
   if (!failure) IsamRetainCachedNodes(slot);
   IsamDropCachedNodes(slot);
   IsamCloseHandle(f->handleSlot);
@@ -281,17 +282,20 @@ SHORT IsamWriteIndexHead() {
   head.freeHead = f->freeHead;
   head.lastUsedByte = f->lastUsedByte;
   head.lastAllocatedByte = f->lastAllocatedByte;
-  if (IsamWriteFile(f->handleSlot, kIndexHeadOffset, &head, sizeof head)) return IsamIndexFail(kIdxWriteFailed);
+  if (IsamSendGatheredNodes() || IsamWriteFile(f->handleSlot, kIndexHeadOffset, &head, sizeof head))
+    return IsamIndexFail(kIdxWriteFailed);
   return 0;
 }
 
 SHORT IsamWriteKeyRecord() {
   IsamIndexFile* f = g_current;
+  IsamKeepGatheredKeyRecord();
   KeyRecord record;
   record.root = f->root;
   record.duplicates = f->duplicates;
   record.height = f->height;
-  if (!InMemory(*f) && IsamWriteFile(f->handleSlot, KeyRecordOffset(f->selectedKey), &record, sizeof record)) {
+  if (!InMemory(*f) && (IsamSendGatheredNodes() ||
+                        IsamWriteFile(f->handleSlot, KeyRecordOffset(f->selectedKey), &record, sizeof record))) {
     f->knownKeyRecords.reset(f->selectedKey);
     return IsamIndexFail(kIdxWriteFailed);
   }

@@ -6,6 +6,7 @@
 #include "data/engine/isam_errors.h"
 #include "data/engine/key_tree.h"
 #include "data/engine/key_value.h"
+#include "data/engine/node_cache.h"
 
 namespace {
 
@@ -67,13 +68,25 @@ SHORT IsamApplyKey(IsamFile& file, const KeyDefinition& key, KeyChange change, c
 SHORT IsamApplyAllKeys(IsamFile& file, KeyChange change, const BYTE* record, DWORD length,
                        LONG position, const BYTE* oldRecord, DWORD oldLength, LONG oldPosition,
                        KeyChangeLog& log) {
+  // The trees of one record change often meet in nodes side by side (the last leaves of trees
+  // built together, where new keys go): their writes are gathered into runs, one transfer each.
+  IsamGatherNodeWrites(file.index);
   for (const KeyDefinition& key : file.keys) {
     if (key.indexNumber == kFreeKeySlot) continue;
     if (IsamApplyKey(file, key, change, record, length, position, oldRecord, oldLength, oldPosition, log)) {
       SHORT code = IsamErrorCode();
+      // The changes before this one may not have reached the file yet: all are put back as
+      // the gathering found them. Undoing each then finds nothing to undo, unless putting back
+      // failed.
+      IsamSendNodeWrites(file.index, true);
       IsamUndoAllKeys(file, log);
       return IsamFail(code);
     }
+  }
+  if (IsamSendNodeWrites(file.index)) {
+    SHORT code = IsamIndexResult();
+    IsamUndoAllKeys(file, log);
+    return IsamFail(code);
   }
   return 0;
 }

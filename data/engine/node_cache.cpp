@@ -189,14 +189,81 @@ NodeImage* FindDeferred(DWORD offset) {
   return kept ? &kept->image : nullptr;
 }
 
+// Node writes of a file gathered into runs (IsamGatherNodeWrites): a write of the node right
+// after the last one gathered joins the run, any other write of the file first sends the run
+// in one transfer. The file so receives the same bytes in the same order as one write
+// per node would give it; only fewer transfers carry them. Nodes are 2,048 bytes at multiples
+// of 2,048, so a transfer cut short at a page ends between two nodes, as a cut between writes.
+constexpr DWORD kRunNodes = 16;
+
+// While a file gathers, the file's head, the key records and the first image of every node it
+// writes are kept as they were when the gathering began: a change after the first that fails,
+// or a run that fails to reach the file, and the whole gathering is put back. A change that
+// ended could otherwise not be undone, its nodes not being in the file as it ended.
+struct alignas(64) GatheredRun {
+  bool gathering = false;
+  bool failed = false;  // a run's transfer failed since gathering began
+  DWORD start = 0;
+  DWORD count = 0;
+  std::vector<DiskNode> nodes;
+  DWORD freeHead = 0, lastUsedByte = 0, lastAllocatedByte = 0;
+  std::vector<std::pair<DWORD, DiskNode>> originals;
+  std::vector<std::pair<SHORT, KeyRecord>> keyRecords;
+  bool keyRecordUnknown = false;  // one was written whose earlier value was not known
+};
+
+GatheredRun g_runs[kAllIndexFileSlots];
+
+void ReleaseCachedNode(DWORD offset);
+
+// Sends the current file's gathered run. A failed transfer may have reached the file in part:
+// the cache gives up the run's nodes, and the failure is the caller's and the gathering's.
+SHORT SendRun() {
+  IsamIndexFile* f = IsamIndexCurrent();
+  GatheredRun& run = g_runs[f->slot];
+  if (run.count == 0) return 0;
+  const DWORD start = run.start, count = run.count;
+  run.count = 0;
+  if (IsamWriteFile(f->handleSlot, start, run.nodes.data(), static_cast<WORD>(count * kNodeBytes)) == 0) return 0;
+  for (DWORD n = 0; n < count; ++n) ReleaseCachedNode(start + n * kNodeBytes);
+  run.failed = true;
+  return IsamIndexFail(kIdxWriteFailed);
+}
+
+// Transfers of the current file other than a gathered node write. A write sends the run
+// first; a read only when it reads a node the run holds, so that when the run goes never
+// depends on what the cache held.
+SHORT ReadIndex(DWORD offset, void* buffer, WORD count) {
+  const GatheredRun& run = g_runs[IsamIndexCurrent()->slot];
+  if (run.count > 0 && offset < run.start + run.count * kNodeBytes && offset + count > run.start && SendRun())
+    return -1;
+  return IsamReadFile(IsamIndexCurrent()->handleSlot, offset, buffer, count);
+}
+
+SHORT WriteIndex(DWORD offset, const void* buffer, WORD count) {
+  if (SendRun()) return -1;
+  return IsamWriteFile(IsamIndexCurrent()->handleSlot, offset, buffer, count);
+}
+
+// Writes a node image of the current file, or gathers it while the file gathers its writes.
+SHORT WriteNodeBytes(const DiskNode& disk, DWORD offset) {
+  GatheredRun& run = g_runs[IsamIndexCurrent()->slot];
+  if (!run.gathering) return WriteIndex(offset, &disk, sizeof disk);
+  if (run.count > 0 && (offset != run.start + run.count * kNodeBytes || run.count == kRunNodes) && SendRun())
+    return -1;
+  if (run.nodes.size() < kRunNodes) run.nodes.resize(kRunNodes);
+  if (run.count == 0) run.start = offset;
+  run.nodes[run.count++] = disk;
+  return 0;
+}
+
 // The bytes of the node at `offset` of the current file: kept in memory or read.
 SHORT ReadDisk(DWORD offset, DiskNode& disk) {
-  IsamIndexFile* f = IsamIndexCurrent();
   if (NodeImage* kept = FindDeferred(offset)) {
     NodeToDisk(*kept, disk);
     return 0;
   }
-  return IsamReadFile(f->handleSlot, offset, &disk, sizeof disk);
+  return ReadIndex(offset, &disk, sizeof disk);
 }
 
 // Reads and checks a node from the current file.
@@ -271,6 +338,10 @@ CacheEntry* FindCached(DWORD offset) {
   return found == TheCache().where.end() ? nullptr : &TheCache().entries[found->second];
 }
 
+void ReleaseCachedNode(DWORD offset) {
+  if (CacheEntry* cached = FindCached(offset)) Release(*cached);
+}
+
 // A free entry, else the least recently used of those holding the lowest level (leaves go
 // first, upper levels stay). It comes back free.
 CacheEntry& ChooseVictim() {
@@ -329,13 +400,13 @@ NodeChange& TheChange() { return g_changes[IsamIndexCurrent()->slot]; }
 // Keeps the image the file holds at `offset` before the change first writes there. A node past
 // the used part of the file held nothing yet; a file that defers its nodes is being built and
 // is thrown away when building fails, so nothing of it is kept for putting back.
-SHORT KeepOriginal(DWORD offset) {
-  NodeChange& change = TheChange();
-  if (!change.active || offset > change.lastUsedByte || Defers(IsamIndexCurrent())) return 0;
-  for (const auto& kept : change.nodes)
-    if (kept.first == offset) return 0;
+// Adds the image the file holds (or, while gathering, is about to hold) at `offset` to `kept`
+// unless it holds one for it already.
+SHORT KeepImage(std::vector<std::pair<DWORD, DiskNode>>& kept, DWORD offset) {
+  for (const auto& image : kept)
+    if (image.first == offset) return 0;
   DiskNode disk;
-  // The cache writes through, so before the change writes a node its copy is the file's.
+  // The cache writes through (or gathers), so before a node is written its copy is the file's.
   if (NodeImage* deferred = FindDeferred(offset)) {
     NodeToDisk(*deferred, disk);
   } else if (CacheEntry* cached = FindCached(offset)) {
@@ -343,8 +414,18 @@ SHORT KeepOriginal(DWORD offset) {
   } else if (ReadDisk(offset, disk)) {
     return IsamIndexFail(kIdxReadFailed);
   }
-  change.nodes.emplace_back(offset, disk);
+  kept.emplace_back(offset, disk);
   return 0;
+}
+
+SHORT KeepOriginal(DWORD offset) {
+  IsamIndexFile* f = IsamIndexCurrent();
+  if (Defers(f)) return 0;
+  GatheredRun& run = g_runs[f->slot];
+  if (run.gathering && offset <= run.lastUsedByte && KeepImage(run.originals, offset)) return -1;
+  NodeChange& change = TheChange();
+  if (!change.active || offset > change.lastUsedByte) return 0;
+  return KeepImage(change.nodes, offset);
 }
 
 void RewriteHead(DWORD freeHead, DWORD lastUsedByte, DWORD lastAllocatedByte) {
@@ -382,7 +463,7 @@ void IsamEndNodeChange(bool failed) {
     for (auto it = change.nodes.rbegin(); it != change.nodes.rend(); ++it) {
       if (CacheEntry* cached = FindCached(it->first)) Release(*cached);
       g_deferred[f->slot].Erase(it->first);
-      IsamWriteFile(f->handleSlot, it->first, &it->second, sizeof it->second);
+      WriteIndex(it->first, &it->second, sizeof it->second);
     }
     if (f->freeHead != change.freeHead || f->lastUsedByte != change.lastUsedByte ||
         f->lastAllocatedByte != change.lastAllocatedByte)
@@ -398,6 +479,82 @@ void IsamEndNodeChange(bool failed) {
 }
 
 void IsamNodeCacheInit() { TheCache().Clear(); }
+
+void IsamGatherNodeWrites(SHORT slot) {
+  IsamIndexClear();
+  IsamIndexFile* f = IsamIndexLookup(slot);
+  if (!f || InMemory(f) || Defers(f)) return;
+  GatheredRun& run = g_runs[slot];
+  run.gathering = true;
+  run.failed = false;
+  run.freeHead = f->freeHead;
+  run.lastUsedByte = f->lastUsedByte;
+  run.lastAllocatedByte = f->lastAllocatedByte;
+  run.originals.clear();
+  run.keyRecords.clear();
+  run.keyRecordUnknown = false;
+}
+
+void IsamKeepGatheredKeyRecord() {
+  IsamIndexFile* f = IsamIndexCurrent();
+  GatheredRun& run = g_runs[f->slot];
+  if (!run.gathering) return;
+  for (const auto& kept : run.keyRecords)
+    if (kept.first == f->selectedKey) return;
+  if (f->knownKeyRecords[f->selectedKey]) run.keyRecords.emplace_back(f->selectedKey, f->keyRecords[f->selectedKey]);
+  else run.keyRecordUnknown = true;
+}
+
+SHORT IsamSendNodeWrites(SHORT slot, bool putBack) {
+  IsamIndexClear();
+  IsamIndexFile* f = IsamIndexLookup(slot);
+  if (!f) return -1;
+  GatheredRun& run = g_runs[slot];
+  if (!run.gathering) return 0;
+  bool failed = putBack || SendRun() || run.failed;
+  run.gathering = false;
+  run.failed = false;
+  if (!failed) return 0;
+  // Back as the gathering found it, in the reverse order of the writes.
+  run.count = 0;
+  for (CacheEntry& entry : TheCache().entries)
+    if (entry.owner == OwnerOf(slot) && entry.image.link > run.lastUsedByte) Release(entry);
+  bool restored = !run.keyRecordUnknown;
+  for (auto it = run.originals.rbegin(); it != run.originals.rend(); ++it) {
+    ReleaseCachedNode(it->first);
+    restored = IsamWriteFile(f->handleSlot, it->first, &it->second, sizeof it->second) == 0 && restored;
+  }
+  if (f->freeHead != run.freeHead || f->lastUsedByte != run.lastUsedByte || f->lastAllocatedByte != run.lastAllocatedByte) {
+    f->freeHead = run.freeHead;
+    f->lastUsedByte = run.lastUsedByte;
+    f->lastAllocatedByte = run.lastAllocatedByte;
+    if (!(f->mode & kIsamIndexDeferHead)) restored = IsamWriteIndexHead() == 0 && restored;
+  }
+  const SHORT selected = f->selectedKey;
+  for (const auto& [key, record] : run.keyRecords) {
+    f->selectedKey = key;
+    f->root = record.root;
+    f->duplicates = record.duplicates;
+    f->height = record.height;
+    restored = IsamWriteKeyRecord() == 0 && restored;
+  }
+  run.originals.clear();
+  run.keyRecords.clear();
+  f->selectedKey = selected;
+  f->pathAtCurrent = false;
+  if (!f->knownKeyRecords[selected] || !restored) {
+    f->knownKeyRecords.reset();
+    f->root = 0;
+    f->height = 0;
+  } else {
+    f->root = f->keyRecords[selected].root;
+    f->duplicates = f->keyRecords[selected].duplicates;
+    f->height = f->keyRecords[selected].height;
+  }
+  return IsamIndexFail(kIdxWriteFailed);
+}
+
+SHORT IsamSendGatheredNodes() { return SendRun(); }
 
 namespace {
 
@@ -488,7 +645,7 @@ SHORT WriteNode(const NodeImage& node, const Insertion* inserted) {
   }
   DiskNode disk;
   NodeToDisk(node, disk);
-  if (IsamWriteFile(f->handleSlot, node.link, &disk, sizeof disk)) {
+  if (WriteNodeBytes(disk, node.link)) {
     // The cache must not hold what the file does not.
     if (cached) Release(*cached);
     return IsamIndexFail(kIdxWriteFailed);
@@ -533,7 +690,7 @@ SHORT IsamWriteDeferredNodes() {
   std::vector<DiskNode> run(kRunNodes);
   DWORD count = 0, start = 0;
   auto flush = [&] {
-    bool written = count == 0 || IsamWriteFile(f->handleSlot, start, run.data(), static_cast<WORD>(count * kNodeBytes)) == 0;
+    bool written = count == 0 || WriteIndex(start, run.data(), static_cast<WORD>(count * kNodeBytes)) == 0;
     count = 0;
     return written;
   };
@@ -547,7 +704,7 @@ SHORT IsamWriteDeferredNodes() {
   // A mark inside a node that was used after it is written over by the node (kept here, or
   // put on the free list in the file).
   DWORD mark = g_deferred[f->slot].endMark;
-  if (mark > f->lastUsedByte && IsamWriteFile(f->handleSlot, mark, kEndMark, sizeof kEndMark))
+  if (mark > f->lastUsedByte && WriteIndex(mark, kEndMark, sizeof kEndMark))
     return IsamIndexFail(kIdxWriteFailed);
   g_deferred[f->slot].Clear();
   return 0;
@@ -558,7 +715,7 @@ SHORT IsamAllocNode(DWORD* offset) {
   const DWORD oldFree = f->freeHead, oldUsed = f->lastUsedByte, oldAllocated = f->lastAllocatedByte;
   if (f->freeHead) {
     DiskNode disk;
-    if (IsamReadFile(f->handleSlot, f->freeHead, &disk, sizeof disk)) return IsamIndexFail(kIdxReadFailed);
+    if (ReadIndex(f->freeHead, &disk, sizeof disk)) return IsamIndexFail(kIdxReadFailed);
     DWORD next = disk.header.link;
     if (disk.header.level != kFreeNodeLevel || (next != 0 && !IsamIsNodeOffset(next)) ||
         next > f->lastUsedByte)
@@ -584,7 +741,7 @@ SHORT IsamAllocNode(DWORD* offset) {
         // nodes marks only the last end, at the close: every earlier mark lies in a node
         // written after it.
         if (Defers(f)) g_deferred[f->slot].endMark = f->lastAllocatedByte - 1;
-        else if (IsamWriteFile(f->handleSlot, f->lastAllocatedByte - 1, kEndMark, sizeof kEndMark)) {
+        else if (WriteIndex(f->lastAllocatedByte - 1, kEndMark, sizeof kEndMark)) {
           f->lastUsedByte = oldUsed;
           f->lastAllocatedByte = oldAllocated;
           return IsamIndexFail(kIdxExtendFailed);
@@ -613,7 +770,7 @@ SHORT IsamFreeNode(const NodeImage& node) {
   freed.level = kFreeNodeLevel;
   DiskNode disk;
   NodeToDisk(freed, disk);
-  if (IsamWriteFile(f->handleSlot, node.link, &disk, sizeof disk)) return IsamIndexFail(kIdxFreeWriteFailed);
+  if (WriteIndex(node.link, &disk, sizeof disk)) return IsamIndexFail(kIdxFreeWriteFailed);
   const DWORD oldFree = f->freeHead;
   f->freeHead = node.link;
   if (!(f->mode & kIsamIndexDeferHead) && IsamWriteIndexHead()) {

@@ -46,6 +46,22 @@ bool IsamInsertIntoKeptNode(int level, DWORD offset, int at, const BYTE* entry, 
 // Writes the kept images of the current file's nodes, in file order, as the file would hold
 // them had every write gone through.
 SHORT IsamWriteDeferredNodes();
+// From here on the node writes of the index file in `slot` are gathered: a write of the node
+// right after the one gathered last joins it, and the run goes to the file in one transfer
+// when any other transfer of the file comes, or at IsamSendNodeWrites. The file receives the
+// same bytes in the same order as without gathering, in fewer transfers; the cache holds each
+// node as written at once. The head, the key records and the first image of each node written
+// are kept as the gathering found them.
+void IsamGatherNodeWrites(SHORT slot);
+// Ends the gathering: sends what is gathered. With `putBack`, or when a transfer of a run
+// failed since the gathering began (the run may have reached the file in part), puts the
+// nodes, head and key records back as the gathering found them, in the file as far as it lets
+// it and in memory, and returns -1 (kIdxWriteFailed).
+SHORT IsamSendNodeWrites(SHORT slot, bool putBack = false);
+// Sends the current file's gathered nodes, before a transfer of the file by other means.
+SHORT IsamSendGatheredNodes();
+// Keeps the selected key's record as the gathering found it, before it is written.
+void IsamKeepGatheredKeyRecord();
 // Takes a node off the free list, or grows the file; `offset` receives it.
 SHORT IsamAllocNode(DWORD* offset);
 // Moves the tree selected in the in-memory file `from` (IsamIndexOpenInMemory), with every node

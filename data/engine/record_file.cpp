@@ -32,6 +32,10 @@ struct RecFile {
   LONG locks[kRecordLockSlots] = {};
   // A walk or a run of reads near each other reads the file a window at a time.
   WindowedReader window;
+  // The block this slot allocated last and the header it wrote there, until the slot writes
+  // the file again: the write of the record that follows need not read it back.
+  DWORD allocatedAt = 0;
+  BlockHeader allocatedBlock{};
 };
 
 
@@ -63,6 +67,7 @@ SHORT ReadRecordFile(RecFile& f, DWORD offset, void* buffer, WORD count) {
 // Every write of the file goes through here, so that the window never holds what it replaced.
 SHORT WriteRecordFile(RecFile& f, DWORD offset, const void* buffer, WORD count) {
   f.window.Forget();
+  f.allocatedAt = 0;
   return IsamWriteFile(f.handle, offset, buffer, count);
 }
 
@@ -383,6 +388,8 @@ SHORT RecFileAllocate(SHORT slot, DWORD length, LONG* position) {
     WriteHead(*f);
     return Fail(code);
   }
+  f->allocatedAt = at;
+  f->allocatedBlock = block;
   *position = static_cast<LONG>(at);
   return 0;
 }
@@ -396,7 +403,10 @@ SHORT RecFileWrite(SHORT slot, LONG position, const void* data, DWORD length) {
   if (!f->head.variableLength) length = f->head.recordLength;
   if (length < f->head.recordLength || length > kLongestRecord) return Fail(kRecBadLength);
   BlockHeader block;
-  if (ReadBlock(*f, at, block)) return -1;
+  // Nothing wrote the file since this slot allocated the block, so its header is still the one
+  // written then; else it is read.
+  if (at == f->allocatedAt && IsamFileUnchanged(f->handle)) block = f->allocatedBlock;
+  else if (ReadBlock(*f, at, block)) return -1;
   if (WORD(block.tag) != kLiveBlockTag) return Fail(kRecBadTag);
   if (DWORD(block.capacity) < length) return Fail(kRecBadLength);
   block.link = at;
@@ -554,6 +564,8 @@ SHORT RecFileCheckChanged(SHORT slot, int* changed) {
     // with its own writes is the one on disk.
     head = f->head;
   } else {
+    // What this slot wrote before, its last allocation's header included, may be gone.
+    f->allocatedAt = 0;
     IsamNoteFileSeen(f->handle);
     if (SHORT code = ReadHead(*f, head)) {
       IsamForgetFileSeen(f->handle);

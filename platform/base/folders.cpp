@@ -91,29 +91,34 @@ std::string TempFolder() {
 
 std::string RuntimeFolderPath() {
   // Asked before every take of a data-file lock: the answer is worked out again only when one
-  // of the variables it is made of changed since it was last asked. Kept for the whole process
-  // and never destroyed, as it is asked at exit too.
+  // of the variables it is made of changed since it was last asked, or, when it is the default
+  // folder, which is named after the effective user, that user changed. A folder an override
+  // or the test root names is the same for every user, so asking for the user then would only
+  // cost a system call per take. Kept for the whole process and never destroyed, as it is
+  // asked at exit too.
   static const char* const kVariables[] = {"VRN_RUNTIME_DIR", "VRN_TEST_ROOT", "XDG_RUNTIME_DIR", "TMPDIR"};
   struct Answer {
     std::mutex lock;
     bool made = false;
+    bool named = false;  // by an override or the test root: the user takes no part
     uid_t user = 0;
     std::string values[std::size(kVariables)];
     std::string path;
   };
   static Answer* answer = new Answer;
   std::lock_guard guard(answer->lock);
-  bool same = answer->made && answer->user == geteuid();
+  bool same = answer->made;
   for (size_t i = 0; same && i < std::size(kVariables); ++i) {
     const char* value = std::getenv(kVariables[i]);
     same = answer->values[i] == (value != nullptr ? value : "");
   }
-  if (same) return answer->path;
+  if (same && (answer->named || answer->user == geteuid())) return answer->path;
+  answer->named = !Env("VRN_RUNTIME_DIR").empty() || !Env("VRN_TEST_ROOT").empty();
+  answer->user = geteuid();
   std::string base = Env("XDG_RUNTIME_DIR");
   if (base.empty()) base = Env("TMPDIR");
   if (base.empty()) base = "/tmp";
-  answer->path = Resolve("VRN_RUNTIME_DIR", "runtime", TrimSlash(base) + "/vrn-runtime-" + std::to_string(geteuid()));
-  answer->user = geteuid();
+  answer->path = Resolve("VRN_RUNTIME_DIR", "runtime", TrimSlash(base) + "/vrn-runtime-" + std::to_string(answer->user));
   for (size_t i = 0; i < std::size(kVariables); ++i) {
     const char* value = std::getenv(kVariables[i]);
     answer->values[i] = value != nullptr ? value : "";

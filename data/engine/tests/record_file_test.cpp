@@ -277,4 +277,44 @@ TEST_F(RecordFile, ASharedFileIsReadAWindowAtATimeWhileNobodyWritesOrLocksIt) {
   EXPECT_EQ(RecFileClose(writer), 0);
 }
 
+// The write that fills a block just allocated takes its header from the allocation, reading
+// nothing; once anyone freed the block since, by this open or another, the write reads the
+// header and is refused.
+TEST_F(RecordFile, AWriteIntoTheBlockJustAllocatedReadsItOnlyWhenTheFileWasWrittenSince) {
+  SHORT writer = CreateAndOpen(8, 1, kIsamWrite);
+  SHORT other;
+  ASSERT_EQ(RecFileOpen(name.c_str(), kIsamWrite, &other), 0);
+  LONG position = 0;
+  ASSERT_EQ(RecFileAllocate(writer, 8, &position), 0);
+  StartCountingFileCalls();
+  ASSERT_EQ(RecFileWrite(writer, position, "eightbyt", 8), 0) << RecFileResult();
+  EXPECT_EQ(CountFileCalls(FileOperation::Read, "t.rec"), 0);
+  char back[8];
+  ASSERT_EQ(RecFileRead(writer, position, back, 8), 0);
+  EXPECT_EQ(std::string(back, 8), "eightbyt");
+
+  enum Freer { kThisOpen, kOtherOpen, kOtherOpenThenChecked };
+  for (Freer freer : {kThisOpen, kOtherOpen, kOtherOpenThenChecked}) {
+    SCOPED_TRACE(freer);
+    ASSERT_EQ(RecFileAllocate(writer, 8, &position), 0);
+    int changed = 0;
+    if (freer == kThisOpen) {
+      ASSERT_EQ(RecFileFree(writer, position), 0);
+    } else {
+      ASSERT_EQ(RecFileCheckChanged(other, &changed), 0);
+      ASSERT_EQ(RecFileFree(other, position), 0) << RecFileResult();
+      if (freer == kOtherOpenThenChecked) ASSERT_EQ(RecFileCheckChanged(writer, &changed), 0);
+    }
+    EXPECT_EQ(RecFileWrite(writer, position, "freedblk", 8), -1);
+    EXPECT_EQ(RecFileResult(), kRecBadTag);
+    DWORD capacity, length;
+    int isFree = 0;
+    ASSERT_EQ(RecFileCheckChanged(other, &changed), 0);
+    ASSERT_EQ(RecFileGetBlock(other, position, &capacity, &length, &isFree), 0);
+    EXPECT_TRUE(isFree);
+  }
+  EXPECT_EQ(RecFileClose(other), 0);
+  EXPECT_EQ(RecFileClose(writer), 0);
+}
+
 }  // namespace

@@ -15,6 +15,7 @@
 #include "data/engine/isam_os.h"
 #include "data/engine/records.h"
 #include "data/engine/tests/two_process_support.h"
+#include "platform/base/file_faults.h"
 #include "testsupport/child_process.h"
 #include "testsupport/scratch_folder.h"
 
@@ -92,6 +93,28 @@ TEST_F(TwoProcesses, EachSeesTheOthersWritesAtItsNextCall) {
   EXPECT_EQ(WriteShared(slot, 5000), 0);
   EXPECT_EQ(Ask(other, "find 2345"), std::to_string(kRecNoRecord));
   EXPECT_EQ(Ask(other, "find 5000"), "0");
+  EXPECT_EQ(Ask(other, "quit"), "");
+  EXPECT_EQ(other.Wait(), 0);
+}
+
+// The leaves a record's keys change lie side by side in a new file and go to it in one
+// transfer; the other process, whose nodes were cached before it, still sees the record by its
+// next call, and the other way round.
+TEST_F(TwoProcesses, TheNodesOfOneRecordGoInOneTransferAndTheOtherSeesThemAtItsNextCall) {
+  for (int id = 0; id < 6; ++id) ASSERT_EQ(WriteShared(slot, id), 0);
+  ChildProcess other("engine_helper", {"session", base});
+  ASSERT_EQ(other.ReadLine(), "open");
+  EXPECT_EQ(Ask(other, "find 3"), "0");
+  EXPECT_EQ(Ask(other, "find 13"), std::to_string(kRecNoRecord));
+  StartCountingFileCalls();
+  ASSERT_EQ(WriteShared(slot, 13), 0);
+  EXPECT_EQ(CountFileCalls(FileOperation::Write, base + ".idx"), 1);
+  ResetFileFaults();
+  EXPECT_EQ(Ask(other, "find 13"), "0");
+  EXPECT_EQ(FindShared(slot, 20, 0), kRecNoRecord);
+  EXPECT_EQ(Ask(other, "write 20"), "0");
+  EXPECT_EQ(FindShared(slot, 20, 0), 0);
+  EXPECT_EQ(InKeyOrder(slot), (std::vector<int>{0, 1, 2, 3, 4, 5, 13, 20}));
   EXPECT_EQ(Ask(other, "quit"), "");
   EXPECT_EQ(other.Wait(), 0);
 }

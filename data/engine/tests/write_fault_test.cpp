@@ -11,6 +11,7 @@
 
 #include "data/engine/compaction.h"
 #include "data/engine/index_file.h"
+#include "data/engine/index_format.h"
 #include "data/engine/isam_errors.h"
 #include "data/engine/key_tree.h"
 #include "data/engine/logical_file.h"
@@ -249,6 +250,20 @@ class WriteFaults : public ::testing::Test {
   // Index entries a plain add or delete writes: one node for each key.
   static constexpr int kKeys = 2;
 
+  // The bytes `operation` writes to the index file of `base` (several nodes may go in one
+  // transfer, so the count of writes does not tell how many nodes changed).
+  static DWORD IndexBytesWritten(const std::string& base, const std::function<void()>& operation) {
+    DWORD bytes = 0;
+    const std::string index = base + ".idx";
+    SetFileFaultHook([&bytes, &index](const FileCall& call) {
+      if (call.operation == FileOperation::Write && call.path.find(index) != std::string::npos) bytes += call.bytes;
+      return FileFault{};
+    });
+    operation();
+    SetFileFaultHook({});
+    return bytes;
+  }
+
   // Adds records 10, 11, ... with one name to a fresh file and returns, for the first `count`
   // adds that write more to the index file than one node a key (those that split a leaf), how
   // many records were added before them.
@@ -257,13 +272,12 @@ class WriteFaults : public ::testing::Test {
     std::string base = Prepare(900, &slot);
     std::vector<int> splits;
     for (int added = 0; added < 1000 && splits.size() < count; ++added) {
-      StartCountingFileCalls();
-      LONG position;
-      EXPECT_EQ(Add(slot, 10 + added, "ant", kLength, &position), 0);
-      int writes = CountFileCalls(FileOperation::Write, base + ".idx");
-      ResetFileFaults();
-      EXPECT_GE(writes, kKeys);
-      if (writes > kKeys) splits.push_back(added);
+      DWORD bytes = IndexBytesWritten(base, [&] {
+        LONG position;
+        EXPECT_EQ(Add(slot, 10 + added, "ant", kLength, &position), 0);
+      });
+      EXPECT_GE(bytes, kKeys * kNodeBytes);
+      if (bytes > kKeys * kNodeBytes) splits.push_back(added);
     }
     EXPECT_EQ(IsamClose(slot), 0);
     return splits;
@@ -451,10 +465,10 @@ TEST_F(WriteFaults, DeletingARecordThatMergesLeaves) {
   SHORT slot;
   std::string base = Prepare(901, &slot);
   AddRecords(slot, added);
-  StartCountingFileCalls();
-  ASSERT_EQ(DeleteById(slot, 10), 0);
-  EXPECT_GT(CountFileCalls(FileOperation::Write, base + ".idx"), kKeys);
-  ResetFileFaults();
+  SHORT deleted = -1;
+  DWORD bytes = IndexBytesWritten(base, [&] { deleted = DeleteById(slot, 10); });
+  ASSERT_EQ(deleted, 0);
+  EXPECT_GT(bytes, kKeys * kNodeBytes);
   ASSERT_EQ(IsamClose(slot), 0);
   EveryWriteFails([](SHORT slot) { return DeleteById(slot, 10); },
                   [added](SHORT slot) { AddRecords(slot, added); });

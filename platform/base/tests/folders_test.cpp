@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -78,6 +79,41 @@ TEST(Folders, TheRuntimeFolderFollowsEveryVariableItIsMadeOf) {
   restore("XDG_RUNTIME_DIR", xdg);
   restore("VRN_TEST_ROOT", root);
   EXPECT_EQ(RuntimeFolderPath(), scratch.Path("runtime"));
+}
+
+// The default runtime folder is named after the effective user and follows a change of it, in a
+// process that asked before the change; a folder an override names is every user's answer.
+TEST(Folders, TheDefaultRuntimeFolderFollowsTheEffectiveUserAndAnOverrideDoesNot) {
+  if (geteuid() != 0) GTEST_SKIP() << "becoming another user needs the super-user";
+  constexpr uid_t kOtherUser = 65534;  // nobody
+  ScratchFolder scratch;
+  pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    // Each step that goes wrong exits with its own number.
+    unsetenv("VRN_TEST_ROOT");
+    unsetenv("VRN_RUNTIME_DIR");
+    setenv("XDG_RUNTIME_DIR", scratch.Path("xdg").c_str(), 1);
+    const std::string mine = scratch.Path("xdg") + "/vrn-runtime-" + std::to_string(geteuid());
+    const std::string other = scratch.Path("xdg") + "/vrn-runtime-" + std::to_string(kOtherUser);
+    if (RuntimeFolderPath() != mine) _exit(2);
+    setenv("VRN_RUNTIME_DIR", scratch.Path("named").c_str(), 1);
+    if (RuntimeFolderPath() != scratch.Path("named")) _exit(3);
+    if (setresuid(kOtherUser, kOtherUser, 0) != 0) _exit(4);
+    if (RuntimeFolderPath() != scratch.Path("named")) _exit(5);
+    if (seteuid(0) != 0) _exit(6);
+    unsetenv("VRN_RUNTIME_DIR");
+    if (RuntimeFolderPath() != mine) _exit(7);
+    if (seteuid(kOtherUser) != 0) _exit(8);
+    if (RuntimeFolderPath() != other) _exit(9);
+    if (seteuid(0) != 0) _exit(10);
+    if (RuntimeFolderPath() != mine) _exit(11);
+    _exit(0);
+  }
+  int status = -1;
+  ASSERT_EQ(waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 0);
 }
 
 TEST(Folders, TemporaryAndRuntimeFoldersArePrivate) {
