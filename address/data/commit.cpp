@@ -35,6 +35,7 @@ constexpr int16_t kSyncAdded = 5;
 constexpr int16_t kSyncChanged = 4;
 
 // Offsets in a link record.
+constexpr size_t kLinkOwnerTypeAt = 8;
 constexpr size_t kLinkOwnerKeyAt = 10;
 constexpr size_t kLinkTargetTypeAt = 18;
 constexpr size_t kLinkTargetKeyAt = 20;
@@ -277,9 +278,15 @@ class CommitRun {
         RecKey* key = reinterpret_cast<RecKey*>(link);
         RecKey owner = KeyAt(link, kLinkOwnerKeyAt);
         RecKey target = KeyAt(link, kLinkTargetKeyAt);
-        if (newKeys_ && !MakeNewRecKey(kLinkType, key, 0, &owner, &target)) return kCommitFailed;
-        uint16_t targetType;
+        uint16_t ownerType, targetType;
+        std::memcpy(&ownerType, link + kLinkOwnerTypeAt, sizeof ownerType);
         std::memcpy(&targetType, link + kLinkTargetTypeAt, sizeof targetType);
+        // An address this commit added is named by the key it was written with, which the store
+        // may have given it anew (a server's address that an undo brings back).
+        if (ownerType == kAddressType && FollowAddedAddress(&owner)) std::memcpy(link + kLinkOwnerKeyAt, &owner, sizeof owner);
+        if (targetType == kAddressType && FollowAddedAddress(&target))
+          std::memcpy(link + kLinkTargetKeyAt, &target, sizeof target);
+        if (newKeys_ && !MakeNewRecKey(kLinkType, key, 0, &owner, &target)) return kCommitFailed;
         const auto* prefs = reinterpret_cast<const char*>(CurrentDataPrefs());
         if (newKeys_ && targetType == 0 && prefs != nullptr)
           std::memcpy(link + kLinkTargetSecondWordAt, prefs + kDocumentLinkWordAt, sizeof(int32_t));

@@ -22,6 +22,7 @@
 #include "stored_addresses.h"
 #include "testsupport/scripted_responder.h"
 #include "util/records/found_records.h"
+#include "util/records/link_records.h"
 
 namespace {
 
@@ -228,6 +229,31 @@ TEST_F(ServerCommitTest, AnUndoStoppedOnTheWayLeavesTheRestForTheNextUndo) {
   EXPECT_EQ(boxes.asked().size(), 3u);
   EXPECT_EQ(LoadedRecords().size(), 2u);
   EXPECT_EQ(StoredAddressBook(), before);
+}
+
+// The server gives an address that the undo of its delete brings back a new key: its link pair
+// with another address comes back naming it by that key, as its history row does.
+TEST_F(ServerCommitTest, TheUndoOfADeleteBringsTheLinksBackToTheKeyTheAddressCameBackWith) {
+  AddressRecord address = Address(DWORD(division_), "削除先");
+  StoreAddress(&address);
+  const RecKey other = LoadedRecords()[0].key;
+  StoreLinkPair(kAddressType, address.key, kAddressType, other);
+  StoreHistory(address.key, kLogEntry, 2024);
+  LoadAll();
+  ScriptedResponder boxes;
+  boxes.Script({IDYES, IDYES, IDYES});
+  ASSERT_EQ(DeleteAddressesWithCompanions(0, {address}), kCommitDone);
+  ASSERT_EQ(CountOf(kLinkType), 0u);
+  ASSERT_EQ(UndoPendingChange(), kCommitDone);
+  ASSERT_EQ(LoadedRecords().size(), 3u);
+  const RecKey back = LoadedRecords().back().key;
+  EXPECT_FALSE(SameKey(back, address.key)) << "the server's new key";
+  EXPECT_EQ(FindLinks({kAddressType, back, kAddressType, other}).size(), 1u);
+  EXPECT_EQ(FindLinks({kAddressType, other, kAddressType, back}).size(), 1u);
+  EXPECT_TRUE(FindLinks({kAddressType, address.key, kAnyTargetType, RecKey{}}).empty());
+  const std::vector<RecordBytes> rows = FindAllRecords(kHistoryType, RKEY_FND, nullptr);
+  ASSERT_EQ(rows.size(), 1u);
+  EXPECT_TRUE(SameKey(AddressKeyOf(rows[0]), back));
 }
 
 }  // namespace
