@@ -1,12 +1,14 @@
 #include "platform/ui/accelerators.h"
 
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "platform/base/handle_table.h"
 #include "platform/base/last_error.h"
 #include "platform/ui/focus_capture.h"
 #include "platform/ui/menus.h"
+#include "platform/ui/window_attributes.h"
 #include "platform/ui/message_loop.h"
 #include "platform/ui/window_messages.h"
 
@@ -34,6 +36,37 @@ bool Matches(const ACCEL& entry, const MSG& message, BYTE held) {
   // A character shortcut: Alt must match, the character itself carries Shift and Ctrl.
   return charMessage && entry.key == WORD(message.wParam & 0xFF) &&
          ((entry.fVirt & FALT) != 0) == ((held & FALT) != 0);
+}
+
+// The pop-ups from the menu bar down to the one that holds the command, each with its position
+// in its parent; empty when no item of the menu carries the command.
+bool FindPopupsOf(HMENU menu, UINT command, std::vector<std::pair<HMENU, int>>& chain, int depth = 0) {
+  if (depth > 8) return false;  // menus nest a few levels; a loop of pop-ups ends here
+  int count = GetMenuItemCount(menu);
+  for (int i = 0; i < count; ++i) {
+    HMENU popup = GetSubMenu(menu, i);
+    if (popup == 0) {
+      if (depth > 0 && GetMenuItemID(menu, i) == command) return true;
+      continue;
+    }
+    chain.emplace_back(popup, i);
+    if (FindPopupsOf(popup, command, chain, depth + 1)) return true;
+    chain.pop_back();
+  }
+  return false;
+}
+
+// As though the menu were about to show: the window sets the states of the items that lead to
+// the command, which it last set when the menu was shown and which may have changed since.
+void AskMenuStates(HWND window, HMENU bar, UINT command) {
+  if (bar == 0 || !IsWindowEnabled(window) || GetCapture() != 0) return;
+  std::vector<std::pair<HMENU, int>> chain;
+  if (!FindPopupsOf(bar, command, chain)) return;
+  SendMessageA(window, WM_INITMENU, WPARAM(bar), 0);
+  for (const auto& [popup, position] : chain) {
+    if (!IsMenu(popup)) return;  // the window rebuilt its menu
+    SendMessageA(window, WM_INITMENUPOPUP, WPARAM(popup), MAKELPARAM(position, 0));
+  }
 }
 
 }  // namespace
@@ -73,6 +106,7 @@ int TranslateAcceleratorA(HWND window, HACCEL handle, const MSG* message) {
   BYTE held = HeldModifiers();
   for (const ACCEL& entry : table->entries) {
     if (!Matches(entry, *message, held)) continue;
+    AskMenuStates(window, GetMenu(window), entry.cmd);
     UINT state = GetMenuState(GetMenu(window), entry.cmd, MF_BYCOMMAND);
     if (state != UINT(-1) && (state & (MF_GRAYED | MF_DISABLED))) return 1;
     SendMessageA(window, WM_COMMAND, MAKEWPARAM(entry.cmd, 1), 0);

@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/base/cp932.h"
 #include "platform/base/last_error.h"
 #include "platform/base/text_encoding.h"
 #include "platform/ui/access_keys.h"
@@ -424,8 +425,15 @@ BOOL IsDialogMessageA(HWND dialog, LPMSG msg) {
       (msg->wParam == '\t' || msg->wParam == '\r' || msg->wParam == 0x1B)) {
     return TRUE;  // the key did its dialog work on WM_KEYDOWN
   }
-  // Alt and a key, or the key alone while a button has the focus, choose by access key.
-  bool onButton = msg->message == WM_CHAR && IsClass(target, "Button");
+  // Alt and a key, or the key alone while a button has the focus, choose by access key. A
+  // double-byte character comes as two characters, and its second byte may be a letter.
+  static thread_local bool trailByteNext = false;
+  bool partOfDoubleByte = false;
+  if (msg->message == WM_CHAR) {
+    partOfDoubleByte = trailByteNext || IsCp932LeadByte(BYTE(msg->wParam));
+    trailByteNext = !trailByteNext && partOfDoubleByte;
+  }
+  bool onButton = msg->message == WM_CHAR && !partOfDoubleByte && IsClass(target, "Button");
   if ((msg->message == WM_SYSCHAR || onButton) && ChooseByAccessKey(dialog, dialog, char(msg->wParam))) return TRUE;
   TranslateMessage(msg);
   DispatchMessageA(msg);

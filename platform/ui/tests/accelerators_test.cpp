@@ -86,6 +86,46 @@ TEST_F(AcceleratorsTest, ACommandWhoseMenuItemIsDisabledIsSwallowed) {
   DestroyMenu(bar);
 }
 
+// The window sets its menu's states when the menu is about to show; a key asks it the same way
+// first, so that a command that became possible since the menu was last shown is carried out,
+// and one that no longer is, is not.
+WNDPROC windowProcBefore = nullptr;
+bool pasteEnabled = false;
+LRESULT SettingMenuProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+  if (message == WM_INITMENUPOPUP) {
+    EnableMenuItem(HMENU(wParam), 302, MF_BYCOMMAND | (pasteEnabled ? MF_ENABLED : MF_GRAYED));
+  }
+  return CallWindowProcA(windowProcBefore, hwnd, message, wParam, lParam);
+}
+
+TEST_F(AcceleratorsTest, TheWindowSetsItsMenuStatesBeforeAKeyIsChecked) {
+  const ACCEL entries[] = {{FVIRTKEY | FCONTROL, WORD('V'), 302}, {FVIRTKEY | FCONTROL, WORD('Q'), 303}};
+  table_ = CreateAcceleratorTableA(entries, 2);
+  HWND window = MakeTopLevel();
+  windowProcBefore = WNDPROC(SetWindowLongPtrA(window, GWLP_WNDPROC, LONG_PTR(SettingMenuProc)));
+  HMENU bar = CreateMenu();
+  HMENU file = CreatePopupMenu();
+  HMENU edit = CreatePopupMenu();
+  AppendMenuA(file, MF_STRING, 303, "終了(&Q)\tCtrl+Q");
+  AppendMenuA(edit, MF_STRING | MF_GRAYED, 302, "貼り付け(&P)\tCtrl+V");  // as the menu last showed
+  AppendMenuA(bar, MF_POPUP, UINT_PTR(file), "ファイル(&F)");
+  AppendMenuA(bar, MF_POPUP, UINT_PTR(edit), "編集(&E)");
+  ASSERT_TRUE(SetMenu(window, bar));
+  pasteEnabled = true;
+  EXPECT_EQ(Press(window, 'V', false, true), (std::vector<WPARAM>{MAKEWPARAM(302, 1)}));
+  ASSERT_EQ(Logged(WM_INITMENU).size(), 1u);
+  EXPECT_EQ(HMENU(Logged(WM_INITMENU)[0].wParam), bar);
+  ASSERT_EQ(Logged(WM_INITMENUPOPUP).size(), 1u) << "only the pop-up that holds the command";
+  EXPECT_EQ(HMENU(Logged(WM_INITMENUPOPUP)[0].wParam), edit);
+  EXPECT_EQ(Logged(WM_INITMENUPOPUP)[0].lParam, MAKELPARAM(1, 0));
+  pasteEnabled = false;
+  EXPECT_TRUE(Press(window, 'V', false, true).empty());
+  EXPECT_TRUE(Logged(WM_KEYDOWN).empty());
+  EXPECT_EQ(Press(window, 'Q', false, true), (std::vector<WPARAM>{MAKEWPARAM(303, 1)}));
+  SetMenu(window, 0);
+  DestroyMenu(bar);
+}
+
 TEST_F(AcceleratorsTest, TablesCopyTheirEntriesAndRejectNone) {
   ACCEL entries[] = {{FVIRTKEY, WORD(VK_UP), 32773}, {FVIRTKEY, WORD(VK_DOWN), 32774}};
   table_ = CreateAcceleratorTableA(entries, 2);

@@ -129,6 +129,26 @@ TEST_F(DialogAccessKeysTest, AKeyAloneChoosesOnlyFromAButton) {
   EXPECT_EQ(commands, (std::vector<int>{IDC_ADD}));
 }
 
+// Japanese text reaches a window as two characters per double-byte character; the second byte
+// may be a letter (乏 is 0x96 'R', 北 0x96 'k'), which is no access key.
+TEST_F(DialogAccessKeysTest, TheSecondByteOfAJapaneseCharacterOnAButtonChoosesNothing) {
+  for (const char* text : {"\xE4\xB9\x8F", "\xE5\x8C\x97\xE4\xB9\x8F", "\xEF\xBD\xB1\xE4\xB9\x8F"}) {
+    SCOPED_TRACE(text);
+    commands.clear();
+    SetFocus(Item(IDOK));
+    CommitInputTextAsUser(text);
+    MSG msg;
+    while (PeekMessageA(&msg, 0, 0, 0, PM_REMOVE)) {
+      if (!IsDialogMessageA(dialog_, &msg)) DispatchMessageA(&msg);
+    }
+    EXPECT_TRUE(commands.empty()) << "pressed " << (commands.empty() ? 0 : commands[0]);
+    EXPECT_EQ(GetFocus(), Item(IDOK));
+  }
+  // After them a letter alone still chooses.
+  Type('R', "r", false);
+  EXPECT_EQ(commands, (std::vector<int>{IDC_ADD}));
+}
+
 TEST(AccessKeys, TheCharacterAfterASingleAmpersand) {
   EXPECT_EQ(AccessKeyOf("登録(&R)"), 'R');
   EXPECT_EQ(AccessKeyOf("A && B"), 0);
