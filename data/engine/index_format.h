@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstring>
 
 #include "data/engine/big_endian.h"
 
@@ -87,14 +88,14 @@ inline void NodeToDisk(const NodeImage& image, DiskNode& disk) {
   disk.header.link = image.link;
   disk.header.used = image.used;
   disk.header.level = image.level;
-  for (int i = 0; i < 4; ++i) disk.header.reserved[i] = image.reserved[i];
-  for (int i = 0; i < kNodeEntryBytes; ++i) disk.entries[i] = image.entries[i];
+  std::memcpy(disk.header.reserved, image.reserved, sizeof disk.header.reserved);
+  std::memcpy(disk.entries, image.entries, sizeof disk.entries);
 }
 
 inline void NodeFromDisk(const DiskNode& disk, NodeImage& image) {
   image.link = disk.header.link;
   image.used = disk.header.used;
   image.level = disk.header.level;
-  for (int i = 0; i < 4; ++i) image.reserved[i] = disk.header.reserved[i];
-  for (int i = 0; i < kNodeEntryBytes; ++i) image.entries[i] = disk.entries[i];
+  std::memcpy(image.reserved, disk.header.reserved, sizeof image.reserved);
+  std::memcpy(image.entries, disk.entries, sizeof image.entries);
 }

@@ -421,8 +421,10 @@ SHORT KeepImage(std::vector<std::pair<DWORD, DiskNode>>& kept, DWORD offset) {
 SHORT KeepOriginal(DWORD offset) {
   IsamIndexFile* f = IsamIndexCurrent();
   if (Defers(f)) return 0;
+  // A change that fails while the file gathers has the whole gathering put back, its own
+  // nodes with it: the gathering's images are all it needs.
   GatheredRun& run = g_runs[f->slot];
-  if (run.gathering && offset <= run.lastUsedByte && KeepImage(run.originals, offset)) return -1;
+  if (run.gathering) return offset <= run.lastUsedByte ? KeepImage(run.originals, offset) : 0;
   NodeChange& change = TheChange();
   if (!change.active || offset > change.lastUsedByte) return 0;
   return KeepImage(change.nodes, offset);
