@@ -231,7 +231,27 @@ bool CCanvas::GetSelectedLayout(RECT* tenths) {
   return false;
 }
 
-RECT CCanvas::ItemLayout(const CanvasItem& item) { return item.placedFromLayout ? item.layout : BoxToLayout(item.box); }
+RECT CCanvas::ItemLayout(const CanvasItem& item) {
+  if (item.placedFromLayout) return item.layout;
+  RECT rect = BoxToLayout(item.box);
+  if (!item.hasLayout) return rect;
+  // An edge that a move or resize left where it was is where it was placed, not that place
+  // read back through a coarse printer's dots.
+  const RECT placed = LayoutToBox(item.layout);
+  if (item.box.left == placed.left) rect.left = item.layout.left;
+  if (item.box.top == placed.top) rect.top = item.layout.top;
+  if (item.box.right == placed.right) rect.right = item.layout.right;
+  if (item.box.bottom == placed.bottom) rect.bottom = item.layout.bottom;
+  return rect;
+}
+
+RECT CCanvas::LayoutToBox(RECT tenths) {
+  LayoutToDevice(&tenths);
+  RECT origin = GetPaperBox();
+  MapRect(1, &origin);
+  OffsetRect(&tenths, origin.left, origin.top);
+  return tenths;
+}
 
 void CCanvas::BeginAddField() {
   if (mode_ <= kCanvasSeveral) savedMode_ = mode_;
@@ -313,11 +333,7 @@ void CCanvas::SnapItem(int index, int handle) {
     SnapRectToGrid(grid_, &hundredths, handle);
   }
   const RECT tenths{hundredths.left / 10, hundredths.top / 10, hundredths.right / 10, hundredths.bottom / 10};
-  RECT box = tenths;
-  LayoutToDevice(&box);
-  RECT origin = GetPaperBox();
-  MapRect(1, &origin);
-  OffsetRect(&box, origin.left, origin.top);
+  const RECT box = LayoutToBox(tenths);
   RECT rect = box;
   MapRect(0, &rect);
   item.SetRectAndBox(rect, box);

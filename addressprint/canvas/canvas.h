@@ -82,8 +82,11 @@ class CCanvas : public CWnd {
   // The rectangle (0.1 mm on the paper) of the lowest selected item, as StoreItems writes it;
   // false, `tenths` unchanged, when none is selected.
   bool GetSelectedLayout(RECT* tenths);
-  // An item's rectangle in 0.1 mm on the paper: the one it was placed from while it stays there.
+  // An item's rectangle in 0.1 mm on the paper: the one it was placed from while it stays there;
+  // after a move or resize, the edges left where they were keep their place.
   RECT ItemLayout(const CanvasItem& item);
+  // A rectangle in 0.1 mm on the paper as a box in logical units.
+  RECT LayoutToBox(RECT tenths);
   // A box in logical units as 0.1 mm on the paper, as StoreItems writes it.
   RECT BoxToLayout(const RECT& box);
 

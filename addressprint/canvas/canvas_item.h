@@ -32,6 +32,7 @@ struct CanvasItem {
   // the host shows and the form gets back, not a reading of the box through printer dots.
   RECT layout{0, 0, 0, 0};
   bool placedFromLayout = false;
+  bool hasLayout = false;  // `layout` holds the last place the item was put at
 
   // A loaded form item: not selected, its rectangle already in window pixels in `rect`.
   static CanvasItem FromFormItem(const FormItem& item, const std::string& picture, const RECT& rect, const RECT& box);
@@ -53,6 +54,7 @@ struct CanvasItem {
   void PlaceFrom(const RECT& tenths) {
     layout = tenths;
     placedFromLayout = true;
+    hasLayout = true;
   }
   // Whether the frame lies strictly inside the rectangle.
   bool IsInside(const RECT& outer) const;

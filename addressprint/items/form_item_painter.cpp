@@ -29,7 +29,7 @@ class RecordLock {
 
 }  // namespace
 
-void CFormItemPainter::Draw(HDC dc, HGLOBAL recordBlock, int itemIndex, const RECT& pixels,
+void CFormItemPainter::Draw(HDC dc, HGLOBAL recordBlock, int itemIndex, const RECT& tenths,
                             const FormFontBlock& font) const {
   int category = 0, paper = 0;
   GetCurrentCategoryPaper(&category, &paper);
@@ -46,12 +46,10 @@ void CFormItemPainter::Draw(HDC dc, HGLOBAL recordBlock, int itemIndex, const RE
   if (itemIndex >= 0) {
     FormItem item{};
     if (!GetFormItem(itemIndex, &item)) return;
-    RECT rect = pixels;
-    RectPixelsToMm(CurrentPrinterMetrics(), &rect);
-    item.left = rect.left / 10;
-    item.top = rect.top / 10;
-    item.right = rect.right / 10;
-    item.bottom = rect.bottom / 10;
+    item.left = tenths.left;
+    item.top = tenths.top;
+    item.right = tenths.right;
+    item.bottom = tenths.bottom;
     item.font = font;
     drawOne(itemIndex, item);
     return;

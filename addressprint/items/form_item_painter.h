@@ -13,9 +13,10 @@ class CFormItemPainter {
   explicit CFormItemPainter(int drawFlag) : drawFlag_(drawFlag) {}
 
   // Nothing unless the current category is 1 to 4. `itemIndex` -1 draws every item as stored;
-  // `pixels` (printer pixels) and `font` are used only for one item. A record block smaller
-  // than a record is drawn as none.
-  void Draw(HDC dc, HGLOBAL record, int itemIndex, const RECT& pixels, const FormFontBlock& font) const;
+  // `tenths` (0.1 mm on the paper, as the item would hold it: printer pixels read back would
+  // put an unmoved item off its place on a coarse printer) and `font` are used only for one
+  // item. A record block smaller than a record is drawn as none.
+  void Draw(HDC dc, HGLOBAL record, int itemIndex, const RECT& tenths, const FormFontBlock& font) const;
 
  private:
   int drawFlag_;

@@ -19,11 +19,24 @@ int g_liveDocuments = 0;
 
 }  // namespace
 
+RECT ObjectHundredths(const CDrawObj& object) {
+  RECT rect = PixelsToHundredths(object.position);
+  FormItem item{};
+  if (object.itemIndex < 0 || !GetFormItem(object.itemIndex, &item)) return rect;
+  // Pixels of a coarse printer would put an edge a little off its stored place: one that has
+  // not left its item's pixel is where the item holds it.
+  const RECT stored = ItemPixels(item);
+  if (object.position.left == stored.left) rect.left = item.left * 10;
+  if (object.position.top == stored.top) rect.top = item.top * 10;
+  if (object.position.right == stored.right) rect.right = item.right * 10;
+  if (object.position.bottom == stored.bottom) rect.bottom = item.bottom * 10;
+  return rect;
+}
+
 RECT ObjectTenths(const CDrawObj& object) {
-  // Pixels of a coarse printer would put an unmoved item a little off its stored place.
   if (FormItem item{}; object.placedFromItem && GetFormItem(object.itemIndex, &item))
     return RECT{item.left, item.top, item.right, item.bottom};
-  return HundredthsToTenths(PixelsToHundredths(object.position));
+  return HundredthsToTenths(ObjectHundredths(object));
 }
 
 IMPLEMENT_DYNAMIC(CDrawDoc, CDocument)

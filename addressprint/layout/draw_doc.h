@@ -17,8 +17,11 @@ inline constexpr LPARAM kHintObject = 1;       // hint object: a CDrawObj
 inline constexpr LPARAM kHintObjects = 2;      // hint object: a CObList of them, or null
 inline constexpr LPARAM kHintDeleting = 3;     // hint object: a CObList of them
 
+// An object's rectangle in 0.01 mm: each edge still on the pixel of its item's stored edge is
+// that edge, the others are read back from the printer pixels.
+RECT ObjectHundredths(const CDrawObj& object);
 // An object's rectangle in 0.1 mm as its item takes it: the item's own while the object is
-// where the item placed it, else its printer pixels read back.
+// where the item placed it, else as ObjectHundredths gives it.
 RECT ObjectTenths(const CDrawObj& object);
 
 class CDrawDoc : public CDocument {

@@ -239,7 +239,7 @@ void CDrawRect::Draw(CDC* dc, int pass) {
   if (framed) dc->SelectObject(framePen);
   else dc->SelectStockObject(NULL_PEN);
   CFormItemPainter(drawnSelected).Draw(dc->GetSafeHdc(), document != nullptr ? document->recordHandle : 0, itemIndex,
-                                       position, fontBlock);
+                                       ObjectTenths(*this), fontBlock);
   if (shape == 0) dc->Rectangle(&position);
   dc->RestoreDC(saved);
   DeleteObject(framePen);

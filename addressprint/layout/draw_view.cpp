@@ -383,12 +383,12 @@ bool CDrawView::SelectionBounds(RECT* bounds, POINT* snappedCorner) {
   CRect all;
   bool first = true;
   for (POSITION p = selection.GetHeadPosition(); p != nullptr; first = false) {
-    CRect rect = static_cast<CDrawObj*>(selection.GetNext(p))->position;
+    CRect rect = ObjectHundredths(*static_cast<CDrawObj*>(selection.GetNext(p)));
     rect.NormalizeRect();
     if (first) all = rect;
     else all.UnionRect(&all, &rect);
   }
-  *bounds = PixelsToHundredths(all);
+  *bounds = all;
   *snappedCorner = POINT{bounds->left, bounds->top};
   SnapToGrid(CurrentGridSteps(), snappedCorner);
   return true;
@@ -397,12 +397,22 @@ bool CDrawView::SelectionBounds(RECT* bounds, POINT* snappedCorner) {
 void CDrawView::OffsetSelection(int dx, int dy) {
   for (POSITION p = selection.GetHeadPosition(); p != nullptr;) {
     auto* object = static_cast<CDrawObj*>(selection.GetNext(p));
-    CRect rect = PixelsToHundredths(object->position);
+    CRect rect = ObjectHundredths(*object);
     rect.OffsetRect(dx, dy);
     // The pixels of the moved rectangle may round its corner off the step: move it back on.
     const RECT back = PixelsToHundredths(HundredthsToPixels(rect));
     rect.OffsetRect(rect.left - back.left, rect.top - back.top);
-    object->MoveTo(HundredthsToPixels(rect), this);
+    // An axis not moved along keeps its dots, and so its item's place.
+    RECT pixels = HundredthsToPixels(rect);
+    if (dx == 0) {
+      pixels.left = object->position.left;
+      pixels.right = object->position.right;
+    }
+    if (dy == 0) {
+      pixels.top = object->position.top;
+      pixels.bottom = object->position.bottom;
+    }
+    object->MoveTo(pixels, this);
   }
 }
 
@@ -463,7 +473,7 @@ void CDrawView::MoveSelectionByKey(UINT command) {
 void CDrawView::ResizeByKey(UINT command) {
   if (selection.GetCount() != 1) return;
   auto* object = static_cast<CDrawObj*>(selection.GetHead());
-  const RECT rect = PixelsToHundredths(object->position);
+  const RECT rect = ObjectHundredths(*object);
   const GridSteps grid = CurrentGridSteps();
   const bool across = command == ID_LAYOUT_NARROWER || command == ID_LAYOUT_WIDER;
   const int step = GridStepOf(grid, across ? 0 : 1);

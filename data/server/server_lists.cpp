@@ -90,11 +90,11 @@ int MakeDivisionKeyIn(DataPrefs* prefs, void* groupRecord) {
   return key;
 }
 
-int AppendServerInf(DataPrefs* prefs, DWORD number, const DWORD recordKey[2], const char* name, bool emptyFirst) {
+int AppendServerInf(DataPrefs* prefs, DWORD number, const DWORD recordKey[2], const char* name) {
   if (prefs == nullptr || name == nullptr) return 0;
   int count = prefs->servers != 0 ? EntriesHeld(prefs->servers, prefs->serverCount, sizeof(ServerInf)) : 0;
   if (count >= 0xFFFF - 1) return 0;
-  int first = count == 0 && emptyFirst ? 1 : count;
+  int first = count == 0 ? 1 : count;
   size_t bytes = static_cast<size_t>(first + 1) * sizeof(ServerInf);
   HGLOBAL grown = prefs->servers == 0 ? GlobalAlloc(GHND, bytes)
                                       : GlobalReAlloc(prefs->servers, bytes, GMEM_MOVEABLE | GMEM_ZEROINIT);
@@ -135,8 +135,8 @@ int OwnServerNumber(const DataPrefs* prefs, const char* name, int from, bool inU
 // counter then being as they were. With `shared`, a server another program on the data file
 // added takes that program's entry, and a new one is numbered past every program's and
 // added for the others. `listed` looks the list up as the connection dialog does (from the
-// second entry, whatever its state, an empty list first getting its empty first entry) and
-// issues no key.
+// second entry, whatever its state) and issues no key. Either way an empty list first gets its
+// empty first entry.
 template <typename Issue>
 int FindOrAddServerEntry(DataPrefs* prefs, const char* name, SharedServerList* shared, bool listed, Issue issue) {
   if (prefs == nullptr || name == nullptr) return 0;
@@ -147,7 +147,7 @@ int FindOrAddServerEntry(DataPrefs* prefs, const char* name, SharedServerList* s
     if (const SharedServerEntry* known = shared->Find(name)) {
       if (static_cast<DWORD>(prefs->serverCounter) < shared->counter())
         prefs->serverCounter = static_cast<int32_t>(shared->counter());
-      return AppendServerInf(prefs, known->number, known->recordKey, name, listed) != 0 ? static_cast<int>(known->number) : 0;
+      return AppendServerInf(prefs, known->number, known->recordKey, name) != 0 ? static_cast<int>(known->number) : 0;
     }
     if (!shared->HasRoom()) {
       SetFileError(static_cast<int32_t>(ERROR_NOT_ENOUGH_MEMORY));
@@ -161,7 +161,7 @@ int FindOrAddServerEntry(DataPrefs* prefs, const char* name, SharedServerList* s
   // A counter that a damaged file left at the end (or below 0) numbers nothing: 0 is local data.
   if (counter < 0 || counter == INT32_MAX) return 0;
   number = counter + 1;
-  if (AppendServerInf(prefs, static_cast<DWORD>(number), key.word, name, listed) == 0) return 0;
+  if (AppendServerInf(prefs, static_cast<DWORD>(number), key.word, name) == 0) return 0;
   prefs->serverCounter = number;
   if (shared != nullptr && shared->present()) shared->Add(static_cast<DWORD>(number), key.word, name);
   return number;

@@ -177,7 +177,7 @@ bool MergeSharedServers(DataPrefs* prefs) {
     if (known) continue;
     char name[sizeof entry.name + 1] = {};
     std::memcpy(name, entry.name, sizeof entry.name);
-    if (AppendServerInf(prefs, entry.number, entry.recordKey, name, true) == 0) {
+    if (AppendServerInf(prefs, entry.number, entry.recordKey, name) == 0) {
       StoreSystemError(ERROR_NOT_ENOUGH_MEMORY);
       return false;
     }

@@ -3,9 +3,15 @@
 #include <sys/stat.h>
 
 #include <QAbstractItemModel>
+#include <QDateTime>
 #include <QFileDialog>
+#include <QFileSystemModel>
 #include <QHeaderView>
+#include <QLocale>
+#include <QMimeDatabase>
+#include <QMimeType>
 #include <QStringList>
+#include <QStyledItemDelegate>
 #include <QTimer>
 #include <QTreeView>
 
@@ -16,6 +22,7 @@
 #include "platform/base/native_path.h"
 #include "platform/base/string_copy_warnings.h"
 #include "platform/base/text_encoding.h"
+#include "platform/ui/file_list_texts.h"
 #include "platform/ui/message_queue.h"
 #include "platform/ui/modal_owner.h"
 #include "platform/ui/owned_window.h"
@@ -25,20 +32,40 @@ namespace {
 
 QString Utf16(const std::string& cp932) { return QString::fromStdString(Cp932ToUtf8(cp932)); }
 
-// The date column of the dialog's detailed list (name, size, type, date).
+// The columns of the dialog's detailed list (name, size, type, date).
+constexpr int kSizeColumn = 1;
+constexpr int kTypeColumn = 2;
 constexpr int kDateColumn = 3;
 
-// Qt leaves the list's 更新日 column as wide as its heading, which cuts the dates and times it
-// shows; it is widened to the widest one shown whenever the list changes, never narrowed.
-void WidenDateColumn(QFileDialog& dialog) {
+// Qt writes sizes and dates in the machine's locale ("28 Dec 2026 23:59:00") and a folder's type
+// in English; the program's user reads them as the Japanese desktop shows them, whatever the
+// machine is set to.
+class JapaneseFileColumns : public QStyledItemDelegate {
+ public:
+  using QStyledItemDelegate::QStyledItemDelegate;
+
+ protected:
+  void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override {
+    QStyledItemDelegate::initStyleOption(option, index);
+    option->text = FileListText(index);
+  }
+};
+
+// Qt leaves the list's サイズ, タイプ and 更新日 columns as wide as their headings, which cuts
+// the texts they show; each is widened to its widest text whenever the list changes, never
+// narrowed.
+void ShowFileColumnsWhole(QFileDialog& dialog) {
   auto* tree = dialog.findChild<QTreeView*>(QStringLiteral("treeView"));
   if (tree == nullptr || tree->model() == nullptr) return;
+  for (int column : {kSizeColumn, kTypeColumn, kDateColumn}) tree->setItemDelegateForColumn(column, new JapaneseFileColumns(tree));
   auto* later = new QTimer(tree);  // once for a run of changes, after the view has taken them
   later->setSingleShot(true);
   later->setInterval(0);
   QObject::connect(later, &QTimer::timeout, tree, [tree] {
-    int wanted = static_cast<QAbstractItemView*>(tree)->sizeHintForColumn(kDateColumn);
-    if (wanted > tree->header()->sectionSize(kDateColumn)) tree->header()->resizeSection(kDateColumn, wanted);
+    for (int column : {kSizeColumn, kTypeColumn, kDateColumn}) {
+      int wanted = static_cast<QAbstractItemView*>(tree)->sizeHintForColumn(column);
+      if (wanted > tree->header()->sectionSize(column)) tree->header()->resizeSection(column, wanted);
+    }
   });
   auto start = [later] { later->start(); };
   QAbstractItemModel* model = tree->model();
@@ -68,7 +95,7 @@ bool QtFileDialog(const FileDialogRequest& request, FileDialogChoice* choice) {
     dialog.selectNameFilter(filters.value(request.filterIndex, filters.front()));
   }
   if (!request.fileName.empty()) dialog.selectFile(QString::fromStdString(request.fileName));
-  WidenDateColumn(dialog);
+  ShowFileColumnsWhole(dialog);
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return false;
   choice->path = dialog.selectedFiles().front().toStdString();
   choice->filterIndex = std::max<int>(0, int(filters.indexOf(dialog.selectedNameFilter())));
@@ -187,6 +214,23 @@ BOOL RunFileDialog(LPOPENFILENAMEA dialog, bool save) {
 }
 
 }  // namespace
+
+QString FileListText(const QModelIndex& index) {
+  const auto* files = qobject_cast<const QFileSystemModel*>(index.model());
+  if (files != nullptr && index.column() == kDateColumn) {
+    const QDateTime modified = files->lastModified(index);
+    return modified.isValid() ? modified.toString(QStringLiteral("yyyy/MM/dd HH:mm")) : QString();
+  }
+  if (files != nullptr && index.column() == kSizeColumn && !files->isDir(index))
+    return QLocale().formattedDataSize(files->size(index));
+  // Qt names a folder's type in English; the desktop's own name for it is Japanese like the
+  // names of the files' types.
+  if (files != nullptr && index.column() == kTypeColumn && files->isDir(index)) {
+    const QString folder = QMimeDatabase().mimeTypeForName(QStringLiteral("inode/directory")).comment();
+    if (!folder.isEmpty()) return folder;
+  }
+  return index.data().toString();
+}
 
 std::vector<FileFilter> ParseFileFilter(LPCSTR filter) {
   std::vector<FileFilter> filters;

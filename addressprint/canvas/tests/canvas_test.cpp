@@ -8,6 +8,7 @@
 #include <string>
 
 #include "addressprint/canvas/tests/canvas_host.h"
+#include "addressprint/printer/printer_context.h"
 #include "platform/ui/window_snapshot.h"
 
 namespace {
@@ -237,6 +238,45 @@ TEST_F(CanvasTest, EachOfTheEightHandlesResizesItsEdges) {
       expectEdge(c.bottom, after.bottom, 900, 13, "bottom");
       EXPECT_EQ(canvas_->GetMode(), kCanvasOne);
     }
+  }
+}
+
+// On a printer whose dots are coarser than 0.1 mm the box of an item read back would lie a
+// little off its stored place: a resize or a move along one axis leaves the edges it does not
+// move exactly where the form has them.
+TEST_F(CanvasTest, OnACoarsePrinterTheEdgesAResizeOrMoveLeavesKeepTheirPlace) {
+  UsePrinterResolution(150);
+  const struct {
+    const char* what;
+    int handle;  // -1: a drag of the whole item
+    int dx, dy;
+    bool left, top, right, bottom;  // the edges that move
+  } cases[] = {
+      {"right edge", 5, 11, 0, false, false, true, false},
+      {"bottom edge", 6, 0, 13, false, false, false, true},
+      {"top-left corner", 0, -11, -13, true, true, false, false},
+      {"move across", -1, 15, 0, true, false, true, false},
+      {"move down", -1, 0, 15, false, true, false, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    Open({Item(kAddress, 203, 301, 504, 907, "ＭＳ 明朝", 20, true)});
+    ASSERT_EQ(CurrentPrinterMetrics().dpiX, 150);
+    canvas_->SetGrid({false, 5, 5});
+    Press(Centre(0));
+    Release(Centre(0));
+    const POINT from = c.handle < 0 ? Centre(0) : HandlePoint(0, c.handle);
+    Drag(from, {from.x + c.dx, from.y + c.dy});
+    const FormItem after = Stored()[0];
+    const double scale = PixelsPerTenthMm();
+    auto expectEdge = [&](bool moves, int value, int original, int by, const char* edge) {
+      if (moves) EXPECT_NEAR(value, original + by / scale, 3.0) << edge;
+      else EXPECT_EQ(value, original) << edge;
+    };
+    expectEdge(c.left, after.left, 203, c.dx, "left");
+    expectEdge(c.top, after.top, 301, c.dy, "top");
+    expectEdge(c.right, after.right, 504, c.dx, "right");
+    expectEdge(c.bottom, after.bottom, 907, c.dy, "bottom");
   }
 }
 

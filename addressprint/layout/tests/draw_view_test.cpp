@@ -351,6 +351,44 @@ TEST_F(DrawViewTest, OnACoarsePrinterAnUnmovedItemShowsAndKeepsItsStoredPlace) {
   EXPECT_EQ(CoordinatesShown(), expected);
 }
 
+// On a coarse printer the arrows start from the item's stored place: they move or resize what
+// they step and leave the other edges exactly where the form has them. An item at 60.0 mm,
+// read back from its dots as 59.9, still steps down a whole 5 mm.
+TEST_F(DrawViewTest, OnACoarsePrinterTheArrowsLeaveTheEdgesTheyDoNotStepInPlace) {
+  UsePrinterResolution(150);
+  const struct {
+    RECT start;
+    UINT key;
+    bool control;
+    RECT expected;  // within 0.2 mm (a dot) for the stepped edges
+    bool left, top, right, bottom;  // the edges stepped
+  } cases[] = {
+      {{123, 600, 904, 800}, VK_DOWN, false, {123, 650, 904, 850}, false, true, false, true},
+      {{123, 201, 904, 613}, VK_RIGHT, false, {150, 201, 931, 613}, true, false, true, false},
+      {{123, 201, 904, 613}, VK_RIGHT, true, {123, 201, 950, 613}, false, false, true, false},
+      {{123, 201, 904, 613}, VK_DOWN, true, {123, 201, 904, 650}, false, false, false, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << "key " << c.key << (c.control ? " with Ctrl" : "") << " from "
+                                    << c.start.left << ", " << c.start.top);
+    SetGrid(true, 5);
+    ShowForm({Item(3, c.start.left, c.start.top, c.start.right, c.start.bottom, "ＭＳ 明朝", 12)});
+    ASSERT_EQ(CurrentPrinterMetrics().dpiY, 150);
+    Click(ClientOfCentre(0));
+    ASSERT_TRUE(view_->IsSelected(Object(0)));
+    Key(c.key, c.control);
+    const RECT after = StoredRect(0);
+    auto expectEdge = [](bool stepped, LONG value, LONG expected, const char* edge) {
+      if (stepped) EXPECT_NEAR(value, expected, 2) << edge;
+      else EXPECT_EQ(value, expected) << edge;
+    };
+    expectEdge(c.left, after.left, c.expected.left, "left");
+    expectEdge(c.top, after.top, c.expected.top, "top");
+    expectEdge(c.right, after.right, c.expected.right, "right");
+    expectEdge(c.bottom, after.bottom, c.expected.bottom, "bottom");
+  }
+}
+
 // The window reloads the form and saves it through the document: only edited objects write
 // their rectangles back, and every object takes its item's rectangle again after a reload.
 TEST_F(DrawViewTest, OnlyEditedObjectsAreWrittenBackAndAllAreReloaded) {

@@ -12,6 +12,7 @@
 #include "data/core/debug_log.h"
 #include "data/core/file_error.h"
 #include "data/core/library_state.h"
+#include "data/server/login_state.h"
 #include "data/server/record_server_keys.h"
 #include "data/server/server_lists.h"
 #include "data/server/shared_key_counters.h"
@@ -333,7 +334,7 @@ TEST_F(RecordKeys, ServersOfAnOpenDataFileAreNumberedAcrossEveryProgramOnIt) {
   EXPECT_EQ(int32_t{other.serverCounter}, 3);
   EXPECT_EQ(ServerList(other), (List{{"", 0}, {"west", 2}, {"east", 1}, {"south", 3}}));
   EXPECT_TRUE(MergeSharedServers(prefs.get()));
-  EXPECT_EQ(ServerList(*prefs), (List{{"east", 1}, {"south", 3}, {"west", 2}}));
+  EXPECT_EQ(ServerList(*prefs), (List{{"", 0}, {"east", 1}, {"south", 3}, {"west", 2}}));
   ForgetSharedServerList();
 
   std::strcpy(Library().extension1, "d904");
@@ -361,11 +362,46 @@ TEST_F(RecordKeys, GroupsAndServersAreFoundOrAddedByName) {
   EXPECT_EQ(AddServerEntryIn(prefs.get(), "server-a"), 1);
   EXPECT_EQ(AddServerEntryIn(prefs.get(), "server-b"), 2);
   EXPECT_EQ(AddServerEntryIn(prefs.get(), "server-a"), 1);
+  EXPECT_EQ(ReadAt(prefs.get(), 3822, 2), 3);  // the empty first entry and the two servers
   auto* servers = static_cast<const uint8_t*>(GlobalLock(prefs->servers));
-  EXPECT_EQ(ReadAt(servers + 98, 14, 4), 2);
-  EXPECT_EQ(TextAt(servers + 98, 18, 64), "server-b");
-  EXPECT_EQ(ReadAt(servers + 98, 8, 4), 2);  // its type-61 key {0, 2}
+  EXPECT_EQ(ReadAt(servers + 2 * 98, 14, 4), 2);
+  EXPECT_EQ(TextAt(servers + 2 * 98, 18, 64), "server-b");
+  EXPECT_EQ(ReadAt(servers + 2 * 98, 8, 4), 2);  // its type-61 key {0, 2}
   GlobalUnlock(prefs->servers);
+}
+
+// The first entry of the server list is no server's: number 0, no name, and the data file's
+// client stamp. Whichever way the first server comes into an empty list, it goes after that
+// entry, and stamping the file leaves the server's last synchronisation alone.
+TEST_F(RecordKeys, TheFirstServerOfAnEmptyListComesAfterTheEmptyFirstEntry) {
+  const struct {
+    const char* how;
+    int (*add)(DataPrefs*);
+  } ways[] = {
+      {"AddServerEntryIn", [](DataPrefs* p) { return AddServerEntryIn(p, "east"); }},
+      {"AddServerEntry", [](DataPrefs*) { return AddServerEntry("east"); }},
+      {"AddListedServer", [](DataPrefs*) { return AddListedServer("east"); }},
+  };
+  using List = std::vector<std::pair<std::string, DWORD>>;
+  for (const auto& way : ways) {
+    SCOPED_TRACE(way.how);
+    DataPrefs fresh;
+    FillDataPrefsDefaults(&fresh, nullptr);
+    SetDataPrefsPtr(&fresh);
+    EXPECT_EQ(way.add(&fresh), 1);
+    EXPECT_EQ(ServerList(fresh), (List{{"", 0}, {"east", 1}}));
+    EXPECT_EQ(way.add(&fresh), 1);  // found again, not added
+    EXPECT_NE(GetClientStamp(), 0);
+    ASSERT_EQ(int{fresh.serverCount}, 2);
+    auto* entries = static_cast<const ServerInf*>(GlobalLock(fresh.servers));
+    EXPECT_NE(int32_t{entries[0].lastSync}, 0);
+    EXPECT_EQ(int32_t{entries[1].lastSync}, 0);  // never synchronised
+    GlobalUnlock(fresh.servers);
+    EXPECT_EQ(ServerList(fresh), (List{{"", 0}, {"east", 1}}));
+    ForgetSharedServerList();
+    SetDataPrefsPtr(nullptr);
+    FreeDataPrefsHandles(&fresh);
+  }
 }
 
 }  // namespace

@@ -17,6 +17,8 @@
 #include <QPainter>
 #include <QStyleOption>
 #include <QTreeView>
+#include <sys/stat.h>
+
 #include <cstdlib>
 #include <ctime>
 #include <utime.h>
@@ -25,6 +27,7 @@
 #include "platform/ui/control_support.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/file_dialog.h"
+#include "platform/ui/file_list_texts.h"
 #include "platform/ui/gdi_object.h"
 #include "platform/ui/menu_bar_layout.h"
 #include "platform/ui/message_queue.h"
@@ -85,49 +88,83 @@ TEST_F(ApplicationLookTest, QtsOwnDialogsSpeakJapanese) {
   EXPECT_TRUE(AnyContains(colourTexts, "基本カラー")) << colourTexts.join('|').toStdString();
 }
 
-// The file dialog's list shows each file's date and time whole in its 更新日 column, for the
-// widest date there is (two-digit month and day, and hour), in the locale's short form.
-TEST_F(ApplicationLookTest, TheFileDialogsDateColumnShowsItsDatesWhole) {
+// The file dialog's list shows each file's size, type and date whole, the date and time as the
+// Japanese desktop writes them whatever the machine's locale, for the widest date there is
+// (two-digit month and day, and hour), and a folder's type in Japanese too. The dialog opens on
+// an empty folder, its type column narrower than the type names, and the user goes to the
+// folder of the files.
+TEST_F(ApplicationLookTest, TheFileDialogsListShowsItsColumnsWholeInJapanese) {
   ScratchFolder folder;
-  const std::string file = folder.Path("予定表.VR4");
-  ASSERT_TRUE(WriteWholeFile(file, "data"));
+  const std::string empty = folder.Path("empty");
+  ASSERT_EQ(mkdir(empty.c_str(), 0700), 0);
   std::tm late{};
   late.tm_year = 2026 - 1900, late.tm_mon = 11, late.tm_mday = 28, late.tm_hour = 23, late.tm_min = 59;
   late.tm_isdst = -1;
-  utimbuf times{std::mktime(&late), std::mktime(&late)};
-  ASSERT_EQ(utime(file.c_str(), &times), 0);
+  const utimbuf times{std::mktime(&late), std::mktime(&late)};
+  for (const char* name : {"予定表.VR4", "メモ.txt"}) {
+    const std::string file = folder.Path(name);
+    ASSERT_TRUE(WriteWholeFile(file, "data"));
+    ASSERT_EQ(utime(file.c_str(), &times), 0);
+  }
 
-  QString heading, date;
-  int width = 0, wanted = 0;
+  QString heading;
+  QStringList sizes, dates, types;
+  QString folderType;
+  int widths[4] = {}, wanted[4] = {};
   LookAtNextQtDialog([&](QDialog* dialog) {
     auto* files = qobject_cast<QFileDialog*>(dialog);
     auto* tree = dialog->findChild<QTreeView*>(QStringLiteral("treeView"));
     if (files == nullptr || tree == nullptr) return;
     files->setViewMode(QFileDialog::Detail);
+    QCoreApplication::processEvents();
+    tree->header()->resizeSection(2, 40);
+    files->setDirectory(QString::fromStdString(folder.path()));
     ASSERT_TRUE(WaitFor([&] {
       QCoreApplication::processEvents();
-      return tree->model()->rowCount(tree->rootIndex()) == 1;
+      return tree->model()->rowCount(tree->rootIndex()) == 3;
+    }));
+    // The types come in from Qt's gatherer after the names.
+    ASSERT_TRUE(WaitFor([&] {
+      QCoreApplication::processEvents();
+      for (int row = 0; row < 3; ++row)
+        if (tree->model()->index(row, 2, tree->rootIndex()).data().toString().isEmpty()) return false;
+      return true;
     }));
     QCoreApplication::processEvents();
     heading = tree->model()->headerData(3, Qt::Horizontal).toString();
-    date = tree->model()->index(0, 3, tree->rootIndex()).data().toString();
-    width = tree->header()->sectionSize(3);
-    wanted = static_cast<QAbstractItemView*>(tree)->sizeHintForColumn(3);
-    TextsOf(dialog, "qt_file_dialog_dates");
+    for (int row = 0; row < 3; ++row) {
+      const QModelIndex name = tree->model()->index(row, 0, tree->rootIndex());
+      if (name.data().toString() == QStringLiteral("empty")) {
+        folderType = FileListText(name.siblingAtColumn(2));
+        continue;
+      }
+      sizes << FileListText(name.siblingAtColumn(1));
+      dates << FileListText(name.siblingAtColumn(3));
+      types << FileListText(name.siblingAtColumn(2));
+    }
+    for (int column = 1; column <= 3; ++column) {
+      widths[column] = tree->header()->sectionSize(column);
+      wanted[column] = static_cast<QAbstractItemView*>(tree)->sizeHintForColumn(column);
+    }
+    TextsOf(dialog, "qt_file_dialog_columns");
   });
   char chosen[260] = "";
-  const std::string start = folder.path();
   OPENFILENAMEA open{};
   open.lStructSize = sizeof open;
   open.lpstrFile = chosen;
   open.nMaxFile = sizeof chosen;
-  open.lpstrInitialDir = start.c_str();
+  open.lpstrInitialDir = empty.c_str();
   open.hwndOwner = MakeTopLevel();
   EXPECT_FALSE(GetOpenFileNameA(&open));
   EXPECT_TRUE(heading.startsWith(QString::fromUtf8("更新日"))) << heading.toStdString();
-  EXPECT_TRUE(date.contains(QStringLiteral("28"))) << date.toStdString();
-  EXPECT_GT(wanted, 0);
-  EXPECT_GE(width, wanted) << date.toStdString();
+  EXPECT_EQ(sizes.join(u'|').toStdString(), "4 バイト|4 バイト");
+  EXPECT_EQ(dates.join(u'|').toStdString(), "2026/12/28 23:59|2026/12/28 23:59");
+  EXPECT_TRUE(types.contains(QString::fromUtf8("平文テキストドキュメント"))) << types.join('|').toStdString();
+  EXPECT_EQ(folderType.toStdString(), "フォルダー");
+  for (int column = 1; column <= 3; ++column) {
+    EXPECT_GT(wanted[column], 0) << "column " << column;
+    EXPECT_GE(widths[column], wanted[column]) << "column " << column << " " << types.join('|').toStdString();
+  }
 }
 
 // A single-line and a multi-line edit box with a border, focused or not: the two-pixel sunken
