@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "addressprint/forms/form_context.h"
+#include "addressprint/items/form_item_painter.h"
 #include "addressprint/layout/layout_geometry.h"
 #include "addressprint/printer/printer_context.h"
 #include "addressprint/layout/tests/layout_host.h"
@@ -387,6 +388,50 @@ TEST_F(DrawViewTest, OnACoarsePrinterTheArrowsLeaveTheEdgesTheyDoNotStepInPlace)
     expectEdge(c.right, after.right, c.expected.right, "right");
     expectEdge(c.bottom, after.bottom, c.expected.bottom, "bottom");
   }
+}
+
+// On a coarse printer the window draws an item not moved at its stored place, dot for dot as
+// the form prints, not at that place read back from its dots.
+TEST_F(DrawViewTest, OnACoarsePrinterAnUnmovedItemIsDrawnAsItPrints) {
+  UsePrinterResolution(150);
+  Prefs().layoutFrames = 0;
+  ShowForm({Item(0, 433, 121, 907, 221, "ＭＳ 明朝", 14), Item(3, 153, 301, 904, 503, "ＭＳ 明朝", 12),
+            Item(14, 203, 551, 851, 753, "ＭＳ 明朝", 20)});
+  ASSERT_EQ(CurrentPrinterMetrics().dpiX, 150);
+  ASSERT_EQ(Doc()->objects.GetCount(), 3);
+  const SIZE paper = PaperPixels(Doc()->paperWidthMm, Doc()->paperHeightMm);
+  // The objects as the window draws them, and the form as it prints, each on a white page of
+  // the printer's dots.
+  auto page = [&](const std::function<void(CDC*)>& draw) {
+    CDC dc;
+    dc.Attach(CreateCompatibleDC(0));
+    HBITMAP bitmap = CreateCompatibleBitmap(dc.GetSafeHdc(), paper.cx, paper.cy);
+    HGDIOBJ old = SelectObject(dc.GetSafeHdc(), bitmap);
+    RECT all{0, 0, paper.cx, paper.cy};
+    FillRect(dc.GetSafeHdc(), &all, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
+    draw(&dc);
+    std::vector<COLORREF> pixels;
+    for (int y = 0; y < paper.cy; ++y)
+      for (int x = 0; x < paper.cx; ++x) pixels.push_back(GetPixel(dc.GetSafeHdc(), x, y));
+    SelectObject(dc.GetSafeHdc(), old);
+    DeleteObject(bitmap);
+    DeleteDC(dc.Detach());
+    return pixels;
+  };
+  const std::vector<COLORREF> shown = page([&](CDC* dc) {
+    for (int i = 0; i < 3; ++i) Object(i)->Draw(dc, 0);
+  });
+  const std::vector<COLORREF> printed = page([&](CDC* dc) {
+    CFormItemPainter(0).Draw(dc->GetSafeHdc(), Doc()->recordHandle, -1, RECT{}, FormFontBlock{});
+  });
+  ASSERT_EQ(shown.size(), printed.size());
+  int differing = 0, inked = 0;
+  for (size_t i = 0; i < shown.size(); ++i) {
+    differing += shown[i] != printed[i] ? 1 : 0;
+    inked += printed[i] != RGB(255, 255, 255) ? 1 : 0;
+  }
+  EXPECT_GT(inked, 500);  // the record's code, address and name are there
+  EXPECT_EQ(differing, 0);
 }
 
 // The window reloads the form and saves it through the document: only edited objects write
