@@ -125,6 +125,7 @@ INT_PTR AfxDialogProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
   }
   auto* dialog = static_cast<CDialog*>(CWnd::FromHandlePermanent(hwnd));
   if (dialog == nullptr) return FALSE;
+  AFX_MANAGE_STATE(dialog->ModuleState() != nullptr ? dialog->ModuleState() : AfxGetModuleState());  // as AfxWndProc
   bool outer = !dialog->m_inDialogProc;
   // A handler may send the dialog further messages before it answers (a control taking the
   // focus reports it): each message keeps its own unhandled mark.

@@ -417,6 +417,9 @@ void CWnd::OnNcDestroyed() {
 LRESULT AfxWndProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
   CWnd* object = CWnd::FromHandlePermanent(hwnd);
   if (object == nullptr) return DefWindowProcA(hwnd, message, wParam, lParam);
+  // The window's handlers run in the module that made its object, whichever module sent the
+  // message: a library asking its host to lay out again does not lend the host its resources.
+  AFX_MANAGE_STATE(object->ModuleState() != nullptr ? object->ModuleState() : AfxGetModuleState());
   LRESULT result = object->WindowProc(message, wParam, lParam);
   if (message == WM_NCDESTROY) object->OnNcDestroyed();
   return result;

@@ -146,6 +146,55 @@ TEST(ResourceSwitching, ALibrarysExportsSeeItsOwnResourcesAndApplicationAndLeave
   EXPECT_NE(AfxGetApp(), inside.application);
 }
 
+// A window of the program that loads its string and notes the resource module whenever it is
+// sent kLoadMessage.
+constexpr UINT kLoadMessage = WM_USER + 40;
+class LoadingFrame : public CFrameWnd {
+ public:
+  std::string text;
+  HINSTANCE resources = 0;
+  LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override {
+    if (message == kLoadMessage) {
+      CString loaded;
+      loaded.LoadString(kResourceString);
+      text = static_cast<const char*>(loaded);
+      resources = AfxGetResourceHandle();
+      return 1;
+    }
+    return CFrameWnd::WindowProc(message, wParam, lParam);
+  }
+};
+
+// A library that sends the program's window a message (a module asking its host to lay out
+// its frame again) does not lend it its resources: the window's handler loads the program's,
+// and the library's state is current again afterwards. The reverse holds for a window the
+// library made.
+TEST(ResourceSwitching, AWindowHandlesItsMessagesWithTheResourcesOfTheModuleThatMadeIt) {
+  LoadingFrame* program = new LoadingFrame;
+  ASSERT_TRUE(program->Create(nullptr, "主画面"));
+  // The library's state, as its exports enter it.
+  AFX_MODULE_STATE libraryState(reinterpret_cast<const void*>(&ResourceLibraryLook));
+  LoadingFrame* library = nullptr;
+  {
+    AFX_MANAGE_STATE(&libraryState);
+    ASSERT_EQ(AfxGetResourceHandle(), Library());
+    EXPECT_EQ(program->SendMessage(kLoadMessage), 1);
+    EXPECT_EQ(program->text, "プログラムの文字列");
+    EXPECT_EQ(program->resources, GetModuleHandleA(nullptr));
+    EXPECT_EQ(AfxGetResourceHandle(), Library());
+    library = new LoadingFrame;
+    ASSERT_TRUE(library->Create(nullptr, "ライブラリの画面"));
+  }
+  EXPECT_EQ(library->SendMessage(kLoadMessage), 1);
+  EXPECT_EQ(library->text, "ライブラリの文字列");
+  EXPECT_EQ(AfxGetResourceHandle(), GetModuleHandleA(nullptr));
+  {
+    AFX_MANAGE_STATE(&libraryState);
+    library->DestroyWindow();
+  }
+  program->DestroyWindow();
+}
+
 HWND shownDialog = 0;
 WindowImage shownImage;
 
