@@ -23,7 +23,9 @@ using KeyChangeLog = std::vector<KeyEntryChange>;
 SHORT IsamApplyKey(IsamFile& file, const KeyDefinition& key, KeyChange change, const BYTE* record,
                    DWORD length, LONG position, const BYTE* oldRecord, DWORD oldLength,
                    LONG oldPosition, KeyChangeLog& log);
-// Applies every key in use, in slot order; on failure every change is undone.
+// Applies every key in use, in slot order; on failure every change is undone. The node writes
+// are gathered (IsamGatherNodeWrites): nodes side by side go to the file in one transfer, and a
+// failure puts the index back as the call found it before the changes are undone.
 SHORT IsamApplyAllKeys(IsamFile& file, KeyChange change, const BYTE* record, DWORD length,
                        LONG position, const BYTE* oldRecord, DWORD oldLength, LONG oldPosition,
                        KeyChangeLog& log);

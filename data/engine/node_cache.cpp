@@ -245,15 +245,21 @@ SHORT WriteIndex(DWORD offset, const void* buffer, WORD count) {
   return IsamWriteFile(IsamIndexCurrent()->handleSlot, offset, buffer, count);
 }
 
-// Writes a node image of the current file, or gathers it while the file gathers its writes.
-SHORT WriteNodeBytes(const DiskNode& disk, DWORD offset) {
+// Writes a node of the current file at its own offset, or gathers it while the file gathers
+// its writes.
+SHORT WriteNodeBytes(const NodeImage& node) {
   GatheredRun& run = g_runs[IsamIndexCurrent()->slot];
-  if (!run.gathering) return WriteIndex(offset, &disk, sizeof disk);
+  const DWORD offset = node.link;
+  if (!run.gathering) {
+    DiskNode disk;
+    NodeToDisk(node, disk);
+    return WriteIndex(offset, &disk, sizeof disk);
+  }
   if (run.count > 0 && (offset != run.start + run.count * kNodeBytes || run.count == kRunNodes) && SendRun())
     return -1;
   if (run.nodes.size() < kRunNodes) run.nodes.resize(kRunNodes);
   if (run.count == 0) run.start = offset;
-  run.nodes[run.count++] = disk;
+  NodeToDisk(node, run.nodes[run.count++]);
   return 0;
 }
 
@@ -405,16 +411,18 @@ NodeChange& TheChange() { return g_changes[IsamIndexCurrent()->slot]; }
 SHORT KeepImage(std::vector<std::pair<DWORD, DiskNode>>& kept, DWORD offset) {
   for (const auto& image : kept)
     if (image.first == offset) return 0;
-  DiskNode disk;
+  kept.emplace_back();
+  kept.back().first = offset;
+  DiskNode& disk = kept.back().second;
   // The cache writes through (or gathers), so before a node is written its copy is the file's.
   if (NodeImage* deferred = FindDeferred(offset)) {
     NodeToDisk(*deferred, disk);
   } else if (CacheEntry* cached = FindCached(offset)) {
     NodeToDisk(cached->image, disk);
   } else if (ReadDisk(offset, disk)) {
+    kept.pop_back();
     return IsamIndexFail(kIdxReadFailed);
   }
-  kept.emplace_back(offset, disk);
   return 0;
 }
 
@@ -645,9 +653,7 @@ SHORT WriteNode(const NodeImage& node, const Insertion* inserted) {
     g_deferred[f->slot].Put(node, inserted);
     return 0;
   }
-  DiskNode disk;
-  NodeToDisk(node, disk);
-  if (WriteNodeBytes(disk, node.link)) {
+  if (WriteNodeBytes(node)) {
     // The cache must not hold what the file does not.
     if (cached) Release(*cached);
     return IsamIndexFail(kIdxWriteFailed);
