@@ -122,22 +122,42 @@ std::shared_ptr<FileObject> OpenFileObject(const std::string& nativePath, DWORD 
     SetLastError(ERROR_PATH_NOT_FOUND);
     return nullptr;
   }
-  OpenedFile opened = OpenByDisposition(nativePath, creation, wantWrite);
-  if (opened.fd < 0) return nullptr;
+  OpenedFile opened;
+  struct stat st;
   auto fail = [&](DWORD error) -> std::shared_ptr<FileObject> {
     close(opened.fd);
     SetLastError(error);
     return nullptr;
   };
-  struct stat st;
-  if (fstat(opened.fd, &st) != 0) return fail(ErrorFromErrno(errno));
-  if (!S_ISREG(st.st_mode)) return fail(ERROR_ACCESS_DENIED);
-  // The read-only attribute holds for every account, the superuser's too.
-  if (!opened.created && wantWrite && (st.st_mode & S_IWUSR) == 0) return fail(ERROR_ACCESS_DENIED);
-  // Clears O_NONBLOCK; the descriptor was opened with no other status flag to keep.
-  fcntl(opened.fd, F_SETFL, 0);
-  DWORD shareError = AcquireShareMode(opened.fd, opened.writable, access, shareMode);
-  if (shareError != 0) return fail(shareError);
+  // The file is opened by name and marked afterwards. A delete or replacement in between would
+  // leave this open holding a file without a name, whose writes nobody would ever read; once
+  // the marks are there, deletes and replacements meet them, so the name is looked at again
+  // and the open tried anew if it has moved on. Endless churn of the name is a sharing fault.
+  constexpr int kRounds = 8;
+  for (int round = 0;; ++round) {
+    if (round == kRounds) {
+      SetLastError(ERROR_SHARING_VIOLATION);
+      return nullptr;
+    }
+    opened = OpenByDisposition(nativePath, creation, wantWrite);
+    if (opened.fd < 0) return nullptr;
+    if (fstat(opened.fd, &st) != 0) return fail(ErrorFromErrno(errno));
+    if (!S_ISREG(st.st_mode)) return fail(ERROR_ACCESS_DENIED);
+    // The read-only attribute holds for every account, the superuser's too.
+    if (!opened.created && wantWrite && (st.st_mode & S_IWUSR) == 0) {
+      return fail(ERROR_ACCESS_DENIED);
+    }
+    // Clears O_NONBLOCK; the descriptor was opened with no other status flag to keep.
+    fcntl(opened.fd, F_SETFL, 0);
+    DWORD shareError = AcquireShareMode(opened.fd, opened.writable, access, shareMode);
+    if (shareError != 0) return fail(shareError);
+    struct stat named;
+    if (stat(nativePath.c_str(), &named) == 0 && named.st_dev == st.st_dev &&
+        named.st_ino == st.st_ino) {
+      break;
+    }
+    close(opened.fd);
+  }
   bool truncate = !opened.created && (creation == CREATE_ALWAYS || creation == TRUNCATE_EXISTING);
   if (truncate) NoteUnsyncedChange(opened.fd, 0, static_cast<ULONGLONG>(st.st_size));
   if (truncate && ftruncate(opened.fd, 0) != 0) return fail(FileErrorFromErrno(errno, nativePath));

@@ -33,8 +33,20 @@ void CloseRemoved(int fd, const struct stat& st) {
   else close(fd);
 }
 
+// Hold's answer when the name no longer leads to the file that was looked at: look again.
+constexpr DWORD kNameMoved = ~DWORD(0);
+
+// How often a delete, move or copy looks at its names again before it gives up.
+constexpr int kNameRounds = 8;
+
 // A file opened only to check its share marks and to hold its guard while it is removed or
 // replaced, so that no open slips in between the check and the change of name.
+//
+// Every delete, move and replacement changes a name only while it holds the guard of the file
+// the name leads to. So once the guard is held and the name is seen to lead to the held file,
+// the name stays on it until the guard goes, and a change of the name acts on the file that
+// was checked, never on one made under the name meanwhile. Nothing is kept on disk for this,
+// so a program killed at any step leaves nothing behind.
 class HeldFile {
  public:
   ~HeldFile() {
@@ -48,27 +60,38 @@ class HeldFile {
     fd_ = -1;
     return fd;
   }
-  // 0 when the regular file at `path` (whose lstat is `st`) may be deleted or replaced, else
-  // ERROR_SHARING_VIOLATION.
+  // 0 when the regular file at `path` (whose lstat is `st`) may be deleted or replaced,
+  // ERROR_SHARING_VIOLATION when an open refuses it, kNameMoved when the name has moved on to
+  // another file or to none since `st` was taken.
   DWORD Hold(const std::string& path, const struct stat& st) {
     bool writable = true;
     fd_ = open(path.c_str(), O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    if (fd_ < 0 && IsNameGone(errno)) return kNameMoved;
     if (fd_ < 0) {
       writable = false;
       fd_ = open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
     }
-    if (fd_ < 0) return 0;  // unreadable to us, so nobody of ours holds it open
+    if (fd_ < 0) return IsNameGone(errno) ? kNameMoved : 0;  // unreadable to us, so nobody of ours holds it open
     guard_ = std::make_unique<ShareModeGuard>(fd_, writable);
     struct stat now;
-    // Replaced since it was looked at: let the caller try again.
     if (fstat(fd_, &now) != 0 || now.st_dev != st.st_dev || now.st_ino != st.st_ino) {
-      return ERROR_SHARING_VIOLATION;
+      return kNameMoved;
+    }
+    // The held file may have lost its name to another delete before the guard came to us.
+    struct stat named;
+    if (lstat(path.c_str(), &named) != 0 || named.st_dev != st.st_dev || named.st_ino != st.st_ino) {
+      return kNameMoved;
     }
     return OthersDenyDelete(fd_) ? ERROR_SHARING_VIOLATION : 0;
   }
   int fd() const { return fd_; }
 
  private:
+  // An open that failed because the name leads nowhere now, or no longer to a regular file.
+  static bool IsNameGone(int errnoValue) {
+    return errnoValue == ENOENT || errnoValue == ELOOP || errnoValue == ENOTDIR;
+  }
+
   int fd_ = -1;
   std::unique_ptr<ShareModeGuard> guard_;
 };
@@ -122,10 +145,14 @@ BOOL CopyInto(const std::string& source, const std::string& target, bool failIfE
   }
   struct stat targetStat;
   bool targetExists = lstat(target.c_str(), &targetStat) == 0;
-  if (targetExists && failIfExists) return FailWith(ERROR_FILE_EXISTS);
-  if (targetExists && (S_ISDIR(targetStat.st_mode) || IsReadOnly(targetStat))) {
-    return FailWith(ERROR_ACCESS_DENIED);
-  }
+  auto checkTarget = [&]() -> DWORD {
+    if (targetExists && failIfExists) return ERROR_FILE_EXISTS;
+    if (targetExists && (S_ISDIR(targetStat.st_mode) || IsReadOnly(targetStat))) {
+      return ERROR_ACCESS_DENIED;
+    }
+    return 0;
+  };
+  if (DWORD error = checkTarget(); error != 0) return FailWith(error);
   std::string temporary = CopyName(target);
   int out = open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
   if (out < 0) return FailWithFileErrno(target);
@@ -156,49 +183,68 @@ BOOL CopyInto(const std::string& source, const std::string& target, bool failIfE
     unlink(temporary.c_str());
     return FailWith(error);
   };
-  HeldFile held;
-  if (targetExists && S_ISREG(targetStat.st_mode)) {
-    if (DWORD error = held.Hold(target, targetStat); error != 0) return failClosed(error);
+  for (int round = 0; round < kNameRounds; ++round) {
+    if (round > 0) {
+      targetExists = lstat(target.c_str(), &targetStat) == 0;
+      if (DWORD error = checkTarget(); error != 0) return failClosed(error);
+    }
+    HeldFile held;
+    if (targetExists && S_ISREG(targetStat.st_mode)) {
+      DWORD error = held.Hold(target, targetStat);
+      if (error == kNameMoved) continue;
+      if (error != 0) return failClosed(error);
+    }
+    // A target that was not there is not replaced: one made meanwhile is looked at first.
+    if (!RenamePath(temporary, target, !failIfExists && targetExists)) {
+      if (errno == EEXIST && !failIfExists) continue;
+      return failClosed(errno == EEXIST ? ERROR_FILE_EXISTS : FileErrorFromErrno(errno, target));
+    }
+    CloseRemoved(held.LetGo(), targetStat);
+    return TRUE;
   }
-  if (!RenamePath(temporary, target, !failIfExists)) {
-    return failClosed(errno == EEXIST ? ERROR_FILE_EXISTS : FileErrorFromErrno(errno, target));
-  }
-  CloseRemoved(held.LetGo(), targetStat);
-  return TRUE;
+  return failClosed(ERROR_SHARING_VIOLATION);
 }
 
 BOOL DeletePath(const std::string& path) {
-  struct stat st;
-  if (lstat(path.c_str(), &st) != 0) return FailWithFileErrno(path);
-  if (S_ISDIR(st.st_mode)) return FailWith(ERROR_ACCESS_DENIED);
-  HeldFile held;
-  if (S_ISREG(st.st_mode)) {
-    if (IsReadOnly(st)) return FailWith(ERROR_ACCESS_DENIED);
-    if (DWORD error = held.Hold(path, st); error != 0) return FailWith(error);
+  for (int round = 0; round < kNameRounds; ++round) {
+    struct stat st;
+    if (lstat(path.c_str(), &st) != 0) return FailWithFileErrno(path);
+    if (S_ISDIR(st.st_mode)) return FailWith(ERROR_ACCESS_DENIED);
+    HeldFile held;
+    if (S_ISREG(st.st_mode)) {
+      if (IsReadOnly(st)) return FailWith(ERROR_ACCESS_DENIED);
+      DWORD error = held.Hold(path, st);
+      if (error == kNameMoved) continue;
+      if (error != 0) return FailWith(error);
+    }
+    if (unlink(path.c_str()) != 0) return FailWithFileErrno(path);
+    CloseRemoved(held.LetGo(), st);
+    return TRUE;
   }
-  if (unlink(path.c_str()) != 0) return FailWithFileErrno(path);
-  CloseRemoved(held.LetGo(), st);
-  return TRUE;
+  return FailWith(ERROR_SHARING_VIOLATION);
 }
 
 BOOL MovePath(const std::string& source, const std::string& target, DWORD flags) {
   bool replace = (flags & MOVEFILE_REPLACE_EXISTING) != 0;
   struct stat sourceStat;
-  if (lstat(source.c_str(), &sourceStat) != 0) return FailWithFileErrno(source);
   struct stat targetStat;
-  bool targetExists = lstat(target.c_str(), &targetStat) == 0;
-  bool sameFile = targetExists && targetStat.st_dev == sourceStat.st_dev &&
-                  targetStat.st_ino == sourceStat.st_ino;
-  if (targetExists && !sameFile) {
-    if (!replace) return FailWith(ERROR_ALREADY_EXISTS);
-    if (S_ISDIR(targetStat.st_mode) || S_ISDIR(sourceStat.st_mode)) {
-      return FailWith(ERROR_ACCESS_DENIED);
-    }
-    if (S_ISREG(targetStat.st_mode) && IsReadOnly(targetStat)) return FailWith(ERROR_ACCESS_DENIED);
-  }
   bool renamed = false;
   int replaced = -1;  // the file that had the target's name, closed once the move is done
-  {
+  for (int round = 0;; ++round) {
+    if (round == kNameRounds) return FailWith(ERROR_SHARING_VIOLATION);
+    if (lstat(source.c_str(), &sourceStat) != 0) return FailWithFileErrno(source);
+    bool targetExists = lstat(target.c_str(), &targetStat) == 0;
+    bool sameFile = targetExists && targetStat.st_dev == sourceStat.st_dev &&
+                    targetStat.st_ino == sourceStat.st_ino;
+    if (targetExists && !sameFile) {
+      if (!replace) return FailWith(ERROR_ALREADY_EXISTS);
+      if (S_ISDIR(targetStat.st_mode) || S_ISDIR(sourceStat.st_mode)) {
+        return FailWith(ERROR_ACCESS_DENIED);
+      }
+      if (S_ISREG(targetStat.st_mode) && IsReadOnly(targetStat)) {
+        return FailWith(ERROR_ACCESS_DENIED);
+      }
+    }
     // Guards are taken in inode order, so that two moves between the same files cannot
     // deadlock. They are held only around the rename.
     HeldFile heldSource, heldTarget;
@@ -213,14 +259,18 @@ BOOL MovePath(const std::string& source, const std::string& target, DWORD flags)
     };
     DWORD error = sourceFirst ? holdSource() : holdTarget();
     if (error == 0) error = sourceFirst ? holdTarget() : holdSource();
+    if (error == kNameMoved) continue;
     if (error != 0) return FailWith(error);
     // The data reaches the disk before the new name does, so a crash cannot leave the target
     // name on a file whose contents were never written (a save moves its new file into place).
     if (heldSource.fd() >= 0) fsync(heldSource.fd());
-    renamed = RenamePath(source, target, replace);
+    // A target that was not there is not replaced: one made meanwhile is looked at first.
+    renamed = RenamePath(source, target, replace && targetExists);
+    if (!renamed && errno == EEXIST && replace) continue;
     if (!renamed && errno == EEXIST) return FailWith(ERROR_ALREADY_EXISTS);
     if (!renamed && errno != EXDEV) return FailWithFileErrno(target);
     if (renamed) replaced = heldTarget.LetGo();
+    break;
   }
   if (!renamed) {
     if ((flags & MOVEFILE_COPY_ALLOWED) == 0 || !S_ISREG(sourceStat.st_mode)) {

@@ -82,6 +82,9 @@ using PULARGE_INTEGER = ULARGE_INTEGER*;
 // last error ERROR_ALREADY_EXISTS, other successes with 0; CREATE_NEW on an existing name fails
 // with ERROR_FILE_EXISTS and never follows a link; a missing file gives ERROR_FILE_NOT_FOUND, a
 // missing folder ERROR_PATH_NOT_FOUND; write access to a read-only file ERROR_ACCESS_DENIED.
+// The handle holds the file the name led to once its share mode was in force: a file deleted or
+// replaced while it opened is never handed out (a name that keeps changing under the open gives
+// ERROR_SHARING_VIOLATION).
 VRN_API HANDLE CreateFileA(LPCSTR name, DWORD access, DWORD shareMode,
                            LPSECURITY_ATTRIBUTES security, DWORD creation, DWORD flags,
                            HANDLE templateFile);
@@ -167,7 +170,8 @@ VRN_API BOOL CopyFileA(LPCSTR existing, LPCSTR target, BOOL failIfExists);
 VRN_API BOOL MoveFileA(LPCSTR existing, LPCSTR target);
 VRN_API BOOL MoveFileExA(LPCSTR existing, LPCSTR target, DWORD flags);
 // Deletes a file: ERROR_SHARING_VIOLATION while it is open without FILE_SHARE_DELETE,
-// ERROR_ACCESS_DENIED for a read-only file or a folder.
+// ERROR_ACCESS_DENIED for a read-only file or a folder. Deletes, moves and replacements remove
+// only the file they checked, never one made under the name since they looked.
 VRN_API BOOL DeleteFileA(LPCSTR name);
 // READONLY (no write permission), DIRECTORY, or NORMAL; INVALID_FILE_ATTRIBUTES on failure.
 VRN_API DWORD GetFileAttributesA(LPCSTR name);

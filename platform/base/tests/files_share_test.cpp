@@ -369,4 +369,127 @@ TEST(FileShareModes, ExclusiveOpensRacingEachOtherNeverOverlap) {
   EXPECT_GT(opened.load(), 0);
 }
 
+// Opens race with deletes and replacements of the name they open. An open that refuses
+// deletes, exclusive or not, always holds the file its name leads to, for as long as it is
+// held: never one deleted or replaced between the open and its marks.
+TEST(FileShareModes, OpensRacingDeletesAndReplacementsHoldTheNamedFile) {
+  ScratchFolder scratch;
+  std::string path = scratch.Path("race.dat");
+  std::string fresh = scratch.Path("fresh.dat");
+  ASSERT_TRUE(WriteWholeFile(path, "x"));
+  std::atomic<bool> unnamed{false};
+  std::atomic<bool> done{false};
+  std::atomic<int> opens{0};
+  std::atomic<int> removals{0};
+  struct Opener {
+    DWORD share;
+    DWORD creation;
+  };
+  const Opener openers[] = {{0, OPEN_EXISTING}, {SR | SW, OPEN_ALWAYS}};
+  std::vector<std::thread> opening;
+  for (const Opener& opener : openers) {
+    opening.emplace_back([&, opener] {
+      for (int i = 0; i < 10000; ++i) {
+        HANDLE file =
+            CreateFileA(path.c_str(), R | W, opener.share, nullptr, opener.creation, 0, 0);
+        if (file == INVALID_HANDLE_VALUE) continue;
+        ++opens;
+        if (!IsFileStillNamed(file)) unnamed = true;
+        CloseHandle(file);
+      }
+    });
+  }
+  std::vector<std::thread> removing;
+  removing.emplace_back([&] {
+    while (!done) {
+      if (DeleteFileA(path.c_str())) ++removals;
+    }
+  });
+  removing.emplace_back([&] {
+    while (!done) {
+      if (!WriteWholeFile(fresh, "y")) continue;
+      if (MoveFileExA(fresh.c_str(), path.c_str(), MOVEFILE_REPLACE_EXISTING)) ++removals;
+    }
+  });
+  for (std::thread& thread : opening) thread.join();
+  done = true;
+  for (std::thread& thread : removing) thread.join();
+  EXPECT_FALSE(unnamed);
+  EXPECT_GT(opens.load(), 0);
+  EXPECT_GT(removals.load(), 0);
+}
+
+struct RemovalRace {
+  const char* name;
+  int deleters;
+  int replacers;  // MoveFileEx
+  int copiers;    // CopyFile over the name
+};
+
+// A delete or replacement that looked at a file which then went (deleted or replaced by
+// another) never removes the new file made under its name meanwhile, whose open refuses
+// deletes. With deleters the name is at times missing, and a replacement that found no file
+// must not take the place of one made since.
+TEST(FileShareModes, DeletesAndReplacementsNeverRemoveAFileMadeAfterTheyLooked) {
+  const RemovalRace races[] = {
+      {"deletes", 3, 0, 0},
+      {"replacements", 0, 3, 0},
+      {"deletes and replacements", 2, 2, 0},
+      {"deletes and copies", 2, 0, 2},
+  };
+  for (const RemovalRace& race : races) {
+    SCOPED_TRACE(race.name);
+    ScratchFolder scratch;
+    std::string path = scratch.Path("race.dat");
+    std::atomic<bool> removedUnderIt{false};
+    std::atomic<bool> done{false};
+    std::atomic<int> held{0};
+    std::atomic<int> removals{0};
+    std::thread maker([&] {
+      for (int i = 0; i < 2000; ++i) {
+        HANDLE file = CreateFileA(path.c_str(), R | W, SR | SW, nullptr, OPEN_ALWAYS, 0, 0);
+        if (file == INVALID_HANDLE_VALUE) continue;
+        ++held;
+        std::this_thread::yield();
+        if (!IsFileStillNamed(file)) removedUnderIt = true;
+        CloseHandle(file);
+      }
+      done = true;
+    });
+    std::vector<std::thread> removers;
+    for (int t = 0; t < race.deleters; ++t) {
+      removers.emplace_back([&] {
+        while (!done) {
+          if (DeleteFileA(path.c_str())) ++removals;
+        }
+      });
+    }
+    for (int t = 0; t < race.replacers; ++t) {
+      std::string fresh = scratch.Path("fresh" + std::to_string(t) + ".dat");
+      removers.emplace_back([&, fresh] {
+        while (!done) {
+          if (!WriteWholeFile(fresh, "y")) continue;
+          if (MoveFileExA(fresh.c_str(), path.c_str(), MOVEFILE_REPLACE_EXISTING)) ++removals;
+        }
+      });
+    }
+    std::string copied = scratch.Path("copied.dat");
+    if (race.copiers > 0) {
+      ASSERT_TRUE(WriteWholeFile(copied, "z"));
+    }
+    for (int t = 0; t < race.copiers; ++t) {
+      removers.emplace_back([&] {
+        while (!done) {
+          if (CopyFileA(copied.c_str(), path.c_str(), FALSE)) ++removals;
+        }
+      });
+    }
+    maker.join();
+    for (std::thread& thread : removers) thread.join();
+    EXPECT_FALSE(removedUnderIt);
+    EXPECT_GT(held.load(), 0);
+    EXPECT_GT(removals.load(), 0);
+  }
+}
+
 }  // namespace
