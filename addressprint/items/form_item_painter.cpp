@@ -3,7 +3,6 @@
 #include "addressprint/forms/form_context.h"
 #include "addressprint/items/item_renderer.h"
 #include "addressprint/papers/paper_catalogue.h"
-#include "addressprint/printer/printer_context.h"
 
 namespace {
 
