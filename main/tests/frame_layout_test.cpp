@@ -8,6 +8,7 @@
 #include "main/running_instance.h"
 #include "data/settings/prefs_handles.h"
 #include "main/tests/frame_fixture.h"
+#include "main/tests/recording_module/recording_module.h"
 #include "platform/ui/ui.h"
 #include "platform/ui/window_snapshot.h"
 
@@ -111,6 +112,31 @@ TEST_F(FrameLayoutTest, TheSideBarPagesForwardAndBackWithItsPagingButtons) {
   EXPECT_EQ(frame()->SideBarFirstItem(), 1);
   EXPECT_FALSE(::IsWindowVisible(previous));
   EXPECT_TRUE(::IsWindowVisible(next));
+}
+
+// A module that asks its host to lay out again from inside its own state (a jump in the
+// schedule) leaves the side bar as it was: the host's own bitmap gives the bar its width, not
+// the module's of the same id.
+TEST_F(FrameLayoutTest, TheSideBarKeepsItsPlaceWhenAModuleAsksForALayout) {
+  Start({Definition("住所録", "recmod.dll", 3, 1)});
+  SetClientSize(800, 600);
+  std::vector<RECT> before = SideBarButtons();
+  ASSERT_FALSE(before.empty());
+  HMODULE module = GetModuleHandleA("recmod.dll");
+  ASSERT_NE(module, 0u);
+  auto send = reinterpret_cast<SendFromModuleStateProc>(GetProcAddress(module, "SendFromModuleState"));
+  ASSERT_NE(send, nullptr);
+  RECT client;
+  ::GetClientRect(hwnd(), &client);
+  send(hwnd(), WM_SIZE, SIZE_RESTORED, MAKELPARAM(client.right, client.bottom));
+  Pump();
+  std::vector<RECT> after = SideBarButtons();
+  ASSERT_EQ(after.size(), before.size());
+  for (size_t i = 0; i < after.size(); ++i) {
+    EXPECT_EQ(after[i].left, 800 - kSideBarWidth - 6 + 3 + 43 * int(i % 2)) << i;
+    EXPECT_TRUE(EqualRect(&after[i], &before[i])) << i;
+  }
+  SnapshotWindow(hwnd(), "vornap4_side_bar_after_module_layout");
 }
 
 TEST_F(FrameLayoutTest, TheAddressScreenShowsItsViewsAndTitleAndIsDrawn) {

@@ -19,13 +19,17 @@
 #include "platform/base/global_memory.h"
 #include "platform/base/resources.h"
 #include "platform/ui/controls.h"
+#include "platform/ui/resource_bitmaps.h"
 #include "platform/ui/window_messages.h"
 #include "testsupport/icon_images.h"
 
 namespace {
 
-// The module's own icon, which the host shows on the buttons of its entries.
-const ModuleResources kResources({{RT_GROUP_ICON, MAKEINTRESOURCEA(1), kBlueIcon32, sizeof kBlueIcon32}});
+// The module's own icon, which the host shows on the buttons of its entries, and a narrow
+// bitmap under the id of the host's side bar, as a real module's resources may hold one.
+const BitmapArt kNarrowBitmap = {{{'g', RGB(0, 128, 0)}}, {"gg", "gg"}, 15};
+const ModuleResources kResources({{RT_GROUP_ICON, MAKEINTRESOURCEA(1), kBlueIcon32, sizeof kBlueIcon32},
+                                  DrawnBitmap(MAKEINTRESOURCEA(kRecordingNarrowBitmap), kNarrowBitmap)});
 constexpr UINT kReloadCommand = 32772;
 
 std::vector<RecordedCall>& Calls() {
@@ -82,6 +86,13 @@ LRESULT WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
   }
   auto answer = Answers().find(message);
   return answer != Answers().end() ? answer->second : 0;
+}
+
+// Sends the host's window a message from inside the module's own state, as a module's export
+// does when it asks its host for something.
+LRESULT SendFromModuleState(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+  AFX_MANAGE_STATE(AfxGetStaticModuleState());
+  return SendMessageA(window, message, wParam, lParam);
 }
 
 int RecordedCallCount() { return int(Calls().size()); }

@@ -27,6 +27,10 @@ inline constexpr char kRecordingPrintJob[] = "記録印刷";
 // The position the module sets on the progress control of a reload.
 inline constexpr int kRecordingReloadProgress = 60;
 
+// The id, under which the module holds a bitmap 30 pixels wide: that of the host's side bar.
+inline constexpr int kRecordingNarrowBitmap = 332;
+using SendFromModuleStateProc = LRESULT (*)(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+
 using RecordedCallCountProc = int (*)();
 using RecordedCallAtProc = RecordedCall (*)(int index);
 using ClearRecordedCallsProc = void (*)();
