@@ -194,8 +194,9 @@ XSession::XSession(bool windowManager) {
 bool XSession::StartWindowManager() {
   if (!started() || !ProgramInstalled("openbox")) return false;
   if (windowManager_ <= 0) windowManager_ = StartProgram({"openbox", "--sm-disable"}, {"DISPLAY=" + display_});
-  // The window manager is up once it has named itself on the root window.
-  for (int i = 0; i < 200; ++i) {
+  // The window manager is up once it has named itself on the root window; on a machine busy
+  // with a whole test run that has taken more than ten seconds.
+  for (int i = 0; i < 600; ++i) {
     if (Run("xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id'") == 0) return true;
     usleep(50 * 1000);
   }

@@ -142,6 +142,13 @@ class CaptionOnXTest : public testing::Test {
   // than the first moves on a busy machine.
   void Drag(POINT from, int dx, int dy, const Place& expected) {
     auto at = [&](int x, int y) { return "mousemove --sync " + std::to_string(x) + " " + std::to_string(y) + " "; };
+    // The press goes where the server shows the window: on a busy machine the window's report
+    // of a restore can come before the server has sized the window back.
+    RECT x{};
+    EXPECT_TRUE(::WaitFor([&] {
+      x = XRect();
+      return EqualRect(&x, &last_.rect) != FALSE;
+    })) << "the server shows the window at " << Place{"", x} << ", the window says " << last_;
     Mouse(at(from.x, from.y) + "mousedown 1");
     bool following = false;
     for (bool ok = true; ok && !following;) {
@@ -153,7 +160,6 @@ class CaptionOnXTest : public testing::Test {
     Mouse(at(from.x + dx / 2, from.y + dy / 2) + at(from.x + dx, from.y + dy));
     // The server shows where the window is: a manager tells the window of a move only once
     // the button is let go.
-    RECT x{};
     bool there = ::WaitFor([&] {
       x = XRect();
       if (EqualRect(&x, &expected.rect)) return true;
