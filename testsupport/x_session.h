@@ -45,6 +45,9 @@ class XSession {
 
 // Whether a program is found on the search path.
 bool ProgramInstalled(const std::string& name);
+// What a shell command prints, without its trailing newlines and spaces; empty when it could
+// not be run.
+std::string CommandOutput(const std::string& command);
 // Starts a program with arguments and extra environment ("NAME=value"), its output thrown
 // away unless `log` names a file; returns its process id, -1 on failure.
 pid_t StartProgram(const std::vector<std::string>& argv, const std::vector<std::string>& environment,

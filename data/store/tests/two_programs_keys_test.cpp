@@ -50,6 +50,16 @@ void Close(ChildProcess& program) {
   EXPECT_EQ(program.Wait(), 0);
 }
 
+// The other program saves, then the main one, and both close.
+void SaveBothAndClose(ChildProcess& main, ChildProcess& alarm) {
+  for (ChildProcess* program : {&alarm, &main}) {
+    program->WriteLine("save");
+    EXPECT_EQ(program->ReadLine(), "saved 1");
+  }
+  Close(alarm);
+  Close(main);
+}
+
 struct KeyCase {
   const char* name;
   int type;  // a picture's bytes after its fixed part are all 'a' in the main program, 'b' in the other
@@ -71,12 +81,7 @@ TEST_F(TwoProgramsKeys, NewRecordsOfTwoProgramsNeverShareAKey) {
     RecKey mainKey = Written(main, picture ? "write a" : "todo");
     RecKey alarmKey = Written(alarm, picture ? "write b" : "todo");
     EXPECT_NE(mainKey.word[1], alarmKey.word[1]);
-    alarm.WriteLine("save");
-    EXPECT_EQ(alarm.ReadLine(), "saved 1");
-    main.WriteLine("save");
-    EXPECT_EQ(main.ReadLine(), "saved 1");
-    Close(alarm);
-    Close(main);
+    SaveBothAndClose(main, alarm);
 
     ASSERT_EQ(OpenDBFile(kAllTypes, path.c_str(), 1, 0, 0, 100), 1) << GetFileError();
     const std::pair<RecKey, char> stored[] = {{mainKey, 'a'}, {alarmKey, 'b'}};
@@ -224,12 +229,7 @@ TEST_F(TwoProgramsKeys, ServersOfTwoProgramsNeverShareANumber) {
   }
   std::set<int> distinct;
   for (const auto& [name, number] : numbers) EXPECT_TRUE(distinct.insert(number).second) << name << " shares " << number;
-  alarm.WriteLine("save");
-  EXPECT_EQ(alarm.ReadLine(), "saved 1");
-  main.WriteLine("save");
-  EXPECT_EQ(main.ReadLine(), "saved 1");
-  Close(alarm);
-  Close(main);
+  SaveBothAndClose(main, alarm);
 
   ASSERT_EQ(OpenDBFile(kAllTypes, path.c_str(), 1, 0, 0, 100), 1) << GetFileError();
   auto* prefs = static_cast<DataPrefs*>(GetDataPrefsPtr());

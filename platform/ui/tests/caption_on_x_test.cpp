@@ -23,17 +23,6 @@ namespace {
 constexpr int kScreenWidth = 1024, kScreenHeight = 768;
 constexpr int kWait = 30000;  // milliseconds: a sanitised Qt program starts slowly on a busy machine
 
-std::string Output(const std::string& command) {
-  std::string text;
-  FILE* pipe = popen(command.c_str(), "r");
-  if (pipe == nullptr) return text;
-  char chunk[256];
-  while (size_t n = fread(chunk, 1, sizeof chunk, pipe)) text.append(chunk, n);
-  pclose(pipe);
-  while (!text.empty() && (text.back() == '\n' || text.back() == ' ')) text.pop_back();
-  return text;
-}
-
 
 struct Place {
   std::string state;
@@ -86,7 +75,7 @@ class CaptionOnXTest : public testing::Test {
       last_ = PlaceOf(ready);  // as it was made
     }
     EXPECT_TRUE(ok) << "the window did not start";
-    id_ = Output(std::string("timeout 30 xdotool search --sync --onlyvisible --name '^") + kTitle + "$' | head -1");
+    id_ = CommandOutput(std::string("timeout 30 xdotool search --sync --onlyvisible --name '^") + kTitle + "$' | head -1");
     EXPECT_FALSE(id_.empty()) << "the X server shows no window";
     // A manager takes the window into a frame and places it; until it has, the server's
     // rectangle of the window may be the frame's passing one.
@@ -120,7 +109,7 @@ class CaptionOnXTest : public testing::Test {
 
   // The window's rectangle as the X server has it.
   RECT XRect() {
-    std::string shell = Output("xdotool getwindowgeometry --shell " + id_);
+    std::string shell = CommandOutput("xdotool getwindowgeometry --shell " + id_);
     int x = 0, y = 0, width = 0, height = 0;
     std::istringstream in(shell);
     for (std::string line; std::getline(in, line);) {

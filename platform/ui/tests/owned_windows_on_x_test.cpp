@@ -49,17 +49,6 @@ bool Above(const std::vector<std::string>& stack, const std::string& upper, cons
   return u != stack.end() && l != stack.end() && u > l;
 }
 
-std::string Output(const std::string& command) {
-  std::string text;
-  FILE* pipe = popen(command.c_str(), "r");
-  if (pipe == nullptr) return text;
-  char chunk[256];
-  while (size_t n = fread(chunk, 1, sizeof chunk, pipe)) text.append(chunk, n);
-  pclose(pipe);
-  while (!text.empty() && (text.back() == '\n' || text.back() == ' ')) text.pop_back();
-  return text;
-}
-
 std::string Text(const Rect& r) {
   return std::to_string(r.left) + " " + std::to_string(r.top) + " " + std::to_string(r.right) + " " +
          std::to_string(r.bottom);
@@ -145,9 +134,9 @@ class OwnedWindowsOnXTest : public testing::TestWithParam<bool> {
 
   // The window's rectangle as the X server has it (the shown window of that title).
   Rect XRectOf(const std::string& title) {
-    std::string id = Output("timeout 30 xdotool search --sync --onlyvisible --name '^" + title + "$' | head -1");
+    std::string id = CommandOutput("timeout 30 xdotool search --sync --onlyvisible --name '^" + title + "$' | head -1");
     if (id.empty()) return {};
-    std::istringstream in(Output("xdotool getwindowgeometry --shell " + id));
+    std::istringstream in(CommandOutput("xdotool getwindowgeometry --shell " + id));
     int x = 0, y = 0, width = 0, height = 0;
     for (std::string line; std::getline(in, line);) {
       std::sscanf(line.c_str(), "X=%d", &x);
