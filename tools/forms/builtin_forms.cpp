@@ -231,7 +231,8 @@ Inside LabelInside(const LabelSheetDesign& d) {
 }
 
 // One label's fields across: the code over the address over the name, the recipient's or the
-// sender's.
+// sender's. A name is spread over its whole field, so it keeps a fifth of the label clear on the
+// right: across the whole label its honorific would run into the next label's name.
 LabelForm LabelFields(const LabelSheetDesign& d, bool sender) {
   const Inside inside = LabelInside(d);
   const int w = inside.width, h = inside.height;
@@ -240,7 +241,7 @@ LabelForm LabelFields(const LabelSheetDesign& d, bool sender) {
   form.form.items = {
       Item(sender ? kSenderCodeWithHyphen : kCodeWithHyphen, {0, 0, std::min(w, 350), h * 22 / 100}, false),
       Item(sender ? kSenderAddress : kAddress, {0, h * 25 / 100, w, h * 58 / 100}, false),
-      Item(sender ? kSenderWithJoint : kNameWithJoint, {0, h * 62 / 100, w, h}, false),
+      Item(sender ? kSenderWithJoint : kNameWithJoint, {0, h * 62 / 100, w * 4 / 5, h}, false),
   };
   form.form.pictures.resize(form.form.items.size());
   form.header.count = int32_t(form.form.items.size());
