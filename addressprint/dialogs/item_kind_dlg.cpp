@@ -9,6 +9,7 @@
 namespace {
 
 constexpr int kPicture = 18;
+constexpr int kCheckedBarcode = 19, kUncheckedBarcode = 20;
 
 const DialogTemplate kTemplate = {
     kModal,
@@ -67,7 +68,9 @@ void CItemKindDlg::OnKindChanged() {
   }
   ::EnableWindow(vertical, kind != kPicture);
   ::EnableWindow(horizontal, kind != kPicture);
-  ::CheckRadioButton(m_hWnd, kVerticalRadio, kHorizontalRadio, kVerticalRadio);
+  // Mail sorters read a customer barcode lying along the card, so a newly chosen barcode starts
+  // horizontal; upright stays selectable for the forms that already have one.
+  ::CheckRadioButton(m_hWnd, kVerticalRadio, kHorizontalRadio, kind == kCheckedBarcode || kind == kUncheckedBarcode ? kHorizontalRadio : kVerticalRadio);
 }
 
 BOOL CItemKindDlg::OnCommand(WPARAM wParam, LPARAM lParam) {

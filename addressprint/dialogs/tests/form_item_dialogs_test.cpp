@@ -53,6 +53,35 @@ TEST_F(FormItemDialogsTest, AFieldItemTakesTheKindAndDirectionChosen) {
   EXPECT_EQ(int(item.vertical), 0);
 }
 
+// The dialog opens with 横書き ticked on a postcard; picking the barcode must not turn it upright.
+TEST_F(FormItemDialogsTest, ABarcodePickedOnAPostcardLiesAlongTheCard) {
+  OpenWithDialogs();
+  canvas_->BeginAddField();
+  ModalScript script({[] {
+    HWND dialog = FindDialog("項目設定");
+    ASSERT_NE(dialog, HWND(0));
+    EXPECT_EQ(::IsDlgButtonChecked(dialog, kHorizontalRadio), BST_CHECKED);
+    const LRESULT rows = ::SendDlgItemMessageA(dialog, kItemKindCombo, CB_GETCOUNT, 0, 0);
+    for (LRESULT row = 0; row < rows; ++row) {
+      if (::SendDlgItemMessageA(dialog, kItemKindCombo, CB_GETITEMDATA, WPARAM(row), 0) != 19) continue;
+      ::SendDlgItemMessageA(dialog, kItemKindCombo, CB_SETCURSEL, WPARAM(row), 0);
+      ::SendMessageA(dialog, WM_COMMAND, MAKEWPARAM(kItemKindCombo, CBN_SELCHANGE), 0);
+    }
+    EXPECT_EQ(::IsDlgButtonChecked(dialog, kHorizontalRadio), BST_CHECKED);
+    SnapshotWindow(dialog, "item_kind_dialog_barcode");
+    ClickControl(dialog, IDOK);
+  }});
+  DrawBand();
+  EXPECT_TRUE(script.Done());
+  ASSERT_EQ(canvas_->GetItemCount(), 1);
+  const FormItem item = Stored()[0];
+  EXPECT_EQ(int(item.kind), 19);
+  EXPECT_EQ(int(item.vertical), 0);
+  EXPECT_EQ(item.right - item.left, 800);  // 80 x 10 mm
+  EXPECT_EQ(item.bottom - item.top, 100);
+  SnapshotWindow(hostWindow_, "canvas_with_added_barcode");
+}
+
 TEST_F(FormItemDialogsTest, ACancelledDialogLeavesNoBandOnTheCanvas) {
   OpenWithDialogs();
   const WindowImage before = RenderWindow(canvas_->m_hWnd);

@@ -108,6 +108,8 @@ TEST(ItemKindDialog, ChoosingAKindSetsItsDirection) {
       {1, 2, true, true, true},     // and vertical on a wide one
       {0, 14, true, true, true},    // any other kind switches to vertical
       {0, 18, true, false, false},  // a picture has no direction to choose
+      {0, 19, false, true, true},   // a customer barcode starts horizontal, upright still allowed
+      {1, 20, false, true, true},
   };
   for (const ChangeCase& c : cases) {
     SCOPED_TRACE(testing::Message() << "chosen " << c.chosen << " wide " << c.wide);
