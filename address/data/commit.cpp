@@ -28,6 +28,9 @@
 #include "util/memo/memo_record.h"
 #include "util/module_messages.h"
 #include "util/record_change_set.h"
+#include "util/records/address_parts.h"
+#include "util/records/link_pairs.h"
+#include "util/records/link_records.h"
 
 namespace {
 
@@ -42,6 +45,8 @@ constexpr size_t kLinkTargetKeyAt = 20;
 constexpr size_t kLinkTargetSecondWordAt = 24;
 // The data-file preferences' value a new document link takes as its target's second key word.
 constexpr size_t kDocumentLinkWordAt = 48;
+// Where a history row, a picture and a joint-name record name their address.
+constexpr size_t kPartOwnerAt = 8;
 
 template <class T>
 std::vector<T> StagedRecords(const PendingPart& part) {
@@ -104,6 +109,7 @@ class CommitRun {
     if (result == kCommitDone) result = Pictures();
     if (result == kCommitDone) result = JointNames();
     if (result == kCommitDone) result = Birthdays();
+    if (result == kCommitDone) result = KeptCompanions();
     if (result == kCommitDone) result = AlsoWritten();
     // A companion the user keeps ends the delete there; the addresses went, and that is done:
     // what went is staged for the undo, the rest of the companions stay.
@@ -456,6 +462,67 @@ class CommitRun {
       AppendPackedPicture(&birthdaysWritten_, bytes.data() + packed.offset, packed.size);
     }
     return kCommitDone;
+  }
+
+  // Step 7, for the undo of a delete: the companions the delete kept still name the address by
+  // the key it had. When the store gave the address a new key on its way back (a server's
+  // address), they are rewritten to that key, so that they belong to it again. A companion the
+  // user keeps as it is stays so; a rewrite that fails takes the whole undo back.
+  int32_t KeptCompanions() {
+    if (newKeys_ || pending_.addresses.kind != kAddChange) return kCommitDone;
+    for (const auto& [staged, written] : rekeyed_) {
+      if (SameKey(staged, written) || !ReadStoredRecord(kAddressType, staged).empty()) continue;
+      const struct {
+        int16_t type;
+        uint16_t word;
+      } parts[] = {{kHistoryType, kLogPart},
+                   {kHistoryType, kIssueHistoryPart},
+                   {kPictureType, kPicturePart},
+                   {kJointNamesType, kJointNamesPart}};
+      for (const auto& part : parts) {
+        for (RecordBytes& found : FindAddressPartRecords(part.type, staged, part.word)) {
+          PumpCommitMessages();
+          if (found.size() < kPartOwnerAt + sizeof(RecKey)) continue;
+          std::memcpy(found.data() + kPartOwnerAt, &written, sizeof written);
+          if (SetRelatedFlag(written, 0) != kRecordDone) return kCommitFailed;
+          int result = changes_.Rewrite(part.type, found.data(), static_cast<DWORD>(found.size()));
+          if (result != kRecordDone && result != kRecordCancelled) return kCommitFailed;
+        }
+      }
+      for (LinkRecord link : LinksNaming(staged)) {
+        PumpCommitMessages();
+        if (link.ownerType == kAddressType && SameKey(link.ownerKey, staged)) link.ownerKey = written;
+        if (link.targetType == kAddressType && SameKey(link.targetKey, staged)) link.targetKey = written;
+        int result = changes_.Rewrite(kLinkType, &link, sizeof link);
+        if (result != kRecordDone && result != kRecordCancelled) return kCommitFailed;
+      }
+    }
+    return kCommitDone;
+  }
+
+  // The stored links from and to the address with `address`: its own, the reverse records of
+  // those, and those of the records the staged links join it to (whose own link to it went).
+  std::vector<LinkRecord> LinksNaming(const RecKey& address) const {
+    std::vector<LinkRecord> links = LinksBothWays(kAddressType, address);
+    std::vector<std::pair<uint16_t, RecKey>> partners;
+    for (const LinkRecord& link : links)
+      if (link.targetType != kDocumentLink) partners.emplace_back(link.targetType, RecKey(link.targetKey));
+    for (const LinkRecord& link : CopyOfBlock<LinkRecord>(pending_.links.block, pending_.links.count)) {
+      if (link.ownerType == kAddressType && SameKey(link.ownerKey, address) && link.targetType != kDocumentLink)
+        partners.emplace_back(link.targetType, RecKey(link.targetKey));
+      if (link.targetType == kAddressType && SameKey(link.targetKey, address))
+        partners.emplace_back(link.ownerType, RecKey(link.ownerKey));
+    }
+    for (const auto& [type, key] : partners)
+      for (const LinkRecord& back : FindLinks(LinkFindKey{type, key, kAddressType, address}))
+        if (back.targetType == kAddressType && SameKey(RecKey(back.targetKey), address)) links.push_back(back);
+    std::vector<LinkRecord> once;
+    for (const LinkRecord& link : links) {
+      const RecKey key = link.key;
+      if (std::none_of(once.begin(), once.end(), [&](const LinkRecord& seen) { return SameKey(RecKey(seen.key), key); }))
+        once.push_back(link);
+    }
+    return once;
   }
 
   // Last: what the caller writes for each added address.

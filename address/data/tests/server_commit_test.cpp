@@ -21,6 +21,7 @@
 #include "platform/base/global_memory.h"
 #include "stored_addresses.h"
 #include "testsupport/scripted_responder.h"
+#include "testsupport/write_faults.h"
 #include "util/records/found_records.h"
 #include "util/records/link_records.h"
 
@@ -254,6 +255,125 @@ TEST_F(ServerCommitTest, TheUndoOfADeleteBringsTheLinksBackToTheKeyTheAddressCam
   const std::vector<RecordBytes> rows = FindAllRecords(kHistoryType, RKEY_FND, nullptr);
   ASSERT_EQ(rows.size(), 1u);
   EXPECT_TRUE(SameKey(AddressKeyOf(rows[0]), back));
+}
+
+
+// Every stored link of the address with that key, from it or to it.
+size_t LinksOf(const RecKey& address) {
+  size_t count = 0;
+  for (const RecordBytes& bytes : FindAllRecords(kLinkType, RKEY_FND, nullptr)) {
+    LinkRecord link;
+    if (bytes.size() < sizeof link) continue;
+    std::memcpy(&link, bytes.data(), sizeof link);
+    const RecKey owner = link.ownerKey, target = link.targetKey;
+    if ((link.ownerType == kAddressType && SameKey(owner, address)) ||
+        (link.targetType == kAddressType && SameKey(target, address)))
+      ++count;
+  }
+  return count;
+}
+
+// Every stored history row, picture and joint-name record of the address with that key.
+size_t PartsOf(const RecKey& address) {
+  size_t count = 0;
+  for (int16_t type : {kHistoryType, kPictureType, kJointNamesType})
+    for (const RecordBytes& bytes : FindAllRecords(type, RKEY_FND, nullptr))
+      if (SameKey(AddressKeyOf(bytes), address)) ++count;
+  return count;
+}
+
+// A server's address with a link pair, a history row, a picture and joint names, whose delete
+// keeps some of them (the user cancels one companion's delete). The undo brings the address back
+// under the server's new key: what the delete kept comes back to it with what went.
+TEST_F(ServerCommitTest, TheCompanionsADeleteKeptBelongToTheAddressItsUndoBringsBackUnderANewKey) {
+  struct Case {
+    const char* kept;
+    std::vector<int> answers;  // the address, then each link and the joint names as asked
+  } cases[] = {
+      {"the first link and all after it", {IDYES, IDCANCEL}},
+      {"the second link and all after it", {IDYES, IDYES, IDCANCEL}},
+      {"the joint names", {IDYES, IDYES, IDYES, IDCANCEL}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.kept);
+    AddressRecord address = Address(DWORD(division_), "削除先");
+    StoreAddress(&address);
+    const RecKey other = LoadedRecords()[0].key;
+    StoreLinkPair(kAddressType, address.key, kAddressType, other);
+    StoreHistory(address.key, kLogEntry, 2024);
+    StorePicture(address.key, 40);
+    StoreJointNames(address.key, 2);
+    LoadAll();
+    ASSERT_EQ(LinksOf(address.key), 2u);
+    ASSERT_EQ(PartsOf(address.key), 3u);
+
+    ScriptedResponder boxes;
+    for (int answer : c.answers) boxes.Script({answer});
+    ASSERT_EQ(DeleteAddressesWithCompanions(0, {address}), kCommitDone);
+    ASSERT_EQ(UndoPendingChange(), kCommitDone);
+    EXPECT_EQ(boxes.asked().size(), c.answers.size()) << "the undo asks nothing";
+    const RecKey back = LoadedRecords().back().key;
+    ASSERT_FALSE(SameKey(back, address.key)) << "the server's new key";
+    EXPECT_EQ(LinksOf(back), 2u);
+    EXPECT_EQ(FindLinks({kAddressType, back, kAddressType, other}).size(), 1u);
+    EXPECT_EQ(FindLinks({kAddressType, other, kAddressType, back}).size(), 1u);
+    EXPECT_EQ(PartsOf(back), 3u);
+    EXPECT_EQ(LinksOf(address.key), 0u) << "nothing names the old key";
+    EXPECT_EQ(PartsOf(address.key), 0u) << "nothing names the old key";
+
+    // The address goes whole again with its next delete.
+    boxes.Script({IDYES, IDYES, IDYES, IDYES});
+    ASSERT_EQ(DeleteAddressesWithCompanions(0, {LoadedRecords().back()}), kCommitDone);
+    EXPECT_EQ(LinksOf(back), 0u);
+    EXPECT_EQ(PartsOf(back), 0u);
+    ClearPendingChange();
+    LoadAll();
+  }
+}
+
+// The same undo with each write of the companions' files failing in turn (a full disk), up to
+// the first undo that goes through: a failed one leaves the file as it was before it, with the
+// delete still to undo; the undo that goes through brings everything back to the new key.
+TEST_F(ServerCommitTest, AFailedRewriteOfAKeptCompanionTakesTheUndoBackWhole) {
+  AddressRecord address = Address(DWORD(division_), "削除先");
+  StoreAddress(&address);
+  const RecKey other = LoadedRecords()[0].key;
+  StoreLinkPair(kAddressType, address.key, kAddressType, other);
+  StoreHistory(address.key, kLogEntry, 2024);
+  StorePicture(address.key, 40);
+  LoadAll();
+  ScriptedResponder boxes;
+  boxes.Script({IDYES, IDCANCEL});  // every companion stays
+  ASSERT_EQ(DeleteAddressesWithCompanions(0, {address}), kCommitDone);
+  const std::vector<std::string> deleted = StoredAddressBook();
+  const size_t loaded = LoadedRecords().size();
+
+  int failed = 0;
+  for (int failing = 1; failing < 40; ++failing) {
+    SCOPED_TRACE(failing);
+    FailingWrite fault({"link4", "reki4", "pict4"}, failing);
+    const int32_t result = UndoPendingChange();
+    if (!fault.Fired()) {
+      EXPECT_EQ(result, kCommitDone);
+      break;
+    }
+    ++failed;
+    EXPECT_EQ(result, kCommitFailed);
+    EXPECT_EQ(StoredAddressBook(), deleted);
+    EXPECT_EQ(LoadedRecords().size(), loaded);
+    EXPECT_EQ(GetPendingChange()->addresses.kind, kDeleteChange) << "still to undo";
+  }
+  // Each failed undo says so once, with the store's message on the record it could not write.
+  ASSERT_EQ(boxes.asked().size(), 2u + size_t(failed));
+  for (size_t i = 2; i < boxes.asked().size(); ++i)
+    EXPECT_NE(boxes.asked()[i].text.find("の書き込み中にエラーが発生しました。"), std::string::npos) << boxes.asked()[i].text;
+  // At least a write for each of both links, the history row and the picture.
+  EXPECT_GE(failed, 4);
+  ASSERT_EQ(LoadedRecords().size(), loaded + 1);
+  const RecKey back = LoadedRecords().back().key;
+  EXPECT_EQ(LinksOf(back), 2u);
+  EXPECT_EQ(PartsOf(back), 2u);
+  EXPECT_EQ(LinksOf(address.key) + PartsOf(address.key), 0u);
 }
 
 }  // namespace
