@@ -13,6 +13,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <sstream>
 
 extern char** environ;
 
@@ -108,6 +109,19 @@ std::string CommandOutput(const std::string& command) {
   pclose(pipe);
   while (!text.empty() && (text.back() == '\n' || text.back() == ' ')) text.pop_back();
   return text;
+}
+
+WindowPlace WindowGeometry(const std::string& windowId) {
+  if (windowId.empty()) return {};
+  std::istringstream in(CommandOutput("xdotool getwindowgeometry --shell " + windowId));
+  int x = 0, y = 0, width = 0, height = 0;
+  for (std::string line; std::getline(in, line);) {
+    std::sscanf(line.c_str(), "X=%d", &x);
+    std::sscanf(line.c_str(), "Y=%d", &y);
+    std::sscanf(line.c_str(), "WIDTH=%d", &width);
+    std::sscanf(line.c_str(), "HEIGHT=%d", &height);
+  }
+  return WindowPlace{x, y, x + width, y + height};
 }
 
 bool ProgramInstalled(const std::string& name) {

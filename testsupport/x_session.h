@@ -48,6 +48,12 @@ bool ProgramInstalled(const std::string& name);
 // What a shell command prints, without its trailing newlines and spaces; empty when it could
 // not be run.
 std::string CommandOutput(const std::string& command);
+// Where the X server has a window (by its id as xdotool names it): left, top, right, bottom on
+// the screen; all 0 when it cannot tell.
+struct WindowPlace {
+  int left = 0, top = 0, right = 0, bottom = 0;
+};
+WindowPlace WindowGeometry(const std::string& windowId);
 // Starts a program with arguments and extra environment ("NAME=value"), its output thrown
 // away unless `log` names a file; returns its process id, -1 on failure.
 pid_t StartProgram(const std::vector<std::string>& argv, const std::vector<std::string>& environment,

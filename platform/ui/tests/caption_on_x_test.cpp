@@ -109,16 +109,8 @@ class CaptionOnXTest : public testing::Test {
 
   // The window's rectangle as the X server has it.
   RECT XRect() {
-    std::string shell = CommandOutput("xdotool getwindowgeometry --shell " + id_);
-    int x = 0, y = 0, width = 0, height = 0;
-    std::istringstream in(shell);
-    for (std::string line; std::getline(in, line);) {
-      std::sscanf(line.c_str(), "X=%d", &x);
-      std::sscanf(line.c_str(), "Y=%d", &y);
-      std::sscanf(line.c_str(), "WIDTH=%d", &width);
-      std::sscanf(line.c_str(), "HEIGHT=%d", &height);
-    }
-    return RECT{x, y, x + width, y + height};
+    const WindowPlace at = WindowGeometry(id_);
+    return RECT{at.left, at.top, at.right, at.bottom};
   }
 
   void Mouse(const std::string& actions) { std::system(("xdotool " + actions).c_str()); }

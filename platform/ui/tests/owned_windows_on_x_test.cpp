@@ -135,16 +135,8 @@ class OwnedWindowsOnXTest : public testing::TestWithParam<bool> {
   // The window's rectangle as the X server has it (the shown window of that title).
   Rect XRectOf(const std::string& title) {
     std::string id = CommandOutput("timeout 30 xdotool search --sync --onlyvisible --name '^" + title + "$' | head -1");
-    if (id.empty()) return {};
-    std::istringstream in(CommandOutput("xdotool getwindowgeometry --shell " + id));
-    int x = 0, y = 0, width = 0, height = 0;
-    for (std::string line; std::getline(in, line);) {
-      std::sscanf(line.c_str(), "X=%d", &x);
-      std::sscanf(line.c_str(), "Y=%d", &y);
-      std::sscanf(line.c_str(), "WIDTH=%d", &width);
-      std::sscanf(line.c_str(), "HEIGHT=%d", &height);
-    }
-    return Rect{x, y, x + width, y + height};
+    const WindowPlace at = WindowGeometry(id);
+    return Rect{at.left, at.top, at.right, at.bottom};
   }
 
   void Click(POINT at) {
