@@ -56,6 +56,17 @@ class ServerCommitTest : public LibraryWithServer {
     LibraryWithServer::TearDown();
   }
 
+  // A server address "削除先" with a history row, linked to the first loaded address (whose key
+  // comes back in `other`).
+  AddressRecord StoreLinkedAddress(RecKey* other) {
+    AddressRecord address = Address(DWORD(division_), "削除先");
+    StoreAddress(&address);
+    *other = LoadedRecords()[0].key;
+    StoreLinkPair(kAddressType, address.key, kAddressType, *other);
+    StoreHistory(address.key, kLogEntry, 2024);
+    return address;
+  }
+
   int division_ = 0;
 };
 
@@ -166,10 +177,8 @@ TEST_F(ServerCommitTest, ACompanionKeptEndsTheDeleteOfItsAddressThereAsDone) {
   const int16_t types[] = {kAddressType, kLinkType, kHistoryType, kPictureType, kJointNamesType};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.kept);
-    AddressRecord address = Address(DWORD(division_), "削除先");
-    StoreAddress(&address);
-    StoreLinkPair(kAddressType, address.key, kAddressType, LoadedRecords()[0].key);
-    StoreHistory(address.key, kLogEntry, 2024);
+    RecKey other;
+    AddressRecord address = StoreLinkedAddress(&other);
     StorePicture(address.key, 40);
     StoreJointNames(address.key, 2);
     LoadAll();
@@ -235,11 +244,8 @@ TEST_F(ServerCommitTest, AnUndoStoppedOnTheWayLeavesTheRestForTheNextUndo) {
 // The server gives an address that the undo of its delete brings back a new key: its link pair
 // with another address comes back naming it by that key, as its history row does.
 TEST_F(ServerCommitTest, TheUndoOfADeleteBringsTheLinksBackToTheKeyTheAddressCameBackWith) {
-  AddressRecord address = Address(DWORD(division_), "削除先");
-  StoreAddress(&address);
-  const RecKey other = LoadedRecords()[0].key;
-  StoreLinkPair(kAddressType, address.key, kAddressType, other);
-  StoreHistory(address.key, kLogEntry, 2024);
+  RecKey other;
+  AddressRecord address = StoreLinkedAddress(&other);
   LoadAll();
   ScriptedResponder boxes;
   boxes.Script({IDYES, IDYES, IDYES});
@@ -296,11 +302,8 @@ TEST_F(ServerCommitTest, TheCompanionsADeleteKeptBelongToTheAddressItsUndoBrings
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.kept);
-    AddressRecord address = Address(DWORD(division_), "削除先");
-    StoreAddress(&address);
-    const RecKey other = LoadedRecords()[0].key;
-    StoreLinkPair(kAddressType, address.key, kAddressType, other);
-    StoreHistory(address.key, kLogEntry, 2024);
+    RecKey other;
+    AddressRecord address = StoreLinkedAddress(&other);
     StorePicture(address.key, 40);
     StoreJointNames(address.key, 2);
     LoadAll();
@@ -335,11 +338,8 @@ TEST_F(ServerCommitTest, TheCompanionsADeleteKeptBelongToTheAddressItsUndoBrings
 // the first undo that goes through: a failed one leaves the file as it was before it, with the
 // delete still to undo; the undo that goes through brings everything back to the new key.
 TEST_F(ServerCommitTest, AFailedRewriteOfAKeptCompanionTakesTheUndoBackWhole) {
-  AddressRecord address = Address(DWORD(division_), "削除先");
-  StoreAddress(&address);
-  const RecKey other = LoadedRecords()[0].key;
-  StoreLinkPair(kAddressType, address.key, kAddressType, other);
-  StoreHistory(address.key, kLogEntry, 2024);
+  RecKey other;
+  AddressRecord address = StoreLinkedAddress(&other);
   StorePicture(address.key, 40);
   LoadAll();
   ScriptedResponder boxes;
