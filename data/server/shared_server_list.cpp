@@ -1,18 +1,14 @@
 #include "data/server/shared_server_list.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <cstring>
 #include <mutex>
-#include <string>
 
 #include "data/core/file_error.h"
-#include "data/core/library_state.h"
 #include "data/server/record_keys.h"
 #include "data/server/server_lists.h"
+#include "data/server/shared_data_block.h"
 #include "data/settings/data_prefs.h"
-#include "platform/base/file_mapping.h"
-#include "platform/base/folders.h"
 #include "platform/base/global_memory.h"
 #include "platform/base/handle_table.h"
 #include "platform/base/last_error.h"
@@ -33,63 +29,16 @@ using Table = SharedServerList::Table;
 // Another program holds the lock only to look up or add an entry.
 constexpr DWORD kLockWaitMs = 10000;
 
-// The block this process keeps, with the prefix and runtime folder it belongs to.
-struct KeptBlock {
-  HANDLE mapping = 0;
-  HANDLE mutex = 0;
-  void* view = nullptr;
-  std::string prefix;
-  std::string folder;
-};
-
 // Guards the kept block; held by a SharedServerList for its whole life, so that a close on
 // another thread cannot let go of the block under it.
 std::recursive_mutex& BlockLock() {
   static auto* lock = new std::recursive_mutex;
   return *lock;
 }
-KeptBlock Kept;
+SharedDataBlock Kept("SRVS", sizeof(Table), "SRVL");
 
-void LetGo() {
-  if (Kept.view != nullptr) UnmapViewOfFile(Kept.view);
-  if (Kept.mapping != 0) CloseHandle(Kept.mapping);
-  if (Kept.mutex != 0) CloseHandle(Kept.mutex);
-  Kept = KeptBlock{};
-}
-
-void StoreSystemError(DWORD fallback) {
-  DWORD error = GetLastError();
-  SetFileError(static_cast<int32_t>(error != 0 ? error : fallback));
-}
-
-// The block of the open data file, made or joined on first use; null without an open data
-// file, and null with `*failed` set when it cannot be had. Called under BlockLock.
-Table* KeptTable(bool* failed) {
-  *failed = false;
-  const char* prefix = Library().extension1;
-  if (prefix[0] == '\0') return nullptr;
-  std::string folder = RuntimeFolderPath();
-  if (Kept.view != nullptr && Kept.prefix == prefix && Kept.folder == folder) return static_cast<Table*>(Kept.view);
-  LetGo();
-  char name[64];
-  std::snprintf(name, sizeof name, "SRVL%.5s", prefix);
-  HANDLE mutex = CreateMutexA(nullptr, FALSE, name);
-  std::snprintf(name, sizeof name, "SRVS%.5s", prefix);
-  HANDLE mapping = mutex != 0 ? CreateFileMappingA(INVALID_HANDLE_VALUE, nullptr, PAGE_READWRITE | SEC_COMMIT, 0,
-                                                   sizeof(Table), name)
-                              : 0;
-  // A view of the whole block fails on a block that another made shorter.
-  void* view = mapping != 0 ? MapViewOfFile(mapping, FILE_MAP_ALL_ACCESS, 0, 0, sizeof(Table)) : nullptr;
-  if (view == nullptr) {
-    StoreSystemError(ERROR_NOT_ENOUGH_MEMORY);
-    if (mapping != 0) CloseHandle(mapping);
-    if (mutex != 0) CloseHandle(mutex);
-    *failed = true;
-    return nullptr;
-  }
-  Kept = KeptBlock{mapping, mutex, view, prefix, std::move(folder)};
-  return static_cast<Table*>(view);
-}
+// The block of the open data file (see SharedDataBlock::View). Called under BlockLock.
+Table* KeptTable(bool* failed) { return static_cast<Table*>(Kept.View(failed)); }
 
 // Whether a fixed text field, which need not end in a NUL, holds `text`.
 template <size_t N>
@@ -103,7 +52,7 @@ SharedServerList::SharedServerList() {
   BlockLock().lock();
   table_ = KeptTable(&failed_);
   if (table_ == nullptr) return;
-  mutex_ = Kept.mutex;
+  mutex_ = Kept.lock();
   DWORD waited = WaitForSingleObject(mutex_, kLockWaitMs);
   // An abandoned lock is taken: what its holder left is whole (see Table).
   if (waited != WAIT_OBJECT_0 && waited != WAIT_ABANDONED) {
@@ -178,7 +127,7 @@ bool MergeSharedServers(DataPrefs* prefs) {
     char name[sizeof entry.name + 1] = {};
     std::memcpy(name, entry.name, sizeof entry.name);
     if (AppendServerInf(prefs, entry.number, entry.recordKey, name) == 0) {
-      StoreSystemError(ERROR_NOT_ENOUGH_MEMORY);
+      SetFileError(static_cast<int32_t>(ERROR_NOT_ENOUGH_MEMORY));
       return false;
     }
     own = prefs->serverCount;
@@ -188,5 +137,5 @@ bool MergeSharedServers(DataPrefs* prefs) {
 
 void ForgetSharedServerList() {
   std::lock_guard guard(BlockLock());
-  LetGo();
+  Kept.LetGo();
 }
