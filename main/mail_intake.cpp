@@ -17,17 +17,24 @@
 #include "data/settings/alarm_prefs_store.h"
 #include "data/settings/program_names.h"
 #include "main/command_ids.h"
-#include "main/mail_data_block.h"
-#include "main/mail_holidays.h"
-#include "main/mail_records.h"
-#include "main/mail_tables.h"
 #include "main/main_wnd.h"
 #include "platform/base/global_memory.h"
 #include "platform/base/process_identity.h"
+#include "util/mail/mail_data_block.h"
+#include "util/mail/mail_holidays.h"
+#include "util/mail/mail_records.h"
+#include "util/mail/mail_tables.h"
 
 namespace {
 
 constexpr char kAlarmPrefsName[] = "alarm.ini";
+constexpr char kMailCaption[] = "ﾒｰﾙ受信";
+
+constexpr char kMergeQuestion[] =
+    "休日ﾃﾞｰﾀをﾒｰﾙ受信しました。現在の休日情報を結合しますか？\n\n"
+    "「はい」を選択すると、現在の休日情報と受信した休日ﾃﾞｰﾀを結合します。\n\n"
+    "「いいえ」を選択すると、現在の休日情報と受信した休日ﾃﾞｰﾀを置き換えます。\n\n"
+    "「キャンセル」を選択すると、受信した休日ﾃﾞｰﾀを無視します。\n\n";
 
 // Whether the message being handled was sent by the alarm program: the process that owns the
 // window with the alarm program's title, running as this user in this session.
@@ -81,12 +88,12 @@ bool ReadEntry(DWORD key, MailDataEntry* entry, bool* damaged) {
 // Whether a record type travels in the exchange layout.
 bool InExchangeLayout(int16_t type) {
   switch (type) {
-    case kMailScheduleItem:
-    case kMailPeriodScheduleItem:
-    case kMailToDoItem:
-    case kMailHolidayItem:
-    case kMailAddressItem:
-    case kMailMemoItem: return true;
+    case kScheduleType:
+    case kPeriodScheduleType:
+    case kTodoType:
+    case kHolidayType:
+    case kAddressType:
+    case kMemoType: return true;
     default: return false;
   }
 }
@@ -101,7 +108,7 @@ bool ConvertItems(const MailDataEntry& entry, std::vector<MailDataItem>* convert
       continue;
     }
     if (!InExchangeLayout(item.type)) continue;
-    if (item.type == kMailHolidayItem && !IsSoundMailHoliday(item.bytes)) return false;
+    if (item.type == kHolidayType && !IsSoundMailHoliday(item.bytes)) return false;
     DWORD size = 0;
     HGLOBAL block = ConvertRecordFormat(item.type, 1, item.bytes.data(), DWORD(item.bytes.size()), &size);
     if (block == 0) return false;
@@ -133,18 +140,24 @@ LRESULT CMainWnd::OnMailReceived(WPARAM mailKey, LPARAM) {
     if (damaged) tables.Restore();
   }
   if (damaged) {
-    ::MessageBoxA(m_hWnd, "受信したﾒｰﾙのﾃﾞｰﾀが壊れているため、取り込めませんでした。", "ﾒｰﾙ受信",
+    ::MessageBoxA(m_hWnd, "受信したﾒｰﾙのﾃﾞｰﾀが壊れているため、取り込めませんでした。", kMailCaption,
                   MB_OK | MB_ICONEXCLAMATION);
     return 0;
   }
   if (entry.takenIn) return 0;
 
   int reloads = 0;
-  MailHolidayIntake holidays(m_hWnd);
+  MailHolidayIntake holidays([this] {
+    switch (::MessageBoxA(m_hWnd, kMergeQuestion, kMailCaption, MB_YESNOCANCEL | MB_ICONQUESTION)) {
+      case IDYES: return HolidayMergeAnswer::kMerge;
+      case IDCANCEL: return HolidayMergeAnswer::kIgnore;
+      default: return HolidayMergeAnswer::kReplace;
+    }
+  });
   MailRecordIntake records;
   for (size_t i = 0; i < converted.size(); ++i) {
     MailDataItem& item = converted[i];
-    if (item.type != kMailHolidayItem) {
+    if (item.type != kHolidayType) {
       records.Take(item.type, std::move(item.bytes));
       continue;
     }

@@ -16,11 +16,11 @@
 #include "data/store/record_info.h"
 #include "data/store/record_read.h"
 #include "main/dialogs/date_range_dlg.h"
-#include "main/dialogs/desk_mail_data.h"
 #include "main/dialogs/dialog_ids.h"
 #include "platform/afx/wait_cursor.h"
 #include "platform/base/global_memory.h"
 #include "platform/ui/clipboard.h"
+#include "util/mail/desk_mail_data.h"
 #include "util/main_frame_requests.h"
 #include "util/records/found_records.h"
 
@@ -271,7 +271,7 @@ void CDeskMailDataDlg::OnOK() {
   {
     CWaitCursor wait;
     block = NewDeskMailData();
-    DWORD used = sizeof(uint16_t);
+    DWORD used = sizeof(DeskMailDataHead);
     DWORD maximum = DWORD(ReadMaxMailSize(kAlarmPrefsName, 0));
     if (block != 0) result = Build(&block, &used, maximum);
   }

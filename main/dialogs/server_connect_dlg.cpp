@@ -14,11 +14,11 @@
 #include "data/store/server_login.h"
 #include "main/dialogs/dialog_ids.h"
 #include "main/dialogs/holiday_import_dlg.h"
-#include "main/dialogs/report_mailbox.h"
 #include "main/dialogs/search_animation.h"
 #include "main/main_wnd.h"
 #include "main/server_errors.h"
 #include "platform/base/global_memory.h"
+#include "util/worker/report_token.h"
 
 namespace {
 
@@ -90,8 +90,8 @@ const DWORD* CServerConnectDlg::HelpPairs() const { return kServerConnectHelp; }
 
 void CServerConnectDlg::StopListening() {
   // A search runs to its time-out and a log-in to its end: their late reports find no window.
-  if (m_searchToken != nullptr) CloseMailbox(m_searchToken);
-  if (m_loginToken != nullptr) CloseMailbox(m_loginToken);
+  if (m_searchToken != nullptr) CloseReportToken(m_searchToken);
+  if (m_loginToken != nullptr) CloseReportToken(m_loginToken);
   m_searchToken = m_loginToken = nullptr;
 }
 
@@ -117,15 +117,15 @@ void CServerConnectDlg::StartSearch() {
   ::SetDlgItemTextA(m_hWnd, IDC_PROGRESS_TEXT, "検索中...");
   EnableChoice(FALSE);
   ::SetFocus(::GetDlgItem(m_hWnd, IDCANCEL));
-  if (m_searchToken != nullptr) CloseMailbox(m_searchToken);
-  m_searchToken = OpenMailbox(m_hWnd);
+  if (m_searchToken != nullptr) CloseReportToken(m_searchToken);
+  m_searchToken = OpenReportToken(m_hWnd);
   const auto* data = static_cast<const DataPrefs*>(GetDataPrefsPtr());
   GetServerName(data != nullptr ? data->connectionWord : 0, SearchCallback, m_searchToken);
 }
 
 void CServerConnectDlg::SearchCallback(int code, HGLOBAL list, int count, void* context) {
   SearchReport report{list, count};
-  HWND window = MailboxWindow(context);
+  HWND window = ReportTokenWindow(context);
   // The dialog takes the list when it answers; a dialog that went leaves it here to free.
   if (window == 0 || ::SendMessageA(window, WM_SEARCH_REPORT, WPARAM(code), LPARAM(&report)) == 0) {
     FreeServerList(list, count);
@@ -256,8 +256,8 @@ void CServerConnectDlg::OnOK() {
   int32_t autoConnect = ::IsDlgButtonChecked(m_hWnd, IDC_AUTO_CONNECT) ? 1 : 0;
   if ((data->loginAtStart != 0) != (autoConnect != 0)) SetFileDirty(kAllTypes, TRUE);
   data->loginAtStart = autoConnect;
-  if (m_loginToken != nullptr) CloseMailbox(m_loginToken);
-  m_loginToken = OpenMailbox(m_hWnd);
+  if (m_loginToken != nullptr) CloseReportToken(m_loginToken);
+  m_loginToken = OpenReportToken(m_hWnd);
   m_loginRunning = true;
   if (LoginServer(data->connectionWord, user.c_str(), "", m_loginServer.c_str(), CMainWnd::ServerProgressCallback,
                   m_loginToken) == -1) {
@@ -266,7 +266,7 @@ void CServerConnectDlg::OnOK() {
 }
 
 void CServerConnectDlg::TellLoginProgress(void* context, int code) {
-  HWND window = MailboxWindow(context);
+  HWND window = ReportTokenWindow(context);
   if (window != 0) ::PostMessageA(window, WM_LOGIN_REPORT, WPARAM(code), 0);
 }
 

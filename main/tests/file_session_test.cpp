@@ -14,12 +14,12 @@
 #include "data/store/server_login.h"
 #include "main/command_ids.h"
 #include "main/tests/frame_fixture.h"
-#include "network/tests/client_log_folder.h"
 #include "network/tests/group_server/group_server.h"
-#include "network/tests/test_server_record.h"
 #include "platform/base/global_memory.h"
 #include "platform/ui/file_dialog.h"
+#include "testsupport/client_log_folder.h"
 #include "testsupport/scripted_responder.h"
+#include "testsupport/test_server_record.h"
 
 namespace {
 

@@ -17,16 +17,16 @@
 #include "data/settings/prefs_handles.h"
 #include "data/settings/program_names.h"
 #include "data/store/data_file_ops.h"
-#include "network/tests/client_log_folder.h"
 #include "network/tests/group_server/group_server.h"
-#include "network/tests/test_server_record.h"
 #include "platform/base/folders.h"
 #include "platform/base/global_memory.h"
 #include "platform/base/native_path.h"
 #include "platform/base/text_encoding.h"
 #include "platform/ui/ui.h"
 #include "testsupport/child_process.h"
+#include "testsupport/client_log_folder.h"
 #include "testsupport/scratch_folder.h"
+#include "testsupport/test_server_record.h"
 #include "testsupport/wait_for.h"
 
 namespace {

@@ -18,13 +18,13 @@
 #include "data/store/server_login.h"
 #include "main/registration_counter.h"
 #include "main/tests/frame_fixture.h"
-#include "network/tests/client_log_folder.h"
 #include "network/tests/group_server/group_server.h"
-#include "network/tests/test_server_record.h"
 #include "platform/base/global_memory.h"
 #include "platform/ui/timers.h"
 #include "platform/ui/window_snapshot.h"
+#include "testsupport/client_log_folder.h"
 #include "testsupport/scripted_responder.h"
+#include "testsupport/test_server_record.h"
 #include "util/records/found_records.h"
 
 namespace {

@@ -20,10 +20,10 @@
 #include "data/store/sync_error_log.h"
 #include "data/store/table_data.h"
 #include "network/tests/group_server/server_store.h"
-#include "network/tests/library_with_server.h"
 #include "platform/base/global_memory.h"
 #include "platform/ui/ui.h"
 #include "platform/ui/window_snapshot.h"
+#include "testsupport/library_with_server.h"
 #include "testsupport/qt_input.h"
 #include "testsupport/scoped_variables.h"
 

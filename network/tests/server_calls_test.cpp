@@ -15,7 +15,7 @@
 #include "data/store/record_write.h"
 #include "data/store/server_login.h"
 #include "data/store/server_sync.h"
-#include "network/tests/library_with_server.h"
+#include "testsupport/library_with_server.h"
 
 namespace {
 

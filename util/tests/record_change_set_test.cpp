@@ -11,7 +11,7 @@
 #include "data/store/record_delete.h"
 #include "data/store/record_read.h"
 #include "data/store/record_write.h"
-#include "network/tests/library_with_server.h"
+#include "testsupport/library_with_server.h"
 #include "testsupport/scripted_responder.h"
 #include "util/record_change_set.h"
 

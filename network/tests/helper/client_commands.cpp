@@ -28,10 +28,10 @@
 #include "data/store/record_write.h"
 #include "data/store/server_login.h"
 #include "data/store/server_sync.h"
-#include "network/tests/client_log_folder.h"
 #include "platform/base/global_memory.h"
 #include "platform/base/tick_count.h"
 #include "testsupport/child_process.h"
+#include "testsupport/client_log_folder.h"
 #include "testsupport/helper_command.h"
 
 namespace {

@@ -14,11 +14,11 @@
 #include "data/store/division_table.h"
 #include "data/store/record_read.h"
 #include "data/store/server_login.h"
-#include "network/tests/library_with_server.h"
-#include "network/tests/test_server_record.h"
 #include "network/vrnnetdl/group_commit.h"
 #include "platform/base/global_memory.h"
+#include "testsupport/library_with_server.h"
 #include "testsupport/scripted_responder.h"
+#include "testsupport/test_server_record.h"
 #include "util/record_change_set.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "main/dialogs/report_mailbox.h"
+#include "util/worker/report_token.h"
 
 #include <cstdint>
 #include <map>
@@ -15,19 +15,19 @@ uintptr_t lastToken = 0;
 
 }  // namespace
 
-void* OpenMailbox(HWND window) {
+void* OpenReportToken(HWND window) {
   std::lock_guard guard(lock);
   uintptr_t token = ++lastToken;
   Open()[token] = window;
   return reinterpret_cast<void*>(token);
 }
 
-void CloseMailbox(void* token) {
+void CloseReportToken(void* token) {
   std::lock_guard guard(lock);
   Open().erase(reinterpret_cast<uintptr_t>(token));
 }
 
-HWND MailboxWindow(void* token) {
+HWND ReportTokenWindow(void* token) {
   std::lock_guard guard(lock);
   auto found = Open().find(reinterpret_cast<uintptr_t>(token));
   return found != Open().end() ? found->second : HWND(0);

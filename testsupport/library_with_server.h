@@ -10,9 +10,9 @@
 #include <vector>
 
 #include "network/tests/group_server/group_server.h"
-#include "network/tests/test_server_record.h"
 #include "platform/base/types.h"
 #include "testsupport/scratch_folder.h"
+#include "testsupport/test_server_record.h"
 
 inline constexpr char kTestGroup[] = "営業";
 

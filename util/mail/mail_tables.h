@@ -9,7 +9,7 @@
 
 #include "platform/base/types.h"
 
-class MailTablesSnapshot {
+class VRN_SHARED MailTablesSnapshot {
  public:
   // Copies the tables of the data-file preferences in force.
   MailTablesSnapshot();

@@ -1,4 +1,4 @@
-#include "network/tests/test_server_record.h"
+#include "testsupport/test_server_record.h"
 
 #include <gtest/gtest.h>
 

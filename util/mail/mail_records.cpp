@@ -1,4 +1,4 @@
-#include "main/mail_records.h"
+#include "util/mail/mail_records.h"
 
 #include <cstring>
 
@@ -23,6 +23,19 @@ constexpr size_t kMemoTitleAt = 70;
 constexpr size_t kMemoTitleBytes = 128;
 // A previous link with this second word: after the owner's last child.
 constexpr DWORD kAfterLastChild = 0xFFFFFFFF;
+
+// The least bytes a record of the type needs for the fields the intake writes: its key, the
+// received mark and its division; a dependant's owner key; a memo's links (the data library
+// takes no shorter memo).
+size_t LeastBytes(int16_t type) {
+  switch (type) {
+    case kHistoryType:
+    case kPictureType:
+    case kJointNamesType: return kOwnerAddressAt + sizeof(RecKey);
+    case kMemoType: return kMemoMinimumSize;
+    default: return kDivisionAt + sizeof(DWORD);
+  }
+}
 
 DWORD Division(const std::vector<BYTE>& record) { return FieldAt<DWORD>(record, kDivisionAt); }
 
@@ -63,6 +76,11 @@ bool MailRecordIntake::WriteNew(int16_t type, std::vector<BYTE>& record, DWORD d
 }
 
 void MailRecordIntake::Take(int16_t type, std::vector<BYTE> record) {
+  if (record.size() < LeastBytes(type)) {
+    // A short address still takes its dependants' owner away: they must not go to the last one.
+    if (type == kAddressType) hasOwner_ = false;
+    return;
+  }
   switch (type) {
     case kScheduleType:
     case kPeriodScheduleType:

@@ -1,4 +1,4 @@
-#include "network/tests/client_log_folder.h"
+#include "testsupport/client_log_folder.h"
 
 #include <cstring>
 #include <string>

@@ -1,4 +1,4 @@
-#include "main/dialogs/desk_mail_data.h"
+#include "util/mail/desk_mail_data.h"
 
 #include <cstring>
 
@@ -7,6 +7,7 @@
 namespace {
 
 constexpr UINT kFlags = GMEM_MOVEABLE | GMEM_DDESHARE | GMEM_ZEROINIT;
+constexpr uint16_t kMostItems = 0xFFFF;
 
 bool Grow(HGLOBAL* block, DWORD size) {
   HGLOBAL grown = GlobalReAlloc(*block, size, kFlags);
@@ -23,27 +24,29 @@ bool Fail(HGLOBAL* block) {
 
 }  // namespace
 
-HGLOBAL NewDeskMailData() { return GlobalAlloc(kFlags, sizeof(uint16_t)); }
+HGLOBAL NewDeskMailData() { return GlobalAlloc(kFlags, sizeof(DeskMailDataHead)); }
 
 bool AppendDeskMailItem(HGLOBAL* block, DWORD* used, uint16_t type, const void* data, DWORD length) {
   if (*block == 0) return false;
+  // An item written over the count or past the block's end would break the block for good.
+  if (*used < sizeof(DeskMailDataHead) || *used > GlobalSize(*block)) return Fail(block);
   // Both steps of the growth must fit the 32-bit sizes the block is measured in.
   if (length > 0xFFFFFFFFu - *used - sizeof(DeskMailItemHead)) return Fail(block);
   if (!Grow(block, *used + sizeof(DeskMailItemHead))) return Fail(block);
   auto* bytes = static_cast<BYTE*>(GlobalLock(*block));
   if (bytes == nullptr) return Fail(block);
-  uint16_t count;
-  std::memcpy(&count, bytes, sizeof count);
-  if (count == 0xFFFF) {
+  DeskMailDataHead head;
+  std::memcpy(&head, bytes, sizeof head);
+  if (head.count == kMostItems) {
     GlobalUnlock(*block);
     return Fail(block);
   }
-  ++count;
-  std::memcpy(bytes, &count, sizeof count);
-  DeskMailItemHead head{type, length};
-  std::memcpy(bytes + *used, &head, sizeof head);
+  ++head.count;
+  std::memcpy(bytes, &head, sizeof head);
+  DeskMailItemHead item{type, length};
+  std::memcpy(bytes + *used, &item, sizeof item);
   GlobalUnlock(*block);
-  *used += sizeof head;
+  *used += sizeof item;
   if (!Grow(block, *used + length)) return Fail(block);
   bytes = static_cast<BYTE*>(GlobalLock(*block));
   if (bytes == nullptr) return Fail(block);

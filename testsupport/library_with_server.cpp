@@ -1,4 +1,4 @@
-#include "network/tests/library_with_server.h"
+#include "testsupport/library_with_server.h"
 
 #include <cstring>
 #include <mutex>
@@ -13,8 +13,8 @@
 #include "data/store/data_file_ops.h"
 #include "data/store/record_read.h"
 #include "data/store/server_login.h"
-#include "network/tests/client_log_folder.h"
 #include "platform/base/global_memory.h"
+#include "testsupport/client_log_folder.h"
 
 namespace {
 

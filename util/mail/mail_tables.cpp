@@ -1,4 +1,4 @@
-#include "main/mail_tables.h"
+#include "util/mail/mail_tables.h"
 
 #include <algorithm>
 #include <cstring>

@@ -1,6 +1,7 @@
-#include "main/mail_holidays.h"
+#include "util/mail/mail_holidays.h"
 
 #include <cstring>
+#include <utility>
 
 #include "data/core/record_type_numbers.h"
 #include "data/exchange_layouts.h"
@@ -8,21 +9,9 @@
 #include "data/store/find_keys.h"
 #include "data/store/record_write.h"
 #include "platform/base/global_memory.h"
-#include "platform/ui/message_box.h"
 #include "util/records/found_records.h"
 
 namespace {
-
-// The file's year body from 38 to 349, and the word at 350, as a replacing mail brings them.
-constexpr size_t kYearBodyAt = 38;
-constexpr size_t kYearBodyBytes = 312;
-constexpr size_t kYearTailAt = 350;
-
-constexpr char kMergeQuestion[] =
-    "休日ﾃﾞｰﾀをﾒｰﾙ受信しました。現在の休日情報を結合しますか？\n\n"
-    "「はい」を選択すると、現在の休日情報と受信した休日ﾃﾞｰﾀを結合します。\n\n"
-    "「いいえ」を選択すると、現在の休日情報と受信した休日ﾃﾞｰﾀを置き換えます。\n\n"
-    "「キャンセル」を選択すると、受信した休日ﾃﾞｰﾀを無視します。\n\n";
 
 #pragma pack(push, 1)
 struct RuleFindKey {
@@ -63,7 +52,7 @@ bool IsSoundMailHoliday(const std::vector<BYTE>& item) {
   return read.kind == kHolidayYearRecord || Terminated(read.body, sizeof(HolidayRuleBody::name));
 }
 
-MailHolidayIntake::MailHolidayIntake(HWND owner) : owner_(owner) {
+MailHolidayIntake::MailHolidayIntake(std::function<HolidayMergeAnswer()> ask) : ask_(std::move(ask)) {
   RuleFindKey key{kHolidayRuleRecord, 0};
   for (const RecordBytes& found : FindAllRecords(int16_t(kHolidayType), RTYP_FND, &key)) {
     if (found.size() < sizeof(HolidayRecord)) continue;
@@ -95,8 +84,11 @@ void MailHolidayIntake::TakeRule(HolidayRecord& rule) {
 }
 
 void MailHolidayIntake::TakeYear(HolidayYearRecord& year) {
-  if (answer_ == 0) answer_ = ::MessageBoxA(owner_, kMergeQuestion, "ﾒｰﾙ受信", MB_YESNOCANCEL | MB_ICONQUESTION);
-  if (answer_ == IDCANCEL) return;
+  if (!asked_) {
+    answer_ = ask_();
+    asked_ = true;
+  }
+  if (answer_ == HolidayMergeAnswer::kIgnore) return;
   YearFindKey key{kHolidayYearRecord, year.date};
   std::vector<RecordBytes> found = FindAllRecords(int16_t(kHolidayType), MMDD_FND, &key);
   if (found.empty() || found[0].size() < sizeof(HolidayYearRecord)) {
@@ -105,14 +97,12 @@ void MailHolidayIntake::TakeYear(HolidayYearRecord& year) {
   }
   HolidayYearRecord own;
   std::memcpy(&own, found[0].data(), sizeof own);
-  if (answer_ == IDYES) {
+  if (answer_ == HolidayMergeAnswer::kMerge) {
     own.year.weeklyDaysOff |= year.year.weeklyDaysOff;
     for (int month = 0; month < 12; ++month) own.year.monthMasks[month] |= year.year.monthMasks[month];
   } else {
-    auto* bytes = reinterpret_cast<BYTE*>(&own);
-    const auto* received = reinterpret_cast<const BYTE*>(&year);
-    std::memcpy(bytes + kYearBodyAt, received + kYearBodyAt, kYearBodyBytes);
-    std::memcpy(bytes + kYearTailAt, received + kYearTailAt, 2);
+    // A replacing mail brings the whole year body; the head stays the file's own.
+    std::memcpy(&own.year, &year.year, sizeof own.year);
   }
   RewriteDBRecord(int16_t(kHolidayType), &own, sizeof own);
 }
