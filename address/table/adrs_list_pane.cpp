@@ -183,35 +183,17 @@ void CAdrsListPane::RefreshList() {
   } else {
     BuildDisplayList(kinds, byName ? 1 : 0, int16_t(tab), hideSecret, &count);
   }
-  count = GetDisplayCount();
 
   // The rows in reading order, the display list rewritten in that order.
-  HGLOBAL list = GetDisplayListHandle();
-  HGLOBAL records = GetRecordsHandle();
-  int recordCount = GetRecordCount();
-  if (list != 0 && count > 0) {
-    auto* entries = static_cast<DisplayListEntry*>(GlobalLock(list));
-    auto* loaded = records != 0 ? static_cast<const AddressRecord*>(GlobalLock(records)) : nullptr;
-    if (entries != nullptr && loaded != nullptr) {
-      std::vector<int> order = SortedPositions(loaded, recordCount, entries, count, byName);
-      std::vector<DisplayListEntry> sorted;
-      sorted.reserve(order.size());
-      for (int position : order) {
-        int index = entries[position].recordIndex;
-        if (index < 0 || index >= recordCount) continue;
-        sorted.push_back(DisplayListEntry{int16_t(index), 0, 0});
-      }
-      std::copy(sorted.begin(), sorted.end(), entries);
-      for (const DisplayListEntry& entry : sorted) {
-        int row = AddRow(*this, entry.recordIndex + 1);
-        if (row >= 0 && m_rowOfRecord[size_t(entry.recordIndex) + 1] < 0) m_rowOfRecord[size_t(entry.recordIndex) + 1] = row;
-      }
-      count = int16_t(sorted.size());
-    }
-    if (loaded != nullptr) GlobalUnlock(records);
-    if (entries != nullptr) GlobalUnlock(list);
-    TheAddressBook().displayCount = count;
+  const std::vector<DisplayListEntry> sorted =
+      ReorderDisplayList([byName](const AddressRecord* records, int recordCount, const DisplayListEntry* entries, int n) {
+        return SortedPositions(records, recordCount, entries, n, byName);
+      });
+  for (const DisplayListEntry& entry : sorted) {
+    int row = AddRow(*this, entry.recordIndex + 1);
+    if (row >= 0 && m_rowOfRecord[size_t(entry.recordIndex) + 1] < 0) m_rowOfRecord[size_t(entry.recordIndex) + 1] = row;
   }
+  count = GetDisplayCount();
   for (int i = 0; i < kFillerRows; ++i) AddRow(*this, 0);
 
   if (count > 0 && !m_reselectKeys.empty()) {
