@@ -57,7 +57,7 @@ class CAdrsView : public CStatic {
   CSplitBar* VerticalSplit() const { return m_verticalSplit.get(); }
   CColumnSizeBar* CaptionStrip() const { return m_captionStrip.get(); }
   const ViewLayout& Layout() const { return m_layout; }
-  // The record the view selects after the next 32793 (null: none).
+  // The record the view selects after the next kShowAddressBook (null: none).
   void SetRecordToShow(const RecKey* key) { m_recordToShow = key; }
   void SetSplitMode(int mode) { m_splitMode = mode; }
   int SplitMode() const { return m_splitMode; }
@@ -141,7 +141,7 @@ class CAdrsView : public CStatic {
   // A cell of list-edit mode was written: the counts of the status line follow.
   void OnCellWritten() { InvalidateRect(&m_layout.status, FALSE); }
   void OnUpdateListEditMode(CCmdUI* ui);
-  // The table's columns changed (command 40502): captions and index tabs follow.
+  // The table's columns changed (kColumnsChanged): captions and index tabs follow.
   void OnColumnsChanged();
   // Places the column-caption buttons over the table's columns.
   void LayoutColumnCaptions();
