@@ -186,7 +186,7 @@ int CAdrsView::OnCreate(LPCREATESTRUCTA) {
   m_nextTab.CreateButton(this, kNextTabCommand, "", -1);
   m_tableVScroll.Create(WS_CHILD | WS_VISIBLE | SBS_VERT | SBS_RIGHTALIGN, RECT{0, 0, 32, 32}, this, 0xFFFF);
   m_tableHScroll.Create(WS_CHILD | WS_VISIBLE | SBS_HORZ | SBS_BOTTOMALIGN, RECT{0, 0, 32, 32}, this, 0xFFFF);
-  m_table = std::make_unique<CAdrsListPane>(this, &m_tableVScroll, &m_tableHScroll);
+  m_table = std::make_unique<CAdrsListPane>(this, m_book, &m_tableVScroll, &m_tableHScroll);
   // Under the column captions, which are made later.
   m_captionStrip = std::make_unique<CColumnSizeBar>(this, m_table.get());
   m_table->SetCaptionWindow(m_captionStrip.get());

@@ -10,6 +10,7 @@
 #include "address/data/address_record.h"
 #include "address/link/link_modules.h"
 #include "address/view/link_button_row.h"
+#include "address/view/module_address_book.h"
 #include "address/view/split_bar.h"
 #include "address/view/view_buttons.h"
 #include "address/view/view_layout.h"
@@ -197,6 +198,8 @@ class CAdrsView : public CStatic {
   // results, and the table is rebuilt on the current tab.
   void AfterAddressChange(const std::vector<DisplayListEntry>* removed);
 
+  // What the view and the screens it makes read of the loaded book.
+  ModuleAddressBook m_book;
   CTabButton m_indexTabs[13];
   CModeButton m_formatButtons[4];  // by FormatButton
   CModeButton m_editModeButton;
