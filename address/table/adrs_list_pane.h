@@ -128,7 +128,7 @@ class CAdrsListPane : public CListBox {
   void CreateListFont();
 
  private:
-  // The cell commands of the editors (40503-40507).
+  // The cell commands of the editors (kCellUpCommand to kCellCommitCommand).
   void OnCellCommand(UINT command);
   // The column under x among those shown; -1 none.
   int ColumnAtX(int x) const;
