@@ -3,8 +3,7 @@
 // is missing its commands are simply disabled.
 #include "main/main_wnd.h"
 #include "main/module_entry.h"
-#include "platform/base/folders.h"
-#include "platform/base/native_path.h"
+#include "util/program_library.h"
 
 namespace {
 
@@ -15,7 +14,7 @@ constexpr char kWriteCardExport[] = "WriteCard";
 // The library loaded from the program's own folder, never from wherever the loader looks.
 class FixedCardLibrary {
  public:
-  FixedCardLibrary() : library_(LoadLibraryA((SystemPath(ProgramFolder()) + "/" + kFixedCardLibrary).c_str())) {}
+  FixedCardLibrary() : library_(LoadProgramLibrary(kFixedCardLibrary)) {}
   ~FixedCardLibrary() {
     if (library_ != 0) FreeLibrary(library_);
   }

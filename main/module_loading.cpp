@@ -20,6 +20,7 @@
 #include "platform/base/processes.h"
 #include "platform/base/registry.h"
 #include "platform/base/string_copy_warnings.h"
+#include "util/program_library.h"
 
 namespace {
 
@@ -47,12 +48,6 @@ bool IsRooted(const char* file) { return file[0] == '/' || file[0] == '\\' || (f
 std::string FullPathOf(const char* file) {
   if (IsRooted(file)) return file;
   return SystemPath(ProgramFolder()) + "/" + file;
-}
-
-// A file name with no folder in it.
-bool IsBareFileName(const char* file) {
-  std::string name(file);
-  return !name.empty() && name != "." && name != ".." && name.find_first_of("/\\:") == std::string::npos;
 }
 
 bool RegularFileExists(const std::string& systemPath) {
@@ -226,8 +221,8 @@ int CMainWnd::LoadModule(int type, int mode) {
   CWaitCursor* wait = windowModule ? new CWaitCursor : nullptr;
   // A library loads by its bare name from the program's own folder: a definition that names a
   // path is not followed elsewhere.
-  std::string path = IsBareFileName(e.file) ? FullPathOf(e.file) : std::string();
-  HMODULE library = path.empty() ? 0 : LoadLibraryA(path.c_str());
+  const std::string file(e.file);
+  HMODULE library = LoadProgramLibrary(file.c_str());
   FARPROC procedure = library != 0 ? GetProcAddress(library, exportName) : nullptr;
   if (procedure == nullptr) {
     if (library != 0) FreeLibrary(library);
@@ -246,7 +241,7 @@ int CMainWnd::LoadModule(int type, int mode) {
     delete wait;
     if (type == kScheduleModule) {
       if (int twin = FindModuleEntry(kToDoModule, FALSE); twin >= 0 && m_modules[twin].library == 0) {
-        m_modules[twin].library = LoadLibraryA(path.c_str());
+        m_modules[twin].library = LoadProgramLibrary(file.c_str());
         m_modules[twin].entryProcedure = procedure;
       }
     }

@@ -1,5 +1,6 @@
 #include "address/data/display_list.h"
 
+#include <algorithm>
 #include <cstring>
 #include <unordered_map>
 #include <vector>
@@ -137,6 +138,26 @@ HGLOBAL BuildDisplayList(uint16_t kindMask, int32_t readingSource, int16_t tab, 
   SetDisplayList(list, static_cast<int16_t>(taken.size()));
   *count = book.displayCount;
   return list;
+}
+
+std::vector<DisplayListEntry> ReorderDisplayList(const DisplayOrder& order) {
+  AddressBook& book = TheAddressBook();
+  std::vector<DisplayListEntry> kept;
+  if (book.displayList == 0 || book.displayCount <= 0) return kept;
+  LockedBlock<DisplayListEntry> list(book.displayList, static_cast<size_t>(book.displayCount));
+  LockedBlock<const AddressRecord> records(book.records, static_cast<size_t>(std::max<int16_t>(book.recordCount, 0)));
+  if (list.size() == 0 || records.size() == 0) return kept;
+  const int count = static_cast<int>(list.size());
+  const int recordCount = static_cast<int>(records.size());
+  for (int position : order(records.begin(), recordCount, list.begin(), count)) {
+    if (position < 0 || position >= count) continue;
+    const int index = list[static_cast<size_t>(position)].recordIndex;
+    if (index < 0 || index >= recordCount) continue;
+    kept.push_back(DisplayListEntry{static_cast<int16_t>(index), 0, 0});
+  }
+  std::copy(kept.begin(), kept.end(), list.begin());
+  book.displayCount = static_cast<int16_t>(kept.size());
+  return kept;
 }
 
 int DisplayPosToRecordIndex(int position) {

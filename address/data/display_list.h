@@ -3,6 +3,8 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
+#include <vector>
 
 #include "address/data/address_record.h"
 
@@ -29,6 +31,15 @@ int16_t IndexTabOf(const AddressRecord& record, int32_t readingSource);
 // module's; null, count 0, when none passes (or on a memory failure, after its message, the
 // list before then stays).
 HGLOBAL BuildDisplayList(uint16_t kindMask, int32_t readingSource, int16_t tab, int32_t hideSecret, int16_t* count);
+// The order a sort gives the display list: its positions 0..count-1 in their new order, from
+// the loaded records and the list's entries.
+using DisplayOrder = std::function<std::vector<int>(const AddressRecord* records, int recordCount,
+                                                    const DisplayListEntry* entries, int count)>;
+// Rewrites the display list in the order `order` gives its positions: positions outside the
+// list or naming no loaded record are left out, every selection is cleared and the display
+// count becomes the number kept. The entries kept, in their order; none, the list unchanged,
+// without a list or loaded records.
+std::vector<DisplayListEntry> ReorderDisplayList(const DisplayOrder& order);
 // The record index of a display position; -1 outside the list or for an entry naming no record.
 int DisplayPosToRecordIndex(int position);
 int32_t GetEntrySelection(int position);

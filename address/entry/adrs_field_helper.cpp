@@ -6,7 +6,6 @@
 #include <string>
 
 #include "address/data/prefs_tables.h"
-#include "platform/base/folders.h"
 #include "platform/base/mail_address.h"
 #include "platform/base/message_box.h"
 #include "platform/base/modules.h"
@@ -16,10 +15,13 @@
 #include "platform/ui/gdi.h"
 #include "platform/ui/rect.h"
 #include "platform/ui/system_metrics.h"
+#include "util/program_library.h"
 
 namespace {
 
-// The longest number the communication library is handed.
+// The communication library, which ships beside the program, and the longest number it is
+// handed.
+constexpr char kCommLibrary[] = "VRNCOMM.dll";
 constexpr size_t kDialNumberBytes = 255;
 
 std::string Trimmed(const char* text) {
@@ -141,9 +143,7 @@ void CAdrsFieldHelper::Dial(const char* number, HWND owner) const {
   if (text.empty()) return;
   if (text.size() > kDialNumberBytes) text.resize(kDialNumberBytes);
   // Only the library that ships beside the program, never one found elsewhere by its name.
-  const std::string path = ProgramFolder() + "VRNCOMM.dll";
-  if (!LibraryFileExists(path.c_str())) return;
-  HMODULE library = LoadLibraryA(path.c_str());
+  HMODULE library = LoadProgramLibrary(kCommLibrary);
   if (library == 0) return;
   using CallDial = int (*)(HWND, const char*);
   if (auto call = reinterpret_cast<CallDial>(GetProcAddress(library, "CallDial"))) call(owner, text.c_str());

@@ -77,10 +77,32 @@ inline constexpr UINT kMailCommand = 37005;
 inline constexpr UINT kFirstViewStateCommand = 37010;  // 37010, 37011
 inline constexpr UINT kHostNewEntryCommand = 122;
 
-// The index tabs in screen order: あ か さ た な は ま や ら わ ab 他 全.
-inline constexpr UINT kIndexTabCommands[13] = {32855, 32865, 32857, 32858, 32859, 32862, 32867,
-                                               32944, 32863, 32864, 32945, 32866, 32946};
+// The index tabs: the kana rows あ to わ, the Latin letters, the rest and all. Their ids are not
+// in screen order, and other ids lie between them.
+inline constexpr UINT kATabCommand = 32855;
+inline constexpr UINT kKaTabCommand = 32865;
+inline constexpr UINT kSaTabCommand = 32857;
+inline constexpr UINT kTaTabCommand = 32858;
+inline constexpr UINT kNaTabCommand = 32859;
+inline constexpr UINT kHaTabCommand = 32862;
+inline constexpr UINT kMaTabCommand = 32867;
+inline constexpr UINT kYaTabCommand = 32944;
+inline constexpr UINT kRaTabCommand = 32863;
+inline constexpr UINT kWaTabCommand = 32864;
+inline constexpr UINT kLetterTabCommand = 32945;
+inline constexpr UINT kOtherTabCommand = 32866;
 inline constexpr UINT kAllTabCommand = 32946;
+// The two runs of ids the tabs lie in: あ (the lowest) to ま (the highest of the kana below
+// や), and や to 全.
+inline constexpr UINT kFirstTabRunStart = kATabCommand;
+inline constexpr UINT kFirstTabRunEnd = kMaTabCommand;
+inline constexpr UINT kSecondTabRunStart = kYaTabCommand;
+inline constexpr UINT kSecondTabRunEnd = kAllTabCommand;
+// The index tabs in screen order: あ か さ た な は ま や ら わ ab 他 全.
+inline constexpr UINT kIndexTabCommands[13] = {kATabCommand,  kKaTabCommand, kSaTabCommand,     kTaTabCommand,
+                                               kNaTabCommand, kHaTabCommand, kMaTabCommand,     kYaTabCommand,
+                                               kRaTabCommand, kWaTabCommand, kLetterTabCommand, kOtherTabCommand,
+                                               kAllTabCommand};
 // The tab number (1-12, 0 all) of an index-tab command; -1 for another id.
 int IndexTabNumber(UINT command);
 
@@ -116,6 +138,7 @@ inline constexpr UINT kLastColumnCaption = 40276;
 // The items of the other columns: 35100 + item below 100 and 35177-35182 for six items past
 // it; the home and work telephones of phone type n at 38000 + n and 39000 + n.
 inline constexpr UINT kFirstColumnItemCommand = 35100;
+inline constexpr UINT kFirstSpecialItemCommand = 35177;
 inline constexpr UINT kLastColumnItemCommand = 35182;
 inline constexpr UINT kFirstHomePhoneItemCommand = 38000;
 inline constexpr UINT kFirstWorkPhoneItemCommand = 39000;

@@ -32,10 +32,11 @@ struct ToolText {
   const char* text;
 };
 constexpr ToolText kToolTexts[] = {
-    {32855, "ｱ行の表示"}, {32865, "ｶ行の表示"}, {32857, "ｻ行の表示"}, {32858, "ﾀ行の表示"},
-    {32859, "ﾅ行の表示"}, {32862, "ﾊ行の表示"}, {32867, "ﾏ行の表示"}, {32944, "ﾔ行の表示"},
-    {32863, "ﾗ行の表示"}, {32864, "ﾜ行の表示"}, {32945, "ｱﾙﾌｧﾍﾞｯﾄの表示"}, {32866, "その他の表示"},
-    {32946, "すべて表示"}, {kDetailListCommand, "住所録明細の表示"}, {kCardCommand, "名刺の表示"},
+    {kATabCommand, "ｱ行の表示"}, {kKaTabCommand, "ｶ行の表示"}, {kSaTabCommand, "ｻ行の表示"},
+    {kTaTabCommand, "ﾀ行の表示"}, {kNaTabCommand, "ﾅ行の表示"}, {kHaTabCommand, "ﾊ行の表示"},
+    {kMaTabCommand, "ﾏ行の表示"}, {kYaTabCommand, "ﾔ行の表示"}, {kRaTabCommand, "ﾗ行の表示"},
+    {kWaTabCommand, "ﾜ行の表示"}, {kLetterTabCommand, "ｱﾙﾌｧﾍﾞｯﾄの表示"}, {kOtherTabCommand, "その他の表示"},
+    {kAllTabCommand, "すべて表示"}, {kDetailListCommand, "住所録明細の表示"}, {kCardCommand, "名刺の表示"},
     {kLabelCommand, "宛名の表示"}, {kPictureCommand, "画像の表示"}, {kPreviousTabCommand, "前のｲﾝﾃﾞｯｸｽを表示"},
     {kPreviousRowCommand, "前の行へ移動"}, {kNextRowCommand, "次の行へ移動"}, {kNextTabCommand, "次のｲﾝﾃﾞｯｸｽを表示"},
     {kListEditCommand, "一覧編集ﾓｰﾄﾞ"},

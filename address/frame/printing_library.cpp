@@ -2,10 +2,9 @@
 
 #include <string>
 
-#include "platform/base/folders.h"
-#include "platform/base/native_path.h"
-#include "platform/base/modules.h"
 #include "platform/base/message_box.h"
+#include "platform/base/modules.h"
+#include "util/program_library.h"
 
 namespace {
 
@@ -26,8 +25,7 @@ PrintingLibrary& ThePrintingLibrary() {
 void* PrintingLibrary::Find(const char* name) {
   if (!tried_) {
     tried_ = true;
-    std::string path = SystemPath(ProgramFolder()) + "/" + kLibraryFile;
-    if (LibraryFileExists(path.c_str())) library_ = LoadLibraryA(path.c_str());
+    if (ProgramLibraryExists(kLibraryFile)) library_ = LoadProgramLibrary(kLibraryFile);
   }
   return library_ != 0 ? reinterpret_cast<void*>(GetProcAddress(library_, name)) : nullptr;
 }

@@ -16,7 +16,7 @@ class CAdrsLinkPane : public CPaneListBox, public RecordPane {
   CAdrsLinkPane(CWnd* view, CScrollBar* scrollBar);
 
   void SetCurrentRecord(int recordIndex) override { m_currentRecord = int16_t(recordIndex); }
-  // The kind shown from the next fill on (the kind commands 32877-32882).
+  // The kind shown from the next fill on (the kind commands kScheduleLinks to kNoLinks).
   void SetLinkKind(UINT kind);
   UINT LinkKind() const { return m_kind; }
   // Lists the links of the current address of the kind.

@@ -6,10 +6,8 @@
 
 #include "data/settings/app_prefs.h"
 #include "data/settings/prefs_handles.h"
-#include "platform/base/folders.h"
 #include "platform/base/global_memory.h"
-#include "platform/base/modules.h"
-#include "platform/base/native_path.h"
+#include "util/program_library.h"
 
 namespace {
 
@@ -26,14 +24,12 @@ LinkModules FindLinkModules() {
   if (records == nullptr) return found;
   // Only whole records inside the block are read.
   int count = std::min<int>(prefs->functionCount, int(GlobalSize(block) / sizeof(FunctionDefRecord)));
-  std::string folder = SystemPath(ProgramFolder());
   for (int i = 0; i < count; ++i) {
     FunctionDefRecord record;
     std::memcpy(&record, &records[i], sizeof record);
     if (record.functionType != kScheduleFunction && record.functionType != kMemoFunction) continue;
     std::string file(record.fileName, strnlen(record.fileName, sizeof record.fileName));
-    if (file.empty() || file.find('/') != std::string::npos || file.find('\\') != std::string::npos) continue;
-    if (!LibraryFileExists((folder + "/" + file).c_str())) continue;
+    if (!ProgramLibraryExists(file.c_str())) continue;
     (record.functionType == kScheduleFunction ? found.schedule : found.memo) = true;
   }
   GlobalUnlock(block);

@@ -5,18 +5,19 @@
 #include <string>
 #include <vector>
 
+#include "address/frame/address_commands.h"
 #include "data/core/rec_key.h"
 #include "platform/base/types.h"
 #include "util/records/link_records.h"
 
 // The link kinds by their tab command: schedule (with period schedules), to-do, address, memo,
 // document, and none.
-inline constexpr UINT kScheduleLinks = 32877;
-inline constexpr UINT kToDoLinks = 32878;
-inline constexpr UINT kAddressLinks = 32879;
-inline constexpr UINT kMemoLinks = 32880;
-inline constexpr UINT kDocumentLinks = 32881;
-inline constexpr UINT kNoLinks = 32882;
+inline constexpr UINT kScheduleLinks = kFirstLinkKindCommand;
+inline constexpr UINT kToDoLinks = kFirstLinkKindCommand + 1;
+inline constexpr UINT kAddressLinks = kFirstLinkKindCommand + 2;
+inline constexpr UINT kMemoLinks = kFirstLinkKindCommand + 3;
+inline constexpr UINT kDocumentLinks = kFirstLinkKindCommand + 4;
+inline constexpr UINT kNoLinks = kNoLinkKindCommand;
 
 // The record type a kind's links point to (0 for documents and for none); a schedule's links
 // are those to type 1 and to type 2.

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "address/data/address_book.h"
+#include "address/view/address_book_access.h"
 #include "address/data/address_companions.h"
 #include "address/data/address_messages.h"
 #include "address/data/display_items.h"
@@ -132,8 +133,10 @@ struct AddressFind {
 
 }  // namespace
 
-CReplaceDlg::CReplaceDlg(CWnd* parent, int fromView, HGLOBAL resultList, int16_t resultCount)
+CReplaceDlg::CReplaceDlg(const AddressBookAccess& book, CWnd* parent, int fromView, HGLOBAL resultList,
+                         int16_t resultCount)
     : CDialog(fromView != 0 ? &kFromViewTemplate : &kFromResultsTemplate, parent),
+      m_book(book),
       m_fromView(fromView),
       m_resultList(resultList),
       m_resultCount(resultCount) {}
@@ -343,12 +346,12 @@ void CReplaceDlg::RunReplace() {
   if (MessageBoxA(m_hWnd, "置換を実行した場合は元には戻せません。\n実行してもよろしいですか？", "確認", MB_YESNO | MB_ICONQUESTION) != IDYES)
     return;
 
-  AddressBook& book = TheAddressBook();
+  const AddressBookAccess& book = m_book;
   std::vector<AddressRecord> targets;
   {
-    LockedBlock<const AddressRecord> records(book.records, size_t(std::max<int16_t>(book.recordCount, 0)));
-    HGLOBAL list = m_fromView != 0 ? book.displayList : m_resultList;
-    int16_t count = m_fromView != 0 ? book.displayCount : m_resultCount;
+    LockedBlock<const AddressRecord> records(book.Records(), size_t(std::max<int16_t>(book.RecordCount(), 0)));
+    HGLOBAL list = m_fromView != 0 ? book.DisplayList() : m_resultList;
+    int16_t count = m_fromView != 0 ? book.DisplayCount() : m_resultCount;
     LockedBlock<const DisplayListEntry> entries(list, size_t(std::max<int16_t>(count, 0)));
     if (records.size() == 0 || (!(m_fromView != 0 && m_target == kReplaceAll) && entries.size() == 0)) {
       MessageBoxA(m_hWnd, "対象データがありません。", "置換", MB_OK);

@@ -39,11 +39,14 @@ inline constexpr int kReplaceShown = 1;
 inline constexpr int kReplaceSelected = 2;
 inline constexpr int kReplaceMarked = 3;
 
+class AddressBookAccess;
+
 class CReplaceDlg : public CDialog {
  public:
   // `fromView` 1: the view's form with the target choice; 0: the search results' form, whose
   // targets are the ticked entries of `resultList`.
-  CReplaceDlg(CWnd* parent, int fromView, HGLOBAL resultList = 0, int16_t resultCount = 0);
+  // `book` gives the loaded records and the view's display list.
+  CReplaceDlg(const AddressBookAccess& book, CWnd* parent, int fromView, HGLOBAL resultList = 0, int16_t resultCount = 0);
 
   BOOL OnInitDialog() override;
   BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
@@ -60,6 +63,7 @@ class CReplaceDlg : public CDialog {
   void RunReplace();
   bool GroupAllows(const AddressRecord& record);
 
+  const AddressBookAccess& m_book;
   int m_fromView;
   int m_target = kReplaceAll;
   HGLOBAL m_resultList;

@@ -18,6 +18,7 @@
 #include "address/entry/dialog_help.h"
 #include "address/search/replace_dlg.h"
 #include "address/table/list_columns.h"
+#include "address/view/address_book_access.h"
 #include "data/core/file_error.h"
 #include "data/core/record_type_numbers.h"
 #include "data/server/net_state.h"
@@ -80,10 +81,10 @@ std::string Field(const char* text, size_t size) { return std::string(text, strn
 
 }  // namespace
 
-CSearchResultDlg::CSearchResultDlg(CWnd* parent) : CDialog(&kTemplate, parent) {}
+CSearchResultDlg::CSearchResultDlg(AddressBookAccess& book, CWnd* parent) : CDialog(&kTemplate, parent), m_book(book) {}
 
 CSearchResultDlg::~CSearchResultDlg() {
-  if (TheAddressBook().resultDialog == this) SetSearchResultDlg(nullptr);
+  if (m_book.ResultRows() == this) SetSearchResultDlg(nullptr);
   if (m_hWnd != 0) DestroyWindow();
 }
 
@@ -164,9 +165,9 @@ bool CSearchResultDlg::FillList() {
   BuildColumns();
   UseTickImages();
   m_ticked = 0;
-  AddressBook& book = TheAddressBook();
+  const AddressBookAccess& book = m_book;
   {
-    LockedBlock<const AddressRecord> records(book.records, size_t(std::max<int16_t>(book.recordCount, 0)));
+    LockedBlock<const AddressRecord> records(book.Records(), size_t(std::max<int16_t>(book.RecordCount(), 0)));
     LockedBlock<DisplayListEntry> entries(m_resultList, size_t(std::max<int16_t>(m_resultCount, 0)));
     for (size_t i = 0; i < entries.size(); ++i) {
       if (progress.Stopped(int(i))) {
@@ -213,8 +214,8 @@ void CSearchResultDlg::UpdateCheckCount() {
 }
 
 int CSearchResultDlg::EntryOfKey(DWORD keyWord) const {
-  AddressBook& book = TheAddressBook();
-  LockedBlock<const AddressRecord> records(book.records, size_t(std::max<int16_t>(book.recordCount, 0)));
+  const AddressBookAccess& book = m_book;
+  LockedBlock<const AddressRecord> records(book.Records(), size_t(std::max<int16_t>(book.RecordCount(), 0)));
   LockedBlock<const DisplayListEntry> entries(m_resultList, size_t(std::max<int16_t>(m_resultCount, 0)));
   for (size_t i = 0; i < entries.size(); ++i) {
     int16_t index = entries[i].recordIndex;
@@ -244,11 +245,11 @@ void CSearchResultDlg::ToggleRowCheck(int row) {
 }
 
 void CSearchResultDlg::StoreCheckStates() {
-  AddressBook& book = TheAddressBook();
+  const AddressBookAccess& book = m_book;
   LockedBlock<DisplayListEntry> entries(m_resultList, size_t(std::max<int16_t>(m_resultCount, 0)));
   for (DisplayListEntry& entry : entries) entry.selected = 0;
   for (const TickedRow& row : TickedRows())
-    if (row.entry >= 0 && size_t(row.entry) < entries.size() && entries[size_t(row.entry)].recordIndex < book.recordCount)
+    if (row.entry >= 0 && size_t(row.entry) < entries.size() && entries[size_t(row.entry)].recordIndex < book.RecordCount())
       entries[size_t(row.entry)].selected = 1;
 }
 
@@ -278,9 +279,9 @@ bool CSearchResultDlg::LockResultData() const {
   if (m_resultList == 0) refusal = "検索対象データはありません。";
   else if (GlobalSize(m_resultList) < size_t(std::max<int16_t>(m_resultCount, 0)) * sizeof(DisplayListEntry))
     refusal = "検索対象データはありません。(ﾛｯｸｴﾗｰ)";
-  AddressBook& book = TheAddressBook();
-  if (refusal == nullptr && book.recordCount > 0 &&
-      (book.records == 0 || GlobalSize(book.records) < size_t(book.recordCount) * sizeof(AddressRecord)))
+  const AddressBookAccess& book = m_book;
+  if (refusal == nullptr && book.RecordCount() > 0 &&
+      (book.Records() == 0 || GlobalSize(book.Records()) < size_t(book.RecordCount()) * sizeof(AddressRecord)))
     refusal = "住所録データはありません。(ﾛｯｸｴﾗｰ)";
   if (refusal == nullptr) return true;
   Warn(refusal, "警告", MB_ICONEXCLAMATION);
@@ -290,8 +291,8 @@ bool CSearchResultDlg::LockResultData() const {
 bool CSearchResultDlg::CheckSecretRows(int action) const {
   const DataPrefs* prefs = CurrentDataPrefs();
   if (prefs == nullptr || prefs->showSecret != 0) return true;
-  AddressBook& book = TheAddressBook();
-  LockedBlock<const AddressRecord> records(book.records, size_t(std::max<int16_t>(book.recordCount, 0)));
+  const AddressBookAccess& book = m_book;
+  LockedBlock<const AddressRecord> records(book.Records(), size_t(std::max<int16_t>(book.RecordCount(), 0)));
   LockedBlock<const DisplayListEntry> entries(m_resultList, size_t(std::max<int16_t>(m_resultCount, 0)));
   for (const TickedRow& row : TickedRows()) {
     if (row.entry < 0 || size_t(row.entry) >= entries.size()) continue;
@@ -341,9 +342,9 @@ void CSearchResultDlg::OnJump() {
     ShowNotFound(kJumpAction, ticked.empty());
     return;
   }
-  AddressBook& book = TheAddressBook();
+  const AddressBookAccess& book = m_book;
   {
-    LockedBlock<const AddressRecord> records(book.records, size_t(book.recordCount));
+    LockedBlock<const AddressRecord> records(book.Records(), size_t(book.RecordCount()));
     LockedBlock<const DisplayListEntry> entries(m_resultList, size_t(m_resultCount));
     m_jumpKey = records[size_t(entries[size_t(ticked.front().entry)].recordIndex)].key;
   }
@@ -380,7 +381,7 @@ void CSearchResultDlg::OnReplace() {
   INT_PTR result = 0;
   {
     ModuleWindowOff off(m_pParentWnd != nullptr ? m_pParentWnd->m_hWnd : 0);
-    CReplaceDlg dialog(this, 0, m_resultList, m_resultCount);
+    CReplaceDlg dialog(m_book, this, 0, m_resultList, m_resultCount);
     result = dialog.DoModal();
   }
   SetFocus();
@@ -388,8 +389,8 @@ void CSearchResultDlg::OnReplace() {
   if (m_refreshView) m_refreshView(nullptr);
   // The rows show what the records hold now.
   CWaitCursor wait;
-  AddressBook& book = TheAddressBook();
-  LockedBlock<const AddressRecord> records(book.records, size_t(std::max<int16_t>(book.recordCount, 0)));
+  const AddressBookAccess& book = m_book;
+  LockedBlock<const AddressRecord> records(book.Records(), size_t(std::max<int16_t>(book.RecordCount(), 0)));
   for (int row = 0; row < m_rows.GetItemCount(); ++row) {
     DWORD word = DWORD(m_rows.GetItemData(row));
     for (const AddressRecord& record : records)
@@ -430,8 +431,8 @@ void CSearchResultDlg::OnDelete() {
   };
   std::vector<Work> work;
   {
-    AddressBook& book = TheAddressBook();
-    LockedBlock<const AddressRecord> records(book.records, size_t(std::max<int16_t>(book.recordCount, 0)));
+    const AddressBookAccess& book = m_book;
+    LockedBlock<const AddressRecord> records(book.Records(), size_t(std::max<int16_t>(book.RecordCount(), 0)));
     LockedBlock<const DisplayListEntry> entries(m_resultList, size_t(m_resultCount));
     for (const TickedRow& row : TickedRows()) {
       if (row.entry < 0) continue;
@@ -472,8 +473,8 @@ void CSearchResultDlg::OnDelete() {
 void CSearchResultDlg::RebuildResultList() {
   std::vector<DisplayListEntry> entries;
   {
-    AddressBook& book = TheAddressBook();
-    LockedBlock<const AddressRecord> records(book.records, size_t(std::max<int16_t>(book.recordCount, 0)));
+    const AddressBookAccess& book = m_book;
+    LockedBlock<const AddressRecord> records(book.Records(), size_t(std::max<int16_t>(book.RecordCount(), 0)));
     for (int row = 0; row < m_rows.GetItemCount(); ++row) {
       DWORD word = DWORD(m_rows.GetItemData(row));
       for (size_t i = 0; i < records.size(); ++i)

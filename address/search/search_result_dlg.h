@@ -29,9 +29,12 @@ inline constexpr int kRowTicked = 2;
 // have given the activation back.
 inline constexpr UINT kRaiseResults = WM_APP + 0x52;
 
+class AddressBookAccess;
+
 class CSearchResultDlg : public CDialog, public SearchResultRows {
  public:
-  explicit CSearchResultDlg(CWnd* parent = nullptr);
+  // `book` is what the window reads of the loaded records; it must outlive the window.
+  explicit CSearchResultDlg(AddressBookAccess& book, CWnd* parent = nullptr);
   ~CSearchResultDlg() override;
 
   // What the window asks of the module's view: a refresh that reselects the record (null: no
@@ -99,6 +102,7 @@ class CSearchResultDlg : public CDialog, public SearchResultRows {
   int32_t DeleteOneRecord(const AddressRecord& record);
   void OnSize(int width, int height);
 
+  AddressBookAccess& m_book;
   CListCtrl m_rows;
   CImageList m_ticks;
   std::vector<uint16_t> m_columnItems;

@@ -20,6 +20,7 @@
 #include "address/table/in_place_edit.h"
 #include "address/table/list_columns.h"
 #include "address/table/row_order.h"
+#include "address/view/address_book_access.h"
 #include "address/view/record_pane.h"
 #include "platform/base/global_memory.h"
 #include "platform/ui/ui.h"
@@ -48,8 +49,8 @@ BEGIN_MESSAGE_MAP(CAdrsListPane, CListBox)
   ON_COMMAND_RANGE(kCellUpCommand, kCellCommitCommand, OnCellCommand)
 END_MESSAGE_MAP()
 
-CAdrsListPane::CAdrsListPane(CWnd* view, CScrollBar* vScrollBar, CScrollBar* hScrollBar)
-    : m_view(view), m_vScrollBar(vScrollBar), m_hScrollBar(hScrollBar), m_indexTab(kAllTabCommand) {
+CAdrsListPane::CAdrsListPane(CWnd* view, const AddressBookAccess& book, CScrollBar* vScrollBar, CScrollBar* hScrollBar)
+    : m_view(view), m_book(book), m_vScrollBar(vScrollBar), m_hScrollBar(hScrollBar), m_indexTab(kAllTabCommand) {
   Create(WS_CHILD | WS_VISIBLE | WS_TABSTOP | LBS_OWNERDRAWFIXED | LBS_NOINTEGRALHEIGHT, RECT{0, 0, 32, 32}, view,
          kTableControlId);
   CreateListFont();
@@ -110,11 +111,11 @@ namespace {
 
 // The display list of a filtered table: the kept search result's records that the secret and
 // group rules let through, of the kinds and the tab.
-void BuildFilteredDisplayList(uint16_t kinds, int32_t readingSource, int16_t tab, int32_t hideSecret) {
-  AddressBook& book = TheAddressBook();
+void BuildFilteredDisplayList(const AddressBookAccess& book, uint16_t kinds, int32_t readingSource, int16_t tab,
+                              int32_t hideSecret) {
   std::vector<DisplayListEntry> shown;
   {
-    LockedBlock<const AddressRecord> records(book.records, size_t(std::max<int16_t>(book.recordCount, 0)));
+    LockedBlock<const AddressRecord> records(book.Records(), size_t(std::max<int16_t>(book.RecordCount(), 0)));
     int16_t keptCount = 0;
     HGLOBAL kept = GetSearchResultList(&keptCount);
     size_t usable = kept != 0 && keptCount > 0 ? std::min(size_t(keptCount), GlobalSize(kept) / sizeof(DisplayListEntry)) : 0;
@@ -179,39 +180,21 @@ void CAdrsListPane::RefreshList() {
   bool byName = RowsByName();
   int16_t count = 0;
   if (m_filterMode == 1) {
-    BuildFilteredDisplayList(kinds, byName ? 1 : 0, int16_t(tab), hideSecret);
+    BuildFilteredDisplayList(m_book, kinds, byName ? 1 : 0, int16_t(tab), hideSecret);
   } else {
     BuildDisplayList(kinds, byName ? 1 : 0, int16_t(tab), hideSecret, &count);
   }
-  count = GetDisplayCount();
 
   // The rows in reading order, the display list rewritten in that order.
-  HGLOBAL list = GetDisplayListHandle();
-  HGLOBAL records = GetRecordsHandle();
-  int recordCount = GetRecordCount();
-  if (list != 0 && count > 0) {
-    auto* entries = static_cast<DisplayListEntry*>(GlobalLock(list));
-    auto* loaded = records != 0 ? static_cast<const AddressRecord*>(GlobalLock(records)) : nullptr;
-    if (entries != nullptr && loaded != nullptr) {
-      std::vector<int> order = SortedPositions(loaded, recordCount, entries, count, byName);
-      std::vector<DisplayListEntry> sorted;
-      sorted.reserve(order.size());
-      for (int position : order) {
-        int index = entries[position].recordIndex;
-        if (index < 0 || index >= recordCount) continue;
-        sorted.push_back(DisplayListEntry{int16_t(index), 0, 0});
-      }
-      std::copy(sorted.begin(), sorted.end(), entries);
-      for (const DisplayListEntry& entry : sorted) {
-        int row = AddRow(*this, entry.recordIndex + 1);
-        if (row >= 0 && m_rowOfRecord[size_t(entry.recordIndex) + 1] < 0) m_rowOfRecord[size_t(entry.recordIndex) + 1] = row;
-      }
-      count = int16_t(sorted.size());
-    }
-    if (loaded != nullptr) GlobalUnlock(records);
-    if (entries != nullptr) GlobalUnlock(list);
-    TheAddressBook().displayCount = count;
+  const std::vector<DisplayListEntry> sorted =
+      ReorderDisplayList([byName](const AddressRecord* records, int recordCount, const DisplayListEntry* entries, int n) {
+        return SortedPositions(records, recordCount, entries, n, byName);
+      });
+  for (const DisplayListEntry& entry : sorted) {
+    int row = AddRow(*this, entry.recordIndex + 1);
+    if (row >= 0 && m_rowOfRecord[size_t(entry.recordIndex) + 1] < 0) m_rowOfRecord[size_t(entry.recordIndex) + 1] = row;
   }
+  count = GetDisplayCount();
   for (int i = 0; i < kFillerRows; ++i) AddRow(*this, 0);
 
   if (count > 0 && !m_reselectKeys.empty()) {

@@ -15,13 +15,15 @@
 
 class CInPlaceCombo;
 class CInPlaceEdit;
+class AddressBookAccess;
 class RecordPane;
 
 inline constexpr int kFillerRows = 50;
 
 class CAdrsListPane : public CListBox {
  public:
-  CAdrsListPane(CWnd* view, CScrollBar* vScrollBar, CScrollBar* hScrollBar);
+  // `book` is what the table reads of the loaded records; it must outlive the table.
+  CAdrsListPane(CWnd* view, const AddressBookAccess& book, CScrollBar* vScrollBar, CScrollBar* hScrollBar);
   ~CAdrsListPane() override;
 
   // The panes told of the current record.
@@ -126,7 +128,7 @@ class CAdrsListPane : public CListBox {
   void CreateListFont();
 
  private:
-  // The cell commands of the editors (40503-40507).
+  // The cell commands of the editors (kCellUpCommand to kCellCommitCommand).
   void OnCellCommand(UINT command);
   // The column under x among those shown; -1 none.
   int ColumnAtX(int x) const;
@@ -149,6 +151,7 @@ class CAdrsListPane : public CListBox {
   void FreeRowBuffer();
 
   CWnd* m_view;
+  const AddressBookAccess& m_book;
   CScrollBar* m_vScrollBar;
   CScrollBar* m_hScrollBar;
   CWnd* m_captionWindow = nullptr;

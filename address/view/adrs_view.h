@@ -10,6 +10,7 @@
 #include "address/data/address_record.h"
 #include "address/link/link_modules.h"
 #include "address/view/link_button_row.h"
+#include "address/view/module_address_book.h"
 #include "address/view/split_bar.h"
 #include "address/view/view_buttons.h"
 #include "address/view/view_layout.h"
@@ -57,7 +58,7 @@ class CAdrsView : public CStatic {
   CSplitBar* VerticalSplit() const { return m_verticalSplit.get(); }
   CColumnSizeBar* CaptionStrip() const { return m_captionStrip.get(); }
   const ViewLayout& Layout() const { return m_layout; }
-  // The record the view selects after the next 32793 (null: none).
+  // The record the view selects after the next kShowAddressBook (null: none).
   void SetRecordToShow(const RecKey* key) { m_recordToShow = key; }
   void SetSplitMode(int mode) { m_splitMode = mode; }
   int SplitMode() const { return m_splitMode; }
@@ -141,7 +142,7 @@ class CAdrsView : public CStatic {
   // A cell of list-edit mode was written: the counts of the status line follow.
   void OnCellWritten() { InvalidateRect(&m_layout.status, FALSE); }
   void OnUpdateListEditMode(CCmdUI* ui);
-  // The table's columns changed (command 40502): captions and index tabs follow.
+  // The table's columns changed (kColumnsChanged): captions and index tabs follow.
   void OnColumnsChanged();
   // Places the column-caption buttons over the table's columns.
   void LayoutColumnCaptions();
@@ -197,6 +198,8 @@ class CAdrsView : public CStatic {
   // results, and the table is rebuilt on the current tab.
   void AfterAddressChange(const std::vector<DisplayListEntry>* removed);
 
+  // What the view and the screens it makes read of the loaded book.
+  ModuleAddressBook m_book;
   CTabButton m_indexTabs[13];
   CModeButton m_formatButtons[4];  // by FormatButton
   CModeButton m_editModeButton;

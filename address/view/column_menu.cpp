@@ -11,9 +11,8 @@
 namespace {
 
 constexpr int kPhoneCommands = 100;
-// The items past 99 the pop-up offers at 35177 on.
+// The items past 99 the pop-up offers from kFirstSpecialItemCommand on.
 constexpr int kSpecialItems[] = {99, 1001, 1041, 1042, 1043, 1044};
-constexpr UINT kFirstSpecialCommand = 35177;
 // The fields of the other columns, in menu order; the home phones go before the company's
 // name, the work phones before the extension.
 constexpr int kOtherItems[] = {0, 1, 2, 3, 4, 6, 27, 28, 29, 30, 32, 53, 54, 55, 56, 57, 58, 60};
@@ -54,7 +53,7 @@ std::vector<ColumnMenuItem> ColumnMenuItems(int popup) {
     items.push_back({kFirstColumnItemCommand + UINT(item), item, ItemName(item)});
   }
   for (size_t i = 0; i < std::size(kSpecialItems); ++i)
-    items.push_back({kFirstSpecialCommand + UINT(i), kSpecialItems[i], ItemName(kSpecialItems[i])});
+    items.push_back({kFirstSpecialItemCommand + UINT(i), kSpecialItems[i], ItemName(kSpecialItems[i])});
   return items;
 }
 

@@ -27,8 +27,7 @@ namespace {
 constexpr char kNoHits[] = "該当の住所録は存在しません。";
 
 // All zero, and the group key blocks the rows hold freed.
-void ClearSearchConditions() {
-  SearchConditions& conditions = TheAddressBook().conditions;
+void ClearSearchConditions(SearchConditions& conditions) {
   for (SearchConditionRow* row : {&conditions.row1, &conditions.row2})
     if (row->groupKeys != 0) GlobalFree(row->groupKeys);
   conditions = SearchConditions{};
@@ -110,14 +109,14 @@ void ShrinkWorkingList(int16_t count) {
 }  // namespace
 
 void CAdrsView::OnFind() {
-  ClearSearchConditions();
+  ClearSearchConditions(m_book.Conditions());
   if (!PrepareWorkingList()) {
     ShowMemoryError();
     return;
   }
   CSimpleSearchDlg simple(this);
   CSearchDlg detailed(this);
-  simple.m_conditions = detailed.m_conditions = &TheAddressBook().conditions;
+  simple.m_conditions = detailed.m_conditions = &m_book.Conditions();
   INT_PTR result = simple.DoModal();
   // The user may go between the two forms any number of times; the starting list stays.
   while (result == kMoreConditions || result == kFewerConditions)
@@ -149,7 +148,7 @@ void CAdrsView::OnFind() {
       m_table->m_savedFilterMode = m_table->m_filterMode;
       m_table->m_filterMode = 1;
       RefreshAll();
-      ClearSearchConditions();
+      ClearSearchConditions(m_book.Conditions());
     } else if (found == 0) {
       dropWorkingList();
       ShowAddressError(kNoHits);
@@ -160,7 +159,7 @@ void CAdrsView::OnFind() {
   }
   if (result == kSimpleSearchButton || result == kDetailSearchButton) {
     if (m_resultDlg == nullptr) {
-      m_resultDlg = std::make_unique<CSearchResultDlg>(this);
+      m_resultDlg = std::make_unique<CSearchResultDlg>(m_book, this);
       m_resultDlg->Make(GetParent());
       m_resultDlg->m_refreshView = [this](const RecKey* key) {
         SetRecordToShow(key);
@@ -184,7 +183,7 @@ void CAdrsView::OnFind() {
       return;
     }
     ShrinkWorkingList(found);
-    ClearSearchConditions();
+    ClearSearchConditions(m_book.Conditions());
     int16_t count = 0;
     HGLOBAL list = GetWorkingResultList(&count);
     m_resultDlg->TakeList(list, count);

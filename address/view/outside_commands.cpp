@@ -15,6 +15,7 @@
 #include "platform/base/global_memory.h"
 #include "platform/base/modules.h"
 #include "platform/ui/ui.h"
+#include "util/program_library.h"
 
 namespace {
 
@@ -68,9 +69,7 @@ void KeepWebMapChosen() {
 
 int CAdrsView::CallCommFunction(int kind) {
   // The library is taken from the program's own folder only, never from a search path.
-  std::string folder = GetModuleFolder(0);
-  if (folder.empty()) return Warn(m_hWnd, "ｶﾚﾝﾄﾊﾟｽの取得に失敗しました。");
-  HMODULE library = LoadLibraryA((folder + kCommLibrary).c_str());
+  HMODULE library = LoadProgramLibrary(kCommLibrary);
   auto call = library != 0 ? reinterpret_cast<CallCommProc>(GetProcAddress(library, "CallComm")) : nullptr;
   if (call == nullptr) {
     if (library != 0) FreeLibrary(library);

@@ -11,7 +11,7 @@ void CAdrsView::OnReplace() {
     MessageBoxA(m_hWnd, "対象データがありません。", "置換", MB_OK);
     return;
   }
-  CReplaceDlg dialog(this, 1);
+  CReplaceDlg dialog(m_book, this, 1);
   if (dialog.DoModal() != kReplaceRun) return;
   SetRecordToShow(nullptr);
   SendMessage(WM_COMMAND, kShowAddressBook, 0);

@@ -206,4 +206,44 @@ TEST_F(AddressListTest, NoAddressesNoList) {
   EXPECT_EQ(GetRecordCount(), 0);
 }
 
+TEST_F(AddressListTest, AReorderRewritesTheListInTheOrderGivenAndKeepsOnlyLoadedRecords) {
+  StoreOneOfEachKind();
+  ASSERT_EQ(Build(0x1111), (std::vector<int>{0, 1, 2, 3}));
+  SetEntrySelection(3, 0, 1);
+  // A damaged entry at position 2 names no loaded record.
+  {
+    auto* entries = static_cast<DisplayListEntry*>(GlobalLock(GetDisplayListHandle()));
+    entries[2].recordIndex = 42;
+    GlobalUnlock(GetDisplayListHandle());
+  }
+  std::vector<int16_t> seen;
+  int seenRecords = 0;
+  // Positions past either end and the damaged one are left out.
+  std::vector<DisplayListEntry> kept =
+      ReorderDisplayList([&](const AddressRecord*, int recordCount, const DisplayListEntry* entries, int count) {
+        seenRecords = recordCount;
+        for (int i = 0; i < count; ++i) seen.push_back(entries[i].recordIndex);
+        return std::vector<int>{3, 9, 1, -1, 2, 0};
+      });
+  EXPECT_EQ(seenRecords, 5);
+  EXPECT_EQ(seen, (std::vector<int16_t>{0, 1, 42, 3}));
+  ASSERT_EQ(kept.size(), 3u);
+  EXPECT_EQ(kept[0].recordIndex, 3);
+  EXPECT_EQ(kept[1].recordIndex, 1);
+  EXPECT_EQ(kept[2].recordIndex, 0);
+  EXPECT_EQ(GetDisplayCount(), 3);
+  EXPECT_EQ(DisplayedIndexes(), (std::vector<int>{3, 1, 0}));
+  EXPECT_EQ(CountSelectedEntries(), 0);
+
+  // Without a list the order is never asked for.
+  Build(0x0000);
+  bool asked = false;
+  EXPECT_TRUE(ReorderDisplayList([&](const AddressRecord*, int, const DisplayListEntry*, int) {
+                asked = true;
+                return std::vector<int>{};
+              }).empty());
+  EXPECT_FALSE(asked);
+  EXPECT_EQ(GetDisplayCount(), 0);
+}
+
 }  // namespace

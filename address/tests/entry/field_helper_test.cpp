@@ -1,12 +1,20 @@
-// The field services of the address pages: telephone types and the delimiter, and which mail
-// and web texts reach the desktop's opener.
+// The field services of the address pages: telephone types and the delimiter, which mail and
+// web texts reach the desktop's opener, and the communication library that dials taken from the
+// program's folder alone.
 #include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
 
 #include "address/data/tests/address_test_support.h"
 #include "address/entry/adrs_field_helper.h"
+#include "platform/base/folders.h"
+#include "platform/base/modules.h"
 #include "testsupport/new_data_file.h"
+#include "testsupport/scoped_variables.h"
 #include "testsupport/scripted_responder.h"
 #include "testsupport/stand_in_opener.h"
+#include "util/tests/comm_library/comm_library.h"
 
 namespace {
 
@@ -83,4 +91,42 @@ TEST_F(FieldHelperTest, OnlyWebLinksAndOnePlainAddressReachTheOpenerAsOneArgumen
   helper_.Dial("  ", 0);
   EXPECT_EQ(boxes_.asked().size(), before);
   EXPECT_FALSE(opener.HasRun());
+}
+
+TEST_F(FieldHelperTest, TheDialGoesToTheCommunicationLibraryInTheProgramsFolderOnly) {
+  namespace fs = std::filesystem;
+  const fs::path built = ProgramFolder();
+  // The program's folder ends in "bin"; copies of the library also lie beside it, under the
+  // name a path joined without a separator reaches, and one folder up.
+  const fs::path program = scratch_.Path("bin");
+  fs::create_directory(program);
+  const std::string copies[] = {(program / "vrncomm.so").string(), scratch_.Path("binvrncomm.so"),
+                                scratch_.Path("vrncomm.so")};
+  for (const std::string& copy : copies) fs::copy_file(built / "testcomm.so", copy);
+  ScopedVariables variables;
+  variables.Set("VRN_PROGRAM_DIR", program.c_str());
+  // Each copy held by the test, so that what it keeps lasts past the helper's letting go of it.
+  HMODULE held[3] = {};
+  GetCommLibraryCallsProc calls[3] = {};
+  for (int i = 0; i < 3; ++i) {
+    held[i] = LoadLibraryA(copies[i].c_str());
+    ASSERT_NE(held[i], 0u) << copies[i];
+    calls[i] = reinterpret_cast<GetCommLibraryCallsProc>(GetProcAddress(held[i], "GetCommLibraryCalls"));
+    ASSERT_NE(calls[i], nullptr);
+  }
+
+  helper_.Dial(" 03-1234-5678 ", HWND(7));
+  EXPECT_EQ(calls[0]().dials, 1);
+  EXPECT_STREQ(calls[0]().lastNumber, "03-1234-5678");
+  EXPECT_EQ(calls[0]().lastOwner, HWND(7));
+
+  // Without it in the program's folder the copies outside are not taken: nothing is dialled.
+  FreeLibrary(held[0]);
+  fs::remove(copies[0]);
+  helper_.Dial("03-1234-5678", 0);
+  for (int i = 1; i < 3; ++i) {
+    EXPECT_EQ(calls[i]().dials, 0) << copies[i];
+    FreeLibrary(held[i]);
+  }
+  EXPECT_TRUE(boxes_.asked().empty());
 }

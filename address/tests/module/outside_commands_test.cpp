@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -20,11 +21,15 @@
 #include "address/view/map_dlg.h"
 #include "data/settings/prefs_handles.h"
 #include "platform/afx/cmdui.h"
+#include "platform/base/folders.h"
+#include "platform/base/modules.h"
 #include "platform/base/profile.h"
 #include "platform/base/global_memory.h"
+#include "testsupport/scoped_variables.h"
 #include "testsupport/scripted_responder.h"
 #include "util/main_frame_requests.h"
 #include "testsupport/stand_in_opener.h"
+#include "util/tests/comm_library/comm_library.h"
 
 namespace {
 
@@ -126,6 +131,36 @@ TEST_F(OutsideCommandsTest, DialAndMailNeedExactlyOneAddressAndTheLibraryIsNotTh
     EXPECT_EQ(responder.asked()[0].caption, "警告");
     EXPECT_EQ(responder.asked()[0].type & MB_ICONMASK, UINT(MB_ICONEXCLAMATION));
   }
+}
+
+TEST_F(OutsideCommandsTest, DialAndMailCallTheCommunicationLibraryInTheProgramsFolder) {
+  namespace fs = std::filesystem;
+  const fs::path built = ProgramFolder();
+  const fs::path program = scratch_.Path("bin");
+  fs::create_directory(program);
+  fs::copy_file(built / "testcomm.so", program / "vrncomm.so");
+  ScopedVariables variables;
+  variables.Set("VRN_PROGRAM_DIR", program.c_str());
+  // Held by the test, so that what the library keeps lasts past the view's letting go of it.
+  HMODULE library = LoadLibraryA((program / "vrncomm.so").c_str());
+  ASSERT_NE(library, 0u);
+  auto calls = reinterpret_cast<GetCommLibraryCallsProc>(GetProcAddress(library, "GetCommLibraryCalls"));
+  ASSERT_NE(calls, nullptr);
+  Select("和田優");
+  ScriptedResponder responder;
+  const struct {
+    UINT command;
+    int kind;
+  } cases[] = {{kDialCommand, 1}, {kMailCommand, 2}, {kSecondMailCommand, 2}};
+  int expected = 0;
+  for (const auto& c : cases) {
+    ViewCommand(c.command);
+    EXPECT_EQ(calls().comms, ++expected) << c.command;
+    EXPECT_EQ(calls().lastKind, c.kind) << c.command;
+    EXPECT_EQ(calls().lastOwner, GetParent(host_->View())) << c.command;
+  }
+  EXPECT_TRUE(responder.asked().empty());
+  FreeLibrary(library);
 }
 
 TEST_F(OutsideCommandsTest, TheJumpGoesToTheHostsFrame) {
