@@ -14,15 +14,11 @@
 #include "platform/ui/device_context.h"
 #include "platform/ui/gdi_objects.h"
 #include "util/picture/pictures.h"
+#include "util/records/field_text.h"
 
 namespace {
 
 constexpr int kFindOfAddress = 10;
-
-template <size_t N>
-std::string Field(const char (&field)[N]) {
-  return std::string(field, strnlen(field, N));
-}
 
 // Whether a name holds more than blanks, half- or full-width ("　" is 0x81 0x40): a company
 // name of blanks gets no honorific.
@@ -54,18 +50,18 @@ std::string TakeBlock(HGLOBAL block) {
 bool IsWork(const AddressRecord& record) { return record.addressee == 1; }
 
 std::string RecipientCode(const AddressRecord& record) {
-  return IsWork(record) ? Field(record.companyPostalCode) : Field(record.postalCode);
+  return IsWork(record) ? FieldText(record.companyPostalCode) : FieldText(record.postalCode);
 }
 
 std::string RecipientAddress(const AddressRecord& record) {
   const auto& field = IsWork(record) ? record.companyAddress : record.address;
-  return record.form == kForeignForm ? ComposeForeignAddress(field) : Field(field);
+  return record.form == kForeignForm ? ComposeForeignAddress(field) : FieldText(field);
 }
 
 // The user's own contact lines of the application preferences: 4 the e-mail address, 5 the URL.
 std::string UserContact(int line) {
   const auto* app = static_cast<const AppPrefs*>(GetAppPrefsPtr());
-  return app != nullptr ? Field(app->tel[line]) : std::string();
+  return app != nullptr ? FieldText(app->tel[line]) : std::string();
 }
 
 }  // namespace
@@ -73,7 +69,7 @@ std::string UserContact(int line) {
 std::string ComposeForeignAddress(const char (&field)[192]) {
   const ForeignAddress parts = ForeignAddressOf(field);
   std::string line;
-  for (const std::string& part : {Field(parts.street), Field(parts.city), Field(parts.state), Field(parts.country)}) {
+  for (const std::string& part : {FieldText(parts.street), FieldText(parts.city), FieldText(parts.state), FieldText(parts.country)}) {
     if (part.empty()) continue;
     if (!line.empty()) line += ",";
     line += part;
@@ -125,18 +121,18 @@ void CItemRenderer::DrawItem(HDC dc, const FormItem& item, std::string_view pict
   } else if (kind >= 0 && kind <= 2) {
     drawing.text = RecipientCode(*record);
   } else if (kind >= 7 && kind <= 9) {
-    drawing.text = Field(sender_->postalCode);
+    drawing.text = FieldText(sender_->postalCode);
   } else if (kind == 3) {
     drawing.text = RecipientAddress(*record);
     drawing.foreign = record->form == kForeignForm;
   } else if (kind == 10) {
-    drawing.text = Field(sender_->address);
+    drawing.text = FieldText(sender_->address);
   } else if (kind == 5) {
-    drawing.text = Field(record->companyName);
+    drawing.text = FieldText(record->companyName);
     if (drawing.text.empty()) draw = false;
     if (!reply && HasName(drawing.text)) drawing.text += "　御中";
   } else if (kind == 12) {
-    drawing.text = Field(sender_->company);
+    drawing.text = FieldText(sender_->company);
     if (drawing.text.empty()) draw = false;
     if (reply && HasName(drawing.text)) drawing.text += "　行";
   } else if (kind == 18) {
@@ -147,8 +143,8 @@ void CItemRenderer::DrawItem(HDC dc, const FormItem& item, std::string_view pict
   } else if (kind == 19 || kind == 20) {
     drawing.withCheck = kind == 19;
     if (reply) {
-      drawing.text = Field(sender_->postalCode);
-      drawing.secondText = Field(sender_->address);
+      drawing.text = FieldText(sender_->postalCode);
+      drawing.secondText = FieldText(sender_->address);
     } else {
       drawing.text = RecipientCode(*record);
       drawing.secondText = RecipientAddress(*record);
@@ -161,7 +157,7 @@ void CItemRenderer::DrawItem(HDC dc, const FormItem& item, std::string_view pict
     drawing.kind = 22;
     drawing.text = UserContact(5);
   } else if (kind == kFreeTextItem) {
-    drawing.text = Field(item.text);
+    drawing.text = FieldText(item.text);
   } else if (kind == kIllustrationItem) {
     // A preview draws through the enhanced form, as the screen does.
     if (fitMetafiles_ && job_->preview == 1) fitMetafiles_ = false;
