@@ -13,7 +13,6 @@
 #include "addressprint/render/index_reading.h"
 #include "addressprint/render/joint_names.h"
 #include "addressprint/render/record_fields.h"
-#include "addressprint/render/text_conversion.h"
 #include "addressprint/render/text_lines.h"
 #include "addressprint/report/print_status.h"
 #include "platform/afx/cprintinfo.h"

@@ -6,8 +6,9 @@
 
 #include "addressprint/printer/printer_context.h"
 #include "addressprint/render/fitted_text.h"
-#include "addressprint/render/text_conversion.h"
 #include "data/core/kana_width.h"
+#include "data/core/sjis_bytes.h"
+#include "data/core/text_edit.h"
 #include "data/settings/prefs_handles.h"
 #include "platform/base/global_memory.h"
 #include "util/records/field_text.h"

@@ -11,7 +11,8 @@
 #include "addressprint/render/item_text_drawer.h"
 #include "addressprint/render/name_block_drawer.h"
 #include "addressprint/render/postcode_printer.h"
-#include "addressprint/render/text_conversion.h"
+#include "data/core/kana_width.h"
+#include "data/core/text_edit.h"
 #include "platform/base/modules.h"
 #include "platform/ui/font_resources.h"
 
@@ -51,7 +52,7 @@ void DrawAddress(ItemDrawing& d) {
   if (d.job->widthConversion == 1) text = NarrowAlphanumerics(text);
   else if (d.job->widthConversion == 2) text = WidenAlphanumerics(text);
   if (d.job->kanjiNumerals == 1) DigitsToKanji(text);
-  if (d.job->hyphenToNo == 1) DashToNo(text);
+  if (d.job->hyphenToNo == 1) HyphenToNo(text);
   else if (d.vertical) FullWidthMinusToHyphen(text);
   const RECT& r = Rect(d);
   AddressDrawer drawer(d);

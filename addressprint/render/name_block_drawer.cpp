@@ -9,8 +9,9 @@
 #include "addressprint/render/address_splits.h"
 #include "addressprint/render/company_name_drawer.h"
 #include "addressprint/render/fitted_text.h"
-#include "addressprint/render/text_conversion.h"
 #include "addressprint/render/text_lines.h"
+#include "data/core/sjis_bytes.h"
+#include "data/core/text_edit.h"
 #include "util/records/field_text.h"
 
 namespace {
@@ -100,7 +101,7 @@ bool CNameBlockDrawer::AnyJointPrinted() const {
 CNameBlockDrawer::Block CNameBlockDrawer::Compose(const AddressRecord& record, bool withJoint) const {
   Block block;
   std::string name = record.form == 2 && record.division != 0 ? JoinNameParts(record.name) : FieldText(record.name);
-  FullWidthSpaceToHalf(name);
+  ToHalfWidthSpaces(name);
   auto honorificOf = [&](const std::string& stored) -> std::string {
     if (drawing_.job->category == 4) return {};
     if (IsReplyCard()) return " ";
@@ -127,7 +128,7 @@ CNameBlockDrawer::Block CNameBlockDrawer::Compose(const AddressRecord& record, b
     for (int i = 0; i < count; ++i) {
       if (jointSlots[i].printFlag != 1) continue;
       std::string joint = FieldText(jointSlots[i].name);
-      FullWidthSpaceToHalf(joint);
+      ToHalfWidthSpaces(joint);
       SplitName(joint, family, given);
       parts.emplace_back(family, given);
       honorifics.push_back(honorificOf(FieldText(jointSlots[i].honorific)));

@@ -7,8 +7,9 @@
 #include "addressprint/render/address_splits.h"
 #include "addressprint/render/company_name_drawer.h"
 #include "addressprint/render/name_block_drawer.h"
-#include "addressprint/render/text_conversion.h"
 #include "addressprint/render/text_lines.h"
+#include "data/core/sjis_bytes.h"
+#include "data/core/text_edit.h"
 #include "util/records/field_text.h"
 
 namespace {
@@ -54,7 +55,7 @@ namespace {
 std::string SenderNameText(const SenderRecord& sender, bool replyCard) {
   std::string name = FieldText(sender.name);
   if (replyCard && !Trimmed(name).empty()) name += kReplyHonorific;
-  FullWidthSpaceToHalf(name);
+  ToHalfWidthSpaces(name);
   return name;
 }
 
