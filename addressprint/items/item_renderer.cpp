@@ -3,6 +3,7 @@
 #include <cstring>
 #include <string>
 
+#include "addressprint/forms/item_kinds.h"
 #include "addressprint/items/item_kind_drawers.h"
 #include "addressprint/printer/printer_context.h"
 #include "addressprint/templates/illust_drawer.h"
@@ -81,10 +82,10 @@ CItemRenderer::CItemRenderer(const PrintJobRecord* job, const SenderRecord* send
     : job_(job), sender_(sender), fitMetafiles_(fitMetafiles) {}
 
 int CItemRenderer::KindToDraw(const PrintJobRecord& job, int kind) {
-  if (job.category == 3 && kind >= 0 && kind <= 2) return kind + 7;
+  if (job.category == 3 && IsRecipientPostcodeKind(kind)) return kind + kSenderPostcodeOffset;
   if (IsReplyCard(job)) {
-    if (kind >= 7 && kind <= 9) return kind - 7;
-    if (kind >= 0 && kind <= 2) return kind + 7;
+    if (IsSenderPostcodeKind(kind)) return kind - kSenderPostcodeOffset;
+    if (IsRecipientPostcodeKind(kind)) return kind + kSenderPostcodeOffset;
   }
   return kind;
 }
@@ -116,32 +117,32 @@ void CItemRenderer::DrawItem(HDC dc, const FormItem& item, std::string_view pict
 
   const bool reply = IsReplyCard(*job_);
   bool draw = true;
-  if (kind >= 0 && kind <= 24 && record == nullptr) {
+  if (kind >= kRecipientPostcodeItem && kind <= kLastFieldItem && record == nullptr) {
     draw = false;
-  } else if (kind >= 0 && kind <= 2) {
+  } else if (IsRecipientPostcodeKind(kind)) {
     drawing.text = RecipientCode(*record);
-  } else if (kind >= 7 && kind <= 9) {
+  } else if (IsSenderPostcodeKind(kind)) {
     drawing.text = FieldText(sender_->postalCode);
-  } else if (kind == 3) {
+  } else if (kind == kRecipientAddressItem) {
     drawing.text = RecipientAddress(*record);
     drawing.foreign = record->form == kForeignForm;
-  } else if (kind == 10) {
+  } else if (kind == kSenderAddressItem) {
     drawing.text = FieldText(sender_->address);
-  } else if (kind == 5) {
+  } else if (kind == kRecipientCompanyItem) {
     drawing.text = FieldText(record->companyName);
     if (drawing.text.empty()) draw = false;
     if (!reply && HasName(drawing.text)) drawing.text += "　御中";
-  } else if (kind == 12) {
+  } else if (kind == kSenderCompanyItem) {
     drawing.text = FieldText(sender_->company);
     if (drawing.text.empty()) draw = false;
     if (reply && HasName(drawing.text)) drawing.text += "　行";
-  } else if (kind == 18) {
+  } else if (kind == kPictureItem) {
     RECT rect{drawing.rect.left * 10, drawing.rect.top * 10, drawing.rect.right * 10, drawing.rect.bottom * 10};
     RectToDeviceUnits(&rect);
     DrawAddressPicture(dc, rect, *record);
     draw = false;
-  } else if (kind == 19 || kind == 20) {
-    drawing.withCheck = kind == 19;
+  } else if (IsBarcodeKind(kind)) {
+    drawing.withCheck = kind == kBarcodeItem;
     if (reply) {
       drawing.text = FieldText(sender_->postalCode);
       drawing.secondText = FieldText(sender_->address);
@@ -150,11 +151,11 @@ void CItemRenderer::DrawItem(HDC dc, const FormItem& item, std::string_view pict
       drawing.secondText = RecipientAddress(*record);
     }
     if (drawing.text.empty() || drawing.secondText.empty()) draw = false;
-  } else if (kind == 21 || kind == 23) {
-    drawing.kind = 21;
+  } else if (kind == kMailItem || kind == kSecondMailItem) {
+    drawing.kind = kMailItem;
     drawing.text = UserContact(4);
-  } else if (kind == 22 || kind == 24) {
-    drawing.kind = 22;
+  } else if (kind == kUrlItem || kind == kSecondUrlItem) {
+    drawing.kind = kUrlItem;
     drawing.text = UserContact(5);
   } else if (kind == kFreeTextItem) {
     drawing.text = FieldText(item.text);

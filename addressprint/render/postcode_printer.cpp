@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "addressprint/forms/item_kinds.h"
 #include "addressprint/printer/printer_context.h"
 #include "addressprint/render/fitted_text.h"
 #include "data/core/kana_width.h"
@@ -135,11 +136,11 @@ void CPostcodePrinter::DrawHorizontal(HDC dc, int form, const std::string& code,
       cells[i] = DeviceRect(layout.left, layout.top, layout.right, layout.bottom);
     }
     const int middle = (cells[2].top + cells[2].bottom) / 2;
-    if (form == 2) {
+    if (form == kRecipientPostcodeBoxedItem) {
       FrameCells(dc, cells);
       Line(dc, cells[2].right, middle, cells[3].left, middle);
       Line(dc, cells[2].right, middle + 1, cells[3].left, middle + 1);
-    } else if (form == 1 && half.size() >= 4) {
+    } else if (form == kRecipientPostcodeHyphenItem && half.size() >= 4) {
       Line(dc, cells[2].right, middle, cells[3].left, middle);
       Line(dc, cells[2].right, middle - 1, cells[3].left, middle - 1);
     }
@@ -170,8 +171,8 @@ void CPostcodePrinter::DrawVertical(HDC dc, int form, const std::string& code, i
                                : RECT{x, top + along, x + kCellHeight, top + along + kCellWidth};
     cells[i] = DeviceRect(layout.left, layout.top, layout.right, layout.bottom);
   }
-  if (form == 2) FrameCells(dc, cells);
-  if (form == 2 || (form == 1 && half.size() > 3)) {
+  if (form == kRecipientPostcodeBoxedItem) FrameCells(dc, cells);
+  if (form == kRecipientPostcodeBoxedItem || (form == kRecipientPostcodeHyphenItem && half.size() > 3)) {
     const int middle = (cells[2].left + cells[2].right) / 2;
     const int from = upward ? cells[2].top : cells[2].bottom, to = upward ? cells[3].bottom : cells[3].top;
     Line(dc, middle, from, middle, to);
@@ -193,11 +194,11 @@ void CPostcodePrinter::DrawSenderCode(HDC dc, int form, const std::string& code,
     const int x = left + CellOffset(kSenderGaps, kSenderCellWidth, i);
     cells[i] = DeviceRect(x, top, x + kSenderCellWidth, top + kSenderCellHeight);
   }
-  if (form == 9) {
+  if (form == kSenderPostcodeBoxedItem) {
     Frame(dc, RECT{cells[0].left, cells[0].top, cells[2].right, cells[2].bottom}, 0);
     Frame(dc, RECT{cells[3].left, cells[3].top, cells[6].right, cells[6].bottom}, 0);
     for (int i : {0, 1, 3, 4, 5}) Line(dc, cells[i].right, cells[i].top, cells[i].right, cells[i].bottom - 1);
-  } else if (form == 8 && half.size() > 3) {
+  } else if (form == kSenderPostcodeHyphenItem && half.size() > 3) {
     const int middle = (cells[2].top + cells[2].bottom) / 2;
     Line(dc, cells[2].right, middle, cells[3].left, middle);
   }
