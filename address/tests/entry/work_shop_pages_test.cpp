@@ -264,7 +264,9 @@ TEST_F(WorkShopPagesTest, TheWorkPostalCodeIsRewrittenAndCheckedWithTheCompanysM
       {"12-34567", "123-4567", nullptr},
       {"", "", nullptr},
       {"1234", nullptr, "７桁会社郵便番号が誤っています。(XXX-XXXX形ｴﾗｰ）"},
-      {"12a45", nullptr, "７桁会社郵便番号が誤っています。(無効文字)"},
+      // The length is checked before the characters, as on the home page.
+      {"12a45", nullptr, "７桁会社郵便番号が誤っています。(XXX-XXXX形ｴﾗｰ）"},
+      {"12a-4567", nullptr, "７桁会社郵便番号が誤っています。(無効文字)"},
       {"123 4567", nullptr, "７桁会社郵便番号が誤っています。(無効文字)"},
   };
   record_ = WorkRecord();
