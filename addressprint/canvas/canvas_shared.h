@@ -42,7 +42,9 @@ inline bool LargerThanGesture(const RECT& rect) {
 }
 
 inline bool IsFieldKind(int kind) { return kind >= 0 && kind < kFreeTextItem; }
-inline bool TakesFont(int kind) { return kind == kFreeTextItem || (IsFieldKind(kind) && kind != kPictureItem && !IsBarcodeKind(kind)); }
+inline bool TakesFont(int kind) {
+  return kind == kFreeTextItem || (IsFieldKind(kind) && kind != kPictureItem && !IsBarcodeKind(kind));
+}
 
 // The resize cursor of a handle.
 inline LPCSTR HandleCursor(int hit) {

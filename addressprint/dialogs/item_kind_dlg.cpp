@@ -29,7 +29,9 @@ constexpr DWORD kHelpPairs[] = {kItemKindCombo, 1681, kVerticalRadio, 1682, kHor
 CItemKindDlg::CItemKindDlg(CWnd* parent, int* kind, int* vertical, int wide)
     : CHelpedItemDialog(&kTemplate, parent, 6280, kHelpPairs), kind_(kind), vertical_(vertical), wide_(wide) {}
 
-bool CItemKindDlg::HorizontalOnly(int kind) const { return IsSenderPostcodeKind(kind) || (wide_ == 0 && IsRecipientPostcodeKind(kind)); }
+bool CItemKindDlg::HorizontalOnly(int kind) const {
+  return IsSenderPostcodeKind(kind) || (wide_ == 0 && IsRecipientPostcodeKind(kind));
+}
 
 int CItemKindDlg::SelectedKind() const {
   const LRESULT row = ::SendDlgItemMessageA(m_hWnd, kItemKindCombo, CB_GETCURSEL, 0, 0);

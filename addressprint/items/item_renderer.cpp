@@ -70,7 +70,8 @@ std::string UserContact(int line) {
 std::string ComposeForeignAddress(const char (&field)[192]) {
   const ForeignAddress parts = ForeignAddressOf(field);
   std::string line;
-  for (const std::string& part : {FieldText(parts.street), FieldText(parts.city), FieldText(parts.state), FieldText(parts.country)}) {
+  for (const std::string& part :
+       {FieldText(parts.street), FieldText(parts.city), FieldText(parts.state), FieldText(parts.country)}) {
     if (part.empty()) continue;
     if (!line.empty()) line += ",";
     line += part;

@@ -82,7 +82,8 @@ void DrawCompany(ItemDrawing& d) {
 void DrawRecipientNames(ItemDrawing& d) {
   const RECT& r = Rect(d);
   CNameBlockDrawer drawer(d);
-  if (d.kind == kRecipientNameItem) drawer.DrawRecipientName(d.dc, *d.record, r.left, r.top, r.right, r.bottom, d.vertical);
+  if (d.kind == kRecipientNameItem)
+    drawer.DrawRecipientName(d.dc, *d.record, r.left, r.top, r.right, r.bottom, d.vertical);
   else if (d.vertical) drawer.DrawRecipientVertical(d.dc, *d.record, r.left, r.top, r.right, r.bottom);
   else drawer.DrawRecipient(d.dc, *d.record, r.left, r.top, r.right, r.bottom);
 }
@@ -103,7 +104,9 @@ void DrawContact(ItemDrawing& d) {
   switch (d.kind) {
     case kRecipientTelItem: drawer.DrawTel(d.dc, *d.record, r.left, r.top, r.right, r.bottom, d.vertical); break;
     case kRecipientTelFaxItem: drawer.DrawTelFax(d.dc, *d.record, r.left, r.top, r.right, r.bottom, d.vertical); break;
-    case kSenderTelItem: drawer.DrawSenderTel(d.dc, field(sender.tel), r.left, r.top, r.right, r.bottom, d.vertical); break;
+    case kSenderTelItem:
+      drawer.DrawSenderTel(d.dc, field(sender.tel), r.left, r.top, r.right, r.bottom, d.vertical);
+      break;
     case kSenderTelFaxItem:
       drawer.DrawSenderTelFax(d.dc, field(sender.tel), field(sender.fax), r.left, r.top, r.right, r.bottom, d.vertical);
       break;
@@ -126,13 +129,16 @@ void InstallItemKindDrawers() {
   const std::string folder = GetModuleFolder(ModuleOfAddress(reinterpret_cast<const void*>(&InstallItemKindDrawers)));
   SetBarcodeLibraryPath(folder + kBarcodeLibrary);
   AddFontResourceExA((folder + kBarcodeFontFile).c_str(), FR_PRIVATE, nullptr);
-  for (int kind : {kRecipientPostcodeItem, kRecipientPostcodeHyphenItem, kRecipientPostcodeBoxedItem}) SetItemKindDrawer(kind, DrawRecipientCode);
-  for (int kind : {kSenderPostcodeItem, kSenderPostcodeHyphenItem, kSenderPostcodeBoxedItem}) SetItemKindDrawer(kind, DrawSenderCode);
+  for (int kind : {kRecipientPostcodeItem, kRecipientPostcodeHyphenItem, kRecipientPostcodeBoxedItem})
+    SetItemKindDrawer(kind, DrawRecipientCode);
+  for (int kind : {kSenderPostcodeItem, kSenderPostcodeHyphenItem, kSenderPostcodeBoxedItem})
+    SetItemKindDrawer(kind, DrawSenderCode);
   for (int kind : {kBarcodeItem, kBarcodeWithoutCheckItem}) SetItemKindDrawer(kind, DrawBarcode);
   for (int kind : {kRecipientAddressItem, kSenderAddressItem}) SetItemKindDrawer(kind, DrawAddress);
   for (int kind : {kRecipientCompanyItem, kSenderCompanyItem}) SetItemKindDrawer(kind, DrawCompany);
   for (int kind : {kRecipientJointNamesItem, kRecipientNameItem}) SetItemKindDrawer(kind, DrawRecipientNames);
   for (int kind : {kSenderJointNamesItem, kSenderNameItem}) SetItemKindDrawer(kind, DrawSenderNames);
-  for (int kind : {kRecipientTelItem, kRecipientTelFaxItem, kSenderTelItem, kSenderTelFaxItem, kMailItem, kUrlItem}) SetItemKindDrawer(kind, DrawContact);
+  for (int kind : {kRecipientTelItem, kRecipientTelFaxItem, kSenderTelItem, kSenderTelFaxItem, kMailItem, kUrlItem})
+    SetItemKindDrawer(kind, DrawContact);
   SetItemKindDrawer(kFreeTextItem, DrawFreeText);
 }
