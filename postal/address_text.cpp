@@ -5,14 +5,11 @@
 #include <set>
 #include <vector>
 
+#include "data/core/text_edit.h"
 #include "platform/base/cp932.h"
 #include "postal/zip_dictionary.h"
 
 namespace {
-
-constexpr char kKanjiNumerals[] = "〇一二三四五六七八九";
-constexpr char kFullWidthDigits[] = "０１２３４５６７８９";
-static_assert(sizeof kKanjiNumerals == 21 && sizeof kFullWidthDigits == 21);
 
 // Which byte positions of a text start a character.
 std::vector<bool> CharacterStarts(const std::string& text) {
@@ -33,26 +30,7 @@ size_t FindOnBoundary(const std::string& text, const std::vector<bool>& starts, 
 
 }  // namespace
 
-void DigitsToKanjiNumerals(std::string* text) {
-  std::string out;
-  out.reserve(text->size() * 2);
-  for (size_t at = 0; at < text->size();) {
-    int length = Cp932CharLength(text->c_str() + at);
-    char c = (*text)[at];
-    int digit = -1;
-    if (length == 1 && c >= '0' && c <= '9') digit = c - '0';
-    for (int d = 0; length == 2 && d < 10 && digit < 0; ++d) {
-      if (text->compare(at, 2, kFullWidthDigits + 2 * d, 2) == 0) digit = d;
-    }
-    if (digit >= 0) {
-      out.append(kKanjiNumerals + 2 * digit, 2);
-    } else {
-      out.append(*text, at, size_t(length));
-    }
-    at += size_t(length);
-  }
-  *text = std::move(out);
-}
+void DigitsToKanjiNumerals(std::string* text) { DigitsToKanji(*text); }
 
 bool BeginsWithPrefectureString(const std::string& text, int prefecture) {
   if (text.empty()) return false;

@@ -1,30 +1,14 @@
 #include "address/data/era_dates.h"
 
-#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <vector>
 
 #include "data/core/sjis_bytes.h"
-#include "data/settings/app_prefs.h"
-#include "data/settings/prefs_handles.h"
-#include "platform/base/global_memory.h"
 #include "platform/base/system_time.h"
+#include "util/records/era_conversion.h"
 
 namespace {
-
-std::vector<EraEntry> Eras() {
-  std::vector<EraEntry> eras;
-  const auto* prefs = static_cast<const AppPrefs*>(GetAppPrefsPtr());
-  if (prefs == nullptr || prefs->eraCount == 0 || prefs->eras == 0) return eras;
-  const auto* entries = static_cast<const EraEntry*>(GlobalLock(prefs->eras));
-  if (entries == nullptr) return eras;
-  size_t count = std::min<size_t>(prefs->eraCount, GlobalSize(prefs->eras) / sizeof(EraEntry));
-  eras.assign(entries, entries + count);
-  GlobalUnlock(prefs->eras);
-  for (EraEntry& era : eras) era.name[sizeof era.name - 1] = '\0';
-  return eras;
-}
 
 // Dates as one number that sorts as they do.
 int64_t DayValue(int year, int month, int day) { return int64_t(year) * 10000 + month * 100 + day; }
@@ -38,58 +22,6 @@ int DaysInMonth(int year, int month) {
   return month == 2 && IsLeapYear(year) ? 29 : kDays[month - 1];
 }
 
-// The number of `text`, which must be 1 to `most` decimal digits; -1 otherwise.
-int Digits(const char* text, size_t length, size_t most) {
-  if (length == 0 || length > most) return -1;
-  int value = 0;
-  for (size_t i = 0; i < length; ++i) {
-    if (text[i] < '0' || text[i] > '9') return -1;
-    value = value * 10 + (text[i] - '0');
-  }
-  return value;
-}
-
-// The end of the part that starts `text`: the unit word (2 bytes) or else the first ".", "/" or
-// blank; -1 when there is none. `separator` gets the separator's length.
-ptrdiff_t PartEnd(const char* text, const char* unit, size_t* separator) {
-  ptrdiff_t at = FindText(text, unit);
-  if (at >= 0) {
-    *separator = 2;
-    return at;
-  }
-  for (size_t i = 0; text[i] != '\0'; i += CharLengthAt(text + i)) {
-    if (text[i] == '.' || text[i] == '/' || text[i] == ' ') {
-      *separator = 1;
-      return static_cast<ptrdiff_t>(i);
-    }
-  }
-  return -1;
-}
-
-// The era whose designator begins the text and the designator's length; -1 for none. Only the
-// start is looked at: a letter further on may be the second byte of a double-byte character.
-int FindEra(const std::vector<EraEntry>& eras, const char* text, size_t* length) {
-  for (size_t i = 0; i < eras.size(); ++i) {
-    const EraEntry& era = eras[i];
-    char lower = static_cast<char>(era.initial >= 'A' && era.initial <= 'Z' ? era.initial + 32 : era.initial);
-    char upper = static_cast<char>(era.initial >= 'a' && era.initial <= 'z' ? era.initial - 32 : era.initial);
-    if (era.initial != '\0' && (text[0] == lower || text[0] == upper)) {
-      *length = 1;
-      return static_cast<int>(i);
-    }
-    size_t nameLength = std::strlen(era.name);
-    if (nameLength > 0 && std::strncmp(text, era.name, nameLength) == 0) {
-      *length = nameLength;
-      return static_cast<int>(i);
-    }
-    if (nameLength >= 2 && std::strncmp(text, era.name, 2) == 0) {
-      *length = 2;
-      return static_cast<int>(i);
-    }
-  }
-  return -1;
-}
-
 }  // namespace
 
 AddressDate Today() {
@@ -99,13 +31,10 @@ AddressDate Today() {
 }
 
 int32_t DateToEra(const AddressDate& date, AddressDate* eraDate, char* name, char* letter) {
-  const EraEntry* found = nullptr;
-  std::vector<EraEntry> eras = Eras();
-  for (const EraEntry& era : eras) {
-    if (DayValue(era) > DayValue(date)) break;
-    found = &era;
-  }
-  if (found == nullptr) return 0;
+  const std::vector<EraEntry> eras = EraTable();
+  const int era = EraIndexOf(CalendarDate{date.year, date.month, date.day}, eras);
+  if (era < 0) return 0;
+  const EraEntry* found = &eras[size_t(era)];
   if (eraDate != nullptr) *eraDate = {static_cast<int16_t>(date.year - found->year + 1), date.month, date.day};
   if (name != nullptr) std::memcpy(name, found->name, sizeof found->name);
   if (letter != nullptr) *letter = found->initial;
@@ -129,44 +58,24 @@ namespace {
 int32_t ParseDate(const char* input, const AddressDate& today, bool forLog, AddressDate* date) {
   if (input == nullptr) return 0;
   char text[256];
-  size_t start = 0;
-  while (input[start] == ' ') ++start;
-  CopyTextCut(text, input + start, sizeof text);
-  for (size_t end = std::strlen(text); end > 0 && text[end - 1] == ' ';) text[--end] = '\0';
-
-  std::vector<EraEntry> eras = Eras();
-  size_t designator = 0;
-  int era = FindEra(eras, text, &designator);
-  const char* rest = text + designator;
-  int offset = 0;
+  CopyTextCut(text, input, sizeof text);
+  const std::vector<EraEntry> eras = EraTable();
+  // Two-digit years are taken as written.
+  EraDateText read;
+  if (!ReadEraDateText(text, eras, EraDateReading{}, &read)) return 0;
   // A date without an era may be any western date: a person born before the first era keeps
   // his birthday.
   int64_t earliest = DayValue(1, 1, 1);
   int64_t latest = DayValue(today);
   bool latestApplies = !forLog;
-  if (era >= 0) {
-    offset = eras[era].year - 1;
-    earliest = DayValue(eras[era]);
-    if (static_cast<size_t>(era) + 1 < eras.size()) {
-      latest = DayValue(eras[era + 1]);
+  if (read.era >= 0) {
+    earliest = DayValue(eras[size_t(read.era)]);
+    if (size_t(read.era) + 1 < eras.size()) {
+      latest = DayValue(eras[size_t(read.era) + 1]);
       latestApplies = true;
     }
   }
-
-  size_t separator = 0;
-  ptrdiff_t yearEnd = PartEnd(rest, "年", &separator);
-  if (yearEnd < 0) return 0;
-  int year = Digits(rest, static_cast<size_t>(yearEnd), era >= 0 ? 2 : 4);
-  if (year < 0) return 0;
-  year += offset;
-  rest += yearEnd + separator;
-  ptrdiff_t monthEnd = PartEnd(rest, "月", &separator);
-  if (monthEnd < 0) return 0;
-  int month = Digits(rest, static_cast<size_t>(monthEnd), 2);
-  rest += monthEnd + separator;
-  ptrdiff_t dayMark = FindText(rest, "日");
-  size_t dayLength = dayMark >= 0 && dayMark <= 2 ? static_cast<size_t>(dayMark) : std::strlen(rest);
-  int day = Digits(rest, dayLength, 2);
+  const int year = read.date.year, month = read.date.month, day = read.date.day;
   if (month < 1 || month > 12 || day < 1 || day > DaysInMonth(year, month)) return 0;
   int64_t value = DayValue(year, month, day);
   if (value < earliest || (latestApplies && value > latest)) return 0;

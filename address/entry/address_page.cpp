@@ -13,6 +13,7 @@
 #include "address/entry/postal_code.h"
 #include "platform/base/message_box.h"
 #include "platform/base/text_compare.h"
+#include "util/records/postal_code.h"
 
 namespace {
 

@@ -2,37 +2,14 @@
 
 #include <algorithm>
 
-namespace {
-
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
-
-}  // namespace
-
-std::string NormalizePostalCode(const std::string& text) {
-  const size_t first = text.find_first_not_of(' ');
-  if (first == std::string::npos) return text;
-  const size_t last = text.find_last_not_of(' ');
-  std::string digits;
-  for (size_t i = first; i <= last; ++i) {
-    if (text[i] == '-') continue;
-    if (!IsDigit(text[i])) return text;
-    digits += text[i];
-  }
-  if (digits.size() <= 3) return digits;
-  return digits.substr(0, 3) + '-' + digits.substr(3);
-}
+#include "util/records/postal_code.h"
 
 const char* PostalCodeError(const std::string& code) {
-  static const char kShape[] = "７桁郵便番号が誤っています。(XXX-XXXX形ｴﾗｰ）";
-  static const char kInvalid[] = "７桁郵便番号が誤っています。(無効文字)";
-  if (code.empty()) return nullptr;
-  if (code.size() != 8) return kShape;
-  for (char c : code)
-    if (!IsDigit(c) && c != '-') return kInvalid;
-  // Eight digits would pass the other checks and print as a wrong code.
-  if (code[3] != '-') return kShape;
-  for (size_t i = 0; i < code.size(); ++i)
-    if (code[i] == '-' && i != 3) return kShape;
+  switch (CheckPostalCode(code)) {
+    case PostalCodeFault::kNone: return nullptr;
+    case PostalCodeFault::kShape: return "７桁郵便番号が誤っています。(XXX-XXXX形ｴﾗｰ）";
+    case PostalCodeFault::kCharacter: return "７桁郵便番号が誤っています。(無効文字)";
+  }
   return nullptr;
 }
 

@@ -1,15 +1,11 @@
-// Japanese postal codes as the entry pages take them: the form a typed code is rewritten to on
-// leaving its field, and the check on saving.
+// Japanese postal codes as the entry pages take them: the message that refuses a code on
+// saving, and the lines of the dictionary's lookup lists. The code's form is the records
+// library's postal-code rule.
 #pragma once
 
 #include <string>
 
-// The code without blanks at both ends and without '-': when every character left is a digit,
-// those digits with a '-' before the fourth (1234567 and 12-34567 give 123-4567, 1234 gives
-// 123-4); otherwise the text unchanged (12a45 stays).
-std::string NormalizePostalCode(const std::string& text);
-// Null when the code may be stored (empty, or three digits, '-' and four digits), else the
-// message that refuses it.
+// Null when the code may be stored (CheckPostalCode), else the message that refuses it.
 const char* PostalCodeError(const std::string& code);
 
 // A line of the dictionary's lookup lists, "ddd-dddd : address" (or "ddd      : address" for a

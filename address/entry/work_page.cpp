@@ -12,6 +12,7 @@
 #include "address/entry/split_address.h"
 #include "address/entry/work_shop_ids.h"
 #include "platform/base/message_box.h"
+#include "util/records/postal_code.h"
 
 namespace {
 
@@ -242,11 +243,11 @@ BOOL CAdrsWorkPage::CheckWorkPostalCode() {
   const std::string typed = LPCSTR(ItemText(IDC_WORK_POSTAL));
   const std::string code = NormalizePostalCode(typed);
   if (code != typed) SetDlgItemText(int(IDC_WORK_POSTAL), code.c_str());
-  if (PostalCodeError(code) == nullptr) return TRUE;
+  const PostalCodeFault fault = ::CheckPostalCode(code);
+  if (fault == PostalCodeFault::kNone) return TRUE;
   MessageBeep(MB_ICONEXCLAMATION);
-  Refuse(code.find_first_not_of("0123456789-") != std::string::npos
-             ? "７桁会社郵便番号が誤っています。(無効文字)"
-             : "７桁会社郵便番号が誤っています。(XXX-XXXX形ｴﾗｰ）",
+  Refuse(fault == PostalCodeFault::kCharacter ? "７桁会社郵便番号が誤っています。(無効文字)"
+                                               : "７桁会社郵便番号が誤っています。(XXX-XXXX形ｴﾗｰ）",
          MB_ICONEXCLAMATION, "警告");
   return FALSE;
 }

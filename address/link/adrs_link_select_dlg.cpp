@@ -14,6 +14,7 @@
 #include "platform/ui/window_styles.h"
 #include "util/module_messages.h"
 #include "util/records/entry_records.h"
+#include "util/records/field_text.h"
 #include "util/vrnutl.h"
 #include "util/win_help_commands.h"
 
@@ -40,12 +41,6 @@ const char* HelpFile() {
   static std::string file;
   if (CWinApp* app = AfxGetApp(); app != nullptr && app->m_pszHelpFilePath != nullptr) file = app->m_pszHelpFilePath;
   return file.c_str();
-}
-
-// A record's field as a NUL-terminated text, whatever the stored bytes hold.
-template <size_t N>
-std::string Field(const char (&field)[N]) {
-  return std::string(field, strnlen(field, N));
 }
 
 }  // namespace
@@ -108,7 +103,7 @@ void CAdrsLinkSelectDlg::Fill() {
     for (const LinkRecord& known : linked)
       if (known.targetType == kAddressType && SameKey(known.targetKey, key)) already = true;
     if (already) continue;
-    std::string cells[4] = {Field(record.name), Field(record.reading), Field(record.companyName), Field(record.address)};
+    std::string cells[4] = {FieldText(record.name), FieldText(record.reading), FieldText(record.companyName), FieldText(record.address)};
     LVITEMA item{};
     item.mask = LVIF_TEXT | LVIF_PARAM;
     item.iItem = int(::SendMessageA(m_list.m_hWnd, LVM_GETITEMCOUNT, 0, 0));

@@ -7,19 +7,9 @@
 #include "data/server/net_state.h"
 #include "data/store/record_delete.h"
 #include "data/store/record_write.h"
+#include "util/records/field_text.h"
 
 namespace {
-
-template <size_t N>
-std::string FieldText(const char (&field)[N]) {
-  return std::string(field, strnlen(field, N));
-}
-
-template <size_t N>
-void PutField(char (&field)[N], const std::string& text) {
-  std::memset(field, 0, N);
-  std::memcpy(field, text.data(), std::min(text.size(), N - 1));
-}
 
 // The delete dialog's answer for every record of a selection: the following deletes ask nothing.
 constexpr int kAskNothing = 0;
@@ -29,7 +19,7 @@ constexpr int kAskNothing = 0;
 DWORD IdOf(const ClassNameRecord& entry) { return entry.id; }
 void SetIdOf(ClassNameRecord& entry, DWORD id) { entry.id = id; }
 std::string NameOf(const ClassNameRecord& entry) { return FieldText(entry.name); }
-void SetNameOf(ClassNameRecord& entry, const std::string& name) { PutField(entry.name, name); }
+void SetNameOf(ClassNameRecord& entry, const std::string& name) { StoreField(entry.name, name); }
 DWORD AttributeOf(const ClassNameRecord& entry) { return entry.color; }
 void SetAttributeOf(ClassNameRecord& entry, DWORD colour) { entry.color = colour; }
 
@@ -41,7 +31,7 @@ void TakeBackStamps(ClassNameRecord& entry, const ClassNameRecord& written) {
 DWORD IdOf(const TelTypeItem& entry) { return entry.key; }
 void SetIdOf(TelTypeItem& entry, DWORD id) { entry.key = id; }
 std::string NameOf(const TelTypeItem& entry) { return FieldText(entry.name); }
-void SetNameOf(TelTypeItem& entry, const std::string& name) { PutField(entry.name, name); }
+void SetNameOf(TelTypeItem& entry, const std::string& name) { StoreField(entry.name, name); }
 DWORD AttributeOf(const TelTypeItem& entry) { return entry.telType; }
 void SetAttributeOf(TelTypeItem& entry, DWORD kind) { entry.telType = uint16_t(kind); }
 

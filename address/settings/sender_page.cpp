@@ -10,6 +10,7 @@
 #include "platform/ui/dialog.h"
 #include "platform/ui/dialog_item_styles.h"
 #include "platform/ui/window_styles.h"
+#include "util/records/postal_code.h"
 
 namespace {
 

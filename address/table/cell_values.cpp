@@ -1,7 +1,6 @@
 #include "address/table/cell_values.h"
 
 #include <algorithm>
-#include <cctype>
 #include <cstring>
 #include <vector>
 
@@ -16,7 +15,7 @@
 #include "address/data/text_fields.h"
 #include "data/core/kana_width.h"
 #include "platform/base/global_memory.h"
-#include "platform/base/string_copy_warnings.h"
+#include "util/records/postal_code.h"
 
 namespace {
 
@@ -116,19 +115,6 @@ void UpdateCompanyEntry(const AddressRecord& record, int item) {
 
 }  // namespace
 
-std::string NormalisePostalCode(const std::string& text) {
-  std::string digits;
-  for (char c : text)
-    if (c != '-' && c != ' ') digits += c;
-  size_t end = 0;
-  while (end < digits.size() && std::isdigit(static_cast<unsigned char>(digits[end]))) ++end;
-  digits.resize(end);
-  VRN_STRING_COPY_WARNINGS_OFF
-  if (digits.size() > 3) digits.insert(3, "-");
-  VRN_STRING_COPY_WARNINGS_ON
-  return digits;
-}
-
 bool IsPhoneCell(int item) {
   bool home = false;
   return PhoneTypeIndex(item, &home) >= 0;
@@ -196,7 +182,7 @@ bool StoreEditCell(AddressRecord* record, int item, const std::string& text, con
       if (foreign) StoreForeignName(record, text);
       return true;
     case 1: StoreField(record->reading, text); return true;
-    case 4: StoreField(record->postalCode, NormalisePostalCode(text)); return true;
+    case 4: StoreField(record->postalCode, NormalizePostalCode(text)); return true;
     case 6:
       if (foreign) {
         StoreForeignAddress(record->address, text);
@@ -213,7 +199,7 @@ bool StoreEditCell(AddressRecord* record, int item, const std::string& text, con
     case 30:
     case 32:
       if (item == 28) StoreField(record->companyReading, text);
-      if (item == 30) StoreField(record->companyPostalCode, NormalisePostalCode(text));
+      if (item == 30) StoreField(record->companyPostalCode, NormalizePostalCode(text));
       if (item == 32) {
         if (foreign) {
           StoreForeignAddress(record->companyAddress, text);

@@ -6,10 +6,6 @@
 
 #include "address/data/address_record.h"
 
-// The postal code as typed, normalised: blanks trimmed, every "-" removed, only the leading
-// digits kept, a "-" after the third digit when more than three remain.
-std::string NormalisePostalCode(const std::string& text);
-
 // The checks of a telephone cell: the numbers split at "|" each within the item's length and
 // no more of them than the record's slots can take.
 enum class PhoneCellCheck { kFits, kNumberTooLong, kTooManyNumbers };

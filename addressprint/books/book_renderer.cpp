@@ -21,17 +21,13 @@
 #include "platform/ui/gdi_objects.h"
 #include "platform/ui/gdi_text.h"
 #include "platform/ui/ui.h"
+#include "util/records/field_text.h"
 
 namespace {
 
 constexpr char kSample[] = "ワーク";
 constexpr char kFace[] = "標準明朝";
 constexpr int kEntryDepth = 250;  // 0.1 mm: five lines of 5 mm
-
-template <size_t N>
-std::string Field(const char (&text)[N]) {
-  return std::string(text, strnlen(text, N));
-}
 
 // Lengths in 0.1 mm to device units.
 int Across(int tenths) { return MmToDeviceUnits(tenths * 10, 0); }
@@ -123,11 +119,11 @@ std::vector<Phone> PhonesOf(const AddressRecord& record) {
   const std::vector<TelTypeItem> types = TelephoneTypes();
   std::vector<Phone> phones;
   for (int slot = 0; slot < kPhoneSlots; ++slot) {
-    const std::string number = work ? Field(record.workPhones[slot]) : Field(record.phones[slot]);
+    const std::string number = work ? FieldText(record.workPhones[slot]) : FieldText(record.phones[slot]);
     const int32_t id = work ? record.workPhoneTypes[slot] : record.phoneTypes[slot];
     if (number.empty()) continue;
     for (const TelTypeItem& type : types) {
-      const std::string name = Field(type.name);
+      const std::string name = FieldText(type.name);
       if (int32_t(type.key) == id && !name.empty()) {
         phones.push_back({type.telType, name + ":" + number});
         break;
@@ -239,12 +235,12 @@ class BookPage {
     Text("住所:", 2, top, c.addressCaption, 0, false);
     Text("〒", 3, top, c.codeMark, 0, false);
     SelectObject(dc_, fonts_.entry());
-    const std::string name = foreign && record.division != 0 ? JoinNameParts(record.name) : Field(record.name);
+    const std::string name = foreign && record.division != 0 ? JoinNameParts(record.name) : FieldText(record.name);
     int nameWidth = c.nameWidth;
     if (foreign) nameWidth = paper_.format == BookFormat::kSheetOfThree ? 620 : Sheet(paper_.format) ? c.nameWidth : 0;
     Text(name, 1, top, c.name, nameWidth, c.shortened);
-    if (!foreign) Text(Field(record.reading), 1, top, c.reading, c.readingWidth, c.shortened);
-    std::string address = work ? Field(record.companyAddress) : Field(record.address);
+    if (!foreign) Text(FieldText(record.reading), 1, top, c.reading, c.readingWidth, c.shortened);
+    std::string address = work ? FieldText(record.companyAddress) : FieldText(record.address);
     if (foreign) address = ComposeForeignAddress(work ? record.companyAddress : record.address);
     std::string first = address, second;
     if (job_.paper < 9 || job_.paper > 11) {
@@ -257,7 +253,7 @@ class BookPage {
     const int firstWidth = foreign || c.addressRight == 0 ? 0 : c.addressRight - c.address;
     Text(first, 2, top, c.address, firstWidth, false);
     Text(second, 3, top, c.address, c.secondWidth, c.shortened);
-    Text(work ? Field(record.companyPostalCode) : Field(record.postalCode), 3, top, c.code, c.codeWidth, false);
+    Text(work ? FieldText(record.companyPostalCode) : FieldText(record.postalCode), 3, top, c.code, c.codeWidth, false);
     for (const PhonePlace& place : PlacePhones(PhonesOf(record), paper_))
       Text(place.text, place.line, top, place.left, place.width, Sheet(paper_.format));
   }

@@ -7,6 +7,7 @@
 #include "addressprint/canvas/illustration_pick.h"
 #include "addressprint/canvas/kind_samples.h"
 #include "addressprint/dialogs/form_font_dlg.h"
+#include "addressprint/forms/item_kinds.h"
 #include "addressprint/papers/paper_catalogue.h"
 #include "platform/ui/rect.h"
 
@@ -32,7 +33,7 @@ bool CCanvas::FixToSize(int widthHundredths, int heightHundredths, int anchor, R
 }
 
 bool CCanvas::FixPostcodeSize(int kind, bool vertical, int anchor, RECT* rect) {
-  const bool recipient = kind >= 0 && kind <= 2, sender = kind >= 7 && kind <= 9;
+  const bool recipient = IsRecipientPostcodeKind(kind), sender = IsSenderPostcodeKind(kind);
   if (!recipient && !sender) return true;
   const int category = CategoryIndex();
   const bool replyCard = IsReplyCard(category, PaperIndex());
@@ -107,7 +108,7 @@ void CCanvas::AddField(RECT band) {
   rect = box;
   MapRect(0, &rect);
   const int category = CategoryIndex(), paper = PaperIndex();
-  if (!formPage_ && kind <= 2) {
+  if (!formPage_ && kind <= kRecipientPostcodeBoxedItem) {
     items_.push_back(CanvasItem::NewCellItem(kind, vertical != 0, rect, box));
   } else if (IsReplyCard(category, paper)) {
     items_.push_back(CanvasItem::NewReplyCardItem(kind, vertical != 0, rect, box, false));

@@ -19,14 +19,12 @@ constexpr char kTextFace[] = "ＭＳ 明朝";
 constexpr int kTextPoints = 12;
 constexpr int kEnvelopes = 1;
 
-
 CRectTracker MakeTracker(const RECT& rect, bool selected) {
   CRectTracker tracker(&rect, kCanvasTrackerStyle);
   tracker.m_nHandleSize = selected ? kTrackerHandleSize : 0;
   return tracker;
 }
 
-bool IsPostcodeKind(int kind) { return (kind >= 0 && kind <= 2) || (kind >= 7 && kind <= 9); }
 
 // The item's font, in the logical units of a paper drawn at the screen's resolution.
 HFONT MakeFont(const CanvasItem& item, bool atFace, int escapement) {

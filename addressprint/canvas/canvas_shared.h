@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "addressprint/forms/form_records.h"
+#include "addressprint/forms/item_kinds.h"
 #include "platform/ui/focus_capture.h"
 #include "platform/ui/icons.h"
 #include "platform/ui/ui_types.h"
@@ -41,8 +42,9 @@ inline bool LargerThanGesture(const RECT& rect) {
 }
 
 inline bool IsFieldKind(int kind) { return kind >= 0 && kind < kFreeTextItem; }
-inline bool TakesFont(int kind) { return kind == kFreeTextItem || (IsFieldKind(kind) && kind != 18 && kind != 19 && kind != 20); }
-inline bool IsBarcodeKind(int kind) { return kind == 19 || kind == 20; }
+inline bool TakesFont(int kind) {
+  return kind == kFreeTextItem || (IsFieldKind(kind) && kind != kPictureItem && !IsBarcodeKind(kind));
+}
 
 // The resize cursor of a handle.
 inline LPCSTR HandleCursor(int hit) {

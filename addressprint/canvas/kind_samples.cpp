@@ -1,5 +1,7 @@
 #include "addressprint/canvas/kind_samples.h"
 
+#include "addressprint/forms/item_kinds.h"
+
 namespace {
 constexpr char kDigits[] = "９９９９９９９";
 constexpr char kDashedDigits[] = "９９９－９９９９";
@@ -68,11 +70,11 @@ int DefaultKindSize(int categoryIndex, int paperIndex, int kind) {
   if (categoryIndex == kLabelSheets || categoryIndex == kCourierSlips) {
     // Labels are small: the recipient's lines take the sender's sizes.
     int model = kind;
-    if (kind <= 2) model = 7;
-    else if (kind == 3) model = 10;
-    else if (kind == 4) model = 11;
-    else if (kind == 5) model = 12;
-    else if (kind == 14) model = 15;
+    if (IsRecipientPostcodeKind(kind)) model = kSenderPostcodeItem;
+    else if (kind == kRecipientAddressItem) model = kSenderAddressItem;
+    else if (kind == kRecipientJointNamesItem) model = kSenderJointNamesItem;
+    else if (kind == kRecipientCompanyItem) model = kSenderCompanyItem;
+    else if (kind == kRecipientNameItem) model = kSenderNameItem;
     return KindSampleTable[model].size;
   }
   return KindSampleTable[kind].size;

@@ -25,13 +25,9 @@
 #include "platform/ui/ui.h"
 #include "data/settings/data_prefs.h"
 #include "data/settings/prefs_handles.h"
+#include "util/records/field_text.h"
 
 namespace {
-
-template <size_t N>
-std::string Field(const char (&text)[N]) {
-  return std::string(text, strnlen(text, N));
-}
 
 int Across(int hundredths) { return MmToDeviceUnits(hundredths, 0); }
 int Down(int hundredths) { return MmToDeviceUnits(hundredths, 1); }
@@ -87,7 +83,7 @@ void DrawIssueGrid(CheckSheet& s, const AddressRecord& r) {
   const auto* prefs = static_cast<const DataPrefs*>(GetDataPrefsPtr());
   for (int item = 0; item < kHistoryItems; ++item) {
     const int top = s.top();
-    s.Row({CheckSheet::L(2500, prefs != nullptr ? Field(prefs->greetingNames[item]) : "", 3500)});
+    s.Row({CheckSheet::L(2500, prefs != nullptr ? FieldText(prefs->greetingNames[item]) : "", 3500)});
     for (int column = 0; column < 5; ++column) {
       if (order[column] < 0) continue;
       const HistoryMarks& marks = years[column].marks[item];
@@ -135,8 +131,8 @@ void DrawHistoryPage(CheckSheet& s, const AddressRecord& r, int page, bool portr
       const LogEntryBody& entry = logs[*next];
       const int top = first + pitch * row;
       s.Draw(CheckSheet::V(columns[c], DateText(entry.date), 2500), top, Down(kCheckRow));
-      s.Draw(CheckSheet::V(columns[c] + 2500, Field(entry.item), 3000), top, Down(kCheckRow));
-      s.Draw(CheckSheet::V(columns[c] + 5500, Field(entry.content), 3000), top, Down(kCheckRow));
+      s.Draw(CheckSheet::V(columns[c] + 2500, FieldText(entry.item), 3000), top, Down(kCheckRow));
+      s.Draw(CheckSheet::V(columns[c] + 5500, FieldText(entry.content), 3000), top, Down(kCheckRow));
     }
   }
   s.EndRowsAt(first + pitch * rowsPerColumn - Down(kHistoryGap));

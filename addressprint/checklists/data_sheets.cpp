@@ -11,17 +11,13 @@
 #include "addressprint/render/text_lines.h"
 #include "address/data/prefs_tables.h"
 #include "platform/base/clock.h"
+#include "util/records/field_text.h"
 
 namespace {
 
 using T = CheckSheet::Text;
 T L(int x, std::string text, int width = 0) { return CheckSheet::L(x, std::move(text), width); }
 T V(int x, std::string text, int width = 0) { return CheckSheet::V(x, std::move(text), width); }
-
-template <size_t N>
-std::string Field(const char (&text)[N]) {
-  return std::string(text, strnlen(text, N));
-}
 
 std::string DateText(const AddressDate& date) {
   const uint16_t parts[3] = {uint16_t(date.year), uint16_t(date.month), uint16_t(date.day)};
@@ -36,13 +32,13 @@ std::string DivisionText(const AddressRecord& r) {
   if (prefs == nullptr) return {};
   const LockedBlock<const DivisionInf> groups = GroupTable(*prefs);
   const DivisionInf* group = FindListedGroup(groups, r.division, true);
-  return group != nullptr ? Field(group->name) : std::string();
+  return group != nullptr ? FieldText(group->name) : std::string();
 }
 
 std::string Secret(const AddressRecord& r) { return r.secret != 0 ? "ＯＮ" : "ＯＦＦ"; }
-std::string Name(const AddressRecord& r) { return r.form == kForeignForm ? JoinNameParts(r.name) : Field(r.name); }
+std::string Name(const AddressRecord& r) { return r.form == kForeignForm ? JoinNameParts(r.name) : FieldText(r.name); }
 std::string AddressOf(const AddressRecord& r, const char (&text)[192]) {
-  return r.form == kForeignForm ? ComposeForeignAddress(text) : Field(text);
+  return r.form == kForeignForm ? ComposeForeignAddress(text) : FieldText(text);
 }
 std::string AgeText(const AddressDate& birth) {
   const int age = ComputeAge(birth);
@@ -101,8 +97,8 @@ void JointRows(CheckSheet& s, const AddressRecord& r, const int (&x)[5], bool pi
       continue;
     }
     const JointNameSlot& slot = slots[k];
-    s.Row({V(x[0], Field(slot.name), 8000), V(x[1], DateText(slot.birthday), 2000), V(x[2], Field(slot.relation), 2500),
-           V(x[3], Field(slot.honorific), 1500), V(x[4], slot.printFlag != 0 ? "有" : "無", 1500)});
+    s.Row({V(x[0], FieldText(slot.name), 8000), V(x[1], DateText(slot.birthday), 2000), V(x[2], FieldText(slot.relation), 2500),
+           V(x[3], FieldText(slot.honorific), 1500), V(x[4], slot.printFlag != 0 ? "有" : "無", 1500)});
   }
   int16_t family = 0;
   std::memcpy(&family, header + 16, sizeof family);
@@ -118,7 +114,7 @@ void DrawPicture(HDC dc, const CheckSheet& s, const AddressRecord& r, const Prin
 // The notes under their label in a box of `height` from the label's row, then the rule.
 void NotesRows(CheckSheet& s, const char* label, int x, int width, int height, const AddressRecord& r, int ruleBelow,
                int ruleLength = 0) {
-  s.Box(x, width, height, Field(r.notes));
+  s.Box(x, width, height, FieldText(r.notes));
   s.Row({L(0, label)});
   s.Rule(ruleBelow, ruleLength);
 }
@@ -152,9 +148,9 @@ void DrawIdentityRows(CheckSheet& s, const AddressRecord& r, bool portrait, bool
   const std::string blood = BloodTypeText(r.bloodType);
   if (portrait) {
     s.Row({L(0, "区分　　　："), V(1800, DivisionText(r), 4400), L(13600, "シークレット："), V(16200, Secret(r), 2000)});
-    s.Row({L(0, "ﾌﾘｶﾞﾅ 　　："), V(1800, Field(r.reading))});
-    s.Row({L(0, "氏名　　　："), V(1800, Name(r), 4600), L(6700, "旧姓　："), V(7900, Field(r.maidenName), 4600),
-           L(13600, "敬称　："), V(14900, Field(r.honorific), 1500), L(17000, "宛先："),
+    s.Row({L(0, "ﾌﾘｶﾞﾅ 　　："), V(1800, FieldText(r.reading))});
+    s.Row({L(0, "氏名　　　："), V(1800, Name(r), 4600), L(6700, "旧姓　："), V(7900, FieldText(r.maidenName), 4600),
+           L(13600, "敬称　："), V(14900, FieldText(r.honorific), 1500), L(17000, "宛先："),
            V(17900, r.addressee != 0 ? "勤務先" : "自宅", 2000)});
     s.Row({L(0, "分類１　　："), V(1800, ClassificationName(r.classes[0]), 4600), L(6700, "分類２："),
            V(7900, ClassificationName(r.classes[1]), 4600), L(13600, "分類３："),
@@ -168,8 +164,8 @@ void DrawIdentityRows(CheckSheet& s, const AddressRecord& r, bool portrait, bool
          V(18300, ClassificationName(r.classes[1]), 4000), L(22800, "分類３："),
          V(24400, ClassificationName(r.classes[2]), 4000)});
   s.Row({L(0, "氏名　　　："), V(2200, Name(r), 4200), L(6700, history ? "ﾌﾘｶﾞﾅ 　　：" : "ﾌﾘｶﾞﾅ 　　　："),
-         V(9400, Field(r.reading), 7300), L(history ? 17000 : 16900, "旧姓："), V(18000, Field(r.maidenName), 2500),
-         L(21000, "敬称："), V(22000, Field(r.honorific), 1500), L(25000, "宛先："),
+         V(9400, FieldText(r.reading), 7300), L(history ? 17000 : 16900, "旧姓："), V(18000, FieldText(r.maidenName), 2500),
+         L(21000, "敬称："), V(22000, FieldText(r.honorific), 1500), L(25000, "宛先："),
          V(26000, r.addressee != 0 ? "勤務先" : "自宅", 2000)});
   s.Row({L(0, "生年月日　："), V(2200, DateText(r.birthday), 4000), L(5000, "歳"), V(4400, AgeText(r.birthday), 1000),
          L(6700, history ? "血液型　　：" : "血液型　　　："), V(9400, blood, 4000), L(13600, history ? "星座　：" : "星座："),
@@ -183,7 +179,7 @@ void DrawPersonSheetPortrait(HDC dc, CheckSheet& s, const AddressRecord& r, cons
   s.Rule();
   std::string first, second;
   SplitAddress(AddressOf(r, r.address), valueCharWidth, first, second);
-  FieldRow(s, "〒", Field(r.postalCode), "自宅");
+  FieldRow(s, "〒", FieldText(r.postalCode), "自宅");
   FieldRow(s, "住所", first);
   FieldRow(s, kBlankLabel, second);
   SlotRow(s, "TEL", phones.home[0]);
@@ -193,12 +189,12 @@ void DrawPersonSheetPortrait(HDC dc, CheckSheet& s, const AddressRecord& r, cons
   for (const PhoneSlot& slot : phones.homeFurther) FurtherRow(s, slot);
   s.Rule();
   SplitAddress(AddressOf(r, r.companyAddress), valueCharWidth, first, second);
-  FieldRow(s, "会社名", Field(r.companyName), "勤務先");
-  FieldRow(s, "カナ会社名", Field(r.companyReading));
-  FieldRow(s, "所属", Field(r.department));
-  FieldRow(s, "役職", Field(r.title));
-  FieldRow(s, "内線番号", Field(r.extension));
-  FieldRow(s, "〒", Field(r.companyPostalCode));
+  FieldRow(s, "会社名", FieldText(r.companyName), "勤務先");
+  FieldRow(s, "カナ会社名", FieldText(r.companyReading));
+  FieldRow(s, "所属", FieldText(r.department));
+  FieldRow(s, "役職", FieldText(r.title));
+  FieldRow(s, "内線番号", FieldText(r.extension));
+  FieldRow(s, "〒", FieldText(r.companyPostalCode));
   FieldRow(s, "住所", first);
   FieldRow(s, kBlankLabel, second);
   SlotRow(s, "TEL", phones.work[0]);
@@ -223,7 +219,7 @@ void DrawPersonSheetLandscape(HDC dc, CheckSheet& s, const AddressRecord& r, con
   const PhoneSlots phones = SortPhoneSlots(r);
   DrawIdentityRows(s, r, false, false);
   s.Rule();
-  FieldRow(s, "〒", Field(r.postalCode), "自宅");
+  FieldRow(s, "〒", FieldText(r.postalCode), "自宅");
   FieldRow(s, "住所", OneLine(AddressOf(r, r.address)));
   s.Row({FieldLabel("TEL"), Colon("TEL"), V(4500, phones.home[0].number), L(10000, "携帯　　　："),
          V(12300, phones.home[1].number)});
@@ -231,12 +227,12 @@ void DrawPersonSheetLandscape(HDC dc, CheckSheet& s, const AddressRecord& r, con
   SlotRow(s, "URL", phones.home[3]);
   for (const PhoneSlot& slot : phones.homeFurther) FurtherRow(s, slot);
   s.Rule();
-  s.Row({L(0, "勤務先", 4500), FieldLabel("会社名"), Colon("会社名"), V(4500, Field(r.companyName), 10500),
-         L(15000, "カナ会社名　：", 4500), V(17800, Field(r.companyReading))});
-  s.Row({FieldLabel("所属"), Colon("所属"), V(4500, Field(r.department), 10500), L(15000, "役職　　　　："),
-         V(17800, Field(r.title))});
-  FieldRow(s, "内線番号", Field(r.extension));
-  FieldRow(s, "〒", Field(r.companyPostalCode));
+  s.Row({L(0, "勤務先", 4500), FieldLabel("会社名"), Colon("会社名"), V(4500, FieldText(r.companyName), 10500),
+         L(15000, "カナ会社名　：", 4500), V(17800, FieldText(r.companyReading))});
+  s.Row({FieldLabel("所属"), Colon("所属"), V(4500, FieldText(r.department), 10500), L(15000, "役職　　　　："),
+         V(17800, FieldText(r.title))});
+  FieldRow(s, "内線番号", FieldText(r.extension));
+  FieldRow(s, "〒", FieldText(r.companyPostalCode));
   FieldRow(s, "住所", OneLine(AddressOf(r, r.companyAddress)));
   s.Row({FieldLabel("TEL"), Colon("TEL"), V(4500, phones.work[0].number, 5700), L(10000, "携帯　　　："),
          V(12300, phones.work[1].number, 5700), L(20000, "FAX 　　　："), V(22500, phones.work[2].number, 5700)});
@@ -254,7 +250,7 @@ void DrawShopSheetPortrait(HDC dc, CheckSheet& s, const AddressRecord& r, const 
                            int valueCharWidth) {
   const PhoneSlots phones = SortPhoneSlots(r);
   s.Row({L(0, "区分　　　："), V(2000, "社名・店名", 4000), L(13600, "シークレット："), V(16200, Secret(r), 2000)});
-  s.Row({L(0, "ﾌﾘｶﾞﾅ 　　："), V(2000, Field(r.reading))});
+  s.Row({L(0, "ﾌﾘｶﾞﾅ 　　："), V(2000, FieldText(r.reading))});
   s.Row({L(0, "社名・店名："), V(2000, Name(r), 4200)});
   s.Row({L(0, "分類１　　："), V(2000, ClassificationName(r.classes[0]), 4000), L(6700, "分類２："),
          V(8300, ClassificationName(r.classes[1]), 4000), L(13600, "分類３："),
@@ -263,7 +259,7 @@ void DrawShopSheetPortrait(HDC dc, CheckSheet& s, const AddressRecord& r, const 
   std::string first, second;
   SplitAddress(AddressOf(r, r.address), valueCharWidth, first, second);
   const std::pair<const char*, std::string> rows[] = {
-      {"〒　　　　：", Field(r.postalCode)},  {"住所　　　：", first},
+      {"〒　　　　：", FieldText(r.postalCode)},  {"住所　　　：", first},
       {"　　　　　　", second},               {"TEL 　　　：", phones.home[0].number},
       {"FAX 　　　：", phones.homeFurther[0].number}, {"E-MAIL　　：", phones.home[2].number},
       {"URL 　　　：", phones.home[3].number}};
@@ -281,12 +277,12 @@ void DrawShopSheetPortrait(HDC dc, CheckSheet& s, const AddressRecord& r, const 
 void DrawShopSheetLandscape(HDC dc, CheckSheet& s, const AddressRecord& r, const PrintJobRecord& job) {
   const PhoneSlots phones = SortPhoneSlots(r);
   s.Row({L(0, "区分　　　："), V(2200, "社名・店名", 4000), L(6700, "シークレット："), V(9500, Secret(r), 2000)});
-  s.Row({L(0, "社名・店名："), V(2200, Name(r), 4200), L(6700, "ﾌﾘｶﾞﾅ 　　　："), V(9500, Field(r.reading))});
+  s.Row({L(0, "社名・店名："), V(2200, Name(r), 4200), L(6700, "ﾌﾘｶﾞﾅ 　　　："), V(9500, FieldText(r.reading))});
   s.Row({L(0, "分類１　　　："), V(2200, ClassificationName(r.classes[0]), 4000), L(9000, "分類２："),
          V(10400, ClassificationName(r.classes[1]), 4000), L(18000, "分類３："),
          V(19500, ClassificationName(r.classes[2]), 4000)});
   s.Rule();
-  s.Row({L(0, "〒　　　　："), V(2200, Field(r.postalCode))});
+  s.Row({L(0, "〒　　　　："), V(2200, FieldText(r.postalCode))});
   s.Row({L(0, "住所　　　："), V(2200, AddressOf(r, r.address))});
   s.Row({L(0, "TEL 　　　："), V(2200, phones.home[0].number), L(10000, "FAX 　　　："),
          V(12400, phones.homeFurther[0].number)});

@@ -4,23 +4,19 @@
 #include <vector>
 
 #include "address/data/prefs_tables.h"
+#include "util/records/field_text.h"
 
 namespace {
-
-template <size_t N>
-std::string Field(const char (&text)[N]) {
-  return std::string(text, strnlen(text, N));
-}
 
 std::vector<PhoneSlot> KnownEntries(const LockedBlock<const TelTypeItem>& types, const char (&numbers)[kPhoneSlots][kPhoneWidth],
                                     const int32_t (&keys)[kPhoneSlots]) {
   std::vector<PhoneSlot> entries;
   for (int slot = 0; slot < kPhoneSlots; ++slot) {
-    const std::string number = Field(numbers[slot]);
+    const std::string number = FieldText(numbers[slot]);
     if (number.empty() || keys[slot] == 0) continue;
     for (const TelTypeItem& type : types) {
       if (type.key != DWORD(keys[slot])) continue;
-      if (type.name[0] != '\0') entries.push_back({number, Field(type.name), int(type.telType)});
+      if (type.name[0] != '\0') entries.push_back({number, FieldText(type.name), int(type.telType)});
       break;
     }
   }

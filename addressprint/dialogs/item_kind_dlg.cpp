@@ -8,9 +8,6 @@
 
 namespace {
 
-constexpr int kPicture = 18;
-constexpr int kCheckedBarcode = 19, kUncheckedBarcode = 20;
-
 const DialogTemplate kTemplate = {
     kModal,
     0, 0, 190, 76, "項目設定",
@@ -32,7 +29,9 @@ constexpr DWORD kHelpPairs[] = {kItemKindCombo, 1681, kVerticalRadio, 1682, kHor
 CItemKindDlg::CItemKindDlg(CWnd* parent, int* kind, int* vertical, int wide)
     : CHelpedItemDialog(&kTemplate, parent, 6280, kHelpPairs), kind_(kind), vertical_(vertical), wide_(wide) {}
 
-bool CItemKindDlg::HorizontalOnly(int kind) const { return (kind >= 7 && kind <= 9) || (wide_ == 0 && kind >= 0 && kind <= 2); }
+bool CItemKindDlg::HorizontalOnly(int kind) const {
+  return IsSenderPostcodeKind(kind) || (wide_ == 0 && IsRecipientPostcodeKind(kind));
+}
 
 int CItemKindDlg::SelectedKind() const {
   const LRESULT row = ::SendDlgItemMessageA(m_hWnd, kItemKindCombo, CB_GETCURSEL, 0, 0);
@@ -49,7 +48,7 @@ BOOL CItemKindDlg::OnInitDialog() {
   }
   ::CheckRadioButton(m_hWnd, kVerticalRadio, kHorizontalRadio, *vertical_ != 0 ? kVerticalRadio : kHorizontalRadio);
   if (HorizontalOnly(*kind_)) ::EnableWindow(::GetDlgItem(m_hWnd, kVerticalRadio), FALSE);
-  if (*kind_ == kPicture) {
+  if (*kind_ == kPictureItem) {
     ::EnableWindow(::GetDlgItem(m_hWnd, kVerticalRadio), FALSE);
     ::EnableWindow(::GetDlgItem(m_hWnd, kHorizontalRadio), FALSE);
   }
@@ -66,11 +65,11 @@ void CItemKindDlg::OnKindChanged() {
     ::CheckRadioButton(m_hWnd, kVerticalRadio, kHorizontalRadio, kHorizontalRadio);
     return;
   }
-  ::EnableWindow(vertical, kind != kPicture);
-  ::EnableWindow(horizontal, kind != kPicture);
+  ::EnableWindow(vertical, kind != kPictureItem);
+  ::EnableWindow(horizontal, kind != kPictureItem);
   // Mail sorters read a customer barcode lying along the card, so a newly chosen barcode starts
   // horizontal; upright stays selectable for the forms that already have one.
-  ::CheckRadioButton(m_hWnd, kVerticalRadio, kHorizontalRadio, kind == kCheckedBarcode || kind == kUncheckedBarcode ? kHorizontalRadio : kVerticalRadio);
+  ::CheckRadioButton(m_hWnd, kVerticalRadio, kHorizontalRadio, IsBarcodeKind(kind) ? kHorizontalRadio : kVerticalRadio);
 }
 
 BOOL CItemKindDlg::OnCommand(WPARAM wParam, LPARAM lParam) {

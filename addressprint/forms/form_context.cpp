@@ -3,6 +3,7 @@
 #include <array>
 #include <optional>
 
+#include "addressprint/forms/item_kinds.h"
 #include "util/picture/placeable_header.h"
 
 namespace {
@@ -99,18 +100,18 @@ SIZE FormItemMinimumSize(int index) {
   const bool vertical = item->vertical != 0;
   auto oriented = [vertical](int across, int down) { return vertical ? SIZE{down, across} : SIZE{across, down}; };
   switch (item->kind) {
-    case 0:
-    case 1:
-    case 2:
+    case kRecipientPostcodeItem:
+    case kRecipientPostcodeHyphenItem:
+    case kRecipientPostcodeBoxedItem:
       if (replyCard) return SIZE{3000, 600};
       if (context.category == 3) return oriented(3000, 600);
       return oriented(4770, 1000);
-    case 7:
-    case 8:
-    case 9:
+    case kSenderPostcodeItem:
+    case kSenderPostcodeHyphenItem:
+    case kSenderPostcodeBoxedItem:
       return replyCard ? SIZE{4770, 1000} : SIZE{3000, 600};
-    case 19:
-    case 20:
+    case kBarcodeItem:
+    case kBarcodeWithoutCheckItem:
       return oriented(8000, 1000);
     default:
       return SIZE{kDefaultMinimumItemSize, kDefaultMinimumItemSize};

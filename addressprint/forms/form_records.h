@@ -5,6 +5,8 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "addressprint/forms/item_kinds.h"
+
 #pragma pack(push, 1)
 // The font of an item or of a list part, read and written as one unit by the form editor.
 struct FormFontBlock {
@@ -73,6 +75,3 @@ static_assert(offsetof(ListFormHeader, rowHeight) == 238);
 static_assert(offsetof(ListFormHeader, count) == 242);
 static_assert(sizeof(CTblColumn) == 76);
 static_assert(sizeof(BookForm) == 80);
-
-inline constexpr int32_t kIllustrationItem = 200;
-inline constexpr int32_t kFreeTextItem = 100;

@@ -3,6 +3,7 @@
 #include <cstring>
 #include <string>
 
+#include "addressprint/forms/item_kinds.h"
 #include "addressprint/items/item_kind_drawers.h"
 #include "addressprint/printer/printer_context.h"
 #include "addressprint/templates/illust_drawer.h"
@@ -14,15 +15,11 @@
 #include "platform/ui/device_context.h"
 #include "platform/ui/gdi_objects.h"
 #include "util/picture/pictures.h"
+#include "util/records/field_text.h"
 
 namespace {
 
 constexpr int kFindOfAddress = 10;
-
-template <size_t N>
-std::string Field(const char (&field)[N]) {
-  return std::string(field, strnlen(field, N));
-}
 
 // Whether a name holds more than blanks, half- or full-width ("　" is 0x81 0x40): a company
 // name of blanks gets no honorific.
@@ -54,18 +51,18 @@ std::string TakeBlock(HGLOBAL block) {
 bool IsWork(const AddressRecord& record) { return record.addressee == 1; }
 
 std::string RecipientCode(const AddressRecord& record) {
-  return IsWork(record) ? Field(record.companyPostalCode) : Field(record.postalCode);
+  return IsWork(record) ? FieldText(record.companyPostalCode) : FieldText(record.postalCode);
 }
 
 std::string RecipientAddress(const AddressRecord& record) {
   const auto& field = IsWork(record) ? record.companyAddress : record.address;
-  return record.form == kForeignForm ? ComposeForeignAddress(field) : Field(field);
+  return record.form == kForeignForm ? ComposeForeignAddress(field) : FieldText(field);
 }
 
 // The user's own contact lines of the application preferences: 4 the e-mail address, 5 the URL.
 std::string UserContact(int line) {
   const auto* app = static_cast<const AppPrefs*>(GetAppPrefsPtr());
-  return app != nullptr ? Field(app->tel[line]) : std::string();
+  return app != nullptr ? FieldText(app->tel[line]) : std::string();
 }
 
 }  // namespace
@@ -73,7 +70,8 @@ std::string UserContact(int line) {
 std::string ComposeForeignAddress(const char (&field)[192]) {
   const ForeignAddress parts = ForeignAddressOf(field);
   std::string line;
-  for (const std::string& part : {Field(parts.street), Field(parts.city), Field(parts.state), Field(parts.country)}) {
+  for (const std::string& part :
+       {FieldText(parts.street), FieldText(parts.city), FieldText(parts.state), FieldText(parts.country)}) {
     if (part.empty()) continue;
     if (!line.empty()) line += ",";
     line += part;
@@ -85,10 +83,10 @@ CItemRenderer::CItemRenderer(const PrintJobRecord* job, const SenderRecord* send
     : job_(job), sender_(sender), fitMetafiles_(fitMetafiles) {}
 
 int CItemRenderer::KindToDraw(const PrintJobRecord& job, int kind) {
-  if (job.category == 3 && kind >= 0 && kind <= 2) return kind + 7;
+  if (job.category == 3 && IsRecipientPostcodeKind(kind)) return kind + kSenderPostcodeOffset;
   if (IsReplyCard(job)) {
-    if (kind >= 7 && kind <= 9) return kind - 7;
-    if (kind >= 0 && kind <= 2) return kind + 7;
+    if (IsSenderPostcodeKind(kind)) return kind - kSenderPostcodeOffset;
+    if (IsRecipientPostcodeKind(kind)) return kind + kSenderPostcodeOffset;
   }
   return kind;
 }
@@ -120,48 +118,48 @@ void CItemRenderer::DrawItem(HDC dc, const FormItem& item, std::string_view pict
 
   const bool reply = IsReplyCard(*job_);
   bool draw = true;
-  if (kind >= 0 && kind <= 24 && record == nullptr) {
+  if (kind >= kRecipientPostcodeItem && kind <= kLastFieldItem && record == nullptr) {
     draw = false;
-  } else if (kind >= 0 && kind <= 2) {
+  } else if (IsRecipientPostcodeKind(kind)) {
     drawing.text = RecipientCode(*record);
-  } else if (kind >= 7 && kind <= 9) {
-    drawing.text = Field(sender_->postalCode);
-  } else if (kind == 3) {
+  } else if (IsSenderPostcodeKind(kind)) {
+    drawing.text = FieldText(sender_->postalCode);
+  } else if (kind == kRecipientAddressItem) {
     drawing.text = RecipientAddress(*record);
     drawing.foreign = record->form == kForeignForm;
-  } else if (kind == 10) {
-    drawing.text = Field(sender_->address);
-  } else if (kind == 5) {
-    drawing.text = Field(record->companyName);
+  } else if (kind == kSenderAddressItem) {
+    drawing.text = FieldText(sender_->address);
+  } else if (kind == kRecipientCompanyItem) {
+    drawing.text = FieldText(record->companyName);
     if (drawing.text.empty()) draw = false;
     if (!reply && HasName(drawing.text)) drawing.text += "　御中";
-  } else if (kind == 12) {
-    drawing.text = Field(sender_->company);
+  } else if (kind == kSenderCompanyItem) {
+    drawing.text = FieldText(sender_->company);
     if (drawing.text.empty()) draw = false;
     if (reply && HasName(drawing.text)) drawing.text += "　行";
-  } else if (kind == 18) {
+  } else if (kind == kPictureItem) {
     RECT rect{drawing.rect.left * 10, drawing.rect.top * 10, drawing.rect.right * 10, drawing.rect.bottom * 10};
     RectToDeviceUnits(&rect);
     DrawAddressPicture(dc, rect, *record);
     draw = false;
-  } else if (kind == 19 || kind == 20) {
-    drawing.withCheck = kind == 19;
+  } else if (IsBarcodeKind(kind)) {
+    drawing.withCheck = kind == kBarcodeItem;
     if (reply) {
-      drawing.text = Field(sender_->postalCode);
-      drawing.secondText = Field(sender_->address);
+      drawing.text = FieldText(sender_->postalCode);
+      drawing.secondText = FieldText(sender_->address);
     } else {
       drawing.text = RecipientCode(*record);
       drawing.secondText = RecipientAddress(*record);
     }
     if (drawing.text.empty() || drawing.secondText.empty()) draw = false;
-  } else if (kind == 21 || kind == 23) {
-    drawing.kind = 21;
+  } else if (kind == kMailItem || kind == kSecondMailItem) {
+    drawing.kind = kMailItem;
     drawing.text = UserContact(4);
-  } else if (kind == 22 || kind == 24) {
-    drawing.kind = 22;
+  } else if (kind == kUrlItem || kind == kSecondUrlItem) {
+    drawing.kind = kUrlItem;
     drawing.text = UserContact(5);
   } else if (kind == kFreeTextItem) {
-    drawing.text = Field(item.text);
+    drawing.text = FieldText(item.text);
   } else if (kind == kIllustrationItem) {
     // A preview draws through the enhanced form, as the screen does.
     if (fitMetafiles_ && job_->preview == 1) fitMetafiles_ = false;

@@ -1,6 +1,7 @@
 #include "addressprint/layout/draw_tool.h"
 
 #include "addressprint/forms/form_context.h"
+#include "addressprint/forms/item_kinds.h"
 #include "addressprint/layout/draw_view.h"
 #include "addressprint/layout/layout_geometry.h"
 #include "addressprint/papers/editor_settings.h"
@@ -14,7 +15,7 @@ CDrawTool* const g_tools[] = {&g_selectTool, &g_rectTool};
 HCURSOR Arrow() { return LoadCursorA(0, reinterpret_cast<LPCSTR>(IDC_ARROW)); }
 
 // Pictures (18) and barcodes (19, 20) print without a font of the item.
-bool TakesNoFont(int kind) { return kind == 18 || kind == 19 || kind == 20; }
+bool TakesNoFont(int kind) { return kind == kPictureItem || IsBarcodeKind(kind); }
 
 void DrawNet(CDrawView* view, const CPoint& from, const CPoint& to) {
   CClientDC dc(view);

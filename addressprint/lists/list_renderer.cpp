@@ -13,7 +13,6 @@
 #include "addressprint/render/index_reading.h"
 #include "addressprint/render/joint_names.h"
 #include "addressprint/render/record_fields.h"
-#include "addressprint/render/text_conversion.h"
 #include "addressprint/render/text_lines.h"
 #include "addressprint/report/print_status.h"
 #include "platform/afx/cprintinfo.h"
@@ -23,16 +22,12 @@
 #include "platform/ui/gdi_objects.h"
 #include "platform/ui/gdi_text.h"
 #include "platform/ui/ui.h"
+#include "util/records/field_text.h"
 
 namespace {
 
 constexpr int kNumberField = 100;
 constexpr char kSample[] = "ワーク";
-
-template <size_t N>
-std::string Field(const char (&text)[N]) {
-  return std::string(text, strnlen(text, N));
-}
 
 int Across(int hundredthsMm) { return MmToDeviceUnits(hundredthsMm, 0); }
 int Down(int hundredthsMm) { return MmToDeviceUnits(hundredthsMm, 1); }
@@ -394,16 +389,16 @@ void CListRenderer::PreviewPage(HDC dc, const KeyTableView& keys, CPrintInfo* in
 std::string CListRenderer::FieldText(int field, const AddressRecord& r, const RecKey& key) {
   const bool company = r.division != 0;
   const bool foreign = r.form == kForeignForm;
-  auto address = [&](const char (&text)[192]) { return foreign ? ComposeForeignAddress(text) : Field(text); };
+  auto address = [&](const char (&text)[192]) { return foreign ? ComposeForeignAddress(text) : ::FieldText(text); };
   auto date = [](const AddressDate& d) {
     const uint16_t parts[3] = {uint16_t(d.year), uint16_t(d.month), uint16_t(d.day)};
     return FormatDate(parts);
   };
   switch (field) {
     case 0:
-      return foreign && company ? JoinNameParts(r.name) : Field(r.name);
+      return foreign && company ? JoinNameParts(r.name) : ::FieldText(r.name);
     case 1:
-      return Field(r.reading);
+      return ::FieldText(r.reading);
     case 2:
       return ClassificationName(r.classes[0]);
     case 1042:
@@ -411,37 +406,37 @@ std::string CListRenderer::FieldText(int field, const AddressRecord& r, const Re
     case 1043:
       return ClassificationName(r.classes[2]);
     case 4:
-      return Field(r.postalCode);
+      return ::FieldText(r.postalCode);
     case 6:
       return address(r.address);
     case 27:
-      return company ? Field(r.companyName) : Field(r.name);
+      return company ? ::FieldText(r.companyName) : ::FieldText(r.name);
     case 28:
-      return company ? Field(r.companyReading) : Field(r.reading);
+      return company ? ::FieldText(r.companyReading) : ::FieldText(r.reading);
     case 30:
-      return company ? Field(r.companyPostalCode) : Field(r.postalCode);
+      return company ? ::FieldText(r.companyPostalCode) : ::FieldText(r.postalCode);
     case 31:
       return "７桁";
     case 32:
       return company ? address(r.companyAddress) : address(r.address);
     case 53:
-      return Field(r.extension);
+      return ::FieldText(r.extension);
     case 54:
-      return Field(r.department);
+      return ::FieldText(r.department);
     case 55:
-      return Field(r.title);
+      return ::FieldText(r.title);
     case 56:
       return date(r.birthday);
     case 57:
       return BloodTypeText(r.bloodType);
     case 58:
-      return Field(r.notes);
+      return ::FieldText(r.notes);
     case 59:
       return r.addressee == 0 ? "自宅" : "勤務先";
     case 60:
-      return Field(r.honorific);
+      return ::FieldText(r.honorific);
     case 1044:
-      return Field(r.maidenName);
+      return ::FieldText(r.maidenName);
     default:
       break;
   }
@@ -477,12 +472,12 @@ std::string CListRenderer::FieldText(int field, const AddressRecord& r, const Re
   const JointNameSlot& s = slots[slot];
   switch (part) {
     case 0:
-      return Field(s.name);
+      return ::FieldText(s.name);
     case 1:
       return date(s.birthday);
     case 2:
-      return Field(s.honorific);
+      return ::FieldText(s.honorific);
     default:
-      return Field(s.relation);
+      return ::FieldText(s.relation);
   }
 }

@@ -11,6 +11,7 @@
 #include "platform/base/message_box.h"
 #include "platform/ui/paper_sizes.h"
 #include "util/records/sender_records.h"
+#include "util/records/field_text.h"
 
 namespace {
 
@@ -22,14 +23,6 @@ DataPrefs* Data() { return static_cast<DataPrefs*>(GetDataPrefsPtr()); }
 void Warn(const char* text) {
   MessageBeep(MB_ICONEXCLAMATION);
   MessageBoxA(MessageOwner(), text, "エラー", MB_OK | MB_ICONEXCLAMATION);
-}
-
-// A text of a fixed field, cut inside it and terminated.
-template <size_t N, size_t M>
-void CopyField(char (&to)[N], const char (&from)[M]) {
-  const size_t length = strnlen(from, std::min(N - 1, M));
-  std::memcpy(to, from, length);
-  to[length] = '\0';
 }
 
 // Finds the paper of the ids; `found` gets a copy. 0 found, 1 no categories, 2 unlockable,
@@ -172,7 +165,7 @@ void CopySelectionChoices(const PrintSelection& s, PrintJobRecord* job) {
 }
 
 void TakePaperIntoJob(const PaperRecord& paper, PrintJobRecord* job) {
-  CopyField(job->paperName, paper.name);
+  CopyField(job->paperName, sizeof job->paperName, paper.name);
   job->paperWidth = paper.width;
   job->paperHeight = paper.height;
   job->offsetX = paper.value1;
@@ -182,8 +175,8 @@ void TakePaperIntoJob(const PaperRecord& paper, PrintJobRecord* job) {
 
 void TakeFormIntoJob(const FormIndexEntry& form, PrintJobRecord* job) {
   job->form = int16_t(form.id);
-  CopyField(job->formName, form.name);
-  CopyField(job->formFile, form.fileName);
+  CopyField(job->formName, sizeof job->formName, form.name);
+  CopyField(job->formFile, sizeof job->formFile, form.fileName);
 }
 
 bool FillJobFromPrefs(PrintJobRecord* job) {

@@ -24,6 +24,7 @@
 #include "platform/ui/up_down.h"
 #include "platform/ui/window_styles.h"
 #include "util/module_messages.h"
+#include "util/records/field_text.h"
 #include "util/records/record_cursor.h"
 #include "util/vrnutl.h"
 #include "util/win_help_commands.h"
@@ -101,11 +102,6 @@ AppPrefs* App() { return static_cast<AppPrefs*>(GetAppPrefsPtr()); }
 void Warn(HWND owner, const char* text) {
   MessageBeep(MB_ICONEXCLAMATION);
   MessageBoxA(owner, text, "警告", MB_OK | MB_ICONEXCLAMATION);
-}
-
-template <size_t N>
-std::string FieldText(const char (&field)[N]) {
-  return std::string(field, strnlen(field, N));
 }
 
 // The entry of that form number, else the last; null for an empty index.

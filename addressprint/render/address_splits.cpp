@@ -5,7 +5,8 @@
 #include <cstring>
 #include <vector>
 
-#include "addressprint/render/text_conversion.h"
+#include "data/core/sjis_bytes.h"
+#include "data/core/text_edit.h"
 #include "platform/base/cp932.h"
 
 namespace {
@@ -116,7 +117,7 @@ bool SplitAtFirstDigit(const std::string& text, std::string& head, std::string& 
 }
 
 bool SplitAtBestBlank(std::string& text, std::string& head, std::string& tail) {
-  FullWidthSpaceToHalf(text);
+  ToHalfWidthSpaces(text);
   size_t best = std::string::npos;
   int bestDifference = 256;
   for (size_t i = 0; i < text.size();) {

@@ -4,7 +4,7 @@
 
 #include "addressprint/printer/printer_context.h"
 #include "addressprint/render/fitted_text.h"
-#include "addressprint/render/text_conversion.h"
+#include "data/core/sjis_bytes.h"
 
 namespace {
 

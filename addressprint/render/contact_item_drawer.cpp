@@ -6,10 +6,12 @@
 
 #include "addressprint/printer/printer_context.h"
 #include "addressprint/render/fitted_text.h"
-#include "addressprint/render/text_conversion.h"
 #include "data/core/kana_width.h"
+#include "data/core/sjis_bytes.h"
+#include "data/core/text_edit.h"
 #include "data/settings/prefs_handles.h"
 #include "platform/base/global_memory.h"
+#include "util/records/field_text.h"
 
 namespace {
 
@@ -17,11 +19,6 @@ constexpr const char* kSample = "ワーク";
 constexpr int kSmallestPoints = 5;
 constexpr int kTelephone = 0, kFax = 3;
 constexpr size_t kNumberBytes = 64, kLabelBytes = 12;
-
-template <size_t N>
-std::string Field(const char (&field)[N]) {
-  return std::string(field, strnlen(field, N));
-}
 
 std::string Blanks(int n) { return std::string(size_t(std::max(n, 0)), ' '); }
 
@@ -46,9 +43,9 @@ void FindPhoneByKind(int kind, const int32_t (&types)[8], const char (&numbers)[
   number.clear();
   const std::vector<TelTypeItem> table = TelephoneTypes();
   for (int slot = 0; slot < 8; ++slot) {
-    const std::string slotNumber = Field(numbers[slot]);
+    const std::string slotNumber = FieldText(numbers[slot]);
     for (const TelTypeItem& type : table) {
-      const std::string name = Field(type.name);
+      const std::string name = FieldText(type.name);
       if (type.telType == kind && int32_t(type.key) == types[slot] && !name.empty() && !slotNumber.empty()) {
         label = name;
         number = slotNumber;

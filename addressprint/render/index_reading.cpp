@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cstring>
 
-#include "addressprint/render/text_conversion.h"
 #include "data/core/kana_width.h"
 
 std::string IndexReading(const AddressRecord& record, const PrintJobRecord& job) {

@@ -3,6 +3,7 @@
 #include <cstring>
 #include <string>
 
+#include "addressprint/forms/item_kinds.h"
 #include "addressprint/items/item_kind_drawers.h"
 #include "addressprint/render/address_drawer.h"
 #include "addressprint/render/barcode_item.h"
@@ -11,7 +12,8 @@
 #include "addressprint/render/item_text_drawer.h"
 #include "addressprint/render/name_block_drawer.h"
 #include "addressprint/render/postcode_printer.h"
-#include "addressprint/render/text_conversion.h"
+#include "data/core/kana_width.h"
+#include "data/core/text_edit.h"
 #include "platform/base/modules.h"
 #include "platform/ui/font_resources.h"
 
@@ -26,7 +28,7 @@ void DrawRecipientCode(ItemDrawing& d) {
   CPostcodePrinter printer(d);
   const RECT& r = Rect(d);
   // The sender's code on the reply card prints across, whatever the item's writing.
-  const bool senderOnReplyCard = d.job->category == 1 && d.item != nullptr && d.item->kind > 6;
+  const bool senderOnReplyCard = d.job->category == 1 && d.item != nullptr && IsSenderPostcodeKind(d.item->kind);
   if (d.vertical && !senderOnReplyCard) printer.DrawVertical(d.dc, d.kind, d.text, r.left, r.top, r.right, r.bottom);
   else printer.DrawHorizontal(d.dc, d.kind, d.text, r.left, r.top, r.right, r.bottom);
 }
@@ -51,7 +53,7 @@ void DrawAddress(ItemDrawing& d) {
   if (d.job->widthConversion == 1) text = NarrowAlphanumerics(text);
   else if (d.job->widthConversion == 2) text = WidenAlphanumerics(text);
   if (d.job->kanjiNumerals == 1) DigitsToKanji(text);
-  if (d.job->hyphenToNo == 1) DashToNo(text);
+  if (d.job->hyphenToNo == 1) HyphenToNo(text);
   else if (d.vertical) FullWidthMinusToHyphen(text);
   const RECT& r = Rect(d);
   AddressDrawer drawer(d);
@@ -68,7 +70,7 @@ void DrawAddress(ItemDrawing& d) {
 void DrawCompany(ItemDrawing& d) {
   const RECT& r = Rect(d);
   CompanyNameDrawer drawer(d);
-  if (d.kind == 5) {
+  if (d.kind == kRecipientCompanyItem) {
     if (d.vertical) drawer.DrawRecipientCompanyVertical(d.dc, d.text, r.left, r.top, r.right, r.bottom);
     else drawer.DrawRecipientCompany(d.dc, d.text, r.left, r.top, r.right, r.bottom);
   } else {
@@ -80,7 +82,8 @@ void DrawCompany(ItemDrawing& d) {
 void DrawRecipientNames(ItemDrawing& d) {
   const RECT& r = Rect(d);
   CNameBlockDrawer drawer(d);
-  if (d.kind == 14) drawer.DrawRecipientName(d.dc, *d.record, r.left, r.top, r.right, r.bottom, d.vertical);
+  if (d.kind == kRecipientNameItem)
+    drawer.DrawRecipientName(d.dc, *d.record, r.left, r.top, r.right, r.bottom, d.vertical);
   else if (d.vertical) drawer.DrawRecipientVertical(d.dc, *d.record, r.left, r.top, r.right, r.bottom);
   else drawer.DrawRecipient(d.dc, *d.record, r.left, r.top, r.right, r.bottom);
 }
@@ -88,7 +91,7 @@ void DrawRecipientNames(ItemDrawing& d) {
 void DrawSenderNames(ItemDrawing& d) {
   const RECT& r = Rect(d);
   CNameBlockDrawer drawer(d);
-  if (d.kind == 15) drawer.DrawSenderOwnName(d.dc, r.left, r.top, r.right, r.bottom, d.vertical);
+  if (d.kind == kSenderNameItem) drawer.DrawSenderOwnName(d.dc, r.left, r.top, r.right, r.bottom, d.vertical);
   else if (d.vertical) drawer.DrawSenderVertical(d.dc, r.left, r.top, r.right, r.bottom);
   else drawer.DrawSender(d.dc, r.left, r.top, r.right, r.bottom);
 }
@@ -99,14 +102,16 @@ void DrawContact(ItemDrawing& d) {
   const SenderRecord& sender = *d.sender;
   auto field = [](const char(&f)[64]) { return std::string(f, strnlen(f, sizeof f)); };
   switch (d.kind) {
-    case 16: drawer.DrawTel(d.dc, *d.record, r.left, r.top, r.right, r.bottom, d.vertical); break;
-    case 6: drawer.DrawTelFax(d.dc, *d.record, r.left, r.top, r.right, r.bottom, d.vertical); break;
-    case 17: drawer.DrawSenderTel(d.dc, field(sender.tel), r.left, r.top, r.right, r.bottom, d.vertical); break;
-    case 13:
+    case kRecipientTelItem: drawer.DrawTel(d.dc, *d.record, r.left, r.top, r.right, r.bottom, d.vertical); break;
+    case kRecipientTelFaxItem: drawer.DrawTelFax(d.dc, *d.record, r.left, r.top, r.right, r.bottom, d.vertical); break;
+    case kSenderTelItem:
+      drawer.DrawSenderTel(d.dc, field(sender.tel), r.left, r.top, r.right, r.bottom, d.vertical);
+      break;
+    case kSenderTelFaxItem:
       drawer.DrawSenderTelFax(d.dc, field(sender.tel), field(sender.fax), r.left, r.top, r.right, r.bottom, d.vertical);
       break;
-    case 21: drawer.DrawMail(d.dc, d.text, r.left, r.top, r.right, r.bottom, d.vertical); break;
-    case 22: drawer.DrawUrl(d.dc, d.text, r.left, r.top, r.right, r.bottom, d.vertical); break;
+    case kMailItem: drawer.DrawMail(d.dc, d.text, r.left, r.top, r.right, r.bottom, d.vertical); break;
+    case kUrlItem: drawer.DrawUrl(d.dc, d.text, r.left, r.top, r.right, r.bottom, d.vertical); break;
     default: break;
   }
 }
@@ -124,13 +129,16 @@ void InstallItemKindDrawers() {
   const std::string folder = GetModuleFolder(ModuleOfAddress(reinterpret_cast<const void*>(&InstallItemKindDrawers)));
   SetBarcodeLibraryPath(folder + kBarcodeLibrary);
   AddFontResourceExA((folder + kBarcodeFontFile).c_str(), FR_PRIVATE, nullptr);
-  for (int kind : {0, 1, 2}) SetItemKindDrawer(kind, DrawRecipientCode);
-  for (int kind : {7, 8, 9}) SetItemKindDrawer(kind, DrawSenderCode);
-  for (int kind : {19, 20}) SetItemKindDrawer(kind, DrawBarcode);
-  for (int kind : {3, 10}) SetItemKindDrawer(kind, DrawAddress);
-  for (int kind : {5, 12}) SetItemKindDrawer(kind, DrawCompany);
-  for (int kind : {4, 14}) SetItemKindDrawer(kind, DrawRecipientNames);
-  for (int kind : {11, 15}) SetItemKindDrawer(kind, DrawSenderNames);
-  for (int kind : {16, 6, 17, 13, 21, 22}) SetItemKindDrawer(kind, DrawContact);
+  for (int kind : {kRecipientPostcodeItem, kRecipientPostcodeHyphenItem, kRecipientPostcodeBoxedItem})
+    SetItemKindDrawer(kind, DrawRecipientCode);
+  for (int kind : {kSenderPostcodeItem, kSenderPostcodeHyphenItem, kSenderPostcodeBoxedItem})
+    SetItemKindDrawer(kind, DrawSenderCode);
+  for (int kind : {kBarcodeItem, kBarcodeWithoutCheckItem}) SetItemKindDrawer(kind, DrawBarcode);
+  for (int kind : {kRecipientAddressItem, kSenderAddressItem}) SetItemKindDrawer(kind, DrawAddress);
+  for (int kind : {kRecipientCompanyItem, kSenderCompanyItem}) SetItemKindDrawer(kind, DrawCompany);
+  for (int kind : {kRecipientJointNamesItem, kRecipientNameItem}) SetItemKindDrawer(kind, DrawRecipientNames);
+  for (int kind : {kSenderJointNamesItem, kSenderNameItem}) SetItemKindDrawer(kind, DrawSenderNames);
+  for (int kind : {kRecipientTelItem, kRecipientTelFaxItem, kSenderTelItem, kSenderTelFaxItem, kMailItem, kUrlItem})
+    SetItemKindDrawer(kind, DrawContact);
   SetItemKindDrawer(kFreeTextItem, DrawFreeText);
 }

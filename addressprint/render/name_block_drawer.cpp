@@ -9,8 +9,10 @@
 #include "addressprint/render/address_splits.h"
 #include "addressprint/render/company_name_drawer.h"
 #include "addressprint/render/fitted_text.h"
-#include "addressprint/render/text_conversion.h"
 #include "addressprint/render/text_lines.h"
+#include "data/core/sjis_bytes.h"
+#include "data/core/text_edit.h"
+#include "util/records/field_text.h"
 
 namespace {
 
@@ -20,11 +22,6 @@ constexpr const char* kFamily = "御一同";
 constexpr const char* kFamilyHonorific = "様";
 constexpr int kSmallestPoints = 5;
 constexpr int kSmallestVerticalCompanyPoints = 10;
-
-template <size_t N>
-std::string Field(const char (&field)[N]) {
-  return std::string(field, strnlen(field, N));
-}
 
 bool BoldOrItalic(const FormFontBlock& font) { return (font.bold & 1) || (font.italic & 1); }
 
@@ -103,15 +100,15 @@ bool CNameBlockDrawer::AnyJointPrinted() const {
 
 CNameBlockDrawer::Block CNameBlockDrawer::Compose(const AddressRecord& record, bool withJoint) const {
   Block block;
-  std::string name = record.form == 2 && record.division != 0 ? JoinNameParts(record.name) : Field(record.name);
-  FullWidthSpaceToHalf(name);
+  std::string name = record.form == 2 && record.division != 0 ? JoinNameParts(record.name) : FieldText(record.name);
+  ToHalfWidthSpaces(name);
   auto honorificOf = [&](const std::string& stored) -> std::string {
     if (drawing_.job->category == 4) return {};
     if (IsReplyCard()) return " ";
     if (stored == kNone || (withJoint && stored.empty())) return " ";
     return stored;
   };
-  std::string honorific = honorificOf(Field(record.honorific));
+  std::string honorific = honorificOf(FieldText(record.honorific));
   int16_t printAll = 0;
   std::memcpy(&printAll, jointHeader + offsetof(JointNameHead, printAll), sizeof printAll);
   block.family = printAll == 1 && !IsReplyCard();
@@ -130,11 +127,11 @@ CNameBlockDrawer::Block CNameBlockDrawer::Compose(const AddressRecord& record, b
     const int count = JointSlotCount(jointHeader);
     for (int i = 0; i < count; ++i) {
       if (jointSlots[i].printFlag != 1) continue;
-      std::string joint = Field(jointSlots[i].name);
-      FullWidthSpaceToHalf(joint);
+      std::string joint = FieldText(jointSlots[i].name);
+      ToHalfWidthSpaces(joint);
       SplitName(joint, family, given);
       parts.emplace_back(family, given);
-      honorifics.push_back(honorificOf(Field(jointSlots[i].honorific)));
+      honorifics.push_back(honorificOf(FieldText(jointSlots[i].honorific)));
     }
     for (const auto& [f, g] : parts) {
       widestFamily = std::max(widestFamily, Width(f));
@@ -310,9 +307,9 @@ void CNameBlockDrawer::DrawNameWithCompanyAndJoint(HDC dc, const AddressRecord& 
 void CNameBlockDrawer::DrawCompanyLayout(HDC dc, const AddressRecord& record, const RECT& item, bool joint) {
   FormFontBlock& font = *drawing_.font;
   const Block block = Compose(record, joint);
-  const std::string company = Field(record.companyName);
-  const std::string department = SplitDepartment(Field(record.department));
-  const std::string title = Field(record.title);
+  const std::string company = FieldText(record.companyName);
+  const std::string department = SplitDepartment(FieldText(record.department));
+  const std::string title = FieldText(record.title);
   const int departmentLines = CountLines(department);
   const int nameRows = joint ? block.lines : (block.family ? 2 : 1);
   const int rows = std::max(1, (block.names.empty() ? 0 : nameRows) + (company.empty() ? 0 : 1) + departmentLines +
@@ -407,9 +404,9 @@ void CNameBlockDrawer::DrawCompanyLayoutVertical(HDC dc, const AddressRecord& re
   FormFontBlock& font = *drawing_.font;
   const int floor = kSmallestVerticalCompanyPoints;
   const Block block = Compose(record, joint);
-  const std::string company = Field(record.companyName);
-  const std::string department = SplitDepartment(Field(record.department));
-  const std::string title = Field(record.title);
+  const std::string company = FieldText(record.companyName);
+  const std::string department = SplitDepartment(FieldText(record.department));
+  const std::string title = FieldText(record.title);
   const int departmentLines = CountLines(department);
   const int nameColumns = joint ? block.lines : (block.family ? 2 : 1);
   const int columns = std::max(1, nameColumns + (company.empty() ? 0 : 1) + departmentLines + (title.empty() ? 0 : 1));

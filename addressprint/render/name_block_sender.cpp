@@ -7,19 +7,16 @@
 #include "addressprint/render/address_splits.h"
 #include "addressprint/render/company_name_drawer.h"
 #include "addressprint/render/name_block_drawer.h"
-#include "addressprint/render/text_conversion.h"
 #include "addressprint/render/text_lines.h"
+#include "data/core/sjis_bytes.h"
+#include "data/core/text_edit.h"
+#include "util/records/field_text.h"
 
 namespace {
 
 constexpr const char* kPairMark = "･";
 constexpr const char* kReplyHonorific = " 行";
 constexpr int kSmallestPoints = 5;
-
-template <size_t N>
-std::string Field(const char (&field)[N]) {
-  return std::string(field, strnlen(field, N));
-}
 
 std::string Trimmed(const std::string& text) {
   const size_t first = text.find_first_not_of(' ');
@@ -45,7 +42,7 @@ std::vector<std::string> PairJointNames(const std::vector<std::string>& names) {
 std::vector<std::string> CNameBlockDrawer::CompactSenderJointNames() const {
   std::vector<std::string> names;
   for (const auto& joint : sender_->jointNames) {
-    if (std::string name = Field(joint); !name.empty()) names.push_back(name);
+    if (std::string name = FieldText(joint); !name.empty()) names.push_back(name);
   }
   if (names.size() <= 3) return names;
   // Paired lines go to a list of their own: two names and the mark need not fit one slot.
@@ -56,9 +53,9 @@ std::vector<std::string> CNameBlockDrawer::CompactSenderJointNames() const {
 namespace {
 
 std::string SenderNameText(const SenderRecord& sender, bool replyCard) {
-  std::string name = Field(sender.name);
+  std::string name = FieldText(sender.name);
   if (replyCard && !Trimmed(name).empty()) name += kReplyHonorific;
-  FullWidthSpaceToHalf(name);
+  ToHalfWidthSpaces(name);
   return name;
 }
 
@@ -171,8 +168,8 @@ int CNameBlockDrawer::DrawSenderWithCompany(HDC dc, int left, int top, int right
   FormFontBlock& font = *drawing_.font;
   const bool styled = BoldOrItalic(font);
   std::string name = SenderNameText(*sender_, IsReplyCard());
-  std::string company = Field(sender_->company);
-  std::string department = Field(sender_->department);
+  std::string company = FieldText(sender_->company);
+  std::string department = FieldText(sender_->department);
   const int departmentLines = department.empty() ? 0 : CountLines(department);
   const int rows = std::max(1, (name.empty() ? 0 : 1) + (company.empty() ? 0 : 1) + departmentLines);
   const int companyRows = (company.empty() ? 0 : 1) + departmentLines;
@@ -255,8 +252,8 @@ int CNameBlockDrawer::DrawSenderWithJointVertical(HDC dc, int left, int top, int
 int CNameBlockDrawer::DrawSenderWithCompanyVertical(HDC dc, int left, int top, int right, int bottom) {
   FormFontBlock& font = *drawing_.font;
   std::string name = SenderNameText(*sender_, IsReplyCard());
-  const std::string company = Field(sender_->company);
-  const std::string department = Field(sender_->department);
+  const std::string company = FieldText(sender_->company);
+  const std::string department = FieldText(sender_->department);
   const int departmentLines = department.empty() ? 0 : CountLines(department);
   const int columns = std::max(1, (name.empty() ? 0 : 1) + (company.empty() ? 0 : 1) + departmentLines);
   const int companyColumns = (company.empty() ? 0 : 1) + departmentLines;

@@ -3,12 +3,14 @@
 #include <algorithm>
 #include <cstring>
 
+#include "addressprint/forms/item_kinds.h"
 #include "addressprint/printer/printer_context.h"
 #include "addressprint/render/fitted_text.h"
 #include "data/core/kana_width.h"
 #include "platform/base/cp932.h"
 #include "platform/ui/gdi_drawing.h"
 #include "platform/ui/gdi_text.h"
+#include "util/records/postal_code.h"
 
 namespace {
 
@@ -70,14 +72,6 @@ void DrawTurned(HDC dc, const std::string& text, const RECT& cell, int escapemen
 
 }  // namespace
 
-bool IsValidPostalCode(const std::string& code) {
-  auto digits = [&](size_t from, size_t to) {
-    return std::all_of(code.begin() + long(from), code.begin() + long(to), [](char c) { return c >= '0' && c <= '9'; });
-  };
-  if (code.size() == 7) return digits(0, 7);
-  return code.size() == 8 && code[3] == '-' && digits(0, 3) && digits(4, 8);
-}
-
 std::string HalfWidthPostalCode(const std::string& code) {
   char half[kCodeBytes * 2 + 2] = {};
   ToHalfWidthString(code.c_str(), kCodeBytes, half, kCodeBytes + 1);
@@ -125,7 +119,8 @@ std::string CPostcodePrinter::DigitOf(const std::string& halfWidth, int cell) co
 void CPostcodePrinter::DrawHorizontal(HDC dc, int form, const std::string& code, int left, int top, int, int) {
   const std::string half = HalfWidthPostalCode(code);
   // The half-width copy decides: a code typed in full width prints in the boxes too.
-  const bool valid = IsValidPostalCode(half);
+  const std::string printed = PrintedPostalCode(half);
+  const bool valid = !printed.empty();
   HFONT font = CreateCodeFont(dc, 0);
   HGDIOBJ previous = SelectObject(dc, font);
   if (valid) {
@@ -135,15 +130,15 @@ void CPostcodePrinter::DrawHorizontal(HDC dc, int form, const std::string& code,
       cells[i] = DeviceRect(layout.left, layout.top, layout.right, layout.bottom);
     }
     const int middle = (cells[2].top + cells[2].bottom) / 2;
-    if (form == 2) {
+    if (form == kRecipientPostcodeBoxedItem) {
       FrameCells(dc, cells);
       Line(dc, cells[2].right, middle, cells[3].left, middle);
       Line(dc, cells[2].right, middle + 1, cells[3].left, middle + 1);
-    } else if (form == 1 && half.size() >= 4) {
+    } else if (form == kRecipientPostcodeHyphenItem) {
       Line(dc, cells[2].right, middle, cells[3].left, middle);
       Line(dc, cells[2].right, middle - 1, cells[3].left, middle - 1);
     }
-    for (int i = 0; i < 7; ++i) DrawCentred(dc, DigitOf(half, i), cells[i]);
+    for (int i = 0; i < 7; ++i) DrawCentred(dc, DigitOf(printed, i), cells[i]);
   } else {
     // Not a postal code: each byte in a cell of its own, for as many cells as the code has bytes.
     const int count = int(std::min(code.size(), size_t(kCodeBytes)));
@@ -160,6 +155,9 @@ void CPostcodePrinter::DrawHorizontal(HDC dc, int form, const std::string& code,
 void CPostcodePrinter::DrawVertical(HDC dc, int form, const std::string& code, int left, int top, int,
                                     int bottom) {
   const std::string half = HalfWidthPostalCode(code);
+  // A whole code prints its seven digits; anything else its characters as they come.
+  const std::string printed = PrintedPostalCode(half);
+  const std::string& digits = printed.empty() ? half : printed;
   const bool upward = IsMultiCardPaper(*drawing_.job) && drawing_.job->paper == 12;
   const int escapement = upward ? 900 : 2700;
   RECT cells[7];
@@ -170,8 +168,8 @@ void CPostcodePrinter::DrawVertical(HDC dc, int form, const std::string& code, i
                                : RECT{x, top + along, x + kCellHeight, top + along + kCellWidth};
     cells[i] = DeviceRect(layout.left, layout.top, layout.right, layout.bottom);
   }
-  if (form == 2) FrameCells(dc, cells);
-  if (form == 2 || (form == 1 && half.size() > 3)) {
+  if (form == kRecipientPostcodeBoxedItem) FrameCells(dc, cells);
+  if (form == kRecipientPostcodeBoxedItem || (form == kRecipientPostcodeHyphenItem && digits.size() > 3)) {
     const int middle = (cells[2].left + cells[2].right) / 2;
     const int from = upward ? cells[2].top : cells[2].bottom, to = upward ? cells[3].bottom : cells[3].top;
     Line(dc, middle, from, middle, to);
@@ -181,29 +179,32 @@ void CPostcodePrinter::DrawVertical(HDC dc, int form, const std::string& code, i
   HGDIOBJ previous = SelectObject(dc, font);
   TEXTMETRICA metrics{};
   GetTextMetricsA(dc, &metrics);
-  for (int i = 0; i < 7; ++i) DrawTurned(dc, DigitOf(half, i), cells[i], escapement, metrics.tmHeight);
+  for (int i = 0; i < 7; ++i) DrawTurned(dc, DigitOf(digits, i), cells[i], escapement, metrics.tmHeight);
   SelectObject(dc, previous);
   DeleteObject(font);
 }
 
 void CPostcodePrinter::DrawSenderCode(HDC dc, int form, const std::string& code, int left, int top, int, int) {
   const std::string half = HalfWidthPostalCode(code);
+  // A whole code prints its seven digits; anything else its characters as they come.
+  const std::string printed = PrintedPostalCode(half);
+  const std::string& digits = printed.empty() ? half : printed;
   RECT cells[7];
   for (int i = 0; i < 7; ++i) {
     const int x = left + CellOffset(kSenderGaps, kSenderCellWidth, i);
     cells[i] = DeviceRect(x, top, x + kSenderCellWidth, top + kSenderCellHeight);
   }
-  if (form == 9) {
+  if (form == kSenderPostcodeBoxedItem) {
     Frame(dc, RECT{cells[0].left, cells[0].top, cells[2].right, cells[2].bottom}, 0);
     Frame(dc, RECT{cells[3].left, cells[3].top, cells[6].right, cells[6].bottom}, 0);
     for (int i : {0, 1, 3, 4, 5}) Line(dc, cells[i].right, cells[i].top, cells[i].right, cells[i].bottom - 1);
-  } else if (form == 8 && half.size() > 3) {
+  } else if (form == kSenderPostcodeHyphenItem && digits.size() > 3) {
     const int middle = (cells[2].top + cells[2].bottom) / 2;
     Line(dc, cells[2].right, middle, cells[3].left, middle);
   }
   HFONT font = CreateCodeFont(dc, 0);
   HGDIOBJ previous = SelectObject(dc, font);
-  for (int i = 0; i < 7; ++i) DrawCentred(dc, DigitOf(half, i), cells[i]);
+  for (int i = 0; i < 7; ++i) DrawCentred(dc, DigitOf(digits, i), cells[i]);
   SelectObject(dc, previous);
   DeleteObject(font);
 }

@@ -22,15 +22,15 @@ class CPostcodePrinter {
 
  private:
   HFONT CreateCodeFont(HDC dc, int escapement) const;
-  // The digit of cell i (0-6) of the half-width copy, widened when the job prints full width.
+  // The digit of cell i (0-6) of the printed code (or of the half-width copy of one that is no
+  // code), widened when the job prints full width.
   std::string DigitOf(const std::string& halfWidth, int cell) const;
 
   const ItemDrawing& drawing_;
 };
 
-// A postal code in its printable form: three digits, "-" and four digits, or seven digits.
-bool IsValidPostalCode(const std::string& code);
-// The code turned to half width (at most 20 bytes), as the cells print it.
+// The code turned to half width (at most 20 bytes), as the cells print it. Whether it prints
+// digit by digit in the boxes is the records library's postal-code rule (PrintedPostalCode).
 std::string HalfWidthPostalCode(const std::string& code);
 
 // The cell rectangles of the recipient's row in layout units (0.1 mm), from the item's left

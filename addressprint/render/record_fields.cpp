@@ -3,13 +3,9 @@
 #include <cstring>
 
 #include "address/data/prefs_tables.h"
+#include "util/records/field_text.h"
 
 namespace {
-
-template <size_t N>
-std::string Field(const char (&text)[N]) {
-  return std::string(text, strnlen(text, N));
-}
 
 }  // namespace
 
@@ -22,18 +18,18 @@ std::string FormatPhoneField(int n, const AddressRecord& record) {
   const TelTypeItem& wanted = types[t];
   // A free slot of the table names no type, or every unused entry would match it.
   if (wanted.key == 0) return {};
-  const std::string wantedName = Field(wanted.name);
+  const std::string wantedName = FieldText(wanted.name);
   const bool home = n < 1000 || record.division == 0;
   const auto& numbers = home ? record.phones : record.workPhones;
   const auto& keys = home ? record.phoneTypes : record.workPhoneTypes;
   std::string out;
   for (int slot = 0; slot < kPhoneSlots; ++slot) {
-    const std::string number = Field(numbers[slot]);
+    const std::string number = FieldText(numbers[slot]);
     if (number.empty()) continue;
     bool belongs = DWORD(keys[slot]) == wanted.key;
     // Another entry of the table with the same name stands for the same type.
     for (size_t i = 0; !belongs && i < types.size(); ++i)
-      belongs = types[i].key == DWORD(keys[slot]) && types[i].key != 0 && Field(types[i].name) == wantedName;
+      belongs = types[i].key == DWORD(keys[slot]) && types[i].key != 0 && FieldText(types[i].name) == wantedName;
     if (!belongs) continue;
     if (!out.empty()) out += '/';
     out += number;
@@ -45,7 +41,7 @@ std::string ClassificationName(int32_t id) {
   const DataPrefs* prefs = CurrentDataPrefs();
   if (prefs == nullptr || id == 0 || id > prefs->classLast) return {};
   for (const ClassNameRecord& entry : ClassNameTable(*prefs))
-    if (int32_t(entry.id) == id) return Field(entry.name);
+    if (int32_t(entry.id) == id) return FieldText(entry.name);
   return {};
 }
 

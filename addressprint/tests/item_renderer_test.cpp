@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "addressprint/forms/item_kinds.h"
 #include "addressprint/items/item_kind_drawers.h"
 #include "addressprint/items/item_renderer.h"
 #include "addressprint/printer/printer_context.h"
@@ -42,7 +43,7 @@ class ItemRendererTest : public PrintHostTest {
  protected:
   void SetUp() override {
     PrintHostTest::SetUp();
-    for (int kind = 0; kind <= 24; ++kind) SetItemKindDrawer(kind, Record);
+    for (int kind = kRecipientPostcodeItem; kind <= kLastFieldItem; ++kind) SetItemKindDrawer(kind, Record);
     SetItemKindDrawer(kFreeTextItem, Record);
     g_drawn.clear();
     record_ = AddAddress("山田太郎", "1000001", "東京都千代田区千代田1-1");
@@ -59,7 +60,7 @@ class ItemRendererTest : public PrintHostTest {
   }
   void TearDown() override {
     DeleteDC(dc_);
-    for (int kind = 0; kind <= 24; ++kind) SetItemKindDrawer(kind, nullptr);
+    for (int kind = kRecipientPostcodeItem; kind <= kLastFieldItem; ++kind) SetItemKindDrawer(kind, nullptr);
     SetItemKindDrawer(kFreeTextItem, nullptr);
     PrintHostTest::TearDown();
   }

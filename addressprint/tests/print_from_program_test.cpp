@@ -16,6 +16,7 @@
 #include "address/data/address_record.h"
 #include "addressprint/forms/form_folders.h"
 #include "addressprint/forms/form_store.h"
+#include "addressprint/forms/item_kinds.h"
 #include "addressprint/units/layout_units.h"
 #include "data/core/record_type_numbers.h"
 #include "data/library_frame.h"
@@ -187,7 +188,7 @@ TEST_F(AddressPrintFromProgramTest, TheRecipientsCodeFillsItsCellsToTheDot) {
   ASSERT_FALSE(HasFatalFailure());
   // The user's own form of the card: the code in drawn cells where the card's boxes are.
   FormItem code{};
-  code.kind = 2;
+  code.kind = kRecipientPostcodeBoxedItem;
   code.left = 443;
   code.top = 104;
   code.right = 443 + 477;
@@ -342,7 +343,7 @@ TEST_F(AddressPrintFromProgramTest, TheCustomerBarcodePrintsItsBarsInsideItsItem
   StartOn({1, 3, 1, 100, 148, ""}, {{"阿部一", "ｱﾍﾞﾊｼﾞﾒ", "1000001", "東京都千代田区千代田1-1"}});
   ASSERT_FALSE(HasFatalFailure());
   FormItem barcode{};
-  barcode.kind = 19;
+  barcode.kind = kBarcodeItem;
   barcode.left = 100;
   barcode.top = 1300;
   barcode.right = 900;

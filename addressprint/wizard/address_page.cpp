@@ -12,6 +12,7 @@
 #include "platform/base/global_memory.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/window_styles.h"
+#include "util/records/field_text.h"
 
 namespace {
 
@@ -39,11 +40,6 @@ const DialogTemplate& Template() {
       },
       true, true);
   return dialog;
-}
-
-template <size_t N>
-std::string FieldText(const char (&field)[N]) {
-  return std::string(field, strnlen(field, N));
 }
 
 // One line of the list: the address's line breaks as spaces.

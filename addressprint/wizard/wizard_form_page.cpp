@@ -9,6 +9,7 @@
 #include "addressprint/wizard/range_page.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/window_styles.h"
+#include "util/records/field_text.h"
 
 namespace {
 
@@ -25,11 +26,6 @@ const DialogTemplate& Template() {
       },
       true, true);
   return dialog;
-}
-
-template <size_t N>
-std::string FieldText(const char (&field)[N]) {
-  return std::string(field, strnlen(field, N));
 }
 
 }  // namespace

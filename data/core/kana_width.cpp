@@ -1,8 +1,10 @@
 #include "data/core/kana_width.h"
 
+#include <algorithm>
 #include <map>
 
 #include "data/core/sjis_bytes.h"
+#include "platform/base/cp932.h"
 #include "platform/base/mbchar.h"
 
 namespace {
@@ -194,6 +196,26 @@ char* MapDoubleByte(const char* source, size_t limit, char* dest, size_t destSiz
 
 bool AnyCharacter(UINT) { return true; }
 
+bool IsLeadAt(std::string_view text, size_t i) { return i + 1 < text.size() && IsCp932LeadByte(BYTE(text[i])); }
+
+unsigned CodeAt(std::string_view text, size_t i) { return unsigned(BYTE(text[i])) << 8 | BYTE(text[i + 1]); }
+
+void AppendCode(std::string& out, unsigned code) {
+  if (code > 0xFF) out += char(code >> 8);
+  out += char(code & 0xFF);
+}
+
+std::string_view Limited(std::string_view text, size_t limit) {
+  text = text.substr(0, std::min(limit, text.size()));
+  if (size_t nul = text.find('\0'); nul != std::string_view::npos) text = text.substr(0, nul);
+  return text;
+}
+
+bool IsNarrowAlphanumeric(unsigned byte) {
+  return (byte >= '0' && byte <= '9') || (byte >= 'A' && byte <= 'Z') || (byte >= 'a' && byte <= 'z') ||
+         (byte >= 0xA6 && byte <= 0xDF);
+}
+
 }  // namespace
 
 UINT ToUpperFullWidth(UINT code) { return code >= 0x8281 && code <= 0x829A ? code - 0x21 : code; }
@@ -244,4 +266,69 @@ char* ToHiragana(const char* source, size_t limit, char* dest, size_t destSize) 
 
 char* ToKatakana(const char* source, size_t limit, char* dest, size_t destSize) {
   return MapDoubleByte(source, limit, dest, destSize, [](UINT code) -> UINT { return _mbctokata(code); });
+}
+
+int32_t IsAllDigits(const char* text) {
+  for (; *text != '\0'; ++text)
+    if (*text < '0' || *text > '9') return 0;
+  return 1;
+}
+
+std::string NormalizeToHalfWidth(std::string_view text, size_t limit) {
+  text = Limited(text, limit);
+  std::string joined(text.size() * 2 + 1, '\0');
+  ToFullWidthKana(text.data(), text.size(), joined.data(), joined.size());
+  joined.resize(joined.find('\0'));
+  std::string out;
+  for (size_t i = 0; i < joined.size();) {
+    if (IsLeadAt(joined, i)) {
+      const unsigned code = CodeAt(joined, i);
+      const unsigned narrow = ToHalfWidthChar(code);
+      AppendCode(out, narrow != code && narrow <= 0xFF ? narrow : code);
+      i += 2;
+    } else {
+      out += joined[i++];
+    }
+  }
+  return out;
+}
+
+std::string NarrowAlphanumerics(std::string_view text, size_t limit) {
+  text = Limited(text, limit);
+  std::string out;
+  for (size_t i = 0; i < text.size();) {
+    if (!IsLeadAt(text, i)) {
+      out += text[i++];
+      continue;
+    }
+    // The system's own single-byte forms: ヶ and ヵ keep their full width here.
+    const unsigned code = CodeAt(text, i);
+    const unsigned narrow = _mbctombb(code);
+    if (narrow != code && narrow <= 0xFF && IsNarrowAlphanumeric(narrow)) {
+      out += char(narrow);
+      if (IsVoicedKana(code)) out += char(kVoicedMark);
+      else if (IsSemiVoicedKana(code)) out += char(kSemiVoicedMark);
+    } else {
+      out.append(text.data() + i, 2);
+    }
+    i += 2;
+  }
+  return out;
+}
+
+std::string WidenAlphanumerics(std::string_view text, size_t limit) {
+  text = Limited(text, limit);
+  std::string out;
+  for (size_t i = 0; i < text.size();) {
+    if (IsLeadAt(text, i)) {
+      out.append(text.data() + i, 2);
+      i += 2;
+      continue;
+    }
+    const unsigned byte = BYTE(text[i++]);
+    const bool alphanumeric = (byte >= '0' && byte <= '9') || (byte >= 'A' && byte <= 'Z') || (byte >= 'a' && byte <= 'z');
+    if (alphanumeric) AppendCode(out, _mbbtombc(byte));
+    else out += char(byte);
+  }
+  return out;
 }

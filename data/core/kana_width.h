@@ -6,6 +6,9 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
 
 #include "platform/base/types.h"
 
@@ -40,3 +43,19 @@ char* KatakanaToHalfKana(const char* source, size_t limit, char* dest, size_t de
 char* HalfKanaToHiraganaString(const char* source, size_t limit, char* dest, size_t destSize);
 // Like ToHalfWidthString for full-width hiragana only.
 char* HiraganaToHalfKana(const char* source, size_t limit, char* dest, size_t destSize);
+
+// 1 when every byte of the text is one of "0123456789" (an empty text too), else 0: full-width
+// digits are no digits here.
+int32_t IsAllDigits(const char* text);
+
+// The string converters below read at most `limit` bytes and stop at a NUL.
+// The form in which readings are compared and index headings built: half-width kana are first
+// joined with their marks, then every character with a single-byte form is narrowed to that
+// byte without any mark (ガ, ｶﾞ and カ all give ｶ).
+std::string NormalizeToHalfWidth(std::string_view text, size_t limit = std::string_view::npos);
+// Full-width letters, digits and kana to half width (voiced kana followed by their mark);
+// punctuation, symbols, blanks, kanji and the kana without a half-width letter of their own
+// (ヶ, ヵ, ヰ) stay as they are.
+std::string NarrowAlphanumerics(std::string_view text, size_t limit = std::string_view::npos);
+// ASCII letters and digits to full width; everything else stays.
+std::string WidenAlphanumerics(std::string_view text, size_t limit = std::string_view::npos);

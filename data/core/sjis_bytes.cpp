@@ -65,3 +65,20 @@ int IsSbcsCharAt(const char* text, char character, int position) {
   if (static_cast<size_t>(position) >= std::strlen(text)) return 0;
   return GetByteKind(text, position) == 0 && text[position] == character ? 1 : 0;
 }
+
+int CountDBCSChars(std::string_view text) {
+  int count = 0;
+  for (size_t i = 0; i < text.size();) {
+    if (i + 1 < text.size() && IsCp932LeadByte(static_cast<BYTE>(text[i]))) {
+      ++count;
+      i += 2;
+    } else {
+      ++i;
+    }
+  }
+  return count;
+}
+
+bool IsDBCSPair(const char* p) {
+  return p != nullptr && IsCp932LeadByte(static_cast<BYTE>(p[0])) && IsCp932TrailByte(static_cast<BYTE>(p[1]));
+}

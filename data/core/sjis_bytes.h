@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstddef>
+#include <string_view>
 
 #include "platform/base/types.h"
 
@@ -29,3 +30,10 @@ int GetByteKind(const char* text, int position);
 // 1 when `text` is not empty, `position` lies inside it, and the byte there is a single-byte
 // character equal to `character`; 0 otherwise (also for no text or a negative position).
 int IsSbcsCharAt(const char* text, char character, int position);
+
+// The number of double-byte characters of a text; a lead byte at its very end is a single byte.
+int CountDBCSChars(std::string_view text);
+// Whether the two bytes at `p` form a legal double-byte character.
+bool IsDBCSPair(const char* p);
+// The width of a text in half-width cells: its byte count, a double-byte character two.
+inline int CellWidth(std::string_view text) { return int(text.size()); }

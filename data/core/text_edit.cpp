@@ -1,6 +1,7 @@
 #include "data/core/text_edit.h"
 
 #include <cstring>
+#include <initializer_list>
 #include <string>
 
 #include "data/core/sjis_bytes.h"
@@ -12,16 +13,26 @@ struct Replacement {
   const char* to;
 };
 
-// Rewrites the text character by character with the first replacement that matches there.
-bool Rewrite(char* text, size_t size, const Replacement* replacements, size_t count) {
+struct Table {
+  template <size_t N>
+  constexpr Table(const Replacement (&rows)[N]) : rows(rows), count(N) {}  // NOLINT: a table converts
+  const Replacement* rows;
+  size_t count;
+};
+
+// The text rewritten character by character with the first replacement of the tables that
+// matches there.
+std::string Rewritten(const char* text, std::initializer_list<Table> tables) {
   std::string result;
   for (size_t at = 0; text[at] != '\0';) {
     size_t length = CharLengthAt(text + at);
     const char* to = nullptr;
-    for (size_t i = 0; i < count && to == nullptr; ++i) {
-      size_t fromLength = std::strlen(replacements[i].from);
-      if (fromLength == length && std::strncmp(text + at, replacements[i].from, length) == 0) {
-        to = replacements[i].to;
+    for (const Table& table : tables) {
+      for (size_t i = 0; i < table.count && to == nullptr; ++i) {
+        size_t fromLength = std::strlen(table.rows[i].from);
+        if (fromLength == length && std::strncmp(text + at, table.rows[i].from, length) == 0) {
+          to = table.rows[i].to;
+        }
       }
     }
     if (to != nullptr) {
@@ -31,39 +42,50 @@ bool Rewrite(char* text, size_t size, const Replacement* replacements, size_t co
     }
     at += length;
   }
+  return result;
+}
+
+bool Rewrite(char* text, size_t size, std::initializer_list<Table> tables) {
+  const std::string result = Rewritten(text, tables);
   if (result.size() + 1 > size) return false;
   std::memcpy(text, result.c_str(), result.size() + 1);
   return true;
 }
 
-constexpr Replacement KanjiNumerals[] = {
+void Rewrite(std::string& text, std::initializer_list<Table> tables) { text = Rewritten(text.c_str(), tables); }
+
+constexpr Replacement KanjiDigits[] = {
     {"０", "〇"}, {"１", "一"}, {"２", "二"}, {"３", "三"}, {"４", "四"}, {"５", "五"},
-    {"６", "六"}, {"７", "七"}, {"８", "八"}, {"９", "九"}, {"－", "ー"},
+    {"６", "六"}, {"７", "七"}, {"８", "八"}, {"９", "九"},
     {"0", "〇"},  {"1", "一"},  {"2", "二"},  {"3", "三"},  {"4", "四"},  {"5", "五"},
-    {"6", "六"},  {"7", "七"},  {"8", "八"},  {"9", "九"},  {"-", "ー"},
+    {"6", "六"},  {"7", "七"},  {"8", "八"},  {"9", "九"},
 };
 constexpr Replacement HyphensToNo[] = {{"－", "の"}, {"-", "の"}};
 constexpr Replacement HyphensToLongVowel[] = {{"－", "ー"}, {"-", "ー"}};
+constexpr Replacement FullWidthMinusNarrowed[] = {{"－", "-"}};
 constexpr Replacement SpacesRemoved[] = {{"　", ""}, {" ", ""}};
 constexpr Replacement SpacesNarrowed[] = {{"　", " "}};
 
-template <size_t N>
-bool Rewrite(char* text, size_t size, const Replacement (&replacements)[N]) {
-  return Rewrite(text, size, replacements, N);
-}
-
 }  // namespace
 
-bool ToKanjiNumerals(char* text, size_t size) { return Rewrite(text, size, KanjiNumerals); }
+bool ToKanjiNumerals(char* text, size_t size) { return Rewrite(text, size, {KanjiDigits, HyphensToLongVowel}); }
 
-bool HyphenToNo(char* text, size_t size) { return Rewrite(text, size, HyphensToNo); }
+bool HyphenToNo(char* text, size_t size) { return Rewrite(text, size, {HyphensToNo}); }
 
-bool HyphenToLongVowel(char* text, size_t size) { return Rewrite(text, size, HyphensToLongVowel); }
+bool HyphenToLongVowel(char* text, size_t size) { return Rewrite(text, size, {HyphensToLongVowel}); }
 
 // These never make the text longer, so its own length is room enough.
-void RemoveSpaces(char* text) { Rewrite(text, std::strlen(text) + 1, SpacesRemoved); }
+void RemoveSpaces(char* text) { Rewrite(text, std::strlen(text) + 1, {SpacesRemoved}); }
 
-void ToHalfWidthSpaces(char* text) { Rewrite(text, std::strlen(text) + 1, SpacesNarrowed); }
+void ToHalfWidthSpaces(char* text) { Rewrite(text, std::strlen(text) + 1, {SpacesNarrowed}); }
+
+void DigitsToKanji(std::string& text) { Rewrite(text, {KanjiDigits}); }
+
+void HyphenToNo(std::string& text) { Rewrite(text, {HyphensToNo}); }
+
+void ToHalfWidthSpaces(std::string& text) { Rewrite(text, {SpacesNarrowed}); }
+
+void FullWidthMinusToHyphen(std::string& text) { Rewrite(text, {FullWidthMinusNarrowed}); }
 
 void CutLastNewline(char* text) {
   size_t length = std::strlen(text);

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstddef>
+#include <string>
 
 // Digits and hyphens, full width and half width, become kanji numerals and the long-vowel mark
 // ("1-2" gives "一ー二"), as vertical addresses write them.
@@ -20,3 +21,13 @@ void ToHalfWidthSpaces(char* text);
 void CutLastNewline(char* text);
 // Every CR LF becomes a full-width space (same length).
 void NewlinesToSpaces(char* text);
+
+// Edits of a string, which grows as they need.
+// Every full-width and half-width digit becomes its kanji numeral ("2-10" gives "二-一〇");
+// hyphens stay.
+void DigitsToKanji(std::string& text);
+// As the edits of the same name above.
+void HyphenToNo(std::string& text);
+void ToHalfWidthSpaces(std::string& text);
+// Every "－" becomes "-".
+void FullWidthMinusToHyphen(std::string& text);

@@ -5,6 +5,7 @@
 #include <cstring>
 #include <string>
 
+#include "data/core/fixed_field_text.h"
 #include "platform/base/types.h"
 
 // Copies a text into a fixed field, cut to the field's size minus one byte.
@@ -20,11 +21,6 @@ void PutFieldText(char* field, size_t size, const char* text);
 template <size_t N>
 void PutFieldText(char (&field)[N], const char* text) {
   PutFieldText(field, N, text);
-}
-// The text of a fixed field, which need not hold a NUL.
-template <size_t N>
-std::string FieldText(const char (&field)[N]) {
-  return std::string(field, strnlen(field, N));
 }
 
 // A new zero-filled movable block holding `count` entries copied from `entries` (null:

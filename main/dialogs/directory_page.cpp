@@ -3,7 +3,7 @@
 #include <cstring>
 
 #include "main/dialogs/dialog_ids.h"
-#include "main/dialogs/prefs_text.h"
+#include "util/records/field_text.h"
 
 BEGIN_MESSAGE_MAP(CDirectoryPage, CPrefsPage)
   ON_BN_CLICKED(IDC_SOUND_FOLDER_BROWSE, OnBrowseSound)
@@ -12,9 +12,9 @@ BEGIN_MESSAGE_MAP(CDirectoryPage, CPrefsPage)
 END_MESSAGE_MAP()
 
 void CDirectoryPage::Load(AppPrefs& prefs) {
-  SetDlgItemText(IDC_SOUND_FOLDER, FixedText(prefs.soundFolder).c_str());
-  SetDlgItemText(IDC_VOICE_FOLDER, FixedText(prefs.voiceFolder).c_str());
-  SetDlgItemText(IDC_ANIMATION_FOLDER, FixedText(prefs.animationFolder).c_str());
+  SetDlgItemText(IDC_SOUND_FOLDER, FieldText(prefs.soundFolder).c_str());
+  SetDlgItemText(IDC_VOICE_FOLDER, FieldText(prefs.voiceFolder).c_str());
+  SetDlgItemText(IDC_ANIMATION_FOLDER, FieldText(prefs.animationFolder).c_str());
 }
 
 void CDirectoryPage::Store(AppPrefs& prefs) {

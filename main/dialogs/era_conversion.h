@@ -7,6 +7,7 @@
 
 #include "data/settings/app_prefs.h"
 #include "platform/base/calendar_days.h"
+#include "util/records/era_conversion.h"
 
 enum DateTextKind { kNoDate = 0, kWesternDate = 1, kEraDate = 2 };
 
@@ -29,6 +30,3 @@ std::string WesternTextOf(const CalendarDate& date, const CalendarDate& eraStart
 // start, or else `today`.
 bool ParseBirthDate(const std::string& text, const std::vector<EraEntry>& eras, const CalendarDate& today,
                     CalendarDate* date);
-
-// The era table of the application preferences, oldest first.
-std::vector<EraEntry> EraTable();

@@ -7,8 +7,8 @@
 #include <string>
 
 #include "main/dialogs/dialog_ids.h"
-#include "main/dialogs/prefs_text.h"
 #include "platform/base/global_memory.h"
+#include "util/records/field_text.h"
 
 namespace {
 
@@ -64,7 +64,7 @@ void CEraPage::ShowList(int selected) {
   for (const EraEntry& era : m_eras) {
     char line[64];
     std::snprintf(line, sizeof line, "%4d.%02d.%02d %c %s", era.year, era.month, era.day, era.initial,
-                  FixedText(era.name).c_str());
+                  FieldText(era.name).c_str());
     ::SendMessageA(list, LB_ADDSTRING, 0, LPARAM(line));
   }
   if (m_eras.empty()) return;
@@ -73,7 +73,7 @@ void CEraPage::ShowList(int selected) {
   GetDlgItem(IDC_ERA_CHANGE)->EnableWindow(selected >= ProtectedCount());
   GetDlgItem(IDC_ERA_DELETE)->EnableWindow(selected >= ProtectedCount());
   const EraEntry& era = m_eras[size_t(selected)];
-  SetDlgItemText(IDC_ERA_NAME, FixedText(era.name).c_str());
+  SetDlgItemText(IDC_ERA_NAME, FieldText(era.name).c_str());
   char initial[2] = {era.initial, '\0'};
   SetDlgItemText(IDC_ERA_INITIAL, initial);
   char date[32];
@@ -98,7 +98,7 @@ int CEraPage::ValidateEntry(EraEntry* entry, int skip) {
   if (name[0] == '\0') return refuse("元号が未入力です。\n元号を入力して下さい。");
   if (initial[0] == '\0') return refuse("略称が未入力です。\n略称を入力して下さい。");
   EraEntry candidate{};
-  PutFixedText(candidate.name, name);
+  StoreField(candidate.name, name);
   candidate.initial = initial[0];
   if (LONG start = LONG(m_start); start != 0) {
     time_t value = time_t(start);

@@ -2,8 +2,8 @@
 
 #include "data/settings/data_prefs.h"
 #include "data/settings/prefs_handles.h"
-#include "main/dialogs/prefs_text.h"
 #include "platform/base/global_memory.h"
+#include "util/records/field_text.h"
 
 void CKeyComboBox::PreSubclassWindow() {
   CComboBox::PreSubclassWindow();
@@ -15,7 +15,7 @@ void CKeyComboBox::PreSubclassWindow() {
   const auto* entries = static_cast<const CategoryEntry*>(GlobalLock(prefs->todoCategories));
   if (entries == nullptr) return;
   for (size_t i = 0; i < count; ++i) {
-    int row = AddString(FixedText(entries[i].name).c_str());
+    int row = AddString(FieldText(entries[i].name).c_str());
     SetItemData(row, entries[i].colour);
     m_keys.push_back(entries[i].key);
   }

@@ -7,11 +7,11 @@
 #include <vector>
 
 #include "main/dialogs/dialog_ids.h"
-#include "main/dialogs/prefs_text.h"
 #include "main/resource_ids.h"
 #include "platform/base/files.h"
 #include "platform/base/resources.h"
 #include "platform/ui/sounds.h"
+#include "util/records/field_text.h"
 
 namespace {
 
@@ -60,7 +60,7 @@ int COptionPage::Unit() const {
 
 void COptionPage::Load(AppPrefs& prefs) {
   m_waveDevice = waveOutGetNumDevs() != 0;
-  m_soundFolder = FixedText(prefs.soundFolder);
+  m_soundFolder = FieldText(prefs.soundFolder);
   HWND units = ::GetDlgItem(m_hWnd, IDC_ALARM_UNIT);
   ::SendMessageA(units, CB_RESETCONTENT, 0, 0);
   for (const char* unit : kUnits) ::SendMessageA(units, CB_ADDSTRING, 0, LPARAM(unit));
@@ -99,7 +99,7 @@ void COptionPage::Load(AppPrefs& prefs) {
       FindClose(find);
     }
   }
-  std::string stored = FixedText(prefs.alarmSoundFile);
+  std::string stored = FieldText(prefs.alarmSoundFile);
   size_t slash = stored.find_last_of("\\/");
   std::string name = slash == std::string::npos ? stored : stored.substr(slash + 1);
   LRESULT at = name.empty() ? CB_ERR : ::SendMessageA(sounds, CB_FINDSTRING, WPARAM(-1), LPARAM(name.c_str()));
@@ -187,7 +187,7 @@ void COptionPage::Store(AppPrefs& prefs) {
   prefs.alarmLead = int16_t(GetDlgItemInt(IDC_ALARM_LEAD, nullptr, TRUE));
   char name[MAX_PATH] = "";
   ReadText(IDC_ALARM_SOUND, name, sizeof name);
-  PutFixedText(prefs.alarmSoundFile, std::string(name) == kNoSound || name[0] == '\0' ? std::string() : m_soundFolder + "\\" + name);
+  StoreField(prefs.alarmSoundFile, std::string(name) == kNoSound || name[0] == '\0' ? std::string() : m_soundFolder + "\\" + name);
   LRESULT design = ::SendDlgItemMessageA(m_hWnd, IDC_DESIGN, CB_GETCURSEL, 0, 0);
   prefs.frameType = uint16_t(design >= 0 ? design : 0);
 }

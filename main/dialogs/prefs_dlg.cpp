@@ -6,7 +6,7 @@
 
 #include "data/settings/prefs_handles.h"
 #include "main/dialogs/dialog_ids.h"
-#include "main/dialogs/prefs_text.h"
+#include "util/records/field_text.h"
 
 namespace {
 
@@ -98,9 +98,9 @@ void CPrefsDlg::OnTabChange(NMHDR*, LRESULT* result) {
 
 void CPrefsDlg::OnOK() {
   if (m_prefs == nullptr) return;
-  std::string sound = FixedText(m_prefs->soundFolder);
-  std::string voice = FixedText(m_prefs->voiceFolder);
-  std::string animation = FixedText(m_prefs->animationFolder);
+  std::string sound = FieldText(m_prefs->soundFolder);
+  std::string voice = FieldText(m_prefs->voiceFolder);
+  std::string animation = FieldText(m_prefs->animationFolder);
   int validation = m_savePage.Validate();
   if (validation != CSavePage::kValid) {
     MessageBeep(0);
@@ -114,8 +114,8 @@ void CPrefsDlg::OnOK() {
   }
   for (int i = 0; i < kPageCount; ++i) Page(i)->Store(*m_prefs);
   EndDialog(IDOK);
-  if (!SameFolder(sound, FixedText(m_prefs->soundFolder)) || !SameFolder(animation, FixedText(m_prefs->animationFolder)) ||
-      !SameFolder(voice, FixedText(m_prefs->voiceFolder))) {
+  if (!SameFolder(sound, FieldText(m_prefs->soundFolder)) || !SameFolder(animation, FieldText(m_prefs->animationFolder)) ||
+      !SameFolder(voice, FieldText(m_prefs->voiceFolder))) {
     CWnd* frame = AfxGetMainWnd();
     ::MessageBoxA(frame != nullptr ? frame->m_hWnd : 0,
                   "ディレクトリの変更を「zada＆rezur」に反映させるためには\nアプリケーションの再起動が必要です。\n\n"

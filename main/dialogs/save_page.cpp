@@ -3,9 +3,9 @@
 #include <cstring>
 
 #include "main/dialogs/dialog_ids.h"
-#include "main/dialogs/prefs_text.h"
 #include "platform/base/cp932.h"
 #include "platform/base/files.h"
+#include "util/records/field_text.h"
 
 namespace {
 
@@ -70,7 +70,7 @@ void CSavePage::Load(AppPrefs& prefs) {
   int interval = prefs.saveInterval == 0 ? kMinInterval : prefs.saveInterval > kMaxInterval ? kMaxInterval : prefs.saveInterval;
   SetDlgItemInt(IDC_SAVE_INTERVAL, UINT(interval), FALSE);
   EnableInterval(prefs.saveMethod != 0);
-  SetDlgItemText(IDC_SAVE_FOLDER, FixedText(prefs.backupFolder).c_str());
+  SetDlgItemText(IDC_SAVE_FOLDER, FieldText(prefs.backupFolder).c_str());
 }
 
 void CSavePage::OnSaveOnCommand() { EnableInterval(FALSE); }
@@ -116,5 +116,5 @@ void CSavePage::Store(AppPrefs& prefs) {
   prefs.saveInterval = uint16_t(GetDlgItemInt(IDC_SAVE_INTERVAL, nullptr, FALSE));
   prefs.fastSave = IsDlgButtonChecked(IDC_SAVE_COMPRESS) ? 0 : 1;
   prefs.backupMode = IsDlgButtonChecked(IDC_SAVE_BACKUP) ? 1 : 0;
-  PutFixedText(prefs.backupFolder, m_folder);
+  StoreField(prefs.backupFolder, m_folder);
 }

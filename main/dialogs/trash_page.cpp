@@ -1,10 +1,10 @@
 #include "main/dialogs/trash_page.h"
 
 #include "main/dialogs/dialog_ids.h"
-#include "main/dialogs/prefs_text.h"
 #include "platform/base/files.h"
 #include "platform/base/folders.h"
 #include "platform/ui/sounds.h"
+#include "util/records/field_text.h"
 
 namespace {
 
@@ -27,7 +27,7 @@ void CTrashPage::Load(AppPrefs& prefs) {
   ::SendMessageA(sounds, CB_ADDSTRING, 0, LPARAM(kBuiltInSound));
   CheckDlgButton(IDC_TRASH_SOUND_ON, prefs.trashSound == 1 ? BST_CHECKED : BST_UNCHECKED);
   if (waveOutGetNumDevs() != 0) {
-    std::string stored = FixedText(prefs.trashSoundFile);
+    std::string stored = FieldText(prefs.trashSoundFile);
     LRESULT found = stored.empty() ? CB_ERR : ::SendMessageA(sounds, CB_FINDSTRING, WPARAM(-1), LPARAM(stored.c_str()));
     if (found != CB_ERR) {
       ::SendMessageA(sounds, CB_SETCURSEL, WPARAM(found), 0);
@@ -108,7 +108,7 @@ void CTrashPage::Store(AppPrefs& prefs) {
     prefs.trashSoundType = 1;
     text = m_soundFolder() + "\\" + text;
   }
-  PutFixedText(prefs.trashSoundFile, text);
+  StoreField(prefs.trashSoundFile, text);
   prefs.trashSound = IsDlgButtonChecked(IDC_TRASH_SOUND_ON) ? 1 : 0;
   prefs.trashAnimation = IsDlgButtonChecked(IDC_TRASH_ANIMATION) ? 1 : 0;
 }

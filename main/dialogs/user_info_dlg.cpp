@@ -10,9 +10,9 @@
 #include "main/dialogs/dialog_ids.h"
 #include "main/dialogs/era_conversion.h"
 #include "main/dialogs/postal_code.h"
-#include "main/dialogs/prefs_text.h"
 #include "main/main_wnd.h"
 #include "platform/base/clock.h"
+#include "util/records/field_text.h"
 
 namespace {
 
@@ -78,11 +78,11 @@ BOOL CUserInfoDlg::OnInitDialog() {
   for (const ContactField& field : kContacts) ::SendDlgItemMessageA(m_hWnd, field.control, EM_LIMITTEXT, 63, 0);
   const auto* prefs = static_cast<const AppPrefs*>(GetAppPrefsPtr());
   if (prefs == nullptr) return TRUE;
-  SetDlgItemText(IDC_USER_NAME, FixedText(prefs->userName).c_str());
-  SetDlgItemText(IDC_USER_COMPANY, FixedText(prefs->company).c_str());
-  SetDlgItemText(IDC_USER_DEPARTMENT, FixedText(prefs->department).c_str());
-  SetDlgItemText(IDC_USER_POSTAL_CODE, FixedText(prefs->postalCode).c_str());
-  SetDlgItemText(IDC_USER_ADDRESS, FixedText(prefs->address).c_str());
+  SetDlgItemText(IDC_USER_NAME, FieldText(prefs->userName).c_str());
+  SetDlgItemText(IDC_USER_COMPANY, FieldText(prefs->company).c_str());
+  SetDlgItemText(IDC_USER_DEPARTMENT, FieldText(prefs->department).c_str());
+  SetDlgItemText(IDC_USER_POSTAL_CODE, FieldText(prefs->postalCode).c_str());
+  SetDlgItemText(IDC_USER_ADDRESS, FieldText(prefs->address).c_str());
   if (prefs->birthday[0] != 0) {
     char birthday[32];
     std::snprintf(birthday, sizeof birthday, "%04d.%02d.%02d", prefs->birthday[0], prefs->birthday[1], prefs->birthday[2]);
@@ -91,7 +91,7 @@ BOOL CUserInfoDlg::OnInitDialog() {
   for (int k = 0; k < kContactCount; ++k) {
     std::string text;
     for (int slot = 0; slot < 8; ++slot) {
-      if (prefs->telType[slot] == kContacts[k].typeCode) text = Trimmed(FixedText(prefs->tel[slot]));
+      if (prefs->telType[slot] == kContacts[k].typeCode) text = Trimmed(FieldText(prefs->tel[slot]));
     }
     SetDlgItemText(kContacts[k].control, text.c_str());
   }
@@ -133,21 +133,21 @@ void CUserInfoDlg::OnOK() {
   prefs->birthday[0] = uint16_t(birthday.year);
   prefs->birthday[1] = uint16_t(birthday.month);
   prefs->birthday[2] = uint16_t(birthday.day);
-  PutFixedText(prefs->company, Text(this, IDC_USER_COMPANY));
-  PutFixedText(prefs->department, Text(this, IDC_USER_DEPARTMENT));
-  PutFixedText(prefs->postalCode, postalCode);
-  PutFixedText(prefs->address, Text(this, IDC_USER_ADDRESS));
+  StoreField(prefs->company, Text(this, IDC_USER_COMPANY));
+  StoreField(prefs->department, Text(this, IDC_USER_DEPARTMENT));
+  StoreField(prefs->postalCode, postalCode);
+  StoreField(prefs->address, Text(this, IDC_USER_ADDRESS));
   for (int k = 0; k < kContactCount; ++k) {
     prefs->telType[k] = kContacts[k].typeCode;
-    PutFixedText(prefs->tel[k], m_contacts[k]);
+    StoreField(prefs->tel[k], m_contacts[k]);
   }
 
   if (auto* data = static_cast<DataPrefs*>(GetDataPrefsPtr()); data != nullptr) {
-    std::string name = FixedText(prefs->userName);
+    std::string name = FieldText(prefs->userName);
     SenderRecord* sender = nullptr;
     const char* question = nullptr;
     for (SenderRecord& candidate : data->senders) {
-      if (FixedText(candidate.name) == name) {
+      if (FieldText(candidate.name) == name) {
         sender = &candidate;
         question = "を利用者情報の内容で更新します。よろしいですか？";
         break;

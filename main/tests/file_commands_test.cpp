@@ -23,6 +23,7 @@
 #include "platform/ui/window_snapshot.h"
 #include "testsupport/qt_menu_input.h"
 #include "testsupport/scripted_responder.h"
+#include "util/records/field_text.h"
 
 namespace {
 
@@ -55,10 +56,6 @@ std::string ReadBytes(const std::string& path) {
 }
 
 const AppPrefs& App() { return *static_cast<const AppPrefs*>(GetAppPrefsPtr()); }
-// A text field of the application preferences.
-template <size_t N>
-std::string Text(const char (&field)[N]) { return std::string(field, strnlen(field, N)); }
-
 std::string WindowTitle(HWND window) {
   char text[256] = {};
   ::GetWindowTextA(window, text, sizeof text);
@@ -102,9 +99,9 @@ TEST_F(FileCommandsTest, SaveAsNamesTheFileWritesItAndPutsItFirstInTheRecentFile
   EXPECT_TRUE(std::filesystem::exists(saved));
   EXPECT_FALSE(GetFileDirty(99));
   EXPECT_FALSE(frame()->SaveFailed());
-  EXPECT_EQ(Text(App().dataFileName), "plan");
-  EXPECT_EQ(NativePath(Text(App().dataFolder).c_str()), scratch_.path() + "/");
-  EXPECT_EQ(NativePath(Text(App().recentFiles[0]).c_str()), saved);
+  EXPECT_EQ(FieldText(App().dataFileName), "plan");
+  EXPECT_EQ(NativePath(FieldText(App().dataFolder).c_str()), scratch_.path() + "/");
+  EXPECT_EQ(NativePath(FieldText(App().recentFiles[0]).c_str()), saved);
   EXPECT_EQ(WindowTitle(hwnd()), std::string(CMainWnd::GetAppTitle()) + " - plan.VR4");
 
   // The next Save writes the same file without asking.
@@ -206,8 +203,8 @@ TEST_F(FileCommandsTest, OpenAndTheRecentFilesMakeAnotherFileCurrent) {
   SaveAs(scratch_.Path("first.VR4"));
   SetFileDirty(99, 1);
   SaveAs(scratch_.Path("second.VR4"));
-  ASSERT_EQ(NativePath(Text(App().recentFiles[0]).c_str()), scratch_.Path("second.VR4"));
-  ASSERT_EQ(NativePath(Text(App().recentFiles[1]).c_str()), scratch_.Path("first.VR4"));
+  ASSERT_EQ(NativePath(FieldText(App().recentFiles[0]).c_str()), scratch_.Path("second.VR4"));
+  ASSERT_EQ(NativePath(FieldText(App().recentFiles[1]).c_str()), scratch_.Path("first.VR4"));
 
   // Open by the dialog.
   ClearRecorded();
@@ -218,10 +215,10 @@ TEST_F(FileCommandsTest, OpenAndTheRecentFilesMakeAnotherFileCurrent) {
     EXPECT_FALSE(chooser.asked()[0].save);
     EXPECT_TRUE(chooser.asked()[0].flags & OFN_FILEMUSTEXIST);
   }
-  EXPECT_EQ(Text(App().dataFileName), "first");
+  EXPECT_EQ(FieldText(App().dataFileName), "first");
   EXPECT_EQ(WindowTitle(hwnd()), std::string(CMainWnd::GetAppTitle()) + " - first.VR4");
-  EXPECT_EQ(NativePath(Text(App().recentFiles[0]).c_str()), scratch_.Path("first.VR4"));
-  EXPECT_EQ(NativePath(Text(App().recentFiles[1]).c_str()), scratch_.Path("second.VR4"));
+  EXPECT_EQ(NativePath(FieldText(App().recentFiles[0]).c_str()), scratch_.Path("first.VR4"));
+  EXPECT_EQ(NativePath(FieldText(App().recentFiles[1]).c_str()), scratch_.Path("second.VR4"));
   bool toldOpened = false;
   for (const RecordedCall& call : Recorded()) {
     if (call.message == WM_COMMAND && LOWORD(call.wParam) == ID_FILE_OPEN_DATA) toldOpened = call.lParam != 0;
@@ -230,9 +227,9 @@ TEST_F(FileCommandsTest, OpenAndTheRecentFilesMakeAnotherFileCurrent) {
 
   // Recent file 2 is the second file again.
   Command(ID_FILE_RECENT_FIRST + 1);
-  EXPECT_EQ(Text(App().dataFileName), "second");
-  EXPECT_EQ(NativePath(Text(App().recentFiles[0]).c_str()), scratch_.Path("second.VR4"));
-  EXPECT_EQ(NativePath(Text(App().recentFiles[1]).c_str()), scratch_.Path("first.VR4"));
+  EXPECT_EQ(FieldText(App().dataFileName), "second");
+  EXPECT_EQ(NativePath(FieldText(App().recentFiles[0]).c_str()), scratch_.Path("second.VR4"));
+  EXPECT_EQ(NativePath(FieldText(App().recentFiles[1]).c_str()), scratch_.Path("first.VR4"));
 
   // A recent file that is gone: the user is told, it leaves the list and a new file is current.
   std::filesystem::remove(scratch_.Path("first.VR4"));
@@ -240,10 +237,10 @@ TEST_F(FileCommandsTest, OpenAndTheRecentFilesMakeAnotherFileCurrent) {
   Command(ID_FILE_RECENT_FIRST + 1);
   ASSERT_EQ(responder.asked().size(), 1u);
   EXPECT_EQ(responder.asked()[0].text, "first.VR4のデータファイルは存在しません。\n新規のデータファイルを作成します。");
-  EXPECT_EQ(Text(App().dataFileName), "");
+  EXPECT_EQ(FieldText(App().dataFileName), "");
   EXPECT_EQ(WindowTitle(hwnd()), std::string(CMainWnd::GetAppTitle()) + " - 新規");
-  EXPECT_EQ(NativePath(Text(App().recentFiles[0]).c_str()), scratch_.Path("second.VR4"));
-  EXPECT_EQ(Text(App().recentFiles[1]), "");
+  EXPECT_EQ(NativePath(FieldText(App().recentFiles[0]).c_str()), scratch_.Path("second.VR4"));
+  EXPECT_EQ(FieldText(App().recentFiles[1]), "");
   EXPECT_TRUE(frame()->IsDataFileUsable());
 }
 
@@ -254,7 +251,7 @@ TEST_F(FileCommandsTest, ARecentFileInAFolderWithAnAmpersandShowsItsPathAndOpens
   SaveAs(first);
   SetFileDirty(99, 1);
   SaveAs(scratch_.Path("second.VR4"));
-  ASSERT_EQ(NativePath(Text(App().recentFiles[1]).c_str()), first);
+  ASSERT_EQ(NativePath(FieldText(App().recentFiles[1]).c_str()), first);
 
   char title[64] = {};
   ::GetMenuStringA(::GetMenu(hwnd()), 0, title, sizeof title, MF_BYPOSITION);
@@ -268,7 +265,7 @@ TEST_F(FileCommandsTest, ARecentFileInAFolderWithAnAmpersandShowsItsPathAndOpens
   };
   std::vector<ShownMenuItem> shown = openFileMenu(-1, MenuPick::Close, "vornap4_recent_file_ampersand");
   // The menu's text doubles the path's '&', which the menu shows as one and takes for no key.
-  std::string stored = Text(App().recentFiles[1]);
+  std::string stored = FieldText(App().recentFiles[1]);
   std::string doubled;
   for (char c : stored) doubled += c == '&' ? std::string("&&") : std::string(1, c);
   int recent2 = -1;
@@ -280,9 +277,9 @@ TEST_F(FileCommandsTest, ARecentFileInAFolderWithAnAmpersandShowsItsPathAndOpens
 
   // Picked, it opens the file by its real path, which the list keeps as it is.
   openFileMenu(recent2, MenuPick::Enter, "");
-  EXPECT_EQ(Text(App().dataFileName), "first");
-  EXPECT_EQ(NativePath(Text(App().recentFiles[0]).c_str()), first);
-  EXPECT_EQ(NativePath(Text(App().recentFiles[1]).c_str()), scratch_.Path("second.VR4"));
+  EXPECT_EQ(FieldText(App().dataFileName), "first");
+  EXPECT_EQ(NativePath(FieldText(App().recentFiles[0]).c_str()), first);
+  EXPECT_EQ(NativePath(FieldText(App().recentFiles[1]).c_str()), scratch_.Path("second.VR4"));
 }
 
 TEST_F(FileCommandsTest, OpenAndSaveAsRunTheTimerStepOnceAfterTheirDialog) {
@@ -332,12 +329,12 @@ TEST_F(FileCommandsTest, NewAsksToSaveAndStartsAnUnnamedFile) {
     ASSERT_EQ(responder.asked().size(), 1u);
     EXPECT_EQ(responder.asked()[0].text, "保存しますか？");
   }
-  EXPECT_EQ(Text(App().dataFileName), "named") << "a cancel keeps the file";
+  EXPECT_EQ(FieldText(App().dataFileName), "named") << "a cancel keeps the file";
 
   ScriptedResponder responder;
   responder.Script({IDNO});
   Command(ID_FILE_NEW_DATA);
-  EXPECT_EQ(Text(App().dataFileName), "");
+  EXPECT_EQ(FieldText(App().dataFileName), "");
   EXPECT_FALSE(GetFileDirty(99));
   EXPECT_EQ(WindowTitle(hwnd()), std::string(CMainWnd::GetAppTitle()) + " - 新規");
   bool toldNew = false;
@@ -418,7 +415,7 @@ TEST_F(FileCommandsTest, NewAndOpenCloseTheJumpDialogAndTheDesktopLearnsOfTheFil
   ASSERT_TRUE(jumpShown());
   Command(ID_FILE_RECENT_FIRST);
   EXPECT_FALSE(jumpShown()) << "Open closes the jump dialog";
-  EXPECT_EQ(Text(App().dataFileName), "desk");
+  EXPECT_EQ(FieldText(App().dataFileName), "desk");
   // Opened again: still one bookmark, used twice.
   EXPECT_EQ(RecentUseOf(path).bookmarks, 1);
   EXPECT_EQ(RecentUseOf(path).count, "2");

@@ -1,20 +1,12 @@
 #include "util/datebox/date_from_text.h"
 
 #include <algorithm>
-#include <cctype>
-#include <cstdlib>
-#include <cstring>
 #include <ctime>
-#include <string>
-#include <tuple>
 #include <vector>
 
-#include "data/settings/app_prefs.h"
-#include "data/settings/prefs_handles.h"
 #include "platform/base/calendar_days.h"
 #include "platform/base/clock.h"
-#include "platform/base/global_memory.h"
-#include "platform/base/mbstring.h"
+#include "util/records/era_conversion.h"
 
 namespace {
 
@@ -26,44 +18,6 @@ struct Ymd {
   int year, month, day;
   auto operator<=>(const Ymd&) const = default;
 };
-
-// The era table of the application preferences, oldest first; empty without preferences.
-std::vector<EraEntry> Eras() {
-  const auto* app = static_cast<const AppPrefs*>(GetAppPrefsPtr());
-  if (app == nullptr || app->eras == 0) return {};
-  SIZE_T count = GlobalSize(app->eras) / sizeof(EraEntry);
-  if (count > app->eraCount) count = app->eraCount;
-  const auto* eras = static_cast<const EraEntry*>(GlobalLock(app->eras));
-  if (eras == nullptr) return {};
-  std::vector<EraEntry> table(eras, eras + count);
-  GlobalUnlock(app->eras);
-  return table;
-}
-
-bool Contains(const std::string& text, const std::string& part) {
-  return !part.empty() && _mbsstr(reinterpret_cast<const unsigned char*>(text.c_str()),
-                                  reinterpret_cast<const unsigned char*>(part.c_str())) != nullptr;
-}
-
-bool ContainsLetter(const std::string& text, char letter) {
-  return letter != '\0' && _mbschr(reinterpret_cast<const unsigned char*>(text.c_str()),
-                                   static_cast<unsigned char>(letter)) != nullptr;
-}
-
-// How many bytes the era's mark takes when the text holds it (letter, name, first kanji), else 0.
-size_t EraMarkLength(const std::string& text, const EraEntry& era) {
-  char lower = static_cast<char>(std::tolower(static_cast<unsigned char>(era.initial)));
-  char upper = static_cast<char>(std::toupper(static_cast<unsigned char>(era.initial)));
-  if (ContainsLetter(text, lower) || ContainsLetter(text, upper)) return 1;
-  std::string name(era.name, strnlen(era.name, sizeof era.name));
-  if (Contains(text, name)) return name.size();
-  if (name.size() >= 2 && Contains(text, name.substr(0, 2))) return 2;
-  return 0;
-}
-
-size_t NextSeparator(const std::string& text) { return text.find_first_of("./ "); }
-
-int NumberOf(const std::string& text) { return std::atoi(text.c_str()); }
 
 // The day, a day beyond the month's end counted on into the next month, but never past the
 // ends of the range.
@@ -85,35 +39,19 @@ int Fail(LONG* result, int mode) {
 
 DateTextReading ReadDateText(const char* text, int minYear, int maxYear, int lastTwoDigitYear, CalendarDate* result) {
   if (text == nullptr) return DateTextReading::kUnreadable;
-  std::vector<EraEntry> eras = Eras();
+  const std::vector<EraEntry> eras = EraTable();
+  EraDateReading reading;
+  reading.lastTwoDigitYear = lastTwoDigitYear;
+  EraDateText read;
+  if (!ReadEraDateText(text, eras, reading, &read)) return DateTextReading::kUnreadable;
   Ymd lower = eras.empty() ? Ymd{minYear, 1, 1} : Ymd{eras.front().year, eras.front().month, eras.front().day};
   Ymd upper{maxYear, 12, 31};
-  std::string rest = text;
-  const EraEntry* era = nullptr;
-  for (size_t i = 0; i < eras.size() && era == nullptr; ++i) {
-    size_t mark = EraMarkLength(rest, eras[i]);
-    if (mark == 0) continue;
-    era = &eras[i];
-    rest.erase(0, mark);
-    lower = {era->year, era->month, era->day};
-    if (i + 1 < eras.size()) upper = {eras[i + 1].year, eras[i + 1].month, eras[i + 1].day};
+  if (read.era >= 0) {
+    const size_t era = size_t(read.era);
+    lower = {eras[era].year, eras[era].month, eras[era].day};
+    if (era + 1 < eras.size()) upper = {eras[era + 1].year, eras[era + 1].month, eras[era + 1].day};
   }
-  size_t cut = NextSeparator(rest);
-  if (cut == std::string::npos || cut < 1 || cut > (era != nullptr ? 2u : 4u)) return DateTextReading::kUnreadable;
-  Ymd date{NumberOf(rest.substr(0, cut)), 0, 0};
-  if (era != nullptr) {
-    date.year += era->year - 1;
-  } else if (date.year < 100) {
-    date.year += lastTwoDigitYear - lastTwoDigitYear % 100 - (date.year > lastTwoDigitYear % 100 ? 100 : 0);
-  }
-  rest.erase(0, cut + 1);
-  cut = NextSeparator(rest);
-  if (cut == std::string::npos || cut < 1 || cut > 2) return DateTextReading::kUnreadable;
-  date.month = NumberOf(rest.substr(0, cut));
-  rest.erase(0, cut + 1);
-  cut = NextSeparator(rest);
-  if (cut != std::string::npos && cut > 2) return DateTextReading::kUnreadable;
-  date.day = NumberOf(rest.substr(0, cut));
+  Ymd date{read.date.year, read.date.month, read.date.day};
 
   bool valid = date >= lower && date <= upper && date.year >= minYear && date.year <= maxYear && date.month >= 1 &&
                date.month <= 12 && date.day >= 1 && date.day <= 31;
@@ -138,7 +76,7 @@ DateTextReading ReadDateText(const char* text, int minYear, int maxYear, int las
 
 VRN_API int GetDateFromStr(const char* text, LONG* result, int mode) {
   // Without an era table no text is a date here.
-  if (Eras().empty()) return Fail(result, mode);
+  if (EraTable().empty()) return Fail(result, mode);
   CalendarDate date{};
   switch (ReadDateText(text, kFirstYear, kLastYear, kLastYear, &date)) {
     case DateTextReading::kDate: *result = static_cast<LONG>(LocalMidnightOf(date)); return 1;

@@ -6,6 +6,8 @@
 #include <cstring>
 #include <string>
 
+// FieldText, the reading of a field, is the data library's own.
+#include "data/core/fixed_field_text.h"
 #include "platform/base/types.h"
 
 // Ends the text of a field of `width` bytes within it: a text without a terminator is cut at
@@ -24,12 +26,6 @@ VRN_SHARED void CopyField(char* out, size_t size, const char* field, size_t widt
 template <size_t N>
 void CopyField(char* out, size_t size, const char (&field)[N]) {
   CopyField(out, size, field, N);
-}
-
-// The text of a field of N bytes, up to its terminator or its end.
-template <size_t N>
-std::string FieldText(const char (&field)[N]) {
-  return std::string(field, strnlen(field, N));
 }
 
 // The text without its trailing blanks.

@@ -39,7 +39,9 @@ const Case kCases[] = {
     {"2003.13.5", {2003, 12, 5}, 0},   {"2003.0.5", {2003, 1, 5}, 0},     {"2005.2.35", {2005, 3, 3}, 0},
     {"2004.2.29", {2004, 2, 29}, 1},   {"2031.12.35", {2031, 12, 31}, 0}, {"2005.2.30", kToday, 0},
     {"H15", kToday, 0},                {"", kToday, 0},                   {"20035.1.1", kToday, 0},
-    {"2003.123.1", kToday, 0},         {"2003.5.123", {2003, 5, 31}, 0},         {"H123.1.1", kToday, 0},
+    {"2003.123.1", kToday, 0},         {"2003.5.123", kToday, 0},         {"H123.1.1", kToday, 0},
+    // Read as every date text is: blanks around it, "年月日", and an era mark only at the start.
+    {" 2003.5.1 ", {2003, 5, 1}, 1},   {"平成15年5月1日", {2003, 5, 1}, 1}, {"15.5.1h", kToday, 0},
 };
 
 class DateFromText : public NewDataFileTest {};

@@ -1,22 +1,10 @@
-// The rules of the entry pages that need no window: postal codes, the pages a tab shows, the
-// signs and age of a birth date.
+// The rules of the entry pages that need no window: the postal-code messages and lookup lines,
+// the pages a tab shows, the signs and age of a birth date.
 #include <gtest/gtest.h>
 
 #include "address/entry/birthday_signs.h"
 #include "address/entry/page_mask.h"
 #include "address/entry/postal_code.h"
-
-TEST(PostalCodeTest, TypedCodesAreRewrittenOnlyWhenTheyAreDigits) {
-  const struct {
-    const char* typed;
-    const char* shown;
-  } cases[] = {
-      {"1234567", "123-4567"}, {"12-34567", "123-4567"}, {" 123-4567 ", "123-4567"}, {"123", "123"},
-      {"1234", "123-4"},       {"12a45", "12a45"},       {"1234abc", "1234abc"},   {"12a-4567", "12a-4567"},
-      {"", ""},
-  };
-  for (const auto& c : cases) EXPECT_EQ(NormalizePostalCode(c.typed), c.shown) << c.typed;
-}
 
 TEST(PostalCodeTest, OnlyThreeDigitsADashAndFourDigitsOrNothingAreStored) {
   const char* shape = "７桁郵便番号が誤っています。(XXX-XXXX形ｴﾗｰ）";

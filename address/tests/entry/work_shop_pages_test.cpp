@@ -28,6 +28,7 @@
 #include "testsupport/dialog_controls.h"
 #include "testsupport/scripted_responder.h"
 #include "testsupport/stand_in_opener.h"
+#include "util/records/field_text.h"
 
 namespace {
 
@@ -72,11 +73,6 @@ struct Phone {
   DWORD type;
 };
 
-template <size_t N>
-std::string Text(const char (&field)[N]) {
-  return std::string(field, strnlen(field, N));
-}
-
 // The numbers into eight slots; the types go in byte by byte, as a packed table's may lie at
 // any address.
 void SetPhones(char (&texts)[kPhoneSlots][kPhoneWidth], void* types, const std::vector<Phone>& phones) {
@@ -93,7 +89,7 @@ std::vector<std::pair<std::string, DWORD>> Phones(const char (&texts)[kPhoneSlot
                                                   const int32_t (&types)[kPhoneSlots]) {
   std::vector<std::pair<std::string, DWORD>> phones;
   for (int i = 0; i < kPhoneSlots; ++i)
-    if (types[i] != 0) phones.push_back({Text(texts[i]), DWORD(types[i])});
+    if (types[i] != 0) phones.push_back({FieldText(texts[i]), DWORD(types[i])});
   return phones;
 }
 
@@ -247,13 +243,13 @@ TEST_F(WorkShopPagesTest, TheWorkPageShowsARecordAndWritesItBackWithEveryNumber)
             (std::vector<std::pair<std::string, DWORD>>{{"03-6666", kTel}, {"090-1111", kMobile}, {"03-4444", kFax},
                                                        {"090-2222", kMobile}, {"0120-333", kOther},
                                                        {"p-5555", kPager}, {"x-7777", kOther}, {"x-8888", kOther}}));
-  EXPECT_EQ(Text(record_.companyName), Text(before.companyName));
-  EXPECT_EQ(Text(record_.companyReading), Text(before.companyReading));
-  EXPECT_EQ(Text(record_.companyPostalCode), Text(before.companyPostalCode));
-  EXPECT_EQ(Text(record_.companyAddress), Text(before.companyAddress));
-  EXPECT_EQ(Text(record_.department), Text(before.department));
-  EXPECT_EQ(Text(record_.title), Text(before.title));
-  EXPECT_EQ(Text(record_.extension), Text(before.extension));
+  EXPECT_EQ(FieldText(record_.companyName), FieldText(before.companyName));
+  EXPECT_EQ(FieldText(record_.companyReading), FieldText(before.companyReading));
+  EXPECT_EQ(FieldText(record_.companyPostalCode), FieldText(before.companyPostalCode));
+  EXPECT_EQ(FieldText(record_.companyAddress), FieldText(before.companyAddress));
+  EXPECT_EQ(FieldText(record_.department), FieldText(before.department));
+  EXPECT_EQ(FieldText(record_.title), FieldText(before.title));
+  EXPECT_EQ(FieldText(record_.extension), FieldText(before.extension));
   // The home side is not the work page's.
   EXPECT_EQ(std::memcmp(record_.phones, before.phones, sizeof before.phones), 0);
 }
@@ -268,7 +264,9 @@ TEST_F(WorkShopPagesTest, TheWorkPostalCodeIsRewrittenAndCheckedWithTheCompanysM
       {"12-34567", "123-4567", nullptr},
       {"", "", nullptr},
       {"1234", nullptr, "７桁会社郵便番号が誤っています。(XXX-XXXX形ｴﾗｰ）"},
-      {"12a45", nullptr, "７桁会社郵便番号が誤っています。(無効文字)"},
+      // The length is checked before the characters, as on the home page.
+      {"12a45", nullptr, "７桁会社郵便番号が誤っています。(XXX-XXXX形ｴﾗｰ）"},
+      {"12a-4567", nullptr, "７桁会社郵便番号が誤っています。(無効文字)"},
       {"123 4567", nullptr, "７桁会社郵便番号が誤っています。(無効文字)"},
   };
   record_ = WorkRecord();
@@ -282,14 +280,14 @@ TEST_F(WorkShopPagesTest, TheWorkPostalCodeIsRewrittenAndCheckedWithTheCompanysM
     EXPECT_EQ(saved, c.stored != nullptr) << c.typed;
     if (c.stored != nullptr) {
       EXPECT_TRUE(responder.asked().empty()) << c.typed;
-      EXPECT_EQ(Text(record_.companyPostalCode), c.stored);
+      EXPECT_EQ(FieldText(record_.companyPostalCode), c.stored);
     } else {
       ASSERT_EQ(responder.asked().size(), 1u) << c.typed;
       EXPECT_EQ(responder.asked()[0].text, c.message);
       EXPECT_EQ(responder.asked()[0].caption, "警告");
       // Nothing is written by a refused save.
-      EXPECT_EQ(Text(record_.companyPostalCode), "999-9999");
-      EXPECT_EQ(Text(record_.companyName), "前");
+      EXPECT_EQ(FieldText(record_.companyPostalCode), "999-9999");
+      EXPECT_EQ(FieldText(record_.companyName), "前");
     }
   }
 }
@@ -428,7 +426,7 @@ TEST_F(WorkShopPagesTest, PickingACompanyBringsItsReadingPostalCodeAddressAndKno
   ASSERT_TRUE(Save<CAdrsWorkPage>());
   EXPECT_EQ(Phones(record_.workPhones, record_.workPhoneTypes),
             (std::vector<std::pair<std::string, DWORD>>{{"https://acme.example", kUrl}}));
-  EXPECT_EQ(Text(record_.companyAddress), "1 Market StSan FranciscoCAUSA");
+  EXPECT_EQ(FieldText(record_.companyAddress), "1 Market StSan FranciscoCAUSA");
 }
 
 TEST_F(WorkShopPagesTest, TheForeignWorkPageFitsAPickedCompanysAddressIntoItsParts) {
@@ -458,7 +456,7 @@ TEST_F(WorkShopPagesTest, TheForeignWorkPageFitsAPickedCompanysAddressIntoItsPar
   EXPECT_EQ(Shown(IDC_FWORK_STREET), expected);
   EXPECT_EQ(Shown(IDC_FWORK_CITY), "");
   ASSERT_TRUE(Save<CAdrsForeignWorkPage>());
-  EXPECT_EQ(Text(ForeignAddressOf(record_.companyAddress).street), expected);
+  EXPECT_EQ(FieldText(ForeignAddressOf(record_.companyAddress).street), expected);
   SnapshotWindow(Page(), "address_entry_foreign_work_page");
 }
 
@@ -473,11 +471,11 @@ TEST_F(WorkShopPagesTest, TheForeignWorkPageSavesItsPartsWithoutOuterBlanks) {
   SetDlgItemTextA(Page(), int(IDC_FWORK_COUNTRY), "UK");
   ASSERT_TRUE(Save<CAdrsForeignWorkPage>());
   const ForeignAddress parts = ForeignAddressOf(record_.companyAddress);
-  EXPECT_EQ(Text(record_.companyPostalCode), "SW1A 1AA");
-  EXPECT_EQ(Text(parts.street), "10 Downing St");
-  EXPECT_EQ(Text(parts.city), "London");
-  EXPECT_EQ(Text(parts.state), "");
-  EXPECT_EQ(Text(parts.country), "UK");
+  EXPECT_EQ(FieldText(record_.companyPostalCode), "SW1A 1AA");
+  EXPECT_EQ(FieldText(parts.street), "10 Downing St");
+  EXPECT_EQ(FieldText(parts.city), "London");
+  EXPECT_EQ(FieldText(parts.state), "");
+  EXPECT_EQ(FieldText(parts.country), "UK");
   // Its numbers as on the Japanese layout, every one kept.
   EXPECT_EQ(Phones(record_.workPhones, record_.workPhoneTypes).size(), 8u);
 }
@@ -607,8 +605,8 @@ TEST_F(ShopPagesTest, TheShopPageShowsARecordAndWritesItBackWithEveryNumber) {
                                                        {"o-2", kOther}, {"o-3", kPager}, {"o-4", kOther},
                                                        {"o-5", kOther}, {"o-6", kMobile}}));
   EXPECT_EQ(std::vector<int32_t>(record_.classes, record_.classes + 3), (std::vector<int32_t>{11, 0, 13}));
-  EXPECT_EQ(Text(record_.notes), Text(before.notes));
-  EXPECT_EQ(Text(record_.address), Text(before.address));
+  EXPECT_EQ(FieldText(record_.notes), FieldText(before.notes));
+  EXPECT_EQ(FieldText(record_.address), FieldText(before.address));
 }
 
 TEST_F(ShopPagesTest, AClassificationChosenTwiceIsWarnedAndRefusedOnSaving) {
@@ -626,13 +624,13 @@ TEST_F(ShopPagesTest, AClassificationChosenTwiceIsWarnedAndRefusedOnSaving) {
   ASSERT_EQ(responder.asked().size(), 2u);
   EXPECT_EQ(responder.asked()[1].text, "分類が重複しています。\n");
   EXPECT_EQ(std::vector<int32_t>(record_.classes, record_.classes + 3), (std::vector<int32_t>{11, 0, 13}));
-  EXPECT_EQ(Text(record_.notes), "定休日：水曜\r\n駐車場あり");
+  EXPECT_EQ(FieldText(record_.notes), "定休日：水曜\r\n駐車場あり");
   // No classification in two combos is no duplicate.
   Pick(IDC_SHOP_CLASS_2, 0);
   Pick(IDC_SHOP_CLASS_3, 0);
   ASSERT_TRUE(Save<CShopPage>());
   EXPECT_EQ(std::vector<int32_t>(record_.classes, record_.classes + 3), (std::vector<int32_t>{11, 0, 0}));
-  EXPECT_EQ(Text(record_.notes), "変更");
+  EXPECT_EQ(FieldText(record_.notes), "変更");
 }
 
 TEST_F(ShopPagesTest, TheShopPostalCodeIsCheckedWithTheHomeMessages) {
@@ -653,11 +651,11 @@ TEST_F(ShopPagesTest, TheShopPostalCodeIsCheckedWithTheHomeMessages) {
     ScriptedResponder responder;
     EXPECT_EQ(Save<CShopPage>(), c.stored != nullptr) << c.typed;
     if (c.stored != nullptr) {
-      EXPECT_EQ(Text(record_.postalCode), c.stored);
+      EXPECT_EQ(FieldText(record_.postalCode), c.stored);
     } else {
       ASSERT_EQ(responder.asked().size(), 1u);
       EXPECT_EQ(responder.asked()[0].text, c.message);
-      EXPECT_EQ(Text(record_.postalCode), "000-0000");
+      EXPECT_EQ(FieldText(record_.postalCode), "000-0000");
     }
   }
 }
@@ -682,9 +680,9 @@ TEST_F(ShopPagesTest, TheForeignShopPageKeepsItsPartsAndAFreePostalCode) {
   SetDlgItemTextA(Page(), int(IDC_FSHOP_STATE), "Greater London  ");
   ASSERT_TRUE(Save<CForeignShopPage>());
   const ForeignAddress saved = ForeignAddressOf(record_.address);
-  EXPECT_EQ(Text(record_.postalCode), "NW1 6XE");
-  EXPECT_EQ(Text(saved.state), "Greater London");
-  EXPECT_EQ(Text(saved.street), "221B Baker St");
+  EXPECT_EQ(FieldText(record_.postalCode), "NW1 6XE");
+  EXPECT_EQ(FieldText(saved.state), "Greater London");
+  EXPECT_EQ(FieldText(saved.street), "221B Baker St");
   EXPECT_EQ(Phones(record_.phones, record_.phoneTypes).size(), 8u);
 }
 

@@ -343,15 +343,6 @@ TEST_F(ListEditCellsTest, LeavingTheModeLeavesACaptionForEachColumnOnly) {
   EXPECT_EQ(captions(), before);
 }
 
-TEST(ListEditCellValues, PostalCodesAreNormalised) {
-  struct Case {
-    const char* typed;
-    const char* stored;
-  } cases[] = {{"1234567", "123-4567"}, {" 12-34567 ", "123-4567"}, {"123", "123"},
-               {"1234", "123-4"},       {"12a45", "12"},            {"", ""}};
-  for (const Case& c : cases) EXPECT_EQ(NormalisePostalCode(c.typed), c.stored) << c.typed;
-}
-
 TEST(ListEditCellValues, AForeignFormRecordKeepsItsNameAndAddressInParts) {
   struct Case {
     DWORD division;

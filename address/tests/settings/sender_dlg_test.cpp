@@ -24,6 +24,7 @@
 #include "testsupport/modal_script.h"
 #include "testsupport/new_data_file.h"
 #include "testsupport/scripted_responder.h"
+#include "util/records/field_text.h"
 #include "util/records/sender_records.h"
 #include "util/tests/help_file_app.h"
 #include "util/tests/recording_help_viewer.h"
@@ -33,11 +34,6 @@ namespace {
 constexpr const char* kCaption = "差出人";
 constexpr const char* kShapeError = "７桁郵便番号が誤っています。(XXX-XXXX形ｴﾗｰ）";
 constexpr const char* kInvalidError = "７桁郵便番号が誤っています。(無効文字)";
-
-template <size_t N>
-std::string Text(const char (&field)[N]) {
-  return std::string(field, strnlen(field, N));
-}
 
 bool Checked(HWND window, int id) { return IsDlgButtonChecked(window, id) == BST_CHECKED; }
 
@@ -196,14 +192,14 @@ TEST_F(SenderDlgTest, EveryFieldGoesBackAsShownAndCancelWritesNothing) {
                   HWND page = PageOf(dialog, tab);
                   const SenderPageIds& ids = IdsOf(tab);
                   const SenderRecord& s = stored[tab];
-                  EXPECT_EQ(ControlText(page, int(ids.name)), Text(s.name));
-                  EXPECT_EQ(ControlText(page, int(ids.postalCode)), Text(s.postalCode));
-                  EXPECT_EQ(ControlText(page, int(ids.address)), Text(s.address));
-                  EXPECT_EQ(ControlText(page, int(ids.company)), Text(s.company));
-                  EXPECT_EQ(ControlText(page, int(ids.affiliation)), Text(s.department));
-                  EXPECT_EQ(ControlText(page, int(ids.tel)), Text(s.tel));
-                  EXPECT_EQ(ControlText(page, int(ids.fax)), Text(s.fax));
-                  for (int n = 0; n < 6; ++n) EXPECT_EQ(ControlText(page, int(ids.jointNames[n])), Text(s.jointNames[n]));
+                  EXPECT_EQ(ControlText(page, int(ids.name)), FieldText(s.name));
+                  EXPECT_EQ(ControlText(page, int(ids.postalCode)), FieldText(s.postalCode));
+                  EXPECT_EQ(ControlText(page, int(ids.address)), FieldText(s.address));
+                  EXPECT_EQ(ControlText(page, int(ids.company)), FieldText(s.company));
+                  EXPECT_EQ(ControlText(page, int(ids.affiliation)), FieldText(s.department));
+                  EXPECT_EQ(ControlText(page, int(ids.tel)), FieldText(s.tel));
+                  EXPECT_EQ(ControlText(page, int(ids.fax)), FieldText(s.fax));
+                  for (int n = 0; n < 6; ++n) EXPECT_EQ(ControlText(page, int(ids.jointNames[n])), FieldText(s.jointNames[n]));
                   EXPECT_TRUE(Checked(page, int(ids.printCompany)));
                 }
                 HWND page = PageOf(dialog, 0);
@@ -246,7 +242,7 @@ TEST_F(SenderDlgTest, ConfirmedSendersAreInTheFileSavedAndOpenedAgain) {
   std::memcpy(confirmed, Prefs().senders, sizeof confirmed);
   SaveAndReopen();
   EXPECT_EQ(std::memcmp(Prefs().senders, confirmed, sizeof confirmed), 0);
-  EXPECT_EQ(Text(Prefs().senders[1].address), "大阪府大阪市北区梅田3-2-1\r\n梅田ビル");
+  EXPECT_EQ(FieldText(Prefs().senders[1].address), "大阪府大阪市北区梅田3-2-1\r\n梅田ビル");
   EXPECT_EQ(DefaultSenderIndex(Prefs()), 1);
 }
 
@@ -283,9 +279,9 @@ TEST_F(SenderDlgTest, StoredTextsAreShownWithinTheirFieldsAndTheLimitsHold) {
             IDOK);
   std::string fifteen;
   for (int i = 0; i < 15; ++i) fifteen += "あ";
-  EXPECT_EQ(Text(sender.name), fifteen + "x");
+  EXPECT_EQ(FieldText(sender.name), fifteen + "x");
   EXPECT_EQ(sender.name[31], '\0');
-  EXPECT_EQ(Text(sender.address), address);
+  EXPECT_EQ(FieldText(sender.address), address);
 }
 
 TEST_F(SenderDlgTest, ATypedPostalCodeIsRewrittenOnLeavingTheField) {
@@ -352,8 +348,8 @@ TEST_F(SenderDlgTest, OkRefusesAWrongCodeOnEitherPageShowingThatPageAndStoresNot
     } else {
       EXPECT_EQ(result, IDOK);
       EXPECT_TRUE(responder.asked().empty()) << c.code;
-      EXPECT_EQ(Text(Prefs().senders[c.page].postalCode), c.code);
-      EXPECT_EQ(Text(Prefs().senders[0].tel), "045-000-0000");
+      EXPECT_EQ(FieldText(Prefs().senders[c.page].postalCode), c.code);
+      EXPECT_EQ(FieldText(Prefs().senders[0].tel), "045-000-0000");
     }
   }
 }
@@ -540,7 +536,7 @@ TEST_F(SenderDlgTest, EscInAPageCancelsAndEnterConfirms) {
       PostMessageA(GetDlgItem(page, int(kSenderPage1Ids.name)), WM_KEYDOWN, WPARAM(key), 0);
     }});
     EXPECT_EQ(dialog.DoModal(), key == VK_RETURN ? IDOK : IDCANCEL);
-    EXPECT_EQ(Text(Prefs().senders[0].name), key == VK_RETURN ? "鈴木" : "");
+    EXPECT_EQ(FieldText(Prefs().senders[0].name), key == VK_RETURN ? "鈴木" : "");
   }
 }
 
@@ -599,8 +595,8 @@ TEST_F(SenderCommandTest, TheFrameCommandRunsTheDialogAndAConfirmedSenderIsStore
     host_->Pump();
     EXPECT_TRUE(script.Done());
     const SenderRecord& second = Prefs().senders[1];
-    EXPECT_EQ(Text(second.name), answer == IDOK ? "高橋 三郎" : "");
-    EXPECT_EQ(Text(second.postalCode), answer == IDOK ? "100-0005" : "");
+    EXPECT_EQ(FieldText(second.name), answer == IDOK ? "高橋 三郎" : "");
+    EXPECT_EQ(FieldText(second.postalCode), answer == IDOK ? "100-0005" : "");
     EXPECT_EQ(std::string(second.address).rfind("東京都千代田区", 0) == 0, answer == IDOK) << second.address;
     EXPECT_EQ(int32_t(second.isDefault), answer == IDOK ? 1 : 0);
   }

@@ -8,6 +8,7 @@
 
 #include "addressprint/canvas/kind_samples.h"
 #include "addressprint/canvas/tests/canvas_host.h"
+#include "addressprint/forms/item_kinds.h"
 #include "addressprint/printer/printer_context.h"
 #include "platform/ui/font_dialog.h"
 #include "platform/ui/ui.h"
@@ -57,7 +58,7 @@ TEST_F(CanvasEditTest, AnAddedItemTakesTheSizeAndBoxOfItsPaper) {
     EXPECT_EQ(item.kind, c.kind);
     EXPECT_EQ(int(item.vertical), c.vertical);
     EXPECT_EQ(item.font.pointSize, c.points) << c.category << "/" << c.paper << " kind " << c.kind;
-    EXPECT_STREQ(item.font.faceName, c.kind == 19 ? "CN-YUBIN" : "ＭＳ 明朝");
+    EXPECT_STREQ(item.font.faceName, c.kind == kBarcodeItem ? "CN-YUBIN" : "ＭＳ 明朝");
     const double scale = PixelsPerTenthMm();
     if (c.width != 0) {
       EXPECT_NEAR(item.right - item.left, c.width, 1) << c.kind;

@@ -8,6 +8,7 @@
 #include <set>
 
 #include "addressprint/forms/form_folders.h"
+#include "addressprint/forms/item_kinds.h"
 #include "platform/base/folders.h"
 #include "testsupport/scoped_variables.h"
 #include "testsupport/scratch_folder.h"
@@ -52,7 +53,7 @@ class FormStoreTest : public testing::Test {
 ItemForm AddressItem(int size) {
   ItemForm form;
   FormItem item{};
-  item.kind = 3;
+  item.kind = kRecipientAddressItem;
   std::strcpy(item.font.faceName, "ＭＳ 明朝");
   item.font.pointSize = int16_t(size);
   form.items.push_back(item);

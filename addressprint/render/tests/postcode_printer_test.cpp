@@ -7,6 +7,7 @@
 
 #include "addressprint/render/postcode_printer.h"
 #include "addressprint/render/tests/render_fixture.h"
+#include "util/records/postal_code.h"
 
 namespace {
 
@@ -70,13 +71,24 @@ TEST_F(PostcodePrinter, AFullWidthCodePrintsTheSameDigitsAsItsHalfWidthCopy) {
   EXPECT_EQ(half.InkColumns(0, half.height()), full.InkColumns(0, full.height()));
 }
 
+// A code with its hyphen in the wrong place is still seven digits: they go into their boxes.
+TEST_F(PostcodePrinter, AMisplacedHyphenPrintsTheSameBoxesAsTheWholeCode) {
+  DcRaster whole(page_.width(), page_.height()), misplaced(page_.width(), page_.height());
+  ItemDrawing& item = Item(0, RECT{kLeft, kTop, kLeft + 500, kTop + 120}, "ＭＳ 明朝", 14);
+  CPostcodePrinter(item).DrawHorizontal(whole.dc(), 0, "100-0013", kLeft, kTop, kLeft + 500, kTop + 120);
+  CPostcodePrinter(item).DrawHorizontal(misplaced.dc(), 0, "10-00013", kLeft, kTop, kLeft + 500, kTop + 120);
+  whole.Capture();
+  misplaced.Capture();
+  EXPECT_EQ(whole.InkColumns(0, whole.height()), misplaced.InkColumns(0, misplaced.height()));
+}
+
 TEST_F(PostcodePrinter, ValidityIsDecidedOnTheHalfWidthForm) {
   const struct {
     const char* code;
     bool valid;
   } cases[] = {{"100-0013", true}, {"1000013", true}, {"１００－００１３", true}, {"１０００AAA", false},
-               {"10-00013", false}, {"100-001", false}, {"", false}, {"100-00134", false}};
-  for (const auto& c : cases) EXPECT_EQ(IsValidPostalCode(HalfWidthPostalCode(c.code)), c.valid) << c.code;
+               {"１０－０００１３", true}, {"100-001", false}, {"", false}, {"100-00134", false}};
+  for (const auto& c : cases) EXPECT_EQ(!PrintedPostalCode(HalfWidthPostalCode(c.code)).empty(), c.valid) << c.code;
 }
 
 TEST_F(PostcodePrinter, AnInvalidCodePrintsOneByteACellAtEvenGaps) {

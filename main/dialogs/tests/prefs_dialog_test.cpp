@@ -13,19 +13,19 @@
 #include "data/settings/prefs_handles.h"
 #include "main/dialogs/dialog_ids.h"
 #include "main/dialogs/prefs_dlg.h"
-#include "main/dialogs/prefs_text.h"
-#include "testsupport/dialog_controls.h"
 #include "main/tests/frame_fixture.h"
 #include "platform/base/files.h"
 #include "platform/base/global_memory.h"
-#include "platform/ui/window_snapshot.h"
 #include "platform/base/text_encoding.h"
 #include "platform/ui/folder_browser.h"
 #include "platform/ui/tests/recording_sound_output.h"
-#include "tools/sounds/trash_sound.h"
+#include "platform/ui/window_snapshot.h"
+#include "testsupport/dialog_controls.h"
 #include "testsupport/modal_script.h"
 #include "testsupport/qt_input.h"
 #include "testsupport/scripted_responder.h"
+#include "tools/sounds/trash_sound.h"
+#include "util/records/field_text.h"
 
 namespace {
 
@@ -115,7 +115,7 @@ TEST_F(PrefsDialogTest, TheSaveFolderIsStoredAsFoundOrRefused) {
       {scratch_.Path("ない"), "", true},
   };
   for (const Case& c : cases) {
-    PutFixedText(Prefs()->backupFolder, "old");
+    StoreField(Prefs()->backupFolder, "old");
     size_t asked = responder_.asked().size();
     CPrefsDlg sheet;
     ModalScript script({
@@ -127,7 +127,7 @@ TEST_F(PrefsDialogTest, TheSaveFolderIsStoredAsFoundOrRefused) {
     });
     INT_PTR result = sheet.DoModal();
     EXPECT_EQ(result == IDOK, !c.refused) << c.typed;
-    EXPECT_EQ(FixedText(Prefs()->backupFolder), c.refused ? "old" : c.stored) << c.typed;
+    EXPECT_EQ(FieldText(Prefs()->backupFolder), c.refused ? "old" : c.stored) << c.typed;
     if (c.refused) {
       EXPECT_EQ(responder_.asked().back().text, "保存先に指定されたﾌｫﾙﾀﾞは存在しません。");
     }
@@ -135,8 +135,8 @@ TEST_F(PrefsDialogTest, TheSaveFolderIsStoredAsFoundOrRefused) {
 }
 
 TEST_F(PrefsDialogTest, ChangedFoldersAskForARestartOnceAndACaseChangeDoesNot) {
-  PutFixedText(Prefs()->soundFolder, "/home/u/Sounds");
-  PutFixedText(Prefs()->voiceFolder, "/home/u/Voices");
+  StoreField(Prefs()->soundFolder, "/home/u/Sounds");
+  StoreField(Prefs()->voiceFolder, "/home/u/Voices");
   struct Case {
     const char* sound;
     const char* voice;
@@ -158,8 +158,8 @@ TEST_F(PrefsDialogTest, ChangedFoldersAskForARestartOnceAndACaseChangeDoesNot) {
         },
     });
     ASSERT_EQ(sheet.DoModal(), IDOK);
-    EXPECT_EQ(FixedText(Prefs()->soundFolder), c.sound);
-    EXPECT_EQ(FixedText(Prefs()->voiceFolder), c.voice);
+    EXPECT_EQ(FieldText(Prefs()->soundFolder), c.sound);
+    EXPECT_EQ(FieldText(Prefs()->voiceFolder), c.voice);
     EXPECT_EQ(responder_.asked().size() - asked, c.restartMessages);
     if (c.restartMessages != 0) {
       EXPECT_EQ(responder_.asked().back().caption, "警告");
@@ -168,9 +168,9 @@ TEST_F(PrefsDialogTest, ChangedFoldersAskForARestartOnceAndACaseChangeDoesNot) {
 }
 
 TEST_F(PrefsDialogTest, TheFolderButtonsPutTheChosenFolderIntoTheirEdits) {
-  PutFixedText(Prefs()->soundFolder, "/home/u/Sounds");
-  PutFixedText(Prefs()->voiceFolder, "/home/u/Voices");
-  PutFixedText(Prefs()->animationFolder, "/home/u/Clips");
+  StoreField(Prefs()->soundFolder, "/home/u/Sounds");
+  StoreField(Prefs()->voiceFolder, "/home/u/Voices");
+  StoreField(Prefs()->animationFolder, "/home/u/Clips");
   const std::string saveFolder = scratch_.Path("保存先");
   std::filesystem::create_directory(Cp932ToUtf8(saveFolder));
   // Each button asks once; the sound folder's browser is cancelled and changes nothing.
@@ -202,10 +202,10 @@ TEST_F(PrefsDialogTest, TheFolderButtonsPutTheChosenFolderIntoTheirEdits) {
     EXPECT_EQ(request.title, "使用するフォルダを選択してください");
     EXPECT_EQ(request.flags, BIF_DONTGOBELOWDOMAIN);
   }
-  EXPECT_EQ(FixedText(Prefs()->soundFolder), "/home/u/Sounds");
-  EXPECT_EQ(FixedText(Prefs()->voiceFolder), "/srv/音声");
-  EXPECT_EQ(FixedText(Prefs()->animationFolder), "/srv/clips");
-  EXPECT_EQ(FixedText(Prefs()->backupFolder), saveFolder);
+  EXPECT_EQ(FieldText(Prefs()->soundFolder), "/home/u/Sounds");
+  EXPECT_EQ(FieldText(Prefs()->voiceFolder), "/srv/音声");
+  EXPECT_EQ(FieldText(Prefs()->animationFolder), "/srv/clips");
+  EXPECT_EQ(FieldText(Prefs()->backupFolder), saveFolder);
 }
 
 TEST_F(PrefsDialogTest, TheEraPageKeepsTheBuiltInErasAndTakesANewOne) {
@@ -252,12 +252,12 @@ TEST_F(PrefsDialogTest, TheEraPageKeepsTheBuiltInErasAndTakesANewOne) {
   EXPECT_EQ(refusals, expected);
   std::vector<EraEntry> eras = StoredEras();
   ASSERT_EQ(eras.size(), 6u);
-  EXPECT_EQ(FixedText(eras[5].name), "新元");
+  EXPECT_EQ(FieldText(eras[5].name), "新元");
   EXPECT_EQ(eras[5].initial, 'N');
   EXPECT_EQ(int(eras[5].year), 2030);
   EXPECT_EQ(int(eras[5].month), 1);
   EXPECT_EQ(int(eras[5].day), 1);
-  EXPECT_EQ(FixedText(eras[4].name), "令和");
+  EXPECT_EQ(FieldText(eras[4].name), "令和");
 
   // Deleting the added era selects the last built-in one again.
   CPrefsDlg again;
@@ -294,7 +294,7 @@ TEST_F(PrefsDialogTest, TheTrashPageStoresTheBuiltInSoundOrATypedPath) {
     uint16_t animation = Prefs()->trashAnimation;
     ASSERT_EQ(sheet.DoModal(), IDOK);
     EXPECT_EQ(Prefs()->trashSoundType, c.kind) << c.typed;
-    EXPECT_EQ(FixedText(Prefs()->trashSoundFile), c.typed);
+    EXPECT_EQ(FieldText(Prefs()->trashSoundFile), c.typed);
     EXPECT_NE(Prefs()->trashAnimation, animation) << "the click toggled the animation";
   }
 }

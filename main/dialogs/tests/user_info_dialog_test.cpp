@@ -11,13 +11,13 @@
 #include "data/settings/prefs_handles.h"
 #include "main/dialogs/dialog_ids.h"
 #include "main/dialogs/era_conversion.h"
-#include "main/dialogs/prefs_text.h"
-#include "testsupport/dialog_controls.h"
 #include "main/dialogs/user_info_dlg.h"
 #include "main/tests/frame_fixture.h"
 #include "platform/ui/window_snapshot.h"
+#include "testsupport/dialog_controls.h"
 #include "testsupport/modal_script.h"
 #include "testsupport/scripted_responder.h"
+#include "util/records/field_text.h"
 
 namespace {
 
@@ -28,8 +28,8 @@ class UserInfoDialogTest : public FrameTest {
  protected:
   void SetUp() override {
     Start({});
-    PutFixedText(App()->userName, "山田太郎");
-    PutFixedText(App()->postalCode, "100-0001");
+    StoreField(App()->userName, "山田太郎");
+    StoreField(App()->postalCode, "100-0001");
     for (SenderRecord& sender : Data()->senders) std::memset(&sender, 0, sizeof sender);
   }
 
@@ -73,7 +73,7 @@ TEST_F(UserInfoDialogTest, APostalCodeIsSevenDigitsAndNothingIsStoredBeforeItPas
       {"", nullptr, ""},
   };
   for (const Case& c : cases) {
-    PutFixedText(App()->company, "old");
+    StoreField(App()->company, "old");
     responder_.Script({IDNO});
     size_t asked = responder_.asked().size();
     INT_PTR result = Fill(c.typed, "");
@@ -82,24 +82,24 @@ TEST_F(UserInfoDialogTest, APostalCodeIsSevenDigitsAndNothingIsStoredBeforeItPas
       ASSERT_EQ(responder_.asked().size(), asked + 1) << c.typed;
       EXPECT_EQ(responder_.asked().back().text, c.message);
       EXPECT_EQ(responder_.asked().back().caption, "警告");
-      EXPECT_EQ(FixedText(App()->company), "old") << "nothing stored";
+      EXPECT_EQ(FieldText(App()->company), "old") << "nothing stored";
     } else {
       EXPECT_EQ(result, IDOK) << c.typed;
-      EXPECT_EQ(FixedText(App()->postalCode), c.stored);
-      EXPECT_EQ(FixedText(App()->company), "ｻﾝﾌﾟﾙ商事");
+      EXPECT_EQ(FieldText(App()->postalCode), c.stored);
+      EXPECT_EQ(FieldText(App()->company), "ｻﾝﾌﾟﾙ商事");
     }
   }
 }
 
 TEST_F(UserInfoDialogTest, ContactsAreStoredWithoutBlanksAndTheEmptySenderTakesThem) {
-  PutFixedText(Data()->senders[0].name, "鈴木花子");
+  StoreField(Data()->senders[0].name, "鈴木花子");
   responder_.Script({IDYES});
   ASSERT_EQ(Fill("123-4567", "65.3.10", "user_information"), IDOK);
-  EXPECT_EQ(FixedText(App()->tel[0]), "03-1234-5678");
+  EXPECT_EQ(FieldText(App()->tel[0]), "03-1234-5678");
   EXPECT_EQ(int(App()->telType[0]), 0);
-  EXPECT_EQ(FixedText(App()->tel[3]), "03-1234-5679");
+  EXPECT_EQ(FieldText(App()->tel[3]), "03-1234-5679");
   EXPECT_EQ(int(App()->telType[3]), 3);
-  EXPECT_EQ(FixedText(App()->tel[4]), "taro@example.jp");
+  EXPECT_EQ(FieldText(App()->tel[4]), "taro@example.jp");
   EXPECT_EQ(int(App()->telType[4]), 5);
   EXPECT_EQ(int(App()->birthday[0]), 1965);
   EXPECT_EQ(int(App()->birthday[1]), 3);
@@ -107,23 +107,23 @@ TEST_F(UserInfoDialogTest, ContactsAreStoredWithoutBlanksAndTheEmptySenderTakesT
   ASSERT_FALSE(responder_.asked().empty());
   EXPECT_EQ(responder_.asked().back().text, "差出人山田太郎に利用者情報の内容を設定します。よろしいですか？");
   const SenderRecord& sender = Data()->senders[1];
-  EXPECT_EQ(FixedText(sender.name), "山田太郎");
-  EXPECT_EQ(FixedText(sender.postalCode), "123-4567");
-  EXPECT_EQ(FixedText(sender.tel), "03-1234-5678");
-  EXPECT_EQ(FixedText(sender.fax), "03-1234-5679");
-  EXPECT_EQ(FixedText(Data()->senders[0].name), "鈴木花子") << "another sender is left alone";
+  EXPECT_EQ(FieldText(sender.name), "山田太郎");
+  EXPECT_EQ(FieldText(sender.postalCode), "123-4567");
+  EXPECT_EQ(FieldText(sender.tel), "03-1234-5678");
+  EXPECT_EQ(FieldText(sender.fax), "03-1234-5679");
+  EXPECT_EQ(FieldText(Data()->senders[0].name), "鈴木花子") << "another sender is left alone";
 
   // The sender of the user's name is the one updated next time; an empty birthday clears it.
   responder_.Script({IDYES});
   ASSERT_EQ(Fill("123-4568", ""), IDOK);
   EXPECT_EQ(responder_.asked().back().text, "差出人山田太郎を利用者情報の内容で更新します。よろしいですか？");
-  EXPECT_EQ(FixedText(Data()->senders[1].postalCode), "123-4568");
+  EXPECT_EQ(FieldText(Data()->senders[1].postalCode), "123-4568");
   EXPECT_EQ(int(App()->birthday[0]), 0);
 }
 
 TEST_F(UserInfoDialogTest, WithBothSendersTakenNothingIsAsked) {
-  PutFixedText(Data()->senders[0].name, "鈴木花子");
-  PutFixedText(Data()->senders[1].name, "佐藤次郎");
+  StoreField(Data()->senders[0].name, "鈴木花子");
+  StoreField(Data()->senders[1].name, "佐藤次郎");
   size_t asked = responder_.asked().size();
   ASSERT_EQ(Fill("123-4567", ""), IDOK);
   EXPECT_EQ(responder_.asked().size(), asked);

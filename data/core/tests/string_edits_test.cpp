@@ -1,9 +1,12 @@
-// The width, kanji-numeral and dash conversions on the texts the renderers print.
+// The width, kanji-numeral and dash conversions of strings, on the texts the address renderers
+// print.
 #include <gtest/gtest.h>
 
 #include <string>
 
-#include "addressprint/render/text_conversion.h"
+#include "data/core/kana_width.h"
+#include "data/core/sjis_bytes.h"
+#include "data/core/text_edit.h"
 
 namespace {
 
@@ -14,20 +17,20 @@ struct InPlaceCase {
   std::string expected;
 };
 
-TEST(TextConversion, InPlaceConversions) {
+TEST(StringEdits, InPlaceConversions) {
   const InPlaceCase cases[] = {
       {DigitsToKanji, "kanji", "１-2", "一-二"},
       {DigitsToKanji, "kanji", "2-10", "二-一〇"},
       {DigitsToKanji, "kanji", "港区芝公園４丁目２－８", "港区芝公園四丁目二－八"},
       {DigitsToKanji, "kanji", "", ""},
-      {DashToNo, "dash", "3-5－7", "3の5の7"},
-      {DashToNo, "dash", "一－二", "一の二"},
-      {DashToNo, "dash", "ー長音", "ー長音"},
-      {FullWidthSpaceToHalf, "space", "東京都　港区", "東京都 港区"},
+      {HyphenToNo, "dash", "3-5－7", "3の5の7"},
+      {HyphenToNo, "dash", "一－二", "一の二"},
+      {HyphenToNo, "dash", "ー長音", "ー長音"},
+      {ToHalfWidthSpaces, "space", "東京都　港区", "東京都 港区"},
       {FullWidthMinusToHyphen, "minus", "１２３－４５６７", "１２３-４５６７"},
       // A trail byte that looks like a digit or a dash is part of its character.
       {DigitsToKanji, "kanji", "ソ1", "ソ一"},
-      {DashToNo, "dash", "\x83\x2d", "\x83\x2d"},
+      {HyphenToNo, "dash", "\x83\x2d", "\x83\x2d"},
   };
   for (const InPlaceCase& c : cases) {
     std::string text = c.text;
@@ -36,14 +39,14 @@ TEST(TextConversion, InPlaceConversions) {
   }
 }
 
-TEST(TextConversion, KanjiNumeralsMakeHalfWidthDigitsOneByteLonger) {
+TEST(StringEdits, KanjiNumeralsMakeHalfWidthDigitsOneByteLonger) {
   std::string text = "１-2";
   const size_t before = text.size();
   DigitsToKanji(text);
   EXPECT_EQ(text.size(), before + 1);
 }
 
-TEST(TextConversion, WidthConversions) {
+TEST(StringEdits, WidthConversions) {
   EXPECT_EQ(NarrowAlphanumerics("ＡＢ１２　ガ"), "AB12　ｶﾞ");
   EXPECT_EQ(NarrowAlphanumerics("パン、漢字！"), "ﾊﾟﾝ、漢字！");
   EXPECT_EQ(WidenAlphanumerics("a-1"), "ａ-１");
@@ -52,10 +55,12 @@ TEST(TextConversion, WidthConversions) {
   EXPECT_EQ(NormalizeToHalfWidth("ガイド"), "ｶｲﾄ");
   EXPECT_EQ(NormalizeToHalfWidth("ＡＢ漢"), "AB漢");
   EXPECT_EQ(NarrowAlphanumerics("ＡＢＣＤ", 4), "AB");
+  // Kana without a half-width letter of their own keep their width, as addresses write them.
+  EXPECT_EQ(NarrowAlphanumerics("霞ヶ関１"), "霞ヶ関1");
   EXPECT_EQ(WidenAlphanumerics(std::string("ab\0cd", 5)), "ａｂ");
 }
 
-TEST(TextConversion, CountsAndPairs) {
+TEST(StringEdits, CountsAndPairs) {
   EXPECT_EQ(CountDBCSChars("東京都 港区1-2"), 5);
   EXPECT_EQ(CountDBCSChars("abc"), 0);
   EXPECT_EQ(CountDBCSChars("\x93"), 0);  // a lead byte cut off at the end is no character

@@ -5,7 +5,6 @@
 
 #include <string>
 
-#include "address/data/kana_text.h"
 #include "data/core/kana_width.h"
 #include "data/core/sjis_bytes.h"
 
