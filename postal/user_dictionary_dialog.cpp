@@ -5,6 +5,7 @@
 #include "data/core/kana_width.h"
 #include "data/core/sjis_bytes.h"
 #include "platform/base/modules.h"
+#include "platform/ui/input_method_opening.h"
 #include "platform/ui/resource_bitmaps.h"
 #include "platform/ui/ui.h"
 #include "postal/postdic7.h"
@@ -54,12 +55,6 @@ int SelectedRecord(HWND dialog) {
   if (selected < 0) return -1;
   LRESULT record = SendMessageA(list, LB_GETITEMDATA, WPARAM(selected), 0);
   return record >= 0 && size_t(record) < UserRecords().size() ? int(record) : -1;
-}
-
-void SetInputMethodOpen(HWND edit, bool open) {
-  HIMC context = ImmGetContext(edit);
-  ImmSetOpenStatus(context, open ? TRUE : FALSE);
-  ImmReleaseContext(edit, context);
 }
 
 // A code typed in full width becomes half width, its long-sound mark the separator.
@@ -178,11 +173,11 @@ void Finish(HWND dialog) {
 BOOL Command(HWND dialog, int id, int code) {
   switch (id) {
     case IDC_ZIPUSER_CODE:
-      if (code == EN_SETFOCUS) SetInputMethodOpen(Item(dialog, id), false);
+      if (code == EN_SETFOCUS) CloseInputMethod(Item(dialog, id));
       if (code == EN_KILLFOCUS) NarrowCode(dialog);
       return TRUE;
     case IDC_ZIPUSER_ADDRESS:
-      if (code == EN_SETFOCUS) SetInputMethodOpen(Item(dialog, id), true);
+      if (code == EN_SETFOCUS) OpenInputMethod(Item(dialog, id));
       return TRUE;
     case IDC_ZIPUSER_LIST:
       if (code == LBN_SELCHANGE) ShowSelected(dialog);

@@ -6,11 +6,25 @@
 #include "address/entry/entry_ids.h"
 #include "data/core/sjis_bytes.h"
 #include "platform/ui/input_method.h"
+#include "platform/ui/input_method_opening.h"
 
 namespace {
 
 // The most bytes of a reading taken from the input method at once.
 constexpr DWORD kReadingBufferBytes = 512;
+
+// The conversion mode of a kind: hiragana and katakana keep the mode's other bits, Latin and
+// romaji input start from none, and an unknown kind gives Latin input with the others kept.
+ConversionChange ConversionOf(int kind, int fullShape) {
+  const DWORD shape = fullShape != 0 ? IME_CMODE_FULLSHAPE : 0;
+  switch (kind) {
+    case kHiraganaConversion: return {kConversionCharacterBits, IME_CMODE_NATIVE | shape};
+    case kKatakanaConversion: return {kConversionCharacterBits, IME_CMODE_NATIVE | IME_CMODE_KATAKANA | shape};
+    case kAlphanumericConversion: return {kWholeConversionMode, IME_CMODE_ALPHANUMERIC | shape};
+    case kRomanConversion: return {kWholeConversionMode, IME_CMODE_ROMAN | shape};
+    default: return {kConversionCharacterBits, shape};
+  }
+}
 
 }  // namespace
 
@@ -47,12 +61,12 @@ void CReadingEdit::InsertReading(DWORD index) {
 
 void CReadingEdit::OnSetFocus(CWnd*) {
   Default();
-  if (m_imeOnFocus == 1) {
-    SetImeOpen(1);
-    SetConversionMode();
-  } else {
-    SetImeOpen(0);
-  }
+  // The context is the thread's: the parent's is this edit's.
+  HWND contextWindow = ::GetParent(m_hWnd);
+  if (m_imeOnFocus == 1)
+    OpenInputMethodInMode(contextWindow, ConversionOf(m_conversionKind, m_fullShape));
+  else
+    CloseInputMethod(contextWindow);
 }
 
 void CReadingEdit::OnKillFocus(CWnd*) {
@@ -60,41 +74,7 @@ void CReadingEdit::OnKillFocus(CWnd*) {
   m_savedStart = LOWORD(selection);
   m_savedEnd = HIWORD(selection);
   Default();
-  SetImeOpen(0);
-}
-
-void CReadingEdit::SetImeOpen(int open) {
-  HWND contextWindow = ::GetParent(m_hWnd);
-  HIMC context = ImmGetContext(contextWindow);
-  if (context == 0) return;
-  const BOOL isOpen = ImmGetOpenStatus(context);
-  if (open != 0 && !isOpen) ImmSetOpenStatus(context, TRUE);
-  if (open == 0 && isOpen) ImmSetOpenStatus(context, FALSE);
-  ImmReleaseContext(contextWindow, context);
-}
-
-void CReadingEdit::SetConversionMode() {
-  HWND contextWindow = ::GetParent(m_hWnd);
-  HIMC context = ImmGetContext(contextWindow);
-  if (context == 0) return;
-  DWORD conversion = 0;
-  DWORD sentence = 0;
-  if (ImmGetOpenStatus(context) && ImmGetConversionStatus(context, &conversion, &sentence)) {
-    conversion &= ~(IME_CMODE_NATIVE | IME_CMODE_KATAKANA);
-    switch (m_conversionKind) {
-      case kHiraganaConversion: conversion |= IME_CMODE_NATIVE; break;
-      case kKatakanaConversion: conversion |= IME_CMODE_NATIVE | IME_CMODE_KATAKANA; break;
-      case kAlphanumericConversion: conversion = 0; break;
-      case kRomanConversion: conversion = IME_CMODE_ROMAN; break;
-      default: break;
-    }
-    if (m_fullShape != 0)
-      conversion |= IME_CMODE_FULLSHAPE;
-    else
-      conversion &= ~IME_CMODE_FULLSHAPE;
-    ImmSetConversionStatus(context, conversion, sentence);
-  }
-  ImmReleaseContext(contextWindow, context);
+  CloseInputMethod(::GetParent(m_hWnd));
 }
 
 BEGIN_MESSAGE_MAP(CReadingCombo, CComboBox)

@@ -35,8 +35,6 @@ class CReadingEdit : public CEdit {
   // Appends the input method's string `index` of the last result to the target, within the
   // target's limit and never splitting a character; nothing without a target or a reading.
   void InsertReading(DWORD index);
-  void SetImeOpen(int open);
-  void SetConversionMode();
 
  protected:
   void OnSetFocus(CWnd* previous);

@@ -18,8 +18,6 @@ const DialogTemplate kTemplate =
     NameSetTemplate(kControls, {"登録先(&K)：", 20039, "分類名称(&G)：", 20040, "色(&O)：", CBS_OWNERDRAWFIXED,
                                 {{kClassMakeColour, "Button", "色作成(&E)", kPush, 146, 143, 60, 14}}});
 constexpr int kNameLimit = 31;
-// SelectColor looks for a colour among this many lines.
-constexpr int kSearchedLines = 16;
 
 }  // namespace
 
@@ -32,10 +30,7 @@ CClassNamesPage::CClassNamesPage() : CNameSetPage(&kTemplate, kControls, kNameLi
 }
 
 void CClassNamesPage::OfferColour(COLORREF colour) {
-  const int lines = std::min(m_colour.GetCount(), kSearchedLines);
-  for (int line = 0; line < lines; ++line)
-    if (COLORREF(m_colour.GetItemData(line)) == colour) return;
-  m_colour.SetItemData(m_colour.AddString(""), colour);
+  if (m_colour.FindColor(colour) < 0) m_colour.SetItemData(m_colour.AddString(""), colour);
 }
 
 void CClassNamesPage::StartSecond() {

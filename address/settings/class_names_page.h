@@ -2,7 +2,7 @@
 #pragma once
 
 #include "address/settings/name_set_page.h"
-#include "address/view/color_combo.h"
+#include "util/controls/color_combo.h"
 
 class CClassNamesPage : public CNameSetPage<ClassNameRecord> {
  public:
@@ -22,5 +22,6 @@ class CClassNamesPage : public CNameSetPage<ClassNameRecord> {
   // Adds a line for the colour unless one of the first lines has it.
   void OfferColour(COLORREF colour);
 
-  CColorCombo m_colour;
+  // The entries' own colours come first: a colour is looked for among the first lines only.
+  CColorCombo m_colour{kFirstSixteenColourLines};
 };

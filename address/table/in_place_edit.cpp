@@ -10,6 +10,7 @@
 #include "address/table/in_place_combo.h"
 #include "data/core/sjis_bytes.h"
 #include "platform/ui/input_method.h"
+#include "platform/ui/input_method_opening.h"
 #include "platform/ui/ui.h"
 
 namespace {
@@ -23,6 +24,9 @@ bool OpensInputMethod(int item) {
     default: return false;
   }
 }
+
+// The readings (the name's and the company's) are typed in half-width katakana.
+bool IsReadingItem(int item) { return item == 1 || item == 28; }
 
 void ShowCellError(HWND owner, const char* text) { MessageBoxA(owner, text, "エラー", MB_OK | MB_ICONEXCLAMATION); }
 
@@ -67,18 +71,10 @@ void CInPlaceEdit::LoadItem(int recordIndex, int item, int multiLine) {
   if (IsPhoneCell(item)) m_limit = 8 * m_limit + 7;
   SetLimitText(UINT(m_limit));
   HWND contextWindow = m_table != nullptr ? m_table->m_hWnd : ::GetParent(m_hWnd);
-  if (HIMC context = ImmGetContext(contextWindow); context != 0) {
-    if (OpensInputMethod(item)) {
-      ImmSetOpenStatus(context, TRUE);
-      DWORD conversion = 0, sentence = 0;
-      ImmGetConversionStatus(context, &conversion, &sentence);
-      conversion = (conversion & 0xF4) | ((item == 1 || item == 28) ? 3 : 9);
-      ImmSetConversionStatus(context, conversion, sentence);
-    } else {
-      ImmSetOpenStatus(context, FALSE);
-    }
-    ImmReleaseContext(contextWindow, context);
-  }
+  if (OpensInputMethod(item))
+    OpenInputMethodInMode(contextWindow, IsReadingItem(item) ? kKatakanaHalfWidth : kHiraganaFullWidth);
+  else
+    CloseInputMethod(contextWindow);
   m_active = true;
 }
 

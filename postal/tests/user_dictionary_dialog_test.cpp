@@ -7,6 +7,7 @@
 #include "platform/base/file_faults.h"
 #include "platform/base/last_error.h"
 #include "platform/base/folders.h"
+#include "platform/ui/input_method.h"
 #include "platform/ui/ui.h"
 #include "platform/ui/window_snapshot.h"
 #include "postal/postdic7.h"
@@ -180,6 +181,33 @@ TEST_F(UserDictionaryDialogTest, ACodeOfAnotherShapeIsRefusedAndEscapeDoesNotClo
   ASSERT_EQ(responder_.asked().size(), 1u);
   EXPECT_EQ(responder_.asked()[0].text, "郵便番号は「123」「123-45」「12345」のように入力してください。");
   EXPECT_EQ(responder_.asked()[0].caption, "エラー");
+}
+
+bool InputMethodOpen(HWND window) {
+  HIMC context = ImmGetContext(window);
+  const bool open = ImmGetOpenStatus(context) != FALSE;
+  ImmReleaseContext(window, context);
+  return open;
+}
+
+TEST_F(UserDictionaryDialogTest, TheCodeClosesTheInputMethodAndTheAddressOpensIt) {
+  Start({});
+  std::vector<bool> open;
+  ModalScript script({[&] {
+    HWND d = FindDialog(kCaption);
+    for (int field : {IDC_ZIPUSER_ADDRESS, IDC_ZIPUSER_CODE, IDC_ZIPUSER_ADDRESS}) {
+      SetFocus(GetDlgItem(d, field));
+      ProcessQtEvents();
+      open.push_back(InputMethodOpen(d));
+    }
+    // Only the two fields set it: leaving the address for the list leaves it open.
+    SetFocus(GetDlgItem(d, IDC_ZIPUSER_LIST));
+    open.push_back(InputMethodOpen(d));
+    ClickControl(d, IDOK);
+  }});
+  EXPECT_EQ(ZipAdrUserDicDialog7(0), 1);
+  EXPECT_TRUE(script.Done());
+  EXPECT_EQ(open, (std::vector<bool>{true, false, true, true}));
 }
 
 TEST_F(UserDictionaryDialogTest, AFullDictionaryTakesNoMoreRecords) {

@@ -57,7 +57,7 @@ BOOL CColorOptionsPage::OnInitDialog() {
 void CColorOptionsPage::Load(const DataPrefs& prefs) {
   for (int i = ToDoMode() ? kCalendarStyles : 0; i < 6; ++i) {
     const ColourSetting& style = prefs.calendarColours[i];
-    m_colors[i].SetColor(COLORREF(style.colour));
+    m_colors[i].SelectColor(COLORREF(style.colour));
     // A style a box cannot show (strike-out outside finished to-dos) shows as none.
     const int line = StyleLine(style.flags);
     const LRESULT lines = SendDlgItemMessage(int(kStyleBoxes[i]), CB_GETCOUNT, 0, 0);

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "schedule/options/options_page.h"
-#include "schedule/view/color_combos.h"
+#include "util/controls/color_combo.h"
 
 class CColorOptionsPage : public COptionsPage {
  public:

@@ -111,7 +111,7 @@ void CCategoryPage::UpdateControls() {
   const int current = CurrentLine(m_list);
   if (const CategoryEntry* entry = m_list.GetEntry(current)) {
     m_name.SetWindowText(NameOf(*entry));
-    m_colour.SetColor(entry->colour);
+    m_colour.SelectColor(entry->colour);
     char sound[sizeof entry->soundFile + 1] = {};
     std::memcpy(sound, entry->soundFile, sizeof entry->soundFile);
     char mapped[sizeof sound + 16] = {};
@@ -289,7 +289,7 @@ void CCategoryPage::OnMakeColour() {
   const COLORREF colour = dialog.GetColor();
   if (m_colourMade) m_colourMade(colour);
   else m_colour.AddColor(colour);
-  m_colour.SetColor(colour);
+  m_colour.SelectColor(colour);
 }
 
 const CategoryEntry* CCategoryPage::UnsendableEntry() const {

@@ -1,33 +1,8 @@
-// Colour choosers of the schedule dialogs: owner-drawn drop-down lists of colour bars, the 15
-// basic colours, or first the colours the categories already use.
+// The colour chooser of the category settings: first the colours the categories already use,
+// then the 15 basic colours; a colour can be added at the top.
 #pragma once
 
-#include "platform/afx/afx.h"
-
-inline constexpr int kBasicColourCount = 15;
-inline constexpr COLORREF kNoColour = 0xFFFFFF;
-
-// The basic colours in their order (blue, green, yellow, red, magenta, cyan, dark red, dark
-// green, dark blue, olive, purple, teal, silver, grey, black).
-extern const COLORREF kBasicColours[kBasicColourCount];
-
-class CColorCombo : public CComboBox {
- public:
-  // The colour of the selected line, read by the owner; kNoColour when none.
-  COLORREF m_color = kNoColour;
-
-  // Selects the line of the colour; with none, no line and kNoColour.
-  void SetColor(COLORREF colour);
-
-  void DrawItem(LPDRAWITEMSTRUCT item) override;
-  void MeasureItem(LPMEASUREITEMSTRUCT item) override;
-
- protected:
-  void PreSubclassWindow() override;
-  void AddColourLine(int at, COLORREF colour);
-  // The selection field grows by the control font's height less the default font's.
-  void FitSelectionField();
-};
+#include "util/controls/color_combo.h"
 
 class CCategoryColorCombo : public CColorCombo {
  public:
@@ -37,6 +12,3 @@ class CCategoryColorCombo : public CColorCombo {
  protected:
   void PreSubclassWindow() override;
 };
-
-// The line holding `colour` in a colour combo; -1 when none.
-int FindColourLine(CComboBox* combo, COLORREF colour);

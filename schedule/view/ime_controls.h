@@ -23,7 +23,3 @@ class CImeEdit : public CEdit {
  protected:
   DECLARE_MESSAGE_MAP()
 };
-
-// What both do on focus changes, for the window that gets or loses it.
-void OpenInputMethodOnFocus(HWND window);
-void CloseInputMethodOnBlur(HWND window);

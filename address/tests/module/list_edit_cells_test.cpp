@@ -1,13 +1,15 @@
 // List-edit mode driven by messages: a cell's editor over the cell, a change written to the
 // address and the data file at once, Esc and a blank name writing nothing, the new-address row,
-// two numbers in one telephone cell, the eight-number refusal, a choice from a list, and the
-// input method's reading kept within its buffer. With the values a cell writes on their own.
+// two numbers in one telephone cell, the eight-number refusal, a choice from a list, the input
+// method opened or closed for the cell and its reading kept within its buffer. With the values a
+// cell writes on their own.
 #include <gtest/gtest.h>
 
 #include <cstdio>
 #include <cstring>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "address/data/address_book.h"
@@ -27,6 +29,7 @@
 #include "address/tests/module/address_screen_fixture.h"
 #include "data/core/record_type_numbers.h"
 #include "platform/base/global_memory.h"
+#include "platform/ui/input_method.h"
 #include "platform/ui/window_snapshot.h"
 #include "testsupport/new_data_file.h"
 #include "testsupport/qt_input.h"
@@ -322,6 +325,28 @@ TEST_F(ListEditCellsTest, TheInputMethodsReadingStaysWithinTheReadingBuffer) {
   const std::string& reading = Table()->CellEdit().Reading();
   EXPECT_GT(reading.size(), std::string("ｱｵｷﾊﾅｺ").size());
   EXPECT_LE(reading.size(), kReadingBufferBytes - 1);
+}
+
+TEST_F(ListEditCellsTest, ANameCellOpensTheInputMethodInHiraganaAndATelephoneCellClosesIt) {
+  OpenInListEditMode();
+  auto state = [](HWND window) {
+    HIMC context = ImmGetContext(window);
+    DWORD conversion = 0, sentence = 0;
+    ImmGetConversionStatus(context, &conversion, &sentence);
+    const bool open = ImmGetOpenStatus(context) != FALSE;
+    ImmReleaseContext(window, context);
+    return std::make_pair(open, conversion);
+  };
+  HIMC context = ImmGetContext(host_->View());
+  ImmSetOpenStatus(context, FALSE);
+  ImmSetConversionStatus(context, IME_CMODE_NATIVE | IME_CMODE_KATAKANA, IME_SMODE_PHRASEPREDICT);
+  ImmReleaseContext(host_->View(), context);
+  HWND name = Edit(RowOf(1), kNameItem);
+  EXPECT_EQ(state(name), std::make_pair(true, DWORD(IME_CMODE_NATIVE | IME_CMODE_FULLSHAPE)));
+  Key(name, VK_ESCAPE);
+  HWND phone = Edit(RowOf(1), kHomeCell);
+  EXPECT_EQ(state(phone), std::make_pair(false, DWORD(IME_CMODE_NATIVE | IME_CMODE_FULLSHAPE)));
+  Key(phone, VK_ESCAPE);
 }
 
 TEST_F(ListEditCellsTest, LeavingTheModeLeavesACaptionForEachColumnOnly) {

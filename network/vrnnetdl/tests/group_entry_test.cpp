@@ -20,6 +20,7 @@
 #include "network/vrnnetdl/group_passwords.h"
 #include "network/vrnnetdl/tests/group_fixture.h"
 #include "network/vrnnetdl/vrnnetdl.h"
+#include "platform/ui/input_method.h"
 #include "platform/ui/window_snapshot.h"
 #include "testsupport/dialog_controls.h"
 #include "testsupport/modal_script.h"
@@ -231,6 +232,75 @@ TEST_F(GroupEntryTest, TheFormRefusesWhatItMustNotTake) {
     EXPECT_EQ(std::memcmp(now.data(), before.data(), now.size() * sizeof(DivisionInf)), 0) << "nothing changed";
   }
   ::DestroyWindow(parent);
+}
+
+struct InputMethodState {
+  bool open;
+  DWORD conversion;
+};
+
+InputMethodState InputMethodOf(HWND window) {
+  HIMC context = ImmGetContext(window);
+  DWORD conversion = 0, sentence = 0;
+  ImmGetConversionStatus(context, &conversion, &sentence);
+  InputMethodState state{ImmGetOpenStatus(context) != FALSE, conversion};
+  ImmReleaseContext(window, context);
+  return state;
+}
+
+std::vector<std::string> ComboLines(HWND combo) {
+  std::vector<std::string> lines;
+  const int count = int(::SendMessageA(combo, CB_GETCOUNT, 0, 0));
+  for (int i = 0; i < count; ++i) {
+    char text[64] = {};
+    ::SendMessageA(combo, CB_GETLBTEXT, WPARAM(i), LPARAM(text));
+    lines.push_back(text);
+  }
+  return lines;
+}
+
+// The new group's name opens the input method in hiragana, full width, and closes it when it
+// leaves; its colour list names the sixteen standard colours and starts at blue.
+TEST_F(GroupEntryTest, TheNameOpensTheInputMethodAndTheColoursAreTheStandardOnes) {
+  std::unique_ptr<ModalScript> nested;
+  InputMethodState onName{}, afterName{};
+  std::vector<std::string> colours;
+  int selected = -1;
+  DWORD selectedColour = 0;
+  ModalScript script({[&] {
+    HWND d = FindDialog(kCaption);
+    nested = std::make_unique<ModalScript>(std::vector<std::function<void()>>{[&] {
+      HWND n = FindDialog(kNewCaption);
+      HIMC context = ImmGetContext(n);
+      ImmSetOpenStatus(context, FALSE);
+      ImmSetConversionStatus(context, IME_CMODE_ALPHANUMERIC, IME_SMODE_PHRASEPREDICT);
+      ImmReleaseContext(n, context);
+      ::SetFocus(::GetDlgItem(n, IDOK));
+      ::SetFocus(::GetDlgItem(n, 1014));
+      ProcessQtEvents();
+      onName = InputMethodOf(n);
+      ::SetFocus(::GetDlgItem(n, IDOK));
+      ProcessQtEvents();
+      afterName = InputMethodOf(n);
+      HWND combo = ::GetDlgItem(n, 1018);
+      colours = ComboLines(combo);
+      selected = int(::SendMessageA(combo, CB_GETCURSEL, 0, 0));
+      selectedColour = DWORD(::SendMessageA(combo, CB_GETITEMDATA, WPARAM(selected), 0));
+      ClickControl(n, IDCANCEL);
+    }});
+    ClickControl(d, 1019);
+  }, [&] {
+    ClickControl(FindDialog(kCaption), IDCANCEL);
+  }});
+  NetDlgGrpEntry(0);
+  EXPECT_TRUE(script.Done());
+  EXPECT_TRUE(onName.open);
+  EXPECT_EQ(onName.conversion, DWORD(IME_CMODE_NATIVE | IME_CMODE_FULLSHAPE));
+  EXPECT_FALSE(afterName.open);
+  EXPECT_EQ(colours, (std::vector<std::string>{"青", "緑", "黄色", "赤", "ﾋﾟﾝｸ", "水色", "茶", "濃い緑", "紺", "濃い黄色",
+                                               "紫", "濃い水色", "薄いｸﾞﾚｲ", "濃いｸﾞﾚｲ", "黒", "白"}));
+  EXPECT_EQ(selected, 0);
+  EXPECT_EQ(selectedColour, 0xFF0000u);
 }
 
 TEST_F(GroupEntryTest, CancelStoresNothing) {

@@ -26,6 +26,7 @@
 #include "platform/ui/image_list.h"
 #include "platform/ui/input_context.h"
 #include "platform/ui/input_method.h"
+#include "platform/ui/input_method_opening.h"
 #include "platform/ui/item_list.h"
 #include "platform/ui/list_view.h"
 #include "platform/ui/list_view_items.h"

@@ -1,7 +1,8 @@
-// Types やまだ on a real X server into an edit of a program of the layer, through IBus with its
-// Japanese engine (Anthy) on a session bus of their own, converts it and confirms it: the
-// program gets 山田 with the reading ﾔﾏﾀﾞ. Skipped where Xvfb, xdotool, IBus or Anthy are not
-// installed.
+// Types on a real X server into edits of a program of the layer, through IBus with its Japanese
+// engine (Anthy) on a session bus of their own: やまだ converted and confirmed gives 山田 with the
+// reading ﾔﾏﾀﾞ, and fields that open and close the input method as they take the focus get
+// kanji where they opened it and Latin letters where they closed it. Skipped where Xvfb,
+// xdotool, IBus or Anthy are not installed.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -9,6 +10,7 @@
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -101,46 +103,114 @@ class PrivateIBus {
   bool started_ = false;
 };
 
-TEST(InputMethodProcessTest, TypingYamadaWithIBusAndAnthyGivesYamadaWithItsReading) {
-  for (const char* tool : {"Xvfb", "xdotool", "ibus-daemon", "ibus", "dbus-daemon"}) {
-    if (!ProgramInstalled(tool)) GTEST_SKIP() << tool << " is not installed";
+class InputMethodProcessTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    for (const char* tool : {"Xvfb", "xdotool", "ibus-daemon", "ibus", "dbus-daemon"}) {
+      if (!ProgramInstalled(tool)) GTEST_SKIP() << tool << " is not installed";
+    }
+    if (access(kAnthyComponent, R_OK) != 0) GTEST_SKIP() << "ibus-anthy is not installed";
+    x_ = std::make_unique<XSession>();
+    if (!x_->started()) GTEST_SKIP() << x_->why();
+    ibus_ = std::make_unique<PrivateIBus>(x_->display(), scratch_.path());
+    if (!ibus_->started()) GTEST_SKIP() << ibus_->why();
+    for (const std::string& v : ibus_->environment()) {
+      size_t equals = v.find('=');
+      variables_.Set(v.substr(0, equals), v.c_str() + equals + 1);
+    }
+    variables_.Set("QT_QPA_PLATFORM", "xcb");
+    variables_.Set("QT_IM_MODULE", "ibus");
   }
-  if (access(kAnthyComponent, R_OK) != 0) GTEST_SKIP() << "ibus-anthy is not installed";
-  XSession x;
-  if (!x.started()) GTEST_SKIP() << x.why();
-  ScratchFolder scratch;
-  PrivateIBus ibus(x.display(), scratch.path());
-  if (!ibus.started()) GTEST_SKIP() << ibus.why();
+  void TearDown() override {
+    if (program_) program_->Kill();
+    program_.reset();
+    ibus_.reset();
+    x_.reset();
+  }
 
-  ScopedVariables variables;
-  for (const std::string& v : ibus.environment()) {
-    size_t equals = v.find('=');
-    variables.Set(v.substr(0, equals), v.c_str() + equals + 1);
+  // Starts the helper's command, reads its lines up to "ready" and waits until the X server
+  // shows its window; the lines before "ready" in `early`.
+  bool Start(const std::string& command, std::vector<std::string>* early = nullptr) {
+    program_ = std::make_unique<ChildProcess>("platform_ui_helper", std::vector<std::string>{command});
+    if (!program_->started()) return false;
+    for (;;) {
+      bool ok = false;
+      std::string line = program_->ReadLine(20000, &ok);
+      if (!ok) return false;
+      if (line.rfind("ready", 0) == 0) break;
+      if (early != nullptr) early->push_back(line);
+    }
+    // The keys go to the window once the X server shows it.
+    if (x_->Run("timeout 20 xdotool search --sync --onlyvisible --pid " + std::to_string(program_->pid())) != 0)
+      return false;
+    usleep(500 * 1000);
+    return true;
   }
-  variables.Set("QT_QPA_PLATFORM", "xcb");
-  variables.Set("QT_IM_MODULE", "ibus");
-  ChildProcess program("platform_ui_helper", {"reading_edit"});
-  ASSERT_TRUE(program.started());
-  bool ok = false;
-  EXPECT_EQ(program.ReadLine(20000, &ok).rfind("ready", 0), 0u);
-  ASSERT_TRUE(ok);
-  // Anthy takes romaji: y a m a d a is やまだ; Space converts it, Enter confirms 山田. The keys go
-  // to the window once the X server shows it.
-  EXPECT_EQ(x.Run("timeout 20 xdotool search --sync --onlyvisible --pid " + std::to_string(program.pid())), 0);
-  usleep(500 * 1000);
-  EXPECT_EQ(x.Run("xdotool type --delay 120 yamada"), 0);
-  usleep(400 * 1000);
-  EXPECT_EQ(x.Run("xdotool key space"), 0);
-  usleep(400 * 1000);
-  if (const char* screens = std::getenv("VRN_SNAPSHOT_DIR"); screens != nullptr && ProgramInstalled("import")) {
-    x.Run("import -window root " + std::string(screens) + "/input_method_ibus_anthy_converted.png");
+  std::string Line() {
+    bool ok = false;
+    std::string line = program_->ReadLine(20000, &ok);
+    return ok ? line : "(nothing)";
   }
-  EXPECT_EQ(x.Run("xdotool key Return"), 0);
-  std::string line = program.ReadLine(20000, &ok);
-  ASSERT_TRUE(ok) << "no result reached the program";
+  // Anthy takes romaji: y a m a d a is やまだ; Space converts it, Enter confirms 山田.
+  void TypeAndConvertYamada(const char* screen = nullptr) {
+    EXPECT_EQ(x_->Run("xdotool type --delay 120 yamada"), 0);
+    usleep(400 * 1000);
+    EXPECT_EQ(x_->Run("xdotool key space"), 0);
+    usleep(400 * 1000);
+    if (const char* screens = std::getenv("VRN_SNAPSHOT_DIR");
+        screen != nullptr && screens != nullptr && ProgramInstalled("import")) {
+      x_->Run("import -window root " + std::string(screens) + "/" + screen + ".png");
+    }
+    EXPECT_EQ(x_->Run("xdotool key Return"), 0);
+  }
+  void Key(const char* key) {
+    EXPECT_EQ(x_->Run(std::string("xdotool key ") + key), 0);
+    usleep(300 * 1000);
+  }
+
+  ScratchFolder scratch_;
+  std::unique_ptr<XSession> x_;
+  std::unique_ptr<PrivateIBus> ibus_;
+  ScopedVariables variables_;
+  std::unique_ptr<ChildProcess> program_;
+};
+
+TEST_F(InputMethodProcessTest, TypingYamadaWithIBusAndAnthyGivesYamadaWithItsReading) {
+  ASSERT_TRUE(Start("reading_edit"));
+  TypeAndConvertYamada("input_method_ibus_anthy_converted");
   // 山田 and ﾔﾏﾀﾞ in code page 932.
-  EXPECT_EQ(line, "result 8e529363 reading d4cfc0de");
-  program.Kill();
+  EXPECT_EQ(Line(), "result 8e529363 reading d4cfc0de");
+}
+
+// The fields open and close the input method through the layer's one call: typed in a field
+// that closed it, the keys are Latin letters; in one that opened it, Anthy converts them.
+TEST_F(InputMethodProcessTest, FieldsOpenAndCloseTheDesktopInputMethodAsTheyTakeTheFocus) {
+  std::vector<std::string> early;
+  ASSERT_TRUE(Start("opening_fields", &early));
+  // The code field has the focus and keeps the input method closed, in Latin input.
+  EXPECT_EQ(early, std::vector<std::string>{"focus code open 0 mode 0"});
+  EXPECT_EQ(x_->Run("xdotool type --delay 120 abc"), 0);
+  usleep(300 * 1000);
+  Key("Tab");
+  EXPECT_EQ(Line(), "text code 616263");
+  // The name field opens it in hiragana, full width.
+  EXPECT_EQ(Line(), "focus name open 1 mode 9");
+  TypeAndConvertYamada("input_method_ibus_opening_name");
+  EXPECT_EQ(Line(), "result name 8e529363");
+  Key("Tab");
+  EXPECT_EQ(Line(), "text name 8e529363");
+  // Closed as the name field left, then opened again by the address field, its mode kept.
+  EXPECT_EQ(Line(), "focus address open 1 mode 9");
+  TypeAndConvertYamada();
+  EXPECT_EQ(Line(), "result address 8e529363");
+  Key("Tab");
+  EXPECT_EQ(Line(), "text address 8e529363");
+  // Back in the code field it is closed again: Latin letters, in place of the text Tab selected.
+  EXPECT_EQ(Line(), "focus code open 0 mode 9");
+  EXPECT_EQ(x_->Run("xdotool type --delay 120 de"), 0);
+  usleep(300 * 1000);
+  Key("Tab");
+  EXPECT_EQ(Line(), "text code 6465");
 }
 
 }  // namespace

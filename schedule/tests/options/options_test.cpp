@@ -19,7 +19,7 @@
 #include "schedule/module/sched_app.h"
 #include "schedule/options/options_ids.h"
 #include "schedule/tests/module/hosted_module.h"
-#include "schedule/view/color_combos.h"
+#include "util/controls/color_combo.h"
 #include "schedule/view/view_fonts.h"
 #include "testsupport/dialog_controls.h"
 #include "testsupport/fixed_clock.h"

@@ -1,7 +1,7 @@
-// The schedule dialogs' combo boxes: colour lines and the colour chosen, the categories' own
-// colours listed once before the basic ones, categories of a registration target, groups whose
-// change the main window confirms, the servers offered as registration targets (never one that
-// was not synchronised), and the input method opened on focus and closed when it leaves.
+// The schedule dialogs' combo boxes: the categories' own colours listed once before the basic
+// ones, categories of a registration target, groups whose change the main window confirms, the
+// servers offered as registration targets (never one that was not synchronised), and the input
+// method opened on focus and closed when it leaves.
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -92,18 +92,6 @@ class ComboBoxes : public NewDataFileTest {
   std::vector<HWND> made_;
 };
 
-TEST_F(ComboBoxes, TheColourComboHoldsTheBasicColoursAndTheChosenOne) {
-  CColorCombo colours;
-  Make(&colours, CBS_DROPDOWNLIST | CBS_OWNERDRAWFIXED, 10, 10);
-  EXPECT_EQ(Colours(colours), std::vector<COLORREF>(kBasicColours, kBasicColours + kBasicColourCount));
-  colours.SetColor(0x000080);
-  EXPECT_EQ(colours.GetCurSel(), 6);
-  EXPECT_EQ(colours.m_color, 0x000080u);
-  colours.SetColor(0x123456);
-  EXPECT_EQ(colours.GetCurSel(), -1);
-  EXPECT_EQ(colours.m_color, kNoColour);
-}
-
 TEST_F(ComboBoxes, CategoryColoursComeOnceBeforeTheBasicOnes) {
   SetCategories(1, {Category(1, "会議", 0x123456), Category(2, "外出", 0x0000FF)});
   SetCategories(3, {Category(1, "仕事", 0x123456), Category(2, "私用", 0x654321)});
@@ -116,7 +104,7 @@ TEST_F(ComboBoxes, CategoryColoursComeOnceBeforeTheBasicOnes) {
   colours.AddColor(0xABCDEF);
   EXPECT_EQ(Colours(colours).size(), expected.size() + 1);
   EXPECT_EQ(Colours(colours).front(), 0xABCDEFu);
-  colours.SetColor(0x654321);
+  colours.SelectColor(0x654321);
   EXPECT_EQ(colours.GetCurSel(), 2);
 }
 
@@ -209,7 +197,7 @@ TEST_F(ComboBoxes, TheInputMethodOpensOnFocusAndClosesWhenItLeaves) {
   made_.push_back(other);
   CColorCombo colours;
   Make(&colours, CBS_DROPDOWNLIST | CBS_OWNERDRAWFIXED, 220, 10);
-  colours.SetColor(0x0000FF);
+  colours.SelectColor(0x0000FF);
 
   // The input method starts closed; a plain edit leaves it as it is.
   HIMC context = ImmGetContext(other);
