@@ -14,18 +14,18 @@
 #include "main/dialogs/dialog_ids.h"
 #include "main/dialogs/prefs_dlg.h"
 #include "main/dialogs/prefs_text.h"
-#include "testsupport/dialog_controls.h"
 #include "main/tests/frame_fixture.h"
 #include "platform/base/files.h"
 #include "platform/base/global_memory.h"
-#include "platform/ui/window_snapshot.h"
 #include "platform/base/text_encoding.h"
 #include "platform/ui/folder_browser.h"
-#include "platform/ui/tests/recording_sound_output.h"
-#include "tools/sounds/trash_sound.h"
+#include "platform/ui/window_snapshot.h"
+#include "testsupport/dialog_controls.h"
 #include "testsupport/modal_script.h"
 #include "testsupport/qt_input.h"
+#include "testsupport/recording_sound_output.h"
 #include "testsupport/scripted_responder.h"
+#include "tools/sounds/trash_sound.h"
 
 namespace {
 
