@@ -9,19 +9,15 @@
 #include "data/settings/app_prefs.h"
 #include "data/settings/prefs_handles.h"
 #include "platform/base/global_memory.h"
+#include "platform/base/locked_block.h"
 #include "platform/base/system_time.h"
 
 namespace {
 
 std::vector<EraEntry> Eras() {
-  std::vector<EraEntry> eras;
   const auto* prefs = static_cast<const AppPrefs*>(GetAppPrefsPtr());
-  if (prefs == nullptr || prefs->eraCount == 0 || prefs->eras == 0) return eras;
-  const auto* entries = static_cast<const EraEntry*>(GlobalLock(prefs->eras));
-  if (entries == nullptr) return eras;
-  size_t count = std::min<size_t>(prefs->eraCount, GlobalSize(prefs->eras) / sizeof(EraEntry));
-  eras.assign(entries, entries + count);
-  GlobalUnlock(prefs->eras);
+  if (prefs == nullptr) return {};
+  std::vector<EraEntry> eras = CopyOfBlock<EraEntry>(prefs->eras, prefs->eraCount);
   for (EraEntry& era : eras) era.name[sizeof era.name - 1] = '\0';
   return eras;
 }

@@ -8,6 +8,7 @@
 #include "data/settings/prefs_handles.h"
 #include "platform/base/folders.h"
 #include "platform/base/global_memory.h"
+#include "platform/base/locked_block.h"
 #include "platform/base/modules.h"
 #include "platform/base/native_path.h"
 
@@ -22,12 +23,12 @@ LinkModules FindLinkModules() {
   LinkModules found;
   const auto* prefs = static_cast<const AppPrefs*>(GetAppPrefsPtr());
   HGLOBAL block = prefs != nullptr ? prefs->functions : 0;
-  const auto* records = block != 0 ? static_cast<const FunctionDefRecord*>(GlobalLock(block)) : nullptr;
-  if (records == nullptr) return found;
   // Only whole records inside the block are read.
-  int count = std::min<int>(prefs->functionCount, int(GlobalSize(block) / sizeof(FunctionDefRecord)));
+  LockedBlock<const FunctionDefRecord> records(block);
+  if (records.data() == nullptr) return found;
+  const size_t count = std::min<size_t>(prefs->functionCount, records.size());
   std::string folder = SystemPath(ProgramFolder());
-  for (int i = 0; i < count; ++i) {
+  for (size_t i = 0; i < count; ++i) {
     FunctionDefRecord record;
     std::memcpy(&record, &records[i], sizeof record);
     if (record.functionType != kScheduleFunction && record.functionType != kMemoFunction) continue;
@@ -36,6 +37,5 @@ LinkModules FindLinkModules() {
     if (!LibraryFileExists((folder + "/" + file).c_str())) continue;
     (record.functionType == kScheduleFunction ? found.schedule : found.memo) = true;
   }
-  GlobalUnlock(block);
   return found;
 }

@@ -10,7 +10,6 @@
 #include "address/data/address_messages.h"
 #include "address/data/display_list.h"
 #include "address/data/list_exports.h"
-#include "address/data/locked_block.h"
 #include "address/data/prefs_tables.h"
 #include "address/data/record_marks.h"
 #include "address/data/search_run.h"
@@ -22,6 +21,7 @@
 #include "address/table/row_order.h"
 #include "address/view/record_pane.h"
 #include "platform/base/global_memory.h"
+#include "platform/base/locked_block.h"
 #include "platform/ui/ui.h"
 #include "util/module_messages.h"
 
@@ -190,10 +190,11 @@ void CAdrsListPane::RefreshList() {
   HGLOBAL records = GetRecordsHandle();
   int recordCount = GetRecordCount();
   if (list != 0 && count > 0) {
-    auto* entries = static_cast<DisplayListEntry*>(GlobalLock(list));
-    auto* loaded = records != 0 ? static_cast<const AddressRecord*>(GlobalLock(records)) : nullptr;
-    if (entries != nullptr && loaded != nullptr) {
-      std::vector<int> order = SortedPositions(loaded, recordCount, entries, count, byName);
+    LockedBlock<DisplayListEntry> entries(list, size_t(count));
+    LockedBlock<const AddressRecord> loaded(records, size_t(std::max(recordCount, 0)));
+    if (entries.data() != nullptr && loaded.data() != nullptr) {
+      recordCount = int(loaded.size());
+      std::vector<int> order = SortedPositions(loaded.begin(), recordCount, entries.begin(), int16_t(entries.size()), byName);
       std::vector<DisplayListEntry> sorted;
       sorted.reserve(order.size());
       for (int position : order) {
@@ -201,15 +202,13 @@ void CAdrsListPane::RefreshList() {
         if (index < 0 || index >= recordCount) continue;
         sorted.push_back(DisplayListEntry{int16_t(index), 0, 0});
       }
-      std::copy(sorted.begin(), sorted.end(), entries);
+      std::copy(sorted.begin(), sorted.end(), entries.begin());
       for (const DisplayListEntry& entry : sorted) {
         int row = AddRow(*this, entry.recordIndex + 1);
         if (row >= 0 && m_rowOfRecord[size_t(entry.recordIndex) + 1] < 0) m_rowOfRecord[size_t(entry.recordIndex) + 1] = row;
       }
       count = int16_t(sorted.size());
     }
-    if (loaded != nullptr) GlobalUnlock(records);
-    if (entries != nullptr) GlobalUnlock(list);
     TheAddressBook().displayCount = count;
   }
   for (int i = 0; i < kFillerRows; ++i) AddRow(*this, 0);

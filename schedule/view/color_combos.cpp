@@ -5,8 +5,8 @@
 
 #include "data/settings/data_prefs.h"
 #include "data/settings/prefs_handles.h"
+#include "platform/base/locked_block.h"
 #include "schedule/records/record_util.h"
-#include "schedule/view/locked_block.h"
 
 const COLORREF kBasicColours[kBasicColourCount] = {0xFF0000, 0x00FF00, 0x00FFFF, 0x0000FF, 0xFF00FF,
                                                    0xFFFF00, 0x000080, 0x008000, 0x800000, 0x008080,
