@@ -7,6 +7,7 @@
 #include "address/data/prefs_tables.h"
 #include "platform/afx/module_state.h"
 #include "platform/base/global_memory.h"
+#include "platform/base/locked_block.h"
 #include "platform/ui/resource_bitmaps.h"
 #include "platform/ui/ui.h"
 
@@ -107,10 +108,8 @@ void CAdrsCardPane::DrawCard(HDC dc, const RECT& client) {
   m_slots.clear();
   HGLOBAL records = GetRecordsHandle();
   if (GetDisplayCount() > 0 && m_currentRecord >= 0 && m_currentRecord < GetRecordCount() && records != 0) {
-    if (const auto* loaded = static_cast<const AddressRecord*>(GlobalLock(records)); loaded != nullptr) {
-      m_slots = FillCardSlots(loaded[m_currentRecord]);
-      GlobalUnlock(records);
-    }
+    LockedBlock<const AddressRecord> loaded(records, size_t(GetRecordCount()));
+    if (size_t(m_currentRecord) < loaded.size()) m_slots = FillCardSlots(loaded[m_currentRecord]);
   }
   int h = text.bottom - text.top;
   for (size_t i = 0; i < m_slots.size(); ++i) {

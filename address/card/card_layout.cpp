@@ -7,6 +7,7 @@
 #include "address/frame/postal_dictionary.h"
 #include "platform/base/cp932.h"
 #include "platform/base/global_memory.h"
+#include "platform/base/locked_block.h"
 #include "platform/ui/ui.h"
 #include "postal/postdic7.h"
 #include "postal/separated_address.h"
@@ -196,13 +197,15 @@ bool SplitAddressForCard(std::string* address) {
   EnsurePostalDictionary();
   if (HGLOBAL block = Separate_Address(line.c_str(), 1); block != 0) {
     std::vector<std::string> parts;
-    if (const auto* separated = static_cast<const SeparatedAddress*>(GlobalLock(block)); separated != nullptr) {
-      for (const auto& field : {std::string(separated->prefecture, strnlen(separated->prefecture, 16)),
-                                std::string(separated->town, strnlen(separated->town, 256)),
-                                std::string(separated->rest, strnlen(separated->rest, 256))}) {
-        if (!field.empty()) parts.push_back(field);
+    {
+      LockedBlock<> bytes(block);
+      if (const auto* separated = bytes.As<const SeparatedAddress>()) {
+        for (const auto& field : {std::string(separated->prefecture, strnlen(separated->prefecture, 16)),
+                                  std::string(separated->town, strnlen(separated->town, 256)),
+                                  std::string(separated->rest, strnlen(separated->rest, 256))}) {
+          if (!field.empty()) parts.push_back(field);
+        }
       }
-      GlobalUnlock(block);
     }
     GlobalFree(block);
     if (parts.size() >= 2) return TwoLines(parts, false, address);

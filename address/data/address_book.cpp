@@ -5,11 +5,11 @@
 
 #include "address/data/address_messages.h"
 #include "address/data/address_texts.h"
-#include "address/data/locked_block.h"
 #include "data/core/record_type_numbers.h"
 #include "data/store/find_keys.h"
 #include "data/store/find_records.h"
 #include "data/store/record_read.h"
+#include "platform/base/locked_block.h"
 
 AddressBook& TheAddressBook() {
   static AddressBook book;

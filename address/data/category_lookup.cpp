@@ -6,6 +6,7 @@
 #include "data/core/record_type_numbers.h"
 #include "data/store/record_write.h"
 #include "platform/base/global_memory.h"
+#include "platform/base/locked_block.h"
 #include "util/record_change_set.h"
 
 namespace {
@@ -78,18 +79,13 @@ DWORD FindOrMakeCategory(RecordChangeSet* changes, int kind, DWORD division, con
   if (list.block != 0 && GlobalSize(list.block) < size_t(count) * sizeof(CategoryEntry)) return 0;
   DWORD highestOfSet = 0;
   if (count > 0 && list.block != 0) {
-    const auto* entries = static_cast<const CategoryEntry*>(GlobalLock(list.block));
-    if (entries == nullptr) return 0;
-    for (uint16_t i = 0; i < count; ++i) {
-      if ((entries[i].key >> 24) != server) continue;
-      if (std::strncmp(entries[i].name, name, sizeof entries[i].name) == 0) {
-        const DWORD key = entries[i].key;
-        GlobalUnlock(list.block);
-        return key;
-      }
-      highestOfSet = std::max(highestOfSet, entries[i].key & kSerialMask);
+    LockedBlock<const CategoryEntry> entries(list.block, count);
+    if (entries.data() == nullptr) return 0;
+    for (const CategoryEntry& entry : entries) {
+      if ((entry.key >> 24) != server) continue;
+      if (std::strncmp(entry.name, name, sizeof entry.name) == 0) return entry.key;
+      highestOfSet = std::max(highestOfSet, entry.key & kSerialMask);
     }
-    GlobalUnlock(list.block);
   }
   CategoryEntry entry{};
   std::strncpy(entry.name, name, sizeof entry.name - 1);
@@ -103,10 +99,11 @@ DWORD FindOrMakeCategory(RecordChangeSet* changes, int kind, DWORD division, con
   const size_t size = (size_t(count) + 1) * sizeof(CategoryEntry);
   HGLOBAL grown = list.block != 0 ? GlobalReAlloc(list.block, size, GMEM_MOVEABLE | GMEM_ZEROINIT)
                                   : GlobalAlloc(GMEM_MOVEABLE | GMEM_ZEROINIT, size);
-  auto* entries = grown != 0 ? static_cast<CategoryEntry*>(GlobalLock(grown)) : nullptr;
-  if (entries == nullptr) return 0;
-  entries[count] = entry;
-  GlobalUnlock(grown);
+  {
+    LockedBlock<CategoryEntry> entries(grown);
+    if (entries.data() == nullptr) return 0;
+    entries[count] = entry;
+  }
   list.block = grown;
   list.count = uint16_t(count + 1);
   WriteList(*prefs, kind, list);

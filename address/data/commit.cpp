@@ -13,7 +13,6 @@
 #include "address/data/companion_owners.h"
 #include "address/data/history_record.h"
 #include "address/data/joint_name_record.h"
-#include "address/data/locked_block.h"
 #include "address/data/picture_record.h"
 #include "address/data/prefs_tables.h"
 #include "data/core/record_type_numbers.h"
@@ -23,6 +22,7 @@
 #include "data/store/record_read.h"
 #include "data/store/record_write.h"
 #include "platform/base/last_error.h"
+#include "platform/base/locked_block.h"
 #include "platform/ui/message_loop.h"
 #include "util/main_window_box.h"
 #include "util/memo/memo_record.h"
@@ -169,8 +169,7 @@ class CommitRun {
     if (part.kind == kNoChange) return kCommitDone;
     book_.keyChanged = 0;
     if (part.kind == kDeleteChange) return book_.records == 0 ? kCommitDone : DeleteAddresses();
-    if (part.block == 0 || GlobalLock(part.block) == nullptr) return kCommitFailed;
-    GlobalUnlock(part.block);
+    if (LockedBlock<>(part.block).data() == nullptr) return kCommitFailed;
     if (part.kind == kAddChange) return AddAddresses();
     if (part.kind == kUpdateChange || part.kind == kReplaceChange) return UpdateAddresses(part.kind == kReplaceChange);
     return kCommitDone;
@@ -212,12 +211,15 @@ class CommitRun {
       PumpCommitMessages();
       HGLOBAL storedBlock = ReadDBRecord(kAddressType, &record.key);
       AddressRecord stored{};
-      bool read = storedBlock != 0 && GlobalSize(storedBlock) >= sizeof stored;
-      if (read) std::memcpy(&stored, GlobalLock(storedBlock), sizeof stored);
-      if (storedBlock != 0) {
-        GlobalUnlock(storedBlock);
-        GlobalFree(storedBlock);
+      bool read = false;
+      {
+        LockedBlock<> bytes(storedBlock);
+        if (const auto* found = bytes.As<const AddressRecord>()) {
+          std::memcpy(&stored, found, sizeof stored);
+          read = true;
+        }
       }
+      if (storedBlock != 0) GlobalFree(storedBlock);
       if (!read) {
         MissingRecordMessage("住所録データが存在しませんでした。(内部ｺｰﾄﾞ=%d)");
         return kCommitFailed;
@@ -761,10 +763,8 @@ class CommitRun {
 
   static void WriteBackBytes(PendingPart& part, const std::vector<char>& bytes) {
     if (bytes.empty()) return;
-    if (char* staged = static_cast<char*>(GlobalLock(part.block))) {
-      std::memcpy(staged, bytes.data(), std::min<size_t>(bytes.size(), GlobalSize(part.block)));
-      GlobalUnlock(part.block);
-    }
+    LockedBlock<char> staged(part.block);
+    if (staged.data() != nullptr) std::memcpy(staged.data(), bytes.data(), std::min(bytes.size(), staged.size()));
   }
 
   // A synchronisation record as it was before the commit, empty when there was none.

@@ -6,6 +6,7 @@
 #include "data/settings/data_prefs.h"
 #include "data/settings/prefs_handles.h"
 #include "platform/base/global_memory.h"
+#include "platform/base/locked_block.h"
 #include "platform/base/text_compare.h"
 
 CompanyEntry MakeCompanyEntry(const AddressRecord& record) {
@@ -25,19 +26,17 @@ CompanyEntry MakeCompanyEntry(const AddressRecord& record) {
 int32_t FindCompanyEntry(const AddressRecord& record, int* index) {
   auto* prefs = static_cast<DataPrefs*>(GetDataPrefsPtr());
   if (prefs == nullptr || prefs->companyCount == 0 || prefs->companies == 0) return 0;
-  const auto* entries = static_cast<const CompanyEntry*>(GlobalLock(prefs->companies));
-  if (entries == nullptr) return 0;
   // The block may be shorter than its count says when the file was damaged.
-  size_t count = std::min<size_t>(prefs->companyCount, GlobalSize(prefs->companies) / sizeof(CompanyEntry));
+  LockedBlock<const CompanyEntry> entries(prefs->companies, prefs->companyCount);
+  if (entries.data() == nullptr) return 0;
   CompanyEntry wanted = MakeCompanyEntry(record);
   int32_t found = 0;
-  for (size_t i = 0; i < count && found == 0; ++i) {
+  for (size_t i = 0; i < entries.size() && found == 0; ++i) {
     if (CompareCp932Text(entries[i].name, wanted.name, sizeof wanted.name, false) == 0) {
       if (index != nullptr) *index = static_cast<int>(i);
       found = 1;
     }
   }
-  GlobalUnlock(prefs->companies);
   return found;
 }
 
@@ -49,13 +48,14 @@ int32_t AddCompanyEntry(const AddressRecord& record) {
                       ? GlobalAlloc(GHND, size)
                       : GlobalReAlloc(prefs->companies, size, GHND);
   if (block == 0) return 0;
-  auto* entries = static_cast<CompanyEntry*>(GlobalLock(block));
-  if (entries == nullptr) {
-    if (block != prefs->companies) GlobalFree(block);
-    return 0;
+  {
+    LockedBlock<CompanyEntry> entries(block);
+    if (entries.data() == nullptr) {
+      if (block != prefs->companies) GlobalFree(block);
+      return 0;
+    }
+    entries[prefs->companyCount] = MakeCompanyEntry(record);
   }
-  entries[prefs->companyCount] = MakeCompanyEntry(record);
-  GlobalUnlock(block);
   if (prefs->companies != 0 && prefs->companies != block && prefs->companyCount == 0) GlobalFree(prefs->companies);
   prefs->companies = block;
   ++prefs->companyCount;

@@ -13,6 +13,7 @@
 #include "data/store/find_keys.h"
 #include "data/store/find_records.h"
 #include "data/store/user_id_file.h"
+#include "platform/base/locked_block.h"
 #include "util/memo/memo_record.h"
 
 namespace {
@@ -284,15 +285,15 @@ int32_t ReadJointNames(const AddressRecord& address, JointNameRecord* record) {
   int16_t count = 0;
   HGLOBAL block = FindDBRecord(kJointNamesType, ADRS_FND, &find, &count, 0, 0, 0);
   if (block == 0) return 0;
-  const void* bytes = GlobalLock(block);
   int32_t result = -1;
-  if (bytes != nullptr) {
+  {
+    LockedBlock<const char> bytes(block);
     // The find answers by the address's key; the record must name that address too.
-    result = ReadJointNameRecord(bytes, GlobalSize(block), record) == JointNameRead::kWhole &&
-                     SameKey(record->head.addressKey, address.key)
-                 ? 1
-                 : 0;
-    GlobalUnlock(block);
+    if (bytes.data() != nullptr)
+      result = ReadJointNameRecord(bytes.data(), bytes.size(), record) == JointNameRead::kWhole &&
+                       SameKey(record->head.addressKey, address.key)
+                   ? 1
+                   : 0;
   }
   GlobalFree(block);
   return result;

@@ -11,6 +11,7 @@
 #include "address/data/prefs_tables.h"
 #include "data/core/kana_width.h"
 #include "data/core/sjis_bytes.h"
+#include "platform/base/locked_block.h"
 
 namespace {
 
@@ -125,16 +126,12 @@ HGLOBAL BuildDisplayList(uint16_t kindMask, int32_t readingSource, int16_t tab, 
     book.displayCount = 0;
     return 0;
   }
-  HGLOBAL list = GlobalAlloc(GHND, taken.size() * sizeof(DisplayListEntry));
-  void* entries = list != 0 ? GlobalLock(list) : nullptr;
-  if (entries == nullptr) {
-    if (list != 0) GlobalFree(list);
+  HGLOBAL list = NewBlockOf(taken.data(), taken.size() * sizeof(DisplayListEntry));
+  if (list == 0) {
     ShowMemoryError();
     *count = book.displayCount;
     return 0;
   }
-  std::memcpy(entries, taken.data(), taken.size() * sizeof(DisplayListEntry));
-  GlobalUnlock(list);
   SetDisplayList(list, static_cast<int16_t>(taken.size()));
   *count = book.displayCount;
   return list;
@@ -271,15 +268,11 @@ int32_t RemoveFromSearchResults(const DisplayListEntry* entries, int16_t count) 
     book.keptCount = 0;
     return 1;
   }
-  HGLOBAL block = GlobalAlloc(GHND, left.size() * sizeof(DisplayListEntry));
-  void* bytes = block != 0 ? GlobalLock(block) : nullptr;
-  if (bytes == nullptr) {
-    if (block != 0) GlobalFree(block);
+  HGLOBAL block = NewBlockOf(left.data(), left.size() * sizeof(DisplayListEntry));
+  if (block == 0) {
     ShowMemoryError();
     return 0;
   }
-  std::memcpy(bytes, left.data(), left.size() * sizeof(DisplayListEntry));
-  GlobalUnlock(block);
   GlobalFree(book.keptResults);
   book.keptResults = block;
   book.keptCount = static_cast<int16_t>(left.size());

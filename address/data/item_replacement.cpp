@@ -13,6 +13,7 @@
 #include "data/core/record_type_numbers.h"
 #include "data/core/sjis_bytes.h"
 #include "data/server/net_state.h"
+#include "platform/base/locked_block.h"
 
 namespace {
 
@@ -362,15 +363,11 @@ int32_t ReplaceJointNameItem(const AddressRecord& record, int id, const char* te
     }
   }
   DWORD size = JointNameRecordSize(names.head.count);
-  HGLOBAL block = GlobalAlloc(GHND, size);
-  void* bytes = block != 0 ? GlobalLock(block) : nullptr;
-  if (bytes == nullptr) {
-    if (block != 0) GlobalFree(block);
+  HGLOBAL block = NewBlockOf(&names, size);
+  if (block == 0) {
     ShowMemoryError();
     return 0;
   }
-  std::memcpy(bytes, &names, size);
-  GlobalUnlock(block);
   JointNameStage& stage = *GetJointNameStage();
   if (stage.block != 0) GlobalFree(stage.block);
   stage = {block, 1, kRewriteJointNames};

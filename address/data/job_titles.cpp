@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cstring>
 
-#include "address/data/locked_block.h"
 #include "address/data/prefs_tables.h"
 #include "platform/base/global_memory.h"
+#include "platform/base/locked_block.h"
 
 namespace {
 
@@ -26,12 +26,13 @@ TitleRegistration RegisterJobTitle(const std::string& title) {
   const size_t size = (size_t(count) + 1) * kTitleBytes;
   HGLOBAL grown = prefs->jobTitles != 0 ? GlobalReAlloc(prefs->jobTitles, size, GMEM_MOVEABLE | GMEM_ZEROINIT)
                                         : GlobalAlloc(GMEM_MOVEABLE | GMEM_ZEROINIT, size);
-  auto* titles = grown != 0 ? static_cast<char*>(GlobalLock(grown)) : nullptr;
-  if (titles == nullptr) return TitleRegistration::kNoMemory;
-  prefs->jobTitles = grown;
-  std::memset(titles + count * kTitleBytes, 0, kTitleBytes);
-  std::memcpy(titles + count * kTitleBytes, kept.data(), kept.size());
-  GlobalUnlock(grown);
+  {
+    LockedBlock<char> titles(grown);
+    if (titles.data() == nullptr) return TitleRegistration::kNoMemory;
+    prefs->jobTitles = grown;
+    std::memset(titles.begin() + count * kTitleBytes, 0, kTitleBytes);
+    std::memcpy(titles.begin() + count * kTitleBytes, kept.data(), kept.size());
+  }
   prefs->jobTitleCount = uint16_t(count + 1);
   return TitleRegistration::kAdded;
 }

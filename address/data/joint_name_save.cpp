@@ -11,6 +11,7 @@
 #include "data/store/record_delete.h"
 #include "data/store/record_write.h"
 #include "platform/base/global_memory.h"
+#include "platform/base/locked_block.h"
 
 namespace {
 
@@ -43,11 +44,8 @@ int32_t SaveJointNameRecords(int32_t newKey, int32_t size) {
   if (stage.block == 0 || size < static_cast<int32_t>(kSmallestJointNameRecord) ||
       static_cast<SIZE_T>(size) > GlobalSize(stage.block))
     return 0;
-  std::vector<char> record(static_cast<size_t>(size));
-  const void* bytes = GlobalLock(stage.block);
-  if (bytes == nullptr) return 0;
-  std::memcpy(record.data(), bytes, record.size());
-  GlobalUnlock(stage.block);
+  std::vector<char> record = CopyOfBlock<char>(stage.block, size);
+  if (record.empty()) return 0;
   JointNameHead head;
   std::memcpy(&head, record.data(), sizeof head);
   // A count that its bytes cannot hold is not written.

@@ -6,8 +6,8 @@
 
 #include "address/data/address_book.h"
 #include "address/data/address_messages.h"
-#include "address/data/locked_block.h"
 #include "address/data/prefs_tables.h"
+#include "platform/base/locked_block.h"
 #include "platform/base/text_compare.h"
 
 namespace {
@@ -52,15 +52,8 @@ void CollectRows(HGLOBAL block, int16_t count, bool tickedOnly, size_t recordCou
 }
 
 HGLOBAL CopyOfRecord(const AddressRecord& record) {
-  HGLOBAL block = GlobalAlloc(GHND, sizeof(AddressRecord));
-  void* bytes = block != 0 ? GlobalLock(block) : nullptr;
-  if (bytes == nullptr) {
-    if (block != 0) GlobalFree(block);
-    ShowMemoryError();
-    return 0;
-  }
-  std::memcpy(bytes, &record, sizeof record);
-  GlobalUnlock(block);
+  HGLOBAL block = NewBlockOf(&record, sizeof record);
+  if (block == 0) ShowMemoryError();
   return block;
 }
 
@@ -120,8 +113,8 @@ HGLOBAL VrnAdrsGetKeyTable(int32_t scope, int32_t sort) {
   std::sort(indexes.begin(), indexes.end(),
             [&](int a, int b) { return ComesBefore(records[a], records[b], byReading); });
   HGLOBAL table = GlobalAlloc(GHND, sizeof(KeyTableHead) + sizeof(RecKey) * indexes.size());
-  auto* bytes = table != 0 ? static_cast<char*>(GlobalLock(table)) : nullptr;
-  if (bytes == nullptr) {
+  LockedBlock<char> bytes(table);
+  if (bytes.data() == nullptr) {
     if (table != 0) GlobalFree(table);
     ShowMemoryError();
     return 0;
@@ -131,12 +124,11 @@ HGLOBAL VrnAdrsGetKeyTable(int32_t scope, int32_t sort) {
   KeyTableHead head{0, 0};
   for (int index : indexes) {
     if (records[index].secret != 0 && !showSecret) continue;
-    std::memcpy(bytes + sizeof head + sizeof(RecKey) * head.count, &records[index].key, sizeof(RecKey));
+    std::memcpy(bytes.begin() + sizeof head + sizeof(RecKey) * head.count, &records[index].key, sizeof(RecKey));
     ++head.count;
   }
-  std::memcpy(bytes, &head, sizeof head);
-  GlobalUnlock(table);
-  return table;
+  std::memcpy(bytes.begin(), &head, sizeof head);
+  return table;  // unlocked as it is handed on
 }
 
 int16_t VrnAdrsGetListCount() { return TheAddressBook().displayCount; }

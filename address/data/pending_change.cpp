@@ -8,10 +8,10 @@
 
 #include "address/data/address_book.h"
 #include "address/data/history_record.h"
-#include "address/data/locked_block.h"
 #include "address/data/picture_record.h"
 #include "data/core/record_type_numbers.h"
 #include "platform/base/global_memory.h"
+#include "platform/base/locked_block.h"
 #include "util/record_change_set.h"
 
 PendingChange* GetPendingChange() { return &TheAddressBook().pending; }
@@ -144,13 +144,14 @@ bool StagePart(PendingPart& part, int16_t kind, const void* bytes, size_t size, 
   if (count == 0) return true;
   if (count > static_cast<size_t>(INT16_MAX) || size == 0) return false;
   HGLOBAL block = GlobalAlloc(GMEM_MOVEABLE, size);
-  void* staged = block != 0 ? GlobalLock(block) : nullptr;
-  if (staged == nullptr) {
-    if (block != 0) GlobalFree(block);
-    return false;
+  {
+    LockedBlock<> staged(block);
+    if (staged.data() == nullptr) {
+      if (block != 0) GlobalFree(block);
+      return false;
+    }
+    std::memcpy(staged.data(), bytes, size);
   }
-  std::memcpy(staged, bytes, size);
-  GlobalUnlock(block);
   part = {kind, static_cast<int16_t>(count), block};
   return true;
 }

@@ -2,9 +2,9 @@
 // classification names, groups), held locked while one is in use.
 #pragma once
 
-#include "address/data/locked_block.h"
 #include "data/settings/data_prefs.h"
 #include "data/settings/prefs_handles.h"
+#include "platform/base/locked_block.h"
 
 // The data-file preferences in force, null when no data file is open.
 inline DataPrefs* CurrentDataPrefs() { return static_cast<DataPrefs*>(GetDataPrefsPtr()); }

@@ -5,9 +5,9 @@
 
 #include "address/data/address_book.h"
 #include "address/data/address_messages.h"
-#include "address/data/locked_block.h"
 #include "data/core/record_type_numbers.h"
 #include "data/server/net_state.h"
+#include "platform/base/locked_block.h"
 
 namespace {
 
@@ -15,15 +15,8 @@ constexpr uint16_t kToggle = 2;
 
 // A new block of the records, 0 after the memory message.
 HGLOBAL BlockOf(const std::vector<AddressRecord>& records) {
-  HGLOBAL block = GlobalAlloc(GHND, records.size() * sizeof(AddressRecord));
-  void* bytes = block != 0 ? GlobalLock(block) : nullptr;
-  if (bytes == nullptr) {
-    if (block != 0) GlobalFree(block);
-    ShowMemoryError();
-    return 0;
-  }
-  std::memcpy(bytes, records.data(), records.size() * sizeof(AddressRecord));
-  GlobalUnlock(block);
+  HGLOBAL block = NewBlockOf(records.data(), records.size() * sizeof(AddressRecord));
+  if (block == 0) ShowMemoryError();
   return block;
 }
 

@@ -6,9 +6,9 @@
 
 #include "address/data/address_book.h"
 #include "address/data/address_messages.h"
-#include "address/data/locked_block.h"
 #include "address/data/search_evaluation.h"
 #include "address/data/search_progress.h"
+#include "platform/base/locked_block.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/dialog.h"
 #include "platform/ui/message_loop.h"
@@ -77,15 +77,11 @@ int16_t RunSearchOnList(uint16_t kindMask, int32_t readingSource, int16_t tab, i
     SetDisplayList(0, 0);
     return 0;
   }
-  HGLOBAL block = GlobalAlloc(GHND, taken.size() * sizeof(DisplayListEntry));
-  void* bytes = block != 0 ? GlobalLock(block) : nullptr;
-  if (bytes == nullptr) {
-    if (block != 0) GlobalFree(block);
+  HGLOBAL block = NewBlockOf(taken.data(), taken.size() * sizeof(DisplayListEntry));
+  if (block == 0) {
     ShowMemoryError();
     return 0;
   }
-  std::memcpy(bytes, taken.data(), taken.size() * sizeof(DisplayListEntry));
-  GlobalUnlock(block);
   SetDisplayList(block, static_cast<int16_t>(taken.size()));
   return static_cast<int16_t>(taken.size());
 }

@@ -12,6 +12,7 @@
 #include "address/view/module_frame.h"
 #include "address/view/view_colours.h"
 #include "platform/base/global_memory.h"
+#include "platform/base/locked_block.h"
 #include "platform/ui/clipboard.h"
 #include "platform/ui/ui.h"
 #include "util/module_messages.h"
@@ -27,10 +28,8 @@ CAdrsDetailPane::CAdrsDetailPane(CWnd* view, CScrollBar* scrollBar) : CPaneListB
 int CAdrsDetailPane::DetailKind() const {
   HGLOBAL records = GetRecordsHandle();
   if (m_currentRecord < 0 || m_currentRecord >= GetRecordCount() || records == 0) return -1;
-  const auto* loaded = static_cast<const AddressRecord*>(GlobalLock(records));
-  int kind = loaded != nullptr ? DetailKindOf(loaded[m_currentRecord], m_formOverride) : -1;
-  if (loaded != nullptr) GlobalUnlock(records);
-  return kind;
+  LockedBlock<const AddressRecord> loaded(records, size_t(GetRecordCount()));
+  return size_t(m_currentRecord) < loaded.size() ? DetailKindOf(loaded[m_currentRecord], m_formOverride) : -1;
 }
 
 void CAdrsDetailPane::Rebuild() {
@@ -40,11 +39,8 @@ void CAdrsDetailPane::Rebuild() {
   m_rows.clear();
   HGLOBAL records = GetRecordsHandle();
   if (m_currentRecord >= 0 && m_currentRecord < GetRecordCount() && records != 0) {
-    const auto* loaded = static_cast<const AddressRecord*>(GlobalLock(records));
-    if (loaded != nullptr) {
-      m_rows = BuildDetailRows(loaded[m_currentRecord], m_formOverride);
-      GlobalUnlock(records);
-    }
+    LockedBlock<const AddressRecord> loaded(records, size_t(GetRecordCount()));
+    if (size_t(m_currentRecord) < loaded.size()) m_rows = BuildDetailRows(loaded[m_currentRecord], m_formOverride);
   }
   char key[16];
   for (const DetailRow& row : m_rows) {
@@ -114,10 +110,11 @@ BOOL CAdrsDetailPane::CopyAsText() {
     ShowMemoryError();
     return FALSE;
   }
-  auto* bytes = static_cast<char*>(GlobalLock(block));
-  std::memcpy(bytes, text.c_str(), text.size() + 1);
-  bytes[text.size() + 1] = '\0';
-  GlobalUnlock(block);
+  {
+    LockedBlock<char> bytes(block);
+    std::memcpy(bytes.begin(), text.c_str(), text.size() + 1);
+    bytes[text.size() + 1] = '\0';
+  }
   BOOL placed = SetClipboardData(CF_TEXT, block) != 0;
   if (!placed) GlobalFree(block);
   CloseClipboard();

@@ -7,6 +7,7 @@
 #include "address/data/prefs_tables.h"
 #include "address/entry/entry_ids.h"
 #include "platform/base/global_memory.h"
+#include "platform/base/locked_block.h"
 #include "platform/ui/clipboard.h"
 #include "platform/ui/gdi.h"
 #include "platform/ui/system_metrics.h"
@@ -95,17 +96,17 @@ CAdrsPage* CAdrsEntryDlg::AddressPage(int index) const {
 
 bool CAdrsEntryDlg::LoadedRecordOfRow(int row, AddressRecord* record) const {
   if (m_browseList == 0 || row < 0 || row >= m_browseCount) return false;
-  // The list is the caller's copy: its size is checked before a row is read.
-  if (GlobalSize(m_browseList) < size_t(m_browseCount) * sizeof(DisplayListEntry)) return false;
-  const auto* rows = static_cast<const DisplayListEntry*>(GlobalLock(m_browseList));
-  if (rows == nullptr) return false;
-  const int index = rows[row].recordIndex;
-  GlobalUnlock(m_browseList);
+  int index = -1;
+  {
+    // The list is the caller's copy: a row is read only when the block holds every row.
+    LockedBlock<const DisplayListEntry> rows(m_browseList, size_t(m_browseCount));
+    if (rows.size() < size_t(m_browseCount)) return false;
+    index = rows[row].recordIndex;
+  }
   if (index < 0 || index >= GetRecordCount()) return false;
-  const auto* records = static_cast<const AddressRecord*>(GlobalLock(GetRecordsHandle()));
-  if (records == nullptr) return false;
+  LockedBlock<const AddressRecord> records(GetRecordsHandle(), size_t(GetRecordCount()));
+  if (size_t(index) >= records.size()) return false;
   *record = records[index];
-  GlobalUnlock(GetRecordsHandle());
   return true;
 }
 

@@ -18,6 +18,7 @@
 #include "address/entry/save_messages.h"
 #include "platform/afx/wait_cursor.h"
 #include "platform/base/global_memory.h"
+#include "platform/base/locked_block.h"
 #include "platform/base/message_box.h"
 
 namespace {
@@ -90,16 +91,17 @@ int CAdrsEntryDlg::SaveRecord(int16_t requestedMode) {
   HGLOBAL block = pending->addresses.block != 0
                       ? GlobalReAlloc(pending->addresses.block, kAddressRecordBytes, GMEM_MOVEABLE)
                       : GlobalAlloc(GMEM_MOVEABLE | GMEM_ZEROINIT, kAddressRecordBytes);
-  void* staged = block != 0 ? GlobalLock(block) : nullptr;
-  if (staged == nullptr) {
-    ShowMemoryMessage(m_hWnd);
-    pending->addresses.kind = kNoChange;
-    pending->addresses.count = 0;
-    return 0;
+  {
+    LockedBlock<> staged(block);
+    if (staged.data() == nullptr) {
+      ShowMemoryMessage(m_hWnd);
+      pending->addresses.kind = kNoChange;
+      pending->addresses.count = 0;
+      return 0;
+    }
+    pending->addresses.block = block;
+    std::memcpy(staged.data(), &m_record, sizeof m_record);
   }
-  pending->addresses.block = block;
-  std::memcpy(staged, &m_record, sizeof m_record);
-  GlobalUnlock(block);
   for (PendingPart* part : {&pending->history, &pending->links, &pending->pictures}) part->kind = part->count = 0;
   // The log as stored under the record's whole key, for re-keying if the commit changes it.
   const std::vector<HistoryRecord> logBefore = m_historyPage.StoredLog();
@@ -116,13 +118,14 @@ int CAdrsEntryDlg::SaveRecord(int16_t requestedMode) {
   }
   pending->addresses.kind = kNoChange;
   pending->addresses.count = 0;
-  const void* committed = GlobalLock(pending->addresses.block);
-  if (committed == nullptr) {
-    ShowMemoryMessage(m_hWnd);
-    return 0;
+  {
+    LockedBlock<> committed(pending->addresses.block);
+    if (committed.data() == nullptr) {
+      ShowMemoryMessage(m_hWnd);
+      return 0;
+    }
+    std::memcpy(&m_record, committed.data(), sizeof m_record);
   }
-  std::memcpy(&m_record, committed, sizeof m_record);
-  GlobalUnlock(pending->addresses.block);
   RegisterTitle(copy);
   RegisterCompany(copy);
   m_savedOnce = 1;
@@ -183,15 +186,16 @@ bool CAdrsEntryDlg::AddBrowseRow() {
   HGLOBAL grown = m_browseList != 0
                       ? GlobalReAlloc(m_browseList, size_t(count + 1) * sizeof(DisplayListEntry), GMEM_MOVEABLE)
                       : GlobalAlloc(GMEM_MOVEABLE | GMEM_ZEROINIT, sizeof(DisplayListEntry));
-  auto* rows = grown != 0 ? static_cast<DisplayListEntry*>(GlobalLock(grown)) : nullptr;
-  if (rows == nullptr) {
-    ShowMemoryMessage(m_hWnd);
-    return false;
+  {
+    LockedBlock<DisplayListEntry> rows(grown, size_t(count) + 1);
+    if (rows.data() == nullptr) {
+      ShowMemoryMessage(m_hWnd);
+      return false;
+    }
+    m_browseList = grown;
+    m_browseCount = int16_t(count + 1);
+    rows[count] = DisplayListEntry{int16_t(GetRecordCount() - 1), 0, 0};
   }
-  m_browseList = grown;
-  m_browseCount = int16_t(count + 1);
-  rows[count] = DisplayListEntry{int16_t(GetRecordCount() - 1), 0, 0};
-  GlobalUnlock(grown);
   m_curPos = count;
   return true;
 }
@@ -348,10 +352,9 @@ void CAdrsEntryDlg::RegisterCompany(const AddressRecord& saved) {
                            LPARAM(std::string(saved.companyName, strnlen(saved.companyName, 80)).c_str()));
     return;
   }
-  if (index < 0 || index >= prefs->companyCount || GlobalSize(prefs->companies) < prefs->companyCount * sizeof(CompanyEntry))
-    return;
-  auto* entries = static_cast<CompanyEntry*>(GlobalLock(prefs->companies));
-  if (entries == nullptr) return;
+  if (index < 0 || index >= prefs->companyCount) return;
+  LockedBlock<CompanyEntry> entries(prefs->companies, prefs->companyCount);
+  if (entries.size() < prefs->companyCount) return;
   CompanyEntry& entry = entries[index];
   std::memcpy(entry.reading, saved.companyReading, sizeof saved.companyReading);
   std::memset(entry.reading + sizeof saved.companyReading, 0, sizeof entry.reading - sizeof saved.companyReading);
@@ -362,5 +365,4 @@ void CAdrsEntryDlg::RegisterCompany(const AddressRecord& saved) {
   std::memcpy(entry.address, saved.companyAddress, 191);
   std::memcpy(entry.phones, saved.workPhones, sizeof entry.phones);
   std::memcpy(entry.phoneTypes, saved.workPhoneTypes, sizeof entry.phoneTypes);
-  GlobalUnlock(prefs->companies);
 }

@@ -14,6 +14,7 @@
 #include "address/entry/packed_keys.h"
 #include "address/entry/save_messages.h"
 #include "platform/base/global_memory.h"
+#include "platform/base/locked_block.h"
 #include "platform/ui/list_view.h"
 #include "util/records/entry_records.h"
 
@@ -42,19 +43,18 @@ int32_t CommitRow(int16_t kind, HistoryRecord& row, int32_t newKeys) {
   for (PendingPart* part : {&pending.addresses, &pending.links, &pending.pictures}) part->kind = part->count = 0;
   HGLOBAL block = pending.history.block != 0 ? GlobalReAlloc(pending.history.block, sizeof row, GMEM_MOVEABLE)
                                              : GlobalAlloc(GMEM_MOVEABLE | GMEM_ZEROINIT, sizeof row);
-  void* bytes = block != 0 ? GlobalLock(block) : nullptr;
-  if (bytes == nullptr) return -2;
-  pending.history.block = block;
-  std::memcpy(bytes, &row, sizeof row);
-  GlobalUnlock(block);
+  {
+    LockedBlock<> bytes(block);
+    if (bytes.data() == nullptr) return -2;
+    pending.history.block = block;
+    std::memcpy(bytes.data(), &row, sizeof row);
+  }
   pending.history.kind = kind;
   pending.history.count = 1;
   const int32_t result = CommitPendingChanges(newKeys);
   if (result == kCommitDone || result == kCommitDoneAllDeleted) {
-    if (const void* done = GlobalLock(block)) {
-      std::memcpy(&row, done, sizeof row);
-      GlobalUnlock(block);
-    }
+    LockedBlock<> done(block);
+    if (const auto* written = done.As<const HistoryRecord>()) std::memcpy(&row, written, sizeof row);
   }
   pending.history.kind = pending.history.count = 0;
   return result;

@@ -15,6 +15,7 @@
 #include "data/store/find_keys.h"
 #include "data/store/find_records.h"
 #include "platform/base/global_memory.h"
+#include "platform/base/locked_block.h"
 #include "platform/ui/list_view.h"
 #include "util/records/entry_records.h"
 
@@ -61,12 +62,14 @@ bool CJointNamesPage::FindStored(JointNameRecord* stored, JointNameRead* read) c
   HGLOBAL block = FindDBRecord(kJointNamesType, ADRS_FND, &find, &count, 0, 0, 0);
   if (block == 0) return false;
   bool found = false;
-  if (const void* bytes = GlobalLock(block); bytes != nullptr) {
-    *read = count != 0 ? ReadJointNameRecord(bytes, GlobalSize(block), stored) : JointNameRead::kRefused;
-    // The find answers by the address's key; the record must name that address too.
-    found = *read != JointNameRead::kRefused &&
-            SameKey(PackedKeyAt(reinterpret_cast<const char*>(stored) + kAddressKeyAt), PackedKeyAt(m_record));
-    GlobalUnlock(block);
+  {
+    LockedBlock<const char> bytes(block);
+    if (bytes.data() != nullptr) {
+      *read = count != 0 ? ReadJointNameRecord(bytes.data(), bytes.size(), stored) : JointNameRead::kRefused;
+      // The find answers by the address's key; the record must name that address too.
+      found = *read != JointNameRead::kRefused &&
+              SameKey(PackedKeyAt(reinterpret_cast<const char*>(stored) + kAddressKeyAt), PackedKeyAt(m_record));
+    }
   }
   GlobalFree(block);
   return found;
@@ -291,16 +294,11 @@ int32_t CJointNamesPage::SaveRecord() {
   }
   const DWORD size = JointNameRecordSize(m_staged.head.count);
   JointNameStage& stage = *GetJointNameStage();
-  stage.block = GlobalAlloc(GMEM_MOVEABLE | GMEM_ZEROINIT, size);
-  void* bytes = stage.block != 0 ? GlobalLock(stage.block) : nullptr;
-  if (bytes == nullptr) {
+  stage.block = NewBlockOf(&m_staged, size);
+  if (stage.block == 0) {
     ShowMemoryMessage(m_hWnd);
-    if (stage.block != 0) GlobalFree(stage.block);
-    stage.block = 0;
     return 0;
   }
-  std::memcpy(bytes, &m_staged, size);
-  GlobalUnlock(stage.block);
   stage.count = 1;
   stage.mode = mode;
   const int32_t saved = SaveJointNameRecords(1, int32_t(size));

@@ -20,6 +20,7 @@
 #include "data/store/find_keys.h"
 #include "platform/afx/wait_cursor.h"
 #include "platform/base/global_memory.h"
+#include "platform/base/locked_block.h"
 #include "platform/base/message_box.h"
 #include "platform/ui/clipboard.h"
 #include "platform/ui/dib.h"
@@ -52,13 +53,14 @@ std::vector<BYTE> NewRecord(int16_t kind, const void* data, size_t size, size_t 
 // A copy of a block in a new movable block.
 HGLOBAL CopyBlock(const void* bytes, size_t size) {
   HGLOBAL block = GlobalAlloc(GMEM_MOVEABLE, size);
-  void* copy = block != 0 ? GlobalLock(block) : nullptr;
-  if (copy == nullptr) {
-    if (block != 0) GlobalFree(block);
-    return 0;
+  {
+    LockedBlock<> copy(block);
+    if (copy.data() == nullptr) {
+      if (block != 0) GlobalFree(block);
+      return 0;
+    }
+    std::memcpy(copy.data(), bytes, size);
   }
-  std::memcpy(copy, bytes, size);
-  GlobalUnlock(block);
   return block;
 }
 
@@ -66,13 +68,9 @@ HGLOBAL CopyBlock(const void* bytes, size_t size) {
 // picture may have.
 std::vector<BYTE> ClipBytes(UINT format) {
   HANDLE block = GetClipboardData(format);
-  const void* bytes = block != 0 ? GlobalLock(block) : nullptr;
-  if (bytes == nullptr) return {};
-  const size_t size = GlobalSize(block);
-  std::vector<BYTE> copy;
-  if (size <= kMostPictureFileBytes) copy.assign(static_cast<const BYTE*>(bytes), static_cast<const BYTE*>(bytes) + size);
-  GlobalUnlock(block);
-  return copy;
+  LockedBlock<const BYTE> bytes(block);
+  if (bytes.size() > kMostPictureFileBytes) return {};
+  return std::vector<BYTE>(bytes.begin(), bytes.end());
 }
 
 WORD BitCount(const void* dib) {
@@ -169,10 +167,12 @@ void CPicturePage::PreparePicture() {
   if (Kind() == kPackedBitmapPicture && m_picture.size() > kDataAt + 1) {
     // The bitmap fills the record but for its last byte.
     m_bitmapCopy = CopyBlock(m_picture.data() + kDataAt, m_picture.size() - kDataAt - 1);
-    const void* dib = m_bitmapCopy != 0 ? GlobalLock(m_bitmapCopy) : nullptr;
-    const bool fits = dib != nullptr && DibFitsBlock(dib, GlobalSize(m_bitmapCopy));
-    const bool colourTable = fits && GetDIBColorCount(dib) != 0;
-    if (dib != nullptr) GlobalUnlock(m_bitmapCopy);
+    bool fits = false, colourTable = false;
+    {
+      LockedBlock<const BYTE> dib(m_bitmapCopy);
+      fits = dib.data() != nullptr && DibFitsBlock(dib.data(), dib.size());
+      colourTable = fits && GetDIBColorCount(dib.data()) != 0;
+    }
     if (!fits || (colourTable && !CreateDIBPalette(m_bitmapCopy, &m_palette))) FreeCopy();
   }
   Repaint();
@@ -201,7 +201,8 @@ std::string CPicturePage::Description() const {
   switch (Kind()) {
     case kPackedBitmapPicture: {
       if (m_bitmapCopy == 0) return {};
-      const void* dib = GlobalLock(m_bitmapCopy);
+      LockedBlock<const BYTE> locked(m_bitmapCopy);
+      const void* dib = locked.data();
       std::string text;
       if (dib != nullptr && DibHasInfoHeader(dib) && static_cast<const BITMAPINFOHEADER*>(dib)->biClrUsed != 0) {
         char used[32];
@@ -218,7 +219,6 @@ std::string CPicturePage::Description() const {
           default: break;
         }
       }
-      if (dib != nullptr) GlobalUnlock(m_bitmapCopy);
       return text;
     }
     case kMetafilePicture: {
@@ -261,10 +261,14 @@ void CPicturePage::OnDrawItem(int id, LPDRAWITEMSTRUCT item) {
   const BYTE* data = m_picture.size() > kDataAt ? m_picture.data() + kDataAt : nullptr;
   const size_t size = data != nullptr ? m_picture.size() - kDataAt : 0;
   if (kind == kPackedBitmapPicture && m_bitmapCopy != 0) {
-    const void* dib = GlobalLock(m_bitmapCopy);
-    const LONG width = dib != nullptr ? GetDIBWidth(dib) : 0;
-    const LONG height = dib != nullptr ? std::abs(GetDIBHeight(dib)) : 0;
-    if (dib != nullptr) GlobalUnlock(m_bitmapCopy);
+    LONG width = 0, height = 0;
+    {
+      LockedBlock<const BYTE> dib(m_bitmapCopy);
+      if (dib.data() != nullptr) {
+        width = GetDIBWidth(dib.data());
+        height = std::abs(GetDIBHeight(dib.data()));
+      }
+    }
     if (width > 0 && height > 0) {
       // Enlarged as well as reduced, centred.
       const double scale = std::min(double(area.right - area.left) / width, double(area.bottom - area.top) / height);
@@ -322,11 +326,14 @@ void CPicturePage::SetPicture(std::vector<BYTE> record) {
 
 std::vector<BYTE> CPicturePage::MakePictureFromDib(HGLOBAL bitmap, const char* path) {
   if (bitmap == 0) return {};
-  const void* dib = GlobalLock(bitmap);
   const size_t size = GlobalSize(bitmap);
-  const bool fits = dib != nullptr && size != 0 && DibFitsBlock(dib, size);
-  const WORD bits = fits ? BitCount(dib) : 0;
-  if (dib != nullptr) GlobalUnlock(bitmap);
+  bool fits = false;
+  WORD bits = 0;
+  {
+    LockedBlock<const BYTE> dib(bitmap);
+    fits = dib.data() != nullptr && size != 0 && DibFitsBlock(dib.data(), size);
+    bits = fits ? BitCount(dib.data()) : 0;
+  }
   if (!fits) {
     GlobalFree(bitmap);
     if (size != 0) ShowPictureError(1, path);
@@ -341,16 +348,19 @@ std::vector<BYTE> CPicturePage::MakePictureFromDib(HGLOBAL bitmap, const char* p
     }
     bitmap = converted;
   }
-  const void* packed = GlobalLock(bitmap);
-  std::vector<BYTE> record = packed != nullptr
-                                 ? NewRecord(kPackedBitmapPicture, packed, PackedDibBytes(packed, GlobalSize(bitmap)), 1)
-                                 : std::vector<BYTE>{};
-  if (packed != nullptr) GlobalUnlock(bitmap);
+  std::vector<BYTE> record;
+  {
+    LockedBlock<const BYTE> packed(bitmap);
+    if (packed.data() != nullptr)
+      record = NewRecord(kPackedBitmapPicture, packed.data(), PackedDibBytes(packed.data(), packed.size()), 1);
+  }
   FreeCopy();
   m_bitmapCopy = bitmap;
-  const void* copy = GlobalLock(bitmap);
-  const bool colourTable = copy != nullptr && GetDIBColorCount(copy) != 0;
-  if (copy != nullptr) GlobalUnlock(bitmap);
+  bool colourTable = false;
+  {
+    LockedBlock<const BYTE> copy(bitmap);
+    colourTable = copy.data() != nullptr && GetDIBColorCount(copy.data()) != 0;
+  }
   if (record.empty()) {
     FreeCopy();
     ShowPictureError(2, path);
@@ -390,15 +400,16 @@ void CPicturePage::OnCopy() {
     HMETAFILE metafile = bits.empty() ? 0 : SetMetaFileBitsEx(UINT(bits.size()), reinterpret_cast<const BYTE*>(bits.data()));
     const PlaceableHeader header = PlaceableHeaderOf(all);
     HGLOBAL block = metafile != 0 ? GlobalAlloc(GMEM_MOVEABLE, sizeof(METAFILEPICT)) : 0;
-    auto* picture = block != 0 ? static_cast<METAFILEPICT*>(GlobalLock(block)) : nullptr;
-    if (picture == nullptr) {
-      if (block != 0) GlobalFree(block);
-      if (metafile != 0) DeleteMetaFile(metafile);
-      return memoryFailed();
+    {
+      LockedBlock<METAFILEPICT> picture(block);
+      if (picture.size() == 0) {
+        if (block != 0) GlobalFree(block);
+        if (metafile != 0) DeleteMetaFile(metafile);
+        return memoryFailed();
+      }
+      picture[0] = {MM_ANISOTROPIC, placeable ? header.right - header.left : 0,
+                    placeable ? header.bottom - header.top : 0, metafile};
     }
-    *picture = {MM_ANISOTROPIC, placeable ? header.right - header.left : 0, placeable ? header.bottom - header.top : 0,
-                metafile};
-    GlobalUnlock(block);
     if (!OpenClipboard(m_hWnd)) {
       GlobalFree(block);
       DeleteMetaFile(metafile);
@@ -454,12 +465,16 @@ void CPicturePage::OnPaste() {
   if (!tried && IsClipboardFormatAvailable(CF_METAFILEPICT)) {
     tried = true;
     HANDLE block = GetClipboardData(CF_METAFILEPICT);
-    const auto* picture = block != 0 && GlobalSize(block) >= sizeof(METAFILEPICT)
-                              ? static_cast<const METAFILEPICT*>(GlobalLock(block))
-                              : nullptr;
-    if (picture != nullptr) {
-      const METAFILEPICT clip = *picture;
-      GlobalUnlock(block);
+    METAFILEPICT clip{};
+    bool held = false;
+    {
+      LockedBlock<> locked(block);
+      if (const auto* picture = locked.As<const METAFILEPICT>()) {
+        clip = *picture;
+        held = true;
+      }
+    }
+    if (held) {
       const UINT size = clip.hMF != 0 ? GetMetaFileBitsEx(clip.hMF, 0, nullptr) : 0;
       if (size == 0 || size > kMostPictureFileBytes) {
         ShowPictureError(1, nullptr);
@@ -597,14 +612,15 @@ int32_t CPicturePage::SavePicture() {
   for (PendingPart* part : {&pending.addresses, &pending.history, &pending.links}) part->kind = part->count = 0;
   HGLOBAL block = pending.pictures.block != 0 ? GlobalReAlloc(pending.pictures.block, sequence.size(), GMEM_MOVEABLE)
                                               : GlobalAlloc(GMEM_MOVEABLE | GMEM_ZEROINIT, sequence.size());
-  void* bytes = block != 0 ? GlobalLock(block) : nullptr;
-  if (bytes == nullptr) {
-    ShowMemoryMessage(m_hWnd);
-    return 0;
+  {
+    LockedBlock<> bytes(block);
+    if (bytes.data() == nullptr) {
+      ShowMemoryMessage(m_hWnd);
+      return 0;
+    }
+    pending.pictures.block = block;
+    std::memcpy(bytes.data(), sequence.data(), sequence.size());
   }
-  pending.pictures.block = block;
-  std::memcpy(bytes, sequence.data(), sequence.size());
-  GlobalUnlock(block);
   pending.pictures.kind = kind;
   pending.pictures.count = 1;
   int32_t result;

@@ -3,16 +3,17 @@
 #include <cstring>
 
 #include "platform/base/global_memory.h"
+#include "platform/base/locked_block.h"
 #include "postal/postdic7.h"
 
 bool SplitAddress(SeparatedAddress* parts, const char* address, int mode) {
   HGLOBAL block = Separate_Address(address, mode);
   if (block == 0) return false;
   bool taken = false;
-  if (GlobalSize(block) >= sizeof(SeparatedAddress)) {
-    if (const void* split = GlobalLock(block)) {
+  {
+    LockedBlock<> bytes(block);
+    if (const auto* split = bytes.As<const SeparatedAddress>()) {
       std::memcpy(parts, split, sizeof *parts);
-      GlobalUnlock(block);
       taken = true;
     }
   }

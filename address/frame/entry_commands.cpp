@@ -8,6 +8,7 @@
 #include "address/frame/address_commands.h"
 #include "address/frame/main_wnd.h"
 #include "platform/base/global_memory.h"
+#include "platform/base/locked_block.h"
 
 namespace {
 
@@ -40,24 +41,24 @@ void CMainWnd::OnChangeEntry() {
   int16_t start = 0;
   if (count > 0 && book.displayList != 0 && GlobalSize(book.displayList) >= size_t(count) * sizeof(DisplayListEntry)) {
     copy = GlobalAlloc(GMEM_MOVEABLE | GMEM_ZEROINIT, size_t(count) * sizeof(DisplayListEntry));
-    auto* to = copy != 0 ? static_cast<DisplayListEntry*>(GlobalLock(copy)) : nullptr;
-    const auto* from = static_cast<const DisplayListEntry*>(GlobalLock(book.displayList));
-    if (to != nullptr && from != nullptr) {
-      std::memcpy(to, from, size_t(count) * sizeof(DisplayListEntry));
+    LockedBlock<DisplayListEntry> to(copy, size_t(count));
+    LockedBlock<const DisplayListEntry> from(book.displayList, size_t(count));
+    if (to.size() == size_t(count) && from.size() == size_t(count)) {
+      std::memcpy(to.begin(), from.begin(), size_t(count) * sizeof(DisplayListEntry));
       for (int16_t row = 0; row < count; ++row)
         if (to[row].recordIndex == book.currentRecord) {
           start = row;
           break;
         }
     }
-    if (from != nullptr) GlobalUnlock(book.displayList);
-    if (to != nullptr) GlobalUnlock(copy);
   }
   if (copy == 0) return;
   int startTab = 0;
-  const auto* records = static_cast<const AddressRecord*>(GlobalLock(book.records));
-  const AddressRecord current = records != nullptr ? records[book.currentRecord] : AddressRecord{};
-  if (records != nullptr) GlobalUnlock(book.records);
+  AddressRecord current{};
+  {
+    LockedBlock<const AddressRecord> records(book.records, size_t(book.recordCount));
+    if (size_t(book.currentRecord) < records.size()) current = records[book.currentRecord];
+  }
   if (const DataPrefs* prefs = CurrentDataPrefs()) {
     if (prefs->addressEntry[0] == 0 && prefs->word2806 == 0)
       startTab = PictureTab(current);

@@ -8,10 +8,9 @@
 #include <vector>
 
 #include "address/data/address_book.h"
-#include "address/data/display_list.h"
 #include "address/data/address_messages.h"
+#include "address/data/display_list.h"
 #include "address/data/list_exports.h"
-#include "address/data/locked_block.h"
 #include "address/data/prefs_tables.h"
 #include "address/entry/adrs_entry_dlg.h"
 #include "address/frame/address_commands.h"
@@ -27,6 +26,7 @@
 #include "data/settings/app_prefs.h"
 #include "data/settings/program_names.h"
 #include "platform/base/global_memory.h"
+#include "platform/base/locked_block.h"
 #include "platform/base/mbstring.h"
 #include "platform/ui/ui.h"
 #include "platform/ui/window_registry.h"
@@ -97,13 +97,14 @@ bool NameEquals(const AddressRecord& record, const std::string& text) {
 HGLOBAL KeyList(const std::vector<RecKey>& keys, size_t room) {
   room = std::max(room, keys.size());
   HGLOBAL block = GlobalAlloc(GMEM_MOVEABLE | GMEM_ZEROINIT, (room + 1) * sizeof(RecKey));
-  auto* pairs = block != 0 ? static_cast<RecKey*>(GlobalLock(block)) : nullptr;
-  if (pairs == nullptr) {
-    if (block != 0) GlobalFree(block);
-    return 0;
+  {
+    LockedBlock<RecKey> pairs(block);
+    if (pairs.data() == nullptr) {
+      if (block != 0) GlobalFree(block);
+      return 0;
+    }
+    std::copy(keys.begin(), keys.end(), pairs.begin());
   }
-  std::copy(keys.begin(), keys.end(), pairs);
-  GlobalUnlock(block);
   return block;
 }
 
@@ -290,17 +291,21 @@ LRESULT CMainWnd::OnGetSendDataRequest(WPARAM, LPARAM scope) {
       HGLOBAL table = VrnAdrsGetKeyTable(kAllRecordsScope, kReadingOrder);
       if (table == 0) return 0;
       // {0, count, pairs} becomes the pairs and {0, 0}, in place.
-      auto* words = static_cast<int32_t*>(GlobalLock(table));
-      size_t size = GlobalSize(table);
-      int32_t count = words != nullptr && size >= 8 ? words[1] : 0;
-      if (count <= 0 || size_t(count) + 1 > size / sizeof(RecKey)) {
-        if (words != nullptr) GlobalUnlock(table);
+      bool made = false;
+      {
+        LockedBlock<int32_t> words(table);
+        const size_t size = GlobalSize(table);
+        int32_t count = words.size() >= 2 ? words[1] : 0;
+        if (count > 0 && size_t(count) + 1 <= size / sizeof(RecKey)) {
+          std::memmove(words.begin(), words.begin() + 2, size_t(count) * sizeof(RecKey));
+          std::memset(words.begin() + 2 * count, 0, sizeof(RecKey));
+          made = true;
+        }
+      }
+      if (!made) {
         GlobalFree(table);
         return 0;
       }
-      std::memmove(words, words + 2, size_t(count) * sizeof(RecKey));
-      std::memset(words + 2 * count, 0, sizeof(RecKey));
-      GlobalUnlock(table);
       return LRESULT(table);
     }
     case 1:

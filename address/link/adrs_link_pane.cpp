@@ -14,6 +14,7 @@
 #include "data/core/record_type_numbers.h"
 #include "data/server/net_state.h"
 #include "platform/base/global_memory.h"
+#include "platform/base/locked_block.h"
 #include "platform/base/mbstring.h"
 #include "platform/ui/ui.h"
 #include "util/module_messages.h"
@@ -28,11 +29,7 @@ constexpr int32_t kAlreadyLinked = -110;
 constexpr const char* kKindNames[5] = {"ｽｹｼﾞｭｰﾙ", "To-Do", "住所録", "ﾒﾓ帳", "ﾄﾞｷｭﾒﾝﾄ"};
 
 HGLOBAL BlockOf(const std::vector<LinkRecord>& links) {
-  HGLOBAL block = GlobalAlloc(GHND, links.size() * sizeof(LinkRecord));
-  if (block == 0) return 0;
-  std::memcpy(GlobalLock(block), links.data(), links.size() * sizeof(LinkRecord));
-  GlobalUnlock(block);
-  return block;
+  return NewBlockOf(links.data(), links.size() * sizeof(LinkRecord));
 }
 
 }  // namespace
@@ -56,10 +53,9 @@ void CAdrsLinkPane::SetLinkKind(UINT kind) { m_kind = kind >= kScheduleLinks && 
 bool CAdrsLinkPane::CurrentAddressKey(RecKey* key) const {
   HGLOBAL records = GetRecordsHandle();
   if (m_currentRecord < 0 || m_currentRecord >= GetRecordCount() || records == 0) return false;
-  const auto* loaded = static_cast<const AddressRecord*>(GlobalLock(records));
-  if (loaded == nullptr) return false;
+  LockedBlock<const AddressRecord> loaded(records, size_t(GetRecordCount()));
+  if (size_t(m_currentRecord) >= loaded.size()) return false;
   *key = loaded[m_currentRecord].key;
-  GlobalUnlock(records);
   return true;
 }
 

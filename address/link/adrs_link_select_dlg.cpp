@@ -7,6 +7,7 @@
 #include "address/data/prefs_tables.h"
 #include "data/core/record_type_numbers.h"
 #include "platform/afx/cwinapp.h"
+#include "platform/base/locked_block.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/dialog.h"
 #include "platform/ui/dialog_item_styles.h"
@@ -92,9 +93,9 @@ void CAdrsLinkSelectDlg::Fill() {
   const bool showSecret = prefs != nullptr && prefs->showSecret != 0;
   HGLOBAL block = GetRecordsHandle();
   const int count = GetRecordCount();
-  const auto* records = block != 0 && count > 0 ? static_cast<const AddressRecord*>(GlobalLock(block)) : nullptr;
-  if (records == nullptr) return;
-  for (int i = 0; i < count && size_t(i + 1) * sizeof(AddressRecord) <= GlobalSize(block); ++i) {
+  LockedBlock<const AddressRecord> records(block, count > 0 ? size_t(count) : 0);
+  if (records.data() == nullptr) return;
+  for (int i = 0; size_t(i) < records.size(); ++i) {
     const AddressRecord& record = records[i];
     const RecKey key = record.key;
     if (link.ownerType == kAddressType && SameKey(key, link.ownerKey)) continue;
@@ -117,7 +118,6 @@ void CAdrsLinkSelectDlg::Fill() {
       ::SendMessageA(m_list.m_hWnd, LVM_SETITEMTEXTA, WPARAM(row), LPARAM(&cell));
     }
   }
-  GlobalUnlock(block);
   for (int column = 0; column < 4; ++column) m_list.SetSortAttribute(column, kSortAscending);
   m_list.DoSortFunc(1, kSortAscending);
 }
@@ -147,10 +147,11 @@ void CAdrsLinkSelectDlg::OnOK() {
   // The records may have changed under the row: only a record still loaded is taken.
   if (block == 0 || index < 0 || index >= GetRecordCount() || size_t(index + 1) * sizeof(AddressRecord) > GlobalSize(block))
     return;
-  const auto* records = static_cast<const AddressRecord*>(GlobalLock(block));
-  if (records == nullptr) return;
-  m_link->targetKey = records[index].key;
-  GlobalUnlock(block);
+  {
+    LockedBlock<const AddressRecord> records(block, size_t(index) + 1);
+    if (records.size() <= size_t(index)) return;
+    m_link->targetKey = records[index].key;
+  }
   EndDialog(IDOK);
 }
 

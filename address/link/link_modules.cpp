@@ -7,6 +7,7 @@
 #include "data/settings/app_prefs.h"
 #include "data/settings/prefs_handles.h"
 #include "platform/base/global_memory.h"
+#include "platform/base/locked_block.h"
 #include "util/program_library.h"
 
 namespace {
@@ -20,11 +21,11 @@ LinkModules FindLinkModules() {
   LinkModules found;
   const auto* prefs = static_cast<const AppPrefs*>(GetAppPrefsPtr());
   HGLOBAL block = prefs != nullptr ? prefs->functions : 0;
-  const auto* records = block != 0 ? static_cast<const FunctionDefRecord*>(GlobalLock(block)) : nullptr;
-  if (records == nullptr) return found;
   // Only whole records inside the block are read.
-  int count = std::min<int>(prefs->functionCount, int(GlobalSize(block) / sizeof(FunctionDefRecord)));
-  for (int i = 0; i < count; ++i) {
+  LockedBlock<const FunctionDefRecord> records(block);
+  if (records.data() == nullptr) return found;
+  const size_t count = std::min<size_t>(prefs->functionCount, records.size());
+  for (size_t i = 0; i < count; ++i) {
     FunctionDefRecord record;
     std::memcpy(&record, &records[i], sizeof record);
     if (record.functionType != kScheduleFunction && record.functionType != kMemoFunction) continue;
@@ -32,6 +33,5 @@ LinkModules FindLinkModules() {
     if (!ProgramLibraryExists(file.c_str())) continue;
     (record.functionType == kScheduleFunction ? found.schedule : found.memo) = true;
   }
-  GlobalUnlock(block);
   return found;
 }

@@ -17,6 +17,7 @@
 #include "data/server/net_state.h"
 #include "data/store/find_keys.h"
 #include "platform/base/global_memory.h"
+#include "platform/base/locked_block.h"
 #include "platform/ui/ui.h"
 #include "util/dib/dib_helpers.h"
 #include "util/module_messages.h"
@@ -28,19 +29,13 @@ namespace {
 constexpr size_t kDataOffset = sizeof(PictureHead);
 
 HGLOBAL BlockOf(const BYTE* bytes, size_t size) {
-  HGLOBAL block = GlobalAlloc(GHND, size);
-  if (block == 0) return 0;
-  std::memcpy(GlobalLock(block), bytes, size);
-  GlobalUnlock(block);
-  return block;
+  return NewBlockOf(bytes, size);
 }
 
 // Whether the packed bitmap block holds a whole bitmap.
 bool BitmapFits(HGLOBAL block) {
-  const void* bytes = GlobalLock(block);
-  bool fits = bytes != nullptr && DibFitsBlock(bytes, GlobalSize(block));
-  if (bytes != nullptr) GlobalUnlock(block);
-  return fits;
+  LockedBlock<const BYTE> bytes(block);
+  return bytes.data() != nullptr && DibFitsBlock(bytes.data(), bytes.size());
 }
 
 }  // namespace
@@ -98,9 +93,9 @@ void CAdrsPicturePane::ReadPicture() {
   HGLOBAL records = GetRecordsHandle();
   if (m_currentRecord >= 0 && m_currentRecord < GetRecordCount() && records != 0) {
     RecKey key{};
-    if (const auto* loaded = static_cast<const AddressRecord*>(GlobalLock(records)); loaded != nullptr) {
-      key = loaded[m_currentRecord].key;
-      GlobalUnlock(records);
+    {
+      LockedBlock<const AddressRecord> loaded(records, size_t(GetRecordCount()));
+      if (size_t(m_currentRecord) < loaded.size()) key = loaded[m_currentRecord].key;
     }
     std::vector<RecordBytes> pictures = FindAllRecords(kPictureType, ADRS_FND, &key);
     if (!pictures.empty() && pictures.front().size() >= kDataOffset) m_record = pictures.front();
@@ -142,9 +137,9 @@ void CAdrsPicturePane::DeletePicture() {
   HGLOBAL records = GetRecordsHandle();
   if (m_currentRecord < 0 || m_currentRecord >= GetRecordCount() || records == 0) return;
   AddressRecord address{};
-  if (const auto* loaded = static_cast<const AddressRecord*>(GlobalLock(records)); loaded != nullptr) {
-    address = loaded[m_currentRecord];
-    GlobalUnlock(records);
+  {
+    LockedBlock<const AddressRecord> loaded(records, size_t(GetRecordCount()));
+    if (size_t(m_currentRecord) < loaded.size()) address = loaded[m_currentRecord];
   }
   std::vector<RecordBytes> pictures = FindAllRecords(kPictureType, ADRS_FND, &address.key);
   if (pictures.empty() || pictures.front().size() < sizeof(RecKey)) return;
@@ -200,10 +195,14 @@ void CAdrsPicturePane::DrawItem(LPDRAWITEMSTRUCT item) {
   RECT target{r.left + 1, r.top + 1, r.right - 1, r.bottom - 1};
   m_drawn = RECT{0, 0, 0, 0};
   if (m_kind == kPackedBitmapPicture && m_bitmap != 0) {
-    const void* bits = GlobalLock(m_bitmap);
-    int width = bits != nullptr ? int(GetDIBWidth(bits)) : 0;
-    int height = bits != nullptr ? int(GetDIBHeight(bits)) : 0;
-    if (bits != nullptr) GlobalUnlock(m_bitmap);
+    int width = 0, height = 0;
+    {
+      LockedBlock<const BYTE> bits(m_bitmap);
+      if (bits.data() != nullptr) {
+        width = int(GetDIBWidth(bits.data()));
+        height = int(GetDIBHeight(bits.data()));
+      }
+    }
     RECT placed = FitPicture(target, width, height);
     if (placed.right > placed.left && PaintDIB(dc, &placed, m_bitmap, nullptr, m_palette.GetSafeHandle() != 0 ? &m_palette : nullptr))
       m_drawn = placed;

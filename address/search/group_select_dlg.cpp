@@ -4,10 +4,10 @@
 #include <cstring>
 #include <vector>
 
-#include "address/data/locked_block.h"
 #include "address/data/prefs_tables.h"
 #include "address/entry/dialog_help.h"
 #include "platform/base/global_memory.h"
+#include "platform/base/locked_block.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/dialog.h"
 #include "platform/ui/dialog_item_styles.h"
@@ -71,15 +71,9 @@ void CGroupSelectDlg::OnOK() {
   m_keys = 0;
   m_count = -1;
   if (rows > 0 && !keys.empty()) {
-    HGLOBAL block = GlobalAlloc(GMEM_MOVEABLE | GMEM_ZEROINIT, keys.size() * sizeof(int32_t));
-    void* bytes = block != 0 ? GlobalLock(block) : nullptr;
-    if (bytes != nullptr) {
-      std::memcpy(bytes, keys.data(), keys.size() * sizeof(int32_t));
-      GlobalUnlock(block);
+    if (HGLOBAL block = NewBlockOf(keys.data(), keys.size() * sizeof(int32_t)); block != 0) {
       m_keys = block;
       m_count = int(keys.size());
-    } else if (block != 0) {
-      GlobalFree(block);
     }
   }
   EndDialog(IDOK);

@@ -16,7 +16,6 @@
 #include "address/data/era_dates.h"
 #include "address/data/history_record.h"
 #include "address/data/item_replacement.h"
-#include "address/data/locked_block.h"
 #include "address/data/pending_change.h"
 #include "address/data/prefs_tables.h"
 #include "address/data/record_marks.h"
@@ -29,6 +28,7 @@
 #include "platform/afx/module_state.h"
 #include "platform/afx/wait_cursor.h"
 #include "platform/base/global_memory.h"
+#include "platform/base/locked_block.h"
 #include "platform/base/message_box.h"
 #include "platform/base/system_time.h"
 #include "platform/ui/controls.h"
@@ -431,8 +431,10 @@ void CReplaceDlg::RunReplace() {
         ShowStoreError("発行履歴データの更新に失敗しました。(内部ｺｰﾄﾞ=%d)");
         break;
       }
-      std::memcpy(&fresh, GlobalLock(pending.history.block), sizeof fresh);
-      GlobalUnlock(pending.history.block);
+      {
+        LockedBlock<> staged(pending.history.block);
+        if (const auto* written = staged.As<const HistoryRecord>()) std::memcpy(&fresh, written, sizeof fresh);
+      }
       ClearPendingChange();
       row = fresh;
     }

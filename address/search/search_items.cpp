@@ -6,9 +6,9 @@
 #include <strings.h>
 #include <vector>
 
-#include "address/data/locked_block.h"
 #include "address/data/prefs_tables.h"
 #include "platform/base/global_memory.h"
+#include "platform/base/locked_block.h"
 #include "platform/ui/controls.h"
 
 namespace {
@@ -134,17 +134,19 @@ HGLOBAL CopyGroupKeys(HGLOBAL source, int16_t count, int16_t* copiedCount) {
   if (size < SIZE_T(count) * sizeof(int32_t)) return 0;
   HGLOBAL copy = GlobalAlloc(GMEM_MOVEABLE | GMEM_ZEROINIT, size);
   if (copy == 0) return 0;
-  const void* from = GlobalLock(source);
-  void* to = GlobalLock(copy);
-  if (from == nullptr || to == nullptr) {
-    if (from != nullptr) GlobalUnlock(source);
-    if (to != nullptr) GlobalUnlock(copy);
+  bool copied = false;
+  {
+    LockedBlock<const char> from(source);
+    LockedBlock<char> to(copy);
+    if (from.data() != nullptr && to.data() != nullptr) {
+      std::memcpy(to.data(), from.data(), size);
+      copied = true;
+    }
+  }
+  if (!copied) {
     GlobalFree(copy);
     return 0;
   }
-  std::memcpy(to, from, size);
-  GlobalUnlock(source);
-  GlobalUnlock(copy);
   *copiedCount = count;
   return copy;
 }

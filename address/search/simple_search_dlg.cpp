@@ -4,12 +4,12 @@
 #include <cstring>
 #include <strings.h>
 
-#include "address/data/locked_block.h"
 #include "address/data/prefs_tables.h"
 #include "address/entry/dialog_help.h"
 #include "address/search/group_select_dlg.h"
 #include "address/search/search_items.h"
 #include "platform/base/global_memory.h"
+#include "platform/base/locked_block.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/dialog.h"
 #include "platform/ui/dialog_item_styles.h"

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <utility>
 
-#include "address/data/locked_block.h"
 #include "address/settings/settings_page.h"
+#include "platform/base/locked_block.h"
 
 std::vector<size_t> ColumnLayout::ListedPositions(const ItemCatalog& catalog) const {
   std::vector<size_t> positions;

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "address/data/locked_block.h"
+#include "platform/base/locked_block.h"
 
 ItemFlags FlagsFromTable(const ItemCatalog& catalog, PrefsTable table) {
   ItemFlags flags(catalog.size(), 0);

@@ -2,9 +2,9 @@
 
 #include <vector>
 
-#include "address/data/locked_block.h"
 #include "address/settings/settings_page.h"
 #include "data/settings/column_layout_defaults.h"
+#include "platform/base/locked_block.h"
 
 void RepairListColumns(DataPrefs& prefs) {
   for (int kind = 0; kind < 4; ++kind) {

@@ -8,6 +8,7 @@
 #include "address/settings/name_set_layout.h"
 #include "address/settings/settings_ids.h"
 #include "data/settings/tel_type_table.h"
+#include "platform/base/locked_block.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/dialog.h"
 
@@ -75,8 +76,6 @@ void CItemNamesPage::WriteTable(DataPrefs& prefs, const std::vector<TelTypeItem>
   // A table that cannot be sized stays as it was.
   char* telTypePart = reinterpret_cast<char*>(&prefs) + offsetof(DataPrefs, addressDivisionFlags);
   if (Alloc_TelTypeTable(telTypePart, int(table.size())) != 0 || table.empty()) return;
-  void* to = GlobalLock(prefs.telTypes);
-  if (to == nullptr) return;
-  std::memcpy(to, table.data(), table.size() * sizeof(TelTypeItem));
-  GlobalUnlock(prefs.telTypes);
+  LockedBlock<TelTypeItem> to(prefs.telTypes, table.size());
+  if (to.size() == table.size()) std::memcpy(to.begin(), table.data(), table.size() * sizeof(TelTypeItem));
 }

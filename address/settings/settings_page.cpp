@@ -1,7 +1,7 @@
 #include "address/settings/settings_page.h"
 
-#include "address/data/locked_block.h"
 #include "platform/base/global_memory.h"
+#include "platform/base/locked_block.h"
 
 BOOL CSettingsPage::Make(CWnd* dialog) {
   m_pParentWnd = dialog;

@@ -2,9 +2,9 @@
 
 #include <cstring>
 
-#include "address/data/locked_block.h"
 #include "address/data/prefs_tables.h"
 #include "address/settings/settings_ids.h"
+#include "platform/base/locked_block.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/dialog.h"
 #include "platform/ui/dialog_item_styles.h"

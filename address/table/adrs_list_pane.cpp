@@ -10,7 +10,6 @@
 #include "address/data/address_messages.h"
 #include "address/data/display_list.h"
 #include "address/data/list_exports.h"
-#include "address/data/locked_block.h"
 #include "address/data/prefs_tables.h"
 #include "address/data/record_marks.h"
 #include "address/data/search_run.h"
@@ -23,6 +22,7 @@
 #include "address/view/address_book_access.h"
 #include "address/view/record_pane.h"
 #include "platform/base/global_memory.h"
+#include "platform/base/locked_block.h"
 #include "platform/ui/ui.h"
 #include "util/module_messages.h"
 

@@ -8,7 +8,6 @@
 #include "address/data/address_book.h"
 #include "address/data/address_messages.h"
 #include "address/data/display_items.h"
-#include "address/data/locked_block.h"
 #include "address/data/new_record_kind.h"
 #include "address/data/pending_change.h"
 #include "address/data/prefs_tables.h"
@@ -22,6 +21,7 @@
 #include "data/core/record_type_numbers.h"
 #include "data/server/net_state.h"
 #include "platform/base/global_memory.h"
+#include "platform/base/locked_block.h"
 #include "platform/ui/ui.h"
 
 namespace {
@@ -247,16 +247,12 @@ void CAdrsListPane::CommitCellEdit() {
   }
   ClearPendingChange();
   PendingChange* pending = GetPendingChange();
-  HGLOBAL block = GlobalAlloc(GMEM_MOVEABLE | GMEM_ZEROINIT, sizeof record);
-  void* bytes = block != 0 ? GlobalLock(block) : nullptr;
-  if (bytes == nullptr) {
-    if (block != 0) GlobalFree(block);
+  HGLOBAL block = NewBlockOf(&record, sizeof record);
+  if (block == 0) {
     ShowMemoryError();
     ResetPendingChange();
     return;
   }
-  std::memcpy(bytes, &record, sizeof record);
-  GlobalUnlock(block);
   pending->addresses.block = block;
   pending->addresses.kind = adding ? kAddChange : kUpdateChange;
   pending->addresses.count = 1;
@@ -272,18 +268,19 @@ void CAdrsListPane::CommitCellEdit() {
     // it only now that it is stored, so that no entry names a record that is not there.
     const int16_t index = int16_t(GetRecordCount() - 1);
     HGLOBAL grown = GlobalAlloc(GMEM_MOVEABLE | GMEM_ZEROINIT, (size_t(count) + 1) * sizeof(DisplayListEntry));
-    auto* entries = grown != 0 ? static_cast<DisplayListEntry*>(GlobalLock(grown)) : nullptr;
-    if (entries == nullptr) {
-      if (grown != 0) GlobalFree(grown);
-      ShowMemoryError();
-      return;
+    {
+      LockedBlock<DisplayListEntry> entries(grown);
+      if (entries.data() == nullptr) {
+        if (grown != 0) GlobalFree(grown);
+        ShowMemoryError();
+        return;
+      }
+      if (list != 0 && count > 0) {
+        LockedBlock<const DisplayListEntry> old(list, size_t(count));
+        std::copy(old.begin(), old.end(), entries.begin());
+      }
+      entries[count] = DisplayListEntry{index, 0, 0};
     }
-    if (list != 0 && count > 0) {
-      LockedBlock<const DisplayListEntry> old(list, size_t(count));
-      std::copy(old.begin(), old.end(), entries);
-    }
-    entries[count] = DisplayListEntry{index, 0, 0};
-    GlobalUnlock(grown);
     SetDisplayList(grown, int16_t(count + 1));
     SetItemData(m_editRow, DWORD_PTR(index + 1));
     SendMessage(LB_ADDSTRING, 0, 0);

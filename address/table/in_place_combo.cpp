@@ -6,10 +6,10 @@
 #include "address/data/display_items.h"
 #include "address/data/display_list.h"
 #include "address/data/job_titles.h"
-#include "address/data/locked_block.h"
 #include "address/data/prefs_tables.h"
 #include "address/data/text_fields.h"
 #include "address/table/cell_values.h"
+#include "platform/base/locked_block.h"
 #include "platform/ui/ui.h"
 
 namespace {

@@ -2,9 +2,9 @@
 
 #include <cstring>
 
-#include "address/data/locked_block.h"
 #include "address/data/prefs_tables.h"
 #include "platform/base/global_memory.h"
+#include "platform/base/locked_block.h"
 
 namespace {
 
@@ -44,9 +44,9 @@ void WritePreferenceColumns(DataPrefs* prefs, int kind, const std::vector<ListCo
   block = block != 0 ? GlobalReAlloc(block, bytes, GMEM_MOVEABLE | GMEM_ZEROINIT) : GlobalAlloc(GHND, bytes);
   if (block == 0) return;
   prefs->columnLayouts[kind] = block;
-  if (void* entries = GlobalLock(block); entries != nullptr) {
-    if (bytes > 0) std::memcpy(entries, columns.data(), bytes);
-    GlobalUnlock(block);
+  LockedBlock<> entries(block);
+  if (entries.data() != nullptr) {
+    if (bytes > 0) std::memcpy(entries.data(), columns.data(), bytes);
     prefs->columnLayoutCounts[kind] = uint16_t(columns.size());
   }
 }

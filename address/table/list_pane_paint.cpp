@@ -13,6 +13,7 @@
 #include "data/store/pda_marks.h"
 #include "platform/afx/cstring.h"
 #include "platform/base/global_memory.h"
+#include "platform/base/locked_block.h"
 #include "platform/ui/ui.h"
 #include "util/vrnutl.h"
 
@@ -103,8 +104,8 @@ void CAdrsListPane::DrawItem(LPDRAWITEMSTRUCT item) {
   bool selected = false;
   HGLOBAL records = GetRecordsHandle();
   if (int(item->itemID) < GetDisplayCount() && index >= 0 && index < GetRecordCount() && records != 0) {
-    const auto* loaded = static_cast<const AddressRecord*>(GlobalLock(records));
-    if (loaded != nullptr) {
+    LockedBlock<const AddressRecord> loaded(records, size_t(GetRecordCount()));
+    if (size_t(index) < loaded.size()) {
       const AddressRecord& record = loaded[index];
       selected = GetEntrySelection(int(item->itemID)) != 0;
       SetBkMode(dc, OPAQUE);
@@ -133,7 +134,6 @@ void CAdrsListPane::DrawItem(LPDRAWITEMSTRUCT item) {
         ConvertLineBreaks(itemId, 2, text);
         DrawTextA(dc, text, int(strnlen(text, sizeof text)), &cell, DT_SINGLELINE | DT_BOTTOM | DT_NOPREFIX);
       });
-      GlobalUnlock(records);
     }
   }
   if (selected) {

@@ -7,6 +7,7 @@
 #include "address/frame/printing_library.h"
 #include "address/view/pane_palette.h"
 #include "platform/base/global_memory.h"
+#include "platform/base/locked_block.h"
 #include "platform/ui/ui.h"
 #include "util/module_messages.h"
 
@@ -25,13 +26,11 @@ void CAddressImageFrame::SetCurrentRecord(int recordIndex) {
   HGLOBAL copy = 0;
   HGLOBAL records = GetRecordsHandle();
   if (recordIndex >= 0 && recordIndex < GetRecordCount() && records != 0) {
-    if (const auto* loaded = static_cast<const AddressRecord*>(GlobalLock(records)); loaded != nullptr) {
+    LockedBlock<const AddressRecord> loaded(records, size_t(GetRecordCount()));
+    if (size_t(recordIndex) < loaded.size()) {
       copy = GlobalAlloc(GHND, sizeof(AddressRecord));
-      if (void* bytes = copy != 0 ? GlobalLock(copy) : nullptr; bytes != nullptr) {
-        std::memcpy(bytes, &loaded[recordIndex], sizeof(AddressRecord));
-        GlobalUnlock(copy);
-      }
-      GlobalUnlock(records);
+      LockedBlock<> bytes(copy);
+      if (bytes.data() != nullptr) std::memcpy(bytes.data(), &loaded[recordIndex], sizeof(AddressRecord));
     }
   }
   if (!::PostMessageA(m_labelImage, WM_ADRS_IMAGE_RECORDCHANGED, WPARAM(copy), 0) && copy != 0) GlobalFree(copy);

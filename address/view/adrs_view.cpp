@@ -22,6 +22,7 @@
 #include "address/view/view_fonts.h"
 #include "platform/afx/wait_cursor.h"
 #include "platform/base/global_memory.h"
+#include "platform/base/locked_block.h"
 #include "platform/ui/ui.h"
 
 namespace {
@@ -288,21 +289,19 @@ void CAdrsView::OnShowAddressBook() {
   HGLOBAL records = GetRecordsHandle();
   int count = GetDisplayCount();
   if (list == 0 || records == 0) return;
-  const auto* entries = static_cast<const DisplayListEntry*>(GlobalLock(list));
-  const auto* loaded = static_cast<const AddressRecord*>(GlobalLock(records));
   int found = -1;
-  if (entries != nullptr && loaded != nullptr) {
-    for (int i = 0; i < count; ++i) {
-      int index = entries[i].recordIndex;
-      if (index < 0 || index >= GetRecordCount()) continue;
+  {
+    LockedBlock<const DisplayListEntry> entries(list, count > 0 ? size_t(count) : 0);
+    LockedBlock<const AddressRecord> loaded(records, size_t(std::max<int>(GetRecordCount(), 0)));
+    for (const DisplayListEntry& entry : entries) {
+      int index = entry.recordIndex;
+      if (index < 0 || size_t(index) >= loaded.size()) continue;
       if (loaded[index].key.word[0] == wanted->word[0] && loaded[index].key.word[1] == wanted->word[1]) {
         found = index;
         break;
       }
     }
   }
-  if (loaded != nullptr) GlobalUnlock(records);
-  if (entries != nullptr) GlobalUnlock(list);
   if (found >= 0) m_table->SelectRow(found + 1, FALSE);
 }
 

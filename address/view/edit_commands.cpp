@@ -10,7 +10,6 @@
 #include "address/data/address_companions.h"
 #include "address/data/address_messages.h"
 #include "address/data/display_list.h"
-#include "address/data/locked_block.h"
 #include "address/data/pending_change.h"
 #include "address/entry/birthday_sync.h"
 #include "address/frame/address_commands.h"
@@ -22,6 +21,7 @@
 #include "platform/afx/cmdui.h"
 #include "platform/afx/wait_cursor.h"
 #include "platform/base/global_memory.h"
+#include "platform/base/locked_block.h"
 #include "platform/ui/clipboard.h"
 #include "platform/ui/ui.h"
 #include "util/module_messages.h"
@@ -111,13 +111,14 @@ void KeepInResults(RemovalStart* start, const std::vector<RecKey>& kept) {
 bool PutOnClipboard(const char* formatName, const std::vector<char>& bytes) {
   if (bytes.empty()) return true;
   HGLOBAL block = GlobalAlloc(GMEM_MOVEABLE, bytes.size());
-  void* data = block != 0 ? GlobalLock(block) : nullptr;
-  if (data == nullptr) {
-    if (block != 0) GlobalFree(block);
-    return false;
+  {
+    LockedBlock<char> data(block);
+    if (data.data() == nullptr) {
+      if (block != 0) GlobalFree(block);
+      return false;
+    }
+    std::memcpy(data.data(), bytes.data(), bytes.size());
   }
-  std::memcpy(data, bytes.data(), bytes.size());
-  GlobalUnlock(block);
   if (SetClipboardData(RegisterClipboardFormatA(formatName), block) != 0) return true;
   GlobalFree(block);
   return false;

@@ -20,6 +20,7 @@
 #include "address/view/adrs_view.h"
 #include "platform/afx/cmdui.h"
 #include "platform/base/global_memory.h"
+#include "platform/base/locked_block.h"
 #include "platform/ui/ui.h"
 
 namespace {
@@ -53,25 +54,24 @@ bool PrepareWorkingList() {
     return true;
   }
   HGLOBAL list = GlobalAlloc(GMEM_MOVEABLE | GMEM_ZEROINIT, SIZE_T(entries) * sizeof(DisplayListEntry));
-  auto* to = list != 0 ? static_cast<DisplayListEntry*>(GlobalLock(list)) : nullptr;
-  if (to == nullptr) {
+  bool filled = false;
+  {
+    LockedBlock<DisplayListEntry> to(list, size_t(entries));
+    if (fromKept) {
+      LockedBlock<const DisplayListEntry> from(kept, size_t(entries));
+      if (to.size() == size_t(entries) && from.size() == size_t(entries)) {
+        for (int16_t i = 0; i < entries; ++i) to[i] = {from[i].recordIndex, 0, 0};
+        filled = true;
+      }
+    } else if (to.size() == size_t(entries)) {
+      for (int16_t i = 0; i < entries; ++i) to[i] = {i, 0, 0};
+      filled = true;
+    }
+  }
+  if (!filled) {
     if (list != 0) GlobalFree(list);
     return false;
   }
-  if (fromKept) {
-    const auto* from = static_cast<const DisplayListEntry*>(GlobalLock(kept));
-    if (from == nullptr || GlobalSize(kept) < SIZE_T(entries) * sizeof(DisplayListEntry)) {
-      if (from != nullptr) GlobalUnlock(kept);
-      GlobalUnlock(list);
-      GlobalFree(list);
-      return false;
-    }
-    for (int16_t i = 0; i < entries; ++i) to[i] = {from[i].recordIndex, 0, 0};
-    GlobalUnlock(kept);
-  } else {
-    for (int16_t i = 0; i < entries; ++i) to[i] = {i, 0, 0};
-  }
-  GlobalUnlock(list);
   SetWorkingResultList(list, entries);
   return true;
 }
@@ -83,13 +83,12 @@ int16_t RunWithProgress(CWnd* owner, Run run) {
   int16_t count = 0;
   HGLOBAL list = GetWorkingResultList(&count);
   if (list == 0 || count <= 0) return 0;
-  auto* entries = static_cast<DisplayListEntry*>(GlobalLock(list));
-  if (entries == nullptr) return 0;
+  LockedBlock<DisplayListEntry> entries(list, size_t(count));
+  if (entries.size() < size_t(count)) return 0;
   CSearchProgressDlg progress(owner);
   progress.Open(owner);
-  int16_t found = run(entries, count);
+  int16_t found = run(entries.begin(), count);
   progress.Close();
-  GlobalUnlock(list);
   return found;
 }
 

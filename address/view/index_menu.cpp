@@ -12,6 +12,7 @@
 #include "address/view/adrs_view.h"
 #include "address/view/index_cells.h"
 #include "platform/base/global_memory.h"
+#include "platform/base/locked_block.h"
 #include "platform/ui/ui.h"
 
 namespace {
@@ -32,28 +33,26 @@ int CAdrsView::FillSubIndexCells(int tab) {
   HGLOBAL list = GetDisplayListHandle();
   HGLOBAL records = GetRecordsHandle();
   int count = GetDisplayCount();
-  const auto* entries = list != 0 ? static_cast<const DisplayListEntry*>(GlobalLock(list)) : nullptr;
-  const auto* loaded = records != 0 ? static_cast<const AddressRecord*>(GlobalLock(records)) : nullptr;
-  if (entries != nullptr && loaded != nullptr) {
-    for (int i = 0; i < count; ++i) {
+  LockedBlock<const DisplayListEntry> entries(list, count > 0 ? size_t(count) : 0);
+  LockedBlock<const AddressRecord> loaded(records);
+  if (entries.data() != nullptr && loaded.data() != nullptr) {
+    for (int i = 0; i < int(entries.size()); ++i) {
       int index = entries[i].recordIndex;
-      if (index < 0 || index >= GetRecordCount()) continue;
+      if (index < 0 || index >= GetRecordCount() || size_t(index) >= loaded.size()) continue;
       int cell = -1;
       if (tab == kRowTab) {
-        int row = GetIndexTabOfRecord(byName ? 1 : 0, loaded, index);
+        int row = GetIndexTabOfRecord(byName ? 1 : 0, loaded.begin(), index);
         if (row >= 1 && row <= 11) cell = row - 1;
       } else if (tab == kLetterTab) {
-        uint16_t letter = GetLetterCellOfReading(byName ? 1 : 0, loaded, index);
+        uint16_t letter = GetLetterCellOfReading(byName ? 1 : 0, loaded.begin(), index);
         if (letter != kNoCell) cell = letter;
       } else {
-        uint16_t kana = GetKanaCellOfReading(byName ? 1 : 0, loaded, index);
+        uint16_t kana = GetKanaCellOfReading(byName ? 1 : 0, loaded.begin(), index);
         if (kana != kNoCell && kana / 5 == tab) cell = kana % 5;
       }
       if (cell >= 0 && m_cellEntries[size_t(cell)] == 0) m_cellEntries[size_t(cell)] = i + 1;
     }
   }
-  if (loaded != nullptr) GlobalUnlock(records);
-  if (entries != nullptr) GlobalUnlock(list);
   return cells;
 }
 

@@ -13,6 +13,7 @@
 #include "data/settings/prefs_handles.h"
 #include "platform/afx/cmdui.h"
 #include "platform/base/global_memory.h"
+#include "platform/base/locked_block.h"
 #include "platform/base/modules.h"
 #include "platform/ui/ui.h"
 #include "util/program_library.h"
@@ -31,10 +32,9 @@ bool SelectedRecord(AddressRecord* record) {
     if (GetEntrySelection(position) != 1) continue;
     int index = DisplayPosToRecordIndex(position);
     if (index < 0) return false;
-    auto* records = static_cast<const AddressRecord*>(GlobalLock(GetRecordsHandle()));
-    if (records == nullptr) return false;
+    LockedBlock<const AddressRecord> records(GetRecordsHandle(), size_t(std::max<int>(GetRecordCount(), 0)));
+    if (size_t(index) >= records.size()) return false;
     *record = records[index];
-    GlobalUnlock(GetRecordsHandle());
     return true;
   }
   return false;

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cstring>
 
-#include "address/data/locked_block.h"
 #include "data/settings/data_prefs.h"
 #include "data/settings/prefs_handles.h"
+#include "platform/base/locked_block.h"
 #include "platform/base/message_box.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/dialog.h"

@@ -3,12 +3,12 @@
 #include <cstring>
 #include <string>
 
-#include "address/data/locked_block.h"
 #include "addressprint/forms/form_context.h"
 #include "addressprint/forms/form_store.h"
 #include "addressprint/papers/paper_catalogue.h"
 #include "addressprint/report/message_owner.h"
 #include "data/settings/prefs_handles.h"
+#include "platform/base/locked_block.h"
 #include "platform/ui/ui.h"
 
 namespace {

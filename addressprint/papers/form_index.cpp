@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <cstring>
 
-#include "address/data/locked_block.h"
 #include "addressprint/forms/form_folders.h"
 #include "data/settings/prefs_handles.h"
 #include "platform/base/files.h"
 #include "platform/base/global_memory.h"
+#include "platform/base/locked_block.h"
 
 namespace {
 

@@ -5,9 +5,9 @@
 
 #include "addressprint/forms/form_context.h"
 #include "addressprint/report/message_owner.h"
-#include "address/data/locked_block.h"
 #include "data/settings/prefs_handles.h"
 #include "platform/base/global_memory.h"
+#include "platform/base/locked_block.h"
 #include "platform/base/message_box.h"
 #include "platform/ui/paper_sizes.h"
 #include "util/records/sender_records.h"

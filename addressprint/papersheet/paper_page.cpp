@@ -5,7 +5,6 @@
 #include <cstring>
 #include <string>
 
-#include "address/data/locked_block.h"
 #include "addressprint/dialogs/library_help.h"
 #include "addressprint/image/address_image_wnd.h"
 #include "addressprint/papers/form_index.h"
@@ -13,6 +12,7 @@
 #include "addressprint/papersheet/sheet_link.h"
 #include "addressprint/templates/paper_button.h"
 #include "data/settings/prefs_handles.h"
+#include "platform/base/locked_block.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/dialog.h"
 #include "platform/ui/dialog_item_styles.h"

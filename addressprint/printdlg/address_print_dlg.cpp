@@ -4,7 +4,6 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "address/data/locked_block.h"
 #include "addressprint/dialogs/library_help.h"
 #include "addressprint/dialogs/number_edit.h"
 #include "addressprint/forms/form_store.h"
@@ -16,6 +15,7 @@
 #include "data/core/record_type_numbers.h"
 #include "data/settings/prefs_handles.h"
 #include "platform/afx/framework_messages.h"
+#include "platform/base/locked_block.h"
 #include "platform/base/message_box.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/device_mode.h"

@@ -11,7 +11,6 @@
 #include <map>
 #include <vector>
 
-#include "address/data/locked_block.h"
 #include "addressprint/forms/form_folders.h"
 #include "addressprint/forms/form_store.h"
 #include "addressprint/image/address_image_wnd.h"
@@ -22,6 +21,7 @@
 #include "platform/afx/cwinapp.h"
 #include "platform/afx/framework_messages.h"
 #include "platform/base/global_memory.h"
+#include "platform/base/locked_block.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/up_down.h"
 #include "platform/ui/window_snapshot.h"

@@ -1,24 +1,19 @@
-// The library's pictures, made by code when it is loaded and kept as its
-// "METAFILE" resources in Japanese, and the lookup callers bind.
-#include <memory>
+// The library's pictures, drawn at build time and kept as its "METAFILE" resources in
+// Japanese, and the lookup callers bind.
 #include <vector>
 
 #include "addressprint/vrnprnrc/vrnprnrc.h"
+#include "generated/template_pictures.h"
 #include "platform/base/modules.h"
 #include "platform/base/resources.h"
-#include "tools/templates/template_pictures.h"
 
 namespace {
 
 std::vector<ResourceEntry> Pictures() {
   std::vector<ResourceEntry> entries;
-  for (int id : TemplatePictureIds()) {
-    auto bytes = std::make_shared<std::vector<uint8_t>>(TemplatePicture(id));
-    ResourceEntry entry{kMetafileResourceType, MAKEINTRESOURCEA(id), bytes->data(), DWORD(bytes->size()),
-                        MAKELANGID(LANG_JAPANESE, SUBLANG_DEFAULT)};
-    entry.owned = bytes;
-    entries.push_back(entry);
-  }
+  for (const TemplatePictureBytes& picture : kTemplatePictures)
+    entries.push_back(ResourceEntry{kMetafileResourceType, MAKEINTRESOURCEA(picture.id), picture.bytes,
+                                    DWORD(picture.size), MAKELANGID(LANG_JAPANESE, SUBLANG_DEFAULT)});
   return entries;
 }
 

@@ -2,11 +2,11 @@
 
 #include <string>
 
-#include "address/data/locked_block.h"
 #include "addressprint/forms/form_context.h"
 #include "addressprint/forms/form_store.h"
 #include "addressprint/papers/paper_catalogue.h"
 #include "addressprint/wizard/range_page.h"
+#include "platform/base/locked_block.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/window_styles.h"
 #include "util/records/field_text.h"

@@ -10,6 +10,7 @@
 
 #include "data/core/debug_log.h"
 #include "data/core/library_state.h"
+#include "data/core/net_errors.h"
 #include "data/core/record_names.h"
 #include "data/core/record_type_numbers.h"
 #include "data/core/record_types.h"
@@ -27,7 +28,6 @@
 #include "data/store/record_write.h"
 #include "data/store/update_times.h"
 #include "data/store/user_id_file.h"
-#include "network/protocol/net_errors.h"
 #include "platform/base/clock.h"
 #include "platform/base/global_memory.h"
 #include "platform/base/message_box.h"

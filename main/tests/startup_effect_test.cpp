@@ -13,9 +13,9 @@
 #include "main/tests/frame_fixture.h"
 #include "platform/base/folders.h"
 #include "platform/base/native_path.h"
-#include "platform/ui/tests/recording_sound_output.h"
 #include "platform/ui/ui.h"
 #include "platform/ui/window_snapshot.h"
+#include "testsupport/recording_sound_output.h"
 #include "testsupport/wave_bytes.h"
 #include "tools/clips/trash_can_clip.h"
 

@@ -13,7 +13,7 @@
 #include "data/settings/prefs_handles.h"
 #include "main/tests/frame_fixture.h"
 #include "platform/ui/animate_control.h"
-#include "platform/ui/tests/recording_sound_output.h"
+#include "testsupport/recording_sound_output.h"
 #include "tools/sounds/trash_sound.h"
 #include "util/module_messages.h"
 

@@ -2,11 +2,11 @@
 
 #include <cstring>
 
+#include "data/core/net_errors.h"
 #include "network/netsess/client_log.h"
 #include "network/netsess/client_state.h"
 #include "network/netsess/error_texts.h"
 #include "network/netsess/netsess.h"
-#include "network/protocol/net_errors.h"
 #include "network/protocol/wire_protocol.h"
 #include "platform/base/global_memory.h"
 #include "platform/base/registry.h"

@@ -4,12 +4,12 @@
 #include <string>
 #include <vector>
 
+#include "data/core/net_errors.h"
 #include "network/netsess/client_log.h"
 #include "network/netsess/client_state.h"
 #include "network/netsess/error_texts.h"
 #include "network/netsess/netsess.h"
 #include "network/netsess/server_lookup.h"
-#include "network/protocol/net_errors.h"
 #include "network/sockclnt/sockclnt.h"
 #include "platform/base/files.h"
 #include "platform/base/global_memory.h"

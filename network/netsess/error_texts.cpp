@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include "network/protocol/net_errors.h"
+#include "data/core/net_errors.h"
 #include "network/protocol/wire_protocol.h"
 
 namespace {

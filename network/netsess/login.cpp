@@ -3,13 +3,13 @@
 // a log-in again.
 #include <string>
 
+#include "data/core/net_errors.h"
 #include "network/netsess/client_log.h"
 #include "network/netsess/client_state.h"
 #include "network/netsess/error_texts.h"
 #include "network/netsess/netsess.h"
 #include "network/netsess/server_lookup.h"
 #include "network/netsess/server_records.h"
-#include "network/protocol/net_errors.h"
 #include "network/sockclnt/sockclnt.h"
 #include "platform/base/registry.h"
 

@@ -2,9 +2,9 @@
 
 #include <cstring>
 
+#include "data/core/net_errors.h"
 #include "network/netsess/client_state.h"
 #include "network/netsess/server_records.h"
-#include "network/protocol/net_errors.h"
 
 namespace {
 

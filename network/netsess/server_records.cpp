@@ -4,8 +4,8 @@
 #include <cstring>
 #include <string>
 
+#include "data/core/net_errors.h"
 #include "network/netsess/client_state.h"
-#include "network/protocol/net_errors.h"
 #include "platform/base/cp932.h"
 #include "platform/base/registry.h"
 

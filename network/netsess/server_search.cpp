@@ -5,13 +5,13 @@
 #include <string>
 #include <vector>
 
+#include "data/core/net_errors.h"
 #include "network/netsess/broadcast_addresses.h"
 #include "network/netsess/client_log.h"
 #include "network/netsess/client_state.h"
 #include "network/netsess/error_texts.h"
 #include "network/netsess/netsess.h"
 #include "network/netsess/server_records.h"
-#include "network/protocol/net_errors.h"
 #include "network/sockclnt/sockclnt.h"
 #include "platform/base/global_memory.h"
 

@@ -3,7 +3,7 @@
 #include <cstring>
 #include <vector>
 
-#include "network/protocol/net_errors.h"
+#include "data/core/net_errors.h"
 #include "network/sockclnt/sockclnt.h"
 #include "network/sockclnt/socket_addresses.h"
 #include "network/sockclnt/transport_state.h"

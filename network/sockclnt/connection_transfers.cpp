@@ -1,7 +1,7 @@
 // Moving data blocks, replies and synchronisation blocks over an open connection, and closing it.
 #include <cstring>
 
-#include "network/protocol/net_errors.h"
+#include "data/core/net_errors.h"
 #include "network/sockclnt/sockclnt.h"
 #include "network/sockclnt/socket_transfers.h"
 #include "network/sockclnt/transport_state.h"

@@ -2,7 +2,7 @@
 #include <cstring>
 #include <memory>
 
-#include "network/protocol/net_errors.h"
+#include "data/core/net_errors.h"
 #include "network/sockclnt/sockclnt.h"
 #include "network/sockclnt/socket_addresses.h"
 #include "network/sockclnt/socket_transfers.h"

@@ -5,7 +5,7 @@
 #include <cstring>
 #include <vector>
 
-#include "network/protocol/net_errors.h"
+#include "data/core/net_errors.h"
 #include "network/sockclnt/discovery_replies.h"
 #include "network/sockclnt/sockclnt.h"
 #include "network/sockclnt/socket_addresses.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "network/protocol/net_errors.h"
+#include "data/core/net_errors.h"
 #include "platform/base/tick_count.h"
 
 namespace ws = winsock;

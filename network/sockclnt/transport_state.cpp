@@ -3,7 +3,7 @@
 #include <cstring>
 #include <new>
 
-#include "network/protocol/net_errors.h"
+#include "data/core/net_errors.h"
 
 namespace {
 

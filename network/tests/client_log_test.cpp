@@ -9,8 +9,8 @@
 #include <set>
 #include <string>
 
+#include "data/core/net_errors.h"
 #include "network/netsess/error_texts.h"
-#include "network/protocol/net_errors.h"
 #include "platform/base/registry.h"
 #include "testsupport/scratch_folder.h"
 

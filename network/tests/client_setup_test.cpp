@@ -4,7 +4,7 @@
 
 #include <cstring>
 
-#include "network/protocol/net_errors.h"
+#include "data/core/net_errors.h"
 #include "network/sockclnt/sockclnt.h"
 #include "platform/base/winsock.h"
 

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "network/protocol/net_errors.h"
+#include "data/core/net_errors.h"
 #include "network/sockclnt/discovery_replies.h"
 #include "network/sockclnt/sockclnt.h"
 #include "network/tests/group_server/group_server.h"

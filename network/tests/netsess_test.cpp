@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
+#include "data/core/net_errors.h"
 #include "network/netsess/netsess.h"
 #include "network/netsess/server_records.h"
-#include "network/protocol/net_errors.h"
 #include "network/tests/group_server/group_server.h"
 #include "network/tests/scripted_peer.h"
 #include "platform/base/file_faults.h"

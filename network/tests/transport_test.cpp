@@ -7,7 +7,7 @@
 #include <cstring>
 #include <string>
 
-#include "network/protocol/net_errors.h"
+#include "data/core/net_errors.h"
 #include "network/sockclnt/sockclnt.h"
 #include "network/tests/scripted_peer.h"
 #include "network/tests/transport_fixture.h"

@@ -9,6 +9,7 @@
 #include "data/store/find_keys.h"
 #include "data/store/find_records.h"
 #include "platform/base/calendar_days.h"
+#include "platform/base/locked_block.h"
 #include "platform/ui/system_metrics.h"
 #include "schedule/day/day_records.h"
 #include "schedule/frame/frame_commands.h"
@@ -17,7 +18,6 @@
 #include "schedule/records/record_util.h"
 #include "schedule/view/item_menu.h"
 #include "schedule/view/link_menu.h"
-#include "schedule/view/locked_block.h"
 #include "schedule/view/todo_line_painter.h"
 #include "schedule/view/view_prefs.h"
 

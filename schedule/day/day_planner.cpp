@@ -6,6 +6,7 @@
 #include <string>
 
 #include "data/core/record_type_numbers.h"
+#include "platform/base/locked_block.h"
 #include "platform/ui/system_metrics.h"
 #include "schedule/day/day_records.h"
 #include "schedule/frame/frame_commands.h"
@@ -14,7 +15,6 @@
 #include "schedule/view/bar_text_colour.h"
 #include "schedule/view/item_menu.h"
 #include "schedule/view/live_links.h"
-#include "schedule/view/locked_block.h"
 #include "schedule/view/record_list_loader.h"
 #include "schedule/view/view_messages.h"
 #include "schedule/view/view_prefs.h"

@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "data/core/record_type_numbers.h"
+#include "platform/base/locked_block.h"
 #include "platform/ui/focus_capture.h"
 #include "platform/ui/window_tree.h"
 #include "schedule/day/day_lists.h"
@@ -10,7 +11,6 @@
 #include "schedule/frame/frame_commands.h"
 #include "schedule/frame/main_wnd.h"
 #include "schedule/module/sched_app.h"
-#include "schedule/view/locked_block.h"
 #include "schedule/view/view_messages.h"
 
 namespace {

@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "data/core/record_type_numbers.h"
+#include "platform/base/locked_block.h"
 #include "platform/base/message_box.h"
 #include "platform/ui/focus_capture.h"
 #include "platform/ui/gdi_drawing.h"
@@ -13,12 +14,11 @@
 #include "schedule/day/entry_request.h"
 #include "schedule/frame/main_wnd.h"
 #include "schedule/module/sched_app.h"
-#include "util/records/entry_records.h"
 #include "schedule/view/item_menu.h"
 #include "schedule/view/link_menu.h"
-#include "schedule/view/locked_block.h"
 #include "schedule/view/record_list_pane.h"
 #include "schedule/view/view_messages.h"
+#include "util/records/entry_records.h"
 
 namespace {
 

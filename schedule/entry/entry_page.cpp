@@ -8,6 +8,7 @@
 #include "data/settings/app_prefs.h"
 #include "data/settings/data_prefs.h"
 #include "data/settings/prefs_handles.h"
+#include "platform/base/locked_block.h"
 #include "schedule/alarm/alarm_dlg.h"
 #include "schedule/entry/entry_ids.h"
 #include "schedule/entry/entry_saver.h"
@@ -16,7 +17,6 @@
 #include "schedule/link/link_list_dlg.h"
 #include "schedule/repeat/repeat_dlg.h"
 #include "schedule/view/group_access.h"
-#include "schedule/view/locked_block.h"
 #include "util/holiday/holiday_data.h"
 
 namespace {

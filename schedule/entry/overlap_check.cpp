@@ -10,8 +10,8 @@
 #include "data/store/find_keys.h"
 #include "data/store/find_records.h"
 #include "platform/base/global_memory.h"
+#include "platform/base/locked_block.h"
 #include "schedule/records/record_util.h"
-#include "schedule/view/locked_block.h"
 
 namespace {
 

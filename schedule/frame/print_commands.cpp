@@ -9,6 +9,7 @@
 #include "platform/afx/cprintdialog.h"
 #include "platform/afx/cprintinfo.h"
 #include "platform/afx/framework_messages.h"
+#include "platform/base/locked_block.h"
 #include "platform/base/message_box.h"
 #include "platform/base/modules.h"
 #include "platform/ui/device_mode.h"
@@ -19,7 +20,6 @@
 #include "schedule/print/paper_forms.h"
 #include "schedule/print/print_dialog_support.h"
 #include "schedule/print/print_jobs.h"
-#include "schedule/view/locked_block.h"
 
 namespace {
 

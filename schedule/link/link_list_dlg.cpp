@@ -11,16 +11,16 @@
 #include "platform/base/folders.h"
 #include "platform/base/format.h"
 #include "platform/base/global_memory.h"
+#include "platform/base/locked_block.h"
 #include "platform/base/mbstring.h"
 #include "platform/base/message_box.h"
 #include "platform/base/modules.h"
 #include "platform/ui/list_view_messages.h"
-#include "util/records/entry_records.h"
 #include "schedule/records/stored_entry.h"
 #include "schedule/view/dialog_layout.h"
-#include "schedule/view/locked_block.h"
 #include "schedule/view/view_host.h"
 #include "util/module_messages.h"
+#include "util/records/entry_records.h"
 
 namespace {
 

@@ -10,13 +10,13 @@
 #include "data/store/record_write.h"
 #include "platform/base/format.h"
 #include "platform/base/global_memory.h"
+#include "platform/base/locked_block.h"
 #include "platform/ui/list_view_messages.h"
 #include "platform/ui/tab_control.h"
 #include "schedule/records/record_util.h"
 #include "schedule/records/stored_entry.h"
 #include "schedule/todo/todo_find_keys.h"
 #include "schedule/view/dialog_layout.h"
-#include "schedule/view/locked_block.h"
 #include "schedule/view/view_host.h"
 
 namespace {

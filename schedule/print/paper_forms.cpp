@@ -4,7 +4,7 @@
 #include <cstring>
 
 #include "data/settings/app_prefs.h"
-#include "schedule/view/locked_block.h"
+#include "platform/base/locked_block.h"
 
 namespace {
 

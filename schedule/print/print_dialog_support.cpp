@@ -9,11 +9,11 @@
 #include "platform/afx/gdi_classes.h"
 #include "platform/afx/module_state.h"
 #include "platform/base/global_memory.h"
+#include "platform/base/locked_block.h"
+#include "platform/base/message_box.h"
 #include "platform/ui/device_mode.h"
 #include "platform/ui/font_dialog.h"
-#include "platform/base/message_box.h"
 #include "schedule/print/paper_forms.h"
-#include "schedule/view/locked_block.h"
 #include "util/module_messages.h"
 
 namespace {
@@ -30,7 +30,7 @@ class LockedSettings {
 
  private:
   HGLOBAL block_;
-  LockedBlock locked_;
+  LockedBlock<> locked_;
 };
 
 // A name of the defaults' names block at the offset its header keeps in `offset`.

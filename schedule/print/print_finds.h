@@ -11,7 +11,7 @@
 #include "platform/afx/collections.h"
 #include "platform/afx/cstring.h"
 #include "platform/base/global_memory.h"
-#include "schedule/view/locked_block.h"
+#include "platform/base/locked_block.h"
 
 // A movable block of the division ids (ended by 0) for the finds; the caller frees it.
 HGLOBAL DivisionBlock(const std::vector<int>& divisions);

@@ -7,10 +7,10 @@
 
 #include "data/settings/app_prefs.h"
 #include "data/settings/prefs_handles.h"
+#include "platform/base/locked_block.h"
 #include "platform/ui/printer_dc.h"
 #include "schedule/module/sched_app.h"
 #include "schedule/print/paper_forms.h"
-#include "schedule/view/locked_block.h"
 
 namespace {
 

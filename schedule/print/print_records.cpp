@@ -9,10 +9,10 @@
 #include "data/core/record_type_numbers.h"
 #include "data/store/find_keys.h"
 #include "data/store/find_records.h"
+#include "platform/base/locked_block.h"
 #include "schedule/print/print_finds.h"
 #include "schedule/print/schedule_print_page.h"
 #include "schedule/records/record_util.h"
-#include "schedule/view/locked_block.h"
 #include "schedule/view/record_list_loader.h"
 
 HGLOBAL DivisionBlock(const std::vector<int>& divisions) {
@@ -53,7 +53,7 @@ void CollectRange(int16_t type, CTime first, CTime last, const std::vector<int>&
   if (query.divisions != 0) GlobalFree(query.divisions);
   query.divisions = DivisionBlock(divisions);
   SortedRecords copies(records);
-  FindEach(type, DATE_FND, &query, [&](const LockedBlock& block) {
+  FindEach(type, DATE_FND, &query, [&](const LockedBlock<>& block) {
     if (const auto* entry = block.As<Entry>()) copies.Insert(sortKey(util, entry), block.data(), block.size());
   });
   GlobalFree(query.divisions);
@@ -80,7 +80,7 @@ void CSchedulePrintPage::CollectToDos(CTime day) {
   const uint32_t hideSecret = dataPrefs != nullptr && dataPrefs->showSecret == 0 ? 1 : 0;
   ToDoDayQuery query{ToRecordDate(LocalDateOf(day.GetTime())), DivisionBlock(divisions), hideSecret};
   SortedRecords copies(records);
-  FindEach(kTodoType, DATE_FND, &query, [&](const LockedBlock& block) {
+  FindEach(kTodoType, DATE_FND, &query, [&](const LockedBlock<>& block) {
     const auto* todo = block.As<ToDoRecord>();
     if (todo == nullptr || HasTime(todo->startTime)) return;
     CString key;

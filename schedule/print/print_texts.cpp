@@ -7,13 +7,13 @@
 
 #include "data/core/record_type_numbers.h"
 #include "platform/base/clock.h"
+#include "platform/base/locked_block.h"
 #include "platform/base/mbstring.h"
 #include "schedule/print/print_page.h"
 #include "schedule/records/record_util.h"
-#include "util/records/repeat_rule.h"
 #include "schedule/view/item_texts.h"
-#include "schedule/view/locked_block.h"
 #include "schedule/view/todo_line_painter.h"
+#include "util/records/repeat_rule.h"
 
 namespace {
 

@@ -6,8 +6,8 @@
 
 #include "platform/base/calendar_days.h"
 #include "platform/base/clock.h"
+#include "platform/base/locked_block.h"
 #include "schedule/week/day_marks.h"
-#include "schedule/view/locked_block.h"
 #include "util/holiday/holiday_data.h"
 
 namespace {

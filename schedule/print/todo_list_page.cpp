@@ -10,6 +10,7 @@
 #include "data/store/record_read.h"
 #include "platform/base/calendar_days.h"
 #include "platform/base/clock.h"
+#include "platform/base/locked_block.h"
 #include "schedule/print/todo_pages.h"
 #include "util/records/repeat_rule.h"
 #include "schedule/view/todo_line_painter.h"
@@ -105,13 +106,13 @@ void CToDoListPrintPage::CollectToDos(int tableKind, int sortOrder) {
     GetToDoSortKey(sortKey, todo, sortOrder);
     sorted_.Insert(sortKey, todo, size);
   };
-  auto insertDaily = [&](const LockedBlock& block) {
+  auto insertDaily = [&](const LockedBlock<>& block) {
     StoredEntry todo = CopyRepeatToToDo(block.As<RepeatRecord>(), block.size());
     if (!todo.empty()) insert(todo.As<ToDoRecord>(), todo.size());
   };
 
   if (tableKind == kTodoType) {
-    FindEach(kTodoType, TODO_FND, &key, [&](const LockedBlock& block) {
+    FindEach(kTodoType, TODO_FND, &key, [&](const LockedBlock<>& block) {
       const auto* todo = block.As<ToDoRecord>();
       if (todo == nullptr) return;
       const uint32_t master = todo->repeatKey.word[1];
@@ -126,7 +127,7 @@ void CToDoListPrintPage::CollectToDos(int tableKind, int sortOrder) {
     });
   } else if (tableKind == kRepeatType && filter_.state != kFinishedToDos) {
     // Finished occurrences are not listed, so the finished to-dos have no repeating ones.
-    FindEach(kRepeatType, TODO_FND, &key, [&](const LockedBlock& block) {
+    FindEach(kRepeatType, TODO_FND, &key, [&](const LockedBlock<>& block) {
       const auto* master = block.As<RepeatRecord>();
       if (master == nullptr) return;
       if (master->repeatKind == kRepeatDailyToDo) {
@@ -141,7 +142,7 @@ void CToDoListPrintPage::CollectToDos(int tableKind, int sortOrder) {
         RecKey master;
         uint32_t zero;
       } series{master->key, 0};
-      FindEach(kTodoType, REPT_FND, &series, [&](const LockedBlock& occurrence) {
+      FindEach(kTodoType, REPT_FND, &series, [&](const LockedBlock<>& occurrence) {
         const auto* todo = occurrence.As<ToDoRecord>();
         if (todo == nullptr || (todo->hideWhenOverdue == 1 && !filter_.hidden)) return;
         if (CompareRecordDates(todo->dueFrom, keptFrom) > 0) return;
@@ -158,7 +159,7 @@ void CToDoListPrintPage::CollectToDos(int tableKind, int sortOrder) {
     MergePendingInstances(sortOrder);
     if (filter_.state == kCurrentToDos) {
       DailyToDoFindKey daily = PrintDailyToDoFindKey(filter_, key.divisions);
-      FindEach(kRepeatType, RETD_FND, &daily, [&](const LockedBlock& block) {
+      FindEach(kRepeatType, RETD_FND, &daily, [&](const LockedBlock<>& block) {
         const auto* master = block.As<RepeatRecord>();
         if (master == nullptr || !HasDate(master->rangeStart)) return;
         const time_t start = LocalMidnightOf(ToCalendarDate(master->rangeStart));

@@ -10,6 +10,7 @@
 #include "data/store/record_read.h"
 #include "platform/base/calendar_days.h"
 #include "platform/base/clock.h"
+#include "platform/base/locked_block.h"
 #include "schedule/print/todo_pages.h"
 #include "schedule/records/dated_text.h"
 #include "schedule/records/record_util.h"
@@ -73,7 +74,7 @@ void CToDoTablePrintPage::CollectToDos(int sortOrder) {
     GetToDoSortKey(sortKey, todo, sortOrder);
     sorted_.Insert(sortKey, todo, size);
   };
-  FindEach(kTodoType, TODO_FND, &key, [&](const LockedBlock& block) {
+  FindEach(kTodoType, TODO_FND, &key, [&](const LockedBlock<>& block) {
     const auto* todo = block.As<ToDoRecord>();
     if (todo == nullptr) return;
     const bool occurrence = (todo->repeatKey.word[1] & kSerialMask) != 0;
@@ -99,7 +100,7 @@ void CToDoTablePrintPage::CollectToDos(int sortOrder) {
     const time_t monthLast = NextMonthFirst(tableDate).GetTime() - 1;
     DailyToDoFindKey daily = PrintDailyToDoFindKey(filter_, key.divisions);
     CRecordUtil util;
-    FindEach(kRepeatType, RETD_FND, &daily, [&](const LockedBlock& block) {
+    FindEach(kRepeatType, RETD_FND, &daily, [&](const LockedBlock<>& block) {
       const auto* master = block.As<RepeatRecord>();
       if (master == nullptr || !HasDate(master->rangeStart)) return;
       const time_t from = LocalMidnightOf(ToCalendarDate(master->rangeStart));

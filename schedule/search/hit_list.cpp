@@ -9,10 +9,10 @@
 #include "data/store/find_records.h"
 #include "platform/afx/ctime.h"
 #include "platform/base/global_memory.h"
+#include "platform/base/locked_block.h"
 #include "platform/base/mbstring.h"
-#include "util/records/entry_records.h"
 #include "schedule/records/record_util.h"
-#include "schedule/view/locked_block.h"
+#include "util/records/entry_records.h"
 
 namespace {
 

@@ -8,11 +8,11 @@
 #include "data/store/find_keys.h"
 #include "platform/afx/ctime.h"
 #include "platform/base/global_memory.h"
+#include "platform/base/locked_block.h"
 #include "platform/ui/list_view_messages.h"
 #include "schedule/search/hit_list.h"
 #include "schedule/search/schedule_search_result_dlg.h"
 #include "schedule/search/search_ids.h"
-#include "schedule/view/locked_block.h"
 #include "util/vrnutl.h"
 
 namespace {

@@ -7,13 +7,13 @@
 #include "data/store/find_records.h"
 #include "data/store/record_read.h"
 #include "platform/base/global_memory.h"
-#include "util/records/entry_records.h"
+#include "platform/base/locked_block.h"
 #include "schedule/records/record_util.h"
-#include "util/records/repeat_rule.h"
 #include "schedule/view/live_links.h"
-#include "schedule/view/locked_block.h"
 #include "schedule/view/record_list_loader.h"
 #include "schedule/view/todo_line_painter.h"
+#include "util/records/entry_records.h"
+#include "util/records/repeat_rule.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 
 #include "data/settings/data_prefs.h"
 #include "data/settings/prefs_handles.h"
-#include "schedule/view/locked_block.h"
+#include "platform/base/locked_block.h"
 
 namespace {
 

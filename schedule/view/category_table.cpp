@@ -5,8 +5,8 @@
 
 #include "data/core/record_type_numbers.h"
 #include "data/settings/prefs_handles.h"
+#include "platform/base/locked_block.h"
 #include "platform/base/string_functions.h"
-#include "schedule/view/locked_block.h"
 
 namespace {
 

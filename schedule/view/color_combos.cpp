@@ -5,8 +5,8 @@
 
 #include "data/settings/data_prefs.h"
 #include "data/settings/prefs_handles.h"
+#include "platform/base/locked_block.h"
 #include "schedule/records/record_util.h"
-#include "schedule/view/locked_block.h"
 
 namespace {
 

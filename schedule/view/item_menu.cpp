@@ -6,14 +6,14 @@
 
 #include "platform/base/calendar_days.h"
 #include "platform/base/clock.h"
-#include "util/records/entry_records.h"
+#include "platform/base/locked_block.h"
 #include "schedule/view/item_texts.h"
-#include "schedule/view/locked_block.h"
 #include "schedule/view/menu_text_drawing.h"
 #include "schedule/view/todo_commands.h"
 #include "schedule/view/view_host.h"
 #include "schedule/view/view_messages.h"
 #include "schedule/view/view_prefs.h"
+#include "util/records/entry_records.h"
 
 namespace {
 

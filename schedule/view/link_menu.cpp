@@ -3,8 +3,8 @@
 #include <cstring>
 
 #include "data/store/record_read.h"
+#include "platform/base/locked_block.h"
 #include "schedule/records/record_util.h"
-#include "schedule/view/locked_block.h"
 #include "schedule/view/menu_text_drawing.h"
 #include "schedule/view/view_host.h"
 #include "schedule/view/view_messages.h"

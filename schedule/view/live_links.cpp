@@ -7,8 +7,8 @@
 #include "data/store/find_records.h"
 #include "data/store/record_read.h"
 #include "platform/base/global_memory.h"
+#include "platform/base/locked_block.h"
 #include "schedule/records/link_list.h"
-#include "schedule/view/locked_block.h"
 
 namespace {
 

@@ -8,12 +8,12 @@
 #include "data/store/record_read.h"
 #include "platform/base/clock.h"
 #include "platform/base/global_memory.h"
+#include "platform/base/locked_block.h"
 #include "schedule/records/link_list.h"
 #include "schedule/records/record_util.h"
-#include "util/records/repeat_rule.h"
 #include "schedule/view/item_texts.h"
 #include "schedule/view/live_links.h"
-#include "schedule/view/locked_block.h"
+#include "util/records/repeat_rule.h"
 
 namespace {
 

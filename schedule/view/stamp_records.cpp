@@ -10,10 +10,10 @@
 #include "data/store/record_write.h"
 #include "platform/afx/module_state.h"
 #include "platform/base/global_memory.h"
-#include "schedule/view/locked_block.h"
+#include "platform/base/locked_block.h"
 #include "platform/ui/resource_bitmaps.h"
-#include "util/records/entry_records.h"
 #include "schedule/view/stamp_pictures.h"
+#include "util/records/entry_records.h"
 
 namespace {
 
@@ -51,7 +51,7 @@ RecKey NewStampKey() {
 }
 
 // The stored icon's description and rows when they are whole and of a size a stamp can be.
-bool ReadableIcon(const LockedBlock& block, const StampIconHead** head) {
+bool ReadableIcon(const LockedBlock<>& block, const StampIconHead** head) {
   const auto* icon = block.As<StampIconHead>();
   if (icon == nullptr || icon->kind != kRegisteredStamp) return false;
   const StoredBitmap& b = icon->bitmap;
@@ -86,7 +86,7 @@ HBITMAP ShrunkToStampSize(HBITMAP bitmap, const BITMAP& description) {
 
 bool FindDayStamps(const RecordDate& date, DayStampsRecord* record) {
   bool found = false;
-  ForEachFound(StampFindKey{0, {date.year, date.month, date.day}}, [&](const LockedBlock& block) {
+  ForEachFound(StampFindKey{0, {date.year, date.month, date.day}}, [&](const LockedBlock<>& block) {
     const auto* day = block.As<DayStampsRecord>();
     if (found || day == nullptr || day->kind != 0) return;
     *record = *day;
@@ -98,7 +98,7 @@ bool FindDayStamps(const RecordDate& date, DayStampsRecord* record) {
 std::vector<RecKey> FindStampIcons(int category) {
   std::vector<RecKey> keys;
   StampFindKey key{kRegisteredStamp, {uint16_t(category & 0xFFFF), uint16_t(uint32_t(category) >> 16), 0}};
-  ForEachFound(key, [&](const LockedBlock& block) {
+  ForEachFound(key, [&](const LockedBlock<>& block) {
     if (const auto* icon = block.As<StampIconHead>(); icon != nullptr && icon->kind == kRegisteredStamp)
       keys.push_back(icon->key);
   });

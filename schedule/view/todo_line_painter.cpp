@@ -8,13 +8,13 @@
 #include "platform/afx/module_state.h"
 #include "platform/base/calendar_days.h"
 #include "platform/base/clock.h"
+#include "platform/base/locked_block.h"
 #include "schedule/records/dated_text.h"
-#include "util/records/repeat_rule.h"
 #include "schedule/view/item_texts.h"
-#include "schedule/view/locked_block.h"
 #include "schedule/view/record_list_pane.h"
 #include "schedule/view/view_fonts.h"
 #include "schedule/view/view_prefs.h"
+#include "util/records/repeat_rule.h"
 #include "util/vrnutl.h"
 
 namespace {

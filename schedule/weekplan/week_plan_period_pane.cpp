@@ -5,23 +5,23 @@
 
 #include "data/core/record_type_numbers.h"
 #include "platform/base/global_memory.h"
+#include "platform/base/locked_block.h"
 #include "platform/ui/focus_capture.h"
 #include "platform/ui/gdi_drawing.h"
 #include "schedule/day/entry_request.h"
 #include "schedule/frame/frame_commands.h"
 #include "schedule/frame/main_wnd.h"
 #include "schedule/module/sched_app.h"
-#include "util/records/entry_records.h"
-#include "util/paint/buffered_paint.h"
 #include "schedule/view/item_menu.h"
 #include "schedule/view/live_links.h"
-#include "schedule/view/locked_block.h"
 #include "schedule/view/record_list_loader.h"
+#include "schedule/view/view_fonts.h"
 #include "schedule/view/view_messages.h"
 #include "schedule/view/view_prefs.h"
 #include "schedule/week/day_marks.h"
 #include "schedule/week/period_bar.h"
-#include "schedule/view/view_fonts.h"
+#include "util/paint/buffered_paint.h"
+#include "util/records/entry_records.h"
 
 namespace {
 

@@ -4,21 +4,19 @@
 #include <string>
 
 #include "data/core/record_type_numbers.h"
+#include "platform/afx/wait_cursor.h"
 #include "platform/base/calendar_days.h"
 #include "platform/base/cp932.h"
 #include "platform/base/global_memory.h"
-#include "platform/afx/wait_cursor.h"
+#include "platform/base/locked_block.h"
 #include "platform/ui/focus_capture.h"
 #include "platform/ui/gdi_drawing.h"
 #include "schedule/day/entry_request.h"
 #include "schedule/frame/frame_commands.h"
 #include "schedule/frame/record_lists.h"
 #include "schedule/module/sched_app.h"
-#include "util/records/entry_records.h"
 #include "schedule/records/record_util.h"
-#include "util/paint/buffered_paint.h"
 #include "schedule/view/item_menu.h"
-#include "schedule/view/locked_block.h"
 #include "schedule/view/record_list_loader.h"
 #include "schedule/view/record_list_pane.h"
 #include "schedule/view/view_fonts.h"
@@ -27,6 +25,8 @@
 #include "schedule/week/module_frame.h"
 #include "schedule/week/period_bar.h"
 #include "schedule/year/year_planner_grid.h"
+#include "util/paint/buffered_paint.h"
+#include "util/records/entry_records.h"
 
 namespace {
 

@@ -10,17 +10,15 @@
 #include "platform/afx/wait_cursor.h"
 #include "platform/base/calendar_days.h"
 #include "platform/base/global_memory.h"
+#include "platform/base/locked_block.h"
 #include "platform/ui/focus_capture.h"
 #include "platform/ui/gdi_drawing.h"
 #include "schedule/day/entry_request.h"
 #include "schedule/frame/frame_commands.h"
 #include "schedule/frame/record_lists.h"
 #include "schedule/module/sched_app.h"
-#include "util/records/entry_records.h"
 #include "schedule/records/record_util.h"
-#include "util/paint/buffered_paint.h"
 #include "schedule/view/item_menu.h"
-#include "schedule/view/locked_block.h"
 #include "schedule/view/record_list_loader.h"
 #include "schedule/view/record_list_pane.h"
 #include "schedule/view/view_messages.h"
@@ -28,6 +26,8 @@
 #include "schedule/week/day_marks.h"
 #include "schedule/week/module_frame.h"
 #include "schedule/year/fitted_font.h"
+#include "util/paint/buffered_paint.h"
+#include "util/records/entry_records.h"
 
 namespace {
 

@@ -11,6 +11,7 @@
 #include "address/data/record_marks.h"
 #include "address_test_support.h"
 #include "data/core/record_type_numbers.h"
+#include "platform/base/locked_block.h"
 #include "stored_addresses.h"
 #include "testsupport/new_data_file.h"
 #include "util/records/found_records.h"
@@ -143,20 +144,18 @@ TEST_F(AddressListTest, ToggledMarksSwapAndCommitTwoRecords) {
 }
 
 TEST_F(AddressListTest, RemovedRecordsLeaveTheKeptResultsRenumbered) {
-  HGLOBAL kept = GlobalAlloc(GHND, 4 * sizeof(DisplayListEntry));
-  auto* entries = static_cast<DisplayListEntry*>(GlobalLock(kept));
-  for (int16_t i = 0; i < 4; ++i) entries[i] = {static_cast<int16_t>(std::vector<int16_t>{1, 2, 5, 7}[i]), 0, 0};
-  GlobalUnlock(kept);
+  const DisplayListEntry results[] = {{1, 0, 0}, {2, 0, 0}, {5, 0, 0}, {7, 0, 0}};
+  HGLOBAL kept = NewBlockOf(results, sizeof results);
   SetSearchResultList(kept, 4);
   DisplayListEntry removed[] = {{2, 1, 0}, {5, 1, 0}, {1, 0, 0}};
   ASSERT_EQ(RemoveFromSearchResults(removed, 3), 1);
   int16_t count = 0;
   HGLOBAL left = GetSearchResultList(&count);
   ASSERT_EQ(count, 2);
-  auto* after = static_cast<DisplayListEntry*>(GlobalLock(left));
+  const std::vector<DisplayListEntry> after = CopyOfBlock<DisplayListEntry>(left, count);
+  ASSERT_EQ(after.size(), 2u);
   EXPECT_EQ(+after[0].recordIndex, 1);
   EXPECT_EQ(+after[1].recordIndex, 5);
-  GlobalUnlock(left);
   // Everything removed: an empty list; no list at all: none.
   DisplayListEntry all[] = {{1, 1, 0}, {5, 1, 0}};
   ASSERT_EQ(RemoveFromSearchResults(all, 2), 1);
@@ -212,9 +211,9 @@ TEST_F(AddressListTest, AReorderRewritesTheListInTheOrderGivenAndKeepsOnlyLoaded
   SetEntrySelection(3, 0, 1);
   // A damaged entry at position 2 names no loaded record.
   {
-    auto* entries = static_cast<DisplayListEntry*>(GlobalLock(GetDisplayListHandle()));
+    LockedBlock<DisplayListEntry> entries(GetDisplayListHandle());
+    ASSERT_GE(entries.size(), 3u);
     entries[2].recordIndex = 42;
-    GlobalUnlock(GetDisplayListHandle());
   }
   std::vector<int16_t> seen;
   int seenRecords = 0;

@@ -5,6 +5,7 @@
 
 #include "data/settings/prefs_handles.h"
 #include "platform/base/global_memory.h"
+#include "platform/base/locked_block.h"
 
 namespace {
 
@@ -13,9 +14,7 @@ AppPrefs& App() { return *static_cast<AppPrefs*>(GetAppPrefsPtr()); }
 }  // namespace
 
 EraTableScope::EraTableScope(std::initializer_list<EraEntry> eras) : count_(App().eraCount), block_(App().eras) {
-  HGLOBAL block = GlobalAlloc(GHND, eras.size() * sizeof(EraEntry));
-  std::memcpy(GlobalLock(block), eras.begin(), eras.size() * sizeof(EraEntry));
-  GlobalUnlock(block);
+  HGLOBAL block = NewBlockOf(eras.begin(), eras.size() * sizeof(EraEntry));
   App().eras = block;
   App().eraCount = static_cast<uint16_t>(eras.size());
 }
@@ -44,9 +43,7 @@ template <class T>
 HGLOBAL ReplaceBlock(HGLOBAL old, const std::vector<T>& entries) {
   if (old != 0) GlobalFree(old);
   if (entries.empty()) return 0;
-  HGLOBAL block = GlobalAlloc(GHND, entries.size() * sizeof(T));
-  std::memcpy(GlobalLock(block), entries.data(), entries.size() * sizeof(T));
-  GlobalUnlock(block);
+  HGLOBAL block = NewBlockOf(entries.data(), entries.size() * sizeof(T));
   return block;
 }
 

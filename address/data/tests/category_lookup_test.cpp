@@ -7,6 +7,7 @@
 #include "address/data/category_lookup.h"
 #include "address/data/tests/address_test_support.h"
 #include "platform/base/global_memory.h"
+#include "platform/base/locked_block.h"
 #include "testsupport/new_data_file.h"
 
 namespace {
@@ -26,12 +27,7 @@ class CategoryLookupTest : public NewDataFileTest {
   }
   std::vector<CategoryEntry> Categories() const {
     const DataPrefs& prefs = Prefs();
-    std::vector<CategoryEntry> entries(prefs.scheduleCategoryCount);
-    if (!entries.empty()) {
-      std::memcpy(entries.data(), GlobalLock(prefs.scheduleCategories), entries.size() * sizeof(CategoryEntry));
-      GlobalUnlock(prefs.scheduleCategories);
-    }
-    return entries;
+    return CopyOfBlock<CategoryEntry>(prefs.scheduleCategories, prefs.scheduleCategoryCount);
   }
 };
 

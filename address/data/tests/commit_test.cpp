@@ -10,7 +10,6 @@
 #include "address/data/address_book.h"
 #include "address/data/display_list.h"
 #include "address/data/history_record.h"
-#include "address/data/locked_block.h"
 #include "address/data/pending_change.h"
 #include "address/data/picture_record.h"
 #include "address_test_support.h"
@@ -18,12 +17,13 @@
 #include "data/store/find_keys.h"
 #include "data/store/pda_marks.h"
 #include "data/store/record_write.h"
-#include "util/record_change_set.h"
 #include "platform/base/global_memory.h"
+#include "platform/base/locked_block.h"
 #include "stored_addresses.h"
 #include "testsupport/new_data_file.h"
 #include "testsupport/scripted_responder.h"
 #include "testsupport/write_faults.h"
+#include "util/record_change_set.h"
 #include "util/records/found_records.h"
 
 namespace {
@@ -32,10 +32,7 @@ const std::vector<std::string> kAddressFiles = {"adrs4", "reki4", "pict4", "link
 
 
 HGLOBAL BlockOfBytes(const std::vector<char>& bytes) {
-  HGLOBAL block = GlobalAlloc(GHND, bytes.size());
-  std::memcpy(GlobalLock(block), bytes.data(), bytes.size());
-  GlobalUnlock(block);
-  return block;
+  return NewBlockOf(bytes.data(), bytes.size());
 }
 
 class CommitTest : public NewDataFileTest {

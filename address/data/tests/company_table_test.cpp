@@ -7,6 +7,7 @@
 #include "data/settings/data_prefs.h"
 #include "data/settings/prefs_handles.h"
 #include "platform/base/global_memory.h"
+#include "platform/base/locked_block.h"
 #include "testsupport/new_data_file.h"
 
 namespace {
@@ -39,12 +40,12 @@ TEST_F(CompanyTableTest, EntriesAreAppendedAndFoundByNameOnly) {
   EXPECT_EQ(FindCompanyEntry(other, &index), 1);
   EXPECT_EQ(index, 1);
 
-  auto* entries = static_cast<CompanyEntry*>(GlobalLock(Prefs().companies));
+  LockedBlock<const CompanyEntry> entries(Prefs().companies, Prefs().companyCount);
+  ASSERT_EQ(entries.size(), 2u);
   EXPECT_STREQ(entries[1].postalCode, "530-0001");
   EXPECT_EQ(+entries[1].inUse, 1);
   EXPECT_STREQ(entries[1].phones[2], "06-1111");
   EXPECT_EQ(+entries[1].phoneTypes[2], 3);
-  GlobalUnlock(Prefs().companies);
 }
 
 TEST_F(CompanyTableTest, AnAddressOf191BytesKeepsTheEntrysTerminator) {

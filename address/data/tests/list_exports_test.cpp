@@ -11,6 +11,7 @@
 #include "address/data/display_list.h"
 #include "address/data/list_exports.h"
 #include "address_test_support.h"
+#include "platform/base/locked_block.h"
 #include "stored_addresses.h"
 #include "testsupport/new_data_file.h"
 
@@ -27,16 +28,17 @@ class ListExportsTest : public NewDataFileTest {
   static std::vector<DWORD> Serials(HGLOBAL table) {
     std::vector<DWORD> serials;
     if (table == 0) return {999};
-    auto* bytes = static_cast<const char*>(GlobalLock(table));
-    KeyTableHead head;
-    std::memcpy(&head, bytes, sizeof head);
-    EXPECT_EQ(+head.zero, 0);
-    for (int32_t i = 0; i < head.count; ++i) {
-      RecKey key;
-      std::memcpy(&key, bytes + sizeof head + sizeof key * i, sizeof key);
-      serials.push_back(key.word[1]);
+    {
+      LockedBlock<const char> bytes(table);
+      KeyTableHead head;
+      std::memcpy(&head, bytes.begin(), sizeof head);
+      EXPECT_EQ(+head.zero, 0);
+      for (int32_t i = 0; i < head.count; ++i) {
+        RecKey key;
+        std::memcpy(&key, bytes.begin() + sizeof head + sizeof key * i, sizeof key);
+        serials.push_back(key.word[1]);
+      }
     }
-    GlobalUnlock(table);
     GlobalFree(table);
     return serials;
   }
@@ -44,8 +46,7 @@ class ListExportsTest : public NewDataFileTest {
   static std::string NameOf(HGLOBAL copy) {
     if (copy == 0) return "(none)";
     EXPECT_EQ(GlobalSize(copy), sizeof(AddressRecord));
-    std::string name = static_cast<const AddressRecord*>(GlobalLock(copy))->name;
-    GlobalUnlock(copy);
+    std::string name = CopyOfBlock<AddressRecord>(copy, 1).at(0).name;
     GlobalFree(copy);
     return name;
   }
@@ -101,9 +102,7 @@ TEST_F(ListExportsTest, RecordsAlikeComeOutByTheirKeys) {
 class FixedResultRows : public SearchResultRows {
  public:
   explicit FixedResultRows(std::vector<DisplayListEntry> rows) {
-    block_ = GlobalAlloc(GHND, rows.size() * sizeof(DisplayListEntry));
-    std::memcpy(GlobalLock(block_), rows.data(), rows.size() * sizeof(DisplayListEntry));
-    GlobalUnlock(block_);
+    block_ = NewBlockOf(rows.data(), rows.size() * sizeof(DisplayListEntry));
     count_ = static_cast<int16_t>(rows.size());
   }
   ~FixedResultRows() override { GlobalFree(block_); }

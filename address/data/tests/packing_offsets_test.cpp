@@ -12,6 +12,7 @@
 #include "data/settings/data_prefs.h"
 #include "data/store/address_packing.h"
 #include "platform/base/global_memory.h"
+#include "platform/base/locked_block.h"
 
 namespace {
 
@@ -76,11 +77,16 @@ TEST(PackingOffsetsTest, RecordsOfBothFormsComeBackWhole) {
     DWORD length = 0;
     HGLOBAL packed = PackAddressRecordWith(DefaultAddressFieldOrder(), &record, &length);
     ASSERT_NE(packed, 0u);
-    HGLOBAL unpacked = UnpackAddressRecordWith(DefaultAddressFieldOrder(), GlobalLock(packed), &length, length);
+    HGLOBAL unpacked = 0;
+    {
+      LockedBlock<> bytes(packed);
+      unpacked = UnpackAddressRecordWith(DefaultAddressFieldOrder(), bytes.data(), &length, length);
+    }
     ASSERT_NE(unpacked, 0u);
-    EXPECT_EQ(std::memcmp(GlobalLock(unpacked), &record, sizeof record), 0) << form;
-    GlobalUnlock(unpacked);
-    GlobalUnlock(packed);
+    {
+      LockedBlock<> bytes(unpacked);
+      EXPECT_EQ(std::memcmp(bytes.data(), &record, sizeof record), 0) << form;
+    }
     GlobalFree(unpacked);
     GlobalFree(packed);
   }

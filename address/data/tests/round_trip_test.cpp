@@ -19,6 +19,7 @@
 #include "data/library_frame.h"
 #include "data/store/data_file_ops.h"
 #include "platform/base/global_memory.h"
+#include "platform/base/locked_block.h"
 #include "stored_addresses.h"
 #include "testsupport/child_process.h"
 #include "testsupport/new_data_file.h"
@@ -91,13 +92,9 @@ TEST_F(RoundTripTest, ASecondProcessReadsWhatWasCommitted) {
     std::memcpy(link + 20, &loaded[1 - i].key, 8);
   }
   Commit([&](PendingChange& p) {
-    HGLOBAL pictureBlock = GlobalAlloc(GHND, pictures.size());
-    std::memcpy(GlobalLock(pictureBlock), pictures.data(), pictures.size());
-    GlobalUnlock(pictureBlock);
+    HGLOBAL pictureBlock = NewBlockOf(pictures.data(), pictures.size());
     p.pictures = {kAddChange, 5, pictureBlock};
-    HGLOBAL linkBlock = GlobalAlloc(GHND, links.size());
-    std::memcpy(GlobalLock(linkBlock), links.data(), links.size());
-    GlobalUnlock(linkBlock);
+    HGLOBAL linkBlock = NewBlockOf(links.data(), links.size());
     p.links = {kAddChange, 2, linkBlock};
   });
 

@@ -16,6 +16,7 @@
 #include "data/core/record_type_numbers.h"
 #include "data/server/record_keys.h"
 #include "data/store/record_write.h"
+#include "platform/base/locked_block.h"
 #include "stored_addresses.h"
 #include "testsupport/fixed_clock.h"
 #include "testsupport/new_data_file.h"
@@ -179,9 +180,8 @@ TEST_F(SearchTest, DivisionTextsAndGroupLists) {
   EXPECT_EQ(EvaluateDetailedSearch(Address(7, "a")), 1);
   EXPECT_EQ(EvaluateDetailedSearch(Address(8, "a")), 1);
   EXPECT_EQ(EvaluateDetailedSearch(Address(9, "a")), 0);
-  HGLOBAL keys = GlobalAlloc(GHND, sizeof(int32_t));
-  *static_cast<int32_t*>(GlobalLock(keys)) = 8;
-  GlobalUnlock(keys);
+  const int32_t key = 8;
+  HGLOBAL keys = NewBlockOf(&key, sizeof key);
   Conditions().row1.groupKeys = keys;
   Conditions().row1.groupKeyCount = 1;
   EXPECT_EQ(EvaluateDetailedSearch(Address(7, "a")), 0);

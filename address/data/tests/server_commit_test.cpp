@@ -18,6 +18,7 @@
 #include "data/core/record_type_numbers.h"
 #include "data/store/find_keys.h"
 #include "platform/base/global_memory.h"
+#include "platform/base/locked_block.h"
 #include "stored_addresses.h"
 #include "testsupport/library_with_server.h"
 #include "testsupport/scripted_responder.h"
@@ -30,10 +31,7 @@ namespace {
 size_t CountOf(int16_t type) { return FindAllRecords(type, RKEY_FND, nullptr).size(); }
 
 HGLOBAL BlockOfBytes(const std::vector<char>& bytes) {
-  HGLOBAL block = GlobalAlloc(GHND, bytes.size());
-  std::memcpy(GlobalLock(block), bytes.data(), bytes.size());
-  GlobalUnlock(block);
-  return block;
+  return NewBlockOf(bytes.data(), bytes.size());
 }
 
 class ServerCommitTest : public LibraryWithServer {

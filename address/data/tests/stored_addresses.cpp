@@ -8,11 +8,11 @@
 
 #include "address/data/address_book.h"
 #include "address/data/display_list.h"
-#include "address/data/locked_block.h"
 #include "data/core/record_type_numbers.h"
 #include "data/server/record_keys.h"
 #include "data/store/find_keys.h"
 #include "data/store/record_write.h"
+#include "platform/base/locked_block.h"
 #include "util/records/found_records.h"
 #include "util/records/link_records.h"
 

@@ -11,6 +11,7 @@
 #include "address/data/joint_name_record.h"
 #include "address/data/picture_record.h"
 #include "platform/base/global_memory.h"
+#include "platform/base/locked_block.h"
 #include "util/records/found_records.h"
 
 // Writes the record with a new key; the key is written back. Fails the test when it cannot.
@@ -49,10 +50,7 @@ std::string WithoutStamps(const AddressRecord& record);
 // A new movable block holding the records, as the stagers hand them over.
 template <class T>
 HGLOBAL BlockOf(const std::vector<T>& records) {
-  HGLOBAL block = GlobalAlloc(GHND, records.size() * sizeof(T));
-  std::memcpy(GlobalLock(block), records.data(), records.size() * sizeof(T));
-  GlobalUnlock(block);
-  return block;
+  return NewBlockOf(records.data(), records.size() * sizeof(T));
 }
 // Frees the module's lists and records.
 void ForgetAddresses();

@@ -22,6 +22,7 @@
 #include "data/store/record_write.h"
 #include "platform/base/calendar_days.h"
 #include "platform/base/global_memory.h"
+#include "platform/base/locked_block.h"
 #include "platform/ui/window_snapshot.h"
 #include "testsupport/write_faults.h"
 #include "util/alarm/alarm_setting.h"
@@ -281,18 +282,17 @@ TEST_F(BirthdayEntryTest, AFailedEntryLeavesNoCategoryBehind) {
   ASSERT_NE(prefs, nullptr);
   auto named = [&] {
     std::vector<DWORD> keys;
-    const auto* entries = static_cast<CategoryEntry*>(GlobalLock(prefs->scheduleCategories));
-    for (uint16_t i = 0; entries != nullptr && i < prefs->scheduleCategoryCount; ++i)
-      if (std::strcmp(entries[i].name, "誕生日") == 0) keys.push_back(entries[i].key);
-    GlobalUnlock(prefs->scheduleCategories);
+    for (const CategoryEntry& entry : LockedBlock<const CategoryEntry>(prefs->scheduleCategories, prefs->scheduleCategoryCount))
+      if (std::strcmp(entry.name, "誕生日") == 0) keys.push_back(entry.key);
     return keys;
   };
   // A file whose list has no "誕生日" yet.
-  auto* entries = static_cast<CategoryEntry*>(GlobalLock(prefs->scheduleCategories));
-  ASSERT_NE(entries, nullptr);
-  for (uint16_t i = 0; i < prefs->scheduleCategoryCount; ++i)
-    if (std::strcmp(entries[i].name, "誕生日") == 0) std::strcpy(entries[i].name, "記念日");
-  GlobalUnlock(prefs->scheduleCategories);
+  {
+    LockedBlock<CategoryEntry> entries(prefs->scheduleCategories, prefs->scheduleCategoryCount);
+    ASSERT_EQ(entries.size(), prefs->scheduleCategoryCount);
+    for (CategoryEntry& entry : entries)
+      if (std::strcmp(entry.name, "誕生日") == 0) std::strcpy(entry.name, "記念日");
+  }
   const uint16_t listed = prefs->scheduleCategoryCount;
   const int32_t last = prefs->scheduleCategoryLast;
   for (const char* file : {"rept4", "scjl4", "link4"}) {

@@ -8,6 +8,7 @@
 #include "address/entry/entry_ids.h"
 #include "platform/afx/ole_dispatch_driver.h"
 #include "platform/base/global_memory.h"
+#include "platform/base/locked_block.h"
 #include "platform/ui/tab_control.h"
 #include "testsupport/dialog_controls.h"
 #include "testsupport/modal_script.h"
@@ -52,10 +53,8 @@ void AddressEntryTest::StoreAll(std::vector<AddressRecord>& records) {
 
 void AddressEntryTest::OpenOnRows(CAdrsEntryDlg& dialog, int16_t row, int16_t singleRecord) {
   const int16_t count = GetDisplayCount();
-  HGLOBAL copy = GlobalAlloc(GHND, size_t(count) * sizeof(DisplayListEntry));
-  std::memcpy(GlobalLock(copy), GlobalLock(GetDisplayListHandle()), size_t(count) * sizeof(DisplayListEntry));
-  GlobalUnlock(GetDisplayListHandle());
-  GlobalUnlock(copy);
+  const std::vector<DisplayListEntry> rows = CopyOfBlock<DisplayListEntry>(GetDisplayListHandle(), count);
+  HGLOBAL copy = NewBlockOf(rows.data(), size_t(count) * sizeof(DisplayListEntry));
   dialog.m_mode = kChangeEntry;
   dialog.m_singleRecord = singleRecord;
   dialog.m_browseList = copy;

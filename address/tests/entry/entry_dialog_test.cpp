@@ -15,6 +15,7 @@
 #include "address/entry/work_shop_ids.h"
 #include "address/tests/entry/entry_dialog_fixture.h"
 #include "platform/base/global_memory.h"
+#include "platform/base/locked_block.h"
 #include "platform/ui/window_snapshot.h"
 #include "testsupport/modal_script.h"
 #include "testsupport/qt_input.h"
@@ -27,9 +28,7 @@ const std::vector<std::string> kAddressFiles = {"adrs4", "reki4", "pict4", "link
 std::vector<std::string> Titles() {
   std::vector<std::string> titles;
   const DataPrefs& prefs = Prefs();
-  const char* block = static_cast<const char*>(GlobalLock(prefs.jobTitles));
-  for (int i = 0; block != nullptr && i < prefs.jobTitleCount; ++i) titles.emplace_back(block + i * 64);
-  if (block != nullptr) GlobalUnlock(prefs.jobTitles);
+  for (const auto& title : LockedBlock<const char[64]>(prefs.jobTitles, prefs.jobTitleCount)) titles.emplace_back(title);
   return titles;
 }
 

@@ -20,6 +20,7 @@
 #include "data/store/find_keys.h"
 #include "data/store/record_write.h"
 #include "platform/base/global_memory.h"
+#include "platform/base/locked_block.h"
 #include "platform/ui/clipboard.h"
 #include "platform/ui/dib.h"
 #include "platform/ui/tab_control.h"
@@ -125,9 +126,7 @@ class PicturePageTest : public AddressEntryTest {
   static void PutOnClipboard(HWND owner, UINT format, const std::string& bytes) {
     ASSERT_TRUE(OpenClipboard(owner));
     EmptyClipboard();
-    HGLOBAL block = GlobalAlloc(GMEM_MOVEABLE, bytes.size());
-    std::memcpy(GlobalLock(block), bytes.data(), bytes.size());
-    GlobalUnlock(block);
+    HGLOBAL block = NewBlockOf(bytes.data(), bytes.size());
     SetClipboardData(format, block);
     CloseClipboard();
   }
@@ -135,8 +134,8 @@ class PicturePageTest : public AddressEntryTest {
     if (!OpenClipboard(owner)) return {};
     std::string bytes;
     if (HANDLE block = GetClipboardData(format); block != 0) {
-      bytes.assign(static_cast<const char*>(GlobalLock(block)), GlobalSize(block));
-      GlobalUnlock(block);
+      const std::vector<char> held = BytesOfBlock(block);
+      bytes.assign(held.begin(), held.end());
     }
     CloseClipboard();
     return bytes;

@@ -23,6 +23,7 @@
 #include "address/tests/module/address_screen_fixture.h"
 #include "address/view/map_dlg.h"
 #include "platform/base/global_memory.h"
+#include "platform/base/locked_block.h"
 #include "platform/base/profile.h"
 #include "platform/ui/window_snapshot.h"
 #include "testsupport/dialog_controls.h"
@@ -153,17 +154,16 @@ class WorkShopPagesTest : public AddressScreenTest {
   }
   static void SetTitles(const std::vector<std::string>& titles) {
     HGLOBAL block = GlobalAlloc(GHND, titles.size() * 64);
-    auto* names = static_cast<char*>(GlobalLock(block));
-    for (size_t i = 0; i < titles.size(); ++i) std::strcpy(names + i * 64, titles[i].c_str());
-    GlobalUnlock(block);
+    {
+      LockedBlock<char> names(block);
+      for (size_t i = 0; i < titles.size(); ++i) std::strcpy(names.begin() + i * 64, titles[i].c_str());
+    }
     if (Prefs().jobTitles != 0) GlobalFree(Prefs().jobTitles);
     Prefs().jobTitles = block;
     Prefs().jobTitleCount = uint16_t(titles.size());
   }
   static void SetCompanies(const std::vector<CompanyEntry>& entries) {
-    HGLOBAL block = GlobalAlloc(GHND, entries.size() * sizeof(CompanyEntry));
-    std::memcpy(GlobalLock(block), entries.data(), entries.size() * sizeof(CompanyEntry));
-    GlobalUnlock(block);
+    HGLOBAL block = NewBlockOf(entries.data(), entries.size() * sizeof(CompanyEntry));
     if (Prefs().companies != 0) GlobalFree(Prefs().companies);
     Prefs().companies = block;
     Prefs().companyCount = uint16_t(entries.size());

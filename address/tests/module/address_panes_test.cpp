@@ -32,6 +32,7 @@
 #include "data/store/find_keys.h"
 #include "data/store/record_write.h"
 #include "platform/base/global_memory.h"
+#include "platform/base/locked_block.h"
 #include "platform/ui/clipboard.h"
 #include "platform/ui/window_snapshot.h"
 #include "testsupport/fixed_clock.h"
@@ -117,11 +118,10 @@ class AddressPanesTest : public AddressScreenTest {
     host_->Pump();
   }
   int RecordNumberOf(int i) const {
-    auto* records = static_cast<const AddressRecord*>(GlobalLock(GetRecordsHandle()));
+    const std::vector<AddressRecord> records = CopyOfBlock<AddressRecord>(GetRecordsHandle(), GetRecordCount());
     int number = 0;
-    for (int r = 0; r < GetRecordCount(); ++r)
+    for (int r = 0; r < int(records.size()); ++r)
       if (records[r].key.word[1] == stored_[size_t(i)].key.word[1]) number = r + 1;
-    GlobalUnlock(GetRecordsHandle());
     return number;
   }
   void SetFormats(bool detail, bool picture, int card) {
@@ -137,9 +137,7 @@ class AddressPanesTest : public AddressScreenTest {
     for (uint16_t phone = 33; phone <= 52; ++phone) items.push_back(phone);
     for (int kind = 0; kind < 4; ++kind) {
       if (Prefs().firstItems[kind] != 0) GlobalFree(Prefs().firstItems[kind]);
-      HGLOBAL block = GlobalAlloc(GHND, items.size() * 2);
-      std::memcpy(GlobalLock(block), items.data(), items.size() * 2);
-      GlobalUnlock(block);
+      HGLOBAL block = NewBlockOf(items.data(), items.size() * 2);
       Prefs().firstItems[kind] = block;
       Prefs().firstItemCounts[kind] = uint16_t(items.size());
     }
@@ -200,8 +198,8 @@ TEST_F(AddressPanesTest, TheDetailListShowsEachLineAndOneBlockPerPhoneType) {
   std::string text;
   ASSERT_TRUE(OpenClipboard(0));
   if (HGLOBAL block = HGLOBAL(GetClipboardData(CF_TEXT)); block != 0) {
-    text = static_cast<const char*>(GlobalLock(block));
-    GlobalUnlock(block);
+    const std::vector<char> bytes = BytesOfBlock(block);
+    text.assign(bytes.data(), strnlen(bytes.data(), bytes.size()));
   }
   CloseClipboard();
   EXPECT_EQ(size_t(std::count(text.begin(), text.end(), '\n')), rows.size());

@@ -9,6 +9,7 @@
 #include "address/data/tests/stored_addresses.h"
 #include "address/frame/address_commands.h"
 #include "platform/base/global_memory.h"
+#include "platform/base/locked_block.h"
 
 void AddressScreenTest::SetUp() {
   // The records' update times, which the detail list shows, are the same on every run.
@@ -47,13 +48,12 @@ std::vector<std::string> AddressScreenTest::RowNames() const {
   std::vector<std::string> names;
   HWND table = host_->Table();
   int rows = int(SendMessageA(table, LB_GETCOUNT, 0, 0));
-  auto* records = static_cast<const AddressRecord*>(GlobalLock(GetRecordsHandle()));
+  const std::vector<AddressRecord> records = CopyOfBlock<AddressRecord>(GetRecordsHandle(), GetRecordCount());
   for (int row = 0; row < rows; ++row) {
     int number = int(SendMessageA(table, LB_GETITEMDATA, WPARAM(row), 0));
     if (number == 0) continue;
     names.push_back(records[number - 1].name + std::string("#") + std::to_string(records[number - 1].key.word[1]));
   }
-  GlobalUnlock(GetRecordsHandle());
   return names;
 }
 

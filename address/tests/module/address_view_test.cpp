@@ -24,6 +24,7 @@
 #include "address/view/index_cells.h"
 #include "address/view/view_buttons.h"
 #include "platform/base/global_memory.h"
+#include "platform/base/locked_block.h"
 #include "platform/ui/window_snapshot.h"
 #include "testsupport/qt_input.h"
 #include "testsupport/qt_menu_input.h"
@@ -64,9 +65,8 @@ class AddressViewTest : public AddressScreenTest {
   std::string CurrentName() const {
     int number = View()->Table()->CurrentRecord();
     if (number <= 0) return {};
-    auto* records = static_cast<const AddressRecord*>(GlobalLock(GetRecordsHandle()));
+    const std::vector<AddressRecord> records = CopyOfBlock<AddressRecord>(GetRecordsHandle(), GetRecordCount());
     std::string name = records[number - 1].name;
-    GlobalUnlock(GetRecordsHandle());
     return name;
   }
 };
@@ -287,8 +287,7 @@ TEST_F(AddressViewTest, TheLabelChildGetsACopyOfEachCurrentRecord) {
       return 0;
     }
     EXPECT_EQ(GlobalSize(copy), sizeof(AddressRecord));
-    received.push_back(static_cast<const AddressRecord*>(GlobalLock(copy))->name);
-    GlobalUnlock(copy);
+    received.push_back(CopyOfBlock<AddressRecord>(copy, 1).at(0).name);
     GlobalFree(copy);
     return 0;
   };

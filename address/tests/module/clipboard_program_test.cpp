@@ -15,11 +15,9 @@
 
 #include "address/data/address_clipboard.h"
 #include "address/data/address_record.h"
-#include "util/records/joint_name_record.h"
+#include "address/data/prefs_tables.h"
 #include "address/data/tests/address_test_support.h"
 #include "address/data/tests/stored_addresses.h"
-#include "address/data/locked_block.h"
-#include "address/data/prefs_tables.h"
 #include "address/entry/birthday_sync.h"
 #include "address/frame/address_commands.h"
 #include "address/frame/frame_layout.h"
@@ -30,17 +28,19 @@
 #include "data/store/record_bookkeeping.h"
 #include "data/store/record_write.h"
 #include "platform/base/global_memory.h"
+#include "platform/base/locked_block.h"
 #include "platform/base/native_path.h"
 #include "platform/ui/clipboard.h"
 #include "platform/ui/ui.h"
 #include "testsupport/fixed_clock.h"
 #include "testsupport/main_program_run.h"
-#include "testsupport/scratch_folder.h"
 #include "testsupport/scoped_variables.h"
+#include "testsupport/scratch_folder.h"
 #include "testsupport/wait_for.h"
 #include "util/memo/memo_record.h"
 #include "util/records/entry_records.h"
 #include "util/records/found_records.h"
+#include "util/records/joint_name_record.h"
 #include "util/records/link_pairs.h"
 
 namespace {
@@ -106,8 +106,8 @@ TEST(AddressClipboardAcrossPrograms, ACopyInOneProgramPastesInAnotherUnderNewKey
   AddressRecord copiedRecord{};
   ASSERT_TRUE(OpenClipboard(0));
   if (HANDLE block = GetClipboardData(addressFormat); block != 0 && GlobalSize(block) == sizeof(AddressRecord)) {
-    std::memcpy(&copiedRecord, GlobalLock(block), sizeof copiedRecord);
-    GlobalUnlock(block);
+    const std::vector<AddressRecord> held = CopyOfBlock<AddressRecord>(block, 1);
+    copiedRecord = held.at(0);
   }
   CloseClipboard();
   const RecKey copied = copiedRecord.key;

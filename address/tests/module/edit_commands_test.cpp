@@ -30,6 +30,7 @@
 #include "data/store/find_keys.h"
 #include "platform/afx/afx.h"
 #include "platform/base/global_memory.h"
+#include "platform/base/locked_block.h"
 #include "platform/ui/clipboard.h"
 #include "platform/ui/window_snapshot.h"
 #include "testsupport/scripted_responder.h"
@@ -50,11 +51,7 @@ std::vector<char> ClipBytes(const char* format) {
   std::vector<char> bytes;
   if (!OpenClipboard(0)) return bytes;
   HANDLE block = GetClipboardData(RegisterClipboardFormatA(format));
-  if (block != 0) {
-    const auto* data = static_cast<const char*>(GlobalLock(block));
-    bytes.assign(data, data + GlobalSize(block));
-    GlobalUnlock(block);
-  }
+  if (block != 0) bytes = BytesOfBlock(block);
   CloseClipboard();
   return bytes;
 }
@@ -67,9 +64,7 @@ void PutClip(const AddressClipBlocks& blocks) {
                                std::pair{kPictureClipFormat, &blocks.pictures}, std::pair{kJointNameClipFormat, &blocks.jointNames},
                                std::pair{kBirthdayClipFormat, &blocks.birthdays}}) {
     if (bytes->empty()) continue;
-    HGLOBAL block = GlobalAlloc(GMEM_MOVEABLE, bytes->size());
-    std::memcpy(GlobalLock(block), bytes->data(), bytes->size());
-    GlobalUnlock(block);
+    HGLOBAL block = NewBlockOf(bytes->data(), bytes->size());
     ASSERT_NE(SetClipboardData(RegisterClipboardFormatA(format), block), HANDLE(0));
   }
   CloseClipboard();
@@ -103,13 +98,12 @@ class EditCommandsTest : public AddressScreenTest {
   void Select(int i, WPARAM keys = 0) {
     HWND table = host_->Table();
     int rows = int(SendMessageA(table, LB_GETCOUNT, 0, 0));
-    const auto* records = static_cast<const AddressRecord*>(GlobalLock(GetRecordsHandle()));
+    const std::vector<AddressRecord> records = CopyOfBlock<AddressRecord>(GetRecordsHandle(), GetRecordCount());
     int row = -1;
     for (int r = 0; r < rows && row < 0; ++r) {
       int number = int(SendMessageA(table, LB_GETITEMDATA, WPARAM(r), 0));
       if (number > 0 && records[number - 1].key.word[1] == stored_[size_t(i)].key.word[1]) row = r;
     }
-    GlobalUnlock(GetRecordsHandle());
     ASSERT_GE(row, 0);
     Click(row, keys);
   }
@@ -157,9 +151,7 @@ TEST_F(EditCommandsTest, CopyWithNoRowSelectedLeavesTheClipboardAsItWas) {
   SetEntrySelection(0, 0, 0);
   ASSERT_TRUE(OpenClipboard(0));
   EmptyClipboard();
-  HGLOBAL text = GlobalAlloc(GMEM_MOVEABLE, 5);
-  std::memcpy(GlobalLock(text), "memo", 5);
-  GlobalUnlock(text);
+  HGLOBAL text = NewBlockOf("memo", 5);
   ASSERT_NE(SetClipboardData(CF_TEXT, text), HANDLE(0));
   CloseClipboard();
   for (UINT command : {kCopyCommand, kCutCommand}) {
@@ -429,10 +421,9 @@ TEST_F(EditCommandsTest, APastedAddressGetsItsBirthdayEntryAnew) {
     ASSERT_EQ(masters.size(), c.mastersAfterPaste);
     // The pasted address under its new key, and the master linked to it both ways.
     AddressRecord pasted{};
-    const AddressRecord* loaded = static_cast<const AddressRecord*>(GlobalLock(GetRecordsHandle()));
-    for (int i = 0; i < GetRecordCount(); ++i)
+    const std::vector<AddressRecord> loaded = CopyOfBlock<AddressRecord>(GetRecordsHandle(), GetRecordCount());
+    for (int i = 0; i < int(loaded.size()); ++i)
       if (std::strcmp(loaded[i].name, c.name) == 0 && !SameKey(loaded[i].key, born.key)) pasted = loaded[i];
-    GlobalUnlock(GetRecordsHandle());
     ASSERT_TRUE(IsRecordKeySet(pasted.key));
     EXPECT_EQ(CBirthdaySync().HasBirthdayEntry(pasted), c.entry ? 1 : 0);
     if (c.entry) {

@@ -21,6 +21,7 @@
 #include "data/server/record_keys.h"
 #include "data/store/record_write.h"
 #include "platform/base/global_memory.h"
+#include "platform/base/locked_block.h"
 #include "platform/ui/window_snapshot.h"
 #include "testsupport/qt_input.h"
 #include "testsupport/scripted_responder.h"
@@ -110,11 +111,10 @@ class LinkPaneTest : public AddressScreenTest {
   }
   // Makes the stored address i current and shows the kind.
   void ShowLinks(int i, UINT kind) {
-    auto* records = static_cast<const AddressRecord*>(GlobalLock(GetRecordsHandle()));
+    const std::vector<AddressRecord> records = CopyOfBlock<AddressRecord>(GetRecordsHandle(), GetRecordCount());
     int number = 0;
-    for (int r = 0; r < GetRecordCount(); ++r)
+    for (int r = 0; r < int(records.size()); ++r)
       if (records[r].key.word[1] == stored_[size_t(i)].key.word[1]) number = r + 1;
-    GlobalUnlock(GetRecordsHandle());
     View()->Table()->SelectRow(number, FALSE);
     host_->Pump();
     if (View()->CurrentLinkKind() != kind) host_->Command(kind);

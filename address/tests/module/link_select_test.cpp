@@ -19,6 +19,7 @@
 #include "data/server/record_keys.h"
 #include "data/store/record_write.h"
 #include "platform/base/global_memory.h"
+#include "platform/base/locked_block.h"
 #include "platform/ui/list_view_messages.h"
 #include "platform/ui/window_snapshot.h"
 #include "testsupport/dialog_controls.h"
@@ -206,11 +207,10 @@ TEST_F(LinkSelectTest, ANewAddressIsMadeInTheEntryDialogForOneRecord) {
   EXPECT_TRUE(saveButtonsHidden);
   EXPECT_TRUE(boxes.asked().empty());
   // The new address is the target, and the module's list was asked to select it.
-  auto* records = static_cast<const AddressRecord*>(GlobalLock(GetRecordsHandle()));
+  const std::vector<AddressRecord> records = CopyOfBlock<AddressRecord>(GetRecordsHandle(), GetRecordCount());
   RecKey made{};
-  for (int i = 0; i < GetRecordCount(); ++i)
+  for (int i = 0; i < int(records.size()); ++i)
     if (std::string(records[i].name) == "新井新") made = records[i].key;
-  GlobalUnlock(GetRecordsHandle());
   ASSERT_NE(made.word[1], 0);
   EXPECT_TRUE(SameKey(link.targetKey, made));
   ASSERT_EQ(host_->selectedKeys.size(), 1u);

@@ -30,6 +30,7 @@
 #include "data/core/record_type_numbers.h"
 #include "platform/base/global_memory.h"
 #include "platform/ui/input_method.h"
+#include "platform/base/locked_block.h"
 #include "platform/ui/window_snapshot.h"
 #include "testsupport/new_data_file.h"
 #include "testsupport/qt_input.h"
@@ -59,11 +60,10 @@ class ListEditCellsTest : public AddressScreenTest {
     ASSERT_NE(Prefs().addressEditMode, 0);
   }
   int RowOf(int i) const {
-    auto* records = static_cast<const AddressRecord*>(GlobalLock(GetRecordsHandle()));
+    const std::vector<AddressRecord> records = CopyOfBlock<AddressRecord>(GetRecordsHandle(), GetRecordCount());
     int number = 0;
-    for (int r = 0; r < GetRecordCount(); ++r)
+    for (int r = 0; r < int(records.size()); ++r)
       if (records[r].key.word[1] == stored_[size_t(i)].key.word[1]) number = r + 1;
-    GlobalUnlock(GetRecordsHandle());
     return Table()->FindRowOfRecord(number);
   }
   int ColumnOf(int item) const {
@@ -288,9 +288,7 @@ TEST_F(ListEditCellsTest, AChosenCompanyBringsItsDataFromTheCompanyTable) {
   std::strcpy(company.workPhones[0], "03-5555-0000");
   company.workPhoneTypes[0] = 501;
   const CompanyEntry entry = MakeCompanyEntry(company);
-  HGLOBAL table = GlobalAlloc(GHND, sizeof entry);
-  std::memcpy(GlobalLock(table), &entry, sizeof entry);
-  GlobalUnlock(table);
+  HGLOBAL table = NewBlockOf(&entry, sizeof entry);
   Prefs().companies = table;
   Prefs().companyCount = 1;
   OpenInListEditMode();

@@ -23,6 +23,7 @@
 #include "data/store/record_bookkeeping.h"
 #include "data/settings/program_names.h"
 #include "platform/base/global_memory.h"
+#include "platform/base/locked_block.h"
 #include "platform/base/native_path.h"
 #include "platform/ui/ui.h"
 #include "testsupport/child_process.h"
@@ -86,9 +87,8 @@ TEST_P(ListEditDesktopTest, ANameTypedOnTheNewAddressRowIsSavedWithTheFile) {
   ASSERT_TRUE(LoadAddressRecords(0, 0, 100));
   std::vector<std::string> names;
   {
-    auto* records = static_cast<const AddressRecord*>(GlobalLock(GetRecordsHandle()));
-    for (int i = 0; i < GetRecordCount(); ++i) names.push_back(records[i].name);
-    GlobalUnlock(GetRecordsHandle());
+    const std::vector<AddressRecord> records = CopyOfBlock<AddressRecord>(GetRecordsHandle(), GetRecordCount());
+    for (int i = 0; i < int(records.size()); ++i) names.push_back(records[i].name);
   }
   FreeRecordsBuffer();
   CloseDBFile(99, 1, 0, 0, 0);

@@ -13,23 +13,17 @@
 #include "address/table/list_column_layouts.h"
 #include "address/tests/module/address_screen_fixture.h"
 #include "platform/base/global_memory.h"
+#include "platform/base/locked_block.h"
 
 namespace {
 
 std::vector<ListColumn> Layout(int kind) {
-  std::vector<ListColumn> columns(Prefs().columnLayoutCounts[kind]);
-  if (!columns.empty()) {
-    std::memcpy(columns.data(), GlobalLock(Prefs().columnLayouts[kind]), columns.size() * sizeof(ListColumn));
-    GlobalUnlock(Prefs().columnLayouts[kind]);
-  }
-  return columns;
+  return CopyOfBlock<ListColumn>(Prefs().columnLayouts[kind], Prefs().columnLayoutCounts[kind]);
 }
 
 void SetLayout(int kind, const std::vector<ListColumn>& columns) {
   if (Prefs().columnLayouts[kind] != 0) GlobalFree(Prefs().columnLayouts[kind]);
-  HGLOBAL block = GlobalAlloc(GHND, columns.size() * sizeof(ListColumn));
-  std::memcpy(GlobalLock(block), columns.data(), columns.size() * sizeof(ListColumn));
-  GlobalUnlock(block);
+  HGLOBAL block = NewBlockOf(columns.data(), columns.size() * sizeof(ListColumn));
   Prefs().columnLayouts[kind] = block;
   Prefs().columnLayoutCounts[kind] = uint16_t(columns.size());
 }

@@ -21,6 +21,7 @@
 #include "data/settings/prefs_handles.h"
 #include "data/settings/program_names.h"
 #include "platform/base/global_memory.h"
+#include "platform/base/locked_block.h"
 #include "platform/ui/window_registry.h"
 #include "address/search/search_result_dlg.h"
 #include "address/search/simple_search_dlg.h"
@@ -68,17 +69,15 @@ class ModuleRequestsTest : public AddressScreenTest {
     RecKey key{};
     int current = Table()->CurrentRecord();
     if (current <= 0) return key;
-    auto* records = static_cast<const AddressRecord*>(GlobalLock(GetRecordsHandle()));
+    const std::vector<AddressRecord> records = CopyOfBlock<AddressRecord>(GetRecordsHandle(), GetRecordCount());
     key = records[current - 1].key;
-    GlobalUnlock(GetRecordsHandle());
     return key;
   }
   int RecordNumberOf(const RecKey& key) const {
-    auto* records = static_cast<const AddressRecord*>(GlobalLock(GetRecordsHandle()));
+    const std::vector<AddressRecord> records = CopyOfBlock<AddressRecord>(GetRecordsHandle(), GetRecordCount());
     int number = 0;
-    for (int i = 0; i < GetRecordCount(); ++i)
+    for (int i = 0; i < int(records.size()); ++i)
       if (SameKey(records[i].key, key)) number = i + 1;
-    GlobalUnlock(GetRecordsHandle());
     return number;
   }
   // The pairs of a key list up to its {0, 0}, which must be there; the list is freed.
@@ -86,12 +85,12 @@ class ModuleRequestsTest : public AddressScreenTest {
     std::vector<RecKey> keys;
     HGLOBAL block = HGLOBAL(answer);
     if (block == 0) return keys;
-    size_t room = GlobalSize(block) / sizeof(RecKey);
-    const auto* pairs = static_cast<const RecKey*>(GlobalLock(block));
-    size_t i = 0;
-    for (; i < room && (pairs[i].word[0] != 0 || pairs[i].word[1] != 0); ++i) keys.push_back(pairs[i]);
-    EXPECT_LT(i, room) << "no closing pair";
-    GlobalUnlock(block);
+    {
+      LockedBlock<const RecKey> pairs(block);
+      size_t i = 0;
+      for (; i < pairs.size() && (pairs[i].word[0] != 0 || pairs[i].word[1] != 0); ++i) keys.push_back(pairs[i]);
+      EXPECT_LT(i, pairs.size()) << "no closing pair";
+    }
     GlobalFree(block);
     return keys;
   }

@@ -23,6 +23,7 @@
 #include "platform/afx/cmdui.h"
 #include "platform/base/folders.h"
 #include "platform/base/modules.h"
+#include "platform/base/locked_block.h"
 #include "platform/base/profile.h"
 #include "platform/base/global_memory.h"
 #include "testsupport/scoped_variables.h"
@@ -252,12 +253,13 @@ TEST_F(OutsideCommandsTest, TheSendDataRequestGivesTheKeysOfTheAddressesOfItsKin
   auto keysOf = [](LPARAM kind) {
     HGLOBAL list = HGLOBAL(AdrsApp().Frame()->WindowProc(WM_MODULE_GETSENDDATA, MAKEWPARAM(0, 3), kind));
     if (list == 0) return -1;
-    const auto* words = static_cast<const DWORD*>(GlobalLock(list));
-    const int room = int(GlobalSize(list) / 8);
     int count = 0;
-    while (count < room && words[2 * count + 1] != 0) ++count;
-    EXPECT_LT(count, room) << "ended by a zero key";
-    GlobalUnlock(list);
+    {
+      LockedBlock<const DWORD> words(list);
+      const int room = int(words.size() / 2);
+      while (count < room && words[2 * count + 1] != 0) ++count;
+      EXPECT_LT(count, room) << "ended by a zero key";
+    }
     GlobalFree(list);
     return count;
   };

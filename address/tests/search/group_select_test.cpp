@@ -7,6 +7,7 @@
 #include "address/data/tests/address_test_support.h"
 #include "address/search/group_select_dlg.h"
 #include "platform/base/global_memory.h"
+#include "platform/base/locked_block.h"
 #include "platform/ui/ui.h"
 #include "platform/ui/window_snapshot.h"
 #include "testsupport/dialog_controls.h"
@@ -16,20 +17,11 @@
 namespace {
 
 HGLOBAL Keys(const std::vector<int32_t>& keys) {
-  HGLOBAL block = GlobalAlloc(GMEM_MOVEABLE | GMEM_ZEROINIT, keys.size() * sizeof(int32_t));
-  auto* to = static_cast<int32_t*>(GlobalLock(block));
-  for (size_t i = 0; i < keys.size(); ++i) to[i] = keys[i];
-  GlobalUnlock(block);
-  return block;
+  return NewBlockOf(keys.data(), keys.size() * sizeof(int32_t));
 }
 
 std::vector<int32_t> KeysOf(HGLOBAL block, int count) {
-  std::vector<int32_t> keys;
-  if (block == 0) return keys;
-  auto* from = static_cast<const int32_t*>(GlobalLock(block));
-  keys.assign(from, from + count);
-  GlobalUnlock(block);
-  return keys;
+  return CopyOfBlock<int32_t>(block, count);
 }
 
 class GroupSelectTest : public NewDataFileTest {

@@ -13,6 +13,7 @@
 #include "address/data/address_book.h"
 #include "address/search/search_dlg.h"
 #include "address/search/search_progress_dlg.h"
+#include "platform/base/locked_block.h"
 #include "platform/ui/controls.h"
 #include "address/tests/search/search_steps.h"
 #include "platform/base/global_memory.h"
@@ -286,10 +287,7 @@ TEST_F(SearchDlgTest, TheRunButtonsFollowTheBoxesAndClearingStartsOver) {
 }
 
 HGLOBAL Keys(std::vector<int32_t> keys) {
-  HGLOBAL block = GlobalAlloc(GMEM_MOVEABLE | GMEM_ZEROINIT, keys.size() * sizeof(int32_t));
-  std::memcpy(GlobalLock(block), keys.data(), keys.size() * sizeof(int32_t));
-  GlobalUnlock(block);
-  return block;
+  return NewBlockOf(keys.data(), keys.size() * sizeof(int32_t));
 }
 
 TEST_F(SearchDlgTest, TheFirstRowComesBackAndTakesItsGroupsOnlyWhileItNamesGroups) {
@@ -330,8 +328,7 @@ TEST_F(SearchDlgTest, TheFirstRowComesBackAndTakesItsGroupsOnlyWhileItNamesGroup
     EXPECT_EQ(+conditions_.row1.groupKeyCount, c.storedKeys);
     ASSERT_EQ(conditions_.row1.groupKeys != 0, c.storedKeys > 0);
     if (c.storedKeys > 0) {
-      EXPECT_EQ(*static_cast<int32_t*>(GlobalLock(conditions_.row1.groupKeys)), 4);
-      GlobalUnlock(conditions_.row1.groupKeys);
+      EXPECT_EQ(CopyOfBlock<int32_t>(conditions_.row1.groupKeys, 1), std::vector<int32_t>{4});
     }
   }
 }

@@ -22,6 +22,7 @@
 #include "data/store/record_delete.h"
 #include "data/store/record_write.h"
 #include "platform/base/global_memory.h"
+#include "platform/base/locked_block.h"
 #include "platform/ui/list_view_messages.h"
 #include "platform/ui/ui.h"
 #include "platform/ui/window_snapshot.h"
@@ -124,9 +125,9 @@ TEST_F(SearchResultsTest, TicksCountAndDecideWhichActionsAreOpen) {
   int16_t count = 0;
   HGLOBAL list = GetWorkingResultList(&count);
   ASSERT_EQ(count, 2);
-  auto* entries = static_cast<const DisplayListEntry*>(GlobalLock(list));
+  const std::vector<DisplayListEntry> entries = CopyOfBlock<DisplayListEntry>(list, count);
+  ASSERT_EQ(entries.size(), 2u);
   int ticked = entries[0].selected + entries[1].selected;
-  GlobalUnlock(list);
   EXPECT_EQ(ticked, 1) << "the tick reaches the entry of the row's record";
 }
 
@@ -139,14 +140,17 @@ TEST_F(SearchResultsTest, JumpPostsACopyOfTheKeyOfTheFirstTickedRow) {
   ClickRow(results, 1);
   ClickControl(results, kResultJump);
   // The loaded records change before the host reads the message.
-  auto* records = static_cast<AddressRecord*>(GlobalLock(GetRecordsHandle()));
-  std::vector<AddressRecord> before(records, records + GetRecordCount());
-  for (int i = 0; i < GetRecordCount(); ++i) records[i].key = RecKey{};
-  GlobalUnlock(GetRecordsHandle());
+  std::vector<AddressRecord> before;
+  {
+    LockedBlock<AddressRecord> records(GetRecordsHandle(), size_t(GetRecordCount()));
+    before.assign(records.begin(), records.end());
+    for (AddressRecord& record : records) record.key = RecKey{};
+  }
   host_->Pump();
-  records = static_cast<AddressRecord*>(GlobalLock(GetRecordsHandle()));
-  std::copy(before.begin(), before.end(), records);
-  GlobalUnlock(GetRecordsHandle());
+  {
+    LockedBlock<AddressRecord> records(GetRecordsHandle(), before.size());
+    std::copy(before.begin(), before.end(), records.begin());
+  }
   ASSERT_EQ(host_->shownRecords.size(), 1u);
   EXPECT_EQ(host_->shownRecords[0].first, WPARAM(kAddressType));
   RecKey shown;

@@ -9,20 +9,20 @@
 #include <string>
 #include <vector>
 
-#include "address/data/locked_block.h"
 #include "address/data/tests/address_test_support.h"
+#include "address/detail/adrs_detail_pane.h"
 #include "address/frame/address_commands.h"
 #include "address/frame/main_wnd.h"
+#include "address/link/adrs_link_pane.h"
 #include "address/module/adrs_app.h"
 #include "address/settings/display_options_dlg.h"
 #include "address/settings/display_options_ids.h"
 #include "address/table/list_columns.h"
 #include "address/tests/module/address_screen_fixture.h"
-#include "address/detail/adrs_detail_pane.h"
-#include "address/link/adrs_link_pane.h"
 #include "address/view/adrs_view.h"
 #include "data/store/record_bookkeeping.h"
 #include "platform/base/global_memory.h"
+#include "platform/base/locked_block.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/ui.h"
 #include "platform/ui/window_snapshot.h"

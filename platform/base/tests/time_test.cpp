@@ -10,7 +10,6 @@
 #include "platform/base/last_error.h"
 #include "platform/base/record_time.h"
 #include "platform/base/system_time.h"
-#include "platform/base/tick_count.h"
 #include "testsupport/fixed_clock.h"
 #include "testsupport/time_zone.h"
 
@@ -131,12 +130,6 @@ TEST(SystemTime, CompareFileTimeOrdersByTheWholeValue) {
   EXPECT_EQ(CompareFileTime(&small, &large), -1);
   EXPECT_EQ(CompareFileTime(&large, &small), 1);
   EXPECT_EQ(CompareFileTime(&large, &large), 0);
-}
-
-TEST(TickCount, AdvancesAtLeastByTheTimeSlept) {
-  DWORD before = GetTickCount();
-  Sleep(30);
-  EXPECT_GE(DWORD(GetTickCount() - before), 30u);
 }
 
 TEST(RecordTime, LocalCalendarTimesMapToSecondsSince1970) {

@@ -7,46 +7,14 @@
 #include "platform/ui/mci.h"
 #include "platform/ui/sounds.h"
 #include "platform/ui/tests/test_window.h"
-#include "testsupport/child_process.h"
+#include "testsupport/private_audio_server.h"
 #include "testsupport/scratch_folder.h"
 #include "testsupport/wave_bytes.h"
 
 namespace {
 
-constexpr const char* kPulseAudio = "/usr/bin/pulseaudio";
-
-// A PulseAudio server of the test's own, reached through a socket in the scratch folder. It
-// must be running before the layer first asks for devices, which happens once a process.
-class PrivateAudioServer {
- public:
-  explicit PrivateAudioServer(const ScratchFolder& scratch) : socket_(scratch.Path("pulse-native")) {
-    setenv("PULSE_RUNTIME_PATH", scratch.Path("pulse-runtime").c_str(), 1);
-    setenv("PULSE_STATE_PATH", scratch.Path("pulse-state").c_str(), 1);
-    server_ = std::make_unique<ChildProcess>(
-        kPulseAudio, std::vector<std::string>{"-n", "--daemonize=no", "--exit-idle-time=-1", "--system=no",
-                                              "--log-target=stderr", "--log-level=error", "-L",
-                                              "module-null-sink sink_name=silent", "-L",
-                                              "module-native-protocol-unix auth-anonymous=1 socket=" + socket_});
-    setenv("PULSE_SERVER", ("unix:" + socket_).c_str(), 1);
-  }
-  ~PrivateAudioServer() { server_->Kill(); }
-
-  // Waits (a bounded number of short looks) until the server listens.
-  bool Ready() {
-    for (int look = 0; look < 200; ++look) {
-      if (access(socket_.c_str(), F_OK) == 0) return true;
-      usleep(50 * 1000);
-    }
-    return false;
-  }
-
- private:
-  std::string socket_;
-  std::unique_ptr<ChildProcess> server_;
-};
-
 TEST(DesktopSoundOutput, WavesPlayToTheirEndAndStopOnARealAudioServer) {
-  if (access(kPulseAudio, X_OK) != 0) GTEST_SKIP() << "no PulseAudio on this machine";
+  if (!PrivateAudioServer::Available()) GTEST_SKIP() << "no PulseAudio on this machine";
   ScratchFolder scratch;
   PrivateAudioServer server(scratch);
   ASSERT_TRUE(server.Ready());

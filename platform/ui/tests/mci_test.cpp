@@ -5,8 +5,8 @@
 
 #include <thread>
 
-#include "platform/ui/tests/recording_sound_output.h"
 #include "platform/ui/tests/test_window.h"
+#include "testsupport/recording_sound_output.h"
 #include "testsupport/scratch_folder.h"
 #include "testsupport/wave_bytes.h"
 

@@ -9,7 +9,7 @@
 
 #include "platform/base/last_error.h"
 #include "platform/base/resources.h"
-#include "platform/ui/tests/recording_sound_output.h"
+#include "testsupport/recording_sound_output.h"
 #include "testsupport/scratch_folder.h"
 #include "testsupport/scripted_responder.h"
 #include "testsupport/wave_bytes.h"

@@ -13,12 +13,12 @@
 #include "addressprint/forms/form_folders.h"
 #include "addressprint/forms/form_store.h"
 #include "addressprint/units/label_size.h"
-#include "address/data/locked_block.h"
 #include "data/settings/app_prefs.h"
 #include "data/settings/app_prefs_defaults.h"
+#include "platform/base/locked_block.h"
+#include "testsupport/scratch_folder.h"
 #include "tools/forms/builtin_forms.h"
 #include "tools/templates/paper_positions.h"
-#include "testsupport/scratch_folder.h"
 
 namespace {
 

@@ -1,6 +1,7 @@
 // The negative result codes of the transport, the connection client and the group server's
 // status replies: one table for all three (their texts are the connection client's, in
-// netsess/error_texts). 0 is success.
+// netsess/error_texts). 0 is success. They sit here, below the data library, because its
+// server calls pass them on from the connection client it loads.
 #pragma once
 
 namespace net_error {
