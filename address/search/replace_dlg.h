@@ -10,6 +10,7 @@
 #include "address/data/address_record.h"
 #include "address/entry/reading_controls.h"
 #include "platform/afx/afx.h"
+#include "util/dialogs/help_dialog.h"
 
 inline constexpr UINT kReplaceFromViewTemplate = 20528;
 inline constexpr UINT kReplaceFromResultsTemplate = 20522;
@@ -39,7 +40,7 @@ inline constexpr int kReplaceShown = 1;
 inline constexpr int kReplaceSelected = 2;
 inline constexpr int kReplaceMarked = 3;
 
-class CReplaceDlg : public CDialog {
+class CReplaceDlg : public CHelpDialog {
  public:
   // `fromView` 1: the view's form with the target choice; 0: the search results' form, whose
   // targets are the ticked entries of `resultList`.
@@ -48,6 +49,10 @@ class CReplaceDlg : public CDialog {
   BOOL OnInitDialog() override;
   BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
   LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+
+ protected:
+  DWORD HelpContext() const override { return 6200; }
+  const DWORD* HelpPairs() const override;
 
  private:
   void FillValues(const std::string& item);

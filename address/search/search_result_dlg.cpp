@@ -15,7 +15,7 @@
 #include "address/data/prefs_tables.h"
 #include "address/data/search_progress.h"
 #include "address/entry/adrs_entry_dlg.h"
-#include "address/entry/dialog_help.h"
+#include "address/entry/address_help.h"
 #include "address/search/replace_dlg.h"
 #include "address/table/list_columns.h"
 #include "data/core/file_error.h"
@@ -40,7 +40,6 @@ namespace {
 
 // Pop-up help: pairs of control and topic.
 const DWORD kHelpPairs[] = {20538, 1560, 20600, 1562, 20599, 1563, 20598, 1564, 20597, 1565, 20596, 1566, 20588, 1567, 20539, 1561, 0, 0};
-const DialogHelp kHelp = {6190, kHelpPairs};
 
 constexpr int kRowTextLimit = 255;
 
@@ -80,7 +79,9 @@ std::string Field(const char* text, size_t size) { return std::string(text, strn
 
 }  // namespace
 
-CSearchResultDlg::CSearchResultDlg(CWnd* parent) : CDialog(&kTemplate, parent) {}
+const DWORD* CSearchResultDlg::HelpPairs() const { return kHelpPairs; }
+
+CSearchResultDlg::CSearchResultDlg(CWnd* parent) : CHelpDialog(&kTemplate, parent, ShowAddressHelp) {}
 
 CSearchResultDlg::~CSearchResultDlg() {
   if (TheAddressBook().resultDialog == this) SetSearchResultDlg(nullptr);
@@ -611,7 +612,6 @@ LRESULT CSearchResultDlg::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
   // The window's messages come from the main program's loop: its pictures and the dialogs it
   // opens are the module's own.
   AFX_MANAGE_STATE(AfxGetStaticModuleState());
-  if (AnswerDialogHelp(m_hWnd, message, wParam, lParam, kHelp)) return TRUE;
   if (message == kRaiseResults) {
     if (IsWindowVisible()) {
       ::BringWindowToTop(m_hWnd);

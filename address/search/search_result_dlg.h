@@ -11,6 +11,7 @@
 #include "address/data/address_record.h"
 #include "platform/afx/afx.h"
 #include "platform/afx/cimagelist.h"
+#include "util/dialogs/help_dialog.h"
 
 inline constexpr UINT kSearchResultTemplate = 20523;
 inline constexpr int kResultList = 20538;
@@ -29,7 +30,7 @@ inline constexpr int kRowTicked = 2;
 // have given the activation back.
 inline constexpr UINT kRaiseResults = WM_APP + 0x52;
 
-class CSearchResultDlg : public CDialog, public SearchResultRows {
+class CSearchResultDlg : public CHelpDialog, public SearchResultRows {
  public:
   explicit CSearchResultDlg(CWnd* parent = nullptr);
   ~CSearchResultDlg() override;
@@ -74,6 +75,10 @@ class CSearchResultDlg : public CDialog, public SearchResultRows {
   void OnRowDoubleClick();
   void ToggleRowCheck(int row);
   int TickedCount() const { return m_ticked; }
+
+ protected:
+  DWORD HelpContext() const override { return 6190; }
+  const DWORD* HelpPairs() const override;
 
  private:
   // A ticked row and the entry of its record (-1: the record is gone).
