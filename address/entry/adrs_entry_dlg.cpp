@@ -5,6 +5,7 @@
 #include "address/data/address_book.h"
 #include "address/data/display_items.h"
 #include "address/data/prefs_tables.h"
+#include "address/entry/address_help.h"
 #include "address/entry/entry_ids.h"
 #include "platform/base/global_memory.h"
 #include "platform/base/locked_block.h"
@@ -13,6 +14,7 @@
 #include "platform/ui/system_metrics.h"
 #include "platform/ui/tab_control.h"
 #include "util/vrnutl.h"
+#include "util/win_help_commands.h"
 
 namespace {
 
@@ -259,7 +261,7 @@ BOOL CAdrsEntryDlg::OnCommand(WPARAM wParam, LPARAM lParam) {
       return TRUE;
     case IDC_ENTRY_HELP:
       if (code == BN_CLICKED)
-        WinHelp(m_hWnd, EntryHelpFile(), 1, HelpTopic(m_kind == 0, g_entryForm == 2, m_curTab < 0 ? 0 : m_curTab));
+        ShowAddressHelp(m_hWnd, HELP_CONTEXT, HelpTopic(m_kind == 0, g_entryForm == 2, m_curTab < 0 ? 0 : m_curTab));
       return TRUE;
     case IDC_NAME_EDIT:
     case IDC_READING_EDIT:
@@ -476,11 +478,11 @@ BOOL CAdrsEntryDlg::OnHelpInfo(HELPINFO* info) {
   SetHelpRow(IDC_READING_EDIT, second);
   SetHelpRow(IDC_READING_LABEL, second);
   if (info != nullptr)
-    WinHelp(HWND(info->hItemHandle), EntryHelpFile(), 12, ULONG_PTR(g_helpTable));
+    ShowAddressHelp(HWND(info->hItemHandle), HELP_WM_HELP, ULONG_PTR(g_helpTable));
   return TRUE;
 }
 
 void CAdrsEntryDlg::OnContextMenu(CWnd* window, CPoint) {
   OnHelpInfo(nullptr);
-  if (window != nullptr) WinHelp(window->m_hWnd, EntryHelpFile(), 10, ULONG_PTR(g_helpTable));
+  if (window != nullptr) ShowAddressHelp(window->m_hWnd, HELP_CONTEXTMENU, ULONG_PTR(g_helpTable));
 }

@@ -4,11 +4,13 @@
 
 #include "address/data/display_items.h"
 #include "address/data/era_dates.h"
+#include "address/entry/address_help.h"
 #include "address/entry/birthday_signs.h"
 #include "address/entry/companion_ids.h"
 #include "address/entry/entry_page.h"
 #include "platform/base/message_box.h"
 #include "util/vrnutl.h"
+#include "util/win_help_commands.h"
 
 namespace {
 
@@ -123,7 +125,7 @@ BOOL CJointNameDlg::OnCommand(WPARAM wParam, LPARAM lParam) {
     return TRUE;
   }
   if (id == IDC_JOINT_HELP && code == BN_CLICKED) {
-    WinHelp(m_hWnd, EntryHelpFile(), 1, kDialogTopic);
+    ShowAddressHelp(m_hWnd, HELP_CONTEXT, kDialogTopic);
     return TRUE;
   }
   return CDialog::OnCommand(wParam, lParam);
@@ -154,10 +156,10 @@ void CJointNameDlg::OnOK() {
 }
 
 BOOL CJointNameDlg::OnHelpInfo(HELPINFO* info) {
-  if (info != nullptr) WinHelp(HWND(info->hItemHandle), EntryHelpFile(), 12, ULONG_PTR(g_helpTable));
+  if (info != nullptr) ShowAddressHelp(HWND(info->hItemHandle), HELP_WM_HELP, ULONG_PTR(g_helpTable));
   return TRUE;
 }
 
 void CJointNameDlg::OnContextMenu(CWnd* window, CPoint) {
-  if (window != nullptr) WinHelp(window->m_hWnd, EntryHelpFile(), 10, ULONG_PTR(g_helpTable));
+  if (window != nullptr) ShowAddressHelp(window->m_hWnd, HELP_CONTEXTMENU, ULONG_PTR(g_helpTable));
 }

@@ -5,10 +5,12 @@
 
 #include "address/data/display_items.h"
 #include "address/data/era_dates.h"
+#include "address/entry/address_help.h"
 #include "address/entry/companion_ids.h"
 #include "address/entry/entry_page.h"
 #include "platform/base/message_box.h"
 #include "util/vrnutl.h"
+#include "util/win_help_commands.h"
 
 namespace {
 
@@ -111,10 +113,10 @@ BOOL CLogEntryDlg::OnCommand(WPARAM wParam, LPARAM lParam) {
 }
 
 BOOL CLogEntryDlg::OnHelpInfo(HELPINFO* info) {
-  if (info != nullptr) WinHelp(HWND(info->hItemHandle), EntryHelpFile(), 12, ULONG_PTR(g_helpTable));
+  if (info != nullptr) ShowAddressHelp(HWND(info->hItemHandle), HELP_WM_HELP, ULONG_PTR(g_helpTable));
   return TRUE;
 }
 
 void CLogEntryDlg::OnContextMenu(CWnd* window, CPoint) {
-  if (window != nullptr) WinHelp(window->m_hWnd, EntryHelpFile(), 10, ULONG_PTR(g_helpTable));
+  if (window != nullptr) ShowAddressHelp(window->m_hWnd, HELP_CONTEXTMENU, ULONG_PTR(g_helpTable));
 }

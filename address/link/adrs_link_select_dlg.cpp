@@ -6,7 +6,6 @@
 #include "address/data/address_book.h"
 #include "address/data/prefs_tables.h"
 #include "data/core/record_type_numbers.h"
-#include "platform/afx/cwinapp.h"
 #include "platform/base/locked_block.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/dialog.h"
@@ -16,8 +15,6 @@
 #include "util/module_messages.h"
 #include "util/records/entry_records.h"
 #include "util/records/field_text.h"
-#include "util/vrnutl.h"
-#include "util/win_help_commands.h"
 
 namespace {
 
@@ -35,23 +32,17 @@ const DialogTemplate kTemplate = {
     "ＭＳ Ｐゴシック", 9};
 
 constexpr DWORD kHelpContext = 5030;
-DWORD g_helpTable[] = {DWORD(kLinkTargetList), 273, DWORD(kLinkNewAddress), 276, 0, 0};
+const DWORD kHelpTable[] = {DWORD(kLinkTargetList), 273, DWORD(kLinkNewAddress), 276, 0, 0};
 constexpr int kButtonGap = 26;
-
-const char* HelpFile() {
-  static std::string file;
-  if (CWinApp* app = AfxGetApp(); app != nullptr && app->m_pszHelpFilePath != nullptr) file = app->m_pszHelpFilePath;
-  return file.c_str();
-}
 
 }  // namespace
 
-BEGIN_MESSAGE_MAP(CAdrsLinkSelectDlg, CDialog)
+BEGIN_MESSAGE_MAP(CAdrsLinkSelectDlg, CHelpDialog)
   ON_WM_SIZE()
   ON_WM_GETMINMAXINFO()
 END_MESSAGE_MAP()
 
-CAdrsLinkSelectDlg::CAdrsLinkSelectDlg(CWnd* parent) : CDialog(&kTemplate, parent) {}
+CAdrsLinkSelectDlg::CAdrsLinkSelectDlg(CWnd* parent) : CHelpDialog(&kTemplate, parent) {}
 
 BOOL CAdrsLinkSelectDlg::OnInitDialog() {
   CDialog::OnInitDialog();
@@ -168,13 +159,14 @@ void CAdrsLinkSelectDlg::OnNewAddress() {
   EndDialog(IDOK);
 }
 
-void CAdrsLinkSelectDlg::OnHelpButton() { WinHelp(m_hWnd, HelpFile(), HELP_CONTEXT, kHelpContext); }
+DWORD CAdrsLinkSelectDlg::HelpContext() const { return kHelpContext; }
+
+const DWORD* CAdrsLinkSelectDlg::HelpPairs() const { return kHelpTable; }
 
 BOOL CAdrsLinkSelectDlg::OnCommand(WPARAM wParam, LPARAM lParam) {
   switch (LOWORD(wParam)) {
     case kLinkNewAddress: OnNewAddress(); return TRUE;
-    case IDHELP: OnHelpButton(); return TRUE;
-    default: return CDialog::OnCommand(wParam, lParam);
+    default: return CHelpDialog::OnCommand(wParam, lParam);
   }
 }
 
@@ -188,18 +180,7 @@ BOOL CAdrsLinkSelectDlg::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LR
       return TRUE;
     }
   }
-  if (message == WM_HELP) {
-    const auto* info = reinterpret_cast<const HELPINFO*>(lParam);
-    if (info != nullptr) WinHelp(HWND(info->hItemHandle), HelpFile(), HELP_WM_HELP, ULONG_PTR(g_helpTable));
-    *result = TRUE;
-    return TRUE;
-  }
-  if (message == WM_CONTEXTMENU) {
-    WinHelp(HWND(wParam), HelpFile(), HELP_CONTEXTMENU, ULONG_PTR(g_helpTable));
-    *result = 0;
-    return TRUE;
-  }
-  return CDialog::OnWndMsg(message, wParam, lParam, result);
+  return CHelpDialog::OnWndMsg(message, wParam, lParam, result);
 }
 
 void CAdrsLinkSelectDlg::OnSize(UINT type, int cx, int cy) {

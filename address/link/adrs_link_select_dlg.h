@@ -9,13 +9,14 @@
 
 #include "platform/afx/afx.h"
 #include "util/list_ctrl_ex.h"
+#include "util/dialogs/help_dialog.h"
 #include "util/records/link_records.h"
 
 inline constexpr int kLinkSelectTemplate = 20524;
 inline constexpr int kLinkTargetList = 20534;
 inline constexpr int kLinkNewAddress = 20602;
 
-class CAdrsLinkSelectDlg : public CDialog {
+class CAdrsLinkSelectDlg : public CHelpDialog {
  public:
   explicit CAdrsLinkSelectDlg(CWnd* parent);
 
@@ -36,6 +37,8 @@ class CAdrsLinkSelectDlg : public CDialog {
   CListCtrlEx& List() { return m_list; }
 
  protected:
+  DWORD HelpContext() const override;
+  const DWORD* HelpPairs() const override;
   void OnSize(UINT type, int cx, int cy);
   void OnGetMinMaxInfo(MINMAXINFO* info);
   DECLARE_MESSAGE_MAP()
@@ -43,7 +46,6 @@ class CAdrsLinkSelectDlg : public CDialog {
  private:
   void Fill();
   void OnNewAddress();
-  void OnHelpButton();
 
   CListCtrlEx m_list;
   int m_minimumWidth = 270;

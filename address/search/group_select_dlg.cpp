@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "address/data/prefs_tables.h"
-#include "address/entry/dialog_help.h"
+#include "address/entry/address_help.h"
 #include "platform/base/global_memory.h"
 #include "platform/base/locked_block.h"
 #include "platform/ui/controls.h"
@@ -17,7 +17,6 @@ namespace {
 
 // Pop-up help: pairs of control and topic.
 const DWORD kHelpPairs[] = {1032, 4040, 1034, 4043, 1035, 4044, 0, 0};
-const DialogHelp kHelp = {8590, kHelpPairs};
 
 const DialogTemplate kTemplate = {
     DS_MODALFRAME | WS_POPUP | WS_CAPTION | WS_SYSMENU,
@@ -35,7 +34,9 @@ const DialogTemplate kTemplate = {
 
 }  // namespace
 
-CGroupSelectDlg::CGroupSelectDlg(CWnd* parent) : CDialog(&kTemplate, parent) {}
+const DWORD* CGroupSelectDlg::HelpPairs() const { return kHelpPairs; }
+
+CGroupSelectDlg::CGroupSelectDlg(CWnd* parent) : CHelpDialog(&kTemplate, parent, ShowAddressHelp) {}
 
 BOOL CGroupSelectDlg::OnInitDialog() {
   CDialog::OnInitDialog();
@@ -77,11 +78,6 @@ void CGroupSelectDlg::OnOK() {
     }
   }
   EndDialog(IDOK);
-}
-
-LRESULT CGroupSelectDlg::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
-  if (AnswerDialogHelp(m_hWnd, message, wParam, lParam, kHelp)) return TRUE;
-  return CDialog::WindowProc(message, wParam, lParam);
 }
 
 BOOL CGroupSelectDlg::OnCommand(WPARAM wParam, LPARAM lParam) {

@@ -3,12 +3,13 @@
 #pragma once
 
 #include "platform/afx/afx.h"
+#include "util/dialogs/help_dialog.h"
 
 inline constexpr int kGroupList = 1032;
 inline constexpr int kSelectAllGroups = 1034;
 inline constexpr int kClearAllGroups = 1035;
 
-class CGroupSelectDlg : public CDialog {
+class CGroupSelectDlg : public CHelpDialog {
  public:
   explicit CGroupSelectDlg(CWnd* parent = nullptr);
 
@@ -21,7 +22,10 @@ class CGroupSelectDlg : public CDialog {
   BOOL OnInitDialog() override;
   void OnOK() override;
   BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
-  LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+
+ protected:
+  DWORD HelpContext() const override { return 8590; }
+  const DWORD* HelpPairs() const override;
 
  private:
   void EnableOk();

@@ -20,7 +20,7 @@
 #include "address/data/prefs_tables.h"
 #include "address/data/record_marks.h"
 #include "address/entry/adrs_field_helper.h"
-#include "address/entry/dialog_help.h"
+#include "address/entry/address_help.h"
 #include "address/search/search_items.h"
 #include "data/core/record_type_numbers.h"
 #include "data/server/net_state.h"
@@ -43,7 +43,6 @@ namespace {
 
 // Pop-up help: pairs of control and topic.
 const DWORD kHelpPairs[] = {1027, 1590, 1025, 1591, 1029, 1592, 1026, 1593, 20535, 1580, 20564, 1580, 20567, 1581, 20548, 1581, 20536, 1582, 20565, 1582, 20574, 1583, 20549, 1584, 20568, 1584, 20537, 1585, 20566, 1585, 20569, 1586, 20530, 1587, 1033, 1594, 0, 0};
-const DialogHelp kHelp = {6200, kHelpPairs};
 
 constexpr int kPhoneNumberBytes = 63;
 
@@ -133,9 +132,11 @@ struct AddressFind {
 
 }  // namespace
 
+const DWORD* CReplaceDlg::HelpPairs() const { return kHelpPairs; }
+
 CReplaceDlg::CReplaceDlg(const AddressBookAccess& book, CWnd* parent, int fromView, HGLOBAL resultList,
                          int16_t resultCount)
-    : CDialog(fromView != 0 ? &kFromViewTemplate : &kFromResultsTemplate, parent),
+    : CHelpDialog(fromView != 0 ? &kFromViewTemplate : &kFromResultsTemplate, parent, ShowAddressHelp),
       m_book(book),
       m_fromView(fromView),
       m_resultList(resultList),
@@ -506,7 +507,6 @@ BOOL CReplaceDlg::OnCommand(WPARAM wParam, LPARAM lParam) {
 }
 
 LRESULT CReplaceDlg::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
-  if (AnswerDialogHelp(m_hWnd, message, wParam, lParam, kHelp)) return TRUE;
   AFX_MANAGE_STATE(AfxGetStaticModuleState());
   return CDialog::WindowProc(message, wParam, lParam);
 }

@@ -10,6 +10,7 @@
 #include "address/data/address_record.h"
 #include "address/entry/reading_controls.h"
 #include "platform/afx/afx.h"
+#include "util/dialogs/help_dialog.h"
 
 inline constexpr UINT kReplaceFromViewTemplate = 20528;
 inline constexpr UINT kReplaceFromResultsTemplate = 20522;
@@ -41,7 +42,7 @@ inline constexpr int kReplaceMarked = 3;
 
 class AddressBookAccess;
 
-class CReplaceDlg : public CDialog {
+class CReplaceDlg : public CHelpDialog {
  public:
   // `fromView` 1: the view's form with the target choice; 0: the search results' form, whose
   // targets are the ticked entries of `resultList`.
@@ -51,6 +52,10 @@ class CReplaceDlg : public CDialog {
   BOOL OnInitDialog() override;
   BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
   LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+
+ protected:
+  DWORD HelpContext() const override { return 6200; }
+  const DWORD* HelpPairs() const override;
 
  private:
   void FillValues(const std::string& item);

@@ -5,7 +5,7 @@
 
 #include "address/data/item_replacement.h"
 #include "address/data/prefs_tables.h"
-#include "address/entry/dialog_help.h"
+#include "address/entry/address_help.h"
 #include "address/search/group_select_dlg.h"
 #include "address/search/search_items.h"
 #include "address/search/simple_search_dlg.h"
@@ -19,7 +19,6 @@ namespace {
 
 // Pop-up help: pairs of control and topic.
 const DWORD kHelpPairs[] = {20540, 1543, 20570, 1520, 20579, 1520, 20585, 1521, 20583, 1522, 20541, 1544, 20571, 1523, 20580, 1523, 20586, 1524, 20584, 1525, 20575, 1545, 20572, 1526, 20587, 1527, 20591, 1528, 20589, 1529, 20576, 1546, 20578, 1530, 20593, 1531, 20590, 1532, 20563, 1547, 20573, 1533, 20581, 1534, 20582, 1535, 20594, 1536, 20532, 1537, 20595, 1538, 20533, 1539, 36000, 1542, 20544, 1507, 20547, 1507, 1033, 1550, 0, 0};
-const DialogHelp kHelp = {6180, kHelpPairs};
 
 constexpr int kTextLimit = 255;
 
@@ -100,7 +99,9 @@ void FillJointValues(CComboBox& combo, const std::string& item) {
 
 }  // namespace
 
-CSearchDlg::CSearchDlg(CWnd* parent) : CDialog(&kTemplate, parent) {
+const DWORD* CSearchDlg::HelpPairs() const { return kHelpPairs; }
+
+CSearchDlg::CSearchDlg(CWnd* parent) : CHelpDialog(&kTemplate, parent, ShowAddressHelp) {
   m_rows[0] = {kRow1Check, kRow1ItemCombo, kRow1ValueCombo, kRow1Edit, kRow1GroupButton, kRow1Connector,
                &m_row1Item, &m_row1Value, &m_row1Edit, {}};
   m_rows[1] = {kRow2Check, kRow2ItemCombo, kRow2ValueCombo, kRow2Edit, kRow2GroupButton, kRow2Connector,
@@ -487,7 +488,6 @@ BOOL CSearchDlg::OnCommand(WPARAM wParam, LPARAM lParam) {
 }
 
 LRESULT CSearchDlg::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
-  if (AnswerDialogHelp(m_hWnd, message, wParam, lParam, kHelp)) return TRUE;
   if (message == WM_DESTROY) FreeGroupKeyCopies();
   return CDialog::WindowProc(message, wParam, lParam);
 }

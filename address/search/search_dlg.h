@@ -9,6 +9,7 @@
 #include "address/data/search_conditions.h"
 #include "address/entry/reading_controls.h"
 #include "platform/afx/afx.h"
+#include "util/dialogs/help_dialog.h"
 
 inline constexpr UINT kSearchTemplate = 20521;
 inline constexpr int kDetailExtractButton = 20532;
@@ -44,7 +45,7 @@ inline constexpr int kJointItemCombo = 20581;
 inline constexpr int kJointEdit = 20582;
 inline constexpr int kJointValueCombo = 20594;
 
-class CSearchDlg : public CDialog {
+class CSearchDlg : public CHelpDialog {
  public:
   explicit CSearchDlg(CWnd* parent = nullptr);
   ~CSearchDlg() override;
@@ -62,6 +63,10 @@ class CSearchDlg : public CDialog {
   BOOL OnInitDialog() override;
   BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
   LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+
+ protected:
+  DWORD HelpContext() const override { return 6180; }
+  const DWORD* HelpPairs() const override;
 
  private:
   struct ItemRow {

@@ -14,7 +14,7 @@
 #include "address/data/prefs_tables.h"
 #include "address/data/search_progress.h"
 #include "address/entry/adrs_entry_dlg.h"
-#include "address/entry/dialog_help.h"
+#include "address/entry/address_help.h"
 #include "address/search/replace_dlg.h"
 #include "address/table/list_columns.h"
 #include "address/view/address_book_access.h"
@@ -41,7 +41,6 @@ namespace {
 
 // Pop-up help: pairs of control and topic.
 const DWORD kHelpPairs[] = {20538, 1560, 20600, 1562, 20599, 1563, 20598, 1564, 20597, 1565, 20596, 1566, 20588, 1567, 20539, 1561, 0, 0};
-const DialogHelp kHelp = {6190, kHelpPairs};
 
 constexpr int kRowTextLimit = 255;
 
@@ -81,7 +80,10 @@ std::string Field(const char* text, size_t size) { return std::string(text, strn
 
 }  // namespace
 
-CSearchResultDlg::CSearchResultDlg(AddressBookAccess& book, CWnd* parent) : CDialog(&kTemplate, parent), m_book(book) {}
+const DWORD* CSearchResultDlg::HelpPairs() const { return kHelpPairs; }
+
+CSearchResultDlg::CSearchResultDlg(AddressBookAccess& book, CWnd* parent)
+    : CHelpDialog(&kTemplate, parent, ShowAddressHelp), m_book(book) {}
 
 CSearchResultDlg::~CSearchResultDlg() {
   if (m_book.ResultRows() == this) SetSearchResultDlg(nullptr);
@@ -612,7 +614,6 @@ LRESULT CSearchResultDlg::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
   // The window's messages come from the main program's loop: its pictures and the dialogs it
   // opens are the module's own.
   AFX_MANAGE_STATE(AfxGetStaticModuleState());
-  if (AnswerDialogHelp(m_hWnd, message, wParam, lParam, kHelp)) return TRUE;
   if (message == kRaiseResults) {
     if (IsWindowVisible()) {
       ::BringWindowToTop(m_hWnd);

@@ -11,6 +11,7 @@
 #include "address/data/address_record.h"
 #include "platform/afx/afx.h"
 #include "platform/afx/cimagelist.h"
+#include "util/dialogs/help_dialog.h"
 
 inline constexpr UINT kSearchResultTemplate = 20523;
 inline constexpr int kResultList = 20538;
@@ -31,7 +32,7 @@ inline constexpr UINT kRaiseResults = WM_APP + 0x52;
 
 class AddressBookAccess;
 
-class CSearchResultDlg : public CDialog, public SearchResultRows {
+class CSearchResultDlg : public CHelpDialog, public SearchResultRows {
  public:
   // `book` is what the window reads of the loaded records; it must outlive the window.
   explicit CSearchResultDlg(AddressBookAccess& book, CWnd* parent = nullptr);
@@ -77,6 +78,10 @@ class CSearchResultDlg : public CDialog, public SearchResultRows {
   void OnRowDoubleClick();
   void ToggleRowCheck(int row);
   int TickedCount() const { return m_ticked; }
+
+ protected:
+  DWORD HelpContext() const override { return 6190; }
+  const DWORD* HelpPairs() const override;
 
  private:
   // A ticked row and the entry of its record (-1: the record is gone).

@@ -5,7 +5,7 @@
 #include <strings.h>
 
 #include "address/data/prefs_tables.h"
-#include "address/entry/dialog_help.h"
+#include "address/entry/address_help.h"
 #include "address/search/group_select_dlg.h"
 #include "address/search/search_items.h"
 #include "platform/base/global_memory.h"
@@ -19,7 +19,6 @@ namespace {
 
 // Pop-up help: pairs of control and topic.
 const DWORD kHelpPairs[] = {20525, 1500, 20527, 1500, 20529, 1501, 20531, 1502, 36001, 1503, 36002, 1504, 20545, 1507, 0, 0};
-const DialogHelp kHelp = {6170, kHelpPairs};
 
 constexpr int kTextLimit = 255;
 
@@ -56,7 +55,9 @@ const DialogTemplate kTemplate = {
 
 }  // namespace
 
-CSimpleSearchDlg::CSimpleSearchDlg(CWnd* parent) : CDialog(&kTemplate, parent) {}
+const DWORD* CSimpleSearchDlg::HelpPairs() const { return kHelpPairs; }
+
+CSimpleSearchDlg::CSimpleSearchDlg(CWnd* parent) : CHelpDialog(&kTemplate, parent, ShowAddressHelp) {}
 
 CSimpleSearchDlg::~CSimpleSearchDlg() { FreeGroupCopy(); }
 
@@ -196,7 +197,6 @@ BOOL CSimpleSearchDlg::OnCommand(WPARAM wParam, LPARAM lParam) {
 }
 
 LRESULT CSimpleSearchDlg::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
-  if (AnswerDialogHelp(m_hWnd, message, wParam, lParam, kHelp)) return TRUE;
   if (message == WM_DESTROY) FreeGroupCopy();
   return CDialog::WindowProc(message, wParam, lParam);
 }

@@ -7,7 +7,7 @@
 
 #include "address/data/search_conditions.h"
 #include "address/entry/reading_controls.h"
-#include "platform/afx/afx.h"
+#include "util/dialogs/help_dialog.h"
 
 inline constexpr UINT kSimpleSearchTemplate = 20520;
 inline constexpr int kSearchTextEdit = 20525;
@@ -22,7 +22,7 @@ inline constexpr int kSimpleSearchButton = 36002;
 inline constexpr uint16_t kAllItemsId = 5000;
 inline constexpr uint16_t kDivisionItemId = 5001;
 
-class CSimpleSearchDlg : public CDialog {
+class CSimpleSearchDlg : public CHelpDialog {
  public:
   explicit CSimpleSearchDlg(CWnd* parent = nullptr);
   ~CSimpleSearchDlg() override;
@@ -38,6 +38,10 @@ class CSimpleSearchDlg : public CDialog {
   BOOL OnInitDialog() override;
   BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
   LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+
+ protected:
+  DWORD HelpContext() const override { return 6170; }
+  const DWORD* HelpPairs() const override;
 
  private:
   void FillItemCombo();

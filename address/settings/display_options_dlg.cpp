@@ -3,6 +3,7 @@
 #include <iterator>
 
 #include "address/data/prefs_tables.h"
+#include "address/entry/address_help.h"
 #include "address/entry/entry_page.h"
 #include "address/settings/display_options_ids.h"
 #include "data/store/record_bookkeeping.h"
@@ -13,6 +14,7 @@
 #include "platform/ui/tab_control.h"
 #include "platform/ui/window_styles.h"
 #include "util/vrnutl.h"
+#include "util/win_help_commands.h"
 
 namespace {
 
@@ -101,7 +103,7 @@ void CDisplayOptionsDlg::OnOK() {
 
 BOOL CDisplayOptionsDlg::OnCommand(WPARAM wParam, LPARAM lParam) {
   if (LOWORD(wParam) == kDisplayOptionsHelp && HIWORD(wParam) == BN_CLICKED) {
-    WinHelp(m_hWnd, EntryHelpFile(), 1, kTabs[m_shownTab].topic);
+    ShowAddressHelp(m_hWnd, HELP_CONTEXT, kTabs[m_shownTab].topic);
     return TRUE;
   }
   return CDialog::OnCommand(wParam, lParam);
@@ -122,10 +124,10 @@ BOOL CDisplayOptionsDlg::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LR
     g_helpTable[1] = kTabs[m_shownTab].popup;
     if (message == WM_HELP) {
       const auto* info = reinterpret_cast<const HELPINFO*>(lParam);
-      if (info != nullptr) WinHelp(HWND(info->hItemHandle), EntryHelpFile(), 12, ULONG_PTR(g_helpTable));
+      if (info != nullptr) ShowAddressHelp(HWND(info->hItemHandle), HELP_WM_HELP, ULONG_PTR(g_helpTable));
       *result = TRUE;
     } else {
-      WinHelp(HWND(wParam), EntryHelpFile(), 10, ULONG_PTR(g_helpTable));
+      ShowAddressHelp(HWND(wParam), HELP_CONTEXTMENU, ULONG_PTR(g_helpTable));
       *result = 0;
     }
     return TRUE;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "address/data/prefs_tables.h"
+#include "address/entry/address_help.h"
 #include "address/entry/entry_page.h"
 #include "address/settings/list_column_repair.h"
 #include "address/settings/settings_ids.h"
@@ -14,6 +15,7 @@
 #include "platform/ui/tab_control.h"
 #include "platform/ui/window_styles.h"
 #include "util/vrnutl.h"
+#include "util/win_help_commands.h"
 
 namespace {
 
@@ -117,7 +119,7 @@ void CItemNamesDlg::OnOK() {
 
 BOOL CItemNamesDlg::OnCommand(WPARAM wParam, LPARAM lParam) {
   if (LOWORD(wParam) == kHelpButton && HIWORD(wParam) == BN_CLICKED) {
-    WinHelp(m_hWnd, EntryHelpFile(), 1, kTabs[m_shownTab].helpContext);
+    ShowAddressHelp(m_hWnd, HELP_CONTEXT, kTabs[m_shownTab].helpContext);
     return TRUE;
   }
   return CDialog::OnCommand(wParam, lParam);
@@ -142,11 +144,11 @@ LRESULT CItemNamesDlg::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
 
 BOOL CItemNamesDlg::OnHelpInfo(HELPINFO* info) {
   g_helpTable[1] = DWORD(1360 + 20 * std::max(0, m_tabs.GetCurSel()));
-  if (info != nullptr) WinHelp(HWND(info->hItemHandle), EntryHelpFile(), 12, ULONG_PTR(g_helpTable));
+  if (info != nullptr) ShowAddressHelp(HWND(info->hItemHandle), HELP_WM_HELP, ULONG_PTR(g_helpTable));
   return TRUE;
 }
 
 void CItemNamesDlg::OnContextMenu(CWnd* window, CPoint) {
   OnHelpInfo(nullptr);
-  if (window != nullptr) WinHelp(window->m_hWnd, EntryHelpFile(), 10, ULONG_PTR(g_helpTable));
+  if (window != nullptr) ShowAddressHelp(window->m_hWnd, HELP_CONTEXTMENU, ULONG_PTR(g_helpTable));
 }

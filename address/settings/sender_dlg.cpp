@@ -3,6 +3,7 @@
 #include <iterator>
 
 #include "address/data/prefs_tables.h"
+#include "address/entry/address_help.h"
 #include "address/entry/entry_page.h"
 #include "address/settings/sender_ids.h"
 #include "data/store/record_bookkeeping.h"
@@ -14,6 +15,7 @@
 #include "platform/ui/window_styles.h"
 #include "util/records/sender_records.h"
 #include "util/vrnutl.h"
+#include "util/win_help_commands.h"
 
 namespace {
 
@@ -137,7 +139,7 @@ BOOL CSenderDlg::OnCommand(WPARAM wParam, LPARAM lParam) {
   const int id = LOWORD(wParam);
   if (HIWORD(wParam) == BN_CLICKED) {
     if (id == kSenderHelpButton) {
-      WinHelp(m_hWnd, EntryHelpFile(), 1, kHelpTopic);
+      ShowAddressHelp(m_hWnd, HELP_CONTEXT, kHelpTopic);
       return TRUE;
     }
     if ((id == kSenderUseFirst || id == kSenderUseSecond) && IsDlgButtonChecked(id) == BST_CHECKED) {
@@ -175,11 +177,11 @@ void CSenderDlg::UpdateHelpTable() {
 
 BOOL CSenderDlg::OnHelpInfo(HELPINFO* info) {
   UpdateHelpTable();
-  if (info != nullptr) WinHelp(HWND(info->hItemHandle), EntryHelpFile(), 12, ULONG_PTR(g_help.pairs));
+  if (info != nullptr) ShowAddressHelp(HWND(info->hItemHandle), HELP_WM_HELP, ULONG_PTR(g_help.pairs));
   return TRUE;
 }
 
 void CSenderDlg::OnContextMenu(CWnd* window, CPoint) {
   UpdateHelpTable();
-  if (window != nullptr) WinHelp(window->m_hWnd, EntryHelpFile(), 10, ULONG_PTR(g_help.pairs));
+  if (window != nullptr) ShowAddressHelp(window->m_hWnd, HELP_CONTEXTMENU, ULONG_PTR(g_help.pairs));
 }

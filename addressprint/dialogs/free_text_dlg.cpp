@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "addressprint/dialogs/item_kind_dlg.h"
+#include "addressprint/dialogs/library_help.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/dialog.h"
 #include "platform/ui/dialog_item_styles.h"
@@ -29,11 +30,13 @@ constexpr DWORD kHelpPairs[] = {kFreeTextEdit, 1700, kVerticalRadio, 1701, kHori
 
 }  // namespace
 
+const DWORD* CFreeTextDlg::HelpPairs() const { return kHelpPairs; }
+
 CFreeTextDlg::CFreeTextDlg(CWnd* parent, char* text, int* vertical)
-    : CHelpedItemDialog(&kTemplate, parent, 6290, kHelpPairs), text_(text), vertical_(vertical) {}
+    : CHelpDialog(&kTemplate, parent, ShowLibraryHelp), text_(text), vertical_(vertical) {}
 
 BOOL CFreeTextDlg::OnInitDialog() {
-  CHelpedItemDialog::OnInitDialog();
+  CHelpDialog::OnInitDialog();
   ::CheckRadioButton(m_hWnd, kVerticalRadio, kHorizontalRadio, *vertical_ != 0 ? kVerticalRadio : kHorizontalRadio);
   // The item's text need not end inside its field.
   char shown[kFreeTextBytes] = {};

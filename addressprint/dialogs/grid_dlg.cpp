@@ -1,5 +1,6 @@
 #include "addressprint/dialogs/grid_dlg.h"
 
+#include "addressprint/dialogs/library_help.h"
 #include "addressprint/dialogs/number_edit.h"
 #include "addressprint/papers/editor_settings.h"
 #include "platform/ui/controls.h"
@@ -31,10 +32,12 @@ constexpr DWORD kHelpPairs[] = {kGridXEdit, 1880, kGridXUpDown, 1880, kGridYEdit
 
 }  // namespace
 
-CGridDlg::CGridDlg(CWnd* parent) : CHelpedItemDialog(&kTemplate, parent, 0, kHelpPairs) {}
+const DWORD* CGridDlg::HelpPairs() const { return kHelpPairs; }
+
+CGridDlg::CGridDlg(CWnd* parent) : CHelpDialog(&kTemplate, parent, ShowLibraryHelp) {}
 
 BOOL CGridDlg::OnInitDialog() {
-  CHelpedItemDialog::OnInitDialog();
+  CHelpDialog::OnInitDialog();
   const GridSteps grid = CurrentGridSteps();
   const int edits[] = {kGridXEdit, kGridYEdit}, upDowns[] = {kGridXUpDown, kGridYUpDown};
   const int steps[] = {grid.stepXMm, grid.stepYMm};
@@ -55,7 +58,7 @@ BOOL CGridDlg::OnCommand(WPARAM wParam, LPARAM lParam) {
     ::SendDlgItemMessageA(m_hWnd, upDown, UDM_GETPOS, 0, 0);  // the up-down takes a valid step typed
     return TRUE;
   }
-  return CHelpedItemDialog::OnCommand(wParam, lParam);
+  return CHelpDialog::OnCommand(wParam, lParam);
 }
 
 int CGridDlg::Step(int edit, int upDown) const {

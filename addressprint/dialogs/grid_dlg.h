@@ -2,7 +2,8 @@
 // the data file's preferences.
 #pragma once
 
-#include "addressprint/dialogs/helped_item_dialog.h"
+#include "util/dialogs/help_dialog.h"
+
 
 inline constexpr int kGridXEdit = 1014;
 inline constexpr int kGridXUpDown = 1003;
@@ -10,7 +11,7 @@ inline constexpr int kGridYEdit = 1015;
 inline constexpr int kGridYUpDown = 1004;
 inline constexpr int kLargestGridStep = 50;
 
-class CGridDlg : public CHelpedItemDialog {
+class CGridDlg : public CHelpDialog {
  public:
   explicit CGridDlg(CWnd* parent);
 
@@ -18,6 +19,9 @@ class CGridDlg : public CHelpedItemDialog {
   // Stores both steps; without a data file nothing.
   void OnOK() override;
   BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
+
+ protected:
+  const DWORD* HelpPairs() const override;
 
  private:
   int Step(int edit, int upDown) const;

@@ -1,5 +1,6 @@
 #include "addressprint/dialogs/item_kind_dlg.h"
 
+#include "addressprint/dialogs/library_help.h"
 #include "addressprint/forms/item_kinds.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/dialog.h"
@@ -26,8 +27,10 @@ constexpr DWORD kHelpPairs[] = {kItemKindCombo, 1681, kVerticalRadio, 1682, kHor
 
 }  // namespace
 
+const DWORD* CItemKindDlg::HelpPairs() const { return kHelpPairs; }
+
 CItemKindDlg::CItemKindDlg(CWnd* parent, int* kind, int* vertical, int wide)
-    : CHelpedItemDialog(&kTemplate, parent, 6280, kHelpPairs), kind_(kind), vertical_(vertical), wide_(wide) {}
+    : CHelpDialog(&kTemplate, parent, ShowLibraryHelp), kind_(kind), vertical_(vertical), wide_(wide) {}
 
 bool CItemKindDlg::HorizontalOnly(int kind) const {
   return IsSenderPostcodeKind(kind) || (wide_ == 0 && IsRecipientPostcodeKind(kind));
@@ -40,7 +43,7 @@ int CItemKindDlg::SelectedKind() const {
 }
 
 BOOL CItemKindDlg::OnInitDialog() {
-  CHelpedItemDialog::OnInitDialog();
+  CHelpDialog::OnInitDialog();
   for (int i = 0; i < kItemKindCount && ItemKindTable[i].caption[0] != '\0'; ++i) {
     const LRESULT row = ::SendDlgItemMessageA(m_hWnd, kItemKindCombo, CB_ADDSTRING, 0, LPARAM(ItemKindTable[i].caption));
     ::SendDlgItemMessageA(m_hWnd, kItemKindCombo, CB_SETITEMDATA, WPARAM(row), LPARAM(ItemKindTable[i].kind));
@@ -77,7 +80,7 @@ BOOL CItemKindDlg::OnCommand(WPARAM wParam, LPARAM lParam) {
     OnKindChanged();
     return TRUE;
   }
-  return CHelpedItemDialog::OnCommand(wParam, lParam);
+  return CHelpDialog::OnCommand(wParam, lParam);
 }
 
 void CItemKindDlg::OnOK() {

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "addressprint/dialogs/add_item_button.h"
+#include "addressprint/dialogs/library_help.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/dialog.h"
 #include "platform/ui/dialog_item_styles.h"
@@ -42,6 +43,8 @@ constexpr DWORD kHelpPairs[] = {15,   2030, kLabelWidthText, 2030, 18,   2030, k
 
 }  // namespace
 
+const DWORD* CLabelFormDlg::HelpPairs() const { return kHelpPairs; }
+
 bool LabelFormChanged(const FormContext& edited, const FormContext& original) {
   const std::vector<FormItem>& a = edited.items.items;
   const std::vector<FormItem>& b = original.items.items;
@@ -50,13 +53,13 @@ bool LabelFormChanged(const FormContext& edited, const FormContext& original) {
 }
 
 CLabelFormDlg::CLabelFormDlg(CWnd* parent, int labelWidthMm, int labelHeightMm, FormContext* form)
-    : CHelpedItemDialog(&kTemplate, parent, 6390, kHelpPairs), widthMm_(labelWidthMm), heightMm_(labelHeightMm),
+    : CHelpDialog(&kTemplate, parent, ShowLibraryHelp), widthMm_(labelWidthMm), heightMm_(labelHeightMm),
       form_(form) {}
 
 CLabelFormDlg::~CLabelFormDlg() = default;
 
 BOOL CLabelFormDlg::OnInitDialog() {
-  CHelpedItemDialog::OnInitDialog();
+  CHelpDialog::OnInitDialog();
   edited_ = *form_;
   ::SetDlgItemTextA(m_hWnd, kLabelWidthText, std::to_string(widthMm_).c_str());
   ::SetDlgItemTextA(m_hWnd, kLabelHeightText, std::to_string(heightMm_).c_str());
@@ -84,13 +87,13 @@ void CLabelFormDlg::PlaceUnderParentsOk() {
   ::SetWindowPos(m_hWnd, 0, own.left, bottom - (own.bottom - own.top), 0, 0, SWP_NOSIZE | SWP_NOZORDER);
 }
 
-void CLabelFormDlg::OnHelpButton() {
+void CLabelFormDlg::OnHelp() {
   if (canvas_) canvas_->EndInsertMode();
-  CHelpedItemDialog::OnHelpButton();
+  CHelpDialog::OnHelp();
 }
 
 BOOL CLabelFormDlg::OnCommand(WPARAM wParam, LPARAM lParam) {
-  if (!canvas_) return CHelpedItemDialog::OnCommand(wParam, lParam);
+  if (!canvas_) return CHelpDialog::OnCommand(wParam, lParam);
   switch (LOWORD(wParam)) {
     case kAddItemButton:
     case kAddItemButtonOld:
@@ -110,10 +113,10 @@ BOOL CLabelFormDlg::OnCommand(WPARAM wParam, LPARAM lParam) {
       return TRUE;
     }
     case kHelpCommand:
-      OnHelpButton();
+      OnHelp();
       return TRUE;
     default:
-      return CHelpedItemDialog::OnCommand(wParam, lParam);
+      return CHelpDialog::OnCommand(wParam, lParam);
   }
 }
 
@@ -127,7 +130,7 @@ BOOL CLabelFormDlg::PreTranslateMessage(MSG* msg) {
     canvas_->BeginAddField();
     return TRUE;
   }
-  return CHelpedItemDialog::PreTranslateMessage(msg);
+  return CHelpDialog::PreTranslateMessage(msg);
 }
 
 LRESULT CLabelFormDlg::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
@@ -139,7 +142,7 @@ LRESULT CLabelFormDlg::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
     }
   }
   if (message == WM_DESTROY) canvas_.reset();
-  return CHelpedItemDialog::WindowProc(message, wParam, lParam);
+  return CHelpDialog::WindowProc(message, wParam, lParam);
 }
 
 void CLabelFormDlg::OnOK() {

@@ -6,8 +6,8 @@
 
 #include "addressprint/canvas/canvas.h"
 #include "addressprint/dialogs/form_item_dialogs.h"
-#include "addressprint/dialogs/helped_item_dialog.h"
 #include "addressprint/forms/form_context.h"
+#include "util/dialogs/help_dialog.h"
 
 inline constexpr int kLabelWidthText = 4032;
 inline constexpr int kLabelHeightText = 4033;
@@ -22,7 +22,7 @@ inline constexpr int kPasteIllustrationButton = 1035;
 // Whether the items of two label forms differ.
 bool LabelFormChanged(const FormContext& edited, const FormContext& original);
 
-class CLabelFormDlg : public CHelpedItemDialog {
+class CLabelFormDlg : public CHelpDialog {
  public:
   // The label's size in mm; `form` stays the caller's and takes the edits on OK.
   CLabelFormDlg(CWnd* parent, int labelWidthMm, int labelHeightMm, FormContext* form);
@@ -37,8 +37,10 @@ class CLabelFormDlg : public CHelpedItemDialog {
   CCanvas* Canvas() const { return canvas_.get(); }
 
  protected:
+  DWORD HelpContext() const override { return 6390; }
+  const DWORD* HelpPairs() const override;
   LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
-  void OnHelpButton() override;
+  void OnHelp() override;
 
  private:
   void PlaceUnderParentsOk();

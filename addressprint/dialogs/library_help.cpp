@@ -10,6 +10,10 @@ std::string LibraryHelpFile() {
   return GetModuleFolder(ModuleOfAddress(reinterpret_cast<const void*>(&LibraryHelpFile))) + "vornap.chm";
 }
 
+BOOL ShowLibraryHelp(HWND window, UINT command, ULONG_PTR data) {
+  return WinHelp(window, LibraryHelpFile().c_str(), command, data);
+}
+
 bool AnswerControlHelp(UINT message, WPARAM wParam, LPARAM lParam, const DWORD* pairs) {
   if (message == WM_HELP) {
     const auto* info = reinterpret_cast<const HELPINFO*>(lParam);

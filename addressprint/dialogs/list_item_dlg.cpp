@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "addressprint/dialogs/library_help.h"
 #include "data/settings/data_prefs.h"
 #include "data/settings/prefs_handles.h"
 #include "platform/base/locked_block.h"
@@ -59,6 +60,8 @@ std::vector<std::pair<int, std::string>> TelephoneNames() {
 
 }  // namespace
 
+const DWORD* CListItemDlg::HelpPairs() const { return kHelpPairs; }
+
 std::vector<ListItemEntry> ListItemEntries() {
   std::vector<ListItemEntry> entries(std::begin(kFirstEntries), std::end(kFirstEntries));
   const auto telephones = TelephoneNames();
@@ -80,7 +83,7 @@ std::vector<ListItemEntry> ListItemEntries() {
 }
 
 CListItemDlg::CListItemDlg(CWnd* parent, int* fieldId, int* lineBreak, char* heading, int editing)
-    : CHelpedItemDialog(&kTemplate, parent, 6410, kHelpPairs),
+    : CHelpDialog(&kTemplate, parent, ShowLibraryHelp),
       fieldId_(fieldId), lineBreak_(lineBreak), heading_(heading), editing_(editing), shownId_(*fieldId) {
   // A telephone column of an older form names the telephone by its place; the data file's
   // telephone types stand in the same places.
@@ -95,7 +98,7 @@ std::string CListItemDlg::SelectedText() const {
 }
 
 BOOL CListItemDlg::OnInitDialog() {
-  CHelpedItemDialog::OnInitDialog();
+  CHelpDialog::OnInitDialog();
   entries_ = ListItemEntries();
   for (const ListItemEntry& entry : entries_)
     ::SendDlgItemMessageA(m_hWnd, kListItemCombo, CB_ADDSTRING, 0, LPARAM(entry.name.c_str()));
@@ -125,7 +128,7 @@ BOOL CListItemDlg::OnCommand(WPARAM wParam, LPARAM lParam) {
     ::SetDlgItemTextA(m_hWnd, kHeadingEdit, SelectedText().c_str());
     return TRUE;
   }
-  return CHelpedItemDialog::OnCommand(wParam, lParam);
+  return CHelpDialog::OnCommand(wParam, lParam);
 }
 
 void CListItemDlg::OnOK() {

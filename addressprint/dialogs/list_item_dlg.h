@@ -2,10 +2,11 @@
 // and whether its text breaks onto further rows.
 #pragma once
 
+#include "util/dialogs/help_dialog.h"
+
 #include <string>
 #include <vector>
 
-#include "addressprint/dialogs/helped_item_dialog.h"
 
 inline constexpr int kListItemCombo = 4869;
 inline constexpr int kHeadingEdit = 1056;
@@ -23,7 +24,7 @@ struct ListItemEntry {
 // the data file's own telephone-type names. Unnamed entries are left out.
 std::vector<ListItemEntry> ListItemEntries();
 
-class CListItemDlg : public CHelpedItemDialog {
+class CListItemDlg : public CHelpDialog {
  public:
   // `heading` holds kHeadingBytes bytes. `editing` 1 edits an existing entry, 0 adds one. On
   // OK the three values change.
@@ -33,6 +34,10 @@ class CListItemDlg : public CHelpedItemDialog {
   // A heading too long beeps; the title and page text need a heading.
   void OnOK() override;
   BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
+
+ protected:
+  DWORD HelpContext() const override { return 6410; }
+  const DWORD* HelpPairs() const override;
 
  private:
   std::string SelectedText() const;

@@ -6,6 +6,7 @@
 #include "data/settings/app_prefs.h"
 #include "data/settings/prefs_handles.h"
 #include "main/dialogs/dialog_ids.h"
+#include "main/dialogs/program_help.h"
 #include "platform/base/global_memory.h"
 
 namespace {
@@ -25,19 +26,19 @@ bool MadeFrom(const ModuleEntry& e, const FunctionDefRecord& record) {
 
 }  // namespace
 
-BEGIN_MESSAGE_MAP(CButtonOrderDlg, CHelpedDialog)
+BEGIN_MESSAGE_MAP(CButtonOrderDlg, CHelpDialog)
   ON_BN_CLICKED(IDC_BUTTON_UP, OnUp)
   ON_BN_CLICKED(IDC_BUTTON_DOWN, OnDown)
   ON_LBN_SELCHANGE(IDC_BUTTON_LIST, OnSelect)
 END_MESSAGE_MAP()
 
 CButtonOrderDlg::CButtonOrderDlg(CWnd* parent, ModuleEntry* table, int count)
-    : CHelpedDialog(IDD_BUTTON_ORDER, parent), m_table(table), m_count(count) {}
+    : CHelpDialog(IDD_BUTTON_ORDER, parent, ShowProgramHelp), m_table(table), m_count(count) {}
 
 const DWORD* CButtonOrderDlg::HelpPairs() const { return kButtonOrderHelp; }
 
 BOOL CButtonOrderDlg::OnInitDialog() {
-  CHelpedDialog::OnInitDialog();
+  CHelpDialog::OnInitDialog();
   HWND list = ::GetDlgItem(m_hWnd, IDC_BUTTON_LIST);
   m_entries.assign(m_table + 1, m_table + m_count);
   for (int i = 1; i < m_count; ++i) {

@@ -5,10 +5,10 @@
 
 #include <vector>
 
-#include "main/dialogs/helped_dialog.h"
 #include "main/module_entry.h"
+#include "util/dialogs/help_dialog.h"
 
-class CButtonOrderDlg : public CHelpedDialog {
+class CButtonOrderDlg : public CHelpDialog {
  public:
   // `table` is the frame's module table with `count` entries, entry 0 the initial screen.
   CButtonOrderDlg(CWnd* parent, ModuleEntry* table, int count);

@@ -9,6 +9,7 @@
 
 #include "main/dialogs/dialog_ids.h"
 #include "main/dialogs/era_conversion.h"
+#include "main/dialogs/program_help.h"
 #include "platform/base/clock.h"
 
 namespace {
@@ -37,7 +38,7 @@ int32_t Today() { return DayNumberOf(LocalDateOf(ClockSeconds())); }
 
 }  // namespace
 
-BEGIN_MESSAGE_MAP(CConvertDlg, CHelpedDialog)
+BEGIN_MESSAGE_MAP(CConvertDlg, CHelpDialog)
   ON_NOTIFY(TCN_SELCHANGE, IDC_CONVERT_TABS, OnTabChange)
   ON_CONTROL(EN_UPDATE, IDC_RESOLUTION, OnResolutionUpdate)
   ON_EN_KILLFOCUS(IDC_RESOLUTION, OnResolutionLeft)
@@ -55,7 +56,7 @@ BEGIN_MESSAGE_MAP(CConvertDlg, CHelpedDialog)
   ON_EN_KILLFOCUS(IDC_ERA_DATE, OnEraFocusLost)
 END_MESSAGE_MAP()
 
-CConvertDlg::CConvertDlg(CWnd* parent) : CHelpedDialog(IDD_CONVERT, parent) {}
+CConvertDlg::CConvertDlg(CWnd* parent) : CHelpDialog(IDD_CONVERT, parent, ShowProgramHelp) {}
 
 int CConvertDlg::CurrentTab() const {
   int tab = int(::SendDlgItemMessageA(m_hWnd, IDC_CONVERT_TABS, TCM_GETCURSEL, 0, 0));
@@ -73,7 +74,7 @@ const DWORD* CConvertDlg::HelpPairs() const {
 }
 
 BOOL CConvertDlg::OnInitDialog() {
-  CHelpedDialog::OnInitDialog();
+  CHelpDialog::OnInitDialog();
   m_units.SubclassDlgItem(IDC_UNIT_LIST, this);
   m_startDate.SubclassDlgItem(IDC_START_DATE, this);
   m_endDate.SubclassDlgItem(IDC_END_DATE, this);
@@ -142,7 +143,7 @@ BOOL CConvertDlg::PreTranslateMessage(MSG* msg) {
     if (CurrentTab() < kDateCalculationTab) m_units.StartEdit();
     return TRUE;
   }
-  return CHelpedDialog::PreTranslateMessage(msg);
+  return CHelpDialog::PreTranslateMessage(msg);
 }
 
 void CConvertDlg::OnResolutionUpdate() {

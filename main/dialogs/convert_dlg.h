@@ -9,10 +9,10 @@
 #include "main/dialogs/calendar_combo.h"
 #include "main/dialogs/convert_list_box.h"
 #include "main/dialogs/date_calculation.h"
-#include "main/dialogs/helped_dialog.h"
+#include "util/dialogs/help_dialog.h"
 #include "util/holiday/holiday_data.h"
 
-class CConvertDlg : public CHelpedDialog {
+class CConvertDlg : public CHelpDialog {
  public:
   explicit CConvertDlg(CWnd* parent = nullptr);
 

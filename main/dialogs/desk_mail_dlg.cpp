@@ -17,6 +17,7 @@
 #include "data/store/record_read.h"
 #include "main/dialogs/date_range_dlg.h"
 #include "main/dialogs/dialog_ids.h"
+#include "main/dialogs/program_help.h"
 #include "platform/afx/wait_cursor.h"
 #include "platform/base/global_memory.h"
 #include "platform/ui/clipboard.h"
@@ -161,13 +162,13 @@ bool AddStored(HGLOBAL* block, DWORD* used, int16_t type, HGLOBAL record, bool c
 
 }  // namespace
 
-BEGIN_MESSAGE_MAP(CDeskMailDataDlg, CHelpedDialog)
+BEGIN_MESSAGE_MAP(CDeskMailDataDlg, CHelpDialog)
   ON_BN_CLICKED(IDC_MAIL_AS_RECORDS, OnSendAsRecords)
   ON_BN_CLICKED(IDC_MAIL_AS_DESK_MEMO, OnSendAsDeskMemo)
 END_MESSAGE_MAP()
 
 CDeskMailDataDlg::CDeskMailDataDlg(ModuleWindowProc moduleProc, CWnd* parent, BOOL deskMemoAvailable)
-    : CHelpedDialog(IDD_DESK_MAIL, parent), m_moduleProc(moduleProc), m_deskMemoAvailable(deskMemoAvailable) {}
+    : CHelpDialog(IDD_DESK_MAIL, parent, ShowProgramHelp), m_moduleProc(moduleProc), m_deskMemoAvailable(deskMemoAvailable) {}
 
 CDeskMailDataDlg::~CDeskMailDataDlg() {
   // A module may answer two requests with one list: each is freed once.
@@ -199,7 +200,7 @@ HGLOBAL CDeskMailDataDlg::RequestKeys(bool periods, Scope scope) {
 }
 
 BOOL CDeskMailDataDlg::OnInitDialog() {
-  CHelpedDialog::OnInitDialog();
+  CHelpDialog::OnInitDialog();
   const DataPrefs* prefs = Prefs();
   m_function = prefs != nullptr ? prefs->activeFunction : 0;
   bool schedule = m_function == 1;

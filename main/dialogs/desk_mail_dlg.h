@@ -6,10 +6,10 @@
 
 #include <cstdint>
 
-#include "main/dialogs/helped_dialog.h"
 #include "main/module_entry.h"
+#include "util/dialogs/help_dialog.h"
 
-class CDeskMailDataDlg : public CHelpedDialog {
+class CDeskMailDataDlg : public CHelpDialog {
  public:
   // `moduleProc` serves the active function; `deskMemoAvailable` tells whether the frame's
   // paste to desk memo was offered when its menu last opened.

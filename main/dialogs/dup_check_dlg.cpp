@@ -8,7 +8,7 @@
 #include "main/dialogs/dialog_ids.h"
 #include "main/dialogs/dup_check_deletes.h"
 #include "main/dialogs/dup_check_rows.h"
-#include "main/dialogs/helped_dialog.h"
+#include "main/dialogs/program_help.h"
 #include "main/dialogs/sync_info_run.h"
 #include "main/dialogs/sync_progress_dlg.h"
 #include "platform/base/global_memory.h"
@@ -62,22 +62,23 @@ void DispatchPending() {
 
 }  // namespace
 
-BEGIN_MESSAGE_MAP(CDupCheckDlg, CDialog)
+BEGIN_MESSAGE_MAP(CDupCheckDlg, CHelpDialog)
   ON_WM_DESTROY()
   ON_WM_SIZE()
   ON_WM_GETMINMAXINFO()
-  ON_WM_HELPINFO()
-  ON_WM_CONTEXTMENU()
   ON_BN_CLICKED(IDC_DUP_CLEAR, OnClear)
   ON_BN_CLICKED(IDC_DUP_DELETE, OnDelete)
-  ON_BN_CLICKED(IDHELP, OnHelp)
   ON_NOTIFY_RANGE(NM_CLICK, IDC_DUP_SCHEDULES, IDC_DUP_MEMOS, OnRowClick)
   ON_NOTIFY_RANGE(NM_DBLCLK, IDC_DUP_SCHEDULES, IDC_DUP_MEMOS, OnRowClick)
   ON_NOTIFY_RANGE(LVN_ITEMCHANGED, IDC_DUP_SCHEDULES, IDC_DUP_MEMOS, OnRowChanged)
 END_MESSAGE_MAP()
 
 CDupCheckDlg::CDupCheckDlg(CWnd* parent, int pdaType, int recordType, CDupCheckDlg** slot)
-    : CDialog(IDD_DUP_CHECK, parent), m_pdaType(pdaType), m_recordType(recordType), m_slot(slot), m_parent(parent) {
+    : CHelpDialog(IDD_DUP_CHECK, parent, ShowProgramHelp),
+      m_pdaType(pdaType),
+      m_recordType(recordType),
+      m_slot(slot),
+      m_parent(parent) {
   m_listIndex = ListIndexOf(recordType);
   Create(IDD_DUP_CHECK, parent);
 }
@@ -303,16 +304,7 @@ void CDupCheckDlg::OnGetMinMaxInfo(MINMAXINFO* info) {
   info->ptMinTrackSize = {kMinimumWidth, kMinimumHeight};
 }
 
-void CDupCheckDlg::OnHelp() { ShowProgramHelp(m_hWnd, HELP_CONTEXT, 9075); }
-
-BOOL CDupCheckDlg::OnHelpInfo(HELPINFO* info) {
-  ShowProgramHelp(HWND(info->hItemHandle), HELP_WM_HELP, ULONG_PTR(kDupCheckHelp));
-  return TRUE;
-}
-
-void CDupCheckDlg::OnContextMenu(CWnd* window, CPoint) {
-  ShowProgramHelp(window != nullptr ? window->m_hWnd : m_hWnd, HELP_CONTEXTMENU, ULONG_PTR(kDupCheckHelp));
-}
+const DWORD* CDupCheckDlg::HelpPairs() const { return kDupCheckHelp; }
 
 void CDupCheckDlg::OnCancel() {
   if (m_slot != nullptr) *m_slot = nullptr;

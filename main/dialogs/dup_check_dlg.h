@@ -6,10 +6,11 @@
 
 #include "main/dialogs/row_list_ctrl.h"
 #include "platform/afx/afx.h"
+#include "util/dialogs/help_dialog.h"
 
 class CSyncProgressDlg;
 
-class CDupCheckDlg : public CDialog {
+class CDupCheckDlg : public CHelpDialog {
  public:
   // Makes the window at once (hidden) and lists the records; with nothing to list it tells the
   // user and closes itself. `slot` is emptied when the window goes.
@@ -33,9 +34,8 @@ class CDupCheckDlg : public CDialog {
   void OnRowChanged(UINT id, NMHDR* header, LRESULT* result);
   void OnClear();
   void OnDelete();
-  void OnHelp();
-  BOOL OnHelpInfo(HELPINFO* info);
-  void OnContextMenu(CWnd* window, CPoint point);
+  DWORD HelpContext() const override { return 9075; }
+  const DWORD* HelpPairs() const override;
   DECLARE_MESSAGE_MAP()
 
  private:

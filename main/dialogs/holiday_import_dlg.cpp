@@ -7,6 +7,7 @@
 #include "data/settings/prefs_handles.h"
 #include "data/store/record_bookkeeping.h"
 #include "main/dialogs/dialog_ids.h"
+#include "main/dialogs/program_help.h"
 #include "platform/base/global_memory.h"
 
 namespace {
@@ -31,12 +32,12 @@ ServerInf* LockServer(DataPrefs* prefs, int serverId) {
 }  // namespace
 
 CHolidayImportDlg::CHolidayImportDlg(CWnd* parent, int serverId)
-    : CHelpedDialog(IDD_HOLIDAY_IMPORT, parent), m_serverId(serverId) {}
+    : CHelpDialog(IDD_HOLIDAY_IMPORT, parent, ShowProgramHelp), m_serverId(serverId) {}
 
 const DWORD* CHolidayImportDlg::HelpPairs() const { return kHolidayImportHelp; }
 
 BOOL CHolidayImportDlg::OnInitDialog() {
-  CHelpedDialog::OnInitDialog();
+  CHelpDialog::OnInitDialog();
   uint16_t mode = kNoImport;
   auto* prefs = static_cast<DataPrefs*>(GetDataPrefsPtr());
   if (ServerInf* server = LockServer(prefs, m_serverId)) {

@@ -3,9 +3,9 @@
 // with the server's entry in the data file's server list.
 #pragma once
 
-#include "main/dialogs/helped_dialog.h"
+#include "util/dialogs/help_dialog.h"
 
-class CHolidayImportDlg : public CHelpedDialog {
+class CHolidayImportDlg : public CHelpDialog {
  public:
   // The modes kept with a server entry.
   enum Mode : uint16_t { kNoImport = 0, kReplace = 1, kMerge = 2 };

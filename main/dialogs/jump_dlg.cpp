@@ -7,6 +7,7 @@
 #include "data/settings/prefs_handles.h"
 #include "main/dialogs/dialog_ids.h"
 #include "main/dialogs/era_conversion.h"
+#include "main/dialogs/program_help.h"
 #include "main/main_wnd.h"
 #include "main/module_messages.h"
 
@@ -27,7 +28,7 @@ std::string Text(CWnd* dialog, int control) {
 
 }  // namespace
 
-BEGIN_MESSAGE_MAP(CJumpDlg, CHelpedDialog)
+BEGIN_MESSAGE_MAP(CJumpDlg, CHelpDialog)
   ON_CONTROL_RANGE(BN_CLICKED, IDC_JUMP_SCHEDULE, IDC_JUMP_MEMO, OnChooseTarget)
   ON_BN_CLICKED(IDC_JUMP_GO, OnJump)
   ON_EN_CHANGE(IDC_JUMP_NAME, OnInputChanged)
@@ -36,7 +37,7 @@ BEGIN_MESSAGE_MAP(CJumpDlg, CHelpedDialog)
   ON_CONTROL(CBN_SELCHANGE, IDC_JUMP_DATE, OnInputChanged)
 END_MESSAGE_MAP()
 
-CJumpDlg::CJumpDlg() : CHelpedDialog(IDD_JUMP, nullptr) {}
+CJumpDlg::CJumpDlg() : CHelpDialog(IDD_JUMP, nullptr, ShowProgramHelp) {}
 
 void CJumpDlg::Open(CMainWnd* frame) {
   m_frame = frame;
@@ -55,7 +56,7 @@ const DWORD* CJumpDlg::HelpPairs() const {
 }
 
 BOOL CJumpDlg::OnInitDialog() {
-  CHelpedDialog::OnInitDialog();
+  CHelpDialog::OnInitDialog();
   m_date.SubclassDlgItem(IDC_JUMP_DATE, this);
   m_categories.SubclassDlgItem(IDC_JUMP_CATEGORY, this);
   const auto* prefs = static_cast<const DataPrefs*>(GetDataPrefsPtr());

@@ -3,13 +3,13 @@
 // opens its window on demand; the jump goes through the frame to the target's module.
 #pragma once
 
-#include "main/dialogs/helped_dialog.h"
 #include "main/dialogs/key_combo_box.h"
 #include "util/datebox/date_box.h"
+#include "util/dialogs/help_dialog.h"
 
 class CMainWnd;
 
-class CJumpDlg : public CHelpedDialog {
+class CJumpDlg : public CHelpDialog {
  public:
   CJumpDlg();
 

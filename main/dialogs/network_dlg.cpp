@@ -10,6 +10,7 @@
 #include "data/settings/prefs_handles.h"
 #include "data/store/record_bookkeeping.h"
 #include "main/dialogs/dialog_ids.h"
+#include "main/dialogs/program_help.h"
 #include "main/dialogs/protocol_list.h"
 #include "main/server_errors.h"
 #include "platform/base/global_memory.h"
@@ -34,14 +35,14 @@ int NumberIn(HWND dialog, int control) {
 
 }  // namespace
 
-BEGIN_MESSAGE_MAP(CNetworkDlg, CHelpedDialog)
+BEGIN_MESSAGE_MAP(CNetworkDlg, CHelpDialog)
   ON_EN_CHANGE(IDC_LOGIN_TIMEOUT, OnTimeoutChanged)
   ON_CBN_SELCHANGE(IDC_PROTOCOL, OnProtocolChanged)
   ON_BN_CLICKED(IDC_CHECK_PROTOCOLS, OnCheckProtocols)
   ON_BN_CLICKED(IDC_SERVER_ADDRESSES, OnServerAddresses)
 END_MESSAGE_MAP()
 
-CNetworkDlg::CNetworkDlg(CWnd* parent) : CHelpedDialog(IDD_NETWORK, parent), m_addressDialog(this) {}
+CNetworkDlg::CNetworkDlg(CWnd* parent) : CHelpDialog(IDD_NETWORK, parent, ShowProgramHelp), m_addressDialog(this) {}
 
 const DWORD* CNetworkDlg::HelpPairs() const { return kNetworkHelp; }
 
@@ -52,7 +53,7 @@ void CNetworkDlg::FillProtocols(int keep) {
 }
 
 BOOL CNetworkDlg::OnInitDialog() {
-  CHelpedDialog::OnInitDialog();
+  CHelpDialog::OnInitDialog();
   const auto* app = static_cast<const AppPrefs*>(GetAppPrefsPtr());
   const auto* data = static_cast<const DataPrefs*>(GetDataPrefsPtr());
   if (app == nullptr || data == nullptr) return TRUE;

@@ -4,10 +4,10 @@
 
 #include <string>
 
-#include "main/dialogs/helped_dialog.h"
 #include "main/dialogs/server_address_dlg.h"
+#include "util/dialogs/help_dialog.h"
 
-class CNetworkDlg : public CHelpedDialog {
+class CNetworkDlg : public CHelpDialog {
  public:
   explicit CNetworkDlg(CWnd* parent = nullptr);
 

@@ -7,6 +7,7 @@
 #include "data/settings/prefs_handles.h"
 #include "data/store/record_bookkeeping.h"
 #include "main/dialogs/dialog_ids.h"
+#include "main/dialogs/program_help.h"
 
 namespace {
 
@@ -24,12 +25,12 @@ void Refuse(CWnd* dialog, const char* text) {
 
 }  // namespace
 
-CPasswordDlg::CPasswordDlg(CWnd* parent) : CHelpedDialog(IDD_PASSWORD, parent), m_dataPrefs(GetDataPrefsPtr()) {}
+CPasswordDlg::CPasswordDlg(CWnd* parent) : CHelpDialog(IDD_PASSWORD, parent, ShowProgramHelp), m_dataPrefs(GetDataPrefsPtr()) {}
 
 const DWORD* CPasswordDlg::HelpPairs() const { return kPasswordHelp; }
 
 BOOL CPasswordDlg::OnInitDialog() {
-  CHelpedDialog::OnInitDialog();
+  CHelpDialog::OnInitDialog();
   bool hasPassword = m_dataPrefs != nullptr && HasDataFilePassword(Prefs(m_dataPrefs));
   if (CWnd* old = GetDlgItem(IDC_OLD_PASSWORD); old != nullptr) old->EnableWindow(hasPassword);
   return TRUE;
@@ -53,7 +54,7 @@ void CPasswordDlg::OnOK() {
 }
 
 CPasswordConfirmDlg::CPasswordConfirmDlg(void* dataPrefs, const char* newPassword, CWnd* parent)
-    : CHelpedDialog(IDD_PASSWORD_CONFIRM, parent), m_dataPrefs(dataPrefs), m_newPassword(newPassword) {}
+    : CHelpDialog(IDD_PASSWORD_CONFIRM, parent, ShowProgramHelp), m_dataPrefs(dataPrefs), m_newPassword(newPassword) {}
 
 const DWORD* CPasswordConfirmDlg::HelpPairs() const { return kConfirmHelp; }
 

@@ -3,10 +3,10 @@
 // library's derived-password calls; the dialogs keep no copy of either.
 #pragma once
 
-#include "main/dialogs/helped_dialog.h"
 #include "main/dialogs/password_text.h"
+#include "util/dialogs/help_dialog.h"
 
-class CPasswordDlg : public CHelpedDialog {
+class CPasswordDlg : public CHelpDialog {
  public:
   explicit CPasswordDlg(CWnd* parent = nullptr);
 
@@ -23,7 +23,7 @@ class CPasswordDlg : public CHelpedDialog {
   void* m_dataPrefs;
 };
 
-class CPasswordConfirmDlg : public CHelpedDialog {
+class CPasswordConfirmDlg : public CHelpDialog {
  public:
   // `newPassword` is the dialog owner's text and must outlive the dialog.
   CPasswordConfirmDlg(void* dataPrefs, const char* newPassword, CWnd* parent);

@@ -6,6 +6,7 @@
 
 #include "data/settings/prefs_handles.h"
 #include "main/dialogs/dialog_ids.h"
+#include "main/dialogs/program_help.h"
 #include "util/records/field_text.h"
 
 namespace {
@@ -29,12 +30,12 @@ bool SameFolder(const std::string& a, const std::string& b) { return strcasecmp(
 
 }  // namespace
 
-BEGIN_MESSAGE_MAP(CPrefsDlg, CHelpedDialog)
+BEGIN_MESSAGE_MAP(CPrefsDlg, CHelpDialog)
   ON_NOTIFY(TCN_SELCHANGE, IDC_PREFS_TABS, OnTabChange)
 END_MESSAGE_MAP()
 
 CPrefsDlg::CPrefsDlg(CWnd* parent)
-    : CHelpedDialog(IDD_PREFS, parent),
+    : CHelpDialog(IDD_PREFS, parent, ShowProgramHelp),
       m_savePage(this),
       m_directoryPage(this),
       m_eraPage(this),
@@ -56,7 +57,7 @@ DWORD CPrefsDlg::HelpContext() const { return kTabContexts[CurrentTab()]; }
 const DWORD* CPrefsDlg::HelpPairs() const { return kTabHelp[CurrentTab()]; }
 
 BOOL CPrefsDlg::OnInitDialog() {
-  CHelpedDialog::OnInitDialog();
+  CHelpDialog::OnInitDialog();
   HWND tabs = ::GetDlgItem(m_hWnd, IDC_PREFS_TABS);
   for (int i = 0; i < kPageCount; ++i) {
     TCITEMA item{};

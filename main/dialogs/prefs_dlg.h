@@ -4,12 +4,12 @@
 
 #include "main/dialogs/directory_page.h"
 #include "main/dialogs/era_page.h"
-#include "main/dialogs/helped_dialog.h"
 #include "main/dialogs/option_page.h"
 #include "main/dialogs/save_page.h"
 #include "main/dialogs/trash_page.h"
+#include "util/dialogs/help_dialog.h"
 
-class CPrefsDlg : public CHelpedDialog {
+class CPrefsDlg : public CHelpDialog {
  public:
   explicit CPrefsDlg(CWnd* parent = nullptr);
 

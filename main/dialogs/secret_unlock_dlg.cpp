@@ -7,6 +7,7 @@
 #include "data/store/record_bookkeeping.h"
 #include "main/dialogs/dialog_ids.h"
 #include "main/dialogs/password_text.h"
+#include "main/dialogs/program_help.h"
 
 namespace {
 
@@ -15,7 +16,7 @@ const DWORD kUnlockHelp[] = {IDC_UNLOCK_PASSWORD, 3860, 0, 0};
 
 }  // namespace
 
-CSecretUnlockDlg::CSecretUnlockDlg(CWnd* parent) : CHelpedDialog(IDD_SECRET_UNLOCK, parent) {}
+CSecretUnlockDlg::CSecretUnlockDlg(CWnd* parent) : CHelpDialog(IDD_SECRET_UNLOCK, parent, ShowProgramHelp) {}
 
 const DWORD* CSecretUnlockDlg::HelpPairs() const { return kUnlockHelp; }
 

@@ -2,9 +2,9 @@
 // frame's command that switches their display runs it.
 #pragma once
 
-#include "main/dialogs/helped_dialog.h"
+#include "util/dialogs/help_dialog.h"
 
-class CSecretUnlockDlg : public CHelpedDialog {
+class CSecretUnlockDlg : public CHelpDialog {
  public:
   explicit CSecretUnlockDlg(CWnd* parent = nullptr);
 

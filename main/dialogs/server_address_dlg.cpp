@@ -6,6 +6,7 @@
 
 #include "data/server/net_client.h"
 #include "main/dialogs/dialog_ids.h"
+#include "main/dialogs/program_help.h"
 #include "main/dialogs/protocol_list.h"
 #include "platform/base/global_memory.h"
 
@@ -45,7 +46,7 @@ bool NormalIpAddress(const char* text, char* normal, size_t size) {
   return true;
 }
 
-BEGIN_MESSAGE_MAP(CServerAddressDlg, CHelpedDialog)
+BEGIN_MESSAGE_MAP(CServerAddressDlg, CHelpDialog)
   ON_EN_CHANGE(IDC_ADDRESS, OnAddressChanged)
   ON_BN_CLICKED(IDC_ADDRESS_ADD, OnAdd)
   ON_BN_CLICKED(IDC_ADDRESS_REMOVE, OnRemove)
@@ -54,7 +55,7 @@ BEGIN_MESSAGE_MAP(CServerAddressDlg, CHelpedDialog)
   ON_CBN_SELCHANGE(IDC_PROTOCOL, OnProtocolChanged)
 END_MESSAGE_MAP()
 
-CServerAddressDlg::CServerAddressDlg(CWnd* parent) : CHelpedDialog(IDD_SERVER_ADDRESS, parent) {}
+CServerAddressDlg::CServerAddressDlg(CWnd* parent) : CHelpDialog(IDD_SERVER_ADDRESS, parent, ShowProgramHelp) {}
 
 const DWORD* CServerAddressDlg::HelpPairs() const { return kServerAddressHelp; }
 
@@ -106,7 +107,7 @@ BOOL CServerAddressDlg::ReadAddresses(int protocol) {
 }
 
 BOOL CServerAddressDlg::OnInitDialog() {
-  CHelpedDialog::OnInitDialog();
+  CHelpDialog::OnInitDialog();
   ::CheckDlgButton(m_hWnd, IDC_CHECK_PROTOCOLS, m_skipProtocolCheck ? BST_UNCHECKED : BST_CHECKED);
   ::CheckDlgButton(m_hWnd, IDC_DIAL_UP, m_dialUp ? BST_CHECKED : BST_UNCHECKED);
   ::SendDlgItemMessageA(m_hWnd, IDC_ADDRESS, EM_LIMITTEXT, kLongestAddress, 0);

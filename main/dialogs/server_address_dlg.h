@@ -3,9 +3,9 @@
 // are set before it runs and read after it closes with OK.
 #pragma once
 
-#include "main/dialogs/helped_dialog.h"
+#include "util/dialogs/help_dialog.h"
 
-class CServerAddressDlg : public CHelpedDialog {
+class CServerAddressDlg : public CHelpDialog {
  public:
   explicit CServerAddressDlg(CWnd* parent = nullptr);
 

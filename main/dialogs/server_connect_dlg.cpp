@@ -14,6 +14,7 @@
 #include "data/store/server_login.h"
 #include "main/dialogs/dialog_ids.h"
 #include "main/dialogs/holiday_import_dlg.h"
+#include "main/dialogs/program_help.h"
 #include "main/dialogs/search_animation.h"
 #include "main/main_wnd.h"
 #include "main/server_errors.h"
@@ -68,7 +69,7 @@ std::string FixedName(const char* field, size_t size) { return std::string(field
 
 }  // namespace
 
-BEGIN_MESSAGE_MAP(CServerConnectDlg, CHelpedDialog)
+BEGIN_MESSAGE_MAP(CServerConnectDlg, CHelpDialog)
   ON_MESSAGE(WM_SEARCH_REPORT, OnSearchReport)
   ON_MESSAGE(WM_LOGIN_REPORT, OnLoginReport)
   ON_WM_TIMER()
@@ -78,7 +79,7 @@ BEGIN_MESSAGE_MAP(CServerConnectDlg, CHelpedDialog)
   ON_BN_CLICKED(IDC_CONNECT_OPTIONS, OnOptions)
 END_MESSAGE_MAP()
 
-CServerConnectDlg::CServerConnectDlg(CWnd* parent) : CHelpedDialog(IDD_SERVER_CONNECT, parent), m_progress(this) {
+CServerConnectDlg::CServerConnectDlg(CWnd* parent) : CHelpDialog(IDD_SERVER_CONNECT, parent, ShowProgramHelp), m_progress(this) {
   char program[64] = {};
   GetAppName(kMainProgramName, program);
   m_errorCaption = std::string("ｴﾗｰ(") + program + ")";
@@ -100,7 +101,7 @@ void CServerConnectDlg::EnableChoice(BOOL enable) {
 }
 
 BOOL CServerConnectDlg::OnInitDialog() {
-  CHelpedDialog::OnInitDialog();
+  CHelpDialog::OnInitDialog();
   m_progress.CreatePanel();
   m_progress.SetCancelHandler([this] {
     if (m_loginRunning) CancelNetworkFunc(0, 1);
@@ -301,7 +302,7 @@ void CServerConnectDlg::OnCancel() {
   if (m_loginRunning) CancelNetworkFunc(0, 0);
   m_loginRunning = false;
   StopListening();
-  CHelpedDialog::OnCancel();
+  CHelpDialog::OnCancel();
 }
 
 void CServerConnectDlg::OnDestroy() {

@@ -6,10 +6,10 @@
 #include <cstdint>
 #include <string>
 
-#include "main/dialogs/helped_dialog.h"
 #include "main/dialogs/progress_dlg.h"
+#include "util/dialogs/help_dialog.h"
 
-class CServerConnectDlg : public CHelpedDialog {
+class CServerConnectDlg : public CHelpDialog {
  public:
   explicit CServerConnectDlg(CWnd* parent = nullptr);
   ~CServerConnectDlg() override;

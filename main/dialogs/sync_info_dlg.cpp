@@ -2,6 +2,7 @@
 
 #include "data/store/pda_marks.h"
 #include "main/dialogs/dialog_ids.h"
+#include "main/dialogs/program_help.h"
 #include "main/dialogs/sync_progress_dlg.h"
 #include "main/main_wnd.h"
 
@@ -15,15 +16,15 @@ constexpr UINT kRedrawAddresses = 40164;
 
 }  // namespace
 
-BEGIN_MESSAGE_MAP(CSyncInfoDlg, CHelpedDialog)
+BEGIN_MESSAGE_MAP(CSyncInfoDlg, CHelpDialog)
   ON_NOTIFY(LVN_ITEMCHANGED, IDC_PDA_LIST, OnListChanged)
 END_MESSAGE_MAP()
 
 CSyncInfoDlg::CSyncInfoDlg(UINT templateId, CMainWnd* frame, PdaLinkFilter filter)
-    : CHelpedDialog(templateId, frame), m_frame(frame), m_filter(filter) {}
+    : CHelpDialog(templateId, frame, ShowProgramHelp), m_frame(frame), m_filter(filter) {}
 
 BOOL CSyncInfoDlg::OnInitDialog() {
-  CHelpedDialog::OnInitDialog();
+  CHelpDialog::OnInitDialog();
   m_list.m_hWnd = ::GetDlgItem(m_hWnd, IDC_PDA_LIST);
   ::SendMessageA(m_list.m_hWnd, LVM_SETEXTENDEDLISTVIEWSTYLE, 0, LVS_EX_FULLROWSELECT);
   FillPdaLinkList(m_list.m_hWnd, m_frame, m_filter);
@@ -35,7 +36,7 @@ BOOL CSyncInfoDlg::OnInitDialog() {
 BOOL CSyncInfoDlg::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result) {
   // The list is drawn by its object, which the dialog hands the list's drawing and focus.
   if (m_list.m_hWnd != 0 && m_list.OnChildNotify(message, wParam, lParam, result)) return TRUE;
-  return CHelpedDialog::OnWndMsg(message, wParam, lParam, result);
+  return CHelpDialog::OnWndMsg(message, wParam, lParam, result);
 }
 
 void CSyncInfoDlg::OnListChanged(NMHDR*, LRESULT* result) {

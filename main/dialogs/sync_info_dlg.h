@@ -3,14 +3,14 @@
 // window with the question before it and the report after it.
 #pragma once
 
-#include "main/dialogs/helped_dialog.h"
 #include "main/dialogs/pda_link_list.h"
 #include "main/dialogs/sync_info_run.h"
+#include "util/dialogs/help_dialog.h"
 #include "util/list_ctrl_ex.h"
 
 class CMainWnd;
 
-class CSyncInfoDlg : public CHelpedDialog {
+class CSyncInfoDlg : public CHelpDialog {
  public:
   CSyncInfoDlg(UINT templateId, CMainWnd* frame, PdaLinkFilter filter);
 

@@ -10,6 +10,7 @@
 #include "main/dialogs/dialog_ids.h"
 #include "main/dialogs/era_conversion.h"
 #include "main/dialogs/postal_code.h"
+#include "main/dialogs/program_help.h"
 #include "main/main_wnd.h"
 #include "platform/base/clock.h"
 #include "util/records/field_text.h"
@@ -57,16 +58,16 @@ void CopyToSender(SenderRecord& sender, const AppPrefs& prefs) {
 
 }  // namespace
 
-BEGIN_MESSAGE_MAP(CUserInfoDlg, CHelpedDialog)
+BEGIN_MESSAGE_MAP(CUserInfoDlg, CHelpDialog)
   ON_CONTROL_RANGE(EN_CHANGE, IDC_USER_TEL, IDC_USER_OTHER, OnContactChanged)
 END_MESSAGE_MAP()
 
-CUserInfoDlg::CUserInfoDlg(CWnd* parent) : CHelpedDialog(IDD_USER_INFO, parent) {}
+CUserInfoDlg::CUserInfoDlg(CWnd* parent) : CHelpDialog(IDD_USER_INFO, parent, ShowProgramHelp) {}
 
 const DWORD* CUserInfoDlg::HelpPairs() const { return kUserInfoHelp; }
 
 BOOL CUserInfoDlg::OnInitDialog() {
-  CHelpedDialog::OnInitDialog();
+  CHelpDialog::OnInitDialog();
   struct Limit {
     int control;
     int length;

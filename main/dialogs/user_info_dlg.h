@@ -5,9 +5,9 @@
 
 #include <string>
 
-#include "main/dialogs/helped_dialog.h"
+#include "util/dialogs/help_dialog.h"
 
-class CUserInfoDlg : public CHelpedDialog {
+class CUserInfoDlg : public CHelpDialog {
  public:
   explicit CUserInfoDlg(CWnd* parent = nullptr);
 

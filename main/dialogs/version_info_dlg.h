@@ -1,18 +1,17 @@
 // CVersionInfoDlg: the program's version information, from the resource library's template.
 #pragma once
 
-#include "platform/afx/afx.h"
+#include "main/dialogs/program_help.h"
+#include "util/dialogs/help_dialog.h"
 
-class CVersionInfoDlg : public CDialog {
+class CVersionInfoDlg : public CHelpDialog {
  public:
-  CVersionInfoDlg() : CDialog(UINT(0)) {}
+  CVersionInfoDlg() : CHelpDialog(ShowProgramHelp) {}
 
   // Runs the dialog from the Japanese template of the resource library; -1 when the library
   // has none, and nothing is shown.
   static INT_PTR Show(HMODULE resources);
 
  protected:
-  BOOL OnHelpInfo(struct HELPINFO* info);
-  void OnContextMenu(CWnd* window, CPoint point);
-  DECLARE_MESSAGE_MAP()
+  const DWORD* HelpPairs() const override;
 };

@@ -3,6 +3,7 @@
 #include <cstring>
 #include <string.h>
 
+#include "network/vrnnetdl/group_help.h"
 #include "network/vrnnetdl/netdl_ids.h"
 #include "network/vrnnetdl/password_confirm_dlg.h"
 #include "network/vrnnetdl/password_set_dlg.h"
@@ -15,7 +16,7 @@ const DWORD kHelpPairs[] = {1009, 3940, 1027, 3941, 1028, 3942, 1014, 3943, 1015
 
 }  // namespace
 
-BEGIN_MESSAGE_MAP(CGroupFormDialog, CGrpHelpDialog)
+BEGIN_MESSAGE_MAP(CGroupFormDialog, CHelpDialog)
   ON_BN_CLICKED(IDC_GRP_CONNECTION_ON, OnConnectionCheck)
   ON_BN_CLICKED(IDC_GRP_UPDATE_ON, OnUpdateCheck)
   ON_BN_CLICKED(IDC_GRP_CONNECTION_SET, OnConnectionSet)
@@ -24,7 +25,7 @@ BEGIN_MESSAGE_MAP(CGroupFormDialog, CGrpHelpDialog)
 END_MESSAGE_MAP()
 
 CGroupFormDialog::CGroupFormDialog(UINT templateId, CWnd* owner, bool connected)
-    : CGrpHelpDialog(templateId, owner), connected_(connected) {}
+    : CHelpDialog(templateId, owner, ShowGroupHelp), connected_(connected) {}
 
 CGroupFormDialog::~CGroupFormDialog() { ClearPasswords(); }
 

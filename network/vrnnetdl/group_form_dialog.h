@@ -5,16 +5,16 @@
 
 #include "network/vrnnetdl/group_passwords.h"
 #include "network/vrnnetdl/grp_color_combo.h"
-#include "network/vrnnetdl/grp_help_dialog.h"
 #include "network/vrnnetdl/grp_name_edit.h"
 #include "platform/afx/afx.h"
+#include "util/dialogs/help_dialog.h"
 
 struct FormPassword {
   char field[kGroupPasswordSize] = {};
   bool set = false;
 };
 
-class CGroupFormDialog : public CGrpHelpDialog {
+class CGroupFormDialog : public CHelpDialog {
  public:
   CGroupFormDialog(UINT templateId, CWnd* owner, bool connected);
   ~CGroupFormDialog() override;

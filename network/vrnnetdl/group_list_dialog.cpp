@@ -3,6 +3,7 @@
 #include <string.h>
 
 #include "network/vrnnetdl/division_list.h"
+#include "network/vrnnetdl/group_help.h"
 #include "network/vrnnetdl/group_messages.h"
 #include "network/vrnnetdl/netdl_ids.h"
 #include "network/vrnnetdl/password_confirm_dlg.h"
@@ -10,7 +11,7 @@
 #include "platform/base/global_memory.h"
 
 CGroupListDialog::CGroupListDialog(UINT templateId, CWnd* owner, CGrpListBox::Mode mode, int onRadio, int offRadio)
-    : CGrpHelpDialog(templateId, owner), mode_(mode), onRadio_(onRadio), offRadio_(offRadio) {}
+    : CHelpDialog(templateId, owner, ShowGroupHelp), mode_(mode), onRadio_(onRadio), offRadio_(offRadio) {}
 
 CGroupListDialog::~CGroupListDialog() { FreeCopy(); }
 

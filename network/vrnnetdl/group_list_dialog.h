@@ -8,11 +8,11 @@
 #include "data/settings/data_prefs.h"
 #include "platform/base/global_memory.h"
 #include "network/vrnnetdl/group_passwords.h"
-#include "network/vrnnetdl/grp_help_dialog.h"
 #include "network/vrnnetdl/grp_list_box.h"
 #include "platform/afx/afx.h"
+#include "util/dialogs/help_dialog.h"
 
-class CGroupListDialog : public CGrpHelpDialog {
+class CGroupListDialog : public CHelpDialog {
  public:
   // `onRadio` and `offRadio` show the flag the dialog changes.
   CGroupListDialog(UINT templateId, CWnd* owner, CGrpListBox::Mode mode, int onRadio, int offRadio);

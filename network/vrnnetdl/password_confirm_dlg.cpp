@@ -5,6 +5,7 @@
 #include <string.h>
 
 #include "network/vrnnetdl/division_list.h"
+#include "network/vrnnetdl/group_help.h"
 #include "network/vrnnetdl/group_messages.h"
 #include "network/vrnnetdl/netdl_ids.h"
 
@@ -38,17 +39,17 @@ void LimitPassword(CWnd* dialog, int control) {
 
 CGrpPasswordConfirmDlg::CGrpPasswordConfirmDlg(CWnd* owner, const char password[kGroupPasswordSize],
                                                const char* name)
-    : CGrpHelpDialog(IDD_GRP_PASSWORD_CONFIRM, owner), mode_(Mode::kRelease), name_(name) {
+    : CHelpDialog(IDD_GRP_PASSWORD_CONFIRM, owner, ShowGroupHelp), mode_(Mode::kRelease), name_(name) {
   std::memcpy(password_, password, kGroupPasswordSize);
 }
 
 CGrpPasswordConfirmDlg::CGrpPasswordConfirmDlg(CWnd* owner, const char password[kGroupPasswordSize])
-    : CGrpHelpDialog(IDD_GRP_PASSWORD_CONFIRM, owner), mode_(Mode::kRemove) {
+    : CHelpDialog(IDD_GRP_PASSWORD_CONFIRM, owner, ShowGroupHelp), mode_(Mode::kRemove) {
   std::memcpy(password_, password, kGroupPasswordSize);
 }
 
 CGrpPasswordConfirmDlg::CGrpPasswordConfirmDlg(CWnd* owner, DWORD divisionKey, int kind)
-    : CGrpHelpDialog(IDD_GRP_PASSWORD_CONFIRM, owner), mode_(Mode::kKey), key_(divisionKey), kind_(kind) {}
+    : CHelpDialog(IDD_GRP_PASSWORD_CONFIRM, owner, ShowGroupHelp), mode_(Mode::kKey), key_(divisionKey), kind_(kind) {}
 
 const DWORD* CGrpPasswordConfirmDlg::HelpPairs() const { return kHelpPairs; }
 
@@ -118,7 +119,7 @@ bool LookupGroup(DWORD divisionKey, std::string* name, char password[kGroupPassw
 }
 
 CGrpPasswordConfirm2Dlg::CGrpPasswordConfirm2Dlg(CWnd* owner, DWORD afterKey, DWORD beforeKey)
-    : CGrpHelpDialog(IDD_GRP_PASSWORD_CONFIRM2, owner), afterKey_(afterKey), beforeKey_(beforeKey) {}
+    : CHelpDialog(IDD_GRP_PASSWORD_CONFIRM2, owner, ShowGroupHelp), afterKey_(afterKey), beforeKey_(beforeKey) {}
 
 const DWORD* CGrpPasswordConfirm2Dlg::HelpPairs() const { return kHelpPairs; }
 

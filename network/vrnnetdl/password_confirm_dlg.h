@@ -6,10 +6,10 @@
 #include <string>
 
 #include "network/vrnnetdl/group_passwords.h"
-#include "network/vrnnetdl/grp_help_dialog.h"
 #include "platform/afx/afx.h"
+#include "util/dialogs/help_dialog.h"
 
-class CGrpPasswordConfirmDlg : public CGrpHelpDialog {
+class CGrpPasswordConfirmDlg : public CHelpDialog {
  public:
   // Release: the group's password field and name.
   CGrpPasswordConfirmDlg(CWnd* owner, const char password[kGroupPasswordSize], const char* name);
@@ -38,7 +38,7 @@ class CGrpPasswordConfirmDlg : public CGrpHelpDialog {
   std::string name_;
 };
 
-class CGrpPasswordConfirm2Dlg : public CGrpHelpDialog {
+class CGrpPasswordConfirm2Dlg : public CHelpDialog {
  public:
   CGrpPasswordConfirm2Dlg(CWnd* owner, DWORD afterKey, DWORD beforeKey);
   ~CGrpPasswordConfirm2Dlg() override;

@@ -4,6 +4,7 @@
 #include <string.h>
 
 #include "data/settings/data_file_password.h"
+#include "network/vrnnetdl/group_help.h"
 #include "network/vrnnetdl/group_messages.h"
 #include "network/vrnnetdl/netdl_ids.h"
 
@@ -19,7 +20,7 @@ void LimitPassword(CWnd* dialog, int control) {
 }  // namespace
 
 CGrpPasswordSetDlg::CGrpPasswordSetDlg(CWnd* owner, char target[kGroupPasswordSize], bool held, int kind)
-    : CGrpHelpDialog(IDD_GRP_PASSWORD_SET, owner), target_(target), held_(held), kind_(kind) {}
+    : CHelpDialog(IDD_GRP_PASSWORD_SET, owner, ShowGroupHelp), target_(target), held_(held), kind_(kind) {}
 
 DWORD CGrpPasswordSetDlg::HelpContext() const { return kind_ == kConnectionPasswordKind ? 8730 : 8750; }
 

@@ -3,13 +3,13 @@
 #pragma once
 
 #include "network/vrnnetdl/group_passwords.h"
-#include "network/vrnnetdl/grp_help_dialog.h"
 #include "platform/afx/afx.h"
+#include "util/dialogs/help_dialog.h"
 
 inline constexpr int kConnectionPasswordKind = 0;
 inline constexpr int kUpdatePasswordKind = 1;
 
-class CGrpPasswordSetDlg : public CGrpHelpDialog {
+class CGrpPasswordSetDlg : public CHelpDialog {
  public:
   // `target`: the 10-byte field, changed only on OK; `held`: whether it holds a password now.
   CGrpPasswordSetDlg(CWnd* owner, char target[kGroupPasswordSize], bool held, int kind);

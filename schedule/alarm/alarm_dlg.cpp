@@ -71,7 +71,7 @@ END_MESSAGE_MAP()
 CAlarmDlg::CAlarmDlg(CAlarmSetting* setting, int units, CWnd* parent)
     : CBaseDialog(IDD_ALARM, parent), m_units(units), m_setting(setting) {}
 
-const DWORD* CAlarmDlg::HelpTopics() const { return kHelpTopics; }
+const DWORD* CAlarmDlg::HelpPairs() const { return kHelpTopics; }
 
 void CAlarmDlg::DoDataExchange(CDataExchange* dx) {
   CBaseDialog::DoDataExchange(dx);

@@ -3,8 +3,8 @@
 #pragma once
 
 #include "platform/afx/afx.h"
-#include "schedule/view/base_dialog.h"
 #include "util/alarm/alarm_setting.h"
+#include "util/dialogs/base_dialog.h"
 
 inline constexpr UINT IDD_ALARM = 142;
 inline constexpr UINT IDC_ALARM_ON = 2501;
@@ -35,7 +35,7 @@ class CAlarmDlg : public CBaseDialog {
  protected:
   void DoDataExchange(CDataExchange* dx) override;
   DWORD HelpContext() const override { return 5020; }
-  const DWORD* HelpTopics() const override;
+  const DWORD* HelpPairs() const override;
   void OnSoundChange();
   void OnTest();
   DECLARE_MESSAGE_MAP()

@@ -10,8 +10,8 @@
 #include "platform/ui/up_down.h"
 #include "platform/ui/window_styles.h"
 #include "schedule/entry/entry_ids.h"
-#include "schedule/view/base_dialog.h"
 #include "platform/ui/dialog_item_styles.h"
+#include "util/dialogs/base_dialog.h"
 
 namespace {
 

@@ -237,7 +237,7 @@ BOOL CScheduleEntryDlg::OnCommand(WPARAM wParam, LPARAM lParam) {
 
 DWORD CScheduleEntryDlg::HelpContext() const { return kHelpContexts[SelectedTab()]; }
 
-const DWORD* CScheduleEntryDlg::HelpTopics() const { return kHelpTables[SelectedTab()]; }
+const DWORD* CScheduleEntryDlg::HelpPairs() const { return kHelpTables[SelectedTab()]; }
 
 INT_PTR RunScheduleEntryDialog(int type, HGLOBAL entry, CTime day, int initialTab, BOOL copy, CTime lastDay) {
   const CTime start(day.GetYear(), day.GetMonth(), day.GetDay(), 0, 0, 0);

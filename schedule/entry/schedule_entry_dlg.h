@@ -13,8 +13,8 @@
 #include "schedule/records/link_list.h"
 #include "schedule/records/repeat_info.h"
 #include "schedule/records/stored_entry.h"
-#include "schedule/view/base_dialog.h"
 #include "util/alarm/alarm_setting.h"
+#include "util/dialogs/base_dialog.h"
 
 struct LinkRecord;
 
@@ -59,7 +59,7 @@ class CScheduleEntryDlg : public CBaseDialog {
   void OnTabChange(NMHDR* header, LRESULT* result);
   // The help of the selected tab's kind.
   DWORD HelpContext() const override;
-  const DWORD* HelpTopics() const override;
+  const DWORD* HelpPairs() const override;
   DECLARE_MESSAGE_MAP()
 
  private:

@@ -6,8 +6,8 @@
 #include "platform/afx/afx.h"
 #include "schedule/link/link_dialog_size.h"
 #include "schedule/records/link_list.h"
-#include "schedule/view/base_dialog.h"
 #include "schedule/view/sort_list_ctrl.h"
+#include "util/dialogs/base_dialog.h"
 
 inline constexpr UINT IDD_LINK_LIST = 200;
 inline constexpr int IDC_LINK_KIND = 2680;
@@ -36,7 +36,7 @@ class CLinkListDlg : public CBaseDialog {
   void OnOK() override;
   void OnCancel() override;
   DWORD HelpContext() const override { return 5040; }
-  const DWORD* HelpTopics() const override { return m_helpTopics; }
+  const DWORD* HelpPairs() const override { return m_helpTopics; }
   void OnKindChange();
   void OnAdd();
   void OnRemove();

@@ -67,7 +67,7 @@ CLinkSettingsDlg::~CLinkSettingsDlg() {
   if (m_hWnd != 0) DestroyWindow();
 }
 
-const DWORD* CLinkSettingsDlg::HelpTopics() const { return kHelpTopics; }
+const DWORD* CLinkSettingsDlg::HelpPairs() const { return kHelpTopics; }
 
 CSortListCtrl& CLinkSettingsDlg::List(int targetType) {
   return targetType == 1 ? m_schedules : targetType == 2 ? m_periods : m_toDos;

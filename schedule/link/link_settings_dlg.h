@@ -6,8 +6,8 @@
 #include "platform/afx/afx.h"
 #include "schedule/link/link_dialog_size.h"
 #include "schedule/records/link_list.h"
-#include "schedule/view/base_dialog.h"
 #include "schedule/view/sort_list_ctrl.h"
+#include "util/dialogs/base_dialog.h"
 
 inline constexpr UINT IDD_LINK_SETTINGS = 516;
 inline constexpr int IDC_LINK_TABS = 2536;
@@ -30,7 +30,7 @@ class CLinkSettingsDlg : public CBaseDialog {
   BOOL OnInitDialog() override;
   void OnOK() override;
   DWORD HelpContext() const override { return 5030; }
-  const DWORD* HelpTopics() const override;
+  const DWORD* HelpPairs() const override;
   void OnTabChange(NMHDR* header, LRESULT* result);
   void OnNewEntry();
   void OnDestroy();

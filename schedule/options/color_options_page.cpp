@@ -31,7 +31,7 @@ int StyleLine(const uint8_t flags[4]) {
 
 CColorOptionsPage::CColorOptionsPage(CScheduleOptionsDlg* owner) : COptionsPage(IDD_COLOR_OPTIONS, owner) {}
 
-const DWORD* CColorOptionsPage::HelpTopics() const { return kColorTopics; }
+const DWORD* CColorOptionsPage::HelpPairs() const { return kColorTopics; }
 
 BOOL CColorOptionsPage::OnInitDialog() {
   COptionsPage::OnInitDialog();

@@ -13,7 +13,7 @@ class CColorOptionsPage : public COptionsPage {
   void Save(DataPrefs& prefs) override;
 
  protected:
-  const DWORD* HelpTopics() const override;
+  const DWORD* HelpPairs() const override;
 
  private:
   // The six colour boxes in the order of the preferences' styles (today, holidays, Sundays,

@@ -49,7 +49,7 @@ CFontOptionsPage::CFontOptionsPage(CScheduleOptionsDlg* owner) : COptionsPage(ID
 
 CFontOptionsPage::~CFontOptionsPage() = default;
 
-const DWORD* CFontOptionsPage::HelpTopics() const { return kFontTopics; }
+const DWORD* CFontOptionsPage::HelpPairs() const { return kFontTopics; }
 
 BOOL CFontOptionsPage::OnInitDialog() {
   COptionsPage::OnInitDialog();

@@ -17,7 +17,7 @@ class CFontOptionsPage : public COptionsPage {
   void Save(DataPrefs& prefs) override;
 
  protected:
-  const DWORD* HelpTopics() const override;
+  const DWORD* HelpPairs() const override;
   void OnDestroy();
   void OnSizeDropDown(UINT id);
   void OnSizeKillFocus(UINT id);

@@ -42,7 +42,7 @@ uint16_t MonthDayOf(const DataPrefs& prefs) {
 
 CFormatOptionsPage::CFormatOptionsPage(CScheduleOptionsDlg* owner) : COptionsPage(IDD_FORMAT_OPTIONS, owner) {}
 
-const DWORD* CFormatOptionsPage::HelpTopics() const { return kFormatTopics; }
+const DWORD* CFormatOptionsPage::HelpPairs() const { return kFormatTopics; }
 
 BOOL CFormatOptionsPage::OnInitDialog() {
   COptionsPage::OnInitDialog();
@@ -105,7 +105,7 @@ void CFormatOptionsPage::FocusMonthDay() {
 
 CItemOptionsPage::CItemOptionsPage(CScheduleOptionsDlg* owner) : COptionsPage(IDD_ITEM_OPTIONS, owner) {}
 
-const DWORD* CItemOptionsPage::HelpTopics() const { return kItemTopics; }
+const DWORD* CItemOptionsPage::HelpPairs() const { return kItemTopics; }
 
 BOOL CItemOptionsPage::OnInitDialog() {
   COptionsPage::OnInitDialog();
@@ -172,7 +172,7 @@ const char* CItemOptionsPage::MissingItems() const {
 CToDoOrderOptionsPage::CToDoOrderOptionsPage(CScheduleOptionsDlg* owner)
     : COptionsPage(IDD_TODO_ORDER_OPTIONS, owner) {}
 
-const DWORD* CToDoOrderOptionsPage::HelpTopics() const { return kOrderTopics; }
+const DWORD* CToDoOrderOptionsPage::HelpPairs() const { return kOrderTopics; }
 
 void CToDoOrderOptionsPage::Load(const DataPrefs& prefs) {
   const int order = prefs.bytes550[ToDoMode() ? 1 : 0];
@@ -193,7 +193,7 @@ END_MESSAGE_MAP()
 CDayLayoutOptionsPage::CDayLayoutOptionsPage(CScheduleOptionsDlg* owner)
     : COptionsPage(IDD_DAY_LAYOUT_OPTIONS, owner) {}
 
-const DWORD* CDayLayoutOptionsPage::HelpTopics() const { return kLayoutTopics; }
+const DWORD* CDayLayoutOptionsPage::HelpPairs() const { return kLayoutTopics; }
 
 BOOL CDayLayoutOptionsPage::OnInitDialog() {
   COptionsPage::OnInitDialog();

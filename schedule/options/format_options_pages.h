@@ -15,7 +15,7 @@ class CFormatOptionsPage : public COptionsPage {
   void FocusMonthDay();
 
  protected:
-  const DWORD* HelpTopics() const override;
+  const DWORD* HelpPairs() const override;
 };
 
 // What the screens show of schedules, period schedules and to-dos.
@@ -29,7 +29,7 @@ class CItemOptionsPage : public COptionsPage {
   const char* MissingItems() const;
 
  protected:
-  const DWORD* HelpTopics() const override;
+  const DWORD* HelpPairs() const override;
 
  private:
   // Whether some box of the group is ticked or the group is not edited.
@@ -44,7 +44,7 @@ class CToDoOrderOptionsPage : public COptionsPage {
   void Save(DataPrefs& prefs) override;
 
  protected:
-  const DWORD* HelpTopics() const override;
+  const DWORD* HelpPairs() const override;
 };
 
 // Which kind the day screen shows in its upper left, lower left and right area: the three
@@ -57,7 +57,7 @@ class CDayLayoutOptionsPage : public COptionsPage {
   void Save(DataPrefs& prefs) override;
 
  protected:
-  const DWORD* HelpTopics() const override;
+  const DWORD* HelpPairs() const override;
   void OnAreaChanged(UINT id);
   DECLARE_MESSAGE_MAP()
 

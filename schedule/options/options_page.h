@@ -5,7 +5,7 @@
 
 #include "data/settings/data_prefs.h"
 #include "platform/afx/afx.h"
-#include "schedule/view/base_dialog.h"
+#include "util/dialogs/base_dialog.h"
 
 class CScheduleOptionsDlg;
 
@@ -18,7 +18,7 @@ class COptionsPage : public CBaseDialog {
   virtual void Load(const DataPrefs& prefs) = 0;
   virtual void Save(DataPrefs& prefs) = 0;
   // The page's help table, for the dialog's help while its tab is shown.
-  const DWORD* Topics() const { return HelpTopics(); }
+  const DWORD* Topics() const { return HelpPairs(); }
 
  protected:
   // Whether the dialog edits the to-do screen's settings only.

@@ -8,8 +8,8 @@
 #include "platform/ui/tab_control.h"
 #include "platform/ui/up_down.h"
 #include "schedule/options/options_ids.h"
-#include "schedule/view/base_dialog.h"
 #include "platform/ui/dialog_item_styles.h"
+#include "util/dialogs/base_dialog.h"
 
 namespace {
 

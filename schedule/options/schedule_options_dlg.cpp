@@ -80,7 +80,7 @@ DWORD CScheduleOptionsDlg::HelpContext() const {
   return kTabContexts[tab];
 }
 
-const DWORD* CScheduleOptionsDlg::HelpTopics() const {
+const DWORD* CScheduleOptionsDlg::HelpPairs() const {
   COptionsPage* page = const_cast<CScheduleOptionsDlg*>(this)->Page(CurrentTab());
   return page != nullptr ? page->Topics() : nullptr;
 }

@@ -9,7 +9,7 @@
 #include "schedule/options/color_options_page.h"
 #include "schedule/options/font_options_page.h"
 #include "schedule/options/format_options_pages.h"
-#include "schedule/view/base_dialog.h"
+#include "util/dialogs/base_dialog.h"
 
 class CScheduleOptionsDlg : public CBaseDialog {
  public:
@@ -23,7 +23,7 @@ class CScheduleOptionsDlg : public CBaseDialog {
 
  protected:
   DWORD HelpContext() const override;
-  const DWORD* HelpTopics() const override;
+  const DWORD* HelpPairs() const override;
   void OnOK() override;
   void OnTabChanged(NMHDR* header, LRESULT* result);
   DECLARE_MESSAGE_MAP()

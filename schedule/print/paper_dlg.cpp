@@ -159,4 +159,4 @@ void CPaperDlg::OnOK() {
 
 DWORD CPaperDlg::HelpContext() const { return ToDoGroup() ? 5690 : 5270; }
 
-const DWORD* CPaperDlg::HelpTopics() const { return ToDoGroup() ? kToDoTopics : kScheduleTopics; }
+const DWORD* CPaperDlg::HelpPairs() const { return ToDoGroup() ? kToDoTopics : kScheduleTopics; }

@@ -8,7 +8,7 @@
 #include "platform/afx/control_classes.h"
 #include "platform/afx/cstring.h"
 #include "schedule/print/print_page.h"
-#include "schedule/view/base_dialog.h"
+#include "util/dialogs/base_dialog.h"
 
 class CPaperDlg : public CBaseDialog {
  public:
@@ -31,7 +31,7 @@ class CPaperDlg : public CBaseDialog {
   BOOL OnInitDialog() override;
   void OnOK() override;
   DWORD HelpContext() const override;
-  const DWORD* HelpTopics() const override;
+  const DWORD* HelpPairs() const override;
   void OnSelectPaper();
   void OnNumberLeft(UINT id);
   DECLARE_MESSAGE_MAP()

@@ -7,7 +7,7 @@
 #include "platform/ui/up_down.h"
 #include "platform/ui/window_styles.h"
 #include "schedule/print/print_dialog_ids.h"
-#include "schedule/view/base_dialog.h"
+#include "util/dialogs/base_dialog.h"
 
 extern const unsigned char kDaySchedulePrintPng[];
 extern const unsigned int kDaySchedulePrintPng_size;

@@ -9,7 +9,7 @@
 #include "platform/afx/control_classes.h"
 #include "platform/afx/cstring.h"
 #include "schedule/print/print_dialog_support.h"
-#include "schedule/view/base_dialog.h"
+#include "util/dialogs/base_dialog.h"
 
 class CPrintOptionsDlg : public CBaseDialog {
  public:

@@ -75,7 +75,7 @@ CSchedulePrintDlg::CSchedulePrintDlg(SchedulePrintJob* job, BOOL again, CWnd* ho
   }
 }
 
-const DWORD* CSchedulePrintDlg::HelpTopics() const { return kHelpTopics; }
+const DWORD* CSchedulePrintDlg::HelpPairs() const { return kHelpTopics; }
 
 BOOL CSchedulePrintDlg::OnInitDialog() {
   CBaseDialog::OnInitDialog();

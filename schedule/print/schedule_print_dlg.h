@@ -28,7 +28,7 @@ class CSchedulePrintDlg : public CPrintOptionsDlg {
  protected:
   BOOL OnInitDialog() override;
   DWORD HelpContext() const override { return 5320; }
-  const DWORD* HelpTopics() const override;
+  const DWORD* HelpPairs() const override;
   void OnLayoutChanged(NMHDR* header, LRESULT* result);
   // Refuses an empty or reversed range.
   BOOL Finish(int preview) override;

@@ -46,7 +46,7 @@ CToDoPrintDlg::CToDoPrintDlg(ToDoPrintJob* job, BOOL again, CWnd* host)
   }
 }
 
-const DWORD* CToDoPrintDlg::HelpTopics() const { return kHelpTopics; }
+const DWORD* CToDoPrintDlg::HelpPairs() const { return kHelpTopics; }
 
 BOOL CToDoPrintDlg::OnInitDialog() {
   CBaseDialog::OnInitDialog();

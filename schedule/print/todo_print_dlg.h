@@ -29,7 +29,7 @@ class CToDoPrintDlg : public CPrintOptionsDlg {
  protected:
   BOOL OnInitDialog() override;
   DWORD HelpContext() const override { return 5710; }
-  const DWORD* HelpTopics() const override;
+  const DWORD* HelpPairs() const override;
   void UpdateOrder();
   void UpdateForm();
   // Refuses the table form without a month.

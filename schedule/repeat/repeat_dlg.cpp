@@ -208,4 +208,4 @@ void CRepeatDlg::OnOK() {
 
 DWORD CRepeatDlg::HelpContext() const { return kHelpContexts[SelectedKind()]; }
 
-const DWORD* CRepeatDlg::HelpTopics() const { return HelpTableOf(SelectedKind()); }
+const DWORD* CRepeatDlg::HelpPairs() const { return HelpTableOf(SelectedKind()); }

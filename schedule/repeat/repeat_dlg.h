@@ -38,7 +38,7 @@ class CRepeatDlg : public CBaseDialog {
 
  protected:
   DWORD HelpContext() const override;
-  const DWORD* HelpTopics() const override;
+  const DWORD* HelpPairs() const override;
   void OnRepeatBox();
   void OnKind(UINT id);
   DECLARE_MESSAGE_MAP()

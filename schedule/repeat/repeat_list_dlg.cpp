@@ -104,7 +104,7 @@ CRepeatListDlg::~CRepeatListDlg() {
 
 BOOL CRepeatListDlg::Create(CWnd* parent) { return CBaseDialog::Create(IDD_REPEAT_LIST, parent); }
 
-const DWORD* CRepeatListDlg::HelpTopics() const { return kHelpTopics; }
+const DWORD* CRepeatListDlg::HelpPairs() const { return kHelpTopics; }
 
 BOOL CRepeatListDlg::OnInitDialog() {
   CBaseDialog::OnInitDialog();

@@ -5,8 +5,8 @@
 #pragma once
 
 #include "platform/afx/afx.h"
-#include "schedule/view/base_dialog.h"
 #include "schedule/view/sort_list_ctrl.h"
+#include "util/dialogs/base_dialog.h"
 
 inline constexpr UINT IDD_REPEAT_LIST = 515;
 inline constexpr UINT IDB_REPEAT_TICKS = 369;
@@ -37,7 +37,7 @@ class CRepeatListDlg : public CBaseDialog {
 
  protected:
   DWORD HelpContext() const override { return 5110; }
-  const DWORD* HelpTopics() const override;
+  const DWORD* HelpPairs() const override;
   void OnEdit();
   void OnDelete();
   void OnCloseButton() { Close(); }

@@ -6,8 +6,8 @@
 
 #include "platform/afx/afx.h"
 #include "schedule/records/repeat_info.h"
-#include "schedule/view/base_dialog.h"
 #include "schedule/view/day_pick_list_box.h"
+#include "util/dialogs/base_dialog.h"
 
 inline constexpr UINT IDD_REPEAT_NTH_WEEKDAY = 504;
 inline constexpr UINT IDD_REPEAT_DAILY = 505;

@@ -64,7 +64,7 @@ END_MESSAGE_MAP()
 CScheduleFindDlg::CScheduleFindDlg(CScheduleSearchResultDlg* results, int mode, CWnd* parent)
     : CBaseDialog(IDD_SCHEDULE_FIND, parent), m_results(results), m_mode(mode) {}
 
-const DWORD* CScheduleFindDlg::HelpTopics() const { return kFindHelpTopics; }
+const DWORD* CScheduleFindDlg::HelpPairs() const { return kFindHelpTopics; }
 
 BOOL CScheduleFindDlg::OnInitDialog() {
   CBaseDialog::OnInitDialog();
@@ -323,7 +323,7 @@ END_MESSAGE_MAP()
 CGroupSelectDlg::CGroupSelectDlg(std::vector<uint8_t>* groups, CWnd* parent)
     : CBaseDialog(IDD_GROUP_SELECT, parent), m_groups(groups) {}
 
-const DWORD* CGroupSelectDlg::HelpTopics() const { return kGroupHelpTopics; }
+const DWORD* CGroupSelectDlg::HelpPairs() const { return kGroupHelpTopics; }
 
 BOOL CGroupSelectDlg::OnInitDialog() {
   CBaseDialog::OnInitDialog();

@@ -7,10 +7,10 @@
 #include <vector>
 
 #include "platform/afx/afx.h"
-#include "schedule/view/base_dialog.h"
 #include "schedule/view/category_combo.h"
 #include "schedule/view/ime_controls.h"
 #include "util/datebox/date_box.h"
+#include "util/dialogs/base_dialog.h"
 #include "util/record_dates.h"
 
 class CScheduleSearchResultDlg;
@@ -30,7 +30,7 @@ class CScheduleFindDlg : public CBaseDialog {
 
  protected:
   DWORD HelpContext() const override { return 5240; }
-  const DWORD* HelpTopics() const override;
+  const DWORD* HelpPairs() const override;
   void OnOK() override;
   void OnTargetClicked();
   void OnGroupSelect();
@@ -68,7 +68,7 @@ class CGroupSelectDlg : public CBaseDialog {
 
  protected:
   DWORD HelpContext() const override { return 8590; }
-  const DWORD* HelpTopics() const override;
+  const DWORD* HelpPairs() const override;
   void OnOK() override;
   void OnSelectAll();
   void OnSelectNone();

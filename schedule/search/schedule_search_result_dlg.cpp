@@ -131,7 +131,7 @@ CScheduleSearchResultDlg::~CScheduleSearchResultDlg() {
 
 BOOL CScheduleSearchResultDlg::Create(CWnd* parent) { return CBaseDialog::Create(IDD_SEARCH_RESULT, parent); }
 
-const DWORD* CScheduleSearchResultDlg::HelpTopics() const { return kResultHelpTopics; }
+const DWORD* CScheduleSearchResultDlg::HelpPairs() const { return kResultHelpTopics; }
 
 HWND CScheduleSearchResultDlg::MainWindow() const { return ViewFrameWindow(); }
 
@@ -480,7 +480,7 @@ void CScheduleSearchResultDlg::OnSize(UINT type, int cx, int cy) {
 CScheduleReplaceDlg::CScheduleReplaceDlg(CString* replacement, const char* searchText, CWnd* parent)
     : CBaseDialog(IDD_SCHEDULE_REPLACE, parent), m_replacement(replacement), m_searchText(searchText) {}
 
-const DWORD* CScheduleReplaceDlg::HelpTopics() const { return kReplaceHelpTopics; }
+const DWORD* CScheduleReplaceDlg::HelpPairs() const { return kReplaceHelpTopics; }
 
 BOOL CScheduleReplaceDlg::OnInitDialog() {
   CBaseDialog::OnInitDialog();

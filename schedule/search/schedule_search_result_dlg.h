@@ -8,9 +8,9 @@
 
 #include "platform/afx/afx.h"
 #include "schedule/search/hit_list.h"
-#include "schedule/view/base_dialog.h"
 #include "schedule/view/ime_controls.h"
 #include "schedule/view/sort_list_ctrl.h"
+#include "util/dialogs/base_dialog.h"
 
 // Row states: the state image of a row.
 inline constexpr UINT kHitNotTicked = 1;
@@ -37,7 +37,7 @@ class CScheduleSearchResultDlg : public CBaseDialog {
 
  protected:
   DWORD HelpContext() const override { return 5250; }
-  const DWORD* HelpTopics() const override;
+  const DWORD* HelpPairs() const override;
   void OnNarrow();
   void OnReplace();
   void OnJump();
@@ -89,7 +89,7 @@ class CScheduleReplaceDlg : public CBaseDialog {
 
  protected:
   DWORD HelpContext() const override { return 5260; }
-  const DWORD* HelpTopics() const override;
+  const DWORD* HelpPairs() const override;
   void OnOK() override;
 
  private:

@@ -5,8 +5,8 @@
 #include "platform/ui/dialog.h"
 #include "platform/ui/list_view_messages.h"
 #include "schedule/search/search_ids.h"
-#include "schedule/view/base_dialog.h"
 #include "platform/ui/dialog_item_styles.h"
+#include "util/dialogs/base_dialog.h"
 
 namespace {
 

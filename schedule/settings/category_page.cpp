@@ -69,7 +69,7 @@ CCategoryPage::CCategoryPage(int kind) : m_kind(kind == 1 || kind == 2 ? kind : 
 
 BOOL CCategoryPage::Create(CWnd* parent) { return CTabPage::Create(IDD_CATEGORY_PAGE, parent); }
 
-const DWORD* CCategoryPage::HelpTopics() const { return kTopics[m_kind - 1].topics; }
+const DWORD* CCategoryPage::HelpPairs() const { return kTopics[m_kind - 1].topics; }
 
 void CCategoryPage::Refuse(const char* text) {
   MessageBeep(MB_OK);

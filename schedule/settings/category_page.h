@@ -23,7 +23,7 @@ class CCategoryPage : public CTabPage {
 
   BOOL Create(CWnd* parent);
   // The page's pairs of control and help topic, which its dialog answers with.
-  const DWORD* Topics() const { return HelpTopics(); }
+  const DWORD* Topics() const { return HelpPairs(); }
   // Told the colour the user made here, so that every page's colour box offers it.
   std::function<void(COLORREF)> m_colourMade;
   // A colour made on another page, offered at the top of this page's colour box.
@@ -38,7 +38,7 @@ class CCategoryPage : public CTabPage {
 
  protected:
   BOOL OnInitDialog() override;
-  const DWORD* HelpTopics() const override;
+  const DWORD* HelpPairs() const override;
   void OnSelect();
   void OnTargetChange();
   void OnSoundChange();

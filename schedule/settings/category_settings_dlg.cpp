@@ -114,7 +114,7 @@ DWORD CCategorySettingsDlg::HelpContext() const {
   return kHelpContexts[tab >= 0 && tab < 4 ? tab : 0];
 }
 
-const DWORD* CCategorySettingsDlg::HelpTopics() const {
+const DWORD* CCategorySettingsDlg::HelpPairs() const {
   const int tab = m_tabs.m_hWnd != 0 ? m_tabs.GetCurSel() : 0;
   switch (tab) {
     case 1: return m_periodPage.Topics();

@@ -6,7 +6,7 @@
 #include "platform/afx/afx.h"
 #include "schedule/settings/category_page.h"
 #include "schedule/settings/person_page.h"
-#include "schedule/view/base_dialog.h"
+#include "util/dialogs/base_dialog.h"
 
 class CCategorySettingsDlg : public CBaseDialog {
  public:
@@ -18,7 +18,7 @@ class CCategorySettingsDlg : public CBaseDialog {
   void OnOK() override;
   BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
   DWORD HelpContext() const override;
-  const DWORD* HelpTopics() const override;
+  const DWORD* HelpPairs() const override;
   void OnTabChange(NMHDR* header, LRESULT* result);
   DECLARE_MESSAGE_MAP()
 

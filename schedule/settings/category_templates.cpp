@@ -5,7 +5,7 @@
 #include "platform/ui/dialog.h"
 #include "platform/ui/tab_control.h"
 #include "schedule/settings/category_ids.h"
-#include "schedule/view/base_dialog.h"
+#include "util/dialogs/base_dialog.h"
 
 namespace {
 

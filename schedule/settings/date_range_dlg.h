@@ -3,8 +3,8 @@
 #pragma once
 
 #include "platform/afx/afx.h"
-#include "schedule/view/base_dialog.h"
 #include "util/datebox/date_box.h"
+#include "util/dialogs/base_dialog.h"
 
 inline constexpr int IDC_RANGE_START = 2564;
 inline constexpr int IDC_RANGE_END = 2565;

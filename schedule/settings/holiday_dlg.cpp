@@ -107,6 +107,6 @@ void CHolidayDlg::OnCancel() {
 
 DWORD CHolidayDlg::HelpContext() const { return m_tabs.m_hWnd != 0 && m_tabs.GetCurSel() == 1 ? 5210 : 5200; }
 
-const DWORD* CHolidayDlg::HelpTopics() const {
+const DWORD* CHolidayDlg::HelpPairs() const {
   return m_tabs.m_hWnd != 0 && m_tabs.GetCurSel() == 1 ? m_rulePage.Topics() : m_yearPage.Topics();
 }

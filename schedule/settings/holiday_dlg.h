@@ -5,7 +5,7 @@
 #include "platform/afx/afx.h"
 #include "schedule/settings/holiday_rule_page.h"
 #include "schedule/settings/holiday_year_page.h"
-#include "schedule/view/base_dialog.h"
+#include "util/dialogs/base_dialog.h"
 #include "util/holiday/holiday_data.h"
 
 class CHolidayDlg : public CBaseDialog {
@@ -23,7 +23,7 @@ class CHolidayDlg : public CBaseDialog {
   // The pages' own commands that reach the dialog go to the page shown.
   BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
   DWORD HelpContext() const override;
-  const DWORD* HelpTopics() const override;
+  const DWORD* HelpPairs() const override;
   void OnTabChange(NMHDR* header, LRESULT* result);
   DECLARE_MESSAGE_MAP()
 

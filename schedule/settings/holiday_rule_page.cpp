@@ -133,7 +133,7 @@ CHolidayRulePage::CHolidayRulePage(CHolidayData* data) : m_data(data), m_list(da
 
 BOOL CHolidayRulePage::Create(CWnd* parent) { return CTabPage::Create(IDD_HOLIDAY_RULE_PAGE, parent); }
 
-const DWORD* CHolidayRulePage::HelpTopics() const { return kHelpTopics; }
+const DWORD* CHolidayRulePage::HelpPairs() const { return kHelpTopics; }
 
 BOOL CHolidayRulePage::OnInitDialog() {
   CTabPage::OnInitDialog();

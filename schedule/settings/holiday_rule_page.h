@@ -29,7 +29,7 @@ class CHolidayRulePage : public CTabPage {
 
   BOOL Create(CWnd* parent);
   // The page's pairs of control and help topic, which its dialog answers with.
-  const DWORD* Topics() const { return HelpTopics(); }
+  const DWORD* Topics() const { return HelpPairs(); }
   // Lists the rules that may be shown and selects the line of rule `index` (-1: none).
   void FillList(int index);
   CHolidayRuleList& List() { return m_list; }
@@ -37,7 +37,7 @@ class CHolidayRulePage : public CTabPage {
 
  protected:
   BOOL OnInitDialog() override;
-  const DWORD* HelpTopics() const override;
+  const DWORD* HelpPairs() const override;
   void OnSelectRule();
   void OnDivision();
   void OnTarget();

@@ -8,7 +8,7 @@
 #include "platform/ui/tab_control.h"
 #include "platform/ui/up_down.h"
 #include "schedule/settings/holiday_ids.h"
-#include "schedule/view/base_dialog.h"
+#include "util/dialogs/base_dialog.h"
 
 namespace {
 

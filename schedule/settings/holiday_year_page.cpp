@@ -36,7 +36,7 @@ CHolidayYearPage::CHolidayYearPage(CHolidayData* data) : m_data(data) {
 
 BOOL CHolidayYearPage::Create(CWnd* parent) { return CTabPage::Create(IDD_HOLIDAY_YEAR_PAGE, parent); }
 
-const DWORD* CHolidayYearPage::HelpTopics() const { return kHelpTopics; }
+const DWORD* CHolidayYearPage::HelpPairs() const { return kHelpTopics; }
 
 BOOL CHolidayYearPage::OnInitDialog() {
   CTabPage::OnInitDialog();

@@ -13,7 +13,7 @@ class CHolidayYearPage : public CTabPage {
 
   BOOL Create(CWnd* parent);
   // The page's pairs of control and help topic, which its dialog answers with.
-  const DWORD* Topics() const { return HelpTopics(); }
+  const DWORD* Topics() const { return HelpPairs(); }
   int ShownYear() const { return m_year; }
   // Shows a year of 1988 to 2031: caption, calendar, weekday and substitute boxes.
   void ShowYear(int year);
@@ -25,7 +25,7 @@ class CHolidayYearPage : public CTabPage {
 
  protected:
   BOOL OnInitDialog() override;
-  const DWORD* HelpTopics() const override;
+  const DWORD* HelpPairs() const override;
   void OnBack();
   void OnForward();
   void OnWeekday(UINT id);

@@ -31,7 +31,7 @@ CPersonPage::CPersonPage() { m_list.m_listKind = kPersonList; }
 
 BOOL CPersonPage::Create(CWnd* parent) { return CTabPage::Create(IDD_PERSON_PAGE, parent); }
 
-const DWORD* CPersonPage::HelpTopics() const { return kTopics; }
+const DWORD* CPersonPage::HelpPairs() const { return kTopics; }
 
 void CPersonPage::Refuse(const char* text) {
   MessageBeep(MB_OK);

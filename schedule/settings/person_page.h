@@ -13,13 +13,13 @@ class CPersonPage : public CTabPage {
   CPersonPage();
 
   BOOL Create(CWnd* parent);
-  const DWORD* Topics() const { return HelpTopics(); }
+  const DWORD* Topics() const { return HelpPairs(); }
   // The person table becomes the page's lines.
   void WriteTable();
 
  protected:
   BOOL OnInitDialog() override;
-  const DWORD* HelpTopics() const override;
+  const DWORD* HelpPairs() const override;
   void OnSelect();
   void OnAdd();
   void OnChange();

@@ -20,7 +20,7 @@ RecordDate DateOf(LONG value) {
 
 }  // namespace
 
-const DWORD* CScheduleDeleteDlg::HelpTopics() const { return kHelpTopics; }
+const DWORD* CScheduleDeleteDlg::HelpPairs() const { return kHelpTopics; }
 
 void CScheduleDeleteDlg::DoDataExchange(CDataExchange* exchange) {
   CDateRangeDlg::DoDataExchange(exchange);

@@ -16,7 +16,7 @@ class CScheduleDeleteDlg : public CDateRangeDlg {
   void DoDataExchange(CDataExchange* exchange) override;
   void OnOK() override;
   DWORD HelpContext() const override { return 5220; }
-  const DWORD* HelpTopics() const override;
+  const DWORD* HelpPairs() const override;
 
  private:
   int m_periods = 0;

@@ -20,7 +20,7 @@ RecordDate DateOf(LONG value) {
 
 }  // namespace
 
-const DWORD* CToDoDeleteDlg::HelpTopics() const { return kHelpTopics; }
+const DWORD* CToDoDeleteDlg::HelpPairs() const { return kHelpTopics; }
 
 void CToDoDeleteDlg::DoDataExchange(CDataExchange* exchange) {
   CDateRangeDlg::DoDataExchange(exchange);

@@ -17,7 +17,7 @@ class CToDoDeleteDlg : public CDateRangeDlg {
   void DoDataExchange(CDataExchange* exchange) override;
   void OnOK() override;
   DWORD HelpContext() const override { return 5650; }
-  const DWORD* HelpTopics() const override;
+  const DWORD* HelpPairs() const override;
 
  private:
   int m_finished = 0;

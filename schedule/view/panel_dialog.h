@@ -4,7 +4,7 @@
 // takes its result (1: handled).
 #pragma once
 
-#include "schedule/view/base_dialog.h"
+#include "util/dialogs/base_dialog.h"
 
 class CPanelDialog : public CBaseDialog {
  public:

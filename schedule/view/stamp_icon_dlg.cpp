@@ -118,7 +118,7 @@ LRESULT CStampIconDlg::OnRefresh(WPARAM, LPARAM) {
 
 void CStampIconDlg::OnClose() { DestroyWindow(); }
 
-const DWORD* CStampIconDlg::HelpTopics() const { return kHelpTopics; }
+const DWORD* CStampIconDlg::HelpPairs() const { return kHelpTopics; }
 
 void CStampIconDlg::OnRegister() {
   const int line = m_categories.GetCurSel();

@@ -4,8 +4,8 @@
 #pragma once
 
 #include "platform/afx/afx.h"
-#include "schedule/view/base_dialog.h"
 #include "schedule/view/stamp_palette.h"
+#include "util/dialogs/base_dialog.h"
 
 inline constexpr UINT IDD_STAMP_ICONS = 517;
 inline constexpr UINT IDC_STAMP_CATEGORY = 1001;
@@ -31,7 +31,7 @@ class CStampIconDlg : public CBaseDialog {
   void OnClose();
   void OnGetMinMaxInfo(MINMAXINFO* info);
   LRESULT OnRefresh(WPARAM, LPARAM);
-  const DWORD* HelpTopics() const override;
+  const DWORD* HelpPairs() const override;
   void OnOK() override {}
   void OnCancel() override { OnClose(); }
   DECLARE_MESSAGE_MAP()

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "platform/afx/afx.h"
-#include "schedule/view/base_dialog.h"
+#include "util/dialogs/base_dialog.h"
 
 // A page made with Create inside its dialog. Its Enter and Escape belong to the dialog.
 class CTabPage : public CBaseDialog {

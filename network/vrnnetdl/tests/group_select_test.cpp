@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "network/vrnnetdl/group_help.h"
 #include "testsupport/dialog_controls.h"
-#include "network/vrnnetdl/grp_help_dialog.h"
 #include "network/vrnnetdl/server_name.h"
 #include "network/vrnnetdl/tests/group_fixture.h"
 #include "network/vrnnetdl/vrnnetdl.h"
