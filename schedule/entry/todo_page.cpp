@@ -6,14 +6,14 @@
 
 #include "data/core/record_type_numbers.h"
 #include "data/settings/data_prefs.h"
-#include "data/store/record_bookkeeping.h"
 #include "data/settings/prefs_handles.h"
+#include "data/store/record_bookkeeping.h"
 #include "platform/base/global_memory.h"
 #include "schedule/alarm/alarm_dlg.h"
 #include "schedule/entry/schedule_entry_dlg.h"
-#include "schedule/records/repeat_info.h"
-#include "util/records/repeat_rule.h"
 #include "schedule/view/locked_block.h"
+#include "util/records/repeat_info.h"
+#include "util/records/repeat_rule.h"
 
 namespace {
 

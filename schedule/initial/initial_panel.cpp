@@ -4,19 +4,19 @@
 #include <cstring>
 
 #include "data/core/record_type_numbers.h"
+#include "data/settings/data_prefs.h"
+#include "data/settings/prefs_handles.h"
 #include "data/store/find_keys.h"
 #include "data/store/find_records.h"
 #include "platform/base/global_memory.h"
 #include "platform/ui/ui.h"
 #include "schedule/day/day_records.h"
 #include "schedule/frame/frame_commands.h"
-#include "schedule/records/dated_text.h"
-#include "data/settings/data_prefs.h"
-#include "data/settings/prefs_handles.h"
 #include "schedule/module/sched_app.h"
+#include "schedule/records/dated_text.h"
 #include "schedule/records/record_util.h"
-#include "schedule/records/stored_entry.h"
 #include "schedule/view/locked_block.h"
+#include "util/records/stored_entry.h"
 #include <string>
 
 namespace {

@@ -13,10 +13,7 @@
 #include "platform/base/clock.h"
 #include "platform/base/string_copy_warnings.h"
 #include "platform/ui/ui.h"
-#include "util/records/entry_records.h"
 #include "schedule/records/record_util.h"
-#include "util/records/repeat_rule.h"
-#include "schedule/records/stored_entry.h"
 #include "schedule/todo/todo_list_loader.h"
 #include "schedule/todo/todo_panel.h"
 #include "schedule/view/group_access.h"
@@ -26,6 +23,9 @@
 #include "schedule/view/todo_line_painter.h"
 #include "schedule/view/view_host.h"
 #include "schedule/view/view_messages.h"
+#include "util/records/entry_records.h"
+#include "util/records/repeat_rule.h"
+#include "util/records/stored_entry.h"
 #include "util/vrnutl.h"
 
 namespace {

@@ -16,7 +16,6 @@
 #include "schedule/alarm/alarm_dlg.h"
 #include "schedule/alarm/entry_alarm.h"
 #include "schedule/records/repeat_records.h"
-#include "util/records/repeat_rule.h"
 #include "schedule/tests/record_test_support.h"
 #include "schedule/tests/view/view_test_support.h"
 #include "testsupport/dialog_controls.h"
@@ -26,6 +25,8 @@
 #include "testsupport/scripted_responder.h"
 #include "testsupport/wave_bytes.h"
 #include "testsupport/write_faults.h"
+#include "util/records/repeat_occurrences.h"
+#include "util/records/repeat_rule.h"
 
 namespace {
 

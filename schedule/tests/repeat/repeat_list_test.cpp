@@ -26,6 +26,7 @@
 #include "testsupport/write_faults.h"
 #include "util/holiday/holiday_data.h"
 #include "util/main_frame_requests.h"
+#include "util/records/repeat_occurrences.h"
 
 namespace {
 
