@@ -8,8 +8,8 @@
 
 #include "data/core/file_error.h"
 #include "data/store/record_write.h"
-#include "schedule/tests/record_test_support.h"
 #include "testsupport/new_data_file.h"
+#include "testsupport/schedule_records.h"
 #include "util/records/stored_entry.h"
 
 namespace {

@@ -16,7 +16,7 @@
 #include "platform/base/global_memory.h"
 #include "schedule/entry/entry_ids.h"
 #include "schedule/tests/entry/entry_test_support.h"
-#include "schedule/tests/record_test_support.h"
+#include "testsupport/schedule_records.h"
 #include "testsupport/write_faults.h"
 #include "util/records/repeat_info.h"
 #include "util/records/repeat_rule.h"

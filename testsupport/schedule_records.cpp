@@ -1,4 +1,4 @@
-#include "record_test_support.h"
+#include "testsupport/schedule_records.h"
 
 #include <gtest/gtest.h>
 
