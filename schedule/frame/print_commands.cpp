@@ -15,11 +15,11 @@
 #include "schedule/frame/main_wnd.h"
 #include "schedule/frame/screen_prefs.h"
 #include "schedule/module/sched_app.h"
-#include "schedule/print/paper_dlg.h"
-#include "schedule/print/paper_forms.h"
 #include "schedule/print/print_dialog_support.h"
 #include "schedule/print/print_jobs.h"
 #include "schedule/view/locked_block.h"
+#include "util/print/paper_dlg.h"
+#include "util/print/paper_forms.h"
 
 namespace {
 

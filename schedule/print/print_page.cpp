@@ -9,8 +9,8 @@
 #include "data/settings/prefs_handles.h"
 #include "platform/ui/printer_dc.h"
 #include "schedule/module/sched_app.h"
-#include "schedule/print/paper_forms.h"
 #include "schedule/view/locked_block.h"
+#include "util/print/paper_forms.h"
 
 namespace {
 
