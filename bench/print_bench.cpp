@@ -19,8 +19,8 @@
 #include "platform/base/folders.h"
 #include "schedule/print/print_jobs.h"
 #include "schedule/print/year_plan_pages.h"
-#include "schedule/records/stored_entry.h"
 #include "schedule/tests/print/pdf_printer.h"
+#include "util/records/stored_entry.h"
 
 namespace {
 

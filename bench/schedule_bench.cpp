@@ -11,17 +11,17 @@
 #include <vector>
 
 #include "bench/bench_data_file.h"
+#include "data/library_frame.h"
 #include "data/store/data_file_ops.h"
 #include "data/store/find_keys.h"
 #include "data/store/find_records.h"
-#include "data/library_frame.h"
 #include "data/store/record_write.h"
 #include "platform/base/calendar_days.h"
 #include "platform/base/global_memory.h"
-#include "schedule/records/repeat_info.h"
 #include "schedule/records/repeat_records.h"
-#include "schedule/records/working_days.h"
 #include "util/holiday/holiday_data.h"
+#include "util/records/repeat_info.h"
+#include "util/records/working_days.h"
 
 namespace {
 

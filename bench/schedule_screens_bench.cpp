@@ -15,7 +15,7 @@
 #include "data/store/record_write.h"
 #include "platform/base/calendar_days.h"
 #include "schedule/frame/frame_commands.h"
-#include "schedule/records/stored_entry.h"
+#include "util/records/stored_entry.h"
 
 namespace {
 

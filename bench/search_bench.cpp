@@ -14,8 +14,8 @@
 #include "data/store/record_write.h"
 #include "platform/base/calendar_days.h"
 #include "platform/base/global_memory.h"
-#include "schedule/records/stored_entry.h"
 #include "schedule/search/hit_list.h"
+#include "util/records/stored_entry.h"
 
 namespace {
 

@@ -17,11 +17,11 @@
 #include "data/store/data_file_ops.h"
 #include "data/store/record_write.h"
 #include "platform/base/calendar_days.h"
-#include "util/records/entry_records.h"
 #include "schedule/records/link_list.h"
-#include "schedule/records/stored_entry.h"
 #include "schedule/todo/todo_list_loader.h"
 #include "schedule/view/record_list_loader.h"
+#include "util/records/entry_records.h"
+#include "util/records/stored_entry.h"
 
 namespace {
 

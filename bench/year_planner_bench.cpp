@@ -16,7 +16,7 @@
 #include "platform/afx/ctime.h"
 #include "platform/base/calendar_days.h"
 #include "schedule/frame/frame_commands.h"
-#include "schedule/records/stored_entry.h"
+#include "util/records/stored_entry.h"
 
 namespace {
 

@@ -14,7 +14,6 @@
 #include "address/entry/packed_keys.h"
 #include "address/entry/save_messages.h"
 #include "address/picture/linked_bitmap.h"
-#include "address/picture/placeable_metafile.h"
 #include "address/view/pane_palette.h"
 #include "data/core/record_type_numbers.h"
 #include "data/store/find_keys.h"
@@ -30,6 +29,7 @@
 #include "util/dib/dib_helpers.h"
 #include "util/picture/pictures.h"
 #include "util/picture/placeable_header.h"
+#include "util/picture/placeable_metafile.h"
 #include "util/records/entry_records.h"
 #include "util/records/found_records.h"
 

@@ -10,7 +10,6 @@
 #include "address/frame/address_commands.h"
 #include "address/picture/linked_bitmap.h"
 #include "address/picture/picture_fit.h"
-#include "address/picture/placeable_metafile.h"
 #include "address/view/module_frame.h"
 #include "address/view/pane_palette.h"
 #include "data/core/record_type_numbers.h"
@@ -22,6 +21,7 @@
 #include "util/dib/dib_helpers.h"
 #include "util/module_messages.h"
 #include "util/picture/pictures.h"
+#include "util/picture/placeable_metafile.h"
 #include "util/records/found_records.h"
 
 namespace {

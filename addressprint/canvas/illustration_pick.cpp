@@ -4,11 +4,11 @@
 #include <cstring>
 
 #include "addressprint/canvas/pixlook.h"
-#include "addressprint/templates/wmf_file.h"
 #include "platform/base/folders.h"
 #include "platform/base/global_memory.h"
 #include "platform/base/message_box.h"
 #include "platform/base/native_path.h"
+#include "util/picture/placeable_metafile.h"
 
 namespace {
 

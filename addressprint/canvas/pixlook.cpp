@@ -3,12 +3,12 @@
 #include <cstring>
 #include <string>
 
-#include "addressprint/templates/wmf_file.h"
 #include "platform/base/files.h"
 #include "platform/base/global_memory.h"
 #include "platform/base/message_box.h"
 #include "platform/ui/file_dialog.h"
 #include "util/dib/dib_helpers.h"
+#include "util/picture/placeable_metafile.h"
 
 namespace {
 

@@ -28,6 +28,7 @@
 #include "platform/ui/device_context.h"
 #include "platform/ui/message_loop.h"
 #include "platform/ui/ui.h"
+#include "util/print/printer_driver.h"
 
 namespace {
 
@@ -41,16 +42,11 @@ constexpr char kNoPrinterText[] = "プリンタが設定されていないため
 BOOL CheckPrinter() {
   PRINTDLGA* information = PrinterInformation();
   if (information == nullptr) return FALSE;
-  std::string driver, device, port;
+  PrinterNames names;
   DEVMODEA settings;
-  if (!ReadDevModeBlock(information->hDevMode, &settings) ||
-      !ReadDevNamesBlock(information->hDevNames, &driver, &device, &port) || !IsLayerPrinterDriver(driver))
+  if (!ReadDevModeBlock(information->hDevMode, &settings) || !ReadPrinterNames(information->hDevNames, &names))
     return FALSE;
-  // Only the layer's driver library, found in the program's folder, is ever loaded.
-  HMODULE library = LoadLibraryA((std::string(kPrinterDriverName) + ".DRV").c_str());
-  if (library == 0) return FALSE;
-  FreeLibrary(library);
-  return TRUE;
+  return PrinterDriver(names.driver).loaded() ? TRUE : FALSE;
 }
 
 // The first step of the exports that open a window or a job: a usable printer, the postal

@@ -7,9 +7,9 @@
 #include "addressprint/papers/paper_catalogue.h"
 #include "addressprint/report/message_owner.h"
 #include "platform/base/message_box.h"
-#include "platform/base/modules.h"
 #include "platform/ui/device_context.h"
 #include "platform/ui/printer_dc.h"
+#include "util/print/printer_driver.h"
 
 namespace {
 
@@ -31,19 +31,6 @@ void ComplainOfSettings() {
   MessageBoxA(MessageOwner(), kBrokenPrinterText, "エラー", MB_OK | MB_ICONEXCLAMATION | MB_TASKMODAL);
 }
 
-// The driver's DeviceCapabilities, from the layer's driver library only.
-int DriverCopies(const std::string& device, const std::string& port) {
-  HMODULE library = LoadLibraryA((std::string(kPrinterDriverName) + ".DRV").c_str());
-  if (library == 0) return -1;
-  int most = -1;
-  if (auto capabilities = reinterpret_cast<LPFNDEVCAPS>(GetProcAddress(library, "DeviceCapabilities"))) {
-    std::string deviceText = device, portText = port;
-    most = int(capabilities(deviceText.data(), portText.data(), DC_COPIES, nullptr, nullptr));
-  }
-  FreeLibrary(library);
-  return most;
-}
-
 }  // namespace
 
 void SetPrintInterfaceInitialised(bool initialised) { g_initialised = initialised; }
@@ -52,22 +39,16 @@ bool PrintInterfaceInitialised() { return g_initialised; }
 void SetPrinterInformation(PRINTDLGA* host) { g_information = host; }
 PRINTDLGA* PrinterInformation() { return g_information; }
 
-bool IsLayerPrinterDriver(const std::string& driver) { return strcasecmp(driver.c_str(), kPrinterDriverName) == 0; }
-
 bool PrinterSettingsCopy(int* copies, int orientation, DEVMODEA* out, std::string* device) {
   if (g_information == nullptr) return false;
-  std::string driver, port;
-  if (!ReadDevModeBlock(g_information->hDevMode, out) ||
-      !ReadDevNamesBlock(g_information->hDevNames, &driver, device, &port) || !IsLayerPrinterDriver(driver)) {
+  PrinterNames names;
+  if (!ReadDevModeBlock(g_information->hDevMode, out) || !ReadPrinterNames(g_information->hDevNames, &names)) {
     ComplainOfSettings();
     return false;
   }
-  out->dmFields |= 0x7F1B;
-  if (DriverCopies(*device, port) > 1) {
-    out->dmFields |= DM_COPIES;
-    out->dmCopies = short(copies != nullptr ? *copies : 1);
-    if (copies != nullptr) *copies = 1;
-  }
+  // Without its driver library the copies stay the job's to draw.
+  HandCopiesToDriver(0, names, out, copies);
+  *device = names.device;
   int category = g_paperCategory, paper = g_paperNumber;
   if (category == 0) GetCurrentCategoryPaper(&category, &paper);
   PaperRecord record{};

@@ -19,9 +19,7 @@ PRINTDLGA* PrinterInformation();
 
 // The host's settings copied, with `copies` (when the driver makes copies; the count is then
 // set to 1), `orientation` (1, 2; 0 keeps) and the current paper (or the one OpenPrinterDCForPaper
-// names) applied. False without
-// printer information, or when its blocks cannot be read or name a driver other than the
-// layer's (the only driver library loaded).
+// names) applied. False without printer information, or when its blocks cannot be read.
 bool PrinterSettingsCopy(int* copies, int orientation, DEVMODEA* out, std::string* device);
 
 // A device context for the stored printer with those settings, or 0 (after the message of a
@@ -48,7 +46,3 @@ const PrinterMetrics& CurrentPrinterMetrics();
 // when the axis has no resolution.
 int MmToDeviceUnits(int length, int axis);
 void RectToDeviceUnits(RECT* rect);
-
-// Whether a driver of this name may be loaded: only the layer's own, which stands for every
-// printer.
-bool IsLayerPrinterDriver(const std::string& driver);

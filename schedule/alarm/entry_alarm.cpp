@@ -9,6 +9,7 @@
 #include "schedule/view/group_access.h"
 #include "schedule/view/view_host.h"
 #include "util/record_change_set.h"
+#include "util/records/repeat_occurrences.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 
 #include "data/core/rec_key.h"
 #include "platform/afx/afx.h"
-#include "schedule/records/stored_entry.h"
 #include "util/alarm/alarm_setting.h"
+#include "util/records/stored_entry.h"
 
 // Kind flags of changed alarms, as the main window's alarm update takes them.
 inline constexpr int kAlarmOfSchedules = 1;

@@ -6,12 +6,12 @@
 
 #include "data/core/rec_key.h"
 #include "platform/afx/afx.h"
-#include "schedule/records/stored_entry.h"
 #include "schedule/view/category_combo.h"
 #include "schedule/view/group_combos.h"
 #include "schedule/view/ime_controls.h"
 #include "schedule/view/tab_pages.h"
 #include "util/datebox/date_box.h"
+#include "util/records/stored_entry.h"
 
 class CAlarmSetting;
 class CLinkList;

@@ -12,11 +12,12 @@
 #include "platform/ui/ui.h"
 #include "schedule/entry/synchro_repoint.h"
 #include "schedule/records/link_list.h"
-#include "schedule/records/repeat_info.h"
 #include "schedule/records/repeat_records.h"
 #include "schedule/view/group_access.h"
 #include "schedule/view/view_host.h"
 #include "util/alarm/alarm_setting.h"
+#include "util/records/repeat_info.h"
+#include "util/records/repeat_occurrences.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 
 #include "data/core/rec_key.h"
 #include "platform/base/types.h"
-#include "schedule/records/stored_entry.h"
+#include "util/records/stored_entry.h"
 
 class CAlarmSetting;
 class CLinkList;

@@ -4,7 +4,7 @@
 
 #include "data/core/rec_key.h"
 #include "platform/afx/cstring.h"
-#include "schedule/records/stored_entry.h"
+#include "util/records/stored_entry.h"
 
 struct OverlapQuery {
   RecordDate day;

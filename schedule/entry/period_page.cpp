@@ -3,7 +3,7 @@
 #include "schedule/alarm/alarm_dlg.h"
 #include "schedule/entry/entry_ids.h"
 #include "schedule/entry/schedule_entry_dlg.h"
-#include "schedule/records/repeat_info.h"
+#include "util/records/repeat_info.h"
 #include "util/records/repeat_rule.h"
 
 namespace {

@@ -11,10 +11,10 @@
 #include "schedule/entry/schedule_page.h"
 #include "schedule/entry/todo_page.h"
 #include "schedule/records/link_list.h"
-#include "schedule/records/repeat_info.h"
-#include "schedule/records/stored_entry.h"
 #include "util/alarm/alarm_setting.h"
 #include "util/dialogs/base_dialog.h"
+#include "util/records/repeat_info.h"
+#include "util/records/stored_entry.h"
 
 struct LinkRecord;
 

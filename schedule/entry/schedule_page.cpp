@@ -8,9 +8,9 @@
 #include "schedule/alarm/alarm_dlg.h"
 #include "schedule/entry/overlap_check.h"
 #include "schedule/entry/schedule_entry_dlg.h"
-#include "schedule/records/repeat_info.h"
-#include "util/records/repeat_rule.h"
 #include "schedule/view/warning_dlg.h"
+#include "util/records/repeat_info.h"
+#include "util/records/repeat_rule.h"
 
 namespace {
 

@@ -12,7 +12,7 @@
 #include "platform/base/locked_block.h"
 #include "schedule/alarm/alarm_dlg.h"
 #include "schedule/entry/schedule_entry_dlg.h"
-#include "schedule/records/repeat_info.h"
+#include "util/records/repeat_info.h"
 #include "util/records/repeat_rule.h"
 
 namespace {

@@ -11,7 +11,7 @@
 #include "schedule/frame/record_lists.h"
 #include "schedule/records/dated_text.h"
 #include "schedule/records/record_util.h"
-#include "schedule/records/stored_entry.h"
+#include "util/records/stored_entry.h"
 
 namespace {
 

@@ -17,8 +17,8 @@
 #include "schedule/frame/record_lists.h"
 #include "schedule/module/sched_app.h"
 #include "schedule/records/link_list.h"
-#include "schedule/records/stored_entry.h"
 #include "schedule/view/group_access.h"
+#include "util/records/stored_entry.h"
 
 namespace {
 

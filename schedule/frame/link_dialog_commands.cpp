@@ -13,8 +13,8 @@
 #include "schedule/link/link_settings_dlg.h"
 #include "schedule/module/sched_app.h"
 #include "schedule/records/link_list.h"
-#include "schedule/records/stored_entry.h"
 #include "schedule/view/group_access.h"
+#include "util/records/stored_entry.h"
 
 namespace {
 

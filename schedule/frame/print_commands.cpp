@@ -11,15 +11,15 @@
 #include "platform/afx/framework_messages.h"
 #include "platform/base/locked_block.h"
 #include "platform/base/message_box.h"
-#include "platform/base/modules.h"
 #include "platform/ui/device_mode.h"
 #include "schedule/frame/main_wnd.h"
 #include "schedule/frame/screen_prefs.h"
 #include "schedule/module/sched_app.h"
-#include "schedule/print/paper_dlg.h"
-#include "schedule/print/paper_forms.h"
 #include "schedule/print/print_dialog_support.h"
 #include "schedule/print/print_jobs.h"
+#include "util/print/paper_dlg.h"
+#include "util/print/paper_forms.h"
+#include "util/print/printer_driver.h"
 
 namespace {
 
@@ -36,7 +36,7 @@ void CopyText(char* buffer, size_t room, const char* text) {
 
 // Lets the printer's driver make the copies when it can: its copy count takes the module's,
 // which then draws each sheet once. FALSE when the host has no usable printer.
-BOOL HandCopiesToDriver(HWND host, int* copies) {
+BOOL HandCopiesToHostDriver(HWND host, int* copies) {
   PRINTDLGA* defaults = HostPrintDefaults(host);
   if (!NamesPrinter(defaults)) {
     ::MessageBoxA(0, "通常使うプリンタの設定が正しくありません。\nコントロールパネルを使ってプリンタを設定してください。",
@@ -44,36 +44,9 @@ BOOL HandCopiesToDriver(HWND host, int* copies) {
     return FALSE;
   }
   LockedBlock mode(defaults->hDevMode);
-  LockedBlock names(defaults->hDevNames);
   auto* devMode = mode.As<DEVMODEA>();
-  const auto* header = names.As<DEVNAMES>();
-  if (devMode == nullptr || header == nullptr || header->wDriverOffset >= names.size() ||
-      header->wDeviceOffset >= names.size() || header->wOutputOffset >= names.size())
-    return TRUE;
-  const char* base = static_cast<const char*>(names.data());
-  auto name = [&](WORD offset) { return CString(base + offset, int(strnlen(base + offset, names.size() - offset))); };
-  CString driver = name(header->wDriverOffset);
-  CString device = name(header->wDeviceOffset);
-  CString port = name(header->wOutputOffset);
-  HMODULE library = ::LoadLibraryA(driver + ".DRV");
-  if (library == 0) return TRUE;
-  auto extDeviceMode = reinterpret_cast<LPFNDEVMODE>(::GetProcAddress(library, "ExtDeviceMode"));
-  auto capabilities = reinterpret_cast<LPFNDEVCAPS>(::GetProcAddress(library, "DeviceCapabilities"));
-  if (extDeviceMode != nullptr && capabilities != nullptr) {
-    LONG size = LONG(extDeviceMode(host, library, nullptr, device.GetBuffer(), port.GetBuffer(), nullptr, nullptr, 0));
-    if (size >= LONG(sizeof(DEVMODEA))) {
-      std::vector<char> merged(size_t(size), 0);
-      devMode->dmFields = 0x7F1B;
-      LONG most = LONG(capabilities(device.GetBuffer(), port.GetBuffer(), DC_COPIES, nullptr, nullptr));
-      if (most > 1) {
-        devMode->dmCopies = short(*copies);
-        *copies = 1;
-      }
-      extDeviceMode(host, library, reinterpret_cast<DEVMODEA*>(merged.data()), device.GetBuffer(), port.GetBuffer(),
-                    devMode, nullptr, DM_IN_BUFFER | DM_OUT_BUFFER);
-    }
-  }
-  ::FreeLibrary(library);
+  PrinterNames names;
+  if (devMode != nullptr && ReadPrinterNames(defaults->hDevNames, &names)) HandCopiesToDriver(host, names, devMode, copies);
   return TRUE;
 }
 
@@ -134,7 +107,7 @@ BOOL CMainWnd::PreparePrinting(CPrintInfo* info) {
   if (info == nullptr) return FALSE;
   EndPrintJob(nullptr, info);
   int copies = m_print.copies;
-  if (!info->m_bPreview && copies > 1 && !HandCopiesToDriver(m_hWnd, &copies)) return FALSE;
+  if (!info->m_bPreview && copies > 1 && !HandCopiesToHostDriver(m_hWnd, &copies)) return FALSE;
   PRINTDLGA* defaults = HostPrintDefaults(m_hWnd);
   if (defaults == nullptr) return FALSE;
   CPrintDialog layout(TRUE, kLayoutDialogFlags);

@@ -20,12 +20,12 @@
 #include "platform/base/message_box.h"
 #include "platform/ui/clipboard.h"
 #include "schedule/frame/main_wnd.h"
-#include "schedule/view/group_access.h"
 #include "schedule/frame/record_lists.h"
 #include "schedule/frame/screen_prefs.h"
 #include "schedule/module/sched_app.h"
 #include "schedule/records/record_util.h"
-#include "schedule/records/stored_entry.h"
+#include "schedule/view/group_access.h"
+#include "util/records/stored_entry.h"
 
 namespace {
 

@@ -5,8 +5,11 @@
 
 #include "data/core/record_type_numbers.h"
 #include "data/server/net_state.h"
+#include "data/server/record_keys.h"
+#include "data/settings/prefs_handles.h"
 #include "data/store/find_keys.h"
 #include "data/store/find_records.h"
+#include "data/store/pda_marks.h"
 #include "data/store/pda_marks.h"
 #include "data/store/record_delete.h"
 #include "data/store/record_read.h"
@@ -20,14 +23,11 @@
 #include "schedule/frame/main_wnd.h"
 #include "schedule/frame/record_lists.h"
 #include "schedule/frame/screen_prefs.h"
-#include "data/settings/prefs_handles.h"
 #include "schedule/module/sched_app.h"
-#include "util/records/entry_records.h"
 #include "schedule/records/link_list.h"
-#include "schedule/records/stored_entry.h"
 #include "schedule/view/group_access.h"
-#include "data/server/record_keys.h"
-#include "data/store/pda_marks.h"
+#include "util/records/entry_records.h"
+#include "util/records/stored_entry.h"
 
 namespace {
 

@@ -8,11 +8,11 @@
 #include "platform/base/global_memory.h"
 #include "platform/base/message_box.h"
 #include "schedule/frame/main_wnd.h"
-#include "schedule/view/group_access.h"
 #include "schedule/frame/record_lists.h"
 #include "schedule/module/sched_app.h"
-#include "schedule/records/stored_entry.h"
+#include "schedule/view/group_access.h"
 #include "util/alarm/alarm_setting.h"
+#include "util/records/stored_entry.h"
 
 namespace {
 

@@ -16,7 +16,7 @@
 #include "schedule/module/sched_app.h"
 #include "schedule/records/dated_text.h"
 #include "schedule/records/record_util.h"
-#include "schedule/records/stored_entry.h"
+#include "util/records/stored_entry.h"
 #include <string>
 
 namespace {

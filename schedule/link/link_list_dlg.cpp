@@ -16,11 +16,11 @@
 #include "platform/base/message_box.h"
 #include "platform/base/modules.h"
 #include "platform/ui/list_view_messages.h"
-#include "schedule/records/stored_entry.h"
 #include "schedule/view/dialog_layout.h"
 #include "schedule/view/view_host.h"
 #include "util/module_messages.h"
 #include "util/records/entry_records.h"
+#include "util/records/stored_entry.h"
 
 namespace {
 

@@ -14,10 +14,10 @@
 #include "platform/ui/list_view_messages.h"
 #include "platform/ui/tab_control.h"
 #include "schedule/records/record_util.h"
-#include "schedule/records/stored_entry.h"
 #include "schedule/todo/todo_find_keys.h"
 #include "schedule/view/dialog_layout.h"
 #include "schedule/view/view_host.h"
+#include "util/records/stored_entry.h"
 
 namespace {
 

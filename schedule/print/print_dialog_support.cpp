@@ -13,8 +13,8 @@
 #include "platform/base/message_box.h"
 #include "platform/ui/device_mode.h"
 #include "platform/ui/font_dialog.h"
-#include "schedule/print/paper_forms.h"
 #include "util/module_messages.h"
+#include "util/print/paper_forms.h"
 
 namespace {
 
@@ -130,29 +130,4 @@ bool ChooseBlockFont(CWnd* owner, const PRINTDLGA* defaults, FONTBLOCK& block) {
   block.style[1] = dialog.IsItalic() ? 1 : 0;
   block.colour = dialog.GetColor();
   return true;
-}
-
-std::vector<PrintPaperEntry> CopyPaperTable(const AppPrefs* prefs) {
-  std::vector<PrintPaperEntry> table;
-  if (prefs == nullptr || prefs->papers == 0) return table;
-  LockedBlock block(prefs->papers);
-  const auto* papers = static_cast<const PrintPaperEntry*>(block.data());
-  size_t count = std::min<size_t>(prefs->paperCount, block.size() / sizeof(PrintPaperEntry));
-  if (papers != nullptr) table.assign(papers, papers + count);
-  for (PrintPaperEntry& paper : table) paper.name[sizeof paper.name - 1] = '\0';
-  return table;
-}
-
-void WritePaperTable(AppPrefs* prefs, const std::vector<PrintPaperEntry>& table) {
-  if (prefs == nullptr || prefs->papers == 0) return;
-  LockedBlock block(prefs->papers);
-  auto* papers = static_cast<PrintPaperEntry*>(block.data());
-  size_t count = std::min({size_t(prefs->paperCount), block.size() / sizeof(PrintPaperEntry), table.size()});
-  if (papers != nullptr) std::copy(table.begin(), table.begin() + long(count), papers);
-}
-
-PrintPaperEntry* FindPaperEntry(std::vector<PrintPaperEntry>& table, const char* name) {
-  for (PrintPaperEntry& entry : table)
-    if (std::strcmp(entry.name, name) == 0) return &entry;
-  return nullptr;
 }

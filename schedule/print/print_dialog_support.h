@@ -1,6 +1,5 @@
 // What the schedule and to-do print dialogs share: the host's default printer, the paper and
-// orientation put into its settings, a font block chosen from the printer's fonts, and the
-// copy of the application's paper table a dialog edits until OK.
+// orientation put into its settings and a font block chosen from the printer's fonts.
 #pragma once
 
 #include <vector>
@@ -41,10 +40,3 @@ void RestorePrinterSettings(const PRINTDLGA* defaults, const PrinterSettingsStat
 // Runs the font dialog on the defaults' printer's fonts from the block; on OK the block takes
 // the chosen face, size, weight, italic and colour. Whether it was chosen.
 bool ChooseBlockFont(CWnd* owner, const PRINTDLGA* defaults, FONTBLOCK& block);
-
-// The application's paper table, copied; empty without one.
-std::vector<PrintPaperEntry> CopyPaperTable(const AppPrefs* prefs);
-// Writes the copy back over the application's paper table (as many entries as it holds).
-void WritePaperTable(AppPrefs* prefs, const std::vector<PrintPaperEntry>& table);
-// The entry named `name` in the copy; null when there is none.
-PrintPaperEntry* FindPaperEntry(std::vector<PrintPaperEntry>& table, const char* name);

@@ -1,13 +1,13 @@
-// The templates of the paper dialog and of the schedule and to-do print dialogs, and the
-// pictures of the print layouts (from the Tango icon theme).
+// The templates of the schedule and to-do print dialogs, and the pictures of the print layouts
+// (from the Tango icon theme).
 #include "platform/base/resources.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/dialog.h"
 #include "platform/ui/list_view_messages.h"
-#include "platform/ui/up_down.h"
 #include "platform/ui/window_styles.h"
 #include "schedule/print/print_dialog_ids.h"
 #include "util/dialogs/base_dialog.h"
+#include "util/print/paper_dialog_template.h"
 
 extern const unsigned char kDaySchedulePrintPng[];
 extern const unsigned int kDaySchedulePrintPng_size;
@@ -28,37 +28,9 @@ namespace {
 
 constexpr char kFont[] = "ＭＳ Ｐゴシック";
 constexpr DWORD kDialogStyle = DS_MODALFRAME | DS_SETFONT | WS_POPUP | WS_CAPTION | WS_SYSMENU;
-constexpr DWORD kNumberEdit = ES_RIGHT | ES_NUMBER | ES_AUTOHSCROLL | WS_BORDER | WS_TABSTOP;
-constexpr DWORD kSpin = UDS_SETBUDDYINT | UDS_ALIGNRIGHT | UDS_AUTOBUDDY | UDS_ARROWKEYS | UDS_NOTHOUSANDS;
 constexpr DWORD kDropList = CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP;
 constexpr DWORD kCheck = BS_AUTOCHECKBOX | WS_TABSTOP;
 constexpr DWORD kPush = BS_PUSHBUTTON | WS_TABSTOP;
-
-// A number edit and its spin, the spin right after the edit in the tab order.
-void AddNumber(std::vector<DialogItemTemplate>& items, const char* label, short labelX, short y, int edit, int spin,
-               short editX, short editWidth) {
-  items.push_back({-1, "Static", label, SS_LEFT, labelX, short(y + 2), short(editX - labelX - 2), 8});
-  items.push_back({edit, "Edit", "", kNumberEdit, editX, y, editWidth, 12});
-  items.push_back({spin, UPDOWN_CLASSA, "", kSpin, short(editX + editWidth), y, 10, 12});
-}
-
-DialogTemplate PaperDialog() {
-  std::vector<DialogItemTemplate> items = {
-      {-1, "Static", "用紙(&Z)：", SS_LEFT, 8, 10, 40, 8},
-      {IDC_PAPER_NAME, "ComboBox", "", kDropList, 50, 8, 142, 120},
-  };
-  AddNumber(items, "高さ(&E)：", 8, 28, IDC_PAPER_HEIGHT, IDC_PAPER_HEIGHT_SPIN, 50, 30);
-  AddNumber(items, "幅(&W)：", 108, 28, IDC_PAPER_WIDTH, IDC_PAPER_WIDTH_SPIN, 150, 30);
-  items.push_back({IDC_PAPER_MARGINS, "Button", "余白：", BS_GROUPBOX, 6, 46, 188, 50});
-  AddNumber(items, "上(&T)：", 14, 60, IDC_PAPER_TOP, IDC_PAPER_TOP_SPIN, 50, 30);
-  AddNumber(items, "下(&B)：", 108, 60, IDC_PAPER_BOTTOM, IDC_PAPER_BOTTOM_SPIN, 150, 30);
-  AddNumber(items, "左(&L)：", 14, 77, IDC_PAPER_LEFT, IDC_PAPER_LEFT_SPIN, 50, 30);
-  AddNumber(items, "右(&R)：", 108, 77, IDC_PAPER_RIGHT, IDC_PAPER_RIGHT_SPIN, 150, 30);
-  items.push_back({IDOK, "Button", "OK", BS_DEFPUSHBUTTON | WS_TABSTOP, 30, 102, 50, 14});
-  items.push_back({IDCANCEL, "Button", "ｷｬﾝｾﾙ", kPush, 86, 102, 50, 14});
-  items.push_back({int(IDC_HELP_BUTTON), "Button", "ﾍﾙﾌﾟ(&H)", kPush, 142, 102, 50, 14});
-  return {kDialogStyle, 0, 0, 200, 122, "用紙の設定", items, kFont, 9};
-}
 
 // The printer row at the top of both print dialogs.
 std::vector<DialogItemTemplate> PrinterRow() {
@@ -78,7 +50,7 @@ void AddPaperArea(std::vector<DialogItemTemplate>& items, short y) {
   items.push_back({IDC_UPRIGHT, "Button", "縦(&U)", BS_AUTORADIOBUTTON | WS_GROUP | WS_TABSTOP, 38, short(y + 32), 32,
                    10});
   items.push_back({IDC_SIDEWAYS, "Button", "横(&L)", BS_AUTORADIOBUTTON, 72, short(y + 32), 32, 10});
-  AddNumber(items, "部数(&C)：", 112, short(y + 30), IDC_COPIES, IDC_COPIES_SPIN, 150, 22);
+  AddNumberWithSpin(items, "部数(&C)：", 112, short(y + 30), IDC_COPIES, IDC_COPIES_SPIN, 150, 22);
   items.back().style |= WS_GROUP;
 }
 
@@ -145,12 +117,10 @@ DialogTemplate ToDoPrintDialog() {
   return {kDialogStyle, 0, 0, 320, 252, "印刷", items, kFont, 9};
 }
 
-const DialogTemplate kPaperDialog = PaperDialog();
 const DialogTemplate kSchedulePrintDialog = SchedulePrintDialog();
 const DialogTemplate kToDoPrintDialog = ToDoPrintDialog();
 
 const ModuleResources kPrintDialogResources({
-    {RT_DIALOG, MAKEINTRESOURCEA(int(IDD_PAPER)), &kPaperDialog, DWORD(sizeof kPaperDialog)},
     {RT_DIALOG, MAKEINTRESOURCEA(int(IDD_SCHEDULE_PRINT)), &kSchedulePrintDialog, DWORD(sizeof kSchedulePrintDialog)},
     {RT_DIALOG, MAKEINTRESOURCEA(int(IDD_TODO_PRINT)), &kToDoPrintDialog, DWORD(sizeof kToDoPrintDialog)},
     {RT_GROUP_ICON, MAKEINTRESOURCEA(IDI_PRINT_DAY_SCHEDULE), kDaySchedulePrintPng, DWORD(kDaySchedulePrintPng_size)},

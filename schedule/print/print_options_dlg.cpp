@@ -6,9 +6,9 @@
 #include "data/settings/prefs_handles.h"
 #include "platform/afx/control_classes.h"
 #include "platform/ui/up_down.h"
-#include "schedule/print/paper_dlg.h"
-#include "schedule/print/paper_forms.h"
 #include "schedule/print/print_dialog_ids.h"
+#include "util/print/paper_dlg.h"
+#include "util/print/paper_forms.h"
 
 namespace {
 

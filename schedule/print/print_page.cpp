@@ -10,7 +10,7 @@
 #include "platform/base/locked_block.h"
 #include "platform/ui/printer_dc.h"
 #include "schedule/module/sched_app.h"
-#include "schedule/print/paper_forms.h"
+#include "util/print/paper_forms.h"
 
 namespace {
 

@@ -10,12 +10,12 @@
 
 #include "data/settings/data_prefs.h"
 #include "platform/afx/collections.h"
-#include "platform/afx/ctime.h"
 #include "platform/afx/cstring.h"
+#include "platform/afx/ctime.h"
 #include "platform/afx/gdi_classes.h"
 #include "platform/afx/geometry.h"
 #include "util/records/entry_records.h"
-#include "schedule/records/stored_entry.h"
+#include "util/records/stored_entry.h"
 
 struct AppPrefs;
 class CHolidayData;

@@ -8,8 +8,8 @@
 #include "platform/ui/icons.h"
 #include "platform/ui/list_view_messages.h"
 #include "schedule/module/sched_app.h"
-#include "schedule/print/paper_forms.h"
 #include "schedule/print/print_dialog_ids.h"
+#include "util/print/paper_forms.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include "platform/base/types.h"
 #include "platform/ui/ui_types.h"
 #include "util/records/entry_records.h"
-#include "schedule/records/stored_entry.h"
+#include "util/records/stored_entry.h"
 
 class CListBox;
 

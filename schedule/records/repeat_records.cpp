@@ -5,9 +5,9 @@
 #include "data/store/record_delete.h"
 #include "data/store/record_write.h"
 #include "schedule/records/link_list.h"
-#include "util/records/repeat_rule.h"
 #include "util/record_change_set.h"
 #include "util/records/repeat_occurrences.h"
+#include "util/records/repeat_rule.h"
 
 namespace {
 
@@ -34,28 +34,8 @@ bool IssueKey(StoredEntry& entry) {
   return true;
 }
 
-std::vector<StoredEntry> FindOccurrencesOf(int16_t type, RecKey masterKey) {
-  std::vector<StoredEntry> entries;
-  ForEachFoundOccurrence(type, masterKey, [&](const void* bytes, size_t size) {
-    StoredEntry entry = StoredEntry::FromBytes(type, bytes, size);
-    // The find matches the key; a record that says otherwise is not taken for the master's.
-    if (SameKey(entry.repeatKey(), masterKey)) entries.push_back(std::move(entry));
-  });
-  return entries;
-}
-
 // The master of `masterKey` goes when none of its occurrences is left.
 }  // namespace
-
-std::vector<StoredEntry> FindOccurrences(const RepeatRecord& master) {
-  int16_t type = OccurrenceType(master.entryKind);
-  if (type == 0) return {};
-  return FindOccurrencesOf(type, master.key);
-}
-
-bool IsMasterAlone(const RepeatRecord& master) {
-  return master.repeatKind == kRepeatDailyToDo && master.entryKind == kRepeatOfToDos;
-}
 
 bool DeleteMasterWhenEmpty(RecordChangeSet& changes, RecKey masterKey) {
   StoredEntry master = StoredEntry::Read(kRepeatType, masterKey);

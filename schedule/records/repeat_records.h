@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "data/core/rec_key.h"
-#include "schedule/records/stored_entry.h"
+#include "util/records/stored_entry.h"
 
 class RecordChangeSet;
 
@@ -20,10 +20,6 @@ struct EntryRef {
   bool replacedOccurrence = false;
 };
 
-// The entries of a master, in the order the data library finds them.
-std::vector<StoredEntry> FindOccurrences(const RepeatRecord& master);
-// Whether a master stands alone by design (the daily to-do).
-bool IsMasterAlone(const RepeatRecord& master);
 // Deletes the master in `changes` when no occurrence of it is left (one alone by design
 // stays); false when that delete fails or is refused.
 bool DeleteMasterWhenEmpty(RecordChangeSet& changes, RecKey masterKey);

@@ -4,9 +4,9 @@
 #pragma once
 
 #include "platform/afx/afx.h"
-#include "schedule/records/repeat_info.h"
 #include "schedule/repeat/repeat_pages.h"
 #include "util/datebox/date_box.h"
+#include "util/records/repeat_info.h"
 
 class CHolidayData;
 

@@ -14,11 +14,12 @@
 #include "platform/ui/list_view_messages.h"
 #include "schedule/records/record_util.h"
 #include "schedule/records/repeat_records.h"
-#include "schedule/records/stored_entry.h"
 #include "schedule/view/dialog_layout.h"
 #include "schedule/view/group_access.h"
 #include "schedule/view/view_host.h"
 #include "util/main_frame_requests.h"
+#include "util/records/repeat_occurrences.h"
+#include "util/records/stored_entry.h"
 #include "util/vrnutl.h"
 
 namespace {

@@ -5,9 +5,9 @@
 #pragma once
 
 #include "platform/afx/afx.h"
-#include "schedule/records/repeat_info.h"
 #include "schedule/view/day_pick_list_box.h"
 #include "util/dialogs/base_dialog.h"
+#include "util/records/repeat_info.h"
 
 inline constexpr UINT IDD_REPEAT_NTH_WEEKDAY = 504;
 inline constexpr UINT IDD_REPEAT_DAILY = 505;

@@ -18,9 +18,7 @@
 #include "platform/base/mbstring.h"
 #include "platform/base/message_box.h"
 #include "platform/ui/list_view_messages.h"
-#include "util/records/entry_records.h"
 #include "schedule/records/link_list.h"
-#include "schedule/records/stored_entry.h"
 #include "schedule/search/schedule_find_dlg.h"
 #include "schedule/search/search_ids.h"
 #include "schedule/view/group_access.h"
@@ -28,6 +26,8 @@
 #include "util/main_frame_requests.h"
 #include "util/module_messages.h"
 #include "util/record_change_set.h"
+#include "util/records/entry_records.h"
+#include "util/records/stored_entry.h"
 #include "util/vrnutl.h"
 
 namespace {

@@ -11,10 +11,10 @@
 #include "platform/base/locked_block.h"
 #include "schedule/records/link_list.h"
 #include "schedule/records/repeat_records.h"
-#include "schedule/records/stored_entry.h"
 #include "schedule/view/group_access.h"
 #include "schedule/view/view_host.h"
 #include "util/records/entry_records.h"
+#include "util/records/stored_entry.h"
 
 namespace {
 

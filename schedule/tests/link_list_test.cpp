@@ -8,9 +8,9 @@
 
 #include "data/store/record_delete.h"
 #include "schedule/records/link_list.h"
-#include "record_test_support.h"
 #include "testsupport/library_with_server.h"
 #include "testsupport/new_data_file.h"
+#include "testsupport/schedule_records.h"
 #include "testsupport/scripted_responder.h"
 #include "testsupport/write_faults.h"
 

@@ -10,11 +10,12 @@
 #include <vector>
 
 #include "schedule/records/link_list.h"
-#include "schedule/records/repeat_info.h"
 #include "schedule/records/repeat_records.h"
-#include "record_test_support.h"
 #include "testsupport/new_data_file.h"
+#include "testsupport/schedule_records.h"
 #include "testsupport/write_faults.h"
+#include "util/records/repeat_info.h"
+#include "util/records/repeat_occurrences.h"
 
 namespace {
 

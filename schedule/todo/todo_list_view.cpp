@@ -15,7 +15,6 @@
 #include "platform/base/string_copy_warnings.h"
 #include "platform/ui/ui.h"
 #include "schedule/records/record_util.h"
-#include "schedule/records/stored_entry.h"
 #include "schedule/todo/todo_list_loader.h"
 #include "schedule/todo/todo_panel.h"
 #include "schedule/view/group_access.h"
@@ -26,6 +25,7 @@
 #include "schedule/view/view_messages.h"
 #include "util/records/entry_records.h"
 #include "util/records/repeat_rule.h"
+#include "util/records/stored_entry.h"
 #include "util/vrnutl.h"
 
 namespace {

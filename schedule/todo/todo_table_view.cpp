@@ -18,7 +18,6 @@
 #include "platform/ui/ui.h"
 #include "schedule/records/dated_text.h"
 #include "schedule/records/record_util.h"
-#include "schedule/records/stored_entry.h"
 #include "schedule/todo/todo_find_keys.h"
 #include "schedule/view/bar_text_colour.h"
 #include "schedule/view/group_access.h"
@@ -30,6 +29,7 @@
 #include "util/alarm/alarm_setting.h"
 #include "util/holiday/holiday_data.h"
 #include "util/records/entry_records.h"
+#include "util/records/stored_entry.h"
 #include "util/vrnutl.h"
 
 namespace {

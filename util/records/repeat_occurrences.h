@@ -5,9 +5,12 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <vector>
 
 #include "data/core/rec_key.h"
 #include "platform/base/types.h"
+#include "util/records/entry_records.h"
+#include "util/records/stored_entry.h"
 
 #pragma pack(push, 1)
 // The find key of the entries of a master.
@@ -23,3 +26,9 @@ static_assert(sizeof(OccurrenceFindKey) == 12);
 // during the call; the caller checks their size and that they name the master.
 VRN_SHARED void ForEachFoundOccurrence(int16_t type, RecKey masterKey,
                                        const std::function<void(const void* bytes, size_t size)>& take);
+
+// The entries of a master, in the order the data library finds them; a record that names
+// another master is not taken.
+VRN_SHARED std::vector<StoredEntry> FindOccurrences(const RepeatRecord& master);
+// Whether a master stands alone by design (the daily to-do).
+VRN_SHARED bool IsMasterAlone(const RepeatRecord& master);

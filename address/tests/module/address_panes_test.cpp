@@ -24,7 +24,6 @@
 #include "address/module/adrs_app.h"
 #include "address/picture/adrs_picture_pane.h"
 #include "address/picture/picture_fit.h"
-#include "address/picture/placeable_metafile.h"
 #include "address/table/adrs_list_pane.h"
 #include "address/tests/module/address_screen_fixture.h"
 #include "data/core/record_type_numbers.h"
@@ -320,25 +319,6 @@ TEST_F(AddressPanesTest, DamagedPicturesLeaveThePaneEmpty) {
       EXPECT_EQ(boxes.asked().back().caption, "エラー");
     }
     if (c == 0) SnapshotWindow(host_->host(), "address_picture_pane");
-  }
-}
-
-TEST_F(AddressPanesTest, AMetafileSizeIsBoundByTheBytesThere) {
-  std::vector<BYTE> sound = Metafile();
-  RECT bounds;
-  HENHMETAFILE made = PlaceableWmfToEmf(sound.data(), sound.size(), &bounds);
-  ASSERT_NE(made, HENHMETAFILE(0));
-  EXPECT_EQ(bounds.right, 100);
-  EXPECT_EQ(bounds.bottom, 50);
-  DeleteEnhMetaFile(made);
-  // Every cut of the bytes before the end, and every claim past them, makes nothing.
-  for (size_t cut = 0; cut < sound.size() - 6; ++cut) {
-    EXPECT_EQ(PlaceableWmfToEmf(sound.data(), cut, &bounds), HENHMETAFILE(0)) << cut;
-  }
-  for (uint32_t words : {uint32_t(0x7FFFFFFF), uint32_t(0xFFFFFFFF), uint32_t(100)}) {
-    std::vector<BYTE> lying = Metafile(words);
-    EXPECT_EQ(PlaceableWmfToEmf(lying.data(), lying.size(), &bounds), HENHMETAFILE(0)) << words;
-    EXPECT_EQ(bounds.right - bounds.left, 0);
   }
 }
 

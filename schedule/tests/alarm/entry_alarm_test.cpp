@@ -15,16 +15,17 @@
 #include "schedule/alarm/alarm_dlg.h"
 #include "schedule/alarm/entry_alarm.h"
 #include "schedule/records/repeat_records.h"
-#include "schedule/tests/record_test_support.h"
 #include "schedule/tests/view/view_test_support.h"
 #include "testsupport/dialog_controls.h"
 #include "testsupport/modal_script.h"
 #include "testsupport/new_data_file.h"
 #include "testsupport/recording_sound_output.h"
+#include "testsupport/schedule_records.h"
 #include "testsupport/scratch_folder.h"
 #include "testsupport/scripted_responder.h"
 #include "testsupport/wave_bytes.h"
 #include "testsupport/write_faults.h"
+#include "util/records/repeat_occurrences.h"
 #include "util/records/repeat_rule.h"
 
 namespace {

@@ -14,9 +14,9 @@
 #include "platform/ui/window_snapshot.h"
 #include "schedule/day/entry_request.h"
 #include "schedule/tests/module/module_screen_test.h"
-#include "schedule/tests/record_test_support.h"
 #include "testsupport/new_data_file.h"
 #include "testsupport/qt_input.h"
+#include "testsupport/schedule_records.h"
 
 namespace {
 

@@ -9,9 +9,9 @@
 #include "data/core/record_type_numbers.h"
 #include "data/settings/data_prefs.h"
 #include "data/settings/prefs_handles.h"
+#include "data/store/division_table.h"
 #include "data/store/record_write.h"
 #include "platform/base/global_memory.h"
-#include "data/store/division_table.h"
 #include "platform/base/message_box.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/focus_capture.h"
@@ -19,9 +19,9 @@
 #include "schedule/day/entry_request.h"
 #include "schedule/frame/frame_commands.h"
 #include "schedule/tests/module/module_screen_test.h"
-#include "schedule/tests/record_test_support.h"
 #include "testsupport/new_data_file.h"
 #include "testsupport/qt_input.h"
+#include "testsupport/schedule_records.h"
 #include "testsupport/scripted_responder.h"
 
 namespace {

@@ -15,9 +15,9 @@
 #include "schedule/repeat/repeat_dlg.h"
 #include "schedule/repeat/repeat_pages.h"
 #include "schedule/tests/entry/entry_test_support.h"
-#include "schedule/tests/record_test_support.h"
 #include "testsupport/dialog_controls.h"
 #include "testsupport/modal_script.h"
+#include "testsupport/schedule_records.h"
 
 namespace {
 

@@ -19,14 +19,14 @@
 #include "schedule/entry/entry_ids.h"
 #include "schedule/frame/screen_prefs.h"
 #include "schedule/records/repeat_records.h"
-#include "util/records/repeat_rule.h"
 #include "schedule/repeat/repeat_list_dlg.h"
 #include "schedule/tests/module/hosted_module.h"
-#include "schedule/tests/record_test_support.h"
 #include "testsupport/dialog_controls.h"
 #include "testsupport/modal_script.h"
 #include "testsupport/new_data_file.h"
+#include "testsupport/schedule_records.h"
 #include "testsupport/scripted_responder.h"
+#include "util/records/repeat_rule.h"
 
 namespace {
 

@@ -16,12 +16,12 @@
 #include "platform/ui/window_snapshot.h"
 #include "schedule/entry/entry_ids.h"
 #include "schedule/records/link_list.h"
-#include "util/records/repeat_rule.h"
 #include "schedule/tests/entry/entry_test_support.h"
-#include "schedule/tests/record_test_support.h"
 #include "testsupport/dialog_controls.h"
 #include "testsupport/modal_script.h"
 #include "testsupport/qt_input.h"
+#include "testsupport/schedule_records.h"
+#include "util/records/repeat_rule.h"
 
 namespace {
 

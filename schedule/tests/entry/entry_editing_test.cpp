@@ -19,15 +19,16 @@
 #include "data/store/record_write.h"
 #include "platform/base/file_faults.h"
 #include "platform/base/global_memory.h"
-#include "schedule/view/view_messages.h"
 #include "schedule/entry/entry_ids.h"
 #include "schedule/records/link_list.h"
-#include "schedule/records/repeat_info.h"
-#include "schedule/records/repeat_records.h"
-#include "util/records/repeat_rule.h"
 #include "schedule/tests/entry/entry_test_support.h"
-#include "schedule/tests/record_test_support.h"
+#include "schedule/view/view_messages.h"
+#include "testsupport/schedule_records.h"
 #include "testsupport/write_faults.h"
+#include "util/records/repeat_info.h"
+#include "util/records/repeat_occurrences.h"
+#include "util/records/repeat_rule.h"
+#include "util/records/stored_entry.h"
 
 namespace {
 

@@ -15,12 +15,12 @@
 #include "data/store/record_bookkeeping.h"
 #include "platform/base/global_memory.h"
 #include "schedule/entry/entry_ids.h"
-#include "schedule/records/repeat_info.h"
-#include "util/records/repeat_rule.h"
-#include "schedule/records/repeat_records.h"
 #include "schedule/tests/entry/entry_test_support.h"
-#include "schedule/tests/record_test_support.h"
+#include "testsupport/schedule_records.h"
 #include "testsupport/write_faults.h"
+#include "util/records/repeat_info.h"
+#include "util/records/repeat_rule.h"
+#include "util/records/stored_entry.h"
 
 namespace {
 

@@ -8,14 +8,14 @@
 #include "data/settings/data_prefs.h"
 #include "data/settings/prefs_handles.h"
 #include "data/store/record_write.h"
+#include "platform/ui/window_snapshot.h"
 #include "schedule/entry/entry_ids.h"
 #include "schedule/entry/overlap_check.h"
 #include "schedule/tests/entry/entry_test_support.h"
-#include "platform/ui/window_snapshot.h"
-#include "schedule/tests/record_test_support.h"
 #include "schedule/view/warning_dlg.h"
 #include "testsupport/dialog_controls.h"
 #include "testsupport/modal_script.h"
+#include "testsupport/schedule_records.h"
 
 namespace {
 

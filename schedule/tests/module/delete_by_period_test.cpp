@@ -16,19 +16,19 @@
 #include "data/store/record_write.h"
 #include "platform/ui/window_snapshot.h"
 #include "schedule/frame/frame_commands.h"
-#include "util/records/entry_records.h"
 #include "schedule/records/link_list.h"
-#include "schedule/records/repeat_info.h"
 #include "schedule/records/repeat_records.h"
 #include "schedule/settings/schedule_delete_dlg.h"
 #include "schedule/settings/todo_delete_dlg.h"
 #include "schedule/tests/module/hosted_module.h"
-#include "schedule/tests/record_test_support.h"
 #include "testsupport/dialog_controls.h"
 #include "testsupport/modal_script.h"
 #include "testsupport/new_data_file.h"
+#include "testsupport/schedule_records.h"
 #include "testsupport/scripted_responder.h"
 #include "testsupport/write_faults.h"
+#include "util/records/entry_records.h"
+#include "util/records/repeat_info.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include "platform/base/modules.h"
 #include "platform/ui/ui.h"
 #include "schedule/records/link_list.h"
-#include "schedule/records/stored_entry.h"
+#include "util/records/stored_entry.h"
 
 class HostedModule {
  public:

@@ -22,10 +22,10 @@
 #include "schedule/records/repeat_records.h"
 #include "schedule/tests/module/hosted_module.h"
 #include "schedule/view/view_messages.h"
-#include "schedule/tests/record_test_support.h"
 #include "testsupport/dialog_controls.h"
 #include "testsupport/modal_script.h"
 #include "testsupport/new_data_file.h"
+#include "testsupport/schedule_records.h"
 #include "testsupport/scripted_responder.h"
 
 namespace {

@@ -7,7 +7,7 @@
 #include "data/store/record_write.h"
 #include "platform/base/global_memory.h"
 #include "schedule/module/sched_app.h"
-#include "schedule/tests/record_test_support.h"
+#include "testsupport/schedule_records.h"
 #include "util/holiday/holiday_record.h"
 
 extern "C" LRESULT WindowProc(HWND host, UINT message, WPARAM wParam, LPARAM lParam);

@@ -10,9 +10,9 @@
 #include <vector>
 
 #include "schedule/day/entry_request.h"
-#include "schedule/records/stored_entry.h"
 #include "schedule/tests/module/hosted_module.h"
 #include "testsupport/new_data_file.h"
+#include "util/records/stored_entry.h"
 
 class ModuleScreenTest : public NewDataFileTest {
  protected:

@@ -15,7 +15,7 @@
 #include "schedule/tests/module/hosted_module.h"
 #include "testsupport/child_process.h"
 #include "testsupport/new_data_file.h"
-#include "schedule/tests/record_test_support.h"
+#include "testsupport/schedule_records.h"
 
 namespace {
 

@@ -3,21 +3,21 @@
 #include <gtest/gtest.h>
 
 #include "data/core/record_type_numbers.h"
-#include "data/store/record_write.h"
-#include "platform/afx/ctime.h"
-#include "platform/ui/controls.h"
-#include "schedule/frame/frame_commands.h"
-#include "schedule/tests/module/hosted_module.h"
-#include "testsupport/new_data_file.h"
-#include "testsupport/scripted_responder.h"
 #include "data/server/record_keys.h"
 #include "data/settings/prefs_handles.h"
-#include "schedule/frame/screen_prefs.h"
-#include "schedule/tests/record_test_support.h"
+#include "data/store/record_write.h"
+#include "platform/afx/ctime.h"
 #include "platform/base/global_memory.h"
 #include "platform/ui/clipboard.h"
+#include "platform/ui/controls.h"
 #include "platform/ui/menus.h"
+#include "schedule/frame/frame_commands.h"
+#include "schedule/frame/screen_prefs.h"
 #include "schedule/records/link_list.h"
+#include "schedule/tests/module/hosted_module.h"
+#include "testsupport/new_data_file.h"
+#include "testsupport/schedule_records.h"
+#include "testsupport/scripted_responder.h"
 #include <cstring>
 
 namespace {

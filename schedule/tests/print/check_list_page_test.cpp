@@ -17,7 +17,7 @@
 #include "schedule/tests/print/pdf_printer.h"
 #include "schedule/tests/print/print_page_fixture.h"
 #include "schedule/tests/print/print_prefs.h"
-#include "schedule/tests/record_test_support.h"
+#include "testsupport/schedule_records.h"
 #include "testsupport/scripted_responder.h"
 #include "util/record_dates.h"
 

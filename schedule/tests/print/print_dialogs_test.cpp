@@ -1,4 +1,4 @@
-// The paper, schedule print and to-do print dialogs driven by their controls' messages: what
+// The schedule print and to-do print dialogs driven by their controls' messages: what
 // they show for the stored settings, what OK stores in the print settings and hands to the
 // job, and that a cancelled dialog changes nothing.
 #include <gtest/gtest.h>
@@ -16,7 +16,6 @@
 #include "platform/ui/list_view_messages.h"
 #include "platform/ui/window_snapshot.h"
 #include "schedule/module/sched_app.h"
-#include "schedule/print/paper_dlg.h"
 #include "schedule/print/print_dialog_ids.h"
 #include "schedule/print/schedule_print_dlg.h"
 #include "schedule/print/todo_print_dlg.h"
@@ -30,7 +29,6 @@
 namespace {
 
 constexpr char kPrintCaption[] = "印刷";
-constexpr char kPaperCaption[] = "用紙の設定";
 
 bool Checked(HWND dialog, int id) { return ::IsDlgButtonChecked(dialog, id) == BST_CHECKED; }
 
@@ -226,50 +224,6 @@ TEST_F(PrintDialogsTest, AReversedRangeIsRefusedAndAMissingPrinterClosesTheDialo
   EXPECT_EQ(responder_.asked()[1].text,
             "通常使うプリンタの設定が正しくありません。\nコントロールパネルを使ってプリンタを設定してください。");
   EXPECT_EQ(responder_.asked()[1].type & MB_ICONMASK, UINT(MB_ICONEXCLAMATION));
-}
-
-TEST_F(PrintDialogsTest, ThePaperDialogShowsAndStoresSizesAsThePaperLies) {
-  std::vector<PrintPaperEntry> table = CopyPaperTable(static_cast<const AppPrefs*>(GetAppPrefsPtr()));
-  ASSERT_FALSE(table.empty());
-  CString name("A4");
-  CPaperDlg dialog(&table, &name, 1, nullptr);
-  ASSERT_EQ(Run(dialog, kPaperCaption,
-                {[&](HWND shown) {
-                  EXPECT_EQ(ControlText(shown, IDC_PAPER_HEIGHT), "210");
-                  EXPECT_EQ(ControlText(shown, IDC_PAPER_WIDTH), "297");
-                  EXPECT_EQ(ControlText(shown, IDC_PAPER_TOP), "10");
-                  SnapshotWindow(shown, "schedule_print_paper_dialog");
-                  // An out-of-range number is corrected when its edit loses the focus.
-                  TypeInto(shown, IDC_PAPER_HEIGHT, "500");
-                  ::SetFocus(::GetDlgItem(shown, IDC_PAPER_WIDTH));
-                  ProcessQtEvents();
-                  EXPECT_EQ(ControlText(shown, IDC_PAPER_HEIGHT), "420");
-                  TypeInto(shown, IDC_PAPER_HEIGHT, "200");
-                  TypeInto(shown, IDC_PAPER_LEFT, "15");
-                  ClickControl(shown, IDOK);
-                }}),
-            IDOK);
-  PrintPaperEntry* a4 = FindPaperEntry(table, "A4");
-  ASSERT_NE(a4, nullptr);
-  EXPECT_EQ(a4->width, 200);  // the height shown sideways is the paper's width
-  EXPECT_EQ(a4->height, 297);
-  EXPECT_EQ(a4->margins[0], 15);
-  EXPECT_EQ(dialog.m_height, 200);
-  // The application's table is the print dialog's to write.
-  EXPECT_EQ(CopyPaperTable(static_cast<const AppPrefs*>(GetAppPrefsPtr()))[1].width, 210);
-
-  // From the paper command on the to-do screen: no refill form, and OK writes the to-do paper.
-  prefs_->activeFunction = 2;
-  CPaperDlg command(nullptr);
-  Run(command, kPaperCaption, {[&](HWND shown) {
-        for (const std::string& entry : ComboLines(shown, IDC_PAPER_NAME))
-          EXPECT_EQ(entry.find("ｼｽﾃﾑ手帳"), std::string::npos) << entry;
-        Choose(shown, IDC_PAPER_NAME, "B5");
-        EXPECT_EQ(ControlText(shown, IDC_PAPER_HEIGHT), "257");
-        ClickControl(shown, IDOK);
-      }});
-  EXPECT_STREQ(prefs_->todoPrint.paper.name, "B5");
-  EXPECT_EQ(prefs_->todoPrint.paper.width, 182);
 }
 
 TEST_F(PrintDialogsTest, TheToDoDialogFollowsTheFormAndTheOrder) {

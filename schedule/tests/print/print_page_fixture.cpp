@@ -7,7 +7,7 @@
 #include "data/store/record_write.h"
 #include "platform/afx/ctime.h"
 #include "schedule/module/sched_app.h"
-#include "schedule/tests/record_test_support.h"
+#include "testsupport/schedule_records.h"
 
 void PrintPageFixture::SetUp() {
   NewDataFileTest::SetUp();

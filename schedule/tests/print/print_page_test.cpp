@@ -15,10 +15,10 @@
 #include "platform/ui/printer_catalog.h"
 #include "platform/ui/printer_dc.h"
 #include "platform/ui/tests/pdf_probe.h"
-#include "schedule/print/paper_forms.h"
 #include "schedule/print/print_page.h"
 #include "schedule/tests/print/pdf_printer.h"
 #include "testsupport/new_data_file.h"
+#include "util/print/paper_forms.h"
 
 namespace {
 

@@ -17,8 +17,8 @@
 #include "platform/ui/tests/pdf_probe.h"
 #include "schedule/print/print_jobs.h"
 #include "schedule/print/year_plan_pages.h"
-#include "schedule/tests/record_test_support.h"
 #include "testsupport/new_data_file.h"
+#include "testsupport/schedule_records.h"
 
 namespace {
 

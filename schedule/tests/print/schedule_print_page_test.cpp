@@ -18,7 +18,7 @@
 #include "schedule/print/schedule_print_page.h"
 #include "schedule/tests/print/pdf_printer.h"
 #include "schedule/tests/print/print_page_fixture.h"
-#include "schedule/tests/record_test_support.h"
+#include "testsupport/schedule_records.h"
 #include "util/holiday/holiday_record.h"
 
 namespace {

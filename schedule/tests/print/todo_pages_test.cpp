@@ -17,14 +17,14 @@
 #include "platform/base/clock.h"
 #include "schedule/module/sched_app.h"
 #include "schedule/print/todo_pages.h"
-#include "util/records/entry_records.h"
-#include "util/records/repeat_rule.h"
 #include "schedule/tests/print/pdf_printer.h"
 #include "schedule/tests/print/print_prefs.h"
-#include "schedule/tests/record_test_support.h"
 #include "testsupport/fixed_clock.h"
 #include "testsupport/new_data_file.h"
+#include "testsupport/schedule_records.h"
 #include "util/record_dates.h"
+#include "util/records/entry_records.h"
+#include "util/records/repeat_rule.h"
 
 namespace {
 

@@ -10,8 +10,8 @@
 #include "schedule/print/week_pages.h"
 #include "schedule/tests/print/pdf_printer.h"
 #include "schedule/tests/print/print_page_fixture.h"
-#include "schedule/tests/record_test_support.h"
 #include "schedule/week/day_marks.h"
+#include "testsupport/schedule_records.h"
 
 namespace {
 

@@ -11,8 +11,8 @@
 #include "schedule/print/week_plan_page.h"
 #include "schedule/tests/print/pdf_printer.h"
 #include "schedule/tests/print/print_page_fixture.h"
-#include "schedule/tests/record_test_support.h"
 #include "schedule/week/day_marks.h"
+#include "testsupport/schedule_records.h"
 
 namespace {
 

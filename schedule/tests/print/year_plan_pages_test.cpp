@@ -12,7 +12,7 @@
 #include "schedule/print/year_plan_pages.h"
 #include "schedule/tests/print/pdf_printer.h"
 #include "schedule/tests/print/print_page_fixture.h"
-#include "schedule/tests/record_test_support.h"
+#include "testsupport/schedule_records.h"
 
 namespace {
 

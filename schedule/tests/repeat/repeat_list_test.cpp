@@ -16,16 +16,17 @@
 #include "schedule/records/repeat_records.h"
 #include "schedule/repeat/repeat_dlg.h"
 #include "schedule/repeat/repeat_list_dlg.h"
-#include "schedule/tests/record_test_support.h"
 #include "schedule/tests/view/view_test_support.h"
 #include "testsupport/dialog_controls.h"
 #include "testsupport/modal_script.h"
 #include "testsupport/new_data_file.h"
 #include "testsupport/qt_input.h"
+#include "testsupport/schedule_records.h"
 #include "testsupport/scripted_responder.h"
 #include "testsupport/write_faults.h"
 #include "util/holiday/holiday_data.h"
 #include "util/main_frame_requests.h"
+#include "util/records/repeat_occurrences.h"
 
 namespace {
 

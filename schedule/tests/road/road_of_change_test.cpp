@@ -16,10 +16,10 @@
 #include "platform/ui/file_dialog.h"
 #include "platform/ui/ui.h"
 #include "platform/ui/window_snapshot.h"
-#include "util/records/entry_records.h"
-#include "schedule/tests/record_test_support.h"
 #include "testsupport/child_process.h"
 #include "testsupport/qt_input.h"
+#include "testsupport/schedule_records.h"
+#include "util/records/entry_records.h"
 
 namespace {
 

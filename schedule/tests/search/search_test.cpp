@@ -27,12 +27,12 @@
 #include "schedule/records/link_list.h"
 #include "schedule/search/search_ids.h"
 #include "schedule/tests/module/hosted_module.h"
-#include "schedule/tests/record_test_support.h"
 #include "schedule/tests/view/view_test_support.h"
 #include "testsupport/dialog_controls.h"
 #include "testsupport/modal_script.h"
 #include "testsupport/new_data_file.h"
 #include "testsupport/qt_input.h"
+#include "testsupport/schedule_records.h"
 #include "testsupport/scripted_responder.h"
 #include "util/main_frame_requests.h"
 

@@ -18,12 +18,12 @@
 #include "platform/base/global_memory.h"
 #include "platform/base/locked_block.h"
 #include "schedule/records/link_list.h"
-#include "schedule/tests/record_test_support.h"
 #include "schedule/tests/view/view_test_support.h"
 #include "schedule/view/live_links.h"
 #include "schedule/view/record_list_loader.h"
 #include "testsupport/fixed_clock.h"
 #include "testsupport/new_data_file.h"
+#include "testsupport/schedule_records.h"
 #include "util/records/repeat_rule.h"
 
 namespace {

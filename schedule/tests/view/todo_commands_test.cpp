@@ -7,12 +7,12 @@
 
 #include "platform/base/calendar_days.h"
 #include "platform/base/global_memory.h"
-#include "schedule/tests/record_test_support.h"
 #include "schedule/tests/view/view_test_support.h"
 #include "schedule/view/todo_commands.h"
 #include "schedule/view/view_messages.h"
 #include "testsupport/fixed_clock.h"
 #include "testsupport/new_data_file.h"
+#include "testsupport/schedule_records.h"
 #include "util/main_frame_requests.h"
 
 namespace {

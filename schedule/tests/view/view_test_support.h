@@ -9,8 +9,8 @@
 
 #include "data/settings/data_prefs.h"
 #include "platform/afx/afx.h"
-#include "schedule/records/stored_entry.h"
 #include "schedule/view/view_host.h"
+#include "util/records/stored_entry.h"
 
 struct SentMessage {
   UINT message;

@@ -17,9 +17,9 @@
 #include "schedule/frame/main_wnd.h"
 #include "schedule/module/sched_app.h"
 #include "schedule/tests/module/hosted_module.h"
-#include "schedule/tests/record_test_support.h"
 #include "schedule/tests/week/calendar_test_support.h"
 #include "testsupport/new_data_file.h"
+#include "testsupport/schedule_records.h"
 #include "util/holiday/holiday_record.h"
 
 extern "C" LRESULT WindowProc(HWND host, UINT message, WPARAM wParam, LPARAM lParam);

@@ -16,14 +16,14 @@
 #include "platform/base/global_memory.h"
 #include "platform/ui/window_snapshot.h"
 #include "schedule/frame/frame_commands.h"
-#include "schedule/month/month_view.h"
 #include "schedule/module/sched_app.h"
-#include "util/records/entry_records.h"
+#include "schedule/month/month_view.h"
 #include "schedule/tests/module/hosted_module.h"
-#include "schedule/tests/record_test_support.h"
 #include "schedule/tests/week/calendar_test_support.h"
 #include "testsupport/new_data_file.h"
+#include "testsupport/schedule_records.h"
 #include "util/holiday/holiday_record.h"
+#include "util/records/entry_records.h"
 
 extern "C" LRESULT WindowProc(HWND host, UINT message, WPARAM wParam, LPARAM lParam);
 

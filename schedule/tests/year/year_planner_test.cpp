@@ -19,10 +19,10 @@
 #include "schedule/frame/main_wnd.h"
 #include "schedule/module/sched_app.h"
 #include "schedule/tests/module/module_screen_test.h"
-#include "schedule/tests/record_test_support.h"
 #include "schedule/year/year_panel.h"
 #include "testsupport/new_data_file.h"
 #include "testsupport/qt_input.h"
+#include "testsupport/schedule_records.h"
 #include "util/holiday/holiday_record.h"
 
 namespace {

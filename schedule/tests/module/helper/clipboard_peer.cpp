@@ -9,8 +9,8 @@
 #include <memory>
 #include <string>
 
-#include "data/core/record_type_numbers.h"
 #include "data/core/file_error.h"
+#include "data/core/record_type_numbers.h"
 #include "data/library_frame.h"
 #include "data/store/data_file_ops.h"
 #include "platform/base/global_memory.h"
@@ -18,10 +18,10 @@
 #include "platform/ui/controls.h"
 #include "platform/ui/message_queue.h"
 #include "schedule/frame/frame_commands.h"
-#include "schedule/tests/record_test_support.h"
 #include "schedule/tests/module/hosted_module.h"
 #include "testsupport/child_process.h"
 #include "testsupport/helper_command.h"
+#include "testsupport/schedule_records.h"
 
 HELPER_COMMAND(schedule_clipboard_peer) {
   // Without the network client the library starts all the same, with the network off.

@@ -5,9 +5,9 @@
 
 #include <vector>
 
+#include "data/settings/data_prefs.h"
 #include "platform/afx/control_classes.h"
 #include "platform/afx/cstring.h"
-#include "schedule/print/print_page.h"
 #include "util/dialogs/base_dialog.h"
 
 class CPaperDlg : public CBaseDialog {

@@ -1,4 +1,4 @@
-#include "schedule/records/stored_entry.h"
+#include "util/records/stored_entry.h"
 
 #include <cstring>
 

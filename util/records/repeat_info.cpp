@@ -1,12 +1,12 @@
-#include "schedule/records/repeat_info.h"
+#include "util/records/repeat_info.h"
 
 #include <cstring>
 
 #include "data/store/find_keys.h"
 #include "data/store/find_records.h"
 #include "platform/base/global_memory.h"
-#include "schedule/records/repeat_records.h"
-#include "schedule/records/stored_entry.h"
+#include "util/records/repeat_occurrences.h"
+#include "util/records/stored_entry.h"
 
 void RepeatInfo::LoadFromRecord(const RepeatRecord& master) {
   noRepeat = 0;

@@ -4,8 +4,8 @@
 
 #include "data/settings/app_prefs.h"
 #include "data/settings/prefs_handles.h"
-#include "schedule/print/paper_forms.h"
 #include "testsupport/new_data_file.h"
+#include "util/print/paper_forms.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "platform/base/calendar_days.h"
-#include "schedule/records/repeat_info.h"
-#include "schedule/records/working_days.h"
+#include "util/records/repeat_info.h"
+#include "util/records/working_days.h"
 
 namespace {
 

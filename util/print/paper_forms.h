@@ -1,8 +1,10 @@
-// The papers and system-notebook refill forms schedules and to-dos print on. The application
+// The papers and system-notebook refill forms schedules, to-dos and memos print on. The application
 // preferences hold the table of named papers; the print code knows five refill forms by name
 // and decides from a paper's name how many forms a sheet carries, whether binder holes are
 // drawn and whether the printer's printing offset is taken off. Names are tested as prefixes.
 #pragma once
+
+#include <vector>
 
 #include "data/settings/data_prefs.h"
 
@@ -44,3 +46,10 @@ struct PrinterPaper {
 };
 // The row for the paper's name; null for a paper the printers do not know (a refill form).
 const PrinterPaper* FindPrinterPaper(const char* paperName);
+
+// The application's paper table, copied (each name ends inside its field); empty without one.
+std::vector<PrintPaperEntry> CopyPaperTable(const AppPrefs* prefs);
+// Writes the copy back over the application's paper table (as many entries as it holds).
+void WritePaperTable(AppPrefs* prefs, const std::vector<PrintPaperEntry>& table);
+// The entry named `name` in the copy; null when there is none.
+PrintPaperEntry* FindPaperEntry(std::vector<PrintPaperEntry>& table, const char* name);

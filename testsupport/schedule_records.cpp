@@ -1,19 +1,19 @@
-#include "record_test_support.h"
+#include "testsupport/schedule_records.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstring>
 
-#include "data/server/record_keys.h"
 #include "data/core/file_error.h"
+#include "data/server/record_keys.h"
 #include "data/store/find_keys.h"
 #include "data/store/find_records.h"
 #include "data/store/record_write.h"
 #include "platform/base/global_memory.h"
-#include "schedule/records/link_list.h"
-#include "schedule/records/repeat_records.h"
 #include "util/record_change_set.h"
+#include "util/records/link_records.h"
+#include "util/records/repeat_occurrences.h"
 
 std::vector<std::vector<char>> AllRecords(int16_t type) {
   std::vector<std::vector<char>> records;

@@ -8,9 +8,9 @@
 
 #include "data/core/file_error.h"
 #include "data/store/record_write.h"
-#include "record_test_support.h"
-#include "schedule/records/stored_entry.h"
 #include "testsupport/new_data_file.h"
+#include "testsupport/schedule_records.h"
+#include "util/records/stored_entry.h"
 
 namespace {
 

@@ -1,7 +1,8 @@
-#include "schedule/print/paper_forms.h"
+#include "util/print/paper_forms.h"
 
 #include <algorithm>
 #include <cstring>
+#include <vector>
 
 #include "data/settings/app_prefs.h"
 #include "platform/base/locked_block.h"
@@ -51,22 +52,40 @@ bool IsBoundRefillForm(const char* paperName) {
   return IsSystemNotebookForm(paperName) && !IsLabelSheetForm(paperName, 0);
 }
 
+std::vector<PrintPaperEntry> CopyPaperTable(const AppPrefs* prefs) {
+  std::vector<PrintPaperEntry> table;
+  if (prefs == nullptr || prefs->papers == 0) return table;
+  // The count field may claim more entries than the block holds.
+  LockedBlock<const PrintPaperEntry> papers(prefs->papers);
+  const size_t count = std::min<size_t>(prefs->paperCount, papers.size());
+  table.assign(papers.begin(), papers.begin() + count);
+  for (PrintPaperEntry& paper : table) paper.name[sizeof paper.name - 1] = '\0';
+  return table;
+}
+
+void WritePaperTable(AppPrefs* prefs, const std::vector<PrintPaperEntry>& table) {
+  if (prefs == nullptr || prefs->papers == 0) return;
+  LockedBlock<PrintPaperEntry> papers(prefs->papers);
+  const size_t count = std::min({size_t(prefs->paperCount), papers.size(), table.size()});
+  std::copy(table.begin(), table.begin() + long(count), papers.begin());
+}
+
+PrintPaperEntry* FindPaperEntry(std::vector<PrintPaperEntry>& table, const char* name) {
+  for (PrintPaperEntry& entry : table)
+    if (std::strcmp(entry.name, name) == 0) return &entry;
+  return nullptr;
+}
+
 namespace {
 
 // The index of the first paper of the table that `match` accepts (its name NUL-terminated);
 // -1 without a table, when it cannot be locked or when none matches.
 template <typename Match>
 int FindPaperWhere(const AppPrefs* prefs, Match match, PrintPaperEntry* found) {
-  if (prefs == nullptr || prefs->papers == 0) return -1;
-  LockedBlock block(prefs->papers);
-  const auto* papers = static_cast<const PrintPaperEntry*>(block.data());
-  if (papers == nullptr) return -1;
-  size_t count = std::min<size_t>(prefs->paperCount, block.size() / sizeof(PrintPaperEntry));
-  for (size_t i = 0; i < count; ++i) {
-    PrintPaperEntry paper = papers[i];
-    paper.name[sizeof paper.name - 1] = '\0';
-    if (!match(paper.name)) continue;
-    if (found != nullptr) *found = paper;
+  std::vector<PrintPaperEntry> table = CopyPaperTable(prefs);
+  for (size_t i = 0; i < table.size(); ++i) {
+    if (!match(table[i].name)) continue;
+    if (found != nullptr) *found = table[i];
     return int(i);
   }
   return -1;

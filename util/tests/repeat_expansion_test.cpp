@@ -8,10 +8,10 @@
 #include <vector>
 
 #include "data/core/zeroed_record.h"
-#include "schedule/records/repeat_info.h"
 #include "testsupport/new_data_file.h"
 #include "testsupport/time_zone.h"
 #include "util/holiday/holiday_data.h"
+#include "util/records/repeat_info.h"
 
 namespace {
 

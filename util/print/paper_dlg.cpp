@@ -1,4 +1,4 @@
-#include "schedule/print/paper_dlg.h"
+#include "util/print/paper_dlg.h"
 
 #include <cstring>
 
@@ -7,9 +7,8 @@
 #include "data/settings/prefs_handles.h"
 #include "platform/afx/control_classes.h"
 #include "platform/ui/up_down.h"
-#include "schedule/print/paper_forms.h"
-#include "schedule/print/print_dialog_ids.h"
-#include "schedule/print/print_dialog_support.h"
+#include "util/print/paper_dialog_ids.h"
+#include "util/print/paper_forms.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "schedule/records/stored_entry.h"
+#include "util/records/stored_entry.h"
 
 // Every record of a type, in key order.
 std::vector<std::vector<char>> AllRecords(int16_t type);

@@ -1,4 +1,4 @@
-#include "schedule/records/working_days.h"
+#include "util/records/working_days.h"
 
 #include "platform/base/calendar_days.h"
 #include "util/holiday/holiday_data.h"

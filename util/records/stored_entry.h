@@ -9,7 +9,7 @@
 #include "platform/base/types.h"
 #include "util/records/entry_records.h"
 
-class StoredEntry {
+class VRN_SHARED StoredEntry {
  public:
   StoredEntry() = default;
   // A zeroed record of `type` (1 to 4) with `subject` (cut to kMaxSubjectBytes).
@@ -56,4 +56,4 @@ class StoredEntry {
 
 // The size of the fixed part (with the subject's two zero bytes) of an entry type, 0 for
 // another type.
-size_t EntryFixedSize(int16_t type);
+VRN_SHARED size_t EntryFixedSize(int16_t type);

@@ -10,7 +10,7 @@
 
 class CHolidayData;
 
-class WorkingDays {
+class VRN_SHARED WorkingDays {
  public:
   // Holidays are the rules of `division` (with the substitute days where the year record
   // has them).

@@ -15,7 +15,7 @@ class WorkingDays;
 inline constexpr RecordDate kFirstEntryDate = {1988, 1, 1};
 inline constexpr RecordDate kLastEntryDate = {2031, 12, 31};
 
-struct RepeatInfo {
+struct VRN_SHARED RepeatInfo {
   int32_t noRepeat = 1;
   BOOL repeatOn = FALSE;
   uint16_t kind = kRepeatDaily;
