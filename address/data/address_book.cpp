@@ -4,12 +4,12 @@
 #include <initializer_list>
 
 #include "address/data/address_messages.h"
-#include "address/data/address_texts.h"
 #include "address/data/locked_block.h"
 #include "data/core/record_type_numbers.h"
 #include "data/store/find_keys.h"
 #include "data/store/find_records.h"
 #include "data/store/record_read.h"
+#include "util/records/address_texts.h"
 
 AddressBook& TheAddressBook() {
   static AddressBook book;

@@ -6,9 +6,9 @@
 
 #include <cstdint>
 
-#include "address/data/address_record.h"
 #include "address/data/pending_change.h"
 #include "address/data/search_conditions.h"
+#include "util/records/address_record.h"
 
 // What the search results dialog shows: the rows the printing library's key table reads.
 class SearchResultRows {

@@ -5,7 +5,6 @@
 
 #include "address/data/address_access_task.h"
 #include "address/data/address_messages.h"
-#include "address/data/picture_record.h"
 #include "address/data/pending_change.h"
 #include "data/core/record_type_numbers.h"
 #include "platform/ui/ui.h"
@@ -15,6 +14,7 @@
 #include "util/records/birthday_master.h"
 #include "util/records/entry_records.h"
 #include "util/records/link_pairs.h"
+#include "util/records/picture_record.h"
 #include "util/records/repeat_occurrences.h"
 
 namespace {

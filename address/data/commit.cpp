@@ -11,10 +11,7 @@
 #include "address/data/address_messages.h"
 #include "address/data/commit_pump.h"
 #include "address/data/companion_owners.h"
-#include "address/data/history_record.h"
-#include "address/data/joint_name_record.h"
 #include "address/data/locked_block.h"
-#include "address/data/picture_record.h"
 #include "address/data/prefs_tables.h"
 #include "data/core/record_type_numbers.h"
 #include "data/server/record_keys.h"
@@ -29,8 +26,12 @@
 #include "util/module_messages.h"
 #include "util/record_change_set.h"
 #include "util/records/address_parts.h"
+#include "util/records/address_read.h"
+#include "util/records/history_record.h"
+#include "util/records/joint_name_record.h"
 #include "util/records/link_pairs.h"
 #include "util/records/link_records.h"
+#include "util/records/picture_record.h"
 
 namespace {
 
@@ -210,15 +211,8 @@ class CommitRun {
     }
     for (AddressRecord& record : stagedAddresses_) {
       PumpCommitMessages();
-      HGLOBAL storedBlock = ReadDBRecord(kAddressType, &record.key);
       AddressRecord stored{};
-      bool read = storedBlock != 0 && GlobalSize(storedBlock) >= sizeof stored;
-      if (read) std::memcpy(&stored, GlobalLock(storedBlock), sizeof stored);
-      if (storedBlock != 0) {
-        GlobalUnlock(storedBlock);
-        GlobalFree(storedBlock);
-      }
-      if (!read) {
+      if (!ReadAddressRecord(record.key, &stored)) {
         MissingRecordMessage("住所録データが存在しませんでした。(内部ｺｰﾄﾞ=%d)");
         return kCommitFailed;
       }

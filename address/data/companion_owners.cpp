@@ -4,10 +4,10 @@
 #include <cstring>
 
 #include "address/data/locked_block.h"
-#include "address/data/picture_record.h"
 #include "data/core/record_type_numbers.h"
 #include "util/records/entry_records.h"
 #include "util/records/link_records.h"
+#include "util/records/picture_record.h"
 
 namespace {
 

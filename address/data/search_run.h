@@ -4,8 +4,8 @@
 
 #include <cstdint>
 
-#include "address/data/address_record.h"
 #include "address/data/display_list.h"
+#include "util/records/address_record.h"
 
 // The controls of the search progress dialog.
 inline constexpr int kSearchProgressBar = 1015;

@@ -10,13 +10,13 @@
 #include "address/data/display_items.h"
 #include "address/data/era_dates.h"
 #include "address/data/job_titles.h"
-#include "address/data/new_record_kind.h"
 #include "address/data/locked_block.h"
+#include "address/data/new_record_kind.h"
 #include "address/data/prefs_tables.h"
-#include "address/data/text_fields.h"
 #include "data/core/kana_width.h"
 #include "platform/base/global_memory.h"
 #include "platform/base/string_copy_warnings.h"
+#include "util/records/field_text.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "address/data/address_record.h"
+#include "util/records/address_record.h"
 
 // The postal code as typed, normalised: blanks trimmed, every "-" removed, only the leading
 // digits kept, a "-" after the third digit when more than three remain.

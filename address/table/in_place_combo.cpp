@@ -8,9 +8,9 @@
 #include "address/data/job_titles.h"
 #include "address/data/locked_block.h"
 #include "address/data/prefs_tables.h"
-#include "address/data/text_fields.h"
 #include "address/table/cell_values.h"
 #include "platform/ui/ui.h"
+#include "util/records/field_text.h"
 
 namespace {
 

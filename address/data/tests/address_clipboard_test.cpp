@@ -12,9 +12,7 @@
 #include "address/data/address_book.h"
 #include "address/data/address_clipboard.h"
 #include "address/data/address_companions.h"
-#include "address/data/joint_name_record.h"
 #include "address/data/pending_change.h"
-#include "address/data/picture_record.h"
 #include "address_test_support.h"
 #include "data/core/record_type_numbers.h"
 #include "data/server/record_keys.h"
@@ -26,6 +24,8 @@
 #include "testsupport/write_faults.h"
 #include "util/memo/memo_record.h"
 #include "util/records/found_records.h"
+#include "util/records/joint_name_record.h"
+#include "util/records/picture_record.h"
 
 namespace {
 

@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "address/data/address_record.h"
 #include "data/settings/app_prefs.h"
 #include "data/settings/data_prefs.h"
+#include "util/records/address_record.h"
 
 // Puts the eras into the application preferences while it lives; the table before comes back.
 class EraTableScope {

@@ -10,9 +10,7 @@
 
 #include "address/data/address_book.h"
 #include "address/data/display_items.h"
-#include "address/data/history_record.h"
 #include "address/data/item_replacement.h"
-#include "address/data/joint_name_record.h"
 #include "address/data/search_evaluation.h"
 #include "address_test_support.h"
 #include "data/core/record_type_numbers.h"
@@ -22,6 +20,8 @@
 #include "stored_addresses.h"
 #include "testsupport/new_data_file.h"
 #include "testsupport/scripted_responder.h"
+#include "util/records/history_record.h"
+#include "util/records/joint_name_record.h"
 
 namespace {
 

@@ -7,7 +7,6 @@
 
 #include "address/data/display_items.h"
 #include "address/data/item_replacement.h"
-#include "address/data/joint_name_record.h"
 #include "address_test_support.h"
 #include "data/core/record_type_numbers.h"
 #include "data/server/record_keys.h"
@@ -15,6 +14,7 @@
 #include "stored_addresses.h"
 #include "testsupport/new_data_file.h"
 #include "testsupport/scripted_responder.h"
+#include "util/records/joint_name_record.h"
 
 namespace {
 

@@ -6,12 +6,12 @@
 #include <string>
 #include <vector>
 
-#include "address/data/address_record.h"
-#include "address/data/history_record.h"
-#include "address/data/joint_name_record.h"
-#include "address/data/picture_record.h"
 #include "platform/base/global_memory.h"
+#include "util/records/address_record.h"
 #include "util/records/found_records.h"
+#include "util/records/history_record.h"
+#include "util/records/joint_name_record.h"
+#include "util/records/picture_record.h"
 
 // Writes the record with a new key; the key is written back. Fails the test when it cannot.
 void StoreAddress(AddressRecord* record);

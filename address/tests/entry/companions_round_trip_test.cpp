@@ -9,7 +9,6 @@
 #include <vector>
 
 #include "address/data/address_book.h"
-#include "address/data/history_record.h"
 #include "address/data/tests/stored_addresses.h"
 #include "address/entry/companion_ids.h"
 #include "address/entry/entry_ids.h"
@@ -25,6 +24,7 @@
 #include "testsupport/file_dialog_answers.h"
 #include "testsupport/modal_script.h"
 #include "util/list_ctrl_ex.h"
+#include "util/records/history_record.h"
 #include "util/tests/picture_samples.h"
 
 namespace {

@@ -12,7 +12,6 @@
 #include <tuple>
 #include <vector>
 
-#include "address/data/history_record.h"
 #include "address/data/prefs_tables.h"
 #include "address/data/tests/stored_addresses.h"
 #include "address/entry/companion_ids.h"
@@ -29,6 +28,7 @@
 #include "testsupport/modal_script.h"
 #include "testsupport/write_faults.h"
 #include "util/list_ctrl_ex.h"
+#include "util/records/history_record.h"
 
 namespace {
 

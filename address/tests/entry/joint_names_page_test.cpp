@@ -10,7 +10,6 @@
 #include <string>
 #include <vector>
 
-#include "address/data/joint_name_record.h"
 #include "address/data/tests/stored_addresses.h"
 #include "address/entry/companion_ids.h"
 #include "address/entry/entry_ids.h"
@@ -26,6 +25,7 @@
 #include "testsupport/modal_script.h"
 #include "util/list_ctrl_ex.h"
 #include "util/records/found_records.h"
+#include "util/records/joint_name_record.h"
 
 namespace {
 

@@ -9,7 +9,6 @@
 #include <string>
 #include <vector>
 
-#include "address/data/picture_record.h"
 #include "address/data/tests/stored_addresses.h"
 #include "address/entry/companion_ids.h"
 #include "address/entry/entry_ids.h"
@@ -28,6 +27,7 @@
 #include "testsupport/file_dialog_answers.h"
 #include "testsupport/scratch_folder.h"
 #include "util/records/found_records.h"
+#include "util/records/picture_record.h"
 #include "util/tests/picture_samples.h"
 
 namespace {

@@ -15,7 +15,6 @@
 
 #include "address/card/adrs_card_pane.h"
 #include "address/data/address_book.h"
-#include "address/data/picture_record.h"
 #include "address/data/tests/address_test_support.h"
 #include "address/data/tests/stored_addresses.h"
 #include "address/detail/adrs_detail_pane.h"
@@ -38,6 +37,7 @@
 #include "testsupport/scratch_folder.h"
 #include "testsupport/scripted_responder.h"
 #include "util/records/found_records.h"
+#include "util/records/picture_record.h"
 
 namespace {
 

@@ -14,12 +14,10 @@
 #include <vector>
 
 #include "address/data/address_clipboard.h"
-#include "address/data/address_record.h"
-#include "util/records/joint_name_record.h"
-#include "address/data/tests/address_test_support.h"
-#include "address/data/tests/stored_addresses.h"
 #include "address/data/locked_block.h"
 #include "address/data/prefs_tables.h"
+#include "address/data/tests/address_test_support.h"
+#include "address/data/tests/stored_addresses.h"
 #include "address/entry/birthday_sync.h"
 #include "address/frame/address_commands.h"
 #include "address/frame/frame_layout.h"
@@ -35,12 +33,14 @@
 #include "platform/ui/ui.h"
 #include "testsupport/fixed_clock.h"
 #include "testsupport/main_program_run.h"
-#include "testsupport/scratch_folder.h"
 #include "testsupport/scoped_variables.h"
+#include "testsupport/scratch_folder.h"
 #include "testsupport/wait_for.h"
 #include "util/memo/memo_record.h"
+#include "util/records/address_record.h"
 #include "util/records/entry_records.h"
 #include "util/records/found_records.h"
+#include "util/records/joint_name_record.h"
 #include "util/records/link_pairs.h"
 
 namespace {

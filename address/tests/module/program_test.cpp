@@ -7,7 +7,6 @@
 #include <cstring>
 #include <functional>
 
-#include "address/data/address_record.h"
 #include "address/data/tests/address_test_support.h"
 #include "address/data/tests/stored_addresses.h"
 #include "address/entry/birthday_sync.h"
@@ -18,8 +17,9 @@
 #include "platform/base/native_path.h"
 #include "testsupport/fixed_clock.h"
 #include "testsupport/main_program_run.h"
-#include "testsupport/scratch_folder.h"
 #include "testsupport/scoped_variables.h"
+#include "testsupport/scratch_folder.h"
+#include "util/records/address_record.h"
 
 namespace {
 

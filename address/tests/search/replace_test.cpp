@@ -9,7 +9,6 @@
 
 #include "address/data/address_book.h"
 #include "address/data/display_items.h"
-#include "address/data/history_record.h"
 #include "address/data/item_replacement.h"
 #include "address/data/tests/address_test_support.h"
 #include "address/data/tests/stored_addresses.h"
@@ -29,6 +28,7 @@
 #include "testsupport/modal_script.h"
 #include "testsupport/scripted_responder.h"
 #include "util/records/found_records.h"
+#include "util/records/history_record.h"
 
 namespace {
 

@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "address/data/address_book.h"
-#include "address/data/joint_name_record.h"
 #include "address/data/tests/address_test_support.h"
 #include "address/data/tests/stored_addresses.h"
 #include "address/frame/address_commands.h"
@@ -29,6 +28,7 @@
 #include "testsupport/modal_script.h"
 #include "testsupport/scripted_responder.h"
 #include "util/records/found_records.h"
+#include "util/records/joint_name_record.h"
 #include "util/records/link_records.h"
 
 namespace {
