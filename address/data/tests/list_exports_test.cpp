@@ -7,12 +7,13 @@
 #include <vector>
 
 #include "address/data/address_book.h"
-#include "platform/base/global_memory.h"
 #include "address/data/display_list.h"
 #include "address/data/list_exports.h"
-#include "address_test_support.h"
-#include "stored_addresses.h"
+#include "address/data/tests/loaded_addresses.h"
+#include "platform/base/global_memory.h"
+#include "testsupport/address_test_support.h"
 #include "testsupport/new_data_file.h"
+#include "testsupport/stored_addresses.h"
 
 namespace {
 

@@ -7,10 +7,10 @@
 #include <cstring>
 #include <string>
 
-#include "address_test_support.h"
 #include "data/settings/data_prefs.h"
 #include "data/store/address_packing.h"
 #include "platform/base/global_memory.h"
+#include "testsupport/address_test_support.h"
 #include "util/records/address_record.h"
 
 namespace {

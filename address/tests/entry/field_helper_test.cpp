@@ -2,8 +2,8 @@
 // and web texts reach the desktop's opener.
 #include <gtest/gtest.h>
 
-#include "address/data/tests/address_test_support.h"
 #include "address/entry/adrs_field_helper.h"
+#include "testsupport/address_test_support.h"
 #include "testsupport/new_data_file.h"
 #include "testsupport/scripted_responder.h"
 #include "testsupport/stand_in_opener.h"

@@ -6,13 +6,13 @@
 #include <cstring>
 #include <vector>
 
-#include "address/data/tests/address_test_support.h"
 #include "address/frame/address_commands.h"
 #include "address/frame/main_wnd.h"
 #include "address/module/adrs_app.h"
 #include "address/table/list_column_layouts.h"
 #include "address/tests/module/address_screen_fixture.h"
 #include "platform/base/global_memory.h"
+#include "testsupport/address_test_support.h"
 
 namespace {
 

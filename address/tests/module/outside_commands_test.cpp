@@ -11,8 +11,6 @@
 
 #include "address/data/address_book.h"
 #include "address/data/display_list.h"
-#include "address/data/tests/address_test_support.h"
-#include "address/data/tests/stored_addresses.h"
 #include "address/frame/address_commands.h"
 #include "address/frame/main_wnd.h"
 #include "address/module/adrs_app.h"
@@ -20,11 +18,13 @@
 #include "address/view/map_dlg.h"
 #include "data/settings/prefs_handles.h"
 #include "platform/afx/cmdui.h"
-#include "platform/base/profile.h"
 #include "platform/base/global_memory.h"
+#include "platform/base/profile.h"
+#include "testsupport/address_test_support.h"
 #include "testsupport/scripted_responder.h"
-#include "util/main_frame_requests.h"
 #include "testsupport/stand_in_opener.h"
+#include "testsupport/stored_addresses.h"
+#include "util/main_frame_requests.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
-// Address records written into the test's data file and loaded into the module, as the views
-// load them when a file opens.
+// Address records and their companions written into the test's data file, and the file's
+// address data read back for comparing before and after.
 #pragma once
 
 #include <cstring>
@@ -31,12 +31,6 @@ void StoreLinkPair(uint16_t ownerType, const RecKey& owner, uint16_t targetType,
 // names (the default keys of a record that is too short to hold them).
 inline RecKey KeyOf(const RecordBytes& record) { return FieldAt<RecKey>(record, 0); }
 inline RecKey AddressKeyOf(const RecordBytes& record) { return FieldAt<RecKey>(record, 8); }
-// Loads every address and builds the display list of every kind.
-void LoadAll();
-// The loaded records, in order.
-std::vector<AddressRecord> LoadedRecords();
-// The display list's record indexes, in order.
-std::vector<int> DisplayedIndexes();
 // Every stored record of the address types (11 to 14, 31) and the synchronisation records
 // (41), each as its bytes without the stamps, for comparing the file before and after.
 std::vector<std::string> StoredAddressData();
@@ -54,5 +48,3 @@ HGLOBAL BlockOf(const std::vector<T>& records) {
   GlobalUnlock(block);
   return block;
 }
-// Frees the module's lists and records.
-void ForgetAddresses();
