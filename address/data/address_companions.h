@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "platform/ui/ui_types.h"
+#include "platform/base/types.h"
 #include "util/records/address_record.h"
 #include "util/records/history_record.h"
 #include "util/records/link_records.h"

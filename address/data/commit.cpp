@@ -9,6 +9,7 @@
 
 #include "address/data/address_book.h"
 #include "address/data/address_messages.h"
+#include "address/data/address_windows.h"
 #include "address/data/commit_pump.h"
 #include "address/data/companion_owners.h"
 #include "address/data/locked_block.h"
@@ -20,10 +21,7 @@
 #include "data/store/record_read.h"
 #include "data/store/record_write.h"
 #include "platform/base/last_error.h"
-#include "platform/ui/message_loop.h"
-#include "util/main_window_box.h"
 #include "util/memo/memo_record.h"
-#include "util/module_messages.h"
 #include "util/record_change_set.h"
 #include "util/records/address_parts.h"
 #include "util/records/address_read.h"
@@ -258,10 +256,12 @@ class CommitRun {
   }
 
   bool GroupConfirmed(const AddressRecord& record, const AddressRecord& stored) {
-    HWND frame = TopLevelAboveMainWindow();
+    const AddressWindows* windows = InstalledAddressWindows();
+    if (windows == nullptr || windows->moduleFrame == nullptr || windows->confirmGroup == nullptr) return true;
+    HWND frame = windows->moduleFrame();
     if (frame == 0) return true;
-    LPARAM previous = stored.division != record.division ? static_cast<LPARAM>(stored.division) : 0;
-    return SendMessageA(frame, WM_MAIN_CONFIRMGROUP, record.division, previous) != 0;
+    DWORD previous = stored.division != record.division ? stored.division : 0;
+    return windows->confirmGroup(frame, record.division, previous);
   }
 
   // Step 2.

@@ -17,6 +17,7 @@
 #include "address/entry/adrs_entry_dlg.h"
 #include "address/entry/dialog_help.h"
 #include "address/search/replace_dlg.h"
+#include "address/search/search_progress_dlg.h"
 #include "address/table/list_columns.h"
 #include "data/core/file_error.h"
 #include "data/core/record_type_numbers.h"

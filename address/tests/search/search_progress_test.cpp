@@ -9,6 +9,7 @@
 #include "address/data/address_book.h"
 #include "address/data/search_evaluation.h"
 #include "address/data/search_run.h"
+#include "address/search/search_progress_dlg.h"
 #include "address/data/tests/loaded_addresses.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/dialog.h"
