@@ -1,6 +1,6 @@
-// What the tests of the address book and its printing share: an era table of their own in the
-// application preferences, phone types, classifications and groups in the data-file
-// preferences, and records to work on.
+// What the tests of address records share: an era table of their own in the application
+// preferences, phone types, classifications and groups in the data-file preferences, and
+// records to work on.
 #pragma once
 
 #include <initializer_list>
