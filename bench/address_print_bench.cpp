@@ -12,7 +12,6 @@
 #include <string>
 #include <vector>
 
-#include "address/data/address_record.h"
 #include "addressprint/items/item_kind_drawers.h"
 #include "addressprint/job/address_module_link.h"
 #include "addressprint/job/current_job.h"
@@ -44,6 +43,7 @@
 #include "platform/ui/printer_dc.h"
 #include "platform/ui/timers.h"
 #include "platform/ui/ui.h"
+#include "util/records/address_record.h"
 
 namespace {
 

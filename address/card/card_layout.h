@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "address/data/address_record.h"
+#include "util/records/address_record.h"
 
 struct CardSlot {
   std::string text;

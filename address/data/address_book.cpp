@@ -4,12 +4,12 @@
 #include <initializer_list>
 
 #include "address/data/address_messages.h"
-#include "address/data/address_texts.h"
 #include "data/core/record_type_numbers.h"
 #include "data/store/find_keys.h"
 #include "data/store/find_records.h"
 #include "data/store/record_read.h"
 #include "platform/base/locked_block.h"
+#include "util/records/address_texts.h"
 
 AddressBook& TheAddressBook() {
   static AddressBook book;
@@ -31,7 +31,6 @@ HGLOBAL GetWorkingResultList(int16_t* count) {
   return TheAddressBook().workingResults;
 }
 
-HWND GetSearchProgressDlg() { return TheAddressBook().progressDialog; }
 int32_t GetSearchStopFlag() { return TheAddressBook().searchStopFlag; }
 int32_t IsZipDictionaryLoaded() { return TheAddressBook().zipDictionaryLoaded; }
 
@@ -53,7 +52,6 @@ void SetWorkingResultList(HGLOBAL list, int16_t count) {
 }
 
 void SetSearchResultDlg(const SearchResultRows* dialog) { TheAddressBook().resultDialog = dialog; }
-void SetSearchProgressDlg(HWND dialog) { TheAddressBook().progressDialog = dialog; }
 void SetSearchStopFlag(int32_t flag) { TheAddressBook().searchStopFlag = flag; }
 void SetZipDictionaryLoaded(int32_t loaded) { TheAddressBook().zipDictionaryLoaded = loaded; }
 void SetCurrentPosition(int16_t recordIndex) { TheAddressBook().currentRecord = recordIndex; }

@@ -6,9 +6,9 @@
 
 #include <cstdint>
 
-#include "address/data/address_record.h"
 #include "address/data/pending_change.h"
 #include "address/data/search_conditions.h"
+#include "util/records/address_record.h"
 
 // What the search results dialog shows: the rows the printing library's key table reads.
 class SearchResultRows {
@@ -33,7 +33,6 @@ struct AddressBook {
   int16_t currentRecord = -1;
   int32_t searchStopFlag = 0;
   const SearchResultRows* resultDialog = nullptr;
-  HWND progressDialog = 0;
   int32_t zipDictionaryLoaded = 0;
   PendingChange pending{};
   SearchConditions conditions{};
@@ -50,7 +49,6 @@ HGLOBAL GetDisplayListHandle();
 int16_t GetDisplayCount();
 HGLOBAL GetSearchResultList(int16_t* count);
 HGLOBAL GetWorkingResultList(int16_t* count);
-HWND GetSearchProgressDlg();
 int32_t GetSearchStopFlag();
 int32_t IsZipDictionaryLoaded();
 // Frees the display block before; a count of 0 or below leaves no list.
@@ -59,7 +57,6 @@ void SetDisplayList(HGLOBAL list, int16_t count);
 void SetSearchResultList(HGLOBAL list, int16_t count);
 void SetWorkingResultList(HGLOBAL list, int16_t count);
 void SetSearchResultDlg(const SearchResultRows* dialog);
-void SetSearchProgressDlg(HWND dialog);
 void SetSearchStopFlag(int32_t flag);
 void SetZipDictionaryLoaded(int32_t loaded);
 void SetCurrentPosition(int16_t recordIndex);

@@ -4,12 +4,12 @@
 #include <cstring>
 
 #include "address/data/address_book.h"
-#include "address/data/address_texts.h"
-#include "address/data/joint_name_record.h"
 #include "address/data/pending_change.h"
-#include "address/data/picture_record.h"
 #include "address/data/prefs_tables.h"
 #include "util/memo/memo_record.h"
+#include "util/records/address_texts.h"
+#include "util/records/joint_name_record.h"
+#include "util/records/picture_record.h"
 
 namespace {
 

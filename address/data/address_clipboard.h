@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "address/data/address_companions.h"
-#include "address/data/address_record.h"
-#include "address/data/history_record.h"
+#include "util/records/address_record.h"
+#include "util/records/history_record.h"
 
 inline constexpr char kAddressClipFormat[] = "CF_VRNADRS4";       // 2,468-byte address records
 inline constexpr char kHistoryClipFormat[] = "CF_VRNREKI4";       // 64-byte history records

@@ -5,16 +5,15 @@
 
 #include "address/data/address_access_task.h"
 #include "address/data/address_messages.h"
-#include "address/data/picture_record.h"
+#include "address/data/address_windows.h"
 #include "address/data/pending_change.h"
 #include "data/core/record_type_numbers.h"
-#include "platform/ui/ui.h"
-#include "util/module_messages.h"
 #include "util/record_change_set.h"
 #include "util/records/address_parts.h"
 #include "util/records/birthday_master.h"
 #include "util/records/entry_records.h"
 #include "util/records/link_pairs.h"
+#include "util/records/picture_record.h"
 #include "util/records/repeat_occurrences.h"
 
 namespace {
@@ -135,11 +134,10 @@ bool StageAddressDeletion(const std::vector<AddressRecord>& addresses, const Add
 }
 
 bool GroupAccessConfirmed(HWND frame, const std::vector<AddressRecord>& addresses) {
-  if (frame == 0) return true;
+  const AddressWindows* windows = InstalledAddressWindows();
+  if (frame == 0 || windows == nullptr || windows->confirmGroup == nullptr) return true;
   for (const AddressRecord& address : addresses)
-    if (address.division >= kFirstGroupDivision &&
-        SendMessageA(frame, WM_MAIN_CONFIRMGROUP, address.division, 0) == 0)
-      return false;
+    if (address.division >= kFirstGroupDivision && !windows->confirmGroup(frame, address.division, 0)) return false;
   return true;
 }
 

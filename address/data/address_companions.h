@@ -7,9 +7,9 @@
 #include <cstdint>
 #include <vector>
 
-#include "address/data/address_record.h"
-#include "address/data/history_record.h"
-#include "platform/ui/ui_types.h"
+#include "platform/base/types.h"
+#include "util/records/address_record.h"
+#include "util/records/history_record.h"
 #include "util/records/link_records.h"
 
 struct AddressCompanions {

@@ -9,11 +9,9 @@
 
 #include "address/data/address_book.h"
 #include "address/data/address_messages.h"
+#include "address/data/address_windows.h"
 #include "address/data/commit_pump.h"
 #include "address/data/companion_owners.h"
-#include "address/data/history_record.h"
-#include "address/data/joint_name_record.h"
-#include "address/data/picture_record.h"
 #include "address/data/prefs_tables.h"
 #include "data/core/record_type_numbers.h"
 #include "data/server/record_keys.h"
@@ -23,14 +21,15 @@
 #include "data/store/record_write.h"
 #include "platform/base/last_error.h"
 #include "platform/base/locked_block.h"
-#include "platform/ui/message_loop.h"
-#include "util/main_window_box.h"
 #include "util/memo/memo_record.h"
-#include "util/module_messages.h"
 #include "util/record_change_set.h"
 #include "util/records/address_parts.h"
+#include "util/records/address_read.h"
+#include "util/records/history_record.h"
+#include "util/records/joint_name_record.h"
 #include "util/records/link_pairs.h"
 #include "util/records/link_records.h"
+#include "util/records/picture_record.h"
 
 namespace {
 
@@ -209,18 +208,8 @@ class CommitRun {
     }
     for (AddressRecord& record : stagedAddresses_) {
       PumpCommitMessages();
-      HGLOBAL storedBlock = ReadDBRecord(kAddressType, &record.key);
       AddressRecord stored{};
-      bool read = false;
-      {
-        LockedBlock<> bytes(storedBlock);
-        if (const auto* found = bytes.As<const AddressRecord>()) {
-          std::memcpy(&stored, found, sizeof stored);
-          read = true;
-        }
-      }
-      if (storedBlock != 0) GlobalFree(storedBlock);
-      if (!read) {
+      if (!ReadAddressRecord(record.key, &stored)) {
         MissingRecordMessage("住所録データが存在しませんでした。(内部ｺｰﾄﾞ=%d)");
         return kCommitFailed;
       }
@@ -266,10 +255,12 @@ class CommitRun {
   }
 
   bool GroupConfirmed(const AddressRecord& record, const AddressRecord& stored) {
-    HWND frame = TopLevelAboveMainWindow();
+    const AddressWindows* windows = InstalledAddressWindows();
+    if (windows == nullptr || windows->moduleFrame == nullptr || windows->confirmGroup == nullptr) return true;
+    HWND frame = windows->moduleFrame();
     if (frame == 0) return true;
-    LPARAM previous = stored.division != record.division ? static_cast<LPARAM>(stored.division) : 0;
-    return SendMessageA(frame, WM_MAIN_CONFIRMGROUP, record.division, previous) != 0;
+    DWORD previous = stored.division != record.division ? stored.division : 0;
+    return windows->confirmGroup(frame, record.division, previous);
   }
 
   // Step 2.

@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <cstring>
 
-#include "address/data/picture_record.h"
 #include "data/core/record_type_numbers.h"
 #include "platform/base/locked_block.h"
 #include "util/records/entry_records.h"
 #include "util/records/link_records.h"
+#include "util/records/picture_record.h"
 
 namespace {
 

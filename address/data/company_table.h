@@ -5,7 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "address/data/address_record.h"
+#include "util/records/address_record.h"
 
 #pragma pack(push, 1)
 struct CompanyEntry {

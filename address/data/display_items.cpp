@@ -7,7 +7,6 @@
 
 #include "address/data/era_dates.h"
 #include "address/data/prefs_tables.h"
-#include "address/data/text_fields.h"
 #include "data/core/record_type_numbers.h"
 #include "data/core/sjis_bytes.h"
 #include "data/store/find_keys.h"
@@ -15,6 +14,7 @@
 #include "data/store/user_id_file.h"
 #include "platform/base/locked_block.h"
 #include "util/memo/memo_record.h"
+#include "util/records/field_text.h"
 
 namespace {
 

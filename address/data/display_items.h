@@ -6,9 +6,9 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "address/data/address_record.h"
-#include "address/data/joint_name_record.h"
 #include "data/settings/data_prefs.h"
+#include "util/records/address_record.h"
+#include "util/records/joint_name_record.h"
 
 // Numbers that are not a plain field.
 inline constexpr int kHomePhoneByIndex = 7;     // 7-26: home phones of phone type 0-19

@@ -6,7 +6,7 @@
 #include <functional>
 #include <vector>
 
-#include "address/data/address_record.h"
+#include "util/records/address_record.h"
 
 // Kind mask bits (the kind filter of the data-file preferences).
 inline constexpr uint16_t kPersonBit = 0x0001;

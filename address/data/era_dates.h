@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "address/data/address_record.h"
+#include "util/records/address_record.h"
 
 // Today's local date by the platform clock.
 AddressDate Today();

@@ -5,8 +5,8 @@
 
 #include <cstdint>
 
-#include "address/data/address_record.h"
-#include "address/data/history_record.h"
+#include "util/records/address_record.h"
+#include "util/records/history_record.h"
 
 // 1 and the display item the labels name; 0 when they name none.
 int32_t ItemIdFromLabels(const char* label, const char* subLabel, int16_t* id);

@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "address/data/commit_pump.h"
-#include "address/data/joint_name_record.h"
 #include "address/data/pending_change.h"
 #include "data/core/record_type_numbers.h"
 #include "data/server/record_keys.h"
@@ -12,6 +11,7 @@
 #include "data/store/record_write.h"
 #include "platform/base/global_memory.h"
 #include "platform/base/locked_block.h"
+#include "util/records/joint_name_record.h"
 
 namespace {
 

@@ -7,12 +7,12 @@
 #include <vector>
 
 #include "address/data/address_book.h"
-#include "address/data/history_record.h"
-#include "address/data/picture_record.h"
 #include "data/core/record_type_numbers.h"
 #include "platform/base/global_memory.h"
 #include "platform/base/locked_block.h"
 #include "util/record_change_set.h"
+#include "util/records/history_record.h"
+#include "util/records/picture_record.h"
 
 PendingChange* GetPendingChange() { return &TheAddressBook().pending; }
 

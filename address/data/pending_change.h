@@ -6,9 +6,9 @@
 #include <cstdint>
 #include <functional>
 
-#include "address/data/address_record.h"
 #include "data/core/rec_key.h"
 #include "platform/base/types.h"
+#include "util/records/address_record.h"
 
 // Kinds of a staged part.
 inline constexpr int16_t kNoChange = 0;

@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "address/data/address_record.h"
+#include "util/records/address_record.h"
 
 // Non-zero when the records differ in any compared field, 0 when they are equal. The key, the
 // related-records flag, the form, the carried values at 36 to 46 and the update stamps are not

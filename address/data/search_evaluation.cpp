@@ -11,9 +11,7 @@
 #include "address/data/address_book.h"
 #include "address/data/display_items.h"
 #include "address/data/era_dates.h"
-#include "address/data/history_record.h"
 #include "address/data/prefs_tables.h"
-#include "address/data/text_fields.h"
 #include "data/core/record_type_numbers.h"
 #include "data/core/sjis_bytes.h"
 #include "data/store/find_keys.h"
@@ -21,7 +19,9 @@
 #include "platform/base/system_time.h"
 #include "platform/base/text_compare.h"
 #include "util/memo/memo_record.h"
+#include "util/records/field_text.h"
 #include "util/records/found_records.h"
+#include "util/records/history_record.h"
 
 namespace {
 

@@ -6,9 +6,9 @@
 #include <cstdint>
 #include <unordered_map>
 
-#include "address/data/address_record.h"
-#include "address/data/joint_name_record.h"
 #include "address/data/search_conditions.h"
+#include "util/records/address_record.h"
+#include "util/records/joint_name_record.h"
 
 SearchConditions* GetSearchConditions();
 

@@ -9,9 +9,6 @@
 #include "address/data/search_evaluation.h"
 #include "address/data/search_progress.h"
 #include "platform/base/locked_block.h"
-#include "platform/ui/controls.h"
-#include "platform/ui/dialog.h"
-#include "platform/ui/message_loop.h"
 
 namespace {
 

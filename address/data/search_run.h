@@ -1,15 +1,11 @@
-// The searches over lists of display entries, with the search progress dialog: it shows how
-// far the search is and can stop it.
+// The searches over lists of display entries, with the search progress (SearchProgress): it
+// shows how far the search is and can stop it.
 #pragma once
 
 #include <cstdint>
 
-#include "address/data/address_record.h"
 #include "address/data/display_list.h"
-
-// The controls of the search progress dialog.
-inline constexpr int kSearchProgressBar = 1015;
-inline constexpr int kSearchProgressText = 1017;
+#include "util/records/address_record.h"
 
 // With `refilter` 0: the entries whose records pass the secret rule, the tab filter, the group
 // rule and the conditions are written over the front of `list`; their number. With `refilter`

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "address/data/address_record.h"
+#include "util/records/address_record.h"
 
 inline constexpr int kDetailItemCount = 58;
 

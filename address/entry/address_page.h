@@ -19,7 +19,6 @@
 #include <cstdint>
 #include <vector>
 
-#include "address/data/address_record.h"
 #include "address/entry/adrs_field_helper.h"
 #include "address/entry/entry_host.h"
 #include "address/entry/entry_page.h"
@@ -27,6 +26,7 @@
 #include "address/entry/postal_lookup_list.h"
 #include "address/entry/reading_controls.h"
 #include "platform/afx/afx.h"
+#include "util/records/address_record.h"
 
 // What the "●" of an other slot says: a number of a type (home and shop pages), a slot with a
 // type whatever its text (work page), a number whatever its type (foreign work page).

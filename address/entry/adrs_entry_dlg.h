@@ -11,7 +11,6 @@
 #include <optional>
 #include <vector>
 
-#include "address/data/address_record.h"
 #include "address/entry/entry_host.h"
 #include "address/entry/history_page.h"
 #include "address/entry/home_page.h"
@@ -23,6 +22,7 @@
 #include "address/entry/shop_page.h"
 #include "address/entry/work_page.h"
 #include "platform/afx/afx.h"
+#include "util/records/address_record.h"
 
 // Modes of the dialog.
 inline constexpr int16_t kNewEntry = 1;

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "address/data/address_record.h"
+#include "util/records/address_record.h"
 
 // The icon of no sign, no zodiac and no blood type.
 inline constexpr int kBlankIcon = 20515;

@@ -8,8 +8,8 @@
 
 #include <cstdint>
 
-#include "address/data/address_record.h"
 #include "data/core/rec_key.h"
+#include "util/records/address_record.h"
 
 class RecordChangeSet;
 

@@ -3,7 +3,6 @@
 #include <cstring>
 #include <string>
 
-#include "address/data/text_fields.h"
 #include "address/data/display_items.h"
 #include "address/data/new_record_kind.h"
 #include "address/data/prefs_tables.h"
@@ -13,6 +12,7 @@
 #include "data/core/sjis_bytes.h"
 #include "data/settings/app_prefs.h"
 #include "platform/base/message_box.h"
+#include "util/records/field_text.h"
 
 namespace {
 

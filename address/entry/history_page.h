@@ -7,11 +7,11 @@
 #include <cstdint>
 #include <vector>
 
-#include "address/data/address_record.h"
-#include "address/data/history_record.h"
 #include "address/entry/entry_page.h"
 #include "address/entry/log_entry_dlg.h"
 #include "address/view/sort_list_ctrl.h"
+#include "util/records/address_record.h"
+#include "util/records/history_record.h"
 
 inline constexpr int kHistoryYears = 5;
 

@@ -1,5 +1,5 @@
-#include "address/data/text_fields.h"
 #include "address/entry/home_page.h"
+#include "util/records/field_text.h"
 
 #include <cstring>
 

@@ -1,5 +1,5 @@
-#include "address/data/text_fields.h"
 #include "address/entry/home_page_base.h"
+#include "util/records/field_text.h"
 
 #include <cstring>
 
@@ -7,10 +7,10 @@
 #include "address/entry/birthday_signs.h"
 #include "address/entry/birthday_sync.h"
 #include "platform/base/system_time.h"
-#include "util/records/entry_records.h"
 #include "platform/ui/gdi.h"
 #include "platform/ui/rect.h"
 #include "platform/ui/system_metrics.h"
+#include "util/records/entry_records.h"
 
 BEGIN_MESSAGE_MAP(CHomePageBase, CAdrsPage)
   ON_WM_DRAWITEM()

@@ -4,9 +4,9 @@
 
 #include <string>
 
-#include "address/data/address_record.h"
 #include "address/entry/reading_controls.h"
 #include "platform/afx/afx.h"
+#include "util/records/address_record.h"
 
 // One joint name as it travels between a list row, this dialog and a slot.
 struct JointNameEntry {

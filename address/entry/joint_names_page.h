@@ -5,11 +5,11 @@
 
 #include <cstdint>
 
-#include "address/data/address_record.h"
-#include "address/data/joint_name_record.h"
 #include "address/entry/entry_page.h"
 #include "address/entry/joint_name_dlg.h"
 #include "address/view/sort_list_ctrl.h"
+#include "util/records/address_record.h"
+#include "util/records/joint_name_record.h"
 
 class CJointNamesPage : public CEntryPage {
  public:

@@ -2,10 +2,10 @@
 // or work), the honorific, the maiden name and the notes. Every kind but the shop has it.
 #pragma once
 
-#include "address/data/address_record.h"
 #include "address/entry/entry_host.h"
 #include "address/entry/entry_page.h"
 #include "address/entry/reading_controls.h"
+#include "util/records/address_record.h"
 
 class COtherInfoPage : public CEntryPage {
  public:

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "address/data/address_record.h"
 #include "address/entry/adrs_field_helper.h"
+#include "util/records/address_record.h"
 
 // The eight slots of one side, copied out of the record (whose packed fields are not aligned).
 struct PhoneSlotsData {

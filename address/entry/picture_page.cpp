@@ -8,7 +8,6 @@
 
 #include "address/data/address_access_task.h"
 #include "address/data/pending_change.h"
-#include "address/data/picture_record.h"
 #include "address/entry/companion_ids.h"
 #include "address/entry/entry_ids.h"
 #include "address/entry/packed_keys.h"
@@ -32,6 +31,7 @@
 #include "util/picture/placeable_metafile.h"
 #include "util/records/entry_records.h"
 #include "util/records/found_records.h"
+#include "util/records/picture_record.h"
 
 namespace {
 

@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "address/data/address_record.h"
 #include "address/entry/entry_page.h"
 #include "platform/afx/gdi_classes.h"
+#include "util/records/address_record.h"
 
 // Picture files larger than this are not read: the address clipboard carries no more either.
 inline constexpr size_t kMostPictureFileBytes = 5120000;

@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <cstring>
 
-#include "address/data/text_fields.h"
 #include "address/entry/entry_ids.h"
 #include "address/entry/postal_code.h"
 #include "platform/afx/wait_cursor.h"
 #include "platform/base/message_box.h"
 #include "postal/postdic7.h"
+#include "util/records/field_text.h"
 
 namespace {
 

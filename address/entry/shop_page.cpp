@@ -4,10 +4,10 @@
 #include <string>
 
 #include "address/data/display_items.h"
-#include "address/data/text_fields.h"
 #include "address/entry/entry_ids.h"
 #include "address/entry/work_shop_ids.h"
 #include "platform/base/message_box.h"
+#include "util/records/field_text.h"
 
 namespace {
 

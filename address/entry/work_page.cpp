@@ -6,12 +6,12 @@
 #include "address/data/address_book.h"
 #include "address/data/display_items.h"
 #include "address/data/prefs_tables.h"
-#include "address/data/text_fields.h"
 #include "address/entry/entry_ids.h"
 #include "address/entry/postal_code.h"
 #include "address/entry/split_address.h"
 #include "address/entry/work_shop_ids.h"
 #include "platform/base/message_box.h"
+#include "util/records/field_text.h"
 #include "util/records/postal_code.h"
 
 namespace {

@@ -9,11 +9,11 @@
 #include <vector>
 
 #include "address/frame/frame_layout.h"
-#include "address/data/address_record.h"
 #include "address/view/adrs_view.h"
 #include "data/core/rec_key.h"
 #include "platform/afx/cframewnd.h"
 #include "platform/afx/control_classes.h"
+#include "util/records/address_record.h"
 
 class CMainWnd : public CFrameWnd {
   DECLARE_DYNAMIC(CMainWnd)

@@ -4,10 +4,10 @@
 #include <cstdio>
 #include <cstring>
 
-#include "address/data/address_record.h"
 #include "data/core/record_type_numbers.h"
 #include "platform/base/string_copy_warnings.h"
 #include "util/memo/memo_record.h"
+#include "util/records/address_record.h"
 #include "util/records/entry_records.h"
 #include "util/records/found_records.h"
 

@@ -6,7 +6,6 @@
 #include "address/data/address_book.h"
 #include "address/data/address_messages.h"
 #include "address/data/pending_change.h"
-#include "address/data/picture_record.h"
 #include "address/frame/address_commands.h"
 #include "address/picture/linked_bitmap.h"
 #include "address/picture/picture_fit.h"
@@ -23,6 +22,7 @@
 #include "util/picture/pictures.h"
 #include "util/picture/placeable_metafile.h"
 #include "util/records/found_records.h"
+#include "util/records/picture_record.h"
 
 namespace {
 

@@ -14,7 +14,6 @@
 #include "address/data/display_items.h"
 #include "address/data/display_list.h"
 #include "address/data/era_dates.h"
-#include "address/data/history_record.h"
 #include "address/data/item_replacement.h"
 #include "address/data/pending_change.h"
 #include "address/data/prefs_tables.h"
@@ -38,6 +37,7 @@
 #include "platform/ui/window_tree.h"
 #include "util/records/entry_records.h"
 #include "util/records/found_records.h"
+#include "util/records/history_record.h"
 
 namespace {
 

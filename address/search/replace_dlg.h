@@ -7,10 +7,10 @@
 
 #include <string>
 
-#include "address/data/address_record.h"
 #include "address/entry/reading_controls.h"
 #include "platform/afx/afx.h"
 #include "util/dialogs/help_dialog.h"
+#include "util/records/address_record.h"
 
 inline constexpr UINT kReplaceFromViewTemplate = 20528;
 inline constexpr UINT kReplaceFromResultsTemplate = 20522;

@@ -1,13 +1,15 @@
 #include "address/search/search_progress_dlg.h"
 
 #include "address/data/address_book.h"
-#include "address/data/search_run.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/dialog.h"
 #include "platform/ui/dialog_item_styles.h"
+#include "platform/ui/message_loop.h"
 #include "platform/ui/window_styles.h"
 
 namespace {
+
+HWND ProgressDialog = 0;
 
 const DialogTemplate kTemplate = {
     DS_MODALFRAME | WS_POPUP | WS_CAPTION,
@@ -44,4 +46,27 @@ void CSearchProgressDlg::Close() {
 void CSearchProgressDlg::OnCancel() {
   SetSearchStopFlag(1);
   Close();
+}
+
+HWND GetSearchProgressDlg() { return ProgressDialog; }
+void SetSearchProgressDlg(HWND dialog) { ProgressDialog = dialog; }
+
+bool BeginSearchProgress(const char* text) {
+  if (ProgressDialog == 0) return false;
+  SetDlgItemTextA(ProgressDialog, kSearchProgressText, text);
+  SendDlgItemMessageA(ProgressDialog, kSearchProgressBar, PBM_SETPOS, 0, 0);
+  return true;
+}
+
+bool SearchProgressStopped(int percent) {
+  HWND dialog = ProgressDialog;
+  MSG message;
+  while (PeekMessageA(&message, 0, 0, 0, PM_REMOVE)) {
+    TranslateMessage(&message);
+    DispatchMessageA(&message);
+  }
+  if (GetSearchStopFlag() != 0) return true;
+  // The dialog may have gone with the stop.
+  if (ProgressDialog != 0) SendDlgItemMessageA(dialog, kSearchProgressBar, PBM_SETPOS, static_cast<WPARAM>(percent), 0);
+  return false;
 }

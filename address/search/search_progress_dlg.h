@@ -2,6 +2,11 @@
 #pragma once
 
 #include "platform/afx/afx.h"
+#include "platform/base/types.h"
+
+// The controls of the search progress dialog.
+inline constexpr int kSearchProgressBar = 1015;
+inline constexpr int kSearchProgressText = 1017;
 
 class CSearchProgressDlg : public CDialog {
  public:
@@ -12,3 +17,12 @@ class CSearchProgressDlg : public CDialog {
   void Close();
   void OnCancel() override;
 };
+
+// The registered progress window of a running search, 0 for none.
+HWND GetSearchProgressDlg();
+void SetSearchProgressDlg(HWND dialog);
+// The address records' search progress on the registered window (AddressWindows): the text
+// and the bar at 0, false without a window; then the windows served and the bar moved, true
+// when the user stopped the search.
+bool BeginSearchProgress(const char* text);
+bool SearchProgressStopped(int percent);

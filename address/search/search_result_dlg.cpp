@@ -16,6 +16,7 @@
 #include "address/entry/adrs_entry_dlg.h"
 #include "address/entry/address_help.h"
 #include "address/search/replace_dlg.h"
+#include "address/search/search_progress_dlg.h"
 #include "address/table/list_columns.h"
 #include "address/view/address_book_access.h"
 #include "data/core/file_error.h"

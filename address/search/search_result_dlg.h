@@ -8,10 +8,10 @@
 #include <vector>
 
 #include "address/data/address_book.h"
-#include "address/data/address_record.h"
 #include "platform/afx/afx.h"
 #include "platform/afx/cimagelist.h"
 #include "util/dialogs/help_dialog.h"
+#include "util/records/address_record.h"
 
 inline constexpr UINT kSearchResultTemplate = 20523;
 inline constexpr int kResultList = 20538;

@@ -3,13 +3,13 @@
 #include <string>
 
 #include "address/data/address_book.h"
-#include "address/data/text_fields.h"
 #include "address/entry/postal_code.h"
 #include "platform/base/message_box.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/dialog.h"
 #include "platform/ui/dialog_item_styles.h"
 #include "platform/ui/window_styles.h"
+#include "util/records/field_text.h"
 #include "util/records/postal_code.h"
 
 namespace {

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "address/data/address_record.h"
+#include "util/records/address_record.h"
 
 // The checks of a telephone cell: the numbers split at "|" each within the item's length and
 // no more of them than the record's slots can take.

@@ -7,10 +7,10 @@
 #include "address/data/display_list.h"
 #include "address/data/job_titles.h"
 #include "address/data/prefs_tables.h"
-#include "address/data/text_fields.h"
 #include "address/table/cell_values.h"
 #include "platform/base/locked_block.h"
 #include "platform/ui/ui.h"
+#include "util/records/field_text.h"
 
 namespace {
 

@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "address/data/address_record.h"
 #include "address/table/in_place_edit.h"
 #include "platform/afx/afx.h"
+#include "util/records/address_record.h"
 
 class CInPlaceCombo : public CComboBox {
  public:

@@ -5,13 +5,13 @@
 
 #include "address/data/display_items.h"
 #include "address/data/era_dates.h"
-#include "address/data/text_fields.h"
 #include "address/table/cell_values.h"
 #include "address/table/in_place_combo.h"
 #include "data/core/sjis_bytes.h"
 #include "platform/ui/input_method.h"
 #include "platform/ui/input_method_opening.h"
 #include "platform/ui/ui.h"
+#include "util/records/field_text.h"
 
 namespace {
 

@@ -7,8 +7,8 @@
 
 #include <string>
 
-#include "address/data/address_record.h"
 #include "platform/afx/afx.h"
+#include "util/records/address_record.h"
 
 class CInPlaceCombo;
 

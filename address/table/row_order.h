@@ -5,7 +5,7 @@
 
 #include <vector>
 
-#include "address/data/address_record.h"
+#include "util/records/address_record.h"
 
 // Whether `a` comes before `b`.
 bool RowBefore(const AddressRecord& a, const AddressRecord& b, bool byName);

@@ -3,13 +3,13 @@
 #include <cstring>
 
 #include "address/data/address_book.h"
-#include "address/data/address_record.h"
 #include "address/frame/printing_library.h"
 #include "address/view/pane_palette.h"
 #include "platform/base/global_memory.h"
 #include "platform/base/locked_block.h"
 #include "platform/ui/ui.h"
 #include "util/module_messages.h"
+#include "util/records/address_record.h"
 
 CAddressImageFrame::CAddressImageFrame(CWnd* view) : m_view(view) {
   Create("", WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_OWNERDRAW, RECT{0, 0, 32, 32}, view, kLabelFrameId);

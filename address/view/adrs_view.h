@@ -7,7 +7,6 @@
 #include <memory>
 #include <vector>
 
-#include "address/data/address_record.h"
 #include "address/link/link_modules.h"
 #include "address/view/link_button_row.h"
 #include "address/view/module_address_book.h"
@@ -16,6 +15,7 @@
 #include "address/view/view_layout.h"
 #include "data/core/rec_key.h"
 #include "platform/afx/control_classes.h"
+#include "util/records/address_record.h"
 
 class CAddressImageFrame;
 class CAdrsCardPane;

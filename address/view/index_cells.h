@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "address/data/address_record.h"
+#include "util/records/address_record.h"
 
 inline constexpr uint16_t kNoCell = 0xFFFF;
 inline constexpr int kKanaCells = 50;

@@ -6,7 +6,6 @@
 
 #include "addressprint/forms/form_store.h"
 #include "addressprint/items/item_renderer.h"
-#include "addressprint/job/address_read.h"
 #include "addressprint/printer/document_calls.h"
 #include "addressprint/printer/printer_context.h"
 #include "addressprint/render/contact_item_drawer.h"
@@ -21,6 +20,7 @@
 #include "platform/ui/gdi_objects.h"
 #include "platform/ui/gdi_text.h"
 #include "platform/ui/ui.h"
+#include "util/records/address_read.h"
 #include "util/records/field_text.h"
 
 namespace {
@@ -341,7 +341,7 @@ std::vector<int> BookPageStarts(const KeyTableView& keys, const PrintJobRecord& 
   std::string pageReading;
   for (int i = 0; i < keys.count(); ++i) {
     AddressRecord record;
-    const bool read = ReadAddressRecord(keys.Pair(i), &record);
+    const bool read = ReadAddressRecord(KeyOfPair(keys.Pair(i)), &record);
     const std::string reading = read ? IndexReading(record, job) : pageReading;
     const bool breaks = read && job.breakAtInitial == 1 && NewInitial(reading, pageReading);
     if (starts.empty() || held >= paper.entries || breaks) {
@@ -405,7 +405,7 @@ int CBookRenderer::PrintPage(HDC dc, const KeyTableView& keys, int page) {
       std::string pageReading;
       for (int i = from; i < to && pageReading.empty(); ++i) {
         AddressRecord record;
-        if (ReadAddressRecord(keys.Pair(i), &record)) pageReading = IndexReading(record, *job_);
+        if (ReadAddressRecord(KeyOfPair(keys.Pair(i)), &record)) pageReading = IndexReading(record, *job_);
       }
       const int top = drawing.DrawFrame(pageReading);
       if (job_->printHoles == 1) {
@@ -417,7 +417,7 @@ int CBookRenderer::PrintPage(HDC dc, const KeyTableView& keys, int page) {
       for (int i = from; i < to; ++i) {
         const int32_t* pair = keys.Pair(i);
         AddressRecord record;
-        if (!ReadAddressRecord(pair, &record)) {
+        if (!ReadAddressRecord(KeyOfPair(pair), &record)) {
           if (progress_ != 0) ::ShowWindow(progress_, SW_HIDE);
           if (CPrintStatus().ReportFontOrDataError(view_, 2, 0, pair[0], pair[1]) == IDYES) return stop();
           continue;  // its block stays empty

@@ -7,13 +7,14 @@
 #include "addressprint/checklists/check_sheet.h"
 #include "addressprint/checklists/data_sheets.h"
 #include "addressprint/forms/form_store.h"
-#include "addressprint/job/address_read.h"
 #include "addressprint/printer/document_calls.h"
 #include "addressprint/printer/printer_context.h"
 #include "addressprint/render/index_reading.h"
 #include "addressprint/render/text_lines.h"
 #include "addressprint/report/print_status.h"
 #include "data/core/record_type_numbers.h"
+#include "data/settings/data_prefs.h"
+#include "data/settings/prefs_handles.h"
 #include "data/store/find_keys.h"
 #include "data/store/find_records.h"
 #include "platform/afx/cprintinfo.h"
@@ -23,8 +24,7 @@
 #include "platform/ui/gdi_objects.h"
 #include "platform/ui/gdi_text.h"
 #include "platform/ui/ui.h"
-#include "data/settings/data_prefs.h"
-#include "data/settings/prefs_handles.h"
+#include "util/records/address_read.h"
 #include "util/records/field_text.h"
 
 namespace {
@@ -178,7 +178,7 @@ std::vector<CheckPage> CheckListPages(const KeyTableView& keys, const PrintJobRe
   std::vector<bool> shops(size_t(keys.count()), false);
   for (int i = 0; i < keys.count(); ++i) {
     AddressRecord record;
-    if (!ReadAddressRecord(keys.Pair(i), &record)) continue;
+    if (!ReadAddressRecord(KeyOfPair(keys.Pair(i)), &record)) continue;
     shops[size_t(i)] = record.division == 0;
     logs[size_t(i)] = job.form == 2 || shops[size_t(i)] ? 0 : int(ReadLogEntries(record.key).size());
   }
@@ -238,7 +238,7 @@ int CCheckListRenderer::PrintPages(HDC dc, const KeyTableView& keys, int page, b
   for (size_t p = first; p < pages.size(); ++p) {
     const int32_t* pair = keys.Pair(pages[p].record);
     AddressRecord record;
-    if (!ReadAddressRecord(pair, &record)) {
+    if (!ReadAddressRecord(KeyOfPair(pair), &record)) {
       if (progress_ != 0) ::ShowWindow(progress_, SW_HIDE);
       if (CPrintStatus().ReportFontOrDataError(owner_, 2, 0, pair[0], pair[1]) == IDYES) {
         failed_ = true;

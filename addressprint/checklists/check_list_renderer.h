@@ -9,8 +9,8 @@
 #include "addressprint/checklists/check_pages.h"
 #include "addressprint/job/address_module_link.h"
 #include "addressprint/job/print_job_record.h"
-#include "address/data/history_record.h"
 #include "platform/ui/ui_types.h"
+#include "util/records/history_record.h"
 
 struct CPrintInfo;
 

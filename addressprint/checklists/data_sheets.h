@@ -5,7 +5,7 @@
 
 #include "addressprint/checklists/check_sheet.h"
 #include "addressprint/job/print_job_record.h"
-#include "address/data/address_record.h"
+#include "util/records/address_record.h"
 
 void DrawPersonSheetPortrait(HDC dc, CheckSheet& sheet, const AddressRecord& record, const PrintJobRecord& job,
                              int valueCharWidth);

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "address/data/address_record.h"
+#include "util/records/address_record.h"
 
 struct PhoneSlot {
   std::string number;

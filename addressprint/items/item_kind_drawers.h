@@ -8,9 +8,9 @@
 
 #include "addressprint/forms/form_records.h"
 #include "addressprint/job/print_job_record.h"
-#include "address/data/address_record.h"
 #include "data/settings/data_prefs.h"
 #include "platform/ui/ui_types.h"
+#include "util/records/address_record.h"
 
 struct ItemDrawing {
   HDC dc = 0;

@@ -7,6 +7,7 @@
 #include "addressprint/items/item_kind_drawers.h"
 #include "addressprint/printer/printer_context.h"
 #include "addressprint/templates/illust_drawer.h"
+#include "data/core/record_type_numbers.h"
 #include "data/settings/app_prefs.h"
 #include "data/settings/prefs_handles.h"
 #include "data/store/find_records.h"
@@ -177,7 +178,7 @@ void CItemRenderer::DrawItem(HDC dc, const FormItem& item, std::string_view pict
 
 void CItemRenderer::DrawAddressPicture(HDC dc, const RECT& rect, const AddressRecord& record) {
   int16_t hits = 0;
-  HGLOBAL found = FindDBRecord(kPictureRecordType, kFindOfAddress, &record.key, &hits, 0, 0, 0);
+  HGLOBAL found = FindDBRecord(kPictureType, kFindOfAddress, &record.key, &hits, 0, 0, 0);
   if (found == 0 || hits <= 0) {
     if (found != 0) GlobalFree(found);
     return;
@@ -188,7 +189,7 @@ void CItemRenderer::DrawAddressPicture(HDC dc, const RECT& rect, const AddressRe
     if (bytes.size() < sizeof(RecKey)) return;
     RecKey first;
     std::memcpy(&first, bytes.data(), sizeof first);
-    bytes = TakeBlock(ReadDBRecord(kPictureRecordType, &first));
+    bytes = TakeBlock(ReadDBRecord(kPictureType, &first));
   }
   DrawPictureRecord(dc, rect, bytes);
 }

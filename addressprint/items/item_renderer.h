@@ -8,14 +8,13 @@
 
 #include "addressprint/forms/form_records.h"
 #include "addressprint/job/print_job_record.h"
-#include "address/data/address_record.h"
 #include "data/settings/data_prefs.h"
 #include "platform/ui/ui_types.h"
+#include "util/records/address_record.h"
+#include "util/records/picture_record.h"
 
-// Record types the renderer reads.
-inline constexpr int16_t kPictureRecordType = 13;
 // A picture record begins with a header of its own; the picture follows it.
-inline constexpr size_t kPictureRecordHeaderBytes = 26;
+inline constexpr size_t kPictureRecordHeaderBytes = sizeof(PictureHead);
 
 class CItemRenderer {
  public:

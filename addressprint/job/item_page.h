@@ -4,9 +4,9 @@
 
 #include "addressprint/forms/form_formats.h"
 #include "addressprint/job/print_job_record.h"
-#include "address/data/address_record.h"
 #include "data/settings/data_prefs.h"
 #include "platform/ui/ui_types.h"
+#include "util/records/address_record.h"
 
 // The item form of the job, with the form file's own message shown when it has one.
 bool LoadJobForm(const PrintJobRecord& job, ItemForm* form);

@@ -4,17 +4,16 @@
 #include <cstring>
 #include <string>
 
-#include "addressprint/forms/form_store.h"
 #include "addressprint/books/book_renderer.h"
 #include "addressprint/checklists/check_list_renderer.h"
-#include "addressprint/job/address_read.h"
+#include "addressprint/forms/form_store.h"
 #include "addressprint/job/card_sheet.h"
+#include "addressprint/job/current_job.h"
 #include "addressprint/job/item_page.h"
+#include "addressprint/job/page_count.h"
 #include "addressprint/labels/label_renderer.h"
 #include "addressprint/lists/list_renderer.h"
 #include "addressprint/printer/document_calls.h"
-#include "addressprint/job/current_job.h"
-#include "addressprint/job/page_count.h"
 #include "addressprint/printer/printer_context.h"
 #include "addressprint/report/message_owner.h"
 #include "addressprint/report/print_status.h"
@@ -28,6 +27,7 @@
 #include "platform/ui/printer_dc.h"
 #include "platform/ui/ui.h"
 #include "util/module_messages.h"
+#include "util/records/address_read.h"
 
 namespace {
 
@@ -199,7 +199,7 @@ int DispatchPrintPage(HWND view, CDC* dc, CPrintInfo* info) {
     case 4: {
       AddressRecord record;
       const bool inTable = page >= 1 && page <= keys.view().count();
-      if (inTable && ReadAddressRecord(keys.view().Pair(page - 1), &record)) {
+      if (inTable && ReadAddressRecord(KeyOfPair(keys.view().Pair(page - 1)), &record)) {
         return PrintItemFormPage(dc->m_hDC, &record, view, &job);
       }
       const int32_t id = inTable ? keys.view().Pair(page - 1)[0] : 0;
@@ -255,7 +255,7 @@ int PrintMultiCardSheet(HDC dc, const KeyTableView& keys, int page, int* failed,
       for (int cell = 0; cell < kCardsPerSheet && next < keys.count(); ++cell) {
         const int32_t* key = keys.Pair(next++);
         AddressRecord record;
-        if (!ReadAddressRecord(key, &record)) {
+        if (!ReadAddressRecord(KeyOfPair(key), &record)) {
           if (report != 0 && CPrintStatus().ReportFontOrDataError(report, 2, 0, key[0], key[1]) == IDYES) {
             if (failed != nullptr) *failed = 1;
             return 0;

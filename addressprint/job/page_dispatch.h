@@ -6,8 +6,8 @@
 
 #include "addressprint/job/address_module_link.h"
 #include "addressprint/job/print_job_record.h"
-#include "address/data/address_record.h"
 #include "platform/ui/ui_types.h"
+#include "util/records/address_record.h"
 
 class CDC;
 struct CPrintInfo;

@@ -2,12 +2,12 @@
 
 #include "addressprint/forms/form_store.h"
 #include "addressprint/items/item_renderer.h"
-#include "addressprint/job/address_read.h"
 #include "addressprint/job/item_page.h"
 #include "addressprint/printer/document_calls.h"
 #include "addressprint/report/print_status.h"
 #include "platform/afx/cprintinfo.h"
 #include "platform/ui/ui.h"
+#include "util/records/address_read.h"
 
 CLabelRenderer::CLabelRenderer(HWND owner, HWND progress, const PrintJobRecord* job, const SenderRecord& sender)
     : owner_(owner), progress_(progress), job_(job), sender_(sender) {}
@@ -37,7 +37,7 @@ CLabelRenderer::Sheet CLabelRenderer::DrawSheet(HDC dc, const KeyTableView& keys
       if (*next >= keys.count()) return Sheet::kRecordsUsed;
       const int32_t* key = keys.Pair((*next)++);
       AddressRecord record;
-      if (!ReadAddressRecord(key, &record)) {
+      if (!ReadAddressRecord(KeyOfPair(key), &record)) {
         // No keeps going; the label stays empty and the next record takes the next label.
         HideProgress();
         if (CPrintStatus().ReportFontOrDataError(owner_, 2, 0, key[0], key[1]) == IDYES) return Sheet::kStopped;

@@ -7,7 +7,6 @@
 
 #include "addressprint/forms/form_store.h"
 #include "addressprint/items/item_renderer.h"
-#include "addressprint/job/address_read.h"
 #include "addressprint/printer/printer_context.h"
 #include "addressprint/render/fitted_text.h"
 #include "addressprint/render/index_reading.h"
@@ -22,6 +21,7 @@
 #include "platform/ui/gdi_objects.h"
 #include "platform/ui/gdi_text.h"
 #include "platform/ui/ui.h"
+#include "util/records/address_read.h"
 #include "util/records/field_text.h"
 
 namespace {
@@ -255,7 +255,7 @@ HGLOBAL FilterListKeys(const KeyTableView& keys, const PrintJobRecord& job) {
   std::vector<int32_t> kept;
   for (int i = 0; i < keys.count(); ++i) {
     AddressRecord record;
-    if (!ReadAddressRecord(keys.Pair(i), &record) || LeftOut(record, job)) continue;
+    if (!ReadAddressRecord(KeyOfPair(keys.Pair(i)), &record) || LeftOut(record, job)) continue;
     kept.insert(kept.end(), keys.Pair(i), keys.Pair(i) + 2);
   }
   HGLOBAL block = GlobalAlloc(GMEM_MOVEABLE | GMEM_ZEROINIT, 8 + kept.size() * sizeof(int32_t));
@@ -298,7 +298,7 @@ bool BuildListPageTables(HDC dc, const PrintJobRecord& job, const KeyTableView& 
   for (int i = 0; i < keys.count(); ++i) {
     AddressRecord record;
     // A record that cannot be read keeps its place with one row: the page asks about it.
-    if (!ReadAddressRecord(keys.Pair(i), &record)) continue;
+    if (!ReadAddressRecord(KeyOfPair(keys.Pair(i)), &record)) continue;
     const RecKey key{{DWORD(keys.Pair(i)[0]), DWORD(keys.Pair(i)[1])}};
     // Without the detail font every record takes one row.
     if (measured) rows[size_t(i)] = RowsOfRecord(dc, form, frame, fonts.detailWidth(), record, key);
@@ -351,7 +351,7 @@ int CListRenderer::PrintPage(HDC dc, const KeyTableView& keys, const ListPageTab
     for (; i < count && tables.pages[i] == page && used < frame.rowsPerPage; ++i) {
       const int32_t* pair = keys.Pair(int(i));
       AddressRecord record;
-      if (!ReadAddressRecord(pair, &record)) {
+      if (!ReadAddressRecord(KeyOfPair(pair), &record)) {
         if (progress_ != 0) ::ShowWindow(progress_, SW_HIDE);
         if (CPrintStatus().ReportFontOrDataError(view_, 2, 0, pair[0], pair[1]) == IDYES) {
           result = 0;

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "addressprint/job/print_job_record.h"
-#include "address/data/address_record.h"
+#include "util/records/address_record.h"
 
 // The name reading (sort order 0) or the company reading, in half width, at most 40 bytes.
 std::string IndexReading(const AddressRecord& record, const PrintJobRecord& job);

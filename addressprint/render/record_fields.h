@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string>
 
-#include "address/data/address_record.h"
+#include "util/records/address_record.h"
 
 // The numbers of the record's telephone entries that belong to telephone type n of the data
 // file's table, joined with "/": home entries for n below 1000, the company's for 1000 + n

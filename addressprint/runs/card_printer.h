@@ -3,9 +3,9 @@
 #pragma once
 
 #include "addressprint/job/print_job_record.h"
-#include "address/data/address_record.h"
 #include "data/settings/data_prefs.h"
 #include "platform/ui/ui_types.h"
+#include "util/records/address_record.h"
 
 class CCardPrinter {
  public:

@@ -4,7 +4,6 @@
 
 #include "addressprint/books/book_renderer.h"
 #include "addressprint/checklists/check_list_renderer.h"
-#include "addressprint/job/address_read.h"
 #include "addressprint/job/current_job.h"
 #include "addressprint/job/page_dispatch.h"
 #include "addressprint/labels/label_renderer.h"
@@ -18,6 +17,7 @@
 #include "platform/afx/cprintinfo.h"
 #include "platform/ui/device_context.h"
 #include "platform/ui/ui.h"
+#include "util/records/address_read.h"
 
 namespace {
 
@@ -127,7 +127,7 @@ int CPrintRun::PrintAllRecords(HDC dc) {
     if (StopFlag() != 0) return 0;
     const int32_t* key = keys.Pair(i);
     AddressRecord record;
-    if (!ReadAddressRecord(key, &record)) {
+    if (!ReadAddressRecord(KeyOfPair(key), &record)) {
       Hide();
       if (CPrintStatus().ReportFontOrDataError(ReportWindow(), 2, 0, key[0], key[1]) == IDYES) {
         StopFlag() = 1;
@@ -239,7 +239,7 @@ void CPrintRun::DrawPreviewPage(HDC dc, const KeyTableView& keys, CPrintInfo* in
   if (page < 1 || page > keys.count()) return;
   const int32_t* key = keys.Pair(page - 1);
   AddressRecord record;
-  if (!ReadAddressRecord(key, &record)) {
+  if (!ReadAddressRecord(KeyOfPair(key), &record)) {
     CPrintStatus().ReportFontOrDataError(ReportWindow(), 2, 0, key[0], key[1]);
     return;
   }

@@ -6,9 +6,9 @@
 
 #include "addressprint/job/address_module_link.h"
 #include "addressprint/job/print_job_record.h"
-#include "address/data/address_record.h"
 #include "data/settings/data_prefs.h"
 #include "platform/afx/afx.h"
+#include "util/records/address_record.h"
 
 struct CPrintInfo;
 

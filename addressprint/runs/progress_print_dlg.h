@@ -11,8 +11,8 @@
 #include "addressprint/job/address_module_link.h"
 #include "addressprint/job/print_job_record.h"
 #include "addressprint/runs/loading_dlg.h"
-#include "address/data/address_record.h"
 #include "platform/afx/afx.h"
+#include "util/records/address_record.h"
 
 class CPrintProgressDlg : public CDialog {
  public:

@@ -1,6 +1,6 @@
 #include "addressprint/runs/run_record.h"
 
-#include "addressprint/job/address_read.h"
+#include "addressprint/job/address_block.h"
 #include "addressprint/report/print_status.h"
 #include "platform/ui/ui.h"
 

@@ -5,9 +5,6 @@
 #include <cstring>
 #include <string>
 
-#include "address/data/history_record.h"
-#include "util/records/joint_name_record.h"
-#include "testsupport/fixed_clock.h"
 #include "addressprint/items/item_renderer.h"
 #include "addressprint/tests/print_host.h"
 #include "addressprint/vrnprnrc/vrnprnrc.h"
@@ -16,6 +13,9 @@
 #include "data/store/record_write.h"
 #include "platform/base/text_encoding.h"
 #include "platform/ui/tests/pdf_probe.h"
+#include "testsupport/fixed_clock.h"
+#include "util/records/history_record.h"
+#include "util/records/joint_name_record.h"
 
 namespace {
 
@@ -214,9 +214,9 @@ class CheckSheetTest : public CheckPrintTest {
     record[16] = 1;  // a metafile
     record.append(reinterpret_cast<const char*>(picture), 22 + size_t(words) * 2);
     RecKey key{};
-    ASSERT_TRUE(MakeNewRecKey(kPictureRecordType, &key, 0, &owner.key, nullptr));
+    ASSERT_TRUE(MakeNewRecKey(kPictureType, &key, 0, &owner.key, nullptr));
     std::memcpy(&record[0], &key, 8);
-    ASSERT_EQ(WriteDBRecord(kPictureRecordType, record.data(), DWORD(record.size())), kRecordDone);
+    ASSERT_EQ(WriteDBRecord(kPictureType, record.data(), DWORD(record.size())), kRecordDone);
   }
   PrintJobRecord Job(int paper, int pictures) {
     Prefs().printSelection.category = 6;

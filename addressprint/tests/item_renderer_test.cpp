@@ -20,10 +20,10 @@
 #include "data/store/record_write.h"
 #include "platform/ui/device_context.h"
 #include "platform/ui/gdi_bitmaps.h"
-#include "platform/ui/gdi_objects.h"
-#include "platform/ui/ui.h"
 #include "platform/ui/gdi_drawing.h"
+#include "platform/ui/gdi_objects.h"
 #include "platform/ui/tests/pdf_probe.h"
+#include "platform/ui/ui.h"
 
 namespace {
 
@@ -214,9 +214,9 @@ TEST_F(ItemRendererTest, TheAddresssPictureRecordPrintsItsPicture) {
   AddressRecord owner = AddAddress("画像", "1000001", "東京都");
   std::string record = PictureRecord(owner.key, TemplatePicture());
   RecKey key{};
-  ASSERT_TRUE(MakeNewRecKey(kPictureRecordType, &key, 0, &owner.key, nullptr));
+  ASSERT_TRUE(MakeNewRecKey(kPictureType, &key, 0, &owner.key, nullptr));
   std::memcpy(&record[0], &key, 8);
-  ASSERT_EQ(WriteDBRecord(kPictureRecordType, record.data(), DWORD(record.size())), kRecordDone);
+  ASSERT_EQ(WriteDBRecord(kPictureType, record.data(), DWORD(record.size())), kRecordDone);
   const RECT box = InkBox(
       [&](HDC dc) {
         SetPrinterMetrics(dc);

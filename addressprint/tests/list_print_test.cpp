@@ -177,6 +177,37 @@ TEST_F(ListPrintTest, TheCompanyListLeavesOutPeopleWithoutACompany) {
   EXPECT_NE(text.find("2 山田商店"), std::string::npos) << text;
 }
 
+// A record from outside whose name fills its field without a terminator: the list prints the
+// name ended within its field, as the address book shows it, and not the reading stored after it.
+TEST_F(ListPrintTest, ANameThatFillsItsFieldPrintsEndedWithinIt) {
+  AddressRecord record{};
+  record.division = kPersonDivision;
+  record.form = kJapaneseForm;
+  const char name[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZ012345";
+  static_assert(sizeof name == sizeof record.name + 1);
+  std::memcpy(record.name, name, sizeof record.name);
+  std::strcpy(record.reading, "ﾔﾏﾀﾞ");
+  AddRecord(record);
+  Prefs().printSelection.category = 5;
+  Prefs().printSelection.paper = 1;
+  Prefs().printSelection.form = 1;
+  ListForm list;
+  ListFormHeader& h = list.header;
+  h.top = h.bottom = h.left = h.right = 5;
+  h.titleFont = Font(14);
+  h.headingFont = h.detailFont = Font(9);
+  std::strcpy(h.title, "住所一覧");
+  h.rowHeight = 80;
+  list.columns = {Column(0, 2000, 0, "氏名")};
+  h.count = int32_t(list.columns.size());
+  ASSERT_TRUE(SaveListFormFile(1, JobFromPrefs().formFile, list).ok);
+  ASSERT_EQ(PrintToPdf(JobFromPrefs(), "unterminated_name"), 1);
+  const std::string text = TextIn("unterminated_name", 1, 0, 210, 297);
+  EXPECT_NE(text.find("ABCDEFGHIJKLMNOPQRSTUVWXYZ01234"), std::string::npos) << text;
+  EXPECT_EQ(text.find("012345"), std::string::npos) << text;
+  EXPECT_EQ(text.find("ﾔﾏﾀﾞ"), std::string::npos) << text;
+}
+
 // Phone columns: entry 0 "自宅" also takes the numbers of another type of that name, a free
 // entry of the table takes nothing, the company columns take the work numbers.
 class ListFieldTest : public ListPrintTest {

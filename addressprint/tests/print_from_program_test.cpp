@@ -13,7 +13,6 @@
 #include <string>
 #include <vector>
 
-#include "address/data/address_record.h"
 #include "addressprint/forms/form_folders.h"
 #include "addressprint/forms/form_store.h"
 #include "addressprint/forms/item_kinds.h"
@@ -29,8 +28,8 @@
 #include "main/tests/frame_fixture.h"
 #include "platform/afx/afx.h"
 #include "platform/afx/cpreviewview.h"
-#include "platform/base/global_memory.h"
 #include "platform/base/cp932.h"
+#include "platform/base/global_memory.h"
 #include "platform/base/native_path.h"
 #include "platform/base/text_encoding.h"
 #include "platform/ui/printer_catalog.h"
@@ -42,6 +41,7 @@
 #include "testsupport/modal_script.h"
 #include "testsupport/scripted_responder.h"
 #include "util/module_messages.h"
+#include "util/records/address_record.h"
 
 namespace {
 

@@ -6,7 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "address/data/address_record.h"
 #include "addressprint/forms/form_formats.h"
 #include "addressprint/job/print_job_record.h"
 #include "data/settings/data_prefs.h"
@@ -14,6 +13,7 @@
 #include "platform/ui/print_dialog.h"
 #include "testsupport/new_data_file.h"
 #include "testsupport/scripted_responder.h"
+#include "util/records/address_record.h"
 
 class PrintHostTest : public NewDataFileTest {
  protected:

@@ -4,7 +4,6 @@
 #include <string>
 
 #include "addressprint/job/address_module_link.h"
-#include "addressprint/job/address_read.h"
 #include "addressprint/report/print_status.h"
 #include "addressprint/wizard/index_group.h"
 #include "addressprint/wizard/printer_page.h"
@@ -12,6 +11,7 @@
 #include "platform/base/global_memory.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/window_styles.h"
+#include "util/records/address_read.h"
 #include "util/records/field_text.h"
 
 namespace {
@@ -135,7 +135,7 @@ bool CAddressPage::ReadGroups() {
   for (size_t i = 0; i < keys_.size(); ++i) {
     AddressRecord record;
     const int32_t key[2] = {keys_[i].first, keys_[i].second};
-    if (!ReadAddressRecord(key, &record)) return false;
+    if (!ReadAddressRecord(KeyOfPair(key), &record)) return false;
     groups_[i] = uint16_t(GetIndexGroup(record) - 1);
   }
   for (auto& b : buttons_) {
@@ -172,7 +172,7 @@ void CAddressPage::FillList(UINT button) {
     if (!InGroup(i, button)) continue;
     AddressRecord record;
     const int32_t key[2] = {keys_[i].first, keys_[i].second};
-    if (!ReadAddressRecord(key, &record)) return;
+    if (!ReadAddressRecord(KeyOfPair(key), &record)) return;
     const std::string name = NameColumn(record);
     LVITEMA item{};
     item.mask = LVIF_TEXT | LVIF_STATE | LVIF_PARAM;

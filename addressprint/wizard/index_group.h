@@ -1,7 +1,7 @@
 // Which of the twelve reading groups of the wizard's index buttons an address falls under.
 #pragma once
 
-#include "address/data/address_record.h"
+#include "util/records/address_record.h"
 
 inline constexpr int kIndexGroupCount = 12;
 // Readings that start with none of the kana rows or letters.

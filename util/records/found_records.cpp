@@ -38,9 +38,11 @@ std::vector<RecordBytes> FindAllRecords(int16_t type, int16_t findType, const vo
 RecordBytes ReadRecord(int16_t type, const RecKey& key) {
   HGLOBAL block = ReadDBRecord(type, &key);
   if (block == 0) return {};
-  const BYTE* bytes = static_cast<const BYTE*>(GlobalLock(block));
-  RecordBytes record(bytes, bytes + GlobalSize(block));
-  GlobalUnlock(block);
+  RecordBytes record;
+  if (const BYTE* bytes = static_cast<const BYTE*>(GlobalLock(block)); bytes != nullptr) {
+    record.assign(bytes, bytes + GlobalSize(block));
+    GlobalUnlock(block);
+  }
   GlobalFree(block);
   return record;
 }

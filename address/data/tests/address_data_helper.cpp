@@ -3,15 +3,16 @@
 //   address_reader PATH OUT   writes every stored address record and companion (stamps
 //                             cleared) and then the loaded records to OUT; answers "read N"
 #include "address/data/address_book.h"
+#include "address/data/tests/loaded_addresses.h"
 #include "data/core/file_error.h"
 #include "data/core/record_type_numbers.h"
 #include "data/library_frame.h"
 #include "data/store/data_file_ops.h"
-#include "address_test_support.h"
-#include "stored_addresses.h"
+#include "testsupport/address_test_support.h"
 #include "testsupport/child_process.h"
 #include "testsupport/helper_command.h"
 #include "testsupport/scratch_folder.h"
+#include "testsupport/stored_addresses.h"
 
 HELPER_COMMAND(address_reader) {
   if (args.size() < 2 || !InitDBFile(0)) {

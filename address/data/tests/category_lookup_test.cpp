@@ -5,9 +5,9 @@
 #include <cstring>
 
 #include "address/data/category_lookup.h"
-#include "address/data/tests/address_test_support.h"
 #include "platform/base/global_memory.h"
 #include "platform/base/locked_block.h"
+#include "testsupport/address_test_support.h"
 #include "testsupport/new_data_file.h"
 
 namespace {

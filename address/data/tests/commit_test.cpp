@@ -9,22 +9,23 @@
 
 #include "address/data/address_book.h"
 #include "address/data/display_list.h"
-#include "address/data/history_record.h"
 #include "address/data/pending_change.h"
-#include "address/data/picture_record.h"
-#include "address_test_support.h"
+#include "address/data/tests/loaded_addresses.h"
 #include "data/core/record_type_numbers.h"
 #include "data/store/find_keys.h"
 #include "data/store/pda_marks.h"
 #include "data/store/record_write.h"
 #include "platform/base/global_memory.h"
 #include "platform/base/locked_block.h"
-#include "stored_addresses.h"
+#include "testsupport/address_test_support.h"
 #include "testsupport/new_data_file.h"
 #include "testsupport/scripted_responder.h"
+#include "testsupport/stored_addresses.h"
 #include "testsupport/write_faults.h"
 #include "util/record_change_set.h"
 #include "util/records/found_records.h"
+#include "util/records/history_record.h"
+#include "util/records/picture_record.h"
 
 namespace {
 

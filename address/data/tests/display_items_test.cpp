@@ -8,7 +8,7 @@
 #include <string>
 
 #include "address/data/display_items.h"
-#include "address_test_support.h"
+#include "testsupport/address_test_support.h"
 #include "testsupport/new_data_file.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "address/data/era_dates.h"
-#include "address_test_support.h"
+#include "testsupport/address_test_support.h"
 #include "testsupport/fixed_clock.h"
 #include "testsupport/new_data_file.h"
 

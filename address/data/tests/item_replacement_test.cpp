@@ -7,14 +7,15 @@
 
 #include "address/data/display_items.h"
 #include "address/data/item_replacement.h"
-#include "address/data/joint_name_record.h"
-#include "address_test_support.h"
+#include "address/data/tests/loaded_addresses.h"
 #include "data/core/record_type_numbers.h"
 #include "data/server/record_keys.h"
 #include "data/store/record_write.h"
-#include "stored_addresses.h"
+#include "testsupport/address_test_support.h"
 #include "testsupport/new_data_file.h"
 #include "testsupport/scripted_responder.h"
+#include "testsupport/stored_addresses.h"
+#include "util/records/joint_name_record.h"
 
 namespace {
 

@@ -7,13 +7,14 @@
 #include <vector>
 
 #include "address/data/address_book.h"
-#include "platform/base/global_memory.h"
 #include "address/data/display_list.h"
 #include "address/data/list_exports.h"
-#include "address_test_support.h"
+#include "address/data/tests/loaded_addresses.h"
+#include "platform/base/global_memory.h"
 #include "platform/base/locked_block.h"
-#include "stored_addresses.h"
+#include "testsupport/address_test_support.h"
 #include "testsupport/new_data_file.h"
+#include "testsupport/stored_addresses.h"
 
 namespace {
 

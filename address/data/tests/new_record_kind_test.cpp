@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "address/data/display_list.h"
-#include "address/data/tests/address_test_support.h"
 #include "data/settings/prefs_handles.h"
+#include "testsupport/address_test_support.h"
 #include "testsupport/new_data_file.h"
 
 namespace {

@@ -7,12 +7,12 @@
 #include <cstring>
 #include <string>
 
-#include "address/data/address_record.h"
-#include "address_test_support.h"
 #include "data/settings/data_prefs.h"
 #include "data/store/address_packing.h"
 #include "platform/base/global_memory.h"
 #include "platform/base/locked_block.h"
+#include "testsupport/address_test_support.h"
+#include "util/records/address_record.h"
 
 namespace {
 

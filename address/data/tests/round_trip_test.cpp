@@ -9,21 +9,22 @@
 #include <vector>
 
 #include "address/data/address_book.h"
-#include "address/data/history_record.h"
-#include "address/data/joint_name_record.h"
 #include "address/data/joint_name_save.h"
 #include "address/data/pending_change.h"
-#include "address/data/picture_record.h"
-#include "address_test_support.h"
+#include "address/data/tests/loaded_addresses.h"
 #include "data/core/record_type_numbers.h"
 #include "data/library_frame.h"
 #include "data/store/data_file_ops.h"
 #include "platform/base/global_memory.h"
 #include "platform/base/locked_block.h"
-#include "stored_addresses.h"
+#include "testsupport/address_test_support.h"
 #include "testsupport/child_process.h"
 #include "testsupport/new_data_file.h"
 #include "testsupport/scratch_folder.h"
+#include "testsupport/stored_addresses.h"
+#include "util/records/history_record.h"
+#include "util/records/joint_name_record.h"
+#include "util/records/picture_record.h"
 
 namespace {
 

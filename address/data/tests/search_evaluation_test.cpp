@@ -7,19 +7,20 @@
 #include <vector>
 
 #include "address/data/address_book.h"
-#include "platform/base/global_memory.h"
 #include "address/data/display_items.h"
-#include "address/data/joint_name_record.h"
 #include "address/data/search_evaluation.h"
 #include "address/data/search_run.h"
-#include "address_test_support.h"
+#include "address/data/tests/loaded_addresses.h"
 #include "data/core/record_type_numbers.h"
 #include "data/server/record_keys.h"
 #include "data/store/record_write.h"
+#include "platform/base/global_memory.h"
 #include "platform/base/locked_block.h"
-#include "stored_addresses.h"
+#include "testsupport/address_test_support.h"
 #include "testsupport/fixed_clock.h"
 #include "testsupport/new_data_file.h"
+#include "testsupport/stored_addresses.h"
+#include "util/records/joint_name_record.h"
 
 namespace {
 

@@ -9,22 +9,23 @@
 #include <vector>
 
 #include "address/data/address_companions.h"
-#include "address/data/history_record.h"
-#include "address/data/joint_name_record.h"
 #include "address/data/joint_name_save.h"
 #include "address/data/pending_change.h"
-#include "address/data/picture_record.h"
-#include "address_test_support.h"
+#include "address/data/tests/loaded_addresses.h"
 #include "data/core/record_type_numbers.h"
 #include "data/store/find_keys.h"
 #include "platform/base/global_memory.h"
 #include "platform/base/locked_block.h"
-#include "stored_addresses.h"
+#include "testsupport/address_test_support.h"
 #include "testsupport/library_with_server.h"
 #include "testsupport/scripted_responder.h"
+#include "testsupport/stored_addresses.h"
 #include "testsupport/write_faults.h"
 #include "util/records/found_records.h"
+#include "util/records/history_record.h"
+#include "util/records/joint_name_record.h"
 #include "util/records/link_records.h"
+#include "util/records/picture_record.h"
 
 namespace {
 

@@ -9,8 +9,7 @@
 #include <vector>
 
 #include "address/data/address_book.h"
-#include "address/data/history_record.h"
-#include "address/data/tests/stored_addresses.h"
+#include "address/data/tests/loaded_addresses.h"
 #include "address/entry/companion_ids.h"
 #include "address/entry/entry_ids.h"
 #include "address/tests/entry/entry_dialog_fixture.h"
@@ -24,7 +23,9 @@
 #include "testsupport/dialog_controls.h"
 #include "testsupport/file_dialog_answers.h"
 #include "testsupport/modal_script.h"
+#include "testsupport/stored_addresses.h"
 #include "util/list_ctrl_ex.h"
+#include "util/records/history_record.h"
 #include "util/tests/picture_samples.h"
 
 namespace {

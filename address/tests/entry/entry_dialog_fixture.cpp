@@ -4,7 +4,7 @@
 
 #include "address/data/address_book.h"
 #include "address/data/display_list.h"
-#include "address/data/tests/stored_addresses.h"
+#include "address/data/tests/loaded_addresses.h"
 #include "address/entry/entry_ids.h"
 #include "platform/afx/ole_dispatch_driver.h"
 #include "platform/base/global_memory.h"
@@ -12,6 +12,7 @@
 #include "platform/ui/tab_control.h"
 #include "testsupport/dialog_controls.h"
 #include "testsupport/modal_script.h"
+#include "testsupport/stored_addresses.h"
 
 void AddressEntryTest::SetUp() {
   NewDataFileTest::SetUp();

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "address/data/tests/address_test_support.h"
 #include "address/entry/adrs_entry_dlg.h"
+#include "testsupport/address_test_support.h"
 #include "testsupport/fixed_clock.h"
 #include "testsupport/new_data_file.h"
 #include "testsupport/scripted_responder.h"

@@ -9,7 +9,7 @@
 #include "address/data/address_book.h"
 #include "address/data/company_table.h"
 #include "address/data/prefs_tables.h"
-#include "address/data/tests/stored_addresses.h"
+#include "address/data/tests/loaded_addresses.h"
 #include "address/entry/birthday_signs.h"
 #include "address/entry/entry_ids.h"
 #include "address/entry/work_shop_ids.h"
@@ -19,6 +19,7 @@
 #include "platform/ui/window_snapshot.h"
 #include "testsupport/modal_script.h"
 #include "testsupport/qt_input.h"
+#include "testsupport/stored_addresses.h"
 #include "testsupport/write_faults.h"
 
 namespace {

@@ -6,10 +6,10 @@
 #include <filesystem>
 #include <string>
 
-#include "address/data/tests/address_test_support.h"
 #include "address/entry/adrs_field_helper.h"
 #include "platform/base/folders.h"
 #include "platform/base/modules.h"
+#include "testsupport/address_test_support.h"
 #include "testsupport/new_data_file.h"
 #include "testsupport/scoped_variables.h"
 #include "testsupport/scripted_responder.h"

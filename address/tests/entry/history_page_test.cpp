@@ -12,9 +12,8 @@
 #include <tuple>
 #include <vector>
 
-#include "address/data/history_record.h"
 #include "address/data/prefs_tables.h"
-#include "address/data/tests/stored_addresses.h"
+#include "address/data/tests/loaded_addresses.h"
 #include "address/entry/companion_ids.h"
 #include "address/entry/entry_ids.h"
 #include "address/tests/entry/entry_dialog_fixture.h"
@@ -27,8 +26,10 @@
 #include "platform/ui/window_snapshot.h"
 #include "testsupport/dialog_controls.h"
 #include "testsupport/modal_script.h"
+#include "testsupport/stored_addresses.h"
 #include "testsupport/write_faults.h"
 #include "util/list_ctrl_ex.h"
+#include "util/records/history_record.h"
 
 namespace {
 

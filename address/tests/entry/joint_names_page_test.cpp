@@ -10,8 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "address/data/joint_name_record.h"
-#include "address/data/tests/stored_addresses.h"
+#include "address/data/tests/loaded_addresses.h"
 #include "address/entry/companion_ids.h"
 #include "address/entry/entry_ids.h"
 #include "address/tests/entry/entry_dialog_fixture.h"
@@ -24,8 +23,10 @@
 #include "platform/ui/window_snapshot.h"
 #include "testsupport/dialog_controls.h"
 #include "testsupport/modal_script.h"
+#include "testsupport/stored_addresses.h"
 #include "util/list_ctrl_ex.h"
 #include "util/records/found_records.h"
+#include "util/records/joint_name_record.h"
 
 namespace {
 

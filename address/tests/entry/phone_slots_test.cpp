@@ -4,8 +4,8 @@
 
 #include <cstring>
 
-#include "address/data/tests/address_test_support.h"
 #include "address/entry/phone_slots.h"
+#include "testsupport/address_test_support.h"
 #include "testsupport/new_data_file.h"
 
 namespace {

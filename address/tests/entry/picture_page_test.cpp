@@ -9,8 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "address/data/picture_record.h"
-#include "address/data/tests/stored_addresses.h"
+#include "address/data/tests/loaded_addresses.h"
 #include "address/entry/companion_ids.h"
 #include "address/entry/entry_ids.h"
 #include "address/entry/picture_page.h"
@@ -28,7 +27,9 @@
 #include "testsupport/dialog_controls.h"
 #include "testsupport/file_dialog_answers.h"
 #include "testsupport/scratch_folder.h"
+#include "testsupport/stored_addresses.h"
 #include "util/records/found_records.h"
+#include "util/records/picture_record.h"
 #include "util/tests/picture_samples.h"
 
 namespace {

@@ -13,7 +13,6 @@
 #include <vector>
 
 #include "address/data/company_table.h"
-#include "address/data/tests/address_test_support.h"
 #include "address/entry/entry_ids.h"
 #include "address/entry/entry_page.h"
 #include "address/entry/shop_page.h"
@@ -26,6 +25,7 @@
 #include "platform/base/locked_block.h"
 #include "platform/base/profile.h"
 #include "platform/ui/window_snapshot.h"
+#include "testsupport/address_test_support.h"
 #include "testsupport/dialog_controls.h"
 #include "testsupport/scripted_responder.h"
 #include "testsupport/stand_in_opener.h"

@@ -15,9 +15,6 @@
 
 #include "address/card/adrs_card_pane.h"
 #include "address/data/address_book.h"
-#include "address/data/picture_record.h"
-#include "address/data/tests/address_test_support.h"
-#include "address/data/tests/stored_addresses.h"
 #include "address/detail/adrs_detail_pane.h"
 #include "address/frame/address_commands.h"
 #include "address/frame/main_wnd.h"
@@ -34,10 +31,13 @@
 #include "platform/base/locked_block.h"
 #include "platform/ui/clipboard.h"
 #include "platform/ui/window_snapshot.h"
+#include "testsupport/address_test_support.h"
 #include "testsupport/fixed_clock.h"
 #include "testsupport/scratch_folder.h"
 #include "testsupport/scripted_responder.h"
+#include "testsupport/stored_addresses.h"
 #include "util/records/found_records.h"
+#include "util/records/picture_record.h"
 
 namespace {
 

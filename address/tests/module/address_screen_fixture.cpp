@@ -5,11 +5,11 @@
 
 #include "address/data/address_book.h"
 #include "address/data/display_list.h"
-#include "address/data/tests/address_test_support.h"
-#include "address/data/tests/stored_addresses.h"
 #include "address/frame/address_commands.h"
 #include "platform/base/global_memory.h"
 #include "platform/base/locked_block.h"
+#include "testsupport/address_test_support.h"
+#include "testsupport/stored_addresses.h"
 
 void AddressScreenTest::SetUp() {
   // The records' update times, which the detail list shows, are the same on every run.

@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "address/data/address_record.h"
 #include "address/tests/module/address_host.h"
 #include "testsupport/fixed_clock.h"
 #include "testsupport/new_data_file.h"
+#include "util/records/address_record.h"
 
 class AddressScreenTest : public NewDataFileTest {
  protected:

@@ -14,15 +14,15 @@
 #include "address/data/address_book.h"
 #include "address/data/display_list.h"
 #include "address/data/record_marks.h"
-#include "address/data/tests/address_test_support.h"
-#include "address/data/tests/stored_addresses.h"
 #include "address/frame/address_commands.h"
 #include "address/table/list_columns.h"
 #include "address/tests/module/address_screen_fixture.h"
 #include "data/settings/prefs_handles.h"
 #include "platform/base/global_memory.h"
 #include "platform/ui/window_snapshot.h"
+#include "testsupport/address_test_support.h"
 #include "testsupport/new_data_file.h"
+#include "testsupport/stored_addresses.h"
 
 namespace {
 

@@ -11,8 +11,6 @@
 #include "address/data/address_book.h"
 #include "address/data/display_items.h"
 #include "address/data/display_list.h"
-#include "address/data/tests/address_test_support.h"
-#include "address/data/tests/stored_addresses.h"
 #include "address/frame/address_commands.h"
 #include "address/frame/main_wnd.h"
 #include "address/module/adrs_app.h"
@@ -26,9 +24,11 @@
 #include "platform/base/global_memory.h"
 #include "platform/base/locked_block.h"
 #include "platform/ui/window_snapshot.h"
+#include "testsupport/address_test_support.h"
 #include "testsupport/qt_input.h"
 #include "testsupport/qt_menu_input.h"
 #include "testsupport/scripted_responder.h"
+#include "testsupport/stored_addresses.h"
 #include "util/module_messages.h"
 
 namespace {

@@ -6,14 +6,15 @@
 #include <cstring>
 
 #include "address/data/address_book.h"
-#include "address/data/tests/stored_addresses.h"
+#include "address/data/tests/loaded_addresses.h"
 #include "address/entry/entry_ids.h"
 #include "address/frame/address_commands.h"
 #include "address/tests/module/address_screen_fixture.h"
-#include "testsupport/dialog_controls.h"
 #include "platform/ui/window_snapshot.h"
+#include "testsupport/dialog_controls.h"
 #include "testsupport/modal_script.h"
 #include "testsupport/qt_input.h"
+#include "testsupport/stored_addresses.h"
 
 TEST_F(AddressScreenTest, ANewAddressFromTheCommandIsSelectedInTheTable) {
   Open(900, 560);

@@ -9,7 +9,6 @@
 #include <vector>
 
 #include "address/data/address_book.h"
-#include "address/data/tests/address_test_support.h"
 #include "address/frame/address_commands.h"
 #include "address/frame/main_wnd.h"
 #include "address/link/adrs_link_pane.h"
@@ -23,6 +22,7 @@
 #include "platform/base/global_memory.h"
 #include "platform/base/locked_block.h"
 #include "platform/ui/window_snapshot.h"
+#include "testsupport/address_test_support.h"
 #include "testsupport/qt_input.h"
 #include "testsupport/scripted_responder.h"
 #include "util/memo/memo_record.h"

@@ -9,8 +9,6 @@
 #include <vector>
 
 #include "address/data/address_book.h"
-#include "address/data/tests/address_test_support.h"
-#include "address/data/tests/stored_addresses.h"
 #include "address/frame/main_wnd.h"
 #include "address/link/adrs_link_select_dlg.h"
 #include "address/module/adrs_app.h"
@@ -22,9 +20,11 @@
 #include "platform/base/locked_block.h"
 #include "platform/ui/list_view_messages.h"
 #include "platform/ui/window_snapshot.h"
+#include "testsupport/address_test_support.h"
 #include "testsupport/dialog_controls.h"
 #include "testsupport/modal_script.h"
 #include "testsupport/scripted_responder.h"
+#include "testsupport/stored_addresses.h"
 #include "util/module_messages.h"
 #include "util/records/entry_records.h"
 

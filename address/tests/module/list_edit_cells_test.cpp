@@ -16,8 +16,6 @@
 #include "address/data/company_table.h"
 #include "address/data/display_list.h"
 #include "address/data/new_record_kind.h"
-#include "address/data/tests/address_test_support.h"
-#include "address/data/tests/stored_addresses.h"
 #include "address/frame/address_commands.h"
 #include "address/frame/main_wnd.h"
 #include "address/module/adrs_app.h"
@@ -32,9 +30,11 @@
 #include "platform/ui/input_method.h"
 #include "platform/base/locked_block.h"
 #include "platform/ui/window_snapshot.h"
+#include "testsupport/address_test_support.h"
 #include "testsupport/new_data_file.h"
 #include "testsupport/qt_input.h"
 #include "testsupport/scripted_responder.h"
+#include "testsupport/stored_addresses.h"
 #include "util/records/found_records.h"
 
 namespace {

@@ -13,23 +13,23 @@
 #include <vector>
 
 #include "address/data/address_book.h"
-#include "address/data/address_record.h"
-#include "address/data/tests/address_test_support.h"
-#include "address/data/tests/stored_addresses.h"
 #include "address/frame/address_commands.h"
 #include "address/frame/frame_layout.h"
 #include "data/library_frame.h"
+#include "data/settings/program_names.h"
 #include "data/store/data_file_ops.h"
 #include "data/store/record_bookkeeping.h"
-#include "data/settings/program_names.h"
 #include "platform/base/global_memory.h"
 #include "platform/base/locked_block.h"
 #include "platform/base/native_path.h"
 #include "platform/ui/ui.h"
+#include "testsupport/address_test_support.h"
 #include "testsupport/child_process.h"
 #include "testsupport/desktop_program_test.h"
 #include "testsupport/scratch_folder.h"
+#include "testsupport/stored_addresses.h"
 #include "testsupport/wait_for.h"
+#include "util/records/address_record.h"
 
 namespace {
 

@@ -6,7 +6,6 @@
 #include <cstring>
 #include <vector>
 
-#include "address/data/tests/address_test_support.h"
 #include "address/frame/address_commands.h"
 #include "address/frame/main_wnd.h"
 #include "address/module/adrs_app.h"
@@ -14,6 +13,7 @@
 #include "address/tests/module/address_screen_fixture.h"
 #include "platform/base/global_memory.h"
 #include "platform/base/locked_block.h"
+#include "testsupport/address_test_support.h"
 
 namespace {
 

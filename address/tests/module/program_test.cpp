@@ -7,19 +7,19 @@
 #include <cstring>
 #include <functional>
 
-#include "address/data/address_record.h"
-#include "address/data/tests/address_test_support.h"
-#include "address/data/tests/stored_addresses.h"
 #include "address/entry/birthday_sync.h"
 #include "address/frame/frame_layout.h"
 #include "data/library_frame.h"
 #include "data/store/data_file_ops.h"
 #include "data/store/record_bookkeeping.h"
 #include "platform/base/native_path.h"
+#include "testsupport/address_test_support.h"
 #include "testsupport/fixed_clock.h"
 #include "testsupport/main_program_run.h"
-#include "testsupport/scratch_folder.h"
 #include "testsupport/scoped_variables.h"
+#include "testsupport/scratch_folder.h"
+#include "testsupport/stored_addresses.h"
+#include "util/records/address_record.h"
 
 namespace {
 

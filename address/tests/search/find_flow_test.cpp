@@ -7,24 +7,24 @@
 #include <vector>
 
 #include "address/data/address_book.h"
-#include "address/data/tests/address_test_support.h"
-#include "address/data/tests/stored_addresses.h"
 #include "address/frame/address_commands.h"
-#include "address/data/joint_name_record.h"
 #include "address/search/search_dlg.h"
-#include "data/core/record_type_numbers.h"
-#include "data/server/record_keys.h"
-#include "data/store/record_write.h"
 #include "address/search/search_result_dlg.h"
 #include "address/search/simple_search_dlg.h"
 #include "address/tests/module/address_screen_fixture.h"
 #include "address/tests/search/search_steps.h"
+#include "data/core/record_type_numbers.h"
+#include "data/server/record_keys.h"
+#include "data/store/record_write.h"
 #include "platform/base/global_memory.h"
 #include "platform/ui/ui.h"
 #include "platform/ui/window_snapshot.h"
+#include "testsupport/address_test_support.h"
 #include "testsupport/dialog_controls.h"
 #include "testsupport/modal_script.h"
 #include "testsupport/scripted_responder.h"
+#include "testsupport/stored_addresses.h"
+#include "util/records/joint_name_record.h"
 
 namespace {
 

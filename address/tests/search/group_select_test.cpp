@@ -4,12 +4,12 @@
 
 #include <vector>
 
-#include "address/data/tests/address_test_support.h"
 #include "address/search/group_select_dlg.h"
 #include "platform/base/global_memory.h"
 #include "platform/base/locked_block.h"
 #include "platform/ui/ui.h"
 #include "platform/ui/window_snapshot.h"
+#include "testsupport/address_test_support.h"
 #include "testsupport/dialog_controls.h"
 #include "testsupport/modal_script.h"
 #include "testsupport/new_data_file.h"

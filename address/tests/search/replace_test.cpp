@@ -9,10 +9,7 @@
 
 #include "address/data/address_book.h"
 #include "address/data/display_items.h"
-#include "address/data/history_record.h"
 #include "address/data/item_replacement.h"
-#include "address/data/tests/address_test_support.h"
-#include "address/data/tests/stored_addresses.h"
 #include "address/frame/address_commands.h"
 #include "address/search/replace_dlg.h"
 #include "address/search/search_result_dlg.h"
@@ -25,10 +22,13 @@
 #include "platform/ui/list_view_messages.h"
 #include "platform/ui/ui.h"
 #include "platform/ui/window_snapshot.h"
+#include "testsupport/address_test_support.h"
 #include "testsupport/dialog_controls.h"
 #include "testsupport/modal_script.h"
 #include "testsupport/scripted_responder.h"
+#include "testsupport/stored_addresses.h"
 #include "util/records/found_records.h"
+#include "util/records/history_record.h"
 
 namespace {
 

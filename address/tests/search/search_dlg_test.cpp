@@ -7,18 +7,18 @@
 #include <string>
 #include <vector>
 
-#include "address/data/search_conditions.h"
-#include "address/data/tests/address_test_support.h"
-#include "address/search/group_select_dlg.h"
 #include "address/data/address_book.h"
+#include "address/data/search_conditions.h"
+#include "address/search/group_select_dlg.h"
 #include "address/search/search_dlg.h"
 #include "address/search/search_progress_dlg.h"
-#include "platform/base/locked_block.h"
-#include "platform/ui/controls.h"
 #include "address/tests/search/search_steps.h"
 #include "platform/base/global_memory.h"
+#include "platform/base/locked_block.h"
+#include "platform/ui/controls.h"
 #include "platform/ui/ui.h"
 #include "platform/ui/window_snapshot.h"
+#include "testsupport/address_test_support.h"
 #include "testsupport/dialog_controls.h"
 #include "testsupport/modal_script.h"
 #include "testsupport/new_data_file.h"

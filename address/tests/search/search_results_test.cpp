@@ -8,9 +8,6 @@
 #include <vector>
 
 #include "address/data/address_book.h"
-#include "address/data/joint_name_record.h"
-#include "address/data/tests/address_test_support.h"
-#include "address/data/tests/stored_addresses.h"
 #include "address/frame/address_commands.h"
 #include "address/search/search_result_dlg.h"
 #include "address/search/simple_search_dlg.h"
@@ -26,10 +23,13 @@
 #include "platform/ui/list_view_messages.h"
 #include "platform/ui/ui.h"
 #include "platform/ui/window_snapshot.h"
+#include "testsupport/address_test_support.h"
 #include "testsupport/dialog_controls.h"
 #include "testsupport/modal_script.h"
 #include "testsupport/scripted_responder.h"
+#include "testsupport/stored_addresses.h"
 #include "util/records/found_records.h"
+#include "util/records/joint_name_record.h"
 #include "util/records/link_records.h"
 
 namespace {

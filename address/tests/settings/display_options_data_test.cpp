@@ -11,7 +11,6 @@
 #include <string>
 #include <vector>
 
-#include "address/data/tests/address_test_support.h"
 #include "address/settings/column_layout.h"
 #include "address/settings/font_page.h"
 #include "address/settings/item_catalog.h"
@@ -20,6 +19,7 @@
 #include "platform/base/global_memory.h"
 #include "platform/base/global_memory_faults.h"
 #include "platform/base/locked_block.h"
+#include "testsupport/address_test_support.h"
 #include "testsupport/new_data_file.h"
 
 inline bool operator==(const AddressColumn& a, const AddressColumn& b) { return a.item == b.item && a.width == b.width; }

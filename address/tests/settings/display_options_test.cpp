@@ -9,7 +9,6 @@
 #include <string>
 #include <vector>
 
-#include "address/data/tests/address_test_support.h"
 #include "address/detail/adrs_detail_pane.h"
 #include "address/frame/address_commands.h"
 #include "address/frame/main_wnd.h"
@@ -26,6 +25,7 @@
 #include "platform/ui/controls.h"
 #include "platform/ui/ui.h"
 #include "platform/ui/window_snapshot.h"
+#include "testsupport/address_test_support.h"
 #include "testsupport/dialog_controls.h"
 #include "testsupport/modal_script.h"
 #include "testsupport/new_data_file.h"

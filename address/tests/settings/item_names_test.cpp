@@ -9,7 +9,6 @@
 
 #include "address/data/company_table.h"
 #include "address/data/prefs_tables.h"
-#include "address/data/tests/address_test_support.h"
 #include "address/frame/address_commands.h"
 #include "address/settings/item_names_dlg.h"
 #include "address/settings/list_column_repair.h"
@@ -21,6 +20,7 @@
 #include "platform/ui/tab_control.h"
 #include "platform/ui/ui.h"
 #include "platform/ui/window_snapshot.h"
+#include "testsupport/address_test_support.h"
 #include "testsupport/dialog_controls.h"
 #include "testsupport/list_view_rows.h"
 #include "testsupport/modal_script.h"

@@ -9,7 +9,6 @@
 #include <string>
 
 #include "address/data/address_book.h"
-#include "address/data/tests/address_test_support.h"
 #include "address/entry/entry_ids.h"
 #include "address/frame/address_commands.h"
 #include "address/frame/postal_dictionary.h"
@@ -20,6 +19,7 @@
 #include "platform/ui/tab_control.h"
 #include "platform/ui/ui.h"
 #include "platform/ui/window_snapshot.h"
+#include "testsupport/address_test_support.h"
 #include "testsupport/dialog_controls.h"
 #include "testsupport/modal_script.h"
 #include "testsupport/new_data_file.h"

@@ -10,7 +10,6 @@
 #include <string>
 #include <vector>
 
-#include "address/data/address_record.h"
 #include "data/core/record_type_numbers.h"
 #include "data/library_frame.h"
 #include "data/server/record_keys.h"
@@ -20,16 +19,17 @@
 #include "data/store/record_bookkeeping.h"
 #include "data/store/record_write.h"
 #include "main/tests/frame_fixture.h"
+#include "platform/ui/tests/pdf_probe.h"
 #include "platform/ui/ui.h"
+#include "platform/ui/window_snapshot.h"
 #include "platform/ui/window_styles.h"
 #include "platform/ui/window_tree.h"
-#include "platform/ui/window_snapshot.h"
-#include "platform/ui/tests/pdf_probe.h"
 #include "testsupport/dialog_controls.h"
 #include "testsupport/file_dialog_answers.h"
 #include "testsupport/modal_script.h"
 #include "testsupport/qt_input.h"
 #include "testsupport/scripted_responder.h"
+#include "util/records/address_record.h"
 
 namespace {
 

@@ -18,33 +18,33 @@
 #include "addressprint/forms/form_folders.h"
 #include "addressprint/forms/form_store.h"
 #include "addressprint/image/address_image_wnd.h"
-#include "addressprint/job/address_read.h"
 #include "addressprint/job/current_job.h"
 #include "addressprint/job/wizard_selection.h"
 #include "addressprint/printer/document_calls.h"
 #include "addressprint/tests/print_host.h"
 #include "addressprint/wizard/address_page.h"
 #include "addressprint/wizard/card_type_page.h"
-#include "addressprint/wizard/wizard_form_page.h"
 #include "addressprint/wizard/postcard_print.h"
 #include "addressprint/wizard/printer_page.h"
 #include "addressprint/wizard/range_page.h"
+#include "addressprint/wizard/wizard_form_page.h"
 #include "data/core/record_type_numbers.h"
-#include "data/settings/app_prefs.h"
 #include "data/server/record_keys.h"
+#include "data/settings/app_prefs.h"
 #include "data/settings/prefs_handles.h"
 #include "data/store/record_write.h"
 #include "platform/afx/afx.h"
 #include "platform/base/global_memory.h"
-#include "testsupport/program_help_file.h"
 #include "platform/base/native_path.h"
 #include "platform/base/text_encoding.h"
 #include "platform/ui/tests/pdf_probe.h"
 #include "platform/ui/window_snapshot.h"
 #include "testsupport/dialog_controls.h"
 #include "testsupport/modal_script.h"
+#include "testsupport/program_help_file.h"
 #include "testsupport/scratch_folder.h"
 #include "util/html_help_dispatch.h"
+#include "util/records/address_read.h"
 #include "util/tests/recording_help_viewer.h"
 
 void InstallItemKindDrawers();
@@ -166,7 +166,7 @@ class PostcardWizardTest : public PrintHostTest {
     ListMissingKey(int32_t(record.key.word[0]), int32_t(record.key.word[1]));
     AddressRecord stored;
     const int32_t pair[2] = {int32_t(record.key.word[0]), int32_t(record.key.word[1])};
-    EXPECT_TRUE(ReadAddressRecord(pair, &stored));
+    EXPECT_TRUE(ReadAddressRecord(KeyOfPair(pair), &stored));
     EXPECT_STREQ(stored.name, name);
     return record.key;
   }

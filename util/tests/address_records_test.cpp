@@ -1,15 +1,20 @@
-// The joint-name, history and picture layouts, and how records from outside are read: damaged
-// ones are refused, unterminated texts cut.
+// The address, joint-name, history and picture layouts, and how records from outside are read:
+// damaged ones are refused, unterminated texts cut, by the one reader of stored addresses too.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstring>
 #include <vector>
 
-#include "address/data/address_texts.h"
-#include "address/data/history_record.h"
-#include "address/data/joint_name_record.h"
-#include "address/data/picture_record.h"
+#include "data/core/record_type_numbers.h"
+#include "data/server/record_keys.h"
+#include "data/store/record_write.h"
+#include "testsupport/new_data_file.h"
+#include "util/records/address_read.h"
+#include "util/records/address_texts.h"
+#include "util/records/history_record.h"
+#include "util/records/joint_name_record.h"
+#include "util/records/picture_record.h"
 
 namespace {
 
@@ -192,6 +197,39 @@ TEST(AddressTextsTest, ForeignPartsAndWholeFieldsEndWithinTheirWidth) {
   EXPECT_EQ(std::strlen(record.name), 31u);
   EXPECT_EQ(std::strlen(record.address), 191u);
   EXPECT_EQ(std::strlen(record.notes), 511u);
+}
+
+using ReadAddressRecordTest = NewDataFileTest;
+
+TEST_F(ReadAddressRecordTest, AStoredRecordComesBackWithEveryTextEndedWithinItsField) {
+  AddressRecord stored{};
+  std::memset(&stored, 'a', sizeof stored);
+  stored.division = kPersonDivision;
+  stored.form = kJapaneseForm;
+  ASSERT_TRUE(MakeNewRecKey(kAddressType, &stored.key, int(stored.division), nullptr, nullptr));
+  ASSERT_EQ(WriteDBRecord(kAddressType, &stored, sizeof stored), kRecordDone);
+
+  AddressRecord read{};
+  ASSERT_TRUE(ReadAddressRecord(stored.key, &read));
+  AddressRecord expected = stored;
+  TerminateAddressTexts(&expected);
+  EXPECT_EQ(std::strlen(read.name), 31u);
+  EXPECT_EQ(std::strlen(read.honorific), 7u);
+  EXPECT_EQ(std::memcmp(&read, &expected, sizeof read), 0);
+}
+
+TEST_F(ReadAddressRecordTest, AKeyWithoutARecordLeavesTheOutputAlone) {
+  AddressRecord read{};
+  std::strcpy(read.name, "untouched");
+  EXPECT_FALSE(ReadAddressRecord(RecKey{{0, 12345}}, &read));
+  EXPECT_STREQ(read.name, "untouched");
+}
+
+TEST(KeyOfPairTest, TheServerWordComesFirst) {
+  const int32_t pair[2] = {int32_t(0x01000002), 7};
+  const RecKey key = KeyOfPair(pair);
+  EXPECT_EQ(key.word[0], 0x01000002u);
+  EXPECT_EQ(key.word[1], 7u);
 }
 
 }  // namespace

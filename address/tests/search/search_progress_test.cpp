@@ -9,11 +9,13 @@
 #include "address/data/address_book.h"
 #include "address/data/search_evaluation.h"
 #include "address/data/search_run.h"
-#include "address_test_support.h"
+#include "address/search/search_progress_dlg.h"
+#include "address/data/tests/loaded_addresses.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/dialog.h"
-#include "stored_addresses.h"
+#include "testsupport/address_test_support.h"
 #include "testsupport/new_data_file.h"
+#include "testsupport/stored_addresses.h"
 #include "util/tests/test_windows.h"
 
 namespace {

@@ -1,6 +1,6 @@
-#include "address/data/address_texts.h"
+#include "util/records/address_texts.h"
 
-#include "address/data/text_fields.h"
+#include "util/records/field_text.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "address_test_support.h"
+#include "testsupport/address_test_support.h"
 
 #include <cstdio>
 #include <cstring>

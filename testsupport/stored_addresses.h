@@ -1,18 +1,18 @@
-// Address records written into the test's data file and loaded into the module, as the views
-// load them when a file opens.
+// Address records and their companions written into the test's data file, and the file's
+// address data read back for comparing before and after.
 #pragma once
 
 #include <cstring>
 #include <string>
 #include <vector>
 
-#include "address/data/address_record.h"
-#include "address/data/history_record.h"
-#include "address/data/joint_name_record.h"
-#include "address/data/picture_record.h"
 #include "platform/base/global_memory.h"
 #include "platform/base/locked_block.h"
+#include "util/records/address_record.h"
 #include "util/records/found_records.h"
+#include "util/records/history_record.h"
+#include "util/records/joint_name_record.h"
+#include "util/records/picture_record.h"
 
 // Writes the record with a new key; the key is written back. Fails the test when it cannot.
 void StoreAddress(AddressRecord* record);
@@ -32,12 +32,6 @@ void StoreLinkPair(uint16_t ownerType, const RecKey& owner, uint16_t targetType,
 // names (the default keys of a record that is too short to hold them).
 inline RecKey KeyOf(const RecordBytes& record) { return FieldAt<RecKey>(record, 0); }
 inline RecKey AddressKeyOf(const RecordBytes& record) { return FieldAt<RecKey>(record, 8); }
-// Loads every address and builds the display list of every kind.
-void LoadAll();
-// The loaded records, in order.
-std::vector<AddressRecord> LoadedRecords();
-// The display list's record indexes, in order.
-std::vector<int> DisplayedIndexes();
 // Every stored record of the address types (11 to 14, 31) and the synchronisation records
 // (41), each as its bytes without the stamps, for comparing the file before and after.
 std::vector<std::string> StoredAddressData();
@@ -52,5 +46,3 @@ template <class T>
 HGLOBAL BlockOf(const std::vector<T>& records) {
   return NewBlockOf(records.data(), records.size() * sizeof(T));
 }
-// Frees the module's lists and records.
-void ForgetAddresses();

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "address/data/address_record.h"
+#include "util/records/address_record.h"
 
 enum PictureKind : int16_t {
   kPackedBitmapPicture = 0,  // BITMAPINFOHEADER or BITMAPCOREHEADER, colours, bits
@@ -39,6 +39,6 @@ struct PackedPicture {
 
 // The records of a packed sequence of `size` bytes, in order. The walk stops at a size below
 // 28 or one that runs past the end: what follows cannot be read.
-std::vector<PackedPicture> WalkPackedPictures(const void* bytes, size_t size);
+VRN_SHARED std::vector<PackedPicture> WalkPackedPictures(const void* bytes, size_t size);
 // Appends one record to a packed sequence.
-void AppendPackedPicture(std::vector<char>* sequence, const void* record, DWORD size);
+VRN_SHARED void AppendPackedPicture(std::vector<char>* sequence, const void* record, DWORD size);

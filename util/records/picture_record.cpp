@@ -1,4 +1,4 @@
-#include "address/data/picture_record.h"
+#include "util/records/picture_record.h"
 
 #include <cstring>
 

@@ -1,11 +1,11 @@
-#include "address/data/history_record.h"
+#include "util/records/history_record.h"
 
 #include <cstring>
 
-#include "address/data/text_fields.h"
 #include "data/core/record_type_numbers.h"
 #include "data/store/find_keys.h"
 #include "util/records/entry_records.h"
+#include "util/records/field_text.h"
 #include "util/records/found_records.h"
 
 namespace {

@@ -8,7 +8,7 @@
 #include <cstring>
 #include <vector>
 
-#include "address/data/address_record.h"
+#include "util/records/address_record.h"
 
 inline constexpr int16_t kIssueHistoryRow = 0;
 inline constexpr int16_t kLogEntry = 1;
@@ -78,13 +78,13 @@ inline void SetLog(HistoryRecord& row, const LogEntryBody& log) { std::memcpy(ro
 
 // Whether the history page keeps an entry: a log entry with a date, an item or a content, a
 // year row with any mark.
-int32_t IsLogEntryFilled(const HistoryRecord& row);
+VRN_SHARED int32_t IsLogEntryFilled(const HistoryRecord& row);
 // 0 when two entries of the same kind say the same (log: date and both texts; year row: all
 // sixteen marks), 1 otherwise.
-int32_t CompareLogEntries(const HistoryRecord& a, const HistoryRecord& b);
+VRN_SHARED int32_t CompareLogEntries(const HistoryRecord& a, const HistoryRecord& b);
 // Ends the texts of a log entry that came from a file or the clipboard within their fields.
-void TerminateLogTexts(HistoryRecord* row);
+VRN_SHARED void TerminateLogTexts(HistoryRecord* row);
 // The stored history records of an address of one kind (year rows or log entries), found by
 // its whole key (a server's address has a server key word too), in the order stored, each text
 // ending within its field.
-std::vector<HistoryRecord> StoredHistory(RecKey address, int16_t kind);
+VRN_SHARED std::vector<HistoryRecord> StoredHistory(RecKey address, int16_t kind);

@@ -1,4 +1,4 @@
-#include "stored_addresses.h"
+#include "testsupport/stored_addresses.h"
 
 #include <gtest/gtest.h>
 
@@ -6,8 +6,6 @@
 #include <cstdio>
 #include <cstring>
 
-#include "address/data/address_book.h"
-#include "address/data/display_list.h"
 #include "data/core/record_type_numbers.h"
 #include "data/server/record_keys.h"
 #include "data/store/find_keys.h"
@@ -78,26 +76,6 @@ void StoreLinkPair(uint16_t ownerType, const RecKey& owner, uint16_t targetType,
   }
 }
 
-void LoadAll() {
-  LoadAddressRecords(0, 0, 0);
-  int16_t count = 0;
-  BuildDisplayList(0x1111, 1, 0, 0, &count);
-}
-
-std::vector<AddressRecord> LoadedRecords() {
-  AddressBook& book = TheAddressBook();
-  LockedBlock<const AddressRecord> records(book.records, static_cast<size_t>(std::max<int16_t>(book.recordCount, 0)));
-  return {records.begin(), records.end()};
-}
-
-std::vector<int> DisplayedIndexes() {
-  AddressBook& book = TheAddressBook();
-  LockedBlock<const DisplayListEntry> list(book.displayList, static_cast<size_t>(std::max<int16_t>(book.displayCount, 0)));
-  std::vector<int> indexes;
-  for (const DisplayListEntry& entry : list) indexes.push_back(entry.recordIndex);
-  return indexes;
-}
-
 namespace {
 
 // Where a type keeps its update time and user, which every write stamps anew.
@@ -145,9 +123,4 @@ std::string WithoutStamps(const AddressRecord& record) {
   copy.updateTime = 0;
   copy.updateUser = 0;
   return std::string(reinterpret_cast<const char*>(&copy), sizeof copy);
-}
-
-void ForgetAddresses() {
-  FreeAddressLists();
-  FreeRecordsBuffer();
 }

@@ -1,4 +1,4 @@
-// What the address data tests share: an era table of their own in the application
+// What the tests of address records share: an era table of their own in the application
 // preferences, phone types, classifications and groups in the data-file preferences, and
 // records to work on.
 #pragma once
@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "address/data/address_record.h"
 #include "data/settings/app_prefs.h"
 #include "data/settings/data_prefs.h"
+#include "util/records/address_record.h"
 
 // Puts the eras into the application preferences while it lives; the table before comes back.
 class EraTableScope {

@@ -1,0 +1,32 @@
+#include "address/data/tests/loaded_addresses.h"
+
+#include <algorithm>
+
+#include "address/data/address_book.h"
+#include "address/data/display_list.h"
+#include "platform/base/locked_block.h"
+
+void LoadAll() {
+  LoadAddressRecords(0, 0, 0);
+  int16_t count = 0;
+  BuildDisplayList(0x1111, 1, 0, 0, &count);
+}
+
+std::vector<AddressRecord> LoadedRecords() {
+  AddressBook& book = TheAddressBook();
+  LockedBlock<const AddressRecord> records(book.records, static_cast<size_t>(std::max<int16_t>(book.recordCount, 0)));
+  return {records.begin(), records.end()};
+}
+
+std::vector<int> DisplayedIndexes() {
+  AddressBook& book = TheAddressBook();
+  LockedBlock<const DisplayListEntry> list(book.displayList, static_cast<size_t>(std::max<int16_t>(book.displayCount, 0)));
+  std::vector<int> indexes;
+  for (const DisplayListEntry& entry : list) indexes.push_back(entry.recordIndex);
+  return indexes;
+}
+
+void ForgetAddresses() {
+  FreeAddressLists();
+  FreeRecordsBuffer();
+}
