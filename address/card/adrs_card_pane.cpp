@@ -4,12 +4,12 @@
 #include <cstring>
 
 #include "address/data/address_book.h"
-#include "address/data/prefs_tables.h"
 #include "platform/afx/module_state.h"
 #include "platform/base/global_memory.h"
 #include "platform/base/locked_block.h"
 #include "platform/ui/resource_bitmaps.h"
 #include "platform/ui/ui.h"
+#include "util/records/prefs_tables.h"
 
 BEGIN_MESSAGE_MAP(CAdrsCardPane, CStatic)
   ON_WM_PAINT()

@@ -3,7 +3,6 @@
 #include <cstring>
 
 #include "address/data/display_items.h"
-#include "address/data/prefs_tables.h"
 #include "address/frame/postal_dictionary.h"
 #include "platform/base/cp932.h"
 #include "platform/base/global_memory.h"
@@ -11,6 +10,7 @@
 #include "platform/ui/ui.h"
 #include "postal/postdic7.h"
 #include "postal/separated_address.h"
+#include "util/records/prefs_tables.h"
 
 namespace {
 

@@ -5,11 +5,11 @@
 
 #include "address/data/address_book.h"
 #include "address/data/pending_change.h"
-#include "address/data/prefs_tables.h"
 #include "util/memo/memo_record.h"
 #include "util/records/address_texts.h"
 #include "util/records/joint_name_record.h"
 #include "util/records/picture_record.h"
+#include "util/records/prefs_tables.h"
 
 namespace {
 

@@ -2,12 +2,12 @@
 
 #include <cstring>
 
-#include "address/data/prefs_tables.h"
 #include "data/core/record_type_numbers.h"
 #include "data/store/record_write.h"
 #include "platform/base/global_memory.h"
 #include "platform/base/locked_block.h"
 #include "util/record_change_set.h"
+#include "util/records/prefs_tables.h"
 
 namespace {
 

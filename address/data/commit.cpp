@@ -12,7 +12,6 @@
 #include "address/data/address_windows.h"
 #include "address/data/commit_pump.h"
 #include "address/data/companion_owners.h"
-#include "address/data/prefs_tables.h"
 #include "data/core/record_type_numbers.h"
 #include "data/server/record_keys.h"
 #include "data/store/pda_marks.h"
@@ -30,6 +29,7 @@
 #include "util/records/link_pairs.h"
 #include "util/records/link_records.h"
 #include "util/records/picture_record.h"
+#include "util/records/prefs_tables.h"
 
 namespace {
 

@@ -6,7 +6,6 @@
 #include <utility>
 
 #include "address/data/era_dates.h"
-#include "address/data/prefs_tables.h"
 #include "data/core/record_type_numbers.h"
 #include "data/core/sjis_bytes.h"
 #include "data/store/find_keys.h"
@@ -15,6 +14,7 @@
 #include "platform/base/locked_block.h"
 #include "util/memo/memo_record.h"
 #include "util/records/field_text.h"
+#include "util/records/prefs_tables.h"
 
 namespace {
 

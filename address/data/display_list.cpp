@@ -8,10 +8,10 @@
 #include "address/data/address_book.h"
 #include "address/data/address_messages.h"
 #include "address/data/kind_priority.h"
-#include "address/data/prefs_tables.h"
 #include "data/core/kana_width.h"
 #include "data/core/sjis_bytes.h"
 #include "platform/base/locked_block.h"
+#include "util/records/prefs_tables.h"
 
 namespace {
 

@@ -8,12 +8,12 @@
 #include "address/data/display_items.h"
 #include "address/data/era_dates.h"
 #include "address/data/joint_name_save.h"
-#include "address/data/prefs_tables.h"
 #include "data/core/record_type_numbers.h"
 #include "data/core/sjis_bytes.h"
 #include "data/server/net_state.h"
 #include "platform/base/locked_block.h"
 #include "util/records/field_text.h"
+#include "util/records/prefs_tables.h"
 
 namespace {
 

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cstring>
 
-#include "address/data/prefs_tables.h"
 #include "platform/base/global_memory.h"
 #include "platform/base/locked_block.h"
+#include "util/records/prefs_tables.h"
 
 namespace {
 

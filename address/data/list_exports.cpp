@@ -6,9 +6,9 @@
 
 #include "address/data/address_book.h"
 #include "address/data/address_messages.h"
-#include "address/data/prefs_tables.h"
 #include "platform/base/locked_block.h"
 #include "platform/base/text_compare.h"
+#include "util/records/prefs_tables.h"
 
 namespace {
 

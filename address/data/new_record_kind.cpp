@@ -1,8 +1,8 @@
 #include "address/data/new_record_kind.h"
 
 #include "address/data/display_list.h"
-#include "address/data/prefs_tables.h"
 #include "data/settings/app_prefs.h"
+#include "util/records/prefs_tables.h"
 
 namespace {
 

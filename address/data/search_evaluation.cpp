@@ -11,7 +11,6 @@
 #include "address/data/address_book.h"
 #include "address/data/display_items.h"
 #include "address/data/era_dates.h"
-#include "address/data/prefs_tables.h"
 #include "data/core/record_type_numbers.h"
 #include "data/core/sjis_bytes.h"
 #include "data/store/find_keys.h"
@@ -22,6 +21,7 @@
 #include "util/records/field_text.h"
 #include "util/records/found_records.h"
 #include "util/records/history_record.h"
+#include "util/records/prefs_tables.h"
 
 namespace {
 

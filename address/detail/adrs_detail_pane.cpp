@@ -6,7 +6,6 @@
 
 #include "address/data/address_book.h"
 #include "address/data/address_messages.h"
-#include "address/data/prefs_tables.h"
 #include "address/frame/address_commands.h"
 #include "address/table/adrs_list_pane.h"
 #include "address/view/module_frame.h"
@@ -16,6 +15,7 @@
 #include "platform/ui/clipboard.h"
 #include "platform/ui/ui.h"
 #include "util/module_messages.h"
+#include "util/records/prefs_tables.h"
 
 BEGIN_MESSAGE_MAP(CAdrsDetailPane, CPaneListBox)
   ON_WM_KEYDOWN()

@@ -4,7 +4,7 @@
 #include <cstring>
 
 #include "address/data/display_items.h"
-#include "address/data/prefs_tables.h"
+#include "util/records/prefs_tables.h"
 
 // The data library's test whether a division is a group of a server; its header's division
 // numbers clash with the address record's own names for them.

@@ -7,13 +7,13 @@
 
 #include "address/data/address_book.h"
 #include "address/data/display_items.h"
-#include "address/data/prefs_tables.h"
 #include "address/entry/entry_ids.h"
 #include "address/entry/postal_code.h"
 #include "platform/base/message_box.h"
 #include "platform/base/text_compare.h"
 #include "util/records/field_text.h"
 #include "util/records/postal_code.h"
+#include "util/records/prefs_tables.h"
 
 namespace {
 

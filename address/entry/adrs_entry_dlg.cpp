@@ -4,7 +4,6 @@
 
 #include "address/data/address_book.h"
 #include "address/data/display_items.h"
-#include "address/data/prefs_tables.h"
 #include "address/entry/address_help.h"
 #include "address/entry/entry_ids.h"
 #include "platform/base/global_memory.h"
@@ -13,6 +12,7 @@
 #include "platform/ui/gdi.h"
 #include "platform/ui/system_metrics.h"
 #include "platform/ui/tab_control.h"
+#include "util/records/prefs_tables.h"
 #include "util/vrnutl.h"
 #include "util/win_help_commands.h"
 

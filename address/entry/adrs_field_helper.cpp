@@ -5,7 +5,6 @@
 #include <cstring>
 #include <string>
 
-#include "address/data/prefs_tables.h"
 #include "platform/base/mail_address.h"
 #include "platform/base/message_box.h"
 #include "platform/base/modules.h"
@@ -16,6 +15,7 @@
 #include "platform/ui/rect.h"
 #include "platform/ui/system_metrics.h"
 #include "util/program_library.h"
+#include "util/records/prefs_tables.h"
 
 namespace {
 

@@ -5,7 +5,6 @@
 
 #include "address/data/display_items.h"
 #include "address/data/new_record_kind.h"
-#include "address/data/prefs_tables.h"
 #include "address/entry/adrs_entry_dlg.h"
 #include "address/entry/entry_ids.h"
 #include "data/core/kana_width.h"
@@ -13,6 +12,7 @@
 #include "data/settings/app_prefs.h"
 #include "platform/base/message_box.h"
 #include "util/records/field_text.h"
+#include "util/records/prefs_tables.h"
 
 namespace {
 

@@ -11,7 +11,6 @@
 #include "address/data/company_table.h"
 #include "address/data/job_titles.h"
 #include "address/data/pending_change.h"
-#include "address/data/prefs_tables.h"
 #include "address/data/record_compare.h"
 #include "address/entry/adrs_entry_dlg.h"
 #include "address/entry/entry_ids.h"
@@ -20,6 +19,7 @@
 #include "platform/base/global_memory.h"
 #include "platform/base/locked_block.h"
 #include "platform/base/message_box.h"
+#include "util/records/prefs_tables.h"
 
 namespace {
 

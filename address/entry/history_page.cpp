@@ -7,7 +7,6 @@
 #include "address/data/address_access_task.h"
 #include "address/data/era_dates.h"
 #include "address/data/pending_change.h"
-#include "address/data/prefs_tables.h"
 #include "address/entry/companion_ids.h"
 #include "address/entry/entry_ids.h"
 #include "address/entry/packed_keys.h"
@@ -17,6 +16,7 @@
 #include "platform/ui/list_view.h"
 #include "util/records/entry_records.h"
 #include "util/records/field_text.h"
+#include "util/records/prefs_tables.h"
 
 namespace {
 

@@ -3,12 +3,12 @@
 #include <cstring>
 
 #include "address/data/address_book.h"
-#include "address/data/prefs_tables.h"
 #include "address/entry/adrs_entry_dlg.h"
 #include "address/frame/address_commands.h"
 #include "address/frame/main_wnd.h"
 #include "platform/base/global_memory.h"
 #include "platform/base/locked_block.h"
+#include "util/records/prefs_tables.h"
 
 namespace {
 

@@ -6,7 +6,6 @@
 
 #include "address/data/address_book.h"
 #include "address/data/address_clipboard.h"
-#include "address/data/prefs_tables.h"
 #include "address/entry/address_page.h"
 #include "address/frame/address_commands.h"
 #include "address/frame/postal_dictionary.h"
@@ -21,6 +20,7 @@
 #include "platform/ui/ui.h"
 #include "util/main_frame_requests.h"
 #include "util/module_messages.h"
+#include "util/records/prefs_tables.h"
 
 namespace {
 

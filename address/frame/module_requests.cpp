@@ -11,7 +11,6 @@
 #include "address/data/address_messages.h"
 #include "address/data/display_list.h"
 #include "address/data/list_exports.h"
-#include "address/data/prefs_tables.h"
 #include "address/entry/adrs_entry_dlg.h"
 #include "address/frame/address_commands.h"
 #include "address/frame/main_wnd.h"
@@ -32,6 +31,7 @@
 #include "platform/ui/window_registry.h"
 #include "platform/ui/window_tree.h"
 #include "util/module_messages.h"
+#include "util/records/prefs_tables.h"
 
 namespace {
 

@@ -3,13 +3,13 @@
 #include <cstring>
 #include <string>
 
-#include "address/data/prefs_tables.h"
 #include "address/frame/address_commands.h"
 #include "address/frame/frame_layout.h"
 #include "address/frame/main_wnd.h"
 #include "address/frame/printing_library.h"
 #include "address/settings/display_options_dlg.h"
 #include "address/settings/item_names_dlg.h"
+#include "util/records/prefs_tables.h"
 
 namespace {
 

@@ -6,7 +6,6 @@
 #include "address/data/address_book.h"
 #include "address/data/address_messages.h"
 #include "address/data/pending_change.h"
-#include "address/data/prefs_tables.h"
 #include "address/frame/address_commands.h"
 #include "address/view/module_frame.h"
 #include "address/view/view_colours.h"
@@ -19,6 +18,7 @@
 #include "platform/ui/ui.h"
 #include "util/module_messages.h"
 #include "util/records/found_records.h"
+#include "util/records/prefs_tables.h"
 
 namespace {
 

@@ -4,7 +4,6 @@
 #include <string>
 
 #include "address/data/address_book.h"
-#include "address/data/prefs_tables.h"
 #include "data/core/record_type_numbers.h"
 #include "platform/base/locked_block.h"
 #include "platform/ui/controls.h"
@@ -15,6 +14,7 @@
 #include "util/module_messages.h"
 #include "util/records/entry_records.h"
 #include "util/records/field_text.h"
+#include "util/records/prefs_tables.h"
 
 namespace {
 

@@ -4,7 +4,6 @@
 #include <cstring>
 #include <vector>
 
-#include "address/data/prefs_tables.h"
 #include "address/entry/address_help.h"
 #include "platform/base/global_memory.h"
 #include "platform/base/locked_block.h"
@@ -12,6 +11,7 @@
 #include "platform/ui/dialog.h"
 #include "platform/ui/dialog_item_styles.h"
 #include "platform/ui/window_styles.h"
+#include "util/records/prefs_tables.h"
 
 namespace {
 

@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "address/data/address_book.h"
-#include "address/view/address_book_access.h"
 #include "address/data/address_companions.h"
 #include "address/data/address_messages.h"
 #include "address/data/display_items.h"
@@ -16,11 +15,11 @@
 #include "address/data/era_dates.h"
 #include "address/data/item_replacement.h"
 #include "address/data/pending_change.h"
-#include "address/data/prefs_tables.h"
 #include "address/data/record_marks.h"
-#include "address/entry/adrs_field_helper.h"
 #include "address/entry/address_help.h"
+#include "address/entry/adrs_field_helper.h"
 #include "address/search/search_items.h"
+#include "address/view/address_book_access.h"
 #include "data/core/record_type_numbers.h"
 #include "data/server/net_state.h"
 #include "data/store/find_keys.h"
@@ -38,6 +37,7 @@
 #include "util/records/entry_records.h"
 #include "util/records/found_records.h"
 #include "util/records/history_record.h"
+#include "util/records/prefs_tables.h"
 
 namespace {
 

@@ -6,10 +6,10 @@
 #include <strings.h>
 #include <vector>
 
-#include "address/data/prefs_tables.h"
 #include "platform/base/global_memory.h"
 #include "platform/base/locked_block.h"
 #include "platform/ui/controls.h"
+#include "util/records/prefs_tables.h"
 
 namespace {
 

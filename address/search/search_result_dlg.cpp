@@ -11,10 +11,9 @@
 #include "address/data/display_items.h"
 #include "address/data/display_list.h"
 #include "address/data/pending_change.h"
-#include "address/data/prefs_tables.h"
 #include "address/data/search_progress.h"
-#include "address/entry/adrs_entry_dlg.h"
 #include "address/entry/address_help.h"
+#include "address/entry/adrs_entry_dlg.h"
 #include "address/search/replace_dlg.h"
 #include "address/search/search_progress_dlg.h"
 #include "address/table/list_columns.h"
@@ -37,6 +36,7 @@
 #include "platform/ui/window_styles.h"
 #include "platform/ui/window_tree.h"
 #include "util/module_messages.h"
+#include "util/records/prefs_tables.h"
 
 namespace {
 

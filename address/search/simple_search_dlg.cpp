@@ -4,7 +4,6 @@
 #include <cstring>
 #include <strings.h>
 
-#include "address/data/prefs_tables.h"
 #include "address/entry/address_help.h"
 #include "address/search/group_select_dlg.h"
 #include "address/search/search_items.h"
@@ -14,6 +13,7 @@
 #include "platform/ui/dialog.h"
 #include "platform/ui/dialog_item_styles.h"
 #include "platform/ui/window_styles.h"
+#include "util/records/prefs_tables.h"
 
 namespace {
 

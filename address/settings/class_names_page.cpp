@@ -2,13 +2,13 @@
 
 #include <algorithm>
 
-#include "address/data/prefs_tables.h"
 #include "address/settings/name_set_layout.h"
 #include "address/settings/settings_ids.h"
 #include "platform/afx/common_dialogs.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/dialog.h"
 #include "platform/ui/dialog_item_styles.h"
+#include "util/records/prefs_tables.h"
 
 namespace {
 

@@ -2,7 +2,6 @@
 
 #include <cstdio>
 
-#include "address/data/prefs_tables.h"
 #include "address/settings/display_options_ids.h"
 #include "address/table/list_column_layouts.h"
 #include "address/table/list_columns.h"
@@ -10,6 +9,7 @@
 #include "platform/ui/dialog.h"
 #include "platform/ui/dialog_item_styles.h"
 #include "platform/ui/window_styles.h"
+#include "util/records/prefs_tables.h"
 
 namespace {
 

@@ -2,7 +2,6 @@
 
 #include <iterator>
 
-#include "address/data/prefs_tables.h"
 #include "address/entry/address_help.h"
 #include "address/entry/entry_page.h"
 #include "address/settings/display_options_ids.h"
@@ -13,6 +12,7 @@
 #include "platform/ui/dialog_item_styles.h"
 #include "platform/ui/tab_control.h"
 #include "platform/ui/window_styles.h"
+#include "util/records/prefs_tables.h"
 #include "util/vrnutl.h"
 #include "util/win_help_commands.h"
 

@@ -3,12 +3,12 @@
 #include <cstring>
 #include <string>
 
-#include "address/data/prefs_tables.h"
 #include "address/settings/settings_ids.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/dialog.h"
 #include "platform/ui/dialog_item_styles.h"
 #include "platform/ui/window_styles.h"
+#include "util/records/prefs_tables.h"
 
 namespace {
 

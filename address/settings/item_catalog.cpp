@@ -5,7 +5,7 @@
 #include <cstring>
 
 #include "address/data/display_items.h"
-#include "address/data/prefs_tables.h"
+#include "util/records/prefs_tables.h"
 
 namespace {
 

@@ -3,13 +3,13 @@
 #include <iterator>
 #include <utility>
 
-#include "address/data/prefs_tables.h"
 #include "address/settings/display_options_ids.h"
 #include "platform/base/locked_block.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/dialog.h"
 #include "platform/ui/dialog_item_styles.h"
 #include "platform/ui/window_styles.h"
+#include "util/records/prefs_tables.h"
 
 namespace {
 

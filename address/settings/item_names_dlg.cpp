@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "address/data/prefs_tables.h"
 #include "address/entry/address_help.h"
 #include "address/entry/entry_page.h"
 #include "address/settings/list_column_repair.h"
@@ -14,6 +13,7 @@
 #include "platform/ui/dialog_item_styles.h"
 #include "platform/ui/tab_control.h"
 #include "platform/ui/window_styles.h"
+#include "util/records/prefs_tables.h"
 #include "util/vrnutl.h"
 #include "util/win_help_commands.h"
 

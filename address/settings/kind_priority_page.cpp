@@ -1,13 +1,13 @@
 #include "address/settings/kind_priority_page.h"
 
 #include "address/data/kind_priority.h"
-#include "address/data/prefs_tables.h"
 #include "address/settings/display_options_ids.h"
 #include "address/settings/kind_priority_choice.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/dialog.h"
 #include "platform/ui/dialog_item_styles.h"
 #include "platform/ui/window_styles.h"
+#include "util/records/prefs_tables.h"
 
 namespace {
 

@@ -4,13 +4,13 @@
 #include <cstdio>
 #include <cstring>
 
-#include "address/data/prefs_tables.h"
 #include "address/settings/name_set_layout.h"
 #include "address/settings/settings_ids.h"
 #include "data/settings/tel_type_table.h"
 #include "platform/base/locked_block.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/dialog.h"
+#include "util/records/prefs_tables.h"
 
 namespace {
 

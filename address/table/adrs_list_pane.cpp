@@ -10,7 +10,6 @@
 #include "address/data/address_messages.h"
 #include "address/data/display_list.h"
 #include "address/data/list_exports.h"
-#include "address/data/prefs_tables.h"
 #include "address/data/record_marks.h"
 #include "address/data/search_run.h"
 #include "address/frame/address_commands.h"
@@ -25,6 +24,7 @@
 #include "platform/base/locked_block.h"
 #include "platform/ui/ui.h"
 #include "util/module_messages.h"
+#include "util/records/prefs_tables.h"
 
 namespace {
 

@@ -10,7 +10,6 @@
 #include "address/data/display_items.h"
 #include "address/data/new_record_kind.h"
 #include "address/data/pending_change.h"
-#include "address/data/prefs_tables.h"
 #include "address/frame/address_commands.h"
 #include "address/table/adrs_list_pane.h"
 #include "address/table/cell_values.h"
@@ -23,6 +22,7 @@
 #include "platform/base/global_memory.h"
 #include "platform/base/locked_block.h"
 #include "platform/ui/ui.h"
+#include "util/records/prefs_tables.h"
 
 namespace {
 

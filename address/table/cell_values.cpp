@@ -10,13 +10,13 @@
 #include "address/data/era_dates.h"
 #include "address/data/job_titles.h"
 #include "address/data/new_record_kind.h"
-#include "address/data/prefs_tables.h"
 #include "data/core/kana_width.h"
 #include "platform/base/global_memory.h"
 #include "platform/base/locked_block.h"
 #include "platform/base/string_copy_warnings.h"
 #include "util/records/field_text.h"
 #include "util/records/postal_code.h"
+#include "util/records/prefs_tables.h"
 
 namespace {
 

@@ -6,11 +6,11 @@
 #include "address/data/display_items.h"
 #include "address/data/display_list.h"
 #include "address/data/job_titles.h"
-#include "address/data/prefs_tables.h"
 #include "address/table/cell_values.h"
 #include "platform/base/locked_block.h"
 #include "platform/ui/ui.h"
 #include "util/records/field_text.h"
+#include "util/records/prefs_tables.h"
 
 namespace {
 

@@ -2,9 +2,9 @@
 
 #include <cstring>
 
-#include "address/data/prefs_tables.h"
 #include "platform/base/global_memory.h"
 #include "platform/base/locked_block.h"
+#include "util/records/prefs_tables.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "address/data/display_list.h"
-#include "address/data/prefs_tables.h"
 #include "platform/base/locked_block.h"
+#include "util/records/prefs_tables.h"
 
 namespace {
 

@@ -6,7 +6,6 @@
 #include "address/data/address_book.h"
 #include "address/data/display_items.h"
 #include "address/data/display_list.h"
-#include "address/data/prefs_tables.h"
 #include "address/table/adrs_list_pane.h"
 #include "address/table/list_columns.h"
 #include "address/view/view_colours.h"
@@ -15,6 +14,7 @@
 #include "platform/base/global_memory.h"
 #include "platform/base/locked_block.h"
 #include "platform/ui/ui.h"
+#include "util/records/prefs_tables.h"
 #include "util/vrnutl.h"
 
 namespace {

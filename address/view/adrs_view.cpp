@@ -6,7 +6,6 @@
 #include "address/data/address_book.h"
 #include "address/data/display_list.h"
 #include "address/data/pending_change.h"
-#include "address/data/prefs_tables.h"
 #include "address/detail/adrs_detail_pane.h"
 #include "address/frame/address_commands.h"
 #include "address/frame/frame_layout.h"
@@ -24,6 +23,7 @@
 #include "platform/base/global_memory.h"
 #include "platform/base/locked_block.h"
 #include "platform/ui/ui.h"
+#include "util/records/prefs_tables.h"
 
 namespace {
 

@@ -4,9 +4,9 @@
 #include <iterator>
 
 #include "address/data/display_items.h"
-#include "address/data/prefs_tables.h"
 #include "address/frame/address_commands.h"
 #include "address/table/list_columns.h"
+#include "util/records/prefs_tables.h"
 
 namespace {
 

@@ -3,12 +3,12 @@
 #include "address/view/adrs_view.h"
 
 #include "address/data/display_list.h"
-#include "address/data/prefs_tables.h"
 #include "address/detail/adrs_detail_pane.h"
 #include "address/frame/address_commands.h"
 #include "address/table/adrs_list_pane.h"
 #include "data/store/record_bookkeeping.h"
 #include "platform/afx/cmdui.h"
+#include "util/records/prefs_tables.h"
 
 void CAdrsView::OnKindFilter() {
   if (const DataPrefs* prefs = CurrentDataPrefs(); prefs != nullptr) m_kindFilter = prefs->addressDivisionFlags;

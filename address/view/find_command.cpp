@@ -6,7 +6,6 @@
 #include "address/data/address_book.h"
 #include "address/data/address_messages.h"
 #include "address/data/display_list.h"
-#include "address/data/prefs_tables.h"
 #include "address/data/search_run.h"
 #include "address/frame/address_commands.h"
 #include "address/frame/frame_layout.h"
@@ -22,6 +21,7 @@
 #include "platform/base/global_memory.h"
 #include "platform/base/locked_block.h"
 #include "platform/ui/ui.h"
+#include "util/records/prefs_tables.h"
 
 namespace {
 

@@ -2,12 +2,12 @@
 #include "address/view/adrs_view.h"
 
 #include "address/data/display_list.h"
-#include "address/data/prefs_tables.h"
 #include "address/frame/address_commands.h"
 #include "address/table/adrs_list_pane.h"
 #include "address/table/list_columns.h"
 #include "platform/afx/cmdui.h"
 #include "platform/ui/ui.h"
+#include "util/records/prefs_tables.h"
 
 void CAdrsView::EnableIndexTabs() {
   const DataPrefs* prefs = CurrentDataPrefs();

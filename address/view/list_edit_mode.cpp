@@ -2,13 +2,13 @@
 // the mode is on, and the host's mode buttons redrawn.
 #include "address/view/adrs_view.h"
 
-#include "address/data/prefs_tables.h"
 #include "address/frame/address_commands.h"
 #include "address/table/adrs_list_pane.h"
 #include "address/table/list_column_layouts.h"
 #include "address/view/module_frame.h"
 #include "platform/afx/cmdui.h"
 #include "platform/ui/ui.h"
+#include "util/records/prefs_tables.h"
 
 bool CAdrsView::InListEditMode() const {
   const DataPrefs* prefs = CurrentDataPrefs();

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cstring>
 
-#include "address/data/prefs_tables.h"
 #include "address/view/module_frame.h"
 #include "platform/ui/ui.h"
+#include "util/records/prefs_tables.h"
 
 namespace {
 

@@ -5,7 +5,6 @@
 #include <algorithm>
 
 #include "address/card/adrs_card_pane.h"
-#include "address/data/prefs_tables.h"
 #include "address/detail/adrs_detail_pane.h"
 #include "address/frame/address_commands.h"
 #include "address/link/adrs_link_pane.h"
@@ -16,6 +15,7 @@
 #include "address/view/caption_bar.h"
 #include "address/view/move_child.h"
 #include "data/store/record_bookkeeping.h"
+#include "util/records/prefs_tables.h"
 
 ViewSettings CAdrsView::Settings() const {
   ViewSettings s;

@@ -9,9 +9,9 @@
 #include "addressprint/render/joint_names.h"
 #include "addressprint/render/record_fields.h"
 #include "addressprint/render/text_lines.h"
-#include "address/data/prefs_tables.h"
 #include "platform/base/clock.h"
 #include "util/records/field_text.h"
+#include "util/records/prefs_tables.h"
 
 namespace {
 

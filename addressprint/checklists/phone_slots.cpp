@@ -3,8 +3,8 @@
 #include <cstring>
 #include <vector>
 
-#include "address/data/prefs_tables.h"
 #include "util/records/field_text.h"
+#include "util/records/prefs_tables.h"
 
 namespace {
 

@@ -2,8 +2,8 @@
 
 #include <cstring>
 
-#include "address/data/prefs_tables.h"
 #include "util/records/field_text.h"
+#include "util/records/prefs_tables.h"
 
 namespace {
 

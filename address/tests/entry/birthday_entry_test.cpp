@@ -11,7 +11,6 @@
 
 #include "address/data/address_companions.h"
 #include "address/data/pending_change.h"
-#include "address/data/prefs_tables.h"
 #include "address/data/tests/loaded_addresses.h"
 #include "address/entry/birthday_sync.h"
 #include "address/entry/entry_ids.h"
@@ -31,6 +30,7 @@
 #include "util/records/entry_records.h"
 #include "util/records/found_records.h"
 #include "util/records/link_pairs.h"
+#include "util/records/prefs_tables.h"
 
 namespace {
 

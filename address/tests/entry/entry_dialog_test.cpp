@@ -8,7 +8,6 @@
 
 #include "address/data/address_book.h"
 #include "address/data/company_table.h"
-#include "address/data/prefs_tables.h"
 #include "address/data/tests/loaded_addresses.h"
 #include "address/entry/birthday_signs.h"
 #include "address/entry/entry_ids.h"
@@ -21,6 +20,7 @@
 #include "testsupport/qt_input.h"
 #include "testsupport/stored_addresses.h"
 #include "testsupport/write_faults.h"
+#include "util/records/prefs_tables.h"
 
 namespace {
 

@@ -12,7 +12,6 @@
 #include <tuple>
 #include <vector>
 
-#include "address/data/prefs_tables.h"
 #include "address/data/tests/loaded_addresses.h"
 #include "address/entry/companion_ids.h"
 #include "address/entry/entry_ids.h"
@@ -30,6 +29,7 @@
 #include "testsupport/write_faults.h"
 #include "util/list_ctrl_ex.h"
 #include "util/records/history_record.h"
+#include "util/records/prefs_tables.h"
 
 namespace {
 

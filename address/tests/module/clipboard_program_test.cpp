@@ -14,7 +14,6 @@
 #include <vector>
 
 #include "address/data/address_clipboard.h"
-#include "address/data/prefs_tables.h"
 #include "address/entry/birthday_sync.h"
 #include "address/frame/address_commands.h"
 #include "address/frame/frame_layout.h"
@@ -42,6 +41,7 @@
 #include "util/records/found_records.h"
 #include "util/records/joint_name_record.h"
 #include "util/records/link_pairs.h"
+#include "util/records/prefs_tables.h"
 
 namespace {
 

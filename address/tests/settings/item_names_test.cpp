@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "address/data/company_table.h"
-#include "address/data/prefs_tables.h"
 #include "address/frame/address_commands.h"
 #include "address/settings/item_names_dlg.h"
 #include "address/settings/list_column_repair.h"
@@ -26,6 +25,7 @@
 #include "testsupport/modal_script.h"
 #include "testsupport/new_data_file.h"
 #include "testsupport/scripted_responder.h"
+#include "util/records/prefs_tables.h"
 
 inline bool operator==(const AddressColumn& a, const AddressColumn& b) { return a.item == b.item && a.width == b.width; }
 

@@ -8,7 +8,6 @@
 #include <string>
 #include <vector>
 
-#include "address/data/prefs_tables.h"
 #include "address/settings/item_names_dlg.h"
 #include "address/settings/name_sets.h"
 #include "address/settings/phone_items_page.h"
@@ -31,6 +30,7 @@
 #include "testsupport/scripted_responder.h"
 #include "testsupport/write_faults.h"
 #include "util/module_messages.h"
+#include "util/records/prefs_tables.h"
 #include "util/tests/help_file_app.h"
 #include "util/tests/recording_help_viewer.h"
 

@@ -1,5 +1,5 @@
-// The tables of the data-file preferences the address book reads (telephone types,
-// classification names, groups), held locked while one is in use.
+// The tables of the data-file preferences the address book and its printing read (telephone
+// types, classification names, groups), held locked while one is in use.
 #pragma once
 
 #include "data/settings/data_prefs.h"
