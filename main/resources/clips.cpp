@@ -1,16 +1,13 @@
-// The trash can's clips of the four designs, as the "AVI" resources the frame plays.
-#include <memory>
-
+// The trash can's clips of the four designs, drawn at build time, as the "AVI" resources the
+// frame plays.
+#include "generated/trash_can_clips.h"
 #include "main/resource_ids.h"
 #include "main/resources/vornaprc_tables.h"
-#include "tools/clips/trash_can_clip.h"
 
 std::vector<ResourceEntry> ClipResources() {
   std::vector<ResourceEntry> entries;
-  for (int design = 0; design < 4; ++design) {
-    auto bytes = std::make_shared<std::vector<uint8_t>>(TrashCanClipAvi(design));
-    entries.push_back({"AVI", MAKEINTRESOURCEA(int(IDA_TRASH) + design), bytes->data(), DWORD(bytes->size()),
-                       LANG_NEUTRAL, std::shared_ptr<const void>(bytes, bytes->data())});
-  }
+  for (const TrashCanClipBytes& clip : kTrashCanClips)
+    entries.push_back(
+        ResourceEntry{"AVI", MAKEINTRESOURCEA(int(IDA_TRASH) + clip.design), clip.bytes, DWORD(clip.size)});
   return entries;
 }
