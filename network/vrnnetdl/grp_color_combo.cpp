@@ -19,7 +19,8 @@ void CGrpColorCombo::AddStandardColors() {
 
 void CGrpColorCombo::PreSubclassWindow() {
   AddStandardColors();
-  FitSelectionField();
+  // The group dialogs' colour field has only the room of its dialog font below it.
+  FitSelectionField(true);
 }
 
 void CGrpColorCombo::SelectColor(COLORREF colour) {

@@ -27,11 +27,11 @@ int CColorCombo::AddColourLine(int at, COLORREF colour, const char* text) {
   return line;
 }
 
-void CColorCombo::FitSelectionField() {
+void CColorCombo::FitSelectionField(bool mayShrink) {
   CClientDC dc(this);
   const int grow = FontHeight(dc.m_hDC, HFONT(SendMessage(WM_GETFONT))) - FontHeight(dc.m_hDC, 0);
   const int height = GetItemHeight(-1);
-  if (height > 0 && grow > 0) SetItemHeight(-1, UINT(height + grow));
+  if (height > 0 && (grow > 0 || (mayShrink && grow < 0 && height + grow > 0))) SetItemHeight(-1, UINT(height + grow));
 }
 
 int CColorCombo::FindColor(COLORREF colour) const {

@@ -44,8 +44,9 @@ class CColorCombo : public CComboBox {
   // its index, or a negative error.
   int AddColourLine(int at, COLORREF colour, const char* text = "");
   // The selection field grows by the control font's height less the device context's default
-  // font's, when that is more; it never shrinks.
-  void FitSelectionField();
+  // font's, when that is more; with `mayShrink` it also shrinks by it, for a dialog whose layout
+  // leaves the field no more room than its small font needs.
+  void FitSelectionField(bool mayShrink = false);
 
  private:
   int m_searchedLines;

@@ -18,6 +18,7 @@
 #include "data/store/record_read.h"
 #include "data/store/record_write.h"
 #include "network/vrnnetdl/group_passwords.h"
+#include "network/vrnnetdl/netdl_ids.h"
 #include "network/vrnnetdl/tests/group_fixture.h"
 #include "network/vrnnetdl/vrnnetdl.h"
 #include "platform/ui/input_method.h"
@@ -260,9 +261,11 @@ std::vector<std::string> ComboLines(HWND combo) {
 }
 
 // The new group's name opens the input method in hiragana, full width, and closes it when it
-// leaves; its colour list names the sixteen standard colours and starts at blue.
+// leaves; its colour list names the sixteen standard colours and starts at blue, and its field
+// ends above the button under it.
 TEST_F(GroupEntryTest, TheNameOpensTheInputMethodAndTheColoursAreTheStandardOnes) {
   std::unique_ptr<ModalScript> nested;
+  RECT field{}, button{};
   InputMethodState onName{}, afterName{};
   std::vector<std::string> colours;
   int selected = -1;
@@ -284,6 +287,8 @@ TEST_F(GroupEntryTest, TheNameOpensTheInputMethodAndTheColoursAreTheStandardOnes
       afterName = InputMethodOf(n);
       HWND combo = ::GetDlgItem(n, 1018);
       colours = ComboLines(combo);
+      ::GetWindowRect(combo, &field);
+      ::GetWindowRect(::GetDlgItem(n, IDC_GRP_NEW_MAKE_COLOR), &button);
       selected = int(::SendMessageA(combo, CB_GETCURSEL, 0, 0));
       selectedColour = DWORD(::SendMessageA(combo, CB_GETITEMDATA, WPARAM(selected), 0));
       ClickControl(n, IDCANCEL);
@@ -301,6 +306,8 @@ TEST_F(GroupEntryTest, TheNameOpensTheInputMethodAndTheColoursAreTheStandardOnes
                                                "紫", "濃い水色", "薄いｸﾞﾚｲ", "濃いｸﾞﾚｲ", "黒", "白"}));
   EXPECT_EQ(selected, 0);
   EXPECT_EQ(selectedColour, 0xFF0000u);
+  EXPECT_GT(field.bottom, field.top);
+  EXPECT_LE(field.bottom, button.top) << "the colour field runs into the button under it";
 }
 
 TEST_F(GroupEntryTest, CancelStoresNothing) {
