@@ -49,16 +49,7 @@ class AddressWindowsTest : public NewDataFileTest {
   void SetUp() override {
     NewDataFileTest::SetUp();
     recorded = Recorded{};
-    for (const char* name : {"山田", "鈴木", "山本"}) {
-      AddressRecord record = Address(kPersonDivision, name);
-      StoreAddress(&record);
-    }
-    LoadAll();
-    SearchConditions& conditions = *GetSearchConditions();
-    std::memset(&conditions, 0, sizeof conditions);
-    conditions.searchKind = kSimpleSearch;
-    conditions.row1 = {1, "", 0, "", kContains, kAnd, 0, -1};
-    std::strcpy(conditions.row1.value, "山");
+    LoadNamesAndSearchFor({"山田", "鈴木", "山本"}, "山");
   }
   void TearDown() override {
     SetAddressWindows(nullptr);

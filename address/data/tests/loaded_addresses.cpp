@@ -1,10 +1,14 @@
 #include "address/data/tests/loaded_addresses.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "address/data/address_book.h"
 #include "address/data/display_list.h"
+#include "address/data/search_evaluation.h"
 #include "platform/base/locked_block.h"
+#include "testsupport/address_test_support.h"
+#include "testsupport/stored_addresses.h"
 
 void LoadAll() {
   LoadAddressRecords(0, 0, 0);
@@ -29,4 +33,17 @@ std::vector<int> DisplayedIndexes() {
 void ForgetAddresses() {
   FreeAddressLists();
   FreeRecordsBuffer();
+}
+
+void LoadNamesAndSearchFor(std::initializer_list<const char*> names, const char* contained) {
+  for (const char* name : names) {
+    AddressRecord record = Address(kPersonDivision, name);
+    StoreAddress(&record);
+  }
+  LoadAll();
+  SearchConditions& conditions = *GetSearchConditions();
+  std::memset(&conditions, 0, sizeof conditions);
+  conditions.searchKind = kSimpleSearch;
+  conditions.row1 = {1, "", 0, "", kContains, kAnd, 0, -1};
+  std::strncpy(conditions.row1.value, contained, sizeof conditions.row1.value - 1);
 }

@@ -2,6 +2,7 @@
 // them when a file opens.
 #pragma once
 
+#include <initializer_list>
 #include <vector>
 
 #include "util/records/address_record.h"
@@ -12,5 +13,8 @@ void LoadAll();
 std::vector<AddressRecord> LoadedRecords();
 // The display list's record indexes, in order.
 std::vector<int> DisplayedIndexes();
+// Stores a person of each name, loads them and sets a simple search for the names holding
+// `contained`.
+void LoadNamesAndSearchFor(std::initializer_list<const char*> names, const char* contained);
 // Frees the address book's lists and records.
 void ForgetAddresses();

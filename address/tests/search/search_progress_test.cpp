@@ -35,16 +35,7 @@ class SearchProgressTest : public NewDataFileTest {
  protected:
   void SetUp() override {
     NewDataFileTest::SetUp();
-    for (const char* name : {"山田", "鈴木", "山本"}) {
-      AddressRecord record = Address(kPersonDivision, name);
-      StoreAddress(&record);
-    }
-    LoadAll();
-    SearchConditions& conditions = *GetSearchConditions();
-    std::memset(&conditions, 0, sizeof conditions);
-    conditions.searchKind = kSimpleSearch;
-    conditions.row1 = {1, "", 0, "", kContains, kAnd, 0, -1};
-    std::strcpy(conditions.row1.value, "山");
+    LoadNamesAndSearchFor({"山田", "鈴木", "山本"}, "山");
     dialog_ = windows_.TopLevel();
     bar_ = CreateWindowExA(0, "msctls_progress32", "", WS_CHILD | WS_VISIBLE, 0, 0, 100, 10, dialog_,
                            HMENU(kSearchProgressBar), 0, nullptr);
