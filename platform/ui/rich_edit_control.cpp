@@ -554,6 +554,11 @@ void ReplaceDocument(RichEditState& s, std::unique_ptr<QTextDocument> document) 
   document->setModified(false);
   QTextDocument* old = s.editor->document();
   bool ours = old->parent() == s.editor;
+  // The links shown hold cursors into the old document: they go with it.
+  s.markingLinks = true;
+  s.editor->setExtraSelections({});
+  s.markingLinks = false;
+  s.links.clear();
   document->setParent(s.editor);
   s.editor->setDocument(document.release());
   if (ours) delete old;

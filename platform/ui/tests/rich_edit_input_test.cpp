@@ -170,6 +170,29 @@ TEST_F(RichEditInputTest, ADetectedWebAddressIsToldToTheParentWhichMayTakeTheCli
   SnapshotWindow(parent_, "rich_edit_link");
 }
 
+TEST_F(RichEditInputTest, TheShownLinksGoWithTheTextAStreamReplaces) {
+  SendMessageA(edit_, EM_AUTOURLDETECT, TRUE, 0);
+  SetWindowTextA(edit_, "see http://example.jp/memo now");
+  PumpMessages();
+  // Each stream replaces the document the shown links pointed into.
+  for (const char* rtf : {"{\\rtf1 https://example.jp/a b}", "{\\rtf1 plain}", "{\\rtf1 x mailto:a@b.jp}"}) {
+    ASSERT_GT(StreamInString(edit_, SF_RTF, rtf), 0) << rtf;
+    PumpMessages();
+  }
+  EXPECT_EQ(TextOf(edit_), "x mailto:a@b.jp");
+  std::vector<ENLINK> links;
+  SendMessageA(edit_, EM_SETEVENTMASK, 0, ENM_LINK);
+  SetMessageHandler([&](HWND, UINT message, WPARAM, LPARAM lParam) -> std::optional<LRESULT> {
+    if (message != WM_NOTIFY || reinterpret_cast<NMHDR*>(lParam)->code != EN_LINK) return std::nullopt;
+    links.push_back(*reinterpret_cast<ENLINK*>(lParam));
+    return 1;
+  });
+  ClickWindow(edit_, 50, 8);  // inside the address
+  PumpMessages();
+  ASSERT_FALSE(links.empty());
+  EXPECT_EQ(links[0].chrg.cpMin, 2);
+}
+
 TEST_F(RichEditInputTest, ScrollMessagesMoveTheTextAndTheScrollPosition) {
   std::string lines;
   for (int i = 0; i < 60; ++i) lines += "行 " + std::to_string(i) + "\r\n";
