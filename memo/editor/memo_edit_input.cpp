@@ -92,6 +92,14 @@ BOOL CMemoEditView::OpenWebAddressAtSelection() {
   return INT_PTR(ShellExecuteA(m_hWnd, "open", link.c_str(), nullptr, nullptr, SW_SHOWNORMAL)) > 32;
 }
 
+BOOL CMemoEditView::CreateHidden(CWnd* parent, UINT id) {
+  DWORD style = WS_CHILD | WS_BORDER | WS_VSCROLL | WS_HSCROLL | ES_MULTILINE | ES_WANTRETURN | ES_AUTOVSCROLL |
+                ES_AUTOHSCROLL;
+  if (!Create(nullptr, "", style, CRect(0, 0, 50, 50), parent, id)) return FALSE;
+  ShowWindow(SW_HIDE);
+  return TRUE;
+}
+
 void CMemoEditView::OnCreated() {
   m_nWordWrap = WrapToTargetDevice;
   ResetFormat();

@@ -38,6 +38,10 @@ class CMemoEditView : public CRichEditView {
  public:
   CMemoEditView();
 
+  // Creates the editor as a hidden child of 50 x 50 (border, both scroll bars, multi-line), as
+  // the find and replace commands use it.
+  BOOL CreateHidden(CWnd* parent, UINT id);
+
   // Shows the stored memo (read whole): its head copied, its text as RTF (or plain text when
   // its form byte says so), read-only until the next edit check passes, not modified. FALSE,
   // after a box, when it cannot be read: the editor stays as it was. A memo whose RTF is

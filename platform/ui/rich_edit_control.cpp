@@ -194,6 +194,7 @@ void ApplyStyle(RichEditState& s, DWORD style) {
   };
   e->setVerticalScrollBarPolicy(policy(WS_VSCROLL));
   e->setHorizontalScrollBarPolicy(policy(WS_HSCROLL));
+  if (s.wrapChosen) return;
   bool wraps = (style & ES_MULTILINE) && !(style & (WS_HSCROLL | ES_AUTOHSCROLL));
   e->setLineWrapMode(wraps ? QTextEdit::WidgetWidth : QTextEdit::NoWrap);
 }
@@ -508,6 +509,7 @@ LRESULT RichEditProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
       // No device and width 0: wrap at the window; width 1: do not wrap; else wrap at the
       // width (twips) as this screen shows it.
       LONG width = LONG(lParam);
+      s.wrapChosen = true;
       if (width == 0) {
         s.editor->setLineWrapMode(QTextEdit::WidgetWidth);
       } else if (width == 1 && wParam == 0) {

@@ -62,6 +62,8 @@ struct RichEditState {
   DWORD eventMask = ENM_NONE;
   DWORD options = 0;
   bool autoUrl = false;
+  // EM_SETTARGETDEVICE chose the wrap: a style change (read-only on or off) keeps it.
+  bool wrapChosen = false;
   LONG limit = 32767;  // bytes the user may type or paste
   char leadByte = 0;   // the first half of a double-byte WM_CHAR
   std::array<COMPCOLOR, 4> imeColors{};

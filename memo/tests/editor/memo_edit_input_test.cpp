@@ -152,3 +152,25 @@ TEST_F(MemoEditInputTest, ACtrlDoubleClickOpensTheAddressUnderThePointer) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(MemoEditInputTest, AHiddenEditorFindsForwardFromTheSelectionByCase) {
+  auto* hidden = new CMemoEditView;
+  ASSERT_TRUE(hidden->CreateHidden(&host_, 1111));
+  EXPECT_FALSE(hidden->IsWindowVisible());
+  RecKey key = MemoWithText("検索", "{\\rtf1 Memo memo \\'83\\'81\\'83\\'82 memo}");
+  ASSERT_TRUE(hidden->LoadFromRecord(key));
+  EXPECT_TRUE(hidden->FindNext("memo"));
+  long from = 0, to = 0;
+  hidden->GetRichEditCtrl().GetSel(from, to);
+  EXPECT_EQ(from, 5);
+  EXPECT_EQ(to, 9);
+  EXPECT_TRUE(hidden->FindNext("memo"));
+  hidden->GetRichEditCtrl().GetSel(from, to);
+  EXPECT_EQ(from, 15);
+  EXPECT_FALSE(hidden->FindNext("memo"));
+  hidden->DestroyWindow();
+}
+
+}  // namespace

@@ -320,9 +320,16 @@ TEST_F(MemoEditViewTest, FormattedJapaneseTextRenders) {
   editor_->SetParaAlign(kMemoCommandCentre);
   ASSERT_EQ(editor_->SaveToRecord(), kRecordDone);
   ASSERT_TRUE(editor_->LoadFromRecord(key));
+  EXPECT_EQ(editor_->m_nWordWrap, CRichEditView::WrapToWindow);
   Pump();
   WindowImage image = SnapshotWindow(host_.m_hWnd, "memo_editor_formatted");
   EXPECT_GT(image.width, 0);
+  // Wrapped at the window: nothing to scroll sideways.
+  SCROLLINFO info{};
+  info.cbSize = sizeof info;
+  info.fMask = SIF_ALL;
+  ::GetScrollInfo(editor_->m_hWnd, SB_HORZ, &info);
+  EXPECT_FALSE(info.nMax >= int(info.nPage) && info.nPage > 0);
 }
 
 }  // namespace

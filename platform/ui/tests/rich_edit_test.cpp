@@ -98,6 +98,42 @@ TEST_F(RichEditTest, PlainTextStreamsInAndOutWholeOrAtTheSelection) {
   EXPECT_EQ(TextOf(edit_), "no {\\rtf here");
 }
 
+TEST_F(RichEditTest, TheWrapChosenForTheTargetDeviceOutlastsReadOnlyChanges) {
+  HWND edit = MakeRichEdit(parent_, 1301, 10, 10, 300, 200, ES_MULTILINE | WS_VSCROLL | WS_HSCROLL | WS_BORDER);
+  auto wide = [&] {
+    SCROLLINFO info{};
+    info.cbSize = sizeof info;
+    info.fMask = SIF_ALL;
+    GetScrollInfo(edit, SB_HORZ, &info);
+    return info.nPage > 0 && info.nMax >= int(info.nPage);
+  };
+  std::string line;
+  for (int i = 0; i < 40; ++i) line += "折り返し";
+  // With a horizontal scroll bar the control does not wrap of itself.
+  ASSERT_GT(StreamInString(edit, SF_TEXT, line), 0);
+  PumpMessages();
+  EXPECT_TRUE(wide());
+  // Wrapped at a wide page first, then at the window: each new text follows the window, also
+  // after the control became read-only and editable again.
+  SendMessageA(edit, EM_SETTARGETDEVICE, 0, 14400);
+  SendMessageA(edit, EM_SETTARGETDEVICE, 0, 0);
+  for (WPARAM format : {WPARAM(SF_TEXT), WPARAM(SF_RTF)}) {
+    std::string data = format == SF_RTF ? "{\\rtf1 " + line + "}" : line;
+    ASSERT_GT(StreamInString(edit, format, data), 0);
+    SendMessageA(edit, EM_SETREADONLY, TRUE, 0);
+    PumpMessages();
+    EXPECT_FALSE(wide()) << format;
+    SendMessageA(edit, EM_SETREADONLY, FALSE, 0);
+    PumpMessages();
+    EXPECT_FALSE(wide()) << format;
+  }
+  // Not wrapped, a new text runs on.
+  SendMessageA(edit, EM_SETTARGETDEVICE, 0, 1);
+  ASSERT_GT(StreamInString(edit, SF_TEXT, line), 0);
+  PumpMessages();
+  EXPECT_TRUE(wide());
+}
+
 DWORD FailingSource(DWORD_PTR, LPBYTE buffer, LONG, LONG* done) {
   buffer[0] = 'x';
   *done = 1;
