@@ -68,8 +68,8 @@ class CMemoEditView : public CRichEditView {
   // was, when it cannot be read, its RTF is damaged, or the memo would not fit in a record.
   // Embedded objects and pictures of an RTF file are left out.
   BOOL ImportFile(const std::string& path, int format);
-  // Writes the whole text to a new file as RTF or plain text and clears the modified state;
-  // FALSE after a box when it cannot be written (the file is replaced whole or not at all).
+  // Writes the whole text to a file as RTF or plain text, replaced whole or not at all; FALSE
+  // after a box when it cannot be written. The modified state stays: exported is not stored.
   BOOL ExportFile(const std::string& path, int format);
 
   // The edit check: whether the shown memo may be edited now (a server memo is locked first,
