@@ -44,27 +44,36 @@ HTREEITEM CMemoTreeCtrl::AppendMemoItem(const MemoChain& head, HTREEITEM parent)
 }
 
 HTREEITEM CMemoTreeCtrl::Insert(const MemoChain& head, HTREEITEM parent, HTREEITEM after, bool show) {
-  MemoRecord memo = MemoRecord::Of(&head, sizeof head);
+  const BYTE* bytes = reinterpret_cast<const BYTE*>(&head);
   MemoTreeItemEntry entry;
-  entry.key = memo.key();
+  std::memcpy(&entry.key, bytes, sizeof entry.key);
   entry.division = head.division;
   entry.kind = head.kind;
-  entry.secret = memo.ByteAt(kMemoSecretAt) == 1;
+  entry.secret = bytes[kMemoSecretAt] == 1;
   int image = kTextMemoImage;
   if (head.kind != 0)
-    image = memo.ByteAt(kMemoClosedAt) == 1 && head.kind != kTopFolderByte ? kClosedFolderImage : kOpenFolderImage;
-  else if (memo.ByteAt(kMemoPictureAt) == 1)
+    image = bytes[kMemoClosedAt] == 1 && head.kind != kTopFolderByte ? kClosedFolderImage : kOpenFolderImage;
+  else if (bytes[kMemoPictureAt] == 1)
     image = kPictureMemoImage;
+  // The shown text: the title, after the device mark of a memo that has one.
+  uint8_t mark = bytes[kMemoDeviceMarkAt];
+  entry.mark = head.kind == 0 && mark != 0 ? GetPDAMark(mark) : 0;
+  std::string text;
+  if (entry.mark != 0) text = std::string("[") + entry.mark + "]";
+  if (head.kind == kTopFolderByte)
+    text += kRootTitle;
+  else
+    text.append(head.title, strnlen(head.title, sizeof head.title));
   m_entries.push_back(entry);
-  HTREEITEM item = InsertItem(TVIF_TEXT | TVIF_IMAGE | TVIF_SELECTEDIMAGE | TVIF_PARAM, "", image, image, 0, 0,
-                              DataOf(m_entries.size() - 1), parent, after);
+  // Opened as TVM_EXPAND would have opened it: later openings by the program are not told.
+  UINT opened = !show && image == kOpenFolderImage ? TVIS_EXPANDED | TVIS_EXPANDEDONCE : 0;
+  HTREEITEM item = InsertItem(TVIF_TEXT | TVIF_IMAGE | TVIF_SELECTEDIMAGE | TVIF_PARAM | TVIF_STATE, text.c_str(), image,
+                              image, opened, TVIS_EXPANDED | TVIS_EXPANDEDONCE, DataOf(m_entries.size() - 1), parent,
+                              after);
   if (item == 0) {
     m_entries.pop_back();
     return 0;
   }
-  char title[sizeof head.title + 1] = {};
-  std::memcpy(title, head.title, sizeof head.title);
-  SetItemTitle(item, memo.ByteAt(kMemoDeviceMarkAt), head.kind != 0, head.kind == kTopFolderByte ? kRootTitle : title);
   if (!show) return item;
   if (head.kind != kTopFolderByte && parent != 0 && parent != TVI_ROOT && GetItemKind(parent) == kClosedFolderImage) {
     SetItemImage(parent, kOpenFolderImage);

@@ -58,7 +58,9 @@ class CMemoTreeCtrl : public CTreeCtrl {
   // pseudo head (folder byte 9), a closed parent folder opens and the parent window hears it
   // (0x66, wParam 3). 0 when the tree refuses the item.
   HTREEITEM InsertMemoItem(const MemoChain& head, HTREEITEM parent, HTREEITEM after);
-  // The same as last child, for a fill: not scrolled into view, the parent left as it is.
+  // The same as last child, for a fill: not scrolled into view, the parent left as it is, and
+  // a folder that is not closed open from the start (its children then join the shown rows
+  // as they come, instead of the rows being laid out again at each opening).
   HTREEITEM AppendMemoItem(const MemoChain& head, HTREEITEM parent);
   // Sets the shown text: the title, after "[c]" when a memo carries device mark c.
   void SetItemTitle(HTREEITEM item, uint8_t mark, bool heading, const char* title);

@@ -180,9 +180,23 @@ TEST_F(MemoTreeCtrlTest, KeysAndDoubleClicksBecomeCommands) {
   EXPECT_EQ(states[0].wParam, WPARAM(kClosedFolderImage));
   EXPECT_EQ(states[0].lParam, LPARAM(inbox));
   EXPECT_EQ(states[1].wParam, WPARAM(kOpenFolderImage));
-  // Closing through the tree view (its button, its keys) keeps the picture in step as well.
-  tree.SendMessage(TVM_EXPAND, TVE_COLLAPSE, LPARAM(Item(archive_)));
+  // Closing with the tree view's own button keeps the picture in step as well.
+  HTREEITEM archive = Item(archive_);
+  CRect row;
+  ASSERT_TRUE(tree.GetItemRect(archive, &row, FALSE));
+  int button = -1;
+  for (int x = row.left; x < row.right && button < 0; ++x) {
+    UINT where = 0;
+    if (tree.HitTest(CPoint(x, row.CenterPoint().y), &where) == archive && (where & TVHT_ONITEMBUTTON)) button = x;
+  }
+  ASSERT_GE(button, 0);
+  ClickAsUser(tree.m_hWnd, button, row.CenterPoint().y);
   PumpMessages();
+  EXPECT_EQ(tree.GetItemKind(archive), kClosedFolderImage);
+  states = host_->Of(WM_MEMOTREE_FOLDERSTATE);
+  ASSERT_EQ(states.size(), 3u);
+  EXPECT_EQ(states[2].wParam, WPARAM(kClosedFolderImage));
+  EXPECT_EQ(states[2].lParam, LPARAM(archive));
 }
 
 TEST_F(MemoTreeCtrlTest, TheContextMenuShowsAServerMemosLastUpdate) {
