@@ -3,7 +3,11 @@
 // chain record by record, in the same run. An order of that many entries is longer than the
 // data library's longest record, so it is not stored: the order is taken from the loaded tree
 // and filled from memory, memo heads read by key as an opening from the record reads them.
+// Each is measured twice: into the records' model alone, and on into the memo pad's two tree
+// controls (the hidden load tree and the folder tree, every folder open) as the user gets it.
 #include <benchmark/benchmark.h>
+
+#include <stdlib.h>
 
 #include <cstdio>
 #include <cstring>
@@ -16,6 +20,7 @@
 #include "memo/records/memo_chain_load.h"
 #include "memo/records/memo_record.h"
 #include "memo/records/memo_tree_order.h"
+#include "memo/tree/memo_tree_fill.h"
 #include "util/memo/memo_chain.h"
 
 namespace {
@@ -111,9 +116,70 @@ void BM_FullChainLoad(benchmark::State& state) {
   state.counters["items"] = double(items);
 }
 
+// The memo view's two trees, made once as the view makes them.
+struct TreeControls {
+  CWnd frame;
+  CMemoTreeCtrl loadTree;
+  CMemoTreeCtrl folderTree;
+  TreeControls() {
+    WNDCLASSA wc{};
+    wc.lpfnWndProc = DefWindowProcA;
+    wc.lpszClassName = "VrnMemoTreeBenchFrame";
+    RegisterClassA(&wc);
+    frame.CreateEx(0, "VrnMemoTreeBenchFrame", "", WS_POPUP | WS_VISIBLE, 0, 0, 300, 600, 0, 0);
+    folderTree.Create(WS_CHILD | WS_VISIBLE | WS_VSCROLL | TVS_HASLINES | TVS_HASBUTTONS, CRect(0, 0, 300, 600), &frame, 1);
+    loadTree.Create(WS_CHILD, CRect(0, 0, 10, 10), &frame, 2);
+    folderTree.CreateImageList();
+    loadTree.CreateImageList();
+  }
+};
+
+TreeControls& Controls() {
+  static TreeControls* controls = new TreeControls;
+  return *controls;
+}
+
+void CheckShown(const MemoLoadTree& tree) {
+  MemoShowRule rule;
+  rule.divisions = &Divisions();
+  TreeControls& controls = Controls();
+  CheckStep(CopyTreeToView(tree, &controls.loadTree, controls.folderTree, &rule), "into the tree controls");
+  ExpandAllFolders(controls.folderTree);
+}
+
+void BM_OpenFromTreeOrderIntoTreeControl(benchmark::State& state) {
+  Controls();
+  size_t items = 0;
+  for (auto _ : state) {
+    MemoLoadTree tree;
+    CheckStep(FillTreeFromOrder(Order(), true, tree), "open from the order");
+    CheckShown(tree);
+    items = Controls().folderTree.GetCount();
+  }
+  CheckStep(items == size_t(3 + kFolders * (1 + kMemosPerFolder)), "every memo shown");
+  state.counters["items"] = double(items);
+}
+
+void BM_FullChainLoadIntoTreeControl(benchmark::State& state) {
+  Controls();
+  size_t items = 0;
+  for (auto _ : state) {
+    MemoLoadTree tree;
+    CheckStep(LoadMemoData(Divisions(), false, tree), "chain load");
+    CheckShown(tree);
+    items = Controls().folderTree.GetCount();
+  }
+  state.counters["items"] = double(items);
+}
+
 BENCHMARK(BM_OpenFromTreeOrder)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FullChainLoad)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OpenFromTreeOrderIntoTreeControl)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FullChainLoadIntoTreeControl)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-int main(int argc, char** argv) { return RunOnDataFile(argc, argv, "memo-tree-bench", BuildFile); }
+int main(int argc, char** argv) {
+  setenv("QT_QPA_PLATFORM", "offscreen", 0);  // no display needed
+  return RunOnDataFile(argc, argv, "memo-tree-bench", BuildFile);
+}

@@ -18,7 +18,7 @@ struct ChainLevel {
 
 }  // namespace
 
-bool LoadMemoChain(const MemoDivisions& divisions, MemoLoadTree& tree, VisitedKeys& visited) {
+bool LoadMemoChain(const MemoDivisions& divisions, MemoLoadTree& tree, VisitedKeys& visited, const MemoLoadStep& onRecord) {
   tree.Clear();
   if (!MendDivisionRoots(divisions)) return false;
   MemoRecord top = MemoRecord::ReadHead(kTopKey);
@@ -33,6 +33,7 @@ bool LoadMemoChain(const MemoDivisions& divisions, MemoLoadTree& tree, VisitedKe
       levels.pop_back();
       continue;
     }
+    if (onRecord) onRecord();
     // The links the chain gives win over what the record says, in memory only.
     memo.SetLink(offsetof(MemoChain, previous), level.previous);
     memo.SetLink(offsetof(MemoChain, owner), level.owner);
@@ -48,11 +49,11 @@ bool LoadMemoChain(const MemoDivisions& divisions, MemoLoadTree& tree, VisitedKe
 }
 
 
-bool LoadMemoData(const MemoDivisions& divisions, bool recover, MemoLoadTree& tree) {
+bool LoadMemoData(const MemoDivisions& divisions, bool recover, MemoLoadTree& tree, const MemoLoadStep& onRecord) {
   VisitedKeys visited;
-  if (!LoadMemoChain(divisions, tree, visited)) return false;
+  if (!LoadMemoChain(divisions, tree, visited, onRecord)) return false;
   if (!recover) return true;
   RecoverMemoChain(visited);
   VisitedKeys again;
-  return LoadMemoChain(divisions, tree, again);
+  return LoadMemoChain(divisions, tree, again, onRecord);
 }

@@ -3,6 +3,8 @@
 // tree-order record, when it is damaged, and when the user asks for a recovery.
 #pragma once
 
+#include <functional>
+
 #include "memo/records/memo_divisions.h"
 #include "memo/records/memo_load_tree.h"
 #include "memo/records/memo_tree_order.h"
@@ -14,7 +16,10 @@
 // order built from this tree keeps the hidden ones. A link to a memo reached before (a cycle) and a memo that cannot be
 // read end the walk of that level. False when the top memo cannot be read or a root cannot be
 // made.
-bool LoadMemoChain(const MemoDivisions& divisions, MemoLoadTree& tree, VisitedKeys& visited);
+// `onRecord`, when given, hears each memo the walk reads (the caller's progress).
+using MemoLoadStep = std::function<void()>;
+bool LoadMemoChain(const MemoDivisions& divisions, MemoLoadTree& tree, VisitedKeys& visited,
+                   const MemoLoadStep& onRecord = {});
 
 // The full load, and with `recover` the recovery and a second load after it.
-bool LoadMemoData(const MemoDivisions& divisions, bool recover, MemoLoadTree& tree);
+bool LoadMemoData(const MemoDivisions& divisions, bool recover, MemoLoadTree& tree, const MemoLoadStep& onRecord = {});

@@ -34,6 +34,13 @@ MemoRecord* MemoLinkSession::Change(const RecKey& key) {
   return memo;
 }
 
+bool MemoLinkSession::SetDivision(const RecKey& key, int32_t division) {
+  MemoRecord* memo = Get(key);
+  if (memo == nullptr) return false;
+  if (memo->chain().division != division) Change(key)->chain().division = division;
+  return true;
+}
+
 bool MemoLinkSession::Unlink(const RecKey& key) {
   MemoRecord* memo = Change(key);
   if (memo == nullptr) return false;

@@ -19,6 +19,8 @@ class MemoLinkSession {
   // Hangs the memo under `owner` after `after` (the empty key: first); false when a memo
   // cannot be read.
   bool LinkAfter(const RecKey& key, const RecKey& owner, const RecKey& after);
+  // Gives the memo a division; false when it cannot be read.
+  bool SetDivision(const RecKey& key, int32_t division);
   // Stores every memo changed; true when each was stored (the changes are then kept).
   bool Store();
 

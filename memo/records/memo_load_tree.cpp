@@ -18,6 +18,7 @@ MemoTreeItem ItemOf(const MemoChain& memo) {
   item.closed = bytes[kMemoClosedAt] == 1;
   item.secret = bytes[kMemoSecretAt] == 1;
   item.picture = bytes[kMemoPictureAt] == 1;
+  item.deviceMark = bytes[kMemoDeviceMarkAt];
   item.title.assign(memo.title, strnlen(memo.title, sizeof memo.title));
   return item;
 }
@@ -73,12 +74,18 @@ bool MemoLoadTree::Move(int index, int parent, int after) {
   return true;
 }
 
-std::vector<MemoLoadTree::Placed> MemoLoadTree::PreOrder() const {
+std::vector<MemoLoadTree::Placed> MemoLoadTree::PreOrder() const { return PreOrderOf(kTop); }
+
+void MemoLoadTree::SetDivision(int index, int32_t division) {
+  for (const Placed& below : PreOrderOf(index)) items_[below.index].division = division;
+}
+
+std::vector<MemoLoadTree::Placed> MemoLoadTree::PreOrderOf(int index) const {
   std::vector<Placed> order;
-  if (items_.empty()) return order;
-  order.reserve(count_);
+  if (items_.empty() || index < 0 || size_t(index) >= items_.size()) return order;
+  if (index == kTop) order.reserve(count_);
   // An explicit stack: the depth of a tree from a file is not bounded by the call stack.
-  std::vector<Placed> pending{{kTop, 0}};
+  std::vector<Placed> pending{{index, 0}};
   while (!pending.empty()) {
     Placed at = pending.back();
     pending.pop_back();

@@ -19,6 +19,7 @@ struct MemoTreeItem {
   bool closed = false;
   bool secret = false;
   bool picture = false;
+  uint8_t deviceMark = 0;  // the device link that wrote it last, 0 none
   std::string title;
   int parent = -1;
   std::vector<int> children;
@@ -43,12 +44,16 @@ class MemoLoadTree {
   // Moves an item with everything below it to be a child of `parent` after `after` (kNone:
   // first); false when the place lies inside the item itself.
   bool Move(int index, int parent, int after);
+  // Gives the item and everything below it a division (a move into another division).
+  void SetDivision(int index, int32_t division);
   // The items in pre-order, the top first, with their depths.
   struct Placed {
     int index;
     int32_t depth;
   };
   std::vector<Placed> PreOrder() const;
+  // The item and everything below it in pre-order, depths counted from it.
+  std::vector<Placed> PreOrderOf(int index) const;
   // The item's previous and next sibling, kNone at the ends.
   int PreviousSibling(int index) const;
   int NextSibling(int index) const;

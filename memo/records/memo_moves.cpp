@@ -40,9 +40,16 @@ MemoMoveResult MoveMemos(const std::vector<RecKey>& memos, const RecKey& folder,
   if (checked != MemoMoveResult::kMoved) return checked;
   MemoLinkSession session;
   RecKey previous = after;
+  int32_t division = session.Get(folder)->chain().division;
   for (const RecKey& key : memos) {
     if (!session.Unlink(key) || !session.LinkAfter(key, folder, previous)) return MemoMoveResult::kUnreadable;
-    session.Get(key)->chain().division = session.Get(folder)->chain().division;
+    if (!session.SetDivision(key, division)) return MemoMoveResult::kUnreadable;
+    // What lies below a moved folder goes with it into the division.
+    int item = tree.Find(key);
+    if (item != MemoLoadTree::kNone)
+      for (const MemoLoadTree::Placed& below : tree.PreOrderOf(item))
+        if (below.index != item && !session.SetDivision(tree.item(below.index).key, division))
+          return MemoMoveResult::kUnreadable;
     previous = key;
   }
   if (!session.Store()) return MemoMoveResult::kNotStored;
@@ -52,6 +59,7 @@ MemoMoveResult MoveMemos(const std::vector<RecKey>& memos, const RecKey& folder,
     int item = tree.Find(key);
     if (item == MemoLoadTree::kNone || parent == MemoLoadTree::kNone) continue;
     tree.Move(item, parent, place);
+    tree.SetDivision(item, division);
     place = item;
   }
   return MemoMoveResult::kMoved;

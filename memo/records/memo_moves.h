@@ -15,6 +15,6 @@ enum class MemoMoveResult {
 };
 
 // Moves the memos, in their order, under `folder` after `after` (the empty key: first), and the
-// load tree with them; a memo takes the folder's division.
+// load tree with them; a memo takes the folder's division, and so does everything below it.
 MemoMoveResult MoveMemos(const std::vector<RecKey>& memos, const RecKey& folder, const RecKey& after,
                          MemoLoadTree& tree);

@@ -51,7 +51,8 @@ int InsertMissingMemos(int32_t since, MemoLoadTree& tree) {
   return added;
 }
 
-bool OpenMemoTree(const MemoDivisions& divisions, MemoLoadTree& tree, KeptTreeOrder& kept, MemoTreeOpening* opening) {
+bool OpenMemoTree(const MemoDivisions& divisions, MemoLoadTree& tree, KeptTreeOrder& kept, MemoTreeOpening* opening,
+                  const std::function<void()>& onRecord) {
   *opening = MemoTreeOpening();
   tree.Clear();
   if (FromOrder(divisions, tree, opening, kept)) {
@@ -59,7 +60,7 @@ bool OpenMemoTree(const MemoDivisions& divisions, MemoLoadTree& tree, KeptTreeOr
     return true;
   }
   opening->orphans.clear();
-  if (!LoadMemoData(divisions, false, tree)) return false;
+  if (!LoadMemoData(divisions, false, tree, onRecord)) return false;
   // An order that cannot be stored leaves the next opening to the chain as well.
   SaveTreeOrder(tree, kept, false);
   return true;

@@ -3,6 +3,7 @@
 // through the chain, after which the order is written anew.
 #pragma once
 
+#include <functional>
 #include <vector>
 
 #include "memo/records/memo_divisions.h"
@@ -16,7 +17,9 @@ struct MemoTreeOpening {
 
 // Fills the tree; false when neither the order nor the chain gives one (no top memo). `kept`
 // holds the order as read or written (nothing when it could not be stored).
-bool OpenMemoTree(const MemoDivisions& divisions, MemoLoadTree& tree, KeptTreeOrder& kept, MemoTreeOpening* opening);
+// `onRecord` hears each memo a load through the chain reads.
+bool OpenMemoTree(const MemoDivisions& divisions, MemoLoadTree& tree, KeptTreeOrder& kept, MemoTreeOpening* opening,
+                  const std::function<void()>& onRecord = {});
 
 // Adds the memos written at or after `since` that the tree lacks: under their owner's item
 // (the top for a root), after their previous sibling's item when it is there, else last; a

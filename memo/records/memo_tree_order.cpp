@@ -107,7 +107,10 @@ bool FillTreeFromOrder(const std::vector<MemoTreeEntry>& entries, bool fromRecor
 }
 
 bool SaveTreeOrder(const MemoLoadTree& tree, KeptTreeOrder& kept, bool compare) {
-  std::vector<BYTE> record = BuildMemoTreeRecord(tree);
+  return SaveTreeOrderRecord(BuildMemoTreeRecord(tree), kept, compare);
+}
+
+bool SaveTreeOrderRecord(std::vector<BYTE> record, KeptTreeOrder& kept, bool compare) {
   if (record.empty()) return false;
   if (record.size() > kLongestRecord) {
     // An order left behind would put back a tree that no longer is: an order of no entries,

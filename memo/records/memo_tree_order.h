@@ -39,6 +39,9 @@ struct KeptTreeOrder {
 // data library's longest record (about 5,400 items) is not stored, and a stored one is
 // voided: the tree is then opened through the chain.
 bool SaveTreeOrder(const MemoLoadTree& tree, KeptTreeOrder& kept, bool compare);
+// The same for an order record built elsewhere (from a tree control); an empty one is not
+// stored.
+bool SaveTreeOrderRecord(std::vector<BYTE> record, KeptTreeOrder& kept, bool compare);
 
 // Whether a memo is a group division's root: a division of its own beyond the built-in ones,
 // with no owner.

@@ -4,6 +4,9 @@
 
 #include "data/core/record_type_numbers.h"
 #include "data/server/record_keys.h"
+#include "data/settings/data_prefs.h"
+#include "data/settings/prefs_handles.h"
+#include "platform/base/global_memory.h"
 #include "data/store/find_keys.h"
 #include "util/memo/memo_chain.h"
 #include "util/memo/memo_tree.h"
@@ -58,6 +61,25 @@ void MemoFileTest::Damage(const RecKey& memo, size_t offset, const RecKey& value
   ASSERT_FALSE(stored.empty());
   stored.SetLink(offset, value);
   ASSERT_EQ(stored.Rewrite(), kRecordDone);
+}
+
+void MemoFileTest::ListGroupDivision(int32_t division, uint8_t server, const char* name) {
+  auto* prefs = static_cast<DataPrefs*>(GetDataPrefsPtr());
+  std::vector<DivisionInf> entries(prefs->divisionCount);
+  if (prefs->divisions != 0) {
+    std::memcpy(entries.data(), GlobalLock(prefs->divisions), entries.size() * sizeof(DivisionInf));
+    GlobalUnlock(prefs->divisions);
+    GlobalFree(prefs->divisions);
+  }
+  DivisionInf entry{};
+  entry.key = DWORD(division);
+  std::strncpy(entry.name, name, sizeof entry.name - 1);
+  entry.serverNumber = server;
+  entries.push_back(entry);
+  prefs->divisions = GlobalAlloc(GHND, entries.size() * sizeof(DivisionInf));
+  std::memcpy(GlobalLock(prefs->divisions), entries.data(), entries.size() * sizeof(DivisionInf));
+  GlobalUnlock(prefs->divisions);
+  prefs->divisionCount = uint16_t(entries.size());
 }
 
 std::map<uint64_t, std::vector<BYTE>> MemoFileTest::AllMemos() {

@@ -22,6 +22,9 @@ class MemoFileTest : public NewDataFileTest {
   static std::string LinksOf(DWORD owner, DWORD previous, DWORD next, DWORD first, DWORD last);
   // Sets one stored link, as a damaged file has it.
   static void Damage(const RecKey& memo, size_t offset, const RecKey& value);
+  // The division list of the open file gains a group division, of the group server
+  // `server` (0: a group of local data).
+  static void ListGroupDivision(int32_t division, uint8_t server, const char* name = "共有");
   // Every memo record as stored, by key.
   static std::map<uint64_t, std::vector<BYTE>> AllMemos();
 

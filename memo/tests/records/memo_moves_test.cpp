@@ -7,12 +7,9 @@
 #include <cstring>
 
 #include "data/core/record_type_numbers.h"
-#include "data/settings/data_prefs.h"
-#include "data/settings/prefs_handles.h"
 #include "memo/records/memo_chain_load.h"
 #include "memo/records/memo_moves.h"
 #include "memo/tests/records/memo_file.h"
-#include "platform/base/global_memory.h"
 #include "testsupport/write_faults.h"
 #include "util/record_change_set.h"
 
@@ -81,33 +78,13 @@ TEST_F(MemoMovesTest, EveryDraggedMemoIsCheckedBeforeAnythingIsWritten) {
   }
 }
 
-// The division list of the open file gains a division of a group server.
-void ListServerDivision(int32_t division) {
-  auto* prefs = static_cast<DataPrefs*>(GetDataPrefsPtr());
-  std::vector<DivisionInf> entries(prefs->divisionCount);
-  if (prefs->divisions != 0) {
-    std::memcpy(entries.data(), GlobalLock(prefs->divisions), entries.size() * sizeof(DivisionInf));
-    GlobalUnlock(prefs->divisions);
-    GlobalFree(prefs->divisions);
-  }
-  DivisionInf entry{};
-  entry.key = DWORD(division);
-  std::strcpy(entry.name, "共有");
-  entry.serverNumber = 1;
-  entries.push_back(entry);
-  prefs->divisions = GlobalAlloc(GHND, entries.size() * sizeof(DivisionInf));
-  std::memcpy(GlobalLock(prefs->divisions), entries.data(), entries.size() * sizeof(DivisionInf));
-  GlobalUnlock(prefs->divisions);
-  prefs->divisionCount = uint16_t(entries.size());
-}
-
 TEST_F(MemoMovesTest, ServerAndLocalMemosAreNotMovedTogether) {
   constexpr int32_t kShared = 9;
   // A memo of the server's group, as a synchronisation leaves it in the file.
   MemoRecord shared = MemoRecord::Read(b_);
   shared.chain().division = kShared;
   ASSERT_EQ(shared.RewriteHead(), kRecordDone);
-  ListServerDivision(kShared);
+  ListGroupDivision(kShared, 1);
   auto before = AllMemos();
   EXPECT_EQ(MoveMemos({a_, b_}, to_, RecKey{}, tree_), MemoMoveResult::kServerAndLocal);
   EXPECT_EQ(MoveMemos({b_}, to_, RecKey{}, tree_), MemoMoveResult::kServerAndLocal);

@@ -1,0 +1,37 @@
+// One rule for an empty memo link, whoever asks: the memo pad's HasKey is the data library's
+// rule (IsEmptyMemoKey, which the chain functions use as well), and keys are the same only when
+// both words are.
+#include <gtest/gtest.h>
+
+#include "util/memo/memo_record.h"
+#include "util/memo/memo_tree.h"
+
+namespace {
+
+TEST(MemoKeysTest, TheDataLibraryAndTheMemoPadAgreeOnEmptyLinks) {
+  struct Case {
+    RecKey key;
+    bool empty;
+  } cases[] = {
+      {{{0, 0}}, true},                 // the top memo's own key
+      {{{0x01000005, 0}}, true},        // a server's key alone: no memo of this file
+      {{{0, 5}}, false},                // a local memo
+      {{{0x01000005, 7}}, false},       // a server memo with its local key
+      {{{0, 0x01000000}}, false},       // a word of a server part only is still a word
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.key.word[0] << "," << c.key.word[1]);
+    EXPECT_EQ(IsEmptyMemoKey(c.key), c.empty);
+    EXPECT_EQ(HasKey(c.key), !c.empty);
+  }
+}
+
+TEST(MemoKeysTest, KeysAreTheSameOnlyWhenBothWordsAre) {
+  RecKey local{{0, 5}};
+  RecKey server{{0x01000009, 5}};  // the same second word, another memo
+  EXPECT_FALSE(SameKey(local, server));
+  EXPECT_NE(PackedKey(local), PackedKey(server));
+  EXPECT_TRUE(SameKey(server, RecKey{{0x01000009, 5}}));
+}
+
+}  // namespace
