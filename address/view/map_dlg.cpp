@@ -203,12 +203,6 @@ std::string CMapDlg::ScaledWebMapUrl(std::string_view address, DWORD scaleCode) 
   return url;
 }
 
-int CMapDlg::RealScaleOf(DWORD scaleCode) {
-  if (scaleCode == 0x00080000) return 3200000;
-  const MapScale* scale = ScaleOf(scaleCode);
-  return scale != nullptr ? scale->realScale : 12500;
-}
-
 int CMapDlg::ZoomOf(DWORD scaleCode) {
   if (scaleCode == 0x00080000) return 7;
   const MapScale* scale = ScaleOf(scaleCode);

@@ -83,10 +83,8 @@ class CMapDlg : public CHelpDialog {
   static std::string WebMapUrl(std::string_view address);
   // The same at a scale: "<search><address><zoom key><zoom>" when a zoom key is set.
   static std::string ScaledWebMapUrl(std::string_view address, DWORD scaleCode);
-  // The map program's real scale of a code ("3200000" for 0x00080000, which the list does not
-  // offer); 12500 for any other code.
-  static int RealScaleOf(DWORD scaleCode);
-  // The web map's zoom of a code; that of 1/12500 for a code not known.
+  // The web map's zoom of a code (7 for 0x00080000, 1/320万, which the list does not offer);
+  // that of 1/12500 for a code not known, as the map program takes such a code.
   static int ZoomOf(DWORD scaleCode);
   // The whole text in UTF-8, percent-encoded as one query value: its lines joined by a blank,
   // letters, digits and "-._~" as they are, every other byte (the blank too) as "%" and two

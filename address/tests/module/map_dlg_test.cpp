@@ -19,19 +19,15 @@ namespace {
 
 using Links = std::vector<std::string>;
 
-TEST(MapScales, EachCodeHasItsRealScaleAndAZoomThatShowsAboutAsMuch) {
+TEST(MapScales, EachCodeGetsAZoomThatShowsAboutAsMuchAsItsScale) {
   struct Case {
     DWORD code;
-    int realScale;
     int zoom;
   } cases[] = {
-      {0x00040000, 6400000, 6}, {0x00080000, 3200000, 7},  {0x00100000, 1600000, 8}, {0x01000000, 100000, 12},
-      {0x08000000, 12500, 15},  {0x20000000, 3125, 17},    {0, 12500, 15},           {0x12345678, 12500, 15},
+      {0x00040000, 6}, {0x00080000, 7},  {0x00100000, 8}, {0x01000000, 12},
+      {0x08000000, 15}, {0x20000000, 17}, {0, 15},         {0x12345678, 15},  // not known: as 1/12500
   };
-  for (const Case& c : cases) {
-    EXPECT_EQ(CMapDlg::RealScaleOf(c.code), c.realScale) << std::hex << c.code;
-    EXPECT_EQ(CMapDlg::ZoomOf(c.code), c.zoom) << std::hex << c.code;
-  }
+  for (const Case& c : cases) EXPECT_EQ(CMapDlg::ZoomOf(c.code), c.zoom) << std::hex << c.code;
   // One zoom level for each halving of the scale, along the whole list.
   for (size_t i = 1; i < kMapScales.size(); ++i) {
     int halvings = 0;
