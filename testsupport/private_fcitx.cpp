@@ -63,7 +63,10 @@ PrivateFcitx::PrivateFcitx(const std::string& display, const std::string& folder
         daemon_ = -1;
         break;
       }
-      started_ = State() >= 0 &&
+      // The controller is asked only once the daemon owns its name: a call to the name before
+      // would have the bus start a second daemon from the desktop's service file, and one of
+      // the two would give up ("Unable to request dbus name").
+      started_ = OwnsName() && State() >= 0 &&
                  CommandOutput("grep -c 'Loaded addon anthy' '" + folder + "/fcitx5.log' 2>/dev/null") == "1";
       if (!started_) usleep(kControllerLookPauseUs);
     }
@@ -83,6 +86,14 @@ int PrivateFcitx::State() const {
   // "(2,)"
   if (answer.size() < 3 || answer[0] != '(') return -1;
   return std::atoi(answer.c_str() + 1);
+}
+
+bool PrivateFcitx::OwnsName() const {
+  // Asked of the bus itself, which starts nothing for it.
+  const std::string answer = CommandOutput(Prefix() +
+                                           " gdbus call --session --dest org.freedesktop.DBus --object-path /org/freedesktop/DBus"
+                                           " --method org.freedesktop.DBus.NameHasOwner org.fcitx.Fcitx5 2>/dev/null");
+  return answer.rfind("(true,)", 0) == 0;
 }
 
 std::string PrivateFcitx::Prefix() const { return EnvironmentPrefix(environment_); }

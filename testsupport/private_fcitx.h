@@ -23,9 +23,12 @@ class PrivateFcitx {
   // The variables ("NAME=value") a program needs to reach the bus and the daemon.
   const std::vector<std::string>& environment() const { return environment_; }
   // The controller's state of the focused field: 0 none focused, 1 off, 2 on; -1 no answer.
+  // Asked before the daemon owns its name, the bus would start another daemon.
   int State() const;
 
  private:
+  // Whether the daemon has its name on the bus.
+  bool OwnsName() const;
   std::string Prefix() const;
 
   std::string why_;

@@ -198,7 +198,8 @@ void CAdrsPage::PushButtons() {
 
 void CAdrsPage::UpdateMapButton() {
   if (m_controls.mapButton == 0 || m_controls.addressEdit == 0) return;
-  // There is no map program here: the web map is always offered while there is an address.
+  // The map window and the web map need nothing installed: the map is offered while there is
+  // an address.
   ::ShowWindow(::GetDlgItem(m_hWnd, int(m_controls.mapButton)),
                ItemText(m_controls.addressEdit).IsEmpty() ? SW_HIDE : SW_SHOW);
 }

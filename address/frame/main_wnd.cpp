@@ -3,10 +3,12 @@
 #include "address/frame/main_wnd.h"
 
 #include <cstring>
+#include <memory>
 
 #include "address/data/address_book.h"
 #include "address/data/address_clipboard.h"
 #include "address/entry/address_page.h"
+#include "address/entry/entry_host.h"
 #include "address/frame/address_commands.h"
 #include "address/frame/postal_dictionary.h"
 #include "address/frame/printing_library.h"
@@ -46,8 +48,18 @@ void MoveView(CWnd& view, const RECT& r, BOOL repaint = TRUE) {
   ::MoveWindow(view.m_hWnd, r.left, r.top, r.right - r.left, r.bottom - r.top, repaint);
 }
 
-// The entry pages' map button: the web map of the address.
-void ShowAddressOnMap(AddressEntryHost*, CWnd*, const char* address) { CMapDlg().ShowAddress(address); }
+// The entry pages' map button: the entry dialog's own map window, made on first use and kept
+// (and destroyed) by the dialog, or the web map at once as the switch says.
+void ShowAddressOnMap(AddressEntryHost* host, CWnd*, const char* address) {
+  auto* map = host != nullptr ? dynamic_cast<CMapDlg*>(host->MapDialog()) : nullptr;
+  if (map == nullptr && host != nullptr) {
+    auto made = std::make_unique<CMapDlg>();
+    map = made.get();
+    host->KeepMapDialog(std::move(made));
+  }
+  if (map != nullptr) map->ShowAddress(address);
+  else CMapDlg::ShowWebMap(address);
+}
 
 // Sets the progress bar to 0 and the text of the window before it.
 void StartProgress(HWND progress, const char* text) {

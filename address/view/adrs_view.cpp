@@ -133,8 +133,7 @@ BEGIN_MESSAGE_MAP(CAdrsView, CStatic)
   ON_COMMAND(kJumpCommand, OnJump)
   ON_COMMAND_RANGE(kHomeMapCommand, kShopMapCommand, OnShowMap)
   ON_UPDATE_COMMAND_UI_RANGE(kHomeMapCommand, kShopMapCommand, OnUpdateShowMap)
-  // Without a map program the local source cannot be chosen: kLocalMapSourceCommand has no
-  // command handler.
+  ON_COMMAND(kLocalMapSourceCommand, OnMapSourceLocal)
   ON_COMMAND(kWebMapSourceCommand, OnMapSourceWeb)
   ON_COMMAND(kFindCommand, OnFind)
   ON_COMMAND(kReplaceCommand, OnReplace)

@@ -157,6 +157,7 @@ class CAdrsView : public CStatic {
   void OnJump();
   void OnShowMap(UINT command);
   void OnUpdateShowMap(CCmdUI* ui);
+  void OnMapSourceLocal();
   void OnMapSourceWeb();
   // The find command: the search dialogs, then the hits as the filtered table or in the
   // results window.

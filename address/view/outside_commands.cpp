@@ -1,5 +1,5 @@
 // The view's commands that hand the one selected address to something outside the module: the
-// communication library's dial and mail, the host's jump dialog and the web map.
+// communication library's dial and mail, the host's jump dialog and the map.
 #include <cstring>
 #include <memory>
 #include <string>
@@ -59,10 +59,15 @@ int MapKindOf(UINT command) {
 
 AppPrefs* App() { return static_cast<AppPrefs*>(GetAppPrefsPtr()); }
 
-// The map program is never reachable here (the opener refuses its links), so the web map is
-// the only source and the switch is kept on it.
-void KeepWebMapChosen() {
-  if (AppPrefs* app = App(); app != nullptr) app->mapLinkChoice = 1;
+// The map window stands in for the map program, and opens the place in the browser, so both
+// sources can always be chosen.
+void ChooseMapSource(uint8_t source) {
+  if (AppPrefs* app = App(); app != nullptr) app->mapLinkChoice = source;
+}
+
+bool MapSourceIs(uint8_t source) {
+  const AppPrefs* app = App();
+  return app != nullptr && app->mapLinkChoice == source;
 }
 
 }  // namespace
@@ -115,7 +120,6 @@ void CAdrsView::OnShowMap(UINT command) {
 }
 
 BOOL CAdrsView::CanShowMap(int kind) {
-  KeepWebMapChosen();
   AddressRecord record{};
   if (!SelectedRecord(&record)) return FALSE;
   if (MapAddressOf(record, kind).empty() || record.form == kForeignForm) return FALSE;
@@ -128,16 +132,16 @@ void CAdrsView::OnUpdateShowMap(CCmdUI* ui) {
   ui->Enable(kind >= 0 && CanShowMap(kind));
 }
 
-void CAdrsView::OnMapSourceWeb() { KeepWebMapChosen(); }
+void CAdrsView::OnMapSourceLocal() { ChooseMapSource(kMapWindowSource); }
+
+void CAdrsView::OnMapSourceWeb() { ChooseMapSource(kWebMapSource); }
 
 void CAdrsView::OnUpdateMapSourceLocal(CCmdUI* ui) {
-  KeepWebMapChosen();
-  ui->Enable(FALSE);
-  ui->SetCheck(0);
+  ui->Enable(TRUE);
+  ui->SetCheck(MapSourceIs(kMapWindowSource) ? 1 : 0);
 }
 
 void CAdrsView::OnUpdateMapSourceWeb(CCmdUI* ui) {
-  KeepWebMapChosen();
   ui->Enable(TRUE);
-  ui->SetCheck(1);
+  ui->SetCheck(MapSourceIs(kWebMapSource) ? 1 : 0);
 }

@@ -21,6 +21,8 @@
 #include "address/frame/postal_dictionary.h"
 #include "address/tests/module/address_screen_fixture.h"
 #include "address/view/map_dlg.h"
+#include "data/settings/app_prefs.h"
+#include "data/settings/prefs_handles.h"
 #include "platform/base/global_memory.h"
 #include "platform/base/locked_block.h"
 #include "platform/base/profile.h"
@@ -484,12 +486,29 @@ TEST_F(WorkShopPagesTest, TheMapButtonOpensTheWebMapOfTheWorkAddress) {
   StandInOpener opener(scratch_.path());
   WritePrivateProfileStringA(kMapSettingsSection, "Address", "https://maps.example.jp", kMapSettingsFile);
   WritePrivateProfileStringA(kMapSettingsSection, "Referrer", "vrn", kMapSettingsFile);
+  auto* app = static_cast<AppPrefs*>(GetAppPrefsPtr());
+  ASSERT_NE(app, nullptr);
+  app->mapLinkChoice = kWebMapSource;
   record_ = WorkRecord();
   std::strcpy(record_.companyAddress, "大阪府 北区");
   Make<CAdrsWorkPage>(IDD_WORK_PAGE, kJapaneseForm);
   ClickControl(Page(), int(IDC_WORK_MAP));
   EXPECT_EQ(opener.Opened(), std::vector<std::string>{"https://maps.example.jp/index.cgi?REF=vrn&SRCHKIND=SRCH_ADR"
                                                       "&PARAM=%C2%E7%BA%E5%C9%DC+%CB%CC%B6%E8"});
+  // With the map window chosen the dialog's own window shows the address; its button opens it.
+  app->mapLinkChoice = kMapWindowSource;
+  ClickControl(Page(), int(IDC_WORK_MAP));
+  EXPECT_FALSE(opener.HasRun());
+  auto* map = dynamic_cast<CMapDlg*>(entryHost_.MapDialog());
+  ASSERT_NE(map, nullptr);
+  EXPECT_TRUE(::IsWindowVisible(map->m_hWnd));
+  EXPECT_EQ(map->Address(), "大阪府 北区");
+  ClickControl(map->m_hWnd, kMapProgramButton);
+  EXPECT_EQ(opener.Opened(), std::vector<std::string>{"https://maps.example.jp/index.cgi?REF=vrn&SRCHKIND=SRCH_ADR"
+                                                      "&PARAM=%C2%E7%BA%E5%C9%DC+%CB%CC%B6%E8"});
+  // A second click keeps the one window.
+  ClickControl(Page(), int(IDC_WORK_MAP));
+  EXPECT_EQ(entryHost_.MapDialog(), map);
   // Without an address there is no map to show: the address typed away.
   HWND address = ::GetDlgItem(Page(), int(IDC_WORK_ADDRESS));
   ::SendMessageA(address, EM_SETSEL, 0, -1);

@@ -1,8 +1,8 @@
 // The view's dial, mail, jump and map commands on the selected addresses: the refusals for no
 // or several selected entries, the communication library that is not there, the jump handed to
-// the host, the map commands' rules and the web map's link as the desktop's opener receives it;
-// the frame's send-data request answered with the keys of all, the selected or the marked
-// addresses.
+// the host, the map commands' rules, the map window or the web map's link as the desktop's
+// opener receives it, as the map source says; the frame's send-data request answered with the
+// keys of all, the selected or the marked addresses.
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -25,6 +25,7 @@
 #include "platform/base/modules.h"
 #include "platform/base/profile.h"
 #include "testsupport/address_test_support.h"
+#include "testsupport/dialog_controls.h"
 #include "testsupport/scoped_variables.h"
 #include "testsupport/scripted_responder.h"
 #include "testsupport/stand_in_opener.h"
@@ -207,18 +208,47 @@ TEST_F(OutsideCommandsTest, TheMapCommandsFollowTheSelectedRecordsKindAndForm) {
     if (c.second != nullptr) Select(c.second, true);
     EXPECT_EQ(MapStates(), c.states) << (c.name ? c.name : "none");
   }
-  // The map program cannot be reached: the local source is off and stays off.
-  App().mapLinkChoice = 0;
-  EXPECT_EQ(States({kLocalMapSourceCommand, kWebMapSourceCommand}),
-            (std::vector<std::string>{"grayed", "enabled+checked"}));
-  EXPECT_EQ(App().mapLinkChoice, 1);
+  // The map window stands in for the map program: either source can be chosen.
+  App().mapLinkChoice = kMapWindowSource;
+  EXPECT_EQ(States({kLocalMapSourceCommand, kWebMapSourceCommand}), (std::vector<std::string>{"enabled+checked", "enabled"}));
+  EXPECT_EQ(App().mapLinkChoice, kMapWindowSource);
+  host_->Command(kWebMapSourceCommand);
+  host_->Pump();
+  EXPECT_EQ(App().mapLinkChoice, kWebMapSource);
+  EXPECT_EQ(States({kLocalMapSourceCommand, kWebMapSourceCommand}), (std::vector<std::string>{"enabled", "enabled+checked"}));
   host_->Command(kLocalMapSourceCommand);
   host_->Pump();
-  EXPECT_EQ(App().mapLinkChoice, 1);
+  EXPECT_EQ(App().mapLinkChoice, kMapWindowSource);
+}
+
+TEST_F(OutsideCommandsTest, WithTheMapWindowChosenAMapCommandShowsTheAddressInTheWindow) {
+  StandInOpener opener(scratch_.path());
+  App().mapLinkChoice = kMapWindowSource;
+  Select("和田優");
+  host_->Command(kHomeMapCommand);
+  host_->Pump();
+  EXPECT_FALSE(opener.HasRun()) << "the window first, the browser from its button";
+  HWND map = FindDialog("東京都 1-2 3F");
+  ASSERT_NE(map, 0u);
+  EXPECT_TRUE(IsWindowVisible(map));
+  EXPECT_EQ(GetParent(map), 0u) << "a window of its own, without an owner";
+  ClickControl(map, kMapProgramButton);
+  EXPECT_EQ(opener.Opened(), std::vector<std::string>{std::string(kDefaultWebMapSearch) +
+                                                      "%E6%9D%B1%E4%BA%AC%E9%83%BD%201-2%203F"});
+  // Closed, then the work address: the same window again with the new place.
+  ClickControl(map, kMapCloseButton);
+  EXPECT_FALSE(IsWindowVisible(map));
+  host_->Command(kWorkMapCommand);
+  host_->Pump();
+  EXPECT_EQ(FindDialog("大阪府"), map);
+  EXPECT_TRUE(IsWindowVisible(map));
+  EXPECT_FALSE(opener.HasRun());
+  ClickControl(map, kMapCloseButton);
 }
 
 TEST_F(OutsideCommandsTest, AMapCommandOpensTheWebMapOfTheAddressOfItsKind) {
   StandInOpener opener(scratch_.path());
+  App().mapLinkChoice = kWebMapSource;
   ASSERT_NE(WritePrivateProfileStringA(kMapSettingsSection, "Address", "https://maps.example.jp/", kMapSettingsFile), 0);
   ASSERT_NE(WritePrivateProfileStringA(kMapSettingsSection, "Referrer", "vrn test", kMapSettingsFile), 0);
   struct Case {
@@ -259,6 +289,7 @@ TEST_F(OutsideCommandsTest, AMapCommandOpensTheWebMapOfTheAddressOfItsKind) {
 
 TEST_F(OutsideCommandsTest, AServiceAddressThatIsNoWebLinkOpensNothing) {
   StandInOpener opener(scratch_.path());
+  App().mapLinkChoice = kWebMapSource;
   for (const char* service : {"file:///etc/passwd", "$(touch pwned)", "javascript:alert(1)//"}) {
     WritePrivateProfileStringA(kMapSettingsSection, "Address", service, kMapSettingsFile);
     SetEntrySelection(3, 0, 0);
