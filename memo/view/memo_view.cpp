@@ -88,7 +88,22 @@ BOOL CMemoView::CreateView(CWnd* frame) {
   return TRUE;
 }
 
-void CMemoView::RefreshDataPrefs() { m_pDataPrefs = static_cast<DataPrefs*>(GetDataPrefsPtr()); }
+void CMemoView::RefreshDataPrefs() {
+  auto* prefs = static_cast<DataPrefs*>(GetDataPrefsPtr());
+  const bool otherFile = prefs != m_pDataPrefs;
+  m_pDataPrefs = prefs;
+  // The window is made when the host loads the module, often before the data file is open:
+  // the shares, the tree font and the wrap mode are the open file's, read again for each file.
+  if (otherFile && ::IsWindow(m_hWnd)) LoadFileSettings();
+}
+
+void CMemoView::LoadFileSettings() {
+  m_fSplitX = SplitFractionOf(m_pDataPrefs != nullptr ? int16_t(m_pDataPrefs->memoPanes[0]) : 30);
+  m_fSplitY = SplitFractionOf(m_pDataPrefs != nullptr ? int16_t(m_pDataPrefs->memoPanes[1]) : 70);
+  m_bSplitXChanged = m_bSplitYChanged = FALSE;
+  ApplyTreeFont();
+  ApplyWordWrap();
+}
 
 void CMemoView::SetShownTitle(const char* title) {
   std::strncpy(m_shownTitle, title != nullptr ? title : "", sizeof m_shownTitle - 1);
@@ -117,12 +132,9 @@ int CMemoView::OnCreate(LPCREATESTRUCTA) {
   m_pLinkPane = CreateLinkPane(this);
 
   m_nLinkType = 0;
-  RefreshDataPrefs();
-  m_fSplitX = SplitFractionOf(m_pDataPrefs != nullptr ? int16_t(m_pDataPrefs->memoPanes[0]) : 30);
-  m_fSplitY = SplitFractionOf(m_pDataPrefs != nullptr ? int16_t(m_pDataPrefs->memoPanes[1]) : 70);
+  m_pDataPrefs = static_cast<DataPrefs*>(GetDataPrefsPtr());
   m_bRulerShown = TRUE;
-  ApplyTreeFont();
-  ApplyWordWrap();
+  LoadFileSettings();
 
   m_pPrevBtn = new CArrowButton;
   if (!m_pPrevBtn->Create(this, kPrevButtonId)) DestroyPane(m_pPrevBtn);

@@ -39,7 +39,8 @@ class CMemoView : public CWnd {
   // The compact (side-pane) flag the frame sets before it moves the window.
   void SetCompact(BOOL compact) { m_bCompact = compact; }
   BOOL IsCompact() const { return m_bCompact; }
-  // The data-file preferences again (the frame calls this when it places the window).
+  // The data-file preferences again (the frame calls this when it places the window); those of
+  // another file bring that file's split shares, tree font and wrap mode.
   void RefreshDataPrefs();
   // The text the title band shows; empty: no memo shown ("目次").
   void SetShownTitle(const char* title);
@@ -122,6 +123,7 @@ class CMemoView : public CWnd {
  private:
   // "ｽｹｼﾞｭｰﾙ" in the strip's font, which fixes the strip's sizes.
   SIZE MeasureLinkText();
+  void LoadFileSettings();
   MemoLayoutInput LayoutInput(int cx, int cy);
   void ApplyStrip();
   void ApplyTreeFont();
