@@ -29,8 +29,8 @@ MemoCommandContext CMainWnd::CommandContext() const {
     c.caretIsRoot = caret == 0 || caret == root;
     c.caretIsFirstItem = caret == 0 || caret == root;
     c.hasNextVisibleItem = caret != 0 && ::SendMessageA(tree, TVM_GETNEXTITEM, TVGN_NEXTVISIBLE, caret) != 0;
-    c.selectedItems = caret != 0 ? 1 : 0;
   }
+  c.selectedItems = view.SelectedItemCount();
   c.pictureMode = view.m_bPictureShown != FALSE;
   if (view.m_pEdit != nullptr) {
     HWND edit = view.m_pEdit->m_hWnd;

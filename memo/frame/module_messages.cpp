@@ -24,14 +24,9 @@ LRESULT CMainWnd::OnShowRecord(WPARAM, LPARAM key) {
   // The host switches to the memo pad and passes the show command back, which places the
   // window; the tree then selects the memo with the key, or its first root item.
   ::SendMessageA(m_hWnd, WM_COMMAND, kShowMemoCommand, key);
-  if (m_view != nullptr) {
-    CWnd* tree = m_view->m_pTree;
-    if (tree != nullptr) {
-      auto root = LPARAM(::SendMessageA(tree->m_hWnd, TVM_GETNEXTITEM, TVGN_ROOT, 0));
-      if (root != 0) ::SendMessageA(tree->m_hWnd, TVM_SELECTITEM, TVGN_CARET, root);
-      ::SetFocus(tree->m_hWnd);
-    }
-  }
+  if (m_view == nullptr) return 1;
+  if (key != 0) m_view->SelectItemByKey(*reinterpret_cast<const RecKey*>(key));
+  if (m_view->m_pTree != nullptr) ::SetFocus(m_view->m_pTree->m_hWnd);
   return 1;
 }
 
@@ -39,15 +34,18 @@ LRESULT CMainWnd::OnEditLink(WPARAM link, LPARAM) {
   auto* record = reinterpret_cast<LinkRecord*>(link);
   if (record == nullptr) return 0;
   record->targetType = kMemoRecordType;
-  // The link dialog runs on a copy; until it is in place nothing is chosen, as on Cancel.
+  // The link dialog runs on a copy; until it is in place nothing is chosen, as on Cancel, and
+  // the caller's record keeps its target.
   return 0;
 }
 
 LRESULT CMainWnd::OnFindByName(WPARAM, LPARAM title) {
   const char* wanted = reinterpret_cast<const char*>(title);
-  // The tree's substring search finds the candidates; an equal title is taken. Without a tree
-  // of memos there is none.
-  (void)wanted;
+  if (m_view != nullptr && wanted != nullptr && m_view->FindMemoByTitle(wanted)) {
+    ::SendMessageA(m_hWnd, WM_COMMAND, kShowMemoCommand, 0);
+    ::SendMessageA(m_view->m_hWnd, WM_COMMAND, kJumpCommand, 0);
+    return 1;
+  }
   ::MessageBoxA(m_hWnd, kNoMatchingMemo, kCaption, MB_OK | MB_ICONEXCLAMATION);
   return 0;
 }
@@ -57,18 +55,18 @@ LRESULT CMainWnd::OnGetLinkSource(WPARAM link, LPARAM) {
   if (record == nullptr) return 0;
   record->targetType = 0;
   record->targetKey = RecKey{};
-  MemoCommandContext context = CommandContext();
-  if (context.selectedItems != 1 || !context.hasCaretItem || context.caretIsRoot) return 0;
-  // One memo selected: the tree's caret item's key becomes the target.
+  RecKey caret{};
+  if (m_view == nullptr || m_view->SelectedItemCount() != 1 || !m_view->CaretItemKey(&caret)) return 0;
   record->path[0] = '\0';
   record->targetType = kMemoRecordType;
+  record->targetKey = caret;
   return 1;
 }
 
 LRESULT CMainWnd::OnSaveCurrent(WPARAM, LPARAM) {
-  MemoCommandContext context = CommandContext();
-  // The editor saves the caret item's memo; without a caret item there is nothing to save.
-  return context.hasCaretItem ? 1 : 0;
+  // The editor saves the caret item's memo and answers for it; until it is in place nothing
+  // is saved, and nothing is reported as saved.
+  return 0;
 }
 
 LRESULT CMainWnd::OnLinksAdded(WPARAM, LPARAM) {

@@ -8,6 +8,7 @@
 #include <array>
 #include <memory>
 
+#include "data/core/rec_key.h"
 #include "data/settings/data_prefs.h"
 #include "memo/view/arrow_buttons.h"
 #include "memo/view/memo_view_layout.h"
@@ -92,6 +93,15 @@ class CMemoView : public CWnd {
   DataPrefs* m_pDataPrefs = nullptr;
   HFONT m_treeFont = 0;
   BOOL WrapsAtWindow() const { return m_bWrapAtWindow; }
+
+  // What the folder tree answers about memos (tree_queries.cpp): the caret item's record key
+  // (false: none, or the root); the item with the key made the caret item (false: none, the
+  // first root item then); whether a memo's title equals the text, kept as the jump's target;
+  // how many items are selected.
+  bool CaretItemKey(RecKey* key) const;
+  bool SelectItemByKey(const RecKey& key);
+  bool FindMemoByTitle(const char* title) const;
+  int SelectedItemCount() const;
 
   // Runs dialog 221; replaceable so tests can answer it.
   INT_PTR (*m_runDisplayOptions)(CWnd* parent) = nullptr;

@@ -64,8 +64,7 @@ void CMemoView::TreeCounts(long* selected, long* items) const {
   }
   count -= divisions;
   *items = count < 1 ? 0 : count;
-  // The tree's own selection (several items) is the tree's to count; a plain tree selects one.
-  if (::SendMessageA(tree, TVM_GETNEXTITEM, TVGN_CARET, 0) != 0) *selected = 1;
+  *selected = SelectedItemCount();
 }
 
 void CMemoView::OnPaint() {

@@ -132,3 +132,38 @@ TEST_F(MemoScreenTest, ANarrowStripScrollsOneButtonAtATimeAndBeepsAtItsEnds) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(MemoScreenTest, WhatThePanesReportReachesItsHandlers) {
+  Open(1000, 700);
+  HWND view = host_->View();
+  // Until the selection joins: a caret may move, the memo shown may be edited.
+  EXPECT_EQ(SendMessageA(view, kTreeSelChangingMessage, 0, 0), 1);
+  EXPECT_EQ(SendMessageA(view, kQueryEditMessage, 0, 0), 1);
+  EXPECT_EQ(SendMessageA(view, kTreeItemExpandedMessage, 0, 0), 0);
+  EXPECT_EQ(SendMessageA(view, kTreeDropMoveMessage, 0, 0), 0);
+  EXPECT_EQ(SendMessageA(view, kSelCountChangedMessage, 0, 0), 0);
+  // Escape in the editor gives the tree the focus.
+  SetFocus(GetDlgItem(view, int(kEditId)));
+  SendMessageA(view, WM_COMMAND, kEditorEscapeCommand, 0);
+  EXPECT_EQ(GetFocus(), GetDlgItem(view, int(kTreeId)));
+}
+
+TEST_F(MemoScreenTest, AClickOnTheLogoOrTheTitleAsksTheFrameToJump) {
+  Open(1000, 700);
+  HWND view = host_->View();
+  const MemoLayout& layout = View().Layout();
+  for (POINT p : {POINT{layout.logo.left + 10, layout.logo.top + 10}, POINT{layout.titleText.left + 5, 5}}) {
+    host_->commands.clear();
+    SendMessageA(view, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(p.x, p.y));
+    SendMessageA(view, WM_LBUTTONUP, 0, MAKELPARAM(p.x, p.y));
+    ASSERT_EQ(host_->commands.size(), 1u);
+    EXPECT_EQ(host_->commands[0].first, kJumpCommand);
+  }
+  host_->commands.clear();
+  SendMessageA(view, WM_LBUTTONUP, 0, MAKELPARAM(layout.treeWidth + 400, 5));
+  EXPECT_TRUE(host_->commands.empty()) << "the band right of the title";
+}
+
+}  // namespace
