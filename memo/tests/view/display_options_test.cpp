@@ -55,6 +55,7 @@ TEST_F(MemoScreenTest, DisplayOptionsShowTwelveForASizeNeverSetAndStoreTheirChoi
               ChooseComboLine(window, kTreeFaceCombo, line);
               TypeInto(window, kTreeSizeCombo, "14");
               ClickControl(window, kWrapAtWindowCheck);
+              SnapshotWindow(window, "memo_display_options_chosen");
               ClickControl(window, IDOK);
             }),
             IDOK);
