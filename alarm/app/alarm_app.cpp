@@ -7,6 +7,7 @@
 #include "alarm/frame/alarm_messages.h"
 #include "alarm/frame/main_frame.h"
 #include "alarm/frame/program_windows.h"
+#include "data/settings/alarm_prefs.h"
 #include "data/core/program_kind.h"
 #include "data/library_frame.h"
 #include "data/settings/program_names.h"
@@ -33,6 +34,27 @@ void PumpWaiting() {
 }
 
 }  // namespace
+
+void FindClockWindows(const CMainFrame& frame) {
+  char name[64] = {};
+  GetAppName(kAlarmProgram, name);
+  const std::string stopwatch = std::string(name) + " StopWatch";
+  char alarmTitle[64] = {};
+  char clockTitle[64] = {};
+  GetAlarmWndTitle(alarmTitle, clockTitle);
+  for (HWND window : ProgramWindows()) {
+    // The work window stands in for the foreground only while the menu is open.
+    if (window == frame.WorkWindow()) continue;
+    if (::IsWindowVisible(window)) {
+      ::SetForegroundWindow(window);
+      continue;
+    }
+    char title[128] = {};
+    ::GetWindowTextA(window, title, sizeof title);
+    if (stopwatch == title || (frame.ClockHidden() && std::string(clockTitle) == title)) continue;
+    ::ShowWindow(window, SW_SHOW);
+  }
+}
 
 CAlarmApp::CAlarmApp() : CWinApp("vrnalrm") {}
 
@@ -108,7 +130,12 @@ BOOL CAlarmApp::InitInstance() {
 
   SetStartupProgress(100);
   // Without a notification area the minimised frame stands for the icon in the task bar.
-  frame->ShowWindow(frame->IsIconAdded() ? SW_HIDE : SW_SHOWMINIMIZED);
+  if (frame->IsIconAdded()) {
+    frame->ShowWindow(SW_HIDE);
+  } else {
+    frame->ShowWindow(SW_SHOWMINIMIZED);
+    FindClockWindows(*frame);
+  }
   frame->UpdateWindow();
   endStartUp();
   return TRUE;

@@ -26,6 +26,12 @@ class CAlarmApp : public CWinApp {
   bool m_started = false;  // the data library was asked to start
 };
 
+class CMainFrame;
+// Brings the program's visible windows to the front and shows its hidden ones, but for the
+// stopwatch and, while the clock is hidden, the clock: the frame minimised in the task bar
+// then leads to them.
+void FindClockWindows(const CMainFrame& frame);
+
 // The start-up's date range, on the system clock (UTC).
 inline constexpr int kFirstUsableYear = 1988;
 inline constexpr int kLastUsableYear = 2031;

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "alarm/frame/alarm_messages.h"
+#include "alarm/frame/alarm_target_dlg.h"
 #include "platform/base/resources.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/dialog.h"
@@ -85,11 +86,32 @@ const DialogTemplate kStartupProgress = {
     "ＭＳ Ｐゴシック",
     9};
 
+// The target file: the path, a browse button, OK, Cancel and Help.
+const DialogTemplate kAlarmTarget = {
+    WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME | DS_SETFONT,
+    0,
+    0,
+    262,
+    86,
+    "ｱﾗｰﾑ対象ﾌｧｲﾙの設定",
+    {
+        {-1, "Static", "ｱﾗｰﾑの対象となるTessavornaliumのﾃﾞｰﾀﾌｧｲﾙのﾊﾟｽ名を設定してください。", SS_LEFT, 7, 7, 248, 18},
+        {-1, "Static", "ｱﾗｰﾑ対象のVRNﾌｧｲﾙ(&C):", SS_LEFT, 7, 29, 190, 9},
+        {IDC_TARGET_PATH, "Edit", "", ES_AUTOHSCROLL | WS_BORDER | WS_TABSTOP, 7, 40, 190, 13},
+        {IDC_TARGET_BROWSE, "Button", "参照(&B)...", BS_PUSHBUTTON | WS_TABSTOP, 203, 39, 52, 14},
+        {IDOK, "Button", "OK", BS_DEFPUSHBUTTON | WS_TABSTOP, 91, 65, 50, 14},
+        {IDCANCEL, "Button", "ｷｬﾝｾﾙ", BS_PUSHBUTTON | WS_TABSTOP, 147, 65, 50, 14},
+        {IDC_TARGET_HELP, "Button", "ﾍﾙﾌﾟ(&H)", BS_PUSHBUTTON | WS_TABSTOP, 205, 65, 50, 14},
+    },
+    "ＭＳ Ｐゴシック",
+    9};
+
 std::vector<ResourceEntry> Entries() {
   auto menu = std::make_shared<MenuTemplate>(TrayMenu());
   return {
       {RT_MENU, MAKEINTRESOURCEA(int(IDR_ALARM_MENU)), menu.get(), DWORD(sizeof(MenuTemplate)), LANG_NEUTRAL, menu},
       {RT_DIALOG, MAKEINTRESOURCEA(int(IDD_STARTUP_PROGRESS)), &kStartupProgress, DWORD(sizeof kStartupProgress)},
+      {RT_DIALOG, MAKEINTRESOURCEA(int(IDD_ALARM_TARGET)), &kAlarmTarget, DWORD(sizeof kAlarmTarget)},
       {RT_GROUP_ICON, MAKEINTRESOURCEA(int(IDI_ALARM)), kAlarmIcon, DWORD(kAlarmIcon_size)},
   };
 }

@@ -5,6 +5,7 @@
 
 #include "alarm/collect/notice_path.h"
 #include "alarm/frame/alarm_messages.h"
+#include "alarm/frame/alarm_target_dlg.h"
 #include "alarm/frame/main_frame.h"
 #include "data/core/data_extensions.h"
 #include "data/core/program_kind.h"
@@ -194,4 +195,23 @@ void CMainFrame::OnClockTick() {
     return;
   }
   if (!(today == m_collectedDay)) CollectNewDay(today);
+}
+
+void CMainFrame::OnAlarmTargetFile() {
+  const std::string home = m_homeTarget;
+  CAlarmTargetDlg dialog(this, m_currentTarget);
+  m_bModalOpen = TRUE;
+  INT_PTR answer = dialog.DoModal();
+  m_bModalOpen = FALSE;
+  if (answer != IDOK) return;
+  const std::string startup = StartupFile();
+  if ((!m_lastNotified.empty() && m_lastNotified == home) || startup == home) return;
+  if (!startup.empty()) {
+    if (!home.empty()) DropAlarmsOf(&m_alarms, home, 0);
+  } else {
+    DropAlarmsOf(&m_alarms, m_currentTarget, 0);
+  }
+  m_currentTarget = m_homeTarget = startup;
+  if (startup.empty() || HasAlarmsOf(m_alarms, startup)) return;
+  SendMessage(WM_ALARM_COLLECT, kEveryKind, 1);
 }

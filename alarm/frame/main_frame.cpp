@@ -35,16 +35,16 @@ std::string g_programWindowClass;
 
 const AlermPrefs* AlarmPreferences() { return static_cast<const AlermPrefs*>(GetAlermPrefsPtr()); }
 
-bool ClockHidden() {
-  const AlermPrefs* prefs = AlarmPreferences();
-  return prefs != nullptr && (prefs->clockHidden & 0x01) != 0;
-}
 
 HICON LoadTrayIcon() {
   return HICON(LoadImageA(AfxGetResourceHandle(), MAKEINTRESOURCEA(int(IDI_ALARM)), IMAGE_ICON, 16, 16, 0));
 }
 
-// Windows of the program's own class of this thread, in the order the window list gives them.
+}  // namespace
+
+const std::string& ProgramWindowClass() { return g_programWindowClass; }
+void SetProgramWindowClass(const std::string& name) { g_programWindowClass = name; }
+
 std::vector<HWND> ProgramWindows() {
   struct Walk {
     std::vector<HWND> windows;
@@ -63,10 +63,11 @@ std::vector<HWND> ProgramWindows() {
   return walk.windows;
 }
 
-}  // namespace
 
-const std::string& ProgramWindowClass() { return g_programWindowClass; }
-void SetProgramWindowClass(const std::string& name) { g_programWindowClass = name; }
+BOOL CMainFrame::IsClockHidden() {
+  const AlermPrefs* prefs = AlarmPreferences();
+  return prefs != nullptr && (prefs->clockHidden & 0x01) != 0;
+}
 
 IMPLEMENT_DYNCREATE(CMainFrame, CFrameWnd)
 
@@ -84,6 +85,7 @@ BEGIN_MESSAGE_MAP(CMainFrame, CFrameWnd)
   ON_WM_TIMER()
   ON_COMMAND(ID_APP_EXIT_ALARM, OnAppExit)
   ON_COMMAND(ID_HELP_ALARM, OnHelpContents)
+  ON_COMMAND(ID_ALARM_TARGET_FILE, OnAlarmTargetFile)
   ON_MESSAGE(WM_ALARM_TRAYNOTIFY, OnTrayNotify)
   ON_WM_COPYDATA()
   ON_MESSAGE(WM_ALARM_COLLECT, OnAlarmCollect)
@@ -183,7 +185,7 @@ void CMainFrame::ShowTrayMenu(int subMenu, BOOL foreground) {
   HMENU popup = GetSubMenu(menu, index);
   if (popup != 0) {
     ModifyMenuA(popup, ID_CLOCK_SHOW, MF_BYCOMMAND | MF_STRING, ID_CLOCK_SHOW,
-                ClockHidden() ? "時計の表示(&H)" : "時計の消去(&H)");
+                IsClockHidden() ? "時計の表示(&H)" : "時計の消去(&H)");
     if (foreground == 1 && m_workWindow != 0) ::SetForegroundWindow(m_workWindow);
     POINT at{};
     GetCursorPos(&at);

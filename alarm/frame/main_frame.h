@@ -28,6 +28,9 @@ class CMainFrame : public CFrameWnd {
   void OnClockTick();
 
   BOOL IsIconAdded() const { return m_bIconAdded; }
+  // The clock-hidden bit of the alarm preferences.
+  static BOOL IsClockHidden();
+  BOOL ClockHidden() const { return IsClockHidden(); }
   BOOL IsModalOpen() const { return m_bModalOpen; }
   void SetModalOpen(BOOL open) { m_bModalOpen = open; }
   HWND WorkWindow() const { return m_workWindow; }
@@ -57,6 +60,7 @@ class CMainFrame : public CFrameWnd {
   BOOL OnCopyData(CWnd* sender, COPYDATASTRUCT* data);
   LRESULT OnAlarmCollect(WPARAM mask, LPARAM showAllDay);
   LRESULT OnAlarmClosed(WPARAM, LPARAM);
+  void OnAlarmTargetFile();
   DECLARE_MESSAGE_MAP()
 
  private:

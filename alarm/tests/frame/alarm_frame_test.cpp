@@ -14,9 +14,14 @@
 #include "alarm/app/startup_progress_dlg.h"
 #include "alarm/fire/alarm_displays.h"
 #include "alarm/frame/alarm_messages.h"
+#include "alarm/frame/alarm_target_dlg.h"
 #include "alarm/frame/main_frame.h"
 #include "alarm/tests/alarm_test_records.h"
+#include "data/settings/alarm_prefs.h"
+#include "data/settings/prefs_handles.h"
 #include "data/settings/program_names.h"
+#include "testsupport/dialog_controls.h"
+#include "testsupport/modal_script.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/notify_icon.h"
 #include "platform/ui/ui.h"
@@ -236,6 +241,53 @@ TEST_F(AlarmFrameTest, TheNamedFileIsCollectedAndANewDayIsCollectedAtItsFirstTic
   // The main program leaves the file for a new one (mask 0): its alarms go.
   EXPECT_EQ(NotifyFile(file, 0), TRUE);
   EXPECT_TRUE(frame_->Alarms().empty());
+}
+
+TEST_F(AlarmFrameTest, TheTargetFileDialogFixesTheStartUpFile) {
+  const std::string file = SaveNewDataFile(scratch_.Path("Fixed"), [] {
+    WriteSchedule({2026, 6, 10}, {10, 0}, {11, 0}, Moment({2026, 6, 10}, {9, 30}), "固定の会議");
+  });
+  ASSERT_FALSE(file.empty());
+  FixedClock clock("2026-06-10 08:00");
+  Start();
+  ScriptedResponder responder;
+  std::string shown = "-";
+  BOOL modalWhileOpen = FALSE;
+  const std::string missing = scratch_.Path("missing.VR4");
+  ModalScript script({[&] {
+                        HWND dialog = FindDialog("ｱﾗｰﾑ対象ﾌｧｲﾙの設定");
+                        char text[260] = {};
+                        ::GetDlgItemTextA(dialog, IDC_TARGET_PATH, text, sizeof text);
+                        shown = text;
+                        modalWhileOpen = frame_->IsModalOpen();
+                        ::SetDlgItemTextA(dialog, IDC_TARGET_PATH, missing.c_str());
+                        ClickControl(dialog, IDOK);
+                      },
+                      [&] {
+                        // A file that is not there is refused and the dialog stays.
+                        HWND dialog = FindDialog("ｱﾗｰﾑ対象ﾌｧｲﾙの設定");
+                        ASSERT_NE(dialog, 0u);
+                        ::SetDlgItemTextA(dialog, IDC_TARGET_PATH, file.c_str());
+                        SnapshotWindow(dialog, "alarm_target_file");
+                        ClickControl(dialog, IDOK);
+                      }});
+  ::SendMessageA(hwnd(), WM_COMMAND, ID_ALARM_TARGET_FILE, 0);
+  EXPECT_TRUE(script.Done());
+  EXPECT_EQ(shown, "");
+  EXPECT_TRUE(modalWhileOpen);
+  EXPECT_FALSE(frame_->IsModalOpen());
+  ASSERT_EQ(responder.asked().size(), 1u);
+  EXPECT_EQ(responder.asked()[0].text, "起動時に開くTessavornaliumﾌｧｲﾙが存在しません｡");
+  EXPECT_EQ(responder.asked()[0].caption, "dazi&zododu");
+  const auto* prefs = static_cast<const AlermPrefs*>(GetAlermPrefsPtr());
+  ASSERT_NE(prefs, nullptr);
+  EXPECT_EQ(std::string(prefs->dataFile), file);
+  EXPECT_EQ(frame_->CurrentTarget(), file);
+  EXPECT_EQ(frame_->HomeTarget(), file);
+  EXPECT_EQ(Messages(), std::vector<std::string>{"固定の会議"});
+  // The main program naming another file leaves the fixed file the target's home.
+  EXPECT_EQ(NotifyFile(file, 0xFFFF, 1), TRUE);
+  EXPECT_EQ(Messages(), std::vector<std::string>{"固定の会議"});
 }
 
 }  // namespace
