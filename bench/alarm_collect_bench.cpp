@@ -106,17 +106,24 @@ void BuildFile(const std::string& path) {
   CheckStep(InitDBFile(kAlarmProgram) != FALSE, "alarm program's start");
 }
 
+// The argument is the kind mask: every kind, then each kind alone.
 void BM_CollectDay(benchmark::State& state) {
   AlarmTables tables;
   std::vector<ScheduleAlarmEntry> alarms;
   for (auto _ : state) {
     alarms.clear();
-    CheckStep(CollectDayAlarms(g_file, kEveryKind, kToday, &tables, &alarms), "collect");
+    CheckStep(CollectDayAlarms(g_file, uint32_t(state.range(0)), kToday, &tables, &alarms), "collect");
     benchmark::DoNotOptimize(alarms.data());
   }
   state.counters["alarms"] = double(alarms.size());
 }
-BENCHMARK(BM_CollectDay)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CollectDay)
+    ->Arg(kEveryKind)
+    ->Arg(kScheduleAlarm)
+    ->Arg(kPeriodAlarm)
+    ->Arg(kToDoAlarm)
+    ->Arg(kHolidayAlarm)
+    ->Unit(benchmark::kMillisecond);
 
 void BM_OpenAndCloseOnly(benchmark::State& state) {
   std::string stem = g_file.substr(0, g_file.rfind('.'));
