@@ -1,9 +1,12 @@
 // The alarm program as a process of its own: a second start finds the first, raises it and
-// ends; a system clock outside 1988 to 2031 gets the date message and the end; the close
+// ends; the start-up waits for the main program's; a system clock outside 1988 to 2031 gets the date message and the end; the close
 // command ends the program; the main program's notices reach it across processes.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "alarm/frame/alarm_messages.h"
 #include "data/settings/program_names.h"
@@ -14,6 +17,7 @@
 #include "testsupport/scoped_variables.h"
 #include "testsupport/scratch_folder.h"
 #include "testsupport/wait_for.h"
+#include "util/startup_mutex.h"
 
 namespace {
 
@@ -31,6 +35,17 @@ HWND WaitForAlarmWindow() {
 
 // What the program asked, in code page 932 as the texts of the test are.
 std::string ReadAsked(const std::string& script) { return Utf8ToCp932(ReadWholeFile(script + ".asked")); }
+
+// What a window with the alarm program's title was posted.
+std::vector<std::pair<WPARAM, LPARAM>> g_trayNotices;
+
+LRESULT FirstInstanceProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+  if (message == WM_ALARM_TRAYNOTIFY) {
+    g_trayNotices.emplace_back(wParam, lParam);
+    return 0;
+  }
+  return DefWindowProcA(window, message, wParam, lParam);
+}
 
 class AlarmProgramTest : public ::testing::Test {
  protected:
@@ -55,6 +70,42 @@ TEST_F(AlarmProgramTest, ASecondStartRaisesTheFirstAndEnds) {
   ::PostMessageA(window, WM_COMMAND, ID_APP_EXIT_ALARM, 0);
   EXPECT_EQ(first.Wait(30000), 0);
   EXPECT_FALSE(::IsWindow(window));
+}
+
+// The second start's side: it finds the window of the first, acts on it as a left click on its
+// icon does, and ends without a window of its own.
+TEST_F(AlarmProgramTest, ASecondStartActsOnTheFirstAsALeftClickOnItsIcon) {
+  WNDCLASSA windowClass{};
+  windowClass.lpfnWndProc = FirstInstanceProc;
+  windowClass.lpszClassName = "AlarmFirstInstance";
+  RegisterClassA(&windowClass);
+  HWND first = CreateWindowExA(0, "AlarmFirstInstance", AlarmTitle().c_str(), WS_POPUP, 0, 0, 10, 10, 0, 0, 0, nullptr);
+  ASSERT_NE(first, 0u);
+  g_trayNotices.clear();
+  ChildProcess second("vrnalrm", {});
+  EXPECT_EQ(second.Wait(30000), 0);
+  WaitFor([] {
+    MSG msg;
+    while (PeekMessageA(&msg, 0, 0, 0, PM_REMOVE)) DispatchMessageA(&msg);
+    return !g_trayNotices.empty();
+  }, std::chrono::milliseconds(10000));
+  EXPECT_EQ(g_trayNotices, (std::vector<std::pair<WPARAM, LPARAM>>{{0, WM_LBUTTONDOWN}}));
+  EXPECT_EQ(::FindWindowA(nullptr, AlarmTitle().c_str()), first);
+  DestroyWindow(first);
+  UnregisterClassA("AlarmFirstInstance", 0);
+}
+
+// While the main program starts (holding the start-up mutex), the alarm program waits.
+TEST_F(AlarmProgramTest, TheStartUpWaitsForTheMainProgramsStartUp) {
+  auto mainStartUp = std::make_unique<StartupMutex>();
+  ASSERT_TRUE(mainStartUp->owned());
+  ChildProcess program("vrnalrm", {});
+  EXPECT_FALSE(WaitFor([] { return ::FindWindowA(nullptr, AlarmTitle().c_str()) != 0; }, std::chrono::milliseconds(3000)));
+  mainStartUp.reset();
+  HWND window = WaitForAlarmWindow();
+  ASSERT_NE(window, 0u);
+  ::PostMessageA(window, WM_COMMAND, ID_APP_EXIT_ALARM, 0);
+  EXPECT_EQ(program.Wait(30000), 0);
 }
 
 TEST_F(AlarmProgramTest, ADateOutsideTheRangeShowsTheMessageAndEnds) {
