@@ -72,7 +72,7 @@ void PutSound(ScheduleAlarmEntry* entry, RecKey key) {
   Put(entry->sound, sound);
 }
 
-// A date's text; false when it is no date.
+// A date as the alarm window shows it: year, month and day without leading zeros.
 std::string DateText(const RecordDate& date) {
   char text[32];
   std::snprintf(text, sizeof text, "%d.%d.%d", date.year, date.month, date.day);

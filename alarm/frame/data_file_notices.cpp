@@ -44,7 +44,8 @@ bool FileExists(const std::string& path) {
   return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) == 0;
 }
 
-// The main program's path as its frame composes it: folder, name with its dot, extension.
+// The main program's path as its frame composes it: folder, name, and the extension (with its
+// dot) that the data library keeps for the name.
 std::string DataFilePath(const char* folder, const char* name) {
   char extension[8] = {};
   GetDataExt(name, extension);
@@ -67,10 +68,9 @@ void CMainFrame::SetTargetsAtStart() {
   }
   const auto* app = static_cast<const AppPrefs*>(GetAppPrefsPtr());
   if (app == nullptr || app->dataFileName[0] == '\0') return;
+  // The name is kept without its extension, which the data library keeps for it.
   char name[sizeof app->dataFileName + 1] = {};
   std::memcpy(name, app->dataFileName, sizeof app->dataFileName);
-  // The name counts up to and including its last dot.
-  if (char* dot = std::strrchr(name, '.')) dot[1] = '\0';
   char folder[sizeof app->dataFolder + 1] = {};
   std::memcpy(folder, app->dataFolder, sizeof app->dataFolder);
   m_currentTarget = m_homeTarget = DataFilePath(folder, name);
@@ -146,11 +146,11 @@ void CMainFrame::TakeHomeFromCurrent() {
   size_t dot = file.rfind('.');
   if (dot == std::string::npos) return;
   auto* app = static_cast<AppPrefs*>(GetAppPrefsPtr());
-  if (app == nullptr || folder.size() >= sizeof app->dataFolder || dot + 1 + 4 >= sizeof app->dataFileName) return;
+  if (app == nullptr || folder.size() >= sizeof app->dataFolder || dot + 5 > sizeof app->dataFileName) return;
   std::memset(app->dataFolder, 0, sizeof app->dataFolder);
   std::memcpy(app->dataFolder, folder.data(), folder.size());
   std::memset(app->dataFileName, 0, sizeof app->dataFileName);
-  std::memcpy(app->dataFileName, file.data(), dot + 1);
+  std::memcpy(app->dataFileName, file.data(), dot);
   SetDataExt(app->dataFileName, file.c_str() + dot);
   // The case of the path is kept: on this system two spellings are two files.
   m_homeTarget = DataFilePath(app->dataFolder, app->dataFileName);

@@ -18,6 +18,7 @@
 #include "alarm/frame/main_frame.h"
 #include "alarm/tests/alarm_test_records.h"
 #include "data/settings/alarm_prefs.h"
+#include "data/settings/app_prefs.h"
 #include "data/settings/prefs_handles.h"
 #include "data/settings/program_names.h"
 #include "testsupport/dialog_controls.h"
@@ -241,6 +242,22 @@ TEST_F(AlarmFrameTest, TheNamedFileIsCollectedAndANewDayIsCollectedAtItsFirstTic
   // The main program leaves the file for a new one (mask 0): its alarms go.
   EXPECT_EQ(NotifyFile(file, 0), TRUE);
   EXPECT_TRUE(frame_->Alarms().empty());
+}
+
+// When the main program ends, its last file becomes the home target, spelled as it was.
+TEST_F(AlarmFrameTest, TheMainProgramsLastFileBecomesTheHomeTargetWithItsCase) {
+  Start();
+  const std::string path = scratch_.Path("MiXed Case.VR4");
+  EXPECT_EQ(NotifyFile(path), TRUE);
+  EXPECT_EQ(frame_->CurrentTarget(), path);
+  EXPECT_EQ(frame_->HomeTarget(), "");
+  EXPECT_EQ(NotifyFile(path, 0x7FFF), TRUE);
+  EXPECT_EQ(frame_->HomeTarget(), path);
+  EXPECT_EQ(frame_->LastNotified(), "");
+  const auto* app = static_cast<const AppPrefs*>(GetAppPrefsPtr());
+  ASSERT_NE(app, nullptr);
+  EXPECT_EQ(std::string(app->dataFolder), scratch_.path() + "/");
+  EXPECT_EQ(std::string(app->dataFileName), "MiXed Case");
 }
 
 TEST_F(AlarmFrameTest, TheTargetFileDialogFixesTheStartUpFile) {
