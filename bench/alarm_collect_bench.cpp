@@ -5,6 +5,7 @@
 // that is the data library's.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <string>
@@ -117,7 +118,13 @@ void BM_CollectDay(benchmark::State& state) {
   }
   state.counters["alarms"] = double(alarms.size());
 }
+// The range of the repetitions beside their median.
+double Least(const std::vector<double>& values) { return *std::min_element(values.begin(), values.end()); }
+double Most(const std::vector<double>& values) { return *std::max_element(values.begin(), values.end()); }
+
 BENCHMARK(BM_CollectDay)
+    ->ComputeStatistics("min", Least)
+    ->ComputeStatistics("max", Most)
     ->Arg(kEveryKind)
     ->Arg(kScheduleAlarm)
     ->Arg(kPeriodAlarm)
@@ -134,7 +141,10 @@ void BM_OpenAndCloseOnly(benchmark::State& state) {
     CloseDBFile(kAllTypes, 1, 0, 0, 0);
   }
 }
-BENCHMARK(BM_OpenAndCloseOnly)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OpenAndCloseOnly)
+    ->ComputeStatistics("min", Least)
+    ->ComputeStatistics("max", Most)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
