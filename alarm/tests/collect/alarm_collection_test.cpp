@@ -1,7 +1,8 @@
 // The day's alarms of a saved data file, collected as the alarm program does on a fixed clock:
 // a table of days across the day, month and year ends, equinoxes, n-th weekdays and a
 // repeating to-do's span, with the scope that chooses divisions and groups; collecting drops
-// only the alarms of the same path (case kept) and kinds.
+// only the alarms of the same path (case kept) and kinds; the notices' tables and paths are
+// taken whole or not at all.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -12,6 +13,7 @@
 #include <vector>
 
 #include "alarm/collect/alarm_collection.h"
+#include "alarm/collect/notice_path.h"
 #include "data/core/file_error.h"
 #include "data/core/program_kind.h"
 #include "data/core/record_type_numbers.h"
@@ -238,6 +240,30 @@ TEST(AlarmTablesTest, OnlyWholeEntriesAndBoundedGroupsAreTaken) {
   EXPECT_FALSE(scope.Passes(1, scope.scheduleWord));
   EXPECT_FALSE(scope.Passes(0, scope.scheduleWord));
   EXPECT_TRUE(scope.Passes(0, scope.scheduleWord, true));
+}
+
+// A notice's path ends inside its block, with room for the NUL in the path fields.
+TEST(AlarmTablesTest, ANoticesPathMustEndInsideItsBlock) {
+  struct Case {
+    std::string bytes;
+    bool taken;
+    std::string path;
+  };
+  const Case cases[] = {
+      {std::string("/a/b.VR4\0", 9), true, "/a/b.VR4"},
+      {std::string("/a/b.VR4\0garbage", 16), true, "/a/b.VR4"},
+      {"/a/b.VR4", false, ""},
+      {"", false, ""},
+      {std::string(259, 'p') + std::string(1, '\0'), true, std::string(259, 'p')},
+      {std::string(260, 'p') + std::string(1, '\0'), false, ""},
+  };
+  for (const Case& c : cases) {
+    std::string path;
+    EXPECT_EQ(NoticePath(c.bytes.data(), c.bytes.size(), &path), c.taken) << c.bytes.size();
+    if (c.taken) EXPECT_EQ(path, c.path);
+  }
+  std::string path;
+  EXPECT_FALSE(NoticePath(nullptr, 10, &path));
 }
 
 }  // namespace
