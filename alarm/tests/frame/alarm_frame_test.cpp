@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstring>
 #include <memory>
 #include <string>
@@ -17,6 +18,8 @@
 #include "alarm/frame/alarm_target_dlg.h"
 #include "alarm/frame/main_frame.h"
 #include "alarm/tests/alarm_test_records.h"
+#include "data/core/program_kind.h"
+#include "data/library_frame.h"
 #include "data/settings/alarm_prefs.h"
 #include "data/settings/app_prefs.h"
 #include "data/settings/prefs_handles.h"
@@ -242,6 +245,24 @@ TEST_F(AlarmFrameTest, TheNamedFileIsCollectedAndANewDayIsCollectedAtItsFirstTic
   // The main program leaves the file for a new one (mask 0): its alarms go.
   EXPECT_EQ(NotifyFile(file, 0), TRUE);
   EXPECT_TRUE(frame_->Alarms().empty());
+}
+
+// A fixed start-up file that is gone is said at start, and leaves no target.
+TEST_F(AlarmFrameTest, AMissingStartUpFileIsSaidAndLeavesNoTarget) {
+  const std::string missing = scratch_.Path("gone.VR4");
+  ASSERT_TRUE(InitDBFile(kAlarmProgram));
+  auto* prefs = static_cast<AlermPrefs*>(GetAlermPrefsPtr());
+  ASSERT_NE(prefs, nullptr);
+  std::snprintf(prefs->dataFile, sizeof prefs->dataFile, "%s", missing.c_str());
+  ASSERT_TRUE(SetAlermPrefsPtr(prefs));
+  ASSERT_TRUE(TerminateDBFile());
+  ScriptedResponder responder;
+  Start();
+  ASSERT_EQ(responder.asked().size(), 1u);
+  EXPECT_EQ(responder.asked()[0].text, "起動時に開くﾃﾞｰﾀﾌｧｲﾙが存在しません｡\nﾌｧｲﾙ名：" + missing);
+  EXPECT_EQ(responder.asked()[0].owner, hwnd());
+  EXPECT_EQ(frame_->CurrentTarget(), "");
+  EXPECT_EQ(frame_->HomeTarget(), "");
 }
 
 // When the main program ends, its last file becomes the home target, spelled as it was.
