@@ -25,6 +25,7 @@
 #include "platform/base/mutex_object.h"
 #include "platform/base/native_path.h"
 #include "platform/base/tick_count.h"
+#include "util/startup_mutex.h"
 
 CRITICAL_SECTION g_criticalSection;
 
@@ -33,9 +34,6 @@ namespace {
 constexpr char kResourceLibrary[] = "vornaprc.Dll";
 constexpr char kHelpFile[] = "vornap.chm";
 constexpr char kAppPrefsIni[] = "vrn2000.ini";
-constexpr int kStartupMutexKind = 3;
-constexpr int kMutexWaits = 600;
-constexpr DWORD kMutexWaitMs = 500;
 constexpr int kDataLibraryTries = 3;
 constexpr DWORD kRetryWaitMs = 1000;
 
@@ -55,23 +53,6 @@ BOOL CMainApp::LoadResourceLibrary() {
   if (m_resourceLibrary == 0) return FALSE;
   AfxSetResourceHandle(m_resourceLibrary);
   return TRUE;
-}
-
-HANDLE CMainApp::TakeStartupMutex(BOOL* owned) {
-  *owned = FALSE;
-  char name[64] = {};
-  GetMutexName(kStartupMutexKind, name);
-  HANDLE mutex = CreateMutexA(nullptr, FALSE, name);
-  if (mutex == 0) return 0;
-  for (int i = 0; i < kMutexWaits; ++i) {
-    DWORD result = WaitForSingleObject(mutex, kMutexWaitMs);
-    // An abandoned mutex is owned as well.
-    if (result != WAIT_FAILED && result != WAIT_TIMEOUT) {
-      *owned = TRUE;
-      break;
-    }
-  }
-  return mutex;
 }
 
 BOOL CMainApp::OpenDataLibrary() {
@@ -107,14 +88,8 @@ BOOL CMainApp::InitInstance() {
   if (!LoadResourceLibrary()) return FALSE;
   InitializeCriticalSection(&g_criticalSection);
 
-  BOOL ownsMutex = FALSE;
-  HANDLE startupMutex = TakeStartupMutex(&ownsMutex);
-  auto releaseMutex = [&] {
-    if (startupMutex == 0) return;
-    if (ownsMutex) ReleaseMutex(startupMutex);
-    CloseHandle(startupMutex);
-    startupMutex = 0;
-  };
+  StartupMutex startupMutex;
+  auto releaseMutex = [&] { startupMutex.Release(); };
 
   if (!OpenDataLibrary()) {
     releaseMutex();

@@ -27,9 +27,6 @@ class CMainApp : public CWinApp {
  private:
   // Loads the resource library and makes it the class library's resource module.
   BOOL LoadResourceLibrary();
-  // Waits for the start-up mutex; returns the mutex (0 when it could not be made) and whether
-  // this thread owns it.
-  HANDLE TakeStartupMutex(BOOL* owned);
   // InitDBFile with its retries; on the last failure the running main window comes to the front.
   BOOL OpenDataLibrary();
   // The window placement from the application preferences.

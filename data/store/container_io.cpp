@@ -4,6 +4,8 @@
 #include <thread>
 
 #include "data/core/file_error.h"
+#include "data/core/library_state.h"
+#include "data/core/program_kind.h"
 #include "data/store/byte_fingerprint.h"
 #include "data/store/container_layout.h"
 #include "data/store/loading_guard.h"
@@ -236,7 +238,9 @@ int WriteTempFile(const char* path, HGLOBAL block, DWORD size, BOOL create) {
     if (bytes == nullptr) SetFileError(ERROR_INVALID_HANDLE);
     else GlobalUnlock(block);
   }
-  if (done && !FlushFileBuffers(file)) {
+  // The alarm program only reads its working copies and never saves them: a copy lost in a
+  // crash is made again from the data file, so it is not worth a flush per piece.
+  if (done && Library().programKind != kAlarmProgram && !FlushFileBuffers(file)) {
     StoreSystemError();
     done = false;
   }

@@ -1,6 +1,7 @@
 // The alarm link: a stand-in alarm window in a second process receives the category and group
 // tables and the data file's path, byte for byte, for each kind of change, for Save As, Open
-// and New; a window with the alarm program's title in another user's process gets nothing.
+// and New; the alarm program itself takes every one of these notices; a window with the alarm
+// program's title in another user's process gets nothing.
 #include <unistd.h>
 
 #include <cstdio>
@@ -19,6 +20,8 @@
 #include "platform/ui/window_registry.h"
 #include "testsupport/child_process.h"
 #include "testsupport/frame_fixture.h"
+#include "testsupport/wait_for.h"
+#include "data/settings/program_names.h"
 
 namespace {
 
@@ -180,6 +183,38 @@ TEST_F(AlarmLinkTest, TheAlarmWindowGetsTheTablesAndThePathOfEachChange) {
   COPYDATASTRUCT mark{0x5A, 0, nullptr};
   ::SendMessageA(alarm, WM_COPYDATA, 0, LPARAM(&mark));
   EXPECT_EQ(Received(standIn, 1), (std::vector<std::string>{Block(0, 0x5A, none)}));
+}
+
+// The alarm program in the stand-in's stead: every notice of each kind of change, Open and New reaches it and is taken.
+TEST_F(AlarmLinkTest, TheAlarmProgramTakesEveryNotice) {
+  Start({Definition("住所録", "recmod.dll", 3, 1)});
+  const std::string native = scratch_.Path("alarm.VR4");
+  SaveAs(native);
+  ChildProcess alarmProgram("vrnalrm", {});
+  char alarmTitle[64] = {}, clockTitle[64] = {};
+  GetAlarmWndTitle(alarmTitle, clockTitle);
+  HWND alarm = 0;
+  ASSERT_TRUE(WaitFor([&] { return (alarm = ::FindWindowA(nullptr, alarmTitle)) != 0; }));
+  for (WPARAM flags : {WPARAM(1), WPARAM(2), WPARAM(4), WPARAM(7), WPARAM(8), WPARAM(0xFF), WPARAM(0xFFFF),
+                       WPARAM(0x7FFF), WPARAM(0)}) {
+    EXPECT_EQ(::SendMessageA(hwnd(), WM_MAIN_UPDATEALARM, flags, 0), 1) << flags;
+  }
+  FileDialogChooser previous = SetFileDialogChooser([native](const FileDialogRequest&, FileDialogChoice* choice) {
+    choice->path = native;
+    return true;
+  });
+  ::SendMessageA(hwnd(), WM_COMMAND, ID_FILE_OPEN_DATA, 0);
+  Pump();
+  SetFileDialogChooser(previous);
+  EXPECT_EQ(::SendMessageA(hwnd(), WM_MAIN_UPDATEALARM, 0xFFFF, 0), 1);
+  ::SendMessageA(hwnd(), WM_COMMAND, ID_FILE_NEW_DATA, 0);
+  Pump();
+  // A new file has no name: nothing goes to the alarm program.
+  EXPECT_EQ(::SendMessageA(hwnd(), WM_MAIN_UPDATEALARM, 0xFFFF, 0), 0);
+  // Its close command ends it.
+  constexpr UINT kCloseAlarmProgram = 32775;
+  ::PostMessageA(alarm, WM_COMMAND, kCloseAlarmProgram, 0);
+  EXPECT_EQ(alarmProgram.Wait(30000), 0);
 }
 
 TEST_F(AlarmLinkTest, AWindowWithTheTitleInAnotherUsersProcessGetsNothing) {

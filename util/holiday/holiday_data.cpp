@@ -133,6 +133,16 @@ void CHolidayData::LoadRules() {
   }
 }
 
+void CHolidayData::LoadStoredRules() {
+  ClearRules();
+  RuleFindKey key{kHolidayRuleRecord, 0};
+  for (const HolidayRecord& rule : FindHolidayRecords<HolidayRecord>(RTYP_FND, &key)) {
+    rules_.push_back(rule);
+    soundNames_.push_back(alarm_.ReadSoundFile(&rule.rule.soundKey));
+    loadedKeys_.push_back(rule.key);
+  }
+}
+
 void CHolidayData::AppendDefaultRules() {
   const AppPrefs* app = AppPreferences();
   if (app == nullptr || app->holidays == 0 || app->holidayCount == 0) return;

@@ -22,6 +22,9 @@ class VRN_SHARED CHolidayData {
   // of 1988) is given the default rules of the application preferences, written at once.
   // Whether the file counts as changed stays as it was.
   void LoadRules();
+  // Replaces the rule list with the stored rules, secret ones included, and writes nothing:
+  // the load of a program that only reads the file (a new file then has no rules).
+  void LoadStoredRules();
   // Replaces the year records with the stored ones of 1987 to 2032; a missing year is built
   // (its weekly days off from the application preferences, the substitute days on as they
   // say) and written. Whether the file counts as changed stays as it was.

@@ -96,6 +96,23 @@ TEST_F(HolidayDataTest, ANewFileGetsItsYearRecordsAndTheDefaultRules) {
   EXPECT_FALSE(GetFileDirty(kAllTypes));
 }
 
+TEST_F(HolidayDataTest, TheReadOnlyLoadWritesNothingAndTakesSecretRules) {
+  CHolidayData data;
+  data.LoadStoredRules();
+  EXPECT_EQ(data.GetRuleCount(), 0);
+  EXPECT_EQ(GetDBRecCount(kHolidayType, 0), 0u);
+  // A stored rule comes back, a secret one too, however the file shows secret records.
+  HolidayRecord rule = NewRule("記念日", 6, 10);
+  ASSERT_TRUE(MakeNewRecKey(kHolidayType, &rule.key, 0, nullptr, nullptr));
+  rule.key.word[0] = 0;
+  ASSERT_EQ(WriteDBRecord(kHolidayType, &rule, sizeof rule), 1);
+  Prefs()->showSecret = 0;
+  data.LoadStoredRules();
+  ASSERT_EQ(data.GetRuleCount(), 1);
+  EXPECT_STREQ(data.GetRule(0)->rule.name, "記念日");
+  EXPECT_EQ(GetDBRecCount(kHolidayType, 0), 1u);
+}
+
 TEST_F(HolidayDataTest, LoadingASavedFileChangesNothing) {
   {
     CHolidayData first;

@@ -1,0 +1,83 @@
+// The alarm program on a real X server with a notification area (trayer), with and without
+// openbox: its icon is docked there, a right click on it opens the menu, and the menu's close
+// item, chosen by its key, ends the program.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "data/settings/program_names.h"
+#include "platform/ui/ui.h"
+#include "testsupport/desktop_program_test.h"
+#include "testsupport/wait_for.h"
+
+namespace {
+
+std::string AlarmTitle() {
+  char alarm[64] = {}, clock[64] = {};
+  GetAlarmWndTitle(alarm, clock);
+  return alarm;
+}
+
+class AlarmTrayDesktopTest : public DesktopProgramTest {
+ protected:
+  AlarmTrayDesktopTest() : DesktopProgramTest({"xdotool", "trayer"}, "alarm_tray_") {}
+  void TearDown() override {
+    if (tray_ > 0) EndProgram(tray_);
+    DesktopProgramTest::TearDown();
+  }
+  std::string Output(const std::string& command) const {
+    return CommandOutput("DISPLAY=" + x_->display() + " " + command);
+  }
+  // A shown window of the program (Qt names its windows' class after the application) whose
+  // width lies between the bounds.
+  bool ShownWindowOfSize(int least, int most, WindowPlace* place) const {
+    std::string ids = Output("xdotool search --onlyvisible --class vrn");
+    size_t at = 0;
+    while (at < ids.size()) {
+      size_t end = ids.find('\n', at);
+      if (end == std::string::npos) end = ids.size();
+      WindowPlace found = WindowGeometry(ids.substr(at, end - at));
+      int width = found.right - found.left;
+      if (width > least && width <= most) {
+        *place = found;
+        return true;
+      }
+      at = end + 1;
+    }
+    return false;
+  }
+  pid_t tray_ = -1;
+};
+
+TEST_P(AlarmTrayDesktopTest, TheIconsMenuOpensByMouseAndItsCloseItemEndsTheProgram) {
+  tray_ = StartProgram({"trayer", "--edge", "top", "--align", "right", "--widthtype", "request", "--height", "24",
+                        "--transparent", "false", "--expand", "true"},
+                       {"DISPLAY=" + x_->display()});
+  ASSERT_GT(tray_, 0);
+  ASSERT_TRUE(WaitFor([&] { return !Output("xdotool search --classname trayer").empty(); },
+                      std::chrono::milliseconds(15000)));
+  program_ = std::make_unique<ChildProcess>("vrnalrm", std::vector<std::string>{});
+  HWND frame = 0;
+  ASSERT_TRUE(WaitFor([&] { return (frame = ::FindWindowA(nullptr, AlarmTitle().c_str())) != 0; },
+                      std::chrono::milliseconds(20000)));
+  // The icon docks in the tray: a small shown window of the program's.
+  WindowPlace icon;
+  ASSERT_TRUE(WaitFor([&] { return ShownWindowOfSize(0, 32, &icon); }, std::chrono::milliseconds(15000)));
+  // With the icon in the tray the frame stays hidden.
+  EXPECT_FALSE(::IsWindowVisible(frame));
+  Screenshot("docked");
+  int x = (icon.left + icon.right) / 2;
+  int y = (icon.top + icon.bottom) / 2;
+  ASSERT_EQ(x_->Run("xdotool mousemove " + std::to_string(x) + " " + std::to_string(y) + " click 3"), 0);
+  // The menu is a larger shown window of the program's.
+  WindowPlace menu;
+  EXPECT_TRUE(WaitFor([&] { return ShownWindowOfSize(100, 2000, &menu); }, std::chrono::milliseconds(10000)));
+  std::this_thread::sleep_for(std::chrono::milliseconds(500));
+  Screenshot("menu");
+  Keys("x");
+  EXPECT_EQ(program_->Wait(20000), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Desktop, AlarmTrayDesktopTest, testing::Bool(), WindowManagerName);
+
+}  // namespace
