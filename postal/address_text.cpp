@@ -46,18 +46,19 @@ void DigitsToKanjiNumerals(std::string* text) {
 uint64_t PrefecturesBegunBy(const std::string& text) {
   if (text.empty()) return 0;
   const ZipDictionary& d = Dictionary();
-  // A string of one byte is found under the text's first byte, a longer one under its first two.
-  uint16_t heads[2] = {uint16_t(static_cast<unsigned char>(text[0]) << 8), TextHead(text.c_str())};
   uint64_t found = 0;
-  for (int h = 0; h < (heads[0] == heads[1] ? 1 : 2); ++h) {
+  auto consider = [&](const ZipPrefectureStart& start) {
+    if (found >> start.prefecture & 1) return;
+    const char* s = d.prefectureTables[start.prefecture].String(start.index);
+    size_t length = std::strlen(s);
+    if (text.compare(0, length, s, length) == 0) found |= uint64_t(1) << start.prefecture;
+  };
+  for (const ZipPrefectureStart& start : d.shortPrefectureStrings) consider(start);
+  // A string of four bytes or more begins only a text with the same first four.
+  if (text.size() >= 4) {
     auto [from, to] = std::equal_range(d.prefectureStarts.begin(), d.prefectureStarts.end(),
-                                       ZipPrefectureStart{heads[h], 0, 0});
-    for (auto it = from; it != to; ++it) {
-      if (found >> it->prefecture & 1) continue;
-      const char* s = d.prefectureTables[it->prefecture].String(it->index);
-      size_t length = std::strlen(s);
-      if (text.compare(0, length, s, length) == 0) found |= uint64_t(1) << it->prefecture;
-    }
+                                       ZipPrefectureStart{FourByteHead(text.data(), text.size()), 0, 0});
+    for (auto it = from; it != to; ++it) consider(*it);
   }
   return found;
 }

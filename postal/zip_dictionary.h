@@ -54,13 +54,21 @@ inline uint16_t TextHead(const char* text) {
   return uint16_t(first << 8 | (first == 0 ? 0 : static_cast<unsigned char>(text[1])));
 }
 
-// A prefecture-table string by the first two bytes of the string as written.
+// A prefecture-table string by its first four bytes as written (two double-byte characters),
+// zeros after a shorter string's end.
 struct ZipPrefectureStart {
-  uint16_t head;
+  uint32_t head;
   uint8_t prefecture;
   uint32_t index;
   bool operator<(const ZipPrefectureStart& other) const { return head < other.head; }
 };
+
+// The first four bytes of a text as ZipPrefectureStart counts them.
+inline uint32_t FourByteHead(const char* text, size_t size) {
+  uint32_t head = 0;
+  for (size_t i = 0; i < 4; ++i) head = head << 8 | (i < size ? static_cast<unsigned char>(text[i]) : 0u);
+  return head;
+}
 
 // The town parts of a block's entries as Separate_Address cuts them (their levels joined up to
 // the stop rule), each with the place of the first entry that has it, and which lengths occur:
@@ -88,9 +96,11 @@ struct ZipEntryCache {
 struct ZipDictionary {
   ZipStringTable tables[kZipStringTables];
   ZipStringTable prefectureTables[kZipPrefectures];
-  // Every non-empty string of the per-prefecture tables by its head (then prefecture and
-  // index): which prefectures a text may belong to is one look-up. Made when loaded.
+  // Every string of four bytes or more of the per-prefecture tables by its head (then
+  // prefecture and index), and the shorter non-empty ones: which prefectures a text may belong
+  // to is one look-up. Made when loaded.
   std::vector<ZipPrefectureStart> prefectureStarts;
+  std::vector<ZipPrefectureStart> shortPrefectureStrings;
   ZipEntryRange groups[kZipCodeGroups] = {};
   ZipEntryRange prefectures[kZipPrefectures] = {};
   uint32_t total = 0;

@@ -105,7 +105,12 @@ bool ReadZipDictionaryFile(const std::string& path, HWND progress, ZipDictionary
     const ZipStringTable& table = d->prefectureTables[p];
     for (uint32_t i = 0; i < table.count; ++i) {
       const char* s = table.String(i);
-      if (*s != '\0') d->prefectureStarts.push_back({TextHead(s), uint8_t(p), i});
+      size_t length = std::strlen(s);
+      if (length >= 4) {
+        d->prefectureStarts.push_back({FourByteHead(s, length), uint8_t(p), i});
+      } else if (length > 0) {
+        d->shortPrefectureStrings.push_back({0, uint8_t(p), i});
+      }
     }
   }
   std::stable_sort(d->prefectureStarts.begin(), d->prefectureStarts.end());
