@@ -76,7 +76,13 @@ void BM_ConversionBoundPerBarcode(benchmark::State& state) {
 }
 BENCHMARK(BM_ConversionBoundPerBarcode)->Iterations(1000)->Apply(Statistics);
 
-void BM_ConversionLoaded(benchmark::State& state) { Conversions(state, ProgramFolder(), false); }
+void BM_ConversionLoaded(benchmark::State& state) {
+  // The dictionary held as the address book holds it, so that each repetition measures
+  // conversions, not the one load of the dictionary and of the blocks it reads.
+  AddressBookDictionary dictionary;
+  if (!dictionary.loaded) state.SkipWithError("no zipdic7.dat beside the benchmark");
+  Conversions(state, ProgramFolder(), false);
+}
 BENCHMARK(BM_ConversionLoaded)->Iterations(2000)->Apply(Statistics);
 
 void BM_ConversionWithoutDictionary(benchmark::State& state) {

@@ -89,7 +89,8 @@ bool ReadKeyFromStart(std::string* text, ZipKey key) {
   size_t at = 0;
   for (int j = 0; j < kZipStringTables; ++j) {
     size_t length = 0;
-    key[j] = uint16_t(LongestTableStringAt(*text, at, j, UsedAfter(key, j), &length));
+    key[j] = uint16_t(LongestTableStringAt(*text, at, j, UsedAfter(key, j), &length,
+                                           &CurrentStringUsers().usedByHead[j]));
     at += length;
   }
   text->erase(0, at);
@@ -112,9 +113,10 @@ void FindKeyAnywhere(std::string* text, ZipKey key) {
 int SearchAddress(SearchList& list, std::string* text) {
   DigitsToKanjiNumerals(text);
   const std::string saved = *text;
+  const uint64_t prefectures = PrefecturesBegunBy(saved);
   int total = 0;
   for (int p = 0; p < kZipPrefectures; ++p) {
-    if (!BeginsWithPrefectureString(saved, p)) continue;
+    if ((prefectures >> p & 1) == 0) continue;
     *text = saved;
     uint32_t count = 0;
     if (!LoadPrefectureBlock(p, &count)) break;
@@ -134,15 +136,17 @@ bool AcceptableAddress(const char* address) {
 }  // namespace
 
 int AdrZip_Search_LB7(HWND list, char* address) {
-  FitListHorizontalExtent(list, nullptr);
-  if (!ZipDictionaryLoaded() || !AcceptableAddress(address)) return 0;
   SearchList items(list, false);
-  items.Clear();
-  std::string text = address;
-  int total = SearchAddress(items, &text);
-  // The caller's buffer holds 512 bytes; the text, at most 255 bytes with every digit
-  // lengthened, fits.
-  std::memcpy(address, text.c_str(), text.size() + 1);
+  int total = 0;
+  if (ZipDictionaryLoaded() && AcceptableAddress(address)) {
+    items.Clear();
+    std::string text = address;
+    total = SearchAddress(items, &text);
+    // The caller's buffer holds 512 bytes; the text, at most 255 bytes with every digit
+    // lengthened, fits.
+    std::memcpy(address, text.c_str(), text.size() + 1);
+  }
+  // The extent is set once, to the client width when nothing was listed.
   items.FitExtent();
   return total;
 }

@@ -43,28 +43,28 @@ void DigitsToKanjiNumerals(std::string* text) {
   if (MayHoldDigit(text->c_str())) DigitsToKanji(*text);
 }
 
-bool BeginsWithPrefectureString(const std::string& text, int prefecture) {
-  if (text.empty()) return false;
-  const ZipStringTable& table = Dictionary().prefectureTables[prefecture];
-  auto begins = [&](uint32_t i) {
-    const char* s = table.String(i);
+uint64_t PrefecturesBegunBy(const std::string& text) {
+  if (text.empty()) return 0;
+  const ZipDictionary& d = Dictionary();
+  uint64_t found = 0;
+  auto consider = [&](const ZipPrefectureStart& start) {
+    if (found >> start.prefecture & 1) return;
+    const char* s = d.prefectureTables[start.prefecture].String(start.index);
     size_t length = std::strlen(s);
-    return length > 0 && text.compare(0, length, s, length) == 0;
+    if (text.compare(0, length, s, length) == 0) found |= uint64_t(1) << start.prefecture;
   };
-  // Only the strings whose first bytes are the text's can begin it; the index is by search
-  // form, so a string whose digits the search form changed is tried on its own.
-  auto first = static_cast<unsigned char>(text[0]);
-  uint16_t heads[2] = {uint16_t(first << 8), uint16_t(first << 8 | static_cast<unsigned char>(text.c_str()[1]))};
-  for (uint16_t head : heads) {
-    auto [from, to] = std::equal_range(table.sortedHeads.begin(), table.sortedHeads.end(), head);
-    for (auto it = from; it != to; ++it) {
-      if (begins(table.byHead[size_t(it - table.sortedHeads.begin())])) return true;
-    }
+  for (const ZipPrefectureStart& start : d.shortPrefectureStrings) consider(start);
+  // A string of four bytes or more begins only a text with the same first four.
+  if (text.size() >= 4) {
+    auto [from, to] = std::equal_range(d.prefectureStarts.begin(), d.prefectureStarts.end(),
+                                       ZipPrefectureStart{FourByteHead(text.data(), text.size()), 0, 0});
+    for (auto it = from; it != to; ++it) consider(*it);
   }
-  for (const auto& [i, form] : table.numeralForms) {
-    if (begins(i)) return true;
-  }
-  return false;
+  return found;
+}
+
+bool BeginsWithPrefectureString(const std::string& text, int prefecture) {
+  return prefecture >= 0 && prefecture < kZipPrefectures && (PrefecturesBegunBy(text) >> prefecture & 1) != 0;
 }
 
 uint32_t FindEarliestTableString(const std::string& text, int table, const TableStringFilter& takes) {
@@ -104,7 +104,7 @@ uint32_t FindEarliestTableString(const std::string& text, int table, const Table
 }
 
 uint32_t LongestTableStringAt(const std::string& text, size_t at, int table, const TableStringFilter& takes,
-                              size_t* length) {
+                              size_t* length, const std::vector<std::pair<uint16_t, uint32_t>>* only) {
   *length = 0;
   if (at >= text.size()) return 0;
   const ZipStringTable& strings = Dictionary().tables[table];
@@ -112,16 +112,21 @@ uint32_t LongestTableStringAt(const std::string& text, size_t at, int table, con
   uint16_t heads[2] = {uint16_t(first << 8), uint16_t(first << 8)};
   if (at + 1 < text.size()) heads[1] = uint16_t(first << 8 | static_cast<unsigned char>(text[at + 1]));
   uint32_t found = 0;
+  auto consider = [&](uint32_t k) {
+    const char* s = strings.SearchForm(k);
+    size_t n = strings.searchFormLengths[k];
+    if (n == 0 || n <= *length || text.compare(at, n, s, n) != 0 || !takes(k)) return;
+    found = k + 1;
+    *length = n;
+  };
   for (int h = 0; h < (heads[0] == heads[1] ? 1 : 2); ++h) {
-    auto [from, to] = std::equal_range(strings.sortedHeads.begin(), strings.sortedHeads.end(), heads[h]);
-    for (auto it = from; it != to; ++it) {
-      uint32_t k = strings.byHead[size_t(it - strings.sortedHeads.begin())];
-      const char* s = strings.SearchForm(k);
-      size_t n = strings.searchFormLengths[k];
-      if (n == 0 || n <= *length || text.compare(at, n, s, n) != 0 || !takes(k)) continue;
-      found = k + 1;
-      *length = n;
+    if (only != nullptr) {
+      auto from = std::lower_bound(only->begin(), only->end(), std::make_pair(heads[h], uint32_t(0)));
+      for (auto it = from; it != only->end() && it->first == heads[h]; ++it) consider(it->second);
+      continue;
     }
+    auto [from, to] = std::equal_range(strings.sortedHeads.begin(), strings.sortedHeads.end(), heads[h]);
+    for (auto it = from; it != to; ++it) consider(strings.byHead[size_t(it - strings.sortedHeads.begin())]);
   }
   return found;
 }
@@ -134,8 +139,12 @@ void RemoveTableString(std::string* text, int table, uint32_t index) {
   if (at != std::string::npos) text->erase(at, length);
 }
 
-bool EndsWithCharacter(const std::string& text, const char* character) {
+bool EndsWithCharacter(std::string_view text, const char* character) {
   size_t last = 0;
-  for (size_t at = 0; at < text.size(); at += CharacterLengthAt(text, at)) last = at;
-  return !text.empty() && text.compare(last, std::string::npos, character) == 0;
+  for (size_t at = 0; at < text.size();) {
+    last = at;
+    int length = Cp932CharLength(text.data() + at);
+    at += length > 0 ? size_t(length) : 1;
+  }
+  return !text.empty() && text.substr(last) == character;
 }

@@ -5,6 +5,9 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
 
 // The longest address text the searches take, in bytes; its digits may lengthen it to twice
 // that when they become kanji numerals.
@@ -26,10 +29,12 @@ using TableStringFilter = std::function<bool(uint32_t index)>;
 uint32_t FindEarliestTableString(const std::string& text, int table, const TableStringFilter& takes);
 // The longest string of table `table` that the filter takes and whose search form stands in the
 // text at byte `at`, as its index + 1 with its length in `length`; 0 when none does.
+// `only`, when given, lists the strings to try as the table's index by head would (head, then
+// 0-based index): those of one block, say, when the filter takes no other.
 uint32_t LongestTableStringAt(const std::string& text, size_t at, int table, const TableStringFilter& takes,
-                              size_t* length);
+                              size_t* length, const std::vector<std::pair<uint16_t, uint32_t>>* only = nullptr);
 // Removes the first occurrence of string index - 1 of the table (its search form) from the
 // text.
 void RemoveTableString(std::string* text, int table, uint32_t index);
 // Whether the last character of a text is `character` (one double-byte character).
-bool EndsWithCharacter(const std::string& text, const char* character);
+bool EndsWithCharacter(std::string_view text, const char* character);

@@ -17,7 +17,7 @@ void SearchList::Add(const std::string& item) {
 }
 
 void SearchList::FitExtent() const {
-  if (!combo_ && !longest_.empty()) FitListHorizontalExtent(window_, longest_.c_str());
+  if (!combo_) FitListHorizontalExtent(window_, longest_.c_str());
 }
 
 void FitListHorizontalExtent(HWND list, const char* text) {

@@ -15,7 +15,8 @@ class SearchList {
   // Adds the item and remembers it when it is the longest so far (the first of equal lengths).
   void Add(const std::string& item);
   const std::string& longest() const { return longest_; }
-  // Fits a list box's horizontal extent to its longest item, when anything was added.
+  // Fits a list box's horizontal extent to its longest item (to its client width when nothing
+  // was added).
   void FitExtent() const;
 
  private:

@@ -1,7 +1,9 @@
 // Address splitting: the prefecture, the municipality (with its ward in designated-city mode)
-// and the rest, by the first entry of a candidate prefecture whose levels begin the text.
+// and the rest, by the first entry of a candidate prefecture whose town part begins the text.
 #include <algorithm>
 #include <cstring>
+#include <string_view>
+#include <vector>
 
 #include "postal/address_text.h"
 #include "postal/postdic7.h"
@@ -9,51 +11,6 @@
 #include "postal/zip_dictionary.h"
 
 namespace {
-
-// The length of the entry's levels joined up to the stop rule, when they begin the text: a
-// level ending in 町, 村 or 区 ends the town part, and so does one ending in 市, except in
-// designated-city mode, where a ward may follow. npos when the text begins otherwise; then
-// `failedLevel` is the level that differed.
-size_t TownPartLength(const ZipEntry& entry, bool designatedCity, const std::string& text, int* failedLevel) {
-  size_t length = 0;
-  bool citySeen = false;
-  int lastLevel = designatedCity ? 3 : 5;
-  for (int j = 1; j <= lastLevel; ++j) {
-    if (entry.index[j] == 0) continue;
-    const char* level = Dictionary().tables[j].String(entry.index[j] - 1u);
-    if (level == nullptr) continue;
-    size_t size = std::strlen(level);
-    if (text.compare(length, size, level, size) != 0) {
-      *failedLevel = j;
-      return std::string::npos;
-    }
-    length += size;
-    std::string levelText(level, size);
-    if (citySeen) {
-      if (EndsWithCharacter(levelText, "区")) break;
-      continue;
-    }
-    if (EndsWithCharacter(levelText, "市")) {
-      if (!designatedCity) break;
-      citySeen = true;
-      continue;
-    }
-    if (EndsWithCharacter(levelText, "町") || EndsWithCharacter(levelText, "村") ||
-        EndsWithCharacter(levelText, "区")) {
-      break;
-    }
-  }
-  return length;
-}
-
-// Whether two entries have the same strings in levels 1 to `last`: an entry like one that
-// differed from the text at level `last` differs there too.
-bool SameLevels(const ZipEntry& a, const ZipEntry& b, int last) {
-  for (int j = 1; j <= last; ++j) {
-    if (a.index[j] != b.index[j]) return false;
-  }
-  return true;
-}
 
 void Store(char* field, size_t size, const std::string& text) {
   std::string cut = text.substr(0, size - 1);
@@ -73,9 +30,10 @@ HGLOBAL Separate_Address(const char* address, int designatedCity) {
   // against the text as given.
   std::string converted = caller;
   DigitsToKanjiNumerals(&converted);
+  const uint64_t prefectures = PrefecturesBegunBy(converted);
   std::string text;
   for (int p = 0; p < kZipPrefectures; ++p) {
-    if (!BeginsWithPrefectureString(converted, p)) continue;
+    if ((prefectures >> p & 1) == 0) continue;
     uint32_t count = 0;
     if (!LoadPrefectureBlock(p, &count)) {
       GlobalUnlock(block);
@@ -89,19 +47,17 @@ HGLOBAL Separate_Address(const char* address, int designatedCity) {
       Store(out->prefecture, sizeof out->prefecture, name);
       text.erase(0, name.size());
     }
-    // The block's entries come in runs sharing their first levels: a run that differed from
-    // the text is passed over without comparing again.
-    const ZipEntry* failed = nullptr;
-    int failedLevel = 0;
-    const ZipEntry* entries = &CurrentEntry(0);
-    for (uint32_t i = 0; i < count; ++i) {
-      const ZipEntry& entry = entries[i];
-      if (failed != nullptr && SameLevels(entry, *failed, failedLevel)) continue;
-      size_t length = TownPartLength(entry, designatedCity != 0, text, &failedLevel);
-      if (length == std::string::npos) {
-        failed = &entry;
-        continue;
-      }
+    // The first entry in block order whose town part begins the text: of the parts the text
+    // begins with, the one whose first entry comes first.
+    const ZipTownParts& parts = CurrentTownParts(designatedCity != 0);
+    uint32_t first = UINT32_MAX;
+    size_t length = 0;
+    for (size_t n = 0; n <= text.size() && n < parts.lengths.size(); ++n) {
+      if (!parts.lengths[n]) continue;
+      auto found = parts.firstPlace.find(std::string_view(text).substr(0, n));
+      if (found != parts.firstPlace.end() && found->second < first) first = found->second, length = n;
+    }
+    if (first != UINT32_MAX) {
       Store(out->town, sizeof out->town, text.substr(0, length));
       if (text.size() > length) Store(out->rest, sizeof out->rest, text.substr(length));
       GlobalUnlock(block);
@@ -112,4 +68,31 @@ HGLOBAL Separate_Address(const char* address, int designatedCity) {
   Store(out->rest, sizeof out->rest, caller.substr(std::min(skipped, caller.size())));
   GlobalUnlock(block);
   return block;
+}
+
+std::string EntryTownPart(const ZipEntry& entry, bool designatedCity) {
+  std::string part;
+  bool citySeen = false;
+  int lastLevel = designatedCity ? 3 : 5;
+  for (int j = 1; j <= lastLevel; ++j) {
+    if (entry.index[j] == 0) continue;
+    const char* level = Dictionary().tables[j].String(entry.index[j] - 1u);
+    if (level == nullptr) continue;
+    std::string_view levelText(level);
+    part += levelText;
+    if (citySeen) {
+      if (EndsWithCharacter(levelText, "区")) break;
+      continue;
+    }
+    if (EndsWithCharacter(levelText, "市")) {
+      if (!designatedCity) break;
+      citySeen = true;
+      continue;
+    }
+    if (EndsWithCharacter(levelText, "町") || EndsWithCharacter(levelText, "村") ||
+        EndsWithCharacter(levelText, "区")) {
+      break;
+    }
+  }
+  return part;
 }

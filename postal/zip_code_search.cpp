@@ -1,5 +1,6 @@
 // Postal code to address: the entries of one code group whose codes begin with the digits
 // given, after the user's own entries for the code.
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 
@@ -58,10 +59,16 @@ int AddDictionaryItems(SearchList& list, const CodeQuery& query) {
   int listed = 0;
   std::string item;
   const ZipEntry* entries = &CurrentEntry(0);
-  for (uint32_t i = 0; i < count; ++i) {
+  // The codes from the query's value up to the next value of its length.
+  uint32_t from = 0, to = count;
+  if (CurrentBlockByCode()) {
+    auto byCode = [](const ZipEntry& entry, uint32_t code) { return entry.code < code; };
+    from = uint32_t(std::lower_bound(entries, entries + count, query.value, byCode) - entries);
+    to = uint32_t(std::lower_bound(entries + from, entries + count, query.value + query.range, byCode) - entries);
+  }
+  for (uint32_t i = from; i < to; ++i) {
     uint32_t code = entries[i].code;
-    bool within = query.value < code && code < query.value + query.range;
-    if (code != query.value && !within) continue;
+    if (code < query.value || code >= query.value + query.range) continue;
     if (!FormatZipEntry(i, &item)) continue;
     list.Add(item);
     ++listed;
@@ -72,14 +79,17 @@ int AddDictionaryItems(SearchList& list, const CodeQuery& query) {
 }  // namespace
 
 int ZipAdr_Search_LB7(HWND list, char* code) {
-  FitListHorizontalExtent(list, nullptr);
-  if (!ZipDictionaryLoaded() || code == nullptr || *code == '\0') return 0;
   SearchList items(list, false);
-  items.Clear();
-  CodeQuery query;
-  if (!ReadCodeQuery(code, &query)) return 0;
-  AddUserItems(items, query);
-  int listed = AddDictionaryItems(items, query);
+  int listed = 0;
+  if (ZipDictionaryLoaded() && code != nullptr && *code != '\0') {
+    items.Clear();
+    CodeQuery query;
+    if (ReadCodeQuery(code, &query)) {
+      AddUserItems(items, query);
+      listed = AddDictionaryItems(items, query);
+    }
+  }
+  // The extent is set once, to the client width when nothing was listed.
   items.FitExtent();
   return listed;
 }

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -38,6 +39,48 @@ struct ZipStringTable {
 struct ZipStringUsers {
   bool made = false;
   std::vector<std::pair<uint16_t, uint32_t>> byString[kZipStringTables];
+  // The strings the block uses, by table, as the table's own index by head holds them (head of
+  // the search form, then 0-based string index): a search of the block looks at these alone.
+  std::vector<std::pair<uint16_t, uint32_t>> usedByHead[kZipStringTables];
+};
+
+// Which prefectures' tables hold a string the text begins with: bit p for prefecture p.
+uint64_t PrefecturesBegunBy(const std::string& text);
+
+// The first two bytes of a text as the indexes by head count them: a one-byte text (or one
+// whose second byte ends it) by its byte alone.
+inline uint16_t TextHead(const char* text) {
+  auto first = static_cast<unsigned char>(text[0]);
+  return uint16_t(first << 8 | (first == 0 ? 0 : static_cast<unsigned char>(text[1])));
+}
+
+// A prefecture-table string by its first four bytes as written (two double-byte characters),
+// zeros after a shorter string's end.
+struct ZipPrefectureStart {
+  uint32_t head;
+  uint8_t prefecture;
+  uint32_t index;
+  bool operator<(const ZipPrefectureStart& other) const { return head < other.head; }
+};
+
+// The first four bytes of a text as ZipPrefectureStart counts them.
+inline uint32_t FourByteHead(const char* text, size_t size) {
+  uint32_t head = 0;
+  for (size_t i = 0; i < 4; ++i) head = head << 8 | (i < size ? static_cast<unsigned char>(text[i]) : 0u);
+  return head;
+}
+
+// The town parts of a block's entries as Separate_Address cuts them (their levels joined up to
+// the stop rule), each with the place of the first entry that has it, and which lengths occur:
+// the entry an address begins with is found by looking up the address's heads.
+struct ZipTownParts {
+  struct Hash {
+    using is_transparent = void;
+    size_t operator()(std::string_view text) const { return std::hash<std::string_view>()(text); }
+  };
+  bool made = false;
+  std::unordered_map<std::string, uint32_t, Hash, std::equal_to<>> firstPlace;
+  std::vector<bool> lengths;
 };
 
 // The entries of one code group or prefecture, read from the file when first asked for.
@@ -45,12 +88,19 @@ struct ZipEntryCache {
   static constexpr uint16_t kEmpty = 0xFFFF;
   uint16_t holds = kEmpty;
   std::vector<ZipEntry> entries;
-  ZipStringUsers users;  // made for the address search on first use
+  bool byCode = false;         // the entries' codes ascend (a code lookup then reads a range)
+  ZipStringUsers users;        // made for the address search on first use
+  ZipTownParts townParts[2];   // made for Separate_Address on first use, without and with wards
 };
 
 struct ZipDictionary {
   ZipStringTable tables[kZipStringTables];
   ZipStringTable prefectureTables[kZipPrefectures];
+  // Every string of four bytes or more of the per-prefecture tables by its head (then
+  // prefecture and index), and the shorter non-empty ones: which prefectures a text may belong
+  // to is one look-up. Made when loaded.
+  std::vector<ZipPrefectureStart> prefectureStarts;
+  std::vector<ZipPrefectureStart> shortPrefectureStrings;
   ZipEntryRange groups[kZipCodeGroups] = {};
   ZipEntryRange prefectures[kZipPrefectures] = {};
   uint32_t total = 0;
@@ -86,5 +136,13 @@ bool LoadCodeGroupBlock(int group, uint32_t* count);
 bool LoadPrefectureBlock(int prefecture, uint32_t* count);
 // Entry `i` of the current block; the caller keeps below the count its block was loaded with.
 const ZipEntry& CurrentEntry(uint32_t i);
+// Whether the codes of the current block's entries ascend, as a code group's do in a file this
+// system writes (a file from elsewhere may hold them otherwise).
+bool CurrentBlockByCode();
 // Which entries of the current block use each string (made when first asked for).
 const ZipStringUsers& CurrentStringUsers();
+// The town part of an entry as Separate_Address cuts it: its levels joined up to the first that
+// ends in 町, 村 or 区, or in 市 unless `designatedCity` (then a ward may follow the city).
+std::string EntryTownPart(const ZipEntry& entry, bool designatedCity);
+// The town parts of the current block's entries (made when first asked for).
+const ZipTownParts& CurrentTownParts(bool designatedCity);

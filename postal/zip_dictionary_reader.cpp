@@ -101,6 +101,19 @@ bool ReadZipDictionaryFile(const std::string& path, HWND progress, ZipDictionary
   for (ZipStringTable& table : d->prefectureTables) {
     if (!ReadStringTable(in, &table, true)) return false;
   }
+  for (int p = 0; p < kZipPrefectures; ++p) {
+    const ZipStringTable& table = d->prefectureTables[p];
+    for (uint32_t i = 0; i < table.count; ++i) {
+      const char* s = table.String(i);
+      size_t length = std::strlen(s);
+      if (length >= 4) {
+        d->prefectureStarts.push_back({FourByteHead(s, length), uint8_t(p), i});
+      } else if (length > 0) {
+        d->shortPrefectureStrings.push_back({0, uint8_t(p), i});
+      }
+    }
+  }
+  std::stable_sort(d->prefectureStarts.begin(), d->prefectureStarts.end());
   for (ZipEntryRange& range : d->groups) {
     if (!in.Read(&range, sizeof range)) return false;
   }

@@ -29,6 +29,7 @@ std::string Rewritten(const char* text, std::initializer_list<Table> tables) {
     const char* to = nullptr;
     for (const Table& table : tables) {
       for (size_t i = 0; i < table.count && to == nullptr; ++i) {
+        if (table.rows[i].from[0] != text[at]) continue;  // most characters are rewritten by no row
         size_t fromLength = std::strlen(table.rows[i].from);
         if (fromLength == length && std::strncmp(text + at, table.rows[i].from, length) == 0) {
           to = table.rows[i].to;

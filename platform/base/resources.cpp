@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <climits>
 #include <cstdlib>
 #include <cstring>
 #include <map>
@@ -172,8 +173,10 @@ ModuleResources::ModuleResources(std::initializer_list<ResourceEntry> entries,
 
 ModuleResources::ModuleResources(std::vector<ResourceEntry> entries, std::vector<StringEntry> strings)
     : entries_(std::move(entries)), strings_(std::move(strings)) {
-  // By id, the first of equal ids first, so that a lookup is a binary search.
-  std::stable_sort(strings_.begin(), strings_.end(), [](const StringEntry& a, const StringEntry& b) { return a.id < b.id; });
+  // By id, the first of equal ids first, so that a lookup is a binary search. Tables are
+  // mostly written in order already, and a library's are made each time it is loaded.
+  auto byId = [](const StringEntry& a, const StringEntry& b) { return a.id < b.id; };
+  if (!std::is_sorted(strings_.begin(), strings_.end(), byId)) std::stable_sort(strings_.begin(), strings_.end(), byId);
   std::lock_guard guard(Resources().lock);
   Table table;
   table.tables = this;
@@ -325,6 +328,37 @@ const char* FindModuleString(HMODULE module, UINT id) {
     if (found != strings.end() && found->id == id) return found->text;
   }
   return nullptr;
+}
+
+std::vector<const char*> FindModuleStringRun(HMODULE module, UINT first) {
+  module = Resolve(module);
+  ResolveModules();
+  Registry& registry = Resources();
+  std::lock_guard guard(registry.lock);
+  // Each of the module's tables, from its first string at or after `first`; an id is taken
+  // from the first table that has it, as FindModuleString takes it.
+  struct Cursor {
+    std::vector<StringEntry>::const_iterator at, end;
+  };
+  std::vector<Cursor> cursors;
+  for (const Table& table : registry.tables) {
+    if (table.tables == nullptr || table.module != module) continue;
+    const std::vector<StringEntry>& strings = table.tables->strings();
+    auto from = std::lower_bound(strings.begin(), strings.end(), first,
+                                 [](const StringEntry& entry, UINT wanted) { return entry.id < wanted; });
+    cursors.push_back({from, strings.end()});
+  }
+  std::vector<const char*> run;
+  for (uint64_t id = first; id <= UINT_MAX; ++id) {
+    const char* text = nullptr;
+    for (Cursor& cursor : cursors) {
+      while (cursor.at != cursor.end && cursor.at->id < id) ++cursor.at;
+      if (text == nullptr && cursor.at != cursor.end && cursor.at->id == id) text = cursor.at->text;
+    }
+    if (text == nullptr) break;
+    run.push_back(text);
+  }
+  return run;
 }
 
 int LoadStringA(HINSTANCE module, UINT id, LPSTR buffer, int size) {

@@ -116,3 +116,6 @@ VRN_API BOOL EnumResourceNamesA(HMODULE module, LPCSTR type, ENUMRESNAMEPROCA pr
 VRN_API int LoadStringA(HINSTANCE module, UINT id, LPSTR buffer, int size);
 // The text of string `id`, or null: for callers that need the whole text whatever its length.
 const char* FindModuleString(HMODULE module, UINT id);
+// The texts of strings first, first + 1, ... of the module, up to the first id it has none for:
+// a list of names kept under consecutive ids, read at one look-up.
+std::vector<const char*> FindModuleStringRun(HMODULE module, UINT first);

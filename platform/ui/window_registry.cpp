@@ -47,11 +47,40 @@ static_assert(sizeof(Request) == 44 && sizeof(Reply) == 16);
 
 // The folder of the session's window records; empty when there is no private runtime folder
 // (RuntimeFolder says why), and the windows of this process are then this process's alone.
+// Every record asks for it (each top-level window made or renamed, each handle block), so the
+// folder checked is kept for as long as the runtime folder's path stays the same; a record that
+// cannot be written has it checked again (ForgetRegistryFolder), in case it was removed. Kept
+// for the whole process and never destroyed, as the exit asks for it too.
+struct CheckedFolder {
+  std::mutex lock;
+  std::string runtimePath;  // what the folder was checked for
+  std::string folder;
+};
+
+CheckedFolder& Checked() {
+  static CheckedFolder* checked = new CheckedFolder;
+  return *checked;
+}
+
 std::string RegistryFolder() {
+  std::string path = RuntimeFolderPath();
+  CheckedFolder& checked = Checked();
+  std::lock_guard guard(checked.lock);
+  if (!checked.folder.empty() && checked.runtimePath == path) return checked.folder;
+  checked.folder.clear();
   std::string runtime = RuntimeFolder();
   if (runtime.empty()) return {};
   std::string folder = runtime + "/windows";
-  return MakePrivateFolder(folder) ? folder : std::string();
+  if (!MakePrivateFolder(folder)) return {};
+  checked.runtimePath = path;
+  checked.folder = folder;
+  return folder;
+}
+
+void ForgetRegistryFolder() {
+  CheckedFolder& checked = Checked();
+  std::lock_guard guard(checked.lock);
+  checked.folder.clear();
 }
 
 // A record's path in the registry folder; empty without one, never a name at the root.
@@ -96,6 +125,15 @@ bool WriteAtomically(const std::string& path, const std::string& content) {
     if (!file) return false;
   }
   return std::rename(temporary.c_str(), path.c_str()) == 0;
+}
+
+// Writes a record at the path `path` makes; when that fails, once more after the registry
+// folder was checked again.
+template <typename MakePath>
+bool WriteRecord(const MakePath& path, const std::string& content) {
+  if (WriteAtomically(path(), content)) return true;
+  ForgetRegistryFolder();
+  return WriteAtomically(path(), content);
 }
 
 bool ReadAll(int fd, void* data, size_t size, int timeoutMs) {
@@ -296,14 +334,14 @@ int RemoveRecordsOfGoneProcesses() {
 }
 
 void ClaimHandleBlock(uint32_t block) {
-  WriteAtomically(BlockPath(block), std::to_string(getpid()) + "\n");
+  WriteRecord([block] { return BlockPath(block); }, std::to_string(getpid()) + "\n");
   Listen();
 }
 
 void PublishTopLevel(const Window& window) {
   std::string content = std::to_string(getpid()) + "\n" + Hex(window.windowClass->name) + "\n" +
                         Hex(window.text) + "\n";
-  WriteAtomically(TopLevelPath(window.hwnd), content);
+  WriteRecord([&window] { return TopLevelPath(window.hwnd); }, content);
 }
 
 void WithdrawTopLevel(HWND hwnd) {

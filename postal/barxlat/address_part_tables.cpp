@@ -1,5 +1,6 @@
 #include "postal/barxlat/address_part_tables.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "postal/text_characters.h"
@@ -62,13 +63,22 @@ const CAddressPartTables::NameList& CAddressPartTables::List(unsigned first) con
   }
   NameList list;
   list.first = first;
-  for (unsigned id = first;; ++id) {
-    const char* name = String(id);
-    // A table without its end row ends where its ids do.
-    if (name == nullptr || std::strcmp(name, kEndOfList) == 0) break;
+  // A table without its end row ends where its ids do.
+  for (const char* name : FindModuleStringRun(m_resources, first)) {
+    if (std::strcmp(name, kEndOfList) == 0) break;
     size_t length = std::strlen(name);
-    if (length > 0) list.byHead[Head(name, length)].push_back(uint32_t(list.names.size()));
+    if (length > 0) list.byHead.emplace_back(Head(name, length), uint32_t(list.names.size()));
     list.names.emplace_back(name, length);
+  }
+  // By head, table order kept among equal heads: a stable sort by each byte in turn, as a list
+  // is made each time the library is loaded.
+  std::vector<std::pair<uint16_t, uint32_t>> sorted(list.byHead.size());
+  for (int shift : {0, 8}) {
+    size_t starts[257] = {};
+    for (const auto& entry : list.byHead) ++starts[((entry.first >> shift) & 0xFF) + 1];
+    for (size_t b = 1; b < 257; ++b) starts[b] += starts[b - 1];
+    for (const auto& entry : list.byHead) sorted[starts[(entry.first >> shift) & 0xFF]++] = entry;
+    list.byHead.swap(sorted);
   }
   m_lists.push_back(std::move(list));
   return m_lists.back();
@@ -83,9 +93,9 @@ int CAddressPartTables::FindAt(unsigned first, const std::string& text, std::str
   std::string_view at = std::string_view(text).substr(position);
   uint32_t found = UINT32_MAX;
   for (uint16_t head : {Head(at.data(), 1), Head(at.data(), at.size())}) {
-    auto it = list.byHead.find(head);
-    if (it == list.byHead.end()) continue;
-    for (uint32_t i : it->second) {
+    auto it = std::lower_bound(list.byHead.begin(), list.byHead.end(), std::make_pair(head, uint32_t(0)));
+    for (; it != list.byHead.end() && it->first == head; ++it) {
+      uint32_t i = it->second;
       if (i >= found) break;
       if (at.substr(0, list.names[i].size()) == list.names[i]) {
         found = i;

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
-#include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "platform/base/types.h"
@@ -39,12 +39,13 @@ class CAddressPartTables {
   const char* String(unsigned id) const;
 
  private:
-  // The names of a list in table order, and their places in it by their first two bytes (one
-  // byte names by their byte), so that a search tries only the names that can match.
+  // The names of a list in table order, and their places in it sorted by their first two bytes
+  // (one-byte names by their byte), in table order among equal heads, so that a search tries
+  // only the names that can match.
   struct NameList {
     unsigned first = 0;
     std::vector<std::string_view> names;
-    std::unordered_map<uint16_t, std::vector<uint32_t>> byHead;
+    std::vector<std::pair<uint16_t, uint32_t>> byHead;
   };
 
   int FindAt(unsigned first, const std::string& text, std::string* out, size_t position) const;

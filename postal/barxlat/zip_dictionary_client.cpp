@@ -47,26 +47,18 @@ void CResultListsDlg::DoDataExchange(CDataExchange* dx) {
   CDialog::DoDataExchange(dx);
   DDX_Control(dx, IDC_CODE_RESULTS, m_codeResults);
   DDX_Control(dx, IDC_ADDRESS_RESULTS, m_addressResults);
-}
-
-CDictionaryProgressDlg::CDictionaryProgressDlg() : CDialog(IDD_DICTIONARY_PROGRESS) {}
-
-void CDictionaryProgressDlg::DoDataExchange(CDataExchange* dx) {
-  CDialog::DoDataExchange(dx);
   DDX_Control(dx, IDC_DICTIONARY_PROGRESS, m_progress);
 }
 
 CZipDictionaryClient::CZipDictionaryClient(HMODULE self) : m_self(self) {
   WatchThreadStorage();
   m_lists.Create(IDD_RESULT_LISTS);
-  m_progressDialog.Create(IDD_DICTIONARY_PROGRESS);
 }
 
 CZipDictionaryClient::~CZipDictionaryClient() {
   Unload();
   if (ThreadStorageEnded()) return;
   m_lists.DestroyWindow();
-  m_progressDialog.DestroyWindow();
 }
 
 void* CZipDictionaryClient::Bind(const char* name) const {
@@ -84,7 +76,7 @@ int CZipDictionaryClient::Load() {
   }
   auto init = reinterpret_cast<InitProc>(Bind("InitZipAdrsData7"));
   if (init == nullptr) return 1;
-  if (init(m_self, m_progressDialog.m_progress.m_hWnd) == 0) return 2;
+  if (init(m_self, m_lists.m_progress.m_hWnd) == 0) return 2;
   m_initialised = true;
   return 0;
 }

@@ -9,7 +9,8 @@
 #include "platform/afx/control_classes.h"
 #include "postal/separated_address.h"
 
-// The two hidden result lists: by code (1000) and by address (1001).
+// The hidden window of the two result lists, by code (1000) and by address (1001), and the
+// progress bar handed to the dictionary's loader.
 class CResultListsDlg : public CDialog {
  public:
   CResultListsDlg();
@@ -17,23 +18,15 @@ class CResultListsDlg : public CDialog {
 
   CListBox m_codeResults;
   CListBox m_addressResults;
-};
-
-// The hidden progress bar handed to the dictionary's loader.
-class CDictionaryProgressDlg : public CDialog {
- public:
-  CDictionaryProgressDlg();
-  void DoDataExchange(CDataExchange* dx) override;
-
   CProgressCtrl m_progress;
 };
 
 class CZipDictionaryClient {
  public:
-  // `self`: barxlat's module (its folder holds postdic7 and the dictionary file). Makes the two
-  // hidden dialogs from the current module's templates. The destructor destroys them unless
+  // `self`: barxlat's module (its folder holds postdic7 and the dictionary file). Makes the
+  // hidden dialog from the current module's template. The destructor destroys it unless
   // the thread's storage, and with it the window layer's state of the thread, has gone (at
-  // process exit, before the library's objects end): the windows then end with the process.
+  // process exit, before the library's objects end): the window then ends with the process.
   explicit CZipDictionaryClient(HMODULE self);
   ~CZipDictionaryClient();
   CZipDictionaryClient(const CZipDictionaryClient&) = delete;
@@ -78,5 +71,4 @@ class CZipDictionaryClient {
   bool m_initialised = false;  // InitZipAdrsData7 answered 1: one load to release
   int m_firstCodeResult = 0;    // the list item of the dictionary's first result by code
   CResultListsDlg m_lists;
-  CDictionaryProgressDlg m_progressDialog;
 };

@@ -242,4 +242,32 @@ TEST_F(ZipDictionaryTest, StringsAreFoundByIndexWithinTheirTable) {
   EXPECT_FALSE(GetTableString(3, 0, &text)) << "level 3 is empty";
 }
 
+// A file from elsewhere may hold a code group's entries out of code order: a lookup then reads
+// the whole group, in its order, and misses none.
+TEST_F(ZipDictionaryTest, ACodeGroupOutOfCodeOrderIsSearchedWhole) {
+  struct Case {
+    std::vector<PostalRow> rows;
+  };
+  const Case cases[] = {
+      {{{1000001, 13, "千代田区", "千代田"}, {1000002, 13, "千代田区", "皇居外苑"}, {1000005, 13, "千代田区", "丸の内"}}},
+      {{{1000005, 13, "千代田区", "丸の内"}, {1000001, 13, "千代田区", "千代田"}, {1000002, 13, "千代田区", "皇居外苑"}}},
+  };
+  for (const Case& c : cases) {
+    ASSERT_EQ(InitZipDictionary(FolderWith(DictionaryOf(c.rows)), 0), 1);
+    HWND list = MakeList();
+    char code[16] = "1000002";
+    EXPECT_EQ(ZipAdr_Search_LB7(list, code), 1);
+    EXPECT_EQ(Items(list), std::vector<std::string>{"100-0002 : 東京都千代田区皇居外苑"});
+    std::strcpy(code, "100000");
+    EXPECT_EQ(ZipAdr_Search_LB7(list, code), 3);
+    std::vector<std::string> expected;
+    for (const PostalRow& row : c.rows) {
+      expected.push_back("100-000" + std::to_string(row.code % 10) + " : 東京都千代田区" + row.town);
+    }
+    EXPECT_EQ(Items(list), expected);
+    ResetLists();
+    FreeZipDictionary();
+  }
+}
+
 }  // namespace

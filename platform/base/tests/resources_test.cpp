@@ -28,6 +28,14 @@ const ModuleResources kProgramResources(
         {204, "ｱｲｳ漢字"},
     });
 
+// More strings of the program in a second table: one id both tables have, a gap after 206.
+const ModuleResources kMoreProgramStrings({}, {
+                                              {204, "二つ目の表の204"},
+                                              {205, "五"},
+                                              {206, "六"},
+                                              {208, "八"},
+                                          });
+
 std::string Block(HMODULE module, LPCSTR name, LPCSTR type) {
   HRSRC found = FindResourceA(module, name, type);
   if (found == 0) return "(none)";
@@ -179,6 +187,30 @@ TEST(Resources, AStringIsCutToTheBufferAtACharacterBoundary) {
   EXPECT_EQ(LoadStringA(0, 999, buffer, sizeof buffer), 0);
   EXPECT_STREQ(buffer, "");
   EXPECT_EQ(LoadStringA(0, 204, nullptr, 10), 0);
+}
+
+// A run of consecutive ids is read at once, across the module's tables, each id as
+// FindModuleString finds it, and ends at the first id missing.
+TEST(Resources, ARunOfStringsEndsAtTheFirstMissingId) {
+  struct Case {
+    UINT first;
+    std::vector<std::string> texts;
+  };
+  const Case cases[] = {
+      {203, {"プログラムの文字列", "ｱｲｳ漢字", "五", "六"}},
+      {205, {"五", "六"}},
+      {207, {}},
+      {208, {"八"}},
+      {0xFFFFFFFFu, {}},
+  };
+  for (const Case& c : cases) {
+    std::vector<const char*> run = FindModuleStringRun(0, c.first);
+    ASSERT_EQ(run.size(), c.texts.size()) << c.first;
+    for (size_t i = 0; i < run.size(); ++i) {
+      EXPECT_EQ(run[i], c.texts[i]) << c.first + i;
+      EXPECT_EQ(run[i], FindModuleString(0, UINT(c.first + i))) << c.first + i;
+    }
+  }
 }
 
 TEST(Resources, ResourcesAddedAtRunTimeReplaceTheirNamesake) {

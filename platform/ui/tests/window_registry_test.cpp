@@ -6,7 +6,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <thread>
 
 #include "platform/base/folders.h"
@@ -226,6 +228,34 @@ TEST_F(WindowRegistryTest, RecordsOfGoneProcessesAreRemoved) {
     EXPECT_EQ(stat((folder + "/" + record.name).c_str(), &st) == 0, record.stays) << record.name;
   }
   EXPECT_EQ(stat((folder + "/" + self + ".sock").c_str(), &listening) == 0, listens);
+}
+
+// The registry folder is checked once and then kept; one removed meanwhile is made again for
+// the next record, and another runtime folder gets the records from then on.
+TEST_F(WindowRegistryTest, ARemovedRegistryFolderIsMadeAgainForTheNextWindow) {
+  ScratchFolder scratch;
+  ScopedVariables variables;
+  variables.Set("VRN_RUNTIME_DIR", scratch.Path("runtime").c_str());
+  std::string folder = scratch.Path("runtime") + "/windows";
+  auto recorded = [&](HWND hwnd) {
+    char name[32];
+    std::snprintf(name, sizeof name, "/top-%08x", hwnd);
+    struct stat st;
+    return stat((folder + name).c_str(), &st) == 0;
+  };
+  HWND first = MakeTopLevel();
+  EXPECT_TRUE(recorded(first));
+  std::filesystem::remove_all(folder);
+  HWND second = MakeTopLevel();
+  EXPECT_TRUE(recorded(second));
+  struct stat st;
+  ASSERT_EQ(stat(folder.c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 0777, 0700u);
+  ScopedVariables other;
+  other.Set("VRN_RUNTIME_DIR", scratch.Path("other").c_str());
+  folder = scratch.Path("other") + "/windows";
+  SetWindowTextA(first, "renamed");
+  EXPECT_TRUE(recorded(first));
 }
 
 }  // namespace

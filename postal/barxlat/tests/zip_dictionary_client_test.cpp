@@ -11,6 +11,7 @@
 #include "platform/base/native_path.h"
 #include "platform/ui/ui.h"
 #include "platform/ui/window_snapshot.h"
+#include "postal/barxlat/barxlat_ids.h"
 #include "postal/barxlat/tests/barcode_library.h"
 #include "testsupport/scratch_folder.h"
 
@@ -57,8 +58,15 @@ TEST(ZipDictionaryClient, SearchesTheDictionaryBesideItsModule) {
   EXPECT_STREQ(split.town, "夕張郡栗山町");
   EXPECT_STREQ(split.rest, "角田１");
 
-  // The hidden lists as they stand, drawn for a person to look at.
+  // One hidden window holds the lists and the bar the load moved.
   HWND lists = client.ResultListsWindow();
+  HWND progress = GetDlgItem(lists, IDC_DICTIONARY_PROGRESS);
+  ASSERT_NE(progress, 0u);
+  EXPECT_EQ(SendMessageA(progress, PBM_GETPOS, 0, 0), 100);
+  EXPECT_EQ(GetParent(client.CodeResults()), lists);
+  EXPECT_EQ(GetParent(client.AddressResults()), lists);
+
+  // The hidden lists as they stand, drawn for a person to look at.
   ShowWindow(client.CodeResults(), SW_SHOW);
   ShowWindow(client.AddressResults(), SW_SHOW);
   ShowWindow(lists, SW_SHOW);
