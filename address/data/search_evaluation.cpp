@@ -308,6 +308,16 @@ SearchJointNames::~SearchJointNames() { g_searchJointNames = nullptr; }
 
 SearchConditions* GetSearchConditions() { return &TheAddressBook().conditions; }
 
+bool SearchReadsJointNames() {
+  const SearchConditions& c = TheAddressBook().conditions;
+  auto reads = [](int id) {
+    int slot, field;
+    return id == kAllItems || JointNameItemField(id, &slot, &field);
+  };
+  if (c.searchKind == kSimpleSearch) return reads(c.row1.itemId);
+  return (c.row1.used != 0 && reads(c.row1.itemId)) || (c.row2.used != 0 && reads(c.row2.itemId)) || c.jointName.used != 0;
+}
+
 int32_t ParseDivisionText(const char* text, char* kinds) {
   struct Rule {
     const char* names[4];

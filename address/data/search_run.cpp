@@ -36,7 +36,7 @@ int Run(Test test, uint16_t kindMask, int32_t readingSource, int16_t tab, int32_
   LockedBlock<const AddressRecord> records(book.records, static_cast<size_t>(book.recordCount));
   SearchProgress progress(count, "住所録ﾃﾞｰﾀを検索中です...");
   std::optional<SearchJointNames> jointNames;
-  if (test != Test::Refilter) jointNames.emplace();
+  if (test != Test::Refilter && SearchReadsJointNames()) jointNames.emplace();
   taken->reserve(static_cast<size_t>(count));
   for (int16_t i = 0; i < count; ++i) {
     if (progress.Stopped(i)) return -1;
