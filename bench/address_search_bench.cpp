@@ -128,8 +128,9 @@ void FillPeerListWithAll() {
 }
 
 // The hits of a name containing the text in reading order (the few hits sorted, not the whole
-// table walked in its reading index), the count of each index tab, and the
-// list emptied and refilled with the hits and painted.
+// table walked in its reading index), the count of each index tab, and the list emptied and
+// refilled with the hits and painted. A plain list box: its 20,000 lines with item data tell
+// their parent as they go.
 void BM_ExtractOneItemSqlitePeer(benchmark::State& state) {
   if (Peer == nullptr) {
     OpenAddressModule();
