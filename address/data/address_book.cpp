@@ -56,6 +56,13 @@ void SetSearchStopFlag(int32_t flag) { TheAddressBook().searchStopFlag = flag; }
 void SetZipDictionaryLoaded(int32_t loaded) { TheAddressBook().zipDictionaryLoaded = loaded; }
 void SetCurrentPosition(int16_t recordIndex) { TheAddressBook().currentRecord = recordIndex; }
 
+namespace {
+uint32_t g_loadedRecordsVersion = 0;
+}  // namespace
+
+uint32_t LoadedRecordsVersion() { return g_loadedRecordsVersion; }
+void NoteLoadedRecordsChanged() { ++g_loadedRecordsVersion; }
+
 void FreeDisplayList() {
   AddressBook& book = TheAddressBook();
   if (book.displayList != 0) GlobalFree(book.displayList);
@@ -68,6 +75,7 @@ void FreeRecordsBuffer() {
   book.records = 0;
   book.recordCount = 0;
   book.currentRecord = -1;
+  NoteLoadedRecordsChanged();
 }
 
 void FreeAddressLists() {
@@ -110,5 +118,6 @@ bool LoadAddressRecords(HWND progress, WPARAM from, WPARAM to) {
   AddressBook& book = TheAddressBook();
   book.records = block;
   book.recordCount = count;
+  NoteLoadedRecordsChanged();
   return count > 0;
 }

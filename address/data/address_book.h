@@ -61,6 +61,12 @@ void SetSearchStopFlag(int32_t flag);
 void SetZipDictionaryLoaded(int32_t loaded);
 void SetCurrentPosition(int16_t recordIndex);
 
+// The loaded records' version: every load, free, commit (add, rewrite, delete, undo, marks) and
+// flag written into them takes a new one, so that what is worked out from all of them (the
+// index tabs' counts) can be kept until they change.
+uint32_t LoadedRecordsVersion();
+void NoteLoadedRecordsChanged();
+
 // Frees the display block; its count is the caller's.
 void FreeDisplayList();
 // Frees the loaded records.

@@ -792,16 +792,20 @@ class CommitRun {
   std::vector<char> linksWritten_, picturesWritten_, jointNamesWritten_, birthdaysWritten_;
 };
 
-}  // namespace
-
-int32_t CommitPendingChanges(int32_t newKeys) {
-  CommitRun run(TheAddressBook(), newKeys != 0, nullptr);
-  return run.Run();
+int32_t RunCommit(bool newKeys, const AddedAddressWrites* alsoWrite) {
+  CommitRun run(TheAddressBook(), newKeys, alsoWrite);
+  const int32_t result = run.Run();
+  // Whatever came of it: a commit taken back may still have moved the loaded records.
+  NoteLoadedRecordsChanged();
+  return result;
 }
 
+}  // namespace
+
+int32_t CommitPendingChanges(int32_t newKeys) { return RunCommit(newKeys != 0, nullptr); }
+
 int32_t CommitPendingChanges(int32_t newKeys, const AddedAddressWrites& alsoWrite) {
-  CommitRun run(TheAddressBook(), newKeys != 0, &alsoWrite);
-  return run.Run();
+  return RunCommit(newKeys != 0, &alsoWrite);
 }
 
 int32_t SetRelatedRecordsFlag(const RecKey& key, int32_t value) {
@@ -815,6 +819,7 @@ int32_t SetRelatedRecordsFlag(const RecKey& key, int32_t value) {
     changed.relatedRecords = flag;
     if (RewriteDBRecord(kAddressType, &changed, sizeof changed) != kRecordDone) return 0;
     record = changed;
+    NoteLoadedRecordsChanged();
     return 1;
   }
   return 1;

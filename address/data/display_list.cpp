@@ -207,15 +207,61 @@ int16_t SetEntrySelection(int mode, int position, int32_t value) {
   return set;
 }
 
+namespace {
+
+// The counts of the last pass over the records, and what they were counted from: the records'
+// version and block, the choices of the view and the group table the group rule reads. Every
+// refresh of the table asks for them, and a pass goes over all the loaded records.
+struct KeptTabCounts {
+  bool valid = false;
+  uint32_t version = 0;
+  HGLOBAL records = 0;
+  int16_t recordCount = 0;
+  uint16_t kindMask = 0;
+  int32_t readingSource = 0;
+  int32_t hideSecret = 0;
+  const DataPrefs* prefs = nullptr;
+  std::vector<char> groups;
+  int16_t counts[kTabCounters] = {};
+};
+KeptTabCounts g_keptTabCounts;
+
+std::vector<char> GroupTableBytes(const DataPrefs* prefs) {
+  if (prefs == nullptr) return {};
+  auto groups = GroupTable(*prefs);
+  const char* bytes = reinterpret_cast<const char*>(groups.begin());
+  return std::vector<char>(bytes, bytes + groups.size() * sizeof(DivisionInf));
+}
+
+}  // namespace
+
 void CountRecordsOfKinds(uint16_t kindMask, int32_t readingSource, int32_t hideSecret, int16_t counts[kTabCounters]) {
   AddressBook& book = TheAddressBook();
-  LockedBlock<const AddressRecord> records(book.records, static_cast<size_t>(std::max<int16_t>(book.recordCount, 0)));
-  for (const AddressRecord& record : records) {
-    if (!PassesKindMask(kindMask, record.division) || !PassesListRules(record, readingSource, kAllTabs, hideSecret))
-      continue;
-    ++counts[IndexTabOf(record, readingSource) - 1];
-    ++counts[kTabCounters - 1];
+  const DataPrefs* prefs = CurrentDataPrefs();
+  std::vector<char> groups = GroupTableBytes(prefs);
+  KeptTabCounts& kept = g_keptTabCounts;
+  if (!kept.valid || kept.version != LoadedRecordsVersion() || kept.records != book.records ||
+      kept.recordCount != book.recordCount || kept.kindMask != kindMask || kept.readingSource != readingSource ||
+      kept.hideSecret != hideSecret || kept.prefs != prefs || kept.groups != groups) {
+    kept = KeptTabCounts{};
+    kept.valid = true;
+    kept.version = LoadedRecordsVersion();
+    kept.records = book.records;
+    kept.recordCount = book.recordCount;
+    kept.kindMask = kindMask;
+    kept.readingSource = readingSource;
+    kept.hideSecret = hideSecret;
+    kept.prefs = prefs;
+    kept.groups = std::move(groups);
+    LockedBlock<const AddressRecord> records(book.records, static_cast<size_t>(std::max<int16_t>(book.recordCount, 0)));
+    for (const AddressRecord& record : records) {
+      if (!PassesKindMask(kindMask, record.division) || !PassesListRules(record, readingSource, kAllTabs, hideSecret))
+        continue;
+      ++kept.counts[IndexTabOf(record, readingSource) - 1];
+      ++kept.counts[kTabCounters - 1];
+    }
   }
+  for (int i = 0; i < kTabCounters; ++i) counts[i] = int16_t(counts[i] + kept.counts[i]);
 }
 
 int GetTopPriorityKind() {

@@ -49,7 +49,9 @@ int16_t CountSelectedEntries();
 // number set. Nothing without a list or with the position not below the display count.
 int16_t SetEntrySelection(int mode, int position, int32_t value);
 
-// Adds the records of the kinds, tabs and groups shown to counts[tab - 1] and to counts[12].
+// Adds the records of the kinds, tabs and groups shown to counts[tab - 1] and to counts[12]. The
+// counts are kept until the loaded records change (LoadedRecordsVersion) or the choices or the
+// group table they were counted with do.
 void CountRecordsOfKinds(uint16_t kindMask, int32_t readingSource, int32_t hideSecret, int16_t counts[kTabCounters]);
 
 // The kind (0 person, 1 company, 2 group, 3 shop) ranked highest among those the kind filter

@@ -36,7 +36,8 @@ const std::unordered_map<uint64_t, JointNameRecord>* g_searchJointNames = nullpt
 
 uint64_t KeyValue(const RecKey& key) { return (uint64_t(key.word[0]) << 32) | key.word[1]; }
 
-// The joint names of the record under evaluation, read once for all its items.
+// The joint names of the record under evaluation, read once for all its items, and only when an
+// item asks: a search evaluates every record, most of them on items that are not joint names.
 class JointNames {
  public:
   explicit JointNames(const AddressRecord& record) : record_(record) {}
@@ -44,21 +45,22 @@ class JointNames {
     if (!read_) {
       read_ = true;
       if (g_searchJointNames != nullptr) {
+        // The search's map stays unchanged while it runs.
         auto found = g_searchJointNames->find(KeyValue(record_.key));
-        has_ = found != g_searchJointNames->end();
-        if (has_) names_ = found->second;
+        if (found != g_searchJointNames->end()) names_ = &found->second;
       } else {
-        has_ = ReadJointNames(record_, &names_) == 1;
+        readNames_ = JointNameRecord{};
+        if (ReadJointNames(record_, &readNames_) == 1) names_ = &readNames_;
       }
     }
-    return has_ ? &names_ : nullptr;
+    return names_;
   }
 
  private:
   const AddressRecord& record_;
-  JointNameRecord names_{};
+  const JointNameRecord* names_ = nullptr;
+  JointNameRecord readNames_;  // filled only when read here
   bool read_ = false;
-  bool has_ = false;
 };
 
 bool IsPhoneItem(int id) {
@@ -306,6 +308,16 @@ SearchJointNames::~SearchJointNames() { g_searchJointNames = nullptr; }
 
 SearchConditions* GetSearchConditions() { return &TheAddressBook().conditions; }
 
+bool SearchReadsJointNames() {
+  const SearchConditions& c = TheAddressBook().conditions;
+  auto reads = [](int id) {
+    int slot, field;
+    return id == kAllItems || JointNameItemField(id, &slot, &field);
+  };
+  if (c.searchKind == kSimpleSearch) return reads(c.row1.itemId);
+  return (c.row1.used != 0 && reads(c.row1.itemId)) || (c.row2.used != 0 && reads(c.row2.itemId)) || c.jointName.used != 0;
+}
+
 int32_t ParseDivisionText(const char* text, char* kinds) {
   struct Rule {
     const char* names[4];
@@ -395,8 +407,9 @@ int32_t EvaluateSimpleSearch(const AddressRecord& record) {
     return MatchDivision(record, row.value, row.groupKeys, row.groupKeyCount) ? 1 : 0;
   }
   if (id == kDivisionItem) return MatchDivision(record, row.value, row.groupKeys, row.groupKeyCount) ? 1 : 0;
+  if (!IsPhoneItem(id)) return EvaluateRow(record, row, names) ? 1 : 0;
   SearchConditionRow contains = row;
-  if (IsPhoneItem(id)) contains.matchMode = kContains;
+  contains.matchMode = kContains;
   return EvaluateRow(record, contains, names) ? 1 : 0;
 }
 

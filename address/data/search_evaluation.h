@@ -25,6 +25,10 @@ class SearchJointNames {
   std::unordered_map<uint64_t, JointNameRecord> names_;
 };
 
+// Whether the conditions in force look at joint names at all (an item of theirs, their condition,
+// or every item): a search that does not needs no read of them.
+bool SearchReadsJointNames();
+
 // 1 match, 0 no match; the caller chooses by the block's search kind (1 simple).
 int32_t EvaluateSimpleSearch(const AddressRecord& record);
 int32_t EvaluateDetailedSearch(const AddressRecord& record);

@@ -1,5 +1,6 @@
 #include "address/data/search_run.h"
 
+#include <cstddef>
 #include <cstring>
 #include <optional>
 #include <vector>
@@ -14,6 +15,20 @@ namespace {
 
 enum class Test { Search, Refilter, SearchAll };
 
+// The records are 2,468 bytes apart, too far for the processor to see the walk coming: the head
+// of a record some places ahead (kind, secret flag, name, reading) is asked for while this one
+// is tested, so that the pass does not wait for memory at every record.
+constexpr int kPrefetchDistance = 8;
+void PrefetchHead(const LockedBlock<const AddressRecord>& records, const DisplayListEntry* list, int at, int count) {
+  if (at >= count) return;
+  int index = list[at].recordIndex;
+  if (index < 0 || static_cast<size_t>(index) >= records.size()) return;
+  const char* head = reinterpret_cast<const char*>(&records[index]);
+  __builtin_prefetch(head);
+  __builtin_prefetch(head + 64);
+  __builtin_prefetch(head + offsetof(AddressRecord, reading) + sizeof(AddressRecord::reading) - 1);
+}
+
 // The entries taken by the test, or -1 when stopped; `taken` gets them.
 int Run(Test test, uint16_t kindMask, int32_t readingSource, int16_t tab, int32_t hideSecret,
         const DisplayListEntry* list, int16_t count, std::vector<DisplayListEntry>* taken) {
@@ -21,10 +36,11 @@ int Run(Test test, uint16_t kindMask, int32_t readingSource, int16_t tab, int32_
   LockedBlock<const AddressRecord> records(book.records, static_cast<size_t>(book.recordCount));
   SearchProgress progress(count, "住所録ﾃﾞｰﾀを検索中です...");
   std::optional<SearchJointNames> jointNames;
-  if (test != Test::Refilter) jointNames.emplace();
+  if (test != Test::Refilter && SearchReadsJointNames()) jointNames.emplace();
   taken->reserve(static_cast<size_t>(count));
   for (int16_t i = 0; i < count; ++i) {
     if (progress.Stopped(i)) return -1;
+    PrefetchHead(records, list, i + kPrefetchDistance, count);
     int index = list[i].recordIndex;
     if (index < 0 || static_cast<size_t>(index) >= records.size()) continue;
     const AddressRecord& record = records[index];

@@ -53,6 +53,8 @@ CAdrsListPane::CAdrsListPane(CWnd* view, const AddressBookAccess& book, CScrollB
     : m_view(view), m_book(book), m_vScrollBar(vScrollBar), m_hScrollBar(hScrollBar), m_indexTab(kAllTabCommand) {
   Create(WS_CHILD | WS_VISIBLE | WS_TABSTOP | LBS_OWNERDRAWFIXED | LBS_NOINTEGRALHEIGHT, RECT{0, 0, 32, 32}, view,
          kTableControlId);
+  // A row's item data is a record number: a refill of the whole table has nothing to free.
+  SendMessage(LB_SKIPDELETENOTICES, TRUE);
   CreateListFont();
   m_cellEdit = std::make_unique<CInPlaceEdit>();
   m_cellEdit->Make(this);

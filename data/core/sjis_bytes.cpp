@@ -47,8 +47,13 @@ ptrdiff_t FindText(const char* text, const char* needle, size_t from) {
   size_t needleLength = std::strlen(needle);
   size_t at = 0;
   while (at < from && text[at] != '\0') at += CharLengthAt(text + at);
+  // Where no place holds the needle's bytes, no place on a character does: the library's byte
+  // search says so for most texts a search goes over, faster than the walk below.
+  if (needleLength > 0 && std::strstr(text + at, needle) == nullptr) return -1;
+  // The first byte is compared before the rest: most places differ there.
   for (; text[at] != '\0'; at += CharLengthAt(text + at)) {
-    if (std::strncmp(text + at, needle, needleLength) == 0) return static_cast<ptrdiff_t>(at);
+    if ((needleLength == 0 || text[at] == needle[0]) && std::strncmp(text + at, needle, needleLength) == 0)
+      return static_cast<ptrdiff_t>(at);
   }
   return -1;
 }

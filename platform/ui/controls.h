@@ -214,6 +214,11 @@ inline constexpr UINT LB_SETITEMHEIGHT = 0x01A0;
 inline constexpr UINT LB_SETCOLUMNWIDTH = 0x0195;
 inline constexpr UINT LB_GETITEMHEIGHT = 0x01A1;
 inline constexpr UINT LB_FINDSTRINGEXACT = 0x01A2;
+// The layer's own: wParam TRUE tells a list box that its lines' item data holds nothing to free
+// (numbers, not pointers), so that lines removed, the list emptied or destroyed send its parent
+// no WM_DELETEITEM; a table of 20,000 rows would otherwise send as many at every refill. FALSE,
+// as every list box starts, sends them.
+inline constexpr UINT LB_SKIPDELETENOTICES = 0x01C0;
 inline constexpr LRESULT LB_OKAY = 0;
 inline constexpr LRESULT LB_ERR = -1;
 inline constexpr LRESULT LB_ERRSPACE = -2;

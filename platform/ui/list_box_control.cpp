@@ -25,6 +25,7 @@ struct ListBoxState {
   int horizontalExtent = 0;  // the width rows can be scrolled across; 0: the client width
   int left = 0;              // how far the rows are scrolled to the left
   bool focused = false;
+  bool skipDeleteNotices = false;  // LB_SKIPDELETENOTICES: the owner frees nothing per line
   // While WM_SETREDRAW holds the list, changes only note that the rows and bars are to follow.
   bool redrawOff = false;
   bool changedWhileOff = false;
@@ -40,7 +41,7 @@ DWORD StyleOf(HWND hwnd) { return DWORD(GetWindowLongA(hwnd, GWL_STYLE)); }
 // Tells the parent that a line with item data goes, before it does.
 void SendDeleteItem(HWND hwnd, HWND parent, UINT id, ListBoxState& s, int index) {
   ULONG_PTR data = s.items[index].data;
-  if (data == 0) return;
+  if (data == 0 || s.skipDeleteNotices) return;
   DELETEITEMSTRUCT item{ODT_LISTBOX, id, UINT(index), hwnd, data};
   SendMessageA(parent, WM_DELETEITEM, WPARAM(id), LPARAM(&item));
 }
@@ -52,6 +53,7 @@ void SendDeleteItem(HWND hwnd, ListBoxState& s, int index) {
 // The parent and the id are looked up once for all the lines: a list of 20,000 rows sends as
 // many notices.
 void SendDeleteAll(HWND hwnd, ListBoxState& s) {
+  if (s.skipDeleteNotices) return;
   HWND parent = GetParent(hwnd);
   UINT id = UINT(GetWindowLongA(hwnd, GWL_ID));
   for (int i = s.items.size() - 1; i >= 0; --i) SendDeleteItem(hwnd, parent, id, s, i);
@@ -329,6 +331,9 @@ LRESULT ListBoxProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
       s.top = 0;
       Changed(hwnd);
       return 0;
+    case LB_SKIPDELETENOTICES:
+      s.skipDeleteNotices = wParam != 0;
+      return LB_OKAY;
     case LB_GETCOUNT:
       return s.items.size();
     case LB_GETTEXT:

@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "address/data/address_book.h"
+#include "address/data/address_commit.h"
+#include "address/data/display_list.h"
 #include "address/frame/address_commands.h"
 #include "address/search/search_dlg.h"
 #include "address/search/search_result_dlg.h"
@@ -17,6 +19,7 @@
 #include "data/server/record_keys.h"
 #include "data/store/record_write.h"
 #include "platform/base/global_memory.h"
+#include "platform/base/locked_block.h"
 #include "platform/ui/ui.h"
 #include "platform/ui/window_snapshot.h"
 #include "testsupport/address_test_support.h"
@@ -25,6 +28,7 @@
 #include "testsupport/scripted_responder.h"
 #include "testsupport/stored_addresses.h"
 #include "util/records/joint_name_record.h"
+#include "util/records/pending_change.h"
 
 namespace {
 
@@ -192,6 +196,92 @@ TEST_F(FindFlowTest, ExtractNarrowsTheTableAndALaterFindSearchesOnlyThose) {
   EXPECT_EQ(RowNames().size(), stored_.size()) << "released, the table shows every record";
   EXPECT_EQ(GetSearchResultList(&kept), HGLOBAL(0));
   EXPECT_EQ(kept, -1);
+}
+
+// The index tabs hold records where the loaded records say so, counted afresh: tab i of 0..11
+// enabled when a record falls on it, the last when there is any.
+std::vector<bool> TabsWithRecords() {
+  std::vector<bool> tabs(13, false);
+  for (const AddressRecord& record : CopyOfBlock<AddressRecord>(GetRecordsHandle(), GetRecordCount())) {
+    tabs[size_t(IndexTabOf(record, 1) - 1)] = true;
+    tabs[12] = true;
+  }
+  return tabs;
+}
+
+// The tabs' counts are kept between refreshes: after an extract, every change of the records
+// (a rewrite onto another tab, a delete, its undo, an add, a reload) shows in the tabs and the
+// narrowed table at the next refresh.
+TEST_F(FindFlowTest, TheTabsAndTheNarrowedTableFollowEveryChangeOfTheRecordsAfterAFind) {
+  Open(900, 560);
+  auto enabledTabs = [&] {
+    std::vector<bool> tabs;
+    for (UINT command : kIndexTabCommands) tabs.push_back(IsWindowEnabled(GetDlgItem(host_->View(), int(command))) != 0);
+    return tabs;
+  };
+  auto refresh = [&] {
+    // The view's own refresh, as its settings dialogs end.
+    SendMessageA(host_->View(), WM_COMMAND, kDisplayOptionsCommand, 0);
+    host_->Pump();
+  };
+  auto commit = [&](int16_t kind, const AddressRecord& record) {
+    ClearPendingChange();
+    ASSERT_TRUE(StagePart(GetPendingChange()->addresses, kind, &record, sizeof record, 1));
+    EXPECT_EQ(CommitPendingChanges(kind == kAddChange ? 1 : 0), kCommitDone);
+    ClearPendingChange();
+    refresh();
+  };
+  const std::vector<std::string> yamada = {"山田太郎#" + Subkey(0), "山田太郎#" + Subkey(2)};
+  Find([](HWND dialog) {
+    Choose(dialog, kSearchItemCombo, "氏名(社名・店名)");
+    TypeInto(dialog, kSearchTextEdit, "山田");
+    ClickControl(dialog, kSimpleExtractButton);
+  });
+  ASSERT_EQ(RowNames(), yamada);
+  ASSERT_EQ(enabledTabs(), TabsWithRecords());
+  ASSERT_TRUE(enabledTabs()[0]) << "青木 on あ";
+  ASSERT_FALSE(enabledTabs()[4]) << "nobody on な";
+
+  // 青木 rewritten onto な: あ empties, な fills; the narrowed table keeps its two.
+  AddressRecord aoki = stored_[1];
+  std::strcpy(aoki.reading, "ﾅｶﾑﾗ");
+  commit(kUpdateChange, aoki);
+  EXPECT_FALSE(enabledTabs()[0]);
+  EXPECT_TRUE(enabledTabs()[4]);
+  EXPECT_EQ(enabledTabs(), TabsWithRecords());
+  EXPECT_EQ(RowNames(), yamada);
+
+  // Both 山田 deleted from the narrowed table: や empties and they leave the table.
+  Click(0, 0);
+  Click(1, MK_SHIFT);
+  host_->Command(kDeleteCommand);
+  host_->Pump();
+  EXPECT_EQ(GetRecordCount(), int16_t(stored_.size() - 2));
+  EXPECT_FALSE(enabledTabs()[7]);
+  EXPECT_EQ(enabledTabs(), TabsWithRecords());
+  EXPECT_TRUE(RowNames().empty());
+
+  // The undo brings them back onto や.
+  host_->Command(kUndoCommand);
+  host_->Pump();
+  EXPECT_EQ(GetRecordCount(), int16_t(stored_.size()));
+  EXPECT_TRUE(enabledTabs()[7]);
+  EXPECT_EQ(enabledTabs(), TabsWithRecords());
+
+  // An address added on は, then the file's addresses read again with 青木 back on あ.
+  EXPECT_FALSE(enabledTabs()[5]);
+  commit(kAddChange, Address(kPersonDivision, "林一郎", "ﾊﾔｼ"));
+  EXPECT_TRUE(enabledTabs()[5]);
+  EXPECT_EQ(enabledTabs(), TabsWithRecords());
+  std::strcpy(aoki.reading, "ｱｵｷ");
+  ASSERT_EQ(RewriteDBRecord(kAddressType, &aoki, sizeof aoki), kRecordDone);
+  ASSERT_TRUE(LoadAddressRecords(0, 0, 0));
+  host_->Command(kClearExtractCommand);
+  host_->Pump();
+  EXPECT_TRUE(enabledTabs()[0]);
+  EXPECT_FALSE(enabledTabs()[4]);
+  EXPECT_EQ(enabledTabs(), TabsWithRecords());
+  EXPECT_EQ(RowNames().size(), stored_.size() + 1);
 }
 
 TEST_F(FindFlowTest, SearchShowsTheHitsInTheResultsWindowUntilItIsClosed) {

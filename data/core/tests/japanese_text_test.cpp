@@ -141,6 +141,14 @@ TEST(JapaneseText, CutsAndSearchesRespectCharacters) {
   const char tricky[] = {'\x88', '\x82', 'O', '\0'};
   EXPECT_EQ(FindText(tricky, "０"), -1);
   EXPECT_EQ(FindText("a０", "０"), 1);
+  // A needle whose first byte is a trail byte of the text is not found inside a character; an
+  // empty one is found where the search starts, on a character; a text's later places are.
+  EXPECT_EQ(FindText("漢O", "\xBFO"), -1);
+  EXPECT_EQ(FindText("漢字", ""), 0);
+  EXPECT_EQ(FindText("漢字", "", 1), 2);
+  EXPECT_EQ(FindText("", ""), -1);
+  EXPECT_EQ(FindText("山田 12345", "山田 12345"), 0);
+  EXPECT_EQ(FindText("ab山田山田", "山田", 3), 6);
 }
 
 struct EditRow {

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <optional>
+#include <utility>
+#include <vector>
 
 #include "platform/base/global_memory.h"
 #include "platform/ui/controls.h"
@@ -298,6 +301,56 @@ TEST_F(ControlsTest, AListBoxWithoutNotificationsStillTellsItsParentOfTheFocus) 
   SetFocus(0);
   std::vector<WORD> codes = Notifications(32);
   EXPECT_EQ(codes, (std::vector<WORD>{LBN_SETFOCUS, LBN_KILLFOCUS}));  // no LBN_SELCHANGE
+}
+
+// A line with item data tells the parent before it goes, whichever way it goes; the lines
+// without data do not. A list box told that its data holds nothing to free tells it of none.
+TEST_F(ControlsTest, AListBoxTellsItsParentOfTheLinesWithDataThatGo) {
+  std::vector<std::pair<UINT, ULONG_PTR>> told;  // the line's index and data, in order
+  SetMessageHandler([&](HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) -> std::optional<LRESULT> {
+    if (hwnd != parent_ || message != WM_DELETEITEM) return std::nullopt;
+    const auto* item = reinterpret_cast<const DELETEITEMSTRUCT*>(lParam);
+    EXPECT_EQ(item->CtlType, ODT_LISTBOX);
+    EXPECT_EQ(item->CtlID, UINT(wParam));
+    EXPECT_EQ(item->CtlID, UINT(GetWindowLongA(item->hwndItem, GWL_ID)));
+    told.emplace_back(item->itemID, item->itemData);
+    return TRUE;
+  });
+  struct Case {
+    const char* name;
+    DWORD style;
+    bool skip;
+    std::vector<std::pair<UINT, ULONG_PTR>> expected;  // delete line 1, empty, add one and destroy
+  };
+  const Case cases[] = {
+      {"plain", 0, false, {{1, 20}, {2, 40}, {0, 10}, {0, 50}}},
+      {"owner-drawn", LBS_OWNERDRAWFIXED, false, {{1, 20}, {2, 40}, {0, 10}, {0, 50}}},
+      {"told to skip", LBS_OWNERDRAWFIXED, true, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    told.clear();
+    HWND list = Make("ListBox", "", c.style | LBS_HASSTRINGS, 35, 10, 10, 150, 100);
+    if (c.skip) EXPECT_EQ(SendMessageA(list, LB_SKIPDELETENOTICES, TRUE, 0), LB_OKAY);
+    for (ULONG_PTR data : {10, 20, 0, 40}) {
+      LRESULT at = SendMessageA(list, LB_ADDSTRING, 0, LPARAM("行"));
+      SendMessageA(list, LB_SETITEMDATA, WPARAM(at), LPARAM(data));
+    }
+    SendMessageA(list, LB_DELETESTRING, 1, 0);
+    SendMessageA(list, LB_RESETCONTENT, 0, 0);
+    EXPECT_EQ(SendMessageA(list, LB_GETCOUNT, 0, 0), 0);
+    SendMessageA(list, LB_SETITEMDATA, WPARAM(SendMessageA(list, LB_ADDSTRING, 0, LPARAM("行"))), 50);
+    DestroyWindow(list);
+    EXPECT_EQ(told, c.expected);
+  }
+  // Told again, the list box tells of its lines as before.
+  told.clear();
+  HWND list = Make("ListBox", "", LBS_OWNERDRAWFIXED, 36, 10, 10, 150, 100);
+  SendMessageA(list, LB_SKIPDELETENOTICES, TRUE, 0);
+  SendMessageA(list, LB_SKIPDELETENOTICES, FALSE, 0);
+  SendMessageA(list, LB_ADDSTRING, 0, LPARAM(70));
+  SendMessageA(list, LB_RESETCONTENT, 0, 0);
+  EXPECT_EQ(told, (std::vector<std::pair<UINT, ULONG_PTR>>{{0, 70}}));
 }
 
 TEST_F(ControlsTest, ASortedListBoxPutsALineAfterItsEquals) {
