@@ -8,7 +8,9 @@
 // figure. Records are written as programs write them (WriteDBRecord: type opened and released
 // per call, key issued, time stamped), beside a SQLite table in the working folder taking rows
 // of the same sizes (WAL, synchronous=OFF, each insert its own statement: the durability the
-// writes give). Every line reports the process's peak resident memory.
+// writes give). Every line reports the process's peak resident memory. The cold-cache saves
+// and their durable copy drop the data file's pages from the page cache before the timed part,
+// so that what they read of it comes from the disk.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <sqlite3.h>
@@ -98,6 +100,15 @@ void WriteBytes(const std::string& path, const std::string& bytes, bool durable)
 // Puts the data file back as it was built (not timed by the callers), synced, so that no
 // timed sync afterwards pays for writing it back.
 void Restore(const std::string& bytes = Pristine()) { WriteBytes(DataPath() + ".VR4", bytes, true); }
+
+// Drops the cached pages of a file written and synced before, so that the next read of it
+// comes from the disk.
+void DropCachedPages(const std::string& path) {
+  int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  Check(fd >= 0, "drop pages");
+  Check(fdatasync(fd) == 0 && posix_fadvise(fd, 0, 0, POSIX_FADV_DONTNEED) == 0, "drop pages");
+  close(fd);
+}
 
 // Copies a file through a buffer, as a plain copy program does, without syncing.
 void CopyPlainly(const std::string& from, const std::string& to) {
@@ -261,7 +272,8 @@ void BM_SqliteInsertPeer(benchmark::State& state) {
 // One schedule entry changed, then the whole file saved: fast save (argument 1) packs the one
 // unpacked type and copies the rest; a full save (0) unpacks and compacts every type. Each
 // iteration saves the file as it was built plus that one entry.
-void SaveOneChange(benchmark::State& state, int fast, const std::string& start) {
+// With `cold`, the data file's pages are dropped after the change, before the save.
+void SaveOneChange(benchmark::State& state, int fast, const std::string& start, bool cold = false) {
   SetFastSaveMode(fast);
   DWORD serial = kFirstSerial + kSchedules + 500000;
   for (auto _ : state) {
@@ -269,6 +281,7 @@ void SaveOneChange(benchmark::State& state, int fast, const std::string& start) 
     Restore(start);
     Open();
     WriteRecords(kScheduleType, serial, 1);
+    if (cold) DropCachedPages(DataPath() + ".VR4");
     state.ResumeTiming();
     Check(SaveDBFile(kAllTypes, DataPath().c_str(), 0, 0, 100) != FALSE, "save");
     state.PauseTiming();
@@ -285,6 +298,39 @@ void BM_Save(benchmark::State& state) { SaveOneChange(state, static_cast<int>(st
 // A full save of the file as an earlier full save of this process left it, plus one schedule
 // entry: the types it compacted and nobody touched since are copied as they are.
 void BM_FullSaveAfterFullSave(benchmark::State& state) { SaveOneChange(state, 0, Compacted()); }
+
+// BM_Save and BM_FullSaveAfterFullSave with the data file's pages out of the page cache:
+// argument 1 a fast save, 0 a full save, 2 a full save after a full save.
+void BM_SaveCold(benchmark::State& state) {
+  const int arg = static_cast<int>(state.range(0));
+  SaveOneChange(state, arg == 1 ? 1 : 0, arg == 2 ? Compacted() : Pristine(), true);
+}
+
+// The peer of BM_SaveCold: the data file, its pages out of the page cache, read whole and
+// written to a new file beside it in one write, synced with fdatasync. Argument 0: the file
+// as built; 1: as a full save writes it.
+void BM_DurableCopyCold(benchmark::State& state) {
+  const std::string& start = state.range(0) == 0 ? Pristine() : Compacted();
+  std::string copy = DataPath() + ".durable";
+  std::string bytes;
+  for (auto _ : state) {
+    state.PauseTiming();
+    std::filesystem::remove(copy);
+    Restore(start);
+    DropCachedPages(DataPath() + ".VR4");
+    bytes.clear();
+    state.ResumeTiming();
+    bytes = ReadBytes(DataPath() + ".VR4");
+    int fd = open(copy.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    Check(fd >= 0, "durable copy");
+    Check(write(fd, bytes.data(), bytes.size()) == static_cast<ssize_t>(bytes.size()), "durable copy");
+    Check(fdatasync(fd) == 0, "durable copy sync");
+    close(fd);
+  }
+  std::filesystem::remove(copy);
+  Restore();
+  ReportPeakMemory(state);
+}
 
 // The data file's bytes written to a new file beside the data file in one write and synced
 // with fdatasync: the least any durable save of them costs. Argument 0: the file as built;
@@ -315,6 +361,8 @@ BENCHMARK(BM_SqliteInsertPeer)->Arg(kScheduleType)->Arg(kAddressType)->Arg(kMemo
 BENCHMARK(BM_Save)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_FullSaveAfterFullSave)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_DurableCopy)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_SaveCold)->Arg(1)->Arg(0)->Arg(2)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_DurableCopyCold)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 }  // namespace
 

@@ -51,6 +51,8 @@ struct IsamHandle {
   // Which file a parked entry held: it is opened again by name, and the name must still lead
   // to that file.
   FileIdentity parkedFile;
+  // Standing aside until its next use, which takes it back first (IsamStandbyHandle).
+  bool takeBackAtUse = false;
 };
 
 std::unique_ptr<IsamHandle> g_table[kIsamHandleSlots];
@@ -67,6 +69,17 @@ void Attach(IsamHandle& entry, HANDLE handle) {
   entry.lockTest = true;
   entry.seen = false;
   entry.opening = ++g_openings;
+  entry.takeBackAtUse = false;
+}
+
+// Takes back a file that stood aside: its share marks again, and its name still leading to it.
+SHORT TakeBack(IsamHandle& entry) {
+  if (!SetFileStandby(entry.os, FALSE)) return IsamSetError(kIoAccessRefused);
+  if (!IsFileStillNamed(entry.os)) {
+    SetFileStandby(entry.os, TRUE);
+    return IsamSetError(kIoAccessRefused);
+  }
+  return 0;
 }
 
 // Transfers test for other handles' locks only while an engine handle may hold one; no
@@ -156,6 +169,11 @@ SHORT IsamGetHandle(SHORT slot) {
     }
     Attach(*entry, handle);
   }
+  if (entry->takeBackAtUse) {
+    // Nothing is done through a file standing aside: others may hold it alone by now.
+    if (TakeBack(*entry)) return IsamResult();
+    entry->takeBackAtUse = false;
+  }
   return 0;
 }
 
@@ -182,22 +200,29 @@ SHORT IsamOpenFile(const char* name, WORD mode, SHORT* slot) {
   return 0;
 }
 
-SHORT IsamStandbyHandle(SHORT slot, bool standby) {
+SHORT IsamStandbyHandle(SHORT slot, bool standby, bool atUse) {
   IsamClearError();
   if (slot < 0 || slot >= kIsamHandleSlots || !g_table[slot]) return IsamSetError(kIoTooManyOpen);
   IsamHandle& entry = *g_table[slot];
-  if (entry.os == kNotOpen || (entry.os == kParked && standby)) return 0;
+  if (entry.os == kNotOpen || (entry.os == kParked && (standby || atUse))) return 0;
+  if (standby) {
+    entry.takeBackAtUse = false;
+    return SetFileStandby(entry.os, TRUE) ? 0 : IsamSetError(kIoAccessRefused);
+  }
   // A parked file taken back is opened now, so that a file replaced meanwhile is told at once.
   if (entry.os == kParked) return IsamGetHandle(slot) ? IsamSetError(kIoAccessRefused) : 0;
-  if (!SetFileStandby(entry.os, standby ? TRUE : FALSE)) return IsamSetError(kIoAccessRefused);
-  if (!standby && !IsFileStillNamed(entry.os)) {
-    SetFileStandby(entry.os, TRUE);
-    return IsamSetError(kIoAccessRefused);
+  if (atUse) {
+    // Stays aside until the slot's next transfer, lock or size.
+    entry.takeBackAtUse = true;
+    return 0;
   }
-  return 0;
+  entry.takeBackAtUse = false;
+  return TakeBack(entry);
 }
 
 SHORT IsamCloseHandle(SHORT slot) {
+  // A file closed is not taken back first.
+  if (slot >= 0 && slot < kIsamHandleSlots && g_table[slot]) g_table[slot]->takeBackAtUse = false;
   if (IsamGetHandle(slot)) return IsamResult();
   IsamHandle& entry = *g_table[slot];
   SHORT result = IsamOsClose(entry.os);

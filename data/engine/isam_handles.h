@@ -30,8 +30,10 @@ SHORT IsamGetHandle(SHORT slot);
 // Lets the slot's file stand aside while its owner keeps it unused (SetFileStandby), or takes
 // it back: -4 when an open made meanwhile excludes it or its name no longer names the file the
 // slot holds. A parked slot has nothing to give back; taken back, it is opened by name at once,
-// -4 as well when the name leads to another file by then.
-SHORT IsamStandbyHandle(SHORT slot, bool standby);
+// -4 as well when the name leads to another file by then. With `atUse`, a file is taken back
+// only at its next use through the slot, which then fails with -4 as the take-back would; a
+// file an owner may not use at all before it stands aside again costs nothing.
+SHORT IsamStandbyHandle(SHORT slot, bool standby, bool atUse = false);
 // Closes the file of a slot and empties the slot.
 SHORT IsamCloseHandle(SHORT slot);
 // Always succeeds; `exists` is 1 when the file can be opened or is refused (-4), else 0.

@@ -195,8 +195,10 @@ SHORT IsamStandby(SHORT slot, bool standby) {
   SHORT handles[3] = {-1, -1, IsamIndexHandleSlot(f->index)};
   if (RecFileHandleSlots(f->recordFile, &handles[0], &handles[1])) return IsamFail(RecFileResult());
   SHORT failure = 0;
+  // Most calls read the free-space file only from its kept nodes, if at all: it is taken back
+  // at its first transfer.
   for (SHORT handle : handles)
-    if (handle >= 0 && IsamStandbyHandle(handle, standby)) failure = kIsamInUse;
+    if (handle >= 0 && IsamStandbyHandle(handle, standby, handle == handles[1])) failure = kIsamInUse;
   return failure ? IsamFail(failure) : 0;
 }
 

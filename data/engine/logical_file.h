@@ -87,7 +87,10 @@ bool IsamIdle(SHORT slot);
 // Lets the open file's files stand aside while the caller keeps it unused, so that other
 // processes may open them exclusively, delete or replace them as if it were closed; or takes
 // them back before the caller uses it again: -1 (-611) when an open made meanwhile excludes one
-// of them or one was replaced, and the caller must then close the file.
+// of them or one was replaced, and the caller must then close the file. The free-space file,
+// which most calls read only from the nodes kept of it or not at all, is taken back at its
+// first transfer instead, and a transfer that finds it excluded or replaced fails as any failed
+// transfer does.
 SHORT IsamStandby(SHORT slot, bool standby);
 // Puts an open file back as IsamOpen leaves it, for a caller that keeps it open in place of
 // closing and opening it again: current, with no current record, no key selected, no range.

@@ -371,6 +371,9 @@ SHORT RecFileAllocate(SHORT slot, DWORD length, LONG* position) {
   block.capacity = capacity;
   block.length = 0;
   ++f->head.liveRecords;
+  // The head written here counts the change for other processes already, so the write of the
+  // record that follows need not write it again.
+  if (Shared(*f)) ++f->head.changeCounter;
   if (WriteBlock(*f, at, block) || WriteHead(*f)) {
     // A reused block stays free: marked so again, and back on the free-space index or on the
     // chain the restored head keeps.
@@ -388,6 +391,7 @@ SHORT RecFileAllocate(SHORT slot, DWORD length, LONG* position) {
     WriteHead(*f);
     return Fail(code);
   }
+  f->lastSeenCounter = f->head.changeCounter;
   f->allocatedAt = at;
   f->allocatedBlock = block;
   *position = static_cast<LONG>(at);
@@ -404,8 +408,9 @@ SHORT RecFileWrite(SHORT slot, LONG position, const void* data, DWORD length) {
   if (length < f->head.recordLength || length > kLongestRecord) return Fail(kRecBadLength);
   BlockHeader block;
   // Nothing wrote the file since this slot allocated the block, so its header is still the one
-  // written then; else it is read.
-  if (at == f->allocatedAt && IsamFileUnchanged(f->handle)) block = f->allocatedBlock;
+  // written then, and the head written then counted this change; else the header is read.
+  const bool allocated = at == f->allocatedAt && IsamFileUnchanged(f->handle);
+  if (allocated) block = f->allocatedBlock;
   else if (ReadBlock(*f, at, block)) return -1;
   if (WORD(block.tag) != kLiveBlockTag) return Fail(kRecBadTag);
   if (DWORD(block.capacity) < length) return Fail(kRecBadLength);
@@ -414,7 +419,7 @@ SHORT RecFileWrite(SHORT slot, LONG position, const void* data, DWORD length) {
   if (WriteRecordFile(*f, at, data, static_cast<WORD>(length))) return Fail(kRecDataWriteFailed);
   if (WriteBlock(*f, at, block)) return -1;
   bool changed = false;
-  if (Shared(*f)) {
+  if (Shared(*f) && !allocated) {
     f->lastSeenCounter = ++f->head.changeCounter;
     changed = true;
   }

@@ -3,10 +3,12 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <cstdio>
 #include <string>
 
 #include "data/engine/isam_errors.h"
 #include "data/engine/isam_os.h"
+#include "platform/base/files.h"
 #include "platform/base/last_error.h"
 #include "testsupport/child_process.h"
 #include "testsupport/scratch_folder.h"
@@ -185,6 +187,42 @@ TEST_F(IsamHandles, OnlySharedWritableFilesTakeRegionLocks) {
 }  // namespace
 
 namespace {
+
+// A file put back to be taken back at its next use stands aside until then: another open may
+// hold it alone meanwhile, and a use while it does, or after the name was given to another
+// file, fails without touching either file.
+TEST_F(IsamHandles, AFileTakenBackAtItsUseStandsAsideUntilThen) {
+  ASSERT_TRUE(WriteWholeFile(Name("e.vix"), "kept"));
+  SHORT slot;
+  ASSERT_EQ(IsamOpenFile(Name("e.vix").c_str(), kIsamWrite, &slot), 0);
+  ASSERT_EQ(IsamStandbyHandle(slot, true), 0);
+  ASSERT_EQ(IsamStandbyHandle(slot, false, true), 0);
+  HANDLE alone = CreateFileA(Name("e.vix").c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr, OPEN_EXISTING, 0, 0);
+  ASSERT_NE(alone, INVALID_HANDLE_VALUE) << GetLastError();
+  EXPECT_EQ(IsamWriteFile(slot, 0, "gone", 4), kIoAccessRefused);
+  char buffer[4] = {};
+  EXPECT_EQ(IsamReadFile(slot, 0, buffer, 4), kIoAccessRefused);
+  CloseHandle(alone);
+  EXPECT_EQ(ReadWholeFile(Name("e.vix")), "kept");
+
+  // Used once the other let go, it is held again as any open file is.
+  ASSERT_EQ(IsamWriteFile(slot, 0, "used", 4), 0);
+  alone = CreateFileA(Name("e.vix").c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr, OPEN_EXISTING, 0, 0);
+  EXPECT_EQ(alone, INVALID_HANDLE_VALUE);
+  if (alone != INVALID_HANDLE_VALUE) CloseHandle(alone);
+  EXPECT_EQ(ReadWholeFile(Name("e.vix")), "used");
+
+  // Replaced under its name while it stood aside.
+  ASSERT_EQ(IsamStandbyHandle(slot, true), 0);
+  ASSERT_EQ(IsamStandbyHandle(slot, false, true), 0);
+  ASSERT_TRUE(WriteWholeFile(Name("new.vix"), "newer"));
+  ASSERT_EQ(std::rename(Name("new.vix").c_str(), Name("e.vix").c_str()), 0);
+  EXPECT_EQ(IsamWriteFile(slot, 0, "lost", 4), kIoAccessRefused);
+  EXPECT_EQ(ReadWholeFile(Name("e.vix")), "newer");
+  // Nothing is taken back to close it.
+  EXPECT_EQ(IsamCloseHandle(slot), 0);
+  EXPECT_EQ(ReadWholeFile(Name("e.vix")), "newer");
+}
 
 TEST(IsamHandleParking, FilesAreParkedWhenTheSystemRunsOutOfHandles) {
   ScratchFolder scratch;

@@ -228,6 +228,40 @@ TEST_F(RecordFile, TheChangeCounterTellsAnotherOpenOfAChange) {
   EXPECT_EQ(RecFileClose(writer), 0);
 }
 
+// A new record's change is counted when its block is taken, before its bytes are written: the
+// write that fills the block writes the head no more, and another open is told of the change
+// even when the writer stops between the two. A later write of the same record is a change of
+// its own.
+TEST_F(RecordFile, ANewRecordIsCountedOnceWhenItsBlockIsTakenAndEveryRewriteAgain) {
+  SHORT writer = CreateAndOpen(6, 0, kIsamWrite);
+  SHORT reader;
+  ASSERT_EQ(RecFileOpen(name.c_str(), 0, &reader), 0);
+  Add(writer, "first!");  // the longest record's length is written with it
+  int changed = -1;
+  ASSERT_EQ(RecFileCheckChanged(reader, &changed), 0);
+  LONG position = 0;
+  ASSERT_EQ(RecFileAllocate(writer, 6, &position), 0);
+  ASSERT_EQ(RecFileCheckChanged(reader, &changed), 0);
+  EXPECT_EQ(changed, 1);
+  StartCountingFileCalls();
+  ASSERT_EQ(RecFileWrite(writer, position, "record", 6), 0);
+  EXPECT_EQ(CountFileCalls(FileOperation::Write, "t.rec"), 2);  // the bytes and the block header
+  ASSERT_EQ(RecFileCheckChanged(writer, &changed), 0);
+  EXPECT_EQ(changed, 0);
+  for (const char* again : {"RECORD", "second"}) {
+    ASSERT_EQ(RecFileWrite(writer, position, again, 6), 0);
+    ASSERT_EQ(RecFileCheckChanged(reader, &changed), 0);
+    EXPECT_EQ(changed, 1) << again;
+    std::string read(6, '\0');
+    ASSERT_EQ(RecFileRead(reader, position, read.data(), 6), 0);
+    EXPECT_EQ(read, again);
+  }
+  ASSERT_EQ(RecFileCheckChanged(reader, &changed), 0);
+  EXPECT_EQ(changed, 0);
+  EXPECT_EQ(RecFileClose(reader), 0);
+  EXPECT_EQ(RecFileClose(writer), 0);
+}
+
 // Every record of a shared file in file order, each read whole; how many reads reached the file.
 std::vector<std::string> Walk(SHORT slot, int* fileReads) {
   StartCountingFileCalls();

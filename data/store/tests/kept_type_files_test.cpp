@@ -15,6 +15,7 @@
 #include "data/store/data_file_ops.h"
 #include "data/store/find_keys.h"
 #include "data/store/find_records.h"
+#include "data/store/record_delete.h"
 #include "data/store/record_read.h"
 #include "data/store/record_storage.h"
 #include "data/store/kept_type_files.h"
@@ -160,6 +161,34 @@ INSTANTIATE_TEST_SUITE_P(Events, KeptTypeFilesBetween, ::testing::ValuesIn(kEven
 std::string Ask(ChildProcess& program, const std::string& line) {
   program.WriteLine(line);
   return program.ReadLine();
+}
+
+// Between calls the kept files stand aside, and the free-space file stays aside during a call
+// until the call uses it: another program may hold it alone meanwhile. Writes that need no free
+// block, and finds, go on; a delete, which lists its block there, fails and keeps the record,
+// and goes through once the other let go.
+TEST_F(KeptTypeFiles, AFreeSpaceFileHeldAloneStopsOnlyTheCallsThatUseIt) {
+  int opens = 0;
+  ASSERT_EQ(FindAll(&opens), 2);
+  const std::string space = WorkingBase() + ".vix";
+  const std::string before = ReadWholeFile(space);
+  ChildProcess other("vrnfile_helper", {"hold_file_alone", space});
+  ASSERT_EQ(other.ReadLine(), "holding");
+  Add(3);
+  EXPECT_EQ(FindAll(&opens), 3);
+  EXPECT_EQ(opens, 0);
+  RecKey first{{0, 1}};
+  EXPECT_FALSE(DeleteStoredRecord(kType, &first));
+  EXPECT_EQ(ReadWholeFile(space), before);
+  ASSERT_EQ(Ask(other, "close"), "released");
+  EXPECT_EQ(other.Wait(), 0);
+  EXPECT_EQ(FindAll(&opens), 3);
+  EXPECT_TRUE(DeleteStoredRecord(kType, &first)) << GetFileError();
+  EXPECT_NE(ReadWholeFile(space), before);
+  EXPECT_EQ(FindAll(&opens), 2);
+  Add(4);
+  EXPECT_EQ(FindAll(&opens), 3);
+  EXPECT_EQ(GetDBRecCount(kType, 0), 3u);
 }
 
 // The other program writes and saves (compacting, which needs the files alone) while this one

@@ -169,6 +169,21 @@ HELPER_COMMAND(hold_loading) {
   return 0;
 }
 
+// Opens file args[0] for reading and writing, shared with nobody, answers "holding" or
+// "failed", and closes it on a line (answering "released") unless it is killed first.
+HELPER_COMMAND(hold_file_alone) {
+  HANDLE file = CreateFileA(args.at(0).c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr, OPEN_EXISTING, 0, 0);
+  if (file == INVALID_HANDLE_VALUE) {
+    WriteParentLine("failed");
+    return 1;
+  }
+  WriteParentLine("holding");
+  ReadParentLine();
+  CloseHandle(file);
+  WriteParentLine("released");
+  return 0;
+}
+
 // Holds the open-file table's key file (and its mutex) until a line comes or it is killed.
 HELPER_COMMAND(hold_key_file) {
   HANDLE file = OpenKeyFile();
