@@ -14,10 +14,6 @@ static_assert(sizeof(RecKey) == 8);
 // By value: keys often lie unaligned in packed records.
 inline bool SameKey(RecKey a, RecKey b) { return a.word[0] == b.word[0] && a.word[1] == b.word[1]; }
 
-// A memo link names no memo when its second word is 0: chains link by the data file's keys,
-// and a key the server gave alone names nothing here. Every test of a memo link uses this.
-inline bool IsEmptyMemoKey(RecKey key) { return key.word[1] == 0; }
-
 inline constexpr DWORD kMaxKeySerial = 0xFFFFFF;
 
 inline DWORD MakeRecKeyWord(DWORD serial, DWORD server) {

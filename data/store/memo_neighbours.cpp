@@ -21,7 +21,7 @@ void PutMemoLink(void* record, int offset, const RecKey& key) {
 
 // A memo the server numbered keeps its key in the first word and may have none in the second,
 // so the key word in force decides.
-bool IsEmptyMemoLink(const RecKey& key) { return IsEmptyMemoKey(key); }
+bool IsEmptyMemoLink(const RecKey& key) { return GetRecordKeySerial(kMemoType, &key) == 0; }
 
 int FirstLinkOf(const RecKey& owner) {
   return IsEmptyMemoLink(owner) ? kMemoNextLink : kMemoFirstChildLink;

@@ -11,8 +11,8 @@
 RecKey MemoLinkAt(const void* record, int offset);
 void PutMemoLink(void* record, int offset, const RecKey& key);
 
-// Whether a link is empty: its second word is 0 (IsEmptyMemoKey; the root's own key 0, 0 is
-// empty too).
+// Whether a link is empty (no serial in the key word in force; the root's own key 0, 0 is empty
+// too).
 bool IsEmptyMemoLink(const RecKey& key);
 
 // The owner's first and last links: the root keeps its owners in its sibling fields.

@@ -39,4 +39,4 @@ static_assert(offsetof(MemoChain, title) == 70 && offsetof(MemoChain, text) == 2
 inline constexpr uint8_t kRootFolderKind = 1;
 inline constexpr size_t kMemoTextAt = offsetof(MemoChain, text);
 
-inline bool HasKey(const RecKey& key) { return !IsEmptyMemoKey(key); }
+inline bool HasKey(const RecKey& key) { return key.word[1] != 0; }

@@ -1,6 +1,5 @@
-// One rule for an empty memo link, whoever asks: the memo pad's HasKey is the data library's
-// rule (IsEmptyMemoKey, which the chain functions use as well), and keys are the same only when
-// both words are.
+// The memo pad's rule for an empty link: a key whose second word is 0 names no memo of this
+// file, and keys are the same only when both words are.
 #include <gtest/gtest.h>
 
 #include "util/memo/memo_record.h"
@@ -8,7 +7,7 @@
 
 namespace {
 
-TEST(MemoKeysTest, TheDataLibraryAndTheMemoPadAgreeOnEmptyLinks) {
+TEST(MemoKeysTest, ALinkIsEmptyWhenItsSecondWordIs) {
   struct Case {
     RecKey key;
     bool empty;
@@ -21,7 +20,6 @@ TEST(MemoKeysTest, TheDataLibraryAndTheMemoPadAgreeOnEmptyLinks) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.key.word[0] << "," << c.key.word[1]);
-    EXPECT_EQ(IsEmptyMemoKey(c.key), c.empty);
     EXPECT_EQ(HasKey(c.key), !c.empty);
   }
 }

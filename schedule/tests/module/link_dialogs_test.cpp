@@ -143,8 +143,8 @@ TEST_F(LinkDialogsTest, FollowingALinkShowsItsRecordOrOpensItsDocumentThroughThe
   SelectLine(0);
   module_->Command(kLinkJumpCommand);
   ASSERT_TRUE(script.Done());
-  // The address book stands in the program folder, so its kind is offered; the memo pad does not.
-  EXPECT_EQ(kinds, (std::vector<std::string>{"ｽｹｼﾞｭｰﾙ", "期間ｽｹｼﾞｭｰﾙ", "To-Do", "住所録", "ﾄﾞｷｭﾒﾝﾄ"}));
+  // The address book and the memo pad stand in the program folder, so their kinds are offered.
+  EXPECT_EQ(kinds, (std::vector<std::string>{"ｽｹｼﾞｭｰﾙ", "期間ｽｹｼﾞｭｰﾙ", "To-Do", "住所録", "ﾒﾓ帳", "ﾄﾞｷｭﾒﾝﾄ"}));
   EXPECT_EQ(todoRows, 1);
   EXPECT_EQ(todoCells, "2024.09.03～|議事録");
   ASSERT_EQ(boxes.asked().size(), 1u);
