@@ -138,9 +138,10 @@ namespace {
 TEST_F(MemoScreenTest, WhatThePanesReportReachesItsHandlers) {
   Open(1000, 700);
   HWND view = host_->View();
-  // Until the selection joins: a caret may move, the memo shown may be edited.
+  // Before the memos are loaded: a caret may move, no memo is shown to be edited, no folder
+  // or drop is stored.
   EXPECT_EQ(SendMessageA(view, kTreeSelChangingMessage, 0, 0), 1);
-  EXPECT_EQ(SendMessageA(view, kQueryEditMessage, 0, 0), 1);
+  EXPECT_EQ(SendMessageA(view, kQueryEditMessage, WPARAM(GetDlgItem(view, int(kEditId))), 0), 0);
   EXPECT_EQ(SendMessageA(view, kTreeItemExpandedMessage, 0, 0), 0);
   EXPECT_EQ(SendMessageA(view, kTreeDropMoveMessage, 0, 0), 0);
   EXPECT_EQ(SendMessageA(view, kSelCountChangedMessage, 0, 0), 0);
