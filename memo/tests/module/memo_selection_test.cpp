@@ -68,11 +68,15 @@ class MemoPadTest : public MemoFileTest {
   CMemoView& View() const { return *host_->Frame()->View(); }
   CMemoTreeCtrl& Tree() const { return *View().m_pTree; }
   CMemoEditView& Editor() const { return *View().m_pEdit; }
-  // Selects the memo's item as a click would; false when the caret did not go there.
+  // Clicks the memo's item; false when the caret did not go there.
   bool Select(const RecKey& key) {
     HTREEITEM item = Tree().FindItem(key);
-    if (item == 0) return false;
-    Tree().SelectItem(item);
+    CRect r;
+    if (item == 0 || !Tree().GetItemRect(item, &r, TRUE)) return false;
+    const CPoint at = r.CenterPoint();
+    // The press waits for the release to tell a click from a drag.
+    Tree().PostMessage(WM_LBUTTONUP, 0, MAKELPARAM(at.x, at.y));
+    Tree().SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(at.x, at.y));
     host_->Pump();
     return Tree().GetSelectedItem() == item;
   }
@@ -156,9 +160,10 @@ TEST_F(MemoPadTest, AFailedSaveKeepsTheEditAndTheCaret) {
   auto before = AllMemos();
   ScriptedResponder boxes;
   {
-    FailingWrite fault({"memo4"}, 1);
+    // The editor tries once as it loses the focus to the tree, the move once more.
+    FullDisk full({"memo4"});
     EXPECT_FALSE(Select(second_));
-    ASSERT_TRUE(fault.Fired());
+    ASSERT_GE(full.Failed(), 2);
   }
   EXPECT_EQ(Tree().GetSelectedItem(), Tree().FindItem(first_));
   EXPECT_TRUE(Editor().GetRichEditCtrl().GetModify());
@@ -192,7 +197,7 @@ TEST_F(MemoPadTest, TheHostsSaveRequestStoresTheShownMemoAndSaysSo) {
   EXPECT_FALSE(Editor().GetRichEditCtrl().GetModify());
   ScriptedResponder boxes;
   Type("再");
-  FailingWrite fault({"memo4"}, 1);
+  FullDisk full({"memo4"});
   EXPECT_EQ(host_->Send(0x0412), 0) << "not stored, not reported as stored";
   EXPECT_TRUE(Editor().GetRichEditCtrl().GetModify());
 }
