@@ -213,6 +213,25 @@ TEST_F(MemoPadTest, AnotherFileOpenedOverAnEditGetsNothingOfTheOldOne) {
   EXPECT_STREQ(View().ShownTitle(), "");
 }
 
+TEST_F(MemoPadTest, ADroppedMemoStoresTheShownEditAndTheNewOrder) {
+  ASSERT_TRUE(Select(first_));
+  Type("追記");
+  ScriptedResponder boxes;
+  Tree().UnmarkAll();
+  Tree().Mark(Tree().FindItem(first_), true);
+  ASSERT_TRUE(Tree().BeginDragOf(Tree().GetSelectedItem()));
+  ASSERT_TRUE(Tree().DropOn(Tree().FindItem(second_), kDropAfter, false));
+  host_->Pump();
+  EXPECT_TRUE(boxes.asked().empty());
+  Reopen();
+  EXPECT_TRUE(View().TreeLoad().opening.fromOrder);
+  HTREEITEM inbox = Tree().FindItem(inbox_);
+  EXPECT_EQ(Tree().GetItemTitle(Tree().GetChildItem(inbox)), "買い物");
+  EXPECT_EQ(Tree().GetItemTitle(Tree().GetNextSiblingItem(Tree().GetChildItem(inbox))), "打ち合わせ");
+  ASSERT_TRUE(Select(first_));
+  EXPECT_EQ(EditorText(), "追記議題は三つ");
+}
+
 TEST_F(MemoPadTest, AFolderOpenedOrClosedStoresItsOwnStateNotTheCaretItems) {
   ASSERT_TRUE(Select(second_));
   HTREEITEM inbox = Tree().FindItem(inbox_);
