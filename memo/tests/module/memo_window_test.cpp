@@ -105,6 +105,11 @@ TEST_F(MemoScreenTest, ANarrowStripScrollsOneButtonAtATimeAndBeepsAtItsEnds) {
   Data().memoPanes[0] = 60;  // 261 of 435 for the tree: 174 left for the strip
   Open(560, 600);
   HWND view = host_->View();
+  // All five kinds of links, whichever modules the build put beside the program.
+  View().m_bScheduleModule = View().m_bAddressModule = TRUE;
+  RECT client;
+  GetClientRect(view, &client);
+  View().RecalcLayout(client.right, client.bottom);
   const MemoStrip& strip = View().Layout().strip;
   ASSERT_EQ(strip.scrollArrows, 2);
   ASSERT_LT(strip.shown, 5);
