@@ -131,6 +131,17 @@ TEST_F(MemoPadTest, WithoutASoundOrderTheChainIsWalkedOnTheHostsProgressBar) {
   EXPECT_TRUE(View().TreeLoad().opening.fromOrder);
 }
 
+TEST_F(MemoPadTest, MemosStandInTheirChainsOrderWhateverWasWrittenLast) {
+  const RecKey archive = NewMemo(1, RecKey{}, "保管箱", true);
+  const RecKey early = MemoWithText(archive, "旅行", "京都");
+  const RecKey late = NewMemo(1, archive, "写真");
+  host_->Command(kFileReopenCommand);
+  HTREEITEM first = Tree().GetChildItem(Tree().FindItem(archive));
+  EXPECT_EQ(Tree().GetItemTitle(first), "旅行");
+  EXPECT_EQ(Tree().GetItemTitle(Tree().GetNextSiblingItem(first)), "写真");
+  EXPECT_EQ(Links(early), LinksOf(archive.word[1], 0, late.word[1], 0, 0));
+}
+
 TEST_F(MemoPadTest, ASelectedMemoIsShownAndItsEditIsStoredWhenTheNextIsSelected) {
   ASSERT_TRUE(Select(first_));
   EXPECT_EQ(EditorText(), "議題は三つ");
