@@ -22,3 +22,20 @@ class FailingWrite {
   struct State;
   std::shared_ptr<State> state_;
 };
+
+// Every write to a path that contains one of the given parts fails with a full disk while it
+// lives, for operations that try again (a save on losing the focus, then on the next move).
+class FullDisk {
+ public:
+  explicit FullDisk(std::vector<std::string> pathParts);
+  ~FullDisk();
+  FullDisk(const FullDisk&) = delete;
+  FullDisk& operator=(const FullDisk&) = delete;
+
+  // How many writes failed.
+  int Failed() const;
+
+ private:
+  struct State;
+  std::shared_ptr<State> state_;
+};

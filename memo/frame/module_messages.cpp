@@ -64,9 +64,8 @@ LRESULT CMainWnd::OnGetLinkSource(WPARAM link, LPARAM) {
 }
 
 LRESULT CMainWnd::OnSaveCurrent(WPARAM, LPARAM) {
-  // The editor saves the caret item's memo and answers for it; until it is in place nothing
-  // is saved, and nothing is reported as saved.
-  return 0;
+  // Reported as saved only when it is.
+  return m_view != nullptr && m_view->SaveShownMemo() == 1 ? 1 : 0;
 }
 
 LRESULT CMainWnd::OnLinksAdded(WPARAM, LPARAM) {

@@ -46,8 +46,8 @@ int MemoLoadTree::Add(int parent, const MemoChain& memo, int after) {
   int index = int(items_.size());
   items_.push_back(std::move(item));
   std::vector<int>& children = items_[parent].children;
-  auto at = std::find(children.begin(), children.end(), after);
-  children.insert(at == children.end() ? children.end() : at + 1, index);
+  auto at = after == kFirst ? children.begin() : std::find(children.begin(), children.end(), after);
+  children.insert(after == kFirst ? at : at == children.end() ? children.end() : at + 1, index);
   ++count_;
   return index;
 }

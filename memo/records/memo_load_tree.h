@@ -29,13 +29,16 @@ class MemoLoadTree {
  public:
   static constexpr int kTop = 0;
   static constexpr int kNone = -1;
+  // As `after` of Add: before every other child.
+  static constexpr int kFirst = -2;
 
   bool empty() const { return items_.empty(); }
   size_t size() const { return count_; }
   void Clear();
   // Starts the tree with the top memo's item.
   void SetTop(const MemoChain& top);
-  // Adds the memo as last child of `parent` (or right after `after`, a child of it); its item,
+  // Adds the memo as last child of `parent` (or right after `after`, a child of it, or first
+  // for kFirst); its item,
   // kNone when the parent is no item or the key is in the tree already.
   int Add(int parent, const MemoChain& memo, int after = kNone);
   const MemoTreeItem& item(int index) const { return items_[index]; }

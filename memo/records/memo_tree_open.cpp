@@ -1,5 +1,7 @@
 #include "memo/records/memo_tree_open.h"
 
+#include <algorithm>
+
 #include "memo/records/division_orders.h"
 #include "memo/records/division_roots.h"
 #include "memo/records/memo_chain_load.h"
@@ -12,6 +14,24 @@ int DivisionRootItem(const MemoLoadTree& tree, int32_t division) {
   for (int child : tree.item(MemoLoadTree::kTop).children)
     if (tree.item(child).division == division) return child;
   return MemoLoadTree::kNone;
+}
+
+// Where a memo goes among its parent's children, as Add's `after`: after its previous sibling,
+// else before its next one, else first when it has no previous sibling (memos come in the
+// order they were written, not in their chain's), else last.
+int PlaceAmongSiblings(const MemoLoadTree& tree, int parent, const MemoRecord& memo) {
+  auto sibling = [&](size_t offset) {
+    int found = tree.Find(memo.Link(offset));
+    return found != MemoLoadTree::kNone && tree.item(found).parent == parent ? found : MemoLoadTree::kNone;
+  };
+  const std::vector<int>& children = tree.item(parent).children;
+  if (int previous = sibling(offsetof(MemoChain, previous)); previous != MemoLoadTree::kNone) return previous;
+  if (int next = sibling(offsetof(MemoChain, next)); next != MemoLoadTree::kNone) {
+    auto at = std::find(children.begin(), children.end(), next);
+    return at == children.begin() ? MemoLoadTree::kFirst : *(at - 1);
+  }
+  if (!HasKey(memo.Link(offsetof(MemoChain, previous)))) return MemoLoadTree::kFirst;
+  return children.empty() ? MemoLoadTree::kNone : children.back();
 }
 
 bool FromOrder(const MemoDivisions& divisions, MemoLoadTree& tree, MemoTreeOpening* opening, KeptTreeOrder& kept) {
@@ -42,11 +62,7 @@ int InsertMissingMemos(int32_t since, MemoLoadTree& tree) {
     int parent = HasKey(ownerKey) ? tree.Find(ownerKey) : MemoLoadTree::kTop;
     if (parent == MemoLoadTree::kNone) parent = DivisionRootItem(tree, memo.chain().division);
     if (parent == MemoLoadTree::kNone) parent = MemoLoadTree::kTop;
-    int previous = tree.Find(memo.Link(offsetof(MemoChain, previous)));
-    if (previous != MemoLoadTree::kNone && tree.item(previous).parent != parent) previous = MemoLoadTree::kNone;
-    int after = previous;
-    if (after == MemoLoadTree::kNone && !tree.item(parent).children.empty()) after = tree.item(parent).children.back();
-    if (tree.Add(parent, memo.chain(), after) != MemoLoadTree::kNone) ++added;
+    if (tree.Add(parent, memo.chain(), PlaceAmongSiblings(tree, parent, memo)) != MemoLoadTree::kNone) ++added;
   }
   return added;
 }

@@ -22,6 +22,7 @@ bool OpenMemoTree(const MemoDivisions& divisions, MemoLoadTree& tree, KeptTreeOr
                   const std::function<void()>& onRecord = {});
 
 // Adds the memos written at or after `since` that the tree lacks: under their owner's item
-// (the top for a root), after their previous sibling's item when it is there, else last; a
-// memo whose owner has no item goes under its division's root. The number added.
+// (the top for a root), after their previous sibling's item when it is there, else before
+// their next sibling's, else first when they have no previous sibling, else last; a memo whose
+// owner has no item goes under its division's root. The number added.
 int InsertMissingMemos(int32_t since, MemoLoadTree& tree);

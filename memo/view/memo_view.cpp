@@ -3,11 +3,13 @@
 #include "memo/view/memo_view.h"
 
 #include <cstring>
+#include <initializer_list>
 
 #include "data/settings/prefs_handles.h"
 #include "data/store/record_bookkeeping.h"
 #include "memo/view/display_options_dlg.h"
 #include "memo/view/installed_modules.h"
+#include "memo/view/memo_panes.h"
 #include "memo/view/memo_view_ids.h"
 #include "memo/view/pane_placeholders.h"
 #include "platform/afx/module_state.h"
@@ -70,6 +72,11 @@ BEGIN_MESSAGE_MAP(CMemoView, CWnd)
   ON_COMMAND_RANGE(32942, 32942, OnLeaveMemoView)
   ON_COMMAND(kShowMemoCommand, OnShowMemoView)
   ON_COMMAND_RANGE(kFileSaveCommand, kFileSaveAsCommand, OnFileSave)
+  ON_COMMAND_RANGE(kFileOpenCommand, kFileOpenCommand, OnReloadCommand)
+  ON_COMMAND_RANGE(kFileNewCommand, kFileReopenCommand, OnReloadCommand)
+  ON_COMMAND_RANGE(kCompanyDisplayCommand, kSecretDisplayCommand, OnReloadCommand)
+  ON_COMMAND_RANGE(kGroupDisplayCommand, kGroupDisplayCommand, OnReloadCommand)
+  ON_COMMAND_RANGE(kShopDisplayCommand, kShopDisplayCommand, OnReloadCommand)
 END_MESSAGE_MAP()
 
 CMemoView::CMemoView() {
@@ -118,16 +125,19 @@ void CMemoView::SetShownTitle(const char* title) {
 int CMemoView::OnCreate(LPCREATESTRUCTA) {
   Default();
   // The panes, each in its own call, so that the real classes take the stand-ins' places.
-  m_pTree = CreateTreePane(this, kTreeId);
-  m_pLoadTree = CreateTreePane(this, kLoadTreeId);
-  m_pEdit = CreateEditPane(this, kEditId, TRUE, TRUE);
-  m_pEdit2 = CreateEditPane(this, kEdit2Id, TRUE, FALSE);
-  Show(m_pEdit2, FALSE);
+  m_pTree = CreateMemoTree(this, kTreeId, TRUE);
+  m_pLoadTree = CreateMemoTree(this, kLoadTreeId, FALSE);
+  if (m_pTree != nullptr) m_pTree->SetLoadTree(&m_load.model, m_pLoadTree);
+  m_load.folderTree = m_pTree;
+  m_load.loadTree = m_pLoadTree;
+  m_rule.divisions = &m_divisions;
+  m_pEdit = CreateMemoEditor(this, kEditId, TRUE, TRUE);
+  m_pEdit2 = CreateMemoEditor(this, kEdit2Id, FALSE, FALSE);
   m_pPictView = CreatePictPane(this, kPictViewId, TRUE);
   Show(m_pPictView, FALSE);
   m_pPictView2 = CreatePictPane(this, kPictView2Id, TRUE);
   Show(m_pPictView2, FALSE);
-  m_pEdit3 = CreateEditPane(this, kEdit3Id, FALSE, FALSE);
+  m_pEdit3 = CreateMemoEditor(this, kEdit3Id, FALSE, FALSE);
   m_pPictView3 = CreatePictPane(this, kPictView3Id, FALSE);
   m_pLinkPane = CreateLinkPane(this);
 
@@ -170,8 +180,13 @@ int CMemoView::OnCreate(LPCREATESTRUCTA) {
 }
 
 void CMemoView::OnDestroy() {
-  for (CWnd** pane : {&m_pTree, &m_pLinkPane, &m_pFormatBar, &m_pRuler, &m_pEdit, &m_pEdit2, &m_pEdit3,
-                      &m_pPictView, &m_pPictView2, &m_pPictView3, &m_pLoadTree})
+  m_bMemoDataLoaded = FALSE;
+  if (m_pEdit != nullptr) m_pEdit->ReleaseServerLock();
+  for (CMemoEditView** editor : {&m_pEdit, &m_pEdit2, &m_pEdit3}) DestroyMemoEditor(*editor);
+  m_load.folderTree = m_load.loadTree = nullptr;
+  DestroyPane(m_pTree);
+  DestroyPane(m_pLoadTree);
+  for (CWnd** pane : {&m_pLinkPane, &m_pFormatBar, &m_pRuler, &m_pPictView, &m_pPictView2, &m_pPictView3})
     DestroyPane(*pane);
   DestroyPane(m_pPrevBtn);
   DestroyPane(m_pNextBtn);
@@ -325,7 +340,7 @@ void CMemoView::PlaceEditorPanes() {
 }
 
 void CMemoView::SetPanesRedraw(BOOL on) {
-  for (CWnd* pane : {m_pTree, m_pEdit, m_pPictView, m_pLinkPane}) {
+  for (CWnd* pane : std::initializer_list<CWnd*>{m_pTree, m_pEdit, m_pPictView, m_pLinkPane}) {
     if (pane == nullptr) continue;
     ::SendMessageA(pane->m_hWnd, WM_SETREDRAW, on, 0);
     if (on) ::InvalidateRect(pane->m_hWnd, nullptr, TRUE);
@@ -378,25 +393,16 @@ void CMemoView::OnLButtonUp(UINT, CPoint point) {
   Default();
 }
 
-// What the panes report. The tree and the editor send these; until the selection and the
-// saving join the window, a caret may always move and the memo shown may always be edited.
 LRESULT CMemoView::OnSelCountChanged(WPARAM, LPARAM) {
   RedrawSelectionCount();
   return 0;
 }
-LRESULT CMemoView::OnTreeSelChanging(WPARAM, LPARAM) { return 1; }
-LRESULT CMemoView::OnTreeItemExpanded(WPARAM, LPARAM) { return 0; }
-LRESULT CMemoView::OnTreeDropMove(WPARAM, LPARAM) { return 0; }
-LRESULT CMemoView::OnQueryEdit(WPARAM, LPARAM) { return 1; }
 void CMemoView::OnRulerChanged() {
   if (m_pRuler != nullptr) ::InvalidateRect(m_pRuler->m_hWnd, nullptr, TRUE);
 }
 void CMemoView::OnEditorEscape() {
   if (m_pTree != nullptr) ::SetFocus(m_pTree->m_hWnd);
 }
-void CMemoView::OnSelectShownMemo() { RedrawSelectionCount(); }
-
-void CMemoView::OnLeaveMemoView(UINT) { ShowWindow(SW_HIDE); }
 
 void CMemoView::OnShowMemoView() {
   Invalidate();
@@ -405,8 +411,6 @@ void CMemoView::OnShowMemoView() {
     ::SetFocus(m_pTree->m_hWnd);
   ShowWindow(SW_SHOW);
 }
-
-void CMemoView::OnFileSave(UINT) {}
 
 void CMemoView::ApplyTreeFont() {
   if (m_pDataPrefs == nullptr) return;

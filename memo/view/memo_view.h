@@ -10,6 +10,8 @@
 
 #include "data/core/rec_key.h"
 #include "data/settings/data_prefs.h"
+#include "memo/editor/memo_edit_view.h"
+#include "memo/tree/memo_tree_fill.h"
 #include "memo/view/arrow_buttons.h"
 #include "memo/view/memo_view_layout.h"
 #include "memo/view/splitter_bar.h"
@@ -45,18 +47,19 @@ class CMemoView : public CWnd {
   void RefreshDataPrefs();
   // The text the title band shows; empty: no memo shown ("目次").
   void SetShownTitle(const char* title);
+  const char* ShownTitle() const { return m_shownTitle; }
 
   // The last command the frame passed and its lParam.
   UINT m_nLastCommand = 0;
   LPARAM m_lLastCommandParam = 0;
 
-  // Panes. Until the tree and the editor join, these are placeholder windows with the panes'
-  // ids (pane_placeholders.h).
-  CWnd* m_pTree = nullptr;
-  CWnd* m_pLoadTree = nullptr;
-  CWnd* m_pEdit = nullptr;
-  CWnd* m_pEdit2 = nullptr;
-  CWnd* m_pEdit3 = nullptr;
+  // Panes. The picture panes, the link pane, the format bar and the ruler are still plain
+  // windows with the panes' ids (pane_placeholders.h).
+  CMemoTreeCtrl* m_pTree = nullptr;
+  CMemoTreeCtrl* m_pLoadTree = nullptr;
+  CMemoEditView* m_pEdit = nullptr;
+  CMemoEditView* m_pEdit2 = nullptr;
+  CMemoEditView* m_pEdit3 = nullptr;
   CWnd* m_pPictView = nullptr;
   CWnd* m_pPictView2 = nullptr;
   CWnd* m_pPictView3 = nullptr;
@@ -103,6 +106,18 @@ class CMemoView : public CWnd {
   bool FindMemoByTitle(const char* title) const;
   int SelectedItemCount() const;
 
+  // The memo records into both trees (memo_view_load.cpp): from the tree-order record, or
+  // through the chain with the host's progress bar, and with `recover` the chain recovery
+  // first; the tree's root is then shown. The shown memo is stored first unless the data file
+  // is `otherFile` (the host stored it before it changed files). False when no tree could be
+  // opened.
+  BOOL ReloadMemoData(BOOL recover, BOOL otherFile);
+  // Stores the shown memo when it was edited (memo_selection.cpp): 1 when it is stored or
+  // needed no storing, else the editor's save result (the text stays edited).
+  int SaveShownMemo();
+  // What one opening of the memo pad works on.
+  MemoTreeLoad& TreeLoad() { return m_load; }
+
   // Runs dialog 221; replaceable so tests can answer it.
   INT_PTR (*m_runDisplayOptions)(CWnd* parent) = nullptr;
 
@@ -128,6 +143,7 @@ class CMemoView : public CWnd {
   void OnShowMemoView();
   void OnFileSave(UINT id);
   void OnDisplayOptions();
+  void OnReloadCommand(UINT id);
   DECLARE_MESSAGE_MAP()
 
  private:
@@ -142,10 +158,19 @@ class CMemoView : public CWnd {
   // The tree's selected items and its memos and headings (neither the root nor the division
   // roots under it).
   void TreeCounts(long* selected, long* items) const;
+  // Shows the memo of a tree item in the editor with its title (the root: the top record).
+  void ShowMemoOf(HTREEITEM item);
+  // The tree item's title, mark and heading again from its stored head (after a save).
+  void RefreshItemOf(const RecKey& key);
+  // The divisions and the display rule of the data-file preferences.
+  MemoDivisions DivisionsOfFile() const;
 
   MemoLayout m_layout;
   CToolTipCtrl m_toolTip;
   HFONT m_stripFont = 0;
   BOOL m_bWrapAtWindow = FALSE;
   char m_shownTitle[128] = {};
+  MemoTreeLoad m_load;
+  MemoDivisions m_divisions;
+  MemoShowRule m_rule;
 };

@@ -39,9 +39,17 @@ inline constexpr UINT kSelectShownMemoCommand = 121;
 
 // Commands of the memo screen the frame and the view share.
 inline constexpr UINT kFileOpenCommand = 32772;
+inline constexpr UINT kFileNewCommand = 32778;
+inline constexpr UINT kFileReopenCommand = 32779;
 inline constexpr UINT kFileSaveCommand = 32780;
 inline constexpr UINT kFileSaveAsCommand = 32781;
 inline constexpr UINT kShowMemoCommand = 32794;
+// The division display changed (the host changed the settings first): the trees are filled again.
+inline constexpr UINT kCompanyDisplayCommand = 32795;
+inline constexpr UINT kPersonalDisplayCommand = 32796;
+inline constexpr UINT kSecretDisplayCommand = 32797;
+inline constexpr UINT kGroupDisplayCommand = 32948;
+inline constexpr UINT kShopDisplayCommand = 33016;
 inline constexpr UINT kMemoPrevCommand = 32912;
 inline constexpr UINT kMemoFirstCommand = 32913;
 inline constexpr UINT kMemoNextCommand = 32914;

@@ -20,14 +20,6 @@ CWnd* PlainPane(CWnd* view, UINT id, DWORD style) {
 
 }  // namespace
 
-CWnd* CreateTreePane(CWnd* view, UINT id) {
-  return PlainPane(view, id, WS_VISIBLE | WS_BORDER | WS_HSCROLL | WS_VSCROLL | WS_TABSTOP);
-}
-
-CWnd* CreateEditPane(CWnd* view, UINT id, BOOL visible, BOOL tabStop) {
-  return PlainPane(view, id, (visible ? WS_VISIBLE : 0) | WS_BORDER | WS_HSCROLL | WS_VSCROLL | (tabStop ? WS_TABSTOP : 0));
-}
-
 CWnd* CreatePictPane(CWnd* view, UINT id, BOOL visible) {
   return PlainPane(view, id, (visible ? WS_VISIBLE : 0) | WS_BORDER | WS_HSCROLL | WS_VSCROLL | WS_TABSTOP);
 }

@@ -1,16 +1,12 @@
 // Stand-in panes of the memo window for the classes that join it later: each makes a plain
 // child window with the pane's control id and styles, so that the layout, the painting and the
-// routing of the window are whole before the tree, the editor and the other panes are. Each
+// routing of the window are whole before the picture, link and format panes are. Each
 // returns the new window object (owned by the caller) or null when it could not be made; the
 // real pane's making replaces exactly one of these calls.
 #pragma once
 
 #include "platform/afx/afx.h"
 
-// The folder tree (1001) and the hidden load tree (1004).
-CWnd* CreateTreePane(CWnd* view, UINT id);
-// The editor (1002), the hidden second editor (1022) and the invisible print editor (1324).
-CWnd* CreateEditPane(CWnd* view, UINT id, BOOL visible, BOOL tabStop);
 // The picture pane (1314) and the hidden picture views (1321, 1325).
 CWnd* CreatePictPane(CWnd* view, UINT id, BOOL visible);
 // The link pane (1003).

@@ -105,6 +105,11 @@ TEST_F(MemoScreenTest, ANarrowStripScrollsOneButtonAtATimeAndBeepsAtItsEnds) {
   Data().memoPanes[0] = 60;  // 261 of 435 for the tree: 174 left for the strip
   Open(560, 600);
   HWND view = host_->View();
+  // All five kinds of links, whichever modules the build put beside the program.
+  View().m_bScheduleModule = View().m_bAddressModule = TRUE;
+  RECT client;
+  GetClientRect(view, &client);
+  View().RecalcLayout(client.right, client.bottom);
   const MemoStrip& strip = View().Layout().strip;
   ASSERT_EQ(strip.scrollArrows, 2);
   ASSERT_LT(strip.shown, 5);
@@ -138,9 +143,10 @@ namespace {
 TEST_F(MemoScreenTest, WhatThePanesReportReachesItsHandlers) {
   Open(1000, 700);
   HWND view = host_->View();
-  // Until the selection joins: a caret may move, the memo shown may be edited.
+  // Before the memos are loaded: a caret may move, no memo is shown to be edited, no folder
+  // or drop is stored.
   EXPECT_EQ(SendMessageA(view, kTreeSelChangingMessage, 0, 0), 1);
-  EXPECT_EQ(SendMessageA(view, kQueryEditMessage, 0, 0), 1);
+  EXPECT_EQ(SendMessageA(view, kQueryEditMessage, WPARAM(GetDlgItem(view, int(kEditId))), 0), 0);
   EXPECT_EQ(SendMessageA(view, kTreeItemExpandedMessage, 0, 0), 0);
   EXPECT_EQ(SendMessageA(view, kTreeDropMoveMessage, 0, 0), 0);
   EXPECT_EQ(SendMessageA(view, kSelCountChangedMessage, 0, 0), 0);

@@ -10,6 +10,7 @@
 #include "data/settings/prefs_handles.h"
 #include "data/store/data_file_ops.h"
 #include "data/store/record_bookkeeping.h"
+#include "memo/tests/records/memo_file.h"
 #include "platform/base/native_path.h"
 #include "testsupport/fixed_clock.h"
 #include "testsupport/main_program_run.h"
@@ -46,6 +47,20 @@ void RunOnMemoFile(const std::function<void(DataPrefs&)>& arrange, const std::st
 
 TEST(MemoPadInMainProgram, TheFirstScreenIsTheMemoWindow) {
   RunOnMemoFile([](DataPrefs& prefs) { prefs.activeFunction = 4; }, "memo_pad_in_main_program.png");
+}
+
+TEST(MemoPadInMainProgram, TheMemoWindowShowsTheFilesMemosInTheirFolders) {
+  RunOnMemoFile(
+      [](DataPrefs& prefs) {
+        prefs.activeFunction = 4;
+        const RecKey inbox = MemoFileTest::NewMemo(1, RecKey{}, "受信箱", true);
+        MemoFileTest::NewMemo(1, inbox, "打ち合わせ");
+        MemoFileTest::NewMemo(1, inbox, "買い物");
+        MemoFileTest::NewMemo(1, RecKey{}, "予定");
+        const RecKey minutes = MemoFileTest::NewMemo(2, RecKey{}, "議事録", true);
+        MemoFileTest::NewMemo(2, minutes, "四月の定例会");
+      },
+      "memo_pad_with_memos_in_main_program.png");
 }
 
 TEST(MemoPadInMainProgram, TheMemoPadSitsBesideTheWeekSchedule) {

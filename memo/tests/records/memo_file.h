@@ -10,11 +10,14 @@
 #include "testsupport/new_data_file.h"
 
 class MemoFileTest : public NewDataFileTest {
+ public:
+  // A memo of the division written last under its owner (the division's root for {0, 0}), in
+  // the data file open.
+  static RecKey NewMemo(int32_t division, const RecKey& owner, const char* title, bool folder = false);
+
  protected:
   void SetUp() override;
 
-  // A memo of the division written last under its owner (the division's root for {0, 0}).
-  RecKey NewMemo(int32_t division, const RecKey& owner, const char* title, bool folder = false);
   // One link of a stored memo, as its second key word.
   static DWORD Link(const RecKey& memo, size_t offset);
   // Owner, previous, next, first and last child as second key words.
