@@ -8,13 +8,13 @@
 #include "data/settings/prefs_handles.h"
 #include "data/store/record_bookkeeping.h"
 #include "memo/view/display_options_dlg.h"
-#include "memo/view/installed_modules.h"
 #include "memo/view/memo_panes.h"
 #include "memo/view/memo_view_ids.h"
 #include "memo/view/pane_placeholders.h"
 #include "platform/afx/module_state.h"
 #include "platform/ui/rich_edit.h"
 #include "platform/ui/ui.h"
+#include "util/program_library.h"
 
 namespace {
 
@@ -80,9 +80,10 @@ BEGIN_MESSAGE_MAP(CMemoView, CWnd)
 END_MESSAGE_MAP()
 
 CMemoView::CMemoView() {
-  InstalledModules modules = FindInstalledModules();
-  m_bScheduleModule = modules.schedule;
-  m_bAddressModule = modules.address;
+  // The link-type strip offers the schedule and to-do buttons only with the schedule module,
+  // the address book's only with the address module.
+  m_bScheduleModule = FunctionModuleInstalled(kScheduleModuleFunction);
+  m_bAddressModule = FunctionModuleInstalled(kAddressModuleFunction);
 }
 
 CMemoView::~CMemoView() {

@@ -5,20 +5,17 @@
 #include <string>
 
 #include "data/core/record_type_numbers.h"
-#include "data/settings/app_prefs.h"
-#include "data/settings/prefs_handles.h"
 #include "data/store/record_read.h"
-#include "platform/base/folders.h"
 #include "platform/base/format.h"
 #include "platform/base/global_memory.h"
 #include "platform/base/locked_block.h"
 #include "platform/base/mbstring.h"
 #include "platform/base/message_box.h"
-#include "platform/base/modules.h"
 #include "platform/ui/list_view_messages.h"
 #include "schedule/view/dialog_layout.h"
 #include "schedule/view/view_host.h"
 #include "util/module_messages.h"
+#include "util/program_library.h"
 #include "util/records/entry_records.h"
 #include "util/records/stored_entry.h"
 
@@ -36,9 +33,6 @@ constexpr int kMaxColumns = 5;
 constexpr int kSubjectCell = 254;
 constexpr int kButtonGap = 17;
 
-// Function types of the main program's function buttons.
-constexpr uint16_t kAddressFunction = 3;
-constexpr uint16_t kMemoFunction = 4;
 
 // Where the address book keeps what its rows show.
 constexpr size_t kAddressName = 60;
@@ -51,28 +45,6 @@ int KindIndex(uint16_t targetType) {
   for (int i = 0; i < kKindCount; ++i)
     if (kKinds[i].targetType == targetType) return i;
   return -1;
-}
-
-// Whether a module of the function type is installed in the program's folder.
-bool ModulePresent(uint16_t functionType) {
-  const auto* app = static_cast<const AppPrefs*>(GetAppPrefsPtr());
-  if (app == nullptr || app->functions == 0 || app->functionCount == 0) return false;
-  bool present = false;
-  {
-    LockedBlock block(app->functions);
-    const auto* records = static_cast<const FunctionDefRecord*>(block.data());
-    const size_t count = records != nullptr ? std::min<size_t>(app->functionCount, block.size() / sizeof *records) : 0;
-    for (size_t i = 0; i < count && !present; ++i) {
-      if (records[i].functionType != functionType) continue;
-      std::string file(records[i].fileName, strnlen(records[i].fileName, sizeof records[i].fileName));
-      if (file.empty()) continue;
-      std::string path = file.find('/') == std::string::npos && file.find('\\') == std::string::npos
-                             ? ProgramFolder() + "/" + file
-                             : file;
-      present = LibraryFileExists(path.c_str());
-    }
-  }
-  return present;
 }
 
 CString TextAt(const char* bytes, size_t size, size_t offset, size_t room) {
@@ -183,8 +155,8 @@ BOOL CLinkListDlg::OnInitDialog() {
   m_remove.SubclassDlgItem(IDC_LINK_REMOVE, this);
   m_add.SubclassDlgItem(IDC_LINK_ADD, this);
   m_kinds.SubclassDlgItem(IDC_LINK_KIND, this);
-  const bool address = ModulePresent(kAddressFunction);
-  const bool memo = ModulePresent(kMemoFunction);
+  const bool address = FunctionModuleInstalled(kAddressModuleFunction);
+  const bool memo = FunctionModuleInstalled(kMemoModuleFunction);
   for (const LinkKind& kind : kKinds) {
     if ((kind.targetType == 21 && !memo) || (kind.targetType == 11 && !address)) continue;
     const int item = m_kinds.AddString(kind.name);
