@@ -163,7 +163,10 @@ LRESULT CMainFrame::OnAlarmCollect(WPARAM wParam, LPARAM showAllDay) {
   CalendarDate today = Today();
   if (!CollectDayAlarms(m_currentTarget, mask, today, &m_tables, &m_alarms)) return 0;
   if (mask == kEveryKind) m_collectedDay = today;
-  if (showAllDay == 1) m_bShowAllDay = TRUE;
+  if (showAllDay == 1) {
+    m_bShowAllDay = TRUE;
+    FireUntimedAlarms();
+  }
   return 1;
 }
 
@@ -177,12 +180,17 @@ void CMainFrame::CollectNewDay(const CalendarDate& today) {
   if (!m_currentTarget.empty()) CollectDayAlarms(m_currentTarget, kEveryKind, today, &m_tables, &m_alarms);
   m_collectedDay = today;
   m_bShowAllDay = TRUE;
+  FireUntimedAlarms();
 }
 
 void CMainFrame::OnClockTick() {
-  CalendarDate today = Today();
+  SYSTEMTIME now{};
+  GetLocalTime(&now);
+  CalendarDate today{now.wYear, now.wMonth, now.wDay};
   if (!m_bTicked) {
     m_bTicked = TRUE;
+    // The minute the program starts in is seen, not rung.
+    CheckAlarmMinutes(now);
     m_collectedDay = today;
     SendMessage(WM_ALARM_COLLECT, kEveryKind, 1);
     // The main program answers with its current file.
@@ -195,6 +203,10 @@ void CMainFrame::OnClockTick() {
     return;
   }
   if (!(today == m_collectedDay)) CollectNewDay(today);
+  CheckAlarmMinutes(now);
+  // A minute that begins before the next tick gets a tick of its own at its beginning.
+  const int untilNextMinute = (59 - now.wSecond) * 1000 + (1000 - now.wMilliseconds);
+  if (untilNextMinute < int(kClockTimerMs)) SetTimer(kMinuteStartTimer, UINT(untilNextMinute + 1), nullptr);
 }
 
 void CMainFrame::OnAlarmTargetFile() {

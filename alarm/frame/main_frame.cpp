@@ -152,6 +152,7 @@ int CMainFrame::OnCreate(LPCREATESTRUCTA create) {
 
 void CMainFrame::OnDestroy() {
   KillTimer(kClockTimer);
+  KillTimer(kMinuteStartTimer);
   Default();
   if (m_bIconAdded) {
     NOTIFYICONDATAA icon{};
@@ -284,7 +285,8 @@ void CMainFrame::OnHelpContents() {
 }
 
 void CMainFrame::OnTimer(UINT_PTR id) {
-  if (id == kClockTimer) OnClockTick();
+  if (id == kMinuteStartTimer) KillTimer(kMinuteStartTimer);
+  if (id == kClockTimer || id == kMinuteStartTimer) OnClockTick();
 }
 
 LRESULT CMainFrame::OnAlarmClosed(WPARAM, LPARAM) {

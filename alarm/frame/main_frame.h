@@ -24,8 +24,14 @@ class CMainFrame : public CFrameWnd {
   // Saves what the program keeps before it ends (also at the end of the session).
   void PrepareExit();
   // The clock's once-a-second work: the first collection and the main program's notice at the
-  // first tick, a new collection when the date has changed since the last.
+  // first tick, a new collection when the date has changed since the last, and the alarms of
+  // each minute since the last tick.
   void OnClockTick();
+  // Rings the alarms of every minute after the last one seen up to `now`'s (of `now`'s day
+  // only), each minute once; the first call only notes the minute.
+  void CheckAlarmMinutes(const SYSTEMTIME& now);
+  // Rings the all-day alarms not shown yet.
+  void FireUntimedAlarms();
 
   BOOL IsIconAdded() const { return m_bIconAdded; }
   // The clock-hidden bit of the alarm preferences.
@@ -75,6 +81,9 @@ class CMainFrame : public CFrameWnd {
   void OnFileNotice(uint32_t mask, WPARAM opening, const std::string& path);
   // The main program has ended: its last file becomes the home target.
   void TakeHomeFromCurrent();
+  // The first daily alarm of the minute `at`, then every collected alarm of it.
+  void FireMinute(const SYSTEMTIME& at);
+  void FireDailyAlarm(const SYSTEMTIME& at);
   // Every file of the list collected again for `today`.
   void CollectNewDay(const CalendarDate& today);
 
@@ -85,6 +94,7 @@ class CMainFrame : public CFrameWnd {
   BOOL m_bFireNow = FALSE;     // the next notice counts as an opening
   BOOL m_bTicked = FALSE;
   CalendarDate m_collectedDay{};
+  int64_t m_lastMinuteSeen = -1;  // minutes since the calendar's day 0; -1 before the first tick
   HWND m_workWindow = 0;
   std::string m_clockTitle;
   std::vector<ScheduleAlarmEntry> m_alarms;
