@@ -12,6 +12,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
+#include <map>
 #include <memory>
 #include <string>
 #include <thread>
@@ -172,18 +173,28 @@ long StatusValue(const std::string& path, const char* key) {
   return -1;
 }
 
-// Voluntary context switches of every thread of a process: each is a wake-up after a wait.
-long WakeUps(pid_t pid) {
-  long total = 0;
+// Voluntary context switches of each thread of a process, by thread: each is a wake-up after a wait.
+std::map<std::string, long> WakeUps(pid_t pid) {
+  std::map<std::string, long> counts;
   const std::string tasks = "/proc/" + std::to_string(pid) + "/task";
   DIR* folder = opendir(tasks.c_str());
-  if (folder == nullptr) return -1;
+  if (folder == nullptr) return counts;
   while (dirent* entry = readdir(folder)) {
     if (entry->d_name[0] == '.') continue;
     long value = StatusValue(tasks + "/" + entry->d_name + "/status", "voluntary_ctxt_switches:");
-    if (value > 0) total += value;
+    if (value >= 0) counts[entry->d_name] = value;
   }
   closedir(folder);
+  return counts;
+}
+
+// The wake-ups between two counts: of threads there both times, and all of a thread new since.
+long WakeUpsBetween(const std::map<std::string, long>& before, const std::map<std::string, long>& after) {
+  long total = 0;
+  for (const auto& [thread, count] : after) {
+    auto earlier = before.find(thread);
+    total += earlier == before.end() ? count : count - earlier->second;
+  }
   return total;
 }
 
@@ -202,13 +213,19 @@ void BM_IdleProgramFor60Seconds(benchmark::State& state) {
     }
     std::this_thread::sleep_for(std::chrono::seconds(5));
     const std::string status = "/proc/" + std::to_string(program.pid()) + "/status";
-    const long before = WakeUps(program.pid());
+    const auto before = WakeUps(program.pid());
     const long mainBefore = StatusValue(status, "voluntary_ctxt_switches:");
     std::this_thread::sleep_for(std::chrono::seconds(60));
-    const long after = WakeUps(program.pid());
+    const auto after = WakeUps(program.pid());
     const long mainAfter = StatusValue(status, "voluntary_ctxt_switches:");
+    // Resident: all pages; anonymous: the program's own; proportional: shared pages divided
+    // among the processes that map them.
     state.counters["resident_MB"] = double(StatusValue(status, "VmRSS:")) / 1024.0;
-    state.counters["wakeups_60s_all_threads"] = double(after - before);
+    state.counters["anonymous_MB"] = double(StatusValue(status, "RssAnon:")) / 1024.0;
+    state.counters["proportional_MB"] =
+        double(StatusValue("/proc/" + std::to_string(program.pid()) + "/smaps_rollup", "Pss:")) / 1024.0;
+    state.counters["threads"] = double(after.size());
+    state.counters["wakeups_60s_all_threads"] = double(WakeUpsBetween(before, after));
     state.counters["wakeups_60s_main_thread"] = double(mainAfter - mainBefore);
     for (int i = 0; i < 100 && ::IsWindow(frame); ++i) {
       ::PostMessageA(frame, WM_COMMAND, ID_APP_EXIT_ALARM, 0);

@@ -32,10 +32,13 @@ void DisplayAlarm(const AlarmDisplayArguments& arguments, bool modal) {
     ShowAlarmWindow(arguments.owner, texts);
     return;
   }
+  StartAlarmDisplayProgram(AlarmDisplayProgramPath(), arguments);
+}
+
+void StartAlarmDisplayProgram(const std::string& program, const AlarmDisplayArguments& arguments) {
   AlarmDisplayArguments sent = arguments;
   for (std::string* text : {&sent.aviFile, &sent.wavFile, &sent.title, &sent.timeText, &sent.message})
     *text = AsItArrives(*text);
-  std::string program = AlarmDisplayProgramPath();
   std::string line = "alrshow " + QuoteArgument(PackAlarmArguments(sent));
   STARTUPINFOA startup{};
   startup.cb = sizeof startup;

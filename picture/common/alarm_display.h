@@ -14,6 +14,9 @@ inline constexpr int kAlarmLineRefusedExitCode = 2;
 
 // The program started for an alarm: its path, from the program folder.
 std::string AlarmDisplayProgramPath();
+// Starts `program` for the alarm with the packed texts as its one argument and returns at once;
+// the owner is told when the program cannot be started or ends without having told it.
+void StartAlarmDisplayProgram(const std::string& program, const AlarmDisplayArguments& arguments);
 // Shows the alarm in this process (`modal` not 0, returns when closed) or starts the alarm
 // display program for it and returns at once.
 void DisplayAlarm(const AlarmDisplayArguments& arguments, bool modal);

@@ -114,6 +114,23 @@ TEST_F(AlarmDisplayProgramTest, AKilledDisplayIsToldAsClosed) {
   EXPECT_EQ(g_notices, 1);
 }
 
+// A display whose program cannot start, or ends without its window, counts as closed: the owner
+// is told once.
+TEST_F(AlarmDisplayProgramTest, AProgramThatCannotStartOrEndsWithoutItsWindowIsToldAsClosed) {
+  ASSERT_TRUE(WriteWholeFile(scratch_.Path("not-a-program"), "text"));
+  AlarmDisplayArguments arguments;
+  arguments.owner = owner_;
+  arguments.title = "会議";
+  const std::string programs[] = {scratch_.Path("missing"), scratch_.Path("not-a-program"), "/bin/false"};
+  int expected = 0;
+  for (const std::string& program : programs) {
+    StartAlarmDisplayProgram(program, arguments);
+    ++expected;
+    EXPECT_TRUE(PumpUntil([&] { return g_notices >= expected; })) << program;
+    EXPECT_EQ(g_notices, expected) << program;
+  }
+}
+
 TEST_F(AlarmDisplayProgramTest, ALineItCannotReadOrNoneIsSaidAndEndsIt) {
   const std::string script = scratch_.Path("answers");
   ASSERT_TRUE(WriteWholeFile(script, ""));
