@@ -259,6 +259,49 @@ TEST_F(AlarmRingTest, TheFirstDailyAlarmOfAMinuteRingsAndAOnceOnlyAlarmGoes) {
   CloseDisplays();
 }
 
+// The style chooses the voice's folder, the clip's set and whether the clip repeats.
+TEST_F(AlarmRingTest, TheStyleChoosesTheVoiceFolderTheClipAndItsRepeat) {
+  ASSERT_TRUE(InitDBFile(kAlarmProgram));
+  auto* prefs = static_cast<AlermPrefs*>(GetAlermPrefsPtr());
+  const auto* app = static_cast<const AppPrefs*>(GetAppPrefsPtr());
+  ASSERT_TRUE(prefs != nullptr && app != nullptr);
+  ScheduleAlarmEntry entry{};
+  std::snprintf(entry.title, sizeof entry.title, "%s", "会議");
+  std::snprintf(entry.message, sizeof entry.message, "%s", "定例会議");
+  std::snprintf(entry.voice, sizeof entry.voice, "%s", "kaigi.wav");
+  SYSTEMTIME at{};
+  at.wYear = 2026;
+  at.wMonth = 6;
+  at.wDay = 10;
+  at.wHour = 14;  // a summer's afternoon: the fourth name of a set
+  const std::string voices = std::string(app->voiceFolder);
+  const std::string clips = std::string(app->animationFolder);
+  struct Case {
+    int style;
+    int voiceOn;
+    std::string voiceFolder, clip;
+    int repeat;
+  } cases[] = {
+      {3, 1, voices + "\\HOBBY\\", clips + "\\Hobby2\\FALERM04.AVI", 1},
+      {2, 1, voices + "\\NORMAL\\", clips + "\\Hobby1\\BALERM04.AVI", 1},
+      {0, 1, voices + "\\NORMAL\\", clips + "\\Normal1\\NALERM01.AVI", 0},
+      {0, 0, "", clips + "\\Normal1\\NALERM01.AVI", 0},
+  };
+  for (const Case& c : cases) {
+    prefs->animationType = uint16_t(c.style);
+    prefs->voiceOutput = c.voiceOn;
+    g_displays.clear();
+    EXPECT_TRUE(FireAlarm(0, ScheduleAlarmTexts(entry), entry.title, at, false));
+    ASSERT_EQ(g_displays.size(), 1u);
+    EXPECT_EQ(g_displays[0].voice.substr(0, c.voiceFolder.size()), c.voiceFolder) << c.style;
+    EXPECT_EQ(g_displays[0].voice.empty(), c.voiceOn == 0) << c.style;
+    EXPECT_EQ(g_displays[0].animation, c.clip) << c.style;
+    EXPECT_EQ(g_displays[0].repeat, c.repeat) << c.style;
+    AlarmDisplayClosed();
+  }
+  ASSERT_TRUE(TerminateDBFile());
+}
+
 TEST(AlarmAnimationTest, TheClipIsChosenByTitleDayAndTimeOfDay) {
   struct Case {
     const char* title;
