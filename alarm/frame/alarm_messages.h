@@ -37,6 +37,6 @@ inline constexpr int IDC_STARTUP_TEXT = 1095;
 // The clock window's timer, the program's only periodic work.
 inline constexpr UINT_PTR kClockTimer = 50;
 inline constexpr UINT kClockTimerMs = 1000;
-// A one-shot tick at the very beginning of a minute, so that its alarms do not wait for the
-// next second's tick.
+// The tick at the very beginning of a minute, in the place of the second's tick before it, so
+// that the minute's alarms do not wait for up to a second.
 inline constexpr UINT_PTR kMinuteStartTimer = 51;

@@ -204,9 +204,13 @@ void CMainFrame::OnClockTick() {
   }
   if (!(today == m_collectedDay)) CollectNewDay(today);
   CheckAlarmMinutes(now);
-  // A minute that begins before the next tick gets a tick of its own at its beginning.
+  // A minute that begins before the next tick: the tick waits for the minute's beginning
+  // instead, so that its alarms are not up to a second late, and no tick is added.
   const int untilNextMinute = (59 - now.wSecond) * 1000 + (1000 - now.wMilliseconds);
-  if (untilNextMinute < int(kClockTimerMs)) SetTimer(kMinuteStartTimer, UINT(untilNextMinute + 1), nullptr);
+  if (untilNextMinute < int(kClockTimerMs)) {
+    KillTimer(kClockTimer);
+    SetTimer(kMinuteStartTimer, UINT(untilNextMinute + 1), nullptr);
+  }
 }
 
 void CMainFrame::OnAlarmTargetFile() {

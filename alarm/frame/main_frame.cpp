@@ -285,7 +285,11 @@ void CMainFrame::OnHelpContents() {
 }
 
 void CMainFrame::OnTimer(UINT_PTR id) {
-  if (id == kMinuteStartTimer) KillTimer(kMinuteStartTimer);
+  if (id == kMinuteStartTimer) {
+    // The second's tick goes on from the minute's beginning.
+    KillTimer(kMinuteStartTimer);
+    SetTimer(kClockTimer, kClockTimerMs, nullptr);
+  }
   if (id == kClockTimer || id == kMinuteStartTimer) OnClockTick();
 }
 
