@@ -22,14 +22,13 @@ std::set<HWND>& OpenAlarmWindows() {
 }
 
 void (*g_shownHook)(HWND) = nullptr;
-int g_soundDevices = 0;  // counter that names each window's sound device
 
 struct AlarmWindowState {
   HWND owner = 0;
   const AlarmWindowTexts* texts = nullptr;
   bool clipOpen = false;
   bool clipEnded = false;
-  std::string soundDevice;  // the alias of the opened sound; empty when none opened
+  MCIDEVICEID soundDevice = 0;  // the opened sound; 0 when none opened
   HFONT font = 0;
 };
 
@@ -88,12 +87,15 @@ void OpenPlayers(HWND dialog, AlarmWindowState* state) {
   state->clipOpen = OpenMedia(state->texts->aviFile, [&](const std::string& path) {
     return SendMessageA(clip, ACM_OPEN, 0, LPARAM(path.c_str())) != 0;
   });
-  std::string alias = "alarmsound" + std::to_string(GetCurrentProcessId()) + "_" + std::to_string(++g_soundDevices);
-  bool soundOpen = OpenMedia(state->texts->wavFile, [&](const std::string& path) {
-    std::string command = "open \"" + path + "\" type waveaudio alias " + alias + " wait";
-    return mciSendStringA(command.c_str(), nullptr, 0, 0) == 0;
+  // By command structures: the path goes to the device as it is, whatever quotes it holds.
+  OpenMedia(state->texts->wavFile, [&](const std::string& path) {
+    MCI_OPEN_PARMSA open{};
+    open.lpstrDeviceType = "waveaudio";
+    open.lpstrElementName = path.c_str();
+    if (mciSendCommandA(0, MCI_OPEN, MCI_OPEN_TYPE | MCI_OPEN_ELEMENT | MCI_WAIT, DWORD_PTR(&open)) != 0) return false;
+    state->soundDevice = open.wDeviceID;
+    return true;
   });
-  if (soundOpen) state->soundDevice = alias;
 }
 
 void StartPlayback(HWND dialog, AlarmWindowState* state) {
@@ -102,9 +104,9 @@ void StartPlayback(HWND dialog, AlarmWindowState* state) {
     WPARAM times = state->texts->repeat == 1 ? WPARAM(-1) : 1;
     SendMessageA(GetDlgItem(dialog, IDC_ALARM_CLIP), ACM_PLAY, times, MAKELPARAM(0, -1));
   }
-  if (!state->soundDevice.empty()) {
-    std::string command = "play " + state->soundDevice;
-    mciSendStringA(command.c_str(), nullptr, 0, 0);
+  if (state->soundDevice != 0) {
+    MCI_PLAY_PARMS play{};
+    mciSendCommandA(state->soundDevice, MCI_PLAY, 0, DWORD_PTR(&play));
   }
 }
 
@@ -115,11 +117,12 @@ void StopPlayers(HWND dialog, AlarmWindowState* state) {
     SendMessageA(clip, ACM_OPEN, 0, 0);
     state->clipOpen = false;
   }
-  if (!state->soundDevice.empty()) {
+  if (state->soundDevice != 0) {
     // Errors here are no reason to keep the window: it closes all the same.
-    mciSendStringA(("stop " + state->soundDevice + " wait").c_str(), nullptr, 0, 0);
-    mciSendStringA(("close " + state->soundDevice + " wait").c_str(), nullptr, 0, 0);
-    state->soundDevice.clear();
+    MCI_GENERIC_PARMS generic{};
+    mciSendCommandA(state->soundDevice, MCI_STOP, MCI_WAIT, DWORD_PTR(&generic));
+    mciSendCommandA(state->soundDevice, MCI_CLOSE, MCI_WAIT, DWORD_PTR(&generic));
+    state->soundDevice = 0;
   }
 }
 

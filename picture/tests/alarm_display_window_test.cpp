@@ -168,9 +168,9 @@ TEST_F(AlarmDisplayWindowTest, TheSoundPlaysOnceAndStopsWithTheWindow) {
   RecordingSoundOutput output;
   WaveShape shape;
   shape.frames = 8000 * 180;  // three minutes
-  ASSERT_TRUE(WriteWholeFile(scratch_.Path("bell.wav"), MakeWaveBytes(shape)));
+  ASSERT_TRUE(WriteWholeFile(scratch_.Path("bell \"loud\".wav"), MakeWaveBytes(shape)));
   AlarmWindowTexts texts = Texts("");
-  texts.wavFile = SystemPath(scratch_.Path("bell.wav"));
+  texts.wavFile = SystemPath(scratch_.Path("bell \"loud\".wav"));  // quotes in its name
   g_whileShown = [&](HWND) {
     for (int i = 0; i < 100 && output.started().empty(); ++i) {
       Pump();
