@@ -5,8 +5,11 @@
 #include <gtest/gtest.h>
 
 #include <signal.h>
+#include <unistd.h>
 
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "alarm/frame/alarm_messages.h"
 #include "alarm/tests/alarm_test_records.h"
@@ -19,6 +22,8 @@
 #include "platform/ui/ui.h"
 #include "testsupport/child_process.h"
 #include "testsupport/main_program_run.h"
+#include "testsupport/private_audio_server.h"
+#include "testsupport/wave_bytes.h"
 #include "testsupport/scoped_variables.h"
 #include "testsupport/scratch_folder.h"
 #include "testsupport/wait_for.h"
@@ -74,11 +79,36 @@ TEST(AlarmFireProgramTest, TheMainProgramsFileRingsItsAlarmInTheAlarmProgram) {
   });
 }
 
+// Whether a recording of the audio server's monitor holds sound: a sample that is not silence
+// after the wave header.
+bool HoldsSound(const std::string& recording) {
+  const std::string bytes = ReadWholeFile(recording);
+  for (size_t i = 44; i + 1 < bytes.size(); i += 2)
+    if (bytes[i] != 0 || bytes[i + 1] != 0) return true;
+  return false;
+}
+
 TEST(AlarmFireProgramTest, TheAlarmRingsAtItsMinuteAndItsOKTellsTheProgram) {
   ScratchFolder scratch;
   ScopedVariables variables;
-  const std::string file = SaveNewDataFile(scratch.Path("Alarm"), [] {
-    WriteSchedule({2026, 6, 10}, {10, 0}, {11, 0}, Moment({2026, 6, 10}, {9, 30}), "定例会議");
+  // The program's sound goes to an audio server of the test's own, whose output is recorded.
+  std::unique_ptr<PrivateAudioServer> audio;
+  std::unique_ptr<ChildProcess> recorder;
+  const std::string recording = scratch.Path("monitor.wav");
+  if (PrivateAudioServer::Available() && access("/usr/bin/parec", X_OK) == 0) {
+    audio = std::make_unique<PrivateAudioServer>(scratch);
+    ASSERT_TRUE(audio->Ready());
+    recorder = std::make_unique<ChildProcess>(
+        "/usr/bin/parec", std::vector<std::string>{"-d", "silent.monitor", "--file-format=wav", "--format=s16le",
+                                                   "--rate=8000", "--channels=1", recording});
+  }
+  WaveShape shape;
+  shape.frames = 8000 * 2;  // two seconds
+  const std::string bell = scratch.Path("bell.wav");
+  ASSERT_TRUE(WriteWholeFile(bell, MakeWaveBytes(shape)));
+  const std::string file = SaveNewDataFile(scratch.Path("Alarm"), [&] {
+    RecKey sound = WriteSound(bell.c_str());
+    WriteSchedule({2026, 6, 10}, {10, 0}, {11, 0}, Moment({2026, 6, 10}, {9, 30}), "定例会議", 1, 0, sound);
   });
   ASSERT_FALSE(file.empty());
   ASSERT_TRUE(InitDBFile(kAlarmProgram));
@@ -99,6 +129,10 @@ TEST(AlarmFireProgramTest, TheAlarmRingsAtItsMinuteAndItsOKTellsTheProgram) {
   HWND display = 0;
   DWORD displayPid = 0;
   ASSERT_TRUE(WaitFor([&] { return (display = WindowOfOtherProcess("ｱﾗｰﾑ", alarmPid, &displayPid)) != 0; }));
+  if (recorder != nullptr) {
+    EXPECT_TRUE(WaitFor([&] { return HoldsSound(recording); })) << "the alarm's sound reached no audio output";
+    recorder->Kill();
+  }
   // While the display is open the program does not close.
   ::PostMessageA(frame, WM_COMMAND, ID_APP_EXIT_ALARM, 0);
   EXPECT_EQ(program.Wait(1500), -1);
