@@ -28,6 +28,14 @@ MemoRecord* MemoLinkSession::Get(const RecKey& key) {
   return &found->second.memo;
 }
 
+MemoRecord* MemoLinkSession::Put(const MemoRecord& memo) {
+  if (memo.empty()) return nullptr;
+  Held& held = held_[PackedKey(memo.key())];
+  held.memo = memo;
+  held.changed = true;
+  return &held.memo;
+}
+
 MemoRecord* MemoLinkSession::Change(const RecKey& key) {
   MemoRecord* memo = Get(key);
   if (memo != nullptr) held_[PackedKey(key)].changed = true;
@@ -41,8 +49,8 @@ bool MemoLinkSession::SetDivision(const RecKey& key, int32_t division) {
   return true;
 }
 
-bool MemoLinkSession::Unlink(const RecKey& key) {
-  MemoRecord* memo = Change(key);
+bool MemoLinkSession::Unlink(const RecKey& key, bool keepMemo) {
+  MemoRecord* memo = keepMemo ? Get(key) : Change(key);
   if (memo == nullptr) return false;
   RecKey ownerKey = memo->Link(offsetof(MemoChain, owner));
   RecKey previous = memo->Link(offsetof(MemoChain, previous));
@@ -63,6 +71,7 @@ bool MemoLinkSession::Unlink(const RecKey& key) {
   } else {
     owner->SetLink(LastChildLinkOf(ownerKey), previous);
   }
+  if (keepMemo) return true;
   memo = Get(key);
   memo->SetLink(offsetof(MemoChain, previous), RecKey{});
   memo->SetLink(offsetof(MemoChain, next), RecKey{});
@@ -98,6 +107,12 @@ bool MemoLinkSession::LinkAfter(const RecKey& key, const RecKey& ownerKey, const
 
 bool MemoLinkSession::Store() {
   RecordChangeSet changes;
+  if (!Store(changes)) return false;
+  changes.Commit();
+  return true;
+}
+
+bool MemoLinkSession::Store(RecordChangeSet& changes) {
   ScopedRecordReadMode whole(kReadWholeRecords);
   for (auto& [value, held] : held_) {
     if (!held.changed) continue;
@@ -107,7 +122,6 @@ bool MemoLinkSession::Store() {
     if (!synchro.empty() && changes.Rewrite(kSynchroType, synchro.data(), DWORD(synchro.size())) != kRecordDone)
       return false;
   }
-  changes.Commit();
   for (auto& entry : held_) entry.second.changed = false;
   return true;
 }

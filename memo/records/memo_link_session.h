@@ -13,9 +13,13 @@ class MemoLinkSession {
   // The memo of the key as this session holds it (the top memo for the empty key); null when
   // it cannot be read.
   MemoRecord* Get(const RecKey& key);
+  // Holds the caller's copy of a memo (one just added, say) in place of the stored one, to be
+  // stored with the others.
+  MemoRecord* Put(const MemoRecord& memo);
   // Takes the memo out of its owner's children, closing the gap; false when a neighbour cannot
-  // be read.
-  bool Unlink(const RecKey& key);
+  // be read. With `keepMemo` the memo itself is left as it is (it is deleted or hung again
+  // next), only its neighbours and owner change.
+  bool Unlink(const RecKey& key, bool keepMemo = false);
   // Hangs the memo under `owner` after `after` (the empty key: first); false when a memo
   // cannot be read.
   bool LinkAfter(const RecKey& key, const RecKey& owner, const RecKey& after);
@@ -23,6 +27,9 @@ class MemoLinkSession {
   bool SetDivision(const RecKey& key, int32_t division);
   // Stores every memo changed; true when each was stored (the changes are then kept).
   bool Store();
+  // The same as steps of the caller's run of changes, which keeps or takes back them with its
+  // own; false at the first step that fails.
+  bool Store(RecordChangeSet& changes);
 
  private:
   struct Held {

@@ -14,12 +14,13 @@ int RootItemOf(const MemoLoadTree& tree, int32_t division) {
 
 }  // namespace
 
-int AdoptOrphanMemos(int32_t division, const VisitedKeys& reached, MemoLoadTree& tree) {
+int AdoptOrphanMemos(int32_t division, const VisitedKeys& reached, MemoLoadTree& tree, int* done) {
+  int adopted = 0;
+  if (done != nullptr) *done = 0;
   int root = RootItemOf(tree, division);
   if (root == MemoLoadTree::kNone) return -1;
   RecKey rootKey = tree.item(root).key;
   std::vector<RecordBytes> found = FindMemosOfDivision(division);
-  int adopted = 0;
   for (const RecordBytes& bytes : found) {
     MemoRecord orphan = MemoRecord::Of(bytes.data(), bytes.size());
     if (orphan.empty() || orphan.chain().division != division || reached.Seen(orphan.key()) ||
@@ -38,6 +39,7 @@ int AdoptOrphanMemos(int32_t division, const VisitedKeys& reached, MemoLoadTree&
     if (!session.LinkAfter(orphan.key(), rootKey, last) || !session.Store()) return -1;
     tree.Add(root, session.Get(orphan.key())->chain());
     ++adopted;
+    if (done != nullptr) *done = adopted;
   }
   return adopted;
 }

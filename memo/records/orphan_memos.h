@@ -9,5 +9,5 @@
 // Adopts the orphans of `division` (memos that `reached`, the last load's visited keys, does
 // not hold) under the division's root in the tree, and adds them to the tree. The number
 // adopted; -1 when the division has no root in the tree or a memo could not be stored (that
-// memo stays where it was).
-int AdoptOrphanMemos(int32_t division, const VisitedKeys& reached, MemoLoadTree& tree);
+// memo stays where it was; `adopted`, when given, says how many were adopted before it).
+int AdoptOrphanMemos(int32_t division, const VisitedKeys& reached, MemoLoadTree& tree, int* adopted = nullptr);

@@ -15,6 +15,7 @@
 #include "memo/records/memo_moves.h"
 #include "memo/records/memo_record.h"
 #include "memo/records/record_read_mode.h"
+#include "memo/tree/memo_drop_cursors.h"
 #include "memo/tree/memo_tree_ctrl.h"
 #include "memo/tree/memo_tree_messages.h"
 #include "util/module_messages.h"
@@ -23,9 +24,6 @@ namespace {
 
 constexpr UINT_PTR kScrollTimer = 1;
 constexpr UINT kScrollInterval = 50;
-constexpr int kCursorBefore = 218;
-constexpr int kCursorInto = 219;
-constexpr int kCursorAfter = 220;
 constexpr int32_t kShopDivision = 0xFFFFFF;
 
 bool IsGroupDivision(int32_t division) { return division > 2 && division != kShopDivision; }
@@ -95,7 +93,7 @@ void CMemoTreeCtrl::OnMouseMove(UINT flags, CPoint point) {
     CRect row;
     GetItemRect(hit, &row, FALSE);
     bool upper = point.y < row.top + row.Height() / 2;
-    int cursor = upper ? kCursorBefore : (IsFolderKind(GetItemKind(hit)) ? kCursorInto : kCursorAfter);
+    int cursor = upper ? kDropBeforeCursor : (IsFolderKind(GetItemKind(hit)) ? kDropIntoCursor : kDropAfterCursor);
     if (HCURSOR shape = ::LoadCursorA(AfxGetResourceHandle(), MAKEINTRESOURCEA(cursor))) ::SetCursor(shape);
   }
   CRect client;

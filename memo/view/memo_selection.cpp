@@ -49,6 +49,7 @@ void CMemoView::ShowMemoOf(HTREEITEM item) {
   SetPanesRedraw(FALSE);
   // The lock is the memo's that is left: released before the editor takes the next head.
   if (m_pEdit->HoldsServerLock()) m_pEdit->ReleaseServerLock();
+  m_changeLock.Release();
   // A picture memo is shown by the picture pane; the editor keeps the memo it holds.
   if (!m_bPictureShown) m_pEdit->LoadFromRecord(key);
   m_pEdit->SetCheckPending();

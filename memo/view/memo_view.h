@@ -11,6 +11,7 @@
 #include "data/core/rec_key.h"
 #include "data/settings/data_prefs.h"
 #include "memo/editor/memo_edit_view.h"
+#include "memo/records/memo_change_lock.h"
 #include "memo/tree/memo_tree_fill.h"
 #include "memo/view/arrow_buttons.h"
 #include "memo/view/memo_view_layout.h"
@@ -118,6 +119,13 @@ class CMemoView : public CWnd {
   // What one opening of the memo pad works on.
   MemoTreeLoad& TreeLoad() { return m_load; }
 
+  // The chain's repairs and checks that commands call (memo_chain_ops.cpp): the memos no chain
+  // reaches taken in under the current division's root, the order stored and the trees loaded
+  // again (1 when that root was found, else 0); whether a memo may be changed now, a memo of
+  // the connected server's group locked on the server until the caret moves (1 may, 0 not).
+  int AdoptOrphanMemos();
+  int LockMemoForEdit(const MemoRecord& head);
+
   // Runs dialog 221; replaceable so tests can answer it.
   INT_PTR (*m_runDisplayOptions)(CWnd* parent) = nullptr;
 
@@ -173,4 +181,6 @@ class CMemoView : public CWnd {
   MemoTreeLoad m_load;
   MemoDivisions m_divisions;
   MemoShowRule m_rule;
+  // The server's lock LockMemoForEdit took on a memo not shown in the editor.
+  MemoChangeLock m_changeLock;
 };

@@ -57,6 +57,7 @@ BOOL CMemoView::ReloadMemoData(BOOL recover, BOOL otherFile) {
   const auto progress = HWND(m_lLastCommandParam);
   m_load.progress = m_lLastCommandParam != 0 && ::IsWindow(progress) ? progress : HWND(0);
   if (m_pEdit != nullptr) m_pEdit->ReleaseServerLock();
+  m_changeLock.Release();
   const bool opened = ReloadMemoTree(m_load, m_divisions, m_rule, recover != FALSE);
   m_load.progress = 0;
   m_bMemoDataLoaded = opened;

@@ -9,6 +9,7 @@
 #include "platform/ui/dib_decoder.h"
 #include "platform/ui/gdi_object.h"
 #include "platform/ui/gdi_objects.h"
+#include "platform/ui/icons.h"
 #include "platform/ui/ui.h"
 
 namespace {
@@ -117,7 +118,10 @@ ResourceEntry DrawnBitmap(LPCSTR name, const BitmapArt& art) {
   return ResourceEntry{RT_BITMAP, name, dib->data(), DWORD(dib->size()), LANG_NEUTRAL, dib};
 }
 
-ResourceEntry DrawnIcon(LPCSTR name, const BitmapArt& art, char transparent) {
+namespace {
+
+// The drawn picture as PNG bytes, with the letter `transparent` fully transparent.
+std::vector<BYTE> DrawnPng(const BitmapArt& art, char transparent) {
   std::vector<BYTE> dib = DrawBitmapDib(art);
   size_t colours = std::min<size_t>(std::max<size_t>(art.colours.size(), 1), 256);
   size_t bitsOffset = sizeof(BITMAPINFOHEADER) + colours * sizeof(RGBQUAD);
@@ -135,6 +139,24 @@ ResourceEntry DrawnIcon(LPCSTR name, const BitmapArt& art, char transparent) {
   QBuffer buffer(&bytes);
   buffer.open(QIODevice::WriteOnly);
   image.save(&buffer, "PNG");
-  auto png = std::make_shared<const std::vector<BYTE>>(bytes.begin(), bytes.end());
+  return std::vector<BYTE>(bytes.begin(), bytes.end());
+}
+
+}  // namespace
+
+ResourceEntry DrawnIcon(LPCSTR name, const BitmapArt& art, char transparent) {
+  auto png = std::make_shared<const std::vector<BYTE>>(DrawnPng(art, transparent));
   return ResourceEntry{RT_GROUP_ICON, name, png->data(), DWORD(png->size()), LANG_NEUTRAL, png};
+}
+
+ResourceEntry DrawnCursor(LPCSTR name, const BitmapArt& art, char transparent, WORD hotX, WORD hotY) {
+  // The block points into the image it is kept with.
+  struct Drawn {
+    std::vector<BYTE> png;
+    CursorResource block;
+  };
+  auto drawn = std::make_shared<Drawn>();
+  drawn->png = DrawnPng(art, transparent);
+  drawn->block = CursorResource{hotX, hotY, drawn->png.data(), DWORD(drawn->png.size())};
+  return ResourceEntry{RT_GROUP_CURSOR, name, &drawn->block, sizeof drawn->block, LANG_NEUTRAL, drawn};
 }

@@ -37,3 +37,6 @@ ResourceEntry DrawnBitmap(LPCSTR name, const BitmapArt& art);
 // An RT_GROUP_ICON entry holding the drawn picture as a PNG image, in which the pixels of the
 // letter `transparent` (0: none) are fully transparent.
 ResourceEntry DrawnIcon(LPCSTR name, const BitmapArt& art, char transparent = 0);
+// An RT_GROUP_CURSOR entry holding the drawn picture (as DrawnIcon draws it) and its hot spot,
+// in pixels of the drawn picture.
+ResourceEntry DrawnCursor(LPCSTR name, const BitmapArt& art, char transparent, WORD hotX, WORD hotY);
