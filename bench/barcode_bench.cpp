@@ -5,8 +5,9 @@
 // in an indexed SQLite table of the national rows, checks the address against the code's rows,
 // looks up the rows of the matched area by their address (as barxlat asks which codes share the
 // town), and builds the barcode string from the rest. One iteration is one conversion. Each
-// repetition is written to --benchmark_out, so that the ratio of a repetition to the peer's in
-// the same run can be taken (--benchmark_enable_random_interleaving=true runs them in turn).
+// repetition is written to --benchmark_out, so that bench/paired_ratios.py takes the ratio of a
+// repetition to the peer's in the same run (--benchmark_enable_random_interleaving=true runs
+// them in turn).
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
