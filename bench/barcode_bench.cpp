@@ -2,8 +2,12 @@
 // barxlat by name for every barcode, calls AdrsToBarCode and frees the library again, while the
 // address book holds the postal dictionary loaded in the process; barxlat also runs with the
 // library kept loaded, and alone in a folder (its own tables only). The peer looks the code up
-// in an indexed SQLite table of the national rows, checks the address against the code's rows
-// and builds the barcode string from the rest. One iteration is one conversion.
+// in an indexed SQLite table of the national rows, checks the address against the code's rows,
+// looks up the rows of the matched area by their address (as barxlat asks which codes share the
+// town), and builds the barcode string from the rest. One iteration is one conversion. Each
+// repetition is written to --benchmark_out, so that bench/paired_ratios.py takes the ratio of a
+// repetition to the peer's in the same run (--benchmark_enable_random_interleaving=true runs
+// them in turn).
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
@@ -31,7 +35,7 @@ const char* const kAddresses[][2] = {
 };
 
 void Statistics(benchmark::internal::Benchmark* b) {
-  b->Repetitions(7)->ReportAggregatesOnly(true)->Unit(benchmark::kMicrosecond);
+  b->Repetitions(7)->DisplayAggregatesOnly(true)->Unit(benchmark::kMicrosecond);
   b->ComputeStatistics("min", [](const std::vector<double>& v) { return *std::min_element(v.begin(), v.end()); });
   b->ComputeStatistics("max", [](const std::vector<double>& v) { return *std::max_element(v.begin(), v.end()); });
 }
@@ -103,7 +107,8 @@ sqlite3* PeerTable() {
   static sqlite3* db = [] {
     sqlite3* made = nullptr;
     sqlite3_open(":memory:", &made);
-    sqlite3_exec(made, "CREATE TABLE rows(code INTEGER, address TEXT); CREATE INDEX by_code ON rows(code);", nullptr,
+    sqlite3_exec(made, "CREATE TABLE rows(code INTEGER, address TEXT); CREATE INDEX by_code ON rows(code);"
+                 "CREATE INDEX by_address ON rows(address);", nullptr,
                  nullptr, nullptr);
     std::vector<PostalRow> rows;
     std::string error;
@@ -125,9 +130,16 @@ sqlite3* PeerTable() {
   return db;
 }
 
-// The plain builder: the longest of the code's rows that the address begins with, then the
-// digits of the rest, every other run of characters one hyphen, cut or filled to 20.
-int PlainBarcode(sqlite3_stmt* query, const char* code, const char* address, char* out) {
+struct PeerQueries {
+  sqlite3_stmt* byCode = nullptr;
+  sqlite3_stmt* byAddress = nullptr;
+};
+
+// The plain builder: the longest of the code's rows that the address begins with, the codes of
+// that area's rows, then the digits of the rest, every other run of characters one hyphen, cut
+// or filled to 20.
+int PlainBarcode(const PeerQueries& queries, const char* code, const char* address, char* out) {
+  sqlite3_stmt* query = queries.byCode;
   std::string digits;
   for (const char* c = code; *c != '\0'; ++c) {
     if (*c >= '0' && *c <= '9') digits += *c;
@@ -142,6 +154,13 @@ int PlainBarcode(sqlite3_stmt* query, const char* code, const char* address, cha
   }
   sqlite3_reset(query);
   if (!found) return 2;
+  sqlite3_bind_text(queries.byAddress, 1, address, int(matched), SQLITE_STATIC);
+  int ownCode = 0;
+  while (sqlite3_step(queries.byAddress) == SQLITE_ROW) {
+    ownCode += sqlite3_column_int(queries.byAddress, 0) == std::atoi(digits.c_str()) ? 1 : 0;
+  }
+  sqlite3_reset(queries.byAddress);
+  if (ownCode == 0) return 2;
   std::string number;
   for (const char* c = address + matched; *c != '\0';) {
     auto lead = static_cast<unsigned char>(c[0]);
@@ -165,19 +184,21 @@ int PlainBarcode(sqlite3_stmt* query, const char* code, const char* address, cha
 }
 
 void BM_PlainBuilderPeer(benchmark::State& state) {
-  sqlite3_stmt* query = nullptr;
-  sqlite3_prepare_v2(PeerTable(), "SELECT address FROM rows WHERE code = ?", -1, &query, nullptr);
+  PeerQueries queries;
+  sqlite3_prepare_v2(PeerTable(), "SELECT address FROM rows WHERE code = ?", -1, &queries.byCode, nullptr);
+  sqlite3_prepare_v2(PeerTable(), "SELECT code FROM rows WHERE address = ?", -1, &queries.byAddress, nullptr);
   size_t turn = 0;
   for (auto _ : state) {
     char barcode[64] = {};
     const char* const* address = kAddresses[turn++ % std::size(kAddresses)];
-    if (PlainBarcode(query, address[0], address[1], barcode) != 0) {
+    if (PlainBarcode(queries, address[0], address[1], barcode) != 0) {
       state.SkipWithError("the peer found no row");
       break;
     }
     benchmark::DoNotOptimize(barcode);
   }
-  sqlite3_finalize(query);
+  sqlite3_finalize(queries.byCode);
+  sqlite3_finalize(queries.byAddress);
 }
 BENCHMARK(BM_PlainBuilderPeer)->Iterations(20000)->Apply(Statistics);
 

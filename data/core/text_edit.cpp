@@ -1,5 +1,6 @@
 #include "data/core/text_edit.h"
 
+#include <bitset>
 #include <cstring>
 #include <initializer_list>
 #include <string>
@@ -23,15 +24,30 @@ struct Table {
 // The text rewritten character by character with the first replacement of the tables that
 // matches there.
 std::string Rewritten(const char* text, std::initializer_list<Table> tables) {
+  // Most characters begin with a byte that begins no row: they are copied at once.
+  std::bitset<256> firsts;
+  for (const Table& table : tables) {
+    for (size_t i = 0; i < table.count; ++i) firsts.set(static_cast<unsigned char>(table.rows[i].from[0]));
+  }
   std::string result;
+  result.reserve(std::strlen(text));
   for (size_t at = 0; text[at] != '\0';) {
     size_t length = CharLengthAt(text + at);
+    if (!firsts[static_cast<unsigned char>(text[at])]) {
+      result.append(text + at, length);
+      at += length;
+      continue;
+    }
+    // A row can match only where its first two bytes are the character's (a one-byte row's
+    // second is its NUL): the rows of one lead byte ("０" to "９") differ in the second.
+    const char second = length == 2 ? text[at + 1] : '\0';
     const char* to = nullptr;
     for (const Table& table : tables) {
       for (size_t i = 0; i < table.count && to == nullptr; ++i) {
-        if (table.rows[i].from[0] != text[at]) continue;  // most characters are rewritten by no row
-        size_t fromLength = std::strlen(table.rows[i].from);
-        if (fromLength == length && std::strncmp(text + at, table.rows[i].from, length) == 0) {
+        const char* from = table.rows[i].from;
+        if (from[0] != text[at] || from[1] != second) continue;
+        size_t fromLength = std::strlen(from);
+        if (fromLength == length && std::strncmp(text + at, from, length) == 0) {
           to = table.rows[i].to;
         }
       }

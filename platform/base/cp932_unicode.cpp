@@ -8,9 +8,12 @@
 
 namespace {
 
-struct Tables {
-  char16_t toUnicode[0x10000];
-  uint16_t toCp932[0x10000];
+// Each direction is built at its first use: most programs only ever decode.
+struct ToUnicodeTable {
+  char16_t codes[0x10000];
+};
+struct ToCp932Table {
+  uint16_t codes[0x10000];
 };
 
 // One character through iconv; kNoUnicode when it does not convert.
@@ -42,56 +45,67 @@ uint16_t EncodeOne(iconv_t cd, char16_t unicode) {
   return kNoCp932;
 }
 
-std::unique_ptr<Tables> BuildTables() {
-  auto tables = std::make_unique<Tables>();
-  for (auto& u : tables->toUnicode) u = kNoUnicode;
-  for (auto& c : tables->toCp932) c = kNoCp932;
+std::unique_ptr<ToUnicodeTable> BuildToUnicode() {
+  auto table = std::make_unique<ToUnicodeTable>();
+  for (auto& u : table->codes) u = kNoUnicode;
   iconv_t decode = iconv_open("UTF-16BE", "CP932");
-  iconv_t encode = iconv_open("CP932", "UTF-16BE");
-  if (decode == reinterpret_cast<iconv_t>(-1) || encode == reinterpret_cast<iconv_t>(-1)) {
+  if (decode == reinterpret_cast<iconv_t>(-1)) {
     // Without the converter only ASCII and half-width kana are known.
-    for (unsigned b = 0; b < 0x80; ++b) tables->toUnicode[b] = char16_t(b);
-    for (unsigned b = 0xA1; b <= 0xDF; ++b) tables->toUnicode[b] = char16_t(0xFF61 + b - 0xA1);
+    for (unsigned b = 0; b < 0x80; ++b) table->codes[b] = char16_t(b);
+    for (unsigned b = 0xA1; b <= 0xDF; ++b) table->codes[b] = char16_t(0xFF61 + b - 0xA1);
   } else {
     for (unsigned b = 1; b <= 0xFF; ++b) {
       if (IsCp932LeadByte(BYTE(b))) continue;
       char byte = static_cast<char>(b);
-      tables->toUnicode[b] = DecodeOne(decode, &byte, 1);
+      table->codes[b] = DecodeOne(decode, &byte, 1);
     }
     for (unsigned lead = 0x81; lead <= 0xFC; ++lead) {
       if (!IsCp932LeadByte(BYTE(lead))) continue;
       for (unsigned trail = 0x40; trail <= 0xFC; ++trail) {
         if (!IsCp932TrailByte(BYTE(trail))) continue;
         char pair[2] = {static_cast<char>(lead), static_cast<char>(trail)};
-        tables->toUnicode[lead << 8 | trail] = DecodeOne(decode, pair, 2);
+        table->codes[lead << 8 | trail] = DecodeOne(decode, pair, 2);
       }
     }
+    iconv_close(decode);
   }
-  tables->toUnicode[0] = 0;
+  table->codes[0] = 0;
+  return table;
+}
+
+const ToUnicodeTable& GetToUnicode() {
+  static const std::unique_ptr<ToUnicodeTable> table = BuildToUnicode();
+  return *table;
+}
+
+std::unique_ptr<ToCp932Table> BuildToCp932() {
+  auto table = std::make_unique<ToCp932Table>();
+  for (auto& c : table->codes) c = kNoCp932;
+  const ToUnicodeTable& toUnicode = GetToUnicode();
+  iconv_t encode = iconv_open("CP932", "UTF-16BE");
   // The reverse comes from the converter too, so that where several codes share a character the
   // one Windows writes is chosen.
   for (unsigned code = 1; code <= 0xFFFF; ++code) {
-    char16_t u = tables->toUnicode[code];
-    if (u == kNoUnicode || tables->toCp932[u] != kNoCp932) continue;
+    char16_t u = toUnicode.codes[code];
+    if (u == kNoUnicode || table->codes[u] != kNoCp932) continue;
     uint16_t chosen = kNoCp932;
     if (encode != reinterpret_cast<iconv_t>(-1)) chosen = EncodeOne(encode, u);
-    tables->toCp932[u] = chosen != kNoCp932 ? chosen : uint16_t(code);
+    table->codes[u] = chosen != kNoCp932 ? chosen : uint16_t(code);
   }
-  if (decode != reinterpret_cast<iconv_t>(-1)) iconv_close(decode);
   if (encode != reinterpret_cast<iconv_t>(-1)) iconv_close(encode);
-  return tables;
+  return table;
 }
 
-const Tables& GetTables() {
-  static const std::unique_ptr<Tables> tables = BuildTables();
-  return *tables;
+const ToCp932Table& GetToCp932() {
+  static const std::unique_ptr<ToCp932Table> table = BuildToCp932();
+  return *table;
 }
 
 }  // namespace
 
-char16_t Cp932ToUnicode(uint16_t code) { return GetTables().toUnicode[code]; }
+char16_t Cp932ToUnicode(uint16_t code) { return GetToUnicode().codes[code]; }
 
 uint16_t UnicodeToCp932(char16_t unicode) {
   if (unicode == kNoUnicode) return kNoCp932;
-  return GetTables().toCp932[unicode];
+  return GetToCp932().codes[unicode];
 }

@@ -3,22 +3,69 @@
 #include <iconv.h>
 
 #include <cerrno>
+#include <mutex>
+
+#include "platform/base/cp932.h"
+#include "platform/base/cp932_unicode.h"
 
 namespace {
 
-// One conversion with iconv; a byte it cannot convert is replaced and skipped, so that a damaged
-// name still converts as far as it can.
-std::string Convert(std::string_view input, const char* to, const char* from,
-                    std::string_view replacement) {
-  // Bytes below 0x80 are the same characters in both encodings (0x5C and 0x7E too, in the
-  // code page 932 of the C library), and nearly every path is all of them: no converter needed.
-  bool plain = true;
-  for (char c : input) plain = plain && static_cast<unsigned char>(c) < 0x80;
-  if (plain) return std::string(input);
-  iconv_t cd = iconv_open(to, from);
+constexpr char16_t kReplacement = 0xFFFD;
+
+bool IsPlain(std::string_view input) {
+  for (char c : input) {
+    if (static_cast<unsigned char>(c) >= 0x80) return false;
+  }
+  return true;
+}
+
+// Writes the character's UTF-8 form at `out` and returns the end.
+char* PutUtf8(char* out, char16_t u) {
+  if (u < 0x80) {
+    *out++ = char(u);
+  } else if (u < 0x800) {
+    *out++ = char(0xC0 | u >> 6);
+    *out++ = char(0x80 | (u & 0x3F));
+  } else {
+    *out++ = char(0xE0 | u >> 12);
+    *out++ = char(0x80 | (u >> 6 & 0x3F));
+    *out++ = char(0x80 | (u & 0x3F));
+  }
+  return out;
+}
+
+// Each character of the text by the table made from the C library's converter, as that
+// converter reads: a pair that is no character, or a lead byte at the end, is one unknown byte
+// (U+FFFD).
+template <class Put>
+void DecodeCp932(std::string_view cp932, Put put) {
+  for (size_t at = 0; at < cp932.size();) {
+    auto lead = static_cast<unsigned char>(cp932[at]);
+    if (at + 1 < cp932.size() && IsCp932LeadByte(lead)) {
+      char16_t u = Cp932ToUnicode(uint16_t(lead << 8 | static_cast<unsigned char>(cp932[at + 1])));
+      if (u != kNoUnicode) {
+        put(u);
+        at += 2;
+        continue;
+      }
+    }
+    char16_t u = Cp932ToUnicode(lead);
+    put(u != kNoUnicode ? u : kReplacement);
+    ++at;
+  }
+}
+
+// UTF-8 to code page 932 through one converter kept for the process: opening one costs more
+// than converting a line. A byte it cannot convert is replaced and skipped (with the rest of
+// its UTF-8 character), so that a damaged name still converts as far as it can.
+std::string FromUtf8(std::string_view input) {
+  static std::mutex lock;
+  static iconv_t cd = iconv_open("CP932", "UTF-8");
   if (cd == reinterpret_cast<iconv_t>(-1)) return std::string(input);
+  std::lock_guard<std::mutex> hold(lock);
+  iconv(cd, nullptr, nullptr, nullptr, nullptr);
   std::string out;
-  out.reserve(input.size() * 3 / 2 + 4);
+  out.reserve(input.size() + 4);
   char* in = const_cast<char*>(input.data());
   size_t inLeft = input.size();
   char buffer[512];
@@ -29,26 +76,41 @@ std::string Convert(std::string_view input, const char* to, const char* from,
     out.append(buffer, outPtr - buffer);
     if (rc == static_cast<size_t>(-1)) {
       if (errno == E2BIG) continue;
-      // EILSEQ or EINVAL: an unconvertible or truncated sequence. Skip one byte, or one whole
-      // UTF-8 character so that a replacement stands for one character.
-      out.append(replacement);
+      // EILSEQ or EINVAL: an unconvertible or truncated sequence.
+      out += '?';
       size_t skip = 1;
-      if (std::string_view(from) == "UTF-8") {
-        while (skip < inLeft && (static_cast<unsigned char>(in[skip]) & 0xC0) == 0x80) ++skip;
-      }
+      while (skip < inLeft && (static_cast<unsigned char>(in[skip]) & 0xC0) == 0x80) ++skip;
       in += skip;
       inLeft -= skip;
       iconv(cd, nullptr, nullptr, nullptr, nullptr);
     }
   }
-  iconv_close(cd);
   return out;
 }
 
 }  // namespace
 
 std::string Cp932ToUtf8(std::string_view cp932) {
-  return Convert(cp932, "UTF-8", "CP932", "\xEF\xBF\xBD");
+  // Bytes below 0x80 are the same characters in both encodings (0x5C and 0x7E too, in the
+  // code page 932 of the C library), and nearly every path is all of them.
+  if (IsPlain(cp932)) return std::string(cp932);
+  // A byte becomes at most three (a half-width kana, a replacement), a pair three.
+  std::string out(cp932.size() * 3, '\0');
+  char* put = out.data();
+  DecodeCp932(cp932, [&put](char16_t u) { put = PutUtf8(put, u); });
+  out.resize(size_t(put - out.data()));
+  return out;
 }
 
-std::string Utf8ToCp932(std::string_view utf8) { return Convert(utf8, "CP932", "UTF-8", "?"); }
+std::u16string Cp932ToUtf16(std::string_view cp932) {
+  std::u16string out(cp932.size(), u'\0');
+  char16_t* put = out.data();
+  DecodeCp932(cp932, [&put](char16_t u) { *put++ = u; });
+  out.resize(size_t(put - out.data()));
+  return out;
+}
+
+std::string Utf8ToCp932(std::string_view utf8) {
+  if (IsPlain(utf8)) return std::string(utf8);
+  return FromUtf8(utf8);
+}

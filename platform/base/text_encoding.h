@@ -7,6 +7,9 @@
 
 // Code page 932 to UTF-8. A byte sequence that is not valid code page 932 becomes U+FFFD.
 std::string Cp932ToUtf8(std::string_view cp932);
+// Code page 932 to UTF-16, as Cp932ToUtf8 reads it (for Qt's strings without a detour through
+// UTF-8).
+std::u16string Cp932ToUtf16(std::string_view cp932);
 // UTF-8 to code page 932. A character code page 932 cannot hold becomes "?"; invalid UTF-8
 // sequences likewise.
 std::string Utf8ToCp932(std::string_view utf8);

@@ -155,7 +155,7 @@ LRESULT MultilineEditKeys(DWORD style, const MSG* msg) {
   return msg != nullptr && IsControlEnter(msg) ? DLGC_WANTMESSAGE : 0;
 }
 
-QString QtText(std::string_view cp932) { return QString::fromStdString(Cp932ToUtf8(cp932)); }
+QString QtText(std::string_view cp932) { return QString::fromStdU16String(Cp932ToUtf16(cp932)); }
 
 std::string Cp932Text(const QString& text) { return Utf8ToCp932(text.toStdString()); }
 

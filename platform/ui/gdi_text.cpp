@@ -43,7 +43,7 @@ std::string_view TextOf(LPCSTR text, int length) {
   return length < 0 ? std::string_view(text) : std::string_view(text, size_t(length));
 }
 
-QString ToQString(std::string_view text) { return QString::fromStdString(Cp932ToUtf8(text)); }
+QString ToQString(std::string_view text) { return QString::fromStdU16String(Cp932ToUtf16(text)); }
 
 bool IsWide(QChar c) {
   ushort u = c.unicode();

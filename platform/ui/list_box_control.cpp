@@ -185,24 +185,31 @@ int WidestLeft(HWND hwnd, const ListBoxState& s) {
   return std::max(0, s.horizontalExtent - int(client.right));
 }
 
-// Keeps the horizontal scroll bar (WS_HSCROLL) on the extent: a pixel a step.
-void UpdateHorizontalBar(HWND hwnd, ListBoxState& s) {
-  s.left = std::clamp(s.left, 0, WidestLeft(hwnd, s));
-  if (!(StyleOf(hwnd) & WS_HSCROLL) || MultiColumn(hwnd)) return;
-  RECT client;
-  GetClientRect(hwnd, &client);
+// Keeps the horizontal scroll bar (WS_HSCROLL) on the extent: a pixel a step. False when the
+// list has no such bar (the client area is then as it was).
+bool UpdateHorizontalBar(HWND hwnd, ListBoxState& s, DWORD style, const RECT& client) {
+  s.left = std::clamp(s.left, 0, std::max(0, s.horizontalExtent - int(client.right)));
+  if (!(style & WS_HSCROLL) || (style & LBS_MULTICOLUMN)) return false;
   SCROLLINFO info{sizeof(SCROLLINFO), SIF_RANGE | SIF_PAGE | SIF_POS, 0, std::max(0, s.horizontalExtent - 1),
                   UINT(std::max(0, int(client.right))), s.left, 0};
   s.left = SetScrollInfo(hwnd, SB_HORZ, &info, TRUE);
+  return true;
 }
 
-// Keeps the vertical scroll bar (WS_VSCROLL) on the rows: one step a row.
+// Keeps the vertical scroll bar (WS_VSCROLL) on the rows: one step a row. The style and the
+// client area are asked once where nothing can have changed them: every change of the rows
+// comes here.
 void UpdateScrollBar(HWND hwnd, ListBoxState& s) {
+  DWORD style = StyleOf(hwnd);
+  RECT client;
+  GetClientRect(hwnd, &client);
   s.top = std::clamp(s.top, 0, std::max(0, s.items.size() - 1));
-  UpdateHorizontalBar(hwnd, s);
-  if (!(StyleOf(hwnd) & WS_VSCROLL)) return;
+  // The horizontal bar may have come or gone and taken its height from the client area.
+  if (UpdateHorizontalBar(hwnd, s, style, client)) GetClientRect(hwnd, &client);
+  if (!(style & WS_VSCROLL)) return;
+  int visibleRows = std::max(1, int(client.bottom) / std::max(s.itemHeight, 1));
   SCROLLINFO info{sizeof(SCROLLINFO), SIF_RANGE | SIF_PAGE | SIF_POS, 0, std::max(0, s.items.size() - 1),
-                  UINT(VisibleRows(hwnd, s)), s.top, 0};
+                  UINT(visibleRows), s.top, 0};
   s.top = SetScrollInfo(hwnd, SB_VERT, &info, TRUE);
 }
 

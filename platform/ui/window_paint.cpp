@@ -109,6 +109,13 @@ void PaintInvalidParts(const std::shared_ptr<Window>& window) {
 BOOL InvalidateRect(HWND hwnd, const RECT* rect, BOOL erase) {
   std::shared_ptr<Window> window = FindWindowObject(hwnd);
   if (!window) return FailWith(ERROR_INVALID_WINDOW_HANDLE);
+  // A control that changes item by item invalidates its whole client area each time: when all
+  // of it is invalid already, only the widget is told again.
+  if (rect == nullptr && (window->eraseNeeded || !erase) && window->invalid.rectCount() == 1 &&
+      window->invalid.boundingRect() == QRect(QPoint(0, 0), window->image.size())) {
+    if (window->widget) window->widget->update(window->invalid.boundingRect());
+    return TRUE;
+  }
   Invalidate(window, rect != nullptr ? QRegion(ToQRect(*rect)) : ClientRegion(*window),
              erase != FALSE);
   return TRUE;

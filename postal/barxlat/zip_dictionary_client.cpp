@@ -73,6 +73,10 @@ int CZipDictionaryClient::Load() {
     if (folder.empty()) return 1;
     m_library = LoadLibraryA((folder + "postdic7.DLL").c_str());
     if (m_library == 0) return 1;
+    // Bound once for the library's load: a conversion calls them several times.
+    m_searchByCode = Bind("ZipAdr_Search_LB7");
+    m_searchByAddress = Bind("AdrZip_Search_LB7");
+    m_split = Bind("Separate_Address");
   }
   auto init = reinterpret_cast<InitProc>(Bind("InitZipAdrsData7"));
   if (init == nullptr) return 1;
@@ -89,10 +93,11 @@ void CZipDictionaryClient::Unload() {
   }
   FreeLibrary(m_library);
   m_library = 0;
+  m_searchByCode = m_searchByAddress = m_split = nullptr;
 }
 
 int CZipDictionaryClient::SearchByCode(const char* digits) {
-  auto search = reinterpret_cast<SearchProc>(Bind("ZipAdr_Search_LB7"));
+  auto search = reinterpret_cast<SearchProc>(m_searchByCode);
   if (search == nullptr) return 0;
   char code[16] = {};
   std::strncpy(code, digits, sizeof code - 1);
@@ -125,7 +130,7 @@ void CZipDictionaryClient::ResetCodeResults() {
 }
 
 int CZipDictionaryClient::SearchByAddress(char* address) {
-  auto search = reinterpret_cast<SearchProc>(Bind("AdrZip_Search_LB7"));
+  auto search = reinterpret_cast<SearchProc>(m_searchByAddress);
   return search != nullptr ? search(m_lists.m_addressResults.m_hWnd, address) : 0;
 }
 
@@ -133,19 +138,20 @@ int CZipDictionaryClient::FilterAddressResults(const std::string& prefecture, co
                                                const std::string& municipality, const std::string& town) {
   CListBox& list = m_lists.m_addressResults;
   size_t from = kItemAddress + prefecture.size() + county.size() + municipality.size();
-  for (int index = 0; index < list.GetCount();) {
+  // The count is asked once; a deletion answers the count left.
+  for (int index = 0, count = list.GetCount(); index < count;) {
     std::string tail = ItemTail(ItemText(list, index), from);
     if (town.empty() || tail.compare(0, town.size(), town) == 0) {
       ++index;
     } else {
-      list.DeleteString(UINT(index));
+      count = list.DeleteString(UINT(index));
     }
   }
   return list.GetCount();
 }
 
 int CZipDictionaryClient::SplitByDictionary(SeparatedAddress* out, const char* address, int designatedCity) {
-  auto split = reinterpret_cast<SplitProc>(Bind("Separate_Address"));
+  auto split = reinterpret_cast<SplitProc>(m_split);
   if (split == nullptr) return 1;
   HGLOBAL block = split(address, designatedCity);
   std::memset(out, 0, sizeof *out);

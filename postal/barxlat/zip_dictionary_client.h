@@ -68,6 +68,10 @@ class CZipDictionaryClient {
 
   HMODULE m_self;
   HMODULE m_library = 0;
+  // The library's searches and split, bound when it is loaded (null: missing).
+  void* m_searchByCode = nullptr;
+  void* m_searchByAddress = nullptr;
+  void* m_split = nullptr;
   bool m_initialised = false;  // InitZipAdrsData7 answered 1: one load to release
   int m_firstCodeResult = 0;    // the list item of the dictionary's first result by code
   CResultListsDlg m_lists;

@@ -3,7 +3,10 @@
 #include "platform/base/text_encoding.h"
 
 #include <gtest/gtest.h>
+#include <iconv.h>
 
+#include <cerrno>
+#include <random>
 #include <string>
 
 namespace {
@@ -33,6 +36,78 @@ TEST(TextEncoding, DamagedBytesAreReplacedOneByOne) {
   EXPECT_EQ(Cp932ToUtf8("a\x81"), "a\xEF\xBF\xBD");
   EXPECT_EQ(Utf8ToCp932("a\xE6\x97" "b"), "a?b");
   EXPECT_EQ(Utf8ToCp932("\xF0\x9F\x98\x80"), "?");  // no code page 932 form
+}
+
+// The C library's converter run over the whole text, a byte it rejects replaced and skipped:
+// how the decoding by table must read every text.
+std::string ReferenceCp932ToUtf8(const std::string& cp932) {
+  static iconv_t cd = iconv_open("UTF-8", "CP932");
+  EXPECT_NE(cd, reinterpret_cast<iconv_t>(-1));
+  iconv(cd, nullptr, nullptr, nullptr, nullptr);
+  std::string out;
+  char* in = const_cast<char*>(cp932.data());
+  size_t inLeft = cp932.size();
+  while (inLeft > 0) {
+    char buffer[256];
+    char* outPtr = buffer;
+    size_t outLeft = sizeof buffer;
+    size_t rc = iconv(cd, &in, &inLeft, &outPtr, &outLeft);
+    out.append(buffer, size_t(outPtr - buffer));
+    if (rc == static_cast<size_t>(-1) && errno != E2BIG) {
+      out += "\xEF\xBF\xBD";
+      ++in;
+      --inLeft;
+      iconv(cd, nullptr, nullptr, nullptr, nullptr);
+    }
+  }
+  return out;
+}
+
+// The same through the converter to UTF-16.
+std::u16string ReferenceCp932ToUtf16(const std::string& cp932) {
+  static iconv_t cd = iconv_open("UTF-16LE", "CP932");
+  EXPECT_NE(cd, reinterpret_cast<iconv_t>(-1));
+  iconv(cd, nullptr, nullptr, nullptr, nullptr);
+  std::u16string out;
+  char* in = const_cast<char*>(cp932.data());
+  size_t inLeft = cp932.size();
+  while (inLeft > 0) {
+    char16_t buffer[128];
+    char* outPtr = reinterpret_cast<char*>(buffer);
+    size_t outLeft = sizeof buffer;
+    size_t rc = iconv(cd, &in, &inLeft, &outPtr, &outLeft);
+    out.append(buffer, (sizeof buffer - outLeft) / 2);
+    if (rc == static_cast<size_t>(-1) && errno != E2BIG) {
+      out += char16_t(0xFFFD);
+      ++in;
+      --inLeft;
+      iconv(cd, nullptr, nullptr, nullptr, nullptr);
+    }
+  }
+  return out;
+}
+
+TEST(TextEncoding, DecodesEveryByteAndPairAsTheConverter) {
+  // Each byte and pair alone, between letters, and at the end after a letter: a lead byte
+  // before a byte that is no trail, a pair that is no character and a cut pair included.
+  for (unsigned first = 0; first <= 0xFF; ++first) {
+    for (unsigned second = 0; second <= 0xFF; ++second) {
+      std::string pair{char(first), char(second)};
+      ASSERT_EQ(Cp932ToUtf8(pair), ReferenceCp932ToUtf8(pair)) << first << " " << second;
+      ASSERT_EQ(Cp932ToUtf16(pair), ReferenceCp932ToUtf16(pair)) << first << " " << second;
+      std::string framed = "a" + pair + "b";
+      ASSERT_EQ(Cp932ToUtf8(framed), ReferenceCp932ToUtf8(framed)) << first << " " << second;
+    }
+    std::string last{'a', char(first)};
+    ASSERT_EQ(Cp932ToUtf8(last), ReferenceCp932ToUtf8(last)) << first;
+  }
+  std::mt19937 random(932);
+  for (int text = 0; text < 2000; ++text) {
+    std::string bytes(size_t(random() % 24), '\0');
+    for (char& c : bytes) c = char(random() % 2 ? 0x81 + random() % 0x7C : random() % 0x100);
+    ASSERT_EQ(Cp932ToUtf8(bytes), ReferenceCp932ToUtf8(bytes));
+    ASSERT_EQ(Cp932ToUtf16(bytes), ReferenceCp932ToUtf16(bytes));
+  }
 }
 
 }  // namespace

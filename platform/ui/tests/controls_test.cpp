@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <optional>
 #include <utility>
@@ -588,6 +589,31 @@ TEST(ListBoxScrolling, ALongLineScrollsAcrossTheHorizontalExtent) {
   SendMessageA(list, LB_GETITEMRECT, 0, LPARAM(&row));
   EXPECT_EQ(row.left, 0);
   EXPECT_EQ(row.right, client.right);
+  ResetTestWindows();
+}
+
+TEST(ListBoxScrolling, TheVerticalPageCountsTheRowsTheHorizontalBarLeaves) {
+  HWND parent = MakeTopLevel(300, 300);
+  HWND list = CreateWindowExA(0, "ListBox", "", WS_CHILD | WS_VISIBLE | WS_HSCROLL | WS_VSCROLL, 0, 0, 120, 100,
+                              parent, HMENU(53), 0, nullptr);
+  int rowHeight = int(SendMessageA(list, LB_GETITEMHEIGHT, 0, 0));
+  ASSERT_GT(rowHeight, 0);
+  MoveWindow(list, 0, 0, 120, 6 * rowHeight, TRUE);
+  for (int i = 0; i < 40; ++i) SendMessageA(list, LB_ADDSTRING, 0, LPARAM(std::to_string(i).c_str()));
+  SCROLLINFO page{sizeof(SCROLLINFO), SIF_PAGE, 0, 0, 0, 0, 0};
+  GetScrollInfo(list, SB_VERT, &page);
+  EXPECT_EQ(page.nPage, 6u);
+  // The extent brings the horizontal bar, which takes its height from the rows.
+  SendMessageA(list, LB_SETHORIZONTALEXTENT, 400, 0);
+  RECT client;
+  GetClientRect(list, &client);
+  GetScrollInfo(list, SB_VERT, &page);
+  EXPECT_LT(page.nPage, 6u);
+  EXPECT_EQ(page.nPage, UINT(std::max(1, int(client.bottom) / rowHeight)));
+  // Gone again, the rows have their height back.
+  SendMessageA(list, LB_SETHORIZONTALEXTENT, 0, 0);
+  GetScrollInfo(list, SB_VERT, &page);
+  EXPECT_EQ(page.nPage, 6u);
   ResetTestWindows();
 }
 
