@@ -1,8 +1,9 @@
 // The find command of the address screen on a data file of 20,000 addresses: a one-item search
 // extracted into the table (under 100 ms) and a search of about 1,100 hits shown in the results
 // window with its columns and ticks (under 300 ms), each from the press of the dialog's button
-// to the painted screen. Beside the first, its peer: the same addresses in a SQLite table with
-// indexes, queried with prepared statements, its hit shown in a list box of the layer.
+// to the screen painted where it changed. Beside the first, its peer: the same addresses in a
+// SQLite table with indexes, queried with prepared statements, its hit shown in a list box of
+// the layer.
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
@@ -45,14 +46,15 @@ LRESULT CALLBACK HostProc(HWND window, UINT message, WPARAM wParam, LPARAM lPara
   return 0;
 }
 
-// The find command with the dialog answered as soon as it runs.
+// The find command with the dialog answered as soon as it runs, and the painting of all it
+// changed on the screen; what it left alone is not painted again.
 void Find(const char* item, const char* text, int button) {
   g_item = item;
   g_text = text;
   g_button = button;
   PostMessageA(AddressHost(), kDriveDialog, 0, 0);
   AddressView()->SendMessage(WM_COMMAND, kFindCommand, 0);
-  PaintAddressModule();
+  PumpAddressModule();
 }
 
 void BM_ExtractOneItem(benchmark::State& state) {
@@ -60,6 +62,7 @@ void BM_ExtractOneItem(benchmark::State& state) {
   for (auto _ : state) {
     Find("氏名(社名・店名)", "山田 12345", kSimpleExtractButton);
     state.PauseTiming();
+    CheckStep(AllShownWindowsPainted(), "painting");
     state.counters["rows"] = GetDisplayCount();
     // Back to every record for the next search.
     int16_t kept = 0;
@@ -177,6 +180,7 @@ void BM_ThousandHitsIntoResults(benchmark::State& state) {
   for (auto _ : state) {
     Find("氏名(社名・店名)", "山田 19", kSimpleSearchButton);
     state.PauseTiming();
+    CheckStep(AllShownWindowsPainted(), "painting");
     HWND results = FindWindowA(nullptr, "検索結果の表示");
     state.counters["hits"] = double(SendDlgItemMessageA(results, kResultList, LVM_GETITEMCOUNT, 0, 0));
     SendMessageA(GetDlgItem(results, kResultClose), BM_CLICK, 0, 0);

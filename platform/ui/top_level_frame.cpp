@@ -48,6 +48,12 @@ void TopLevelFrame::paintEvent(QPaintEvent* e) {
   painter.drawImage(e->rect(), window->frameImage, e->rect());
 }
 
+void TopLevelFrame::changeEvent(QEvent* e) {
+  // Caption and frame look the same enabled or disabled (a modal dialog's owner keeps them).
+  if (e->type() == QEvent::EnabledChange) return;
+  QWidget::changeEvent(e);
+}
+
 void TopLevelFrame::resizeEvent(QResizeEvent*) {
   std::shared_ptr<Window> window = FindWindowObject(hwnd_);
   if (!window) return;

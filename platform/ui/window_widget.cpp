@@ -229,6 +229,13 @@ void WindowWidget::paintEvent(QPaintEvent* e) {
   painter.drawImage(e->rect(), window->image, e->rect());
 }
 
+void WindowWidget::changeEvent(QEvent* e) {
+  // The image is what the window painted: being enabled or disabled shows where the window
+  // paints it for WM_ENABLE, and Qt's repaint of the whole widget would draw nothing new.
+  if (e->type() == QEvent::EnabledChange) return;
+  QWidget::changeEvent(e);
+}
+
 void WindowWidget::resizeEvent(QResizeEvent*) {
   std::shared_ptr<Window> window = FindWindowObject(hwnd_);
   if (window) ReportGeometry(window);
