@@ -226,7 +226,8 @@ void WindowWidget::paintEvent(QPaintEvent* e) {
   if (!window) return;
   PaintInvalidParts(window);
   QPainter painter(this);
-  painter.drawImage(e->rect(), window->image, e->rect());
+  // Part by part: what shows between children is often strips, not the box that holds them.
+  for (const QRect& part : e->region()) painter.drawImage(part, window->image, part);
 }
 
 void WindowWidget::changeEvent(QEvent* e) {
