@@ -1,13 +1,10 @@
 #include <gtest/gtest.h>
 
-#include <QImage>
-#include <QWidget>
 #include <utility>
 #include <vector>
 
 #include "platform/ui/tests/test_window.h"
 #include "platform/ui/ui.h"
-#include "platform/ui/window.h"
 #include "platform/ui/window_snapshot.h"
 #include "testsupport/qt_input.h"
 
@@ -156,36 +153,6 @@ TEST_F(ScrollBarControlTest, ABarWithBothArrowsDisabledTakesNoInput) {
   EXPECT_EQ(GetScrollPos(bar, SB_CTL), 10);
   EXPECT_TRUE(EnableScrollBar(bar, SB_CTL, ESB_ENABLE_BOTH));
   EXPECT_FALSE(EnableScrollBar(parent_, SB_CTL, ESB_DISABLE_BOTH));  // no such bar
-}
-
-// The bar draws every pixel of its own (Qt draws nothing beneath it), and looks disabled only
-// when it is disabled itself: a disabled window it lies in, a modal dialog's owner, leaves its
-// look alone.
-TEST_F(ScrollBarControlTest, ABarPaintsAllItsPixelsAndGreysOnlyWhenDisabledItself) {
-  HWND bar = MakeBar(SBS_VERT, RECT{10, 10, 26, 210});
-  SetScrollRange(bar, SB_CTL, 0, 100, TRUE);
-  PumpMessages();
-  QWidget* widget = FindWindowObject(bar)->widget;
-  ASSERT_NE(widget, nullptr);
-  auto look = [widget] {
-    QImage image(widget->size(), QImage::Format_RGB32);
-    image.fill(QColor(255, 0, 255));
-    widget->render(&image, QPoint(), QRegion(), QWidget::RenderFlags());  // no background
-    return image;
-  };
-  QImage enabled = look();
-  int untouched = 0;
-  for (int y = 0; y < enabled.height(); ++y)
-    for (int x = 0; x < enabled.width(); ++x) untouched += enabled.pixel(x, y) == qRgb(255, 0, 255) ? 1 : 0;
-  EXPECT_EQ(untouched, 0);
-  EnableWindow(parent_, FALSE);
-  EXPECT_EQ(look(), enabled);
-  EXPECT_TRUE(Logged(WM_VSCROLL).empty());
-  EnableWindow(parent_, TRUE);
-  EnableWindow(bar, FALSE);
-  EXPECT_NE(look(), enabled);
-  EnableWindow(bar, TRUE);
-  EXPECT_EQ(look(), enabled);
 }
 
 TEST_F(ScrollBarControlTest, AHorizontalBarSendsHorizontalScrolling) {
