@@ -10,6 +10,7 @@
 #include <stdlib.h>
 
 #include <string>
+#include <vector>
 
 #include "address/data/address_book.h"
 #include "address/data/display_list.h"
@@ -20,6 +21,7 @@
 #include "address/view/adrs_view.h"
 #include "bench/address_module_host.h"
 #include "bench/bench_data_file.h"
+#include "bench/screen_picture.h"
 #include "platform/base/global_memory.h"
 #include "platform/base/locked_block.h"
 #include "platform/ui/controls.h"
@@ -63,6 +65,10 @@ void BM_ExtractOneItem(benchmark::State& state) {
     Find("氏名(社名・店名)", "山田 12345", kSimpleExtractButton);
     state.PauseTiming();
     CheckStep(AllShownWindowsPainted(), "painting");
+    // What the find painted leaves the screen as painting it all again does.
+    std::vector<uint32_t> shown = ScreenPicture();
+    PaintAddressModule();
+    CheckStep(!shown.empty() && shown == ScreenPicture(), "screen");
     state.counters["rows"] = GetDisplayCount();
     // Back to every record for the next search.
     int16_t kept = 0;
