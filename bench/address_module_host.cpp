@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <strings.h>
 
 #include "address/data/address_book.h"
 #include "address/frame/address_commands.h"
@@ -24,6 +25,17 @@ const DWORD kDivisions[] = {kPersonDivision, kPersonDivision, kCompanyDivision, 
 constexpr char kHostClass[] = "VrnAddressBenchHost";
 
 HWND host = 0;
+
+// Scroll bar controls are Qt's own widgets, which paint themselves without the layer's
+// update region.
+BOOL CALLBACK NoteUnpainted(HWND hwnd, LPARAM found) {
+  char name[32] = "";
+  GetClassNameA(hwnd, name, sizeof name);
+  if (IsWindowVisible(hwnd) && strcasecmp(name, "ScrollBar") != 0 && GetUpdateRect(hwnd, nullptr, FALSE)) {
+    *reinterpret_cast<bool*>(found) = true;
+  }
+  return TRUE;
+}
 
 }  // namespace
 
@@ -68,6 +80,18 @@ void PumpAddressModule() {
 void PaintAddressModule() {
   RedrawWindow(host, nullptr, 0, RDW_INVALIDATE | RDW_ALLCHILDREN | RDW_UPDATENOW);
   PumpAddressModule();
+}
+
+bool AllShownWindowsPainted() {
+  bool found = false;
+  EnumWindows(
+      [](HWND top, LPARAM found) -> BOOL {
+        NoteUnpainted(top, found);
+        EnumChildWindows(top, &NoteUnpainted, found);
+        return TRUE;
+      },
+      LPARAM(&found));
+  return !found;
 }
 
 void OpenAddressModule() {

@@ -28,3 +28,5 @@ CAdrsView* AddressView();
 void PumpAddressModule();
 // Repaints the whole host window and waits for it.
 void PaintAddressModule();
+// Whether no shown window of the process has a part left to paint.
+bool AllShownWindowsPainted();

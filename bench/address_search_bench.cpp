@@ -1,14 +1,16 @@
 // The find command of the address screen on a data file of 20,000 addresses: a one-item search
 // extracted into the table (under 100 ms) and a search of about 1,100 hits shown in the results
 // window with its columns and ticks (under 300 ms), each from the press of the dialog's button
-// to the painted screen. Beside the first, its peer: the same addresses in a SQLite table with
-// indexes, queried with prepared statements, its hit shown in a list box of the layer.
+// to the screen painted where it changed. Beside the first, its peer: the same addresses in a
+// SQLite table with indexes, queried with prepared statements, its hit shown in a list box of
+// the layer.
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
 #include <stdlib.h>
 
 #include <string>
+#include <vector>
 
 #include "address/data/address_book.h"
 #include "address/data/display_list.h"
@@ -19,6 +21,7 @@
 #include "address/view/adrs_view.h"
 #include "bench/address_module_host.h"
 #include "bench/bench_data_file.h"
+#include "bench/screen_picture.h"
 #include "platform/base/global_memory.h"
 #include "platform/base/locked_block.h"
 #include "platform/ui/controls.h"
@@ -45,14 +48,15 @@ LRESULT CALLBACK HostProc(HWND window, UINT message, WPARAM wParam, LPARAM lPara
   return 0;
 }
 
-// The find command with the dialog answered as soon as it runs.
+// The find command with the dialog answered as soon as it runs, and the painting of all it
+// changed on the screen; what it left alone is not painted again.
 void Find(const char* item, const char* text, int button) {
   g_item = item;
   g_text = text;
   g_button = button;
   PostMessageA(AddressHost(), kDriveDialog, 0, 0);
   AddressView()->SendMessage(WM_COMMAND, kFindCommand, 0);
-  PaintAddressModule();
+  PumpAddressModule();
 }
 
 void BM_ExtractOneItem(benchmark::State& state) {
@@ -60,6 +64,11 @@ void BM_ExtractOneItem(benchmark::State& state) {
   for (auto _ : state) {
     Find("氏名(社名・店名)", "山田 12345", kSimpleExtractButton);
     state.PauseTiming();
+    CheckStep(AllShownWindowsPainted(), "painting");
+    // What the find painted leaves the screen as painting it all again does.
+    std::vector<uint32_t> shown = ScreenPicture();
+    PaintAddressModule();
+    CheckStep(!shown.empty() && shown == ScreenPicture(), "screen");
     state.counters["rows"] = GetDisplayCount();
     // Back to every record for the next search.
     int16_t kept = 0;
@@ -177,6 +186,7 @@ void BM_ThousandHitsIntoResults(benchmark::State& state) {
   for (auto _ : state) {
     Find("氏名(社名・店名)", "山田 19", kSimpleSearchButton);
     state.PauseTiming();
+    CheckStep(AllShownWindowsPainted(), "painting");
     HWND results = FindWindowA(nullptr, "検索結果の表示");
     state.counters["hits"] = double(SendDlgItemMessageA(results, kResultList, LVM_GETITEMCOUNT, 0, 0));
     SendMessageA(GetDlgItem(results, kResultClose), BM_CLICK, 0, 0);

@@ -295,7 +295,9 @@ INT_PTR DialogBoxIndirectParamA(HINSTANCE instance, const DialogTemplate* dialog
                                 DLGPROC procedure, LPARAM param) {
   HWND hwnd = Create(instance, dialog, owner, procedure, param, true);
   if (hwnd == 0) return -1;
-  return RunModal(hwnd, owner);
+  // A child given as the owner stands for its top-level window, which the dialog disables:
+  // the child keeps its state and draws nothing anew.
+  return RunModal(hwnd, owner != 0 ? GetAncestor(owner, GA_ROOT) : 0);
 }
 
 INT_PTR DialogBoxParamA(HINSTANCE instance, LPCSTR name, HWND owner, DLGPROC procedure, LPARAM param) {

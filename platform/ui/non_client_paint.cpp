@@ -135,8 +135,17 @@ void PaintDefaultNonClient(HWND hwnd) {
   NonClientLayout layout = DefaultNonClientLayout(window->style, window->exStyle, HasMenuBar(*window), width, height);
   HDC dc = GetWindowDC(hwnd);
   RECT whole{0, 0, width, height};
-  // The frame's face shows between the parts; the client area covers the middle.
-  FillRect(dc, &whole, GetSysColorBrush(COLOR_BTNFACE));
+  // The frame's face shows between the parts; the client area covers the middle, which keeps
+  // the face the image was made with.
+  const RECT& c = layout.client;
+  if (IsRectEmpty(&c)) {
+    FillRect(dc, &whole, GetSysColorBrush(COLOR_BTNFACE));
+  } else {
+    const RECT bands[] = {{0, 0, width, c.top}, {0, c.bottom, width, height}, {0, c.top, c.left, c.bottom},
+                          {c.right, c.top, width, c.bottom}};
+    for (const RECT& band : bands)
+      if (!IsRectEmpty(&band)) FillRect(dc, &band, GetSysColorBrush(COLOR_BTNFACE));
+  }
   PaintFrame(dc, *window, whole, layout);
   PaintCaption(dc, *window, layout);
   PaintMenuBar(dc, *window, layout);

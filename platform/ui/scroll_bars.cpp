@@ -3,7 +3,9 @@
 #include <QAbstractScrollArea>
 #include <QCoreApplication>
 #include <QResizeEvent>
+#include <QEvent>
 #include <QScrollBar>
+#include <QStyleOptionSlider>
 
 #include "platform/base/last_error.h"
 #include "platform/ui/message_loop.h"
@@ -18,6 +20,41 @@
 #include "platform/ui/window_tree.h"
 
 namespace {
+
+// A scroll bar looks as its own state says, as on Win32: greyed when it is disabled itself (its
+// control, or both arrows through EnableScrollBar), not when a window it lies in is (a modal
+// dialog's owner), which only keeps input from it. So a modal dialog that comes and goes draws
+// no bar beneath it anew. The style's groove covers the whole bar, so Qt need not draw what
+// lies beneath it first.
+class LayerScrollBar : public QScrollBar {
+ public:
+  LayerScrollBar(Qt::Orientation orientation, QWidget* parent) : QScrollBar(orientation, parent) {
+    setAttribute(Qt::WA_OpaquePaintEvent);
+  }
+
+ protected:
+  void initStyleOption(QStyleOptionSlider* option) const override {
+    QScrollBar::initStyleOption(option);
+    if (!LooksEnabled()) return;
+    option->state |= QStyle::State_Enabled;
+    option->palette.setCurrentColorGroup(!isVisible() || isActiveWindow() ? QPalette::Active : QPalette::Inactive);
+  }
+  void changeEvent(QEvent* e) override {
+    if (e->type() == QEvent::EnabledChange && LooksEnabled() == shownEnabled_) {
+      if (!isEnabled()) {  // what QAbstractSlider does as it is disabled, less the repaint
+        setRepeatAction(SliderNoAction);
+        setSliderDown(false);
+      }
+      return;
+    }
+    if (e->type() == QEvent::EnabledChange) shownEnabled_ = LooksEnabled();
+    QScrollBar::changeEvent(e);
+  }
+
+ private:
+  bool LooksEnabled() const { return !testAttribute(Qt::WA_ForceDisabled); }
+  bool shownEnabled_ = true;
+};
 
 QScrollBar* BarOf(Window& window, int bar) { return static_cast<QScrollBar*>(window.scroll[bar].bar.data()); }
 
@@ -125,7 +162,7 @@ void CreateScrollBars(Window& window) {
   HWND hwnd = window.hwnd;
   for (int bar : {SB_HORZ, SB_VERT}) {
     if (!(window.style & (bar == SB_VERT ? WS_VSCROLL : WS_HSCROLL))) continue;
-    auto* q = new QScrollBar(bar == SB_VERT ? Qt::Vertical : Qt::Horizontal, window.frame);
+    auto* q = new LayerScrollBar(bar == SB_VERT ? Qt::Vertical : Qt::Horizontal, window.frame);
     q->setFocusPolicy(Qt::NoFocus);
     q->hide();
     window.scroll[bar].bar = q;
@@ -255,6 +292,7 @@ BOOL EnableScrollBar(HWND hwnd, UINT bar, UINT arrows) {
     if (!s.bar || s.disabledArrows == (arrows & ESB_DISABLE_BOTH)) continue;
     s.disabledArrows = arrows & ESB_DISABLE_BOTH;
     s.bar->setEnabled(s.disabledArrows != ESB_DISABLE_BOTH);
+    s.bar->update();  // also where a disabled window it lies in left Qt's state as it was
     changed = TRUE;
   }
   return changed;
@@ -263,7 +301,7 @@ BOOL EnableScrollBar(HWND hwnd, UINT bar, UINT arrows) {
 QWidget* MakeScrollBarControl(HWND hwnd, QWidget* parent) {
   std::shared_ptr<Window> window = FindWindowObject(hwnd);
   bool vertical = window && (window->style & SBS_VERT);
-  auto* q = new QScrollBar(vertical ? Qt::Vertical : Qt::Horizontal, parent);
+  auto* q = new LayerScrollBar(vertical ? Qt::Vertical : Qt::Horizontal, parent);
   q->setFocusPolicy(Qt::NoFocus);
   if (window) {
     window->scroll[SB_CTL].bar = q;

@@ -5,12 +5,15 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPaintEvent>
+#include <QRegion>
 
 #include "platform/ui/focus_capture.h"
+#include "platform/ui/gdi_object.h"
 #include "platform/ui/message_loop.h"
 #include "platform/ui/menus.h"
 #include "platform/ui/non_client_area.h"
 #include "platform/ui/rect.h"
+#include "platform/ui/system_metrics.h"
 #include "platform/ui/window.h"
 #include "platform/ui/window_messages.h"
 #include "platform/ui/window_placement.h"
@@ -45,7 +48,14 @@ void TopLevelFrame::paintEvent(QPaintEvent* e) {
   if (!window) return;
   PaintNonClient(window);
   QPainter painter(this);
-  painter.drawImage(e->rect(), window->frameImage, e->rect());
+  // Part by part: the frame's strips around the client area, not the box that holds them.
+  for (const QRect& part : e->region()) painter.drawImage(part, window->frameImage, part);
+}
+
+void TopLevelFrame::changeEvent(QEvent* e) {
+  // Caption and frame look the same enabled or disabled (a modal dialog's owner keeps them).
+  if (e->type() == QEvent::EnabledChange) return;
+  QWidget::changeEvent(e);
 }
 
 void TopLevelFrame::resizeEvent(QResizeEvent*) {
@@ -104,7 +114,7 @@ void LayoutTopLevelFrame(Window& window) {
   QSize size = frame->size();
   if (window.frameImage.size() != size) {
     window.frameImage = QImage(size.expandedTo(QSize(1, 1)), QImage::Format_RGB32);
-    window.frameImage.fill(Qt::white);
+    window.frameImage.fill(ColorOf(GetSysColor(COLOR_BTNFACE)));  // the frame's face
     window.frameInvalid = true;
   }
   RECT client;
@@ -125,7 +135,14 @@ void LayoutTopLevelFrame(Window& window) {
 
 void InvalidateNonClient(Window& window) {
   window.frameInvalid = true;
-  if (TopLevelFrame* frame = TopLevelFrameOf(window)) frame->update();
+  TopLevelFrame* frame = TopLevelFrameOf(window);
+  if (frame == nullptr) return;
+  // Only the frame's own parts: the client area shows the window's image, which stays as it is.
+  QRegion nonClient(frame->rect());
+  if (window.widget && window.widget->parentWidget() == frame && window.widget->isVisible()) {
+    nonClient -= window.widget->geometry();
+  }
+  frame->update(nonClient);
 }
 
 void PaintNonClient(const std::shared_ptr<Window>& window) {

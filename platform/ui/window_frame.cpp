@@ -1,5 +1,6 @@
 #include "platform/ui/window_frame.h"
 
+#include <QEvent>
 #include <QPainter>
 
 #include "platform/ui/gdi_object.h"
@@ -41,6 +42,12 @@ void PaintChildBorder(QPainter& painter, const QRect& box, DWORD style, DWORD ex
   } else if (style & WS_BORDER) {
     ring(r, COLOR_WINDOWFRAME, COLOR_WINDOWFRAME);
   }
+}
+
+void WindowFrame::changeEvent(QEvent* e) {
+  // The border looks the same enabled or disabled.
+  if (e->type() == QEvent::EnabledChange) return;
+  QWidget::changeEvent(e);
 }
 
 void WindowFrame::paintEvent(QPaintEvent*) {

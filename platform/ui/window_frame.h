@@ -21,6 +21,7 @@ class WindowFrame : public QWidget {
 
  protected:
   void paintEvent(QPaintEvent* e) override;
+  void changeEvent(QEvent* e) override;
 
  private:
   DWORD style_;

@@ -26,12 +26,29 @@ QRect ToQRect(const RECT& r) {
   return QRect(QPoint(r.left, r.top), QPoint(r.right - 1, r.bottom - 1));
 }
 
+// Has Qt show a window's image anew over `region`, less where children that paint every pixel
+// of theirs lie: their pictures are unchanged, and the window's pixels beneath them are never
+// seen (a child that shows its parent through takes them when it paints itself).
+void ShowOnScreen(QWidget* widget, const QRegion& region) {
+  QRegion shown = region;
+  for (QObject* object : widget->children()) {
+    auto* child = qobject_cast<QWidget*>(object);
+    if (child == nullptr || child->isWindow() || !child->isVisible() || !child->testAttribute(Qt::WA_OpaquePaintEvent) ||
+        !child->mask().isEmpty()) {
+      continue;
+    }
+    shown -= child->geometry();
+    if (shown.isEmpty()) return;
+  }
+  widget->update(shown);
+}
+
 void Invalidate(const std::shared_ptr<Window>& window, const QRegion& region, bool erase) {
   QRegion part = region.intersected(ClientRegion(*window));
   if (part.isEmpty()) return;
   window->invalid += part;
   if (erase) window->eraseNeeded = true;
-  if (window->widget) window->widget->update(part);
+  if (window->widget) ShowOnScreen(window->widget, part);
 }
 
 bool RedrawSuppressed(const std::shared_ptr<Window>& window) {
@@ -181,7 +198,7 @@ BOOL UpdateWindow(HWND hwnd) {
   if (IsWindowVisible(hwnd) && !window->invalid.isEmpty()) {
     QRegion painted = window->invalid;
     PaintInvalidParts(window);
-    if (window->widget) window->widget->update(painted);
+    if (window->widget) ShowOnScreen(window->widget, painted);
   }
   ShowOnScreenNow(*window);
   return TRUE;
@@ -232,7 +249,7 @@ BOOL EndPaint(HWND hwnd, const PAINTSTRUCT* paint) {
   DeleteDC(paint->hdc);
   std::shared_ptr<Window> window = FindWindowObject(hwnd);
   if (window && window->paintDepth == 0) {
-    if (window->widget) window->widget->update(window->paintRegion);
+    if (window->widget) ShowOnScreen(window->widget, window->paintRegion);
     window->paintRegion = QRegion();
   }
   return TRUE;

@@ -1,12 +1,14 @@
 #include "platform/ui/window_registry.h"
 
 #include <dirent.h>
+#include <errno.h>
 #include <fcntl.h>
 #include <poll.h>
 #include <sys/socket.h>
 #include <sys/un.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <cstring>
 #include <fstream>
 #include <mutex>
@@ -16,6 +18,7 @@
 
 #include "platform/base/folders.h"
 #include "platform/base/process_liveness.h"
+#include "platform/base/unforeseen_number.h"
 #include "platform/ui/message_loop.h"
 #include "platform/ui/message_queue.h"
 #include "platform/ui/window.h"
@@ -115,16 +118,34 @@ std::string Unhex(const std::string& hex) {
   return out;
 }
 
+// A record goes whole into a file made anew under a name no other program can foresee (a name
+// taken meanwhile, a link planted there too, is never opened), which then replaces the record.
+// The name keeps the writer's process after ".new." for the removal of what gone ones left.
+// Not synced: the records live only as long as the session's runtime folder.
 bool WriteAtomically(const std::string& path, const std::string& content) {
   if (path.empty()) return false;
-  std::string temporary = path + ".new." + std::to_string(getpid());
-  {
-    std::ofstream file(temporary, std::ios::binary | std::ios::trunc);
-    if (!file) return false;
-    file << content;
-    if (!file) return false;
+  std::string temporary;
+  int fd = -1;
+  for (int attempt = 0; fd < 0 && attempt < 8; ++attempt) {
+    char suffix[48];
+    std::snprintf(suffix, sizeof suffix, ".new.%ld.%016llx", long(getpid()),
+                  static_cast<unsigned long long>(UnforeseenNumber()));
+    temporary = path + suffix;
+    fd = open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+    if (fd < 0 && errno != EEXIST) return false;
   }
-  return std::rename(temporary.c_str(), path.c_str()) == 0;
+  if (fd < 0) return false;
+  bool written = true;
+  for (size_t done = 0; written && done < content.size();) {
+    ssize_t n = write(fd, content.data() + done, content.size() - done);
+    if (n < 0 && errno == EINTR) continue;
+    written = n > 0;
+    if (written) done += size_t(n);
+  }
+  written = close(fd) == 0 && written;
+  if (written && std::rename(temporary.c_str(), path.c_str()) == 0) return true;
+  unlink(temporary.c_str());
+  return false;
 }
 
 // Writes a record at the path `path` makes; when that fails, once more after the registry

@@ -226,7 +226,15 @@ void WindowWidget::paintEvent(QPaintEvent* e) {
   if (!window) return;
   PaintInvalidParts(window);
   QPainter painter(this);
-  painter.drawImage(e->rect(), window->image, e->rect());
+  // Part by part: what shows between children is often strips, not the box that holds them.
+  for (const QRect& part : e->region()) painter.drawImage(part, window->image, part);
+}
+
+void WindowWidget::changeEvent(QEvent* e) {
+  // The image is what the window painted: being enabled or disabled shows where the window
+  // paints it for WM_ENABLE, and Qt's repaint of the whole widget would draw nothing new.
+  if (e->type() == QEvent::EnabledChange) return;
+  QWidget::changeEvent(e);
 }
 
 void WindowWidget::resizeEvent(QResizeEvent*) {

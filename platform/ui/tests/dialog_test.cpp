@@ -88,6 +88,36 @@ TEST_F(DialogTest, EnterOnTheFocusedEditEndsTheDialogWithOk) {
   EXPECT_EQ(dialogMessages.front(), WM_INITDIALOG);
 }
 
+// A child given as the owner stands for its top-level window: that window is disabled while
+// the dialog runs, the child keeps its state and is told nothing.
+TEST_F(DialogTest, AChildAsOwnerDisablesItsTopLevelWindowOnly) {
+  HWND child = MakeChild(owner_, 7, 10, 10, 100, 50);
+  std::vector<HWND> told;
+  SetMessageHandler([&](HWND hwnd, UINT message, WPARAM, LPARAM) -> std::optional<LRESULT> {
+    if (message == WM_ENABLE) told.push_back(hwnd);
+    return std::nullopt;
+  });
+  bool topDisabled = false;
+  bool childEnabled = false;
+  behaviour = [&](HWND dialog, UINT message, WPARAM wParam, LPARAM) -> INT_PTR {
+    if (message == WM_INITDIALOG) {
+      EXPECT_EQ(GetWindow(dialog, GW_OWNER), owner_);
+      OnceIdle([&, dialog] {  // once the dialog runs
+        topDisabled = !IsWindowEnabled(owner_);
+        childEnabled = IsWindowEnabled(child) != FALSE;
+        PostMessageA(dialog, WM_COMMAND, IDCANCEL, 0);
+      });
+      return TRUE;
+    }
+    return EndOnButtons(dialog, message, wParam);
+  };
+  EXPECT_EQ(DialogBoxParamA(0, MAKEINTRESOURCEA(IDD_TEST), child, TestDialogProc, 0), IDCANCEL);
+  EXPECT_TRUE(topDisabled);
+  EXPECT_TRUE(childEnabled);
+  EXPECT_TRUE(IsWindowEnabled(owner_));
+  EXPECT_EQ(told, (std::vector<HWND>{owner_, owner_}));  // disabled, then enabled again
+}
+
 // A person's clicks and keys reach the modal dialog, not its disabled owner; the dialog's
 // controls are drawn enabled.
 TEST_F(DialogTest, AModalDialogTakesClicksAndKeysWhileItsOwnerIsDisabled) {

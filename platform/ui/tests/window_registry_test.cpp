@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <thread>
 
+#include "platform/base/atomic_file.h"
 #include "platform/base/folders.h"
 #include "platform/base/last_error.h"
 #include "platform/base/process_identity.h"
@@ -214,6 +215,7 @@ TEST_F(WindowRegistryTest, RecordsOfGoneProcessesAreRemoved) {
       {"block-7", dead + "\n", false},
       {"top-00070010", dead + "\n41\n42\n", false},
       {"top-00070012.new." + dead, "", false},
+      {"top-00070014.new." + dead + ".0123456789abcdef", "", false},
       {"block-8", self + "\n", true},
       {"top-00080010", self + "\n41\n42\n", true},
       {"other-file", "x", true},
@@ -228,6 +230,40 @@ TEST_F(WindowRegistryTest, RecordsOfGoneProcessesAreRemoved) {
     EXPECT_EQ(stat((folder + "/" + record.name).c_str(), &st) == 0, record.stays) << record.name;
   }
   EXPECT_EQ(stat((folder + "/" + self + ".sock").c_str(), &listening) == 0, listens);
+}
+
+// A record is written into a file made anew under a name no one can foresee: a link planted
+// at the name the writer's process would suggest is not followed, and no temporary file stays.
+TEST_F(WindowRegistryTest, ARecordIsWrittenPastALinkPlantedBesideIt) {
+  ScratchFolder scratch;
+  ScopedVariables variables;
+  variables.Set("VRN_RUNTIME_DIR", scratch.Path("runtime").c_str());
+  HWND window = MakeTopLevel();
+  std::string folder = scratch.Path("runtime") + "/windows";
+  char name[32];
+  std::snprintf(name, sizeof name, "/top-%08x", window);
+  std::string record = folder + name;
+  std::string target = scratch.Path("target");
+  ASSERT_TRUE(WriteWholeFile(target, "kept"));
+  std::string planted = record + ".new." + std::to_string(getpid());
+  ASSERT_EQ(symlink(target.c_str(), planted.c_str()), 0);
+  SetWindowTextA(window, "renamed");
+  std::string content;
+  ASSERT_EQ(ReadWholeFileLimited(record, 4096, &content), 0);
+  EXPECT_NE(content.find("72656e616d6564"), std::string::npos) << content;  // "renamed" in hex
+  std::string kept;
+  ASSERT_EQ(ReadWholeFileLimited(target, 4096, &kept), 0);
+  EXPECT_EQ(kept, "kept");
+  struct stat st;
+  EXPECT_EQ(lstat(planted.c_str(), &st), 0);
+  EXPECT_TRUE(S_ISLNK(st.st_mode));
+  int others = 0;
+  for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+    std::string file = entry.path().filename().string();
+    if (file.rfind(std::string(name + 1) + ".new.", 0) == 0 && entry.path().string() != planted) ++others;
+  }
+  EXPECT_EQ(others, 0);
+  unlink(planted.c_str());
 }
 
 // The registry folder is checked once and then kept; one removed meanwhile is made again for
