@@ -167,6 +167,9 @@ LRESULT CMemoEditView::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
       if (HWND frame = Frame()) ::SendMessageA(frame, WM_MAIN_SETDIALOGWINDOW, 1, LPARAM(m_hWnd));
       return result;
     }
+    case WM_CONTEXTMENU:
+      ShowContextMenu(POINT{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)});
+      return 0;
     case WM_KILLFOCUS: {
       LRESULT result = CRichEditView::WindowProc(message, wParam, lParam);
       OnLostFocus();

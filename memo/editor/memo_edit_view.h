@@ -20,6 +20,16 @@ inline constexpr WORD kMemoEditorChanged = 115;
 inline constexpr WORD kMemoEditorEscape = 119;
 inline constexpr WORD kMemoEditorReverted = 121;
 
+// The editor's context menu ("EDIT_POPUP") and its editing commands, which are also the memo
+// window's Edit menu commands.
+inline constexpr UINT kMemoEditPopupMenu = 170;
+inline constexpr UINT kMemoEditUndoCommand = 32814;
+inline constexpr UINT kMemoEditCutCommand = 32815;
+inline constexpr UINT kMemoEditCopyCommand = 32816;
+inline constexpr UINT kMemoEditPasteCommand = 32817;
+inline constexpr UINT kMemoEditClearCommand = 32820;
+inline constexpr UINT kMemoEditSelectAllCommand = 33137;
+
 // The data library stores records of at most this many bytes: a memo's head and its RTF.
 inline constexpr size_t kLargestMemoRecord = 0xFFFF;
 // Lengths of the editor are twips; the memo pad's millimetres convert at 56.8 twips each.
@@ -103,6 +113,17 @@ class CMemoEditView : public CRichEditView {
   void SetTextColor(COLORREF color) { OnColorPick(color); }
   // Finds `text` forward from the selection's end, case-sensitive; selects and shows it.
   BOOL FindNext(LPCSTR text);
+
+  // Whether an editing command (kMemoEdit...Command) may run now: copy, cut and delete need a
+  // selection, select all a text; a read-only text or a division root allows no undo, cut,
+  // paste or delete; undo follows the control's undo, paste a text on the clipboard.
+  BOOL EditCommandEnabled(UINT command) const;
+  // Runs the editing command when it may run (a change marks the text modified); FALSE when
+  // it may not.
+  BOOL RunEditCommand(UINT command);
+  // The context menu at a screen point ((-1, -1): from the keyboard, at the editor's corner);
+  // the chosen command runs here.
+  void ShowContextMenu(POINT screen);
 
   // The screen's logical pixels per inch.
   static void GetScreenDpi(int* x, int* y);

@@ -1,7 +1,7 @@
 #include "memo/view/arrow_buttons.h"
 
 #include "memo/view/memo_view_ids.h"
-#include "memo/view/splitter_bar.h"
+#include "util/controls/pane_split_bar.h"
 #include "platform/ui/ui.h"
 
 namespace {

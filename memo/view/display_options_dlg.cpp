@@ -41,6 +41,12 @@ constexpr const char* kSizes[] = {"8", "9", "10", "11", "12", "14", "16", "18", 
 
 }  // namespace
 
+std::string DefaultTreeFace() {
+  LOGFONTA font{};
+  if (::GetObjectA(::GetStockObject(DEFAULT_GUI_FONT), sizeof font, &font) == 0) return std::string();
+  return std::string(font.lfFaceName, strnlen(font.lfFaceName, sizeof font.lfFaceName));
+}
+
 int TreeFontSizeOf(const char* text) {
   while (*text == ' ') ++text;
   char* end = nullptr;
@@ -72,7 +78,10 @@ BOOL CDisplayOptionsDlg::OnInitDialog() {
   if (prefs == nullptr) return TRUE;
   const FontSetting& font = prefs->memoFont;
   std::string face(font.faceName, strnlen(font.faceName, sizeof font.faceName));
-  m_face.SetCurSel(face.empty() ? -1 : m_face.FindString(-1, face.c_str()));
+  // A file that never named a face draws its tree in the window font: that face is shown, not
+  // an empty choice.
+  if (face.empty()) face = DefaultTreeFace();
+  m_face.SetCurSel(m_face.FindString(-1, face.c_str()));
   const int points = int16_t(font.points);
   m_size.SetWindowText(std::to_string(points <= 0 ? kDefaultSize : points).c_str());
   CheckDlgButton(kWrapAtWindowCheck, prefs->memoSetting == 1 ? BST_CHECKED : BST_UNCHECKED);

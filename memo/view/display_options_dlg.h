@@ -3,6 +3,8 @@
 // the data-file preferences; the memo window applies them after OK.
 #pragma once
 
+#include <string>
+
 #include "util/combo/font_combos.h"
 #include "util/dialogs/base_dialog.h"
 
@@ -34,3 +36,6 @@ class CDisplayOptionsDlg : public CBaseDialog {
 // The number a size field holds: 0 when it holds none or one outside the 16-bit range the
 // preferences keep (the stored size then stays).
 int TreeFontSizeOf(const char* text);
+
+// The face the folder tree is drawn in while the data file names none: the window font's.
+std::string DefaultTreeFace();

@@ -317,7 +317,7 @@ void CMemoView::PlaceEditorPanes() {
     m_bRulerShown = FALSE;
   } else {
     Show(m_pFormatBar, TRUE);
-    MoveTo(m_pFormatBar, m_layout.formatBar);
+    MoveTo(m_pFormatBar, FormatBarButtonRow(m_layout.formatBar));
     m_bRulerShown = m_layout.ruler.left != -1;
     Show(m_pRuler, m_bRulerShown);
     if (m_bRulerShown) MoveTo(m_pRuler, m_layout.ruler);

@@ -35,6 +35,13 @@ CWnd* CreateFormatBarPane(CWnd* view) {
   return bar;
 }
 
+RECT FormatBarButtonRow(const RECT& bar) {
+  constexpr int kBorder = 2;
+  constexpr int kButtonHeight = 11;
+  if (bar.left == -1) return bar;
+  return RECT{bar.left, bar.top + kBorder, bar.right, bar.top + kBorder + kButtonHeight};
+}
+
 CWnd* CreateRulerPane(CWnd* view) { return PlainPane(view, kRulerId, WS_VISIBLE | WS_BORDER); }
 
 CButton* CreateLinkTypeButton(CWnd* view, UINT id, const char* text) {

@@ -13,6 +13,10 @@ CWnd* CreatePictPane(CWnd* view, UINT id, BOOL visible);
 CWnd* CreateLinkPane(CWnd* view);
 // The format toolbar (1312) and the ruler (1308).
 CWnd* CreateFormatBarPane(CWnd* view);
+// Where the format bar's stand-in stands inside the bar's rectangle: the row its buttons take
+// (11 high, 2 below the rectangle's top). The rectangle reaches down over the title band and
+// the ruler, which the real bar leaves uncovered (it does not erase its ground).
+RECT FormatBarButtonRow(const RECT& bar);
 CWnd* CreateRulerPane(CWnd* view);
 // A link-type button of the strip: its show command names it to the window.
 CButton* CreateLinkTypeButton(CWnd* view, UINT id, const char* text);

@@ -37,8 +37,10 @@ DesktopHandover& Handover() {
 
 }  // namespace
 
-void BringDesktopInputMethodInLine() {
-  if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()) == nullptr || !OnQtThread()) return;
+namespace {
+
+// The handover with its input method chosen on first use.
+DesktopHandover& ChosenHandover() {
   DesktopHandover& handover = Handover();
   if (!handover.chosen) {
     handover.chosen = true;
@@ -46,6 +48,20 @@ void BringDesktopInputMethodInLine() {
     // Its connection ends with the application, before Qt's D-Bus does.
     qAddPostRoutine([] { Handover() = DesktopHandover{}; });
   }
+  return handover;
+}
+
+}  // namespace
+
+bool DesktopInputMethodFollowsContext() {
+  if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()) == nullptr || !OnQtThread()) return true;
+  const DesktopHandover& handover = ChosenHandover();
+  return !handover.method || handover.everHanded;
+}
+
+void BringDesktopInputMethodInLine() {
+  if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()) == nullptr || !OnQtThread()) return;
+  DesktopHandover& handover = ChosenHandover();
   if (!handover.method) return;
   std::shared_ptr<InputContext> context = ThreadInputContext();
   DesktopInputState wanted{context->Composes(), context->conversion};

@@ -33,3 +33,6 @@ void BringDesktopInputMethodInLine();
 // Hands the context over again where it was handed before: the program is active again, and
 // the user may have switched the input method in another program meanwhile.
 void HandDesktopInputMethodAgain();
+// Whether the desktop's input method shows the thread's open status: it was handed over, or
+// there is none. Until a field hands it over it stays as the user left it.
+bool DesktopInputMethodFollowsContext();

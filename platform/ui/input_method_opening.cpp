@@ -56,3 +56,13 @@ bool CloseInputMethod(HWND window) {
   HeldContext context(window);
   return InLine(context.get() != 0 && SetOpen(context.get(), false));
 }
+
+bool ToggleInputMethod(HWND window) {
+  bool open = false;
+  {
+    HeldContext context(window);
+    if (context.get() == 0) return false;
+    open = ImmGetOpenStatus(context.get()) != FALSE && DesktopInputMethodFollowsContext();
+  }
+  return open ? CloseInputMethod(window) : OpenInputMethod(window);
+}

@@ -30,3 +30,7 @@ VRN_API bool OpenInputMethod(HWND window);
 VRN_API bool OpenInputMethodInMode(HWND window, ConversionChange change);
 // Closes the input method (nothing changes when it is closed already).
 VRN_API bool CloseInputMethod(HWND window);
+// The input method's own key: closes the input method where it is open and the desktop's input
+// method shows it so, and opens it otherwise (also where the desktop's still shows the user's
+// own setting, which is what the user sees and toggles).
+VRN_API bool ToggleInputMethod(HWND window);

@@ -15,6 +15,7 @@
 #include "platform/base/text_encoding.h"
 #include "platform/ui/cursor_position.h"
 #include "platform/ui/focus_capture.h"
+#include "platform/ui/input_method_opening.h"
 #include "platform/ui/input_method_events.h"
 #include "platform/ui/message_loop.h"
 #include "platform/ui/message_queue.h"
@@ -114,7 +115,8 @@ UINT VirtualKeyOfQtKey(int key) {
     case Qt::Key_Help: return VK_HELP;
     case Qt::Key_NumLock: return VK_NUMLOCK;
     case Qt::Key_ScrollLock: return VK_SCROLL;
-    case Qt::Key_Kanji: return VK_KANJI;
+    case Qt::Key_Kanji:
+    case Qt::Key_Zenkaku_Hankaku: return VK_KANJI;
     case Qt::Key_Henkan: return VK_CONVERT;
     case Qt::Key_Muhenkan: return VK_NONCONVERT;
     case Qt::Key_Asterisk: return VK_MULTIPLY;
@@ -169,6 +171,10 @@ void PostWheelMessage(HWND hwnd, QWidget* widget, const QWheelEvent* e) {
 bool PostKeyMessage(HWND hwnd, const QKeyEvent* e, bool down) {
   UINT key = VirtualKeyOfQtKey(e->key());
   if (key == 0) return false;
+  // The input method's key opens and closes it before the window hears of it, as Japanese
+  // input methods do: while it is closed the desktop's input method is not asked, so that key
+  // could not open it there.
+  if (key == VK_KANJI && down && !e->isAutoRepeat()) ToggleInputMethod(hwnd);
   bool control = (e->modifiers() & Qt::ControlModifier) != 0;
   // Window systems differ on whether Alt's own press and release carry Alt: the key itself
   // tells.

@@ -8,25 +8,24 @@
 #include <vector>
 
 #include "platform/ui/ui.h"
+#include "testsupport/module_host_window.h"
 #include "util/records/link_records.h"
 
 class AddressHost {
  public:
   AddressHost(int width, int height);
-  // WM_DESTROY to the module, the host window destroyed.
-  ~AddressHost();
   AddressHost(const AddressHost&) = delete;
   AddressHost& operator=(const AddressHost&) = delete;
 
-  HWND host() const { return host_; }
+  HWND host() const { return host_.window(); }
   // What the main program sends after loading: WM_SIZE with the client size, then 32779.
   void Start();
   // Makes the address book the current function and sends the module its view command.
   void ShowAddressBook();
-  LRESULT Send(UINT message, WPARAM wParam = 0, LPARAM lParam = 0);
+  LRESULT Send(UINT message, WPARAM wParam = 0, LPARAM lParam = 0) { return host_.Send(message, wParam, lParam); }
   LRESULT Command(UINT command, LPARAM lParam = 0) { return Send(WM_COMMAND, command, lParam); }
   // Handles the queued messages, the module's pre-translation first.
-  void Pump();
+  void Pump() { ModuleHostWindow::Pump(); }
 
   // The module's view (the child of the host with id 0xFFFF) and its table.
   HWND View() const;
@@ -52,6 +51,7 @@ class AddressHost {
   std::vector<RecKey> selectedKeys;
 
  private:
-  static LRESULT CALLBACK HostProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
-  HWND host_ = 0;
+  bool Handle(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* answer);
+
+  ModuleHostWindow host_;
 };

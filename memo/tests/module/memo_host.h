@@ -7,27 +7,26 @@
 #include <vector>
 
 #include "platform/ui/ui.h"
+#include "testsupport/module_host_window.h"
 
 class CMainWnd;
 
 class MemoHost {
  public:
   MemoHost(int width, int height);
-  // WM_DESTROY to the module, the host window destroyed.
-  ~MemoHost();
   MemoHost(const MemoHost&) = delete;
   MemoHost& operator=(const MemoHost&) = delete;
 
-  HWND host() const { return host_; }
+  HWND host() const { return host_.window(); }
   // What the main program sends after loading: WM_SIZE with the client size, then the show
   // command.
   void Start();
-  LRESULT Send(UINT message, WPARAM wParam = 0, LPARAM lParam = 0);
+  LRESULT Send(UINT message, WPARAM wParam = 0, LPARAM lParam = 0) { return host_.Send(message, wParam, lParam); }
   LRESULT Command(UINT command, LPARAM lParam = 0) { return Send(WM_COMMAND, command, lParam); }
   // The host's client area resized.
   void Resize(int width, int height);
   // Handles the queued messages, the module's pre-translation first.
-  void Pump();
+  void Pump() { ModuleHostWindow::Pump(); }
 
   // The module's frame object and its memo window.
   CMainWnd* Frame() const;
@@ -37,6 +36,7 @@ class MemoHost {
   std::vector<std::pair<UINT, LPARAM>> commands;
 
  private:
-  static LRESULT CALLBACK HostProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
-  HWND host_ = 0;
+  bool Handle(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* answer);
+
+  ModuleHostWindow host_;
 };

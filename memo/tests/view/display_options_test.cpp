@@ -1,6 +1,6 @@
 // Dialog 221: the tree's font and the editor's wrap mode read from and written to the data-file
-// preferences, 12 shown for a size never set, a size that is no number kept, its help topic;
-// and the memo window's command that runs it and sets the font on the tree.
+// preferences, 12 and the window font's face shown when never set, a size that is no number
+// kept, its help topic; and the memo window's command that runs it and sets the font on the tree.
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -47,7 +47,9 @@ TEST_F(MemoScreenTest, DisplayOptionsShowTwelveForASizeNeverSetAndStoreTheirChoi
   Data().memoSetting = 0;
   EXPECT_EQ(RunDialog([&](HWND window) {
               EXPECT_EQ(ControlText(window, kTreeSizeCombo), "12");
-              EXPECT_EQ(SendDlgItemMessageA(window, kTreeFaceCombo, CB_GETCURSEL, 0, 0), CB_ERR);
+              // The face the tree is drawn in, not an empty choice.
+              EXPECT_EQ(DefaultTreeFace(), "ＭＳ Ｐゴシック");
+              EXPECT_EQ(ChosenLine(window, kTreeFaceCombo), DefaultTreeFace());
               EXPECT_EQ(IsDlgButtonChecked(window, kWrapAtWindowCheck), UINT(BST_UNCHECKED));
               SnapshotWindow(window, "memo_display_options");
               int line = LineOf(window, kTreeFaceCombo, kGothic);
