@@ -30,6 +30,8 @@ int FontHeight(HDC dc, HFONT font) {
 
 void CColorCombo::PreSubclassWindow() {
   if (m_named) {
+    // A subclassed control was measured before it was ours: its lines take their height here.
+    SetItemHeight(0, kNamedLineHeight);
     m_nUserChanged = 0;
     return;
   }

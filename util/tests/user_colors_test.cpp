@@ -74,7 +74,9 @@ TEST_F(UserColorsTest, ThreeUserColoursComeBackInTheirOrderAboveTheNamedOnes) {
   for (COLORREF colour : {RGB(1, 2, 3), RGB(40, 50, 60), RGB(200, 100, 0), RGB(0, 0, 255)})
     first.AddUserColor(colour);
   const std::vector<COLORREF> top = {RGB(200, 100, 0), RGB(40, 50, 60), RGB(1, 2, 3)};
-  EXPECT_EQ(std::vector<COLORREF>(Colours(first).begin(), Colours(first).begin() + 3), top);
+  const std::vector<COLORREF> lines = Colours(first);
+  ASSERT_GE(lines.size(), 3u);
+  EXPECT_EQ(std::vector<COLORREF>(lines.begin(), lines.begin() + 3), top);
   EXPECT_EQ(first.UserColorCount(), 3);
   EXPECT_EQ(SaveUserColors(&first), ERROR_SUCCESS);
 

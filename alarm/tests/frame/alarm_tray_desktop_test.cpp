@@ -111,7 +111,6 @@ TEST_P(AlarmTrayDesktopTest, TheClockStandsOnTheDesktopAndMovesWhereItIsDragged)
   HWND clock = 0;
   ASSERT_TRUE(WaitFor([&] { return (clock = ::FindWindowA(nullptr, ClockTitle().c_str())) != 0; },
                       std::chrono::milliseconds(20000)));
-  ASSERT_TRUE(WaitFor([&] { return ::IsWindowVisible(clock) != FALSE; }, std::chrono::milliseconds(10000)));
   WindowPlace icon;
   ASSERT_TRUE(WaitFor([&] { return ShownWindowOfSize(0, 32, &icon); }, std::chrono::milliseconds(15000)));
   // The clock: the shown window of the program as wide as its face and buttons.
@@ -121,8 +120,8 @@ TEST_P(AlarmTrayDesktopTest, TheClockStandsOnTheDesktopAndMovesWhereItIsDragged)
   Screenshot("clock_shown");
 
   // The tray menu by mouse, closed again with Escape.
-  Click((icon.left + icon.right) / 2, (icon.top + icon.bottom) / 2, 3);
   const int shownBefore = ShownCount();
+  Click((icon.left + icon.right) / 2, (icon.top + icon.bottom) / 2, 3);
   EXPECT_TRUE(WaitFor([&] { return ShownCount() > shownBefore; }, std::chrono::milliseconds(10000)));
   std::this_thread::sleep_for(std::chrono::milliseconds(500));
   Screenshot("clock_tray_menu");
@@ -137,13 +136,6 @@ TEST_P(AlarmTrayDesktopTest, TheClockStandsOnTheDesktopAndMovesWhereItIsDragged)
                     " sleep 0.2 mousemove " + std::to_string(fromX + 120) + " " + std::to_string(fromY + 90) +
                     " sleep 0.2 mouseup 1"),
             0);
-  RECT moved{};
-  EXPECT_TRUE(WaitFor(
-      [&] {
-        ::GetWindowRect(clock, &moved);
-        return moved.left != before.left || moved.top != before.top;
-      },
-      std::chrono::milliseconds(10000)));
   WindowPlace after;
   ASSERT_TRUE(WaitFor([&] { return ShownWindowOfSize(100, 400, &after) && after.left != before.left; },
                       std::chrono::milliseconds(10000)));
