@@ -85,10 +85,10 @@ TEST_F(UserColorsTest, ThreeUserColoursComeBackInTheirOrderAboveTheNamedOnes) {
   second.AddNamedColours();
   EXPECT_EQ(Colours(second), Colours(first));
   EXPECT_TRUE(answers_.asked().empty());
-  second.SelectColor(RGB(40, 50, 60));
-  second.ShowDropDown(TRUE);
+  // The first shows "その他...", the second a user colour framed in its inverse.
+  EXPECT_EQ(first.SelectColor(kOtherColour), 3 + kNamedColourLines - 1);
+  EXPECT_EQ(second.SelectColor(RGB(40, 50, 60)), 1);
   SnapshotWindow(host_.m_hWnd, "alarm_colour_combo_user_colours");
-  second.ShowDropDown(FALSE);
 }
 
 TEST_F(UserColorsTest, WithoutUserColoursNothingIsWrittenAndTheStoredListStays) {

@@ -149,6 +149,33 @@ TEST_F(AlarmClockTest, TheDigitalClockShowsTheLocalTimeAndItsWorldCitiesBelowIts
   SnapshotWindow(clock(), "alarm_clock_digital_12_hour");
 }
 
+TEST_F(AlarmClockTest, NoonInTwelveHourDisplayReadsPmBlankZeroAndTheMinutes) {
+  FixedClock fixed("2026-07-15 12:05");
+  Start();
+  Configure(kDigitalClock, true, {});
+  const WindowImage noon = SnapshotWindow(clock(), "alarm_clock_digital_noon");
+  FixedClock midnight("2026-07-15 00:05");
+  frame_->Clock().Invalidate();
+  Pump();
+  const WindowImage night = SnapshotWindow(clock(), "alarm_clock_digital_midnight");
+  // Only the AM/PM cell differs between 12:05 and 0:05.
+  ASSERT_EQ(noon.width, night.width);
+  const CRect client = Client();
+  const int faceLeft = client.right - 80 + (80 - (18 + 24 + 6 + 24)) / 2;
+  int left = noon.width, right = 0;
+  for (int y = 0; y < noon.height; ++y)
+    for (int x = 0; x < noon.width; ++x)
+      if (noon.At(x, y) != night.At(x, y)) {
+        left = std::min(left, x);
+        right = std::max(right, x);
+      }
+  EXPECT_GE(left, faceLeft);
+  EXPECT_LT(right, faceLeft + 18);
+  // The frame colour is the clock's background; a new one is given back with the old.
+  EXPECT_EQ(frame_->Clock().SetFrameColor(RGB(255, 255, 200)), RGB(192, 192, 192));
+  EXPECT_EQ(frame_->Clock().GetFrameColor(), RGB(255, 255, 200));
+}
+
 TEST_F(AlarmClockTest, TheAnalogClockPutsASquareDialAboveTheCities) {
   FixedClock fixed(kJulyMorning);
   Start();
