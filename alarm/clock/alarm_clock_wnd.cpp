@@ -66,9 +66,8 @@ BOOL CAlarmClockWnd::CreateClock(LPCSTR className, LPCSTR title, const RECT& cli
                   client.top, client.right - client.left, client.bottom - client.top, 0, 0, nullptr);
 }
 
-int CAlarmClockWnd::OnCreate(LPCREATESTRUCTA create) {
+int CAlarmClockWnd::OnCreate(LPCREATESTRUCTA) {
   if (Default() == -1) return -1;
-  (void)create;
   int count = 0;
   if (m_pPrefs != nullptr)
     while (count < kWorldClockCities && m_pPrefs->worldClocks[count].city != 0) ++count;

@@ -1,5 +1,6 @@
 #include "alarm/clock/clock_set_dlg.h"
 
+#include <cstdio>
 #include <cstring>
 #include <string>
 

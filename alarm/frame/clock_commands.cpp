@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "alarm/clock/clock_flags.h"
+#include "alarm/clock/clock_placement.h"
 #include "alarm/clock/clock_set_dlg.h"
 #include "alarm/frame/main_frame.h"
 #include "alarm/frame/program_windows.h"
@@ -24,15 +25,10 @@ CSize FaceBackgroundSize() {
   return CSize(info.bmWidth, info.bmHeight);
 }
 
-// Whether a stored rectangle lies so far off the desktop that the clock could not be reached.
 bool OffTheDesktop(const RECT& stored) {
   const CSize face = FaceBackgroundSize();
-  const int width = face.cx + 72;
-  const int height = face.cy;
-  const int desktopRight = ::GetSystemMetrics(SM_CXSCREEN);
-  const int desktopBottom = ::GetSystemMetrics(SM_CYSCREEN);
-  return stored.left <= -width || stored.top <= -height || stored.right >= desktopRight + width ||
-         stored.bottom >= desktopBottom + height;
+  return ClockRectOffDesktop(stored, SIZE{face.cx, face.cy},
+                             SIZE{::GetSystemMetrics(SM_CXSCREEN), ::GetSystemMetrics(SM_CYSCREEN)});
 }
 
 }  // namespace

@@ -20,6 +20,7 @@
 #include "alarm/clock/alarm_clock_wnd.h"
 #include "alarm/clock/clock_flags.h"
 #include "alarm/clock/clock_hands.h"
+#include "alarm/clock/clock_placement.h"
 #include "alarm/clock/clock_set_dlg.h"
 #include "alarm/clock/companion_library.h"
 #include "alarm/clock/world_time.h"
@@ -222,6 +223,25 @@ TEST(ClockHands, TheHourHandStandsBetweenTheMarksAndQuarterPointsLieOnTheAxes) {
   EXPECT_EQ(hands.hour[0][2].y, 90);
   EXPECT_EQ(hands.hour[0][1].x, 96);
   EXPECT_EQ(hands.second[0][1].y, 90);
+}
+
+TEST(ClockPlacement, AClockStoredOffTheDesktopIsNotPutBackThere) {
+  const SIZE face{80, 22};
+  const SIZE desktop{1024, 768};
+  struct Case {
+    RECT stored;
+    bool off;
+  };
+  const Case cases[] = {
+      {{100, 100, 252, 144}, false},   {{0, 0, 0, 0}, false},
+      {{-151, 10, 1, 54}, false},      {{-152, 10, 0, 54}, true},  // left at -(80 + 72)
+      {{10, -21, 162, 23}, false},     {{10, -22, 162, 22}, true},
+      {{900, 10, 1175, 54}, false},    {{900, 10, 1176, 54}, true},  // right at 1024 + 152
+      {{10, 700, 162, 789}, false},    {{10, 700, 162, 790}, true},  // bottom at 768 + 22
+      {{3000, 2000, 3152, 2044}, true},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(ClockRectOffDesktop(c.stored, face, desktop), c.off) << c.stored.left << "," << c.stored.top;
 }
 
 TEST(WorldTime, WithoutAZoneACityIsJapanTimePlusItsOffsetAndAnHourOfSummer) {
