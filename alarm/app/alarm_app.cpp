@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "alarm/app/about_box.h"
 #include "alarm/app/startup_progress_dlg.h"
 #include "alarm/fire/alarm_displays.h"
 #include "alarm/frame/alarm_messages.h"
@@ -56,7 +57,13 @@ void FindClockWindows(const CMainFrame& frame) {
   }
 }
 
+BEGIN_MESSAGE_MAP(CAlarmApp, CWinApp)
+  ON_COMMAND(ID_APP_ABOUT_ALARM, OnAppAbout)
+END_MESSAGE_MAP()
+
 CAlarmApp::CAlarmApp() : CWinApp("vrnalrm") {}
+
+void CAlarmApp::OnAppAbout() { ShowAboutBox(m_pMainWnd); }
 
 BOOL CAlarmApp::InitApplication() {
   HICON icon = ::LoadIconA(AfxGetResourceHandle(), MAKEINTRESOURCEA(int(IDI_ALARM)));

@@ -19,6 +19,11 @@ class CAlarmApp : public CWinApp {
 
   std::string m_helpFilePath;
 
+ protected:
+  // The about box of the companion library.
+  void OnAppAbout();
+  DECLARE_MESSAGE_MAP()
+
  private:
   // Brings the running instance's frame to the front as if its icon had been clicked; false
   // when there is none.

@@ -1,6 +1,12 @@
 // The program's own resources: the icon of its windows and of the notification area (128), the
-// start-up progress dialog (190) and the notification menu (131).
+// start-up progress dialog (190), the notification menu (131), the clock settings (133) and the
+// clock's pictures (180 to 186, 201, 202), drawn at build time.
 #include <memory>
+
+#include "alarm/clock/clock_set_dlg.h"
+#include "alarm/tools/digital_clock_face.h"
+#include "generated/clock_picture_dibs.h"
+#include "platform/ui/dialog_item_styles.h"
 
 #include "alarm/frame/alarm_messages.h"
 #include "alarm/frame/alarm_target_dlg.h"
@@ -106,12 +112,58 @@ const DialogTemplate kAlarmTarget = {
     "ＭＳ Ｐゴシック",
     9};
 
+// The clock settings: the kind, the format and always on top; the cities shown at the left,
+// chosen by country and city at the right.
+const DialogTemplate kClockSettings = {
+    kModal,
+    0,
+    0,
+    250,
+    204,
+    "時計の設定",
+    {
+        {kStatic, "Button", "時計の種類(&W)", BS_GROUPBOX, 7, 5, 112, 54},
+        {IDC_CLOCK_DIGITAL, "Button", "ﾃﾞｼﾞﾀﾙ", kRadio | WS_GROUP | WS_TABSTOP, 15, 17, 96, 10},
+        {IDC_CLOCK_ANALOG, "Button", "ｱﾅﾛｸﾞ", kRadio, 15, 30, 96, 10},
+        {IDC_CLOCK_NONE, "Button", "表示なし", kRadio, 15, 43, 96, 10},
+        {kStatic, "Button", "時刻の形式(&T)", BS_GROUPBOX, 125, 5, 118, 41},
+        {IDC_CLOCK_24HOUR, "Button", "24時間", kRadio | WS_GROUP | WS_TABSTOP, 133, 17, 100, 10},
+        {IDC_CLOCK_12HOUR, "Button", "12時間", kRadio, 133, 30, 100, 10},
+        {IDC_CLOCK_TOPMOST, "Button", "常に最前面に時計を表示する(&M)", kCheck | WS_GROUP, 10, 64, 230, 10},
+        {kStatic, "Button", "表示する都市(&C)", BS_GROUPBOX, 7, 80, 236, 98},
+        {IDC_CLOCK_CITY_LIST, "ListBox", "", LBS_NOTIFY | WS_VSCROLL | WS_BORDER | WS_TABSTOP, 14, 92, 104, 80},
+        {kStatic, "Static", "国(&L):", SS_LEFT, 124, 94, 30, 9},
+        {IDC_CLOCK_COUNTRY, "ComboBox", "", kDropList, 156, 92, 80, 120},
+        {kStatic, "Static", "都市(&P):", SS_LEFT, 124, 110, 30, 9},
+        {IDC_CLOCK_CITY, "ComboBox", "", kDropList, 156, 108, 80, 120},
+        {IDC_CLOCK_SUMMER, "Button", "ｻﾏｰﾀｲﾑ(&S)", kCheck, 124, 126, 110, 10},
+        {IDC_CLOCK_SHOW_CITY, "Button", "表示(&G)", kPush, 124, 144, 54, 14},
+        {IDC_CLOCK_HIDE_CITY, "Button", "非表示(&N)", kPush, 182, 144, 54, 14},
+        {IDOK, "Button", "OK", BS_DEFPUSHBUTTON | WS_TABSTOP | WS_GROUP, 85, 184, 50, 14},
+        {IDCANCEL, "Button", "ｷｬﾝｾﾙ", kPush, 139, 184, 50, 14},
+        {IDC_CLOCK_HELP, "Button", "ﾍﾙﾌﾟ(&H)", kPush, 193, 184, 50, 14},
+    },
+    "ＭＳ Ｐゴシック",
+    9};
+
+ResourceEntry Picture(int id, const unsigned char* dib, unsigned int size) {
+  return {RT_BITMAP, MAKEINTRESOURCEA(id), dib, DWORD(size)};
+}
+
 std::vector<ResourceEntry> Entries() {
   auto menu = std::make_shared<MenuTemplate>(TrayMenu());
   return {
       {RT_MENU, MAKEINTRESOURCEA(int(IDR_ALARM_MENU)), menu.get(), DWORD(sizeof(MenuTemplate)), LANG_NEUTRAL, menu},
       {RT_DIALOG, MAKEINTRESOURCEA(int(IDD_STARTUP_PROGRESS)), &kStartupProgress, DWORD(sizeof kStartupProgress)},
       {RT_DIALOG, MAKEINTRESOURCEA(int(IDD_ALARM_TARGET)), &kAlarmTarget, DWORD(sizeof kAlarmTarget)},
+      {RT_DIALOG, MAKEINTRESOURCEA(int(IDD_CLOCK_SETTINGS)), &kClockSettings, DWORD(sizeof kClockSettings)},
+      Picture(IDB_FACE_BACKGROUND, kFaceBackgroundDib, kFaceBackgroundDib_size),
+      Picture(IDB_CLOCK_BAND, kBandDib, kBandDib_size),
+      Picture(IDB_FACE_AMPM, kAmPmDib, kAmPmDib_size),
+      Picture(IDB_FACE_DIGITS, kDigitStripDib, kDigitStripDib_size),
+      Picture(IDB_FACE_COLON, kColonDib, kColonDib_size),
+      Picture(IDB_ALARM_BUTTON, kAlarmButtonDib, kAlarmButtonDib_size),
+      Picture(IDB_DESK_MEMO_BUTTON, kDeskMemoButtonDib, kDeskMemoButtonDib_size),
       {RT_GROUP_ICON, MAKEINTRESOURCEA(int(IDI_ALARM)), kAlarmIcon, DWORD(kAlarmIcon_size)},
   };
 }

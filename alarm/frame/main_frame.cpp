@@ -86,6 +86,8 @@ BEGIN_MESSAGE_MAP(CMainFrame, CFrameWnd)
   ON_COMMAND(ID_APP_EXIT_ALARM, OnAppExit)
   ON_COMMAND(ID_HELP_ALARM, OnHelpContents)
   ON_COMMAND(ID_ALARM_TARGET_FILE, OnAlarmTargetFile)
+  ON_COMMAND(ID_CLOCK_SHOW, OnClockShow)
+  ON_COMMAND(ID_CLOCK_SETTINGS, OnClockSettings)
   ON_MESSAGE(WM_ALARM_TRAYNOTIFY, OnTrayNotify)
   ON_WM_COPYDATA()
   ON_MESSAGE(WM_ALARM_COLLECT, OnAlarmCollect)
@@ -139,11 +141,12 @@ int CMainFrame::OnCreate(LPCREATESTRUCTA create) {
   SetTargetsAtStart();
   SetStartupProgress(50);
   SetStartupProgress(60);
-  // The clock window comes here; until it does, the frame keeps its timer.
+  // The clock's timer is the program's tick; without a clock the frame keeps one of its own.
+  if (!CreateClock()) SetTimer(kClockTimer, kClockTimerMs, nullptr);
   m_workWindow = CreateWindowExA(WS_EX_TOOLWINDOW, ProgramWindowClass().c_str(), kWorkWindowTitle,
                                  WS_POPUP | WS_THICKFRAME, 0, 0, 100, 100, m_hWnd, 0, AfxGetInstanceHandle(), nullptr);
-  SetTimer(kClockTimer, kClockTimerMs, nullptr);
   SetStartupProgress(70);
+  if (m_wndClock.m_hWnd != 0) m_wndClock.SetFocus();
   m_bModalOpen = FALSE;
   SetStartupProgress(80);
   SetStartupProgress(90);
@@ -162,6 +165,7 @@ void CMainFrame::OnDestroy() {
     Shell_NotifyIconA(NIM_DELETE, &icon);
     m_bIconAdded = FALSE;
   }
+  if (m_wndClock.m_hWnd != 0 && ::IsWindow(m_wndClock.m_hWnd)) m_wndClock.DestroyWindow();
   if (m_workWindow != 0 && ::IsWindow(m_workWindow)) ::DestroyWindow(m_workWindow);
   m_workWindow = 0;
 }
@@ -230,7 +234,8 @@ void CMainFrame::OnNcLButtonDown(UINT, CPoint) { BringToFront(); }
 void CMainFrame::OnNcLButtonDblClk(UINT, CPoint) { BringAllToFront(); }
 
 void CMainFrame::BringToFront() {
-  // The clock and stopwatch windows come with their own step; until then the frame is raised.
+  // The stopwatch comes with its own window; until then a hidden clock raises nothing.
+  if (!IsClockHidden() && m_wndClock.m_hWnd != 0) ::SetForegroundWindow(m_wndClock.m_hWnd);
   ::SetForegroundWindow(m_hWnd);
   ::SetActiveWindow(m_hWnd);
   FocusAfterRaise();
@@ -263,8 +268,9 @@ void CMainFrame::OnAppExit() {
 }
 
 void CMainFrame::PrepareExit() {
-  // The desk memos, the desk-mail logout and the clock's place are saved here once the
-  // windows that hold them exist; the preferences are written at the library's end.
+  // The desk memos and the desk-mail logout are saved here once the windows that hold them
+  // exist; the preferences are written at the library's end.
+  StoreClockPlacement();
 }
 
 BOOL CMainFrame::OnQueryEndSession() {

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "alarm/clock/alarm_clock_wnd.h"
 #include "alarm/collect/alarm_collection.h"
 #include "platform/afx/afx.h"
 
@@ -38,6 +39,10 @@ class CMainFrame : public CFrameWnd {
   static BOOL IsClockHidden();
   BOOL ClockHidden() const { return IsClockHidden(); }
   BOOL IsModalOpen() const { return m_bModalOpen; }
+  // A tool window asks for the menu (sub-menu 1 then); a desk memo clears it.
+  void SetMenuFromTool(BOOL fromTool) { m_bMenuFromTool = fromTool; }
+  CAlarmClockWnd& Clock() { return m_wndClock; }
+  int CityCount() const { return m_nCityCount; }
   void SetModalOpen(BOOL open) { m_bModalOpen = open; }
   HWND WorkWindow() const { return m_workWindow; }
   const std::vector<ScheduleAlarmEntry>& Alarms() const { return m_alarms; }
@@ -67,6 +72,8 @@ class CMainFrame : public CFrameWnd {
   LRESULT OnAlarmCollect(WPARAM mask, LPARAM showAllDay);
   LRESULT OnAlarmClosed(WPARAM, LPARAM);
   void OnAlarmTargetFile();
+  void OnClockShow();
+  void OnClockSettings();
   DECLARE_MESSAGE_MAP()
 
  private:
@@ -84,6 +91,11 @@ class CMainFrame : public CFrameWnd {
   // The first daily alarm of the minute `at`, then every collected alarm of it.
   void FireMinute(const SYSTEMTIME& at);
   void FireDailyAlarm(const SYSTEMTIME& at);
+  // The clock window, placed where it was stored and shown unless hidden; false when it could
+  // not be made.
+  bool CreateClock();
+  // The clock's client rectangle (screen) into the alarm preferences.
+  void StoreClockPlacement();
   // Every file of the list collected again for `today`.
   void CollectNewDay(const CalendarDate& today);
 
@@ -104,6 +116,8 @@ class CMainFrame : public CFrameWnd {
   std::string m_lastNotified;
   // Desk mail: the mail box logged in to (empty: none) and the exchange state (0: idle).
   std::string m_strMailBox;
+  CAlarmClockWnd m_wndClock;
+  int m_nCityCount = 0;
   int m_nMailState = 0;
 };
 

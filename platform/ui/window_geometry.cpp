@@ -138,6 +138,9 @@ BOOL IsZoomed(HWND hwnd) {
 BOOL MoveWindow(HWND hwnd, int x, int y, int width, int height, BOOL repaint) {
   std::shared_ptr<Window> window = FindWindowObject(hwnd);
   if (!window || !window->widget) return FailWith(ERROR_INVALID_WINDOW_HANDLE);
+  // The limits the window answers now bind this size, as they do on Windows: a window whose
+  // limits shrank since its last size may be made smaller at once.
+  ApplyTrackingLimits(window);
   PlaceWindow(*window, QRect(x, y, width, height));
   ReportGeometry(window);
   if (repaint) InvalidateRect(hwnd, nullptr, TRUE);
@@ -163,6 +166,7 @@ BOOL SetWindowPos(HWND hwnd, HWND insertAfter, int x, int y, int width, int heig
       window->border = ChildBorderWidth(window->style, window->exStyle);
     }
   }
+  if (!(flags & SWP_NOSIZE)) ApplyTrackingLimits(window);
   PlaceWindow(*window, QRect(x, y, width, height));
   if (!(flags & SWP_NOZORDER)) {
     if (insertAfter == HWND_TOP || insertAfter == HWND_TOPMOST) RaiseWithOwnedWindows(*window);

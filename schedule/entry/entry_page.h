@@ -8,7 +8,7 @@
 #include "platform/afx/afx.h"
 #include "schedule/view/category_combo.h"
 #include "schedule/view/group_combos.h"
-#include "schedule/view/ime_controls.h"
+#include "util/controls/ime_controls.h"
 #include "schedule/view/tab_pages.h"
 #include "util/datebox/date_box.h"
 #include "util/records/stored_entry.h"

@@ -8,7 +8,7 @@
 
 #include "platform/afx/afx.h"
 #include "schedule/view/category_combo.h"
-#include "schedule/view/ime_controls.h"
+#include "util/controls/ime_controls.h"
 #include "util/datebox/date_box.h"
 #include "util/dialogs/base_dialog.h"
 #include "util/record_dates.h"

@@ -8,7 +8,7 @@
 
 #include "platform/afx/afx.h"
 #include "schedule/search/hit_list.h"
-#include "schedule/view/ime_controls.h"
+#include "util/controls/ime_controls.h"
 #include "schedule/view/sort_list_ctrl.h"
 #include "util/dialogs/base_dialog.h"
 

@@ -6,7 +6,7 @@
 #include "platform/afx/afx.h"
 #include "schedule/view/tab_pages.h"
 #include "schedule/view/category_list_box.h"
-#include "schedule/view/ime_controls.h"
+#include "util/controls/ime_controls.h"
 
 class CPersonPage : public CTabPage {
  public:

@@ -55,6 +55,27 @@ TEST_F(MinMaxInfoTest, ALimitTheWindowWorksOutLaterHoldsFromItsNextSizeOn) {
   EXPECT_EQ(WindowSize(frame).cy, 240);
 }
 
+TEST_F(MinMaxInfoTest, ALimitThatShrankLetsTheNextSizeBeSmallerAtOnce) {
+  SIZE minimum{320, 240};
+  SetMessageHandler([&](HWND, UINT message, WPARAM, LPARAM lParam) -> std::optional<LRESULT> {
+    if (message != WM_GETMINMAXINFO) return std::nullopt;
+    reinterpret_cast<MINMAXINFO*>(lParam)->ptMinTrackSize = POINT{minimum.cx, minimum.cy};
+    return 0;
+  });
+  HWND frame = MakeTopLevel(400, 300);
+  MoveWindow(frame, 10, 10, 150, 100, TRUE);
+  EXPECT_EQ(WindowSize(frame).cx, 320);
+  // A window that lays itself out anew (fewer rows) asks for less, then sizes itself.
+  minimum = SIZE{140, 90};
+  MoveWindow(frame, 10, 10, 150, 100, TRUE);
+  EXPECT_EQ(WindowSize(frame).cx, 150);
+  EXPECT_EQ(WindowSize(frame).cy, 100);
+  minimum = SIZE{100, 60};
+  SetWindowPos(frame, 0, 0, 0, 110, 70, SWP_NOMOVE | SWP_NOZORDER);
+  EXPECT_EQ(WindowSize(frame).cx, 110);
+  EXPECT_EQ(WindowSize(frame).cy, 70);
+}
+
 TEST_F(MinMaxInfoTest, APopupWithoutASizingBorderIsNotAsked) {
   HWND popup = CreateWindowExA(0, TestWindowClass(), "", WS_POPUP | WS_VISIBLE, 0, 0, 100, 50, 0, 0, 0, nullptr);
   HWND sizable = CreateWindowExA(0, TestWindowClass(), "", WS_POPUP | WS_THICKFRAME | WS_VISIBLE, 0, 0, 100, 50,

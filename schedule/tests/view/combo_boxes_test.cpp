@@ -18,7 +18,7 @@
 #include "schedule/view/color_combos.h"
 #include "schedule/view/group_combos.h"
 #include "util/combo/local_group_combo.h"
-#include "schedule/view/ime_controls.h"
+#include "util/controls/ime_controls.h"
 #include "schedule/view/view_messages.h"
 #include "testsupport/new_data_file.h"
 #include "testsupport/qt_input.h"

@@ -1,4 +1,4 @@
-#include "schedule/view/ime_controls.h"
+#include "util/controls/ime_controls.h"
 
 #include "platform/ui/input_method_opening.h"
 
@@ -12,6 +12,18 @@ BEGIN_MESSAGE_MAP(CImeEdit, CEdit)
   ON_WM_KILLFOCUS()
 END_MESSAGE_MAP()
 
+namespace {
+
+bool InputMethodOpen(HWND window) {
+  HIMC context = ImmGetContext(window);
+  if (context == 0) return false;
+  const bool open = ImmGetOpenStatus(context) != FALSE;
+  ImmReleaseContext(window, context);
+  return open;
+}
+
+}  // namespace
+
 void CImeComboBox::OnSetFocus(CWnd*) {
   Default();
   OpenInputMethod(m_hWnd);
@@ -24,10 +36,15 @@ void CImeComboBox::OnKillFocus(CWnd*) {
 
 void CImeEdit::OnSetFocus(CWnd*) {
   Default();
-  OpenInputMethod(m_hWnd);
+  if (InputMethodOpen(m_hWnd) != (m_nImeMode == 1)) {
+    if (m_nImeMode == 1)
+      OpenInputMethod(m_hWnd);
+    else
+      CloseInputMethod(m_hWnd);
+  }
 }
 
 void CImeEdit::OnKillFocus(CWnd*) {
-  CloseInputMethod(m_hWnd);
+  if (m_nImeMode == 1) CloseInputMethod(m_hWnd);
   Default();
 }
