@@ -89,6 +89,7 @@ int CAlarmClockWnd::OnCreate(LPCREATESTRUCTA) {
 void CAlarmClockWnd::OnDestroy() {
   Default();
   KillTimer(kClockTimer);
+  KillTimer(kMinuteStartTimer);
 }
 
 LRESULT CAlarmClockWnd::OnCityChange(WPARAM kindChanged, LPARAM) {
@@ -283,7 +284,11 @@ LRESULT CAlarmClockWnd::OnRButtonDblClkDefault(WPARAM wParam, LPARAM lParam) {
 }
 
 void CAlarmClockWnd::OnTimer(UINT_PTR id) {
-  if (id != kClockTimer) {
+  if (id == kMinuteStartTimer) {
+    // The frame had the second's tick wait for a minute's beginning: it goes on from there.
+    KillTimer(kMinuteStartTimer);
+    SetTimer(kClockTimer, kClockTimerMs, nullptr);
+  } else if (id != kClockTimer) {
     Default();
     return;
   }

@@ -208,8 +208,10 @@ void CMainFrame::OnClockTick() {
   // instead, so that its alarms are not up to a second late, and no tick is added.
   const int untilNextMinute = (59 - now.wSecond) * 1000 + (1000 - now.wMilliseconds);
   if (untilNextMinute < int(kClockTimerMs)) {
-    KillTimer(kClockTimer);
-    SetTimer(kMinuteStartTimer, UINT(untilNextMinute + 1), nullptr);
+    // The window whose timer carries the tick waits: the clock's, or the frame's without one.
+    CWnd* ticker = m_wndClock.m_hWnd != 0 ? static_cast<CWnd*>(&m_wndClock) : static_cast<CWnd*>(this);
+    ticker->KillTimer(kClockTimer);
+    ticker->SetTimer(kMinuteStartTimer, UINT(untilNextMinute + 1), nullptr);
   }
 }
 
