@@ -12,20 +12,13 @@ constexpr int32_t kShopDivision = 0xFFFFFF;
 // The server locks the head and the first byte of the text.
 constexpr size_t kLockedImageSize = kMemoTextAt + 1;
 
-// Whether a key names a record as the data library reads keys (the word in force, the first
-// when it is set): a memo the server numbered has its key in the first word and none in the
-// second, and is still a memo to lock.
-bool NamesRecord(const RecKey& key) {
-  return GetRecKeySerial(key.word[0] != 0 ? key.word[0] : key.word[1]) != 0;
-}
-
 }  // namespace
 
 bool IsPlainMemoDivision(int32_t division) { return division == kShopDivision || division <= 2; }
 
 int MemoChangeLock::Take(const MemoRecord& head, const ConfirmGroup& confirm) {
   Release();
-  if (head.empty() || !NamesRecord(head.key()) || !NamesRecord(head.Link(offsetof(MemoChain, owner)))) return 0;
+  if (head.empty() || !HasKey(head.key()) || !HasKey(head.Link(offsetof(MemoChain, owner)))) return 0;
   const int32_t division = head.chain().division;
   if (IsPlainMemoDivision(division)) return 1;
   const int server = GetServerkeyFromDivision(division);

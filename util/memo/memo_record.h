@@ -39,4 +39,7 @@ static_assert(offsetof(MemoChain, title) == 70 && offsetof(MemoChain, text) == 2
 inline constexpr uint8_t kRootFolderKind = 1;
 inline constexpr size_t kMemoTextAt = offsetof(MemoChain, text);
 
-inline bool HasKey(const RecKey& key) { return key.word[1] != 0; }
+// Whether a link names a memo: the serial of the key word in force (word 0 once a server has
+// numbered the memo, else word 1) is not 0, the rule the data library links memos by. A key of a
+// server part only is a memo the server has not numbered yet.
+inline bool HasKey(const RecKey& key) { return GetRecKeySerial(key.word[0] != 0 ? key.word[0] : key.word[1]) != 0; }

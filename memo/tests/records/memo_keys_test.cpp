@@ -1,5 +1,5 @@
-// The memo pad's rule for an empty link: a key whose second word is 0 names no memo of this
-// file, and keys are the same only when both words are.
+// The memo pad's rule for an empty link: a key names a memo when the serial of its word in force
+// is not 0 (as the data library links memos), and keys are the same only when both words are.
 #include <gtest/gtest.h>
 
 #include "util/memo/memo_record.h"
@@ -7,16 +7,17 @@
 
 namespace {
 
-TEST(MemoKeysTest, ALinkIsEmptyWhenItsSecondWordIs) {
+TEST(MemoKeysTest, ALinkIsEmptyWhenItsWordInForceHasNoSerial) {
   struct Case {
     RecKey key;
     bool empty;
   } cases[] = {
       {{{0, 0}}, true},                 // the top memo's own key
-      {{{0x01000005, 0}}, true},        // a server's key alone: no memo of this file
+      {{{0x01000005, 0}}, false},       // a memo the server numbered
       {{{0, 5}}, false},                // a local memo
       {{{0x01000005, 7}}, false},       // a server memo with its local key
-      {{{0, 0x01000000}}, false},       // a word of a server part only is still a word
+      {{{0, 0x01000000}}, true},        // a server division's memo not numbered yet
+      {{{0x01000000, 5}}, true},        // word 0 is in force and has no serial
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.key.word[0] << "," << c.key.word[1]);
