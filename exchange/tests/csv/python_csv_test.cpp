@@ -2,78 +2,18 @@
 // we write to the same fields, and the files it writes (its byte-order mark, line ends and
 // quoting) read to the fields it was given.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
-#include <cstdlib>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "exchange/csv/csv_reader.h"
 #include "exchange/csv/csv_writer.h"
-#include "testsupport/child_process.h"
+#include "exchange/tests/csv/python_csv.h"
 #include "testsupport/scratch_folder.h"
 
 namespace {
 
-using Records = std::vector<std::vector<std::string>>;
-
-std::string FindPython() {
-  const char* path = std::getenv("PATH");
-  std::stringstream folders(path != nullptr ? path : "/usr/bin");
-  std::string folder;
-  while (std::getline(folders, folder, ':')) {
-    std::string candidate = folder + "/python3";
-    if (access(candidate.c_str(), X_OK) == 0) return candidate;
-  }
-  return std::string();
-}
-
-int RunPython(const std::vector<std::string>& args) {
-  std::vector<std::string> all = {VRN_CSV_PYTHON_SCRIPT};
-  all.insert(all.end(), args.begin(), args.end());
-  ChildProcess python(FindPython(), all);
-  return python.started() ? python.Wait(60000) : -1;
-}
-
-std::string Hex(const std::string& bytes) {
-  static const char kDigits[] = "0123456789abcdef";
-  std::string hex;
-  for (unsigned char c : bytes) {
-    hex.push_back(kDigits[c >> 4]);
-    hex.push_back(kDigits[c & 15]);
-  }
-  return hex.empty() ? "-" : hex;
-}
-
-std::string Unhex(const std::string& hex) {
-  if (hex == "-") return std::string();
-  std::string bytes;
-  for (size_t i = 0; i + 1 < hex.size(); i += 2) bytes.push_back(char(std::stoi(hex.substr(i, 2), nullptr, 16)));
-  return bytes;
-}
-
-std::string HexRecords(const Records& records) {
-  std::string text;
-  for (const auto& record : records) {
-    for (size_t i = 0; i < record.size(); ++i) text += (i > 0 ? " " : "") + Hex(record[i]);
-    text += "\n";
-  }
-  return text;
-}
-
-Records UnhexRecords(const std::string& text) {
-  Records records;
-  std::stringstream lines(text);
-  std::string line;
-  while (std::getline(lines, line)) {
-    std::stringstream words(line);
-    std::string word;
-    records.emplace_back();
-    while (words >> word) records.back().push_back(Unhex(word));
-  }
-  return records;
-}
+using Records = CsvRecords;
 
 // Values that test every rule: separators, quotes, line breaks, blanks, half-width kana,
 // double-byte texts whose trail bytes look like a backslash or a bar, Windows' wave dash.
@@ -104,10 +44,9 @@ TEST_F(PythonCsv, ReadsOurFilesToTheSameFields) {
         writer.EndLine();
       }
       ASSERT_TRUE(WriteWholeFile(scratch_.Path("ours.csv"), writer.text()));
-      ASSERT_EQ(RunPython({"read", scratch_.Path("ours.csv"), "cp932", separator == ',' ? "comma" : "tab",
-                           scratch_.Path("read.txt")}),
-                0);
-      EXPECT_EQ(UnhexRecords(ReadWholeFile(scratch_.Path("read.txt"))), records) << quoteEvery;
+      Records read;
+      ASSERT_TRUE(ReadWithPython(scratch_.Path("ours.csv"), "cp932", separator, scratch_.Path("read.txt"), &read));
+      EXPECT_EQ(read, records) << quoteEvery;
     }
   }
 }
@@ -133,7 +72,7 @@ TEST_F(PythonCsv, FilesItWritesReadToTheFieldsItWasGiven) {
   ASSERT_TRUE(WriteWholeFile(scratch_.Path("records.txt"), HexRecords(records)));
   for (const PythonFile& f : files) {
     std::string what = std::string(f.encoding) + " " + f.separator + " " + f.quoting + " " + f.lineEnd;
-    ASSERT_EQ(RunPython({"write", scratch_.Path("records.txt"), f.encoding, f.separator, f.quoting, f.lineEnd,
+    ASSERT_EQ(RunPythonCsv({"write", scratch_.Path("records.txt"), f.encoding, f.separator, f.quoting, f.lineEnd,
                          scratch_.Path("theirs.csv")}),
               0)
         << what;
