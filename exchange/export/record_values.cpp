@@ -9,11 +9,7 @@
 
 namespace {
 
-std::string DivisionName(uint32_t division) {
-  char name[64] = "";
-  GetDivisionName(int(division), name);
-  return name;
-}
+std::string DivisionName(uint32_t division) { return DivisionNameOf(division); }
 
 std::string GroupName(int kind, uint32_t key) {
   char name[64] = "";
@@ -34,6 +30,12 @@ std::string TimeOrEmpty(const RecordTime& time) {
 }
 
 }  // namespace
+
+std::string DivisionNameOf(uint32_t division) {
+  char name[64] = "";
+  GetDivisionName(int(division), name);
+  return name;
+}
 
 bool IsDivisionAvailable(const DataPrefs* prefs, uint32_t division) {
   if (division <= 2) return true;

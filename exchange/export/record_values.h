@@ -14,6 +14,9 @@
 // Whether the user sees division `division`: personal, company, the shop, or a group shown.
 bool IsDivisionAvailable(const DataPrefs* prefs, uint32_t division);
 
+// The name of a division (GetDivisionName).
+std::string DivisionNameOf(uint32_t division);
+
 bool ScheduleValues(const ScheduleRecord& record, const DataPrefs* prefs, std::vector<std::string>* values);
 bool PeriodScheduleValues(const PeriodScheduleRecord& record, const DataPrefs* prefs, std::vector<std::string>* values);
 bool ToDoValues(const ToDoRecord& record, const DataPrefs* prefs, std::vector<std::string>* values);

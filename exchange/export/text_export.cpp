@@ -1,14 +1,20 @@
 #include "exchange/export/text_export.h"
 
+#include <algorithm>
 #include <cstring>
+#include <utility>
 
 #include "data/core/record_type_numbers.h"
+#include "data/store/find_keys.h"
+#include "data/store/find_records.h"
+#include "exchange/export/address_values.h"
 #include "exchange/export/export_lines.h"
 #include "exchange/export/record_values.h"
 #include "platform/base/atomic_file.h"
 #include "platform/base/global_memory.h"
 #include "platform/base/last_error.h"
 #include "platform/base/native_path.h"
+#include "util/records/address_read.h"
 #include "util/records/record_cursor.h"
 
 namespace {
@@ -19,6 +25,7 @@ int RecordTypeOf(int kind) {
     case kExchangePeriodSchedule: return kPeriodScheduleType;
     case kExchangeToDo: return kTodoType;
     case kExchangeAnniversary: return kHolidayType;
+    case kExchangeAddress: return kAddressType;
     default: return 0;
   }
 }
@@ -49,6 +56,46 @@ bool ValuesOf(int kind, const std::vector<char>& bytes, const DataPrefs* prefs, 
   }
 }
 
+struct AddressInOrder {
+  std::string reading;
+  RecKey key;
+};
+
+// Addresses go out in the order of their readings: first every address's reading and whole
+// key, then each address read again by its key (a server's address has a server key word).
+void ExportAddresses(const ExchangeFieldTableSet& tables, const DataPrefs* prefs, std::vector<AddressInOrder> order,
+                     ExportLines* lines, const std::function<bool()>& cancelled, bool* wasCancelled) {
+  std::stable_sort(order.begin(), order.end(),
+                   [](const AddressInOrder& a, const AddressInOrder& b) { return a.reading < b.reading; });
+  std::vector<std::string> values;
+  for (const AddressInOrder& entry : order) {
+    AddressRecord record;
+    if (ReadAddressRecord(entry.key, &record) && AddressValues(record, prefs, tables, &values)) lines->AddRecord(values);
+    if (cancelled && cancelled()) {
+      *wasCancelled = true;
+      return;
+    }
+  }
+}
+
+std::vector<char> TakeBlock(HGLOBAL block);
+
+// Every address of the data file: the address book keeps the batches of the other scopes, but
+// all of them are the file's own.
+std::vector<AddressInOrder> EveryAddress() {
+  std::vector<AddressInOrder> addresses;
+  int16_t hits = 0;
+  for (HGLOBAL record = FindDBRecord(kAddressType, RKEY_FND, nullptr, &hits, 0, 0, 0); record != 0;
+       record = FindDBRecord(kAddressType, NEXT_FND, nullptr, &hits, 0, 0, 0)) {
+    std::vector<char> bytes = TakeBlock(record);
+    if (auto* address = Padded<AddressRecord>(bytes)) {
+      addresses.push_back({std::string(address->reading, strnlen(address->reading, sizeof address->reading)),
+                           address->key});
+    }
+  }
+  return addresses;
+}
+
 std::vector<char> TakeBlock(HGLOBAL block) {
   std::vector<char> bytes;
   SIZE_T size = GlobalSize(block);
@@ -77,12 +124,22 @@ TextExportOutcome ExportTextFile(const ExchangeFieldTableSet& tables, const Data
   short* condition = selector;
   int32_t range[2] = {request.range[0], request.range[1]};
   if (request.scope == kCursorDateRange) condition = reinterpret_cast<short*>(range);
-  U_GetVRNRecCnt(type, request.scope, condition);
-  HGLOBAL block = U_GetVRNRecord(type, request.scope, condition);
+  bool everyAddress = request.kind == kExchangeAddress && request.scope == kCursorAllRecords;
+  std::vector<AddressInOrder> addresses;
+  if (everyAddress) addresses = EveryAddress();
+  if (!everyAddress) U_GetVRNRecCnt(type, request.scope, condition);
+  HGLOBAL block = everyAddress ? 0 : U_GetVRNRecord(type, request.scope, condition);
   std::vector<std::string> values;
   while (block != 0) {
     std::vector<char> bytes = TakeBlock(block);
-    if (ValuesOf(request.kind, bytes, prefs, &values)) lines.AddRecord(values);
+    if (request.kind == kExchangeAddress) {
+      if (auto* address = Padded<AddressRecord>(bytes)) {
+        addresses.push_back({std::string(address->reading, strnlen(address->reading, sizeof address->reading)),
+                             address->key});
+      }
+    } else if (ValuesOf(request.kind, bytes, prefs, &values)) {
+      lines.AddRecord(values);
+    }
     if (cancelled && cancelled()) {
       outcome.cancelled = true;
       break;
@@ -91,6 +148,9 @@ TextExportOutcome ExportTextFile(const ExchangeFieldTableSet& tables, const Data
   }
   // Ends a cursor left running by a cancel.
   if (outcome.cancelled) U_GetVRNRecCnt(type, kCursorNext, condition);
+  if (request.kind == kExchangeAddress && !outcome.cancelled) {
+    ExportAddresses(tables, prefs, std::move(addresses), &lines, cancelled, &outcome.cancelled);
+  }
   int failed = ReplaceFileAtomically(NativePath(request.path.c_str()), lines.text());
   if (failed != 0) {
     outcome.error = ErrorFromErrno(failed);
