@@ -9,6 +9,7 @@
 #include "data/store/find_records.h"
 #include "exchange/export/address_values.h"
 #include "exchange/export/export_lines.h"
+#include "exchange/export/memo_values.h"
 #include "exchange/export/record_values.h"
 #include "platform/base/atomic_file.h"
 #include "platform/base/global_memory.h"
@@ -115,6 +116,21 @@ TextExportOutcome ExportTextFile(const ExchangeFieldTableSet& tables, const Data
                                  const TextExportRequest& request, const std::function<bool()>& cancelled) {
   TextExportOutcome outcome;
   int type = RecordTypeOf(request.kind);
+  if (request.kind == kExchangeMemo) {
+    ExportLines lines(tables, request.kind, request.layout, request.options);
+    // Only every memo: the memo pad answers the other scopes with its own keys.
+    bool finished = request.scope != kCursorAllRecords ||
+                    WalkMemoTree(prefs, nullptr, [&](const std::vector<std::string>& v) { lines.AddRecord(v); },
+                                 cancelled);
+    outcome.cancelled = !finished;
+    int failed = ReplaceFileAtomically(NativePath(request.path.c_str()), lines.text());
+    if (failed != 0) {
+      outcome.error = ErrorFromErrno(failed);
+      return outcome;
+    }
+    outcome.lines = lines.lineCount();
+    return outcome;
+  }
   if (type == 0) {
     outcome.error = ERROR_NOT_SUPPORTED;
     return outcome;

@@ -31,6 +31,7 @@ struct TextExportOutcome {
 };
 
 // Writes the records; `cancelled`, asked after every record, stops the run, and what was
-// built by then is written. Kinds without a writer yet give ERROR_NOT_SUPPORTED.
+// built by then is written. Memos are written for the whole tree only (the other scopes are
+// the memo pad's keys); an unknown kind gives ERROR_NOT_SUPPORTED.
 TextExportOutcome ExportTextFile(const ExchangeFieldTableSet& tables, const struct DataPrefs* prefs,
                                  const TextExportRequest& request, const std::function<bool()>& cancelled);
