@@ -37,15 +37,10 @@ std::string ExportLines::Column(const ExportColumn& column, const std::vector<st
 
 void ExportLines::AddRecord(const std::vector<std::string>& values) {
   if (layout_.empty()) return;
+  // A record of nothing but empty columns still makes its line (one empty column is written
+  // as ""), so that every record counted is one that a reader finds.
   std::vector<std::string> columns;
-  bool empty = true;
-  for (const ExportColumn& column : layout_) {
-    columns.push_back(Column(column, values));
-    empty = empty && columns.back().empty();
-  }
-  // A record of nothing but empty columns makes no line, as with nothing enclosed it would be
-  // an empty line that no reader takes for a record.
-  if (empty && !options_.quote && !options_.rowNumbers) return;
+  for (const ExportColumn& column : layout_) columns.push_back(Column(column, values));
   if (headerDue_) {
     headerDue_ = false;
     const ExchangeFieldRow* table = tables_.Table(kind_);

@@ -16,7 +16,7 @@ class ExportLines {
   ExportLines(const ExchangeFieldTableSet& tables, int kind, std::vector<ExportColumn> layout, ExportOptions options);
 
   // Adds the line of a record whose values are `values` (indexed by field id; an id past the
-  // end writes nothing). A line of no text at all is not written and not counted.
+  // end writes nothing).
   void AddRecord(const std::vector<std::string>& values);
 
   // The text built so far, and the records written.

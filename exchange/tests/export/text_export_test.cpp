@@ -178,6 +178,10 @@ TEST(ExportLines, RowNumbersOnlyCountWrittenLinesAndAddressFieldsJoinByBars) {
   values[9] = "東京\x93";  // cut inside a double-byte character
   address.AddRecord(values);
   EXPECT_EQ(address.text(), "名前|ﾌﾘｶﾞﾅ\r\n山田|ﾔﾏﾀﾞ\r\n") << "the layout ends at its first empty column";
+  ExportLines empty(tables, kExchangeSchedule, {Column({6})}, {',', false, false, false});
+  empty.AddRecord({"", "", "", "", "", "", ""});
+  EXPECT_EQ(empty.text(), "\"\"\r\n") << "a record of one empty column is still a record";
+  EXPECT_EQ(empty.lineCount(), 1);
 }
 
 }  // namespace
