@@ -14,7 +14,7 @@ set(VRN_OPTIMISED_TEST_PROGRAMS
     util_holiday_tests util_records_tests util_mail_tests util_metafile_tests schedule_records_tests address_data_tests address_packing_tests
     memo_records_tests memo_editor_text_tests alarm_collect_tests
     vrnfile_core_tests vrnfile_tests
-    builtin_forms_tests barcode_font_tests postal_table_tests picture_common_tests)
+    builtin_forms_tests barcode_font_tests postal_table_tests picture_common_tests exchange_csv_tests)
 set(VRN_OPTIMISED_DIR ${CMAKE_BINARY_DIR}/optimised)
 
 # A Makefile build joins the outer build's job server through $(MAKE).

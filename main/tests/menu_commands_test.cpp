@@ -2,6 +2,8 @@
 // modules are sent, what the frame posts itself, what the user is told, and the data-file
 // preferences it changes; through WM_COMMAND and through the menus as a person opens them.
 #include <algorithm>
+#include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -32,7 +34,8 @@
 namespace {
 
 constexpr uint16_t kMemoDefinitionId = 31;
-constexpr char kNoImportExport[] = "vrnimexp.dllのﾛｰﾄﾞに失敗しました。";
+constexpr char kImportTypes[] = "ｲﾝﾎﾟｰﾄﾌｧｲﾙの選択";
+constexpr char kExportTypes[] = "ｴｸｽﾎﾟｰﾄﾌｧｲﾙの選択";
 
 // The commands the frame may post itself in these tests.
 const std::vector<UINT> kPostable = {ID_SCHEDULE_NEW, ID_SCHEDULE_CHANGE, ID_TODO_NEW,     ID_TODO_CHANGE,
@@ -85,14 +88,15 @@ TEST_F(MenuCommandsTest, EachCommandHasItsEffect) {
     LPARAM lParam;
     const char* told;  // the message the user gets, or null
     std::vector<UINT> schedule, address, memo, posted;
+    const char* dialog = nullptr;  // the caption of a dialog that opens, which is cancelled
   };
   const Case cases[] = {
-      {"import", ID_VIEW_ADDRESS, 0, ID_FILE_IMPORT, 0, kNoImportExport, {}, {}, {}, {}},
-      {"export commits first", ID_VIEW_ADDRESS, 0, ID_FILE_EXPORT, 0, kNoImportExport,
-       {ID_FILE_SAVE_DATA}, {ID_FILE_SAVE_DATA}, {ID_FILE_SAVE_DATA}, {}},
-      {"duplicate check", ID_VIEW_ADDRESS, 0, ID_FILE_DUPLICATE_CHECK, 0, kNoImportExport, {}, {}, {}, {}},
-      {"read settings", ID_VIEW_ADDRESS, 0, ID_FILE_READ_SETTINGS, 0, kNoImportExport, {}, {}, {}, {}},
-      {"write settings", ID_VIEW_ADDRESS, 0, ID_FILE_WRITE_SETTINGS, 0, kNoImportExport, {}, {}, {}, {}},
+      {"import", ID_VIEW_ADDRESS, 0, ID_FILE_IMPORT, 0, nullptr, {}, {}, {}, {}, kImportTypes},
+      {"export commits first", ID_VIEW_ADDRESS, 0, ID_FILE_EXPORT, 0, nullptr,
+       {ID_FILE_SAVE_DATA}, {ID_FILE_SAVE_DATA}, {ID_FILE_SAVE_DATA}, {}, kExportTypes},
+      {"duplicate check", ID_VIEW_ADDRESS, 0, ID_FILE_DUPLICATE_CHECK, 0, nullptr, {}, {}, {}, {}},
+      {"read settings", ID_VIEW_ADDRESS, 0, ID_FILE_READ_SETTINGS, 0, nullptr, {}, {}, {}, {}},
+      {"write settings", ID_VIEW_ADDRESS, 0, ID_FILE_WRITE_SETTINGS, 0, nullptr, {}, {}, {}, {}},
       {"group chosen elsewhere", ID_VIEW_ADDRESS, 0, ID_GROUP_SELECT, 1, nullptr,
        {ID_VIEW_GROUP}, {ID_VIEW_GROUP}, {ID_VIEW_GROUP}, {}},
       {"new entry, address", ID_VIEW_ADDRESS, 0, ID_TOOL_NEW_DATA, 0, nullptr, {}, {}, {}, {ID_ADDRESS_NEW}},
@@ -120,8 +124,18 @@ TEST_F(MenuCommandsTest, EachCommandHasItsEffect) {
     SCOPED_TRACE(c.name);
     Show(c.screen, c.scheduleView);
     ScriptedResponder responder;
+    bool dialogShown = false;
+    std::optional<ModalScript> script;
+    if (c.dialog != nullptr) {
+      script.emplace(std::vector<std::function<void()>>{[&] {
+        HWND dialog = FindDialog(c.dialog);
+        dialogShown = dialog != 0;
+        ClickControl(dialog, IDCANCEL);
+      }});
+    }
     frame()->SendMessage(WM_COMMAND, c.command, c.lParam);
     std::vector<UINT> posted = Pump(kPostable);
+    EXPECT_EQ(dialogShown, c.dialog != nullptr);
     if (c.told == nullptr) {
       EXPECT_TRUE(responder.asked().empty());
     } else {

@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <string>
 
 #include "platform/base/file_errors.h"
 #include "platform/base/file_object.h"
@@ -20,6 +21,20 @@ BOOL IsFileOfThisUser(LPCSTR name) {
   if (name == nullptr || name[0] == '\0') return FALSE;
   struct stat st;
   return lstat(NativePath(name).c_str(), &st) == 0 && st.st_uid == geteuid() ? TRUE : FALSE;
+}
+
+BOOL IsFileSafeToRun(LPCSTR name) {
+  if (name == nullptr || name[0] == '\0') return FALSE;
+  std::string path = NativePath(name);
+  struct stat file;
+  if (lstat(path.c_str(), &file) != 0 || !S_ISREG(file.st_mode)) return FALSE;
+  auto trusted = [](const struct stat& st) { return st.st_uid == geteuid() || st.st_uid == 0; };
+  if (!trusted(file) || (file.st_mode & (S_IWGRP | S_IWOTH)) != 0) return FALSE;
+  size_t slash = path.find_last_of('/');
+  std::string folder = slash == std::string::npos ? "." : slash == 0 ? "/" : path.substr(0, slash);
+  struct stat holder;
+  if (stat(folder.c_str(), &holder) != 0 || !S_ISDIR(holder.st_mode) || !trusted(holder)) return FALSE;
+  return (holder.st_mode & (S_IWGRP | S_IWOTH)) == 0 || (holder.st_mode & S_ISVTX) != 0 ? TRUE : FALSE;
 }
 
 BOOL TakeFileAccessOf(HANDLE file, LPCSTR model) {

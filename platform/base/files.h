@@ -194,6 +194,9 @@ VRN_API BOOL RemoveDirectoryA(LPCSTR path);
 // The process's current folder in the system form, by the Win32 rule of the path functions:
 // the length without the NUL when it fits in `size` bytes, else the size needed.
 VRN_API DWORD GetCurrentDirectoryA(DWORD size, LPSTR buffer);
+// Makes the folder (system form) the process's current folder; FALSE with the last error
+// (ERROR_PATH_NOT_FOUND for a missing one) otherwise.
+VRN_API BOOL SetCurrentDirectoryA(LPCSTR path);
 // The absolute form of a path ("/" separators, "." and ".." resolved); `filePart` points at the
 // last component in `buffer`. Returns the length, or the size needed when `size` is too small.
 VRN_API DWORD GetFullPathNameA(LPCSTR name, DWORD size, LPSTR buffer, LPSTR* filePart);

@@ -123,6 +123,15 @@ UINT GetTempFileNameA(LPCSTR path, LPCSTR prefix, UINT unique, LPSTR tempFileNam
   return 0;
 }
 
+BOOL SetCurrentDirectoryA(LPCSTR path) {
+  if (path == nullptr || path[0] == '\0') return FailWith(ERROR_INVALID_PARAMETER);
+  if (chdir(NativePath(path).c_str()) != 0) {
+    SetLastError(errno == ENOENT || errno == ENOTDIR ? ERROR_PATH_NOT_FOUND : ErrorFromErrno(errno));
+    return FALSE;
+  }
+  return TRUE;
+}
+
 DWORD GetCurrentDirectoryA(DWORD size, LPSTR buffer) {
   if (buffer == nullptr && size != 0) return FailWith(ERROR_INVALID_PARAMETER);
   return CopyPathResult(SystemPath(CurrentFolder()), buffer, size);

@@ -6,11 +6,12 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "platform/base/types.h"
 #include "util/holiday/holiday_record.h"
 
 // The day of the month of the vernal (March) or autumnal (September) equinox day, from the
 // standard approximation of the equinox for 1900 to 2099; 0 for another year or kind.
-int EquinoxDay(int year, int equinox);
+VRN_SHARED int EquinoxDay(int year, int equinox);
 
 // The day number of the rule's date in `year`; false when the rule has no date that year (a
 // month outside 1 to 12, a day the month does not have, an n-th weekday it does not have). A

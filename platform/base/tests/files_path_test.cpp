@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstring>
@@ -65,6 +66,20 @@ TEST(CurrentDirectory, IsTheProcesssFolderOrTheSizeItNeeds) {
   char tiny[2] = "x";
   EXPECT_EQ(GetCurrentDirectoryA(sizeof tiny, tiny), scratch.path().size() + 1);
   EXPECT_STREQ(tiny, "x");
+  ASSERT_EQ(chdir("/"), 0);
+}
+
+TEST(CurrentDirectory, IsSetToAFolderThatExists) {
+  ScratchFolder scratch;
+  ASSERT_EQ(mkdir(scratch.Path("inner").c_str(), 0700), 0);
+  EXPECT_TRUE(SetCurrentDirectoryA(scratch.Path("inner").c_str()));
+  char buffer[MAX_PATH];
+  GetCurrentDirectoryA(sizeof buffer, buffer);
+  EXPECT_EQ(std::string(buffer), scratch.Path("inner"));
+  EXPECT_FALSE(SetCurrentDirectoryA(scratch.Path("missing").c_str()));
+  EXPECT_EQ(GetLastError(), ERROR_PATH_NOT_FOUND);
+  GetCurrentDirectoryA(sizeof buffer, buffer);
+  EXPECT_EQ(std::string(buffer), scratch.Path("inner")) << "a failed change leaves the folder";
   ASSERT_EQ(chdir("/"), 0);
 }
 

@@ -111,3 +111,60 @@ TEST(TextEncoding, DecodesEveryByteAndPairAsTheConverter) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(TextEncoding, TellsWellFormedUtf8) {
+  struct Form {
+    std::string text;
+    bool wellFormed;
+    bool wellFormedIfCut;
+  };
+  const Form forms[] = {
+      {"", true, true},
+      {"plain", true, true},
+      {"\xE6\x97\xA5\xE6\x9C\xAC", true, true},      // 日本
+      {"\xF0\x9F\x98\x80", true, true},              // outside the basic plane
+      {"\xE6\x97", false, true},                     // cut inside a character
+      {"\xF0\x9F", false, true},
+      {"\xC0\xAF", false, false},                    // overlong
+      {"\xE0\x80\xAF", false, false},                // overlong, three bytes
+      {"\xED\xA0\x80", false, false},                // surrogate
+      {"\xF4\x90\x80\x80", false, false},            // past U+10FFFF
+      {"\x93\xfa\x96\x7b", false, false},            // Shift-JIS 日本
+      {"\xb1\xb2\xb3", false, false},                // Shift-JIS half-width kana
+      {"\xE6\x97" "a", false, false},                // a trail byte missing inside the text
+  };
+  for (const Form& f : forms) {
+    EXPECT_EQ(IsWellFormedUtf8(f.text), f.wellFormed) << f.text;
+    EXPECT_EQ(IsWellFormedUtf8(f.text, true), f.wellFormedIfCut) << f.text;
+  }
+}
+
+TEST(TextEncoding, CountsWhatCodePage932Lacks) {
+  struct Conversion {
+    std::string utf8;
+    std::string cp932;
+    size_t lacking;
+  };
+  const Conversion conversions[] = {
+      {"", "", 0},
+      {"a,b", "a,b", 0},
+      {"\xE6\x97\xA5\xE6\x9C\xAC", "\x93\xfa\x96\x7b", 0},      // 日本
+      {"\xEF\xBD\xB6\xEF\xBE\x85", "\xb6\xc5", 0},              // ｶﾅ
+      {"\xEF\xBD\x9E", "\x81\x60", 0},                          // U+FF5E, Windows' wave dash
+      {"\xE2\x91\xA0", "\x87\x40", 0},                          // ① of the NEC row 13
+      {"a\xF0\x9F\x98\x80" "b", "a?b", 1},                      // no basic-plane character
+      {"\xC3\xA9\xE2\x82\xAC", "??", 2},                        // é and the euro sign
+      {"x\xE6\x97" "y", "x?y", 1},                              // malformed
+      {"\x93\xfa", "??", 2},                                    // Shift-JIS bytes taken as UTF-8
+      {std::string("a\0b", 3), "ab", 0},
+  };
+  for (const Conversion& c : conversions) {
+    size_t lacking = 7;
+    EXPECT_EQ(Utf8ToCp932Counting(c.utf8, &lacking), c.cp932) << c.utf8;
+    EXPECT_EQ(lacking, 7 + c.lacking) << c.utf8;
+  }
+}
+
+}  // namespace
