@@ -36,12 +36,12 @@ void CImeComboBox::OnKillFocus(CWnd*) {
 
 void CImeEdit::OnSetFocus(CWnd*) {
   Default();
-  if (InputMethodOpen(m_hWnd) != (m_nImeMode == 1)) {
-    if (m_nImeMode == 1)
-      OpenInputMethod(m_hWnd);
-    else
-      CloseInputMethod(m_hWnd);
-  }
+  // Opening is asked every time: the context's open state may still be the one the field had
+  // before the desktop's input method showed the user's own setting.
+  if (m_nImeMode == 1)
+    OpenInputMethod(m_hWnd);
+  else if (InputMethodOpen(m_hWnd))
+    CloseInputMethod(m_hWnd);
 }
 
 void CImeEdit::OnKillFocus(CWnd*) {

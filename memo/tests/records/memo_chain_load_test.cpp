@@ -108,8 +108,9 @@ TEST_F(MemoChainLoadTest, RootsAreMadeRenamedAndKeptWhenTheirDivisionIsNoLongerL
 
 TEST_F(MemoChainLoadTest, KeysAreTheSameOnlyWhenBothWordsAre) {
   VisitedKeys visited;
-  EXPECT_FALSE(visited.Mark(RecKey{{5, 0}})) << "a second word of 0 is no key";
-  EXPECT_TRUE(visited.Seen(RecKey{{5, 0}}));
+  EXPECT_FALSE(visited.Mark(RecKey{{0, 0x01000000}})) << "a key word of a server part only is no key";
+  EXPECT_TRUE(visited.Seen(RecKey{{0, 0x01000000}}));
+  EXPECT_TRUE(visited.Mark(RecKey{{5, 0}})) << "a memo the server numbered";
   EXPECT_TRUE(visited.Mark(RecKey{{0, 9}}));
   EXPECT_TRUE(visited.Mark(RecKey{{1, 9}})) << "the same second word, another first";
   EXPECT_FALSE(visited.Mark(RecKey{{1, 9}}));
