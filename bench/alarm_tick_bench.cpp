@@ -17,18 +17,14 @@
 #include <string>
 #include <thread>
 
-#include "alarm/app/alarm_app.h"
 #include "alarm/frame/alarm_messages.h"
 #include "alarm/frame/main_frame.h"
+#include "alarm/tests/alarm_in_process.h"
 #include "alarm/tests/alarm_test_records.h"
-#include "data/core/program_kind.h"
-#include "data/library_frame.h"
 #include "data/settings/alarm_prefs.h"
-#include "data/settings/prefs_handles.h"
 #include "data/settings/program_names.h"
 #include "platform/base/global_memory.h"
 #include "platform/base/system_time.h"
-#include "platform/ui/notify_icon.h"
 #include "platform/ui/ui.h"
 #include "testsupport/child_process.h"
 #include "testsupport/fixed_clock.h"
@@ -43,42 +39,25 @@ std::string AlarmTitle() {
   return alarm;
 }
 
-void Pump() {
-  MSG msg;
-  while (PeekMessageA(&msg, 0, 0, 0, PM_REMOVE)) {
-    TranslateMessage(&msg);
-    DispatchMessageA(&msg);
-  }
-}
-
-// The program's frame in this process, with `dailyAlarms` daily alarms at 07:00.
+// The program's frame in this process, with `dailyAlarms` daily alarms at 07:00, after its
+// first tick.
 struct FrameInProcess {
   explicit FrameInProcess(int dailyAlarms) {
-    UseStandInNotificationArea(true);
-    InitDBFile(kAlarmProgram);
-    auto* prefs = static_cast<AlermPrefs*>(GetAlermPrefsPtr());
-    if (prefs != nullptr && dailyAlarms > 0) {
+    ChangeAlarmSettings([dailyAlarms](AlermPrefs* prefs) {
+      if (dailyAlarms <= 0) return;
       if (prefs->alarms != 0) GlobalFree(prefs->alarms);
       prefs->alarms = GlobalAlloc(GMEM_MOVEABLE | GMEM_ZEROINIT, sizeof(AlarmEntry) * dailyAlarms);
       auto* entries = static_cast<AlarmEntry*>(GlobalLock(prefs->alarms));
       for (int i = 0; i < dailyAlarms; ++i) entries[i].hour = 7;
       GlobalUnlock(prefs->alarms);
       prefs->alarmCount = uint16_t(dailyAlarms);
-      SetAlermPrefsPtr(prefs);
-    }
-    TerminateDBFile();
-    app = std::make_unique<CAlarmApp>();
-    app->InitInstance();
-    frame = dynamic_cast<CMainFrame*>(app->m_pMainWnd);
+    });
+    program.Start();
+    frame = program.frame();
     frame->OnClockTick();
-    Pump();
+    AlarmProgramInProcess::Pump();
   }
-  ~FrameInProcess() {
-    if (frame != nullptr && ::IsWindow(frame->m_hWnd)) frame->DestroyWindow();
-    Pump();
-    app->ExitInstance();
-  }
-  std::unique_ptr<CAlarmApp> app;
+  AlarmProgramInProcess program;
   CMainFrame* frame = nullptr;
 };
 
@@ -127,11 +106,8 @@ void BM_AlarmWindowShownAfterItsMinuteBegins(benchmark::State& state) {
   const std::string file = SaveNewDataFile(scratch.Path("Alarm"), [] {
     WriteSchedule({2026, 6, 10}, {10, 0}, {11, 0}, Moment({2026, 6, 10}, {9, 30}), "定例会議");
   });
-  InitDBFile(kAlarmProgram);
-  auto* prefs = static_cast<AlermPrefs*>(GetAlermPrefsPtr());
-  std::snprintf(prefs->dataFile, sizeof prefs->dataFile, "%s", file.c_str());
-  SetAlermPrefsPtr(prefs);
-  TerminateDBFile();
+  ChangeAlarmSettings(
+      [&](AlermPrefs* prefs) { std::snprintf(prefs->dataFile, sizeof prefs->dataFile, "%s", file.c_str()); });
   constexpr int kLeadSeconds = 4;
   variables.Set("VRN_CLOCK", "@2026-06-10 09:29:56");
   for (auto _ : state) {

@@ -12,6 +12,8 @@
 #include "data/core/record_type_numbers.h"
 #include "data/core/zeroed_record.h"
 #include "data/server/record_keys.h"
+#include "data/settings/alarm_prefs.h"
+#include "data/settings/prefs_handles.h"
 #include "data/store/record_write.h"
 #include "util/records/repeat_rule.h"
 #include "util/records/stored_entry.h"
@@ -129,4 +131,15 @@ std::string SaveNewDataFile(const std::string& stem, const std::function<void()>
     if (file.path().stem() == wanted.filename() && file.path().has_extension()) return file.path().string();
   ADD_FAILURE() << "no saved file at " << stem;
   return {};
+}
+
+bool ChangeAlarmSettings(const std::function<void(AlermPrefs*)>& change) {
+  if (!InitDBFile(kAlarmProgram)) return false;
+  auto* prefs = static_cast<AlermPrefs*>(GetAlermPrefsPtr());
+  bool stored = false;
+  if (prefs != nullptr) {
+    change(prefs);
+    stored = SetAlermPrefsPtr(prefs) != FALSE;
+  }
+  return TerminateDBFile() != FALSE && stored;
 }

@@ -22,6 +22,11 @@ void WriteRule(HolidayRecord rule);
 #include <functional>
 #include <string>
 
+struct AlermPrefs;
+// The alarm program's stored settings changed by `change` (its start-up file, say) as that
+// program's data library keeps them; false when they could not be read or stored.
+bool ChangeAlarmSettings(const std::function<void(AlermPrefs*)>& change);
+
 // Makes a new data file as the main program does, has `fill` write into it, saves it at
 // `stem` (a path without extension) and ends the data library; the saved file's path.
 std::string SaveNewDataFile(const std::string& stem, const std::function<void()>& fill);

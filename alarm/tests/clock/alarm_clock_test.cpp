@@ -27,6 +27,7 @@
 #include "alarm/fire/alarm_displays.h"
 #include "alarm/frame/alarm_messages.h"
 #include "alarm/frame/main_frame.h"
+#include "alarm/tests/alarm_in_process.h"
 #include "data/settings/alarm_prefs.h"
 #include "data/settings/prefs_handles.h"
 #include "platform/ui/controls.h"
@@ -52,37 +53,14 @@ constexpr int16_t kTokyo = 1, kLondon = 10, kBerlin = 12, kNewYork = 18, kSydney
 
 class AlarmClockTest : public ::testing::Test {
  protected:
-  void SetUp() override { trayWasOn_ = UseStandInNotificationArea(true); }
-  void TearDown() override {
-    if (frame_ != nullptr && ::IsWindow(frame_->m_hWnd)) frame_->DestroyWindow();
-    frame_ = nullptr;
-    Pump();
-    if (app_ != nullptr) app_->ExitInstance();
-    app_.reset();
-    SetPendingAlarmDisplays(0);
-    UseStandInNotificationArea(trayWasOn_);
-  }
   void Start() {
-    app_ = std::make_unique<CAlarmApp>();
-    ASSERT_TRUE(app_->InitInstance());
-    frame_ = dynamic_cast<CMainFrame*>(app_->m_pMainWnd);
-    ASSERT_NE(frame_, nullptr);
+    ASSERT_TRUE(program_.Start());
+    frame_ = program_.frame();
     prefs_ = static_cast<AlermPrefs*>(GetAlermPrefsPtr());
     ASSERT_NE(prefs_, nullptr);
     Pump();
   }
-  static void Pump() {
-    for (int idle = 0; idle < 3;) {
-      MSG msg;
-      if (!PeekMessageA(&msg, 0, 0, 0, PM_REMOVE)) {
-        ++idle;
-        continue;
-      }
-      idle = 0;
-      TranslateMessage(&msg);
-      DispatchMessageA(&msg);
-    }
-  }
+  static void Pump() { AlarmProgramInProcess::Pump(); }
   // The clock set up as the settings dialog's OK leaves it.
   void Configure(int kind, bool twelveHour, const std::vector<WorldClockSlot>& cities) {
     prefs_->clockKind = uint8_t(kind);
@@ -104,10 +82,9 @@ class AlarmClockTest : public ::testing::Test {
   }
 
   ScratchFolder scratch_;
-  std::unique_ptr<CAlarmApp> app_;
+  AlarmProgramInProcess program_;
   CMainFrame* frame_ = nullptr;
   AlermPrefs* prefs_ = nullptr;
-  bool trayWasOn_ = false;
 };
 
 std::string Clock(const SYSTEMTIME& time) {

@@ -13,10 +13,7 @@
 
 #include "alarm/frame/alarm_messages.h"
 #include "alarm/tests/alarm_test_records.h"
-#include "data/core/program_kind.h"
-#include "data/library_frame.h"
 #include "data/settings/alarm_prefs.h"
-#include "data/settings/prefs_handles.h"
 #include "data/settings/program_names.h"
 #include "platform/base/threads.h"
 #include "platform/ui/ui.h"
@@ -111,12 +108,8 @@ TEST(AlarmFireProgramTest, TheAlarmRingsAtItsMinuteAndItsOKTellsTheProgram) {
     WriteSchedule({2026, 6, 10}, {10, 0}, {11, 0}, Moment({2026, 6, 10}, {9, 30}), "定例会議", 1, 0, sound);
   });
   ASSERT_FALSE(file.empty());
-  ASSERT_TRUE(InitDBFile(kAlarmProgram));
-  auto* prefs = static_cast<AlermPrefs*>(GetAlermPrefsPtr());
-  ASSERT_NE(prefs, nullptr);
-  std::snprintf(prefs->dataFile, sizeof prefs->dataFile, "%s", file.c_str());
-  ASSERT_TRUE(SetAlermPrefsPtr(prefs));
-  ASSERT_TRUE(TerminateDBFile());
+  ASSERT_TRUE(ChangeAlarmSettings(
+      [&](AlermPrefs* prefs) { std::snprintf(prefs->dataFile, sizeof prefs->dataFile, "%s", file.c_str()); }));
 
   variables.Set("VRN_CLOCK", "@2026-06-10 09:29:55");
   ChildProcess program("vrnalrm", {});

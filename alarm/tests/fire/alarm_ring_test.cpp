@@ -17,6 +17,7 @@
 #include "alarm/fire/alarm_firing.h"
 #include "alarm/frame/alarm_messages.h"
 #include "alarm/frame/main_frame.h"
+#include "alarm/tests/alarm_in_process.h"
 #include "alarm/tests/alarm_test_records.h"
 #include "data/core/program_kind.h"
 #include "data/library_frame.h"
@@ -57,40 +58,29 @@ std::vector<std::string> Messages() {
 class AlarmRingTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    trayWasOn_ = UseStandInNotificationArea(true);
     g_displays.clear();
     StandInAlarmDisplayLibrary(true, RecordDisplay);
   }
   void TearDown() override {
     Stop();
     StandInAlarmDisplayLibrary(true, nullptr, false);
-    UseStandInNotificationArea(trayWasOn_);
   }
   // The program started at `now` on `file` as its start-up file, and its first tick.
   void StartOn(const std::string& file, const char* now, const std::function<void(AlermPrefs*)>& settings = nullptr) {
-    ASSERT_TRUE(InitDBFile(kAlarmProgram));
-    auto* prefs = static_cast<AlermPrefs*>(GetAlermPrefsPtr());
-    ASSERT_NE(prefs, nullptr);
-    std::snprintf(prefs->dataFile, sizeof prefs->dataFile, "%s", file.c_str());
-    if (settings) settings(prefs);
-    ASSERT_TRUE(SetAlermPrefsPtr(prefs));
-    ASSERT_TRUE(TerminateDBFile());
+    ASSERT_TRUE(ChangeAlarmSettings([&](AlermPrefs* prefs) {
+      std::snprintf(prefs->dataFile, sizeof prefs->dataFile, "%s", file.c_str());
+      if (settings) settings(prefs);
+    }));
     clock_ = std::make_unique<FixedClock>(now);
-    app_ = std::make_unique<CAlarmApp>();
-    ASSERT_TRUE(app_->InitInstance());
-    frame_ = dynamic_cast<CMainFrame*>(app_->m_pMainWnd);
-    ASSERT_NE(frame_, nullptr);
+    ASSERT_TRUE(program_.Start());
+    frame_ = program_.frame();
     frame_->OnClockTick();
     Pump();
   }
   void Stop() {
-    if (frame_ != nullptr && ::IsWindow(frame_->m_hWnd)) frame_->DestroyWindow();
+    program_.Stop();
     frame_ = nullptr;
-    Pump();
-    if (app_ != nullptr) app_->ExitInstance();
-    app_.reset();
     clock_.reset();
-    SetPendingAlarmDisplays(0);
   }
   void TickAt(const char* now) {
     clock_.reset();
@@ -100,19 +90,12 @@ class AlarmRingTest : public ::testing::Test {
   void CloseDisplays() {
     while (PendingAlarmDisplays() > 0) ::SendMessageA(frame_->m_hWnd, WM_ALARM_CLOSED, 0, 0);
   }
-  static void Pump() {
-    MSG msg;
-    while (PeekMessageA(&msg, 0, 0, 0, PM_REMOVE)) {
-      TranslateMessage(&msg);
-      DispatchMessageA(&msg);
-    }
-  }
+  static void Pump() { AlarmProgramInProcess::Pump(); }
 
   ScratchFolder scratch_;
   std::unique_ptr<FixedClock> clock_;
-  std::unique_ptr<CAlarmApp> app_;
+  AlarmProgramInProcess program_;
   CMainFrame* frame_ = nullptr;
-  bool trayWasOn_ = false;
 };
 
 TEST_F(AlarmRingTest, EachDayRingsItsOwnAlarmsAtTheirMinute) {

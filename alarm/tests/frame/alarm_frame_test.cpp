@@ -17,6 +17,7 @@
 #include "alarm/frame/alarm_messages.h"
 #include "alarm/frame/alarm_target_dlg.h"
 #include "alarm/frame/main_frame.h"
+#include "alarm/tests/alarm_in_process.h"
 #include "alarm/tests/alarm_test_records.h"
 #include "data/core/program_kind.h"
 #include "data/library_frame.h"
@@ -45,35 +46,12 @@ std::string ClockTitle() {
 
 class AlarmFrameTest : public ::testing::Test {
  protected:
-  void SetUp() override { trayWasOn_ = UseStandInNotificationArea(true); }
-  void TearDown() override {
-    if (frame_ != nullptr && ::IsWindow(frame_->m_hWnd)) frame_->DestroyWindow();
-    frame_ = nullptr;
-    Pump();
-    if (app_ != nullptr) app_->ExitInstance();
-    app_.reset();
-    SetPendingAlarmDisplays(0);
-    UseStandInNotificationArea(trayWasOn_);
-  }
   void Start() {
-    app_ = std::make_unique<CAlarmApp>();
-    ASSERT_TRUE(app_->InitInstance());
-    frame_ = dynamic_cast<CMainFrame*>(app_->m_pMainWnd);
-    ASSERT_NE(frame_, nullptr);
+    ASSERT_TRUE(program_.Start());
+    frame_ = program_.frame();
     Pump();
   }
-  static void Pump() {
-    for (int idle = 0; idle < 3;) {
-      MSG msg;
-      if (!PeekMessageA(&msg, 0, 0, 0, PM_REMOVE)) {
-        ++idle;
-        continue;
-      }
-      idle = 0;
-      TranslateMessage(&msg);
-      DispatchMessageA(&msg);
-    }
-  }
+  static void Pump() { AlarmProgramInProcess::Pump(); }
   HWND hwnd() const { return frame_->m_hWnd; }
   LRESULT Notify(ULONG_PTR dwData, WPARAM wParam, const void* data, DWORD size) {
     COPYDATASTRUCT block{dwData, size, const_cast<void*>(data)};
@@ -90,9 +68,8 @@ class AlarmFrameTest : public ::testing::Test {
   }
 
   ScratchFolder scratch_;
-  std::unique_ptr<CAlarmApp> app_;
+  AlarmProgramInProcess program_;
   CMainFrame* frame_ = nullptr;
-  bool trayWasOn_ = false;
 };
 
 TEST_F(AlarmFrameTest, TheFrameHidesBehindItsIconWhoseRightClickShowsTheMenu) {
@@ -250,12 +227,8 @@ TEST_F(AlarmFrameTest, TheNamedFileIsCollectedAndANewDayIsCollectedAtItsFirstTic
 // A fixed start-up file that is gone is said at start, and leaves no target.
 TEST_F(AlarmFrameTest, AMissingStartUpFileIsSaidAndLeavesNoTarget) {
   const std::string missing = scratch_.Path("gone.VR4");
-  ASSERT_TRUE(InitDBFile(kAlarmProgram));
-  auto* prefs = static_cast<AlermPrefs*>(GetAlermPrefsPtr());
-  ASSERT_NE(prefs, nullptr);
-  std::snprintf(prefs->dataFile, sizeof prefs->dataFile, "%s", missing.c_str());
-  ASSERT_TRUE(SetAlermPrefsPtr(prefs));
-  ASSERT_TRUE(TerminateDBFile());
+  ASSERT_TRUE(ChangeAlarmSettings(
+      [&](AlermPrefs* prefs) { std::snprintf(prefs->dataFile, sizeof prefs->dataFile, "%s", missing.c_str()); }));
   ScriptedResponder responder;
   Start();
   ASSERT_EQ(responder.asked().size(), 1u);
